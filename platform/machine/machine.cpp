@@ -1,0 +1,235 @@
+#include "platform/machine/machine.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace plat {
+
+namespace {
+
+std::string Env(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? std::string(v) : std::string();
+}
+
+fs::path HomeFolder() {
+  std::string h = Env("HOME");
+  return h.empty() ? fs::path("/tmp") : fs::path(h);
+}
+
+class FileLock {
+ public:
+  FileLock(const fs::path& file, bool exclusive) {
+    fs::path lock = file;
+    lock += ".lock";
+    fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd_ >= 0) ::flock(fd_, exclusive ? LOCK_EX : LOCK_SH);
+  }
+  ~FileLock() {
+    if (fd_ >= 0) {
+      ::flock(fd_, LOCK_UN);
+      ::close(fd_);
+    }
+  }
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+ private:
+  int fd_ = -1;
+};
+
+}  // namespace
+
+fs::path LocalAppDataFolder() {
+  std::string x = Env("XDG_DATA_HOME");
+  if (!x.empty()) return fs::path(x);
+  return HomeFolder() / ".local" / "share";
+}
+
+fs::path SystemTempFolder() {
+  std::string t = Env("TMPDIR");
+  return t.empty() ? fs::path("/tmp") : fs::path(t);
+}
+
+fs::path ProgramFolder() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return fs::current_path(ec);
+  return exe.parent_path();
+}
+
+fs::path DemoMachineFolder() {
+  std::string d = Env("LMD_DEMO_MACHINE");
+  if (!d.empty()) return fs::path(d);
+  std::error_code ec;
+  fs::path beside = ProgramFolder() / "demo" / "machine";
+  if (fs::exists(beside / "machine.json", ec)) return beside;
+#ifdef LMD_DEMO_MACHINE_DIR
+  return fs::path(LMD_DEMO_MACHINE_DIR);
+#else
+  return beside;
+#endif
+}
+
+bool EnsurePrivateFolder(const fs::path& dir) {
+  std::error_code ec;
+  if (fs::is_directory(dir, ec)) return true;
+  fs::create_directories(dir, ec);
+  if (ec) return false;
+  ::chmod(dir.c_str(), 0700);
+  return true;
+}
+
+void CopyMachineFolder(const fs::path& from, const fs::path& to) {
+  std::error_code ec;
+  EnsurePrivateFolder(to);
+  fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::skip_existing, ec);
+}
+
+fs::path MachineFolder() {
+  std::string m = Env("LMD_MACHINE");
+  if (!m.empty()) return fs::path(m);
+  fs::path def = LocalAppDataFolder() / "lmd" / "machine";
+  std::error_code ec;
+  if (!fs::exists(def / "machine.json", ec)) {
+    fs::path demo = DemoMachineFolder();
+    if (fs::exists(demo / "machine.json", ec)) {
+      // Seed under a lock so two first starts do not copy over each other.
+      EnsurePrivateFolder(def.parent_path());
+      FileLock lock(def, true);
+      if (!fs::exists(def / "machine.json", ec)) CopyMachineFolder(demo, def);
+    } else {
+      EnsurePrivateFolder(def);
+    }
+  }
+  return def;
+}
+
+fs::path WindowsFolder() { return MachineFolder() / "windows"; }
+fs::path SystemFolder() { return MachineFolder() / "windows" / "system32"; }
+fs::path SpoolFolder() { return MachineFolder() / "spool"; }
+
+nlohmann::json ReadJsonFile(const fs::path& file, const nlohmann::json& fallback) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return fallback;
+  std::stringstream ss;
+  ss << in.rdbuf();
+  nlohmann::json j = nlohmann::json::parse(ss.str(), nullptr, false);
+  if (j.is_discarded()) return fallback;
+  return j;
+}
+
+bool WriteJsonFileAtomic(const fs::path& file, const nlohmann::json& value) {
+  std::error_code ec;
+  if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), ec);
+  std::string tmpl = (file.parent_path() / (file.filename().string() + ".XXXXXX")).string();
+  int fd = ::mkstemp(tmpl.data());
+  if (fd < 0) return false;
+  ::fchmod(fd, 0600);
+  std::string text = value.dump(1);
+  text.push_back('\n');
+  const char* p = text.data();
+  size_t left = text.size();
+  bool ok = true;
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+      break;
+    }
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  if (ok && ::fsync(fd) != 0) ok = false;
+  ::close(fd);
+  if (ok && ::rename(tmpl.c_str(), file.c_str()) != 0) ok = false;
+  if (!ok) ::unlink(tmpl.c_str());
+  return ok;
+}
+
+bool UpdateJsonFile(const fs::path& file, const std::function<bool(nlohmann::json&)>& change) {
+  std::error_code ec;
+  if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), ec);
+  FileLock lock(file, true);
+  nlohmann::json j = ReadJsonFile(file, nlohmann::json::object());
+  if (!change(j)) return true;
+  return WriteJsonFileAtomic(file, j);
+}
+
+nlohmann::json ReadJsonFileLocked(const fs::path& file, const nlohmann::json& fallback) {
+  std::error_code ec;
+  if (!fs::exists(file, ec)) return fallback;
+  FileLock lock(file, false);
+  return ReadJsonFile(file, fallback);
+}
+
+MachineInfo GetMachineInfo() {
+  MachineInfo info;
+  nlohmann::json j = ReadJsonFile(MachineFolder() / "machine.json");
+  if (!j.is_object()) return info;
+  info.platformId = j.value("platformId", info.platformId);
+  info.major = j.value("major", info.major);
+  info.minor = j.value("minor", info.minor);
+  info.build = j.value("build", info.build);
+  info.servicePack = j.value("servicePack", info.servicePack);
+  info.ansiCodePage = j.value("ansiCodePage", info.ansiCodePage);
+  info.userName = j.value("userName", info.userName);
+  info.computerName = j.value("computerName", info.computerName);
+  return info;
+}
+
+nlohmann::json MachineInfoToJson(const MachineInfo& info) {
+  return nlohmann::json{{"platformId", info.platformId}, {"major", info.major},
+                        {"minor", info.minor},           {"build", info.build},
+                        {"servicePack", info.servicePack}, {"ansiCodePage", info.ansiCodePage},
+                        {"userName", info.userName},     {"computerName", info.computerName}};
+}
+
+std::string EscapeName(const std::string& name) {
+  // Percent-escape everything outside a conservative set, so "/", "\", ".." and NUL cannot steer a path.
+  static const char* hex = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : name) {
+    bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                 c == '_' || c == ' ' || c >= 0x80;
+    if (plain) {
+      out.push_back(static_cast<char>(c));
+    } else {
+      out.push_back('%');
+      out.push_back(hex[c >> 4]);
+      out.push_back(hex[c & 15]);
+    }
+  }
+  return out;
+}
+
+std::string UnescapeName(const std::string& escaped) {
+  auto val = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+  };
+  std::string out;
+  for (size_t i = 0; i < escaped.size(); ++i) {
+    if (escaped[i] == '%' && i + 2 < escaped.size()) {
+      int hi = val(escaped[i + 1]), lo = val(escaped[i + 2]);
+      if (hi >= 0 && lo >= 0) {
+        out.push_back(static_cast<char>(hi * 16 + lo));
+        i += 2;
+        continue;
+      }
+    }
+    out.push_back(escaped[i]);
+  }
+  return out;
+}
+
+}  // namespace plat

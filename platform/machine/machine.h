@@ -1,0 +1,65 @@
+// The simulated machine: where its folder is, what machine.json says, and the JSON files of its state.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/win/types.h"
+
+namespace plat {
+
+namespace fs = std::filesystem;
+
+// The machine folder: $LMD_MACHINE, else $XDG_DATA_HOME/lmd/machine (created from the demo machine on first use).
+// Read on every call, so a test may point LMD_MACHINE elsewhere between calls.
+fs::path MachineFolder();
+
+// Folder of the built-in demo machine (source tree, or "demo/machine" beside the program).
+fs::path DemoMachineFolder();
+
+// Copies a machine folder (used to seed the default machine from the demo).
+void CopyMachineFolder(const fs::path& from, const fs::path& to);
+
+struct MachineInfo {
+  DWORD platformId = 2;  // VER_PLATFORM_WIN32_NT
+  DWORD major = 10;
+  DWORD minor = 0;
+  DWORD build = 19045;
+  std::string servicePack;  // "Service Pack 1", empty for none
+  UINT ansiCodePage = 932;
+  std::string userName = "user";
+  std::string computerName = "LMDPC";
+};
+
+// machine.json of the current machine folder; fields it lacks keep their defaults.
+MachineInfo GetMachineInfo();
+nlohmann::json MachineInfoToJson(const MachineInfo& info);
+
+// Known folders of the machine's user.
+fs::path LocalAppDataFolder();  // $XDG_DATA_HOME, default ~/.local/share (the Windows AppData\Local)
+fs::path SystemTempFolder();    // $TMPDIR, default /tmp
+fs::path ProgramFolder();       // folder of the running executable
+fs::path WindowsFolder();       // <machine>/windows
+fs::path SystemFolder();        // <machine>/windows/system32
+fs::path SpoolFolder();         // <machine>/spool
+
+// Creates a folder (and parents) with mode 0700.
+bool EnsurePrivateFolder(const fs::path& dir);
+
+// JSON state files. Reads give `fallback` when the file is missing or unreadable.
+nlohmann::json ReadJsonFile(const fs::path& file, const nlohmann::json& fallback = nlohmann::json::object());
+// Temp file in the same folder, fsync, rename; mode 0600. Returns false on failure.
+bool WriteJsonFileAtomic(const fs::path& file, const nlohmann::json& value);
+// Read-modify-write under an exclusive lock on "<file>.lock"; the change is written when `change` returns true.
+bool UpdateJsonFile(const fs::path& file, const std::function<bool(nlohmann::json&)>& change);
+// Read under a shared lock.
+nlohmann::json ReadJsonFileLocked(const fs::path& file, const nlohmann::json& fallback = nlohmann::json::object());
+
+// Escaped form of a name for use as one path element or key element: no name can address another.
+std::string EscapeName(const std::string& name);
+std::string UnescapeName(const std::string& escaped);
+
+}  // namespace plat

@@ -1,0 +1,70 @@
+#include "platform/machine/machine.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+struct TempDir {
+  plat::fs::path path;
+  TempDir() {
+    std::string t = (plat::fs::temp_directory_path() / "lmdmachXXXXXX").string();
+    path = ::mkdtemp(t.data());
+  }
+  ~TempDir() {
+    std::error_code ec;
+    plat::fs::remove_all(path, ec);
+  }
+};
+
+TEST(MachineFolder, FollowsEnvironmentAndReadsMachineJson) {
+  TempDir d;
+  ::setenv("LMD_MACHINE", d.path.c_str(), 1);
+  EXPECT_EQ(plat::MachineFolder(), d.path);
+  plat::MachineInfo def = plat::GetMachineInfo();
+  EXPECT_EQ(def.ansiCodePage, 932u);
+  plat::MachineInfo nt4;
+  nt4.major = 4;
+  nt4.minor = 0;
+  nt4.build = 1381;
+  nt4.servicePack = "Service Pack 6";
+  ASSERT_TRUE(plat::WriteJsonFileAtomic(d.path / "machine.json", plat::MachineInfoToJson(nt4)));
+  plat::MachineInfo back = plat::GetMachineInfo();
+  EXPECT_EQ(back.major, 4u);
+  EXPECT_EQ(back.build, 1381u);
+  EXPECT_EQ(back.servicePack, "Service Pack 6");
+  ::unsetenv("LMD_MACHINE");
+}
+
+TEST(JsonFiles, AtomicWritePrivateAndLockedUpdate) {
+  TempDir d;
+  auto f = d.path / "sub" / "state.json";
+  EXPECT_EQ(plat::ReadJsonFile(f, nlohmann::json::array()), nlohmann::json::array());
+  ASSERT_TRUE(plat::UpdateJsonFile(f, [](nlohmann::json& j) {
+    j["n"] = 1;
+    return true;
+  }));
+  ASSERT_TRUE(plat::UpdateJsonFile(f, [](nlohmann::json& j) {
+    j["n"] = j["n"].get<int>() + 1;
+    return true;
+  }));
+  EXPECT_EQ(plat::ReadJsonFileLocked(f)["n"], 2);
+  struct stat st{};
+  ASSERT_EQ(::stat(f.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST(EscapeName, KeepsEveryNameInsideOneElement) {
+  for (const std::string& n : std::vector<std::string>{"Office A4", "..", "a/b", "\\\\server\\share", "x%41", std::string("nul\0z", 5)}) {
+    std::string e = plat::EscapeName(n);
+    EXPECT_EQ(e.find('/'), std::string::npos) << n;
+    EXPECT_EQ(e.find('\\'), std::string::npos) << n;
+    EXPECT_NE(e, "..");
+    EXPECT_EQ(plat::UnescapeName(e), n);
+  }
+}
+
+}  // namespace
