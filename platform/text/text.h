@@ -1,0 +1,26 @@
+// Text conversions of the simulated machine: UTF-16 inside, UTF-8 and code pages at the edges.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/win/types.h"
+
+namespace plat {
+
+// Invalid sequences (bad UTF-8, lone surrogates) become U+FFFD.
+std::string Utf16ToUtf8(std::u16string_view text);
+std::u16string Utf8ToUtf16(std::string_view text);
+
+// The machine's ANSI code page (machine.json, read per call). Unmappable characters become "?".
+std::u16string AnsiToUtf16(std::string_view text);
+std::string Utf16ToAnsi(std::u16string_view text);
+
+// Any supported code page (932, 1252, 20127, 65001, ...; CP_ACP for the machine's). Unknown code pages give "".
+std::string ToCodePage(std::u16string_view text, UINT codePage);
+std::u16string FromCodePage(std::string_view bytes, UINT codePage);
+
+// True when the code page can be converted.
+bool IsCodePageSupported(UINT codePage);
+
+}  // namespace plat
