@@ -1,0 +1,372 @@
+#include "platform/win/module.h"
+
+#include <dlfcn.h>
+#include <link.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_set>
+
+#include "platform/text/codepage.h"
+#include "platform/text/text.h"
+#include "platform/win/path.h"
+
+// A module: one loaded object (keyed by its link map), with the count of LoadLibrary calls not yet freed.
+struct HINSTANCE__ {
+  link_map* map = nullptr;
+  std::string path;
+  void* dl = nullptr;  // our dlopen handle while loads > 0
+  unsigned loads = 0;
+  bool alive = true;
+};
+
+namespace {
+
+struct Modules {
+  std::mutex mu;
+  std::map<link_map*, std::unique_ptr<HINSTANCE__>> byMap;
+  std::unordered_set<const HINSTANCE__*> all;
+};
+
+Modules& Mods() {
+  static Modules* m = new Modules;
+  return *m;
+}
+
+struct StringTables {
+  std::mutex mu;
+  std::map<link_map*, std::map<UINT, std::u16string>> byMap;
+};
+
+StringTables& Tables() {
+  static StringTables* t = new StringTables;
+  return *t;
+}
+
+std::string ExePath() {
+  std::error_code ec;
+  return std::filesystem::read_symlink("/proc/self/exe", ec).string();
+}
+
+link_map* MainMap() {
+  static link_map* const map = [] {
+    link_map* m = nullptr;
+    if (void* self = dlopen(nullptr, RTLD_NOW)) dlinfo(self, RTLD_DI_LINKMAP, &m);
+    return m;
+  }();
+  return map;
+}
+
+std::string PathOf(link_map* map) {
+  if (!map || !map->l_name || !map->l_name[0] || map == MainMap()) return ExePath();
+  return map->l_name;
+}
+
+// Must be called with the module lock held.
+HINSTANCE__* RecordLocked(link_map* map) {
+  Modules& m = Mods();
+  auto& slot = m.byMap[map];
+  if (!slot) {
+    slot = std::make_unique<HINSTANCE__>();
+    slot->map = map;
+    m.all.insert(slot.get());
+  }
+  if (!slot->alive || slot->path.empty()) {
+    slot->alive = true;
+    slot->path = PathOf(map);
+  }
+  return slot.get();
+}
+
+HINSTANCE__* Record(link_map* map) {
+  if (!map) return nullptr;
+  std::lock_guard<std::mutex> lock(Mods().mu);
+  return RecordLocked(map);
+}
+
+// The live record of `module` (NULL = the program), or null with ERROR_INVALID_HANDLE.
+HINSTANCE__* Live(HMODULE module) {
+  if (!module) return Record(MainMap());
+  Modules& m = Mods();
+  std::lock_guard<std::mutex> lock(m.mu);
+  if (!m.all.count(module) || !module->alive) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return nullptr;
+  }
+  return module;
+}
+
+// "libTRELM32.so", "TRELM32.DLL", "/x/libtrelm32.so.1" all give "trelm32".
+std::string Normalize(std::string name) {
+  std::replace(name.begin(), name.end(), '\\', '/');
+  if (auto slash = name.rfind('/'); slash != std::string::npos) name = name.substr(slash + 1);
+  for (char& c : name)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  if (auto so = name.find(".so"); so != std::string::npos && (so + 3 == name.size() || name[so + 3] == '.'))
+    name.resize(so);
+  for (const char* ext : {".dll", ".exe", ".drv"}) {
+    size_t n = std::strlen(ext);
+    if (name.size() > n && name.compare(name.size() - n, n, ext) == 0) name.resize(name.size() - n);
+  }
+  if (name.size() > 3 && name.compare(0, 3, "lib") == 0) name = name.substr(3);
+  return name;
+}
+
+bool IsSystemModule(const std::string& normalized) {
+  for (const char* n : {"kernel32", "user32", "gdi32", "winspool", "advapi32", "version", "ntdll", "shell32",
+                        "comdlg32", "ole32"})
+    if (normalized == n) return true;
+  return false;
+}
+
+link_map* MapOfHandle(void* dl) {
+  link_map* map = nullptr;
+  if (dl && dlinfo(dl, RTLD_DI_LINKMAP, &map) != 0) map = nullptr;
+  return map;
+}
+
+link_map* MapOfAddress(const void* address) {
+  Dl_info info;
+  link_map* map = nullptr;
+  if (!dladdr1(address, &info, reinterpret_cast<void**>(&map), RTLD_DL_LINKMAP)) return nullptr;
+  return map;
+}
+
+// A loaded object by name or path, without loading anything.
+link_map* FindLoaded(const std::string& name) {
+  if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos) {
+    std::string path = plat::NativePath(name);
+    if (path.empty() || path[0] != '/') return nullptr;
+    void* dl = dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    if (!dl) return nullptr;
+    link_map* map = MapOfHandle(dl);
+    dlclose(dl);
+    return map;
+  }
+  std::string want = Normalize(name);
+  if (want.empty()) return nullptr;
+  if (IsSystemModule(want)) return MapOfAddress(reinterpret_cast<const void*>(&GetModuleHandleA));
+  if (Normalize(ExePath()) == want) return MainMap();
+  for (link_map* map = MainMap(); map; map = map->l_next)
+    if (map->l_name && map->l_name[0] && Normalize(map->l_name) == want) return map;
+  return nullptr;
+}
+
+std::string AnsiToUtf8(LPCSTR text) { return plat::Utf16ToUtf8(plat::AnsiToUtf16(text)); }
+
+HMODULE Load(const std::string& name) {
+  link_map* map = nullptr;
+  std::string path;
+  std::string native = plat::NativePath(name);
+  if (!native.empty() && native[0] == '/') {
+    path = native;
+  } else if ((map = FindLoaded(name))) {
+    path = PathOf(map);
+  } else {
+    SetLastError(ERROR_MOD_NOT_FOUND);
+    return nullptr;
+  }
+  void* dl = map && map == MainMap() ? dlopen(nullptr, RTLD_NOW) : dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!dl) {
+    SetLastError(ERROR_MOD_NOT_FOUND);
+    return nullptr;
+  }
+  map = MapOfHandle(dl);
+  Modules& m = Mods();
+  std::lock_guard<std::mutex> lock(m.mu);
+  HINSTANCE__* rec = RecordLocked(map);
+  if (rec->loads++ == 0) {
+    rec->dl = dl;
+  } else {
+    dlclose(dl);  // one dlopen reference stands for all our loads
+  }
+  return rec;
+}
+
+template <typename Char>
+DWORD CopyOut(const std::basic_string<Char>& text, Char* out, DWORD size) {
+  if (!out || size == 0) {
+    SetLastError(ERROR_INSUFFICIENT_BUFFER);
+    return 0;
+  }
+  if (text.size() >= size) {
+    std::copy_n(text.data(), size - 1, out);
+    out[size - 1] = 0;
+    SetLastError(ERROR_INSUFFICIENT_BUFFER);
+    return size;
+  }
+  std::copy(text.begin(), text.end(), out);
+  out[text.size()] = 0;
+  return static_cast<DWORD>(text.size());
+}
+
+// The text of `id` in `instance`'s table; null when missing (error set).
+const std::u16string* FindString(HINSTANCE instance, UINT id) {
+  HINSTANCE__* rec = Live(instance);
+  if (!rec) return nullptr;
+  StringTables& t = Tables();
+  std::lock_guard<std::mutex> lock(t.mu);
+  auto table = t.byMap.find(rec->map);
+  if (table != t.byMap.end()) {
+    auto it = table->second.find(id);
+    if (it != table->second.end()) return &it->second;
+  }
+  SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+  return nullptr;
+}
+
+}  // namespace
+
+HMODULE LoadLibraryA(LPCSTR fileName) {
+  if (!fileName || !fileName[0]) {
+    SetLastError(ERROR_MOD_NOT_FOUND);
+    return nullptr;
+  }
+  return Load(AnsiToUtf8(fileName));
+}
+
+HMODULE LoadLibraryW(LPCWSTR fileName) {
+  if (!fileName || !fileName[0]) {
+    SetLastError(ERROR_MOD_NOT_FOUND);
+    return nullptr;
+  }
+  return Load(plat::Utf16ToUtf8(fileName));
+}
+
+BOOL FreeLibrary(HMODULE module) {
+  void* dl = nullptr;
+  std::string path;
+  {
+    Modules& m = Mods();
+    std::lock_guard<std::mutex> lock(m.mu);
+    if (!module || !m.all.count(module) || !module->alive || module->loads == 0) {
+      SetLastError(ERROR_INVALID_HANDLE);
+      return FALSE;
+    }
+    if (--module->loads > 0) return TRUE;
+    dl = module->dl;
+    module->dl = nullptr;
+    path = module->path;
+  }
+  dlclose(dl);
+  void* still = dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+  if (still) {
+    dlclose(still);
+    return TRUE;
+  }
+  {
+    std::lock_guard<std::mutex> lock(Mods().mu);
+    if (module->loads == 0) module->alive = false;
+  }
+  StringTables& t = Tables();
+  std::lock_guard<std::mutex> lock(t.mu);
+  t.byMap.erase(module->map);
+  return TRUE;
+}
+
+HMODULE GetModuleHandleA(LPCSTR moduleName) {
+  if (!moduleName) return Record(MainMap());
+  HMODULE h = Record(FindLoaded(AnsiToUtf8(moduleName)));
+  if (!h) SetLastError(ERROR_MOD_NOT_FOUND);
+  return h;
+}
+
+HMODULE GetModuleHandleW(LPCWSTR moduleName) {
+  if (!moduleName) return Record(MainMap());
+  HMODULE h = Record(FindLoaded(plat::Utf16ToUtf8(moduleName)));
+  if (!h) SetLastError(ERROR_MOD_NOT_FOUND);
+  return h;
+}
+
+FARPROC GetProcAddress(HMODULE module, LPCSTR procName) {
+  HINSTANCE__* rec = Live(module);
+  if (!rec) return nullptr;
+  if (reinterpret_cast<uintptr_t>(procName) < 0x10000) {
+    SetLastError(ERROR_PROC_NOT_FOUND);
+    return nullptr;
+  }
+  bool isMain = rec->map == MainMap();
+  void* dl = isMain ? dlopen(nullptr, RTLD_NOW) : dlopen(rec->path.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+  if (!dl) {
+    SetLastError(ERROR_MOD_NOT_FOUND);
+    return nullptr;
+  }
+  void* sym = dlsym(dl, procName);
+  dlclose(dl);
+  if (!sym) {
+    SetLastError(ERROR_PROC_NOT_FOUND);
+    return nullptr;
+  }
+  return reinterpret_cast<FARPROC>(sym);
+}
+
+DWORD GetModuleFileNameA(HMODULE module, LPSTR fileName, DWORD size) {
+  HINSTANCE__* rec = Live(module);
+  if (!rec) return 0;
+  return CopyOut(plat::Utf16ToAnsi(plat::Utf8ToUtf16(rec->path)), fileName, size);
+}
+
+DWORD GetModuleFileNameW(HMODULE module, LPWSTR fileName, DWORD size) {
+  HINSTANCE__* rec = Live(module);
+  if (!rec) return 0;
+  return CopyOut(plat::Utf8ToUtf16(rec->path), fileName, size);
+}
+
+int LoadStringW(HINSTANCE instance, UINT id, LPWSTR buffer, int cchBufferMax) {
+  if (!buffer || cchBufferMax < 0) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  const std::u16string* text = FindString(instance, id);
+  if (cchBufferMax == 0) {
+    // The texts stay in place while the module is loaded.
+    *reinterpret_cast<LPCWSTR*>(buffer) = text ? text->c_str() : nullptr;
+    return text ? static_cast<int>(text->size()) : 0;
+  }
+  size_t n = text ? std::min(text->size(), static_cast<size_t>(cchBufferMax - 1)) : 0;
+  if (n) std::memcpy(buffer, text->data(), n * sizeof(char16_t));
+  buffer[n] = 0;
+  return static_cast<int>(n);
+}
+
+int LoadStringA(HINSTANCE instance, UINT id, LPSTR buffer, int cchBufferMax) {
+  if (!buffer || cchBufferMax <= 0) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  const std::u16string* text = FindString(instance, id);
+  std::string ansi;
+  UINT cp = GetACP();
+  if (text) ansi = plat::ToCodePage(*text, cp);
+  // Truncate without splitting a double-byte character.
+  size_t max = static_cast<size_t>(cchBufferMax - 1), n = 0;
+  while (n < ansi.size()) {
+    size_t step = IsDBCSLeadByteEx(cp, static_cast<BYTE>(ansi[n])) && n + 1 < ansi.size() ? 2 : 1;
+    if (n + step > max) break;
+    n += step;
+  }
+  std::memcpy(buffer, ansi.data(), n);
+  buffer[n] = 0;
+  return static_cast<int>(n);
+}
+
+namespace plat {
+
+bool RegisterStringTable(const void* addressInModule, std::span<const StringResource> table) {
+  link_map* map = MapOfAddress(addressInModule);
+  if (!map) return false;
+  StringTables& t = Tables();
+  std::lock_guard<std::mutex> lock(t.mu);
+  auto& entries = t.byMap[map];
+  for (const StringResource& r : table) entries[r.id] = std::u16string(r.text);
+  return true;
+}
+
+HMODULE ModuleFromAddress(const void* address) { return Record(MapOfAddress(address)); }
+
+}  // namespace plat

@@ -1,0 +1,146 @@
+#include "platform/win/module.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/testing/fixture.h"
+#include "platform/win/memory.h"
+
+namespace {
+
+const plat::StringResource kExeStrings[] = {{1000, u"exe text"}, {1, u"program"}};
+[[maybe_unused]] const bool kExeRegistered = plat::RegisterStringTable(kExeStrings, kExeStrings);
+
+const std::string kModPath = std::string(LMD_BIN_DIR) + "/libwinplat_testmod.so";
+
+TEST(Module, LoadByAbsolutePathOnly) {
+  HMODULE h = LoadLibraryA(kModPath.c_str());
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(LoadLibraryA(kModPath.c_str()), h);
+  // Backslashes and another letter case name the same file.
+  std::string windowsStyle = std::string(LMD_BIN_DIR) + "\\LIBWINPLAT_TESTMOD.SO";
+  EXPECT_EQ(LoadLibraryA(windowsStyle.c_str()), h);
+  // A name already loaded is found; a search for anything else is refused.
+  EXPECT_EQ(LoadLibraryW(u"winplat_testmod.dll"), h);
+  for (const char* bad : {"libnotthere.so", "sub/libwinplat_testmod2.so", "/nonexistent/x.so", ""}) {
+    SetLastError(0);
+    EXPECT_EQ(LoadLibraryA(bad), nullptr) << bad;
+    EXPECT_EQ(GetLastError(), ERROR_MOD_NOT_FOUND) << bad;
+  }
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(FreeLibrary(h));
+  SetLastError(0);
+  EXPECT_FALSE(FreeLibrary(h));
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+}
+
+TEST(Module, ProcsAndSharedMemory) {
+  HMODULE h = LoadLibraryA(kModPath.c_str());
+  ASSERT_NE(h, nullptr);
+  auto alloc = reinterpret_cast<HGLOBAL (*)(SIZE_T)>(GetProcAddress(h, "TestModAlloc"));
+  ASSERT_NE(alloc, nullptr);
+  HGLOBAL block = alloc(3);
+  EXPECT_EQ(std::string(static_cast<char*>(GlobalLock(block)), 3), "xxx");
+  EXPECT_EQ(GlobalFree(block), 0u);  // the program frees what the library allocated
+
+  auto self = reinterpret_cast<HMODULE (*)()>(GetProcAddress(h, "TestModSelf"));
+  ASSERT_NE(self, nullptr);
+  EXPECT_EQ(self(), h);
+  SetLastError(0);
+  EXPECT_EQ(GetProcAddress(h, "NoSuchExport"), nullptr);
+  EXPECT_EQ(GetLastError(), ERROR_PROC_NOT_FOUND);
+  SetLastError(0);
+  EXPECT_EQ(GetProcAddress(h, reinterpret_cast<LPCSTR>(uintptr_t{5})), nullptr);
+  EXPECT_EQ(GetLastError(), ERROR_PROC_NOT_FOUND);
+  SetLastError(0);
+  EXPECT_EQ(GetProcAddress(reinterpret_cast<HMODULE>(&block), "TestModSelf"), nullptr);
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+  EXPECT_TRUE(FreeLibrary(h));
+}
+
+TEST(Module, Handles) {
+  HMODULE h = LoadLibraryA(kModPath.c_str());
+  ASSERT_NE(h, nullptr);
+  for (const char* name : {"winplat_testmod", "libwinplat_testmod.so", "WINPLAT_TESTMOD.DLL", kModPath.c_str()})
+    EXPECT_EQ(GetModuleHandleA(name), h) << name;
+  SetLastError(0);
+  EXPECT_EQ(GetModuleHandleA("notloaded"), nullptr);
+  EXPECT_EQ(GetLastError(), ERROR_MOD_NOT_FOUND);
+
+  HMODULE program = GetModuleHandleA(nullptr);
+  ASSERT_NE(program, nullptr);
+  EXPECT_EQ(GetModuleHandleW(nullptr), program);
+  EXPECT_NE(program, h);
+  EXPECT_EQ(plat::ModuleFromAddress(kExeStrings), program);
+
+  // System module names are this platform library; it has no WOW64 query.
+  HMODULE kernel = GetModuleHandleA("kernel32");
+  ASSERT_NE(kernel, nullptr);
+  EXPECT_EQ(GetModuleHandleW(u"KERNEL32.DLL"), kernel);
+  EXPECT_EQ(GetProcAddress(kernel, "IsWow64Process"), nullptr);
+
+  char path[1024];
+  DWORD n = GetModuleFileNameA(h, path, sizeof path);
+  EXPECT_EQ(std::filesystem::path(std::string(path, n)), std::filesystem::canonical(kModPath));
+  char small[5];
+  SetLastError(0);
+  EXPECT_EQ(GetModuleFileNameA(h, small, 5), 5u);
+  EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER);
+  EXPECT_EQ(std::string(small), std::string(path, 4));
+  WCHAR wpath[1024];
+  n = GetModuleFileNameW(nullptr, wpath, 1024);
+  EXPECT_GT(n, 0u);
+  EXPECT_EQ(std::u16string(wpath).substr(0, 1), u"/");
+  EXPECT_TRUE(FreeLibrary(h));
+}
+
+TEST(StringTable, PerModule) {
+  HMODULE h = LoadLibraryA(kModPath.c_str());
+  ASSERT_NE(h, nullptr);
+  WCHAR buf[64];
+  EXPECT_EQ(LoadStringW(h, 1000, buf, 64), 11);
+  EXPECT_EQ(std::u16string(buf), u"PaperSource");
+  EXPECT_EQ(LoadStringW(nullptr, 1000, buf, 64), 8);
+  EXPECT_EQ(std::u16string(buf), u"exe text");
+  EXPECT_EQ(LoadStringW(GetModuleHandleA(nullptr), 1, buf, 64), 7);
+
+  // Truncation keeps room for the terminator.
+  EXPECT_EQ(LoadStringW(h, 1000, buf, 6), 5);
+  EXPECT_EQ(std::u16string(buf), u"Paper");
+  // 0 gives a read-only pointer.
+  LPCWSTR ro = nullptr;
+  EXPECT_EQ(LoadStringW(h, 1000, reinterpret_cast<LPWSTR>(&ro), 0), 11);
+  ASSERT_NE(ro, nullptr);
+  EXPECT_EQ(std::u16string(ro, 11), u"PaperSource");
+
+  // Empty and missing texts.
+  buf[0] = u'z';
+  EXPECT_EQ(LoadStringW(h, 4327, buf, 64), 0);
+  EXPECT_EQ(buf[0], 0);
+  SetLastError(0);
+  EXPECT_EQ(LoadStringW(h, 1, buf, 64), 0);  // the program's id, not the module's
+  EXPECT_EQ(GetLastError(), ERROR_RESOURCE_NAME_NOT_FOUND);
+  EXPECT_TRUE(FreeLibrary(h));
+}
+
+TEST(StringTable, AnsiForm) {
+  plat::testing::MachineFixture machine;
+  HMODULE h = LoadLibraryA(kModPath.c_str());
+  ASSERT_NE(h, nullptr);
+  char buf[64];
+  EXPECT_EQ(LoadStringA(h, 1000, buf, 64), 11);
+  EXPECT_STREQ(buf, "PaperSource");
+  EXPECT_EQ(LoadStringA(h, 10, buf, 64), 14);
+  EXPECT_STREQ(buf, "\x93\xfa\x96\x7b\x8c\xea\x83\x65\x83\x4c\x83\x58\x83\x67");
+  // A double-byte character is not split.
+  EXPECT_EQ(LoadStringA(h, 10, buf, 4), 2);
+  EXPECT_STREQ(buf, "\x93\xfa");
+  SetLastError(0);
+  EXPECT_EQ(LoadStringA(h, 77, buf, 64), 0);
+  EXPECT_EQ(GetLastError(), ERROR_RESOURCE_NAME_NOT_FOUND);
+  EXPECT_EQ(LoadStringA(h, 1000, buf, 0), 0);
+  EXPECT_TRUE(FreeLibrary(h));
+}
+
+}  // namespace
