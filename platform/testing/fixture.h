@@ -2,8 +2,11 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/machine/machine.h"
+#include "platform/registry/registry.h"
 
 namespace plat::testing {
 
@@ -17,6 +20,16 @@ class MachineFixture {
 
   const std::filesystem::path& folder() const { return folder_; }
   MachineFixture& SetMachine(const MachineInfo& info);
+
+  // Registry values (key paths and names in UTF-8, "\\" between key path elements); the key is created.
+  // These throw std::runtime_error when the registry refuses.
+  MachineFixture& SetRegistryValue(HKEY hive, const std::string& keyPath, const std::string& name, DWORD type,
+                                   const std::vector<BYTE>& bytes);
+  MachineFixture& SetRegistryString(HKEY hive, const std::string& keyPath, const std::string& name,
+                                    const std::string& value, DWORD type = REG_SZ);
+  MachineFixture& SetRegistryDword(HKEY hive, const std::string& keyPath, const std::string& name, DWORD value);
+  // A WIN.INI entry.
+  MachineFixture& SetProfileString(const std::string& section, const std::string& key, const std::string& value);
 
  private:
   std::filesystem::path folder_;

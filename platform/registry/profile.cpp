@@ -1,0 +1,526 @@
+// WIN.INI (<machine>/win.ini.json: {"section": {"key": "value"}}) and private profile files (INI text files).
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "platform/machine/machine.h"
+#include "platform/registry/reg_text.h"
+#include "platform/registry/registry.h"
+
+using plat::reg::NamesEqual;
+using nlohmann::json;
+
+namespace {
+
+struct Entry {
+  std::u16string key, value;
+};
+struct Section {
+  std::u16string name;
+  std::vector<Entry> entries;
+};
+using Profile = std::vector<Section>;
+
+const Section* FindSection(const Profile& p, std::u16string_view name) {
+  for (const auto& s : p)
+    if (NamesEqual(s.name, name)) return &s;
+  return nullptr;
+}
+
+const Entry* FindEntry(const Section& s, std::u16string_view key) {
+  for (const auto& e : s.entries)
+    if (NamesEqual(e.key, key)) return &e;
+  return nullptr;
+}
+
+// ---- where a profile lives
+
+struct Target {
+  bool winIni = true;
+  plat::fs::path file;  // private profile file when !winIni
+};
+
+plat::fs::path WinIniJson() { return plat::MachineFolder() / "win.ini.json"; }
+
+// A bare name lives in the Windows folder; an absolute Linux path is used as is; a Windows path ("C:\x\y.ini")
+// keeps only its last element, in the Windows folder. "win.ini" there is WIN.INI itself.
+bool ResolveFile(const std::u16string* name, Target& t) {
+  if (!name) return true;
+  std::string utf8 = plat::reg::Utf16To8(*name);
+  if (utf8.empty()) return false;
+  plat::fs::path windows = plat::WindowsFolder();
+  bool linuxAbsolute = utf8[0] == '/';
+  std::string last = utf8;
+  if (!linuxAbsolute) {
+    size_t cut = last.find_last_of("\\/:");
+    if (cut != std::string::npos) last = last.substr(cut + 1);
+    if (last.empty() || last == "." || last == "..") return false;
+    t.file = windows / last;
+  } else {
+    t.file = plat::fs::path(utf8).lexically_normal();
+    if (t.file.filename().empty()) return false;
+  }
+  std::error_code ec;
+  plat::fs::path parent = plat::fs::weakly_canonical(t.file.parent_path(), ec);
+  plat::fs::path win = plat::fs::weakly_canonical(windows, ec);
+  t.winIni = parent == win && NamesEqual(plat::reg::Utf8To16(t.file.filename().string()), u"win.ini");
+  return true;
+}
+
+// ---- WIN.INI store
+
+Profile ReadWinIni() {
+  Profile p;
+  json j = plat::ReadJsonFile(WinIniJson());
+  if (!j.is_object()) return p;
+  for (auto s = j.begin(); s != j.end(); ++s) {
+    if (!s->is_object()) continue;
+    Section sec{plat::reg::Utf8To16(s.key()), {}};
+    for (auto e = s->begin(); e != s->end(); ++e) {
+      std::string v = e->is_string() ? e->get<std::string>() : e->dump();
+      sec.entries.push_back({plat::reg::Utf8To16(e.key()), plat::reg::Utf8To16(v)});
+    }
+    p.push_back(std::move(sec));
+  }
+  return p;
+}
+
+json::iterator FindJson(json& obj, std::u16string_view name) {
+  for (auto it = obj.begin(); it != obj.end(); ++it)
+    if (NamesEqual(plat::reg::Utf8To16(it.key()), name)) return it;
+  return obj.end();
+}
+
+bool WriteWinIni(const std::u16string& app, const std::u16string* key, const std::u16string* value) {
+  bool ok = plat::UpdateJsonFile(WinIniJson(), [&](json& j) {
+    if (!j.is_object()) j = json::object();
+    auto sec = FindJson(j, app);
+    if (!key) {
+      if (sec == j.end()) return false;
+      j.erase(sec);
+      return true;
+    }
+    if (!value) {
+      if (sec == j.end() || !sec->is_object()) return false;
+      auto e = FindJson(*sec, *key);
+      if (e == sec->end()) return false;
+      sec->erase(e);
+      return true;
+    }
+    if (sec == j.end() || !sec->is_object()) {
+      std::string name = sec == j.end() ? plat::reg::Utf16To8(app) : sec.key();
+      j[name] = json::object();
+      sec = j.find(name);
+    }
+    auto e = FindJson(*sec, *key);
+    std::string k = e == sec->end() ? plat::reg::Utf16To8(*key) : e.key();
+    (*sec)[k] = plat::reg::Utf16To8(*value);
+    return true;
+  });
+  if (!ok) SetLastError(ERROR_CANTWRITE);
+  return ok;
+}
+
+// ---- INI text files
+
+enum class Encoding { Ansi, Utf8, Utf16 };
+
+struct IniText {
+  Encoding enc = Encoding::Ansi;
+  std::vector<std::u16string> lines;
+};
+
+std::u16string Trim(std::u16string_view s) {
+  size_t b = 0, e = s.size();
+  while (b < e && (s[b] == u' ' || s[b] == u'\t')) ++b;
+  while (e > b && (s[e - 1] == u' ' || s[e - 1] == u'\t' || s[e - 1] == u'\r')) --e;
+  return std::u16string(s.substr(b, e - b));
+}
+
+bool ReadFileBytes(const plat::fs::path& file, std::string& bytes) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  std::stringstream ss;
+  ss << in.rdbuf();
+  bytes = ss.str();
+  return true;
+}
+
+IniText DecodeIni(const std::string& bytes) {
+  IniText t;
+  std::u16string text;
+  if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE) {
+    t.enc = Encoding::Utf16;
+    for (size_t i = 2; i + 1 < bytes.size(); i += 2)
+      text.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                           (static_cast<unsigned char>(bytes[i + 1]) << 8)));
+  } else if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+    t.enc = Encoding::Utf8;
+    text = plat::reg::Utf8To16(std::string_view(bytes).substr(3));
+  } else {
+    text = plat::reg::AnsiTo16(bytes);
+  }
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find(u'\n', start);
+    if (end == std::u16string::npos) end = text.size();
+    std::u16string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == u'\r') line.pop_back();
+    t.lines.push_back(std::move(line));
+    start = end + 1;
+  }
+  return t;
+}
+
+std::string EncodeIni(const IniText& t) {
+  std::u16string text;
+  for (const auto& l : t.lines) {
+    text += l;
+    text += u"\r\n";
+  }
+  switch (t.enc) {
+    case Encoding::Utf16: {
+      std::string out = "\xFF\xFE";
+      for (char16_t c : text) {
+        out.push_back(static_cast<char>(c & 0xFF));
+        out.push_back(static_cast<char>(c >> 8));
+      }
+      return out;
+    }
+    case Encoding::Utf8:
+      return "\xEF\xBB\xBF" + plat::reg::Utf16To8(text);
+    case Encoding::Ansi:
+      break;
+  }
+  return plat::reg::Utf16ToAnsi(text);
+}
+
+// Section header name, if the line is one.
+std::optional<std::u16string> HeaderOf(const std::u16string& line) {
+  std::u16string t = Trim(line);
+  if (t.empty() || t[0] != u'[') return std::nullopt;
+  size_t close = t.find(u']');
+  return Trim(std::u16string_view(t).substr(1, close == std::u16string::npos ? std::u16string::npos : close - 1));
+}
+
+// Key and value of an entry line; comments and blank lines are none.
+std::optional<Entry> EntryOf(const std::u16string& line) {
+  std::u16string t = Trim(line);
+  if (t.empty() || t[0] == u';') return std::nullopt;
+  size_t eq = t.find(u'=');
+  if (eq == std::u16string::npos) return Entry{t, u""};
+  return Entry{Trim(std::u16string_view(t).substr(0, eq)), Trim(std::u16string_view(t).substr(eq + 1))};
+}
+
+std::u16string Unquote(std::u16string v) {
+  if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
+    return v.substr(1, v.size() - 2);
+  return v;
+}
+
+Profile ParseIni(const IniText& t) {
+  Profile p;
+  Section* cur = nullptr;
+  for (const auto& line : t.lines) {
+    if (auto h = HeaderOf(line)) {
+      cur = nullptr;
+      for (auto& s : p)
+        if (NamesEqual(s.name, *h)) cur = &s;
+      if (!cur) {
+        p.push_back({*h, {}});
+        cur = &p.back();
+      }
+    } else if (cur) {
+      if (auto e = EntryOf(line)) {
+        if (!FindEntry(*cur, e->key)) cur->entries.push_back({e->key, Unquote(e->value)});
+      }
+    }
+  }
+  return p;
+}
+
+// Edits the lines: key null deletes the section, value null deletes the key. False when nothing changes.
+bool EditIni(IniText& t, const std::u16string& app, const std::u16string* key, const std::u16string* value) {
+  auto& lines = t.lines;
+  size_t header = lines.size();
+  for (size_t i = 0; i < lines.size(); ++i) {
+    auto h = HeaderOf(lines[i]);
+    if (h && NamesEqual(*h, app)) {
+      header = i;
+      break;
+    }
+  }
+  size_t end = lines.size();  // one past the section's last line
+  if (header < lines.size()) {
+    for (size_t i = header + 1; i < lines.size(); ++i) {
+      if (HeaderOf(lines[i])) {
+        end = i;
+        break;
+      }
+    }
+  }
+  if (!key) {
+    if (header == lines.size()) return false;
+    lines.erase(lines.begin() + static_cast<ptrdiff_t>(header), lines.begin() + static_cast<ptrdiff_t>(end));
+    return true;
+  }
+  if (header < lines.size()) {
+    for (size_t i = header + 1; i < end; ++i) {
+      auto e = EntryOf(lines[i]);
+      if (!e || !NamesEqual(e->key, *key)) continue;
+      if (!value)
+        lines.erase(lines.begin() + static_cast<ptrdiff_t>(i));
+      else
+        lines[i] = e->key + u"=" + *value;
+      return true;
+    }
+  }
+  if (!value) return false;
+  if (header == lines.size()) {
+    if (!lines.empty() && !Trim(lines.back()).empty()) lines.push_back(u"");
+    lines.push_back(u"[" + app + u"]");
+    lines.push_back(*key + u"=" + *value);
+    return true;
+  }
+  size_t at = end;
+  while (at > header + 1 && Trim(lines[at - 1]).empty()) --at;
+  lines.insert(lines.begin() + static_cast<ptrdiff_t>(at), *key + u"=" + *value);
+  return true;
+}
+
+class Lock {
+ public:
+  Lock(const plat::fs::path& file, bool exclusive) {
+    plat::fs::path l = file;
+    l += ".lock";
+    fd_ = ::open(l.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd_ >= 0) ::flock(fd_, exclusive ? LOCK_EX : LOCK_SH);
+  }
+  ~Lock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Lock(const Lock&) = delete;
+  Lock& operator=(const Lock&) = delete;
+  bool ok() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+};
+
+bool WriteFileAtomic(const plat::fs::path& file, const std::string& bytes) {
+  std::string tmpl = (file.parent_path() / (file.filename().string() + ".XXXXXX")).string();
+  int fd = ::mkstemp(tmpl.data());
+  if (fd < 0) return false;
+  struct stat st;
+  ::fchmod(fd, ::stat(file.c_str(), &st) == 0 ? (st.st_mode & 0777) : 0600);
+  bool ok = true;
+  size_t off = 0;
+  while (off < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + off, bytes.size() - off);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+      break;
+    }
+    off += static_cast<size_t>(n);
+  }
+  if (ok && ::fsync(fd) != 0) ok = false;
+  ::close(fd);
+  if (ok && ::rename(tmpl.c_str(), file.c_str()) != 0) ok = false;
+  if (!ok) ::unlink(tmpl.c_str());
+  return ok;
+}
+
+Profile ReadProfile(const Target& t) {
+  if (t.winIni) return ReadWinIni();
+  std::error_code ec;
+  if (!plat::fs::exists(t.file, ec)) return {};
+  Lock lock(t.file, false);
+  std::string bytes;
+  if (!ReadFileBytes(t.file, bytes)) return {};
+  return ParseIni(DecodeIni(bytes));
+}
+
+BOOL WriteProfile(const Target& t, const std::u16string* app, const std::u16string* key,
+                  const std::u16string* value) {
+  if (!app) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  if (t.winIni) return WriteWinIni(*app, key, value) ? TRUE : FALSE;
+  std::error_code ec;
+  plat::fs::path dir = t.file.parent_path();
+  if (dir == plat::WindowsFolder()) plat::EnsurePrivateFolder(dir);
+  if (!plat::fs::is_directory(dir, ec)) {
+    SetLastError(ERROR_PATH_NOT_FOUND);
+    return FALSE;
+  }
+  Lock lock(t.file, true);
+  if (!lock.ok()) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return FALSE;
+  }
+  std::string bytes;
+  IniText text;
+  if (ReadFileBytes(t.file, bytes)) text = DecodeIni(bytes);
+  if (!EditIni(text, *app, key, value)) return TRUE;
+  if (!WriteFileAtomic(t.file, EncodeIni(text))) {
+    SetLastError(ERROR_CANTWRITE);
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// ---- results in the caller's buffer
+
+// What GetProfileString answers before it meets the buffer: one text, or a list of names.
+struct Answer {
+  bool list = false;
+  bool found = true;
+  std::vector<std::u16string> items;  // one item when !list
+};
+
+Answer Lookup(const Profile& p, const std::u16string* app, const std::u16string* key, const std::u16string* def) {
+  Answer a;
+  if (!app) {
+    a.list = true;
+    for (const auto& s : p) a.items.push_back(s.name);
+    return a;
+  }
+  const Section* s = FindSection(p, *app);
+  if (!key && s && !s->entries.empty()) {
+    a.list = true;
+    for (const auto& e : s->entries) a.items.push_back(e.key);
+    return a;
+  }
+  const Entry* e = s && key && !key->empty() ? FindEntry(*s, *key) : nullptr;
+  if (e) {
+    a.items.push_back(e->value);
+    return a;
+  }
+  // Not there: the default, without its trailing blanks.
+  std::u16string d = def ? *def : std::u16string();
+  while (!d.empty() && d.back() == u' ') d.pop_back();
+  a.found = false;
+  a.items.push_back(d);
+  return a;
+}
+
+// Copies into `out` (size in characters) with the Windows rules: a text is cut and terminated, answering size - 1;
+// a list that does not fit ends with its cut item and two terminators, answering size - 2.
+template <typename C>
+DWORD Emit(const std::vector<std::basic_string<C>>& items, bool list, C* out, DWORD size,
+           size_t (*cut)(const std::basic_string<C>&, size_t)) {
+  if (!out || size == 0) return 0;
+  if (!list) {
+    const auto& s = items[0];
+    size_t n = s.size() + 1 <= size ? s.size() : cut(s, size - 1);
+    std::memcpy(out, s.data(), n * sizeof(C));
+    out[n] = 0;
+    return static_cast<DWORD>(n);
+  }
+  if (size < 2) {
+    out[0] = 0;
+    return 0;
+  }
+  size_t pos = 0;
+  for (const auto& s : items) {
+    if (pos + s.size() + 2 <= size) {
+      std::memcpy(out + pos, s.data(), s.size() * sizeof(C));
+      pos += s.size();
+      out[pos++] = 0;
+      continue;
+    }
+    size_t n = pos + 2 <= size ? cut(s, size - 2 - pos) : 0;
+    std::memcpy(out + pos, s.data(), n * sizeof(C));
+    std::fill(out + pos + n, out + size, C(0));
+    return size - 2;
+  }
+  out[pos] = 0;
+  if (pos == 0) out[1] = 0;
+  return static_cast<DWORD>(pos);
+}
+
+size_t CutWide(const std::u16string&, size_t room) { return room; }
+size_t CutAnsi(const std::string& s, size_t room) { return plat::reg::AnsiCutPoint(s, room); }
+
+std::optional<std::u16string> Opt(LPCWSTR s) { return s ? std::optional<std::u16string>(s) : std::nullopt; }
+std::optional<std::u16string> Opt(LPCSTR s) {
+  return s ? std::optional<std::u16string>(plat::reg::AnsiTo16(s)) : std::nullopt;
+}
+const std::u16string* Ptr(const std::optional<std::u16string>& o) { return o ? &*o : nullptr; }
+
+template <typename C>
+DWORD GetString(const std::optional<std::u16string>& app, const std::optional<std::u16string>& key,
+                const std::optional<std::u16string>& def, C* out, DWORD size,
+                const std::optional<std::u16string>& file) {
+  Target t;
+  if (!ResolveFile(Ptr(file), t)) {
+    SetLastError(ERROR_INVALID_NAME);
+    if (out && size) out[0] = 0;
+    return 0;
+  }
+  Answer a;
+  try {
+    a = Lookup(ReadProfile(t), Ptr(app), Ptr(key), Ptr(def));
+  } catch (const std::exception&) {
+    a = Lookup({}, Ptr(app), Ptr(key), Ptr(def));
+  }
+  SetLastError(a.found ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND);
+  if constexpr (sizeof(C) == 2) {
+    return Emit<char16_t>(a.items, a.list, out, size, CutWide);
+  } else {
+    std::vector<std::string> items;
+    for (const auto& s : a.items) items.push_back(plat::reg::Utf16ToAnsi(s));
+    return Emit<char>(items, a.list, out, size, CutAnsi);
+  }
+}
+
+BOOL PutString(const std::optional<std::u16string>& app, const std::optional<std::u16string>& key,
+               const std::optional<std::u16string>& value, const std::optional<std::u16string>& file) {
+  Target t;
+  if (!ResolveFile(Ptr(file), t)) {
+    SetLastError(ERROR_INVALID_NAME);
+    return FALSE;
+  }
+  try {
+    return WriteProfile(t, Ptr(app), Ptr(key), Ptr(value));
+  } catch (const std::exception&) {
+    SetLastError(ERROR_CANTWRITE);
+    return FALSE;
+  }
+}
+
+}  // namespace
+
+DWORD GetProfileStringW(LPCWSTR app, LPCWSTR key, LPCWSTR def, LPWSTR out, DWORD size) {
+  return GetString(Opt(app), Opt(key), Opt(def), out, size, std::nullopt);
+}
+DWORD GetProfileStringA(LPCSTR app, LPCSTR key, LPCSTR def, LPSTR out, DWORD size) {
+  return GetString(Opt(app), Opt(key), Opt(def), out, size, std::nullopt);
+}
+BOOL WriteProfileStringW(LPCWSTR app, LPCWSTR key, LPCWSTR value) {
+  return PutString(Opt(app), Opt(key), Opt(value), std::nullopt);
+}
+BOOL WriteProfileStringA(LPCSTR app, LPCSTR key, LPCSTR value) {
+  return PutString(Opt(app), Opt(key), Opt(value), std::nullopt);
+}
+DWORD GetPrivateProfileStringW(LPCWSTR app, LPCWSTR key, LPCWSTR def, LPWSTR out, DWORD size, LPCWSTR file) {
+  return GetString(Opt(app), Opt(key), Opt(def), out, size, Opt(file));
+}
+DWORD GetPrivateProfileStringA(LPCSTR app, LPCSTR key, LPCSTR def, LPSTR out, DWORD size, LPCSTR file) {
+  return GetString(Opt(app), Opt(key), Opt(def), out, size, Opt(file));
+}
+BOOL WritePrivateProfileStringW(LPCWSTR app, LPCWSTR key, LPCWSTR value, LPCWSTR file) {
+  return PutString(Opt(app), Opt(key), Opt(value), Opt(file));
+}
+BOOL WritePrivateProfileStringA(LPCSTR app, LPCSTR key, LPCSTR value, LPCSTR file) {
+  return PutString(Opt(app), Opt(key), Opt(value), Opt(file));
+}

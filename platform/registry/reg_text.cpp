@@ -1,0 +1,217 @@
+#include "platform/registry/reg_text.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <string>
+
+#include "platform/machine/machine.h"
+
+namespace plat::reg {
+
+bool Utf8To16(std::string_view in, std::u16string& out) {
+  out.clear();
+  out.reserve(in.size());
+  bool ok = true;
+  size_t i = 0;
+  while (i < in.size()) {
+    unsigned char c = static_cast<unsigned char>(in[i]);
+    char32_t cp = 0;
+    size_t n = 0;
+    if (c < 0x80) {
+      cp = c;
+      n = 1;
+    } else if ((c & 0xE0) == 0xC0) {
+      cp = c & 0x1F;
+      n = 2;
+    } else if ((c & 0xF0) == 0xE0) {
+      cp = c & 0x0F;
+      n = 3;
+    } else if ((c & 0xF8) == 0xF0) {
+      cp = c & 0x07;
+      n = 4;
+    } else {
+      ok = false;
+      out.push_back(u'\uFFFD');
+      ++i;
+      continue;
+    }
+    if (i + n > in.size()) {
+      ok = false;
+      out.push_back(u'\uFFFD');
+      break;
+    }
+    bool bad = false;
+    for (size_t k = 1; k < n; ++k) {
+      unsigned char cc = static_cast<unsigned char>(in[i + k]);
+      if ((cc & 0xC0) != 0x80) {
+        bad = true;
+        break;
+      }
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    static const char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (bad || cp < kMin[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+      ok = false;
+      out.push_back(u'\uFFFD');
+      ++i;
+      continue;
+    }
+    if (cp >= 0x10000) {
+      cp -= 0x10000;
+      out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+      out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+    } else {
+      out.push_back(static_cast<char16_t>(cp));
+    }
+    i += n;
+  }
+  return ok;
+}
+
+std::u16string Utf8To16(std::string_view in) {
+  std::u16string out;
+  Utf8To16(in, out);
+  return out;
+}
+
+bool Utf16To8(std::u16string_view in, std::string& out) {
+  out.clear();
+  out.reserve(in.size());
+  bool ok = true;
+  for (size_t i = 0; i < in.size(); ++i) {
+    char32_t cp = in[i];
+    if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < in.size() && in[i + 1] >= 0xDC00 && in[i + 1] <= 0xDFFF) {
+      cp = 0x10000 + ((cp - 0xD800) << 10) + (in[i + 1] - 0xDC00);
+      ++i;
+    } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+      ok = false;
+      cp = 0xFFFD;
+    }
+    if (cp < 0x80) {
+      out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+      out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+      out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+      out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+  }
+  return ok;
+}
+
+std::string Utf16To8(std::u16string_view in) {
+  std::string out;
+  Utf16To8(in, out);
+  return out;
+}
+
+namespace {
+
+std::string CodePageName() {
+  UINT cp = GetMachineInfo().ansiCodePage;
+  if (cp == 932) return "CP932";
+  if (cp == 65001) return "UTF-8";
+  return "CP" + std::to_string(cp);
+}
+
+// Converts with iconv; characters the target cannot hold become '?' (or U+FFFD towards UTF-16).
+std::string Convert(const std::string& to, const std::string& from, const char* data, size_t size,
+                    const char* replacement, size_t replacementSize, size_t unit) {
+  std::string out;
+  iconv_t cd = ::iconv_open(to.c_str(), from.c_str());
+  if (cd == reinterpret_cast<iconv_t>(-1)) return out;
+  char* in = const_cast<char*>(data);
+  size_t inLeft = size;
+  std::string buf(size * 4 + 16, '\0');
+  while (inLeft > 0) {
+    char* o = buf.data();
+    size_t oLeft = buf.size();
+    size_t r = ::iconv(cd, &in, &inLeft, &o, &oLeft);
+    out.append(buf.data(), buf.size() - oLeft);
+    if (r == static_cast<size_t>(-1)) {
+      if (errno == E2BIG) continue;
+      // Invalid or incomplete input: replace one unit and go on.
+      out.append(replacement, replacementSize);
+      size_t skip = inLeft < unit ? inLeft : unit;
+      in += skip;
+      inLeft -= skip;
+      ::iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+  }
+  ::iconv_close(cd);
+  return out;
+}
+
+}  // namespace
+
+std::u16string AnsiTo16(std::string_view in) {
+  static const char kRepl[] = {'\xFD', '\xFF'};
+  std::string bytes = Convert("UTF-16LE", CodePageName(), in.data(), in.size(), kRepl, 2, 1);
+  std::u16string out(bytes.size() / 2, u'\0');
+  for (size_t i = 0; i < out.size(); ++i)
+    out[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                   (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
+  return out;
+}
+
+std::string Utf16ToAnsi(std::u16string_view in) {
+  std::string bytes(in.size() * 2, '\0');
+  for (size_t i = 0; i < in.size(); ++i) {
+    bytes[2 * i] = static_cast<char>(in[i] & 0xFF);
+    bytes[2 * i + 1] = static_cast<char>(in[i] >> 8);
+  }
+  return Convert(CodePageName(), "UTF-16LE", bytes.data(), bytes.size(), "?", 1, 2);
+}
+
+size_t AnsiCutPoint(std::string_view s, size_t maxBytes) {
+  if (maxBytes >= s.size()) return s.size();
+  if (GetMachineInfo().ansiCodePage != 932) return maxBytes;
+  // Walk whole characters; a lead byte whose trail falls past the cut is left out.
+  size_t i = 0;
+  while (i < maxBytes) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    bool lead = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+    size_t n = lead ? 2 : 1;
+    if (i + n > maxBytes) break;
+    i += n;
+  }
+  return i;
+}
+
+namespace {
+
+char16_t UpperOf(char16_t c) {
+  if (c >= u'a' && c <= u'z') return static_cast<char16_t>(c - 32);
+  if (c < 0x80) return c;
+  if ((c >= 0xE0 && c <= 0xFE && c != 0xF7)) return static_cast<char16_t>(c - 32);
+  if (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2) return static_cast<char16_t>(c - 32);  // Greek
+  if (c >= 0x430 && c <= 0x44F) return static_cast<char16_t>(c - 32);                // Cyrillic
+  if (c >= 0x450 && c <= 0x45F) return static_cast<char16_t>(c - 80);
+  if (c >= 0xFF41 && c <= 0xFF5A) return static_cast<char16_t>(c - 32);  // full-width Latin
+  return c;
+}
+
+}  // namespace
+
+std::u16string FoldName(std::u16string_view s) {
+  std::u16string out(s);
+  for (auto& c : out) c = UpperOf(c);
+  return out;
+}
+
+bool NamesEqual(std::u16string_view a, std::u16string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (UpperOf(a[i]) != UpperOf(b[i])) return false;
+  return true;
+}
+
+}  // namespace plat::reg

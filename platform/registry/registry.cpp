@@ -1,0 +1,551 @@
+#include "platform/registry/registry.h"
+
+#include <cstring>
+#include <mutex>
+#include <unordered_map>
+
+#include "platform/registry/reg_text.h"
+#include "platform/registry/store.h"
+
+using plat::reg::Hive;
+using plat::reg::json;
+using plat::reg::Value;
+
+namespace {
+
+struct OpenKey {
+  Hive hive = Hive::LocalMachine;
+  std::vector<std::u16string> path;
+  REGSAM access = 0;
+  bool root = false;  // a predefined key: never deleted, created on first write
+};
+
+std::mutex gHandleMutex;
+std::unordered_map<uintptr_t, OpenKey> gHandles;
+uintptr_t gNextHandle = 0x1000;
+
+constexpr uintptr_t kRootCR = 0x80000000u, kRootCU = 0x80000001u, kRootLM = 0x80000002u;
+
+REGSAM Normalize(REGSAM sam) {
+  if (sam & (MAXIMUM_ALLOWED | GENERIC_ALL)) sam |= KEY_ALL_ACCESS;
+  if (sam & (GENERIC_READ | GENERIC_EXECUTE)) sam |= KEY_READ;
+  if (sam & GENERIC_WRITE) sam |= KEY_WRITE;
+  return sam;
+}
+
+LONG Resolve(HKEY key, OpenKey& out) {
+  auto v = reinterpret_cast<uintptr_t>(key);
+  if (v == kRootCU || v == kRootLM || v == kRootCR) {
+    out.hive = v == kRootCU ? Hive::CurrentUser : Hive::LocalMachine;
+    out.path.clear();
+    if (v == kRootCR) out.path = {u"Software", u"Classes"};
+    out.access = KEY_ALL_ACCESS;
+    out.root = true;
+    return ERROR_SUCCESS;
+  }
+  std::lock_guard<std::mutex> lock(gHandleMutex);
+  auto it = gHandles.find(v);
+  if (it == gHandles.end()) return ERROR_INVALID_HANDLE;
+  out = it->second;
+  return ERROR_SUCCESS;
+}
+
+HKEY AddHandle(OpenKey key) {
+  std::lock_guard<std::mutex> lock(gHandleMutex);
+  do {
+    gNextHandle += 4;
+    if (gNextHandle >= 0x7FFFFFF0u) gNextHandle = 0x1004;
+  } while (gHandles.count(gNextHandle));
+  gHandles.emplace(gNextHandle, std::move(key));
+  return reinterpret_cast<HKEY>(gNextHandle);
+}
+
+// Splits a key path at "\"; empty elements (a doubled or leading separator) are skipped.
+std::vector<std::u16string> SplitPath(std::u16string_view sub) {
+  std::vector<std::u16string> out;
+  size_t start = 0;
+  while (start <= sub.size()) {
+    size_t end = sub.find(u'\\', start);
+    if (end == std::u16string_view::npos) end = sub.size();
+    if (end > start) out.emplace_back(sub.substr(start, end - start));
+    start = end + 1;
+  }
+  return out;
+}
+
+std::u16string Str(LPCWSTR s) { return s ? std::u16string(s) : std::u16string(); }
+std::u16string Str(LPCSTR s) { return s ? plat::reg::AnsiTo16(s) : std::u16string(); }
+
+// The node of an open key in a loaded store; null with `rc` set when the key is gone.
+const json* NodeOf(const OpenKey& key, const json& root, LONG& rc) {
+  const json* node = plat::reg::FindNode(root, key.path);
+  if (!node && key.root) {
+    static const json kEmpty = json::object();
+    node = &kEmpty;
+  }
+  rc = node ? ERROR_SUCCESS : ERROR_KEY_DELETED;
+  return node;
+}
+
+template <typename F>
+LONG Guard(F&& f) {
+  try {
+    return f();
+  } catch (const json::exception&) {
+    return ERROR_BADDB;
+  } catch (const std::bad_alloc&) {
+    return ERROR_OUTOFMEMORY;
+  } catch (const std::exception&) {
+    return ERROR_CANTREAD;
+  }
+}
+
+// Reads an open key's node: checks rights, loads the store and finds the key.
+template <typename F>
+LONG WithNode(HKEY key, REGSAM need, F&& f) {
+  return Guard([&]() -> LONG {
+    OpenKey k;
+    LONG rc = Resolve(key, k);
+    if (rc != ERROR_SUCCESS) return rc;
+    if ((k.access & need) != need) return ERROR_ACCESS_DENIED;
+    std::shared_ptr<const json> root;
+    rc = plat::reg::LoadStore(k.hive, root);
+    if (rc != ERROR_SUCCESS) return rc;
+    const json* node = NodeOf(k, *root, rc);
+    if (!node) return rc;
+    return f(k, *node);
+  });
+}
+
+// Changes an open key's node under the store lock.
+template <typename F>
+LONG ChangeNode(HKEY key, REGSAM need, F&& f) {
+  return Guard([&]() -> LONG {
+    OpenKey k;
+    LONG rc = Resolve(key, k);
+    if (rc != ERROR_SUCCESS) return rc;
+    if ((k.access & need) != need) return ERROR_ACCESS_DENIED;
+    return plat::reg::UpdateStore(k.hive, [&](json& root, bool& changed) -> LONG {
+      json* node = plat::reg::FindNode(root, k.path);
+      if (!node && k.root) {
+        bool created = false;
+        node = plat::reg::CreateNode(root, k.path, created);
+      }
+      if (!node) return ERROR_KEY_DELETED;
+      return f(*node, changed);
+    });
+  });
+}
+
+// Text in the caller's form: UTF-16 units or ANSI bytes, with the sizes counted in those units.
+struct Wide {
+  using Char = WCHAR;
+  static std::u16string Out(std::u16string_view s) { return std::u16string(s); }
+  static std::vector<BYTE> Data(const Value& v) { return v.data; }
+};
+struct Ansi {
+  using Char = CHAR;
+  static std::string Out(std::u16string_view s) { return plat::reg::Utf16ToAnsi(s); }
+  static std::vector<BYTE> Data(const Value& v) {
+    if (!plat::reg::IsStringType(v.type)) return v.data;
+    std::u16string u(v.data.size() / 2, u'\0');
+    for (size_t i = 0; i < u.size(); ++i) u[i] = static_cast<char16_t>(v.data[2 * i] | (v.data[2 * i + 1] << 8));
+    std::string a = plat::reg::Utf16ToAnsi(u);
+    return std::vector<BYTE>(a.begin(), a.end());
+  }
+};
+
+// A name into a buffer of *cch characters; *cch becomes the length without the terminator.
+template <typename C>
+LONG PutName(const std::basic_string<C>& name, C* out, LPDWORD cch) {
+  if (!out || !cch) return ERROR_INVALID_PARAMETER;
+  if (*cch < name.size() + 1) return ERROR_MORE_DATA;
+  std::memcpy(out, name.data(), name.size() * sizeof(C));
+  out[name.size()] = 0;
+  *cch = static_cast<DWORD>(name.size());
+  return ERROR_SUCCESS;
+}
+
+// Value data into a buffer of *cb bytes; a size query when `out` is null.
+LONG PutData(const std::vector<BYTE>& bytes, LPBYTE out, LPDWORD cb) {
+  if (!cb) return out ? ERROR_INVALID_PARAMETER : ERROR_SUCCESS;
+  DWORD need = static_cast<DWORD>(bytes.size());
+  if (out && *cb < need) {
+    *cb = need;
+    return ERROR_MORE_DATA;
+  }
+  if (out && need) std::memcpy(out, bytes.data(), need);
+  *cb = need;
+  return ERROR_SUCCESS;
+}
+
+LONG OpenOrCreate(HKEY key, const std::u16string& sub, REGSAM sam, bool create, PHKEY result, LPDWORD disposition) {
+  if (!result) return ERROR_INVALID_PARAMETER;
+  *result = nullptr;
+  return Guard([&]() -> LONG {
+    OpenKey parent;
+    LONG rc = Resolve(key, parent);
+    if (rc != ERROR_SUCCESS) return rc;
+    OpenKey k = parent;
+    k.root = false;
+    k.access = Normalize(sam);
+    std::vector<std::u16string> rel = SplitPath(sub);
+    if (rel.empty() && parent.root) k.root = true;
+    std::vector<std::u16string> path = parent.path;
+    path.insert(path.end(), rel.begin(), rel.end());
+    bool created = false;
+    std::shared_ptr<const json> root;
+    rc = plat::reg::LoadStore(k.hive, root);
+    if (rc != ERROR_SUCCESS) return rc;
+    const json* found = plat::reg::FindNode(*root, path);
+    if (!found && !parent.root && !plat::reg::FindNode(*root, parent.path)) return ERROR_KEY_DELETED;
+    if (!found && create) {
+      if (!(parent.access & KEY_CREATE_SUB_KEY)) return ERROR_ACCESS_DENIED;
+      rc = plat::reg::UpdateStore(k.hive, [&](json& r, bool& changed) -> LONG {
+        if (!parent.root && !plat::reg::FindNode(r, parent.path)) return ERROR_KEY_DELETED;
+        plat::reg::CreateNode(r, path, created);
+        changed = created;
+        return ERROR_SUCCESS;
+      });
+      if (rc != ERROR_SUCCESS) return rc;
+    } else if (!found && !k.root) {
+      return ERROR_FILE_NOT_FOUND;
+    }
+    if (disposition) *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
+    k.path = std::move(path);
+    *result = AddHandle(std::move(k));
+    return ERROR_SUCCESS;
+  });
+}
+
+template <typename T>
+LONG QueryValue(HKEY key, const std::u16string& name, LPDWORD reserved, LPDWORD type, LPBYTE data, LPDWORD cb) {
+  if (reserved) return ERROR_INVALID_PARAMETER;
+  return WithNode(key, KEY_QUERY_VALUE, [&](const OpenKey&, const json& node) -> LONG {
+    int i = plat::reg::FindValue(node, name);
+    if (i < 0) return ERROR_FILE_NOT_FOUND;
+    Value v = plat::reg::DecodeValue(node["values"][i]);
+    LONG rc = PutData(T::Data(v), data, cb);
+    if (type && (rc == ERROR_SUCCESS || rc == ERROR_MORE_DATA)) *type = v.type;
+    return rc;
+  });
+}
+
+LONG SetValue(HKEY key, const std::u16string& name, DWORD type, const BYTE* data, DWORD cb) {
+  if (!data && cb) return ERROR_INVALID_PARAMETER;
+  json v = plat::reg::EncodeValue(name, type, data, cb);
+  return ChangeNode(key, KEY_SET_VALUE, [&](json& node, bool& changed) -> LONG {
+    int i = plat::reg::FindValue(node, name);
+    json& values = node["values"];
+    if (i >= 0) {
+      v["name"] = values[i]["name"];  // keeps the name's first spelling
+      values[i] = std::move(v);
+    } else {
+      values.push_back(std::move(v));
+    }
+    changed = true;
+    return ERROR_SUCCESS;
+  });
+}
+
+LONG DeleteValue(HKEY key, const std::u16string& name) {
+  return ChangeNode(key, KEY_SET_VALUE, [&](json& node, bool& changed) -> LONG {
+    int i = plat::reg::FindValue(node, name);
+    if (i < 0) return ERROR_FILE_NOT_FOUND;
+    node["values"].erase(static_cast<size_t>(i));
+    changed = true;
+    return ERROR_SUCCESS;
+  });
+}
+
+LONG DeleteKey(HKEY key, const std::u16string& sub) {
+  return Guard([&]() -> LONG {
+    OpenKey k;
+    LONG rc = Resolve(key, k);
+    if (rc != ERROR_SUCCESS) return rc;
+    std::vector<std::u16string> path = k.path;
+    std::vector<std::u16string> rel = SplitPath(sub);
+    if (rel.empty() && k.root) return ERROR_ACCESS_DENIED;
+    path.insert(path.end(), rel.begin(), rel.end());
+    if (path.empty()) return ERROR_ACCESS_DENIED;
+    return plat::reg::UpdateStore(k.hive, [&](json& root, bool& changed) -> LONG {
+      std::vector<std::u16string> parentPath(path.begin(), path.end() - 1);
+      json* parent = plat::reg::FindNode(root, parentPath);
+      json* target = parent ? plat::reg::FindNode(*parent, {path.back()}) : nullptr;
+      if (!target) return !k.root && !plat::reg::FindNode(root, k.path) ? ERROR_KEY_DELETED : ERROR_FILE_NOT_FOUND;
+      if (!plat::reg::SubkeyNames(*target).empty()) return ERROR_ACCESS_DENIED;
+      json& keys = (*parent)["keys"];
+      for (auto it = keys.begin(); it != keys.end(); ++it) {
+        if (plat::reg::NamesEqual(plat::reg::Utf8To16(it.key()), path.back())) {
+          keys.erase(it);
+          break;
+        }
+      }
+      changed = true;
+      return ERROR_SUCCESS;
+    });
+  });
+}
+
+template <typename T>
+LONG EnumKey(HKEY key, DWORD index, typename T::Char* name, LPDWORD cchName, LPDWORD reserved,
+             typename T::Char* cls, LPDWORD cchClass, FILETIME* lastWrite) {
+  if (reserved) return ERROR_INVALID_PARAMETER;
+  return WithNode(key, KEY_ENUMERATE_SUB_KEYS, [&](const OpenKey&, const json& node) -> LONG {
+    std::vector<std::u16string> names = plat::reg::SubkeyNames(node);
+    if (index >= names.size()) return ERROR_NO_MORE_ITEMS;
+    LONG rc = PutName(T::Out(names[index]), name, cchName);
+    if (rc != ERROR_SUCCESS) return rc;
+    if (cls && cchClass && *cchClass) cls[0] = 0;
+    if (cchClass) *cchClass = 0;
+    if (lastWrite) *lastWrite = FILETIME{0, 0};
+    return ERROR_SUCCESS;
+  });
+}
+
+template <typename T>
+LONG EnumValue(HKEY key, DWORD index, typename T::Char* name, LPDWORD cchName, LPDWORD reserved, LPDWORD type,
+               LPBYTE data, LPDWORD cb) {
+  if (reserved) return ERROR_INVALID_PARAMETER;
+  return WithNode(key, KEY_QUERY_VALUE, [&](const OpenKey&, const json& node) -> LONG {
+    auto values = node.find("values");
+    if (values == node.end() || index >= values->size()) return ERROR_NO_MORE_ITEMS;
+    Value v = plat::reg::DecodeValue((*values)[index]);
+    LONG rc = PutName(T::Out(v.name), name, cchName);
+    if (rc != ERROR_SUCCESS) return rc;
+    rc = PutData(T::Data(v), data, cb);
+    if (type) *type = v.type;
+    return rc;
+  });
+}
+
+template <typename T>
+LONG QueryInfo(HKEY key, typename T::Char* cls, LPDWORD cchClass, LPDWORD reserved, LPDWORD subKeys,
+               LPDWORD maxSubKeyLen, LPDWORD maxClassLen, LPDWORD values, LPDWORD maxValueNameLen,
+               LPDWORD maxValueLen, LPDWORD securityDescriptor, FILETIME* lastWrite) {
+  if (reserved) return ERROR_INVALID_PARAMETER;
+  return WithNode(key, KEY_QUERY_VALUE, [&](const OpenKey&, const json& node) -> LONG {
+    std::vector<std::u16string> names = plat::reg::SubkeyNames(node);
+    DWORD maxKey = 0, maxName = 0, maxData = 0, count = 0;
+    for (const auto& n : names) maxKey = std::max<DWORD>(maxKey, static_cast<DWORD>(T::Out(n).size()));
+    if (auto vs = node.find("values"); vs != node.end()) {
+      for (const auto& j : *vs) {
+        Value v = plat::reg::DecodeValue(j);
+        maxName = std::max<DWORD>(maxName, static_cast<DWORD>(T::Out(v.name).size()));
+        maxData = std::max<DWORD>(maxData, static_cast<DWORD>(T::Data(v).size()));
+        ++count;
+      }
+    }
+    if (cls && cchClass && *cchClass) cls[0] = 0;
+    if (cchClass) *cchClass = 0;
+    if (subKeys) *subKeys = static_cast<DWORD>(names.size());
+    if (maxSubKeyLen) *maxSubKeyLen = maxKey;
+    if (maxClassLen) *maxClassLen = 0;
+    if (values) *values = count;
+    if (maxValueNameLen) *maxValueNameLen = maxName;
+    if (maxValueLen) *maxValueLen = maxData;
+    if (securityDescriptor) *securityDescriptor = 0;
+    if (lastWrite) *lastWrite = FILETIME{0, 0};
+    return ERROR_SUCCESS;
+  });
+}
+
+// String data given to RegSetValueExA, converted to the wide form the store keeps.
+std::vector<BYTE> WideData(DWORD type, const BYTE* data, DWORD cb) {
+  std::vector<BYTE> out;
+  if (!plat::reg::IsStringType(type) || !data) return std::vector<BYTE>(data, data + (data ? cb : 0));
+  std::u16string u = plat::reg::AnsiTo16(std::string_view(reinterpret_cast<const char*>(data), cb));
+  for (char16_t c : u) {
+    out.push_back(static_cast<BYTE>(c & 0xFF));
+    out.push_back(static_cast<BYTE>(c >> 8));
+  }
+  return out;
+}
+
+}  // namespace
+
+LONG RegOpenKeyExW(HKEY key, LPCWSTR subKey, DWORD, REGSAM sam, PHKEY result) {
+  return OpenOrCreate(key, Str(subKey), sam, false, result, nullptr);
+}
+LONG RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD, REGSAM sam, PHKEY result) {
+  return OpenOrCreate(key, Str(subKey), sam, false, result, nullptr);
+}
+LONG RegCreateKeyExW(HKEY key, LPCWSTR subKey, DWORD, LPWSTR, DWORD, REGSAM sam, void*, PHKEY result,
+                     LPDWORD disposition) {
+  return OpenOrCreate(key, Str(subKey), sam, true, result, disposition);
+}
+LONG RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD, LPSTR, DWORD, REGSAM sam, void*, PHKEY result,
+                     LPDWORD disposition) {
+  return OpenOrCreate(key, Str(subKey), sam, true, result, disposition);
+}
+
+LONG RegCloseKey(HKEY key) {
+  auto v = reinterpret_cast<uintptr_t>(key);
+  if (v == kRootCU || v == kRootLM || v == kRootCR) return ERROR_SUCCESS;
+  std::lock_guard<std::mutex> lock(gHandleMutex);
+  return gHandles.erase(v) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+}
+
+LONG RegQueryValueExW(HKEY key, LPCWSTR name, LPDWORD reserved, LPDWORD type, LPBYTE data, LPDWORD cbData) {
+  return QueryValue<Wide>(key, Str(name), reserved, type, data, cbData);
+}
+LONG RegQueryValueExA(HKEY key, LPCSTR name, LPDWORD reserved, LPDWORD type, LPBYTE data, LPDWORD cbData) {
+  return QueryValue<Ansi>(key, Str(name), reserved, type, data, cbData);
+}
+LONG RegSetValueExW(HKEY key, LPCWSTR name, DWORD, DWORD type, const BYTE* data, DWORD cbData) {
+  return SetValue(key, Str(name), type, data, cbData);
+}
+LONG RegSetValueExA(HKEY key, LPCSTR name, DWORD, DWORD type, const BYTE* data, DWORD cbData) {
+  if (!data && cbData) return ERROR_INVALID_PARAMETER;
+  std::vector<BYTE> wide = WideData(type, data, cbData);
+  return SetValue(key, Str(name), type, wide.data(), static_cast<DWORD>(wide.size()));
+}
+LONG RegDeleteValueW(HKEY key, LPCWSTR name) { return DeleteValue(key, Str(name)); }
+LONG RegDeleteValueA(HKEY key, LPCSTR name) { return DeleteValue(key, Str(name)); }
+LONG RegDeleteKeyW(HKEY key, LPCWSTR subKey) {
+  if (!subKey) return ERROR_INVALID_PARAMETER;
+  return DeleteKey(key, Str(subKey));
+}
+LONG RegDeleteKeyA(HKEY key, LPCSTR subKey) {
+  if (!subKey) return ERROR_INVALID_PARAMETER;
+  return DeleteKey(key, Str(subKey));
+}
+
+LONG RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, LPDWORD cchName, LPDWORD reserved, LPWSTR cls,
+                   LPDWORD cchClass, FILETIME* lastWrite) {
+  return EnumKey<Wide>(key, index, name, cchName, reserved, cls, cchClass, lastWrite);
+}
+LONG RegEnumKeyExA(HKEY key, DWORD index, LPSTR name, LPDWORD cchName, LPDWORD reserved, LPSTR cls,
+                   LPDWORD cchClass, FILETIME* lastWrite) {
+  return EnumKey<Ansi>(key, index, name, cchName, reserved, cls, cchClass, lastWrite);
+}
+LONG RegEnumValueW(HKEY key, DWORD index, LPWSTR name, LPDWORD cchName, LPDWORD reserved, LPDWORD type,
+                   LPBYTE data, LPDWORD cbData) {
+  return EnumValue<Wide>(key, index, name, cchName, reserved, type, data, cbData);
+}
+LONG RegEnumValueA(HKEY key, DWORD index, LPSTR name, LPDWORD cchName, LPDWORD reserved, LPDWORD type,
+                   LPBYTE data, LPDWORD cbData) {
+  return EnumValue<Ansi>(key, index, name, cchName, reserved, type, data, cbData);
+}
+LONG RegQueryInfoKeyW(HKEY key, LPWSTR cls, LPDWORD cchClass, LPDWORD reserved, LPDWORD subKeys,
+                      LPDWORD maxSubKeyLen, LPDWORD maxClassLen, LPDWORD values, LPDWORD maxValueNameLen,
+                      LPDWORD maxValueLen, LPDWORD securityDescriptor, FILETIME* lastWrite) {
+  return QueryInfo<Wide>(key, cls, cchClass, reserved, subKeys, maxSubKeyLen, maxClassLen, values, maxValueNameLen,
+                         maxValueLen, securityDescriptor, lastWrite);
+}
+LONG RegQueryInfoKeyA(HKEY key, LPSTR cls, LPDWORD cchClass, LPDWORD reserved, LPDWORD subKeys,
+                      LPDWORD maxSubKeyLen, LPDWORD maxClassLen, LPDWORD values, LPDWORD maxValueNameLen,
+                      LPDWORD maxValueLen, LPDWORD securityDescriptor, FILETIME* lastWrite) {
+  return QueryInfo<Ansi>(key, cls, cchClass, reserved, subKeys, maxSubKeyLen, maxClassLen, values, maxValueNameLen,
+                         maxValueLen, securityDescriptor, lastWrite);
+}
+
+namespace plat {
+
+namespace {
+
+LONG ReadRaw(HKEY root, std::u16string_view path, std::u16string_view name, DWORD& type, std::vector<BYTE>& out) {
+  HKEY k = nullptr;
+  std::u16string p(path), n(name);
+  LONG rc = RegOpenKeyExW(root, p.c_str(), 0, KEY_QUERY_VALUE, &k);
+  if (rc != ERROR_SUCCESS) return rc;
+  DWORD size = 0;
+  rc = RegQueryValueExW(k, n.c_str(), nullptr, &type, nullptr, &size);
+  while (rc == ERROR_SUCCESS || rc == ERROR_MORE_DATA) {
+    out.resize(size);
+    rc = RegQueryValueExW(k, n.c_str(), nullptr, &type, out.empty() ? nullptr : out.data(), &size);
+    if (rc == ERROR_SUCCESS) {
+      out.resize(size);
+      break;
+    }
+  }
+  RegCloseKey(k);
+  return rc;
+}
+
+LONG WriteRaw(HKEY root, std::u16string_view path, std::u16string_view name, DWORD type, const void* data,
+              size_t size) {
+  HKEY k = nullptr;
+  std::u16string p(path), n(name);
+  LONG rc = RegCreateKeyExW(root, p.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr, &k,
+                            nullptr);
+  if (rc != ERROR_SUCCESS) return rc;
+  rc = RegSetValueExW(k, n.c_str(), 0, type, static_cast<const BYTE*>(data), static_cast<DWORD>(size));
+  RegCloseKey(k);
+  return rc;
+}
+
+}  // namespace
+
+std::optional<std::u16string> RegReadString(HKEY root, std::u16string_view path, std::u16string_view name) {
+  DWORD type = 0;
+  std::vector<BYTE> b;
+  if (ReadRaw(root, path, name, type, b) != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ))
+    return std::nullopt;
+  std::u16string s(b.size() / 2, u'\0');
+  for (size_t i = 0; i < s.size(); ++i) s[i] = static_cast<char16_t>(b[2 * i] | (b[2 * i + 1] << 8));
+  if (size_t end = s.find(u'\0'); end != std::u16string::npos) s.resize(end);
+  return s;
+}
+
+std::optional<DWORD> RegReadDword(HKEY root, std::u16string_view path, std::u16string_view name) {
+  DWORD type = 0;
+  std::vector<BYTE> b;
+  if (ReadRaw(root, path, name, type, b) != ERROR_SUCCESS || type != REG_DWORD || b.size() != 4)
+    return std::nullopt;
+  return static_cast<DWORD>(b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<DWORD>(b[3]) << 24));
+}
+
+std::optional<std::vector<BYTE>> RegReadBinary(HKEY root, std::u16string_view path, std::u16string_view name,
+                                               DWORD* type) {
+  DWORD t = 0;
+  std::vector<BYTE> b;
+  if (ReadRaw(root, path, name, t, b) != ERROR_SUCCESS) return std::nullopt;
+  if (type) *type = t;
+  return b;
+}
+
+LONG RegWriteString(HKEY root, std::u16string_view path, std::u16string_view name, std::u16string_view value,
+                    DWORD type) {
+  std::u16string s(value);
+  return WriteRaw(root, path, name, type, s.c_str(), (s.size() + 1) * sizeof(char16_t));
+}
+
+LONG RegWriteDword(HKEY root, std::u16string_view path, std::u16string_view name, DWORD value) {
+  BYTE b[4] = {static_cast<BYTE>(value), static_cast<BYTE>(value >> 8), static_cast<BYTE>(value >> 16),
+               static_cast<BYTE>(value >> 24)};
+  return WriteRaw(root, path, name, REG_DWORD, b, 4);
+}
+
+LONG RegWriteBinary(HKEY root, std::u16string_view path, std::u16string_view name, const void* data, size_t size,
+                    DWORD type) {
+  return WriteRaw(root, path, name, type, data, size);
+}
+
+LONG RegDeleteTree(HKEY root, std::u16string_view path) {
+  HKEY k = nullptr;
+  std::u16string p(path);
+  LONG rc = RegOpenKeyExW(root, p.c_str(), 0, KEY_READ, &k);
+  if (rc != ERROR_SUCCESS) return rc;
+  std::vector<std::u16string> subs;
+  for (DWORD i = 0;; ++i) {
+    std::vector<WCHAR> name(256);
+    DWORD cch = static_cast<DWORD>(name.size());
+    LONG e = RegEnumKeyExW(k, i, name.data(), &cch, nullptr, nullptr, nullptr, nullptr);
+    if (e == ERROR_MORE_DATA) {
+      name.resize(16384);
+      cch = static_cast<DWORD>(name.size());
+      e = RegEnumKeyExW(k, i, name.data(), &cch, nullptr, nullptr, nullptr, nullptr);
+    }
+    if (e != ERROR_SUCCESS) break;
+    subs.emplace_back(name.data(), cch);
+  }
+  RegCloseKey(k);
+  for (const auto& s : subs) {
+    rc = RegDeleteTree(root, p + u"\\" + s);
+    if (rc != ERROR_SUCCESS) return rc;
+  }
+  return RegDeleteKeyW(root, p.c_str());
+}
+
+}  // namespace plat

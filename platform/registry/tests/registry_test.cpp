@@ -1,0 +1,278 @@
+#include "platform/registry/registry.h"
+
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstring>
+#include <fstream>
+
+#include "platform/testing/fixture.h"
+
+extern char** environ;
+
+namespace {
+
+using plat::testing::MachineFixture;
+
+std::vector<BYTE> Bytes(std::u16string_view s) {
+  std::vector<BYTE> b;
+  for (char16_t c : s) {
+    b.push_back(static_cast<BYTE>(c & 0xFF));
+    b.push_back(static_cast<BYTE>(c >> 8));
+  }
+  return b;
+}
+
+class RegistryTest : public ::testing::Test {
+ protected:
+  HKEY Create(HKEY root, const char16_t* path, REGSAM sam = KEY_ALL_ACCESS) {
+    HKEY k = nullptr;
+    EXPECT_EQ(RegCreateKeyExW(root, path, 0, nullptr, 0, sam, nullptr, &k, nullptr), ERROR_SUCCESS);
+    return k;
+  }
+  std::vector<BYTE> QueryW(HKEY k, const char16_t* name, DWORD* type = nullptr) {
+    DWORD size = 0;
+    EXPECT_EQ(RegQueryValueExW(k, name, nullptr, type, nullptr, &size), ERROR_SUCCESS);
+    std::vector<BYTE> b(size);
+    EXPECT_EQ(RegQueryValueExW(k, name, nullptr, type, b.data(), &size), ERROR_SUCCESS);
+    return b;
+  }
+  MachineFixture machine_;
+};
+
+TEST_F(RegistryTest, WideValuesRoundTrip) {
+  struct Case {
+    DWORD type;
+    std::vector<BYTE> in, out;  // out empty: same as in
+  };
+  const Case cases[] = {
+      {REG_SZ, Bytes(std::u16string_view(u"h\u00e9llo \u65e5\u672c\0", 9)), {}},
+      {REG_SZ, Bytes(std::u16string_view(u"no terminator")), Bytes(std::u16string_view(u"no terminator\0", 14))},
+      {REG_SZ, {}, {0, 0}},
+      {REG_EXPAND_SZ, Bytes(std::u16string_view(u"%TEMP%\\x\0", 9)), {}},
+      {REG_SZ, Bytes(std::u16string_view(u"a\0b\0", 4)), {}},  // bytes after the terminator are kept
+      {REG_SZ, {0x41, 0x00, 0x42}, {}},                         // odd size
+      {REG_MULTI_SZ, Bytes(std::u16string_view(u"one\0two\0\0", 9)), {}},
+      {REG_MULTI_SZ, Bytes(std::u16string_view(u"\0\0", 2)), {}},
+      {REG_DWORD, {1, 2, 3, 4}, {}},
+      {REG_DWORD, {1, 2, 3}, {}},
+      {REG_BINARY, {0, 0xFF, 0x10, 0x80}, {}},
+      {REG_BINARY, {}, {}},
+      {REG_NONE, {9, 8, 7}, {}},
+      {REG_QWORD, {1, 2, 3, 4, 5, 6, 7, 8}, {}},
+  };
+  HKEY k = Create(HKEY_CURRENT_USER, u"Software\\lmd3\\types");
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    std::u16string name = u"v" + std::u16string(1, static_cast<char16_t>(u'a' + i));
+    ASSERT_EQ(RegSetValueExW(k, name.c_str(), 0, c.type, c.in.data(), static_cast<DWORD>(c.in.size())),
+              ERROR_SUCCESS);
+    DWORD type = 99;
+    EXPECT_EQ(QueryW(k, name.c_str(), &type), c.out.empty() ? c.in : c.out)
+        << "case " << i;
+    EXPECT_EQ(type, c.type) << "case " << i;
+  }
+  RegCloseKey(k);
+}
+
+TEST_F(RegistryTest, StoreIsReadableJson) {
+  machine_.SetRegistryString(HKEY_LOCAL_MACHINE, "Software\\Vendor", "Text", "x\xc3\xa9")
+      .SetRegistryDword(HKEY_LOCAL_MACHINE, "Software\\Vendor", "Count", 7)
+      .SetRegistryValue(HKEY_LOCAL_MACHINE, "Software\\Vendor", "Blob", REG_BINARY, {0xAB, 0x01});
+  auto j = plat::ReadJsonFile(machine_.folder() / "registry" / "HKLM.json");
+  const auto& values = j["keys"]["Software"]["keys"]["Vendor"]["values"];
+  ASSERT_EQ(values.size(), 3u);
+  EXPECT_EQ(values[0], (nlohmann::json{{"name", "Text"}, {"type", "REG_SZ"}, {"data", "x\xc3\xa9"}}));
+  EXPECT_EQ(values[1]["data"], 7);
+  EXPECT_EQ(values[2]["data"], "ab01");
+}
+
+TEST_F(RegistryTest, NamesAreCaseInsensitiveAndKeepTheirCase) {
+  HKEY k = Create(HKEY_CURRENT_USER, u"Software\\MixedCase");
+  DWORD v = 5;
+  ASSERT_EQ(RegSetValueExW(k, u"ValueName", 0, REG_DWORD, reinterpret_cast<BYTE*>(&v), 4), ERROR_SUCCESS);
+  v = 6;
+  ASSERT_EQ(RegSetValueExW(k, u"VALUENAME", 0, REG_DWORD, reinterpret_cast<BYTE*>(&v), 4), ERROR_SUCCESS);
+  RegCloseKey(k);
+
+  HKEY again = nullptr;
+  DWORD disposition = 0;
+  ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, u"SOFTWARE\\mixedcase", 0, nullptr, 0, KEY_READ, nullptr, &again,
+                            &disposition),
+            ERROR_SUCCESS);
+  EXPECT_EQ(disposition, REG_OPENED_EXISTING_KEY);
+  EXPECT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, u"software\\MIXEDCASE", u"valuename"), 6u);
+  WCHAR name[32];
+  DWORD cch = 32;
+  ASSERT_EQ(RegEnumValueW(again, 0, name, &cch, nullptr, nullptr, nullptr, nullptr), ERROR_SUCCESS);
+  EXPECT_EQ(std::u16string(name, cch), u"ValueName");
+  EXPECT_EQ(RegEnumValueW(again, 1, name, &cch, nullptr, nullptr, nullptr, nullptr), ERROR_NO_MORE_ITEMS);
+  RegCloseKey(again);
+
+  HKEY root = nullptr;
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software", 0, KEY_READ, &root), ERROR_SUCCESS);
+  cch = 32;
+  ASSERT_EQ(RegEnumKeyExW(root, 0, name, &cch, nullptr, nullptr, nullptr, nullptr), ERROR_SUCCESS);
+  EXPECT_EQ(std::u16string(name, cch), u"MixedCase");
+  RegCloseKey(root);
+}
+
+TEST_F(RegistryTest, DoubledSeparatorsAddressTheSameKey) {
+  machine_.SetRegistryString(HKEY_CURRENT_USER, "Software\\lmd3", "log", "1");
+  EXPECT_EQ(plat::RegReadString(HKEY_CURRENT_USER, u"Software\\\\lmd3", u"log"), u"1");
+}
+
+TEST_F(RegistryTest, EnumerationOrder) {
+  HKEY k = Create(HKEY_LOCAL_MACHINE, u"Software\\Order");
+  for (const char16_t* sub : {u"b", u"C", u"a"}) RegCloseKey(Create(k, sub));
+  for (const char16_t* v : {u"zeta", u"alpha", u"Mid"}) ASSERT_EQ(RegSetValueExW(k, v, 0, REG_BINARY, nullptr, 0), 0);
+  std::vector<std::u16string> keys, values;
+  WCHAR name[16];
+  DWORD cch;
+  DWORD i = 0;
+  LONG rc;
+  for (; (rc = RegEnumKeyExW(k, i, name, &(cch = 16), nullptr, nullptr, nullptr, nullptr)) == 0; ++i)
+    keys.emplace_back(name, cch);
+  EXPECT_EQ(rc, ERROR_NO_MORE_ITEMS);
+  for (i = 0; (rc = RegEnumValueW(k, i, name, &(cch = 16), nullptr, nullptr, nullptr, nullptr)) == 0; ++i)
+    values.emplace_back(name, cch);
+  EXPECT_EQ(rc, ERROR_NO_MORE_ITEMS);
+  EXPECT_EQ(keys, (std::vector<std::u16string>{u"a", u"b", u"C"}));
+  EXPECT_EQ(values, (std::vector<std::u16string>{u"zeta", u"alpha", u"Mid"}));
+
+  DWORD subKeys = 0, maxSub = 0, nValues = 0, maxName = 0, maxData = 9;
+  ASSERT_EQ(RegQueryInfoKeyW(k, nullptr, nullptr, nullptr, &subKeys, &maxSub, nullptr, &nValues, &maxName, &maxData,
+                             nullptr, nullptr),
+            ERROR_SUCCESS);
+  EXPECT_EQ(subKeys, 3u);
+  EXPECT_EQ(maxSub, 1u);
+  EXPECT_EQ(nValues, 3u);
+  EXPECT_EQ(maxName, 5u);
+  EXPECT_EQ(maxData, 0u);
+  RegCloseKey(k);
+}
+
+TEST_F(RegistryTest, BufferSizes) {
+  HKEY k = Create(HKEY_CURRENT_USER, u"Software\\Sizes");
+  const char16_t text[] = u"twelve chars";
+  ASSERT_EQ(RegSetValueExW(k, u"t", 0, REG_SZ, reinterpret_cast<const BYTE*>(text), sizeof text), ERROR_SUCCESS);
+  BYTE buf[64];
+  DWORD size = 10, type = 0;
+  EXPECT_EQ(RegQueryValueExW(k, u"t", nullptr, &type, buf, &size), ERROR_MORE_DATA);
+  EXPECT_EQ(size, sizeof text);
+  EXPECT_EQ(type, REG_SZ);
+  size = 0;
+  EXPECT_EQ(RegQueryValueExW(k, u"t", nullptr, nullptr, nullptr, &size), ERROR_SUCCESS);
+  EXPECT_EQ(size, sizeof text);
+  EXPECT_EQ(RegQueryValueExW(k, u"t", nullptr, nullptr, nullptr, nullptr), ERROR_SUCCESS);
+  EXPECT_EQ(RegQueryValueExW(k, u"t", nullptr, nullptr, buf, nullptr), ERROR_INVALID_PARAMETER);
+  size = sizeof text;
+  EXPECT_EQ(RegQueryValueExW(k, u"t", nullptr, nullptr, buf, &size), ERROR_SUCCESS);
+  EXPECT_EQ(std::memcmp(buf, text, sizeof text), 0);
+
+  WCHAR name[2];
+  DWORD cch = 1;  // no room for "t" and its terminator
+  size = sizeof buf;
+  EXPECT_EQ(RegEnumValueW(k, 0, name, &cch, nullptr, nullptr, buf, &size), ERROR_MORE_DATA);
+  cch = 2;
+  size = 4;
+  EXPECT_EQ(RegEnumValueW(k, 0, name, &cch, nullptr, nullptr, buf, &size), ERROR_MORE_DATA);
+  EXPECT_EQ(size, sizeof text);
+  EXPECT_EQ(cch, 1u);
+  RegCloseKey(k);
+}
+
+TEST_F(RegistryTest, Errors) {
+  HKEY k = nullptr;
+  EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\Missing", 0, KEY_READ, &k), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(k, nullptr);
+  HKEY bogus = reinterpret_cast<HKEY>(static_cast<uintptr_t>(0x12345));
+  EXPECT_EQ(RegOpenKeyExW(bogus, u"x", 0, KEY_READ, &k), ERROR_INVALID_HANDLE);
+  EXPECT_EQ(RegQueryValueExW(bogus, u"x", nullptr, nullptr, nullptr, nullptr), ERROR_INVALID_HANDLE);
+  EXPECT_EQ(RegQueryValueExW(nullptr, u"x", nullptr, nullptr, nullptr, nullptr), ERROR_INVALID_HANDLE);
+  EXPECT_EQ(RegCloseKey(bogus), ERROR_INVALID_HANDLE);
+
+  HKEY w = Create(HKEY_CURRENT_USER, u"Software\\Errors");
+  ASSERT_EQ(RegCloseKey(w), ERROR_SUCCESS);
+  EXPECT_EQ(RegCloseKey(w), ERROR_INVALID_HANDLE);
+  EXPECT_EQ(RegSetValueExW(w, u"x", 0, REG_BINARY, nullptr, 0), ERROR_INVALID_HANDLE);
+
+  HKEY r = nullptr;
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\Errors", 0, KEY_READ, &r), ERROR_SUCCESS);
+  EXPECT_EQ(RegSetValueExW(r, u"x", 0, REG_BINARY, nullptr, 0), ERROR_ACCESS_DENIED);
+  EXPECT_EQ(RegDeleteValueW(r, u"x"), ERROR_ACCESS_DENIED);
+  EXPECT_EQ(RegCreateKeyExW(r, u"sub", 0, nullptr, 0, KEY_READ, nullptr, &k, nullptr), ERROR_ACCESS_DENIED);
+  EXPECT_EQ(RegQueryValueExW(r, u"x", nullptr, nullptr, nullptr, nullptr), ERROR_FILE_NOT_FOUND);
+  RegCloseKey(r);
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\Errors", 0, KEY_SET_VALUE, &w), ERROR_SUCCESS);
+  EXPECT_EQ(RegQueryValueExW(w, u"x", nullptr, nullptr, nullptr, nullptr), ERROR_ACCESS_DENIED);
+  EXPECT_EQ(RegDeleteValueW(w, u"x"), ERROR_FILE_NOT_FOUND);
+  RegCloseKey(w);
+}
+
+TEST_F(RegistryTest, DeleteKeys) {
+  HKEY parent = Create(HKEY_LOCAL_MACHINE, u"Software\\Del");
+  HKEY child = Create(parent, u"Child");
+  RegCloseKey(Create(child, u"Grandchild"));
+  EXPECT_EQ(RegDeleteKeyW(parent, u"Child"), ERROR_ACCESS_DENIED);  // has a subkey
+  EXPECT_EQ(RegDeleteKeyW(parent, u"Nope"), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(RegDeleteKeyW(HKEY_LOCAL_MACHINE, u""), ERROR_ACCESS_DENIED);
+  EXPECT_EQ(RegDeleteKeyW(child, u"GRANDCHILD"), ERROR_SUCCESS);
+  EXPECT_EQ(RegDeleteKeyW(parent, u"child"), ERROR_SUCCESS);
+
+  // The open handle now answers "deleted", whatever is asked.
+  DWORD n = 0;
+  EXPECT_EQ(RegQueryValueExW(child, u"x", nullptr, nullptr, nullptr, &n), ERROR_KEY_DELETED);
+  EXPECT_EQ(RegSetValueExW(child, u"x", 0, REG_DWORD, reinterpret_cast<BYTE*>(&n), 4), ERROR_KEY_DELETED);
+  WCHAR name[8];
+  DWORD cch = 8;
+  EXPECT_EQ(RegEnumKeyExW(child, 0, name, &cch, nullptr, nullptr, nullptr, nullptr), ERROR_KEY_DELETED);
+  HKEY k = nullptr;
+  EXPECT_EQ(RegCreateKeyExW(child, u"again", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, nullptr),
+            ERROR_KEY_DELETED);
+  EXPECT_EQ(RegCloseKey(child), ERROR_SUCCESS);
+
+  ASSERT_EQ(plat::RegWriteDword(HKEY_LOCAL_MACHINE, u"Software\\Del\\a\\b\\c", u"v", 1), ERROR_SUCCESS);
+  EXPECT_EQ(plat::RegDeleteTree(HKEY_LOCAL_MACHINE, u"Software\\Del\\a"), ERROR_SUCCESS);
+  EXPECT_EQ(RegOpenKeyExW(parent, u"a", 0, KEY_READ, &k), ERROR_FILE_NOT_FOUND);
+  RegCloseKey(parent);
+}
+
+TEST_F(RegistryTest, CorruptStoreIsReportedAndKept) {
+  plat::EnsurePrivateFolder(machine_.folder() / "registry");
+  std::ofstream(machine_.folder() / "registry" / "HKCU.json") << "{ not json";
+  HKEY k = nullptr;
+  EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software", 0, KEY_READ, &k), ERROR_BADDB);
+  EXPECT_EQ(plat::RegWriteDword(HKEY_CURRENT_USER, u"Software", u"v", 1), ERROR_BADDB);
+  std::ifstream in(machine_.folder() / "registry" / "HKCU.json");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "{ not json");
+}
+
+TEST_F(RegistryTest, ClassesRootIsMachineSoftwareClasses) {
+  HKEY k = Create(HKEY_CLASSES_ROOT, u".lmd");
+  RegCloseKey(k);
+  HKEY m = nullptr;
+  EXPECT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"Software\\Classes\\.lmd", 0, KEY_READ, &m), ERROR_SUCCESS);
+  RegCloseKey(m);
+}
+
+// The child reads "fromParent" and answers with "fromChild"; the store is shared through the machine folder.
+TEST_F(RegistryTest, AnotherProcessSeesChangesAtOnce) {
+  machine_.SetRegistryString(HKEY_CURRENT_USER, "Software\\lmd3\\xproc", "fromParent", "hello");
+  std::string exe = std::string(LMD_BIN_DIR) + "/registry_test_child";
+  std::vector<std::string> args = {exe, "Software\\lmd3\\xproc"};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  ASSERT_EQ(posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), environ), 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(plat::RegReadString(HKEY_CURRENT_USER, u"Software\\lmd3\\xproc", u"fromChild"), u"seen hello");
+}
+
+}  // namespace
