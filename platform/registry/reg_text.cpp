@@ -1,11 +1,9 @@
 #include "platform/registry/reg_text.h"
 
-#include <iconv.h>
-
-#include <cerrno>
 #include <string>
 
-#include "platform/machine/machine.h"
+#include "platform/text/codepage.h"
+#include "platform/text/text.h"
 
 namespace plat::reg {
 
@@ -113,73 +111,16 @@ std::string Utf16To8(std::u16string_view in) {
   return out;
 }
 
-namespace {
+std::u16string AnsiTo16(std::string_view in) { return plat::AnsiToUtf16(in); }
 
-std::string CodePageName() {
-  UINT cp = GetMachineInfo().ansiCodePage;
-  if (cp == 932) return "CP932";
-  if (cp == 65001) return "UTF-8";
-  return "CP" + std::to_string(cp);
-}
-
-// Converts with iconv; characters the target cannot hold become '?' (or U+FFFD towards UTF-16).
-std::string Convert(const std::string& to, const std::string& from, const char* data, size_t size,
-                    const char* replacement, size_t replacementSize, size_t unit) {
-  std::string out;
-  iconv_t cd = ::iconv_open(to.c_str(), from.c_str());
-  if (cd == reinterpret_cast<iconv_t>(-1)) return out;
-  char* in = const_cast<char*>(data);
-  size_t inLeft = size;
-  std::string buf(size * 4 + 16, '\0');
-  while (inLeft > 0) {
-    char* o = buf.data();
-    size_t oLeft = buf.size();
-    size_t r = ::iconv(cd, &in, &inLeft, &o, &oLeft);
-    out.append(buf.data(), buf.size() - oLeft);
-    if (r == static_cast<size_t>(-1)) {
-      if (errno == E2BIG) continue;
-      // Invalid or incomplete input: replace one unit and go on.
-      out.append(replacement, replacementSize);
-      size_t skip = inLeft < unit ? inLeft : unit;
-      in += skip;
-      inLeft -= skip;
-      ::iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    }
-  }
-  ::iconv_close(cd);
-  return out;
-}
-
-}  // namespace
-
-std::u16string AnsiTo16(std::string_view in) {
-  static const char kRepl[] = {'\xFD', '\xFF'};
-  std::string bytes = Convert("UTF-16LE", CodePageName(), in.data(), in.size(), kRepl, 2, 1);
-  std::u16string out(bytes.size() / 2, u'\0');
-  for (size_t i = 0; i < out.size(); ++i)
-    out[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
-                                   (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
-  return out;
-}
-
-std::string Utf16ToAnsi(std::u16string_view in) {
-  std::string bytes(in.size() * 2, '\0');
-  for (size_t i = 0; i < in.size(); ++i) {
-    bytes[2 * i] = static_cast<char>(in[i] & 0xFF);
-    bytes[2 * i + 1] = static_cast<char>(in[i] >> 8);
-  }
-  return Convert(CodePageName(), "UTF-16LE", bytes.data(), bytes.size(), "?", 1, 2);
-}
+std::string Utf16ToAnsi(std::u16string_view in) { return plat::Utf16ToAnsi(in); }
 
 size_t AnsiCutPoint(std::string_view s, size_t maxBytes) {
   if (maxBytes >= s.size()) return s.size();
-  if (GetMachineInfo().ansiCodePage != 932) return maxBytes;
   // Walk whole characters; a lead byte whose trail falls past the cut is left out.
   size_t i = 0;
   while (i < maxBytes) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    bool lead = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-    size_t n = lead ? 2 : 1;
+    size_t n = IsDBCSLeadByte(static_cast<BYTE>(s[i])) ? 2 : 1;
     if (i + n > maxBytes) break;
     i += n;
   }

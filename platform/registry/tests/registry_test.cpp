@@ -76,6 +76,65 @@ TEST_F(RegistryTest, WideValuesRoundTrip) {
   RegCloseKey(k);
 }
 
+// Code page 932 text through the ANSI forms; the store keeps it as Unicode.
+TEST_F(RegistryTest, AnsiValuesRoundTrip) {
+  HKEY k = nullptr;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\\x93\xfa\x96\x7b", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                            &k, nullptr),
+            ERROR_SUCCESS);
+  struct Case {
+    DWORD type;
+    std::string ansi;
+    std::u16string wide;  // as the wide forms read it back; empty: binary, unchanged
+  };
+  const Case cases[] = {
+      {REG_SZ, std::string("\x93\xfa\x96\x7b\0", 5), std::u16string(u"\u65e5\u672c\0", 3)},
+      {REG_SZ, "abc", std::u16string(u"abc\0", 4)},
+      {REG_EXPAND_SZ, std::string("%X%\0", 4), std::u16string(u"%X%\0", 4)},
+      {REG_MULTI_SZ, std::string("a\0\x93\xfa\0\0", 6), std::u16string(u"a\0\u65e5\0\0", 5)},
+      {REG_BINARY, std::string("\x93\xfa\0\x01", 4), u""},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    std::string name = "\x96\x7b" + std::to_string(i);
+    ASSERT_EQ(RegSetValueExA(k, name.c_str(), 0, c.type, reinterpret_cast<const BYTE*>(c.ansi.data()),
+                             static_cast<DWORD>(c.ansi.size())),
+              ERROR_SUCCESS);
+    std::u16string wname = u"\u672c" + std::u16string(1, static_cast<char16_t>(u'0' + i));
+    std::vector<BYTE> wide = QueryW(k, wname.c_str());
+    EXPECT_EQ(wide, c.wide.empty() ? std::vector<BYTE>(c.ansi.begin(), c.ansi.end()) : Bytes(c.wide)) << i;
+
+    std::string want = c.ansi;
+    if (c.type == REG_SZ && want.back() != '\0') want.push_back('\0');
+    DWORD size = 0, type = 0;
+    ASSERT_EQ(RegQueryValueExA(k, name.c_str(), nullptr, &type, nullptr, &size), ERROR_SUCCESS);
+    EXPECT_EQ(size, want.size()) << i;
+    std::string got(size, '#');
+    ASSERT_EQ(RegQueryValueExA(k, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(got.data()), &size), 0);
+    EXPECT_EQ(got, want) << i;
+    EXPECT_EQ(type, c.type);
+  }
+  char name[8];
+  DWORD cch = sizeof name, maxName = 0, maxData = 0;
+  ASSERT_EQ(RegEnumValueA(k, 0, name, &cch, nullptr, nullptr, nullptr, nullptr), ERROR_SUCCESS);
+  EXPECT_EQ(std::string(name, cch), "\x96\x7b" "0");
+  cch = 3;  // the name needs 3 bytes and its terminator
+  EXPECT_EQ(RegEnumValueA(k, 0, name, &cch, nullptr, nullptr, nullptr, nullptr), ERROR_MORE_DATA);
+  ASSERT_EQ(RegQueryInfoKeyA(k, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &maxName, &maxData,
+                             nullptr, nullptr),
+            ERROR_SUCCESS);
+  EXPECT_EQ(maxName, 3u);
+  EXPECT_EQ(maxData, 6u);
+  RegCloseKey(k);
+
+  HKEY sw = nullptr;
+  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "software", 0, KEY_READ, &sw), ERROR_SUCCESS);
+  cch = sizeof name;
+  ASSERT_EQ(RegEnumKeyExA(sw, 0, name, &cch, nullptr, nullptr, nullptr, nullptr), ERROR_SUCCESS);
+  EXPECT_EQ(std::string(name, cch), "\x93\xfa\x96\x7b");
+  RegCloseKey(sw);
+}
+
 TEST_F(RegistryTest, StoreIsReadableJson) {
   machine_.SetRegistryString(HKEY_LOCAL_MACHINE, "Software\\Vendor", "Text", "x\xc3\xa9")
       .SetRegistryDword(HKEY_LOCAL_MACHINE, "Software\\Vendor", "Count", 7)
