@@ -1,0 +1,54 @@
+// Graphics path: figures of lines and cubic Beziers as points with point types.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include <cairo.h>
+
+#include "printprog/render/uGpTypes.h"
+
+enum FillMode { FillModeAlternate = 0, FillModeWinding = 1 };
+
+enum PathPointType : uint8_t {
+  PathPointTypeStart = 0,
+  PathPointTypeLine = 1,
+  PathPointTypeBezier = 3,
+  PathPointTypePathTypeMask = 0x07,
+  PathPointTypeCloseSubpath = 0x80,
+};
+
+class TGpPath {
+ public:
+  explicit TGpPath(FillMode mode = FillModeAlternate) : fillMode_(mode) {}
+
+  FillMode GetFillMode() const { return fillMode_; }
+  void SetFillMode(FillMode mode) { fillMode_ = mode; }
+
+  void StartFigure() { newFigure_ = true; }
+  void CloseFigure();
+  void AddLine(float x1, float y1, float x2, float y2);
+  void AddLines(const std::vector<TPointF>& pts);
+  void AddBezier(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4);
+  // Appends the figures of other; with connect, its first figure continues the current one.
+  void AddPath(const TGpPath& other, bool connect);
+  void Reset();
+
+  size_t GetPointCount() const { return points_.size(); }
+  const std::vector<TPointF>& points() const { return points_; }
+  const std::vector<uint8_t>& types() const { return types_; }
+  TRectF GetBounds() const;
+
+  // Replays the figures as the current path of cr (its fill rule set from the fill mode).
+  void toCairo(cairo_t* cr) const;
+
+ private:
+  // Starts a figure at (x, y) unless the open figure already ends there.
+  void moveOrJoin(float x, float y);
+
+  FillMode fillMode_;
+  std::vector<TPointF> points_;
+  std::vector<uint8_t> types_;
+  bool newFigure_ = true;
+};
