@@ -20,6 +20,10 @@ class MachineFixture {
 
   const std::filesystem::path& folder() const { return folder_; }
   MachineFixture& SetMachine(const MachineInfo& info);
+  // A file under the machine folder with its version resource ("<file>.version.json", see
+  // platform/win/version.h); the product version defaults to the file version.
+  MachineFixture& AddDriverFile(const std::string& relativePath, const std::string& fileVersion,
+                                const std::string& productVersion = "");
 
   // Registry values (key paths and names in UTF-8, "\\" between key path elements); the key is created.
   // These throw std::runtime_error when the registry refuses.
