@@ -1,0 +1,65 @@
+#include "platform/ui/backend.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <mutex>
+
+#include "platform/ui/headless.h"
+
+namespace plat::ui {
+
+namespace {
+
+struct State {
+  std::mutex mu;
+  std::unique_ptr<Backend> current;
+  std::map<BackendKind, BackendFactory> factories;
+};
+
+State& S() {
+  static State s;
+  return s;
+}
+
+bool Set(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v;
+}
+
+}  // namespace
+
+BackendKind ChooseBackend() {
+  if (const char* ui = std::getenv("LMD_UI")) {
+    if (std::strcmp(ui, "headless") == 0) return BackendKind::Headless;
+    if (std::strcmp(ui, "gtk") == 0) return BackendKind::Gtk;
+  }
+  return Set("DISPLAY") || Set("WAYLAND_DISPLAY") ? BackendKind::Gtk : BackendKind::Headless;
+}
+
+const char* BackendName(BackendKind kind) { return kind == BackendKind::Gtk ? "gtk" : "headless"; }
+
+Backend& CurrentBackend() {
+  State& s = S();
+  std::lock_guard<std::mutex> lock(s.mu);
+  if (!s.current) {
+    auto f = s.factories.find(ChooseBackend());
+    if (f != s.factories.end() && f->second) s.current = f->second();
+    if (!s.current) s.current = std::make_unique<HeadlessBackend>();
+  }
+  return *s.current;
+}
+
+void RegisterBackendFactory(BackendKind kind, BackendFactory factory) {
+  State& s = S();
+  std::lock_guard<std::mutex> lock(s.mu);
+  s.factories[kind] = factory;
+}
+
+void ResetBackend() {
+  State& s = S();
+  std::lock_guard<std::mutex> lock(s.mu);
+  s.current.reset();
+}
+
+}  // namespace plat::ui

@@ -1,0 +1,86 @@
+// The window backend of programs with windows: GTK when a display is present, else headless (scripted).
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/win/types.h"
+
+// Message box styles.
+inline constexpr UINT MB_OK = 0x00000000;
+inline constexpr UINT MB_OKCANCEL = 0x00000001;
+inline constexpr UINT MB_ABORTRETRYIGNORE = 0x00000002;
+inline constexpr UINT MB_YESNOCANCEL = 0x00000003;
+inline constexpr UINT MB_YESNO = 0x00000004;
+inline constexpr UINT MB_RETRYCANCEL = 0x00000005;
+inline constexpr UINT MB_TYPEMASK = 0x0000000F;
+inline constexpr UINT MB_ICONHAND = 0x00000010;
+inline constexpr UINT MB_ICONERROR = MB_ICONHAND;
+inline constexpr UINT MB_ICONQUESTION = 0x00000020;
+inline constexpr UINT MB_ICONEXCLAMATION = 0x00000030;
+inline constexpr UINT MB_ICONWARNING = MB_ICONEXCLAMATION;
+inline constexpr UINT MB_ICONASTERISK = 0x00000040;
+inline constexpr UINT MB_ICONINFORMATION = MB_ICONASTERISK;
+inline constexpr UINT MB_ICONMASK = 0x000000F0;
+inline constexpr UINT MB_DEFBUTTON1 = 0x00000000;
+inline constexpr UINT MB_DEFBUTTON2 = 0x00000100;
+inline constexpr UINT MB_DEFBUTTON3 = 0x00000200;
+inline constexpr UINT MB_DEFMASK = 0x00000F00;
+
+namespace plat::ui {
+
+// Dialog results (as IDOK, IDCANCEL, ... of the window system).
+inline constexpr int kIdOk = 1;
+inline constexpr int kIdCancel = 2;
+inline constexpr int kIdAbort = 3;
+inline constexpr int kIdRetry = 4;
+inline constexpr int kIdIgnore = 5;
+inline constexpr int kIdYes = 6;
+inline constexpr int kIdNo = 7;
+
+enum class BackendKind { Headless, Gtk };
+
+// LMD_UI=headless or LMD_UI=gtk decide; otherwise GTK when DISPLAY or WAYLAND_DISPLAY is set, else headless.
+BackendKind ChooseBackend();
+const char* BackendName(BackendKind kind);
+
+// What a control looks like, for the transcript and the tests.
+struct ControlState {
+  std::string name;
+  bool enabled = true;
+  bool visible = true;
+  std::u16string text;
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  virtual BackendKind kind() const = 0;
+
+  // Shows a message box and waits until it is closed; answers the chosen button (kIdOk, kIdYes, ...).
+  virtual int MessageBox(std::u16string_view text, std::u16string_view caption, UINT style) = 0;
+  // Open-file dialog; `filter` is "Description|*.ext|..." as the caller gives it. Nullopt when cancelled.
+  virtual std::optional<std::u16string> OpenFileDialog(std::u16string_view title, std::u16string_view filter) = 0;
+  // A named modal dialog (the driver's property sheet, ...). `data` carries the dialog's fields in and out.
+  virtual int RunDialog(std::string_view name, nlohmann::json& data) = 0;
+
+  // A window of the program was shown, closed, or changed the state of its controls.
+  virtual void WindowShown(std::string_view window, std::u16string_view caption) = 0;
+  virtual void WindowClosed(std::string_view window) = 0;
+  virtual void ControlsChanged(std::string_view window, const std::vector<ControlState>& controls) = 0;
+};
+
+// The process's backend, made on first use from ChooseBackend(). A kind without a registered factory falls back
+// to the headless backend.
+Backend& CurrentBackend();
+using BackendFactory = std::unique_ptr<Backend> (*)();
+void RegisterBackendFactory(BackendKind kind, BackendFactory factory);
+// Drops the current backend, so the next use chooses again (tests change LMD_UI_* between cases).
+void ResetBackend();
+
+}  // namespace plat::ui

@@ -1,0 +1,80 @@
+// The headless backend: answers from a script (LMD_UI_SCRIPT) and records what it showed (LMD_UI_TRANSCRIPT).
+//
+// Script: one JSON object per line; blank lines are skipped. Each names its kind, and a dialog also its name:
+//   {"kind": "messageBox", "answer": "yes"}          ok, cancel, abort, retry, ignore, yes, no, or a number
+//   {"kind": "openFile", "answer": "/tmp/doc.lmd"}   {"kind": "openFile", "answer": "cancel"} cancels
+//   {"kind": "dialog", "name": "driverProperties", "answer": "ok", ...fields the dialog reads}
+// Other kinds (window actions) are queued for their readers. A question without a scripted answer takes the
+// default button (message boxes) or cancels (dialogs).
+//
+// Transcript: one JSON object per line, appended and flushed at once:
+//   {"event": "windowShown", "window": "...", "caption": "..."}, {"event": "windowClosed", "window": "..."},
+//   {"event": "controls", "window": "...", "controls": [{"name": "...", "enabled": true, "visible": true,
+//   "text": "..."}]}, {"event": "messageBox", "text": "...", "caption": "...", "style": 0, "answer": "ok"},
+//   {"event": "openFile", ...}, {"event": "dialog", "name": "...", "answer": "..."}, {"event": "scriptError", ...}.
+#pragma once
+
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "platform/ui/backend.h"
+
+namespace plat::ui {
+
+class Script {
+ public:
+  // Reads JSON lines; a line that is not a JSON object is an error naming its line number, and nothing is queued.
+  bool LoadText(std::string_view text, std::string* error = nullptr);
+  bool LoadFile(const std::string& file, std::string* error = nullptr);
+  // Removes and answers the first queued entry of `kind` (and `name`, when given).
+  std::optional<nlohmann::json> Next(std::string_view kind, std::string_view name = {});
+  std::optional<nlohmann::json> Peek(std::string_view kind, std::string_view name = {}) const;
+  size_t Pending() const;
+
+ private:
+  std::deque<nlohmann::json>::const_iterator Find(std::string_view kind, std::string_view name) const;
+  mutable std::mutex mu_;
+  std::deque<nlohmann::json> entries_;
+};
+
+class Transcript {
+ public:
+  // An empty file name records nothing.
+  explicit Transcript(std::string file) : file_(std::move(file)) {}
+  void Write(const nlohmann::json& event);
+  const std::string& file() const { return file_; }
+
+ private:
+  std::mutex mu_;
+  std::string file_;
+};
+
+// Dialog result names of the script and the transcript.
+std::string AnswerName(int id);
+std::optional<int> AnswerFromJson(const nlohmann::json& answer);
+
+class HeadlessBackend : public Backend {
+ public:
+  // From LMD_UI_SCRIPT and LMD_UI_TRANSCRIPT.
+  HeadlessBackend();
+  HeadlessBackend(std::string scriptFile, std::string transcriptFile);
+
+  BackendKind kind() const override { return BackendKind::Headless; }
+  int MessageBox(std::u16string_view text, std::u16string_view caption, UINT style) override;
+  std::optional<std::u16string> OpenFileDialog(std::u16string_view title, std::u16string_view filter) override;
+  int RunDialog(std::string_view name, nlohmann::json& data) override;
+  void WindowShown(std::string_view window, std::u16string_view caption) override;
+  void WindowClosed(std::string_view window) override;
+  void ControlsChanged(std::string_view window, const std::vector<ControlState>& controls) override;
+
+  Script& script() { return script_; }
+  Transcript& transcript() { return transcript_; }
+
+ private:
+  Script script_;
+  Transcript transcript_;
+};
+
+}  // namespace plat::ui

@@ -1,0 +1,180 @@
+#include "platform/ui/headless.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using namespace plat::ui;
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+// Sets or clears environment variables for one test and puts them back afterwards.
+class EnvScope {
+ public:
+  void Set(const char* name, const char* value) {
+    if (!saved_.count(name)) {
+      const char* old = std::getenv(name);
+      saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
+    }
+    if (value)
+      ::setenv(name, value, 1);
+    else
+      ::unsetenv(name);
+  }
+  ~EnvScope() {
+    for (auto& [k, v] : saved_) {
+      if (v)
+        ::setenv(k.c_str(), v->c_str(), 1);
+      else
+        ::unsetenv(k.c_str());
+    }
+    ResetBackend();
+  }
+
+ private:
+  std::map<std::string, std::optional<std::string>> saved_;
+};
+
+class HeadlessTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string t = (fs::temp_directory_path() / "lmduiXXXXXX").string();
+    dir_ = ::mkdtemp(t.data());
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string Write(const std::string& name, const std::string& text) {
+    std::ofstream(dir_ / name, std::ios::binary) << text;
+    return (dir_ / name).string();
+  }
+  std::vector<json> Lines(const std::string& file) {
+    std::ifstream in(file);
+    std::vector<json> out;
+    for (std::string line; std::getline(in, line);) out.push_back(json::parse(line));
+    return out;
+  }
+  fs::path dir_;
+};
+
+TEST(BackendChoice, FollowsLmdUiThenTheDisplay) {
+  struct Case {
+    const char* ui;
+    const char* display;
+    const char* wayland;
+    BackendKind kind;
+  };
+  const Case cases[] = {
+      {"headless", ":0", nullptr, BackendKind::Headless}, {"gtk", nullptr, nullptr, BackendKind::Gtk},
+      {nullptr, ":0", nullptr, BackendKind::Gtk},         {nullptr, nullptr, "wayland-0", BackendKind::Gtk},
+      {nullptr, nullptr, nullptr, BackendKind::Headless}, {"", "", "", BackendKind::Headless},
+      {"other", ":1", nullptr, BackendKind::Gtk},
+  };
+  for (const auto& c : cases) {
+    EnvScope env;
+    env.Set("LMD_UI", c.ui);
+    env.Set("DISPLAY", c.display);
+    env.Set("WAYLAND_DISPLAY", c.wayland);
+    EXPECT_EQ(ChooseBackend(), c.kind) << (c.ui ? c.ui : "-") << " " << (c.display ? c.display : "-");
+  }
+  // Without a GTK backend registered, a GTK choice still gets a working backend.
+  EnvScope env;
+  env.Set("LMD_UI", "gtk");
+  ResetBackend();
+  EXPECT_EQ(CurrentBackend().kind(), BackendKind::Headless);
+}
+
+TEST_F(HeadlessTest, ScriptQueuesByKindAndName) {
+  Script s;
+  ASSERT_TRUE(s.LoadText(
+      "{\"kind\": \"dialog\", \"name\": \"b\", \"answer\": \"ok\"}\n\n"
+      "{\"kind\": \"messageBox\", \"answer\": \"no\"}\r\n"
+      "{\"kind\": \"dialog\", \"name\": \"a\", \"answer\": \"cancel\"}\n"));
+  EXPECT_EQ(s.Pending(), 3u);
+  EXPECT_EQ(s.Peek("dialog")->at("name"), "b");
+  EXPECT_EQ(s.Next("dialog", "a")->at("answer"), "cancel");
+  EXPECT_EQ(s.Next("messageBox")->at("answer"), "no");
+  EXPECT_FALSE(s.Next("messageBox"));
+  EXPECT_EQ(s.Next("dialog")->at("name"), "b");
+  EXPECT_EQ(s.Pending(), 0u);
+
+  std::string error;
+  EXPECT_FALSE(s.LoadText("{\"kind\": \"messageBox\"}\n[1, 2]\n", &error));
+  EXPECT_EQ(error, "line 2: not a JSON object with a \"kind\"");
+  EXPECT_EQ(s.Pending(), 0u);
+  EXPECT_FALSE(s.LoadText("{\"answer\": \"ok\"}", &error));
+}
+
+TEST_F(HeadlessTest, MessageBoxesTakeScriptedAnswersOrTheDefaultButton) {
+  std::string script = Write("script.jsonl",
+                             "{\"kind\": \"messageBox\", \"answer\": \"no\"}\n"
+                             "{\"kind\": \"messageBox\", \"answer\": \"retry\"}\n"  // not a button of MB_OK
+                             "{\"kind\": \"messageBox\", \"answer\": 2}\n");
+  std::string transcript = (dir_ / "transcript.jsonl").string();
+  HeadlessBackend ui(script, transcript);
+  EXPECT_EQ(ui.MessageBox(u"Delete?", u"lmd", MB_YESNO | MB_ICONQUESTION), kIdNo);
+  EXPECT_EQ(ui.MessageBox(u"trelm print: not found : printerName", u"", MB_OK), kIdOk);
+  EXPECT_EQ(ui.MessageBox(u"Go on?", u"", MB_OKCANCEL), kIdCancel);
+  EXPECT_EQ(ui.MessageBox(u"Again?", u"", MB_YESNOCANCEL | MB_DEFBUTTON3), kIdCancel);
+  auto lines = Lines(transcript);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], (json{{"event", "messageBox"},
+                            {"text", "Delete?"},
+                            {"caption", "lmd"},
+                            {"style", MB_YESNO | MB_ICONQUESTION},
+                            {"answer", "no"}}));
+  EXPECT_EQ(lines[1]["answer"], "ok");
+  EXPECT_EQ(lines[2]["answer"], "cancel");
+  EXPECT_EQ(lines[3]["answer"], "cancel");
+}
+
+TEST_F(HeadlessTest, DialogsFilesAndWindows) {
+  std::string script = Write("script.jsonl",
+                             "{\"kind\": \"dialog\", \"name\": \"driverProperties\", \"answer\": \"ok\", "
+                             "\"copies\": 3}\n"
+                             "{\"kind\": \"openFile\", \"answer\": \"/tmp/\xe6\x97\xa5.lmd\"}\n"
+                             "{\"kind\": \"openFile\", \"answer\": \"cancel\"}\n");
+  std::string transcript = (dir_ / "t.jsonl").string();
+  HeadlessBackend ui(script, transcript);
+  json data = {{"copies", 1}};
+  EXPECT_EQ(ui.RunDialog("driverProperties", data), kIdOk);
+  EXPECT_EQ(data["copies"], 3);
+  EXPECT_EQ(ui.RunDialog("driverProperties", data), kIdCancel);
+  EXPECT_EQ(ui.OpenFileDialog(u"Open", u"LMD|*.lmd"), u"/tmp/\u65e5.lmd");
+  EXPECT_EQ(ui.OpenFileDialog(u"Open", u"LMD|*.lmd"), std::nullopt);
+  EXPECT_EQ(ui.OpenFileDialog(u"Open", u"LMD|*.lmd"), std::nullopt);
+  ui.WindowShown("TfrmMain", u"lmprint \u65e5");
+  ui.ControlsChanged("TfrmMain", {{"btnPrint", false, true, u"Print"}});
+  ui.WindowClosed("TfrmMain");
+  auto lines = Lines(transcript);
+  ASSERT_EQ(lines.size(), 8u);
+  EXPECT_EQ(lines[0], (json{{"event", "dialog"}, {"name", "driverProperties"}, {"answer", "ok"}}));
+  EXPECT_EQ(lines[2]["answer"], "/tmp/\xe6\x97\xa5.lmd");
+  EXPECT_EQ(lines[5], (json{{"event", "windowShown"}, {"window", "TfrmMain"}, {"caption", "lmprint \xe6\x97\xa5"}}));
+  EXPECT_EQ(lines[6]["controls"][0],
+            (json{{"name", "btnPrint"}, {"enabled", false}, {"visible", true}, {"text", "Print"}}));
+  EXPECT_EQ(lines[7], (json{{"event", "windowClosed"}, {"window", "TfrmMain"}}));
+}
+
+TEST_F(HeadlessTest, CurrentBackendReadsTheEnvironment) {
+  EnvScope env;
+  std::string script = Write("s.jsonl", "{\"kind\": \"messageBox\", \"answer\": \"cancel\"}\nnot json\n");
+  std::string transcript = (dir_ / "t.jsonl").string();
+  env.Set("LMD_UI", "headless");
+  env.Set("LMD_UI_SCRIPT", script.c_str());
+  env.Set("LMD_UI_TRANSCRIPT", transcript.c_str());
+  ResetBackend();
+  // A broken script is reported in the transcript and answers nothing.
+  EXPECT_EQ(CurrentBackend().MessageBox(u"x", u"", MB_OKCANCEL), kIdOk);
+  auto lines = Lines(transcript);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]["event"], "scriptError");
+  EXPECT_EQ(lines[0]["message"], "line 2: not a JSON object with a \"kind\"");
+}
+
+}  // namespace
