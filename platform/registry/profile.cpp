@@ -13,6 +13,7 @@
 #include "platform/machine/machine.h"
 #include "platform/registry/reg_text.h"
 #include "platform/registry/registry.h"
+#include "platform/win/path.h"
 
 using plat::reg::NamesEqual;
 using nlohmann::json;
@@ -49,23 +50,23 @@ struct Target {
 
 plat::fs::path WinIniJson() { return plat::MachineFolder() / "win.ini.json"; }
 
-// A bare name lives in the Windows folder; an absolute Linux path is used as is; a Windows path ("C:\x\y.ini")
-// keeps only its last element, in the Windows folder. "win.ini" there is WIN.INI itself.
+// A bare name lives in the Windows folder; an absolute Linux path is used as is ("\\" read as "/"); a Windows path
+// ("C:\\x\\y.ini") keeps only its last element, in the Windows folder. "win.ini" there is WIN.INI itself. Names
+// match existing files without regard to ASCII case, as on Windows.
 bool ResolveFile(const std::u16string* name, Target& t) {
   if (!name) return true;
   std::string utf8 = plat::reg::Utf16To8(*name);
   if (utf8.empty()) return false;
   plat::fs::path windows = plat::WindowsFolder();
-  bool linuxAbsolute = utf8[0] == '/';
-  std::string last = utf8;
-  if (!linuxAbsolute) {
+  if (utf8[0] == '/') {
+    t.file = plat::fs::path(plat::NativePath(utf8)).lexically_normal();
+    if (t.file.filename().empty()) return false;
+  } else {
+    std::string last = utf8;
     size_t cut = last.find_last_of("\\/:");
     if (cut != std::string::npos) last = last.substr(cut + 1);
     if (last.empty() || last == "." || last == "..") return false;
-    t.file = windows / last;
-  } else {
-    t.file = plat::fs::path(utf8).lexically_normal();
-    if (t.file.filename().empty()) return false;
+    t.file = plat::NativePath((windows / last).string());
   }
   std::error_code ec;
   plat::fs::path parent = plat::fs::weakly_canonical(t.file.parent_path(), ec);

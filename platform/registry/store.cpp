@@ -132,6 +132,7 @@ LONG LoadStore(Hive hive, std::shared_ptr<const json>& root) {
     return ERROR_SUCCESS;
   }
   std::lock_guard<std::mutex> lock(gCacheMutex);
+  if (gCache.size() > 8 && !gCache.count(file.string())) gCache.clear();  // machines of finished tests
   auto& slot = gCache[file.string()];
   if (slot.root && slot.text == text) {
     root = slot.root;

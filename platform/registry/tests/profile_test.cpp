@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/registry/reg_text.h"
 #include "platform/registry/registry.h"
 #include "platform/testing/fixture.h"
 
@@ -114,10 +115,11 @@ TEST_F(ProfileTest, PrivateFilesResolveIntoTheWindowsFolder) {
   const auto ini = machine_.folder() / "windows" / "app.ini";
   ASSERT_TRUE(WritePrivateProfileStringW(u"Main", u"Key", u"Value", u"app.ini"));
   EXPECT_EQ(ReadAll(ini), "[Main]\r\nKey=Value\r\n");
-  for (const char16_t* name : {u"C:\\WINDOWS\\app.ini", u"D:\\other\\dir\\APP.ini", u"..\\..\\app.ini"}) {
-    // Case of the file name matters on Linux: only exact last elements find the file.
-    std::u16string want = std::u16string(name).find(u"APP") != std::u16string::npos ? u"" : u"Value";
-    EXPECT_EQ(Value(Get(u"main", u"key", u"", 64, nullptr, name)), want);
+  std::u16string windowsDir;
+  for (char c : (machine_.folder() / "windows").string()) windowsDir.push_back(static_cast<char16_t>(c));
+  for (std::u16string name : {std::u16string(u"C:\\WINDOWS\\app.ini"), std::u16string(u"D:\\other\\dir\\APP.ini"),
+                              std::u16string(u"..\\..\\app.ini"), windowsDir + u"\\App.INI"}) {
+    EXPECT_EQ(Value(Get(u"main", u"key", u"", 64, nullptr, name.c_str())), u"Value") << plat::reg::Utf16To8(name);
   }
   for (const char16_t* bad : {u"..", u"C:\\WINDOWS\\..", u"C:\\WINDOWS\\", u""}) {
     EXPECT_FALSE(WritePrivateProfileStringW(u"Main", u"Key", u"x", bad));
@@ -128,6 +130,9 @@ TEST_F(ProfileTest, PrivateFilesResolveIntoTheWindowsFolder) {
   // WIN.INI by its path is the WIN.INI store.
   ASSERT_TRUE(WritePrivateProfileStringW(u"halftone", u"option", u"0x0e86", u"C:\\WINDOWS\\win.ini"));
   EXPECT_EQ(Value(Get(u"halftone", u"option")), u"0x0e86");
+  ASSERT_TRUE(WritePrivateProfileStringW(u"halftone", u"option", u"0x0e87", (windowsDir + u"\\WIN.INI").c_str()));
+  EXPECT_EQ(Value(Get(u"halftone", u"option")), u"0x0e87");
+  EXPECT_FALSE(std::filesystem::exists(machine_.folder() / "windows" / "win.ini"));
 
   // An absolute Linux path is used as it is.
   const auto abs = machine_.folder() / "elsewhere.ini";
