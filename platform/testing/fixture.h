@@ -10,6 +10,8 @@
 
 namespace plat::testing {
 
+class PrinterSetup;  // platform/testing/printer_setup.h
+
 class MachineFixture {
  public:
   // Makes an empty machine (Windows 10, code page 932) and points LMD_MACHINE at it.
@@ -34,6 +36,11 @@ class MachineFixture {
   MachineFixture& SetRegistryDword(HKEY hive, const std::string& keyPath, const std::string& name, DWORD value);
   // A WIN.INI entry.
   MachineFixture& SetProfileString(const std::string& section, const std::string& key, const std::string& value);
+
+  // Installs a printer (printers.json record, printer data in its registry key); `makeDefault` also names it
+  // in WIN.INI. Throws std::runtime_error when the machine refuses.
+  MachineFixture& AddPrinter(const PrinterSetup& printer, bool makeDefault = false);
+  MachineFixture& SetDefaultPrinter(const std::string& name);
 
  private:
   std::filesystem::path folder_;

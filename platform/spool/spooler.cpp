@@ -1,0 +1,575 @@
+// Printers, printer handles, the default printer, drivers and ports.
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <mutex>
+
+#include "platform/registry/registry.h"
+#include "platform/spool/spool_internal.h"
+
+namespace plat::spool {
+
+namespace {
+
+constexpr uintptr_t kHandleBase = 0x5F000000;
+
+std::mutex g_handlesMutex;
+std::map<uintptr_t, HandleInfo>& Handles() {
+  static std::map<uintptr_t, HandleInfo> handles;
+  return handles;
+}
+uintptr_t g_nextHandle = 1;
+
+}  // namespace
+
+HANDLE NewPrinterHandle(const HandleInfo& info) {
+  std::lock_guard<std::mutex> lock(g_handlesMutex);
+  uintptr_t id = kHandleBase + g_nextHandle++;
+  Handles()[id] = info;
+  return reinterpret_cast<HANDLE>(id);
+}
+
+std::optional<HandleInfo> LookupPrinterHandle(HANDLE h) {
+  std::lock_guard<std::mutex> lock(g_handlesMutex);
+  auto it = Handles().find(reinterpret_cast<uintptr_t>(h));
+  if (it == Handles().end()) return std::nullopt;
+  return it->second;
+}
+
+bool ClosePrinterHandle(HANDLE h) {
+  std::lock_guard<std::mutex> lock(g_handlesMutex);
+  return Handles().erase(reinterpret_cast<uintptr_t>(h)) > 0;
+}
+
+std::optional<Printer> PrinterOfHandle(HANDLE h, HandleInfo* info) {
+  auto hi = LookupPrinterHandle(h);
+  if (!hi) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return std::nullopt;
+  }
+  auto p = LoadPrinter(hi->name);
+  if (!p) {
+    SetLastError(ERROR_INVALID_PRINTER_NAME);
+    return std::nullopt;
+  }
+  if (info) *info = *hi;
+  return p;
+}
+
+std::u16string PrinterKeyPath(std::u16string_view printerName) {
+  return u"System\\CurrentControlSet\\Control\\Print\\Printers\\" + ToUtf16(EscapeName(ToUtf8(printerName)));
+}
+
+namespace {
+
+std::u16string DriverKeyPath(const Driver& d) {
+  if (d.platform == u"Windows 4.0")
+    return u"System\\CurrentControlSet\\control\\Print\\Environments\\Windows 4.0\\Drivers\\" + d.name;
+  return u"SYSTEM\\CurrentControlSet\\Control\\Print\\Environments\\" + d.platform + u"\\Drivers\\Version-" +
+         (d.cVersion() == 3 ? u"3" : u"2") + u"\\" + d.name;
+}
+
+void SetString(HKEY key, const char16_t* name, const std::u16string& value) {
+  RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                 static_cast<DWORD>((value.size() + 1) * 2));
+}
+
+}  // namespace
+
+void EnsurePrinterKeys(const Printer& p) {
+  const std::u16string path = PrinterKeyPath(p.name);
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_READ, &key) == ERROR_SUCCESS) {
+    RegCloseKey(key);
+  } else if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                             nullptr) == ERROR_SUCCESS) {
+    RegCloseKey(key);
+    HKEY data = nullptr;
+    if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, (path + u"\\PrinterDriverData").c_str(), 0, nullptr, 0,
+                        KEY_ALL_ACCESS, nullptr, &data, nullptr) == ERROR_SUCCESS)
+      RegCloseKey(data);
+    for (const DataSeed& d : p.data) {
+      HKEY k = nullptr;
+      if (d.key.empty() || RegCreateKeyExW(HKEY_LOCAL_MACHINE, (path + u"\\" + d.key).c_str(), 0, nullptr, 0,
+                                           KEY_ALL_ACCESS, nullptr, &k, nullptr) != ERROR_SUCCESS)
+        continue;
+      RegSetValueExW(k, d.name.c_str(), 0, d.type, d.data.data(), static_cast<DWORD>(d.data.size()));
+      RegCloseKey(k);
+    }
+  }
+
+  if (p.driver.name.find(u'\\') != std::u16string::npos) return;
+  const std::u16string dpath = DriverKeyPath(p.driver);
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, dpath.c_str(), 0, KEY_READ, &key) == ERROR_SUCCESS) {
+    RegCloseKey(key);
+    return;
+  }
+  if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, dpath.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) !=
+      ERROR_SUCCESS)
+    return;
+  SetString(key, u"Driver", p.driver.file);
+  SetString(key, u"Data File", p.driver.dataFile);
+  SetString(key, u"Configuration File", p.driver.configFile);
+  SetString(key, u"Help File", p.driver.helpFile);
+  SetString(key, u"Monitor", p.driver.monitor);
+  SetString(key, u"Datatype", p.driver.defaultDataType);
+  std::u16string deps;
+  for (const auto& f : p.driver.dependentFiles) deps += f + u'\0';
+  deps += u'\0';
+  RegSetValueExW(key, u"Dependent Files", 0, REG_MULTI_SZ, reinterpret_cast<const BYTE*>(deps.data()),
+                 static_cast<DWORD>(deps.size() * 2));
+  DWORD version = p.driver.cVersion();
+  RegSetValueExW(key, u"Version", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&version), 4);
+  RegCloseKey(key);
+}
+
+BYTE* Packer::Reserve(size_t n) {
+  BYTE* at = buf_ ? buf_ + next_ : nullptr;
+  next_ += (n + 7) & ~size_t(7);
+  return at;
+}
+
+LPWSTR Packer::String(std::u16string_view s) {
+  BYTE* at = Reserve((s.size() + 1) * 2);
+  if (!at) return nullptr;
+  LPWSTR w = reinterpret_cast<LPWSTR>(at);
+  std::copy(s.begin(), s.end(), w);
+  w[s.size()] = 0;
+  return w;
+}
+
+LPWSTR Packer::MultiString(const std::vector<std::u16string>& list) {
+  std::u16string all;
+  for (const auto& s : list) all += s + u'\0';
+  BYTE* at = Reserve((all.size() + 1) * 2);
+  if (!at) return nullptr;
+  LPWSTR w = reinterpret_cast<LPWSTR>(at);
+  std::copy(all.begin(), all.end(), w);
+  w[all.size()] = 0;
+  return w;
+}
+
+BOOL PackInto(BYTE* buffer, DWORD cbBuf, LPDWORD pcbNeeded, size_t fixed,
+              const std::function<void(Packer&, BYTE*)>& fill) {
+  if (!pcbNeeded) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  Packer measure(nullptr, fixed);
+  fill(measure, nullptr);
+  size_t need = measure.Needed();
+  *pcbNeeded = static_cast<DWORD>(need);
+  if (!buffer || cbBuf < need) {
+    SetLastError(ERROR_INSUFFICIENT_BUFFER);
+    return FALSE;
+  }
+  std::memset(buffer, 0, need);
+  Packer write(buffer, fixed);
+  fill(write, buffer);
+  return TRUE;
+}
+
+namespace {
+
+// The default printer's name from WIN.INI, empty when none.
+std::u16string DefaultPrinterName() {
+  std::vector<WCHAR> buf(1024, 0);
+  GetProfileStringW(u"windows", u"device", u"", buf.data(), static_cast<DWORD>(buf.size()));
+  std::u16string dev(buf.data());
+  return dev.substr(0, dev.find(u','));
+}
+
+DEVMODEW* PackDevmode(Packer& pk, const std::vector<BYTE>& dm) {
+  BYTE* at = pk.Reserve(dm.size());
+  if (at) std::memcpy(at, dm.data(), dm.size());
+  return reinterpret_cast<DEVMODEW*>(at);
+}
+
+size_t RecordSize(DWORD level) {
+  switch (level) {
+    case 1: return sizeof(PRINTER_INFO_1W);
+    case 2: return sizeof(PRINTER_INFO_2W);
+    case 4: return sizeof(PRINTER_INFO_4W);
+    case 5: return sizeof(PRINTER_INFO_5W);
+    case 8: return sizeof(PRINTER_INFO_8W);
+    case 9: return sizeof(PRINTER_INFO_9W);
+    default: return 0;
+  }
+}
+
+void PackPrinter(Packer& pk, BYTE* rec, DWORD level, const Printer& p) {
+  const bool w = rec != nullptr;
+  switch (level) {
+    case 1: {
+      PRINTER_INFO_1W r{};
+      r.Flags = PRINTER_ENUM_ICON8;
+      r.pDescription = pk.String(p.name + u"," + p.driver.name + u"," + p.location);
+      r.pName = pk.String(p.name);
+      r.pComment = pk.String(p.comment);
+      if (w) std::memcpy(rec, &r, sizeof r);
+      break;
+    }
+    case 2: {
+      PRINTER_INFO_2W r{};
+      r.pServerName = p.server.empty() ? nullptr : pk.String(p.server);
+      r.pPrinterName = pk.String(p.name);
+      r.pShareName = pk.String(p.share);
+      r.pPortName = pk.String(p.port);
+      r.pDriverName = pk.String(p.driver.name);
+      r.pComment = pk.String(p.comment);
+      r.pLocation = pk.String(p.location);
+      r.pDevMode = PackDevmode(pk, w ? PrinterDefaultDevmode(p) : p.defaultDevmode);
+      r.pSepFile = pk.String(u"");
+      r.pPrintProcessor = pk.String(u"WinPrint");
+      r.pDatatype = pk.String(p.driver.defaultDataType);
+      r.pParameters = pk.String(u"");
+      r.pSecurityDescriptor = nullptr;
+      r.Attributes = p.attributes;
+      r.Priority = 1;
+      r.DefaultPriority = 0;
+      r.Status = p.status;
+      r.cJobs = p.jobs;
+      if (w) std::memcpy(rec, &r, sizeof r);
+      break;
+    }
+    case 4: {
+      PRINTER_INFO_4W r{};
+      r.pPrinterName = pk.String(p.name);
+      r.pServerName = p.server.empty() ? nullptr : pk.String(p.server);
+      r.Attributes = p.attributes;
+      if (w) std::memcpy(rec, &r, sizeof r);
+      break;
+    }
+    case 5: {
+      PRINTER_INFO_5W r{};
+      r.pPrinterName = pk.String(p.name);
+      r.pPortName = pk.String(p.port);
+      r.Attributes = p.attributes;
+      r.DeviceNotSelectedTimeout = 15000;
+      r.TransmissionRetryTimeout = 45000;
+      if (w) std::memcpy(rec, &r, sizeof r);
+      break;
+    }
+    case 8: {
+      PRINTER_INFO_8W r{PackDevmode(pk, w ? PrinterDefaultDevmode(p) : p.defaultDevmode)};
+      if (w) std::memcpy(rec, &r, sizeof r);
+      break;
+    }
+    case 9: {
+      PRINTER_INFO_9W r{PackDevmode(pk, w ? UserDefaultDevmode(p) : p.defaultDevmode)};
+      if (w) std::memcpy(rec, &r, sizeof r);
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+}  // namespace plat::spool
+
+using namespace plat::spool;
+
+BOOL EnumPrintersW(DWORD flags, LPWSTR name, DWORD level, LPBYTE buffer, DWORD cbBuf, LPDWORD pcbNeeded,
+                   LPDWORD pcReturned) {
+  if (!pcbNeeded || !pcReturned) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  *pcReturned = 0;
+  if (level != 1 && level != 2 && level != 4 && level != 5) {
+    *pcbNeeded = 0;
+    SetLastError(ERROR_INVALID_LEVEL);
+    return FALSE;
+  }
+  const bool nt = plat::GetMachineInfo().platformId != 1;
+  bool local = flags & PRINTER_ENUM_LOCAL;
+  bool connections = (flags & PRINTER_ENUM_CONNECTIONS) || (local && !nt);
+  if (flags & PRINTER_ENUM_NAME) {
+    std::u16string n = name ? std::u16string(name) : std::u16string();
+    std::u16string self = u"\\\\" + ToUtf16(plat::GetMachineInfo().computerName);
+    if (!n.empty() && !NamesEqual(n, self)) {
+      *pcbNeeded = 0;
+      SetLastError(ERROR_INVALID_NAME);
+      return FALSE;
+    }
+    local = true;
+  }
+  std::vector<Printer> list;
+  std::u16string def = (flags & PRINTER_ENUM_DEFAULT) ? DefaultPrinterName() : std::u16string();
+  for (Printer& p : LoadPrinters()) {
+    bool net = p.attributes & PRINTER_ATTRIBUTE_NETWORK;
+    bool take = (flags & PRINTER_ENUM_DEFAULT) ? NamesEqual(p.name, def) : (net ? connections : local);
+    if (take) list.push_back(std::move(p));
+  }
+  const size_t rs = RecordSize(level);
+  BOOL ok = PackInto(buffer, cbBuf, pcbNeeded, rs * list.size(), [&](Packer& pk, BYTE* recs) {
+    for (size_t i = 0; i < list.size(); ++i) PackPrinter(pk, recs ? recs + i * rs : nullptr, level, list[i]);
+  });
+  if (ok) *pcReturned = static_cast<DWORD>(list.size());
+  return ok;
+}
+
+BOOL OpenPrinterW(LPCWSTR printerName, HANDLE* phPrinter, const PRINTER_DEFAULTSW* defaults) {
+  if (!phPrinter) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  *phPrinter = nullptr;
+  auto p = printerName ? LoadPrinter(printerName) : std::nullopt;
+  if (!p) {
+    SetLastError(ERROR_INVALID_PRINTER_NAME);
+    return FALSE;
+  }
+  DWORD access = defaults && defaults->DesiredAccess ? defaults->DesiredAccess : PRINTER_ACCESS_USE;
+  if ((access & PRINTER_ACCESS_ADMINISTER) && !p->admin) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return FALSE;
+  }
+  EnsurePrinterKeys(*p);
+  *phPrinter = NewPrinterHandle(HandleInfo{p->name, access});
+  return TRUE;
+}
+
+BOOL ClosePrinter(HANDLE hPrinter) {
+  if (!ClosePrinterHandle(hPrinter)) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL GetPrinterW(HANDLE hPrinter, DWORD level, LPBYTE buffer, DWORD cbBuf, LPDWORD pcbNeeded) {
+  auto p = PrinterOfHandle(hPrinter);
+  if (!p) return FALSE;
+  const size_t rs = RecordSize(level);
+  if (!rs) {
+    SetLastError(ERROR_INVALID_LEVEL);
+    return FALSE;
+  }
+  return PackInto(buffer, cbBuf, pcbNeeded, rs, [&](Packer& pk, BYTE* rec) { PackPrinter(pk, rec, level, *p); });
+}
+
+BOOL SetPrinterW(HANDLE hPrinter, DWORD level, LPBYTE buffer, DWORD command) {
+  HandleInfo hi;
+  auto p = PrinterOfHandle(hPrinter, &hi);
+  if (!p) return FALSE;
+  if (command != 0 || level == 0) {
+    SetLastError(ERROR_NOT_SUPPORTED);
+    return FALSE;
+  }
+  if (level != 2 && level != 8 && level != 9) {
+    SetLastError(ERROR_INVALID_LEVEL);
+    return FALSE;
+  }
+  if (!buffer) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  if (level != 9 && !(hi.access & PRINTER_ACCESS_ADMINISTER)) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return FALSE;
+  }
+  auto validDevmode = [](const DEVMODEW* dm) { return !dm || plat::DevmodeSizesValid(dm); };
+  if (level == 9) {
+    const DEVMODEW* dm = reinterpret_cast<PRINTER_INFO_9W*>(buffer)->pDevMode;
+    if (!validDevmode(dm)) {
+      SetLastError(ERROR_INVALID_PARAMETER);
+      return FALSE;
+    }
+    std::vector<BYTE> merged;
+    if (dm) merged = MergeDevmode(*p, UserDefaultDevmode(*p), dm);
+    if (!StoreUserDefaultDevmode(*p, dm ? &merged : nullptr)) {
+      SetLastError(ERROR_CANTWRITE);
+      return FALSE;
+    }
+    return TRUE;
+  }
+  const DEVMODEW* dm = level == 8 ? reinterpret_cast<PRINTER_INFO_8W*>(buffer)->pDevMode
+                                  : reinterpret_cast<PRINTER_INFO_2W*>(buffer)->pDevMode;
+  if (!validDevmode(dm)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  if (level == 2) {
+    const PRINTER_INFO_2W* info = reinterpret_cast<PRINTER_INFO_2W*>(buffer);
+    constexpr DWORD kFixed = PRINTER_ATTRIBUTE_LOCAL | PRINTER_ATTRIBUTE_NETWORK | PRINTER_ATTRIBUTE_DEFAULT;
+    bool ok = UpdatePrinterRecord(p->name, [&](nlohmann::json& j) {
+      if (info->pComment) j["comment"] = ToUtf8(info->pComment);
+      if (info->pLocation) j["location"] = ToUtf8(info->pLocation);
+      if (info->pShareName) j["share"] = ToUtf8(info->pShareName);
+      j["attributes"] = (p->attributes & kFixed) | (info->Attributes & ~kFixed);
+      return true;
+    });
+    if (!ok) {
+      SetLastError(ERROR_CANTWRITE);
+      return FALSE;
+    }
+  }
+  if (dm && !StorePrinterDefaultDevmode(*p, MergeDevmode(*p, PrinterDefaultDevmode(*p), dm))) {
+    SetLastError(ERROR_CANTWRITE);
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL GetDefaultPrinterW(LPWSTR buffer, LPDWORD pcchBuffer) {
+  if (!pcchBuffer) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  std::u16string name = DefaultPrinterName();
+  if (name.empty() || !LoadPrinter(name)) {
+    SetLastError(ERROR_FILE_NOT_FOUND);
+    return FALSE;
+  }
+  DWORD need = static_cast<DWORD>(name.size() + 1);
+  if (!buffer || *pcchBuffer < need) {
+    *pcchBuffer = need;
+    SetLastError(ERROR_INSUFFICIENT_BUFFER);
+    return FALSE;
+  }
+  std::copy(name.begin(), name.end(), buffer);
+  buffer[name.size()] = 0;
+  *pcchBuffer = need;
+  return TRUE;
+}
+
+BOOL SetDefaultPrinterW(LPCWSTR printerName) {
+  std::optional<Printer> p;
+  if (!printerName || !*printerName) {
+    std::u16string cur = DefaultPrinterName();
+    if (!cur.empty() && LoadPrinter(cur)) return TRUE;
+    auto all = LoadPrinters();
+    if (all.empty()) {
+      SetLastError(ERROR_INVALID_PRINTER_NAME);
+      return FALSE;
+    }
+    p = all.front();
+  } else {
+    p = LoadPrinter(printerName);
+  }
+  if (!p) {
+    SetLastError(ERROR_INVALID_PRINTER_NAME);
+    return FALSE;
+  }
+  std::u16string device = p->name + u",winspool," + p->port;
+  if (!WriteProfileStringW(u"windows", u"device", device.c_str())) return FALSE;
+  return TRUE;
+}
+
+namespace {
+
+std::u16string DriverDirectory(std::u16string_view env) {
+  if (env == u"Windows 4.0") return ToUtf16(plat::SystemFolder().string());
+  std::string arch = env == u"Windows x64" ? "x64" : "w32x86";
+  return ToUtf16((plat::SystemFolder() / "spool" / "drivers" / arch).string());
+}
+
+bool KnownEnvironment(std::u16string_view env) {
+  return env == u"Windows NT x86" || env == u"Windows 4.0" || env == u"Windows x64";
+}
+
+}  // namespace
+
+BOOL GetPrinterDriverDirectoryW(LPWSTR, LPWSTR environment, DWORD level, LPBYTE buffer, DWORD cbBuf,
+                                LPDWORD pcbNeeded) {
+  if (level != 1) {
+    SetLastError(ERROR_INVALID_LEVEL);
+    return FALSE;
+  }
+  std::u16string env = environment && *environment ? std::u16string(environment)
+                       : plat::GetMachineInfo().platformId == 1 ? u"Windows 4.0"
+                                                                : u"Windows NT x86";
+  if (!KnownEnvironment(env)) {
+    SetLastError(ERROR_INVALID_ENVIRONMENT);
+    return FALSE;
+  }
+  std::u16string dir = DriverDirectory(env);
+  if (!pcbNeeded) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  DWORD need = static_cast<DWORD>((dir.size() + 1) * 2);
+  *pcbNeeded = need;
+  if (!buffer || cbBuf < need) {
+    SetLastError(ERROR_INSUFFICIENT_BUFFER);
+    return FALSE;
+  }
+  std::memcpy(buffer, dir.c_str(), need);
+  return TRUE;
+}
+
+BOOL GetPrinterDriverW(HANDLE hPrinter, LPWSTR environment, DWORD level, LPBYTE buffer, DWORD cbBuf,
+                       LPDWORD pcbNeeded) {
+  auto p = PrinterOfHandle(hPrinter);
+  if (!p) return FALSE;
+  if (level != 1 && level != 2 && level != 3) {
+    SetLastError(ERROR_INVALID_LEVEL);
+    return FALSE;
+  }
+  std::u16string env = environment && *environment ? std::u16string(environment) : p->driver.platform;
+  if (!KnownEnvironment(env)) {
+    SetLastError(ERROR_INVALID_ENVIRONMENT);
+    return FALSE;
+  }
+  if (!NamesEqual(env, p->driver.platform)) {
+    SetLastError(ERROR_UNKNOWN_PRINTER_DRIVER);
+    return FALSE;
+  }
+  const Driver& d = p->driver;
+  std::u16string dir = DriverDirectory(env);
+  if (d.cVersion() == 3) dir += u"/3";
+  auto full = [&](const std::u16string& f) { return f.empty() ? f : dir + u"/" + f; };
+  size_t fixed = level == 1 ? sizeof(LPWSTR) : level == 2 ? sizeof(DRIVER_INFO_2W) : sizeof(DRIVER_INFO_3W);
+  return PackInto(buffer, cbBuf, pcbNeeded, fixed, [&](Packer& pk, BYTE* rec) {
+    DRIVER_INFO_3W r{};
+    if (level == 1) {
+      LPWSTR n = pk.String(d.name);
+      if (rec) std::memcpy(rec, &n, sizeof n);
+      return;
+    }
+    r.cVersion = d.cVersion();
+    r.pName = pk.String(d.name);
+    r.pEnvironment = pk.String(env);
+    r.pDriverPath = pk.String(full(d.file));
+    r.pDataFile = pk.String(full(d.dataFile));
+    r.pConfigFile = pk.String(full(d.configFile));
+    if (level == 3) {
+      r.pHelpFile = pk.String(full(d.helpFile));
+      std::vector<std::u16string> deps;
+      for (const auto& f : d.dependentFiles) deps.push_back(full(f));
+      r.pDependentFiles = pk.MultiString(deps);
+      r.pMonitorName = pk.String(d.monitor);
+      r.pDefaultDataType = pk.String(d.defaultDataType);
+    }
+    if (rec) std::memcpy(rec, &r, fixed);
+  });
+}
+
+BOOL EnumPortsW(LPWSTR, DWORD level, LPBYTE buffer, DWORD cbBuf, LPDWORD pcbNeeded, LPDWORD pcReturned) {
+  if (!pcbNeeded || !pcReturned) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  *pcReturned = 0;
+  if (level != 1 && level != 2) {
+    SetLastError(ERROR_INVALID_LEVEL);
+    return FALSE;
+  }
+  std::vector<Port> ports = LoadPorts();
+  size_t rs = level == 1 ? sizeof(PORT_INFO_1W) : sizeof(PORT_INFO_2W);
+  BOOL ok = PackInto(buffer, cbBuf, pcbNeeded, rs * ports.size(), [&](Packer& pk, BYTE* recs) {
+    for (size_t i = 0; i < ports.size(); ++i) {
+      PORT_INFO_2W r{};
+      r.pPortName = pk.String(ports[i].name);
+      if (level == 2) {
+        r.pMonitorName = pk.String(ports[i].monitor);
+        r.pDescription = pk.String(ports[i].description);
+        r.fPortType = ports[i].type;
+      }
+      if (recs) std::memcpy(recs + i * rs, &r, rs);
+    }
+  });
+  if (ok) *pcReturned = static_cast<DWORD>(ports.size());
+  return ok;
+}

@@ -1,0 +1,614 @@
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/registry/registry.h"
+#include "platform/spool/printers.h"
+#include "platform/spool/winspool.h"
+#include "platform/testing/fixture.h"
+#include "platform/testing/printer_setup.h"
+
+extern char** environ;
+
+namespace {
+
+using plat::testing::MachineFixture;
+using plat::testing::PrinterSetup;
+
+struct Handle {
+  HANDLE h = nullptr;
+  explicit Handle(const char16_t* name, DWORD access = 0) {
+    PRINTER_DEFAULTSW d{nullptr, nullptr, access};
+    OpenPrinterW(name, &h, access ? &d : nullptr);
+  }
+  ~Handle() {
+    if (h) ClosePrinter(h);
+  }
+};
+
+std::vector<BYTE> CurrentDevmode(HANDLE h, const DEVMODEW* in = nullptr) {
+  LONG size = DocumentPropertiesW(nullptr, h, nullptr, nullptr, nullptr, 0);
+  std::vector<BYTE> out(size > 0 ? size : 0);
+  if (size <= 0) return out;
+  EXPECT_EQ(DocumentPropertiesW(nullptr, h, nullptr, reinterpret_cast<DEVMODEW*>(out.data()), in,
+                                DM_OUT_BUFFER | (in ? DM_IN_BUFFER : 0)),
+            IDOK);
+  return out;
+}
+
+const DEVMODEW& Dm(const std::vector<BYTE>& b) { return *reinterpret_cast<const DEVMODEW*>(b.data()); }
+
+class SpoolTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fx.AddPrinter(PrinterSetup("Office")
+                      .Driver("Office PCL", "2.1.0.3")
+                      .Paper(DMPAPER_A4, "A4", 2100, 2970)
+                      .Paper(DMPAPER_LETTER, "Letter", 2159, 2794)
+                      .Paper(DMPAPER_A5, "A5", 1480, 2100)
+                      .Bin(DMBIN_AUTO, "Auto Select")
+                      .Bin(DMBIN_UPPER, "Tray 1")
+                      .Bin(DMBIN_LOWER, "Tray 2")
+                      .Resolution(600, 600)
+                      .Resolution(300, 300)
+                      .UserSize(900, 1270, 2970, 4318)
+                      .Set("userPaperCodes", {257})
+                      .MaxCopies(99)
+                      .Duplex()
+                      .Collate()
+                      .Private({1, 2, 3, 4, 5, 6, 7, 8}, 0x0102)
+                      .DataString("PRNID", "1A05"),
+                  true);
+    fx.AddPrinter(PrinterSetup("Plain").Driver("Plain Driver").Port("LPT1:").Attributes(PRINTER_ATTRIBUTE_HIDDEN));
+    fx.AddPrinter(PrinterSetup("\\\\server\\share").Driver("Net Driver"));
+  }
+  MachineFixture fx;
+};
+
+TEST_F(SpoolTest, EnumPrintersSizeProtocol) {
+  struct Case {
+    DWORD flags, level;
+    size_t record;
+    DWORD count;
+  };
+  const Case cases[] = {
+      {PRINTER_ENUM_LOCAL, 1, sizeof(PRINTER_INFO_1W), 2},
+      {PRINTER_ENUM_LOCAL, 2, sizeof(PRINTER_INFO_2W), 2},
+      {PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, 4, sizeof(PRINTER_INFO_4W), 3},
+      {PRINTER_ENUM_CONNECTIONS, 4, sizeof(PRINTER_INFO_4W), 1},
+      {PRINTER_ENUM_LOCAL, 5, sizeof(PRINTER_INFO_5W), 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    DWORD need = 0, n = 99;
+    SetLastError(0);
+    EXPECT_FALSE(EnumPrintersW(c.flags, nullptr, c.level, nullptr, 0, &need, &n));
+    EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER);
+    EXPECT_EQ(n, 0u);
+    ASSERT_GT(need, c.record * c.count);
+    std::vector<BYTE> buf(need);
+    EXPECT_FALSE(EnumPrintersW(c.flags, nullptr, c.level, buf.data(), need - 1, &need, &n));
+    EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER);
+    ASSERT_TRUE(EnumPrintersW(c.flags, nullptr, c.level, buf.data(), need, &need, &n));
+    EXPECT_EQ(n, c.count);
+    // Every string lies inside the caller's buffer.
+    for (DWORD i = 0; i < n; ++i) {
+      const BYTE* rec = buf.data() + i * c.record;
+      LPWSTR name = c.level == 1   ? reinterpret_cast<const PRINTER_INFO_1W*>(rec)->pName
+                    : c.level == 2 ? reinterpret_cast<const PRINTER_INFO_2W*>(rec)->pPrinterName
+                    : c.level == 4 ? reinterpret_cast<const PRINTER_INFO_4W*>(rec)->pPrinterName
+                                   : reinterpret_cast<const PRINTER_INFO_5W*>(rec)->pPrinterName;
+      ASSERT_NE(name, nullptr);
+      EXPECT_GE(reinterpret_cast<BYTE*>(name), buf.data() + c.record * n);
+      EXPECT_LT(reinterpret_cast<BYTE*>(name), buf.data() + need);
+    }
+  }
+}
+
+TEST_F(SpoolTest, EnumPrintersRecords) {
+  DWORD need = 0, n = 0;
+  EnumPrintersW(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 2, nullptr, 0, &need, &n);
+  std::vector<BYTE> buf(need);
+  ASSERT_TRUE(EnumPrintersW(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 2, buf.data(), need, &need, &n));
+  ASSERT_EQ(n, 3u);
+  auto* r = reinterpret_cast<const PRINTER_INFO_2W*>(buf.data());
+  EXPECT_EQ(std::u16string(r[0].pPrinterName), u"Office");
+  EXPECT_EQ(std::u16string(r[0].pDriverName), u"Office PCL");
+  EXPECT_EQ(r[0].Attributes & PRINTER_ATTRIBUTE_LOCAL, PRINTER_ATTRIBUTE_LOCAL);
+  ASSERT_NE(r[0].pDevMode, nullptr);
+  EXPECT_EQ(r[0].pDevMode->dmSize, sizeof(DEVMODEW));
+  EXPECT_EQ(r[0].pDevMode->dmDriverExtra, 8);
+  EXPECT_EQ(r[1].Attributes & PRINTER_ATTRIBUTE_HIDDEN, PRINTER_ATTRIBUTE_HIDDEN);
+  EXPECT_EQ(std::u16string(r[1].pPortName), u"LPT1:");
+  EXPECT_EQ(r[2].Attributes & PRINTER_ATTRIBUTE_NETWORK, PRINTER_ATTRIBUTE_NETWORK);
+  EXPECT_EQ(std::u16string(r[2].pServerName), u"\\\\server");
+  EXPECT_EQ(std::u16string(r[2].pShareName), u"share");
+}
+
+TEST_F(SpoolTest, BadInputGivesWindowsErrors) {
+  HANDLE h = reinterpret_cast<HANDLE>(0x1234);
+  EXPECT_FALSE(OpenPrinterW(u"Nobody", &h, nullptr));
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_PRINTER_NAME);
+  EXPECT_EQ(h, nullptr);
+  EXPECT_FALSE(OpenPrinterW(nullptr, &h, nullptr));
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_PRINTER_NAME);
+
+  HANDLE bad = reinterpret_cast<HANDLE>(0x5F000000 + 999999);
+  EXPECT_FALSE(ClosePrinter(bad));
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+  DWORD need = 0;
+  EXPECT_FALSE(GetPrinterW(bad, 2, nullptr, 0, &need));
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+  EXPECT_LT(DocumentPropertiesW(nullptr, bad, nullptr, nullptr, nullptr, 0), 0);
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+  EXPECT_EQ(GetPrinterDataW(bad, u"PRNID", nullptr, nullptr, 0, &need), ERROR_INVALID_HANDLE);
+
+  Handle office(u"Office");
+  ASSERT_NE(office.h, nullptr);
+  EXPECT_TRUE(ClosePrinter(office.h));
+  EXPECT_FALSE(ClosePrinter(office.h));  // closed handles are refused
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+  office.h = nullptr;
+
+  Handle h2(u"office");  // names compare without regard to case
+  ASSERT_NE(h2.h, nullptr);
+  EXPECT_FALSE(GetPrinterW(h2.h, 7, nullptr, 0, &need));
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_LEVEL);
+  std::vector<BYTE> small(8);
+  EXPECT_FALSE(GetPrinterW(h2.h, 2, small.data(), 8, &need));
+  EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER);
+  EXPECT_GT(need, sizeof(PRINTER_INFO_2W) + sizeof(DEVMODEW));
+  DEVMODEW tooSmall{};
+  tooSmall.dmSize = 10;
+  DEVMODEW out{};
+  EXPECT_LT(DocumentPropertiesW(nullptr, h2.h, nullptr, &out, &tooSmall, DM_IN_BUFFER | DM_OUT_BUFFER), 0);
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(DeviceCapabilitiesW(u"Nobody", nullptr, DC_PAPERS, nullptr, nullptr), -1);
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_PRINTER_NAME);
+  EXPECT_EQ(DeviceCapabilitiesW(u"Office", nullptr, 999, nullptr, nullptr), -1);
+}
+
+TEST_F(SpoolTest, DocumentPropertiesMergesAndValidates) {
+  Handle h(u"Office");
+  ASSERT_NE(h.h, nullptr);
+  EXPECT_EQ(DocumentPropertiesW(nullptr, h.h, u"Office", nullptr, nullptr, 0),
+            static_cast<LONG>(sizeof(DEVMODEW) + 8));
+  const std::vector<BYTE> base = CurrentDevmode(h.h);
+  ASSERT_EQ(Dm(base).dmPaperSize, DMPAPER_A4);
+
+  struct Case {
+    const char* what;
+    DWORD fields;
+    void (*set)(DEVMODEW&);
+    void (*check)(const DEVMODEW&);
+  };
+  const Case cases[] = {
+      {"known paper", DM_PAPERSIZE, [](DEVMODEW& d) { d.dmPaperSize = DMPAPER_A5; },
+       [](const DEVMODEW& d) {
+         EXPECT_EQ(d.dmPaperSize, DMPAPER_A5);
+         EXPECT_EQ(std::u16string(d.dmFormName), u"A5");
+         EXPECT_EQ(d.dmFields & (DM_PAPERLENGTH | DM_PAPERWIDTH), 0u);
+       }},
+      {"unknown paper gives the default", DM_PAPERSIZE, [](DEVMODEW& d) { d.dmPaperSize = DMPAPER_B4; },
+       [](const DEVMODEW& d) { EXPECT_EQ(d.dmPaperSize, DMPAPER_A4); }},
+      {"user size", DM_PAPERSIZE | DM_PAPERWIDTH | DM_PAPERLENGTH,
+       [](DEVMODEW& d) {
+         d.dmPaperSize = DMPAPER_USER;
+         d.dmPaperWidth = 1000;
+         d.dmPaperLength = 2000;
+       },
+       [](const DEVMODEW& d) {
+         EXPECT_EQ(d.dmPaperSize, DMPAPER_USER);
+         EXPECT_EQ(d.dmPaperWidth, 1000);
+         EXPECT_EQ(d.dmPaperLength, 2000);
+         EXPECT_EQ(d.dmFields & (DM_PAPERLENGTH | DM_PAPERWIDTH), DM_PAPERLENGTH | DM_PAPERWIDTH);
+       }},
+      {"user size clamped", DM_PAPERSIZE | DM_PAPERWIDTH | DM_PAPERLENGTH,
+       [](DEVMODEW& d) {
+         d.dmPaperSize = DMPAPER_USER;
+         d.dmPaperWidth = 100;
+         d.dmPaperLength = 9000;
+       },
+       [](const DEVMODEW& d) {
+         EXPECT_EQ(d.dmPaperWidth, 900);
+         EXPECT_EQ(d.dmPaperLength, 4318);
+       }},
+      {"driver's own user code", DM_PAPERSIZE | DM_PAPERWIDTH | DM_PAPERLENGTH,
+       [](DEVMODEW& d) {
+         d.dmPaperSize = 257;
+         d.dmPaperWidth = 1200;
+         d.dmPaperLength = 1800;
+       },
+       [](const DEVMODEW& d) { EXPECT_EQ(d.dmPaperSize, 257); }},
+      {"user size without extent gives the default", DM_PAPERSIZE, [](DEVMODEW& d) { d.dmPaperSize = DMPAPER_USER; },
+       [](const DEVMODEW& d) { EXPECT_EQ(d.dmPaperSize, DMPAPER_A4); }},
+      {"form name picks the paper", DM_FORMNAME, [](DEVMODEW& d) { std::memcpy(d.dmFormName, u"Letter", 14); },
+       [](const DEVMODEW& d) { EXPECT_EQ(d.dmPaperSize, DMPAPER_LETTER); }},
+      {"copies clamped", DM_COPIES, [](DEVMODEW& d) { d.dmCopies = 500; },
+       [](const DEVMODEW& d) { EXPECT_EQ(d.dmCopies, 99); }},
+      {"zero copies", DM_COPIES, [](DEVMODEW& d) { d.dmCopies = 0; },
+       [](const DEVMODEW& d) { EXPECT_EQ(d.dmCopies, 1); }},
+      {"fields not named are ignored", 0,
+       [](DEVMODEW& d) {
+         d.dmCopies = 5;
+         d.dmOrientation = DMORIENT_LANDSCAPE;
+       },
+       [](const DEVMODEW& d) {
+         EXPECT_EQ(d.dmCopies, 1);
+         EXPECT_EQ(d.dmOrientation, DMORIENT_PORTRAIT);
+       }},
+      {"landscape, tray, duplex, collate", DM_ORIENTATION | DM_DEFAULTSOURCE | DM_DUPLEX | DM_COLLATE,
+       [](DEVMODEW& d) {
+         d.dmOrientation = DMORIENT_LANDSCAPE;
+         d.dmDefaultSource = DMBIN_LOWER;
+         d.dmDuplex = DMDUP_VERTICAL;
+         d.dmCollate = DMCOLLATE_TRUE;
+       },
+       [](const DEVMODEW& d) {
+         EXPECT_EQ(d.dmOrientation, DMORIENT_LANDSCAPE);
+         EXPECT_EQ(d.dmDefaultSource, DMBIN_LOWER);
+         EXPECT_EQ(d.dmDuplex, DMDUP_VERTICAL);
+         EXPECT_EQ(d.dmCollate, DMCOLLATE_TRUE);
+       }},
+      {"unknown tray and bad orientation keep the current", DM_DEFAULTSOURCE | DM_ORIENTATION,
+       [](DEVMODEW& d) {
+         d.dmDefaultSource = DMBIN_MANUAL;
+         d.dmOrientation = 7;
+       },
+       [](const DEVMODEW& d) {
+         EXPECT_EQ(d.dmDefaultSource, DMBIN_AUTO);
+         EXPECT_EQ(d.dmOrientation, DMORIENT_PORTRAIT);
+       }},
+      {"colour on a monochrome printer", DM_COLOR, [](DEVMODEW& d) { d.dmColor = DMCOLOR_COLOR; },
+       [](const DEVMODEW& d) { EXPECT_EQ(d.dmColor, DMCOLOR_MONOCHROME); }},
+      {"resolution from the list", DM_PRINTQUALITY | DM_YRESOLUTION,
+       [](DEVMODEW& d) {
+         d.dmPrintQuality = 300;
+         d.dmYResolution = 300;
+       },
+       [](const DEVMODEW& d) { EXPECT_EQ(d.dmPrintQuality, 300); }},
+      {"draft resolution", DM_PRINTQUALITY, [](DEVMODEW& d) { d.dmPrintQuality = DMRES_DRAFT; },
+       [](const DEVMODEW& d) {
+         EXPECT_EQ(d.dmPrintQuality, 300);
+         EXPECT_EQ(d.dmYResolution, 300);
+       }},
+      {"unknown resolution", DM_PRINTQUALITY, [](DEVMODEW& d) { d.dmPrintQuality = 1234; },
+       [](const DEVMODEW& d) { EXPECT_EQ(d.dmPrintQuality, 600); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<BYTE> in = base;
+    DEVMODEW& d = *reinterpret_cast<DEVMODEW*>(in.data());
+    c.set(d);
+    d.dmFields = c.fields;
+    std::vector<BYTE> out = CurrentDevmode(h.h, &d);
+    c.check(Dm(out));
+    EXPECT_EQ(Dm(out).dmSize, sizeof(DEVMODEW));
+    EXPECT_EQ(std::u16string(Dm(out).dmDeviceName), u"Office");
+  }
+}
+
+TEST_F(SpoolTest, DocumentPropertiesPrivateBytes) {
+  Handle h(u"Office");
+  std::vector<BYTE> dm = CurrentDevmode(h.h);
+  ASSERT_EQ(dm.size(), sizeof(DEVMODEW) + 8);
+  EXPECT_EQ(dm[sizeof(DEVMODEW)], 1);
+  EXPECT_EQ(Dm(dm).dmDriverVersion, 0x0102);
+
+  struct Case {
+    WORD version, extra;
+    bool taken;
+  };
+  for (Case c : {Case{0x0102, 8, true}, Case{0x0101, 8, false}, Case{0x0102, 4, false}}) {
+    std::vector<BYTE> in(sizeof(DEVMODEW) + c.extra, 0xEE);
+    std::memcpy(in.data(), dm.data(), sizeof(DEVMODEW));
+    auto& d = *reinterpret_cast<DEVMODEW*>(in.data());
+    d.dmDriverVersion = c.version;
+    d.dmDriverExtra = c.extra;
+    std::vector<BYTE> out = CurrentDevmode(h.h, &d);
+    EXPECT_EQ(out[sizeof(DEVMODEW)], c.taken ? 0xEE : 1) << c.version << " " << c.extra;
+    EXPECT_EQ(Dm(out).dmDriverExtra, 8);
+  }
+  // Input and output may be one buffer.
+  std::vector<BYTE> same = dm;
+  auto* d = reinterpret_cast<DEVMODEW*>(same.data());
+  d->dmFields = DM_COPIES;
+  d->dmCopies = 3;
+  EXPECT_EQ(DocumentPropertiesW(nullptr, h.h, nullptr, d, d, DM_IN_BUFFER | DM_OUT_BUFFER), IDOK);
+  EXPECT_EQ(d->dmCopies, 3);
+}
+
+int g_hookCalls = 0;
+int TestHook(HWND, const std::u16string& printer, std::vector<BYTE>& dm) {
+  ++g_hookCalls;
+  auto* d = reinterpret_cast<DEVMODEW*>(dm.data());
+  d->dmCopies = 7;
+  d->dmFields = DM_COPIES;
+  return printer == u"Office" ? IDOK : IDCANCEL;
+}
+
+TEST_F(SpoolTest, DocumentPropertiesPrompt) {
+  Handle h(u"Office");
+  std::vector<BYTE> dm = CurrentDevmode(h.h);
+  auto* d = reinterpret_cast<DEVMODEW*>(dm.data());
+  // Without a hook the prompt changes nothing.
+  EXPECT_EQ(DocumentPropertiesW(nullptr, h.h, nullptr, d, d, DM_IN_BUFFER | DM_IN_PROMPT | DM_OUT_BUFFER), IDOK);
+  EXPECT_EQ(d->dmCopies, 1);
+  plat::SetDriverPropertyHook(TestHook);
+  EXPECT_EQ(DocumentPropertiesW(nullptr, h.h, nullptr, d, d, DM_IN_BUFFER | DM_IN_PROMPT | DM_OUT_BUFFER), IDOK);
+  plat::SetDriverPropertyHook(nullptr);
+  EXPECT_EQ(g_hookCalls, 1);
+  EXPECT_EQ(d->dmCopies, 7);
+}
+
+TEST_F(SpoolTest, DeviceCapabilities) {
+  const char16_t* dev = u"Office";
+  ASSERT_EQ(DeviceCapabilitiesW(dev, nullptr, DC_PAPERS, nullptr, nullptr), 3);
+  std::vector<WORD> papers(3);
+  DeviceCapabilitiesW(dev, nullptr, DC_PAPERS, reinterpret_cast<LPWSTR>(papers.data()), nullptr);
+  EXPECT_EQ(papers, (std::vector<WORD>{9, 1, 11}));
+  std::vector<WCHAR> names(3 * 64, u'x');
+  DeviceCapabilitiesW(dev, nullptr, DC_PAPERNAMES, names.data(), nullptr);
+  EXPECT_EQ(std::u16string(names.data() + 64), u"Letter");
+  std::vector<POINT> sizes(3);
+  DeviceCapabilitiesW(dev, nullptr, DC_PAPERSIZE, reinterpret_cast<LPWSTR>(sizes.data()), nullptr);
+  EXPECT_EQ(sizes[0].x, 2100);
+  EXPECT_EQ(sizes[0].y, 2970);
+  ASSERT_EQ(DeviceCapabilitiesW(dev, nullptr, DC_BINS, nullptr, nullptr), 3);
+  std::vector<WCHAR> bins(3 * 24);
+  DeviceCapabilitiesW(dev, nullptr, DC_BINNAMES, bins.data(), nullptr);
+  EXPECT_EQ(std::u16string(bins.data() + 48), u"Tray 2");
+  ASSERT_EQ(DeviceCapabilitiesW(dev, nullptr, DC_ENUMRESOLUTIONS, nullptr, nullptr), 2);
+  std::vector<LONG> res(4);
+  DeviceCapabilitiesW(dev, nullptr, DC_ENUMRESOLUTIONS, reinterpret_cast<LPWSTR>(res.data()), nullptr);
+  EXPECT_EQ(res, (std::vector<LONG>{600, 600, 300, 300}));
+
+  struct Scalar {
+    WORD cap;
+    int value;
+  };
+  for (Scalar s : {Scalar{DC_COPIES, 99}, Scalar{DC_DUPLEX, 1}, Scalar{DC_COLORDEVICE, 0}, Scalar{DC_COLLATE, 1},
+                   Scalar{DC_ORIENTATION, 90}, Scalar{DC_SIZE, 220}, Scalar{DC_EXTRA, 8}, Scalar{DC_DRIVER, 0x0102},
+                   Scalar{DC_VERSION, DM_SPECVERSION},
+                   Scalar{DC_MINEXTENT, static_cast<int>(MAKELONG(900, 1270))},
+                   Scalar{DC_MAXEXTENT, static_cast<int>(MAKELONG(2970, 4318))}})
+    EXPECT_EQ(DeviceCapabilitiesW(dev, nullptr, s.cap, nullptr, nullptr), s.value) << s.cap;
+  EXPECT_NE(DeviceCapabilitiesW(dev, nullptr, DC_FIELDS, nullptr, nullptr) & DM_DUPLEX, 0);
+}
+
+TEST_F(SpoolTest, DefaultPrinter) {
+  WCHAR buf[64];
+  DWORD n = 2;
+  EXPECT_FALSE(GetDefaultPrinterW(buf, &n));
+  EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER);
+  EXPECT_EQ(n, 7u);
+  ASSERT_TRUE(GetDefaultPrinterW(buf, &n));
+  EXPECT_EQ(std::u16string(buf), u"Office");
+
+  EXPECT_FALSE(SetDefaultPrinterW(u"Nobody"));
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_PRINTER_NAME);
+  ASSERT_TRUE(SetDefaultPrinterW(u"Plain"));
+  WCHAR dev[128];
+  GetProfileStringW(u"windows", u"device", u"", dev, 128);
+  EXPECT_EQ(std::u16string(dev), u"Plain,winspool,LPT1:");
+  n = 64;
+  ASSERT_TRUE(GetDefaultPrinterW(buf, &n));
+  EXPECT_EQ(std::u16string(buf), u"Plain");
+}
+
+TEST_F(SpoolTest, PrinterDataIsThePrinterKey) {
+  Handle use(u"Office");
+  DWORD type = 0, need = 0;
+  WCHAR text[16] = {};
+  EXPECT_EQ(GetPrinterDataW(use.h, u"PRNID", &type, nullptr, 0, &need), ERROR_MORE_DATA);
+  EXPECT_EQ(need, 10u);
+  ASSERT_EQ(GetPrinterDataW(use.h, u"PRNID", &type, reinterpret_cast<BYTE*>(text), sizeof text, &need),
+            ERROR_SUCCESS);
+  EXPECT_EQ(type, REG_SZ);
+  EXPECT_EQ(std::u16string(text), u"1A05");
+  EXPECT_EQ(GetPrinterDataW(use.h, u"Missing", &type, nullptr, 0, &need), ERROR_FILE_NOT_FOUND);
+  DWORD v = 5;
+  EXPECT_EQ(SetPrinterDataW(use.h, u"Mode", REG_DWORD, reinterpret_cast<BYTE*>(&v), 4), ERROR_ACCESS_DENIED);
+
+  Handle admin(u"Office", PRINTER_ALL_ACCESS);
+  ASSERT_EQ(SetPrinterDataW(admin.h, u"Mode", REG_DWORD, reinterpret_cast<BYTE*>(&v), 4), ERROR_SUCCESS);
+  const std::u16string key = u"System\\CurrentControlSet\\Control\\Print\\Printers\\Office\\PrinterDriverData";
+  EXPECT_EQ(plat::RegReadDword(HKEY_LOCAL_MACHINE, key, u"Mode"), 5u);
+  plat::RegWriteDword(HKEY_LOCAL_MACHINE, key, u"Mode", 9);
+  ASSERT_EQ(GetPrinterDataExW(use.h, u"PrinterDriverData", u"Mode", &type, reinterpret_cast<BYTE*>(&v), 4, &need),
+            ERROR_SUCCESS);
+  EXPECT_EQ(v, 9u);
+
+  WCHAR name[32];
+  DWORD cbName = 0, cbData = 0;
+  BYTE data[32];
+  EXPECT_EQ(EnumPrinterDataW(use.h, 0, name, sizeof name, &cbName, &type, data, sizeof data, &cbData), ERROR_SUCCESS);
+  EXPECT_EQ(std::u16string(name), u"PRNID");
+  EXPECT_EQ(EnumPrinterDataW(use.h, 2, name, sizeof name, &cbName, &type, data, sizeof data, &cbData),
+            ERROR_NO_MORE_ITEMS);
+}
+
+TEST_F(SpoolTest, PrinterNamesCannotAddressAnotherKey) {
+  fx.AddPrinter(PrinterSetup("\\\\x\\..").Driver("Net"));
+  Handle h(u"\\\\x\\..", PRINTER_ALL_ACCESS);
+  ASSERT_NE(h.h, nullptr);
+  DWORD v = 1;
+  ASSERT_EQ(SetPrinterDataW(h.h, u"Probe", REG_DWORD, reinterpret_cast<BYTE*>(&v), 4), ERROR_SUCCESS);
+  EXPECT_FALSE(plat::RegReadDword(HKEY_LOCAL_MACHINE,
+                                  u"System\\CurrentControlSet\\Control\\Print\\Printers\\x\\..\\PrinterDriverData",
+                                  u"Probe"));
+  EXPECT_EQ(plat::RegReadDword(HKEY_LOCAL_MACHINE,
+                               u"System\\CurrentControlSet\\Control\\Print\\Printers\\%5C%5Cx%5C%2E%2E\\"
+                               u"PrinterDriverData",
+                               u"Probe"),
+            1u);
+}
+
+TEST_F(SpoolTest, SetPrinterLevels) {
+  Handle use(u"Office");
+  std::vector<BYTE> dm = CurrentDevmode(use.h);
+  auto* d = reinterpret_cast<DEVMODEW*>(dm.data());
+  d->dmFields = DM_PAPERSIZE;
+  d->dmPaperSize = DMPAPER_LETTER;
+  PRINTER_INFO_9W nine{d};
+  ASSERT_TRUE(SetPrinterW(use.h, 9, reinterpret_cast<BYTE*>(&nine), 0));  // the user's own default
+  EXPECT_EQ(Dm(CurrentDevmode(use.h)).dmPaperSize, DMPAPER_LETTER);
+  PRINTER_INFO_8W eight{d};
+  EXPECT_FALSE(SetPrinterW(use.h, 8, reinterpret_cast<BYTE*>(&eight), 0));
+  EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
+
+  Handle admin(u"Office", PRINTER_ALL_ACCESS);
+  DWORD need = 0;
+  GetPrinterW(admin.h, 2, nullptr, 0, &need);
+  std::vector<BYTE> buf(need);
+  ASSERT_TRUE(GetPrinterW(admin.h, 2, buf.data(), need, &need));
+  auto* info = reinterpret_cast<PRINTER_INFO_2W*>(buf.data());
+  EXPECT_EQ(info->pDevMode->dmPaperSize, DMPAPER_A4);  // the printer's default is unchanged
+  info->pComment = const_cast<LPWSTR>(u"Second floor");
+  d->dmPaperSize = DMPAPER_A5;
+  info->pDevMode = d;
+  ASSERT_TRUE(SetPrinterW(admin.h, 2, buf.data(), 0));
+  auto p = plat::spool::LoadPrinter(u"Office");
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->comment, u"Second floor");
+  nine.pDevMode = nullptr;  // drops the user's default: the printer's default shows
+  ASSERT_TRUE(SetPrinterW(use.h, 9, reinterpret_cast<BYTE*>(&nine), 0));
+  EXPECT_EQ(Dm(CurrentDevmode(use.h)).dmPaperSize, DMPAPER_A5);
+
+  fx.AddPrinter(PrinterSetup("Locked").UseOnly());
+  HANDLE h = nullptr;
+  PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
+  EXPECT_FALSE(OpenPrinterW(u"Locked", &h, &all));
+  EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
+}
+
+TEST_F(SpoolTest, ChangesReachAnotherProcess) {
+  Handle admin(u"Office", PRINTER_ALL_ACCESS);
+  const std::u16string hello = u"hello";
+  ASSERT_EQ(SetPrinterDataW(admin.h, u"FromParent", REG_SZ, reinterpret_cast<const BYTE*>(hello.c_str()), 12),
+            ERROR_SUCCESS);
+  std::vector<BYTE> dm = CurrentDevmode(admin.h);
+  auto* d = reinterpret_cast<DEVMODEW*>(dm.data());
+  d->dmFields = DM_PAPERSIZE;
+  d->dmPaperSize = DMPAPER_A5;
+  PRINTER_INFO_8W eight{d};
+  ASSERT_TRUE(SetPrinterW(admin.h, 8, reinterpret_cast<BYTE*>(&eight), 0));
+
+  std::string exe = std::string(LMD_BIN_DIR) + "/spool_test_child";
+  std::string arg = "Office";
+  std::vector<char*> argv = {exe.data(), arg.data(), nullptr};
+  pid_t pid = 0;
+  ASSERT_EQ(posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), environ), 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+
+  WCHAR text[32] = {};
+  DWORD type = 0, need = 0, paper = 0;
+  ASSERT_EQ(GetPrinterDataW(admin.h, u"FromChild", &type, reinterpret_cast<BYTE*>(text), sizeof text, &need),
+            ERROR_SUCCESS);
+  EXPECT_EQ(std::u16string(text), u"seen hello");
+  ASSERT_EQ(GetPrinterDataW(admin.h, u"ChildPaper", &type, reinterpret_cast<BYTE*>(&paper), 4, &need),
+            ERROR_SUCCESS);
+  EXPECT_EQ(paper, static_cast<DWORD>(DMPAPER_A5));
+}
+
+TEST_F(SpoolTest, Forms) {
+  Handle h(u"Office", PRINTER_ALL_ACCESS);
+  DWORD need = 0, n = 0;
+  EXPECT_FALSE(EnumFormsW(h.h, 1, nullptr, 0, &need, &n));
+  std::vector<BYTE> buf(need);
+  ASSERT_TRUE(EnumFormsW(h.h, 1, buf.data(), need, &need, &n));
+  ASSERT_EQ(n, 3u);
+  auto* forms = reinterpret_cast<FORM_INFO_1W*>(buf.data());
+  EXPECT_EQ(std::u16string(forms[0].pName), u"A4");
+  EXPECT_EQ(forms[0].Flags, FORM_BUILTIN);
+  EXPECT_EQ(forms[0].Size.cx, 210000);
+
+  FORM_INFO_1W label{FORM_USER, const_cast<LPWSTR>(u"Label"), {100000, 50000}, {0, 0, 100000, 50000}};
+  ASSERT_TRUE(AddFormW(h.h, 1, reinterpret_cast<BYTE*>(&label)));
+  EXPECT_FALSE(AddFormW(h.h, 1, reinterpret_cast<BYTE*>(&label)));
+  EXPECT_EQ(GetLastError(), ERROR_FILE_EXISTS);
+  FORM_INFO_1W bad = label;
+  bad.pName = const_cast<LPWSTR>(u"Bad");
+  bad.Size.cx = 0;
+  EXPECT_FALSE(AddFormW(h.h, 1, reinterpret_cast<BYTE*>(&bad)));
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_FORM_SIZE);
+  label.Size.cy = 60000;
+  label.ImageableArea.bottom = 60000;
+  ASSERT_TRUE(SetFormW(h.h, u"label", 1, reinterpret_cast<BYTE*>(&label)));
+  GetFormW(h.h, u"Label", 1, nullptr, 0, &need);
+  buf.assign(need, 0);
+  ASSERT_TRUE(GetFormW(h.h, u"Label", 1, buf.data(), need, &need));
+  EXPECT_EQ(reinterpret_cast<FORM_INFO_1W*>(buf.data())->Size.cy, 60000);
+  EXPECT_FALSE(DeleteFormW(h.h, u"A4"));
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+  ASSERT_TRUE(DeleteFormW(h.h, u"Label"));
+  EXPECT_FALSE(GetFormW(h.h, u"Label", 1, nullptr, 0, &need));
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_FORM_NAME);
+}
+
+TEST_F(SpoolTest, DriverAndPorts) {
+  Handle h(u"Office");
+  DWORD need = 0;
+  EXPECT_FALSE(GetPrinterDriverW(h.h, nullptr, 3, nullptr, 0, &need));
+  std::vector<BYTE> buf(need);
+  ASSERT_TRUE(GetPrinterDriverW(h.h, nullptr, 3, buf.data(), need, &need));
+  auto* d = reinterpret_cast<DRIVER_INFO_3W*>(buf.data());
+  EXPECT_EQ(d->cVersion, 3u);
+  EXPECT_EQ(std::u16string(d->pName), u"Office PCL");
+  EXPECT_EQ(std::u16string(d->pEnvironment), u"Windows NT x86");
+  EXPECT_EQ(plat::RegReadString(HKEY_LOCAL_MACHINE,
+                                u"SYSTEM\\CurrentControlSet\\Control\\Print\\Environments\\Windows NT x86\\Drivers\\"
+                                u"Version-3\\Office PCL",
+                                u"Datatype"),
+            u"RAW");
+  ASSERT_FALSE(GetPrinterDriverDirectoryW(nullptr, nullptr, 1, nullptr, 0, &need));
+  buf.assign(need, 0);
+  ASSERT_TRUE(GetPrinterDriverDirectoryW(nullptr, nullptr, 1, buf.data(), need, &need));
+  EXPECT_NE(std::u16string(reinterpret_cast<WCHAR*>(buf.data())).find(u"w32x86"), std::u16string::npos);
+
+  DWORD n = 0;
+  EXPECT_FALSE(EnumPortsW(nullptr, 1, nullptr, 0, &need, &n));
+  buf.assign(need, 0);
+  ASSERT_TRUE(EnumPortsW(nullptr, 1, buf.data(), need, &need, &n));
+  ASSERT_EQ(n, 2u);  // USB001 (twice, once listed) and LPT1:
+  EXPECT_EQ(std::u16string(reinterpret_cast<PORT_INFO_1W*>(buf.data())[1].pName), u"LPT1:");
+}
+
+TEST(SpoolDemo, DemoMachineLoads) {
+  MachineFixture fx;
+  plat::CopyMachineFolder(std::string(LMD_SOURCE_DIR) + "/demo/machine", fx.folder());
+  auto printers = plat::spool::LoadPrinters();
+  ASSERT_EQ(printers.size(), 3u);
+  EXPECT_EQ(printers[2].driver.name, u"Lorvan 5200 PCL");
+  EXPECT_EQ(printers[2].driver.version, "1.0.0.0");
+  EXPECT_GE(printers[1].papers.size(), 12u);
+  WCHAR buf[64];
+  DWORD n = 64;
+  ASSERT_TRUE(GetDefaultPrinterW(buf, &n));
+  EXPECT_EQ(std::u16string(buf), u"Office Laser A4");
+}
+
+TEST(SpoolNames, LocalAndConnectionNames) {
+  using plat::spool::IsConnectionName;
+  using plat::spool::IsValidLocalName;
+  EXPECT_TRUE(IsValidLocalName(u"Office"));
+  EXPECT_FALSE(IsValidLocalName(u"a,b"));
+  EXPECT_FALSE(IsValidLocalName(u"a\\b"));
+  EXPECT_FALSE(IsValidLocalName(u""));
+  EXPECT_TRUE(IsConnectionName(u"\\\\srv\\p"));
+  EXPECT_FALSE(IsConnectionName(u"\\\\srv"));
+  EXPECT_FALSE(IsConnectionName(u"\\\\srv\\p\\q"));
+  MachineFixture fx;
+  fx.AddPrinter(PrinterSetup("bad,name"));
+  EXPECT_TRUE(plat::spool::LoadPrinters().empty());
+}
+
+}  // namespace
