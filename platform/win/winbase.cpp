@@ -125,6 +125,18 @@ LPWSTR lstrcatW(LPWSTR dst, LPCWSTR src) {
   return dst;
 }
 
+int MulDiv(int number, int numerator, int denominator) {
+  if (denominator == 0) return -1;
+  long long product = static_cast<long long>(number) * numerator;
+  long long d = denominator;
+  bool negative = (product < 0) != (d < 0);
+  unsigned long long p = product < 0 ? 0ull - static_cast<unsigned long long>(product) : product;
+  unsigned long long q = d < 0 ? 0ull - static_cast<unsigned long long>(d) : d;
+  unsigned long long r = (p + q / 2) / q;
+  if (r > (negative ? 0x80000000ull : 0x7FFFFFFFull)) return -1;
+  return negative ? static_cast<int>(-static_cast<long long>(r)) : static_cast<int>(r);
+}
+
 // ---- wsprintf
 
 namespace {

@@ -31,6 +31,10 @@ LPWSTR lstrcpynW(LPWSTR dst, LPCWSTR src, int max);
 LPSTR lstrcatA(LPSTR dst, LPCSTR src);
 LPWSTR lstrcatW(LPWSTR dst, LPCWSTR src);
 
+// number * numerator / denominator with 64-bit intermediate, rounded half away from zero; -1 when the
+// denominator is 0 or the result does not fit.
+int MulDiv(int number, int numerator, int denominator);
+
 // Formats into at most 1024 bytes (1023 and a terminator). %c %C %d %i %u %x %X %p %s %S (%S and %ls take
 // wide strings, written in the machine's code page), flags "-", "0", "#", width, precision, "h", "l", "I64".
 // Returns the bytes stored, without the terminator.

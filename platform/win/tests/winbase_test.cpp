@@ -89,6 +89,18 @@ TEST(Strings, Wsprintf) {
   EXPECT_EQ(std::string(out), longText.substr(0, 1023));
 }
 
+TEST(Arithmetic, MulDiv) {
+  struct Case {
+    int a, b, c, expected;
+  };
+  const Case cases[] = {
+      {12, 96, 72, 16}, {10, 96, 72, 13}, {-10, 96, 72, -13}, {10, -96, 72, -13}, {1, 1, 2, 1},
+      {-1, 1, 2, -1},   {5, 0, 3, 0},     {1, 2, 0, -1},      {0x7FFFFFFF, 2, 1, -1}, {0x40000000, 4, 2, -1},
+      {0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MulDiv(c.a, c.b, c.c), c.expected) << c.a << "*" << c.b << "/" << c.c;
+}
+
 TEST(Version, Presets) {
   struct Case {
     const char* preset;
