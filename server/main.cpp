@@ -1,6 +1,71 @@
+// lm3service: the local print server.
+#include <signal.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <thread>
+
+#include "server/crypto.h"
+#include "server/folders.h"
+#include "server/log.h"
+#include "server/service.h"
+#include "server/tlsfiles.h"
+#include "server/version.h"
+
+using namespace lm3;
 
 int main() {
-  std::fprintf(stderr, "lm3service: the local print server is not built yet\n");
-  return 1;
+  // Termination requests are taken by one thread; children get the default handling back.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+  const Settings settings = SettingsFromEnvironment();
+  const fs::path dataDir = AppDataDir();
+  if (std::string err = MakePrivateFolder(dataDir); !err.empty()) {
+    std::fprintf(stderr, "lm3service: no data folder: %s\n", err.c_str());
+    return 1;
+  }
+  log::Open(dataDir / "lm3.log");
+  log::Info({"started : ver.", kVersion, " release ", kRelease});
+  log::Debug({"exedir: ", ExeDir().string()});
+
+  const fs::path tempDir = TempDirPath();
+  log::Debug({489204, tempDir.string()});
+  if (std::string err = MakePrivateFolder(tempDir); !err.empty()) log::Warning({tempDir.string(), " ", log::Err{err}});
+
+  Options options = ProductOptions(settings);
+  std::string err = LoadTlsPair(settings, dataDir, options.certPem, options.keyPem);
+  if (err.empty() && !IsMatchingPair(options.certPem, options.keyPem))
+    err = "the certificate and the private key do not form a pair";
+  if (!err.empty()) {
+    std::fprintf(stderr, "init err 578782\n%s\n", err.c_str());
+    return 1;
+  }
+
+  Service service(options);
+  err = service.Start();
+  if (err.empty()) {
+    std::thread([&service, stopSignals] {
+      int sig = 0;
+      sigwait(&stopSignals, &sig);
+      log::Info({"stopping on signal ", sig});
+      if (!service.Stop()) {
+        // Requests that did not end within the bound are dropped with the process.
+        log::Warning({"stopped with requests still under way"});
+        log::Close();
+        ::_exit(0);
+      }
+    }).detach();
+    err = service.Run();
+  }
+  if (!err.empty()) {
+    log::Error({961569, "Failed to start. Already running? "});
+    log::Warning({log::Err{err}});
+    return 1;
+  }
+  log::Info({"stopped"});
+  return 0;
 }

@@ -1,0 +1,330 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include <nlohmann/json.hpp>
+
+#include "server/handlers.h"
+#include "server/jobs.h"
+#include "server/log.h"
+#include "server/version.h"
+
+namespace lm3 {
+
+namespace {
+
+// Field values kept in memory by the form parse, as the form facility allows.
+constexpr size_t kFormMemory = 32u << 20;
+
+struct ScopeExit {
+  std::function<void()> fn;
+  ~ScopeExit() { fn(); }
+};
+
+std::vector<std::string> SplitPath(const std::string& path) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (;;) {
+    size_t slash = path.find('/', start);
+    parts.push_back(path.substr(start, slash - start));
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  return parts;
+}
+
+std::string UpToLastSlash(const std::string& s) {
+  size_t slash = s.rfind('/');
+  return slash == std::string::npos ? std::string() : s.substr(0, slash + 1);
+}
+
+bool IsSwitch(const std::string& s) { return s == "-ln" || s == "-pn"; }
+
+// The parsed multipart form of one request; the file "data" goes straight into an upload file.
+struct Form {
+  bool multipart = false;
+  std::string parseError;  // the form facility's text when the form could not be read
+  std::multimap<std::string, std::string> values;
+  bool hasData = false;    // a file part "data" came
+  std::string dataFile;    // the upload file, when it was made
+  std::string uploadError; // making or filling the upload file failed
+
+  std::string Value(const std::string& key) const {
+    auto it = values.find(key);
+    return it == values.end() ? std::string() : it->second;
+  }
+};
+
+int MakeUploadFile(const fs::path& dir, std::string& path, std::string& err) {
+  std::string templ = (dir / "zzXXXXXX").string();
+  int fd = ::mkostemp(templ.data(), O_CLOEXEC);
+  if (fd < 0) {
+    err = "open " + templ + ": " + std::strerror(errno);
+    return -1;
+  }
+  path = templ;
+  return fd;
+}
+
+bool WriteAll(int fd, const char* p, size_t n) {
+  while (n > 0) {
+    ssize_t w = ::write(fd, p, n);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return false;
+    p += w;
+    n -= static_cast<size_t>(w);
+  }
+  return true;
+}
+
+// Reads the form. With `keepData`, the first file "data" is copied into a new upload file.
+Form ReadForm(Context& ctx, const httplib::Request& req, Body& body, bool keepData) {
+  Form form;
+  if (!req.is_multipart_form_data()) return form;
+  form.multipart = true;
+  enum class Target { Value, Data, Drop } target = Target::Drop;
+  std::string name, value;
+  size_t memory = 0;
+  int fd = -1;
+  auto finishPart = [&] {
+    if (target == Target::Value) form.values.emplace(name, value);
+    if (target == Target::Data && fd >= 0) {
+      if (::close(fd) != 0 && form.uploadError.empty()) form.uploadError = std::strerror(errno);
+      fd = -1;
+    }
+    target = Target::Drop;
+  };
+  bool ok = body.ReadMultipart(
+      [&](const httplib::MultipartFormData& part) {
+        finishPart();
+        name = part.name;
+        value.clear();
+        if (part.filename.empty()) {
+          target = Target::Value;
+        } else if (part.name == "data" && !form.hasData) {
+          form.hasData = true;
+          target = Target::Data;
+          if (keepData) fd = MakeUploadFile(ctx.options.uploadDir, form.dataFile, form.uploadError);
+        }
+        return true;
+      },
+      [&](const char* d, size_t n) {
+        if (target == Target::Value) {
+          memory += n;
+          if (memory > kFormMemory) {
+            form.parseError = "multipart: message too large";
+            target = Target::Drop;
+          } else {
+            value.append(d, n);
+          }
+        } else if (target == Target::Data && fd >= 0 && form.uploadError.empty()) {
+          if (!WriteAll(fd, d, n)) form.uploadError = "write " + form.dataFile + ": " + std::strerror(errno);
+        }
+        return true;
+      });
+  finishPart();
+  if (!ok && form.parseError.empty()) form.parseError = "multipart: malformed form body";
+  if (!form.parseError.empty()) {
+    form.values.clear();
+    form.hasData = false;
+  }
+  return form;
+}
+
+class Api {
+ public:
+  Api(Context& ctx, const httplib::Request& req, httplib::Response& res, Body& body)
+      : ctx_(ctx), req_(req), res_(res), body_(body) {}
+
+  void Set(bool admitted) {
+    rawOrigin_ = req_.get_header_value("Origin");
+    referer_ = req_.get_header_value("Referer");
+    method_ = req_.method;
+    paths_ = SplitPath(req_.path);
+    action_ = paths_.size() > 4 ? paths_[4] : std::string();
+    sessionId_ = req_.get_param_value("s");
+    origin_ = StripScheme(rawOrigin_);
+    form_ = ReadForm(ctx_, req_, body_, admitted && action_ == "print");
+    baseUrl_ = UpToLastSlash(form_.Value("base"));
+    dataPath_ = UpToLastSlash(form_.Value("link"));
+    std::string accept = req_.get_header_value("Accept-Language");
+    lang_ = accept.rfind("ja", 0) == 0 ? "ja" : accept;
+    printerName_ = form_.Value("printerName");
+    dataUrl_ = rawOrigin_ + baseUrl_ + dataPath_;
+    log::Info({923838, " BaseUrl:", baseUrl_, ", Paths: ", paths_, ", DataPath: ", dataPath_, ", DataURL: ",
+               dataUrl_, " Origin: ", origin_, " Session: ", sessionId_, " Printer: " + printerName_});
+    if (sessionId_ == "null") sessionId_.clear();
+    if (IsSwitch(sessionId_)) {
+      log::Warning({7310501, " session id dropped: ", sessionId_});
+      sessionId_.clear();
+    }
+    if (IsSwitch(dataUrl_)) {
+      log::Warning({7310502, " base URL dropped: ", dataUrl_});
+      dataUrl_.clear();
+    }
+    if (IsSwitch(printerName_)) {
+      log::Warning({7310503, " printer name dropped: ", printerName_});
+      printerName_.clear();
+    }
+    if (!sessionId_.empty() && !origin_.empty()) {
+      auto page = ctx_.sessions.Get(sessionId_);
+      if (page && page->origin != origin_) {
+        // A session of another origin is not taken over.
+        log::Warning({7310504, " session ", sessionId_, " belongs to another origin, not to ", origin_});
+        sessionId_.clear();
+      } else {
+        ctx_.sessions.Update(sessionId_, origin_);
+        log::Info({5183944, sessionId_});
+      }
+    }
+    if (sessionId_.empty() && !origin_.empty()) {
+      sessionId_ = ctx_.sessions.Create(origin_).sessionId;
+      log::Info({5183944, sessionId_});
+      log::Debug({159992, sessionId_});
+    }
+  }
+
+  void Dispatch() {
+    if (action_ == "version") {
+      nlohmann::ordered_json j;
+      j["name"] = kServerName;
+      j["version"] = kVersion;
+      j["release"] = kRelease;
+      j["sessionId"] = sessionId_;
+      PrintResponseJson(j);
+      return;
+    }
+    log::Info({951882});
+    if (action_ == "event") return;
+    if (action_ == "printers" || action_ == "papers" || action_ == "tray") {
+      ListKind kind = action_ == "printers" ? ListKind::Printers
+                      : action_ == "papers" ? ListKind::Papers
+                                            : ListKind::Trays;
+      auto bytes = RunLister(ctx_, kind, req_.get_param_value("id"));
+      if (bytes) res_.set_content(*bytes, "application/json");
+      return;
+    }
+    if (action_ == "print") {
+      PrintOut();
+      return;
+    }
+    res_.set_content("{}", "application/json");
+  }
+
+  const Form& form() const { return form_; }
+
+ private:
+  bool PrintOut() {
+    log::Info({589189});
+    ScopeExit done{[&] { log::Info({599282, sessionId_}); }};
+    std::string err;
+    if (!form_.multipart) err = "request Content-Type isn't multipart/form-data";
+    else if (!form_.parseError.empty()) err = form_.parseError;
+    else if (!form_.hasData) err = "http: no such file";
+    if (!err.empty()) {
+      ErrorAnswer(res_, err, 400);
+      return false;
+    }
+    if (!form_.uploadError.empty() || form_.dataFile.empty()) {
+      log::Info({951838});
+      log::Warning({log::Err{form_.uploadError}});
+      RemoveUpload();
+      res_.set_content("{}", "application/json");
+      return false;
+    }
+    bool started = StartLMP(ctx_, form_.dataFile, sessionId_, dataUrl_, lang_ == "ja", printerName_);
+    if (!started) RemoveUpload();
+    nlohmann::ordered_json j;
+    j["session_id"] = sessionId_;
+    PrintResponseJson(j);
+    log::Info({485920});
+    return true;
+  }
+
+  void RemoveUpload() {
+    if (form_.dataFile.empty()) return;
+    std::error_code ec;
+    fs::remove(form_.dataFile, ec);
+  }
+
+  void PrintResponseJson(const nlohmann::ordered_json& j) {
+    std::string text;
+    try {
+      text = j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    } catch (const std::exception&) {
+      log::Warning({867302});
+      return;
+    }
+    log::Debug({345859, " ", text});
+    res_.set_content(text, "application/json");
+  }
+
+  Context& ctx_;
+  const httplib::Request& req_;
+  httplib::Response& res_;
+  Body& body_;
+  std::string rawOrigin_, referer_, method_, action_, sessionId_, origin_, baseUrl_, dataPath_, dataUrl_,
+      printerName_, lang_;
+  std::vector<std::string> paths_;
+  Form form_;
+};
+
+}  // namespace
+
+std::string StripScheme(std::string origin) {
+  for (const char* scheme : {"http://", "https://"}) {
+    size_t at = origin.find(scheme);
+    if (at != std::string::npos) origin.erase(at, std::strlen(scheme));
+  }
+  return origin;
+}
+
+void AddAccessControlHeaders(httplib::Response& res) {
+  res.set_header("Access-Control-Allow-Origin", "*");
+  res.set_header("Access-Control-Allow-Headers", "Origin, X-Requested-With, Content-Type, Accept");
+}
+
+void ErrorAnswer(httplib::Response& res, const std::string& text, int status) {
+  res.status = status;
+  res.set_header("X-Content-Type-Options", "nosniff");
+  res.set_content(text + "\n", "text/plain; charset=utf-8");
+}
+
+std::pair<bool, std::string> CheckAllowedURL(const Context& ctx, const httplib::Request& req, bool log) {
+  if (req.headers.empty()) {
+    if (log) log::Info({3475882});
+    return {false, "849271"};
+  }
+  if (!req.get_header_value("Origin").empty()) return {true, ""};
+  std::string referer = req.get_header_value("Referer");
+  std::string plain = "http://localhost:" + std::to_string(ctx.plainPort) + "/lmd/";
+  std::string https =
+      "https://" + ctx.options.httpsPageHost + ":" + std::to_string(ctx.tlsPort) + "/lmd/";
+  if (referer.rfind(plain, 0) == 0 || referer.rfind(https, 0) == 0) {
+    if (log) log::Info({4778292});
+    return {true, ""};
+  }
+  return {false, ""};
+}
+
+void Api1Handler(Context& ctx, const httplib::Request& req, httplib::Response& res, Body& body) {
+  log::Debug({9517282});
+  ScopeExit done{[] { log::Info({951849}); }};
+  AddAccessControlHeaders(res);
+  Api api(ctx, req, res, body);
+  bool admitted = CheckAllowedURL(ctx, req, false).first;
+  api.Set(admitted);
+  auto [allowed, reason] = CheckAllowedURL(ctx, req, true);
+  if (!allowed) {
+    log::Info({139392});
+    res.status = 403;
+    if (!reason.empty()) res.set_content(reason, "text/plain; charset=utf-8");
+    return;
+  }
+  res.set_header("Content-Type", "application/json");
+  api.Dispatch();
+}
+
+}  // namespace lm3

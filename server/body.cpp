@@ -1,0 +1,32 @@
+#include "server/body.h"
+
+namespace lm3 {
+
+bool Body::Read(const Chunk& sink) {
+  if (consumed_) return false;
+  consumed_ = true;
+  if (reader_) return (*reader_)([&](const char* d, size_t n) { return sink(d, n); });
+  return req_.body.empty() || sink(req_.body.data(), req_.body.size());
+}
+
+bool Body::ReadMultipart(const PartStart& start, const Chunk& sink) {
+  if (consumed_) return false;
+  consumed_ = true;
+  if (reader_) {
+    return (*reader_)([&](const httplib::MultipartFormData& part) { return start(part); },
+                      [&](const char* d, size_t n) { return sink(d, n); });
+  }
+  // Parsed by the HTTP layer already (a method without a streamed body).
+  for (const auto& [name, part] : req_.files) {
+    if (!start(part)) return false;
+    if (!part.content.empty() && !sink(part.content.data(), part.content.size())) return false;
+  }
+  return true;
+}
+
+void Body::Drain() {
+  if (consumed_ || !reader_) return;
+  Read([](const char*, size_t) { return true; });
+}
+
+}  // namespace lm3

@@ -1,0 +1,76 @@
+#include "server/folders.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/machine/machine.h"
+
+namespace lm3 {
+
+namespace {
+
+// The development folders of the "Temp" override; empty disables it.
+const std::string kDevExeDir;
+const std::string kDevDocDir;
+
+std::string Env(const char* name, const std::string& fallback = {}) {
+  const char* v = std::getenv(name);
+  return v && *v ? std::string(v) : fallback;
+}
+
+}  // namespace
+
+fs::path DevOverride(const fs::path& folder, const std::string& dev) {
+  if (!dev.empty() && folder.string().find("Temp") != std::string::npos) return dev;
+  return folder;
+}
+
+fs::path ExeDir() { return DevOverride(plat::ProgramFolder(), kDevExeDir); }
+fs::path DocDir() { return DevOverride(plat::ProgramFolder(), kDevDocDir); }
+fs::path AppDataDir() { return plat::LocalAppDataFolder() / "lmd"; }
+
+fs::path TempDirPath() {
+  std::string runtime = Env("XDG_RUNTIME_DIR");
+  if (!runtime.empty()) return fs::path(runtime) / "com.lumeq";
+  return plat::SystemTempFolder() / ("com.lumeq-" + std::to_string(::getuid()));
+}
+
+std::string MakePrivateFolder(const fs::path& dir) {
+  std::error_code ec;
+  if (dir.has_parent_path()) fs::create_directories(dir.parent_path(), ec);
+  if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return "mkdir " + dir.string() + ": " + std::strerror(errno);
+  struct stat st {};
+  if (::lstat(dir.c_str(), &st) != 0) return "stat " + dir.string() + ": " + std::strerror(errno);
+  if (S_ISLNK(st.st_mode)) return dir.string() + " is a symbolic link";
+  if (!S_ISDIR(st.st_mode)) return dir.string() + " is not a folder";
+  if (st.st_uid != ::getuid()) return dir.string() + " belongs to another user";
+  if ((st.st_mode & 0777) != 0700 && ::chmod(dir.c_str(), 0700) != 0)
+    return "chmod " + dir.string() + ": " + std::strerror(errno);
+  return {};
+}
+
+bool FileExists(const fs::path& path) {
+  struct stat st {};
+  return !path.empty() && ::stat(path.c_str(), &st) == 0;
+}
+
+Settings SettingsFromEnvironment() {
+  Settings s;
+  s.tlsCertFile = Env("LMD_TLS_CERT");
+  s.tlsKeyFile = Env("LMD_TLS_KEY");
+  s.tlsCertCipherKey = Env("LMD_TLS_CERT_CIPHER_KEY");
+  s.tlsKeyCipherKey = Env("LMD_TLS_KEY_CIPHER_KEY");
+  s.httpsPageHost = Env("LMD_HTTPS_PAGE_HOST", s.httpsPageHost);
+  s.starterWord = Env("LMD_STARTER_WORD", s.starterWord);
+  s.tokenPrefix = Env("LMD_TOKEN_PREFIX", s.tokenPrefix);
+  s.tokenSuffix = Env("LMD_TOKEN_SUFFIX", s.tokenSuffix);
+  s.printProgram = Env("LMD_PRINT_PROGRAM");
+  s.listerProgram = Env("LMD_LISTER_PROGRAM");
+  return s;
+}
+
+}  // namespace lm3

@@ -1,0 +1,43 @@
+// Folders and settings of the server, read from the environment once at start.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace lm3 {
+
+namespace fs = std::filesystem;
+
+// The program folder; the development override applies when the path holds "Temp".
+fs::path ExeDir();
+fs::path DocDir();
+// LocalAppDataFolder()/"lmd", the folder the lister writes into too.
+fs::path AppDataDir();
+// "com.lumeq" for this user: under $XDG_RUNTIME_DIR, else the system temporary folder with the user id.
+fs::path TempDirPath();
+// The folder an override applies to: `dev` when non-empty and `folder` holds "Temp", else `folder`.
+fs::path DevOverride(const fs::path& folder, const std::string& dev);
+
+// Creates a private folder (0700, parents as needed). Refuses a symlink or a folder of another owner.
+// Empty result on success, else the error text.
+std::string MakePrivateFolder(const fs::path& dir);
+
+bool FileExists(const fs::path& path);
+
+// Settings (environment) with their defaults.
+struct Settings {
+  std::string tlsCertFile;       // LMD_TLS_CERT
+  std::string tlsKeyFile;        // LMD_TLS_KEY
+  std::string tlsCertCipherKey;  // LMD_TLS_CERT_CIPHER_KEY: 64 hex digits; the cert file is then a blob
+  std::string tlsKeyCipherKey;   // LMD_TLS_KEY_CIPHER_KEY: likewise for the key file
+  std::string httpsPageHost = "localhost";  // LMD_HTTPS_PAGE_HOST
+  std::string starterWord = "lmsv";         // LMD_STARTER_WORD
+  std::string tokenPrefix = "lm3s";         // LMD_TOKEN_PREFIX
+  std::string tokenSuffix = "prt";          // LMD_TOKEN_SUFFIX
+  // Test seams: the programs to start instead of lmprint and lmn beside the server.
+  std::string printProgram;   // LMD_PRINT_PROGRAM
+  std::string listerProgram;  // LMD_LISTER_PROGRAM
+};
+Settings SettingsFromEnvironment();
+
+}  // namespace lm3

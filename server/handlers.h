@@ -1,0 +1,23 @@
+// The handlers of the public ("/api/lmd/1/") and internal ("/inapi/lmd/1/") interfaces.
+#pragma once
+
+#include <string>
+
+#include "server/body.h"
+#include "server/service.h"
+
+namespace lm3 {
+
+void Api1Handler(Context& ctx, const httplib::Request& req, httplib::Response& res, Body& body);
+void InApi1Handler(Context& ctx, const httplib::Request& req, httplib::Response& res, Body& body);
+
+// The Origin header without its first "http://" and then its first "https://".
+std::string StripScheme(std::string origin);
+// Admission of a public request: (admitted, reason text).
+std::pair<bool, std::string> CheckAllowedURL(const Context& ctx, const httplib::Request& req, bool log);
+
+void AddAccessControlHeaders(httplib::Response& res);
+// The platform's error answer: text plus line feed, plain text, no sniffing.
+void ErrorAnswer(httplib::Response& res, const std::string& text, int status);
+
+}  // namespace lm3

@@ -1,0 +1,286 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include "server/crypto.h"
+#include "server/handlers.h"
+#include "server/log.h"
+
+namespace lm3 {
+
+namespace {
+
+struct ScopeExit {
+  std::function<void()> fn;
+  ~ScopeExit() { fn(); }
+};
+
+std::vector<std::string> SplitPath(const std::string& path) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (;;) {
+    size_t slash = path.find('/', start);
+    parts.push_back(path.substr(start, slash - start));
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  return parts;
+}
+
+// Stores the request body in a new "z" file of the server's temporary folder; empty on failure.
+std::string ReqToFile(Context& ctx, Body& body) {
+  std::string path = (ctx.options.tempDir / "zXXXXXX").string();
+  int fd = ::mkostemp(path.data(), O_CLOEXEC);
+  if (fd < 0) {
+    log::Warning({951838, log::Err{"open " + path + ": " + std::strerror(errno)}});
+    body.Drain();
+    return {};
+  }
+  size_t written = 0;
+  bool writeOk = true;
+  bool readOk = body.Read([&](const char* d, size_t n) {
+    while (writeOk && n > 0) {
+      ssize_t w = ::write(fd, d, n);
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) {
+        writeOk = false;
+        break;
+      }
+      d += w;
+      n -= static_cast<size_t>(w);
+      written += static_cast<size_t>(w);
+    }
+    return true;
+  });
+  bool closeOk = ::close(fd) == 0;
+  if (!readOk || !writeOk || !closeOk) {
+    ::unlink(path.c_str());
+    return {};
+  }
+  log::Info({"size", ":", static_cast<long long>(written)});
+  return path;
+}
+
+class InApi {
+ public:
+  InApi(Context& ctx, const httplib::Request& req, httplib::Response& res, Body& body)
+      : ctx_(ctx), req_(req), res_(res), body_(body) {}
+
+  void Set() {
+    paths_ = SplitPath(req_.path);
+    action_ = paths_.size() > 4 ? paths_[4] : std::string();
+    origin_ = req_.get_header_value("Origin");
+    sessionId_ = req_.get_param_value("s");
+    eventId_ = req_.get_param_value("e");
+    requestCount_ = req_.get_param_value("c");
+    hasOriginHeader_ = !origin_.empty();
+    if (hasOriginHeader_) {
+      log::Debug({9984822});
+    } else if (!sessionId_.empty()) {
+      if (auto page = ctx_.sessions.Get(sessionId_)) {
+        origin_ = page->origin;
+        log::Debug({295882, ",", origin_, ",", eventId_});
+      } else {
+        log::Warning({789901, ",", sessionId_});
+      }
+    } else {
+      log::Warning({478382});
+    }
+  }
+
+  // The print program proves itself with its job secret; a page must be the session's origin.
+  bool Admit() {
+    if (!hasOriginHeader_) {
+      if (ctx_.secrets->Valid(req_.get_header_value("X-Lmd-Job-Token"), sessionId_)) return true;
+      log::Warning({7310510, " refused: no valid job token for session ", sessionId_, ", action ", action_});
+      return false;
+    }
+    if ((action_ != "event" && action_ != "downloaded") || sessionId_.empty() || req_.method == "OPTIONS")
+      return true;
+    std::string origin = StripScheme(origin_);
+    auto page = ctx_.sessions.Get(sessionId_);
+    if (!page) {
+      ctx_.sessions.Update(sessionId_, origin);
+      log::Info({5183944, sessionId_});
+      return true;
+    }
+    if (page->origin == origin) return true;
+    log::Warning({7310511, " refused: origin ", origin, " is not the origin of session ", sessionId_});
+    return false;
+  }
+
+  void Dispatch() {
+    queue_ = ctx_.sessions.Queue(sessionId_);
+    if (req_.method == "OPTIONS") return;
+    if (action_ == "event") {
+      res_.set_header("Content-Type", "application/json");
+      EventApi();
+    } else if (action_ == "downloaded") {
+      res_.set_header("Content-Type", "application/json");
+      if (hasOriginHeader_) DownloadedApi();
+    } else if (action_ == "action") {
+      if (hasOriginHeader_) log::Warning({783929});
+      else ActionLocationApi();
+    } else if (action_ == "download") {
+      if (hasOriginHeader_) log::Warning({458292});
+      else DownloadApi();
+    } else if (action_ == "actionBack") {
+      if (hasOriginHeader_) log::Warning({35552});
+      else PutEvent(Event{3, "", "", ""});
+    } else if (action_ == "actionClose") {
+      if (hasOriginHeader_) log::Warning({11958});
+      else PutEvent(Event{4, "", "", ""});
+    }
+  }
+
+ private:
+  void EventApi() {
+    log::Debug({429102});
+    ScopeExit done{[] { log::Debug({429103}); }};
+    if (req_.get_param_value("n") == "0") {
+      queue_->Clear();
+      for (const auto& e : queue_->ListWaiting()) queue_->Put(*e, std::chrono::milliseconds(0));
+    }
+    auto e = queue_->Take(ctx_.options.pollTimeout);
+    if (e) {
+      log::Debug({429684, ",", e->code});
+      PrintResponseJson(EventJson(*e));
+      log::Debug({429685});
+    } else {
+      PrintResponseJson(EventJson(Event{400, "", "", ""}));
+    }
+  }
+
+  void PrintResponseJson(const std::string& json) {
+    log::Debug({86532, " ", json});
+    res_.set_content(json, "application/json");
+  }
+
+  // Puts into the session's queue; gives up after the put time-out when the queue stays full.
+  bool PutEvent(const Event& e) {
+    if (sessionId_.empty()) {
+      log::Warning({938482});
+      return false;
+    }
+    if (queue_->Put(e, ctx_.options.putTimeout)) return true;
+    log::Warning({7310512, " event ", e.code, " dropped: the queue of session ", sessionId_, " stayed full"});
+    return false;
+  }
+
+  std::string DecodeUrl() {
+    Decoded d = Base64UrlDecode(req_.get_param_value("url"));
+    if (!d.ok) log::Warning({7310513, " faulty encoded URL, kept: ", d.bytes});
+    return d.bytes;
+  }
+
+  void ActionLocationApi() {
+    std::string url = DecodeUrl();
+    log::Debug({"[DownloadApi.url]url : ", url});
+    PutEvent(Event{2, url, req_.get_param_value("target"), ""});
+    log::Debug({589509, " ,", url});
+  }
+
+  void DownloadApi() {
+    log::Debug({785929});
+    std::string url = DecodeUrl();
+    log::Debug({"[DownloadApi.url]url : ", url});
+    std::string file = ActionBlockDownloadToFile(url);
+    int fd = file.empty() ? -1 : ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+      int err = file.empty() ? ENOENT : errno;
+      log::Warning({1903912, " ", "open " + file + ": " + std::strerror(err), " ", file});
+    }
+    if (::unlink(file.c_str()) != 0) log::Warning({5828938, log::Err{"remove " + file + ": " + std::strerror(errno)}});
+    if (fd < 0) return;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+      ::close(fd);
+      return;
+    }
+    // The file is gone from the folder already; its bytes stream from the open descriptor.
+    auto shared = std::make_shared<int>(fd);
+    res_.set_content_provider(
+        static_cast<size_t>(st.st_size), "application/octet-stream",
+        [shared](size_t offset, size_t length, httplib::DataSink& sink) {
+          char buf[65536];
+          size_t n = std::min(length, sizeof buf);
+          ssize_t r = ::pread(*shared, buf, n, static_cast<off_t>(offset));
+          if (r <= 0) return false;
+          return sink.write(buf, static_cast<size_t>(r));
+        },
+        [shared](bool) { ::close(*shared); });
+  }
+
+  std::string ActionBlockDownloadToFile(const std::string& url) {
+    log::Debug({url, ",", sessionId_});
+    if (sessionId_.empty()) {
+      log::Warning({938482});
+      return {};
+    }
+    std::string id = ctx_.downloads.Create();
+    auto e = std::make_shared<Event>(Event{1, url, id, ""});
+    queue_->AddWaiting(e);
+    std::string file;
+    if (PutEvent(*e)) {
+      log::Info({"[WaitDownloading]", id});
+      bool known = true;
+      auto posted = ctx_.downloads.Wait(id, ctx_.options.downloadTimeout, known);
+      file = posted.value_or("");
+      if (!known) {
+        log::Warning({592820, ",", id});
+      } else if (!posted) {
+        log::Warning({"[< WaitDownloading]download timeout. ", " id: ", id});
+      } else {
+        log::Debug({"[WaitDownloading]", file});
+        log::Info({5589013, ",", id, ",", file});
+      }
+    } else {
+      bool known = true;
+      ctx_.downloads.Wait(id, std::chrono::milliseconds(0), known);
+    }
+    queue_->DeleteWaiting(e);
+    log::Debug({589509, " ,", url, " ,", sessionId_, " ,", id, " ,", file});
+    return file;
+  }
+
+  void DownloadedApi() {
+    log::Debug({661039});
+    std::string file = ReqToFile(ctx_, body_);
+    if (!ctx_.downloads.SetFilename(eventId_, file)) {
+      // No download waits for it: the body is not kept.
+      log::Warning({592820, ",", eventId_, ",", file});
+      if (!file.empty()) ::unlink(file.c_str());
+    }
+    log::Debug({194820, eventId_});
+  }
+
+  Context& ctx_;
+  const httplib::Request& req_;
+  httplib::Response& res_;
+  Body& body_;
+  std::vector<std::string> paths_;
+  std::string action_, origin_, sessionId_, eventId_, requestCount_;
+  bool hasOriginHeader_ = false;
+  std::shared_ptr<EventQueue> queue_;
+};
+
+}  // namespace
+
+void InApi1Handler(Context& ctx, const httplib::Request& req, httplib::Response& res, Body& body) {
+  log::Info({392010});
+  ScopeExit done{[] { log::Debug({839102}); }};
+  InApi api(ctx, req, res, body);
+  api.Set();
+  AddAccessControlHeaders(res);
+  if (!api.Admit()) {
+    res.status = 403;
+    return;
+  }
+  api.Dispatch();
+}
+
+}  // namespace lm3

@@ -1,0 +1,31 @@
+// Print-program starts and printer-lister runs.
+#pragma once
+
+#include <ctime>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/service.h"
+
+namespace lm3 {
+
+// The time text of the start token: prefix, year, month, day, hour, minute / 10, suffix.
+std::string CreateKey(const std::tm& localTime, const std::string& prefix, const std::string& suffix);
+// The first 40 characters of the Base64 SHA-512 digest of the time text.
+std::string KeyToHash(const std::string& timeText);
+
+// The print program's arguments after the program file (13, or 15 with a printer name).
+std::vector<std::string> PrintArguments(const std::string& file, const std::string& starterWord,
+                                        const std::string& token, const std::string& sessionId,
+                                        const std::string& baseUrl, bool ja, const std::string& printerName);
+
+// Starts the print program for a stored upload, then pauses. True when a process was started.
+bool StartLMP(Context& ctx, const std::string& file, const std::string& sessionId, const std::string& baseUrl,
+              bool ja, const std::string& printerName);
+
+enum class ListKind { Printers, Papers, Trays };
+// Runs the lister and answers its result as UTF-8, or nothing.
+std::optional<std::string> RunLister(Context& ctx, ListKind kind, const std::string& id = {});
+
+}  // namespace lm3

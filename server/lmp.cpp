@@ -1,0 +1,68 @@
+#include <sys/wait.h>
+
+#include <chrono>
+
+#include "server/crypto.h"
+#include "server/jobs.h"
+#include "server/log.h"
+#include "server/process.h"
+#include "server/version.h"
+
+namespace lm3 {
+
+std::string CreateKey(const std::tm& t, const std::string& prefix, const std::string& suffix) {
+  return prefix + std::to_string(t.tm_year + 1900) + std::to_string(t.tm_mon + 1) + std::to_string(t.tm_mday) +
+         std::to_string(t.tm_hour) + std::to_string(t.tm_min / 10) + suffix;
+}
+
+std::string KeyToHash(const std::string& timeText) { return Base64Encode(Sha512(timeText)).substr(0, 40); }
+
+std::vector<std::string> PrintArguments(const std::string& file, const std::string& starterWord,
+                                        const std::string& token, const std::string& sessionId,
+                                        const std::string& baseUrl, bool ja, const std::string& printerName) {
+  std::vector<std::string> args = {file, "-k", starterWord, "-kk", token, "-s", sessionId, "-bu", baseUrl,
+                                   "-ln", ja ? "ja" : "en"};
+  if (!printerName.empty()) {
+    args.push_back("-pn");
+    args.push_back(printerName);
+  }
+  args.push_back("-v");
+  args.push_back(kVersionText);
+  return args;
+}
+
+bool StartLMP(Context& ctx, const std::string& file, const std::string& sessionId, const std::string& baseUrl,
+              bool ja, const std::string& printerName) {
+  const Options& o = ctx.options;
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  std::string token = KeyToHash(CreateKey(local, o.tokenPrefix, o.tokenSuffix));
+  log::Write(log::Level::Info, {}, {{"file", file}});
+
+  const fs::path program = o.printProgram;
+  log::Info({program.parent_path().string()});
+  log::Info({"start print"});
+  if (!FileExists(program)) {
+    log::Warning({program.string(), "not found"});
+    return false;
+  }
+  std::string secret = ctx.secrets->Issue(sessionId);
+  Spawned child = Spawn(program, PrintArguments(file, o.starterWord, token, sessionId, baseUrl, ja, printerName),
+                        {"LMD_JOB_TOKEN=" + secret});
+  bool started = child.pid > 0;
+  if (!started) {
+    ctx.secrets->Revoke(secret);
+    log::Warning({894829, log::Err{child.error}});
+  } else {
+    // The secret lives until its print program has been reaped.
+    std::weak_ptr<JobSecrets> secrets = ctx.secrets;
+    Reap(child.pid, [secrets, secret](int) {
+      if (auto s = secrets.lock()) s->Revoke(secret);
+    });
+  }
+  ctx.SleepFor(o.printPause);
+  return started;
+}
+
+}  // namespace lm3

@@ -1,0 +1,200 @@
+#include "server/log.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <ctime>
+#include <mutex>
+
+namespace lm3::log {
+
+namespace {
+
+std::mutex g_mutex;
+int g_fd = -1;
+
+bool IsBare(const std::string& s) {
+  for (unsigned char c : s) {
+    bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+// Decodes one UTF-8 sequence at s[i]; returns its length, 0 for an invalid byte.
+size_t DecodeUtf8(const std::string& s, size_t i, char32_t& cp) {
+  auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+  unsigned char c = b(i);
+  size_t len = c < 0xC2 ? 0 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : c < 0xF5 ? 4 : 0;
+  if (len == 0 || i + len > s.size()) return 0;
+  cp = c & (0xFF >> (len + 1));
+  for (size_t k = 1; k < len; ++k) {
+    if ((b(i + k) & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (b(i + k) & 0x3F);
+  }
+  if ((len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000) || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+    return 0;
+  return len;
+}
+
+bool IsPrintableNonAscii(char32_t cp) {
+  if (cp >= 0x80 && cp <= 0x9F) return false;
+  if (cp == 0xAD || cp == 0x2028 || cp == 0x2029 || cp == 0xFEFF) return false;
+  if ((cp >= 0x200B && cp <= 0x200F) || (cp >= 0x2060 && cp <= 0x2064) || (cp >= 0xFFF9 && cp <= 0xFFFB)) return false;
+  return true;
+}
+
+std::string Quote(const std::string& s) {
+  static const char* hex = "0123456789abcdef";
+  std::string out = "\"";
+  for (size_t i = 0; i < s.size();) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) {
+      switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\a': out += "\\a"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        case '\v': out += "\\v"; break;
+        default:
+          if (c < 0x20 || c == 0x7F) {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+          } else {
+            out += static_cast<char>(c);
+          }
+      }
+      ++i;
+      continue;
+    }
+    char32_t cp = 0;
+    size_t len = DecodeUtf8(s, i, cp);
+    if (len == 0) {
+      out += "\\x";
+      out += hex[c >> 4];
+      out += hex[c & 15];
+      ++i;
+    } else if (IsPrintableNonAscii(cp)) {
+      out.append(s, i, len);
+      i += len;
+    } else {
+      out += "\\u";
+      for (int shift = 12; shift >= 0; shift -= 4) out += hex[(cp >> shift) & 15];
+      i += len;
+    }
+  }
+  out += '"';
+  return out;
+}
+
+}  // namespace
+
+std::string Operand::Text() const {
+  switch (kind_) {
+    case Kind::Text:
+    case Kind::Error:
+      return text_;
+    case Kind::Int:
+      return std::to_string(int_);
+    case Kind::Float: {
+      char buf[64];
+      auto r = std::to_chars(buf, buf + sizeof buf, float_);
+      return std::string(buf, r.ptr);
+    }
+    case Kind::List: {
+      std::string s = "[";
+      for (size_t i = 0; i < list_.size(); ++i) {
+        if (i) s += ' ';
+        s += list_[i];
+      }
+      return s + "]";
+    }
+  }
+  return {};
+}
+
+std::string FormatMessage(Operands ops) {
+  std::string msg;
+  const Operand* prev = nullptr;
+  for (const Operand& op : ops) {
+    if (prev && prev->kind() != Operand::Kind::Text && op.kind() != Operand::Kind::Text) msg += ' ';
+    msg += op.Text();
+    prev = &op;
+  }
+  return msg;
+}
+
+std::string FormatValue(const std::string& value) { return IsBare(value) ? value : Quote(value); }
+
+const char* LevelName(Level level) {
+  switch (level) {
+    case Level::Panic: return "panic";
+    case Level::Fatal: return "fatal";
+    case Level::Error: return "error";
+    case Level::Warning: return "warning";
+    case Level::Info: return "info";
+    case Level::Debug: return "debug";
+  }
+  return "info";
+}
+
+std::string FormatEntry(const std::string& time, Level level, const std::string& msg, const Fields& fields) {
+  std::string line = "time=" + FormatValue(time) + " level=" + LevelName(level) + " ";
+  if (!msg.empty()) line += "msg=" + FormatValue(msg) + " ";
+  for (const auto& [key, value] : fields) line += key + "=" + FormatValue(value) + " ";
+  line += '\n';
+  return line;
+}
+
+std::string NowRfc3339() {
+  std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  char buf[40];
+  std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%S", &tm);
+  long off = tm.tm_gmtoff;
+  char sign = off < 0 ? '-' : '+';
+  if (off < 0) off = -off;
+  char zone[48];
+  std::snprintf(zone, sizeof zone, "%c%02ld:%02ld", sign, off / 3600, (off / 60) % 60);
+  return std::string(buf) + zone;
+}
+
+bool Open(const std::filesystem::path& file) {
+  std::lock_guard lock(g_mutex);
+  if (g_fd >= 0) ::close(g_fd);
+  ::unlink(file.c_str());
+  g_fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  if (g_fd >= 0) ::fchmod(g_fd, 0600);
+  return g_fd >= 0;
+}
+
+void Close() {
+  std::lock_guard lock(g_mutex);
+  if (g_fd >= 0) ::close(g_fd);
+  g_fd = -1;
+}
+
+void Write(Level level, Operands ops, const Fields& fields) {
+  std::string line = FormatEntry(NowRfc3339(), level, FormatMessage(ops), fields);
+  std::lock_guard lock(g_mutex);
+  if (g_fd < 0) return;
+  const char* p = line.data();
+  size_t left = line.size();
+  while (left > 0) {
+    ssize_t n = ::write(g_fd, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+}
+
+}  // namespace lm3::log

@@ -1,0 +1,68 @@
+// The levelled server log: one "key=value " line per entry.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace lm3::log {
+
+enum class Level { Panic, Fatal, Error, Warning, Info, Debug };
+
+// An error operand: written as its text, but counts as a non-text operand for spacing.
+struct Err {
+  std::string text;
+};
+
+class Operand {
+ public:
+  enum class Kind { Text, Int, Float, Error, List };
+  Operand(const char* s) : kind_(Kind::Text), text_(s ? s : "") {}
+  Operand(std::string s) : kind_(Kind::Text), text_(std::move(s)) {}
+  Operand(std::string_view s) : kind_(Kind::Text), text_(s) {}
+  Operand(int v) : kind_(Kind::Int), int_(v) {}
+  Operand(long v) : kind_(Kind::Int), int_(v) {}
+  Operand(long long v) : kind_(Kind::Int), int_(v) {}
+  Operand(unsigned long v) : kind_(Kind::Int), int_(static_cast<long long>(v)) {}
+  Operand(double v) : kind_(Kind::Float), float_(v) {}
+  Operand(Err e) : kind_(Kind::Error), text_(std::move(e.text)) {}
+  Operand(std::vector<std::string> list) : kind_(Kind::List), list_(std::move(list)) {}
+
+  Kind kind() const { return kind_; }
+  std::string Text() const;
+
+ private:
+  Kind kind_;
+  std::string text_;
+  long long int_ = 0;
+  double float_ = 0;
+  std::vector<std::string> list_;
+};
+
+using Operands = std::initializer_list<Operand>;
+using Fields = std::map<std::string, std::string>;
+
+// The message of an entry: operands joined, one blank only between two non-text neighbours.
+std::string FormatMessage(Operands ops);
+// One whole line of the log file, ending in " \n".
+std::string FormatEntry(const std::string& time, Level level, const std::string& msg, const Fields& fields = {});
+// A value as the log writes it: bare when only ASCII letters, digits, '-' and '.', else quoted.
+std::string FormatValue(const std::string& value);
+// Local time in RFC 3339 form with the UTC offset.
+std::string NowRfc3339();
+const char* LevelName(Level level);
+
+// Deletes the file, then opens it for appending (mode 0600). False when it cannot be opened.
+bool Open(const std::filesystem::path& file);
+void Close();
+
+void Write(Level level, Operands ops, const Fields& fields = {});
+inline void Error(Operands ops) { Write(Level::Error, ops); }
+inline void Warning(Operands ops) { Write(Level::Warning, ops); }
+inline void Info(Operands ops) { Write(Level::Info, ops); }
+inline void Debug(Operands ops) { Write(Level::Debug, ops); }
+
+}  // namespace lm3::log

@@ -1,0 +1,32 @@
+// Child processes: started with posix_spawn, each reaped by its own waitpid.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <future>
+#include <string>
+#include <vector>
+
+namespace lm3 {
+
+struct Spawned {
+  pid_t pid = -1;
+  std::string error;  // empty when started
+};
+
+// Starts `program` with `args` (argv[0] is the program path), the server's environment plus `extraEnv`
+// ("NAME=value", replacing variables of the same name), standard streams on /dev/null and no other
+// descriptors inherited.
+Spawned Spawn(const std::filesystem::path& program, const std::vector<std::string>& args,
+              const std::vector<std::string>& extraEnv = {});
+
+// Reaps the child on a thread of its own; `done` runs with the wait status after the child is reaped.
+std::shared_future<int> Reap(pid_t pid, std::function<void(int)> done = {});
+
+// "exit status N" / "signal: NAME" as a wait status reads.
+std::string WaitStatusText(int status);
+
+}  // namespace lm3

@@ -1,0 +1,444 @@
+#include "server/service.h"
+
+#include <arpa/inet.h>
+#include <dirent.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <httplib.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+
+#include <cstring>
+#include <list>
+
+#include "server/body.h"
+#include "server/handlers.h"
+#include "server/log.h"
+#include "platform/machine/machine.h"
+
+namespace lm3 {
+
+namespace {
+
+constexpr time_t kTimeoutSeconds = 600;
+constexpr size_t kMaxHeaders = 100;
+
+// A task queue that grows: a waiting long poll holds its worker, so a fixed pool would starve.
+class GrowingPool : public httplib::TaskQueue {
+ public:
+  explicit GrowingPool(size_t maxThreads) : max_(maxThreads) {}
+  ~GrowingPool() override = default;
+
+  void enqueue(std::function<void()> fn) override {
+    std::lock_guard lock(mutex_);
+    JoinFinished();
+    jobs_.push_back(std::move(fn));
+    if (idle_ < jobs_.size() && threads_.size() < max_) {
+      size_t id = nextId_++;
+      threads_.emplace(id, std::thread([this, id] { Work(id); }));
+    }
+    cv_.notify_one();
+  }
+
+  void shutdown() override {
+    std::map<size_t, std::thread> threads;
+    {
+      std::lock_guard lock(mutex_);
+      shutdown_ = true;
+      cv_.notify_all();
+    }
+    // Workers leave the map as they end; join whatever is left, then the finished ones.
+    for (;;) {
+      std::thread t;
+      {
+        std::lock_guard lock(mutex_);
+        JoinFinished();
+        if (threads_.empty()) break;
+        auto it = threads_.begin();
+        t = std::move(it->second);
+        threads_.erase(it);
+      }
+      if (t.joinable()) t.join();
+    }
+    std::lock_guard lock(mutex_);
+    JoinFinished();
+  }
+
+ private:
+  void Work(size_t id) {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      ++idle_;
+      bool got = cv_.wait_for(lock, std::chrono::seconds(30), [&] { return !jobs_.empty() || shutdown_; });
+      --idle_;
+      if (jobs_.empty() && (shutdown_ || !got)) break;
+      auto fn = std::move(jobs_.front());
+      jobs_.pop_front();
+      lock.unlock();
+      fn();
+      lock.lock();
+    }
+    // Retire: hand this thread's handle to the next caller to join.
+    auto it = threads_.find(id);
+    if (it != threads_.end()) {
+      finished_.push_back(std::move(it->second));
+      threads_.erase(it);
+    }
+  }
+
+  void JoinFinished() {
+    for (auto& t : finished_)
+      if (t.joinable()) t.join();
+    finished_.clear();
+  }
+
+  std::mutex mutex_;
+  std::condition_variable cv_;
+  std::deque<std::function<void()>> jobs_;
+  std::map<size_t, std::thread> threads_;
+  std::vector<std::thread> finished_;
+  size_t idle_ = 0;
+  size_t nextId_ = 0;
+  size_t max_;
+  bool shutdown_ = false;
+};
+
+template <typename Base>
+class Listener : public Base {
+ public:
+  using Base::Base;
+  // A deeper accept queue than the library's, and no descriptor for children.
+  void Tune() {
+    int fd = this->svr_sock_;
+    if (fd < 0) return;
+    ::listen(fd, SOMAXCONN);
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+  }
+};
+using PlainListener = Listener<httplib::Server>;
+using TlsListener = Listener<httplib::SSLServer>;
+
+int SelectAlpn(SSL*, const unsigned char** out, unsigned char* outlen, const unsigned char* in, unsigned int inlen,
+               void*) {
+  static const unsigned char kProtocols[] = {8, 'h', 't', 't', 'p', '/', '1', '.', '1'};
+  unsigned char* selected = nullptr;
+  if (SSL_select_next_proto(&selected, outlen, kProtocols, sizeof kProtocols, in, inlen) != OPENSSL_NPN_NEGOTIATED)
+    return SSL_TLSEXT_ERR_NOACK;
+  *out = selected;
+  return SSL_TLSEXT_ERR_OK;
+}
+
+bool SetupTls(SSL_CTX& ctx, const std::string& certPem, const std::string& keyPem) {
+  SSL_CTX_set_min_proto_version(&ctx, TLS1_2_VERSION);
+  SSL_CTX_set_options(&ctx, SSL_OP_NO_COMPRESSION | SSL_OP_NO_SESSION_RESUMPTION_ON_RENEGOTIATION);
+  BIO* cb = BIO_new_mem_buf(certPem.data(), static_cast<int>(certPem.size()));
+  X509* leaf = PEM_read_bio_X509(cb, nullptr, nullptr, nullptr);
+  bool ok = leaf && SSL_CTX_use_certificate(&ctx, leaf) == 1;
+  X509_free(leaf);
+  while (ok) {
+    X509* extra = PEM_read_bio_X509(cb, nullptr, nullptr, nullptr);
+    if (!extra) break;
+    if (SSL_CTX_add_extra_chain_cert(&ctx, extra) != 1) {
+      X509_free(extra);
+      ok = false;
+    }
+  }
+  ERR_clear_error();
+  BIO_free(cb);
+  BIO* kb = BIO_new_mem_buf(keyPem.data(), static_cast<int>(keyPem.size()));
+  EVP_PKEY* key = PEM_read_bio_PrivateKey(kb, nullptr, nullptr, nullptr);
+  ok = ok && key && SSL_CTX_use_PrivateKey(&ctx, key) == 1 && SSL_CTX_check_private_key(&ctx) == 1;
+  EVP_PKEY_free(key);
+  BIO_free(kb);
+  SSL_CTX_set_alpn_select_cb(&ctx, SelectAlpn, nullptr);
+  return ok;
+}
+
+std::string EscapePath(const std::string& path) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : path) {
+    if (std::isalnum(c) || std::strchr("/-._~!$&'()*+,;=:@", c)) {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out;
+}
+
+std::string HtmlEscape(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&#34;"; break;
+      case '\'': out += "&#39;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+void Redirect(const httplib::Request& req, httplib::Response& res, const std::string& path) {
+  std::string url = EscapePath(path);
+  size_t q = req.target.find('?');
+  if (q != std::string::npos) url += req.target.substr(q);
+  res.status = 301;
+  res.set_header("Location", url);
+  if (req.method == "GET" || req.method == "HEAD")
+    res.set_content("<a href=\"" + HtmlEscape(url) + "\">Moved Permanently</a>.\n\n", "text/html; charset=utf-8");
+}
+
+// Shuts down the accepted connections of our ports that are still open after a stop.
+void CutConnections(const std::vector<int>& ports) {
+  DIR* dir = ::opendir("/proc/self/fd");
+  if (!dir) return;
+  while (dirent* e = ::readdir(dir)) {
+    char* end = nullptr;
+    long fd = std::strtol(e->d_name, &end, 10);
+    if (end == e->d_name || *end) continue;
+    sockaddr_storage local{}, peer{};
+    socklen_t ll = sizeof local, pl = sizeof peer;
+    if (::getsockname(static_cast<int>(fd), reinterpret_cast<sockaddr*>(&local), &ll) != 0) continue;
+    if (local.ss_family != AF_INET) continue;
+    int port = ntohs(reinterpret_cast<sockaddr_in*>(&local)->sin_port);
+    if (std::find(ports.begin(), ports.end(), port) == ports.end()) continue;
+    if (::getpeername(static_cast<int>(fd), reinterpret_cast<sockaddr*>(&peer), &pl) != 0) continue;
+    ::shutdown(static_cast<int>(fd), SHUT_RDWR);
+  }
+  ::closedir(dir);
+}
+
+std::string BindError(const std::string& host, int port) {
+  int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return std::strerror(errno);
+  int yes = 1;
+  ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(static_cast<uint16_t>(port));
+  ::inet_pton(AF_INET, host.c_str(), &a.sin_addr);
+  std::string err = "listen tcp " + host + ":" + std::to_string(port) + ": ";
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) err += std::strerror(errno);
+  else err += "cannot listen";
+  ::close(fd);
+  return err;
+}
+
+}  // namespace
+
+bool Context::SleepFor(std::chrono::milliseconds d) {
+  std::unique_lock lock(stopMutex);
+  return !stopCv.wait_for(lock, d, [&] { return stopping; });
+}
+
+bool Context::Stopping() {
+  std::lock_guard lock(stopMutex);
+  return stopping;
+}
+
+std::string CleanPath(const std::string& path) {
+  std::string p = path.empty() || path[0] != '/' ? "/" + path : path;
+  std::vector<std::string> parts;
+  size_t i = 1;
+  while (i <= p.size()) {
+    size_t slash = p.find('/', i);
+    if (slash == std::string::npos) slash = p.size();
+    std::string seg = p.substr(i, slash - i);
+    if (seg == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!seg.empty() && seg != ".") {
+      parts.push_back(seg);
+    }
+    i = slash + 1;
+  }
+  std::string out;
+  for (const auto& s : parts) out += "/" + s;
+  if (out.empty()) return "/";
+  if (p.back() == '/') out += '/';
+  return out;
+}
+
+void Route(Context& ctx, const RouteHandler& web, const httplib::Request& req, httplib::Response& res, Body& body) {
+  static const std::pair<const char*, int> kPrefixes[] = {{"/api/lmd/1/", 0}, {"/inapi/lmd/1/", 1}, {"/lmd/", 2}};
+  std::string clean = CleanPath(req.path);
+  if (clean != req.path) {
+    Redirect(req, res, clean);
+    return;
+  }
+  int which = -1;
+  size_t best = 0;
+  for (const auto& [prefix, id] : kPrefixes) {
+    size_t n = std::strlen(prefix);
+    if (req.path.compare(0, n, prefix) == 0 && n > best) {
+      best = n;
+      which = id;
+    }
+  }
+  if (which < 0) {
+    for (const auto& [prefix, id] : kPrefixes) {
+      if (req.path + "/" == prefix) {
+        Redirect(req, res, prefix);
+        return;
+      }
+    }
+  }
+  ctx.sessions.Sweep();
+  if (which == 0) Api1Handler(ctx, req, res, body);
+  else if (which == 1) InApi1Handler(ctx, req, res, body);
+  else if (which == 2 && web) web(ctx, req, res, body);
+  else ErrorAnswer(res, "404 page not found", 404);
+}
+
+Options ProductOptions(const Settings& s) {
+  Options o;
+  o.dataDir = AppDataDir();
+  o.tempDir = TempDirPath();
+  o.uploadDir = plat::SystemTempFolder();
+  o.printProgram = s.printProgram.empty() ? ExeDir() / "lmprint" : fs::path(s.printProgram);
+  o.listerProgram = s.listerProgram.empty() ? ExeDir() / "lmn" : fs::path(s.listerProgram);
+  o.httpsPageHost = s.httpsPageHost;
+  o.starterWord = s.starterWord;
+  o.tokenPrefix = s.tokenPrefix;
+  o.tokenSuffix = s.tokenSuffix;
+  return o;
+}
+
+struct Service::Impl {
+  std::unique_ptr<PlainListener> plain;
+  std::unique_ptr<TlsListener> tls;
+  RouteHandler web;
+  std::mutex mutex;
+  std::condition_variable cv;
+  int running = 0;
+  std::string error;
+  std::vector<std::thread> threads;
+
+  template <typename S>
+  void Configure(S& s, Context& ctx) {
+    s.new_task_queue = [max = ctx.options.maxWorkers] { return new GrowingPool(max); };
+    s.set_read_timeout(kTimeoutSeconds, 0);
+    s.set_write_timeout(kTimeoutSeconds, 0);
+    s.set_keep_alive_timeout(kTimeoutSeconds);
+    s.set_keep_alive_max_count(100);
+    s.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
+      if (req.headers.size() <= kMaxHeaders) return httplib::Server::HandlerResponse::Unhandled;
+      ErrorAnswer(res, "431 Request Header Fields Too Large", 431);
+      return httplib::Server::HandlerResponse::Handled;
+    });
+    auto plain = [this, &ctx](const httplib::Request& req, httplib::Response& res) {
+      Body body(req, nullptr);
+      Route(ctx, web, req, res, body);
+    };
+    auto streamed = [this, &ctx](const httplib::Request& req, httplib::Response& res,
+                                 const httplib::ContentReader& reader) {
+      Body body(req, &reader);
+      Route(ctx, web, req, res, body);
+      body.Drain();
+    };
+    s.Get(".*", plain);
+    s.Options(".*", plain);
+    s.Post(".*", plain);
+    s.Put(".*", plain);
+    s.Patch(".*", plain);
+    s.Delete(".*", plain);
+    s.Post(".*", streamed);
+    s.Put(".*", streamed);
+    s.Patch(".*", streamed);
+    s.Delete(".*", streamed);
+  }
+};
+
+Service::Service(Options options) : ctx_(std::make_unique<Context>()), impl_(std::make_unique<Impl>()) {
+  ctx_->options = std::move(options);
+}
+
+Service::~Service() {
+  Stop();
+  for (auto& t : impl_->threads)
+    if (t.joinable()) t.join();
+}
+
+void Service::SetWebHandler(RouteHandler handler) { impl_->web = std::move(handler); }
+
+std::string Service::Start() {
+  ::signal(SIGPIPE, SIG_IGN);
+  Options& o = ctx_->options;
+  impl_->plain = std::make_unique<PlainListener>();
+  impl_->Configure(*impl_->plain, *ctx_);
+  if (o.tlsPort >= 0) {
+    std::string cert = o.certPem, key = o.keyPem;
+    impl_->tls = std::make_unique<TlsListener>([cert, key](SSL_CTX& c) { return SetupTls(c, cert, key); });
+    if (!impl_->tls->is_valid()) return "tls: the certificate and the private key do not form a pair";
+    impl_->Configure(*impl_->tls, *ctx_);
+  }
+  auto bind = [&](auto& server, int port, int& bound) -> std::string {
+    if (port == 0) {
+      bound = server.bind_to_any_port(o.host);
+      if (bound <= 0) return BindError(o.host, 0);
+    } else {
+      if (!server.bind_to_port(o.host, port)) return BindError(o.host, port);
+      bound = port;
+    }
+    server.Tune();
+    return {};
+  };
+  if (auto err = bind(*impl_->plain, o.plainPort, ctx_->plainPort); !err.empty()) return err;
+  if (impl_->tls) {
+    if (auto err = bind(*impl_->tls, o.tlsPort, ctx_->tlsPort); !err.empty()) {
+      impl_->plain->stop();
+      return err;
+    }
+  }
+  return {};
+}
+
+std::string Service::Run() {
+  auto serve = [this](httplib::Server* s) {
+    bool ok = s->listen_after_bind();
+    std::lock_guard lock(impl_->mutex);
+    if (!ctx_->Stopping() && impl_->error.empty()) impl_->error = ok ? "serving ended" : "serving failed";
+    --impl_->running;
+    impl_->cv.notify_all();
+  };
+  {
+    std::lock_guard lock(impl_->mutex);
+    impl_->running = impl_->tls ? 2 : 1;
+  }
+  impl_->threads.emplace_back(serve, impl_->plain.get());
+  if (impl_->tls) impl_->threads.emplace_back(serve, impl_->tls.get());
+  std::unique_lock lock(impl_->mutex);
+  // Serving ends when both listeners have ended, or when one fails.
+  impl_->cv.wait(lock, [&] { return impl_->running == 0 || !impl_->error.empty(); });
+  return impl_->error;
+}
+
+bool Service::Stop() {
+  {
+    std::lock_guard lock(ctx_->stopMutex);
+    ctx_->stopping = true;
+  }
+  ctx_->stopCv.notify_all();
+  ctx_->sessions.Stop();
+  ctx_->downloads.Stop();
+  if (impl_->plain) impl_->plain->stop();
+  if (impl_->tls) impl_->tls->stop();
+  auto ended = [&] { return impl_->running == 0; };
+  std::unique_lock lock(impl_->mutex);
+  if (impl_->cv.wait_for(lock, ctx_->options.stopGrace, ended)) return true;
+  lock.unlock();
+  CutConnections({ctx_->plainPort, ctx_->tlsPort});
+  lock.lock();
+  return impl_->cv.wait_for(lock, std::chrono::seconds(2), ended);
+}
+
+}  // namespace lm3

@@ -1,0 +1,107 @@
+// The local print server: both listeners, the router and the state the handlers share.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "server/folders.h"
+#include "server/stores.h"
+
+namespace httplib {
+struct Request;
+struct Response;
+class ContentReader;
+}  // namespace httplib
+
+namespace lm3 {
+
+struct Options {
+  std::string host = "127.0.0.1";
+  int plainPort = 2070;  // 0: any free port
+  int tlsPort = 2071;    // 0: any free port; -1: no TLS listener
+  std::string certPem;   // the TLS pair as PEM text
+  std::string keyPem;
+  fs::path dataDir;    // lister result files
+  fs::path tempDir;    // bodies posted by "downloaded"
+  fs::path uploadDir;  // print uploads ("zz" files)
+  fs::path printProgram;
+  fs::path listerProgram;
+  std::string httpsPageHost = "localhost";
+  std::string starterWord = "lmsv";
+  std::string tokenPrefix = "lm3s";
+  std::string tokenSuffix = "prt";
+  std::chrono::milliseconds pollTimeout{30000};
+  std::chrono::milliseconds downloadTimeout{30000};
+  std::chrono::milliseconds putTimeout{30000};
+  std::chrono::milliseconds listerTimeout{30000};
+  std::chrono::milliseconds printPause{2000};
+  std::chrono::milliseconds stopGrace{3000};  // for requests under way; then connections are cut
+  size_t maxWorkers = 4096;
+};
+
+// The defaults of the product: fixed ports, the user's folders and the environment's settings.
+Options ProductOptions(const Settings& settings);
+
+// What the request handlers share.
+struct Context {
+  Options options;
+  SessionStore sessions;
+  DownloadStore downloads;
+  std::shared_ptr<JobSecrets> secrets = std::make_shared<JobSecrets>();
+  int plainPort = 0;  // as bound
+  int tlsPort = 0;
+
+  std::mutex stopMutex;
+  std::condition_variable stopCv;
+  bool stopping = false;
+  // Sleeps up to `d`; false when the server began to stop.
+  bool SleepFor(std::chrono::milliseconds d);
+  bool Stopping();
+};
+
+// Handler of a path prefix; `body` reads the request body (streamed where the method has one).
+class Body;
+using RouteHandler = std::function<void(Context&, const httplib::Request&, httplib::Response&, Body&)>;
+
+class Service {
+ public:
+  explicit Service(Options options);
+  ~Service();
+  Service(const Service&) = delete;
+  Service& operator=(const Service&) = delete;
+
+  // Opens both listeners (plain first). Empty on success, else the error text; nothing is served then.
+  std::string Start();
+  // Serves until Stop; empty after a stop, else the error that ended serving.
+  std::string Run();
+  // Ends waits at once, stops both listeners, lets requests under way finish within the grace time,
+  // then cuts the connections left. True when everything ended.
+  bool Stop();
+
+  // The handler of "/lmd/" (the settings pages); without one those paths answer 404.
+  void SetWebHandler(RouteHandler handler);
+
+  Context& context() { return *ctx_; }
+  int plainPort() const { return ctx_->plainPort; }
+  int tlsPort() const { return ctx_->tlsPort; }
+
+ private:
+  struct Impl;
+  std::unique_ptr<Context> ctx_;
+  std::unique_ptr<Impl> impl_;
+};
+
+// Answers a request by the longest matching path prefix (redirects and 404 of the router included).
+void Route(Context& ctx, const RouteHandler& web, const httplib::Request& req, httplib::Response& res, Body& body);
+
+// The canonical form of a path: no repeated slashes, "." or ".." segments; a trailing slash kept.
+std::string CleanPath(const std::string& path);
+
+}  // namespace lm3

@@ -1,0 +1,259 @@
+#include "server/stores.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "server/crypto.h"
+
+namespace lm3 {
+
+std::string EventJson(const Event& e) {
+  nlohmann::ordered_json j;
+  j["code"] = e.code;
+  j["value"] = e.value;
+  j["id"] = e.id;
+  j["index"] = e.index;
+  return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// ---- EventQueue
+
+bool EventQueue::Put(const Event& e, std::chrono::milliseconds timeout) {
+  std::unique_lock lock(mutex_);
+  lastUse_ = Clock::now();
+  auto deadline = Clock::now() + timeout;
+  for (;;) {
+    if (stopped_) return false;
+    if (!waiters_.empty()) {
+      Waiter* w = waiters_.front();
+      waiters_.pop_front();
+      w->event = e;
+      w->cv.notify_one();
+      return true;
+    }
+    if (events_.size() < capacity_) {
+      events_.push_back(e);
+      return true;
+    }
+    if (notFull_.wait_until(lock, deadline) == std::cv_status::timeout && events_.size() >= capacity_ &&
+        waiters_.empty())
+      return false;
+  }
+}
+
+std::optional<Event> EventQueue::Take(std::chrono::milliseconds timeout) {
+  std::unique_lock lock(mutex_);
+  lastUse_ = Clock::now();
+  if (!events_.empty()) {
+    Event e = std::move(events_.front());
+    events_.pop_front();
+    notFull_.notify_one();
+    return e;
+  }
+  if (stopped_) return std::nullopt;
+  Waiter w;
+  waiters_.push_back(&w);
+  auto deadline = Clock::now() + timeout;
+  w.cv.wait_until(lock, deadline, [&] { return w.event.has_value() || stopped_; });
+  if (!w.event) waiters_.remove(&w);
+  lastUse_ = Clock::now();
+  return std::move(w.event);
+}
+
+void EventQueue::Clear(size_t fillers) {
+  std::lock_guard lock(mutex_);
+  lastUse_ = Clock::now();
+  for (size_t i = 0; i < fillers && !waiters_.empty(); ++i) {
+    Waiter* w = waiters_.front();
+    waiters_.pop_front();
+    w->event = Event{};
+    w->cv.notify_one();
+  }
+  events_.clear();
+  notFull_.notify_all();
+}
+
+void EventQueue::Stop() {
+  std::lock_guard lock(mutex_);
+  stopped_ = true;
+  for (Waiter* w : waiters_) w->cv.notify_one();
+  waiters_.clear();
+  notFull_.notify_all();
+}
+
+size_t EventQueue::Size() {
+  std::lock_guard lock(mutex_);
+  return events_.size();
+}
+
+void EventQueue::AddWaiting(const std::shared_ptr<Event>& e) {
+  std::lock_guard lock(mutex_);
+  waiting_.push_back(e);
+}
+
+void EventQueue::DeleteWaiting(const std::shared_ptr<Event>& e) {
+  std::lock_guard lock(mutex_);
+  waiting_.remove(e);
+}
+
+std::vector<std::shared_ptr<Event>> EventQueue::ListWaiting() {
+  std::lock_guard lock(mutex_);
+  return {waiting_.begin(), waiting_.end()};
+}
+
+Clock::time_point EventQueue::LastUse() {
+  std::lock_guard lock(mutex_);
+  // A queue with polls or downloads waiting is in use.
+  return waiters_.empty() && waiting_.empty() ? lastUse_ : Clock::now();
+}
+
+void EventQueue::Touch() {
+  std::lock_guard lock(mutex_);
+  lastUse_ = Clock::now();
+}
+
+// ---- DownloadStore
+
+std::string DownloadStore::Create() {
+  std::string id = NewUuid();
+  std::lock_guard lock(mutex_);
+  slots_[id] = std::make_shared<Slot>();
+  return id;
+}
+
+bool DownloadStore::SetFilename(const std::string& id, const std::string& file) {
+  std::shared_ptr<Slot> slot;
+  {
+    std::lock_guard lock(mutex_);
+    auto it = slots_.find(id);
+    if (it == slots_.end()) return false;
+    slot = it->second;
+  }
+  std::lock_guard lock(slot->mutex);
+  if (slot->closed || slot->file) return false;
+  slot->file = file;
+  slot->cv.notify_all();
+  return true;
+}
+
+std::optional<std::string> DownloadStore::Wait(const std::string& id, std::chrono::milliseconds timeout,
+                                               bool& known) {
+  std::shared_ptr<Slot> slot;
+  {
+    std::lock_guard lock(mutex_);
+    auto it = slots_.find(id);
+    known = it != slots_.end();
+    if (!known) return std::nullopt;
+    slot = it->second;
+    if (stopped_) slot->closed = true;
+  }
+  std::optional<std::string> file;
+  {
+    std::unique_lock lock(slot->mutex);
+    slot->cv.wait_for(lock, timeout, [&] { return slot->file.has_value() || slot->closed; });
+    slot->closed = true;
+    file = slot->file;
+  }
+  std::lock_guard lock(mutex_);
+  slots_.erase(id);
+  return file;
+}
+
+void DownloadStore::Stop() {
+  std::lock_guard lock(mutex_);
+  stopped_ = true;
+  for (auto& [id, slot] : slots_) {
+    std::lock_guard l(slot->mutex);
+    slot->closed = true;
+    slot->cv.notify_all();
+  }
+}
+
+size_t DownloadStore::Size() {
+  std::lock_guard lock(mutex_);
+  return slots_.size();
+}
+
+// ---- SessionStore
+
+Page SessionStore::Update(const std::string& id, const std::string& origin) {
+  std::lock_guard lock(mutex_);
+  Page p{id, origin};
+  pages_[id] = Entry{p, Clock::now()};
+  return p;
+}
+
+Page SessionStore::Create(const std::string& origin) { return Update(NewUuid(), origin); }
+
+std::optional<Page> SessionStore::Get(const std::string& id) {
+  std::lock_guard lock(mutex_);
+  auto it = pages_.find(id);
+  if (it == pages_.end()) return std::nullopt;
+  it->second.lastUse = Clock::now();
+  return it->second.page;
+}
+
+std::shared_ptr<EventQueue> SessionStore::Queue(const std::string& id) {
+  std::shared_ptr<EventQueue> q;
+  {
+    std::lock_guard lock(mutex_);
+    auto& slot = queues_[id];
+    if (!slot) {
+      slot = std::make_shared<EventQueue>();
+      if (stopped_) slot->Stop();
+    }
+    q = slot;
+  }
+  q->Touch();
+  return q;
+}
+
+std::shared_ptr<EventQueue> SessionStore::FindQueue(const std::string& id) {
+  std::lock_guard lock(mutex_);
+  auto it = queues_.find(id);
+  return it == queues_.end() ? nullptr : it->second;
+}
+
+void SessionStore::Sweep(bool force) {
+  std::lock_guard lock(mutex_);
+  auto now = Clock::now();
+  if (!force && now - lastSweep_ < std::chrono::minutes(1)) return;
+  lastSweep_ = now;
+  std::erase_if(pages_, [&](const auto& kv) { return now - kv.second.lastUse >= idleLimit_; });
+  std::erase_if(queues_, [&](const auto& kv) { return now - kv.second->LastUse() >= idleLimit_; });
+}
+
+void SessionStore::Stop() {
+  std::lock_guard lock(mutex_);
+  stopped_ = true;
+  for (auto& [id, q] : queues_) q->Stop();
+}
+
+size_t SessionStore::QueueCount() {
+  std::lock_guard lock(mutex_);
+  return queues_.size();
+}
+
+// ---- JobSecrets
+
+std::string JobSecrets::Issue(const std::string& sessionId) {
+  std::string secret = RandomHex(32);
+  std::lock_guard lock(mutex_);
+  secrets_[secret] = sessionId;
+  return secret;
+}
+
+void JobSecrets::Revoke(const std::string& secret) {
+  std::lock_guard lock(mutex_);
+  secrets_.erase(secret);
+}
+
+bool JobSecrets::Valid(const std::string& secret, const std::string& sessionId) {
+  if (secret.empty()) return false;
+  std::lock_guard lock(mutex_);
+  auto it = secrets_.find(secret);
+  return it != secrets_.end() && it->second == sessionId;
+}
+
+}  // namespace lm3

@@ -1,0 +1,145 @@
+// Page sessions, download sessions, event queues with their waiting lists, and job secrets.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <list>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace lm3 {
+
+using Clock = std::chrono::steady_clock;
+
+struct Event {
+  int code = 0;
+  std::string value;
+  std::string id;
+  std::string index;
+};
+// {"code":..,"value":..,"id":..,"index":..}
+std::string EventJson(const Event& e);
+
+struct Page {
+  std::string sessionId;
+  std::string origin;
+};
+
+// Shared by every store: set once when the server stops, so that waits end at once.
+struct StopFlag {
+  std::mutex mutex;
+  bool stopping = false;
+};
+
+// The event queue of one page session (first in, first out, bounded) and its waiting list.
+class EventQueue {
+ public:
+  static constexpr size_t kCapacity = 1000;
+  explicit EventQueue(size_t capacity = kCapacity) : capacity_(capacity) {}
+
+  // Hands the event to the oldest waiting poll, else queues it; while full waits up to `timeout`.
+  bool Put(const Event& e, std::chrono::milliseconds timeout);
+  // The next event, waiting up to `timeout`; none after the time-out or when stopped.
+  std::optional<Event> Take(std::chrono::milliseconds timeout);
+  // Polls waiting now get a filler (code 0), up to `fillers` of them; then the queue is emptied.
+  void Clear(size_t fillers = 10);
+  void Stop();
+  size_t Size();
+
+  // Waiting list: code-1 events whose download is still waiting, compared by identity.
+  void AddWaiting(const std::shared_ptr<Event>& e);
+  void DeleteWaiting(const std::shared_ptr<Event>& e);
+  std::vector<std::shared_ptr<Event>> ListWaiting();
+
+  Clock::time_point LastUse();
+  void Touch();
+
+ private:
+  struct Waiter {
+    std::condition_variable cv;
+    std::optional<Event> event;
+  };
+  std::mutex mutex_;
+  std::condition_variable notFull_;
+  std::deque<Event> events_;
+  std::list<Waiter*> waiters_;
+  std::list<std::shared_ptr<Event>> waiting_;
+  size_t capacity_;
+  bool stopped_ = false;
+  Clock::time_point lastUse_ = Clock::now();
+};
+
+// Download sessions: a one-place slot per download id.
+class DownloadStore {
+ public:
+  std::string Create();
+  // False when the id is unknown, its wait has ended or its slot is already full.
+  bool SetFilename(const std::string& id, const std::string& file);
+  // The name posted for the id, or none after `timeout`; the session is removed either way.
+  // `known` is false when the id is not in the store.
+  std::optional<std::string> Wait(const std::string& id, std::chrono::milliseconds timeout, bool& known);
+  void Stop();
+  size_t Size();
+
+ private:
+  struct Slot {
+    std::mutex mutex;
+    std::condition_variable cv;
+    std::optional<std::string> file;
+    bool closed = false;
+  };
+  std::mutex mutex_;
+  std::unordered_map<std::string, std::shared_ptr<Slot>> slots_;
+  bool stopped_ = false;
+};
+
+// Page sessions and event queues, dropped after a day without use.
+class SessionStore {
+ public:
+  explicit SessionStore(std::chrono::milliseconds idleLimit = std::chrono::hours(24)) : idleLimit_(idleLimit) {}
+
+  Page Update(const std::string& id, const std::string& origin);
+  Page Create(const std::string& origin);
+  std::optional<Page> Get(const std::string& id);
+
+  // The queue of a session id, made in one step when missing.
+  std::shared_ptr<EventQueue> Queue(const std::string& id);
+  std::shared_ptr<EventQueue> FindQueue(const std::string& id);
+
+  // Drops sessions and queues unused for the idle limit (at most once a minute unless forced).
+  void Sweep(bool force = false);
+  void Stop();
+  size_t QueueCount();
+
+ private:
+  struct Entry {
+    Page page;
+    Clock::time_point lastUse;
+  };
+  std::mutex mutex_;
+  std::unordered_map<std::string, Entry> pages_;
+  std::unordered_map<std::string, std::shared_ptr<EventQueue>> queues_;
+  std::chrono::milliseconds idleLimit_;
+  Clock::time_point lastSweep_ = Clock::now();
+  bool stopped_ = false;
+};
+
+// Secrets handed to running print programs, each for one page session id.
+class JobSecrets {
+ public:
+  std::string Issue(const std::string& sessionId);
+  void Revoke(const std::string& secret);
+  bool Valid(const std::string& secret, const std::string& sessionId);
+
+ private:
+  std::mutex mutex_;
+  std::map<std::string, std::string> secrets_;  // secret -> session id
+};
+
+}  // namespace lm3

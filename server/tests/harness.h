@@ -1,0 +1,221 @@
+// A server on loopback ports of its own, with private folders, and a small libcurl client.
+#pragma once
+
+#include <curl/curl.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "server/crypto.h"
+#include "server/log.h"
+#include "server/service.h"
+
+namespace lm3::test {
+
+namespace fs = std::filesystem;
+
+inline std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+inline void WriteAll(const fs::path& p, const std::string& data) { std::ofstream(p, std::ios::binary) << data; }
+
+struct Reply {
+  long status = 0;
+  std::string body;
+  std::multimap<std::string, std::string> headers;  // names in lower case
+  std::string error;
+  std::string Header(const std::string& name) const {
+    auto it = headers.find(name);
+    return it == headers.end() ? std::string() : it->second;
+  }
+};
+
+struct Call {
+  std::string method = "GET";
+  std::string url;
+  std::vector<std::string> headers;  // "Name: value"
+  std::string body;
+  bool hasBody = false;
+  curl_mime* (*mime)(CURL*, void*) = nullptr;
+  void* mimeArg = nullptr;
+  long timeoutSeconds = 120;
+};
+
+inline Reply Do(const Call& c) {
+  Reply r;
+  CURL* curl = curl_easy_init();
+  curl_slist* hs = nullptr;
+  for (const auto& h : c.headers) hs = curl_slist_append(hs, h.c_str());
+  hs = curl_slist_append(hs, "Expect:");
+  curl_easy_setopt(curl, CURLOPT_URL, c.url.c_str());
+  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, hs);
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT, c.timeoutSeconds);
+  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 0L);
+  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 0L);
+  curl_easy_setopt(curl, CURLOPT_PATH_AS_IS, 1L);
+  if (c.method == "HEAD") curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+  else curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, c.method.c_str());
+  curl_mime* mime = nullptr;
+  if (c.mime) {
+    mime = c.mime(curl, c.mimeArg);
+    curl_easy_setopt(curl, CURLOPT_MIMEPOST, mime);
+    curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, c.method.c_str());
+  } else if (c.hasBody) {
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, c.body.data());
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(c.body.size()));
+  }
+  auto onBody = +[](char* p, size_t s, size_t n, void* u) {
+    static_cast<std::string*>(u)->append(p, s * n);
+    return s * n;
+  };
+  auto onHeader = +[](char* p, size_t s, size_t n, void* u) {
+    std::string line(p, s * n);
+    size_t colon = line.find(':');
+    if (colon != std::string::npos) {
+      std::string name = line.substr(0, colon);
+      for (auto& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      std::string value = line.substr(colon + 1);
+      while (!value.empty() && (value.front() == ' ')) value.erase(0, 1);
+      while (!value.empty() && (value.back() == '\r' || value.back() == '\n')) value.pop_back();
+      static_cast<std::multimap<std::string, std::string>*>(u)->emplace(name, value);
+    }
+    return s * n;
+  };
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &r.body);
+  curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, onHeader);
+  curl_easy_setopt(curl, CURLOPT_HEADERDATA, &r.headers);
+  CURLcode rc = curl_easy_perform(curl);
+  if (rc != CURLE_OK) r.error = curl_easy_strerror(rc);
+  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &r.status);
+  if (mime) curl_mime_free(mime);
+  curl_slist_free_all(hs);
+  curl_easy_cleanup(curl);
+  return r;
+}
+
+inline Reply Get(const std::string& url, std::vector<std::string> headers = {}) {
+  Call c;
+  c.url = url;
+  c.headers = std::move(headers);
+  return Do(c);
+}
+
+inline Reply Post(const std::string& url, const std::string& body, std::vector<std::string> headers = {}) {
+  Call c;
+  c.method = "POST";
+  c.url = url;
+  c.body = body;
+  c.hasBody = true;
+  c.headers = std::move(headers);
+  return Do(c);
+}
+
+// A multipart print upload: the file "data" (unless null) and text fields.
+struct Upload {
+  const std::string* data = nullptr;
+  std::vector<std::pair<std::string, std::string>> fields;
+};
+
+inline curl_mime* MakeMime(CURL* curl, void* arg) {
+  auto* u = static_cast<Upload*>(arg);
+  curl_mime* mime = curl_mime_init(curl);
+  for (const auto& [name, value] : u->fields) {
+    curl_mimepart* part = curl_mime_addpart(mime);
+    curl_mime_name(part, name.c_str());
+    curl_mime_data(part, value.data(), value.size());
+  }
+  if (u->data) {
+    curl_mimepart* part = curl_mime_addpart(mime);
+    curl_mime_name(part, "data");
+    curl_mime_filename(part, "doc.lmd");
+    curl_mime_data(part, u->data->data(), u->data->size());
+  }
+  return mime;
+}
+
+inline Reply PostForm(const std::string& url, Upload upload, std::vector<std::string> headers = {}) {
+  Call c;
+  c.method = "POST";
+  c.url = url;
+  c.headers = std::move(headers);
+  c.mime = MakeMime;
+  c.mimeArg = &upload;
+  return Do(c);
+}
+
+class ServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/lm3testXXXXXX";
+    root_ = ::mkdtemp(tmpl);
+    fs::create_directories(root_ / "data" / "lmd");
+    fs::create_directories(root_ / "temp");
+    fs::create_directories(root_ / "upload");
+    ::setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
+    log::Open(root_ / "data" / "lmd" / "lm3.log");
+    options_.plainPort = 0;
+    options_.tlsPort = 0;
+    options_.dataDir = root_ / "data" / "lmd";
+    options_.tempDir = root_ / "temp";
+    options_.uploadDir = root_ / "upload";
+    options_.printProgram = fs::path(LMD_BIN_DIR) / "lm3_stub_program";
+    options_.listerProgram = fs::path(LMD_BIN_DIR) / "lm3_stub_program";
+    options_.printPause = std::chrono::milliseconds(0);
+    static std::string cert, key;
+    if (cert.empty()) MakeSelfSignedPair(cert, key);
+    options_.certPem = cert;
+    options_.keyPem = key;
+  }
+
+  // Starts the server with the options as the test left them.
+  void Start() {
+    service_ = std::make_unique<Service>(options_);
+    ASSERT_EQ("", service_->Start());
+    runner_ = std::thread([this] { service_->Run(); });
+  }
+
+  void TearDown() override {
+    if (service_) {
+      service_->Stop();
+      runner_.join();
+      service_.reset();
+    }
+    log::Close();
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+
+  std::string Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(service_->plainPort()) + path;
+  }
+  std::string TlsUrl(const std::string& path) const {
+    return "https://127.0.0.1:" + std::to_string(service_->tlsPort()) + path;
+  }
+  std::string LogText() const { return ReadAll(root_ / "data" / "lmd" / "lm3.log"); }
+  bool Logged(const std::string& text) const { return LogText().find(text) != std::string::npos; }
+  std::vector<fs::path> Files(const fs::path& dir) const {
+    std::vector<fs::path> out;
+    for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path());
+    return out;
+  }
+
+  fs::path root_;
+  Options options_;
+  std::unique_ptr<Service> service_;
+  std::thread runner_;
+};
+
+}  // namespace lm3::test

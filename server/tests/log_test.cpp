@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "server/log.h"
+
+using namespace lm3::log;
+
+TEST(LogMessage, OperandsJoin) {
+  struct Case {
+    std::string want;
+    std::string got;
+  };
+  const Case cases[] = {
+      {"961569Failed to start. Already running? ", FormatMessage({961569, "Failed to start. Already running? "})},
+      {"894829 no such file", FormatMessage({894829, Err{"no such file"}})},
+      {"started : ver.3.0304 release 20190115", FormatMessage({"started : ver.", 3.0304, " release ", 20190115})},
+      {"429684,1", FormatMessage({429684, ",", 1})},
+      {"1 2 3.5", FormatMessage({1, 2, 3.5})},
+      {"923838 BaseUrl:, Paths: [ api lmd 1 version]", FormatMessage({923838, " BaseUrl:", "", ", Paths: ",
+                                                                      std::vector<std::string>{"", "api", "lmd", "1", "version"}})},
+      {"x[a b]", FormatMessage({"x", std::vector<std::string>{"a", "b"}})},
+      {"", FormatMessage({})},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.want, c.got);
+  EXPECT_EQ("7 [a]", FormatMessage({7, Operand(std::vector<std::string>{"a"})})) << "two non-text operands";
+}
+
+TEST(LogEntry, LineForm) {
+  const std::string t = "2019-01-15T10:30:00+09:00";
+  struct Case {
+    Level level;
+    std::string msg;
+    Fields fields;
+    std::string want;
+  };
+  const Case cases[] = {
+      {Level::Info, "589189", {}, "time=\"2019-01-15T10:30:00+09:00\" level=info msg=589189 \n"},
+      {Level::Warning, "a b", {}, "time=\"2019-01-15T10:30:00+09:00\" level=warning msg=\"a b\" \n"},
+      {Level::Debug, "exedir: /opt", {}, "time=\"2019-01-15T10:30:00+09:00\" level=debug msg=\"exedir: /opt\" \n"},
+      {Level::Error, "3.0304-x", {}, "time=\"2019-01-15T10:30:00+09:00\" level=error msg=3.0304-x \n"},
+      {Level::Info, "", {{"file", "/tmp/zzAb12Cd"}},
+       "time=\"2019-01-15T10:30:00+09:00\" level=info file=\"/tmp/zzAb12Cd\" \n"},
+      {Level::Info, "m", {{"b", "2"}, {"a", ""}}, "time=\"2019-01-15T10:30:00+09:00\" level=info msg=m a= b=2 \n"},
+      {Level::Panic, "q\"\\\n\t\x01", {}, "time=\"2019-01-15T10:30:00+09:00\" level=panic msg=\"q\\\"\\\\\\n\\t\\x01\" \n"},
+      {Level::Fatal, "プリンタ", {}, "time=\"2019-01-15T10:30:00+09:00\" level=fatal msg=\"プリンタ\" \n"},
+      {Level::Info, std::string("\xff", 1), {}, "time=\"2019-01-15T10:30:00+09:00\" level=info msg=\"\\xff\" \n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.want, FormatEntry(t, c.level, c.msg, c.fields));
+}
+
+TEST(LogEntry, TimeHasOffset) {
+  EXPECT_TRUE(std::regex_match(NowRfc3339(), std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d)")));
+}

@@ -1,0 +1,45 @@
+// Stand-in for lmprint and lmn in the server's tests.
+//   LMD_STUB_RECORD: file to which one record per start is appended: the arguments and LMD_JOB_TOKEN,
+//                    each on a line of its own, then a line "--".
+//   LMD_STUB_LISTER: "ok" (default), "fail" (exit status 3), "hang" (sleeps), "nofile" (writes nothing).
+//   LMD_STUB_RESULT: file whose bytes the lister writes as its result; else [{"id":"<index>"}].
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+int main(int argc, char** argv) {
+  auto env = [](const char* name) {
+    const char* v = std::getenv(name);
+    return std::string(v ? v : "");
+  };
+  if (std::string record = env("LMD_STUB_RECORD"); !record.empty()) {
+    std::ofstream out(record, std::ios::app);
+    for (int i = 0; i < argc; ++i) out << argv[i] << "\n";
+    out << "token=" << env("LMD_JOB_TOKEN") << "\n--\n";
+  }
+  std::string mode = env("LMD_STUB_LISTER");
+  if (mode == "fail") return 3;
+  if (mode == "hang") {
+    for (int i = 0; i < 600; ++i) sleep(1);
+    return 0;
+  }
+  if (mode == "nofile" || argc < 3 || std::string(argv[1]).find(".txt") == std::string::npos) return 0;
+  std::filesystem::path dir = std::filesystem::path(env("XDG_DATA_HOME")) / "lmd";
+  std::string result;
+  if (std::string from = env("LMD_STUB_RESULT"); !from.empty()) {
+    std::ifstream in(from, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    result = s.str();
+  } else {
+    result = std::string("[{\"id\":\"") + (argc > 3 ? argv[3] : "") + "\"}]\r\n";
+  }
+  // A little delay, so that concurrent runs overlap.
+  usleep(100000);
+  std::ofstream(dir / argv[1], std::ios::binary) << result;
+  return 0;
+}
