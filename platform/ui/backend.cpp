@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 
+#include "platform/text/text.h"
 #include "platform/ui/headless.h"
 
 namespace plat::ui {
@@ -63,3 +64,12 @@ void ResetBackend() {
 }
 
 }  // namespace plat::ui
+
+int MessageBoxW(HWND, LPCWSTR text, LPCWSTR caption, UINT style) {
+  return plat::ui::CurrentBackend().MessageBox(text ? text : u"", caption ? caption : u"Error", style);
+}
+
+int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
+  std::u16string t = plat::AnsiToUtf16(text ? text : ""), c = plat::AnsiToUtf16(caption ? caption : "Error");
+  return MessageBoxW(owner, t.c_str(), c.c_str(), style);
+}

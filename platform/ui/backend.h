@@ -84,3 +84,7 @@ void RegisterBackendFactory(BackendKind kind, BackendFactory factory);
 void ResetBackend();
 
 }  // namespace plat::ui
+
+// The simple message box of the window system, shown by the current backend; answers the chosen button.
+int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT style);
+int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT style);  // texts in the machine's code page

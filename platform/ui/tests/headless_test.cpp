@@ -1,5 +1,7 @@
 #include "platform/ui/headless.h"
 
+#include "platform/testing/fixture.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -162,6 +164,7 @@ TEST_F(HeadlessTest, DialogsFilesAndWindows) {
 }
 
 TEST_F(HeadlessTest, CurrentBackendReadsTheEnvironment) {
+  plat::testing::MachineFixture machine;  // code page 932
   EnvScope env;
   std::string script = Write("s.jsonl", "{\"kind\": \"messageBox\", \"answer\": \"cancel\"}\nnot json\n");
   std::string transcript = (dir_ / "t.jsonl").string();
@@ -170,11 +173,15 @@ TEST_F(HeadlessTest, CurrentBackendReadsTheEnvironment) {
   env.Set("LMD_UI_TRANSCRIPT", transcript.c_str());
   ResetBackend();
   // A broken script is reported in the transcript and answers nothing.
-  EXPECT_EQ(CurrentBackend().MessageBox(u"x", u"", MB_OKCANCEL), kIdOk);
+  EXPECT_EQ(MessageBoxW(nullptr, u"x", nullptr, MB_OKCANCEL), kIdOk);
+  // ANSI texts are in the machine's code page.
+  EXPECT_EQ(MessageBoxA(nullptr, "\x93\xfa", "cap", MB_OK), kIdOk);
   auto lines = Lines(transcript);
-  ASSERT_EQ(lines.size(), 2u);
+  ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0]["event"], "scriptError");
   EXPECT_EQ(lines[0]["message"], "line 2: not a JSON object with a \"kind\"");
+  EXPECT_EQ(lines[1]["caption"], "Error");
+  EXPECT_EQ(lines[2]["text"], "\xe6\x97\xa5");
 }
 
 }  // namespace
