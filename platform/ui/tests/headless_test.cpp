@@ -1,15 +1,15 @@
 #include "platform/ui/headless.h"
 
-#include "platform/testing/fixture.h"
-
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
-#include <fstream>
 #include <sstream>
+
+#include "platform/testing/fixture.h"
 
 namespace {
 
