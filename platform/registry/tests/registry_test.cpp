@@ -317,21 +317,49 @@ TEST_F(RegistryTest, ClassesRootIsMachineSoftwareClasses) {
   RegCloseKey(m);
 }
 
-// The child reads "fromParent" and answers with "fromChild"; the store is shared through the machine folder.
-TEST_F(RegistryTest, AnotherProcessSeesChangesAtOnce) {
-  machine_.SetRegistryString(HKEY_CURRENT_USER, "Software\\lmd3\\xproc", "fromParent", "hello");
+pid_t SpawnChild(std::vector<std::string> args) {
   std::string exe = std::string(LMD_BIN_DIR) + "/registry_test_child";
-  std::vector<std::string> args = {exe, "Software\\lmd3\\xproc"};
+  args.insert(args.begin(), exe);
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   pid_t pid = 0;
-  ASSERT_EQ(posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), environ), 0);
+  return posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), environ) == 0 ? pid : -1;
+}
+
+int ExitCode(pid_t pid) {
   int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  if (pid <= 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+// The child reads "fromParent" and answers with "fromChild"; the store is shared through the machine folder.
+TEST_F(RegistryTest, AnotherProcessSeesChangesAtOnce) {
+  machine_.SetRegistryString(HKEY_CURRENT_USER, "Software\\lmd3\\xproc", "fromParent", "hello");
+  EXPECT_EQ(ExitCode(SpawnChild({"Software\\lmd3\\xproc"})), 0);
   EXPECT_EQ(plat::RegReadString(HKEY_CURRENT_USER, u"Software\\lmd3\\xproc", u"fromChild"), u"seen hello");
+}
+
+// Writers in several processes at once lose no change.
+TEST_F(RegistryTest, ConcurrentWritersLoseNothing) {
+  const int n = 25;
+  pid_t a = SpawnChild({"Software\\many", "a", std::to_string(n)});
+  pid_t b = SpawnChild({"Software\\many", "b", std::to_string(n)});
+  for (int i = 0; i < n; ++i) {
+    std::u16string name = u"p";
+    for (char c : std::to_string(i)) name.push_back(static_cast<char16_t>(c));
+    ASSERT_EQ(plat::RegWriteDword(HKEY_CURRENT_USER, u"Software\\many", name, static_cast<DWORD>(i)), ERROR_SUCCESS);
+  }
+  EXPECT_EQ(ExitCode(a), 0);
+  EXPECT_EQ(ExitCode(b), 0);
+  HKEY k = nullptr;
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\many", 0, KEY_READ, &k), ERROR_SUCCESS);
+  DWORD values = 0;
+  ASSERT_EQ(RegQueryInfoKeyW(k, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values, nullptr, nullptr,
+                             nullptr, nullptr),
+            ERROR_SUCCESS);
+  EXPECT_EQ(values, 3u * n);
+  RegCloseKey(k);
 }
 
 }  // namespace
