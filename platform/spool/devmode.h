@@ -360,4 +360,9 @@ inline bool DevmodeSizesValid(const DM* dm) {
   return dm && dm->dmSize >= offsetof(DM, dmFields) + sizeof(DWORD) && dm->dmSize <= sizeof(DM);
 }
 
+// Converts between the wide and the ANSI forms (names through the machine's ANSI code page); the private
+// bytes are carried over unchanged. The input must be a whole device mode with valid sizes.
+std::vector<BYTE> DevmodeWToA(const DEVMODEW* dm);
+std::vector<BYTE> DevmodeAToW(const DEVMODEA* dm);
+
 }  // namespace plat

@@ -88,7 +88,7 @@ std::vector<BYTE> MergeDevmode(const Printer& p, const std::vector<BYTE>& base, 
   std::vector<BYTE> priv(extra, 0);
   const std::vector<BYTE>& src = UsableStored(p, base) ? base : p.defaultDevmode;
   std::memcpy(&dm, src.data(), std::min(pub, sizeof(DEVMODEW)));
-  std::memcpy(priv.data(), src.data() + pub, extra);
+  if (extra) std::memcpy(priv.data(), src.data() + pub, extra);
   const DEVMODEW cur = dm;
 
   if (in) {
@@ -206,7 +206,7 @@ std::vector<BYTE> MergeDevmode(const Printer& p, const std::vector<BYTE>& base, 
 
   std::vector<BYTE> out(pub + extra, 0);
   std::memcpy(out.data(), &dm, std::min(pub, sizeof(DEVMODEW)));
-  std::memcpy(out.data() + pub, priv.data(), extra);
+  if (extra) std::memcpy(out.data() + pub, priv.data(), extra);
   return out;
 }
 

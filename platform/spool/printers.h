@@ -47,9 +47,9 @@
 //   } ],
 //   "forms": [ {"name": "My Label", "size": [100000, 50000], "area": [0, 0, 100000, 50000]} ],
 //                                          user forms of the machine, thousandths of a millimetre
-//   "ports": [ {"name": "LPT1:", "monitor": "Local Port", "description": "Local Port", "type": 3} ],
-//   "nextJob": 1                           kept by gdi: the next job id
+//   "ports": [ {"name": "LPT1:", "monitor": "Local Port", "description": "Local Port", "type": 3} ]
 // }
+// Job ids of gdi come from <machine>/spool/jobs.json {"nextJob": n}.
 #pragma once
 
 #include <functional>

@@ -1,0 +1,494 @@
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "platform/gdi/wingdi.h"
+#include "platform/spool/spool_internal.h"
+#include "platform/text/text.h"
+
+namespace plat::gdi {
+
+namespace {
+
+using plat::spool::PageGeometry;
+using plat::spool::Printer;
+
+enum class Kind { Printer, Info, Screen, Memory };
+
+constexpr int kScreenWidth = 1920, kScreenHeight = 1080, kScreenDpi = 96;
+
+LONG ToPixels(LONG tenthsMm, LONG dpi) { return static_cast<LONG>((static_cast<int64_t>(tenthsMm) * dpi) / 254); }
+
+cairo_status_t WriteToFd(void* closure, const unsigned char* data, unsigned int length) {
+  int fd = *static_cast<int*>(closure);
+  while (length > 0) {
+    ssize_t n = ::write(fd, data, length);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return CAIRO_STATUS_WRITE_ERROR;
+    }
+    data += n;
+    length -= static_cast<unsigned int>(n);
+  }
+  return CAIRO_STATUS_SUCCESS;
+}
+
+struct Job {
+  int id = 0;
+  std::u16string document, output;
+  fs::path folder;
+  int fd = -1;
+  cairo_surface_t* surface = nullptr;
+  cairo_t* page = nullptr;
+  nlohmann::json pages = nlohmann::json::array();
+};
+
+struct DC {
+  Kind kind = Kind::Screen;
+  Printer printer;
+  std::vector<BYTE> devmode;
+  PageGeometry geo;
+  cairo_surface_t* measureSurface = nullptr;
+  cairo_t* measure = nullptr;
+  std::unique_ptr<Job> job;
+
+  DC() {
+    measureSurface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    measure = cairo_create(measureSurface);
+  }
+  ~DC() {
+    if (job) FinishJob(true);
+    cairo_destroy(measure);
+    cairo_surface_destroy(measureSurface);
+  }
+  DC(const DC&) = delete;
+  DC& operator=(const DC&) = delete;
+
+  const DEVMODEW& dm() const { return *reinterpret_cast<const DEVMODEW*>(devmode.data()); }
+
+  void SetDevmode(std::vector<BYTE> d) {
+    devmode = std::move(d);
+    geo = plat::spool::GeometryOf(printer, dm());
+  }
+
+  // Ends the open page (if any), closes the PDF and writes the manifest. Answers false when writing failed.
+  bool FinishJob(bool aborted) {
+    bool ok = true;
+    if (job->page) {
+      if (!aborted) cairo_show_page(job->page);
+      cairo_destroy(job->page);
+      job->page = nullptr;
+    }
+    cairo_surface_finish(job->surface);
+    ok = cairo_surface_status(job->surface) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(job->surface);
+    if (::fsync(job->fd) != 0) ok = false;
+    ::close(job->fd);
+    const std::string id = std::to_string(job->id);
+    fs::path part = job->folder / (id + ".pdf.part");
+    std::error_code ec;
+    fs::rename(part, job->folder / (id + ".pdf"), ec);
+    if (ec) ok = false;
+    nlohmann::json manifest = {{"job", job->id},
+                               {"printer", spool::ToUtf8(printer.name)},
+                               {"document", spool::ToUtf8(job->document)},
+                               {"output", spool::ToUtf8(job->output)},
+                               {"aborted", aborted},
+                               {"pageCount", job->pages.size()},
+                               {"pages", job->pages}};
+    if (!WriteJsonFileAtomic(job->folder / (id + ".json"), manifest)) ok = false;
+    job.reset();
+    return ok;
+  }
+};
+
+std::mutex g_mutex;
+std::map<uintptr_t, std::unique_ptr<DC>>& Table() {
+  static std::map<uintptr_t, std::unique_ptr<DC>> table;
+  return table;
+}
+uintptr_t g_next = 1;
+constexpr uintptr_t kDcBase = 0x6D000000;
+
+HDC Register(std::unique_ptr<DC> dc) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  uintptr_t id = kDcBase + g_next++;
+  Table()[id] = std::move(dc);
+  return reinterpret_cast<HDC>(id);
+}
+
+// Looks a DC up; the caller holds g_mutex. Sets ERROR_INVALID_HANDLE for an unknown DC.
+DC* Find(HDC hdc) {
+  auto it = Table().find(reinterpret_cast<uintptr_t>(hdc));
+  if (it == Table().end()) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return nullptr;
+  }
+  return it->second.get();
+}
+
+bool IsDisplay(LPCWSTR driver) {
+  return driver && spool::NamesEqual(driver, u"DISPLAY");
+}
+
+HDC MakePrinterDC(LPCWSTR driver, LPCWSTR device, const DEVMODEW* devMode, Kind kind) {
+  if (IsDisplay(driver) && !device) {
+    auto dc = std::make_unique<DC>();
+    dc->kind = Kind::Screen;
+    return Register(std::move(dc));
+  }
+  auto p = device ? spool::LoadPrinter(device) : std::nullopt;
+  if (!p) {
+    SetLastError(ERROR_INVALID_PRINTER_NAME);
+    return nullptr;
+  }
+  if (devMode && !DevmodeSizesValid(devMode)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  spool::EnsurePrinterKeys(*p);
+  auto dc = std::make_unique<DC>();
+  dc->kind = kind;
+  dc->printer = std::move(*p);
+  std::vector<BYTE> base = spool::UserDefaultDevmode(dc->printer);
+  dc->SetDevmode(devMode ? spool::MergeDevmode(dc->printer, base, devMode) : base);
+  return Register(std::move(dc));
+}
+
+int NextJobId() {
+  int id = 0;
+  UpdateJsonFile(SpoolFolder() / "jobs.json", [&](nlohmann::json& j) {
+    if (!j.is_object()) j = nlohmann::json::object();
+    id = j.value("nextJob", 1);
+    if (id < 1) id = 1;
+    j["nextJob"] = id + 1;
+    return true;
+  });
+  return id;
+}
+
+double Points(LONG tenthsMm) { return tenthsMm * 72.0 / 254.0; }
+
+}  // namespace
+
+cairo_t* GetCairo(HDC hdc) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  DC* dc = Find(hdc);
+  if (!dc) return nullptr;
+  if (dc->job && dc->job->page) return dc->job->page;
+  return dc->measure;
+}
+
+std::vector<BYTE> GetDevmode(HDC hdc) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  DC* dc = Find(hdc);
+  if (!dc || (dc->kind != Kind::Printer && dc->kind != Kind::Info)) return {};
+  return dc->devmode;
+}
+
+}  // namespace plat::gdi
+
+using namespace plat::gdi;
+
+HDC CreateDCW(LPCWSTR driver, LPCWSTR device, LPCWSTR, const DEVMODEW* devMode) {
+  return MakePrinterDC(driver, device, devMode, Kind::Printer);
+}
+
+HDC CreateICW(LPCWSTR driver, LPCWSTR device, LPCWSTR, const DEVMODEW* devMode) {
+  return MakePrinterDC(driver, device, devMode, Kind::Info);
+}
+
+HDC ResetDCW(HDC hdc, const DEVMODEW* devMode) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  DC* dc = Find(hdc);
+  if (!dc) return nullptr;
+  if (dc->kind != Kind::Printer && dc->kind != Kind::Info) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return nullptr;
+  }
+  if (!devMode || !plat::DevmodeSizesValid(devMode) || (dc->job && dc->job->page)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  dc->SetDevmode(plat::spool::MergeDevmode(dc->printer, dc->devmode, devMode));
+  return hdc;
+}
+
+BOOL DeleteDC(HDC hdc) {
+  std::unique_ptr<DC> dc;
+  {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    auto it = Table().find(reinterpret_cast<uintptr_t>(hdc));
+    if (it == Table().end()) {
+      SetLastError(ERROR_INVALID_HANDLE);
+      return FALSE;
+    }
+    dc = std::move(it->second);
+    Table().erase(it);
+  }
+  return TRUE;  // an unfinished job is aborted by the destructor
+}
+
+HDC CreateCompatibleDC(HDC hdc) {
+  if (hdc) {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (!Find(hdc)) return nullptr;
+  }
+  auto dc = std::make_unique<DC>();
+  dc->kind = Kind::Memory;
+  return Register(std::move(dc));
+}
+
+HDC GetDC(HWND) {
+  auto dc = std::make_unique<DC>();
+  dc->kind = Kind::Screen;
+  return Register(std::move(dc));
+}
+
+int ReleaseDC(HWND, HDC hdc) { return DeleteDC(hdc) ? 1 : 0; }
+
+int GetDeviceCaps(HDC hdc, int index) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  DC* dc = Find(hdc);
+  if (!dc) return 0;
+  if (dc->kind == Kind::Screen || dc->kind == Kind::Memory) {
+    switch (index) {
+      case TECHNOLOGY: return DT_RASDISPLAY;
+      case HORZRES: case DESKTOPHORZRES: return kScreenWidth;
+      case VERTRES: case DESKTOPVERTRES: return kScreenHeight;
+      case HORZSIZE: return kScreenWidth * 254 / kScreenDpi / 10;
+      case VERTSIZE: return kScreenHeight * 254 / kScreenDpi / 10;
+      case LOGPIXELSX: case LOGPIXELSY: return kScreenDpi;
+      case BITSPIXEL: return 32;
+      case PLANES: return 1;
+      case NUMCOLORS: return -1;
+      case COLORRES: return 24;
+      case ASPECTX: case ASPECTY: return 36;
+      case ASPECTXY: return 51;
+      case VREFRESH: return 60;
+      case RASTERCAPS:
+        return RC_BITBLT | RC_BITMAP64 | RC_GDI20_OUTPUT | RC_DI_BITMAP | RC_DIBTODEV | RC_BIGFONT |
+               RC_STRETCHBLT | RC_FLOODFILL | RC_STRETCHDIB;
+      default: return 0;
+    }
+  }
+  const auto& g = dc->geo;
+  switch (index) {
+    case DRIVERVERSION: return dc->dm().dmDriverVersion;
+    case TECHNOLOGY: return DT_RASPRINTER;
+    case HORZRES: return ToPixels(g.printable.right - g.printable.left, g.dpiX);
+    case VERTRES: return ToPixels(g.printable.bottom - g.printable.top, g.dpiY);
+    case HORZSIZE: return (g.printable.right - g.printable.left) / 10;
+    case VERTSIZE: return (g.printable.bottom - g.printable.top) / 10;
+    case LOGPIXELSX: return g.dpiX;
+    case LOGPIXELSY: return g.dpiY;
+    case PHYSICALWIDTH: return ToPixels(g.width, g.dpiX);
+    case PHYSICALHEIGHT: return ToPixels(g.length, g.dpiY);
+    case PHYSICALOFFSETX: return ToPixels(g.printable.left, g.dpiX);
+    case PHYSICALOFFSETY: return ToPixels(g.printable.top, g.dpiY);
+    case BITSPIXEL: return dc->printer.color && dc->dm().dmColor == DMCOLOR_COLOR ? 24 : 1;
+    case PLANES: return 1;
+    case NUMCOLORS: return dc->printer.color && dc->dm().dmColor == DMCOLOR_COLOR ? -1 : 2;
+    case COLORRES: return 24;
+    case ASPECTX: return g.dpiX;
+    case ASPECTY: return g.dpiY;
+    case ASPECTXY: {
+      double d = std::sqrt(static_cast<double>(g.dpiX) * g.dpiX + static_cast<double>(g.dpiY) * g.dpiY);
+      return static_cast<int>(d);
+    }
+    case RASTERCAPS:
+      return RC_BITBLT | RC_BANDING | RC_SCALING | RC_BITMAP64 | RC_GDI20_OUTPUT | RC_DI_BITMAP | RC_DIBTODEV |
+             RC_BIGFONT | RC_STRETCHBLT | RC_STRETCHDIB;
+    default: return 0;
+  }
+}
+
+int StartDocW(HDC hdc, const DOCINFOW* docInfo) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  DC* dc = Find(hdc);
+  if (!dc) return SP_ERROR;
+  if (dc->kind != Kind::Printer) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return SP_ERROR;
+  }
+  if (!docInfo || dc->job) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return SP_ERROR;
+  }
+  auto job = std::make_unique<Job>();
+  job->document = docInfo->lpszDocName ? docInfo->lpszDocName : u"";
+  job->output = docInfo->lpszOutput ? docInfo->lpszOutput : u"";
+  job->folder = plat::SpoolFolder() / plat::EscapeName(plat::spool::ToUtf8(dc->printer.name));
+  if (!plat::EnsurePrivateFolder(plat::SpoolFolder()) || !plat::EnsurePrivateFolder(job->folder)) {
+    SetLastError(ERROR_PATH_NOT_FOUND);
+    return SP_ERROR;
+  }
+  job->id = NextJobId();
+  if (job->id <= 0) {
+    SetLastError(ERROR_CANTWRITE);
+    return SP_ERROR;
+  }
+  plat::fs::path part = job->folder / (std::to_string(job->id) + ".pdf.part");
+  job->fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (job->fd < 0) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return SP_ERROR;
+  }
+  job->surface = cairo_pdf_surface_create_for_stream(WriteToFd, &job->fd, Points(dc->geo.width),
+                                                     Points(dc->geo.length));
+  if (cairo_surface_status(job->surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(job->surface);
+    ::close(job->fd);
+    ::unlink(part.c_str());
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return SP_ERROR;
+  }
+  int id = job->id;
+  dc->job = std::move(job);
+  return id;
+}
+
+int StartPage(HDC hdc) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  DC* dc = Find(hdc);
+  if (!dc) return SP_ERROR;
+  if (!dc->job || dc->job->page) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return SP_ERROR;
+  }
+  const auto& g = dc->geo;
+  cairo_pdf_surface_set_size(dc->job->surface, Points(g.width), Points(g.length));
+  cairo_t* cr = cairo_create(dc->job->surface);
+  // Device units: pixels at the DEVMODE's resolution, origin at the printable area.
+  cairo_scale(cr, 72.0 / g.dpiX, 72.0 / g.dpiY);
+  cairo_translate(cr, ToPixels(g.printable.left, g.dpiX), ToPixels(g.printable.top, g.dpiY));
+  dc->job->page = cr;
+  const DEVMODEW& d = dc->dm();
+  LONG w = g.landscape ? g.length : g.width, l = g.landscape ? g.width : g.length;
+  dc->job->pages.push_back({{"paper", d.dmPaperSize},
+                            {"size", {w, l}},
+                            {"bin", d.dmDefaultSource},
+                            {"orientation", d.dmOrientation},
+                            {"copies", d.dmCopies},
+                            {"collate", d.dmCollate},
+                            {"duplex", d.dmDuplex},
+                            {"color", d.dmColor},
+                            {"resolution", {g.dpiX, g.dpiY}}});
+  return 1;
+}
+
+int EndPage(HDC hdc) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  DC* dc = Find(hdc);
+  if (!dc) return SP_ERROR;
+  if (!dc->job || !dc->job->page) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return SP_ERROR;
+  }
+  cairo_show_page(dc->job->page);
+  cairo_status_t st = cairo_status(dc->job->page);
+  cairo_destroy(dc->job->page);
+  dc->job->page = nullptr;
+  if (st != CAIRO_STATUS_SUCCESS) {
+    SetLastError(ERROR_WRITE_FAULT);
+    return SP_ERROR;
+  }
+  return 1;
+}
+
+int EndDoc(HDC hdc) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  DC* dc = Find(hdc);
+  if (!dc) return SP_ERROR;
+  if (!dc->job) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return SP_ERROR;
+  }
+  if (!dc->FinishJob(false)) {
+    SetLastError(ERROR_WRITE_FAULT);
+    return SP_ERROR;
+  }
+  return 1;
+}
+
+int AbortDoc(HDC hdc) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  DC* dc = Find(hdc);
+  if (!dc) return SP_ERROR;
+  if (!dc->job) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return SP_ERROR;
+  }
+  dc->FinishJob(true);
+  return 1;
+}
+
+// ANSI forms: texts in the machine's code page, device modes converted to the wide form.
+namespace {
+
+struct AnsiArgs {
+  std::u16string driver, device;
+  std::vector<BYTE> devmode;
+  bool hasDriver = false, hasDevice = false, ok = true;
+
+  AnsiArgs(LPCSTR drv, LPCSTR dev, const DEVMODEA* dm) {
+    if (drv) driver = plat::AnsiToUtf16(drv), hasDriver = true;
+    if (dev) device = plat::AnsiToUtf16(dev), hasDevice = true;
+    if (dm) {
+      ok = plat::DevmodeSizesValid(dm);
+      if (ok) devmode = plat::DevmodeAToW(dm);
+    }
+  }
+  LPCWSTR Driver() const { return hasDriver ? driver.c_str() : nullptr; }
+  LPCWSTR Device() const { return hasDevice ? device.c_str() : nullptr; }
+  const DEVMODEW* Devmode() const {
+    return devmode.empty() ? nullptr : reinterpret_cast<const DEVMODEW*>(devmode.data());
+  }
+};
+
+}  // namespace
+
+HDC CreateDCA(LPCSTR driver, LPCSTR device, LPCSTR, const DEVMODEA* devMode) {
+  AnsiArgs a(driver, device, devMode);
+  if (!a.ok) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  return CreateDCW(a.Driver(), a.Device(), nullptr, a.Devmode());
+}
+
+HDC CreateICA(LPCSTR driver, LPCSTR device, LPCSTR, const DEVMODEA* devMode) {
+  AnsiArgs a(driver, device, devMode);
+  if (!a.ok) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  return CreateICW(a.Driver(), a.Device(), nullptr, a.Devmode());
+}
+
+HDC ResetDCA(HDC hdc, const DEVMODEA* devMode) {
+  AnsiArgs a(nullptr, nullptr, devMode);
+  if (!devMode || !a.ok) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  return ResetDCW(hdc, a.Devmode());
+}
+
+int StartDocA(HDC hdc, const DOCINFOA* docInfo) {
+  if (!docInfo) return StartDocW(hdc, nullptr);
+  std::u16string name = docInfo->lpszDocName ? plat::AnsiToUtf16(docInfo->lpszDocName) : u"";
+  std::u16string output = docInfo->lpszOutput ? plat::AnsiToUtf16(docInfo->lpszOutput) : u"";
+  std::u16string type = docInfo->lpszDatatype ? plat::AnsiToUtf16(docInfo->lpszDatatype) : u"";
+  DOCINFOW w{sizeof(DOCINFOW), name.c_str(), docInfo->lpszOutput ? output.c_str() : nullptr,
+             docInfo->lpszDatatype ? type.c_str() : nullptr, docInfo->fwType};
+  return StartDocW(hdc, &w);
+}

@@ -1,0 +1,193 @@
+#include <cairo.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/gdi/wingdi.h"
+#include "platform/machine/machine.h"
+#include "platform/spool/winspool.h"
+#include "platform/testing/fixture.h"
+#include "platform/testing/printer_setup.h"
+
+extern char** environ;
+
+namespace {
+
+using plat::testing::MachineFixture;
+using plat::testing::PrinterSetup;
+
+// Standard output of a program run with an argument vector.
+std::string RunProgram(std::vector<std::string> args) {
+  int fds[2];
+  if (::pipe2(fds, O_CLOEXEC) != 0) return {};
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_adddup2(&fa, fds[1], 1);
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  int rc = posix_spawnp(&pid, argv[0], &fa, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&fa);
+  ::close(fds[1]);
+  std::string out;
+  char buf[256];
+  ssize_t n;
+  while ((n = ::read(fds[0], buf, sizeof buf)) > 0) out.append(buf, static_cast<size_t>(n));
+  ::close(fds[0]);
+  if (rc == 0) ::waitpid(pid, nullptr, 0);
+  return out;
+}
+
+class GdiTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fx.AddPrinter(PrinterSetup("Office")
+                      .Paper(DMPAPER_A4, "A4", 2100, 2970, {50, 40, 2050, 2930})
+                      .Paper(DMPAPER_A5, "A5", 1480, 2100)
+                      .Bin(DMBIN_AUTO, "Auto Select")
+                      .Bin(DMBIN_UPPER, "Tray 1")
+                      .Resolution(600, 600)
+                      .Resolution(300, 300)
+                      .Duplex()
+                      .Collate(),
+                  true);
+  }
+  MachineFixture fx;
+};
+
+DEVMODEW Settings(DWORD fields) {
+  DEVMODEW d{};
+  d.dmSize = sizeof d;
+  d.dmFields = fields;
+  return d;
+}
+
+TEST_F(GdiTest, PrintsTwoPagesAndAManifest) {
+  DEVMODEW d = Settings(DM_PAPERSIZE | DM_DEFAULTSOURCE | DM_COPIES | DM_COLLATE);
+  d.dmPaperSize = DMPAPER_A4;
+  d.dmDefaultSource = DMBIN_UPPER;
+  d.dmCopies = 2;
+  d.dmCollate = DMCOLLATE_TRUE;
+  HDC dc = CreateDCW(u"WINSPOOL", u"Office", nullptr, &d);
+  ASSERT_NE(dc, nullptr);
+  EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSX), 600);
+  EXPECT_EQ(GetDeviceCaps(dc, PHYSICALWIDTH), 4960);  // 210 mm at 600 dpi
+  EXPECT_EQ(GetDeviceCaps(dc, PHYSICALOFFSETX), 118);
+  EXPECT_EQ(GetDeviceCaps(dc, PHYSICALOFFSETY), 94);
+  EXPECT_EQ(GetDeviceCaps(dc, HORZRES), 4724);
+  EXPECT_EQ(GetDeviceCaps(dc, HORZSIZE), 200);
+  EXPECT_EQ(GetDeviceCaps(dc, TECHNOLOGY), DT_RASPRINTER);
+
+  DOCINFOW di{sizeof di, u"Report", nullptr, nullptr, 0};
+  int job = StartDocW(dc, &di);
+  ASSERT_GT(job, 0);
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_GT(StartPage(dc), 0);
+    cairo_t* cr = plat::gdi::GetCairo(dc);
+    ASSERT_NE(cr, nullptr);
+    cairo_rectangle(cr, 0, 0, 600, 600);
+    cairo_fill(cr);
+    if (i == 0) {
+      EXPECT_EQ(ResetDCW(dc, &d), nullptr);  // not inside a page
+    }
+    ASSERT_GT(EndPage(dc), 0);
+    if (i == 0) {
+      DEVMODEW land = Settings(DM_ORIENTATION);
+      land.dmOrientation = DMORIENT_LANDSCAPE;
+      ASSERT_EQ(ResetDCW(dc, &land), dc);
+      EXPECT_EQ(GetDeviceCaps(dc, PHYSICALWIDTH), 7015);
+    }
+  }
+  ASSERT_GT(EndDoc(dc), 0);
+  EXPECT_TRUE(DeleteDC(dc));
+
+  plat::fs::path folder = plat::SpoolFolder() / "Office";
+  plat::fs::path pdf = folder / (std::to_string(job) + ".pdf");
+  ASSERT_TRUE(plat::fs::exists(pdf));
+  EXPECT_EQ(plat::fs::status(pdf).permissions() & plat::fs::perms::others_read, plat::fs::perms::none);
+  std::string info = RunProgram({"pdfinfo", "-f", "1", "-l", "2", pdf.string()});
+  EXPECT_TRUE(std::regex_search(info, std::regex("Pages: +2\n"))) << info;
+  EXPECT_TRUE(std::regex_search(info, std::regex("Page +1 size: +595.276 x 841.89 pts"))) << info;
+  EXPECT_TRUE(std::regex_search(info, std::regex("Page +2 size: +841.89 x 595.276 pts"))) << info;
+
+  nlohmann::json m = plat::ReadJsonFile(folder / (std::to_string(job) + ".json"));
+  EXPECT_EQ(m["document"], "Report");
+  EXPECT_EQ(m["pageCount"], 2);
+  EXPECT_EQ(m["aborted"], false);
+  EXPECT_EQ(m["pages"][0]["paper"], DMPAPER_A4);
+  EXPECT_EQ(m["pages"][0]["size"], nlohmann::json::array({2100, 2970}));
+  EXPECT_EQ(m["pages"][0]["bin"], DMBIN_UPPER);
+  EXPECT_EQ(m["pages"][0]["copies"], 2);
+  EXPECT_EQ(m["pages"][0]["collate"], 1);
+  EXPECT_EQ(m["pages"][0]["orientation"], DMORIENT_PORTRAIT);
+  EXPECT_EQ(m["pages"][1]["orientation"], DMORIENT_LANDSCAPE);
+}
+
+TEST_F(GdiTest, AbortAndJobIds) {
+  HDC dc = CreateDCW(nullptr, u"Office", nullptr, nullptr);
+  ASSERT_NE(dc, nullptr);
+  DOCINFOW di{sizeof di, u"First", nullptr, nullptr, 0};
+  int first = StartDocW(dc, &di);
+  ASSERT_GT(first, 0);
+  EXPECT_EQ(StartDocW(dc, &di), SP_ERROR);  // one job at a time
+  ASSERT_GT(StartPage(dc), 0);
+  ASSERT_GT(AbortDoc(dc), 0);
+  nlohmann::json m = plat::ReadJsonFile(plat::SpoolFolder() / "Office" / (std::to_string(first) + ".json"));
+  EXPECT_EQ(m["aborted"], true);
+  EXPECT_EQ(m["pageCount"], 1);
+  int second = StartDocW(dc, &di);
+  EXPECT_EQ(second, first + 1);
+  EXPECT_TRUE(DeleteDC(dc));  // deleting the DC aborts its job
+  m = plat::ReadJsonFile(plat::SpoolFolder() / "Office" / (std::to_string(second) + ".json"));
+  EXPECT_EQ(m["aborted"], true);
+}
+
+TEST_F(GdiTest, BadUseGivesErrors) {
+  HDC bad = reinterpret_cast<HDC>(0x1234);
+  EXPECT_EQ(GetDeviceCaps(bad, HORZRES), 0);
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+  EXPECT_EQ(StartPage(bad), SP_ERROR);
+  EXPECT_EQ(plat::gdi::GetCairo(bad), nullptr);
+  EXPECT_FALSE(DeleteDC(bad));
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+
+  EXPECT_EQ(CreateDCW(u"WINSPOOL", u"Nobody", nullptr, nullptr), nullptr);
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_PRINTER_NAME);
+
+  HDC dc = CreateDCW(u"WINSPOOL", u"Office", nullptr, nullptr);
+  EXPECT_EQ(StartPage(dc), SP_ERROR);  // no job
+  EXPECT_EQ(EndPage(dc), SP_ERROR);
+  EXPECT_EQ(EndDoc(dc), SP_ERROR);
+  EXPECT_TRUE(DeleteDC(dc));
+  EXPECT_FALSE(DeleteDC(dc));
+
+  HDC ic = CreateICW(u"WINSPOOL", u"Office", nullptr, nullptr);
+  ASSERT_NE(ic, nullptr);
+  DOCINFOW di{sizeof di, u"x", nullptr, nullptr, 0};
+  EXPECT_EQ(StartDocW(ic, &di), SP_ERROR);
+  EXPECT_EQ(GetDeviceCaps(ic, LOGPIXELSY), 600);
+  DeleteDC(ic);
+}
+
+TEST(GdiScreen, ScreenDcIs96Dpi) {
+  HDC screen = GetDC(nullptr);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(GetDeviceCaps(screen, LOGPIXELSX), 96);
+  EXPECT_EQ(GetDeviceCaps(screen, TECHNOLOGY), DT_RASDISPLAY);
+  HDC mem = CreateCompatibleDC(nullptr);
+  ASSERT_NE(mem, nullptr);
+  EXPECT_EQ(GetDeviceCaps(mem, LOGPIXELSY), 96);
+  EXPECT_NE(plat::gdi::GetCairo(mem), nullptr);
+  EXPECT_TRUE(DeleteDC(mem));
+  EXPECT_EQ(ReleaseDC(nullptr, screen), 1);
+}
+
+}  // namespace

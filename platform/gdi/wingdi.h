@@ -1,0 +1,140 @@
+// Device contexts: printer DCs that spool each job as a PDF with a JSON manifest, information contexts, and
+// a 96-dpi screen DC. Drawing goes through the DC's Cairo context (plat::gdi::GetCairo), in device units.
+//
+// A printer job is written as <machine>/spool/<escaped printer name>/<job id>.pdf (one page per
+// StartPage/EndPage, each sized from the DEVMODE in force at its StartPage) and <job id>.json:
+// {"job": 3, "printer": "...", "document": "...", "output": "", "aborted": false, "pageCount": 2,
+//  "pages": [{"paper": 9, "size": [2100, 2970], "bin": 7, "orientation": 1, "copies": 1, "collate": 0,
+//             "duplex": 1, "color": 1, "resolution": [600, 600]}]}
+// Sizes are in 0.1 mm, portrait. Device units are pixels at the DEVMODE's resolution with the origin at the
+// printable area's top left, as on a Windows printer DC.
+#pragma once
+
+#include "platform/spool/devmode.h"
+#include "platform/win/errors.h"
+#include "platform/win/types.h"
+
+struct _cairo;
+typedef struct _cairo cairo_t;
+
+// GetDeviceCaps indexes
+inline constexpr int DRIVERVERSION = 0;
+inline constexpr int TECHNOLOGY = 2;
+inline constexpr int HORZSIZE = 4;
+inline constexpr int VERTSIZE = 6;
+inline constexpr int HORZRES = 8;
+inline constexpr int VERTRES = 10;
+inline constexpr int BITSPIXEL = 12;
+inline constexpr int PLANES = 14;
+inline constexpr int NUMBRUSHES = 16;
+inline constexpr int NUMPENS = 18;
+inline constexpr int NUMMARKERS = 20;
+inline constexpr int NUMFONTS = 22;
+inline constexpr int NUMCOLORS = 24;
+inline constexpr int PDEVICESIZE = 26;
+inline constexpr int CURVECAPS = 28;
+inline constexpr int LINECAPS = 30;
+inline constexpr int POLYGONALCAPS = 32;
+inline constexpr int TEXTCAPS = 34;
+inline constexpr int CLIPCAPS = 36;
+inline constexpr int RASTERCAPS = 38;
+inline constexpr int ASPECTX = 40;
+inline constexpr int ASPECTY = 42;
+inline constexpr int ASPECTXY = 44;
+inline constexpr int LOGPIXELSX = 88;
+inline constexpr int LOGPIXELSY = 90;
+inline constexpr int SIZEPALETTE = 104;
+inline constexpr int NUMRESERVED = 106;
+inline constexpr int COLORRES = 108;
+inline constexpr int PHYSICALWIDTH = 110;
+inline constexpr int PHYSICALHEIGHT = 111;
+inline constexpr int PHYSICALOFFSETX = 112;
+inline constexpr int PHYSICALOFFSETY = 113;
+inline constexpr int SCALINGFACTORX = 114;
+inline constexpr int SCALINGFACTORY = 115;
+inline constexpr int VREFRESH = 116;
+inline constexpr int DESKTOPVERTRES = 117;
+inline constexpr int DESKTOPHORZRES = 118;
+inline constexpr int BLTALIGNMENT = 119;
+inline constexpr int SHADEBLENDCAPS = 120;
+
+inline constexpr int DT_PLOTTER = 0;
+inline constexpr int DT_RASDISPLAY = 1;
+inline constexpr int DT_RASPRINTER = 2;
+inline constexpr int DT_RASCAMERA = 3;
+
+inline constexpr int RC_BITBLT = 1;
+inline constexpr int RC_BANDING = 2;
+inline constexpr int RC_SCALING = 4;
+inline constexpr int RC_BITMAP64 = 8;
+inline constexpr int RC_GDI20_OUTPUT = 0x0010;
+inline constexpr int RC_DI_BITMAP = 0x0080;
+inline constexpr int RC_PALETTE = 0x0100;
+inline constexpr int RC_DIBTODEV = 0x0200;
+inline constexpr int RC_BIGFONT = 0x0400;
+inline constexpr int RC_STRETCHBLT = 0x0800;
+inline constexpr int RC_FLOODFILL = 0x1000;
+inline constexpr int RC_STRETCHDIB = 0x2000;
+
+inline constexpr int SP_ERROR = -1;
+inline constexpr int SP_APPABORT = -2;
+inline constexpr int SP_USERABORT = -3;
+inline constexpr int SP_OUTOFDISK = -4;
+inline constexpr int SP_OUTOFMEMORY = -5;
+
+inline constexpr DWORD DI_APPBANDING = 0x00000001;
+inline constexpr DWORD DI_ROPS_READ_DESTINATION = 0x00000002;
+
+struct DOCINFOW {
+  int cbSize;
+  LPCWSTR lpszDocName;
+  LPCWSTR lpszOutput;
+  LPCWSTR lpszDatatype;
+  DWORD fwType;
+};
+struct DOCINFOA {
+  int cbSize;
+  LPCSTR lpszDocName;
+  LPCSTR lpszOutput;
+  LPCSTR lpszDatatype;
+  DWORD fwType;
+};
+
+// driver "WINSPOOL", null or a driver name: a printer DC of `device` with `devMode` merged into the user's
+// current settings and validated as DocumentProperties does; driver "DISPLAY": the screen DC. An unknown
+// printer gives null with ERROR_INVALID_PRINTER_NAME.
+HDC CreateDCW(LPCWSTR driver, LPCWSTR device, LPCWSTR output, const DEVMODEW* devMode);
+HDC CreateDCA(LPCSTR driver, LPCSTR device, LPCSTR output, const DEVMODEA* devMode);
+// An information context: measurements only, no jobs.
+HDC CreateICW(LPCWSTR driver, LPCWSTR device, LPCWSTR output, const DEVMODEW* devMode);
+HDC CreateICA(LPCSTR driver, LPCSTR device, LPCSTR output, const DEVMODEA* devMode);
+// New settings for the next page; refused inside a page. Answers the DC or null.
+HDC ResetDCW(HDC hdc, const DEVMODEW* devMode);
+HDC ResetDCA(HDC hdc, const DEVMODEA* devMode);
+BOOL DeleteDC(HDC hdc);
+int GetDeviceCaps(HDC hdc, int index);
+
+// A memory DC compatible with `hdc` (the screen for null).
+HDC CreateCompatibleDC(HDC hdc);
+// The screen DC (the window is ignored); released with ReleaseDC.
+HDC GetDC(HWND hwnd);
+int ReleaseDC(HWND hwnd, HDC hdc);
+
+// Jobs: StartDoc answers the job id (> 0) or SP_ERROR; the page calls answer > 0 or SP_ERROR.
+int StartDocW(HDC hdc, const DOCINFOW* docInfo);
+int StartDocA(HDC hdc, const DOCINFOA* docInfo);
+int StartPage(HDC hdc);
+int EndPage(HDC hdc);
+int EndDoc(HDC hdc);
+int AbortDoc(HDC hdc);
+
+namespace plat::gdi {
+
+// The DC's Cairo context in device units: the current page's inside a page, else a measuring context.
+// Valid until the page ends or the DC is deleted. Null (ERROR_INVALID_HANDLE) for a bad DC.
+cairo_t* GetCairo(HDC hdc);
+
+// The whole DEVMODEW in force on a printer DC; empty for other DCs.
+std::vector<BYTE> GetDevmode(HDC hdc);
+
+}  // namespace plat::gdi
