@@ -297,7 +297,7 @@ bool DecodePage(const CodePage& page, const uint8_t* s, size_t n, std::u16string
 }
 
 // Returns false when a character had no mapping (the default was used).
-bool EncodePage(const CodePage& page, const char16_t* s, size_t n, bool bestFit, const std::string& defaultChar,
+bool EncodePage(const CodePage& page, const char16_t* s, size_t n, bool bestFit, std::string_view defaultChar,
                 std::string& out) {
   bool ok = true;
   for (size_t i = 0; i < n; ++i) {
@@ -341,7 +341,8 @@ std::string ToCodePage(std::u16string_view text, UINT codePage) {
   if (cp == CP_UTF8) return Utf16ToUtf8(text);
   const CodePage* page = GetPage(cp);
   std::string out;
-  if (page) EncodePage(*page, text.data(), text.size(), true, std::string(1, static_cast<char>(page->defaultChar)), out);
+  const char def = page ? static_cast<char>(page->defaultChar) : '?';
+  if (page) EncodePage(*page, text.data(), text.size(), true, std::string_view(&def, 1), out);
   return out;
 }
 
@@ -470,12 +471,17 @@ int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR wideChar, int cchWid
       SetLastError(ERROR_INVALID_PARAMETER);
       return 0;
     }
-    std::string def(1, static_cast<char>(page->defaultChar));
+    char def[2] = {static_cast<char>(page->defaultChar), 0};
+    size_t defLen = 1;
     if (lpDefaultChar && lpDefaultChar[0]) {
       auto b0 = static_cast<uint8_t>(lpDefaultChar[0]);
-      def.assign(lpDefaultChar, page->lead[b0] && lpDefaultChar[1] ? 2 : 1);
+      def[0] = lpDefaultChar[0];
+      if (page->lead[b0] && lpDefaultChar[1]) {
+        def[1] = lpDefaultChar[1];
+        defLen = 2;
+      }
     }
-    ok = plat::EncodePage(*page, wideChar, n, !(flags & WC_NO_BEST_FIT_CHARS), def, out);
+    ok = plat::EncodePage(*page, wideChar, n, !(flags & WC_NO_BEST_FIT_CHARS), std::string_view(def, defLen), out);
     if (lpUsedDefaultChar) *lpUsedDefaultChar = ok ? FALSE : TRUE;
   }
   if (cbMultiByte == 0) return static_cast<int>(out.size());

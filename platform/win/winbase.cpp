@@ -204,9 +204,13 @@ int wvsprintfA(LPSTR out, LPCSTR format, va_list args) {
     if (!type) break;
     ++p;
     const bool left = flags.find('-') != std::string::npos;
-    std::string spec = "%" + flags;
+    std::string spec(1, '%');
+    spec += flags;
     if (width >= 0) spec += std::to_string(width);
-    if (precision >= 0) spec += "." + std::to_string(precision);
+    if (precision >= 0) {
+      spec += '.';
+      spec += std::to_string(precision);
+    }
     char buf[128];
     switch (type) {
       case 'd':
