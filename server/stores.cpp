@@ -87,6 +87,11 @@ size_t EventQueue::Size() {
   return events_.size();
 }
 
+size_t EventQueue::Waiters() {
+  std::lock_guard lock(mutex_);
+  return waiters_.size();
+}
+
 void EventQueue::AddWaiting(const std::shared_ptr<Event>& e) {
   std::lock_guard lock(mutex_);
   waiting_.push_back(e);

@@ -51,6 +51,7 @@ class EventQueue {
   void Clear(size_t fillers = 10);
   void Stop();
   size_t Size();
+  size_t Waiters();
 
   // Waiting list: code-1 events whose download is still waiting, compared by identity.
   void AddWaiting(const std::shared_ptr<Event>& e);

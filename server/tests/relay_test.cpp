@@ -1,0 +1,232 @@
+#include <future>
+
+#include "server/tests/harness.h"
+
+namespace lm3::test {
+namespace {
+
+const std::string kOrigin = "Origin: https://shop.example";
+
+std::string Encode(const std::string& url, bool pad = false) {
+  std::string b = Base64Encode(url);
+  for (auto& c : b) c = c == '+' ? '-' : c == '/' ? '_' : c;
+  if (!pad)
+    while (!b.empty() && b.back() == '=') b.pop_back();
+  return b;
+}
+
+class RelayTest : public ServerTest {
+ protected:
+  void SetUp() override {
+    ServerTest::SetUp();
+    Start();
+    sid_ = service_->context().sessions.Create("shop.example").sessionId;
+    token_ = service_->context().secrets->Issue(sid_);
+  }
+
+  // A request of the print program, which proves itself with its job secret.
+  Reply Program(const std::string& pathAndQuery, const std::string& token = "") {
+    return Get(Url("/inapi/lmd/1/" + pathAndQuery), {"X-Lmd-Job-Token: " + (token.empty() ? token_ : token)});
+  }
+  Reply Poll(const std::string& extra = "") { return Get(Url("/inapi/lmd/1/event?s=" + sid_ + extra), {kOrigin}); }
+  Reply Downloaded(const std::string& id, const std::string& body, const std::string& origin = kOrigin) {
+    return Post(Url("/inapi/lmd/1/downloaded?s=" + sid_ + "&e=" + id), body, {origin});
+  }
+  size_t Queued() { return service_->context().sessions.Queue(sid_)->Size(); }
+  size_t Waiting() { return service_->context().sessions.Queue(sid_)->ListWaiting().size(); }
+
+  // Starts a download of the print program and waits until its event is queued.
+  std::future<Reply> StartDownload(const std::string& url) {
+    auto f = std::async(std::launch::async, [this, url] { return Program("download?s=" + sid_ + "&url=" + Encode(url)); });
+    while (Waiting() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return f;
+  }
+
+  std::string sid_, token_;
+};
+
+TEST_F(RelayTest, PollTimesOutAfter30Seconds) {
+  Reply r = Poll();
+  EXPECT_EQ(200, r.status);
+  EXPECT_EQ(R"({"code":400,"value":"","id":"","index":""})", r.body);
+  EXPECT_EQ("application/json", r.Header("content-type"));
+  EXPECT_EQ("*", r.Header("access-control-allow-origin"));
+}
+
+TEST_F(RelayTest, EventsArriveInOrder) {
+  EXPECT_EQ(200, Program("action?s=" + sid_ + "&url=" + Encode("https://shop.example/done?a=1") + "&target=_self").status);
+  EXPECT_EQ(200, Program("actionBack?s=" + sid_).status);
+  EXPECT_EQ(200, Program("actionClose?s=" + sid_).status);
+  // "=" padding is accepted in encoded URLs.
+  EXPECT_EQ(200, Program("action?s=" + sid_ + "&url=" + Encode("https://a.example/x", true)).status);
+  EXPECT_EQ(R"({"code":2,"value":"https://shop.example/done?a=1","id":"_self","index":""})", Poll().body);
+  EXPECT_EQ(R"({"code":3,"value":"","id":"","index":""})", Poll().body);
+  EXPECT_EQ(R"({"code":4,"value":"","id":"","index":""})", Poll().body);
+  EXPECT_EQ(R"({"code":2,"value":"https://a.example/x","id":"","index":""})", Poll().body);
+  EXPECT_EQ(0u, Queued());
+}
+
+TEST_F(RelayTest, FirstPollClearsAndOffersWaitingDownloadsAgain) {
+  auto download = StartDownload("https://shop.example/img.png");
+  Reply first = Poll();
+  ASSERT_NE(std::string::npos, first.body.find(R"("code":1,"value":"https://shop.example/img.png")")) << first.body;
+  const std::string offered = first.body;
+
+  // A queued event is dropped by the first poll of a new page; the waiting download comes again.
+  Program("actionBack?s=" + sid_);
+  EXPECT_EQ(offered, Poll("&n=0").body);
+  EXPECT_EQ(0u, Queued());
+
+  // A poll waiting at that moment gets a filler; the download goes to the new page.
+  auto waiting = std::async(std::launch::async, [this] { return Poll(); });
+  while (service_->context().sessions.Queue(sid_)->Waiters() == 0)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(offered, Poll("&n=0").body);
+  EXPECT_EQ(R"({"code":0,"value":"","id":"","index":""})", waiting.get().body);
+
+  // "00" and "1" do not clear.
+  Program("actionBack?s=" + sid_);
+  Program("actionClose?s=" + sid_);
+  EXPECT_EQ(R"({"code":3,"value":"","id":"","index":""})", Poll("&n=00").body);
+  EXPECT_EQ(R"({"code":4,"value":"","id":"","index":""})", Poll("&n=1").body);
+
+  const std::string id = offered.substr(offered.find("\"id\":\"") + 6, 36);
+  Downloaded(id, "png bytes");
+  EXPECT_EQ("png bytes", download.get().body);
+  EXPECT_EQ(0u, Waiting());
+}
+
+TEST_F(RelayTest, DownloadRoundTripKeepsBytes) {
+  std::string big(10u << 20, '\0');
+  for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>((i * 131) ^ (i >> 9));
+  for (const std::string& content : {std::string(), big}) {
+    auto download = StartDownload("https://shop.example/report.xml");
+    std::string event = Poll().body;
+    const std::string id = event.substr(event.find("\"id\":\"") + 6, 36);
+    Reply posted = Downloaded(id, content);
+    EXPECT_EQ(200, posted.status);
+    EXPECT_EQ("", posted.body);
+    Reply got = download.get();
+    EXPECT_EQ(200, got.status);
+    EXPECT_TRUE(got.body == content) << got.body.size() << " bytes instead of " << content.size();
+    EXPECT_TRUE(Files(options_.tempDir).empty());
+    EXPECT_EQ(0u, service_->context().downloads.Size());
+  }
+  EXPECT_TRUE(Logged("msg=\"5589013,"));
+}
+
+TEST_F(RelayTest, DownloadTimesOutAndLateBodyIsDropped) {
+  auto download = StartDownload("https://shop.example/slow");
+  std::string event = Poll().body;
+  const std::string id = event.substr(event.find("\"id\":\"") + 6, 36);
+  Reply got = download.get();
+  EXPECT_EQ(200, got.status);
+  EXPECT_EQ("", got.body);
+  EXPECT_TRUE(Logged("download timeout."));
+  EXPECT_EQ(0u, Waiting());
+
+  Downloaded(id, "too late");
+  EXPECT_TRUE(Files(options_.tempDir).empty());
+  EXPECT_TRUE(Logged("msg=\"592820," + id + ","));
+}
+
+TEST_F(RelayTest, DownloadWithoutSessionAnswersAtOnce) {
+  std::string noSession = service_->context().secrets->Issue("");
+  Reply r = Program("download?url=" + Encode("https://x.example/"), noSession);
+  EXPECT_EQ(200, r.status);
+  EXPECT_EQ("", r.body);
+  EXPECT_TRUE(Logged("msg=938482 "));
+  EXPECT_TRUE(Logged("msg=\"1903912 "));
+  // No event is queued for the empty session id either.
+  Program("actionBack", noSession);
+  EXPECT_EQ(0u, service_->context().sessions.Queue("")->Size());
+}
+
+TEST_F(RelayTest, WrongCallerIsRefusedWithItsTag) {
+  struct Case {
+    std::string action;
+    std::string tag;
+  };
+  const Case cases[] = {
+      {"action?url=" + Encode("https://a/"), "msg=783929 "},
+      {"download?url=" + Encode("https://a/"), "msg=458292 "},
+      {"actionBack", "msg=35552 "},
+      {"actionClose", "msg=11958 "},
+  };
+  for (const auto& c : cases) {
+    std::string sep = c.action.find('?') == std::string::npos ? "?" : "&";
+    Reply r = Get(Url("/inapi/lmd/1/" + c.action + sep + "s=" + sid_), {kOrigin});
+    EXPECT_EQ(200, r.status) << c.action;
+    EXPECT_EQ("", r.body) << c.action;
+    EXPECT_TRUE(Logged(c.tag)) << c.action;
+  }
+  EXPECT_EQ(0u, Queued());
+
+  // "downloaded" of the print program is ignored.
+  Reply r = Program("downloaded?s=" + sid_ + "&e=x");
+  EXPECT_EQ(200, r.status);
+  EXPECT_EQ("application/json", r.Header("content-type"));
+  EXPECT_TRUE(Files(options_.tempDir).empty());
+
+  Call preflight;
+  preflight.method = "OPTIONS";
+  preflight.url = Url("/inapi/lmd/1/download?s=" + sid_);
+  preflight.headers = {kOrigin};
+  r = Do(preflight);
+  EXPECT_EQ(200, r.status);
+  EXPECT_EQ("", r.body);
+  EXPECT_EQ("Origin, X-Requested-With, Content-Type, Accept", r.Header("access-control-allow-headers"));
+}
+
+TEST_F(RelayTest, PageRequestsMustComeFromTheSessionOrigin) {
+  const std::string other = "Origin: https://evil.example";
+  Reply r = Get(Url("/inapi/lmd/1/event?s=" + sid_), {other});
+  EXPECT_EQ(403, r.status);
+  EXPECT_EQ("", r.body);
+  EXPECT_EQ(403, Downloaded("x", "data", other).status);
+  EXPECT_TRUE(Logged("is not the origin of session"));
+  EXPECT_TRUE(Files(options_.tempDir).empty());
+
+  // The scheme is not part of the comparison.
+  Program("actionBack?s=" + sid_);
+  EXPECT_EQ(R"({"code":3,"value":"","id":"","index":""})",
+            Get(Url("/inapi/lmd/1/event?s=" + sid_), {"Origin: http://shop.example"}).body);
+
+  // An id the store does not hold is taken for the page's origin.
+  Program("actionBack?s=fresh-id", service_->context().secrets->Issue("fresh-id"));
+  EXPECT_EQ(R"({"code":3,"value":"","id":"","index":""})",
+            Get(Url("/inapi/lmd/1/event?s=fresh-id"), {"Origin: https://new.example"}).body);
+  EXPECT_EQ("new.example", service_->context().sessions.Get("fresh-id")->origin);
+}
+
+TEST_F(RelayTest, ProgramRequestsNeedTheJobSecretOfTheirSession) {
+  std::string otherSecret = service_->context().secrets->Issue("another-session");
+  struct Case {
+    std::string header;
+    long status;
+  };
+  const Case cases[] = {
+      {"", 403},
+      {"X-Lmd-Job-Token: wrong", 403},
+      {"X-Lmd-Job-Token: " + otherSecret, 403},
+      {"X-Lmd-Job-Token: " + token_, 200},
+  };
+  for (const std::string action : {"actionBack", "event"}) {
+    for (const auto& c : cases) {
+      std::vector<std::string> headers;
+      if (!c.header.empty()) headers.push_back(c.header);
+      if (action == "event" && c.status == 200) Program("actionClose?s=" + sid_);
+      Reply r = Get(Url("/inapi/lmd/1/" + action + "?s=" + sid_), headers);
+      EXPECT_EQ(c.status, r.status) << action << " " << c.header;
+      if (c.status == 403) {
+        EXPECT_EQ("", r.body);
+      }
+    }
+  }
+  EXPECT_TRUE(Logged("refused: no valid job token"));
+  service_->context().secrets->Revoke(token_);
+  EXPECT_EQ(403, Program("actionBack?s=" + sid_).status);
+}
+
+}  // namespace
+}  // namespace lm3::test
