@@ -1,0 +1,180 @@
+#include <sys/stat.h>
+
+#include <regex>
+
+#include "server/jobs.h"
+#include "server/tests/harness.h"
+
+namespace lm3::test {
+namespace {
+
+const std::string kOrigin = "Origin: https://shop.example";
+
+class PrintTest : public ServerTest {
+ protected:
+  void SetUp() override {
+    ServerTest::SetUp();
+    record_ = root_ / "record.txt";
+    ::setenv("LMD_STUB_RECORD", record_.c_str(), 1);
+  }
+  void TearDown() override {
+    ::unsetenv("LMD_STUB_RECORD");
+    ServerTest::TearDown();
+  }
+
+  // The starts recorded by the stub program: arguments, then "token=...".
+  std::vector<std::vector<std::string>> Records(size_t want) {
+    for (int i = 0; i < 500; ++i) {
+      auto recs = Parse();
+      if (recs.size() >= want) return recs;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return Parse();
+  }
+  std::vector<std::vector<std::string>> Parse() {
+    std::vector<std::vector<std::string>> recs(1);
+    std::istringstream in(ReadAll(record_));
+    for (std::string line; std::getline(in, line);) {
+      if (line == "--") recs.emplace_back();
+      else recs.back().push_back(line);
+    }
+    recs.pop_back();
+    return recs;
+  }
+  Reply Print(const std::string& data, std::vector<std::pair<std::string, std::string>> fields,
+              std::vector<std::string> headers = {kOrigin}, const std::string& query = "?s=sess-1") {
+    return PostForm(Url("/api/lmd/1/print" + query), Upload{&data, std::move(fields)}, std::move(headers));
+  }
+
+  fs::path record_;
+};
+
+std::vector<std::string> Tokens() {
+  std::vector<std::string> out;
+  for (int delta : {-600, 0, 600}) {
+    std::time_t t = std::time(nullptr) + delta;
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    out.push_back(KeyToHash(CreateKey(tm, "lm3s", "prt")));
+  }
+  return out;
+}
+
+TEST_F(PrintTest, StartsTheProgramWithItsArguments) {
+  Start();
+  Reply r = Print("<lmd/>", {{"base", "/shop/docs/index.html"}, {"link", "jobs/7/"}, {"printerName", "Office 1"}},
+                  {kOrigin, "Accept-Language: ja-JP,ja;q=0.9,en;q=0.8"});
+  EXPECT_EQ(200, r.status);
+  EXPECT_EQ(R"({"session_id":"sess-1"})", r.body);
+  r = Print("<lmd/>", {{"base", "nobase"}}, {kOrigin, "Accept-Language: en-US,ja"});
+  EXPECT_EQ(R"({"session_id":"sess-1"})", r.body);
+
+  auto recs = Records(2);
+  ASSERT_EQ(2u, recs.size());
+  // Program file, 15 or 13 arguments, then the token line.
+  ASSERT_EQ(17u, recs[0].size());
+  ASSERT_EQ(15u, recs[1].size());
+  const auto& a = recs[0];
+  EXPECT_TRUE(std::regex_match(a[1], std::regex(options_.uploadDir.string() + "/zz[A-Za-z0-9]{6}"))) << a[1];
+  const std::vector<std::string> rest(a.begin() + 2, a.end() - 1);
+  const std::vector<std::string> want = {"-k", "lmsv", "-kk", a[5], "-s", "sess-1", "-bu",
+                                         "https://shop.example/shop/docs/jobs/7/", "-ln", "ja", "-pn", "Office 1",
+                                         "-v", "3.0304"};
+  EXPECT_EQ(want, rest);
+  auto tokens = Tokens();
+  EXPECT_NE(tokens.end(), std::find(tokens.begin(), tokens.end(), a[5])) << a[5];
+  EXPECT_EQ(a[5], recs[1][5]) << "one token within ten minutes";
+
+  const std::vector<std::string> want13 = {"-k", "lmsv", "-kk", a[5], "-s", "sess-1", "-bu",
+                                           "https://shop.example", "-ln", "en", "-v", "3.0304"};
+  EXPECT_EQ(want13, std::vector<std::string>(recs[1].begin() + 2, recs[1].end() - 1));
+
+  // The job secret travels in the environment only, and ends with its program.
+  for (const auto& rec : recs) {
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(rec.back(), m, std::regex("token=([0-9a-f]{64})"))) << rec.back();
+    for (size_t i = 0; i + 1 < rec.size(); ++i) EXPECT_EQ(std::string::npos, rec[i].find(m[1].str()));
+    bool revoked = false;
+    for (int i = 0; i < 500 && !revoked; ++i) {
+      revoked = !service_->context().secrets->Valid(m[1].str(), "sess-1");
+      if (!revoked) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(revoked);
+  }
+  EXPECT_TRUE(Logged("msg=\"start print\" "));
+  EXPECT_TRUE(Logged("level=info file=\"" + a[1] + "\" \n"));
+  EXPECT_TRUE(Logged("msg=485920 "));
+}
+
+TEST_F(PrintTest, UploadBytesAreKept) {
+  Start();
+  std::string big(40u << 20, '\0');
+  for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>((i * 7919) >> 3);
+  const std::string sizes[] = {std::string(), std::string(1024, 'k'), big};
+  for (size_t n = 0; n < 3; ++n) {
+    EXPECT_EQ(200, Print(sizes[n], {}).status);
+    auto recs = Records(n + 1);
+    ASSERT_EQ(n + 1, recs.size());
+    const std::string file = recs[n][1];
+    struct stat st {};
+    ASSERT_EQ(0, ::stat(file.c_str(), &st));
+    EXPECT_EQ(0600u, st.st_mode & 0777);
+    EXPECT_TRUE(ReadAll(file) == sizes[n]) << "upload of " << sizes[n].size() << " bytes";
+  }
+}
+
+TEST_F(PrintTest, PausesAfterTheStart) {
+  options_.printPause = std::chrono::milliseconds(2000);
+  Start();
+  auto t0 = std::chrono::steady_clock::now();
+  EXPECT_EQ(200, Print("<lmd/>", {}).status);
+  EXPECT_GE(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(2000));
+}
+
+TEST_F(PrintTest, MissingProgramAnswersAtOnceAndDropsTheUpload) {
+  options_.printPause = std::chrono::milliseconds(2000);
+  options_.printProgram = root_ / "no-such-program";
+  Start();
+  auto t0 = std::chrono::steady_clock::now();
+  Reply r = Print("<lmd/>", {});
+  EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(2000));
+  EXPECT_EQ(R"({"session_id":"sess-1"})", r.body);
+  EXPECT_TRUE(Logged(options_.printProgram.string() + "not found"));
+  EXPECT_TRUE(Files(options_.uploadDir).empty());
+}
+
+TEST_F(PrintTest, UploadThatCannotBeStoredStartsNothing) {
+  options_.uploadDir = root_ / "missing-folder";
+  Start();
+  Reply r = Print("<lmd/>", {});
+  EXPECT_EQ(200, r.status);
+  EXPECT_EQ("{}", r.body);
+  EXPECT_TRUE(Logged("msg=951838 "));
+  EXPECT_TRUE(Logged("level=warning msg=\"open "));
+  EXPECT_FALSE(fs::exists(record_));
+  // The server goes on serving.
+  EXPECT_EQ(200, Get(Url("/api/lmd/1/version"), {kOrigin}).status);
+}
+
+TEST_F(PrintTest, SwitchLikeValuesAreDropped) {
+  Start();
+  EXPECT_EQ(200, Print("<lmd/>", {{"printerName", "-pn"}}).status);
+  auto recs = Records(1);
+  ASSERT_EQ(1u, recs.size());
+  EXPECT_EQ(15u, recs[0].size()) << "no -pn pair";
+  EXPECT_TRUE(Logged("printer name dropped"));
+}
+
+TEST_F(PrintTest, SettingsPageJobHasNoSession) {
+  Start();
+  const std::string page = "Referer: http://localhost:" + std::to_string(service_->plainPort()) + "/lmd/test.html";
+  Reply r = Print("<lmd/>", {}, {page}, "");
+  EXPECT_EQ(R"({"session_id":""})", r.body);
+  auto recs = Records(1);
+  ASSERT_EQ(1u, recs.size());
+  EXPECT_EQ("", recs[0][7]);
+  EXPECT_EQ("", recs[0][9]);
+}
+
+}  // namespace
+}  // namespace lm3::test
