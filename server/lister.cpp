@@ -53,19 +53,20 @@ std::string RunAndWait(Context& ctx, const fs::path& program, const std::vector<
   Spawned child = Spawn(program, args);
   if (child.pid <= 0) return child.error;
   auto ended = std::make_shared<bool>(false);
-  std::shared_future<int> status = Reap(child.pid, [&ctx, ended](int) {
+  std::shared_future<int> status = Reap(child.pid, {}, [&ctx, ended] {
     std::lock_guard lock(ctx.stopMutex);
     *ended = true;
     ctx.stopCv.notify_all();
   });
+  bool killed = false;
   {
     std::unique_lock lock(ctx.stopMutex);
     ctx.stopCv.wait_for(lock, ctx.options.listerTimeout, [&] { return ctx.stopping || *ended; });
-  }
-  bool killed = false;
-  if (status.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-    ::kill(child.pid, SIGKILL);
-    killed = true;
+    // Still running (not yet reaped, so the pid is still the child's): end it.
+    if (!*ended) {
+      ::kill(child.pid, SIGKILL);
+      killed = true;
+    }
   }
   int st = status.get();
   if (killed) return "lister killed after " + std::to_string(ctx.options.listerTimeout.count() / 1000) + " s (" +

@@ -69,10 +69,16 @@ Spawned Spawn(const std::filesystem::path& program, const std::vector<std::strin
   return r;
 }
 
-std::shared_future<int> Reap(pid_t pid, std::function<void(int)> done) {
+std::shared_future<int> Reap(pid_t pid, std::function<void(int)> done, std::function<void()> exited) {
   auto promise = std::make_shared<std::promise<int>>();
   std::shared_future<int> result = promise->get_future().share();
-  std::thread([pid, promise, done = std::move(done)] {
+  std::thread([pid, promise, done = std::move(done), exited = std::move(exited)] {
+    if (exited) {
+      siginfo_t info{};
+      while (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
+      }
+      exited();
+    }
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }

@@ -23,8 +23,9 @@ struct Spawned {
 Spawned Spawn(const std::filesystem::path& program, const std::vector<std::string>& args,
               const std::vector<std::string>& extraEnv = {});
 
-// Reaps the child on a thread of its own; `done` runs with the wait status after the child is reaped.
-std::shared_future<int> Reap(pid_t pid, std::function<void(int)> done = {});
+// Reaps the child on a thread of its own. `exited` runs once the child has ended but before it is
+// reaped (its pid cannot be reused yet); `done` runs with the wait status after it is reaped.
+std::shared_future<int> Reap(pid_t pid, std::function<void(int)> done = {}, std::function<void()> exited = {});
 
 // "exit status N" / "signal: NAME" as a wait status reads.
 std::string WaitStatusText(int status);

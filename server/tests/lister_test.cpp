@@ -1,0 +1,101 @@
+#include <future>
+
+#include "server/tests/harness.h"
+
+namespace lm3::test {
+namespace {
+
+const std::vector<std::string> kOrigin = {"Origin: https://shop.example"};
+
+class ListerTest : public ServerTest {
+ protected:
+  void SetUp() override {
+    ServerTest::SetUp();
+    record_ = root_ / "record.txt";
+    ::setenv("LMD_STUB_RECORD", record_.c_str(), 1);
+  }
+  void TearDown() override {
+    for (const char* v : {"LMD_STUB_RECORD", "LMD_STUB_LISTER", "LMD_STUB_RESULT"}) ::unsetenv(v);
+    ServerTest::TearDown();
+  }
+  std::vector<fs::path> ResultFiles() {
+    std::vector<fs::path> out;
+    for (const auto& f : Files(options_.dataDir))
+      if (f.extension() == ".txt") out.push_back(f);
+    return out;
+  }
+  fs::path record_;
+};
+
+TEST_F(ListerTest, ShiftJisResultIsConverted) {
+  // [{"name":"\\srv\プリンタ ソ","index":0}] as the lister writes it, backslashes doubled, CR LF at the end.
+  const std::string sjis = "[{\"name\":\"\\\\\\\\srv\\\\\x83v\x83\x8a\x83\x93\x83^ \x83\\\",\"index\":0}]\r\n";
+  WriteAll(root_ / "result.bin", sjis);
+  ::setenv("LMD_STUB_RESULT", (root_ / "result.bin").c_str(), 1);
+  Start();
+  Reply r = Get(Url("/api/lmd/1/printers"), kOrigin);
+  EXPECT_EQ(200, r.status);
+  EXPECT_EQ("application/json", r.Header("content-type"));
+  EXPECT_EQ("[{\"name\":\"\\\\\\\\srv\\\\プリンタ ソ\",\"index\":0}]\r\n", r.body);
+  EXPECT_TRUE(ResultFiles().empty());
+  EXPECT_NE(std::string::npos, ReadAll(record_).find("\nPrinterNames\n"));
+  EXPECT_TRUE(Logged("msg=591023 "));
+}
+
+TEST_F(ListerTest, FailuresAnswerEmpty) {
+  struct Case {
+    std::string mode;
+    std::string action;
+    std::vector<std::string> logged;
+  };
+  const Case cases[] = {
+      {"fail", "printers", {"msg=\"exit status 3\"", "msg=\"98492 exit status 3\""}},
+      {"nofile", "printers", {"msg=837563 "}},
+      {"fail", "papers?id=0", {"msg=647422 "}},
+      {"nofile", "papers?id=99", {"msg=857411 "}},
+      {"nofile", "tray?id=-1", {"msg=857411 "}},
+      {"hang", "tray?id=1", {"msg=647422 "}},
+  };
+  options_.listerTimeout = std::chrono::milliseconds(1000);
+  Start();
+  for (const auto& c : cases) {
+    ::setenv("LMD_STUB_LISTER", c.mode.c_str(), 1);
+    Reply r = Get(Url("/api/lmd/1/" + c.action), kOrigin);
+    EXPECT_EQ(200, r.status) << c.action;
+    EXPECT_EQ("", r.body) << c.mode << " " << c.action;
+    for (const auto& text : c.logged) EXPECT_TRUE(Logged(text)) << text;
+    EXPECT_TRUE(ResultFiles().empty());
+  }
+}
+
+TEST_F(ListerTest, BadIndexRunsNothing) {
+  Start();
+  for (const std::string id : {"", "1;rm", "-", "1.5", "--1", "-pn"}) {
+    EXPECT_EQ("", Get(Url("/api/lmd/1/papers?id=" + id), kOrigin).body) << id;
+  }
+  EXPECT_FALSE(fs::exists(record_));
+  EXPECT_TRUE(Logged("bad printer index"));
+}
+
+TEST_F(ListerTest, MissingListerAnswersEmpty) {
+  options_.listerProgram = root_ / "no-lmn";
+  Start();
+  EXPECT_EQ("", Get(Url("/api/lmd/1/printers"), kOrigin).body);
+  EXPECT_TRUE(Logged("msg=\"481010," + options_.listerProgram.string() + "\""));
+  EXPECT_EQ("", Get(Url("/api/lmd/1/tray?id=0"), kOrigin).body);
+  EXPECT_TRUE(Logged("msg=\"1183902,"));
+}
+
+TEST_F(ListerTest, ConcurrentQueriesGetTheirOwnResults) {
+  Start();
+  std::vector<std::future<Reply>> replies;
+  for (int i = 0; i < 8; ++i) {
+    std::string action = (i % 2 ? "tray?id=" : "papers?id=") + std::to_string(i);
+    replies.push_back(std::async(std::launch::async, [this, action] { return Get(Url("/api/lmd/1/" + action), kOrigin); }));
+  }
+  for (int i = 0; i < 8; ++i) EXPECT_EQ("[{\"id\":\"" + std::to_string(i) + "\"}]\r\n", replies[i].get().body);
+  EXPECT_TRUE(ResultFiles().empty());
+}
+
+}  // namespace
+}  // namespace lm3::test
