@@ -1,0 +1,184 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <openssl/ssl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <future>
+
+#include "server/tests/harness.h"
+#include "server/tlsfiles.h"
+
+namespace lm3::test {
+namespace {
+
+int Connect(int port) {
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(static_cast<uint16_t>(port));
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+struct Handshake {
+  bool ok = false;
+  std::string alpn;
+  std::string answer;
+};
+
+Handshake Talk(int port, const std::string& protocols) {
+  Handshake h;
+  SSL_CTX* ctx = SSL_CTX_new(TLS_client_method());
+  SSL_CTX_set_alpn_protos(ctx, reinterpret_cast<const unsigned char*>(protocols.data()),
+                          static_cast<unsigned>(protocols.size()));
+  SSL* ssl = SSL_new(ctx);
+  int fd = Connect(port);
+  SSL_set_fd(ssl, fd);
+  if (SSL_connect(ssl) == 1) {
+    h.ok = true;
+    const unsigned char* p = nullptr;
+    unsigned n = 0;
+    SSL_get0_alpn_selected(ssl, &p, &n);
+    h.alpn.assign(reinterpret_cast<const char*>(p), n);
+    std::string req = "GET /api/lmd/1/version HTTP/1.1\r\nHost: localhost\r\nOrigin: https://a.example\r\n"
+                      "Connection: close\r\n\r\n";
+    SSL_write(ssl, req.data(), static_cast<int>(req.size()));
+    char buf[4096];
+    int r;
+    while ((r = SSL_read(ssl, buf, sizeof buf)) > 0) h.answer.append(buf, static_cast<size_t>(r));
+  }
+  SSL_free(ssl);
+  SSL_CTX_free(ctx);
+  ::close(fd);
+  return h;
+}
+
+class TlsTest : public ServerTest {};
+
+TEST_F(TlsTest, OffersOnlyHttp11) {
+  Start();
+  Handshake both = Talk(service_->tlsPort(), std::string("\x02h2\x08http/1.1", 12));
+  ASSERT_TRUE(both.ok);
+  EXPECT_EQ("http/1.1", both.alpn);
+  EXPECT_EQ(0u, both.answer.rfind("HTTP/1.1 200", 0)) << both.answer;
+  Handshake h2 = Talk(service_->tlsPort(), std::string("\x02h2", 3));
+  ASSERT_TRUE(h2.ok);
+  EXPECT_EQ("", h2.alpn);
+}
+
+// Runs the server program with extra environment; returns its exit status and standard error.
+std::pair<int, std::string> RunServer(const fs::path& root, const std::string& env) {
+  fs::path err = root / "stderr.txt";
+  std::string cmd = "env " + env + " " + (fs::path(LMD_BIN_DIR) / "lm3service").string() + " 2>" + err.string();
+  int st = std::system(cmd.c_str());
+  return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, ReadAll(err)};
+}
+
+TEST_F(TlsTest, MismatchedPairEndsTheStart) {
+  std::string certA, keyA, certB, keyB;
+  ASSERT_TRUE(MakeSelfSignedPair(certA, keyA));
+  ASSERT_TRUE(MakeSelfSignedPair(certB, keyB));
+  EXPECT_FALSE(IsMatchingPair(certA, keyB));
+  WriteAll(root_ / "a.pem", certA);
+  WriteAll(root_ / "b.key", keyB);
+  auto [status, err] = RunServer(root_, "XDG_DATA_HOME=" + (root_ / "data").string() + " LMD_TLS_CERT=" +
+                                            (root_ / "a.pem").string() + " LMD_TLS_KEY=" + (root_ / "b.key").string());
+  EXPECT_NE(0, status);
+  EXPECT_EQ(0u, err.rfind("init err 578782\n", 0)) << err;
+
+  options_.keyPem = keyB;
+  Service service(options_);
+  EXPECT_NE("", service.Start());
+}
+
+TEST_F(TlsTest, MissingDataFolderStopsTheStart) {
+  auto [status, err] = RunServer(root_, "XDG_DATA_HOME=/proc/no-such-folder");
+  EXPECT_EQ(1, status);
+  EXPECT_NE(std::string::npos, err.find("no data folder")) << err;
+}
+
+TEST_F(TlsTest, SelfSignedPairIsMadeOnceAndKeptPrivate) {
+  fs::path dir = root_ / "pair";
+  fs::create_directories(dir);
+  std::string cert1, key1, cert2, key2;
+  ASSERT_EQ("", LoadTlsPair(Settings{}, dir, cert1, key1));
+  EXPECT_TRUE(IsMatchingPair(cert1, key1));
+  struct stat st {};
+  ASSERT_EQ(0, ::stat((dir / "lm3-key.pem").c_str(), &st));
+  EXPECT_EQ(0600u, st.st_mode & 0777);
+  ASSERT_EQ("", LoadTlsPair(Settings{}, dir, cert2, key2));
+  EXPECT_EQ(cert1, cert2);
+  EXPECT_EQ(key1, key2);
+}
+
+TEST_F(TlsTest, PairFromFilesAndBlobs) {
+  std::string cert, key;
+  ASSERT_TRUE(MakeSelfSignedPair(cert, key));
+  const std::string k2(32, '\x3c');
+  WriteAll(root_ / "cert.pem", cert);
+  WriteAll(root_ / "key.bin", EncryptData(k2, std::string(16, '\x01'), key));
+  Settings s;
+  s.tlsCertFile = (root_ / "cert.pem").string();
+  s.tlsKeyFile = (root_ / "key.bin").string();
+  std::string c, k;
+  for (int i = 0; i < 32; ++i) s.tlsKeyCipherKey += "3c";
+  ASSERT_EQ("", LoadTlsPair(s, root_, c, k));
+  EXPECT_EQ(cert, c);
+  EXPECT_EQ(key, k);
+  s.tlsKeyCipherKey = "abc";
+  EXPECT_NE("", LoadTlsPair(s, root_, c, k));
+  s.tlsKeyFile.clear();
+  EXPECT_NE("", LoadTlsPair(s, root_, c, k));
+}
+
+TEST_F(TlsTest, TakenPortServesNothing) {
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(0, ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a));
+  ASSERT_EQ(0, ::listen(fd, 1));
+  socklen_t len = sizeof a;
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+  options_.plainPort = ntohs(a.sin_port);
+  Service service(options_);
+  std::string err = service.Start();
+  EXPECT_NE(std::string::npos, err.find("Address already in use")) << err;
+  EXPECT_EQ(0, service.tlsPort());
+  ::close(fd);
+}
+
+TEST_F(TlsTest, StopEndsWaitsAndIdleConnections) {
+  Start();
+  std::string sid = service_->context().sessions.Create("a.example").sessionId;
+  auto poll = std::async(std::launch::async, [&] {
+    return Get(Url("/inapi/lmd/1/event?s=" + sid), {"Origin: https://a.example"});
+  });
+  while (service_->context().sessions.Queue(sid)->Waiters() == 0)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  // An idle keep-alive connection.
+  int idle = Connect(service_->plainPort());
+  std::string req = "GET /api/lmd/1/version HTTP/1.1\r\nHost: x\r\nOrigin: https://a.example\r\n\r\n";
+  ASSERT_EQ(static_cast<ssize_t>(req.size()), ::write(idle, req.data(), req.size()));
+  char buf[1024];
+  ASSERT_GT(::read(idle, buf, sizeof buf), 0);
+  EXPECT_TRUE(service_->Stop());
+  EXPECT_EQ(R"({"code":400,"value":"","id":"","index":""})", poll.get().body);
+  timeval tv{5, 0};
+  ::setsockopt(idle, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+  ssize_t r;
+  while ((r = ::read(idle, buf, sizeof buf)) > 0) {
+  }
+  EXPECT_EQ(0, r) << "the idle connection was closed";
+  ::close(idle);
+}
+
+}  // namespace
+}  // namespace lm3::test
