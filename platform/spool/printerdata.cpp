@@ -3,6 +3,7 @@
 
 #include "platform/registry/registry.h"
 #include "platform/spool/spool_internal.h"
+#include "platform/text/text.h"
 
 using namespace plat::spool;
 
@@ -105,6 +106,52 @@ DWORD EnumPrinterDataW(HANDLE hPrinter, DWORD index, LPWSTR valueName, DWORD cbV
   if (cb) std::memcpy(pData, data.data(), cb);
   if (pType) *pType = type;
   return ERROR_SUCCESS;
+}
+
+DWORD GetPrinterDataExA(HANDLE hPrinter, LPCSTR keyName, LPCSTR valueName, LPDWORD pType, LPBYTE pData,
+                        DWORD nSize, LPDWORD pcbNeeded) {
+  if (!pcbNeeded) return ERROR_INVALID_PARAMETER;
+  *pcbNeeded = 0;
+  std::u16string wkey = keyName ? plat::AnsiToUtf16(keyName) : std::u16string();
+  HKEY key = nullptr;
+  DWORD r = OpenDataKey(hPrinter, keyName ? wkey.c_str() : nullptr, false, &key);
+  if (r != ERROR_SUCCESS) return r;
+  DWORD type = 0, cb = 0;
+  r = static_cast<DWORD>(RegQueryValueExA(key, valueName, nullptr, &type, nullptr, &cb));
+  if (r == ERROR_SUCCESS) {
+    *pcbNeeded = cb;
+    if (pType) *pType = type;
+    if (!pData || nSize < cb) {
+      r = ERROR_MORE_DATA;
+    } else {
+      DWORD got = nSize;
+      r = static_cast<DWORD>(RegQueryValueExA(key, valueName, nullptr, &type, pData, &got));
+      *pcbNeeded = got;
+    }
+  }
+  RegCloseKey(key);
+  return r;
+}
+
+DWORD GetPrinterDataA(HANDLE hPrinter, LPCSTR valueName, LPDWORD pType, LPBYTE pData, DWORD nSize,
+                      LPDWORD pcbNeeded) {
+  return GetPrinterDataExA(hPrinter, "PrinterDriverData", valueName, pType, pData, nSize, pcbNeeded);
+}
+
+DWORD SetPrinterDataExA(HANDLE hPrinter, LPCSTR keyName, LPCSTR valueName, DWORD type, const BYTE* pData,
+                        DWORD cbData) {
+  if (!pData && cbData) return ERROR_INVALID_PARAMETER;
+  std::u16string wkey = keyName ? plat::AnsiToUtf16(keyName) : std::u16string();
+  HKEY key = nullptr;
+  DWORD r = OpenDataKey(hPrinter, keyName ? wkey.c_str() : nullptr, true, &key);
+  if (r != ERROR_SUCCESS) return r;
+  r = static_cast<DWORD>(RegSetValueExA(key, valueName, 0, type, pData, cbData));
+  RegCloseKey(key);
+  return r;
+}
+
+DWORD SetPrinterDataA(HANDLE hPrinter, LPCSTR valueName, DWORD type, const BYTE* pData, DWORD cbData) {
+  return SetPrinterDataExA(hPrinter, "PrinterDriverData", valueName, type, pData, cbData);
 }
 
 namespace {

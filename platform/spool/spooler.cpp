@@ -159,10 +159,11 @@ BOOL PackInto(BYTE* buffer, DWORD cbBuf, LPDWORD pcbNeeded, size_t fixed,
   fill(measure, nullptr);
   size_t need = measure.Needed();
   *pcbNeeded = static_cast<DWORD>(need);
-  if (!buffer || cbBuf < need) {
+  if (need > cbBuf || (!buffer && need > 0)) {
     SetLastError(ERROR_INSUFFICIENT_BUFFER);
     return FALSE;
   }
+  if (need == 0) return TRUE;
   std::memset(buffer, 0, need);
   Packer write(buffer, fixed);
   fill(write, buffer);

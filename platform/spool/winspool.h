@@ -228,6 +228,98 @@ struct PRINTER_DEFAULTSW {
 
 using LPPRINTER_DEFAULTSW = PRINTER_DEFAULTSW*;
 
+// ANSI forms of the records: the same layouts with ANSI strings (machine code page) and DEVMODEA.
+struct PRINTER_INFO_1A {
+  DWORD Flags;
+  LPSTR pDescription;
+  LPSTR pName;
+  LPSTR pComment;
+};
+struct PRINTER_INFO_2A {
+  LPSTR pServerName;
+  LPSTR pPrinterName;
+  LPSTR pShareName;
+  LPSTR pPortName;
+  LPSTR pDriverName;
+  LPSTR pComment;
+  LPSTR pLocation;
+  DEVMODEA* pDevMode;
+  LPSTR pSepFile;
+  LPSTR pPrintProcessor;
+  LPSTR pDatatype;
+  LPSTR pParameters;
+  void* pSecurityDescriptor;
+  DWORD Attributes;
+  DWORD Priority;
+  DWORD DefaultPriority;
+  DWORD StartTime;
+  DWORD UntilTime;
+  DWORD Status;
+  DWORD cJobs;
+  DWORD AveragePPM;
+};
+struct PRINTER_INFO_4A {
+  LPSTR pPrinterName;
+  LPSTR pServerName;
+  DWORD Attributes;
+};
+struct PRINTER_INFO_5A {
+  LPSTR pPrinterName;
+  LPSTR pPortName;
+  DWORD Attributes;
+  DWORD DeviceNotSelectedTimeout;
+  DWORD TransmissionRetryTimeout;
+};
+struct PRINTER_INFO_8A {
+  DEVMODEA* pDevMode;
+};
+struct PRINTER_INFO_9A {
+  DEVMODEA* pDevMode;
+};
+struct DRIVER_INFO_2A {
+  DWORD cVersion;
+  LPSTR pName;
+  LPSTR pEnvironment;
+  LPSTR pDriverPath;
+  LPSTR pDataFile;
+  LPSTR pConfigFile;
+};
+struct DRIVER_INFO_3A {
+  DWORD cVersion;
+  LPSTR pName;
+  LPSTR pEnvironment;
+  LPSTR pDriverPath;
+  LPSTR pDataFile;
+  LPSTR pConfigFile;
+  LPSTR pHelpFile;
+  LPSTR pDependentFiles;
+  LPSTR pMonitorName;
+  LPSTR pDefaultDataType;
+};
+struct FORM_INFO_1A {
+  DWORD Flags;
+  LPSTR pName;
+  SIZEL Size;
+  RECTL ImageableArea;
+};
+struct PORT_INFO_1A {
+  LPSTR pName;
+};
+struct PORT_INFO_2A {
+  LPSTR pPortName;
+  LPSTR pMonitorName;
+  LPSTR pDescription;
+  DWORD fPortType;
+  DWORD Reserved;
+};
+struct PRINTER_DEFAULTSA {
+  LPSTR pDatatype;
+  DEVMODEA* pDevMode;
+  DWORD DesiredAccess;
+};
+static_assert(sizeof(PRINTER_INFO_2A) == sizeof(PRINTER_INFO_2W));
+static_assert(sizeof(FORM_INFO_1A) == sizeof(FORM_INFO_1W));
+
 // Printers
 BOOL EnumPrintersW(DWORD flags, LPWSTR name, DWORD level, LPBYTE buffer, DWORD cbBuf, LPDWORD pcbNeeded,
                    LPDWORD pcReturned);
@@ -280,6 +372,36 @@ BOOL DeleteFormW(HANDLE hPrinter, LPCWSTR formName);
 
 // Ports
 BOOL EnumPortsW(LPWSTR name, DWORD level, LPBYTE buffer, DWORD cbBuf, LPDWORD pcbNeeded, LPDWORD pcReturned);
+
+// ANSI forms: the wide functions with texts in the machine's code page and DEVMODEA device modes. Printer data
+// of string types is converted as RegQueryValueExA / RegSetValueExA convert it.
+BOOL EnumPrintersA(DWORD flags, LPSTR name, DWORD level, LPBYTE buffer, DWORD cbBuf, LPDWORD pcbNeeded,
+                   LPDWORD pcReturned);
+BOOL OpenPrinterA(LPCSTR printerName, HANDLE* phPrinter, const PRINTER_DEFAULTSA* defaults);
+BOOL GetPrinterA(HANDLE hPrinter, DWORD level, LPBYTE buffer, DWORD cbBuf, LPDWORD pcbNeeded);
+BOOL SetPrinterA(HANDLE hPrinter, DWORD level, LPBYTE buffer, DWORD command);
+LONG DocumentPropertiesA(HWND hWnd, HANDLE hPrinter, LPCSTR deviceName, DEVMODEA* pDevModeOutput,
+                         const DEVMODEA* pDevModeInput, DWORD fMode);
+int DeviceCapabilitiesA(LPCSTR device, LPCSTR port, WORD capability, LPSTR output, const DEVMODEA* devMode);
+BOOL GetDefaultPrinterA(LPSTR buffer, LPDWORD pcchBuffer);
+BOOL SetDefaultPrinterA(LPCSTR printerName);
+BOOL GetPrinterDriverA(HANDLE hPrinter, LPSTR environment, DWORD level, LPBYTE buffer, DWORD cbBuf,
+                       LPDWORD pcbNeeded);
+BOOL GetPrinterDriverDirectoryA(LPSTR name, LPSTR environment, DWORD level, LPBYTE buffer, DWORD cbBuf,
+                                LPDWORD pcbNeeded);
+DWORD GetPrinterDataA(HANDLE hPrinter, LPCSTR valueName, LPDWORD pType, LPBYTE pData, DWORD nSize,
+                      LPDWORD pcbNeeded);
+DWORD SetPrinterDataA(HANDLE hPrinter, LPCSTR valueName, DWORD type, const BYTE* pData, DWORD cbData);
+DWORD GetPrinterDataExA(HANDLE hPrinter, LPCSTR keyName, LPCSTR valueName, LPDWORD pType, LPBYTE pData,
+                        DWORD nSize, LPDWORD pcbNeeded);
+DWORD SetPrinterDataExA(HANDLE hPrinter, LPCSTR keyName, LPCSTR valueName, DWORD type, const BYTE* pData,
+                        DWORD cbData);
+BOOL EnumFormsA(HANDLE hPrinter, DWORD level, LPBYTE buffer, DWORD cbBuf, LPDWORD pcbNeeded, LPDWORD pcReturned);
+BOOL GetFormA(HANDLE hPrinter, LPCSTR formName, DWORD level, LPBYTE buffer, DWORD cbBuf, LPDWORD pcbNeeded);
+BOOL AddFormA(HANDLE hPrinter, DWORD level, LPBYTE form);
+BOOL SetFormA(HANDLE hPrinter, LPCSTR formName, DWORD level, LPBYTE form);
+BOOL DeleteFormA(HANDLE hPrinter, LPCSTR formName);
+BOOL EnumPortsA(LPSTR name, DWORD level, LPBYTE buffer, DWORD cbBuf, LPDWORD pcbNeeded, LPDWORD pcReturned);
 
 namespace plat {
 
