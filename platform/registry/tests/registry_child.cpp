@@ -1,6 +1,7 @@
 // Test helper, a second process on the same machine folder:
 //   registry_test_child <key>                   reads HKCU <key> "fromParent", writes "fromChild" = "seen " + it
 //   registry_test_child <key> <prefix> <count>  writes DWORD values <prefix>0 .. <prefix><count-1>
+//   registry_test_child delete <key>            deletes HKCU <key> with its subkeys
 #include <cstdlib>
 #include <string>
 
@@ -17,7 +18,11 @@ std::u16string Wide(const char* s) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 && argc != 4) return 2;
+  if (argc < 2 || argc > 4) return 2;
+  if (argc == 3) {
+    if (std::string(argv[1]) != "delete") return 2;
+    return plat::RegDeleteTree(HKEY_CURRENT_USER, Wide(argv[2])) == ERROR_SUCCESS ? 0 : 6;
+  }
   std::u16string key = Wide(argv[1]);
   if (argc == 4) {
     std::u16string prefix = Wide(argv[2]);

@@ -340,6 +340,17 @@ TEST_F(RegistryTest, AnotherProcessSeesChangesAtOnce) {
   EXPECT_EQ(plat::RegReadString(HKEY_CURRENT_USER, u"Software\\lmd3\\xproc", u"fromChild"), u"seen hello");
 }
 
+TEST_F(RegistryTest, KeyDeletedByAnotherProcess) {
+  machine_.SetRegistryDword(HKEY_CURRENT_USER, "Software\\gone\\sub", "v", 1);
+  HKEY k = nullptr;
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\gone\\sub", 0, KEY_ALL_ACCESS, &k), ERROR_SUCCESS);
+  ASSERT_EQ(ExitCode(SpawnChild({"delete", "Software\\gone"})), 0);
+  DWORD size = 0;
+  EXPECT_EQ(RegQueryValueExW(k, u"v", nullptr, nullptr, nullptr, &size), ERROR_KEY_DELETED);
+  EXPECT_EQ(RegSetValueExW(k, u"v", 0, REG_BINARY, nullptr, 0), ERROR_KEY_DELETED);
+  EXPECT_EQ(RegCloseKey(k), ERROR_SUCCESS);
+}
+
 // Writers in several processes at once lose no change.
 TEST_F(RegistryTest, ConcurrentWritersLoseNothing) {
   const int n = 25;
