@@ -1,6 +1,10 @@
 #include "printprog/render/uCss.h"
 
-#include "printprog/render/uRenderLog.h"
+#include "printprog/session/uLog.h"
+#include "printprog/session/uTypeConv.h"
+
+using lmp::vfloat;
+using lmp::vstr;
 
 double defaultDPI = 96;
 
@@ -85,8 +89,8 @@ float CCss::toMMM(const std::u16string& v) {
   if (n >= 2 && v[n - 1] == u'%') {
     const double fraction = numberOf(v.substr(0, n - 1)) / 100.0;
     const float result = static_cast<float>(fraction * (direction == DIRECTION_Y ? fullHeight : fullWidth));
-    if (rlog().isTrace)
-      rlog().trace(u"CCss", u"toMMM.", vstr(static_cast<double>(result)) + u"/" + vstr(fraction) + u"/" + vstr(fullWidth));
+    if (lmp::log.isTrace())
+      lmp::log.trace(u"CCss", u"toMMM.", vstr(static_cast<double>(result)) + u"/" + vstr(fraction) + u"/" + vstr(fullWidth));
     return result;
   }
   if (n < 3) return static_cast<float>(numberOf(v) / dpi * 254.0);
@@ -129,15 +133,15 @@ double CCss::getY(size_t index) const {
 }
 
 double CCss::getDx(size_t index) const {
-  if (rlog().isTrace) rlog().trace(u"CCss", u">getDx.", vstr(static_cast<int>(index)));
+  if (lmp::log.isTrace()) lmp::log.trace(u"CCss", u">getDx.", vstr(static_cast<int>(index)));
   const double v = index < dx.size() ? dx[index] : 0.0;
-  if (rlog().isTrace) rlog().trace(u"CCss", u"<getDx.", vstr(v));
+  if (lmp::log.isTrace()) lmp::log.trace(u"CCss", u"<getDx.", vstr(v));
   return v;
 }
 
 double CCss::getDy(size_t index) const {
-  if (rlog().isTrace) rlog().trace(u"CCss", u">getDy.", vstr(static_cast<int>(index)));
+  if (lmp::log.isTrace()) lmp::log.trace(u"CCss", u">getDy.", vstr(static_cast<int>(index)));
   const double v = index < dy.size() ? dy[index] : 0.0;
-  if (rlog().isTrace) rlog().trace(u"CCss", u"<getDy.", vstr(v));
+  if (lmp::log.isTrace()) lmp::log.trace(u"CCss", u"<getDy.", vstr(v));
   return v;
 }

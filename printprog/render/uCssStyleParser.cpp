@@ -1,6 +1,9 @@
 #include "printprog/render/uCssStyleParser.h"
 
-#include "printprog/render/uRenderLog.h"
+#include "printprog/session/uLog.h"
+#include "printprog/session/uTypeConv.h"
+
+using lmp::vstr;
 
 namespace {
 
@@ -65,24 +68,24 @@ void TCssStyleParser::AddStyle(const std::u16string& text) {
       from = semi + 1;
     }
     if (style.items.empty()) return;
-    if (rlog().isDebug) rlog().debug(u"TCssStyleParser", u"AddStyle.StyleName", selector + u" ," + vstr(static_cast<int>(style.items.size())));
+    if (lmp::log.isDebug()) lmp::log.debug(u"TCssStyleParser", u"AddStyle.StyleName", selector + u" ," + vstr(static_cast<int>(style.items.size())));
     Styles.push_back(std::move(style));
     rest = close == std::u16string::npos ? std::u16string() : trimmed(rest.substr(close + 1));
   }
 }
 
 const std::vector<std::u16string>* TCssStyleParser::GetStyle(const std::u16string& name) const {
-  if (rlog().isTrace) rlog().trace(u"TCssStyleParser", u">GetStyle.", name);
+  if (lmp::log.isTrace()) lmp::log.trace(u"TCssStyleParser", u">GetStyle.", name);
   for (const TCssStyle& s : Styles) {
     if (sameText(s.selector, name)) {
-      if (rlog().isTrace) {
-        rlog().trace(u"TCssStyleParser", u"-GetStyle.", name);
-        rlog().trace(u"TCssStyleParser", u"-GetStyle.", vstr(static_cast<int>(s.items.size())));
-        rlog().trace(u"TCssStyleParser", u"<GetStyle.", u"");
+      if (lmp::log.isTrace()) {
+        lmp::log.trace(u"TCssStyleParser", u"-GetStyle.", name);
+        lmp::log.trace(u"TCssStyleParser", u"-GetStyle.", vstr(static_cast<int>(s.items.size())));
+        lmp::log.trace(u"TCssStyleParser", u"<GetStyle.", u"");
       }
       return &s.items;
     }
   }
-  if (rlog().isTrace) rlog().trace(u"TCssStyleParser", u"<GetStyle.", u"");
+  if (lmp::log.isTrace()) lmp::log.trace(u"TCssStyleParser", u"<GetStyle.", u"");
   return nullptr;
 }

@@ -4,7 +4,10 @@
 #include <stdexcept>
 
 #include "printprog/render/uCss.h"
-#include "printprog/render/uRenderLog.h"
+#include "printprog/session/uLog.h"
+#include "printprog/session/uTypeConv.h"
+
+using lmp::vfloat;
 
 namespace {
 

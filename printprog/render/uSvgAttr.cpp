@@ -9,9 +9,15 @@
 #include "printprog/render/uCssStyleParser.h"
 #include "printprog/render/uGpPath.h"
 #include "platform/text/text.h"
-#include "printprog/render/uRenderLog.h"
+#include "printprog/session/uLog.h"
+#include "printprog/session/uTypeConv.h"
 #include "printprog/render/uSvgColor.h"
 #include "printprog/render/uSvgNodeOwner.h"
+
+using lmp::vfloat;
+using lmp::vstr;
+using lmp::vbool;
+using lmp::vPercentToFloat;
 
 namespace {
 
@@ -113,9 +119,9 @@ CSvgAttr::CSvgAttr(CSvgNodeOwner* owner)
       css(std::make_unique<CCss>()),
       transformList(std::make_unique<TTransformList>()),
       gradTransList(std::make_unique<TTransformList>()) {
-  if (rlog().isTrace) {
-    rlog().trace(kLoc, u"> create.", u"");
-    rlog().trace(kLoc, u"< create.", u"");
+  if (lmp::log.isTrace()) {
+    lmp::log.trace(kLoc, u"> create.", u"");
+    lmp::log.trace(kLoc, u"< create.", u"");
   }
 }
 
@@ -124,25 +130,25 @@ CSvgAttr::CSvgAttr(const CSvgAttr& parentAttr, CSvgNodeOwner* owner)
       css(std::make_unique<CCss>(parentAttr.css.get())),
       transformList(parentAttr.transformList->clone()),
       gradTransList(parentAttr.transformList->clone()) {
-  if (rlog().isTrace) {
-    rlog().trace(kLoc, u"> create.2.", u"");
-    rlog().trace(kLoc, u"< create.2.", u"");
+  if (lmp::log.isTrace()) {
+    lmp::log.trace(kLoc, u"> create.2.", u"");
+    lmp::log.trace(kLoc, u"< create.2.", u"");
   }
 }
 
 void CSvgAttr::readAttrs(pugi::xml_node node) {
-  if (rlog().isTrace) rlog().trace(kLoc, u">readAttrs.", u"");
+  if (lmp::log.isTrace()) lmp::log.trace(kLoc, u">readAttrs.", u"");
   for (pugi::xml_attribute a : node.attributes()) {
     const std::u16string name = plat::Utf8ToUtf16(a.name());
     const std::u16string value = plat::Utf8ToUtf16(a.value());
     try {
       readAttr(name, value);
     } catch (const std::exception& e) {
-      rlog().error(kLoc, u"err attr.", name + u"/" + value + u"/" + plat::Utf8ToUtf16(e.what()));
+      lmp::log.error(kLoc, u"err attr.", name + u"/" + value + u"/" + plat::Utf8ToUtf16(e.what()));
       return;
     }
   }
-  if (rlog().isTrace) rlog().trace(kLoc, u"<readAttrs", u"");
+  if (lmp::log.isTrace()) lmp::log.trace(kLoc, u"<readAttrs", u"");
 }
 
 void CSvgAttr::readProperties(const std::vector<std::u16string>& items) {
@@ -157,18 +163,18 @@ void CSvgAttr::readProperties(const std::vector<std::u16string>& items) {
 }
 
 void CSvgAttr::readAttr(const std::u16string& name, const std::u16string& value) {
-  if (rlog().isTrace) rlog().trace(kLoc, u">readAttr.", name + u" / " + value);
+  if (lmp::log.isTrace()) lmp::log.trace(kLoc, u">readAttr.", name + u" / " + value);
   if (name.empty()) throw std::runtime_error("empty attribute name");
 
   const auto& table = attrTable();
   const auto it = table.find(name);
   if (it == table.end()) {
     if (isQuietSkip(name[0])) {
-      if (rlog().isDebug) rlog().debug(kLoc, u"readAttr.skipped.", name + u"/" + value);
+      if (lmp::log.isDebug()) lmp::log.debug(kLoc, u"readAttr.skipped.", name + u"/" + value);
     } else {
-      rlog().warn(kLoc, u"readAttr.skipped.", name + u"/" + value);
+      lmp::log.warn(kLoc, u"readAttr.skipped.", name + u"/" + value);
     }
-    if (rlog().isTrace) rlog().trace(kLoc, u"<readAttr.", u"");
+    if (lmp::log.isTrace()) lmp::log.trace(kLoc, u"<readAttr.", u"");
     return;
   }
 
@@ -221,7 +227,7 @@ void CSvgAttr::readAttr(const std::u16string& name, const std::u16string& value)
     case A::strokeWidth: c.strokeWidth = c.toMMM(value); break;
     case A::fontSize:
       c.fontSize = c.toMMM(value);
-      if (rlog().isTrace) rlog().trace(kLoc, u"font-size ", vstr(c.fontSize));
+      if (lmp::log.isTrace()) lmp::log.trace(kLoc, u"font-size ", vstr(c.fontSize));
       break;
     case A::letterSpacing: c.letter_spacing = c.toMMM(value); break;
     case A::textLength: c.textLength = c.toMMM(value); break;
@@ -229,7 +235,7 @@ void CSvgAttr::readAttr(const std::u16string& name, const std::u16string& value)
     case A::lineIncrement:
       if (value.empty()) break;
       c.lineIncrement = c.toMMM(value);
-      if (rlog().isTrace) rlog().trace(kLoc, u"read_lineIncrement.", vstr(c.lineIncrement));
+      if (lmp::log.isTrace()) lmp::log.trace(kLoc, u"read_lineIncrement.", vstr(c.lineIncrement));
       break;
 
     case A::rotate: c.Rotate = vfloat(value, 0.0); break;
@@ -277,7 +283,7 @@ void CSvgAttr::readAttr(const std::u16string& name, const std::u16string& value)
     case A::gradientUnits:
       if (value == u"objectBoundingBox") c.gradientUnits = GRAD_UNIT_objectBoundingBox;
       else if (value == u"userSpaceOnUse") c.gradientUnits = GRAD_UNITS_userSpaceOnUse;
-      else rlog().warn(kLoc, u"gradientUnits error.", value);
+      else lmp::log.warn(kLoc, u"gradientUnits error.", value);
       break;
     case A::fontStretch: read_font_stretch(value); break;
     case A::polar: c.isPolar = vbool(value); break;
@@ -303,7 +309,7 @@ void CSvgAttr::readAttr(const std::u16string& name, const std::u16string& value)
     case A::dashArray: read_dasharray(value); break;
     case A::ignored: break;
   }
-  if (rlog().isTrace) rlog().trace(kLoc, u"<readAttr.", u"");
+  if (lmp::log.isTrace()) lmp::log.trace(kLoc, u"<readAttr.", u"");
 }
 
 void CSvgAttr::read_opacity(const std::u16string& name, const std::u16string& value) {
@@ -313,7 +319,7 @@ void CSvgAttr::read_opacity(const std::u16string& name, const std::u16string& va
     c.fill.alpha = alpha;
   } else if (name == u"stroke-opacity") {
     c.stroke.alpha = alpha;
-    if (rlog().isTrace) rlog().trace(kLoc, u"><read_stroke_opacity.", vstr(int(alpha)));
+    if (lmp::log.isTrace()) lmp::log.trace(kLoc, u"><read_stroke_opacity.", vstr(int(alpha)));
   } else if (name == u"solid-opacity") {
     c.solid_color.alpha = alpha;
   } else {
@@ -354,7 +360,7 @@ void CSvgAttr::read_style(const std::u16string& value) {
 void CSvgAttr::read_class(const std::u16string& value) {
   if (!svgChildNode) return;
   if (classDepth_ >= kMaxClassDepth) {
-    rlog().error(kLoc, u"read_class.", u"class rules nested too deep: " + value);
+    lmp::log.error(kLoc, u"read_class.", u"class rules nested too deep: " + value);
     return;
   }
   DepthGuard guard(classDepth_);
@@ -363,7 +369,7 @@ void CSvgAttr::read_class(const std::u16string& value) {
     const std::vector<std::u16string>* items = rules.GetStyle(u"." + name);
     if (!items) continue;
     if (++classRules_ > kMaxClassRules) {
-      if (classRules_ == kMaxClassRules + 1) rlog().error(kLoc, u"read_class.", u"too many class rules: " + name);
+      if (classRules_ == kMaxClassRules + 1) lmp::log.error(kLoc, u"read_class.", u"too many class rules: " + name);
       return;
     }
     readProperties(*items);
@@ -372,20 +378,20 @@ void CSvgAttr::read_class(const std::u16string& value) {
 
 void CSvgAttr::read_clip_path(const std::u16string& value) {
   const std::u16string v = trimmed(value);
-  if (rlog().isTrace) rlog().trace(kLoc, u"> read_clip_path:" + v, u"");
+  if (lmp::log.isTrace()) lmp::log.trace(kLoc, u"> read_clip_path:" + v, u"");
   if (!(v.size() > 6 && startsWith(v, u"url(#") && endsWith(v, u")"))) {
-    rlog().warn(kLoc, u"read_clip_path. \"id\" not found.", v);
+    lmp::log.warn(kLoc, u"read_clip_path. \"id\" not found.", v);
     return;
   }
   const std::u16string id = v.substr(5, v.size() - 6);
-  if (rlog().isTrace) rlog().trace(kLoc, u"read_clip_path.", u"id=" + id);
+  if (lmp::log.isTrace()) lmp::log.trace(kLoc, u"read_clip_path.", u"id=" + id);
   pugi::xml_node node = svgChildNode ? svgChildNode->getNodeFromID(id) : pugi::xml_node();
   if (!node) {
-    rlog().warn(kLoc, u"clip_path : \"id\" not found.", id);
+    lmp::log.warn(kLoc, u"clip_path : \"id\" not found.", id);
     return;
   }
   if (clipDepth >= kMaxClipDepth) {
-    rlog().error(kLoc, u"read_clip_path.", u"clip paths nested too deep: " + id);
+    lmp::log.error(kLoc, u"read_clip_path.", u"clip paths nested too deep: " + id);
     return;
   }
   DepthGuard guard(clipDepth);
@@ -399,11 +405,11 @@ void CSvgAttr::read_clip_path(const std::u16string& value) {
   }
   css->isClipSettingMode = false;
   css->isClipReset = true;
-  if (rlog().isTrace) rlog().trace(kLoc, u"< read_clip_path:", u"");
+  if (lmp::log.isTrace()) lmp::log.trace(kLoc, u"< read_clip_path:", u"");
 }
 
 void CSvgAttr::read_font_family(const std::u16string& value) {
-  if (rlog().isTrace) rlog().trace(kLoc, u"> read_font_family.", value);
+  if (lmp::log.isTrace()) lmp::log.trace(kLoc, u"> read_font_family.", value);
   std::u16string s = value;
   for (char16_t& ch : s) {
     if (ch == u'"') ch = u'\'';
@@ -417,15 +423,15 @@ void CSvgAttr::read_font_family(const std::u16string& value) {
     const std::u16string name = fontNameLookup(cand);
     if (!name.empty()) {
       css->font_family = name;
-      if (rlog().isTrace) rlog().trace(kLoc, u"font_family", name);
+      if (lmp::log.isTrace()) lmp::log.trace(kLoc, u"font_family", name);
       break;
     }
   }
-  if (rlog().isTrace) rlog().trace(kLoc, u"< read_font_family.", u"");
+  if (lmp::log.isTrace()) lmp::log.trace(kLoc, u"< read_font_family.", u"");
 }
 
 void CSvgAttr::read_transform(const std::u16string& value) {
-  if (rlog().isTrace) rlog().trace(kLoc, u">read_transform.", value);
+  if (lmp::log.isTrace()) lmp::log.trace(kLoc, u">read_transform.", value);
   CCss& c = *css;
   TTransformList& t = *transformList;
   static const std::u16string kFunctions[] = {u"scale(", u"rotate(", u"translate(", u"matrix(",
@@ -448,7 +454,7 @@ void CSvgAttr::read_transform(const std::u16string& value) {
       const auto items = splitCommaText(args);
       if (items.size() == 3) {
         const float x = c.toMMM(trimmed(items[1])), y = c.toMMM(trimmed(items[2]));
-        if (rlog().isTrace) rlog().trace(kLoc, u"ref.", vstr(double(x)) + u"," + vstr(double(y)));
+        if (lmp::log.isTrace()) lmp::log.trace(kLoc, u"ref.", vstr(double(x)) + u"," + vstr(double(y)));
         t.SetTranslate(x, y);
       }
       break;
@@ -488,13 +494,13 @@ void CSvgAttr::read_transform(const std::u16string& value) {
       t.SetTranslate(float(d * std::sin(theta)), float(-d * std::cos(theta)));
     }
   }
-  if (rlog().isTrace) rlog().trace(kLoc, u"<read_transform.", u"");
+  if (lmp::log.isTrace()) lmp::log.trace(kLoc, u"<read_transform.", u"");
 }
 
 void CSvgAttr::read_d(const std::u16string& value) {
-  if (rlog().isTrace) rlog().trace(kLoc, u"> d.", value);
+  if (lmp::log.isTrace()) lmp::log.trace(kLoc, u"> d.", value);
   if (!value.empty()) css->PathData = readPathData(value, *css);
-  if (rlog().isTrace) rlog().trace(kLoc, u"< d.", u"");
+  if (lmp::log.isTrace()) lmp::log.trace(kLoc, u"< d.", u"");
 }
 
 void CSvgAttr::read_list(std::vector<double>& list, const std::u16string& value) {

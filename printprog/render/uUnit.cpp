@@ -1,6 +1,9 @@
 #include "printprog/render/uUnit.h"
 
-#include "printprog/render/uRenderLog.h"
+#include "printprog/session/uLog.h"
+#include "printprog/session/uTypeConv.h"
+
+using lmp::vfloat;
 
 double toMMM(const std::u16string& text) {
   const size_t pos = text.find(u"mm");

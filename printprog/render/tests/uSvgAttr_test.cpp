@@ -6,7 +6,7 @@
 #include "platform/text/text.h"
 #include "printprog/render/uCssStyleParser.h"
 #include "printprog/render/uGpPath.h"
-#include "printprog/render/uRenderLog.h"
+#include "printprog/session/uLog.h"
 #include "printprog/render/uSvgAttr.h"
 #include "printprog/render/uSvgNodeOwner.h"
 
@@ -57,7 +57,7 @@ struct Element {
 
 size_t logCount(const std::u16string& needle) {
   size_t n = 0;
-  for (const std::u16string& line : rlog().list())
+  for (const std::u16string& line : lmp::log.list().lines())
     if (line.find(needle) != std::u16string::npos) ++n;
   return n;
 }
