@@ -10,7 +10,7 @@
 #include <memory>
 #include <mutex>
 
-#include "platform/gdi/wingdi.h"
+#include "platform/gdi/gdi_internal.h"
 #include "platform/spool/spool_internal.h"
 #include "platform/text/text.h"
 
@@ -185,6 +185,15 @@ cairo_t* GetCairo(HDC hdc) {
   if (!dc) return nullptr;
   if (dc->job && dc->job->page) return dc->job->page;
   return dc->measure;
+}
+
+bool DeviceFonts(HDC hdc, std::vector<Font>& fonts, bool& printer) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  DC* dc = Find(hdc);
+  if (!dc) return false;
+  printer = dc->kind == Kind::Printer || dc->kind == Kind::Info;
+  fonts = printer ? dc->printer.fonts : std::vector<Font>();
+  return true;
 }
 
 std::vector<BYTE> GetDevmode(HDC hdc) {

@@ -10,6 +10,9 @@
 // printable area's top left, as on a Windows printer DC.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/spool/devmode.h"
 #include "platform/win/errors.h"
 #include "platform/win/types.h"
@@ -127,6 +130,99 @@ int StartPage(HDC hdc);
 int EndPage(HDC hdc);
 int EndDoc(HDC hdc);
 int AbortDoc(HDC hdc);
+
+// Fonts
+inline constexpr int LF_FACESIZE = 32;
+inline constexpr int LF_FULLFACESIZE = 64;
+inline constexpr BYTE ANSI_CHARSET = 0;
+inline constexpr BYTE DEFAULT_CHARSET = 1;
+inline constexpr BYTE SHIFTJIS_CHARSET = 128;
+inline constexpr BYTE DEFAULT_PITCH = 0;
+inline constexpr BYTE FIXED_PITCH = 1;
+inline constexpr BYTE VARIABLE_PITCH = 2;
+inline constexpr BYTE FF_DONTCARE = 0x00;
+inline constexpr BYTE FF_ROMAN = 0x10;
+inline constexpr BYTE FF_SWISS = 0x20;
+inline constexpr BYTE FF_MODERN = 0x30;
+inline constexpr DWORD RASTER_FONTTYPE = 0x0001;
+inline constexpr DWORD DEVICE_FONTTYPE = 0x0002;
+inline constexpr DWORD TRUETYPE_FONTTYPE = 0x0004;
+inline constexpr LONG FW_NORMAL = 400;
+
+struct LOGFONTW {
+  LONG lfHeight, lfWidth, lfEscapement, lfOrientation, lfWeight;
+  BYTE lfItalic, lfUnderline, lfStrikeOut, lfCharSet, lfOutPrecision, lfClipPrecision, lfQuality, lfPitchAndFamily;
+  WCHAR lfFaceName[LF_FACESIZE];
+};
+struct LOGFONTA {
+  LONG lfHeight, lfWidth, lfEscapement, lfOrientation, lfWeight;
+  BYTE lfItalic, lfUnderline, lfStrikeOut, lfCharSet, lfOutPrecision, lfClipPrecision, lfQuality, lfPitchAndFamily;
+  CHAR lfFaceName[LF_FACESIZE];
+};
+struct ENUMLOGFONTEXW {
+  LOGFONTW elfLogFont;
+  WCHAR elfFullName[LF_FULLFACESIZE];
+  WCHAR elfStyle[LF_FACESIZE];
+  WCHAR elfScript[LF_FACESIZE];
+};
+struct ENUMLOGFONTEXA {
+  LOGFONTA elfLogFont;
+  BYTE elfFullName[LF_FULLFACESIZE];
+  BYTE elfStyle[LF_FACESIZE];
+  BYTE elfScript[LF_FACESIZE];
+};
+struct TEXTMETRICW {
+  LONG tmHeight, tmAscent, tmDescent, tmInternalLeading, tmExternalLeading, tmAveCharWidth, tmMaxCharWidth,
+      tmWeight, tmOverhang, tmDigitizedAspectX, tmDigitizedAspectY;
+  WCHAR tmFirstChar, tmLastChar, tmDefaultChar, tmBreakChar;
+  BYTE tmItalic, tmUnderlined, tmStruckOut, tmPitchAndFamily, tmCharSet;
+};
+struct TEXTMETRICA {
+  LONG tmHeight, tmAscent, tmDescent, tmInternalLeading, tmExternalLeading, tmAveCharWidth, tmMaxCharWidth,
+      tmWeight, tmOverhang, tmDigitizedAspectX, tmDigitizedAspectY;
+  BYTE tmFirstChar, tmLastChar, tmDefaultChar, tmBreakChar;
+  BYTE tmItalic, tmUnderlined, tmStruckOut, tmPitchAndFamily, tmCharSet;
+};
+struct FONTSIGNATURE {
+  DWORD fsUsb[4];
+  DWORD fsCsb[2];
+};
+struct NEWTEXTMETRICEXW {
+  TEXTMETRICW ntmTm;  // followed by the NEWTEXTMETRIC members
+  DWORD ntmFlags;
+  UINT ntmSizeEM, ntmCellHeight, ntmAvgWidth;
+  FONTSIGNATURE ntmFontSig;
+};
+struct NEWTEXTMETRICEXA {
+  TEXTMETRICA ntmTm;
+  DWORD ntmFlags;
+  UINT ntmSizeEM, ntmCellHeight, ntmAvgWidth;
+  FONTSIGNATURE ntmFontSig;
+};
+static_assert(sizeof(LOGFONTW) == 92 && sizeof(LOGFONTA) == 60);
+static_assert(sizeof(TEXTMETRICW) == 60 && sizeof(TEXTMETRICA) == 56);
+static_assert(sizeof(NEWTEXTMETRICEXW) == 100 && sizeof(NEWTEXTMETRICEXA) == 96);
+
+// The callbacks get an ENUMLOGFONTEX and a NEWTEXTMETRICEX; a 0 answer stops the enumeration.
+using FONTENUMPROCW = int (*)(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM);
+using FONTENUMPROCA = int (*)(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM);
+// A printer DC lists the printer's device fonts, then the installed TrueType families; other DCs the
+// TrueType families. An empty face name lists every family once; a face name lists that family.
+// Answers the last callback answer (1 when nothing was listed).
+int EnumFontFamiliesExW(HDC hdc, const LOGFONTW* logfont, FONTENUMPROCW proc, LPARAM lParam, DWORD flags);
+int EnumFontFamiliesExA(HDC hdc, const LOGFONTA* logfont, FONTENUMPROCA proc, LPARAM lParam, DWORD flags);
+
+namespace plat::gdi {
+
+// The font families EnumFontFamiliesEx lists for a DC: face and font type. Empty for a bad DC.
+struct FontFamily {
+  std::u16string face;
+  DWORD type = TRUETYPE_FONTTYPE;
+  bool fixedPitch = false;
+};
+std::vector<FontFamily> FontFamilies(HDC hdc);
+
+}  // namespace plat::gdi
 
 namespace plat::gdi {
 

@@ -191,3 +191,46 @@ TEST(GdiScreen, ScreenDcIs96Dpi) {
 }
 
 }  // namespace
+
+namespace {
+
+int CollectFaces(const LOGFONTW* lf, const TEXTMETRICW*, DWORD type, LPARAM lp) {
+  auto* out = reinterpret_cast<std::vector<std::pair<std::u16string, DWORD>>*>(lp);
+  out->emplace_back(lf->lfFaceName, type);
+  return 1;
+}
+
+int StopAtFirst(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM lp) {
+  ++*reinterpret_cast<int*>(lp);
+  return 0;
+}
+
+TEST(GdiFonts, PrinterDeviceFontsThenTrueType) {
+  plat::testing::MachineFixture fx;
+  fx.AddPrinter(plat::testing::PrinterSetup("Fonts").Set(
+      "fonts", nlohmann::json::array({{{"face", "Courier PS"}, {"pitch", "fixed"}}, {{"face", "Mincho Device"}}})));
+  HDC dc = CreateDCW(u"WINSPOOL", u"Fonts", nullptr, nullptr);
+  ASSERT_NE(dc, nullptr);
+  LOGFONTW lf{};
+  lf.lfCharSet = DEFAULT_CHARSET;
+  std::vector<std::pair<std::u16string, DWORD>> faces;
+  EXPECT_EQ(EnumFontFamiliesExW(dc, &lf, CollectFaces, reinterpret_cast<LPARAM>(&faces), 0), 1);
+  ASSERT_GE(faces.size(), 2u);
+  EXPECT_EQ(faces[0], std::make_pair(std::u16string(u"Courier PS"), DEVICE_FONTTYPE));
+  EXPECT_EQ(faces[1].second, DEVICE_FONTTYPE);
+  for (size_t i = 2; i < faces.size(); ++i) EXPECT_EQ(faces[i].second, TRUETYPE_FONTTYPE);
+
+  std::copy_n(u"Mincho Device", 14, lf.lfFaceName);
+  faces.clear();
+  EnumFontFamiliesExW(dc, &lf, CollectFaces, reinterpret_cast<LPARAM>(&faces), 0);
+  ASSERT_EQ(faces.size(), 1u);
+  int calls = 0;
+  lf.lfFaceName[0] = 0;
+  EXPECT_EQ(EnumFontFamiliesExW(dc, &lf, StopAtFirst, reinterpret_cast<LPARAM>(&calls), 0), 0);
+  EXPECT_EQ(calls, 1);
+  DeleteDC(dc);
+  EXPECT_EQ(EnumFontFamiliesExW(dc, &lf, CollectFaces, reinterpret_cast<LPARAM>(&faces), 0), 0);
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+}
+
+}  // namespace
