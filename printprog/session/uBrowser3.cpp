@@ -1,0 +1,352 @@
+#include "printprog/session/uBrowser3.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+
+#include <curl/curl.h>
+
+#include "platform/machine/machine.h"
+#include "platform/text/text.h"
+#include "platform/ui/event_loop.h"
+#include "printprog/session/uCommandParams.h"
+#include "printprog/session/uLog.h"
+#include "printprog/session/uStrUtils.h"
+#include "printprog/session/uTypeConv.h"
+#include "printprog/session/uUrl.h"
+
+namespace lmp {
+
+const std::u16string APIURL = u"http://localhost:2070/inapi/lmd/1";
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kAttempts = 101;
+
+struct Answer {
+  enum Kind { Ok, HttpError, Failed } kind = Failed;
+  bool permanent = false;  // a failure that a retry cannot mend
+  long status = 0;
+  long code = 0;           // the transfer's error code when Failed
+  std::string body;
+};
+
+void globalInit() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+bool isLoopbackHost(std::string host) {
+  if (host.size() >= 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
+  for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (host == "localhost" || host == "::1") return true;
+  in_addr a4{};
+  if (inet_pton(AF_INET, host.c_str(), &a4) == 1) return (ntohl(a4.s_addr) >> 24) == 127;
+  return false;
+}
+
+bool isLoopbackUrl(const std::string& url) {
+  CURLU* u = curl_url();
+  bool ok = false;
+  if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+    char* scheme = nullptr;
+    char* host = nullptr;
+    if (curl_url_get(u, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK)
+      ok = std::string(scheme) == "http" && isLoopbackHost(host);
+    curl_free(scheme);
+    curl_free(host);
+  }
+  curl_url_cleanup(u);
+  return ok;
+}
+
+// Connections go to loopback addresses only, whatever a name resolves to.
+curl_socket_t openLoopbackSocket(void*, curlsocktype, curl_sockaddr* address) {
+  bool loopback = false;
+  if (address->family == AF_INET) {
+    const auto* sa = reinterpret_cast<const sockaddr_in*>(&address->addr);
+    loopback = (ntohl(sa->sin_addr.s_addr) >> 24) == 127;
+  } else if (address->family == AF_INET6) {
+    const auto* sa = reinterpret_cast<const sockaddr_in6*>(&address->addr);
+    loopback = IN6_IS_ADDR_LOOPBACK(&sa->sin6_addr) ||
+               (IN6_IS_ADDR_V4MAPPED(&sa->sin6_addr) && sa->sin6_addr.s6_addr[12] == 127);
+  }
+  if (!loopback) return CURL_SOCKET_BAD;
+  return ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+}
+
+size_t appendBody(char* data, size_t size, size_t count, void* user) {
+  static_cast<std::string*>(user)->append(data, size * count);
+  return size * count;
+}
+
+// One HTTP GET; the event loop keeps turning while it runs.
+Answer request(const std::string& url) {
+  Answer a;
+  if (!isLoopbackUrl(url)) {
+    a.permanent = true;
+    a.code = CURLE_URL_MALFORMAT;
+    return a;
+  }
+  globalInit();
+  CURL* easy = curl_easy_init();
+  CURLM* multi = curl_multi_init();
+  if (!easy || !multi) {
+    if (easy) curl_easy_cleanup(easy);
+    if (multi) curl_multi_cleanup(multi);
+    a.code = CURLE_FAILED_INIT;
+    return a;
+  }
+  curl_slist* headers = nullptr;
+  if (const char* token = std::getenv("LMD_JOB_TOKEN")) {
+    const std::string t = token;
+    if (t.find_first_of("\r\n") == std::string::npos) headers = curl_slist_append(headers, ("X-Lmd-Job-Token: " + t).c_str());
+  }
+  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http");
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
+  curl_easy_setopt(easy, CURLOPT_PROXY, "");
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 10L);
+  curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, openLoopbackSocket);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &a.body);
+  if (headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+  curl_multi_add_handle(multi, easy);
+
+  CURLcode result = CURLE_OK;
+  bool done = false;
+  while (!done) {
+    int running = 0;
+    if (curl_multi_perform(multi, &running) != CURLM_OK) {
+      result = CURLE_FAILED_INIT;
+      break;
+    }
+    int queued = 0;
+    while (CURLMsg* m = curl_multi_info_read(multi, &queued)) {
+      if (m->msg == CURLMSG_DONE) {
+        result = m->data.result;
+        done = true;
+      }
+    }
+    if (done || running == 0) break;
+    plat::ui::ProcessPendingEvents();
+    curl_multi_poll(multi, nullptr, 0, 20, nullptr);
+  }
+
+  if (result == CURLE_OK) {
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &a.status);
+    a.kind = (a.status >= 200 && a.status < 300) ? Answer::Ok : Answer::HttpError;
+  } else {
+    a.code = result;
+    a.body.clear();
+  }
+  curl_multi_remove_handle(multi, easy);
+  curl_easy_cleanup(easy);
+  curl_multi_cleanup(multi);
+  curl_slist_free_all(headers);
+  return a;
+}
+
+// Percent-encoding of a query value: everything but the unreserved characters, over UTF-8.
+std::u16string queryValue(std::u16string_view text) {
+  static const char* digits = "0123456789ABCDEF";
+  std::u16string out;
+  for (unsigned char c : plat::Utf16ToUtf8(text)) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+        c == '_' || c == '~') {
+      out += static_cast<char16_t>(c);
+    } else {
+      out += u'%';
+      out += static_cast<char16_t>(digits[c >> 4]);
+      out += static_cast<char16_t>(digits[c & 15]);
+    }
+  }
+  return out;
+}
+
+bool isWebAddress(std::u16string_view url) {
+  return CString::startsWith(url, u"http://") || CString::startsWith(url, u"https://");
+}
+
+uint64_t fnv1a(std::string_view s) {
+  uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : s) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+// The cache file of a resource: one per resource URL, named after a hash of it and its file name.
+fs::path cacheFile(std::u16string_view url) {
+  const std::string u = plat::Utf16ToUtf8(url);
+  std::string name = u.substr(0, u.find_first_of("?#"));
+  name = name.substr(name.find_last_of('/') + 1);
+  std::string safe;
+  for (char c : name) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+        c == '.')
+      safe += c;
+    if (safe.size() >= 64) break;
+  }
+  if (safe.empty() || safe.find_first_not_of('.') == std::string::npos) safe = "file";
+  char hash[20];
+  std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(fnv1a(u)));
+  return plat::LocalAppDataFolder() / "lmd" / "lmd-cache" / (std::string(hash) + "-" + safe);
+}
+
+// Writes the bytes through a private temporary file renamed into place.
+bool writePrivateFile(const fs::path& file, const std::string& bytes) {
+  std::string tmp = file.string() + ".XXXXXX";
+  const int fd = ::mkstemp(tmp.data());
+  if (fd < 0) return false;
+  bool ok = true;
+  size_t done = 0;
+  while (ok && done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n <= 0) ok = false;
+    else done += static_cast<size_t>(n);
+  }
+  ok = ::close(fd) == 0 && ok;
+  if (ok) ok = ::rename(tmp.c_str(), file.c_str()) == 0;
+  if (!ok) ::unlink(tmp.c_str());
+  return ok;
+}
+
+}  // namespace
+
+CBrowser::CBrowser() : apiUrl_(APIURL) {}
+
+void CBrowser::setLocationURL_path(std::u16string_view path) {
+  const size_t p = path.find_last_of(u"\\:");
+  locationUrlPath_ = p == std::u16string_view::npos ? std::u16string() : std::u16string(path.substr(0, p + 1));
+}
+
+std::u16string CBrowser::encodeUrl(std::u16string_view url) {
+  static const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+  const std::string bytes = plat::Utf16ToAnsi(url);
+  std::u16string out;
+  size_t i = 0;
+  for (; i + 2 < bytes.size(); i += 3) {
+    const uint32_t v = (static_cast<uint8_t>(bytes[i]) << 16) | (static_cast<uint8_t>(bytes[i + 1]) << 8) |
+                       static_cast<uint8_t>(bytes[i + 2]);
+    out += static_cast<char16_t>(alphabet[(v >> 18) & 63]);
+    out += static_cast<char16_t>(alphabet[(v >> 12) & 63]);
+    out += static_cast<char16_t>(alphabet[(v >> 6) & 63]);
+    out += static_cast<char16_t>(alphabet[v & 63]);
+  }
+  const size_t rest = bytes.size() - i;
+  if (rest > 0) {
+    uint32_t v = static_cast<uint8_t>(bytes[i]) << 16;
+    if (rest == 2) v |= static_cast<uint8_t>(bytes[i + 1]) << 8;
+    out += static_cast<char16_t>(alphabet[(v >> 18) & 63]);
+    out += static_cast<char16_t>(alphabet[(v >> 12) & 63]);
+    if (rest == 2) out += static_cast<char16_t>(alphabet[(v >> 6) & 63]);
+  }
+  return out;
+}
+
+std::u16string CBrowser::downloadRequest(std::u16string_view url) const {
+  return apiUrl_ + u"/download?url=" + encodeUrl(url) + u"&s=" + queryValue(sessionId);
+}
+
+std::optional<TStream> CBrowser::accessToLocalServer(std::u16string_view url) {
+  log.start(u"browser.accessToLocalServer.", url);
+  const std::string u = plat::Utf16ToUtf8(url);
+  for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+    Answer a = request(u);
+    if (a.kind == Answer::Ok) {
+      log.fin(u"browser.accessToLocalServer.");
+      return TStream(a.body.begin(), a.body.end());
+    }
+    log.error(u"browser.webstream.", url);
+    log.error(u"browser.webstream.code : ", vstr(a.kind == Answer::HttpError ? a.status : -a.code));
+    if (a.kind == Answer::HttpError || a.permanent) break;
+    if (attempt < kAttempts) std::this_thread::sleep_for(std::chrono::milliseconds(retryPauseMs_));
+  }
+  log.fin(u"browser.accessToLocalServer.", u"failed");
+  return std::nullopt;
+}
+
+std::optional<TStream> CBrowser::downloadStreamFromBrowser(std::u16string_view url) {
+  log.start(u"browser.webstream.", url);
+  std::u16string target(url);
+  if (!baseurl.empty() && !isWebAddress(url)) target = CUrl(baseurl).getRealPath(url);
+  const std::u16string req = downloadRequest(target);
+  log.trace(u"url: ", req);
+  std::optional<TStream> stream = accessToLocalServer(req);
+  log.fin(u"browser.webstream.");
+  return stream;
+}
+
+std::u16string CBrowser::downloadString(std::u16string_view url) {
+  log.start(u"browser.downloadString.", url);
+  std::optional<TStream> stream = downloadStreamFromBrowser(url);
+  if (!stream) {
+    log.fin(u"browser.downloadString.null.");
+    return std::u16string();
+  }
+  std::u16string text = vstr(*stream);
+  log.fin(u"browser.downloadString.", text);
+  return text;
+}
+
+std::u16string CBrowser::downloadFileFromBrowser(std::u16string_view url) {
+  log.start(u"browser.downloadFromLocalServer.", url);
+  if (!isFromWeb && !isWebAddress(url)) {
+    log.fin(u"browser.downloadFromLocalServer.", url);
+    return std::u16string(url);
+  }
+  const std::u16string req = downloadRequest(url);
+  log.trace(u"url: ", req);
+  const fs::path file = cacheFile(url);
+  std::error_code ec;
+  fs::remove(file, ec);
+  std::u16string result;
+  Answer a = request(plat::Utf16ToUtf8(req));
+  if (a.kind == Answer::Ok) {
+    if (plat::EnsurePrivateFolder(file.parent_path()) && writePrivateFile(file, a.body))
+      result = plat::Utf8ToUtf16(file.string());
+    else
+      log.error(u"browser.downloadFromLocalServer.", u"cannot write ", plat::Utf8ToUtf16(file.string()));
+  } else {
+    log.error(u"browser.downloadFromLocalServer.code : ",
+              vstr(a.kind == Answer::HttpError ? a.status : -a.code), url);
+  }
+  log.fin(u"browser.downloadFromLocalServer.", url);
+  return result;
+}
+
+void CBrowser::go(std::u16string_view url, std::u16string_view target) {
+  const std::u16string req = apiUrl_ + u"/action?url=" + encodeUrl(url) + u"&s=" + queryValue(sessionId) +
+                             u"&target=" + queryValue(target);
+  log.trace(u"url: ", req);
+  accessToLocalServer(req);
+}
+
+void CBrowser::goBack() {
+  const std::u16string req = apiUrl_ + u"/actionBack?s=" + queryValue(sessionId);
+  log.trace(u"url: ", req);
+  accessToLocalServer(req);
+}
+
+void CBrowser::close() {
+  const std::u16string req = apiUrl_ + u"/actionClose?s=" + queryValue(sessionId);
+  log.trace(u"url: ", req);
+  accessToLocalServer(req);
+}
+
+}  // namespace lmp
