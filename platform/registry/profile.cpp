@@ -352,6 +352,7 @@ Profile ReadProfile(const Target& t) {
 BOOL WriteProfile(const Target& t, const std::u16string* app, const std::u16string* key,
                   const std::u16string* value) {
   if (!app) {
+    if (!key && !value) return TRUE;  // "flush the cache": every write is on disk already
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }

@@ -56,6 +56,8 @@ TEST_F(ProfileTest, WinIniValues) {
   ASSERT_TRUE(WriteProfileStringW(u"Windows", nullptr, nullptr));
   EXPECT_EQ(Value(Get(u"windows", u"a", u"gone")), u"gone");
   EXPECT_FALSE(WriteProfileStringW(nullptr, u"a", u"1"));
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+  EXPECT_TRUE(WriteProfileStringW(nullptr, nullptr, nullptr));
 }
 
 TEST_F(ProfileTest, Enumerations) {
