@@ -26,6 +26,7 @@ namespace {
 
 constexpr time_t kTimeoutSeconds = 600;
 constexpr size_t kMaxHeaders = 100;
+constexpr unsigned long long kMaxHeldBody = 1u << 20;
 
 // A task queue that grows: a waiting long poll holds its worker, so a fixed pool would starve.
 class GrowingPool : public httplib::TaskQueue {
@@ -331,9 +332,21 @@ struct Service::Impl {
     s.set_keep_alive_timeout(kTimeoutSeconds);
     s.set_keep_alive_max_count(100);
     s.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
-      if (req.headers.size() <= kMaxHeaders) return httplib::Server::HandlerResponse::Unhandled;
-      ErrorAnswer(res, "431 Request Header Fields Too Large", 431);
-      return httplib::Server::HandlerResponse::Handled;
+      if (req.headers.size() > kMaxHeaders) {
+        ErrorAnswer(res, "431 Request Header Fields Too Large", 431);
+        res.set_header("Connection", "close");
+        return httplib::Server::HandlerResponse::Handled;
+      }
+      // Methods whose body the HTTP layer would hold in memory: small bodies only.
+      bool streamed = req.method == "POST" || req.method == "PUT" || req.method == "PATCH" || req.method == "DELETE";
+      bool big = req.get_header_value("Transfer-Encoding").find("chunked") != std::string::npos ||
+                 std::strtoull(req.get_header_value("Content-Length").c_str(), nullptr, 10) > kMaxHeldBody;
+      if (!streamed && big) {
+        ErrorAnswer(res, "413 Request Entity Too Large", 413);
+        res.set_header("Connection", "close");
+        return httplib::Server::HandlerResponse::Handled;
+      }
+      return httplib::Server::HandlerResponse::Unhandled;
     });
     auto plain = [this, &ctx](const httplib::Request& req, httplib::Response& res) {
       Body body(req, nullptr);

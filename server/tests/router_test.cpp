@@ -122,6 +122,19 @@ TEST_F(RouterTest, OtherActions) {
   EXPECT_EQ("*", r.Header("access-control-allow-origin"));
 }
 
+TEST_F(RouterTest, OversizedRequestsAreRefused) {
+  std::vector<std::string> many = {"Origin: https://shop.example"};
+  for (int i = 0; i < 120; ++i) many.push_back("X-H" + std::to_string(i) + ": v");
+  EXPECT_EQ(431, Get(Url("/api/lmd/1/version"), many).status);
+  Call get;
+  get.url = Url("/api/lmd/1/version");
+  get.headers = {"Origin: https://shop.example"};
+  get.body = std::string(2u << 20, 'x');
+  get.hasBody = true;
+  EXPECT_EQ(413, Do(get).status);
+  EXPECT_EQ(200, Get(Url("/api/lmd/1/version"), {"Origin: https://shop.example"}).status);
+}
+
 TEST_F(RouterTest, BadPrintUploads) {
   const std::vector<std::string> origin = {"Origin: https://shop.example"};
   Reply r = Get(Url("/api/lmd/1/print"), origin);

@@ -104,6 +104,26 @@ TEST_F(TlsTest, MissingDataFolderStopsTheStart) {
   EXPECT_NE(std::string::npos, err.find("no data folder")) << err;
 }
 
+TEST_F(TlsTest, TakenProductPortEndsTheProgram) {
+  // Hold port 2070 (if someone else holds it, the program fails the same way).
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  int yes = 1;
+  ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(2070);
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) ::listen(fd, 1);
+  auto [status, err] = RunServer(root_, "XDG_DATA_HOME=" + (root_ / "data").string());
+  ::close(fd);
+  EXPECT_EQ(1, status);
+  std::string log = ReadAll(root_ / "data" / "lmd" / "lm3.log");
+  EXPECT_NE(std::string::npos, log.find("level=error msg=\"961569Failed to start. Already running? \" \n")) << log;
+  EXPECT_NE(std::string::npos, log.find("level=warning msg=\"listen tcp 127.0.0.1:2070: ")) << log;
+  EXPECT_EQ(0u, log.rfind("time=", 0));
+  EXPECT_NE(std::string::npos, log.find(" level=info msg=\"started : ver.3.0304 release 20190115\" \n"));
+}
+
 TEST_F(TlsTest, SelfSignedPairIsMadeOnceAndKeptPrivate) {
   fs::path dir = root_ / "pair";
   fs::create_directories(dir);

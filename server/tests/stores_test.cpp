@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <future>
+#include <thread>
+
+#include "server/stores.h"
+
+namespace lm3 {
+namespace {
+
+using std::chrono::milliseconds;
+
+TEST(EventQueue, FullQueueGivesUpAndClearNeverBlocks) {
+  EventQueue q(3);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(q.Put(Event{i, "", "", ""}, milliseconds(0)));
+  EXPECT_FALSE(q.Put(Event{9, "", "", ""}, milliseconds(50)));
+  // A taker makes room for a waiting put.
+  auto put = std::async(std::launch::async, [&] { return q.Put(Event{7, "", "", ""}, milliseconds(10000)); });
+  EXPECT_EQ(0, q.Take(milliseconds(0))->code);
+  EXPECT_TRUE(put.get());
+  q.Clear();
+  EXPECT_EQ(0u, q.Size());
+  EXPECT_FALSE(q.Take(milliseconds(0)));
+}
+
+TEST(EventQueue, EachEventGoesToOneWaiter) {
+  EventQueue q;
+  std::vector<std::future<std::optional<Event>>> takers;
+  for (int i = 0; i < 4; ++i) takers.push_back(std::async(std::launch::async, [&] { return q.Take(milliseconds(10000)); }));
+  while (q.Waiters() < 4) std::this_thread::sleep_for(milliseconds(2));
+  for (int i = 1; i <= 4; ++i) q.Put(Event{i, "", "", ""}, milliseconds(0));
+  int sum = 0;
+  for (auto& t : takers) sum += t.get()->code;
+  EXPECT_EQ(10, sum);
+  EXPECT_EQ(0u, q.Size());
+}
+
+TEST(EventQueue, StopEndsWaits) {
+  EventQueue q;
+  auto taker = std::async(std::launch::async, [&] { return q.Take(milliseconds(60000)); });
+  while (q.Waiters() == 0) std::this_thread::sleep_for(milliseconds(2));
+  q.Stop();
+  EXPECT_FALSE(taker.get());
+}
+
+TEST(SessionStore, IdleEntriesAreDropped) {
+  SessionStore s(milliseconds(0));
+  s.Update("a", "x.example");
+  auto busy = s.Queue("busy");
+  busy->AddWaiting(std::make_shared<Event>());
+  s.Queue("idle");
+  s.Sweep(true);
+  EXPECT_FALSE(s.Get("a"));
+  EXPECT_EQ(nullptr, s.FindQueue("idle"));
+  EXPECT_EQ(busy, s.FindQueue("busy")) << "a queue with a waiting download is in use";
+  SessionStore day;
+  day.Update("a", "x.example");
+  day.Queue("a");
+  day.Sweep(true);
+  EXPECT_TRUE(day.Get("a"));
+  EXPECT_NE(nullptr, day.FindQueue("a"));
+}
+
+TEST(DownloadStore, OneNamePerDownloadAndNoneAfterItsWait) {
+  DownloadStore d;
+  bool known = false;
+  EXPECT_FALSE(d.SetFilename("unknown", "/f"));
+  EXPECT_FALSE(d.Wait("unknown", milliseconds(0), known));
+  EXPECT_FALSE(known);
+  std::string id = d.Create();
+  EXPECT_TRUE(d.SetFilename(id, "/f1"));
+  EXPECT_FALSE(d.SetFilename(id, "/f2"));
+  EXPECT_EQ("/f1", d.Wait(id, milliseconds(0), known).value());
+  EXPECT_EQ(0u, d.Size());
+  std::string late = d.Create();
+  EXPECT_FALSE(d.Wait(late, milliseconds(10), known));
+  EXPECT_TRUE(known);
+  EXPECT_FALSE(d.SetFilename(late, "/f3"));
+}
+
+TEST(JobSecrets, BoundToOneSession) {
+  JobSecrets j;
+  std::string s = j.Issue("sess");
+  EXPECT_TRUE(j.Valid(s, "sess"));
+  EXPECT_FALSE(j.Valid(s, "other"));
+  EXPECT_FALSE(j.Valid("", "sess"));
+  j.Revoke(s);
+  EXPECT_FALSE(j.Valid(s, "sess"));
+}
+
+}  // namespace
+}  // namespace lm3
