@@ -358,3 +358,46 @@ TEST(SvgAttrClip, ClipPathInsideItselfStops) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every name the reader knows, with malformed values: each is read or refused with an error, never a crash.
+TEST(SvgAttrRobustness, MalformedValuesNeverCrash) {
+  const char16_t* const names[] = {
+      u"cx", u"cy", u"r", u"rx", u"ry", u"fx", u"fy", u"x1", u"y1", u"x2", u"y2", u"width", u"height",
+      u"stroke-width", u"font-size", u"letter-spacing", u"textLength", u"textlength", u"distance",
+      u"line-increment", u"rotate", u"start-angle", u"sweep-angle", u"sodipodi:linespacing", u"fill-opacity",
+      u"stroke-opacity", u"solid-opacity", u"opacity", u"display", u"visibility", u"font-style", u"font-weight",
+      u"text-anchor", u"text-decoration", u"lengthAdjust", u"stroke-linecap", u"stroke-linejoin",
+      u"writing-mode", u"gradientUnits", u"font-stretch", u"lmd:polar-coordinate", u"fill", u"stroke",
+      u"solid-color", u"style", u"class", u"clip-path", u"transform", u"gradientTransform", u"d",
+      u"font-family", u"id", u"unicode", u"x", u"y", u"dx", u"dy", u"points", u"stroke-dasharray",
+      u"baseline-shift", u"clipPathUnits", u"data", u"glyph", u"glyph-orientation-vertical", u"i:visible",
+      u"mode", u"type", u"viewBox", u"xlink:href", u"xml:space", u"xml:id", u"lmd:barcode_type",
+      u"lmd:barcode_data", u"lmd:barcode_cd", u"lmd:barcode_element", u"lmd:barcode_mode",
+      u"lmd:barcode_startcode"};
+  static_assert(std::size(names) == 77);
+  const std::u16string longText(5000, u'9');
+  const std::u16string values[] = {u"",          u" ",       u"%",          u";",       u":",
+                                   u"url(#",     u"url(#)",  u"rgb(",       u"rgb()",   u"(((",
+                                   u")",         u"1e999",   u"-",          u"e",       std::u16string{u'\uFFFF', char16_t(0xD800)},
+                                   u"matrix(,,", u"A",       u"M1 A1 1 1 1", u"'\"'\"", longText,
+                                   u"1" + longText + u"%"};
+  FakeOwner owner;
+  owner.styles.AddStyle(u".a{fill:red;class:a}");
+  owner.doc.load_string("<clipPath id=\"c\"><rect/></clipPath>");
+  CSvgAttr attr(&owner);
+  owner.current = &attr;
+  attr.css->fullWidth = 2100;
+  for (const char16_t* name : names) {
+    for (const std::u16string& v : values) {
+      try {
+        attr.readAttr(name, v);
+      } catch (const std::exception&) {
+      }
+    }
+  }
+  SUCCEED();
+}
+
+}  // namespace
