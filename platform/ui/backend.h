@@ -73,6 +73,15 @@ class Backend {
   virtual void WindowShown(std::string_view window, std::u16string_view caption) = 0;
   virtual void WindowClosed(std::string_view window) = 0;
   virtual void ControlsChanged(std::string_view window, const std::vector<ControlState>& controls) = 0;
+
+  // Rows of a report list of a window (the settings library's message window): added at `index` with its
+  // columns, indent and image (-1 none), removed by index, or all removed.
+  virtual void ListRowAdded(std::string_view window, int index, const std::vector<std::u16string>& columns,
+                            int indent, int image) {
+    (void)window, (void)index, (void)columns, (void)indent, (void)image;
+  }
+  virtual void ListRowDeleted(std::string_view window, int index) { (void)window, (void)index; }
+  virtual void ListCleared(std::string_view window) { (void)window; }
 };
 
 // The process's backend, made on first use from ChooseBackend(). A kind without a registered factory falls back

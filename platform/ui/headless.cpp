@@ -216,4 +216,20 @@ void HeadlessBackend::ControlsChanged(std::string_view window, const std::vector
   transcript_.Write({{"event", "controls"}, {"window", window}, {"controls", list}});
 }
 
+void HeadlessBackend::ListRowAdded(std::string_view window, int index, const std::vector<std::u16string>& columns,
+                                   int indent, int image) {
+  json cols = json::array();
+  for (const auto& c : columns) cols.push_back(U8(c));
+  transcript_.Write({{"event", "listRow"}, {"window", window}, {"index", index}, {"columns", cols},
+                     {"indent", indent}, {"image", image}});
+}
+
+void HeadlessBackend::ListRowDeleted(std::string_view window, int index) {
+  transcript_.Write({{"event", "listRowDeleted"}, {"window", window}, {"index", index}});
+}
+
+void HeadlessBackend::ListCleared(std::string_view window) {
+  transcript_.Write({{"event", "listCleared"}, {"window", window}});
+}
+
 }  // namespace plat::ui

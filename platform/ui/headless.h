@@ -10,7 +10,9 @@
 // Transcript: one JSON object per line, appended and flushed at once:
 //   {"event": "windowShown", "window": "...", "caption": "..."}, {"event": "windowClosed", "window": "..."},
 //   {"event": "controls", "window": "...", "controls": [{"name": "...", "enabled": true, "visible": true,
-//   "text": "..."}]}, {"event": "messageBox", "text": "...", "caption": "...", "style": 0, "answer": "ok"},
+//   "text": "..."}]}, {"event": "listRow", "window": "...", "index": 0, "columns": ["...", ...], "indent": 0,
+//   "image": -1}, {"event": "listRowDeleted", "window": "...", "index": 0}, {"event": "listCleared", ...},
+//   {"event": "messageBox", "text": "...", "caption": "...", "style": 0, "answer": "ok"},
 //   {"event": "openFile", ...}, {"event": "dialog", "name": "...", "answer": "..."}, {"event": "scriptError", ...}.
 #pragma once
 
@@ -68,6 +70,10 @@ class HeadlessBackend : public Backend {
   void WindowShown(std::string_view window, std::u16string_view caption) override;
   void WindowClosed(std::string_view window) override;
   void ControlsChanged(std::string_view window, const std::vector<ControlState>& controls) override;
+  void ListRowAdded(std::string_view window, int index, const std::vector<std::u16string>& columns, int indent,
+                    int image) override;
+  void ListRowDeleted(std::string_view window, int index) override;
+  void ListCleared(std::string_view window) override;
 
   Script& script() { return script_; }
   Transcript& transcript() { return transcript_; }

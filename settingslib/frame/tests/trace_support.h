@@ -1,0 +1,36 @@
+// A recording message-window sink for the frame tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/text/text.h"
+#include "settingslib/frame/trace.h"
+
+class RecordingSink : public TraceSink {
+ public:
+  int shows = 0, hides = 0, clears = 0;
+  std::vector<TraceRow> rows;
+  std::vector<int> deleted;
+  void Show() override { ++shows; }
+  void Hide() override { ++hides; }
+  void AddRow(int, const TraceRow& row) override { rows.push_back(row); }
+  void DeleteRow(int index) override { deleted.push_back(index); }
+  void Clear() override { ++clears; }
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> t;
+    for (const auto& r : rows) t.push_back(plat::Utf16ToUtf8(r.text));
+    return t;
+  }
+};
+
+// Installs a recording sink in the process's message window for one test.
+class SinkScope {
+ public:
+  SinkScope() {
+    CreateMessageWindow();
+    MessageWindow()->SetSink(&sink);
+  }
+  ~SinkScope() { MessageWindow()->SetSink(nullptr); }
+  RecordingSink sink;
+};
