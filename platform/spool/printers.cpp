@@ -264,6 +264,14 @@ Printer ParsePrinter(const json& j) {
     p.driver.directory = d->value("directory", std::string());
   }
   if (p.driver.name.empty()) p.driver.name = u"Generic";
+  if (p.driver.file.empty()) {
+    // A file name made from the driver name, so each driver has a file of its own.
+    std::u16string f;
+    for (char16_t c : p.driver.name)
+      if (f.size() < 8 && ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')))
+        f.push_back(c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c);
+    p.driver.file = (f.empty() ? u"DRIVER" : f) + u".DLL";
+  }
 
   if (auto a = j.find("papers"); a != j.end()) {
     for (const json& e : *a) {

@@ -14,7 +14,8 @@
 //     "driver": {
 //       "name": "Office Laser PCL", "version": "1.2.0.0",
 //       "platform": "Windows NT x86",      or "Windows 4.0"
-//       "file": "OFFLASER.DLL",            the driver's main file (registry "Driver" value)
+//       "file": "OFFLASER.DLL",            the driver's main file (registry "Driver" value); default: made from
+//                                          the name; placed with a version resource of "version"
 //       "dataFile": "", "configFile": "", "helpFile": "", "dependentFiles": ["X.INI"], "monitor": "",
 //       "defaultDataType": "RAW",
 //       "module": "libddm.so",             data-manager module file, if any

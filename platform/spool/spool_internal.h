@@ -24,7 +24,8 @@ std::optional<Printer> PrinterOfHandle(HANDLE h, HandleInfo* info = nullptr);
 // HKLM "System\CurrentControlSet\Control\Print\Printers\<escaped name>"; the printer data is its
 // "PrinterDriverData" subkey, and "Default DevMode" its printer-default device mode.
 std::u16string PrinterKeyPath(std::u16string_view printerName);
-// Seeds the printer's key (printer data of printers.json) and its driver's key when missing.
+// Seeds the printer's key (printer data of printers.json) and its driver's key when missing, and places the
+// driver's main file with its version resource (a "<file>.version.json" sidecar) in the driver folder.
 void EnsurePrinterKeys(const Printer& p);
 
 // Device modes as stored: the printer's default (registry) and the user's (HKCU "Printers\DevModePerUser").

@@ -1,4 +1,7 @@
 // Printers, printer handles, the default printer, drivers and ports.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -76,7 +79,26 @@ void SetString(HKEY key, const char16_t* name, const std::u16string& value) {
 
 }  // namespace
 
+// The driver's main file in the spooler's driver folder, with the version resource printers.json names.
+void EnsureDriverFile(const Driver& d) {
+  if (d.file.empty() || d.file.find_first_of(u"/\\") != std::u16string::npos || d.file == u"." || d.file == u"..")
+    return;
+  fs::path dir = d.platform == u"Windows 4.0" ? SystemFolder() : SystemFolder() / "spool" / "drivers" / "w32x86" / "3";
+  fs::path file = dir / ToUtf8(d.file);
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (!fs::exists(file, ec)) {
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) ::close(fd);
+  }
+  fs::path sidecar = file;
+  sidecar += ".version.json";
+  nlohmann::json want = {{"fileVersion", d.version}, {"productVersion", d.version}, {"fileType", 3}, {"fileSubtype", 1}};
+  if (ReadJsonFile(sidecar, nlohmann::json()) != want) WriteJsonFileAtomic(sidecar, want);
+}
+
 void EnsurePrinterKeys(const Printer& p) {
+  EnsureDriverFile(p.driver);
   const std::u16string path = PrinterKeyPath(p.name);
   HKEY key = nullptr;
   if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_READ, &key) == ERROR_SUCCESS) {

@@ -12,6 +12,7 @@
 #include "platform/spool/winspool.h"
 #include "platform/testing/fixture.h"
 #include "platform/testing/printer_setup.h"
+#include "platform/win/version.h"
 
 extern char** environ;
 
@@ -569,6 +570,19 @@ TEST_F(SpoolTest, DriverAndPorts) {
                                 u"Version-3\\Office PCL",
                                 u"Datatype"),
             u"RAW");
+  // The driver's file carries the version printers.json names.
+  std::u16string path = d->pDriverPath;
+  EXPECT_NE(path.find(u"/w32x86/3/OFFICEPC.DLL"), std::u16string::npos);
+  DWORD vh = 0;
+  std::vector<BYTE> ver(GetFileVersionInfoSizeW(path.c_str(), &vh));
+  ASSERT_FALSE(ver.empty());
+  ASSERT_TRUE(GetFileVersionInfoW(path.c_str(), 0, static_cast<DWORD>(ver.size()), ver.data()));
+  VS_FIXEDFILEINFO* fixed = nullptr;
+  UINT len = 0;
+  ASSERT_TRUE(VerQueryValueW(ver.data(), u"\\", reinterpret_cast<void**>(&fixed), &len));
+  EXPECT_EQ(fixed->dwProductVersionMS, 0x00020001u);
+  EXPECT_EQ(fixed->dwProductVersionLS, 0x00000003u);
+
   ASSERT_FALSE(GetPrinterDriverDirectoryW(nullptr, nullptr, 1, nullptr, 0, &need));
   buf.assign(need, 0);
   ASSERT_TRUE(GetPrinterDriverDirectoryW(nullptr, nullptr, 1, buf.data(), need, &need));
