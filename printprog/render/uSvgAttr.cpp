@@ -1,6 +1,8 @@
 #include "printprog/render/uSvgAttr.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <stdexcept>
 #include <unordered_map>
