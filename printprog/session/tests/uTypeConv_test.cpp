@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <cmath>
 #include <stdexcept>
 
@@ -39,13 +44,33 @@ TEST(TypeConv, FloatFromText) {
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(vfloat(c.in, -1), c.out);
 }
 
-TEST(TypeConv, FloatIgnoresProcessLocale) {
-  const char* old = std::setlocale(LC_NUMERIC, nullptr);
-  const std::string saved = old ? old : "C";
-  if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no comma-decimal locale here";
-  EXPECT_DOUBLE_EQ(vfloat(u"3.0304", 0), 3.0304);
-  EXPECT_EQ(vstr(0.5), u"0.5");
-  std::setlocale(LC_NUMERIC, saved.c_str());
+// A comma-decimal locale, built into a temporary folder when the system has none.
+bool useCommaLocale(std::filesystem::path& built) {
+  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) return true;
+  std::string t = (std::filesystem::temp_directory_path() / "lmdlocXXXXXX").string();
+  built = ::mkdtemp(t.data());
+  const std::string cmd = "localedef -i de_DE -f UTF-8 '" + (built / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
+  if (std::system(cmd.c_str()) != 0 && !std::filesystem::exists(built / "de_DE.UTF-8" / "LC_NUMERIC")) return false;
+  ::setenv("LOCPATH", built.c_str(), 1);
+  return std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+}
+
+TEST(TypeConv, NumbersIgnoreProcessLocale) {
+  std::filesystem::path built;
+  const bool ok = useCommaLocale(built);
+  if (ok) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%.1f", 1.5);
+    EXPECT_STREQ(buf, "1,5");  // the locale is in force
+    EXPECT_DOUBLE_EQ(vfloat(u"3.0304", 0), 3.0304);
+    EXPECT_DOUBLE_EQ(vfloat(u"3,0304", 0), 0);
+    EXPECT_EQ(vstr(0.5), u"0.5");
+    EXPECT_EQ(vstr(1.5e-7), u"1.5E-7");
+  }
+  std::setlocale(LC_NUMERIC, "C");
+  ::unsetenv("LOCPATH");
+  if (!built.empty()) std::filesystem::remove_all(built);
+  if (!ok) GTEST_SKIP() << "no comma-decimal locale can be made here";
 }
 
 TEST(TypeConv, Fixed) {
