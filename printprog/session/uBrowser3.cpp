@@ -190,8 +190,8 @@ uint64_t fnv1a(std::string_view s) {
   return h;
 }
 
-// The cache file of a resource: one per resource URL, named after a hash of it and its file name.
-fs::path cacheFile(std::u16string_view url) {
+// The file name of a resource in the cache: a hash of its URL and its own file name.
+std::string cacheName(std::u16string_view url) {
   const std::string u = plat::Utf16ToUtf8(url);
   std::string name = u.substr(0, u.find_first_of("?#"));
   name = name.substr(name.find_last_of('/') + 1);
@@ -205,7 +205,7 @@ fs::path cacheFile(std::u16string_view url) {
   if (safe.empty() || safe.find_first_not_of('.') == std::string::npos) safe = "file";
   char hash[20];
   std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(fnv1a(u)));
-  return plat::LocalAppDataFolder() / "lmd" / "lmd-cache" / (std::string(hash) + "-" + safe);
+  return std::string(hash) + "-" + safe;
 }
 
 // Writes the bytes through a private temporary file renamed into place.
@@ -229,6 +229,25 @@ bool writePrivateFile(const fs::path& file, const std::string& bytes) {
 }  // namespace
 
 CBrowser::CBrowser() : apiUrl_(APIURL) {}
+
+CBrowser::~CBrowser() {
+  if (cacheDir_.empty()) return;
+  std::error_code ec;
+  fs::remove_all(cacheDir_, ec);
+}
+
+// A private folder per object under the data folder's "lmd-cache", so that programs running at the same time
+// never replace or delete each other's files.
+fs::path CBrowser::cacheFile(std::u16string_view url) {
+  if (cacheDir_.empty()) {
+    const fs::path base = plat::LocalAppDataFolder() / "lmd" / "lmd-cache";
+    if (!plat::EnsurePrivateFolder(base)) return fs::path();
+    std::string t = (base / "run-XXXXXX").string();
+    if (!::mkdtemp(t.data())) return fs::path();
+    cacheDir_ = t;
+  }
+  return cacheDir_ / cacheName(url);
+}
 
 void CBrowser::setLocationURL_path(std::u16string_view path) {
   const size_t p = path.find_last_of(u"\\:");
@@ -314,11 +333,11 @@ std::u16string CBrowser::downloadFileFromBrowser(std::u16string_view url) {
   log.trace(u"url: ", req);
   const fs::path file = cacheFile(url);
   std::error_code ec;
-  fs::remove(file, ec);
+  if (!file.empty()) fs::remove(file, ec);
   std::u16string result;
   Answer a = request(plat::Utf16ToUtf8(req));
   if (a.kind == Answer::Ok) {
-    if (plat::EnsurePrivateFolder(file.parent_path()) && writePrivateFile(file, a.body))
+    if (!file.empty() && writePrivateFile(file, a.body))
       result = plat::Utf8ToUtf16(file.string());
     else
       log.error(u"browser.downloadFromLocalServer.", u"cannot write ", plat::Utf8ToUtf16(file.string()));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,10 @@ using TStream = std::vector<uint8_t>;
 class CBrowser {
  public:
   CBrowser();
+  // Removes the files this object downloaded.
+  ~CBrowser();
+  CBrowser(const CBrowser&) = delete;
+  CBrowser& operator=(const CBrowser&) = delete;
 
   // The folder part of the given text (up to its last "\" or ":"); nothing in the program sets it.
   const std::u16string& locationURL_path() const { return locationUrlPath_; }
@@ -28,8 +33,9 @@ class CBrowser {
   std::optional<TStream> downloadStreamFromBrowser(std::u16string_view url);
   // The same, as text decoded from the ANSI code page; empty when there is no answer.
   std::u16string downloadString(std::u16string_view url);
-  // A resource saved into the local cache, one attempt: the cache file's path, the name itself for a local
-  // file of a local document, or empty on failure.
+  // A resource saved into this object's cache folder (one file per resource URL, replaced by a new
+  // download), one attempt: the file's path, the name itself for a local file of a local document, or empty
+  // on failure.
   std::u16string downloadFileFromBrowser(std::u16string_view url);
   // Page actions: go to a URL in a frame, go back, close the page.
   void go(std::u16string_view url, std::u16string_view target);
@@ -49,10 +55,12 @@ class CBrowser {
 
  private:
   std::u16string downloadRequest(std::u16string_view url) const;
+  std::filesystem::path cacheFile(std::u16string_view url);
 
   std::u16string locationUrlPath_;
   std::u16string apiUrl_;
   unsigned retryPauseMs_ = 100;
+  std::filesystem::path cacheDir_;  // made on the first file download
 };
 
 }  // namespace lmp

@@ -75,6 +75,8 @@ class FakeServer {
     });
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
+    // stop() before the loop runs would be lost, and the join would wait for ever.
+    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   ~FakeServer() {
     server_.stop();
@@ -284,7 +286,7 @@ TEST_F(BrowserTest, FileDownloads) {
   const std::u16string path = browser_.downloadFileFromBrowser(u"https://h.example/img/a.png?v=1");
   ASSERT_FALSE(path.empty());
   const fs::path file(std::string(path.begin(), path.end()));
-  EXPECT_EQ(file.parent_path(), data_ / "lmd" / "lmd-cache");
+  EXPECT_EQ(file.parent_path().parent_path(), data_ / "lmd" / "lmd-cache");
   std::ifstream in(file, std::ios::binary);
   std::stringstream ss;
   ss << in.rdbuf();
@@ -306,6 +308,24 @@ TEST_F(BrowserTest, FileDownloads) {
   browser_.setApiUrl(std::u16string(closed.begin(), closed.end()));
   EXPECT_EQ(browser_.downloadFileFromBrowser(u"https://h.example/img/a.png?v=1"), u"");
   EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(BrowserTest, CacheFolderPerObject) {
+  isFromWeb = true;
+  fs::path first, second;
+  {
+    CBrowser other;
+    other.setApiUrl(server_.api());
+    const std::u16string a = browser_.downloadFileFromBrowser(u"https://h.example/a.png");
+    const std::u16string b = other.downloadFileFromBrowser(u"https://h.example/a.png");
+    first = std::string(a.begin(), a.end());
+    second = std::string(b.begin(), b.end());
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(fs::exists(second));
+  }
+  // The other object is gone with its files; this one's stay.
+  EXPECT_FALSE(fs::exists(second.parent_path()));
+  EXPECT_TRUE(fs::exists(first));
 }
 
 TEST_F(BrowserTest, ActionsEncodeTheirValues) {
