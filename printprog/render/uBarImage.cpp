@@ -630,6 +630,12 @@ void TBarImage::PaintBarcode() {
   if (FWidth <= 0 || FHeight <= 0) return;
 
   FPicture = cairo_image_surface_create(CAIRO_FORMAT_RGB24, FWidth, FHeight);
+  if (cairo_surface_status(FPicture) != CAIRO_STATUS_SUCCESS) {
+    ClearPicture();
+    ReportError(u"TBarImage.PaintBarcode", "no bitmap of " + std::to_string(FWidth) + " x " +
+                                               std::to_string(FHeight) + " units");
+    return;
+  }
   cairo_t* cr = cairo_create(FPicture);
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
   cairo_set_source_rgb(cr, BackColor.red / 255.0, BackColor.green / 255.0, BackColor.blue / 255.0);

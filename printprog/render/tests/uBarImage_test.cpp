@@ -493,6 +493,15 @@ TEST(BarImageTest, OffsetsColoursAndFullHeightBars) {
   EXPECT_EQ(background & 0xFFFFFF, 0xFF0000u);
 }
 
+TEST(BarImageTest, ImageBeyondTheBitmapLimitIsLoggedNotDrawn) {
+  const size_t before = lmp::log.list().count();
+  TBarImage img;
+  Configure(img, cbarCODE39, std::u16string(3000, u'W'));
+  EXPECT_FALSE(img.Painted());
+  EXPECT_EQ(img.Picture(), nullptr);
+  EXPECT_EQ(lmp::log.list().count(), before + 1);
+}
+
 TEST(BarImageTest, RepaintRules) {
   TBarImage img;
   img.SetBarType(cbarCODE39);

@@ -136,6 +136,35 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTrip{Repeat("middle sized text ", 1000), qrUTF8NoBOM, Repeat("middle sized text ", 1000), 22},
         RoundTrip{Repeat("x7", 2953), qrUTF8NoBOM, Repeat("x7", 2953), 40}));
 
+TEST(QRCodeTest, EncodingsNoElementSelects) {
+  struct Case {
+    std::string text;
+    TQRCodeEncoding encoding;
+    std::string bytes;
+    int version;
+  };
+  const Case cases[] = {
+      {Repeat("0123456789", 41), qrNumeric, Repeat("0123456789", 41), 1},  // 41 digits fill version 1
+      {Repeat("0123456789", 42), qrAuto, Repeat("0123456789", 42), 2},
+      {"HELLO WORLD $%*+-./:", qrAlphanumeric, "HELLO WORLD $%*+-./:", 1},
+      {"HELLO 25", qrAuto, "HELLO 25", 1},
+      {"caf\xC3\xA9", qrISO88591, "caf\xE9", 1},
+      {"caf\xC3\xA9", qrAuto, "caf\xE9", 1},
+  };
+  for (const Case& c : cases) {
+    TZXingQRCode qr = Make(U(c.text), c.encoding);
+    ASSERT_GT(qr.SymbolSize(), 0) << c.text;
+    EXPECT_EQ(VersionOf(qr), c.version) << c.text;
+    ZXing::Result r = Decode(qr, 2);
+    ASSERT_TRUE(r.isValid()) << c.text;
+    EXPECT_EQ(Bytes(r), c.bytes);
+  }
+  const size_t before = lmp::log.list().count();
+  EXPECT_EQ(Make(u"12a", qrNumeric).SymbolSize(), 0);
+  EXPECT_EQ(Make(u"small", qrAlphanumeric).SymbolSize(), 0);
+  EXPECT_EQ(lmp::log.list().count(), before + 2);
+}
+
 TEST(QRCodeTest, EmptyTextIsVersionOne) {
   TZXingQRCode qr = Make(u"", qrUTF8NoBOM);
   EXPECT_EQ(qr.SymbolSize(), 21);
