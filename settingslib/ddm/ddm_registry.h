@@ -1,0 +1,58 @@
+// Driver registrations of the data manager: one process-wide list, filled by static initialisers.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/win/types.h"
+#include "settingslib/ddm/ddm_data.h"
+
+struct DdmDriverRegistration;
+
+// Makes the driver data object of a registration, holding one reference for the caller, or null.
+using DdmCreator = CDdmDataBase* (*)(const char* printerName, const DdmDriverRegistration* registration);
+
+inline constexpr LONG kDdmPlatform9x = 1;
+inline constexpr LONG kDdmPlatformNt = 2;
+
+struct DdmDriverRegistration {
+  std::string driverName;
+  LONG platform = 0;
+  DWORD minVersion = 0;
+  DdmCreator creator = nullptr;
+  DdmLocationCallback locationCallback = nullptr;
+  LONG itemSet = 0;
+};
+
+// The registrar: a file-scope object per registration, appended to the list as it is constructed.
+class RegisterDriverData {
+ public:
+  RegisterDriverData(LONG itemSet, const char* driverName, DWORD minVersion, LONG platform, DdmCreator creator,
+                     DdmLocationCallback locationCallback);
+};
+
+// The list in registration order.
+const std::vector<DdmDriverRegistration*>& DdmDriverRegistrations();
+
+// 1 with the index of the chosen registration; 0 with 1003 (name seen, no version fits) or 1002.
+int FindDriverRegistration(const char* driverName, DWORD wantedVersion, size_t* index);
+
+// Creators of the module-adapter registrations.
+CDdmDataBase* CreateDllAdapterPrint(const char* printerName, const DdmDriverRegistration* registration);
+CDdmDataBase* CreateDllAdapterFax(const char* printerName, const DdmDriverRegistration* registration);
+
+namespace ddm::testing {
+// Appends a registration at run time and removes it again (tests only).
+class ScopedRegistration {
+ public:
+  ScopedRegistration(LONG itemSet, const char* driverName, DWORD minVersion, LONG platform, DdmCreator creator,
+                     DdmLocationCallback locationCallback = nullptr);
+  ~ScopedRegistration();
+  ScopedRegistration(const ScopedRegistration&) = delete;
+  ScopedRegistration& operator=(const ScopedRegistration&) = delete;
+  const DdmDriverRegistration* get() const { return reg_; }
+
+ private:
+  DdmDriverRegistration* reg_;
+};
+}  // namespace ddm::testing
