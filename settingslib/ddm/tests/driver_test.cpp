@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -56,6 +57,9 @@ TEST_F(DdmDriverTest, NameAndVersionOfAnInstalledDriver) {
 
 TEST_F(DdmDriverTest, MissingDriverFileVersion) {
   machine.AddPrinter(ddmtest::DriverPrinter("Office", kTembrol42Pcl, "2.5.20.5"));
+  char name[kDriverNameMax];
+  ASSERT_EQ(GetPrinterDriverName("Office", name), 1);
+  std::filesystem::remove(machine.folder() / ddmtest::kDriverFolder / "QVDRV.DLL.version.json");
   DWORD key = 7;
   EXPECT_EQ(GetPrinterDriverVersion("Office", kTembrol42Pcl.name.data(), &key, nullptr), 0);
   EXPECT_EQ(key, 0u);
@@ -134,9 +138,9 @@ TEST_F(DdmDriverTest, SessionChoosesTheRegistrationByVersion) {
     DWORD error;
   } cases[] = {{"2.5.0.0", 1, 2, 0}, {"2.0.0.0", 1, 2, 0}, {"3.1.0.0", 1, 3, 0}, {"0.9.0.0", 0, 0, 1003}};
   const std::string printer = "P";
-  InstallWithVersion(machine, printer, kKetrov7100Pcl, "1.0.0.0");
   for (const Case& c : cases) {
-    ddmtest::AddDriverFile(machine, printer + ".DLL", c.version);
+    plat::testing::MachineFixture own;
+    InstallWithVersion(own, printer, kKetrov7100Pcl, c.version);
     qvMFAPI_SetLastError(0);
     DdmSession* s = nullptr;
     ASSERT_EQ(DdmOpenSession(printer.c_str(), &s), c.result) << c.version;
