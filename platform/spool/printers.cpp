@@ -383,19 +383,20 @@ std::vector<Form> LoadUserForms() {
 
 std::vector<Form> PrinterForms(const Printer& p) {
   std::vector<Form> out;
+  auto known = [&](std::u16string_view name) {
+    for (const Form& f : out)
+      if (NamesEqual(f.name, name)) return true;
+    return false;
+  };
+  for (const StandardPaper& sp : StandardPapers())
+    out.push_back(Form{sp.name, FORM_BUILTIN, SIZEL{sp.width, sp.length}, RECTL{0, 0, sp.width, sp.length}});
+  for (Form& f : LoadUserForms())
+    if (!known(f.name)) out.push_back(std::move(f));
   for (const Paper& pp : p.papers) {
-    if (pp.name.empty()) continue;
-    bool dup = false;
-    for (const Form& f : out) dup = dup || f.name == pp.name;
-    if (dup) continue;
-    out.push_back(Form{pp.name, FORM_BUILTIN, SIZEL{pp.width * 100, pp.length * 100},
+    if (pp.name.empty() || known(pp.name)) continue;
+    out.push_back(Form{pp.name, FORM_PRINTER, SIZEL{pp.width * 100, pp.length * 100},
                        RECTL{pp.printable.left * 100, pp.printable.top * 100, pp.printable.right * 100,
                              pp.printable.bottom * 100}});
-  }
-  for (Form& f : LoadUserForms()) {
-    bool dup = false;
-    for (const Form& g : out) dup = dup || NamesEqual(g.name, f.name);
-    if (!dup) out.push_back(std::move(f));
   }
   return out;
 }

@@ -155,7 +155,16 @@ Printer ParsePrinter(const nlohmann::json& j);
 // Answers false when the printer is missing or the file cannot be written.
 bool UpdatePrinterRecord(std::u16string_view name, const std::function<bool(nlohmann::json&)>& change);
 
-// The user forms of the machine, and the forms a printer lists (its papers as built-in forms, then the user forms).
+struct StandardPaper {
+  SHORT id;
+  const char16_t* name;
+  LONG width, length;  // 0.001 mm
+};
+// DMPAPER 1 to 118 in code order; the forms database's built-in forms (form n is paper code n).
+const std::vector<StandardPaper>& StandardPapers();
+
+// The user forms of the machine, and the forms a printer lists: the built-in forms, the user forms, then the
+// printer's own papers that no built-in form names.
 std::vector<Form> LoadUserForms();
 std::vector<Form> PrinterForms(const Printer& p);
 std::vector<Port> LoadPorts();

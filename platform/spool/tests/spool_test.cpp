@@ -526,11 +526,13 @@ TEST_F(SpoolTest, Forms) {
   EXPECT_FALSE(EnumFormsW(h.h, 1, nullptr, 0, &need, &n));
   std::vector<BYTE> buf(need);
   ASSERT_TRUE(EnumFormsW(h.h, 1, buf.data(), need, &need, &n));
-  ASSERT_EQ(n, 3u);
+  ASSERT_EQ(n, 118u);  // the built-in forms; form n is paper code n
   auto* forms = reinterpret_cast<FORM_INFO_1W*>(buf.data());
-  EXPECT_EQ(std::u16string(forms[0].pName), u"A4");
-  EXPECT_EQ(forms[0].Flags, FORM_BUILTIN);
-  EXPECT_EQ(forms[0].Size.cx, 210000);
+  EXPECT_EQ(std::u16string(forms[0].pName), u"Letter");
+  EXPECT_EQ(std::u16string(forms[DMPAPER_A4 - 1].pName), u"A4");
+  EXPECT_EQ(forms[DMPAPER_A4 - 1].Flags, FORM_BUILTIN);
+  EXPECT_EQ(forms[DMPAPER_A4 - 1].Size.cx, 210000);
+  EXPECT_EQ(std::u16string(forms[DMPAPER_JAPANESE_POSTCARD - 1].pName), u"Japanese Postcard");
 
   FORM_INFO_1W label{FORM_USER, const_cast<LPWSTR>(u"Label"), {100000, 50000}, {0, 0, 100000, 50000}};
   ASSERT_TRUE(AddFormW(h.h, 1, reinterpret_cast<BYTE*>(&label)));
@@ -550,6 +552,12 @@ TEST_F(SpoolTest, Forms) {
   EXPECT_EQ(reinterpret_cast<FORM_INFO_1W*>(buf.data())->Size.cy, 60000);
   EXPECT_FALSE(DeleteFormW(h.h, u"A4"));
   EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+  n = 0;
+  EnumFormsW(h.h, 1, nullptr, 0, &need, &n);
+  buf.assign(need, 0);
+  ASSERT_TRUE(EnumFormsW(h.h, 1, buf.data(), need, &need, &n));
+  ASSERT_EQ(n, 119u);
+  EXPECT_EQ(std::u16string(reinterpret_cast<FORM_INFO_1W*>(buf.data())[118].pName), u"Label");
   ASSERT_TRUE(DeleteFormW(h.h, u"Label"));
   EXPECT_FALSE(GetFormW(h.h, u"Label", 1, nullptr, 0, &need));
   EXPECT_EQ(GetLastError(), ERROR_INVALID_FORM_NAME);
