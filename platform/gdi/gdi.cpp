@@ -187,6 +187,10 @@ cairo_t* GetCairo(HDC hdc) {
   return dc->measure;
 }
 
+std::filesystem::path JobFolder(std::u16string_view printerName) {
+  return SpoolFolder() / EscapeName(spool::ToUtf8(printerName));
+}
+
 bool DeviceFonts(HDC hdc, std::vector<Font>& fonts, bool& printer) {
   std::lock_guard<std::mutex> lock(g_mutex);
   DC* dc = Find(hdc);
@@ -335,7 +339,7 @@ int StartDocW(HDC hdc, const DOCINFOW* docInfo) {
   auto job = std::make_unique<Job>();
   job->document = docInfo->lpszDocName ? docInfo->lpszDocName : u"";
   job->output = docInfo->lpszOutput ? docInfo->lpszOutput : u"";
-  job->folder = plat::SpoolFolder() / plat::EscapeName(plat::spool::ToUtf8(dc->printer.name));
+  job->folder = JobFolder(dc->printer.name);
   if (!plat::EnsurePrivateFolder(plat::SpoolFolder()) || !plat::EnsurePrivateFolder(job->folder)) {
     SetLastError(ERROR_PATH_NOT_FOUND);
     return SP_ERROR;

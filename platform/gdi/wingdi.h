@@ -10,7 +10,9 @@
 // printable area's top left, as on a Windows printer DC.
 #pragma once
 
+#include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/spool/devmode.h"
@@ -229,6 +231,9 @@ namespace plat::gdi {
 // The DC's Cairo context in device units: the current page's inside a page, else a measuring context.
 // Valid until the page ends or the DC is deleted. Null (ERROR_INVALID_HANDLE) for a bad DC.
 cairo_t* GetCairo(HDC hdc);
+
+// Where the jobs of a printer are written: <machine>/spool/<escaped printer name>.
+std::filesystem::path JobFolder(std::u16string_view printerName);
 
 // The whole DEVMODEW in force on a printer DC; empty for other DCs.
 std::vector<BYTE> GetDevmode(HDC hdc);

@@ -435,6 +435,118 @@ BOOL SetPrinterW(HANDLE hPrinter, DWORD level, LPBYTE buffer, DWORD command) {
   return TRUE;
 }
 
+HANDLE AddPrinterW(LPWSTR, DWORD level, LPBYTE printer) {
+  if (level != 2) {
+    SetLastError(ERROR_INVALID_LEVEL);
+    return nullptr;
+  }
+  const PRINTER_INFO_2W* info = reinterpret_cast<const PRINTER_INFO_2W*>(printer);
+  if (!info || !info->pPrinterName) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  std::u16string name = info->pPrinterName;
+  if (!IsValidLocalName(name)) {
+    SetLastError(ERROR_INVALID_PRINTER_NAME);
+    return nullptr;
+  }
+  std::u16string driver = info->pDriverName ? info->pDriverName : u"";
+  std::u16string port = info->pPortName ? info->pPortName : u"";
+  bool portKnown = false;
+  for (const Port& p : LoadPorts()) portKnown = portKnown || NamesEqual(p.name, port);
+  if (!portKnown) {
+    SetLastError(ERROR_UNKNOWN_PORT);
+    return nullptr;
+  }
+  DWORD error = ERROR_UNKNOWN_PRINTER_DRIVER;
+  bool written = plat::UpdateJsonFile(PrintersFile(), [&](nlohmann::json& root) {
+    if (!root.is_object()) root = nlohmann::json::object();
+    nlohmann::json& list = root["printers"];
+    if (!list.is_array()) list = nlohmann::json::array();
+    const nlohmann::json* model = nullptr;
+    for (const nlohmann::json& j : list) {
+      if (!j.is_object()) continue;
+      std::u16string n = ToUtf16(j.value("name", std::string()));
+      if (NamesEqual(n, name)) {
+        error = ERROR_PRINTER_ALREADY_EXISTS;
+        return false;
+      }
+      if (!model && j.contains("driver") && j["driver"].is_object() &&
+          NamesEqual(ToUtf16(j["driver"].value("name", std::string())), driver))
+        model = &j;
+    }
+    if (!model || driver.empty()) return false;
+    // A printer of an installed driver has that driver's capabilities and defaults.
+    nlohmann::json rec = *model;
+    rec.erase("data");
+    rec["name"] = ToUtf8(name);
+    rec["port"] = ToUtf8(port);
+    rec["share"] = info->pShareName ? ToUtf8(info->pShareName) : "";
+    rec["comment"] = info->pComment ? ToUtf8(info->pComment) : "";
+    rec["location"] = info->pLocation ? ToUtf8(info->pLocation) : "";
+    rec["attributes"] = (info->Attributes & ~(PRINTER_ATTRIBUTE_NETWORK | PRINTER_ATTRIBUTE_DEFAULT)) |
+                        PRINTER_ATTRIBUTE_LOCAL;
+    rec["status"] = 0;
+    rec["jobs"] = 0;
+    rec["admin"] = true;
+    list.push_back(rec);
+    error = ERROR_SUCCESS;
+    return true;
+  });
+  if (error == ERROR_SUCCESS && !written) error = ERROR_CANTWRITE;
+  if (error != ERROR_SUCCESS) {
+    SetLastError(error);
+    return nullptr;
+  }
+  auto p = LoadPrinter(name);
+  if (!p) {
+    SetLastError(ERROR_INVALID_PRINTER_NAME);
+    return nullptr;
+  }
+  EnsurePrinterKeys(*p);
+  if (info->pDevMode && plat::DevmodeSizesValid(info->pDevMode))
+    StorePrinterDefaultDevmode(*p, MergeDevmode(*p, p->defaultDevmode, info->pDevMode));
+  return NewPrinterHandle(HandleInfo{p->name, PRINTER_ALL_ACCESS});
+}
+
+BOOL DeletePrinter(HANDLE hPrinter) {
+  HandleInfo hi;
+  auto p = PrinterOfHandle(hPrinter, &hi);
+  if (!p) return FALSE;
+  if (!(hi.access & PRINTER_ACCESS_ADMINISTER)) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return FALSE;
+  }
+  bool ok = plat::UpdateJsonFile(PrintersFile(), [&](nlohmann::json& root) {
+    auto it = root.find("printers");
+    if (it == root.end() || !it->is_array()) return false;
+    for (size_t i = 0; i < it->size(); ++i) {
+      const nlohmann::json& j = (*it)[i];
+      if (j.is_object() && NamesEqual(ToUtf16(j.value("name", std::string())), p->name)) {
+        it->erase(i);
+        return true;
+      }
+    }
+    return false;
+  });
+  if (!ok) {
+    SetLastError(ERROR_CANTWRITE);
+    return FALSE;
+  }
+  const std::u16string key = PrinterKeyPath(p->name);
+  RegDeleteKeyW(HKEY_LOCAL_MACHINE, (key + u"\\PrinterDriverData").c_str());
+  RegDeleteKeyW(HKEY_LOCAL_MACHINE, key.c_str());
+  StoreUserDefaultDevmode(*p, nullptr);
+  if (NamesEqual(DefaultPrinterName(), p->name)) {
+    auto rest = LoadPrinters();
+    if (rest.empty())
+      WriteProfileStringW(u"windows", u"device", nullptr);
+    else
+      WriteProfileStringW(u"windows", u"device", (rest.front().name + u",winspool," + rest.front().port).c_str());
+  }
+  return TRUE;
+}
+
 BOOL GetDefaultPrinterW(LPWSTR buffer, LPDWORD pcchBuffer) {
   if (!pcchBuffer) {
     SetLastError(ERROR_INVALID_PARAMETER);

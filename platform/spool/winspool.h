@@ -325,6 +325,13 @@ BOOL EnumPrintersW(DWORD flags, LPWSTR name, DWORD level, LPBYTE buffer, DWORD c
                    LPDWORD pcReturned);
 BOOL OpenPrinterW(LPCWSTR printerName, HANDLE* phPrinter, const PRINTER_DEFAULTSW* defaults);
 BOOL ClosePrinter(HANDLE hPrinter);
+// Level 2: a local printer of an installed driver (one that a printer already uses; the new printer takes
+// that driver's capabilities and defaults) on an installed port. Answers a handle with full access, or null:
+// ERROR_INVALID_PRINTER_NAME (empty, "\" or ","), ERROR_PRINTER_ALREADY_EXISTS, ERROR_UNKNOWN_PRINTER_DRIVER,
+// ERROR_UNKNOWN_PORT.
+HANDLE AddPrinterW(LPWSTR name, DWORD level, LPBYTE printer);
+// Removes the printer, its registry key and the user's default for it; needs PRINTER_ACCESS_ADMINISTER.
+BOOL DeletePrinter(HANDLE hPrinter);
 BOOL GetPrinterW(HANDLE hPrinter, DWORD level, LPBYTE buffer, DWORD cbBuf, LPDWORD pcbNeeded);
 // Levels 2 (comment, location, attributes, device mode as the printer's default), 8 (the printer's default
 // device mode) and 9 (the user's default device mode; null removes it). Command 0 only.

@@ -109,7 +109,8 @@ TEST_F(GdiTest, PrintsTwoPagesAndAManifest) {
   ASSERT_GT(EndDoc(dc), 0);
   EXPECT_TRUE(DeleteDC(dc));
 
-  plat::fs::path folder = plat::SpoolFolder() / "Office";
+  plat::fs::path folder = plat::gdi::JobFolder(u"Office");
+  EXPECT_EQ(folder, plat::SpoolFolder() / "Office");
   plat::fs::path pdf = folder / (std::to_string(job) + ".pdf");
   ASSERT_TRUE(plat::fs::exists(pdf));
   EXPECT_EQ(plat::fs::status(pdf).permissions() & plat::fs::perms::others_read, plat::fs::perms::none);

@@ -488,6 +488,50 @@ TEST_F(SpoolTest, SetPrinterLevels) {
   EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
 }
 
+TEST_F(SpoolTest, AddAndDeletePrinter) {
+  struct Case {
+    const char16_t *name, *driver, *port;
+    DWORD error;
+  };
+  const Case cases[] = {
+      {u"a,b", u"Office PCL", u"USB001", ERROR_INVALID_PRINTER_NAME},
+      {u"a\\b", u"Office PCL", u"USB001", ERROR_INVALID_PRINTER_NAME},
+      {u"", u"Office PCL", u"USB001", ERROR_INVALID_PRINTER_NAME},
+      {u"office", u"Office PCL", u"USB001", ERROR_PRINTER_ALREADY_EXISTS},
+      {u"New", u"No Such Driver", u"USB001", ERROR_UNKNOWN_PRINTER_DRIVER},
+      {u"New", u"Office PCL", u"COM9:", ERROR_UNKNOWN_PORT},
+  };
+  for (const Case& c : cases) {
+    PRINTER_INFO_2W info{};
+    info.pPrinterName = const_cast<LPWSTR>(c.name);
+    info.pDriverName = const_cast<LPWSTR>(c.driver);
+    info.pPortName = const_cast<LPWSTR>(c.port);
+    EXPECT_EQ(AddPrinterW(nullptr, 2, reinterpret_cast<BYTE*>(&info)), nullptr);
+    EXPECT_EQ(GetLastError(), c.error) << plat::spool::ToUtf8(c.name);
+  }
+  PRINTER_INFO_2W info{};
+  info.pPrinterName = const_cast<LPWSTR>(u"Second Office");
+  info.pDriverName = const_cast<LPWSTR>(u"Office PCL");
+  info.pPortName = const_cast<LPWSTR>(u"LPT1:");
+  HANDLE h = AddPrinterW(nullptr, 2, reinterpret_cast<BYTE*>(&info));
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(DeviceCapabilitiesW(u"Second Office", nullptr, DC_PAPERS, nullptr, nullptr), 3);
+  EXPECT_EQ(DocumentPropertiesW(nullptr, h, nullptr, nullptr, nullptr, 0), static_cast<LONG>(sizeof(DEVMODEW) + 8));
+  ASSERT_TRUE(SetDefaultPrinterW(u"Second Office"));
+  ASSERT_TRUE(DeletePrinter(h));
+  EXPECT_FALSE(plat::spool::LoadPrinter(u"Second Office"));
+  WCHAR buf[64];
+  DWORD n = 64;
+  ASSERT_TRUE(GetDefaultPrinterW(buf, &n));  // another printer became the default
+  EXPECT_EQ(std::u16string(buf), u"Office");
+  EXPECT_FALSE(GetPrinterW(h, 2, nullptr, 0, &n));
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_PRINTER_NAME);
+  ClosePrinter(h);
+  Handle use(u"Office");
+  EXPECT_FALSE(DeletePrinter(use.h));
+  EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
+}
+
 TEST_F(SpoolTest, ChangesReachAnotherProcess) {
   Handle admin(u"Office", PRINTER_ALL_ACCESS);
   const std::u16string hello = u"hello";
