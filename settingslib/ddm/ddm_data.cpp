@@ -842,7 +842,9 @@ HKEY OpenKeyPath(HKEY root, const std::string& path, bool create) {
   for (size_t i = 0; i < parts.size(); ++i) {
     HKEY next = nullptr;
     bool last = i + 1 == parts.size();
-    LONG rc = RegOpenKeyExA(cur, parts[i].c_str(), 0, last && create ? (KEY_READ | KEY_WRITE) : KEY_READ, &next);
+    // The parent of a key that may be created needs the right to make subkeys.
+    REGSAM sam = last && create ? (KEY_READ | KEY_WRITE) : (create && i + 2 == parts.size() ? (KEY_READ | KEY_CREATE_SUB_KEY) : KEY_READ);
+    LONG rc = RegOpenKeyExA(cur, parts[i].c_str(), 0, sam, &next);
     if (rc != ERROR_SUCCESS && last && create)
       rc = RegCreateKeyExA(cur, parts[i].c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE,
                            nullptr, &next, nullptr);

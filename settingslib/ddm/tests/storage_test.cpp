@@ -1,0 +1,305 @@
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "ddm_test_support.h"
+#include "platform/registry/registry.h"
+#include "platform/spool/winspool.h"
+#include "settingslib/ddm/ddm_storage.h"
+#include "settingslib/ddm/ddm_sys.h"
+
+using ddmtest::Item;
+using ddmtest::TableLayout;
+
+namespace {
+
+const DdmDriverRegistration kReg{std::string(catalogue::kTembrol42Pcl.name), kDdmPlatformNt, 0x02000000, nullptr,
+                                 nullptr, 1};
+
+std::vector<BYTE> Bytes(size_t n, BYTE seed) {
+  std::vector<BYTE> v(n);
+  for (size_t i = 0; i < n; ++i) v[i] = static_cast<BYTE>(seed + i);
+  return v;
+}
+
+std::vector<BYTE> PrinterData(const std::string& printer, const std::string& name) {
+  HANDLE h = ddm::OpenPrinterAnsi(printer, 0, false);
+  std::vector<BYTE> v;
+  DWORD type = 0;
+  DWORD rc = h ? ddm::GetPrinterDataAnsi(h, name, &type, v) : ERROR_INVALID_HANDLE;
+  if (h) ClosePrinter(h);
+  if (rc != ERROR_SUCCESS) v = {0xEE};  // marks a missing value
+  return v;
+}
+
+std::vector<BYTE> Dword(DWORD v) { return {BYTE(v), BYTE(v >> 8), BYTE(v >> 16), BYTE(v >> 24)}; }
+
+template <class Variant>
+Variant* Attach(const std::string& printer, std::vector<DdmItemDescriptor> table, DdmLocationCallback cb = nullptr,
+                std::vector<int> locations = {}) {
+  Variant::table = std::move(table);
+  Variant::locations = std::move(locations);
+  DdmDriverRegistration reg = kReg;
+  reg.locationCallback = cb;
+  return static_cast<Variant*>(CreateLayout<Variant>(printer.c_str(), &reg));
+}
+
+class DdmStorageTest : public ::testing::Test {
+ protected:
+  void SetUp() override { qvMFAPI_SetLastError(0); }
+  plat::testing::MachineFixture machine;
+};
+
+using Chunked = TableLayout<CDdmChunkedPrinterData>;
+using Chunked2 = TableLayout<CDdmChunkedPrinterData2>;
+using Single = TableLayout<CDdmSinglePrinterData>;
+using Single2 = TableLayout<CDdmSinglePrinterData2>;
+using DevOnly = TableLayout<CDdmDevmodeOnly>;
+using DevOnly3 = TableLayout<CDdmDevmodeOnly3>;
+
+}  // namespace
+
+TEST_F(DdmStorageTest, ChunkedExtraBlockAndPrivateBytes) {
+  std::vector<BYTE> extra = Bytes(1000, 1);
+  machine.AddPrinter(ddmtest::DriverPrinter("C", catalogue::kTembrol42Pcl, "2.0.0.0")
+                         .Private(Bytes(64, 0x40), 7)
+                         .DataDword("PrinterDataSize", 1000)
+                         .Data("PrinterData1", REG_BINARY, {extra.begin(), extra.begin() + 768})
+                         .Data("PrinterData2", REG_BINARY, {extra.begin() + 768, extra.end()}));
+  auto* d = Attach<Chunked2>("C", {Item(1, -1, 1, kDdmClassInt, 46, 2, kStInt16),
+                                   Item(2, -1, 2, kDdmClassInt, 10, 2, kStUInt16),
+                                   Item(3, -1, 3, kDdmClassInt, 800, 1, kStUInt8),
+                                   Item(3, -1, 4, kDdmClassBlock, 990, 10, kStNone)});
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->extra().size(), 1536u);
+  DdmItemList list;
+  ASSERT_EQ(d->RunItemTable(kDdmAccessRead, &list, 1), 1);
+  EXPECT_EQ(list.Find(1)->Int(), 9);
+  EXPECT_EQ(list.Find(2)->Int(), 0x4B4A);
+  EXPECT_EQ(list.Find(3)->Int(), extra[800]);
+  EXPECT_EQ(list.Find(4)->bytes, std::vector<BYTE>(extra.begin() + 990, extra.end()));
+
+  DdmItemList changes;
+  changes.AppendInt(1, 1);
+  changes.AppendInt(2, 0x1234);
+  changes.AppendInt(3, 0xAB);
+  ASSERT_EQ(d->RunItemTable(kDdmAccessWrite, &changes, 1), 1);
+  ASSERT_EQ(d->Save(), 1);
+  d->Release();
+
+  EXPECT_EQ(PrinterData("C", "PrinterDataSize"), Dword(1000));
+  EXPECT_EQ(PrinterData("C", "PrinterData1").size(), 768u);
+  EXPECT_EQ(PrinterData("C", "PrinterData2")[800 - 768], 0xAB);
+  EXPECT_EQ(PrinterData("C", "PrinterData2").size(), 232u);
+
+  auto* again = Attach<Chunked2>("C", Chunked2::table);
+  ASSERT_NE(again, nullptr);
+  DdmItemList back;
+  again->RunItemTable(kDdmAccessRead, &back, 1);
+  EXPECT_EQ(back.Find(1)->Int(), 1);
+  EXPECT_EQ(back.Find(2)->Int(), 0x1234);
+  EXPECT_EQ(back.Find(3)->Int(), 0xAB);
+  again->Release();
+}
+
+TEST_F(DdmStorageTest, ChunkSizesOnSave) {
+  struct Case {
+    bool second;  // CDdmChunkedPrinterData2 rather than CDdmChunkedPrinterData
+    DWORD size;
+    std::vector<size_t> chunks;  // sizes of PrinterData1, 2, ... (0xEE marks none)
+    bool sizeWritten;
+  } cases[] = {{false, 1536, {768, 768, 0}, true}, {true, 1536, {768, 768, 0}, true},
+               {false, 0, {}, false},               {true, 0, {0}, true}};
+  int n = 0;
+  for (const Case& c : cases) {
+    std::string printer = "S" + std::to_string(n++);
+    std::vector<BYTE> extra = Bytes(c.size, 3);
+    auto setup = ddmtest::DriverPrinter(printer, catalogue::kTembrol42Pcl, "2.0.0.0").DataDword("PrinterDataSize", c.size);
+    for (DWORD off = 0, k = 1; off < c.size; off += 768, ++k)
+      setup.Data("PrinterData" + std::to_string(k), REG_BINARY,
+                 {extra.begin() + off, extra.begin() + std::min<DWORD>(off + 768, c.size)});
+    machine.AddPrinter(setup);
+    // Clear the seeded values, so the save alone makes them.
+    HANDLE h = ddm::OpenPrinterAnsi(printer, PRINTER_ALL_ACCESS, true);
+    ASSERT_NE(h, nullptr);
+    CDdmDataBase* d = c.second ? static_cast<CDdmDataBase*>(Attach<Chunked2>(printer, {}))
+                               : static_cast<CDdmDataBase*>(Attach<Chunked>(printer, {}));
+    ASSERT_NE(d, nullptr) << printer;
+    for (int k = 1; k <= 3; ++k) DeletePrinterDataW(h, ddm::Wide("PrinterData" + std::to_string(k)).c_str());
+    DeletePrinterDataW(h, u"PrinterDataSize");
+    ClosePrinter(h);
+    ASSERT_EQ(d->Save(), 1) << printer;
+    d->Release();
+    for (size_t k = 0; k < 3; ++k) {
+      std::vector<BYTE> v = PrinterData(printer, "PrinterData" + std::to_string(k + 1));
+      if (k < c.chunks.size())
+        EXPECT_EQ(v.size(), c.chunks[k]) << printer << " chunk " << k + 1;
+      else
+        EXPECT_EQ(v, std::vector<BYTE>{0xEE}) << printer << " chunk " << k + 1;
+    }
+    EXPECT_EQ(PrinterData(printer, "PrinterDataSize") != std::vector<BYTE>{0xEE}, c.sizeWritten) << printer;
+  }
+}
+
+TEST_F(DdmStorageTest, MissingExtraSizeFailsAttach) {
+  machine.AddPrinter(ddmtest::DriverPrinter("N", catalogue::kTembrol42Pcl, "2.0.0.0"));
+  EXPECT_EQ(Attach<Chunked2>("N", {}), nullptr);
+  EXPECT_EQ(qvMFAPI_GetLastError(), kDdmFatal | kDdmErrRead);
+  qvMFAPI_SetLastError(0);
+  EXPECT_EQ(Attach<Single2>("N", {}), nullptr);
+  machine.AddPrinter(ddmtest::DriverPrinter("Z", catalogue::kTembrol42Pcl, "2.0.0.0").DataDword("PrinterDataSize", 0));
+  auto* d = Attach<Single2>("Z", {});
+  ASSERT_NE(d, nullptr);
+  EXPECT_TRUE(d->extra().empty());
+  d->Release();
+  EXPECT_EQ(Attach<DevOnly>("Nowhere", {}), nullptr);
+}
+
+TEST_F(DdmStorageTest, LocationMappingsOfTheVariants) {
+  std::vector<BYTE> value = Bytes(300, 0x10);
+  machine.AddPrinter(ddmtest::DriverPrinter("M", catalogue::kTembrol42Pcl, "2.0.0.0")
+                         .Private(Bytes(600, 0x80), 7)
+                         .DataDword("PrinterDataSize", 300)
+                         .Data("PrinterData", REG_BINARY, value));
+  // CDdmDevmodeOnly: location 2 counts from the device mode's start.
+  auto* only = Attach<DevOnly>("M", {Item(2, -1, 1, kDdmClassInt, 46, 2, kStInt16)});
+  ASSERT_NE(only, nullptr);
+  DdmItemList a;
+  only->RunItemTable(kDdmAccessRead, &a, 1);
+  EXPECT_EQ(a.Find(1)->Int(), 9);
+  only->Release();
+
+  // CDdmSinglePrinterData: location 3 starts 104 bytes into the value.
+  auto* single = Attach<Single>("M", {Item(3, -1, 1, kDdmClassInt, 0, 1, kStUInt8),
+                                      Item(3, -1, 2, kDdmClassInt, 195, 1, kStUInt8)});
+  ASSERT_NE(single, nullptr);
+  DdmItemList b;
+  single->RunItemTable(kDdmAccessRead, &b, 1);
+  EXPECT_EQ(b.Find(1)->Int(), value[104]);
+  EXPECT_EQ(b.Find(2)->Int(), value[299]);
+  single->Release();
+  EXPECT_EQ(Attach<Single>("M", {Item(3, -1, 1, kDdmClassInt, 196, 1, kStUInt8)}), nullptr);
+
+  // CDdmSinglePrinterData2: private positions go on into the value from dmDriverExtra.
+  auto* single2 = Attach<Single2>("M", {Item(2, -1, 1, kDdmClassInt, 100, 1, kStUInt8),
+                                        Item(3, -1, 2, kDdmClassInt, 600, 1, kStUInt8)});
+  ASSERT_NE(single2, nullptr);
+  DdmItemList c;
+  single2->RunItemTable(kDdmAccessRead, &c, 1);
+  EXPECT_EQ(c.Find(1)->Int(), static_cast<BYTE>(0x80 + 100));
+  EXPECT_EQ(c.Find(2)->Int(), value[0]);
+  single2->Release();
+  // A location-3 position before dmDriverExtra would lie before the value.
+  EXPECT_EQ(Attach<Single2>("M", {Item(3, -1, 1, kDdmClassInt, 100, 1, kStUInt8)}), nullptr);
+}
+
+TEST_F(DdmStorageTest, SetDevmodeNeedsTheSameTotalSize) {
+  machine.AddPrinter(ddmtest::DriverPrinter("D", catalogue::kTembrol42Pcl, "2.0.0.0").Private(Bytes(16, 1), 7));
+  auto* d = Attach<DevOnly3>("D", {});
+  ASSERT_NE(d, nullptr);
+  std::vector<BYTE> dm(d->GetDevmodeSize());
+  ASSERT_EQ(d->GetDevmode(dm.data(), static_cast<int>(dm.size())), 1);
+  auto* a = reinterpret_cast<DEVMODEA*>(dm.data());
+  EXPECT_EQ(a->dmDriverExtra, 16);
+  a->dmPaperSize = 11;
+  EXPECT_EQ(d->SetDevmode(a, 0), 1);
+  std::vector<BYTE> bigger(dm.size() + 4);
+  std::memcpy(bigger.data(), dm.data(), dm.size());
+  reinterpret_cast<DEVMODEA*>(bigger.data())->dmDriverExtra = 20;
+  EXPECT_EQ(d->SetDevmode(reinterpret_cast<DEVMODEA*>(bigger.data()), 0), 0);
+  EXPECT_EQ(reinterpret_cast<const DEVMODEA*>(d->devmode().data())->dmPaperSize, 11);
+  d->Release();
+}
+
+TEST_F(DdmStorageTest, UserWithoutChangeRightsSavesTheUserDefault) {
+  machine.AddPrinter(ddmtest::DriverPrinter("U", catalogue::kTembrol42Pcl, "2.0.0.0")
+                         .UseOnly()
+                         .DataDword("PrinterDataSize", 200)
+                         .Data("PrinterData", REG_BINARY, Bytes(200, 0)));
+  auto* d = Attach<Single>("U", {Item(1, -1, 1, kDdmClassInt, 46, 2, kStInt16)});
+  ASSERT_NE(d, nullptr);
+  DdmItemList l;
+  l.AppendInt(1, 1);
+  d->RunItemTable(kDdmAccessWrite, &l, 1);
+  EXPECT_EQ(d->Save(), 1);
+  EXPECT_EQ(qvMFAPI_GetLastError(), static_cast<DWORD>(kDdmErrWrite));
+  d->Release();
+  auto* back = Attach<Single>("U", Single::table);
+  DdmItemList r;
+  back->RunItemTable(kDdmAccessRead, &r, 1);
+  EXPECT_EQ(r.Find(1)->Int(), 1);
+  back->Release();
+}
+
+namespace {
+
+std::string g_file;
+
+// Location 11: a registry value; 12: a file; 13: a printer-data value.
+int Locations(const char*, void* devmode, void*, DWORD, DdmDataLocation* l) {
+  if (!devmode) return 0;
+  if (l->number == 11) {
+    l->kind = kDdmKindRegistry;
+    l->root = HKEY_CURRENT_USER;
+    l->keyPath = "Software\\Halvern Pellago\\QV Printer Driver Data\\T1\\N_Dev";
+    l->valueName = "Options";
+    l->size = 8;
+    l->saveCode = 4;
+  } else if (l->number == 12) {
+    l->kind = kDdmKindFile;
+    l->keyPath = g_file;
+    l->size = 16;
+  } else if (l->number == 13) {
+    l->kind = kDdmKindPrinterData;
+    l->valueName = "FaxInfo";
+    l->size = 8;
+    l->saveCode = 4;
+  } else {
+    return 0;
+  }
+  return 1;
+}
+
+}  // namespace
+
+TEST_F(DdmStorageTest, DataBlocksInRegistryFilesAndPrinterData) {
+  machine.SetRegistryString(HKEY_CURRENT_USER, "Software\\Halvern Pellago\\QV Printer Driver Data\\T1", "x", "");
+  machine.AddPrinter(ddmtest::DriverPrinter("B", catalogue::kTembrol42Pcl, "2.0.0.0").Data("FaxInfo", REG_BINARY, {5, 6}));
+  g_file = (machine.folder() / "fax.bin").string();
+  std::vector<DdmItemDescriptor> table = {Item(5, 11, 1, kDdmClassInt, 4, 4, kStInt32),
+                                          Item(5, 12, 2, kDdmClassText, 0, 16, kStAnsi),
+                                          Item(5, 13, 3, kDdmClassInt, 1, 1, kStUInt8),
+                                          Item(5, 13, 4, kDdmClassInt, 6, 1, kStUInt8)};
+  auto* d = Attach<DevOnly3>("B", table, Locations, {11, 12, 13, 14});
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(qvMFAPI_GetLastError(), static_cast<DWORD>(kDdmErrLocation));  // 14 is refused
+  DdmItemList l;
+  ASSERT_EQ(d->RunItemTable(kDdmAccessRead, &l, 1), 1);
+  EXPECT_EQ(l.Find(1)->Int(), 0);  // the key's value is missing: a zeroed block
+  EXPECT_EQ(d->FindDataBlock(11)->present, 0);
+  EXPECT_STREQ(reinterpret_cast<const char*>(l.Find(2)->bytes.data()), "");
+  EXPECT_EQ(l.Find(3)->Int(), 6);
+  EXPECT_EQ(l.Find(4)->Int(), 0);  // the value is 2 bytes; the block keeps the location's 8
+
+  DdmItemList w;
+  w.AppendInt(1, 0x01020304);
+  w.AppendText(2, "dial 0");
+  w.AppendInt(4, 9);
+  ASSERT_EQ(d->RunItemTable(kDdmAccessWrite, &w, 1), 1);
+  ASSERT_EQ(d->Save(), 1);
+  d->Release();
+
+  auto v = plat::RegReadBinary(HKEY_CURRENT_USER, u"Software\\Halvern Pellago\\QV Printer Driver Data\\T1\\N_Dev",
+                               u"Options");
+  ASSERT_TRUE(v.has_value());
+  EXPECT_EQ(*v, (std::vector<BYTE>{0, 0, 0, 0, 4, 3, 2, 1}));
+  std::ifstream in(g_file, std::ios::binary);
+  std::string file((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(file.size(), 16u);
+  EXPECT_EQ(file.substr(0, 7), std::string("dial 0\0", 7));
+  EXPECT_EQ((std::filesystem::status(g_file).permissions() & std::filesystem::perms::others_read),
+            std::filesystem::perms::none);
+  EXPECT_EQ(PrinterData("B", "FaxInfo"), (std::vector<BYTE>{5, 6, 0, 0, 0, 0, 9, 0}));
+}
