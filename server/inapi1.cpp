@@ -221,7 +221,7 @@ class InApi {
       log::Warning({938482});
       return {};
     }
-    std::string id = ctx_.downloads.Create();
+    std::string id = ctx_.downloads.Create(sessionId_);
     auto e = std::make_shared<Event>(Event{1, url, id, ""});
     queue_->AddWaiting(e);
     std::string file;
@@ -250,8 +250,8 @@ class InApi {
   void DownloadedApi() {
     log::Debug({661039});
     std::string file = ReqToFile(ctx_, body_);
-    if (!ctx_.downloads.SetFilename(eventId_, file)) {
-      // No download waits for it: the body is not kept.
+    if (!ctx_.downloads.SetFilename(eventId_, file, sessionId_)) {
+      // No download of this session waits for it: the body is not kept.
       log::Warning({592820, ",", eventId_, ",", file});
       if (!file.empty()) ::unlink(file.c_str());
     }

@@ -120,19 +120,21 @@ void EventQueue::Touch() {
 
 // ---- DownloadStore
 
-std::string DownloadStore::Create() {
+std::string DownloadStore::Create(const std::string& sessionId) {
   std::string id = NewUuid();
+  auto slot = std::make_shared<Slot>();
+  slot->sessionId = sessionId;
   std::lock_guard lock(mutex_);
-  slots_[id] = std::make_shared<Slot>();
+  slots_[id] = slot;
   return id;
 }
 
-bool DownloadStore::SetFilename(const std::string& id, const std::string& file) {
+bool DownloadStore::SetFilename(const std::string& id, const std::string& file, const std::string& sessionId) {
   std::shared_ptr<Slot> slot;
   {
     std::lock_guard lock(mutex_);
     auto it = slots_.find(id);
-    if (it == slots_.end()) return false;
+    if (it == slots_.end() || it->second->sessionId != sessionId) return false;
     slot = it->second;
   }
   std::lock_guard lock(slot->mutex);

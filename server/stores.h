@@ -79,9 +79,10 @@ class EventQueue {
 // Download sessions: a one-place slot per download id.
 class DownloadStore {
  public:
-  std::string Create();
-  // False when the id is unknown, its wait has ended or its slot is already full.
-  bool SetFilename(const std::string& id, const std::string& file);
+  // A new download id for a download of the page session `sessionId`.
+  std::string Create(const std::string& sessionId = {});
+  // False when the id is unknown or of another session, its wait has ended or its slot is already full.
+  bool SetFilename(const std::string& id, const std::string& file, const std::string& sessionId = {});
   // The name posted for the id, or none after `timeout`; the session is removed either way.
   // `known` is false when the id is not in the store.
   std::optional<std::string> Wait(const std::string& id, std::chrono::milliseconds timeout, bool& known);
@@ -94,6 +95,7 @@ class DownloadStore {
     std::condition_variable cv;
     std::optional<std::string> file;
     bool closed = false;
+    std::string sessionId;
   };
   std::mutex mutex_;
   std::unordered_map<std::string, std::shared_ptr<Slot>> slots_;

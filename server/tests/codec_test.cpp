@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "server/crypto.h"
+#include "server/folders.h"
 #include "server/handlers.h"
 #include "server/jobs.h"
 #include "server/service.h"
@@ -103,6 +104,12 @@ TEST(Paths, CleanPathAndOrigin) {
   EXPECT_EQ("shop.example:8443", StripScheme("https://shop.example:8443"));
   EXPECT_EQ("a.example", StripScheme("http://a.example"));
   EXPECT_EQ("null", StripScheme("null"));
+}
+
+TEST(Folders, DevelopmentOverride) {
+  EXPECT_EQ(fs::path("/dev/exe"), DevOverride("/home/u/AppData/Local/Temp/x", "/dev/exe"));
+  EXPECT_EQ(fs::path("/home/u/temp/x"), DevOverride("/home/u/temp/x", "/dev/exe"));
+  EXPECT_EQ(fs::path("/a/Temp"), DevOverride("/a/Temp", ""));
 }
 
 TEST(Ids, UuidForm) {

@@ -187,6 +187,15 @@ TEST_F(RelayTest, PageRequestsMustComeFromTheSessionOrigin) {
   EXPECT_TRUE(Logged("is not the origin of session"));
   EXPECT_TRUE(Files(options_.tempDir).empty());
 
+  // A body for a download of another session is not kept.
+  auto download = StartDownload("https://shop.example/a");
+  std::string event = Poll().body;
+  const std::string id = event.substr(event.find("\"id\":\"") + 6, 36);
+  Post(Url("/inapi/lmd/1/downloaded?s=fresh-other&e=" + id), "x", {"Origin: https://evil.example"});
+  EXPECT_TRUE(Files(options_.tempDir).empty());
+  Downloaded(id, "right");
+  EXPECT_EQ("right", download.get().body);
+
   // The scheme is not part of the comparison.
   Program("actionBack?s=" + sid_);
   EXPECT_EQ(R"({"code":3,"value":"","id":"","index":""})",

@@ -72,6 +72,9 @@ TEST(DownloadStore, OneNamePerDownloadAndNoneAfterItsWait) {
   EXPECT_FALSE(d.SetFilename(id, "/f2"));
   EXPECT_EQ("/f1", d.Wait(id, milliseconds(0), known).value());
   EXPECT_EQ(0u, d.Size());
+  std::string mine = d.Create("s1");
+  EXPECT_FALSE(d.SetFilename(mine, "/f", "s2")) << "a download of another session";
+  EXPECT_TRUE(d.SetFilename(mine, "/f", "s1"));
   std::string late = d.Create();
   EXPECT_FALSE(d.Wait(late, milliseconds(10), known));
   EXPECT_TRUE(known);
