@@ -342,9 +342,19 @@ TEST_F(SpoolTest, DocumentPropertiesPrompt) {
   EXPECT_EQ(d->dmCopies, 1);
   plat::SetDriverPropertyHook(TestHook);
   EXPECT_EQ(DocumentPropertiesW(nullptr, h.h, nullptr, d, d, DM_IN_BUFFER | DM_IN_PROMPT | DM_OUT_BUFFER), IDOK);
-  plat::SetDriverPropertyHook(nullptr);
   EXPECT_EQ(g_hookCalls, 1);
   EXPECT_EQ(d->dmCopies, 7);
+
+  // A cancelled dialog answers IDCANCEL and leaves the settings as they came in.
+  fx.AddPrinter(PrinterSetup("Other"));
+  Handle other(u"Other");
+  std::vector<BYTE> odm = CurrentDevmode(other.h);
+  auto* o = reinterpret_cast<DEVMODEW*>(odm.data());
+  EXPECT_EQ(DocumentPropertiesW(nullptr, other.h, nullptr, o, o, DM_IN_BUFFER | DM_IN_PROMPT | DM_OUT_BUFFER),
+            IDCANCEL);
+  plat::SetDriverPropertyHook(nullptr);
+  EXPECT_EQ(g_hookCalls, 2);
+  EXPECT_EQ(o->dmCopies, 1);
 }
 
 TEST_F(SpoolTest, DeviceCapabilities) {
@@ -660,6 +670,34 @@ TEST(SpoolDemo, DemoMachineLoads) {
   DWORD n = 64;
   ASSERT_TRUE(GetDefaultPrinterW(buf, &n));
   EXPECT_EQ(std::u16string(buf), u"Office Laser A4");
+}
+
+TEST(SpoolWin9x, LocalPrintersIncludeConnectionsAndDriversLiveInTheSystemFolder) {
+  MachineFixture fx;
+  plat::MachineInfo info;
+  info.platformId = 1;
+  info.major = 4;
+  info.minor = 10;
+  fx.SetMachine(info);
+  fx.AddPrinter(PrinterSetup("Local").Driver("Old Driver", "4.0.1.0", "Windows 4.0"));
+  fx.AddPrinter(PrinterSetup("\\\\srv\\p").Driver("Old Driver", "4.0.1.0", "Windows 4.0"));
+  DWORD need = 0, n = 0;
+  EnumPrintersW(PRINTER_ENUM_LOCAL, nullptr, 5, nullptr, 0, &need, &n);
+  std::vector<BYTE> buf(need);
+  ASSERT_TRUE(EnumPrintersW(PRINTER_ENUM_LOCAL, nullptr, 5, buf.data(), need, &need, &n));
+  EXPECT_EQ(n, 2u);
+  Handle h(u"Local");
+  need = 0;
+  GetPrinterDriverW(h.h, nullptr, 2, nullptr, 0, &need);
+  buf.assign(need, 0);
+  ASSERT_TRUE(GetPrinterDriverW(h.h, nullptr, 2, buf.data(), need, &need));
+  auto* d = reinterpret_cast<DRIVER_INFO_2W*>(buf.data());
+  EXPECT_EQ(d->cVersion, 0u);
+  EXPECT_EQ(std::u16string(d->pDriverPath), plat::spool::ToUtf16((plat::SystemFolder() / "OLDDRIVE.DLL").string()));
+  EXPECT_EQ(plat::RegReadString(HKEY_LOCAL_MACHINE,
+                                u"System\\CurrentControlSet\\control\\Print\\Environments\\Windows 4.0\\Drivers\\Old Driver",
+                                u"Driver"),
+            u"OLDDRIVE.DLL");
 }
 
 TEST(SpoolNames, LocalAndConnectionNames) {
