@@ -303,3 +303,44 @@ TEST_F(DdmStorageTest, DataBlocksInRegistryFilesAndPrinterData) {
             std::filesystem::perms::none);
   EXPECT_EQ(PrinterData("B", "FaxInfo"), (std::vector<BYTE>{5, 6, 0, 0, 0, 0, 9, 0}));
 }
+
+TEST_F(DdmStorageTest, StoredSizesThatDisagreeWithTheData) {
+  // The size value promises more than the value holds, and less: the block has the promised size either way,
+  // and nothing is read beyond what the value holds.
+  machine.AddPrinter(ddmtest::DriverPrinter("Long", catalogue::kTembrol42Pcl, "2.0.0.0")
+                         .DataDword("PrinterDataSize", 300)
+                         .Data("PrinterData", REG_BINARY, Bytes(10, 1)));
+  auto* longer = Attach<Single>("Long", {Item(3, -1, 1, kDdmClassInt, 195, 1, kStUInt8)});
+  ASSERT_NE(longer, nullptr);
+  EXPECT_EQ(longer->extraSize(), 300u);
+  DdmItemList a;
+  longer->RunItemTable(kDdmAccessRead, &a, 1);
+  EXPECT_EQ(a.Find(1)->Int(), 0);
+  longer->Release();
+
+  machine.AddPrinter(ddmtest::DriverPrinter("Short", catalogue::kTembrol42Pcl, "2.0.0.0")
+                         .DataDword("PrinterDataSize", 120)
+                         .Data("PrinterData", REG_BINARY, Bytes(400, 1)));
+  auto* shorter = Attach<Single>("Short", {});
+  ASSERT_NE(shorter, nullptr);
+  EXPECT_EQ(shorter->extraSize(), 120u);
+  EXPECT_EQ(Attach<Single>("Short", {Item(3, -1, 1, kDdmClassInt, 20, 1, kStUInt8)}), nullptr);
+  shorter->Release();
+
+  // Chunks longer than 768 bytes are cut to their slot; a missing chunk fails the attach.
+  machine.AddPrinter(ddmtest::DriverPrinter("Chunks", catalogue::kTembrol42Pcl, "2.0.0.0")
+                         .DataDword("PrinterDataSize", 800)
+                         .Data("PrinterData1", REG_BINARY, Bytes(2000, 1))
+                         .Data("PrinterData2", REG_BINARY, Bytes(40, 9)));
+  auto* chunks = Attach<Chunked2>("Chunks", {Item(3, -1, 1, kDdmClassInt, 768, 1, kStUInt8)});
+  ASSERT_NE(chunks, nullptr);
+  DdmItemList c;
+  chunks->RunItemTable(kDdmAccessRead, &c, 1);
+  EXPECT_EQ(c.Find(1)->Int(), 9);
+  chunks->Release();
+  machine.AddPrinter(ddmtest::DriverPrinter("Gap", catalogue::kTembrol42Pcl, "2.0.0.0")
+                         .DataDword("PrinterDataSize", 5000)
+                         .Data("PrinterData1", REG_BINARY, Bytes(768, 1)));
+  EXPECT_EQ(Attach<Chunked2>("Gap", {}), nullptr);
+  EXPECT_EQ(qvMFAPI_GetLastError(), kDdmFatal | kDdmErrRead);
+}
