@@ -1,0 +1,85 @@
+// The member objects of a printer object (setting converters and constraint rules) and its four member lists.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/win/types.h"
+#include "settingslib/frame/attr.h"
+
+class CMemberLists;
+
+class CAttrConverter {
+ public:
+  CAttrConverter(CMemberLists& owner, std::string name);
+  virtual ~CAttrConverter() = default;
+  CAttrConverter(const CAttrConverter&) = delete;
+  CAttrConverter& operator=(const CAttrConverter&) = delete;
+
+  // Nonzero: accepted (and written when a set is given); 0: not this keyword, a value it refuses, or a target
+  // missing from the set.
+  virtual int Convert(LONG keywordId, const char* value, CAttrSet* set);
+  const std::string& name() const { return name_; }
+
+ protected:
+  CMemberLists& owner_;
+
+ private:
+  std::string name_;
+};
+
+class CConstraintRule {
+ public:
+  CConstraintRule(CMemberLists& owner, std::string name);
+  virtual ~CConstraintRule() = default;
+  CConstraintRule(const CConstraintRule&) = delete;
+  CConstraintRule& operator=(const CConstraintRule&) = delete;
+
+  // 1 allowed, 0 prohibited.
+  virtual int Check(CAttrSet* set);
+  const std::string& name() const { return name_; }
+
+ protected:
+  CMemberLists& owner_;
+
+ private:
+  std::string name_;
+};
+
+// The four ordered lists through which the frame walks a model's members. The lists own nothing; the
+// printer object owns the members it made.
+class CMemberLists {
+ public:
+  virtual ~CMemberLists() = default;
+  virtual DWORD GetLogFlags() = 0;
+  virtual HWND OwnerWindow() const = 0;
+
+  // Appends the member to the list its name prefix gives (AC_, DEVAC_, CSR_, DEVCSR_) and removes any
+  // earlier member of the same name.
+  void Join(CAttrConverter* member);
+  void Join(CConstraintRule* member);
+  // Takes ownership as well.
+  template <class T, class... Args>
+  T& Make(Args&&... args) {
+    auto m = std::make_unique<T>(*this, std::forward<Args>(args)...);
+    T& ref = *m;
+    Own(std::move(m));
+    Join(&ref);
+    return ref;
+  }
+
+  std::vector<CAttrConverter*> converters;
+  std::vector<CConstraintRule*> rules;
+  std::vector<CAttrConverter*> deviceConverters;
+  std::vector<CConstraintRule*> deviceRules;
+
+ protected:
+  void ClearMemberLists();
+
+ private:
+  void Own(std::unique_ptr<CAttrConverter> m) { ownedConverters_.push_back(std::move(m)); }
+  void Own(std::unique_ptr<CConstraintRule> m) { ownedRules_.push_back(std::move(m)); }
+  std::vector<std::unique_ptr<CAttrConverter>> ownedConverters_;
+  std::vector<std::unique_ptr<CConstraintRule>> ownedRules_;
+};

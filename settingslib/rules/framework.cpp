@@ -1,0 +1,282 @@
+#include "settingslib/rules/framework.h"
+
+#include <cstring>
+
+#include "platform/text/text.h"
+#include "platform/win/module.h"
+#include "platform/win/winbase.h"
+#include "settingslib/frame/messages.h"
+#include "settingslib/frame/trace.h"
+
+// ---- attribute helpers
+
+CAttrValue* FindAttr(const CAttrSet* set, DWORD id) {
+  if (!set) return nullptr;
+  const AttrPair* p = set->Find(id);
+  return p ? p->value : nullptr;
+}
+
+DWORD GetAttrType(const CAttrSet* set, DWORD id) {
+  CAttrValue* v = FindAttr(set, id);
+  return v ? v->GetType() : 0;
+}
+
+LONG GetAttrInt(const CAttrSet* set, DWORD id) {
+  CAttrValue* v = FindAttr(set, id);
+  return v && v->GetType() == kAttrInt ? static_cast<CAttrIntValue*>(v)->GetValue() : -1;
+}
+
+const char* GetAttrString(const CAttrSet* set, DWORD id) {
+  CAttrValue* v = FindAttr(set, id);
+  return v && v->GetType() == kAttrString ? static_cast<CAttrStringValue*>(v)->text().c_str() : nullptr;
+}
+
+LONG GetAttrStringLength(const CAttrSet* set, DWORD id) {
+  const char* s = GetAttrString(set, id);
+  return s ? static_cast<LONG>(std::strlen(s)) : -1;
+}
+
+LONG GetAttrTextLength(const CAttrSet* set, DWORD id) {
+  CAttrValue* v = FindAttr(set, id);
+  if (!v || (v->GetType() != kAttrString && v->GetType() != kAttrPassword)) return -1;
+  return static_cast<LONG>(static_cast<CAttrStringValue*>(v)->text().size());
+}
+
+bool AttrValueIn(const CAttrSet* set, DWORD id, std::span<const LONG> values) {
+  CAttrValue* v = FindAttr(set, id);
+  if (!v || v->GetType() != kAttrInt) return false;
+  LONG x = static_cast<CAttrIntValue*>(v)->GetValue();
+  for (LONG w : values) {
+    if (w == kListEnd) break;
+    if (w == x) return true;
+  }
+  return false;
+}
+
+int AssignAttributeValues(CAttrSet* local, std::span<const Arg> values) {
+  if (!local) return 1;
+  size_t next = 0;
+  for (AttrPair& p : *local) {
+    if (!p.value) return 0;
+    DWORD type = p.value->GetType();
+    if (type != kAttrInt && type != kAttrString && type != kAttrPassword) return 0;
+    if (next >= values.size()) return 0;
+    const Arg& a = values[next++];
+    if (type == kAttrInt) {
+      if (a.s == nullptr && a.i != kAnyValue) static_cast<CAttrIntValue*>(p.value)->SetValue(a.i);
+    } else if (a.s != nullptr) {
+      // The entry keeps its own type: a password stays write-only.
+      CAttrStringValue temp(a.s);
+      temp.SetType(type);
+      static_cast<CAttrStringValue*>(p.value)->Assign(temp);
+    }
+  }
+  return 1;
+}
+
+// ---- rules
+
+CTableRule::CTableRule(CMemberLists& owner, const RuleSpec& spec) : CConstraintRule(owner, spec.name), spec_(spec) {}
+
+void CTableRule::ClearInputs() {
+  inputs_.clear();
+  columns_.clear();
+}
+
+int CTableRule::SetColumns(std::span<const Arg> values) {
+  if (inputs_.empty()) return 1;
+  const RuleInput last = inputs_.back();
+  if (last.type != kAttrInt && last.type != kAttrString) return 1;
+  for (const Arg& v : values) columns_.push_back({last.id, last.type, v.i, v.s});
+  return 1;
+}
+
+int CTableRule::MatchRow(CAttrSet* set, const Row& row) {
+  for (const Condition& c : row.conditions) {
+    CAttrValue* v = FindAttr(set, c.id);
+    if (!v) return 1;
+    if (c.type == kAttrInt) {
+      if (v->GetType() != kAttrInt || static_cast<CAttrIntValue*>(v)->GetValue() != c.value) return 0;
+    } else if (c.type == kAttrString) {
+      if (v->GetType() != kAttrString || !c.text || static_cast<CAttrStringValue*>(v)->text() != c.text) return 0;
+    } else {
+      return -1;
+    }
+  }
+  return 1;
+}
+
+int CTableRule::EvaluateRow(CAttrSet* set, int* result, std::span<const Arg> values) {
+  size_t n = inputs_.size();
+  bool withColumns = !columns_.empty();
+  size_t condInputs = withColumns && n > 0 ? n - 1 : n;
+  size_t next = 0;
+  auto take = [&]() -> Arg { return next < values.size() ? values[next++] : Arg(0); };
+  std::vector<Condition> conds;
+  for (size_t i = 0; i < condInputs; ++i) {
+    const RuleInput& in = inputs_[i];
+    if (in.type != kAttrInt && in.type != kAttrString) {
+      conds.push_back({in.id, in.type, 0, nullptr});
+      continue;
+    }
+    Arg v = take();
+    if (v.s == nullptr && v.i == kAnyValue) continue;
+    conds.push_back({in.id, in.type, v.i, v.s});
+  }
+  int last = 0;
+  if (!withColumns) {
+    Row row{conds, take().i};
+    last = MatchRow(set, row);
+    if (last == 1) *result = row.result;
+    return last;
+  }
+  for (const Condition& col : columns_) {
+    Row row{conds, take().i};
+    row.conditions.push_back(col);
+    last = MatchRow(set, row);
+    if (last == 1) {
+      *result = row.result;
+      return 1;
+    }
+  }
+  return last;
+}
+
+int CTableRule::Evaluate(CAttrSet* set, std::span<const Arg> rows, int* result) {
+  size_t stride = spec_.stride();
+  for (size_t at = 0; at + stride <= rows.size(); at += stride) {
+    int r = 0;
+    if (EvaluateRow(set, &r, rows.subspan(at, stride)) == 1) {
+      *result = r;
+      return 1;
+    }
+  }
+  return 0;
+}
+
+int CTableRule::Check(CAttrSet* set) {
+  CTraceScope scope(u"禁則", plat::Utf8ToUtf16(spec_.owner), owner_.OwnerWindow(), owner_.GetLogFlags());
+  int result = CConstraintRule::Check(set);
+  ClearInputs();
+  bool complete = true;
+  for (const RuleInput& in : spec_.inputs) {
+    DWORD type = GetAttrType(set, in.id);
+    if (type == 0) {
+      complete = false;
+      result = 0;
+      break;
+    }
+    AddInput(in.id, type);
+  }
+  if (complete) {
+    if (!spec_.columns.empty()) SetColumns(spec_.columns);
+    result = spec_.defaultResult;
+    int decided = 0;
+    if (spec_.hook && set) decided = spec_.hook(owner_, *set, &result);
+    if (!decided) {
+      std::span<const Arg> rows = spec_.rows;
+      for (const RuleGroup& g : spec_.groups)
+        if (g.id == 0 || GetAttrInt(set, g.id) == g.value) {
+          rows = g.rows;
+          break;
+        }
+      int r = 0;
+      if (Evaluate(set, rows, &r)) result = r;
+    }
+  }
+  std::string_view name = spec_.name;
+  size_t us = name.find('_');
+  scope.TraceResult(plat::Utf8ToUtf16(us == std::string_view::npos ? name : name.substr(us + 1)), result);
+  return result;
+}
+
+// ---- converters
+
+namespace {
+
+// Value words compare whole and without regard to case; their texts are ASCII.
+bool IsWord(const char* value, LONG wordId) {
+  const char16_t* p = nullptr;
+  DWORD saved = GetLastError();
+  int n = LoadStringW(GetModuleInstance(), static_cast<UINT>(wordId), reinterpret_cast<LPWSTR>(&p), 0);
+  SetLastError(saved);
+  if (n <= 0 || !p || !value) return false;
+  size_t len = std::strlen(value);
+  if (len != static_cast<size_t>(n)) return false;
+  for (size_t i = 0; i < len; ++i) {
+    char16_t a = static_cast<unsigned char>(value[i]), b = p[i];
+    if (a >= 'A' && a <= 'Z') a = static_cast<char16_t>(a + 32);
+    if (b >= 'A' && b <= 'Z') b = static_cast<char16_t>(b + 32);
+    if (a != b) return false;
+  }
+  return true;
+}
+
+// A signed decimal integer from the start of the text; no digits read as 0.
+LONG LeadingNumber(const char* s) {
+  if (!s) return 0;
+  bool neg = false;
+  if (*s == '-' || *s == '+') neg = *s++ == '-';
+  int64_t v = 0;
+  for (; *s >= '0' && *s <= '9'; ++s) {
+    v = v * 10 + (*s - '0');
+    if (v > 0x80000000LL) v = 0x80000000LL;
+  }
+  v = neg ? -v : v;
+  if (v > 0x7FFFFFFFLL) v = 0x7FFFFFFFLL;
+  return static_cast<LONG>(v);
+}
+
+}  // namespace
+
+CTableConverter::CTableConverter(CMemberLists& owner, const ConverterSpec& spec)
+    : CAttrConverter(owner, spec.name), spec_(spec) {}
+
+int CTableConverter::Write(CAttrSet* set, std::span<const Arg> values) {
+  if (!set) return 1;
+  CAttrSet local(false);
+  for (DWORD id : spec_.targets) {
+    AttrPair* p = set->Find(id);
+    if (!p || !p->value || p->value->GetType() == 0) return 0;
+    local.Add(*p);
+  }
+  return AssignAttributeValues(&local, values);
+}
+
+int CTableConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  if (keywordId != spec_.keywordId || !value) return CAttrConverter::Convert(keywordId, value, set);
+  for (const ConvGate& g : spec_.gates)
+    if (!AttrValueIn(set, g.id, g.values)) return CAttrConverter::Convert(keywordId, value, set);
+  switch (spec_.kind) {
+    case ConvKind::Words: {
+      size_t stride = spec_.stride();
+      for (size_t at = 0; at + stride <= spec_.rows.size(); at += stride)
+        if (IsWord(value, spec_.rows[at].i)) return Write(set, spec_.rows.subspan(at + 1, stride - 1));
+      break;
+    }
+    case ConvKind::Number: {
+      LONG n = LeadingNumber(value);
+      if (n >= spec_.min && n <= spec_.max) {
+        const Arg v[] = {Arg(n)};
+        return Write(set, v);
+      }
+      break;
+    }
+    case ConvKind::Text:
+      if (static_cast<LONG>(std::strlen(value)) <= spec_.maxBytes) {
+        const Arg v[] = {Arg(value)};
+        return Write(set, v);
+      }
+      break;
+  }
+  return CAttrConverter::Convert(keywordId, value, set);
+}
+
+void AddMembers(CMemberLists& owner, std::span<const MemberSpec> members) {
+  for (const MemberSpec& m : members) {
+    if (m.converter)
+      owner.Make<CTableConverter>(*m.converter);
+    else if (m.rule)
+      owner.Make<CTableRule>(*m.rule);
+  }
+}

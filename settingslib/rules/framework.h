@@ -1,0 +1,189 @@
+// The converter and constraint-rule framework: constexpr tables that one generic converter and one generic
+// rule evaluate, the row evaluator, and the attribute helpers of converters and rules.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "settingslib/frame/attr.h"
+#include "settingslib/frame/members.h"
+
+// "Any value" in a row, "leave unchanged" in a list of values to write.
+inline constexpr LONG kAnyValue = 0xABCDEF;
+// Ends the value lists of the classic row calls (kept for tables written that way).
+inline constexpr LONG kRowEnd = 0x12345678;
+// Ends the value list of AttrValueIn.
+inline constexpr LONG kListEnd = -1;
+
+// One value of a row or of a list of values to write: an integer, or a text for text attributes.
+struct Arg {
+  LONG i = 0;
+  const char* s = nullptr;
+  constexpr Arg(int v) : i(v) {}
+  constexpr Arg(long v) : i(static_cast<LONG>(v)) {}
+  constexpr Arg(const char* t) : s(t) {}
+};
+
+// Results of rule rows.
+namespace rule_values {
+inline constexpr int A = 1;          // allowed
+inline constexpr int P = 0;          // prohibited
+inline constexpr int X = kAnyValue;  // any value
+}  // namespace rule_values
+
+// ---- attribute helpers
+
+DWORD GetAttrType(const CAttrSet* set, DWORD id);
+// The integer of a type-1 attribute, else -1.
+LONG GetAttrInt(const CAttrSet* set, DWORD id);
+const char* GetAttrString(const CAttrSet* set, DWORD id);
+LONG GetAttrStringLength(const CAttrSet* set, DWORD id);
+// Types 2 and 6.
+LONG GetAttrTextLength(const CAttrSet* set, DWORD id);
+CAttrValue* FindAttr(const CAttrSet* set, DWORD id);
+// True when the attribute is an integer equal to one of `values` before the first -1.
+bool AttrValueIn(const CAttrSet* set, DWORD id, std::span<const LONG> values);
+// One value per entry of the (non-owning) local set, in order; kAnyValue leaves an entry unchanged. Texts
+// replace text entries; a password entry stays a password. 0 at an entry of another type.
+int AssignAttributeValues(CAttrSet* local, std::span<const Arg> values);
+
+// ---- constraint rules
+
+struct RuleInput {
+  DWORD id;
+  DWORD type = kAttrInt;
+};
+
+struct RuleSpec;
+class CTableRule;
+// A pre-check of a rule (an owner's LO_CSR_ helper): answers 1 when it decided, with the result set.
+using RuleHook = int (*)(CMemberLists& owner, CAttrSet& set, int* result);
+
+// Rows chosen by a condition: the group applies when the integer attribute `id` equals `value` (an id of 0
+// applies always). The first group that applies is evaluated.
+struct RuleGroup {
+  DWORD id;
+  LONG value;
+  std::span<const Arg> rows;
+};
+
+struct RuleSpec {
+  const char* name;   // "CSR_..." or "DEVCSR_..."
+  const char* owner;  // class that declares the rule (trace caption)
+  std::span<const RuleInput> inputs;
+  std::span<const Arg> columns;
+  std::span<const Arg> rows;
+  int defaultResult = 1;
+  RuleHook hook = nullptr;
+  std::span<const RuleGroup> groups = {};
+
+  // Values per row: one per input (less the column input), then one result per column or one result.
+  constexpr size_t stride() const {
+    return columns.empty() ? inputs.size() + 1 : inputs.size() - 1 + columns.size();
+  }
+
+  constexpr RuleSpec(const char* n, const char* o, std::span<const RuleInput> in, std::span<const Arg> cols,
+                     std::span<const Arg> r, int def = 1, RuleHook h = nullptr, std::span<const RuleGroup> g = {})
+      : name(n), owner(o), inputs(in), columns(cols), rows(r), defaultResult(def), hook(h), groups(g) {
+    // A rule with columns needs the column input and at least one more.
+    if (!columns.empty() && inputs.size() < 2) throw "a rule with columns needs at least two inputs";
+    if (rows.size() % stride() != 0) throw "rule rows do not fill whole lines";
+    for (const RuleGroup& grp : groups)
+      if (grp.rows.size() % stride() != 0) throw "rule group rows do not fill whole lines";
+  }
+};
+
+class CTableRule : public CConstraintRule {
+ public:
+  CTableRule(CMemberLists& owner, const RuleSpec& spec);
+  int Check(CAttrSet* set) override;
+
+  struct Condition {
+    DWORD id;
+    DWORD type;
+    LONG value;
+    const char* text;
+  };
+  struct Row {
+    std::vector<Condition> conditions;
+    int result;
+  };
+
+  // The row evaluator.
+  void ClearInputs();
+  int SetColumns(std::span<const Arg> values);
+  // One table line: 1 with *result written when a row matched, else the last row's answer (0 or -1).
+  int EvaluateRow(CAttrSet* set, int* result, std::span<const Arg> values);
+  static int MatchRow(CAttrSet* set, const Row& row);
+  void AddInput(DWORD id, DWORD type) { inputs_.push_back({id, type}); }
+
+ private:
+  int Evaluate(CAttrSet* set, std::span<const Arg> rows, int* result);
+
+  const RuleSpec& spec_;
+  std::vector<RuleInput> inputs_;
+  std::vector<Condition> columns_;
+};
+
+// ---- converters
+
+enum class ConvKind {
+  Words,   // the value is one of the row words; the row's values are written
+  Number,  // a decimal number within [min, max] written to the one target
+  Text,    // a text of at most maxBytes ANSI bytes written to the one target
+};
+
+// The converter applies only while the integer attribute `id` holds one of `values`.
+struct ConvGate {
+  DWORD id;
+  std::span<const LONG> values;
+};
+
+struct ConverterSpec {
+  const char* name;  // "AC_..." or "DEVAC_..."
+  LONG keywordId;
+  std::span<const DWORD> targets;
+  ConvKind kind = ConvKind::Words;
+  // Words: lines of {value-word id, one value per target}.
+  std::span<const Arg> rows = {};
+  LONG min = 0, max = 0;
+  LONG maxBytes = 0;
+  std::span<const ConvGate> gates = {};
+
+  constexpr size_t stride() const { return targets.size() + 1; }
+
+  constexpr ConverterSpec(const char* n, LONG keyword, std::span<const DWORD> t, std::span<const Arg> r,
+                          std::span<const ConvGate> g = {})
+      : name(n), keywordId(keyword), targets(t), kind(ConvKind::Words), rows(r), gates(g) {
+    if (targets.empty()) throw "a converter needs a target";
+    if (rows.size() % stride() != 0) throw "converter rows do not fill whole lines";
+  }
+  constexpr ConverterSpec(const char* n, LONG keyword, std::span<const DWORD> t, ConvKind k, LONG lo, LONG hi,
+                          std::span<const ConvGate> g = {})
+      : name(n), keywordId(keyword), targets(t), kind(k), min(lo), max(hi), maxBytes(hi), gates(g) {
+    if (targets.size() != 1) throw "number and text converters write one target";
+    if (k == ConvKind::Words) throw "word converters take rows";
+  }
+};
+
+class CTableConverter : public CAttrConverter {
+ public:
+  CTableConverter(CMemberLists& owner, const ConverterSpec& spec);
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+
+ private:
+  int Write(CAttrSet* set, std::span<const Arg> values);
+  const ConverterSpec& spec_;
+};
+
+// ---- member lists of a model class
+
+struct MemberSpec {
+  const ConverterSpec* converter = nullptr;
+  const RuleSpec* rule = nullptr;
+  constexpr MemberSpec(const ConverterSpec& c) : converter(&c) {}
+  constexpr MemberSpec(const RuleSpec& r) : rule(&r) {}
+};
+
+// Builds the members in order and joins each to its list.
+void AddMembers(CMemberLists& owner, std::span<const MemberSpec> members);

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include "settingslib/rules/framework.h"
+
+namespace {
+
+using namespace rule_values;
+
+class Owner : public CMemberLists {
+ public:
+  DWORD GetLogFlags() override { return 0; }
+  HWND OwnerWindow() const override { return nullptr; }
+};
+
+// Paper size (10) and source (11), tray (12) as columns.
+constexpr RuleInput kIn[] = {{10}, {11}, {12}};
+constexpr Arg kCols[] = {1, 2, 3};
+constexpr Arg kRows[] = {
+    267, 8, A, P, A,
+    267, X, P, P, A,
+    X,   X, A, A, P,
+};
+constexpr RuleSpec CSR_PAPERtoTRAY{"CSR_PAPERtoTRAY", "CQvDdmTest", kIn, kCols, kRows};
+
+constexpr RuleInput kPlainIn[] = {{10}, {11}};
+constexpr Arg kPlainRows[] = {
+    1, 2, P,
+};
+constexpr RuleSpec CSR_PLAIN{"CSR_PLAIN", "CQvDdmTest", kPlainIn, {}, kPlainRows};
+
+constexpr RuleGroup kGroups[] = {{11, 5, kPlainRows}, {0, 0, {}}};
+constexpr RuleSpec CSR_GROUPED{"CSR_GROUPED", "CQvDdmTest", kPlainIn, {}, {}, 1, nullptr, kGroups};
+
+void Put(CAttrSet& s, DWORD id, LONG v) { s.Add(id, std::make_unique<CAttrIntValue>(v)); }
+
+TEST(TableRule, RowsColumnsAndDefaults) {
+  struct Case {
+    LONG paper, source, tray;
+    int want;
+  } cases[] = {
+      {267, 8, 1, 1}, {267, 8, 2, 0}, {267, 9, 2, 0}, {267, 9, 3, 1}, {100, 1, 3, 0}, {100, 1, 4, 1},
+  };
+  Owner o;
+  CTableRule& rule = o.Make<CTableRule>(CSR_PAPERtoTRAY);
+  for (const auto& c : cases) {
+    CAttrSet set(true);
+    Put(set, 10, c.paper);
+    Put(set, 11, c.source);
+    Put(set, 12, c.tray);
+    EXPECT_EQ(rule.Check(&set), c.want) << c.paper << " " << c.source << " " << c.tray;
+  }
+  CAttrSet missing(true);
+  Put(missing, 10, 267);
+  Put(missing, 11, 8);
+  EXPECT_EQ(rule.Check(&missing), 0);
+}
+
+TEST(TableRule, PlainRowsAndGroups) {
+  Owner o;
+  CTableRule& plain = o.Make<CTableRule>(CSR_PLAIN);
+  CTableRule& grouped = o.Make<CTableRule>(CSR_GROUPED);
+  CAttrSet set(true);
+  Put(set, 10, 1);
+  Put(set, 11, 2);
+  EXPECT_EQ(plain.Check(&set), 0);
+  EXPECT_EQ(grouped.Check(&set), 1);  // the catch-all group has no rows
+  static_cast<CAttrIntValue*>(set.Find(11)->value)->SetValue(5);
+  EXPECT_EQ(plain.Check(&set), 1);
+  EXPECT_EQ(grouped.Check(&set), 1);
+  EXPECT_EQ(o.rules.size(), 2u);
+}
+
+TEST(TableRule, MatchRowAnswers) {
+  CAttrSet set(true);
+  Put(set, 1, 4);
+  set.Add(2, std::make_unique<CAttrStringValue>("abc"));
+  using R = CTableRule::Row;
+  EXPECT_EQ(CTableRule::MatchRow(&set, R{{{1, 1, 4, nullptr}, {2, 2, 0, "abc"}}, 0}), 1);
+  EXPECT_EQ(CTableRule::MatchRow(&set, R{{{2, 2, 0, "ABC"}}, 0}), 0);
+  EXPECT_EQ(CTableRule::MatchRow(&set, R{{{9, 1, 4, nullptr}, {1, 1, 5, nullptr}}, 0}), 1);  // missing first
+  EXPECT_EQ(CTableRule::MatchRow(&set, R{{{1, 3, 4, nullptr}}, 0}), -1);
+  EXPECT_EQ(CTableRule::MatchRow(&set, R{{}, 0}), 1);
+}
+
+// Duplex words: None 2902, LongEdge 2251, ShortEdge 2252 into attributes 20 and 21.
+constexpr DWORD kDuplexTargets[] = {20, 21};
+constexpr Arg kDuplexRows[] = {
+    2902, 0, kAnyValue,
+    2251, 1, 1,
+    2252, 1, 2,
+};
+constexpr ConverterSpec AC_Duplex{"AC_Duplex", 1004, kDuplexTargets, kDuplexRows};
+constexpr DWORD kCopiesTarget[] = {30};
+constexpr ConverterSpec AC_Copies{"AC_Copies", 1059, kCopiesTarget, ConvKind::Number, 1, 999};
+constexpr DWORD kTitleTarget[] = {40};
+constexpr ConverterSpec AC_FaxTitle{"AC_FaxTitle", 1023, kTitleTarget, ConvKind::Text, 0, 4};
+constexpr LONG kColourOnly[] = {1, kListEnd};
+constexpr ConvGate kGate[] = {{50, kColourOnly}};
+constexpr ConverterSpec AC_Gated{"AC_Gated", 1004, kDuplexTargets, kDuplexRows, kGate};
+
+TEST(TableConverter, WordsNumbersTextsAndGates) {
+  Owner o;
+  auto& duplex = o.Make<CTableConverter>(AC_Duplex);
+  auto& copies = o.Make<CTableConverter>(AC_Copies);
+  auto& title = o.Make<CTableConverter>(AC_FaxTitle);
+  auto& gated = o.Make<CTableConverter>(AC_Gated);
+  CAttrSet set(true);
+  Put(set, 20, 9);
+  Put(set, 21, 9);
+  Put(set, 30, 1);
+  set.Add(40, std::make_unique<CAttrPasswordValue>("old"));
+  Put(set, 50, 0);
+
+  EXPECT_EQ(duplex.Convert(1004, "shortedge", nullptr), 1);  // validity only
+  EXPECT_EQ(GetAttrInt(&set, 21), 9);
+  EXPECT_EQ(duplex.Convert(1004, "ShortEdge", &set), 1);
+  EXPECT_EQ(GetAttrInt(&set, 20), 1);
+  EXPECT_EQ(GetAttrInt(&set, 21), 2);
+  EXPECT_EQ(duplex.Convert(1004, "None", &set), 1);
+  EXPECT_EQ(GetAttrInt(&set, 20), 0);
+  EXPECT_EQ(GetAttrInt(&set, 21), 2);  // left unchanged
+  EXPECT_EQ(duplex.Convert(1004, "Sideways", &set), 0);
+  EXPECT_EQ(duplex.Convert(1041, "None", &set), 0);
+
+  EXPECT_EQ(copies.Convert(1059, "12x", &set), 1);
+  EXPECT_EQ(GetAttrInt(&set, 30), 12);
+  EXPECT_EQ(copies.Convert(1059, "1000", &set), 0);
+  EXPECT_EQ(copies.Convert(1059, "x", &set), 0);  // reads as 0
+
+  EXPECT_EQ(title.Convert(1023, "abcd", &set), 1);
+  EXPECT_EQ(GetAttrType(&set, 40), kAttrPassword);  // a password stays write-only
+  EXPECT_EQ(GetAttrTextLength(&set, 40), 4);
+  EXPECT_EQ(title.Convert(1023, "abcde", &set), 0);
+
+  EXPECT_EQ(gated.Convert(1004, "LongEdge", &set), 0);
+  static_cast<CAttrIntValue*>(set.Find(50)->value)->SetValue(1);
+  EXPECT_EQ(gated.Convert(1004, "LongEdge", &set), 1);
+
+  CAttrSet noTargets(true);
+  EXPECT_EQ(duplex.Convert(1004, "LongEdge", &noTargets), 0);
+}
+
+TEST(Members, LaterMemberOfTheSameNameReplacesAndMovesToTheEnd) {
+  Owner o;
+  constexpr static ConverterSpec AC_A{"AC_A", 1004, kDuplexTargets, kDuplexRows};
+  auto& first = o.Make<CTableConverter>(AC_Duplex);
+  o.Make<CTableConverter>(AC_A);
+  auto& again = o.Make<CTableConverter>(AC_Duplex);
+  ASSERT_EQ(o.converters.size(), 2u);
+  EXPECT_EQ(o.converters[0]->name(), "AC_A");
+  EXPECT_EQ(o.converters[1], &again);
+  EXPECT_NE(o.converters[1], &first);
+  constexpr static ConverterSpec DEVAC_X{"DEVAC_X", 0, kDuplexTargets, kDuplexRows};
+  constexpr static RuleSpec DEVCSR_X{"DEVCSR_X", "C", kPlainIn, {}, kPlainRows};
+  const MemberSpec members[] = {DEVAC_X, DEVCSR_X, CSR_PLAIN};
+  AddMembers(o, members);
+  EXPECT_EQ(o.deviceConverters.size(), 1u);
+  EXPECT_EQ(o.deviceRules.size(), 1u);
+  EXPECT_EQ(o.rules.size(), 1u);
+}
+
+TEST(AttrHelpers, ValueInAndAssign) {
+  CAttrSet set(true);
+  Put(set, 1, 3);
+  set.Add(2, std::make_unique<CAttrBinaryValue>(nullptr, 4));
+  const LONG in[] = {1, 3, kListEnd, 7};
+  const LONG after[] = {7, kListEnd};
+  const LONG empty[] = {kListEnd};
+  EXPECT_TRUE(AttrValueIn(&set, 1, in));
+  EXPECT_FALSE(AttrValueIn(&set, 1, after));
+  EXPECT_FALSE(AttrValueIn(&set, 1, empty));
+  EXPECT_FALSE(AttrValueIn(nullptr, 1, in));
+  EXPECT_EQ(GetAttrInt(&set, 2), -1);
+  EXPECT_EQ(GetAttrType(&set, 2), kAttrBinary);
+  EXPECT_EQ(GetAttrType(&set, 9), 0u);
+  CAttrSet local(false);
+  local.Add(*set.Find(1));
+  local.Add(*set.Find(2));
+  const Arg values[] = {8};
+  EXPECT_EQ(AssignAttributeValues(&local, values), 0);
+  EXPECT_EQ(GetAttrInt(&set, 1), 8);  // written before the binary entry stopped it
+}
+
+}  // namespace
