@@ -1,0 +1,174 @@
+// CDrvQvBase: the printer object behind a handle, the base of every model class and of the fallback object.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/win/types.h"
+#include "settingslib/frame/attr.h"
+#include "settingslib/frame/members.h"
+
+class CDdmDataBase;
+class DdmItemList;
+struct DEVMODEA;
+
+// The client record of qvPAPI_Get. The device-mode pointer is pointer-sized here, so the record is 524 bytes
+// instead of 520.
+struct DriverInfoRecord {
+  char printerName[256];
+  char driverName[256];
+  WORD dmSize;
+  WORD dmDriverExtra;
+  const void* devmode;
+};
+
+struct AppliedSetting {
+  LONG keywordId;
+  std::string value;
+};
+
+class CDrvQvBase : public CMemberLists {
+ public:
+  CDrvQvBase(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+             LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CDrvQvBase() override;
+  CDrvQvBase(const CDrvQvBase&) = delete;
+  CDrvQvBase& operator=(const CDrvQvBase&) = delete;
+
+  int AddRef();
+  int Release();
+
+  virtual int Initialize(HWND owner, DWORD logFlags);
+  virtual int Terminate();
+  virtual int EndFunction();
+  virtual int GetDriverInfo(DriverInfoRecord* record);
+  virtual LONG GetDriverType();
+  virtual LONG GetDriverTypeDetail();
+  virtual LONG GetDriverID();
+  virtual int SetAttribute(LONG keywordId, const char* value);
+  virtual int ResetAttribute(LONG keywordId);
+  virtual int SetDefaultPrinter(int dialog);
+  virtual int ResetDefaultPrinter();
+  virtual int IsThisName(const char* driverName, DWORD driverVersion);
+  virtual int CreatePrinterDC(HDC* dc);
+  virtual int ResetPrinterDC(HDC dc);
+  virtual int DeletePrinterDC(HDC dc, int deleteFiles);
+  virtual int GetUserNameAuthority(void* record);
+  virtual int SetUserNameAuthority(void* record);
+  DWORD GetLogFlags() override { return logFlags_; }
+  HWND OwnerWindow() const override { return owner_; }
+  virtual int SetDevmode(const DEVMODEA* devmode);
+  virtual int GetPaperSizeByName(const char* paperName, const SHORT* margins);
+  virtual int GetHeaderFooter(void* record);
+  virtual int SetHeaderFooter(void* record);
+  virtual int LogLastError();
+  virtual int GetLegacyStatus(void* record);
+  virtual int GetNonDevDat(HGLOBAL* block, DWORD* size);
+  virtual int SetNonDevDat(HGLOBAL block, DWORD* result);
+  virtual int OperateNonDevDat(LONG a, LONG b);
+  virtual int OperateNonDevDat_DW(DWORD a, DWORD b);
+  virtual int DeleteVexoPropFile(std::string path);
+  virtual int DeleteOneTimeFile(std::string path);
+  virtual int DeleteSavedPropFile(std::string path);
+  virtual void SetAttributeTrueFunc();
+  virtual void CreateIgnoreIDTable();
+  virtual int CreatePDInfo();
+  virtual int RecreatePDInfo();
+  virtual int UpdatePrinter(int dialog, int save);
+  virtual int UpdateComdevInfo();
+  virtual int SetDeviceAttribute();
+  virtual void MergeFaxAddressEntry();
+  virtual int LoadAttributeSet(DdmItemList* items, CAttrSet* set, const LONG* ignore);
+  virtual int StoreAttributeSet(CAttrSet* set, DdmItemList* items);
+
+  // Typed reads from the working set: 1 found with the right type, else 0 and the output untouched.
+  virtual int GetData(char16_t* buffer, int sizeInChars, DWORD id);
+  virtual int GetData(char* buffer, int sizeInBytes, DWORD id);
+  virtual int GetData(BYTE* value, DWORD id);
+  virtual int GetData(DWORD* value, DWORD id);
+  virtual int GetData(WORD* value, DWORD id);
+  virtual int GetData(SHORT* value, DWORD id);
+  virtual int GetData(long* value, DWORD id);
+  virtual int GetData(int* value, DWORD id);
+  // Typed writes into the master and working sets: 1 when the master set was written.
+  virtual int SetData(const char* text, DWORD id);
+  virtual int SetData(BYTE value, DWORD id);
+  virtual int SetData(DWORD value, DWORD id);
+  virtual int SetData(int value, DWORD id);
+  virtual int SetData(long value, DWORD id);
+  virtual int SetData(SHORT value, DWORD id);
+  virtual int SetPWData(const char* text, DWORD id);
+  // Direct writes into the master data.
+  virtual int WriteItemPair(const char* text, int size, DWORD id);
+  virtual int WriteItemValue(LONG value, DWORD id);
+  virtual int WriteItemValueNoResult(LONG value, DWORD id);
+  virtual int WriteItemShort(SHORT value, DWORD id);
+  virtual int PickText(std::string& out, const char* text, LONG ignored);
+  virtual LONG GetMaxFaxAddressCount();
+  virtual int UpdateAddressInfo();
+  virtual int CheckDataVersionOption(int first, int second, DWORD dataVersion);
+
+  int SetShortDataByTable(LONG interfaceValue, DWORD id, int skip, const void* table, DWORD tableBytes);
+  int SetLongDataByTable(LONG interfaceValue, DWORD id, int skip, const void* table, DWORD tableBytes);
+
+  // Accessors.
+  const char* printerName() const { return printerName_; }
+  const char* driverName() const { return driverName_; }
+  DWORD driverVersion() const { return driverVersion_; }
+  DWORD osCode() const { return osCode_; }
+  bool initialised() const { return initialised_ != 0; }
+  int openDcCount() const { return openDcCount_; }
+  int refCount() const { return refs_; }
+  CAttrSet& masterSet() { return master_; }
+  CAttrSet& workingSet() { return working_; }
+  const std::vector<AppliedSetting>& applied() const { return applied_; }
+  CDdmDataBase* masterData() const { return masterData_; }
+  CDdmDataBase* rollbackData() const { return rollbackData_; }
+
+ protected:
+  // The base's own termination (the destructor may not call a derived version).
+  int TerminateBase();
+  // Whether the attribute is a password, so its value never reaches a trace in clear.
+  bool IsPasswordAttribute(LONG keywordId);
+  void ReleaseMaster();
+  void ReleaseRollback();
+  // A copy of the master's device mode, empty when there is none.
+  std::vector<BYTE> MasterDevmode();
+  int OfferToConverters(LONG keywordId, const char* value, CAttrSet* set);
+  int SetIntData(LONG value, DWORD id, const char16_t* caption);
+
+  char printerName_[260] = {};
+  char driverName_[260] = {};
+  LONG kind_ = 0;
+  LONG typeDetail_ = 0;
+  LONG modelId_ = 0;
+  DWORD driverVersion_ = 0;
+  DWORD accessRights_ = 0;
+  CDdmDataBase* masterData_ = nullptr;
+  CDdmDataBase* rollbackData_ = nullptr;
+  DWORD osCode_ = 0;
+  DWORD moduleFlags_ = 0;
+  std::string modulePath_;
+  HWND owner_ = nullptr;
+  int initialised_ = 0;
+  int dataBuilt_ = 0;
+  uintptr_t applicationValue_ = 0;
+  std::vector<BYTE> devmodeCopy_;
+  DWORD logFlags_ = 0;
+  CAttrSet master_{true};
+  CAttrSet working_{true};
+  std::vector<AppliedSetting> applied_;
+  LONG defaultMargin_ = 0;
+  std::vector<LONG> ignoreTable_;  // ended by -1; empty for none
+  int openDcCount_ = 0;
+  int refs_ = 0;
+  std::string propertyFile_;
+  std::string oneTimeFile_;
+  std::string savedFile_;
+  BYTE faxDialogSuppressed_ = 0;
+};
+
+// The process-wide application value.
+uintptr_t GetApplicationValue();
+uintptr_t SetApplicationValue(uintptr_t value);

@@ -1,0 +1,120 @@
+#include "settingslib/frame/registry.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "settingslib/ddm/ddm_driver.h"
+#include "settingslib/frame/messages.h"
+#include "settingslib/frame/printer_object.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/legacy/old_printers.h"
+
+CPrtObjInfoList::CPrtObjInfoList() {
+  InitializeCriticalSection(&createLock_);
+  InitializeCriticalSection(&queryLock_);
+}
+
+CPrtObjInfoList::~CPrtObjInfoList() {
+  DeleteCriticalSection(&createLock_);
+  DeleteCriticalSection(&queryLock_);
+}
+
+void CPrtObjInfoList::Add(std::unique_ptr<PrtObjInfo> info) { list_.push_back(std::move(info)); }
+
+void CPrtObjInfoList::Remove(const PrtObjInfo* info) {
+  std::erase_if(list_, [&](const std::unique_ptr<PrtObjInfo>& p) { return p.get() == info; });
+}
+
+CDrvQvBase* CPrtObjInfoList::CreateObjectLocked(HWND owner, const char* printerName, DWORD logFlags) {
+  EnterCriticalSection(&createLock_);
+  CDrvQvBase* obj = CreateObject(owner, printerName, logFlags);
+  LeaveCriticalSection(&createLock_);
+  return obj;
+}
+
+const PrtObjInfo* CPrtObjInfoList::FindEntry(const char* driverName, DWORD version) {
+  if (!driverName) return nullptr;
+  const PrtObjInfo* best = nullptr;
+  DWORD bestVersion = 0;
+  for (const auto& e : list_) {
+    Sleep(0);
+    if (e->productName != driverName) continue;
+    if (version == 0xFFFFFFFFu || e->minVersion == version) return e.get();
+    if (e->minVersion < version && e->minVersion > bestVersion) {
+      best = e.get();
+      bestVersion = e->minVersion;
+    }
+  }
+  return best;
+}
+
+CDrvQvBase* CPrtObjInfoList::CreateObject(HWND owner, const char* printerName, DWORD logFlags) {
+  CTraceScope scope(u"プリンタオブジェクト生成 CPrtObjInfoList::CreateObject()", u"", nullptr, logFlags);
+  char driverName[256] = {};
+  DWORD version = 0;
+  int ok = GetPrinterDriverName(printerName, driverName);
+  if (ok) ok = GetPrinterDriverVersion(printerName, driverName, &version, nullptr);
+  if (!ok) {
+    scope.ShowErrorMessage(0, 4311, kLevelError);
+    return nullptr;
+  }
+  CDrvQvBase* obj = nullptr;
+  if (const PrtObjInfo* e = FindEntry(driverName, version)) {
+    if (!e->creator) return nullptr;
+    obj = e->creator(owner, logFlags, printerName, driverName, e->kind, e->typeDetail, e->modelId, version,
+                     e->defaultMargin);
+  } else {
+    obj = new (std::nothrow) CQvOldPrinters(logFlags, printerName, driverName, 0, 0, 0, version, 0);
+  }
+  if (obj && !obj->Initialize(owner, logFlags)) {
+    obj->Release();
+    obj = nullptr;
+  }
+  return obj;
+}
+
+int CPrtObjInfoList::GetDriverVersion(const char* printerName, char* text, size_t size) {
+  EnterCriticalSection(&queryLock_);
+  char driverName[256] = {};
+  int ok = GetPrinterDriverName(printerName, driverName);
+  if (ok) {
+    DWORD key = 0;
+    std::string version;
+    ok = GetPrinterDriverVersion(printerName, driverName, &key, &version);
+    if (!ok) version.clear();
+    if (text && size) lstrcpynA(text, version.c_str(), static_cast<int>(size));
+  }
+  LeaveCriticalSection(&queryLock_);
+  return ok;
+}
+
+LONG CPrtObjInfoList::GetDriverType(const char* printerName) {
+  EnterCriticalSection(&queryLock_);
+  LONG type = 0;
+  char driverName[256] = {};
+  if (GetPrinterDriverName(printerName, driverName)) {
+    if (const PrtObjInfo* e = FindEntry(driverName, 0xFFFFFFFFu)) {
+      type = e->kind;
+    } else if (auto* old = new (std::nothrow) CQvOldPrinters(0, printerName, driverName, 0, 0, 0, 0, 0)) {
+      type = old->GetDriverType();
+      old->Release();
+    } else {
+      type = 1000;
+    }
+  }
+  LeaveCriticalSection(&queryLock_);
+  return type;
+}
+
+CPrtObjInfoList& PrtObjInfoList() {
+  static CPrtObjInfoList registry;
+  return registry;
+}
+
+RegisterPrtObjInfo::RegisterPrtObjInfo(const char* productName, LONG kind, LONG typeDetail, LONG modelId,
+                                       DWORD minVersion, LONG defaultMargin, PrtObjCreator creator) {
+  auto info = std::make_unique<PrtObjInfo>(
+      PrtObjInfo{productName ? productName : "", kind, typeDetail, modelId, minVersion, defaultMargin, creator});
+  info_ = info.get();
+  PrtObjInfoList().Add(std::move(info));
+}

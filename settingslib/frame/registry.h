@@ -1,0 +1,83 @@
+// The model registry: registrations of the model classes and the choice of a printer object by driver name
+// and installed driver version.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/win/types.h"
+#include "platform/win/winbase.h"
+
+class CDrvQvBase;
+
+// Driver kinds of the registrations.
+enum : LONG {
+  kKindPrinter = 100,
+  kKindFax = 101,
+  kKindSecondLanguage = 102,
+  kKindOem = 300,
+  kKindWideFormat = 400,
+};
+
+using PrtObjCreator = CDrvQvBase* (*)(HWND owner, DWORD logFlags, const char* printerName, const char* driverName,
+                                      LONG kind, LONG typeDetail, LONG modelId, DWORD driverVersion,
+                                      LONG defaultMargin);
+
+struct PrtObjInfo {
+  std::string productName;
+  LONG kind;
+  LONG typeDetail;
+  LONG modelId;
+  DWORD minVersion;
+  LONG defaultMargin;
+  PrtObjCreator creator;
+};
+
+class CPrtObjInfoList {
+ public:
+  CPrtObjInfoList();
+  virtual ~CPrtObjInfoList();
+  CPrtObjInfoList(const CPrtObjInfoList&) = delete;
+  CPrtObjInfoList& operator=(const CPrtObjInfoList&) = delete;
+
+  virtual CDrvQvBase* CreateObjectLocked(HWND owner, const char* printerName, DWORD logFlags);
+  // 1 with the version text (at most size - 1 bytes), else 0.
+  virtual int GetDriverVersion(const char* printerName, char* text, size_t size);
+  virtual LONG GetDriverType(const char* printerName);
+  // Version 0xFFFFFFFF asks for any version.
+  virtual const PrtObjInfo* FindEntry(const char* driverName, DWORD version);
+  virtual CDrvQvBase* CreateObject(HWND owner, const char* printerName, DWORD logFlags);
+
+  void Add(std::unique_ptr<PrtObjInfo> info);
+  // Tests register and remove rows at run time.
+  void Remove(const PrtObjInfo* info);
+  size_t size() const { return list_.size(); }
+
+ private:
+  std::vector<std::unique_ptr<PrtObjInfo>> list_;
+  CRITICAL_SECTION createLock_;
+  CRITICAL_SECTION queryLock_;
+};
+
+// The one registry of the process; it exists before the first registration.
+CPrtObjInfoList& PrtObjInfoList();
+
+// A model file's registration, made by a file-static marker object.
+class RegisterPrtObjInfo {
+ public:
+  RegisterPrtObjInfo(const char* productName, LONG kind, LONG typeDetail, LONG modelId, DWORD minVersion,
+                     LONG defaultMargin, PrtObjCreator creator);
+  const PrtObjInfo* info() const { return info_; }
+
+ private:
+  const PrtObjInfo* info_;
+};
+
+// The creator of a model class whose constructor takes the eight printer-object values.
+template <class Model>
+CDrvQvBase* CreatePrtObj(HWND, DWORD logFlags, const char* printerName, const char* driverName, LONG kind,
+                         LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin) {
+  return new (std::nothrow)
+      Model(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin);
+}

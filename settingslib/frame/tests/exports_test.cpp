@@ -1,0 +1,201 @@
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include "platform/spool/devmode.h"
+#include "settingslib/catalogue/driver_catalogue.h"
+#include "settingslib/ddm/ddm_registry.h"
+#include "settingslib/ddm/ddm_storage.h"
+#include "settingslib/ddm/tests/ddm_test_support.h"
+#include "settingslib/frame/exports.h"
+#include "settingslib/frame/printer_object.h"
+#include "settingslib/frame/registry.h"
+#include "settingslib/frame/tests/trace_support.h"
+#include "settingslib/rules/framework.h"
+
+extern "C" {
+ApiHandle* qvPAPI_Create(HWND, const char*, DWORD);
+int qvPAPI_SetEX(ApiHandle*, const char*);
+int qvPAPI_SetDefaultPrinter(ApiHandle*, int);
+HDC qvPAPI_CreateDC(ApiHandle*);
+int qvPAPI_DeleteDC(ApiHandle*, HDC);
+int qvPAPI_ResetDefaultPrinter(ApiHandle*);
+int qvPAPI_Destroy(ApiHandle*);
+int qvPAPI_Get(ApiHandle*, DriverInfoRecord*);
+int qvPAPI_Reset(ApiHandle*, const char*);
+}
+
+namespace {
+
+using namespace rule_values;
+
+// Duplex (attribute 20, the device mode's dmDuplex) and orientation (21, dmOrientation).
+constexpr DWORD kDuplexTarget[] = {20};
+constexpr Arg kDuplexRows[] = {
+    2902, 1,
+    2251, 2,
+    2252, 3,
+};
+constexpr ConverterSpec AC_Duplex{"AC_Duplex", 1004, kDuplexTarget, kDuplexRows};
+constexpr DWORD kOrientTarget[] = {21};
+constexpr Arg kOrientRows[] = {
+    2909, 1,
+    2910, 2,
+};
+constexpr ConverterSpec AC_Orientation{"AC_Orientation", 1061, kOrientTarget, kOrientRows};
+// Landscape pages may not be bound on the long edge.
+constexpr RuleInput kRuleIn[] = {{21}, {20}};
+constexpr Arg kRuleCols[] = {1, 2, 3};
+constexpr Arg kRuleRows[] = {
+    2, A, P, A,
+};
+constexpr RuleSpec CSR_ORIENTATIONtoDUPLEX{"CSR_ORIENTATIONtoDUPLEX", "CQvDdmFrameTest", kRuleIn, kRuleCols,
+                                           kRuleRows};
+constexpr MemberSpec kMembers[] = {AC_Duplex, AC_Orientation, CSR_ORIENTATIONtoDUPLEX};
+
+class CQvDdmFrameTest : public CDrvQvBase {
+ public:
+  CQvDdmFrameTest(DWORD flags, const char* printer, const char* driver, LONG kind, LONG detail, LONG model,
+                  DWORD version, LONG margin)
+      : CDrvQvBase(flags, printer, driver, kind, detail, model, version, margin) {
+    AddMembers(*this, kMembers);
+  }
+};
+
+const char* kDriver = catalogue::kTembrol42Pcl.name.data();
+const RegisterPrtObjInfo kRegistration(kDriver, kKindPrinter, 1039, 1539, 0x02000000, 46,
+                                       CreatePrtObj<CQvDdmFrameTest>);
+
+using Layout = ddmtest::TableLayout<CDdmDevmodeOnly>;
+
+class ExportsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Layout::table = {ddmtest::Item(kDdmLocPublic, -1, 20, kDdmClassInt, 62, 2, kStInt16),
+                     ddmtest::Item(kDdmLocPublic, -1, 21, kDdmClassInt, 44, 2, kStInt16)};
+    machine.AddPrinter(ddmtest::DriverPrinter("Office", catalogue::kTembrol42Pcl, "2.5.0.0").Duplex(), true);
+    ddmtest::AddDriverFile(machine, "QVDRV.DLL", "2.5.0.0");
+    AddSupportedDriver({kDriver, 0xFFFFFFFF, 0x02000000, 0x03000000});
+  }
+  void TearDown() override { RemoveSupportedDriver(kDriver); }
+
+  // The printer's device mode as a fresh handle reads it.
+  std::pair<int, int> DuplexAndOrientation() {
+    ApiHandle* h = qvPAPI_Create(nullptr, "Office", 0);
+    EXPECT_NE(h, nullptr);
+    if (!h) return {0, 0};
+    DriverInfoRecord r{};
+    EXPECT_EQ(qvPAPI_Get(h, &r), 1);
+    const auto* dm = static_cast<const DEVMODEA*>(r.devmode);
+    std::pair<int, int> out{dm ? dm->dmDuplex : 0, dm ? dm->dmOrientation : 0};
+    qvPAPI_Destroy(h);
+    return out;
+  }
+
+  plat::testing::MachineFixture machine;
+  ddm::testing::ScopedRegistration data{1, kDriver, 0x02000000, kDdmPlatformNt, CreateLayout<Layout>};
+};
+
+TEST_F(ExportsTest, SettingsReachTheDeviceModeAndAreRestored) {
+  SinkScope s;
+  ApiHandle* h = qvPAPI_Create(nullptr, "Office", 0);
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(qvPAPI_SetEX(h, " duplex : LongEdge ,Orientation:Port"), 1);
+  EXPECT_EQ(h->object->applied().size(), 2u);
+  EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 1);
+  EXPECT_TRUE(h->object->applied().empty());
+  EXPECT_EQ(DuplexAndOrientation(), std::make_pair(2, 1));
+  HDC dc = qvPAPI_CreateDC(h);
+  ASSERT_NE(dc, nullptr);
+  EXPECT_EQ(qvPAPI_CreateDC(h), nullptr);
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_WINDOW_HANDLE);
+  EXPECT_EQ(qvPAPI_DeleteDC(h, dc), 1);
+  EXPECT_EQ(qvPAPI_ResetDefaultPrinter(h), 1);
+  EXPECT_EQ(qvPAPI_Destroy(h), 1);
+  EXPECT_EQ(DuplexAndOrientation().first, 1);
+  EXPECT_TRUE(s.sink.rows.empty());  // no flags, no lines
+}
+
+TEST_F(ExportsTest, RuleRefusalDropsTheHeldSettings) {
+  SinkScope s;
+  ApiHandle* h = qvPAPI_Create(nullptr, "Office", kLogTrace);
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(qvPAPI_SetEX(h, "Orientation:Land,Duplex:LongEdge"), 1);
+  EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 0);
+  EXPECT_TRUE(h->object->applied().empty());
+  int duplex = 0;
+  EXPECT_EQ(h->object->GetData(&duplex, 20), 1);
+  EXPECT_EQ(duplex, 1);  // the working set holds the printer's values again
+  EXPECT_EQ(qvPAPI_SetEX(h, "Orientation:Land,Duplex:LongEdge"), 1);
+  EXPECT_EQ(qvPAPI_CreateDC(h), nullptr);
+  EXPECT_TRUE(h->object->applied().empty());
+  EXPECT_EQ(qvPAPI_Destroy(h), 1);
+  bool sawRule = false;
+  for (const auto& t : s.sink.Texts()) sawRule |= t == "ORIENTATIONtoDUPLEX:False";
+  EXPECT_TRUE(sawRule);
+  EXPECT_EQ(DuplexAndOrientation().first, 1);
+}
+
+TEST_F(ExportsTest, SettingStringCases) {
+  struct Case {
+    const char* settings;
+    int result;
+    size_t applied;
+    DWORD lastError;  // 0: not checked
+  } cases[] = {
+      {"Duplex:ShortEdge,Orientation:Land", 1, 2, 0},
+      {"Bogus:1,Duplex:LongEdge", 0, 0, 87},
+      {"Duplex:LongEdge,", 1, 1, 0},
+      {"Duplex:LongEdge,,Orientation:Land", 0, 1, 87},
+      {"Duplex:Sideways", 0, 0, 0},
+      {"FaxTitle:a\\,b", 0, 0, 0},  // no converter takes it
+      {"", 0, 0, 87},
+      {"Duplex", 0, 0, 87},
+  };
+  for (const auto& c : cases) {
+    SinkScope s;
+    ApiHandle* h = qvPAPI_Create(nullptr, "Office", kLogError | kLogWarning);
+    ASSERT_NE(h, nullptr);
+    SetLastError(0);
+    EXPECT_EQ(qvPAPI_SetEX(h, c.settings), c.result) << c.settings;
+    if (c.lastError) EXPECT_EQ(GetLastError(), c.lastError) << c.settings;
+    EXPECT_EQ(h->object->applied().size(), c.applied) << c.settings;
+    qvPAPI_Destroy(h);
+  }
+}
+
+TEST_F(ExportsTest, MessagesAndLastErrors) {
+  SinkScope s;
+  SetLastError(0);
+  EXPECT_EQ(qvPAPI_Destroy(nullptr), 0);
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_WINDOW_HANDLE);
+  ApiHandle fake{{'X', 'X', 'X', 'X'}, 2, nullptr, nullptr};
+  EXPECT_EQ(qvPAPI_SetEX(&fake, "Duplex:None"), 0);
+  EXPECT_EQ(GetLastError(), 1343u);
+  EXPECT_EQ(qvPAPI_Create(nullptr, "Nowhere", kLogError), nullptr);
+  ApiHandle* h = qvPAPI_Create(nullptr, "Office", kLogError | kLogWarning);
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(qvPAPI_SetEX(h, ""), 0);
+  EXPECT_EQ(GetLastError(), 87u);
+  EXPECT_EQ(qvPAPI_SetEX(h, "A4"), 0);
+  EXPECT_EQ(qvPAPI_Reset(h, "FaxTitle,Bogus"), 0);
+  EXPECT_EQ(GetLastError(), 87u);
+  EXPECT_EQ(qvPAPI_Destroy(h), 1);
+  EXPECT_EQ(qvPAPI_Destroy(h), 0);  // a destroyed handle is not read
+  EXPECT_EQ(GetLastError(), 1343u);
+  EXPECT_EQ(s.sink.Texts(), (std::vector<std::string>{"ﾌﾟﾘﾝﾀ名が不正です。", "IN qvPAPI_Set: ﾊﾟﾗﾒｰﾀが指定されていません。",
+                                                      "ｷｰﾜｰﾄﾞが不正です。"}));
+}
+
+TEST(Library, ThePrintProgramsNineFunctionsLoadByName) {
+  std::string path = std::string(LMD_BIN_DIR) + "/libTRELM32.so";
+  void* lib = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(lib, nullptr) << dlerror();
+  for (const char* name : {"qvPAPI_Create", "qvPAPI_SetEX", "qvPAPI_CreateDC", "qvPAPI_Destroy", "qvPAPI_DeleteDC",
+                           "qvPAPI_SetDefaultPrinter", "qvPAPI_ResetDefaultPrinter", "qvPAPI_SetFormEX2",
+                           "qvPAPI_SetPaperMargin"})
+    EXPECT_NE(dlsym(lib, name), nullptr) << name;
+  EXPECT_EQ(dlsym(lib, "CheckHandle"), nullptr);  // only the exports are visible
+  dlclose(lib);
+}
+
+}  // namespace
