@@ -157,7 +157,9 @@ TEST_F(ExportsTest, SettingStringCases) {
     ASSERT_NE(h, nullptr);
     SetLastError(0);
     EXPECT_EQ(qvPAPI_SetEX(h, c.settings), c.result) << c.settings;
-    if (c.lastError) EXPECT_EQ(GetLastError(), c.lastError) << c.settings;
+    if (c.lastError) {
+      EXPECT_EQ(GetLastError(), c.lastError) << c.settings;
+    }
     EXPECT_EQ(h->object->applied().size(), c.applied) << c.settings;
     qvPAPI_Destroy(h);
   }
