@@ -1,4 +1,4 @@
-// Shared pieces of gdi.
+// Internals of gdi.
 #pragma once
 
 #include <vector>

@@ -1,4 +1,4 @@
-// Shared pieces of the spooler: printer handles, the registry view of a printer, device-mode state.
+// Internals of the spooler: printer handles, the registry view of a printer, device-mode state.
 #pragma once
 
 #include <optional>
