@@ -666,6 +666,12 @@ TEST(SpoolDemo, DemoMachineLoads) {
   EXPECT_EQ(printers[2].driver.name, u"Lorvan 5200 PCL");
   EXPECT_EQ(printers[2].driver.version, "1.0.0.0");
   EXPECT_GE(printers[1].papers.size(), 12u);
+  // Each demo printer's defaults pass its own validation unchanged.
+  for (const auto& p : printers) {
+    Handle h(p.name.c_str());
+    ASSERT_NE(h.h, nullptr);
+    EXPECT_EQ(CurrentDevmode(h.h), p.defaultDevmode) << plat::spool::ToUtf8(p.name);
+  }
   WCHAR buf[64];
   DWORD n = 64;
   ASSERT_TRUE(GetDefaultPrinterW(buf, &n));
