@@ -1,0 +1,68 @@
+#include "printprog/model/uQueryNode.h"
+
+#include <algorithm>
+
+#include "printprog/model/uNodeAttr.h"
+#include "printprog/session/uLog.h"
+#include "printprog/session/uTypeConv.h"
+
+namespace lmp {
+
+namespace {
+constexpr const char16_t* kLoc = u"CQueryNode";
+}
+
+CQueryNode::CQueryNode(pugi::xml_node query) : CNode(kLoc) {
+  create(query);
+  std::stable_sort(textIdList.begin(), textIdList.end(),
+                   [](const Entry& a, const Entry& b) { return a.id < b.id; });
+}
+
+bool CQueryNode::readNode(pugi::xml_node_type type, const std::u16string& name, pugi::xml_node node) {
+  if (type != pugi::node_element || name != u"update") return false;
+  readUpdate(std::make_unique<CQueryChildNode>(node));
+  return true;
+}
+
+void CQueryNode::readUpdate(std::unique_ptr<CQueryChildNode> rule) {
+  if (!rule->hasId()) return;
+  log.trace(kLoc, u"|readUpdate.", rule->id);
+  if (rule->childId >= 0) {
+    for (Entry& e : textIdList)
+      if (e.id == rule->id) {
+        e.rules.push_back(std::move(rule));
+        return;
+      }
+  }
+  Entry e;
+  e.id = rule->id;
+  e.rules.push_back(std::move(rule));
+  textIdList.push_back(std::move(e));
+}
+
+bool CQueryNode::queryText(pugi::xml_node element) {
+  if (textIdList.empty()) return false;
+  const std::u16string id = xmlAttr(element, "id");
+  if (id.empty()) return false;
+  log.trace(kLoc, u"|query.", id);
+  auto it = std::lower_bound(textIdList.begin(), textIdList.end(), id,
+                             [](const Entry& e, const std::u16string& key) { return e.id < key; });
+  if (it == textIdList.end() || it->id != id) return false;
+  log.trace(kLoc, u"|query.", vstr(static_cast<int>(it - textIdList.begin())));
+  // Taken out first: a failing change still uses the entry up.
+  Entry entry = std::move(*it);
+  textIdList.erase(it);
+  for (auto r = entry.rules.rbegin(); r != entry.rules.rend(); ++r) {
+    const CQueryChildNode& rule = **r;
+    if (rule.childId < 0) {
+      CQueryChildNode::change(element, rule.node);
+      continue;
+    }
+    pugi::xml_node child = element.first_child();
+    for (int32_t i = 0; child && i < rule.childId; ++i) child = child.next_sibling();
+    if (child) CQueryChildNode::change(child, rule.node);
+  }
+  return true;
+}
+
+}  // namespace lmp
