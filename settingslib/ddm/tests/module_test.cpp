@@ -503,3 +503,22 @@ TEST_F(DdmModuleTest, RegistrationsCreateAdapters) {
   EXPECT_EQ(DdmReadItems(s, nullptr), 0);
   DdmCloseSession(s);
 }
+
+TEST_F(DdmModuleTest, SupportedItems) {
+  Install("Full");
+  Adapter* d = Make("Full");
+  ASSERT_NE(d, nullptr);
+  EXPECT_TRUE(d->IsModuleItem(1000));
+  EXPECT_TRUE(d->IsModuleItem(0x10000 | 297));  // ids compare on 16 bits
+  EXPECT_FALSE(d->IsModuleItem(1234));
+  d->Release();
+  // Without the list function every id is tried.
+  Install("Minimal", "minimal");
+  Adapter* m = Make("Minimal");
+  ASSERT_NE(m, nullptr);
+  EXPECT_TRUE(m->IsModuleItem(20));
+  EXPECT_TRUE(m->IsModuleItem(30));
+  EXPECT_FALSE(m->IsModuleItem(21));  // a field of size 0 answers 1 to its size query, not -5
+  EXPECT_FALSE(m->IsModuleItem(304));  // a declared font without one
+  m->Release();
+}
