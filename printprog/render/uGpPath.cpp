@@ -1,6 +1,7 @@
 #include "printprog/render/uGpPath.h"
 
 #include <algorithm>
+#include <cmath>
 
 void TGpPath::CloseFigure() {
   if (!types_.empty() && !newFigure_) types_.back() |= PathPointTypeCloseSubpath;
@@ -90,4 +91,86 @@ void TGpPath::toCairo(cairo_t* cr) const {
     }
     if (types_[i] & PathPointTypeCloseSubpath) cairo_close_path(cr);
   }
+}
+
+void TGpPath::AddCurve(const std::vector<TPointF>& pts, float tension) {
+  const size_t n = pts.size();
+  if (n < 2) return;
+  const float k = tension / 3.0f;
+  for (size_t i = 0; i + 1 < n; ++i) {
+    const TPointF& p0 = pts[i == 0 ? 0 : i - 1];
+    const TPointF& p1 = pts[i];
+    const TPointF& p2 = pts[i + 1];
+    const TPointF& p3 = pts[i + 2 < n ? i + 2 : n - 1];
+    AddBezier(p1.X, p1.Y, p1.X + k * (p2.X - p0.X), p1.Y + k * (p2.Y - p0.Y), p2.X - k * (p3.X - p1.X),
+              p2.Y - k * (p3.Y - p1.Y), p2.X, p2.Y);
+  }
+}
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// Parametric angle (radians) of the ellipse point that lies in direction deg from the centre.
+double parametric(double deg, double rx, double ry) {
+  const double r = deg * kPi / 180.0;
+  return std::atan2(rx * std::sin(r), ry * std::cos(r));
+}
+
+}  // namespace
+
+void TGpPath::AddArc(float x, float y, float width, float height, float startAngle, float sweepAngle) {
+  const double rx = width / 2.0, ry = height / 2.0, cx = x + rx, cy = y + ry;
+  double sweep = std::clamp(double(sweepAngle), -360.0, 360.0);
+  const double t0 = parametric(startAngle, rx, ry);
+  double dt;
+  if (std::fabs(sweep) >= 360.0) {
+    dt = sweep > 0 ? 2 * kPi : -2 * kPi;
+  } else {
+    dt = parametric(double(startAngle) + sweep, rx, ry) - t0;
+    if (sweep > 0 && dt < 0) dt += 2 * kPi;
+    if (sweep < 0 && dt > 0) dt -= 2 * kPi;
+    if (sweep == 0) dt = 0;
+  }
+  if (!std::isfinite(t0) || !std::isfinite(dt)) return;
+  const int segments = std::max(1, int(std::ceil(std::fabs(dt) / (kPi / 2) - 1e-9)));
+  const double step = dt / segments;
+  const double kk = 4.0 / 3.0 * std::tan(step / 4.0);
+  double a = t0;
+  moveOrJoin(float(cx + rx * std::cos(a)), float(cy + ry * std::sin(a)));
+  for (int i = 0; i < segments; ++i) {
+    const double b = a + step;
+    const double ax = cx + rx * std::cos(a), ay = cy + ry * std::sin(a);
+    const double bx = cx + rx * std::cos(b), by = cy + ry * std::sin(b);
+    const double c1x = ax - kk * rx * std::sin(a), c1y = ay + kk * ry * std::cos(a);
+    const double c2x = bx + kk * rx * std::sin(b), c2y = by - kk * ry * std::cos(b);
+    AddBezier(float(ax), float(ay), float(c1x), float(c1y), float(c2x), float(c2y), float(bx), float(by));
+    a = b;
+  }
+}
+
+void TGpPath::AddEllipse(float x, float y, float width, float height) {
+  StartFigure();
+  AddArc(x, y, width, height, 0, 360);
+  CloseFigure();
+}
+
+void TGpPath::AddRectangle(float x, float y, float width, float height) {
+  StartFigure();
+  AddLines({{x, y}, {x + width, y}, {x + width, y + height}, {x, y + height}});
+  CloseFigure();
+}
+
+void TGpPath::AddPolygon(const std::vector<TPointF>& pts) {
+  if (pts.empty()) return;
+  StartFigure();
+  AddLines(pts);
+  CloseFigure();
+}
+
+void TGpPath::AddPie(float x, float y, float width, float height, float startAngle, float sweepAngle) {
+  StartFigure();
+  moveOrJoin(x + width / 2, y + height / 2);
+  AddArc(x, y, width, height, startAngle, sweepAngle);
+  CloseFigure();
 }

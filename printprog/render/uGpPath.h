@@ -31,6 +31,16 @@ class TGpPath {
   void AddLine(float x1, float y1, float x2, float y2);
   void AddLines(const std::vector<TPointF>& pts);
   void AddBezier(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4);
+  // Cardinal spline through pts, continuing the current figure (tension 0.5 is the default).
+  void AddCurve(const std::vector<TPointF>& pts, float tension = 0.5f);
+  // Elliptic arc on the ellipse inscribed in the rectangle; angles in degrees, clockwise on the page,
+  // measured as directions from the centre. Continues the current figure.
+  void AddArc(float x, float y, float width, float height, float startAngle, float sweepAngle);
+  // Closed figures of their own.
+  void AddEllipse(float x, float y, float width, float height);
+  void AddRectangle(float x, float y, float width, float height);
+  void AddPolygon(const std::vector<TPointF>& pts);
+  void AddPie(float x, float y, float width, float height, float startAngle, float sweepAngle);
   // Appends the figures of other; with connect, its first figure continues the current one.
   void AddPath(const TGpPath& other, bool connect);
   void Reset();

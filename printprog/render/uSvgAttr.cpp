@@ -397,7 +397,8 @@ void CSvgAttr::read_clip_path(const std::u16string& value) {
     return;
   }
   DepthGuard guard(clipDepth);
-  if (!css->clipPath) css->clipPath = std::make_shared<TGpPath>(FillModeAlternate);
+  // Each clip reference collects into a path of its own, never into one inherited from an enclosing clip.
+  css->clipPath = std::make_shared<TGpPath>(FillModeAlternate);
   css->isClipSettingMode = true;
   try {
     svgChildNode->readNodes(node);

@@ -1,0 +1,347 @@
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "printprog/render/uSvgChildNode.h"
+#include "printprog/session/uLog.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+
+constexpr int kSize = 200;
+
+std::string svgDoc(const std::string& body, int w = kSize, int h = kSize) {
+  return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"" +
+         std::to_string(w) + "\" height=\"" + std::to_string(h) + "\">" + body + "</svg>";
+}
+
+// Draws the children of the svg element onto a white image; scale is image pixels per page unit.
+Surface renderOurs(const std::string& svg, int w, int h, double scale, double dpi = 96) {
+  pugi::xml_document doc;
+  EXPECT_TRUE(doc.load_string(svg.c_str()));
+  Surface s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h), cairo_surface_destroy);
+  cairo_t* cr = cairo_create(s.get());
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  cairo_scale(cr, scale, scale);
+  {
+    TGpGraphics g(cr);
+    CSvgChildNode r(0);
+    r.current().css->dpi = dpi;
+    r.current().css->fullWidth = w / scale;
+    r.current().css->fullHeight = h / scale;
+    r.readNodes(doc.child("svg"), g);
+  }
+  cairo_destroy(cr);
+  cairo_surface_flush(s.get());
+  return s;
+}
+
+Surface renderReference(const std::string& svg, const std::string& name) {
+  const fs::path dir = fs::path(LMD_BINARY_DIR) / "render_ref";
+  fs::create_directories(dir);
+  const fs::path in = dir / (name + ".svg"), out = dir / (name + ".png");
+  std::ofstream(in) << svg;
+  const std::string cmd = "rsvg-convert --background-color=white -o '" + out.string() + "' '" + in.string() + "'";
+  EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  return Surface(cairo_image_surface_create_from_png(out.c_str()), cairo_surface_destroy);
+}
+
+uint32_t pixel(cairo_surface_t* s, int x, int y) {
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  return *reinterpret_cast<const uint32_t*>(data + y * cairo_image_surface_get_stride(s) + x * 4) & 0xFFFFFF;
+}
+
+int channelDiff(uint32_t a, uint32_t b) {
+  int d = 0;
+  for (int shift : {0, 8, 16}) d = std::max(d, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+  return d;
+}
+
+// Share of pixels that differ clearly (edge antialiasing aside).
+double differingShare(cairo_surface_t* a, cairo_surface_t* b) {
+  int bad = 0;
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x)
+      if (channelDiff(pixel(a, x, y), pixel(b, x, y)) > 96) ++bad;
+  return double(bad) / (kSize * kSize);
+}
+
+int inkedPixels(cairo_surface_t* s) {
+  int n = 0;
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x)
+      if (pixel(s, x, y) != 0xFFFFFF) ++n;
+  return n;
+}
+
+size_t logCount(const std::u16string& needle) {
+  size_t n = 0;
+  for (const std::u16string& line : lmp::log.list().lines())
+    if (line.find(needle) != std::u16string::npos) ++n;
+  return n;
+}
+
+TEST(SvgChildNode, DrawsLikeTheSvgReference) {
+  struct Case {
+    const char* name;
+    const char* body;
+  };
+  const Case cases[] = {
+      {"rect", R"~(<rect x="20" y="30" width="100" height="50" fill="#3060c0"/>)~"},
+      {"roundrect",
+       R"~(<rect x="20" y="20" width="150" height="100" rx="20" ry="10" fill="yellow" stroke="black" stroke-width="4"/>)~"},
+      {"ellipses", R"~(<circle cx="100" cy="100" r="60" fill="red" fill-opacity="0.5"/>
+         <ellipse cx="100" cy="60" rx="80" ry="30" fill="none" stroke="blue" stroke-width="3"/>)~"},
+      {"lines", R"~(<line x1="10" y1="10" x2="190" y2="150" stroke="green" stroke-width="8" stroke-linecap="round"/>
+         <polyline points="10,190 60,120 110,190 160,120" fill="none" stroke="black" stroke-width="6"
+           stroke-linejoin="round"/>)~"},
+      {"polygon", R"~(<polygon points="100,10 40,190 190,70 10,70 160,190" fill="purple" fill-rule="evenodd"/>)~"},
+      {"pathstar", R"~(<path d="M100,10 L40,190 L190,70 L10,70 L160,190 Z" fill="teal"/>)~"},
+      {"curves", R"~(<path d="M20,100 C20,20 180,20 180,100 S100,180 20,100 Z" fill="orange" stroke="black"
+         stroke-width="2"/>)~"},
+      {"transforms", R"~(<g transform="translate(100,100) rotate(30)"><rect x="-40" y="-20" width="80" height="40"
+         fill="navy"/></g><g transform="scale(0.5)"><circle cx="60" cy="60" r="40"/></g>)~"},
+      {"arc", R"~(<path d="M40,100 A60,60 0 0 1 160,100 Z" fill="brown"/><path d="M40,150 h30 v20 h-30 z"/>)~"},
+      {"inherit", R"~(<style>.c{fill:#00a000}</style><defs><rect id="r" width="40" height="40"/></defs>
+         <g fill="red"><use xlink:href="#r" x="10" y="10"/><rect class="c" x="100" y="100" width="50" height="50"/></g>)~"},
+      {"clip", R"~(<defs><clipPath id="cp"><circle cx="100" cy="100" r="50"/></clipPath></defs>
+         <rect x="0" y="0" width="200" height="200" fill="blue" clip-path="url(#cp)"/>
+         <rect x="0" y="0" width="20" height="20"/>)~"},
+      {"dashes", R"~(<line x1="10" y1="100" x2="190" y2="100" stroke="black" stroke-width="4"
+         stroke-dasharray="12 8"/>)~"},
+  };
+  for (const Case& c : cases) {
+    const std::string svg = svgDoc(c.body);
+    Surface ours = renderOurs(svg, kSize, kSize, 96.0 / 254.0);
+    Surface ref = renderReference(svg, c.name);
+    ASSERT_EQ(cairo_surface_status(ref.get()), CAIRO_STATUS_SUCCESS) << c.name;
+    EXPECT_GT(inkedPixels(ref.get()), 100) << c.name;
+    EXPECT_LT(differingShare(ours.get(), ref.get()), 0.004) << c.name;
+  }
+}
+
+// Shapes drawn in clip-collecting mode leave their outlines, in page units, in the root's clip path.
+TGpPath outlines(const std::string& body) {
+  pugi::xml_document doc;
+  EXPECT_TRUE(doc.load_string(svgDoc(body).c_str()));
+  Surface s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4, 4), cairo_surface_destroy);
+  cairo_t* cr = cairo_create(s.get());
+  auto path = std::make_shared<TGpPath>();
+  {
+    TGpGraphics g(cr);
+    CSvgChildNode r(0);
+    r.current().css->dpi = 254;  // one page unit per number
+    r.current().css->isClipSettingMode = true;
+    r.current().css->clipPath = path;
+    r.readNodes(doc.child("svg"), g);
+  }
+  cairo_destroy(cr);
+  return *path;
+}
+
+TEST(SvgChildNode, RectCornerRadii) {
+  struct Case {
+    const char* rect;
+    TPointF first;
+    size_t points;
+  };
+  const Case cases[] = {
+      // ry takes rx after the clamp, so the corner arcs overlap the height of 40.
+      {R"~(<rect width="100" height="40" rx="30"/>)~", {0, 30}, 16},
+      {R"~(<rect width="100" height="40" ry="5"/>)~", {0, 5}, 16},
+      {R"~(<rect x="3" width="100" height="40" rx="0" ry="0"/>)~", {3, 0}, 4},
+  };
+  for (const Case& c : cases) {
+    const TGpPath p = outlines(c.rect);
+    ASSERT_EQ(p.GetPointCount(), c.points) << c.rect;
+    EXPECT_NEAR(p.points()[0].X, c.first.X, 1e-4) << c.rect;
+    EXPECT_NEAR(p.points()[0].Y, c.first.Y, 1e-4) << c.rect;
+  }
+  // The bottom-left arc of the first case starts 60 above the bottom edge plus its half height.
+  const TGpPath p = outlines(R"~(<rect width="100" height="40" rx="30"/>)~");
+  EXPECT_NEAR(p.points()[12].X, 30, 1e-3);
+  EXPECT_NEAR(p.points()[12].Y, 40, 1e-3);
+}
+
+TEST(SvgChildNode, PolarPolygonAndPolylines) {
+  const TGpPath polar = outlines(R"~(<polygon cx="100" cy="100" lmd:polar-coordinate="true" points="50,90"/>)~");
+  ASSERT_EQ(polar.GetPointCount(), 1u);
+  EXPECT_NEAR(polar.points()[0].X, 150, 1e-3);
+  EXPECT_NEAR(polar.points()[0].Y, 100, 1e-3);
+
+  const TGpPath open = outlines(R"~(<polyline points="0,0 10,10"/>)~");
+  const TGpPath closed = outlines(R"~(<polygon points="0,0 10,10"/>)~");
+  EXPECT_FALSE(open.types().back() & PathPointTypeCloseSubpath);
+  EXPECT_TRUE(closed.types().back() & PathPointTypeCloseSubpath);
+  EXPECT_EQ(outlines(R"~(<polyline points=""/>)~").GetPointCount(), 0u);
+}
+
+TEST(SvgChildNode, PieSectors) {
+  const TGpPath quarter = outlines(R"~(<lmd:pie cx="100" cy="100" rx="40" start-angle="0" sweep-angle="90"/>)~");
+  EXPECT_EQ(quarter.points()[0].X, 100);
+  EXPECT_EQ(quarter.points()[0].Y, 100);
+  EXPECT_NEAR(quarter.points()[1].X, 100, 1e-3);  // twelve o'clock
+  EXPECT_NEAR(quarter.points()[1].Y, 60, 1e-3);
+  EXPECT_NEAR(quarter.points().back().X, 140, 1e-3);  // three o'clock
+  EXPECT_NEAR(quarter.points().back().Y, 100, 1e-3);
+
+  const TGpPath out =
+      outlines(R"~(<lmd:pie cx="100" cy="100" rx="40" start-angle="0" sweep-angle="90" distance="0.5"/>)~");
+  EXPECT_NEAR(out.points()[0].X, 114.1, 1e-3);  // pushed towards half past one
+  EXPECT_NEAR(out.points()[0].Y, 85.9, 1e-3);
+}
+
+TEST(SvgChildNode, FillModeByElement) {
+  EXPECT_EQ(outlines(R"~(<path d="M0 0 L10 0 L10 10 Z"/>)~").GetPointCount(), 3u);
+  Surface s = renderOurs(svgDoc(R"~(<polygon points="100,10 40,190 190,70 10,70 160,190" fill="red"/>
+      <path d="M100,10 L40,190 L190,70 L10,70 L160,190 Z" fill="red" transform="translate(200,0)"/>)~", 400, 200),
+                         400, 200, 1.0, 254);
+  EXPECT_EQ(pixel(s.get(), 100, 100), 0xFFFFFFu);  // even-odd: the centre stays empty
+  EXPECT_EQ(pixel(s.get(), 300, 100), 0xFF0000u);  // non-zero: filled
+}
+
+TEST(SvgChildNode, PenEmulation) {
+  struct Probe {
+    int x, y;
+    bool inked;
+  };
+  struct Case {
+    const char* body;
+    std::vector<Probe> probes;
+  };
+  const Case cases[] = {
+      // A miter longer than 3 pen widths is cut square at 1.5 widths from the corner, not bevelled.
+      {R"~(<polyline points="60,20 100,180 140,20" fill="none" stroke="black" stroke-width="20"/>)~",
+       {{100, 205, true}, {100, 215, false}}},
+      // A shorter miter keeps its point.
+      {R"~(<polyline points="20,60 100,180 180,60" fill="none" stroke="black" stroke-width="20"/>)~",
+       {{100, 196, true}, {100, 200, false}}},
+      // Square line caps, flat dash caps.
+      {R"~(<line x1="20" y1="50" x2="180" y2="50" stroke="black" stroke-width="10" stroke-linecap="square"
+          stroke-dasharray="20 20"/>)~",
+       {{17, 50, true}, {43, 50, false}, {65, 50, true}}},
+  };
+  for (const Case& c : cases) {
+    Surface s = renderOurs(svgDoc(c.body, 200, 240), 200, 240, 1.0, 254);
+    for (const Probe& p : c.probes)
+      EXPECT_EQ(pixel(s.get(), p.x, p.y) != 0xFFFFFF, p.inked) << c.body << " at " << p.x << "," << p.y;
+  }
+}
+
+TEST(SvgChildNode, TriangleCaps) {
+  Surface s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 100), cairo_surface_destroy);
+  cairo_t* cr = cairo_create(s.get());
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  {
+    TGpGraphics g(cr);
+    TGpPen pen(0xFF000000u, 20);
+    pen.SetLineCap(LineCapTriangle, LineCapTriangle, DashCapTriangle);
+    TGpPath path;
+    path.AddLine(50, 50, 150, 50);
+    g.DrawPath(pen, path);
+  }
+  cairo_destroy(cr);
+  cairo_surface_flush(s.get());
+  for (auto [x, y, inked] : {std::tuple{157, 50, true}, {155, 42, false}, {43, 50, true}, {165, 50, false}})
+    EXPECT_EQ(pixel(s.get(), x, y) != 0xFFFFFF, inked) << x << "," << y;
+}
+
+TEST(SvgChildNode, ZeroDashesBecomeDots) {
+  CSvgChildNode r(0);
+  CSvgAttr& a = r.current();
+  a.css->dpi = 254;
+  a.readAttr(u"stroke", u"black");
+  a.readAttr(u"stroke-width", u"2");
+  a.readAttr(u"stroke-dasharray", u"0 6");
+  std::unique_ptr<TGpPen> pen = r.createPen(a);
+  ASSERT_TRUE(pen);
+  EXPECT_EQ(pen->GetDashPattern(), (std::vector<float>{1.0f, 2.0f}));
+  EXPECT_EQ(pen->GetMiterLimit(), 3.0f);
+
+  a.readAttr(u"stroke-dasharray", u"5");
+  EXPECT_TRUE(r.createPen(a)->GetDashPattern().empty());
+}
+
+TEST(SvgChildNode, ElementNameRulesComeBackWithoutAnId) {
+  const char* body = R"~(<style>rect{fill:#0000ff}</style>
+      <rect x="0" y="0" width="50" height="50" style="fill:#ff0000"/>
+      <rect id="r" x="100" y="0" width="50" height="50" style="fill:#ff0000"/>)~";
+  Surface s = renderOurs(svgDoc(body), kSize, kSize, 1.0, 254);
+  EXPECT_EQ(pixel(s.get(), 25, 25), 0x0000FFu);
+  EXPECT_EQ(pixel(s.get(), 125, 25), 0xFF0000u);
+}
+
+TEST(SvgChildNode, DefinitionsAndReferences) {
+  struct Case {
+    const char* body;
+    int x, y;
+    uint32_t color;
+    const char16_t* log;
+  };
+  const Case cases[] = {
+      // Defined later: nothing drawn.
+      {R"~(<use xlink:href="#r" fill="red"/><defs><rect id="r" width="50" height="50"/></defs>)~", 25, 25, 0xFFFFFF,
+       nullptr},
+      {R"~(<defs><rect id="r" width="50" height="50"/></defs><use xlink:href="#r" fill="red"/>)~", 25, 25, 0xFF0000,
+       nullptr},
+      {R"~(<use xlink:href=""/>)~", 25, 25, 0xFFFFFF, u"xlink:href=\"\""},
+      {R"~(<solidColor id="s" solid-color="#00ff00"/><rect width="50" height="50" fill="url(#s)"/>)~", 25,
+       25, 0x00FF00, nullptr},
+      {R"~(<rect width="50" height="50" fill="url(#nope)"/>)~", 25, 25, 0x000000, u"not found id."},
+      {R"~(<defs><rect id="d" width="50" height="50"/><circle id="d"/></defs><use xlink:href="#d"/>)~", 25, 25, 0,
+       u"id is duplicated."},
+      // A use chain that leads back to itself stops at the depth limit.
+      {R"~(<defs><use id="a" xlink:href="#a"/></defs><use xlink:href="#a"/><rect width="50" height="50"/>)~", 25, 25,
+       0, u"elements nested too deep"},
+      {R"~(<g><a><rect width="50" height="50"/></a></g>)~", 25, 25, 0xFFFFFF, nullptr},
+      {R"~(<symbol><rect width="50" height="50"/></symbol><switch><rect x="60" width="50" height="50"/></switch>)~",
+       85, 25, 0, nullptr},
+      {R"~(<clipPath><rect width="50" height="50"/></clipPath>)~", 25, 25, 0xFFFFFF, u"id=\"\""},
+  };
+  for (const Case& c : cases) {
+    const size_t before = c.log ? logCount(c.log) : 0;
+    Surface s = renderOurs(svgDoc(c.body), kSize, kSize, 1.0, 254);
+    EXPECT_EQ(pixel(s.get(), c.x, c.y), c.color) << c.body;
+    if (c.log) {
+      EXPECT_EQ(logCount(c.log) - before, 1u) << c.body;
+    }
+  }
+}
+
+TEST(SvgChildNode, ClipsIntersectAndEndWithTheElement) {
+  const char* body = R"~(<defs><clipPath id="left"><rect width="100" height="200"/></clipPath>
+      <clipPath id="top"><rect width="200" height="100"/></clipPath></defs>
+      <g clip-path="url(#left)"><rect width="200" height="200" fill="#ff0000"/>
+        <rect clip-path="url(#top)" width="200" height="200" fill="#0000ff"/>
+        <rect x="150" y="150" width="50" height="50" fill="#00ff00"/></g>)~";
+  Surface s = renderOurs(svgDoc(body), kSize, kSize, 1.0, 254);
+  EXPECT_EQ(pixel(s.get(), 50, 50), 0x0000FFu);    // both clips
+  EXPECT_EQ(pixel(s.get(), 50, 150), 0xFF0000u);   // group clip only
+  EXPECT_EQ(pixel(s.get(), 150, 50), 0xFFFFFFu);   // outside the group clip
+  EXPECT_EQ(pixel(s.get(), 175, 175), 0x00FF00u);  // the child's end removed all clipping
+}
+
+TEST(SvgChildNode, ElementHandlersPlugIn) {
+  int images = 0;
+  CSvgChildNode::setElementHandler(u"image", [&](CSvgChildNode&, pugi::xml_node n) {
+    EXPECT_STREQ(n.attribute("x").value(), "7");
+    ++images;
+  });
+  renderOurs(svgDoc(R"~(<image x="7"/><g><image x="7"/></g>)~"), 4, 4, 1.0);
+  CSvgChildNode::setElementHandler(u"image", nullptr);
+  EXPECT_EQ(images, 2);
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// Drawing surface, brushes and pens on a Cairo context, with the graphics behaviour the renderer relies on:
+// world transform over the surface's own mapping, clips from paths, line caps apart from dash caps, and
+// miter joins clipped at the miter limit.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <cairo.h>
+
+#include "printprog/render/uGpMatrix.h"
+#include "printprog/render/uGpPath.h"
+
+class TGpBrush {
+ public:
+  virtual ~TGpBrush() = default;
+  // Makes this brush the source of cr (in the current user space).
+  virtual void apply(cairo_t* cr) const = 0;
+  // Alpha that applies to the whole paint (255 when the source carries its own).
+  virtual uint8_t alpha() const { return 255; }
+};
+
+class TGpSolidBrush : public TGpBrush {
+ public:
+  explicit TGpSolidBrush(uint32_t argb) : argb_(argb) {}
+  void apply(cairo_t* cr) const override;
+  uint8_t alpha() const override { return uint8_t(argb_ >> 24); }
+  // The same colour without its alpha.
+  void applyOpaque(cairo_t* cr) const;
+  uint32_t argb() const { return argb_; }
+
+ private:
+  uint32_t argb_;
+};
+
+enum LineJoin { LineJoinMiter, LineJoinBevel, LineJoinRound };
+enum LineCap { LineCapFlat, LineCapSquare, LineCapRound, LineCapTriangle };
+enum DashCap { DashCapFlat, DashCapRound, DashCapTriangle };
+
+class TGpPen {
+ public:
+  explicit TGpPen(uint32_t argb, float width = 1.0f) : color_(argb), width_(width) {}
+  // A pen painting with brush (for paints other than a solid colour).
+  TGpPen(std::shared_ptr<TGpBrush> brush, float width) : color_(0), brush_(std::move(brush)), width_(width) {}
+
+  void SetWidth(float w) { width_ = w; }
+  void SetMiterLimit(float m) { miterLimit_ = m; }
+  void SetLineJoin(LineJoin j) { join_ = j; }
+  void SetLineCap(LineCap start, LineCap end, DashCap dash) {
+    startCap_ = start;
+    endCap_ = end;
+    dashCap_ = dash;
+  }
+  // Dash and gap lengths in units of the pen width.
+  void SetDashPattern(const std::vector<float>& pattern) { dash_ = pattern; }
+
+  float GetWidth() const { return width_; }
+  float GetMiterLimit() const { return miterLimit_; }
+  LineJoin GetLineJoin() const { return join_; }
+  LineCap GetStartCap() const { return startCap_; }
+  LineCap GetEndCap() const { return endCap_; }
+  DashCap GetDashCap() const { return dashCap_; }
+  const std::vector<float>& GetDashPattern() const { return dash_; }
+  uint32_t GetColor() const { return color_; }
+  const TGpBrush* GetBrush() const { return brush_.get(); }
+
+ private:
+  uint32_t color_;
+  std::shared_ptr<TGpBrush> brush_;
+  float width_;
+  float miterLimit_ = 10.0f;
+  LineJoin join_ = LineJoinMiter;
+  LineCap startCap_ = LineCapFlat, endCap_ = LineCapFlat;
+  DashCap dashCap_ = DashCapFlat;
+  std::vector<float> dash_;
+};
+
+// Strokes path with pen in the current source of cr, in user space.
+// Strokes are built here rather than by Cairo because Cairo has one cap for line and dash ends, no
+// triangle caps, and turns an over-long miter into a bevel where these pens cut it at the limit.
+void widenPath(const TGpPath& path, const TGpPen& pen, cairo_t* cr);
+
+class TGpGraphics {
+ public:
+  // Draws on cr; the context's current matrix is the page mapping below every world transform.
+  explicit TGpGraphics(cairo_t* cr);
+  ~TGpGraphics();
+  TGpGraphics(const TGpGraphics&) = delete;
+  TGpGraphics& operator=(const TGpGraphics&) = delete;
+
+  cairo_t* cairo() const { return cr_; }
+
+  void SetTransform(const TGpMatrix& m);
+  void ResetTransform() { SetTransform(TGpMatrix()); }
+  const TGpMatrix& GetTransform() const { return world_; }
+  // Intersects the clip with the path taken in the current world transform.
+  void SetClip(const TGpPath& path);
+  void ResetClip();
+  bool IsClipped() const { return clipped_; }
+
+  void FillPath(const TGpBrush& brush, const TGpPath& path);
+  void DrawPath(const TGpPen& pen, const TGpPath& path);
+
+ private:
+  void applyWorld();
+
+  cairo_t* cr_;
+  cairo_matrix_t base_;
+  TGpMatrix world_;
+  bool clipped_ = false;
+};
