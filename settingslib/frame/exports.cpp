@@ -1,6 +1,3 @@
-// Exports of the print-setting library: C-linked and visible by name; everything else stays hidden.
-#define QVPAPI extern "C" __attribute__((visibility("default")))
-
 #include "settingslib/frame/exports.h"
 
 #include <cstring>
@@ -187,24 +184,6 @@ int ResetKeywordListImpl(ApiHandle* h, const char* list) {
   }
 }
 
-// The printer name the registry receives (260 bytes), or false.
-bool NameCopy(const char* name, DWORD flags, bool messages, char (&out)[260]) {
-  out[0] = 0;
-  if (name && *name) {
-    if (std::strlen(name) > 32 && GetOSType() == 3) {
-      if (messages) ReportIf(flags, kLevelError, 4300);
-      SetLastError(ERROR_INVALID_PRINTER_NAME);
-      return false;
-    }
-    lstrcpynA(out, name, sizeof out);
-    return true;
-  }
-  char device[520] = {};
-  GetDefaultPrinterName(device);
-  lstrcpynA(out, device, sizeof out);
-  return true;
-}
-
 // Printer-name check, driver type, and the handle of the create path.
 ApiHandle* CreatePath(HWND owner, const char* name, DWORD flags, LONG kind, LONG requiredRegistryType) {
   char copy[260];
@@ -305,6 +284,24 @@ int ResolvePrinterName(const char* name, char* buffer, size_t size) {
 }
 
 int CheckNameLength(const char* name) { return name && std::strlen(name) < 256 ? 1 : 0; }
+
+bool NameCopy(const char* name, DWORD flags, bool messages, char (&out)[260]) {
+  out[0] = 0;
+  if (name && *name) {
+    if (std::strlen(name) > 32 && GetOSType() == 3) {
+      if (messages) ReportIf(flags, kLevelError, 4300);
+      SetLastError(ERROR_INVALID_PRINTER_NAME);
+      return false;
+    }
+    lstrcpynA(out, name, sizeof out);
+    return true;
+  }
+  char device[520] = {};
+  GetDefaultPrinterName(device);
+  lstrcpynA(out, device, sizeof out);
+  return true;
+}
+
 
 int CheckPrinterName(const char* name) {
   char resolved[520];

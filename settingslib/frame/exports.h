@@ -6,6 +6,10 @@
 #include "platform/win/types.h"
 
 class CDrvQvBase;
+struct DEVMODEA;
+
+// Exports of the print-setting library: C-linked and visible by name; everything else stays hidden.
+#define QVPAPI extern "C" __attribute__((visibility("default")))
 
 // Clients hold it as an opaque pointer; it is pointer-sized here.
 struct ApiHandle {
@@ -21,6 +25,9 @@ int CheckHandle(const ApiHandle* h);
 // A non-empty name, or the default printer's (empty when there is none); always 1 with a buffer.
 int ResolvePrinterName(const char* name, char* buffer, size_t size);
 int CheckNameLength(const char* name);
+// The printer name the registry receives: the name, or the default printer's for an empty one; false (error
+// 4300 with `messages`, last error 1801) for a name over 32 characters on Windows 95/98/Me.
+bool NameCopy(const char* name, DWORD flags, bool messages, char (&out)[260]);
 // The printer opens and is not reached through a print server.
 int CheckPrinterName(const char* name);
 
@@ -36,3 +43,12 @@ const SupportedDriverRow* SupportedDriverTable();
 // Rows of the supported-driver table (the catalogue, and tests).
 void AddSupportedDriver(const SupportedDriverRow& row);
 void RemoveSupportedDriver(const char* driverName);
+
+// Exports that other exports and the printer object call.
+QVPAPI LONG qvPAPI_GetDriverType(const char* printerName, DWORD logFlags);
+QVPAPI LONG qvPAPI_GetDriverTypeDetail_RTN(const char* printerName, DWORD logFlags);
+QVPAPI LONG qvPAPI_GetDriverID(const char* printerName, DWORD logFlags);
+QVPAPI LONG qvPAPI_CheckDriverType(const char* printerName, LONG* category);
+
+// Driver version texts of the fixed exports are at most this long, terminator included.
+inline constexpr size_t kVersionTextSize = 64;

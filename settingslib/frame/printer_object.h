@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/registry/registry.h"
 #include "platform/win/types.h"
 #include "settingslib/frame/attr.h"
 #include "settingslib/frame/members.h"
@@ -108,6 +109,17 @@ class CDrvQvBase : public CMemberLists {
   virtual LONG GetMaxFaxAddressCount();
   virtual int UpdateAddressInfo();
   virtual int CheckDataVersionOption(int first, int second, DWORD dataVersion);
+
+  // Registry data: the per-user paper-margin key of the printer as one block of global memory (kind 1).
+  virtual int GetRegistryData(HGLOBAL* block, DWORD* size, LONG kind);
+  virtual int SetRegistryData(HGLOBAL block, LONG kind);
+  virtual int IsRegistryDataKind(LONG kind);
+  virtual int CheckRegistryDataAccess(LONG kind);
+  virtual int IsRegistryDataSupported();
+  virtual int GetRegistryDataKey(HKEY* root, std::string* path, LONG kind);
+  virtual int ReadRegistryDataBlock(HKEY root, const std::string& path, LONG kind, DWORD* size, HGLOBAL* block);
+  // Refuses a block whose records do not fit it (sizes, offsets, terminated names) before touching the key.
+  virtual int WriteRegistryDataBlock(HKEY root, const std::string& path, HGLOBAL block);
 
   int SetShortDataByTable(LONG interfaceValue, DWORD id, int skip, const void* table, DWORD tableBytes);
   int SetLongDataByTable(LONG interfaceValue, DWORD id, int skip, const void* table, DWORD tableBytes);

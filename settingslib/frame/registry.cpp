@@ -74,6 +74,7 @@ CDrvQvBase* CPrtObjInfoList::CreateObject(HWND owner, const char* printerName, D
 }
 
 int CPrtObjInfoList::GetDriverVersion(const char* printerName, char* text, size_t size) {
+  if (text && size) text[0] = 0;
   EnterCriticalSection(&queryLock_);
   char driverName[256] = {};
   int ok = GetPrinterDriverName(printerName, driverName);
