@@ -50,6 +50,15 @@ __attribute__((destructor)) void LibraryDetach() {
 
 void AddThreadListener(CThreadListener* listener) { Listeners().push_back(listener); }
 
+void RemoveThreadListener(CThreadListener* listener) {
+  std::vector<CThreadListener*>& list = Listeners();
+  for (auto it = list.begin(); it != list.end(); ++it)
+    if (*it == listener) {
+      list.erase(it);
+      return;
+    }
+}
+
 void EnsureThreadAttached() {
   // The loading thread was attached by the constructor.
   if (GetCurrentThreadId() == g_loaderThread) return;
