@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "printprog/model/tests/modelTestUtil.h"
+#include "printprog/model/uLmMetafile.h"
+
+namespace lmp {
+namespace {
+
+namespace fs = std::filesystem;
+using testutil::LogLines;
+
+// A document and its model; pages are A4 portrait (2100 by 2970 tenths of a millimetre) unless said.
+struct Doc {
+  explicit Doc(const std::string& xml) {
+    testutil::load(xml_, xml);
+    model = std::make_unique<CLmdNode>(xml_.document, session);
+  }
+  TXMLDocument xml_;
+  CLmdSession session;
+  std::unique_ptr<CLmdNode> model;
+};
+
+// The page as an image of one pixel per 10 tenths of a millimetre (one per millimetre).
+struct Image {
+  explicit Image(const CLmMetafile& meta) {
+    w = int(meta.width() / 10);
+    h = int(meta.height() / 10);
+    s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    cairo_t* cr = cairo_create(s);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    meta.play(cr, 0, 0, w, h);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+  }
+  ~Image() { cairo_surface_destroy(s); }
+  // Colour at the point given in millimetres.
+  uint32_t at(int x, int y) const {
+    return *reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s) +
+                                              x * 4) &
+           0xFFFFFF;
+  }
+  cairo_surface_t* s;
+  int w, h;
+};
+
+constexpr uint32_t kWhite = 0xFFFFFF, kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF;
+
+std::string rect(const char* color, int x, int y, int w, int h) {
+  return "<rect x=\"" + std::to_string(x) + "mm\" y=\"" + std::to_string(y) + "mm\" width=\"" + std::to_string(w) +
+         "mm\" height=\"" + std::to_string(h) + "mm\" fill=\"" + color + "\"/>";
+}
+
+std::string svg(const std::string& body, const std::string& attrs = "") { return "<svg" + attrs + ">" + body + "</svg>"; }
+
+TEST(LmMetafile, OneMetafilePerPageInOrder) {
+  Doc d("<lmd>"
+        "<page>" + svg(rect("#ff0000", 10, 10, 20, 20)) + "</page>"
+        "<page>" + svg(rect("#00ff00", 10, 10, 20, 20)) + "</page>"
+        "<page>" + svg(rect("#0000ff", 10, 10, 20, 20)) + "</page></lmd>");
+  ASSERT_EQ(d.model->getPageCount(), 3);
+  const uint32_t expected[] = {kRed, kGreen, kBlue};
+  for (int n = 1; n <= 3; ++n) {
+    CLmMetafile meta(*d.model, n, false);
+    ASSERT_TRUE(meta.meta());
+    EXPECT_EQ(meta.width(), 2100);
+    EXPECT_EQ(meta.height(), 2970);
+    Image img(meta);
+    EXPECT_EQ(img.at(20, 20), expected[n - 1]) << n;
+    EXPECT_EQ(img.at(40, 40), kWhite) << n;
+  }
+  CLmMetafile meta(*d.model, 1, false);
+  meta.changePage(2, false);
+  EXPECT_EQ(Image(meta).at(20, 20), kGreen);
+  EXPECT_THROW(CLmMetafile(*d.model, 4, false), std::out_of_range);
+}
+
+TEST(LmMetafile, WritesThePreviewImage) {
+  Doc d("<lmd><page>" + svg(rect("#ff0000", 0, 0, 105, 297)) + "</page></lmd>");
+  CLmMetafile meta(*d.model, 1, false);
+  const fs::path file = fs::path(LMD_BINARY_DIR) / "lmmeta_preview.png";
+  ASSERT_TRUE(meta.writePng(file, 0.1));
+  cairo_surface_t* png = cairo_image_surface_create_from_png(file.c_str());
+  EXPECT_EQ(cairo_image_surface_get_width(png), 210);
+  EXPECT_EQ(cairo_image_surface_get_height(png), 297);
+  cairo_surface_destroy(png);
+}
+
+TEST(LmMetafile, BackgroundsLieUnderEverySvg) {
+  Doc d("<lmd><page type=\"hidden\" id=\"bg\">" + svg(rect("#0000ff", 0, 0, 210, 297)) + "</page>"
+        "<page id=\"bg\">" + svg(rect("#00ff00", 0, 0, 210, 297)) + "</page>"
+        "<page>" + svg(rect("#ff0000", 10, 10, 50, 50)) + "<background id=\"bg\"/>" +
+        svg(rect("#00ff00", 40, 40, 50, 50)) + "</page></lmd>");
+  CLmMetafile meta(*d.model, 2, false);
+  Image img(meta);
+  EXPECT_EQ(img.at(20, 20), kRed);     // A over the background
+  EXPECT_EQ(img.at(45, 45), kGreen);   // B over A
+  EXPECT_EQ(img.at(150, 150), kBlue);  // the hidden page wins over the visible one of the same id
+}
+
+TEST(LmMetafile, ViewOnlyBackgroundsWhilePrinting) {
+  struct Case {
+    const char* viewOnly;
+    bool printing;
+    uint32_t color;
+  };
+  const Case cases[] = {{"true", false, kBlue}, {"true", true, kWhite}, {"TRUE", true, kBlue}};
+  for (const Case& c : cases) {
+    Doc d(std::string("<lmd><page type=\"hidden\" id=\"bg\">") + svg(rect("#0000ff", 0, 0, 210, 297)) +
+          "</page><page><background id=\"bg\" viewOnly=\"" + c.viewOnly + "\"/></page></lmd>");
+    d.session.isPrinting = c.printing;
+    CLmMetafile meta(*d.model, 1, false);
+    EXPECT_EQ(Image(meta).at(100, 100), c.color) << c.viewOnly << c.printing;
+  }
+}
+
+TEST(LmMetafile, BackgroundLeadingBackToItselfStops) {
+  LogLines lines;
+  Doc d("<lmd><page><background/>" + svg(rect("#ff0000", 0, 0, 10, 10)) + "</page></lmd>");
+  CLmMetafile meta(*d.model, 1, false);
+  EXPECT_TRUE(lines.has("backgrounds nested too deep")) << lines.all();
+  EXPECT_EQ(Image(meta).at(5, 5), kRed);
+}
+
+TEST(LmMetafile, SvgPlacement) {
+  struct Case {
+    const char* attrs;
+    const char* root;
+    int x, y;
+    uint32_t color;
+  };
+  // The drawing covers its whole frame; where the frame lands on the paper shows the placement (probes keep
+  // clear of the edges, which the downscaled preview softens).
+  const Case cases[] = {
+      // No viewBox: the paper-sized frame is stretched onto 100 by 50 mm.
+      {" width=\"100mm\" height=\"50mm\"", "", 97, 47, kRed},
+      {" width=\"100mm\" height=\"50mm\"", "", 103, 47, kWhite},
+      {" width=\"100mm\" height=\"50mm\"", "", 97, 53, kWhite},
+      {" x=\"10mm\" width=\"100mm\" height=\"50mm\"", "", 7, 10, kWhite},
+      {" x=\"10mm\" width=\"100mm\" height=\"50mm\"", "", 13, 10, kRed},
+      {" overflow=\"visible\"", "", 206, 293, kRed},
+      // Fit to width: the box takes the viewBox width, its height scaled by the same ratio.
+      {" width=\"210mm\" height=\"100mm\" viewBox=\"0 0 105mm 50mm\"", " fit-svg=\"width\"", 100, 46, kRed},
+      {" width=\"210mm\" height=\"100mm\" viewBox=\"0 0 105mm 50mm\"", " fit-svg=\"width\"", 109, 46, kWhite},
+      {" width=\"210mm\" height=\"100mm\" viewBox=\"0 0 105mm 50mm\"", " fit-svg=\"width\"", 100, 54, kWhite},
+  };
+  for (const Case& c : cases) {
+    Doc d(std::string("<lmd") + c.root + "><page>" +
+          svg("<rect x=\"-1000mm\" y=\"-1000mm\" width=\"3000mm\" height=\"3000mm\" fill=\"#ff0000\"/>", c.attrs) +
+          "</page></lmd>");
+    CLmMetafile meta(*d.model, 1, false);
+    EXPECT_EQ(Image(meta).at(c.x, c.y), c.color) << c.attrs << c.root << " at " << c.x << "," << c.y;
+  }
+}
+
+TEST(LmMetafile, QueryAnywhereOnThePageApplies) {
+  Doc d("<lmd><page>" + svg("<rect id=\"r\" width=\"50mm\" height=\"50mm\" fill=\"#ff0000\"/>") +
+        "<query><update where=\"#r\" fill=\"#00ff00\"/></query></page></lmd>");
+  CLmMetafile meta(*d.model, 1, false);
+  EXPECT_EQ(Image(meta).at(20, 20), kGreen);
+}
+
+TEST(LmMetafile, Includes) {
+  const fs::path file = fs::path(LMD_BINARY_DIR) / "lmmeta_include.svg";
+  std::ofstream(file) << svg(rect("#00ff00", 0, 0, 30, 30));
+  LogLines lines;
+  Doc d("<lmd><page><include file=\"" + file.string() + "\"/><include/><include file=\"/no/such/file.svg\"/>" +
+        "</page></lmd>");
+  CLmMetafile meta(*d.model, 1, false);
+  EXPECT_EQ(Image(meta).at(10, 10), kGreen);
+  EXPECT_TRUE(lines.has("<include> must have \"file\" attribute.")) << lines.all();
+  // The include was replaced in the document.
+  EXPECT_STREQ(d.model->getPageXml(1).first_child().name(), "svg");
+}
+
+TEST(LmMetafile, TooManySvgElementsEndThePage) {
+  std::string page = "<lmd><page>";
+  for (int i = 0; i < 102; ++i) page += "<svg/>";
+  Doc d(page + "</page></lmd>");
+  EXPECT_THROW(CLmMetafile(*d.model, 1, false), std::out_of_range);
+  std::string ok = "<lmd><page>";
+  for (int i = 0; i < 101; ++i) ok += "<svg/>";
+  Doc d2(ok + "</page></lmd>");
+  EXPECT_NO_THROW(CLmMetafile(*d2.model, 1, false));
+}
+
+}  // namespace
+}  // namespace lmp
