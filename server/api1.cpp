@@ -292,17 +292,20 @@ void ErrorAnswer(httplib::Response& res, const std::string& text, int status) {
   res.set_content(text + "\n", "text/plain; charset=utf-8");
 }
 
+bool IsLocalPageReferer(const Context& ctx, const std::string& referer) {
+  std::string plain = "http://localhost:" + std::to_string(ctx.plainPort) + "/lmd/";
+  std::string https =
+      "https://" + ctx.options.httpsPageHost + ":" + std::to_string(ctx.tlsPort) + "/lmd/";
+  return referer.rfind(plain, 0) == 0 || referer.rfind(https, 0) == 0;
+}
+
 std::pair<bool, std::string> CheckAllowedURL(const Context& ctx, const httplib::Request& req, bool log) {
   if (req.headers.empty()) {
     if (log) log::Info({3475882});
     return {false, "849271"};
   }
   if (!req.get_header_value("Origin").empty()) return {true, ""};
-  std::string referer = req.get_header_value("Referer");
-  std::string plain = "http://localhost:" + std::to_string(ctx.plainPort) + "/lmd/";
-  std::string https =
-      "https://" + ctx.options.httpsPageHost + ":" + std::to_string(ctx.tlsPort) + "/lmd/";
-  if (referer.rfind(plain, 0) == 0 || referer.rfind(https, 0) == 0) {
+  if (IsLocalPageReferer(ctx, req.get_header_value("Referer"))) {
     if (log) log::Info({4778292});
     return {true, ""};
   }

@@ -13,6 +13,8 @@ void InApi1Handler(Context& ctx, const httplib::Request& req, httplib::Response&
 
 // The Origin header without its first "http://" and then its first "https://".
 std::string StripScheme(std::string origin);
+// The Referer is one of the local settings pages, over plain HTTP or HTTPS.
+bool IsLocalPageReferer(const Context& ctx, const std::string& referer);
 // Admission of a public request: (admitted, reason text).
 std::pair<bool, std::string> CheckAllowedURL(const Context& ctx, const httplib::Request& req, bool log);
 

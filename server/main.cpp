@@ -12,6 +12,7 @@
 #include "server/service.h"
 #include "server/tlsfiles.h"
 #include "server/version.h"
+#include "server/web.h"
 
 using namespace lm3;
 
@@ -54,6 +55,7 @@ int main() {
   }
 
   Service service(options);
+  service.SetWebHandler(MakeWebHandler(DocDir()));
   err = service.Start();
   if (err.empty()) {
     std::thread([&service, stopSignals] {

@@ -3,6 +3,8 @@
 //                    each on a line of its own, then a line "--".
 //   LMD_STUB_LISTER: "ok" (default), "fail" (exit status 3), "hang" (sleeps), "nofile" (writes nothing).
 //   LMD_STUB_RESULT: file whose bytes the lister writes as its result; else [{"id":"<index>"}].
+//   LMD_STUB_RESULT_DIR: folder of results by query: <query>-<index>.json, else <query>.json
+//                        (used before LMD_STUB_RESULT).
 #include <unistd.h>
 
 #include <cstdlib>
@@ -30,7 +32,15 @@ int main(int argc, char** argv) {
   if (mode == "nofile" || argc < 3 || std::string(argv[1]).find(".txt") == std::string::npos) return 0;
   std::filesystem::path dir = std::filesystem::path(env("XDG_DATA_HOME")) / "lmd";
   std::string result;
-  if (std::string from = env("LMD_STUB_RESULT"); !from.empty()) {
+  std::string from = env("LMD_STUB_RESULT");
+  if (std::string dir = env("LMD_STUB_RESULT_DIR"); !dir.empty()) {
+    std::filesystem::path byQuery = std::filesystem::path(dir) / (std::string(argv[2]) + ".json");
+    std::filesystem::path byIndex =
+        std::filesystem::path(dir) / (std::string(argv[2]) + "-" + (argc > 3 ? argv[3] : "") + ".json");
+    if (argc > 3 && std::filesystem::exists(byIndex)) from = byIndex.string();
+    else if (std::filesystem::exists(byQuery)) from = byQuery.string();
+  }
+  if (!from.empty()) {
     std::ifstream in(from, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();

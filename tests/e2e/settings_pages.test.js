@@ -1,0 +1,257 @@
+// The settings pages in headless Chromium, served by lm3service on its ports 2070 and 2071,
+// with a stand-in lister that answers fixed CP932 lists.
+'use strict';
+
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const { spawn, execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+
+const source = process.env.LMD_SOURCE_DIR || path.resolve(__dirname, '../..');
+const bin = process.env.LMD_BIN_DIR || path.join(source, 'build/test/bin');
+const artefacts = process.env.LMD_ARTEFACT_DIR || path.join(bin, '..', 'tests', 'e2e', 'screenshots');
+const { chromium } = require(path.join(source, 'server/web/node_modules/playwright-core'));
+
+const HTTP = 'http://localhost:2070';
+const HTTPS = 'https://localhost:2071';
+
+// Lister answers as it writes them: CP932, backslashes of names doubled, CR LF at the end.
+function cp932(parts) {
+  return Buffer.concat(parts.map((p) => (typeof p === 'string' ? Buffer.from(p, 'latin1') : p)));
+}
+const hex = (h) => Buffer.from(h, 'hex');
+const KEIRI = hex('8c6f979d95948376838a8393835e'); // 経理部プリンタ
+const KYOYU = hex('8ba4974c'); // 共有
+const HAGAKI = hex('82cd82aa82ab'); // はがき
+const JIDO = hex('8ea993ae914991f0'); // 自動選択
+const TRAY1 = hex('8367838c834331'); // トレイ1
+const RESULTS = {
+  'PrinterNames.json': cp932([
+    '[{"default":true,"name":"', KEIRI, '","driver":"LQ Driver","jobcount":0,"index":0,"ver":5},',
+    '{"default":false,"name":"\\\\\\\\srv\\\\', KYOYU, '","driver":"LQ Driver","jobcount":2,"index":1,"ver":5},',
+    '{"default":false,"name":"Fax","index":2,"ver":5}]\r\n',
+  ]),
+  'PaperNames-0.json': cp932([
+    '[{"name":"A4","index":9,"width":2100,"height":2970,"version":5},',
+    '{"name":"', HAGAKI, '","index":43,"width":1000,"height":1480,"version":5}]\r\n',
+  ]),
+  'PaperNames.json': cp932(['[{"name":"Letter","index":1,"width":2159,"height":2794,"version":5}]\r\n']),
+  'BinNames-0.json': cp932(['[{"name":"', JIDO, '","number":"15"},{"name":"', TRAY1, '","number":"257"}]\r\n']),
+  'BinNames-2.json': cp932(['[]\r\n']),
+  'BinNames.json': cp932(['[{"name":"Manual","number":"4"}]\r\n']),
+};
+
+const FLAGS = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync'];
+
+let root, server, context, problems;
+
+function findChromium() {
+  for (const name of ['chromium', 'chromium-browser']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`]).toString().trim();
+    } catch (e) { /* next */ }
+  }
+  throw new Error('no chromium on PATH (scripts/setup installs it)');
+}
+
+async function answers(url) {
+  try {
+    const res = await fetch(url);
+    await res.text();
+    return true;
+  } catch (e) {
+    return false;
+  }
+}
+
+// Starts the server; a start that loses the ports to another test is tried again.
+async function startServer(env) {
+  for (let attempt = 0; attempt < 40; attempt++) {
+    const child = spawn(path.join(bin, 'lm3service'), [], { env, stdio: ['ignore', 'inherit', 'inherit'] });
+    let exited = false;
+    child.on('exit', () => { exited = true; });
+    for (let i = 0; i < 100 && !exited; i++) {
+      if (await answers(`${HTTP}/api/lmd/1/version`) && await answers(`${HTTPS}/lmd/`)) return child;
+      await new Promise((r) => setTimeout(r, 100));
+    }
+    if (!exited) return child;
+    await new Promise((r) => setTimeout(r, 500));
+  }
+  throw new Error('lm3service did not start');
+}
+
+before(async () => {
+  root = fs.mkdtempSync(path.join(os.tmpdir(), 'lmd-e2e-'));
+  for (const d of ['data', 'run', 'tmp', 'results', 'profile']) fs.mkdirSync(path.join(root, d), { mode: 0o700 });
+  for (const [name, bytes] of Object.entries(RESULTS)) fs.writeFileSync(path.join(root, 'results', name), bytes);
+  fs.mkdirSync(artefacts, { recursive: true });
+  const cert = path.join(root, 'cert.pem');
+  const key = path.join(root, 'key.pem');
+  execFileSync('openssl', ['req', '-x509', '-newkey', 'rsa:2048', '-nodes', '-days', '2', '-subj', '/CN=localhost',
+    '-addext', 'subjectAltName=DNS:localhost', '-keyout', key, '-out', cert], { stdio: 'ignore' });
+
+  const env = {
+    ...process.env,
+    XDG_DATA_HOME: path.join(root, 'data'),
+    XDG_RUNTIME_DIR: path.join(root, 'run'),
+    TMPDIR: path.join(root, 'tmp'),
+    LMD_TLS_CERT: cert,
+    LMD_TLS_KEY: key,
+    LMD_HTTPS_PAGE_HOST: 'localhost',
+    LMD_LISTER_PROGRAM: path.join(bin, 'lm3_stub_program'),
+    LMD_PRINT_PROGRAM: path.join(bin, 'lm3_stub_program'),
+    LMD_STUB_RESULT_DIR: path.join(root, 'results'),
+  };
+  process.env.NODE_TLS_REJECT_UNAUTHORIZED = '0';
+  server = await startServer(env);
+
+  context = await chromium.launchPersistentContext(path.join(root, 'profile'), {
+    executablePath: findChromium(),
+    headless: true,
+    args: FLAGS,
+    ignoreHTTPSErrors: true,
+    viewport: { width: 1000, height: 640 },
+  });
+});
+
+after(async () => {
+  if (context) await context.close();
+  if (server && server.exitCode === null) {
+    const done = new Promise((r) => server.on('exit', r));
+    server.kill('SIGTERM');
+    await done;
+  }
+  if (root) fs.rmSync(root, { recursive: true, force: true });
+});
+
+// A page that records console errors, page errors, failed requests and error answers.
+async function openPage() {
+  const page = await context.newPage();
+  problems = [];
+  page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
+  page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+  page.on('requestfailed', (r) => problems.push(`failed: ${r.url()} ${r.failure() && r.failure().errorText}`));
+  page.on('response', (r) => { if (r.status() >= 400) problems.push(`status ${r.status()}: ${r.url()}`); });
+  return page;
+}
+
+async function settled(page) {
+  await page.waitForLoadState('networkidle');
+  const text = await page.locator('body').innerText();
+  assert.ok(!text.includes('{{'), `raw template text on ${page.url()}:\n${text}`);
+  assert.equal(await page.title(), 'Lumeq - Settings -');
+  assert.deepEqual(problems, []);
+}
+
+const shot = (page, name) => page.screenshot({ path: path.join(artefacts, `${name}.png`), fullPage: true });
+
+async function rows(page, table) {
+  return page.locator(`${table} tbody tr`).evaluateAll((trs) =>
+    trs.map((tr) => Array.from(tr.querySelectorAll('td')).map((td) => td.textContent.trim())));
+}
+
+test('Home shows the version, and the sidebar toggles', async () => {
+  const page = await openPage();
+  await page.goto(`${HTTP}/lmd/`);
+  await page.locator('#version', { hasText: '3.0304' }).waitFor();
+  await settled(page);
+  assert.equal(await page.locator('h1').innerText(), 'Home');
+  assert.match(await page.locator('#app').innerText(), /Version 3\.0304/);
+  const links = await page.locator('#sidebar-wrapper a').evaluateAll((as) => as.map((a) => [a.textContent, a.getAttribute('href')]));
+  assert.deepEqual(links, [['Lumeq', '/lmd/'], ['Home', '/lmd/'], ['Printers', '/lmd/printers.html']]);
+  await shot(page, 'home');
+
+  const sidebar = page.locator('#sidebar-wrapper');
+  assert.ok((await sidebar.boundingBox()).width > 100, 'sidebar shown at first');
+  await page.getByText('＜＜ menu').click();
+  assert.match(await page.locator('#wrapper').getAttribute('class'), /toggled/);
+  await page.waitForFunction(() => document.querySelector('#sidebar-wrapper').getBoundingClientRect().width === 0);
+  await page.getByText('＜＜ menu').click();
+  assert.doesNotMatch((await page.locator('#wrapper').getAttribute('class')) || '', /toggled/);
+  await page.waitForFunction(() => document.querySelector('#sidebar-wrapper').getBoundingClientRect().width > 100);
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test('Printers lists the printers with their links; Papers and Tray show their rows', async () => {
+  const page = await openPage();
+  await page.goto(`${HTTP}/lmd/`);
+  await page.getByRole('link', { name: 'Printers', exact: true }).click();
+  await page.waitForURL(`${HTTP}/lmd/printers.html`);
+  await page.locator('#printers li').nth(2).waitFor();
+  await settled(page);
+  assert.equal(await page.locator('h1').innerText(), 'Printers');
+  const items = await page.locator('#printers li').evaluateAll((lis) => lis.map((li) =>
+    Array.from(li.querySelectorAll('a')).map((a) => [a.textContent.trim(), a.getAttribute('href')])));
+  assert.deepEqual(items, [
+    [['経理部プリンタ', 'papers.html?id=0'], ['トレイ', 'tray.html?id=0']],
+    [['\\\\srv\\共有', 'papers.html?id=1'], ['トレイ', 'tray.html?id=1']],
+    [['Fax', 'papers.html?id=2'], ['トレイ', 'tray.html?id=2']],
+  ]);
+  await shot(page, 'printers');
+
+  await page.getByRole('link', { name: '経理部プリンタ' }).click();
+  await page.waitForURL(`${HTTP}/lmd/papers.html?id=0`);
+  await page.locator('#papers tbody tr').nth(1).waitFor();
+  await settled(page);
+  assert.equal(await page.locator('h1').innerText(), 'Papers');
+  assert.deepEqual(await page.locator('#papers thead th').allInnerTexts(), ['Number', 'Name', 'Width', 'Height']);
+  assert.deepEqual(await rows(page, '#papers'), [['9', 'A4', '2100', '2970'], ['43', 'はがき', '1000', '1480']]);
+  await shot(page, 'papers');
+
+  await page.goBack();
+  await page.locator('#printers li').nth(2).waitFor();
+  await page.locator('#printers li').first().getByText('トレイ').click();
+  await page.waitForURL(`${HTTP}/lmd/tray.html?id=0`);
+  await page.locator('#trays tbody tr').nth(1).waitFor();
+  await settled(page);
+  assert.equal(await page.locator('h1').innerText(), 'Tray');
+  assert.deepEqual(await page.locator('#trays thead th').allInnerTexts(), ['Number', 'Name']);
+  assert.deepEqual(await rows(page, '#trays'), [['15', '自動選択'], ['257', 'トレイ1']]);
+  await shot(page, 'tray');
+
+  // A printer without trays: an empty table.
+  await page.goBack();
+  await page.locator('#printers li').nth(2).waitFor();
+  const answered = page.waitForResponse((r) => r.url().endsWith('/api/lmd/1/tray?id=2'));
+  await page.locator('#printers li').nth(2).getByText('トレイ').click();
+  assert.equal(await (await answered).text(), '[]\r\n');
+  await settled(page);
+  assert.deepEqual(await rows(page, '#trays'), []);
+  await page.close();
+});
+
+test('a page opened directly without a Referer ends on the Home page', async () => {
+  const page = await openPage();
+  for (const p of ['/lmd/printers.html', '/lmd/papers.html?id=0', '/lmd/tray.html?id=0']) {
+    const res = await page.goto(`${HTTP}${p}`);
+    assert.equal(page.url(), `${HTTP}/lmd/`);
+    assert.equal(res.status(), 200);
+    await page.locator('#version', { hasText: '3.0304' }).waitFor();
+    await settled(page);
+    assert.equal(await page.locator('h1').innerText(), 'Home');
+  }
+  await page.close();
+});
+
+test('the HTTPS pages work with the test certificate', async () => {
+  const page = await openPage();
+  await page.goto(`${HTTPS}/lmd/`);
+  await page.locator('#version', { hasText: '3.0304' }).waitFor();
+  await settled(page);
+  await shot(page, 'home-https');
+  await page.getByRole('link', { name: 'Printers', exact: true }).click();
+  await page.waitForURL(`${HTTPS}/lmd/printers.html`);
+  await page.locator('#printers li').nth(2).waitFor();
+  await settled(page);
+  await page.getByRole('link', { name: '\\\\srv\\共有' }).click();
+  await page.waitForURL(`${HTTPS}/lmd/papers.html?id=1`);
+  await page.locator('#papers tbody tr').first().waitFor();
+  await settled(page);
+  assert.deepEqual(await rows(page, '#papers'), [['1', 'Letter', '2159', '2794']]);
+  await shot(page, 'papers-https');
+  await page.close();
+});
