@@ -327,6 +327,11 @@ struct Service::Impl {
   template <typename S>
   void Configure(S& s, Context& ctx) {
     s.new_task_queue = [max = ctx.options.maxWorkers] { return new GrowingPool(max); };
+    // Address reuse only: a port that another server holds must fail the bind (no SO_REUSEPORT).
+    s.set_socket_options([](int sock) {
+      int yes = 1;
+      ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     s.set_read_timeout(kTimeoutSeconds, 0);
     s.set_write_timeout(kTimeoutSeconds, 0);
     s.set_keep_alive_timeout(kTimeoutSeconds);

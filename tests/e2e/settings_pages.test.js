@@ -46,7 +46,7 @@ const RESULTS = {
 const FLAGS = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
   '--disable-component-update', '--disable-sync'];
 
-let root, server, context, problems;
+let root, server, context, problems, held;
 
 function findChromium() {
   for (const name of ['chromium', 'chromium-browser']) {
@@ -57,30 +57,39 @@ function findChromium() {
   throw new Error('no chromium on PATH (scripts/setup installs it)');
 }
 
-async function answers(url) {
+// True when our server answers on both ports: the plain one with the stand-in lister's printers.
+async function ours() {
   try {
-    const res = await fetch(url);
-    await res.text();
-    return true;
+    const res = await fetch(`${HTTP}/api/lmd/1/printers`, {
+      headers: { Origin: 'http://e2e.test' }, signal: AbortSignal.timeout(10000),
+    });
+    if (!(await res.text()).includes('経理部プリンタ')) return false;
+    const tls = await fetch(`${HTTPS}/lmd/`, { signal: AbortSignal.timeout(10000) });
+    return tls.status === 200 && (await tls.text()).includes('Lumeq - Settings -');
   } catch (e) {
     return false;
   }
 }
 
-// Starts the server; a start that loses the ports to another test is tried again.
+// Starts the server; a start that loses the ports to another test is tried again. Null when another
+// program keeps them.
 async function startServer(env) {
-  for (let attempt = 0; attempt < 40; attempt++) {
+  for (let attempt = 0; attempt < 20; attempt++) {
     const child = spawn(path.join(bin, 'lm3service'), [], { env, stdio: ['ignore', 'inherit', 'inherit'] });
     let exited = false;
     child.on('exit', () => { exited = true; });
     for (let i = 0; i < 100 && !exited; i++) {
-      if (await answers(`${HTTP}/api/lmd/1/version`) && await answers(`${HTTPS}/lmd/`)) return child;
+      if (await ours()) return child;
       await new Promise((r) => setTimeout(r, 100));
     }
-    if (!exited) return child;
+    if (!exited) {
+      child.kill('SIGTERM');
+      await new Promise((r) => child.on('exit', r));
+    }
+    if (child.exitCode !== 1) throw new Error(`lm3service ended with ${child.exitCode} ${child.signalCode}`);
     await new Promise((r) => setTimeout(r, 500));
   }
-  throw new Error('lm3service did not start');
+  return null;
 }
 
 before(async () => {
@@ -107,6 +116,12 @@ before(async () => {
   };
   process.env.NODE_TLS_REJECT_UNAUTHORIZED = '0';
   server = await startServer(env);
+  if (!server) {
+    // Another server (a demo, a test elsewhere) keeps the product ports: nothing can be tested.
+    held = 'SKIPPED: ports 2070 and 2071 are held by another program';
+    console.log(held);
+    return;
+  }
 
   context = await chromium.launchPersistentContext(path.join(root, 'profile'), {
     executablePath: findChromium(),
@@ -138,6 +153,16 @@ async function openPage() {
   return page;
 }
 
+// Waits for a locator; a failed wait tells what the page went through.
+async function shown(page, locator) {
+  try {
+    await locator.waitFor();
+  } catch (e) {
+    e.message += `\non ${page.url()}: ${JSON.stringify(problems)}\n${await page.locator('body').innerText()}`;
+    throw e;
+  }
+}
+
 async function settled(page) {
   await page.waitForLoadState('networkidle');
   const text = await page.locator('body').innerText();
@@ -153,10 +178,11 @@ async function rows(page, table) {
     trs.map((tr) => Array.from(tr.querySelectorAll('td')).map((td) => td.textContent.trim())));
 }
 
-test('Home shows the version, and the sidebar toggles', async () => {
+test('Home shows the version, and the sidebar toggles', async (t) => {
+  if (held) return t.skip(held);
   const page = await openPage();
   await page.goto(`${HTTP}/lmd/`);
-  await page.locator('#version', { hasText: '3.0304' }).waitFor();
+  await shown(page, page.locator('#version', { hasText: '3.0304' }));
   await settled(page);
   assert.equal(await page.locator('h1').innerText(), 'Home');
   assert.match(await page.locator('#app').innerText(), /Version 3\.0304/);
@@ -176,12 +202,13 @@ test('Home shows the version, and the sidebar toggles', async () => {
   await page.close();
 });
 
-test('Printers lists the printers with their links; Papers and Tray show their rows', async () => {
+test('Printers lists the printers with their links; Papers and Tray show their rows', async (t) => {
+  if (held) return t.skip(held);
   const page = await openPage();
   await page.goto(`${HTTP}/lmd/`);
   await page.getByRole('link', { name: 'Printers', exact: true }).click();
   await page.waitForURL(`${HTTP}/lmd/printers.html`);
-  await page.locator('#printers li').nth(2).waitFor();
+  await shown(page, page.locator('#printers li').nth(2));
   await settled(page);
   assert.equal(await page.locator('h1').innerText(), 'Printers');
   const items = await page.locator('#printers li').evaluateAll((lis) => lis.map((li) =>
@@ -195,7 +222,7 @@ test('Printers lists the printers with their links; Papers and Tray show their r
 
   await page.getByRole('link', { name: '経理部プリンタ' }).click();
   await page.waitForURL(`${HTTP}/lmd/papers.html?id=0`);
-  await page.locator('#papers tbody tr').nth(1).waitFor();
+  await shown(page, page.locator('#papers tbody tr').nth(1));
   await settled(page);
   assert.equal(await page.locator('h1').innerText(), 'Papers');
   assert.deepEqual(await page.locator('#papers thead th').allInnerTexts(), ['Number', 'Name', 'Width', 'Height']);
@@ -203,10 +230,10 @@ test('Printers lists the printers with their links; Papers and Tray show their r
   await shot(page, 'papers');
 
   await page.goBack();
-  await page.locator('#printers li').nth(2).waitFor();
+  await shown(page, page.locator('#printers li').nth(2));
   await page.locator('#printers li').first().getByText('トレイ').click();
   await page.waitForURL(`${HTTP}/lmd/tray.html?id=0`);
-  await page.locator('#trays tbody tr').nth(1).waitFor();
+  await shown(page, page.locator('#trays tbody tr').nth(1));
   await settled(page);
   assert.equal(await page.locator('h1').innerText(), 'Tray');
   assert.deepEqual(await page.locator('#trays thead th').allInnerTexts(), ['Number', 'Name']);
@@ -215,7 +242,7 @@ test('Printers lists the printers with their links; Papers and Tray show their r
 
   // A printer without trays: an empty table.
   await page.goBack();
-  await page.locator('#printers li').nth(2).waitFor();
+  await shown(page, page.locator('#printers li').nth(2));
   const answered = page.waitForResponse((r) => r.url().endsWith('/api/lmd/1/tray?id=2'));
   await page.locator('#printers li').nth(2).getByText('トレイ').click();
   assert.equal(await (await answered).text(), '[]\r\n');
@@ -224,32 +251,34 @@ test('Printers lists the printers with their links; Papers and Tray show their r
   await page.close();
 });
 
-test('a page opened directly without a Referer ends on the Home page', async () => {
+test('a page opened directly without a Referer ends on the Home page', async (t) => {
+  if (held) return t.skip(held);
   const page = await openPage();
   for (const p of ['/lmd/printers.html', '/lmd/papers.html?id=0', '/lmd/tray.html?id=0']) {
     const res = await page.goto(`${HTTP}${p}`);
     assert.equal(page.url(), `${HTTP}/lmd/`);
     assert.equal(res.status(), 200);
-    await page.locator('#version', { hasText: '3.0304' }).waitFor();
+    await shown(page, page.locator('#version', { hasText: '3.0304' }));
     await settled(page);
     assert.equal(await page.locator('h1').innerText(), 'Home');
   }
   await page.close();
 });
 
-test('the HTTPS pages work with the test certificate', async () => {
+test('the HTTPS pages work with the test certificate', async (t) => {
+  if (held) return t.skip(held);
   const page = await openPage();
   await page.goto(`${HTTPS}/lmd/`);
-  await page.locator('#version', { hasText: '3.0304' }).waitFor();
+  await shown(page, page.locator('#version', { hasText: '3.0304' }));
   await settled(page);
   await shot(page, 'home-https');
   await page.getByRole('link', { name: 'Printers', exact: true }).click();
   await page.waitForURL(`${HTTPS}/lmd/printers.html`);
-  await page.locator('#printers li').nth(2).waitFor();
+  await shown(page, page.locator('#printers li').nth(2));
   await settled(page);
   await page.getByRole('link', { name: '\\\\srv\\共有' }).click();
   await page.waitForURL(`${HTTPS}/lmd/papers.html?id=1`);
-  await page.locator('#papers tbody tr').first().waitFor();
+  await shown(page, page.locator('#papers tbody tr').first());
   await settled(page);
   assert.deepEqual(await rows(page, '#papers'), [['1', 'Letter', '2159', '2794']]);
   await shot(page, 'papers-https');
