@@ -1,9 +1,11 @@
 #include "printprog/print/uPrinters.h"
 
+#include <cstring>
 #include <memory>
-#include <stdexcept>
 
+#include "platform/gdi/wingdi.h"
 #include "platform/spool/winspool.h"
+#include "platform/win/memory.h"
 #include "printprog/print/uWinPrinters.h"
 
 namespace lmp {
@@ -20,11 +22,30 @@ std::u16string defaultPrinterName() {
   return name;
 }
 
+struct PrinterHandle {
+  HANDLE h = nullptr;
+  explicit PrinterHandle(const std::u16string& name) {
+    if (!OpenPrinterW(name.c_str(), &h, nullptr)) h = nullptr;
+  }
+  ~PrinterHandle() {
+    if (h) ClosePrinter(h);
+  }
+};
+
 }  // namespace
 
 TPrinter::TPrinter() {
   const TVpAllPrintersInfo all;
   for (DWORD i = 0; i < all.Count(); ++i) printers_.push_back(all.GetName(i));
+}
+
+TPrinter::~TPrinter() {
+  if (printing_) {
+    AbortDoc(dc_);
+    DeleteDC(dc_);
+  }
+  freeIC();
+  freeDevMode();
 }
 
 int TPrinter::PrinterIndex() const {
@@ -39,7 +60,13 @@ int TPrinter::PrinterIndex() const {
 void TPrinter::SetPrinterIndex(int index) {
   if (index < -1 || index >= static_cast<int>(printers_.size()))
     throw std::out_of_range("Printer selected is not valid");
+  if (index == -1 && defaultPrinterName().empty()) throw EPrinter("There is no default printer currently selected");
   index_ = index;
+  device_.clear();
+  driver_.clear();
+  port_.clear();
+  freeDevMode();
+  freeIC();
 }
 
 std::u16string TPrinter::PrinterName() const {
@@ -47,12 +74,157 @@ std::u16string TPrinter::PrinterName() const {
   return i >= 0 ? printers_[static_cast<size_t>(i)] : std::u16string();
 }
 
+void TPrinter::ensureSelected() {
+  if (!device_.empty()) return;
+  const std::u16string name = PrinterName();
+  if (name.empty()) throw EPrinter("There is no default printer currently selected");
+  device_ = name;
+  driver_.clear();
+  port_.clear();
+  PrinterHandle p(name);
+  if (!p.h) return;
+  DWORD needed = 0;
+  GetPrinterW(p.h, 2, nullptr, 0, &needed);
+  if (needed == 0) return;
+  std::vector<BYTE> buffer(needed);
+  if (!GetPrinterW(p.h, 2, buffer.data(), needed, &needed)) return;
+  const auto* info = reinterpret_cast<const PRINTER_INFO_2W*>(buffer.data());
+  if (info->pDriverName) driver_ = info->pDriverName;
+  if (info->pPortName) port_ = info->pPortName;
+}
+
+void TPrinter::loadDevMode() {
+  freeDevMode();
+  PrinterHandle p(device_);
+  if (!p.h) return;
+  const LONG size = DocumentPropertiesW(nullptr, p.h, device_.c_str(), nullptr, nullptr, 0);
+  if (size <= 0) return;
+  HGLOBAL h = GlobalAlloc(GHND, static_cast<SIZE_T>(size));
+  if (!h) return;
+  auto* dm = static_cast<DEVMODEW*>(GlobalLock(h));
+  const LONG r = DocumentPropertiesW(nullptr, p.h, device_.c_str(), dm, nullptr, DM_OUT_BUFFER);
+  GlobalUnlock(h);
+  if (r < 0) {
+    GlobalFree(h);
+    return;
+  }
+  devMode_ = h;
+}
+
+void TPrinter::freeDevMode() {
+  if (devMode_) GlobalFree(devMode_);
+  devMode_ = 0;
+}
+
+void TPrinter::freeIC() {
+  if (ic_) DeleteDC(ic_);
+  ic_ = nullptr;
+}
+
+void TPrinter::GetPrinter(std::u16string& device, std::u16string& driver, std::u16string& port, HGLOBAL& devMode) {
+  ensureSelected();
+  if (!devMode_) loadDevMode();
+  device = device_;
+  driver = driver_;
+  port = port_;
+  devMode = devMode_;
+}
+
+void TPrinter::SetPrinter(const std::u16string& device, const std::u16string& driver, const std::u16string& port,
+                          HGLOBAL devMode) {
+  int found = -1;
+  for (size_t i = 0; i < printers_.size(); ++i)
+    if (printers_[i] == device) {
+      found = static_cast<int>(i);
+      break;
+    }
+  if (found < 0) throw EPrinter("Printer selected is not valid");
+  if (devMode_ != devMode) freeDevMode();
+  freeIC();
+  index_ = found;
+  device_ = device;
+  driver_ = driver;
+  port_ = port;
+  devMode_ = devMode;
+  if (!devMode_) loadDevMode();
+}
+
+HDC TPrinter::Handle() {
+  if (printing_) return dc_;
+  if (!ic_) {
+    ensureSelected();
+    if (!devMode_) loadDevMode();
+    const auto* dm = devMode_ ? static_cast<const DEVMODEW*>(GlobalLock(devMode_)) : nullptr;
+    ic_ = CreateICW(u"WINSPOOL", device_.c_str(), nullptr, dm);
+    if (devMode_) GlobalUnlock(devMode_);
+  }
+  return ic_;
+}
+
+void TPrinter::BeginDoc() {
+  if (printing_) throw EPrinter("Printing in progress");
+  ensureSelected();
+  if (!devMode_) loadDevMode();
+  const auto* dm = devMode_ ? static_cast<const DEVMODEW*>(GlobalLock(devMode_)) : nullptr;
+  HDC dc = CreateDCW(u"WINSPOOL", device_.c_str(), nullptr, dm);
+  if (devMode_) GlobalUnlock(devMode_);
+  if (!dc) throw EPrinter("Printer selected is not valid");
+  DOCINFOW info{};
+  info.cbSize = sizeof info;
+  info.lpszDocName = Title.c_str();
+  if (StartDocW(dc, &info) <= 0 || StartPage(dc) <= 0) {
+    AbortDoc(dc);
+    DeleteDC(dc);
+    throw EPrinter("Printer selected is not valid");
+  }
+  dc_ = dc;
+  printing_ = true;
+  aborted_ = false;
+  pageNumber_ = 1;
+}
+
+void TPrinter::NewPage() {
+  if (!printing_) throw EPrinter("Printer is not currently printing");
+  EndPage(dc_);
+  StartPage(dc_);
+  ++pageNumber_;
+}
+
+void TPrinter::EndDoc() {
+  if (!printing_) throw EPrinter("Printer is not currently printing");
+  EndPage(dc_);
+  ::EndDoc(dc_);
+  DeleteDC(dc_);
+  dc_ = nullptr;
+  printing_ = false;
+}
+
+void TPrinter::Abort() {
+  if (!printing_) throw EPrinter("Printer is not currently printing");
+  AbortDoc(dc_);
+  DeleteDC(dc_);
+  dc_ = nullptr;
+  printing_ = false;
+  aborted_ = true;
+}
+
 namespace {
+std::unique_ptr<TPrinter>& mainPrinter() {
+  static std::unique_ptr<TPrinter> printer;
+  return printer;
+}
 std::unique_ptr<TPrinter>& secondPrinter() {
   static std::unique_ptr<TPrinter> printer;
   return printer;
 }
 }  // namespace
+
+TPrinter& Printer() {
+  if (!mainPrinter()) mainPrinter() = std::make_unique<TPrinter>();
+  return *mainPrinter();
+}
+
+void ResetPrinter() { mainPrinter() = std::make_unique<TPrinter>(); }
 
 TPrinter& SecondPrinter() {
   if (!secondPrinter()) secondPrinter() = std::make_unique<TPrinter>();
