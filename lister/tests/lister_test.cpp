@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "lister/uAppParams.h"
+#include "lister/uPrinterList.h"
+#include "platform/spool/winspool.h"
+#include "platform/testing/fixture.h"
+#include "platform/testing/printer_setup.h"
+#include "platform/text/text.h"
+
+namespace {
+
+using plat::testing::PrinterSetup;
+
+class ListerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    home_ = machine_.folder() / "home";
+    setenv("XDG_DATA_HOME", home_.c_str(), 1);
+  }
+  void TearDown() override { unsetenv("XDG_DATA_HOME"); }
+
+  // The fixture machine: a hidden printer first, a Japanese default printer, a network printer with a
+  // quote in its share name, and a label printer without trays.
+  void office() {
+    machine_.AddPrinter(PrinterSetup("Fax (hidden)").Attributes(PRINTER_ATTRIBUTE_LOCAL | PRINTER_ATTRIBUTE_HIDDEN)
+                            .Bin(1, "Hidden tray"));
+    machine_.AddPrinter(PrinterSetup("事務所プリンター")
+                            .Driver("事務所 PCL")
+                            .Paper(9, "A4", 2100, 2970)
+                            .Paper(-32767, "はがき", 1000, 1480)
+                            .Bin(7, "自動選択")
+                            .Bin(-32767, "手差し")
+                            .Set("jobs", 3),
+                        true);
+    machine_.AddPrinter(PrinterSetup("\\\\srv\\Big \"Q\"").Attributes(PRINTER_ATTRIBUTE_NETWORK)
+                            .Paper(8, "A3", 2970, 4200));
+    machine_.AddPrinter(PrinterSetup("Label").Set("bins", nlohmann::json::array()).Paper(256, "Roll\\1", 620, 1000));
+  }
+
+  // Runs the lister; the result file's text decoded from code page 932, or "(none)".
+  std::string run(std::vector<std::string> args) {
+    const std::string name = args.empty() ? "" : args[0];
+    std::filesystem::remove(home_ / "lmd" / name);
+    EXPECT_EQ(lmn::Run(args), 0);
+    std::ifstream in(home_ / "lmd" / name, std::ios::binary);
+    if (name.empty() || !in) return "(none)";
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    std::string raw = bytes.str();
+    EXPECT_TRUE(raw.size() >= 2 && raw.substr(raw.size() - 2) == "\r\n");
+    return plat::Utf16ToUtf8(plat::FromCodePage(raw.substr(0, raw.size() - 2), 932));
+  }
+
+  plat::testing::MachineFixture machine_;
+  std::filesystem::path home_;
+};
+
+TEST_F(ListerTest, PrinterNames) {
+  office();
+  EXPECT_EQ(run({"pn.txt", "PrinterNames"}),
+            R"([{"default":true,"name":"事務所プリンター","driver":"事務所 PCL","jobcount":3,"index":0,"ver":5},)"
+            R"({"default":false,"name":"\\\\srv\\Big \"Q\"","driver":"Generic PCL","jobcount":0,"index":1,"ver":5},)"
+            R"({"default":false,"name":"Label","driver":"Generic PCL","jobcount":0,"index":2,"ver":5}])");
+  // The log of the run, in the ANSI code page.
+  std::ifstream log(home_ / "lmd" / "lmn.log", std::ios::binary);
+  std::stringstream text;
+  text << log.rdbuf();
+  const std::string decoded = plat::Utf16ToUtf8(plat::FromCodePage(text.str(), 932));
+  EXPECT_NE(decoded.find("INFO [log]build:5:\r\n"), std::string::npos);
+  EXPECT_NE(decoded.find("TRACE[>listPrinter] : \r\n"), std::string::npos);
+  EXPECT_NE(decoded.find("INFO [PrinterName]事務所プリンター:\r\n"), std::string::npos);
+  EXPECT_NE(decoded.find("TRACE[2>out]"), std::string::npos);
+  EXPECT_NE(decoded.find("TRACE[<listPrinter] : \r\n"), std::string::npos);
+}
+
+TEST_F(ListerTest, PaperNames) {
+  office();
+  EXPECT_EQ(run({"pp.txt", "PaperNames", "0"}),
+            R"([{"name":"A4","index":9,"width":2100,"height":2970,"version":5},)"
+            R"({"name":"はがき","index":-32767,"width":1000,"height":1480,"version":5}])");
+  EXPECT_EQ(run({"pp.txt", "PaperNames", "2"}),
+            R"([{"name":"Roll\\1","index":256,"width":620,"height":1000,"version":5}])");
+}
+
+TEST_F(ListerTest, BinNamesCountVisiblePrinters) {
+  office();
+  EXPECT_EQ(run({"bn.txt", "BinNames", "0"}), R"([{"name":"自動選択","number":"7"},{"name":"手差し","number":"32769"}])");
+  EXPECT_EQ(run({"bn.txt", "BinNames", "-1"}), run({"bn.txt", "BinNames", "0"}));
+  EXPECT_EQ(run({"bn.txt", "BinNames", "2"}), "[]");  // no trays
+}
+
+TEST_F(ListerTest, NothingWrittenForBadQueries) {
+  office();
+  const std::vector<std::vector<std::string>> cases = {
+      {"pp.txt", "PaperNames", "3"},   // one past the visible printers
+      {"pp.txt", "PaperNames", "-1"},
+      {"bn.txt", "BinNames", "3"},
+      {"bn.txt", "BinNames", "-2"},
+      {"bn.txt", "BinNames", "x"},
+      {"bn.txt", "BinNames", "1.5"},
+      {"bn.txt", "BinNames"},
+      {"pn.txt", "printernames"},
+      {"pn.txt"},
+      {"pn.json", "PrinterNames"},
+      {"../pn.txt", "PrinterNames"},
+  };
+  for (const auto& args : cases) EXPECT_EQ(run(args), "(none)") << args.size() << " " << args[0];
+  EXPECT_FALSE(std::filesystem::exists(home_ / "pn.txt"));
+}
+
+TEST_F(ListerTest, NoPrinterInstalledWritesNoFile) {
+  EXPECT_EQ(run({"pn.txt", "PrinterNames"}), "(none)");
+  machine_.AddPrinter(PrinterSetup("Only hidden").Attributes(PRINTER_ATTRIBUTE_LOCAL | PRINTER_ATTRIBUTE_HIDDEN));
+  EXPECT_EQ(run({"pn.txt", "PrinterNames"}), "(none)");
+}
+
+TEST_F(ListerTest, PrintersWithoutADefaultAreStillListed) {
+  machine_.AddPrinter(PrinterSetup("Solo"));
+  EXPECT_EQ(run({"pn.txt", "PrinterNames"}),
+            R"([{"default":false,"name":"Solo","driver":"Generic PCL","jobcount":0,"index":0,"ver":5}])");
+}
+
+TEST(ListerParams, QueryWords) {
+  const auto p = lmn::TAppParams::Parse({"bn.txt", "BinNames", "-1"});
+  EXPECT_TRUE(p.isBinNames);
+  EXPECT_EQ(p.printerIndex, -1);
+  EXPECT_FALSE(lmn::TAppParams::Parse({"bn.txt", "BinNames", "7x"}).isBinNames);
+  EXPECT_TRUE(lmn::TAppParams::Parse({"pp.txt", "PaperNames", "2"}).isPaperNames);
+}
+
+}  // namespace

@@ -1,0 +1,231 @@
+#include "lister/uPrinterList.h"
+
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "platform/machine/machine.h"
+#include "platform/spool/winspool.h"
+#include "platform/text/text.h"
+#include "printprog/print/uPrinters.h"
+#include "printprog/print/uWinPrinters.h"
+
+namespace lmn {
+
+namespace {
+
+constexpr int kVersion = 5;
+
+std::u16string num(long long value) { return plat::Utf8ToUtf16(std::to_string(value)); }
+
+std::u16string member(const char16_t* key, const std::u16string& value) {
+  return u"\"" + std::u16string(key) + u"\":" + value;
+}
+
+// Text of a fixed-size slot: up to its first zero unit.
+std::u16string slotText(const char16_t* slot, size_t units) {
+  size_t n = 0;
+  while (n < units && slot[n] != 0) ++n;
+  return std::u16string(slot, n);
+}
+
+std::u16string array(const std::vector<std::u16string>& objects) {
+  std::u16string text = u"[";
+  for (size_t i = 0; i < objects.size(); ++i) {
+    if (i) text += u',';
+    text += objects[i];
+  }
+  return text + u"]";
+}
+
+std::u16string defaultPrinterName() {
+  DWORD size = 0;
+  GetDefaultPrinterW(nullptr, &size);
+  if (size == 0) return {};
+  std::u16string name(size, u'\0');
+  if (!GetDefaultPrinterW(name.data(), &size)) return {};
+  return name.substr(0, name.find(u'\0'));
+}
+
+}  // namespace
+
+std::u16string JsonString(const std::u16string& text) {
+  std::u16string out = u"\"";
+  for (char16_t c : text) {
+    if (c == u'\\' || c == u'"') out += u'\\';
+    out += c;
+  }
+  return out + u"\"";
+}
+
+std::filesystem::path DataFolder() { return plat::LocalAppDataFolder() / "lmd"; }
+
+CPrinterList::CPrinterList(const TAppParams& params, lmp::TVpPrinter& printer, CLog& log)
+    : params_(params), printer_(printer), log_(log) {}
+
+void CPrinterList::main() {
+  if (params_.isPrinterNames)
+    listPrinter();
+  else if (params_.isPaperNames)
+    listPaper();
+  else if (params_.isBinNames)
+    listBin();
+}
+
+void CPrinterList::AddPrinterInfo(std::u16string& object, const std::u16string& printerName) {
+  HANDLE h = nullptr;
+  if (!OpenPrinterW(printerName.c_str(), &h, nullptr)) return;
+  DWORD needed = 0;
+  GetPrinterW(h, 2, nullptr, 0, &needed);
+  std::vector<BYTE> buffer(needed);
+  if (needed > 0 && GetPrinterW(h, 2, buffer.data(), needed, &needed)) {
+    const auto* info = reinterpret_cast<const PRINTER_INFO_2W*>(buffer.data());
+    object += u"," + member(u"driver", JsonString(info->pDriverName ? info->pDriverName : u""));
+    object += u"," + member(u"jobcount", num(info->cJobs));
+  }
+  ClosePrinter(h);
+}
+
+void CPrinterList::listPrinter() {
+  log_.start(u"listPrinter");
+  lmp::TPrinter& platform = lmp::Printer();
+  if (platform.Printers().empty()) {
+    log_.fin(u"listPrinter: 0");
+    return;
+  }
+  // With printers but no default printer, every printer is listed as not the default.
+  std::u16string defaultName;
+  if (!defaultPrinterName().empty()) {
+    platform.SetPrinterIndex(-1);
+    defaultName = platform.PrinterName();
+  }
+  log_.info(u"PrinterName", defaultName);
+  const std::vector<std::u16string> names = printer_.PrinterNames();
+  std::vector<std::u16string> objects;
+  for (size_t i = 0; i < names.size(); ++i) {
+    printer_.SetIndex(static_cast<int>(i));
+    std::u16string object = u"{" + member(u"default", names[i] == defaultName ? u"true" : u"false");
+    object += u"," + member(u"name", JsonString(names[i]));
+    AddPrinterInfo(object, names[i]);
+    object += u"," + member(u"index", num(static_cast<long long>(i)));
+    object += u"," + member(u"ver", num(kVersion)) + u"}";
+    objects.push_back(std::move(object));
+  }
+  const std::u16string text = array(objects);
+  log_.info(text);
+  saveFile(text);
+  log_.fin(u"listPrinter");
+}
+
+void CPrinterList::GetPapers(const std::u16string& printerName, TPaperList& papers) {
+  log_.start(u"GetPapers", printerName);
+  const LPCWSTR name = printerName.c_str();
+  const int count = DeviceCapabilitiesW(name, u"", DC_PAPERNAMES, nullptr, nullptr);
+  if (count < 0) throw std::runtime_error("DC_PAPERNAMES");
+  const size_t n = static_cast<size_t>(count);
+  std::vector<char16_t> names(n * 64 + 1);
+  std::vector<POINT> sizes(n + 1);
+  std::vector<WORD> numbers(n + 1);
+  if (n > 0) {
+    DeviceCapabilitiesW(name, u"", DC_PAPERNAMES, names.data(), nullptr);
+    DeviceCapabilitiesW(name, u"", DC_PAPERSIZE, reinterpret_cast<LPWSTR>(sizes.data()), nullptr);
+    DeviceCapabilitiesW(name, u"", DC_PAPERS, reinterpret_cast<LPWSTR>(numbers.data()), nullptr);
+  }
+  papers.Count = count;
+  for (size_t i = 0; i < n; ++i) {
+    papers.Names.push_back(slotText(&names[i * 64], 64));
+    papers.Sizes.push_back(sizes[i]);
+    papers.Indexes.push_back(static_cast<SHORT>(numbers[i]));
+  }
+  log_.fin(u"GetPapers");
+}
+
+void CPrinterList::listPaper() {
+  log_.start(u"listPaper");
+  const std::vector<std::u16string> names = printer_.PrinterNames();
+  if (params_.printerIndex >= static_cast<int>(names.size())) return;
+  if (params_.printerIndex < 0) throw std::out_of_range("printer index");
+  TPaperList papers;
+  GetPapers(names[static_cast<size_t>(params_.printerIndex)], papers);
+  std::vector<std::u16string> objects;
+  for (int i = 0; i < papers.Count; ++i) {
+    const auto k = static_cast<size_t>(i);
+    std::u16string object = u"{" + member(u"name", JsonString(papers.Names[k]));
+    object += u"," + member(u"index", num(papers.Indexes[k]));
+    object += u"," + member(u"width", num(papers.Sizes[k].x));
+    object += u"," + member(u"height", num(papers.Sizes[k].y));
+    object += u"," + member(u"version", num(kVersion)) + u"}";
+    objects.push_back(std::move(object));
+  }
+  saveFile(array(objects));
+  log_.fin(u"listPaper");
+}
+
+void CPrinterList::listBin() {
+  // The index counts the visible printers, as the printer answer numbers them.
+  printer_.SetIndex(params_.printerIndex);
+  std::u16string device, driver, port;
+  HGLOBAL devMode = 0;
+  lmp::Printer().GetPrinter(device, driver, port, devMode);
+  std::vector<std::u16string> objects;
+  const int count = DeviceCapabilitiesW(device.c_str(), port.c_str(), DC_BINNAMES, nullptr, nullptr);
+  if (count > 0) {
+    const size_t n = static_cast<size_t>(count);
+    std::vector<char16_t> names(n * 24);
+    std::vector<WORD> numbers(n);
+    const int got = DeviceCapabilitiesW(device.c_str(), port.c_str(), DC_BINNAMES, names.data(), nullptr);
+    const int gotNumbers =
+        DeviceCapabilitiesW(device.c_str(), port.c_str(), DC_BINS, reinterpret_cast<LPWSTR>(numbers.data()), nullptr);
+    if (got > 0 && gotNumbers > 0)
+      for (size_t i = 0; i < n; ++i)
+        objects.push_back(u"{" + member(u"name", JsonString(slotText(&names[i * 24], 24))) + u"," +
+                          member(u"number", u"\"" + num(numbers[i]) + u"\"") + u"}");
+  }
+  saveFile(array(objects));
+}
+
+std::filesystem::path CPrinterList::getFileName() {
+  const std::string& name = params_.outputFileName;
+  // A bare file name only: nothing outside the data folder.
+  if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
+      name.find('\\') != std::string::npos)
+    return {};
+  const std::filesystem::path folder = DataFolder();
+  std::error_code ec;
+  if (std::filesystem::create_directories(folder, ec)) ::chmod(folder.c_str(), 0700);
+  return folder / name;
+}
+
+void CPrinterList::saveFile(const std::u16string& text) {
+  log_.start(u"out", text);
+  const std::filesystem::path path = getFileName();
+  if (path.empty() || path.string().find(".txt") == std::string::npos) return;
+  log_.debug(u"out", plat::Utf8ToUtf16(path.string()));
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) throw std::runtime_error("cannot create " + path.string());
+  out << plat::Utf16ToAnsi(text) << "\r\n";
+  out.flush();
+  out.close();
+  if (out.fail()) throw std::runtime_error("cannot write " + path.string());
+  log_.fin(u"out");
+}
+
+int Run(const std::vector<std::string>& args) {
+  try {
+    const TAppParams params = TAppParams::Parse(args);
+    lmp::ResetPrinter();
+    lmp::TVpPrinter printer;
+    CLog log;
+    log.open(DataFolder() / "lmn.log");
+    log.info(u"log", u"build:" + num(kVersion));
+    log.isTrace = true;
+    try {
+      CPrinterList(params, printer, log).main();
+    } catch (...) {
+    }
+  } catch (...) {
+  }
+  return 0;
+}
+
+}  // namespace lmn
