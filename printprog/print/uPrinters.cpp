@@ -1,7 +1,6 @@
 #include "printprog/print/uPrinters.h"
 
 #include <cstring>
-#include <memory>
 
 #include "platform/gdi/wingdi.h"
 #include "platform/spool/winspool.h"
@@ -209,28 +208,33 @@ void TPrinter::Abort() {
 }
 
 namespace {
-std::unique_ptr<TPrinter>& mainPrinter() {
-  static std::unique_ptr<TPrinter> printer;
+// Never destroyed: a printer object outlives the device contexts of the platform, which end with the process.
+TPrinter*& mainPrinter() {
+  static TPrinter* printer = nullptr;
   return printer;
 }
-std::unique_ptr<TPrinter>& secondPrinter() {
-  static std::unique_ptr<TPrinter> printer;
+TPrinter*& secondPrinter() {
+  static TPrinter* printer = nullptr;
   return printer;
+}
+void replace(TPrinter*& slot) {
+  delete slot;
+  slot = new TPrinter;
 }
 }  // namespace
 
 TPrinter& Printer() {
-  if (!mainPrinter()) mainPrinter() = std::make_unique<TPrinter>();
+  if (!mainPrinter()) replace(mainPrinter());
   return *mainPrinter();
 }
 
-void ResetPrinter() { mainPrinter() = std::make_unique<TPrinter>(); }
+void ResetPrinter() { replace(mainPrinter()); }
 
 TPrinter& SecondPrinter() {
-  if (!secondPrinter()) secondPrinter() = std::make_unique<TPrinter>();
+  if (!secondPrinter()) replace(secondPrinter());
   return *secondPrinter();
 }
 
-void ResetSecondPrinter() { secondPrinter() = std::make_unique<TPrinter>(); }
+void ResetSecondPrinter() { replace(secondPrinter()); }
 
 }  // namespace lmp
