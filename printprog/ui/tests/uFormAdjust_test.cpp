@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/registry/registry.h"
+#include "platform/testing/fixture.h"
+#include "platform/testing/printer_setup.h"
+#include "platform/ui/backend.h"
+#include "printprog/print/uPrinters.h"
+#include "printprog/ui/uFormAdjust.h"
+
+namespace {
+
+using namespace lmp;
+using plat::testing::PrinterSetup;
+
+class FormAdjustTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    machine_.AddPrinter(PrinterSetup("Front"), true);
+    machine_.AddPrinter(PrinterSetup("Back"));
+    ResetSecondPrinter();
+    script_ = (machine_.folder() / "script.jsonl").string();
+    transcript_ = (machine_.folder() / "transcript.jsonl").string();
+    setenv("LMD_UI", "headless", 1);
+    setenv("LMD_UI_TRANSCRIPT", transcript_.c_str(), 1);
+  }
+  void TearDown() override {
+    unsetenv("LMD_UI_SCRIPT");
+    unsetenv("LMD_UI_TRANSCRIPT");
+    plat::ui::ResetBackend();
+  }
+  // The answers of the next showings.
+  void answers(const std::string& lines) {
+    std::ofstream(script_) << lines;
+    setenv("LMD_UI_SCRIPT", script_.c_str(), 1);
+    plat::ui::ResetBackend();
+  }
+  std::u16string stored(const std::u16string& printer, const char16_t* name) {
+    HKEY key = nullptr;
+    const std::u16string path = std::u16string(kPrinterSettingsKey) + u"\\" + printer;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return u"(none)";
+    char16_t buffer[64] = {};
+    DWORD size = sizeof buffer, type = 0;
+    const LONG r = RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size);
+    RegCloseKey(key);
+    return r == ERROR_SUCCESS ? std::u16string(buffer) : u"(none)";
+  }
+  plat::testing::MachineFixture machine_;
+  std::string script_, transcript_;
+};
+
+TEST_F(FormAdjustTest, OkWithoutChangesStoresTheDefaults) {
+  TFormAdjust form;
+  form.FormCreate();
+  EXPECT_EQ(form.ComboBoxPrinter, (std::vector<std::u16string>{u"Front", u"Back"}));
+  EXPECT_EQ(form.ComboBoxPrinterIndex, 0);
+  EXPECT_EQ(form.EditWidth, u"100");
+  EXPECT_EQ(form.EditDown, u"0");
+  answers(R"({"kind": "dialog", "name": "adjustPosition", "answer": "ok"})" "\n");
+  EXPECT_EQ(form.ShowModal(), plat::ui::kIdOk);
+  EXPECT_EQ(stored(u"Front", u"width"), u"100");
+  EXPECT_EQ(stored(u"Front", u"height"), u"100");
+  EXPECT_EQ(stored(u"Front", u"right"), u"0");
+  EXPECT_EQ(stored(u"Front", u"down"), u"0");
+  EXPECT_EQ(stored(u"Back", u"width"), u"(none)");
+}
+
+TEST_F(FormAdjustTest, BoxesThatAreNotNumbersKeepTheirField) {
+  CPrinterSettings earlier(u"Back");
+  earlier.settingRight = 2;
+  earlier.saveSettings();
+  TFormAdjust form;
+  form.FormCreate();
+  answers(R"({"kind": "dialog", "name": "adjustPosition", "answer": "ok", "printer": 1, "right": "abc", )"
+          R"("width": "98.5"})" "\n");
+  form.ShowModal();
+  const CPrinterSettings back(u"Back");
+  EXPECT_EQ(back.settingWidth, 98.5);
+  EXPECT_EQ(back.settingRight, 0);  // the field as loaded for Front: "abc" changes nothing
+  EXPECT_EQ(stored(u"Back", u"width"), u"98.5");
+  EXPECT_EQ(stored(u"Front", u"width"), u"(none)");
+  EXPECT_EQ(form.EditRight, u"abc");
+}
+
+TEST_F(FormAdjustTest, CancelKeepsTheTypedTextsAndStoresNothing) {
+  TFormAdjust form;
+  form.FormCreate();
+  answers(R"({"kind": "dialog", "name": "adjustPosition", "answer": "cancel", "down": "7"})" "\n");
+  EXPECT_EQ(form.ShowModal(), plat::ui::kIdCancel);
+  EXPECT_EQ(form.EditDown, u"7");
+  EXPECT_EQ(stored(u"Front", u"down"), u"(none)");
+}
+
+}  // namespace

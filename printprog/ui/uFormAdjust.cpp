@@ -1,0 +1,99 @@
+#include "printprog/ui/uFormAdjust.h"
+
+#include <cmath>
+
+#include "platform/text/text.h"
+#include "platform/ui/backend.h"
+#include "printprog/print/uPrinters.h"
+#include "printprog/session/uTypeConv.h"
+
+namespace lmp {
+
+namespace {
+
+// A floating-point text in the user's locale format.
+bool readNumber(const std::u16string& text, double& value) {
+  const double v = vfloat(text, NAN);
+  if (std::isnan(v)) return false;
+  value = v;
+  return true;
+}
+
+}  // namespace
+
+std::u16string TFormAdjust::selectedPrinter() const {
+  if (ComboBoxPrinterIndex < 0 || ComboBoxPrinterIndex >= static_cast<int>(ComboBoxPrinter.size())) return {};
+  return ComboBoxPrinter[static_cast<size_t>(ComboBoxPrinterIndex)];
+}
+
+void TFormAdjust::FormCreate() {
+  EditWidth = u"100";
+  EditHeight = u"100";
+  EditRight = u"0";
+  EditDown = u"0";
+  TPrinter& printer = SecondPrinter();
+  ComboBoxPrinter = printer.Printers();
+  ComboBoxPrinterIndex = -1;
+  if (ComboBoxPrinter.empty()) return;
+  ComboBoxPrinterIndex = printer.PrinterIndex();
+  LoadSetting(printer.PrinterName());
+}
+
+void TFormAdjust::LoadSetting(const std::u16string& printer) {
+  if (printer.empty()) return;
+  printerSettings = std::make_unique<CPrinterSettings>(selectedPrinter());
+  EditWidth = vstr(printerSettings->settingWidth);
+  EditHeight = vstr(printerSettings->settingHeight);
+  EditRight = vstr(printerSettings->settingRight);
+  EditDown = vstr(printerSettings->settingDown);
+}
+
+void TFormAdjust::SaveSetting() {
+  if (!printerSettings) printerSettings = std::make_unique<CPrinterSettings>(u"");
+  readNumber(EditRight, printerSettings->settingRight);
+  readNumber(EditDown, printerSettings->settingDown);
+  readNumber(EditWidth, printerSettings->settingWidth);
+  readNumber(EditHeight, printerSettings->settingHeight);
+  const std::u16string name = selectedPrinter();
+  if (name.empty()) return;
+  printerSettings->printerName = name;
+  printerSettings->saveSettings();
+}
+
+void TFormAdjust::ButtonOKClick() { SaveSetting(); }
+
+int TFormAdjust::ShowModal() {
+  using plat::Utf16ToUtf8;
+  using plat::Utf8ToUtf16;
+  nlohmann::json printers = nlohmann::json::array();
+  for (const auto& p : ComboBoxPrinter) printers.push_back(Utf16ToUtf8(p));
+  nlohmann::json data = {{"caption", Utf16ToUtf8(kCaption)}, {"printers", printers},
+                         {"printer", ComboBoxPrinterIndex},  {"width", Utf16ToUtf8(EditWidth)},
+                         {"height", Utf16ToUtf8(EditHeight)}, {"right", Utf16ToUtf8(EditRight)},
+                         {"down", Utf16ToUtf8(EditDown)}};
+  const int answer = plat::ui::CurrentBackend().RunDialog("adjustPosition", data);
+  // The boxes keep what was typed, also after Cancel.
+  auto text = [&](const char* key, std::u16string& box) {
+    if (data.contains(key) && data[key].is_string()) box = Utf8ToUtf16(data[key].get<std::string>());
+  };
+  text("width", EditWidth);
+  text("height", EditHeight);
+  text("right", EditRight);
+  text("down", EditDown);
+  if (data.contains("printer") && data["printer"].is_number_integer()) {
+    const int i = data["printer"].get<int>();
+    if (i >= 0 && i < static_cast<int>(ComboBoxPrinter.size())) ComboBoxPrinterIndex = i;
+  }
+  if (answer == plat::ui::kIdOk)
+    ButtonOKClick();
+  else
+    ButtonCancelClick();
+  return answer;
+}
+
+TFormAdjust& FormAdjust() {
+  static TFormAdjust form;
+  return form;
+}
+
+}  // namespace lmp

@@ -1,0 +1,40 @@
+// The print position dialog: one printer's correction, edited as four texts and stored on OK.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "printprog/ui/uPrinterSettings.h"
+
+namespace lmp {
+
+class TFormAdjust {
+ public:
+  // Fills the printer list from the second platform printer object and loads its current printer.
+  void FormCreate();
+  // Shows the dialog modally ("adjustPosition" of the window backend); answers the button pressed.
+  int ShowModal();
+
+  void LoadSetting(const std::u16string& printer);
+  void SaveSetting();
+  void ButtonOKClick();
+  void ButtonCancelClick() {}
+
+  static constexpr const char16_t* kCaption = u"Adjusting position";
+
+  // The controls.
+  std::vector<std::u16string> ComboBoxPrinter;
+  int ComboBoxPrinterIndex = -1;
+  std::u16string EditWidth = u"100", EditHeight = u"100", EditRight = u"0", EditDown = u"0";
+
+  std::unique_ptr<CPrinterSettings> printerSettings;
+
+ private:
+  std::u16string selectedPrinter() const;
+};
+
+// The dialog of the program, made at start-up.
+TFormAdjust& FormAdjust();
+
+}  // namespace lmp
