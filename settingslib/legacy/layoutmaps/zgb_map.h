@@ -1,0 +1,40 @@
+// Layout maps of the ZGB drivers (Windows 95 and NT 4): layout code, driver type and device-option flags
+// per thread, one accessor per private device-mode and printer-data field, and the code tables.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/win/types.h"
+
+#define LMAP_FIELD(name, row) BYTE* name(void* area);
+#include "settingslib/legacy/layoutmaps/zgb95_fields.inc"
+#include "settingslib/legacy/layoutmaps/zgbnt_fields.inc"
+#undef LMAP_FIELD
+
+// Layout code of a driver type (1-7) and version text: 1 with the code stored, 0 when the version is
+// below the type's layouts (the type's failure code is stored; the out-parameter is not written).
+int W95ClassifyDriverZgb2(const char* driverName, const char* versionText, int driverType, int* codeOut);
+int NT40ClassifyDriverZgb2(const char* driverName, const char* versionText, int driverType, int* codeOut);
+
+int W95GetDmLayoutZgb2();
+int W95GetDmLayout2Zgb2();
+void W95SetDmLayoutZgb2(int code);
+int W95GetDriverTypeZgb2();
+void W95SetDriverTypeZgb2(int type);
+void W95SetDeviceOptionFlagsZgb2(DWORD flags);
+DWORD* W95GetDeviceOptionFlagsPtrZgb2();
+int W95GetDmTotalSizeZgb2();
+int W95MapPaperSourceCodeZgb2(int code);
+int W95MapOutPaperCodeZgb2(int code, int driverType);
+int W95MapOutPaperCode2Zgb2(int code, int driverType);
+
+int NT40GetDmLayoutZgb2();
+int NT40GetDmLayout2Zgb2();
+void NT40SetDmLayoutZgb2(int code);
+int NT40GetDriverTypeZgb2();
+void NT40SetDriverTypeZgb2(int type);
+void NT40SetDeviceOptionFlagsZgb2(DWORD flags);
+DWORD* NT40GetDeviceOptionFlagsPtrZgb2();
+int NT40GetDmTotalSizeZgb2();
+int NT40MapPaperSourceCodeZgb2(int code);
+int NT40MapOutPaperCodeZgb2(int code, int driverType);

@@ -1,0 +1,47 @@
+#include "settingslib/legacy/layoutmaps/zgb_map.h"
+
+#include "settingslib/legacy/layoutmaps/map_common.h"
+#include "settingslib/legacy/layoutmaps/zgb_internal.h"
+
+namespace {
+
+ZgbStores g_stores;
+
+int32_t MapCode() { return *g_stores.layout.Get(); }
+LMAP_SHARED_SINKS
+
+enum RowId {
+#define LMAP_FIELD(name, row) k_##name,
+#include "settingslib/legacy/layoutmaps/zgbnt_fields.inc"
+#undef LMAP_FIELD
+};
+
+constexpr lmap::Row kRows[] = {
+#define LMAP_FIELD(name, row) LMAP_ID row,
+#include "settingslib/legacy/layoutmaps/zgbnt_fields.inc"
+#undef LMAP_FIELD
+};
+
+}  // namespace
+
+#define LMAP_FIELD(name, row) LMAP_DEFINE_ADDR(name, row)
+#include "settingslib/legacy/layoutmaps/zgbnt_fields.inc"
+#undef LMAP_FIELD
+
+int NT40ClassifyDriverZgb2(const char* driverName, const char* versionText, int driverType, int* codeOut) {
+  return ZgbClassify(g_stores, driverName, versionText, driverType, codeOut);
+}
+int NT40GetDmLayoutZgb2() { return MapCode(); }
+int NT40GetDmLayout2Zgb2() { return MapCode(); }
+void NT40SetDmLayoutZgb2(int code) { *g_stores.layout.Get() = code; }
+int NT40GetDriverTypeZgb2() { return *g_stores.driverType.Get(); }
+void NT40SetDriverTypeZgb2(int type) { *g_stores.driverType.Get() = type; }
+void NT40SetDeviceOptionFlagsZgb2(DWORD flags) { *g_stores.optionFlags.Get() = static_cast<int32_t>(flags); }
+DWORD* NT40GetDeviceOptionFlagsPtrZgb2() { return reinterpret_cast<DWORD*>(g_stores.optionFlags.Get()); }
+int NT40GetDmTotalSizeZgb2() {
+  static constexpr int kSizes[4] = {2120, 2008, 2064, 1996};
+  return ZgbTotalSize(MapCode(), kSizes);
+}
+
+int NT40MapPaperSourceCodeZgb2(int code) { return ZgbMapPaperSource(code); }
+int NT40MapOutPaperCodeZgb2(int code, int driverType) { return ZgbMapOutPaperNT(code, driverType); }
