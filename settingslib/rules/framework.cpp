@@ -194,8 +194,11 @@ int CTableRule::Check(CAttrSet* set) {
 
 namespace {
 
-// Value words compare whole and without regard to case; their texts are ASCII.
-bool IsWord(const char* value, LONG wordId) {
+// Value words compare whole and without regard to case; their texts are ASCII. A row word is a string-table
+// id, or a literal text for words the table does not hold.
+bool IsWord(const char* value, const Arg& word) {
+  if (word.s) return value && lstrcmpiA(value, word.s) == 0;
+  LONG wordId = word.i;
   const char16_t* p = nullptr;
   DWORD saved = GetLastError();
   int n = LoadStringW(GetModuleInstance(), static_cast<UINT>(wordId), reinterpret_cast<LPWSTR>(&p), 0);
@@ -212,9 +215,12 @@ bool IsWord(const char* value, LONG wordId) {
   return true;
 }
 
-// A signed decimal integer from the start of the text; no digits read as 0.
+}  // namespace
+
+// A signed decimal integer from the start of the text after leading blanks; no digits read as 0.
 LONG LeadingNumber(const char* s) {
   if (!s) return 0;
+  while (*s == ' ' || (*s >= '\t' && *s <= '\r')) ++s;
   bool neg = false;
   if (*s == '-' || *s == '+') neg = *s++ == '-';
   int64_t v = 0;
@@ -226,8 +232,6 @@ LONG LeadingNumber(const char* s) {
   if (v > 0x7FFFFFFFLL) v = 0x7FFFFFFFLL;
   return static_cast<LONG>(v);
 }
-
-}  // namespace
 
 CTableConverter::CTableConverter(CMemberLists& owner, const ConverterSpec& spec)
     : CAttrConverter(owner, spec.name), spec_(spec) {}
@@ -251,7 +255,7 @@ int CTableConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
     case ConvKind::Words: {
       size_t stride = spec_.stride();
       for (size_t at = 0; at + stride <= spec_.rows.size(); at += stride)
-        if (IsWord(value, spec_.rows[at].i)) return Write(set, spec_.rows.subspan(at + 1, stride - 1));
+        if (IsWord(value, spec_.rows[at])) return Write(set, spec_.rows.subspan(at + 1, stride - 1));
       break;
     }
     case ConvKind::Number: {

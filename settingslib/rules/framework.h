@@ -47,6 +47,9 @@ bool AttrValueIn(const CAttrSet* set, DWORD id, std::span<const LONG> values);
 // replace text entries; a password entry stays a password. 0 at an entry of another type.
 int AssignAttributeValues(CAttrSet* local, std::span<const Arg> values);
 
+// The number of a value text: leading blanks, an optional sign, decimal digits; no digits read as 0.
+LONG LeadingNumber(const char* text);
+
 // ---- constraint rules
 
 struct RuleInput {
@@ -144,7 +147,7 @@ struct ConverterSpec {
   LONG keywordId;
   std::span<const DWORD> targets;
   ConvKind kind = ConvKind::Words;
-  // Words: lines of {value-word id, one value per target}.
+  // Words: lines of {value word (string-table id or literal text), one value per target}.
   std::span<const Arg> rows = {};
   LONG min = 0, max = 0;
   LONG maxBytes = 0;
