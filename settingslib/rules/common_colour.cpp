@@ -1,0 +1,53 @@
+#include "settingslib/rules/common_colour.h"
+
+#include <cstring>
+
+#include "platform/win/winbase.h"
+
+namespace common {
+
+CObjectAdjustConverter::CObjectAdjustConverter(CMemberLists& owner, const char* name, LONG keywordId,
+                                               const DWORD (&targets)[4])
+    : CAttrConverter(owner, name), keywordId_(keywordId), targets_(targets) {}
+
+int CObjectAdjustConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr const char* kWords[] = {"All", "Text", "Graph", "Image"};
+  BracketValue v;
+  if (keywordId != keywordId_ || !SplitBracketValue(value, v) || v.number < -100 || v.number > 100)
+    return CAttrConverter::Convert(keywordId, value, set);
+  for (int i = 0; i < 4; ++i)
+    if (lstrcmpiA(v.word.c_str(), kWords[i]) == 0) {
+      Arg values[] = {kAnyValue, kAnyValue, kAnyValue, kAnyValue};
+      values[i] = Arg(v.number);
+      return WriteTargets(set, targets_, values);
+    }
+  return CAttrConverter::Convert(keywordId, value, set);
+}
+
+CToneLevelConverter::CToneLevelConverter(CMemberLists& owner, const char* name, LONG keywordId,
+                                         const DWORD (&targets)[4], int shift)
+    : CAttrConverter(owner, name), keywordId_(keywordId), targets_(targets), shift_(shift) {}
+
+int CToneLevelConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr const char* kColours[] = {"Black", "Cyan", "Magenta", "Yellow"};
+  BracketValue v;
+  if (keywordId != keywordId_ || !SplitBracketValue(value, v) || v.number < -3 || v.number > 3)
+    return CAttrConverter::Convert(keywordId, value, set);
+  for (int i = 0; i < 4; ++i)
+    if (lstrcmpiA(v.word.c_str(), kColours[i]) == 0) {
+      const DWORD targets[] = {targets_[0], targets_[1], targets_[2], targets_[3], 391, 483};
+      Arg values[] = {kAnyValue, kAnyValue, kAnyValue, kAnyValue, i, 1};
+      values[i] = Arg(static_cast<LONG>((1u << (v.number + 3)) << shift_));
+      return WriteTargets(set, targets, values);
+    }
+  return CAttrConverter::Convert(keywordId, value, set);
+}
+
+int AC_ICCProfileMonitorFile::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {289, 471};
+  if (keywordId != 1091 || !value || std::strlen(value) > 128) return CAttrConverter::Convert(keywordId, value, set);
+  const Arg v[] = {value, *value ? 1 : 0};
+  return WriteTargets(set, kTargets, v);
+}
+
+}  // namespace common

@@ -1,0 +1,69 @@
+#include "settingslib/rules/common_layout.h"
+
+#include <string>
+
+#include "platform/win/winbase.h"
+
+namespace common {
+
+namespace {
+
+struct Part {
+  const char* text;
+  LONG value;
+};
+constexpr Part kTwoUpArrangements[] = {{"-Jun", 1}, {"-Gyaku", 2}};
+constexpr Part kManyUpArrangements[] = {{"-JunYOKO", 3}, {"-JunTATE", 4}, {"-GyakuYOKO", 5}, {"-GyakuTATE", 6}};
+struct Count {
+  const char* text;
+  LONG pages;
+  std::span<const Part> arrangements;
+};
+constexpr Count kCounts[] = {
+    {"2Up", 2, kTwoUpArrangements},   {"4Up", 4, kManyUpArrangements},  {"8Up", 8, kManyUpArrangements},
+    {"16Up", 16, kManyUpArrangements}, {"32Up", 32, kManyUpArrangements},
+};
+constexpr Part kSuffixes[] = {{"", kAnyValue}, {"-PORT", 1}, {"-LAND", 2}};
+constexpr DWORD kNupTargets[] = {295, 264, 7};
+
+}  // namespace
+
+CNupConverter::CNupConverter(CMemberLists& owner, const char* name, LONG keywordId)
+    : CAttrConverter(owner, name), keywordId_(keywordId) {}
+
+int CNupConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  if (keywordId != keywordId_ || !value) return CAttrConverter::Convert(keywordId, value, set);
+  if (lstrcmpiA(value, "1Up") == 0) {
+    const Arg v[] = {1, 0, kAnyValue};
+    return WriteTargets(set, kNupTargets, v);
+  }
+  // Words without a suffix first, then "-PORT" before "-LAND"; all differ, so the order decides nothing.
+  for (const Part& suffix : kSuffixes)
+    for (const Count& count : kCounts)
+      for (const Part& arrangement : count.arrangements) {
+        std::string word = std::string(count.text) + arrangement.text + suffix.text;
+        if (lstrcmpiA(value, word.c_str()) == 0) {
+          const Arg v[] = {count.pages, arrangement.value, suffix.value};
+          return WriteTargets(set, kNupTargets, v);
+        }
+      }
+  return CAttrConverter::Convert(keywordId, value, set);
+}
+
+int AC_BindingMarginPlace::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {268, 269};
+  BracketValue v;
+  if (keywordId != 1070 || !SplitBracketValue(value, v) || v.number < 0 || v.number > 500)
+    return CAttrConverter::Convert(keywordId, value, set);
+  if (lstrcmpiA(v.word.c_str(), "FACE") == 0) {
+    const Arg values[] = {v.number, kAnyValue};
+    return WriteTargets(set, kTargets, values);
+  }
+  if (lstrcmpiA(v.word.c_str(), "REVERCE") == 0) {
+    const Arg values[] = {kAnyValue, v.number};
+    return WriteTargets(set, kTargets, values);
+  }
+  return CAttrConverter::Convert(keywordId, value, set);
+}
+
+}  // namespace common
