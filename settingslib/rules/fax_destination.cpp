@@ -24,7 +24,7 @@ std::string GetText(const BYTE* record, Field f) {
 
 void SetText(BYTE* record, Field f, std::string_view text) {
   std::memset(record + f.offset, 0, f.size);
-  std::memcpy(record + f.offset, text.data(), std::min(text.size(), f.size - 1));
+  if (!text.empty()) std::memcpy(record + f.offset, text.data(), std::min(text.size(), f.size - 1));
 }
 
 }  // namespace fax_record
