@@ -302,6 +302,11 @@ bool CDrvQvBase::IsPasswordAttribute(LONG keywordId) {
   return keywordId == 1035 || keywordId == 1159 || keywordId == 1258;
 }
 
+std::string CDrvQvBase::TracedSettingValue(LONG keywordId, const char* value) {
+  if (IsPasswordAttribute(keywordId)) return plat::Utf16ToAnsi(kMasked);
+  return value ? value : "";
+}
+
 int CDrvQvBase::OfferToConverters(LONG keywordId, const char* value, CAttrSet* set) {
   for (CAttrConverter* c : converters)
     if (c->Convert(keywordId, value, set)) return 1;
@@ -312,7 +317,7 @@ int CDrvQvBase::SetAttribute(LONG keywordId, const char* value) {
   std::u16string description;
   if (logFlags_ & (kLogTrace | kLogVerbose)) {
     std::u16string keyword = LoadMessageTextW(static_cast<UINT>(keywordId));
-    std::u16string shown = IsPasswordAttribute(keywordId) ? std::u16string(kMasked) : U16(value);
+    std::u16string shown = U16(TracedSettingValue(keywordId, value).c_str());
     if (logFlags_ & kLogVerbose) {
       char hex[16];
       std::snprintf(hex, sizeof hex, "(%08x)", static_cast<unsigned>(keywordId));

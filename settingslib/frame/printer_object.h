@@ -143,6 +143,8 @@ class CDrvQvBase : public CMemberLists {
   int TerminateBase();
   // Whether the attribute is a password, so its value never reaches a trace in clear.
   bool IsPasswordAttribute(LONG keywordId);
+  // The value of a setting as its trace shows it: passwords masked.
+  virtual std::string TracedSettingValue(LONG keywordId, const char* value);
   void ReleaseMaster();
   void ReleaseRollback();
   // A copy of the master's device mode, empty when there is none.

@@ -174,3 +174,8 @@ int CQvDdmBase::CreatePrinterDC(HDC* dc) {
 }
 
 int CQvDdmBase::ApplyFaxSendEntry() { return 0; }
+
+std::string CQvDdmBase::TracedSettingValue(LONG keywordId, const char* value) {
+  if (keywordId == 1014 || keywordId == 1015 || keywordId == 1016) return MaskFaxDestinationText(value ? value : "");
+  return CDrvQvBase::TracedSettingValue(keywordId, value);
+}

@@ -24,4 +24,6 @@ class CQvDdmBase : public CDrvQvBase {
 
  protected:
   bool NeedsFaxFiles();
+  // Fax destination texts are traced with their sub-address and mailbox passwords masked.
+  std::string TracedSettingValue(LONG keywordId, const char* value) override;
 };

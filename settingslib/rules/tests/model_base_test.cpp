@@ -16,6 +16,7 @@ class CQvDdmTest : public CQvDdmBase {
   explicit CQvDdmTest(LONG kind) : CQvDdmBase(0, "P", "D", kind, 0, 1, 0x01000000, 46) {}
   int Offer(LONG keyword, const char* value, CAttrSet* set) { return OfferToConverters(keyword, value, set); }
   void SetOsCode(DWORD code) { osCode_ = code; }
+  using CQvDdmBase::TracedSettingValue;
 };
 
 // A model that brings its own AC_Copies (up to 9999) after a member of its own.
@@ -492,6 +493,11 @@ TEST(FaxDestinationMask, HidesBothPasswords) {
   EXPECT_EQ(MaskFaxDestinationText("0312<12/3456>[G3,SHINTEN/5/1234]"), "0312<12/********>[G3,SHINTEN/5/********]");
   EXPECT_EQ(MaskFaxDestinationText("0312[G3,SHINTEN/5]"), "0312[G3,SHINTEN/5]");
   EXPECT_EQ(MaskFaxDestinationText("0312"), "0312");
+
+  CQvDdmTest fax(kKindFax);
+  EXPECT_EQ(fax.TracedSettingValue(1014, "1<2/34>[G3]"), "1<2/********>[G3]");
+  EXPECT_EQ(fax.TracedSettingValue(1159, "1234"), "********");
+  EXPECT_EQ(fax.TracedSettingValue(1017, "Sales/1>"), "Sales/1>");
 }
 
 // ---- the member list
