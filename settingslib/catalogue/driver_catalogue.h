@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace catalogue {
@@ -37,5 +38,36 @@ inline constexpr std::array<DriverRow, 5> kDrivers = {kTembrol42Pcl, kTembrol42F
 // Generic core driver files whose version comes from the OEM file their INI names.
 inline constexpr std::string_view kCoreDriverUnidrv = "UNIDRV.DLL";
 inline constexpr std::string_view kCoreDriverPscript = "PSCRIPT5.DLL";
+
+
+// Name ranges of the drivers registered with the data manager's module adapter: name i of a range is
+// "<family> <firstModel + 10 * i> <kind>".
+struct DriverNameRange {
+  std::string_view family;
+  std::string_view kind;
+  int firstModel;
+  int count;
+};
+
+// Print drivers of version 2 and below with Windows 9x twins, without them, version-6 drivers of the two
+// module generations; fax drivers with and without Windows 9x twins; second-language printer drivers.
+inline constexpr DriverNameRange kModulePrint9xNt{"Varendo", "PCL", 1000, 125};
+inline constexpr DriverNameRange kModulePrintNt{"Quillax", "PCL", 2000, 55};
+inline constexpr DriverNameRange kModulePrintNt6{"Morbeth", "PCL", 3000, 171};
+inline constexpr DriverNameRange kModulePrintNt6b{"Sarnic", "PCL", 5000, 58};
+inline constexpr DriverNameRange kModuleFax9xNt{"Telmark", "FAX", 100, 65};
+inline constexpr DriverNameRange kModuleFaxNt{"Telmark", "FAX", 800, 167};
+inline constexpr DriverNameRange kModuleSecondLanguage{"Morbeth", "PS", 7000, 5};
+
+inline std::string DriverName(const DriverNameRange& range, int index) {
+  return std::string(range.family) + " " + std::to_string(range.firstModel + 10 * index) + " " +
+         std::string(range.kind);
+}
+
+// The six print and four fax drivers whose early versions have a built-in layout (up to their version-2.3
+// drivers) and whose later ones go through the module adapter: the first names of the two ranges with
+// Windows 9x twins.
+inline constexpr int kLayoutHandoffPrintCount = 6;
+inline constexpr int kLayoutHandoffFaxCount = 4;
 
 }  // namespace catalogue

@@ -1,0 +1,214 @@
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+#include "ddm_test_support.h"
+#include "platform/registry/registry.h"
+#include "settingslib/ddm/locations/ddm_locations.h"
+
+namespace {
+
+const std::string kMaker = "Software\\Halvern Pellago\\QV Printer Driver Data\\";
+
+std::vector<BYTE> Bytes(size_t n, BYTE seed) {
+  std::vector<BYTE> v(n);
+  for (size_t i = 0; i < n; ++i) v[i] = static_cast<BYTE>(seed + i);
+  return v;
+}
+
+// Describes, sizes and loads one location as the data object does.
+struct Loaded {
+  DdmDataLocation location;
+  DdmDataBlock block;
+  int described = 0, sized = 0, loaded = 0;
+};
+
+Loaded Load(DdmLocationCallback cb, const char* printer, int number, DWORD flags = 0) {
+  Loaded r;
+  r.location.number = number;
+  r.described = cb(printer, nullptr, nullptr, flags, &r.location);
+  if (!r.described) return r;
+  r.sized = r.location.readerWriter(0, &r.location, nullptr);
+  r.block.id = number;
+  r.block.buffer.assign(static_cast<size_t>(std::max(r.location.size, 0)) + 2, 0);
+  r.block.size = static_cast<DWORD>(std::max(r.location.size, 0));
+  if (r.sized) r.loaded = r.location.readerWriter(1, &r.location, &r.block);
+  return r;
+}
+
+std::vector<BYTE> ReadValue(HKEY root, const std::string& key, const char* name) {
+  HKEY h = nullptr;
+  if (RegOpenKeyExA(root, key.c_str(), 0, KEY_READ, &h) != ERROR_SUCCESS) return {};
+  std::vector<BYTE> data(100000);
+  DWORD type = 0, size = static_cast<DWORD>(data.size());
+  LONG rc = RegQueryValueExA(h, name, nullptr, &type, data.data(), &size);
+  RegCloseKey(h);
+  if (rc != ERROR_SUCCESS) return {};
+  data.resize(size);
+  return data;
+}
+
+class DdmLocationsTest : public ::testing::Test {
+ protected:
+  plat::testing::MachineFixture machine;
+  void AddPrinter(const std::string& name, bool withId = true) {
+    auto p = ddmtest::DriverPrinter(name, catalogue::kTembrol42Pcl, "2.5.0.0");
+    if (withId) p.Data("PRNID", REG_BINARY, {0xAB, 0x01});
+    machine.AddPrinter(p);
+  }
+};
+
+}  // namespace
+
+TEST_F(DdmLocationsTest, UserSettingRecordAndItsTexts) {
+  AddPrinter("P");
+  std::vector<BYTE> record = Bytes(484, 3);
+  machine.SetRegistryValue(HKEY_CURRENT_USER, kMaker + "ab01", "UserSettingInfo", REG_BINARY, record);
+  Loaded whole = Load(LocateModuleDriverDataNt, "P", 3);
+  ASSERT_TRUE(whole.loaded);
+  EXPECT_EQ(std::vector<BYTE>(whole.block.buffer.begin(), whole.block.buffer.begin() + 484), record);
+
+  Loaded text = Load(LocateModuleDriverDataNt, "P", 102);
+  ASSERT_TRUE(text.loaded);
+  EXPECT_EQ(text.block.size, 256u);
+  EXPECT_EQ(0, std::memcmp(text.block.buffer.data(), record.data() + 226, 258));
+  std::fill(text.block.buffer.begin(), text.block.buffer.end(), 0x55);
+  ASSERT_TRUE(text.location.readerWriter(2, &text.location, &text.block));
+  std::vector<BYTE> stored = ReadValue(HKEY_CURRENT_USER, kMaker + "AB01", "UserSettingInfo");
+  ASSERT_EQ(stored.size(), 484u);
+  EXPECT_EQ(0, std::memcmp(stored.data(), record.data(), 226));
+  EXPECT_EQ(stored[226], 0x55);
+  EXPECT_EQ(stored[483], 0x55);
+}
+
+TEST_F(DdmLocationsTest, KeysFollowTheModuleFlagsAndTheIdentifier) {
+  AddPrinter("P");
+  AddPrinter("N", false);
+  struct Case {
+    const char* printer;
+    DWORD flags;
+    std::string key;
+  } cases[] = {
+      {"P", 0, kMaker + "AB01\\Paper Margin"},
+      {"P", 0x40000, "Software\\Zorvek\\Zorvek Printer Driver Data\\AB01\\Paper Margin"},
+      {"P", 0x50000, kMaker + "AB01\\Paper Margin"},
+      {"N", 0, kMaker + "\\Paper Margin"},
+  };
+  for (const Case& c : cases) {
+    DdmDataLocation l;
+    l.number = 5;
+    ASSERT_TRUE(LocateModuleDriverDataNt(c.printer, nullptr, nullptr, c.flags, &l));
+    EXPECT_EQ(l.keyPath, c.key) << c.flags;
+    EXPECT_EQ(l.root, HKEY_CURRENT_USER);
+  }
+  DdmDataLocation l;
+  l.number = 5;
+  EXPECT_FALSE(LocateModuleDriverDataNt("Missing", nullptr, nullptr, 0, &l));
+  l.number = 9;
+  EXPECT_FALSE(LocateModuleDriverDataNt("P", nullptr, nullptr, 0, &l));
+  EXPECT_FALSE(Load(LocateModuleDriverDataNt, "N", 3).loaded);
+}
+
+TEST_F(DdmLocationsTest, PaperMarginsLoadAndSave) {
+  AddPrinter("P");
+  const std::string key = kMaker + "AB01\\Paper Margin";
+  for (int paper : {9, 11, 70}) {
+    std::vector<BYTE> rec(20, 0);
+    std::memcpy(rec.data(), &paper, 4);
+    rec[4] = static_cast<BYTE>(paper);
+    machine.SetRegistryValue(HKEY_CURRENT_USER, key, std::to_string(paper), REG_BINARY, rec);
+  }
+  Loaded m = Load(LocateModuleDriverDataNt, "P", 5);
+  ASSERT_TRUE(m.loaded);
+  DWORD length = 0, count = 0;
+  std::memcpy(&length, m.block.buffer.data(), 4);
+  std::memcpy(&count, m.block.buffer.data() + 4, 4);
+  EXPECT_EQ(length, 68u);
+  EXPECT_EQ(count, 3u);
+  // A count beyond the records is clamped to what the block holds.
+  count = 1000;
+  std::memcpy(m.block.buffer.data() + 4, &count, 4);
+  ASSERT_TRUE(m.location.readerWriter(2, &m.location, &m.block));
+  EXPECT_EQ(ReadValue(HKEY_CURRENT_USER, key, "70").size(), 20u);
+  DWORD empty[2] = {8, 0};
+  std::memcpy(m.block.buffer.data(), empty, 8);
+  ASSERT_TRUE(m.location.readerWriter(2, &m.location, &m.block));
+  HKEY h = nullptr;
+  EXPECT_NE(RegOpenKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, &h), ERROR_SUCCESS);
+}
+
+TEST_F(DdmLocationsTest, FontTableChunks) {
+  std::vector<BYTE> table = Bytes(1536, 1);
+  machine.AddPrinter(ddmtest::DriverPrinter("F", catalogue::kTembrol42Pcl, "2.5.0.0")
+                         .DataDword("FontSubTableSize", 1536)
+                         .Data("FontSubTable1", REG_BINARY, {table.begin(), table.begin() + 768})
+                         .Data("FontSubTable2", REG_BINARY, {table.begin() + 768, table.end()})
+                         .Data("FontSubTable3", REG_BINARY, {}));
+  Loaded f = Load(LocateModuleDriverDataNt, "F", 4);
+  ASSERT_TRUE(f.loaded);
+  DWORD length = 0;
+  std::memcpy(&length, f.block.buffer.data(), 4);
+  EXPECT_EQ(length, 1540u);
+  EXPECT_EQ(0, std::memcmp(f.block.buffer.data() + 4, table.data(), table.size()));
+  // A missing chunk fails the load.
+  machine.AddPrinter(ddmtest::DriverPrinter("G", catalogue::kTembrol42Pcl, "2.5.0.0")
+                         .DataDword("FontSubTableSize", 1536)
+                         .Data("FontSubTable1", REG_BINARY, {table.begin(), table.begin() + 768}));
+  EXPECT_FALSE(Load(LocateModuleDriverDataNt, "G", 4).loaded);
+  // Without a size value the block is its header alone.
+  AddPrinter("E");
+  Loaded e = Load(LocateModuleDriverDataNt, "E", 4);
+  EXPECT_TRUE(e.loaded);
+  EXPECT_EQ(e.location.size, 4);
+}
+
+TEST_F(DdmLocationsTest, SpInformationRecord) {
+  AddPrinter("P");
+  const std::string key = kMaker + "AB01";
+  std::vector<BYTE> rec(28, 0);
+  std::memcpy(rec.data(), u"SPINFO", 12);
+  rec[16] = 8;
+  rec[20] = 0x77;
+  machine.SetRegistryValue(HKEY_CURRENT_USER, key, "SPInfo", REG_BINARY, rec);
+  machine.SetRegistryDword(HKEY_CURRENT_USER, key, "SPInfoSize", 28);
+  Loaded s = Load(LocateModuleDriverDataNt, "P", 1000);
+  ASSERT_TRUE(s.loaded);
+  EXPECT_EQ(s.block.buffer[20], 0x77);
+  s.block.buffer[21] = 0x66;
+  ASSERT_TRUE(s.location.readerWriter(2, &s.location, &s.block));
+  EXPECT_EQ(ReadValue(HKEY_CURRENT_USER, key, "SPInfo")[21], 0x66);
+  // A wrong tag is refused; a length field past the block writes nothing.
+  s.block.buffer[0] = 'X';
+  EXPECT_FALSE(s.location.readerWriter(2, &s.location, &s.block));
+  s.block.buffer[16] = 200;
+  EXPECT_TRUE(s.location.readerWriter(2, &s.location, &s.block));
+
+  rec[16] = 9;  // stored length no longer matches
+  machine.SetRegistryValue(HKEY_CURRENT_USER, key, "SPInfo", REG_BINARY, rec);
+  Loaded z = Load(LocateModuleDriverDataNt, "P", 1000);
+  ASSERT_TRUE(z.loaded);
+  EXPECT_EQ(z.block.buffer[20], 0);
+}
+
+TEST_F(DdmLocationsTest, WatermarkDriverLocations) {
+  struct Case {
+    const char* version;
+    int size;
+  } cases[] = {{"6.7.0.5", 38400}, {"6.7.0.6", 37100}, {"2.8.0.0", 37100}, {"2.9.0.0", 38400}};
+  for (const Case& c : cases) {
+    plat::testing::MachineFixture own;
+    own.AddPrinter(ddmtest::DriverPrinter("W", catalogue::kTembrol42Pcl, c.version));
+    ddmtest::AddDriverFile(own, "QVDRV.DLL", c.version);
+    Loaded w = Load(LocateModuleDriverDataNt6, "W", 8);
+    ASSERT_TRUE(w.loaded) << c.version;
+    EXPECT_EQ(w.location.size, c.size) << c.version;
+  }
+  DdmDataLocation l;
+  l.number = 1600;
+  ASSERT_TRUE(LocateModuleDriverDataNt2("W", nullptr, nullptr, 0x40000, &l));
+  EXPECT_EQ(l.keyPath, "Software\\Zorvek\\Zorvek Print Driver Data\\\\WaterMark\\");
+  l.number = 8;
+  EXPECT_FALSE(LocateModuleDriverDataNt2("W", nullptr, nullptr, 0, &l));
+  l.number = 2;
+  EXPECT_FALSE(LocateZgbDriverDataNt("W", nullptr, nullptr, 0, &l));
+}

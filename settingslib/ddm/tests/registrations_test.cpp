@@ -1,0 +1,191 @@
+#include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include <gtest/gtest.h>
+
+#include "ddm_test_support.h"
+#include "platform/machine/presets.h"
+#include "settingslib/ddm/locations/ddm_locations.h"
+#include "settingslib/ddm/registrations/ddm_module_registrations.h"
+
+using ddm::ModuleRegistrationRow;
+
+namespace {
+
+const std::vector<ModuleRegistrationRow>& Rows() { return ddm::ModuleRegistrationRows(); }
+
+template <class F>
+std::vector<const ModuleRegistrationRow*> Where(F f) {
+  std::vector<const ModuleRegistrationRow*> out;
+  for (const ModuleRegistrationRow& r : Rows())
+    if (f(r)) out.push_back(&r);
+  return out;
+}
+
+}  // namespace
+
+TEST(DdmModuleRegistrations, RunsFollowTheRunTable) {
+  struct Run {
+    int run;
+    size_t rows;
+    DdmCreator creator;
+    LONG platform;
+    DdmLocationCallback callback;
+    size_t names;  // 0: counted with another run
+    LONG minSet, maxSet;
+    DWORD minKey, maxKey;
+  } runs[] = {
+      {1, 288, CreateDllAdapterPrint, kDdmPlatformNt, LocateModuleDriverDataNt, 180, 1, 122, 0x00050001, 0x02070205},
+      {2, 198, CreateDllAdapterPrint, kDdmPlatformNt, LocateModuleDriverDataNt6, 171, 301, 351, 0x06020200,
+       0x060C0012},
+      {3, 58, CreateDllAdapterPrint, kDdmPlatformNt, LocateModuleDriverDataNt2, 58, 635, 640, 0x06040002, 0x060C0012},
+      {4, 207, CreateDllAdapterPrint, kDdmPlatform9x, LocateModuleDriverData9x, 125, 1, 65, 0x01000001, 0x02070100},
+      {5, 319, CreateDllAdapterFax, kDdmPlatformNt, LocateModuleDriverDataNt, 0, 5, 125, 0x02030000, 0x02090007},
+      {6, 126, CreateDllAdapterFax, kDdmPlatform9x, LocateModuleDriverData9x, 65, 5, 111, 0x02030000, 0x02070001},
+      {7, 12, CreateDllAdapterFax, kDdmPlatformNt, LocateModuleDriverDataNt, 0, 5, 125, 0x02030000, 0x02090007},
+      {8, 5, CreateDllAdapterFax, kDdmPlatformNt, LocateModuleDriverDataNt6, 5, 337, 347, 0x06070006, 0x06070009},
+  };
+  int previousRun = 0;
+  for (const ModuleRegistrationRow& r : Rows()) {
+    EXPECT_GE(r.run, previousRun);
+    previousRun = r.run;
+  }
+  for (const Run& run : runs) {
+    auto rows = Where([&](const ModuleRegistrationRow& r) { return r.run == run.run; });
+    ASSERT_EQ(rows.size(), run.rows) << run.run;
+    std::set<std::string> names;
+    for (const ModuleRegistrationRow* r : rows) {
+      names.insert(r->driverName);
+      EXPECT_EQ(r->creator, run.creator) << run.run;
+      EXPECT_EQ(r->platform, run.platform) << run.run;
+      EXPECT_EQ(r->locationCallback, run.callback) << run.run;
+      EXPECT_GE(r->itemSet, run.minSet) << run.run;
+      EXPECT_LE(r->itemSet, run.maxSet) << run.run;
+      EXPECT_GE(r->minVersion, run.minKey) << run.run;
+      EXPECT_LE(r->minVersion, run.maxKey) << run.run;
+    }
+    if (run.names) {
+      EXPECT_EQ(names.size(), run.names) << run.run;
+    }
+  }
+  auto fax57 = Where([](const ModuleRegistrationRow& r) { return r.run == 5 || r.run == 7; });
+  std::set<std::string> faxNames;
+  for (auto* r : fax57) faxNames.insert(r->driverName);
+  EXPECT_EQ(faxNames.size(), 232u);
+  auto run2 = Where([](const ModuleRegistrationRow& r) { return r.run == 2; });
+  for (auto* r : run2) EXPECT_TRUE(r->itemSet != 317 && r->itemSet != 337 && r->itemSet != 347);
+}
+
+TEST(DdmModuleRegistrations, TotalsAndMultiplicities) {
+  std::set<std::string> names, printNames, faxNames;
+  std::set<DWORD> keys;
+  std::set<LONG> sets;
+  std::map<std::pair<std::string, LONG>, int> perPair;
+  std::set<std::tuple<std::string, LONG, DWORD>> unique;
+  size_t print = 0, nt = 0;
+  for (const ModuleRegistrationRow& r : Rows()) {
+    names.insert(r.driverName);
+    (r.creator == CreateDllAdapterPrint ? printNames : faxNames).insert(r.driverName);
+    keys.insert(r.minVersion);
+    sets.insert(r.itemSet);
+    ++perPair[{r.driverName, r.platform}];
+    EXPECT_TRUE(unique.insert({r.driverName, r.platform, r.minVersion}).second) << r.driverName;
+    print += r.creator == CreateDllAdapterPrint;
+    nt += r.platform == kDdmPlatformNt;
+  }
+  EXPECT_EQ(Rows().size(), 1213u);
+  EXPECT_EQ(print, 751u);
+  EXPECT_EQ(nt, 880u);
+  EXPECT_EQ(names.size(), 646u);
+  EXPECT_EQ(printNames.size() + faxNames.size(), names.size());
+  EXPECT_EQ(keys.size(), 121u);
+  EXPECT_EQ(sets.size(), 160u);
+  std::map<int, int> multiplicity;
+  for (auto& [pair, n] : perPair) ++multiplicity[n];
+  EXPECT_EQ(multiplicity, (std::map<int, int>{{1, 573}, {2, 157}, {3, 98}, {4, 8}}));
+  // Every Windows 9x name has its NT registrations, mostly the same rows.
+  int twins = 0, differing = 0;
+  for (auto& [pair, n] : perPair) {
+    if (pair.second != kDdmPlatform9x) continue;
+    ASSERT_TRUE(perPair.count({pair.first, kDdmPlatformNt})) << pair.first;
+    std::vector<std::pair<DWORD, LONG>> a, b;
+    for (const ModuleRegistrationRow& r : Rows())
+      if (r.driverName == pair.first) (r.platform == kDdmPlatform9x ? a : b).push_back({r.minVersion, r.itemSet});
+    (a == b ? twins : differing)++;
+  }
+  EXPECT_EQ(twins, 187);
+  EXPECT_EQ(differing, 3);
+}
+
+TEST(DdmModuleRegistrations, LoadedBetweenTheBuiltInLayouts) {
+  const auto& list = DdmDriverRegistrations();
+  auto first = std::find_if(list.begin(), list.end(), [](const DdmDriverRegistration* r) {
+    return r->driverName == Rows().front().driverName && r->minVersion == Rows().front().minVersion;
+  });
+  ASSERT_NE(first, list.end());
+  ASSERT_GE(static_cast<size_t>(list.end() - first), Rows().size());
+  for (size_t i = 0; i < Rows().size(); ++i) {
+    const DdmDriverRegistration* r = first[static_cast<long>(i)];
+    EXPECT_EQ(r->driverName, Rows()[i].driverName);
+    EXPECT_EQ(r->minVersion, Rows()[i].minVersion);
+    EXPECT_EQ(r->itemSet, Rows()[i].itemSet);
+    EXPECT_EQ(r->locationCallback, Rows()[i].locationCallback);
+  }
+}
+
+class DdmRegistrationChoice : public ::testing::Test {
+ protected:
+  plat::testing::MachineFixture machine;
+};
+
+TEST_F(DdmRegistrationChoice, BandEdgesOfAHandedOverDriver) {
+  const std::string name = catalogue::DriverName(catalogue::kModulePrint9xNt, 0);
+  // The built-in layout that serves its early drivers.
+  ddm::testing::ScopedRegistration layout(1, name.c_str(), 0x010E0100, kDdmPlatformNt, nullptr);
+  struct Case {
+    DWORD installed;
+    int result;
+    LONG itemSet;  // 1: the built-in layout
+  } cases[] = {{0x02040000, 1, 5},  {0x02030000, 1, 5},  {0x02051404, 1, 5}, {0x02051405, 1, 20},
+               {0x02090000, 1, 20}, {0x02000000, 1, 1},  {0x010E0100, 1, 1}, {0x01000000, 0, 0}};
+  for (const Case& c : cases) {
+    size_t index = 0;
+    qvMFAPI_SetLastError(0);
+    ASSERT_EQ(FindDriverRegistration(name.c_str(), c.installed, &index), c.result) << std::hex << c.installed;
+    if (c.result)
+      EXPECT_EQ(DdmDriverRegistrations()[index]->itemSet, c.itemSet) << std::hex << c.installed;
+    else
+      EXPECT_EQ(qvMFAPI_GetLastError(), kDdmErrUnsupportedVersion);
+  }
+}
+
+TEST_F(DdmRegistrationChoice, EarlyDriversAndPlatforms) {
+  const std::string early = catalogue::DriverName(catalogue::kModulePrintNt, 3);  // 0.5.0.2
+  size_t index = 0;
+  EXPECT_EQ(FindDriverRegistration(early.c_str(), 0x00050002, &index), 1);
+  EXPECT_EQ(DdmDriverRegistrations()[index]->itemSet, 77);
+  EXPECT_EQ(FindDriverRegistration(early.c_str(), 0x02070000, &index), 1);
+  EXPECT_EQ(FindDriverRegistration(early.c_str(), 0x00050001, &index), 0);
+  EXPECT_EQ(qvMFAPI_GetLastError(), kDdmErrUnsupportedVersion);
+
+  machine.SetMachine(*plat::MachinePreset("98"));
+  EXPECT_EQ(FindDriverRegistration(early.c_str(), 0x02070000, &index), 0);
+  EXPECT_EQ(qvMFAPI_GetLastError(), kDdmErrUnsupported);
+  const std::string twin = catalogue::DriverName(catalogue::kModulePrint9xNt, 6);  // 2.5.0.0 here, 2.5.4.11 on NT
+  ASSERT_EQ(FindDriverRegistration(twin.c_str(), 0x02050000, &index), 1);
+  EXPECT_EQ(DdmDriverRegistrations()[index]->platform, kDdmPlatform9x);
+  EXPECT_EQ(DdmDriverRegistrations()[index]->locationCallback, LocateModuleDriverData9x);
+}
+
+TEST_F(DdmRegistrationChoice, CreatorWithoutAModuleLeavesNothing) {
+  const std::string name = catalogue::DriverName(catalogue::kModulePrint9xNt, 0);
+  catalogue::DriverRow row{name, "", "", ""};
+  machine.AddPrinter(ddmtest::DriverPrinter("Bare", row, "2.5.20.5", {"QVRES.DLL"}));
+  size_t index = 0;
+  ASSERT_EQ(FindDriverRegistration(name.c_str(), 0x02051405, &index), 1);
+  const DdmDriverRegistration* reg = DdmDriverRegistrations()[index];
+  EXPECT_EQ(reg->creator("Bare", reg), nullptr);
+  EXPECT_EQ(qvMFAPI_GetLastError() & 0x7FFFFFFF, 1007u);
+}
