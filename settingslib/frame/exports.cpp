@@ -1,4 +1,5 @@
 #include "settingslib/frame/exports.h"
+#include "settingslib/frame/export_support.h"
 
 #include <cstring>
 #include <exception>
@@ -50,46 +51,6 @@ void FreeHandle(ApiHandle* h) {
   }
   std::memset(h->magic, 0, 4);
   delete h;
-}
-
-// Runs an export body; no exception leaves the library.
-template <class R, class F>
-R Guard(R failure, F&& body) {
-  try {
-    EnsureThreadAttached();
-    return body();
-  } catch (...) {
-    return failure;
-  }
-}
-
-DWORD FlagsOf(ApiHandle* h) { return h && h->object ? h->object->GetLogFlags() : 0; }
-
-// Checks the handle and copies a failure into the thread's system last error.
-bool CheckedHandle(ApiHandle* h) {
-  if (CheckHandle(h)) return true;
-  SetLastError(GetLibraryLastError());
-  return false;
-}
-
-// The generic export's dispatch: the kinds it serves, else warning 4354 and last error 87.
-bool Served(ApiHandle* h, std::initializer_list<LONG> kinds) {
-  for (LONG k : kinds)
-    if (h->kind == k) return true;
-  ReportIf(FlagsOf(h), kLevelWarning, 4354);
-  SetLastError(ERROR_INVALID_PARAMETER);
-  return false;
-}
-
-// A family variant accepts only its own kind, else error 4331 with the last error untouched.
-bool OwnKind(ApiHandle* h, LONG kind) {
-  if (h->kind == kind) return true;
-  ReportIf(FlagsOf(h), kLevelError, 4331);
-  return false;
-}
-
-void TraceId(ApiHandle* h, UINT id) {
-  if (FlagsOf(h) & kLogTrace) ReportMessage(kLevelTrace, id);
 }
 
 // "IN ...: %s" with the string given, as an information line (at most 1023 bytes, as the trace buffer).

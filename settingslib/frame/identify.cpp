@@ -4,7 +4,7 @@
 
 #include "platform/spool/devmode.h"
 #include "settingslib/ddm/ddm_adapter.h"
-#include "settingslib/frame/entry.h"
+#include "settingslib/frame/export_support.h"
 #include "settingslib/frame/exports.h"
 #include "settingslib/frame/messages.h"
 #include "settingslib/frame/printer_object.h"
@@ -13,16 +13,6 @@
 #include "settingslib/legacy/legacy_system.h"
 
 namespace {
-
-template <class R, class F>
-R Guard(R failure, F&& body) {
-  try {
-    EnsureThreadAttached();
-    return body();
-  } catch (...) {
-    return failure;
-  }
-}
 
 // A temporary printer object's answer, or -1 without one.
 template <class F>

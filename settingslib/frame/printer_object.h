@@ -12,6 +12,8 @@
 
 class CDdmDataBase;
 class DdmItemList;
+struct DeviceInfo;
+struct PrintStatus;
 struct DEVMODEA;
 
 // The client record of qvPAPI_Get. The device-mode pointer is pointer-sized here, so the record is 524 bytes
@@ -109,6 +111,11 @@ class CDrvQvBase : public CMemberLists {
   virtual LONG GetMaxFaxAddressCount();
   virtual int UpdateAddressInfo();
   virtual int CheckDataVersionOption(int first, int second, DWORD dataVersion);
+
+  // Records for clients: 1 filled (GetStatus: 0 when not initialised); the base applies no device record.
+  virtual int GetStatus(PrintStatus* status);
+  virtual int GetDeviceInfo(DeviceInfo* info);
+  virtual int SetDeviceInfo(DeviceInfo* info);
 
   // Registry data: the per-user paper-margin key of the printer as one block of global memory (kind 1).
   virtual int GetRegistryData(HGLOBAL* block, DWORD* size, LONG kind);

@@ -1,0 +1,187 @@
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/win/memory.h"
+#include "settingslib/catalogue/driver_catalogue.h"
+#include "settingslib/ddm/ddm_registry.h"
+#include "settingslib/ddm/ddm_storage.h"
+#include "settingslib/ddm/tests/ddm_test_support.h"
+#include "settingslib/frame/exports.h"
+#include "settingslib/frame/printer_object.h"
+#include "settingslib/frame/records.h"
+#include "settingslib/frame/registry.h"
+#include "settingslib/frame/tests/trace_support.h"
+
+extern "C" {
+ApiHandle* qvPAPI_Create(HWND, const char*, DWORD);
+int qvPAPI_Destroy(ApiHandle*);
+int qvPAPI_GetStatus(ApiHandle*, PrintStatus*);
+int qvPAPI_GetStatus_RTN(ApiHandle*, PrintStatus*);
+int qvPAPI_GetStatus_ZGB2(ApiHandle*, PrintStatus*);
+DeviceInfo* qvPAPI_CreateDevice(const char*, DWORD);
+DeviceInfo* qvPAPI_CreateDevice_ZGB2(const char*, DWORD);
+int qvPAPI_SetDefaultDevice(DeviceInfo*);
+int qvPAPI_SetDefaultDevice_ZGB2(DeviceInfo*);
+int qvPAPI_DestroyDevice(DeviceInfo*);
+int qvPAPI_DestroyDevice_RTN(DeviceInfo*);
+}
+
+namespace {
+
+const catalogue::DriverRow& kRow = catalogue::kOrbaldi3300Pcl;
+const char* Driver() { return kRow.name.data(); }
+
+using Layout = ddmtest::TableLayout<CDdmDevmodeOnly2>;  // private positions after the public part
+
+// Driver items in the device mode's private bytes: {access id, position, value}.
+struct IntItem {
+  DWORD id;
+  int position;
+  LONG value;
+};
+constexpr IntItem kInts[] = {
+    {8, 0, 9},           // paper: code 4
+    {265, 4, 264},       // paper source without a code
+    {20, 8, 600},        // resolution: code 3
+    {12, 12, 70000},     // copies: the low 16 bits
+    {392, 16, 64},       // lane 0 step: 3
+    {393, 20, 16384},    // lane 1 step: 3
+    {295, 24, 4},        // with 264: code 6 in both fields
+    {264, 28, 5},
+    {775, 48, 1},        // duplex unit and duplex
+    {1037, 52, 5},       // substitute tray: 6
+    {803, 56, 0},        // memory: no code for 0
+    {1061, 60, 9},       // offset 414: 4
+    {1029, 64, 3},       // outside its map
+};
+constexpr int kPrivateSize = 112;
+
+std::vector<BYTE> PrivateBytes() {
+  std::vector<BYTE> b(kPrivateSize, 0);
+  for (const IntItem& i : kInts) std::memcpy(b.data() + i.position, &i.value, 4);
+  std::memcpy(b.data() + 32, "FORM-A", 6);     // item 337, 16 bytes
+  std::memcpy(b.data() + 80, "Owner One", 9);  // item 1025, 32 bytes
+  return b;
+}
+
+SHORT Code(const void* record, size_t offset) {
+  SHORT v;
+  std::memcpy(&v, static_cast<const BYTE*>(record) + offset, 2);
+  return v;
+}
+
+class RecordsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Layout::table.clear();
+    for (const IntItem& i : kInts)
+      Layout::table.push_back(ddmtest::Item(kDdmLocPrivate, -1, i.id, kDdmClassInt, i.position, 4, kStInt32));
+    Layout::table.push_back(ddmtest::Item(kDdmLocPrivate, -1, 337, kDdmClassText, 32, 16, kStAnsi));
+    Layout::table.push_back(ddmtest::Item(kDdmLocPrivate, -1, 1025, kDdmClassText, 80, 32, kStAnsi));
+    machine.AddPrinter(ddmtest::DriverPrinter("Orb", kRow, "2.5.0.0").Private(PrivateBytes(), 7), true);
+    ddmtest::AddDriverFile(machine, "QVDRV.DLL", "2.5.0.0");
+    AddSupportedDriver({Driver(), 0xFFFFFFFF, 0x02000000, 0x03000000});
+  }
+  void TearDown() override {
+    RemoveSupportedDriver(Driver());
+    PrtObjInfoList().Remove(model.info());
+  }
+
+  plat::testing::MachineFixture machine;
+  RegisterPrtObjInfo model{Driver(), kKindPrinter, 120, 7, 0x02000000, 46, CreatePrtObj<CDrvQvBase>};
+  ddm::testing::ScopedRegistration data{1, Driver(), 0x02000000, kDdmPlatformNt, CreateLayout<Layout>};
+};
+
+TEST_F(RecordsTest, StatusFieldsComeFromTheDriverItems) {
+  ApiHandle* h = qvPAPI_Create(nullptr, "Orb", 0);
+  ASSERT_NE(h, nullptr);
+  PrintStatus s;
+  std::memset(&s, 0xAB, sizeof s);
+  ASSERT_EQ(qvPAPI_GetStatus(h, &s), 1);
+  struct Field {
+    size_t offset;
+    SHORT code;
+  } fields[] = {{0, 4}, {24, 0}, {216, 3}, {26, 4464}, {136, 3}, {144, 3}, {16, 6}, {18, 6}, {2, 0}, {1134, 0}};
+  for (const Field& f : fields) EXPECT_EQ(StatusCode(s, f.offset), f.code) << f.offset;
+  EXPECT_STREQ(StatusText(s, 360), "FORM-A");
+  EXPECT_EQ(StatusValue(s, 0), 0);
+  for (size_t i = kStatusTextEnd; i < sizeof s.bytes; ++i) ASSERT_EQ(s.bytes[i], 0) << i;
+  EXPECT_EQ(qvPAPI_GetStatus_RTN(h, &s), 1);
+  EXPECT_EQ(qvPAPI_Destroy(h), 1);
+}
+
+TEST_F(RecordsTest, StatusExportFailures) {
+  SinkScope sink;
+  PrintStatus s{};
+  SetLastError(0);
+  EXPECT_EQ(qvPAPI_GetStatus(nullptr, &s), 0);
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_WINDOW_HANDLE);
+  ApiHandle* h = qvPAPI_Create(nullptr, "Orb", kLogError);
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(qvPAPI_GetStatus(h, nullptr), 0);
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_DATA);
+  EXPECT_EQ(sink.sink.rows.size(), 1u);  // error 4309
+  EXPECT_EQ(qvPAPI_GetStatus_ZGB2(h, &s), 0);  // another kind: error 4331
+  EXPECT_EQ(sink.sink.rows.size(), 2u);
+  std::memcpy(h->magic, "XXXX", 4);
+  EXPECT_EQ(qvPAPI_GetStatus(h, &s), 0);
+  EXPECT_EQ(GetLastError(), 1343u);
+  std::memcpy(h->magic, "TRMK", 4);
+  EXPECT_EQ(qvPAPI_Destroy(h), 1);
+}
+
+TEST_F(RecordsTest, DeviceBlockIsFilledHandedOutAndDestroyedOnce) {
+  DeviceInfo* d = qvPAPI_CreateDevice("", 0x18005);
+  ASSERT_NE(d, nullptr);
+  EXPECT_STREQ(d->printerName, "Orb");  // the default printer
+  EXPECT_NE(d->block, 0u);
+  EXPECT_EQ(GlobalSize(d->block), sizeof(DeviceInfo));
+  EXPECT_EQ(d->logFlags, 0x8005);
+  EXPECT_EQ(d->sDuplexUnit, 1);
+  EXPECT_EQ(d->sDuplex, 1);
+  EXPECT_EQ(d->sSubstTray, 6);
+  EXPECT_EQ(d->sMemorySelect, 0);
+  EXPECT_EQ(d->sRomVersion, 0);
+  EXPECT_EQ(Code(d, 414), 4);
+  EXPECT_EQ(d->sHardDisk, 0);  // not readable
+  EXPECT_STREQ(d->jobOwnerName, "Owner One");
+
+  EXPECT_EQ(qvPAPI_SetDefaultDevice(d), 0);       // the base applies nothing
+  EXPECT_EQ(qvPAPI_SetDefaultDevice_ZGB2(d), 0);  // not a ZGB printer
+  EXPECT_EQ(qvPAPI_SetDefaultDevice(nullptr), 0);
+
+  DeviceInfo copy = *d;
+  EXPECT_EQ(qvPAPI_DestroyDevice(&copy), 0);  // never handed out
+  EXPECT_EQ(qvPAPI_DestroyDevice(nullptr), 0);
+  EXPECT_EQ(qvPAPI_DestroyDevice_RTN(d), 1);
+  EXPECT_EQ(qvPAPI_DestroyDevice(d), 0);  // already freed
+}
+
+TEST_F(RecordsTest, CreateDeviceFailures) {
+  SinkScope sink;
+  EXPECT_EQ(qvPAPI_CreateDevice("Missing", kLogError), nullptr);
+  EXPECT_EQ(sink.sink.rows.size(), 1u);  // error 4300
+  EXPECT_EQ(qvPAPI_CreateDevice_ZGB2("Orb", 0), nullptr);
+  RemoveSupportedDriver(Driver());
+  EXPECT_EQ(qvPAPI_CreateDevice("Orb", kLogError | kLogWarning), nullptr);
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);  // type 1000: warning 4354
+  EXPECT_EQ(sink.sink.rows.size(), 2u);
+}
+
+TEST(RecordLayout, OffsetsOfTheBoundaryRecords) {
+  DeviceInfo d{};
+  EXPECT_EQ(reinterpret_cast<BYTE*>(&d.sMemorySelect) - reinterpret_cast<BYTE*>(&d), 772);
+  EXPECT_EQ(reinterpret_cast<BYTE*>(&d.lRZHalfToneLuminosity1200) - reinterpret_cast<BYTE*>(&d), 1308);
+  PrintStatus s{};
+  SetStatusValue(s, 9, -2);
+  SetStatusCode(s, 1280, -3);
+  EXPECT_EQ(s.bytes[2884], 0xFE);
+  EXPECT_EQ(s.bytes[1280], 0xFD);
+  EXPECT_EQ(StatusValue(s, 9), -2);
+  EXPECT_EQ(StatusCode(s, 1280), -3);
+}
+
+}  // namespace
