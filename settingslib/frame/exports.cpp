@@ -553,19 +553,7 @@ QVPAPI int qvPAPI_SetDevmodeInfo_ZGB2(ApiHandle* h, const DEVMODEA* dm) {
   });
 }
 
-// ---- forms and margins: the print program binds these two; the form and margin services complete them.
-
-QVPAPI int qvPAPI_SetFormEX2(const char* printerName, DWORD logFlags, LONG, LONG, const char*, LONG, LONG) {
-  return Guard(0, [&] {
-    if (!CheckPrinterName(printerName)) {
-      ReportIf(logFlags, kLevelError, 4300);
-      return 0;
-    }
-    ReportIf(logFlags, kLevelError, 4332);
-    SetLastError(ERROR_NOT_SUPPORTED);
-    return 0;
-  });
-}
+// ---- margins: the print program binds this one; the margin services complete it.
 
 QVPAPI int qvPAPI_SetPaperMargin(ApiHandle* h, const char*) {
   return Guard(0, [&] {

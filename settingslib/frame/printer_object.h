@@ -13,6 +13,7 @@
 class CDdmDataBase;
 class DdmItemList;
 struct DeviceInfo;
+struct ValueMapEntry;
 struct PrintStatus;
 struct DEVMODEA;
 
@@ -117,6 +118,33 @@ class CDrvQvBase : public CMemberLists {
   virtual int GetDeviceInfo(DeviceInfo* info);
   virtual int SetDeviceInfo(DeviceInfo* info);
 
+  // User-defined forms: numbered user papers (sizes in 0.1 mm or 0.01 inch by unit), named spooler or
+  // per-user forms of the newer drivers (thousandths of a millimetre), and their checks.
+  virtual int SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit);
+  virtual int SetForm_HJVer6(LONG length, LONG width, const char* name, int unit, int sharing);
+  virtual int RegisterCustomForm(LONG length, LONG width, const char* name);
+  virtual int DeleteForm_HJVer6(const char* name, int sharing);
+  virtual int GetForm(int n, LONG* longEdge, LONG* shortEdge, char* name, size_t nameSize);
+  // Bounds: least and greatest long edge, least and greatest short edge, in the unit's measure.
+  int CheckUserFormSize(int lowest, int highest, const LONG mmBounds[4], const LONG inchBounds[4], int n,
+                        LONG longEdge, LONG shortEdge, int unit);
+  // 1 to 20 for a user-paper code, else 0.
+  virtual int GetUserFormIndex(LONG code);
+  virtual int LoadFormDB();
+  int GetFormDBPaperID(const char* name);
+  void GetFormDBPaperName(int position, char* name, size_t nameSize);
+  int GetOutputPaperCode(LONG* code);
+  int GetOutputPaperLength(LONG* length);
+  int GetTrimmingInputs(LONG halfLength, LONG x, LONG* first, LONG* second);
+  int CheckTrimmingSizeForRule(SHORT upper, SHORT lower, LONG x, SHORT* value, SHORT* other);
+  int ClampTrimmingSizeForConverter(LONG upper, LONG lower, LONG x, LONG* value, LONG* result);
+
+  // The job owner: a fixed mode table, or the caller's (null: the default) following the account mode.
+  virtual int GetJobOwner(int* mode, char* name);
+  virtual int SetJobOwner(int mode, const char* name);
+  virtual int GetJobOwnerHJ25(int* mode, char* name, const ValueMapEntry* table, int rows);
+  virtual int SetJobOwnerHJ25(int mode, const char* name, const ValueMapEntry* table, int rows);
+
   // Registry data: the per-user paper-margin key of the printer as one block of global memory (kind 1).
   virtual int GetRegistryData(HGLOBAL* block, DWORD* size, LONG kind);
   virtual int SetRegistryData(HGLOBAL block, LONG kind);
@@ -153,6 +181,10 @@ class CDrvQvBase : public CMemberLists {
   // The value of a setting as its trace shows it: passwords masked.
   virtual std::string TracedSettingValue(LONG keywordId, const char* value);
   void ReleaseMaster();
+  // The per-user custom forms key of the printer's driver category.
+  std::string CustomFormsKey();
+  // Saves the master data object; 0 without one.
+  int SaveMaster();
   void ReleaseRollback();
   // A copy of the master's device mode, empty when there is none.
   std::vector<BYTE> MasterDevmode();
@@ -189,6 +221,9 @@ class CDrvQvBase : public CMemberLists {
   std::string savedFile_;
   BYTE faxDialogSuppressed_ = 0;
 };
+
+// A custom form's registry subkey: four lower-case hexadecimal digits per UTF-16 code unit of the name.
+std::string EncodeCustomFormName(std::u16string_view name);
 
 // The process-wide application value.
 uintptr_t GetApplicationValue();
