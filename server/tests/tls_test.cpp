@@ -76,7 +76,9 @@ TEST_F(TlsTest, OffersOnlyHttp11) {
 // Runs the server program with extra environment; returns its exit status and standard error.
 std::pair<int, std::string> RunServer(const fs::path& root, const std::string& env) {
   fs::path err = root / "stderr.txt";
-  std::string cmd = "env " + env + " " + (fs::path(LMD_BIN_DIR) / "lm3service").string() + " 2>" + err.string();
+  // A server that unexpectedly starts serving is ended instead of hanging the test.
+  std::string cmd = "timeout -s KILL 30 env " + env + " " + (fs::path(LMD_BIN_DIR) / "lm3service").string() +
+                    " 2>" + err.string();
   int st = std::system(cmd.c_str());
   return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, ReadAll(err)};
 }
@@ -105,7 +107,7 @@ TEST_F(TlsTest, MissingDataFolderStopsTheStart) {
 }
 
 TEST_F(TlsTest, TakenProductPortEndsTheProgram) {
-  // Hold port 2070 (if someone else holds it, the program fails the same way).
+  // Hold port 2070. When another process holds it, it may let go at any moment: skip.
   int fd = ::socket(AF_INET, SOCK_STREAM, 0);
   int yes = 1;
   ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
@@ -113,7 +115,10 @@ TEST_F(TlsTest, TakenProductPortEndsTheProgram) {
   a.sin_family = AF_INET;
   a.sin_port = htons(2070);
   a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) ::listen(fd, 1);
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd, 1) != 0) {
+    ::close(fd);
+    GTEST_SKIP() << "port 2070 is in use by another process";
+  }
   auto [status, err] = RunServer(root_, "XDG_DATA_HOME=" + (root_ / "data").string());
   ::close(fd);
   EXPECT_EQ(1, status);
