@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "platform/text/text.h"
+#include "printprog/render/uBarcodeAttr.h"
+#include "printprog/render/uBarcodeCanvas.h"
 #include "printprog/render/uSvgChildNode.h"
 #include "printprog/session/uCommandParams.h"
 #include "printprog/session/uLog.h"
@@ -150,6 +152,7 @@ void CPageNode::readPageNode(pugi::xml_node page) {
       svgs.push_back(c);
     } else if (name == "barcode") {
       log.trace(kPageLoc, u"> barcode.");
+      CBarcodeAttr barcode(c);  // read only: a page-level barcode draws nothing
       log.trace(kPageLoc, u"< barcode.");
     } else if (name == "background") {
       readBackgroundNode(c);
@@ -227,6 +230,7 @@ void CPageNode::readBackgroundNode(pugi::xml_node background) {
 
 void CPageNode::readSvgNode(pugi::xml_node svg) {
   log.trace(kPageLoc, u"> readSvgNode.");
+  registerBarcodeElement();
   CSvgChildNode renderer(lmd.b);
   if (pageQuery) {
     CQueryNode* q = pageQuery.get();

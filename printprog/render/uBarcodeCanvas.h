@@ -1,0 +1,24 @@
+// Drawing of the barcode element: one-dimensional symbols and QR symbols scaled into the element's rectangle.
+#pragma once
+
+#include <cairo.h>
+
+#include <pugixml.hpp>
+
+#include "printprog/render/uBarcodeAttr.h"
+#include "printprog/render/uGpGraphics.h"
+#include "printprog/render/uSvgAttr.h"
+
+void WriteBarcode(TGpGraphics& g, pugi::xml_node node, const CBarcodeAttr& barcode, CSvgAttr& attr);
+void BarcodeMain(TGpGraphics& g, const CBarcodeAttr& barcode, CSvgAttr& attr);
+void BarcodeMainQR(TGpGraphics& g, const CBarcodeAttr& barcode, CSvgAttr& attr);
+
+// Wide-to-narrow ratio in tenths for the element value: value x 10 from 2.0 to 3.0, else 20.
+int BarcodeElementRatio(double element);
+
+// Draws image (one pixel per unit) into the style context's rectangle, rotated by rotate degrees about its
+// top-left corner, each pixel a sharp block.
+void PlaceBarcodeImage(TGpGraphics& g, cairo_surface_t* image, CSvgAttr& attr, double rotate);
+
+// Makes the element renderer draw lmd:barcode elements; safe to call more than once.
+void registerBarcodeElement();
