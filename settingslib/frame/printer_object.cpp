@@ -1,5 +1,7 @@
 #include "settingslib/frame/printer_object.h"
 
+#include "settingslib/frame/exports.h"
+
 #include <atomic>
 #include <cstring>
 
@@ -13,6 +15,7 @@
 #include "settingslib/ddm/ddm_errors.h"
 #include "settingslib/ddm/ddm_items.h"
 #include "settingslib/ddm/ddm_session.h"
+#include "settingslib/frame/exports.h"
 #include "settingslib/frame/messages.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/frame/value_map.h"
@@ -451,8 +454,7 @@ int CDrvQvBase::SetDevmode(const DEVMODEA* devmode) {
   if (!masterData_ || !masterData_->SetDevmode(devmode, 0)) return 0;
   DdmSession* session = nullptr;
   if (!DdmOpenSession(printerName_, &session) || !session) return 0;
-  // The form database belongs to the form services; the type details above 1000 load it there.
-  int result = 1;
+  int result = qvPAPI_GetDriverTypeDetail_RTN(printerName_, 0) > 1000 ? LoadFormDB() : 1;
   int read = DdmReadItems(session, masterData_);
   if (result && read) {
     const LONG* ignore = ignoreTable_.empty() ? nullptr : ignoreTable_.data();
@@ -461,7 +463,8 @@ int CDrvQvBase::SetDevmode(const DEVMODEA* devmode) {
     working_.Clear();
     LoadAttributeSet(&session->items, &working_, ignore);
   }
-  result = result && read && DdmCloseSession(session);
+  int closed = DdmCloseSession(session);  // closed on every path
+  result = result && read && closed;
   scope.TraceResult(u"Result", result);
   return result;
 }

@@ -21,6 +21,7 @@ int qvPAPI_SetForm(ApiHandle*, int, LONG, LONG);
 int qvPAPI_SetFormEX(const char*, DWORD, int, LONG, LONG, const char*, int);
 int qvPAPI_SetFormEX2(const char*, DWORD, LONG, LONG, const char*, LONG, LONG);
 int qvPAPI_DeleteForm(const char*, DWORD, const char*, LONG);
+int qvPAPI_Get(ApiHandle*, DriverInfoRecord*);
 }
 
 namespace {
@@ -202,6 +203,25 @@ TEST_F(FormsTest, OlderDriversTakeNumberedFormsOnly) {
   EXPECT_EQ(s.sink.rows.size(), 1u);  // 4331
   EXPECT_EQ(qvPAPI_SetFormEX("Forms", 0, 3, 2970, 2100, "Three", 1), 1);
   EXPECT_EQ(SpoolerForm(u"ユーザー定義3"), std::make_pair(210000, 297000));
+}
+
+// The newer drivers keep their form database in the module's data: a device-mode-only driver has none.
+int SetDevmodeAnswer(CDrvQvBase* obj, ApiHandle* h) {
+  DriverInfoRecord r{};
+  if (qvPAPI_Get(h, &r) != 1 || !r.devmode) return -1;
+  std::vector<BYTE> dm(static_cast<const BYTE*>(r.devmode),
+                       static_cast<const BYTE*>(r.devmode) + r.dmSize + r.dmDriverExtra);
+  return obj->SetDevmode(reinterpret_cast<const DEVMODEA*>(dm.data()));
+}
+
+TEST_F(FormsTest, SetDevmodeOfAnOlderDriver) {
+  Open(120);
+  EXPECT_EQ(SetDevmodeAnswer(obj, h), 1);
+}
+
+TEST_F(FormsTest, SetDevmodeLoadsTheFormDatabaseOfTheNewerDrivers) {
+  Open(1200);
+  EXPECT_EQ(SetDevmodeAnswer(obj, h), 0);
 }
 
 }  // namespace
