@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <sys/stat.h>
 
 #include <regex>
@@ -71,6 +72,8 @@ TEST_F(PrintTest, StartsTheProgramWithItsArguments) {
 
   auto recs = Records(2);
   ASSERT_EQ(2u, recs.size());
+  // Under load the second program may write its record first: order them by the job's argument count.
+  std::sort(recs.begin(), recs.end(), [](const auto& x, const auto& y) { return x.size() > y.size(); });
   // Program file, 15 or 13 arguments, then the token line.
   ASSERT_EQ(17u, recs[0].size());
   ASSERT_EQ(15u, recs[1].size());
