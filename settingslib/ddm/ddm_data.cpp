@@ -420,110 +420,55 @@ bool RecordIo(bool write, BYTE* at, size_t room, LONG* rec, int count, bool narr
 
 }  // namespace
 
-int CDdmDataBase::SetQuadAt(int position, DdmAccessContext& c, const LONG* record, int) {
-  int t = c.storageType;
-  if (t != kStQuad && t != kStQuad16 && !IsCallbackType(t)) {
+// Quad (four values) and pair (two values) records share one road: type check, bounded block, callback or
+// plain 32/16-bit values.
+int CDdmDataBase::RecordAt(bool write, int position, DdmAccessContext& c, LONG* record, int* size, bool quad) {
+  const int t = c.storageType;
+  const int plain = quad ? kStQuad : kStPair;
+  const int narrow = quad ? kStQuad16 : kStPair16;
+  const int count = quad ? 4 : 2;
+  const int bytes = count * 4;
+  if (t != plain && t != narrow && !IsCallbackType(t)) {
     qvMFAPI_SetLastError(kDdmErrType);
     return 0;
   }
-  DdmBlockRef ref = LocateBlock(1, c.location, c.blockId);
+  DdmBlockRef ref = LocateBlock(write ? 1 : 0, c.location, c.blockId);
   BYTE* at = At(ref, position, 0);
   if (!at || !record) {
     qvMFAPI_SetLastError(kDdmErrBlock);
     return 0;
   }
   if (IsCallbackType(t)) {
-    if (c.callback && !CallItemCallback(c, kCbWrite, at, -1, kKindQuad, const_cast<LONG*>(record), 16)) {
+    const int room = write ? bytes : (size ? *size : bytes);
+    if (c.callback && !CallItemCallback(c, write ? kCbWrite : kCbRead, at, -1, quad ? kKindQuad : kKindPair,
+                                        record, room)) {
       qvMFAPI_SetLastError(kDdmErrConvert);
       return 0;
     }
     return 1;
   }
-  if (!RecordIo(true, at, Room(ref, position), const_cast<LONG*>(record), 4, t == kStQuad16)) {
+  if (!RecordIo(write, at, Room(ref, position), record, count, t == narrow)) {
     qvMFAPI_SetLastError(kDdmErrBlock);
     return 0;
   }
+  if (!write && size) *size = bytes;
   return 1;
+}
+
+int CDdmDataBase::SetQuadAt(int position, DdmAccessContext& c, const LONG* record, int) {
+  return RecordAt(true, position, c, const_cast<LONG*>(record), nullptr, true);
 }
 
 int CDdmDataBase::SetPairAt(int position, DdmAccessContext& c, const LONG* record, int) {
-  int t = c.storageType;
-  if (t != kStPair && t != kStPair16 && !IsCallbackType(t)) {
-    qvMFAPI_SetLastError(kDdmErrType);
-    return 0;
-  }
-  DdmBlockRef ref = LocateBlock(1, c.location, c.blockId);
-  BYTE* at = At(ref, position, 0);
-  if (!at || !record) {
-    qvMFAPI_SetLastError(kDdmErrBlock);
-    return 0;
-  }
-  if (IsCallbackType(t)) {
-    if (c.callback && !CallItemCallback(c, kCbWrite, at, -1, kKindPair, const_cast<LONG*>(record), 8)) {
-      qvMFAPI_SetLastError(kDdmErrConvert);
-      return 0;
-    }
-    return 1;
-  }
-  if (!RecordIo(true, at, Room(ref, position), const_cast<LONG*>(record), 2, t == kStPair16)) {
-    qvMFAPI_SetLastError(kDdmErrBlock);
-    return 0;
-  }
-  return 1;
+  return RecordAt(true, position, c, const_cast<LONG*>(record), nullptr, false);
 }
 
 int CDdmDataBase::GetQuadAt(int position, DdmAccessContext& c, LONG* record, int* size) {
-  int t = c.storageType;
-  if (t != kStQuad && t != kStQuad16 && !IsCallbackType(t)) {
-    qvMFAPI_SetLastError(kDdmErrType);
-    return 0;
-  }
-  DdmBlockRef ref = LocateBlock(0, c.location, c.blockId);
-  BYTE* at = At(ref, position, 0);
-  if (!at || !record) {
-    qvMFAPI_SetLastError(kDdmErrBlock);
-    return 0;
-  }
-  if (IsCallbackType(t)) {
-    if (c.callback && !CallItemCallback(c, kCbRead, at, -1, kKindQuad, record, size ? *size : 16)) {
-      qvMFAPI_SetLastError(kDdmErrConvert);
-      return 0;
-    }
-    return 1;
-  }
-  if (!RecordIo(false, at, Room(ref, position), record, 4, t == kStQuad16)) {
-    qvMFAPI_SetLastError(kDdmErrBlock);
-    return 0;
-  }
-  if (size) *size = 16;
-  return 1;
+  return RecordAt(false, position, c, record, size, true);
 }
 
 int CDdmDataBase::GetPairAt(int position, DdmAccessContext& c, LONG* record, int* size) {
-  int t = c.storageType;
-  if (t != kStPair && t != kStPair16 && !IsCallbackType(t)) {
-    qvMFAPI_SetLastError(kDdmErrType);
-    return 0;
-  }
-  DdmBlockRef ref = LocateBlock(0, c.location, c.blockId);
-  BYTE* at = At(ref, position, 0);
-  if (!at || !record) {
-    qvMFAPI_SetLastError(kDdmErrBlock);
-    return 0;
-  }
-  if (IsCallbackType(t)) {
-    if (c.callback && !CallItemCallback(c, kCbRead, at, -1, kKindPair, record, size ? *size : 8)) {
-      qvMFAPI_SetLastError(kDdmErrConvert);
-      return 0;
-    }
-    return 1;
-  }
-  if (!RecordIo(false, at, Room(ref, position), record, 2, t == kStPair16)) {
-    qvMFAPI_SetLastError(kDdmErrBlock);
-    return 0;
-  }
-  if (size) *size = 8;
-  return 1;
+  return RecordAt(false, position, c, record, size, false);
 }
 
 int CDdmDataBase::SetBlockAt(int position, DdmAccessContext& c, const BYTE* bytes, int size) {

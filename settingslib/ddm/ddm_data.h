@@ -127,6 +127,10 @@ class CDdmDataBase {
   void ClearAccessLog() { accessLog_.clear(); }
 
  protected:
+  // The shared road of the quad and pair accessors.
+  int RecordAt(bool write, int position, DdmAccessContext& c, LONG* record, int* size, bool quad);
+
+ protected:
   struct AccessResult {
     DWORD id;
     int result;
