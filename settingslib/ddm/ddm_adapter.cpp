@@ -362,6 +362,7 @@ int CDdmDllAdapter::SetStringAt(int position, DdmAccessContext& c, const char* t
     return MapDllResult(fn_.SetStringData(session_, position, buf.data(), static_cast<DWORD>(n)));
   }
   if (IsCallbackType(t)) {
+    size = static_cast<int>(std::min<size_t>(size > 0 ? static_cast<size_t>(size) : 0, std::strlen(text) + 1));
     int stored = c.itemSize;
     if (stored == 0 && c.callback)
       stored = CallItemCallback(c, kCbStoredSize, nullptr, -1, kKindText, const_cast<char*>(text), size);

@@ -1,6 +1,7 @@
 #include "settingslib/ddm/ddm_data.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -147,8 +148,35 @@ int CDdmDataBase::AccessItem(int accessType, DdmItemList* list, const DdmItemDes
   }
 }
 
+namespace {
+thread_local DdmCallbackView t_view;
+
+size_t RoomIn(const void* base, size_t size, const void* at) {
+  if (!base || !at) return 0;
+  auto b = reinterpret_cast<uintptr_t>(base), p = reinterpret_cast<uintptr_t>(at);
+  if (p < b || p - b > size) return 0;
+  return size - (p - b);
+}
+}  // namespace
+
+const DdmCallbackView& DdmCurrentCallbackView() { return t_view; }
+size_t DdmStoredRoom(const void* at) { return RoomIn(t_view.stored, t_view.storedSize, at); }
+size_t DdmValueRoom(const void* at) { return RoomIn(t_view.value, t_view.valueSize, at); }
+
+DdmCallbackViewScope::DdmCallbackViewScope(const DdmCallbackView& view) : saved_(t_view) { t_view = view; }
+DdmCallbackViewScope::~DdmCallbackViewScope() { t_view = saved_; }
+
 int CDdmDataBase::CallItemCallback(const DdmAccessContext& c, int operation, BYTE* stored, int storedSize,
                                    int valueKind, void* value, int valueSize) {
+  // The stored bytes from `stored` to the end of the located block, unless the caller gave their size.
+  size_t room = 0;
+  if (storedSize >= 0) {
+    room = static_cast<size_t>(storedSize);
+  } else if (stored) {
+    DdmBlockRef ref = LocateBlock(operation == kCbWrite || operation == kCbStoredSize ? 1 : 0, c.location, c.blockId);
+    room = RoomIn(ref.data, ref.size, stored);
+  }
+  DdmCallbackViewScope scope({stored, room, value, valueSize > 0 ? static_cast<size_t>(valueSize) : 0, this});
   if (c.storageType == kStCallbackRecord) {
     if (!c.callback.record) return 1;
     int present = 0;
@@ -308,7 +336,9 @@ int CDdmDataBase::SetStringAt(int position, DdmAccessContext& c, const char* tex
   }
   if (IsCallbackType(t)) {
     if (!c.callback) return 1;
-    if (!CallItemCallback(c, kCbWrite, at, -1, kKindText, const_cast<char*>(text), size)) {
+    // The callback sees the text and its terminator, never more than the caller holds.
+    int held = static_cast<int>(std::min<size_t>(size > 0 ? static_cast<size_t>(size) : 0, std::strlen(text) + 1));
+    if (!CallItemCallback(c, kCbWrite, at, -1, kKindText, const_cast<char*>(text), held)) {
       qvMFAPI_SetLastError(kDdmErrConvert);
       return 0;
     }

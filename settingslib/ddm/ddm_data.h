@@ -51,6 +51,33 @@ struct DdmBlockRef {
   explicit operator bool() const { return data != nullptr; }
 };
 
+// The bytes that the running item callback may touch, set by the data object around each call (one per
+// thread). The seven-argument form gets no sizes, so its callbacks bound their reads and writes by it.
+struct DdmCallbackView {
+  const BYTE* stored = nullptr;
+  size_t storedSize = 0;
+  const void* value = nullptr;
+  size_t valueSize = 0;
+  CDdmDataBase* owner = nullptr;
+};
+
+const DdmCallbackView& DdmCurrentCallbackView();
+// Bytes from `at` to the end of the current stored (value) view; 0 when `at` lies outside it.
+size_t DdmStoredRoom(const void* at);
+size_t DdmValueRoom(const void* at);
+
+// Makes a view current for its lifetime and restores the previous one after.
+class DdmCallbackViewScope {
+ public:
+  explicit DdmCallbackViewScope(const DdmCallbackView& view);
+  ~DdmCallbackViewScope();
+  DdmCallbackViewScope(const DdmCallbackViewScope&) = delete;
+  DdmCallbackViewScope& operator=(const DdmCallbackViewScope&) = delete;
+
+ private:
+  DdmCallbackView saved_;
+};
+
 struct DdmAccessContext {
   DdmItemList* list = nullptr;
   int location = 0;
