@@ -78,6 +78,14 @@ void PutWideField(BYTE* at, size_t chars, std::string_view ansi, size_t maxChars
   PutWideField(at, chars, std::u16string_view(w), maxChars);
 }
 
+DWORD CallbackOsCode() {
+  if (CDdmDataBase* data = DdmCurrentCallbackView().owner) {
+    const OSVERSIONINFOA& os = data->osVersion();
+    return OsVersionCodeOf(os.dwPlatformId, os.dwMajorVersion, os.dwMinorVersion);
+  }
+  return GetOsVersionCode();
+}
+
 DWORD InstalledDriverVersion(const char* printerName) {
   char driver[kDriverNameMax] = {};
   DWORD key = 0;

@@ -49,6 +49,10 @@ void PutAnsiField(BYTE* at, size_t bytes, std::string_view text, size_t maxBytes
 void PutWideField(BYTE* at, size_t chars, std::u16string_view text, size_t maxChars);
 void PutWideField(BYTE* at, size_t chars, std::string_view ansi, size_t maxChars);
 
+// The OS code (0x202 Windows NT 4.0) of the data object running the callback, else of this process.
+DWORD CallbackOsCode();
+inline constexpr DWORD kOsCodeNt4 = 0x202;
+
 // The printer's installed driver version key (0 when it cannot be read).
 DWORD InstalledDriverVersion(const char* printerName);
 

@@ -13,8 +13,8 @@ namespace ddmtest {
 using Bytes = std::vector<BYTE>;
 
 inline int Call(DdmItemCallback7 cb, int op, Bytes& stored, Bytes& value, DdmItemList* list = nullptr,
-                const char* printer = "P", DWORD id = 0) {
-  DdmCallbackViewScope scope({stored.data(), stored.size(), value.data(), value.size(), nullptr});
+                const char* printer = "P", DWORD id = 0, CDdmDataBase* owner = nullptr) {
+  DdmCallbackViewScope scope({stored.data(), stored.size(), value.data(), value.size(), owner});
   return cb(printer, list, op, id, stored.empty() ? nullptr : stored.data(), kKindBlock,
             value.empty() ? nullptr : value.data());
 }
