@@ -16,6 +16,7 @@
 #include "settingslib/ddm/ddm_items.h"
 #include "settingslib/ddm/ddm_session.h"
 #include "settingslib/frame/exports.h"
+#include "settingslib/frame/fax_files.h"
 #include "settingslib/frame/messages.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/frame/value_map.h"
@@ -91,7 +92,10 @@ int CDrvQvBase::Initialize(HWND owner, DWORD logFlags) {
   owner_ = owner;
   CTraceScope scope(u"プリンタオブジェクト初期化 CDrvQvBase::Initialize()", u"初期化", owner_, logFlags);
   Sleep(0);
-  // The access checks belong to the work-file services; until they exist no rights are recorded.
+  if (accessRights_ == 0) {
+    accessRights_ |= static_cast<DWORD>(CheckPermitOpen());
+    accessRights_ |= static_cast<DWORD>(CheckPermitReg());
+  }
   logFlags_ = logFlags;
   initialised_ = 1;
   scope.TraceResult(u"Result", 1);
@@ -525,7 +529,7 @@ int CDrvQvBase::ResetAttribute(LONG keywordId) {
     auto dropFile = [&](DWORD item, std::string& path) {
       char file[128] = {};
       if (GetData(file, sizeof file, item)) {
-        if (file[0]) DeleteFileA(file);
+        if (file[0]) faxfiles::Remove(file);  // only a file of the fax folder
         SetData("", item);
         path.clear();
       }
@@ -647,8 +651,6 @@ int CDrvQvBase::PickText(std::string& out, const char* text, LONG) {
   return 1;
 }
 LONG CDrvQvBase::GetMaxFaxAddressCount() { return 50; }
-// The address-book update belongs to the fax services.
-int CDrvQvBase::UpdateAddressInfo() { return 1; }
 int CDrvQvBase::CheckDataVersionOption(int first, int second, DWORD dataVersion) {
   if (dataVersion == 0x5218) return first ? 1 : 0;
   if (dataVersion < 0x5230) return 1;

@@ -16,6 +16,9 @@ struct DeviceInfo;
 struct ValueMapEntry;
 struct PrintStatus;
 struct DEVMODEA;
+struct FaxAddressInfo;
+struct FaxAddressInfo2;
+struct FaxSendSheet;
 
 // The client record of qvPAPI_Get. The device-mode pointer is pointer-sized here, so the record is 524 bytes
 // instead of 520.
@@ -112,6 +115,30 @@ class CDrvQvBase : public CMemberLists {
   virtual LONG GetMaxFaxAddressCount();
   virtual int UpdateAddressInfo();
   virtual int CheckDataVersionOption(int first, int second, DWORD dataVersion);
+
+  // Fax address services (kinds 101 and, where said, 102); numbers of entries are 1-based.
+  virtual LONG GetFaxAddressNum();
+  virtual int GetFaxAddressInfo(FaxAddressInfo* info, LONG number);
+  virtual int GetFaxAddressInfo2(FaxAddressInfo2* info, LONG number);
+  virtual int GetFaxSendSheet(FaxSendSheet* sheet);
+  virtual int DeleteFaxAddressInfo();
+  virtual int SetFaxShowDialog(int show);
+  // The address memory block for the fax driver; always 0.
+  virtual int GetFaxAddressMem(std::vector<BYTE>* block, DWORD* size);
+
+  // Access checks and fax work files. Paths from items 374 and 375 are used only inside the fax folder.
+  virtual int CheckPermitOpen();
+  virtual int CheckPermitReg();
+  virtual int GetFaxFilePath(std::string& path);
+  virtual int GetFaxFilePathEX(std::string& path);
+  virtual int CreateOneTimeFile();
+  // The property file as {32-bit count, bytes} in global memory owned by the caller; -1 for an empty path.
+  virtual int ReadPropFileBlock(HGLOBAL* block, DWORD* size);
+  virtual int WritePropFileBlock(const HGLOBAL* block);
+  // The fax PJL lines of a single-byte address memory block into an open file.
+  virtual int WriteFaxXPJLCommand(int file, const BYTE* block, DWORD size);
+  DWORD accessRights() const { return accessRights_; }
+  BYTE faxDialogSuppressed() const { return faxDialogSuppressed_; }
 
   // Records for clients: 1 filled (GetStatus: 0 when not initialised); the base applies no device record.
   virtual int GetStatus(PrintStatus* status);

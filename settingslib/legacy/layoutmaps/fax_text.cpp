@@ -3,7 +3,6 @@
 #include <cctype>
 #include <climits>
 #include <cstring>
-#include <filesystem>
 #include <vector>
 
 #include "platform/spool/winspool.h"
@@ -11,6 +10,7 @@
 #include "platform/win/fileapi.h"
 #include "platform/win/path.h"
 #include "platform/win/winbase.h"
+#include "settingslib/frame/fax_files.h"
 #include "settingslib/frame/messages.h"
 #include "settingslib/frame/trace.h"
 
@@ -51,24 +51,11 @@ size_t FindAny(std::string_view s, size_t from, const char* stops) { return s.fi
 
 std::string Bounded(const char* text, size_t room) { return text ? std::string(text, strnlen(text, room)) : std::string(); }
 
-std::string SystemFolder(const char* tail) {
-  char dir[MAX_PATH] = {};
-  GetSystemDirectoryA(dir, MAX_PATH);
-  return std::string(dir) + tail;
-}
-
-// The folder of a generation's fax files.
+// The folder of a generation's fax files: the library's one fax folder for every generation.
 int FaxFolder(const LegacyPrinterHandle& handle, int generation, std::string* folder) {
   if (generation == kLegacyNT) return GetFaxTempFolder(handle, folder);
-  *folder = SystemFolder("\\QVVELD");
-  return 1;
-}
-
-bool CreateFolder(const std::string& folder) {
-  std::error_code ec;
-  std::filesystem::path p(plat::NativePath(folder));
-  std::filesystem::create_directories(p, ec);
-  return std::filesystem::is_directory(p, ec);
+  *folder = faxfiles::Folder();
+  return folder->empty() ? 0 : 1;
 }
 
 }  // namespace
@@ -368,7 +355,6 @@ int CreateFaxTempFile(const LegacyPrinterHandle& handle, char nameField[8], cons
   std::string folder;
   if (!FaxFolder(handle, generation, &folder)) return 0;
   if (generation == kLegacyNT && !given.empty()) given += ".TMP";
-  CreateFolder(folder);
   std::string working = given;
   bool created = false;
   if (working.empty()) {
@@ -400,7 +386,13 @@ int MakeFaxPath(const LegacyPrinterHandle& handle, const char* name, std::string
                 const char* tail) {
   std::string folder;
   if (!pathOut || !FaxFolder(handle, generation, &folder)) return 0;
-  *pathOut = folder + "\\" + Bounded(name, 8) + tail;
+  // Names come from stored driver data: only plain names of the fax folder.
+  std::string file = Bounded(name, 8) + tail;
+  if (!faxfiles::IsSafeName(file)) {
+    SetLibraryLastError(ERROR_INVALID_NAME);
+    return 0;
+  }
+  *pathOut = folder + "\\" + file;
   return 1;
 }
 }  // namespace
@@ -440,14 +432,11 @@ int GetFaxTempFolder(const LegacyPrinterHandle& handle, std::string* folderOut) 
     return 0;
   }
   ClosePrinter(printer);
-  std::string folder;
-  if (IsNT5OrLater() && GetLegacyLayoutValue() == 2) {
-    char temp[MAX_PATH] = {};
-    GetTempPathA(MAX_PATH, temp);
-    folder = temp;
-    while (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
-  } else {
-    folder = SystemFolder("\\QVT");
+  std::string folder = faxfiles::Folder();
+  if (folder.empty()) {
+    ReportIf(handle.logFlags, kLevelError, 4312);
+    SetLibraryLastError(ERROR_PATH_NOT_FOUND);
+    return 0;
   }
   if (folderOut) *folderOut = folder;
   return 1;
