@@ -7,6 +7,8 @@
 #include "printprog/render/uBarcodeAttr.h"
 #include "printprog/render/uBarcodeCanvas.h"
 #include "printprog/render/uSvgChildNode.h"
+#include "printprog/render/uSvgGradient.h"
+#include "printprog/render/uSvgImage.h"
 #include "printprog/session/uCommandParams.h"
 #include "printprog/session/uLog.h"
 #include "printprog/session/uTypeConv.h"
@@ -231,6 +233,9 @@ void CPageNode::readBackgroundNode(pugi::xml_node background) {
 void CPageNode::readSvgNode(pugi::xml_node svg) {
   log.trace(kPageLoc, u"> readSvgNode.");
   registerBarcodeElement();
+  registerPaintServers();
+  registerImageElement();
+  TImageBrowserScope images(lmd.b, &lmd.session.browser);
   CSvgChildNode renderer(lmd.b);
   if (pageQuery) {
     CQueryNode* q = pageQuery.get();

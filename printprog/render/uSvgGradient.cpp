@@ -1,0 +1,356 @@
+#include "printprog/render/uSvgGradient.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "platform/text/text.h"
+#include "printprog/render/uSvgChildNode.h"
+#include "printprog/render/uSvgPattern.h"
+#include "printprog/session/uLog.h"
+#include "printprog/session/uTypeConv.h"
+
+using lmp::vstr;
+
+namespace {
+
+const char16_t* const kStopLoc = u"CSvgGradStopNode";
+const char16_t* const kLinearLoc = u"CSvgLinearGradientNode";
+const char16_t* const kRadialLoc = u"CSvgRadialGradientNode";
+
+std::u16string u16(const char* s) { return plat::Utf8ToUtf16(s); }
+
+std::u16string hex(uint32_t v) {
+  static const char16_t digits[] = u"0123456789ABCDEF";
+  std::u16string s(8, u'0');
+  for (int i = 7; i >= 0; --i, v >>= 4) s[size_t(i)] = digits[v & 15];
+  return s;
+}
+
+// Stops in document order, each position kept within 0..1 and not below the one before.
+std::vector<TGradientStop> ordered(std::vector<TGradientStop> stops) {
+  float last = 0;
+  for (TGradientStop& s : stops) {
+    float p = std::isfinite(s.position) ? std::clamp(s.position, 0.0f, 1.0f) : 0.0f;
+    if (p < last) p = last;
+    s.position = last = p;
+  }
+  return stops;
+}
+
+double channel(uint32_t argb, int shift) { return double((argb >> shift) & 0xFF) / 255.0; }
+
+void addStop(cairo_pattern_t* p, double offset, uint32_t argb) {
+  cairo_pattern_add_color_stop_rgba(p, offset, channel(argb, 16), channel(argb, 8), channel(argb, 0),
+                                    channel(argb, 24));
+}
+
+// Adds the stops; with gamma, each blend between two different colours is laid down as short steps
+// whose colours are mixed in linear light.
+void addStops(cairo_pattern_t* p, const std::vector<TGradientStop>& stops, bool gamma) {
+  constexpr double kGamma = 2.2;
+  constexpr int kSteps = 32;
+  for (size_t i = 0; i < stops.size(); ++i) {
+    const TGradientStop& s = stops[i];
+    addStop(p, s.position, s.argb);
+    if (!gamma || i + 1 == stops.size()) continue;
+    const TGradientStop& n = stops[i + 1];
+    if (n.position <= s.position || (n.argb & 0xFFFFFF) == (s.argb & 0xFFFFFF)) continue;
+    for (int k = 1; k < kSteps; ++k) {
+      const double t = double(k) / kSteps;
+      double rgba[4];
+      for (int c = 0; c < 3; ++c) {
+        const int shift = 16 - 8 * c;
+        const double a = std::pow(channel(s.argb, shift), kGamma), b = std::pow(channel(n.argb, shift), kGamma);
+        rgba[c] = std::pow(a + (b - a) * t, 1.0 / kGamma);
+      }
+      rgba[3] = channel(s.argb, 24) + (channel(n.argb, 24) - channel(s.argb, 24)) * t;
+      cairo_pattern_add_color_stop_rgba(p, s.position + (n.position - s.position) * t, rgba[0], rgba[1], rgba[2],
+                                        rgba[3]);
+    }
+  }
+}
+
+template <class Stop>
+void readStops(pugi::xml_node source, std::vector<Stop>& list, const char16_t* loc) {
+  try {
+    for (pugi::xml_node child : source.children()) {
+      if (lmp::log.isTrace()) lmp::log.trace(loc, u"child.", u16(child.name()));
+      if (std::string(child.name()) != "stop") continue;
+      try {
+        list.emplace_back(child);
+      } catch (const std::exception& e) {
+        lmp::log.error(loc, u"err read_stop.", u16(e.what()));
+      }
+    }
+  } catch (const std::exception& e) {
+    lmp::log.error(loc, u"err create.", u16(e.what()));
+  }
+}
+
+}  // namespace
+
+// Stops
+
+CSvgGradStopNode::CSvgGradStopNode(pugi::xml_node stop) {
+  try {
+    for (pugi::xml_attribute a : stop.attributes()) readAttr(u16(a.name()), u16(a.value()));
+  } catch (const std::exception& e) {
+    lmp::log.error(kStopLoc, u"err create.", u16(e.what()));
+  }
+}
+
+void CSvgGradStopNode::pack() {
+  stopData = (uint32_t(stopOpacity) << 24) | (uint32_t(stopColor.red) << 16) | (uint32_t(stopColor.green) << 8) |
+             stopColor.blue;
+}
+
+void CSvgGradStopNode::readAttr(const std::u16string& name, const std::u16string& value) {
+  if (name == u"stop-color") {
+    RColor c;
+    if (colorUtil.tryToSolidColor(lmp::trim(value), c)) stopColor = c;
+    pack();
+  } else if (name == u"offset") {
+    offset = float(lmp::vPercentToFloat(lmp::trim(value)));
+  } else if (name == u"stop-opacity") {
+    // Opacity beyond 0..1 is taken as its nearest bound.
+    const double v = lmp::vPercentToFloat(lmp::trim(value));
+    stopOpacity = std::isfinite(v) ? int32_t(std::floor(std::clamp(v, 0.0, 1.0) * 255.0)) : 255;
+    pack();
+  } else if (name == u"style") {
+    const lmp::TStringList pairs = lmp::vStyle(value);
+    for (size_t i = 0; i < pairs.count(); ++i) {
+      const std::u16string& item = pairs[i];
+      const size_t colon = item.find(u':');
+      if (colon == std::u16string::npos) continue;
+      readAttr(lmp::trim(item.substr(0, colon)), lmp::trim(item.substr(colon + 1)));
+    }
+  }
+}
+
+// Brushes
+
+TGpLinearGradientBrush::TGpLinearGradientBrush(TPointF p1, TPointF p2, std::vector<TGradientStop> stops,
+                                               bool gammaCorrection, const TGpMatrix& transform)
+    : p1_(p1), p2_(p2), stops_(ordered(std::move(stops))), gamma_(gammaCorrection), transform_(transform) {}
+
+void TGpLinearGradientBrush::apply(cairo_t* cr) const {
+  cairo_pattern_t* p = cairo_pattern_create_linear(p1_.X, p1_.Y, p2_.X, p2_.Y);
+  addStops(p, stops_, gamma_);
+  cairo_pattern_set_extend(p, CAIRO_EXTEND_REFLECT);
+  cairo_matrix_t m = transform_.toCairo();
+  if (cairo_matrix_invert(&m) == CAIRO_STATUS_SUCCESS) cairo_pattern_set_matrix(p, &m);
+  cairo_set_source(cr, p);
+  cairo_pattern_destroy(p);
+}
+
+TGpRadialGradientBrush::TGpRadialGradientBrush(TPointF centre, float rx, float ry, std::vector<TGradientStop> stops)
+    : centre_(centre), rx_(rx), ry_(ry) {
+  // Stored from the centre outwards, as the drawing layer lays them down.
+  for (auto it = stops.rbegin(); it != stops.rend(); ++it) stops_.push_back({1.0f - it->position, it->argb});
+  stops_ = ordered(std::move(stops_));
+}
+
+void TGpRadialGradientBrush::apply(cairo_t* cr) const {
+  cairo_pattern_t* p = cairo_pattern_create_radial(centre_.X, centre_.Y, 0, centre_.X, centre_.Y, rx_);
+  addStops(p, stops_, false);
+  cairo_pattern_set_extend(p, CAIRO_EXTEND_NONE);
+  // The circle of radius rx squeezed vertically into the ellipse.
+  cairo_matrix_t m;
+  cairo_matrix_init_translate(&m, centre_.X, centre_.Y);
+  cairo_matrix_scale(&m, 1.0, double(rx_) / ry_);
+  cairo_matrix_translate(&m, -centre_.X, -centre_.Y);
+  cairo_pattern_set_matrix(p, &m);
+  cairo_set_source(cr, p);
+  cairo_pattern_destroy(p);
+}
+
+// Linear gradient
+
+CSvgLinearGradientNode::CSvgLinearGradientNode(pugi::xml_node stopSource, const CCss& css,
+                                               const TGpMatrix& gradientMatrix)
+    : x1_raw(css.x1_raw),
+      x2_raw(css.x2_raw),
+      y1_raw(css.y1_raw),
+      y2_raw(css.y2_raw),
+      x1(css.x1),
+      x2(css.x2),
+      y1(css.y1),
+      y2(css.y2),
+      trans(gradientMatrix),
+      gradientUnits(css.gradientUnits) {
+  if (lmp::log.isTrace()) lmp::log.trace(kLinearLoc, u"> create.");
+  readStops(stopSource, stopList, kLinearLoc);
+  if (lmp::log.isTrace()) lmp::log.trace(kLinearLoc, u"< create.");
+}
+
+std::vector<TGradientStop> CSvgLinearGradientNode::presetStops() const {
+  std::vector<TGradientStop> preset;
+  if (stopList.size() < 2) return preset;
+  const int s = std::min<int>(int(stopList.size()) - 1, kMaxStops - 1);
+  size_t first = 0;
+  for (int i = 1; i <= s; ++i)
+    if (stopList[size_t(i)].offset < stopList[first].offset) first = size_t(i);
+  preset.push_back({0.0f, stopList[first].stopData});
+  for (int i = 0; i < s; ++i) {
+    const CSvgLinearGradStopNode& st = stopList[size_t(i)];
+    preset.push_back({st.offset, st.stopData});
+    lmp::log.info(kLinearLoc, u"offset", vstr(i) + u"/" + vstr(double(st.offset)));
+    lmp::log.info(kLinearLoc, u"");
+  }
+  preset.push_back({1.0f, stopList[size_t(s)].stopData});
+  lmp::log.info(kLinearLoc, u"offset", vstr(1.0));
+  lmp::log.info(kLinearLoc, u"color", hex(stopList[size_t(s)].stopData));
+  return preset;
+}
+
+std::unique_ptr<TGpBrush> CSvgLinearGradientNode::createBrush(const TRectF& bounds) const {
+  if (lmp::log.isTrace()) lmp::log.trace(kLinearLoc, u"> createBrush.", vstr(bounds));
+  if (stopList.empty()) return nullptr;
+  // A single stop paints its own colour.
+  if (stopList.size() == 1) return std::make_unique<TGpSolidBrush>(stopList[0].stopData);
+  TPointF p1, p2;
+  if (gradientUnits == GRAD_UNIT_objectBoundingBox) {
+    p1 = {float(bounds.X + bounds.Width * x1_raw), float(bounds.Y + bounds.Height * y1_raw)};
+    p2 = {float(bounds.X + bounds.Width * x2_raw), float(bounds.Y + bounds.Height * y2_raw)};
+  } else {
+    p1 = {float(x1), float(y1)};
+    p2 = {float(x2), float(y2)};
+  }
+  if (!std::isfinite(p1.X) || !std::isfinite(p1.Y) || !std::isfinite(p2.X) || !std::isfinite(p2.Y) ||
+      (p1.X == p2.X && p1.Y == p2.Y)) {
+    lmp::log.debug(kLinearLoc, u"createBrush.", u"no extent");
+    return nullptr;
+  }
+  auto brush = std::make_unique<TGpLinearGradientBrush>(p1, p2, presetStops(), true, trans);
+  if (lmp::log.isTrace()) lmp::log.trace(kLinearLoc, u"< createBrush.");
+  return brush;
+}
+
+// Radial gradient
+
+CSvgRadialGradientNode::CSvgRadialGradientNode(pugi::xml_node node, const CCss& css)
+    : cx_raw(css.cx_raw),
+      cy_raw(css.cy_raw),
+      rx_raw(css.rx_raw),
+      ry_raw(css.ry_raw),
+      cx(css.cx),
+      cy(css.cy),
+      rx(css.rx),
+      ry(css.ry),
+      gradientUnits(css.gradientUnits) {
+  if (lmp::log.isTrace()) lmp::log.trace(kRadialLoc, u"> create.");
+  readStops(node, stopList, kRadialLoc);
+  if (lmp::log.isTrace()) lmp::log.trace(kRadialLoc, u"< create.");
+}
+
+std::unique_ptr<TGpBrush> CSvgRadialGradientNode::createBrush(const TRectF& bounds) const {
+  if (lmp::log.isTrace()) lmp::log.trace(kRadialLoc, u"> createBrush.", vstr(bounds));
+  const size_t n = std::min<size_t>(stopList.size(), kMaxStops);
+  lmp::log.debug(kRadialLoc, u"stop.length.", vstr(int(stopList.size())));
+  if (n == 0) return nullptr;
+  const double X = bounds.X, Y = bounds.Y, W = bounds.Width, H = bounds.Height;
+  double ccx, ccy, crx, cry;
+  if (gradientUnits == GRAD_UNIT_objectBoundingBox) {
+    ccx = X + cx_raw * W;
+    ccy = Y + cy_raw * H;
+    crx = rx_raw * W;
+    cry = ry_raw * H;
+  } else {
+    ccx = cx;
+    ccy = cy;
+    crx = rx;
+    cry = ry;
+  }
+  // Without a radius the area takes the colour of the last stop.
+  if (!(crx > 0) || !(cry > 0)) return std::make_unique<TGpSolidBrush>(stopList[n - 1].stopData);
+  const double k = (W + H) / crx;
+  const double erx = crx * k, ery = cry * k;
+  if (!(k > 0) || !std::isfinite(k) || !std::isfinite(ccx) || !std::isfinite(ccy) || !std::isfinite(ery)) {
+    lmp::log.debug(kRadialLoc, u"createBrush.", u"no extent");
+    return nullptr;
+  }
+  // From the boundary to the centre. The area inside the first stop takes its colour.
+  std::vector<TGradientStop> preset;
+  preset.push_back({0.0f, stopList[n - 1].stopData});
+  for (size_t i = n; i-- > 0;) preset.push_back({float(1.0 - stopList[i].offset / k), stopList[i].stopData});
+  if (preset.back().position < 1.0f) preset.push_back({1.0f, stopList[0].stopData});
+  auto brush = std::make_unique<TGpRadialGradientBrush>(TPointF{float(ccx), float(ccy)}, float(erx), float(ery),
+                                                        std::move(preset));
+  if (lmp::log.isTrace()) lmp::log.trace(kRadialLoc, u"< createBrush.");
+  return brush;
+}
+
+// Registration with the element renderer
+
+namespace {
+
+std::u16string elementId(pugi::xml_node node) {
+  if (pugi::xml_attribute id = node.attribute("id")) return u16(id.value());
+  if (pugi::xml_attribute id = node.attribute("xml:id")) return u16(id.value());
+  return {};
+}
+
+void registerPaint(CSvgChildNode& renderer, pugi::xml_node node, const RSvgColor& paint) {
+  const std::u16string id = elementId(node);
+  if (!id.empty()) renderer.setColorDefsList(id, node, paint);
+}
+
+void readLinearGradient(CSvgChildNode& renderer, pugi::xml_node node) {
+  CSvgAttr& a = renderer.current();
+  pugi::xml_node source = node;
+  if (pugi::xml_attribute href = node.attribute("xlink:href")) {
+    // A reference to nothing registered leaves the element's own stops.
+    if (pugi::xml_node ref = renderer.getNodeFromID(u16(href.value())))
+      source = ref;
+    else
+      lmp::log.warn(kLinearLoc, u"not found id.", u16(href.value()));
+  }
+  auto g = std::make_shared<CSvgLinearGradientNode>(source, *a.css, a.gradTransList->getMatrix());
+  RSvgColor paint;
+  paint.status = COLOR_STATUS_LINEAR_GRADIENT;
+  paint.alpha = 0;
+  paint.linearGradNode = g.get();
+  renderer.own(g);
+  registerPaint(renderer, node, paint);
+}
+
+void readRadialGradient(CSvgChildNode& renderer, pugi::xml_node node) {
+  auto g = std::make_shared<CSvgRadialGradientNode>(node, *renderer.current().css);
+  RSvgColor paint;
+  paint.status = COLOR_STATUS_RADIAL_GRADIENT;
+  paint.alpha = 0;
+  paint.radialGradNode = g.get();
+  renderer.own(g);
+  registerPaint(renderer, node, paint);
+}
+
+void readPattern(CSvgChildNode& renderer, pugi::xml_node node) {
+  auto p = std::make_shared<CPatternNode>(node, *renderer.current().css, renderer.session());
+  RSvgColor paint;
+  paint.status = COLOR_STATUS_PATTERN;
+  paint.alpha = 0;
+  paint.refNode = p.get();
+  renderer.own(p);
+  registerPaint(renderer, node, paint);
+}
+
+std::unique_ptr<TGpBrush> makePaintBrush(CSvgChildNode&, const RSvgColor& paint, const TRectF& bounds, CSvgAttr&) {
+  switch (paint.status) {
+    case COLOR_STATUS_LINEAR_GRADIENT:
+      return paint.linearGradNode ? paint.linearGradNode->createBrush(bounds) : nullptr;
+    case COLOR_STATUS_RADIAL_GRADIENT:
+      return paint.radialGradNode ? paint.radialGradNode->createBrush(bounds) : nullptr;
+    case COLOR_STATUS_PATTERN: return paint.refNode ? paint.refNode->createBrush() : nullptr;
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+void registerPaintServers() {
+  CSvgChildNode::setElementHandler(u"linearGradient", readLinearGradient);
+  CSvgChildNode::setElementHandler(u"radialGradient", readRadialGradient);
+  CSvgChildNode::setElementHandler(u"pattern", readPattern);
+  CSvgChildNode::setPaintBrushMaker(makePaintBrush);
+}

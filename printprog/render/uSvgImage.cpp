@@ -1,0 +1,252 @@
+#include "printprog/render/uSvgImage.h"
+
+#include <gdk-pixbuf/gdk-pixbuf.h>
+
+#include <cmath>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "platform/text/text.h"
+#include "printprog/render/uBase64Util.h"
+#include "printprog/render/uImageFailure.h"
+#include "printprog/render/uSvgChildNode.h"
+#include "printprog/session/uBrowser3.h"
+#include "printprog/session/uCommandParams.h"
+#include "printprog/session/uLog.h"
+#include "printprog/session/uStrUtils.h"
+#include "printprog/session/uTypeConv.h"
+#include "printprog/session/uUrl.h"
+
+using lmp::vstr;
+
+namespace {
+
+const char16_t* const kLoc = u"CSvgChildNode";
+
+std::map<int, lmp::CBrowser*>& browsers() {
+  static std::map<int, lmp::CBrowser*> table;
+  return table;
+}
+
+lmp::CBrowser* browserOf(int b) {
+  auto it = browsers().find(b);
+  return it == browsers().end() ? nullptr : it->second;
+}
+
+struct LoaderCheck {
+  bool refused = false;
+};
+
+bool allowedFormat(GdkPixbufLoader* loader) {
+  GdkPixbufFormat* format = gdk_pixbuf_loader_get_format(loader);
+  if (!format) return false;
+  gchar* name = gdk_pixbuf_format_get_name(format);
+  const std::string n = name ? name : "";
+  g_free(name);
+  return n == "png" || n == "jpeg" || n == "gif" || n == "bmp" || n == "ico";
+}
+
+// Refuses other formats and oversized pictures before their pixels are allocated.
+void onSizePrepared(GdkPixbufLoader* loader, int width, int height, gpointer data) {
+  auto* check = static_cast<LoaderCheck*>(data);
+  if (!allowedFormat(loader) || width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide ||
+      int64_t(width) * height > kMaxImagePixels) {
+    check->refused = true;
+    gdk_pixbuf_loader_set_size(loader, 0, 0);
+  }
+}
+
+TImageSurface toSurface(GdkPixbuf* pixbuf) {
+  TImageSurface none(nullptr, cairo_surface_destroy);
+  if (!pixbuf || gdk_pixbuf_get_colorspace(pixbuf) != GDK_COLORSPACE_RGB ||
+      gdk_pixbuf_get_bits_per_sample(pixbuf) != 8)
+    return none;
+  const int w = gdk_pixbuf_get_width(pixbuf), h = gdk_pixbuf_get_height(pixbuf);
+  const int channels = gdk_pixbuf_get_n_channels(pixbuf), stride = gdk_pixbuf_get_rowstride(pixbuf);
+  const bool alpha = gdk_pixbuf_get_has_alpha(pixbuf);
+  if (w <= 0 || h <= 0 || channels < (alpha ? 4 : 3)) return none;
+  TImageSurface s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h), cairo_surface_destroy);
+  if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return none;
+  cairo_surface_flush(s.get());
+  const guchar* src = gdk_pixbuf_read_pixels(pixbuf);
+  unsigned char* dst = cairo_image_surface_get_data(s.get());
+  const int dstStride = cairo_image_surface_get_stride(s.get());
+  for (int y = 0; y < h; ++y) {
+    const guchar* p = src + size_t(y) * size_t(stride);
+    auto* q = reinterpret_cast<uint32_t*>(dst + size_t(y) * size_t(dstStride));
+    for (int x = 0; x < w; ++x, p += channels) {
+      const uint32_t a = alpha ? p[3] : 255;
+      auto pre = [a](uint32_t c) { return (c * a + 127) / 255; };
+      q[x] = (a << 24) | (pre(p[0]) << 16) | (pre(p[1]) << 8) | pre(p[2]);
+    }
+  }
+  cairo_surface_mark_dirty(s.get());
+  return s;
+}
+
+// To two decimal places, ties to even.
+float round2(double v) { return float(std::nearbyint(v * 100.0) / 100.0); }
+
+void fail(int b, const std::u16string& message, const std::u16string& reference) {
+  lmp::log.error(kLoc, message, reference);
+  noteImageFailure(b, reference);
+}
+
+}  // namespace
+
+TImageSurface decodeImage(const uint8_t* data, size_t size) {
+  TImageSurface none(nullptr, cairo_surface_destroy);
+  if (!data || size == 0) return none;
+  GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
+  LoaderCheck check;
+  g_signal_connect(loader, "size-prepared", G_CALLBACK(onSizePrepared), &check);
+  GError* error = nullptr;
+  bool ok = gdk_pixbuf_loader_write(loader, data, size, &error);
+  g_clear_error(&error);
+  ok = gdk_pixbuf_loader_close(loader, &error) && ok;
+  g_clear_error(&error);
+  TImageSurface s = ok && !check.refused ? toSurface(gdk_pixbuf_loader_get_pixbuf(loader)) : std::move(none);
+  g_object_unref(loader);
+  return s;
+}
+
+TImageSurface decodeImageFile(const std::u16string& fileName) {
+  TImageSurface none(nullptr, cairo_surface_destroy);
+  const std::filesystem::path path(plat::Utf16ToUtf8(fileName));
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return none;
+  const uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec || size == 0 || size > kMaxImageFileBytes) return none;
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  std::ifstream f(path, std::ios::binary);
+  if (!f.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()))) return none;
+  return decodeImage(bytes.data(), bytes.size());
+}
+
+TImageBrowserScope::TImageBrowserScope(int b, lmp::CBrowser* browser) : b_(b), previous_(browserOf(b)) {
+  browsers()[b] = browser;
+}
+
+TImageBrowserScope::~TImageBrowserScope() {
+  if (previous_)
+    browsers()[b_] = previous_;
+  else
+    browsers().erase(b_);
+}
+
+void read_image(CSvgChildNode& renderer, pugi::xml_node node) {
+  lmp::log.trace(kLoc, u"> image.");
+  TGpGraphics* g = renderer.surface();
+  const int b = renderer.session();
+  CCss& c = *renderer.current().css;
+  if (c.x.empty()) c.x = {0.0};
+  if (c.y.empty()) c.y = {0.0};
+  const double x = c.getX(0), y = c.getY(0), w = c.width, h = c.height;
+
+  std::u16string ref = plat::Utf8ToUtf16(node.attribute("xlink:href").value());
+  std::optional<lmp::TStream> stream;
+  std::u16string fileName, kind;
+  bool deleteFile = false, fetched = false;
+  lmp::CBrowser* browser = browserOf(b);
+  const std::u16string_view embedded = u"data:;base64,";
+  try {
+    if (lmp::CString::startsWith(ref, u"http:") || lmp::CString::startsWith(ref, u"https:")) {
+      kind = u"absolute";
+      lmp::log.info(kLoc, u"download img.", ref);
+      const std::u16string url = lmp::CString::URLEncode(ref);
+      if (browser) fileName = browser->downloadFileFromBrowser(url);
+      fetched = !fileName.empty();
+      deleteFile = fetched;
+    } else if (lmp::CString::startsWith(ref, embedded)) {
+      lmp::TStream data;
+      fetched = base64.Base64ToIStream(std::u16string_view(ref).substr(embedded.size()), data);
+      if (fetched) stream = std::move(data);
+      lmp::log.info(kLoc, u"image.base64loaded");
+    } else if (!ref.empty()) {
+      kind = u"related";
+      if (lmp::versionDouble < 3 && browser) ref = lmp::CUrl(browser->locationURL_path()).getRealPath(ref);
+      lmp::log.info(kLoc, u"image.", ref);
+      if (lmp::isFromWeb) {
+        if (lmp::versionDouble < 3) ref = lmp::CString::URLEncode(ref);
+        lmp::log.info(kLoc, u"download=" + ref);
+        if (browser) stream = browser->downloadStreamFromBrowser(ref);
+        if (!stream) {
+          if (browser) fileName = browser->downloadFileFromBrowser(ref);
+          kind = u"related cache";
+        }
+        fetched = stream || !fileName.empty();
+      } else {
+        fileName = ref;
+        fetched = true;
+      }
+    }
+  } catch (const std::exception& e) {
+    lmp::log.error(kLoc, u"image.", plat::Utf8ToUtf16(e.what()));
+    fetched = false;
+  }
+  if (!fetched) {
+    fail(b, u"cannot get image file.(" + kind + u") ", ref);
+    lmp::log.trace(kLoc, u"< image.");
+    return;
+  }
+
+  TImageSurface image = stream ? decodeImage(stream->data(), stream->size()) : decodeImageFile(fileName);
+  if (deleteFile) {
+    std::error_code ec;
+    std::filesystem::remove(std::filesystem::path(plat::Utf16ToUtf8(fileName)), ec);
+  }
+  stream.reset();
+  const int iw = image ? cairo_image_surface_get_width(image.get()) : 0;
+  const int ih = image ? cairo_image_surface_get_height(image.get()) : 0;
+  if (ih == 0) {
+    fail(b, u"cannot write image.3", ref);
+    lmp::log.trace(kLoc, u"< image.");
+    return;
+  }
+  if (iw == 0) {
+    fail(b, u"cannot write image.4", ref);
+    lmp::log.trace(kLoc, u"< image.");
+    return;
+  }
+  lmp::log.debug(kLoc, u"img", vstr(iw) + u"/" + vstr(ih) + u"/0/ARGB32/96/96");
+
+  double dw, dh;
+  if (w > 0 && h > 0) {
+    dw = w;
+    dh = h;
+  } else if (w > 0) {
+    dw = w;
+    dh = w / iw * ih;
+  } else if (h > 0) {
+    dw = h / ih * iw;
+    dh = h;
+  } else {
+    dw = iw;
+    dh = ih;
+  }
+  const TRectF dest{round2(x), round2(y), round2(dw), round2(dh)};
+  if (lmp::log.isTrace()) lmp::log.trace(kLoc, u"xywh", vstr(dest));
+  if (g && dest.Width > 0 && dest.Height > 0 && std::isfinite(dest.X) && std::isfinite(dest.Y) &&
+      std::isfinite(dest.Width) && std::isfinite(dest.Height)) {
+    cairo_t* cr = g->cairo();
+    cairo_save(cr);
+    cairo_rectangle(cr, dest.X, dest.Y, dest.Width, dest.Height);
+    cairo_clip(cr);
+    cairo_translate(cr, dest.X, dest.Y);
+    cairo_scale(cr, dest.Width / iw, dest.Height / ih);
+    cairo_set_source_surface(cr, image.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    if (lmp::log.isTrace()) lmp::log.trace(kLoc, u"|image.write2.", vstr(dest));
+  }
+  if (c.clipPath && g) g->ResetClip();
+  lmp::log.trace(kLoc, u"< image.");
+}
+
+void registerImageElement() { CSvgChildNode::setElementHandler(u"image", read_image); }

@@ -1,0 +1,115 @@
+#include "printprog/render/uSvgPattern.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/text/text.h"
+#include "printprog/render/uSvgChildNode.h"
+#include "printprog/session/uLog.h"
+#include "printprog/session/uTypeConv.h"
+
+using lmp::vstr;
+
+namespace {
+
+const char16_t* const kLoc = u"CPatternNode";
+
+int nesting = 0;
+
+std::vector<std::u16string> viewBoxItems(const std::u16string& text) {
+  std::vector<std::u16string> items;
+  std::u16string cur;
+  for (char16_t c : text) {
+    if (c == u',' || c == u' ' || c == u'\t' || c == u'\r' || c == u'\n') {
+      if (!cur.empty()) items.push_back(cur);
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  if (!cur.empty()) items.push_back(cur);
+  return items;
+}
+
+bool usable(double v) { return std::isfinite(v) && v > 0 && v <= CPatternNode::kMaxTileSide; }
+
+}  // namespace
+
+TGpTextureBrush::TGpTextureBrush(cairo_surface_t* texture) : texture_(cairo_surface_reference(texture)) {}
+
+TGpTextureBrush::~TGpTextureBrush() { cairo_surface_destroy(texture_); }
+
+void TGpTextureBrush::apply(cairo_t* cr) const {
+  cairo_pattern_t* p = cairo_pattern_create_for_surface(texture_);
+  cairo_pattern_set_extend(p, CAIRO_EXTEND_REPEAT);
+  cairo_set_source(cr, p);
+  cairo_pattern_destroy(p);
+}
+
+CPatternNode::CPatternNode(pugi::xml_node node, CCss& css, int b_) : b(b_) {
+  lmp::log.trace(kLoc, u"> create.");
+  x = css.getX(0);
+  y = css.getY(0);
+  width = css.width;
+  height = css.height;
+  const std::u16string viewBox = plat::Utf8ToUtf16(node.attribute("viewBox").value());
+  lmp::log.info(kLoc, u"viewBox.", viewBox);
+  frameWidth = width;
+  frameHeight = height;
+  const std::vector<std::u16string> items = viewBoxItems(viewBox);
+  if (items.size() == 4) {
+    frameX = css.toMMM(items[0]);
+    frameY = css.toMMM(items[1]);
+    frameWidth = std::fabs(css.toMMM(items[2]));
+    if (!(frameWidth > 0)) frameWidth = width;
+    frameHeight = std::fabs(css.toMMM(items[3]));
+    if (!(frameHeight > 0)) frameHeight = height;
+  }
+  lmp::log.debug(kLoc, u"|create.",
+                 u"xywh:" + vstr(frameX) + u"/" + vstr(frameY) + u"/" + vstr(frameWidth) + u"/" + vstr(frameHeight));
+  if (nesting >= kMaxNesting) {
+    lmp::log.error(kLoc, u"create.", u"patterns nested too deep");
+    return;
+  }
+  const cairo_rectangle_t frame{frameX, frameY, frameWidth, frameHeight};
+  cairo_surface_t* tile = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &frame);
+  cairo_t* cr = cairo_create(tile);
+  struct Nest {
+    Nest() { ++nesting; }
+    ~Nest() { --nesting; }
+  } nest;
+  try {
+    TGpGraphics gra(cr);
+    CSvgChildNode svg(b);
+    svg.readNodes(node, gra);
+  } catch (...) {
+    cairo_destroy(cr);
+    cairo_surface_destroy(tile);
+    throw;
+  }
+  cairo_destroy(cr);
+  meta = tile;
+  lmp::log.trace(kLoc, u"< create.");
+}
+
+CPatternNode::~CPatternNode() {
+  if (meta) cairo_surface_destroy(meta);
+}
+
+std::unique_ptr<TGpBrush> CPatternNode::createBrush() const {
+  if (!meta || !usable(width) || !usable(height) || !std::isfinite(x) || !std::isfinite(y)) {
+    lmp::log.debug(kLoc, u"createBrush.", u"no tile");
+    return nullptr;
+  }
+  // The texture is the part (x, y, width, height) of the tile picture, whose origin is the frame's corner.
+  const cairo_rectangle_t extents{0, 0, width, height};
+  cairo_surface_t* texture = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
+  cairo_t* cr = cairo_create(texture);
+  cairo_set_source_surface(cr, meta, -(frameX + x), -(frameY + y));
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  auto brush = std::make_unique<TGpTextureBrush>(texture);
+  cairo_surface_destroy(texture);
+  return brush;
+}
