@@ -302,6 +302,8 @@ DWORD GetOsVersionCode() {
   return code;
 }
 
+void ResetOsVersionCodeForTests() { g_osCode.store(0, std::memory_order_relaxed); }
+
 bool IsWow64() {
   using Fn = BOOL (*)(HANDLE, BOOL*);
   HMODULE kernel = GetModuleHandleA("kernel32");

@@ -30,5 +30,7 @@ void FormatHexByte(BYTE value, char* out);
 
 // 0x101/0x102/0x104/0x100 Windows 9x; 0x201..0x280, 0xA00, 0x200 Windows NT. Computed once per process.
 DWORD GetOsVersionCode();
+// Forgets the computed code, so that a test can switch the machine's system.
+void ResetOsVersionCodeForTests();
 DWORD OsVersionCodeOf(DWORD platformId, DWORD major, DWORD minor);
 bool IsWow64();

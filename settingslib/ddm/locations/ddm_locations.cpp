@@ -10,6 +10,7 @@
 #include "settingslib/ddm/ddm_fonts.h"
 #include "settingslib/ddm/ddm_storage.h"
 #include "settingslib/ddm/ddm_sys.h"
+#include "settingslib/ddm/locations/ddm_fax_locations.h"
 #include "settingslib/ddm/locations/ddm_locations.h"
 
 namespace {
@@ -18,6 +19,12 @@ constexpr const char* kMakerBase = "Software\\Halvern Pellago\\QV Printer Driver
 constexpr const char* kOemBase = "Software\\Zorvek\\Zorvek Printer Driver Data\\";
 constexpr DWORD kOsNt4 = 0x202;
 constexpr DWORD kUserSettingSize = 484;
+constexpr const char* kMakerSenders = "Software\\Halvern Pellago\\QV RTN Printer Driver\\Telvane\\SenderInfo";
+constexpr const char* kOemSenders = "Software\\Zorvek\\Zorvek RTN Printer Driver\\Telvane\\SenderInfo";
+
+std::string SenderKey(DWORD flags, bool second) {
+  return std::string(ddm::UsesMakerKeys(flags) ? kMakerSenders : kOemSenders) + (second ? "2" : "");
+}
 
 // A registry key closed on scope exit.
 struct Key {
@@ -430,6 +437,12 @@ int LocateModuleDriverDataNt(const char* printerName, void*, void*, DWORD flags,
   const HKEY bySystemRoot = nt4 ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
   const std::string bySystemKey = nt4 ? printer : userKey;
   switch (location->number) {
+    case 1:
+      Describe(location, HKEY_LOCAL_MACHINE, printer, "", ddm::fax::SendList);
+      return 1;
+    case 2:
+      Describe(location, HKEY_CURRENT_USER, SenderKey(flags, false), "", ddm::fax::SendersNt);
+      return 1;
     case 3:
       Describe(location, HKEY_LOCAL_MACHINE, printer, "", UserSettingWhole);
       return 1;
@@ -442,12 +455,28 @@ int LocateModuleDriverDataNt(const char* printerName, void*, void*, DWORD flags,
       Describe(location, HKEY_CURRENT_USER, userKey + "\\Paper Margin", "", PaperMargins);
       return 1;
     }
+    case 6:
+      Describe(location, bySystemRoot, bySystemKey, "", ddm::fax::DirectFaxTextNt);
+      return 1;
+    case 7:
+      Describe(location, bySystemRoot, bySystemKey, "", ddm::fax::DirectFaxAreaNt);
+      return 1;
+    case 8:
+      Describe(location, bySystemRoot, bySystemKey, printer, ddm::fax::AddressesNt);
+      return 1;
     case 101:
     case 102:
       Describe(location, bySystemRoot, bySystemKey, "", UserSettingText);
       return 1;
     case 1000:
       Describe(location, bySystemRoot, bySystemKey, "", SpInformation);
+      return 1;
+    case 1100:
+      Describe(location, HKEY_CURRENT_USER, SenderKey(flags, true), (flags & 0x30000) ? kMakerSenders : "",
+               ddm::fax::SenderTexts);
+      return 1;
+    case 1102:
+      Describe(location, HKEY_CURRENT_USER, userKey + "\\Telvane\\AddressHistory", "", ddm::fax::AddressHistory);
       return 1;
     default:
       return 0;
@@ -499,6 +528,21 @@ int LocateModuleDriverData9x(const char* printerName, void*, void*, DWORD flags,
   if (!location) return 0;
   const std::string printer = printerName ? printerName : "";
   switch (location->number) {
+    case 1:
+      Describe(location, HKEY_LOCAL_MACHINE, printer, "", ddm::fax::SendList);
+      return 1;
+    case 2:
+      Describe(location, HKEY_CURRENT_USER, SenderKey(flags, false), "", ddm::fax::Senders9x);
+      return 1;
+    case 6:
+      Describe(location, HKEY_LOCAL_MACHINE, printer, "", ddm::fax::DirectFaxText9x);
+      return 1;
+    case 7:
+      Describe(location, HKEY_LOCAL_MACHINE, printer, "", ddm::fax::DirectFaxArea9x);
+      return 1;
+    case 8:
+      Describe(location, HKEY_LOCAL_MACHINE, printer, "", ddm::fax::Addresses9x);
+      return 1;
     case 3:
     case 102:
       Describe(location, HKEY_LOCAL_MACHINE, printer, "", UserSetting9x);

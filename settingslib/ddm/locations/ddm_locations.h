@@ -19,6 +19,10 @@ int LocateModuleDriverData9x(const char* printerName, void* module, void* unused
 // ZGB-family drivers on Windows NT: location 1, the font substitution table.
 int LocateZgbDriverDataNt(const char* printerName, void* unused1, void* unused2, DWORD unused3,
                           DdmDataLocation* location);
+// The OEM brand's printer-language drivers on Windows NT: printer-data values, halftone records (1 to 5, 38),
+// per-user keys of the brand and one WIN.INI option.
+int LocateOemLanguageDriverDataNt(const char* printerName, void* unused1, void* unused2, DWORD unused3,
+                                  DdmDataLocation* location);
 
 namespace ddm {
 // The maker's keys unless the flags name only an OEM-brand module.

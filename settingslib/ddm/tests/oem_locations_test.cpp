@@ -1,0 +1,136 @@
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+#include "location_test_support.h"
+#include "settingslib/ddm/locations/ddm_locations.h"
+
+using namespace ddmtest;
+
+namespace {
+
+const std::string kStamp = "Software\\Zorvek\\STAMP\\H";
+
+class OemLocationsTest : public ::testing::Test {
+ protected:
+  plat::testing::MachineFixture machine;
+  void SetUp() override {
+    machine.AddPrinter(DriverPrinter("H", catalogue::kTembrol42Pcl, "1.0.0.0")
+                           .Data("TBL_TTSubstTable", REG_BINARY, {1, 2, 3, 4, 5, 6}));
+  }
+  Loaded Load(int number) { return LoadLocation(LocateOemLanguageDriverDataNt, "H", number); }
+};
+
+}  // namespace
+
+TEST_F(OemLocationsTest, NamedPrinterDataValues) {
+  struct Case {
+    int number;
+    int kind;
+    const char* value;
+    int saveCode;
+  } cases[] = {{7, 1, "DAT_GROUPA", 3},       {13, 1, "DEV_Feeder3", 3},   {30, 1, "PALMInfo", 4},
+               {34, 1, "TBL_PresetTable", 4}, {52, 1, "DAT_Set_Password", 4}, {59, 1, "DEV_INN", 3},
+               {44, 0, "", 0},                {60, 0, "", 0},               {0, 0, "", 0}};
+  for (const Case& c : cases) {
+    DdmDataLocation l;
+    l.number = c.number;
+    EXPECT_EQ(LocateOemLanguageDriverDataNt("H", nullptr, nullptr, 0, &l), c.kind ? 1 : 0) << c.number;
+    if (!c.kind) continue;
+    EXPECT_EQ(l.kind, kDdmKindPrinterData);
+    EXPECT_EQ(l.valueName, c.value);
+    EXPECT_EQ(l.saveCode, c.saveCode);
+  }
+}
+
+TEST_F(OemLocationsTest, FormHistoryAndTrueTypeTable) {
+  Loaded history = Load(6);
+  ASSERT_TRUE(history.loaded);
+  EXPECT_EQ(history.location.size, 4);
+  EXPECT_EQ(history.Dword(0), 0u);
+  ASSERT_TRUE(history.Save());
+  bool found = true;
+  PrinterValue("H", "DAT_FormHistory", &found);
+  EXPECT_FALSE(found);
+
+  Loaded table = Load(36);
+  ASSERT_TRUE(table.loaded);
+  EXPECT_EQ(table.Dword(0), 10u);
+  EXPECT_EQ(table.data()[9], 6);
+  table.data()[4] = 9;
+  ASSERT_TRUE(table.Save());
+  EXPECT_EQ(PrinterValue("H", "TBL_TTSubstTable"), (std::vector<BYTE>{9, 2, 3, 4, 5, 6}));
+  table.block.size = 4;
+  ASSERT_TRUE(table.Save());
+  EXPECT_EQ(PrinterValue("H", "TBL_TTSubstTable"), (std::vector<BYTE>{0, 0, 0, 0}));
+
+  history.block.buffer.assign(10, 0);
+  history.block.size = 8;
+  history.data()[4] = 7;
+  ASSERT_TRUE(history.Save());
+  EXPECT_EQ(PrinterValue("H", "DAT_FormHistory"), (std::vector<BYTE>{7, 0, 0, 0}));
+  EXPECT_EQ(Load(6).data()[4], 7);
+  EXPECT_FALSE(LoadLocation(LocateOemLanguageDriverDataNt, "Missing", 6).sized);
+}
+
+TEST_F(OemLocationsTest, PerUserSwitchAndStampList) {
+  Loaded sw = Load(37);
+  ASSERT_TRUE(sw.loaded);
+  EXPECT_EQ(sw.Dword(0), 0u);
+  std::memcpy(sw.data(), DwordBytes(1).data(), 4);
+  ASSERT_TRUE(sw.Save());
+  EXPECT_EQ(RegValue(HKEY_CURRENT_USER, "Software\\Zorvek\\TRAVUSK\\H", "TRAVUSK_UIOpen"), DwordBytes(1));
+  EXPECT_EQ(Load(37).Dword(0), 1u);
+
+  Loaded none = Load(45);
+  ASSERT_TRUE(none.loaded);
+  EXPECT_EQ(none.location.size, 4);
+  EXPECT_EQ(none.Dword(0), 0u);
+  machine.SetRegistryValue(HKEY_CURRENT_USER, kStamp, "STAMP_Info", REG_BINARY, {9, 8, 7});
+  Loaded stamps = Load(45);
+  ASSERT_TRUE(stamps.loaded);
+  EXPECT_EQ(stamps.location.size, 7);
+  EXPECT_EQ(stamps.Dword(0), 3u);
+  stamps.data()[6] = 1;
+  ASSERT_TRUE(stamps.Save());
+  EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kStamp, "STAMP_Info"), (std::vector<BYTE>{9, 8, 1}));
+}
+
+TEST_F(OemLocationsTest, JobOwnerBlockKeepsTheValuesThatExist) {
+  Loaded none = Load(58);
+  ASSERT_TRUE(none.loaded);
+  EXPECT_EQ(none.location.size, 4);
+  EXPECT_EQ(none.Dword(0), 0u);
+
+  machine.SetRegistryDword(HKEY_CURRENT_USER, kStamp, "DAT_Jba_Type", 5);
+  Loaded owner = Load(58);
+  ASSERT_TRUE(owner.loaded);
+  ASSERT_EQ(owner.location.size, 144);
+  EXPECT_EQ(owner.Dword(0), 140u);
+  EXPECT_EQ(owner.Dword(8), 5u);
+  for (size_t at : {4, 12, 16, 20, 92}) EXPECT_EQ(owner.Dword(at), 0u) << at;
+  std::memcpy(owner.data() + 8, DwordBytes(6).data(), 4);
+  std::memcpy(owner.data() + 4, DwordBytes(1).data(), 4);
+  std::memset(owner.data() + 92, 'p', 52);
+  ASSERT_TRUE(owner.Save());
+  EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kStamp, "DAT_Jba_Type"), DwordBytes(6));
+  for (const char* name : {"DAT_Dsp_Beforeset", "DAT_Set_Password"}) {
+    bool found = true;
+    RegValue(HKEY_CURRENT_USER, kStamp, name, &found);
+    EXPECT_FALSE(found) << name;
+  }
+}
+
+TEST_F(OemLocationsTest, HalftoneOptionOfWinIni) {
+  Loaded option = Load(46);
+  ASSERT_TRUE(option.loaded);
+  EXPECT_EQ(option.location.size, 11);
+  EXPECT_EQ(option.Dword(0), 11u);
+  EXPECT_STREQ(reinterpret_cast<char*>(option.data() + 4), "0x0e86");
+  std::memcpy(option.data() + 4, "0x1234", 7);
+  ASSERT_TRUE(option.Save());
+  char16_t text[16] = {};
+  GetProfileStringW(u"ハーフトーン カラーの調整", u"オプション", u"", text, 16);
+  EXPECT_EQ(std::u16string(text), u"0x1234");
+  EXPECT_STREQ(reinterpret_cast<char*>(Load(46).data() + 4), "0x1234");
+}
