@@ -1,0 +1,312 @@
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/gdi/wingdi.h"
+#include "platform/machine/machine.h"
+#include "platform/text/text.h"
+#include "settingslib/catalogue/driver_catalogue.h"
+#include "settingslib/ddm/tests/ddm_test_support.h"
+#include "settingslib/frame/exports.h"
+#include "settingslib/frame/printer_object.h"
+#include "settingslib/frame/registry.h"
+#include "settingslib/frame/stamp_records.h"
+
+extern "C" {
+int qvPAPI_GetStampNameList(const char*, StampNameList*);
+int qvPAPI_GetStamp(const char*, const char*, StampRecord*);
+int qvPAPI_SetStamp(const char*, const StampRecord*);
+int qvPAPI_GetStampEX(const char*, const char*, StampRecordEx*);
+int qvPAPI_SetStampEX(const char*, const StampRecordEx*);
+int qvPAPI_SelectStamp(const char*, const char*, int);
+int qvPAPI_DeleteStamp(const char*, const char*);
+}
+
+using nlohmann::json;
+
+namespace {
+
+const catalogue::DriverRow& kRow = catalogue::kLorvan5200Ps;
+const char* Driver() { return kRow.name.data(); }
+
+std::string Hex(const void* bytes, size_t n) {
+  static const char* d = "0123456789abcdef";
+  std::string s;
+  for (size_t i = 0; i < n; ++i) {
+    BYTE b = static_cast<const BYTE*>(bytes)[i];
+    s += d[b >> 4];
+    s += d[b & 15];
+  }
+  return s;
+}
+
+std::string Font(const char* face, LONG height, LONG weight) {
+  LOGFONTA f{};
+  f.lfHeight = height;
+  f.lfWeight = weight;
+  std::strncpy(f.lfFaceName, face, LF_FACESIZE - 1);
+  return Hex(&f, sizeof f);
+}
+
+json Text(DWORD size, const std::string& text) { return {{"size", size}, {"text", text}}; }
+
+// A stamp as the module keeps it: the items of one record.
+json StampEntry(const std::string& name, const std::string& text) {
+  return {{"name", name},
+          {"values", {{"306", 48}, {"307", 0}, {"308", 1}, {"300", 3}, {"549", 0x123456}, {"455", 0}, {"302", 1},
+                      {"303", 769}, {"311", -450}, {"456", 1}, {"8219", 1}, {"8222", 4}, {"550", 500}, {"8195", 40},
+                      {"8220", -120}, {"8221", 70}, {"8223", 270}}},
+          {"strings", {{"299", Text(64, text)}, {"305", Text(32, "Gothic")}, {"551", Text(260, "")}}},
+          {"fonts", {{"304", Font("Gothic", 48, 700)}}}};
+}
+
+json Store(int stamps = 2) {
+  json values = {{"454", 1},  {"321", 0},   {"8198", 0},  {"306", 72},  {"307", 700}, {"308", 0},
+                 {"300", 1},  {"301", 0},   {"549", 0},   {"455", 1},   {"456", 0},   {"302", 0},
+                 {"303", 514}, {"311", 0},  {"319", 0},   {"8195", 100}, {"8219", 0}, {"8220", 0},
+                 {"8221", 0}, {"8222", 0},  {"8223", 0},  {"550", 1000}};
+  json strings = {{"1", Text(64, "Stamps")}, {"297", Text(32, "")}, {"298", Text(32, "")},
+                  {"299", Text(64, "")},     {"305", Text(32, "")}, {"551", Text(260, "")}};
+  json list = json::array();
+  const char* names[] = {"Draft", "Copy"};
+  for (int i = 0; i < stamps; ++i)
+    list.push_back(StampEntry(i < 2 ? names[i] : "S" + std::to_string(i), i < 2 ? names[i] : "T"));
+  return {{"values", values}, {"strings", strings}, {"fonts", {{"304", Font("Gothic", 72, 700)}}},
+          {"lists", {{"2", list}}}};
+}
+
+class StampTest : public ::testing::Test {
+ protected:
+  void Install(LONG typeDetail, json store = Store()) {
+    std::string module(catalogue::kDdmModuleNames[0]);
+    for (char& c : module) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::filesystem::path dir = machine.folder() / ddmtest::kDriverFolder;
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy_file(std::string(LMD_BIN_DIR) + "/libddm_double_full.so", dir / module,
+                               std::filesystem::copy_options::overwrite_existing);
+    plat::WriteJsonFileAtomic(dir / (module + ".version.json"), json{{"fileVersion", "1.1.0.4"}});
+    machine.AddPrinter(ddmtest::DriverPrinter("Stamps", kRow, "2.5.20.5", {"QVRES.DLL", module})
+                           .Set("fonts", json::array({{{"face", "Gothic"}}, {{"face", "Mincho"}}})),
+                       true);
+    ddmtest::AddDriverFile(machine, "QVDRV.DLL", "2.5.20.5");
+    std::filesystem::create_directories(machine.folder() / "ddm");
+    plat::WriteJsonFileAtomic(machine.folder() / "ddm" / "Stamps.json", store);
+    AddSupportedDriver({Driver(), 0xFFFFFFFF, 0x02000000, 0x03000000});
+    model = std::make_unique<RegisterPrtObjInfo>(Driver(), kKindPrinter, typeDetail, 7, 0x02000000, 46,
+                                                 CreatePrtObj<CDrvQvBase>);
+  }
+  void TearDown() override {
+    if (model) PrtObjInfoList().Remove(model->info());
+    RemoveSupportedDriver(Driver());
+  }
+  json Kept() { return plat::ReadJsonFile(machine.folder() / "ddm" / "Stamps.json"); }
+  std::string Current() { return Kept()["strings"]["298"]["text"].get<std::string>(); }
+  StampRecord Read(const char* name) {
+    StampRecord r{};
+    EXPECT_EQ(qvPAPI_GetStamp("Stamps", name, &r), 1) << (name ? name : "(none)");
+    return r;
+  }
+  StampRecord NewStamp(const char* name) {
+    StampRecord r = Read(nullptr);
+    std::strcpy(r.name, name);
+    std::strcpy(r.text, "URGENT");
+    std::strcpy(r.face, "Mincho");
+    r.selected = 2;
+    return r;
+  }
+
+  plat::testing::MachineFixture machine;
+  std::unique_ptr<RegisterPrtObjInfo> model;
+};
+
+TEST_F(StampTest, APrinterWithoutAModuleKeepsNoStamps) {
+  machine.AddPrinter(ddmtest::DriverPrinter("Plain", kRow, "2.5.20.5"), true);
+  StampNameList list;
+  std::memset(&list, 0x55, sizeof list);
+  EXPECT_EQ(qvPAPI_GetStampNameList("Plain", &list), 1);
+  EXPECT_EQ(list.count, -1);
+  EXPECT_EQ(list.printing, 0);
+  StampRecord r{};
+  StampRecordEx x{};
+  EXPECT_EQ(qvPAPI_GetStamp("Plain", nullptr, &r), 0);
+  EXPECT_EQ(qvPAPI_GetStampEX("Plain", nullptr, &x), 0);
+  EXPECT_EQ(qvPAPI_SetStamp("Plain", &r), 0);
+  EXPECT_EQ(qvPAPI_SelectStamp("Plain", "Draft", 1), 0);
+  EXPECT_EQ(qvPAPI_DeleteStamp("Plain", "Draft"), 0);
+  EXPECT_EQ(qvPAPI_GetStampNameList("Plain", nullptr), 0);
+  EXPECT_EQ(qvPAPI_GetStampNameList("Nowhere", &list), 0);
+}
+
+TEST_F(StampTest, NamesAndDefaults) {
+  Install(1000);
+  StampNameList list;
+  ASSERT_EQ(qvPAPI_GetStampNameList("Stamps", &list), 1);
+  EXPECT_EQ(list.printing, 1);
+  ASSERT_EQ(list.count, 2);
+  EXPECT_STREQ(list.names[0], "Draft");
+  EXPECT_STREQ(list.names[1], "Copy");
+  StampRecord d = Read(nullptr);
+  EXPECT_EQ(d.name[0], 0);
+  EXPECT_EQ(plat::AnsiToUtf16(d.text), u"＜新規＞");
+  EXPECT_EQ(plat::AnsiToUtf16(d.face), u"ＭＳ ゴシック");
+  struct Field {
+    int got, want;
+  } fields[] = {{d.size, 72},      {d.bold, 1},      {d.italic, 2},    {d.colour, 2},    {d.angle, 0},
+                {d.position, 7},   {d.option148, 1}, {d.threeWay, 1},  {d.option156, 2}, {d.selected, 2},
+                {static_cast<int>(d.userColour), 0}};
+  for (size_t i = 0; i < std::size(fields); ++i) EXPECT_EQ(fields[i].got, fields[i].want) << i;
+  StampRecordEx x{};
+  EXPECT_EQ(qvPAPI_GetStampEX("Stamps", "", &x), -1);
+  EXPECT_EQ(x.kind, 0);
+  EXPECT_EQ(x.bold, 1);
+}
+
+TEST_F(StampTest, ReadingAStoredStamp) {
+  Install(1000);
+  StampRecord r = Read("Draft");
+  EXPECT_STREQ(r.name, "Draft");
+  EXPECT_STREQ(r.text, "Draft");
+  EXPECT_STREQ(r.face, "Gothic");
+  struct Field {
+    int got, want;
+  } fields[] = {{r.selected, 2}, {r.size, 48},     {r.bold, 2},      {r.italic, 1},    {r.colour, 4},
+                {r.angle, -45},  {r.position, 3},  {r.option148, 2}, {r.threeWay, 3},  {r.option156, 1},
+                {static_cast<int>(r.userColour), 0x123456}};
+  for (size_t i = 0; i < std::size(fields); ++i) EXPECT_EQ(fields[i].got, fields[i].want) << i;
+}
+
+TEST_F(StampTest, NewerDriversUseTheExtendedRecord) {
+  Install(1039);
+  StampRecord r{};
+  EXPECT_EQ(qvPAPI_GetStamp("Stamps", "Draft", &r), 0);
+  EXPECT_EQ(qvPAPI_SetStamp("Stamps", &r), 0);
+  StampRecordEx d{};
+  ASSERT_EQ(qvPAPI_GetStampEX("Stamps", nullptr, &d), 1);
+  EXPECT_EQ(d.kind, 1);
+  EXPECT_EQ(d.pattern, 1);
+  EXPECT_EQ(d.value424, 100);
+  EXPECT_EQ(d.colour, 0);
+  EXPECT_EQ(d.bold, 2);
+  StampRecordEx x{};
+  ASSERT_EQ(qvPAPI_GetStampEX("Stamps", "Copy", &x), 1);
+  struct Field {
+    int got, want;
+  } fields[] = {{x.size, 48},     {x.bold, 1},      {x.angle, 270},   {x.kind, 2},       {x.pattern, 5},
+                {x.value424, 50}, {x.value426, 40}, {x.offsetX, -12}, {x.offsetY, 7},    {x.colour, 0},
+                {x.position, 3}};
+  for (size_t i = 0; i < std::size(fields); ++i) EXPECT_EQ(fields[i].got, fields[i].want) << i;
+
+  // Stored and read back.
+  std::strcpy(x.name, "Pattern");
+  x.kind = 2;
+  x.pattern = 8;
+  x.angle = 360;
+  x.offsetX = -32768;
+  x.selected = 1;
+  ASSERT_EQ(qvPAPI_SetStampEX("Stamps", &x), 1);
+  EXPECT_EQ(Current(), "Pattern");
+  StampRecordEx back{};
+  ASSERT_EQ(qvPAPI_GetStampEX("Stamps", "Pattern", &back), 1);
+  EXPECT_EQ(back.pattern, 8);
+  EXPECT_EQ(back.angle, 360);
+  EXPECT_EQ(back.offsetX, -32768);
+  EXPECT_EQ(back.selected, 1);
+  // Values outside their ranges are refused.
+  for (auto spoil : {+[](StampRecordEx& s) { s.kind = 4; }, +[](StampRecordEx& s) { s.angle = 361; },
+                     +[](StampRecordEx& s) { s.pattern = 0; }, +[](StampRecordEx& s) { s.value424 = 1001; },
+                     +[](StampRecordEx& s) { s.offsetY = 40000; }, +[](StampRecordEx& s) { s.size = 6; }}) {
+    StampRecordEx bad = back;
+    spoil(bad);
+    EXPECT_EQ(qvPAPI_SetStampEX("Stamps", &bad), 0);
+  }
+}
+
+TEST_F(StampTest, StoringChecksTheRecordAndTheFace) {
+  Install(1000);
+  StampRecord r = NewStamp("Urgent");
+  r.colour = 8;
+  r.userColour = 0x00AA00;
+  r.angle = 30;
+  r.position = 9;
+  ASSERT_EQ(qvPAPI_SetStamp("Stamps", &r), 1);
+  StampRecord back = Read("Urgent");
+  EXPECT_STREQ(back.text, "URGENT");
+  EXPECT_STREQ(back.face, "Mincho");
+  EXPECT_EQ(back.colour, 8);
+  EXPECT_EQ(back.angle, 30);
+  EXPECT_EQ(back.position, 9);
+  EXPECT_EQ(Kept()["lists"]["2"].size(), 3u);
+  EXPECT_EQ(Current(), "");  // stored with selected 2: not current
+
+  struct Case {
+    const char* what;
+    void (*spoil)(StampRecord&);
+  } cases[] = {
+      {"face the printer lacks", [](StampRecord& s) { std::strcpy(s.face, "Nope"); }},
+      {"face by another case", [](StampRecord& s) { std::strcpy(s.face, "mincho"); }},
+      {"empty text", [](StampRecord& s) { s.text[0] = 0; }},
+      {"colour", [](StampRecord& s) { s.colour = 9; }},
+      {"angle", [](StampRecord& s) { s.angle = 91; }},
+      {"size", [](StampRecord& s) { s.size = 601; }},
+      {"bold", [](StampRecord& s) { s.bold = 0; }},
+      {"user colour", [](StampRecord& s) { s.userColour = 0x1000000; }},
+      {"position", [](StampRecord& s) { s.position = 10; }},
+  };
+  for (const Case& c : cases) {
+    StampRecord bad = NewStamp("Refused");
+    c.spoil(bad);
+    EXPECT_EQ(qvPAPI_SetStamp("Stamps", &bad), 0) << c.what;
+  }
+  EXPECT_EQ(Kept()["lists"]["2"].size(), 3u);
+}
+
+TEST_F(StampTest, AtMostThirtyTwoStamps) {
+  Install(1000, Store(32));
+  StampRecord r = NewStamp("Another");
+  EXPECT_EQ(qvPAPI_SetStamp("Stamps", &r), 0);
+  std::strcpy(r.name, "S31");
+  EXPECT_EQ(qvPAPI_SetStamp("Stamps", &r), 1);
+  EXPECT_EQ(Kept()["lists"]["2"].size(), 32u);
+}
+
+TEST_F(StampTest, TheLockOnTheCurrentStamp) {
+  json store = Store();
+  store["values"]["321"] = 1;
+  Install(1000, store);
+  EXPECT_EQ(qvPAPI_SelectStamp("Stamps", "Draft", 1), 0);
+  StampRecord r = NewStamp("Quiet");
+  r.selected = 1;
+  EXPECT_EQ(qvPAPI_SetStamp("Stamps", &r), 0);
+  r.selected = 2;
+  EXPECT_EQ(qvPAPI_SetStamp("Stamps", &r), 1);
+  EXPECT_EQ(qvPAPI_SelectStamp("Stamps", nullptr, 2), 1);
+  EXPECT_EQ(Kept()["values"]["454"], 0);
+}
+
+TEST_F(StampTest, SelectingAndDeleting) {
+  Install(1000);
+  ASSERT_EQ(qvPAPI_SelectStamp("Stamps", "Copy", 1), 1);
+  EXPECT_EQ(Current(), "Copy");
+  EXPECT_EQ(Read(nullptr).selected, 1);
+  EXPECT_STREQ(Read(nullptr).name, "Copy");
+  EXPECT_EQ(qvPAPI_SelectStamp("Stamps", "Missing", 1), 0);
+  // Storing another stamp leaves the current one current.
+  StampRecord r = NewStamp("Other");
+  r.selected = 2;
+  ASSERT_EQ(qvPAPI_SetStamp("Stamps", &r), 1);
+  EXPECT_EQ(Current(), "Copy");
+  EXPECT_EQ(qvPAPI_DeleteStamp("Stamps", ""), 0);
+  EXPECT_EQ(qvPAPI_DeleteStamp("Stamps", "Missing"), 0);
+  ASSERT_EQ(qvPAPI_DeleteStamp("Stamps", "Copy"), 1);
+  EXPECT_EQ(Current(), "");
+  StampNameList list;
+  ASSERT_EQ(qvPAPI_GetStampNameList("Stamps", &list), 1);
+  EXPECT_EQ(list.count, 2);
+  EXPECT_STREQ(list.names[1], "Other");
+}
+
+}  // namespace
