@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <stdexcept>
 #include <optional>
 #include <vector>
 
@@ -91,6 +92,15 @@ TImageSurface toSurface(GdkPixbuf* pixbuf) {
 // To two decimal places, ties to even.
 float round2(double v) { return float(std::nearbyint(v * 100.0) / 100.0); }
 
+// Percent-encoded when it is a full web address; a reference the encoder cannot take stays as it is.
+std::u16string encodedOrAsItIs(const std::u16string& ref) {
+  try {
+    return lmp::CString::URLEncode(ref);
+  } catch (const std::invalid_argument&) {
+    return ref;
+  }
+}
+
 void fail(int b, const std::u16string& message, const std::u16string& reference) {
   lmp::log.error(kLoc, message, reference);
   noteImageFailure(b, reference);
@@ -171,7 +181,7 @@ void read_image(CSvgChildNode& renderer, pugi::xml_node node) {
       if (lmp::versionDouble < 3 && browser) ref = lmp::CUrl(browser->locationURL_path()).getRealPath(ref);
       lmp::log.info(kLoc, u"image.", ref);
       if (lmp::isFromWeb) {
-        if (lmp::versionDouble < 3) ref = lmp::CString::URLEncode(ref);
+        if (lmp::versionDouble < 3) ref = encodedOrAsItIs(ref);
         lmp::log.info(kLoc, u"download=" + ref);
         if (browser) stream = browser->downloadStreamFromBrowser(ref);
         if (!stream) {
