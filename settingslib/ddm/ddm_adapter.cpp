@@ -14,6 +14,7 @@
 #include "settingslib/ddm/ddm_errors.h"
 #include "settingslib/ddm/ddm_module_choice.h"
 #include "settingslib/ddm/ddm_sys.h"
+#include "settingslib/ddm/itemtables/ddm_item_tables.h"
 #include "settingslib/legacy/legacy_system.h"
 
 namespace {
@@ -48,8 +49,6 @@ std::string GetText(const BYTE* b, size_t size, size_t at, size_t field) {
   return std::string(reinterpret_cast<const char*>(b + at), strnlen(reinterpret_cast<const char*>(b + at), field));
 }
 
-std::atomic<DdmItemTableFn> g_printTable{nullptr};
-std::atomic<DdmItemTableFn> g_faxTable{nullptr};
 
 }  // namespace
 
@@ -985,16 +984,12 @@ int CDdmDllAdapter::GetSpInfo(DWORD* size, BYTE* buffer) {
 // ---- print and fax variants
 
 int CDdmDllAdapterPrint::RunItemTable(int accessType, DdmItemList* list, int clear) {
-  DdmItemTableFn table = g_printTable.load();
-  return table ? table(this, accessType, list, clear) : CDdmDllAdapter::RunItemTable(accessType, list, clear);
+  return RunPrintItemTable(this, accessType, list, clear);
 }
-void CDdmDllAdapterPrint::SetItemTable(DdmItemTableFn table) { g_printTable.store(table); }
 
 int CDdmDllAdapterFax::RunItemTable(int accessType, DdmItemList* list, int clear) {
-  DdmItemTableFn table = g_faxTable.load();
-  return table ? table(this, accessType, list, clear) : CDdmDllAdapter::RunItemTable(accessType, list, clear);
+  return CDdmDllAdapter::RunItemTable(accessType, list, clear);
 }
-void CDdmDllAdapterFax::SetItemTable(DdmItemTableFn table) { g_faxTable.store(table); }
 
 namespace {
 

@@ -147,19 +147,15 @@ class CDdmDllAdapter : public CDdmDataBase {
   std::optional<std::vector<WORD>> supportedIds_;
 };
 
-// The print and fax variants; their item tables are set by the layouts that serve them.
-using DdmItemTableFn = int (*)(CDdmDataBase* data, int accessType, DdmItemList* list, int clear);
-
+// The print and fax variants: each walks its item table (settingslib/ddm/itemtables).
 class CDdmDllAdapterPrint : public CDdmDllAdapter {
  public:
   using CDdmDllAdapter::CDdmDllAdapter;
   int RunItemTable(int accessType, DdmItemList* list, int clear) override;
-  static void SetItemTable(DdmItemTableFn table);
 };
 
 class CDdmDllAdapterFax : public CDdmDllAdapter {
  public:
   using CDdmDllAdapter::CDdmDllAdapter;
   int RunItemTable(int accessType, DdmItemList* list, int clear) override;
-  static void SetItemTable(DdmItemTableFn table);
 };

@@ -11,6 +11,7 @@
 #include "settingslib/ddm/ddm_module_choice.h"
 #include "settingslib/ddm/ddm_session.h"
 #include "settingslib/ddm/ddm_storage.h"
+#include "settingslib/ddm/locations/ddm_locations.h"
 
 using ddmtest::Item;
 using nlohmann::json;
@@ -484,9 +485,11 @@ TEST_F(DdmModuleTest, PrivateFileNamesStayTheSame) {
 }
 
 TEST_F(DdmModuleTest, RegistrationsCreateAdapters) {
-  Install("P");
+  json store = BaseStore();
+  store["values"]["1041"] = 100;  // the model code that the print table checks first
+  Install("P", "full", "1.1.0.4", store);
   ddm::testing::ScopedRegistration print(20, catalogue::kTembrol42Pcl.name.data(), 0x02051405, kDdmPlatformNt,
-                                         CreateDllAdapterPrint);
+                                         CreateDllAdapterPrint, LocateModuleDriverDataNt);
   DdmSession* s = nullptr;
   ASSERT_EQ(DdmOpenSession("P", &s), 1);
   CDdmDataBase* data = DdmCreateDataObject(s);
