@@ -6,6 +6,7 @@
 #include "platform/text/text.h"
 #include "printprog/render/uBarcodeAttr.h"
 #include "printprog/render/uBarcodeCanvas.h"
+#include "printprog/render/uSvgText.h"
 #include "printprog/render/uSvgChildNode.h"
 #include "printprog/render/uSvgGradient.h"
 #include "printprog/render/uSvgImage.h"
@@ -235,6 +236,7 @@ void CPageNode::readSvgNode(pugi::xml_node svg) {
   registerBarcodeElement();
   registerPaintServers();
   registerImageElement();
+  registerTextElements(lmd.session.isInkscape);
   TImageBrowserScope images(lmd.b, &lmd.session.browser);
   CSvgChildNode renderer(lmd.b);
   if (pageQuery) {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/text/text.h"
+#include "printprog/render/uNodeFont.h"
 #include "printprog/render/uPathUtils.h"
 #include "printprog/session/uLog.h"
 #include "printprog/session/uTypeConv.h"
@@ -252,6 +253,22 @@ std::unique_ptr<TGpPen> CSvgChildNode::createPen(CSvgAttr& a) {
     pen->SetDashPattern(pattern);
   }
   return pen;
+}
+
+void CSvgChildNode::addFont(std::shared_ptr<CNodeFont> font) {
+  if (font) fonts.push_back(std::move(font));
+}
+
+CNodeFont* CSvgChildNode::getFont(const std::u16string& family) const {
+  auto fold = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c; };
+  for (const auto& f : fonts) {
+    const std::u16string& name = f->getFontFamily();
+    if (name.size() != family.size()) continue;
+    bool same = true;
+    for (size_t i = 0; i < name.size() && same; ++i) same = fold(name[i]) == fold(family[i]);
+    if (same) return f.get();
+  }
+  return nullptr;
 }
 
 pugi::xml_node CSvgChildNode::getNodeFromID(const std::u16string& id) {

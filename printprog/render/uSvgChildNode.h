@@ -28,6 +28,7 @@ struct TColorDefs {
 };
 
 class CSvgChildNode;
+class CNodeFont;
 
 // Draws one element kind whose drawing lives in its own unit (images, text, barcodes, paint servers, SVG fonts).
 using TElementHandler = std::function<void(CSvgChildNode& renderer, pugi::xml_node node)>;
@@ -71,6 +72,9 @@ class CSvgChildNode : public CSvgNodeOwner {
   int session() const { return b; }
   const std::vector<TDefs>& defsList() const { return DefsList; }
   const std::vector<TColorDefs>& colorDefsList() const { return ColorDefsList; }
+  // SVG fonts met so far; getFont gives the first of a family (ASCII letter case ignored), or null.
+  void addFont(std::shared_ptr<CNodeFont> font);
+  CNodeFont* getFont(const std::u16string& family) const;
   // Keeps a paint-server object alive as long as the renderer.
   void own(std::shared_ptr<void> object) { owned.push_back(std::move(object)); }
 
@@ -105,5 +109,6 @@ class CSvgChildNode : public CSvgNodeOwner {
   TGpGraphics* gra = nullptr;
   TCssStyleParser cssStyles;
   std::vector<std::shared_ptr<void>> owned;
+  std::vector<std::shared_ptr<CNodeFont>> fonts;
   int depth = 0;
 };

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <memory>
+#include <string>
+
+#include "printprog/render/uNodeFont.h"
+#include "printprog/render/uSvgChildNode.h"
+#include "printprog/render/uSvgText.h"
+
+namespace {
+
+// Draws body in clip-collecting mode (numbers are page units) and hands back the renderer's outlines.
+TGpPath collect(const std::string& body, const std::function<void(CSvgChildNode&)>& check = nullptr) {
+  registerTextElements(false);
+  pugi::xml_document doc;
+  EXPECT_TRUE(doc.load_string(("<svg>" + body + "</svg>").c_str()));
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4, 4);
+  cairo_t* cr = cairo_create(s);
+  auto clip = std::make_shared<TGpPath>();
+  {
+    TGpGraphics g(cr);
+    CSvgChildNode r(0);
+    r.current().css->dpi = 254;
+    r.current().css->isClipSettingMode = true;
+    r.current().css->clipPath = clip;
+    r.readNodes(doc.child("svg"), g);
+    if (check) check(r);
+  }
+  cairo_destroy(cr);
+  cairo_surface_destroy(s);
+  return *clip;
+}
+
+TEST(SvgFont, ReadsFamilyAndShapes) {
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_string(R"(<font horiz-adv-x="500"><font-face font-family="Boxes" units-per-em="1000"/>
+      <missing-glyph d="M0,0 L400,0 L400,700 L0,700 Z"/><glyph unicode="x" d="M0,0 L100,0 L100,100 Z" horiz-adv-x="300"/>
+      </font>)"));
+  CSvgChildNode r(0);
+  CNodeFont f(doc.child("font"), &r.current());
+  EXPECT_EQ(f.getFontFamily(), u"Boxes");
+  EXPECT_EQ(f.unitsPerEm(), 1000);
+  const TRectF m = f.createPath(u"q").GetBounds();
+  EXPECT_EQ(m.Width, 400);
+  EXPECT_EQ(m.Height, 700);
+  EXPECT_EQ(f.createPath(u"x").GetBounds().Width, 100);
+  EXPECT_EQ(f.advance(u"x"), 300);
+  EXPECT_EQ(f.advance(u"q"), 500);
+}
+
+TEST(SvgFont, WithoutFaceOrShape) {
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_string(R"(<font><missing-glyph/></font>)"));
+  CSvgChildNode r(0);
+  CNodeFont f(doc.child("font"), &r.current());
+  EXPECT_FALSE(f.hasFontFace());
+  EXPECT_EQ(f.getFontFamily(), u"");
+  EXPECT_EQ(f.createPath(u"a").GetPointCount(), 0u);
+}
+
+TEST(SvgFont, RegisteredFontsDrawTextAtThePens) {
+  const std::string font = R"(<font horiz-adv-x="1000"><font-face font-family="Boxes" units-per-em="1000"/>
+      <missing-glyph d="M0,0 L500,0 L500,800 L0,800 Z"/></font>)";
+  // Font size 100: each box is 50 wide and 80 high above the baseline, one per 100 units.
+  const TRectF b = collect(font + R"(<text font-family="boxes" font-size="100" x="10" y="200">abc</text>)",
+                           [](CSvgChildNode& r) {
+                             ASSERT_NE(r.getFont(u"BOXES"), nullptr);
+                             EXPECT_EQ(r.getFont(u"Other"), nullptr);
+                           })
+                       .GetBounds();
+  EXPECT_NEAR(b.X, 10, 1e-4);
+  EXPECT_NEAR(b.Y, 120, 1e-4);
+  EXPECT_NEAR(b.Width, 250, 1e-4);
+  EXPECT_NEAR(b.Height, 80, 1e-4);
+}
+
+}  // namespace

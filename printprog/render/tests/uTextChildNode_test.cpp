@@ -1,0 +1,308 @@
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "printprog/render/uSvgChildNode.h"
+#include "printprog/render/uSvgText.h"
+#include "printprog/render/uTextChildNode.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Unit {
+  std::u16string text;
+  std::vector<double> x, y;
+  std::vector<float> angle;
+};
+
+// Lays out the text elements of body (numbers are page units) and keeps every unit written and the outlines.
+struct Layout {
+  std::vector<Unit> units;
+  TGpPath paths;
+  float precision = 0;
+  int em = 0;
+  std::u16string family;
+};
+
+Layout layOut(const std::string& body, bool inkscapeDocument = false, bool inkscapePage = false) {
+  Layout out;
+  pugi::xml_document doc;
+  const std::string svg = "<svg xmlns:sodipodi=\"s\">" + body + "</svg>";
+  EXPECT_TRUE(doc.load_string(svg.c_str()));
+  CSvgChildNode::setElementHandler(u"text", [&](CSvgChildNode& r, pugi::xml_node n) {
+    CTextChildNode2 t(inkscapeDocument);
+    t.onWrite = [&](const std::vector<RTextPosition>& e, const std::u16string& text) {
+      Unit u;
+      u.text = text;
+      for (const RTextPosition& p : e) {
+        u.x.push_back(p.x);
+        u.y.push_back(p.y);
+        u.angle.push_back(p.angle);
+      }
+      out.units.push_back(u);
+    };
+    t.addPath(r, n, r.current());
+    out.precision = t.precision();
+    out.em = t.font().EmHeight();
+    out.family = t.font().FamilyName();
+  });
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4, 4);
+  cairo_t* cr = cairo_create(s);
+  auto clip = std::make_shared<TGpPath>();
+  {
+    TGpGraphics g(cr);
+    CSvgChildNode r(0);
+    if (inkscapePage) r.setSvgEditor(SVG_EDITOR_INKSCAPE);
+    r.current().css->dpi = 254;  // one page unit per number
+    r.current().css->isClipSettingMode = true;
+    r.current().css->clipPath = clip;
+    r.readNodes(doc.child("svg"), g);
+  }
+  cairo_destroy(cr);
+  cairo_surface_destroy(s);
+  out.paths = *clip;
+  registerTextElements(false);
+  return out;
+}
+
+bool haveDejaVu() {
+  Layout l = layOut(R"(<text font-family="DejaVu Sans" font-size="100">A</text>)");
+  return l.family == u"DejaVu Sans";
+}
+
+void expectNear(const std::vector<double>& got, const std::vector<double>& want, const std::string& what) {
+  ASSERT_EQ(got.size(), want.size()) << what;
+  for (size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(got[i], want[i], 1e-6) << what << " [" << i << "]";
+}
+
+const char* const kFont = R"(font-family="DejaVu Sans" font-size="100" )";  // A 68, W 99, space 32
+
+TEST(TextLayout, PenPositionsOfOneUnit) {
+  if (!haveDejaVu()) GTEST_SKIP() << "DejaVu Sans not installed";
+  struct Case {
+    const char* attrs;
+    const char* text;
+    std::u16string chars;
+    std::vector<double> x, y;
+  };
+  const Case cases[] = {
+      {R"(x="10" y="20")", "AW", u"AW", {10, 78, 177}, {20, 20, 20}},
+      {R"(x="10" y="20")", "A   \n W", u"A W", {10, 78, 110, 209}, {20, 20, 20, 20}},
+      {R"(x="10" y="20")", "  A\t\tW ", u" A W ", {10, 42, 110, 142, 241, 273}, {20, 20, 20, 20, 20, 20}},
+      {R"(x="10" y="20" letter-spacing="5")", "AW", u"AW", {10, 83, 187}, {20, 20, 20}},
+      {R"(x="10 200" y="20")", "AW", u"AW", {10, 200, 299}, {20, 20, 20}},
+      {R"(x="10 200 400" y="20")", "AW", u"AW", {10, 200, 400}, {20, 20, 20}},
+      {R"(x="10 200 400 500" y="20 30 40 50")", "AW", u"AW", {10, 200, 400}, {20, 30, 30}},
+      {R"(x="10" y="20" text-anchor="middle")", "AW", u"AW", {-73.5, -5.5, 93.5}, {20, 20, 20}},
+      {R"(x="10" y="20" text-anchor="end" letter-spacing="3")", "AW", u"AW", {-163, -92, 10}, {20, 20, 20}},
+      {R"(y="20" dx="5 7")", "AW", u"AW", {5, 80, 179}, {20, 20, 20}},
+      {R"(y="20" dy="5 7")", "AW", u"AW", {0, 68, 167}, {25, 25, 25}},
+      {R"(x="10" y="20" font-stretch="0.5")", "AW", u"AW", {10, 44, 93.5}, {20, 20, 20}},
+      {R"(x="10" y="20" textLength="300")", "AWA", u"AWA", {10, 110.5, 242, 310}, {20, 20, 20, 20}},
+      {R"(x="10" y="20" textLength="300")", "A", u"A", {10, 78}, {20, 20}},
+      {R"(x="10" y="20" textLength="136" lengthAdjust="spacingAndGlyphs")", "A", u"A", {10, 146}, {20, 20}},
+      {R"(x="10" y="20" textLength="470" lengthAdjust="spacingAndGlyphs")", "AWA", u"AWA", {10, 146, 344, 480},
+       {20, 20, 20, 20}},
+  };
+  for (const Case& c : cases) {
+    const std::string what = std::string(c.attrs) + " / " + c.text;
+    Layout l = layOut(std::string("<text ") + kFont + c.attrs + ">" + c.text + "</text>");
+    ASSERT_EQ(l.units.size(), 1u) << what;
+    EXPECT_EQ(l.units[0].text, c.chars) << what;
+    expectNear(l.units[0].x, c.x, what);
+    expectNear(l.units[0].y, c.y, what);
+  }
+}
+
+TEST(TextLayout, RunsAndUnits) {
+  if (!haveDejaVu()) GTEST_SKIP() << "DejaVu Sans not installed";
+  struct Case {
+    const char* body;
+    std::vector<std::u16string> texts;
+    std::vector<std::vector<double>> x;
+  };
+  const Case cases[] = {
+      // Only the first text node uses the element's lists.
+      {R"(<text %F x="10 500">A<tspan>W</tspan>A</text>)", {u"AWA"}, {{10, 500, 599, 667}}},
+      // A tspan with x writes what came before at once.
+      {R"(<text %F x="10">A<tspan x="300">W</tspan>A</text>)", {u"A", u"WA"}, {{10, 78}, {300, 399, 467}}},
+      {R"(<text %F x="10" text-anchor="end">A<tspan x="300">W</tspan></text>)", {u"A", u"W"},
+       {{-58, 10}, {201, 300}}},
+      // Whitespace between tspans adds nothing; text after a space loses its leading spaces.
+      {R"(<text %F x="0"><tspan>A</tspan> <tspan>W</tspan></text>)", {u"AW"}, {{0, 68, 167}}},
+      {R"(<text %F x="0">A <tspan> W</tspan></text>)", {u"A W"}, {{0, 68, 100, 199}}},
+      // textLength of a tspan fits its own range.
+      {R"(<text %F x="0">A<tspan textLength="200">WA</tspan>W</text>)", {u"AWAW"}, {{0, 68, 200, 268, 367}}},
+      // Comments, CDATA and other elements are passed over.
+      {R"(<text %F x="0">A<!-- c --><a>W</a><![CDATA[W]]>A</text>)", {u"AA"}, {{0, 68, 136}}},
+  };
+  for (const Case& c : cases) {
+    std::string body = c.body;
+    body.replace(body.find("%F"), 2, kFont);
+    Layout l = layOut(body);
+    ASSERT_EQ(l.units.size(), c.texts.size()) << body;
+    for (size_t i = 0; i < c.texts.size(); ++i) {
+      EXPECT_EQ(l.units[i].text, c.texts[i]) << body;
+      expectNear(l.units[i].x, c.x[i], body);
+    }
+  }
+}
+
+TEST(TextLayout, PrecisionFollowsTheFontSize) {
+  if (!haveDejaVu()) GTEST_SKIP() << "DejaVu Sans not installed";
+  struct Case {
+    const char* size;
+    float precision;
+    int em;  // MulDiv(Floor(size * 0.75 * s), 96, 72)
+  };
+  const Case cases[] = {{"99.9", 100, 9989}, {"100", 1, 100}, {"50", 100, 5000}, {"250", 1, 249}};
+  for (const Case& c : cases) {
+    Layout l = layOut(std::string(R"(<text font-family="DejaVu Sans" font-size=")") + c.size + "\">A</text>");
+    EXPECT_EQ(l.precision, c.precision) << c.size;
+    EXPECT_EQ(l.em, c.em) << c.size;
+  }
+  // At a small size the advance keeps its hundredths: 'A' is 1401 / 2048 em.
+  Layout l = layOut(R"(<text font-family="DejaVu Sans" font-size="50">A</text>)");
+  ASSERT_EQ(l.units.size(), 1u);
+  EXPECT_NEAR(l.units[0].x[1], 34.20, 1e-9);
+}
+
+TEST(TextLayout, NothingIsDrawnWithoutCharacters) {
+  for (const char* body : {R"(<text font-size="100" text-decoration="underline"></text>)",
+                           R"(<text font-size="100" text-decoration="line-through">  <tspan> </tspan></text>)"}) {
+    Layout l = layOut(body);
+    EXPECT_TRUE(l.units.empty()) << body;
+    EXPECT_EQ(l.paths.GetPointCount(), 0u) << body;
+  }
+}
+
+TEST(TextLayout, OutlinesStandAtTheirPens) {
+  if (!haveDejaVu()) GTEST_SKIP() << "DejaVu Sans not installed";
+  struct Case {
+    const char* attrs;
+    TRectF bounds;  // 'A' spans 16..1384 by 0..1493 of 2048 units
+  };
+  const Case cases[] = {
+      {R"(x="10" y="200")", {10 + 0.78125f, 200 - 72.9004f, 66.7969f, 72.9004f}},
+      {R"(x="10" y="200" font-stretch="2")", {10 + 1.5625f, 200 - 72.9004f, 133.594f, 72.9004f}},
+      {R"(x="10" y="200" text-anchor="end")", {10 - 68 + 0.78125f, 200 - 72.9004f, 66.7969f, 72.9004f}},
+      // Turned about the first pen: the glyph lies to the right of x, below y.
+      {R"(x="10" y="200" rotate="90")", {10, 200 + 0.78125f, 72.9004f, 66.7969f}},
+      {R"(x="10" y="200" text-decoration="underline")", {10, 200 - 72.9004f, 68, 72.9004f + 100.f / 30 + 100.f / 18 + 1}},
+  };
+  for (const Case& c : cases) {
+    Layout l = layOut(std::string("<text ") + kFont + c.attrs + ">A</text>");
+    const TRectF b = l.paths.GetBounds();
+    EXPECT_NEAR(b.X, c.bounds.X, 0.01) << c.attrs;
+    EXPECT_NEAR(b.Y, c.bounds.Y, 0.01) << c.attrs;
+    EXPECT_NEAR(b.Width, c.bounds.Width, 0.01) << c.attrs;
+    EXPECT_NEAR(b.Height, c.bounds.Height, 0.01) << c.attrs;
+  }
+}
+
+TEST(TextLayout, VerticalText) {
+  Layout probe = layOut(R"(<text font-family="IPAGothic" font-size="100">A</text>)");
+  if (probe.family != u"IPAGothic") GTEST_SKIP() << "IPAGothic not installed";
+  struct Case {
+    const char* attrs;
+    bool inkscape;
+    std::vector<double> x, y;
+  };
+  const Case cases[] = {
+      {R"(x="100" y="10")", false, {63, 63, 63}, {10, 110, 210}},
+      {R"(x="100" y="10" text-anchor="end")", false, {63, 63, 63}, {-190, -90, 10}},
+      {R"(x="100 300" y="10 20 30")", false, {63, 300, 300}, {10, 20, 30}},
+      // Documents of the outside editor swap the lists.
+      {R"(x="10" y="100")", true, {65, 65, 65}, {10, 110, 210}},
+  };
+  for (const Case& c : cases) {
+    Layout l = layOut(std::string(R"(<text font-family="IPAGothic" font-size="100" writing-mode="tb" )") + c.attrs +
+                          ">\u3042\u3044</text>",
+                      c.inkscape);
+    ASSERT_EQ(l.units.size(), 1u) << c.attrs;
+    expectNear(l.units[0].x, c.x, c.attrs);
+    expectNear(l.units[0].y, c.y, c.attrs);
+    EXPECT_EQ(l.units[0].angle[0], 90.0f) << c.attrs;
+  }
+  // Upright glyphs fill their cells down the column; vertical text has no underline.
+  Layout l = layOut(R"(<text font-family="IPAGothic" font-size="100" writing-mode="tb" x="100" y="10"
+                      text-decoration="underline">&#x6F22;&#x6F22;</text>)");
+  const TRectF b = l.paths.GetBounds();
+  EXPECT_GT(b.X, 100 - 50);
+  EXPECT_LT(b.X + b.Width, 100 + 50);
+  EXPECT_GT(b.Y, 10);
+  EXPECT_LT(b.Y + b.Height, 210);
+  EXPECT_GT(b.Height, 150);
+}
+
+TEST(TextLayout, OutsideEditorLines) {
+  if (!haveDejaVu()) GTEST_SKIP() << "DejaVu Sans not installed";
+  Layout l = layOut(std::string("<text ") + kFont +
+                        R"(x="10" y="100"><tspan sodipodi:role="line">A</tspan><tspan sodipodi:role="line">W</tspan></text>)",
+                    true, true);
+  ASSERT_EQ(l.units.size(), 1u);
+  expectNear(l.units[0].x, {10, 10, 109}, "x");
+  expectNear(l.units[0].y, {100, 280, 280}, "y");
+}
+
+// Page text equals SVG text for a plain horizontal line (at a size whose point size is whole).
+TEST(TextLayout, DrawsLikeTheSvgReference) {
+  if (!haveDejaVu()) GTEST_SKIP() << "DejaVu Sans not installed";
+  const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="90">)"
+                          R"(<text x="12" y="65" font-family="DejaVu Sans" font-size="48" fill="#203080">Hello 12</text>)"
+                          R"(</svg>)";
+  const fs::path dir = fs::path(LMD_BINARY_DIR) / "render_ref";
+  fs::create_directories(dir);
+  const fs::path in = dir / "text.svg", png = dir / "text.png";
+  std::ofstream(in) << svg;
+  const std::string cmd = "rsvg-convert --background-color=white -o '" + png.string() + "' '" + in.string() + "'";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  cairo_surface_t* ref = cairo_image_surface_create_from_png(png.c_str());
+  ASSERT_EQ(cairo_surface_status(ref), CAIRO_STATUS_SUCCESS);
+  const int W = 300, H = 90;
+  cairo_surface_t* ours = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
+  cairo_t* cr = cairo_create(ours);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  cairo_scale(cr, 96.0 / 254.0, 96.0 / 254.0);
+  registerTextElements(false);
+  {
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(svg.c_str()));
+    TGpGraphics g(cr);
+    CSvgChildNode r(0);
+    r.current().css->dpi = 96;
+    r.readNodes(doc.child("svg"), g);
+  }
+  cairo_destroy(cr);
+  cairo_surface_flush(ours);
+  cairo_surface_write_to_png(ours, (dir / "text-ours.png").c_str());
+  auto px = [](cairo_surface_t* s, int x, int y) {
+    return *reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s) +
+                                              x * 4) & 0xFFFFFF;
+  };
+  int inked = 0, differ = 0;
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      const uint32_t a = px(ours, x, y), b = px(ref, x, y);
+      inked += b != 0xFFFFFF;
+      int d = 0;
+      for (int sh : {0, 8, 16}) d = std::max(d, std::abs(int((a >> sh) & 0xFF) - int((b >> sh) & 0xFF)));
+      differ += d > 96;
+    }
+  EXPECT_GT(inked, 400);
+  EXPECT_LT(differ, inked / 12);
+  cairo_surface_destroy(ours);
+  cairo_surface_destroy(ref);
+}
+
+}  // namespace
