@@ -51,6 +51,18 @@ DWORD CAttrMarginList::AddItem(const BYTE (&item)[kItemSize]) {
   return count_;
 }
 
+LONG CAttrMarginList::RemoveItem(DWORD i) {
+  if (i >= count_) return -1;
+  size_t at = 8 + static_cast<size_t>(kItemSize) * i;
+  bytes_.erase(bytes_.begin() + static_cast<std::ptrdiff_t>(at),
+               bytes_.begin() + static_cast<std::ptrdiff_t>(at + kItemSize));
+  --count_;
+  bytes_.resize(8 + static_cast<size_t>(kItemSize) * count_);
+  Write32(bytes_.data(), static_cast<DWORD>(bytes_.size()));
+  Write32(bytes_.data() + 4, count_);
+  return static_cast<LONG>(count_);
+}
+
 CAttrRecordArray::CAttrRecordArray(const void* data, DWORD available, LONG count)
     : CAttrBinaryValue(nullptr, static_cast<DWORD>(std::max<LONG>(count, 0)) * kRecordSize),
       count_(std::max<LONG>(count, 0)) {

@@ -89,6 +89,8 @@ class CAttrMarginList : public CAttrBinaryValue {
   // Item i, or null beyond the block.
   BYTE* GetItem(DWORD i);
   DWORD AddItem(const BYTE (&item)[kItemSize]);
+  // Removes item i, moving the later ones up; the new count, or -1 beyond the list.
+  LONG RemoveItem(DWORD i);
 
  private:
   DWORD count_ = 0;

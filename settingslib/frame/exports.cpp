@@ -553,13 +553,3 @@ QVPAPI int qvPAPI_SetDevmodeInfo_ZGB2(ApiHandle* h, const DEVMODEA* dm) {
   });
 }
 
-// ---- margins: the print program binds this one; the margin services complete it.
-
-QVPAPI int qvPAPI_SetPaperMargin(ApiHandle* h, const char*) {
-  return Guard(0, [&] {
-    if (!CheckHandle(h)) return 0;
-    ReportIf(FlagsOf(h), kLevelError, 4332);
-    SetLastError(ERROR_NOT_SUPPORTED);
-    return 0;
-  });
-}

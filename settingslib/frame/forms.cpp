@@ -345,13 +345,18 @@ int CDrvQvBase::GetOutputPaperLength(LONG* length) {
     *length = v;
     return 1;
   }
-  // The spooler form of the paper's own code (codes up to 65 are form positions counted from 1); the
-  // named papers above need the paper-name table of the margin services.
-  if (code < 1 || code > 65) return 0;
+  // Codes up to 65 are spooler form positions counted from 1; a named paper's code maps to the 0-based
+  // position of its spooler form.
+  LONG position = code;
+  if (!MapPaperCodeToFormIndex(&position)) return 0;
+  if (code <= 65) {
+    if (code < 1) return 0;
+    position = code - 1;
+  }
   DWORD count = 0;
   std::vector<BYTE> forms = EnumSpoolerForms(printerName_, &count);
-  if (static_cast<DWORD>(code - 1) >= count) return 0;
-  const auto& f = reinterpret_cast<const FORM_INFO_1W*>(forms.data())[code - 1];
+  if (position < 0 || static_cast<DWORD>(position) >= count) return 0;
+  const auto& f = reinterpret_cast<const FORM_INFO_1W*>(forms.data())[position];
   *length = std::max(f.Size.cx, f.Size.cy) / 100;
   return 1;
 }

@@ -617,7 +617,7 @@ int CDrvQvBase::SetUserNameAuthority(void*) {
                     logFlags_);
   return 0;
 }
-int CDrvQvBase::GetPaperSizeByName(const char*, const SHORT*) { return 0; }
+int CDrvQvBase::GetPaperSizeByName(const char*, const LONG*) { return 0; }
 int CDrvQvBase::GetHeaderFooter(void*) {
   CTraceScope scope(u"ヘッダー／フッター情報の取得", u"", owner_, logFlags_);
   return 0;

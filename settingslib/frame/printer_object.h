@@ -11,6 +11,7 @@
 #include "settingslib/frame/members.h"
 
 class CDdmDataBase;
+class CDdmDllAdapter;
 class DdmItemList;
 struct DeviceInfo;
 struct ValueMapEntry;
@@ -66,7 +67,13 @@ class CDrvQvBase : public CMemberLists {
   DWORD GetLogFlags() override { return logFlags_; }
   HWND OwnerWindow() const override { return owner_; }
   virtual int SetDevmode(const DEVMODEA* devmode);
-  virtual int GetPaperSizeByName(const char* paperName, const SHORT* margins);
+  // Paper margins per paper name (0.1 mm): the client's record holds the first to fourth margin; the answer
+  // is the paper's interface code followed by the four margins.
+  virtual int SetPaperMargin(const char* paperName, const SHORT* margins);
+  virtual int GetPaperMargin(const char* paperName, SHORT* answer);
+  virtual int DeletePaperMargin(const char* paperName);
+  // Whether the margins (fourth, first, third, second) fit the paper; the base accepts none.
+  virtual int GetPaperSizeByName(const char* paperName, const LONG* margins);
   virtual int GetHeaderFooter(void* record);
   virtual int SetHeaderFooter(void* record);
   virtual int LogLastError();
@@ -140,6 +147,14 @@ class CDrvQvBase : public CMemberLists {
   DWORD accessRights() const { return accessRights_; }
   BYTE faxDialogSuppressed() const { return faxDialogSuppressed_; }
 
+  // The non-device block of the fax settings (global memory, freed by the caller) and the block of the
+  // module's TMBINFO data alone (heap memory, delete[] by the caller); 1 built, 0 not.
+  virtual int BuildNonDevBlock(HGLOBAL* block, DWORD* size);
+  virtual int BuildTmbInfoBlock(BYTE** block, DWORD* size);
+  // The body size of the driver's data version (item 257, also handed out) in the running system's form;
+  // 0 for a version without a block.
+  DWORD GetNonDevBlockSize(DWORD* version);
+
   // Records for clients: 1 filled (GetStatus: 0 when not initialised); the base applies no device record.
   virtual int GetStatus(PrintStatus* status);
   virtual int GetDeviceInfo(DeviceInfo* info);
@@ -162,6 +177,11 @@ class CDrvQvBase : public CMemberLists {
   void GetFormDBPaperName(int position, char* name, size_t nameSize);
   int GetOutputPaperCode(LONG* code);
   int GetOutputPaperLength(LONG* length);
+  // Codes up to 65 stay; a named paper's code becomes the 0-based position of its spooler form.
+  int MapPaperCodeToFormIndex(LONG* code);
+  // With `driverCode` clear the interface code of the paper name, else its driver code once a converter
+  // accepts the name as a paper size; -1 when there is none.
+  LONG GetPaperMarginIndex(const char* paperName, int mode, int driverCode);
   int GetTrimmingInputs(LONG halfLength, LONG x, LONG* first, LONG* second);
   int CheckTrimmingSizeForRule(SHORT upper, SHORT lower, LONG x, SHORT* value, SHORT* other);
   int ClampTrimmingSizeForConverter(LONG upper, LONG lower, LONG x, LONG* value, LONG* result);
@@ -216,6 +236,12 @@ class CDrvQvBase : public CMemberLists {
   // A copy of the master's device mode, empty when there is none.
   std::vector<BYTE> MasterDevmode();
   int OfferToConverters(LONG keywordId, const char* value, CAttrSet* set);
+  // The per-paper entry names of the data-manager module (kind 4), or nothing when it gives none.
+  bool ModulePaperEntries(std::vector<LONG>* codes);
+  // The data object's module adapter, or null for a driver without a module.
+  CDdmDllAdapter* ModuleAdapter() const;
+  // Appends the TMBINFO section in the running system's form; false when the module's data cannot be read.
+  bool AppendTmbSection(std::vector<BYTE>& out);
   int SetIntData(LONG value, DWORD id, const char16_t* caption);
 
   char printerName_[260] = {};

@@ -1,0 +1,38 @@
+// The non-device block: the fax job settings kept outside the device mode, with the module's TMBINFO and
+// SP information sections behind it.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "platform/win/types.h"
+
+// Body size of a driver data version in the wide (Windows NT) or single-byte form; 0 for a version without
+// a block.
+DWORD NonDevBodySize(DWORD version, bool wide);
+
+// Header sizes: the block's own and that of a section.
+inline constexpr DWORD NonDevHeaderSize(bool wide) { return wide ? 24 : 16; }
+inline constexpr DWORD NonDevSectionHeaderSize(bool wide) { return wide ? 20 : 12; }
+
+// Versions from this one on carry the SP information section.
+inline constexpr DWORD kNonDevSpInfoVersion = 0x5200;
+
+// Appends a section: its tag (zero-padded, UTF-16 in the wide form), the length and the data.
+void AppendNonDevSection(std::vector<BYTE>& out, const char* tag, bool wide, const BYTE* data, DWORD length);
+
+struct NonDevBlockParts {
+  bool wide = false;
+  DWORD version = 0;
+  std::span<const BYTE> body;
+  bool hasTmb = false;
+  std::span<const BYTE> tmb;
+  bool hasSp = false;
+  std::span<const BYTE> sp;
+};
+
+// Splits a client's block (single-byte form when it starts with the single-byte tag). False when its body
+// size is not the one of its version or a header or section runs past the block; bytes behind the known
+// sections are ignored.
+bool ParseNonDevBlock(const BYTE* block, size_t size, NonDevBlockParts* out);
