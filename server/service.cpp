@@ -422,7 +422,8 @@ std::string Service::Start() {
 
 std::string Service::Run() {
   auto serve = [this](httplib::Server* s) {
-    bool ok = s->listen_after_bind();
+    // A stop that came before this listener started would otherwise be missed.
+    bool ok = ctx_->Stopping() || s->listen_after_bind();
     std::lock_guard lock(impl_->mutex);
     if (!ctx_->Stopping() && impl_->error.empty()) impl_->error = ok ? "serving ended" : "serving failed";
     --impl_->running;
@@ -430,6 +431,7 @@ std::string Service::Run() {
   };
   {
     std::lock_guard lock(impl_->mutex);
+    if (ctx_->Stopping()) return impl_->error;
     impl_->running = impl_->tls ? 2 : 1;
   }
   impl_->threads.emplace_back(serve, impl_->plain.get());
@@ -448,11 +450,17 @@ bool Service::Stop() {
   ctx_->stopCv.notify_all();
   ctx_->sessions.Stop();
   ctx_->downloads.Stop();
-  if (impl_->plain) impl_->plain->stop();
-  if (impl_->tls) impl_->tls->stop();
   auto ended = [&] { return impl_->running == 0; };
+  // A listener between its start and its accept loop ignores a stop, so it is asked again until it ends.
+  const auto graceEnd = std::chrono::steady_clock::now() + ctx_->options.stopGrace;
   std::unique_lock lock(impl_->mutex);
-  if (impl_->cv.wait_for(lock, ctx_->options.stopGrace, ended)) return true;
+  do {
+    lock.unlock();
+    if (impl_->plain) impl_->plain->stop();
+    if (impl_->tls) impl_->tls->stop();
+    lock.lock();
+    if (impl_->cv.wait_for(lock, std::chrono::milliseconds(50), ended)) return true;
+  } while (std::chrono::steady_clock::now() < graceEnd);
   lock.unlock();
   CutConnections({ctx_->plainPort, ctx_->tlsPort});
   lock.lock();
