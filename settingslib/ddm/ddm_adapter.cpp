@@ -988,7 +988,7 @@ int CDdmDllAdapterPrint::RunItemTable(int accessType, DdmItemList* list, int cle
 }
 
 int CDdmDllAdapterFax::RunItemTable(int accessType, DdmItemList* list, int clear) {
-  return CDdmDllAdapter::RunItemTable(accessType, list, clear);
+  return RunFaxItemTable(this, accessType, list, clear);
 }
 
 namespace {

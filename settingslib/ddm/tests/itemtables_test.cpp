@@ -258,3 +258,68 @@ TEST_F(DdmItemTableTest, Item6BitFollowsThePlatform) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DdmItemTableTest, FaxTableRegistersItsRowsAndThePrintTable) {
+  struct Case {
+    const char* name;
+    DWORD platform, major;
+    LONG itemSet;
+    DdmLocationCallback cb;
+    size_t rows;
+  } cases[] = {
+      {"NT set 5", 2, 5, 5, LocateModuleDriverDataNt, 520},
+      {"9x set 5", 1, 4, 5, LocateModuleDriverData9x, 519},
+      // 41 head rows, 0x439, 0xA001, 0xA002, 0xCF02 and the print table up to the END of item set 9.
+      {"NT set 9", 2, 5, 9, LocateModuleDriverDataNt, 41 + 6 + 4 + 567},
+      // The watermark rows: 41 head rows, three texts, four values of block 11 and the address entries.
+      {"NT set 337", 2, 5, 337, LocateModuleDriverDataNt6, 41 + 3 + 4 + 1},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    System(c.platform, c.major);
+    std::string printer = "F" + std::to_string(n++);
+    Install(printer);
+    CDdmDllAdapter* d = Make(printer, c.itemSet, c.cb, true);
+    ASSERT_NE(d, nullptr) << c.name;
+    if (c.itemSet == 337) {
+      EXPECT_TRUE(Registered(d, 0xC008)) << c.name;
+      EXPECT_FALSE(Registered(d, 0x415)) << c.name;
+      EXPECT_TRUE(Registered(d, 0x2001)) << c.name;
+    } else {
+      EXPECT_EQ(d->descriptors().size(), c.rows) << c.name;
+    }
+    d->Release();
+  }
+}
+
+TEST_F(DdmItemTableTest, DirectFaxTextFromTheModuleOrItsBlock) {
+  struct Case {
+    bool moduleServes;
+    int location;
+  } cases[] = {{true, kDdmLocModule}, {false, kDdmLocBlock}};
+  int n = 0;
+  for (const Case& c : cases) {
+    System(2, 5);
+    std::string printer = "D" + std::to_string(n++);
+    json store = {{"values", {{"1041", 100}}}};
+    if (c.moduleServes) store["strings"]["40961"] = {{"size", 40}, {"text", "direct"}};
+    Install(printer, store);
+    CDdmDllAdapter* d = Make(printer, 10, LocateModuleDriverDataNt, true);
+    ASSERT_NE(d, nullptr);
+    const DdmItemDescriptor* row = d->FindDescriptor(0xA001);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->location, c.location);
+    EXPECT_EQ(row->blockId, c.moduleServes ? -1 : 6);
+    if (c.moduleServes) {
+      DdmItemList list;
+      d->RunItemTable(kDdmAccessRead, &list, 1);
+      ASSERT_NE(list.Find(0xA001), nullptr);
+      EXPECT_STREQ(reinterpret_cast<const char*>(list.Find(0xA001)->bytes.data()), "direct");
+    }
+    d->Release();
+  }
+}
+
+}  // namespace
