@@ -514,7 +514,8 @@ int SendersItem(int op, BYTE* stored, size_t storedRoom, BYTE* value, size_t val
       if (fromRoom < 4 || toRoom < 4) return 0;
       size_t n = records(from, fromRoom, fromRecord);
       n = std::min(n, (toRoom - 4) / toRecord);
-      std::memset(to + 4, 0, n * toRecord);
+      // Every record slot after the list is cleared, so a shorter list does not keep older records.
+      std::memset(to + 4, 0, std::min(toRoom - 4, kSenderCount * toRecord));
       PutDword(to, toRoom, 0, static_cast<DWORD>(4 + toRecord * n));
       for (size_t i = 0; i < n; ++i) {
         if (read)

@@ -6,6 +6,8 @@
 
 #include "location_test_support.h"
 #include "settingslib/ddm/locations/ddm_fax_locations.h"
+#include "settingslib/ddm/ddm_registry.h"
+#include "settingslib/ddm/ddm_storage.h"
 #include "settingslib/ddm/locations/ddm_locations.h"
 
 using namespace ddmtest;
@@ -536,4 +538,45 @@ TEST_F(FaxLocationsTest, Windows9xFaxData) {
   EXPECT_EQ(0, std::memcmp(second.data() + 1000 - 768, "TFAX001", 8));
   EXPECT_EQ(0, std::memcmp(second.data() + 1010 - 768, "sender", 7));
   EXPECT_FALSE(LoadLocation(LocateModuleDriverData9x, "Missing", 6).loaded);
+}
+
+TEST_F(FaxLocationsTest, ItemsThroughADataObject) {
+  using Layout = TableLayout<CDdmDevmodeOnly3>;
+  AddFaxPrinter("D");
+  for (int n = 1; n <= 3; ++n)
+    machine.SetRegistryValue(HKEY_CURRENT_USER, kSenders, "RTN_FAX_SENDER" + std::to_string(n), REG_BINARY,
+                             SenderRecord(n == 1 ? "Alice" : "Other"));
+  std::vector<BYTE> blob = Blob(6000, 4400);
+  Put(blob, 4400 + 18, WideField("Direct", 82));
+  SetUserBlob(blob, 6000);
+  Layout::table = {Item(kDdmLocBlock, 2, 0xCF03, kDdmClassBlock, 0, 0, kStCallback, nullptr, 0, ConvertFaxSenders),
+                   Item(kDdmLocBlock, 6, 0xA001, kDdmClassText, 0, 0, kStCallback, nullptr, 0, ConvertDirectFaxText)};
+  Layout::locations = {2, 6};
+  DdmDriverRegistration reg{std::string(catalogue::kTembrol42Fax.name), kDdmPlatformNt, 0x02000000, nullptr,
+                            LocateModuleDriverDataNt, 5};
+  auto* d = static_cast<Layout*>(CreateLayout<Layout>("D", &reg));
+  ASSERT_NE(d, nullptr);
+  DdmItemList read;
+  ASSERT_EQ(d->RunItemTable(kDdmAccessRead, &read, 1), 1);
+  ASSERT_NE(read.Find(0xCF03), nullptr);
+  ASSERT_EQ(read.Find(0xCF03)->size(), 4u + 353 * 10);  // the block's ten slots
+  EXPECT_STREQ(reinterpret_cast<const char*>(read.Find(0xCF03)->bytes.data() + 4), "Alice");
+  ASSERT_NE(read.Find(0xA001), nullptr);
+  EXPECT_STREQ(reinterpret_cast<const char*>(read.Find(0xA001)->bytes.data()), "Direct");
+
+  std::vector<BYTE> senders(4 + 353 * 2, 0);
+  Put(senders, 0, DwordBytes(4 + 353 * 2));
+  Put(senders, 4, {'B', 'o', 'b'});
+  Put(senders, 4 + 353, {'C', 'a', 'r', 'o', 'l'});
+  DdmItemList write;
+  write.Append(0xCF03, kDdmClassBlock, senders.data(), static_cast<DWORD>(senders.size()));
+  write.AppendText(0xA001, "New");
+  ASSERT_EQ(d->RunItemTable(kDdmAccessWrite, &write, 1), 1);
+  ASSERT_EQ(d->Save(), 1);
+  d->Release();
+  EXPECT_EQ(RegValue(HKEY_CURRENT_USER, kSenders, "RTN_FAX_SENDER2"), SenderRecord("Carol"));
+  bool found = true;
+  RegValue(HKEY_CURRENT_USER, kSenders, "RTN_FAX_SENDER3", &found);
+  EXPECT_FALSE(found);  // a shorter list drops the older senders
+  EXPECT_EQ(0, std::memcmp(UserBlob().data() + 4418, WideField("New", 82).data(), 82));
 }
