@@ -70,4 +70,32 @@ inline std::string DriverName(const DriverNameRange& range, int index) {
 inline constexpr int kLayoutHandoffPrintCount = 6;
 inline constexpr int kLayoutHandoffFaxCount = 4;
 
+// Windows 9x drivers whose data the library lays out itself, by layout (the VELD colour drivers of item set 2
+// are the first names of kModulePrint9xNt and kModuleFax9xNt).
+inline constexpr DriverNameRange kLayoutVeldPrint{"Veldor", "PCL", 100, 21};
+inline constexpr DriverNameRange kLayoutVeldFax{"Veldor", "FAX", 100, 3};
+inline constexpr DriverNameRange kLayoutVeldColorPrint1{"Veldor", "PCL", 500, 2};
+inline constexpr DriverNameRange kLayoutVeldColorFax1{"Veldor", "FAX", 500, 2};
+inline constexpr DriverNameRange kLayoutVeldColorPrint3{"Veldor", "PCL", 600, 2};
+inline constexpr DriverNameRange kLayoutVeldColorFax3{"Veldor", "FAX", 600, 2};
+inline constexpr DriverNameRange kLayoutWideFormat{"Plotrex", "WF", 100, 4};
+inline constexpr DriverNameRange kLayoutRZ2380{"Zorvek", "PCL", 2380, 1};
+inline constexpr DriverNameRange kLayoutRZ3150{"Zorvek", "PCL", 3150, 2};
+inline constexpr DriverNameRange kLayoutRZ2410{"Zorvek", "PCL", 2410, 2};
+inline constexpr DriverNameRange kLayoutRZ4020{"Zorvek", "PCL", 4020, 1};
+inline constexpr DriverNameRange kLayoutRZ4190{"Zorvek", "PCL", 4190, 1};
+inline constexpr DriverNameRange kLayoutRZ1170{"Zorvek", "PCL", 1170, 2};
+inline constexpr DriverNameRange kLayoutRZ1340{"Zorvek", "PCL", 1340, 2};
+inline constexpr DriverNameRange kLayoutRZ1630{"Zorvek", "PCL", 1630, 1};
+inline constexpr DriverNameRange kLayoutRZ1640{"Zorvek", "PCL", 1640, 2};
+inline constexpr DriverNameRange kLayoutRZ1680{"Zorvek", "PCL", 1680, 1};
+inline constexpr DriverNameRange kLayoutRZ1910{"Zorvek", "PCL", 1910, 1};
+inline constexpr DriverNameRange kLayoutRZ2070{"Zorvek", "PCL", 2070, 1};
+inline constexpr DriverNameRange kLayoutRZ3710{"Zorvek", "PCL", 3710, 3};
+inline constexpr DriverNameRange kLayoutRZ3740{"Zorvek", "PCL", 3740, 4};
+inline constexpr DriverNameRange kLayoutZgb2A{"Zegbar", "PCL", 100, 5};
+inline constexpr DriverNameRange kLayoutZgb2B{"Zegbar", "PCL", 200, 2};
+inline constexpr DriverNameRange kLayoutZgb2C{"Zegbar", "PCL", 300, 2};
+inline constexpr DriverNameRange kLayoutZgb2CZorvek{"Zorvek", "CPCL", 1730, 1};
+
 }  // namespace catalogue

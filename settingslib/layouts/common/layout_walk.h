@@ -1,0 +1,164 @@
+// Built-in item-table layouts: the table rows, the one walk that every layout class runs, the layout class
+// template over a storage variant, and the small routines that all layouts share.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "settingslib/ddm/ddm_data.h"
+#include "settingslib/ddm/ddm_items.h"
+#include "settingslib/ddm/ddm_registry.h"
+
+namespace ddm::layouts {
+
+// Which walks take a row.
+enum class RowAccess : std::uint8_t { kAny, kWriteOnly, kReadOrRegister };
+
+struct LayoutRow {
+  DdmItemDescriptor d;
+  RowAccess access = RowAccess::kAny;
+  // 0 every item set; n > 0 only item set n; n < 0 every item set but -n.
+  std::int8_t itemSet = 0;
+};
+
+struct LayoutTable {
+  std::span<const LayoutRow> rows;
+  // Checked before any row; none for layouts without one.
+  const DdmItemDescriptor* signature = nullptr;
+  // Renumbers an item list of the older id space before writing.
+  bool translateOnWrite = false;
+  // Walked after the own rows with clear flag 0 (extending layouts).
+  const LayoutTable* base = nullptr;
+};
+
+// Whether the walk with this access type on an object of this item set takes the row.
+bool RowApplies(const LayoutRow& row, int accessType, int itemSet);
+// The rows a walk takes, the base table's included (what a register walk registers).
+size_t CountRows(const LayoutTable& table, int accessType, int itemSet);
+
+// The walk of a layout: access type 0 read, 1 write, 2 register; 1 when every access succeeded.
+int WalkItemTable(CDdmDataBase* data, const LayoutTable& table, int accessType, DdmItemList* list, int clear);
+
+// Empties the object's {access id, result} log.
+void ClearAccessResults(CDdmDataBase* data);
+// An empty location record: kind 0, no number or size, no root key, empty texts, no reader/writer.
+void InitDataLocation(DdmDataLocation* location);
+
+// Item callback of an unsigned 16-bit field held in tenths: item = stored x 10, stored = item / 10.
+int TimesTenItem(const char* printerName, DdmItemList* list, int operation, DWORD accessId, BYTE* stored,
+                 int valueKind, void* value);
+
+// A layout class: a storage variant whose only own behaviour is the walk of its table.
+template <class Storage, const LayoutTable* Table>
+class CDdmItemTableLayout : public Storage {
+ public:
+  CDdmItemTableLayout(int itemSet, DdmLocationCallback locationCallback) : Storage(itemSet, locationCallback) {}
+  ~CDdmItemTableLayout() override = default;
+  int RunItemTable(int accessType, DdmItemList* list, int clear) override {
+    return WalkItemTable(this, *Table, accessType, list, clear);
+  }
+  static const LayoutTable& table() { return *Table; }
+};
+
+// Descriptor builders for the static tables. A value map is always passed as an array, so that its
+// count comes with it.
+constexpr DdmItemDescriptor MakeDescriptor(LONG location, LONG block, DWORD id, DWORD cls, LONG position, LONG size,
+                                           LONG storage, const DdmValuePair* map, LONG mapCount,
+                                           DdmItemCallback callback) {
+  return DdmItemDescriptor{0, location, block, id, cls, position, size, storage, map, mapCount, callback};
+}
+constexpr DdmItemDescriptor Desc(LONG location, LONG block, DWORD id, DWORD cls, LONG position, LONG size,
+                                 LONG storage) {
+  return MakeDescriptor(location, block, id, cls, position, size, storage, nullptr, 0, {});
+}
+template <size_t N>
+constexpr DdmItemDescriptor Desc(LONG location, LONG block, DWORD id, DWORD cls, LONG position, LONG size,
+                                 LONG storage, const DdmValuePair (&map)[N]) {
+  return MakeDescriptor(location, block, id, cls, position, size, storage, map, static_cast<LONG>(N), {});
+}
+constexpr DdmItemDescriptor Desc(LONG location, LONG block, DWORD id, DWORD cls, LONG position, LONG size,
+                                 LONG storage, DdmItemCallback callback) {
+  return MakeDescriptor(location, block, id, cls, position, size, storage, nullptr, 0, callback);
+}
+template <size_t N>
+constexpr DdmItemDescriptor Desc(LONG location, LONG block, DWORD id, DWORD cls, LONG position, LONG size,
+                                 LONG storage, const DdmValuePair (&map)[N], DdmItemCallback callback) {
+  return MakeDescriptor(location, block, id, cls, position, size, storage, map, static_cast<LONG>(N), callback);
+}
+
+// The public DEVMODE items by access id (plain storage); 0 size for an id that is not one of them.
+constexpr DdmItemDescriptor PublicItem(DWORD id) {
+  struct P {
+    DWORD id;
+    LONG position, size, storage;
+  };
+  constexpr P kPublic[] = {{6, 40, 4, 3},   {7, 44, 2, 1},   {8, 46, 2, 1},   {9, 48, 2, 1},   {10, 50, 2, 1},
+                           {11, 52, 2, 1},  {12, 54, 2, 1},  {13, 56, 2, 1},  {20, 58, 2, 1},  {15, 60, 2, 1},
+                           {16, 62, 2, 1},  {21, 64, 2, 1},  {17, 66, 2, 1},  {18, 68, 2, 1},  {19, 70, 32, 5},
+                           {22, 124, 4, 3}, {23, 128, 4, 3}, {24, 132, 4, 3}, {25, 136, 4, 3}};
+  for (const P& p : kPublic)
+    if (p.id == id)
+      return Desc(kDdmLocPublic, -1, id, id == 19 ? kDdmClassText : kDdmClassInt, p.position, p.size, p.storage);
+  return Desc(kDdmLocPublic, -1, id, kDdmClassInt, 0, 0, 0);
+}
+// A public item served by an item callback or mapped through a value map instead.
+constexpr DdmItemDescriptor PublicItem(DWORD id, DdmItemCallback callback, LONG storage = kStCallback) {
+  DdmItemDescriptor d = PublicItem(id);
+  d.storageType = storage;
+  d.callback = callback;
+  return d;
+}
+template <size_t N>
+constexpr DdmItemDescriptor PublicItem(DWORD id, const DdmValuePair (&map)[N]) {
+  DdmItemDescriptor d = PublicItem(id);
+  d.valueMap = map;
+  d.valueMapCount = static_cast<LONG>(N);
+  return d;
+}
+
+constexpr LayoutRow WriteOnly(DdmItemDescriptor d) { return LayoutRow{d, RowAccess::kWriteOnly, 0}; }
+constexpr LayoutRow ReadOnly(DdmItemDescriptor d) { return LayoutRow{d, RowAccess::kReadOrRegister, 0}; }
+constexpr LayoutRow OnlySet(int itemSet, DdmItemDescriptor d) {
+  return LayoutRow{d, RowAccess::kAny, static_cast<std::int8_t>(itemSet)};
+}
+constexpr LayoutRow AllSetsBut(int itemSet, DdmItemDescriptor d) {
+  return LayoutRow{d, RowAccess::kAny, static_cast<std::int8_t>(-itemSet)};
+}
+
+}  // namespace ddm::layouts
+
+namespace catalogue {
+struct DriverNameRange;
+}
+
+namespace ddm::layouts {
+
+// Registers names `first` to `first + count - 1` of a catalogue range with one layout's creator.
+void RegisterLayoutDrivers(const catalogue::DriverNameRange& names, int first, int count, LONG itemSet,
+                           DWORD minVersion, DdmCreator creator, DdmLocationCallback locationCallback);
+// Version a.b.c.d packed with a in the high byte.
+constexpr DWORD Version(int a, int b, int c, int d) {
+  return static_cast<DWORD>((a & 0xFF) << 24 | (b & 0xFF) << 16 | (c & 0xFF) << 8 | (d & 0xFF));
+}
+
+// Item-list helpers of the item callbacks.
+bool FindInt(const DdmItemList* list, DWORD id, LONG* value);
+// Sets an integer item, adding it when the list lacks it; false when the item is not an integer.
+bool SetInt(DdmItemList* list, DWORD id, LONG value);
+// Adds an integer item unless the list holds one with that id.
+void AddIntIfAbsent(DdmItemList* list, DWORD id, LONG value);
+// Little-endian fields.
+inline WORD Get16(const BYTE* p) { return static_cast<WORD>(p[0] | (p[1] << 8)); }
+inline void Put16(BYTE* p, WORD v) {
+  p[0] = static_cast<BYTE>(v);
+  p[1] = static_cast<BYTE>(v >> 8);
+}
+inline DWORD Get32(const BYTE* p) {
+  return static_cast<DWORD>(p[0]) | static_cast<DWORD>(p[1]) << 8 | static_cast<DWORD>(p[2]) << 16 |
+         static_cast<DWORD>(p[3]) << 24;
+}
+inline void Put32(BYTE* p, DWORD v) {
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<BYTE>(v >> (8 * i));
+}
+
+}  // namespace ddm::layouts
