@@ -1,0 +1,204 @@
+#include "layout_test_support.h"
+#include "settingslib/layouts/win9x/locations_9x.h"
+#include "settingslib/layouts/win9x/zorvek_second_layouts.h"
+
+using namespace layouttest;
+using namespace ddm::layouts;
+
+namespace {
+
+constexpr DWORD kVersion = Version(1, 0, 0, 0);
+constexpr size_t kPrivateSize = 1100;
+const std::string kRZ3710 = catalogue::DriverName(catalogue::kLayoutRZ3710, 0);
+const std::string kRZ2070 = catalogue::DriverName(catalogue::kLayoutRZ2070, 0);
+
+class ZorvekSecondGenerationTest : public Machine9x {
+ protected:
+  CDdmDataBase* Install(const std::string& printer, const std::string& driver, const Bytes& priv,
+                        const std::vector<WORD>& paperRecords = {9, 8, 0, 0, 258, 999, 0, 0}) {
+    auto p = LayoutPrinter(printer, driver, "1.0.0.0", priv.v);
+    p.Devmode("source", 258);
+    p.DataDword("TRAVUSK_UIOpen", 1).DataDword("BinConfig", 0x0301).DataDword("DEV_MPCOMPATIBLE", 2);
+    p.Data("FormHistory", REG_BINARY, {'F', 'H'}).Data("SubstTable", REG_BINARY, {'S'});
+    std::vector<BYTE> table;
+    for (WORD w : paperRecords) table.insert(table.end(), {static_cast<BYTE>(w), static_cast<BYTE>(w >> 8)});
+    p.Data("OutputPaperTable", REG_BINARY, table);
+    machine.AddPrinter(p);
+    return Create(printer, driver, kVersion);
+  }
+  static Bytes Private() {
+    Bytes b(kPrivateSize);
+    b.U16(524, 275).U16(591, 283).U16(238, 1).U16(242, 7).U16(494, 4).Text(2, "device");
+    return b;
+  }
+  static std::vector<BYTE> Private(CDdmDataBase* d) {
+    std::vector<BYTE> dm = DevmodeOf(d);
+    return std::vector<BYTE>(dm.end() - static_cast<long>(kPrivateSize), dm.end());
+  }
+};
+
+}  // namespace
+
+TEST_F(ZorvekSecondGenerationTest, RegistrationsAndRowCounts) {
+  struct Member {
+    const LayoutTable& table;
+    const catalogue::DriverNameRange& names;
+    DdmCreator creator;
+    size_t rows, writeOnly;
+    std::vector<LONG> itemSets;
+  } members[] = {
+      {kRZ1170Table, catalogue::kLayoutRZ1170, CreateLayout<CDdmRZ1170Layout>, 162, 2, {7, 8}},
+      {kRZ1340Table, catalogue::kLayoutRZ1340, CreateLayout<CDdmRZ1340Layout>, 159, 4, {1, 2}},
+      {kRZ1630Table, catalogue::kLayoutRZ1630, CreateLayout<CDdmRZ1630Layout>, 151, 6, {3}},
+      {kRZ1640Table, catalogue::kLayoutRZ1640, CreateLayout<CDdmRZ1640Layout>, 166, 6, {5, 6}},
+      {kRZ1680Table, catalogue::kLayoutRZ1680, CreateLayout<CDdmRZ1680Layout>, 208, 6, {7}},
+      {kRZ1910Table, catalogue::kLayoutRZ1910, CreateLayout<CDdmRZ1910Layout>, 174, 6, {6}},
+      {kRZ2070Table, catalogue::kLayoutRZ2070, CreateLayout<CDdmRZ2070Layout>, 141, 6, {4}},
+      {kRZ3710Table, catalogue::kLayoutRZ3710, CreateLayout<CDdmRZ3710Layout>, 220, 6, {1, 2, 3}},
+      {kRZ3740Table, catalogue::kLayoutRZ3740, CreateLayout<CDdmRZ3740Layout>, 219, 6, {7, 8, 9, 10}},
+  };
+  for (const Member& m : members) {
+    SCOPED_TRACE(m.rows);
+    EXPECT_EQ(m.table.rows.size(), m.rows);
+    EXPECT_EQ(CountRows(m.table, kDdmAccessWrite, 1), m.rows - m.writeOnly);
+    EXPECT_EQ(CountRows(m.table, kDdmAccessRegister, 1), m.rows - m.writeOnly);
+    ASSERT_EQ(static_cast<size_t>(m.names.count), m.itemSets.size());
+    for (int i = 0; i < m.names.count; ++i) {
+      const DdmDriverRegistration* r = RegistrationFor(catalogue::DriverName(m.names, i), kVersion);
+      ASSERT_NE(r, nullptr);
+      EXPECT_EQ(r->creator, m.creator);
+      EXPECT_EQ(r->itemSet, m.itemSets[static_cast<size_t>(i)]);
+      EXPECT_EQ(r->locationCallback, &LocateOemLanguageDriverData9x);
+    }
+  }
+}
+
+TEST_F(ZorvekSecondGenerationTest, ReadsMapsBlocksAndPaperNames) {
+  struct Case {
+    const std::string& driver;
+    std::string names;
+  } cases[] = {{kRZ3710, std::string("A4") + '\0' + "A3" + '\0' + "A3->B4" + '\0'},
+               {kRZ2070, std::string("A4") + '\0' + "A3" + '\0'}};
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(n);
+    CDdmDataBase* d = Install("R" + std::to_string(n++), c.driver, Private());
+    ASSERT_NE(d, nullptr) << std::hex << qvMFAPI_GetLastError();
+    DdmItemList list;
+    d->RunItemTable(kDdmAccessRead, &list, 1);
+    const DdmItemValue* names = list.Find(530);
+    ASSERT_NE(names, nullptr);
+    ASSERT_GE(names->size(), 4 + c.names.size());
+    EXPECT_EQ(Get32(names->bytes.data()), c.names.size());
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(names->bytes.data()) + 4, c.names.size()), c.names);
+    EXPECT_EQ(IntOf(list, 768), 1);
+    EXPECT_EQ(TextOf(list, 84), "device");
+    const DdmItemValue* bins = list.Find(1536);
+    ASSERT_NE(bins, nullptr);
+    d->Release();
+  }
+  CDdmDataBase* d = Install("Maps", kRZ3710, Private());
+  ASSERT_NE(d, nullptr);
+  DdmItemList list;
+  EXPECT_EQ(d->RunItemTable(kDdmAccessRead, &list, 1), 1);
+  struct Item {
+    DWORD id;
+    LONG value;
+  } items[] = {{232, 4}, {234, 3}, {13, 300}, {154, 3}, {222, 4}, {770, 2}};
+  for (const Item& i : items) EXPECT_EQ(IntOf(list, i.id), i.value) << i.id;
+  d->Release();
+}
+
+TEST_F(ZorvekSecondGenerationTest, FlaggedRecordContributesNoName) {
+  CDdmDataBase* d = Install("F", kRZ3710, Private(), {9, 8, 356, 0, 11, 0, 0, 0, 0, 0, 0, 0, 12, 0, 0, 0});
+  ASSERT_NE(d, nullptr);
+  DdmItemList list;
+  d->RunItemTable(kDdmAccessRead, &list, 1);
+  const DdmItemValue* names = list.Find(530);
+  ASSERT_NE(names, nullptr);
+  const std::string expected = std::string("A5") + '\0';  // the zero code ends the table
+  EXPECT_EQ(Get32(names->bytes.data()), expected.size());
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(names->bytes.data()) + 4, expected.size()), expected);
+  d->Release();
+}
+
+TEST_F(ZorvekSecondGenerationTest, LaterRowOfASharedPositionWins) {
+  CDdmDataBase* d = Install("W", kRZ3710, Private());
+  ASSERT_NE(d, nullptr);
+  DdmItemList changes;
+  changes.AppendInt(222, 3);
+  changes.AppendInt(282, 2);
+  changes.AppendInt(13, 256);
+  ASSERT_EQ(d->RunItemTable(kDdmAccessWrite, &changes, 1), 1);
+  Bytes priv(0);
+  priv.v = Private(d);
+  EXPECT_EQ(priv.Get16(494), 3);
+  Bytes dm(0);
+  dm.v = DevmodeOf(d);
+  EXPECT_EQ(dm.Get16(56), 257);
+  d->Release();
+}
+
+TEST_F(ZorvekSecondGenerationTest, FinisherModeSetsItsCompanions) {
+  struct Case {
+    LONG mode;
+    LONG select, other;
+    WORD stored;
+  } cases[] = {{2, 1, 0, 1}, {3, 0, 1, 1}, {1, -1, -1, 0}};
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    CDdmDataBase* d = Install("M" + std::to_string(n++), kRZ3710, Private());
+    ASSERT_NE(d, nullptr);
+    DdmItemList changes;
+    changes.AppendInt(154, c.mode);
+    ASSERT_EQ(d->RunItemTable(kDdmAccessWrite, &changes, 1), 1);
+    if (c.select >= 0) {
+      EXPECT_EQ(IntOf(changes, 12442), c.select);
+      EXPECT_EQ(IntOf(changes, 16538), c.other);
+    } else {
+      EXPECT_EQ(changes.Find(12442), nullptr);
+    }
+    Bytes priv(0);
+    priv.v = Private(d);
+    EXPECT_EQ(priv.Get16(238), c.stored);
+    DdmItemList back;
+    d->RunItemTable(kDdmAccessRead, &back, 1);
+    // Mode 1 keeps the companions of the printer (none set): 1 reads back as off.
+    EXPECT_EQ(IntOf(back, 154), c.mode);
+    d->Release();
+  }
+  CDdmDataBase* d = Install("Bad", kRZ3710, Private());
+  ASSERT_NE(d, nullptr);
+  DdmItemList bad;
+  bad.AppendInt(154, 7);
+  qvMFAPI_SetLastError(0);
+  EXPECT_EQ(d->RunItemTable(kDdmAccessWrite, &bad, 1), 0);
+  EXPECT_EQ(qvMFAPI_GetLastError() & 0xFFFF, kDdmErrConvert);
+  d->Release();
+}
+
+TEST_F(ZorvekSecondGenerationTest, RZ2070ModeOffKeepsTheStoredMode) {
+  CDdmDataBase* d = Install("Z", kRZ2070, Private());
+  ASSERT_NE(d, nullptr);
+  DdmItemList changes;
+  changes.AppendInt(154, 1);
+  changes.AppendInt(4250, 1);
+  ASSERT_EQ(d->RunItemTable(kDdmAccessWrite, &changes, 1), 1);
+  EXPECT_EQ(IntOf(changes, 4250), 0);
+  Bytes priv(0);
+  priv.v = Private(d);
+  EXPECT_EQ(priv.Get16(242), 7);
+  EXPECT_EQ(priv.Get16(240), 0);
+
+  DdmItemList on;
+  on.AppendInt(154, 5);
+  ASSERT_EQ(d->RunItemTable(kDdmAccessWrite, &on, 1), 1);
+  priv.v = Private(d);
+  EXPECT_EQ(priv.Get16(242), 3);
+  EXPECT_EQ(priv.Get16(240), 1);
+  DdmItemList back;
+  d->RunItemTable(kDdmAccessRead, &back, 1);
+  EXPECT_EQ(IntOf(back, 154), 5);
+  d->Release();
+}
