@@ -72,13 +72,13 @@ int TimesTenItem(const char*, DdmItemList*, int operation, DWORD, BYTE* stored, 
     case kCbStoredSize:
       return 2;
     case kCbRead: {
-      if (!stored || !value) return 0;
+      if (!Fits(stored, 2, value, 4)) return 0;
       LONG v = static_cast<LONG>(stored[0] | (stored[1] << 8)) * 10;
       *static_cast<LONG*>(value) = v;
       return 1;
     }
     case kCbWrite: {
-      if (!stored || !value) return 0;
+      if (!Fits(stored, 2, value, 4)) return 0;
       const WORD v = static_cast<WORD>(*static_cast<const LONG*>(value) / 10);
       stored[0] = static_cast<BYTE>(v);
       stored[1] = static_cast<BYTE>(v >> 8);

@@ -141,6 +141,11 @@ constexpr DWORD Version(int a, int b, int c, int d) {
   return static_cast<DWORD>((a & 0xFF) << 24 | (b & 0xFF) << 16 | (c & 0xFF) << 8 | (d & 0xFF));
 }
 
+// Whether the running item callback may touch `storedBytes` at `stored` and `valueBytes` at `value`.
+inline bool Fits(const void* stored, size_t storedBytes, const void* value, size_t valueBytes) {
+  return stored && value && DdmStoredRoom(stored) >= storedBytes && DdmValueRoom(value) >= valueBytes;
+}
+
 // Item-list helpers of the item callbacks.
 bool FindInt(const DdmItemList* list, DWORD id, LONG* value);
 // Sets an integer item, adding it when the list lacks it; false when the item is not an integer.

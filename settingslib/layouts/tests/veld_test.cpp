@@ -296,3 +296,25 @@ TEST_F(VeldLayoutTest, FaxLayoutNeedsItsFaxBlock) {
   ASSERT_EQ(saved.size(), fax.v.size());
   EXPECT_EQ(saved[1649], 77);
 }
+
+// The callbacks stay inside the bytes the data object hands them, whatever the stored length words say.
+TEST(VeldCallbacks, CountedBlockAndNameStayInTheirBytes) {
+  struct Case {
+    DWORD lengthWord;
+    size_t storedRoom, valueRoom, copied;
+  } cases[] = {{8, 8, 8, 8}, {4000, 8, 16, 8}, {12, 12, 6, 6}};
+  for (const Case& c : cases) {
+    std::vector<BYTE> stored(c.storedRoom, 0x5A), value(c.valueRoom + 4, 0xEE);
+    ddm::layouts::Put32(stored.data(), c.lengthWord);
+    DdmCallbackViewScope view({stored.data(), c.storedRoom, value.data(), c.valueRoom, nullptr});
+    EXPECT_EQ(CopyCountedBlockItem("P", nullptr, kCbRead, 1539, stored.data(), kKindBlock, value.data()), 1);
+    for (size_t i = 0; i < value.size(); ++i) ASSERT_EQ(value[i], i < c.copied ? stored[i] : 0xEE) << i;
+  }
+  std::vector<BYTE> field(32, 'n');
+  char name[8];
+  std::memset(name, 'x', sizeof name);
+  DdmCallbackViewScope view({field.data(), field.size(), name, 5, nullptr});
+  EXPECT_EQ(VeldNameItem("P", nullptr, kCbRead, 1031, field.data(), kKindText, name), 1);
+  EXPECT_EQ(std::string(name, 5), std::string("nnnn") + '\0');
+  EXPECT_EQ(name[5], 'x');
+}

@@ -86,6 +86,7 @@ TEST_F(LayoutWalkTest, TimesTenItem) {
   for (const Case& c : cases) {
     BYTE stored[2] = {static_cast<BYTE>(c.stored), static_cast<BYTE>(c.stored >> 8)};
     LONG value = c.value;
+    DdmCallbackViewScope view({stored, sizeof stored, &value, sizeof value, nullptr});
     EXPECT_EQ(TimesTenItem("P", nullptr, c.operation, 0, stored, kKindInt, &value), c.result);
     EXPECT_EQ(Get16(stored), c.storedAfter);
     EXPECT_EQ(value, c.valueAfter);

@@ -221,11 +221,11 @@ int Plain16(int operation, BYTE* stored, void* value) {
     case kCbStoredSize:
       return 2;
     case kCbRead:
-      if (!stored || !value) return 0;
+      if (!Fits(stored, 2, value, 4)) return 0;
       *static_cast<LONG*>(value) = Signed16(stored);
       return 1;
     case kCbWrite:
-      if (!stored || !value) return 0;
+      if (!Fits(stored, 2, value, 4)) return 0;
       Put16(stored, static_cast<WORD>(*static_cast<const LONG*>(value)));
       return 1;
     default:
@@ -271,11 +271,11 @@ int TenthsItem(const char*, DdmItemList*, int operation, DWORD, BYTE* stored, in
     case kCbStoredSize:
       return 2;
     case kCbRead:
-      if (!stored || !value) return 0;
+      if (!Fits(stored, 2, value, 4)) return 0;
       *static_cast<LONG*>(value) = Signed16(stored) * 10;
       return 1;
     case kCbWrite:
-      if (!stored || !value) return 0;
+      if (!Fits(stored, 2, value, 4)) return 0;
       Put16(stored, static_cast<WORD>(*static_cast<const LONG*>(value) / 10));
       return 1;
     default:
@@ -287,7 +287,7 @@ int VeldFontNameItem(const char*, DdmItemList*, int operation, DWORD, BYTE* stor
   if (operation == kCbItemSize) return 4;
   if (operation == kCbStoredSize) return static_cast<int>(kFontFieldSize);
   if (operation != kCbRead && operation != kCbWrite) return 1;
-  if (!stored || !value) return 0;
+  if (!Fits(stored, kFontFieldSize, value, 4)) return 0;
   LONG* item = static_cast<LONG*>(value);
   if (operation == kCbRead) {
     const std::string field(reinterpret_cast<const char*>(stored),
@@ -313,7 +313,7 @@ int VeldFlagBitItem(const char*, DdmItemList* list, int operation, DWORD, BYTE* 
   if (operation == kCbItemSize) return 4;
   if (operation == kCbStoredSize) return 2;
   if (operation != kCbRead && operation != kCbWrite) return 1;
-  if (!stored || !value) return 0;
+  if (!Fits(stored, 1, value, 4)) return 0;
   LONG* item = static_cast<LONG*>(value);
   if (operation == kCbRead) {
     *item = stored[0] & 1;
@@ -327,44 +327,45 @@ int VeldFlagBitItem(const char*, DdmItemList* list, int operation, DWORD, BYTE* 
   return 1;
 }
 
-int VeldNameItem(const char*, DdmItemList* list, int operation, DWORD accessId, BYTE* stored, int, void* value) {
+int VeldNameItem(const char*, DdmItemList*, int operation, DWORD, BYTE* stored, int, void* value) {
   if (operation == kCbItemSize) return static_cast<int>(kNameFieldSize);
   if (operation == kCbStoredSize) return static_cast<int>(kNameFieldSize);
   if (operation != kCbRead && operation != kCbWrite) return 1;
-  if (!stored || !value) return 0;
+  if (!stored || !value || DdmStoredRoom(stored) < kNameFieldSize || DdmValueRoom(value) == 0) return 0;
+  const size_t valueRoom = DdmValueRoom(value);
   if (operation == kCbRead) {
-    // The caller's buffer holds the field and a zero.
-    const size_t n = strnlen(reinterpret_cast<const char*>(stored), kNameFieldSize);
+    // The text and its zero within the item's bytes.
+    const size_t n = std::min(strnlen(reinterpret_cast<const char*>(stored), kNameFieldSize), valueRoom - 1);
     std::memcpy(value, stored, n);
     static_cast<char*>(value)[n] = 0;
     return 1;
   }
-  // The text is bounded by the item's own bytes; an empty text keeps the stored name.
-  const DdmItemValue* item = FindItemValue(list, accessId);
-  const size_t limit = item ? item->size() : kNameFieldSize;
-  const size_t n = strnlen(static_cast<const char*>(value), std::min(limit, kNameFieldSize - 1));
+  // 31 characters and a zero; an empty text keeps the stored name.
+  const size_t n = strnlen(static_cast<const char*>(value), std::min(valueRoom, kNameFieldSize - 1));
   if (n == 0) return 1;
   std::memset(stored, 0, kNameFieldSize);
   std::memcpy(stored, value, n);
   return 1;
 }
 
-int CopyCountedBlockItem(const char*, DdmItemList* list, int operation, DWORD accessId, BYTE* stored, int,
-                         void* value) {
+int CopyCountedBlockItem(const char*, DdmItemList*, int operation, DWORD, BYTE* stored, int, void* value) {
   switch (operation) {
     case kCbItemSize:
-      return stored ? static_cast<int>(Get32(stored)) : 0;
+      return stored && DdmStoredRoom(stored) >= 4 ? static_cast<int>(Get32(stored)) : 0;
     case kCbStoredSize:
-      return value ? static_cast<int>(Get32(static_cast<const BYTE*>(value)) & 0xFFFF) : 0;
-    case kCbRead:
-      if (!stored || !value) return 0;
-      std::memcpy(value, stored, Get32(stored));
+      return value && DdmValueRoom(value) >= 4 ? static_cast<int>(Get32(static_cast<const BYTE*>(value)) & 0xFFFF) : 0;
+    case kCbRead: {
+      if (!Fits(stored, 4, value, 0)) return 0;
+      // As many bytes as the length word says, within the block and the item.
+      const size_t n = std::min<size_t>({Get32(stored), DdmStoredRoom(stored), DdmValueRoom(value)});
+      std::memcpy(value, stored, n);
       return 1;
+    }
     case kCbWrite: {
-      if (!stored || !value) return 0;
-      // Never more than the stored size asked before, nor more than the item holds.
-      size_t n = Get32(static_cast<const BYTE*>(value)) & 0xFFFF;
-      if (const DdmItemValue* item = FindItemValue(list, accessId)) n = std::min<size_t>(n, item->size());
+      if (!Fits(stored, 0, value, 4)) return 0;
+      // Never beyond the block as it was loaded.
+      const size_t n = std::min<size_t>(
+          {Get32(static_cast<const BYTE*>(value)) & 0xFFFF, DdmValueRoom(value), DdmStoredRoom(stored)});
       std::memcpy(stored, value, n);
       return 1;
     }

@@ -272,14 +272,14 @@ int RZSourceItem(const char*, DdmItemList*, int operation, DWORD, BYTE* stored, 
     case kCbStoredSize:
       return 2;
     case kCbRead: {
-      if (!stored || !value) return 0;
+      if (!Fits(stored, 2, value, 4)) return 0;
       LONG v = Get16(stored);
       MapItemValue(0, kRZSources, static_cast<LONG>(std::size(kRZSources)), &v);
       *static_cast<LONG*>(value) = v;
       return 1;
     }
     case kCbWrite: {
-      if (!stored || !value) return 0;
+      if (!Fits(stored, 2, value, 4)) return 0;
       LONG v = *static_cast<const LONG*>(value);
       MapItemValue(1, kRZSources, static_cast<LONG>(std::size(kRZSources)), &v);
       Put16(stored, static_cast<WORD>(v));
@@ -297,11 +297,11 @@ int RZSourceSlotsItem(const char*, DdmItemList* list, int operation, DWORD acces
     case kCbStoredSize:
       return static_cast<int>(kSlotRecordSize);
     case kCbRead:
-      if (!stored) return 0;
-      if (value) std::memcpy(value, stored, kSlotRecordSize);
+      if (!stored || DdmStoredRoom(stored) < kSlotRecordSize) return 0;
+      if (value) std::memcpy(value, stored, std::min(kSlotRecordSize, DdmValueRoom(value)));
       return 1;
     case kCbWrite: {
-      if (!stored || !value) return 0;
+      if (!Fits(stored, kSlotRecordSize, value, kSlotRecordSize)) return 0;
       const DdmItemValue* own = FindItemValue(list, accessId);
       if (own && own->size() < kSlotRecordSize) return 0;
       LONG source = 0;
