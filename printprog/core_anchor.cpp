@@ -1,4 +1,4 @@
-// Keeps the print program's core library non-empty while its units are added.
+// Keeps the print program's core library non-empty.
 namespace lmprint {
 int coreAnchor = 0;
 }

@@ -9,6 +9,7 @@
 
 #include "platform/registry/registry.h"
 #include "platform/spool/spool_internal.h"
+#include "platform/win/settingchange.h"
 
 namespace plat::spool {
 
@@ -589,6 +590,7 @@ BOOL SetDefaultPrinterW(LPCWSTR printerName) {
   }
   std::u16string device = p->name + u",winspool," + p->port;
   if (!WriteProfileStringW(u"windows", u"device", device.c_str())) return FALSE;
+  plat::NotifySettingChange(u"windows");
   return TRUE;
 }
 

@@ -57,6 +57,21 @@ void RegisterBackendFactory(BackendKind kind, BackendFactory factory) {
   s.factories[kind] = factory;
 }
 
+void Backend::SetInputHandler(std::string_view window, InputHandler handler) {
+  if (handler)
+    handlers_[std::string(window)] = std::make_shared<InputHandler>(std::move(handler));
+  else if (auto it = handlers_.find(window); it != handlers_.end())
+    handlers_.erase(it);
+}
+
+bool Backend::Deliver(const UserInput& input) {
+  auto it = handlers_.find(input.window);
+  if (it == handlers_.end()) return false;
+  std::shared_ptr<InputHandler> h = it->second;  // the handler may replace itself
+  (*h)(input);
+  return true;
+}
+
 void ResetBackend() {
   State& s = S();
   std::lock_guard<std::mutex> lock(s.mu);

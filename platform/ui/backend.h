@@ -1,6 +1,8 @@
 // The window backend of programs with windows: GTK when a display is present, else headless (scripted).
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/win/types.h"
+
+typedef struct _cairo_surface cairo_surface_t;
 
 // Message box styles.
 inline constexpr UINT MB_OK = 0x00000000;
@@ -49,13 +53,35 @@ enum class BackendKind { Headless, Gtk };
 BackendKind ChooseBackend();
 const char* BackendName(BackendKind kind);
 
-// What a control looks like, for the transcript and the tests.
+// What a control looks like, for the transcript and the tests. `kind` tells a backend what to draw ("label",
+// "button", "edit", "spin", "combo", "radio", "check", "panel", "image"; empty: a button when the name has
+// "Button", else a label); `items` and `selected` are a combo box's entries and choice, `checked` a radio or
+// check box's state.
 struct ControlState {
+  ControlState() = default;
+  ControlState(std::string name_, bool enabled_, bool visible_, std::u16string text_, std::string kind_ = {})
+      : name(std::move(name_)), enabled(enabled_), visible(visible_), text(std::move(text_)), kind(std::move(kind_)) {}
+
   std::string name;
   bool enabled = true;
   bool visible = true;
   std::u16string text;
+  std::string kind;
+  std::vector<std::u16string> items;
+  int selected = -1;
+  bool checked = false;
 };
+
+// What a person does to a window: "click" a control, "text" (value: the new text of an edit box), "key"
+// (value: "Enter"), "select" (value: an entry's position), "check" (value: true or false), "close" (the
+// window's close box; no control).
+struct UserInput {
+  std::string window;
+  std::string control;
+  std::string action;
+  nlohmann::json value;
+};
+using InputHandler = std::function<void(const UserInput&)>;
 
 class Backend {
  public:
@@ -72,6 +98,8 @@ class Backend {
   // A window of the program was shown, closed, or changed the state of its controls.
   virtual void WindowShown(std::string_view window, std::u16string_view caption) = 0;
   virtual void WindowClosed(std::string_view window) = 0;
+  // A shown window was hidden; it may be shown again.
+  virtual void WindowHidden(std::string_view window) { WindowClosed(window); }
   virtual void ControlsChanged(std::string_view window, const std::vector<ControlState>& controls) = 0;
 
   // Rows of a report list of a window (the settings library's message window): added at `index` with its
@@ -82,6 +110,19 @@ class Backend {
   }
   virtual void ListRowDeleted(std::string_view window, int index) { (void)window, (void)index; }
   virtual void ListCleared(std::string_view window) { (void)window; }
+
+  // The picture of an image control changed; `image` is an image surface, read during the call only.
+  virtual void ImageChanged(std::string_view window, std::string_view control, cairo_surface_t* image) {
+    (void)window, (void)control, (void)image;
+  }
+
+  // Where a window's input goes; an empty handler stops it. Input reaches only windows that have one.
+  void SetInputHandler(std::string_view window, InputHandler handler);
+  // Hands input to its window's handler; false when the window has none.
+  bool Deliver(const UserInput& input);
+
+ private:
+  std::map<std::string, std::shared_ptr<InputHandler>, std::less<>> handlers_;
 };
 
 // The process's backend, made on first use from ChooseBackend(). A kind without a registered factory falls back

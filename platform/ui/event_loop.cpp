@@ -1,9 +1,11 @@
 #include "platform/ui/event_loop.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 
 namespace plat::ui {
@@ -25,6 +27,7 @@ struct Loop {
   TimerId nextId = 1;
   bool quit = false;
   int code = 0;
+  std::shared_ptr<EventSource> source;
 };
 
 Loop& L() {
@@ -32,8 +35,8 @@ Loop& L() {
   return loop;
 }
 
-// Runs posted tasks and due timers once; returns true when something ran.
-bool RunDue() {
+// Runs posted tasks, due timers and the event source once; returns true when something ran.
+bool RunDue(bool nested) {
   Loop& l = L();
   bool ran = false;
   std::deque<std::function<void()>> tasks;
@@ -57,6 +60,15 @@ bool RunDue() {
     fn();
     ran = true;
   }
+  std::shared_ptr<EventSource> source;
+  LoopTurn turn;
+  turn.nested = nested;
+  {
+    std::lock_guard<std::mutex> g(l.mu);
+    source = l.source;
+    turn.idle = l.posted.empty() && l.timers.empty();
+  }
+  if (source && *source && (*source)(turn)) ran = true;
   return ran;
 }
 
@@ -90,23 +102,25 @@ void Post(std::function<void()> fn) {
   l.cv.notify_all();
 }
 
-void ProcessPendingEvents() { RunDue(); }
+void ProcessPendingEvents() { RunDue(true); }
 
 int RunLoop() {
   Loop& l = L();
   for (;;) {
-    RunDue();
+    const bool ran = RunDue(false);
     std::unique_lock<std::mutex> lk(l.mu);
     if (l.quit) {
       l.quit = false;
       return l.code;
     }
-    if (!l.posted.empty()) continue;
-    if (l.timers.empty()) {
-      l.cv.wait(lk, [&] { return l.quit || !l.posted.empty() || !l.timers.empty(); });
-    } else {
-      l.cv.wait_until(lk, l.timers.begin()->first);
-    }
+    if (!l.posted.empty() || (ran && l.source)) continue;
+    Clock::time_point until = Clock::time_point::max();
+    if (!l.timers.empty()) until = l.timers.begin()->first;
+    if (l.source) until = std::min(until, Clock::now() + std::chrono::milliseconds(10));
+    if (until == Clock::time_point::max())
+      l.cv.wait(lk, [&] { return l.quit || !l.posted.empty() || !l.timers.empty() || l.source; });
+    else
+      l.cv.wait_until(lk, until);  // any change wakes it; the turn then looks again
   }
 }
 
@@ -115,6 +129,13 @@ void Quit(int code) {
   std::lock_guard<std::mutex> g(l.mu);
   l.quit = true;
   l.code = code;
+  l.cv.notify_all();
+}
+
+void SetEventSource(EventSource source) {
+  Loop& l = L();
+  std::lock_guard<std::mutex> g(l.mu);
+  l.source = source ? std::make_shared<EventSource>(std::move(source)) : nullptr;
   l.cv.notify_all();
 }
 

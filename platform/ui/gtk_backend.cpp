@@ -3,9 +3,12 @@
 #include <gtk/gtk.h>
 
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "platform/text/text.h"
 #include "platform/ui/backend.h"
+#include "platform/ui/event_loop.h"
 #include "platform/ui/headless.h"
 
 namespace plat::ui {
@@ -14,23 +17,50 @@ namespace {
 
 std::string u8(std::u16string_view text) { return Utf16ToUtf8(text); }
 
-void pump() {
-  while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+bool pump() {
+  bool any = false;
+  while (gtk_events_pending()) {
+    gtk_main_iteration_do(FALSE);
+    any = true;
+  }
+  return any;
 }
+
+class GtkBackend;
+
+// Where a widget's signal goes: the backend, the window and the control.
+struct Sender {
+  GtkBackend* backend;
+  std::string window, control;
+};
 
 struct Window {
   GtkWidget* window = nullptr;
   GtkWidget* box = nullptr;
   std::map<std::string, GtkWidget*> controls;
+  std::vector<std::unique_ptr<Sender>> senders;
 };
 
-bool isButton(const std::string& name) { return name.find("Button") != std::string::npos; }
+std::string kindOf(const ControlState& c) {
+  if (!c.kind.empty()) return c.kind;
+  return c.name.find("Button") != std::string::npos ? "button" : "label";
+}
 
 class GtkBackend : public Backend {
  public:
+  GtkBackend() {
+    SetEventSource([](const LoopTurn&) { return pump(); });
+  }
   ~GtkBackend() override {
+    SetEventSource(nullptr);
     for (auto& [name, w] : windows_) gtk_widget_destroy(w.window);
     pump();
+  }
+
+  // A signal of a widget while the program is not updating it.
+  void Send(const Sender& from, const std::string& action, nlohmann::json value) {
+    if (updating_) return;
+    Deliver(UserInput{from.window, from.control, action, std::move(value)});
   }
 
   BackendKind kind() const override { return BackendKind::Gtk; }
@@ -167,13 +197,30 @@ class GtkBackend : public Backend {
     Window& w = windows_[std::string(window)];
     if (!w.window) {
       w.window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+      auto sender = std::make_unique<Sender>(Sender{this, std::string(window), ""});
+      // The close box asks the program, which closes the window itself.
+      g_signal_connect(w.window, "delete-event", G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer p) -> gboolean {
+                         auto* s = static_cast<Sender*>(p);
+                         s->backend->Send(*s, "close", nullptr);
+                         return TRUE;
+                       }),
+                       sender.get());
+      w.senders.push_back(std::move(sender));
       w.box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 4);
       gtk_container_set_border_width(GTK_CONTAINER(w.box), 8);
       gtk_container_add(GTK_CONTAINER(w.window), w.box);
       gtk_window_set_default_size(GTK_WINDOW(w.window), 480, 320);
     }
     gtk_window_set_title(GTK_WINDOW(w.window), u8(caption).c_str());
-    gtk_widget_show_all(w.window);
+    gtk_widget_show(w.box);
+    gtk_widget_show(w.window);
+    pump();
+  }
+
+  void WindowHidden(std::string_view window) override {
+    const auto it = windows_.find(std::string(window));
+    if (it == windows_.end()) return;
+    gtk_widget_hide(it->second.window);
     pump();
   }
 
@@ -189,21 +236,56 @@ class GtkBackend : public Backend {
     const auto it = windows_.find(std::string(window));
     if (it == windows_.end()) return;
     Window& w = it->second;
+    updating_ = true;
     for (const ControlState& c : controls) {
       GtkWidget*& widget = w.controls[c.name];
+      const std::string kind = kindOf(c);
       if (!widget) {
-        widget = isButton(c.name) ? gtk_button_new() : gtk_label_new("");
-        if (!isButton(c.name)) gtk_label_set_xalign(GTK_LABEL(widget), 0);
+        widget = makeWidget(w, std::string(window), c.name, kind);
         gtk_box_pack_start(GTK_BOX(w.box), widget, FALSE, FALSE, 0);
+        gtk_widget_show(widget);
       }
       const std::string text = u8(c.text);
-      if (GTK_IS_BUTTON(widget))
+      if (GTK_IS_COMBO_BOX_TEXT(widget)) {
+        gtk_combo_box_text_remove_all(GTK_COMBO_BOX_TEXT(widget));
+        for (const auto& item : c.items) gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(widget), u8(item).c_str());
+        gtk_combo_box_set_active(GTK_COMBO_BOX(widget), c.selected);
+      } else if (GTK_IS_TOGGLE_BUTTON(widget)) {
         gtk_button_set_label(GTK_BUTTON(widget), text.c_str());
-      else
+        gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(widget), c.checked);
+      } else if (GTK_IS_BUTTON(widget)) {
+        gtk_button_set_label(GTK_BUTTON(widget), text.c_str());
+      } else if (GTK_IS_ENTRY(widget)) {
+        if (text != gtk_entry_get_text(GTK_ENTRY(widget))) gtk_entry_set_text(GTK_ENTRY(widget), text.c_str());
+      } else if (GTK_IS_LABEL(widget)) {
         gtk_label_set_text(GTK_LABEL(widget), text.c_str());
+      }
       gtk_widget_set_sensitive(widget, c.enabled);
       gtk_widget_set_visible(widget, c.visible);
     }
+    updating_ = false;
+    pump();
+  }
+
+  void ImageChanged(std::string_view window, std::string_view control, cairo_surface_t* image) override {
+    const auto it = windows_.find(std::string(window));
+    if (it == windows_.end() || !image) return;
+    GtkWidget*& widget = it->second.controls[std::string(control)];
+    if (!widget) {
+      widget = gtk_image_new();
+      gtk_box_pack_start(GTK_BOX(it->second.box), widget, FALSE, FALSE, 0);
+    }
+    if (!GTK_IS_IMAGE(widget)) return;
+    // The image keeps its own copy; the caller's surface is read during the call only.
+    const int width = cairo_image_surface_get_width(image), height = cairo_image_surface_get_height(image);
+    cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(copy);
+    cairo_set_source_surface(cr, image, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    gtk_image_set_from_surface(GTK_IMAGE(widget), copy);
+    cairo_surface_destroy(copy);
+    gtk_widget_show(widget);
     pump();
   }
 
@@ -226,7 +308,56 @@ class GtkBackend : public Backend {
   }
 
  private:
+  GtkWidget* makeWidget(Window& w, const std::string& window, const std::string& name, const std::string& kind) {
+    auto sender = std::make_unique<Sender>(Sender{this, window, name});
+    Sender* p = sender.get();
+    w.senders.push_back(std::move(sender));
+    GtkWidget* widget = nullptr;
+    if (kind == "button") {
+      widget = gtk_button_new();
+      g_signal_connect(widget, "clicked", G_CALLBACK(+[](GtkButton*, gpointer d) {
+                         auto* s = static_cast<Sender*>(d);
+                         s->backend->Send(*s, "click", nullptr);
+                       }),
+                       p);
+    } else if (kind == "check" || kind == "radio") {
+      widget = gtk_check_button_new();
+      g_signal_connect(widget, "toggled", G_CALLBACK(+[](GtkToggleButton* b, gpointer d) {
+                         auto* s = static_cast<Sender*>(d);
+                         s->backend->Send(*s, "check", static_cast<bool>(gtk_toggle_button_get_active(b)));
+                       }),
+                       p);
+    } else if (kind == "combo") {
+      widget = gtk_combo_box_text_new();
+      g_signal_connect(widget, "changed", G_CALLBACK(+[](GtkComboBox* b, gpointer d) {
+                         auto* s = static_cast<Sender*>(d);
+                         s->backend->Send(*s, "select", gtk_combo_box_get_active(b));
+                       }),
+                       p);
+    } else if (kind == "edit" || kind == "spin") {
+      widget = gtk_entry_new();
+      gtk_entry_set_max_length(GTK_ENTRY(widget), 10);
+      g_signal_connect(widget, "changed", G_CALLBACK(+[](GtkEditable* e, gpointer d) {
+                         auto* s = static_cast<Sender*>(d);
+                         s->backend->Send(*s, "text", gtk_entry_get_text(GTK_ENTRY(e)));
+                       }),
+                       p);
+      g_signal_connect(widget, "activate", G_CALLBACK(+[](GtkEntry*, gpointer d) {
+                         auto* s = static_cast<Sender*>(d);
+                         s->backend->Send(*s, "key", "Enter");
+                       }),
+                       p);
+    } else if (kind == "image") {
+      widget = gtk_image_new();
+    } else {
+      widget = gtk_label_new("");
+      gtk_label_set_xalign(GTK_LABEL(widget), 0);
+    }
+    return widget;
+  }
+
   std::map<std::string, Window> windows_;
+  bool updating_ = false;
 };
 
 std::unique_ptr<Backend> MakeGtkBackend() {

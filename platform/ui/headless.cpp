@@ -4,11 +4,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+
+#include <cairo.h>
 
 #include "platform/text/text.h"
 
@@ -151,14 +154,65 @@ void Transcript::Write(const json& event) {
 
 HeadlessBackend::HeadlessBackend() : HeadlessBackend(Env("LMD_UI_SCRIPT"), Env("LMD_UI_TRANSCRIPT")) {}
 
+namespace {
+// The backend whose script feeds the event loop.
+std::atomic<HeadlessBackend*> g_sourceOwner{nullptr};
+}  // namespace
+
 HeadlessBackend::HeadlessBackend(std::string scriptFile, std::string transcriptFile)
     : transcript_(std::move(transcriptFile)) {
+  g_sourceOwner.store(this);
+  SetEventSource([this](const LoopTurn& turn) { return Turn(turn); });
   if (scriptFile.empty()) return;
   std::string error;
   if (!script_.LoadFile(scriptFile, &error)) {
     std::fprintf(stderr, "ui script %s: %s\n", scriptFile.c_str(), error.c_str());
     transcript_.Write({{"event", "scriptError"}, {"file", scriptFile}, {"message", error}});
   }
+}
+
+HeadlessBackend::~HeadlessBackend() {
+  HeadlessBackend* self = this;
+  if (g_sourceOwner.compare_exchange_strong(self, nullptr)) SetEventSource(nullptr);
+}
+
+bool HeadlessBackend::Turn(const LoopTurn& turn) {
+  std::optional<json> next = script_.Peek("input");
+  if (!next) {
+    if (turn.nested || !turn.idle || ended_) return false;
+    // Nobody is left to use the windows: close the last one that takes input.
+    for (auto it = shown_.rbegin(); it != shown_.rend(); ++it) {
+      UserInput close{*it, "", "close", json()};
+      ended_ = true;
+      transcript_.Write({{"event", "scriptEnd"}, {"window", *it}});
+      if (Deliver(close)) return true;
+      ended_ = false;
+    }
+    return false;
+  }
+  const bool nested = next->value("nested", false);
+  if (nested ? !turn.nested : (turn.nested || !turn.idle)) return false;
+  script_.Next("input");
+  UserInput input{next->value("window", ""), next->value("control", ""), next->value("action", ""),
+                  next->value("value", json())};
+  const bool shown = std::find(shown_.begin(), shown_.end(), input.window) != shown_.end();
+  transcript_.Write({{"event", "input"}, {"window", input.window}, {"control", input.control},
+                     {"action", input.action}, {"value", input.value}});
+  if (!shown || !Deliver(input))
+    transcript_.Write({{"event", "scriptError"}, {"message", "window " + input.window + " takes no input now"}});
+  return true;
+}
+
+void HeadlessBackend::ImageChanged(std::string_view window, std::string_view control, cairo_surface_t* image) {
+  if (transcript_.file().empty() || !image) return;
+  const std::string key = std::string(window) + "." + std::string(control);
+  const int n = ++images_[key];
+  const std::string file = transcript_.file() + "." + key + "." + std::to_string(n) + ".png";
+  cairo_surface_flush(image);
+  const bool ok = cairo_surface_write_to_png(image, file.c_str()) == CAIRO_STATUS_SUCCESS;
+  transcript_.Write({{"event", "image"}, {"window", window}, {"control", control}, {"file", ok ? file : ""},
+                     {"width", cairo_image_surface_get_width(image)},
+                     {"height", cairo_image_surface_get_height(image)}});
 }
 
 int HeadlessBackend::MessageBox(std::u16string_view text, std::u16string_view caption, UINT style) {
@@ -202,17 +256,35 @@ int HeadlessBackend::RunDialog(std::string_view name, json& data) {
 }
 
 void HeadlessBackend::WindowShown(std::string_view window, std::u16string_view caption) {
+  shown_.erase(std::remove(shown_.begin(), shown_.end(), window), shown_.end());
+  shown_.emplace_back(window);
   transcript_.Write({{"event", "windowShown"}, {"window", window}, {"caption", U8(caption)}});
 }
 
 void HeadlessBackend::WindowClosed(std::string_view window) {
+  shown_.erase(std::remove(shown_.begin(), shown_.end(), window), shown_.end());
   transcript_.Write({{"event", "windowClosed"}, {"window", window}});
+}
+
+void HeadlessBackend::WindowHidden(std::string_view window) {
+  shown_.erase(std::remove(shown_.begin(), shown_.end(), window), shown_.end());
+  transcript_.Write({{"event", "windowHidden"}, {"window", window}});
 }
 
 void HeadlessBackend::ControlsChanged(std::string_view window, const std::vector<ControlState>& controls) {
   json list = json::array();
-  for (const auto& c : controls)
-    list.push_back({{"name", c.name}, {"enabled", c.enabled}, {"visible", c.visible}, {"text", U8(c.text)}});
+  for (const auto& c : controls) {
+    json j = {{"name", c.name}, {"enabled", c.enabled}, {"visible", c.visible}, {"text", U8(c.text)}};
+    if (!c.kind.empty()) j["kind"] = c.kind;
+    if (c.kind == "combo" || !c.items.empty()) {
+      json items = json::array();
+      for (const auto& i : c.items) items.push_back(U8(i));
+      j["items"] = items;
+      j["selected"] = c.selected;
+    }
+    if (c.kind == "radio" || c.kind == "check") j["checked"] = c.checked;
+    list.push_back(std::move(j));
+  }
   transcript_.Write({{"event", "controls"}, {"window", window}, {"controls", list}});
 }
 

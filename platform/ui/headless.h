@@ -4,24 +4,36 @@
 //   {"kind": "messageBox", "answer": "yes"}          ok, cancel, abort, retry, ignore, yes, no, or a number
 //   {"kind": "openFile", "answer": "/tmp/doc.lmd"}   {"kind": "openFile", "answer": "cancel"} cancels
 //   {"kind": "dialog", "name": "driverProperties", "answer": "ok", ...fields the dialog reads}
-// Other kinds (window actions) are queued for their readers. A question without a scripted answer takes the
-// default button (message boxes) or cancels (dialogs).
+//   {"kind": "input", "window": "FormMain", "control": "ActionPrint", "action": "click"}   what a person does
+//     (see UserInput); delivered in order when the event loop is idle and the window is shown. With
+//     "nested": true it is delivered instead inside the next wait of a handler (a server request, ...).
+// Other kinds are queued for their readers. A question without a scripted answer takes the default button
+// (message boxes) or cancels (dialogs). When the inputs run out and the loop is idle, the last shown window
+// that takes input is closed, as by its close box ("scriptEnd" in the transcript): nobody is left to use it.
 //
 // Transcript: one JSON object per line, appended and flushed at once:
 //   {"event": "windowShown", "window": "...", "caption": "..."}, {"event": "windowClosed", "window": "..."},
+//   {"event": "windowHidden", "window": "..."},
 //   {"event": "controls", "window": "...", "controls": [{"name": "...", "enabled": true, "visible": true,
 //   "text": "..."}]}, {"event": "listRow", "window": "...", "index": 0, "columns": ["...", ...], "indent": 0,
 //   "image": -1}, {"event": "listRowDeleted", "window": "...", "index": 0}, {"event": "listCleared", ...},
 //   {"event": "messageBox", "text": "...", "caption": "...", "style": 0, "answer": "ok"},
-//   {"event": "openFile", ...}, {"event": "dialog", "name": "...", "answer": "..."}, {"event": "scriptError", ...}.
+//   {"event": "openFile", ...}, {"event": "dialog", "name": "...", "answer": "..."}, {"event": "scriptError", ...},
+//   {"event": "input", "window": "...", "control": "...", "action": "...", "value": ...}, {"event": "scriptEnd"},
+//   {"event": "image", "window": "...", "control": "...", "file": "...", "width": 0, "height": 0}.
+// Controls add "kind", and "items" and "selected" (combo boxes) or "checked" (radio and check boxes) when set.
+// Images are written as PNG files beside the transcript: "<transcript>.<window>.<control>.<n>.png", n from 1.
 #pragma once
 
 #include <deque>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/ui/backend.h"
+#include "platform/ui/event_loop.h"
 
 namespace plat::ui {
 
@@ -62,6 +74,7 @@ class HeadlessBackend : public Backend {
   // From LMD_UI_SCRIPT and LMD_UI_TRANSCRIPT.
   HeadlessBackend();
   HeadlessBackend(std::string scriptFile, std::string transcriptFile);
+  ~HeadlessBackend() override;
 
   BackendKind kind() const override { return BackendKind::Headless; }
   int MessageBox(std::u16string_view text, std::u16string_view caption, UINT style) override;
@@ -69,11 +82,16 @@ class HeadlessBackend : public Backend {
   int RunDialog(std::string_view name, nlohmann::json& data) override;
   void WindowShown(std::string_view window, std::u16string_view caption) override;
   void WindowClosed(std::string_view window) override;
+  void WindowHidden(std::string_view window) override;
   void ControlsChanged(std::string_view window, const std::vector<ControlState>& controls) override;
   void ListRowAdded(std::string_view window, int index, const std::vector<std::u16string>& columns, int indent,
                     int image) override;
   void ListRowDeleted(std::string_view window, int index) override;
   void ListCleared(std::string_view window) override;
+  void ImageChanged(std::string_view window, std::string_view control, cairo_surface_t* image) override;
+
+  // One turn of the event loop: delivers the next scripted input when its moment has come.
+  bool Turn(const LoopTurn& turn);
 
   Script& script() { return script_; }
   Transcript& transcript() { return transcript_; }
@@ -81,6 +99,9 @@ class HeadlessBackend : public Backend {
  private:
   Script script_;
   Transcript transcript_;
+  std::vector<std::string> shown_;  // shown windows, last shown at the end
+  std::map<std::string, int> images_;
+  bool ended_ = false;
 };
 
 }  // namespace plat::ui

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace plat::ui;
 
@@ -25,4 +27,31 @@ TEST(EventLoop, ProcessPendingEventsRunsOnlyWhatIsDue) {
   ProcessPendingEvents();
   EXPECT_EQ(n, 1);
   CancelTimer(later);
+}
+
+TEST(EventLoop, TheEventSourceSeesWaitsAndIdleTurns) {
+  std::vector<std::pair<bool, bool>> turns;  // nested, idle
+  SetEventSource([&](const LoopTurn& t) {
+    turns.emplace_back(t.nested, t.idle);
+    if (!t.nested && t.idle) Quit(3);
+    return false;
+  });
+  Post([] { ProcessPendingEvents(); });
+  EXPECT_EQ(RunLoop(), 3);
+  SetEventSource(nullptr);
+  // The wait inside the posted task, then the loop's own idle turn.
+  ASSERT_GE(turns.size(), 2u);
+  EXPECT_EQ(turns.front(), std::make_pair(true, true));
+  EXPECT_EQ(turns.back(), std::make_pair(false, true));
+}
+
+TEST(EventLoop, AnInnerRunEndsAtTheNextQuitAndTheOuterGoesOn) {
+  std::string seen;
+  Post([&] {
+    SetOneShotTimer(1, [&] { Quit(1); });
+    seen += "inner" + std::to_string(RunLoop());
+    Quit(2);
+  });
+  EXPECT_EQ(RunLoop(), 2);
+  EXPECT_EQ(seen, "inner1");
 }

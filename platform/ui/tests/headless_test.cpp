@@ -11,6 +11,8 @@
 
 #include "platform/testing/fixture.h"
 
+#include <cairo.h>
+
 namespace {
 
 using namespace plat::ui;
@@ -182,6 +184,51 @@ TEST_F(HeadlessTest, CurrentBackendReadsTheEnvironment) {
   EXPECT_EQ(lines[0]["message"], "line 2: not a JSON object with a \"kind\"");
   EXPECT_EQ(lines[1]["caption"], "Error");
   EXPECT_EQ(lines[2]["text"], "\xe6\x97\xa5");
+}
+
+TEST_F(HeadlessTest, InputsReachShownWindowsInTheirTurn) {
+  std::string script = Write("s.jsonl",
+                             "{\"kind\": \"input\", \"window\": \"W\", \"control\": \"A\", \"action\": \"click\"}\n"
+                             "{\"kind\": \"input\", \"window\": \"W\", \"control\": \"E\", \"action\": \"text\", "
+                             "\"value\": \"9\", \"nested\": true}\n"
+                             "{\"kind\": \"input\", \"window\": \"Gone\", \"action\": \"close\"}\n");
+  std::string transcript = (dir_ / "t.jsonl").string();
+  HeadlessBackend ui(script, transcript);
+  std::vector<std::string> got;
+  ui.SetInputHandler("W", [&](const UserInput& in) { got.push_back(in.control + " " + in.action + " " + in.value.dump()); });
+  ui.SetInputHandler("Gone", [&](const UserInput& in) { got.push_back("gone " + in.action); });
+  ui.WindowShown("W", u"w");
+  EXPECT_FALSE(ui.Turn({false, false}));  // something else is due first
+  EXPECT_FALSE(ui.Turn({true, true}));    // not an input for a wait
+  EXPECT_TRUE(ui.Turn({false, true}));
+  EXPECT_FALSE(ui.Turn({false, true}));   // the next one waits for a wait
+  EXPECT_TRUE(ui.Turn({true, false}));
+  EXPECT_TRUE(ui.Turn({false, true}));    // "Gone" is not shown: refused
+  EXPECT_EQ(got, (std::vector<std::string>{"A click null", "E text \"9\""}));
+  // Out of inputs: the last shown window is closed, once.
+  EXPECT_TRUE(ui.Turn({false, true}));
+  EXPECT_FALSE(ui.Turn({false, true}));
+  EXPECT_EQ(got.back(), " close null");
+  auto lines = Lines(transcript);
+  EXPECT_EQ(lines[1], (json{{"event", "input"}, {"window", "W"}, {"control", "A"}, {"action", "click"}, {"value", nullptr}}));
+  EXPECT_EQ(lines[4]["event"], "scriptError");
+  EXPECT_EQ(lines[5], (json{{"event", "scriptEnd"}, {"window", "W"}}));
+}
+
+TEST_F(HeadlessTest, ImagesAreWrittenBesideTheTranscript) {
+  std::string transcript = (dir_ / "t.jsonl").string();
+  HeadlessBackend ui("", transcript);
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 30, 20);
+  ui.ImageChanged("W", "Image1", s);
+  ui.ImageChanged("W", "Image1", s);
+  cairo_surface_destroy(s);
+  auto lines = Lines(transcript);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1], (json{{"event", "image"}, {"window", "W"}, {"control", "Image1"},
+                            {"file", transcript + ".W.Image1.2.png"}, {"width", 30}, {"height", 20}}));
+  cairo_surface_t* png = cairo_image_surface_create_from_png((transcript + ".W.Image1.1.png").c_str());
+  EXPECT_EQ(cairo_image_surface_get_width(png), 30);
+  cairo_surface_destroy(png);
 }
 
 }  // namespace

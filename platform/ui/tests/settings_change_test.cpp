@@ -1,0 +1,42 @@
+#include "platform/ui/settings_change.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/spool/winspool.h"
+#include "platform/testing/fixture.h"
+#include "platform/testing/printer_setup.h"
+#include "platform/text/text.h"
+#include "platform/ui/event_loop.h"
+
+namespace {
+
+using namespace plat::ui;
+
+TEST(SettingChange, ADefaultPrinterChangeReachesEveryListenerOnTheLoop) {
+  plat::testing::MachineFixture machine;
+  machine.AddPrinter(plat::testing::PrinterSetup("One"), true);
+  machine.AddPrinter(plat::testing::PrinterSetup("Two"));
+  std::vector<std::string> a, b;
+  const int ida = AddSettingChangeListener([&](UINT m, std::u16string_view s) {
+    a.push_back(std::to_string(m) + " " + plat::Utf16ToUtf8(s));
+  });
+  const int idb = AddSettingChangeListener([&](UINT m, std::u16string_view) { b.push_back(std::to_string(m)); });
+  ASSERT_TRUE(SetDefaultPrinterW(u"Two"));
+  EXPECT_TRUE(a.empty());  // not inside the call: at the loop's next turn
+  ProcessPendingEvents();
+  EXPECT_EQ(a, (std::vector<std::string>{"26 windows"}));
+  EXPECT_EQ(b, (std::vector<std::string>{"26"}));
+
+  RemoveSettingChangeListener(idb);
+  EXPECT_FALSE(SetDefaultPrinterW(u"Missing"));  // a refused change says nothing
+  BroadcastSettingChange(u"intl");
+  ProcessPendingEvents();
+  EXPECT_EQ(a, (std::vector<std::string>{"26 windows", "26 intl"}));
+  EXPECT_EQ(b.size(), 1u);
+  RemoveSettingChangeListener(ida);
+}
+
+}  // namespace

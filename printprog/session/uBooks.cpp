@@ -1,0 +1,259 @@
+#include "printprog/session/uBooks.h"
+
+#include <exception>
+
+#include "platform/text/text.h"
+#include "platform/ui/event_loop.h"
+#include "printprog/print/uWinPrinters.h"
+#include "printprog/session/uBookPrint.h"
+#include "printprog/session/uLog.h"
+#include "printprog/session/uTypeConv.h"
+#include "printprog/session/uUrl.h"
+
+namespace lmp {
+
+std::unique_ptr<CBook> book;
+bool isPrinted = false;
+
+namespace {
+constexpr const char16_t* kLoc = u"CBook";
+}
+
+std::u16string printedParamsText(int repetitions, int passes, int from, int to) {
+  return u"copy=" + vstr(repetitions) + u"&collate=" + vstr(passes) + u"&from=" + vstr(from) + u"&to=" + vstr(to);
+}
+
+void addBook() {
+  log.start(u"book.add");
+  book = std::make_unique<CBook>(0);
+  log.fin(u"book.add", vstr(book->bookIndex));
+}
+
+void deleteBook(int index) {
+  log.start(u"book.delete", vstr(index));
+  book.reset();
+  log.fin(u"book.delete");
+}
+
+CReportScope::CReportScope(CBook& book) : book_(book) { ++book_.reportsUnderWay_; }
+CReportScope::~CReportScope() { book_.leaveReport(); }
+
+CBook::CBook(int index) {
+  bookIndex = index;
+  isInkscape = false;
+  page = 0;
+}
+
+CBook::~CBook() { closeDocument(); }
+
+void CBook::setDocument(std::unique_ptr<CLmdNode> document) {
+  meta.reset();
+  page = 0;
+  lmd = std::move(document);
+}
+
+void CBook::closeDocument() {
+  meta.reset();
+  page = 0;
+  lmd.reset();
+}
+
+void CBook::leaveReport() {
+  if (--reportsUnderWay_ > 0 || afterReports_.empty()) return;
+  plat::ui::Post([] {
+    if (!book || book->reportUnderWay()) return;  // the last report's end posts again
+    std::vector<std::function<void()>> due;
+    due.swap(book->afterReports_);
+    for (auto& fn : due) fn();
+  });
+}
+
+void CBook::afterReports(std::function<void()> fn) {
+  if (!reportUnderWay()) {
+    fn();
+    return;
+  }
+  afterReports_.push_back(std::move(fn));
+}
+
+int CBook::getPageCount() const { return lmd ? lmd->getPageCount() : 0; }
+
+std::shared_ptr<CEventNodeAttr> CBook::onEvent(EnumEventType type) {
+  CReportScope scope(*this);
+  log.start(u"book.onEvent.");
+  if (log.isDebug()) log.debug(kLoc, u"|onEvent.eventType.:", eventTypeName(type));
+  if (!lmd) {
+    log.fin(u"book.onEvent.2.");
+    return std::make_shared<CEventNodeAttr>(pugi::xml_node());
+  }
+  std::shared_ptr<CEventNodeAttr> event = lmd->onEvent(type);
+  log.fin(u"book.onEvent.");
+  return event;
+}
+
+void CBook::ActionAfterOpenDocExecute() {
+  log.start(u"book.ActionAfterOpenDocExecute");
+  onEvent(EVENT_TYPE_OPEN);
+  if (ActionAutoPrint()) {
+    plat::ui::Quit(0);
+  } else {
+    if (window) window->showPreview();
+    changePage(1, [this] { onPageChanged(); });
+    if (window) window->onPageChange();
+  }
+  log.fin(u"book.ActionAfterOpenDocExecute");
+}
+
+bool CBook::ActionAutoPrint() {
+  log.start(u"book.AAP.");
+  if (!lmd || !lmd->attr) {
+    log.fin(u"book.AAP.not. 01");
+    return false;
+  }
+  if (!lmd->attr->isAutoPrint) {
+    log.fin(u"book.AAP.not.");
+    return false;
+  }
+  if (window) window->hideWindow();
+  if (lmd->dialog && lmd->dialog->visible) {
+    if (window) window->openPrintDialog();
+    log.fin(u"book.AAP.");
+    return true;
+  }
+  if (lmd->printerFilter) {
+    log.trace(u"AutoPrint.printerFilter.38892");
+    if (lmd->printerFilter->enableList.empty()) {
+      log.warn(u"AutoPrint.printerFilter. No such printer error.");
+      return true;
+    }
+    try {
+      VpPrinter().SetIndex(lmd->printerFilter->getOriginalIndex(lmd->printerFilter->enableListDefault));
+    } catch (const std::exception& e) {
+      log.error(kLoc, u"AutoPrint.printerFilter.", plat::Utf8ToUtf16(e.what()));
+    }
+  }
+  TPrintJob job;
+  const CNodeAttrDialog none{pugi::xml_node()};
+  const CNodeAttrDialog& dialog = lmd->dialog ? *lmd->dialog : none;
+  job.sort = dialog.sort;
+  if (dialog.fromPage > 0) job.pageFrom = dialog.fromPage;
+  if (dialog.toPage >= dialog.fromPage || dialog.toPage < 1) job.pageTo = dialog.toPage;
+  job.numCopy = dialog.copy > 0 ? dialog.copy : 1;
+  isPrinted = true;
+  print(job);
+  ActionNextPrintEnd();
+  log.fin(u"book.APP.notDialog.");
+  return true;
+}
+
+bool CBook::print(const TPrintJob& job) {
+  lastPrintResult_.clear();
+  bool ok = false;
+  try {
+    ok = printRoutine ? printRoutine(*this, job) : printOnPrinterObject(*this, job);
+  } catch (const std::exception& e) {
+    isPrinting = false;
+    log.warn(kLoc, u"cannot print.", plat::Utf8ToUtf16(e.what()));
+  }
+  if (ok) lastPrintResult_ = printedParams;
+  return ok;
+}
+
+std::u16string CBook::nextTarget(const CEventNodeAttr& event) const {
+  return CUrl(browser.locationURL_path()).getRealPath(event.toUrl);
+}
+
+void CBook::ActionNextPrintEnd() {
+  CReportScope scope(*this);
+  log.trace(kLoc, u"> doNextPrintAction.");
+  if (!lmd) return;
+  std::shared_ptr<CEventNodeAttr> event = lmd->onEvent(EVENT_TYPE_PRINTEND);
+  switch (event->nextAction) {
+    case EVENT_NEXT_GO: {
+      std::u16string target = nextTarget(*event);
+      log.info(kLoc, u"next", target);
+      if (!lastPrintResult_.empty() && !target.empty() && target[0] != u'_') {
+        const size_t q = target.find(u'?');
+        target += q == std::u16string::npos || q == 0 ? u"?" : u"&";
+        target += lastPrintResult_;
+      }
+      browser.go(target, event->frame);
+      if (window) window->hideWindow();
+      log.trace(kLoc, u"< doNextPrintAction.2.");
+      break;
+    }
+    case EVENT_NEXT_BACK:
+      log.info(kLoc, u"| doNextPrintAction.next.", u"3");
+      browser.goBack();
+      if (window) window->hideWindow();
+      log.trace(kLoc, u"< doNextPrintAction.3.");
+      break;
+    case EVENT_NEXT_CLOSE:
+      log.info(kLoc, u"next", u"1");
+      browser.close();
+      log.trace(kLoc, u"< doNextPrintAction.1.");
+      break;
+    case EVENT_NEXT_STAY:
+      log.info(kLoc, u"next", u"4");
+      log.trace(kLoc, u"< doNextPrintAction.");
+      break;
+  }
+}
+
+void CBook::ActionNextCancelPrint() {
+  if (!lmd) return;
+  CReportScope scope(*this);
+  log.start(u"book.NextPrintCancelAction.");
+  std::shared_ptr<CEventNodeAttr> event = lmd->onEvent(EVENT_TYPE_PRINTCANCEL);
+  switch (event->nextAction) {
+    case EVENT_NEXT_GO: {
+      const std::u16string target = nextTarget(*event);
+      log.info(kLoc, u"next", target);
+      if (window) window->hideWindow();
+      browser.go(target, event->frame);
+      break;
+    }
+    case EVENT_NEXT_BACK:
+      log.info(kLoc, u"| doNextPrintCancelAction.next.", u"3");
+      if (window) window->hideWindow();
+      browser.goBack();
+      break;
+    case EVENT_NEXT_CLOSE:
+      log.info(kLoc, u"next", u"1");
+      browser.close();
+      break;
+    case EVENT_NEXT_STAY:
+      log.info(u"book.next", u"4");
+      log.fin(u"book.NextPrintCancelAction.");
+      break;
+  }
+}
+
+void CBook::changePage(int requested, const std::function<void()>& notify) {
+  log.start(u"book.changePage", vstr(requested));
+  const int count = getPageCount();
+  log.start(u"book.changePage.", vstr(requested), vstr(count));
+  if (count < 1) {
+    log.fin(u"ook.changePage.");
+    return;
+  }
+  const int p = requested > count ? count : requested < 1 ? 1 : requested;
+  meta.reset();
+  try {
+    meta = std::make_unique<CLmMetafile>(*lmd, p, false);
+    log.info(u"book.changePage.", u"w/h", vstr(meta->width()) + u"/" + vstr(meta->height()));
+    page = p;
+  } catch (const std::exception& e) {
+    log.error(kLoc, u"book.changePage.", plat::Utf8ToUtf16(e.what()));
+  }
+  log.fin(u"book.changePage.", vstr(page));
+  log.fin(u"book.changePage.");
+  if (notify) notify();
+}
+
+void CBook::onPageChanged() {
+  log.check(u"book.onPageChanged.");
+  if (window) window->onPageChange();
+}
+
+}  // namespace lmp

@@ -1,0 +1,113 @@
+// The open document session: the document tree once read, the page on show, the event reports, the choice
+// between printing at once and previewing, and what follows a print or a cancelled print.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "printprog/model/uEventNodeAttr.h"
+#include "printprog/model/uLmMetafile.h"
+#include "printprog/model/uLmdNode.h"
+#include "printprog/model/uLmdSession.h"
+
+namespace lmp {
+
+class CBook;
+
+// One print request: collation, first and last page (1-based; a last page below 1 is the document's last)
+// and copies.
+struct TPrintJob {
+  bool sort = false;
+  int pageFrom = 1;
+  int pageTo = 0;
+  int numCopy = 1;
+};
+
+// Prints the job on the open document; true when it reached its normal end. It makes the print-start and,
+// when a page cannot be printed, the print-cancel report, and leaves the job's parameters in printedParams.
+using PrintRoutine = std::function<bool(CBook& book, const TPrintJob& job)>;
+
+// What the session asks of the main window.
+class IBookWindow {
+ public:
+  virtual ~IBookWindow() = default;
+  // Shows the window with its page image (preview).
+  virtual void showPreview() = 0;
+  virtual void hideWindow() = 0;
+  // After a page change: the page box, the total and the page image.
+  virtual void onPageChange() = 0;
+  // An auto-print document with a visible dialog element: the print dialog, modally.
+  virtual void openPrintDialog() = 0;
+};
+
+class CBook : public CLmdSession {
+ public:
+  explicit CBook(int index);
+  ~CBook() override;
+
+  // The document tree built from the loaded document; replaces the one before together with its page.
+  void setDocument(std::unique_ptr<CLmdNode> document);
+  // Drops the document tree and its page (before the XML document under them goes).
+  void closeDocument();
+
+  void ActionAfterOpenDocExecute();
+  bool ActionAutoPrint();
+  void ActionNextPrintEnd();
+  void ActionNextCancelPrint();
+  // Renders the page (clamped to 1..count) into meta, then calls `notify`; nothing without visible pages.
+  void changePage(int page, const std::function<void()>& notify);
+  int getPageCount() const;
+  std::shared_ptr<CEventNodeAttr> onEvent(EnumEventType type);
+  void onPageChanged();
+
+  // Prints the job through the print routine (the printer-object path unless one was set).
+  bool print(const TPrintJob& job);
+
+  // Reports and page actions to the server under way; a close asked for meanwhile waits for them.
+  bool reportUnderWay() const { return reportsUnderWay_ > 0; }
+  // Runs `fn` at the loop's first turn with no report under way.
+  void afterReports(std::function<void()> fn);
+
+  int page = 0;
+  std::unique_ptr<CLmMetafile> meta;
+  std::unique_ptr<CLmdNode> lmd;
+  bool isClosing = false;
+  IBookWindow* window = nullptr;
+  PrintRoutine printRoutine;
+
+ private:
+  friend class CReportScope;
+  void leaveReport();
+  std::u16string nextTarget(const CEventNodeAttr& event) const;
+
+  std::u16string lastPrintResult_;  // printedParams of the last print when it reached its normal end
+  int reportsUnderWay_ = 0;
+  std::vector<std::function<void()>> afterReports_;
+};
+
+// Counts a report (or a page action) as under way while it lives.
+class CReportScope {
+ public:
+  explicit CReportScope(CBook& book);
+  ~CReportScope();
+  CReportScope(const CReportScope&) = delete;
+  CReportScope& operator=(const CReportScope&) = delete;
+
+ private:
+  CBook& book_;
+};
+
+// The one session; made by addBook, freed by deleteBook.
+extern std::unique_ptr<CBook> book;
+void addBook();
+void deleteBook(int index);
+
+// A print has been started by any path; a window that closes while it is false runs the cancel path.
+extern bool isPrinted;
+
+// The job's parameters as the print-end report and the next page get them.
+std::u16string printedParamsText(int repetitions, int passes, int from, int to);
+
+}  // namespace lmp

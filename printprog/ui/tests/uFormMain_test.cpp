@@ -1,0 +1,454 @@
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+#include <httplib.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "platform/gdi/wingdi.h"
+#include "platform/spool/winspool.h"
+#include "platform/testing/fixture.h"
+#include "platform/testing/printer_setup.h"
+#include "platform/text/text.h"
+#include "platform/ui/backend.h"
+#include "platform/ui/event_loop.h"
+#include "printprog/print/uPrinters.h"
+#include "printprog/print/uWinPrinters.h"
+#include "printprog/session/uBooks.h"
+#include "printprog/ui/uApplication.h"
+#include "printprog/ui/uFormMain.h"
+
+namespace {
+
+using namespace lmp;
+using nlohmann::json;
+using plat::testing::PrinterSetup;
+namespace fs = std::filesystem;
+
+std::string decodeBase64Url(const std::string& s) {
+  static const std::string abc = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+  std::string out;
+  uint32_t v = 0;
+  int bits = 0;
+  for (char c : s) {
+    v = (v << 6) | static_cast<uint32_t>(abc.find(c));
+    bits += 6;
+    if (bits >= 8) {
+      bits -= 8;
+      out += static_cast<char>((v >> bits) & 0xFF);
+    }
+  }
+  return out;
+}
+
+// The local server's internal interface: records reports and page actions in order; a report URL that
+// contains "slow" is answered after a pause, and `atGo` runs when a page action arrives.
+class Server {
+ public:
+  Server() {
+    server_.Get("/inapi/lmd/1/download", [this](const httplib::Request& req, httplib::Response& res) {
+      const std::string url = decodeBase64Url(req.get_param_value("url"));
+      if (url.find("slow") != std::string::npos) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      add("report " + url);
+      res.set_content("ok", "text/plain");
+    });
+    server_.Get("/inapi/lmd/1/action", [this](const httplib::Request& req, httplib::Response& res) {
+      if (atAction) atAction();
+      add("go " + decodeBase64Url(req.get_param_value("url")) + " [" + req.get_param_value("target") + "]");
+      res.set_content("{}", "application/json");
+    });
+    server_.Get("/inapi/lmd/1/actionBack", [this](const httplib::Request&, httplib::Response& res) {
+      if (atAction) atAction();
+      add("back");
+      res.set_content("{}", "application/json");
+    });
+    server_.Get("/inapi/lmd/1/actionClose", [this](const httplib::Request&, httplib::Response& res) {
+      add("close");
+      res.set_content("{}", "application/json");
+    });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+  }
+  ~Server() {
+    server_.stop();
+    thread_.join();
+  }
+  std::u16string api() const { return plat::Utf8ToUtf16("http://127.0.0.1:" + std::to_string(port_) + "/inapi/lmd/1"); }
+  std::vector<std::string> requests() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return requests_;
+  }
+  std::function<void()> atAction;
+
+ private:
+  void add(std::string line) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    requests_.push_back(std::move(line));
+  }
+  httplib::Server server_;
+  int port_ = 0;
+  std::thread thread_;
+  std::mutex mutex_;
+  std::vector<std::string> requests_;
+};
+
+std::string page(const char* color) {
+  return std::string("<page><svg><rect x=\"0\" y=\"0\" width=\"210mm\" height=\"297mm\" fill=\"") + color +
+         "\"/></svg></page>";
+}
+
+const std::string kPages = page("#ff0000") + page("#00ff00") + page("#0000ff");
+const std::string kEvents =
+    "<event type=\"OPEN\" report=\"http://h.test/open\"/>"
+    "<event type=\"PRINTSTART\" report=\"http://h.test/start\"/>"
+    "<event type=\"PRINTEND\" report=\"http://h.test/end?x=1\" to=\"http://h.test/done\"/>"
+    "<event type=\"PRINTCANCEL\" report=\"http://h.test/cancel\" to=\"_BACK\"/>";
+
+std::string input(const std::string& control, const std::string& action, const json& value = nullptr,
+                  bool nested = false) {
+  json j = {{"kind", "input"}, {"window", "FormMain"}, {"control", control}, {"action", action}};
+  if (!value.is_null()) j["value"] = value;
+  if (nested) j["nested"] = true;
+  return j.dump() + "\n";
+}
+
+std::string click(const std::string& control) { return input(control, "click"); }
+
+constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF;
+
+uint32_t centreColour(const std::string& png) {
+  cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
+  uint32_t c = 0xDEAD;
+  if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
+    cairo_surface_flush(s);
+    const int x = cairo_image_surface_get_width(s) / 2, y = cairo_image_surface_get_height(s) / 2;
+    c = *reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s) +
+                                           x * 4) &
+        0xFFFFFF;
+  }
+  cairo_surface_destroy(s);
+  return c;
+}
+
+class PreviewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    machine_.AddPrinter(PrinterSetup("Front"), true);
+    machine_.AddPrinter(PrinterSetup("Back"));
+    ResetPrinter();
+    ResetSecondPrinter();
+    VpPrinter().AppHook(0x1A);
+    VpPrinter().ForceUpdate();
+    dir_ = machine_.folder() / "work";
+    temp_ = machine_.folder() / "tmp";
+    fs::create_directories(dir_);
+    fs::create_directories(temp_);
+    transcript_ = (dir_ / "transcript.jsonl").string();
+    const char* tmp = std::getenv("TMPDIR");
+    oldTmp_ = tmp ? std::optional<std::string>(tmp) : std::nullopt;
+    setenv("TMPDIR", temp_.c_str(), 1);
+    setenv("LMD_UI", "headless", 1);
+    setenv("LMD_UI_TRANSCRIPT", transcript_.c_str(), 1);
+  }
+  void TearDown() override {
+    unsetenv("LMD_UI_SCRIPT");
+    unsetenv("LMD_UI_TRANSCRIPT");
+    if (oldTmp_)
+      setenv("TMPDIR", oldTmp_->c_str(), 1);
+    else
+      unsetenv("TMPDIR");
+    plat::ui::ResetBackend();
+  }
+
+  std::string writeDoc(const std::string& body, const std::string& rootAttrs = "", const fs::path& file = {}) {
+    const fs::path f = file.empty() ? dir_ / "job.lmd" : file;
+    std::ofstream(f) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><lmd title=\"Job\"" << rootAttrs << ">" << body
+                     << "</lmd>";
+    return f.string();
+  }
+
+  int run(const std::vector<std::string>& args, const std::string& script,
+          std::function<void(TFormMain&)> prepareForm = {}) {
+    const std::string file = (dir_ / "script.jsonl").string();
+    std::ofstream(file) << script;
+    setenv("LMD_UI_SCRIPT", file.c_str(), 1);
+    fs::remove(transcript_);
+    plat::ui::ResetBackend();
+    std::vector<std::u16string> a;
+    for (const auto& s : args) a.push_back(plat::Utf8ToUtf16(s));
+    TRunOptions options;
+    options.prepareBook = [this](CBook& b) {
+      b.browser.setApiUrl(server_.api());
+      b.browser.setRetryPause(1);
+    };
+    options.prepareForm = std::move(prepareForm);
+    return runLmprint(a, options);
+  }
+
+  std::vector<json> transcript() const {
+    std::ifstream in(transcript_);
+    std::vector<json> out;
+    for (std::string line; std::getline(in, line);) out.push_back(json::parse(line));
+    return out;
+  }
+  std::string dump() const {
+    std::string s;
+    for (const json& e : transcript()) s += e.dump() + "\n";
+    for (const auto& r : const_cast<Server&>(server_).requests()) s += r + "\n";
+    return s;
+  }
+  // The events of one kind in order.
+  std::vector<json> events(const std::string& kind) const {
+    std::vector<json> out;
+    for (const json& e : transcript())
+      if (e["event"] == kind) out.push_back(e);
+    return out;
+  }
+  // A control as the last "controls" event showed it.
+  json lastControl(const std::string& name) const {
+    json found;
+    for (const json& e : events("controls"))
+      for (const json& c : e["controls"])
+        if (c["name"] == name) found = c;
+    return found;
+  }
+  // The successive different texts of a control.
+  std::vector<std::string> texts(const std::string& name) const {
+    std::vector<std::string> out;
+    for (const json& e : events("controls"))
+      for (const json& c : e["controls"])
+        if (c["name"] == name && (out.empty() || out.back() != c["text"])) out.push_back(c["text"]);
+    return out;
+  }
+  // The manifests of the printer's finished jobs.
+  std::vector<json> jobs(const std::u16string& printer) const {
+    std::vector<json> out;
+    const fs::path folder = plat::gdi::JobFolder(printer);
+    if (!fs::exists(folder)) return out;
+    for (const auto& e : fs::directory_iterator(folder))
+      if (e.path().extension() == ".json") out.push_back(json::parse(std::ifstream(e.path())));
+    return out;
+  }
+
+  plat::testing::MachineFixture machine_;
+  Server server_;
+  fs::path dir_, temp_;
+  std::string transcript_;
+  std::optional<std::string> oldTmp_;
+};
+
+TEST_F(PreviewTest, APersonPagesPicksPrinterRangeAndCopiesThenPrints) {
+  const std::string doc = writeDoc(kEvents + kPages);
+  const std::string script = click("SpeedButtonLeftPage") + click("SpeedButtonEndPage") +
+                             click("SpeedButtonLeftPage") + input("EditNowPage", "text", "x") +
+                             input("EditNowPage", "key", "Enter") + click("SpeedButtonStartPage") +
+                             click("SpeedButtonRightPage") + input("ComboBoxPrinter", "select", 1) +
+                             click("RadioButtonPages") + input("SpinEditPageFrom", "text", "2") +
+                             input("SpinEditPageTo", "text", "3") + input("SpinEditCopies", "text", "2") +
+                             click("ActionPrint");
+  EXPECT_EQ(run({doc, "-s", "S1", "-ln", "en", "-v", "3.0304"}, script), 0);
+
+  const auto shown = events("windowShown");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0]["caption"], "Lumeq");
+  EXPECT_EQ(texts("EditNowPage"), (std::vector<std::string>{"", "1", "2", "3", "x", "3", "1"}));
+  EXPECT_EQ(lastControl("LabelTotalPage")["text"], "/3");
+  EXPECT_EQ(lastControl("ComboBoxPrinter")["items"], (json{"Front", "Back"}));
+  EXPECT_EQ(lastControl("ComboBoxPrinter")["selected"], 1);
+
+  // The preview pictures: one per page change, the page fitted into the page area.
+  std::vector<uint32_t> colours;
+  for (const json& img : events("image")) {
+    EXPECT_EQ(img["width"], 307);
+    EXPECT_EQ(img["height"], 435);
+    const uint32_t c = centreColour(img["file"]);
+    if (colours.empty() || colours.back() != c) colours.push_back(c);
+  }
+  EXPECT_EQ(colours, (std::vector<uint32_t>{kRed, kGreen, kBlue, kRed}));
+
+  // Pages 2 and 3, two uncollated copies each, on the printer picked.
+  EXPECT_TRUE(jobs(u"Front").empty());
+  const auto printed = jobs(u"Back");
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_EQ(printed[0]["pageCount"], 4);
+  EXPECT_EQ(printed[0]["document"], "Job");
+  EXPECT_EQ(printed[0]["aborted"], false);
+
+  EXPECT_EQ(server_.requests(), (std::vector<std::string>{
+                                    "report http://h.test/open?lmver=3.0304",
+                                    "report http://h.test/start?lmver=3.0304",
+                                    "report http://h.test/end?x=1&lmver=3.0304&copy=2&collate=1&from=2&to=3",
+                                    "go http://h.test/done?copy=2&collate=1&from=2&to=3 []",
+                                }));
+  // The close timer ends the program after the print.
+  const auto all = transcript();
+  EXPECT_EQ(all.back()["event"], "windowClosed");
+  EXPECT_TRUE(fs::exists(doc));
+}
+
+TEST_F(PreviewTest, CancelReportsAndGoesBack) {
+  const std::string doc = writeDoc(kEvents + kPages);
+  EXPECT_EQ(run({doc, "-s", "S1", "-v", "3"}, click("ActionCancel")), 0);
+  EXPECT_EQ(server_.requests(), (std::vector<std::string>{"report http://h.test/open?lmver=3",
+                                                          "report http://h.test/cancel?lmver=3", "back"}));
+  EXPECT_EQ(events("windowHidden").size(), 1u);
+  EXPECT_EQ(events("windowClosed").size(), 1u);
+  EXPECT_TRUE(jobs(u"Front").empty());
+}
+
+TEST_F(PreviewTest, ACloseDuringAReportRunsAfterItReturns) {
+  struct Case {
+    const char* name;
+    std::string events;
+    std::string script;
+    std::vector<std::string> requests;
+  };
+  const Case cases[] = {
+      {"close timer during the print-end report",
+       "<event type=\"PRINTEND\" report=\"http://h.test/slow-end\" to=\"http://h.test/done\"/>",
+       click("ActionPrint"),
+       {"report http://h.test/slow-end?lmver=&copy=1&collate=1&from=1&to=3", "go http://h.test/done?copy=1&collate=1&from=1&to=3 []"}},
+      {"close box during the cancel report",
+       "<event type=\"PRINTCANCEL\" report=\"http://h.test/slow-cancel\" to=\"_BACK\"/>",
+       click("ActionCancel") + input("", "close", nullptr, true),
+       {"report http://h.test/slow-cancel?lmver=", "back"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bool closedBeforeAction = false;
+    server_.atAction = [&] {
+      for (const json& e : transcript())
+        if (e["event"] == "windowClosed") closedBeforeAction = true;
+    };
+    const std::string doc = writeDoc(c.events + kPages);
+    EXPECT_EQ(run({doc, "-s", "S1"}, c.script), 0);
+    server_.atAction = nullptr;
+    std::vector<std::string> requests = server_.requests();
+    const std::vector<std::string> tail(requests.end() - std::min(requests.size(), c.requests.size()), requests.end());
+    EXPECT_EQ(tail, c.requests);
+    EXPECT_FALSE(closedBeforeAction);
+    EXPECT_EQ(events("windowClosed").size(), 1u);
+    EXPECT_EQ(transcript().back()["event"], "windowClosed");
+  }
+}
+
+TEST_F(PreviewTest, CaptionsInBothLanguages) {
+  struct Caption {
+    const char* control;
+    const char* en;
+    const char* ja;
+  };
+  const Caption captions[] = {
+      {"ActionPrint", "Print", "印刷"},
+      {"ActionCancel", "Cancel", "キャンセル"},
+      {"ActionPrinterProperty", "Properties", "プロパティ"},
+      {"CategoryPanelPrinter", "Printer", "プリンタ"},
+      {"CategoryPanelPrintRange", "Print Range", "印刷範囲"},
+      {"CategoryPanelCopies", "Copies", "コピー"},
+      {"CategoryPanelOptions", "Options", "オプション"},
+      {"ButtonVersion", "Version", "バージョン"},
+      {"ButtonOpenFile", "Open File", "ファイルを開く"},
+      {"ButtonSettingPrintPosition", "Adjust printing margin", "印刷位置設定"},
+      {"RadioButtonAll", "All", "すべて"},
+      {"RadioButtonPages", "Pages", "ページ指定"},
+      {"RadioButtonSelection", "Selection", "現在のページ"},
+      {"LabelNumberOfCopies", "Copies", "部数"},
+      {"CheckBoxCollate", "Collate", "部単位"},
+      {"LabelPage", "Page", "ページ"},
+      {"LabelNowLoading", "Loading...", "読み込み中..."},
+      {"LabelPageRange", "～", "～"},
+  };
+  const std::string doc = writeDoc(kPages);
+  for (const bool ja : {true, false}) {
+    std::vector<std::string> args = {doc};
+    if (!ja) args.insert(args.end(), {"-ln", "en"});
+    EXPECT_EQ(run(args, ""), 0);
+    EXPECT_EQ(events("windowShown").at(0)["caption"], "Lumeq");
+    for (const Caption& c : captions) EXPECT_EQ(lastControl(c.control)["text"], ja ? c.ja : c.en) << c.control;
+    // Nobody left to use the window: it is closed as by its close box.
+    EXPECT_EQ(events("scriptEnd").size(), 1u);
+  }
+}
+
+TEST_F(PreviewTest, TheDialogElementPresetsAndLocksTheControls) {
+  const std::string doc =
+      writeDoc("<dialog copy=\"2\" from=\"2\" to=\"3\" enablePrintRange=\"false\" sort=\"true\"/>" + kPages);
+  EXPECT_EQ(run({doc}, ""), 0);
+  EXPECT_EQ(lastControl("RadioButtonPages")["checked"], true);
+  EXPECT_EQ(lastControl("RadioButtonAll")["checked"], false);
+  EXPECT_EQ(lastControl("SpinEditPageFrom")["text"], "2");
+  EXPECT_EQ(lastControl("SpinEditPageTo")["text"], "3");
+  EXPECT_EQ(lastControl("SpinEditCopies")["text"], "2");
+  EXPECT_EQ(lastControl("CheckBoxCollate")["checked"], true);
+  EXPECT_EQ(lastControl("SpinEditPageFrom")["enabled"], false);
+  EXPECT_EQ(lastControl("SpinEditPageTo")["enabled"], false);
+  EXPECT_EQ(lastControl("SpinEditCopies")["enabled"], true);
+  EXPECT_EQ(lastControl("ActionPrint")["enabled"], true);
+}
+
+TEST_F(PreviewTest, AutoPrintPrintsWithoutAWindow) {
+  const std::string doc = writeDoc(kEvents + "<dialog copy=\"3\" from=\"2\" to=\"1\" visible=\"false\"/>" + kPages,
+                                   " auto-print=\"true\"");
+  EXPECT_EQ(run({doc, "-s", "S1", "-v", "3"}, ""), 0);
+  EXPECT_TRUE(events("windowShown").empty()) << dump();
+  const auto printed = jobs(u"Front");
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_EQ(printed[0]["pageCount"], 6);  // pages 2 and 3, three copies each
+  EXPECT_EQ(server_.requests().at(2), "report http://h.test/end?x=1&lmver=3&copy=3&collate=1&from=2&to=3");
+}
+
+TEST_F(PreviewTest, DocumentFileIsDeletedOnlyWhenItIsTheServersUpload) {
+  struct Case {
+    const char* name;
+    bool inTemp;
+    bool fromServer;
+    bool byButton;
+    bool deleted;
+  };
+  const Case cases[] = {
+      {"upload of a server job", true, true, false, true},
+      {"started by hand", true, false, false, false},
+      {"outside the temporary folder", false, true, false, false},
+      {"chosen with Open File", true, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path file = (c.inTemp ? temp_ : dir_) / "zzAb12Cd";
+    writeDoc(kPages, "", file);
+    std::vector<std::string> args;
+    std::string script;
+    if (c.byButton) {
+      args = {""};
+      script = click("CategoryPanelOptions") +
+               json{{"kind", "openFile"}, {"answer", file.string()}}.dump() + "\n" + click("ButtonOpenFile");
+    } else {
+      args = {file.string()};
+    }
+    if (c.fromServer) args.insert(args.end(), {"-s", "S1"});
+    EXPECT_EQ(run(args, script), 0);
+    EXPECT_EQ(fs::exists(file), !c.deleted);
+    EXPECT_EQ(lastControl("LabelTotalPage")["text"], "/3");  // the document was read either way
+    fs::remove(file);
+  }
+}
+
+TEST_F(PreviewTest, ADefaultPrinterChangeRefreshesThePrinterList) {
+  const std::string doc = writeDoc(kPages);
+  EXPECT_EQ(run({doc, "-ln", "en"}, "",
+                [this](TFormMain&) {
+                  plat::ui::Post([this] {
+                    machine_.AddPrinter(PrinterSetup("Third"));
+                    SetDefaultPrinterW(u"Third");
+                  });
+                }),
+            0);
+  EXPECT_EQ(lastControl("ComboBoxPrinter")["items"], (json{"Front", "Back", "Third"}));
+}
+
+}  // namespace

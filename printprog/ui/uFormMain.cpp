@@ -1,0 +1,751 @@
+#include "printprog/ui/uFormMain.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <system_error>
+
+#include "platform/spool/devmode.h"
+#include "platform/spool/winspool.h"
+#include "platform/text/text.h"
+#include "platform/ui/settings_change.h"
+#include "platform/win/memory.h"
+#include "printprog/model/uNodeAttr.h"
+#include "printprog/print/uPrinters.h"
+#include "printprog/print/uWinPrinters.h"
+#include "printprog/session/uCommandParams.h"
+#include "printprog/session/uLog.h"
+#include "printprog/session/uTypeConv.h"
+#include "printprog/session/uUploadFile.h"
+#include "printprog/ui/uFormAdjust.h"
+
+namespace lmp {
+
+TFormMain* FormMain = nullptr;
+
+namespace {
+
+constexpr const char16_t* kLoc = u"TFormMain";
+constexpr size_t kMaxSpinText = 10;
+
+std::u16string what(const std::exception& e) { return plat::Utf8ToUtf16(e.what()); }
+
+plat::ui::Backend& ui() { return plat::ui::CurrentBackend(); }
+
+// A whole number in a box; nothing otherwise.
+bool wholeNumber(const std::u16string& text, int& value) {
+  int32_t v = 0;
+  if (!readInteger(text, v)) return false;
+  value = v;
+  return true;
+}
+
+}  // namespace
+
+TFormMain::TFormMain() {
+  FormMain = this;
+  addControl("LabelNowLoading", "label", u"Loading...");
+  addControl("Image1", "image", u"");
+  addControl("LabelPage", "label", u"Page");
+  addControl("EditNowPage", "edit", u"");
+  addControl("LabelTotalPage", "label", u"");
+  addControl("SpeedButtonStartPage", "button", u"|<");
+  addControl("SpeedButtonRightPage", "button", u"<");
+  addControl("SpeedButtonLeftPage", "button", u">");
+  addControl("SpeedButtonEndPage", "button", u">|");
+  addControl("CategoryPanelPrinter", "panel", u"Printer");
+  addControl("ComboBoxPrinter", "combo", u"");
+  addControl("ActionPrinterProperty", "button", u"Properties");
+  addControl("CategoryPanelPrintRange", "panel", u"Print Range");
+  addControl("RadioButtonAll", "radio", u"All");
+  addControl("RadioButtonPages", "radio", u"Pages");
+  addControl("RadioButtonSelection", "radio", u"Selection");
+  addControl("SpinEditPageFrom", "spin", u"1");
+  addControl("LabelPageRange", "label", u"～");
+  addControl("SpinEditPageTo", "spin", u"1");
+  addControl("CategoryPanelCopies", "panel", u"Copies");
+  addControl("LabelNumberOfCopies", "label", u"Copies");
+  addControl("SpinEditCopies", "spin", u"1");
+  addControl("CheckBoxCollate", "check", u"Collate");
+  addControl("CategoryPanelOptions", "panel", u"Options");
+  addControl("ButtonSettingPrintPosition", "button", u"Adjust printing margin");
+  addControl("ButtonVersion", "button", u"Version");
+  addControl("ButtonOpenFile", "button", u"Open File");
+  addControl("ActionPrint", "button", u"Print");
+  addControl("ActionCancel", "button", u"Cancel");
+  control("RadioButtonAll").checked = true;
+  for (const char* spin : {"SpinEditPageFrom", "SpinEditPageTo"}) {
+    control(spin).minValue = 1;
+    control(spin).maxValue = 1;
+  }
+  control("SpinEditCopies").minValue = 1;
+  control("SpinEditCopies").maxValue = 999999999;
+  control("ActionPrint").enabled = false;
+  // The panel's "checked" is its open state.
+  for (const char* panel : {"CategoryPanelPrinter", "CategoryPanelPrintRange", "CategoryPanelCopies"})
+    control(panel).checked = true;
+
+  XMLDocument_main = std::make_unique<TXMLDocument>();
+  ui().SetInputHandler(kWindow, [this](const plat::ui::UserInput& input) { OnInput(input); });
+  settingListener_ = plat::ui::AddSettingChangeListener([](UINT message, std::u16string_view) {
+    VpPrinter().AppHook(message);
+  });
+  VpPrinter().OnSystemChanged = [this] {
+    initPrinterCombobox();
+    publish();
+  };
+  FormCreate();
+}
+
+TFormMain::~TFormMain() {
+  if (timerOpen_) plat::ui::CancelTimer(timerOpen_);
+  if (timerClose_) plat::ui::CancelTimer(timerClose_);
+  plat::ui::RemoveSettingChangeListener(settingListener_);
+  VpPrinter().OnSystemChanged = nullptr;
+  ui().SetInputHandler(kWindow, nullptr);
+  if (visible && !closed) ui().WindowClosed(kWindow);
+  if (bitmap_) cairo_surface_destroy(bitmap_);
+  if (FormMain == this) FormMain = nullptr;
+}
+
+void TFormMain::addControl(const std::string& name, const std::string& kind, std::u16string text) {
+  order_.push_back(name);
+  Control c;
+  c.kind = kind;
+  c.text = std::move(text);
+  controls_[name] = std::move(c);
+}
+
+bool TFormMain::isOptionButton(const std::string& name) const {
+  return name == "ButtonSettingPrintPosition" || name == "ButtonVersion" || name == "ButtonOpenFile";
+}
+
+void TFormMain::publish() {
+  std::vector<plat::ui::ControlState> states;
+  const bool optionsOpen = control("CategoryPanelOptions").checked;
+  for (const std::string& name : order_) {
+    const Control& c = controls_.at(name);
+    plat::ui::ControlState s;
+    s.name = name;
+    s.kind = c.kind;
+    s.text = c.text;
+    s.enabled = c.enabled;
+    s.visible = c.visible && (!isOptionButton(name) || optionsOpen);
+    s.checked = c.checked;
+    s.items = c.items;
+    s.selected = c.selected;
+    states.push_back(std::move(s));
+  }
+  auto same = [](const plat::ui::ControlState& a, const plat::ui::ControlState& b) {
+    return a.name == b.name && a.enabled == b.enabled && a.visible == b.visible && a.text == b.text &&
+           a.checked == b.checked && a.items == b.items && a.selected == b.selected;
+  };
+  if (states.size() == published_.size() && std::equal(states.begin(), states.end(), published_.begin(), same))
+    return;
+  published_ = states;
+  ui().ControlsChanged(kWindow, states);
+}
+
+// ---- creation, show, open
+
+void TFormMain::FormCreate() {
+  log.start(u"formMain.FormCreate.");
+  isFirstFormShow = true;
+  control("EditNowPage").text.clear();
+  control("LabelTotalPage").text.clear();
+  control("CategoryPanelOptions").checked = false;
+  page = 0;
+  isViewFull = true;
+  isPrinting = false;
+  FormMain = this;
+
+  control("Image1").visible = false;
+  bitmap_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kBitmapSize, kBitmapSize);
+
+  if (!printerName.empty()) {
+    try {
+      const std::vector<std::u16string> names = VpPrinter().PrinterNames();
+      for (size_t i = 0; i < names.size(); ++i) {
+        log.debug(kLoc, u" printerName ", names[i]);
+        if (names[i] == printerName) {
+          VpPrinter().SetIndex(static_cast<int>(i));
+          VpPrinter().ApplySettings();
+          break;
+        }
+      }
+    } catch (const std::exception& e) {
+      log.warn(kLoc, u"printerName", what(e));
+    }
+  }
+  initPrinterCombobox();
+
+  cairo_t* cr = cairo_create(bitmap_);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+
+  if (!lmdFileName.empty() && loadDocument(lmdFileName)) {
+    isLoadedDocument = true;
+    log.fin(u"formMain.FormCreate.");
+  } else {
+    log.fin(u"formMain.FormCreate.0.");
+  }
+}
+
+bool TFormMain::loadDocument(const std::u16string& file) {
+  auto fresh = std::make_unique<TXMLDocument>();
+  if (!fresh->LoadFromFile(std::filesystem::path(plat::Utf16ToUtf8(file)))) {
+    log.error(kLoc, u"load error", fresh->parseError());
+    MessageBoxW(nullptr, fresh->parseError().c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
+    return false;
+  }
+  // The session's tree points into the document it was read from.
+  if (book) book->closeDocument();
+  XMLDocument_main = std::move(fresh);
+  XMLDocument_mainAfterOpen();
+  return true;
+}
+
+void TFormMain::XMLDocument_mainAfterOpen() {
+  log.start(u"formMain.open.");
+  control("ButtonOpenFile").visible = false;
+  if (timerOpen_) plat::ui::CancelTimer(timerOpen_);
+  timerOpen_ = plat::ui::SetOneShotTimer(1, [this] { TimerOpenTimer(); });
+  log.fin(u"formMain.open.");
+}
+
+void TFormMain::Show() {
+  if (closed) return;
+  const bool first = !visible;
+  visible = true;
+  if (first) ui().WindowShown(kWindow, caption);
+  published_.clear();
+  publish();
+  FormShow();
+}
+
+void TFormMain::FormShow() {
+  plat::ui::ProcessPendingEvents();
+  SetFilteredPrinterNames();
+  isFirstFormShow = false;
+  publish();
+}
+
+void TFormMain::showPreview() {
+  Show();
+  control("Image1").visible = true;
+  publish();
+}
+
+void TFormMain::hideWindow() {
+  if (!visible || closed) return;
+  visible = false;
+  ui().WindowHidden(kWindow);
+}
+
+void TFormMain::TimerOpenTimer() {
+  log.start(u"formMain_open1.");
+  if (timerOpen_) plat::ui::CancelTimer(timerOpen_);
+  timerOpen_ = 0;
+  if (!book || closed) return;
+  try {
+    log.saveDocument(&XMLDocument_main->document);
+  } catch (const std::exception&) {
+    log.warn(u"formMain_open1.save-error.");
+  }
+  const std::filesystem::path file(plat::Utf16ToUtf8(lmdFileName));
+  if (shouldDeleteDocumentFile(file, !sessionId.empty(), openedByButton_)) {
+    std::error_code ec;
+    if (std::filesystem::remove(file, ec))
+      log.info(kLoc, u"delete file.");
+    else
+      log.info(kLoc, u"not delete file.");
+  }
+  try {
+    book->setDocument(std::make_unique<CLmdNode>(XMLDocument_main->document, *book));
+  } catch (const std::exception& e) {
+    log.error(kLoc, u"formMain_open1.", what(e));
+    book->closeDocument();
+  }
+  book->ActionAfterOpenDocExecute();
+  if (closed || !book->lmd) {
+    log.fin(u"formMain_open1.");
+    return;
+  }
+
+  log.trace(kLoc, u"formMain_open1.");
+  const int count = book->getPageCount();
+  for (const char* spin : {"SpinEditPageFrom", "SpinEditPageTo"}) {
+    Control& c = control(spin);
+    c.minValue = 1;
+    c.maxValue = std::max(count, 1);
+    c.enabled = true;
+  }
+  control("SpinEditPageFrom").text = u"1";
+  control("SpinEditPageTo").text = vstr(count);
+  control("SpinEditCopies").enabled = true;
+  log.trace(kLoc, u"formMain_open1.");
+
+  const CNodeAttrDialog& d = *book->lmd->dialog;
+  if (d.toPage > 0) {
+    setSpinText("SpinEditPageTo", vstr(d.toPage));
+    selectRange("RadioButtonPages");
+  }
+  if (d.fromPage > 0) {
+    setSpinText("SpinEditPageFrom", vstr(d.fromPage));
+    selectRange("RadioButtonPages");
+  }
+  if (d.copy > 0) setSpinText("SpinEditCopies", vstr(d.copy));
+  if (!d.enableSelectPrinter) control("ComboBoxPrinter").enabled = false;
+  if (!d.enablePrintRange) {
+    control("SpinEditPageFrom").enabled = false;
+    control("SpinEditPageTo").enabled = false;
+  }
+  if (!d.enablePrintCopy) control("SpinEditCopies").enabled = false;
+  if (d.maxCopy > 0) control("SpinEditCopies").maxValue = d.maxCopy;
+  if (d.sort) control("CheckBoxCollate").checked = true;
+  if (printerListEmpty()) control("ActionPrint").enabled = false;
+  if (!d.enable) {
+    for (const char* name : {"SpinEditCopies", "CheckBoxCollate", "RadioButtonAll", "RadioButtonPages",
+                             "RadioButtonSelection", "SpinEditPageFrom", "SpinEditPageTo"})
+      control(name).enabled = false;
+  }
+  publish();
+  log.fin(u"formMain_open1.");
+}
+
+// ---- closing
+
+void TFormMain::TimerCloseTimer() {
+  if (timerClose_) plat::ui::CancelTimer(timerClose_);
+  timerClose_ = 0;
+  Close();
+}
+
+void TFormMain::Close() {
+  if (closed || closing_) return;
+  if (book && book->reportUnderWay()) {
+    if (!closePending_) {
+      closePending_ = true;
+      log.info(kLoc, u"close after the report.");
+      book->afterReports([this] {
+        closePending_ = false;
+        Close();
+      });
+    }
+    return;
+  }
+  closing_ = true;
+  FormClose();
+  closed = true;
+  if (timerOpen_) plat::ui::CancelTimer(timerOpen_);
+  if (timerClose_) plat::ui::CancelTimer(timerClose_);
+  timerOpen_ = timerClose_ = 0;
+  ui().SetInputHandler(kWindow, nullptr);
+  ui().WindowClosed(kWindow);
+  visible = false;
+  // The main window closed: the program ends.
+  plat::ui::Quit(0);
+}
+
+void TFormMain::FormClose() {
+  log.start(u"formMain.close");
+  if (!isPrinted && book && book->lmd) book->ActionNextCancelPrint();
+  log.fin(u"formMain.close");
+}
+
+void TFormMain::ActionCancelExecute() {
+  log.start(u"formMain.ClickCancel");
+  Close();
+  log.fin(u"formMain.ClickCancel");
+}
+
+// ---- pages
+
+void TFormMain::changePageTo(int n) {
+  if (!book || !book->lmd) return;
+  book->changePage(n, [this] { onPageChange(); });
+  page = book->page;
+  publish();
+}
+
+void TFormMain::SpeedButtonStartPageClick() {
+  log.check(u"formMain.MenuPageUpClick.");
+  changePageTo(0);
+}
+
+void TFormMain::SpeedButtonRightPageClick() {
+  log.check(u"formMain.MenuPageUpClick.");
+  changePageTo(page - 1);
+}
+
+void TFormMain::SpeedButtonLeftPageClick() {
+  log.check(u"formMain.ButtonLeftPageClick.", vstr(page));
+  changePageTo(page + 1);
+}
+
+void TFormMain::SpeedButtonEndPageClick() {
+  log.check(u"formMain.ButtonEndPageClick.", vstr(page));
+  if (book) changePageTo(book->getPageCount());
+}
+
+void TFormMain::EditNowPageKeyPress(char16_t key) {
+  if (key != u'\r') return;
+  if (!book || !book->lmd) return;
+  int n = 0;
+  if (wholeNumber(control("EditNowPage").text, n)) {
+    changePageTo(n);
+  } else {
+    control("EditNowPage").text = vstr(page);
+    publish();
+  }
+}
+
+void TFormMain::onPageChange() {
+  log.check(u"formMain.onPageChange.", vstr(page));
+  if (!book) return;
+  page = book->page;
+  const int count = book->getPageCount();
+  control("EditNowPage").text = vstr(page);
+  control("LabelTotalPage").text = u"/" + vstr(count);
+  if (count > 0) {
+    if (!printerListEmpty()) control("ActionPrint").enabled = failedLoadImage.empty();
+    if (!failedLoadImage.empty()) {
+      control("LabelNowLoading").text = u"failed to download a image file.\r" + failedLoadImage;
+      log.error(u"formMain.onPageChange. error : ", control("LabelNowLoading").text);
+      control("Image1").visible = false;
+    }
+  } else {
+    control("ActionPrint").enabled = false;
+    control("EditNowPage").enabled = false;
+  }
+  resizeImage();
+  publish();
+}
+
+void TFormMain::ScrollBox1Resize() { resizeImage(); }
+
+void TFormMain::resizeImage() {
+  log.check(u"formMain.resizeImage.");
+  if (!book) return;
+  if (isViewFull) {
+    const double ratio = book->paperType.paperRatio;
+    int height = kScrollBoxHeight - 15;
+    int width = static_cast<int>(std::floor(height * ratio));
+    if (width > kClientWidth) {
+      width = kScrollBoxWidth - 15;
+      if (ratio != 0) height = static_cast<int>(std::floor(width / ratio));
+    }
+    imageWidth = width;
+    imageHeight = height;
+  }
+  centerImage();
+  writeImage();
+}
+
+void TFormMain::centerImage() {
+  // The image always fits the box: no scroll bars.
+  const int freeWidth = kScrollBoxWidth, freeHeight = kScrollBoxHeight - 40;
+  imageLeft = std::max((freeWidth - imageWidth) / 2, 5);
+  imageTop = std::max((freeHeight - imageHeight) / 2, 5);
+}
+
+void TFormMain::writeImage() {
+  log.start(u"formMain.writeImage.");
+  if (!book || !book->meta) {
+    log.fin(u"formMain.writeImage.skip1.");
+    return;
+  }
+  if (!book->meta->meta()) {
+    log.fin(u"formMain.writeImage.skip2.");
+    return;
+  }
+  const int w = std::clamp(imageWidth, 1, kBitmapSize), h = std::clamp(imageHeight, 1, kBitmapSize);
+  cairo_t* cr = cairo_create(bitmap_);
+  cairo_rectangle(cr, 0, 0, w, h);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_fill(cr);
+  book->meta->play(cr, 0, 0, w, h);
+  const cairo_status_t status = cairo_status(cr);
+  cairo_destroy(cr);
+  if (status != CAIRO_STATUS_SUCCESS) {
+    log.error(kLoc, u"error writeImage2.", plat::Utf8ToUtf16(cairo_status_to_string(status)));
+  } else if (visible && control("Image1").visible) {
+    // The image shows the top-left part of the bitmap.
+    cairo_surface_flush(bitmap_);
+    cairo_surface_t* shown = cairo_surface_create_for_rectangle(bitmap_, 0, 0, w, h);
+    cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    cairo_t* c2 = cairo_create(copy);
+    cairo_set_source_surface(c2, shown, 0, 0);
+    cairo_paint(c2);
+    cairo_destroy(c2);
+    ui().ImageChanged(kWindow, "Image1", copy);
+    cairo_surface_destroy(copy);
+    cairo_surface_destroy(shown);
+  }
+  log.fin(u"formMain.writeImage.");
+}
+
+// ---- printers
+
+void TFormMain::initPrinterCombobox() {
+  log.start(u"printdialog_create");
+  Control& combo = control("ComboBoxPrinter");
+  combo.items.clear();
+  combo.selected = -1;
+  try {
+    combo.items = VpPrinter().PrinterNames();
+    if (!combo.items.empty()) {
+      combo.selected = VpPrinter().Index();
+      log.fin(u"printdialog_create");
+    }
+  } catch (const std::exception& e) {
+    // No printer: the list stays empty.
+    log.warn(kLoc, u"printdialog_create", what(e));
+  }
+  combo.text = combo.selected >= 0 && combo.selected < static_cast<int>(combo.items.size())
+                   ? combo.items[static_cast<size_t>(combo.selected)]
+                   : std::u16string();
+}
+
+void TFormMain::SetFilteredPrinterNames() {
+  if (!book || !book->lmd || !book->lmd->printerFilter) return;
+  const CPrinterFilter& filter = *book->lmd->printerFilter;
+  Control& combo = control("ComboBoxPrinter");
+  combo.items.clear();
+  for (const CPrinterItem& item : filter.enableList) combo.items.push_back(item.printer);
+  combo.selected = -1;
+  combo.text.clear();
+  if (combo.items.empty()) {
+    control("ActionPrint").enabled = false;
+    return;
+  }
+  combo.selected = filter.enableListDefault;
+  try {
+    VpPrinter().SetIndex(filter.getOriginalIndex(filter.enableListDefault));
+    combo.text = combo.items.at(static_cast<size_t>(combo.selected));
+  } catch (const std::exception& e) {
+    log.warn(kLoc, u"SetFilteredPrinterNames", what(e));
+  }
+}
+
+void TFormMain::ComboBoxPrinterChange() {
+  if (!book || !book->lmd) return;
+  const int chosen = control("ComboBoxPrinter").selected;
+  try {
+    if (book->lmd->printerFilter && !book->lmd->printerFilter->enableList.empty()) {
+      VpPrinter().SetIndex(book->lmd->printerFilter->getOriginalIndex(chosen));
+    } else {
+      VpPrinter().SetIndex(chosen);
+      VpPrinter().ApplySettings();
+    }
+    ReloadPrinterSetting();
+  } catch (const std::exception& e) {
+    log.error(kLoc, u"ComboBoxPrinterChange", what(e));
+  }
+}
+
+void TFormMain::ReloadPrinterSetting() {
+  log.trace(kLoc, u"> ReloadPrinterSetting.");
+  try {
+    std::u16string device, driver, port;
+    HGLOBAL mode = 0;
+    SecondPrinter().GetPrinter(device, driver, port, mode);
+    HANDLE h = nullptr;
+    if (mode && OpenPrinterW(device.c_str(), &h, nullptr)) {
+      if (auto* dm = static_cast<DEVMODEW*>(GlobalLock(mode))) {
+        DocumentPropertiesW(nullptr, h, device.c_str(), dm, dm, DM_IN_BUFFER | DM_OUT_BUFFER);
+        GlobalUnlock(mode);
+      }
+      ClosePrinter(h);
+    }
+  } catch (const std::exception& e) {
+    log.warn(kLoc, u"ReloadPrinterSetting.", what(e));
+  }
+  log.trace(kLoc, u"< ReloadPrinterSetting.");
+}
+
+void TFormMain::ActionPrinterPropertyExecute() {
+  ComboBoxPrinterChange();
+  try {
+    TVpPrinter& vp = VpPrinter();
+    vp.ApplySettings();
+    TVpPrinterInfo info = vp.GetInfo();
+    HANDLE h = nullptr;
+    if (info.pDevMode && OpenPrinterW(info.Device.c_str(), &h, nullptr)) {
+      DocumentPropertiesW(nullptr, h, info.Device.c_str(), info.pDevMode, info.pDevMode,
+                          DM_IN_BUFFER | DM_IN_PROMPT | DM_OUT_BUFFER);
+      ClosePrinter(h);
+    }
+    vp.ReleaseInfo(info);
+    vp.DiscardModification();
+  } catch (const std::exception& e) {
+    log.error(kLoc, u"ActionPrinterPropertyExecute", what(e));
+  }
+}
+
+// ---- printing
+
+void TFormMain::ActionPrintExecute() {
+  log.trace(kLoc, u">ActionPrintExecute.");
+  isPrinted = true;
+  if (isPrinting) {
+    log.trace(kLoc, u"<ActionPrintExecute.DP.");
+    return;
+  }
+  if (!book || !book->lmd) return;
+  isPrinting = true;
+  control("ActionPrint").enabled = false;
+  control("ActionCancel").enabled = false;
+  publish();
+  plat::ui::ProcessPendingEvents();
+
+  TPrintJob job;
+  job.sort = control("CheckBoxCollate").checked;
+  const int count = book->getPageCount();
+  if (control("RadioButtonSelection").checked) {
+    int n = 1;
+    if (!wholeNumber(control("EditNowPage").text, n)) n = 1;
+    job.pageFrom = job.pageTo = n;
+  } else if (control("RadioButtonPages").checked) {
+    log.trace(kLoc, u"|ActionPrintExecute.3.");
+    if (!wholeNumber(control("SpinEditPageFrom").text, job.pageFrom)) job.pageFrom = 1;
+    if (!wholeNumber(control("SpinEditPageTo").text, job.pageTo)) job.pageTo = count;
+  } else {
+    log.trace(kLoc, u"|ActionPrintExecute.2.");
+    job.pageFrom = 1;
+    job.pageTo = count;
+  }
+  log.check(u"actionPrintExe.4");
+  if (!wholeNumber(control("SpinEditCopies").text, job.numCopy)) job.numCopy = 1;
+  log.check(u"actionPrintExe.5");
+  book->print(job);
+  log.check(u"actionPrintExe.6");
+  log.check(u"actionPrintExe.7");
+
+  if (timerClose_) plat::ui::CancelTimer(timerClose_);
+  timerClose_ = plat::ui::SetOneShotTimer(1, [this] { TimerCloseTimer(); });
+  log.check(u"actionPrintExe.8");
+  control("ActionPrint").enabled = failedLoadImage.empty() && !printerListEmpty();
+  log.check(u"actionPrintExe.9");
+  control("ActionCancel").enabled = true;
+  log.check(u"actionPrintExe.10");
+  publish();
+  book->ActionNextPrintEnd();
+  isPrinting = false;
+  log.trace(kLoc, u"<f.");
+}
+
+// ---- options
+
+void TFormMain::ButtonOpenFileClick() {
+  std::optional<std::u16string> file = ui().OpenFileDialog(u"Open", u"LMD document|*.lmd;*.xml;*.svg|All files|*");
+  if (!file) return;
+  lmdFileName = *file;
+  std::error_code ec;
+  const std::filesystem::path path(plat::Utf16ToUtf8(*file));
+  if (path.has_parent_path()) std::filesystem::current_path(path.parent_path(), ec);
+  openedByButton_ = true;
+  loadDocument(*file);
+  publish();
+}
+
+void TFormMain::ButtonVersionClick() {
+  if (versionBox) {
+    versionBox();
+    return;
+  }
+  const std::u16string text = u"Lumeq ver." + version;
+  MessageBoxW(nullptr, text.c_str(), isLangJa ? u"バージョン情報" : u"Version info", MB_OK);
+}
+
+void TFormMain::ButtonSettingPrintPositionClick() {
+  FormAdjust().FormCreate();
+  FormAdjust().ShowModal();
+}
+
+void TFormMain::OpenPrintDialog() {
+  if (printDialog) {
+    printDialog();
+  } else {
+    // The preview with its print controls, modally: the program ends when it closes.
+    showPreview();
+    if (book) book->changePage(1, [this] { onPageChange(); });
+    onPageChange();
+    if (!closed) plat::ui::RunLoop();
+  }
+  plat::ui::Quit(0);
+}
+
+// ---- input
+
+bool TFormMain::usable(const std::string& name) const {
+  auto it = controls_.find(name);
+  if (it == controls_.end()) return false;
+  const Control& c = it->second;
+  if (!c.enabled || !c.visible) return false;
+  return !isOptionButton(name) || control("CategoryPanelOptions").checked;
+}
+
+void TFormMain::selectRange(const std::string& radio) {
+  for (const char* r : {"RadioButtonAll", "RadioButtonPages", "RadioButtonSelection"}) control(r).checked = radio == r;
+}
+
+void TFormMain::setSpinText(const std::string& name, std::u16string text) {
+  Control& c = control(name);
+  if (text.size() > kMaxSpinText) text.resize(kMaxSpinText);
+  int n = 0;
+  // A number outside the box's range becomes its bound, as when the box loses the focus.
+  if (c.kind == "spin" && wholeNumber(text, n) && c.maxValue >= c.minValue) text = vstr(std::clamp(n, c.minValue, c.maxValue));
+  c.text = std::move(text);
+}
+
+void TFormMain::OnInput(const plat::ui::UserInput& input) {
+  const std::string& name = input.control;
+  if (input.action == "close") {
+    Close();
+    return;
+  }
+  if (!usable(name)) {
+    log.info(kLoc, u"input ignored", plat::Utf8ToUtf16(name));
+    return;
+  }
+  if (input.action == "click") {
+    if (name == "SpeedButtonStartPage") SpeedButtonStartPageClick();
+    else if (name == "SpeedButtonRightPage") SpeedButtonRightPageClick();
+    else if (name == "SpeedButtonLeftPage") SpeedButtonLeftPageClick();
+    else if (name == "SpeedButtonEndPage") SpeedButtonEndPageClick();
+    else if (name == "ActionPrint") ActionPrintExecute();
+    else if (name == "ActionCancel") ActionCancelExecute();
+    else if (name == "ActionPrinterProperty") ActionPrinterPropertyExecute();
+    else if (name == "ButtonOpenFile") ButtonOpenFileClick();
+    else if (name == "ButtonVersion") ButtonVersionClick();
+    else if (name == "ButtonSettingPrintPosition") ButtonSettingPrintPositionClick();
+    else if (name.rfind("RadioButton", 0) == 0) selectRange(name);
+    else if (name == "CheckBoxCollate") control(name).checked = !control(name).checked;
+    else if (name.rfind("CategoryPanel", 0) == 0) control(name).checked = !control(name).checked;
+  } else if (input.action == "check" && input.value.is_boolean()) {
+    if (name.rfind("RadioButton", 0) == 0) {
+      if (input.value.get<bool>()) selectRange(name);
+    } else if (name == "CheckBoxCollate") {
+      control(name).checked = input.value.get<bool>();
+    }
+  } else if (input.action == "text" && input.value.is_string()) {
+    const std::u16string text = plat::Utf8ToUtf16(input.value.get<std::string>());
+    if (name == "EditNowPage") control(name).text = text;
+    else if (control(name).kind == "spin") setSpinText(name, text);
+  } else if (input.action == "key" && input.value == "Enter") {
+    if (name == "EditNowPage") EditNowPageKeyPress(u'\r');
+  } else if (input.action == "select" && input.value.is_number_integer()) {
+    Control& c = control(name);
+    const int i = input.value.get<int>();
+    if (name == "ComboBoxPrinter" && i >= 0 && i < static_cast<int>(c.items.size())) {
+      c.selected = i;
+      c.text = c.items[static_cast<size_t>(i)];
+      ComboBoxPrinterChange();
+    }
+  }
+  if (!closed) publish();
+}
+
+}  // namespace lmp

@@ -1,0 +1,137 @@
+// The main window: loads the document file, starts the processing of the loaded document, shows the pages
+// of a previewed document one at a time, offers printer, range, copies and collation, prints, and ends the
+// program. Its controls live in the window backend; this object keeps their state and handles their input.
+#pragma once
+
+#include <cairo.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/backend.h"
+#include "platform/ui/event_loop.h"
+#include "printprog/model/uXMLDocument.h"
+#include "printprog/session/uBooks.h"
+
+namespace lmp {
+
+class TFormMain : public IBookWindow {
+ public:
+  static constexpr const char* kWindow = "FormMain";
+  // The page area and the window's client area, in pixels.
+  static constexpr int kClientWidth = 780, kClientHeight = 490;
+  static constexpr int kScrollBoxWidth = 490, kScrollBoxHeight = 450;
+  static constexpr int kBitmapSize = 3000;
+
+  struct Control {
+    std::string kind;
+    std::u16string text;
+    bool enabled = true;
+    bool visible = true;
+    bool checked = false;
+    std::vector<std::u16string> items;
+    int selected = -1;
+    int minValue = 0, maxValue = 0;  // spin boxes
+  };
+
+  // Runs FormCreate.
+  TFormMain();
+  ~TFormMain() override;
+  TFormMain(const TFormMain&) = delete;
+  TFormMain& operator=(const TFormMain&) = delete;
+
+  void FormCreate();
+  void FormShow();
+  void XMLDocument_mainAfterOpen();
+  void TimerOpenTimer();
+  void TimerCloseTimer();
+  void FormClose();
+  void ActionCancelExecute();
+  void ActionPrintExecute();
+  void ActionPrinterPropertyExecute();
+  void ComboBoxPrinterChange();
+  void SpeedButtonStartPageClick();
+  void SpeedButtonRightPageClick();
+  void SpeedButtonLeftPageClick();
+  void SpeedButtonEndPageClick();
+  void EditNowPageKeyPress(char16_t key);
+  void ScrollBox1Resize();
+  void ButtonOpenFileClick();
+  void ButtonVersionClick();
+  void ButtonSettingPrintPositionClick();
+  void OpenPrintDialog();
+  void initPrinterCombobox();
+  void SetFilteredPrinterNames();
+  void ReloadPrinterSetting();
+  void resizeImage();
+  void centerImage();
+  void writeImage();
+
+  // IBookWindow
+  void showPreview() override;
+  void hideWindow() override;
+  void onPageChange() override;
+  void openPrintDialog() override { OpenPrintDialog(); }
+
+  // Shows the window (FormShow runs on the first show and on every later one).
+  void Show();
+  // Closes the window: FormClose, then the program's loop ends. While a report to the server is under way
+  // the close waits until it has returned.
+  void Close();
+  // What a person did to the window.
+  void OnInput(const plat::ui::UserInput& input);
+  // Hands the controls' state to the backend when it changed.
+  void publish();
+
+  // The document file into XMLDocument_main; false (with the error reported) when it cannot be read.
+  bool loadDocument(const std::u16string& file);
+
+  Control& control(const std::string& name) { return controls_.at(name); }
+  const Control& control(const std::string& name) const { return controls_.at(name); }
+
+  // The print dialog of an auto-print document with a visible dialog element and the version box; without
+  // them the preview stands in for the dialog and a message box for the version box.
+  std::function<void()> printDialog;
+  std::function<void()> versionBox;
+
+  int page = 0;
+  bool isViewWidth = false, isViewHeight = false, isViewFull = true;
+  bool isPrinting = false;
+  bool isFirstFormShow = true;
+  bool isLoadedDocument = false;
+  // The reference of an image that could not be fetched; printing stays off while it is set.
+  std::u16string failedLoadImage;
+  std::u16string caption = u"Lumeq";
+  bool visible = false;
+  bool closed = false;
+
+  std::unique_ptr<TXMLDocument> XMLDocument_main;
+  int imageLeft = 0, imageTop = 0, imageWidth = 0, imageHeight = 0;
+
+ private:
+  void addControl(const std::string& name, const std::string& kind, std::u16string text);
+  bool usable(const std::string& name) const;
+  void changePageTo(int n);
+  bool printerListEmpty() const { return control("ComboBoxPrinter").items.empty(); }
+  void selectRange(const std::string& radio);
+  void setSpinText(const std::string& name, std::u16string text);
+  bool isOptionButton(const std::string& name) const;
+
+  std::vector<std::string> order_;
+  std::map<std::string, Control> controls_;
+  std::vector<plat::ui::ControlState> published_;
+  plat::ui::TimerId timerOpen_ = 0, timerClose_ = 0;
+  bool closing_ = false, closePending_ = false;
+  bool openedByButton_ = false;
+  int settingListener_ = 0;
+  cairo_surface_t* bitmap_ = nullptr;
+};
+
+// The main window while it exists.
+extern TFormMain* FormMain;
+
+}  // namespace lmp
