@@ -30,9 +30,11 @@ struct Loop {
   std::shared_ptr<EventSource> source;
 };
 
+// Never destroyed: backends made on first use are freed at exit after other statics, and stop their event
+// source then.
 Loop& L() {
-  static Loop loop;
-  return loop;
+  static Loop* loop = new Loop;
+  return *loop;
 }
 
 // Runs posted tasks, due timers and the event source once; returns true when something ran.
