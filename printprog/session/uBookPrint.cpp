@@ -99,6 +99,11 @@ bool printOnPrinterObject(CBook& book, const TPrintJob& job) {
         }
         log.info(kLoc, u"printing. page", vstr(p));
         CLmMetafile meta(*book.lmd, p, false);
+        if (!book.failedLoadImage.empty()) {
+          log.error(kLoc, u"Cancel print : failed load image :", book.failedLoadImage);
+          cancelled = true;
+          break;
+        }
         const int pageCopies = book.lmd->listPageNodeAttr[static_cast<size_t>(p - 1)]->copy;
         for (int c = 0; c < pageCopies; ++c)
           for (int r = 0; r < repetitions; ++r) {

@@ -42,9 +42,17 @@ CBook::CBook(int index) {
   bookIndex = index;
   isInkscape = false;
   page = 0;
+  setImageFailureSink(this);
 }
 
-CBook::~CBook() { closeDocument(); }
+CBook::~CBook() {
+  if (imageFailureSink() == this) setImageFailureSink(nullptr);
+  closeDocument();
+}
+
+void CBook::imageLoadFailed(int b, const std::u16string& reference) {
+  if (b == bookIndex) failedLoadImage = reference;
+}
 
 void CBook::setDocument(std::unique_ptr<CLmdNode> document) {
   meta.reset();

@@ -11,6 +11,7 @@
 #include "printprog/model/uLmMetafile.h"
 #include "printprog/model/uLmdNode.h"
 #include "printprog/model/uLmdSession.h"
+#include "printprog/render/uImageFailure.h"
 
 namespace lmp {
 
@@ -42,10 +43,14 @@ class IBookWindow {
   virtual void openPrintDialog() = 0;
 };
 
-class CBook : public CLmdSession {
+class CBook : public CLmdSession, public TImageFailureSink {
  public:
+  // Registers itself for the failed pictures of its pages.
   explicit CBook(int index);
   ~CBook() override;
+
+  // A picture of a page could not be fetched or drawn: printing stays off for the rest of the run.
+  void imageLoadFailed(int b, const std::u16string& reference) override;
 
   // The document tree built from the loaded document; replaces the one before together with its page.
   void setDocument(std::unique_ptr<CLmdNode> document);
@@ -74,6 +79,8 @@ class CBook : public CLmdSession {
   std::unique_ptr<CLmMetafile> meta;
   std::unique_ptr<CLmdNode> lmd;
   bool isClosing = false;
+  // The reference of the last picture that could not be fetched; empty while none failed.
+  std::u16string failedLoadImage;
   IBookWindow* window = nullptr;
   PrintRoutine printRoutine;
 

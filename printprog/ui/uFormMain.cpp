@@ -409,9 +409,9 @@ void TFormMain::onPageChange() {
   control("EditNowPage").text = vstr(page);
   control("LabelTotalPage").text = u"/" + vstr(count);
   if (count > 0) {
-    if (!printerListEmpty()) control("ActionPrint").enabled = failedLoadImage.empty();
-    if (!failedLoadImage.empty()) {
-      control("LabelNowLoading").text = u"failed to download a image file.\r" + failedLoadImage;
+    if (!printerListEmpty()) control("ActionPrint").enabled = failedLoadImage().empty();
+    if (!failedLoadImage().empty()) {
+      control("LabelNowLoading").text = u"failed to download a image file.\r" + failedLoadImage();
       log.error(u"formMain.onPageChange. error : ", control("LabelNowLoading").text);
       control("Image1").visible = false;
     }
@@ -626,7 +626,7 @@ void TFormMain::ActionPrintExecute() {
   if (timerClose_) plat::ui::CancelTimer(timerClose_);
   timerClose_ = plat::ui::SetOneShotTimer(1, [this] { TimerCloseTimer(); });
   log.check(u"actionPrintExe.8");
-  control("ActionPrint").enabled = failedLoadImage.empty() && !printerListEmpty();
+  control("ActionPrint").enabled = failedLoadImage().empty() && !printerListEmpty();
   log.check(u"actionPrintExe.9");
   control("ActionCancel").enabled = true;
   log.check(u"actionPrintExe.10");

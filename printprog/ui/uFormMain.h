@@ -103,8 +103,9 @@ class TFormMain : public IBookWindow {
   bool isPrinting = false;
   bool isFirstFormShow = true;
   bool isLoadedDocument = false;
-  // The reference of an image that could not be fetched; printing stays off while it is set.
-  std::u16string failedLoadImage;
+  // The reference of a picture that could not be fetched (kept by the document session); printing stays off
+  // while it is set.
+  std::u16string failedLoadImage() const { return book ? book->failedLoadImage : std::u16string(); }
   std::u16string caption = u"Lumeq";
   bool visible = false;
   bool closed = false;

@@ -403,6 +403,25 @@ TEST_F(PreviewTest, AutoPrintPrintsWithoutAWindow) {
   EXPECT_EQ(server_.requests().at(2), "report http://h.test/end?x=1&lmver=3&copy=3&collate=1&from=2&to=3");
 }
 
+TEST_F(PreviewTest, AMissingPictureIsShownInsteadOfThePageAndStopsPrinting) {
+  const std::string missing =
+      "<page><svg><image xlink:href=\"missing.png\" x=\"0\" y=\"0\" width=\"10mm\" height=\"10mm\"/></svg></page>";
+  // Preview: the note instead of the page, and no printing.
+  EXPECT_EQ(run({writeDoc(missing), "-ln", "en"}, click("ActionPrint")), 0);
+  EXPECT_EQ(lastControl("LabelNowLoading")["text"], "failed to download a image file.\rmissing.png");
+  EXPECT_EQ(lastControl("Image1")["visible"], false);
+  EXPECT_EQ(lastControl("ActionPrint")["enabled"], false);
+  EXPECT_TRUE(jobs(u"Front").empty());
+
+  // Printing at once: the job is abandoned and the page told.
+  EXPECT_EQ(run({writeDoc(kEvents + missing, " auto-print=\"true\""), "-s", "S1", "-v", "3"}, ""), 0);
+  const auto printed = jobs(u"Front");
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_EQ(printed[0]["aborted"], true);
+  const auto requests = server_.requests();
+  EXPECT_NE(std::find(requests.begin(), requests.end(), "report http://h.test/cancel?lmver=3"), requests.end());
+}
+
 TEST_F(PreviewTest, DocumentFileIsDeletedOnlyWhenItIsTheServersUpload) {
   struct Case {
     const char* name;
