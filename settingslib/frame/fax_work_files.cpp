@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,86 @@ int CDrvQvBase::GetFaxFilePathEX(std::string& path) {
   if (path.empty()) return 0;
   scope.TracePair(u"FilePath", plat::AnsiToUtf16(path));
   return 1;
+}
+
+// ---- the property file
+
+int CDrvQvBase::CreateVexoPropFile() {
+  CTraceScope scope(u"CDrvQvBase::CreateVexoPropFile()", u"", owner_, logFlags_);
+  std::vector<char> stored(kPathLimit, 0);
+  if (!GetData(stored.data(), kPathLimit, 374)) return 0;
+  propertyFile_ = stored.data();
+  std::string path;
+  if (!propertyFile_.empty()) {
+    path = faxfiles::Accept(propertyFile_);
+    if (path.empty()) scope.Trace(u"Path outside the fax folder; a new one is used.");
+  }
+  if (path.empty() && !GetFaxFilePath(path)) {
+    scope.Trace(u"Cannot got path.");
+    return 0;
+  }
+  propertyFile_ = path;
+
+  auto* adapter = dynamic_cast<CDdmDllAdapter*>(masterData_);
+  if (adapter && adapter->capabilities().extractDevmodeEx) {
+    // The module writes the file itself while it extracts its device mode.
+    MergeFaxAddressEntry();
+    std::vector<char> other(kPathLimit, 0);
+    GetData(other.data(), kPathLimit, 375);
+    std::string remembered = other.data();
+    SetData("", 375);
+    if (kind_ != 102) WriteItemPair("", 128, 375);
+    SetData(path.c_str(), 374);
+    WriteItemPair(path.c_str(), 128, 374);
+    DWORD size = 0;
+    adapter->CallExtractDevmodeEx(&size, nullptr);
+    if (size > 0) {
+      std::vector<BYTE> discarded(size, 0);
+      adapter->CallExtractDevmodeEx(&size, discarded.data());
+    }
+    SetData(remembered.c_str(), 375);
+    WriteItemPair(remembered.c_str(), 128, 375);
+    scope.TraceResult(u"Result", 1);
+    return 1;
+  }
+
+  HGLOBAL nonDevice = 0;
+  DWORD nonDeviceSize = 0;
+  BYTE* tmb = nullptr;
+  DWORD tmbSize = 0;
+  std::vector<BYTE> book;
+  DWORD bookSize = 0;
+  int built = BuildNonDevBlock(&nonDevice, &nonDeviceSize);
+  built = built && BuildTmbInfoBlock(&tmb, &tmbSize);
+  std::unique_ptr<BYTE[]> tmbOwner(tmb);
+  GetFaxAddressMem(&book, &bookSize);
+  auto release = [&] {
+    if (nonDevice) GlobalFree(nonDevice);
+  };
+  if (!built) {
+    release();
+    scope.Trace(u"Write error.");
+    return 0;
+  }
+  int file = faxfiles::CreateNew(path);
+  if (file < 0) {
+    release();
+    scope.Trace(u"Invalid file handle.");
+    return 0;
+  }
+  const BYTE* head = static_cast<const BYTE*>(GlobalLock(nonDevice));
+  bool written = head && nonDeviceSize <= GlobalSize(nonDevice) && faxfiles::WriteAll(file, head, nonDeviceSize) &&
+                 faxfiles::WriteAll(file, tmb, tmbSize) && faxfiles::WriteAll(file, book.data(), book.size());
+  if (head) GlobalUnlock(nonDevice);
+  faxfiles::Close(file);
+  release();
+  if (!written) {
+    scope.Trace(u"Write error.");
+    return 0;
+  }
+  int result = SetData(path.c_str(), 374);
+  scope.TraceResult(u"Result", result);
+  return result;
 }
 
 // ---- the one-time file

@@ -138,6 +138,7 @@ class CDrvQvBase : public CMemberLists {
   virtual int CheckPermitReg();
   virtual int GetFaxFilePath(std::string& path);
   virtual int GetFaxFilePathEX(std::string& path);
+  virtual int CreateVexoPropFile();
   virtual int CreateOneTimeFile();
   // The property file as {32-bit count, bytes} in global memory owned by the caller; -1 for an empty path.
   virtual int ReadPropFileBlock(HGLOBAL* block, DWORD* size);

@@ -115,15 +115,15 @@ class ScopedTempDir {
 class FaxTest : public ::testing::Test {
  protected:
   void Open(const catalogue::DriverRow& row, LONG kind, const std::string& version = "2.9.0.0", LONG detail = 1039,
-            bool useOnly = false, const std::string& name = "Fax") {
+            bool useOnly = false, const std::string& name = "Fax",
+            PrtObjCreator creator = CreatePrtObj<CFaxTestObject>) {
     auto printer = ddmtest::DriverPrinter(name, row, version);
     if (useOnly) printer.UseOnly();
     machine.AddPrinter(printer, true);
     ddmtest::AddDriverFile(machine, "QVDRV.DLL", version);
     driver = row.name.data();
     AddSupportedDriver({driver, 0xFFFFFFFF, 0x02000000, 0x03000000});
-    model = std::make_unique<RegisterPrtObjInfo>(driver, kind, detail, 7, 0x02000000, 46,
-                                                 CreatePrtObj<CFaxTestObject>);
+    model = std::make_unique<RegisterPrtObjInfo>(driver, kind, detail, 7, 0x02000000, 46, creator);
     h = qvPAPI_Create(nullptr, name.c_str(), kLogError | kLogWarning);
     ASSERT_NE(h, nullptr);
     obj = h->object;
@@ -597,6 +597,47 @@ TEST_F(FaxTest, PropertyFileBlocks) {
   EXPECT_EQ(ReadAll(Native(path)), "hello");
   GlobalFree(mine);
   EXPECT_EQ(obj->WritePropFileBlock(nullptr), 0);
+}
+
+// Fixed blocks in place of the non-device and TMBINFO builders.
+class CPropertyTestObject : public CFaxTestObject {
+ public:
+  using CFaxTestObject::CFaxTestObject;
+  int BuildNonDevBlock(HGLOBAL* block, DWORD* size) override {
+    *block = GlobalAlloc(GHND, 6);
+    std::memcpy(GlobalLock(*block), "NONDEV", 6);
+    GlobalUnlock(*block);
+    *size = 6;
+    return 1;
+  }
+  int BuildTmbInfoBlock(BYTE** block, DWORD* size) override {
+    *block = new BYTE[3]{'T', 'M', 'B'};
+    *size = 3;
+    return 1;
+  }
+};
+
+TEST_F(FaxTest, PropertyFileHoldsTheThreeBlocks) {
+  ScopedTempDir temp;
+  Open(catalogue::kTembrol42Fax, kKindFax, "2.9.0.0", 1039, false, "Fax", CreatePrtObj<CPropertyTestObject>);
+  Book({Entry(0, "0312")});
+  std::string outside = temp.path() + "/planted";
+  obj->SetData(outside.c_str(), 374);
+  ASSERT_EQ(obj->CreateVexoPropFile(), 1);
+  EXPECT_FALSE(fs::exists(outside));
+  char path[1025] = {};
+  ASSERT_EQ(obj->GetData(path, sizeof path, 374), 1);
+  EXPECT_EQ(fs::path(Native(path)).parent_path(), fs::path(Native(faxfiles::Folder())));
+  EXPECT_EQ(ModeOf(Native(path)), 0600u);
+  std::string bytes = ReadAll(Native(path));
+  ASSERT_EQ(bytes.size(), 6 + 3 + fax_memory::kWideHeader + 768);
+  EXPECT_EQ(bytes.substr(0, 9), "NONDEVTMB");
+  EXPECT_EQ(bytes[9], 'T');  // the address memory's tag, in UTF-16
+  // Written again into the same file.
+  EXPECT_EQ(obj->CreateVexoPropFile(), 1);
+  char again[1025] = {};
+  obj->GetData(again, sizeof again, 374);
+  EXPECT_STREQ(again, path);
 }
 
 TEST_F(FaxTest, DeletingTheBookRemovesOnlyFilesOfTheFolder) {
