@@ -1,19 +1,24 @@
+#include <cctype>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/machine/machine.h"
 #include "platform/registry/registry.h"
 #include "platform/spool/winspool.h"
 #include "platform/win/memory.h"
 #include "settingslib/catalogue/driver_catalogue.h"
+#include "settingslib/ddm/ddm_adapter.h"
 #include "settingslib/ddm/ddm_registry.h"
 #include "settingslib/ddm/ddm_storage.h"
 #include "settingslib/ddm/tests/ddm_test_support.h"
 #include "settingslib/frame/exports.h"
 #include "settingslib/frame/messages.h"
+#include "settingslib/frame/nondevice.h"
 #include "settingslib/frame/printer_object.h"
 #include "settingslib/frame/registry.h"
 #include "settingslib/frame/tests/trace_support.h"
@@ -72,6 +77,7 @@ class MarginModel : public CDrvQvBase {
     stored = true;
     return 1;
   }
+  void SetOsCode(DWORD code) { osCode_ = code; }
   static inline LONG asked[4] = {};
   static inline BYTE headerFooter[212] = {};
   static inline bool stored = false;
@@ -339,4 +345,117 @@ TEST_F(MarginsTest, HandleAndArgumentChecks) {
   EXPECT_EQ(s.sink.Texts(), std::vector<std::string>(6, "ﾊﾟﾗﾒｰﾀが不正です。"));
 }
 
+// ---- a driver served by its data-manager module
+
+using nlohmann::json;
+using ModuleLayout = ddmtest::TableLayout<CDdmDllAdapter>;
+
+DdmItemDescriptor ModuleItem(DWORD id) {
+  return ddmtest::Item(kDdmLocModule, -1, id, kDdmClassInt, static_cast<int>(id), 0, kStInt32);
+}
+
+// Location 5 holds the margin list (room for 8 papers), empty at first.
+int MarginLocations(const char*, void*, void*, DWORD, DdmDataLocation* l) {
+  if (l->number != 5) return 0;
+  l->kind = kDdmKindCustom;
+  l->readerWriter = [](int op, DdmDataLocation* loc, DdmDataBlock* b) {
+    if (op == 0) loc->size = kListBytes;
+    if (op == 1 && b) {
+      const DWORD empty[2] = {8, 0};
+      std::memcpy(b->buffer.data(), empty, 8);
+    }
+    return 1;
+  };
+  return 1;
+}
+
+class ModuleMarginsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ModuleLayout::table = {ddmtest::Item(kDdmLocBlock, 5, 0xC001, kDdmClassBlock, 0, 0, kStNone), ModuleItem(257),
+                           ModuleItem(1041), ModuleItem(387), ModuleItem(0x2001)};
+    ModuleLayout::locations = {5};
+    std::string module(catalogue::kDdmModuleNames[0]);
+    for (char& c : module) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::filesystem::path dir = machine.folder() / ddmtest::kDriverFolder;
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy_file(std::string(LMD_BIN_DIR) + "/libddm_double_full.so", dir / module,
+                               std::filesystem::copy_options::overwrite_existing);
+    plat::WriteJsonFileAtomic(dir / (module + ".version.json"), json{{"fileVersion", "1.1.0.4"}});
+    machine.AddPrinter(ddmtest::DriverPrinter("M", kModuleRow, "2.5.20.5", {"QVRES.DLL", module})
+                           .Private(std::vector<BYTE>(32, 0), 7)
+                           .Data("PRNID", REG_BINARY, {0x1A, 0x05}));
+    // The module knows A4 (9) among its per-paper entries, not A3 (8).
+    json store{{"values", {{"257", 0x5230}, {"1041", 9}, {"387", 0}, {"8193", 1}}},
+               {"strings", {{"1", {{"size", 64}, {"text", "M"}}}}},
+               {"lists", {{"4", json::array({json{{"name", "9"}}})}}}};
+    std::filesystem::create_directories(machine.folder() / "ddm");
+    plat::WriteJsonFileAtomic(machine.folder() / "ddm" / (plat::EscapeName("M") + ".json"), store);
+    AddSupportedDriver({kModuleRow.name.data(), 0xFFFFFFFF, 0x02000000, 0x03000000});
+    model = std::make_unique<RegisterPrtObjInfo>(kModuleRow.name.data(), kKindPrinter, 1200, 7, 0x02000000, 46,
+                                                 CreatePrtObj<MarginModel>);
+    h = qvPAPI_Create(nullptr, "M", 0);
+    ASSERT_NE(h, nullptr);
+    h->object->CreatePDInfo();
+    ASSERT_NE(dynamic_cast<CDdmDllAdapter*>(h->object->masterData()), nullptr);
+  }
+  void TearDown() override {
+    if (h) qvPAPI_Destroy(h);
+    if (model) PrtObjInfoList().Remove(model->info());
+    RemoveSupportedDriver(kModuleRow.name.data());
+  }
+
+  static constexpr const catalogue::DriverRow& kModuleRow = catalogue::kTembrol42Fax;
+  plat::testing::MachineFixture machine;
+  ddm::testing::ScopedRegistration data{1, kModuleRow.name.data(), 0x02000000, kDdmPlatformNt,
+                                        CreateLayout<ModuleLayout>, MarginLocations};
+  std::unique_ptr<RegisterPrtObjInfo> model;
+  ApiHandle* h = nullptr;
+};
+
+TEST_F(ModuleMarginsTest, OnlyPapersTheModuleKnowsReportOrLoseTheirMargins) {
+  EXPECT_EQ(qvPAPI_SetPaperMargin(h, "1,2,3,4,A4"), 1);
+  EXPECT_EQ(qvPAPI_SetPaperMargin(h, "5,6,7,8,A3"), 1);
+  Answer a{};
+  EXPECT_EQ(qvPAPI_GetPaperMargin(h, "A4", &a.code), 1);
+  EXPECT_EQ(a, (Answer{4, 3, 4, 2, 1}));
+  EXPECT_EQ(qvPAPI_GetPaperMargin(h, "A3", &a.code), 1);
+  EXPECT_EQ(a, (Answer{2, 46, 46, 46, 46}));
+  EXPECT_EQ(qvPAPI_DeletePaperMargin(h, "A3"), 0);
+  EXPECT_EQ(qvPAPI_DeletePaperMargin(h, "A4"), 1);
+  EXPECT_EQ(qvPAPI_GetPaperMargin(h, "A4", &a.code), 1);
+  EXPECT_EQ(a, (Answer{4, 46, 46, 46, 46}));
+}
+
+TEST_F(ModuleMarginsTest, NonDeviceBlockCarriesTheModuleSections) {
+  // The SP information record as the adapter keeps it: its own header, then the data.
+  std::vector<BYTE> record(28, 0);
+  std::memcpy(record.data(), u"SPINFO", 12);
+  record[16] = 8;
+  for (int i = 0; i < 8; ++i) record[20 + i] = static_cast<BYTE>(0x70 + i);
+  const std::string key = "Software\\Halvern Pellago\\QV Printer Driver Data\\1A05";
+  machine.SetRegistryValue(HKEY_CURRENT_USER, key, "SPInfo", REG_BINARY, record);
+  machine.SetRegistryDword(HKEY_CURRENT_USER, key, "SPInfoSize", 28);
+
+  auto* obj = static_cast<MarginModel*>(h->object);
+  obj->SetOsCode(0x204);
+  HGLOBAL mem = 0;
+  DWORD size = 0;
+  ASSERT_EQ(obj->BuildNonDevBlock(&mem, &size), 1);
+  const BYTE* p = static_cast<const BYTE*>(GlobalLock(mem));
+  std::vector<BYTE> block(p, p + size);
+  GlobalUnlock(mem);
+  GlobalFree(mem);
+  NonDevBlockParts parts;
+  ASSERT_TRUE(ParseNonDevBlock(block.data(), block.size(), &parts));
+  EXPECT_EQ(parts.version, 0x5230u);
+  EXPECT_TRUE(parts.hasTmb);  // the module has no data for it: a bare section
+  EXPECT_TRUE(parts.tmb.empty());
+  ASSERT_TRUE(parts.hasSp);
+  EXPECT_EQ(std::vector<BYTE>(parts.sp.begin(), parts.sp.end()),
+            (std::vector<BYTE>{0x70, 0x71, 0x72, 0x73, 0x74, 0x75, 0x76, 0x77}));
+  EXPECT_EQ(block.size(), 24u + 4276u + 20u + 20u + 8u);
+}
+
 }  // namespace
+
