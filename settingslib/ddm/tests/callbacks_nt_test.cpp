@@ -403,3 +403,146 @@ TEST_F(DdmCallbacksNtTest, ZgbPaperByMapRowsAndUserForms) {
 }
 
 }  // namespace
+
+namespace {
+
+int CallRecord(DdmItemCallbackRecord cb, int op, DWORD id, Bytes& stored, Bytes& value, DdmItemList* list,
+               CDdmDataBase* data, const char* printer = "P", int storedSize = -1) {
+  DdmCallbackViewScope scope({stored.data(), stored.size(), value.data(), value.size(), data});
+  DdmItemCallbackArgs a{printer, list, op, id, stored.empty() ? nullptr : stored.data(),
+                        storedSize >= 0 ? storedSize : static_cast<int>(stored.size()), kKindInt,
+                        value.empty() ? nullptr : value.data(), static_cast<int>(value.size()), 1, data};
+  return cb(&a);
+}
+
+TEST_F(DdmCallbacksNtTest, HalftoneValuesReachTheirNeighbours) {
+  auto data = DataOn(5);
+  DdmDataBlock block;
+  block.id = 5;
+  block.buffer.assign(500, 0);
+  block.size = 500;
+  block.valid = 1;
+  data->blocks().push_back(block);
+  // Items 609 to 612 at 0, 100, 200, 300 of block 5; item 612's place is too close to the end for offset 96.
+  const std::pair<DWORD, LONG> places[] = {{609, 0}, {610, 100}, {611, 200}, {612, 420}};
+  for (const auto& [id, pos] : places)
+    ASSERT_EQ(data->AccessItem(kDdmAccessRegister, nullptr,
+                               Item(kDdmLocBlock, 5, id, kDdmClassInt, pos, 4, kStInt32)), 1);
+  struct Case {
+    DWORD id;
+    size_t offset;
+  } cases[] = {{0x301, 4}, {0x302, 96}, {0x303, 8}, {0x344 - 1, 92}};
+  for (const Case& c : cases) {
+    BYTE* b = data->blocks()[0].buffer.data();
+    std::fill(b, b + 500, 0);
+    Bytes stored(4, 0), value = Int32(0x55);
+    ASSERT_EQ(CallRecord(PropagateHalftoneValue, 3, c.id, stored, value, nullptr, data.get()), 1) << std::hex << c.id;
+    EXPECT_EQ(Get32(stored, 0), 0x55u);
+    for (const auto& [id, pos] : places) {
+      size_t at = static_cast<size_t>(pos) + c.offset;
+      DWORD got = 0;
+      if (at + 4 <= 500) std::memcpy(&got, b + at, 4);
+      EXPECT_EQ(got, at + 4 <= 500 ? 0x55u : 0u) << std::hex << c.id << " " << std::dec << id;
+    }
+  }
+  Bytes stored = Int32(9), value = Int32(0);
+  ASSERT_EQ(CallRecord(PropagateHalftoneValue519, 2, 0x254, stored, value, nullptr, data.get()), 1);
+  EXPECT_EQ(Get32(value, 0), 9u);
+}
+
+TEST_F(DdmCallbacksNtTest, UiOpenSwitchFromPrinterData) {
+  machine.AddPrinter(plat::testing::PrinterSetup("Ui").DataDword("TRAVUSK_UIOpen", 3));
+  machine.AddPrinter(plat::testing::PrinterSetup("NoUi"));
+  struct Case {
+    const char* printer;
+    int storedSize;
+    int result;
+    LONG item;
+  } cases[] = {{"Ui", 0, 1, 3}, {"NoUi", 0, 0, 0}, {"NoUi", 4, 1, 8}};
+  for (const Case& c : cases) {
+    Bytes stored = Int32(8), value = Int32(0);
+    EXPECT_EQ(CallRecord(ReadUiOpenSwitch, 2, 0x200, stored, value, nullptr, nullptr, c.printer, c.storedSize), c.result)
+        << c.printer << c.storedSize;
+    if (c.result) {
+      EXPECT_EQ(static_cast<LONG>(Get32(value, 0)), c.item) << c.printer << c.storedSize;
+    }
+  }
+}
+
+TEST_F(DdmCallbacksNtTest, MultiStringRecordWithoutLength) {
+  Bytes stored(32, 0);
+  PutWide(stored, 0, u"ab");
+  PutWide(stored, 6, u"cde");
+  Bytes none;
+  ASSERT_EQ(CallRecord(ConvertMultiStringRecord, 0, 0x292, stored, none, nullptr, nullptr), 7);
+  Bytes item(7, 0xEE);
+  ASSERT_EQ(CallRecord(ConvertMultiStringRecord, 2, 0x292, stored, item, nullptr, nullptr), 7);
+  EXPECT_EQ(TextAt(item, 0), "ab");
+  EXPECT_EQ(TextAt(item, 3), "cde");
+  Bytes back(14, 0xEE);
+  ASSERT_EQ(CallRecord(ConvertMultiStringRecord, 3, 0x292, back, item, nullptr, nullptr), 14);
+  EXPECT_EQ(WideAt(back, 6), u"cde");
+  Bytes empty(8, 0), out(4, 0);
+  EXPECT_EQ(CallRecord(ConvertMultiStringRecord, 2, 0x292, empty, out, nullptr, nullptr), 0);
+  Bytes tooSmall(3, 0);
+  EXPECT_EQ(CallRecord(ConvertMultiStringRecord, 2, 0x292, stored, tooSmall, nullptr, nullptr), 0);
+}
+
+TEST_F(DdmCallbacksNtTest, ZgbTraysShiftOnNt4ForListedDrivers) {
+  machine.AddPrinter(ddmtest::DriverPrinter("Shift", catalogue::DriverRow{"Varendo ZGB 8100 PCL", "V", "1", "PCL"}, "1.0.0.0"));
+  machine.AddPrinter(ddmtest::DriverPrinter("Plain", catalogue::DriverRow{"Varendo ZGB 9900 PCL", "V", "2", "PCL"}, "1.0.0.0"));
+  struct Case {
+    const char* printer;
+    DWORD major;
+    WORD stored;
+    LONG item;
+  } reads[] = {{"Shift", 4, 8, 9}, {"Shift", 4, 7, 7}, {"Shift", 5, 8, 8}, {"Plain", 4, 8, 8}};
+  for (const Case& c : reads) {
+    auto data = DataOn(c.major);
+    Bytes stored(2), value = Int32(0);
+    Put16(stored, 0, c.stored);
+    ASSERT_EQ(Call(ShiftZgbTray, 2, stored, value, nullptr, c.printer, 0x11B, data.get()), 1);
+    EXPECT_EQ(static_cast<LONG>(Get32(value, 0)), c.item) << c.printer << c.major << " " << c.stored;
+  }
+  auto nt4 = DataOn(4);
+  DdmItemList list;
+  list.AppendInt(22, 1);
+  Bytes stored(2), value = Int32(9);
+  ASSERT_EQ(Call(ShiftZgbTray, 3, stored, value, &list, "Shift", 0x11B, nt4.get()), 1);
+  EXPECT_EQ(Get16(stored, 0), 8);
+  DdmItemList none;
+  EXPECT_EQ(Call(ShiftZgbTray, 3, stored, value, &none, "Shift", 0x11B, nt4.get()), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DdmCallbacksNtTest, Form256KeepsItsValueForListedModels) {
+  plat::testing::PrinterSetup p("Many");
+  // Enough papers of the printer's own that the spooler lists more than 256 forms.
+  for (int i = 0; i < 160; ++i) p.Paper(1000 + i, "Sheet " + std::to_string(i), 1000 + i, 2000);
+  machine.AddPrinter(p);
+  ASSERT_GT(FormPosition(u"Many", u"Sheet 159"), 257);
+  struct Case {
+    const char* name;
+    WORD model;
+    int result;
+  } cases[] = {
+      {"listed model keeps 256", 1155, 1},
+      {"other model of a listed family looks the form up", 0x48A, 0},
+      {"family without the rule looks the form up", 0x105, 0},
+  };
+  for (const Case& c : cases) {
+    DdmItemList list;
+    list.AppendInt(0x411, c.model);
+    Bytes stored(2), item = Int32(0);
+    Put16(stored, 0, 256);
+    EXPECT_EQ(Call(ConvertPaperByForm, 2, stored, item, &list, "Many"), c.result) << c.name;
+    if (c.result) {
+      EXPECT_EQ(Get32(item, 0), 256u) << c.name;
+    }
+  }
+}
+
+}  // namespace
