@@ -292,6 +292,77 @@ TEST_F(PreviewTest, APersonPagesPicksPrinterRangeAndCopiesThenPrints) {
   EXPECT_TRUE(fs::exists(doc));
 }
 
+TEST_F(PreviewTest, RangeCopiesAndCollationOfThePrint) {
+  struct Case {
+    const char* name;
+    std::string script;
+    int sheets;
+    std::string params;
+  };
+  const Case cases[] = {
+      {"all pages", click("ActionPrint"), 3, "copy=1&collate=1&from=1&to=3"},
+      {"the page typed in the page box, not the one shown",
+       input("EditNowPage", "text", "2") + click("RadioButtonSelection") + click("ActionPrint"), 1,
+       "copy=1&collate=1&from=2&to=2"},
+      {"collated copies of a range",
+       click("RadioButtonPages") + input("SpinEditPageTo", "text", "2") + input("SpinEditCopies", "text", "2") +
+           click("CheckBoxCollate") + click("ActionPrint"),
+       4, "copy=1&collate=2&from=1&to=2"},
+      {"a range box that is not a number", click("RadioButtonPages") + input("SpinEditPageFrom", "text", "x") +
+                                               click("ActionPrint"),
+       3, "copy=1&collate=1&from=1&to=3"},
+  };
+  const std::string doc =
+      writeDoc("<event type=\"PRINTEND\" report=\"http://h.test/end\" to=\"_STAY\"/>" + kPages);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(plat::gdi::JobFolder(u"Front"));
+    EXPECT_EQ(run({doc, "-s", "S1", "-v", "3"}, c.script), 0);
+    const auto printed = jobs(u"Front");
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0]["pageCount"], c.sheets);
+    EXPECT_EQ(server_.requests().back(), "report http://h.test/end?lmver=3&" + c.params);
+    // The print-end event says stay: the window closes all the same, without a cancel report.
+    EXPECT_EQ(events("windowClosed").size(), 1u);
+    EXPECT_TRUE(events("scriptEnd").empty());
+  }
+}
+
+TEST_F(PreviewTest, ThePrinterNamedOnTheCommandLineIsPreselectedExactly) {
+  struct Case {
+    const char* printer;
+    int selected;
+  };
+  const Case cases[] = {{"Back", 1}, {"back", 0}, {"Nowhere", 0}};
+  const std::string doc = writeDoc(kPages);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.printer);
+    ResetPrinter();
+    VpPrinter().ForceUpdate();
+    EXPECT_EQ(run({doc, "-pn", c.printer}, ""), 0);
+    EXPECT_EQ(lastControl("ComboBoxPrinter")["selected"], c.selected);
+  }
+}
+
+TEST_F(PreviewTest, OptionsShowTheVersionAndThePrinterProperties) {
+  const std::string doc = writeDoc(kPages);
+  const std::string script =
+      click("ButtonVersion") /* still folded away */ + click("CategoryPanelOptions") + click("ButtonVersion") +
+      json{{"kind", "dialog"}, {"name", "driverProperties"}, {"answer", "ok"}, {"copies", 3}}.dump() + "\n" +
+      click("ActionPrinterProperty");
+  EXPECT_EQ(run({doc, "-ln", "en", "-v", "3.0304"}, script), 0);
+  const auto boxes = events("messageBox");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0]["text"], "Lumeq ver.3.0304");
+  EXPECT_EQ(boxes[0]["caption"], "Version info");
+  const auto dialogs = events("dialog");
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(dialogs[0]["name"], "driverProperties");
+  EXPECT_EQ(dialogs[0]["answer"], "ok");
+  EXPECT_EQ(lastControl("ButtonOpenFile")["visible"], false);  // a document was loaded
+  EXPECT_EQ(lastControl("ButtonVersion")["visible"], true);
+}
+
 TEST_F(PreviewTest, CancelReportsAndGoesBack) {
   const std::string doc = writeDoc(kEvents + kPages);
   EXPECT_EQ(run({doc, "-s", "S1", "-v", "3"}, click("ActionCancel")), 0);
