@@ -1,4 +1,4 @@
-// Shared pieces of the layout tests: a Windows 9x fixture machine, printers of the catalogue's layout
+// Shared helpers of the layout tests: a Windows 9x fixture machine, printers of the catalogue's layout
 // drivers, and data objects made through the drivers' registrations.
 #pragma once
 

@@ -169,3 +169,18 @@ TEST_F(VeldColorLayoutTest, BlobMustReachTheRowsOfItsItemSet) {
     else EXPECT_EQ(qvMFAPI_GetLastError(), kDdmFatal | kDdmErrPrinterData);
   }
 }
+
+TEST_F(VeldColorLayoutTest, FaxLayoutReadsItsBlocksFirst) {
+  const ColorCase fax{"fax", catalogue::DriverName(catalogue::kLayoutVeldColorFax1, 1), "1.8.8.0",
+                      Version(1, 8, 8, 0), 1};
+  CDdmDataBase* d = Install("Fax", fax, Blob());
+  ASSERT_NE(d, nullptr) << std::hex << qvMFAPI_GetLastError();
+  EXPECT_EQ(d->descriptors().size(), 305u);
+  DdmItemList list;
+  d->RunItemTable(kDdmAccessRead, &list, 1);
+  ASSERT_GT(list.Count(), 2u);
+  EXPECT_EQ(list.At(0)->accessId, 4096u);
+  EXPECT_EQ(list.At(1)->accessId, 4112u);
+  EXPECT_EQ(list.At(2)->accessId, 6u);
+  d->Release();
+}

@@ -202,3 +202,24 @@ TEST_F(ZorvekSecondGenerationTest, RZ2070ModeOffKeepsTheStoredMode) {
   EXPECT_EQ(IntOf(back, 154), 5);
   d->Release();
 }
+
+TEST_F(ZorvekSecondGenerationTest, FormHistoryIsSavedAndTheReadOnlyTablesAreNot) {
+  CDdmDataBase* d = Install("H", kRZ3710, Private());
+  ASSERT_NE(d, nullptr);
+  DdmItemList list;
+  d->RunItemTable(kDdmAccessRead, &list, 1);
+  const DdmItemValue* history = list.Find(517);
+  ASSERT_NE(history, nullptr);
+  ASSERT_EQ(Get32(history->bytes.data()), 6u);  // the header and the two bytes of the value
+  std::vector<BYTE> changed(history->bytes.begin(), history->bytes.begin() + 6);
+  changed[4] = 'X';
+  std::vector<BYTE> table = {10, 0, 0, 0, 'T'};
+  DdmItemList changes;
+  changes.Append(517, kDdmClassBlock, changed.data(), static_cast<DWORD>(changed.size()));
+  changes.Append(528, kDdmClassBlock, table.data(), static_cast<DWORD>(table.size()));
+  d->RunItemTable(kDdmAccessWrite, &changes, 1);
+  ASSERT_EQ(d->Save(), 1);
+  d->Release();
+  EXPECT_EQ(PrinterData("H", "FormHistory"), (std::vector<BYTE>{'X', 'H'}));
+  EXPECT_EQ(PrinterData("H", "SubstTable"), (std::vector<BYTE>{'S'}));
+}
