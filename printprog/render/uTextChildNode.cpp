@@ -41,7 +41,7 @@ void CTextChildNode2::addPath(CSvgChildNode& renderer, pugi::xml_node node, CSvg
   const double textLength = attr.css->textLength;
   const EnumLengthAdjust mode = attr.css->lengthAdjust;
   setRelativePosition(node, attr);
-  if (textLength > 0) adjustLength(0, nowText.size(), textLength, mode);
+  if (textLength > 0) adjustLength(0, nowText.size(), textLength, mode, false);
   setAbsolutePositionAndWrite();
   lmp::log.fin(kLoc, u"addPath.");
 }
@@ -160,7 +160,7 @@ void CTextChildNode2::setRelativePosition_tspan(pugi::xml_node node, CSvgAttr& p
   k = textPositions.size() - 1;
   textPositions[k].changeFont = true;
   textPositions[k].attr = &parent;
-  if (textLength > 0) adjustLength(start, k, textLength, mode);
+  if (textLength > 0) adjustLength(start, k, textLength, mode, true);
   --depth;
 }
 
@@ -168,11 +168,11 @@ double CTextChildNode2::getTextWidth(size_t from, size_t to) const {
   return isVertical() ? textPositions[to].y - textPositions[from].y : textPositions[to].x - textPositions[from].x;
 }
 
-void CTextChildNode2::adjustLength(size_t a, size_t b, double target, EnumLengthAdjust mode) {
+void CTextChildNode2::adjustLength(size_t a, size_t b, double target, EnumLengthAdjust mode, bool span) {
   if (b >= textPositions.size() || b <= a) return;
   const double w = getTextWidth(a, b);
   if (w == 0 || !std::isfinite(w)) {
-    if (lmp::log.isTrace()) lmp::log.trace(kLoc, u"< adjustLength.w=0");
+    if (lmp::log.isTrace()) lmp::log.trace(kLoc, span ? u"< adjustLengthTspan.w=0" : u"< adjustLength.w=0");
     return;
   }
   const bool vertical = isVertical();

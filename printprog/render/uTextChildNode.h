@@ -29,7 +29,8 @@ class CTextChildNode2 : public CTextLayoutBase {
   void setRelativePosition(pugi::xml_node node, CSvgAttr& style);
   void setRelativePosition_text(const std::u16string& text, CSvgAttr& style);
   void setRelativePosition_tspan(pugi::xml_node node, CSvgAttr& parent);
-  void adjustLength(size_t from, size_t to, double target, EnumLengthAdjust mode);
+  // Fits entries from .. to to target (the whole text, or the range of one tspan).
+  void adjustLength(size_t from, size_t to, double target, EnumLengthAdjust mode, bool span);
   double getTextWidth(size_t from, size_t to) const;
   bool isVertical() const;
   void setAbsolutePositionAndWrite();

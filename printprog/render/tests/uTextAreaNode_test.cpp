@@ -87,6 +87,8 @@ TEST(TextArea, LineBreaking) {
   const Case cases[] = {
       // The word overflowing the edge moves whole to the next line.
       {"word", "300", "AA AAAA", {0, 68, 136, 0, 68, 136, 204, 272}, {100, 100, 100, 200, 200, 200, 200, 0}},
+      // With fewer than two characters before it, a word breaks where it overflows.
+      {"one before", "250", "1AAAA", {0, 64, 132, 0, 68, 136}, {100, 100, 100, 200, 200, 0}},
       // A word longer than the box breaks at the character that overflows.
       {"long", "250", "AAAAA", {0, 68, 136, 0, 68, 136}, {100, 100, 100, 200, 200, 0}},
       // Digits break right before the overflowing one.
