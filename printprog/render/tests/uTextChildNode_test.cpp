@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cairo-pdf.h>
 #include <cairo.h>
 
 #include <cmath>
@@ -252,6 +253,45 @@ TEST(TextLayout, OutsideEditorLines) {
   ASSERT_EQ(l.units.size(), 1u);
   expectNear(l.units[0].x, {10, 10, 109}, "x");
   expectNear(l.units[0].y, {100, 280, 280}, "y");
+}
+
+TEST(TextLayout, DocumentsDefaultToTheGothicSubstitute) {
+  if (!fs::exists("/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf")) GTEST_SKIP() << "IPAGothic not installed";
+  // The style's default family is the maker's fixed-pitch Gothic.
+  EXPECT_EQ(layOut(R"(<text font-size="100">A</text>)").family, u"IPAGothic");
+  EXPECT_EQ(layOut(R"(<text font-size="100" font-family="MS-Gothic">A</text>)").family, u"IPAGothic");
+}
+
+// Text reaches the output as filled outlines: a PDF of it carries no fonts.
+TEST(TextLayout, PagesCarryOutlinesNotFonts) {
+  const fs::path dir = fs::path(LMD_BINARY_DIR) / "render_ref";
+  fs::create_directories(dir);
+  const fs::path pdf = dir / "text-outlines.pdf", list = dir / "text-outlines.txt";
+  registerTextElements(false);
+  {
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(R"(<svg><text x="100" y="300" font-size="100">Text &#x6F22;&#x5B57;</text>
+        <text x="100" y="600" font-size="50" writing-mode="tb">&#x3042;A</text>
+        <textArea x="100" y="800" width="1000" height="500" font-size="60">Area text<tbreak/>&#x3042;</textArea></svg>)"));
+    cairo_surface_t* s = cairo_pdf_surface_create(pdf.c_str(), 595, 842);
+    cairo_t* cr = cairo_create(s);
+    cairo_scale(cr, 72.0 / 254.0, 72.0 / 254.0);
+    {
+      TGpGraphics g(cr);
+      CSvgChildNode r(0);
+      r.readNodes(doc.child("svg"), g);
+    }
+    cairo_destroy(cr);
+    cairo_surface_finish(s);
+    cairo_surface_destroy(s);
+  }
+  const std::string cmd = "pdffonts '" + pdf.string() + "' > '" + list.string() + "'";
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  std::ifstream in(list);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  EXPECT_EQ(lines.size(), 2u);  // the heading and its rule, no font
+  EXPECT_GT(fs::file_size(pdf), 2000u);  // the outlines are there
 }
 
 // Page text equals SVG text for a plain horizontal line (at a size whose point size is whole).
