@@ -92,7 +92,7 @@ void CTextAreaNode::addPath(CSvgChildNode& renderer, pugi::xml_node node, CSvgAt
 void CTextAreaNode::setRelativePosition(pugi::xml_node node, CSvgAttr& style) {
   for (pugi::xml_node child : node.children()) {
     if (child.type() == pugi::node_pcdata) {
-      SetTextFontDC(&style, kSmallPrecision, false);
+      SetTextFontDC(&style, kSmallPrecision, false, true);
       setRelativePosition_text(child, style);
     } else if (child.type() == pugi::node_element) {
       const std::string name = child.name();
@@ -277,7 +277,7 @@ void CTextAreaNode::setAbsolutePosition() {
   const float angle = vertical ? 90.0f : 0.0f;
   TGpPath path(FillModeWinding);
   CSvgAttr* current = first;
-  SetTextFontDC(current, kSmallPrecision, false);
+  SetTextFontDC(current, kSmallPrecision, false, true);
   for (size_t j = 0; j + 1 < L; ++j) {
     if (current && shown[j])
       getStrPath(nowText, j, e[j], float(current->css->font_strech), angle, current->css->fontSize, path);
@@ -285,7 +285,7 @@ void CTextAreaNode::setAbsolutePosition() {
       if (current) writeRun(path, *current, e[0].x, e[0].y);
       path.Reset();
       if (e[j + 1].attr) current = e[j + 1].attr;
-      SetTextFontDC(current, kSmallPrecision, false);
+      SetTextFontDC(current, kSmallPrecision, false, true);
     }
   }
   // The pen after the last character moves with the anchor as the characters did.

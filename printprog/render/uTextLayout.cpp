@@ -72,7 +72,7 @@ long mulDiv(long a, long b, long c) {
 
 }  // namespace
 
-void CTextLayoutBase::SetTextFontDC(CSvgAttr* style, float smallPrecision, bool svgFonts) {
+void CTextLayoutBase::SetTextFontDC(CSvgAttr* style, float smallPrecision, bool svgFonts, bool displayPpi) {
   if (!style) {
     if (lmp::log.isTrace()) lmp::log.trace(kLoc, u"SetTextFontDC.null");
     return;
@@ -93,7 +93,8 @@ void CTextLayoutBase::SetTextFontDC(CSvgAttr* style, float smallPrecision, bool 
   if (!(points > 0)) points = 0;  // negative or not a number
   if (points > kMaxPoints) points = kMaxPoints;
   lmp::log.info(kLoc, u"font-size", lmp::vstr(int(points)));
-  static const int ppi = screenPixelsPerInch();
+  static const int screenPpi = screenPixelsPerInch();
+  const int ppi = displayPpi ? screenPpi : 96;
   myFont.Select(family, int(mulDiv(long(points), ppi, 72)), c.font_style == FONT_STYLE_ITALIC,
                 c.font_weight == FONT_WEIGHT_BOLD);
 }

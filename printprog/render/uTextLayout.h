@@ -34,8 +34,9 @@ class CTextLayoutBase {
   explicit CTextLayoutBase(float precision) : textPathSeido(precision) {}
 
   // Selects the system font of a style into the measuring font; the precision becomes 1 from 10 mm on,
-  // else smallPrecision. With svgFonts, a family of a registered SVG font selects that font instead.
-  void SetTextFontDC(CSvgAttr* style, float smallPrecision, bool svgFonts);
+  // else smallPrecision. With svgFonts, a family of a registered SVG font selects that font instead. The
+  // font is sized at 96 pixels per inch, or with displayPpi at the display's.
+  void SetTextFontDC(CSvgAttr* style, float smallPrecision, bool svgFonts, bool displayPpi = false);
   // The advance of character j of text in page units (the second half of a surrogate pair has none).
   double advanceAt(const std::u16string& text, size_t j, const CSvgAttr* style);
   // Appends the outline of character j of text, drawn at e, in page units.
