@@ -76,4 +76,28 @@ TEST(SvgFont, RegisteredFontsDrawTextAtThePens) {
   EXPECT_NEAR(b.Height, 80, 1e-4);
 }
 
+// Glyphs of the font serve their characters with their own advances; others take the missing glyph.
+TEST(SvgFont, GlyphsServeTheirCharacters) {
+  const std::string font = R"(<font horiz-adv-x="1000"><font-face font-family="Marks" units-per-em="1000"/>
+      <missing-glyph d="M0,0 L500,0 L500,800 L0,800 Z"/>
+      <glyph unicode="i" horiz-adv-x="200" d="M0,0 L100,0 L100,900 L0,900 Z"/></font>)";
+  struct Case {
+    const char* text;
+    float width, height;
+  };
+  const Case cases[] = {
+      {"i", 10, 90},      // the glyph alone
+      {"ia", 70, 90},     // 20 for the i, then a box of 50
+      {"ai", 110, 90},    // 100 for the box, then the i
+      {"aa", 150, 80},
+  };
+  for (const Case& c : cases) {
+    const TRectF b =
+        collect(font + R"(<text font-family="Marks" font-size="100" x="0" y="200">)" + c.text + "</text>").GetBounds();
+    EXPECT_NEAR(b.X, 0, 1e-4) << c.text;
+    EXPECT_NEAR(b.Width, c.width, 1e-4) << c.text;
+    EXPECT_NEAR(b.Height, c.height, 1e-4) << c.text;
+  }
+}
+
 }  // namespace
