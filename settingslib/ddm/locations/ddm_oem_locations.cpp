@@ -248,6 +248,8 @@ int LocateOemLanguageDriverDataNt(const char* printerName, void*, void*, DWORD, 
       location->keyPath = printer;
       location->valueName = v.value;
       location->saveCode = v.saveCode;
+      // A 32-bit value that the printer does not hold yet reads as 0 and can be written.
+      location->size = v.saveCode == 3 ? 4 : 0;
       return 1;
     }
   if (ddm::HalftoneValueName(n)) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "location_test_support.h"
+#include "settingslib/ddm/ddm_registry.h"
+#include "settingslib/ddm/ddm_storage.h"
 #include "settingslib/ddm/locations/ddm_locations.h"
 
 using namespace ddmtest;
@@ -133,4 +135,33 @@ TEST_F(OemLocationsTest, HalftoneOptionOfWinIni) {
   GetProfileStringW(u"ハーフトーン カラーの調整", u"オプション", u"", text, 16);
   EXPECT_EQ(std::u16string(text), u"0x1234");
   EXPECT_STREQ(reinterpret_cast<char*>(Load(46).data() + 4), "0x1234");
+}
+
+TEST_F(OemLocationsTest, NamedValuesThroughADataObject) {
+  using Layout = TableLayout<CDdmDevmodeOnly3>;
+  HANDLE h = ddm::OpenPrinterAnsi("H", PRINTER_ALL_ACCESS, true);
+  ASSERT_TRUE(h);
+  DWORD duplex = 2;
+  ddm::SetPrinterDataAnsi(h, "DEV_Duplex", REG_DWORD, reinterpret_cast<BYTE*>(&duplex), 4);
+  ClosePrinter(h);
+  Layout::table = {Item(kDdmLocBlock, 9, 0x100, kDdmClassInt, 0, 4, kStInt32),
+                   Item(kDdmLocBlock, 10, 0x101, kDdmClassInt, 0, 4, kStInt32)};
+  Layout::locations = {9, 10};
+  DdmDriverRegistration reg{std::string(catalogue::kTembrol42Pcl.name), kDdmPlatformNt, 0x01000000, nullptr,
+                            LocateOemLanguageDriverDataNt, 1};
+  auto* d = static_cast<Layout*>(CreateLayout<Layout>("H", &reg));
+  ASSERT_NE(d, nullptr);
+  DdmItemList read;
+  ASSERT_EQ(d->RunItemTable(kDdmAccessRead, &read, 1), 1);
+  ASSERT_NE(read.Find(0x100), nullptr);
+  EXPECT_EQ(read.Find(0x100)->Int(), 2);
+  EXPECT_EQ(read.Find(0x101)->Int(), 0);  // not held by the printer yet
+  DdmItemList write;
+  write.AppendInt(0x100, 1);
+  write.AppendInt(0x101, 3);
+  ASSERT_EQ(d->RunItemTable(kDdmAccessWrite, &write, 1), 1);
+  ASSERT_EQ(d->Save(), 1);
+  d->Release();
+  EXPECT_EQ(PrinterValue("H", "DEV_Duplex"), DwordBytes(1));
+  EXPECT_EQ(PrinterValue("H", "DEV_ENV"), DwordBytes(3));
 }
