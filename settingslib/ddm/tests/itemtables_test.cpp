@@ -323,3 +323,35 @@ TEST_F(DdmItemTableTest, DirectFaxTextFromTheModuleOrItsBlock) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DdmItemTableTest, MapAWritesFiveAndSixAsZeroOnWindows9x) {
+  struct Case {
+    DWORD platform, major;
+    DdmLocationCallback cb;
+    LONG item, stored;
+  } cases[] = {
+      {1, 4, LocateModuleDriverData9x, 5, 0},
+      {1, 4, LocateModuleDriverData9x, 6, 0},
+      {1, 4, LocateModuleDriverData9x, 7, 7},
+      {2, 5, LocateModuleDriverDataNt, 5, 5},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    System(c.platform, c.major);
+    std::string printer = "A" + std::to_string(n++);
+    Install(printer, json{{"values", {{"1041", 100}, {"1031", 3}}}});
+    CDdmDllAdapter* d = Make(printer, 1, c.cb);
+    ASSERT_NE(d, nullptr);
+    DdmItemList list;
+    list.AppendInt(0x411, 100);
+    list.AppendInt(0x407, c.item);
+    d->RunItemTable(kDdmAccessWrite, &list, 1);
+    ASSERT_EQ(d->Save(), 1);
+    d->Release();
+    EXPECT_EQ(Stored(printer)["values"]["1031"], c.stored) << c.platform << " " << c.item;
+  }
+}
+
+}  // namespace
