@@ -10,6 +10,7 @@
 #include "printprog/session/uCommandParams.h"
 #include "printprog/session/uLog.h"
 #include "printprog/session/uTypeConv.h"
+#include "printprog/ui/uPrinterSettings.h"
 
 namespace lmp {
 
@@ -54,13 +55,43 @@ void selectPaper(TVpPrinter& vp, const CBook& book) {
   vp.ApplySettings();
 }
 
-void drawSheet(TVpPrinter& vp, const CLmMetafile& meta) {
+// The user's correction of the printer's print position: scale in percent, shift in millimetres.
+struct Adjustment {
+  double width = 100, height = 100, right = 0, down = 0;
+};
+
+Adjustment adjustmentOf(TVpPrinter& vp) {
+  Adjustment a;
+  const int index = vp.Index();
+  const std::vector<std::u16string>& names = vp.PrinterNames();
+  if (index < 0 || index >= static_cast<int>(names.size())) return a;
+  const CPrinterSettings s(names[static_cast<size_t>(index)]);
+  a.width = s.settingWidth;
+  a.height = s.settingHeight;
+  a.right = s.settingRight;
+  a.down = s.settingDown;
+  return a;
+}
+
+void drawSheet(TVpPrinter& vp, const CLmMetafile& meta, const Adjustment& a, SIZE paper) {
   HDC dc = vp.Handle();
   cairo_t* cr = plat::gdi::GetCairo(dc);
   if (!cr) throw EVpPrinter("no page to draw on");
   // The page's frame over the whole sheet; the device origin is the printable area's corner.
-  const double x = -GetDeviceCaps(dc, PHYSICALOFFSETX), y = -GetDeviceCaps(dc, PHYSICALOFFSETY);
-  meta.play(cr, x, y, GetDeviceCaps(dc, PHYSICALWIDTH), GetDeviceCaps(dc, PHYSICALHEIGHT));
+  const double w = GetDeviceCaps(dc, PHYSICALWIDTH), h = GetDeviceCaps(dc, PHYSICALHEIGHT);
+  const double dpiX = GetDeviceCaps(dc, LOGPIXELSX), dpiY = GetDeviceCaps(dc, LOGPIXELSY);
+  const double sx = a.width / 100, sy = a.height / 100;
+  double dx = 0, dy = 0;
+  // The shift only where the sheet has about the document's shape.
+  if (w > 0 && paper.cx > 0 && paper.cy > 0) {
+    const double wh = (h / paper.cy) / (w / paper.cx);
+    if (wh > 0.5 && wh < 1.5) {
+      dx = a.right * dpiX / 25.4 * sx;
+      dy = a.down * dpiY / 25.4 * sy;
+    }
+  }
+  meta.play(cr, -GetDeviceCaps(dc, PHYSICALOFFSETX) * sx + dx, -GetDeviceCaps(dc, PHYSICALOFFSETY) * sy + dy,
+            w * sx, h * sy);
 }
 
 }  // namespace
@@ -86,6 +117,12 @@ bool printOnPrinterObject(CBook& book, const TPrintJob& job) {
 
   TVpPrinter& vp = VpPrinter();
   selectPaper(vp, book);
+  if (book.lmd->attr && book.lmd->attr->trayNumber >= 0) {
+    vp.SetBinIndex(book.lmd->attr->trayNumber);
+    vp.ApplySettings();
+  }
+  const Adjustment adjust = adjustmentOf(vp);
+  SIZE paper = book.paperType.getDefaultPaperSize();
   const std::u16string title = book.lmd->attr ? book.lmd->attr->title : std::u16string();
   vp.BeginDoc(title);
   book.isPrinting = true;
@@ -109,7 +146,7 @@ bool printOnPrinterObject(CBook& book, const TPrintJob& job) {
           for (int r = 0; r < repetitions; ++r) {
             if (!first) vp.Newpage();
             first = false;
-            drawSheet(vp, meta);
+            drawSheet(vp, meta, adjust, paper);
           }
       }
     }

@@ -493,6 +493,26 @@ TEST_F(PreviewTest, AMissingPictureIsShownInsteadOfThePageAndStopsPrinting) {
   EXPECT_NE(std::find(requests.begin(), requests.end(), "report http://h.test/cancel?lmver=3"), requests.end());
 }
 
+TEST_F(PreviewTest, TheDocumentsTrayFeedsTheSheets) {
+  machine_.AddPrinter(PrinterSetup("Trays").Bin(7, "Upper").Bin(8, "Lower"), true);
+  ResetPrinter();
+  VpPrinter().AppHook(0x1A);
+  VpPrinter().ForceUpdate();
+  struct Case {
+    const char* tray;
+    int bin;
+  };
+  for (const Case& c : {Case{"0", 7}, Case{"1", 8}}) {
+    SCOPED_TRACE(c.tray);
+    fs::remove_all(plat::gdi::JobFolder(u"Trays"));
+    const std::string doc = writeDoc(kPages, std::string(" auto-print=\"true\" tray-number=\"") + c.tray + "\"");
+    EXPECT_EQ(run({doc}, ""), 0);
+    const auto printed = jobs(u"Trays");
+    ASSERT_EQ(printed.size(), 1u);
+    for (const json& p : printed[0]["pages"]) EXPECT_EQ(p["bin"], c.bin);
+  }
+}
+
 TEST_F(PreviewTest, DocumentFileIsDeletedOnlyWhenItIsTheServersUpload) {
   struct Case {
     const char* name;
