@@ -4,6 +4,8 @@
 
 #include "platform/ui/driver_dialog.h"
 #include "platform/ui/event_loop.h"
+#include "printprog/print/uTRELM64.h"
+#include "printprog/print/uTRELM64Print.h"
 #include "printprog/print/uWinPrinters.h"
 #include "printprog/render/uCss.h"
 #include "printprog/session/uBooks.h"
@@ -20,7 +22,12 @@ int runLmprint(const std::vector<std::u16string>& args, const TRunOptions& optio
   defaultDPI = 96;
   VpPrinter();
   isPrinted = false;
+  // The settings library is searched once; a library already loaded is kept.
+  if (!canTRELM64) loadTrelm();
   addBook();
+  std::unique_ptr<CTRELM64Print> trelm;
+  if (canTRELM64) trelm = std::make_unique<CTRELM64Print>(book->bookIndex);
+  book->printRoutine = makePrintRoutine(trelm.get());
   if (options.prepareBook) options.prepareBook(*book);
   plat::ui::InstallDriverPropertyDialog();
 

@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/gdi/wingdi.h"
+#include "platform/testing/fixture.h"
+#include "platform/testing/printer_setup.h"
+#include "platform/text/text.h"
+#include "platform/ui/backend.h"
+#include "platform/win/module.h"
+#include "printprog/print/uPrinters.h"
+#include "printprog/print/uTRELM64.h"
+#include "printprog/print/uTRELM64Print.h"
+#include "printprog/print/uWinPrinters.h"
+#include "printprog/ui/uApplication.h"
+
+namespace {
+
+using namespace lmp;
+using nlohmann::json;
+using plat::testing::PrinterSetup;
+namespace fs = std::filesystem;
+
+std::u16string u16(const fs::path& p) { return plat::Utf8ToUtf16(p.string()); }
+
+std::string modulePath(HMODULE m) {
+  char buffer[4096] = {};
+  const DWORD n = GetModuleFileNameA(m, buffer, sizeof buffer);
+  return std::string(buffer, n);
+}
+
+bool mapped(const fs::path& file) {
+  std::ifstream maps("/proc/self/maps");
+  std::stringstream s;
+  s << maps.rdbuf();
+  return s.str().find(file.string()) != std::string::npos;
+}
+
+TEST(TrelmSettings, SplitAtCommasOutsideQuotesAndTrimmed) {
+  struct Case {
+    std::u16string list;
+    std::vector<std::u16string> parts;
+  } cases[] = {
+      {u"PaperSize:A4, Duplex:On", {u"PaperSize:A4", u"Duplex:On"}},
+      {u"\"Comment:a,b\",Tray:2", {u"Comment:a,b", u"Tray:2"}},
+      {u"  Media Type:Plain  ", {u"Media Type:Plain"}},
+      {u"A:1,,B:2,", {u"A:1", u"B:2"}},
+      {u"", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(splitTrelmSettings(c.list), c.parts) << plat::Utf16ToUtf8(c.list);
+}
+
+class TrelmLoadTest : public ::testing::Test {
+ protected:
+  void TearDown() override { unloadTrelm(); }
+  plat::testing::MachineFixture machine_;
+};
+
+TEST_F(TrelmLoadTest, InstallFolderThenSystemFolderAndACandidateWithoutTheEntryPointsIsUnloaded) {
+  enum Kind { none, full, lacking };
+  struct Case {
+    Kind install, system;
+    int loadedFrom;  // 0 install, 1 system, -1 nothing
+  } cases[] = {
+      {full, full, 0}, {lacking, full, 1}, {none, full, 1}, {full, lacking, 0}, {lacking, lacking, -1}, {none, none, -1},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const fs::path root = machine_.folder() / ("case" + std::to_string(n++));
+    const fs::path dirs[2] = {root / "install", root / "system"};
+    const Kind kinds[2] = {c.install, c.system};
+    for (int i = 0; i < 2; ++i) {
+      fs::create_directories(dirs[i]);
+      if (kinds[i] != none)
+        fs::copy_file(kinds[i] == full ? LMD_FAKE_TRELM : LMD_FAKE_TRELM_NODC, dirs[i] / "libTRELM32.so");
+    }
+    SCOPED_TRACE(root.string());
+    EXPECT_EQ(loadTrelm(u16(dirs[0]), u16(dirs[1])), c.loadedFrom >= 0);
+    EXPECT_EQ(canTRELM64, c.loadedFrom >= 0);
+    if (c.loadedFrom >= 0) {
+      EXPECT_EQ(modulePath(LibHandle), (dirs[c.loadedFrom] / "libTRELM32.so").string());
+      EXPECT_NE(trelmApi.qvPAPI_CreateDC, nullptr);
+      EXPECT_NE(trelmApi.qvPAPI_SetPaperMargin, nullptr);
+    } else {
+      EXPECT_EQ(LibHandle, nullptr);
+      EXPECT_EQ(trelmApi.qvPAPI_Create, nullptr);
+    }
+    for (int i = 0; i < 2; ++i) {
+      if (kinds[i] == lacking) {
+        EXPECT_FALSE(mapped(dirs[i] / "libTRELM32.so"));
+      }
+    }
+    unloadTrelm();
+  }
+}
+
+TEST_F(TrelmLoadTest, OnlyAbsolutePathsOfExistingFilesAreLoaded) {
+  const fs::path dir = machine_.folder() / "here";
+  fs::create_directories(dir);
+  fs::copy_file(LMD_FAKE_TRELM, dir / "libTRELM32.so");
+  const fs::path old = fs::current_path();
+  fs::current_path(dir);
+  EXPECT_FALSE(load(u"libTRELM32.so"));
+  EXPECT_FALSE(load(u"./libTRELM32.so"));
+  EXPECT_FALSE(load(u16(dir / "missing.so")));
+  EXPECT_FALSE(loadTrelm(u"", u""));
+  fs::current_path(old);
+  EXPECT_TRUE(load(u16(dir / "libTRELM32.so")));
+}
+
+// The real library beside the programs: its entry points bind.
+TEST_F(TrelmLoadTest, TheLibraryBesideTheProgramsBinds) {
+  ASSERT_TRUE(loadTrelm(plat::Utf8ToUtf16(LMD_BIN_DIR), u""));
+  EXPECT_EQ(modulePath(LibHandle), fs::path(LMD_BIN_DIR "/libTRELM32.so").string());
+  for (const void* fn : {(const void*)trelmApi.qvPAPI_Destroy, (const void*)trelmApi.qvPAPI_DeleteDC,
+                         (const void*)trelmApi.qvPAPI_SetDefaultPrinter, (const void*)trelmApi.qvPAPI_ResetDefaultPrinter,
+                         (const void*)trelmApi.qvPAPI_SetFormEX2, (const void*)trelmApi.qvPAPI_SetPaperMargin})
+    EXPECT_NE(fn, nullptr);
+}
+
+using FnScript = void (*)(const char*);
+using FnCalls = const char* (*)();
+
+class TrelmPrintTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    machine_.AddPrinter(PrinterSetup("Front"), true);
+    machine_.AddPrinter(PrinterSetup("Back"));
+    ResetPrinter();
+    ResetSecondPrinter();
+    VpPrinter().AppHook(0x1A);
+    VpPrinter().ForceUpdate();
+    dir_ = machine_.folder() / "work";
+    fs::create_directories(dir_);
+    transcript_ = (dir_ / "transcript.jsonl").string();
+    setenv("LMD_UI", "headless", 1);
+    setenv("LMD_UI_TRANSCRIPT", transcript_.c_str(), 1);
+    ASSERT_TRUE(load(plat::Utf8ToUtf16(LMD_FAKE_TRELM)));
+    script_ = reinterpret_cast<FnScript>(GetProcAddress(LibHandle, "fake_script"));
+    calls_ = reinterpret_cast<FnCalls>(GetProcAddress(LibHandle, "fake_calls"));
+    ASSERT_TRUE(script_ && calls_);
+  }
+  void TearDown() override {
+    unsetenv("LMD_UI_TRANSCRIPT");
+    plat::ui::ResetBackend();
+    unloadTrelm();
+  }
+
+  // Prints an auto-print document of `pages` pages with the library road's attributes.
+  int run(const std::string& script, const std::string& rootAttrs, const std::string& body, int pages = 2) {
+    std::string doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><lmd title=\"Job\" auto-print=\"true\"" + rootAttrs +
+                      ">" + body;
+    for (int i = 0; i < pages; ++i)
+      doc += "<page><svg><rect x=\"0\" y=\"0\" width=\"210mm\" height=\"297mm\" fill=\"#ff0000\"/></svg></page>";
+    doc += "</lmd>";
+    const fs::path file = dir_ / "job.lmd";
+    std::ofstream(file) << doc;
+    script_(script.c_str());
+    fs::remove(transcript_);
+    plat::ui::ResetBackend();
+    return runLmprint({u16(file), u"-v", u"3"});
+  }
+  std::vector<std::string> calls() const {
+    std::vector<std::string> out;
+    std::istringstream in(calls_());
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+  }
+  std::vector<json> jobs(const std::u16string& printer) const {
+    std::vector<json> out;
+    const fs::path folder = plat::gdi::JobFolder(printer);
+    if (!fs::exists(folder)) return out;
+    for (const auto& e : fs::directory_iterator(folder))
+      if (e.path().extension() == ".json") out.push_back(json::parse(std::ifstream(e.path())));
+    return out;
+  }
+  std::vector<std::string> messageBoxes() const {
+    std::vector<std::string> out;
+    std::ifstream in(transcript_);
+    for (std::string line; std::getline(in, line);) {
+      const json e = json::parse(line);
+      if (e["event"] == "messageBox") out.push_back(e["text"]);
+    }
+    return out;
+  }
+
+  plat::testing::MachineFixture machine_;
+  fs::path dir_;
+  std::string transcript_;
+  FnScript script_ = nullptr;
+  FnCalls calls_ = nullptr;
+};
+
+const std::string kTrelm =
+    "<trelm iDBSwitch=\"5\" iHeight=\"2970\" iWidth=\"2100\" pName=\"Form A\" lpDevice=\"Front\" iDefineUnit=\"1\" "
+    "iSharingOption=\"2\"/>";
+const std::string kRoot = " trelm='PaperSize:A4, \"Comment:a,b\" ,Bad:1' trelm-margin=\"1,2,3,4,A4\"";
+
+TEST_F(TrelmPrintTest, TheLibraryTakesFormSettingsAndMarginsThenPrintsOnItsContext) {
+  EXPECT_EQ(run("SetEX=|Bad:1|", kRoot, kTrelm + "<dialog copy=\"2\" sort=\"true\" visible=\"false\"/>"), 0);
+  EXPECT_EQ(calls(), (std::vector<std::string>{
+                         "Create 0 Front 5",
+                         "SetFormEX2 Front 5 2970 2100 Form A 1 2",
+                         "SetEX PaperSize:A4",
+                         "SetEX Comment:a,b",
+                         "SetEX Bad:1",
+                         "SetPaperMargin 1,2,3,4,A4",
+                         "SetDefaultPrinter 0",
+                         "SetDefaultPrinter 0",
+                         "CreateDC",
+                         "DeleteDC",
+                         "ResetDefaultPrinter",
+                         "Destroy",
+                     }));
+  const auto printed = jobs(u"Front");
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_EQ(printed[0]["document"], "");
+  EXPECT_EQ(printed[0]["pageCount"], 4);
+  EXPECT_EQ(printed[0]["aborted"], false);
+  EXPECT_TRUE(messageBoxes().empty());
+}
+
+TEST_F(TrelmPrintTest, FailuresKeepTheClosingCallsAndReportThemselves) {
+  struct Case {
+    const char* name;
+    std::string script, root, body;
+    std::vector<std::string> calls;
+    std::vector<std::string> boxes;
+    int jobs;
+    std::u16string printer = u"Front";
+  } cases[] = {
+      {"no trelm element", "", kRoot, "", {}, {"trelm print: not found : trelm iDBSwitch"}, 0},
+      {"no handle", "Create=0", kRoot, kTrelm, {"Create 0 Front 5"}, {"no support trelm : printerName = Front"}, 0},
+      {"no device context",
+       "CreateDC=0",
+       " trelm=\"A:1\"",
+       kTrelm,
+       {"Create 0 Front 5", "SetFormEX2 Front 5 2970 2100 Form A 1 2", "SetEX A:1", "SetDefaultPrinter 0",
+        "SetDefaultPrinter 0", "CreateDC", "ResetDefaultPrinter", "Destroy"},
+       {"qvPAPI_CreateDC: NG"},
+       0},
+      {"settings refused, destroy refused",
+       "SetDefaultPrinter=0\nDestroy=0",
+       " trelm=\"A:1\"",
+       kTrelm,
+       {"Create 0 Front 5", "SetFormEX2 Front 5 2970 2100 Form A 1 2", "SetEX A:1", "SetDefaultPrinter 0",
+        "SetDefaultPrinter 0", "CreateDC", "DeleteDC", "ResetDefaultPrinter", "Destroy"},
+       {"qvPAPI_SetDefaultPrinter: NG", "qvPAPI_Destroy: NG"},
+       1},
+      {"the document's printer wins",
+       "printer=Back",
+       " trelm=\"A:1\" printer-name=\"Back\"",
+       kTrelm,
+       {"Create 0 Back 5", "SetFormEX2 Front 5 2970 2100 Form A 1 2", "SetEX A:1", "SetDefaultPrinter 0",
+        "SetDefaultPrinter 0", "CreateDC", "DeleteDC", "ResetDefaultPrinter", "Destroy"},
+       {},
+       1,
+       u"Back"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(run(c.script, c.root, c.body), 0);
+    EXPECT_EQ(calls(), c.calls);
+    EXPECT_EQ(messageBoxes(), c.boxes);
+    EXPECT_EQ(jobs(c.printer).size(), static_cast<size_t>(c.jobs));
+    EXPECT_EQ(jobs(c.printer == u"Front" ? u"Back" : u"Front").size(), 0u);
+    for (const std::u16string p : {u"Front", u"Back"}) fs::remove_all(plat::gdi::JobFolder(p));
+  }
+}
+
+TEST_F(TrelmPrintTest, WithoutTheTrelmAttributeTheWrapperPrints) {
+  EXPECT_EQ(run("", "", kTrelm), 0);
+  EXPECT_TRUE(calls().empty());
+  const auto printed = jobs(u"Front");
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_EQ(printed[0]["document"], "Job");
+}
+
+}  // namespace

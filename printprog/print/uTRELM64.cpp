@@ -1,0 +1,105 @@
+#include "printprog/print/uTRELM64.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/text/text.h"
+#include "platform/win/fileapi.h"
+#include "platform/win/module.h"
+#include "printprog/session/uLog.h"
+
+namespace lmp {
+
+const char16_t* const dllFileName = u"libTRELM32.so";
+HMODULE LibHandle = nullptr;
+bool canTRELM64 = false;
+TTrelmApi trelmApi;
+
+namespace {
+
+constexpr const char16_t* kLoc = u"uTRELM64";
+
+template <typename Fn>
+void bind(HMODULE module, const char* name, Fn& out) {
+  out = reinterpret_cast<Fn>(GetProcAddress(module, name));
+}
+
+std::u16string join(const std::u16string& dir, const std::u16string& name) {
+  if (dir.empty()) return {};
+  if (dir.back() == u'/' || dir.back() == u'\\') return dir + name;
+  return dir + u"/" + name;
+}
+
+}  // namespace
+
+bool load(const std::u16string& file) {
+  std::error_code ec;
+  const std::filesystem::path path(plat::Utf16ToUtf8(file));
+  if (file.empty() || !path.is_absolute() || !std::filesystem::is_regular_file(path, ec)) return false;
+  HMODULE module = LoadLibraryW(file.c_str());
+  if (!module) return false;
+  TTrelmApi api;
+  bind(module, "qvPAPI_Create", api.qvPAPI_Create);
+  bind(module, "qvPAPI_SetEX", api.qvPAPI_SetEX);
+  bind(module, "qvPAPI_CreateDC", api.qvPAPI_CreateDC);
+  bind(module, "qvPAPI_Destroy", api.qvPAPI_Destroy);
+  bind(module, "qvPAPI_DeleteDC", api.qvPAPI_DeleteDC);
+  bind(module, "qvPAPI_SetDefaultPrinter", api.qvPAPI_SetDefaultPrinter);
+  bind(module, "qvPAPI_ResetDefaultPrinter", api.qvPAPI_ResetDefaultPrinter);
+  bind(module, "qvPAPI_SetFormEX2", api.qvPAPI_SetFormEX2);
+  bind(module, "qvPAPI_SetPaperMargin", api.qvPAPI_SetPaperMargin);
+  log.trace(kLoc, u"trelm.load1");
+  if (!api.qvPAPI_Create || !api.qvPAPI_SetEX || !api.qvPAPI_CreateDC) {
+    FreeLibrary(module);
+    return false;
+  }
+  unloadTrelm();
+  LibHandle = module;
+  trelmApi = api;
+  canTRELM64 = true;
+  return true;
+}
+
+std::u16string GetProgramDir() {
+  char16_t buffer[4096] = {};
+  const DWORD n = GetModuleFileNameW(nullptr, buffer, 4096);
+  if (n == 0 || n >= 4096) return {};
+  const std::u16string file(buffer, n);
+  const size_t slash = file.find_last_of(u"/\\");
+  return slash == std::u16string::npos ? std::u16string() : file.substr(0, slash);
+}
+
+std::u16string GetSysDir() {
+  char16_t buffer[261] = {};
+  const UINT n = GetSystemDirectoryW(buffer, 261);
+  if (n == 0 || n >= 261) return {};
+  return std::u16string(buffer, n);
+}
+
+bool loadTrelm(const std::u16string& installDir, const std::u16string& systemDir) {
+  log.start(u"trelm.load");
+  unloadTrelm();
+  const std::u16string first = join(installDir, dllFileName);
+  if (load(first)) {
+    log.fin(u"trelm.load6: loaded ", first);
+    return true;
+  }
+  const std::u16string third = join(systemDir, dllFileName);
+  if (load(third)) {
+    log.fin(u"trelm.load4: loaded ", third);
+    return true;
+  }
+  log.fin(u"trelm.load2");
+  return false;
+}
+
+bool loadTrelm() { return loadTrelm(GetProgramDir(), GetSysDir()); }
+
+void unloadTrelm() {
+  if (LibHandle) FreeLibrary(LibHandle);
+  LibHandle = nullptr;
+  trelmApi = TTrelmApi{};
+  canTRELM64 = false;
+}
+
+}  // namespace lmp

@@ -1,0 +1,298 @@
+#include "printprog/print/uTRELM64Print.h"
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <exception>
+#include <stdexcept>
+
+#include "platform/text/text.h"
+#include "platform/ui/backend.h"
+#include "printprog/model/uLmMetafile.h"
+#include "printprog/print/uPrinterTools.h"
+#include "printprog/print/uWinPrinters.h"
+#include "printprog/session/uBookPrint.h"
+#include "printprog/session/uCommandParams.h"
+#include "printprog/session/uLog.h"
+#include "printprog/session/uTypeConv.h"
+
+namespace lmp {
+
+namespace {
+
+constexpr const char16_t* kLoc = u"CTRELM64Print";
+
+std::u16string handleText(ApiHandle h) { return vstr(static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(h))); }
+
+void messageBox(const std::u16string& text) { MessageBoxW(nullptr, text.c_str(), u"", MB_OK); }
+
+bool isBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+
+std::u16string trim(const std::u16string& s) {
+  size_t a = 0, e = s.size();
+  while (a < e && isBlank(s[a])) ++a;
+  while (e > a && isBlank(s[e - 1])) --e;
+  return s.substr(a, e - a);
+}
+
+}  // namespace
+
+std::vector<std::u16string> splitTrelmSettings(const std::u16string& list) {
+  std::vector<std::u16string> out;
+  std::u16string part;
+  bool quoted = false;
+  for (char16_t c : list) {
+    if (c == u'"') {
+      quoted = !quoted;
+    } else if (c == u',' && !quoted) {
+      out.push_back(trim(part));
+      part.clear();
+    } else {
+      part += c;
+    }
+  }
+  out.push_back(trim(part));
+  std::vector<std::u16string> kept;
+  for (auto& p : out)
+    if (!p.empty()) kept.push_back(std::move(p));
+  return kept;
+}
+
+CTRELM64Print::CTRELM64Print(int index) : b(index) {
+  DocInfo = DOCINFOW{};
+  DocInfo.cbSize = sizeof(DOCINFOW);
+  log.check(u"lmPrint_create");
+}
+
+void CTRELM64Print::checkPageCountAndModify(const CBook& book) {
+  log.trace(kLoc, u"checkPageCountAndModify");
+  const int n = book.getPageCount();
+  if (printPageTo > n) printPageTo = n;
+  if (printPageTo <= 0) printPageTo = n;
+  if (printPageFrom <= 0) printPageFrom = 1;
+  if (paperNumCopy <= 0) paperNumCopy = 1;
+  log.trace(kLoc, u"checkPageCountAndModify");
+}
+
+void CTRELM64Print::selectPaperByTrelm(const std::u16string& settings, const std::u16string& margin) {
+  log.trace(kLoc, u"> selectPaperByTrelm.");
+  for (const std::u16string& part : splitTrelmSettings(settings)) {
+    log.debug(kLoc, u"qvPAPI_SetEX() hAPI=" + handleText(printerAPI) + u" buf=" + part);
+    const std::string ansi = plat::Utf16ToAnsi(part);
+    if (trelmApi.qvPAPI_SetEX(printerAPI, ansi.c_str()))
+      log.debug(kLoc, u"set paper : ", part);
+    else
+      log.warn(kLoc, u"set paper : ", u"skip: " + part);
+  }
+  if (!margin.empty() && trelmApi.qvPAPI_SetPaperMargin) {
+    log.debug(u"print", u"SetPaperMargin : ", margin);
+    const std::string ansi = plat::Utf16ToAnsi(margin);
+    if (!trelmApi.qvPAPI_SetPaperMargin(printerAPI, ansi.c_str())) {
+      log.info(u"print", margin);
+      log.warn(u"print", u"cannot set SetPaperMargin.");
+    }
+  }
+  if (trelmApi.qvPAPI_SetDefaultPrinter && !trelmApi.qvPAPI_SetDefaultPrinter(printerAPI, 0))
+    log.warn(u"print", u"cannot set default printer.");
+  log.trace(kLoc, u"< selectPaperByTrelm.");
+}
+
+bool CTRELM64Print::startPrint(CBook& book) {
+  log.start(u"startPrint. ver.", version);
+  isPrinted = true;
+  resultData.clear();
+  AdjustW = AdjustH = 1.0;
+  if (!canTRELM64 || !book.lmd || !book.lmd->attr) return false;
+  const CLmdNodeAttr& root = *book.lmd->attr;
+
+  std::u16string name = root.printerName;
+  log.info(kLoc, u"printerName: " + name);
+  if (name.empty()) {
+    TVpPrinter& vp = VpPrinter();
+    const auto& names = vp.PrinterNames();
+    const int i = vp.Index();
+    if (i >= 0 && static_cast<size_t>(i) < names.size()) name = names[static_cast<size_t>(i)];
+  }
+  if (!book.lmd->trelm) {
+    log.warn(u"trelm print", u"not found : iDBSwitch");
+    messageBox(u"trelm print: not found : trelm iDBSwitch");
+    return false;
+  }
+  if (name.empty()) {
+    log.error(u"trelm print", u"not found: printerName");
+    messageBox(u"trelm print: not found : printerName");
+    return false;
+  }
+  const CTrelmNodeAttr& t = *book.lmd->trelm;
+  log.debug(kLoc, u"qvPAPI_Create() hwnd=0 lpDevice=" + name + u" iDBSwitch=" + vstr(t.iDBSwitch));
+  if (t.iDBSwitch < -32768 || t.iDBSwitch > 32767) {
+    log.error(kLoc, u"iDBSwitch out of range", vstr(t.iDBSwitch));
+    return false;
+  }
+  const std::string ansiName = plat::Utf16ToAnsi(name);
+  printerAPI = trelmApi.qvPAPI_Create(nullptr, ansiName.c_str(), static_cast<DWORD>(t.iDBSwitch));
+  if (!printerAPI) {
+    log.warn(u"print", u"no support: TRELM");
+    messageBox(u"no support trelm : printerName = " + name);
+    return false;
+  }
+
+  bool ok = false;
+  docStarted_ = false;
+  try {
+    ok = runJob(book);
+  } catch (const std::exception& e) {
+    log.warn(kLoc, u"cannot print.", plat::Utf8ToUtf16(e.what()));
+    if (docStarted_ && printDC) AbortDoc(printDC);
+    ok = false;
+  }
+  docStarted_ = false;
+  book.isPrinting = false;
+  closeHandle();
+  log.fin(u"startPrint.");
+  return ok;
+}
+
+bool CTRELM64Print::runJob(CBook& book) {
+  const CLmdNodeAttr& root = *book.lmd->attr;
+  const CTrelmNodeAttr& t = *book.lmd->trelm;
+  if (trelmApi.qvPAPI_SetFormEX2) {
+    log.debug(kLoc, u"qvPAPI_SetFormEX2()  lpDevice=" + t.lpDevice + u" iDBSwitch=" + vstr(t.iDBSwitch) +
+                        u" iHeight=" + vstr(t.iHeight) + u" iWidth=" + vstr(t.iWidth) + u" pName=" + t.pName +
+                        u" iDefineUnit=" + vstr(t.iDefineUnit) + u" iSharingOption=" + vstr(t.iSharingOption));
+    const std::string device = plat::Utf16ToAnsi(t.lpDevice), form = plat::Utf16ToAnsi(t.pName);
+    trelmApi.qvPAPI_SetFormEX2(device.c_str(), static_cast<DWORD>(t.iDBSwitch), t.iHeight, t.iWidth, form.c_str(),
+                               t.iDefineUnit, t.iSharingOption);
+  }
+  selectPaperByTrelm(root.trelm, root.trelmMargin);
+  log.debug(kLoc, u"qvPAPI_SetDefaultPrinter() hAPI=" + handleText(printerAPI) + u" prompt=false");
+  if (trelmApi.qvPAPI_SetDefaultPrinter && !trelmApi.qvPAPI_SetDefaultPrinter(printerAPI, 0)) {
+    log.error(kLoc, u"qvPAPI_SetDefaultPrinter: NG");
+    messageBox(u"qvPAPI_SetDefaultPrinter: NG");
+  }
+  log.debug(kLoc, u"qvPAPI_CreateDC() hAPI=" + handleText(printerAPI));
+  printDC = trelmApi.qvPAPI_CreateDC(printerAPI);
+  if (!printDC) {
+    log.error(kLoc, u"qvPAPI_CreateDC: NG");
+    messageBox(u"qvPAPI_CreateDC: NG");
+    return false;
+  }
+
+  if (!book.onEvent(EVENT_TYPE_PRINTSTART)->reportOk) {
+    log.fin(u"print.00.");
+    return false;
+  }
+  if (root.trayNumber >= 0) setBin(root.trayNumber);
+
+  printerDPI = CPrinterTools::GetDPI(printDC);
+  const SIZE extent = CPrinterTools::GetPaperExtent(printDC);
+  if (printerDPI.cx <= 0 || printerDPI.cy <= 0 || extent.cx <= 0 || extent.cy <= 0)
+    throw std::runtime_error("the device context has no page");
+  paperRect = TRectF{0, 0, static_cast<float>(extent.cx), static_cast<float>(extent.cy)};
+  log.info(kLoc, u"dpi", vstr(printerDPI));
+  log.info(kLoc, u"pWidth", vstr(paperRect.Width));
+  checkPageCountAndModify(book);
+  log.info(kLoc, u"from", vstr(printPageFrom));
+  log.info(kLoc, u"to", vstr(printPageTo));
+  log.info(kLoc, u"cp", vstr(paperNumCopy));
+  log.info(kLoc, u"title", root.title);
+
+  // The spooler job carries no document name on this road.
+  DocInfo.lpszDocName = u"";
+  if (StartDocW(printDC, &DocInfo) <= 0) throw std::runtime_error("the print job could not be started");
+  docStarted_ = true;
+  log.trace(kLoc, u"| startPrint.begin.");
+
+  const int c = paperNumCopy;
+  const int passes = printSort ? c : 1, repetitions = printSort ? 1 : c;
+  bool cancelled = false;
+  for (int p = printPageFrom; p <= printPageTo; ++p) {
+    CLmMetafile check(*book.lmd, p, false);
+    if (!book.failedLoadImage.empty()) {
+      log.error(kLoc, u"Cancel print : failed load image :", book.failedLoadImage);
+      cancelled = true;
+    }
+  }
+  book.isPrinting = true;
+
+  bool first = true;
+  for (int pass = 0; pass < passes && !cancelled; ++pass) {
+    for (int p = printPageFrom; p <= printPageTo && !cancelled; ++p) {
+      if (book.isClosing) {
+        AbortDoc(printDC);
+        docStarted_ = false;
+        return false;
+      }
+      log.info(kLoc, u"printing. page", vstr(p));
+      log.info(kLoc, u"print meta image", vstr(p));
+      CLmMetafile meta(*book.lmd, p, false);
+      if (!book.failedLoadImage.empty()) {
+        log.error(kLoc, u"Cancel print : failed load image :", book.failedLoadImage);
+        cancelled = true;
+        break;
+      }
+      const int pageCopies = book.lmd->listPageNodeAttr[static_cast<size_t>(p - 1)]->copy;
+      for (int k = 0; k < pageCopies; ++k)
+        for (int r = 0; r < repetitions; ++r) {
+          if (!first && EndPage(printDC) <= 0) throw std::runtime_error("the page could not be ended");
+          first = false;
+          if (StartPage(printDC) <= 0) throw std::runtime_error("the page could not be started");
+          log.info(kLoc, u"send to printer");
+          const TRectF rect{0, 0, paperRect.Width / static_cast<float>(printerDPI.cx),
+                            paperRect.Height / static_cast<float>(printerDPI.cy)};
+          log.debug(kLoc, u"rect", vstr(rect));
+          log.debug(kLoc, u"x",
+                    vstr(paperRect) + u"*" + vstr(printerDPI) + u"*" + vstr(AdjustW) + u"/" + vstr(AdjustH) +
+                        u"*0/0*");
+          cairo_t* cr = plat::gdi::GetCairo(printDC);
+          if (!cr) throw std::runtime_error("no page to draw on");
+          // Device units: the page's frame over the sheet, its origin on the printable area's corner.
+          meta.play(cr, 0, 0, paperRect.Width, paperRect.Height);
+          log.info(kLoc, u"send to printer.", u"end");
+        }
+    }
+  }
+  log.info(kLoc, u"send to printer.", u"finish");
+  book.isPrinting = false;
+  if (cancelled) {
+    AbortDoc(printDC);
+    docStarted_ = false;
+    book.onEvent(EVENT_TYPE_PRINTCANCEL);
+    return false;
+  }
+  if (!first && EndPage(printDC) <= 0) throw std::runtime_error("the page could not be ended");
+  if (EndDoc(printDC) <= 0) throw std::runtime_error("the print job could not be ended");
+  docStarted_ = false;
+  resultData = printedParamsText(repetitions, passes, printPageFrom, printPageTo);
+  book.printedParams = resultData;
+  return true;
+}
+
+void CTRELM64Print::closeHandle() {
+  // The device context belongs to the handle; it goes before the handle does.
+  if (printDC && trelmApi.qvPAPI_DeleteDC) trelmApi.qvPAPI_DeleteDC(printerAPI, printDC);
+  printDC = nullptr;
+  log.debug(kLoc, u"qvPAPI_ResetDefaultPrinter() hAPI=" + handleText(printerAPI));
+  if (trelmApi.qvPAPI_ResetDefaultPrinter) trelmApi.qvPAPI_ResetDefaultPrinter(printerAPI);
+  log.debug(kLoc, u"qvPAPI_Destroy() hAPI=" + handleText(printerAPI));
+  if (trelmApi.qvPAPI_Destroy && !trelmApi.qvPAPI_Destroy(printerAPI)) {
+    log.error(kLoc, u"qvPAPI_Destroy: NG");
+    messageBox(u"qvPAPI_Destroy: NG");
+  }
+  printerAPI = nullptr;
+}
+
+PrintRoutine makePrintRoutine(CTRELM64Print* trelm) {
+  return [trelm](CBook& book, const TPrintJob& job) {
+    if (trelm && canTRELM64 && book.lmd && book.lmd->attr && !book.lmd->attr->trelm.empty()) {
+      trelm->setPrintSort(job.sort);
+      trelm->setPageFrom(job.pageFrom);
+      trelm->setPageTo(job.pageTo);
+      trelm->setNumCopy(job.numCopy);
+      return trelm->startPrint(book);
+    }
+    return printOnPrinterObject(book, job);
+  };
+}
+
+}  // namespace lmp

@@ -1,0 +1,58 @@
+// Printing through the print-setting library: the library opens the printer, takes the document's paper
+// form, settings and margins, stores them as the printer's settings and makes the device context the pages
+// are drawn on; afterwards it restores the printer's settings.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/gdi/wingdi.h"
+#include "printprog/print/uTRELM64.h"
+#include "printprog/render/uGpTypes.h"
+#include "printprog/session/uBooks.h"
+
+namespace lmp {
+
+// The setting list split at commas (blanks do not split; a double-quoted part keeps its commas and loses
+// the quotes), each part trimmed; empty parts are dropped.
+std::vector<std::u16string> splitTrelmSettings(const std::u16string& list);
+
+class CTRELM64Print {
+ public:
+  explicit CTRELM64Print(int b);
+
+  void setPageFrom(int v) { printPageFrom = v; }
+  void setPageTo(int v) { printPageTo = v; }
+  void setNumCopy(int v) { paperNumCopy = v; }
+  void setPrintSort(bool v) { printSort = v; }
+
+  // The job on `book`; true only when it reached its normal end.
+  bool startPrint(CBook& book);
+  void selectPaperByTrelm(const std::u16string& settings, const std::u16string& margin);
+  void checkPageCountAndModify(const CBook& book);
+
+  int b = 0;
+  bool printSort = false;
+  int paperNumCopy = 1;
+  int printPageTo = 0;
+  int printPageFrom = 1;
+  TRectF paperRect{};
+  std::u16string resultData;
+
+ private:
+  bool runJob(CBook& book);
+  void closeHandle();
+
+  SIZE printerDPI{};
+  double AdjustW = 1.0, AdjustH = 1.0;
+  HDC printDC = nullptr;
+  DOCINFOW DocInfo{};
+  ApiHandle printerAPI = nullptr;
+  bool docStarted_ = false;
+};
+
+// The print routine of the session: the library path when the library is usable and the document asks
+// for it, else the printer wrapper.
+PrintRoutine makePrintRoutine(CTRELM64Print* trelm);
+
+}  // namespace lmp
