@@ -1,0 +1,49 @@
+// Layout map of the RTN NT 4 drivers: layout code and option words per thread, one accessor per private
+// device-mode field, printer-data value and wide-text accessors, user-defined paper entries.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/win/types.h"
+
+#define LMAP_FIELD(name, row) BYTE* name(void* area);
+#define LMAP_GET(name, row, fallback) DWORD name(void* area);
+#define LMAP_SET(name, row, fallback) int name(void* area, DWORD value);
+#define LMAP_WTEXT_GET(name, row) void name(void* area, char* buffer);
+#define LMAP_WTEXT_SET(name, row, fallback) int name(void* area, const char* text);
+#include "settingslib/legacy/layoutmaps/rtnnt_fields.inc"
+#undef LMAP_FIELD
+#undef LMAP_GET
+#undef LMAP_SET
+#undef LMAP_WTEXT_GET
+#undef LMAP_WTEXT_SET
+
+int16_t NT40ClassifyDriverVersionRtn(const char* versionText, int driverClass, int* codeOut, int modelId);
+int NT40ClassifyType2ModelRtn(int a, int b, int c, int driverClass, int* codeOut, int modelId);
+int NT40GetDmLayoutRtn();
+int NT40GetDriverTypeRtn();
+int32_t* NT40SetDriverTypeRtn(int driverClass);
+DWORD* NT40SetDeviceOptionFlagsRtn(DWORD flags);
+WORD* NT40SetDeviceOptionWordRtn(DWORD word);
+WORD* NT40SetOptionWordBRtn(DWORD word);
+WORD* NT40SetOptionWordCRtn(DWORD word);
+DWORD* NT40GetDeviceOptionFlagsPtrRtn();
+WORD* NT40GetDeviceOptionWordPtrRtn();
+WORD* NT40GetOptionWordBPtrRtn();
+WORD* NT40GetOptionWordCPtrRtn();
+int NT40IsLayoutNot1Rtn();
+int NT40IsLayoutAbove2Rtn();
+int NT40IsLayoutAbove2bRtn();
+void NT40SetStaticTextRtn(const char* text);
+const char* NT40GetStaticTextRtn();
+
+int NT40MapPaperSourceCodeRtn(int driverCode);
+int NT40MapOutPaperCodeRtn(int driverCode);
+int NT40MapOutPaperCode3Rtn(int driverCode);
+int NT40GetDmTotalSizeRtn();
+
+// Entry `index` of the user-defined papers in the printer-data record (1-5; 1-10 in layouts 11 and 500);
+// indexes outside the table write nothing and answer 0. The name is converted from the ANSI code page.
+int NT40SetUserPaperRtn(void* record, int index, int length, int width, const char* name);
+// The five (ten) widths and lengths; the first name's address for the five-entry layouts, else null.
+BYTE* NT40GetPdField0x380ValueRtn(void* record, int unused, WORD* widths, WORD* lengths);
