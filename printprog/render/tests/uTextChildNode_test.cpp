@@ -255,6 +255,17 @@ TEST(TextLayout, OutsideEditorLines) {
   expectNear(l.units[0].y, {100, 280, 280}, "y");
 }
 
+// A character beyond the 16-bit range is measured and drawn once, at the first of its two units.
+TEST(TextLayout, SurrogatePairsAreOneCharacter) {
+  Layout l = layOut(R"(<text font-family="IPAGothic" font-size="100" x="0" y="200">a&#x20B9F;b</text>)");
+  if (l.family != u"IPAGothic") GTEST_SKIP() << "IPAGothic not installed";
+  ASSERT_EQ(l.units.size(), 1u);
+  EXPECT_EQ(l.units[0].text.size(), 4u);
+  expectNear(l.units[0].x, {0, 50, 150, 150, 200}, "x");
+  const TRectF b = l.paths.GetBounds();
+  EXPECT_GT(b.Width, 180);  // the wide character is drawn between the two letters
+}
+
 TEST(TextLayout, DocumentsDefaultToTheGothicSubstitute) {
   if (!fs::exists("/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf")) GTEST_SKIP() << "IPAGothic not installed";
   // The style's default family is the maker's fixed-pitch Gothic.
