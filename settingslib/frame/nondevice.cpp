@@ -27,15 +27,12 @@ constexpr SizeRow kSizes[] = {
 constexpr size_t kWideBody = 4296;
 constexpr size_t kNarrowBody = 2190;
 
-enum FieldKind { kByte, kWord, kLong, kDword, kText };
-
-struct Field {
-  DWORD item;
-  FieldKind kind;
-  int size;  // bytes, or characters of a text
-  size_t wideAt;
-  size_t narrowAt;
-};
+using Field = NonDevField;
+constexpr auto kByte = NonDevField::kByte;
+constexpr auto kWord = NonDevField::kWord;
+constexpr auto kLong = NonDevField::kLong;
+constexpr auto kDword = NonDevField::kDword;
+constexpr auto kText = NonDevField::kText;
 
 constexpr Field kFields[] = {
     {514, kWord, 2, 2, 2}, {515, kText, 129, 4, 4}, {516, kWord, 2, 262, 133}, {517, kText, 41, 264, 135},
@@ -100,6 +97,8 @@ bool TagIs(const BYTE* at, const char* tag, bool wide) {
 }
 
 }  // namespace
+
+std::span<const NonDevField> NonDevFields() { return kFields; }
 
 DWORD NonDevBodySize(DWORD version, bool wide) {
   for (const SizeRow& r : kSizes)

@@ -22,6 +22,20 @@ inline constexpr DWORD kNonDevSpInfoVersion = 0x5200;
 // Appends a section: its tag (zero-padded, UTF-16 in the wide form), the length and the data.
 void AppendNonDevSection(std::vector<BYTE>& out, const char* tag, bool wide, const BYTE* data, DWORD length);
 
+// A field of the non-device record: its item, kind, size (bytes, or characters of a text) and offsets in
+// the wide and single-byte forms.
+struct NonDevField {
+  enum Kind { kByte, kWord, kLong, kDword, kText };
+  DWORD item;
+  Kind kind;
+  int size;
+  size_t wideAt;
+  size_t narrowAt;
+};
+
+// Every field in record order; a version holds those that end within its single-byte body size.
+std::span<const NonDevField> NonDevFields();
+
 struct NonDevBlockParts {
   bool wide = false;
   DWORD version = 0;

@@ -3,6 +3,7 @@
 
 #include <span>
 
+#include "settingslib/frame/nondevice.h"
 #include "settingslib/frame/printer_object.h"
 #include "settingslib/rules/converter_kit.h"
 
@@ -19,11 +20,25 @@ class CQvDdmBase : public CDrvQvBase {
   // they fail for those drivers and are the base's for every other printer.
   int SetDefaultPrinter(int dialog) override;
   int CreatePrinterDC(HDC* dc) override;
+  int GetNonDevDat(HGLOBAL* block, DWORD* size) override;
+  // `result` receives a movable copy of the device mode that the caller frees.
+  int SetNonDevDat(HGLOBAL block, DWORD* result) override;
+  int OperateNonDevDat(LONG block, LONG operation) override;
+  int OperateNonDevDat_DW(DWORD block, DWORD operation) override;
+  // Each deletes the remembered file when it lies in the fax folder and forgets it; always 1.
+  int DeleteVexoPropFile(std::string unused) override;
+  int DeleteOneTimeFile(std::string unused) override;
+  int DeleteSavedPropFile(std::string unused) override;
+
+  // Writes the record, TMBINFO and SP information of a parsed block into the driver's items.
+  void ApplyNonDevBlock(const NonDevBlockParts& parts);
+
   // Applies the fax send entry to the driver's sender list; not available yet, so it fails.
   virtual int ApplyFaxSendEntry();
 
  protected:
   bool NeedsFaxFiles();
+  int OperateNonDev(HGLOBAL block, LONG operation, bool dw, class CTraceScope& scope);
   // Fax destination texts are traced with their sub-address and mailbox passwords masked.
   std::string TracedSettingValue(LONG keywordId, const char* value) override;
 };

@@ -1,0 +1,301 @@
+// The non-device block of the model base: handing it out, applying a client's block, checking and
+// discarding it, and the fax work files behind it.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/text/text.h"
+#include "platform/win/memory.h"
+#include "settingslib/ddm/ddm_adapter.h"
+#include "settingslib/frame/fax_files.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/rules/model_base.h"
+
+namespace {
+
+constexpr int kPathLimit = 1025;
+constexpr DWORD kNarrowRecord = 2190;
+
+template <class T>
+T Read(const BYTE* p) {
+  T v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+// The client's block as bytes, or empty when the handle holds none.
+std::vector<BYTE> BlockBytes(HGLOBAL block) {
+  std::vector<BYTE> out;
+  if (!block) return out;
+  const SIZE_T size = GlobalSize(block);
+  const BYTE* p = static_cast<const BYTE*>(GlobalLock(block));
+  if (!p) return out;
+  out.assign(p, p + size);
+  GlobalUnlock(block);
+  return out;
+}
+
+bool StartsNarrow(const std::vector<BYTE>& b) { return b.size() >= 8 && std::memcmp(b.data(), "NDEV001", 8) == 0; }
+
+// The block's version field, in its form; 0 when the block is too short to hold one.
+DWORD BlockVersion(const std::vector<BYTE>& b, bool narrow) {
+  const size_t at = narrow ? 8 : 16;
+  return b.size() >= at + 4 ? Read<DWORD>(b.data() + at) : 0;
+}
+
+DWORD BlockRecordSize(const std::vector<BYTE>& b, bool narrow) {
+  const size_t at = narrow ? 12 : 20;
+  return b.size() >= at + 4 ? Read<DWORD>(b.data() + at) : 0;
+}
+
+// A zero-terminated text of at most `limit` bytes.
+std::string NarrowText(const BYTE* p, size_t limit) {
+  size_t n = 0;
+  while (n < limit && p[n]) ++n;
+  return std::string(reinterpret_cast<const char*>(p), n);
+}
+
+}  // namespace
+
+int CQvDdmBase::GetNonDevDat(HGLOBAL* block, DWORD* size) {
+  CTraceScope scope(u"NONDEVDAT取得 CQvDdmBase::GetNonDevDat()", u"", owner_, logFlags_);
+  if (!initialised() || !block || !size) {
+    if (block) *block = 0;
+    scope.TraceResult(u"Result", 0);
+    return 0;
+  }
+  CreatePDInfo();
+  if (GetDriverTypeDetail() > 1000) {
+    int r = ReadPropFileBlock(block, size);
+    if (r != 1) {
+      *block = 0;
+      *size = 0;
+    }
+    scope.TraceResult(u"Result", r);
+    return r;
+  }
+  int r = BuildNonDevBlock(block, size);
+  if (!r) {
+    *block = 0;
+    *size = 0;
+  }
+  scope.TraceResult(u"Result", r ? 1 : 0);
+  return r ? 1 : 0;
+}
+
+int CQvDdmBase::SetNonDevDat(HGLOBAL block, DWORD* result) {
+  CTraceScope scope(u"NONDEVDAT設定 CQvDdmBase::SetNonDevDat()", u"", owner_, logFlags_);
+  auto refuse = [&](const char16_t* caption) {
+    if (result) *result = 0;
+    scope.TraceResult(caption, 0);
+    return 0;
+  };
+  if (!initialised()) return refuse(u"Result");
+  CreatePDInfo();
+  if (!block) return refuse(u"Result");
+  if (GetDriverTypeDetail() > 1000) {
+    int r = WritePropFileBlock(&block);
+    scope.TraceResult(u"Result", r);
+    return r;
+  }
+  const std::vector<BYTE> bytes = BlockBytes(block);
+  const bool narrow = StartsNarrow(bytes);
+  DWORD current = 0;
+  GetNonDevBlockSize(&current);
+  if (bytes.empty() || BlockVersion(bytes, narrow) != current) return refuse(u"Result <Invarid version>");
+  NonDevBlockParts parts;
+  if (!ParseNonDevBlock(bytes.data(), bytes.size(), &parts)) return refuse(u"Result <Invarid struct size>");
+  ApplyNonDevBlock(parts);
+  const int e = CreateVexoPropFile();
+  const int f = CreateOneTimeFile();
+
+  std::vector<BYTE> devmode = MasterDevmode();
+  HGLOBAL copy = devmode.empty() ? 0 : GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, devmode.size());
+  if (BYTE* p = copy ? static_cast<BYTE*>(GlobalLock(copy)) : nullptr) {
+    std::memcpy(p, devmode.data(), devmode.size());
+    GlobalUnlock(copy);
+  }
+  if (result) {
+    *result = copy;
+  } else if (copy) {
+    GlobalFree(copy);
+  }
+  const int ok = e && f ? 1 : 0;
+  scope.TraceResult(u"Result", ok);
+  return ok;
+}
+
+int CQvDdmBase::OperateNonDevDat(LONG block, LONG operation) {
+  CTraceScope scope(u"NONDEVDAT チェック CQvDdmBase::OperateNonDevDat()", u"", owner_, logFlags_);
+  return OperateNonDev(static_cast<HGLOBAL>(block), operation, false, scope);
+}
+
+int CQvDdmBase::OperateNonDevDat_DW(DWORD block, DWORD operation) {
+  CTraceScope scope(u"NONDEVDAT チェック CQvDdmBase::OperateNonDevDat_DW()", u"", owner_, logFlags_);
+  return OperateNonDev(static_cast<HGLOBAL>(block), static_cast<LONG>(operation), true, scope);
+}
+
+int CQvDdmBase::OperateNonDev(HGLOBAL block, LONG operation, bool dw, CTraceScope& scope) {
+  if (!initialised()) {
+    scope.TraceResult(u"Result", 0);
+    return 0;
+  }
+  CreatePDInfo();
+  switch (operation) {
+    case 1: {
+      const std::vector<BYTE> bytes = BlockBytes(block);
+      if (bytes.empty()) {
+        scope.TraceResult(u"Result", 0);
+        return 0;
+      }
+      const bool narrow = StartsNarrow(bytes);
+      DWORD current = 0;
+      GetNonDevBlockSize(&current);
+      if (BlockVersion(bytes, narrow) != current) {
+        scope.TraceResult(u"Result <Invarid version>", 0);
+        return 0;
+      }
+      // The record size belongs to the form the block is in.
+      const DWORD want = NonDevBodySize(current, !narrow);
+      if (want == 0 || BlockRecordSize(bytes, narrow) != want) {
+        scope.TraceResult(u"Result <Invarid struct size>", 0);
+        return 0;
+      }
+      scope.TraceResult(u"Result", 1);
+      return 1;
+    }
+    case 2: {
+      CDdmDllAdapter* adapter = ModuleAdapter();
+      if (adapter && adapter->capabilities().replaceDevmodeEx) return 1;
+      DeleteVexoPropFile(std::string());
+      DeleteOneTimeFile(std::string());
+      return 1;
+    }
+    case 3:
+      DeleteVexoPropFile(std::string());
+      DeleteOneTimeFile(std::string());
+      if (!dw) DeleteSavedPropFile(std::string());
+      return 1;
+    default:
+      scope.TraceResult(u"Result", 0);
+      return 0;
+  }
+}
+
+namespace {
+
+// Deletes the file an item names when it lies in the fax folder, then empties the item and the path.
+void ForgetFile(CDrvQvBase& object, std::string& remembered, DWORD item) {
+  if (remembered.empty()) {
+    std::vector<char> stored(kPathLimit, 0);
+    if (object.GetData(stored.data(), kPathLimit, item)) remembered = stored.data();
+  }
+  if (remembered.empty()) return;
+  faxfiles::Remove(remembered);
+  object.SetData("", item);
+  remembered.clear();
+}
+
+}  // namespace
+
+int CQvDdmBase::DeleteVexoPropFile(std::string) {
+  ForgetFile(*this, propertyFile_, 374);
+  return 1;
+}
+
+int CQvDdmBase::DeleteOneTimeFile(std::string) {
+  ForgetFile(*this, oneTimeFile_, 375);
+  return 1;
+}
+
+int CQvDdmBase::DeleteSavedPropFile(std::string) {
+  ForgetFile(*this, savedFile_, 374);
+  return 1;
+}
+
+void CQvDdmBase::ApplyNonDevBlock(const NonDevBlockParts& parts) {
+  const DWORD narrowSize = NonDevBodySize(parts.version, false);
+  const std::span<const NonDevField> fields = NonDevFields();
+
+  // The record in the single-byte layout; a version holds the fields that end within its body.
+  std::vector<BYTE> record(kNarrowRecord, 0);
+  if (!parts.wide) {
+    std::memcpy(record.data(), parts.body.data(), std::min<size_t>(narrowSize, parts.body.size()));
+  } else {
+    for (const NonDevField& f : fields) {
+      const size_t narrowBytes = f.kind == NonDevField::kText ? static_cast<size_t>(f.size) : f.size;
+      if (f.narrowAt + narrowBytes > narrowSize) continue;
+      const size_t wideBytes = f.kind == NonDevField::kText ? 2 * static_cast<size_t>(f.size) : f.size;
+      if (f.wideAt + wideBytes > parts.body.size()) continue;
+      const BYTE* from = parts.body.data() + f.wideAt;
+      BYTE* to = record.data() + f.narrowAt;
+      if (f.kind != NonDevField::kText) {
+        std::memcpy(to, from, static_cast<size_t>(f.size));
+        continue;
+      }
+      std::u16string text;
+      for (int i = 0; i < f.size; ++i) {
+        const char16_t c = Read<char16_t>(from + 2 * i);
+        if (!c) break;
+        text.push_back(c);
+      }
+      const std::string ansi = plat::Utf16ToAnsi(text);
+      std::memcpy(to, ansi.data(), std::min<size_t>(ansi.size(), static_cast<size_t>(f.size) - 1));
+    }
+  }
+
+  CDdmDllAdapter* adapter = ModuleAdapter();
+  const bool moduleTakesTmb = adapter && adapter->session() && adapter->functions().SetTMBData;
+  if (moduleTakesTmb) {
+    if (!parts.hasTmb || parts.tmb.empty()) {
+      SetData(0, 504);
+      WriteItemValue(0, 504);
+    } else {
+      adapter->functions().SetTMBData(adapter->session(), static_cast<DWORD>(parts.tmb.size()), parts.tmb.data());
+    }
+  }
+  // Without the module's TMBINFO function the section is not stepped over, so a TMBINFO section hides the SP one.
+  const bool spReachable = moduleTakesTmb || !parts.hasTmb;
+  if (adapter && spReachable && parts.hasSp && !parts.sp.empty() && parts.version >= kNonDevSpInfoVersion) {
+    std::vector<BYTE> sp(adapter->SpInfoHeaderSize(), 0);
+    const bool nt = adapter->SpInfoHeaderSize() == 20;
+    const char tag[] = "SPINFO";
+    for (size_t i = 0; tag[i]; ++i) sp[nt ? 2 * i : i] = static_cast<BYTE>(tag[i]);
+    const DWORD length = static_cast<DWORD>(parts.sp.size());
+    std::memcpy(sp.data() + (nt ? 16 : 8), &length, 4);
+    sp.insert(sp.end(), parts.sp.begin(), parts.sp.end());
+    adapter->SaveSpInfo(length, sp.data() + adapter->SpInfoHeaderSize());
+  }
+
+  const bool direct = adapter && adapter->capabilities().extractDevmodeEx;
+  for (int pass = 0; pass < (direct ? 2 : 1); ++pass) {
+    for (const NonDevField& f : fields) {
+      const BYTE* at = record.data() + f.narrowAt;
+      switch (f.kind) {
+        case NonDevField::kText: {
+          const std::string text = NarrowText(at, static_cast<size_t>(f.size));
+          pass == 0 ? SetData(text.c_str(), f.item) : WriteItemPair(text.c_str(), f.size, f.item);
+          break;
+        }
+        case NonDevField::kByte:
+          pass == 0 ? SetData(*at, f.item) : WriteItemValue(*at, f.item);
+          break;
+        case NonDevField::kWord: {
+          const SHORT v = Read<SHORT>(at);
+          pass == 0 ? SetData(static_cast<int>(v), f.item) : WriteItemValue(v, f.item);
+          break;
+        }
+        case NonDevField::kLong: {
+          const LONG v = Read<LONG>(at);
+          pass == 0 ? SetData(static_cast<long>(v), f.item) : WriteItemValueNoResult(v, f.item);
+          break;
+        }
+        case NonDevField::kDword: {
+          const DWORD v = Read<DWORD>(at);
+          pass == 0 ? SetData(v, f.item) : WriteItemValueNoResult(static_cast<LONG>(v), f.item);
+          break;
+        }
+      }
+    }
+  }
+}

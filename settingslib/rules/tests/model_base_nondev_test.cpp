@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "platform/win/memory.h"
+#include "settingslib/catalogue/driver_catalogue.h"
+#include "settingslib/ddm/ddm_registry.h"
+#include "settingslib/ddm/ddm_storage.h"
+#include "settingslib/ddm/tests/ddm_test_support.h"
+#include "settingslib/frame/exports.h"
+#include "settingslib/frame/fax_files.h"
+#include "settingslib/frame/nondevice.h"
+#include "settingslib/frame/registry.h"
+#include "settingslib/rules/model_base.h"
+
+extern "C" {
+ApiHandle* qvPAPI_Create(HWND, const char*, DWORD);
+int qvPAPI_Destroy(ApiHandle*);
+int qvPAPI_GetNonDevInfo(ApiHandle*, HGLOBAL*, DWORD*);
+int qvPAPI_SetNonDevInfo(ApiHandle*, HGLOBAL, DWORD*);
+int qvPAPI_OperationNonDevInfo(ApiHandle*, LONG, LONG);
+int qvPAPI_OperationNonDevInfo_DW(ApiHandle*, DWORD, DWORD);
+int qvPAPI_DeleteNonDevFile(ApiHandle*);
+}
+
+namespace {
+
+const catalogue::DriverRow& kRow = catalogue::kTembrol42Fax;
+const char* Driver() { return kRow.name.data(); }
+using Layout = ddmtest::TableLayout<CDdmDevmodeOnly3>;
+
+class Model : public CQvDdmBase {
+ public:
+  using CQvDdmBase::CQvDdmBase;
+  void SetOsCode(DWORD code) { osCode_ = code; }
+};
+
+std::vector<BYTE> Bytes(HGLOBAL mem) {
+  const BYTE* p = static_cast<const BYTE*>(GlobalLock(mem));
+  std::vector<BYTE> out(p, p + GlobalSize(mem));
+  GlobalUnlock(mem);
+  return out;
+}
+
+HGLOBAL Global(const std::vector<BYTE>& bytes) {
+  HGLOBAL mem = GlobalAlloc(GHND, bytes.size());
+  std::memcpy(GlobalLock(mem), bytes.data(), bytes.size());
+  GlobalUnlock(mem);
+  return mem;
+}
+
+void Put32(std::vector<BYTE>& b, size_t at, DWORD v) { std::memcpy(b.data() + at, &v, 4); }
+
+bool Exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
+
+// The driver's values of the items the test watches.
+struct Values {
+  SHORT word = 0;
+  std::string text;
+  long signedLong = 0;
+  DWORD dword = 0;
+  BYTE byte = 0;
+  SHORT newest = 0;
+  bool operator==(const Values&) const = default;
+};
+
+class ModelNonDevTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Layout::table = {ddmtest::Item(kDdmLocPrivate, -1, 257, kDdmClassInt, 0, 4, kStInt32),
+                     ddmtest::Item(kDdmLocPrivate, -1, 514, kDdmClassInt, 4, 2, kStInt16),
+                     ddmtest::Item(kDdmLocPrivate, -1, 515, kDdmClassText, 6, 129, kStAnsi),
+                     ddmtest::Item(kDdmLocPrivate, -1, 545, kDdmClassInt, 136, 4, kStInt32),
+                     ddmtest::Item(kDdmLocPrivate, -1, 549, kDdmClassInt, 140, 4, kStInt32),
+                     ddmtest::Item(kDdmLocPrivate, -1, 553, kDdmClassInt, 144, 1, kStUInt8),
+                     ddmtest::Item(kDdmLocPrivate, -1, 580, kDdmClassInt, 146, 2, kStInt16),
+                     ddmtest::Item(kDdmLocPrivate, -1, 374, kDdmClassText, 148, 1025, kStAnsi),
+                     ddmtest::Item(kDdmLocPrivate, -1, 375, kDdmClassText, 1173, 1025, kStAnsi)};
+    std::vector<BYTE> bytes(2198, 0);
+    const LONG version = 0x5250;
+    std::memcpy(bytes.data(), &version, 4);
+    machine.AddPrinter(ddmtest::DriverPrinter("Fax", kRow, "2.5.0.0")
+                           .Private(bytes, 7)
+                           .Data("PRNID", REG_BINARY, {0x1A, 0x05}),
+                       true);
+    ddmtest::AddDriverFile(machine, "QVDRV.DLL", "2.5.0.0");
+    AddSupportedDriver({Driver(), 0xFFFFFFFF, 0x02000000, 0x03000000});
+    model = std::make_unique<RegisterPrtObjInfo>(Driver(), kKindPrinter, 120, 7, 0x02000000, 46,
+                                                 CreatePrtObj<Model>);
+    h = qvPAPI_Create(nullptr, "Fax", 0);
+    ASSERT_NE(h, nullptr);
+    obj = dynamic_cast<Model*>(h->object);
+    ASSERT_NE(obj, nullptr);
+    obj->CreatePDInfo();
+    Store({12, "Tokyo", -5, 0x01020304, 0x5A, 580});
+  }
+  void TearDown() override {
+    if (h) qvPAPI_Destroy(h);
+    if (model) PrtObjInfoList().Remove(model->info());
+    RemoveSupportedDriver(Driver());
+  }
+
+  void Store(const Values& v) {
+    obj->SetData(static_cast<int>(v.word), 514);
+    obj->SetData(v.text.c_str(), 515);
+    obj->SetData(v.signedLong, 545);
+    obj->SetData(v.dword, 549);
+    obj->SetData(v.byte, 553);
+    obj->SetData(static_cast<int>(v.newest), 580);
+  }
+  Values Load() {
+    Values v;
+    char text[129] = {};
+    obj->GetData(&v.word, 514);
+    obj->GetData(text, sizeof text, 515);
+    v.text = text;
+    obj->GetData(&v.signedLong, 545);
+    obj->GetData(&v.dword, 549);
+    obj->GetData(&v.byte, 553);
+    obj->GetData(&v.newest, 580);
+    return v;
+  }
+  std::string Item(DWORD id) {
+    std::vector<char> text(1025, 0);
+    obj->GetData(text.data(), 1025, id);
+    return text.data();
+  }
+  // The block of the driver's current values in the chosen form.
+  std::vector<BYTE> Fetch(DWORD version, bool wide) {
+    obj->SetOsCode(wide ? 0x204 : 0x102);
+    obj->SetData(static_cast<int>(version), 257);
+    HGLOBAL mem = 0;
+    DWORD size = 0;
+    std::vector<BYTE> out;
+    if (qvPAPI_GetNonDevInfo(h, &mem, &size) != 1) return out;
+    out = Bytes(mem);
+    EXPECT_EQ(out.size(), size);
+    GlobalFree(mem);
+    return out;
+  }
+  // Hands a block back; the answer, with the device-mode copy checked and freed.
+  int Hand(const std::vector<BYTE>& block) {
+    HGLOBAL mem = Global(block);
+    DWORD result = 7;
+    int r = qvPAPI_SetNonDevInfo(h, mem, &result);
+    GlobalFree(mem);
+    if (r == 1) {
+      EXPECT_NE(result, 0u);
+    } else {
+      EXPECT_EQ(result, 0u);
+    }
+    if (result) GlobalFree(result);
+    return r;
+  }
+
+  const Values original{12, "Tokyo", -5, 0x01020304, 0x5A, 580};
+  const Values other{3, "Osaka", 9, 7, 1, 1};
+  plat::testing::MachineFixture machine;
+  ddm::testing::ScopedRegistration data{1, Driver(), 0x02000000, kDdmPlatformNt, CreateLayout<Layout>};
+  std::unique_ptr<RegisterPrtObjInfo> model;
+  ApiHandle* h = nullptr;
+  Model* obj = nullptr;
+};
+
+TEST_F(ModelNonDevTest, BlocksRoundTripAndWriteThePropertyFile) {
+  struct Case {
+    bool fetchWide;
+    bool applyWide;  // the running system's form when the block comes back
+  };
+  for (const Case& c : {Case{true, true}, Case{false, false}, Case{false, true}}) {
+    SCOPED_TRACE(testing::Message() << c.fetchWide << c.applyWide);
+    Store(original);
+    const std::vector<BYTE> block = Fetch(0x5250, c.fetchWide);
+    ASSERT_FALSE(block.empty());
+    Store(other);
+    obj->SetOsCode(c.applyWide ? 0x204 : 0x102);
+    ASSERT_EQ(Hand(block), 1);
+    EXPECT_EQ(Load(), original);
+
+    // The property file lies in the fax folder and starts with the block of the applied values.
+    const std::string path = Item(374);
+    ASSERT_FALSE(faxfiles::Accept(path).empty()) << path;
+    std::ifstream in(path, std::ios::binary);
+    std::vector<BYTE> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<BYTE> again = Fetch(0x5250, c.applyWide);
+    ASSERT_GE(file.size(), again.size());
+    EXPECT_TRUE(std::equal(again.begin(), again.end(), file.begin()));
+  }
+}
+
+TEST_F(ModelNonDevTest, OlderVersionsClearTheNewerItems) {
+  const std::vector<BYTE> block = Fetch(0x5003, true);
+  ASSERT_FALSE(block.empty());
+  Store(other);
+  ASSERT_EQ(Hand(block), 1);
+  const Values want{original.word, original.text, original.signedLong, 0, 0, 0};
+  EXPECT_EQ(Load(), want);
+}
+
+TEST_F(ModelNonDevTest, MalformedClientBlocksAreRefused) {
+  const std::vector<BYTE> good = Fetch(0x5250, true);
+  ASSERT_FALSE(good.empty());
+  const size_t spAt = 24 + 4296;
+  struct Case {
+    const char* what;
+    size_t offset;  // where a 32-bit value is replaced, 0 for none
+    DWORD value;
+    size_t keep;  // bytes kept, 0 for all
+  };
+  const Case cases[] = {
+      {"another version", 16, 0x5238, 0},
+      {"record size of another version", 20, 4292, 0},
+      {"record size past the block", 20, 0x7FFFFFFF, 0},
+      {"SPINFO runs past the block", spAt + 16, 100, 0},
+      {"cut inside the record", 0, 0, 100},
+      {"cut inside the header", 0, 0, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<BYTE> bad = good;
+    if (c.offset) Put32(bad, c.offset, c.value);
+    if (c.keep) bad.resize(c.keep);
+    Store(other);
+    EXPECT_EQ(Hand(bad), 0);
+    EXPECT_EQ(Load(), other);
+    EXPECT_EQ(Item(374), "");
+  }
+  DWORD result = 7;
+  EXPECT_EQ(qvPAPI_SetNonDevInfo(h, 0, &result), 0);
+  EXPECT_EQ(result, 0u);
+}
+
+TEST_F(ModelNonDevTest, CheckOperation) {
+  const std::vector<BYTE> good = Fetch(0x5250, true);
+  std::vector<BYTE> otherVersion = good, otherSize = good;
+  Put32(otherVersion, 16, 0x5238);
+  Put32(otherSize, 20, 4292);
+  struct Case {
+    const std::vector<BYTE>* block;
+    LONG operation;
+    int want;
+  };
+  const Case cases[] = {{&good, 1, 1}, {&otherVersion, 1, 0}, {&otherSize, 1, 0}, {nullptr, 1, 0}, {&good, 4, 0},
+                        {&good, 0, 0}};
+  for (const Case& c : cases) {
+    HGLOBAL mem = c.block ? Global(*c.block) : 0;
+    EXPECT_EQ(qvPAPI_OperationNonDevInfo(h, static_cast<LONG>(mem), c.operation), c.want) << c.operation;
+    EXPECT_EQ(qvPAPI_OperationNonDevInfo_DW(h, mem, static_cast<DWORD>(c.operation)), c.want) << c.operation;
+    if (mem) GlobalFree(mem);
+  }
+}
+
+TEST_F(ModelNonDevTest, DeletesOnlyFilesOfTheFaxFolder) {
+  const std::string outside = (machine.folder() / "keep.bin").string();
+  std::ofstream(outside) << "x";
+  struct Case {
+    LONG operation;
+    bool dw;
+  };
+  for (const Case& c : {Case{2, false}, Case{3, false}, Case{3, true}}) {
+    SCOPED_TRACE(testing::Message() << c.operation << c.dw);
+    const std::string inside = faxfiles::NewFile();
+    ASSERT_FALSE(inside.empty());
+    obj->SetData(outside.c_str(), 374);
+    obj->SetData(inside.c_str(), 375);
+    const int r = c.dw ? qvPAPI_OperationNonDevInfo_DW(h, 0, static_cast<DWORD>(c.operation))
+                       : qvPAPI_OperationNonDevInfo(h, 0, c.operation);
+    EXPECT_EQ(r, 1);
+    EXPECT_TRUE(Exists(outside));
+    EXPECT_FALSE(Exists(inside));
+    EXPECT_EQ(Item(374), "");
+    EXPECT_EQ(Item(375), "");
+  }
+  const std::string inside = faxfiles::NewFile();
+  obj->SetData(inside.c_str(), 374);
+  EXPECT_EQ(qvPAPI_DeleteNonDevFile(h), 1);
+  EXPECT_FALSE(Exists(inside));
+}
+
+}  // namespace
