@@ -67,7 +67,7 @@ int TFormAdjust::ShowModal() {
   using plat::Utf8ToUtf16;
   nlohmann::json printers = nlohmann::json::array();
   for (const auto& p : ComboBoxPrinter) printers.push_back(Utf16ToUtf8(p));
-  nlohmann::json data = {{"caption", Utf16ToUtf8(kCaption)}, {"printers", printers},
+  nlohmann::json data = {{"caption", Utf16ToUtf8(Caption)}, {"printers", printers},
                          {"printer", ComboBoxPrinterIndex},  {"width", Utf16ToUtf8(EditWidth)},
                          {"height", Utf16ToUtf8(EditHeight)}, {"right", Utf16ToUtf8(EditRight)},
                          {"down", Utf16ToUtf8(EditDown)}};

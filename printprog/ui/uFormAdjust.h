@@ -22,6 +22,8 @@ class TFormAdjust {
   void ButtonCancelClick() {}
 
   static constexpr const char16_t* kCaption = u"Adjusting position";
+  // The title shown; the language of the captions may change it.
+  std::u16string Caption = kCaption;
 
   // The controls.
   std::vector<std::u16string> ComboBoxPrinter;

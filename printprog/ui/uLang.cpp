@@ -1,6 +1,7 @@
 #include "printprog/ui/uLang.h"
 
 #include "printprog/session/uCommandParams.h"
+#include "printprog/ui/uFormAdjust.h"
 #include "printprog/ui/uFormMain.h"
 
 namespace lmp {
@@ -35,13 +36,18 @@ constexpr Caption kMainJa[] = {
 }  // namespace
 
 void CLang::init(TFormMain& formMain) {
-  if (isLangJa) toJa(formMain);
+  if (isLangJa)
+    toJa(formMain);
+  else
+    toEn(formMain);
 }
 
-void CLang::toEn(TFormMain&) {}
+// The windows are built with their English captions; only the dialog made once per process is set back.
+void CLang::toEn(TFormMain&) { FormAdjust().Caption = TFormAdjust::kCaption; }
 
 void CLang::toJa(TFormMain& formMain) {
   for (const Caption& c : kMainJa) formMain.control(c.control).text = c.ja;
+  FormAdjust().Caption = u"印刷位置調整";
   formMain.publish();
 }
 

@@ -8,7 +8,7 @@ class TFormMain;
 
 class CLang {
  public:
-  // toJa when isLangJa is set.
+  // toJa when isLangJa is set, else toEn.
   static void init(TFormMain& formMain);
   static void toEn(TFormMain& formMain);
   static void toJa(TFormMain& formMain);

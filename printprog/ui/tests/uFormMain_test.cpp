@@ -22,6 +22,7 @@
 #include "printprog/print/uWinPrinters.h"
 #include "printprog/session/uBooks.h"
 #include "printprog/ui/uApplication.h"
+#include "printprog/ui/uFormAdjust.h"
 #include "printprog/ui/uFormMain.h"
 
 namespace {
@@ -442,6 +443,7 @@ TEST_F(PreviewTest, CaptionsInBothLanguages) {
     EXPECT_EQ(run(args, ""), 0);
     EXPECT_EQ(events("windowShown").at(0)["caption"], "Lumeq");
     for (const Caption& c : captions) EXPECT_EQ(lastControl(c.control)["text"], ja ? c.ja : c.en) << c.control;
+    EXPECT_EQ(FormAdjust().Caption, ja ? u"印刷位置調整" : u"Adjusting position");
     // Nobody left to use the window: it is closed as by its close box.
     EXPECT_EQ(events("scriptEnd").size(), 1u);
   }
