@@ -94,9 +94,10 @@ int TimesTenItem(const char*, DdmItemList*, int operation, DWORD, BYTE* stored, 
 namespace ddm::layouts {
 
 void RegisterLayoutDrivers(const catalogue::DriverNameRange& names, int first, int count, LONG itemSet,
-                           DWORD minVersion, DdmCreator creator, DdmLocationCallback locationCallback) {
+                           DWORD minVersion, DdmCreator creator, DdmLocationCallback locationCallback,
+                           LONG platform) {
   for (int i = first; i < first + count; ++i)
-    RegisterDriverData(itemSet, catalogue::DriverName(names, i).c_str(), minVersion, kDdmPlatform9x, creator,
+    RegisterDriverData(itemSet, catalogue::DriverName(names, i).c_str(), minVersion, platform, creator,
                        locationCallback);
 }
 

@@ -135,7 +135,8 @@ namespace ddm::layouts {
 
 // Registers names `first` to `first + count - 1` of a catalogue range with one layout's creator.
 void RegisterLayoutDrivers(const catalogue::DriverNameRange& names, int first, int count, LONG itemSet,
-                           DWORD minVersion, DdmCreator creator, DdmLocationCallback locationCallback);
+                           DWORD minVersion, DdmCreator creator, DdmLocationCallback locationCallback,
+                           LONG platform = kDdmPlatform9x);
 // Version a.b.c.d packed with a in the high byte.
 constexpr DWORD Version(int a, int b, int c, int d) {
   return static_cast<DWORD>((a & 0xFF) << 24 | (b & 0xFF) << 16 | (c & 0xFF) << 8 | (d & 0xFF));
