@@ -3,9 +3,13 @@
 #include <cstring>
 #include <string>
 
+#include "platform/spool/winspool.h"
 #include "platform/text/codepage.h"
+#include "platform/win/memory.h"
 #include "settingslib/legacy/layoutmaps/map_common.h"
 #include "settingslib/legacy/layoutmaps/rtn_internal.h"
+#include "settingslib/legacy/layoutmaps/zgb_map.h"
+#include "settingslib/legacy/rtn/rtn_family.h"
 
 namespace {
 
@@ -217,4 +221,107 @@ BYTE* NT40GetPdField0x380ValueRtn(void* record, int unused, WORD* widths, WORD* 
       if (lengths) lengths[i] = lmap::Read16(pd + kTenStart + kTenRecordSize * i + 2);
     }
   return nullptr;
+}
+
+namespace {
+
+// UTF-8 text in the ANSI code page.
+std::string Ansi(const char* utf8) {
+  int n = MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0);
+  if (n <= 0) return {};
+  std::u16string wide(static_cast<size_t>(n), 0);
+  MultiByteToWideChar(CP_UTF8, 0, utf8, -1, wide.data(), n);
+  int m = WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
+  if (m <= 0) return {};
+  std::string out(static_cast<size_t>(m), 0);
+  WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, out.data(), m, nullptr, nullptr);
+  out.resize(std::strlen(out.c_str()));
+  return out;
+}
+
+struct FormCode {
+  const char* name;  // UTF-8
+  int code;
+};
+constexpr FormCode kFormCodes[] = {
+    {"ユーザー定義1", 18}, {"ユーザー定義2", 19}, {"ユーザー定義3", 20}, {"ユーザー定義4", 21},
+    {"ユーザー定義5", 22}, {"ユーザー定義6", 38}, {"ユーザー定義7", 39}, {"ユーザー定義8", 40},
+    {"ユーザー定義9", 41}, {"ユーザー定義10", 42}, {"ユーザー定義11", 48}, {"ユーザー定義12", 49},
+    {"ユーザー定義13", 50}, {"ユーザー定義14", 51}, {"ユーザー定義15", 52}, {"ユーザー定義16", 53},
+    {"ユーザー定義17", 54}, {"ユーザー定義18", 55}, {"ユーザー定義19", 56}, {"ユーザー定義20", 57},
+    {"A1", 43}, {"A2", 44}, {"B6 (JIS)", 24}, {"B6", 24}, {"A6", 23}, {"八開", 16}, {"8K(267x388)", 16},
+    {"8K(267x388mm)", 16}, {"十六開", 17}, {"SRA3 (320×450mm)", 8}, {"SRA3 (320x450mm)", 8},
+    {"8×10\"", 13}, {"8x10\"", 13}, {"11x15\" (279x381mm)", 59}, {"11×15\"", 59}, {"11x15\"", 59},
+    {"12×18\"", 15}, {"12x18\"", 15}, {"12×19\"", 45}, {"12x19\"", 45}, {"Envelope #10", 25},
+    {"封筒 長形 3 号", 29}, {"封筒長型３号", 29}, {"封筒長形3号", 29}, {"封筒長形3号[洋] (120×235mm)", 46},
+    {"封筒 長形 3 号[洋]", 46}, {"洋形2号 (162×114mm)", 32}, {"洋形2号", 32}, {"洋形3号 (148×98mm)", 33},
+    {"洋形3号", 33}, {"封筒 洋形 3 号", 33}, {"洋形4号 (235×105mm)", 34}, {"洋形4号", 34},
+    {"封筒 洋形 4 号", 34}, {"長尺 (297×900mm)", 37},
+};
+static_assert(sizeof kFormCodes / sizeof kFormCodes[0] == 55);
+
+// The form name of an interface paper code for the calling thread's driver class; null for none.
+const char* PaperCodeName(int code) {
+  static const char* const kUser[] = {"ユーザー定義1", "ユーザー定義2", "ユーザー定義3", "ユーザー定義4",
+                                      "ユーザー定義5", "ユーザー定義6", "ユーザー定義7", "ユーザー定義8",
+                                      "ユーザー定義9", "ユーザー定義10", "ユーザー定義11", "ユーザー定義12",
+                                      "ユーザー定義13", "ユーザー定義14", "ユーザー定義15", "ユーザー定義16",
+                                      "ユーザー定義17", "ユーザー定義18", "ユーザー定義19", "ユーザー定義20"};
+  if (code >= 18 && code <= 22) return kUser[code - 18];
+  if (code >= 38 && code <= 42) return kUser[code - 38 + 5];
+  if (code >= 48 && code <= 57) return kUser[code - 48 + 10];
+  switch (code) {
+    case 8: return IsRtnDriverClass6() ? "SRA3 (320x450mm)" : "SRA3 (320×450mm)";
+    case 13: return IsRtnDriverClass7() ? "8x10\"" : "8×10\"";
+    case 15: return IsRtnDriverClass6() || IsRtnDriverClass7() ? "12x18\"" : "12×18\"";
+    case 16: return IsRtnDriverClass1From800() ? "8K(267x388mm)" : IsRtnDriverClass0From850() ? "8K(267x388)" : "八開";
+    case 17: return "十六開";
+    case 23: return "A6";
+    case 24: return "B6 (JIS)";
+    case 25: return "Envelope #10";
+    case 29: return "封筒 長形 3 号";
+    case 33: return "封筒 洋形 3 号";
+    case 34: return "封筒 洋形 4 号";
+    case 37: return "長尺 (297×900mm)";
+    case 43: return "A1";
+    case 44: return "A2";
+    case 45: return "12x19\"";
+    case 46: return IsRtnDriverClass7() ? "封筒 長形 3 号[洋]" : "封筒長形3号[洋] (120×235mm)";
+    case 59: return "11x15\"";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+int16_t NT40FindFormIndexRtn(const char* printerName, const char* formName) {
+  HANDLE printer = nullptr;
+  if (!OpenPrinterA(printerName, &printer, nullptr) || !printer) return 0;
+  DWORD needed = 0, count = 0;
+  EnumFormsA(printer, 1, nullptr, 0, &needed, &count);
+  int result = 0;
+  if (needed == 0) {
+    result = 1;  // no forms
+  } else if (HGLOBAL mem = GlobalAlloc(GMEM_FIXED, needed)) {
+    BYTE* list = static_cast<BYTE*>(GlobalLock(mem));
+    count = 0;
+    if (list && EnumFormsA(printer, 1, list, needed, &needed, &count))
+      result = FindFormName(formName, reinterpret_cast<const FORM_INFO_1A*>(list), count);
+    GlobalUnlock(mem);
+    GlobalFree(mem);
+  }
+  ClosePrinter(printer);
+  return static_cast<int16_t>(result);
+}
+
+int NT40MapOutPaperCode2Rtn(const char* printerName, int driverCode) {
+  for (const FormCode& f : kFormCodes)
+    if (int16_t at = NT40FindFormIndexRtn(printerName, Ansi(f.name).c_str()); at != 0 && at == static_cast<int16_t>(driverCode))
+      return f.code;
+  return RtnMapOutPaper(driverCode, 1, true, false);
+}
+
+int NT40GetPaperSizeNameRtn(const char* printerName, int paperCode) {
+  const char* name = PaperCodeName(paperCode);
+  return name ? NT40FindFormIndexRtn(printerName, Ansi(name).c_str()) : 0;
 }

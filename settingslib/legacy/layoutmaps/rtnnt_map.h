@@ -47,3 +47,11 @@ int NT40GetDmTotalSizeRtn();
 int NT40SetUserPaperRtn(void* record, int index, int length, int width, const char* name);
 // The five (ten) widths and lengths; the first name's address for the five-entry layouts, else null.
 BYTE* NT40GetPdField0x380ValueRtn(void* record, int unused, WORD* widths, WORD* lengths);
+
+// 1-based position of the form in the printer's form list (one past the last when no name matches); 0 when
+// the printer cannot be opened or its form list cannot be read.
+int16_t NT40FindFormIndexRtn(const char* printerName, const char* formName);
+// The interface output-paper code whose form has the position `driverCode`, else the code table's answer.
+int NT40MapOutPaperCode2Rtn(const char* printerName, int driverCode);
+// The form position of the form that an interface paper code names; 0 for a code without a name.
+int NT40GetPaperSizeNameRtn(const char* printerName, int paperCode);

@@ -1,5 +1,8 @@
 #include "settingslib/legacy/layoutmaps/zgb_map.h"
 
+#include <strings.h>
+
+#include "platform/spool/winspool.h"
 #include "settingslib/legacy/layoutmaps/map_common.h"
 #include "settingslib/legacy/layoutmaps/zgb_internal.h"
 
@@ -77,4 +80,10 @@ int ZgbMapOutPaper95(int code, int driverType, int none) {
 int ZgbMapOutPaperNT(int code, int driverType) {
   if (code == 0) return 1;
   return driverType == 5 ? lmap::MapCode(kOutPaperNT5, code, 0) : lmap::MapCode(kOutPaperNT, code, 0);
+}
+
+int FindFormName(const char* name, const FORM_INFO_1A* forms, DWORD count) {
+  for (DWORD i = 0; name && forms && i < count; ++i)
+    if (forms[i].pName && strcasecmp(forms[i].pName, name) == 0) return static_cast<int>(i + 1);
+  return static_cast<int>(count + 1);
 }

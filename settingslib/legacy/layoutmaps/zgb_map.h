@@ -38,3 +38,7 @@ DWORD* NT40GetDeviceOptionFlagsPtrZgb2();
 int NT40GetDmTotalSizeZgb2();
 int NT40MapPaperSourceCodeZgb2(int code);
 int NT40MapOutPaperCodeZgb2(int code, int driverType);
+
+struct FORM_INFO_1A;
+// 1-based position of the first form named `name` (case ignored); count + 1 when none is.
+int FindFormName(const char* name, const FORM_INFO_1A* forms, DWORD count);
