@@ -13,6 +13,7 @@
 #include "printprog/session/uLog.h"
 #include "printprog/ui/uFormAdjust.h"
 #include "printprog/ui/uFormMain.h"
+#include "printprog/ui/uFormPrintDialog.h"
 #include "printprog/ui/uLang.h"
 
 namespace lmp {
@@ -35,6 +36,14 @@ int runLmprint(const std::vector<std::u16string>& args, const TRunOptions& optio
   {
     auto form = std::make_unique<TFormMain>();
     book->window = form.get();
+    TFormPrintDialog printDialog;
+    TFormInfo info;
+    form->printDialog = [&printDialog] { printDialog.ShowModal(); };
+    form->versionBox = [&info] { info.ShowModal(); };
+    if (isLangJa) {
+      printDialog.toJa();
+      info.toJa();
+    }
     FormAdjust().FormCreate();
     CLang::init(*form);
     if (options.prepareForm) options.prepareForm(*form);

@@ -349,12 +349,14 @@ TEST_F(PreviewTest, OptionsShowTheVersionAndThePrinterProperties) {
   const std::string doc = writeDoc(kPages);
   const std::string script =
       click("ButtonVersion") /* still folded away */ + click("CategoryPanelOptions") + click("ButtonVersion") +
+      json{{"kind", "input"}, {"window", "FormInfo"}, {"control", "Button1"}, {"action", "click"}}.dump() + "\n" +
       json{{"kind", "dialog"}, {"name", "driverProperties"}, {"answer", "ok"}, {"copies", 3}}.dump() + "\n" +
       click("ActionPrinterProperty");
   EXPECT_EQ(run({doc, "-ln", "en", "-v", "3.0304"}, script), 0);
-  const auto boxes = events("messageBox");
+  std::vector<json> boxes;
+  for (const json& e : events("windowShown"))
+    if (e["window"] == "FormInfo") boxes.push_back(e);
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0]["text"], "Lumeq ver.3.0304");
   EXPECT_EQ(boxes[0]["caption"], "Version info");
   const auto dialogs = events("dialog");
   ASSERT_EQ(dialogs.size(), 1u);

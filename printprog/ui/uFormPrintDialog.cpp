@@ -1,0 +1,303 @@
+#include "printprog/ui/uFormPrintDialog.h"
+
+#include <exception>
+
+#include "platform/text/text.h"
+#include "platform/ui/event_loop.h"
+#include "printprog/print/uWinPrinters.h"
+#include "printprog/session/uBooks.h"
+#include "printprog/session/uCommandParams.h"
+#include "printprog/session/uLog.h"
+#include "printprog/session/uTypeConv.h"
+#include "printprog/ui/uFormMain.h"
+
+namespace lmp {
+
+namespace {
+
+plat::ui::Backend& ui() { return plat::ui::CurrentBackend(); }
+
+// A whole number without sign or blanks.
+bool wholeNumber(const std::u16string& text, int& out) {
+  if (text.empty() || text.size() > 9) return false;
+  int v = 0;
+  for (char16_t c : text) {
+    if (c < u'0' || c > u'9') return false;
+    v = v * 10 + (c - u'0');
+  }
+  out = v;
+  return true;
+}
+
+}  // namespace
+
+// ---- the modal window
+
+TDialogWindow::TDialogWindow(const char* window, std::u16string caption_) : caption(std::move(caption_)), window_(window) {}
+
+TDialogWindow::~TDialogWindow() {
+  ui().SetInputHandler(window_, nullptr);
+  if (!closed) ui().WindowClosed(window_);
+}
+
+void TDialogWindow::addControl(const std::string& name, const std::string& kind, std::u16string text) {
+  order_.push_back(name);
+  Control c;
+  c.kind = kind;
+  c.text = std::move(text);
+  controls_[name] = std::move(c);
+}
+
+void TDialogWindow::publish() {
+  if (closed) return;
+  std::vector<plat::ui::ControlState> states;
+  for (const std::string& name : order_) {
+    const Control& c = controls_.at(name);
+    plat::ui::ControlState s(name, c.enabled, true, c.text, c.kind);
+    s.checked = c.checked;
+    s.items = c.items;
+    s.selected = c.selected;
+    states.push_back(std::move(s));
+  }
+  ui().ControlsChanged(window_, states);
+}
+
+void TDialogWindow::ShowModal() {
+  closed = false;
+  closing_ = false;
+  ui().WindowShown(window_, caption);
+  ui().SetInputHandler(window_, [this](const plat::ui::UserInput& input) {
+    if (input.action == "close")
+      Close();
+    else
+      OnInput(input);
+  });
+  FormShow();
+  publish();
+  if (!closed) plat::ui::RunLoop();
+}
+
+void TDialogWindow::Close() {
+  if (closed || closing_) return;
+  closing_ = true;
+  FormClose();
+  closed = true;
+  ui().SetInputHandler(window_, nullptr);
+  ui().WindowClosed(window_);
+  plat::ui::Quit(0);
+}
+
+// ---- the print dialog
+
+TFormPrintDialog::TFormPrintDialog() : TDialogWindow(kWindow, u"") {
+  addControl("GroupBoxPrinter", "panel", u"Printer");
+  addControl("LabelName", "label", u"Name:");
+  addControl("ComboBoxPrinter", "combo", u"");
+  addControl("ActionProperties", "button", u"Properties");
+  addControl("GroupBoxPrintRange", "panel", u"Print range");
+  addControl("RadioButtonAll", "radio", u"All");
+  addControl("RadioButtonPages", "radio", u"Pages");
+  addControl("RadioButtonSelection", "radio", u"Selection");
+  addControl("LabelFrom", "label", u"from");
+  addControl("SpinEditPageFrom", "spin", u"1");
+  addControl("LabelTo", "label", u"to");
+  addControl("SpinEditPageTo", "spin", u"1");
+  addControl("GroupBoxCopies", "panel", u"Copies");
+  addControl("LabelNumberOfCopies", "label", u"Number of copies");
+  addControl("SpinEditCopies", "spin", u"1");
+  addControl("CheckBoxCollate", "check", u"Collate");
+  addControl("ActionPrint", "button", u"Print");
+  addControl("ActionCancel", "button", u"Cancel");
+  control("RadioButtonAll").checked = true;
+  const std::pair<const char*, int> spins[] = {
+      {"SpinEditPageFrom", 999999999}, {"SpinEditPageTo", 9999999}, {"SpinEditCopies", 999999999}};
+  for (const auto& [name, max] : spins) {
+    control(name).minValue = 1;
+    control(name).maxValue = max;
+  }
+}
+
+void TFormPrintDialog::toJa() {
+  static const std::pair<const char*, const char16_t*> ja[] = {
+      {"ActionPrint", u"印刷"},           {"ActionCancel", u"中止"},
+      {"ActionProperties", u"プロパティ"}, {"GroupBoxPrinter", u"プリンタ"},
+      {"LabelName", u"名前"},             {"GroupBoxPrintRange", u"印刷範囲"},
+      {"RadioButtonAll", u"全てのページ"}, {"RadioButtonPages", u"ページ指定"},
+      {"RadioButtonSelection", u"現在のページ"}, {"LabelFrom", u"開始"},
+      {"LabelTo", u"終了"},               {"GroupBoxCopies", u"コピー"},
+      {"LabelNumberOfCopies", u"部数"},    {"CheckBoxCollate", u"部単位でソート"},
+  };
+  for (const auto& [name, text] : ja) control(name).text = text;
+  publish();
+}
+
+void TFormPrintDialog::selectRange(const std::string& radio) {
+  for (const char* r : {"RadioButtonAll", "RadioButtonPages", "RadioButtonSelection"})
+    control(r).checked = radio == r;
+}
+
+void TFormPrintDialog::SetFilteredPrinterNames() {
+  if (!book || !book->lmd || !book->lmd->printerFilter) return;
+  const CPrinterFilter& filter = *book->lmd->printerFilter;
+  Control& combo = control("ComboBoxPrinter");
+  combo.items.clear();
+  for (const CPrinterItem& item : filter.enableList) combo.items.push_back(item.printer);
+  combo.selected = -1;
+  combo.text.clear();
+  if (combo.items.empty()) {
+    control("ActionPrint").enabled = false;
+    return;
+  }
+  combo.selected = filter.enableListDefault;
+  try {
+    VpPrinter().SetIndex(filter.getOriginalIndex(filter.enableListDefault));
+    combo.text = combo.items.at(static_cast<size_t>(combo.selected));
+  } catch (const std::exception& e) {
+    log.warn(u"TFormPrintDialog", u"SetFilteredPrinterNames", plat::Utf8ToUtf16(e.what()));
+  }
+}
+
+void TFormPrintDialog::FormShow() {
+  log.start(u"printdialog_create");
+  Control& combo = control("ComboBoxPrinter");
+  try {
+    combo.items = VpPrinter().PrinterNames();
+  } catch (const std::exception& e) {
+    combo.items.clear();
+    log.warn(u"TFormPrintDialog", u"printdialog_create", plat::Utf8ToUtf16(e.what()));
+  }
+  if (!combo.items.empty()) {
+    combo.selected = VpPrinter().Index();
+    if (combo.selected >= 0 && combo.selected < static_cast<int>(combo.items.size()))
+      combo.text = combo.items[static_cast<size_t>(combo.selected)];
+    SetFilteredPrinterNames();
+    if (book && book->lmd && book->lmd->dialog) {
+      const CNodeAttrDialog& d = *book->lmd->dialog;
+      if (d.toPage > 0) {
+        control("SpinEditPageTo").text = vstr(d.toPage);
+        selectRange("RadioButtonPages");
+      }
+      if (d.fromPage > 0) {
+        control("SpinEditPageFrom").text = vstr(d.fromPage);
+        selectRange("RadioButtonPages");
+      }
+      if (d.copy > 0) control("SpinEditCopies").text = vstr(d.copy);
+      if (!d.enableSelectPrinter) combo.enabled = false;
+      if (!d.enablePrintRange) control("SpinEditPageFrom").enabled = control("SpinEditPageTo").enabled = false;
+      if (!d.enablePrintCopy) control("SpinEditCopies").enabled = false;
+      if (d.maxCopy > 0) control("SpinEditCopies").maxValue = d.maxCopy;
+      if (d.sort) control("CheckBoxCollate").checked = true;
+      if (!d.enable) {
+        for (const char* name : {"SpinEditCopies", "CheckBoxCollate", "RadioButtonAll", "RadioButtonPages",
+                                 "RadioButtonSelection", "SpinEditPageFrom", "SpinEditPageTo"})
+          control(name).enabled = false;
+      }
+    }
+  }
+  // Nothing to print on.
+  if (combo.items.empty()) control("ActionPrint").enabled = false;
+  log.fin(u"printdialog_create");
+}
+
+void TFormPrintDialog::FormClose() {
+  if (!isPrinted && book) book->ActionNextCancelPrint();
+}
+
+void TFormPrintDialog::ActionPropertiesExecute() {
+  if (FormMain) FormMain->ActionPrinterPropertyExecute();
+}
+
+void TFormPrintDialog::ActionPrintExecute() {
+  constexpr const char16_t* kLoc = u"TFormPrintDialog";
+  log.trace(kLoc, u">ActionPrintExecute.");
+  isPrinted = true;
+  if (isPrinting) {
+    log.trace(kLoc, u"<ActionPrintExecute.DP.");
+    return;
+  }
+  if (!book || !book->lmd) {
+    Close();
+    return;
+  }
+  isPrinting = true;
+  control("ActionPrint").enabled = false;
+  control("ActionCancel").enabled = true;
+  publish();
+  plat::ui::ProcessPendingEvents();
+
+  TPrintJob job;
+  job.sort = control("CheckBoxCollate").checked;
+  const int count = book->getPageCount();
+  if (control("RadioButtonSelection").checked) {
+    int n = 1;
+    if (!FormMain || !wholeNumber(FormMain->control("EditNowPage").text, n)) n = 1;
+    job.pageFrom = job.pageTo = n;
+  } else if (control("RadioButtonPages").checked) {
+    log.trace(kLoc, u"|ActionPrintExecute.3.");
+    if (!wholeNumber(control("SpinEditPageFrom").text, job.pageFrom)) job.pageFrom = 1;
+    if (!wholeNumber(control("SpinEditPageTo").text, job.pageTo)) job.pageTo = count;
+  } else {
+    log.trace(kLoc, u"|ActionPrintExecute.2.");
+    job.pageFrom = 1;
+    job.pageTo = count;
+  }
+  log.check(u"actionPrintExe.4");
+  if (!wholeNumber(control("SpinEditCopies").text, job.numCopy)) job.numCopy = 1;
+  log.check(u"actionPrintExe.5");
+  book->print(job);
+  log.check(u"actionPrintExe.6");
+  log.check(u"actionPrintExe.7");
+  control("ActionPrint").enabled = book->failedLoadImage.empty();
+  log.check(u"actionPrintExe.9");
+  control("ActionCancel").enabled = true;
+  log.check(u"actionPrintExe.10");
+  publish();
+  book->ActionNextPrintEnd();
+  isPrinting = false;
+  Close();
+  log.trace(kLoc, u"<f.");
+}
+
+void TFormPrintDialog::OnInput(const plat::ui::UserInput& input) {
+  const std::string& name = input.control;
+  if (!has(name)) return;
+  Control& c = control(name);
+  if (!c.enabled) return;
+  if (input.action == "click") {
+    if (name == "ActionPrint") ActionPrintExecute();
+    else if (name == "ActionCancel") Close();
+    else if (name == "ActionProperties") ActionPropertiesExecute();
+    else if (name.rfind("RadioButton", 0) == 0) selectRange(name);
+    else if (name == "CheckBoxCollate") c.checked = !c.checked;
+  } else if (input.action == "check" && input.value.is_boolean()) {
+    if (name.rfind("RadioButton", 0) == 0) {
+      if (input.value.get<bool>()) selectRange(name);
+    } else {
+      c.checked = input.value.get<bool>();
+    }
+  } else if (input.action == "text" && input.value.is_string()) {
+    c.text = plat::Utf8ToUtf16(input.value.get<std::string>());
+  } else if (input.action == "select" && input.value.is_number_integer()) {
+    const int i = input.value.get<int>();
+    if (i >= 0 && i < static_cast<int>(c.items.size())) {
+      c.selected = i;
+      c.text = c.items[static_cast<size_t>(i)];
+    }
+  }
+  publish();
+}
+
+// ---- the version box
+
+TFormInfo::TFormInfo() : TDialogWindow(kWindow, u"Version info") {
+  addControl("Label1", "label", u"Lumeq ver." + version);
+  addControl("Button1", "button", u"OK");
+}
+
+void TFormInfo::toJa() { caption = u"バージョン情報"; }
+
+void TFormInfo::OnInput(const plat::ui::UserInput& input) {
+  if (input.action == "click" && input.control == "Button1") Close();
+}
+
+}  // namespace lmp
