@@ -11,6 +11,18 @@
 #include "settingslib/legacy/layoutmaps/zgbnt_fields.inc"
 #undef LMAP_FIELD
 
+// Value and text accessors: a code without the field gives 0 (a text getter the empty text); texts are cut to
+// the field's room and always terminated.
+#define LMAP_GET(name, row, fallback) DWORD name(void* area);
+#define LMAP_SET(name, row, fallback) int name(void* area, DWORD value);
+#define LMAP_TEXT_GET(name, row) void name(void* area, char* buffer);
+#define LMAP_TEXT_SET(name, row, fallback) int name(void* area, const char* text);
+#include "settingslib/legacy/layoutmaps/zgb95_values.inc"
+#undef LMAP_GET
+#undef LMAP_SET
+#undef LMAP_TEXT_GET
+#undef LMAP_TEXT_SET
+
 // Layout code of a driver type (1-7) and version text: 1 with the code stored, 0 when the version is
 // below the type's layouts (the type's failure code is stored; the out-parameter is not written).
 int W95ClassifyDriverZgb2(const char* driverName, const char* versionText, int driverType, int* codeOut);

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "settingslib/legacy/layoutmaps/map_common.h"
+#include "settingslib/legacy/layoutmaps/zgb_map.h"
+
+namespace {
+
+constexpr WORD kDmSize = 156;
+
+std::vector<BYTE> Devmode() {
+  std::vector<BYTE> dm(kDmSize + 2100, 0);
+  lmap::Write16(dm.data() + 36, kDmSize);
+  return dm;
+}
+
+}  // namespace
+
+TEST(ZgbW95, ValueAccessors) {
+  struct Case {
+    DWORD (*get)(void*);
+    int (*set)(void*, DWORD);
+    int code, offset, width;  // offset -1: no field
+  } cases[] = {
+      {W95GetDmField0x4EEValueZgb2, W95SetDmField0x4EEValueZgb2, 2, 1262, 4},
+      {W95GetDmField0x4EEValueZgb2, W95SetDmField0x4EEValueZgb2, 400, 1138, 4},
+      {W95GetDmField0x6D9ValueZgb2, W95SetDmField0x6D9ValueZgb2, 201, 1635, 2},
+      {W95GetDmField0x6B6ValueZgb2, W95SetDmField0x6B6ValueZgb2, 102, 1718, 2},
+      {W95GetDmField0x6B6ValueZgb2, W95SetDmField0x6B6ValueZgb2, 201, -1, 2},
+      {W95GetDmField0x4F4ValueZgb2, W95SetDmField0x4F4ValueZgb2, 300, 1205, 2},
+      {W95GetDmField0x4F4ValueZgb2, W95SetDmField0x4F4ValueZgb2, 1, -1, 2},
+  };
+  for (const Case& c : cases) {
+    W95SetDmLayoutZgb2(c.code);
+    std::vector<BYTE> dm = Devmode();
+    EXPECT_EQ(c.set(dm.data(), 0xA1B2C3D4), c.offset < 0 ? 0 : 1) << c.code;
+    if (c.offset < 0) {
+      EXPECT_EQ(dm, Devmode());
+      EXPECT_EQ(c.get(dm.data()), 0u);
+      continue;
+    }
+    DWORD expected = c.width == 4 ? 0xA1B2C3D4 : 0xC3D4;
+    EXPECT_EQ(lmap::ReadValue(dm.data() + kDmSize + c.offset, static_cast<uint16_t>(c.width)), expected) << c.code;
+    EXPECT_EQ(c.get(dm.data()), expected) << c.code;
+  }
+}
+
+TEST(ZgbW95, TextAccessors) {
+  struct Case {
+    void (*get)(void*, char*);
+    int (*set)(void*, const char*);
+    int code, offset, room;
+  } cases[] = {
+      {W95GetDmField0x6B8TextZgb2, W95SetDmField0x6B8TextZgb2, 2, 1720, 33},
+      {W95GetDmField0x6B8TextZgb2, W95SetDmField0x6B8TextZgb2, 400, 1596, 33},
+      {W95GetDmField0x603TextZgb2, W95SetDmField0x603TextZgb2, 202, 1476, 129},
+      {W95GetDmField0x4F8TextZgb2, W95SetDmField0x4F8TextZgb2, 201, 1156, 129},
+      {W95GetDmField0x4F8TextZgb2, W95SetDmField0x4F8TextZgb2, 0, -1, 129},
+  };
+  const std::string text(300, 'z');
+  for (const Case& c : cases) {
+    W95SetDmLayoutZgb2(c.code);
+    std::vector<BYTE> dm = Devmode();
+    char buffer[300];
+    std::memset(buffer, '?', sizeof buffer);
+    EXPECT_EQ(c.set(dm.data(), text.c_str()), c.offset < 0 ? 0 : 1) << c.code;
+    c.get(dm.data(), buffer);
+    if (c.offset < 0) {
+      EXPECT_EQ(dm, Devmode());
+      EXPECT_STREQ(buffer, "");
+      continue;
+    }
+    EXPECT_EQ(strnlen(reinterpret_cast<const char*>(dm.data() + kDmSize + c.offset), 300),
+              static_cast<size_t>(c.room - 1));
+    EXPECT_EQ(std::string(buffer), text.substr(0, c.room - 1)) << c.code;
+  }
+}
