@@ -8,6 +8,7 @@
 #include "platform/win/memory.h"
 #include "settingslib/legacy/layoutmaps/map_common.h"
 #include "settingslib/legacy/layoutmaps/rtn_internal.h"
+#include "settingslib/legacy/layoutmaps/wide_field.h"
 #include "settingslib/legacy/layoutmaps/zgb_map.h"
 #include "settingslib/legacy/rtn/rtn_family.h"
 
@@ -39,41 +40,6 @@ constexpr lmap::Row kRows[] = {
 #undef LMAP_WTEXT_GET
 #undef LMAP_WTEXT_SET
 
-// A wide field (little-endian, any alignment) as ANSI text in `buffer` of `room` bytes, cut at a whole character.
-void WideFieldToAnsi(const BYTE* field, char* buffer, size_t room) {
-  std::u16string wide;
-  for (size_t i = 0; i < room; ++i) {
-    char16_t ch = lmap::Read16(field + 2 * i);
-    if (!ch) break;
-    wide.push_back(ch);
-  }
-  int n = static_cast<int>(wide.size());
-  while (n > 0 && WideCharToMultiByte(CP_ACP, 0, wide.data(), n, nullptr, 0, nullptr, nullptr) >
-                      static_cast<int>(room) - 1)
-    --n;
-  int written = n > 0 ? WideCharToMultiByte(CP_ACP, 0, wide.data(), n, buffer, static_cast<int>(room) - 1, nullptr,
-                                            nullptr)
-                      : 0;
-  buffer[written > 0 ? written : 0] = 0;
-}
-
-// ANSI text into a wide field of `chars` characters, terminator included.
-void AnsiToWideField(BYTE* field, const char* text, size_t chars) {
-  if (chars == 0) return;
-  std::u16string wide;
-  if (text && *text) {
-    int n = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
-    if (n > 0) {
-      wide.resize(static_cast<size_t>(n));
-      MultiByteToWideChar(CP_ACP, 0, text, -1, wide.data(), n);
-      wide.resize(std::char_traits<char16_t>::length(wide.c_str()));
-    }
-  }
-  size_t count = wide.size() < chars - 1 ? wide.size() : chars - 1;
-  for (size_t i = 0; i < count; ++i) lmap::Write16(field + 2 * i, wide[i]);
-  lmap::Write16(field + 2 * count, 0);
-}
-
 // Five-entry tables: widths, lengths, then names of 15 wide characters.
 int FiveStart(int code) {
   if (code == 1) return 892;
@@ -87,28 +53,11 @@ constexpr size_t kNameChars = 15;
 
 }  // namespace
 
-#define LMAP_WTEXT_GET_DEF(name, row)                               \
-  void name(void* area, char* buffer) {                             \
-    const lmap::Row& r = kRows[k_##name];                           \
-    if (!buffer) return;                                            \
-    buffer[0] = 0;                                                  \
-    if (BYTE* p = lmap::PlaceOf(r, MapCode(), area)) WideFieldToAnsi(p, buffer, r.width); \
-  }
-#define LMAP_WTEXT_SET_DEF(name, row, fallback)                     \
-  int name(void* area, const char* text) {                          \
-    const lmap::Row& r = kRows[k_##name];                           \
-    int32_t code = MapCode();                                       \
-    BYTE* p = lmap::PlaceOf(r, code, area);                         \
-    if (!p) return LMAP_ID fallback.For(code);                      \
-    AnsiToWideField(p, text, r.width);                              \
-    return 1;                                                       \
-  }
-
 #define LMAP_FIELD(name, row) LMAP_DEFINE_ADDR(name, row)
 #define LMAP_GET(name, row, fallback) LMAP_DEFINE_GET(name, row, fallback)
 #define LMAP_SET(name, row, fallback) LMAP_DEFINE_SET(name, row, fallback)
-#define LMAP_WTEXT_GET(name, row) LMAP_WTEXT_GET_DEF(name, row)
-#define LMAP_WTEXT_SET(name, row, fallback) LMAP_WTEXT_SET_DEF(name, row, fallback)
+#define LMAP_WTEXT_GET(name, row) LMAP_DEFINE_WTEXT_GET(name, row)
+#define LMAP_WTEXT_SET(name, row, fallback) LMAP_DEFINE_WTEXT_SET(name, row, fallback)
 #include "settingslib/legacy/layoutmaps/rtnnt_fields.inc"
 #undef LMAP_FIELD
 #undef LMAP_GET
@@ -199,7 +148,7 @@ int NT40SetUserPaperRtn(void* record, int index, int length, int width, const ch
   }
   lmap::Write16(w, static_cast<uint16_t>(width));
   lmap::Write16(l, static_cast<uint16_t>(length));
-  if (name && *name) AnsiToWideField(n, name, kNameChars);
+  if (name && *name) lmap::AnsiToWideField(n, name, kNameChars);
   return 1;
 }
 

@@ -22,6 +22,16 @@
 #undef LMAP_SET
 #undef LMAP_TEXT_GET
 #undef LMAP_TEXT_SET
+// The NT 4 ones keep wide text and convert it from and to the ANSI code page.
+#define LMAP_GET(name, row, fallback) DWORD name(void* area);
+#define LMAP_SET(name, row, fallback) int name(void* area, DWORD value);
+#define LMAP_WTEXT_GET(name, row) void name(void* area, char* buffer);
+#define LMAP_WTEXT_SET(name, row, fallback) int name(void* area, const char* text);
+#include "settingslib/legacy/layoutmaps/zgbnt_values.inc"
+#undef LMAP_GET
+#undef LMAP_SET
+#undef LMAP_WTEXT_GET
+#undef LMAP_WTEXT_SET
 
 // Layout code of a driver type (1-7) and version text: 1 with the code stored, 0 when the version is
 // below the type's layouts (the type's failure code is stored; the out-parameter is not written).

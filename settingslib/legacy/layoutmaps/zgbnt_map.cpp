@@ -1,6 +1,7 @@
 #include "settingslib/legacy/layoutmaps/zgb_map.h"
 
 #include "settingslib/legacy/layoutmaps/map_common.h"
+#include "settingslib/legacy/layoutmaps/wide_field.h"
 #include "settingslib/legacy/layoutmaps/zgb_internal.h"
 
 namespace {
@@ -10,23 +11,42 @@ ZgbStores g_stores;
 int32_t MapCode() { return *g_stores.layout.Get(); }
 LMAP_SHARED_SINKS
 
+#define LMAP_GET(name, row, fallback) LMAP_FIELD(name, row)
+#define LMAP_SET(name, row, fallback) LMAP_FIELD(name, row)
+#define LMAP_WTEXT_GET(name, row) LMAP_FIELD(name, row)
+#define LMAP_WTEXT_SET(name, row, fallback) LMAP_FIELD(name, row)
 enum RowId {
 #define LMAP_FIELD(name, row) k_##name,
 #include "settingslib/legacy/layoutmaps/zgbnt_fields.inc"
+#include "settingslib/legacy/layoutmaps/zgbnt_values.inc"
 #undef LMAP_FIELD
 };
 
 constexpr lmap::Row kRows[] = {
 #define LMAP_FIELD(name, row) LMAP_ID row,
 #include "settingslib/legacy/layoutmaps/zgbnt_fields.inc"
+#include "settingslib/legacy/layoutmaps/zgbnt_values.inc"
 #undef LMAP_FIELD
 };
+#undef LMAP_GET
+#undef LMAP_SET
+#undef LMAP_WTEXT_GET
+#undef LMAP_WTEXT_SET
 
 }  // namespace
 
 #define LMAP_FIELD(name, row) LMAP_DEFINE_ADDR(name, row)
 #include "settingslib/legacy/layoutmaps/zgbnt_fields.inc"
 #undef LMAP_FIELD
+#define LMAP_GET(name, row, fallback) LMAP_DEFINE_GET(name, row, fallback)
+#define LMAP_SET(name, row, fallback) LMAP_DEFINE_SET(name, row, fallback)
+#define LMAP_WTEXT_GET(name, row) LMAP_DEFINE_WTEXT_GET(name, row)
+#define LMAP_WTEXT_SET(name, row, fallback) LMAP_DEFINE_WTEXT_SET(name, row, fallback)
+#include "settingslib/legacy/layoutmaps/zgbnt_values.inc"
+#undef LMAP_GET
+#undef LMAP_SET
+#undef LMAP_WTEXT_GET
+#undef LMAP_WTEXT_SET
 
 int NT40ClassifyDriverZgb2(const char* driverName, const char* versionText, int driverType, int* codeOut) {
   return ZgbClassify(g_stores, driverName, versionText, driverType, codeOut);

@@ -78,3 +78,44 @@ TEST(ZgbW95, TextAccessors) {
     EXPECT_EQ(std::string(buffer), text.substr(0, c.room - 1)) << c.code;
   }
 }
+
+TEST(ZgbNT, PrinterDataValuesAndTexts) {
+  struct Case {
+    DWORD (*get)(void*);
+    int (*set)(void*, DWORD);
+    int code, offset, width;
+  } cases[] = {
+      {NT40GetPdField0x8ValueZgb2, NT40SetPdField0x8ValueZgb2, 300, 8, 4},
+      {NT40GetPdField0x3CCValueZgb2, NT40SetPdField0x3CCValueZgb2, 400, 972, 4},
+      {NT40GetPdField0x3CCValueZgb2, NT40SetPdField0x3CCValueZgb2, 201, 968, 4},
+      {NT40GetPdField0x386ValueZgb2, NT40SetPdField0x386ValueZgb2, 101, 902, 2},
+      {NT40GetPdField0x386ValueZgb2, NT40SetPdField0x386ValueZgb2, 202, -1, 2},
+      {NT40GetPdField0x10ValueZgb2, NT40SetPdField0x10ValueZgb2, 0, -1, 2},
+  };
+  for (const Case& c : cases) {
+    NT40SetDmLayoutZgb2(c.code);
+    std::vector<BYTE> pd(1300, 0);
+    EXPECT_EQ(c.set(pd.data(), 0xA1B2C3D4), c.offset < 0 ? 0 : 1) << c.code;
+    if (c.offset < 0) {
+      EXPECT_EQ(pd, std::vector<BYTE>(1300, 0));
+      EXPECT_EQ(c.get(pd.data()), 0u);
+      continue;
+    }
+    DWORD expected = c.width == 4 ? 0xA1B2C3D4 : 0xC3D4;
+    EXPECT_EQ(lmap::ReadValue(pd.data() + c.offset, static_cast<uint16_t>(c.width)), expected) << c.code;
+    EXPECT_EQ(c.get(pd.data()), expected) << c.code;
+  }
+  // Wide texts: at most 32 characters and the terminator.
+  NT40SetDmLayoutZgb2(300);
+  std::vector<BYTE> pd(1300, 0);
+  EXPECT_EQ(NT40SetPdField0x388TextZgb2(pd.data(), std::string(50, 'q').c_str()), 1);
+  EXPECT_EQ(lmap::Read16(pd.data() + 902 + 2 * 31), u'q');
+  EXPECT_EQ(lmap::Read16(pd.data() + 902 + 2 * 32), 0);
+  char buffer[80];
+  NT40GetPdField0x388TextZgb2(pd.data(), buffer);
+  EXPECT_EQ(std::string(buffer), std::string(32, 'q'));
+  NT40SetDmLayoutZgb2(0);
+  EXPECT_EQ(NT40SetPdField0x14TextZgb2(pd.data(), "x"), 0);
+  NT40GetPdField0x14TextZgb2(pd.data(), buffer);
+  EXPECT_STREQ(buffer, "");
+}

@@ -1,0 +1,65 @@
+// Wide (UTF-16) text fields of the NT maps: copies to and from the ANSI code page, and their accessors over a
+// map's row table.
+#pragma once
+
+#include <string>
+
+#include "platform/text/codepage.h"
+#include "settingslib/legacy/layoutmaps/map_common.h"
+
+namespace lmap {
+
+// A wide field (little-endian, any alignment) as ANSI text in `buffer` of `room` bytes, cut at a whole character.
+inline void WideFieldToAnsi(const BYTE* field, char* buffer, size_t room) {
+  std::u16string wide;
+  for (size_t i = 0; i < room; ++i) {
+    char16_t ch = lmap::Read16(field + 2 * i);
+    if (!ch) break;
+    wide.push_back(ch);
+  }
+  int n = static_cast<int>(wide.size());
+  while (n > 0 && WideCharToMultiByte(CP_ACP, 0, wide.data(), n, nullptr, 0, nullptr, nullptr) >
+                      static_cast<int>(room) - 1)
+    --n;
+  int written = n > 0 ? WideCharToMultiByte(CP_ACP, 0, wide.data(), n, buffer, static_cast<int>(room) - 1, nullptr,
+                                            nullptr)
+                      : 0;
+  buffer[written > 0 ? written : 0] = 0;
+}
+
+// ANSI text into a wide field of `chars` characters, terminator included.
+inline void AnsiToWideField(BYTE* field, const char* text, size_t chars) {
+  if (chars == 0) return;
+  std::u16string wide;
+  if (text && *text) {
+    int n = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
+    if (n > 0) {
+      wide.resize(static_cast<size_t>(n));
+      MultiByteToWideChar(CP_ACP, 0, text, -1, wide.data(), n);
+      wide.resize(std::char_traits<char16_t>::length(wide.c_str()));
+    }
+  }
+  size_t count = wide.size() < chars - 1 ? wide.size() : chars - 1;
+  for (size_t i = 0; i < count; ++i) lmap::Write16(field + 2 * i, wide[i]);
+  lmap::Write16(field + 2 * count, 0);
+}
+
+}  // namespace lmap
+
+#define LMAP_DEFINE_WTEXT_GET(name, row)                               \
+  void name(void* area, char* buffer) {                             \
+    const lmap::Row& r = kRows[k_##name];                           \
+    if (!buffer) return;                                            \
+    buffer[0] = 0;                                                  \
+    if (BYTE* p = lmap::PlaceOf(r, MapCode(), area)) lmap::WideFieldToAnsi(p, buffer, r.width); \
+  }
+#define LMAP_DEFINE_WTEXT_SET(name, row, fallback)                     \
+  int name(void* area, const char* text) {                          \
+    const lmap::Row& r = kRows[k_##name];                           \
+    int32_t code = MapCode();                                       \
+    BYTE* p = lmap::PlaceOf(r, code, area);                         \
+    if (!p) return LMAP_ID fallback.For(code);                      \
+    lmap::AnsiToWideField(p, text, r.width);                              \
+    return 1;                                                       \
+  }
+
