@@ -153,26 +153,6 @@ CQvDdmBase::CQvDdmBase(DWORD logFlags, const char* printerName, const char* driv
 
 CQvDdmBase::~CQvDdmBase() = default;
 
-bool CQvDdmBase::NeedsFaxFiles() { return kind_ == kKindFax || kind_ == kKindSecondLanguage; }
-
-int CQvDdmBase::SetDefaultPrinter(int dialog) {
-  if (NeedsFaxFiles()) {
-    CTraceScope scope(u"印刷属性反映 CQvDdmBase::SetDefaultPrinter()", u"", owner_, logFlags_);
-    scope.TraceResult(u"Result", 0);
-    return 0;
-  }
-  return CDrvQvBase::SetDefaultPrinter(dialog);
-}
-
-int CQvDdmBase::CreatePrinterDC(HDC* dc) {
-  if (NeedsFaxFiles()) {
-    CTraceScope scope(u"デバイスコンテキストの作成 CQvDdmBase::CreatePrinterDC()", u"", owner_, logFlags_);
-    scope.TraceResult(u"Result", 0);
-    return 0;
-  }
-  return CDrvQvBase::CreatePrinterDC(dc);
-}
-
 int CQvDdmBase::ApplyFaxSendEntry() { return 0; }
 
 std::string CQvDdmBase::TracedSettingValue(LONG keywordId, const char* value) {

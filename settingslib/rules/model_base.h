@@ -16,10 +16,13 @@ class CQvDdmBase : public CDrvQvBase {
              LONG modelId, DWORD driverVersion, LONG defaultMargin);
   ~CQvDdmBase() override;
 
-  // Fax and second-language drivers need the fax files and the sender list, which these do not write yet:
-  // they fail for those drivers and are the base's for every other printer.
+  // These write, or clear, the fax work files around the printer object's own operations.
   int SetDefaultPrinter(int dialog) override;
+  int ResetDefaultPrinter() override;
   int CreatePrinterDC(HDC* dc) override;
+  int ResetPrinterDC(HDC dc) override;
+  // Answers 1 even when the context could not be deleted (that failure is reported on its own).
+  int DeletePrinterDC(HDC dc, int deleteFiles) override;
   int GetNonDevDat(HGLOBAL* block, DWORD* size) override;
   // `result` receives a movable copy of the device mode that the caller frees.
   int SetNonDevDat(HGLOBAL block, DWORD* result) override;
@@ -37,7 +40,11 @@ class CQvDdmBase : public CDrvQvBase {
   virtual int ApplyFaxSendEntry();
 
  protected:
-  bool NeedsFaxFiles();
+  // Whether the installed driver version allows the sender list to be touched.
+  int CheckDriverVersion();
+  // Deletes the fax-folder file that the item names, then empties the item and the remembered path.
+  void DeleteItemFile(DWORD item);
+  void SetUpFaxFiles();
   int OperateNonDev(HGLOBAL block, LONG operation, bool dw, class CTraceScope& scope);
   // Fax destination texts are traced with their sub-address and mailbox passwords masked.
   std::string TracedSettingValue(LONG keywordId, const char* value) override;

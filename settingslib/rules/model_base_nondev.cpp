@@ -184,12 +184,8 @@ int CQvDdmBase::OperateNonDev(HGLOBAL block, LONG operation, bool dw, CTraceScop
 
 namespace {
 
-// Deletes the file an item names when it lies in the fax folder, then empties the item and the path.
+// Deletes the remembered file when it lies in the fax folder, then empties the item and the path.
 void ForgetFile(CDrvQvBase& object, std::string& remembered, DWORD item) {
-  if (remembered.empty()) {
-    std::vector<char> stored(kPathLimit, 0);
-    if (object.GetData(stored.data(), kPathLimit, item)) remembered = stored.data();
-  }
   if (remembered.empty()) return;
   faxfiles::Remove(remembered);
   object.SetData("", item);

@@ -38,6 +38,11 @@ class Model : public CQvDdmBase {
  public:
   using CQvDdmBase::CQvDdmBase;
   void SetOsCode(DWORD code) { osCode_ = code; }
+  void Remember(const std::string& prop, const std::string& once, const std::string& saved) {
+    propertyFile_ = prop;
+    oneTimeFile_ = once;
+    savedFile_ = saved;
+  }
 };
 
 std::vector<BYTE> Bytes(HGLOBAL mem) {
@@ -268,6 +273,7 @@ TEST_F(ModelNonDevTest, DeletesOnlyFilesOfTheFaxFolder) {
     ASSERT_FALSE(inside.empty());
     obj->SetData(outside.c_str(), 374);
     obj->SetData(inside.c_str(), 375);
+    obj->Remember(outside, inside, "");
     const int r = c.dw ? qvPAPI_OperationNonDevInfo_DW(h, 0, static_cast<DWORD>(c.operation))
                        : qvPAPI_OperationNonDevInfo(h, 0, c.operation);
     EXPECT_EQ(r, 1);
@@ -278,6 +284,7 @@ TEST_F(ModelNonDevTest, DeletesOnlyFilesOfTheFaxFolder) {
   }
   const std::string inside = faxfiles::NewFile();
   obj->SetData(inside.c_str(), 374);
+  obj->Remember("", "", inside);
   EXPECT_EQ(qvPAPI_DeleteNonDevFile(h), 1);
   EXPECT_FALSE(Exists(inside));
 }

@@ -525,12 +525,15 @@ TEST(ModelBase, ListOrderAndReplacementByName) {
   EXPECT_EQ(GetAttrInt(set.get(), 12), 5000);
 }
 
-TEST(ModelBase, FaxDriversRefuseWhatNeedsTheFaxFiles) {
+TEST(ModelBase, UninitialisedObjectsDoNothing) {
   CQvDdmTest fax(kKindFax);
   HDC dc = nullptr;
   EXPECT_EQ(fax.SetDefaultPrinter(0), 0);
+  EXPECT_EQ(fax.ResetDefaultPrinter(), 0);
   EXPECT_EQ(fax.CreatePrinterDC(&dc), 0);
   EXPECT_EQ(dc, nullptr);
+  EXPECT_EQ(fax.ResetPrinterDC(nullptr), 0);
+  EXPECT_EQ(fax.DeletePrinterDC(nullptr, 1), 0);
   EXPECT_EQ(fax.ApplyFaxSendEntry(), 0);
 }
 
