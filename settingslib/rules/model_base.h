@@ -36,6 +36,13 @@ class CQvDdmBase : public CDrvQvBase {
   // Writes the record, TMBINFO and SP information of a parsed block into the driver's items.
   void ApplyNonDevBlock(const NonDevBlockParts& parts);
 
+  int GetHeaderFooter(void* record) override;
+  // Any refused field, an empty text or a size outside 4 to 24 restores the earlier settings.
+  int SetHeaderFooter(void* record) override;
+
+  // The long and short edge of user form 1 to 20.
+  int GetUserFormExtent(int form, WORD* longEdge, WORD* shortEdge);
+
   // Applies the fax send entry to the driver's sender list; not available yet, so it fails.
   virtual int ApplyFaxSendEntry();
 
@@ -45,6 +52,8 @@ class CQvDdmBase : public CDrvQvBase {
   // Deletes the fax-folder file that the item names, then empties the item and the remembered path.
   void DeleteItemFile(DWORD item);
   void SetUpFaxFiles();
+  // Writes a header and footer record; 0 when any field was refused.
+  int WriteHeaderFooter(const BYTE* record);
   int OperateNonDev(HGLOBAL block, LONG operation, bool dw, class CTraceScope& scope);
   // Fax destination texts are traced with their sub-address and mailbox passwords masked.
   std::string TracedSettingValue(LONG keywordId, const char* value) override;
