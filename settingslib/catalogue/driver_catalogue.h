@@ -98,7 +98,4 @@ inline constexpr DriverNameRange kLayoutZgb2B{"Zegbar", "PCL", 200, 2};
 inline constexpr DriverNameRange kLayoutZgb2C{"Zegbar", "PCL", 300, 2};
 inline constexpr DriverNameRange kLayoutZgb2CZorvek{"Zorvek", "CPCL", 1730, 1};
 
-// Windows NT drivers whose data the library lays out itself, by layout.
-inline constexpr DriverNameRange kLayoutWideFormatNt{"Plotrex", "WF", 500, 4};
-
 }  // namespace catalogue

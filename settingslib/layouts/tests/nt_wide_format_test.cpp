@@ -6,7 +6,7 @@ using namespace layouttest;
 namespace {
 
 constexpr DWORD kVersion = ddm::layouts::Version(1, 2, 1, 0);
-const std::string kDriver = catalogue::DriverName(catalogue::kLayoutWideFormatNt, 0);
+const std::string kDriver = catalogue::DriverName(catalogue::kLayoutWideFormat, 0);
 // "PRNID" 0xC0 0x02 names the per-user key.
 const std::string kUserKey = kMakerKey + "c002";
 
@@ -56,9 +56,9 @@ class NtWideFormatTest : public MachineNt {
 }  // namespace
 
 TEST_F(NtWideFormatTest, RegistrationsAndRows) {
-  for (int i = 0; i < catalogue::kLayoutWideFormatNt.count; ++i) {
+  for (int i = 0; i < catalogue::kLayoutWideFormat.count; ++i) {
     const DdmDriverRegistration* r =
-        RegistrationFor(catalogue::DriverName(catalogue::kLayoutWideFormatNt, i), kVersion);
+        RegistrationFor(catalogue::DriverName(catalogue::kLayoutWideFormat, i), kVersion);
     ASSERT_NE(r, nullptr) << i;
     EXPECT_EQ(r->creator, &CreateLayout<CDdmWideFormatNtData>);
     EXPECT_EQ(r->itemSet, 1);

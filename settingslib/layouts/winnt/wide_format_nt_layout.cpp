@@ -104,7 +104,7 @@ const LayoutTable kWideFormatNtTable{kRows, &kSignature, true, nullptr};
 namespace {
 
 const bool kRegistered = [] {
-  RegisterLayoutDrivers(catalogue::kLayoutWideFormatNt, 0, catalogue::kLayoutWideFormatNt.count, 1,
+  RegisterLayoutDrivers(catalogue::kLayoutWideFormat, 0, catalogue::kLayoutWideFormat.count, 1,
                         Version(1, 2, 1, 0), CreateLayout<CDdmWideFormatNtData>, LocateModuleDriverDataNt,
                         kDdmPlatformNt);
   return true;
