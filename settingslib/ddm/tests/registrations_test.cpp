@@ -142,14 +142,13 @@ class DdmRegistrationChoice : public ::testing::Test {
 
 TEST_F(DdmRegistrationChoice, BandEdgesOfAHandedOverDriver) {
   const std::string name = catalogue::DriverName(catalogue::kModulePrint9xNt, 0);
-  // The built-in layout that serves its early drivers.
-  ddm::testing::ScopedRegistration layout(1, name.c_str(), 0x010E0100, kDdmPlatformNt, nullptr);
+  // Its early drivers (from 1.14.1.0) have the built-in chunked printer-data layout of item set 2.
   struct Case {
     DWORD installed;
     int result;
-    LONG itemSet;  // 1: the built-in layout
+    LONG itemSet;
   } cases[] = {{0x02040000, 1, 5},  {0x02030000, 1, 5},  {0x02051404, 1, 5}, {0x02051405, 1, 20},
-               {0x02090000, 1, 20}, {0x02000000, 1, 1},  {0x010E0100, 1, 1}, {0x01000000, 0, 0}};
+               {0x02090000, 1, 20}, {0x02000000, 1, 2},  {0x010E0100, 1, 2}, {0x01000000, 0, 0}};
   for (const Case& c : cases) {
     size_t index = 0;
     qvMFAPI_SetLastError(0);
