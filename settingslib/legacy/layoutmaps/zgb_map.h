@@ -64,3 +64,13 @@ int NT40MapOutPaperCodeZgb2(int code, int driverType);
 struct FORM_INFO_1A;
 // 1-based position of the first form named `name` (case ignored); count + 1 when none is.
 int FindFormName(const char* name, const FORM_INFO_1A* forms, DWORD count);
+
+// Entry `index` (1-5) of the user-defined papers. Unit 1 takes millimetres, any other unit hundredths of an
+// inch (converted to whole millimetres); the unit flag is written for units 1 and 2 only. 0 (nothing written)
+// for a layout without the entries or an index outside 1-5.
+int W95SetUserPaperZgb2(void* devmode, int index, int sizeA, int sizeB, const char* name, int unit);
+// The five B and the five A sizes; 1, or 0 (nothing copied) for a layout without them.
+DWORD W95GetDmField0x6E1ValueZgb2(void* devmode, WORD* sizesB, WORD* sizesA);
+int NT40SetUserPaperZgb2(void* record, int index, int valueA, int valueB, DWORD valueC, DWORD valueD,
+                         const char* name, int unit);
+DWORD NT40GetPdField0x3D8ValueZgb2(void* record, WORD* valuesB, WORD* valuesA);

@@ -65,3 +65,39 @@ int NT40GetDmTotalSizeZgb2() {
 
 int NT40MapPaperSourceCodeZgb2(int code) { return ZgbMapPaperSource(code); }
 int NT40MapOutPaperCodeZgb2(int code, int driverType) { return ZgbMapOutPaperNT(code, driverType); }
+
+namespace {
+
+// How far the user-paper entries lie before those of layouts 2, 101, 102 and 400; -1 for a layout without them.
+int UserPaperShiftNT(int code) {
+  if (code == 2 || code == 101 || code == 102 || code == 400) return 0;
+  if (code == 201 || code == 202 || code == 300) return 4;
+  return -1;
+}
+
+}  // namespace
+
+int NT40SetUserPaperZgb2(void* record, int index, int valueA, int valueB, DWORD valueC, DWORD valueD,
+                         const char* name, int unit) {
+  int shift = UserPaperShiftNT(MapCode());
+  BYTE* pd = static_cast<BYTE*>(record);
+  if (shift < 0 || !pd || index < 1 || index > 5) return 0;
+  if (unit == 1 || unit == 2) lmap::Write16(pd + (1196 - shift), unit == 1 ? 0 : 1);
+  lmap::Write16(pd + (982 - shift) + 2 * index, static_cast<uint16_t>(valueB));
+  lmap::Write16(pd + (992 - shift) + 2 * index, static_cast<uint16_t>(valueA));
+  lmap::Write32(pd + (1152 - shift) + 4 * index, valueC);
+  lmap::Write32(pd + (1172 - shift) + 4 * index, valueD);
+  if (name && *name) lmap::AnsiToWideField(pd + (1004 - shift) + 30 * (index - 1), name, 15);
+  return 1;
+}
+
+DWORD NT40GetPdField0x3D8ValueZgb2(void* record, WORD* valuesB, WORD* valuesA) {
+  int shift = UserPaperShiftNT(MapCode());
+  const BYTE* pd = static_cast<const BYTE*>(record);
+  if (shift < 0 || !pd) return 0;
+  for (int i = 1; i <= 5; ++i) {
+    if (valuesB) valuesB[i - 1] = lmap::Read16(pd + (982 - shift) + 2 * i);
+    if (valuesA) valuesA[i - 1] = lmap::Read16(pd + (992 - shift) + 2 * i);
+  }
+  return 1;
+}

@@ -119,3 +119,67 @@ TEST(ZgbNT, PrinterDataValuesAndTexts) {
   NT40GetPdField0x14TextZgb2(pd.data(), buffer);
   EXPECT_STREQ(buffer, "");
 }
+
+TEST(ZgbW95, UserPapers) {
+  struct Case {
+    int code, driverType, index, sizeA, sizeB, unit;
+    int unitAt, b32At, a16At, nameAt;  // -1: nothing written
+    int unitFlag, a, b;                // stored values (unit flag -1: untouched)
+  } cases[] = {
+      {2, 1, 1, 2100, 2970, 1, 1896, 1856, 1771, 1781, 0, 2100, 2970},
+      {201, 1, 5, 850, 1100, 2, 1778, 1754, 1661, 1723, 1, 2160, 2790},
+      {300, 5, 2, 9500, 4000, 1, 1831, 1795, 1708, 1731, 0, 9000, 3048},
+      {400, 1, 3, 100, 100, 3, 1772, 1740, 1651, 1687, -1, 250, 250},
+      {2, 1, 6, 100, 100, 1, -1, -1, -1, -1, 0, 0, 0},
+      {1, 1, 1, 100, 100, 1, -1, -1, -1, -1, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    W95SetDmLayoutZgb2(c.code);
+    W95SetDriverTypeZgb2(c.driverType);
+    std::vector<BYTE> dm = Devmode();
+    lmap::Write16(dm.data() + kDmSize + (c.unitAt > 0 ? c.unitAt : 0), 0x7777);
+    std::vector<BYTE> before = dm;
+    int r = W95SetUserPaperZgb2(dm.data(), c.index, c.sizeA, c.sizeB, "PAPERNAME-LONGER", c.unit);
+    if (c.unitAt < 0) {
+      EXPECT_EQ(r, 0) << c.code << "/" << c.index;
+      EXPECT_EQ(dm, before);
+      continue;
+    }
+    EXPECT_EQ(r, 1);
+    const BYTE* pv = dm.data() + kDmSize;
+    EXPECT_EQ(lmap::Read16(pv + c.unitAt), c.unitFlag < 0 ? 0x7777 : c.unitFlag) << c.code;
+    EXPECT_EQ(lmap::Read32(pv + c.b32At), static_cast<uint32_t>(c.b * 100)) << c.code;
+    EXPECT_EQ(lmap::Read16(pv + c.a16At), c.a) << c.code;
+    EXPECT_STREQ(reinterpret_cast<const char*>(pv + c.nameAt), "PAPERNAME-LONG") << c.code;
+    WORD b[5] = {}, a[5] = {};
+    EXPECT_EQ(W95GetDmField0x6E1ValueZgb2(dm.data(), b, a), 1u);
+    EXPECT_EQ(a[c.index - 1], c.a);
+    EXPECT_EQ(b[c.index - 1], c.b);
+  }
+}
+
+TEST(ZgbNT, UserPapers) {
+  struct Case {
+    int code, index, bAt, cAt, nameAt;  // -1: nothing written
+  } cases[] = {{2, 1, 984, 1156, 1004}, {300, 5, 988, 1168, 1120}, {400, 2, 986, 1160, 1034}, {2, 0, -1, -1, -1},
+               {5, 1, -1, -1, -1}};
+  for (const Case& c : cases) {
+    NT40SetDmLayoutZgb2(c.code);
+    std::vector<BYTE> pd(1300, 0);
+    int r = NT40SetUserPaperZgb2(pd.data(), c.index, 11, 22, 33, 44, "NAME", 2);
+    if (c.bAt < 0) {
+      EXPECT_EQ(r, 0);
+      EXPECT_EQ(pd, std::vector<BYTE>(1300, 0));
+      continue;
+    }
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(lmap::Read16(pd.data() + c.bAt), 22) << c.code;
+    EXPECT_EQ(lmap::Read32(pd.data() + c.cAt), 33u) << c.code;
+    EXPECT_EQ(lmap::Read16(pd.data() + c.nameAt), u'N') << c.code;
+    EXPECT_EQ(lmap::Read16(pd.data() + (c.code == 300 ? 1192 : 1196)), 1) << c.code;
+    WORD b[5] = {}, a[5] = {};
+    EXPECT_EQ(NT40GetPdField0x3D8ValueZgb2(pd.data(), b, a), 1u);
+    EXPECT_EQ(b[c.index - 1], 22);
+    EXPECT_EQ(a[c.index - 1], 11);
+  }
+}
