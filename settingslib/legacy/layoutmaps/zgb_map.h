@@ -64,6 +64,13 @@ int NT40MapOutPaperCodeZgb2(int code, int driverType);
 struct FORM_INFO_1A;
 // 1-based position of the first form named `name` (case ignored); count + 1 when none is.
 int FindFormName(const char* name, const FORM_INFO_1A* forms, DWORD count);
+// 1-based position in the printer's form list of the form the driver names for `paperCode` (30, 15, 31, 32-35,
+// and 18-22, the user forms of the driver type; another driver type uses `callerText`); count + 1 when the list
+// lacks it; 0 for other codes (the printer is not opened) or when the printer cannot be opened.
+int NT40GetPaperSizeTextZgb2(int driverType, const char* printerName, int paperCode, const char* callerText = nullptr);
+// The paper code among 15, 31, 30, 32-35 and 18-22 (in that order) whose form lies at `formPosition`; else the
+// position mapped through the fallback table.
+int NT40MatchUserPaperZgb2(int driverType, const char* printerName, int formPosition, const char* callerText = nullptr);
 
 // Entry `index` (1-5) of the user-defined papers. Unit 1 takes millimetres, any other unit hundredths of an
 // inch (converted to whole millimetres); the unit flag is written for units 1 and 2 only. 0 (nothing written)

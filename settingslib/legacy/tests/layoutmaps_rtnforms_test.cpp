@@ -80,3 +80,42 @@ TEST(RtnNT, FormPositions) {
   }
   SetRtnServedLayout(0);
 }
+
+TEST(ZgbNT, PaperCodesAndFormPositions) {
+  plat::testing::MachineFixture m;
+  plat::MachineInfo nt4;
+  nt4.major = 4;
+  m.SetMachine(nt4);
+  m.AddPrinter(plat::testing::PrinterSetup("ZGB NT").Driver("RTN Color 900"));
+  for (const char* name : {"特A3 (330×457mm)", "12×18\"", "洋形3号", "洋形3号 (148×98mm)", "ユーザー定義用紙2", "Mine"})
+    AddForm("ZGB NT", Ansi(name));
+  auto at = [](const char* name) { return static_cast<int>(NT40FindFormIndexRtn("ZGB NT", Ansi(name).c_str())); };
+  HANDLE h = nullptr;
+  ASSERT_TRUE(OpenPrinterA("ZGB NT", &h, nullptr));
+  DWORD needed = 0, count = 0;
+  EnumFormsA(h, 1, nullptr, 0, &needed, &count);
+  std::vector<BYTE> list(needed);
+  ASSERT_TRUE(EnumFormsA(h, 1, list.data(), needed, &needed, &count));
+  ClosePrinter(h);
+  const int missing = static_cast<int>(count) + 1;
+
+  struct Case {
+    int driverType, code;
+    int expected;
+  } cases[] = {
+      {5, 30, at("特A3 (330×457mm)")}, {5, 15, at("12×18\"")}, {5, 33, at("洋形3号")},
+      {6, 33, at("洋形3号 (148×98mm)")}, {5, 19, at("ユーザー定義用紙2")}, {7, 19, missing},
+      {5, 31, missing}, {5, 9, 0}, {5, 0, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(NT40GetPaperSizeTextZgb2(c.driverType, "ZGB NT", c.code), c.expected) << c.driverType << "/" << c.code;
+  EXPECT_EQ(NT40GetPaperSizeTextZgb2(77, "ZGB NT", 20, Ansi("Mine").c_str()), at("Mine"));
+  EXPECT_EQ(NT40GetPaperSizeTextZgb2(5, "Missing", 30), 0);
+
+  EXPECT_EQ(NT40MatchUserPaperZgb2(5, "ZGB NT", at("12×18\"")), 15);
+  EXPECT_EQ(NT40MatchUserPaperZgb2(5, "ZGB NT", at("ユーザー定義用紙2")), 19);
+  EXPECT_EQ(NT40MatchUserPaperZgb2(6, "ZGB NT", at("洋形3号 (148×98mm)")), 33);
+  EXPECT_EQ(NT40MatchUserPaperZgb2(5, "Missing", 8), 2);  // the fallback table decides
+  EXPECT_EQ(NT40MatchUserPaperZgb2(5, "Missing", 16), 24);
+  EXPECT_EQ(NT40MatchUserPaperZgb2(5, "Missing", 999), 0);
+}
