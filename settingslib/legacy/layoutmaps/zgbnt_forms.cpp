@@ -3,23 +3,14 @@
 #include <string>
 
 #include "platform/text/codepage.h"
+#include "platform/text/text.h"
 #include "settingslib/legacy/layoutmaps/rtnnt_map.h"
 #include "settingslib/legacy/layoutmaps/zgb_map.h"
 
 namespace {
 
-std::string Ansi(const char* utf8) {
-  int n = MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0);
-  if (n <= 0) return {};
-  std::u16string wide(static_cast<size_t>(n), 0);
-  MultiByteToWideChar(CP_UTF8, 0, utf8, -1, wide.data(), n);
-  int m = WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
-  if (m <= 0) return {};
-  std::string out(static_cast<size_t>(m), 0);
-  WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, out.data(), m, nullptr, nullptr);
-  out.resize(std::strlen(out.c_str()));
-  return out;
-}
+// UTF-8 text in the ANSI code page.
+std::string Ansi(const char* utf8) { return plat::Utf16ToAnsi(plat::Utf8ToUtf16(utf8)); }
 
 // The five user-defined form names (codes 18 to 22), one row per driver type.
 struct UserFormRow {
