@@ -88,7 +88,8 @@ void CLmdNode::readLmdNodeAttr(pugi::xml_node root) {
   attr = std::make_unique<CLmdNodeAttr>(root);
   session.paperType.setPaperType(attr->paperTypeValue, vstr(attr->width), vstr(attr->height));
   session.isInkscape = attr->isInkscape;
-  if (attr->orientation == u"landscape") session.paperType.setPaperOrientation(poLandscape);
+  // A document without the landscape mark is portrait, also after a landscape one.
+  session.paperType.setPaperOrientation(attr->orientation == u"landscape" ? poLandscape : poPortrait);
   log.fin(kLoc, u"lmdnode_readLmdNodeAttr");
 }
 

@@ -1,16 +1,32 @@
 #include "printprog/print/uPrinterTools.h"
 
+#include <climits>
+#include <cstdint>
 #include <exception>
 #include <string>
 
 #include "platform/gdi/wingdi.h"
 #include "platform/spool/devmode.h"
+#include "platform/spool/winspool.h"
+#include "platform/win/errors.h"
+#include "platform/text/text.h"
 #include "platform/win/memory.h"
 #include "printprog/print/uPrinters.h"
+#include "printprog/print/uWinPrinters.h"
+#include "printprog/session/uLog.h"
+#include "printprog/session/uTypeConv.h"
 
 namespace lmp {
 
-void setBin(int bin) {
+TPrinterToolsSettings savedSettings;
+
+namespace {
+
+constexpr const char16_t* kLoc = u"PrinterTools";
+
+// Runs `edit` on the second printer object's locked device mode; nothing when it has none.
+template <typename Fn>
+void withDevMode(Fn edit) {
   std::u16string device, driver, port;
   HGLOBAL mode = 0;
   try {
@@ -21,15 +37,102 @@ void setBin(int bin) {
   if (!mode) return;
   auto* dm = static_cast<DEVMODEW*>(GlobalLock(mode));
   if (!dm) return;
-  dm->dmFields |= DM_DEFAULTSOURCE;
-  dm->dmDefaultSource = static_cast<SHORT>(bin);
+  edit(*dm);
   GlobalUnlock(mode);
+}
+
+int checkedMul(int a, int b) {
+  const int64_t r = static_cast<int64_t>(a) * b;
+  if (r > INT_MAX || r < INT_MIN) throw EIntOverflow();
+  return static_cast<int>(r);
+}
+
+}  // namespace
+
+void setBin(int bin) {
+  withDevMode([bin](DEVMODEW& dm) {
+    dm.dmFields |= DM_DEFAULTSOURCE;
+    dm.dmDefaultSource = static_cast<SHORT>(bin);
+  });
+}
+
+void setPaperCustomSize(int width, int height) {
+  withDevMode([width, height](DEVMODEW& dm) {
+    dm.dmFields |= DM_PAPERSIZE | DM_PAPERLENGTH | DM_PAPERWIDTH;
+    dm.dmPaperSize = DMPAPER_USER;
+    dm.dmPaperWidth = static_cast<SHORT>(width);
+    dm.dmPaperLength = static_cast<SHORT>(height);
+  });
+}
+
+void resetSettings() {
+  withDevMode([](DEVMODEW& dm) {
+    savedSettings.paperLength = dm.dmPaperLength;
+    savedSettings.paperSize = dm.dmPaperSize;
+    savedSettings.paperWidth = dm.dmPaperWidth;
+    savedSettings.scale = dm.dmScale;
+    savedSettings.fields = dm.dmFields;
+  });
+}
+
+void setDefaultPrinter() {
+  try {
+    SecondPrinter().SetPrinterIndex(0);
+  } catch (const std::exception& e) {
+    log.warn(kLoc, u"setDefaultPrinter", plat::Utf8ToUtf16(e.what()));
+  }
+  std::u16string buffer(1024, u'\0');
+  DWORD size = static_cast<DWORD>(buffer.size());
+  if (!GetDefaultPrinterW(buffer.data(), &size)) log.warn(kLoc, u"GetDefaultPrinter", vstr(GetLastError()));
+}
+
+bool setDefaultPrinter(const std::u16string& name) {
+  TPrinter& p = SecondPrinter();
+  const int index = getPrinterIndex(name);
+  if (index < 0) return false;
+  std::u16string device, driver, port;
+  HGLOBAL mode = 0;
+  p.SetPrinterIndex(index);
+  p.GetPrinter(device, driver, port, mode);
+  p.SetPrinter(device, driver, port, 0);
+  return true;
+}
+
+int getPrinterIndex(const std::u16string& name) {
+  const std::vector<std::u16string>& names = SecondPrinter().Printers();
+  for (size_t i = 0; i < names.size(); ++i)
+    if (names[i] == name) return static_cast<int>(i);
+  return -1;
+}
+
+std::u16string getPrinterName() {
+  TPrinter& p = SecondPrinter();
+  const int i = p.PrinterIndex();
+  if (i < 0) return std::u16string();
+  return p.Printers()[static_cast<size_t>(i)];
 }
 
 SIZE CPrinterTools::GetDPI(HDC dc) { return SIZE{GetDeviceCaps(dc, LOGPIXELSX), GetDeviceCaps(dc, LOGPIXELSY)}; }
 
+SIZE CPrinterTools::GetPageExtent(HDC dc) { return SIZE{GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, VERTRES)}; }
+
+SIZE CPrinterTools::GetMMPageExtent(HDC dc) {
+  return SIZE{checkedMul(GetDeviceCaps(dc, HORZSIZE), 10), checkedMul(GetDeviceCaps(dc, VERTSIZE), 10)};
+}
+
 SIZE CPrinterTools::GetPaperExtent(HDC dc) {
   return SIZE{GetDeviceCaps(dc, PHYSICALWIDTH), GetDeviceCaps(dc, PHYSICALHEIGHT)};
+}
+
+SIZE CPrinterTools::GetOffset(HDC dc) {
+  return SIZE{GetDeviceCaps(dc, PHYSICALOFFSETX), GetDeviceCaps(dc, PHYSICALOFFSETY)};
+}
+
+SIZE CPrinterTools::GetMMPaperExtent(HDC dc) {
+  const int dpiX = GetDeviceCaps(dc, LOGPIXELSX), dpiY = GetDeviceCaps(dc, LOGPIXELSY);
+  if (dpiX == 0 || dpiY == 0) throw EIntOverflow();
+  return SIZE{checkedMul(checkedMul(GetDeviceCaps(dc, PHYSICALWIDTH), 254), GetScale()) / dpiX / 100,
+              checkedMul(checkedMul(GetDeviceCaps(dc, PHYSICALHEIGHT), 254), GetScale()) / dpiY / 100};
 }
 
 }  // namespace lmp

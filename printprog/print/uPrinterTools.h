@@ -1,5 +1,8 @@
-// Device-context measures and the tray setter of the second platform printer object.
+// Device-context measures, and the device-mode and printer-choice routines of the second platform printer
+// object (the tray setter among them).
 #pragma once
+
+#include <string>
 
 #include "platform/win/types.h"
 
@@ -7,10 +10,40 @@ namespace lmp {
 
 // Sets the default paper source in the second printer object's device mode; nothing when it has none.
 void setBin(int bin);
+// Makes the second printer object's paper the user size width x height (0.1 mm); nothing without a device
+// mode.
+void setPaperCustomSize(int width, int height);
+
+// The paper fields of the second printer object's device mode, as resetSettings last read them.
+struct TPrinterToolsSettings {
+  SHORT paperLength = 0;
+  SHORT paperSize = 0;
+  SHORT paperWidth = 0;
+  SHORT scale = 0;
+  DWORD fields = 0;
+};
+extern TPrinterToolsSettings savedSettings;
+void resetSettings();
+
+// Selects the second printer object's first printer and asks the system for the default printer's name.
+void setDefaultPrinter();
+// Selects the printer of that exact name in the second printer object, with its driver defaults; false when
+// it is not installed.
+bool setDefaultPrinter(const std::u16string& name);
+// Position of the exact name in the second printer object's list; -1 when absent.
+int getPrinterIndex(const std::u16string& name);
+// The second printer object's current printer; empty when it has none.
+std::u16string getPrinterName();
 
 struct CPrinterTools {
-  static SIZE GetDPI(HDC dc);         // LOGPIXELSX, LOGPIXELSY
-  static SIZE GetPaperExtent(HDC dc);  // PHYSICALWIDTH, PHYSICALHEIGHT
+  static SIZE GetDPI(HDC dc);            // LOGPIXELSX, LOGPIXELSY
+  static SIZE GetPageExtent(HDC dc);     // HORZRES, VERTRES
+  static SIZE GetMMPageExtent(HDC dc);   // HORZSIZE, VERTSIZE in 0.1 mm
+  static SIZE GetPaperExtent(HDC dc);    // PHYSICALWIDTH, PHYSICALHEIGHT
+  static SIZE GetOffset(HDC dc);         // PHYSICALOFFSETX, PHYSICALOFFSETY
+  static int GetScale() { return 100; }
+  // The physical sheet in 0.1 mm; EIntOverflow when the products overflow or the resolution is 0.
+  static SIZE GetMMPaperExtent(HDC dc);
 };
 
 }  // namespace lmp

@@ -11,7 +11,6 @@
 #include "printprog/model/uLmMetafile.h"
 #include "printprog/print/uPrinterTools.h"
 #include "printprog/print/uWinPrinters.h"
-#include "printprog/session/uBookPrint.h"
 #include "printprog/session/uCommandParams.h"
 #include "printprog/session/uLog.h"
 #include "printprog/session/uTypeConv.h"
@@ -280,19 +279,6 @@ void CTRELM64Print::closeHandle() {
     messageBox(u"qvPAPI_Destroy: NG");
   }
   printerAPI = nullptr;
-}
-
-PrintRoutine makePrintRoutine(CTRELM64Print* trelm) {
-  return [trelm](CBook& book, const TPrintJob& job) {
-    if (trelm && canTRELM64 && book.lmd && book.lmd->attr && !book.lmd->attr->trelm.empty()) {
-      trelm->setPrintSort(job.sort);
-      trelm->setPageFrom(job.pageFrom);
-      trelm->setPageTo(job.pageTo);
-      trelm->setNumCopy(job.numCopy);
-      return trelm->startPrint(book);
-    }
-    return printOnPrinterObject(book, job);
-  };
 }
 
 }  // namespace lmp

@@ -51,8 +51,4 @@ class CTRELM64Print {
   bool docStarted_ = false;
 };
 
-// The print routine of the session: the library path when the library is usable and the document asks
-// for it, else the printer wrapper.
-PrintRoutine makePrintRoutine(CTRELM64Print* trelm);
-
 }  // namespace lmp

@@ -5,7 +5,9 @@
 #include "platform/text/text.h"
 #include "platform/ui/event_loop.h"
 #include "printprog/print/uWinPrinters.h"
-#include "printprog/session/uBookPrint.h"
+#include "printprog/print/uLmPrint.h"
+#include "printprog/print/uTRELM64.h"
+#include "printprog/print/uTRELM64Print.h"
 #include "printprog/session/uLog.h"
 #include "printprog/session/uTypeConv.h"
 #include "printprog/session/uUrl.h"
@@ -42,6 +44,11 @@ CBook::CBook(int index) {
   bookIndex = index;
   isInkscape = false;
   page = 0;
+  lmPrint = std::make_unique<CLmPrint>(index);
+  if (canTRELM64) {
+    trelmPrint = std::make_unique<CTRELM64Print>(index);
+    lmPrint->trelm = trelmPrint.get();
+  }
   setImageFailureSink(this);
 }
 
@@ -140,31 +147,44 @@ bool CBook::ActionAutoPrint() {
       log.error(kLoc, u"AutoPrint.printerFilter.", plat::Utf8ToUtf16(e.what()));
     }
   }
-  TPrintJob job;
   const CNodeAttrDialog none{pugi::xml_node()};
   const CNodeAttrDialog& dialog = lmd->dialog ? *lmd->dialog : none;
-  job.sort = dialog.sort;
-  if (dialog.fromPage > 0) job.pageFrom = dialog.fromPage;
-  if (dialog.toPage >= dialog.fromPage || dialog.toPage < 1) job.pageTo = dialog.toPage;
-  job.numCopy = dialog.copy > 0 ? dialog.copy : 1;
+  lmPrint->setPrintSort(dialog.sort);
+  if (dialog.fromPage > 0) lmPrint->setPageFrom(dialog.fromPage);
+  if (dialog.toPage >= dialog.fromPage || dialog.toPage < 1) lmPrint->setPageTo(dialog.toPage);
+  lmPrint->setNumCopy(dialog.copy > 0 ? dialog.copy : 1);
   isPrinted = true;
-  print(job);
+  guardedPrint([this] { return lmPrint->startPrint(*this); });
   ActionNextPrintEnd();
   log.fin(u"book.APP.notDialog.");
   return true;
 }
 
-bool CBook::print(const TPrintJob& job) {
-  lastPrintResult_.clear();
-  bool ok = false;
+void CBook::setJob(const TPrintJob& job) {
+  lmPrint->setPrintSort(job.sort);
+  lmPrint->setPageFrom(job.pageFrom);
+  lmPrint->setPageTo(job.pageTo);
+  lmPrint->setNumCopy(job.numCopy);
+}
+
+bool CBook::guardedPrint(const std::function<bool()>& print) {
   try {
-    ok = printRoutine ? printRoutine(*this, job) : printOnPrinterObject(*this, job);
+    return print();
   } catch (const std::exception& e) {
     isPrinting = false;
     log.warn(kLoc, u"cannot print.", plat::Utf8ToUtf16(e.what()));
   }
-  if (ok) lastPrintResult_ = printedParams;
-  return ok;
+  return false;
+}
+
+bool CBook::print(const TPrintJob& job) {
+  setJob(job);
+  if (trelmPrint && lmd && lmd->attr && !lmd->attr->trelm.empty()) {
+    // The library road leaves no parameters for the next page.
+    lmPrint->resultData.clear();
+    return guardedPrint([this] { return trelmPrint->startPrint(*this); });
+  }
+  return guardedPrint([this] { return lmPrint->startPrint(*this); });
 }
 
 std::u16string CBook::nextTarget(const CEventNodeAttr& event) const {
@@ -180,10 +200,11 @@ void CBook::ActionNextPrintEnd() {
     case EVENT_NEXT_GO: {
       std::u16string target = nextTarget(*event);
       log.info(kLoc, u"next", target);
-      if (!lastPrintResult_.empty() && !target.empty() && target[0] != u'_') {
+      const std::u16string& params = lmPrint->resultData;
+      if (!params.empty() && !target.empty() && target[0] != u'_') {
         const size_t q = target.find(u'?');
         target += q == std::u16string::npos || q == 0 ? u"?" : u"&";
-        target += lastPrintResult_;
+        target += params;
       }
       browser.go(target, event->frame);
       if (window) window->hideWindow();

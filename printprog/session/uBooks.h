@@ -16,6 +16,8 @@
 namespace lmp {
 
 class CBook;
+class CLmPrint;
+class CTRELM64Print;
 
 // One print request: collation, first and last page (1-based; a last page below 1 is the document's last)
 // and copies.
@@ -25,10 +27,6 @@ struct TPrintJob {
   int pageTo = 0;
   int numCopy = 1;
 };
-
-// Prints the job on the open document; true when it reached its normal end. It makes the print-start and,
-// when a page cannot be printed, the print-cancel report, and leaves the job's parameters in printedParams.
-using PrintRoutine = std::function<bool(CBook& book, const TPrintJob& job)>;
 
 // What the session asks of the main window.
 class IBookWindow {
@@ -67,7 +65,8 @@ class CBook : public CLmdSession, public TImageFailureSink {
   std::shared_ptr<CEventNodeAttr> onEvent(EnumEventType type);
   void onPageChanged();
 
-  // Prints the job through the print routine (the printer-object path unless one was set).
+  // Sets the job on the print objects and prints it: through the library print object when there is one
+  // and the document asks for it, else through the printer wrapper. True when the job reached its normal end.
   bool print(const TPrintJob& job);
 
   // Reports and page actions to the server under way; a close asked for meanwhile waits for them.
@@ -82,14 +81,18 @@ class CBook : public CLmdSession, public TImageFailureSink {
   // The reference of the last picture that could not be fetched; empty while none failed.
   std::u16string failedLoadImage;
   IBookWindow* window = nullptr;
-  PrintRoutine printRoutine;
+  // The print object of the printer wrapper, and the library's when the library is usable.
+  std::unique_ptr<CLmPrint> lmPrint;
+  std::unique_ptr<CTRELM64Print> trelmPrint;
 
  private:
   friend class CReportScope;
   void leaveReport();
   std::u16string nextTarget(const CEventNodeAttr& event) const;
+  void setJob(const TPrintJob& job);
+  // Runs a print; errors are logged and count as a failed print.
+  bool guardedPrint(const std::function<bool()>& print);
 
-  std::u16string lastPrintResult_;  // printedParams of the last print when it reached its normal end
   int reportsUnderWay_ = 0;
   std::vector<std::function<void()>> afterReports_;
 };

@@ -5,7 +5,6 @@
 #include "platform/ui/driver_dialog.h"
 #include "platform/ui/event_loop.h"
 #include "printprog/print/uTRELM64.h"
-#include "printprog/print/uTRELM64Print.h"
 #include "printprog/print/uWinPrinters.h"
 #include "printprog/render/uCss.h"
 #include "printprog/session/uBooks.h"
@@ -26,9 +25,6 @@ int runLmprint(const std::vector<std::u16string>& args, const TRunOptions& optio
   // The settings library is searched once; a library already loaded is kept.
   if (!canTRELM64) loadTrelm();
   addBook();
-  std::unique_ptr<CTRELM64Print> trelm;
-  if (canTRELM64) trelm = std::make_unique<CTRELM64Print>(book->bookIndex);
-  book->printRoutine = makePrintRoutine(trelm.get());
   if (options.prepareBook) options.prepareBook(*book);
   plat::ui::InstallDriverPropertyDialog();
 

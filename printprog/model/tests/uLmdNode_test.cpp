@@ -168,6 +168,16 @@ TEST_F(LmdNodeTest, OnlyLowerCaseLandscapeTurnsThePaper) {
   EXPECT_EQ(session_.paperType.getPaperOrientation(), poPortrait);
 }
 
+TEST_F(LmdNodeTest, APortraitDocumentAfterALandscapeOneIsPortrait) {
+  read(R"(<lmd orientation="landscape"/>)");
+  EXPECT_EQ(session_.paperType.getPaperOrientation(), poLandscape);
+  EXPECT_EQ(session_.paperType.paperSize.cx, 2970);
+  read(R"(<lmd paper-type="A4"/>)");
+  EXPECT_EQ(session_.paperType.getPaperOrientation(), poPortrait);
+  EXPECT_EQ(session_.paperType.paperSize.cx, 2100);
+  EXPECT_EQ(session_.paperType.paperSize.cy, 2970);
+}
+
 TEST_F(LmdNodeTest, UserPaperFromRootSize) {
   read(R"(<lmd paper-type="user" width="1000.5" height="500"/>)");
   EXPECT_EQ(session_.paperType.paperSize.cx, 1000);

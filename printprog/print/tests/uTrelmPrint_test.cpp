@@ -14,6 +14,8 @@
 #include "platform/text/text.h"
 #include "platform/ui/backend.h"
 #include "platform/win/module.h"
+#include "printprog/print/tests/report_server.h"
+#include "printprog/print/tests/spool_pages.h"
 #include "printprog/print/uPrinters.h"
 #include "printprog/print/uTRELM64.h"
 #include "printprog/print/uTRELM64Print.h"
@@ -157,14 +159,21 @@ class TrelmPrintTest : public ::testing::Test {
     std::string doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><lmd title=\"Job\" auto-print=\"true\"" + rootAttrs +
                       ">" + body;
     for (int i = 0; i < pages; ++i)
-      doc += "<page><svg><rect x=\"0\" y=\"0\" width=\"210mm\" height=\"297mm\" fill=\"#ff0000\"/></svg></page>";
+      doc += "<page><svg><rect x=\"0\" y=\"0\" width=\"210mm\" height=\"297mm\" fill=\"" +
+             (static_cast<size_t>(i) < fills_.size() ? fills_[static_cast<size_t>(i)] : std::string("#ff0000")) +
+             "\"/></svg></page>";
     doc += "</lmd>";
     const fs::path file = dir_ / "job.lmd";
     std::ofstream(file) << doc;
     script_(script.c_str());
     fs::remove(transcript_);
     plat::ui::ResetBackend();
-    return runLmprint({u16(file), u"-v", u"3"});
+    TRunOptions options;
+    options.prepareBook = [this](CBook& b) {
+      b.browser.setApiUrl(reports_.api());
+      b.browser.setRetryPause(1);
+    };
+    return runLmprint({u16(file), u"-v", u"3"}, options);
   }
   std::vector<std::string> calls() const {
     std::vector<std::string> out;
@@ -195,6 +204,8 @@ class TrelmPrintTest : public ::testing::Test {
   std::string transcript_;
   FnScript script_ = nullptr;
   FnCalls calls_ = nullptr;
+  report_server::Reports reports_;
+  std::vector<std::string> fills_;  // page colours; red beyond them
 };
 
 const std::string kTrelm =
@@ -280,6 +291,30 @@ TEST_F(TrelmPrintTest, WithoutTheTrelmAttributeTheWrapperPrints) {
   const auto printed = jobs(u"Front");
   ASSERT_EQ(printed.size(), 1u);
   EXPECT_EQ(printed[0]["document"], "Job");
+}
+
+TEST_F(TrelmPrintTest, CollatedCopiesRepeatTheRangeInPageOrder) {
+  fills_ = {"#ff0000", "#00ff00", "#0000ff"};
+  EXPECT_EQ(run("", " trelm=\"A:1\"", kTrelm + "<dialog copy=\"2\" sort=\"true\" from=\"1\" to=\"2\" visible=\"false\"/>", 3),
+            0);
+  const auto printed = spool_pages::jobs(u"Front");
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_EQ(spool_pages::colours(spool_pages::pdfOf(u"Front", printed[0])),
+            (std::vector<uint32_t>{0xFF0000, 0x00FF00, 0xFF0000, 0x00FF00}));
+}
+
+TEST_F(TrelmPrintTest, ARefusedPrintStartPrintsNothingAndClosesTheHandle) {
+  const std::string events =
+      "<event type=\"PRINTSTART\" report=\"http://h.test/refuse\"/>"
+      "<event type=\"PRINTCANCEL\" report=\"http://h.test/cancel\"/>"
+      "<event type=\"PRINTEND\" report=\"http://h.test/end\"/>";
+  EXPECT_EQ(run("", " trelm=\"A:1\"", kTrelm + events), 0);
+  EXPECT_EQ(calls(), (std::vector<std::string>{"Create 0 Front 5", "SetFormEX2 Front 5 2970 2100 Form A 1 2", "SetEX A:1",
+                                               "SetDefaultPrinter 0", "SetDefaultPrinter 0", "CreateDC", "DeleteDC",
+                                               "ResetDefaultPrinter", "Destroy"}));
+  EXPECT_TRUE(jobs(u"Front").empty());
+  // No cancel report; the print end is reported without parameters.
+  EXPECT_EQ(reports_.take(), (std::vector<std::string>{"http://h.test/refuse", "http://h.test/end"}));
 }
 
 }  // namespace

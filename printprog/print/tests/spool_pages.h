@@ -1,0 +1,76 @@
+// What the simulated spooler holds for a printer: the manifests of its finished jobs in job order, and the
+// colours of a job's PDF pages as rendered by pdftoppm.
+#pragma once
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/gdi/wingdi.h"
+
+namespace spool_pages {
+
+namespace fs = std::filesystem;
+
+inline std::vector<nlohmann::json> jobs(const std::u16string& printer) {
+  std::vector<nlohmann::json> out;
+  const fs::path folder = plat::gdi::JobFolder(printer);
+  if (!fs::exists(folder)) return out;
+  for (const auto& e : fs::directory_iterator(folder))
+    if (e.path().extension() == ".json") out.push_back(nlohmann::json::parse(std::ifstream(e.path())));
+  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a["job"] < b["job"]; });
+  return out;
+}
+
+inline fs::path pdfOf(const std::u16string& printer, const nlohmann::json& job) {
+  return plat::gdi::JobFolder(printer) / (std::to_string(job["job"].get<int>()) + ".pdf");
+}
+
+// The colour (0xRRGGBB) at the fractions (fx, fy) of every page of the PDF, rendered at 20 dpi.
+inline std::vector<uint32_t> colours(const fs::path& pdf, double fx = 0.5, double fy = 0.5) {
+  const fs::path dir = pdf.parent_path() / (pdf.stem().string() + "-png");
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::string cmd = "pdftoppm -r 20 -png '" + pdf.string() + "' '" + (dir / "p").string() + "'";
+  std::vector<uint32_t> out;
+  if (std::system(cmd.c_str()) != 0) return out;
+  std::vector<fs::path> files;
+  for (const auto& e : fs::directory_iterator(dir)) files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  for (const fs::path& f : files) {
+    cairo_surface_t* s = cairo_image_surface_create_from_png(f.c_str());
+    uint32_t c = 0xDEADBEEF;
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
+      cairo_surface_flush(s);
+      const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+      const int x = std::min(w - 1, static_cast<int>(w * fx)), y = std::min(h - 1, static_cast<int>(h * fy));
+      c = *reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s) +
+                                             x * 4) &
+          0xFFFFFF;
+    }
+    cairo_surface_destroy(s);
+    out.push_back(c);
+  }
+  return out;
+}
+
+// pdfinfo's "Pages:" count; -1 when it cannot be read.
+inline int pdfPages(const fs::path& pdf) {
+  const std::string out = (pdf.parent_path() / "pdfinfo.txt").string();
+  const std::string cmd = "pdfinfo '" + pdf.string() + "' > '" + out + "' 2>/dev/null";
+  if (std::system(cmd.c_str()) != 0) return -1;
+  std::ifstream in(out);
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("Pages:", 0) == 0) return std::atoi(line.c_str() + 6);
+  return -1;
+}
+
+}  // namespace spool_pages

@@ -1,0 +1,341 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "platform/gdi/wingdi.h"
+#include "platform/spool/devmode.h"
+#include "platform/testing/fixture.h"
+#include "platform/testing/printer_setup.h"
+#include "platform/text/text.h"
+#include "platform/ui/event_loop.h"
+#include "printprog/model/uLmdNode.h"
+#include "printprog/print/tests/report_server.h"
+#include "printprog/print/tests/spool_pages.h"
+#include "printprog/print/uLmPrint.h"
+#include "printprog/print/uPrinterTools.h"
+#include "printprog/print/uTRELM64Print.h"
+#include "printprog/print/uPrinters.h"
+#include "printprog/print/uWinPrinters.h"
+#include "printprog/session/uBooks.h"
+#include "printprog/ui/uPrinterSettings.h"
+
+namespace {
+
+using namespace lmp;
+using nlohmann::json;
+using plat::testing::PrinterSetup;
+namespace fs = std::filesystem;
+
+std::pair<LONG, LONG> pair(SIZE s) { return {s.cx, s.cy}; }
+std::pair<LONG, LONG> pair(TVpSize s) { return {s.cx, s.cy}; }
+
+const char* const kColours[] = {"#ff0000", "#00ff00", "#0000ff", "#ffff00", "#00ffff"};
+constexpr uint32_t kRgb[] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0x00FFFF};
+constexpr uint32_t kWhite = 0xFFFFFF;
+
+// Pages filling an A4 sheet with one colour each; `copies` gives page attributes of their own.
+std::string pages(int n, const std::vector<int>& copies = {}) {
+  std::string out;
+  for (int i = 0; i < n; ++i) {
+    out += "<page";
+    if (static_cast<size_t>(i) < copies.size()) out += " copy=\"" + std::to_string(copies[static_cast<size_t>(i)]) + "\"";
+    out += std::string("><svg><rect x=\"0\" y=\"0\" width=\"210mm\" height=\"297mm\" fill=\"") + kColours[i] +
+           "\"/></svg></page>";
+  }
+  return out;
+}
+
+class LmPrintTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    machine_.AddPrinter(PrinterSetup("Plain").Paper(9, "A4", 2100, 2970).Paper(1, "Letter", 2159, 2794), true);
+    machine_.AddPrinter(PrinterSetup("Papers")
+                            .Paper(9, "A4", 2100, 2970)
+                            .Paper(300, "Report", 2000, 2800)
+                            .Paper(301, "REPORT", 1800, 2600)
+                            .UserSize(900, 1270, 3000, 4318));
+    refresh();
+    addBook();
+    book->browser.setApiUrl(reports_.api());
+    book->browser.setRetryPause(1);
+  }
+  void TearDown() override {
+    deleteBook(0);
+    nowPrinting = false;
+  }
+  void refresh() {
+    ResetPrinter();
+    ResetSecondPrinter();
+    VpPrinter().AppHook(0x1A);
+    VpPrinter().ForceUpdate();
+  }
+  void select(const std::u16string& printer) {
+    TVpPrinter& vp = VpPrinter();
+    const auto& names = vp.PrinterNames();
+    vp.SetIndex(static_cast<int>(std::find(names.begin(), names.end(), printer) - names.begin()));
+  }
+  void load(const std::string& body, const std::string& rootAttrs = "") {
+    book->closeDocument();
+    xml_.load_string(("<lmd title=\"Job\"" + rootAttrs + ">" + body + "</lmd>").c_str());
+    book->setDocument(std::make_unique<CLmdNode>(xml_, *book));
+    book->failedLoadImage.clear();
+  }
+  // Prints the job on the wrapper's current printer; clears that printer's spool folder first.
+  bool print(const std::u16string& printer, int from, int to, int copies, bool sort) {
+    fs::remove_all(plat::gdi::JobFolder(printer));
+    select(printer);
+    CLmPrint& p = *book->lmPrint;
+    p.setPageFrom(from);
+    p.setPageTo(to);
+    p.setNumCopy(copies);
+    p.setPrintSort(sort);
+    return p.startPrint(*book);
+  }
+
+  plat::testing::MachineFixture machine_;
+  report_server::Reports reports_;
+  pugi::xml_document xml_;
+};
+
+const std::string kEvents =
+    "<event type=\"PRINTSTART\" report=\"http://h.test/start\"/>"
+    "<event type=\"PRINTCANCEL\" report=\"http://h.test/cancel\"/>";
+
+TEST_F(LmPrintTest, SheetsFollowRangeCopiesCollationAndPageCopies) {
+  struct Case {
+    const char* name;
+    int pageCount;
+    std::vector<int> pageCopies;
+    int from, to, copies;
+    bool sort;
+    std::vector<int> sheets;  // page of every sheet, 1-based; 0 for the empty page of a job with none
+    std::string params;
+  } cases[] = {
+      {"collated copies", 3, {}, 1, 3, 2, true, {1, 2, 3, 1, 2, 3}, "copy=1&collate=2&from=1&to=3"},
+      {"uncollated copies", 3, {}, 1, 3, 2, false, {1, 1, 2, 2, 3, 3}, "copy=2&collate=1&from=1&to=3"},
+      {"a page's own copies within uncollated copies", 2, {3}, 1, 2, 2, false, {1, 1, 1, 1, 1, 1, 2, 2},
+       "copy=2&collate=1&from=1&to=2"},
+      {"a page's own copies within collated copies", 2, {2}, 1, 2, 2, true, {1, 1, 2, 1, 1, 2},
+       "copy=1&collate=2&from=1&to=2"},
+      {"no range means all pages", 5, {}, 0, 0, 0, false, {1, 2, 3, 4, 5}, "copy=1&collate=1&from=1&to=5"},
+      {"a last page beyond the document", 5, {}, 4, 9, 1, false, {4, 5}, "copy=1&collate=1&from=4&to=5"},
+      {"a first page after the last", 5, {}, 4, 2, 1, false, {0}, "copy=1&collate=1&from=4&to=2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    load(pages(c.pageCount, c.pageCopies));
+    EXPECT_TRUE(print(u"Plain", c.from, c.to, c.copies, c.sort));
+    EXPECT_FALSE(nowPrinting);
+    EXPECT_FALSE(book->isPrinting);
+    EXPECT_EQ(book->lmPrint->resultData, plat::Utf8ToUtf16(c.params));
+    EXPECT_EQ(book->printedParams, plat::Utf8ToUtf16(c.params));
+    const auto printed = spool_pages::jobs(u"Plain");
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0]["document"], "Job");
+    EXPECT_EQ(printed[0]["aborted"], false);
+    std::vector<uint32_t> want;
+    for (int s : c.sheets) want.push_back(s ? kRgb[s - 1] : kWhite);
+    const fs::path pdf = spool_pages::pdfOf(u"Plain", printed[0]);
+    EXPECT_EQ(printed[0]["pageCount"], c.sheets.size());
+    EXPECT_EQ(spool_pages::pdfPages(pdf), static_cast<int>(c.sheets.size()));
+    EXPECT_EQ(spool_pages::colours(pdf), want);
+  }
+}
+
+TEST_F(LmPrintTest, PaperAndOrientationForTheDocument) {
+  struct Case {
+    const char* name;
+    std::string root;
+    int paper;
+    std::vector<int> size;  // as the spooler records the paper: in its portrait form
+    int orientation;
+  } cases[] = {
+      {"exact size", " paper-type=\"A4\"", 9, {2100, 2970}, DMORIENT_PORTRAIT},
+      {"landscape finds the portrait form", " paper-type=\"A4\" orientation=\"landscape\"", 9, {2100, 2970},
+       DMORIENT_LANDSCAPE},
+      {"a name in other letter case, the later match wins without a size comparison",
+       " paper-type=\"A4\" dedicated-papername=\"rePort\"", 301, {1800, 2600}, DMORIENT_PORTRAIT},
+      {"an unknown name falls back to the size", " paper-type=\"A4\" dedicated-papername=\"Memo\"", 9, {2100, 2970},
+       DMORIENT_PORTRAIT},
+      {"within 3 mm", " paper-type=\"user\" width=\"2120\" height=\"2990\"", 9, {2100, 2970}, DMORIENT_PORTRAIT},
+      {"beyond 3 mm: the user size", " paper-type=\"user\" width=\"2131\" height=\"2970\"", DMPAPER_USER,
+       {2131, 2970}, DMORIENT_PORTRAIT},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    load(pages(1), c.root);
+    EXPECT_TRUE(print(u"Papers", 1, 1, 1, false));
+    const auto printed = spool_pages::jobs(u"Papers");
+    ASSERT_EQ(printed.size(), 1u);
+    const json& sheet = printed[0]["pages"][0];
+    EXPECT_EQ(sheet["paper"], c.paper);
+    EXPECT_EQ(sheet["size"], json(c.size));
+    EXPECT_EQ(sheet["orientation"], c.orientation);
+  }
+}
+
+TEST_F(LmPrintTest, ThePositionCorrectionScalesAndShiftsThePage) {
+  struct Case {
+    const char* name;
+    double right, down, width, height;
+    std::string root;
+    // Colours at fractions of the sheet's width and height.
+    std::vector<std::pair<double, double>> at;
+    std::vector<uint32_t> colours;
+  } cases[] = {
+      {"none: the page covers the sheet", 0, 0, 100, 100, "", {{0.02, 0.02}, {0.98, 0.98}}, {kRgb[0], kRgb[0]}},
+      {"half width", 0, 0, 50, 100, "", {{0.45, 0.5}, {0.55, 0.5}, {0.98, 0.98}}, {kRgb[0], kWhite, kWhite}},
+      {"10 mm to the right and 20 mm down", 10, 20, 100, 100, "", {{0.03, 0.5}, {0.06, 0.5}, {0.5, 0.05}, {0.5, 0.08}},
+       {kWhite, kRgb[0], kWhite, kRgb[0]}},
+      // A portrait page on a sheet of the other shape: the scale applies, the shift does not.
+      {"no shift on a sheet of the other shape", 40, 40, 100, 50, " paper-type=\"user\" width=\"1000\" height=\"2970\"",
+       {{0.02, 0.02}, {0.02, 0.45}, {0.02, 0.55}}, {kRgb[0], kRgb[0], kWhite}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CPrinterSettings s(u"Plain");
+    s.settingRight = c.right;
+    s.settingDown = c.down;
+    s.settingWidth = c.width;
+    s.settingHeight = c.height;
+    s.saveSettings();
+    load(pages(1), c.root);
+    EXPECT_TRUE(print(u"Plain", 1, 1, 1, false));
+    const auto printed = spool_pages::jobs(u"Plain");
+    ASSERT_EQ(printed.size(), 1u);
+    const fs::path pdf = spool_pages::pdfOf(u"Plain", printed[0]);
+    for (size_t i = 0; i < c.at.size(); ++i)
+      EXPECT_EQ(spool_pages::colours(pdf, c.at[i].first, c.at[i].second), std::vector<uint32_t>{c.colours[i]})
+          << c.at[i].first << "," << c.at[i].second;
+  }
+}
+
+TEST_F(LmPrintTest, EndsThatAreNotNormal) {
+  enum Setup { refuseStart, closing, pageNotDrawable };
+  struct Case {
+    const char* name;
+    Setup setup;
+    std::vector<std::string> reports;
+    int jobs;  // aborted jobs in the spooler
+  } cases[] = {
+      {"a refused print start prints nothing and reports no cancel", refuseStart, {"http://h.test/refuse"}, 0},
+      {"a closing session stops the job without a cancel report", closing, {"http://h.test/start"}, 1},
+      {"a page that cannot be drawn cancels the job", pageNotDrawable, {"http://h.test/start", "http://h.test/cancel"},
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string events = kEvents;
+    if (c.setup == refuseStart) events = "<event type=\"PRINTSTART\" report=\"http://h.test/refuse\"/>" + kEvents;
+    std::string body = pages(2);
+    if (c.setup == pageNotDrawable)
+      body += "<page><svg><image xlink:href=\"missing.png\" x=\"0\" y=\"0\" width=\"10mm\" height=\"10mm\"/></svg></page>";
+    load(events + body);
+    book->isClosing = c.setup == closing;
+    book->printedParams = u"earlier";
+    reports_.take();
+    EXPECT_FALSE(print(u"Plain", 1, 3, 1, false));
+    book->isClosing = false;
+    EXPECT_FALSE(nowPrinting);
+    EXPECT_FALSE(book->isPrinting);
+    EXPECT_EQ(book->lmPrint->resultData, u"");
+    EXPECT_EQ(book->printedParams, u"earlier");
+    EXPECT_EQ(reports_.take(), c.reports);
+    const auto printed = spool_pages::jobs(u"Plain");
+    ASSERT_EQ(printed.size(), static_cast<size_t>(c.jobs));
+    for (const json& j : printed) EXPECT_EQ(j["aborted"], true);
+    // The next job is not held back.
+    load(pages(1));
+    EXPECT_TRUE(print(u"Plain", 1, 1, 1, false));
+  }
+}
+
+TEST_F(LmPrintTest, ARequestWhileAJobRunsIsRefusedAndTheJobGoesOn) {
+  load(kEvents + pages(2));
+  int nested = -1;
+  // Runs while the print-start report waits for the server.
+  plat::ui::Post([&] { nested = book->lmPrint->startPrint(*book) ? 1 : 0; });
+  EXPECT_TRUE(print(u"Plain", 1, 2, 1, false));
+  EXPECT_EQ(nested, 0);
+  EXPECT_FALSE(nowPrinting);
+  const auto printed = spool_pages::jobs(u"Plain");
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_EQ(printed[0]["pageCount"], 2);
+}
+
+TEST_F(LmPrintTest, WaitPrintingRunsTheLoopUntilTheJobEnds) {
+  waitPrinting();  // no job: returns at once
+  nowPrinting = true;
+  bool ran = false;
+  plat::ui::Post([&] {
+    ran = true;
+    nowPrinting = false;
+  });
+  waitPrinting();
+  EXPECT_TRUE(ran);
+  EXPECT_FALSE(nowPrinting);
+}
+
+TEST_F(LmPrintTest, SettersReachTheLibraryPrintObject) {
+  CTRELM64Print library(0);
+  CLmPrint p(0);
+  p.trelm = &library;
+  p.setPageFrom(2);
+  p.setPageTo(4);
+  p.setNumCopy(3);
+  p.setPrintSort(true);
+  EXPECT_EQ(library.printPageFrom, 2);
+  EXPECT_EQ(library.printPageTo, 4);
+  EXPECT_EQ(library.paperNumCopy, 3);
+  EXPECT_TRUE(library.printSort);
+}
+
+TEST_F(LmPrintTest, PrinterToolsOnTheSecondPrinterObject) {
+  EXPECT_EQ(getPrinterIndex(u"Papers"), 1);
+  EXPECT_EQ(getPrinterIndex(u"papers"), -1);
+  EXPECT_FALSE(setDefaultPrinter(u"papers"));
+  ASSERT_TRUE(setDefaultPrinter(u"Papers"));
+  EXPECT_EQ(getPrinterName(), u"Papers");
+  // The wrapper keeps its own choice.
+  EXPECT_EQ(VpPrinter().PrinterNames()[static_cast<size_t>(VpPrinter().Index())], u"Plain");
+
+  setPaperCustomSize(1500, 2500);
+  setBin(7);
+  resetSettings();
+  EXPECT_EQ(savedSettings.paperSize, DMPAPER_USER);
+  EXPECT_EQ(savedSettings.paperWidth, 1500);
+  EXPECT_EQ(savedSettings.paperLength, 2500);
+  EXPECT_EQ(savedSettings.fields & (DM_PAPERSIZE | DM_PAPERLENGTH | DM_PAPERWIDTH | DM_DEFAULTSOURCE),
+            DM_PAPERSIZE | DM_PAPERLENGTH | DM_PAPERWIDTH | DM_DEFAULTSOURCE);
+  // Selecting again gives the driver's defaults back.
+  ASSERT_TRUE(setDefaultPrinter(u"Papers"));
+  resetSettings();
+  EXPECT_NE(savedSettings.paperSize, DMPAPER_USER);
+
+  setDefaultPrinter();
+  EXPECT_EQ(getPrinterName(), u"Plain");
+}
+
+TEST_F(LmPrintTest, DeviceContextMeasures) {
+  select(u"Plain");
+  TVpPrinter& vp = VpPrinter();
+  HDC dc = vp.Handle();
+  const TVpSize dpi = vp.DPI(), paper = vp.PaperExtent(), offset = vp.Offset(), page = vp.PageExtent(),
+                mmPage = vp.MMPageExtent(), mmPaper = vp.MMPaperExtent();
+  EXPECT_EQ(pair(CPrinterTools::GetDPI(dc)), pair(dpi));
+  EXPECT_EQ(pair(CPrinterTools::GetPaperExtent(dc)), pair(paper));
+  EXPECT_EQ(pair(CPrinterTools::GetOffset(dc)), pair(offset));
+  EXPECT_EQ(pair(CPrinterTools::GetPageExtent(dc)), pair(page));
+  EXPECT_EQ(pair(CPrinterTools::GetMMPageExtent(dc)), pair(mmPage));
+  EXPECT_EQ(pair(CPrinterTools::GetMMPaperExtent(dc)), pair(mmPaper));
+  EXPECT_EQ(pair(CPrinterTools::GetMMPaperExtent(dc)), (std::pair<LONG, LONG>(2099, 2969)));  // integer divisions
+  EXPECT_EQ(CPrinterTools::GetScale(), 100);
+  EXPECT_THROW(CPrinterTools::GetMMPaperExtent(nullptr), EIntOverflow);
+}
+
+}  // namespace

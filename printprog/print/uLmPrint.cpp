@@ -1,0 +1,352 @@
+#include "printprog/print/uLmPrint.h"
+
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <utility>
+
+#include "platform/gdi/wingdi.h"
+#include "platform/spool/devmode.h"
+#include "platform/text/text.h"
+#include "platform/ui/event_loop.h"
+#include "platform/win/winbase.h"
+#include "printprog/model/uLmMetafile.h"
+#include "printprog/print/uTRELM64Print.h"
+#include "printprog/print/uWinPrinters.h"
+#include "printprog/session/uCommandParams.h"
+#include "printprog/session/uLog.h"
+#include "printprog/session/uTypeConv.h"
+#include "printprog/ui/uPrinterSettings.h"
+
+namespace lmp {
+
+bool nowPrinting = false;
+
+void waitPrinting() {
+  while (nowPrinting) {
+    Sleep(100);
+    plat::ui::ProcessPendingEvents();
+  }
+}
+
+namespace {
+
+constexpr const char16_t* kLoc = u"CLmPrint";
+constexpr const char16_t* kRule = u"-----------------------------";
+
+std::u16string what(const std::exception& e) { return plat::Utf8ToUtf16(e.what()); }
+
+std::u16string lowered(std::u16string s) {
+  for (char16_t& c : s)
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+  return s;
+}
+
+void separator(int n) { log.debug(kLoc, vstr(n) + u"." + kRule); }
+
+// Clears the running flag on every way out of a job.
+struct TNowPrinting {
+  TNowPrinting() { nowPrinting = true; }
+  ~TNowPrinting() { nowPrinting = false; }
+  TNowPrinting(const TNowPrinting&) = delete;
+  TNowPrinting& operator=(const TNowPrinting&) = delete;
+};
+
+}  // namespace
+
+CLmPrint::CLmPrint(int index) : b(index) { log.check(u"lmPrint_create"); }
+
+void CLmPrint::setPageFrom(int v) {
+  printPageFrom = v;
+  if (trelm) trelm->setPageFrom(v);
+}
+
+void CLmPrint::setPageTo(int v) {
+  printPageTo = v;
+  if (trelm) trelm->setPageTo(v);
+}
+
+void CLmPrint::setNumCopy(int v) {
+  paperNumCopy = v;
+  if (trelm) trelm->setNumCopy(v);
+}
+
+void CLmPrint::setPrintSort(bool v) {
+  printSort = v;
+  if (trelm) trelm->setPrintSort(v);
+}
+
+void CLmPrint::selectPaperSize(const CBook& book) {
+  log.trace(kLoc, u"> selectPaperSize.");
+  TVpPrinter& vp = VpPrinter();
+  const bool landscape = book.paperType.getPaperOrientation() == poLandscape;
+  paperSize = book.paperType.getDefaultPaperSize();
+  separator(1);
+  separator(2);
+  separator(3);
+  vp.SetOrientation(landscape ? vpOrLandScape : vpOrPortrait);
+  vp.ApplySettings();
+  // Printers list their papers in portrait form.
+  SIZE size = paperSize;
+  if (landscape) {
+    for (int n = 4; n <= 7; ++n) separator(n);
+    std::swap(size.cx, size.cy);
+  } else {
+    for (int n = 8; n <= 10; ++n) separator(n);
+  }
+  separator(11);
+  separator(12);
+
+  const int count = (vp.AvailInfos() & VpAv(vpAvPaperSize)) ? static_cast<int>(vp.PaperSizeNames().size()) : 0;
+  int chosen = -1;
+  log.debug(kLoc, kRule);
+  const std::u16string dedicated = book.lmd && book.lmd->attr ? book.lmd->attr->dedicated_paper_name : u"";
+  log.debug(kLoc, kRule);
+  log.debug(kLoc, kRule);
+  if (!dedicated.empty()) {
+    log.info(kLoc, u"select paperType", dedicated);
+    const std::u16string wanted = lowered(dedicated);
+    const std::vector<std::u16string>& names = vp.PaperSizeNames();
+    for (int i = 0; i < count; ++i) {
+      log.debug(kLoc, u"printers paperType list", names[static_cast<size_t>(i)]);
+      if (lowered(names[static_cast<size_t>(i)]) == wanted) {
+        log.info(kLoc, u"match paperType", vstr(i));
+        chosen = vp.GetPaperSizeNumbers(i);
+      }
+    }
+  }
+  if (chosen < 0) {
+    try {
+      log.info(kLoc, u"compare papersize", vstr(size));
+      for (int i = 0; i < count && chosen < 0; ++i) {
+        const TVpSize s = vp.GetPaperMMSize(i);
+        log.debug(kLoc, u"printers papersize", vstr(SIZE{s.cx, s.cy}));
+        if (s.cx == size.cx && s.cy == size.cy) {
+          log.info(kLoc, u"match papersize", vstr(i));
+          chosen = vp.GetPaperSizeNumbers(i);
+        }
+      }
+      for (int i = 0; i < count && chosen < 0; ++i) {
+        const TVpSize s = vp.GetPaperMMSize(i);
+        if (std::abs(s.cx - size.cx) <= 30 && std::abs(s.cy - size.cy) <= 30) {
+          log.info(kLoc, u"nearly size", vstr(i));
+          chosen = vp.GetPaperSizeNumbers(i);
+        }
+      }
+    } catch (const std::exception& e) {
+      log.error(kLoc, u"select papersize error", what(e));
+    }
+  }
+  if (chosen < 0) {
+    try {
+      log.info(kLoc, u"set papersize", u"usersize " + vstr(size));
+      vp.SetPaperSizeNumber(DMPAPER_USER);
+      vp.SetUserPaperExtent(TVpSize{size.cx, size.cy});
+      chosen = DMPAPER_USER;
+    } catch (const std::exception& e) {
+      log.warn(kLoc, u"set papersize", what(e));
+    }
+  }
+  if (chosen >= 0) {
+    try {
+      log.debug(kLoc, u"paperTypeNumber", vstr(chosen));
+      vp.SetPaperSizeNumber(chosen);
+      log.debug(kLoc, u"paperTypeNumber", vstr(vp.PaperSizeNumber()));
+    } catch (const std::exception& e) {
+      log.error(kLoc, u"set paperTypeNumber", vstr(chosen) + u" " + what(e));
+    }
+  }
+  vp.ApplySettings();
+  log.trace(kLoc, u"< selectPaperSize.");
+}
+
+void CLmPrint::adjustPaperPosition() {
+  TVpPrinter& vp = VpPrinter();
+  const TVpSize extent = vp.PaperExtent();
+  paperRect.Width = static_cast<float>(extent.cx);
+  paperRect.Height = static_cast<float>(extent.cy);
+  paperWH = (paperRect.Height / static_cast<double>(paperSize.cy)) / (paperRect.Width / static_cast<double>(paperSize.cx));
+  const TVpSize offset = vp.Offset();
+  paperRect.X = static_cast<float>(offset.cx);
+  paperRect.Y = static_cast<float>(offset.cy);
+
+  double right = 0, down = 0;
+  AdjustW = AdjustH = 100;
+  const int index = vp.Index();
+  const std::vector<std::u16string>& names = vp.PrinterNames();
+  if (index >= 0 && index < static_cast<int>(names.size())) {
+    const CPrinterSettings s(names[static_cast<size_t>(index)]);
+    AdjustW = s.settingWidth;
+    AdjustH = s.settingHeight;
+    right = s.settingRight;
+    down = s.settingDown;
+  }
+  AdjustPaperPos = TPointF{};
+  // The shift only where the sheet has about the document's shape.
+  if (paperWH > 0.5 && paperWH < 1.5) {
+    const TVpSize m = vp.MMPaperExtent();
+    if (m.cx > 0 && m.cy > 0) {
+      AdjustPaperPos.X = static_cast<float>((paperRect.Width / printerDPI.cx * AdjustW) / (m.cx / 10.0) * right);
+      AdjustPaperPos.Y = static_cast<float>((paperRect.Height / printerDPI.cy * AdjustH) / (m.cy / 10.0) * down);
+    }
+  }
+}
+
+void CLmPrint::checkPageCountAndModify(const CBook& book) {
+  log.trace(kLoc, u"checkPageCountAndModify");
+  const int n = book.getPageCount();
+  if (printPageTo > n) printPageTo = n;
+  if (printPageTo <= 0) printPageTo = n;
+  if (printPageFrom <= 0) printPageFrom = 1;
+  if (paperNumCopy <= 0) paperNumCopy = 1;
+  log.trace(kLoc, u"checkPageCountAndModify");
+}
+
+bool CLmPrint::startPrint(CBook& book) {
+  log.start(u"startPrint. ver.", version);
+  isPrinted = true;
+  // Also on the library road, whose jobs leave nothing here.
+  resultData.clear();
+  if (trelm && book.lmd && book.lmd->attr && !book.lmd->attr->trelm.empty()) {
+    trelm->startPrint(book);
+    return false;
+  }
+  // A request from the window loop while a job runs would wait for itself: it is refused.
+  if (nowPrinting) {
+    log.warn(kLoc, u"startPrint.", u"a print job is running");
+    return false;
+  }
+  const TNowPrinting running;
+  if (!book.lmd) return false;
+  if (!book.onEvent(EVENT_TYPE_PRINTSTART)->reportOk) {
+    log.fin(u"print.00.");
+    return false;
+  }
+  TVpPrinter& vp = VpPrinter();
+  selectPaperSize(book);
+  const CLmdNodeAttr* root = book.lmd->attr.get();
+  if (root && root->trayNumber >= 0) {
+    vp.SetBinIndex(root->trayNumber);
+    vp.ApplySettings();
+  }
+  const TVpSize dpi = vp.DPI();
+  printerDPI = SIZE{dpi.cx, dpi.cy};
+  if (printerDPI.cx <= 0 || printerDPI.cy <= 0) throw EVpPrinter("the printer has no resolution");
+  adjustPaperPosition();
+  log.info(kLoc, u"dpi", vstr(printerDPI));
+  log.info(kLoc, u"pWidth", vstr(paperRect.Width));
+  checkPageCountAndModify(book);
+  const std::u16string title = root ? root->title : std::u16string();
+  log.info(kLoc, u"from", vstr(printPageFrom));
+  log.info(kLoc, u"to", vstr(printPageTo));
+  log.info(kLoc, u"cp", vstr(paperNumCopy));
+  log.info(kLoc, u"title", title);
+  vp.BeginDoc(title);
+  log.trace(kLoc, u"| startPrint.begin.");
+  return runJob(book);
+}
+
+bool CLmPrint::runJob(CBook& book) {
+  TVpPrinter& vp = VpPrinter();
+  const int c = paperNumCopy;
+  const int passes = printSort ? c : 1, repetitions = printSort ? 1 : c;
+  enum { normal, cancelled, stopped } end = normal;
+  bool first = true;
+  std::unique_ptr<CLmMetafile> meta;
+  book.isPrinting = true;
+  for (int pass = 0; pass < passes && end == normal; ++pass) {
+    for (int p = printPageFrom; p <= printPageTo && end == normal; ++p) {
+      if (book.isClosing) {
+        end = stopped;
+        break;
+      }
+      log.info(kLoc, u"printing. page", vstr(p));
+      log.info(kLoc, u"print meta image", vstr(p));
+      meta.reset();
+      try {
+        meta = std::make_unique<CLmMetafile>(*book.lmd, p, false);
+      } catch (const std::exception& e) {
+        log.error(kLoc, u"Cancel print :", what(e));
+        end = cancelled;
+        break;
+      }
+      if (!book.failedLoadImage.empty()) {
+        log.error(kLoc, u"Cancel print : failed load image :", book.failedLoadImage);
+        end = cancelled;
+        break;
+      }
+      const int pageCopies = book.lmd->listPageNodeAttr[static_cast<size_t>(p - 1)]->copy;
+      for (int k = 0; k < pageCopies && end == normal; ++k)
+        for (int r = 0; r < repetitions && end == normal; ++r) {
+          try {
+            if (!first) vp.Newpage();
+          } catch (const std::exception& e) {
+            log.warn(kLoc, u"cannot print.", what(e));
+            end = stopped;
+            break;
+          }
+          first = false;
+          log.info(kLoc, u"send to printer");
+          try {
+            drawSheet(*meta);
+          } catch (const std::exception& e) {
+            log.error(kLoc, u"Cancel print :", what(e));
+            end = cancelled;
+            break;
+          }
+          log.info(kLoc, u"send to printer.", u"end");
+        }
+    }
+  }
+  meta.reset();
+  log.info(kLoc, u"send to printer.", u"finish");
+  book.isPrinting = false;
+  if (end != normal) {
+    // A job that does not end normally leaves nothing in the spooler's queue.
+    try {
+      vp.Abort();
+    } catch (const std::exception& e) {
+      log.warn(kLoc, u"abort", what(e));
+    }
+    if (end == stopped) return false;
+    book.onEvent(EVENT_TYPE_PRINTCANCEL);
+    log.fin(u"startPrint.");
+    return false;
+  }
+  try {
+    vp.EndDoc();
+  } catch (const std::exception& e) {
+    log.warn(kLoc, u"cannot print.", what(e));
+    return false;
+  }
+  resultData = printedParamsText(repetitions, passes, printPageFrom, printPageTo);
+  book.printedParams = resultData;
+  log.fin(u"startPrint.");
+  return true;
+}
+
+void CLmPrint::drawSheet(const CLmMetafile& meta) {
+  TVpPrinter& vp = VpPrinter();
+  const double dpiX = printerDPI.cx, dpiY = printerDPI.cy;
+  // Hundredths of an inch, the display unit of a printer's graphics.
+  const TRectF rect{static_cast<float>(-std::floor(paperRect.X / dpiX * AdjustW) + AdjustPaperPos.X),
+                    static_cast<float>(-std::floor(paperRect.Y / dpiY * AdjustH) + AdjustPaperPos.Y),
+                    static_cast<float>(paperRect.Width / dpiX * AdjustW),
+                    static_cast<float>(paperRect.Height / dpiY * AdjustH)};
+  log.debug(kLoc, u"rect", vstr(rect));
+  log.debug(kLoc, u"x",
+            vstr(paperRect) + u"*" + vstr(printerDPI) + u"*" + vstr(AdjustW) + u"/" + vstr(AdjustH) + u"*" +
+                vstr(static_cast<double>(AdjustPaperPos.X)) + u"/" + vstr(static_cast<double>(AdjustPaperPos.Y)) +
+                u"*");
+  cairo_t* cr = plat::gdi::GetCairo(vp.Handle());
+  if (!cr) throw EVpPrinter("no page to draw on");
+  cairo_save(cr);
+  cairo_scale(cr, dpiX / 100, dpiY / 100);
+  meta.play(cr, rect.X, rect.Y, rect.Width, rect.Height);
+  cairo_restore(cr);
+}
+
+}  // namespace lmp
