@@ -4,6 +4,8 @@
 
 #include "settingslib/frame/printer_object.h"
 #include "settingslib/frame/registry.h"
+#include "settingslib/frame/trace.h"
+#include "platform/text/text.h"
 
 CDrvQvBase* OwnerObject(CMemberLists& owner) { return dynamic_cast<CDrvQvBase*>(&owner); }
 
@@ -62,4 +64,60 @@ int CChoiceConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) 
 
 void AddConverters(CMemberLists& owner, std::span<const ConverterMaker> makers) {
   for (ConverterMaker make : makers) make(owner);
+}
+
+// ---- status and device records
+
+namespace {
+
+void PutWord(BYTE* record, size_t offset, LONG value) {
+  const SHORT w = static_cast<SHORT>(value);
+  std::memcpy(record + offset, &w, 2);
+}
+
+SHORT WordAt(const BYTE* record, size_t offset) {
+  SHORT w = 0;
+  std::memcpy(&w, record + offset, 2);
+  return w;
+}
+
+}  // namespace
+
+void ReadRecordFields(CDrvQvBase& o, BYTE* record, std::span<const RecordField> fields) {
+  for (const RecordField& f : fields) {
+    CValueMap map(o.osCode(), f.table);
+    int a = 0, b = 0;
+    if (!o.GetData(&a, f.id) || (f.pairId && !o.GetData(&b, f.pairId))) continue;
+    LONG code = 0;
+    if (f.pairId)
+      map.PairToInterfaceValue(a, b, &code);
+    else
+      map.ToInterfaceValue(a, &code);
+    PutWord(record, f.offset, code);
+  }
+}
+
+void WriteDeviceFields(CDrvQvBase& o, CTraceScope& scope, const BYTE* record, std::span<const DeviceField> fields) {
+  for (const DeviceField& f : fields) {
+    scope.Trace(u"lpInfo->" + plat::Utf8ToUtf16(f.name));
+    o.SetShortDataByTable(WordAt(record, f.offset), f.id, 0, f.table.data(),
+                          static_cast<DWORD>(f.table.size_bytes()));
+  }
+}
+
+void ClearRecordWords(BYTE* record, std::span<const size_t> offsets) {
+  for (size_t at : offsets) PutWord(record, at, 0);
+}
+
+void ClearRecordRanges(BYTE* record, std::span<const ByteRange> ranges) {
+  for (const ByteRange& r : ranges) std::memset(record + r.first, 0, r.last - r.first + 1);
+}
+
+void ReadRecordText(CDrvQvBase& o, BYTE* record, size_t offset, int size, DWORD id) {
+  o.GetData(reinterpret_cast<char*>(record + offset), size, id);
+}
+
+std::string RecordText(const BYTE* record, size_t offset, size_t size) {
+  const char* p = reinterpret_cast<const char*>(record + offset);
+  return std::string(p, strnlen(p, size));
 }

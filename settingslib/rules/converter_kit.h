@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "settingslib/frame/value_map.h"
 #include "settingslib/rules/framework.h"
 
 class CDrvQvBase;
@@ -58,9 +59,6 @@ class CChoiceConverter : public CAttrConverter {
   std::vector<std::unique_ptr<CTableConverter>> tables_;
 };
 
-// A member list entry: builds one converter and joins it to the owner's lists.
-using ConverterMaker = CAttrConverter& (*)(CMemberLists& owner);
-
 template <const ConverterSpec& S>
 CAttrConverter& MakeTable(CMemberLists& owner) {
   return owner.Make<CTableConverter>(S);
@@ -73,9 +71,41 @@ template <const ChoiceSpec& S>
 CAttrConverter& MakeChoice(CMemberLists& owner) {
   return owner.Make<CChoiceConverter>(S);
 }
-template <class T>
-CAttrConverter& MakeClass(CMemberLists& owner) {
-  return owner.Make<T>();
-}
 
 void AddConverters(CMemberLists& owner, std::span<const ConverterMaker> makers);
+
+// ---- status and device records by byte offset
+
+// One 16-bit field of a client record filled from a driver item (or a pair of items) through a value table
+// (none: the value itself).
+struct RecordField {
+  size_t offset;
+  DWORD id;
+  DWORD pairId = 0;
+  std::span<const ValueMapEntry> table = {};
+};
+// Reads each item as an integer and writes its interface value (0 without a row); an item that cannot be
+// read leaves its field.
+void ReadRecordFields(CDrvQvBase& object, BYTE* record, std::span<const RecordField> fields);
+
+// One 16-bit field of a device record written to a device item through a value table; `name` is traced.
+struct DeviceField {
+  const char* name;
+  size_t offset;
+  DWORD id;
+  std::span<const ValueMapEntry> table;
+};
+// Traces "lpInfo->" and the field name, then writes the field's value through its table (a value without a
+// row writes nothing).
+void WriteDeviceFields(CDrvQvBase& object, class CTraceScope& scope, const BYTE* record,
+                       std::span<const DeviceField> fields);
+
+struct ByteRange {
+  size_t first, last;  // both included
+};
+void ClearRecordWords(BYTE* record, std::span<const size_t> offsets);
+void ClearRecordRanges(BYTE* record, std::span<const ByteRange> ranges);
+// Reads a text item into the record's text field of `size` bytes.
+void ReadRecordText(CDrvQvBase& object, BYTE* record, size_t offset, int size, DWORD id);
+// The zero-terminated text of a record field of `size` bytes.
+std::string RecordText(const BYTE* record, size_t offset, size_t size);

@@ -155,7 +155,8 @@ CFaxBookConverter::CFaxBookConverter(CMemberLists& owner, const char* name, LONG
     : CAttrConverter(owner, name), params_(params), keywordId_(keywordId) {}
 
 int CFaxBookConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  if (keywordId != keywordId_ || !IsFaxOwner(owner_)) return CAttrConverter::Convert(keywordId, value, set);
+  const bool serves = params_.faxUnitId ? AttrValueIn(set, params_.faxUnitId, kIsOne) : IsFaxOwner(owner_);
+  if (keywordId != keywordId_ || !serves) return CAttrConverter::Convert(keywordId, value, set);
   // Without a set there is no count to work with.
   if (!set || !value) return CAttrConverter::Convert(keywordId, value, set);
   AttrPair* count = set->Find(params_.countId);

@@ -45,6 +45,9 @@ struct FaxBookParams {
   LONG maxEntries = 50;
   LONG mailboxMax = 200;
   LONG relayMax = 99;
+  // Nonzero: the book serves a printer whose fax unit option (this attribute, 1 installed) is in the given
+  // set, instead of a fax driver.
+  DWORD faxUnitId = 0;
 };
 inline constexpr FaxBookParams kCommonFaxBook{};
 

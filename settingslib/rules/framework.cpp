@@ -176,7 +176,7 @@ int CTableRule::Check(CAttrSet* set) {
     if (!decided) {
       std::span<const Arg> rows = spec_.rows;
       for (const RuleGroup& g : spec_.groups)
-        if (g.id == 0 || GetAttrInt(set, g.id) == g.value) {
+        if (g.test ? set && g.test(owner_, *set) : g.id == 0 || GetAttrInt(set, g.id) == g.value) {
           rows = g.rows;
           break;
         }
@@ -247,6 +247,13 @@ int CTableConverter::Write(CAttrSet* set, std::span<const Arg> values) {
   return AssignAttributeValues(&local, values);
 }
 
+bool CTableConverter::WordKnown(size_t line, const CAttrSet* set) const {
+  for (const WordGate& w : spec_.wordGates)
+    if (line >= spec_.RowOf(w.from) && line <= spec_.RowOf(w.to) && !AttrValueIn(set, w.gate.id, w.gate.values))
+      return false;
+  return true;
+}
+
 int CTableConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (keywordId != spec_.keywordId || !value) return CAttrConverter::Convert(keywordId, value, set);
   for (const ConvGate& g : spec_.gates)
@@ -254,8 +261,11 @@ int CTableConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   switch (spec_.kind) {
     case ConvKind::Words: {
       size_t stride = spec_.stride();
-      for (size_t at = 0; at + stride <= spec_.rows.size(); at += stride)
-        if (IsWord(value, spec_.rows[at])) return Write(set, spec_.rows.subspan(at + 1, stride - 1));
+      for (size_t at = 0; at + stride <= spec_.rows.size(); at += stride) {
+        if (!IsWord(value, spec_.rows[at])) continue;
+        if (!WordKnown(at / stride, set)) continue;
+        return Write(set, spec_.rows.subspan(at + 1, stride - 1));
+      }
       break;
     }
     case ConvKind::Number: {
@@ -282,5 +292,11 @@ void AddMembers(CMemberLists& owner, std::span<const MemberSpec> members) {
       owner.Make<CTableConverter>(*m.converter);
     else if (m.rule)
       owner.Make<CTableRule>(*m.rule);
+    else if (m.refused)
+      owner.Make<CRefusingConverter>(*m.refused);
+    else if (m.makeConverter)
+      m.makeConverter(owner);
+    else if (m.makeRule)
+      m.makeRule(owner);
   }
 }

@@ -19,6 +19,7 @@ inline constexpr LONG kListEnd = -1;
 struct Arg {
   LONG i = 0;
   const char* s = nullptr;
+  constexpr Arg() = default;
   constexpr Arg(int v) : i(v) {}
   constexpr Arg(long v) : i(static_cast<LONG>(v)) {}
   constexpr Arg(const char* t) : s(t) {}
@@ -62,12 +63,16 @@ class CTableRule;
 // A pre-check of a rule (an owner's LO_CSR_ helper): answers 1 when it decided, with the result set.
 using RuleHook = int (*)(CMemberLists& owner, CAttrSet& set, int* result);
 
+// A condition of a row group that the model decides (an owner's LO_CSR_ helper).
+using GroupTest = bool (*)(CMemberLists& owner, CAttrSet& set);
+
 // Rows chosen by a condition: the group applies when the integer attribute `id` equals `value` (an id of 0
-// applies always). The first group that applies is evaluated.
+// applies always), or, with a test, when the test holds. The first group that applies is evaluated.
 struct RuleGroup {
   DWORD id;
   LONG value;
   std::span<const Arg> rows;
+  GroupTest test = nullptr;
 };
 
 struct RuleSpec {
@@ -142,6 +147,14 @@ struct ConvGate {
   std::span<const LONG> values;
 };
 
+// The row words from `from` to `to` (both included, in row order) are known only while the gate holds;
+// otherwise they count as words not in the list.
+struct WordGate {
+  const char* from;
+  const char* to;
+  ConvGate gate;
+};
+
 struct ConverterSpec {
   const char* name;  // "AC_..." or "DEVAC_..."
   LONG keywordId;
@@ -152,14 +165,17 @@ struct ConverterSpec {
   LONG min = 0, max = 0;
   LONG maxBytes = 0;
   std::span<const ConvGate> gates = {};
+  std::span<const WordGate> wordGates = {};
 
   constexpr size_t stride() const { return targets.size() + 1; }
 
   constexpr ConverterSpec(const char* n, LONG keyword, std::span<const DWORD> t, std::span<const Arg> r,
-                          std::span<const ConvGate> g = {})
-      : name(n), keywordId(keyword), targets(t), kind(ConvKind::Words), rows(r), gates(g) {
+                          std::span<const ConvGate> g = {}, std::span<const WordGate> w = {})
+      : name(n), keywordId(keyword), targets(t), kind(ConvKind::Words), rows(r), gates(g), wordGates(w) {
     if (targets.empty()) throw "a converter needs a target";
     if (rows.size() % stride() != 0) throw "converter rows do not fill whole lines";
+    for (const WordGate& wg : wordGates)
+      if (RowOf(wg.from) == npos || RowOf(wg.to) < RowOf(wg.from)) throw "a word gate names words not in order";
   }
   constexpr ConverterSpec(const char* n, LONG keyword, std::span<const DWORD> t, ConvKind k, LONG lo, LONG hi,
                           std::span<const ConvGate> g = {})
@@ -167,6 +183,26 @@ struct ConverterSpec {
     if (targets.size() != 1) throw "number and text converters write one target";
     if (k == ConvKind::Words) throw "word converters take rows";
   }
+
+  static constexpr size_t npos = static_cast<size_t>(-1);
+  // The line of a literal row word, or npos.
+  constexpr size_t RowOf(const char* word) const {
+    for (size_t line = 0; line * stride() < rows.size(); ++line)
+      if (const char* w = rows[line * stride()].s; w && std::string_view(w) == word) return line;
+    return npos;
+  }
+};
+
+// A member that takes the place of an inherited converter of the same name and accepts nothing, so the
+// model refuses its keyword (the keyword id names what is refused).
+struct RefusedSpec {
+  const char* name;
+  LONG keywordId;
+};
+
+class CRefusingConverter : public CAttrConverter {
+ public:
+  CRefusingConverter(CMemberLists& owner, const RefusedSpec& spec) : CAttrConverter(owner, spec.name) {}
 };
 
 class CTableConverter : public CAttrConverter {
@@ -176,16 +212,37 @@ class CTableConverter : public CAttrConverter {
 
  private:
   int Write(CAttrSet* set, std::span<const Arg> values);
+  bool WordKnown(size_t line, const CAttrSet* set) const;
   const ConverterSpec& spec_;
 };
 
 // ---- member lists of a model class
 
+// Builds one hand-written member and joins it to the owner's lists.
+using ConverterMaker = CAttrConverter& (*)(CMemberLists& owner);
+using RuleMaker = CConstraintRule& (*)(CMemberLists& owner);
+
+template <class T>
+CAttrConverter& MakeClass(CMemberLists& owner) {
+  return owner.Make<T>();
+}
+template <class T>
+CConstraintRule& MakeRuleClass(CMemberLists& owner) {
+  return owner.Make<T>();
+}
+
+// One entry of a member list: a converter or rule table, a refusing converter, or a hand-written member.
 struct MemberSpec {
   const ConverterSpec* converter = nullptr;
   const RuleSpec* rule = nullptr;
+  const RefusedSpec* refused = nullptr;
+  ConverterMaker makeConverter = nullptr;
+  RuleMaker makeRule = nullptr;
   constexpr MemberSpec(const ConverterSpec& c) : converter(&c) {}
   constexpr MemberSpec(const RuleSpec& r) : rule(&r) {}
+  constexpr MemberSpec(const RefusedSpec& r) : refused(&r) {}
+  constexpr MemberSpec(ConverterMaker m) : makeConverter(m) {}
+  constexpr MemberSpec(RuleMaker m) : makeRule(m) {}
 };
 
 // Builds the members in order and joins each to its list.

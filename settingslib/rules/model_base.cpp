@@ -155,6 +155,20 @@ CQvDdmBase::~CQvDdmBase() = default;
 
 int CQvDdmBase::ApplyFaxSendEntry() { return 0; }
 
+int CQvDdmBase::PickText(std::string& out, const char* first, const char* second) {
+  out.clear();
+  if (!first || !second) return -1;
+  if (*first) {
+    out = first;
+    return 1;
+  }
+  if (*second) {
+    out = second;
+    return 2;
+  }
+  return 0;
+}
+
 std::string CQvDdmBase::TracedSettingValue(LONG keywordId, const char* value) {
   if (keywordId == 1014 || keywordId == 1015 || keywordId == 1016) return MaskFaxDestinationText(value ? value : "");
   return CDrvQvBase::TracedSettingValue(keywordId, value);

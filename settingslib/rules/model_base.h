@@ -46,6 +46,11 @@ class CQvDdmBase : public CDrvQvBase {
   // Applies the fax send entry to the driver's sender list; not available yet, so it fails.
   virtual int ApplyFaxSendEntry();
 
+  // Of two texts the first that is not empty, copied to `out`: 1 the first, 2 the second, 0 both empty, -1
+  // for a missing text.
+  using CDrvQvBase::PickText;
+  int PickText(std::string& out, const char* first, const char* second);
+
  protected:
   // Whether the installed driver version allows the sender list to be touched.
   int CheckDriverVersion();

@@ -1,0 +1,19 @@
+// The second-language drivers of the Lorvan family: which names of the catalogue's second-language range the
+// two model classes serve, with their least driver versions.
+#pragma once
+
+#include <string>
+
+#include "settingslib/catalogue/driver_catalogue.h"
+
+namespace catalogue {
+
+inline constexpr int kLorvanDriverIndex = 0;
+inline constexpr int kVorlenDriverIndex = 1;
+inline constexpr unsigned kLorvanMinVersion = 0x06070006;  // 6.7.0.6
+inline constexpr unsigned kVorlenMinVersion = 0x06070009;  // 6.7.0.9
+
+inline std::string LorvanDriverName() { return DriverName(kModuleSecondLanguage, kLorvanDriverIndex); }
+inline std::string VorlenDriverName() { return DriverName(kModuleSecondLanguage, kVorlenDriverIndex); }
+
+}  // namespace catalogue

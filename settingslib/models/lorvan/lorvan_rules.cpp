@@ -1,0 +1,143 @@
+// The rule decisions and device-option converters of CQvDdmLorvan, and its sheet-orientation fact.
+#include "settingslib/models/lorvan/lorvan_rules.h"
+
+#include "platform/win/winbase.h"
+#include "settingslib/frame/trace.h"
+
+namespace lorvan {
+
+namespace {
+
+bool OneOf(LONG v, std::initializer_list<LONG> values) {
+  for (LONG x : values)
+    if (x == v) return true;
+  return false;
+}
+
+bool Portrait(CMemberLists& owner, CAttrSet& set) {
+  auto* model = dynamic_cast<CQvDdmLorvan*>(&owner);
+  // Page counts that the fact leaves open count as one page per sheet.
+  int portrait = GetAttrInt(&set, 7) == 1 ? 1 : 0;
+  if (model)
+    model->LO_CSR_IS_PAPER_IN_PORTRAIT(&set, std::make_unique<CConstraintRule>(owner, ""), &portrait, 0, 0);
+  return portrait != 0;
+}
+
+}  // namespace
+
+bool IsPaperInPortrait(CMemberLists& owner, CAttrSet& set) { return Portrait(owner, set); }
+
+int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG output = GetAttrInt(&set, 262);
+  const LONG size = output == kSameAsPaperSize ? GetAttrInt(&set, 8) : output;
+  const LONG type = GetAttrInt(&set, 388);
+  if (OneOf(size, {20, 27, 28, 30, 37, 73}))
+    *result = type == 26 ? A : P;
+  else if (size == 43)
+    *result = OneOf(type, {18, 19}) ? A : P;
+  else
+    *result = A;
+  return 1;
+}
+
+int FirstInsertPositionGiven(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 415) == 0) return 0;
+  *result = A;
+  return 1;
+}
+
+int StampNameEmpty(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrStringLength(&set, 297) > 0) return 0;
+  *result = A;
+  return 1;
+}
+
+int NotFax(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 334) == 5) return 0;
+  *result = A;
+  return 1;
+}
+
+int JobOwnerNameGiven(CMemberLists&, CAttrSet& set, int* result) {
+  *result = A;
+  if (GetAttrStringLength(&set, 1025) == 0 && GetAttrInt(&set, 1068) == 0 && GetAttrInt(&set, 1031) == 7)
+    *result = P;
+  else if (GetAttrStringLength(&set, 1054) == 0 && GetAttrInt(&set, 1069) == 0 && GetAttrInt(&set, 1082) == 7)
+    *result = P;
+  return 1;
+}
+
+// ---- device options
+
+namespace {
+
+// The automatic-selection paper types that need the tray module.
+constexpr LONG kApsTypesNeedingModule[] = {1, 7, 2, 8, 9, 10, 24, 25, 29, 30, 21};
+
+// Gathers the targets into a local set; false when one is missing.
+bool Gather(CAttrSet* set, std::span<const DWORD> ids, CAttrSet& local) {
+  for (DWORD id : ids) {
+    AttrPair* p = set->Find(id);
+    if (!p || !p->value || p->value->GetType() == 0) return false;
+    local.Add(*p);
+  }
+  return true;
+}
+
+}  // namespace
+
+DEVAC_TrayMoculeSelect::DEVAC_TrayMoculeSelect(CMemberLists& owner, std::span<const LONG> apsTypes)
+    : CAttrConverter(owner, "DEVAC_TrayMoculeSelect"), apsTypes_(apsTypes) {}
+
+DEVAC_TrayMoculeSelect::DEVAC_TrayMoculeSelect(CMemberLists& owner)
+    : DEVAC_TrayMoculeSelect(owner, kApsTypesNeedingModule) {}
+
+int DEVAC_TrayMoculeSelect::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set || GetAttrInt(set, 805) != 0) return 1;
+  static constexpr DWORD kTargets[] = {265, 407, 408, 409, 4102};
+  CAttrSet local(false);
+  if (!Gather(set, kTargets, local)) return 1;
+  auto moved = [&](DWORD id, LONG to) { return GetAttrInt(set, id) == 3 ? Arg(to) : Arg(kAnyValue); };
+  bool needsModule = false;
+  for (LONG t : apsTypes_) needsModule = needsModule || GetAttrInt(set, 4102) == t;
+  const Arg values[] = {moved(265, 7), moved(407, 1), moved(408, 1), moved(409, 1),
+                        needsModule ? Arg(48) : Arg(kAnyValue)};
+  AssignAttributeValues(&local, values);
+  return 1;
+}
+
+int DEVAC_RestrictColorMode::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set) return 1;
+  static constexpr DWORD kTargets[] = {270, 293, 977};
+  CAttrSet local(false);
+  if (!Gather(set, kTargets, local) || GetAttrInt(set, 1106) != 1) return 1;
+  const Arg values[] = {1, 2, 0};
+  AssignAttributeValues(&local, values);
+  return 1;
+}
+
+int DEVAC_FAXUNIT::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set || GetAttrInt(set, 797) != 0 || GetAttrInt(set, 334) != 5) return 1;
+  static constexpr DWORD kTargets[] = {334};
+  const Arg values[] = {0};
+  WriteTargets(set, kTargets, values);
+  return 1;
+}
+
+}  // namespace lorvan
+
+int CQvDdmLorvan::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* result,
+                                              int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
+  const LONG pages = GetAttrInt(set, 295);
+  const bool port = GetAttrInt(set, 7) == 1;
+  if (result) {
+    if (pages == 1 || pages == 4 || pages == 16)
+      *result = port ? 1 : 0;
+    else if (pages == 2 || pages == 8 || pages == 32)
+      *result = port ? 0 : 1;
+  }
+  scratch.reset();
+  return 1;
+}

@@ -1,0 +1,344 @@
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "settingslib/catalogue/lorvan_drivers.h"
+#include "settingslib/models/lorvan/lorvan.h"
+#include "settingslib/models/tests/lorvan_items.h"
+#include "settingslib/rules/fax_destination.h"
+
+namespace {
+
+using namespace modeltest;
+
+class LorvanConverters : public ModelTest {
+ protected:
+  void SetUp() override { Install(catalogue::LorvanDriverName(), "6.7.0.7", 0x06070007); }
+
+  struct Case {
+    std::string settings;
+    std::vector<Item> given;
+    int result;
+    std::vector<Item> written = {};
+  };
+  // Each case on a fresh printer: the answer, the working values, and after committing the stored items.
+  void Run(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.settings);
+      LorvanItems();
+      Given(c.given);
+      ASSERT_NE(Open(), nullptr);
+      EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), c.result);
+      for (const Item& w : c.written) EXPECT_EQ(Working(w.id), w.value) << "working " << w.id;
+      if (c.result) {
+        EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 1);
+        for (const Item& w : c.written) EXPECT_EQ(Int(w.id), w.value) << "stored " << w.id;
+      }
+      Close();
+    }
+  }
+};
+
+TEST_F(LorvanConverters, TheDriverSelectsTheModel) {
+  LorvanItems();
+  ASSERT_NE(Open(), nullptr);
+  EXPECT_NE(dynamic_cast<CQvDdmLorvan*>(h->object), nullptr);
+  EXPECT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
+  EXPECT_EQ(h->object->GetDriverTypeDetail(), 1029);
+  EXPECT_EQ(h->object->GetDriverID(), 1459);
+  EXPECT_EQ(Working(19), -1);  // ignored
+  EXPECT_EQ(Working(7), 1);
+}
+
+TEST_F(LorvanConverters, PaperAndTrays) {
+  Run({
+      {"PaperSize:a4", {{8, 12}}, 1, {{8, 9}}},
+      {"PaperSize:A 4", {}, 0},
+      {"PaperSize:User5", {}, 1, {{8, 266}}},
+      {"PaperSize:User20", {}, 1, {{8, 301}}},
+      {"PaperSize:16KAIW", {}, 1, {{8, 283}}},
+      {"OutPaper:SameAsPaperSize", {{262, 9}}, 1, {{262, 267}}},
+      {"OutPaper:JENVCHOU3", {{8, 73}, {265, 4}, {388, 26}}, 1, {{262, 73}}},
+      {"OutPaper:A1", {}, 0},
+      {"OutPaper:User1", {}, 0},
+      {"OutBin:MainTray", {}, 1, {{266, 1}}},
+      {"PaperSource:Tray2", {{805, 0}}, 0},
+      {"PaperSource:Tray2", {{805, kAbsent}}, 0},
+      {"PaperSource:Tray2", {}, 1, {{265, 3}}},
+      {"PaperSource:msi", {{805, 0}}, 1, {{265, 4}}},
+      {"FaceCoverTray:Tray2", {{805, 0}}, 0},
+      {"ReverceCoverTray:MSI", {{805, 0}}, 1, {{408, 4}}},
+      {"InsertSheetTray:Tray2", {}, 1, {{409, 3}}},
+      {"PaperType:Normal", {{388, 9}}, 1, {{388, 0}}},
+      {"PaperType:Normal", {{388, kAbsent}}, 0},
+      {"PaperType:CoatedPaperReverce", {}, 1, {{388, 25}}},
+      {"PaperType:CoatedPaper3", {}, 0},
+      {"PaperTypeForAPS:Label", {{805, 0}}, 0},
+      {"PaperTypeForAPS:Label", {}, 1, {{4102, 9}}},
+      {"PaperTypeForAPS:ColorPaper", {{805, 0}}, 1, {{4102, 70}}},
+      {"OutputSelection:NotSpecified", {{266, 5}}, 1, {{444, 0}, {266, 1}}},
+  });
+}
+
+TEST_F(LorvanConverters, ColourQualityAndResolution) {
+  Run({
+      {"ColorMode:Auto", {{270, 1}, {1106, 1}}, 0},
+      {"ColorMode:Auto", {{270, 1}}, 1, {{270, 0}}},
+      {"ColorMode:BlackAndWhite", {{1106, 1}}, 1, {{270, 1}}},
+      {"PrintMode:HighQuality", {}, 1, {{271, 776}, {350, 600}}},
+      {"PrintMode:Normal", {}, 1, {{271, 264}, {350, 300}}},
+      {"PrintMode:HighQuality", {{270, 1}}, 0},
+      {"PrintMode:Normal", {{270, 1}}, 1, {{271, 264}, {350, 600}}},
+      {"PrintMode:Normal", {{270, 2}}, 0},
+      {"AdjustQuality:Offer", {{1106, 1}, {270, 1}, {293, 4}}, 1, {{293, 2}}},
+      {"AdjustQuality:ICM", {{1106, 1}}, 0},
+      {"AdjustQuality:CMS", {}, 1, {{293, 1}}},
+      {"QualityType:POP", {}, 1, {{390, 9}}},
+      {"ImageAutoAdjust:Sight", {}, 1, {{291, 5}}},
+      {"Res:Auto", {}, 1, {{14, 600 * 65537}, {20, 600}, {21, 600}, {443, 0}}},
+      {"Res:600", {}, 1, {{14, 600 * 65537}, {443, 3}}},
+      {"Res:200", {}, 1, {{14, 200 * 65537}, {20, 200}, {21, 200}, {443, 2}}},
+      {"Res:1200", {}, 0},
+      {"TonerSave:Heavy", {}, 1, {{488, 1}, {8197, 2}}},
+      {"TonerSave:No", {{488, 1}, {8197, 3}}, 1, {{488, 0}, {8197, 0}}},
+      {"AdjustSharpness:Mid", {}, 1, {{553, 2}}},
+      {"ScreenAdjust:Depth", {}, 1, {{4118, 3}}},
+      {"PseudoAlphablend:Type4", {}, 1, {{8242, 3}}},
+      {"LetterheadDuplex:Enable", {}, 1, {{571, 2}}},
+      {"FontName:Courier", {}, 1, {{384, 28690}}},
+      {"UserNameFont:Arial", {}, 1, {{384, 28678}}},
+      {"FontName:Mincho", {}, 0},
+  });
+}
+
+TEST_F(LorvanConverters, PrintTypeFormsAndOnOff) {
+  Run({
+      {"PrintType:Fax", {{797, 0}}, 0},
+      {"PrintType:Fax", {}, 1, {{334, 5}, {336, 0}}},
+      {"PrintType:CreateForm", {}, 1, {{334, 0}, {336, 1}}},
+      {"PrintType:Yes", {}, 0},
+      {"FormMake:OverlayPrint", {}, 1, {{339, 1}}},
+      {"Collate:Yes", {}, 1, {{18, 1}}},
+      {"DepartmentSort:yes", {}, 1, {{18, 1}}},
+      {"TT-Bitmap:Yes", {}, 1, {{500, 1}}},
+      {"GuaranteePrintDocProp:Yes", {}, 1, {{510, 1}}},
+      {"FaceCover:Yes", {}, 1, {{404, 1}}},
+      {"NupFrame:Yes", {}, 1, {{502, 1}}},
+      {"PaperMargin:Yes", {}, 1, {{387, 1}}},
+      {"ErrorReport:Yes", {}, 1, {{501, 1}}},
+      {"PrintToCover:Yes", {}, 1, {{505, 1}}},
+      {"SwitchMonoPrint:Yes", {}, 1, {{961, 1}}},
+      {"SpecifyMargins:Yes", {}, 1, {{8193, 1}}},
+      {"DisplayOversizePaper:Yes", {}, 1, {{8194, 1}}},
+      {"UseDmColor:Yes", {}, 1, {{977, 1}}},
+      {"PassThrough:Yes", {}, 1, {{971, 1}}},
+      {"PassThrough:Maybe", {}, 0},
+  });
+}
+
+TEST_F(LorvanConverters, DefaultsAndInsertSheetPositions) {
+  Run({
+      {"SetDefault:",
+       {{8, 12}, {262, 9}, {265, 1}, {267, 1}, {325, 3}, {404, 1}, {405, 1}, {406, 1}, {415, 2}, {293, 1}, {4102, 9},
+        {388, 9}, {271, 776}},
+       1,
+       {{8, 9}, {262, 267}, {265, 7}, {267, 0}, {325, 0}, {321, 0}, {404, 0}, {405, 0}, {406, 0}, {336, 0},
+        {339, 0}, {293, 2}, {334, 0}, {4102, 48}, {388, 0}, {271, 264}}},
+      {"SetDefault:Yes", {}, 0},
+      {"InsertPaperPos:5", {{415, 3}}, 1, {{415, 3}, {416, 5}, {417, 0}}},
+      {"InsertPaperPos:9999", {}, 1, {{415, 9999}}},
+      {"InsertPaperPos:1", {}, 0},
+      {"InsertPaperPos:10000", {}, 0},
+      {"InsertPaperPos:x5", {}, 0},
+      {"InsertPaperPos:", {{415, 3}, {416, 4}, {434, 7}}, 1, {{415, 0}, {416, 0}, {434, 0}}},
+      {"InsertPaperPos:7", {{434, kAbsent}}, 0},
+  });
+  // A twenty-first page is refused.
+  LorvanItems();
+  for (DWORD id = 415; id <= 434; ++id) SetInt(id, static_cast<LONG>(id));
+  ASSERT_NE(Open(), nullptr);
+  EXPECT_EQ(qvPAPI_SetEX(h, "InsertPaperPos:50"), 0);
+}
+
+TEST_F(LorvanConverters, ReplacedKeywordsAreRefusedAndKeptOnesAnswer) {
+  Run({
+      {"OHPInsertSheet:Yes", {}, 0},
+      {"OHPInsertSeet:Yes", {}, 0},
+      {"OHPInsertSheetType:CopySheet", {}, 0},
+      {"OHPInsertSeetType:CopySeet", {}, 1, {{441, 1}}},  // inherited, kept
+      {"Usuzumi:Yes", {}, 0},
+      {"ChangePaperProcessing:Yes", {}, 0},
+      {"ConfidentialDocumentName:abc", {}, 0},
+      {"DelayedPrintHour:3", {}, 0},
+      {"Orientation:Land", {}, 1, {{7, 2}}},  // inherited, kept
+      {"Copies:3", {}, 1, {{12, 3}}},
+      {"FaxTitle:Hello", {}, 0},
+      {"FaxToShortNumber:001", {}, 0},
+  });
+}
+
+TEST_F(LorvanConverters, FaxOptions) {
+  Run({
+      {"FaxRes:400x400", {}, 1, {{523, 2}}},
+      {"FaxRes:600X600", {}, 0},
+      {"FaxReport:ReportOnERROR", {}, 1, {{1044, 1}}},
+      {"FaxTime:Yes", {}, 1, {{49158, 1}}},
+      {"FaxTime:Yes", {{797, 0}}, 0},
+      {"FaxTimeHour:23", {}, 1, {{49159, 23}}},
+      {"FaxTimeHour:0", {{49159, 5}}, 1, {{49159, 0}}},
+      {"FaxTimeHour:abc", {{49159, 5}}, 1, {{49159, 0}}},
+      {"FaxTimeHour:24", {}, 0},
+      {"FaxTimeHour:3", {{797, 0}}, 0},
+      {"FaxTimeMinute:59", {}, 1, {{49160, 59}}},
+      {"FaxTimeMinute:60", {}, 0},
+      {"FaxCoverPage:Device", {}, 1, {{558, 2}}},
+      {"FaxSender:Driver", {}, 1, {{559, 2}}},
+  });
+}
+
+TEST_F(LorvanConverters, FaxSenderName) {
+  struct Case {
+    std::string value;
+    int result;
+  } cases[] = {{"Sales Dept. 3", 1}, {std::string(30, 'a'), 1}, {std::string(31, 'a'), 0}, {"a\tb", 0},
+               {"caf\xE9", 0},       {"", 1}};
+  for (const Case& c : cases) {
+    LorvanItems();
+    SetText(560, "old");
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(qvPAPI_SetEX(h, ("FaxSenderName:" + c.value).c_str()), c.result) << c.value;
+    char text[64] = {};
+    h->object->GetData(text, sizeof text, 560);
+    EXPECT_EQ(text, c.result ? c.value : "old") << c.value;
+  }
+}
+
+// ---- the fax address book
+
+struct Destination {
+  std::string name, first, second;
+  SHORT mode, option, box;
+  std::string code;
+  SHORT station, report;
+  std::string list;
+};
+
+Destination Read(const BYTE* r) {
+  using namespace fax_record;
+  return {GetText(r, kNumber),   GetText(r, kSubAddress),   GetText(r, kSubAddressPassword),
+          GetShort(r, kMode),    GetShort(r, kSendMode),    GetShort(r, kMailbox),
+          GetText(r, kMailboxPassword), GetShort(r, kRelayId), GetShort(r, kPrintAtRelay),
+          GetText(r, kBroadcast)};
+}
+
+class LorvanFaxBook : public LorvanConverters {
+ protected:
+  const BYTE* Record(int n) {
+    AttrPair* p = h->object->masterSet().Find(52994);
+    return p ? static_cast<CAttrRecordArray*>(p->value)->GetItem(n) : nullptr;
+  }
+};
+
+TEST_F(LorvanFaxBook, DestinationTexts) {
+  struct Case {
+    std::string value;
+    bool accepted;
+    Destination want = {};
+  } cases[] = {
+      {"Sales<123/>[G3]", true, {"Sales", "123", "", 0, 0, 0, "", 0, 0, ""}},
+      {"Sales<123/>", true, {"Sales", "123", "", 0, 0, 0, "", 0, 0, ""}},
+      {"Office</45>[G3]", true, {"Office", "", "45", 0, 0, 0, "", 0, 0, ""}},
+      {"Hq<1 2#*/34*>tail[F4800,SECURE/12/0042]", true, {"Hq", "1 2#*", "34*", 1, 1, 12, "0042", 0, 0, ""}},
+      {"Hq<1/2>[G3,SECURE/200]", true, {"Hq", "1", "2", 0, 1, 200, "", 0, 0, ""}},
+      {"Hq[G3,RELAY/5/01,#3,*/TRUE]", true, {"Hq", "", "", 0, 2, 0, "", 5, 1, "01,#3,*"}},
+      {"Hq[G3,RELAY/99/1,/FALSE]", true, {"Hq", "", "", 0, 2, 0, "", 99, 0, "1,"}},
+      {"<5/6>[G3]", false},
+      {"Sa les<1/>[G3]", false},
+      {"Sa,les<1/>[G3]", false},
+      {"Caf\xE9<1/>[G3]", false},
+      {"Sales<" + std::string(21, '1') + "/>[G3]", false},
+      {"Sales<12a/>[G3]", false},
+      {std::string(51, 'n') + "[G3]", false},
+      {"Sales[g3]", false},
+      {"Sales[G4]", false},
+      {"Sales]x[G3", false},
+      {"Hq[G3,SECURE/201]", false},
+      {"Hq[G3,SECURE/]", false},
+      {"Hq[G3,SECURE/12/42]", false},
+      {"Hq[G3,SHINTEN/12]", false},
+      {"Hq[G3,RELAY/5/0/TRUE]", false},
+      {"Hq[G3,RELAY/5/00/TRUE]", false},
+      {"Hq[G3,RELAY/5/123/TRUE]", false},
+      {"Hq[G3,RELAY/100/1/TRUE]", false},
+      {"Hq[G3,RELAY/5/1/YES]", false},
+      {"Hq[G3,RELAY/5/1]", false},
+      {"Hq[G3,RELAY/5//TRUE]", false},
+      {"Hq[G3,RELAY/5/1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21/TRUE]", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    LorvanItems();
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
+    ASSERT_NE(Record(0), nullptr);
+    BYTE before[378];
+    std::memcpy(before, Record(0), sizeof before);
+    EXPECT_EQ(qvPAPI_SetEX(h, ("FaxToNumber:" + c.value).c_str()), c.accepted ? 1 : 0);
+    EXPECT_EQ(Working(49157), c.accepted ? 1 : 0);
+    if (!c.accepted) {
+      EXPECT_EQ(std::memcmp(before, Record(0), sizeof before), 0);  // restored
+      continue;
+    }
+    Destination d = Read(Record(0));
+    EXPECT_EQ(d.name, c.want.name);
+    EXPECT_EQ(d.first, c.want.first);
+    EXPECT_EQ(d.second, c.want.second);
+    EXPECT_EQ(d.mode, c.want.mode);
+    EXPECT_EQ(d.option, c.want.option);
+    EXPECT_EQ(d.box, c.want.box);
+    EXPECT_EQ(d.code, c.want.code);
+    EXPECT_EQ(d.station, c.want.station);
+    EXPECT_EQ(d.report, c.want.report);
+    EXPECT_EQ(d.list, c.want.list);
+  }
+}
+
+TEST_F(LorvanFaxBook, NamesFillTheNextDestinationAndTheBookIsCommitted) {
+  LorvanItems();
+  ASSERT_NE(Open(), nullptr);
+  EXPECT_EQ(qvPAPI_SetEX(h, "FaxToName:Mr. Yamada,FaxToNumber:\"Sales<1/>\",FaxToName:Ms. Ito,FaxToNumber:Hq<2/>"), 1);
+  EXPECT_EQ(Working(49157), 2);
+  EXPECT_EQ(fax_record::GetText(Record(0), fax_record::kName), "Mr. Yamada");
+  EXPECT_EQ(fax_record::GetText(Record(1), fax_record::kNumber), "Hq");
+  EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 1);
+  EXPECT_EQ(Int(49157), 2);
+  const BYTE* stored = CMemoryItems::items[52994].bytes.data();
+  EXPECT_EQ(fax_record::GetText(stored + 378, fax_record::kName), "Ms. Ito");
+  EXPECT_EQ(fax_record::GetText(stored + 378, fax_record::kSubAddress), "2");
+}
+
+TEST_F(LorvanFaxBook, NameTextsAndLimits) {
+  struct Case {
+    std::string settings;
+    std::vector<Item> given;
+    int result;
+  } cases[] = {
+      {"FaxToName:" + std::string(32, 'x'), {}, 1},
+      {"FaxToName:" + std::string(33, 'x'), {}, 0},
+      {"FaxToName:a[b", {}, 0},
+      {"FaxToName:\x83[", {}, 1},  // the second byte of a double-byte character
+      {"FaxToName:Ito", {{797, 0}}, 0},
+      {"FaxToName:Ito", {{49157, 50}}, 0},
+      {"FaxToNumber:Ito<1/>", {{49157, 50}}, 0},
+      {"FaxToNumber:Ito<1/>", {{49157, 49}}, 1},
+      {"FaxToNumber:Ito<1/>", {{797, 0}}, 0},
+  };
+  for (const Case& c : cases) {
+    LorvanItems();
+    Given(c.given);
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), c.result) << c.settings;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,250 @@
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "settingslib/catalogue/lorvan_drivers.h"
+#include "settingslib/models/lorvan/lorvan.h"
+#include "settingslib/models/tests/lorvan_items.h"
+#include "settingslib/rules/model_base.h"
+
+namespace {
+
+using namespace modeltest;
+
+template <class T>
+std::vector<std::string> Names(const std::vector<T*>& list) {
+  std::vector<std::string> out;
+  for (T* m : list) out.push_back(m->name());
+  return out;
+}
+
+class LorvanRules : public ModelTest {
+ protected:
+  void SetUp() override { Install(catalogue::LorvanDriverName(), "6.7.0.7", 0x06070007); }
+};
+
+TEST_F(LorvanRules, MemberListsAfterConstruction) {
+  LorvanItems();
+  ASSERT_NE(Open(), nullptr);
+  const auto converters = Names(h->object->converters);
+  ASSERT_EQ(converters.size(), 67u + 96u);
+  EXPECT_EQ(std::set<std::string>(converters.begin(), converters.end()).size(), converters.size());
+  // The inherited converters that no member names keep the base's order and come first.
+  std::vector<std::string> kept;
+  std::set<std::string> own(converters.begin() + 67, converters.end());
+  CQvDdmBase base(0, "P", "D", kKindSecondLanguage, 0, 1, 0x01000000, 46);
+  for (const std::string& n : Names(base.converters))
+    if (!own.count(n)) kept.push_back(n);
+  EXPECT_EQ(std::vector<std::string>(converters.begin(), converters.begin() + 67), kept);
+  EXPECT_EQ(converters[67], "AC_SPL_SetDefault");
+  EXPECT_EQ(converters[68], "AC_PaperSize");
+  EXPECT_EQ(converters[67 + 64], "AC_PassThrough");
+  EXPECT_EQ(converters[67 + 65], "AC_FaxToNAISEN");
+  EXPECT_EQ(converters.back(), "AC_FaxSenderName");
+  EXPECT_NE(std::find(kept.begin(), kept.end(), "AC_OHPInsertSeetType"), kept.end());
+  EXPECT_NE(std::find(kept.begin(), kept.end(), "AC_FaxOnSendNumber"), kept.end());
+  EXPECT_EQ(std::find(kept.begin(), kept.end(), "AC_Collate"), kept.end());
+
+  const auto rules = Names(h->object->rules);
+  ASSERT_EQ(rules.size(), 28u);
+  EXPECT_EQ(rules.front(), "CSR_CREATEFORM_FORMOVERLAY");
+  EXPECT_EQ(rules[17], "CSR_DUPLEXtoPAPERTYPE");
+  EXPECT_EQ(rules.back(), "CSR_PRINTTYPE_FAXtoCOPIES");
+  EXPECT_EQ(Names(h->object->deviceConverters),
+            (std::vector<std::string>{"DEVAC_TrayMoculeSelect", "DEVAC_RestrictColorMode", "DEVAC_FAXUNIT"}));
+  EXPECT_EQ(Names(h->object->deviceRules), std::vector<std::string>{"DEVCSR_JobOwnerName"});
+}
+
+struct RuleCase {
+  std::string settings;
+  std::vector<Item> given;
+  std::string refusedBy;  // empty: allowed
+  const char* stamp = nullptr;
+};
+
+// Each case on a fresh printer: the settings are taken, then committing them is allowed or refused by the
+// named rule.
+void RunRules(ModelTest& t, ApiHandle*& h, const std::vector<RuleCase>& cases) {
+  for (const RuleCase& c : cases) {
+    SCOPED_TRACE(c.settings);
+    LorvanItems();
+    Given(c.given);
+    if (c.stamp) SetText(297, c.stamp);
+    SinkScope s;
+    h = qvPAPI_Create(nullptr, "Model", kLogTrace);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), 1);
+    EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), c.refusedBy.empty() ? 1 : 0);
+    const auto texts = s.sink.Texts();
+    bool refused = false;
+    for (const std::string& line : texts) refused |= line.size() > 6 && line.ends_with(":False") &&
+                                                     line.find("Result") == std::string::npos;
+    if (c.refusedBy.empty()) {
+      EXPECT_FALSE(refused);
+    } else {
+      EXPECT_NE(std::find(texts.begin(), texts.end(), c.refusedBy + ":False"), texts.end());
+    }
+    qvPAPI_Destroy(h);
+    h = nullptr;
+  }
+  (void)t;
+}
+
+const std::vector<Item> kBooklet = {{321, 2}, {16, 2}, {262, 9}};
+std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+TEST_F(LorvanRules, FormsLayoutsAndCovers) {
+  RunRules(*this, h, {
+      {"PrintType:CreateForm,FormMake:OverlayPrint", {}, "CREATEFORM_FORMOVERLAY"},
+      {"Copies:1", {{339, kAbsent}}, "CREATEFORM_FORMOVERLAY"},
+      {"PrintType:CreateForm", {{321, 1}}, "PAGECOMPOSETYPEtoFORM"},
+      {"FormMake:OverlayPrint", kBooklet, "PAGECOMPOSETYPEtoFORM"},
+      {"PrintType:CreateForm", {{295, 2}}, "NUPtoFORM"},
+      {"FormMake:OverlayPrint", {{295, 32}}, "NUPtoFORM"},
+      {"Copies:1", With(kBooklet, {{295, 16}}), "NUPtoPAGECOMPOSETYPE"},
+      {"Copies:1", With(kBooklet, {{295, 4}}), ""},
+      {"Copies:1", {{295, 2}, {321, 1}}, "NUPtoPAGECOMPOSETYPE"},
+      {"Copies:1", {{321, 1}}, ""},
+      {"Copies:1", {{321, 2}, {262, 9}}, "DUPLEXtoPAGECOMPOSETYPE"},
+      {"Copies:1", {{321, 1}, {16, 2}}, "DUPLEXtoPAGECOMPOSETYPE"},
+      {"Copies:1", {{321, 2}, {16, 2}}, "PAGECOMPOSETYPEtoOUTPUTPAPERSIZE"},
+      {"ReverceCover:Yes", kBooklet, "BOOKLETtoCOVERSHEET"},
+      {"FaceCover:Yes", {{321, 1}}, "PAGECOMPOSEtoCOVERSHEET"},
+      {"FaceCover:Yes", With(kBooklet, {{446, 1}}), "BOOKLETtoFRONTCOVERSHEET"},
+      {"FaceCover:Yes", kBooklet, ""},
+      {"InsertSheetCover:Yes", {}, "INSERTSHEETtoINSERTSHEETPOS"},
+      {"InsertSheetCover:Yes,InsertPaperPos:3", {}, ""},
+      {"Copies:1", {{321, 1}}, "PAGECOMPOSETYPEtoSTAMP", "Approved"},
+      {"Copies:1", {{321, 1}, {297, kAbsent}}, ""},
+      {"PrintType:Fax", {{321, 1}}, "PRINTTYPE_FAXtoPAGECOMPOSETYPE"},
+      {"PrintType:Fax,Copies:2", {}, "PRINTTYPE_FAXtoCOPIES"},
+      {"PrintType:Fax,Copies:1", {}, ""},
+      {"PrintType:No,Copies:2", {}, ""},
+  });
+}
+
+TEST_F(LorvanRules, PaperSizesSourcesAndTypes) {
+  RunRules(*this, h, {
+      {"PaperSize:A1", {}, "OUTPUTPAPERSIZEtoPAPERSIZE"},
+      {"PaperSize:A1,OutPaper:A3", {}, ""},
+      {"PaperSize:DL,PaperSource:Tray1,PaperType:Envelope", {}, "PAPERSOURCEtoPAPERSIZE"},
+      {"PaperSize:DL,PaperSource:Tray5,PaperType:Envelope", {}, ""},
+      {"OutPaper:A4,PaperSize:DL,PaperSource:Tray1", {}, ""},
+      {"PaperSize:User3,PaperSource:Tray1", {}, ""},
+      {"PaperSize:Hagaki,PaperType:Hagaki,PaperSource:Tray5,FaceCover:Yes,FaceCoverTray:Tray1", {},
+       "PAPERSIZEtoFRONTCOVERTRAY"},
+      {"PaperSize:Hagaki,PaperType:Hagaki,PaperSource:Tray5,FaceCover:No,FaceCoverTray:Tray1", {}, ""},
+      {"PaperSize:Hagaki,PaperType:Hagaki,PaperSource:Tray5,ReverceCover:Yes,ReverceCoverTray:Tray2", {},
+       "PAPERSIZEtoBACKCOVERTRAY"},
+      {"OutPaper:COM10,PaperType:Envelope,PaperSource:MSI,InsertSheetCover:Yes,InsertPaperPos:3", {},
+       "PAPERSIZEtoINSERTSHEETTRAY"},
+      {"OutPaper:COM10,PaperType:Envelope,PaperSource:MSI,InsertSheetCover:Yes,InsertSheetTray:Tray5,"
+       "InsertPaperPos:3", {}, ""},
+      {"PaperSize:C5,PaperSource:Tray5", {}, "PAPERSIZEtoPAPETYPE"},
+      {"PaperSize:C5,PaperSource:Tray5,PaperType:Envelope", {}, ""},
+      {"OutPaper:Hagaki,PaperSource:Tray5,PaperType:HagakiReverce", {}, ""},
+      {"OutPaper:Hagaki,PaperSource:Tray5,PaperType:Envelope", {}, "PAPERSIZEtoPAPETYPE"},
+      {"PaperSize:Hagaki,PaperType:Hagaki,PaperSource:Tray5,Duplex:LongEdge", {{775, 1}}, "DUPLEXtoOUTPAPER"},
+      {"PaperType:Label,PaperSource:Tray5,Duplex:LongEdge", {{775, 1}}, "DUPLEXtoPAPERTYPE"},
+      {"PaperType:Label,PaperSource:Tray2,Duplex:LongEdge", {{775, 1}}, ""},
+      {"PaperType:Label,Duplex:ShortEdge", {{775, 1}}, ""},
+      {"PaperTypeForAPS:Label,Duplex:ShortEdge", {{775, 1}}, "DUPLEXtoPAPERTYPE"},
+      {"PaperType:CoatedPaper2,PaperSource:Tray5,Duplex:LongEdge", {{775, 1}}, "DUPLEXtoPAPERTYPE"},
+      {"PaperType:CoatedPaper,PaperSource:Tray5,Duplex:LongEdge", {{775, 1}}, ""},
+  });
+}
+
+TEST_F(LorvanRules, BindingMarginColourAndSharpness) {
+  RunRules(*this, h, {
+      {"BindingMargin:LongLeft", {{295, 2}}, "MARGINSIDEtoNUP_ORIENTATION"},
+      {"BindingMargin:LongUpper", {{295, 2}}, ""},
+      {"BindingMargin:LongUpper,Orientation:Land", {}, ""},
+      {"BindingMargin:ShortLeft", {}, "MARGINSIDEtoNUP_ORIENTATION"},
+      {"BindingMargin:LongLeft,Duplex:ShortEdge", {{775, 1}}, "DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE"},
+      {"BindingMargin:LongLeft,Duplex:LongEdge", {{775, 1}}, ""},
+      {"BindingMargin:ShortUpper,Duplex:LongEdge", {{775, 1}, {295, 2}, {7, 2}},
+       "DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE"},
+      {"BindingMargin:LongLeft,AdjustPrintPosition:Position", {}, "MARGINSIDEtoPRINTPOSITION"},
+      {"AdjustPrintPosition:Position", {}, ""},
+      {"AdjustPrintPosition:Position", {{321, 1}}, "MARGINSIDEtoPAGECOMPOSETYPE"},
+      {"BindingMargin:LongLeft", {{321, 1}}, "PAGECOMPOSETYPEtoMARGINSIDE"},
+      {"ColorMode:BlackAndWhite,AdjustQuality:ICM", {}, "COLORMODEtoICMMODE"},
+      {"ColorMode:BlackAndWhite,AdjustQuality:Offer", {}, ""},
+      {"AdjustSharpness:Low,GuaranteePrintDocProp:Yes", {}, "ADJUSTSHARPNESStoPAGEPRINTMODE"},
+      {"AdjustSharpness:None,GuaranteePrintDocProp:Yes", {}, ""},
+  });
+}
+
+// ---- device options
+
+class LorvanDevice : public LorvanRules {
+ protected:
+  // The device record as the model reads it, changed and applied.
+  int Apply(void (*change)(DeviceInfo&)) {
+    DeviceInfo* info = qvPAPI_CreateDevice("Model", 0);
+    EXPECT_NE(info, nullptr);
+    if (!info) return -1;
+    change(*info);
+    int result = qvPAPI_SetDefaultDevice(info);
+    qvPAPI_DestroyDevice(info);
+    return result;
+  }
+};
+
+TEST_F(LorvanDevice, JobOwnerNameIsRequiredForANamedOwner) {
+  struct Case {
+    SHORT owner, popUp, ownerUser, popUpUser;
+    const char* name;
+    int result;
+  } cases[] = {
+      {8, 1, 2, 2, "", 0}, {8, 2, 2, 2, "", 1}, {8, 1, 2, 2, "Owner", 1}, {2, 1, 8, 1, "", 0}, {2, 1, 8, 1, "X", 0},
+  };
+  for (const Case& c : cases) {
+    LorvanItems();
+    static Case current;
+    current = c;
+    EXPECT_EQ(Apply([](DeviceInfo& d) {
+                d.sJobOwner = current.owner;
+                d.sAccountPopUpAdmin = current.popUp;
+                d.sJobOwnerUser = current.ownerUser;
+                d.sAccountPopUpUser = current.popUpUser;
+                lstrcpynA(d.jobOwnerName, current.name, sizeof d.jobOwnerName);
+              }),
+              c.result)
+        << c.owner << " " << c.popUp << " " << c.name;
+  }
+}
+
+TEST_F(LorvanDevice, OptionsCorrectThePrintSettings) {
+  LorvanItems();
+  Given({{265, 3}, {407, 3}, {409, 4}, {4102, 9}, {270, 0}, {293, 3}, {977, 1}, {334, 5}});
+  EXPECT_EQ(Apply([](DeviceInfo& d) {
+              d.sTrayModuleSelect = 2;
+              d.sRestrictColorMode = 1;
+              d.sFaxUnit = 2;
+            }),
+            1);
+  EXPECT_EQ(Int(805), 0);
+  EXPECT_EQ(Int(1106), 1);
+  EXPECT_EQ(Int(797), 0);
+  for (Item want : std::vector<Item>{{265, 7}, {407, 1}, {409, 4}, {4102, 48}, {270, 1}, {293, 2}, {977, 0}, {334, 0}})
+    EXPECT_EQ(Int(want.id), want.value) << want.id;
+
+  // With the options installed nothing moves.
+  LorvanItems();
+  Given({{265, 3}, {4102, 9}, {334, 5}, {4102, 11}});
+  EXPECT_EQ(Apply([](DeviceInfo& d) {
+              d.sTrayModuleSelect = 3;
+              d.sFaxUnit = 1;
+            }),
+            1);
+  EXPECT_EQ(Int(265), 3);
+  EXPECT_EQ(Int(334), 5);
+  EXPECT_EQ(Int(4102), 11);
+}
+
+}  // namespace
