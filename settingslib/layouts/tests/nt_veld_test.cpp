@@ -439,6 +439,14 @@ TEST_F(NtVeldTest, WritingTheFontSubstitutionsSavesUtf16Pairs) {
   const std::vector<BYTE> size = PrinterData("U", "TTFontSubTableSize");
   ASSERT_EQ(size.size(), 4u);
   EXPECT_EQ(ddm::layouts::Get32(size.data()), want.v.size());
+  CDdmDataBase* again = Create("U", kPrintDriver, kVersion);
+  ASSERT_NE(again, nullptr);
+  DdmItemList back;
+  again->RunItemTable(kDdmAccessRead, &back, 1);
+  const DdmItemValue* v = back.Find(1539);
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(std::vector<BYTE>(v->bytes.begin(), v->bytes.end()), item);
+  again->Release();
 }
 
 TEST(VeldNtCallbacks, PaperSourceWritesByModelAndFlag) {

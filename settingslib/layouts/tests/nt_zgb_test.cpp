@@ -279,3 +279,35 @@ TEST_F(NtZgbTest, PaperCodesBeyondTheNineGoThroughFormNames) {
   }
   d->Release();
 }
+
+TEST_F(NtZgbTest, SavedItemsComeBackFromThePrinterData) {
+  const ZgbCase& c = kCases[3];
+  CDdmDataBase* d = Install("Save", c);
+  ASSERT_NE(d, nullptr);
+  DdmItemList read;
+  d->RunItemTable(kDdmAccessRead, &read, 1);
+  const std::string pairs("Times\0Tms\0Arial\0Helv\0\0", 22);
+  std::vector<BYTE> fonts(4 + pairs.size());
+  ddm::layouts::Put32(fonts.data(), static_cast<DWORD>(fonts.size()));
+  std::memcpy(fonts.data() + 4, pairs.data(), pairs.size());
+  DdmItemList changes;
+  changes.Append(1033, kDdmClassText, read.Find(1033)->bytes.data(), read.Find(1033)->size());
+  changes.AppendInt(1024, 0x0A0B0C0D);  // extra block
+  changes.AppendInt(1038, 77);          // private part in table ZC
+  changes.AppendText(620, "memo");
+  changes.Append(1536, kDdmClassBlock, fonts.data(), static_cast<DWORD>(fonts.size()));
+  ASSERT_EQ(d->RunItemTable(kDdmAccessWrite, &changes, 1), 1);
+  ASSERT_EQ(d->Save(), 1) << std::hex << qvMFAPI_GetLastError();
+  d->Release();
+  CDdmDataBase* again = Create("Save", DriverOf(c), c.version);
+  ASSERT_NE(again, nullptr);
+  DdmItemList back;
+  again->RunItemTable(kDdmAccessRead, &back, 1);
+  EXPECT_EQ(IntOf(back, 1024), 0x0A0B0C0D);
+  EXPECT_EQ(IntOf(back, 1038), 77);
+  EXPECT_EQ(TextOf(back, 620), "memo");
+  const DdmItemValue* table = back.Find(1536);
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(table->bytes.data()) + 4, table->size() - 4), pairs);
+  again->Release();
+}
