@@ -231,7 +231,7 @@ test('a posted document is previewed, printed with the chosen range and copies, 
   const lmd = '<?xml version="1.0" encoding="UTF-8"?>' +
     '<lmd title="Road" paper-type="A3" orientation="landscape" tray-number="2">' +
     `<event type="PRINTSTART" report="${siteUrl}/report/start"/>` +
-    `<event type="PRINTEND" report="${siteUrl}/report/end"/>` +
+    `<event type="PRINTEND" report="${siteUrl}/report/end" to="${siteUrl}/done"/>` +
     page3('#ff0000') + page3('#00ff00') + page3('#0000ff') + '</lmd>';
   const started = await page.evaluate(([doc, printer]) => window.road(doc, printer), [lmd, PRINTER]);
   assert.equal(started.status, 200);
@@ -264,8 +264,20 @@ test('a posted document is previewed, printed with the chosen range and copies, 
   // Collated: the range twice over, in page order.
   assert.deepEqual(colours(path.join(job.dir, `${job.job}.pdf`)), ['00ff00', '0000ff', '00ff00', '0000ff']);
 
-  // The page saw a download event for each report.
-  const downloads = await page.evaluate(() => window.events.filter((e) => e.code === 1).map((e) => e.value));
-  assert.equal(downloads.length, reports.length);
+  // The page saw a download event for each report, then is asked to open the print end's page with what was
+  // printed.
+  const events = await until('the next page', () => page.evaluate(() =>
+    (window.events.some((e) => e.code === 2) ? window.events : undefined)));
+  assert.equal(events.filter((e) => e.code === 1).length, reports.length);
+  assert.deepEqual(events.filter((e) => e.code === 2).map((e) => e.value),
+    [`${siteUrl}/done?copy=1&collate=2&from=2&to=3`]);
+  // The preview was shown, and the print program ended by closing it.
+  const transcript = await until('the print program\'s end', () => {
+    const file = path.join(root, 'transcript.jsonl');
+    const lines = fs.existsSync(file) ? fs.readFileSync(file, 'utf8').trim().split('\n').map((l) => JSON.parse(l)) : [];
+    return lines.some((e) => e.event === 'windowClosed') ? lines : undefined;
+  });
+  assert.ok(transcript.some((e) => e.event === 'windowShown' && e.window === 'FormMain'));
+  assert.ok(!transcript.some((e) => e.event === 'scriptEnd' || e.event === 'scriptError'));
   await page.close();
 });
