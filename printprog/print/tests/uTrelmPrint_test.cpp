@@ -16,10 +16,12 @@
 #include "platform/win/module.h"
 #include "printprog/print/tests/report_server.h"
 #include "printprog/print/tests/spool_pages.h"
+#include "printprog/print/uLmPrint.h"
 #include "printprog/print/uPrinters.h"
 #include "printprog/print/uTRELM64.h"
 #include "printprog/print/uTRELM64Print.h"
 #include "printprog/print/uWinPrinters.h"
+#include "printprog/session/uBooks.h"
 #include "printprog/ui/uApplication.h"
 
 namespace {
@@ -315,6 +317,36 @@ TEST_F(TrelmPrintTest, ARefusedPrintStartPrintsNothingAndClosesTheHandle) {
   EXPECT_TRUE(jobs(u"Front").empty());
   // No cancel report; the print end is reported without parameters.
   EXPECT_EQ(reports_.take(), (std::vector<std::string>{"http://h.test/refuse", "http://h.test/end"}));
+}
+
+// The print commands of the windows choose the road themselves; a library job leaves no parameters for the
+// next page, also after a job on the wrapper.
+TEST_F(TrelmPrintTest, TheWindowsPrintCommandTakesTheLibraryRoadWhenTheDocumentAsksForIt) {
+  ASSERT_TRUE(canTRELM64);
+  addBook();
+  pugi::xml_document xml;
+  const auto print = [&](const std::string& root) {
+    book->closeDocument();
+    xml.load_string(("<lmd title=\"Job\"" + root + ">" + kTrelm +
+                     "<page><svg><rect width=\"10\" height=\"10\"/></svg></page></lmd>")
+                        .c_str());
+    book->setDocument(std::make_unique<CLmdNode>(xml, *book));
+    script_("");
+    TPrintJob job;
+    job.numCopy = 2;
+    return book->print(job);
+  };
+  ASSERT_TRUE(book->trelmPrint);
+  EXPECT_TRUE(print(""));
+  EXPECT_TRUE(calls().empty());
+  EXPECT_EQ(book->lmPrint->resultData, u"copy=2&collate=1&from=1&to=1");
+  EXPECT_TRUE(print(" trelm=\"A:1\""));
+  EXPECT_EQ(calls().front(), "Create 0 Front 5");
+  EXPECT_EQ(book->trelmPrint->paperNumCopy, 2);
+  EXPECT_EQ(book->lmPrint->resultData, u"");
+  const auto printed = jobs(u"Front");
+  ASSERT_EQ(printed.size(), 2u);
+  deleteBook(0);
 }
 
 }  // namespace
