@@ -17,7 +17,7 @@ class NtOemMonoTest : public MachineNt {
   // Blocks: DAT_GROUPA 7, DEV_Duplex 9, DEV_Feeder3 13, DEV_Feeder4 14, DEV_LCH 20, DAT_CompatibleMargin 42,
   // TBL_OutPaperTable 32.
   CDdmDataBase* Install(const std::string& printer, const std::string& driver, const Bytes& priv,
-                        DWORD feeder = 0x00030008) {
+                        DWORD feeder = 0x00030008, std::vector<BYTE> outPapers = {}) {
     auto p = LayoutPrinter(printer, driver, "1.0.0.0", priv.v);
     p.Driver(driver, "1.0.0.0");
     p.Devmode("orientation", 2);
@@ -28,10 +28,13 @@ class NtOemMonoTest : public MachineNt {
     p.DataDword("DEV_Feeder4", feeder);
     p.DataDword("DEV_LCH", 1u << 19);
     p.DataDword("DAT_CompatibleMargin", 512);
-    Bytes table(14);
-    Wide(table, 0, "A4");
-    Wide(table, 6, "B5");
-    p.Data("TBL_OutPaperTable", REG_BINARY, table.v);
+    if (outPapers.empty()) {
+      Bytes table(14);
+      Wide(table, 0, "A4");
+      Wide(table, 6, "B5");
+      outPapers = table.v;
+    }
+    p.Data("TBL_OutPaperTable", REG_BINARY, outPapers);
     machine.AddPrinter(p);
     return Create(printer, driver, kVersion);
   }
@@ -264,13 +267,23 @@ TEST_F(NtOemMonoTest, HalftoneValuesReachEveryResolution) {
   objects[1]->Release();
 }
 
-TEST_F(NtOemMonoTest, OutPaperTableReadsAsAnsiStrings) {
-  CDdmDataBase* d = Install("T", kRZ2380, Private());
-  ASSERT_NE(d, nullptr);
-  DdmItemList list;
-  d->RunItemTable(kDdmAccessRead, &list, 1);
-  const DdmItemValue* v = list.Find(658);
-  ASSERT_NE(v, nullptr);
-  EXPECT_EQ(std::string(v->bytes.begin(), v->bytes.end()), std::string("A4\0B5\0", 6));
-  d->Release();
+TEST_F(NtOemMonoTest, OutPaperTableReadsAsAnsiStringsWithinTheValue) {
+  struct Case {
+    std::vector<BYTE> stored;
+    std::string item;
+  } cases[] = {
+      {{'A', 0, '4', 0, 0, 0, 'B', 0, '5', 0, 0, 0, 0, 0}, std::string("A4\0B5\0", 6)},
+      {{'A', 0, '4', 0, 'B'}, std::string("A4\0", 3)},  // no terminator, odd length: cut at the value's end
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    CDdmDataBase* d = Install("T" + std::to_string(n++), kRZ2380, Private(), 0x00030008, c.stored);
+    ASSERT_NE(d, nullptr);
+    DdmItemList list;
+    d->RunItemTable(kDdmAccessRead, &list, 1);
+    const DdmItemValue* v = list.Find(658);
+    ASSERT_NE(v, nullptr) << n;
+    EXPECT_EQ(std::string(v->bytes.begin(), v->bytes.end()), c.item) << n;
+    d->Release();
+  }
 }
