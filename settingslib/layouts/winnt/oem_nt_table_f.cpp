@@ -1,14 +1,10 @@
 #include "settingslib/catalogue/oemd_drivers.h"
 #include "settingslib/ddm/ddm_driver.h"
+#include "settingslib/layouts/winnt/oem_nt_common.h"
 #include "settingslib/layouts/winnt/oem_nt_language.h"
-#include "settingslib/layouts/winnt/oem_nt_pending.h"
-#include "settingslib/layouts/winnt/oem_nt_runs.h"
 
 namespace ddm::layouts {
 namespace {
-
-using namespace runs;
-using namespace oem_pending;
 
 constexpr DWORD kOsNt4 = 514;  // GetOsVersionCode of Windows NT 4.0
 
@@ -39,221 +35,223 @@ constexpr DdmValuePair kMap556[] = {{0, 0}, {0x200000, 1}};
 constexpr DdmValuePair kMap557[] = {{0, 1}, {0x400000, 0}};
 constexpr DdmValuePair kMap560[] = {{0, 0}, {0x1000000, 1}};
 
-constexpr Run kFRuns[] = {
-    One(6, kPub, 40, 4, kInt, kStInt32),  // dmFields
-    One(7, kPub, 44, 2, kInt, kStInt16),  // dmOrientation
-    One(8, kPub, 46, 2, kInt, kStCallback).Call(ConvertPaperSizeFormItem),  // dmPaperSize
-    Span(9, 10, kPub, 48, 50, 2, 2, kInt, kStInt16),  // dmPaperLength, dmPaperWidth
-    One(12, kPub, 54, 2, kInt, kStInt16),  // dmCopies
-    One(13, kPub, 56, 2, kInt, kStCallback).Call(ShortAsIntItem),  // dmDefaultSource
-    One(20, kPub, 58, 2, kInt, kStInt16),  // dmPrintQuality
-    One(16, kPub, 62, 2, kInt, kStInt16),  // dmDuplex
-    One(21, kPub, 64, 2, kInt, kStInt16),  // dmYResolution
-    Span(17, 18, kPub, 66, 68, 2, 2, kInt, kStInt16),  // dmTTOption, dmCollate
-    One(19, kPub, 70, 32, kText, kStAnsi),  // dmFormName
-    One(26, kPub, 116, 4, kInt, kStInt32),  // dmNup
-    Span(22, 25, kPub, 124, 136, 4, 4, kInt, kStInt32),  // dmICMMethod, dmICMIntent, dmMediaType, dmDitherType
-    WordBits(80, 83, kPriv, 0, 0, 3),
-    One(84, kPriv, 2, 128, kText, kStAnsi),
-    One(85, kPriv, 130, 14, kText, kStAnsi),
-    One(86, kPriv, 144, 2, kInt, kStInt16),
-    One(89, kPriv, 148, 4, kInt, kStInt32),
-    One(90, kPriv, 152, 20, kText, kStAnsi),
-    One(91, kPriv, 172, 4, kInt, kStInt32),
-    DwordBits(92, 92, kPriv, 176, 0, 0).Map(kMap92),
-    DwordBits(93, 103, kPriv, 176, 1, 11),
-    DwordBits(1026, 1026, kPriv, 176, 11, 11).Map(kMap1026),
-    DwordBits(104, 104, kPriv, 176, 12, 12),
-    DwordBits(105, 105, kPriv, 176, 13, 13).Map(kMap105),
-    DwordBits(106, 109, kPriv, 176, 14, 17),
-    DwordBits(113, 114, kPriv, 176, 21, 22),
-    One(1024, kPriv, 176, 4, kInt, kStCallback).Call(ConvertTwoBitItem),
-    DwordBits(115, 120, kPriv, 176, 23, 28),
-    DwordBits(121, 122, kPriv, 180, 0, 1),
-    DwordBits(123, 124, kPriv, 180, 8, 9),
-    DwordBits(275, 275, kPriv, 180, 10, 10),
-    DwordBits(125, 126, kPriv, 180, 16, 17),
-    DwordBits(276, 280, kPriv, 180, 20, 24),
-    DwordBits(310, 310, kPriv, 180, 25, 25),
-    DwordBits(302, 302, kPriv, 184, 0, 0),
-    DwordBits(304, 306, kPriv, 184, 1, 3),
-    One(417, kPriv, 194, 2, kInt, kStInt16),
-    One(131, kPriv, 196, 2, kInt, kStCallback).Call(ConvertCustomFormItem),
-    Span(132, 133, kPriv, 198, 200, 2, 2, kInt, kStInt16),
-    One(134, kPriv, 202, 64, kText, kStWide),
-    One(135, kPriv, 266, 2, kInt, kStInt16),
-    One(136, kPriv, 268, 2, kInt, kStInt16).Map(kMap136),
-    Span(137, 139, kPriv, 270, 274, 2, 2, kInt, kStInt16),
-    One(140, kPriv, 276, 2, kInt, kStInt16).Map(kMap140),
-    One(141, kPriv, 278, 2, kInt, kStInt16).Map(kMap141),
-    Span(142, 145, kPriv, 280, 292, 4, 4, kInt, kStInt32),
-    Span(146, 148, kPriv, 296, 300, 2, 2, kInt, kStInt16),
-    One(149, kPriv, 302, 32, kText, kStWide),
-    Span(150, 151, kPriv, 334, 368, 34, 34, kText, kStWide),
-    Span(152, 169, kPriv, 404, 472, 4, 4, kInt, kStInt32),
-    One(170, kPriv, 476, 4, kInt, kStInt32).Map(kMap170),
-    One(171, kPriv, 480, 4, kInt, kStInt32),
-    Span(172, 174, kPriv, 484, 488, 2, 2, kInt, kStInt16),
-    One(175, kPriv, 490, 64, kText, kStWide),
-    One(177, kPriv, 554, 2, kInt, kStInt16),
-    One(178, kPriv, 556, 2, kInt, kStCallback).Call(ShortAsIntItem),
-    One(179, kPriv, 558, 2, kInt, kStInt16),
-    One(293, kPriv, 560, 2, kInt, kStInt16),
-    WordBits(336, 339, kPriv, 564, 0, 3),
-    DwordBits(348, 348, kPriv, 568, 0, 0).Map(kMap92),
-    DwordBits(349, 359, kPriv, 568, 1, 11),
-    DwordBits(1027, 1027, kPriv, 568, 11, 11).Map(kMap1026),
-    DwordBits(360, 360, kPriv, 568, 12, 12),
-    DwordBits(361, 361, kPriv, 568, 13, 13).Map(kMap105),
-    DwordBits(362, 363, kPriv, 568, 14, 15),
-    DwordBits(365, 365, kPriv, 568, 17, 17),
-    DwordBits(369, 370, kPriv, 568, 21, 22),
-    One(1025, kPriv, 568, 4, kInt, kStCallback).Call(ConvertTwoBitItem),
-    DwordBits(371, 376, kPriv, 568, 23, 28),
-    DwordBits(377, 378, kPriv, 572, 0, 1),
-    DwordBits(379, 380, kPriv, 572, 8, 9),
-    DwordBits(381, 382, kPriv, 572, 16, 17),
-    DwordBits(287, 287, kPriv, 572, 10, 10),
-    DwordBits(288, 292, kPriv, 572, 20, 24),
-    DwordBits(311, 311, kPriv, 572, 25, 25),
-    DwordBits(294, 297, kPriv, 576, 0, 3),
-    Span(183, 185, kPriv, 580, 584, 2, 2, kInt, kStInt16),
-    One(186, kPriv, 586, 64, kText, kStWide),
-    One(187, kPriv, 650, 2, kInt, kStInt16),
-    One(188, kPriv, 652, 2, kInt, kStInt16).Map(kMap136),
-    One(393, kPriv, 654, 2, kInt, kStInt16),
-    Span(189, 190, kPriv, 656, 658, 2, 2, kInt, kStInt16),
-    One(191, kPriv, 660, 2, kInt, kStInt16).Map(kMap140),
-    One(192, kPriv, 664, 4, kInt, kStCallback).Call(ShortAsIntItem),
-    One(193, kPriv, 668, 4, kInt, kStCallback).Call(ShortAsIntItem),
-    Span(194, 195, kPriv, 672, 676, 4, 4, kInt, kStInt32),
-    Span(394, 395, kPriv, 680, 684, 4, 4, kInt, kStInt32),
-    One(281, kPriv, 688, 2, kInt, kStUInt16).Map(kMap281),
-    One(282, kPriv, 692, 4, kInt, kStCallback).Call(ShortAsIntItem),
-    One(283, kPriv, 696, 4, kInt, kStCallback).Call(ShortAsIntItem),
-    One(284, kPriv, 700, 4, kInt, kStCallback).Call(ShortAsIntItem),
-    One(285, kPriv, 704, 4, kInt, kStCallback).Call(ShortAsIntItem),
-    One(286, kPriv, 708, 4, kInt, kStCallback).Call(ShortAsIntItem),
-    Span(231, 232, kPriv, 812, 816, 4, 4, kInt, kStInt32),
-    One(233, kPriv, 820, 130, kText, kStWide),
-    One(234, kPriv, 952, 4, kInt, kStInt32).Map(kMap234),
-    One(235, kPriv, 956, 42, kText, kStWide),
-    One(236, kPriv, 1000, 4, kInt, kStInt32),
-    One(237, kPriv, 1004, 2, kInt, kStInt16),
-    One(238, kPriv, 1006, 130, kText, kStWide),
-    One(239, kPriv, 1136, 4, kInt, kStInt32),
-    One(240, kPriv, 1140, 258, kText, kStWide),
-    One(242, kPriv, 1656, 4, kInt, kStInt32),
-    Span(243, 246, kPriv, 1660, 1666, 2, 2, kInt, kStInt16),
-    One(247, kPriv, 1668, 4, kInt, kStInt32),
-    One(248, kPriv, 1672, 64, kText, kStWide),
-    One(249, kPriv, 1736, 4, kInt, kStInt32),
-    One(250, kPriv, 1740, 2, kInt, kStInt16),
-    Span(251, 253, kPriv, 1744, 1752, 4, 4, kInt, kStInt32),
-    One(254, kPriv, 1756, 16, kQuad, kStQuad),
-    Span(255, 257, kPriv, 1772, 1780, 4, 4, kInt, kStInt32),
-    Blk(512, 39, 0, 4, kInt, kStInt32),
-    Blk(513, 40, 0, 4, kInt, kStInt32),
-    Blk(514, 41, 0, 4, kInt, kStInt32).Map(kMap514),
-    Blk(515, 42, 0, 4, kInt, kStInt32).Map(kMap515),
-    Blk(516, 43, 0, 4, kInt, kStInt32).Map(kMap515),
-    Blk(517, 6, 0, -1, kBlock, kStCallback).Call(ConvertStringListItem),
-    Blk(526, 34, 0, 0, kBlock, kStUInt8),
-    Blk(527, 35, 0, 4, kInt, kStInt32),
-    Blk(528, 36, 0, -1, kBlock, kStCallback).Call(ConvertStringListItem),
-    Blk(529, 31, 0, 4, kInt, kStInt32).Map(kMap529),
-    Blk(530, 32, 0, 0, kBlock, kStUInt8),
-    Blk(531, 23, 0, 4, kInt, kStInt32),
-    Blk(532, 11, 0, 4, kInt, kStInt32).Map(kMap532),
-    Blk(533, 12, 0, 4, kInt, kStInt32).Map(kMap533),
-    Blk(534, 13, 0, 4, kInt, kStInt32).Map(kMap533),
-    Blk(536, 15, 0, 4, kInt, kStInt32),
-    Blk(537, 25, 0, 4, kInt, kStInt32),
-    Blk(552, 22, 0, 4, kInt, kStInt32).Map(kMap552),
-    Blk(539, 10, 0, 4, kInt, kStInt32),
-    Blk(540, 24, 0, 4, kInt, kStInt32),
-    Blk(541, 9, 0, 4, kInt, kStInt32).Map(kMap541),
-    Blk(542, 29, 0, 4, kInt, kStInt32),
-    Blk(543, 27, 0, 4, kInt, kStInt32),
-    Blk(544, 26, 0, 4, kInt, kStInt32),
-    Blk(545, 28, 0, 4, kInt, kStInt32),
-    Blk(546, 16, 0, 4, kInt, kStInt32),
-    Blk(547, 17, 0, 4, kInt, kStInt32),
-    Blk(551, 21, 0, 4, kInt, kStInt32).Map(kMap551),
-    Blk(549, 18, 0, 4, kInt, kStInt32).Map(kMap549),
-    Blk(550, 19, 0, 4, kInt, kStInt32).Map(kMap170),
-    Blk(770, 57, 0, 4, kInt, kStInt32).Map(kMap770),
-    Blk(1394, 30, 0, -1, kBlock, kStUInt8),
-    Blk(553, 47, 0, 4, kInt, kStInt32).Map(kMap553),
-    Blk(554, 48, 0, 4, kInt, kStInt32).Map(kMap554),
-    Blk(555, 49, 0, 4, kInt, kStInt32).Map(kMap555),
-    Blk(556, 50, 0, 4, kInt, kStInt32).Map(kMap556),
-    Blk(557, 51, 0, 4, kInt, kStInt32).Map(kMap557),
-    Blk(558, 52, 0, -1, kText, kStPlatformText),
-    Blk(559, 53, 0, -1, kText, kStPlatformText),
-    Blk(560, 54, 0, 4, kInt, kStInt32).Map(kMap560),
-    DwordBits(364, 364, kPriv, 568, 16, 16),
-    One(298, kPriv, 662, 2, kInt, kStInt16).Map(kMap141),
-    One(274, kPriv, 1816, 4, kInt, kStInt32),
-    One(200, kPriv, 1832, 2, kInt, kStUInt16),
-    WordBits(201, 202, kPriv, 1834, 0, 1),
-    Span(203, 208, kPriv, 1836, 1846, 2, 2, kInt, kStUInt16),
-    Span(209, 212, kPriv, 1848, 1854, 2, 2, kInt, kStInt16),
-    Span(215, 216, kPriv, 1856, 1860, 4, 4, kInt, kStInt32),
-    One(217, kPriv, 1864, 4, kInt, kStCallback).Call(ShortAsIntItem),
-    One(218, kPriv, 1868, 4, kInt, kStCallback).Call(ShortAsIntItem),
-    Span(219, 221, kPriv, 1872, 1880, 4, 4, kInt, kStInt32),
-    One(222, kPriv, 1884, 4, kInt, kStCallback).Call(ShortAsIntItem),
-    One(223, kPriv, 1888, 4, kInt, kStCallback).Call(ShortAsIntItem),
-    One(224, kPriv, 1892, 4, kInt, kStCallback).Call(ShortAsIntItem),
-    One(225, kPriv, 1896, 4, kInt, kStCallback).Call(ShortAsIntItem),
-    One(226, kPriv, 1900, 4, kInt, kStCallback).Call(ShortAsIntItem),
-    One(227, kPriv, 1904, 4, kInt, kStCallback).Call(ShortAsIntItem),
-    Span(228, 230, kPriv, 1908, 1916, 4, 4, kInt, kStInt32),
-    Span(258, 259, kPriv, 1920, 1924, 4, 4, kInt, kStInt32),
-    One(265, kPriv, 1936, 4, kInt, kStInt32),
-    One(272, kPriv, 1940, 4, kInt, kStInt32),
-    One(263, kPriv, 1944, 2, kInt, kStUInt16),
-    One(264, kPriv, 1948, 4, kInt, kStInt32),
-    Span(396, 415, kPriv, 1952, 3206, 66, 66, kText, kStWide),
-    One(416, kPriv, 3272, 4, kInt, kStInt32),
-    Span(418, 419, kPriv, 3276, 3280, 4, 4, kInt, kStInt32),
-    One(420, kPriv, 3284, 2, kInt, kStUInt16).Map(kMap281),
-    One(421, kPriv, 3286, 2, kInt, kStUInt16),
-    Span(422, 431, kPriv, 3288, 3324, 4, 4, kInt, kStInt32),
-    One(432, kPriv, 3328, 50, kText, kStWide),
-    One(433, kPriv, 3378, 26, kText, kStWide),
-    One(434, kPriv, 3404, 4, kInt, kStInt32),
-    One(435, kPriv, 3408, 50, kText, kStWide),
-    One(441, kPriv, 3458, 66, kText, kStWide),
-    One(442, kPriv, 3524, 26, kText, kStWide),
-    One(443, kPriv, 3550, 66, kText, kStWide),
-    One(444, kPriv, 3616, 26, kText, kStWide),
-    One(445, kPriv, 3642, 66, kText, kStWide),
-    One(446, kPriv, 3708, 512, kText, kStWide),
-    Blk(535, 14, 0, 4, kInt, kStInt32).Map(kMap533).OnlySet(1),  // the last row
+// Columns as in the table of the single-model layout.
+constexpr ItemRun kFRuns[] = {
+    Dm(6, 40, 4, 1, 3),  // dmFields
+    Dm(7, 44, 2, 1, 1),  // dmOrientation
+    Dm(8, 46, 2, 1, 74).Call(ConvertPaperSizeFormItem),  // dmPaperSize
+    Dm({9, 10}, 48, 2, 1, 1, 2),  // dmPaperLength, dmPaperWidth
+    Dm(12, 54, 2, 1, 1),  // dmCopies
+    Dm(13, 56, 2, 1, 74).Call(ShortAsIntItem),  // dmDefaultSource
+    Dm(20, 58, 2, 1, 1),  // dmPrintQuality
+    Dm(16, 62, 2, 1, 1),  // dmDuplex
+    Dm(21, 64, 2, 1, 1),  // dmYResolution
+    Dm({17, 18}, 66, 2, 1, 1, 2),  // dmTTOption, dmCollate
+    Dm(19, 70, 32, 2, 5),  // dmFormName
+    Dm(26, 116, 4, 1, 3),  // dmNup
+    Dm({22, 25}, 124, 4, 1, 3, 4),  // dmICMMethod, dmICMIntent, dmMediaType, dmDitherType
+    Pv({80, 83}, 0, 2, 1, 22),
+    Pv(84, 2, 128, 2, 5),
+    Pv(85, 130, 14, 2, 5),
+    Pv(86, 144, 2, 1, 1),
+    Pv(89, 148, 4, 1, 3),
+    Pv(90, 152, 20, 2, 5),
+    Pv(91, 172, 4, 1, 3),
+    Pv(92, 176, 4, 1, 40).Map(kMap92),
+    Pv({93, 103}, 176, 4, 1, 41),
+    Pv(1026, 176, 4, 1, 51).Map(kMap1026),
+    Pv(104, 176, 4, 1, 52),
+    Pv(105, 176, 4, 1, 53).Map(kMap105),
+    Pv({106, 109}, 176, 4, 1, 54),
+    Pv({113, 114}, 176, 4, 1, 61),
+    Pv(1024, 176, 4, 1, 74).Call(ConvertTwoBitItem),
+    Pv({115, 120}, 176, 4, 1, 63),
+    Pv({121, 122}, 180, 4, 1, 40),
+    Pv({123, 124}, 180, 4, 1, 48),
+    Pv(275, 180, 4, 1, 50),
+    Pv({125, 126}, 180, 4, 1, 56),
+    Pv({276, 280}, 180, 4, 1, 60),
+    Pv(310, 180, 4, 1, 65),
+    Pv(302, 184, 4, 1, 40),
+    Pv({304, 306}, 184, 4, 1, 41),
+    Pv(417, 194, 2, 1, 1),
+    Pv(131, 196, 2, 1, 74).Call(ConvertCustomFormItem),
+    Pv({132, 133}, 198, 2, 1, 1, 2),
+    Pv(134, 202, 64, 2, 6),
+    Pv(135, 266, 2, 1, 1),
+    Pv(136, 268, 2, 1, 1).Map(kMap136),
+    Pv({137, 139}, 270, 2, 1, 1, 2),
+    Pv(140, 276, 2, 1, 1).Map(kMap140),
+    Pv(141, 278, 2, 1, 1).Map(kMap141),
+    Pv({142, 145}, 280, 4, 1, 3, 4),
+    Pv({146, 148}, 296, 2, 1, 1, 2),
+    Pv(149, 302, 32, 2, 6),
+    Pv({150, 151}, 334, 34, 2, 6, 34),
+    Pv({152, 169}, 404, 4, 1, 3, 4),
+    Pv(170, 476, 4, 1, 3).Map(kMap170),
+    Pv(171, 480, 4, 1, 3),
+    Pv({172, 174}, 484, 2, 1, 1, 2),
+    Pv(175, 490, 64, 2, 6),
+    Pv(177, 554, 2, 1, 1),
+    Pv(178, 556, 2, 1, 74).Call(ShortAsIntItem),
+    Pv(179, 558, 2, 1, 1),
+    Pv(293, 560, 2, 1, 1),
+    Pv({336, 339}, 564, 2, 1, 22),
+    Pv(348, 568, 4, 1, 40).Map(kMap92),
+    Pv({349, 359}, 568, 4, 1, 41),
+    Pv(1027, 568, 4, 1, 51).Map(kMap1026),
+    Pv(360, 568, 4, 1, 52),
+    Pv(361, 568, 4, 1, 53).Map(kMap105),
+    Pv({362, 363}, 568, 4, 1, 54),
+    Pv(365, 568, 4, 1, 57),
+    Pv({369, 370}, 568, 4, 1, 61),
+    Pv(1025, 568, 4, 1, 74).Call(ConvertTwoBitItem),
+    Pv({371, 376}, 568, 4, 1, 63),
+    Pv({377, 378}, 572, 4, 1, 40),
+    Pv({379, 380}, 572, 4, 1, 48),
+    Pv({381, 382}, 572, 4, 1, 56),
+    Pv(287, 572, 4, 1, 50),
+    Pv({288, 292}, 572, 4, 1, 60),
+    Pv(311, 572, 4, 1, 65),
+    Pv({294, 297}, 576, 4, 1, 40),
+    Pv({183, 185}, 580, 2, 1, 1, 2),
+    Pv(186, 586, 64, 2, 6),
+    Pv(187, 650, 2, 1, 1),
+    Pv(188, 652, 2, 1, 1).Map(kMap136),
+    Pv(393, 654, 2, 1, 1),
+    Pv({189, 190}, 656, 2, 1, 1, 2),
+    Pv(191, 660, 2, 1, 1).Map(kMap140),
+    Pv(192, 664, 4, 1, 74).Call(ShortAsIntItem),
+    Pv(193, 668, 4, 1, 74).Call(ShortAsIntItem),
+    Pv({194, 195}, 672, 4, 1, 3, 4),
+    Pv({394, 395}, 680, 4, 1, 3, 4),
+    Pv(281, 688, 2, 1, 2).Map(kMap281),
+    Pv(282, 692, 4, 1, 74).Call(ShortAsIntItem),
+    Pv(283, 696, 4, 1, 74).Call(ShortAsIntItem),
+    Pv(284, 700, 4, 1, 74).Call(ShortAsIntItem),
+    Pv(285, 704, 4, 1, 74).Call(ShortAsIntItem),
+    Pv(286, 708, 4, 1, 74).Call(ShortAsIntItem),
+    Pv({231, 232}, 812, 4, 1, 3, 4),
+    Pv(233, 820, 130, 2, 6),
+    Pv(234, 952, 4, 1, 3).Map(kMap234),
+    Pv(235, 956, 42, 2, 6),
+    Pv(236, 1000, 4, 1, 3),
+    Pv(237, 1004, 2, 1, 1),
+    Pv(238, 1006, 130, 2, 6),
+    Pv(239, 1136, 4, 1, 3),
+    Pv(240, 1140, 258, 2, 6),
+    Pv(242, 1656, 4, 1, 3),
+    Pv({243, 246}, 1660, 2, 1, 1, 2),
+    Pv(247, 1668, 4, 1, 3),
+    Pv(248, 1672, 64, 2, 6),
+    Pv(249, 1736, 4, 1, 3),
+    Pv(250, 1740, 2, 1, 1),
+    Pv({251, 253}, 1744, 4, 1, 3, 4),
+    Pv(254, 1756, 16, 4, 10),
+    Pv({255, 257}, 1772, 4, 1, 3, 4),
+    Bk(39, 512, 0, 4, 1, 3),
+    Bk(40, 513, 0, 4, 1, 3),
+    Bk(41, 514, 0, 4, 1, 3).Map(kMap514),
+    Bk(42, 515, 0, 4, 1, 3).Map(kMap515),
+    Bk(43, 516, 0, 4, 1, 3).Map(kMap515),
+    Bk(6, 517, 0, -1, 6, 74).Call(ConvertStringListItem),
+    Bk(34, 526, 0, 0, 6, 4),
+    Bk(35, 527, 0, 4, 1, 3),
+    Bk(36, 528, 0, -1, 6, 74).Call(ConvertStringListItem),
+    Bk(31, 529, 0, 4, 1, 3).Map(kMap529),
+    Bk(32, 530, 0, 0, 6, 4),
+    Bk(23, 531, 0, 4, 1, 3),
+    Bk(11, 532, 0, 4, 1, 3).Map(kMap532),
+    Bk(12, 533, 0, 4, 1, 3).Map(kMap533),
+    Bk(13, 534, 0, 4, 1, 3).Map(kMap533),
+    Bk(15, 536, 0, 4, 1, 3),
+    Bk(25, 537, 0, 4, 1, 3),
+    Bk(22, 552, 0, 4, 1, 3).Map(kMap552),
+    Bk(10, 539, 0, 4, 1, 3),
+    Bk(24, 540, 0, 4, 1, 3),
+    Bk(9, 541, 0, 4, 1, 3).Map(kMap541),
+    Bk(29, 542, 0, 4, 1, 3),
+    Bk(27, 543, 0, 4, 1, 3),
+    Bk(26, 544, 0, 4, 1, 3),
+    Bk(28, 545, 0, 4, 1, 3),
+    Bk(16, 546, 0, 4, 1, 3),
+    Bk(17, 547, 0, 4, 1, 3),
+    Bk(21, 551, 0, 4, 1, 3).Map(kMap551),
+    Bk(18, 549, 0, 4, 1, 3).Map(kMap549),
+    Bk(19, 550, 0, 4, 1, 3).Map(kMap170),
+    Bk(57, 770, 0, 4, 1, 3).Map(kMap770),
+    Bk(30, 1394, 0, -1, 6, 4),
+    Bk(47, 553, 0, 4, 1, 3).Map(kMap553),
+    Bk(48, 554, 0, 4, 1, 3).Map(kMap554),
+    Bk(49, 555, 0, 4, 1, 3).Map(kMap555),
+    Bk(50, 556, 0, 4, 1, 3).Map(kMap556),
+    Bk(51, 557, 0, 4, 1, 3).Map(kMap557),
+    Bk(52, 558, 0, -1, 2, 7),
+    Bk(53, 559, 0, -1, 2, 7),
+    Bk(54, 560, 0, 4, 1, 3).Map(kMap560),
+    Pv(364, 568, 4, 1, 56),
+    Pv(298, 662, 2, 1, 1).Map(kMap141),
+    Pv(274, 1816, 4, 1, 3),
+    Pv(200, 1832, 2, 1, 2),
+    Pv({201, 202}, 1834, 2, 1, 22),
+    Pv({203, 208}, 1836, 2, 1, 2, 2),
+    Pv({209, 212}, 1848, 2, 1, 1, 2),
+    Pv({215, 216}, 1856, 4, 1, 3, 4),
+    Pv(217, 1864, 4, 1, 74).Call(ShortAsIntItem),
+    Pv(218, 1868, 4, 1, 74).Call(ShortAsIntItem),
+    Pv({219, 221}, 1872, 4, 1, 3, 4),
+    Pv(222, 1884, 4, 1, 74).Call(ShortAsIntItem),
+    Pv(223, 1888, 4, 1, 74).Call(ShortAsIntItem),
+    Pv(224, 1892, 4, 1, 74).Call(ShortAsIntItem),
+    Pv(225, 1896, 4, 1, 74).Call(ShortAsIntItem),
+    Pv(226, 1900, 4, 1, 74).Call(ShortAsIntItem),
+    Pv(227, 1904, 4, 1, 74).Call(ShortAsIntItem),
+    Pv({228, 230}, 1908, 4, 1, 3, 4),
+    Pv({258, 259}, 1920, 4, 1, 3, 4),
+    Pv(265, 1936, 4, 1, 3),
+    Pv(272, 1940, 4, 1, 3),
+    Pv(263, 1944, 2, 1, 2),
+    Pv(264, 1948, 4, 1, 3),
+    Pv({396, 415}, 1952, 66, 2, 6, 66),
+    Pv(416, 3272, 4, 1, 3),
+    Pv({418, 419}, 3276, 4, 1, 3, 4),
+    Pv(420, 3284, 2, 1, 2).Map(kMap281),
+    Pv(421, 3286, 2, 1, 2),
+    Pv({422, 431}, 3288, 4, 1, 3, 4),
+    Pv(432, 3328, 50, 2, 6),
+    Pv(433, 3378, 26, 2, 6),
+    Pv(434, 3404, 4, 1, 3),
+    Pv(435, 3408, 50, 2, 6),
+    Pv(441, 3458, 66, 2, 6),
+    Pv(442, 3524, 26, 2, 6),
+    Pv(443, 3550, 66, 2, 6),
+    Pv(444, 3616, 26, 2, 6),
+    Pv(445, 3642, 66, 2, 6),
+    Pv(446, 3708, 512, 2, 6),
+    Bk(14, 535, 0, 4, 1, 3).Map(kMap533),  // the last row: item set 1 only
 };
 
-
-constexpr size_t kFCount = RowCount(kFRuns);
-constexpr auto kFRows = Expand<kFCount>(kFRuns);
+// The last row of table F runs for item set 1 only.
+constexpr auto kFRows = [] {
+  auto rows = ExpandRuns<RunRowCount(kFRuns)>(kFRuns);
+  rows.back().itemSet = 1;
+  return rows;
+}();
 
 // Table F2 is table F with these rows behind item 517 ...
-constexpr Run kF2AfterFormHistory[] = {
-    Blk(520, 5, 0, 0, kBlock, kStUInt8),
-    Blk(521, 4, 0, 0, kBlock, kStUInt8),
-    Blk(522, 3, 0, 0, kBlock, kStUInt8),
-    Blk(523, 2, 0, 0, kBlock, kStUInt8),
-    Blk(524, 1, 0, 0, kBlock, kStUInt8),
-    Blk(525, 33, 0, 4, kInt, kStInt32),
+constexpr ItemRun kF2AfterFormHistory[] = {
+    Bk(5, 520, 0, 0, 6, 4), Bk(4, 521, 0, 0, 6, 4), Bk(3, 522, 0, 0, 6, 4),
+    Bk(2, 523, 0, 0, 6, 4), Bk(1, 524, 0, 0, 6, 4), Bk(33, 525, 0, 4, 1, 3),
 };
 // ... these in place of item 770 ...
-constexpr Run kF2InsteadOfMpCompatible[] = {
-    Blk(592, 5, 4, 4, kInt, kStCallbackRecord).Call(HalftoneValueItem),
-    Blk(593, 5, 96, 4, kInt, kStCallbackRecord).Call(HalftoneValueItem),
-    Blk(594, 5, 8, 4, kInt, kStCallbackRecord).Call(HalftoneValueItem),
-    Blk(595, 5, 92, 4, kInt, kStCallbackRecord).Call(HalftoneValueItem),
+constexpr ItemRun kF2InsteadOfMpCompatible[] = {
+    Bk(5, 592, 4, 4, 1, 75).Call(HalftoneValueItem),
+    Bk(5, 593, 96, 4, 1, 75).Call(HalftoneValueItem),
+    Bk(5, 594, 8, 4, 1, 75).Call(HalftoneValueItem),
+    Bk(5, 595, 92, 4, 1, 75).Call(HalftoneValueItem),
 };
+constexpr auto kF2After517 = ExpandRuns<RunRowCount(kF2AfterFormHistory)>(kF2AfterFormHistory);
+constexpr auto kF2For770 = ExpandRuns<RunRowCount(kF2InsteadOfMpCompatible)>(kF2InsteadOfMpCompatible);
 
 // ... and its rows behind item 560 placed by the system: on Windows NT 4.0 items 364 and 298 are the fields
 // of items 108 and 141 and the others lie 32 bytes lower, on every other version 4072 bytes higher; item
@@ -274,6 +272,9 @@ constexpr LayoutRow PlaceF2Tail(LayoutRow r, bool nt4) {
   return r;
 }
 
+// Reached only at compile time, where it stops the build.
+void RowCountDiffers() {}
+
 // The last row of table F2 runs for every item set that keeps it.
 template <size_t N>
 constexpr std::array<LayoutRow, N> MakeF2(bool nt4, bool withLastRow) {
@@ -289,15 +290,15 @@ constexpr std::array<LayoutRow, N> MakeF2(bool nt4, bool withLastRow) {
       continue;
     }
     if (id == 770) {
-      for (const Run& x : kF2InsteadOfMpCompatible) out[at++] = x.At(0);
+      for (const LayoutRow& x : kF2For770) out[at++] = x;
       continue;
     }
     out[at++] = tail ? PlaceF2Tail(r, nt4) : r;
     if (id == 517)
-      for (const Run& x : kF2AfterFormHistory) out[at++] = x.At(0);
+      for (const LayoutRow& x : kF2After517) out[at++] = x;
     if (id == 560) tail = true;
   }
-  if (at != N) RunDoesNotMatch();
+  if (at != N) RowCountDiffers();
   return out;
 }
 
