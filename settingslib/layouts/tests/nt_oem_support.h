@@ -34,10 +34,11 @@ inline OemValue WideList(const std::string& name, const std::vector<std::string>
 
 inline CDdmDataBase* InstallOem(plat::testing::MachineFixture& machine, const std::string& printer,
                                 const std::string& driver, const Bytes& priv, const std::vector<OemValue>& values,
-                                int orientation = 1) {
+                                int orientation = 1, int source = -1) {
   auto p = LayoutPrinter(printer, driver, "1.0.0.0", priv.v);
   p.Driver(driver, "1.0.0.0");
   p.Devmode("orientation", orientation);
+  if (source >= 0) p.Devmode("source", source);
   for (const OemValue& v : values) p.Data(v.name, v.type, v.bytes);
   machine.AddPrinter(p);
   return Create(printer, driver, ddm::layouts::Version(1, 0, 0, 0));
