@@ -1,0 +1,272 @@
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/win/winbase.h"
+#include "settingslib/catalogue/lorvan_drivers.h"
+#include "settingslib/models/lorvan/vorlen.h"
+#include "settingslib/models/tests/lorvan_items.h"
+
+extern "C" uintptr_t qvPAPI_SetApplication(uintptr_t);
+
+namespace {
+
+using namespace modeltest;
+
+template <class T>
+std::vector<std::string> Names(const std::vector<T*>& list) {
+  std::vector<std::string> out;
+  for (T* m : list) out.push_back(m->name());
+  return out;
+}
+
+SHORT Word(const void* record, size_t offset) {
+  SHORT w = 0;
+  std::memcpy(&w, static_cast<const BYTE*>(record) + offset, 2);
+  return w;
+}
+std::string TextAt(const void* record, size_t offset, size_t size) {
+  const char* p = static_cast<const char*>(record) + offset;
+  return std::string(p, strnlen(p, size));
+}
+
+class Vorlen : public ModelTest {
+ protected:
+  void SetUp() override { Install(catalogue::VorlenDriverName(), "6.7.0.10", 0x0607000A); }
+
+  struct Case {
+    std::string settings;
+    std::vector<Item> given;
+    int result;
+    std::vector<Item> written = {};
+  };
+  void RunConverters(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.settings);
+      LorvanItems();
+      Given(c.given);
+      ASSERT_NE(Open(), nullptr);
+      EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), c.result);
+      for (const Item& w : c.written) EXPECT_EQ(Working(w.id), w.value) << w.id;
+      Close();
+    }
+  }
+  struct RuleCase {
+    std::string settings;
+    std::vector<Item> given;
+    std::string refusedBy;
+    const char* userName = nullptr;
+  };
+  void RunRules(const std::vector<RuleCase>& cases) {
+    for (const RuleCase& c : cases) {
+      SCOPED_TRACE(c.settings);
+      LorvanItems();
+      Given(c.given);
+      if (c.userName) SetText(1033, c.userName);
+      SinkScope s;
+      ApiHandle* r = qvPAPI_Create(nullptr, "Model", kLogTrace);
+      ASSERT_NE(r, nullptr);
+      EXPECT_EQ(qvPAPI_SetEX(r, c.settings.c_str()), 1);
+      EXPECT_EQ(qvPAPI_SetDefaultPrinter(r, 0), c.refusedBy.empty() ? 1 : 0);
+      const auto texts = s.sink.Texts();
+      if (!c.refusedBy.empty()) {
+        EXPECT_NE(std::find(texts.begin(), texts.end(), c.refusedBy + ":False"), texts.end());
+      }
+      qvPAPI_Destroy(r);
+    }
+  }
+  int Apply(const std::function<void(DeviceInfo&)>& change) {
+    DeviceInfo* info = qvPAPI_CreateDevice("Model", 0);
+    EXPECT_NE(info, nullptr);
+    if (!info) return -1;
+    for (char* t : {info->text715, info->text739}) std::memset(t, 0, 24);
+    change(*info);
+    const int result = qvPAPI_SetDefaultDevice(info);
+    qvPAPI_DestroyDevice(info);
+    return result;
+  }
+};
+
+TEST_F(Vorlen, TheDriverSelectsTheModelAndItsMembersFollowLorvans) {
+  LorvanItems();
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_NE(dynamic_cast<CQvDdmVorlen*>(h->object), nullptr);
+  EXPECT_EQ(h->object->GetDriverTypeDetail(), 1039);
+  EXPECT_EQ(h->object->GetDriverID(), 1539);
+  EXPECT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
+  EXPECT_EQ(Working(19), -1);
+
+  const auto converters = Names(h->object->converters);
+  ASSERT_EQ(converters.size(), 65u + 88u + 12u);  // base, Lorvan and own converters left
+  EXPECT_EQ(std::vector<std::string>(converters.end() - 12, converters.end()),
+            (std::vector<std::string>{"AC_PaperType", "AC_PrintType", "AC_ConfidentialDocumentNameType",
+                                      "AC_ConfidentialDocumentName", "AC_GraphThinLine", "AC_Graph0PathClose",
+                                      "AC_PaperTypeForAPS", "AC_FontName", "AC_UserFontName", "AC_ChgPaperProcess",
+                                      "AC_ElectronicSort", "AC_LineWidth"}));
+  EXPECT_EQ(std::count(converters.begin(), converters.end(), "AC_PaperType"), 1);
+  const auto rules = Names(h->object->rules);
+  ASSERT_EQ(rules.size(), 31u);
+  EXPECT_EQ(rules[16], "CSR_DUPLEXtoOUTPAPER");
+  EXPECT_EQ(rules[17], "CSR_MARGINSIDEtoNUP_ORIENTATION");
+  EXPECT_EQ(std::vector<std::string>(rules.end() - 4, rules.end()),
+            (std::vector<std::string>{"CSR_PAPERTYPEAPStoPAPERSOURCE", "CSR_DUPLEXtoPAPERTYPE", "CSR_PRINTTYPEtoCOLLATE",
+                                      "CSR_PRINTTYPEtoUSERNAME"}));
+  EXPECT_EQ(Names(h->object->deviceConverters),
+            (std::vector<std::string>{"DEVAC_RestrictColorMode", "DEVAC_FAXUNIT", "DEVAC_TrayMoculeSelect",
+                                      "DEVAC_RAMDISK", "DEVAC_CONFIDENTIALUSERNAME"}));
+  EXPECT_EQ(Names(h->object->deviceRules), std::vector<std::string>{"DEVCSR_JobOwnerName"});
+}
+
+TEST_F(Vorlen, Converters) {
+  RunConverters({
+      {"PrintType:Yes", {}, 0},
+      {"PrintType:Yes", {{1429, 1}}, 1, {{334, 1}, {336, 0}}},
+      {"PrintType:SamplePrint", {{1429, 1}}, 1, {{334, 2}}},
+      {"PrintType:SamplePrint", {{1429, kAbsent}}, 0},
+      {"PrintType:Fax", {{797, 0}, {1429, 1}}, 0},
+      {"PrintType:CreateForm", {}, 1, {{336, 1}}},
+      {"ConfidentialDocumentNameType:Auto", {}, 1, {{335, 1}}},
+      {"ConfidentialDocumentName:" + std::string(12, 'c'), {}, 1},
+      {"ConfidentialDocumentName:" + std::string(13, 'c'), {}, 0},
+      {"GraphThinLine:Yes", {}, 0},
+      {"Graph0PathClose:Yes", {}, 0},
+      {"PaperType:CoatedPaper3Reverce", {}, 1, {{388, 60}}},
+      {"PaperType:CoatedPaper", {}, 0},
+      {"PaperType:Unsetup", {}, 0},
+      {"PaperTypeForAPS:CoatedPaper3", {}, 1, {{4102, 59}}},
+      {"PaperTypeForAPS:CoatedPaper3", {{805, 0}}, 0},
+      {"PaperTypeForAPS:CoatedPaper", {}, 0},
+      {"FontName:Gothic", {}, 1, {{384, 2}}},
+      {"UserNameFont:Mincho", {}, 1, {{384, 1}}},
+      {"FontName:Arial", {}, 0},
+      {"ChangePaperProcessing:Yes", {}, 1, {{499, 1}}},
+      {"ElectronicSort:Yes", {}, 1, {{509, 1}}},
+      {"LineWidth:Thinner", {}, 1, {{4132, 2}}},
+      {"LineWidth:Thick", {}, 0},
+      {"PaperSize:A3", {}, 1, {{8, 8}}},  // Lorvan's
+  });
+}
+
+TEST_F(Vorlen, Rules) {
+  qvPAPI_SetApplication(0);
+  RunRules({
+      {"PaperTypeForAPS:Label", {}, ""},
+      {"PaperTypeForAPS:Label,PaperSource:Tray1", {}, "PAPERTYPEAPStoPAPERSOURCE"},
+      {"PaperTypeForAPS:Recycle,PaperSource:Tray1", {}, ""},
+      {"PaperType:CoatedPaper2,PaperSource:Tray5,Duplex:LongEdge", {{775, 1}}, ""},
+      {"PaperType:CoatedPaper3,PaperSource:Tray5,Duplex:LongEdge", {{775, 1}}, "DUPLEXtoPAPERTYPE"},
+      {"PaperType:Label,PaperSource:Tray5,Duplex:ShortEdge", {{775, 1}}, "DUPLEXtoPAPERTYPE"},
+      {"PrintType:SamplePrint,Collate:No", {{1429, 1}}, "PRINTTYPEtoCOLLATE", "Sato"},
+      {"PrintType:SamplePrint,Collate:Yes", {{1429, 1}}, "", "Sato"},
+      {"PrintType:SamplePrint,Collate:Yes", {{1429, 1}}, "PRINTTYPEtoUSERNAME", ""},
+      {"PrintType:Yes", {{1429, 1}, {1033, kAbsent}}, "PRINTTYPEtoUSERNAME"},
+      {"PrintType:No", {}, "", ""},
+      {"BindingMargin:LongLeft", {{295, 2}}, "MARGINSIDEtoNUP_ORIENTATION"},  // Lorvan's
+  });
+  qvPAPI_SetApplication(2);
+  RunRules({{"PrintType:Yes", {{1429, 1}}, "", ""}});
+  qvPAPI_SetApplication(0);
+}
+
+TEST_F(Vorlen, StatusAndDeviceRecords) {
+  LorvanItems();
+  Given({{4132, 2}, {509, 1}, {335, 1}, {499, 0}, {811, 8}, {1429, 1}, {295, 2}, {264, 1}});
+  SetText(347, "Plan");
+  SetText(1033, "sato");
+  SetText(1034, "code");
+  SetText(1063, "form");
+  ASSERT_NE(Open(), nullptr);
+  PrintStatus s{};
+  ASSERT_EQ(qvPAPI_GetStatus(h, &s), 1);
+  EXPECT_EQ(Word(&s, 1270), 3);
+  EXPECT_EQ(Word(&s, 1268), 1);
+  EXPECT_EQ(Word(&s, 72), 2);
+  EXPECT_EQ(Word(&s, 1054), 2);
+  EXPECT_EQ(Word(&s, 16), 2);  // Lorvan's
+  EXPECT_EQ(TextAt(&s, 780, 52), "Plan");
+  EXPECT_EQ(Word(&s, 202), 0);
+  Close();
+  DeviceInfo* d = qvPAPI_CreateDevice("Model", 0);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->sMinLengthPassword, 8);
+  EXPECT_EQ(d->sRAMDisk, 1);
+  EXPECT_EQ(d->sMemorySelect, 3);
+  EXPECT_EQ(TextAt(d, 774, 25), "sato");
+  EXPECT_EQ(TextAt(d, 1746, 13), "code");
+  EXPECT_EQ(TextAt(d, 804, 17), "form");
+  qvPAPI_DestroyDevice(d);
+}
+
+TEST_F(Vorlen, DeviceRecordWritten) {
+  struct Case {
+    const char* what;
+    std::function<void(DeviceInfo&)> change;
+    int result;
+    std::vector<Item> stored;
+    std::vector<std::pair<DWORD, std::string>> texts = {};
+  } cases[] = {
+      {"ram disk", [](DeviceInfo& d) { d.sRAMDisk = 2; d.sMinLengthPassword = 6; }, 1, {{1429, 0}, {811, 6}}},
+      {"no row", [](DeviceInfo& d) { d.sRAMDisk = 5; d.sMinLengthPassword = 13; }, 1, {{1429, 1}, {811, 4}}},
+      {"user name of 8", [](DeviceInfo& d) { lstrcpynA(d.text774, "abcdefgh", 25); }, 1, {}, {{1033, "abcdefgh"}}},
+      {"user name of 9", [](DeviceInfo& d) { lstrcpynA(d.text774, "abcdefghi", 25); d.sRAMDisk = 2; }, 0,
+       {{1429, 1}}},
+      {"owner name of 32", [](DeviceInfo& d) { std::memset(d.jobOwnerName, 'o', 32); }, 1, {},
+       {{1025, std::string(32, 'o')}}},
+      {"first pair new", [](DeviceInfo& d) { lstrcpynA(d.text1746, "1", 13); }, 1, {}, {{36865, "1"}}},
+      {"second pair of 3", [](DeviceInfo& d) { lstrcpynA(d.text715, "abc", 24); }, 0, {}},
+      {"second pair stored",
+       [](DeviceInfo& d) { lstrcpynA(d.text821, "kept", 17); }, 1, {}, {{1065, "kept"}, {36867, "pw"}}},
+      {"second pair cleared", [](DeviceInfo& d) { std::memset(d.text821, 0, 17); }, 1, {},
+       {{36867, ""}, {1065, ""}, {1052, ""}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LorvanItems();
+    Given({{1429, 1}, {811, 4}});
+    SetText(1065, "was");
+    SetText(1052, "was");
+    SetText(36867, "pw", kDdmClassWriteOnlyText);
+    EXPECT_EQ(Apply(c.change), c.result);
+    for (const Item& w : c.stored) EXPECT_EQ(Int(w.id), w.value) << w.id;
+    for (const auto& [id, text] : c.texts) EXPECT_EQ(Text(id), text) << id;
+  }
+}
+
+TEST_F(Vorlen, DeviceOptionsEndSecureAndSamplePrinting) {
+  struct Case {
+    std::vector<Item> given;
+    const char* userName;
+    SHORT ramDisk;
+    LONG printType;
+  } cases[] = {
+      {{{334, 2}}, "sato", 2, 0},
+      {{{334, 1}}, "sato", 1, 1},
+      {{{334, 2}}, "", 1, 0},
+      {{{334, 5}}, "", 2, 5},
+      {{{334, 2}, {4102, 59}, {265, 3}}, "sato", 1, 2},
+  };
+  for (const Case& c : cases) {
+    LorvanItems();
+    Given({{1429, 1}});
+    Given(c.given);
+    SetText(1033, c.userName);
+    static SHORT ram;
+    ram = c.ramDisk;
+    EXPECT_EQ(Apply([](DeviceInfo& d) {
+                d.sRAMDisk = ram;
+                lstrcpynA(d.text774, Text(1033).c_str(), 25);
+              }),
+              1);
+    EXPECT_EQ(Int(334), c.printType) << c.userName << " " << c.ramDisk;
+  }
+  // Without the tray module the third-generation coated papers ask for any paper type.
+  LorvanItems();
+  Given({{4102, 59}, {265, 3}});
+  EXPECT_EQ(Apply([](DeviceInfo& d) { d.sTrayModuleSelect = 2; }), 1);
+  EXPECT_EQ(Int(4102), 48);
+  EXPECT_EQ(Int(265), 7);
+}
+
+}  // namespace
