@@ -55,14 +55,16 @@ size_t Blocks(const LayoutTable& t, int itemSet) {
 
 class NtOemBTest : public MachineNt {
  protected:
-  CDdmDataBase* Install(const std::string& printer, const Member& m, const Bytes& priv, bool formHistory = true) {
+  // An empty `formHistory` leaves the printer without the value.
+  CDdmDataBase* Install(const std::string& printer, const Member& m, const Bytes& priv,
+                        const std::vector<BYTE>& formHistory = Wide({"A4", "Letter"})) {
     const std::string driver = DriverOf(m);
     auto p = LayoutPrinter(printer, driver, "1.1.0.0", priv.v);
     p.Driver(driver, "1.1.0.0");
     p.Devmode("orientation", 2).Devmode("source", 270);
     p.DataDword("DEV_Duplex", 0x9FFFF).DataDword("DEV_Feeder1", 0xB0001).DataDword("DEV_Feeder4", 0x50002);
     p.DataDword("DAT_PrinterFontJIS78", 256).DataDword("DEV_Manual", 5);
-    if (formHistory) p.Data("DAT_FormHistory", REG_BINARY, Wide({"A4", "Letter"}));
+    if (!formHistory.empty()) p.Data("DAT_FormHistory", REG_BINARY, formHistory);
     p.Data("TBL_TTSubstTable", REG_BINARY, Wide({"Arial", "Mincho"}));
     p.Data("PALMInfo", REG_BINARY, {1, 2, 3});
     p.Data("TBL_PresetTable", REG_BINARY, {4, 5}).Data("TBL_OutPaperTable", REG_BINARY, {6});
@@ -217,7 +219,7 @@ TEST_F(NtOemBTest, MissingFormHistoryReadsNoItemOnlyInTableB) {
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.member->label);
-    CDdmDataBase* d = Install("H" + std::to_string(n++), *c.member, Private(), false);
+    CDdmDataBase* d = Install("H" + std::to_string(n++), *c.member, Private(), {});
     ASSERT_NE(d, nullptr);
     DdmItemList list;
     d->RunItemTable(kDdmAccessRead, &list, 1);
@@ -358,4 +360,25 @@ TEST_F(NtOemBTest, StringListsStayInsideTheirBlocks) {
   ASSERT_GE(subst->size(), 4u);
   EXPECT_LE(Get32(subst->bytes.data()), subst->size());
   d->Release();
+}
+
+TEST_F(NtOemBTest, UnterminatedFormHistoryReadsWithinItsBlock) {
+  // "A4", then "B" and half a character, with no closing zero.
+  const std::vector<BYTE> value = {'A', 0, '4', 0, 0, 0, 'B', 0, '5'};
+  for (const Member* m : {&kB1, &kB2b}) {
+    SCOPED_TRACE(m->label);
+    CDdmDataBase* d = Install(std::string("U") + m->label, *m, Private(), value);
+    ASSERT_NE(d, nullptr);
+    DdmItemList list;
+    d->RunItemTable(kDdmAccessRead, &list, 1);
+    const DdmItemValue* forms = list.Find(517);
+    ASSERT_NE(forms, nullptr);
+    ASSERT_GE(forms->size(), 8u);
+    const DWORD size = Get32(forms->bytes.data());
+    ASSERT_LE(size, forms->size());
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(forms->bytes.data()) + 4), "A4");
+    EXPECT_EQ(forms->bytes[size - 1], 0);
+    EXPECT_EQ(forms->bytes[size - 2], 0);
+    d->Release();
+  }
 }
