@@ -311,3 +311,51 @@ TEST_F(NtZgbTest, SavedItemsComeBackFromThePrinterData) {
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(table->bytes.data()) + 4, table->size() - 4), pairs);
   again->Release();
 }
+
+TEST(ZgbNtTables, DerivedTablesMoveTheirRows) {
+  using ddm::layouts::kZgbNtTableA;
+  using ddm::layouts::kZgbNtTableB;
+  using ddm::layouts::kZgbNtTableC;
+  struct Case {
+    const ddm::layouts::LayoutTable* table;
+    DWORD id;
+    LONG location, position, size, storage;
+    bool callback;
+  } cases[] = {
+      {&kZgbNtTableA, 22, kDdmLocPublic, 124, 4, kStCallback, true},
+      {&kZgbNtTableB, 22, kDdmLocPublic, 124, 4, kStInt32, false},
+      {&kZgbNtTableB, 20, kDdmLocPublic, 58, 2, kStInt16, false},
+      {&kZgbNtTableB, 283, kDdmLocPrivate, 150, 2, kStUInt16, false},
+      {&kZgbNtTableB, 401, kDdmLocPrivate, 972, 1, kStUInt8, false},
+      {&kZgbNtTableB, 528, kDdmLocPrivate, 1099, 1, kStUInt8, false},
+      {&kZgbNtTableB, 619, kDdmLocPrivate, 1150, 2, kStUInt16, false},
+      {&kZgbNtTableB, 578, kDdmLocPrivate, 1162, 130, kStPlatformText, false},
+      {&kZgbNtTableB, 612, kDdmLocPrivate, 1780, 4, kStInt16, false},
+      {&kZgbNtTableC, 256, kDdmLocPrivate, 72, 4, kStInt16, false},
+      {&kZgbNtTableC, 283, kDdmLocPrivate, 154, 2, kStCallback, true},
+      {&kZgbNtTableC, 352, kDdmLocPrivate, 872, 2, kStUInt16, false},
+      {&kZgbNtTableC, 621, kDdmLocPrivate, 876, 284, kStCallback, true},
+      {&kZgbNtTableC, 608, kDdmLocPrivate, 1768, 4, kStInt32, false},
+      {&kZgbNtTableC, 1038, kDdmLocPrivate, 1772, 2, kStUInt16, false},
+      {&kZgbNtTableC, 609, kDdmLocPrivate, 1776, 4, kStInt32, false},
+      {&kZgbNtTableC, 612, kDdmLocPrivate, 1788, 4, kStInt16, false},
+      {&kZgbNtTableC, 620, kDdmLocPrivate, 1796, 49, kStAnsi, false},
+      {&kZgbNtTableC, 1039, kDdmLocExtra, 902, 66, kStPlatformText, false},
+      {&kZgbNtTableC, 1040, kDdmLocExtra, 968, 4, kStInt16, false},
+      {&kZgbNtTableC, 1069, kDdmLocExtra, 1192, 2, kStUInt16, false},
+  };
+  for (const Case& c : cases) {
+    const ddm::layouts::LayoutRow* row = nullptr;
+    for (const auto& r : c.table->rows)
+      if (r.d.accessId == c.id && !row) row = &r;
+    ASSERT_NE(row, nullptr) << c.id;
+    EXPECT_EQ(row->d.location, c.location) << c.id;
+    EXPECT_EQ(row->d.position, c.position) << c.id;
+    EXPECT_EQ(row->d.size, c.size) << c.id;
+    EXPECT_EQ(row->d.storageType, c.storage) << c.id;
+    EXPECT_EQ(static_cast<bool>(row->d.callback), c.callback) << c.id;
+  }
+  // Table ZB has no record item, table ZC no item 1038 in the extra block.
+  for (const auto& r : kZgbNtTableB.rows) EXPECT_NE(r.d.accessId, 621u);
+  for (const auto& r : kZgbNtTableC.rows) EXPECT_FALSE(r.d.accessId == 1038 && r.d.location == kDdmLocExtra);
+}
