@@ -1,6 +1,7 @@
 #include "nt_layout_support.h"
 #include "platform/registry/registry.h"
 #include "settingslib/layouts/winnt/oem_nt_colour.h"
+#include "settingslib/layouts/winnt/oem_nt_common.h"
 
 using namespace layouttest;
 
@@ -173,6 +174,47 @@ TEST_F(NtOemColourTest, DerivedItemsWriteOverTheSharedByte) {
   EXPECT_EQ(dm.at(priv + 189), 1) << "item 1025 = 3 sets item 98's byte";
   EXPECT_EQ(dm.at(priv + 218), 4);
   EXPECT_EQ(dm.at(priv + 219), 2);
+  d->Release();
+}
+
+TEST_F(NtOemColourTest, BlockItemsAreSavedToThePrinterData) {
+  CDdmDataBase* d = Install("O", kRZ4190, Private(kRZ4190));
+  ASSERT_NE(d, nullptr);
+  DdmItemList changes;
+  changes.AppendInt(513, 0x80);
+  changes.AppendInt(514, 0);
+  changes.AppendInt(515, 1);
+  changes.AppendInt(516, 0);
+  EXPECT_EQ(d->RunItemTable(kDdmAccessWrite, &changes, 1), 1);
+  ASSERT_EQ(d->Save(), 1);
+  d->Release();
+  EXPECT_EQ(PrinterData("O", "UI_Memory"), (std::vector<BYTE>{0x80, 0x00}));
+  EXPECT_EQ(PrinterData("O", "UI_Options"), (std::vector<BYTE>{0x04, 0x00}));
+}
+
+// A layout whose table lacks dmFields: the paper-code write stores the code and still fails.
+namespace {
+constexpr ddm::layouts::ItemRun kNoFieldsRuns[] = {
+    ddm::layouts::Dm(8, 46, 2, 1, 75).Call(ddm::layouts::RZ4190PaperCodeItem)};
+constexpr auto kNoFieldsRows = ddm::layouts::ExpandRuns<1>(kNoFieldsRuns);
+const ddm::layouts::LayoutTable kNoFieldsTable{kNoFieldsRows, nullptr, false, nullptr};
+using CNoFieldsData = ddm::layouts::CDdmItemTableLayout<CDdmDevmodeOnly3, &kNoFieldsTable>;
+}  // namespace
+
+TEST_F(NtOemColourTest, PaperCodeWriteWithoutDmFieldsFails) {
+  const std::string driver = "Stand-in colour driver";
+  ddm::testing::ScopedRegistration reg(1, driver.c_str(), kVersion, kDdmPlatformNt, CreateLayout<CNoFieldsData>,
+                                       ddm::layouts::RZ4190LocationCallback);
+  auto p = LayoutPrinter("N", driver, "1.0.0.0", Private(kRZ4190).v);
+  p.Driver(driver, "1.0.0.0");
+  machine.AddPrinter(p);
+  CDdmDataBase* d = Create("N", driver, kVersion);
+  ASSERT_NE(d, nullptr);
+  DdmItemList change;
+  change.AppendInt(8, 9);
+  EXPECT_EQ(d->RunItemTable(kDdmAccessWrite, &change, 1), 0);
+  const std::vector<BYTE> dm = DevmodeOf(d);
+  EXPECT_EQ(dm.at(46) | dm.at(47) << 8, 9);
   d->Release();
 }
 

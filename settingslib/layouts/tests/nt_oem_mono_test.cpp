@@ -159,6 +159,8 @@ TEST_F(NtOemMonoTest, WritesFieldsAndSavesBlocks) {
   changes.AppendInt(232, 0x55);
   changes.AppendInt(613, 0x4321);
   changes.AppendInt(639, 0);  // high word 1
+  changes.AppendText(99, "new user");
+  changes.AppendText(133, "Form");  // UTF-16 on Windows NT
   EXPECT_EQ(d->RunItemTable(kDdmAccessWrite, &changes, 1), 1);
   const std::vector<BYTE> dm = DevmodeOf(d);
   Bytes out(0);
@@ -167,6 +169,8 @@ TEST_F(NtOemMonoTest, WritesFieldsAndSavesBlocks) {
   EXPECT_EQ(out.Get16(682), 123);
   EXPECT_EQ(out.Get16(414), 0x55);
   EXPECT_EQ(out.Get16(412), 3) << "the low half of the shared word stays";
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(&out.v.at(2))), "new user");
+  EXPECT_EQ(WideAt(out.v, 302, 16), "Form");
   ASSERT_EQ(d->Save(), 1);
   d->Release();
   const std::vector<BYTE> group = PrinterData("W", "DAT_GROUPA");
