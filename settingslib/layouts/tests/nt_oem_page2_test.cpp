@@ -9,10 +9,12 @@ using namespace layouttest;
 using ddm::layouts::CountRows;
 using ddm::layouts::FiveBinPaperSourceItem;
 using ddm::layouts::RZ1910AltNtTable;
+using ddm::layouts::RZ2070NtTable;
 
 namespace {
 
 const std::string kAlt = catalogue::DriverName(catalogue::kLayoutNtRZ1910Alt, 0);
+const std::string kB4 = catalogue::DriverName(catalogue::kLayoutNtRZ2070, 0);
 
 struct Place {
   DWORD id;
@@ -64,7 +66,8 @@ TEST_F(NtOemPage2Test, RegistrationRowsAndCounts) {
     DdmCreator creator;
     const ddm::layouts::LayoutTable* table;
     size_t rows, blocks;
-  } cases[] = {{kAlt, 6, CreateRZ1910AltData, &RZ1910AltNtTable(), 262, 39}};
+  } cases[] = {{kAlt, 6, CreateRZ1910AltData, &RZ1910AltNtTable(), 262, 39},
+               {kB4, 4, CreateRZ2070Data, &RZ2070NtTable(), 208, 39}};
   for (const Case& c : cases) {
     const DdmDriverRegistration* r = RegistrationFor(c.driver, ddm::layouts::Version(1, 0, 0, 0));
     ASSERT_NE(r, nullptr) << c.driver;
@@ -133,6 +136,100 @@ TEST_F(NtOemPage2Test, A3ReadsAndWritesItsMovedFields) {
   EXPECT_EQ(U32At(after, 960), 8u);
   EXPECT_EQ(WideAt(after, 788, 85), std::string(80, 'y'));
   d->Release();
+}
+
+TEST_F(NtOemPage2Test, B4IsB3WithItsFieldsAndMaps) {
+  const auto& b3 = ddm::layouts::kZorvekNtTableB3;
+  const auto& b4 = RZ2070NtTable();
+  std::vector<DWORD> ids = IdsOf(b3);
+  ids.insert(std::find(ids.begin(), ids.end(), 136) + 1, 137);
+  ids.insert(std::find(ids.begin(), ids.end(), 191) + 1, 393);
+  EXPECT_EQ(IdsOf(b4), ids);
+  ExpectPlaces(b4, {{135, 266, 2}, {136, 268, 2}, {137, 270, 2}, {138, 272, 2}, {139, 274, 2}, {140, 276, 2},
+                    {141, 278, 2}, {187, 642, 2}, {188, 644, 2}, {189, 648, 2}, {190, 650, 2}, {191, 652, 2},
+                    {393, 646, 2}, {200, 668, 2}, {201, 670, 2}, {202, 670, 2}, {203, 672, 2}, {208, 682, 2},
+                    {209, 684, 2}, {212, 690, 2}, {152, 404, 4}, {171, 480, 4}});
+  struct Storage {
+    DWORD id;
+    LONG storage;
+  } storages[] = {{137, kStInt16}, {393, kStInt16}, {200, kStUInt16}, {201, kStWordBit0}, {202, kStWordBit0 + 1},
+                  {208, kStUInt16}, {209, kStInt16}, {13, kStCallback}};
+  for (const Storage& s : storages) EXPECT_EQ(RowOf(b4, s.id)->storageType, s.storage) << s.id;
+  EXPECT_EQ(RowOf(b4, 13)->callback.seven, &FiveBinPaperSourceItem);
+  const Pairs feeder1 = {{0xF0001, 5}, {0xF0006, 6}};
+  const Pairs feeder2 = {{0x50003, 1}, {0x50006, 1}, {0x50007, 1}, {0xD0003, 5}, {0xD0006, 6}, {0xD0007, 4}};
+  const Pairs feeder4 = {{2, 0}}, lcs = {{0x9138B, 1}, {0x1138B, 0}};
+  struct Maps {
+    DWORD id;
+    Pairs map;
+  } maps[] = {{153, feeder1},
+              {154, feeder2},
+              {155, feeder2},
+              {156, feeder4},
+              {168, lcs},
+              {532, feeder1},
+              {533, feeder2},
+              {534, feeder2},
+              {535, feeder4},
+              {548, lcs},
+              {152, {}},
+              {157, {}},
+              {167, {}},
+              {169, {}},
+              {171, {}},
+              {137, {}},
+              {140, {{0, 1}, {1, 2}, {2, 3}, {3, 4}}},
+              {141, {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}}},
+              {191, {{0, 1}, {1, 2}, {2, 3}, {3, 4}}}};
+  for (const Maps& m : maps) EXPECT_EQ(MapOf(RowOf(b4, m.id)), m.map) << m.id;
+}
+
+TEST_F(NtOemPage2Test, B4ReadsAndWritesThroughTheDevmodeAndPrinterData) {
+  struct Case {
+    int source;
+    LONG item;
+  } sources[] = {{270, 4}, {256, 1}, {259, 259}};
+  int n = 0;
+  for (const Case& c : sources) {
+    Bytes priv(800);
+    priv.U32(408, 0xF0006).U32(412, 0xD0007).U32(420, 2).U32(424, 2).U32(468, 0x9138B);
+    priv.U16(270, 0x77).U16(276, 3).U16(278, 5).U16(646, 393).U16(652, 0).U16(668, 200);
+    const std::string printer = "B" + std::to_string(n++);
+    CDdmDataBase* d = Install(printer, kB4, priv, c.source,
+                              {Dword("DEV_Feeder1", 0xF0006), Dword("DEV_Feeder2", 0xB0001), Dword("DEV_Feeder4", 2),
+                               Dword("DEV_LCS", 0x1138B)});
+    ASSERT_NE(d, nullptr) << std::hex << qvMFAPI_GetLastError();
+    DdmItemList list;
+    d->RunItemTable(kDdmAccessRead, &list, 1);
+    EXPECT_EQ(IntOf(list, 13), c.item) << c.source;
+    if (c.source != 270) {
+      d->Release();
+      continue;
+    }
+    struct Read {
+      DWORD id;
+      LONG value;
+    } reads[] = {{153, 6},     {154, 4}, {156, 0},   {157, 2}, {168, 1},       {137, 0x77}, {140, 4}, {141, 4},
+                 {393, 393},   {191, 1}, {200, 200}, {532, 6}, {533, 0xB0001}, {535, 0},    {548, 0}, {534, 0}};
+    for (const Read& r : reads) EXPECT_EQ(IntOf(list, r.id), r.value) << r.id;
+    std::vector<DWORD> order;
+    for (size_t i = 0; i < list.Count(); ++i) {
+      const DWORD id = list.At(i)->accessId;
+      if ((id >= 187 && id <= 191) || id == 393) order.push_back(id);
+    }
+    EXPECT_EQ(order, (std::vector<DWORD>{187, 188, 189, 190, 191, 393}));
+
+    DdmItemList changes;
+    for (auto [id, value] : {std::pair<DWORD, LONG>{13, 14}, {137, 0x1234}, {532, 5}}) changes.AppendInt(id, value);
+    EXPECT_EQ(d->RunItemTable(kDdmAccessWrite, &changes, 1), 1);
+    const std::vector<BYTE> dm = DevmodeOf(d), after = PrivateOf(d);
+    EXPECT_EQ(dm[56] | dm[57] << 8, 14);
+    EXPECT_EQ(after[270] | after[271] << 8, 0x1234);
+    EXPECT_EQ(after[272] | after[273] << 8, 0);
+    ASSERT_EQ(d->Save(), 1);
+    d->Release();
+    EXPECT_EQ(U32At(PrinterData(printer, "DEV_Feeder1"), 0), 0xF0001u);
+  }
 }
 
 TEST(FiveBinPaperSource, MapsFiveBinsAndPassesTheRest) {

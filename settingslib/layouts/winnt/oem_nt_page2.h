@@ -10,6 +10,7 @@ namespace ddm::layouts {
 
 // Built from their base tables on first use.
 const LayoutTable& RZ1910AltNtTable();
+const LayoutTable& RZ2070NtTable();
 
 // Item callback of the 16-bit paper source of table B4: driver codes 15, 256, 257, 258 and 270 <-> the
 // Windows bins auto, upper, middle, lower and manual; any other code as it is.
@@ -30,5 +31,7 @@ class CDdmDerivedTableLayout : public CDdmDevmodeOnly3 {
 }  // namespace ddm::layouts
 
 using CDdmRZ1910AltData = ddm::layouts::CDdmDerivedTableLayout<&ddm::layouts::RZ1910AltNtTable>;
+using CDdmRZ2070Data = ddm::layouts::CDdmDerivedTableLayout<&ddm::layouts::RZ2070NtTable>;
 
 inline constexpr DdmCreator CreateRZ1910AltData = &CreateLayout<CDdmRZ1910AltData>;
+inline constexpr DdmCreator CreateRZ2070Data = &CreateLayout<CDdmRZ2070Data>;
