@@ -162,6 +162,17 @@ int OpenOrCreateForRead(const std::string& acceptedPath) {
   return fd;
 }
 
+int OpenExistingForRead(const std::string& acceptedPath) {
+  int fd = ::open(ToNative(acceptedPath).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 bool WriteAll(int fd, const void* bytes, size_t size) {
   const char* p = static_cast<const char*>(bytes);
   while (size > 0) {

@@ -30,6 +30,8 @@ std::string Accept(std::string_view path);
 int CreateNew(const std::string& acceptedPath);
 // Opens the accepted file for reading, creating it (exclusively, 0600) when it is missing; -1 on failure.
 int OpenOrCreateForRead(const std::string& acceptedPath);
+// Opens the accepted file for reading when it exists as a plain file; -1 otherwise.
+int OpenExistingForRead(const std::string& acceptedPath);
 // Writes all bytes; false on a short or failed write.
 bool WriteAll(int fd, const void* bytes, size_t size);
 void Close(int fd);

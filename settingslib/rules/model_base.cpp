@@ -153,8 +153,6 @@ CQvDdmBase::CQvDdmBase(DWORD logFlags, const char* printerName, const char* driv
 
 CQvDdmBase::~CQvDdmBase() = default;
 
-int CQvDdmBase::ApplyFaxSendEntry() { return 0; }
-
 int CQvDdmBase::PickText(std::string& out, const char* first, const char* second) {
   out.clear();
   if (!first || !second) return -1;

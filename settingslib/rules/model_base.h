@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "settingslib/frame/nondevice.h"
 #include "settingslib/frame/printer_object.h"
@@ -35,6 +36,9 @@ class CQvDdmBase : public CDrvQvBase {
 
   // Writes the record, TMBINFO and SP information of a parsed block into the driver's items.
   void ApplyNonDevBlock(const NonDevBlockParts& parts);
+  // Sets the device mode, then applies the driver's property file (a fax-folder file only): the block, and
+  // for fax drivers the title, comment and address book behind it.
+  int SetDevmode(const DEVMODEA* devmode) override;
 
   int GetHeaderFooter(void* record) override;
   // Any refused field, an empty text or a size outside 4 to 24 restores the earlier settings.
@@ -43,8 +47,16 @@ class CQvDdmBase : public CDrvQvBase {
   // The long and short edge of user form 1 to 20.
   int GetUserFormExtent(int form, WORD* longEdge, WORD* shortEdge);
 
-  // Applies the fax send entry to the driver's sender list; not available yet, so it fails.
+  // Copies the address book (at most its capacity) into the driver's address list.
+  void MergeFaxAddressEntry() override;
+  // Stores the current sender under its entry name in the driver's sender list, then copies the list into
+  // the sender attributes and the user's registry; 0 when the list is full.
   virtual int ApplyFaxSendEntry();
+  // The sender list (10 entries after 4 bytes) into the user's registry, in the wide form, with the sender
+  // texts, or as it is; 1 when every entry up to the first empty one was written.
+  int WriteFaxSenderInfoW(std::span<const BYTE> senders);
+  int WriteFaxSenderInfo2(std::span<const BYTE> senders, std::span<const BYTE> texts);
+  int WriteFaxSenderInfo(std::span<const BYTE> senders);
 
   // Of two texts the first that is not empty, copied to `out`: 1 the first, 2 the second, 0 both empty, -1
   // for a missing text.
@@ -60,6 +72,10 @@ class CQvDdmBase : public CDrvQvBase {
   // Writes a header and footer record; 0 when any field was refused.
   int WriteHeaderFooter(const BYTE* record);
   int OperateNonDev(HGLOBAL block, LONG operation, bool dw, class CTraceScope& scope);
+  // Reads and applies an open property file; 1, or 0 on a failed or inconsistent read.
+  int ApplyPropertyFile(int file, class CTraceScope& scope);
+  // The fax part of the property file: title, comment and the address book (at most its capacity).
+  int ApplyPropertyFaxPart(const BYTE* data, size_t size, bool wide);
   // Fax destination texts are traced with their sub-address and mailbox passwords masked.
   std::string TracedSettingValue(LONG keywordId, const char* value) override;
 };

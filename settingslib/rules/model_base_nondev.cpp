@@ -1,5 +1,8 @@
 // The non-device block of the model base: handing it out, applying a client's block, checking and
 // discarding it, and the fax work files behind it.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -15,6 +18,8 @@ namespace {
 
 constexpr int kPathLimit = 1025;
 constexpr DWORD kNarrowRecord = 2190;
+// A property file larger than this is not read.
+constexpr off_t kPropertyFileLimit = 64 << 20;
 
 template <class T>
 T Read(const BYTE* p) {
@@ -53,6 +58,29 @@ std::string NarrowText(const BYTE* p, size_t limit) {
   size_t n = 0;
   while (n < limit && p[n]) ++n;
   return std::string(reinterpret_cast<const char*>(p), n);
+}
+
+// Whether the section at `at` carries the tag, in the block's form.
+bool SectionTagIs(const BYTE* at, const char* tag, bool wide) {
+  for (size_t i = 0; tag[i]; ++i)
+    if (wide ? (at[2 * i] != static_cast<BYTE>(tag[i]) || at[2 * i + 1] != 0) : at[i] != static_cast<BYTE>(tag[i]))
+      return false;
+  return true;
+}
+
+// The whole of an open file, or false when it cannot be read or is too large.
+bool ReadWhole(int file, std::vector<BYTE>* out) {
+  struct stat st {};
+  if (::fstat(file, &st) != 0 || st.st_size < 0 || st.st_size > kPropertyFileLimit) return false;
+  out->assign(static_cast<size_t>(st.st_size), 0);
+  size_t got = 0;
+  while (got < out->size()) {
+    const ssize_t n = ::read(file, out->data() + got, out->size() - got);
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  out->resize(got);
+  return true;
 }
 
 }  // namespace
@@ -294,4 +322,82 @@ void CQvDdmBase::ApplyNonDevBlock(const NonDevBlockParts& parts) {
       }
     }
   }
+}
+
+int CQvDdmBase::SetDevmode(const DEVMODEA* devmode) {
+  if (!initialised()) return 0;
+  CTraceScope scope(u"DEVMODE設定 CQvDdmBase::SetDevmode()", u"", owner_, logFlags_);
+  const int r = CDrvQvBase::SetDevmode(devmode);
+  std::vector<char> stored(kPathLimit, 0);
+  if (GetDriverTypeDetail() > 1000) {
+    if (r && applicationValue_ == 3 && GetData(stored.data(), kPathLimit, 374) && stored[0]) {
+      // Only a file of the fax folder is remembered.
+      if (std::string accepted = faxfiles::Accept(stored.data()); !accepted.empty())
+        propertyFile_ = accepted;
+      else
+        scope.Trace(u"Path outside the fax folder.");
+    }
+    return 1;
+  }
+  if (!r || !GetData(stored.data(), kPathLimit, 374) || !stored[0]) {
+    scope.TraceResult(u"Result", r);
+    return r;
+  }
+  CDdmDllAdapter* adapter = ModuleAdapter();
+  if (adapter && !adapter->capabilities().replaceDevmodeEx) {
+    SetData("", 374);
+    SetData("", 375);
+  }
+  const std::string path = faxfiles::Accept(stored.data());
+  if (path.empty()) {
+    scope.Trace(u"Path outside the fax folder.");
+    scope.TraceResult(u"Result", r);
+    return r;
+  }
+  propertyFile_ = path;
+  const int file = faxfiles::OpenExistingForRead(path);
+  if (file < 0) {
+    scope.TraceResult(u"Result", r);
+    return r;
+  }
+  const int result = ApplyPropertyFile(file, scope);
+  faxfiles::Close(file);
+  scope.TraceResult(u"Result", result);
+  return result;
+}
+
+int CQvDdmBase::ApplyPropertyFile(int file, CTraceScope& scope) {
+  std::vector<BYTE> bytes;
+  if (!ReadWhole(file, &bytes)) return 0;
+  const bool wide = (osCode_ & 0x200) != 0;
+  const size_t header = NonDevHeaderSize(wide), tagSize = wide ? 16 : 8;
+  const size_t sectionHeader = NonDevSectionHeaderSize(wide);
+  if (bytes.size() < header) return 0;
+  const DWORD version = Read<DWORD>(bytes.data() + tagSize);
+  const DWORD body = Read<DWORD>(bytes.data() + tagSize + 4);
+  // A record size other than that of the version is an inconsistent file, as is one past its end.
+  if (body == 0 || body != NonDevBodySize(version, wide) || body > bytes.size() - header) {
+    scope.Trace(u"Invalid block.");
+    return 0;
+  }
+  // The sections follow the record: TMBINFO, SP information, and the TMBINFO block the library writes
+  // before the fax part.
+  size_t at = header + body;
+  for (int n = 0; n < 3 && bytes.size() - at >= sectionHeader; ++n) {
+    const BYTE* section = bytes.data() + at;
+    if (!SectionTagIs(section, "TMBINFO", wide) && !SectionTagIs(section, "SPINFO", wide)) break;
+    const DWORD length = Read<DWORD>(section + tagSize);
+    if (length > bytes.size() - at - sectionHeader) return 0;
+    at += sectionHeader + length;
+  }
+
+  // The block is parsed as a client's block is, under the tag of the running system's form.
+  std::vector<BYTE> block(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+  std::memset(block.data(), 0, tagSize);
+  for (size_t i = 0; i < 7; ++i) block[wide ? 2 * i : i] = static_cast<BYTE>("NDEV001"[i]);
+  NonDevBlockParts parts;
+  if (!ParseNonDevBlock(block.data(), block.size(), &parts) || parts.wide != wide) return 0;
+  ApplyNonDevBlock(parts);
+  if (kind_ != 101) return 1;
+  return ApplyPropertyFaxPart(bytes.data() + at, bytes.size() - at, wide);
 }

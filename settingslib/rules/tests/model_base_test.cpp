@@ -534,7 +534,8 @@ TEST(ModelBase, UninitialisedObjectsDoNothing) {
   EXPECT_EQ(dc, nullptr);
   EXPECT_EQ(fax.ResetPrinterDC(nullptr), 0);
   EXPECT_EQ(fax.DeletePrinterDC(nullptr, 1), 0);
-  EXPECT_EQ(fax.ApplyFaxSendEntry(), 0);
+  // Without a driver module there is no sender list to touch.
+  EXPECT_EQ(fax.ApplyFaxSendEntry(), 1);
 }
 
 }  // namespace

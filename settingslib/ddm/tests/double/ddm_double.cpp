@@ -3,7 +3,8 @@
 //   {"values": {"545": 10},                       integer items
 //    "strings": {"297": {"size": 32, "text": ""}}, text items with their field size (0: answers 1 to a size query)
 //    "fonts": {"304": "<120 hex digits>"},         font items ("" declared without a font)
-//    "lists": {"2": [{"name": "A", "values": {...}, "strings": {...}, "fonts": {...}}]},  named entries by kind
+//    "lists": {"2": [{"name": "A", "values": {...}, "strings": {...}, "fonts": {...}}]},  entries by kind
+//                                                  (ApplyData without a name adds an unnamed entry)
 //    "devmode": "<hex DEVMODEW>",                  default: the printer's current device mode
 //    "fontTable": "<hex>",
 //    "unsupported": ["DdmDLL_GetSupportIDList", "list:3"],  answer -12
@@ -55,6 +56,9 @@ struct Session {
   std::set<std::string> unsupported;
   std::map<std::string, int> faults;
 };
+
+// The sender list: an entry's name is also its item 539.
+constexpr int kDdmListSenders = 3;
 
 std::mutex g_mutex;
 std::set<Session*> g_sessions;
@@ -467,15 +471,17 @@ DDM_EXPORT int DdmDLL_AccessibleData(DdmModuleSession session, int kind, const c
   for (const auto& [id, f] : e->items.fonts) s->items.fonts[id] = f;
   if (kind == kDdmListStamps)
     if (auto t = s->items.strings.find(297); t != s->items.strings.end()) t->second.text = name;
+  if (kind == kDdmListSenders)
+    if (auto t = s->items.strings.find(539); t != s->items.strings.end()) t->second.text = name;
   return kDdmOk;
 }
 
 DDM_EXPORT int DdmDLL_ApplyData(DdmModuleSession session, int kind, const char* name, int) {
   DDM_SESSION("DdmDLL_ApplyData");
-  if (!name) return 0;
+  // Without a name the current items are added as a new unnamed entry (the address list).
   Entry* e = FindEntry(s, kind, name);
   if (!e) {
-    s->lists[kind].push_back({name, {}});
+    s->lists[kind].push_back({name ? name : "", {}});
     e = &s->lists[kind].back();
   }
   e->items = s->items;

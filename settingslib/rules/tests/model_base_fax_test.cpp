@@ -1,0 +1,428 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/machine/machine.h"
+#include "platform/registry/registry.h"
+#include "platform/text/text.h"
+#include "settingslib/catalogue/driver_catalogue.h"
+#include "settingslib/ddm/ddm_adapter.h"
+#include "settingslib/ddm/ddm_registry.h"
+#include "settingslib/ddm/itemtables/ddm_item_rows.h"
+#include "settingslib/ddm/tests/ddm_test_support.h"
+#include "settingslib/frame/exports.h"
+#include "settingslib/frame/registry.h"
+#include "settingslib/rules/fax_destination.h"
+#include "settingslib/rules/model_base.h"
+
+extern "C" {
+ApiHandle* qvPAPI_Create(HWND, const char*, DWORD);
+int qvPAPI_Destroy(ApiHandle*);
+int qvPAPI_SetEX(ApiHandle*, const char*);
+int qvPAPI_SetDefaultPrinter(ApiHandle*, int);
+}
+
+using nlohmann::json;
+
+namespace {
+
+const catalogue::DriverRow& kRow = catalogue::kTembrol42Fax;
+const char* Driver() { return kRow.name.data(); }
+constexpr char kKey[] = "Software\\Halvern Pellago\\QV RTN Printer Driver\\Telvane\\SenderInfo";
+constexpr char kKey2[] = "Software\\Halvern Pellago\\QV RTN Printer Driver\\Telvane\\SenderInfo2";
+constexpr size_t kSendersSize = 4 + 10 * 353, kTextsSize = 4 + 10 * 129;
+
+using ModuleLayout = ddmtest::TableLayout<CDdmDllAdapter>;
+
+CDdmDataBase* CreateModuleLayout(const char* printer, const DdmDriverRegistration* reg) {
+  auto* data = new ModuleLayout(reg->itemSet, reg->locationCallback);
+  data->AddRef();
+  if (!data->Attach(printer, reg) || !data->RunItemTable(kDdmAccessRegister, nullptr, 1)) {
+    data->Release();
+    return nullptr;
+  }
+  return data;
+}
+
+// A fax model whose master set carries the address book and the sender blocks, as the fax item tables give.
+class Model : public CQvDdmBase {
+ public:
+  using CQvDdmBase::CQvDdmBase;
+  void SetOsCode(DWORD code) { osCode_ = code; }
+  void SetKind(LONG kind) { kind_ = kind; }
+  int LoadAttributeSet(DdmItemList* items, CAttrSet* set, const LONG* ignore) override {
+    const int r = CDrvQvBase::LoadAttributeSet(items, set, ignore);
+    if (set == &master_) {
+      set->Add(0xCF02, std::make_unique<CAttrRecordArray>(nullptr, 0, GetMaxFaxAddressCount()));
+      if (withSenders) {
+        std::vector<BYTE> senders(kSendersSize, 0), texts(kTextsSize, 0);
+        senders[0] = 0xAA;  // the first four bytes are not the list's
+        set->Add(0xCF03, std::make_unique<CAttrBinaryValue>(senders.data(), static_cast<DWORD>(senders.size())));
+        if (withTexts)
+          set->Add(0xCF05, std::make_unique<CAttrBinaryValue>(texts.data(), static_cast<DWORD>(texts.size())));
+      }
+    }
+    return r;
+  }
+  static inline bool withSenders = true, withTexts = true;
+};
+
+json Text(DWORD size, const std::string& text = "") { return {{"size", size}, {"text", text}}; }
+
+json Sender(const std::string& name, const std::string& from) {
+  return {{"name", name}, {"strings", {{"539", Text(41, name)}, {"540", Text(41, from)}, {"541", Text(209, "")},
+                                       {"542", Text(31, "")}, {"543", Text(31, "")}, {"568", Text(129, "")}}}};
+}
+
+struct Sent {
+  std::string name, from, info, tel, fax, text;
+};
+
+class ModelFaxTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ModuleLayout::table.clear();
+    for (DWORD id : {257u, 380u, 514u, 516u, 530u, 531u, 532u, 534u, 535u})
+      ModuleLayout::table.push_back(ddmtab::ModuleInt(id));
+    for (auto [id, size] : std::vector<std::pair<DWORD, LONG>>{{515, 129}, {517, 41}, {518, 83}, {533, 9}, {536, 60},
+                                                                {537, 21}, {538, 21}, {539, 41}, {540, 41}, {541, 209},
+                                                                {542, 31}, {543, 31}, {568, 129}})
+      ModuleLayout::table.push_back(ddmtab::ModuleText(id, size));
+    Model::withSenders = Model::withTexts = true;
+  }
+  void TearDown() override { Close(); }
+
+  // The printer "Fax" with the module double holding `senders` in its sender list.
+  void Install(const std::vector<std::string>& senders = {}) {
+    std::string module(catalogue::kDdmModuleNames[0]);
+    for (char& c : module) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::filesystem::path dir = machine.folder() / ddmtest::kDriverFolder;
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy_file(std::string(LMD_BIN_DIR) + "/libddm_double_full.so", dir / module,
+                               std::filesystem::copy_options::overwrite_existing);
+    plat::WriteJsonFileAtomic(dir / (module + ".version.json"), json{{"fileVersion", "1.1.0.4"}});
+    machine.AddPrinter(ddmtest::DriverPrinter("Fax", kRow, "2.5.20.5", {"QVRES.DLL", module})
+                           .Private(std::vector<BYTE>(32, 0), 7)
+                           .Data("PRNID", REG_BINARY, {0x1A, 0x05}),
+                       true);
+    ddmtest::AddDriverFile(machine, "QVDRV.DLL", "2.5.20.5");
+    json list = json::array(), texts = json::array();
+    for (const std::string& s : senders) {
+      list.push_back(Sender(s, "from " + s));
+      texts.push_back({{"name", s}, {"strings", {{"568", Text(129, "old text")}}}});
+    }
+    json store = {
+        {"values", {{"257", 0x5003}, {"380", 0}, {"514", 2}, {"516", 1}, {"530", 1}, {"531", 1}, {"532", 7},
+                    {"534", 3}, {"535", 1}}},
+        {"strings", {{"1", Text(64, "Fax")}, {"515", Text(129, "999")}, {"517", Text(41, "Now")},
+                     {"518", Text(83, "")}, {"533", Text(9, "4321")}, {"536", Text(60, "1,2")},
+                     {"537", Text(21, "55")}, {"538", Text(21, "66")}, {"539", Text(41)}, {"540", Text(41)},
+                     {"541", Text(209)}, {"542", Text(31)}, {"543", Text(31)}, {"568", Text(129)}}},
+        {"lists", {{"3", list}, {"7", texts}}},
+        {"unsupported", unsupported}};
+    std::filesystem::create_directories(machine.folder() / "ddm");
+    plat::WriteJsonFileAtomic(machine.folder() / "ddm" / "Fax.json", store);
+    AddSupportedDriver({Driver(), 0xFFFFFFFF, 0x02000000, 0x03000000});
+    model = std::make_unique<RegisterPrtObjInfo>(Driver(), kKindFax, 120, 7, 0x02000000, 46, CreatePrtObj<Model>);
+    h = qvPAPI_Create(nullptr, "Fax", 0);
+    ASSERT_NE(h, nullptr);
+    obj = dynamic_cast<Model*>(h->object);
+    ASSERT_NE(obj, nullptr);
+    ASSERT_EQ(obj->CreatePDInfo(), 1);
+    ASSERT_NE(dynamic_cast<CDdmDllAdapter*>(obj->masterData()), nullptr);
+  }
+  void Close() {
+    if (h) qvPAPI_Destroy(h);
+    h = nullptr;
+    RegDeleteKeyA(HKEY_CURRENT_USER, kKey);
+    RegDeleteKeyA(HKEY_CURRENT_USER, kKey2);
+    if (model) PrtObjInfoList().Remove(model->info());
+    model.reset();
+    RemoveSupportedDriver(Driver());
+  }
+
+  json Kept() { return plat::ReadJsonFile(machine.folder() / "ddm" / "Fax.json"); }
+  std::vector<std::string> KeptNames(const char* list) {
+    std::vector<std::string> names;
+    const json kept = Kept();
+    for (const json& e : kept["lists"][list]) names.push_back(e["name"]);
+    return names;
+  }
+  static std::string KeptText(const json& entry, const char* id) { return entry["strings"][id]["text"]; }
+
+  // The registry value of sender n under the key, empty when there is none.
+  std::vector<BYTE> Value(const char* key, int n) {
+    HKEY k = nullptr;
+    std::vector<BYTE> out;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, key, 0, KEY_READ, &k) != ERROR_SUCCESS) return out;
+    const std::string name = "RTN_FAX_SENDER" + std::to_string(n);
+    DWORD type = 0, size = 0;
+    if (RegQueryValueExA(k, name.c_str(), nullptr, &type, nullptr, &size) == ERROR_SUCCESS && type == REG_BINARY) {
+      out.resize(size);
+      RegQueryValueExA(k, name.c_str(), nullptr, &type, out.data(), &size);
+    }
+    RegCloseKey(k);
+    return out;
+  }
+  int ValueCount(const char* key) {
+    int n = 0;
+    while (!Value(key, n + 1).empty()) ++n;
+    return n;
+  }
+  static std::string WideAt(const std::vector<BYTE>& v, size_t at) {
+    std::u16string w;
+    for (size_t i = at; i + 1 < v.size(); i += 2) {
+      char16_t c = static_cast<char16_t>(v[i] | (v[i + 1] << 8));
+      if (!c) break;
+      w.push_back(c);
+    }
+    return plat::Utf16ToAnsi(w);
+  }
+  const BYTE* SenderCopy(size_t i) {
+    auto* v = static_cast<CAttrBinaryValue*>(obj->masterSet().Find(0xCF03)->value);
+    return static_cast<const BYTE*>(v->GetData()) + 4 + 353 * i;
+  }
+  std::string SenderTextCopy(size_t i) {
+    auto* v = static_cast<CAttrBinaryValue*>(obj->masterSet().Find(0xCF05)->value);
+    return reinterpret_cast<const char*>(v->GetData()) + 4 + 129 * i;
+  }
+  void Send(const Sent& s) {
+    const std::string settings = "FaxSendEntryName:" + s.name + ",FaxFromName:" + s.from +
+                                 ",FaxFromAddInfo:" + s.info + ",FaxFromTelNum:" + s.tel + ",FaxFromFaxNum:" + s.fax;
+    ASSERT_EQ(qvPAPI_SetEX(h, settings.c_str()), 1) << settings;
+    obj->SetData(s.text.c_str(), 568);
+  }
+  CAttrRecordArray& Book() { return *static_cast<CAttrRecordArray*>(obj->masterSet().Find(0xCF02)->value); }
+
+  json unsupported = json::array();
+  plat::testing::MachineFixture machine;
+  ddm::testing::ScopedRegistration data{1, Driver(), 0x02000000, kDdmPlatformNt, CreateModuleLayout};
+  std::unique_ptr<RegisterPrtObjInfo> model;
+  ApiHandle* h = nullptr;
+  Model* obj = nullptr;
+};
+
+TEST_F(ModelFaxTest, SenderEntryReachesTheListTheCopyAndTheRegistry) {
+  Install({"Home"});
+  const Sent sent{"Sales", "Ann Lee", "Floor 3", "03-1111", "03-2222", "Regards"};
+  Send(sent);
+  ASSERT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 1);
+
+  EXPECT_EQ(KeptNames("3"), (std::vector<std::string>{"Home", "Sales"}));
+  EXPECT_EQ(KeptNames("7"), (std::vector<std::string>{"Home", "Sales"}));
+  const json stored = Kept()["lists"]["3"][1];
+  EXPECT_EQ(KeptText(stored, "540"), sent.from);
+  EXPECT_EQ(KeptText(stored, "543"), sent.fax);
+  EXPECT_EQ(KeptText(Kept()["lists"]["7"][1], "568"), sent.text);
+
+  // The copy in the attributes, in list order; only the current entry takes the new text.
+  EXPECT_STREQ(reinterpret_cast<const char*>(SenderCopy(0)), "Home");
+  EXPECT_STREQ(reinterpret_cast<const char*>(SenderCopy(0) + 41), "from Home");
+  EXPECT_STREQ(reinterpret_cast<const char*>(SenderCopy(1)), "Sales");
+  EXPECT_STREQ(reinterpret_cast<const char*>(SenderCopy(1) + 82), sent.info.c_str());
+  EXPECT_STREQ(reinterpret_cast<const char*>(SenderCopy(1) + 291), sent.tel.c_str());
+  EXPECT_EQ(SenderCopy(2)[0], 0);
+  EXPECT_EQ(static_cast<const BYTE*>(obj->masterSet().Find(0xCF03)->value->GetData())[0], 0xAA);
+  EXPECT_EQ(SenderTextCopy(0), "");
+  EXPECT_EQ(SenderTextCopy(1), sent.text);
+
+  // Windows NT: the wide records, and the second key with the sender text.
+  ASSERT_EQ(ValueCount(kKey), 2);
+  const std::vector<BYTE> wide = Value(kKey, 2);
+  ASSERT_EQ(wide.size(), 706u);
+  EXPECT_EQ(WideAt(wide, 0), sent.name);
+  EXPECT_EQ(WideAt(wide, 82), sent.from);
+  EXPECT_EQ(WideAt(wide, 164), sent.info);
+  EXPECT_EQ(WideAt(wide, 582), sent.tel);
+  EXPECT_EQ(WideAt(wide, 644), sent.fax);
+  ASSERT_EQ(ValueCount(kKey2), 2);
+  const std::vector<BYTE> second = Value(kKey2, 2);
+  ASSERT_EQ(second.size(), 968u);
+  EXPECT_TRUE(std::equal(wide.begin(), wide.end(), second.begin()));
+  EXPECT_EQ(WideAt(second, 706), sent.text);
+  DWORD one = 0;
+  std::memcpy(&one, second.data() + 964, 4);
+  EXPECT_EQ(one, 1u);
+}
+
+TEST_F(ModelFaxTest, SenderListCapacityAndNames) {
+  std::vector<std::string> ten;
+  for (int i = 1; i <= 10; ++i) ten.push_back("S" + std::to_string(i));
+  struct Case {
+    const char* what;
+    std::vector<std::string> before;
+    std::string name;
+    int answer;
+    std::vector<std::string> after;
+  };
+  std::vector<std::string> withSales = ten;
+  withSales[4] = "Sales";
+  const Case cases[] = {
+      {"full list without the name", ten, "Sales", 0, ten},
+      {"full list with the name", withSales, "Sales", 1, withSales},
+      {"case counts", {"sales"}, "Sales", 1, {"sales", "Sales"}},
+      {"empty name", {"Home"}, "", 1, {"Home"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Install(c.before);
+    obj->SetData(c.name.c_str(), 539);
+    obj->SetData("Bob", 540);
+    EXPECT_EQ(obj->ApplyFaxSendEntry(), c.answer);
+    ASSERT_EQ(obj->masterData()->Save(), 1);
+    EXPECT_EQ(KeptNames("3"), c.after);
+    if (c.answer && !c.name.empty()) {
+      // The entry under the name holds the new sender, and the copy shows it at the entry's place.
+      for (size_t i = 0; i < c.after.size(); ++i)
+        if (c.after[i] == c.name) {
+          EXPECT_EQ(KeptText(Kept()["lists"]["3"][i], "540"), "Bob");
+          EXPECT_STREQ(reinterpret_cast<const char*>(SenderCopy(i) + 41), "Bob");
+        }
+      EXPECT_EQ(ValueCount(kKey), static_cast<int>(c.after.size()));
+    } else {
+      EXPECT_EQ(ValueCount(kKey), 0);
+    }
+    Close();
+  }
+}
+
+TEST_F(ModelFaxTest, RegistryIsRewrittenFromScratchInTheSystemsForm) {
+  struct Case {
+    DWORD os;
+    size_t valueSize;
+    bool secondKey;
+    bool texts;
+  };
+  for (const Case& c : {Case{0x204, 706, true, true}, Case{0x204, 706, false, false}, Case{0x102, 353, false, true}}) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.os << " " << c.texts);
+    Model::withTexts = c.texts;
+    Install({"One"});
+    // Three values of an earlier, longer list.
+    HKEY k = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, nullptr),
+              ERROR_SUCCESS);
+    for (int n = 1; n <= 3; ++n) {
+      const std::string name = "RTN_FAX_SENDER" + std::to_string(n);
+      const BYTE junk[3] = {1, 2, 3};
+      RegSetValueExA(k, name.c_str(), 0, REG_BINARY, junk, sizeof junk);
+    }
+    RegCloseKey(k);
+    obj->SetOsCode(c.os);
+    obj->SetData("Two", 539);
+    ASSERT_EQ(obj->ApplyFaxSendEntry(), 1);
+    EXPECT_EQ(ValueCount(kKey), 2);
+    EXPECT_EQ(Value(kKey, 3).size(), 0u);
+    EXPECT_EQ(Value(kKey, 1).size(), c.valueSize);
+    if (c.valueSize == 353) {
+      EXPECT_STREQ(reinterpret_cast<const char*>(Value(kKey, 2).data()), "Two");
+    }
+    EXPECT_EQ(ValueCount(kKey2), c.secondKey ? 2 : 0);
+    Close();
+  }
+}
+
+TEST_F(ModelFaxTest, WithoutTheSenderCopyOnlyTheDriverListChanges) {
+  Model::withSenders = false;
+  Install({});
+  obj->SetData("Sales", 539);
+  EXPECT_EQ(obj->ApplyFaxSendEntry(), 1);
+  ASSERT_EQ(obj->masterData()->Save(), 1);
+  EXPECT_EQ(KeptNames("3"), std::vector<std::string>{"Sales"});
+  EXPECT_EQ(ValueCount(kKey), 0);
+}
+
+TEST_F(ModelFaxTest, AddressBookReachesTheDriversAddressList) {
+  Install();
+  ASSERT_EQ(qvPAPI_SetEX(h, "FaxToNumber:\"0312[G3]\",FaxToNAISEN:\"0456[G3]\""), 1);
+  ASSERT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 1);
+  const json list = Kept()["lists"]["5"];
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(KeptText(list[0], "515"), "0312");
+  EXPECT_EQ(list[0]["values"]["516"], 0);
+  EXPECT_EQ(KeptText(list[1], "515"), "0456");
+  EXPECT_EQ(list[1]["values"]["516"], 1);
+  // The current destination is put back: no kind, number or name, the rest as it was.
+  const json now = Kept();
+  EXPECT_EQ(now["values"]["514"], 0);
+  EXPECT_EQ(now["strings"]["515"]["text"], "");
+  EXPECT_EQ(now["strings"]["517"]["text"], "");
+  EXPECT_EQ(now["values"]["532"], 7);
+  EXPECT_EQ(now["strings"]["533"]["text"], "4321");
+}
+
+TEST_F(ModelFaxTest, AddressBookEdges) {
+  struct Case {
+    const char* what;
+    int count;  // item 380
+    int records;  // records filled in the book
+    size_t merged;
+  };
+  const Case cases[] = {
+      {"empty book", 0, 0, 0},
+      {"gaps from the current destination", 2, 2, 2},
+      {"count beyond the book", 500, 50, 50},
+      {"negative count", -3, 2, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Install();
+    for (int i = 0; i < c.records; ++i) {
+      BYTE* r = Book().GetItem(i);
+      fax_record::SetShort(r, fax_record::kKind, 2);
+      fax_record::SetText(r, fax_record::kNumber, std::to_string(100 + i));
+      fax_record::SetShort(r, fax_record::kMailbox, i == 0 ? 0 : 9);
+      fax_record::SetShort(r, fax_record::kRelayId, i == 0 ? 0 : 8);
+    }
+    obj->SetData(c.count, 380);
+    obj->MergeFaxAddressEntry();
+    ASSERT_EQ(obj->masterData()->Save(), 1);
+    const json list = Kept()["lists"]["5"];
+    ASSERT_EQ(list.size(), c.merged);
+    if (c.merged >= 2) {
+      EXPECT_EQ(KeptText(list[0], "515"), "100");
+      EXPECT_EQ(list[0]["values"]["532"], 7);  // the current destination's mailbox
+      EXPECT_EQ(list[0]["values"]["534"], 3);
+      EXPECT_EQ(list[1]["values"]["532"], 9);
+      EXPECT_EQ(list[1]["values"]["534"], 8);
+      // The book itself keeps its zeros.
+      EXPECT_EQ(fax_record::GetShort(Book().GetItem(0), fax_record::kMailbox), 0);
+    }
+    const json now = Kept();
+    EXPECT_EQ(now["values"]["514"], 0);
+    EXPECT_EQ(now["strings"]["515"]["text"], "");
+    EXPECT_EQ(now["values"]["516"], 1);
+    EXPECT_EQ(now["strings"]["536"]["text"], "1,2");
+    Close();
+  }
+}
+
+TEST_F(ModelFaxTest, OnlyFaxDriversWithDataListsAreTouched) {
+  struct Case {
+    LONG kind;
+    bool lists;
+  };
+  for (const Case& c : {Case{kKindPrinter, true}, Case{kKindFax, false}}) {
+    SCOPED_TRACE(testing::Message() << c.kind << " " << c.lists);
+    unsupported = c.lists ? json::array() : json::array({"DdmDLL_AccessibleData"});
+    Install({"Home"});
+    obj->SetKind(c.kind);
+    obj->SetData("Sales", 539);
+    obj->SetData(1, 380);
+    fax_record::SetText(Book().GetItem(0), fax_record::kNumber, "100");
+    EXPECT_EQ(obj->ApplyFaxSendEntry(), 1);
+    obj->MergeFaxAddressEntry();
+    ASSERT_EQ(obj->masterData()->Save(), 1);
+    EXPECT_EQ(KeptNames("3"), std::vector<std::string>{"Home"});
+    EXPECT_TRUE(Kept()["lists"]["5"].empty());
+    EXPECT_EQ(ValueCount(kKey), 0);
+    Close();
+  }
+}
+
+}  // namespace
