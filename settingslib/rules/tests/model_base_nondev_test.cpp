@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -12,8 +13,11 @@
 #include "settingslib/ddm/ddm_registry.h"
 #include "settingslib/ddm/ddm_storage.h"
 #include "settingslib/ddm/tests/ddm_test_support.h"
+#include "platform/spool/devmode.h"
+#include "platform/text/text.h"
 #include "settingslib/frame/exports.h"
 #include "settingslib/frame/fax_files.h"
+#include "settingslib/frame/fax_records.h"
 #include "settingslib/frame/nondevice.h"
 #include "settingslib/frame/registry.h"
 #include "settingslib/rules/model_base.h"
@@ -26,6 +30,7 @@ int qvPAPI_SetNonDevInfo(ApiHandle*, HGLOBAL, DWORD*);
 int qvPAPI_OperationNonDevInfo(ApiHandle*, LONG, LONG);
 int qvPAPI_OperationNonDevInfo_DW(ApiHandle*, DWORD, DWORD);
 int qvPAPI_DeleteNonDevFile(ApiHandle*);
+int qvPAPI_SetDevmodeInfo(ApiHandle*, const DEVMODEA*);
 }
 
 namespace {
@@ -43,6 +48,17 @@ class Model : public CQvDdmBase {
     oneTimeFile_ = once;
     savedFile_ = saved;
   }
+  void SetKind(LONG kind) { kind_ = kind; }
+  void SetDriverVersion(DWORD version) { driverVersion_ = version; }
+  const std::string& propertyFile() const { return propertyFile_; }
+  // A small address book, kept in the master set as the fax item tables keep it.
+  LONG GetMaxFaxAddressCount() override { return 3; }
+  int LoadAttributeSet(DdmItemList* items, CAttrSet* set, const LONG* ignore) override {
+    const int r = CDrvQvBase::LoadAttributeSet(items, set, ignore);
+    if (set == &master_ && withBook) set->Add(0xCF02, std::make_unique<CAttrRecordArray>(nullptr, 0, 3));
+    return r;
+  }
+  static inline bool withBook = true;
 };
 
 std::vector<BYTE> Bytes(HGLOBAL mem) {
@@ -77,6 +93,7 @@ struct Values {
 class ModelNonDevTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    Model::withBook = true;
     Layout::table = {ddmtest::Item(kDdmLocPrivate, -1, 257, kDdmClassInt, 0, 4, kStInt32),
                      ddmtest::Item(kDdmLocPrivate, -1, 514, kDdmClassInt, 4, 2, kStInt16),
                      ddmtest::Item(kDdmLocPrivate, -1, 515, kDdmClassText, 6, 129, kStAnsi),
@@ -162,6 +179,35 @@ class ModelNonDevTest : public ::testing::Test {
     if (result) GlobalFree(result);
     return r;
   }
+
+  // The device mode of the driver data now.
+  std::vector<BYTE> Devmode() {
+    std::vector<BYTE> dm(static_cast<size_t>(obj->masterData()->GetDevmodeSize()), 0);
+    obj->masterData()->GetDevmode(dm.data(), static_cast<int>(dm.size()));
+    return dm;
+  }
+  // Writes the property file of the current values, then turns the driver data to `other` with item 374
+  // naming `named` (the file itself when empty); the device mode a client then hands over.
+  std::vector<BYTE> PropertyFileThenOther(std::string* path, const std::string& named = "") {
+    EXPECT_EQ(obj->CreateVexoPropFile(), 1);
+    *path = Item(374);
+    Store(other);
+    obj->SetData((named.empty() ? *path : named).c_str(), 374);
+    EXPECT_EQ(obj->UpdatePrinter(0, 0), 1);
+    return Devmode();
+  }
+  int HandDevmode(const std::vector<BYTE>& dm) {
+    return qvPAPI_SetDevmodeInfo(h, reinterpret_cast<const DEVMODEA*>(dm.data()));
+  }
+  static std::vector<BYTE> FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<BYTE>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  static void WriteFile(const std::string& path, const std::vector<BYTE>& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(bytes.data()),
+                                                                   static_cast<std::streamsize>(bytes.size()));
+  }
+  CAttrRecordArray& Book() { return *static_cast<CAttrRecordArray*>(obj->masterSet().Find(0xCF02)->value); }
 
   const Values original{12, "Tokyo", -5, 0x01020304, 0x5A, 580};
   const Values other{3, "Osaka", 9, 7, 1, 1};
@@ -287,6 +333,180 @@ TEST_F(ModelNonDevTest, DeletesOnlyFilesOfTheFaxFolder) {
   obj->Remember("", "", inside);
   EXPECT_EQ(qvPAPI_DeleteNonDevFile(h), 1);
   EXPECT_FALSE(Exists(inside));
+}
+
+TEST_F(ModelNonDevTest, SetDevmodeAppliesThePropertyFile) {
+  struct Case {
+    DWORD os;
+    size_t extra;  // bytes behind what is read
+  };
+  for (const Case& c : {Case{0x204, 0}, Case{0x102, 0}, Case{0x204, 300}}) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.os << " " << c.extra);
+    obj->SetOsCode(c.os);
+    Store(original);
+    std::string path;
+    const std::vector<BYTE> dm = PropertyFileThenOther(&path);
+    if (c.extra) {
+      std::vector<BYTE> file = FileBytes(path);
+      file.resize(file.size() + c.extra, 0x5A);
+      WriteFile(path, file);
+    }
+    ASSERT_EQ(Load(), other);
+    EXPECT_EQ(HandDevmode(dm), 1);
+    EXPECT_EQ(Load(), original);
+    EXPECT_EQ(obj->propertyFile(), path);
+  }
+}
+
+TEST_F(ModelNonDevTest, SetDevmodeReadsTheFaxPartBack) {
+  struct Case {
+    DWORD os;
+    DWORD driver;
+    SHORT count;  // the count the file is made to tell
+    SHORT want;
+  };
+  const Case cases[] = {
+      {0x204, 0x02050000, 2, 2}, {0x204, 0x02090000, 2, 2}, {0x102, 0x02050000, 2, 2},
+      {0x204, 0x02050000, 5, 3}, {0x102, 0x02050000, 5, 3}, {0x204, 0x02090000, -1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.os << " " << c.driver << std::dec << " " << c.count);
+    obj->SetKind(kKindFax);
+    obj->SetOsCode(c.os);
+    obj->SetDriverVersion(c.driver);
+    ASSERT_EQ(obj->CreatePDInfo(), 1);
+    Store(original);
+    Book().Clear();
+    for (LONG i = 0; i < 3; ++i) {
+      FaxAddressEntry e{};
+      e.kind = 2;
+      e.line = static_cast<SHORT>(i);
+      e.mailbox = static_cast<SHORT>(10 + i);
+      std::snprintf(e.number, sizeof e.number, "03-%ld", static_cast<long>(i));
+      std::snprintf(e.name, sizeof e.name, "Name %ld", static_cast<long>(i));
+      std::snprintf(e.subPassword, sizeof e.subPassword, "pw%ld", static_cast<long>(i));
+      std::memcpy(Book().GetItem(i), &e, sizeof e);
+    }
+    obj->SetData(2, 380);
+    obj->SetData("Title", 0xA001);
+    obj->SetData("A comment", 0xA002);
+    std::string path;
+    std::vector<BYTE> dm = PropertyFileThenOther(&path);
+    const bool wide = c.os & 0x200;
+    const size_t header = wide ? fax_memory::kWideHeader : fax_memory::kHeader;
+    const size_t record = !wide ? 378 : c.driver < 0x02090000 ? 742 : 768;
+    std::vector<BYTE> file = FileBytes(path);
+    const size_t faxAt = file.size() - header - 2 * record;
+    if (c.count != 2) {
+      // A count beyond the book, with the records to go with it, or a negative one.
+      std::memcpy(file.data() + faxAt + (wide ? fax_memory::kWideCountAt : fax_memory::kCountAt), &c.count, 2);
+      file.resize(file.size() + 3 * record, 0x31);
+      WriteFile(path, file);
+    }
+    Book().Clear();
+    obj->SetData(0, 380);
+    obj->SetData("", 0xA001);
+    ASSERT_EQ(obj->UpdatePrinter(0, 0), 1);
+    dm = Devmode();
+
+    EXPECT_EQ(HandDevmode(dm), 1);
+    EXPECT_EQ(Load(), original);
+    SHORT count = -9;
+    obj->GetData(&count, 380);
+    EXPECT_EQ(count, c.want);
+    EXPECT_EQ(Item(0xA001), "Title");
+    EXPECT_EQ(Item(0xA002), "A comment");
+    for (LONG i = 0; i < 2 && i < c.want; ++i) {
+      FaxAddressEntry e{};
+      std::memcpy(&e, Book().GetItem(i), sizeof e);
+      const SHORT kind = e.kind, line = e.line, mailbox = e.mailbox;
+      EXPECT_EQ(kind, 2);
+      EXPECT_EQ(line, i);
+      EXPECT_EQ(mailbox, 10 + i);
+      EXPECT_EQ(std::string(e.number), "03-" + std::to_string(i));
+      EXPECT_EQ(std::string(e.name), "Name " + std::to_string(i));
+      EXPECT_EQ(std::string(e.subPassword), "pw" + std::to_string(i));
+    }
+    if (c.want == 0) {
+      EXPECT_EQ(Book().GetItem(0)[2], 0);
+    }
+  }
+}
+
+TEST_F(ModelNonDevTest, SetDevmodeRefusesFilesOutsideTheFaxFolder) {
+  Store(original);
+  ASSERT_EQ(obj->CreateVexoPropFile(), 1);
+  const std::string good = Item(374);
+  const std::string folder = faxfiles::Folder();
+  const std::string outside = (machine.folder() / "prop.bin").string();
+  WriteFile(outside, FileBytes(good));
+  // Fresh names in the shared folder: a link to the outside copy, and a file that is gone.
+  const std::string link = faxfiles::NewFile(), missing = faxfiles::NewFile();
+  auto native = [](const std::string& ansi) { return plat::Utf16ToUtf8(plat::AnsiToUtf16(ansi)); };
+  std::filesystem::remove(native(link));
+  std::filesystem::remove(native(missing));
+  std::filesystem::create_symlink(outside, native(link));
+  struct Case {
+    const char* what;
+    std::string named;
+  };
+  const Case cases[] = {
+      {"outside", outside},
+      {"link to outside", link},
+      {"climbing out", folder + "/../" + std::filesystem::path(good).filename().string()},
+      {"odd name", folder + "/a b.tmp"},
+      {"missing", missing},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Store(original);
+    std::string path;
+    const std::vector<BYTE> dm = PropertyFileThenOther(&path, c.named);
+    EXPECT_EQ(HandDevmode(dm), 1);
+    EXPECT_EQ(Load(), other);
+  }
+  EXPECT_EQ(FileBytes(outside), FileBytes(good));
+  std::filesystem::remove(native(link));
+}
+
+TEST_F(ModelNonDevTest, SetDevmodeRefusesInconsistentPropertyFiles) {
+  struct Case {
+    const char* what;
+    LONG kind;
+    size_t offset;  // where a 32-bit value is replaced, 0 for none
+    DWORD value;
+    size_t keep;  // bytes kept, 0 for all
+    bool book = true;
+    size_t drop = 0;  // bytes cut from the end
+  };
+  const size_t sectionAt = 24 + 4296;
+  const Case cases[] = {
+      {"record size of another version", kKindPrinter, 20, 4292, 0},
+      {"record size past the end", kKindPrinter, 20, 0x7FFFFFFF, 0},
+      {"section past the end", kKindPrinter, sectionAt + 16, 0x100000, 0},
+      {"cut inside the record", kKindPrinter, 0, 0, 100},
+      {"cut inside the header", kKindPrinter, 0, 0, 10},
+      {"fax part cut", kKindFax, 0, 0, 0, true, 10},
+      {"fax driver without a book", kKindFax, 0, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Model::withBook = c.book;
+    obj->SetKind(c.kind);
+    obj->RecreatePDInfo();
+    Store(original);
+    std::string path;
+    const std::vector<BYTE> dm = PropertyFileThenOther(&path);
+    std::vector<BYTE> file = FileBytes(path);
+    if (c.offset) Put32(file, c.offset, c.value);
+    if (c.keep) file.resize(c.keep);
+    file.resize(file.size() - c.drop);
+    WriteFile(path, file);
+    EXPECT_EQ(HandDevmode(dm), 0);
+    if (c.kind == kKindPrinter) {
+      EXPECT_EQ(Load(), other);
+    }
+  }
 }
 
 }  // namespace
