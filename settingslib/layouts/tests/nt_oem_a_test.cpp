@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -38,24 +39,30 @@ std::vector<BYTE> Dword(DWORD v) { return {BYTE(v), BYTE(v >> 8), BYTE(v >> 16),
 class NtOemATest : public MachineNt {
  protected:
   // A printer of the layout's driver; `tail` true places the text fields where table A has them.
-  CDdmDataBase* Install(const std::string& printer, Layout l, size_t privateSize = 6000) {
+  CDdmDataBase* Install(const std::string& printer, Layout l, size_t privateSize = 6000,
+                        const std::vector<std::string>& missing = {}) {
     const std::string driver = DriverOf(l);
     auto p = LayoutPrinter(printer, driver, "1.0.0.0", Private(l, privateSize).v);
     p.Driver(driver, "1.0.0.0");
     p.Devmode("source", 259);
+    auto add = [&](const std::string& name, std::vector<BYTE> bytes, DWORD type = REG_BINARY) {
+      if (std::find(missing.begin(), missing.end(), name) == missing.end()) p.Data(name, type, bytes);
+    };
     for (const char* ht : {"DAT_CurDevHTInfo200", "DAT_CurDevHTInfo240", "DAT_CurDevHTInfo300",
                            "DAT_CurDevHTInfo400", "DAT_CurDevHTInfo600", "DAT_CurDevHTInfo1200"}) {
       std::vector<BYTE> record(132, 0);
       record[0] = static_cast<BYTE>(std::string(ht).size());
-      p.Data(ht, REG_BINARY, record);
+      add(ht, record);
     }
-    p.Data("TBL_TTSubstTable", REG_BINARY, WideListValue({"Arial", "Mincho"}));
-    p.Data("DAT_FormHistory", REG_BINARY, WideListValue({"A4"}));
-    p.Data("PALMInfo", REG_BINARY, {1, 2, 3});
-    p.Data("TBL_PresetTable", REG_BINARY, {4, 5});
-    p.Data("TBL_OutPaperTable", REG_BINARY, {6});
-    p.DataDword("DEV_Duplex", 0xB0001).DataDword("DEV_LCS", 0x9138B).DataDword("DAT_AddForms", 77);
-    p.DataDword("DAT_PrinterFontJIS78", 256);
+    add("TBL_TTSubstTable", WideListValue({"Arial", "Mincho"}));
+    add("DAT_FormHistory", WideListValue({"A4"}));
+    add("PALMInfo", {1, 2, 3});
+    add("TBL_PresetTable", {4, 5});
+    add("TBL_OutPaperTable", {6});
+    add("DEV_Duplex", Dword(0xB0001), REG_DWORD);
+    add("DEV_LCS", Dword(0x9138B), REG_DWORD);
+    add("DAT_AddForms", Dword(77), REG_DWORD);
+    add("DAT_PrinterFontJIS78", Dword(256), REG_DWORD);
     machine.AddPrinter(p);
     return Create(printer, driver, Version(1, 0, 0, 0));
   }
@@ -84,6 +91,17 @@ TEST_F(NtOemATest, DescriptorAndBlockCounts) {
   for (const Case& c : cases)
     for (int access : {kDdmAccessRead, kDdmAccessWrite, kDdmAccessRegister})
       EXPECT_EQ(CountRows(*c.table, access, 7), c.rows) << c.rows;
+  // The derived tables keep table A's item callbacks.
+  for (const LayoutTable* t : {&kZorvekNtTableA2, &kZorvekNtTableRZ1170})
+    for (const LayoutRow& row : t->rows)
+      for (const LayoutRow& base : kZorvekNtTableA.rows)
+        if (base.d.accessId == row.d.accessId) {
+          EXPECT_EQ(row.d.callback.seven, base.d.callback.seven) << row.d.accessId;
+          EXPECT_EQ(row.d.callback.record, base.d.callback.record) << row.d.accessId;
+        }
+  size_t callbacks = 0;
+  for (const LayoutRow& row : kZorvekNtTableA.rows) callbacks += row.d.callback ? 1 : 0;
+  EXPECT_EQ(callbacks, 22u);
 }
 
 TEST_F(NtOemATest, ReadsBitsMapsAndBlocks) {
@@ -156,6 +174,10 @@ TEST_F(NtOemATest, TableANeedsTheLongPrivatePart) {
   EXPECT_NE(rz, nullptr);
   if (a2) a2->Release();
   if (rz) rz->Release();
+  // A printer whose DEVMODE cannot be read.
+  qvMFAPI_SetLastError(0);
+  EXPECT_EQ(Create("Nowhere", DriverOf(Layout::kA), Version(1, 0, 0, 0)), nullptr);
+  EXPECT_EQ(qvMFAPI_GetLastError(), kDdmFatal | kDdmErrRead);
 }
 
 TEST_F(NtOemATest, WritesFieldsAndBlocksAndSavesThem) {
@@ -198,4 +220,30 @@ TEST_F(NtOemATest, WritesFieldsAndBlocksAndSavesThem) {
   EXPECT_EQ(IntOf(saved, 13), 7);
   EXPECT_EQ(IntOf(saved, 541), 1);
   again->Release();
+}
+
+TEST_F(NtOemATest, MissingPrinterValues) {
+  struct Case {
+    std::string value;
+    bool created;
+    DWORD id;
+    size_t itemSize;  // 0: the item is not read
+  } cases[] = {
+      {"DAT_FormHistory", true, 517, 4},  // the empty list
+      {"PALMInfo", true, 1394, 0},
+      {"DEV_Duplex", true, 541, 4},       // a 32-bit value reads as 0
+      {"DAT_CurDevHTInfo300", true, 522, 136},  // default halftone contents
+      {"TBL_TTSubstTable", true, 528, 0},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    CDdmDataBase* d = Install("M" + std::to_string(n++), Layout::kA, 6000, {c.value});
+    EXPECT_EQ(d != nullptr, c.created) << c.value << std::hex << " " << qvMFAPI_GetLastError();
+    if (!d) continue;
+    DdmItemList list;
+    d->RunItemTable(kDdmAccessRead, &list, 1);
+    const DdmItemValue* item = list.Find(c.id);
+    EXPECT_EQ(item ? item->size() : 0, c.itemSize) << c.value;
+    d->Release();
+  }
 }
