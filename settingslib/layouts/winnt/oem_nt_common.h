@@ -49,7 +49,7 @@ inline constexpr std::array<ZorvekNtRow, 8> kZorvekNtRows = {{
     {3, Version(1, 0, 0, 0), &catalogue::kOemNtPagePrinters, 3},
     {5, Version(1, 1, 0, 0), &catalogue::kOemNtPagePrinters, 4},
     {6, Version(1, 0, 0, 0), &catalogue::kOemNtPagePrinters, 5},
-    {10, Version(1, 0, 0, 0), &catalogue::kOemNtPagePrinters, 6},
+    {10, Version(1, 0, 0, 0), &catalogue::kOemNtLanguagePrinter, 0},
     {6, Version(1, 0, 0, 0), &catalogue::kOemNtPagePrinters, 7},
 }};
 
