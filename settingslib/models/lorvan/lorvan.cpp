@@ -6,6 +6,7 @@
 
 #include "platform/win/winbase.h"
 #include "settingslib/catalogue/lorvan_drivers.h"
+#include "settingslib/frame/exports.h"
 #include "settingslib/frame/registry.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/frame/value_map.h"
@@ -18,6 +19,11 @@ namespace {
 
 const RegisterPrtObjInfo kRegistration(catalogue::LorvanDriverName().c_str(), kKindSecondLanguage, 1029, 1459,
                                        catalogue::kLorvanMinVersion, 46, CreatePrtObj<CQvDdmLorvan>);
+const bool kSupported = [] {
+  static const std::string name = catalogue::LorvanDriverName();
+  AddSupportedDriver({name.c_str(), 0xFFFFFFFF, catalogue::kLorvanMinVersion, catalogue::kLorvanFamilyVersionEnd});
+  return true;
+}();
 
 // In construction order; each member replaces an inherited one of the same name.
 constexpr MemberSpec kMembers[] = {

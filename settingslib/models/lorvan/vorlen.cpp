@@ -3,6 +3,7 @@
 
 #include "platform/win/winbase.h"
 #include "settingslib/catalogue/lorvan_drivers.h"
+#include "settingslib/frame/exports.h"
 #include "settingslib/frame/registry.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/lorvan/lorvan_print.h"
@@ -222,6 +223,11 @@ namespace {
 
 const RegisterPrtObjInfo kRegistration(catalogue::VorlenDriverName().c_str(), kKindSecondLanguage, 1039, 1539,
                                        catalogue::kVorlenMinVersion, 46, CreatePrtObj<CQvDdmVorlen>);
+const bool kSupported = [] {
+  static const std::string name = catalogue::VorlenDriverName();
+  AddSupportedDriver({name.c_str(), 0xFFFFFFFF, catalogue::kVorlenMinVersion, catalogue::kLorvanFamilyVersionEnd});
+  return true;
+}();
 
 // In construction order, after the Lorvan part; each replaces an inherited member of the same name.
 constexpr MemberSpec kMembers[] = {

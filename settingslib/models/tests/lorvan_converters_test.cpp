@@ -50,6 +50,19 @@ TEST_F(LorvanConverters, TheDriverSelectsTheModel) {
   EXPECT_EQ(Working(7), 1);
 }
 
+// Drivers outside the family's version window get no printer object.
+class LorvanVersions : public ModelTest {};
+TEST_F(LorvanVersions, BelowTheWindow) {
+  Install(catalogue::LorvanDriverName(), "6.7.0.5", 0x06070005);
+  LorvanItems();
+  EXPECT_EQ(Open(), nullptr);
+}
+TEST_F(LorvanVersions, AtItsEnd) {
+  Install(catalogue::LorvanDriverName(), "7.0.0.0", 0x07000000);
+  LorvanItems();
+  EXPECT_EQ(Open(), nullptr);
+}
+
 TEST_F(LorvanConverters, PaperAndTrays) {
   Run({
       {"PaperSize:a4", {{8, 12}}, 1, {{8, 9}}},

@@ -98,7 +98,6 @@ class ModelTest : public ::testing::Test {
     catalogue::DriverRow row{driver_, "", "", ""};
     machine.AddPrinter(ddmtest::DriverPrinter("Model", row, version), true);
     ddmtest::AddDriverFile(machine, "QVDRV.DLL", version);
-    AddSupportedDriver({driver_.c_str(), 0xFFFFFFFF, 0x06000000, 0x07000000});
     data_ = std::make_unique<ddm::testing::ScopedRegistration>(1, driver_.c_str(), versionKey, kDdmPlatformNt,
                                                                CreateLayout<CMemoryItems>);
     CMemoryItems::items.clear();
@@ -106,7 +105,6 @@ class ModelTest : public ::testing::Test {
   }
   void TearDown() override {
     Close();
-    RemoveSupportedDriver(driver_.c_str());
     CMemoryItems::items.clear();
   }
   ApiHandle* Open(DWORD flags = 0) {

@@ -181,4 +181,56 @@ TEST(AttrHelpers, ValueInAndAssign) {
   EXPECT_EQ(GetAttrInt(&set, 1), 8);  // written before the binary entry stopped it
 }
 
+// Words known only while a gate holds, a member that refuses its keyword, and row groups a test chooses.
+constexpr DWORD kSourceTarget[] = {60};
+constexpr Arg kSourceRows[] = {
+    "Auto",  7,
+    "Tray2", 3,
+    "Tray3", 2,
+    "MSI",   4,
+};
+constexpr LONG kModule[] = {1, kListEnd};
+constexpr WordGate kTraysNeedModule[] = {{"Tray2", "Tray3", {61, kModule}}};
+constexpr ConverterSpec AC_Source{"AC_Source", 1000, kSourceTarget, kSourceRows, {}, kTraysNeedModule};
+constexpr RefusedSpec AC_Refused{"AC_Duplex", 1004};
+
+bool SecondIsFive(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 11) == 5; }
+constexpr Arg kAllowAll[] = {
+    X, X, A,
+};
+constexpr RuleGroup kTestGroups[] = {{0, 0, kAllowAll, SecondIsFive}, {0, 0, kPlainRows}};
+constexpr RuleSpec CSR_TESTED{"CSR_TESTED", "CQvDdmTest", kPlainIn, {}, {}, 1, nullptr, kTestGroups};
+
+TEST(TableConverter, WordGatesRefusedMembersAndGroupTests) {
+  Owner o;
+  const MemberSpec members[] = {AC_Duplex, AC_Source, AC_Refused, CSR_TESTED};
+  AddMembers(o, members);
+  ASSERT_EQ(o.converters.size(), 2u);
+  EXPECT_EQ(o.converters[1]->name(), "AC_Duplex");
+  CAttrSet set(true);
+  Put(set, 60, 0);
+  Put(set, 61, 0);
+  Put(set, 20, 0);
+  Put(set, 21, 0);
+  CAttrConverter& source = *o.converters[0];
+  struct Case {
+    const char* word;
+    LONG module;
+    int result;
+  } cases[] = {{"Auto", 0, 1}, {"MSI", 0, 1}, {"Tray2", 0, 0}, {"tray3", 0, 0}, {"Tray3", 1, 1}, {"Tray2", 1, 1}};
+  for (const Case& c : cases) {
+    static_cast<CAttrIntValue*>(set.Find(61)->value)->SetValue(c.module);
+    EXPECT_EQ(source.Convert(1000, c.word, &set), c.result) << c.word << " " << c.module;
+  }
+  EXPECT_EQ(source.Convert(1000, "Tray2", nullptr), 0);  // no set: the gate fails
+  EXPECT_EQ(o.converters[1]->Convert(1004, "None", &set), 0);
+
+  CAttrSet rule(true);
+  Put(rule, 10, 1);
+  Put(rule, 11, 2);
+  EXPECT_EQ(o.rules[0]->Check(&rule), 0);  // the second group's row
+  static_cast<CAttrIntValue*>(rule.Find(11)->value)->SetValue(5);
+  EXPECT_EQ(o.rules[0]->Check(&rule), 1);
+}
+
 }  // namespace
