@@ -14,9 +14,11 @@ using table_a::kMap256;
 using table_a::kMap512;
 using table_a::kMap529;
 using table_a::kMap532;
+
 constexpr DdmValuePair kMap141[] = {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}};
 constexpr DdmValuePair kMap154[] = {{0x50002, 1}, {0x50003, 1}, {0xD0002, 2}, {0xD0003, 3}};
 constexpr DdmValuePair kMap156[] = {{2, 0}};
+// Item 541 of table B2 (table B reads it unmapped).
 constexpr DdmValuePair kMap541[] = {{0x9FFFF, 1}, {0x1FFFF, 0}, {0x90000, 1}, {0x10000, 0}, {0x90001, 1}, {0x10001, 0}};
 
 // Columns: access ids, position, size, value class, storage (first code of a bit run), step of the positions;

@@ -14,6 +14,7 @@ using table_a::kMap256;
 using table_a::kMap512;
 using table_a::kMap529;
 using table_a::kMap532;
+
 constexpr DdmValuePair kMap533[] = {{0x50002, 1}, {0x50003, 1}, {0xD0002, 2}, {0xD0003, 3}};
 constexpr DdmValuePair kMap552[] = {{0x907D1, 1}, {0x107D1, 0}, {0x90000, 1}, {0x10000, 0}};
 constexpr DdmValuePair kMap541[] = {{0x9FFFF, 1}, {0x1FFFF, 0}, {0x90000, 1}, {0x10000, 0}, {0x90001, 1}, {0x10001, 0}};
