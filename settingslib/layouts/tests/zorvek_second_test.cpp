@@ -223,3 +223,59 @@ TEST_F(ZorvekSecondGenerationTest, FormHistoryIsSavedAndTheReadOnlyTablesAreNot)
   EXPECT_EQ(PrinterData("H", "FormHistory"), (std::vector<BYTE>{'X', 'H'}));
   EXPECT_EQ(PrinterData("H", "SubstTable"), (std::vector<BYTE>{'S'}));
 }
+
+TEST_F(ZorvekSecondGenerationTest, MemberRowsThatDifferFromTheRepresentative) {
+  // The n-th row of an access id in a table; none when it has fewer.
+  auto rowOf = [](const LayoutTable& t, DWORD id, int copy) -> const LayoutRow* {
+    for (const LayoutRow& r : t.rows)
+      if (r.d.accessId == id && copy-- == 0) return &r;
+    return nullptr;
+  };
+  struct Case {
+    const LayoutTable& table;
+    DWORD id;
+    int copy;
+    LONG position, size, storage, mapCount;
+    DdmItemCallback7 callback;
+    RowAccess access;
+  } cases[] = {
+      {kRZ3710Table, 13, 0, 56, 2, kStInt16, 7, nullptr, RowAccess::kAny},
+      {kRZ3710Table, 170, 0, 702, 2, kStInt16, 2, nullptr, RowAccess::kAny},
+      {kRZ3710Table, 770, 0, 0, 4, kStInt32, 0, nullptr, RowAccess::kAny},
+      {kRZ1170Table, 13, 0, 56, 2, kStInt16, 8, nullptr, RowAccess::kAny},
+      {kRZ1170Table, 533, 1, 238, 2, kStCallback, 0, RZFinisherModeItemA, RowAccess::kReadOrRegister},
+      {kRZ1340Table, 222, 0, 494, 2, kStInt16, 6, nullptr, RowAccess::kAny},
+      {kRZ1340Table, 224, 0, 498, 2, kStInt16, 0, nullptr, RowAccess::kAny},
+      {kRZ1340Table, 191, 0, 374, 2, kStCallback, 0, RZTraySwapItem, RowAccess::kAny},
+      {kRZ1340Table, 528, 0, 0, -1, kStCallback, 0, RZCountedTextReadItem, RowAccess::kAny},
+      {kRZ1630Table, 13, 0, 56, 2, kStCallback, 0, RZSourceSwapItem, RowAccess::kAny},
+      {kRZ1680Table, 13, 0, 56, 2, kStInt16, 6, nullptr, RowAccess::kAny},
+      {kRZ1680Table, 170, 0, 702, 4, kStInt32, 2, nullptr, RowAccess::kAny},
+      {kRZ1680Table, 550, 0, 1060, 4, kStInt32, 2, nullptr, RowAccess::kAny},
+      {kRZ1680Table, 278, 0, 1076, 2, kStInt16, 2, nullptr, RowAccess::kAny},
+      {kRZ1680Table, 191, 0, 374, 2, kStInt16, 0, nullptr, RowAccess::kAny},
+      {kRZ2070Table, 532, 0, 238, 2, kStCallback, 0, RZ2070OutputItem, RowAccess::kAny},
+      {kRZ2070Table, 154, 0, 242, 2, kStCallback, 0, RZ2070Mode154Item, RowAccess::kWriteOnly},
+      {kRZ2070Table, 4250, 0, 240, 2, kStInt16, 0, nullptr, RowAccess::kAny},
+      {kRZ2070Table, 534, 1, 246, 2, kStCallback, 0, RZ2070Mode155Item, RowAccess::kReadOrRegister},
+      {kRZ2070Table, 8360, 0, 252, 2, kStInt16, 0, nullptr, RowAccess::kAny},
+      {kRZ2070Table, 548, 1, 248, 2, kStCallback, 0, RZ2070SwitchItem, RowAccess::kReadOrRegister},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    const LayoutRow* r = rowOf(c.table, c.id, c.copy);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->d.position, c.position);
+    EXPECT_EQ(r->d.size, c.size);
+    EXPECT_EQ(r->d.storageType, c.storage);
+    EXPECT_EQ(r->d.valueMapCount, c.mapCount);
+    EXPECT_EQ(r->d.valueMap != nullptr, c.mapCount > 0);
+    EXPECT_EQ(r->d.callback.seven, c.callback);
+    EXPECT_EQ(r->access, c.access);
+  }
+  // 527 stands in place of 105 in the RZ1630 table only; block 51 is the RZ3710 table's alone.
+  EXPECT_EQ(rowOf(kRZ1630Table, 105, 0), nullptr);
+  EXPECT_NE(rowOf(kRZ1630Table, 527, 0), nullptr);
+  EXPECT_EQ(rowOf(kRZ3740Table, 770, 0), nullptr);
+  EXPECT_EQ(rowOf(kRZ2070Table, 154, 2), nullptr);
+}
