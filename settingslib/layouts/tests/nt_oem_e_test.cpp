@@ -31,7 +31,9 @@ class NtOemETest : public MachineNt {
     return {Dword("DAT_GROUPA", 0x307),        Dword("DAT_GROUPB", 0x4),         Dword("DEV_INN", 0x92329),
             Dword("DEV_MPCOMPATIBLE", 0x51F41), Dword("DAT_JobOwnerType", 0),     Dword("DAT_Account_Mode", 0x100000),
             Dword("DEV_Feeder1", 0xB0001),      Dword("DEV_Feeder2", 0xD0003),    Dword("DEV_Feeder3", 0x77),
-            WideList("DAT_FormHistory", {"A4", "B5"})};
+            WideList("DAT_FormHistory", {"A4", "B5"}),   WideList("TBL_TTSubstTable", {"Arial", "Mincho"}),
+            {"DAT_Set_UserID", REG_BINARY, {'u', 0, 's', 0, 'e', 0, 'r', 0, 0, 0}},
+            {"PALMInfo", REG_BINARY, {1, 2, 3}}};
   }
 };
 
@@ -79,10 +81,18 @@ TEST_F(NtOemETest, ReadsDevmodeFieldsBitsAndBlocks) {
   EXPECT_EQ(TextOf(list, 84), "ansi 84");
   EXPECT_EQ(TextOf(list, 134), "custom");
 
-  const DdmItemValue* forms = list.Find(517);
-  ASSERT_NE(forms, nullptr);
-  const std::vector<BYTE> want = {11, 0, 0, 0, 'A', '4', 0, 'B', '5', 0, 0};
-  EXPECT_EQ(forms->bytes, want);
+  EXPECT_EQ(TextOf(list, 559), "user");
+  struct Block {
+    DWORD id;
+    std::vector<BYTE> bytes;
+  } blocks[] = {{517, {11, 0, 0, 0, 'A', '4', 0, 'B', '5', 0, 0}},
+                {528, {18, 0, 0, 0, 'A', 'r', 'i', 'a', 'l', 0, 'M', 'i', 'n', 'c', 'h', 'o', 0, 0}},
+                {1394, {1, 2, 3}}};
+  for (const Block& b : blocks) {
+    const DdmItemValue* v = list.Find(b.id);
+    ASSERT_NE(v, nullptr) << b.id;
+    EXPECT_EQ(v->bytes, b.bytes) << b.id;
+  }
   d->Release();
 }
 
@@ -154,7 +164,8 @@ TEST_F(NtOemETest, WritesTheFormHistoryAsUtf16) {
 
 TEST_F(NtOemETest, UnterminatedFormHistoryStaysInsideItsBlock) {
   std::vector<OemValue> values = Values();
-  values.back() = {"DAT_FormHistory", REG_BINARY, {'A', 0, 'B', 0, 'C'}};
+  for (OemValue& v : values)
+    if (v.name == "DAT_FormHistory") v.bytes = {'A', 0, 'B', 0, 'C'};
   CDdmDataBase* d = Install("U", Private(), values);
   ASSERT_NE(d, nullptr);
   DdmItemList list;

@@ -208,3 +208,26 @@ TEST_F(NtOemFTest, PrivatePartMustReachTheLastPrivateRow) {
     if (d) d->Release();
   }
 }
+
+TEST_F(NtOemFTest, F2HalftoneValuesReachTheOtherHalftoneBlocks) {
+  std::vector<OemValue> values;
+  for (const char* ht : {"DAT_CurDevHTInfo200", "DAT_CurDevHTInfo240", "DAT_CurDevHTInfo300", "DAT_CurDevHTInfo400",
+                         "DAT_CurDevHTInfo600"})
+    values.push_back({ht, REG_BINARY, std::vector<BYTE>(132, 1)});
+  CDdmDataBase* d = InstallOem(machine, "H", NameOf(kDrivers[3]), Private(7800), values);
+  ASSERT_NE(d, nullptr) << std::hex << qvMFAPI_GetLastError();
+  DdmItemList changes;
+  changes.AppendInt(593, 0x55AA);
+  EXPECT_EQ(d->RunItemTable(kDdmAccessWrite, &changes, 1), 1);
+  DdmItemList list;
+  d->RunItemTable(kDdmAccessRead, &list, 1);
+  EXPECT_EQ(IntOf(list, 593), 0x55AA);
+  EXPECT_EQ(IntOf(list, 592), 0x01010101);
+  for (DWORD id : {520u, 521u, 522u, 523u, 524u}) {
+    const DdmItemValue* block = list.Find(id);
+    ASSERT_NE(block, nullptr) << id;
+    EXPECT_EQ(U32At(block->bytes, 96), 0x55AAu) << id;
+    EXPECT_EQ(U32At(block->bytes, 4), 0x01010101u) << id;
+  }
+  d->Release();
+}
