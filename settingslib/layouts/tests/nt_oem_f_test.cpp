@@ -30,8 +30,9 @@ class NtOemFTest : public MachineNt {
  protected:
   CDdmDataBase* Install(const std::string& printer, const Driver& d, const Bytes& priv) {
     return InstallOem(machine, printer, NameOf(d), priv,
-                      {Dword("DEV_Feeder4", 0xD0003), Dword("DEV_Feeder2", 0x50003), Dword("DAT_JobOwnerType", 0x400000),
-                       Dword("DEV_MPCOMPATIBLE", 0xD1F41), Dword("TBL_PresetLanguage", 17)});
+                      {Dword("DEV_Feeder4", 0xD0003), Dword("DEV_Feeder2", 0x50003),
+                       Dword("DAT_JobOwnerType", 0x400000), Dword("DEV_MPCOMPATIBLE", 0xD1F41),
+                       Dword("TBL_PresetLanguage", 17)});
   }
   // Bit 16 of the words at 176 and 568, the fields at 278 and 662, item 263 at each place it can lie.
   static Bytes Private(size_t bytes) {

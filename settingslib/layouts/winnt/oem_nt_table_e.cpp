@@ -247,6 +247,8 @@ constexpr ItemRun kERuns[] = {
 };
 
 constexpr auto kRows = ExpandRuns<RunRowCount(kERuns)>(kERuns);
+static_assert(kRows.size() == 376);
+static_assert(DataBlockCount(kRows) == 44);
 
 }  // namespace
 

@@ -237,6 +237,8 @@ constexpr auto kFRows = [] {
   rows.back().itemSet = 1;
   return rows;
 }();
+static_assert(kFRows.size() == 343);
+static_assert(DataBlockCount(kFRows) == 41);
 
 // Table F2 is table F with these rows behind item 517 ...
 constexpr ItemRun kF2AfterFormHistory[] = {
@@ -306,6 +308,7 @@ constexpr auto kF2Nt4 = MakeF2<352>(true, true);
 constexpr auto kF2Nt4Short = MakeF2<351>(true, false);
 constexpr auto kF2 = MakeF2<352>(false, true);
 constexpr auto kF2Short = MakeF2<351>(false, false);
+static_assert(DataBlockCount(kF2) == 46 && DataBlockCount(kF2Short) == 45);
 
 const LayoutTable kF2Nt4Table{kF2Nt4, nullptr, false, nullptr};
 const LayoutTable kF2Nt4ShortTable{kF2Nt4Short, nullptr, false, nullptr};
