@@ -102,7 +102,7 @@ CDdmDataBase* CreateRZ1170Data(const char* printerName, const DdmDriverRegistrat
 // consecutive storage codes (bit items).
 struct ItemIds {
   DWORD first, last;
-  constexpr ItemIds(DWORD id) : first(id), last(id) {}  // NOLINT: a single id reads as itself
+  constexpr ItemIds(DWORD id) : first(id), last(id) {}
   constexpr ItemIds(DWORD a, DWORD b) : first(a), last(b) {}
 };
 

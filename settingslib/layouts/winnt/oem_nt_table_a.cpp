@@ -64,6 +64,7 @@ constexpr auto kRowsA2 = [] {
       out[n++].d = Feeder(14, 535);
     }
   }
+  // A count that differs leaves the table empty, which the assertion below rejects.
   return n == out.size() ? out : decltype(out){};
 }();
 static_assert(kRowsA2[261].d.accessId == 1394);
