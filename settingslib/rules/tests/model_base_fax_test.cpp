@@ -26,6 +26,7 @@ ApiHandle* qvPAPI_Create(HWND, const char*, DWORD);
 int qvPAPI_Destroy(ApiHandle*);
 int qvPAPI_SetEX(ApiHandle*, const char*);
 int qvPAPI_SetDefaultPrinter(ApiHandle*, int);
+int qvPAPI_SetDevmodeInfo(ApiHandle*, const DEVMODEA*);
 }
 
 using nlohmann::json;
@@ -92,7 +93,8 @@ class ModelFaxTest : public ::testing::Test {
       ModuleLayout::table.push_back(ddmtab::ModuleInt(id));
     for (auto [id, size] : std::vector<std::pair<DWORD, LONG>>{{515, 129}, {517, 41}, {518, 83}, {533, 9}, {536, 60},
                                                                 {537, 21}, {538, 21}, {539, 41}, {540, 41}, {541, 209},
-                                                                {542, 31}, {543, 31}, {568, 129}})
+                                                                {542, 31}, {543, 31}, {568, 129}, {374, 260},
+                                                                {375, 260}})
       ModuleLayout::table.push_back(ddmtab::ModuleText(id, size));
     Model::withSenders = Model::withTexts = true;
   }
@@ -123,7 +125,8 @@ class ModelFaxTest : public ::testing::Test {
         {"strings", {{"1", Text(64, "Fax")}, {"515", Text(129, "999")}, {"517", Text(41, "Now")},
                      {"518", Text(83, "")}, {"533", Text(9, "4321")}, {"536", Text(60, "1,2")},
                      {"537", Text(21, "55")}, {"538", Text(21, "66")}, {"539", Text(41)}, {"540", Text(41)},
-                     {"541", Text(209)}, {"542", Text(31)}, {"543", Text(31)}, {"568", Text(129)}}},
+                     {"541", Text(209)}, {"542", Text(31)}, {"543", Text(31)}, {"568", Text(129)},
+                     {"374", Text(260)}, {"375", Text(260)}}},
         {"lists", {{"3", list}, {"7", texts}}},
         {"unsupported", unsupported}};
     std::filesystem::create_directories(machine.folder() / "ddm");
@@ -155,6 +158,11 @@ class ModelFaxTest : public ::testing::Test {
     return names;
   }
   static std::string KeptText(const json& entry, const char* id) { return entry["strings"][id]["text"]; }
+  std::string Item(DWORD id) {
+    char text[1025] = {};
+    obj->GetData(text, sizeof text, id);
+    return text;
+  }
 
   // The registry value of sender n under the key, empty when there is none.
   std::vector<BYTE> Value(const char* key, int n) {
@@ -421,6 +429,33 @@ TEST_F(ModelFaxTest, OnlyFaxDriversWithDataListsAreTouched) {
     EXPECT_EQ(KeptNames("3"), std::vector<std::string>{"Home"});
     EXPECT_TRUE(Kept()["lists"]["5"].empty());
     EXPECT_EQ(ValueCount(kKey), 0);
+    Close();
+  }
+}
+
+TEST_F(ModelFaxTest, SetDevmodeKeepsTheFileNamesOnlyWhenTheModuleReplacesDevmodes) {
+  for (bool replaces : {true, false}) {
+    SCOPED_TRACE(replaces);
+    // The module leaves the property file to the library.
+    unsupported = json::array({"DdmDLL_ExtractDevmodeEx"});
+    if (!replaces) unsupported.push_back("DdmDLL_ReplaceDevmodeEx");
+    Install();
+    obj->SetData("0312", 515);
+    obj->SetData("Title", 0xA001);
+    ASSERT_EQ(obj->CreateVexoPropFile(), 1);
+    const std::string path = Item(374);
+    ASSERT_FALSE(path.empty());
+    obj->SetData("9999", 515);
+    obj->SetData("", 0xA001);
+    ASSERT_EQ(obj->UpdatePrinter(0, 0), 1);
+    std::vector<BYTE> dm(static_cast<size_t>(obj->masterData()->GetDevmodeSize()), 0);
+    ASSERT_FALSE(dm.empty());
+    obj->masterData()->GetDevmode(dm.data(), static_cast<int>(dm.size()));
+
+    EXPECT_EQ(qvPAPI_SetDevmodeInfo(h, reinterpret_cast<const DEVMODEA*>(dm.data())), 1);
+    EXPECT_EQ(Item(515), "0312");
+    EXPECT_EQ(Item(0xA001), "Title");
+    EXPECT_EQ(Item(374), replaces ? path : "");
     Close();
   }
 }
