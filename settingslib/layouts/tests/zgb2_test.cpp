@@ -157,3 +157,43 @@ TEST_F(Zgb2LayoutTest, BlobShortOfTheSignatureGivesNoObject) {
   EXPECT_EQ(Install("Short", c, Data(c), c.signature), nullptr);
   EXPECT_EQ(qvMFAPI_GetLastError(), kDdmFatal | kDdmErrPrinterData);
 }
+
+TEST_F(Zgb2LayoutTest, LayoutCIsLayoutAWithItsDifferences) {
+  const auto& a = ddm::layouts::kZgb2TableA.rows;
+  const auto& c = ddm::layouts::kZgb2TableC.rows;
+  auto find = [](const auto& rows, DWORD id) -> const ddm::layouts::LayoutRow* {
+    for (const auto& r : rows)
+      if (r.d.accessId == id) return &r;
+    return nullptr;
+  };
+  // Access id: location and position in A, then in C.
+  struct Row {
+    DWORD id;
+    LONG locationA, positionA, locationC, positionC;
+  } rows[] = {
+      {256, kDdmLocPrivate, 36, kDdmLocPrivate, 38},    {352, kDdmLocPrivate, 496, kDdmLocPrivate, 498},
+      {575, kDdmLocPrivate, 904, kDdmLocPrivate, 782},  {608, kDdmLocPrivate, 1238, kDdmLocPrivate, 1116},
+      {609, kDdmLocPrivate, 1242, kDdmLocPrivate, 1122}, {612, kDdmLocPrivate, 1254, kDdmLocPrivate, 1134},
+      {1037, kDdmLocExtra, 1716, kDdmLocExtra, 1653},    {1038, kDdmLocExtra, 1718, kDdmLocPrivate, 1120},
+      {1039, kDdmLocExtra, 1720, kDdmLocExtra, 1655},    {1069, kDdmLocExtra, 1896, kDdmLocExtra, 1831},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.id);
+    const auto* ra = find(a, r.id);
+    const auto* rc = find(c, r.id);
+    ASSERT_TRUE(ra && rc);
+    EXPECT_EQ(ra->d.location, r.locationA);
+    EXPECT_EQ(ra->d.position, r.positionA);
+    EXPECT_EQ(rc->d.location, r.locationC);
+    EXPECT_EQ(rc->d.position, r.positionC);
+    EXPECT_EQ(rc->d.size, ra->d.size);
+    EXPECT_EQ(rc->d.storageType, ra->d.storageType);
+  }
+  // 1038 is walked between 608 and 609, and the text 620 (C only) right after 612.
+  EXPECT_EQ(find(c, 1038), find(c, 608) + 1);
+  EXPECT_EQ(find(c, 609), find(c, 1038) + 1);
+  ASSERT_NE(find(c, 620), nullptr);
+  EXPECT_EQ(find(c, 620), find(c, 612) + 1);
+  EXPECT_EQ(find(c, 620)->d.size, 49);
+  EXPECT_EQ(find(a, 620), nullptr);
+}

@@ -1,7 +1,9 @@
 #include "settingslib/layouts/win9x/zgb2_layouts.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <iterator>
 
 #include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/ddm/callbacks/ddm_callbacks_9x.h"
@@ -615,211 +617,49 @@ constexpr LayoutRow kZgb2RowsB[] = {
     {kFontSubstRow},
 };
 
-constexpr LayoutRow kZgb2RowsC[] = {
-    {PublicItem(6)},
-    {PublicItem(7)},
-    {PublicItem(19)},
-    {PublicItem(8)},
-    {PublicItem(9)},
-    {PublicItem(10)},
-    {PublicItem(11)},
-    {PublicItem(12)},
-    {PublicItem(13)},
-    {PublicItem(15)},
-    {PublicItem(16)},
-    {PublicItem(17)},
-    {PublicItem(18)},
-    {PublicItem(22)},
-    {PublicItem(23)},
-    {PublicItem(24)},
-    {PublicItem(25)},
-    {PublicItem(20)},
-    {PublicItem(21)},
-    {Desc(kDdmLocPrivate, -1, 256, kDdmClassInt, 38, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 257, kDdmClassInt, 40, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 258, kDdmClassInt, 42, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 259, kDdmClassInt, 44, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 260, kDdmClassInt, 46, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 261, kDdmClassInt, 48, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 262, kDdmClassInt, 50, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 263, kDdmClassInt, 52, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 264, kDdmClassInt, 54, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 265, kDdmClassInt, 56, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 266, kDdmClassInt, 58, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 267, kDdmClassInt, 60, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 268, kDdmClassInt, 62, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 269, kDdmClassInt, 64, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 270, kDdmClassInt, 66, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 271, kDdmClassInt, 70, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 272, kDdmClassInt, 74, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 273, kDdmClassInt, 76, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 274, kDdmClassInt, 78, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 275, kDdmClassInt, 80, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 276, kDdmClassInt, 82, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 277, kDdmClassInt, 84, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 278, kDdmClassInt, 86, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 279, kDdmClassInt, 88, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 280, kDdmClassInt, 90, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 281, kDdmClassInt, 92, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 282, kDdmClassInt, 94, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 283, kDdmClassInt, 96, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 284, kDdmClassInt, 98, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 285, kDdmClassInt, 100, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 286, kDdmClassInt, 102, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 287, kDdmClassInt, 106, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 288, kDdmClassInt, 108, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 289, kDdmClassInt, 110, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 290, kDdmClassInt, 112, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 291, kDdmClassInt, 114, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 292, kDdmClassInt, 116, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 293, kDdmClassInt, 118, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 294, kDdmClassInt, 120, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 295, kDdmClassInt, 122, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 296, kDdmClassInt, 124, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 297, kDdmClassInt, 126, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 298, kDdmClassInt, 128, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 299, kDdmClassInt, 130, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 300, kDdmClassInt, 132, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 301, kDdmClassInt, 134, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 302, kDdmClassInt, 136, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 303, kDdmClassInt, 138, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 304, kDdmClassInt, 140, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 305, kDdmClassInt, 142, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 306, kDdmClassInt, 144, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 307, kDdmClassInt, 146, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 308, kDdmClassInt, 148, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 309, kDdmClassInt, 150, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 310, kDdmClassInt, 152, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 311, kDdmClassInt, 154, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 312, kDdmClassInt, 156, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 313, kDdmClassInt, 158, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 314, kDdmClassInt, 162, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 315, kDdmClassInt, 166, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 316, kDdmClassInt, 170, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 317, kDdmClassInt, 174, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 318, kDdmClassInt, 176, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 319, kDdmClassInt, 178, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 320, kDdmClassText, 180, 129, kStPlatformText)},
-    {Desc(kDdmLocPrivate, -1, 321, kDdmClassInt, 309, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 322, kDdmClassText, 311, 129, kStPlatformText)},
-    {Desc(kDdmLocPrivate, -1, 323, kDdmClassInt, 440, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 324, kDdmClassInt, 442, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 325, kDdmClassInt, 444, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 326, kDdmClassInt, 446, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 327, kDdmClassInt, 448, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 328, kDdmClassInt, 450, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 329, kDdmClassInt, 452, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 330, kDdmClassInt, 454, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 331, kDdmClassInt, 456, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 332, kDdmClassInt, 458, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 333, kDdmClassInt, 460, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 334, kDdmClassInt, 462, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 335, kDdmClassInt, 464, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 336, kDdmClassInt, 466, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 337, kDdmClassInt, 468, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 338, kDdmClassInt, 470, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 339, kDdmClassInt, 472, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 340, kDdmClassInt, 474, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 341, kDdmClassInt, 476, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 342, kDdmClassInt, 478, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 343, kDdmClassInt, 480, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 344, kDdmClassInt, 482, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 345, kDdmClassInt, 484, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 346, kDdmClassInt, 486, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 347, kDdmClassInt, 488, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 348, kDdmClassInt, 490, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 349, kDdmClassInt, 492, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 350, kDdmClassInt, 494, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 351, kDdmClassInt, 496, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 352, kDdmClassInt, 498, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 621, kDdmClassBlock, 500, 282, kStCallback, Zgb2BlockItemC)},
-    {Desc(kDdmLocPrivate, -1, 575, kDdmClassInt, 782, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 576, kDdmClassInt, 784, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 577, kDdmClassInt, 786, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 578, kDdmClassText, 788, 65, kStPlatformText)},
-    {Desc(kDdmLocPrivate, -1, 579, kDdmClassInt, 853, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 580, kDdmClassText, 855, 64, kStPlatformText)},
-    {Desc(kDdmLocPrivate, -1, 581, kDdmClassInt, 919, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 582, kDdmClassInt, 921, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 583, kDdmClassInt, 923, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 584, kDdmClassInt, 927, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 585, kDdmClassInt, 929, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 586, kDdmClassInt, 933, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 587, kDdmClassInt, 937, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 588, kDdmClassInt, 939, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 589, kDdmClassInt, 941, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 590, kDdmClassInt, 943, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 591, kDdmClassInt, 945, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 592, kDdmClassInt, 949, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 593, kDdmClassInt, 953, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 594, kDdmClassText, 955, 65, kStPlatformText)},
-    {Desc(kDdmLocPrivate, -1, 595, kDdmClassInt, 1020, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 596, kDdmClassText, 1022, 64, kStPlatformText)},
-    {Desc(kDdmLocPrivate, -1, 597, kDdmClassInt, 1086, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 598, kDdmClassInt, 1088, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 599, kDdmClassInt, 1090, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 600, kDdmClassInt, 1094, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 601, kDdmClassInt, 1096, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 602, kDdmClassInt, 1100, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 603, kDdmClassInt, 1104, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 604, kDdmClassInt, 1106, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 605, kDdmClassInt, 1108, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 606, kDdmClassInt, 1110, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 607, kDdmClassInt, 1112, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 608, kDdmClassInt, 1116, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 1038, kDdmClassInt, 1120, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 609, kDdmClassInt, 1122, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 610, kDdmClassInt, 1126, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 611, kDdmClassInt, 1130, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 612, kDdmClassInt, 1134, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 620, kDdmClassText, 1140, 49, kStAnsi)},
-    {Desc(kDdmLocExtra, -1, 1024, kDdmClassInt, 1199, 4, kStInt32)},
-    {Desc(kDdmLocExtra, -1, 1025, kDdmClassInt, 1203, 2, kStInt16)},
-    {Desc(kDdmLocExtra, -1, 1026, kDdmClassInt, 1205, 2, kStUInt16)},
-    {Desc(kDdmLocExtra, -1, 1027, kDdmClassInt, 1207, 2, kStUInt16)},
-    {Desc(kDdmLocExtra, -1, 1028, kDdmClassText, 1209, 33, kStPlatformText)},
-    {Desc(kDdmLocExtra, -1, 1029, kDdmClassText, 1242, 201, kStPlatformText)},
-    {Desc(kDdmLocExtra, -1, 1030, kDdmClassText, 1443, 33, kStPlatformText)},
-    {Desc(kDdmLocExtra, -1, 1031, kDdmClassText, 1476, 33, kStPlatformText)},
-    {Desc(kDdmLocExtra, -1, 1032, kDdmClassText, 1509, 65, kStPlatformText)},
-    {Desc(kDdmLocExtra, -1, 1033, kDdmClassText, 1574, 65, kStPlatformText)},
-    {Desc(kDdmLocExtra, -1, 1034, kDdmClassInt, 1639, 2, kStInt16)},
-    {Desc(kDdmLocExtra, -1, 1035, kDdmClassInt, 1649, 2, kStUInt16)},
-    {Desc(kDdmLocExtra, -1, 1036, kDdmClassInt, 1651, 2, kStInt16)},
-    {Desc(kDdmLocExtra, -1, 1037, kDdmClassInt, 1653, 2, kStUInt16)},
-    {Desc(kDdmLocExtra, -1, 1039, kDdmClassText, 1655, 33, kStPlatformText)},
-    {Desc(kDdmLocExtra, -1, 1040, kDdmClassInt, 1688, 2, kStInt16)},
-    {Desc(kDdmLocExtra, -1, 1041, kDdmClassInt, 1690, 2, kStUInt16)},
-    {Desc(kDdmLocExtra, -1, 1042, kDdmClassInt, 1692, 2, kStUInt16)},
-    {Desc(kDdmLocExtra, -1, 1043, kDdmClassInt, 1694, 2, kStInt16)},
-    {Desc(kDdmLocExtra, -1, 1044, kDdmClassInt, 1696, 2, kStUInt16)},
-    {Desc(kDdmLocExtra, -1, 1045, kDdmClassInt, 1698, 2, kStUInt16)},
-    {Desc(kDdmLocExtra, -1, 1046, kDdmClassInt, 1700, 2, kStUInt16)},
-    {Desc(kDdmLocExtra, -1, 1047, kDdmClassInt, 1702, 2, kStUInt16)},
-    {Desc(kDdmLocExtra, -1, 1048, kDdmClassInt, 1704, 2, kStUInt16)},
-    {Desc(kDdmLocExtra, -1, 1049, kDdmClassInt, 1706, 2, kStUInt16)},
-    {Desc(kDdmLocExtra, -1, 1050, kDdmClassInt, 1708, 2, kStUInt16)},
-    {Desc(kDdmLocExtra, -1, 1051, kDdmClassInt, 1710, 2, kStUInt16)},
-    {Desc(kDdmLocExtra, -1, 1052, kDdmClassInt, 1712, 2, kStUInt16)},
-    {Desc(kDdmLocExtra, -1, 1053, kDdmClassInt, 1714, 2, kStUInt16)},
-    {Desc(kDdmLocExtra, -1, 1054, kDdmClassText, 1716, 15, kStPlatformText)},
-    {Desc(kDdmLocExtra, -1, 1055, kDdmClassText, 1731, 15, kStPlatformText)},
-    {Desc(kDdmLocExtra, -1, 1056, kDdmClassText, 1746, 15, kStPlatformText)},
-    {Desc(kDdmLocExtra, -1, 1057, kDdmClassText, 1761, 15, kStPlatformText)},
-    {Desc(kDdmLocExtra, -1, 1058, kDdmClassText, 1776, 15, kStPlatformText)},
-    {Desc(kDdmLocExtra, -1, 1059, kDdmClassInt, 1791, 4, kStInt32)},
-    {Desc(kDdmLocExtra, -1, 1060, kDdmClassInt, 1795, 4, kStInt32)},
-    {Desc(kDdmLocExtra, -1, 1061, kDdmClassInt, 1799, 4, kStInt32)},
-    {Desc(kDdmLocExtra, -1, 1062, kDdmClassInt, 1803, 4, kStInt32)},
-    {Desc(kDdmLocExtra, -1, 1063, kDdmClassInt, 1807, 4, kStInt32)},
-    {Desc(kDdmLocExtra, -1, 1064, kDdmClassInt, 1811, 4, kStInt32)},
-    {Desc(kDdmLocExtra, -1, 1065, kDdmClassInt, 1815, 4, kStInt32)},
-    {Desc(kDdmLocExtra, -1, 1066, kDdmClassInt, 1819, 4, kStInt32)},
-    {Desc(kDdmLocExtra, -1, 1067, kDdmClassInt, 1823, 4, kStInt32)},
-    {Desc(kDdmLocExtra, -1, 1068, kDdmClassInt, 1827, 4, kStInt32)},
-    {Desc(kDdmLocExtra, -1, 1069, kDdmClassInt, 1831, 2, kStUInt16)},
-    {kFontSubstRow},
+// Layout C: the rows of A with its own positions, a 282-byte block for 621, 1038 moved from the extra block
+// into the private device mode after 608, and the text 620 after 612.
+struct Shift {
+  LONG location;
+  DWORD first, last;
+  LONG by;
 };
+constexpr Shift kShiftsC[] = {
+    {kDdmLocPrivate, 256, 352, 2},  {kDdmLocPrivate, 575, 608, -122}, {kDdmLocPrivate, 609, 612, -120},
+    {kDdmLocExtra, 1024, 1037, -63}, {kDdmLocExtra, 1039, 1069, -65},
+};
+constexpr DdmItemDescriptor kBlockC = Desc(kDdmLocPrivate, -1, 621, kDdmClassBlock, 500, 282, kStCallback, Zgb2BlockItemC);
+constexpr DdmItemDescriptor kMovedC = Desc(kDdmLocPrivate, -1, 1038, kDdmClassInt, 1120, 2, kStUInt16);
+constexpr DdmItemDescriptor kAddedC = Desc(kDdmLocPrivate, -1, 620, kDdmClassText, 1140, 49, kStAnsi);
+
+// Reached only at compile time, where it stops the build.
+inline void LayoutCDoesNotFitA() {}
+
+constexpr LayoutRow RowOfC(LayoutRow row) {
+  if (row.d.location == kDdmLocPublic || row.d.location == kDdmLocBlock) return row;
+  if (row.d.accessId == kBlockC.accessId) return LayoutRow{kBlockC};
+  for (const Shift& s : kShiftsC)
+    if (row.d.location == s.location && row.d.accessId >= s.first && row.d.accessId <= s.last) {
+      row.d.position += s.by;
+      return row;
+    }
+  LayoutCDoesNotFitA();
+  return row;
+}
+
+constexpr auto RowsOfC() {
+  std::array<LayoutRow, std::size(kZgb2RowsA) + 1> rows{};
+  size_t n = 0;
+  for (const LayoutRow& a : kZgb2RowsA) {
+    if (a.d.accessId == kMovedC.accessId) continue;
+    rows[n++] = RowOfC(a);
+    if (a.d.accessId == 608) rows[n++] = LayoutRow{kMovedC};
+    if (a.d.accessId == 612) rows[n++] = LayoutRow{kAddedC};
+  }
+  if (n != rows.size()) LayoutCDoesNotFitA();
+  return rows;
+}
+constexpr auto kZgb2RowsC = RowsOfC();
 }  // namespace
 
 const LayoutTable kZgb2TableA{kZgb2RowsA, &kSignatureA, false, nullptr};
