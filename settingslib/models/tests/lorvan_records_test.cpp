@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/spool/winspool.h"
 #include "platform/win/winbase.h"
 #include "settingslib/catalogue/lorvan_drivers.h"
 #include "settingslib/models/lorvan/lorvan.h"
@@ -231,6 +232,22 @@ TEST_F(LorvanRecords, MarginsAgainstThePaper) {
   }
   for (auto [code, want] : std::vector<std::pair<LONG, int>>{{0, -1}, {1, 0}, {10000, 0}, {10001, -1}, {-5, 0}})
     EXPECT_EQ(h->object->GetUserFormIndex(code), want) << code;
+}
+
+TEST_F(LorvanRecords, MarginsAgainstAStoredUserPaper) {
+  LorvanItems();
+  HANDLE printer = nullptr;
+  PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
+  ASSERT_TRUE(OpenPrinterW(u"Model", &printer, &all));
+  std::u16string name = u"ユーザー定義1";
+  FORM_INFO_1W form{0, name.data(), {1000 * 100, 1480 * 100}, {0, 0, 1000 * 100, 1480 * 100}};
+  ASSERT_TRUE(AddFormW(printer, 1, reinterpret_cast<LPBYTE>(&form)));
+  ClosePrinter(printer);
+  ASSERT_NE(Open(), nullptr);
+  const LONG fits[4] = {500, 0, 499, 0}, wide[4] = {500, 0, 500, 0}, tall[4] = {0, 500, 0, 500};
+  EXPECT_EQ(h->object->GetPaperSizeByName("user1", fits), 1);
+  EXPECT_EQ(h->object->GetPaperSizeByName("User1", wide), 0);  // not narrower than the short edge
+  EXPECT_EQ(h->object->GetPaperSizeByName("User1", tall), 1);
 }
 
 TEST_F(LorvanRecords, JobOwnerThroughTheBuiltInModes) {
