@@ -50,6 +50,8 @@ class Model : public CQvDdmBase {
   }
   void SetKind(LONG kind) { kind_ = kind; }
   void SetDriverVersion(DWORD version) { driverVersion_ = version; }
+  void SetTypeDetail(LONG detail) { typeDetail_ = detail; }
+  void SetApplication(uintptr_t value) { applicationValue_ = value; }
   const std::string& propertyFile() const { return propertyFile_; }
   // A small address book, kept in the master set as the fax item tables keep it.
   LONG GetMaxFaxAddressCount() override { return 3; }
@@ -467,6 +469,29 @@ TEST_F(ModelNonDevTest, SetDevmodeRefusesFilesOutsideTheFaxFolder) {
   }
   EXPECT_EQ(FileBytes(outside), FileBytes(good));
   std::filesystem::remove(native(link));
+}
+
+TEST_F(ModelNonDevTest, SetDevmodeOfModuleKeptBlocksOnlyRemembersTheFile) {
+  const std::string outside = (machine.folder() / "prop.bin").string();
+  std::ofstream(outside) << "x";
+  struct Case {
+    uintptr_t application;
+    bool inside;
+    bool remembered;
+  };
+  for (const Case& c : {Case{3, true, true}, Case{3, false, false}, Case{0, true, false}}) {
+    SCOPED_TRACE(testing::Message() << c.application << " " << c.inside);
+    obj->SetTypeDetail(1039);
+    obj->SetApplication(c.application);
+    Store(original);
+    std::string path;
+    const std::vector<BYTE> dm = PropertyFileThenOther(&path, c.inside ? "" : outside);
+    obj->Remember("", "", "");
+    EXPECT_EQ(HandDevmode(dm), 1);
+    // The module keeps the block itself: nothing is read from the file.
+    EXPECT_EQ(Load(), other);
+    EXPECT_EQ(obj->propertyFile(), c.remembered ? path : "");
+  }
 }
 
 TEST_F(ModelNonDevTest, SetDevmodeRefusesInconsistentPropertyFiles) {
