@@ -72,6 +72,11 @@ struct ControlState {
   bool checked = false;
 };
 
+// A window's place on the screen, in pixels.
+struct WindowBounds {
+  int left = 0, top = 0, width = 0, height = 0;
+};
+
 // What a person does to a window: "click" a control, "text" (value: the new text of an edit box), "key"
 // (value: "Enter"), "select" (value: an entry's position), "check" (value: true or false), "close" (the
 // window's close box; no control).
@@ -101,6 +106,12 @@ class Backend {
   // A shown window was hidden; it may be shown again.
   virtual void WindowHidden(std::string_view window) { WindowClosed(window); }
   virtual void ControlsChanged(std::string_view window, const std::vector<ControlState>& controls) = 0;
+  // A shown window was disabled or enabled as a whole, made to stay above all others (or not), or moved.
+  virtual void WindowEnabled(std::string_view window, bool enabled) { (void)window, (void)enabled; }
+  virtual void WindowTopmost(std::string_view window, bool topmost) { (void)window, (void)topmost; }
+  virtual void WindowMoved(std::string_view window, int left, int top) { (void)window, (void)left, (void)top; }
+  // The window in the foreground of the screen, whichever program owns it; nullopt when unknown.
+  virtual std::optional<WindowBounds> ForegroundWindow() { return std::nullopt; }
 
   // Rows of a report list of a window (the settings library's message window): added at `index` with its
   // columns, indent and image (-1 none), removed by index, or all removed.

@@ -143,8 +143,16 @@ class GtkBackend : public Backend {
                                   : name == "driverProperties" ? "Printer properties" : std::string(name);
     const bool choice = data.contains("printers") && data["printers"].is_array() && data.contains("printer") &&
                         data["printer"].is_number_integer();
-    GtkWidget* dialog = gtk_dialog_new_with_buttons(title.c_str(), nullptr, GTK_DIALOG_MODAL, "OK", GTK_RESPONSE_OK,
-                                                    "Cancel", GTK_RESPONSE_CANCEL, nullptr);
+    // Optional texts: "labels" and "units" by field, "buttons" {"ok", "cancel"}.
+    auto text = [&](const char* group, const std::string& key, const std::string& fallback) {
+      const auto g = data.find(group);
+      if (g == data.end() || !g->is_object()) return fallback;
+      const auto t = g->find(key);
+      return t != g->end() && t->is_string() ? t->get<std::string>() : fallback;
+    };
+    const std::string ok = text("buttons", "ok", "OK"), cancel = text("buttons", "cancel", "Cancel");
+    GtkWidget* dialog = gtk_dialog_new_with_buttons(title.c_str(), nullptr, GTK_DIALOG_MODAL, ok.c_str(),
+                                                    GTK_RESPONSE_OK, cancel.c_str(), GTK_RESPONSE_CANCEL, nullptr);
     gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
     GtkWidget* grid = gtk_grid_new();
     gtk_grid_set_row_spacing(GTK_GRID(grid), 4);
@@ -154,8 +162,12 @@ class GtkBackend : public Backend {
     std::map<std::string, GtkWidget*> edits;
     int row = 0;
     for (auto it = data.begin(); it != data.end(); ++it) {
-      if (it.key() == "caption" || (choice && it.key() == "printers")) continue;
-      gtk_grid_attach(GTK_GRID(grid), gtk_label_new(it.key().c_str()), 0, row, 1, 1);
+      if (it.key() == "caption" || it.key() == "labels" || it.key() == "units" || it.key() == "buttons" ||
+          (choice && it.key() == "printers"))
+        continue;
+      gtk_grid_attach(GTK_GRID(grid), gtk_label_new(text("labels", it.key(), it.key()).c_str()), 0, row, 1, 1);
+      const std::string unit = text("units", it.key(), "");
+      if (!unit.empty()) gtk_grid_attach(GTK_GRID(grid), gtk_label_new(unit.c_str()), 2, row, 1, 1);
       GtkWidget* edit = nullptr;
       if (choice && it.key() == "printer") {
         // A list of printers to pick from; the field is the position picked.
@@ -229,6 +241,26 @@ class GtkBackend : public Backend {
     if (it == windows_.end()) return;
     gtk_widget_destroy(it->second.window);
     windows_.erase(it);
+    pump();
+  }
+
+  void WindowEnabled(std::string_view window, bool enabled) override {
+    const auto it = windows_.find(std::string(window));
+    if (it == windows_.end()) return;
+    gtk_widget_set_sensitive(it->second.window, enabled);
+    pump();
+  }
+
+  void WindowTopmost(std::string_view window, bool topmost) override {
+    const auto it = windows_.find(std::string(window));
+    if (it == windows_.end()) return;
+    gtk_window_set_keep_above(GTK_WINDOW(it->second.window), topmost);
+  }
+
+  void WindowMoved(std::string_view window, int left, int top) override {
+    const auto it = windows_.find(std::string(window));
+    if (it == windows_.end()) return;
+    gtk_window_move(GTK_WINDOW(it->second.window), left, top);
     pump();
   }
 

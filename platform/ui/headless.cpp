@@ -251,7 +251,11 @@ int HeadlessBackend::RunDialog(std::string_view name, json& data) {
     for (auto it = entry->begin(); it != entry->end(); ++it)
       if (it.key() != "kind" && it.key() != "name" && it.key() != "answer") data[it.key()] = *it;
   }
-  transcript_.Write({{"event", "dialog"}, {"name", name}, {"answer", AnswerName(answer)}});
+  json event = {{"event", "dialog"}, {"name", name}, {"answer", AnswerName(answer)}};
+  // What the dialog showed besides its fields.
+  for (const char* key : {"caption", "labels", "units", "buttons"})
+    if (data.contains(key)) event[key] = data[key];
+  transcript_.Write(event);
   return answer;
 }
 
@@ -269,6 +273,28 @@ void HeadlessBackend::WindowClosed(std::string_view window) {
 void HeadlessBackend::WindowHidden(std::string_view window) {
   shown_.erase(std::remove(shown_.begin(), shown_.end(), window), shown_.end());
   transcript_.Write({{"event", "windowHidden"}, {"window", window}});
+}
+
+void HeadlessBackend::WindowEnabled(std::string_view window, bool enabled) {
+  transcript_.Write({{"event", "windowEnabled"}, {"window", window}, {"enabled", enabled}});
+}
+
+void HeadlessBackend::WindowTopmost(std::string_view window, bool topmost) {
+  transcript_.Write({{"event", "windowTopmost"}, {"window", window}, {"topmost", topmost}});
+}
+
+void HeadlessBackend::WindowMoved(std::string_view window, int left, int top) {
+  transcript_.Write({{"event", "windowMoved"}, {"window", window}, {"left", left}, {"top", top}});
+}
+
+std::optional<WindowBounds> HeadlessBackend::ForegroundWindow() {
+  const std::optional<json> entry = script_.Peek("foreground");
+  if (!entry) return std::nullopt;
+  auto field = [&](const char* key) {
+    const auto it = entry->find(key);
+    return it != entry->end() && it->is_number_integer() ? it->get<int>() : 0;
+  };
+  return WindowBounds{field("left"), field("top"), field("width"), field("height")};
 }
 
 void HeadlessBackend::ControlsChanged(std::string_view window, const std::vector<ControlState>& controls) {

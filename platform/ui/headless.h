@@ -4,6 +4,8 @@
 //   {"kind": "messageBox", "answer": "yes"}          ok, cancel, abort, retry, ignore, yes, no, or a number
 //   {"kind": "openFile", "answer": "/tmp/doc.lmd"}   {"kind": "openFile", "answer": "cancel"} cancels
 //   {"kind": "dialog", "name": "driverProperties", "answer": "ok", ...fields the dialog reads}
+//   {"kind": "foreground", "left": 0, "top": 0, "width": 800, "height": 600}   the foreground window's place
+//     (read, not used up; none: unknown)
 //   {"kind": "input", "window": "FormMain", "control": "ActionPrint", "action": "click"}   what a person does
 //     (see UserInput); delivered in order when the event loop is idle and the window is shown. With
 //     "nested": true it is delivered instead inside the next wait of a handler (a server request, ...).
@@ -13,12 +15,15 @@
 //
 // Transcript: one JSON object per line, appended and flushed at once:
 //   {"event": "windowShown", "window": "...", "caption": "..."}, {"event": "windowClosed", "window": "..."},
-//   {"event": "windowHidden", "window": "..."},
+//   {"event": "windowHidden", "window": "..."}, {"event": "windowEnabled", "window": "...", "enabled": false},
+//   {"event": "windowTopmost", "window": "...", "topmost": true}, {"event": "windowMoved", "window": "...",
+//   "left": 0, "top": 0},
 //   {"event": "controls", "window": "...", "controls": [{"name": "...", "enabled": true, "visible": true,
 //   "text": "..."}]}, {"event": "listRow", "window": "...", "index": 0, "columns": ["...", ...], "indent": 0,
 //   "image": -1}, {"event": "listRowDeleted", "window": "...", "index": 0}, {"event": "listCleared", ...},
 //   {"event": "messageBox", "text": "...", "caption": "...", "style": 0, "answer": "ok"},
-//   {"event": "openFile", ...}, {"event": "dialog", "name": "...", "answer": "..."}, {"event": "scriptError", ...},
+//   {"event": "openFile", ...}, {"event": "dialog", "name": "...", "answer": "..."} (with the
+//   dialog's "caption", "labels", "units" and "buttons" when it has them), {"event": "scriptError", ...},
 //   {"event": "input", "window": "...", "control": "...", "action": "...", "value": ...}, {"event": "scriptEnd"},
 //   {"event": "image", "window": "...", "control": "...", "file": "...", "width": 0, "height": 0}.
 // Controls add "kind", and "items" and "selected" (combo boxes) or "checked" (radio and check boxes) when set.
@@ -84,6 +89,10 @@ class HeadlessBackend : public Backend {
   void WindowClosed(std::string_view window) override;
   void WindowHidden(std::string_view window) override;
   void ControlsChanged(std::string_view window, const std::vector<ControlState>& controls) override;
+  void WindowEnabled(std::string_view window, bool enabled) override;
+  void WindowTopmost(std::string_view window, bool topmost) override;
+  void WindowMoved(std::string_view window, int left, int top) override;
+  std::optional<WindowBounds> ForegroundWindow() override;
   void ListRowAdded(std::string_view window, int index, const std::vector<std::u16string>& columns, int indent,
                     int image) override;
   void ListRowDeleted(std::string_view window, int index) override;

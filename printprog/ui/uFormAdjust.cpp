@@ -21,6 +21,27 @@ bool readNumber(const std::u16string& text, double& value) {
 
 }  // namespace
 
+std::map<std::string, std::u16string> TFormAdjust::EnglishCaptions() {
+  return {{"LabelPrinter", u"Printer"}, {"LabelWidth", u"Width"},     {"LabelHeight", u"Height"},
+          {"LabelRight", u"Right"},     {"LabelDown", u"Down"},       {"LabelWidthUnit", u"%"},
+          {"LabelHeightUnit", u"%"},    {"LabelRightUnit", u"mm"},    {"LabelDownUnit", u"mm"},
+          {"ButtonOK", u"OK"},          {"ButtonCancel", u"Cancel"}};
+}
+
+void TFormAdjust::toEn() {
+  Caption = kCaption;
+  Captions = EnglishCaptions();
+}
+
+void TFormAdjust::toJa() {
+  toEn();
+  Caption = u"印刷位置調整";
+  static const std::pair<const char*, const char16_t*> ja[] = {
+      {"LabelPrinter", u"プリンタ"}, {"LabelWidth", u"横幅"},     {"LabelHeight", u"縦幅"},
+      {"LabelRight", u"右に移動"},   {"LabelDown", u"下に移動"}, {"ButtonCancel", u"キャンセル"}};
+  for (const auto& [name, text] : ja) Captions[name] = text;
+}
+
 std::u16string TFormAdjust::selectedPrinter() const {
   if (ComboBoxPrinterIndex < 0 || ComboBoxPrinterIndex >= static_cast<int>(ComboBoxPrinter.size())) return {};
   return ComboBoxPrinter[static_cast<size_t>(ComboBoxPrinterIndex)];
@@ -71,6 +92,22 @@ int TFormAdjust::ShowModal() {
                          {"printer", ComboBoxPrinterIndex},  {"width", Utf16ToUtf8(EditWidth)},
                          {"height", Utf16ToUtf8(EditHeight)}, {"right", Utf16ToUtf8(EditRight)},
                          {"down", Utf16ToUtf8(EditDown)}};
+  // What the backend shows beside each field and on the buttons.
+  auto caption = [&](const char* name) {
+    const auto it = Captions.find(name);
+    return it == Captions.end() ? std::string() : Utf16ToUtf8(it->second);
+  };
+  nlohmann::json labels = nlohmann::json::object(), units = nlohmann::json::object();
+  for (const auto& [field, name] :
+       {std::pair{"printer", "LabelPrinter"}, {"width", "LabelWidth"}, {"height", "LabelHeight"},
+        {"right", "LabelRight"}, {"down", "LabelDown"}})
+    labels[field] = caption(name);
+  for (const auto& [field, name] : {std::pair{"width", "LabelWidthUnit"}, {"height", "LabelHeightUnit"},
+                                    {"right", "LabelRightUnit"}, {"down", "LabelDownUnit"}})
+    units[field] = caption(name);
+  data["labels"] = labels;
+  data["units"] = units;
+  data["buttons"] = {{"ok", caption("ButtonOK")}, {"cancel", caption("ButtonCancel")}};
   const int answer = plat::ui::CurrentBackend().RunDialog("adjustPosition", data);
   // The boxes keep what was typed, also after Cancel.
   auto text = [&](const char* key, std::u16string& box) {

@@ -1,6 +1,7 @@
 // The print position dialog: one printer's correction, edited as four texts and stored on OK.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,14 @@ class TFormAdjust {
   static constexpr const char16_t* kCaption = u"Adjusting position";
   // The title shown; the language of the captions may change it.
   std::u16string Caption = kCaption;
+  // The texts of the labels and buttons by control name: LabelPrinter, LabelWidth, LabelHeight, LabelRight,
+  // LabelDown, the unit labels LabelWidthUnit, LabelHeightUnit, LabelRightUnit, LabelDownUnit, ButtonOK and
+  // ButtonCancel.
+  std::map<std::string, std::u16string> Captions = EnglishCaptions();
+  static std::map<std::string, std::u16string> EnglishCaptions();
+  // The title and captions in English or Japanese.
+  void toEn();
+  void toJa();
 
   // The controls.
   std::vector<std::u16string> ComboBoxPrinter;

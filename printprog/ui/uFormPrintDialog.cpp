@@ -1,9 +1,11 @@
 #include "printprog/ui/uFormPrintDialog.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "platform/text/text.h"
 #include "platform/ui/event_loop.h"
+#include "printprog/model/uNodeAttr.h"
 #include "printprog/print/uWinPrinters.h"
 #include "printprog/session/uBooks.h"
 #include "printprog/session/uCommandParams.h"
@@ -17,15 +19,11 @@ namespace {
 
 plat::ui::Backend& ui() { return plat::ui::CurrentBackend(); }
 
-// A whole number without sign or blanks.
-bool wholeNumber(const std::u16string& text, int& out) {
-  if (text.empty() || text.size() > 9) return false;
-  int v = 0;
-  for (char16_t c : text) {
-    if (c < u'0' || c > u'9') return false;
-    v = v * 10 + (c - u'0');
-  }
-  out = v;
+// A whole number in a box; nothing otherwise.
+bool wholeNumber(const std::u16string& text, int& value) {
+  int32_t v = 0;
+  if (!readInteger(text, v)) return false;
+  value = v;
   return true;
 }
 
@@ -65,8 +63,10 @@ void TDialogWindow::publish() {
 void TDialogWindow::ShowModal() {
   closed = false;
   closing_ = false;
+  enabled_ = true;
   ui().WindowShown(window_, caption);
   ui().SetInputHandler(window_, [this](const plat::ui::UserInput& input) {
+    if (!enabled_) return;
     if (input.action == "close")
       Close();
     else
@@ -74,7 +74,13 @@ void TDialogWindow::ShowModal() {
   });
   FormShow();
   publish();
+  if (!closed) FormActivate();
   if (!closed) plat::ui::RunLoop();
+}
+
+void TDialogWindow::setEnabled(bool value) {
+  enabled_ = value;
+  if (!closed) ui().WindowEnabled(window_, value);
 }
 
 void TDialogWindow::Close() {
@@ -157,8 +163,17 @@ void TFormPrintDialog::SetFilteredPrinterNames() {
   }
 }
 
+void TFormPrintDialog::setSpinText(const std::string& name, std::u16string text) {
+  Control& c = control(name);
+  if (text.size() > kMaxSpinText) text.resize(kMaxSpinText);
+  int n = 0;
+  if (wholeNumber(text, n) && c.maxValue >= c.minValue) text = vstr(std::clamp(n, c.minValue, c.maxValue));
+  c.text = std::move(text);
+}
+
 void TFormPrintDialog::FormShow() {
   log.start(u"printdialog_create");
+  ui().WindowTopmost(window_, true);
   Control& combo = control("ComboBoxPrinter");
   try {
     combo.items = VpPrinter().PrinterNames();
@@ -174,18 +189,22 @@ void TFormPrintDialog::FormShow() {
     if (book && book->lmd && book->lmd->dialog) {
       const CNodeAttrDialog& d = *book->lmd->dialog;
       if (d.toPage > 0) {
-        control("SpinEditPageTo").text = vstr(d.toPage);
+        setSpinText("SpinEditPageTo", vstr(d.toPage));
         selectRange("RadioButtonPages");
       }
       if (d.fromPage > 0) {
-        control("SpinEditPageFrom").text = vstr(d.fromPage);
+        setSpinText("SpinEditPageFrom", vstr(d.fromPage));
         selectRange("RadioButtonPages");
       }
-      if (d.copy > 0) control("SpinEditCopies").text = vstr(d.copy);
+      if (d.copy > 0) setSpinText("SpinEditCopies", vstr(d.copy));
       if (!d.enableSelectPrinter) combo.enabled = false;
       if (!d.enablePrintRange) control("SpinEditPageFrom").enabled = control("SpinEditPageTo").enabled = false;
       if (!d.enablePrintCopy) control("SpinEditCopies").enabled = false;
-      if (d.maxCopy > 0) control("SpinEditCopies").maxValue = d.maxCopy;
+      if (d.maxCopy > 0) {
+        // A preset above the new maximum is brought down to it.
+        control("SpinEditCopies").maxValue = d.maxCopy;
+        setSpinText("SpinEditCopies", control("SpinEditCopies").text);
+      }
       if (d.sort) control("CheckBoxCollate").checked = true;
       if (!d.enable) {
         for (const char* name : {"SpinEditCopies", "CheckBoxCollate", "RadioButtonAll", "RadioButtonPages",
@@ -197,6 +216,14 @@ void TFormPrintDialog::FormShow() {
   // Nothing to print on.
   if (combo.items.empty()) control("ActionPrint").enabled = false;
   log.fin(u"printdialog_create");
+}
+
+void TFormPrintDialog::FormActivate() {
+  const std::optional<plat::ui::WindowBounds> front = ui().ForegroundWindow();
+  if (!front) return;
+  const int left = front->left + front->width / 2 - kClientWidth / 2;
+  const int top = front->top + front->height / 2 - kClientHeight / 2;
+  ui().WindowMoved(window_, left, top);
 }
 
 void TFormPrintDialog::FormClose() {
@@ -220,6 +247,11 @@ void TFormPrintDialog::ActionPrintExecute() {
     return;
   }
   isPrinting = true;
+  struct PrintingEnds {
+    bool& flag;
+    ~PrintingEnds() { flag = false; }
+  } printingEnds{isPrinting};
+  setEnabled(false);
   control("ActionPrint").enabled = false;
   control("ActionCancel").enabled = true;
   publish();
@@ -250,8 +282,10 @@ void TFormPrintDialog::ActionPrintExecute() {
   control("ActionPrint").enabled = book->failedLoadImage.empty();
   log.check(u"actionPrintExe.9");
   control("ActionCancel").enabled = true;
+  setEnabled(true);
   log.check(u"actionPrintExe.10");
   publish();
+  if (FormMain) ui().WindowEnabled(TFormMain::kWindow, true);
   book->ActionNextPrintEnd();
   isPrinting = false;
   Close();
@@ -276,7 +310,11 @@ void TFormPrintDialog::OnInput(const plat::ui::UserInput& input) {
       c.checked = input.value.get<bool>();
     }
   } else if (input.action == "text" && input.value.is_string()) {
-    c.text = plat::Utf8ToUtf16(input.value.get<std::string>());
+    const std::u16string text = plat::Utf8ToUtf16(input.value.get<std::string>());
+    if (c.kind == "spin")
+      setSpinText(name, text);
+    else
+      c.text = text;
   } else if (input.action == "select" && input.value.is_number_integer()) {
     const int i = input.value.get<int>();
     if (i >= 0 && i < static_cast<int>(c.items.size())) {

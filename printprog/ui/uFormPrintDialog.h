@@ -31,6 +31,9 @@ class TDialogWindow {
   void ShowModal();
   void Close();
   void publish();
+  // The window as a whole takes input or not.
+  void setEnabled(bool value);
+  bool enabled() const { return enabled_; }
 
   Control& control(const std::string& name) { return controls_.at(name); }
   const Control& control(const std::string& name) const { return controls_.at(name); }
@@ -41,6 +44,8 @@ class TDialogWindow {
  protected:
   void addControl(const std::string& name, const std::string& kind, std::u16string text);
   virtual void FormShow() {}
+  // After FormShow, when the window comes to the front.
+  virtual void FormActivate() {}
   virtual void FormClose() {}
   virtual void OnInput(const plat::ui::UserInput& input) = 0;
 
@@ -50,11 +55,15 @@ class TDialogWindow {
   std::vector<std::string> order_;
   std::map<std::string, Control> controls_;
   bool closing_ = false;
+  bool enabled_ = true;
 };
 
 class TFormPrintDialog : public TDialogWindow {
  public:
   static constexpr const char* kWindow = "FormPrintDialog";
+  static constexpr int kClientWidth = 494, kClientHeight = 271;
+  // A spin box takes at most this many characters.
+  static constexpr size_t kMaxSpinText = 10;
   TFormPrintDialog();
 
   void ActionPrintExecute();
@@ -66,12 +75,15 @@ class TFormPrintDialog : public TDialogWindow {
 
  protected:
   void FormShow() override;
+  void FormActivate() override;
   void FormClose() override;
   void OnInput(const plat::ui::UserInput& input) override;
 
  private:
   void SetFilteredPrinterNames();
   void selectRange(const std::string& radio);
+  // A spin box's text: cut to its length, a number outside its range made its bound, as on leaving the box.
+  void setSpinText(const std::string& name, std::u16string text);
 };
 
 class TFormInfo : public TDialogWindow {

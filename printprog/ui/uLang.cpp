@@ -43,11 +43,11 @@ void CLang::init(TFormMain& formMain) {
 }
 
 // The windows are built with their English captions; only the dialog made once per process is set back.
-void CLang::toEn(TFormMain&) { FormAdjust().Caption = TFormAdjust::kCaption; }
+void CLang::toEn(TFormMain&) { FormAdjust().toEn(); }
 
 void CLang::toJa(TFormMain& formMain) {
   for (const Caption& c : kMainJa) formMain.control(c.control).text = c.ja;
-  FormAdjust().Caption = u"印刷位置調整";
+  FormAdjust().toJa();
   formMain.publish();
 }
 

@@ -165,6 +165,34 @@ TEST_F(HeadlessTest, DialogsFilesAndWindows) {
   EXPECT_EQ(lines[7], (json{{"event", "windowClosed"}, {"window", "TfrmMain"}}));
 }
 
+TEST_F(HeadlessTest, WindowStateAndTheForegroundWindow) {
+  std::string transcript = (dir_ / "t.jsonl").string();
+  {
+    HeadlessBackend none(Write("none.jsonl", ""), transcript);
+    EXPECT_EQ(none.ForegroundWindow(), std::nullopt);
+  }
+  HeadlessBackend ui(Write("script.jsonl", "{\"kind\": \"foreground\", \"left\": -5, \"top\": 7, \"width\": 640}\n"),
+                     transcript);
+  for (int i = 0; i < 2; ++i) {  // read, not used up; a missing field is 0
+    const auto front = ui.ForegroundWindow();
+    ASSERT_TRUE(front);
+    EXPECT_EQ(std::vector<int>({front->left, front->top, front->width, front->height}),
+              std::vector<int>({-5, 7, 640, 0}));
+  }
+  ui.WindowTopmost("D", true);
+  ui.WindowMoved("D", -3, 4);
+  ui.WindowEnabled("D", false);
+  json data = {{"caption", "Title"}, {"labels", {{"width", "Width"}}}, {"width", "100"}};
+  ui.RunDialog("adjustPosition", data);
+  const auto lines = Lines(transcript);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], (json{{"event", "windowTopmost"}, {"window", "D"}, {"topmost", true}}));
+  EXPECT_EQ(lines[1], (json{{"event", "windowMoved"}, {"window", "D"}, {"left", -3}, {"top", 4}}));
+  EXPECT_EQ(lines[2], (json{{"event", "windowEnabled"}, {"window", "D"}, {"enabled", false}}));
+  EXPECT_EQ(lines[3], (json{{"event", "dialog"}, {"name", "adjustPosition"}, {"answer", "cancel"},
+                            {"caption", "Title"}, {"labels", {{"width", "Width"}}}}));
+}
+
 TEST_F(HeadlessTest, CurrentBackendReadsTheEnvironment) {
   plat::testing::MachineFixture machine;  // code page 932
   EnvScope env;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "platform/registry/registry.h"
 #include "platform/testing/fixture.h"
@@ -91,6 +93,36 @@ TEST_F(FormAdjustTest, CancelKeepsTheTypedTextsAndStoresNothing) {
   EXPECT_EQ(form.ShowModal(), plat::ui::kIdCancel);
   EXPECT_EQ(form.EditDown, u"7");
   EXPECT_EQ(stored(u"Front", u"down"), u"(none)");
+}
+
+TEST_F(FormAdjustTest, CaptionsInBothLanguages) {
+  struct Row {
+    const char* field;  // in the shown dialog: "labels", "units" or "buttons" and the field
+    const char* en;
+    const char* ja;
+  } rows[] = {
+      {"/labels/printer", "Printer", "プリンタ"}, {"/labels/width", "Width", "横幅"},
+      {"/labels/height", "Height", "縦幅"},       {"/labels/right", "Right", "右に移動"},
+      {"/labels/down", "Down", "下に移動"},       {"/units/width", "%", "%"},
+      {"/units/height", "%", "%"},                {"/units/right", "mm", "mm"},
+      {"/units/down", "mm", "mm"},                {"/buttons/ok", "OK", "OK"},
+      {"/buttons/cancel", "Cancel", "キャンセル"}, {"/caption", "Adjusting position", "印刷位置調整"},
+  };
+  for (const bool ja : {true, false}) {
+    TFormAdjust form;
+    if (ja) form.toJa();
+    else form.toEn();
+    form.FormCreate();
+    std::remove(transcript_.c_str());
+    answers(R"({"kind": "dialog", "name": "adjustPosition", "answer": "cancel"})" "\n");
+    form.ShowModal();
+    std::ifstream in(transcript_);
+    std::string line;
+    ASSERT_TRUE(std::getline(in, line));
+    const nlohmann::json shown = nlohmann::json::parse(line);
+    for (const Row& r : rows)
+      EXPECT_EQ(shown.value(nlohmann::json::json_pointer(r.field), ""), ja ? r.ja : r.en) << r.field << " ja=" << ja;
+  }
 }
 
 }  // namespace

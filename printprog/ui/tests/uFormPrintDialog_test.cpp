@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <httplib.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -13,7 +16,10 @@
 #include "platform/text/text.h"
 #include "platform/ui/backend.h"
 #include "printprog/print/uPrinters.h"
+#include "printprog/print/tests/report_server.h"
+#include "printprog/print/tests/spool_pages.h"
 #include "printprog/print/uWinPrinters.h"
+#include "printprog/session/uBooks.h"
 #include "printprog/ui/uApplication.h"
 
 namespace {
@@ -29,6 +35,44 @@ std::string input(const std::string& window, const std::string& control, const s
   if (!value.is_null()) j["value"] = value;
   return j.dump() + "\n";
 }
+
+// The local server's internal interface: records the reports and page actions in order.
+class Server {
+ public:
+  Server() {
+    server_.Get(R"(/inapi/lmd/1/(\w+))", [this](const httplib::Request& req, httplib::Response& res) {
+      const std::string what = req.matches[1];
+      const std::string url = req.has_param("url") ? report_server::decodeBase64Url(req.get_param_value("url")) : "";
+      add(what == "download" ? "report " + url : url.empty() ? what : what + " " + url);
+      if (what == "download") res.set_content("ok", "text/plain");
+      else res.set_content("{}", "application/json");
+    });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+  }
+  ~Server() {
+    server_.stop();
+    thread_.join();
+  }
+  std::u16string api() const { return plat::Utf8ToUtf16("http://127.0.0.1:" + std::to_string(port_) + "/inapi/lmd/1"); }
+  std::vector<std::string> requests() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return requests_;
+  }
+
+ private:
+  void add(std::string line) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    requests_.push_back(std::move(line));
+  }
+  httplib::Server server_;
+  int port_ = 0;
+  std::thread thread_;
+  std::mutex mutex_;
+  std::vector<std::string> requests_;
+};
+
+constexpr uint32_t R = 0xFF0000, G = 0x00FF00, B = 0x0000FF;
 
 class PrintDialogTest : public ::testing::Test {
  protected:
@@ -54,8 +98,9 @@ class PrintDialogTest : public ::testing::Test {
   int run(const std::string& rootAttrs, const std::string& body, const std::vector<std::string>& args,
           const std::string& script) {
     std::string doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><lmd title=\"Job\"" + rootAttrs + ">" + body;
-    for (int i = 0; i < 3; ++i)
-      doc += "<page><svg><rect x=\"0\" y=\"0\" width=\"210mm\" height=\"297mm\" fill=\"#00ff00\"/></svg></page>";
+    for (const char* colour : {"#ff0000", "#00ff00", "#0000ff"})
+      doc += std::string("<page><svg><rect x=\"0\" y=\"0\" width=\"210mm\" height=\"297mm\" fill=\"") + colour +
+             "\"/></svg></page>";
     doc += "</lmd>";
     const fs::path file = dir_ / "job.lmd";
     std::ofstream(file) << doc;
@@ -66,7 +111,12 @@ class PrintDialogTest : public ::testing::Test {
     plat::ui::ResetBackend();
     std::vector<std::u16string> a{plat::Utf8ToUtf16(file.string())};
     for (const auto& s : args) a.push_back(plat::Utf8ToUtf16(s));
-    return runLmprint(a);
+    TRunOptions options;
+    options.prepareBook = [this](CBook& b) {
+      b.browser.setApiUrl(server_.api());
+      b.browser.setRetryPause(1);
+    };
+    return runLmprint(a, options);
   }
   std::vector<json> events(const std::string& kind, const std::string& window) const {
     std::vector<json> out;
@@ -94,7 +144,15 @@ class PrintDialogTest : public ::testing::Test {
     return out;
   }
 
+  // The colours of the pages of a printer's only job.
+  std::vector<uint32_t> printedColours(const std::u16string& printer) const {
+    const auto all = spool_pages::jobs(printer);
+    if (all.size() != 1) return {};
+    return spool_pages::colours(spool_pages::pdfOf(printer, all[0]));
+  }
+
   plat::testing::MachineFixture machine_;
+  Server server_;
   fs::path dir_;
   std::string transcript_;
 };
@@ -185,6 +243,101 @@ TEST_F(PrintDialogTest, VersionBoxShowsTheCommandLineVersion) {
     EXPECT_EQ(controlOf("FormInfo", "Button1")["text"], "OK");
     EXPECT_EQ(events("windowClosed", "FormInfo").size(), 1u);
   }
+}
+
+const std::string kEvents =
+    "<event type=\"PRINTEND\" report=\"http://h.test/end\" to=\"_BACK\"/>"
+    "<event type=\"PRINTCANCEL\" report=\"http://h.test/cancel\" to=\"_BACK\"/>";
+
+TEST_F(PrintDialogTest, WhatTheDialogPrints) {
+  const std::string print = input("FormPrintDialog", "ActionPrint", "click");
+  struct Case {
+    const char* name;
+    std::string body;
+    std::string script;
+    const char* printer;
+    std::vector<uint32_t> pages;
+  } cases[] = {
+      {"collate left ticked", "<dialog visible=\"true\" copy=\"2\" sort=\"true\"/>", print, "Front",
+       {R, G, B, R, G, B}},
+      {"collate unticked", "<dialog visible=\"true\" copy=\"2\" sort=\"true\"/>",
+       input("FormPrintDialog", "CheckBoxCollate", "check", false) + print, "Front", {R, R, G, G, B, B}},
+      {"a preset above maxCopy", "<dialog visible=\"true\" copy=\"5\" maxCopy=\"2\"/>", print, "Front",
+       {R, R, G, G, B, B}},
+      {"typed copies above maxCopy", "<dialog visible=\"true\" maxCopy=\"2\"/>",
+       input("FormPrintDialog", "SpinEditCopies", "text", "9") + print, "Front", {R, R, G, G, B, B}},
+      {"typed copies below 1", "<dialog visible=\"true\"/>",
+       input("FormPrintDialog", "SpinEditCopies", "text", "0") + print, "Front", {R, G, B}},
+      {"copies box locked", "<dialog visible=\"true\" enablePrintCopy=\"false\"/>",
+       input("FormPrintDialog", "SpinEditCopies", "text", "2") + print, "Front", {R, G, B}},
+      {"typed range beyond the box", "<dialog visible=\"true\"/>",
+       input("FormPrintDialog", "RadioButtonPages", "click") +
+           input("FormPrintDialog", "SpinEditPageFrom", "text", "-4") +
+           input("FormPrintDialog", "SpinEditPageTo", "text", "2") + print,
+       "Front", {R, G}},
+      {"selection prints page 1", "<dialog visible=\"true\" from=\"2\" to=\"3\"/>",
+       input("FormPrintDialog", "RadioButtonSelection", "click") + print, "Front", {R}},
+      {"the filter's printer", "<printerFilter><disable printer=\"Front\"/></printerFilter><dialog visible=\"true\"/>",
+       print, "Back", {R, G, B}},
+  };
+  for (const Case& c : cases) {
+    for (const char16_t* p : {u"Front", u"Back"}) fs::remove_all(plat::gdi::JobFolder(p));
+    EXPECT_EQ(run(kAuto, c.body, {"-ln", "en"}, c.script), 0) << c.name;
+    EXPECT_EQ(printedColours(plat::Utf8ToUtf16(c.printer)), c.pages) << c.name;
+  }
+}
+
+TEST_F(PrintDialogTest, TypedSpinTextIsCutAndClamped) {
+  struct Case {
+    const char* typed;
+    const char* shown;
+  } cases[] = {{"12", "12"},          {"0", "1"},         {"-7", "1"},           {"abc", "abc"},
+               {"12345678901", "9999999"}, {"1234567890x", "9999999"}, {"9999999", "9999999"}, {"99999999", "9999999"}};
+  for (const Case& c : cases) {
+    run(kAuto, "<dialog visible=\"true\"/>", {"-ln", "en"}, input("FormPrintDialog", "SpinEditPageTo", "text", c.typed));
+    EXPECT_EQ(controlOf("FormPrintDialog", "SpinEditPageTo")["text"], c.shown) << c.typed;
+  }
+}
+
+TEST_F(PrintDialogTest, FilterWithoutPrintersLeavesOnlyCancel) {
+  const std::string body = "<printerFilter><disable printer=\"*\"/></printerFilter><dialog visible=\"true\"/>";
+  EXPECT_EQ(run(kAuto, body, {"-ln", "en"}, input("FormPrintDialog", "ActionPrint", "click")), 0);
+  EXPECT_EQ(controlOf("FormPrintDialog", "ActionPrint")["enabled"], false);
+  EXPECT_EQ(controlOf("FormPrintDialog", "ComboBoxPrinter")["items"], json::array());
+  EXPECT_TRUE(spool_pages::jobs(u"Front").empty());
+  EXPECT_TRUE(spool_pages::jobs(u"Back").empty());
+}
+
+TEST_F(PrintDialogTest, CancelAndTheCloseBoxReportTheCancel) {
+  const std::vector<std::string> after{"report http://h.test/cancel?lmver=", "actionBack"};
+  for (const std::string& script : {input("FormPrintDialog", "ActionCancel", "click"),
+                                    input("FormPrintDialog", "", "close"), std::string()}) {
+    const size_t before = server_.requests().size();
+    EXPECT_EQ(run(kAuto, kEvents + "<dialog visible=\"true\"/>", {"-ln", "en"}, script), 0) << script;
+    const auto all = server_.requests();
+    EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<long>(before), all.end()), after) << script;
+    EXPECT_EQ(events("windowClosed", "FormPrintDialog").size(), 1u);
+    EXPECT_TRUE(spool_pages::jobs(u"Front").empty());
+  }
+}
+
+TEST_F(PrintDialogTest, WindowStateWhilePrinting) {
+  const std::string script = R"({"kind": "foreground", "left": 100, "top": 51, "width": 801, "height": 600})" "\n" +
+                             input("FormPrintDialog", "ActionPrint", "click");
+  EXPECT_EQ(run(kAuto, kEvents + "<dialog visible=\"true\"/>", {"-ln", "en"}, script), 0);
+  const auto topmost = events("windowTopmost", "FormPrintDialog");
+  ASSERT_EQ(topmost.size(), 1u);
+  EXPECT_EQ(topmost[0]["topmost"], true);
+  const auto moved = events("windowMoved", "FormPrintDialog");
+  ASSERT_EQ(moved.size(), 1u);
+  EXPECT_EQ(moved[0]["left"], 100 + 400 - 247);
+  EXPECT_EQ(moved[0]["top"], 51 + 300 - 135);
+  std::vector<bool> enabled;
+  for (const json& e : events("windowEnabled", "FormPrintDialog")) enabled.push_back(e["enabled"]);
+  EXPECT_EQ(enabled, (std::vector<bool>{false, true}));
+  EXPECT_EQ(events("windowEnabled", "FormMain").size(), 1u);
+  EXPECT_EQ(server_.requests(), (std::vector<std::string>{"report http://h.test/end?lmver=&copy=1&collate=1&from=1&to=3", "actionBack"}));
+  EXPECT_EQ(spool_pages::jobs(u"Front").size(), 1u);
 }
 
 }  // namespace
