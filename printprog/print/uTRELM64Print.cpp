@@ -38,23 +38,66 @@ std::u16string trim(const std::u16string& s) {
 
 std::vector<std::u16string> splitTrelmSettings(const std::u16string& list) {
   std::vector<std::u16string> out;
-  std::u16string part;
-  bool quoted = false;
-  for (char16_t c : list) {
-    if (c == u'"') {
-      quoted = !quoted;
-    } else if (c == u',' && !quoted) {
-      out.push_back(trim(part));
-      part.clear();
-    } else {
-      part += c;
+  const size_t n = list.size();
+  size_t i = 0;
+  while (i < n) {
+    std::u16string part;
+    size_t q = i;
+    while (q < n && isBlank(list[q])) ++q;
+    if (q < n && list[q] == u'"') {
+      for (i = q + 1; i < n; ++i) {
+        if (list[i] != u'"') {
+          part += list[i];
+        } else if (i + 1 < n && list[i + 1] == u'"') {
+          part += u'"';
+          ++i;
+        } else {
+          ++i;
+          break;
+        }
+      }
+    }
+    // Up to the next comma (after a closing quote: what follows it).
+    while (i < n && list[i] != u',') part += list[i++];
+    out.push_back(trim(part));
+    if (i < n) {
+      ++i;  // the comma
+      if (i == n) out.emplace_back();
     }
   }
-  out.push_back(trim(part));
-  std::vector<std::u16string> kept;
-  for (auto& p : out)
-    if (!p.empty()) kept.push_back(std::move(p));
-  return kept;
+  return out;
+}
+
+SIZE CTRELM64Print::PaperExtent(HDC dc) { return CPrinterTools::GetPaperExtent(dc); }
+
+void CTRELM64Print::callSetTitle(const std::u16string& title) {
+  title_ = title;
+  DocInfo.lpszDocName = title_.c_str();
+}
+
+void CTRELM64Print::callBeginDoc() {
+  // The spooler job carries no document name on this road.
+  DocInfo.lpszDocName = u"";
+  if (StartDocW(printDC, &DocInfo) <= 0) throw std::runtime_error("the print job could not be started");
+  docStarted_ = true;
+}
+
+void CTRELM64Print::callStartPage() {
+  if (StartPage(printDC) <= 0) throw std::runtime_error("the page could not be started");
+}
+
+void CTRELM64Print::callEndPage() {
+  if (EndPage(printDC) <= 0) throw std::runtime_error("the page could not be ended");
+}
+
+void CTRELM64Print::callEndDoc() {
+  if (EndDoc(printDC) <= 0) throw std::runtime_error("the print job could not be ended");
+  docStarted_ = false;
+}
+
+void CTRELM64Print::callAbortDoc() {
+  docStarted_ = false;
+  AbortDoc(printDC);
 }
 
 CTRELM64Print::CTRELM64Print(int index) : b(index) {
@@ -142,7 +185,7 @@ bool CTRELM64Print::startPrint(CBook& book) {
     ok = runJob(book);
   } catch (const std::exception& e) {
     log.warn(kLoc, u"cannot print.", plat::Utf8ToUtf16(e.what()));
-    if (docStarted_ && printDC) AbortDoc(printDC);
+    if (docStarted_ && printDC) callAbortDoc();
     ok = false;
   }
   docStarted_ = false;
@@ -184,7 +227,7 @@ bool CTRELM64Print::runJob(CBook& book) {
   if (root.trayNumber >= 0) setBin(root.trayNumber);
 
   printerDPI = CPrinterTools::GetDPI(printDC);
-  const SIZE extent = CPrinterTools::GetPaperExtent(printDC);
+  const SIZE extent = PaperExtent(printDC);
   if (printerDPI.cx <= 0 || printerDPI.cy <= 0 || extent.cx <= 0 || extent.cy <= 0)
     throw std::runtime_error("the device context has no page");
   paperRect = TRectF{0, 0, static_cast<float>(extent.cx), static_cast<float>(extent.cy)};
@@ -196,10 +239,8 @@ bool CTRELM64Print::runJob(CBook& book) {
   log.info(kLoc, u"cp", vstr(paperNumCopy));
   log.info(kLoc, u"title", root.title);
 
-  // The spooler job carries no document name on this road.
-  DocInfo.lpszDocName = u"";
-  if (StartDocW(printDC, &DocInfo) <= 0) throw std::runtime_error("the print job could not be started");
-  docStarted_ = true;
+  callSetTitle(root.title);
+  callBeginDoc();
   log.trace(kLoc, u"| startPrint.begin.");
 
   const int c = paperNumCopy;
@@ -218,8 +259,7 @@ bool CTRELM64Print::runJob(CBook& book) {
   for (int pass = 0; pass < passes && !cancelled; ++pass) {
     for (int p = printPageFrom; p <= printPageTo && !cancelled; ++p) {
       if (book.isClosing) {
-        AbortDoc(printDC);
-        docStarted_ = false;
+        callAbortDoc();
         return false;
       }
       log.info(kLoc, u"printing. page", vstr(p));
@@ -233,9 +273,9 @@ bool CTRELM64Print::runJob(CBook& book) {
       const int pageCopies = book.lmd->listPageNodeAttr[static_cast<size_t>(p - 1)]->copy;
       for (int k = 0; k < pageCopies; ++k)
         for (int r = 0; r < repetitions; ++r) {
-          if (!first && EndPage(printDC) <= 0) throw std::runtime_error("the page could not be ended");
+          if (!first) callEndPage();
           first = false;
-          if (StartPage(printDC) <= 0) throw std::runtime_error("the page could not be started");
+          callStartPage();
           log.info(kLoc, u"send to printer");
           const TRectF rect{0, 0, paperRect.Width / static_cast<float>(printerDPI.cx),
                             paperRect.Height / static_cast<float>(printerDPI.cy)};
@@ -254,14 +294,12 @@ bool CTRELM64Print::runJob(CBook& book) {
   log.info(kLoc, u"send to printer.", u"finish");
   book.isPrinting = false;
   if (cancelled) {
-    AbortDoc(printDC);
-    docStarted_ = false;
+    callAbortDoc();
     book.onEvent(EVENT_TYPE_PRINTCANCEL);
     return false;
   }
-  if (!first && EndPage(printDC) <= 0) throw std::runtime_error("the page could not be ended");
-  if (EndDoc(printDC) <= 0) throw std::runtime_error("the print job could not be ended");
-  docStarted_ = false;
+  if (!first) callEndPage();
+  callEndDoc();
   resultData = printedParamsText(repetitions, passes, printPageFrom, printPageTo);
   book.printedParams = resultData;
   return true;

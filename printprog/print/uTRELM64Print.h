@@ -13,8 +13,9 @@
 
 namespace lmp {
 
-// The setting list split at commas (blanks do not split; a double-quoted part keeps its commas and loses
-// the quotes), each part trimmed; empty parts are dropped.
+// The setting list split at commas, each part trimmed; blanks do not split, and empty parts are kept. A part
+// that opens with a double quote (after blanks) runs to its closing quote, keeps its commas and loses the
+// quotes ("" inside stands for one quote); a quote elsewhere is an ordinary character. An empty list has no parts.
 std::vector<std::u16string> splitTrelmSettings(const std::u16string& list);
 
 class CTRELM64Print {
@@ -30,6 +31,8 @@ class CTRELM64Print {
   bool startPrint(CBook& book);
   void selectPaperByTrelm(const std::u16string& settings, const std::u16string& margin);
   void checkPageCountAndModify(const CBook& book);
+  // {PHYSICALWIDTH, PHYSICALHEIGHT} of a device context.
+  static SIZE PaperExtent(HDC dc);
 
   int b = 0;
   bool printSort = false;
@@ -42,6 +45,13 @@ class CTRELM64Print {
  private:
   bool runJob(CBook& book);
   void closeHandle();
+  // The spooler steps on printDC; each throws when the spooler refuses.
+  void callSetTitle(const std::u16string& title);
+  void callBeginDoc();
+  void callStartPage();
+  void callEndPage();
+  void callEndDoc();
+  void callAbortDoc();
 
   SIZE printerDPI{};
   double AdjustW = 1.0, AdjustH = 1.0;
@@ -49,6 +59,7 @@ class CTRELM64Print {
   DOCINFOW DocInfo{};
   ApiHandle printerAPI = nullptr;
   bool docStarted_ = false;
+  std::u16string title_;
 };
 
 }  // namespace lmp

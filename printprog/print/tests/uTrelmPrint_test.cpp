@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -53,9 +54,17 @@ TEST(TrelmSettings, SplitAtCommasOutsideQuotesAndTrimmed) {
   } cases[] = {
       {u"PaperSize:A4, Duplex:On", {u"PaperSize:A4", u"Duplex:On"}},
       {u"\"Comment:a,b\",Tray:2", {u"Comment:a,b", u"Tray:2"}},
+      {u"A:1,  \"B:x,y\"  ,C:3", {u"A:1", u"B:x,y", u"C:3"}},
       {u"  Media Type:Plain  ", {u"Media Type:Plain"}},
-      {u"A:1,,B:2,", {u"A:1", u"B:2"}},
+      {u"A:1,,B:2,", {u"A:1", u"", u"B:2", u""}},
+      {u",", {u"", u""}},
+      {u" ", {u""}},
       {u"", {}},
+      // A quote inside a part is an ordinary character.
+      {u"Name:a\"b,c\"", {u"Name:a\"b", u"c\""}},
+      {u"\"Say:\"\"hi\"\", x\"", {u"Say:\"hi\", x"}},
+      {u"\"A:1\"2,B", {u"A:12", u"B"}},
+      {u"\"Open:a,b", {u"Open:a,b"}},
   };
   for (const Case& c : cases) EXPECT_EQ(splitTrelmSettings(c.list), c.parts) << plat::Utf16ToUtf8(c.list);
 }
@@ -347,6 +356,44 @@ TEST_F(TrelmPrintTest, TheWindowsPrintCommandTakesTheLibraryRoadWhenTheDocumentA
   const auto printed = jobs(u"Front");
   ASSERT_EQ(printed.size(), 2u);
   deleteBook(0);
+}
+
+TEST_F(TrelmPrintTest, EveryPartReachesTheLibraryAlsoAnEmptyOne) {
+  EXPECT_EQ(run("SetEX=||", " trelm=\"A:1,,B:2\"", kTrelm), 0);
+  const auto all = calls();
+  EXPECT_EQ(std::vector<std::string>(all.begin() + 2, all.begin() + 5),
+            (std::vector<std::string>{"SetEX A:1", "SetEX ", "SetEX B:2"}));
+  EXPECT_EQ(jobs(u"Front").size(), 1u);
+}
+
+// The tray number goes to the wrapper's printer object only: the library's device context keeps its bin.
+TEST_F(TrelmPrintTest, TheTrayNumberLeavesTheLibrarysContextAlone) {
+  std::vector<json> bins;
+  for (const std::string tray : {"", " tray-number=\"2\""}) {
+    EXPECT_EQ(run("", " trelm=\"A:1\"" + tray, kTrelm), 0);
+    const auto printed = spool_pages::jobs(u"Front");
+    ASSERT_EQ(printed.size(), 1u);
+    bins.push_back(printed[0]["pages"][0]["bin"]);
+    fs::remove_all(plat::gdi::JobFolder(u"Front"));
+  }
+  EXPECT_EQ(bins[0], bins[1]);
+  EXPECT_NE(bins[1], 2);
+}
+
+TEST_F(TrelmPrintTest, APageFailingTheCheckPassAbortsAndReportsTheCancel) {
+  const std::string events =
+      "<event type=\"PRINTCANCEL\" report=\"http://h.test/cancel\"/>"
+      "<event type=\"PRINTEND\" report=\"http://h.test/end\"/>";
+  const std::string broken =
+      "<page><svg><image xlink:href=\"missing.png\" x=\"0\" y=\"0\" width=\"10mm\" height=\"10mm\"/></svg></page>";
+  EXPECT_EQ(run("", " trelm=\"A:1\"", kTrelm + events + broken, 2), 0);
+  const auto printed = spool_pages::jobs(u"Front");
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_EQ(printed[0]["aborted"], true);
+  EXPECT_EQ(printed[0]["pageCount"], 0);  // the check pass comes before any sheet
+  EXPECT_EQ(calls().back(), "Destroy");
+  const auto reports = reports_.take();
+  EXPECT_NE(std::find(reports.begin(), reports.end(), "http://h.test/cancel"), reports.end());
 }
 
 }  // namespace
