@@ -10,7 +10,8 @@ using namespace ddm::layouts;
 
 namespace {
 
-enum class Layout { kA, kA2, kRZ1170 };
+// Table B of row 3 (item set 2) only serves the second halftone record's test.
+enum class Layout { kA, kA2, kRZ1170, kBRow3 };
 
 std::string DriverOf(Layout l) {
   switch (l) {
@@ -18,6 +19,8 @@ std::string DriverOf(Layout l) {
       return ZorvekNtDriverName(1);
     case Layout::kA2:
       return ZorvekNtDriverName(8);
+    case Layout::kBRow3:
+      return ZorvekNtDriverName(3);
     default:
       return catalogue::DriverName(catalogue::kOemNtRZ1170, 0);
   }
@@ -246,4 +249,32 @@ TEST_F(NtOemATest, MissingPrinterValues) {
     EXPECT_EQ(item ? item->size() : 0, c.itemSize) << c.value;
     d->Release();
   }
+}
+
+TEST_F(NtOemATest, SecondHalftoneRecordReachesItem519) {
+  CDdmDataBase* d = Install("H", Layout::kBRow3);
+  ASSERT_NE(d, nullptr) << std::hex << qvMFAPI_GetLastError();
+  struct Case {
+    DWORD id;
+    size_t at;
+  } cases[] = {{596, 4}, {597, 96}, {598, 8}, {599, 92}};
+  DdmItemList changes;
+  for (const Case& c : cases) changes.AppendInt(c.id, static_cast<LONG>(0x5000 + c.at));
+  EXPECT_EQ(d->RunItemTable(kDdmAccessWrite, &changes, 1), 1);
+  DdmItemList back;
+  Read(d, &back);
+  const DdmItemValue* record = back.Find(519);
+  ASSERT_NE(record, nullptr);
+  ASSERT_EQ(record->size(), 136u);
+  for (const Case& c : cases) {
+    EXPECT_EQ(IntOf(back, c.id), static_cast<LONG>(0x5000 + c.at)) << c.id;
+    EXPECT_EQ(Get32(record->bytes.data() + c.at), 0x5000 + c.at) << c.id;
+  }
+  // The first record's blocks keep their values.
+  for (DWORD id : {521u, 522u, 523u, 524u}) {
+    const DdmItemValue* other = back.Find(id);
+    ASSERT_NE(other, nullptr) << id;
+    EXPECT_NE(Get32(other->bytes.data() + 4), 0x5004u) << id;
+  }
+  d->Release();
 }
