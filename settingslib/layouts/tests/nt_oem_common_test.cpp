@@ -171,6 +171,12 @@ TEST_F(NtOemCommonTest, RegistrationRows) {
     DdmCreator creator;
   } cases[] = {
       {ZorvekNtDriverName(1), 7, 0x01000000, CreateRZ1170AltData},
+      {ZorvekNtDriverName(2), 1, 0x01000000, CreateRZ1340Data},
+      {ZorvekNtDriverName(3), 2, 0x01000000, CreateRZ1340Data},
+      {ZorvekNtDriverName(4), 3, 0x01000000, CreateRZ1630Data},
+      {ZorvekNtDriverName(5), 5, 0x01010000, CreateRZ1640Data},
+      {ZorvekNtDriverName(6), 6, 0x01000000, CreateRZ1640Data},
+      {ZorvekNtDriverName(7), 10, 0x01000000, CreateRZ1680Data},
       {ZorvekNtDriverName(8), 6, 0x01000000, CreateRZ1910Data},
       {catalogue::DriverName(catalogue::kOemNtRZ1170, 0), 7, 0x01000000, CreateRZ1170Data},
       {catalogue::DriverName(catalogue::kOemNtRZ1170, 1), 8, 0x01000000, CreateRZ1170Data},
@@ -185,7 +191,4 @@ TEST_F(NtOemCommonTest, RegistrationRows) {
     EXPECT_EQ(r->locationCallback, ZorvekNtLocationCallback) << c.driver;
     EXPECT_EQ(RegistrationFor(c.driver, c.version - 1), nullptr) << c.driver;
   }
-  // Rows 6 and 8 share an item set; only the class chooses the table.
-  EXPECT_EQ(kZorvekNtRows[5].itemSet, kZorvekNtRows[7].itemSet);
-  EXPECT_EQ(kZorvekNtRows[4].minVersion, Version(1, 1, 0, 0));
 }
