@@ -197,3 +197,45 @@ TEST_F(Zgb2LayoutTest, LayoutCIsLayoutAWithItsDifferences) {
   EXPECT_EQ(find(c, 620)->d.size, 49);
   EXPECT_EQ(find(a, 620), nullptr);
 }
+
+TEST_F(Zgb2LayoutTest, LayoutBIsLayoutAWithExplicitRowsForTheBlock) {
+  const auto& a = ddm::layouts::kZgb2TableA.rows;
+  const auto& b = ddm::layouts::kZgb2TableB.rows;
+  auto find = [](const auto& rows, DWORD id) -> const ddm::layouts::LayoutRow* {
+    for (const auto& r : rows)
+      if (r.d.accessId == id) return &r;
+    return nullptr;
+  };
+  // Access id: location, position, size and storage in B.
+  struct Row {
+    DWORD id;
+    LONG location, position, size, storage;
+  } rows[] = {
+      {256, kDdmLocPrivate, 36, 2, kStInt16},   {352, kDdmLocPrivate, 496, 2, kStUInt16},
+      {353, kDdmLocPrivate, 498, 2, kStInt16},  {360, kDdmLocPrivate, 504, 2, kStInt16},
+      {368, kDdmLocPrivate, 532, 2, kStInt16},  {372, kDdmLocPrivate, 540, 2, kStUInt16},
+      {381, kDdmLocPrivate, 554, 4, kStInt32},  {616, kDdmLocPrivate, 558, 2, kStInt16},
+      {401, kDdmLocPrivate, 598, 1, kStUInt8},  {528, kDdmLocPrivate, 725, 1, kStUInt8},
+      {530, kDdmLocPrivate, 726, 2, kStInt16},  {569, kDdmLocPrivate, 760, 4, kStInt32},
+      {619, kDdmLocPrivate, 774, 2, kStUInt16}, {575, kDdmLocPrivate, 780, 2, kStUInt16},
+      {612, kDdmLocPrivate, 1130, 2, kStInt16}, {1024, kDdmLocExtra, 1138, 4, kStInt32},
+      {1038, kDdmLocExtra, 1594, 2, kStUInt16}, {1069, kDdmLocExtra, 1772, 2, kStUInt16},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.id);
+    const auto* rb = find(b, r.id);
+    ASSERT_NE(rb, nullptr);
+    EXPECT_EQ(rb->d.location, r.location);
+    EXPECT_EQ(rb->d.position, r.position);
+    EXPECT_EQ(rb->d.size, r.size);
+    EXPECT_EQ(rb->d.storageType, r.storage);
+    EXPECT_EQ(rb->d.valueClass, kDdmClassInt);
+  }
+  EXPECT_EQ(find(b, 621), nullptr);
+  // The explicit rows take the block's place: 353 follows 352, 575 follows 619; 360 is walked before 356.
+  EXPECT_EQ(find(b, 353), find(b, 352) + 1);
+  EXPECT_EQ(find(b, 575), find(b, 619) + 1);
+  EXPECT_EQ(find(b, 360), find(b, 355) + 1);
+  EXPECT_EQ(find(b, 356), find(b, 360) + 1);
+  EXPECT_EQ(find(b, 1536)->d.callback.seven, find(a, 1536)->d.callback.seven);
+}

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <iterator>
+#include <span>
 
 #include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/ddm/callbacks/ddm_callbacks_9x.h"
@@ -222,408 +223,74 @@ constexpr LayoutRow kZgb2RowsA[] = {
     {kFontSubstRow},
 };
 
-constexpr LayoutRow kZgb2RowsB[] = {
-    {PublicItem(6)},
-    {PublicItem(7)},
-    {PublicItem(19)},
-    {PublicItem(8)},
-    {PublicItem(9)},
-    {PublicItem(10)},
-    {PublicItem(11)},
-    {PublicItem(12)},
-    {PublicItem(13)},
-    {PublicItem(15)},
-    {PublicItem(16)},
-    {PublicItem(17)},
-    {PublicItem(18)},
-    {PublicItem(22)},
-    {PublicItem(23)},
-    {PublicItem(24)},
-    {PublicItem(25)},
-    {PublicItem(20)},
-    {PublicItem(21)},
-    {Desc(kDdmLocPrivate, -1, 256, kDdmClassInt, 36, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 257, kDdmClassInt, 38, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 258, kDdmClassInt, 40, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 259, kDdmClassInt, 42, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 260, kDdmClassInt, 44, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 261, kDdmClassInt, 46, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 262, kDdmClassInt, 48, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 263, kDdmClassInt, 50, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 264, kDdmClassInt, 52, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 265, kDdmClassInt, 54, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 266, kDdmClassInt, 56, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 267, kDdmClassInt, 58, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 268, kDdmClassInt, 60, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 269, kDdmClassInt, 62, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 270, kDdmClassInt, 64, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 271, kDdmClassInt, 68, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 272, kDdmClassInt, 72, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 273, kDdmClassInt, 74, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 274, kDdmClassInt, 76, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 275, kDdmClassInt, 78, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 276, kDdmClassInt, 80, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 277, kDdmClassInt, 82, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 278, kDdmClassInt, 84, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 279, kDdmClassInt, 86, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 280, kDdmClassInt, 88, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 281, kDdmClassInt, 90, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 282, kDdmClassInt, 92, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 283, kDdmClassInt, 94, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 284, kDdmClassInt, 96, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 285, kDdmClassInt, 98, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 286, kDdmClassInt, 100, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 287, kDdmClassInt, 104, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 288, kDdmClassInt, 106, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 289, kDdmClassInt, 108, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 290, kDdmClassInt, 110, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 291, kDdmClassInt, 112, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 292, kDdmClassInt, 114, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 293, kDdmClassInt, 116, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 294, kDdmClassInt, 118, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 295, kDdmClassInt, 120, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 296, kDdmClassInt, 122, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 297, kDdmClassInt, 124, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 298, kDdmClassInt, 126, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 299, kDdmClassInt, 128, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 300, kDdmClassInt, 130, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 301, kDdmClassInt, 132, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 302, kDdmClassInt, 134, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 303, kDdmClassInt, 136, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 304, kDdmClassInt, 138, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 305, kDdmClassInt, 140, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 306, kDdmClassInt, 142, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 307, kDdmClassInt, 144, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 308, kDdmClassInt, 146, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 309, kDdmClassInt, 148, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 310, kDdmClassInt, 150, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 311, kDdmClassInt, 152, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 312, kDdmClassInt, 154, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 313, kDdmClassInt, 156, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 314, kDdmClassInt, 160, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 315, kDdmClassInt, 164, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 316, kDdmClassInt, 168, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 317, kDdmClassInt, 172, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 318, kDdmClassInt, 174, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 319, kDdmClassInt, 176, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 320, kDdmClassText, 178, 129, kStPlatformText)},
-    {Desc(kDdmLocPrivate, -1, 321, kDdmClassInt, 307, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 322, kDdmClassText, 309, 129, kStPlatformText)},
-    {Desc(kDdmLocPrivate, -1, 323, kDdmClassInt, 438, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 324, kDdmClassInt, 440, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 325, kDdmClassInt, 442, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 326, kDdmClassInt, 444, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 327, kDdmClassInt, 446, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 328, kDdmClassInt, 448, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 329, kDdmClassInt, 450, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 330, kDdmClassInt, 452, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 331, kDdmClassInt, 454, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 332, kDdmClassInt, 456, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 333, kDdmClassInt, 458, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 334, kDdmClassInt, 460, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 335, kDdmClassInt, 462, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 336, kDdmClassInt, 464, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 337, kDdmClassInt, 466, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 338, kDdmClassInt, 468, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 339, kDdmClassInt, 470, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 340, kDdmClassInt, 472, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 341, kDdmClassInt, 474, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 342, kDdmClassInt, 476, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 343, kDdmClassInt, 478, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 344, kDdmClassInt, 480, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 345, kDdmClassInt, 482, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 346, kDdmClassInt, 484, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 347, kDdmClassInt, 486, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 348, kDdmClassInt, 488, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 349, kDdmClassInt, 490, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 350, kDdmClassInt, 492, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 351, kDdmClassInt, 494, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 352, kDdmClassInt, 496, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 353, kDdmClassInt, 498, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 354, kDdmClassInt, 500, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 355, kDdmClassInt, 502, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 360, kDdmClassInt, 504, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 356, kDdmClassInt, 506, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 357, kDdmClassInt, 508, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 358, kDdmClassInt, 510, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 359, kDdmClassInt, 512, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 361, kDdmClassInt, 514, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 362, kDdmClassInt, 516, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 363, kDdmClassInt, 518, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 364, kDdmClassInt, 520, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 365, kDdmClassInt, 522, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 366, kDdmClassInt, 524, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 613, kDdmClassInt, 526, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 614, kDdmClassInt, 528, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 615, kDdmClassInt, 530, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 368, kDdmClassInt, 532, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 369, kDdmClassInt, 534, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 370, kDdmClassInt, 536, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 371, kDdmClassInt, 538, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 372, kDdmClassInt, 540, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 373, kDdmClassInt, 542, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 376, kDdmClassInt, 544, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 377, kDdmClassInt, 546, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 378, kDdmClassInt, 548, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 379, kDdmClassInt, 550, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 380, kDdmClassInt, 552, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 381, kDdmClassInt, 554, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 616, kDdmClassInt, 558, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 382, kDdmClassInt, 560, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 385, kDdmClassInt, 562, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 386, kDdmClassInt, 564, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 387, kDdmClassInt, 566, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 388, kDdmClassInt, 568, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 389, kDdmClassInt, 570, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 390, kDdmClassInt, 572, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 617, kDdmClassInt, 576, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 391, kDdmClassInt, 578, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 394, kDdmClassInt, 580, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 395, kDdmClassInt, 582, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 396, kDdmClassInt, 584, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 397, kDdmClassInt, 586, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 398, kDdmClassInt, 588, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 399, kDdmClassInt, 590, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 618, kDdmClassInt, 594, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 400, kDdmClassInt, 596, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 401, kDdmClassInt, 598, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 402, kDdmClassInt, 599, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 403, kDdmClassInt, 600, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 404, kDdmClassInt, 601, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 405, kDdmClassInt, 602, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 406, kDdmClassInt, 603, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 407, kDdmClassInt, 604, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 408, kDdmClassInt, 605, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 409, kDdmClassInt, 606, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 410, kDdmClassInt, 607, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 411, kDdmClassInt, 608, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 412, kDdmClassInt, 609, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 413, kDdmClassInt, 610, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 414, kDdmClassInt, 611, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 415, kDdmClassInt, 612, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 416, kDdmClassInt, 613, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 417, kDdmClassInt, 614, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 418, kDdmClassInt, 615, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 419, kDdmClassInt, 616, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 420, kDdmClassInt, 617, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 421, kDdmClassInt, 618, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 422, kDdmClassInt, 619, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 423, kDdmClassInt, 620, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 424, kDdmClassInt, 621, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 425, kDdmClassInt, 622, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 426, kDdmClassInt, 623, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 427, kDdmClassInt, 624, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 428, kDdmClassInt, 625, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 429, kDdmClassInt, 626, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 430, kDdmClassInt, 627, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 431, kDdmClassInt, 628, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 432, kDdmClassInt, 629, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 433, kDdmClassInt, 630, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 434, kDdmClassInt, 631, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 435, kDdmClassInt, 632, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 436, kDdmClassInt, 633, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 437, kDdmClassInt, 634, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 438, kDdmClassInt, 635, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 439, kDdmClassInt, 636, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 440, kDdmClassInt, 637, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 441, kDdmClassInt, 638, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 442, kDdmClassInt, 639, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 443, kDdmClassInt, 640, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 444, kDdmClassInt, 641, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 445, kDdmClassInt, 642, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 446, kDdmClassInt, 643, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 447, kDdmClassInt, 644, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 448, kDdmClassInt, 645, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 449, kDdmClassInt, 646, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 450, kDdmClassInt, 647, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 451, kDdmClassInt, 648, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 452, kDdmClassInt, 649, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 453, kDdmClassInt, 650, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 454, kDdmClassInt, 651, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 455, kDdmClassInt, 652, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 456, kDdmClassInt, 653, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 457, kDdmClassInt, 654, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 458, kDdmClassInt, 655, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 459, kDdmClassInt, 656, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 460, kDdmClassInt, 657, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 461, kDdmClassInt, 658, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 462, kDdmClassInt, 659, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 463, kDdmClassInt, 660, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 464, kDdmClassInt, 661, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 465, kDdmClassInt, 662, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 466, kDdmClassInt, 663, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 467, kDdmClassInt, 664, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 468, kDdmClassInt, 665, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 469, kDdmClassInt, 666, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 470, kDdmClassInt, 667, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 471, kDdmClassInt, 668, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 472, kDdmClassInt, 669, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 473, kDdmClassInt, 670, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 474, kDdmClassInt, 671, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 475, kDdmClassInt, 672, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 476, kDdmClassInt, 673, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 477, kDdmClassInt, 674, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 478, kDdmClassInt, 675, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 479, kDdmClassInt, 676, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 480, kDdmClassInt, 677, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 481, kDdmClassInt, 678, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 482, kDdmClassInt, 679, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 483, kDdmClassInt, 680, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 484, kDdmClassInt, 681, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 485, kDdmClassInt, 682, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 486, kDdmClassInt, 683, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 487, kDdmClassInt, 684, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 488, kDdmClassInt, 685, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 489, kDdmClassInt, 686, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 490, kDdmClassInt, 687, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 491, kDdmClassInt, 688, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 492, kDdmClassInt, 689, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 493, kDdmClassInt, 690, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 494, kDdmClassInt, 691, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 495, kDdmClassInt, 692, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 496, kDdmClassInt, 693, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 497, kDdmClassInt, 694, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 498, kDdmClassInt, 695, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 499, kDdmClassInt, 696, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 500, kDdmClassInt, 697, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 501, kDdmClassInt, 698, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 502, kDdmClassInt, 699, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 503, kDdmClassInt, 700, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 504, kDdmClassInt, 701, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 505, kDdmClassInt, 702, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 506, kDdmClassInt, 703, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 507, kDdmClassInt, 704, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 508, kDdmClassInt, 705, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 509, kDdmClassInt, 706, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 510, kDdmClassInt, 707, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 511, kDdmClassInt, 708, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 512, kDdmClassInt, 709, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 513, kDdmClassInt, 710, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 514, kDdmClassInt, 711, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 515, kDdmClassInt, 712, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 516, kDdmClassInt, 713, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 517, kDdmClassInt, 714, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 518, kDdmClassInt, 715, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 519, kDdmClassInt, 716, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 520, kDdmClassInt, 717, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 521, kDdmClassInt, 718, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 522, kDdmClassInt, 719, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 523, kDdmClassInt, 720, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 524, kDdmClassInt, 721, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 525, kDdmClassInt, 722, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 526, kDdmClassInt, 723, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 527, kDdmClassInt, 724, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 528, kDdmClassInt, 725, 1, kStUInt8)},
-    {Desc(kDdmLocPrivate, -1, 530, kDdmClassInt, 726, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 561, kDdmClassInt, 728, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 562, kDdmClassInt, 732, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 563, kDdmClassInt, 736, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 564, kDdmClassInt, 740, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 565, kDdmClassInt, 744, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 566, kDdmClassInt, 748, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 567, kDdmClassInt, 752, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 568, kDdmClassInt, 756, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 569, kDdmClassInt, 760, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 570, kDdmClassInt, 764, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 571, kDdmClassInt, 766, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 572, kDdmClassInt, 768, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 573, kDdmClassInt, 770, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 574, kDdmClassInt, 772, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 619, kDdmClassInt, 774, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 575, kDdmClassInt, 780, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 576, kDdmClassInt, 782, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 577, kDdmClassInt, 784, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 578, kDdmClassText, 786, 65, kStPlatformText)},
-    {Desc(kDdmLocPrivate, -1, 579, kDdmClassInt, 851, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 580, kDdmClassText, 853, 64, kStPlatformText)},
-    {Desc(kDdmLocPrivate, -1, 581, kDdmClassInt, 917, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 582, kDdmClassInt, 919, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 583, kDdmClassInt, 921, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 584, kDdmClassInt, 925, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 585, kDdmClassInt, 927, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 586, kDdmClassInt, 931, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 587, kDdmClassInt, 935, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 588, kDdmClassInt, 937, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 589, kDdmClassInt, 939, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 590, kDdmClassInt, 941, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 591, kDdmClassInt, 943, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 592, kDdmClassInt, 947, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 593, kDdmClassInt, 951, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 594, kDdmClassText, 953, 65, kStPlatformText)},
-    {Desc(kDdmLocPrivate, -1, 595, kDdmClassInt, 1018, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 596, kDdmClassText, 1020, 64, kStPlatformText)},
-    {Desc(kDdmLocPrivate, -1, 597, kDdmClassInt, 1084, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 598, kDdmClassInt, 1086, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 599, kDdmClassInt, 1088, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 600, kDdmClassInt, 1092, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 601, kDdmClassInt, 1094, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 602, kDdmClassInt, 1098, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 603, kDdmClassInt, 1102, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 604, kDdmClassInt, 1104, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 605, kDdmClassInt, 1106, 2, kStUInt16)},
-    {Desc(kDdmLocPrivate, -1, 606, kDdmClassInt, 1108, 2, kStInt16)},
-    {Desc(kDdmLocPrivate, -1, 607, kDdmClassInt, 1110, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 608, kDdmClassInt, 1114, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 609, kDdmClassInt, 1118, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 610, kDdmClassInt, 1122, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 611, kDdmClassInt, 1126, 4, kStInt32)},
-    {Desc(kDdmLocPrivate, -1, 612, kDdmClassInt, 1130, 2, kStInt16)},
-    {Desc(kDdmLocExtra, -1, 1024, kDdmClassInt, 1138, 4, kStInt32)},
-    {Desc(kDdmLocExtra, -1, 1025, kDdmClassInt, 1142, 2, kStInt16)},
-    {Desc(kDdmLocExtra, -1, 1026, kDdmClassInt, 1144, 2, kStUInt16)},
-    {Desc(kDdmLocExtra, -1, 1027, kDdmClassInt, 1146, 2, kStUInt16)},
-    {Desc(kDdmLocExtra, -1, 1028, kDdmClassText, 1148, 33, kStPlatformText)},
-    {Desc(kDdmLocExtra, -1, 1029, kDdmClassText, 1181, 201, kStPlatformText)},
-    {Desc(kDdmLocExtra, -1, 1030, kDdmClassText, 1382, 33, kStPlatformText)},
-    {Desc(kDdmLocExtra, -1, 1031, kDdmClassText, 1415, 33, kStPlatformText)},
-    {Desc(kDdmLocExtra, -1, 1032, kDdmClassText, 1448, 65, kStPlatformText)},
-    {Desc(kDdmLocExtra, -1, 1033, kDdmClassText, 1513, 65, kStPlatformText)},
-    {Desc(kDdmLocExtra, -1, 1034, kDdmClassInt, 1578, 2, kStInt16)},
-    {Desc(kDdmLocExtra, -1, 1035, kDdmClassInt, 1588, 2, kStUInt16)},
-    {Desc(kDdmLocExtra, -1, 1036, kDdmClassInt, 1590, 2, kStInt16)},
-    {Desc(kDdmLocExtra, -1, 1037, kDdmClassInt, 1592, 2, kStUInt16)},
-    {Desc(kDdmLocExtra, -1, 1038, kDdmClassInt, 1594, 2, kStUInt16)},
-    {Desc(kDdmLocExtra, -1, 1039, kDdmClassText, 1596, 33, kStPlatformText)},
-    {Desc(kDdmLocExtra, -1, 1040, kDdmClassInt, 1629, 2, kStInt16)},
-    {Desc(kDdmLocExtra, -1, 1041, kDdmClassInt, 1631, 2, kStUInt16)},
-    {Desc(kDdmLocExtra, -1, 1042, kDdmClassInt, 1633, 2, kStUInt16)},
-    {Desc(kDdmLocExtra, -1, 1043, kDdmClassInt, 1635, 2, kStInt16)},
-    {Desc(kDdmLocExtra, -1, 1044, kDdmClassInt, 1637, 2, kStUInt16)},
-    {Desc(kDdmLocExtra, -1, 1045, kDdmClassInt, 1639, 2, kStUInt16)},
-    {Desc(kDdmLocExtra, -1, 1046, kDdmClassInt, 1641, 2, kStUInt16)},
-    {Desc(kDdmLocExtra, -1, 1047, kDdmClassInt, 1643, 2, kStUInt16)},
-    {Desc(kDdmLocExtra, -1, 1048, kDdmClassInt, 1645, 2, kStUInt16)},
-    {Desc(kDdmLocExtra, -1, 1049, kDdmClassInt, 1647, 2, kStUInt16)},
-    {Desc(kDdmLocExtra, -1, 1050, kDdmClassInt, 1649, 2, kStUInt16)},
-    {Desc(kDdmLocExtra, -1, 1051, kDdmClassInt, 1651, 2, kStUInt16)},
-    {Desc(kDdmLocExtra, -1, 1052, kDdmClassInt, 1653, 2, kStUInt16)},
-    {Desc(kDdmLocExtra, -1, 1053, kDdmClassInt, 1655, 2, kStUInt16)},
-    {Desc(kDdmLocExtra, -1, 1054, kDdmClassText, 1657, 15, kStPlatformText)},
-    {Desc(kDdmLocExtra, -1, 1055, kDdmClassText, 1672, 15, kStPlatformText)},
-    {Desc(kDdmLocExtra, -1, 1056, kDdmClassText, 1687, 15, kStPlatformText)},
-    {Desc(kDdmLocExtra, -1, 1057, kDdmClassText, 1702, 15, kStPlatformText)},
-    {Desc(kDdmLocExtra, -1, 1058, kDdmClassText, 1717, 15, kStPlatformText)},
-    {Desc(kDdmLocExtra, -1, 1059, kDdmClassInt, 1732, 4, kStInt32)},
-    {Desc(kDdmLocExtra, -1, 1060, kDdmClassInt, 1736, 4, kStInt32)},
-    {Desc(kDdmLocExtra, -1, 1061, kDdmClassInt, 1740, 4, kStInt32)},
-    {Desc(kDdmLocExtra, -1, 1062, kDdmClassInt, 1744, 4, kStInt32)},
-    {Desc(kDdmLocExtra, -1, 1063, kDdmClassInt, 1748, 4, kStInt32)},
-    {Desc(kDdmLocExtra, -1, 1064, kDdmClassInt, 1752, 4, kStInt32)},
-    {Desc(kDdmLocExtra, -1, 1065, kDdmClassInt, 1756, 4, kStInt32)},
-    {Desc(kDdmLocExtra, -1, 1066, kDdmClassInt, 1760, 4, kStInt32)},
-    {Desc(kDdmLocExtra, -1, 1067, kDdmClassInt, 1764, 4, kStInt32)},
-    {Desc(kDdmLocExtra, -1, 1068, kDdmClassInt, 1768, 4, kStInt32)},
-    {Desc(kDdmLocExtra, -1, 1069, kDdmClassInt, 1772, 2, kStUInt16)},
-    {kFontSubstRow},
-};
 
-// Layout C: the rows of A with its own positions, a 282-byte block for 621, 1038 moved from the extra block
-// into the private device mode after 608, and the text 620 after 612.
+// Rows of A that a derived layout moves: those of `first` to `last` in one location lie `by` bytes further.
 struct Shift {
   LONG location;
   DWORD first, last;
   LONG by;
 };
+
+// Reached only at compile time, where it stops the build.
+inline void LayoutDoesNotFitA() {}
+
+constexpr LayoutRow Shifted(LayoutRow row, std::span<const Shift> shifts) {
+  if (row.d.location == kDdmLocPublic || row.d.location == kDdmLocBlock) return row;
+  for (const Shift& s : shifts)
+    if (row.d.location == s.location && row.d.accessId >= s.first && row.d.accessId <= s.last) {
+      row.d.position += s.by;
+      return row;
+    }
+  LayoutDoesNotFitA();
+  return row;
+}
+
+// Layout B: the rows of A with explicit rows in place of the block 621, from the block's position on,
+// and the rows after it 124 bytes lower.
+constexpr Shift kShiftsB[] = {
+    {kDdmLocPrivate, 256, 352, 0}, {kDdmLocPrivate, 575, 612, -124}, {kDdmLocExtra, 1024, 1069, -124}};
+
+// Adjacent integer rows of one size and storage type: the ids `first` to `last`.
+struct IdRange {
+  DWORD first, last;
+  LONG size, storage;
+};
+constexpr IdRange kExplicitB[] = {
+    {353, 355, 2, kStInt16},  {360, 360, 2, kStInt16},  {356, 359, 2, kStInt16},  {361, 366, 2, kStInt16},
+    {613, 615, 2, kStInt16},  {368, 368, 2, kStInt16},  {369, 372, 2, kStUInt16}, {373, 373, 2, kStInt16},
+    {376, 380, 2, kStInt16},  {381, 381, 4, kStInt32},  {616, 616, 2, kStInt16},  {382, 382, 2, kStInt16},
+    {385, 389, 2, kStInt16},  {390, 390, 4, kStInt32},  {617, 617, 2, kStInt16},  {391, 391, 2, kStInt16},
+    {394, 398, 2, kStInt16},  {399, 399, 4, kStInt32},  {618, 618, 2, kStInt16},  {400, 400, 2, kStInt16},
+    {401, 528, 1, kStUInt8},  {530, 530, 2, kStInt16},  {561, 569, 4, kStInt32},  {570, 573, 2, kStInt16},
+    {574, 574, 2, kStUInt16}, {619, 619, 2, kStUInt16},
+};
+
+constexpr size_t ExplicitRowCount() {
+  size_t n = 0;
+  for (const IdRange& r : kExplicitB) n += r.last - r.first + 1;
+  return n;
+}
+
+constexpr auto RowsOfB() {
+  std::array<LayoutRow, std::size(kZgb2RowsA) - 1 + ExplicitRowCount()> rows{};
+  size_t n = 0;
+  for (const LayoutRow& a : kZgb2RowsA) {
+    if (a.d.accessId != 621) {
+      rows[n++] = Shifted(a, kShiftsB);
+      continue;
+    }
+    LONG position = a.d.position;
+    for (const IdRange& r : kExplicitB)
+      for (DWORD id = r.first; id <= r.last; ++id, position += r.size)
+        rows[n++] = LayoutRow{Desc(kDdmLocPrivate, -1, id, kDdmClassInt, position, r.size, r.storage)};
+  }
+  if (n != rows.size()) LayoutDoesNotFitA();
+  return rows;
+}
+constexpr auto kZgb2RowsB = RowsOfB();
+
+// Layout C: the rows of A with its own positions, a 282-byte block for 621, 1038 moved from the extra block
+// into the private device mode after 608, and the text 620 after 612.
 constexpr Shift kShiftsC[] = {
     {kDdmLocPrivate, 256, 352, 2},  {kDdmLocPrivate, 575, 608, -122}, {kDdmLocPrivate, 609, 612, -120},
     {kDdmLocExtra, 1024, 1037, -63}, {kDdmLocExtra, 1039, 1069, -65},
@@ -632,31 +299,16 @@ constexpr DdmItemDescriptor kBlockC = Desc(kDdmLocPrivate, -1, 621, kDdmClassBlo
 constexpr DdmItemDescriptor kMovedC = Desc(kDdmLocPrivate, -1, 1038, kDdmClassInt, 1120, 2, kStUInt16);
 constexpr DdmItemDescriptor kAddedC = Desc(kDdmLocPrivate, -1, 620, kDdmClassText, 1140, 49, kStAnsi);
 
-// Reached only at compile time, where it stops the build.
-inline void LayoutCDoesNotFitA() {}
-
-constexpr LayoutRow RowOfC(LayoutRow row) {
-  if (row.d.location == kDdmLocPublic || row.d.location == kDdmLocBlock) return row;
-  if (row.d.accessId == kBlockC.accessId) return LayoutRow{kBlockC};
-  for (const Shift& s : kShiftsC)
-    if (row.d.location == s.location && row.d.accessId >= s.first && row.d.accessId <= s.last) {
-      row.d.position += s.by;
-      return row;
-    }
-  LayoutCDoesNotFitA();
-  return row;
-}
-
 constexpr auto RowsOfC() {
   std::array<LayoutRow, std::size(kZgb2RowsA) + 1> rows{};
   size_t n = 0;
   for (const LayoutRow& a : kZgb2RowsA) {
     if (a.d.accessId == kMovedC.accessId) continue;
-    rows[n++] = RowOfC(a);
+    rows[n++] = a.d.accessId == kBlockC.accessId ? LayoutRow{kBlockC} : Shifted(a, kShiftsC);
     if (a.d.accessId == 608) rows[n++] = LayoutRow{kMovedC};
     if (a.d.accessId == 612) rows[n++] = LayoutRow{kAddedC};
   }
-  if (n != rows.size()) LayoutCDoesNotFitA();
+  if (n != rows.size()) LayoutDoesNotFitA();
   return rows;
 }
 constexpr auto kZgb2RowsC = RowsOfC();
