@@ -646,7 +646,7 @@ int CDrvQvBase::DeleteVexoPropFile(std::string) { return 0; }
 int CDrvQvBase::DeleteOneTimeFile(std::string) { return 0; }
 int CDrvQvBase::DeleteSavedPropFile(std::string) { return 0; }
 void CDrvQvBase::MergeFaxAddressEntry() {}
-int CDrvQvBase::PickText(std::string& out, const char* text, LONG) {
+int CDrvQvBase::PickText(std::string& out, const char* text, const char*) {
   out = text ? text : "";
   return 1;
 }

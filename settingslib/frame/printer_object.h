@@ -118,7 +118,8 @@ class CDrvQvBase : public CMemberLists {
   virtual int WriteItemValue(LONG value, DWORD id);
   virtual int WriteItemValueNoResult(LONG value, DWORD id);
   virtual int WriteItemShort(SHORT value, DWORD id);
-  virtual int PickText(std::string& out, const char* text, LONG ignored);
+  // Copies `text` into `out` and answers 1; the second text is for the overrides.
+  virtual int PickText(std::string& out, const char* text, const char* second);
   virtual LONG GetMaxFaxAddressCount();
   virtual int UpdateAddressInfo();
   virtual int CheckDataVersionOption(int first, int second, DWORD dataVersion);

@@ -268,7 +268,7 @@ LONG Lookup(const CodeRow& row, DWORD os, LONG a, LONG b) {
 }  // namespace
 
 int CDrvQvBase::GetStatus(PrintStatus* status) {
-  CTraceScope scope(u"サポート可能な全印刷情報の取得 CDrvQvBase::GetStatus()", u"", owner_, logFlags_);
+  CTraceScope scope(u"サポート可能な全印刷情報の取得", u"CDrvQvBase::GetStatus()", owner_, logFlags_);
   if (!initialised_) return 0;
   CreatePDInfo();
   for (const CodeRow& row : kStatusCodes) {
@@ -282,7 +282,7 @@ int CDrvQvBase::GetStatus(PrintStatus* status) {
 }
 
 int CDrvQvBase::GetDeviceInfo(DeviceInfo* info) {
-  CTraceScope scope(u"デバイス情報取得 CDrvQvBase::GetDeviceInfo()", u"", owner_, logFlags_);
+  CTraceScope scope(u"デバイス情報取得", u"CDrvQvBase::GetDeviceInfo()", owner_, logFlags_);
   Initialize(owner_, logFlags_);
   CreatePDInfo();
   std::memset(info, 0, sizeof *info);
@@ -301,8 +301,8 @@ int CDrvQvBase::GetDeviceInfo(DeviceInfo* info) {
 }
 
 int CDrvQvBase::SetDeviceInfo(DeviceInfo*) {
-  CTraceScope scope(u"デバイス情報設定 CDrvQvBase::SetDeviceInfo()  !!子クラスでオーバーライドしてください!!", u"",
-                    owner_, logFlags_);
+  CTraceScope scope(u"デバイス情報設定", u"CDrvQvBase::SetDeviceInfo()  !!子クラスでオーバーライドしてください!!", owner_,
+                    logFlags_);
   scope.TraceResult(u"Result", FALSE);
   return 0;
 }

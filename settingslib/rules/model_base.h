@@ -60,8 +60,7 @@ class CQvDdmBase : public CDrvQvBase {
 
   // Of two texts the first that is not empty, copied to `out`: 1 the first, 2 the second, 0 both empty, -1
   // for a missing text.
-  using CDrvQvBase::PickText;
-  int PickText(std::string& out, const char* first, const char* second);
+  int PickText(std::string& out, const char* first, const char* second) override;
 
  protected:
   // Whether the installed driver version allows the sender list to be touched.

@@ -34,7 +34,7 @@ void CQvDdmBase::SetUpFaxFiles() {
 }
 
 int CQvDdmBase::CheckDriverVersion() {
-  CTraceScope scope(u"CQvDdmBase::CheckDriverVersion()", u"ドライバ名/ドライババージョンの確認", owner_, logFlags_);
+  CTraceScope scope(u"ドライバ名/ドライババージョンの確認", u"CQvDdmBase::CheckDriverVersion()", owner_, logFlags_);
   if (!initialised()) return 0;
   const DWORD v = driverVersion_;
   const LONG m = modelId_;
@@ -46,7 +46,7 @@ int CQvDdmBase::CheckDriverVersion() {
 }
 
 int CQvDdmBase::SetDefaultPrinter(int dialog) {
-  CTraceScope scope(u"印刷属性反映 CQvDdmBase::SetDefaultPrinter()", u"", owner_, logFlags_);
+  CTraceScope scope(u"", u"印刷属性反映 CQvDdmBase::SetDefaultPrinter()", owner_, logFlags_);
   if (!initialised()) return 0;
   CreatePDInfo();
   const bool hidden = faxDialogSuppressed_ != 0;
@@ -80,7 +80,7 @@ int CQvDdmBase::SetDefaultPrinter(int dialog) {
 }
 
 int CQvDdmBase::ResetDefaultPrinter() {
-  CTraceScope scope(u"印刷属性初期化 CQvDdmBase::ResetDefaultPrinter()", u"", owner_, logFlags_);
+  CTraceScope scope(u"", u"印刷属性初期化 CQvDdmBase::ResetDefaultPrinter()", owner_, logFlags_);
   if (!initialised()) return 0;
   DeleteItemFile(374);
   DeleteItemFile(375);
@@ -90,7 +90,7 @@ int CQvDdmBase::ResetDefaultPrinter() {
 }
 
 int CQvDdmBase::CreatePrinterDC(HDC* dc) {
-  CTraceScope scope(u"デバイスコンテキストの作成 CQvDdmBase::CreatePrinterDC()", u"", owner_, logFlags_);
+  CTraceScope scope(u"", u"デバイスコンテキストの作成 CQvDdmBase::CreatePrinterDC()", owner_, logFlags_);
   if (!initialised()) return 0;
   CreatePDInfo();
   int r = 0;
@@ -119,7 +119,7 @@ int CQvDdmBase::CreatePrinterDC(HDC* dc) {
 }
 
 int CQvDdmBase::ResetPrinterDC(HDC dc) {
-  CTraceScope scope(u"デバイスコンテキストの更新 CQvDdmBase::ResetPrinterDC()", u"", owner_, logFlags_);
+  CTraceScope scope(u"", u"デバイスコンテキストの更新 CQvDdmBase::ResetPrinterDC()", owner_, logFlags_);
   if (!initialised()) return 0;
   CreatePDInfo();
   if (!UpdatePrinter(0, 0)) {
@@ -146,7 +146,7 @@ int CQvDdmBase::ResetPrinterDC(HDC dc) {
 }
 
 int CQvDdmBase::DeletePrinterDC(HDC dc, int deleteFiles) {
-  CTraceScope scope(u"デバイスコンテキストの削除 CQvDdmBase::DeletePrinterDC2()", u"", owner_, logFlags_);
+  CTraceScope scope(u"", u"デバイスコンテキストの削除 CQvDdmBase::DeletePrinterDC2()", owner_, logFlags_);
   if (!initialised()) return 0;
   const int r = CDrvQvBase::DeletePrinterDC(dc, 1);
   if (r && deleteFiles) {

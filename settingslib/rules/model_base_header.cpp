@@ -46,7 +46,7 @@ SHORT Field(const BYTE* record, size_t at) {
 }  // namespace
 
 int CQvDdmBase::GetHeaderFooter(void* record) {
-  CTraceScope scope(u"CQvDdmBase::GetHeaderFooter()", u"ヘッダー／フッター情報の取得", owner_, logFlags_);
+  CTraceScope scope(u"ヘッダー／フッター情報の取得", u"CQvDdmBase::GetHeaderFooter()", owner_, logFlags_);
   if (!initialised() || !record) return 0;
   auto* out = static_cast<BYTE*>(record);
   std::memset(out, 0, kRecordSize);
@@ -91,7 +91,7 @@ int CQvDdmBase::WriteHeaderFooter(const BYTE* record) {
 }
 
 int CQvDdmBase::SetHeaderFooter(void* record) {
-  CTraceScope scope(u"CQvDdmBase::SetHeaderFooter()", u"ヘッダー／フッター情報の設定", owner_, logFlags_);
+  CTraceScope scope(u"ヘッダー／フッター情報の設定", u"CQvDdmBase::SetHeaderFooter()", owner_, logFlags_);
   if (!initialised() || !record) return 0;
   const auto* in = static_cast<const BYTE*>(record);
   BYTE saved[kRecordSize];

@@ -86,7 +86,7 @@ bool ReadWhole(int file, std::vector<BYTE>* out) {
 }  // namespace
 
 int CQvDdmBase::GetNonDevDat(HGLOBAL* block, DWORD* size) {
-  CTraceScope scope(u"NONDEVDAT取得 CQvDdmBase::GetNonDevDat()", u"", owner_, logFlags_);
+  CTraceScope scope(u"", u"NONDEVDAT取得 CQvDdmBase::GetNonDevDat()", owner_, logFlags_);
   if (!initialised() || !block || !size) {
     if (block) *block = 0;
     scope.TraceResult(u"Result", 0);
@@ -112,7 +112,7 @@ int CQvDdmBase::GetNonDevDat(HGLOBAL* block, DWORD* size) {
 }
 
 int CQvDdmBase::SetNonDevDat(HGLOBAL block, DWORD* result) {
-  CTraceScope scope(u"NONDEVDAT設定 CQvDdmBase::SetNonDevDat()", u"", owner_, logFlags_);
+  CTraceScope scope(u"", u"NONDEVDAT設定 CQvDdmBase::SetNonDevDat()", owner_, logFlags_);
   auto refuse = [&](const char16_t* caption) {
     if (result) *result = 0;
     scope.TraceResult(caption, 0);
@@ -154,12 +154,12 @@ int CQvDdmBase::SetNonDevDat(HGLOBAL block, DWORD* result) {
 }
 
 int CQvDdmBase::OperateNonDevDat(LONG block, LONG operation) {
-  CTraceScope scope(u"NONDEVDAT チェック CQvDdmBase::OperateNonDevDat()", u"", owner_, logFlags_);
+  CTraceScope scope(u"", u"NONDEVDAT チェック CQvDdmBase::OperateNonDevDat()", owner_, logFlags_);
   return OperateNonDev(static_cast<HGLOBAL>(block), operation, false, scope);
 }
 
 int CQvDdmBase::OperateNonDevDat_DW(DWORD block, DWORD operation) {
-  CTraceScope scope(u"NONDEVDAT チェック CQvDdmBase::OperateNonDevDat_DW()", u"", owner_, logFlags_);
+  CTraceScope scope(u"", u"NONDEVDAT チェック CQvDdmBase::OperateNonDevDat_DW()", owner_, logFlags_);
   return OperateNonDev(static_cast<HGLOBAL>(block), static_cast<LONG>(operation), true, scope);
 }
 
@@ -326,7 +326,7 @@ void CQvDdmBase::ApplyNonDevBlock(const NonDevBlockParts& parts) {
 
 int CQvDdmBase::SetDevmode(const DEVMODEA* devmode) {
   if (!initialised()) return 0;
-  CTraceScope scope(u"DEVMODE設定 CQvDdmBase::SetDevmode()", u"", owner_, logFlags_);
+  CTraceScope scope(u"", u"DEVMODE設定 CQvDdmBase::SetDevmode()", owner_, logFlags_);
   const int r = CDrvQvBase::SetDevmode(devmode);
   std::vector<char> stored(kPathLimit, 0);
   if (GetDriverTypeDetail() > 1000) {

@@ -133,6 +133,25 @@ TEST_F(RecordsTest, StatusExportFailures) {
   EXPECT_EQ(qvPAPI_Destroy(h), 1);
 }
 
+TEST_F(RecordsTest, TraceScopesOpenWithThePurposeText) {
+  ApiHandle* h = qvPAPI_Create(nullptr, "Orb", kLogTrace);
+  ASSERT_NE(h, nullptr);
+  {
+    SinkScope sink;
+    DeviceInfo d{};
+    EXPECT_EQ(h->object->SetDeviceInfo(&d), 0);
+    EXPECT_EQ(sink.sink.Texts(), (std::vector<std::string>{"デバイス情報設定{", "Result:False", "}"}));
+  }
+  {
+    SinkScope sink;
+    PrintStatus s{};
+    ASSERT_EQ(h->object->GetStatus(&s), 1);
+    ASSERT_FALSE(sink.sink.rows.empty());
+    EXPECT_EQ(sink.sink.Texts().front(), "サポート可能な全印刷情報の取得{");
+  }
+  EXPECT_EQ(qvPAPI_Destroy(h), 1);
+}
+
 TEST_F(RecordsTest, DeviceBlockIsFilledHandedOutAndDestroyedOnce) {
   DeviceInfo* d = qvPAPI_CreateDevice("", 0x18005);
   ASSERT_NE(d, nullptr);

@@ -17,6 +17,7 @@
 #include "settingslib/frame/fax_files.h"
 #include "settingslib/frame/registry.h"
 #include "settingslib/rules/model_base.h"
+#include "settingslib/rules/tests/trace_lines.h"
 
 extern "C" {
 ApiHandle* qvPAPI_Create(HWND, const char*, DWORD);
@@ -34,6 +35,7 @@ class Model : public CQvDdmBase {
   using CQvDdmBase::CQvDdmBase;
   using CQvDdmBase::CheckDriverVersion;
   void SetKind(LONG kind) { kind_ = kind; }
+  void SetLogFlags(DWORD flags) { logFlags_ = flags; }
   void SetModel(LONG id, DWORD version) {
     modelId_ = id;
     driverVersion_ = version;
@@ -186,6 +188,35 @@ TEST_F(ModelDeviceTest, HostilePathsAreNeverDeleted) {
   EXPECT_TRUE(Exists(outside));
   EXPECT_EQ(Item(374), "");
   EXPECT_EQ(Item(375), "");
+}
+
+TEST_F(ModelDeviceTest, TraceLinesOfTheScopes) {
+  using Lines = std::vector<std::string>;
+  struct Case {
+    DWORD flags;
+    bool check;  // the version check, else resetting the default printer
+    Lines want;
+  };
+  const Case cases[] = {
+      // An empty category opens no block and writes no result line.
+      {kLogTrace, false, {}},
+      {kLogVerbose, false, {"印刷属性初期化 CQvDdmBase::ResetDefaultPrinter(){", "}"}},
+      {kLogTrace, true, {"ドライバ名/ドライババージョンの確認{", "}"}},
+      {kLogVerbose, true, {"ドライバ名/ドライババージョンの確認:CQvDdmBase::CheckDriverVersion(){", "}"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.flags << " " << c.check);
+    obj->SetKind(101);
+    obj->SetLogFlags(c.flags);
+    SinkScope s;
+    const int depth = TraceDepth();
+    if (c.check)
+      obj->CheckDriverVersion();
+    else
+      obj->ResetDefaultPrinter();
+    EXPECT_EQ(OwnTraceLines(s.sink, depth), c.want);
+    obj->SetLogFlags(0);
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "settingslib/frame/exports.h"
 #include "settingslib/frame/registry.h"
 #include "settingslib/rules/model_base.h"
+#include "settingslib/rules/tests/trace_lines.h"
 
 extern "C" {
 ApiHandle* qvPAPI_Create(HWND, const char*, DWORD);
@@ -28,6 +29,7 @@ class Model : public CQvDdmBase {
  public:
   using CQvDdmBase::CQvDdmBase;
   using CQvDdmBase::GetUserFormExtent;
+  void SetLogFlags(DWORD flags) { logFlags_ = flags; }
 };
 
 using Record = std::array<BYTE, 212>;
@@ -159,6 +161,31 @@ TEST_F(ModelHeaderFooterTest, UserFormExtents) {
     EXPECT_EQ(l, c.longEdge) << c.form;
     EXPECT_EQ(s, c.shortEdge) << c.form;
   }
+}
+
+TEST_F(ModelHeaderFooterTest, TraceLinesCarryTheCategoryAndTheResult) {
+  using Lines = std::vector<std::string>;
+  const Record first = Make(kFirst);
+  ASSERT_EQ(obj->SetHeaderFooter(const_cast<BYTE*>(first.data())), 1);
+  Fields big = kFirst;
+  big.size = 25;
+  Record tooBig = Make(big);
+  obj->SetLogFlags(kLogTrace);
+  {
+    SinkScope s;
+    const int depth = TraceDepth();
+    EXPECT_EQ(obj->SetHeaderFooter(tooBig.data()), 0);
+    EXPECT_EQ(OwnTraceLines(s.sink, depth), (Lines{"ヘッダー／フッター情報の設定{", "Result:False", "}"}));
+  }
+  {
+    SinkScope s;
+    const int depth = TraceDepth();
+    Record r{};
+    EXPECT_EQ(obj->GetHeaderFooter(r.data()), 1);
+    EXPECT_EQ(OwnTraceLines(s.sink, depth), (Lines{"ヘッダー／フッター情報の取得{", "Result:True", "}"}));
+    EXPECT_EQ(r, first);  // nothing of the refused record remains
+  }
+  obj->SetLogFlags(0);
 }
 
 }  // namespace

@@ -502,6 +502,23 @@ TEST(FaxDestinationMask, HidesBothPasswords) {
 
 // ---- the member list
 
+TEST(ModelBase, PickTextThroughTheBase) {
+  struct Case {
+    const char* first;
+    const char* second;
+    int want;
+    const char* out;
+  } cases[] = {{"", "B", 2, "B"}, {"A", "B", 1, "A"}, {"A", "", 1, "A"}, {"", "", 0, ""},
+               {nullptr, "B", -1, ""}, {"A", nullptr, -1, ""}};
+  CQvDdmTest model(kKindPrinter);
+  CDrvQvBase& base = model;
+  for (const Case& c : cases) {
+    std::string out = "stale";
+    EXPECT_EQ(base.PickText(out, c.first, c.second), c.want) << (c.first ? c.first : "null");
+    EXPECT_EQ(out, c.out);
+  }
+}
+
 TEST(ModelBase, ListOrderAndReplacementByName) {
   CQvDdmTest base(kKindPrinter);
   ASSERT_EQ(base.converters.size(), 124u);
