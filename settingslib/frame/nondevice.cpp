@@ -128,23 +128,33 @@ bool ParseNonDevBlock(const BYTE* block, size_t size, NonDevBlockParts* out) {
   out->body = {block + header, body};
   size_t at = header + body;
   const size_t sectionHeader = NonDevSectionHeaderSize(wide);
-  // Each section must lie within the block; the TMBINFO section comes first, then the SP information.
+  // Up to two sections by position. The first must lie within the block, and so must one behind TMBINFO;
+  // anything else behind the first is only a section when it fits.
+  NonDevBlockParts::Section* slots[] = {&out->first, &out->second};
   for (int step = 0; step < 2 && at < size; ++step) {
-    if (size - at < sectionHeader) return false;
-    const DWORD length = Read32(block + at + tagSize);
-    if (length > size - at - sectionHeader) return false;
-    std::span<const BYTE> data{block + at + sectionHeader, length};
-    if (step == 0 && TagIs(block + at, "TMBINFO", wide)) {
-      out->hasTmb = true;
-      out->tmb = data;
-    } else if (out->version >= kNonDevSpInfoVersion && TagIs(block + at, "SPINFO", wide)) {
-      out->hasSp = true;
-      out->sp = data;
-      break;
-    } else {
+    const bool strict = step == 0 || out->first.tmb;
+    const bool fits = size - at >= sectionHeader && Read32(block + at + tagSize) <= size - at - sectionHeader;
+    if (!fits) {
+      if (strict) return false;
       break;
     }
+    NonDevBlockParts::Section& s = *slots[step];
+    const DWORD length = Read32(block + at + tagSize);
+    s.present = true;
+    s.data = {block + at + sectionHeader, length};
+    s.tmb = TagIs(block + at, "TMBINFO", wide);
+    s.sp = out->version >= kNonDevSpInfoVersion && TagIs(block + at, "SPINFO", wide);
     at += sectionHeader + length;
+  }
+  if (out->first.tmb) {
+    out->hasTmb = true;
+    out->tmb = out->first.data;
+  }
+  const NonDevBlockParts::Section* sp =
+      out->first.sp ? &out->first : (out->first.tmb && out->second.sp ? &out->second : nullptr);
+  if (sp) {
+    out->hasSp = true;
+    out->sp = sp->data;
   }
   return true;
 }

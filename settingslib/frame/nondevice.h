@@ -37,9 +37,19 @@ struct NonDevField {
 std::span<const NonDevField> NonDevFields();
 
 struct NonDevBlockParts {
+  // A section by position: whether its tag is TMBINFO, or SPINFO (recognised from kNonDevSpInfoVersion on).
+  struct Section {
+    bool present = false;
+    bool tmb = false;
+    bool sp = false;
+    std::span<const BYTE> data;
+  };
   bool wide = false;
   DWORD version = 0;
   std::span<const BYTE> body;
+  // The section right after the record, and the one right after that.
+  Section first, second;
+  // By tag: TMBINFO as the first section; SPINFO as the first, or as the second behind TMBINFO.
   bool hasTmb = false;
   std::span<const BYTE> tmb;
   bool hasSp = false;
@@ -47,6 +57,6 @@ struct NonDevBlockParts {
 };
 
 // Splits a client's block (single-byte form when it starts with the single-byte tag). False when its body
-// size is not the one of its version or a header or section runs past the block; bytes behind the known
-// sections are ignored.
+// size is not the one of its version, or the first section, or a section behind TMBINFO, runs past the
+// block; other bytes behind the sections are ignored.
 bool ParseNonDevBlock(const BYTE* block, size_t size, NonDevBlockParts* out);

@@ -270,24 +270,27 @@ void CQvDdmBase::ApplyNonDevBlock(const NonDevBlockParts& parts) {
 
   CDdmDllAdapter* adapter = ModuleAdapter();
   const bool moduleTakesTmb = adapter && adapter->session() && adapter->functions().SetTMBData;
+  // With the module's TMBINFO function the first section is the TMBINFO one, whatever its tag, and is
+  // stepped over; the SP information is looked for at the next. Without it, it is looked for at the first.
+  const NonDevBlockParts::Section* spAt = &parts.first;
   if (moduleTakesTmb) {
-    if (!parts.hasTmb || parts.tmb.empty()) {
+    if (!parts.first.tmb || parts.first.data.empty()) {
       SetData(0, 504);
       WriteItemValue(0, 504);
     } else {
-      adapter->functions().SetTMBData(adapter->session(), static_cast<DWORD>(parts.tmb.size()), parts.tmb.data());
+      adapter->functions().SetTMBData(adapter->session(), static_cast<DWORD>(parts.first.data.size()),
+                                      parts.first.data.data());
     }
+    spAt = &parts.second;
   }
-  // Without the module's TMBINFO function the section is not stepped over, so a TMBINFO section hides the SP one.
-  const bool spReachable = moduleTakesTmb || !parts.hasTmb;
-  if (adapter && spReachable && parts.hasSp && !parts.sp.empty() && parts.version >= kNonDevSpInfoVersion) {
+  if (adapter && spAt->sp && !spAt->data.empty()) {
     std::vector<BYTE> sp(adapter->SpInfoHeaderSize(), 0);
     const bool nt = adapter->SpInfoHeaderSize() == 20;
     const char tag[] = "SPINFO";
     for (size_t i = 0; tag[i]; ++i) sp[nt ? 2 * i : i] = static_cast<BYTE>(tag[i]);
-    const DWORD length = static_cast<DWORD>(parts.sp.size());
+    const DWORD length = static_cast<DWORD>(spAt->data.size());
     std::memcpy(sp.data() + (nt ? 16 : 8), &length, 4);
-    sp.insert(sp.end(), parts.sp.begin(), parts.sp.end());
+    sp.insert(sp.end(), spAt->data.begin(), spAt->data.end());
     adapter->SaveSpInfo(length, sp.data() + adapter->SpInfoHeaderSize());
   }
 

@@ -17,6 +17,7 @@
 #include "settingslib/ddm/itemtables/ddm_item_rows.h"
 #include "settingslib/ddm/tests/ddm_test_support.h"
 #include "settingslib/frame/exports.h"
+#include "settingslib/frame/nondevice.h"
 #include "settingslib/frame/registry.h"
 #include "settingslib/rules/fax_destination.h"
 #include "settingslib/rules/model_base.h"
@@ -89,7 +90,7 @@ class ModelFaxTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ModuleLayout::table.clear();
-    for (DWORD id : {257u, 380u, 514u, 516u, 530u, 531u, 532u, 534u, 535u})
+    for (DWORD id : {257u, 380u, 504u, 514u, 516u, 530u, 531u, 532u, 534u, 535u})
       ModuleLayout::table.push_back(ddmtab::ModuleInt(id));
     for (auto [id, size] : std::vector<std::pair<DWORD, LONG>>{{515, 129}, {517, 41}, {518, 83}, {533, 9}, {536, 60},
                                                                 {537, 21}, {538, 21}, {539, 41}, {540, 41}, {541, 209},
@@ -106,7 +107,7 @@ class ModelFaxTest : public ::testing::Test {
     for (char& c : module) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     std::filesystem::path dir = machine.folder() / ddmtest::kDriverFolder;
     std::filesystem::create_directories(dir);
-    std::filesystem::copy_file(std::string(LMD_BIN_DIR) + "/libddm_double_full.so", dir / module,
+    std::filesystem::copy_file(std::string(LMD_BIN_DIR) + "/libddm_double_" + moduleBuild + ".so", dir / module,
                                std::filesystem::copy_options::overwrite_existing);
     plat::WriteJsonFileAtomic(dir / (module + ".version.json"), json{{"fileVersion", "1.1.0.4"}});
     machine.AddPrinter(ddmtest::DriverPrinter("Fax", kRow, "2.5.20.5", {"QVRES.DLL", module})
@@ -120,7 +121,7 @@ class ModelFaxTest : public ::testing::Test {
       texts.push_back({{"name", s}, {"strings", {{"568", Text(129, "old text")}}}});
     }
     json store = {
-        {"values", {{"257", 0x5003}, {"380", 0}, {"514", 2}, {"516", 1}, {"530", 1}, {"531", 1}, {"532", 7},
+        {"values", {{"257", 0x5003}, {"380", 0}, {"504", 7}, {"514", 2}, {"516", 1}, {"530", 1}, {"531", 1}, {"532", 7},
                     {"534", 3}, {"535", 1}}},
         {"strings", {{"1", Text(64, "Fax")}, {"515", Text(129, "999")}, {"517", Text(41, "Now")},
                      {"518", Text(83, "")}, {"533", Text(9, "4321")}, {"536", Text(60, "1,2")},
@@ -209,6 +210,7 @@ class ModelFaxTest : public ::testing::Test {
   CAttrRecordArray& Book() { return *static_cast<CAttrRecordArray*>(obj->masterSet().Find(0xCF02)->value); }
 
   json unsupported = json::array();
+  std::string moduleBuild = "full";  // "minimal": without the optional exports
   plat::testing::MachineFixture machine;
   ddm::testing::ScopedRegistration data{1, Driver(), 0x02000000, kDdmPlatformNt, CreateModuleLayout};
   std::unique_ptr<RegisterPrtObjInfo> model;
@@ -457,6 +459,64 @@ TEST_F(ModelFaxTest, SetDevmodeKeepsTheFileNamesOnlyWhenTheModuleReplacesDevmode
     EXPECT_EQ(Item(0xA001), "Title");
     EXPECT_EQ(Item(374), replaces ? path : "");
     Close();
+  }
+}
+
+// A single-byte block of version 0x5230 with a zero record and the given sections.
+std::vector<BYTE> SectionedBlock(const std::vector<std::pair<const char*, std::vector<BYTE>>>& sections) {
+  std::vector<BYTE> b(16, 0);
+  std::memcpy(b.data(), "NDEV001", 8);
+  const DWORD version = 0x5230, body = 2174;
+  std::memcpy(b.data() + 8, &version, 4);
+  std::memcpy(b.data() + 12, &body, 4);
+  b.resize(b.size() + body, 0);
+  for (const auto& [tag, data] : sections) AppendNonDevSection(b, tag, false, data.data(), static_cast<DWORD>(data.size()));
+  return b;
+}
+
+TEST_F(ModelFaxTest, TmbInfoSectionDecidesWhereTheSpInformationIs) {
+  using Sections = std::vector<std::pair<const char*, std::vector<BYTE>>>;
+  const std::vector<BYTE> sp{9, 8, 7};
+  struct Case {
+    const char* module;
+    Sections sections;
+    LONG item504;  // 7 untouched
+    bool spFound;
+  };
+  const Case cases[] = {
+      {"full", {{"TMBINFO", {}}, {"SPINFO", sp}}, 0, true},
+      {"full", {{"TMBINFO", {1, 2}}, {"SPINFO", sp}}, 7, true},
+      // The first section is the TMBINFO one whatever its tag.
+      {"full", {{"SPINFO", sp}}, 0, false},
+      {"full", {{"OTHER", {5}}, {"SPINFO", sp}}, 0, true},
+      // Without the module's TMBINFO function the SP information is looked for at the first section.
+      {"minimal", {{"TMBINFO", {}}, {"SPINFO", sp}}, 7, false},
+      {"minimal", {{"SPINFO", sp}}, 7, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.module << " " << c.sections.front().first << " " << c.sections.size());
+    moduleBuild = c.module;
+    Install();
+    auto* adapter = dynamic_cast<CDdmDllAdapter*>(obj->masterData());
+    ASSERT_NE(adapter, nullptr);
+    ASSERT_EQ(adapter->functions().SetTMBData != nullptr, moduleBuild == "full");
+    const std::vector<BYTE> block = SectionedBlock(c.sections);
+    NonDevBlockParts parts;
+    ASSERT_TRUE(ParseNonDevBlock(block.data(), block.size(), &parts));
+    obj->ApplyNonDevBlock(parts);
+    LONG item = -1;
+    obj->GetData(&item, 504);
+    EXPECT_EQ(item, c.item504);
+    DWORD size = 0;
+    EXPECT_EQ(adapter->LoadSpInfo(&size, nullptr) == 1, c.spFound);
+    if (c.spFound) {
+      std::vector<BYTE> saved(size, 0);
+      ASSERT_EQ(adapter->LoadSpInfo(&size, saved.data()), 1);
+      ASSERT_EQ(saved.size(), adapter->SpInfoHeaderSize() + sp.size());
+      EXPECT_EQ(std::vector<BYTE>(saved.end() - 3, saved.end()), sp);
+    }
+    Close();
+    plat::RegDeleteTree(HKEY_CURRENT_USER, u"Software\\Halvern Pellago\\QV Printer Driver Data");
   }
 }
 
