@@ -1,6 +1,7 @@
-// One print job along its whole road: a page in headless Chromium posts a document to lm3service, which starts
-// lmprint (headless, with a script that sets the range, copies and collation and presses Print); the page
-// answers the print program's reports through the server, and the job lands in the simulated spooler.
+// Print jobs along their whole road: a page in headless Chromium posts a document to lm3service, which starts
+// lmprint (headless; a script per job plays the person at the preview or the print dialog, or the document
+// prints by itself); the page fetches the print program's downloads (reports, images, includes) from the
+// fixture site and posts them back through the server, and the jobs land in the simulated spooler.
 'use strict';
 
 const { test, before, after } = require('node:test');
@@ -21,7 +22,7 @@ const FLAGS = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run'
 // A printer of this run only, so that the server that answers can be told from another one.
 const PRINTER = `Road ${process.pid}`;
 
-let root, server, site, siteUrl, context, held;
+let root, server, site, siteUrl, context, held, scriptFile, transcriptFile;
 const reports = [];
 
 function findChromium() {
@@ -97,7 +98,7 @@ window.road = async (lmd, printerName) => {
       if (e.code === 400) continue;
       window.events.push(e);
       if (e.code === 1) {
-        const body = await (await fetch(e.value)).text();
+        const body = await (await fetch(e.value)).arrayBuffer();
         await fetch(api + '/inapi/lmd/1/downloaded?s=' + s + '&e=' + e.id,
           { method: 'POST', body, headers: { 'Content-Type': 'text/plain' } });
       }
@@ -113,6 +114,12 @@ window.road = async (lmd, printerName) => {
 };
 </script></body></html>`;
 
+// The site's files: an image and a piece of page to include.
+const FIXTURES = {
+  'yellow.png': ['image/png', fs.readFileSync(path.join(__dirname, 'fixtures/yellow.png'))],
+  'part.svg': ['image/svg+xml', fs.readFileSync(path.join(__dirname, 'fixtures/part.svg'))],
+};
+
 function startSite() {
   return new Promise((resolve) => {
     const s = http.createServer((req, res) => {
@@ -122,7 +129,11 @@ function startSite() {
       } else if (req.url.startsWith('/report/')) {
         reports.push(req.url);
         res.writeHead(200, { 'Content-Type': 'text/plain' });
-        res.end('ok');
+        res.end(req.url.includes('/refuse') ? 'ng' : 'ok');
+      } else if (req.url.startsWith('/files/') && FIXTURES[req.url.slice(7)]) {
+        const [type, body] = FIXTURES[req.url.slice(7)];
+        res.writeHead(200, { 'Content-Type': type });
+        res.end(body);
       } else {
         res.writeHead(404);
         res.end();
@@ -142,14 +153,9 @@ before(async () => {
   const model = printers.printers.find((p) => p.name === 'Multi Paper Color');
   printers.printers.push({ ...model, name: PRINTER });
   fs.writeFileSync(path.join(machine, 'printers.json'), JSON.stringify(printers));
-  // What a person does in the preview: pages 2 to 3, two collated copies, Print.
-  const input = (control, action, value) =>
-    JSON.stringify({ kind: 'input', window: 'FormMain', control, action, ...(value === undefined ? {} : { value }) });
-  const script = path.join(root, 'script.jsonl');
-  fs.writeFileSync(script, [
-    input('RadioButtonPages', 'click'), input('SpinEditPageFrom', 'text', '2'), input('SpinEditPageTo', 'text', '3'),
-    input('SpinEditCopies', 'text', '2'), input('CheckBoxCollate', 'click'), input('ActionPrint', 'click'),
-  ].join('\n') + '\n');
+  scriptFile = path.join(root, 'script.jsonl');
+  transcriptFile = path.join(root, 'transcript.jsonl');
+  fs.writeFileSync(scriptFile, '');
 
   site = await startSite();
   siteUrl = `http://127.0.0.1:${site.address().port}`;
@@ -162,8 +168,8 @@ before(async () => {
     LMD_PRINT_PROGRAM: path.join(bin, 'lmprint'),
     LMD_LISTER_PROGRAM: path.join(bin, 'lmn'),
     LMD_UI: 'headless',
-    LMD_UI_SCRIPT: script,
-    LMD_UI_TRANSCRIPT: path.join(root, 'transcript.jsonl'),
+    LMD_UI_SCRIPT: scriptFile,
+    LMD_UI_TRANSCRIPT: transcriptFile,
   };
   server = await startServer(env);
   if (!server) {
@@ -223,61 +229,181 @@ function colours(file) {
   });
 }
 
-test('a posted document is previewed, printed with the chosen range and copies, and spooled', async (t) => {
-  if (held) return t.skip(held);
+// What a person does in a window.
+const input = (window, control, action, value) =>
+  ({ kind: 'input', window, control, action, ...(value === undefined ? {} : { value }) });
+
+const key = (m) => `${m.dir}/${m.job}`;
+
+// Posts a document from a fresh page with the person's script for this job; `tag` keeps its reports apart.
+async function post(tag, lmd, script = []) {
+  fs.writeFileSync(scriptFile, script.map((e) => JSON.stringify(e) + '\n').join(''));
+  fs.rmSync(transcriptFile, { force: true });
+  const seen = new Set(manifests().map(key));
   const page = await context.newPage();
   await page.goto(`${siteUrl}/`);
-  const page3 = (fill) => `<page><svg><rect x="0" y="0" width="420mm" height="297mm" fill="${fill}"/></svg></page>`;
-  const lmd = '<?xml version="1.0" encoding="UTF-8"?>' +
-    '<lmd title="Road" paper-type="A3" orientation="landscape" tray-number="2">' +
-    `<event type="PRINTSTART" report="${siteUrl}/report/start"/>` +
-    `<event type="PRINTEND" report="${siteUrl}/report/end" to="${siteUrl}/done"/>` +
-    page3('#ff0000') + page3('#00ff00') + page3('#0000ff') + '</lmd>';
   const started = await page.evaluate(([doc, printer]) => window.road(doc, printer), [lmd, PRINTER]);
   assert.equal(started.status, 200);
   assert.equal(started.answer.session_id, started.session);
+  const ofTag = () => reports.filter((r) => r.startsWith(`/report/${tag}/`));
+  return {
+    page,
+    reports: ofTag,
+    report: (name) => until(`the ${tag} ${name} report`, () => ofTag().find((r) => r.startsWith(`/report/${tag}/${name}`))),
+    jobs: () => manifests().filter((m) => !seen.has(key(m))),
+    job: () => until(`the ${tag} job`, () => { const m = manifests().filter((j) => !seen.has(key(j))); return m.length ? m : undefined; }),
+    // The events the page saw, once the next action of the print end or cancel reached it.
+    next: () => until(`the ${tag} next action`, () => page.evaluate(() =>
+      (window.events.some((e) => e.code === 2 || e.code === 3) ? window.events : undefined))),
+  };
+}
+
+function events(tag) {
+  return `<event type="PRINTSTART" report="${siteUrl}/report/${tag}/start"/>` +
+    `<event type="PRINTEND" report="${siteUrl}/report/${tag}/end" to="${siteUrl}/done"/>` +
+    `<event type="PRINTCANCEL" report="${siteUrl}/report/${tag}/cancel"/>`;
+}
+
+function paramsOf(report) {
+  const p = new URL(report, siteUrl).searchParams;
+  return ['copy', 'collate', 'from', 'to'].map((k) => p.get(k)).join(' ');
+}
+
+// A spooled job's PDF as the person gets it: page count, page size and the page colours.
+function printed(job) {
+  const file = path.join(job.dir, `${job.job}.pdf`);
+  const info = pdfinfo(file);
+  return { pages: info.Pages, size: info['Page size'], colours: colours(file) };
+}
+
+// One job's program has ended when its transcript shows a closed window.
+function transcriptAtEnd() {
+  return until('the print program\'s end', () => {
+    const lines = fs.existsSync(transcriptFile)
+      ? fs.readFileSync(transcriptFile, 'utf8').trim().split('\n').filter(Boolean).map((l) => JSON.parse(l)) : [];
+    return lines.some((e) => e.event === 'windowClosed') ? lines : undefined;
+  });
+}
+
+const sheet = (fill) => `<page><svg><rect x="0" y="0" width="420mm" height="297mm" fill="${fill}"/></svg></page>`;
+const RGB = sheet('#ff0000') + sheet('#00ff00') + sheet('#0000ff');
+const A3 = ' paper-type="A3" orientation="landscape" tray-number="2"';
+// Pages 2 to 3, two collated copies, by whichever road.
+const PRESET = '<dialog visible="false" from="2" to="3" copy="2" sort="true"/>';
+let previewed;
+
+test('a posted document is previewed, printed with the chosen range and copies, and spooled', async (t) => {
+  if (held) return t.skip(held);
+  const w = (control, action, value) => input('FormMain', control, action, value);
+  const road = await post('preview', '<?xml version="1.0" encoding="UTF-8"?>' +
+    `<lmd title="Road"${A3}>` + events('preview') + RGB + '</lmd>', [
+    w('RadioButtonPages', 'click'), w('SpinEditPageFrom', 'text', '2'), w('SpinEditPageTo', 'text', '3'),
+    w('SpinEditCopies', 'text', '2'), w('CheckBoxCollate', 'click'), w('ActionPrint', 'click'),
+  ]);
 
   // The print-end report carries what was printed.
-  const end = await until('the print-end report', () => reports.find((r) => r.startsWith('/report/end')));
-  const params = new URL(end, siteUrl).searchParams;
-  assert.equal(params.get('copy'), '1');
-  assert.equal(params.get('collate'), '2');
-  assert.equal(params.get('from'), '2');
-  assert.equal(params.get('to'), '3');
-  assert.ok(reports[0].startsWith('/report/start'), JSON.stringify(reports));
+  assert.equal(paramsOf(await road.report('end')), '1 2 2 3');
+  assert.ok(road.reports()[0].startsWith('/report/preview/start'), JSON.stringify(road.reports()));
 
-  const jobs = await until('the spooled job', () => { const m = manifests(); return m.length ? m : undefined; });
+  const jobs = await road.job();
   assert.equal(jobs.length, 1);
   const job = jobs[0];
   assert.equal(job.printer, PRINTER);
   assert.equal(job.document, 'Road');
   assert.equal(job.aborted, false);
   assert.equal(job.pageCount, 4);
-  for (const sheet of job.pages) {
-    assert.equal(sheet.paper, 8); // A3
-    assert.equal(sheet.orientation, 2); // landscape
-    assert.equal(sheet.bin, 1); // the third tray of the list, "Tray 1"
+  for (const s of job.pages) {
+    assert.equal(s.paper, 8); // A3
+    assert.equal(s.orientation, 2); // landscape
+    assert.equal(s.bin, 1); // the third tray of the list, "Tray 1"
   }
-  const info = pdfinfo(path.join(job.dir, `${job.job}.pdf`));
-  assert.equal(info.Pages, '4');
-  assert.match(info['Page size'], /^1190\.55 x 841\.89 pts/);
+  previewed = printed(job);
+  assert.equal(previewed.pages, '4');
+  assert.match(previewed.size, /^1190\.55 x 841\.89 pts/);
   // Collated: the range twice over, in page order.
-  assert.deepEqual(colours(path.join(job.dir, `${job.job}.pdf`)), ['00ff00', '0000ff', '00ff00', '0000ff']);
+  assert.deepEqual(previewed.colours, ['00ff00', '0000ff', '00ff00', '0000ff']);
 
   // The page saw a download event for each report, then is asked to open the print end's page with what was
   // printed.
-  const events = await until('the next page', () => page.evaluate(() =>
-    (window.events.some((e) => e.code === 2) ? window.events : undefined)));
-  assert.equal(events.filter((e) => e.code === 1).length, reports.length);
-  assert.deepEqual(events.filter((e) => e.code === 2).map((e) => e.value),
-    [`${siteUrl}/done?copy=1&collate=2&from=2&to=3`]);
+  const seen = await road.next();
+  assert.equal(seen.filter((e) => e.code === 1).length, road.reports().length);
+  assert.deepEqual(seen.filter((e) => e.code === 2).map((e) => e.value), [`${siteUrl}/done?copy=1&collate=2&from=2&to=3`]);
   // The preview was shown, and the print program ended by closing it.
-  const transcript = await until('the print program\'s end', () => {
-    const file = path.join(root, 'transcript.jsonl');
-    const lines = fs.existsSync(file) ? fs.readFileSync(file, 'utf8').trim().split('\n').map((l) => JSON.parse(l)) : [];
-    return lines.some((e) => e.event === 'windowClosed') ? lines : undefined;
-  });
+  const transcript = await transcriptAtEnd();
   assert.ok(transcript.some((e) => e.event === 'windowShown' && e.window === 'FormMain'));
   assert.ok(!transcript.some((e) => e.event === 'scriptEnd' || e.event === 'scriptError'));
-  await page.close();
+  await road.page.close();
+});
+
+test('the same pages by auto-print and through the print dialog as from the preview', async (t) => {
+  if (held) return t.skip(held);
+  const doc = (dialog, tag) => '<?xml version="1.0" encoding="UTF-8"?>' +
+    `<lmd title="Road" auto-print="true"${A3}>` + events(tag) + dialog + RGB + '</lmd>';
+  const d = (control, action, value) => input('FormPrintDialog', control, action, value);
+  const roads = [
+    ['auto', doc(PRESET, 'auto'), []],
+    ['dialog', doc('<dialog visible="true"/>', 'dialog'), [
+      d('RadioButtonPages', 'click'), d('SpinEditPageFrom', 'text', '2'), d('SpinEditPageTo', 'text', '3'),
+      d('SpinEditCopies', 'text', '2'), d('CheckBoxCollate', 'check', true), d('ActionPrint', 'click')]],
+  ];
+  for (const [tag, lmd, script] of roads) {
+    const road = await post(tag, lmd, script);
+    assert.equal(paramsOf(await road.report('end')), '1 2 2 3', tag);
+    const jobs = await road.job();
+    assert.equal(jobs.length, 1, tag);
+    assert.equal(jobs[0].aborted, false, tag);
+    const got = printed(jobs[0]);
+    if (previewed) assert.deepEqual(got, previewed, tag);
+    assert.deepEqual(got.colours, ['00ff00', '0000ff', '00ff00', '0000ff'], tag);
+    await road.next();
+    if (tag === 'dialog') {
+      const transcript = await transcriptAtEnd();
+      assert.ok(transcript.some((e) => e.event === 'windowShown' && e.window === 'FormPrintDialog'));
+      assert.ok(!transcript.some((e) => e.event === 'windowShown' && e.window === 'FormMain'));
+      assert.ok(!transcript.some((e) => e.event === 'scriptError'));
+    }
+    await road.page.close();
+  }
+});
+
+test('auto-print: uncollated copies of another range, an image and an include from the site', async (t) => {
+  if (held) return t.skip(held);
+  const portrait = (inner) => `<page><svg>${inner}</svg></page>`;
+  const full = 'x="0" y="0" width="210mm" height="297mm"';
+  const lmd = '<?xml version="1.0" encoding="UTF-8"?>' +
+    '<lmd title="Parts" auto-print="true" paper-type="A4">' + events('parts') +
+    '<dialog visible="false" from="1" to="2" copy="2" sort="false"/>' +
+    portrait(`<rect ${full} fill="#ff0000"/><image xlink:href="${siteUrl}/files/yellow.png" ${full}/>`) +
+    `<page><include file="${siteUrl}/files/part.svg"/></page>` +
+    portrait(`<rect ${full} fill="#0000ff"/>`) + '</lmd>';
+  const road = await post('parts', lmd);
+  assert.equal(paramsOf(await road.report('end')), '2 1 1 2');
+  const jobs = await road.job();
+  assert.equal(jobs.length, 1);
+  const got = printed(jobs[0]);
+  assert.equal(got.pages, '4');
+  assert.match(got.size, /^595\.\d+ x 841\.\d+ pts/);
+  // Uncollated: each page twice before the next; the image covers page 1, the include makes page 2.
+  assert.deepEqual(got.colours, ['ffff00', 'ffff00', '00ffff', '00ffff']);
+  const seen = await road.next();
+  // Two reports, the image and the include were fetched through the page.
+  const downloads = seen.filter((e) => e.code === 1).map((e) => e.value);
+  assert.ok(downloads.includes(`${siteUrl}/files/yellow.png`), JSON.stringify(downloads));
+  assert.ok(downloads.includes(`${siteUrl}/files/part.svg`), JSON.stringify(downloads));
+  await road.page.close();
+});
+
+test('a print start the site refuses ("ng") prints nothing', async (t) => {
+  if (held) return t.skip(held);
+  const lmd = '<?xml version="1.0" encoding="UTF-8"?><lmd title="Refused" auto-print="true">' +
+    `<event type="PRINTSTART" report="${siteUrl}/report/ng/refuse"/>` +
+    `<event type="PRINTEND" report="${siteUrl}/report/ng/end" to="${siteUrl}/done"/>` +
+    `<event type="PRINTCANCEL" report="${siteUrl}/report/ng/cancel"/>` +
+    sheet('#ff0000') + '</lmd>';
+  const road = await post('ng', lmd);
+  await road.next();
+  assert.deepEqual(road.jobs(), []);
+  assert.ok(road.reports()[0].startsWith('/report/ng/refuse'), JSON.stringify(road.reports()));
+  assert.ok(!road.reports().some((r) => r.startsWith('/report/ng/cancel')), JSON.stringify(road.reports()));
+  await road.page.close();
 });
