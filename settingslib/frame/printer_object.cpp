@@ -2,6 +2,7 @@
 
 #include "settingslib/frame/exports.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 
@@ -692,7 +693,7 @@ int CDrvQvBase::GetData(char* buffer, int size, DWORD id) {
   std::memset(buffer, 0, static_cast<size_t>(size));
   const std::string& t = static_cast<CAttrStringValue*>(v)->text();
   std::memcpy(buffer, t.data(), std::min(t.size(), static_cast<size_t>(size - 1)));
-  scope.TracePair(u"Result", u"\"" + U16(buffer) + u"\"");
+  scope.TracePair(u"Result", IsSecretItem(id) ? std::u16string(kMasked) : u"\"" + U16(buffer) + u"\"");
   return 1;
 }
 
@@ -747,7 +748,7 @@ int CDrvQvBase::SetData(const char* text, DWORD id) {
   if (logFlags_ & (kLogTrace | kLogVerbose)) {
     char head[40];
     wsprintfA(head, "値の設定 (0x%08x)=\"", static_cast<unsigned>(id));
-    description = plat::Utf8ToUtf16(head) + U16(text) + u"\"  ";
+    description = plat::Utf8ToUtf16(head) + (IsSecretItem(id) ? kMasked : U16(text)) + u"\"  ";
   }
   CTraceScope scope(u"CDrvQvBase::SetData( string )", description, owner_, logFlags_);
   int result = 0;
@@ -764,6 +765,15 @@ int CDrvQvBase::SetData(const char* text, DWORD id) {
     if (set == &master_) result = written ? 1 : 0;
   }
   return result;
+}
+
+void CDrvQvBase::DeclareSecretItems(std::span<const DWORD> ids) {
+  for (DWORD id : ids)
+    if (!IsSecretItem(id)) secretItems_.push_back(id);
+}
+
+bool CDrvQvBase::IsSecretItem(DWORD id) const {
+  return std::find(secretItems_.begin(), secretItems_.end(), id) != secretItems_.end();
 }
 
 int CDrvQvBase::SetPWData(const char* text, DWORD id) {

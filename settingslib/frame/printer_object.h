@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,9 @@ class CDrvQvBase : public CMemberLists {
   virtual int SetData(long value, DWORD id);
   virtual int SetData(SHORT value, DWORD id);
   virtual int SetPWData(const char* text, DWORD id);
+  // Text items that hold secrets (such as the stored forms of passwords): their values are traced masked.
+  void DeclareSecretItems(std::span<const DWORD> ids);
+  bool IsSecretItem(DWORD id) const;
   // Direct writes into the master data.
   virtual int WriteItemPair(const char* text, int size, DWORD id);
   virtual int WriteItemValue(LONG value, DWORD id);
@@ -269,6 +273,7 @@ class CDrvQvBase : public CMemberLists {
   std::vector<AppliedSetting> applied_;
   LONG defaultMargin_ = 0;
   std::vector<LONG> ignoreTable_;  // ended by -1; empty for none
+  std::vector<DWORD> secretItems_;
   int openDcCount_ = 0;
   int refs_ = 0;
   std::string propertyFile_;

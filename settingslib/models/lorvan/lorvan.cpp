@@ -12,6 +12,7 @@
 #include "settingslib/frame/value_map.h"
 #include "settingslib/models/lorvan/lorvan_fax.h"
 #include "settingslib/models/lorvan/lorvan_print.h"
+#include "settingslib/models/lorvan/lorvan_passwords.h"
 #include "settingslib/models/lorvan/lorvan_rules.h"
 
 namespace lorvan {
@@ -193,6 +194,7 @@ CQvDdmLorvan::CQvDdmLorvan(DWORD logFlags, const char* printerName, const char* 
                            LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin)
     : CQvDdmBase(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
   AddMembers(*this, kMembers);
+  lorvan::DeclarePasswordItems(*this, lorvan::kLorvanPasswords);
   CQvDdmLorvan::CreateIgnoreIDTable();
 }
 

@@ -35,4 +35,8 @@ bool WriteDevicePassword(CQvDdmBase& o, const BYTE* record, const DevicePassword
   }
 }
 
+void DeclarePasswordItems(CQvDdmBase& o, std::span<const DevicePassword> passwords) {
+  for (const DevicePassword& p : passwords) o.DeclareSecretItems(std::span<const DWORD>(&p.storedId, 1));
+}
+
 }  // namespace lorvan

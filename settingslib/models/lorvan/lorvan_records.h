@@ -2,6 +2,7 @@
 #pragma once
 
 #include "settingslib/frame/value_map.h"
+#include "settingslib/models/lorvan/lorvan_passwords.h"
 #include "settingslib/rules/converter_kit.h"
 
 class CQvDdmBase;
@@ -51,16 +52,5 @@ struct DeviceText {
 };
 // False at the first text over its limit (the texts before it are written).
 bool WriteDeviceTexts(CQvDdmBase& object, const BYTE* record, std::span<const DeviceText> texts);
-
-// A password of the device record: its new value, or the stored form when the new value is empty.
-struct DevicePassword {
-  size_t newAt, newSize;
-  size_t storedAt, storedSize;
-  DWORD passwordId;
-  DWORD storedId, secondId;  // the stored form's item, and the other item cleared with it
-  size_t minChars, maxChars;  // of a new value
-};
-// Both empty clear the password and both items; a new value outside its limits is false.
-bool WriteDevicePassword(CQvDdmBase& object, const BYTE* record, const DevicePassword& p);
 
 }  // namespace lorvan

@@ -107,10 +107,6 @@ constexpr size_t kDeviceCleared[] = {276, 278, 282, 284, 286, 288, 290, 294, 296
 constexpr ByteRange kDeviceClearedRanges[] = {{550, 678}, {774, 798}, {804, 820}, {1746, 1758}};
 
 constexpr DeviceText kJobOwnerNames[] = {{416, 36, 1025, 32}, {679, 36, 1054, 32}};
-constexpr DevicePassword kPasswords[] = {
-    {715, 24, 821, 17, 36867, 1065, 1052, 0, 12},
-    {739, 24, 838, 17, 36866, 1064, 1056, 0, 12},
-};
 
 BYTE* Bytes(void* record) { return static_cast<BYTE*>(record); }
 
@@ -157,8 +153,8 @@ int CQvDdmLorvan::SetDeviceInfo(DeviceInfo* info) {
   const BYTE* r = Bytes(info);
   WriteDeviceFields(*this, scope, r, kDeviceWrites);
   int result = 0;
-  if (WriteDeviceTexts(*this, r, kJobOwnerNames) && WriteDevicePassword(*this, r, kPasswords[0]) &&
-      WriteDevicePassword(*this, r, kPasswords[1]))
+  if (WriteDeviceTexts(*this, r, kJobOwnerNames) && WriteDevicePassword(*this, r, kLorvanPasswords[0]) &&
+      WriteDevicePassword(*this, r, kLorvanPasswords[1]))
     result = UpdateComdevInfo() & 1;
   EndFunction();
   scope.TraceResult(u"Result", result);

@@ -7,6 +7,7 @@
 #include "settingslib/frame/registry.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/lorvan/lorvan_print.h"
+#include "settingslib/models/lorvan/lorvan_passwords.h"
 #include "settingslib/models/lorvan/lorvan_rules.h"
 
 namespace vorlen {
@@ -260,6 +261,7 @@ CQvDdmVorlen::CQvDdmVorlen(DWORD logFlags, const char* printerName, const char* 
                            LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin)
     : CQvDdmLorvan(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
   AddMembers(*this, vorlen::kMembers);
+  lorvan::DeclarePasswordItems(*this, lorvan::kVorlenPasswords);
   CQvDdmVorlen::CreateIgnoreIDTable();
 }
 

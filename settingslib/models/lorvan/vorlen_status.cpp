@@ -33,11 +33,6 @@ constexpr DeviceField kDeviceWritesFirst[] = {
 };
 
 constexpr DeviceText kTexts[] = {{416, 36, 1025, 32}, {679, 36, 1054, 32}, {774, 25, 1033, 8}};
-constexpr DevicePassword kPasswords[] = {
-    {1746, 13, 804, 17, 36865, 1063, 1034, 1, 12},
-    {715, 24, 821, 17, 36867, 1065, 1052, 4, 12},
-    {739, 24, 838, 17, 36866, 1064, 1056, 4, 12},
-};
 
 BYTE* Bytes(void* record) { return static_cast<BYTE*>(record); }
 
@@ -79,7 +74,7 @@ int CQvDdmVorlen::SetDeviceInfo(DeviceInfo* info) {
   WriteDeviceFields(*this, scope, r, kDeviceWrites);
   int result = 0;
   bool written = WriteDeviceTexts(*this, r, kTexts);
-  for (const DevicePassword& p : kPasswords) written = written && WriteDevicePassword(*this, r, p);
+  for (const DevicePassword& p : kVorlenPasswords) written = written && WriteDevicePassword(*this, r, p);
   if (written) result = UpdateComdevInfo() & 1;
   EndFunction();
   scope.TraceResult(u"Result", result);

@@ -262,3 +262,28 @@ TEST_F(LorvanRecords, JobOwnerThroughTheBuiltInModes) {
 }
 
 }  // namespace
+
+TEST_F(LorvanRecords, PasswordsReachNoTrace) {
+  LorvanItems();
+  SetText(1064, "stored-two");
+  SetText(1065, "stored-one");
+  DeviceInfo* d = qvPAPI_CreateDevice("Model", 0);
+  ASSERT_NE(d, nullptr);
+  for (char* t : {d->text715, d->text739}) std::memset(t, 0, 24);
+  lstrcpynA(d->text715, "fresh-pw", 24);
+  lstrcpynA(d->text838, "form-two", 17);
+  SinkScope s;
+  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+  EXPECT_EQ(h->object->SetDeviceInfo(d), 1);
+  EXPECT_EQ(h->object->GetDeviceInfo(d), 1);
+  EXPECT_EQ(TextAt(d, 838, 17), "form-two");
+  qvPAPI_DestroyDevice(d);
+  const auto texts = s.sink.Texts();
+  bool maskedWrite = false;  // of item 1064
+  for (const std::string& t : texts) {
+    maskedWrite = maskedWrite || t.find("(0x00000428)=\"********\"") != std::string::npos;
+    for (const char* secret : {"stored-two", "stored-one", "fresh-pw", "form-two"})
+      EXPECT_EQ(t.find(secret), std::string::npos) << t;
+  }
+  EXPECT_TRUE(maskedWrite);
+}

@@ -199,6 +199,25 @@ TEST_F(Vorlen, StatusAndDeviceRecords) {
   qvPAPI_DestroyDevice(d);
 }
 
+TEST_F(Vorlen, StoredPasswordFormsReachNoTrace) {
+  LorvanItems();
+  SetText(1063, "stored-a");
+  SetText(1064, "stored-b");
+  SetText(1065, "stored-c");
+  DeviceInfo* d = qvPAPI_CreateDevice("Model", 0);
+  ASSERT_NE(d, nullptr);
+  for (char* t : {d->text715, d->text739}) std::memset(t, 0, 24);
+  SinkScope s;
+  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+  EXPECT_EQ(h->object->SetDeviceInfo(d), 1);
+  EXPECT_EQ(h->object->GetDeviceInfo(d), 1);
+  qvPAPI_DestroyDevice(d);
+  std::string trace;
+  for (const std::string& t : s.sink.Texts()) trace += t + "\n";
+  EXPECT_NE(trace.find("(0x00000427)=\"********\""), std::string::npos);  // 1063
+  for (const char* secret : {"stored-a", "stored-b", "stored-c"}) EXPECT_EQ(trace.find(secret), std::string::npos);
+}
+
 TEST_F(Vorlen, DeviceRecordWritten) {
   struct Case {
     const char* what;
