@@ -211,12 +211,17 @@ int CDrvQvBase::GetForm(int n, LONG* longEdge, LONG* shortEdge, char* name, size
   if (!initialised_ || !longEdge || !shortEdge || n < 1 || n > 20) return 0;
   CreatePDInfo();
   int result = 1;
+  DWORD error = ERROR_SUCCESS;
   if (osCode_ & 0x200) {
     Printer p(printerName_, false);
     std::u16string form = UserFormName(n);
     DWORD needed = 0;
     if (p.get()) GetFormW(p.get(), form.c_str(), 1, nullptr, 0, &needed);
-    if (needed) {
+    if (!needed) {
+      // No such form (or no printer): nothing is read, the outputs stay as they are.
+      error = p.get() ? ERROR_INVALID_FORM_NAME : GetLastError();
+      result = 0;
+    } else {
       std::vector<BYTE> buffer(needed);
       if (GetFormW(p.get(), form.c_str(), 1, buffer.data(), needed, &needed)) {
         const auto* f = reinterpret_cast<const FORM_INFO_1W*>(buffer.data());
@@ -226,6 +231,7 @@ int CDrvQvBase::GetForm(int n, LONG* longEdge, LONG* shortEdge, char* name, size
       } else {
         if (name && nameSize) name[0] = 0;
         *longEdge = *shortEdge = 0;
+        error = GetLastError();
         result = 0;
       }
     }
@@ -241,6 +247,7 @@ int CDrvQvBase::GetForm(int n, LONG* longEdge, LONG* shortEdge, char* name, size
     }
   }
   scope.TraceResult(u"Result", result);
+  if (error != ERROR_SUCCESS) SetLastError(error);
   return result;
 }
 

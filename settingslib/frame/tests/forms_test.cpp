@@ -91,8 +91,11 @@ TEST_F(FormsTest, NumberedUserPaperInInches) {
   Open(120, 264);
   LONG longEdge = -5, shortEdge = -5;
   char name[64] = "untouched";
-  EXPECT_EQ(obj->GetForm(3, &longEdge, &shortEdge, name, sizeof name), 1);  // never registered
+  SetLastError(0);
+  EXPECT_EQ(obj->GetForm(3, &longEdge, &shortEdge, name, sizeof name), 0);  // never registered
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_FORM_NAME));
   EXPECT_EQ(longEdge, -5);
+  EXPECT_EQ(shortEdge, -5);
   EXPECT_STREQ(name, "untouched");
 
   EXPECT_EQ(obj->SetForm(3, 1169, 827, std::string(15, 'n').c_str(), 2), 0);
