@@ -86,8 +86,15 @@ void CTableRule::ClearInputs() {
 int CTableRule::SetColumns(std::span<const Arg> values) {
   if (inputs_.empty()) return 1;
   const RuleInput last = inputs_.back();
-  if (last.type != kAttrInt && last.type != kAttrString) return 1;
-  for (const Arg& v : values) columns_.push_back({last.id, last.type, v.i, v.s});
+  // Integer and text columns carry their value; a column of another type carries none.
+  for (const Arg& v : values) {
+    if (last.type == kAttrInt)
+      columns_.push_back({last.id, last.type, v.i, nullptr});
+    else if (last.type == kAttrString)
+      columns_.push_back({last.id, last.type, 0, v.s});
+    else
+      columns_.push_back({last.id, last.type, 0, nullptr});
+  }
   return 1;
 }
 
@@ -115,10 +122,6 @@ int CTableRule::EvaluateRow(CAttrSet* set, int* result, std::span<const Arg> val
   std::vector<Condition> conds;
   for (size_t i = 0; i < condInputs; ++i) {
     const RuleInput& in = inputs_[i];
-    if (in.type != kAttrInt && in.type != kAttrString) {
-      conds.push_back({in.id, in.type, 0, nullptr});
-      continue;
-    }
     Arg v = take();
     if (v.s == nullptr && v.i == kAnyValue) continue;
     conds.push_back({in.id, in.type, v.i, v.s});

@@ -58,13 +58,14 @@ class Vorlen : public ModelTest {
     std::vector<Item> given;
     std::string refusedBy;
     const char* userName = nullptr;
+    DWORD userNameClass = kDdmClassText;
   };
   void RunRules(const std::vector<RuleCase>& cases) {
     for (const RuleCase& c : cases) {
       SCOPED_TRACE(c.settings);
       LorvanItems();
       Given(c.given);
-      if (c.userName) SetText(1033, c.userName);
+      if (c.userName) SetText(1033, c.userName, c.userNameClass);
       SinkScope s;
       ApiHandle* r = qvPAPI_Create(nullptr, "Model", kLogTrace);
       ASSERT_NE(r, nullptr);
@@ -162,6 +163,7 @@ TEST_F(Vorlen, Rules) {
       {"PrintType:SamplePrint,Collate:Yes", {{1429, 1}}, "", "Sato"},
       {"PrintType:SamplePrint,Collate:Yes", {{1429, 1}}, "PRINTTYPEtoUSERNAME", ""},
       {"PrintType:Yes", {{1429, 1}, {1033, kAbsent}}, "PRINTTYPEtoUSERNAME"},
+      {"PrintType:Yes", {{1429, 1}}, "PRINTTYPEtoUSERNAME", "sato", kDdmClassWriteOnlyText},  // a hidden name
       {"PrintType:No", {}, "", ""},
       {"BindingMargin:LongLeft", {{295, 2}}, "MARGINSIDEtoNUP_ORIENTATION"},  // Lorvan's
   });

@@ -70,6 +70,61 @@ TEST(TableRule, PlainRowsAndGroups) {
   EXPECT_EQ(o.rules.size(), 2u);
 }
 
+// Source (10) and a password (40): a password takes its row value like any input.
+constexpr RuleInput kSecretIn[] = {{10}, {40}};
+constexpr Arg kSecretRows[] = {
+    2, "pw", P,  // a password condition never matches
+    1, X,    P,
+    3, X,    A,
+};
+constexpr RuleSpec CSR_SECRET{"CSR_SECRET", "CQvDdmTest", kSecretIn, {}, kSecretRows};
+constexpr Arg kSecretCols[] = {"a", "b"};
+constexpr Arg kSecretColRows[] = {
+    1, P, P,
+};
+constexpr RuleSpec CSR_SECRETCOLS{"CSR_SECRETCOLS", "CQvDdmTest", kSecretIn, kSecretCols, kSecretColRows};
+
+TEST(TableRule, PasswordInputsUseUpTheirRowValues) {
+  struct Case {
+    LONG source;
+    int plain, columns;
+  } cases[] = {
+      {1, 0, 1}, {2, 1, 1}, {3, 1, 1}, {4, 1, 1},
+  };
+  Owner o;
+  CTableRule& plain = o.Make<CTableRule>(CSR_SECRET);
+  CTableRule& columns = o.Make<CTableRule>(CSR_SECRETCOLS);
+  for (const auto& c : cases) {
+    CAttrSet set(true);
+    Put(set, 10, c.source);
+    set.Add(40, std::make_unique<CAttrPasswordValue>("pw"));
+    EXPECT_EQ(plain.Check(&set), c.plain) << c.source;
+    EXPECT_EQ(columns.Check(&set), c.columns) << c.source;
+  }
+
+  // Row by row: the "any" value is no result, and a password column holds no value and answers -1.
+  CAttrSet set(true);
+  Put(set, 10, 1);
+  set.Add(40, std::make_unique<CAttrPasswordValue>("pw"));
+  CTableRule& rule = plain;
+  rule.ClearInputs();
+  rule.AddInput(10, kAttrInt);
+  rule.AddInput(40, kAttrPassword);
+  int result = 7;
+  const Arg anyRow[] = {1, X, P};
+  EXPECT_EQ(rule.EvaluateRow(&set, &result, anyRow), 1);
+  EXPECT_EQ(result, P);
+  result = 7;
+  const Arg valueRow[] = {1, "pw", P};
+  EXPECT_EQ(rule.EvaluateRow(&set, &result, valueRow), -1);
+  EXPECT_EQ(result, 7);
+  const Arg cols[] = {"a", "b"};
+  EXPECT_EQ(rule.SetColumns(cols), 1);
+  const Arg colRow[] = {1, A, A};
+  EXPECT_EQ(rule.EvaluateRow(&set, &result, colRow), -1);
+  EXPECT_EQ(result, 7);
+}
+
 TEST(TableRule, MatchRowAnswers) {
   CAttrSet set(true);
   Put(set, 1, 4);
