@@ -40,11 +40,26 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 LONG Number(string_view s) { return LeadingNumber(std::string(s).c_str()); }
 
-// Sub-addresses and their passwords: at most 20 of "0"-"9", "#" and "*".
-bool IsSubAddress(string_view s) {
+// A decimal number of digits only (no sign, no blanks), or -1.
+LONG Digits(string_view s) {
+  if (s.empty() || s.size() > 9) return -1;
+  LONG n = 0;
+  for (char c : s) {
+    if (!IsDigit(c)) return -1;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+LONG OptionNumber(string_view s, const FaxDestinationSyntax& syntax) {
+  return syntax.digitsOnly ? Digits(s) : Number(s);
+}
+
+// Sub-addresses and their passwords: at most 20 of "0"-"9", "#" and "*" (and blanks where allowed).
+bool IsSubAddress(string_view s, bool blanks) {
   if (s.size() > 20) return false;
   for (char c : s)
-    if (!IsDigit(c) && c != '#' && c != '*') return false;
+    if (!IsDigit(c) && c != '#' && c != '*' && !(blanks && c == ' ')) return false;
   return true;
 }
 
@@ -117,10 +132,21 @@ bool IsBroadcastList(string_view list) {
   return true;
 }
 
-std::string MaskFaxDestinationText(string_view text) {
+bool IsFaxNumberChar(char c) {
+  return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) <= 0x7E && c != '[' && c != ']';
+}
+
+std::string MaskFaxDestinationText(string_view original, const FaxDestinationSyntax& syntax) {
   static constexpr char kMask[] = "********";
+  // A text that the parser completes is masked as completed, and handed back without the completion.
+  std::string completed;
+  string_view text = original;
+  if (syntax.defaultBracket && original.find('[') == npos) {
+    completed = std::string(original) + syntax.defaultBracket;
+    text = completed;
+  }
   DestinationParts d;
-  if (!SplitDestination(text, d)) return std::string(text);
+  if (!SplitDestination(text, d)) return std::string(original);
   // Spans to mask, in text order: the sub-address password, then the mailbox password.
   size_t spans[2][2] = {{npos, 0}, {npos, 0}};
   if (!d.subPassword.empty()) spans[0][0] = d.subPasswordAt, spans[0][1] = d.subPassword.size();
@@ -128,7 +154,7 @@ std::string MaskFaxDestinationText(string_view text) {
   size_t restAt = comma == npos ? 0 : comma + 1;
   string_view rest = d.bracket.substr(restAt);
   size_t slash = rest.find('/');
-  if (slash != npos && rest.substr(0, slash) == "SHINTEN") {
+  if (slash != npos && rest.substr(0, slash) == syntax.mailboxWord) {
     string_view tail = rest.substr(slash + 1);
     size_t second = tail.find('/');
     if (second != npos) {
@@ -145,6 +171,7 @@ std::string MaskFaxDestinationText(string_view text) {
     at = span[0] + span[1];
   }
   out.append(text.substr(at));
+  if (!completed.empty()) out.resize(out.size() - std::strlen(syntax.defaultBracket));
   return out;
 }
 
@@ -182,33 +209,35 @@ int CFaxBookConverter::Convert(LONG keywordId, const char* value, CAttrSet* set)
 // ---- destination texts
 
 CFaxDestinationConverter::CFaxDestinationConverter(CMemberLists& owner, const char* name, LONG keywordId, SHORT line,
-                                                   const FaxBookParams& params)
-    : CFaxBookConverter(owner, name, keywordId, params), line_(line) {}
+                                                   const FaxBookParams& params, const FaxDestinationSyntax& syntax)
+    : CFaxBookConverter(owner, name, keywordId, params), line_(line), syntax_(syntax) {}
 
 bool CFaxDestinationConverter::Fill(const char* value, CAttrSet& set, BYTE* record) {
   using namespace fax_record;
-  bool g4 = AttrValueIn(&set, params_.g4Id, kIsOne);
+  const FaxDestinationSyntax& syn = syntax_;
+  std::string text = value;
+  if (syn.defaultBracket && text.find('[') == npos) text += syn.defaultBracket;
   DestinationParts d;
-  if (!SplitDestination(value, d)) return false;
-  if (d.number.empty() || d.number.size() > 100) return false;
+  if (!SplitDestination(text, d)) return false;
+  if (d.number.empty() || d.number.size() > syn.maxNumber) return false;
   for (char c : d.number)
-    if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E || c == '[' || c == ']')
-      return false;
-  if (!IsSubAddress(d.subAddress) || !IsSubAddress(d.subPassword)) return false;
+    if (!syn.numberChar(c)) return false;
+  if (!IsSubAddress(d.subAddress, syn.blanksInSubAddress) || !IsSubAddress(d.subPassword, syn.blanksInSubAddress))
+    return false;
 
   size_t comma = d.bracket.find(',');
   string_view mode = comma == npos ? BeforeLastClose(d.bracket) : d.bracket.substr(0, comma);
   SHORT modeValue;
   if (mode == "G3")
     modeValue = 0;
-  else if (mode == "KOKUSAI")
+  else if (mode == syn.farMode)
     modeValue = 1;
-  else if (mode == "G4" && g4)
+  else if (syn.g4 && mode == "G4" && AttrValueIn(&set, params_.g4Id, kIsOne))
     modeValue = 2;
   else
     return false;
 
-  string_view rest = comma == npos ? d.bracket : d.bracket.substr(comma + 1);
+  string_view rest = comma == npos ? string_view() : d.bracket.substr(comma + 1);
   size_t slash = rest.find('/');
   if (slash == npos) {
     SetShort(record, kSendMode, 0);
@@ -220,23 +249,26 @@ bool CFaxDestinationConverter::Fill(const char* value, CAttrSet& set, BYTE* reco
   } else {
     string_view word = rest.substr(0, slash);
     string_view tail = rest.substr(slash + 1);
-    if (word == "SHINTEN") {
+    if (word == syn.mailboxWord) {
       size_t second = tail.find('/');
       string_view box = second == npos ? BeforeLastClose(tail) : tail.substr(0, second);
-      LONG boxNumber = Number(box);
+      LONG boxNumber = OptionNumber(box, syn);
       if (box.empty() || boxNumber < 1 || boxNumber > params_.mailboxMax) return false;
       string_view password = second == npos ? string_view() : BeforeLastClose(tail.substr(second + 1));
-      if (!password.empty() && (password.size() != 4 || !IsDigit(password[0]) || !IsDigit(password[1]) ||
-                                !IsDigit(password[2]) || !IsDigit(password[3])))
-        return false;
+      if (!password.empty() && (password.size() != 4 || Digits(password) < 0)) return false;
       SetShort(record, kSendMode, 1);
       SetShort(record, kMailbox, static_cast<SHORT>(boxNumber));
       SetText(record, kMailboxPassword, password);
-    } else if (word == "CHUUKEI") {
+      if (syn.clearsOtherOption) {
+        SetShort(record, kRelayId, 0);
+        SetShort(record, kPrintAtRelay, 0);
+        SetText(record, kBroadcast, {});
+      }
+    } else if (word == syn.relayWord) {
       size_t second = tail.find('/');
       if (second == npos) return false;
       string_view relay = tail.substr(0, second);
-      LONG relayId = Number(relay);
+      LONG relayId = OptionNumber(relay, syn);
       if (relay.empty() || relayId < 1 || relayId > params_.relayMax) return false;
       string_view after = tail.substr(second + 1);
       size_t third = after.find('/');
@@ -255,6 +287,10 @@ bool CFaxDestinationConverter::Fill(const char* value, CAttrSet& set, BYTE* reco
       SetShort(record, kRelayId, static_cast<SHORT>(relayId));
       SetText(record, kBroadcast, list);
       SetShort(record, kPrintAtRelay, printAtRelay);
+      if (syn.clearsOtherOption) {
+        SetShort(record, kMailbox, 0);
+        SetText(record, kMailboxPassword, {});
+      }
     } else {
       return false;
     }

@@ -51,8 +51,27 @@ struct FaxBookParams {
 };
 inline constexpr FaxBookParams kCommonFaxBook{};
 
+// Printable ASCII except "[" and "]": the characters of a destination number.
+bool IsFaxNumberChar(char c);
+
+// The words and limits of a family's destination texts, number<sub-address/password>[mode,option].
+struct FaxDestinationSyntax {
+  const char* farMode = "KOKUSAI";      // transmission mode 1 ("G3" is mode 0)
+  const char* mailboxWord = "SHINTEN";  // option 1: word/box or word/box/code
+  const char* relayWord = "CHUUKEI";    // option 2: word/station/list/flag
+  size_t maxNumber = 100;
+  bool (*numberChar)(char) = IsFaxNumberChar;
+  bool blanksInSubAddress = false;
+  const char* defaultBracket = nullptr;  // appended to a text without "["; none refuses such a text
+  bool digitsOnly = false;               // box and station numbers: digits only, else a leading decimal number
+  bool g4 = true;                        // mode 2 "G4" while the family allows it
+  bool clearsOtherOption = false;        // one option clears the other option's fields
+};
+inline constexpr FaxDestinationSyntax kCommonFaxDestination{};
+
 // A destination text with its two passwords (sub-address and mailbox) masked, for traces.
-std::string MaskFaxDestinationText(std::string_view text);
+std::string MaskFaxDestinationText(std::string_view text,
+                                   const FaxDestinationSyntax& syntax = kCommonFaxDestination);
 // The broadcast list of a relay broadcast: at most 20 short-dial entries separated by commas.
 bool IsBroadcastList(std::string_view list);
 
@@ -77,13 +96,15 @@ class CFaxBookConverter : public CAttrConverter {
 class CFaxDestinationConverter : public CFaxBookConverter {
  public:
   CFaxDestinationConverter(CMemberLists& owner, const char* name, LONG keywordId, SHORT line,
-                           const FaxBookParams& params);
+                           const FaxBookParams& params,
+                           const FaxDestinationSyntax& syntax = kCommonFaxDestination);
 
  protected:
   bool Fill(const char* value, CAttrSet& set, BYTE* record) override;
 
  private:
   SHORT line_;
+  const FaxDestinationSyntax& syntax_;
 };
 
 class AC_FaxToNAISEN : public CFaxDestinationConverter {

@@ -236,6 +236,11 @@ int CQvDdmLorvan::SetJobOwner(int mode, const char* name) {
   return result;
 }
 
+std::string CQvDdmLorvan::TracedSettingValue(LONG keywordId, const char* value) {
+  if (keywordId == 1016) return MaskFaxDestinationText(value ? value : "", kDestination);
+  return CQvDdmBase::TracedSettingValue(keywordId, value);
+}
+
 int CQvDdmLorvan::GetPaperSizeByName(const char* paperName, const LONG* margins) {
   if (!paperName || !margins) return 0;
   LONG width = 0, length = 0;

@@ -26,6 +26,8 @@ class CQvDdmLorvan : public CQvDdmBase {
   // No paper code is resolved through the user-paper table: 0, or -1 for 0 and codes above 10000.
   int GetUserFormIndex(LONG code) override;
   void CreateIgnoreIDTable() override;
+  // Destination texts in traces, with this family's passwords masked.
+  std::string TracedSettingValue(LONG keywordId, const char* value) override;
 
   // Whether the printed sheet is in portrait (1) or landscape (0), from the pages per sheet and the
   // orientation; other page counts leave `result`. Takes and destroys the scratch rule.

@@ -6,6 +6,21 @@
 
 namespace lorvan {
 
+// "!" to "z" except ",", "[" and "]": the characters of a destination's address name.
+bool IsAddressNameChar(char c);
+
+// Destinations: name<first/second>[mode,option], the bracket part "[G3]" when left out.
+inline constexpr FaxDestinationSyntax kDestination{.farMode = "F4800",
+                                                   .mailboxWord = "SECURE",
+                                                   .relayWord = "RELAY",
+                                                   .maxNumber = 50,
+                                                   .numberChar = IsAddressNameChar,
+                                                   .blanksInSubAddress = true,
+                                                   .defaultBracket = "[G3]",
+                                                   .digitsOnly = true,
+                                                   .g4 = false,
+                                                   .clearsOtherOption = true};
+
 // The book of the master set, its count (49157) in the given set, served while the fax unit is installed.
 inline constexpr FaxBookParams kFaxBook{.countId = 49157, .bookId = 52994, .faxUnitId = 797};
 
@@ -69,13 +84,11 @@ class AC_FaxToName : public CFaxBookConverter {
   bool AddsEntry() const override { return false; }
 };
 
-// One destination: name<first/second>[mode,option], the bracket part "[G3]" when left out.
-class AC_FaxToNumber : public CFaxBookConverter {
+// One destination, as the line is entered.
+class AC_FaxToNumber : public CFaxDestinationConverter {
  public:
-  explicit AC_FaxToNumber(CMemberLists& owner) : CFaxBookConverter(owner, "AC_FaxToNumber", 1016, kFaxBook) {}
-
- protected:
-  bool Fill(const char* value, CAttrSet& set, BYTE* record) override;
+  explicit AC_FaxToNumber(CMemberLists& owner)
+      : CFaxDestinationConverter(owner, "AC_FaxToNumber", 1016, 0, kFaxBook, kDestination) {}
 };
 
 // Inherited fax keywords this model refuses.

@@ -316,6 +316,20 @@ TEST_F(LorvanFaxBook, DestinationTexts) {
   }
 }
 
+TEST_F(LorvanFaxBook, SettingTracesHoldNoPasswordsOrBoxCodes) {
+  LorvanItems();
+  SinkScope s;
+  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+  EXPECT_EQ(qvPAPI_SetEX(h, "FaxToNumber:\"Hq<12/3456>[F4800,SECURE/12/0042]\",FaxToNumber:Ito<7/8899>"), 1);
+  EXPECT_EQ(fax_record::GetText(Record(0), fax_record::kMailboxPassword), "0042");
+  std::string all;
+  for (const std::string& t : s.sink.Texts())
+    if (t.find("Set ==>") != std::string::npos) all += t + "\n";  // the rows of each setting
+  EXPECT_NE(all.find("Hq<12/********>[F4800,SECURE/12/********]"), std::string::npos) << all;
+  EXPECT_NE(all.find("Ito<7/********>"), std::string::npos) << all;
+  for (const char* secret : {"0042", "3456", "8899"}) EXPECT_EQ(all.find(secret), std::string::npos) << secret;
+}
+
 TEST_F(LorvanFaxBook, NamesFillTheNextDestinationAndTheBookIsCommitted) {
   LorvanItems();
   ASSERT_NE(Open(), nullptr);
