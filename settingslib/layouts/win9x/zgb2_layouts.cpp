@@ -8,6 +8,7 @@
 
 #include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/ddm/callbacks/ddm_callbacks_9x.h"
+#include "settingslib/layouts/common/constant_check.h"
 #include "settingslib/layouts/win9x/locations_9x.h"
 
 namespace ddm::layouts {
@@ -231,9 +232,6 @@ struct Shift {
   LONG by;
 };
 
-// Reached only at compile time, where it stops the build.
-inline void LayoutDoesNotFitA() {}
-
 constexpr LayoutRow Shifted(LayoutRow row, std::span<const Shift> shifts) {
   if (row.d.location == kDdmLocPublic || row.d.location == kDdmLocBlock) return row;
   for (const Shift& s : shifts)
@@ -241,7 +239,7 @@ constexpr LayoutRow Shifted(LayoutRow row, std::span<const Shift> shifts) {
       row.d.position += s.by;
       return row;
     }
-  LayoutDoesNotFitA();
+  StopTheBuild("a row of A that the layout does not place");
   return row;
 }
 
@@ -284,7 +282,7 @@ constexpr auto RowsOfB() {
       for (DWORD id = r.first; id <= r.last; ++id, position += r.size)
         rows[n++] = LayoutRow{Desc(kDdmLocPrivate, -1, id, kDdmClassInt, position, r.size, r.storage)};
   }
-  if (n != rows.size()) LayoutDoesNotFitA();
+  if (n != rows.size()) StopTheBuild("the rows do not fill the table");
   return rows;
 }
 constexpr auto kZgb2RowsB = RowsOfB();
@@ -308,7 +306,7 @@ constexpr auto RowsOfC() {
     if (a.d.accessId == 608) rows[n++] = LayoutRow{kMovedC};
     if (a.d.accessId == 612) rows[n++] = LayoutRow{kAddedC};
   }
-  if (n != rows.size()) LayoutDoesNotFitA();
+  if (n != rows.size()) StopTheBuild("the rows do not fill the table");
   return rows;
 }
 constexpr auto kZgb2RowsC = RowsOfC();

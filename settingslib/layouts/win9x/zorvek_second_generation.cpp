@@ -8,6 +8,7 @@
 
 #include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/ddm/ddm_sys.h"
+#include "settingslib/layouts/common/constant_check.h"
 #include "settingslib/layouts/win9x/locations_9x.h"
 
 namespace ddm::layouts {
@@ -293,9 +294,6 @@ struct Member {
   std::span<const DdmItemDescriptor> changed;
 };
 
-// Reached only at compile time, where it stops the build.
-inline void AccessIdWithoutRow() {}
-
 constexpr size_t RowCount(std::span<const IdRun> ids) {
   size_t n = 0;
   for (const IdRun& run : ids) n += run.last - run.first + 1;
@@ -311,7 +309,7 @@ constexpr LayoutRow MemberRow(const Member& member, DWORD id, size_t copy) {
     for (const LayoutRow& row : rows)
       if (!found && row.d.accessId == id && copy-- == 0) found = &row;
   if (!found) {
-    AccessIdWithoutRow();
+    StopTheBuild("an access id without a row");
     return {};
   }
   LayoutRow row = *found;

@@ -1,5 +1,6 @@
 #include "settingslib/catalogue/oemd_drivers.h"
 #include "settingslib/ddm/ddm_driver.h"
+#include "settingslib/layouts/common/constant_check.h"
 #include "settingslib/layouts/winnt/oem_nt_common.h"
 #include "settingslib/layouts/winnt/oem_nt_language.h"
 
@@ -274,9 +275,6 @@ constexpr LayoutRow PlaceF2Tail(LayoutRow r, bool nt4) {
   return r;
 }
 
-// Reached only at compile time, where it stops the build.
-void RowCountDiffers() {}
-
 // The last row of table F2 runs for every item set that keeps it.
 template <size_t N>
 constexpr std::array<LayoutRow, N> MakeF2(bool nt4, bool withLastRow) {
@@ -300,7 +298,7 @@ constexpr std::array<LayoutRow, N> MakeF2(bool nt4, bool withLastRow) {
       for (const LayoutRow& x : kF2After517) out[at++] = x;
     if (id == 560) tail = true;
   }
-  if (at != N) RowCountDiffers();
+  if (at != N) StopTheBuild("the rows do not fill the table");
   return out;
 }
 
