@@ -239,3 +239,27 @@ TEST_F(Zgb2LayoutTest, LayoutBIsLayoutAWithExplicitRowsForTheBlock) {
   EXPECT_EQ(find(b, 356), find(b, 360) + 1);
   EXPECT_EQ(find(b, 1536)->d.callback.seven, find(a, 1536)->d.callback.seven);
 }
+
+TEST_F(Zgb2LayoutTest, SignatureIsTheLayoutsOwn1033Row) {
+  struct Sig {
+    const ddm::layouts::LayoutTable& table;
+    LONG position;
+  } sigs[] = {{ddm::layouts::kZgb2TableA, 1637}, {ddm::layouts::kZgb2TableB, 1513}, {ddm::layouts::kZgb2TableC, 1574}};
+  for (const Sig& s : sigs) {
+    SCOPED_TRACE(s.position);
+    const DdmItemDescriptor* sig = s.table.signature;
+    ASSERT_NE(sig, nullptr);
+    EXPECT_EQ(sig->accessId, 1033u);
+    EXPECT_EQ(sig->location, kDdmLocExtra);
+    EXPECT_EQ(sig->position, s.position);
+    EXPECT_EQ(sig->size, 65);
+    EXPECT_EQ(sig->storageType, kStPlatformText);
+    size_t rows = 0;
+    for (const auto& r : s.table.rows)
+      if (r.d.accessId == 1033) {
+        ++rows;
+        EXPECT_EQ(&r.d, sig);
+      }
+    EXPECT_EQ(rows, 1u);
+  }
+}

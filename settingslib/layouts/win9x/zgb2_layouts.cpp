@@ -14,9 +14,6 @@
 namespace ddm::layouts {
 namespace {
 
-constexpr DdmItemDescriptor kSignatureA = Desc(kDdmLocExtra, -1, 1033, kDdmClassText, 1637, 65, kStPlatformText);
-constexpr DdmItemDescriptor kSignatureB = Desc(kDdmLocExtra, -1, 1033, kDdmClassText, 1513, 65, kStPlatformText);
-constexpr DdmItemDescriptor kSignatureC = Desc(kDdmLocExtra, -1, 1033, kDdmClassText, 1574, 65, kStPlatformText);
 constexpr DdmItemDescriptor kFontSubstRow = Desc(kDdmLocBlock, 1, 1536, kDdmClassBlock, 0, -1, kStCallback, CopyBlockBySize);
 
 constexpr LayoutRow kZgb2RowsA[] = {
@@ -310,11 +307,22 @@ constexpr auto RowsOfC() {
   return rows;
 }
 constexpr auto kZgb2RowsC = RowsOfC();
+
+// The signature is the layout's own 1033 row in the extra block.
+constexpr const DdmItemDescriptor* SignatureRow(std::span<const LayoutRow> rows) {
+  for (const LayoutRow& r : rows)
+    if (r.d.location == kDdmLocExtra && r.d.accessId == 1033) return &r.d;
+  StopTheBuild("a layout without its signature row");
+  return nullptr;
+}
+constexpr const DdmItemDescriptor* kSignatureA = SignatureRow(kZgb2RowsA);
+constexpr const DdmItemDescriptor* kSignatureB = SignatureRow(kZgb2RowsB);
+constexpr const DdmItemDescriptor* kSignatureC = SignatureRow(kZgb2RowsC);
 }  // namespace
 
-const LayoutTable kZgb2TableA{kZgb2RowsA, &kSignatureA, false, nullptr};
-const LayoutTable kZgb2TableB{kZgb2RowsB, &kSignatureB, false, nullptr};
-const LayoutTable kZgb2TableC{kZgb2RowsC, &kSignatureC, false, nullptr};
+const LayoutTable kZgb2TableA{kZgb2RowsA, kSignatureA, false, nullptr};
+const LayoutTable kZgb2TableB{kZgb2RowsB, kSignatureB, false, nullptr};
+const LayoutTable kZgb2TableC{kZgb2RowsC, kSignatureC, false, nullptr};
 
 }  // namespace ddm::layouts
 
