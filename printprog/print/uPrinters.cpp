@@ -184,18 +184,20 @@ void TPrinter::BeginDoc() {
 
 void TPrinter::NewPage() {
   if (!printing_) throw EPrinter("Printer is not currently printing");
-  EndPage(dc_);
-  StartPage(dc_);
+  const bool ended = EndPage(dc_) > 0;
+  if (!ended || StartPage(dc_) <= 0) throw EPrinter("The next page could not be started");
   ++pageNumber_;
 }
 
 void TPrinter::EndDoc() {
   if (!printing_) throw EPrinter("Printer is not currently printing");
-  EndPage(dc_);
-  ::EndDoc(dc_);
+  const bool pageEnded = EndPage(dc_) > 0;
+  const bool jobEnded = ::EndDoc(dc_) > 0;
   DeleteDC(dc_);
   dc_ = nullptr;
   printing_ = false;
+  // A job the spooler could not finish has not been printed.
+  if (!pageEnded || !jobEnded) throw EPrinter("The print job could not be finished");
 }
 
 void TPrinter::Abort() {

@@ -62,6 +62,15 @@ inline std::vector<uint32_t> colours(const fs::path& pdf, double fx = 0.5, doubl
   return out;
 }
 
+// Makes the printer's next job fail at its end: a folder stands where its PDF must be put.
+inline void blockNextJob(const std::u16string& printer) {
+  const fs::path folder = plat::gdi::JobFolder(printer);
+  int id = 1;
+  const fs::path counter = folder.parent_path() / "jobs.json";
+  if (fs::exists(counter)) id = nlohmann::json::parse(std::ifstream(counter)).value("nextJob", 1);
+  fs::create_directories(folder / (std::to_string(id) + ".pdf") / "taken");
+}
+
 // pdfinfo's "Pages:" count; -1 when it cannot be read.
 inline int pdfPages(const fs::path& pdf) {
   const std::string out = (pdf.parent_path() / "pdfinfo.txt").string();

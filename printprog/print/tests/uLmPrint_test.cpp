@@ -255,6 +255,31 @@ TEST_F(LmPrintTest, EndsThatAreNotNormal) {
   }
 }
 
+// The spooler cannot finish the job: it is not reported as printed, nor cancelled.
+TEST_F(LmPrintTest, AJobThatCannotBeFinishedIsNotPrinted) {
+  for (int pageCount : {1, 3}) {
+    SCOPED_TRACE(pageCount);
+    load(kEvents + pages(pageCount));
+    book->printedParams = u"earlier";
+    reports_.take();
+    fs::remove_all(plat::gdi::JobFolder(u"Plain"));
+    spool_pages::blockNextJob(u"Plain");
+    select(u"Plain");
+    CLmPrint& p = *book->lmPrint;
+    p.setPageFrom(1);
+    p.setPageTo(pageCount);
+    p.setNumCopy(1);
+    p.setPrintSort(false);
+    EXPECT_FALSE(p.startPrint(*book));
+    EXPECT_EQ(p.resultData, u"");
+    EXPECT_EQ(book->printedParams, u"earlier");
+    EXPECT_EQ(reports_.take(), std::vector<std::string>{"http://h.test/start"});
+    EXPECT_FALSE(book->isPrinting);
+    // The printer object is free for the next job.
+    EXPECT_TRUE(print(u"Plain", 1, 1, 1, false));
+  }
+}
+
 TEST_F(LmPrintTest, ARequestWhileAJobRunsIsRefusedAndTheJobGoesOn) {
   load(kEvents + pages(2));
   int nested = -1;

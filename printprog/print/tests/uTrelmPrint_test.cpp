@@ -396,4 +396,15 @@ TEST_F(TrelmPrintTest, APageFailingTheCheckPassAbortsAndReportsTheCancel) {
   EXPECT_NE(std::find(reports.begin(), reports.end(), "http://h.test/cancel"), reports.end());
 }
 
+TEST_F(TrelmPrintTest, AJobTheSpoolerCannotFinishIsNotPrinted) {
+  const std::string events =
+      "<event type=\"PRINTCANCEL\" report=\"http://h.test/cancel\"/>"
+      "<event type=\"PRINTEND\" report=\"http://h.test/end\" to=\"_BACK\"/>";
+  spool_pages::blockNextJob(u"Front");
+  EXPECT_EQ(run("", " trelm=\"A:1\"", kTrelm + events), 0);
+  EXPECT_EQ(calls().back(), "Destroy");
+  // No cancel; the print end goes without what was printed.
+  EXPECT_EQ(reports_.take(), (std::vector<std::string>{"http://h.test/end"}));
+}
+
 }  // namespace
