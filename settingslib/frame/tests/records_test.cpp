@@ -152,6 +152,28 @@ TEST_F(RecordsTest, TraceScopesOpenWithThePurposeText) {
   EXPECT_EQ(qvPAPI_Destroy(h), 1);
 }
 
+TEST_F(RecordsTest, SecretItemValuesAreTracedMasked) {
+  ApiHandle* h = qvPAPI_Create(nullptr, "Orb", kLogTrace | kLogVerbose);
+  ASSERT_NE(h, nullptr);
+  const DWORD secret[] = {900};
+  h->object->DeclareSecretItems(secret);
+  std::string trace;
+  {
+    SinkScope sink;
+    EXPECT_EQ(h->object->SetData("hunter2", 900), 1);
+    EXPECT_EQ(h->object->SetData("plain-text", 901), 1);
+    char buffer[16] = {};
+    EXPECT_EQ(h->object->GetData(buffer, sizeof buffer, 900), 1);
+    EXPECT_STREQ(buffer, "hunter2");  // masked in the trace only
+    for (const std::string& t : sink.sink.Texts()) trace += t + "\n";
+  }
+  EXPECT_EQ(trace.find("hunter2"), std::string::npos);
+  EXPECT_NE(trace.find("(0x00000384)=\"********\""), std::string::npos);
+  EXPECT_NE(trace.find("Result : ********"), std::string::npos);
+  EXPECT_NE(trace.find("(0x00000385)=\"plain-text\""), std::string::npos);
+  EXPECT_EQ(qvPAPI_Destroy(h), 1);
+}
+
 TEST_F(RecordsTest, DeviceBlockIsFilledHandedOutAndDestroyedOnce) {
   DeviceInfo* d = qvPAPI_CreateDevice("", 0x18005);
   ASSERT_NE(d, nullptr);
