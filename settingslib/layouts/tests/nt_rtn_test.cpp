@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "nt_layout_support.h"
 #include "settingslib/layouts/winnt/rtn_nt_layouts.h"
 
@@ -34,9 +36,11 @@ std::string VersionText(DWORD v) {
 
 class NtRtnTest : public MachineNt {
  protected:
-  CDdmDataBase* Install(const std::string& printer, const Row& r, const Bytes& blob) {
+  CDdmDataBase* Install(const std::string& printer, const Row& r, const Bytes& blob,
+                        const std::function<void(plat::testing::PrinterSetup&)>& more = {}) {
     const std::string driver = catalogue::DriverName(*r.names, r.index);
     auto p = LayoutPrinter(printer, driver, VersionText(r.version), Private().v);
+    if (more) more(p);
     p.Driver(driver, VersionText(r.version));
     AddChunkedBlob(p, blob);
     p.Data("PRNID", REG_BINARY, {0xC0, 0x03});
@@ -71,7 +75,7 @@ TEST_F(NtRtnTest, RegistrationsAndRowCounts) {
     ASSERT_NE(reg, nullptr) << r.index;
     EXPECT_EQ(reg->itemSet, r.itemSet);
     EXPECT_EQ(reg->platform, kDdmPlatformNt);
-    EXPECT_EQ(reg->creator, r.fax ? &CreateLayout<CDdmRtnNtFaxData> : &CreateLayout<CDdmRtnNtPrintData>);
+    EXPECT_EQ(reg->creator, r.fax ? &CreateRtnNtFaxData : &CreateRtnNtPrintData);
   }
   struct Count {
     const ddm::layouts::LayoutTable* table;
@@ -176,5 +180,43 @@ TEST_F(NtRtnTest, ForeignModelCodeChangesNothing) {
   EXPECT_EQ(d->RunItemTable(kDdmAccessWrite, &changes, 1), 0);
   EXPECT_EQ(qvMFAPI_GetLastError(), kDdmFatal | kDdmErrPrinterData);
   EXPECT_EQ(DevmodeOf(d), before);
+  d->Release();
+}
+
+TEST_F(NtRtnTest, FontSubstitutionAndSenderBlocksComeInTheSingleByteForm) {
+  // The printer's table: UTF-16 pairs ended by an empty string, in 768-byte chunks behind its size.
+  Bytes table(38);
+  Wide(table, 0, "Arial");
+  Wide(table, 12, "Courier New");
+  // One stored sender record: UTF-16 name and sender name.
+  Bytes sender(706);
+  Wide(sender, 0, "Sales");
+  Wide(sender, 82, "Tokyo");
+  machine.SetRegistryValue(HKEY_CURRENT_USER, "Software\\Halvern Pellago\\QV RTN Printer Driver\\Telvane\\SenderInfo",
+                           "RTN_FAX_SENDER1", REG_BINARY, sender.v);
+  CDdmDataBase* d = Install("B", kRows[5], Blob(), [&](plat::testing::PrinterSetup& p) {
+    p.DataDword("FontSubTableSize", static_cast<DWORD>(table.v.size()))
+        .Data("FontSubTable1", REG_BINARY, table.v);
+  });
+  ASSERT_NE(d, nullptr) << std::hex << qvMFAPI_GetLastError();
+  DdmItemList list;
+  d->RunItemTable(kDdmAccessRead, &list, 1);
+
+  const DdmItemValue* fonts = list.Find(49152);
+  ASSERT_NE(fonts, nullptr);
+  const std::string ansi = "Arial" + std::string(1, '\0') + "Courier New" + std::string(2, '\0');
+  ASSERT_EQ(fonts->size(), 4 + ansi.size());
+  EXPECT_EQ(IntOf(list, 49152), static_cast<LONG>(4 + ansi.size()));
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(fonts->bytes.data()) + 4, ansi.size()), ansi);
+
+  const DdmItemValue* senders = list.Find(4112);
+  ASSERT_NE(senders, nullptr);
+  // Ten records of 353 bytes behind the size, from the ten stored slots.
+  ASSERT_EQ(senders->size(), 4u + 10 * 353u);
+  EXPECT_EQ(IntOf(list, 4112), 4 + 10 * 353);
+  const char* record = reinterpret_cast<const char*>(senders->bytes.data()) + 4;
+  EXPECT_STREQ(record, "Sales");
+  EXPECT_STREQ(record + 41, "Tokyo");
+  EXPECT_STREQ(record + 353, "");
   d->Release();
 }

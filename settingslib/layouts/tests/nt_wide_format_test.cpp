@@ -60,7 +60,7 @@ TEST_F(NtWideFormatTest, RegistrationsAndRows) {
     const DdmDriverRegistration* r =
         RegistrationFor(catalogue::DriverName(catalogue::kLayoutWideFormat, i), kVersion);
     ASSERT_NE(r, nullptr) << i;
-    EXPECT_EQ(r->creator, &CreateLayout<CDdmWideFormatNtData>);
+    EXPECT_EQ(r->creator, &CreateWideFormatNtData);
     EXPECT_EQ(r->itemSet, 1);
     EXPECT_EQ(r->platform, kDdmPlatformNt);
   }
@@ -191,4 +191,81 @@ TEST_F(NtWideFormatTest, ShortBlobGivesNoObject) {
   blob.U16(1188, 1);
   EXPECT_EQ(Install("T", Private(), blob), nullptr);
   EXPECT_EQ(qvMFAPI_GetLastError(), kDdmFatal | kDdmErrPrinterData);
+}
+
+TEST_F(NtWideFormatTest, OldIdSpaceListsAreTranslatedBeforeTheWrite) {
+  CDdmDataBase* d = Install("I", Private(), Blob());
+  ASSERT_NE(d, nullptr);
+  DdmItemList changes;
+  changes.AppendInt(kDdmIdSpace, 1);
+  changes.AppendInt(2839, 0x4242);  // the signature, 1041
+  changes.AppendInt(263, 0);        // bit item 450
+  changes.AppendInt(2562, 1234);    // 388
+  EXPECT_EQ(d->RunItemTable(kDdmAccessWrite, &changes, 1), 1);
+  EXPECT_EQ(IntOf(changes, kDdmIdSpace), 2);
+  DdmItemList back;
+  d->RunItemTable(kDdmAccessRead, &back, 1);
+  EXPECT_EQ(IntOf(back, 449), 1);
+  EXPECT_EQ(IntOf(back, 450), 0);
+  EXPECT_EQ(IntOf(back, 451), 1);
+  EXPECT_EQ(IntOf(back, 263), 0);
+  EXPECT_EQ(IntOf(back, 388), 1234);
+  d->Release();
+}
+
+TEST_F(NtWideFormatTest, PaperSizesPastTheStandardFormsGoByFormName) {
+  auto p = LayoutPrinter("A", kDriver, "1.2.1.0", Private().v);
+  p.Driver(kDriver, "1.2.1.0");
+  AddChunkedBlob(p, Blob());
+  p.Paper(257, "A0(841×1189mm)", 8410, 11890);
+  machine.AddPrinter(p);
+  CDdmDataBase* d = Create("A", kDriver, kVersion);
+  ASSERT_NE(d, nullptr) << std::hex << qvMFAPI_GetLastError();
+  struct Case {
+    LONG paper;
+    bool named;  // a form past the standard ones: the form name joins the list
+  } cases[] = {{9, false}, {257, true}};
+  for (const Case& c : cases) {
+    DdmItemList changes;
+    changes.AppendInt(1041, 0x4242);
+    changes.AppendInt(8, c.paper);
+    EXPECT_EQ(d->RunItemTable(kDdmAccessWrite, &changes, 1), 1) << c.paper;
+    EXPECT_EQ(changes.Find(19) != nullptr, c.named) << c.paper;
+    DdmItemList back;
+    d->RunItemTable(kDdmAccessRead, &back, 1);
+    EXPECT_EQ(IntOf(back, 8), c.paper);
+    if (c.named) {
+      EXPECT_EQ(TextOf(back, 19), TextOf(changes, 19));
+    }
+  }
+  // A paper of the list whose form the printer lacks is refused.
+  DdmItemList missing;
+  missing.AppendInt(1041, 0x4242);
+  missing.AppendInt(8, 270);
+  EXPECT_EQ(d->RunItemTable(kDdmAccessWrite, &missing, 1), 0);
+  d->Release();
+}
+
+TEST_F(NtWideFormatTest, UserSettingPartsAreLoadedOnceByTheRegisterWalk) {
+  SetUserSetting(HKEY_CURRENT_USER, kUserKey);
+  CDdmDataBase* d = Install("L", Private(), Blob());
+  ASSERT_NE(d, nullptr);
+  Bytes changed(kUserSettingBytes, 0);
+  Wide(changed, 72, "changed");
+  Wide(changed, 226, "changed too");
+  machine.SetRegistryValue(HKEY_CURRENT_USER, kUserKey, "UserSettingInfo", REG_BINARY, changed.v);
+  for (int walk = 0; walk < 2; ++walk) {
+    DdmItemList list;
+    d->RunItemTable(kDdmAccessRead, &list, 1);
+    EXPECT_EQ(TextOf(list, 12289), "first part") << walk;
+    EXPECT_EQ(TextOf(list, 12290), "second part") << walk;
+  }
+  d->Release();
+  CDdmDataBase* again = Create("L", kDriver, kVersion);
+  ASSERT_NE(again, nullptr);
+  DdmItemList list;
+  again->RunItemTable(kDdmAccessRead, &list, 1);
+  EXPECT_EQ(TextOf(list, 12289), "changed");
+  EXPECT_EQ(TextOf(list, 12290), "changed too");
+  again->Release();
 }

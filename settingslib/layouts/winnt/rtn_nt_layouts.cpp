@@ -393,10 +393,18 @@ const bool kRegistered = [] {
   };
   for (const Rows& r : rows)
     RegisterLayoutDrivers(*r.names, r.first, r.count, r.itemSet, r.version,
-                          r.fax ? CreateLayout<CDdmRtnNtFaxData> : CreateLayout<CDdmRtnNtPrintData>,
+                          r.fax ? CreateRtnNtFaxData : CreateRtnNtPrintData,
                           LocateModuleDriverDataNt, kDdmPlatformNt);
   return true;
 }();
 
 }  // namespace
 }  // namespace ddm::layouts
+
+CDdmDataBase* CreateRtnNtPrintData(const char* printerName, const DdmDriverRegistration* registration) {
+  return CreateLayout<CDdmRtnNtPrintData>(printerName, registration);
+}
+
+CDdmDataBase* CreateRtnNtFaxData(const char* printerName, const DdmDriverRegistration* registration) {
+  return CreateLayout<CDdmRtnNtFaxData>(printerName, registration);
+}

@@ -12,3 +12,7 @@ extern const LayoutTable kRtnNtFaxTable;
 
 using CDdmRtnNtPrintData = ddm::layouts::CDdmItemTableLayout<CDdmChunkedPrinterData2, &ddm::layouts::kRtnNtPrintTable>;
 using CDdmRtnNtFaxData = ddm::layouts::CDdmItemTableLayout<CDdmChunkedPrinterData2, &ddm::layouts::kRtnNtFaxTable>;
+
+// The creators of the registration rows.
+CDdmDataBase* CreateRtnNtPrintData(const char* printerName, const DdmDriverRegistration* registration);
+CDdmDataBase* CreateRtnNtFaxData(const char* printerName, const DdmDriverRegistration* registration);

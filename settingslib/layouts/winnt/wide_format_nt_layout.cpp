@@ -105,10 +105,14 @@ namespace {
 
 const bool kRegistered = [] {
   RegisterLayoutDrivers(catalogue::kLayoutWideFormat, 0, catalogue::kLayoutWideFormat.count, 1,
-                        Version(1, 2, 1, 0), CreateLayout<CDdmWideFormatNtData>, LocateModuleDriverDataNt,
+                        Version(1, 2, 1, 0), CreateWideFormatNtData, LocateModuleDriverDataNt,
                         kDdmPlatformNt);
   return true;
 }();
 
 }  // namespace
 }  // namespace ddm::layouts
+
+CDdmDataBase* CreateWideFormatNtData(const char* printerName, const DdmDriverRegistration* registration) {
+  return CreateLayout<CDdmWideFormatNtData>(printerName, registration);
+}

@@ -11,3 +11,6 @@ extern const LayoutTable kWideFormatNtTable;
 
 using CDdmWideFormatNtData =
     ddm::layouts::CDdmItemTableLayout<CDdmChunkedPrinterData2, &ddm::layouts::kWideFormatNtTable>;
+
+// The creator of the registration rows.
+CDdmDataBase* CreateWideFormatNtData(const char* printerName, const DdmDriverRegistration* registration);
