@@ -36,6 +36,11 @@ class Model : public CQvDdmBase {
   using CQvDdmBase::CheckDriverVersion;
   void SetKind(LONG kind) { kind_ = kind; }
   void SetLogFlags(DWORD flags) { logFlags_ = flags; }
+  int ApplyFaxSendEntry() override {
+    ++senderApplied;
+    return CQvDdmBase::ApplyFaxSendEntry();
+  }
+  int senderApplied = 0;
   void SetModel(LONG id, DWORD version) {
     modelId_ = id;
     driverVersion_ = version;
@@ -217,6 +222,87 @@ TEST_F(ModelDeviceTest, TraceLinesOfTheScopes) {
     EXPECT_EQ(OwnTraceLines(s.sink, depth), c.want);
     obj->SetLogFlags(0);
   }
+}
+
+TEST_F(ModelDeviceTest, SenderEntryAndFilesByDriverTypeAndJob) {
+  struct Case {
+    LONG kind;
+    int show;     // the send-confirmation dialog
+    SHORT job;    // item 334
+    int applied;  // sender entry stored
+    bool prop, once;  // the work files exist afterwards
+    bool saved;       // the saved driver data names them
+  };
+  const Case cases[] = {
+      {101, 0, 0, 1, true, true, true},
+      // Outside a fax job the second-language driver saves no file names, then has the files written again
+      // (the one-time file is only ever written for a fax job).
+      {102, 0, 3, 0, true, false, false},
+      {102, 1, 3, 0, false, false, false},
+      {102, 0, 5, 0, true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kind << " " << c.show << " " << c.job);
+    Open();
+    obj->SetKind(c.kind);
+    obj->SetFaxShowDialog(c.show);
+    obj->SetData(static_cast<int>(c.job), 334);
+    obj->SetData("stale", 374);
+    obj->SetData("stale", 375);
+    ASSERT_EQ(obj->SetDefaultPrinter(0), 1);
+    EXPECT_EQ(obj->senderApplied, c.applied);
+    const std::string prop = Item(374), once = Item(375);
+    EXPECT_EQ(Exists(prop), c.prop) << prop;
+    EXPECT_EQ(Exists(once), c.once) << once;
+    if (!c.prop) {
+      EXPECT_EQ(prop, "");
+    }
+    if (!c.once) {
+      EXPECT_EQ(once, "");
+    }
+    Open();
+    EXPECT_EQ(Item(374), c.saved ? prop : "");
+    EXPECT_EQ(Item(375), c.saved ? once : "");
+    faxfiles::Remove(prop);
+    faxfiles::Remove(once);
+  }
+}
+
+TEST_F(ModelDeviceTest, ContextOfAFaxDriverWithTheDialogShownStillWritesBothFiles) {
+  obj->SetKind(101);
+  obj->SetFaxShowDialog(1);
+  HDC dc = nullptr;
+  ASSERT_EQ(obj->CreatePrinterDC(&dc), 1);
+  EXPECT_EQ(obj->senderApplied, 1);
+  const std::string prop = Item(374), once = Item(375);
+  EXPECT_TRUE(Exists(prop));
+  EXPECT_TRUE(Exists(once));
+  ASSERT_EQ(obj->DeletePrinterDC(dc, 0), 1);
+  // A context that is already gone: the base fails, the answer is still 1 and no file is deleted.
+  EXPECT_EQ(obj->DeletePrinterDC(dc, 1), 1);
+  EXPECT_TRUE(Exists(prop));
+  EXPECT_TRUE(Exists(once));
+  EXPECT_EQ(obj->DeletePrinterDC(nullptr, 1), 1);
+  EXPECT_TRUE(Exists(prop));
+}
+
+TEST_F(ModelDeviceTest, ResetWithoutAPaperSourceReportsTheFailureAndAnswersOne) {
+  std::erase_if(Layout::table, [](const DdmItemDescriptor& d) { return d.accessId == 265; });
+  Open();
+  HDC dc = nullptr;
+  obj->CreatePrinterDC(&dc);
+  ASSERT_NE(dc, nullptr);
+  obj->SetLogFlags(kLogError);
+  {
+    SinkScope s;
+    EXPECT_EQ(obj->ResetPrinterDC(dc), 1);
+    int reports = 0;
+    for (const TraceRow& r : s.sink.rows)
+      if (r.image == 3 && plat::Utf16ToUtf8(r.text).find("[ErrorCode] : 00000000H") != std::string::npos) ++reports;
+    EXPECT_EQ(reports, 1);
+  }
+  obj->SetLogFlags(0);
+  EXPECT_EQ(obj->DeletePrinterDC(dc, 1), 1);
 }
 
 }  // namespace

@@ -58,6 +58,7 @@ class Model : public CQvDdmBase {
   using CQvDdmBase::CQvDdmBase;
   void SetOsCode(DWORD code) { osCode_ = code; }
   void SetKind(LONG kind) { kind_ = kind; }
+  void SetTypeDetail(LONG detail) { typeDetail_ = detail; }
   int LoadAttributeSet(DdmItemList* items, CAttrSet* set, const LONG* ignore) override {
     const int r = CDrvQvBase::LoadAttributeSet(items, set, ignore);
     if (set == &master_) {
@@ -130,6 +131,8 @@ class ModelFaxTest : public ::testing::Test {
                      {"374", Text(260)}, {"375", Text(260)}}},
         {"lists", {{"3", list}, {"7", texts}}},
         {"unsupported", unsupported}};
+    store["values"].update(moreValues);
+    store["strings"].update(moreStrings);
     std::filesystem::create_directories(machine.folder() / "ddm");
     plat::WriteJsonFileAtomic(machine.folder() / "ddm" / "Fax.json", store);
     AddSupportedDriver({Driver(), 0xFFFFFFFF, 0x02000000, 0x03000000});
@@ -210,6 +213,7 @@ class ModelFaxTest : public ::testing::Test {
   CAttrRecordArray& Book() { return *static_cast<CAttrRecordArray*>(obj->masterSet().Find(0xCF02)->value); }
 
   json unsupported = json::array();
+  json moreValues = json::object(), moreStrings = json::object();
   std::string moduleBuild = "full";  // "minimal": without the optional exports
   plat::testing::MachineFixture machine;
   ddm::testing::ScopedRegistration data{1, Driver(), 0x02000000, kDdmPlatformNt, CreateModuleLayout};
@@ -517,6 +521,47 @@ TEST_F(ModelFaxTest, TmbInfoSectionDecidesWhereTheSpInformationIs) {
     }
     Close();
     plat::RegDeleteTree(HKEY_CURRENT_USER, u"Software\\Halvern Pellago\\QV Printer Driver Data");
+  }
+}
+
+TEST_F(ModelFaxTest, ModuleSwitchLockRefusesHeaderItemsBeforeAnythingIsWritten) {
+  for (DWORD id : {464u, 465u, 466u, 467u, 468u, 469u, 351u, 352u, 353u, 354u, 355u, 356u, 359u, 360u, 361u, 373u})
+    ModuleLayout::table.push_back(ddmtab::ModuleInt(id));
+  ModuleLayout::table.push_back(ddmtab::ModuleText(358, 33));
+  // A record: switches 1 to 6 off but `on`, the given text, size 12, light, switch 7 off, black.
+  auto record = [](int on, const char* text) {
+    std::vector<BYTE> r(212, 0);
+    for (int i = 0; i < 6; ++i) {
+      const SHORT sw = i + 1 == on ? 1 : 2, pos = 1;
+      std::memcpy(r.data() + 4 * i, &sw, 2);
+      std::memcpy(r.data() + 4 * i + 2, &pos, 2);
+    }
+    std::strncpy(reinterpret_cast<char*>(r.data() + 171), text, 32);
+    const SHORT tail[] = {12, 2, 2, 1};
+    std::memcpy(r.data() + 204, tail, sizeof tail);
+    return r;
+  };
+  struct Case {
+    LONG lock;  // module item 8198
+    int on;     // the switch turned on, 0 none
+    int want;
+  };
+  const Case cases[] = {{1, 0, 1}, {1, 4, 0}, {1, 1, 0}, {0, 4, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.lock << " " << c.on);
+    moreValues = {{"8198", c.lock}, {"359", 10}, {"360", 700}, {"361", 1}, {"373", 0}};
+    for (int id = 464; id <= 469; ++id) moreValues[std::to_string(id)] = 1;
+    for (int id = 351; id <= 356; ++id) moreValues[std::to_string(id)] = 259;
+    moreStrings = {{"358", Text(33, "Old")}};
+    Install();
+    obj->SetTypeDetail(1039);
+    std::vector<BYTE> before(212, 0), after(212, 0);
+    ASSERT_EQ(obj->GetHeaderFooter(before.data()), 1);
+    std::vector<BYTE> fresh = record(c.on, "New");
+    EXPECT_EQ(obj->SetHeaderFooter(fresh.data()), c.want);
+    ASSERT_EQ(obj->GetHeaderFooter(after.data()), 1);
+    EXPECT_EQ(after, c.want ? fresh : before);
+    Close();
   }
 }
 

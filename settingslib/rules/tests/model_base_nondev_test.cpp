@@ -534,4 +534,37 @@ TEST_F(ModelNonDevTest, SetDevmodeRefusesInconsistentPropertyFiles) {
   }
 }
 
+TEST_F(ModelNonDevTest, ModuleKeptBlocksGoThroughThePropertyFileAsTheyAre) {
+  obj->SetTypeDetail(1039);
+  ASSERT_EQ(obj->CreateVexoPropFile(), 1);
+  const std::string path = Item(374);
+  ASSERT_FALSE(path.empty());
+  // A 32-bit count and that many bytes; the version is not looked at.
+  const std::vector<BYTE> block{3, 0, 0, 0, 7, 8, 9};
+  HGLOBAL mem = Global(block);
+  DWORD devmode = 5;
+  EXPECT_EQ(obj->SetNonDevDat(mem, &devmode), 1);
+  GlobalFree(mem);
+  EXPECT_EQ(FileBytes(path), (std::vector<BYTE>{7, 8, 9}));
+  HGLOBAL out = 0;
+  DWORD size = 0;
+  ASSERT_EQ(obj->GetNonDevDat(&out, &size), 1);
+  EXPECT_EQ(size, block.size());
+  std::vector<BYTE> got = Bytes(out);
+  got.resize(size);
+  EXPECT_EQ(got, block);
+  GlobalFree(out);
+
+  // Without a named file there is no block either way.
+  obj->SetData("", 374);
+  mem = Global(block);
+  EXPECT_EQ(obj->SetNonDevDat(mem, &devmode), -1);
+  GlobalFree(mem);
+  out = 7;
+  size = 7;
+  EXPECT_EQ(obj->GetNonDevDat(&out, &size), -1);
+  EXPECT_EQ(out, 0u);
+  EXPECT_EQ(size, 0u);
+}
+
 }  // namespace
