@@ -1,11 +1,14 @@
 #include "settingslib/rules/converter_kit.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "settingslib/frame/printer_object.h"
 #include "settingslib/frame/registry.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/rules/model_base.h"
 #include "platform/text/text.h"
+#include "platform/win/winbase.h"
 
 CDrvQvBase* OwnerObject(CMemberLists& owner) { return dynamic_cast<CDrvQvBase*>(&owner); }
 
@@ -120,4 +123,63 @@ void ReadRecordText(CDrvQvBase& o, BYTE* record, size_t offset, int size, DWORD 
 std::string RecordText(const BYTE* record, size_t offset, size_t size) {
   const char* p = reinterpret_cast<const char*>(record + offset);
   return std::string(p, strnlen(p, size));
+}
+
+bool WriteDeviceTexts(CQvDdmBase& o, const BYTE* record, std::span<const DeviceText> texts) {
+  for (const DeviceText& t : texts) {
+    const std::string text = RecordText(record, t.offset, t.size);
+    if (text.size() > t.maxChars) return false;
+    o.SetData(text.c_str(), t.id);
+  }
+  return true;
+}
+
+bool WriteDevicePassword(CQvDdmBase& o, const BYTE* record, const DevicePassword& p) {
+  const std::string fresh = RecordText(record, p.newAt, p.newSize);
+  const std::string stored = RecordText(record, p.storedAt, p.storedSize);
+  std::string picked;
+  switch (o.PickText(picked, fresh.c_str(), stored.c_str())) {
+    case 0:
+      o.SetPWData("", p.passwordId);
+      o.SetData("", p.storedId);
+      o.SetData("", p.secondId);
+      return true;
+    case 1:
+      if (picked.size() < p.minChars || picked.size() > p.maxChars) return false;
+      o.SetPWData(picked.c_str(), p.passwordId);
+      return true;
+    case 2:
+      o.SetData(picked.c_str(), p.storedId);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void DeclarePasswordItems(CQvDdmBase& o, std::span<const DevicePassword> passwords) {
+  for (const DevicePassword& p : passwords) o.DeclareSecretItems(std::span<const DWORD>(&p.storedId, 1));
+}
+
+int CheckPaperMargins(CDrvQvBase& o, const char* paperName, const LONG* margins, std::span<const PaperExtent> papers,
+                      const DWORD limits[4]) {
+  if (!paperName || !margins) return 0;
+  LONG width = 0, length = 0;
+  bool known = false;
+  for (const PaperExtent& p : papers)
+    if (lstrcmpiA(paperName, p.name) == 0) {
+      width = p.width;
+      length = p.length;
+      known = true;
+      break;
+    }
+  for (int n = 1; n <= 20 && !known; ++n) {
+    char user[8];
+    std::snprintf(user, sizeof user, "User%d", n);
+    if (lstrcmpiA(paperName, user) != 0) continue;
+    char formName[64] = {};
+    if (!o.GetForm(n, &length, &width, formName, sizeof formName)) return 0;
+    known = true;
+  }
+  if (!known) return 0;
+  return CheckRectInRange(0, 0, width, length, margins[0], margins[1], margins[2], margins[3], limits);
 }

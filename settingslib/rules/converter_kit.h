@@ -11,6 +11,7 @@
 #include "settingslib/rules/framework.h"
 
 class CDrvQvBase;
+class CQvDdmBase;
 
 // The printer object that owns a member, or null for an owner that is not one.
 CDrvQvBase* OwnerObject(CMemberLists& owner);
@@ -100,6 +101,29 @@ struct DeviceField {
 void WriteDeviceFields(CDrvQvBase& object, class CTraceScope& scope, const BYTE* record,
                        std::span<const DeviceField> fields);
 
+// A text of the device record written to a text item when it has at most `maxChars` characters.
+struct DeviceText {
+  size_t offset;
+  size_t size;
+  DWORD id;
+  size_t maxChars;
+};
+// False at the first text over its limit (the texts before it are written).
+bool WriteDeviceTexts(CQvDdmBase& object, const BYTE* record, std::span<const DeviceText> texts);
+
+// A password of the device record: its new value, or the stored form when the new value is empty.
+struct DevicePassword {
+  size_t newAt, newSize;
+  size_t storedAt, storedSize;
+  DWORD passwordId;
+  DWORD storedId, secondId;  // the stored form's item, and the other item cleared with it
+  size_t minChars, maxChars;  // of a new value
+};
+// Both empty clear the password and both items; a new value outside its limits is false.
+bool WriteDevicePassword(CQvDdmBase& object, const BYTE* record, const DevicePassword& p);
+// Makes the passwords' stored-form items secret items of the object.
+void DeclarePasswordItems(CQvDdmBase& object, std::span<const DevicePassword> passwords);
+
 struct ByteRange {
   size_t first, last;  // both included
 };
@@ -109,3 +133,15 @@ void ClearRecordRanges(BYTE* record, std::span<const ByteRange> ranges);
 void ReadRecordText(CDrvQvBase& object, BYTE* record, size_t offset, int size, DWORD id);
 // The zero-terminated text of a record field of `size` bytes.
 std::string RecordText(const BYTE* record, size_t offset, size_t size);
+
+// Width and length (0.1 mm) of a paper that margins are checked against.
+struct PaperExtent {
+  const char* name;
+  LONG width, length;
+};
+// Margins {left, top, right, bottom} in 0.1 mm against the named paper: one of `papers` (names compare
+// without regard to case, the first equal one counts) or a user paper "User1" to "User20" through GetForm
+// (its long edge as the length). 1 when each margin lies within its limits word and the margins leave room
+// across and along the paper; 0 otherwise, also for another name or a user paper GetForm does not give.
+int CheckPaperMargins(CDrvQvBase& object, const char* paperName, const LONG* margins,
+                      std::span<const PaperExtent> papers, const DWORD limits[4]);

@@ -163,11 +163,7 @@ constexpr MemberSpec kMembers[] = {
 };
 static_assert(std::size(kMembers) == 128);
 
-// Width and length (0.1 mm) of the papers that margins are checked against.
-struct PaperExtent {
-  const char* name;
-  LONG width, length;
-};
+// The papers that margins are checked against.
 constexpr PaperExtent kPapers[] = {
     {"A1", 5940, 8410},     {"A2", 4200, 5940},      {"A3", 2970, 4200},     {"A4", 2100, 2970},
     {"A5", 1480, 2100},     {"B4", 2570, 3640},      {"B5", 1820, 2570},     {"Hagaki", 1000, 1480},
@@ -194,7 +190,7 @@ CQvDdmLorvan::CQvDdmLorvan(DWORD logFlags, const char* printerName, const char* 
                            LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin)
     : CQvDdmBase(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
   AddMembers(*this, kMembers);
-  lorvan::DeclarePasswordItems(*this, lorvan::kLorvanPasswords);
+  DeclarePasswordItems(*this, lorvan::kLorvanPasswords);
   CQvDdmLorvan::CreateIgnoreIDTable();
 }
 
@@ -242,28 +238,7 @@ std::string CQvDdmLorvan::TracedSettingValue(LONG keywordId, const char* value) 
 }
 
 int CQvDdmLorvan::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  if (!paperName || !margins) return 0;
-  LONG width = 0, length = 0;
-  bool known = false;
-  for (const PaperExtent& p : kPapers)
-    if (lstrcmpiA(paperName, p.name) == 0) {
-      width = p.width;
-      length = p.length;
-      known = true;
-      break;
-    }
-  if (!known) {
-    for (int n = 1; n <= 20 && !known; ++n) {
-      char user[8];
-      std::snprintf(user, sizeof user, "User%d", n);
-      if (lstrcmpiA(paperName, user) != 0) continue;
-      char formName[64] = {};
-      if (!GetForm(n, &length, &width, formName, sizeof formName)) return 0;
-      known = true;
-    }
-  }
-  if (!known) return 0;
-  return CheckRectInRange(0, 0, width, length, margins[0], margins[1], margins[2], margins[3], kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginLimits);
 }
 
 int CQvDdmLorvan::GetUserFormIndex(LONG code) { return code == 0 || code > 10000 ? -1 : 0; }

@@ -1,27 +1,9 @@
 // The passwords of the Lorvan family's device records and the items that keep their stored forms.
 #pragma once
 
-#include <cstddef>
-#include <span>
-
-#include "platform/win/types.h"
-
-class CQvDdmBase;
+#include "settingslib/rules/converter_kit.h"
 
 namespace lorvan {
-
-// A password of the device record: its new value, or the stored form when the new value is empty.
-struct DevicePassword {
-  size_t newAt, newSize;
-  size_t storedAt, storedSize;
-  DWORD passwordId;
-  DWORD storedId, secondId;  // the stored form's item, and the other item cleared with it
-  size_t minChars, maxChars;  // of a new value
-};
-// Both empty clear the password and both items; a new value outside its limits is false.
-bool WriteDevicePassword(CQvDdmBase& object, const BYTE* record, const DevicePassword& p);
-// Makes the passwords' stored-form items secret items of the object.
-void DeclarePasswordItems(CQvDdmBase& object, std::span<const DevicePassword> passwords);
 
 // The passwords of the device records, in the order they are written.
 inline constexpr DevicePassword kLorvanPasswords[] = {

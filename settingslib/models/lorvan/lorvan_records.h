@@ -5,8 +5,6 @@
 #include "settingslib/models/lorvan/lorvan_passwords.h"
 #include "settingslib/rules/converter_kit.h"
 
-class CQvDdmBase;
-
 namespace lorvan {
 
 inline constexpr LONG kAnyDriver = kValueMapAny;
@@ -42,15 +40,5 @@ inline constexpr DeviceField kDeviceWrites[] = {
     {"sEnableJBA", 954, 1107, kOnOff},
     {"sFaxUnit", 906, 797, kOnOff},
 };
-
-// A text of the device record written to a text item when it has at most `maxChars` characters.
-struct DeviceText {
-  size_t offset;
-  size_t size;
-  DWORD id;
-  size_t maxChars;
-};
-// False at the first text over its limit (the texts before it are written).
-bool WriteDeviceTexts(CQvDdmBase& object, const BYTE* record, std::span<const DeviceText> texts);
 
 }  // namespace lorvan

@@ -261,7 +261,7 @@ CQvDdmVorlen::CQvDdmVorlen(DWORD logFlags, const char* printerName, const char* 
                            LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin)
     : CQvDdmLorvan(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
   AddMembers(*this, vorlen::kMembers);
-  lorvan::DeclarePasswordItems(*this, lorvan::kVorlenPasswords);
+  DeclarePasswordItems(*this, lorvan::kVorlenPasswords);
   CQvDdmVorlen::CreateIgnoreIDTable();
 }
 
