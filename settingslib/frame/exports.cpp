@@ -70,7 +70,7 @@ bool EmptyString(DWORD flags, const char* s) {
 }
 
 // A password setting never reaches a trace in clear.
-std::string MaskedSettings(const char* settings) {
+std::string MaskedSettings(CDrvQvBase* obj, const char* settings) {
   static constexpr LONG kPasswords[] = {1035, 1159, 1258};
   std::string out;
   const char* p = settings;
@@ -84,6 +84,16 @@ std::string MaskedSettings(const char* settings) {
     TrimBlanks(keyword);
     LONG id = LookupKeywordId(keyword.c_str(), kKeywordSettable);
     out.append(p, colon + 1);
+    if (IsFaxNumberKeyword(id)) {
+      std::string value;
+      BOOL valid = FALSE;
+      const char* next = ParseFaxNumberValue(id, colon + 1, value, &valid);
+      out += obj ? obj->TracedSettingValue(id, value.c_str()) : value;
+      if (!*next) break;
+      if (next[-1] == ',') out += ',';
+      p = next;
+      continue;
+    }
     const char* comma = std::strchr(colon + 1, ',');
     const char* end = comma ? comma : colon + 1 + std::strlen(colon + 1);
     bool secret = std::find(std::begin(kPasswords), std::end(kPasswords), id) != std::end(kPasswords);
@@ -99,7 +109,7 @@ int ApplySettingStringImpl(ApiHandle* h, const char* settings) {
   CDrvQvBase* obj = h->object;
   DWORD flags = obj->GetLogFlags();
   if (EmptyString(flags, settings)) return 0;
-  if (flags & kLogTrace) TraceString(flags, "IN qvPAPI_Set: ", MaskedSettings(settings).c_str());
+  if (flags & kLogTrace) TraceString(flags, "IN qvPAPI_Set: ", MaskedSettings(obj, settings).c_str());
   const char* p = settings;
   std::string value;
   while (*p) {
@@ -423,7 +433,7 @@ static int SetPath(ApiHandle* h, const char* settings, const char* kind1Trace) {
   if (EmptyString(flags, settings)) return 0;
   if (flags & kLogTrace) {
     const char* head = h->kind == 1 ? kind1Trace : h->kind == 2 ? "IN qvPAPI_Set_RTN: " : h->kind == 3 ? "IN qvPAPI_Set_ZGB2: " : nullptr;
-    if (head) TraceString(flags, head, MaskedSettings(settings).c_str());
+    if (head) TraceString(flags, head, MaskedSettings(h->object, settings).c_str());
   }
   return ApplySettingStringImpl(h, settings);
 }
@@ -439,7 +449,7 @@ static int SetVariant(ApiHandle* h, const char* settings, LONG kind, const char*
   if (!CheckedHandle(h) || !OwnKind(h, kind)) return 0;
   DWORD flags = FlagsOf(h);
   if (EmptyString(flags, settings)) return 0;
-  if (flags & kLogTrace) TraceString(flags, head, MaskedSettings(settings).c_str());
+  if (flags & kLogTrace) TraceString(flags, head, MaskedSettings(h->object, settings).c_str());
   return ApplySettingStringImpl(h, settings);
 }
 

@@ -226,13 +226,14 @@ class CDrvQvBase : public CMemberLists {
   CDdmDataBase* masterData() const { return masterData_; }
   CDdmDataBase* rollbackData() const { return rollbackData_; }
 
+  // The value of a setting as its trace shows it: passwords masked (also the setting list's echo).
+  virtual std::string TracedSettingValue(LONG keywordId, const char* value);
+
  protected:
   // The base's own termination (the destructor may not call a derived version).
   int TerminateBase();
   // Whether the attribute is a password, so its value never reaches a trace in clear.
   bool IsPasswordAttribute(LONG keywordId);
-  // The value of a setting as its trace shows it: passwords masked.
-  virtual std::string TracedSettingValue(LONG keywordId, const char* value);
   void ReleaseMaster();
   // The per-user custom forms key of the printer's driver category.
   std::string CustomFormsKey();

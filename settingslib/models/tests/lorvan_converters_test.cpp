@@ -324,7 +324,8 @@ TEST_F(LorvanFaxBook, SettingTracesHoldNoPasswordsOrBoxCodes) {
   EXPECT_EQ(fax_record::GetText(Record(0), fax_record::kMailboxPassword), "0042");
   std::string all;
   for (const std::string& t : s.sink.Texts())
-    if (t.find("Set ==>") != std::string::npos) all += t + "\n";  // the rows of each setting
+    if (t.find("Set ==>") != std::string::npos || t.find("IN qvPAPI_Set") != std::string::npos)
+      all += t + "\n";  // the echoed list and the rows of each setting
   EXPECT_NE(all.find("Hq<12/********>[F4800,SECURE/12/********]"), std::string::npos) << all;
   EXPECT_NE(all.find("Ito<7/********>"), std::string::npos) << all;
   for (const char* secret : {"0042", "3456", "8899"}) EXPECT_EQ(all.find(secret), std::string::npos) << secret;
