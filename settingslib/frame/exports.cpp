@@ -69,9 +69,8 @@ bool EmptyString(DWORD flags, const char* s) {
   return true;
 }
 
-// A password setting never reaches a trace in clear.
-std::string MaskedSettings(CDrvQvBase* obj, const char* settings) {
-  static constexpr LONG kPasswords[] = {1035, 1159, 1258};
+// The setting list as traced: each value as the object traces it (passwords and fax-destination codes masked).
+std::string MaskedSettings(CDrvQvBase& obj, const char* settings) {
   std::string out;
   const char* p = settings;
   while (p && *p) {
@@ -84,23 +83,23 @@ std::string MaskedSettings(CDrvQvBase* obj, const char* settings) {
     TrimBlanks(keyword);
     LONG id = LookupKeywordId(keyword.c_str(), kKeywordSettable);
     out.append(p, colon + 1);
+    const char* next;
+    bool separated;
     if (IsFaxNumberKeyword(id)) {
       std::string value;
       BOOL valid = FALSE;
-      const char* next = ParseFaxNumberValue(id, colon + 1, value, &valid);
-      out += obj ? obj->TracedSettingValue(id, value.c_str()) : value;
-      if (!*next) break;
-      if (next[-1] == ',') out += ',';
-      p = next;
-      continue;
+      next = ParseFaxNumberValue(id, colon + 1, value, &valid);
+      out += obj.TracedSettingValue(id, value.c_str());
+      separated = *next && next[-1] == ',';
+    } else {
+      const char* comma = std::strchr(colon + 1, ',');
+      next = comma ? comma + 1 : colon + 1 + std::strlen(colon + 1);
+      out += obj.TracedSettingValue(id, std::string(colon + 1, comma ? comma : next).c_str());
+      separated = comma != nullptr;
     }
-    const char* comma = std::strchr(colon + 1, ',');
-    const char* end = comma ? comma : colon + 1 + std::strlen(colon + 1);
-    bool secret = std::find(std::begin(kPasswords), std::end(kPasswords), id) != std::end(kPasswords);
-    out += secret ? std::string("********") : std::string(colon + 1, end);
-    if (!comma) break;
-    out += ',';
-    p = comma + 1;
+    if (separated) out += ',';
+    if (!*next) break;
+    p = next;
   }
   return out;
 }
@@ -109,7 +108,7 @@ int ApplySettingStringImpl(ApiHandle* h, const char* settings) {
   CDrvQvBase* obj = h->object;
   DWORD flags = obj->GetLogFlags();
   if (EmptyString(flags, settings)) return 0;
-  if (flags & kLogTrace) TraceString(flags, "IN qvPAPI_Set: ", MaskedSettings(obj, settings).c_str());
+  if (flags & kLogTrace) TraceString(flags, "IN qvPAPI_Set: ", MaskedSettings(*obj, settings).c_str());
   const char* p = settings;
   std::string value;
   while (*p) {
@@ -433,7 +432,7 @@ static int SetPath(ApiHandle* h, const char* settings, const char* kind1Trace) {
   if (EmptyString(flags, settings)) return 0;
   if (flags & kLogTrace) {
     const char* head = h->kind == 1 ? kind1Trace : h->kind == 2 ? "IN qvPAPI_Set_RTN: " : h->kind == 3 ? "IN qvPAPI_Set_ZGB2: " : nullptr;
-    if (head) TraceString(flags, head, MaskedSettings(h->object, settings).c_str());
+    if (head) TraceString(flags, head, MaskedSettings(*h->object, settings).c_str());
   }
   return ApplySettingStringImpl(h, settings);
 }
@@ -449,7 +448,7 @@ static int SetVariant(ApiHandle* h, const char* settings, LONG kind, const char*
   if (!CheckedHandle(h) || !OwnKind(h, kind)) return 0;
   DWORD flags = FlagsOf(h);
   if (EmptyString(flags, settings)) return 0;
-  if (flags & kLogTrace) TraceString(flags, head, MaskedSettings(h->object, settings).c_str());
+  if (flags & kLogTrace) TraceString(flags, head, MaskedSettings(*h->object, settings).c_str());
   return ApplySettingStringImpl(h, settings);
 }
 
