@@ -331,6 +331,18 @@ TEST_F(LorvanFaxBook, SettingTracesHoldNoPasswordsOrBoxCodes) {
   for (const char* secret : {"0042", "3456", "8899"}) EXPECT_EQ(all.find(secret), std::string::npos) << secret;
 }
 
+TEST_F(LorvanFaxBook, EchoedSettingListMasksPasswords) {
+  LorvanItems();
+  SinkScope s;
+  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+  qvPAPI_SetEX(h, "FaxSecretPWD:7777");
+  std::string echo;
+  for (const std::string& t : s.sink.Texts())
+    if (t.find("IN qvPAPI_Set") != std::string::npos) echo += t + "\n";
+  EXPECT_NE(echo.find("FaxSecretPWD:********"), std::string::npos) << echo;
+  EXPECT_EQ(echo.find("7777"), std::string::npos) << echo;
+}
+
 TEST_F(LorvanFaxBook, NamesFillTheNextDestinationAndTheBookIsCommitted) {
   LorvanItems();
   ASSERT_NE(Open(), nullptr);
