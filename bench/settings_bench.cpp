@@ -133,6 +133,10 @@ void SetEX(benchmark::State& state, ClassOf cls) {
       break;
     }
   }
+  // Every repeat added its destination: the list was taken whole, not cut short.
+  int destinations = -1;
+  if (!state.error_occurred() && (!h->object->GetData(&destinations, 49157) || destinations != times))
+    state.SkipWithError("the fax book did not take every destination");
   qvPAPI_Destroy(h);
   state.SetComplexityN(static_cast<int64_t>(entries.size()) * times);
   state.counters["entries"] = static_cast<double>(entries.size() * times);
