@@ -6,7 +6,6 @@
 //   build/rel/bin/settings_bench
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
