@@ -147,7 +147,8 @@ before(async () => {
   root = fs.mkdtempSync(path.join(os.tmpdir(), 'lmd-e2e-print-'));
   for (const d of ['data', 'run', 'tmp', 'profile']) fs.mkdirSync(path.join(root, d), { mode: 0o700 });
   const machine = path.join(root, 'machine');
-  fs.cpSync(path.join(source, 'demo/machine'), machine, { recursive: true });
+  // The demo machine as the build assembles it, with its drivers' modules.
+  fs.cpSync(path.join(bin, 'demo/machine'), machine, { recursive: true });
   fs.chmodSync(machine, 0o700);
   const printers = JSON.parse(fs.readFileSync(path.join(machine, 'printers.json')));
   const model = printers.printers.find((p) => p.name === 'Multi Paper Color');
@@ -236,13 +237,13 @@ const input = (window, control, action, value) =>
 const key = (m) => `${m.dir}/${m.job}`;
 
 // Posts a document from a fresh page with the person's script for this job; `tag` keeps its reports apart.
-async function post(tag, lmd, script = []) {
+async function post(tag, lmd, script = [], printer = PRINTER) {
   fs.writeFileSync(scriptFile, script.map((e) => JSON.stringify(e) + '\n').join(''));
   fs.rmSync(transcriptFile, { force: true });
   const seen = new Set(manifests().map(key));
   const page = await context.newPage();
   await page.goto(`${siteUrl}/`);
-  const started = await page.evaluate(([doc, printer]) => window.road(doc, printer), [lmd, PRINTER]);
+  const started = await page.evaluate(([doc, name]) => window.road(doc, name), [lmd, printer]);
   assert.equal(started.status, 200);
   assert.equal(started.answer.session_id, started.session);
   const ofTag = () => reports.filter((r) => r.startsWith(`/report/${tag}/`));
@@ -390,6 +391,30 @@ test('auto-print: uncollated copies of another range, an image and an include fr
   const downloads = seen.filter((e) => e.code === 1).map((e) => e.value);
   assert.ok(downloads.includes(`${siteUrl}/files/yellow.png`), JSON.stringify(downloads));
   assert.ok(downloads.includes(`${siteUrl}/files/part.svg`), JSON.stringify(downloads));
+  await road.page.close();
+});
+
+test('the settings library sets up the demo\'s Lorvan printer through its driver\'s module', async (t) => {
+  if (held) return t.skip(held);
+  const lmd = '<?xml version="1.0" encoding="UTF-8"?>' +
+    '<lmd title="Settings" auto-print="true" trelm="PaperSize:A3,Orientation:Land,Duplex:LongEdge">' +
+    '<trelm iDBSwitch="0"/>' + events('trelm') + sheet('#ff0000') + sheet('#0000ff') + '</lmd>';
+  const road = await post('trelm', lmd, [], 'Lorvan MFP');
+  await road.report('end');
+  const jobs = await road.job();
+  assert.equal(jobs.length, 1);
+  assert.equal(jobs[0].printer, 'Lorvan MFP');
+  assert.equal(jobs[0].aborted, false);
+  for (const s of jobs[0].pages) {
+    assert.equal(s.paper, 8); // A3
+    assert.equal(s.orientation, 2); // landscape
+    assert.equal(s.duplex, 2); // long edge
+  }
+  const got = printed(jobs[0]);
+  assert.equal(got.pages, '2');
+  assert.match(got.size, /^1190\.55 x 841\.89 pts/);
+  assert.deepEqual(got.colours, ['ff0000', '0000ff']);
+  await road.next();
   await road.page.close();
 });
 
