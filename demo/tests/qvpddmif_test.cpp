@@ -213,6 +213,8 @@ class DemoModuleCalls : public DemoModuleTest {
     bind(extractData, "DdmDLL_ExtractData");
     bind(replaceData, "DdmDLL_ReplaceData");
     bind(ids, "DdmDLL_GetSupportIDList");
+    bind(save, "DdmDLL_SaveData");
+    bind(saveForUser, "DdmDLL_SaveDataForUser");
     session = init(kPrinter, 1);
     ASSERT_NE(session, nullptr);
   }
@@ -247,6 +249,8 @@ class DemoModuleCalls : public DemoModuleTest {
   PFN_DdmDLL_ExtractData extractData = nullptr;
   PFN_DdmDLL_ReplaceData replaceData = nullptr;
   PFN_DdmDLL_GetSupportIDList ids = nullptr;
+  PFN_DdmDLL_SaveData save = nullptr;
+  PFN_DdmDLL_SaveDataForUser saveForUser = nullptr;
 };
 
 TEST_F(DemoModuleCalls, ItemsAnswerByTheirKind) {
@@ -334,6 +338,25 @@ TEST_F(DemoModuleCalls, DataRoundTripsAndDamagedDataIsRefused) {
   size = sizeof buf;
   EXPECT_EQ(getText(session, 19, buf, &size), kDdmOk);
   EXPECT_STREQ(buf, "B5");
+}
+
+// A session starts from the user's own copy when there is one; a save for the printer replaces it.
+TEST_F(DemoModuleCalls, TheUsersCopyWinsUntilThePrintersIsSaved) {
+  auto copiesOfANewSession = [&] {
+    DdmModuleSession other = init(kPrinter, 1);
+    LONG v = -1;
+    getValue(other, 12, &v);
+    term(other);
+    return v;
+  };
+  EXPECT_EQ(setValue(session, 12, 4), kDdmOk);
+  EXPECT_EQ(save(session), kDdmOk);
+  EXPECT_EQ(setValue(session, 12, 5), kDdmOk);
+  EXPECT_EQ(saveForUser(session), kDdmOk);
+  EXPECT_EQ(copiesOfANewSession(), 5);
+  EXPECT_EQ(setValue(session, 12, 6), kDdmOk);
+  EXPECT_EQ(save(session), kDdmOk);
+  EXPECT_EQ(copiesOfANewSession(), 6);
 }
 
 TEST_F(DemoModuleCalls, OtherDriversGetNoSession) {

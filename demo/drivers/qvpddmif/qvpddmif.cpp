@@ -1,8 +1,8 @@
 // The data-manager module of the Morbeth 7000 PS driver (QVPDDMIF.DLL among the driver's files). It keeps the
 // driver's settings items (items.h) for one printer per session:
 // - the printer's settings live in the printer data value "QvpDdm\Settings" (SaveData), a user's own copy in
-//   HKCU "Software\Morbeth\QVPDDMIF\<printer>" (SaveDataForUser); a session starts from the defaults, then the
-//   printer's copy, then the user's;
+//   HKCU "Software\Morbeth\QVPDDMIF\<printer>" (SaveDataForUser); a session starts from the user's copy when
+//   there is one, else from the printer's, over the defaults;
 // - the password entries are write-only and never leave the session's memory;
 // - the device mode carries the public settings: ExtractDevmode fills its public fields from the items,
 //   ReplaceDevmode takes the fields that dmFields names back into them.
@@ -165,12 +165,14 @@ std::vector<BYTE> Pack(const Values& v, const Values* base) {
   return out;
 }
 
-// Applies stored values over `v`. False, leaving `v` unchanged, for bytes that are not a whole valid store.
+// Applies stored values over `v`; a store holds all its paper entries, so they replace those of `v`. False,
+// leaving `v` unchanged, for bytes that are not a whole valid store.
 bool Unpack(const BYTE* data, size_t size, Values& v) {
   if (!data || size < 12 || std::memcmp(data, "QVDM\1\0\0\0", 8) != 0) return false;
   DWORD count = 0;
   std::memcpy(&count, data + 8, 4);
   Values next = v;
+  next.papers.clear();
   size_t at = 12;
   for (DWORD i = 0; i < count; ++i) {
     if (size - at < 8) return false;
@@ -192,7 +194,8 @@ bool Unpack(const BYTE* data, size_t size, Values& v) {
     const Field* f = Find(id);
     if (!f || f->kind != kind) continue;  // an item this driver no longer has
     if (kind == Kind::Int && length == 4) std::memcpy(&next.ints[id], bytes, 4);
-    if (kind == Kind::Text && length <= f->size) next.texts[id].assign(reinterpret_cast<const char*>(bytes), length);
+    if (kind == Kind::Text && length <= f->size)
+      next.texts[id].assign(reinterpret_cast<const char*>(bytes), strnlen(reinterpret_cast<const char*>(bytes), length));
     if (kind == Kind::Font && length == kFontSize) next.fonts[id].assign(bytes, bytes + length);
   }
   v = std::move(next);
@@ -290,11 +293,13 @@ Session* Open(const char* printerName) {
   auto* dm = reinterpret_cast<DEVMODEW*>(s->devmode.data());
   if (s->devmode.size() < sizeof(DEVMODEW) || dm->dmSize != sizeof(DEVMODEW) || dm->dmDriverExtra != kPrivateSize)
     return nullptr;
+  // Each copy is a whole picture: the user's own when there is one, else the printer's.
   s->values = Defaults();
-  std::vector<BYTE> stored = ReadPrinterStore(p.get());
-  Unpack(stored.data(), stored.size(), s->values);
-  stored = ReadUserStore(s->printer);
-  Unpack(stored.data(), stored.size(), s->values);
+  std::vector<BYTE> stored = ReadUserStore(s->printer);
+  if (!Unpack(stored.data(), stored.size(), s->values)) {
+    stored = ReadPrinterStore(p.get());
+    Unpack(stored.data(), stored.size(), s->values);
+  }
   return s.release();
 }
 
