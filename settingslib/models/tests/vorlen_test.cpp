@@ -255,6 +255,88 @@ TEST_F(Vorlen, DeviceRecordWritten) {
   }
 }
 
+// A status item value that its table lacks reads as 0.
+TEST_F(Vorlen, StatusValueWithoutARow) {
+  LorvanItems();
+  Given({{4132, 9}, {509, 1}});
+  ASSERT_NE(Open(), nullptr);
+  PrintStatus s{};
+  ASSERT_EQ(qvPAPI_GetStatus(h, &s), 1);
+  EXPECT_EQ(Word(&s, 1270), 0);
+  EXPECT_EQ(Word(&s, 1268), 1);
+}
+
+// The first and third password pairs at their bounds, and a device update that a device rule refuses.
+TEST_F(Vorlen, PasswordPairsAndARefusedDeviceUpdate) {
+  struct Case {
+    const char* what;
+    std::function<void(DeviceInfo&)> change;
+    int result;
+    std::vector<std::pair<DWORD, std::string>> texts;
+  } cases[] = {
+      {"first pair stored form only", [](DeviceInfo& d) { lstrcpynA(d.text804, "form-1", 17); }, 1,
+       {{1063, "form-1"}, {36865, "pw1"}}},
+      {"first pair of 12", [](DeviceInfo& d) { lstrcpynA(d.text1746, "123456789012", 13); }, 1,
+       {{36865, "123456789012"}}},
+      {"first pair of 13", [](DeviceInfo& d) { std::memcpy(d.text1746, "1234567890123", 13); }, 0, {{36865, "pw1"}}},
+      {"third pair new", [](DeviceInfo& d) { lstrcpynA(d.text739, "abcd", 24); }, 1, {{36866, "abcd"}}},
+      {"third pair of 3", [](DeviceInfo& d) { lstrcpynA(d.text739, "abc", 24); }, 0, {{36866, "pw3"}}},
+      {"third pair cleared", [](DeviceInfo& d) { std::memset(d.text838, 0, 17); }, 1,
+       {{36866, ""}, {1064, ""}, {1056, ""}}},
+      {"owner by name", [](DeviceInfo& d) { d.sJobOwner = 8; }, 1, {{1025, "owner"}}},
+      {"owner by name without a name",
+       [](DeviceInfo& d) {
+         std::memset(d.jobOwnerName, 0, sizeof d.jobOwnerName);
+         d.sJobOwner = 8;
+       },
+       0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LorvanItems();
+    Given({{1068, 0}});
+    SetText(1063, "was-1");
+    SetText(1064, "was-3");
+    SetText(1056, "was-3b");
+    SetText(36865, "pw1", kDdmClassWriteOnlyText);
+    SetText(36866, "pw3", kDdmClassWriteOnlyText);
+    EXPECT_EQ(Apply([&](DeviceInfo& d) {
+                std::memset(d.text1746, 0, sizeof d.text1746);
+                std::memset(d.text804, 0, sizeof d.text804);
+                lstrcpynA(d.text838, "was-3", 17);
+                lstrcpynA(d.jobOwnerName, "owner", 33);
+                c.change(d);
+              }),
+              c.result);
+    for (const auto& [id, text] : c.texts) EXPECT_EQ(Text(id), text) << id;
+  }
+}
+
+// The device record is written field by field, each traced, then the result.
+TEST_F(Vorlen, DeviceRecordTrace) {
+  LorvanItems();
+  DeviceInfo* d = qvPAPI_CreateDevice("Model", 0);
+  ASSERT_NE(d, nullptr);
+  for (char* t : {d->text715, d->text739}) std::memset(t, 0, 24);
+  SinkScope s;
+  ASSERT_NE(Open(kLogTrace), nullptr);
+  EXPECT_EQ(h->object->SetDeviceInfo(d), 1);
+  qvPAPI_DestroyDevice(d);
+  std::vector<std::string> fields;
+  bool result = false;
+  for (const std::string& t : s.sink.Texts()) {
+    if (t.rfind("lpInfo->", 0) == 0) fields.push_back(t.substr(8));
+    result = result || t == "Result:True";
+  }
+  EXPECT_EQ(fields, (std::vector<std::string>{
+                        "sMinLengthPassword", "sRAMDisk", "sJobOwner", "sAppLink", "sSubstTray", "sMetafileSpooling",
+                        "sHeaderPrintSetting", "sCopyDefaultSource", "sTrayModuleSelect", "sAccountMode",
+                        "sAccountPopUpAdmin", "sAccountBeforeSettingAdmin", "sUserIDAsteriskAdmin",
+                        "sAccountPopUpUser", "sAccountBeforeSettingUser", "sUserIDAsteriskUser", "sJobOwnerUser",
+                        "sRestrictColorMode", "sEnableJBA", "sFaxUnit"}));
+  EXPECT_TRUE(result);
+}
+
 TEST_F(Vorlen, DeviceOptionsEndSecureAndSamplePrinting) {
   struct Case {
     std::vector<Item> given;
