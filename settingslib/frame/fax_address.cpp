@@ -119,7 +119,7 @@ std::vector<BYTE> WideFaxEntry(const FaxAddressEntry& e, size_t entrySize) {
 }
 
 LONG CDrvQvBase::GetFaxAddressNum() {
-  CTraceScope scope(u"FAX宛先情報数取得 CDrvQvBase::GetFaxAddressNum()", u"", owner_, logFlags_);
+  CTraceScope scope(u"FAX宛先情報数取得", u"CDrvQvBase::GetFaxAddressNum()", owner_, logFlags_);
   Sleep(0);
   if (kind_ != 101 && kind_ != 102) return 1;
   CreatePDInfo();
@@ -133,7 +133,7 @@ LONG CDrvQvBase::GetFaxAddressNum() {
 }
 
 int CDrvQvBase::GetFaxAddressInfo(FaxAddressInfo* info, LONG number) {
-  CTraceScope scope(u"FAX宛先情報取得 CDrvQvBase::GetFaxAddressInfo()", u"", owner_, logFlags_);
+  CTraceScope scope(u"FAX宛先情報取得", u"CDrvQvBase::GetFaxAddressInfo()", owner_, logFlags_);
   Sleep(0);
   if (kind_ != 101 && kind_ != 102) return 1;
   if (!initialised_ || !info) return 0;
@@ -156,7 +156,7 @@ int CDrvQvBase::GetFaxAddressInfo(FaxAddressInfo* info, LONG number) {
 }
 
 int CDrvQvBase::GetFaxAddressInfo2(FaxAddressInfo2* info, LONG number) {
-  CTraceScope scope(u"FAX宛先情報取得 CDrvQvBase::GetFaxAddressInfo2()", u"", owner_, logFlags_);
+  CTraceScope scope(u"FAX宛先情報取得", u"CDrvQvBase::GetFaxAddressInfo2()", owner_, logFlags_);
   Sleep(0);
   if (kind_ != 101) return 1;
   if (!initialised_ || !info) return 0;
@@ -177,7 +177,7 @@ int CDrvQvBase::GetFaxAddressInfo2(FaxAddressInfo2* info, LONG number) {
 }
 
 int CDrvQvBase::GetFaxSendSheet(FaxSendSheet* sheet) {
-  CTraceScope scope(u"FAX送信シート情報取得 CDrvQvBase::GetFaxSendSheet()", u"", owner_, logFlags_);
+  CTraceScope scope(u"FAX送信シート情報取得", u"CDrvQvBase::GetFaxSendSheet()", owner_, logFlags_);
   Sleep(0);
   if (kind_ != 101) return 1;
   if (!initialised_ || !sheet) return 0;
@@ -230,7 +230,7 @@ int CDrvQvBase::GetFaxSendSheet(FaxSendSheet* sheet) {
 }
 
 int CDrvQvBase::DeleteFaxAddressInfo() {
-  CTraceScope scope(u"FAX宛先情報削除 CDrvQvBase::DeleteFaxAddressInfo()", u"", owner_, logFlags_);
+  CTraceScope scope(u"FAX宛先情報削除", u"CDrvQvBase::DeleteFaxAddressInfo()", owner_, logFlags_);
   Sleep(0);
   if (kind_ != 101 && kind_ != 102) return 0;
   CreatePDInfo();
@@ -290,7 +290,7 @@ int CDrvQvBase::UpdateAddressInfo() {
 }
 
 int CDrvQvBase::SetFaxShowDialog(int show) {
-  CTraceScope scope(u"送信確認ダイアログの表示/非表示指定 CDrvQvBase::SetFaxShowDialog()", u"", owner_, logFlags_);
+  CTraceScope scope(u"送信確認ダイアログの表示/非表示指定", u"CDrvQvBase::SetFaxShowDialog()", owner_, logFlags_);
   if (kind_ == 101 || kind_ == 102) faxDialogSuppressed_ = show ? 0 : 1;
   return 1;
 }

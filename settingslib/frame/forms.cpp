@@ -300,7 +300,7 @@ int CDrvQvBase::LoadFormDB() {
 }
 
 int CDrvQvBase::GetFormDBPaperID(const char* name) {
-  CTraceScope scope(u"CDrvQvBase::GetFormDBPaperID()", u"", owner_, logFlags_);
+  CTraceScope scope(u"Form DB 用紙IDの取得 CDrvQvBase::GetFormDBPaperID()", u"", owner_, logFlags_);
   if (!name) return 0;
   DWORD count = 0;
   std::vector<BYTE> forms = EnumSpoolerForms(printerName_, &count);
@@ -316,7 +316,7 @@ int CDrvQvBase::GetFormDBPaperID(const char* name) {
 }
 
 void CDrvQvBase::GetFormDBPaperName(int position, char* name, size_t nameSize) {
-  CTraceScope scope(u"CDrvQvBase::GetFormDBPaperName()", u"", owner_, logFlags_);
+  CTraceScope scope(u"Form DB 用紙名称の取得 CDrvQvBase::GetFormDBPaperName()", u"", owner_, logFlags_);
   DWORD count = 0;
   std::vector<BYTE> forms = EnumSpoolerForms(printerName_, &count);
   if (position < 0 || static_cast<DWORD>(position) >= count || !name || !nameSize) {

@@ -32,7 +32,7 @@ const ValueMapEntry* ByInterface(const ValueMapEntry* table, int rows, LONG mode
 int CDrvQvBase::SaveMaster() { return masterData_ ? masterData_->Save() : 0; }
 
 int CDrvQvBase::GetJobOwner(int* mode, char* name) {
-  CTraceScope scope(u"ジョブオーナー名の取得 CDrvQvBase::GetJobOwner()", u"", owner_, logFlags_);
+  CTraceScope scope(u"ジョブオーナー名の取得", u"CDrvQvBase::GetJobOwner()", owner_, logFlags_);
   Initialize(owner_, logFlags_);
   CreatePDInfo();
   char buffer[kNameSize] = {};
@@ -53,7 +53,7 @@ int CDrvQvBase::GetJobOwner(int* mode, char* name) {
 }
 
 int CDrvQvBase::SetJobOwner(int mode, const char* name) {
-  CTraceScope scope(u"ジョブオーナー名の設定 CDrvQvBase::SetJobOwner()", u"", owner_, logFlags_);
+  CTraceScope scope(u"ジョブオーナー名の設定", u"CDrvQvBase::SetJobOwner()", owner_, logFlags_);
   Initialize(owner_, logFlags_);
   CreatePDInfo();
   char buffer[kNameSize] = {};
@@ -71,7 +71,7 @@ int CDrvQvBase::SetJobOwner(int mode, const char* name) {
 }
 
 int CDrvQvBase::GetJobOwnerHJ25(int* mode, char* name, const ValueMapEntry* table, int rows) {
-  CTraceScope scope(u"ジョブオーナー名の取得 CDrvQvBase::GetJobOwnerHJ25()", u"", owner_, logFlags_);
+  CTraceScope scope(u"ジョブオーナー名の取得", u"CDrvQvBase::GetJobOwnerHJ25()", owner_, logFlags_);
   Initialize(owner_, logFlags_);
   CreatePDInfo();
   char buffer[kNameSize] = {};
@@ -100,7 +100,7 @@ int CDrvQvBase::GetJobOwnerHJ25(int* mode, char* name, const ValueMapEntry* tabl
 }
 
 int CDrvQvBase::SetJobOwnerHJ25(int mode, const char* name, const ValueMapEntry* table, int rows) {
-  CTraceScope scope(u"ジョブオーナー名の設定 CDrvQvBase::SetJobOwnerHJ25()", u"", owner_, logFlags_);
+  CTraceScope scope(u"ジョブオーナー名の設定", u"CDrvQvBase::SetJobOwnerHJ25()", owner_, logFlags_);
   Initialize(owner_, logFlags_);
   CreatePDInfo();
   char buffer[kNameSize] = {};

@@ -199,7 +199,7 @@ bool Holds(const std::vector<LONG>& codes, LONG code) {
 }  // namespace
 
 int CDrvQvBase::SetPaperMargin(const char* paperName, const SHORT* margins) {
-  CTraceScope scope(u"余白の設定 CDrvQvBase::SetPaperMargin()", u"", owner_, logFlags_);
+  CTraceScope scope(u"余白の設定", u"CDrvQvBase::SetPaperMargin()", owner_, logFlags_);
   if (!initialised_ || !margins) return 0;
   CreatePDInfo();
   LONG code = MarginPreamble(*this, paperName, ModuleAdapter());
@@ -231,7 +231,7 @@ int CDrvQvBase::SetPaperMargin(const char* paperName, const SHORT* margins) {
 }
 
 int CDrvQvBase::GetPaperMargin(const char* paperName, SHORT* answer) {
-  CTraceScope scope(u"余白の取得 CDrvQvBase::GetPaperMargin()", u"", owner_, logFlags_);
+  CTraceScope scope(u"余白の取得", u"CDrvQvBase::GetPaperMargin()", owner_, logFlags_);
   if (!initialised_ || !answer) return 0;
   answer[0] = 0;
   answer[1] = 0;

@@ -81,9 +81,14 @@ CDrvQvBase::~CDrvQvBase() {
   ClearMemberLists();
 }
 
-int CDrvQvBase::AddRef() { return ++refs_; }
+int CDrvQvBase::AddRef() {
+  CTraceScope scope(u"参照カウントInc CDrvQvBase::AddRef()", u"", owner_, logFlags_);
+  return ++refs_;
+}
 
 int CDrvQvBase::Release() {
+  // The scope keeps its own copies, so it may outlive the object.
+  CTraceScope scope(u"参照カウントDec CDrvQvBase::Release()", u"", owner_, logFlags_);
   int n = --refs_;
   if (n <= 0) delete this;
   return n;
@@ -137,11 +142,21 @@ int CDrvQvBase::EndFunction() {
   return 1;
 }
 
-LONG CDrvQvBase::GetDriverType() { return kind_; }
-LONG CDrvQvBase::GetDriverTypeDetail() { return typeDetail_; }
-LONG CDrvQvBase::GetDriverID() { return modelId_; }
+LONG CDrvQvBase::GetDriverType() {
+  CTraceScope scope(u"プリンタドライバ情報取得 CDrvQvBase::GetDriverType()", u"", owner_, logFlags_);
+  return kind_;
+}
+LONG CDrvQvBase::GetDriverTypeDetail() {
+  CTraceScope scope(u"プリンタドライバ情報取得 CDrvQvBase::GetDriverTypeDetail()", u"", owner_, logFlags_);
+  return typeDetail_;
+}
+LONG CDrvQvBase::GetDriverID() {
+  CTraceScope scope(u"プリンタドライバ情報取得 CDrvQvBase::GetDriverID()", u"", owner_, logFlags_);
+  return modelId_;
+}
 
 int CDrvQvBase::IsThisName(const char* driverName, DWORD driverVersion) {
+  CTraceScope scope(u"プリンタオブジェクト検索 CDrvQvBase::IsThisName()", u"", owner_, logFlags_);
   return lstrcmpA(driverName, driverName_) == 0 && driverVersion == driverVersion_ ? 1 : 0;
 }
 
@@ -667,11 +682,19 @@ CAttrValue* Typed(CAttrSet& set, DWORD id, DWORD type) {
   return p && p->value && p->value->GetType() == type ? p->value : nullptr;
 }
 
+// The description of a typed read's scope: the access id, shown with the verbose flag.
+std::u16string ReadDescription(DWORD id, DWORD logFlags) {
+  if (!(logFlags & kLogVerbose)) return {};
+  char line[40];
+  std::snprintf(line, sizeof line, "値の取得 (0x%08x)", static_cast<unsigned>(id));
+  return plat::Utf8ToUtf16(line);
+}
+
 }  // namespace
 
 template <class T>
 static int ReadInt(CDrvQvBase& o, CAttrSet& set, T* out, DWORD id, const char16_t* caption) {
-  CTraceScope scope(caption, u"", o.OwnerWindow(), o.GetLogFlags());
+  CTraceScope scope(caption, ReadDescription(id, o.GetLogFlags()), o.OwnerWindow(), o.GetLogFlags());
   CAttrValue* v = Typed(set, id, kAttrInt);
   if (!v || !out) return 0;
   *out = static_cast<T>(static_cast<CAttrIntValue*>(v)->GetValue());
@@ -687,7 +710,7 @@ int CDrvQvBase::GetData(long* v, DWORD id) { return ReadInt(*this, working_, v, 
 int CDrvQvBase::GetData(int* v, DWORD id) { return ReadInt(*this, working_, v, id, u"CDrvQvBase::GetData( int )"); }
 
 int CDrvQvBase::GetData(char* buffer, int size, DWORD id) {
-  CTraceScope scope(u"CDrvQvBase::GetData( string )", u"", owner_, logFlags_);
+  CTraceScope scope(u"CDrvQvBase::GetData( string )", ReadDescription(id, logFlags_), owner_, logFlags_);
   CAttrValue* v = Typed(working_, id, kAttrString);
   if (!v || !buffer || size <= 0) return 0;
   std::memset(buffer, 0, static_cast<size_t>(size));
@@ -698,7 +721,7 @@ int CDrvQvBase::GetData(char* buffer, int size, DWORD id) {
 }
 
 int CDrvQvBase::GetData(char16_t* buffer, int size, DWORD id) {
-  CTraceScope scope(u"CDrvQvBase::GetData( UNICODE string )", u"", owner_, logFlags_);
+  CTraceScope scope(u"CDrvQvBase::GetData( UNICODE string )", ReadDescription(id, logFlags_), owner_, logFlags_);
   CAttrValue* v = Typed(working_, id, kAttrString);
   if (!v || !buffer || size <= 0) return 0;
   const std::string& t = static_cast<CAttrStringValue*>(v)->text();
@@ -706,6 +729,7 @@ int CDrvQvBase::GetData(char16_t* buffer, int size, DWORD id) {
   w.resize(std::min(w.size(), static_cast<size_t>(size - 1)));
   std::memcpy(buffer, w.data(), w.size() * sizeof(char16_t));
   buffer[w.size()] = 0;
+  scope.TracePair(u"Result", IsSecretItem(id) ? std::u16string(kMasked) : u"\"" + w + u"\"");
   return 1;
 }
 
