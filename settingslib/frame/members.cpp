@@ -22,6 +22,74 @@ CConstraintRule::CConstraintRule(CMemberLists& owner, std::string name) : owner_
 
 int CConstraintRule::Check(CAttrSet*) { return 0; }
 
+void CConstraintRule::ClearInputs() {
+  inputs_.clear();
+  columns_.clear();
+}
+
+int CConstraintRule::SetColumns(std::span<const Arg> values) {
+  if (inputs_.empty()) return 1;
+  const RuleInput last = inputs_.back();
+  // Integer and text columns carry their value; a column of another type carries none.
+  for (const Arg& v : values) {
+    if (last.type == kAttrInt)
+      columns_.push_back({last.id, last.type, v.i, nullptr});
+    else if (last.type == kAttrString)
+      columns_.push_back({last.id, last.type, 0, v.s});
+    else
+      columns_.push_back({last.id, last.type, 0, nullptr});
+  }
+  return 1;
+}
+
+int CConstraintRule::MatchRow(CAttrSet* set, const Row& row) {
+  for (const Condition& c : row.conditions) {
+    const AttrPair* p = set ? set->Find(c.id) : nullptr;
+    CAttrValue* v = p ? p->value : nullptr;
+    if (!v) return 1;
+    if (c.type == kAttrInt) {
+      if (v->GetType() != kAttrInt || static_cast<CAttrIntValue*>(v)->GetValue() != c.value) return 0;
+    } else if (c.type == kAttrString) {
+      if (v->GetType() != kAttrString || !c.text || static_cast<CAttrStringValue*>(v)->text() != c.text) return 0;
+    } else {
+      return -1;
+    }
+  }
+  return 1;
+}
+
+int CConstraintRule::EvaluateRow(CAttrSet* set, int* result, std::span<const Arg> values) {
+  size_t n = inputs_.size();
+  bool withColumns = !columns_.empty();
+  size_t condInputs = withColumns && n > 0 ? n - 1 : n;
+  size_t next = 0;
+  auto take = [&]() -> Arg { return next < values.size() ? values[next++] : Arg(0); };
+  std::vector<Condition> conds;
+  for (size_t i = 0; i < condInputs; ++i) {
+    const RuleInput& in = inputs_[i];
+    Arg v = take();
+    if (v.s == nullptr && v.i == kAnyValue) continue;
+    conds.push_back({in.id, in.type, v.i, v.s});
+  }
+  int last = 0;
+  if (!withColumns) {
+    Row row{conds, take().i};
+    last = MatchRow(set, row);
+    if (last == 1) *result = row.result;
+    return last;
+  }
+  for (const Condition& col : columns_) {
+    Row row{conds, take().i};
+    row.conditions.push_back(col);
+    last = MatchRow(set, row);
+    if (last == 1) {
+      *result = row.result;
+      return 1;
+    }
+  }
+  return last;
+}
+
 void CMemberLists::Join(CAttrConverter* member) {
   JoinList(Starts(member->name(), "DEVAC_") ? deviceConverters : converters, member);
 }

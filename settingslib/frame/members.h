@@ -2,11 +2,13 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/win/types.h"
 #include "settingslib/frame/attr.h"
+#include "settingslib/frame/rule_rows.h"
 
 class CMemberLists;
 
@@ -40,11 +42,32 @@ class CConstraintRule {
   virtual int Check(CAttrSet* set);
   const std::string& name() const { return name_; }
 
+  struct Condition {
+    DWORD id;
+    DWORD type;
+    LONG value;
+    const char* text;
+  };
+  struct Row {
+    std::vector<Condition> conditions;
+    int result;
+  };
+
+  // The row evaluator: the rule declares its inputs (the last one may open columns), then evaluates lines.
+  void ClearInputs();
+  void AddInput(DWORD id, DWORD type) { inputs_.push_back({id, type}); }
+  int SetColumns(std::span<const Arg> values);
+  // One table line: 1 with *result written when a row matched, else the last row's answer (0 or -1).
+  int EvaluateRow(CAttrSet* set, int* result, std::span<const Arg> values);
+  static int MatchRow(CAttrSet* set, const Row& row);
+
  protected:
   CMemberLists& owner_;
 
  private:
   std::string name_;
+  std::vector<RuleInput> inputs_;
+  std::vector<Condition> columns_;
 };
 
 // The four ordered lists through which the frame walks a model's members. The lists own nothing; the

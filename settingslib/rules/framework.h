@@ -7,23 +7,10 @@
 
 #include "settingslib/frame/attr.h"
 #include "settingslib/frame/members.h"
+#include "settingslib/frame/rule_rows.h"
 
-// "Any value" in a row, "leave unchanged" in a list of values to write.
-inline constexpr LONG kAnyValue = 0xABCDEF;
-// Ends the value lists of the classic row calls (kept for tables written that way).
-inline constexpr LONG kRowEnd = 0x12345678;
 // Ends the value list of AttrValueIn.
 inline constexpr LONG kListEnd = -1;
-
-// One value of a row or of a list of values to write: an integer, or a text for text attributes.
-struct Arg {
-  LONG i = 0;
-  const char* s = nullptr;
-  constexpr Arg() = default;
-  constexpr Arg(int v) : i(v) {}
-  constexpr Arg(long v) : i(static_cast<LONG>(v)) {}
-  constexpr Arg(const char* t) : s(t) {}
-};
 
 // Results of rule rows.
 namespace rule_values {
@@ -52,11 +39,6 @@ int AssignAttributeValues(CAttrSet* local, std::span<const Arg> values);
 LONG LeadingNumber(const char* text);
 
 // ---- constraint rules
-
-struct RuleInput {
-  DWORD id;
-  DWORD type = kAttrInt;
-};
 
 struct RuleSpec;
 class CTableRule;
@@ -106,31 +88,10 @@ class CTableRule : public CConstraintRule {
   CTableRule(CMemberLists& owner, const RuleSpec& spec);
   int Check(CAttrSet* set) override;
 
-  struct Condition {
-    DWORD id;
-    DWORD type;
-    LONG value;
-    const char* text;
-  };
-  struct Row {
-    std::vector<Condition> conditions;
-    int result;
-  };
-
-  // The row evaluator.
-  void ClearInputs();
-  int SetColumns(std::span<const Arg> values);
-  // One table line: 1 with *result written when a row matched, else the last row's answer (0 or -1).
-  int EvaluateRow(CAttrSet* set, int* result, std::span<const Arg> values);
-  static int MatchRow(CAttrSet* set, const Row& row);
-  void AddInput(DWORD id, DWORD type) { inputs_.push_back({id, type}); }
-
  private:
   int Evaluate(CAttrSet* set, std::span<const Arg> rows, int* result);
 
   const RuleSpec& spec_;
-  std::vector<RuleInput> inputs_;
-  std::vector<Condition> columns_;
 };
 
 // ---- converters

@@ -125,6 +125,28 @@ TEST(TableRule, PasswordInputsUseUpTheirRowValues) {
   EXPECT_EQ(result, 7);
 }
 
+// A scratch rule (a plain CConstraintRule that a model's rule helper is handed) evaluates rows of its own.
+TEST(TableRule, AScratchRuleEvaluatesRows) {
+  Owner o;
+  CConstraintRule scratch(o, "");
+  CAttrSet set(true);
+  Put(set, 7, 2);
+  Put(set, 8, 9);
+  scratch.ClearInputs();
+  scratch.AddInput(7, kAttrInt);
+  scratch.AddInput(8, kAttrInt);
+  const Arg cols[] = {8, 9};
+  EXPECT_EQ(scratch.SetColumns(cols), 1);
+  int result = 7;
+  const Arg row[] = {2, P, A};  // orientation 2: A3 prohibited, A4 allowed
+  EXPECT_EQ(scratch.EvaluateRow(&set, &result, row), 1);
+  EXPECT_EQ(result, A);
+  scratch.ClearInputs();
+  scratch.AddInput(7, kAttrInt);
+  const Arg single[] = {1, P};
+  EXPECT_EQ(scratch.EvaluateRow(&set, &result, single), 0);
+}
+
 TEST(TableRule, MatchRowAnswers) {
   CAttrSet set(true);
   Put(set, 1, 4);
