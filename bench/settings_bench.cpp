@@ -37,13 +37,7 @@ const ModelClass& Vorlen() {
 // One printer "Model" of the class on its own machine folder, removed when the scope ends.
 class Printer {
  public:
-  explicit Printer(const ModelClass& c) {
-    catalogue::DriverRow row{c.driver, "", "", ""};
-    machine_.AddPrinter(ddmtest::DriverPrinter("Model", row, c.version), true);
-    ddmtest::AddDriverFile(machine_, "QVDRV.DLL", c.version);
-    data_ = std::make_unique<ddm::testing::ScopedRegistration>(1, c.driver.c_str(), c.versionKey, kDdmPlatformNt,
-                                                               CreateLayout<CMemoryItems>);
-    CMemoryItems::items.clear();
+  explicit Printer(const ModelClass& c) : data_(InstallModelPrinter(machine_, c.driver, c.version, c.versionKey)) {
     LorvanItems();
     Given({{775, 1}});  // the duplex unit; the fax unit is installed
   }

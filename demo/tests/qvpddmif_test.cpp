@@ -21,6 +21,7 @@
 #include "settingslib/frame/printer_object.h"
 #include "settingslib/frame/records.h"
 #include "settingslib/models/lorvan/lorvan.h"
+#include "settingslib/models/tests/model_fixture.h"
 
 extern "C" {
 ApiHandle* qvPAPI_Create(HWND, const char*, DWORD);
@@ -39,22 +40,12 @@ namespace {
 
 constexpr char kPrinter[] = "Lorvan MFP";
 
-class DemoModuleTest : public ::testing::Test {
+// The demo printer on a copy of the built demo machine, opened as the model tests open theirs.
+class DemoModuleTest : public modeltest::ModelTest {
  protected:
-  void SetUp() override { plat::CopyMachineFolder(std::string(LMD_BIN_DIR) + "/demo/machine", machine.folder()); }
-  void TearDown() override { Close(); }
-  ApiHandle* Open() {
-    Close();
-    h = qvPAPI_Create(nullptr, kPrinter, 0);
-    return h;
-  }
-  void Close() {
-    if (h) qvPAPI_Destroy(h);
-    h = nullptr;
-  }
-  LONG Working(DWORD id) {
-    int v = -1;
-    return h && h->object->GetData(&v, id) ? v : -1;
+  void SetUp() override {
+    plat::CopyMachineFolder(std::string(LMD_BIN_DIR) + "/demo/machine", machine.folder());
+    printer = kPrinter;
   }
   // The device mode the printer object hands out.
   DEVMODEA Devmode() {
@@ -63,9 +54,6 @@ class DemoModuleTest : public ::testing::Test {
     if (qvPAPI_Get(h, &r) && r.devmode) std::memcpy(&dm, r.devmode, sizeof dm);
     return dm;
   }
-
-  plat::testing::MachineFixture machine;
-  ApiHandle* h = nullptr;
 };
 
 TEST_F(DemoModuleTest, TheDemoPrinterGetsItsModelObject) {

@@ -90,18 +90,27 @@ struct Item {
   LONG value;
 };
 
-// One printer "Model" of the given driver name and version, served by the memory items.
+// Installs the default printer "Model" of the given driver name and version on `machine`, its items served
+// by the memory items (emptied); the registration lasts as long as the answer.
+inline std::unique_ptr<ddm::testing::ScopedRegistration> InstallModelPrinter(plat::testing::MachineFixture& machine,
+                                                                             const std::string& driverName,
+                                                                             const std::string& version,
+                                                                             DWORD versionKey) {
+  catalogue::DriverRow row{driverName, "", "", ""};
+  machine.AddPrinter(ddmtest::DriverPrinter("Model", row, version), true);
+  ddmtest::AddDriverFile(machine, "QVDRV.DLL", version);
+  auto data = std::make_unique<ddm::testing::ScopedRegistration>(1, driverName.c_str(), versionKey, kDdmPlatformNt,
+                                                                 CreateLayout<CMemoryItems>);
+  CMemoryItems::items.clear();
+  CMemoryItems::saves = 0;
+  return data;
+}
+
+// One printer "Model" of the given driver name and version, served by the memory items; Open opens `printer`.
 class ModelTest : public ::testing::Test {
  protected:
   void Install(const std::string& driverName, const std::string& version, DWORD versionKey) {
-    driver_ = driverName;
-    catalogue::DriverRow row{driver_, "", "", ""};
-    machine.AddPrinter(ddmtest::DriverPrinter("Model", row, version), true);
-    ddmtest::AddDriverFile(machine, "QVDRV.DLL", version);
-    data_ = std::make_unique<ddm::testing::ScopedRegistration>(1, driver_.c_str(), versionKey, kDdmPlatformNt,
-                                                               CreateLayout<CMemoryItems>);
-    CMemoryItems::items.clear();
-    CMemoryItems::saves = 0;
+    data_ = InstallModelPrinter(machine, driverName, version, versionKey);
   }
   void TearDown() override {
     Close();
@@ -109,7 +118,7 @@ class ModelTest : public ::testing::Test {
   }
   ApiHandle* Open(DWORD flags = 0) {
     Close();
-    h = qvPAPI_Create(nullptr, "Model", flags);
+    h = qvPAPI_Create(nullptr, printer.c_str(), flags);
     return h;
   }
   void Close() {
@@ -123,10 +132,10 @@ class ModelTest : public ::testing::Test {
   }
 
   plat::testing::MachineFixture machine;
+  std::string printer = "Model";
   ApiHandle* h = nullptr;
 
  private:
-  std::string driver_;
   std::unique_ptr<ddm::testing::ScopedRegistration> data_;
 };
 
