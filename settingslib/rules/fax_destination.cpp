@@ -1,6 +1,7 @@
 #include "settingslib/rules/fax_destination.h"
 
 #include <algorithm>
+#include <limits>
 #include <cstring>
 #include <initializer_list>
 
@@ -34,7 +35,6 @@ namespace {
 using std::string_view;
 constexpr size_t npos = string_view::npos;
 
-constexpr LONG kIsOne[] = {1, kListEnd};
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -71,8 +71,8 @@ struct DestinationParts {
   size_t bracketAt = 0;
 };
 
-bool SplitDestination(string_view text, DestinationParts& d) {
-  size_t open = text.find('[');
+bool SplitDestination(string_view text, DestinationParts& d, bool atLast) {
+  size_t open = atLast ? text.rfind('[') : text.find('[');
   size_t close = text.rfind(']');
   if (open == npos || close == npos || close < open) return false;
   string_view head = text.substr(0, open);
@@ -132,9 +132,11 @@ bool IsBroadcastList(string_view list) {
   return true;
 }
 
-bool IsFaxNumberChar(char c) {
-  return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) <= 0x7E && c != '[' && c != ']';
-}
+bool IsPrintableAscii(char c) { return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) <= 0x7E; }
+
+bool IsFaxNumberChar(char c) { return IsPrintableAscii(c) && c != '[' && c != ']'; }
+
+bool IsHighLeadByte(unsigned char c) { return c >= 0x81; }
 
 std::string MaskFaxDestinationText(string_view original, const FaxDestinationSyntax& syntax) {
   static constexpr char kMask[] = "********";
@@ -146,7 +148,7 @@ std::string MaskFaxDestinationText(string_view original, const FaxDestinationSyn
     text = completed;
   }
   DestinationParts d;
-  if (!SplitDestination(text, d)) return std::string(original);
+  if (!SplitDestination(text, d, syntax.splitAtLast)) return std::string(original);
   // Spans to mask, in text order: the sub-address password, then the mailbox password.
   size_t spans[2][2] = {{npos, 0}, {npos, 0}};
   if (!d.subPassword.empty()) spans[0][0] = d.subPasswordAt, spans[0][1] = d.subPassword.size();
@@ -175,35 +177,153 @@ std::string MaskFaxDestinationText(string_view original, const FaxDestinationSyn
   return out;
 }
 
+// ---- weights, forms and purges
+
+LONG FaxShortTextWeight(string_view text) {
+  if (text.find("00**") != npos) return 99;
+  if (text.find("**") != npos) return 100;
+  if (text.find("000*") != npos) return 9;
+  if (text.find('*') != npos) return 10;
+  return 1;
+}
+
+LONG FaxWeightByText(const BYTE* record) {
+  using namespace fax_record;
+  return GetShort(record, kKind) == kDialled ? 1 : FaxShortTextWeight(GetText(record, kNumber));
+}
+
+LONG FaxWeightSipAsDialled(const BYTE* record) {
+  using namespace fax_record;
+  const SHORT kind = GetShort(record, kKind);
+  return kind == kDialled || kind == kSip ? 1 : FaxShortTextWeight(GetText(record, kNumber));
+}
+
+bool FaxShortFormWeight(string_view text, std::span<const FaxShortForm> forms, bool wide, LONG* weight) {
+  for (const FaxShortForm& f : forms) {
+    if (f.anyText) {
+      if (text.size() >= fax_record::kNumber.size) continue;
+      *weight = f.weight;
+      return true;
+    }
+    if (text.size() < static_cast<size_t>(f.stars)) continue;
+    const size_t digits = text.size() - static_cast<size_t>(f.stars);
+    if (digits < static_cast<size_t>(f.minDigits) || digits > static_cast<size_t>(f.maxDigits)) continue;
+    const string_view stars = text.substr(digits);
+    if (stars.find_first_not_of('*') != npos) continue;
+    LONG n = 0;
+    if (digits > 0 && (n = Digits(text.substr(0, digits))) < 0) continue;
+    const LONG high = wide && f.wideHigh ? f.wideHigh : f.high;
+    if (n < f.low || n > high) continue;
+    *weight = n == f.low && f.atLow ? f.atLow : n == high && f.atHigh ? f.atHigh : f.weight;
+    return true;
+  }
+  return false;
+}
+
+namespace {
+
+constexpr LONG kIsZero[] = {0, kListEnd};
+constexpr LONG kUnbounded = std::numeric_limits<LONG>::max();
+
+bool InForce(const CAttrSet* set, const FaxPurge& p) { return AttrValueIn(set, p.whenZero, kIsZero); }
+
+}  // namespace
+
+LONG PurgeFaxBook(CAttrRecordArray& book, LONG count, const CAttrSet* set, std::span<const FaxPurge> purges) {
+  bool any = false;
+  for (const FaxPurge& p : purges) any = any || InForce(set, p);
+  if (!any || count <= 0) return count;
+  for (LONG i = std::min(count, book.count()) - 1; i >= 0; --i) {
+    const BYTE* r = book.GetItem(i);
+    for (const FaxPurge& p : purges) {
+      if (!InForce(set, p) || fax_record::GetShort(r, p.field) != p.value) continue;
+      book.RemoveItem(i);
+      --count;
+      break;
+    }
+  }
+  return count;
+}
+
 // ---- the shared steps
 
 CFaxBookConverter::CFaxBookConverter(CMemberLists& owner, const char* name, LONG keywordId,
-                                     const FaxBookParams& params)
-    : CAttrConverter(owner, name), params_(params), keywordId_(keywordId) {}
+                                     const FaxBookParams& params, FaxEntryGates gates)
+    : CAttrConverter(owner, name), params_(params), keywordId_(keywordId), gates_(gates) {}
+
+const FaxCardRoom* CFaxBookConverter::CardRoom(const CAttrSet& set) const {
+  if (params_.byCard.empty() || GetAttrType(&set, params_.cardTypeId) != kAttrInt) return nullptr;
+  const LONG card = GetAttrInt(&set, params_.cardTypeId);
+  for (const FaxCardRoom& r : params_.byCard)
+    if (r.cardType == card) return &r;
+  return nullptr;
+}
+
+std::span<const FaxShortForm> CFaxBookConverter::ShortForms(const CAttrSet& set) const {
+  const FaxCardRoom* card = CardRoom(set);
+  return card && !card->shortForms.empty() ? card->shortForms : params_.shortForms;
+}
+
+int CFaxBookConverter::CommitCount(CAttrSet& local, Arg next) {
+  const Arg values[] = {next};
+  return AssignAttributeValues(&local, values);
+}
 
 int CFaxBookConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  const bool serves = params_.faxUnitId ? AttrValueIn(set, params_.faxUnitId, kIsOne) : IsFaxOwner(owner_);
-  if (keywordId != keywordId_ || !serves) return CAttrConverter::Convert(keywordId, value, set);
-  // Without a set there is no count to work with.
-  if (!set || !value) return CAttrConverter::Convert(keywordId, value, set);
+  const auto refuse = [&] { return CAttrConverter::Convert(keywordId, value, set); };
+  const bool serves = params_.faxUnitId ? AttrValueIn(set, params_.faxUnitId, kFaxIsOne) : IsFaxOwner(owner_);
+  if (keywordId != keywordId_ || !serves || !value) return refuse();
+  for (DWORD id : gates_.refusedAtZero)
+    if (AttrValueIn(set, id, kIsZero)) return refuse();
+  if (!set) {
+    if (params_.withoutSet != FaxWithoutSet::CheckText) return refuse();
+    // The text alone, on a scratch record: nothing of the book is read or written.
+    CAttrSet none(false);
+    BYTE scratch[fax_record::kSize] = {};
+    return Fill(value, none, scratch, kUnbounded) ? 1 : refuse();
+  }
   AttrPair* count = set->Find(params_.countId);
-  if (!count || !count->value || count->value->GetType() == 0) return CAttrConverter::Convert(keywordId, value, set);
-  CAttrValue* bookValue = FindAttr(&OwnerObject(owner_)->masterSet(), params_.bookId);
-  if (!bookValue || bookValue->GetType() != kAttrRecordArray) return CAttrConverter::Convert(keywordId, value, set);
+  if (!count || !count->value || count->value->GetType() == 0) return refuse();
+  CDrvQvBase* object = OwnerObject(owner_);
+  CAttrValue* bookValue = object ? FindAttr(&object->masterSet(), params_.bookId) : nullptr;
+  if (!bookValue || bookValue->GetType() != kAttrRecordArray) return refuse();
   auto* book = static_cast<CAttrRecordArray*>(bookValue);
-  // The count is clamped to what the book holds as well as to the family's limit.
   LONG n = GetAttrInt(set, params_.countId);
-  if (n < 0 || n >= params_.maxEntries || n >= book->count()) return CAttrConverter::Convert(keywordId, value, set);
+  if (n < 0) return refuse();
+  if (!gates_.purges.empty()) {
+    const LONG left = PurgeFaxBook(*book, n, set, gates_.purges);
+    if (left != n) {
+      // The lowered count stands in the given set and in both of the owner's sets, whatever follows.
+      n = left;
+      static_cast<CAttrIntValue*>(count->value)->SetValue(n);
+      object->SetData(static_cast<long>(n), params_.countId);
+    }
+  }
+  const FaxCardRoom* card = CardRoom(*set);
+  const LONG capacity = std::min(card ? card->capacity : params_.maxEntries, book->count());
+  if (n >= capacity) return refuse();
+  const LONG budget = card ? card->budget : params_.budget;
+  LONG room = kUnbounded;
+  if (params_.weight && budget > 0) {
+    LONG weight = 0;
+    for (LONG i = 0; i < n; ++i) weight += params_.weight(book->GetItem(i));
+    if (weight > budget) return refuse();
+    room = budget - weight;
+  }
   BYTE* record = book->GetItem(n);
-  if (!record) return CAttrConverter::Convert(keywordId, value, set);
-  BYTE work[fax_record::kSize];
+  if (!record) return refuse();
+  BYTE before[fax_record::kSize], work[fax_record::kSize];
+  std::memcpy(before, record, sizeof before);
   std::memcpy(work, record, sizeof work);
-  if (!Fill(value, *set, work)) return CAttrConverter::Convert(keywordId, value, set);
+  if (!Fill(value, *set, work, room)) return refuse();
   std::memcpy(record, work, sizeof work);
   CAttrSet local(false);
   local.Add(*count);
-  const Arg next[] = {AddsEntry() ? Arg(n + 1) : Arg(kAnyValue)};
-  return AssignAttributeValues(&local, next);
+  if (!CommitCount(local, AddsEntry() ? Arg(n + 1) : Arg(kAnyValue))) {
+    std::memcpy(record, before, sizeof before);
+    return refuse();
+  }
+  return 1;
 }
 
 // ---- destination texts
@@ -212,16 +332,32 @@ CFaxDestinationConverter::CFaxDestinationConverter(CMemberLists& owner, const ch
                                                    const FaxBookParams& params, const FaxDestinationSyntax& syntax)
     : CFaxBookConverter(owner, name, keywordId, params), line_(line), syntax_(syntax) {}
 
-bool CFaxDestinationConverter::Fill(const char* value, CAttrSet& set, BYTE* record) {
+CFaxDestinationConverter::CFaxDestinationConverter(CMemberLists& owner, const FaxDestinationSpec& spec)
+    : CFaxBookConverter(owner, spec.name, spec.keywordId, *spec.book, spec.gates),
+      line_(spec.line),
+      kind_(spec.kind),
+      weighsItself_(spec.weighsItself),
+      syntax_(*spec.syntax) {}
+
+bool CFaxDestinationConverter::G4Allowed(const CAttrSet& set) const {
+  if (!syntax_.g4) return false;
+  if (syntax_.g4Gates.empty()) return AttrValueIn(&set, params_.g4Id, kFaxIsOne);
+  for (const ConvGate& g : syntax_.g4Gates)
+    if (!AttrValueIn(&set, g.id, g.values)) return false;
+  return true;
+}
+
+bool CFaxDestinationConverter::Fill(const char* value, CAttrSet& set, BYTE* record, LONG room) {
   using namespace fax_record;
   const FaxDestinationSyntax& syn = syntax_;
   std::string text = value;
   if (syn.defaultBracket && text.find('[') == npos) text += syn.defaultBracket;
   DestinationParts d;
-  if (!SplitDestination(text, d)) return false;
-  if (d.number.empty() || d.number.size() > syn.maxNumber) return false;
+  if (!SplitDestination(text, d, syn.splitAtLast)) return false;
+  if (d.number.size() < syn.minNumber || d.number.size() > syn.maxNumber) return false;
   for (char c : d.number)
     if (!syn.numberChar(c)) return false;
+  if (weighsItself_ && room < 1) return false;
   if (!IsSubAddress(d.subAddress, syn.blanksInSubAddress) || !IsSubAddress(d.subPassword, syn.blanksInSubAddress))
     return false;
 
@@ -232,14 +368,16 @@ bool CFaxDestinationConverter::Fill(const char* value, CAttrSet& set, BYTE* reco
     modeValue = 0;
   else if (mode == syn.farMode)
     modeValue = 1;
-  else if (syn.g4 && mode == "G4" && AttrValueIn(&set, params_.g4Id, kIsOne))
+  else if (mode == "G4" && G4Allowed(set))
     modeValue = 2;
   else
     return false;
 
   string_view rest = comma == npos ? string_view() : d.bracket.substr(comma + 1);
   size_t slash = rest.find('/');
-  if (slash == npos) {
+  if (!params_.sendModes) {
+    // The send-mode part is not read and its fields keep what they hold.
+  } else if (slash == npos) {
     SetShort(record, kSendMode, 0);
     SetShort(record, kMailbox, 0);
     SetShort(record, kRelayId, 0);
@@ -299,33 +437,31 @@ bool CFaxDestinationConverter::Fill(const char* value, CAttrSet& set, BYTE* reco
   SetText(record, kSubAddress, d.subAddress);
   SetText(record, kSubAddressPassword, d.subPassword);
   SetShort(record, kMode, modeValue);
-  SetShort(record, kKind, 0);
+  SetShort(record, kKind, kind_);
   SetShort(record, kLine, line_);
   return true;
 }
 
 // ---- short-dial numbers
 
-bool AC_FaxToShortNumber::Fill(const char* value, CAttrSet& set, BYTE* record) {
+CFaxShortNumberConverter::CFaxShortNumberConverter(CMemberLists& owner, const FaxShortNumberSpec& spec)
+    : CFaxBookConverter(owner, spec.name, spec.keywordId, *spec.book, spec.gates) {}
+
+bool CFaxShortNumberConverter::Fill(const char* value, CAttrSet& set, BYTE* record, LONG room) {
   using namespace fax_record;
   string_view v = value;
-  if (v.size() != 3) return false;
-  bool wide = AttrValueIn(&set, params_.wideShortId, kIsOne);
-  if (v != "***") {
-    if (!IsDigit(v[0]) || !IsDigit(v[1])) return false;
-    if (v[2] == '*') {
-      LONG n = Number(v.substr(0, 2));
-      if (n < 0 || n > (wide ? 99 : 50)) return false;
-    } else {
-      if (!IsDigit(v[2])) return false;
-      LONG n = Number(v);
-      if (n < 1 || n > (wide ? 999 : 500)) return false;
-    }
-  }
+  LONG weight = 0;
+  if (!FaxShortFormWeight(v, ShortForms(set), AttrValueIn(&set, params_.wideShortId, kFaxIsOne), &weight))
+    return false;
+  if (weight > room) return false;
   SetText(record, kNumber, v);
-  SetShort(record, kKind, 1);
-  for (Field f : {kLine, kMode, kSendMode, kMailbox, kRelayId, kPrintAtRelay}) SetShort(record, f, 0);
-  for (Field f : {kMailboxPassword, kBroadcast, kSubAddress, kSubAddressPassword}) SetText(record, f, {});
+  SetShort(record, kKind, kShortDial);
+  for (Field f : {kLine, kMode}) SetShort(record, f, 0);
+  for (Field f : {kSubAddress, kSubAddressPassword}) SetText(record, f, {});
+  if (params_.sendModes) {
+    for (Field f : {kSendMode, kMailbox, kRelayId, kPrintAtRelay}) SetShort(record, f, 0);
+    for (Field f : {kMailboxPassword, kBroadcast}) SetText(record, f, {});
+  }
   return true;
 }
 
@@ -333,10 +469,34 @@ bool AC_FaxToShortNumber::Fill(const char* value, CAttrSet& set, BYTE* record) {
 
 CFaxEntryTextConverter::CFaxEntryTextConverter(CMemberLists& owner, const char* name, LONG keywordId,
                                                fax_record::Field field, size_t maxBytes, const FaxBookParams& params)
-    : CFaxBookConverter(owner, name, keywordId, params), field_(field), maxBytes_(maxBytes) {}
+    : CFaxEntryTextConverter(owner, name, keywordId, FaxTextPolicy{field, maxBytes}, params) {}
 
-bool CFaxEntryTextConverter::Fill(const char* value, CAttrSet&, BYTE* record) {
-  if (std::strlen(value) > maxBytes_) return false;
-  fax_record::SetText(record, field_, value);
+CFaxEntryTextConverter::CFaxEntryTextConverter(CMemberLists& owner, const char* name, LONG keywordId,
+                                               const FaxTextPolicy& policy, const FaxBookParams& params)
+    : CFaxBookConverter(owner, name, keywordId, params), policy_(policy) {}
+
+CFaxEntryTextConverter::CFaxEntryTextConverter(CMemberLists& owner, const FaxTextSpec& spec)
+    : CFaxBookConverter(owner, spec.name, spec.keywordId, *spec.book, spec.gates), policy_(*spec.policy) {}
+
+bool CFaxEntryTextConverter::Fill(const char* value, CAttrSet&, BYTE* record, LONG) {
+  const string_view text = value;
+  // The field keeps its terminating zero whatever the family's limit.
+  if (text.size() > std::min(policy_.maxBytes, policy_.field.size - 1)) return false;
+  const string_view refused = policy_.refused ? policy_.refused : "";
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (refused.find(text[i]) != npos) return false;
+    if (policy_.leadByte && policy_.leadByte(c)) ++i;  // the second byte is not tested
+  }
+  fax_record::SetText(record, policy_.field, text);
   return true;
+}
+
+// ---- traces
+
+std::optional<std::string> TracedFaxDestination(CMemberLists& owner, LONG keywordId, const char* value) {
+  for (CAttrConverter* c : owner.converters)
+    if (auto* d = dynamic_cast<CFaxDestinationConverter*>(c); d && d->keywordId() == keywordId)
+      return MaskFaxDestinationText(value ? value : "", d->syntax());
+  return std::nullopt;
 }

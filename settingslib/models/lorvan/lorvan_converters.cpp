@@ -48,18 +48,6 @@ int AC_FaxSenderName::Convert(LONG keywordId, const char* value, CAttrSet* set) 
   return CTableConverter::Convert(keywordId, value, set);
 }
 
-bool AC_FaxToName::Fill(const char* value, CAttrSet&, BYTE* record) {
-  const size_t n = std::strlen(value);
-  if (n > 32) return false;
-  for (size_t i = 0; i < n; ++i) {
-    const auto c = static_cast<unsigned char>(value[i]);
-    if (c == '[' || c == ']') return false;
-    if (c >= 0x81) ++i;  // the second byte of a double-byte character is not tested
-  }
-  fax_record::SetText(record, fax_record::kName, value);
-  return true;
-}
-
 bool IsAddressNameChar(char c) {
   const auto u = static_cast<unsigned char>(c);
   return u >= '!' && u <= 'z' && c != ',' && c != '[' && c != ']';

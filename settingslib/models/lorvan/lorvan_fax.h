@@ -75,13 +75,11 @@ class AC_FaxSenderName : public CTableConverter {
 };
 
 // The recipient name of the destination that the next "FaxToNumber" completes: at most 32 bytes, no "[" or "]".
-class AC_FaxToName : public CFaxBookConverter {
+inline constexpr FaxTextPolicy kRecipientName{fax_record::kName, 32, "[]", IsHighLeadByte};
+class AC_FaxToName : public CFaxEntryTextConverter {
  public:
-  explicit AC_FaxToName(CMemberLists& owner) : CFaxBookConverter(owner, "AC_FaxToName", 1017, kFaxBook) {}
-
- protected:
-  bool Fill(const char* value, CAttrSet& set, BYTE* record) override;
-  bool AddsEntry() const override { return false; }
+  explicit AC_FaxToName(CMemberLists& owner)
+      : CFaxEntryTextConverter(owner, "AC_FaxToName", 1017, kRecipientName, kFaxBook) {}
 };
 
 // One destination, as the line is entered.
