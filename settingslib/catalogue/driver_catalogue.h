@@ -24,16 +24,20 @@ struct DriverRow {
   std::string_view kind;  // "PCL", "FAX", "PS", ...
 };
 
-// Drivers served through their own data-manager module.
-inline constexpr DriverRow kTembrol42Pcl{"Tembrol 42 PCL", "Tembrol", "42", "PCL"};
-inline constexpr DriverRow kTembrol42Fax{"Tembrol 42 FAX", "Tembrol", "42", "FAX"};
-inline constexpr DriverRow kKetrov7100Pcl{"Ketrov 7100 PCL", "Ketrov", "7100", "PCL"};
-inline constexpr DriverRow kOrbaldi3300Pcl{"Orbaldi 3300 PCL", "Orbaldi", "3300", "PCL"};
+// Drivers of the frame, data-manager and rules tests, served through their own data-manager module. Their
+// family is one that no model class serves, so no model registration answers for them.
+inline constexpr DriverRow kFixtel42Pcl{"Fixtel 42 PCL", "Fixtel", "42", "PCL"};
+inline constexpr DriverRow kFixtel42Fax{"Fixtel 42 FAX", "Fixtel", "42", "FAX"};
+inline constexpr DriverRow kFixtel7100Pcl{"Fixtel 7100 PCL", "Fixtel", "7100", "PCL"};
+inline constexpr DriverRow kFixtel3300Pcl{"Fixtel 3300 PCL", "Fixtel", "3300", "PCL"};
 // A driver that no registration names.
 inline constexpr DriverRow kLorvan5200Ps{"Lorvan 5200 PS", "Lorvan", "5200", "PS"};
 
-inline constexpr std::array<DriverRow, 5> kDrivers = {kTembrol42Pcl, kTembrol42Fax, kKetrov7100Pcl,
-                                                      kOrbaldi3300Pcl, kLorvan5200Ps};
+inline constexpr std::array<DriverRow, 5> kDrivers = {kFixtel42Pcl, kFixtel42Fax, kFixtel7100Pcl, kFixtel3300Pcl,
+                                                      kLorvan5200Ps};
+
+// The name of a fax driver: the name of its printer driver followed by " FAX".
+inline std::string FaxName(std::string_view printerDriverName) { return std::string(printerDriverName) + " FAX"; }
 
 // Generic core driver files whose version comes from the OEM file their INI names.
 inline constexpr std::string_view kCoreDriverUnidrv = "UNIDRV.DLL";

@@ -8,9 +8,9 @@
 #include "settingslib/ddm/ddm_session.h"
 #include "settingslib/ddm/ddm_storage.h"
 
-using catalogue::kKetrov7100Pcl;
-using catalogue::kOrbaldi3300Pcl;
-using catalogue::kTembrol42Pcl;
+using catalogue::kFixtel7100Pcl;
+using catalogue::kFixtel3300Pcl;
+using catalogue::kFixtel42Pcl;
 using ddm::testing::ScopedRegistration;
 
 TEST(DdmDriverVersion, Packing) {
@@ -40,11 +40,11 @@ class DdmDriverTest : public ::testing::Test {
 };
 
 TEST_F(DdmDriverTest, NameAndVersionOfAnInstalledDriver) {
-  machine.AddPrinter(ddmtest::DriverPrinter("Office", kTembrol42Pcl, "2.5.20.5"));
+  machine.AddPrinter(ddmtest::DriverPrinter("Office", kFixtel42Pcl, "2.5.20.5"));
   ddmtest::AddDriverFile(machine, "QVDRV.DLL", "2.5.20.5");
   char name[kDriverNameMax];
   ASSERT_EQ(GetPrinterDriverName("Office", name), 1);
-  EXPECT_EQ(std::string(name), kTembrol42Pcl.name);
+  EXPECT_EQ(std::string(name), kFixtel42Pcl.name);
   DWORD key = 1;
   std::string text;
   ASSERT_EQ(GetPrinterDriverVersion("Office", name, &key, &text), 1);
@@ -56,18 +56,18 @@ TEST_F(DdmDriverTest, NameAndVersionOfAnInstalledDriver) {
 }
 
 TEST_F(DdmDriverTest, MissingDriverFileVersion) {
-  machine.AddPrinter(ddmtest::DriverPrinter("Office", kTembrol42Pcl, "2.5.20.5"));
+  machine.AddPrinter(ddmtest::DriverPrinter("Office", kFixtel42Pcl, "2.5.20.5"));
   char name[kDriverNameMax];
   ASSERT_EQ(GetPrinterDriverName("Office", name), 1);
   std::filesystem::remove(machine.folder() / ddmtest::kDriverFolder / "QVDRV.DLL.version.json");
   DWORD key = 7;
-  EXPECT_EQ(GetPrinterDriverVersion("Office", kTembrol42Pcl.name.data(), &key, nullptr), 0);
+  EXPECT_EQ(GetPrinterDriverVersion("Office", kFixtel42Pcl.name.data(), &key, nullptr), 0);
   EXPECT_EQ(key, 0u);
   EXPECT_EQ(qvMFAPI_GetLastError(), kDdmFatal | kDdmErrDriverVersion);
 }
 
 TEST_F(DdmDriverTest, CoreDriverIsVersionedFromItsOemFile) {
-  machine.AddPrinter(ddmtest::DriverPrinter("Ps", kOrbaldi3300Pcl, "1.0.0.0", {"QVOEM.HLP", "qvoem.ini"},
+  machine.AddPrinter(ddmtest::DriverPrinter("Ps", kFixtel3300Pcl, "1.0.0.0", {"QVOEM.HLP", "qvoem.ini"},
                                             std::string(catalogue::kCoreDriverPscript)));
   ddmtest::AddDriverFile(machine, std::string(catalogue::kCoreDriverPscript), "0.3.0.0");
   ddmtest::AddDriverFile(machine, "QVOEM.DLL", "6.7.0.9");
@@ -75,29 +75,29 @@ TEST_F(DdmDriverTest, CoreDriverIsVersionedFromItsOemFile) {
   char name[kDriverNameMax];
   ASSERT_EQ(GetPrinterDriverName("Ps", name), 1);
   DWORD key = 0;
-  ASSERT_EQ(GetPrinterDriverVersion("Ps", kOrbaldi3300Pcl.name.data(), &key, nullptr), 1);
+  ASSERT_EQ(GetPrinterDriverVersion("Ps", kFixtel3300Pcl.name.data(), &key, nullptr), 1);
   EXPECT_EQ(key, 0x06070009u);
 
   std::ofstream(machine.folder() / ddmtest::kDriverFolder / "qvoem.ini") << "[OEMFiles]\r\n";
   qvMFAPI_SetLastError(0);
-  EXPECT_EQ(GetPrinterDriverVersion("Ps", kOrbaldi3300Pcl.name.data(), &key, nullptr), 0);
+  EXPECT_EQ(GetPrinterDriverVersion("Ps", kFixtel3300Pcl.name.data(), &key, nullptr), 0);
   EXPECT_EQ(qvMFAPI_GetLastError(), static_cast<DWORD>(kDdmErrRead));
 }
 
 TEST_F(DdmDriverTest, CoreDriverWithoutIni) {
-  machine.AddPrinter(ddmtest::DriverPrinter("Uni", kOrbaldi3300Pcl, "1.0.0.0", {"QVOEM.HLP"},
+  machine.AddPrinter(ddmtest::DriverPrinter("Uni", kFixtel3300Pcl, "1.0.0.0", {"QVOEM.HLP"},
                                             std::string(catalogue::kCoreDriverUnidrv)));
   ddmtest::AddDriverFile(machine, std::string(catalogue::kCoreDriverUnidrv), "0.3.0.0");
   char name[kDriverNameMax];
   ASSERT_EQ(GetPrinterDriverName("Uni", name), 1);
   DWORD key = 0;
-  EXPECT_EQ(GetPrinterDriverVersion("Uni", kOrbaldi3300Pcl.name.data(), &key, nullptr), 0);
+  EXPECT_EQ(GetPrinterDriverVersion("Uni", kFixtel3300Pcl.name.data(), &key, nullptr), 0);
   EXPECT_EQ(qvMFAPI_GetLastError(), kDdmFatal | kDdmErrUnsupported);
 }
 
 TEST_F(DdmDriverTest, PrinterIdentifier) {
-  machine.AddPrinter(ddmtest::DriverPrinter("Id", kTembrol42Pcl, "2.0.0.0").Data("PRNID", REG_BINARY, {0x00, 0xFF, 0x1A}));
-  machine.AddPrinter(ddmtest::DriverPrinter("NoId", kTembrol42Pcl, "2.0.0.0"));
+  machine.AddPrinter(ddmtest::DriverPrinter("Id", kFixtel42Pcl, "2.0.0.0").Data("PRNID", REG_BINARY, {0x00, 0xFF, 0x1A}));
+  machine.AddPrinter(ddmtest::DriverPrinter("NoId", kFixtel42Pcl, "2.0.0.0"));
   std::string hex = "x";
   EXPECT_EQ(GetPrinterIdHex("Id", hex), 1);
   EXPECT_EQ(hex, "x00FF1A");
@@ -106,7 +106,7 @@ TEST_F(DdmDriverTest, PrinterIdentifier) {
   EXPECT_EQ(none, "");
   EXPECT_EQ(GetPrinterIdHex("Nowhere", none), 0);
   std::string text;
-  machine.AddPrinter(ddmtest::DriverPrinter("TextId", kTembrol42Pcl, "2.0.0.0").Data("PRNID", REG_BINARY, {'A', 'B', 0, 'C'}));
+  machine.AddPrinter(ddmtest::DriverPrinter("TextId", kFixtel42Pcl, "2.0.0.0").Data("PRNID", REG_BINARY, {'A', 'B', 0, 'C'}));
   EXPECT_EQ(GetPrinterIdText("TextId", text), 1);
   EXPECT_EQ(text, "AB");
 }
@@ -125,7 +125,7 @@ void InstallWithVersion(plat::testing::MachineFixture& m, const std::string& pri
 }  // namespace
 
 TEST_F(DdmDriverTest, SessionChoosesTheRegistrationByVersion) {
-  const char* name = kKetrov7100Pcl.name.data();
+  const char* name = kFixtel7100Pcl.name.data();
   ScopedRegistration r1(1, name, 0x01000000, kDdmPlatformNt, CreateLayout<Layout>);
   ScopedRegistration r2(2, name, 0x02000000, kDdmPlatformNt, CreateLayout<Layout>);
   ScopedRegistration r2b(22, name, 0x02000000, kDdmPlatformNt, CreateLayout<Layout>);
@@ -140,7 +140,7 @@ TEST_F(DdmDriverTest, SessionChoosesTheRegistrationByVersion) {
   const std::string printer = "P";
   for (const Case& c : cases) {
     plat::testing::MachineFixture own;
-    InstallWithVersion(own, printer, kKetrov7100Pcl, c.version);
+    InstallWithVersion(own, printer, kFixtel7100Pcl, c.version);
     qvMFAPI_SetLastError(0);
     DdmSession* s = nullptr;
     ASSERT_EQ(DdmOpenSession(printer.c_str(), &s), c.result) << c.version;
@@ -156,8 +156,8 @@ TEST_F(DdmDriverTest, SessionChoosesTheRegistrationByVersion) {
 }
 
 TEST_F(DdmDriverTest, UnregisteredNamesAndOtherPlatforms) {
-  ScopedRegistration only9x(1, kOrbaldi3300Pcl.name.data(), 0x01000000, kDdmPlatform9x, CreateLayout<Layout>);
-  InstallWithVersion(machine, "Q", kOrbaldi3300Pcl, "2.0.0.0");
+  ScopedRegistration only9x(1, kFixtel3300Pcl.name.data(), 0x01000000, kDdmPlatform9x, CreateLayout<Layout>);
+  InstallWithVersion(machine, "Q", kFixtel3300Pcl, "2.0.0.0");
   InstallWithVersion(machine, "L", catalogue::kLorvan5200Ps, "2.0.0.0");
   DdmSession* s = nullptr;
   EXPECT_EQ(DdmOpenSession("Q", &s), 0);
@@ -171,20 +171,20 @@ TEST_F(DdmDriverTest, UnregisteredNamesAndOtherPlatforms) {
 }
 
 TEST_F(DdmDriverTest, ZeroVersionRegistrationNeedsAnExactMatch) {
-  ScopedRegistration r(77, kOrbaldi3300Pcl.name.data(), 0x00050002, kDdmPlatformNt, CreateLayout<Layout>);
+  ScopedRegistration r(77, kFixtel3300Pcl.name.data(), 0x00050002, kDdmPlatformNt, CreateLayout<Layout>);
   size_t index = 0;
-  EXPECT_EQ(FindDriverRegistration(kOrbaldi3300Pcl.name.data(), 0x00050002, &index), 1);
-  EXPECT_EQ(FindDriverRegistration(kOrbaldi3300Pcl.name.data(), 0x00060000, &index), 1);
-  EXPECT_EQ(FindDriverRegistration(kOrbaldi3300Pcl.name.data(), 0x00050001, &index), 0);
+  EXPECT_EQ(FindDriverRegistration(kFixtel3300Pcl.name.data(), 0x00050002, &index), 1);
+  EXPECT_EQ(FindDriverRegistration(kFixtel3300Pcl.name.data(), 0x00060000, &index), 1);
+  EXPECT_EQ(FindDriverRegistration(kFixtel3300Pcl.name.data(), 0x00050001, &index), 0);
   EXPECT_EQ(qvMFAPI_GetLastError(), 1003u);
 }
 
 TEST_F(DdmDriverTest, ReadItemsAddsAndRemovesSessionItems) {
-  const char* name = kTembrol42Pcl.name.data();
+  const char* name = kFixtel42Pcl.name.data();
   Layout::table = {ddmtest::Item(1, -1, 10, kDdmClassInt, 46, 2, kStInt16)};  // dmPaperSize
   Layout::locations = {};
   ScopedRegistration r(5, name, 0x02030000, kDdmPlatformNt, CreateLayout<Layout>);
-  InstallWithVersion(machine, "T", kTembrol42Pcl, "2.4.0.0");
+  InstallWithVersion(machine, "T", kFixtel42Pcl, "2.4.0.0");
   DdmSession* s = nullptr;
   ASSERT_EQ(DdmOpenSession("T", &s), 1);
   ASSERT_EQ(DdmReadItems(s, nullptr), 1);  // through a temporary object

@@ -48,7 +48,7 @@ class FaxLocationsTest : public ::testing::Test {
   plat::testing::MachineFixture machine;
 
   void AddFaxPrinter(const std::string& name, const std::string& version = "2.8.0.0",
-                     const catalogue::DriverRow& driver = catalogue::kTembrol42Fax) {
+                     const catalogue::DriverRow& driver = catalogue::kFixtel42Fax) {
     machine.AddPrinter(DriverPrinter(name, driver, version).Data("PRNID", REG_BINARY, {0xAB, 0x01}));
     AddDriverFile(machine, "QVDRV.DLL", version);
   }
@@ -74,7 +74,7 @@ TEST_F(FaxLocationsTest, SendListIsStoredInChunksBesideItsSize) {
   } cases[] = {{1000, {768, 232}}, {768, {768, 0}}};
   for (const Case& c : cases) {
     plat::testing::MachineFixture own;
-    own.AddPrinter(DriverPrinter("F", catalogue::kTembrol42Fax, "2.8.0.0"));
+    own.AddPrinter(DriverPrinter("F", catalogue::kFixtel42Fax, "2.8.0.0"));
     Loaded l = LoadLocation(LocateModuleDriverDataNt, "F", 1);
     ASSERT_TRUE(l.loaded);
     EXPECT_EQ(l.location.size, 4);
@@ -99,7 +99,7 @@ TEST_F(FaxLocationsTest, SendListIsStoredInChunksBesideItsSize) {
     ASSERT_TRUE(empty.Save());
     EXPECT_EQ(PrinterValue("F", "FaxSendListSize"), DwordBytes(static_cast<DWORD>(c.bytes)));
   }
-  machine.AddPrinter(DriverPrinter("Short", catalogue::kTembrol42Fax, "2.8.0.0")
+  machine.AddPrinter(DriverPrinter("Short", catalogue::kFixtel42Fax, "2.8.0.0")
                          .DataDword("FaxSendListSize", 1000)
                          .Data("FaxSendList1", REG_BINARY, std::vector<BYTE>(768, 1)));
   EXPECT_FALSE(LoadLocation(LocateModuleDriverDataNt, "Short", 1).loaded);
@@ -301,8 +301,8 @@ TEST_F(FaxLocationsTest, AddressBookShapeFollowsDriverAndVersion) {
     const catalogue::DriverRow& driver;
     const char* version;
     int size;
-  } cases[] = {{catalogue::kTembrol42Fax, "2.8.0.0", 37100},
-               {catalogue::kTembrol42Fax, "2.9.0.0", 38400},
+  } cases[] = {{catalogue::kFixtel42Fax, "2.8.0.0", 37100},
+               {catalogue::kFixtel42Fax, "2.9.0.0", 38400},
                {kLargeBookFax, "2.8.0.0", 148400},
                {kLargeBookFax, "2.9.0.0", 153600}};
   for (const Case& c : cases) {
@@ -324,7 +324,7 @@ TEST_F(FaxLocationsTest, AddressBookShapeFollowsDriverAndVersion) {
 TEST_F(FaxLocationsTest, DirectFaxOnWindowsNt4UsesPrinterDataChunks) {
   SystemSwitch nt4(machine, 2, 4, 0);
   std::vector<BYTE> blob = Blob(4500, 4500);
-  machine.AddPrinter(DriverPrinter("F", catalogue::kTembrol42Fax, "2.8.0.0")
+  machine.AddPrinter(DriverPrinter("F", catalogue::kFixtel42Fax, "2.8.0.0")
                          .DataDword("N_DevSize", 4500)
                          .Data("N_Dev1", REG_BINARY, {blob.begin(), blob.begin() + 768})
                          .Data("N_Dev2", REG_BINARY, {blob.begin() + 768, blob.begin() + 1536})
@@ -332,7 +332,7 @@ TEST_F(FaxLocationsTest, DirectFaxOnWindowsNt4UsesPrinterDataChunks) {
                          .Data("N_Dev4", REG_BINARY, {blob.begin() + 2304, blob.begin() + 3072})
                          .Data("N_Dev5", REG_BINARY, {blob.begin() + 3072, blob.begin() + 3840})
                          .Data("N_Dev6", REG_BINARY, {blob.begin() + 3840, blob.end()}));
-  machine.AddPrinter(DriverPrinter("Bare", catalogue::kTembrol42Fax, "2.8.0.0"));
+  machine.AddPrinter(DriverPrinter("Bare", catalogue::kFixtel42Fax, "2.8.0.0"));
   Loaded l = LoadLocation(LocateModuleDriverDataNt, "F", 6);
   ASSERT_TRUE(l.loaded);
   EXPECT_EQ(l.location.root, HKEY_LOCAL_MACHINE);
@@ -480,7 +480,7 @@ TEST(FaxItemsTest, SmallBlocksAreRefused) {
 }
 
 TEST_F(FaxLocationsTest, Windows9xFaxData) {
-  machine.AddPrinter(DriverPrinter("F", catalogue::kTembrol42Fax, "2.5.0.0").DataDword("N_DevSize", 0));
+  machine.AddPrinter(DriverPrinter("F", catalogue::kFixtel42Fax, "2.5.0.0").DataDword("N_DevSize", 0));
   Loaded senders = LoadLocation(LocateModuleDriverData9x, "F", 2);
   ASSERT_TRUE(senders.loaded);
   EXPECT_EQ(senders.location.size, 3534);
@@ -522,7 +522,7 @@ TEST_F(FaxLocationsTest, Windows9xFaxData) {
 
   // A blob without an entry gets one appended by the sender text.
   std::vector<BYTE> bare = Blob(1000, 1000, 12, 16);
-  machine.AddPrinter(DriverPrinter("G", catalogue::kTembrol42Fax, "2.5.0.0")
+  machine.AddPrinter(DriverPrinter("G", catalogue::kFixtel42Fax, "2.5.0.0")
                          .DataDword("N_DevSize", 1000)
                          .Data("N_Dev1", REG_BINARY, {bare.begin(), bare.begin() + 768})
                          .Data("N_Dev2", REG_BINARY, {bare.begin() + 768, bare.end()}));
@@ -552,7 +552,7 @@ TEST_F(FaxLocationsTest, ItemsThroughADataObject) {
   Layout::table = {Item(kDdmLocBlock, 2, 0xCF03, kDdmClassBlock, 0, 0, kStCallback, nullptr, 0, ConvertFaxSenders),
                    Item(kDdmLocBlock, 6, 0xA001, kDdmClassText, 0, 0, kStCallback, nullptr, 0, ConvertDirectFaxText)};
   Layout::locations = {2, 6};
-  DdmDriverRegistration reg{std::string(catalogue::kTembrol42Fax.name), kDdmPlatformNt, 0x02000000, nullptr,
+  DdmDriverRegistration reg{std::string(catalogue::kFixtel42Fax.name), kDdmPlatformNt, 0x02000000, nullptr,
                             LocateModuleDriverDataNt, 5};
   auto* d = static_cast<Layout*>(CreateLayout<Layout>("D", &reg));
   ASSERT_NE(d, nullptr);

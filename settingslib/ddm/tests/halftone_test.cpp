@@ -104,7 +104,7 @@ TEST(HalftoneTest, ConversionBetweenSystems) {
 TEST(HalftoneTest, LocationsReadDefaultsAndWriteConvertedRecords) {
   plat::testing::MachineFixture machine;
   SystemSwitch xp(machine, 2, 5, 1);
-  machine.AddPrinter(DriverPrinter("H", catalogue::kTembrol42Pcl, "1.0.0.0"));
+  machine.AddPrinter(DriverPrinter("H", catalogue::kFixtel42Pcl, "1.0.0.0"));
   DdmDataLocation l;
   l.number = 5;
   ASSERT_TRUE(LocateOemLanguageDriverDataNt("H", nullptr, nullptr, 0, &l));
@@ -153,7 +153,7 @@ TEST(HalftoneTest, LocationsReadDefaultsAndWriteConvertedRecords) {
 TEST(HalftoneTest, MissingRecordOnWindows9xFailsTheLoad) {
   plat::testing::MachineFixture machine;
   SystemSwitch w98(machine, 1, 4, 10);
-  machine.AddPrinter(DriverPrinter("H", catalogue::kTembrol42Pcl, "1.0.0.0"));
+  machine.AddPrinter(DriverPrinter("H", catalogue::kFixtel42Pcl, "1.0.0.0"));
   Loaded l = LoadLocation(LocateOemLanguageDriverDataNt, "H", 38);
   EXPECT_TRUE(l.sized);
   EXPECT_FALSE(l.loaded);

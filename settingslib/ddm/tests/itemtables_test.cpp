@@ -35,7 +35,7 @@ class DdmItemTableTest : public ::testing::Test {
     std::filesystem::copy_file(std::string(LMD_BIN_DIR) + "/libddm_double_full.so", dir / module,
                                std::filesystem::copy_options::overwrite_existing);
     plat::WriteJsonFileAtomic(dir / (module + ".version.json"), json{{"fileVersion", "1.1.0.4"}});
-    machine.AddPrinter(ddmtest::DriverPrinter(printer, catalogue::kTembrol42Pcl, "2.5.20.5", {"QVRES.DLL", module})
+    machine.AddPrinter(ddmtest::DriverPrinter(printer, catalogue::kFixtel42Pcl, "2.5.20.5", {"QVRES.DLL", module})
                            .Private(std::vector<BYTE>(32, 0), 7)
                            .Data("PRNID", REG_BINARY, {0x1A, 0x05}));
     store["strings"]["1"] = {{"size", 64}, {"text", printer}};
@@ -48,7 +48,7 @@ class DdmItemTableTest : public ::testing::Test {
   }
 
   CDdmDllAdapter* Make(const std::string& printer, LONG itemSet, DdmLocationCallback cb, bool fax = false) {
-    DdmDriverRegistration reg{std::string(catalogue::kTembrol42Pcl.name), kDdmPlatformNt, 0, nullptr, cb, itemSet};
+    DdmDriverRegistration reg{std::string(catalogue::kFixtel42Pcl.name), kDdmPlatformNt, 0, nullptr, cb, itemSet};
     CDdmDataBase* d = fax ? CreateDllAdapterFax(printer.c_str(), &reg) : CreateDllAdapterPrint(printer.c_str(), &reg);
     return static_cast<CDdmDllAdapter*>(d);
   }

@@ -52,7 +52,7 @@ class DdmLocationsTest : public ::testing::Test {
  protected:
   plat::testing::MachineFixture machine;
   void AddPrinter(const std::string& name, bool withId = true) {
-    auto p = ddmtest::DriverPrinter(name, catalogue::kTembrol42Pcl, "2.5.0.0");
+    auto p = ddmtest::DriverPrinter(name, catalogue::kFixtel42Pcl, "2.5.0.0");
     if (withId) p.Data("PRNID", REG_BINARY, {0xAB, 0x01});
     machine.AddPrinter(p);
   }
@@ -139,7 +139,7 @@ TEST_F(DdmLocationsTest, PaperMarginsLoadAndSave) {
 
 TEST_F(DdmLocationsTest, FontTableChunks) {
   std::vector<BYTE> table = Bytes(1536, 1);
-  machine.AddPrinter(ddmtest::DriverPrinter("F", catalogue::kTembrol42Pcl, "2.5.0.0")
+  machine.AddPrinter(ddmtest::DriverPrinter("F", catalogue::kFixtel42Pcl, "2.5.0.0")
                          .DataDword("FontSubTableSize", 1536)
                          .Data("FontSubTable1", REG_BINARY, {table.begin(), table.begin() + 768})
                          .Data("FontSubTable2", REG_BINARY, {table.begin() + 768, table.end()})
@@ -151,7 +151,7 @@ TEST_F(DdmLocationsTest, FontTableChunks) {
   EXPECT_EQ(length, 1540u);
   EXPECT_EQ(0, std::memcmp(f.block.buffer.data() + 4, table.data(), table.size()));
   // A missing chunk fails the load.
-  machine.AddPrinter(ddmtest::DriverPrinter("G", catalogue::kTembrol42Pcl, "2.5.0.0")
+  machine.AddPrinter(ddmtest::DriverPrinter("G", catalogue::kFixtel42Pcl, "2.5.0.0")
                          .DataDword("FontSubTableSize", 1536)
                          .Data("FontSubTable1", REG_BINARY, {table.begin(), table.begin() + 768}));
   EXPECT_FALSE(Load(LocateModuleDriverDataNt, "G", 4).loaded);
@@ -197,7 +197,7 @@ TEST_F(DdmLocationsTest, WatermarkDriverLocations) {
   } cases[] = {{"6.7.0.5", 38400}, {"6.7.0.6", 37100}, {"2.8.0.0", 37100}, {"2.9.0.0", 38400}};
   for (const Case& c : cases) {
     plat::testing::MachineFixture own;
-    own.AddPrinter(ddmtest::DriverPrinter("W", catalogue::kTembrol42Pcl, c.version));
+    own.AddPrinter(ddmtest::DriverPrinter("W", catalogue::kFixtel42Pcl, c.version));
     ddmtest::AddDriverFile(own, "QVDRV.DLL", c.version);
     Loaded w = Load(LocateModuleDriverDataNt6, "W", 8);
     ASSERT_TRUE(w.loaded) << c.version;

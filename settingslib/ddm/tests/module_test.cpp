@@ -59,7 +59,7 @@ class DdmModuleTest : public ::testing::Test {
     std::filesystem::copy_file(std::string(LMD_BIN_DIR) + "/libddm_double_" + variant + ".so", dir / module,
                                std::filesystem::copy_options::overwrite_existing);
     plat::WriteJsonFileAtomic(dir / (module + ".version.json"), json{{"fileVersion", version}});
-    machine.AddPrinter(ddmtest::DriverPrinter(printer, catalogue::kTembrol42Pcl, "2.5.20.5", {"QVRES.DLL", module})
+    machine.AddPrinter(ddmtest::DriverPrinter(printer, catalogue::kFixtel42Pcl, "2.5.20.5", {"QVRES.DLL", module})
                            .Private(std::vector<BYTE>(32, 0x11), 7)
                            .Data("PRNID", REG_BINARY, {0x1A, 0x05}));
     store["strings"]["1"]["text"] = printer;  // the module's own record of its printer
@@ -76,7 +76,7 @@ class DdmModuleTest : public ::testing::Test {
                 DdmLocationCallback cb = nullptr, std::vector<int> locations = {}) {
     Adapter::table = std::move(table);
     Adapter::locations = std::move(locations);
-    DdmDriverRegistration reg{std::string(catalogue::kTembrol42Pcl.name), kDdmPlatformNt, 0x02000000, nullptr, cb, 20};
+    DdmDriverRegistration reg{std::string(catalogue::kFixtel42Pcl.name), kDdmPlatformNt, 0x02000000, nullptr, cb, 20};
     return static_cast<Adapter*>(CreateLayout<Adapter>(printer.c_str(), &reg));
   }
   plat::testing::MachineFixture machine;
@@ -97,9 +97,9 @@ TEST_F(DdmModuleTest, ModuleIsFoundAmongTheDependentFiles) {
   EXPECT_NE(path.find(ModuleFile()), std::string::npos);  // the spooler's case is kept
 
   // File order decides before table order.
-  machine.AddPrinter(ddmtest::DriverPrinter("O", catalogue::kTembrol42Pcl, "2.0.0.0", {ModuleFile(2), ModuleFile(0)}));
+  machine.AddPrinter(ddmtest::DriverPrinter("O", catalogue::kFixtel42Pcl, "2.0.0.0", {ModuleFile(2), ModuleFile(0)}));
   EXPECT_EQ(FindDdmInterfaceDll("O", path) & ~0xFFu, kDdmModuleOem2);
-  machine.AddPrinter(ddmtest::DriverPrinter("None", catalogue::kTembrol42Pcl, "2.0.0.0", {"QVRES.DLL"}));
+  machine.AddPrinter(ddmtest::DriverPrinter("None", catalogue::kFixtel42Pcl, "2.0.0.0", {"QVRES.DLL"}));
   EXPECT_EQ(FindDdmInterfaceDll("None", path), 0u);
   EXPECT_EQ(path, "");
   EXPECT_EQ(FindDdmInterfaceDll("Nowhere", path), 0u);
@@ -177,7 +177,7 @@ TEST_F(DdmModuleTest, AttachFailures) {
   EXPECT_EQ(qvMFAPI_GetLastError(), kDdmFatal | kDdmErrModule);
 
   qvMFAPI_SetLastError(0);
-  machine.AddPrinter(ddmtest::DriverPrinter("NoModule", catalogue::kTembrol42Pcl, "2.0.0.0", {"QVRES.DLL"}));
+  machine.AddPrinter(ddmtest::DriverPrinter("NoModule", catalogue::kFixtel42Pcl, "2.0.0.0", {"QVRES.DLL"}));
   EXPECT_EQ(Make("NoModule"), nullptr);
   EXPECT_EQ(qvMFAPI_GetLastError(), kDdmFatal | kDdmErrModule);
 
@@ -488,7 +488,7 @@ TEST_F(DdmModuleTest, RegistrationsCreateAdapters) {
   json store = BaseStore();
   store["values"]["1041"] = 100;  // the model code that the print table checks first
   Install("P", "full", "1.1.0.4", store);
-  ddm::testing::ScopedRegistration print(20, catalogue::kTembrol42Pcl.name.data(), 0x02051405, kDdmPlatformNt,
+  ddm::testing::ScopedRegistration print(20, catalogue::kFixtel42Pcl.name.data(), 0x02051405, kDdmPlatformNt,
                                          CreateDllAdapterPrint, LocateModuleDriverDataNt);
   DdmSession* s = nullptr;
   ASSERT_EQ(DdmOpenSession("P", &s), 1);
@@ -499,7 +499,7 @@ TEST_F(DdmModuleTest, RegistrationsCreateAdapters) {
   data->Release();
   DdmCloseSession(s);
 
-  machine.AddPrinter(ddmtest::DriverPrinter("Bare", catalogue::kTembrol42Pcl, "2.5.20.5", {"QVRES.DLL"}));
+  machine.AddPrinter(ddmtest::DriverPrinter("Bare", catalogue::kFixtel42Pcl, "2.5.20.5", {"QVRES.DLL"}));
   ASSERT_EQ(DdmOpenSession("Bare", &s), 1);
   EXPECT_EQ(DdmCreateDataObject(s), nullptr);
   EXPECT_EQ(qvMFAPI_GetLastError(), kDdmFatal | kDdmErrModule);

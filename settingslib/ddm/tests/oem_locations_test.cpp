@@ -17,7 +17,7 @@ class OemLocationsTest : public ::testing::Test {
  protected:
   plat::testing::MachineFixture machine;
   void SetUp() override {
-    machine.AddPrinter(DriverPrinter("H", catalogue::kTembrol42Pcl, "1.0.0.0")
+    machine.AddPrinter(DriverPrinter("H", catalogue::kFixtel42Pcl, "1.0.0.0")
                            .Data("TBL_TTSubstTable", REG_BINARY, {1, 2, 3, 4, 5, 6}));
   }
   Loaded Load(int number) { return LoadLocation(LocateOemLanguageDriverDataNt, "H", number); }
@@ -147,7 +147,7 @@ TEST_F(OemLocationsTest, NamedValuesThroughADataObject) {
   Layout::table = {Item(kDdmLocBlock, 9, 0x100, kDdmClassInt, 0, 4, kStInt32),
                    Item(kDdmLocBlock, 10, 0x101, kDdmClassInt, 0, 4, kStInt32)};
   Layout::locations = {9, 10};
-  DdmDriverRegistration reg{std::string(catalogue::kTembrol42Pcl.name), kDdmPlatformNt, 0x01000000, nullptr,
+  DdmDriverRegistration reg{std::string(catalogue::kFixtel42Pcl.name), kDdmPlatformNt, 0x01000000, nullptr,
                             LocateOemLanguageDriverDataNt, 1};
   auto* d = static_cast<Layout*>(CreateLayout<Layout>("H", &reg));
   ASSERT_NE(d, nullptr);

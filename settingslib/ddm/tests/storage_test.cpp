@@ -15,7 +15,7 @@ using ddmtest::TableLayout;
 
 namespace {
 
-const DdmDriverRegistration kReg{std::string(catalogue::kTembrol42Pcl.name), kDdmPlatformNt, 0x02000000, nullptr,
+const DdmDriverRegistration kReg{std::string(catalogue::kFixtel42Pcl.name), kDdmPlatformNt, 0x02000000, nullptr,
                                  nullptr, 1};
 
 std::vector<BYTE> Bytes(size_t n, BYTE seed) {
@@ -63,7 +63,7 @@ using DevOnly3 = TableLayout<CDdmDevmodeOnly3>;
 
 TEST_F(DdmStorageTest, ChunkedExtraBlockAndPrivateBytes) {
   std::vector<BYTE> extra = Bytes(1000, 1);
-  machine.AddPrinter(ddmtest::DriverPrinter("C", catalogue::kTembrol42Pcl, "2.0.0.0")
+  machine.AddPrinter(ddmtest::DriverPrinter("C", catalogue::kFixtel42Pcl, "2.0.0.0")
                          .Private(Bytes(64, 0x40), 7)
                          .DataDword("PrinterDataSize", 1000)
                          .Data("PrinterData1", REG_BINARY, {extra.begin(), extra.begin() + 768})
@@ -116,7 +116,7 @@ TEST_F(DdmStorageTest, ChunkSizesOnSave) {
   for (const Case& c : cases) {
     std::string printer = "S" + std::to_string(n++);
     std::vector<BYTE> extra = Bytes(c.size, 3);
-    auto setup = ddmtest::DriverPrinter(printer, catalogue::kTembrol42Pcl, "2.0.0.0").DataDword("PrinterDataSize", c.size);
+    auto setup = ddmtest::DriverPrinter(printer, catalogue::kFixtel42Pcl, "2.0.0.0").DataDword("PrinterDataSize", c.size);
     for (DWORD off = 0, k = 1; off < c.size; off += 768, ++k)
       setup.Data("PrinterData" + std::to_string(k), REG_BINARY,
                  {extra.begin() + off, extra.begin() + std::min<DWORD>(off + 768, c.size)});
@@ -144,12 +144,12 @@ TEST_F(DdmStorageTest, ChunkSizesOnSave) {
 }
 
 TEST_F(DdmStorageTest, MissingExtraSizeFailsAttach) {
-  machine.AddPrinter(ddmtest::DriverPrinter("N", catalogue::kTembrol42Pcl, "2.0.0.0"));
+  machine.AddPrinter(ddmtest::DriverPrinter("N", catalogue::kFixtel42Pcl, "2.0.0.0"));
   EXPECT_EQ(Attach<Chunked2>("N", {}), nullptr);
   EXPECT_EQ(qvMFAPI_GetLastError(), kDdmFatal | kDdmErrRead);
   qvMFAPI_SetLastError(0);
   EXPECT_EQ(Attach<Single2>("N", {}), nullptr);
-  machine.AddPrinter(ddmtest::DriverPrinter("Z", catalogue::kTembrol42Pcl, "2.0.0.0").DataDword("PrinterDataSize", 0));
+  machine.AddPrinter(ddmtest::DriverPrinter("Z", catalogue::kFixtel42Pcl, "2.0.0.0").DataDword("PrinterDataSize", 0));
   auto* d = Attach<Single2>("Z", {});
   ASSERT_NE(d, nullptr);
   EXPECT_TRUE(d->extra().empty());
@@ -159,7 +159,7 @@ TEST_F(DdmStorageTest, MissingExtraSizeFailsAttach) {
 
 TEST_F(DdmStorageTest, LocationMappingsOfTheVariants) {
   std::vector<BYTE> value = Bytes(300, 0x10);
-  machine.AddPrinter(ddmtest::DriverPrinter("M", catalogue::kTembrol42Pcl, "2.0.0.0")
+  machine.AddPrinter(ddmtest::DriverPrinter("M", catalogue::kFixtel42Pcl, "2.0.0.0")
                          .Private(Bytes(600, 0x80), 7)
                          .DataDword("PrinterDataSize", 300)
                          .Data("PrinterData", REG_BINARY, value));
@@ -196,7 +196,7 @@ TEST_F(DdmStorageTest, LocationMappingsOfTheVariants) {
 }
 
 TEST_F(DdmStorageTest, SetDevmodeNeedsTheSameTotalSize) {
-  machine.AddPrinter(ddmtest::DriverPrinter("D", catalogue::kTembrol42Pcl, "2.0.0.0").Private(Bytes(16, 1), 7));
+  machine.AddPrinter(ddmtest::DriverPrinter("D", catalogue::kFixtel42Pcl, "2.0.0.0").Private(Bytes(16, 1), 7));
   auto* d = Attach<DevOnly3>("D", {});
   ASSERT_NE(d, nullptr);
   std::vector<BYTE> dm(d->GetDevmodeSize());
@@ -214,7 +214,7 @@ TEST_F(DdmStorageTest, SetDevmodeNeedsTheSameTotalSize) {
 }
 
 TEST_F(DdmStorageTest, UserWithoutChangeRightsSavesTheUserDefault) {
-  machine.AddPrinter(ddmtest::DriverPrinter("U", catalogue::kTembrol42Pcl, "2.0.0.0")
+  machine.AddPrinter(ddmtest::DriverPrinter("U", catalogue::kFixtel42Pcl, "2.0.0.0")
                          .UseOnly()
                          .DataDword("PrinterDataSize", 200)
                          .Data("PrinterData", REG_BINARY, Bytes(200, 0)));
@@ -266,7 +266,7 @@ int Locations(const char*, void* devmode, void*, DWORD, DdmDataLocation* l) {
 
 TEST_F(DdmStorageTest, DataBlocksInRegistryFilesAndPrinterData) {
   machine.SetRegistryString(HKEY_CURRENT_USER, "Software\\Halvern Pellago\\QV Printer Driver Data\\T1", "x", "");
-  machine.AddPrinter(ddmtest::DriverPrinter("B", catalogue::kTembrol42Pcl, "2.0.0.0").Data("FaxInfo", REG_BINARY, {5, 6}));
+  machine.AddPrinter(ddmtest::DriverPrinter("B", catalogue::kFixtel42Pcl, "2.0.0.0").Data("FaxInfo", REG_BINARY, {5, 6}));
   g_file = (machine.folder() / "fax.bin").string();
   std::vector<DdmItemDescriptor> table = {Item(5, 11, 1, kDdmClassInt, 4, 4, kStInt32),
                                           Item(5, 12, 2, kDdmClassText, 0, 16, kStAnsi),
@@ -307,7 +307,7 @@ TEST_F(DdmStorageTest, DataBlocksInRegistryFilesAndPrinterData) {
 TEST_F(DdmStorageTest, StoredSizesThatDisagreeWithTheData) {
   // The size value promises more than the value holds, and less: the block has the promised size either way,
   // and nothing is read beyond what the value holds.
-  machine.AddPrinter(ddmtest::DriverPrinter("Long", catalogue::kTembrol42Pcl, "2.0.0.0")
+  machine.AddPrinter(ddmtest::DriverPrinter("Long", catalogue::kFixtel42Pcl, "2.0.0.0")
                          .DataDword("PrinterDataSize", 300)
                          .Data("PrinterData", REG_BINARY, Bytes(10, 1)));
   auto* longer = Attach<Single>("Long", {Item(3, -1, 1, kDdmClassInt, 195, 1, kStUInt8)});
@@ -318,7 +318,7 @@ TEST_F(DdmStorageTest, StoredSizesThatDisagreeWithTheData) {
   EXPECT_EQ(a.Find(1)->Int(), 0);
   longer->Release();
 
-  machine.AddPrinter(ddmtest::DriverPrinter("Short", catalogue::kTembrol42Pcl, "2.0.0.0")
+  machine.AddPrinter(ddmtest::DriverPrinter("Short", catalogue::kFixtel42Pcl, "2.0.0.0")
                          .DataDword("PrinterDataSize", 120)
                          .Data("PrinterData", REG_BINARY, Bytes(400, 1)));
   auto* shorter = Attach<Single>("Short", {});
@@ -328,7 +328,7 @@ TEST_F(DdmStorageTest, StoredSizesThatDisagreeWithTheData) {
   shorter->Release();
 
   // Chunks longer than 768 bytes are cut to their slot; a missing chunk fails the attach.
-  machine.AddPrinter(ddmtest::DriverPrinter("Chunks", catalogue::kTembrol42Pcl, "2.0.0.0")
+  machine.AddPrinter(ddmtest::DriverPrinter("Chunks", catalogue::kFixtel42Pcl, "2.0.0.0")
                          .DataDword("PrinterDataSize", 800)
                          .Data("PrinterData1", REG_BINARY, Bytes(2000, 1))
                          .Data("PrinterData2", REG_BINARY, Bytes(40, 9)));
@@ -338,7 +338,7 @@ TEST_F(DdmStorageTest, StoredSizesThatDisagreeWithTheData) {
   chunks->RunItemTable(kDdmAccessRead, &c, 1);
   EXPECT_EQ(c.Find(1)->Int(), 9);
   chunks->Release();
-  machine.AddPrinter(ddmtest::DriverPrinter("Gap", catalogue::kTembrol42Pcl, "2.0.0.0")
+  machine.AddPrinter(ddmtest::DriverPrinter("Gap", catalogue::kFixtel42Pcl, "2.0.0.0")
                          .DataDword("PrinterDataSize", 5000)
                          .Data("PrinterData1", REG_BINARY, Bytes(768, 1)));
   EXPECT_EQ(Attach<Chunked2>("Gap", {}), nullptr);

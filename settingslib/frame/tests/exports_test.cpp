@@ -61,7 +61,7 @@ class CQvDdmFrameTest : public CDrvQvBase {
   }
 };
 
-const char* kDriver = catalogue::kTembrol42Pcl.name.data();
+const char* kDriver = catalogue::kFixtel42Pcl.name.data();
 const RegisterPrtObjInfo kRegistration(kDriver, kKindPrinter, 1039, 1539, 0x02000000, 46,
                                        CreatePrtObj<CQvDdmFrameTest>);
 
@@ -72,7 +72,7 @@ class ExportsTest : public ::testing::Test {
   void SetUp() override {
     Layout::table = {ddmtest::Item(kDdmLocPublic, -1, 20, kDdmClassInt, 62, 2, kStInt16),
                      ddmtest::Item(kDdmLocPublic, -1, 21, kDdmClassInt, 44, 2, kStInt16)};
-    machine.AddPrinter(ddmtest::DriverPrinter("Office", catalogue::kTembrol42Pcl, "2.5.0.0").Duplex(), true);
+    machine.AddPrinter(ddmtest::DriverPrinter("Office", catalogue::kFixtel42Pcl, "2.5.0.0").Duplex(), true);
     ddmtest::AddDriverFile(machine, "QVDRV.DLL", "2.5.0.0");
     AddSupportedDriver({kDriver, 0xFFFFFFFF, 0x02000000, 0x03000000});
   }

@@ -332,7 +332,7 @@ TEST(FaxPjl, DestinationTexts) {
 }
 
 TEST_F(FaxTest, PjlLinesOfTheDestinationsAndTheSendTime) {
-  Open(catalogue::kTembrol42Fax, kKindFax);
+  Open(catalogue::kFixtel42Fax, kKindFax);
   ScopedTempDir temp;
   std::string out = temp.path() + "/job.pjl";
   auto write = [&](const std::vector<BYTE>& block) {
@@ -362,7 +362,7 @@ TEST_F(FaxTest, PjlLinesOfTheDestinationsAndTheSendTime) {
 // ---- address entries
 
 TEST_F(FaxTest, AddressEntriesInBothClientForms) {
-  Open(catalogue::kTembrol42Fax, kKindFax);
+  Open(catalogue::kFixtel42Fax, kKindFax);
   FaxAddressEntry e = Entry(2, std::string(120, '5'));
   e.line = 2;
   Put(e.name, "Sales");
@@ -417,7 +417,7 @@ TEST_F(FaxTest, AddressEntriesInBothClientForms) {
 }
 
 TEST_F(FaxTest, CountsAreClampedToTheBook) {
-  Open(catalogue::kTembrol42Fax, kKindFax);
+  Open(catalogue::kFixtel42Fax, kKindFax);
   Book({Entry(0, "1")}, 80);
   EXPECT_EQ(obj->GetFaxAddressNum(), 50);
   std::vector<BYTE> block;
@@ -433,7 +433,7 @@ TEST_F(FaxTest, CountsAreClampedToTheBook) {
 }
 
 TEST_F(FaxTest, CleanUpOfShortDialNumbers) {
-  Open(catalogue::kTembrol42Fax, kKindFax);
+  Open(catalogue::kFixtel42Fax, kKindFax);
   auto run = [&](int wideShort) {
     Book({Entry(1, "25"), Entry(1, "501"), Entry(1, "0"), Entry(1, "*12"), Entry(1, "*7"), Entry(1, "60*"),
           Entry(0, "0312345678")});
@@ -453,7 +453,7 @@ TEST_F(FaxTest, AddressMemoryForms) {
   } cases[] = {{"2.8.5.0", "Fax A", 742}, {"2.9.0.0", "Fax B", 768}};
   for (const Case& c : cases) {
     Close();
-    Open(catalogue::kTembrol42Fax, kKindFax, c.version, 1039, false, c.printer);
+    Open(catalogue::kFixtel42Fax, kKindFax, c.version, 1039, false, c.printer);
     FaxAddressEntry e = Entry(0, "0312");
     Put(e.name, "\x83\x65");  // a Shift-JIS name
     Book({e, Entry(1, "7")});
@@ -473,7 +473,7 @@ TEST_F(FaxTest, AddressMemoryForms) {
 }
 
 TEST_F(FaxTest, SingleByteAddressMemoryOfTheSecondLanguage) {
-  Open(catalogue::kKetrov7100Pcl, kKindSecondLanguage);
+  Open(catalogue::kFixtel7100Pcl, kKindSecondLanguage);
   Book({Entry(0, "0312"), Entry(1, "7")});
   obj->SetData("Comment", 0xA002);
   std::vector<BYTE> block;
@@ -486,7 +486,7 @@ TEST_F(FaxTest, SingleByteAddressMemoryOfTheSecondLanguage) {
 }
 
 TEST_F(FaxTest, SendSheet) {
-  Open(catalogue::kTembrol42Fax, kKindFax);
+  Open(catalogue::kFixtel42Fax, kKindFax);
   struct Item {
     DWORD id;
     int value;
@@ -518,7 +518,7 @@ TEST_F(FaxTest, SendSheet) {
 
 TEST_F(FaxTest, OneTimeFileFollowsTheFolderRule) {
   ScopedTempDir temp;
-  Open(catalogue::kTembrol42Fax, kKindFax);
+  Open(catalogue::kFixtel42Fax, kKindFax);
   Book({Entry(0, "0312")});
   std::string outside = temp.path() + "/planted";
   obj->SetData(outside.c_str(), 375);
@@ -538,7 +538,7 @@ TEST_F(FaxTest, OneTimeFileFollowsTheFolderRule) {
 
 TEST_F(FaxTest, OneTimeFileOfTheSecondLanguageHoldsPjlLines) {
   ScopedTempDir temp;
-  Open(catalogue::kKetrov7100Pcl, kKindSecondLanguage);
+  Open(catalogue::kFixtel7100Pcl, kKindSecondLanguage);
   Book({Entry(1, "12")});
   obj->SetData(static_cast<SHORT>(4), 334);
   EXPECT_EQ(obj->CreateOneTimeFile(), 1);
@@ -553,7 +553,7 @@ TEST_F(FaxTest, OneTimeFileOfTheSecondLanguageHoldsPjlLines) {
 
 TEST_F(FaxTest, PropertyFileBlocks) {
   ScopedTempDir temp;
-  Open(catalogue::kTembrol42Fax, kKindFax);
+  Open(catalogue::kFixtel42Fax, kKindFax);
   HGLOBAL block = 0;
   DWORD size = 0;
   obj->SetData("", 374);
@@ -619,7 +619,7 @@ class CPropertyTestObject : public CFaxTestObject {
 
 TEST_F(FaxTest, PropertyFileHoldsTheThreeBlocks) {
   ScopedTempDir temp;
-  Open(catalogue::kTembrol42Fax, kKindFax, "2.9.0.0", 1039, false, "Fax", CreatePrtObj<CPropertyTestObject>);
+  Open(catalogue::kFixtel42Fax, kKindFax, "2.9.0.0", 1039, false, "Fax", CreatePrtObj<CPropertyTestObject>);
   Book({Entry(0, "0312")});
   std::string outside = temp.path() + "/planted";
   obj->SetData(outside.c_str(), 374);
@@ -642,7 +642,7 @@ TEST_F(FaxTest, PropertyFileHoldsTheThreeBlocks) {
 
 TEST_F(FaxTest, DeletingTheBookRemovesOnlyFilesOfTheFolder) {
   ScopedTempDir temp;
-  Open(catalogue::kTembrol42Fax, kKindFax);
+  Open(catalogue::kFixtel42Fax, kKindFax);
   Book({Entry(0, "1"), Entry(0, "2")});
   std::string ours = faxfiles::NewFile();
   std::string outside = temp.path() + "/keep";
@@ -660,17 +660,17 @@ TEST_F(FaxTest, DeletingTheBookRemovesOnlyFilesOfTheFolder) {
 }
 
 TEST_F(FaxTest, AccessRights) {
-  Open(catalogue::kTembrol42Fax, kKindFax, "2.9.0.0", 1039, true, "Use only");
+  Open(catalogue::kFixtel42Fax, kKindFax, "2.9.0.0", 1039, true, "Use only");
   EXPECT_EQ(obj->accessRights(), 2u);
   Close();
-  Open(catalogue::kTembrol42Fax, kKindFax, "2.9.0.0", 1039, false, "Administered");
+  Open(catalogue::kFixtel42Fax, kKindFax, "2.9.0.0", 1039, false, "Administered");
   EXPECT_EQ(obj->accessRights(), 3u);
 }
 
 // ---- exports
 
 TEST_F(FaxTest, ExportsOfAFaxDriver) {
-  Open(catalogue::kTembrol42Fax, kKindFax);
+  Open(catalogue::kFixtel42Fax, kKindFax);
   Book({Entry(0, "0312"), Entry(1, "7")});
   EXPECT_EQ(qvPAPI_GetFaxAddressNum(h), 2);
   FaxAddressInfo a;
@@ -709,14 +709,14 @@ TEST_F(FaxTest, ExportsOfOtherDrivers) {
   EXPECT_EQ(qvPAPI_SetFaxShowDialog(h, 0), 1);
   EXPECT_EQ(obj->faxDialogSuppressed(), 0);
   Close();
-  Open(catalogue::kKetrov7100Pcl, kKindSecondLanguage, "2.9.0.0", 1039, false, "Second");
+  Open(catalogue::kFixtel7100Pcl, kKindSecondLanguage, "2.9.0.0", 1039, false, "Second");
   FaxAddressInfo2 b;
   std::memset(&b, 0xEE, sizeof b);
   EXPECT_EQ(qvPAPI_GetFaxAddressInfo2(h, &b, 1), 0);
   EXPECT_EQ(b.kind, 0);
   // A handle of the OEM brand's kind is not served.
   Close();
-  Open(catalogue::kOrbaldi3300Pcl, kKindOem, "2.9.0.0", 1039, false, "Oem");
+  Open(catalogue::kFixtel3300Pcl, kKindOem, "2.9.0.0", 1039, false, "Oem");
   ASSERT_EQ(h->kind, 100);
   SetLastError(0);
   EXPECT_EQ(qvPAPI_GetFaxAddressNum(h), 0);

@@ -26,7 +26,7 @@ int qvPAPI_Get(ApiHandle*, DriverInfoRecord*);
 
 namespace {
 
-const catalogue::DriverRow& kRow = catalogue::kTembrol42Fax;
+const catalogue::DriverRow& kRow = catalogue::kFixtel42Fax;
 const char* Driver() { return kRow.name.data(); }
 const std::string kFormsKey = "Software\\Halvern Pellago\\QV Print Driver Data\\CustomForms";
 

@@ -26,7 +26,7 @@ LONG qvPAPI_GetJobType(const char*);
 
 namespace {
 
-const catalogue::DriverRow& kRow = catalogue::kKetrov7100Pcl;
+const catalogue::DriverRow& kRow = catalogue::kFixtel7100Pcl;
 const char* Driver() { return kRow.name.data(); }
 const std::string kMarginKey = "Software\\Halvern Pellago\\QV Printer Driver Data\\1A05\\Paper Margin";
 

@@ -22,7 +22,7 @@ int qvPAPI_GetUserNameAuthority(const char*, LONG*, DWORD);
 
 namespace {
 
-const catalogue::DriverRow& kRow = catalogue::kOrbaldi3300Pcl;
+const catalogue::DriverRow& kRow = catalogue::kFixtel3300Pcl;
 const char* Driver() { return kRow.name.data(); }
 
 using Layout = ddmtest::TableLayout<CDdmDevmodeOnly2>;

@@ -25,7 +25,7 @@ void InstallModulePrinter(plat::testing::MachineFixture& machine, const std::str
   std::filesystem::copy_file(std::string(LMD_BIN_DIR) + "/libddm_double_full.so", dir / module,
                              std::filesystem::copy_options::overwrite_existing);
   plat::WriteJsonFileAtomic(dir / (module + ".version.json"), json{{"fileVersion", "1.1.0.4"}});
-  machine.AddPrinter(ddmtest::DriverPrinter(printer, catalogue::kTembrol42Pcl, "2.5.20.5", {"QVRES.DLL", module}));
+  machine.AddPrinter(ddmtest::DriverPrinter(printer, catalogue::kFixtel42Pcl, "2.5.20.5", {"QVRES.DLL", module}));
   json values = {{"1000", 7}};
   if (item334 >= 0) values["334"] = item334;
   if (item336 >= 0) values["336"] = item336;

@@ -37,7 +37,7 @@ int qvPAPI_SetHeaderFooter(ApiHandle*, void*);
 
 namespace {
 
-const catalogue::DriverRow& kRow = catalogue::kTembrol42Fax;
+const catalogue::DriverRow& kRow = catalogue::kFixtel42Fax;
 const char* Driver() { return kRow.name.data(); }
 
 using Layout = ddmtest::TableLayout<CDdmDevmodeOnly3>;
@@ -405,7 +405,7 @@ class ModuleMarginsTest : public ::testing::Test {
     RemoveSupportedDriver(kModuleRow.name.data());
   }
 
-  static constexpr const catalogue::DriverRow& kModuleRow = catalogue::kTembrol42Fax;
+  static constexpr const catalogue::DriverRow& kModuleRow = catalogue::kFixtel42Fax;
   plat::testing::MachineFixture machine;
   ddm::testing::ScopedRegistration data{1, kModuleRow.name.data(), 0x02000000, kDdmPlatformNt,
                                         CreateLayout<ModuleLayout>, MarginLocations};

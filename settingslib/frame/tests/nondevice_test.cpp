@@ -30,7 +30,7 @@ int qvPAPI_DeleteNonDevFile(ApiHandle*);
 
 namespace {
 
-const catalogue::DriverRow& kRow = catalogue::kTembrol42Fax;
+const catalogue::DriverRow& kRow = catalogue::kFixtel42Fax;
 const char* Driver() { return kRow.name.data(); }
 const std::string kMarginKey = "Software\\Halvern Pellago\\QV Printer Driver Data\\1A05\\Paper Margin";
 

@@ -31,7 +31,7 @@ int qvPAPI_DestroyDevice_RTN(DeviceInfo*);
 
 namespace {
 
-const catalogue::DriverRow& kRow = catalogue::kOrbaldi3300Pcl;
+const catalogue::DriverRow& kRow = catalogue::kFixtel3300Pcl;
 const char* Driver() { return kRow.name.data(); }
 
 using Layout = ddmtest::TableLayout<CDdmDevmodeOnly2>;  // private positions after the public part

@@ -26,7 +26,7 @@ int qvPAPI_Destroy(ApiHandle*);
 
 namespace {
 
-const catalogue::DriverRow& kRow = catalogue::kTembrol42Fax;
+const catalogue::DriverRow& kRow = catalogue::kFixtel42Fax;
 const char* Driver() { return kRow.name.data(); }
 using Layout = ddmtest::TableLayout<CDdmDevmodeOnly3>;
 

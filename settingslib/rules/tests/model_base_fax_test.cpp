@@ -34,7 +34,7 @@ using nlohmann::json;
 
 namespace {
 
-const catalogue::DriverRow& kRow = catalogue::kTembrol42Fax;
+const catalogue::DriverRow& kRow = catalogue::kFixtel42Fax;
 const char* Driver() { return kRow.name.data(); }
 constexpr char kKey[] = "Software\\Halvern Pellago\\QV RTN Printer Driver\\Telvane\\SenderInfo";
 constexpr char kKey2[] = "Software\\Halvern Pellago\\QV RTN Printer Driver\\Telvane\\SenderInfo2";

@@ -35,7 +35,7 @@ int qvPAPI_SetDevmodeInfo(ApiHandle*, const DEVMODEA*);
 
 namespace {
 
-const catalogue::DriverRow& kRow = catalogue::kTembrol42Fax;
+const catalogue::DriverRow& kRow = catalogue::kFixtel42Fax;
 const char* Driver() { return kRow.name.data(); }
 using Layout = ddmtest::TableLayout<CDdmDevmodeOnly3>;
 
