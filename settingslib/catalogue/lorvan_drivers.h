@@ -4,18 +4,20 @@
 
 #include <string>
 
-#include "settingslib/catalogue/driver_catalogue.h"
+#include "settingslib/catalogue/driver_claims.h"
 
 namespace catalogue {
 
+inline constexpr const IndexClaim& kLorvanClaim = ClaimOf("Lorvan");
 inline constexpr int kLorvanDriverIndex = 0;
 inline constexpr int kVorlenDriverIndex = 1;
+static_assert(kVorlenDriverIndex < kLorvanClaim.count);
 inline constexpr unsigned kLorvanMinVersion = 0x06070006;  // 6.7.0.6
 inline constexpr unsigned kVorlenMinVersion = 0x06070009;  // 6.7.0.9
 // Driver versions from here on are not supported by these classes.
 inline constexpr unsigned kLorvanFamilyVersionEnd = 0x07000000;  // 7.0.0.0
 
-inline std::string LorvanDriverName() { return DriverName(kModuleSecondLanguage, kLorvanDriverIndex); }
-inline std::string VorlenDriverName() { return DriverName(kModuleSecondLanguage, kVorlenDriverIndex); }
+inline std::string LorvanDriverName() { return ClaimedName(kLorvanClaim, kLorvanDriverIndex); }
+inline std::string VorlenDriverName() { return ClaimedName(kLorvanClaim, kVorlenDriverIndex); }
 
 }  // namespace catalogue

@@ -1,5 +1,6 @@
 #include "settingslib/rules/framework.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "platform/text/text.h"
@@ -153,20 +154,35 @@ bool IsWord(const char* value, const Arg& word) {
 
 }  // namespace
 
-// A signed decimal integer from the start of the text after leading blanks; no digits read as 0.
-LONG LeadingNumber(const char* s) {
-  if (!s) return 0;
+namespace {
+
+// The sign and digits of a number after leading blanks, the magnitude held to 2^31 + 1 (past 32 bits).
+int64_t ScanNumber(const char* s) {
   while (*s == ' ' || (*s >= '\t' && *s <= '\r')) ++s;
   bool neg = false;
   if (*s == '-' || *s == '+') neg = *s++ == '-';
   int64_t v = 0;
   for (; *s >= '0' && *s <= '9'; ++s) {
     v = v * 10 + (*s - '0');
-    if (v > 0x80000000LL) v = 0x80000000LL;
+    if (v > 0x80000001LL) v = 0x80000001LL;
   }
-  v = neg ? -v : v;
-  if (v > 0x7FFFFFFFLL) v = 0x7FFFFFFFLL;
-  return static_cast<LONG>(v);
+  return neg ? -v : v;
+}
+
+}  // namespace
+
+LONG LeadingNumber(const char* s) {
+  if (!s) return 0;
+  const int64_t v = ScanNumber(s);
+  return static_cast<LONG>(v > 0x7FFFFFFFLL ? 0x7FFFFFFFLL : v < -0x80000000LL ? -0x80000000LL : v);
+}
+
+bool ReadNumber(const char* s, LONG* value) {
+  if (!s || !value) return false;
+  const int64_t v = ScanNumber(s);
+  if (v > 0x7FFFFFFFLL || v < -0x80000000LL) return false;
+  *value = static_cast<LONG>(v);
+  return true;
 }
 
 CTableConverter::CTableConverter(CMemberLists& owner, const ConverterSpec& spec)

@@ -35,8 +35,11 @@ bool AttrValueIn(const CAttrSet* set, DWORD id, std::span<const LONG> values);
 // replace text entries; a password entry stays a password. 0 at an entry of another type.
 int AssignAttributeValues(CAttrSet* local, std::span<const Arg> values);
 
-// The number of a value text: leading blanks, an optional sign, decimal digits; no digits read as 0.
+// The number of a value text: leading blanks, an optional sign, decimal digits; no digits read as 0. Held to
+// the 32-bit range.
 LONG LeadingNumber(const char* text);
+// The same reading as atol; false, with `value` untouched, for a null text or digits beyond 32 bits.
+bool ReadNumber(const char* text, LONG* value);
 
 // ---- constraint rules
 

@@ -14,17 +14,13 @@
 #include "settingslib/models/lorvan/lorvan_print.h"
 #include "settingslib/models/lorvan/lorvan_passwords.h"
 #include "settingslib/models/lorvan/lorvan_rules.h"
+#include "settingslib/rules/model_kit.h"
 
 namespace lorvan {
 namespace {
 
-const RegisterPrtObjInfo kRegistration(catalogue::LorvanDriverName().c_str(), kKindSecondLanguage, 1029, 1459,
-                                       catalogue::kLorvanMinVersion, 46, CreatePrtObj<CQvDdmLorvan>);
-const bool kSupported = [] {
-  static const std::string name = catalogue::LorvanDriverName();
-  AddSupportedDriver({name.c_str(), 0xFFFFFFFF, catalogue::kLorvanMinVersion, catalogue::kLorvanFamilyVersionEnd});
-  return true;
-}();
+const RegisterModel<CQvDdmLorvan> kRegistration{catalogue::LorvanDriverName(), kKindSecondLanguage, 1029, 1459,
+                                                catalogue::kLorvanMinVersion, 46, catalogue::kLorvanFamilyVersionEnd};
 
 // In construction order; each member replaces an inherited one of the same name.
 constexpr MemberSpec kMembers[] = {

@@ -37,9 +37,6 @@ class CQvDdmLorvan : public CQvDdmBase {
 
 namespace lorvan {
 
-// The portrait test of rules 19 and 20 through the owner's LO_CSR_IS_PAPER_IN_PORTRAIT.
-bool IsPaperInPortrait(CMemberLists& owner, CAttrSet& set);
-
 // Without a tray module (805 = 0): "Tray2" sources and cover trays move to "Auto" and "Tray1", and the listed
 // automatic-selection paper types become "Anything".
 class DEVAC_TrayMoculeSelect : public CAttrConverter {

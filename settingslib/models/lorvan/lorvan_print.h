@@ -2,19 +2,16 @@
 #pragma once
 
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/words.h"
 
 namespace lorvan {
 
-inline constexpr LONG kOne[] = {1, kListEnd};
-inline constexpr LONG kZero[] = {0, kListEnd};
+using words::kOne;
+using words::kYesNoRows;
+using words::kZero;
 inline constexpr ConvGate kTrayModule{805, kOne};
 inline constexpr ConvGate kFaxUnit{797, kOne};
 inline constexpr ConvGate kColourAllowed{1106, kZero};
-
-inline constexpr Arg kYesNoRows[] = {
-    "Yes", 1,
-    "No",  0,
-};
 
 // Only the empty value: the sixteen targets back to their defaults.
 inline constexpr DWORD kSetDefaultT[] = {8, 262, 265, 267, 325, 321, 404, 405, 406, 336, 339, 293, 334, 4102, 388, 271};

@@ -14,18 +14,7 @@ bool OneOf(LONG v, std::initializer_list<LONG> values) {
   return false;
 }
 
-bool Portrait(CMemberLists& owner, CAttrSet& set) {
-  auto* model = dynamic_cast<CQvDdmLorvan*>(&owner);
-  // Page counts that the fact leaves open count as one page per sheet.
-  int portrait = GetAttrInt(&set, 7) == 1 ? 1 : 0;
-  if (model)
-    model->LO_CSR_IS_PAPER_IN_PORTRAIT(&set, std::make_unique<CConstraintRule>(owner, ""), &portrait, 0, 0);
-  return portrait != 0;
-}
-
 }  // namespace
-
-bool IsPaperInPortrait(CMemberLists& owner, CAttrSet& set) { return Portrait(owner, set); }
 
 int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
   const LONG output = GetAttrInt(&set, 262);

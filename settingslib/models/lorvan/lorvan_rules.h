@@ -6,6 +6,7 @@
 
 #include "settingslib/models/lorvan/lorvan.h"
 #include "settingslib/rules/framework.h"
+#include "settingslib/rules/model_kit.h"
 
 namespace lorvan {
 
@@ -16,7 +17,7 @@ inline constexpr const char* kOwner = "CQvDdmLorvan";
 // The size list, and its sizes fed only through the bypass tray.
 inline constexpr LONG kSizes[] = {8, 9, 11, 12, 13, 43, 1, 14, 5, 3, 20, 27, 37, 28, 30, 73, 282, 283};
 inline constexpr LONG kBypassSizes[] = {43, 20, 27, 37, 28, 30, 73};
-inline constexpr LONG kSameAsPaperSize = 267;
+using words::kSameAsPaperSize;
 
 constexpr bool IsBypassSize(LONG size) {
   for (LONG s : kBypassSizes)
@@ -28,17 +29,8 @@ constexpr bool IsBypassSize(LONG size) {
 // "SameAsPaperSize" with each paper size, then each output size with any paper size.
 template <size_t Extra, size_t Cols>
 constexpr auto SizeRows(std::array<LONG, Extra> extra, std::array<LONG, Cols> bypass, std::array<LONG, Cols> other) {
-  constexpr size_t kStride = 2 + Extra + Cols;
-  std::array<Arg, 2 * std::size(kSizes) * kStride> rows{};
-  size_t at = 0;
-  for (int run = 0; run < 2; ++run)
-    for (LONG size : kSizes) {
-      rows[at++] = run == 0 ? Arg(kSameAsPaperSize) : Arg(size);
-      rows[at++] = run == 0 ? Arg(size) : Arg(X);
-      for (LONG e : extra) rows[at++] = e;
-      for (LONG r : IsBypassSize(size) ? bypass : other) rows[at++] = r;
-    }
-  return rows;
+  return EffectiveSizeRows<kSizes, Extra, Cols>(kSameAsPaperFirst, extra,
+                                                [=](LONG size) { return IsBypassSize(size) ? bypass : other; });
 }
 
 // Paper types whose duplex is restricted, and the rows (type, any, "Tray5") then (any, type, "Auto") over the
@@ -245,7 +237,7 @@ inline constexpr Arg kMarginLandscapeRows[] = {
     2, P,
 };
 inline constexpr RuleGroup kMarginSideGroups[] = {
-    {0, 0, kMarginPortraitRows, IsPaperInPortrait},
+    {0, 0, kMarginPortraitRows, PortraitTest<&CQvDdmLorvan::LO_CSR_IS_PAPER_IN_PORTRAIT>},
     {0, 0, kMarginLandscapeRows},
 };
 inline constexpr RuleSpec CSR_MARGINSIDEtoNUP_ORIENTATION{"CSR_MARGINSIDEtoNUP_ORIENTATION", kOwner, kMarginSideIn,
@@ -274,7 +266,7 @@ inline constexpr Arg kMarginDuplexLandscapeRows[] = {
     2, P, P, P,
 };
 inline constexpr RuleGroup kMarginDuplexGroups[] = {
-    {0, 0, kMarginDuplexPortraitRows, IsPaperInPortrait},
+    {0, 0, kMarginDuplexPortraitRows, PortraitTest<&CQvDdmLorvan::LO_CSR_IS_PAPER_IN_PORTRAIT>},
     {0, 0, kMarginDuplexLandscapeRows},
 };
 inline constexpr RuleSpec CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE{

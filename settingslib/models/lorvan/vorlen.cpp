@@ -9,13 +9,14 @@
 #include "settingslib/models/lorvan/lorvan_print.h"
 #include "settingslib/models/lorvan/lorvan_passwords.h"
 #include "settingslib/models/lorvan/lorvan_rules.h"
+#include "settingslib/rules/model_kit.h"
 
 namespace vorlen {
 
 using lorvan::kFaxUnit;
-using lorvan::kOne;
 using lorvan::kTrayModule;
-using lorvan::kYesNoRows;
+using words::kOne;
+using words::kYesNoRows;
 using namespace rule_values;
 
 inline constexpr const char* kOwner = "CQvDdmVorlen";
@@ -222,13 +223,8 @@ inline constexpr RuleSpec CSR_PRINTTYPEtoUSERNAME{"CSR_PRINTTYPEtoUSERNAME", kOw
 
 namespace {
 
-const RegisterPrtObjInfo kRegistration(catalogue::VorlenDriverName().c_str(), kKindSecondLanguage, 1039, 1539,
-                                       catalogue::kVorlenMinVersion, 46, CreatePrtObj<CQvDdmVorlen>);
-const bool kSupported = [] {
-  static const std::string name = catalogue::VorlenDriverName();
-  AddSupportedDriver({name.c_str(), 0xFFFFFFFF, catalogue::kVorlenMinVersion, catalogue::kLorvanFamilyVersionEnd});
-  return true;
-}();
+const RegisterModel<CQvDdmVorlen> kRegistration{catalogue::VorlenDriverName(), kKindSecondLanguage, 1039, 1539,
+                                                catalogue::kVorlenMinVersion, 46, catalogue::kLorvanFamilyVersionEnd};
 
 // In construction order, after the Lorvan part; each replaces an inherited member of the same name.
 constexpr MemberSpec kMembers[] = {

@@ -13,30 +13,7 @@ using namespace modeltest;
 
 class LorvanConverters : public ModelTest {
  protected:
-  void SetUp() override { Install(catalogue::LorvanDriverName(), "6.7.0.7", 0x06070007); }
-
-  struct Case {
-    std::string settings;
-    std::vector<Item> given;
-    int result;
-    std::vector<Item> written = {};
-  };
-  // Each case on a fresh printer: the answer, the working values, and after committing the stored items.
-  void Run(const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(c.settings);
-      LorvanItems();
-      Given(c.given);
-      ASSERT_NE(Open(), nullptr);
-      EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), c.result);
-      for (const Item& w : c.written) EXPECT_EQ(Working(w.id), w.value) << "working " << w.id;
-      if (c.result) {
-        EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 1);
-        for (const Item& w : c.written) EXPECT_EQ(Int(w.id), w.value) << "stored " << w.id;
-      }
-      Close();
-    }
-  }
+  void SetUp() override { Install(catalogue::LorvanDriverName(), "6.7.0.7", LorvanItems); }
 };
 
 TEST_F(LorvanConverters, TheDriverSelectsTheModel) {
@@ -53,18 +30,18 @@ TEST_F(LorvanConverters, TheDriverSelectsTheModel) {
 // Drivers outside the family's version window get no printer object.
 class LorvanVersions : public ModelTest {};
 TEST_F(LorvanVersions, BelowTheWindow) {
-  Install(catalogue::LorvanDriverName(), "6.7.0.5", 0x06070005);
+  Install(catalogue::LorvanDriverName(), "6.7.0.5", LorvanItems);
   LorvanItems();
   EXPECT_EQ(Open(), nullptr);
 }
 TEST_F(LorvanVersions, AtItsEnd) {
-  Install(catalogue::LorvanDriverName(), "7.0.0.0", 0x07000000);
+  Install(catalogue::LorvanDriverName(), "7.0.0.0", LorvanItems);
   LorvanItems();
   EXPECT_EQ(Open(), nullptr);
 }
 
 TEST_F(LorvanConverters, PaperAndTrays) {
-  Run({
+  RunSettings({
       {"PaperSize:a4", {{8, 12}}, 1, {{8, 9}}},
       {"PaperSize:A 4", {}, 0},
       {"PaperSize:User5", {}, 1, {{8, 266}}},
@@ -94,7 +71,7 @@ TEST_F(LorvanConverters, PaperAndTrays) {
 }
 
 TEST_F(LorvanConverters, ColourQualityAndResolution) {
-  Run({
+  RunSettings({
       {"ColorMode:Auto", {{270, 1}, {1106, 1}}, 0},
       {"ColorMode:Auto", {{270, 1}}, 1, {{270, 0}}},
       {"ColorMode:BlackAndWhite", {{1106, 1}}, 1, {{270, 1}}},
@@ -125,7 +102,7 @@ TEST_F(LorvanConverters, ColourQualityAndResolution) {
 }
 
 TEST_F(LorvanConverters, PrintTypeFormsAndOnOff) {
-  Run({
+  RunSettings({
       {"PrintType:Fax", {{797, 0}}, 0},
       {"PrintType:Fax", {}, 1, {{334, 5}, {336, 0}}},
       {"PrintType:CreateForm", {}, 1, {{334, 0}, {336, 1}}},
@@ -150,7 +127,7 @@ TEST_F(LorvanConverters, PrintTypeFormsAndOnOff) {
 }
 
 TEST_F(LorvanConverters, DefaultsAndInsertSheetPositions) {
-  Run({
+  RunSettings({
       {"SetDefault:",
        {{8, 12}, {262, 9}, {265, 1}, {267, 1}, {325, 3}, {404, 1}, {405, 1}, {406, 1}, {415, 2}, {293, 1}, {4102, 9},
         {388, 9}, {271, 776}},
@@ -174,7 +151,7 @@ TEST_F(LorvanConverters, DefaultsAndInsertSheetPositions) {
 }
 
 TEST_F(LorvanConverters, ReplacedKeywordsAreRefusedAndKeptOnesAnswer) {
-  Run({
+  RunSettings({
       {"OHPInsertSheet:Yes", {}, 0},
       {"OHPInsertSeet:Yes", {}, 0},
       {"OHPInsertSheetType:CopySheet", {}, 0},
@@ -191,7 +168,7 @@ TEST_F(LorvanConverters, ReplacedKeywordsAreRefusedAndKeptOnesAnswer) {
 }
 
 TEST_F(LorvanConverters, FaxOptions) {
-  Run({
+  RunSettings({
       {"FaxRes:400x400", {}, 1, {{523, 2}}},
       {"FaxRes:600X600", {}, 0},
       {"FaxReport:ReportOnERROR", {}, 1, {{1044, 1}}},
@@ -228,35 +205,16 @@ TEST_F(LorvanConverters, FaxSenderName) {
 
 // ---- the fax address book
 
-struct Destination {
-  std::string name, first, second;
-  SHORT mode, option, box;
-  std::string code;
-  SHORT station, report;
-  std::string list;
-};
-
-Destination Read(const BYTE* r) {
-  using namespace fax_record;
-  return {GetText(r, kNumber),   GetText(r, kSubAddress),   GetText(r, kSubAddressPassword),
-          GetShort(r, kMode),    GetShort(r, kSendMode),    GetShort(r, kMailbox),
-          GetText(r, kMailboxPassword), GetShort(r, kRelayId), GetShort(r, kPrintAtRelay),
-          GetText(r, kBroadcast)};
-}
-
 class LorvanFaxBook : public LorvanConverters {
  protected:
-  const BYTE* Record(int n) {
-    AttrPair* p = h->object->masterSet().Find(52994);
-    return p ? static_cast<CAttrRecordArray*>(p->value)->GetItem(n) : nullptr;
-  }
+  const BYTE* Record(int n) { return FaxBookRecord(n); }
 };
 
 TEST_F(LorvanFaxBook, DestinationTexts) {
   struct Case {
     std::string value;
     bool accepted;
-    Destination want = {};
+    FaxDestination want = {};
   } cases[] = {
       {"Sales<123/>[G3]", true, {"Sales", "123", "", 0, 0, 0, "", 0, 0, ""}},
       {"Sales<123/>", true, {"Sales", "123", "", 0, 0, 0, "", 0, 0, ""}},
@@ -302,17 +260,7 @@ TEST_F(LorvanFaxBook, DestinationTexts) {
       EXPECT_EQ(std::memcmp(before, Record(0), sizeof before), 0);  // restored
       continue;
     }
-    Destination d = Read(Record(0));
-    EXPECT_EQ(d.name, c.want.name);
-    EXPECT_EQ(d.first, c.want.first);
-    EXPECT_EQ(d.second, c.want.second);
-    EXPECT_EQ(d.mode, c.want.mode);
-    EXPECT_EQ(d.option, c.want.option);
-    EXPECT_EQ(d.box, c.want.box);
-    EXPECT_EQ(d.code, c.want.code);
-    EXPECT_EQ(d.station, c.want.station);
-    EXPECT_EQ(d.report, c.want.report);
-    EXPECT_EQ(d.list, c.want.list);
+    EXPECT_EQ(ReadFaxRecord(Record(0)), c.want);
   }
 }
 

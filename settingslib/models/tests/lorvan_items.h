@@ -5,8 +5,6 @@
 
 namespace modeltest {
 
-inline constexpr LONG kAbsent = -0x7FFFFFFF;  // a start value that removes the item
-
 inline void LorvanItems() {
   for (DWORD id : {7u,    12u,   14u,   16u,   18u,   19u,   20u,   21u,   262u,  264u,  265u,  266u,  267u,
                    270u,  271u,  291u,  293u,  295u,  321u,  325u,  334u,  335u,  336u,  339u,  350u,  384u,
@@ -24,16 +22,6 @@ inline void LorvanItems() {
   for (DWORD id : {297u, 347u, 560u, 1025u, 1033u, 1034u, 1052u, 1054u, 1056u, 1063u, 1064u, 1065u}) SetText(id, "");
   for (DWORD id : {36865u, 36866u, 36867u}) SetText(id, "", kDdmClassWriteOnlyText);
   CMemoryItems::items[52994] = {kDdmClassBlock, std::vector<BYTE>(50 * 378, 0)};
-}
-
-// Start values on top of the defaults.
-inline void Given(const std::vector<Item>& items) {
-  for (const Item& i : items) {
-    if (i.value == kAbsent)
-      CMemoryItems::items.erase(i.id);
-    else
-      SetInt(i.id, i.value);
-  }
 }
 
 }  // namespace modeltest

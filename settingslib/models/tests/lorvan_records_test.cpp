@@ -18,15 +18,6 @@ namespace {
 
 using namespace modeltest;
 
-SHORT Word(const void* record, size_t offset) {
-  SHORT w = 0;
-  std::memcpy(&w, static_cast<const BYTE*>(record) + offset, 2);
-  return w;
-}
-std::string TextAt(const void* record, size_t offset, size_t size) {
-  const char* p = static_cast<const char*>(record) + offset;
-  return std::string(p, strnlen(p, size));
-}
 bool Zero(const void* record, size_t first, size_t last) {
   for (size_t i = first; i <= last; ++i)
     if (static_cast<const BYTE*>(record)[i]) return false;
@@ -35,7 +26,7 @@ bool Zero(const void* record, size_t first, size_t last) {
 
 class LorvanRecords : public ModelTest {
  protected:
-  void SetUp() override { Install(catalogue::LorvanDriverName(), "6.7.0.7", 0x06070007); }
+  void SetUp() override { Install(catalogue::LorvanDriverName(), "6.7.0.7", LorvanItems); }
 
   PrintStatus Status(const std::vector<Item>& given) {
     LorvanItems();

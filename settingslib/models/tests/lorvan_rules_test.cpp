@@ -5,6 +5,7 @@
 
 #include "settingslib/catalogue/lorvan_drivers.h"
 #include "settingslib/models/lorvan/lorvan.h"
+#include "settingslib/models/lorvan/lorvan_rules.h"
 #include "settingslib/models/tests/lorvan_items.h"
 #include "settingslib/rules/model_base.h"
 
@@ -12,16 +13,9 @@ namespace {
 
 using namespace modeltest;
 
-template <class T>
-std::vector<std::string> Names(const std::vector<T*>& list) {
-  std::vector<std::string> out;
-  for (T* m : list) out.push_back(m->name());
-  return out;
-}
-
 class LorvanRules : public ModelTest {
  protected:
-  void SetUp() override { Install(catalogue::LorvanDriverName(), "6.7.0.7", 0x06070007); }
+  void SetUp() override { Install(catalogue::LorvanDriverName(), "6.7.0.7", LorvanItems); }
 };
 
 TEST_F(LorvanRules, MemberListsAfterConstruction) {
@@ -56,41 +50,6 @@ TEST_F(LorvanRules, MemberListsAfterConstruction) {
   EXPECT_EQ(Names(h->object->deviceRules), std::vector<std::string>{"DEVCSR_JobOwnerName"});
 }
 
-struct RuleCase {
-  std::string settings;
-  std::vector<Item> given;
-  std::string refusedBy;  // empty: allowed
-  const char* stamp = nullptr;
-};
-
-// Each case on a fresh printer: the settings are taken, then committing them is allowed or refused by the
-// named rule.
-void RunRules(ModelTest& t, ApiHandle*& h, const std::vector<RuleCase>& cases) {
-  for (const RuleCase& c : cases) {
-    SCOPED_TRACE(c.settings);
-    LorvanItems();
-    Given(c.given);
-    if (c.stamp) SetText(297, c.stamp);
-    SinkScope s;
-    h = qvPAPI_Create(nullptr, "Model", kLogTrace);
-    ASSERT_NE(h, nullptr);
-    EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), 1);
-    EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), c.refusedBy.empty() ? 1 : 0);
-    const auto texts = s.sink.Texts();
-    bool refused = false;
-    for (const std::string& line : texts) refused |= line.size() > 6 && line.ends_with(":False") &&
-                                                     line.find("Result") == std::string::npos;
-    if (c.refusedBy.empty()) {
-      EXPECT_FALSE(refused);
-    } else {
-      EXPECT_NE(std::find(texts.begin(), texts.end(), c.refusedBy + ":False"), texts.end());
-    }
-    qvPAPI_Destroy(h);
-    h = nullptr;
-  }
-  (void)t;
-}
-
 const std::vector<Item> kBooklet = {{321, 2}, {16, 2}, {262, 9}};
 std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -98,7 +57,7 @@ std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
 }
 
 TEST_F(LorvanRules, FormsLayoutsAndCovers) {
-  RunRules(*this, h, {
+  RunRules({
       {"PrintType:CreateForm,FormMake:OverlayPrint", {}, "CREATEFORM_FORMOVERLAY"},
       {"Copies:1", {{339, kAbsent}}, "CREATEFORM_FORMOVERLAY"},
       {"PrintType:CreateForm", {{321, 1}}, "PAGECOMPOSETYPEtoFORM"},
@@ -118,7 +77,7 @@ TEST_F(LorvanRules, FormsLayoutsAndCovers) {
       {"FaceCover:Yes", kBooklet, ""},
       {"InsertSheetCover:Yes", {}, "INSERTSHEETtoINSERTSHEETPOS"},
       {"InsertSheetCover:Yes,InsertPaperPos:3", {}, ""},
-      {"Copies:1", {{321, 1}}, "PAGECOMPOSETYPEtoSTAMP", "Approved"},
+      {"Copies:1", {{321, 1}}, "PAGECOMPOSETYPEtoSTAMP", {{297, "Approved"}}},
       {"Copies:1", {{321, 1}, {297, kAbsent}}, ""},
       {"PrintType:Fax", {{321, 1}}, "PRINTTYPE_FAXtoPAGECOMPOSETYPE"},
       {"PrintType:Fax,Copies:2", {}, "PRINTTYPE_FAXtoCOPIES"},
@@ -128,7 +87,7 @@ TEST_F(LorvanRules, FormsLayoutsAndCovers) {
 }
 
 TEST_F(LorvanRules, PaperSizesSourcesAndTypes) {
-  RunRules(*this, h, {
+  RunRules({
       {"PaperSize:A1", {}, "OUTPUTPAPERSIZEtoPAPERSIZE"},
       {"PaperSize:A1,OutPaper:A3", {}, ""},
       {"PaperSize:DL,PaperSource:Tray1,PaperType:Envelope", {}, "PAPERSOURCEtoPAPERSIZE"},
@@ -159,7 +118,7 @@ TEST_F(LorvanRules, PaperSizesSourcesAndTypes) {
 }
 
 TEST_F(LorvanRules, BindingMarginColourAndSharpness) {
-  RunRules(*this, h, {
+  RunRules({
       {"BindingMargin:LongLeft", {{295, 2}}, "MARGINSIDEtoNUP_ORIENTATION"},
       {"BindingMargin:LongUpper", {{295, 2}}, ""},
       {"BindingMargin:LongUpper,Orientation:Land", {}, ""},
@@ -177,6 +136,24 @@ TEST_F(LorvanRules, BindingMarginColourAndSharpness) {
       {"AdjustSharpness:Low,GuaranteePrintDocProp:Yes", {}, "ADJUSTSHARPNESStoPAGEPRINTMODE"},
       {"AdjustSharpness:None,GuaranteePrintDocProp:Yes", {}, ""},
   });
+}
+
+// A page count that the portrait fact leaves open (absent, or 9) keeps the page's own orientation.
+TEST_F(LorvanRules, BindingMarginWithAnOpenPageCount) {
+  CQvDdmLorvan model(0, "P", "D", kKindSecondLanguage, 1029, 1459, catalogue::kLorvanMinVersion, 46);
+  CTableRule nup(model, lorvan::CSR_MARGINSIDEtoNUP_ORIENTATION);
+  CTableRule duplex(model, lorvan::CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE);
+  for (LONG orientation : {1, 2})
+    for (LONG pages : {kAbsent, LONG{9}}) {
+      CAttrSet set(true);
+      set.Add(267, std::make_unique<CAttrIntValue>(4));  // "ShortLeft"
+      set.Add(16, std::make_unique<CAttrIntValue>(1));
+      set.Add(7, std::make_unique<CAttrIntValue>(orientation));
+      if (pages != kAbsent) set.Add(295, std::make_unique<CAttrIntValue>(pages));
+      const int want = orientation == 1 ? 0 : 1;
+      EXPECT_EQ(nup.Check(&set), want) << orientation << " " << pages;
+      EXPECT_EQ(duplex.Check(&set), want) << orientation << " " << pages;
+    }
 }
 
 // ---- device options

@@ -2,6 +2,8 @@
 // access id, so tests set the items a model starts from and read the items it wrote.
 #pragma once
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -18,6 +20,7 @@
 #include "settingslib/frame/records.h"
 #include "settingslib/frame/registry.h"
 #include "settingslib/frame/tests/trace_support.h"
+#include "settingslib/rules/fax_destination.h"
 
 extern "C" {
 ApiHandle* qvPAPI_Create(HWND, const char*, DWORD);
@@ -89,6 +92,76 @@ struct Item {
   DWORD id;
   LONG value;
 };
+// A text item's start value (a password item with kDdmClassWriteOnlyText).
+struct TextItem {
+  DWORD id;
+  std::string text;
+  DWORD valueClass = kDdmClassText;
+};
+
+inline constexpr LONG kAbsent = -0x7FFFFFFF;  // a start value that removes the item
+
+// Start values on top of the defaults; kAbsent removes an item.
+inline void Given(const std::vector<Item>& items) {
+  for (const Item& i : items) {
+    if (i.value == kAbsent)
+      CMemoryItems::items.erase(i.id);
+    else
+      SetInt(i.id, i.value);
+  }
+}
+inline void GivenTexts(const std::vector<TextItem>& texts) {
+  for (const TextItem& t : texts) SetText(t.id, t.text, t.valueClass);
+}
+
+// The 16-bit word and the zero-ended text of a record at a byte offset.
+inline SHORT Word(const void* record, size_t offset) {
+  SHORT w = 0;
+  std::memcpy(&w, static_cast<const BYTE*>(record) + offset, 2);
+  return w;
+}
+inline std::string TextAt(const void* record, size_t offset, size_t size) {
+  const char* p = static_cast<const char*>(record) + offset;
+  return std::string(p, strnlen(p, size));
+}
+
+// The names of a member list, in order.
+template <class T>
+std::vector<std::string> Names(const std::vector<T*>& list) {
+  std::vector<std::string> out;
+  for (T* m : list) out.push_back(m->name());
+  return out;
+}
+
+// The version key of a version text "a.b.c.d" (one byte each, the first in the high byte).
+inline DWORD VersionKey(const std::string& version) {
+  unsigned a = 0, b = 0, c = 0, d = 0;
+  std::sscanf(version.c_str(), "%u.%u.%u.%u", &a, &b, &c, &d);
+  return (a << 24) | ((b & 0xFF) << 16) | ((c & 0xFF) << 8) | (d & 0xFF);
+}
+
+// The fields of a fax address record, as a test compares them.
+struct FaxDestination {
+  std::string number, subAddress, subAddressPassword;
+  SHORT mode, sendMode, mailbox;
+  std::string mailboxPassword;
+  SHORT relayId, printAtRelay;
+  std::string broadcast;
+  std::string name = {}, addInfo = {};
+  bool operator==(const FaxDestination&) const = default;
+};
+inline FaxDestination ReadFaxRecord(const BYTE* r) {
+  using namespace fax_record;
+  return {GetText(r, kNumber),          GetText(r, kSubAddress),   GetText(r, kSubAddressPassword),
+          GetShort(r, kMode),           GetShort(r, kSendMode),    GetShort(r, kMailbox),
+          GetText(r, kMailboxPassword), GetShort(r, kRelayId),     GetShort(r, kPrintAtRelay),
+          GetText(r, kBroadcast),       GetText(r, kName),         GetText(r, kAddInfo)};
+}
+inline std::ostream& operator<<(std::ostream& o, const FaxDestination& d) {
+  return o << "{" << d.number << "<" << d.subAddress << "/" << d.subAddressPassword << "> mode " << d.mode
+           << " send " << d.sendMode << " box " << d.mailbox << "/" << d.mailboxPassword << " relay " << d.relayId
+           << "/" << d.printAtRelay << " [" << d.broadcast << "] name " << d.name << " info " << d.addInfo << "}";
+}
 
 // Installs the default printer "Model" of the given driver name and version on `machine`, its items served
 // by the memory items (emptied); the registration lasts as long as the answer.
@@ -106,11 +179,59 @@ inline std::unique_ptr<ddm::testing::ScopedRegistration> InstallModelPrinter(pla
   return data;
 }
 
+// A model class registered for the test's lifetime under a driver name of its own, with the driver's row of
+// the supported-driver list: for classes that no registration names.
+template <class Class>
+class InstallUnregistered {
+ public:
+  InstallUnregistered(plat::testing::MachineFixture& machine, const std::string& name, const std::string& version,
+                      LONG kind, LONG typeDetail, LONG modelId)
+      : name_(name) {
+    data_ = InstallModelPrinter(machine, name_, version, VersionKey(version));
+    AddSupportedDriver({name_.c_str(), 0xFFFFFFFF, VersionKey(version), 0xFFFFFFFF});
+    model_ = std::make_unique<RegisterPrtObjInfo>(name_.c_str(), kind, typeDetail, modelId, VersionKey(version), 46,
+                                                  CreatePrtObj<Class>);
+  }
+  ~InstallUnregistered() {
+    PrtObjInfoList().Remove(model_->info());
+    RemoveSupportedDriver(name_.c_str());
+  }
+  InstallUnregistered(const InstallUnregistered&) = delete;
+  InstallUnregistered& operator=(const InstallUnregistered&) = delete;
+
+ private:
+  std::string name_;
+  std::unique_ptr<ddm::testing::ScopedRegistration> data_;
+  std::unique_ptr<RegisterPrtObjInfo> model_;
+};
+
+// A setting case: the settings, the items given on top of the family's start items, the answer, and the
+// integer items expected written, in the working set and (when the answer is 1) stored after committing.
+struct SettingCase {
+  std::string settings;
+  std::vector<Item> given;
+  int result;
+  std::vector<Item> written = {};
+};
+// Only the working set is checked; nothing is committed.
+inline constexpr bool kWorkingOnly = false;
+
+// A rule case: the settings are taken, then committing them is allowed (refusedBy empty) or refused by the
+// named rule, seen in the trace as "<name without its prefix>:False".
+struct RuleCase {
+  std::string settings;
+  std::vector<Item> given;
+  std::string refusedBy;
+  std::vector<TextItem> texts = {};
+};
+
 // One printer "Model" of the given driver name and version, served by the memory items; Open opens `printer`.
+// `startItems` sets the family's items at values every rule allows; each case of the runners starts there.
 class ModelTest : public ::testing::Test {
  protected:
-  void Install(const std::string& driverName, const std::string& version, DWORD versionKey) {
-    data_ = InstallModelPrinter(machine, driverName, version, versionKey);
+  void Install(const std::string& driverName, const std::string& version, void (*items)() = nullptr) {
+    startItems = items;
+    data_ = InstallModelPrinter(machine, driverName, version, VersionKey(version));
   }
   void TearDown() override {
     Close();
@@ -130,10 +251,62 @@ class ModelTest : public ::testing::Test {
     int v = -1;
     return h && h->object->GetData(&v, id) ? v : -1;
   }
+  void StartItems() {
+    CMemoryItems::items.clear();
+    if (startItems) startItems();
+  }
+
+  // Each case on a fresh printer: the answer, the working values, and after committing the stored items.
+  void RunSettings(const std::vector<SettingCase>& cases, bool stored = true) {
+    for (const SettingCase& c : cases) {
+      SCOPED_TRACE(c.settings);
+      StartItems();
+      Given(c.given);
+      ASSERT_NE(Open(), nullptr);
+      EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), c.result);
+      for (const Item& w : c.written) EXPECT_EQ(Working(w.id), w.value) << "working " << w.id;
+      if (stored && c.result) {
+        EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 1);
+        for (const Item& w : c.written) EXPECT_EQ(Int(w.id), w.value) << "stored " << w.id;
+      }
+      Close();
+    }
+  }
+
+  // Each case on a fresh printer, traced: the settings are taken, then committing them is allowed with no
+  // rule refusing, or refused with the named rule's refusal in the trace.
+  void RunRules(const std::vector<RuleCase>& cases) {
+    for (const RuleCase& c : cases) {
+      SCOPED_TRACE(c.settings);
+      StartItems();
+      Given(c.given);
+      GivenTexts(c.texts);
+      SinkScope s;
+      ASSERT_NE(Open(kLogTrace), nullptr);
+      EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), 1);
+      EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), c.refusedBy.empty() ? 1 : 0);
+      const auto texts = s.sink.Texts();
+      if (c.refusedBy.empty()) {
+        for (const std::string& line : texts)
+          EXPECT_FALSE(line.size() > 6 && line.ends_with(":False") && line.find("Result") == std::string::npos)
+              << line;
+      } else {
+        EXPECT_NE(std::find(texts.begin(), texts.end(), c.refusedBy + ":False"), texts.end()) << c.refusedBy;
+      }
+      Close();
+    }
+  }
+
+  // Record `n` of the working set's fax address book, or null.
+  const BYTE* FaxBookRecord(int n) {
+    AttrPair* p = h ? h->object->masterSet().Find(52994) : nullptr;
+    return p ? static_cast<CAttrRecordArray*>(p->value)->GetItem(n) : nullptr;
+  }
 
   plat::testing::MachineFixture machine;
   std::string printer = "Model";
   ApiHandle* h = nullptr;
+  void (*startItems)() = nullptr;
 
  private:
   std::unique_ptr<ddm::testing::ScopedRegistration> data_;

@@ -15,69 +15,10 @@ namespace {
 
 using namespace modeltest;
 
-template <class T>
-std::vector<std::string> Names(const std::vector<T*>& list) {
-  std::vector<std::string> out;
-  for (T* m : list) out.push_back(m->name());
-  return out;
-}
-
-SHORT Word(const void* record, size_t offset) {
-  SHORT w = 0;
-  std::memcpy(&w, static_cast<const BYTE*>(record) + offset, 2);
-  return w;
-}
-std::string TextAt(const void* record, size_t offset, size_t size) {
-  const char* p = static_cast<const char*>(record) + offset;
-  return std::string(p, strnlen(p, size));
-}
-
 class Vorlen : public ModelTest {
  protected:
-  void SetUp() override { Install(catalogue::VorlenDriverName(), "6.7.0.10", 0x0607000A); }
+  void SetUp() override { Install(catalogue::VorlenDriverName(), "6.7.0.10", LorvanItems); }
 
-  struct Case {
-    std::string settings;
-    std::vector<Item> given;
-    int result;
-    std::vector<Item> written = {};
-  };
-  void RunConverters(const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(c.settings);
-      LorvanItems();
-      Given(c.given);
-      ASSERT_NE(Open(), nullptr);
-      EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), c.result);
-      for (const Item& w : c.written) EXPECT_EQ(Working(w.id), w.value) << w.id;
-      Close();
-    }
-  }
-  struct RuleCase {
-    std::string settings;
-    std::vector<Item> given;
-    std::string refusedBy;
-    const char* userName = nullptr;
-    DWORD userNameClass = kDdmClassText;
-  };
-  void RunRules(const std::vector<RuleCase>& cases) {
-    for (const RuleCase& c : cases) {
-      SCOPED_TRACE(c.settings);
-      LorvanItems();
-      Given(c.given);
-      if (c.userName) SetText(1033, c.userName, c.userNameClass);
-      SinkScope s;
-      ApiHandle* r = qvPAPI_Create(nullptr, "Model", kLogTrace);
-      ASSERT_NE(r, nullptr);
-      EXPECT_EQ(qvPAPI_SetEX(r, c.settings.c_str()), 1);
-      EXPECT_EQ(qvPAPI_SetDefaultPrinter(r, 0), c.refusedBy.empty() ? 1 : 0);
-      const auto texts = s.sink.Texts();
-      if (!c.refusedBy.empty()) {
-        EXPECT_NE(std::find(texts.begin(), texts.end(), c.refusedBy + ":False"), texts.end());
-      }
-      qvPAPI_Destroy(r);
-    }
-  }
   int Apply(const std::function<void(DeviceInfo&)>& change) {
     DeviceInfo* info = qvPAPI_CreateDevice("Model", 0);
     EXPECT_NE(info, nullptr);
@@ -121,7 +62,7 @@ TEST_F(Vorlen, TheDriverSelectsTheModelAndItsMembersFollowLorvans) {
 }
 
 TEST_F(Vorlen, Converters) {
-  RunConverters({
+  RunSettings({
       {"PrintType:Yes", {}, 0},
       {"PrintType:Yes", {{1429, 1}}, 1, {{334, 1}, {336, 0}}},
       {"PrintType:SamplePrint", {{1429, 1}}, 1, {{334, 2}}},
@@ -147,7 +88,7 @@ TEST_F(Vorlen, Converters) {
       {"LineWidth:Thinner", {}, 1, {{4132, 2}}},
       {"LineWidth:Thick", {}, 0},
       {"PaperSize:A3", {}, 1, {{8, 8}}},  // Lorvan's
-  });
+  }, kWorkingOnly);
 }
 
 TEST_F(Vorlen, Rules) {
@@ -159,16 +100,16 @@ TEST_F(Vorlen, Rules) {
       {"PaperType:CoatedPaper2,PaperSource:Tray5,Duplex:LongEdge", {{775, 1}}, ""},
       {"PaperType:CoatedPaper3,PaperSource:Tray5,Duplex:LongEdge", {{775, 1}}, "DUPLEXtoPAPERTYPE"},
       {"PaperType:Label,PaperSource:Tray5,Duplex:ShortEdge", {{775, 1}}, "DUPLEXtoPAPERTYPE"},
-      {"PrintType:SamplePrint,Collate:No", {{1429, 1}}, "PRINTTYPEtoCOLLATE", "Sato"},
-      {"PrintType:SamplePrint,Collate:Yes", {{1429, 1}}, "", "Sato"},
-      {"PrintType:SamplePrint,Collate:Yes", {{1429, 1}}, "PRINTTYPEtoUSERNAME", ""},
+      {"PrintType:SamplePrint,Collate:No", {{1429, 1}}, "PRINTTYPEtoCOLLATE", {{1033, "Sato"}}},
+      {"PrintType:SamplePrint,Collate:Yes", {{1429, 1}}, "", {{1033, "Sato"}}},
+      {"PrintType:SamplePrint,Collate:Yes", {{1429, 1}}, "PRINTTYPEtoUSERNAME", {{1033, ""}}},
       {"PrintType:Yes", {{1429, 1}, {1033, kAbsent}}, "PRINTTYPEtoUSERNAME"},
-      {"PrintType:Yes", {{1429, 1}}, "PRINTTYPEtoUSERNAME", "sato", kDdmClassWriteOnlyText},  // a hidden name
-      {"PrintType:No", {}, "", ""},
+      {"PrintType:Yes", {{1429, 1}}, "PRINTTYPEtoUSERNAME", {{1033, "sato", kDdmClassWriteOnlyText}}},  // a hidden name
+      {"PrintType:No", {}, "", {{1033, ""}}},
       {"BindingMargin:LongLeft", {{295, 2}}, "MARGINSIDEtoNUP_ORIENTATION"},  // Lorvan's
   });
   qvPAPI_SetApplication(2);
-  RunRules({{"PrintType:Yes", {{1429, 1}}, "", ""}});
+  RunRules({{"PrintType:Yes", {{1429, 1}}, "", {{1033, ""}}}});
   qvPAPI_SetApplication(0);
 }
 

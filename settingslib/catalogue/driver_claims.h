@@ -1,0 +1,50 @@
+// Which family serves which names of the module ranges: one table of index blocks, checked at compile time to
+// lie inside their ranges and never to overlap. A family adds its row here and reads its first index back.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "settingslib/catalogue/driver_catalogue.h"
+
+namespace catalogue {
+
+// Names first .. first + count - 1 of `range` belong to `family`.
+struct IndexClaim {
+  std::string_view family;
+  const DriverNameRange* range;
+  int first;
+  int count;
+};
+
+inline constexpr IndexClaim kIndexClaims[] = {
+    {"Lorvan", &kModuleSecondLanguage, 0, 2},
+};
+
+constexpr bool ClaimsFit(std::span<const IndexClaim> claims) {
+  for (size_t i = 0; i < claims.size(); ++i) {
+    const IndexClaim& a = claims[i];
+    if (a.count <= 0 || a.first < 0 || a.first + a.count > a.range->count) return false;
+    for (size_t j = 0; j < i; ++j) {
+      const IndexClaim& b = claims[j];
+      if (a.family == b.family) return false;
+      if (a.range == b.range && a.first < b.first + b.count && b.first < a.first + a.count) return false;
+    }
+  }
+  return true;
+}
+static_assert(ClaimsFit(kIndexClaims), "an index claim leaves its range or overlaps another");
+
+// The claim of a family (a family without one fails to compile where it is used as a constant).
+constexpr const IndexClaim& ClaimOf(std::string_view family) {
+  for (const IndexClaim& c : kIndexClaims)
+    if (c.family == family) return c;
+  throw "the family claims no names";
+}
+
+// Name `index` of a family's block (0 is its first).
+inline std::string ClaimedName(const IndexClaim& claim, int index) {
+  return DriverName(*claim.range, claim.first + index);
+}
+
+}  // namespace catalogue

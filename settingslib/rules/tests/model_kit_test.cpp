@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "settingslib/catalogue/driver_claims.h"
+#include "settingslib/frame/exports.h"
+#include "settingslib/models/tests/model_fixture.h"
+#include "settingslib/rules/model_base.h"
+#include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/words.h"
+
+namespace {
+
+using namespace rule_values;
+
+// ---- a test model with three facts
+
+// Staple mask by the effective size: two sizes, user sizes, then by finisher type 16 or not.
+constexpr RuleInput kStapleIn[] = {{8}, {262}};
+constexpr SizeAnswer<1> kStapleSizes[] = {{9, {35}}, {8, {34}}};
+constexpr auto kStapleRows = EffectiveSizeRows(SizeOrder{SizeInputs::PaperThenOutput, SizeRuns::OutputFirst},
+                                               kStapleSizes);
+constexpr Arg kAnySize35[] = {X, X, 35};
+constexpr Arg kFinisher16Rows[] = {X, 259, 3, 259, 267, 3};
+constexpr Arg kOtherFinisherRows[] = {X, 259, 1, 259, 267, 1};
+constexpr LONG kSixteen[] = {16, kListEnd};
+constexpr FactGroup kStapleTails[] = {
+    {8, words::kUserSizeList, kAnySize35},
+    {807, kSixteen, kFinisher16Rows},
+    {0, {}, kOtherFinisherRows, true},
+};
+constexpr FactSpec kStapleFact{"LO_CSR_STAPLE", kStapleIn, {}, kStapleRows, kStapleTails};
+
+// Punch mask with columns on the number of holes.
+constexpr RuleInput kPunchIn[] = {{262}, {8}, {445}};
+constexpr Arg kHoleCols[] = {0, 2, 1};
+constexpr SizeAnswer<3> kPunchSizes[] = {{9, {3, 1, 1}}, {13, {1, 1, 0}}};
+constexpr auto kPunchRows = EffectiveSizeRows(SizeOrder{SizeInputs::OutputThenPaper, SizeRuns::OutputFirst},
+                                              kPunchSizes);
+constexpr FactSpec kPunchFact{"LO_CSR_PUNCH", kPunchIn, kHoleCols, kPunchRows};
+constexpr FactSpec kLocalFact{"LO_CSR_LOCAL", kStapleIn, {}, kStapleRows, {}, 0, WithoutScratch::LocalRule};
+
+class CKitModel : public CQvDdmBase {
+ public:
+  CKitModel() : CQvDdmBase(0, "P", "D", kKindPrinter, 0, 1, 0x01000000, 46) {}
+  using CQvDdmBase::CQvDdmBase;
+  // Portrait for 1, 4 and 16 pages per sheet in portrait, 2, 8 and 32 in landscape; other counts leave it.
+  virtual int LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule>, int* result, int, int) {
+    const LONG pages = GetAttrInt(set, 295);
+    const bool port = GetAttrInt(set, 7) == 1;
+    if (pages == 1 || pages == 4 || pages == 16) *result = port ? 1 : 0;
+    if (pages == 2 || pages == 8 || pages == 32) *result = port ? 0 : 1;
+    return 1;
+  }
+  virtual int LO_CSR_STAPLE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int, int) {
+    return EvaluateFact(std::move(scratch), set, kStapleFact);
+  }
+};
+
+struct Value {
+  DWORD id;
+  LONG value;
+};
+std::unique_ptr<CAttrSet> Set(const std::vector<Value>& values) {
+  auto set = std::make_unique<CAttrSet>(true);
+  for (const Value& v : values) set->Add(v.id, std::make_unique<CAttrIntValue>(v.value));
+  return set;
+}
+std::unique_ptr<CConstraintRule> Scratch(CMemberLists& owner) { return std::make_unique<CConstraintRule>(owner, ""); }
+
+TEST(ModelKitFacts, RowsTailsAndDefault) {
+  CKitModel model;
+  struct Case {
+    std::vector<Value> set;
+    LONG want;
+  } cases[] = {
+      {{{8, 12}, {262, 9}}, 35},          // output size counts
+      {{{8, 9}, {262, 267}}, 35},         // same as the paper
+      {{{8, 8}, {262, 267}}, 34},
+      {{{8, 9}, {262, 8}}, 34},           // the output row comes first
+      {{{8, 264}, {262, 267}}, 35},       // a user size
+      {{{8, 301}, {262, 12}}, 35},
+      {{{8, 12}, {262, 259}, {807, 16}}, 3},
+      {{{8, 259}, {262, 267}, {807, 16}}, 3},
+      {{{8, 12}, {262, 259}, {807, 10}}, 1},
+      {{{8, 12}, {262, 259}}, 1},         // no finisher type: the otherwise group
+      {{{8, 12}, {262, 260}, {807, 16}}, 0},
+      {{{8, 12}, {262, 267}}, 0},
+      {{{8, 9}}, 0},                      // an input missing
+      {{{262, 9}}, 0},
+  };
+  for (const Case& c : cases) {
+    auto set = Set(c.set);
+    EXPECT_EQ(EvaluateFact(Scratch(model), set.get(), kStapleFact), c.want) << testing::PrintToString(c.want);
+  }
+}
+
+TEST(ModelKitFacts, ColumnsGiveOneAnswerEach) {
+  CKitModel model;
+  struct Case {
+    LONG output, paper, holes, want;
+  } cases[] = {
+      {9, 1, 0, 3}, {9, 1, 2, 1}, {9, 1, 1, 1}, {267, 13, 1, 0}, {267, 13, 0, 1}, {13, 9, 2, 1}, {12, 9, 0, 0},
+      {267, 9, 5, 0},  // no column of that many holes
+  };
+  for (const Case& c : cases) {
+    auto set = Set({{262, c.output}, {8, c.paper}, {445, c.holes}});
+    EXPECT_EQ(EvaluateFact(Scratch(model), set.get(), kPunchFact), c.want)
+        << c.output << " " << c.paper << " " << c.holes;
+  }
+}
+
+TEST(ModelKitFacts, WithoutAScratchRule) {
+  auto set = Set({{8, 9}, {262, 267}});
+  EXPECT_EQ(EvaluateFact(nullptr, set.get(), kStapleFact), 0);
+  EXPECT_EQ(EvaluateFact(nullptr, set.get(), kLocalFact), 35);
+  CKitModel model;
+  EXPECT_EQ(EvaluateFact(Scratch(model), nullptr, kStapleFact), 0);
+  // Through the model's own operation, as a rule calls it.
+  int unused = 0;
+  EXPECT_EQ(CallFact<&CKitModel::LO_CSR_STAPLE>(model, *set, &unused), 35);
+  EXPECT_EQ((FactAnswer<&CKitModel::LO_CSR_STAPLE, 0>(model, *set)), 35);
+}
+
+// The rows of a size list come in the order and layout asked for.
+constexpr LONG kTwoSizes[] = {9, 43};
+constexpr auto kLorvanLayout =
+    EffectiveSizeRows<kTwoSizes, 1, 2>(kSameAsPaperFirst, {5}, [](LONG size) {
+      return size == 43 ? std::array<LONG, 2>{P, A} : std::array<LONG, 2>{A, A};
+    });
+static_assert(kLorvanLayout.size() == 4 * 5);
+static_assert(kLorvanLayout[0].i == 267 && kLorvanLayout[1].i == 9 && kLorvanLayout[2].i == 5);
+static_assert(kLorvanLayout[5].i == 267 && kLorvanLayout[6].i == 43 && kLorvanLayout[8].i == P);
+static_assert(kLorvanLayout[10].i == 9 && kLorvanLayout[11].i == X && kLorvanLayout[15].i == 43);
+static_assert(kStapleRows[0].i == X && kStapleRows[1].i == 9 && kStapleRows[2].i == 35);
+static_assert(kStapleRows[6].i == 9 && kStapleRows[7].i == 267);
+
+// The portrait flag through the model's operation, with each preset, for counts it answers and those it
+// leaves open (3 pages per sheet, and none).
+TEST(ModelKitFacts, PortraitPresets) {
+  CKitModel model;
+  constexpr LONG kNone = modeltest::kAbsent;
+  struct Case {
+    LONG orientation, pages;
+    bool byOrientation, presetZero, presetOne;
+  } cases[] = {
+      {1, 1, true, true, true},    {1, 2, false, false, false}, {2, 2, true, true, true},
+      {2, 4, false, false, false}, {1, 3, true, false, true},   {2, 3, false, false, true},
+      {1, kNone, true, false, true}, {2, kNone, false, false, true},
+  };
+  for (const Case& c : cases) {
+    auto set = Set({{7, c.orientation}});
+    if (c.pages != kNone) set->Add(295, std::make_unique<CAttrIntValue>(c.pages));
+    SCOPED_TRACE(testing::Message() << c.orientation << " " << c.pages);
+    EXPECT_EQ(PortraitTest<&CKitModel::LO_CSR_IS_PAPER_IN_PORTRAIT>(model, *set), c.byOrientation);
+    EXPECT_EQ((PortraitTest<&CKitModel::LO_CSR_IS_PAPER_IN_PORTRAIT, 0>(model, *set)), c.presetZero);
+    EXPECT_EQ((PortraitTest<&CKitModel::LO_CSR_IS_PAPER_IN_PORTRAIT, 1>(model, *set)), c.presetOne);
+  }
+}
+
+// A rule that chooses its rows by the portrait test, and one decided by a fact hook.
+constexpr RuleInput kMarginIn[] = {{267}};
+constexpr Arg kPortraitRows[] = {4, P};
+constexpr Arg kLandscapeRows[] = {6, P};
+constexpr RuleGroup kMarginGroups[] = {
+    {0, 0, kPortraitRows, PortraitTest<&CKitModel::LO_CSR_IS_PAPER_IN_PORTRAIT>},
+    {0, 0, kLandscapeRows},
+};
+constexpr RuleSpec CSR_MARGIN{"CSR_MARGIN", "CKitModel", kMarginIn, {}, {}, 1, nullptr, kMarginGroups};
+constexpr Arg kStapledRows[] = {X, P};
+constexpr RuleSpec CSR_STAPLED{"CSR_STAPLED", "CKitModel", kMarginIn, {}, kStapledRows, 1,
+                               FactHook<&CKitModel::LO_CSR_STAPLE>};
+
+TEST(ModelKitFacts, RulesUseThePortraitTestAndFactHooks) {
+  CKitModel model;
+  CTableRule margin(model, CSR_MARGIN), stapled(model, CSR_STAPLED);
+  struct Case {
+    std::vector<Value> set;
+    int margin, stapled;
+  } cases[] = {
+      {{{267, 4}, {7, 1}, {295, 1}, {8, 9}, {262, 267}}, P, A},
+      {{{267, 4}, {7, 1}, {295, 2}, {8, 12}, {262, 267}}, A, P},
+      {{{267, 6}, {7, 1}, {295, 2}}, P, P},
+      {{{267, 4}, {7, 1}, {295, 3}}, P, P},  // an open count keeps the page's orientation
+      {{{267, 6}, {7, 2}}, P, P},
+  };
+  for (const Case& c : cases) {
+    auto set = Set(c.set);
+    EXPECT_EQ(margin.Check(set.get()), c.margin);
+    EXPECT_EQ(stapled.Check(set.get()), c.stapled);
+  }
+}
+
+// ---- numbers
+
+TEST(ModelKitNumbers, ReadNumberReadsAsAtolAndRefusesOverflow) {
+  struct Case {
+    const char* text;
+    bool ok;
+    LONG value;
+  } cases[] = {
+      {"12", true, 12},          {"  -7x", true, -7},         {"+5", true, 5},
+      {"abc", true, 0},          {"", true, 0},               {"2147483647", true, 2147483647},
+      {"2147483648", false, 0},  {"-2147483648", true, -2147483647 - 1}, {"-2147483649", false, 0},
+      {"99999999999999999999", false, 0}, {nullptr, false, 0},
+  };
+  for (const Case& c : cases) {
+    LONG v = 99;
+    EXPECT_EQ(ReadNumber(c.text, &v), c.ok) << (c.text ? c.text : "null");
+    EXPECT_EQ(v, c.ok ? c.value : 99) << (c.text ? c.text : "null");
+  }
+  EXPECT_EQ(LeadingNumber("2147483648"), 2147483647);  // the saturating reader stays
+}
+
+// ---- registration and catalogue
+
+TEST(ModelKitRegistration, MakesTheRegistrationAndTheSupportedRow) {
+  const std::string name = catalogue::FaxName(catalogue::kFixtel42Pcl.name);
+  EXPECT_EQ(name, std::string(catalogue::kFixtel42Pcl.name) + " FAX");
+  plat::testing::MachineFixture machine;
+  auto data = modeltest::InstallModelPrinter(machine, name, "2.9.0.5", modeltest::VersionKey("2.9.0.5"));
+  {
+    RegisterModel<CKitModel> r{name, kKindFax, 202, 1519, 0x02090004, 46, 0x03000000};
+    const PrtObjInfo* info = PrtObjInfoList().FindEntry(name.c_str(), 0x02090004);
+    ASSERT_EQ(info, r.info());
+    EXPECT_EQ(info->kind, kKindFax);
+    EXPECT_EQ(info->typeDetail, 202);
+    EXPECT_EQ(info->modelId, 1519);
+    EXPECT_EQ(info->defaultMargin, 46);
+    EXPECT_EQ(PrtObjInfoList().FindEntry(name.c_str(), 0x02090003), nullptr);
+    EXPECT_EQ(CheckSupportedDriver("Model", SupportedDriverTable()), 0);
+    ApiHandle* h = qvPAPI_Create(nullptr, "Model", 0);
+    ASSERT_NE(h, nullptr);
+    EXPECT_NE(dynamic_cast<CKitModel*>(h->object), nullptr);
+    qvPAPI_Destroy(h);
+    PrtObjInfoList().Remove(r.info());
+    RemoveSupportedDriver(name.c_str());
+  }
+  EXPECT_EQ(CheckSupportedDriver("Model", SupportedDriverTable()), -999);
+}
+
+TEST(ModelKitCatalogue, ClaimsStayInsideTheirRangesAndApart) {
+  using catalogue::IndexClaim;
+  const catalogue::DriverNameRange& r = catalogue::kModuleSecondLanguage;
+  const IndexClaim fine[] = {{"A", &r, 0, 2}, {"B", &r, 2, 3}};
+  const IndexClaim overlapping[] = {{"A", &r, 0, 2}, {"B", &r, 1, 1}};
+  const IndexClaim outside[] = {{"A", &r, 4, 2}};
+  const IndexClaim twice[] = {{"A", &r, 0, 1}, {"A", &catalogue::kModuleFaxNt, 0, 1}};
+  EXPECT_TRUE(catalogue::ClaimsFit(fine));
+  EXPECT_FALSE(catalogue::ClaimsFit(overlapping));
+  EXPECT_FALSE(catalogue::ClaimsFit(outside));
+  EXPECT_FALSE(catalogue::ClaimsFit(twice));
+  for (const catalogue::DriverRow& row : catalogue::kDrivers) {
+    if (row.family == "Lorvan") continue;  // the row that no registration names
+    for (const IndexClaim& c : catalogue::kIndexClaims) EXPECT_NE(row.family, c.family) << row.name;
+  }
+}
+
+// ---- vocabulary
+
+constexpr Arg kBase[] = {"A", 1, "B", 2};
+constexpr Arg kExtra[] = {"C", 3};
+constexpr auto kJoined = words::Rows(kBase, kExtra);
+constexpr auto kTwice = words::Rows(kJoined, kExtra);
+static_assert(kJoined.size() == 6 && kJoined[4].s == kExtra[0].s && kJoined[5].i == 3);
+static_assert(kTwice.size() == 8);
+static_assert(words::IsUserSize(262) && words::IsUserSize(301) && !words::IsUserSize(267) && !words::IsUserSize(286));
+static_assert(words::kUserSizeList.back() == kListEnd && std::size(words::kUserSizes) == 20);
+
+}  // namespace
