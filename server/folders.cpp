@@ -22,6 +22,19 @@ std::string Env(const char* name, const std::string& fallback = {}) {
   return v && *v ? std::string(v) : fallback;
 }
 
+// A port number 0 to 65535 in decimal; `fallback` when unset.
+int Port(const char* name, int fallback, std::string& error) {
+  const std::string v = Env(name);
+  if (v.empty()) return fallback;
+  bool digits = v.size() <= 5 && v.find_first_not_of("0123456789") == std::string::npos;
+  int port = digits ? std::stoi(v) : -1;
+  if (port < 0 || port > 65535) {
+    if (error.empty()) error = std::string(name) + " is not a port number: " + v;
+    return fallback;
+  }
+  return port;
+}
+
 }  // namespace
 
 fs::path DevOverride(const fs::path& folder, const std::string& dev) {
@@ -70,6 +83,8 @@ Settings SettingsFromEnvironment() {
   s.tokenSuffix = Env("LMD_TOKEN_SUFFIX", s.tokenSuffix);
   s.printProgram = Env("LMD_PRINT_PROGRAM");
   s.listerProgram = Env("LMD_LISTER_PROGRAM");
+  s.httpPort = Port("LMD_HTTP_PORT", s.httpPort, s.error);
+  s.httpsPort = Port("LMD_HTTPS_PORT", s.httpsPort, s.error);
   return s;
 }
 

@@ -37,6 +37,10 @@ struct Settings {
   // Test seams: the programs to start instead of lmprint and lmn beside the server.
   std::string printProgram;   // LMD_PRINT_PROGRAM
   std::string listerProgram;  // LMD_LISTER_PROGRAM
+  // Test seams: the two ports (LMD_HTTP_PORT, LMD_HTTPS_PORT); 0 takes any free port.
+  int httpPort = 2070;
+  int httpsPort = 2071;
+  std::string error;  // a setting that cannot be read; the server does not start then
 };
 Settings SettingsFromEnvironment();
 

@@ -48,8 +48,9 @@ bool StartLMP(Context& ctx, const std::string& file, const std::string& sessionI
     return false;
   }
   std::string secret = ctx.secrets->Issue(sessionId);
+  // The program reaches the server on the plain port it listens on.
   Spawned child = Spawn(program, PrintArguments(file, o.starterWord, token, sessionId, baseUrl, ja, printerName),
-                        {"LMD_JOB_TOKEN=" + secret});
+                        {"LMD_JOB_TOKEN=" + secret, "LMD_HTTP_PORT=" + std::to_string(ctx.plainPort)});
   bool started = child.pid > 0;
   if (!started) {
     ctx.secrets->Revoke(secret);

@@ -32,6 +32,10 @@ int main() {
   }
 
   const Settings settings = SettingsFromEnvironment();
+  if (!settings.error.empty()) {
+    std::fprintf(stderr, "lm3service: %s\n", settings.error.c_str());
+    return 1;
+  }
   const fs::path dataDir = AppDataDir();
   if (std::string err = MakePrivateFolder(dataDir); !err.empty()) {
     std::fprintf(stderr, "lm3service: no data folder: %s\n", err.c_str());
@@ -58,6 +62,7 @@ int main() {
   service.SetWebHandler(MakeWebHandler(DocDir()));
   err = service.Start();
   if (err.empty()) {
+    log::Info({"listening on http://localhost:", service.plainPort(), " and https://localhost:", service.tlsPort()});
     std::thread([&service, stopSignals] {
       int sig = 0;
       sigwait(&stopSignals, &sig);

@@ -311,6 +311,8 @@ Options ProductOptions(const Settings& s) {
   o.starterWord = s.starterWord;
   o.tokenPrefix = s.tokenPrefix;
   o.tokenSuffix = s.tokenSuffix;
+  o.plainPort = s.httpPort;
+  o.tlsPort = s.httpsPort;
   return o;
 }
 

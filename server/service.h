@@ -46,7 +46,8 @@ struct Options {
   size_t maxWorkers = 4096;
 };
 
-// The defaults of the product: fixed ports, the user's folders and the environment's settings.
+// The defaults of the product: its ports (2070, 2071 unless a test sets others), the user's folders and the
+// environment's settings.
 Options ProductOptions(const Settings& settings);
 
 // What the request handlers share.

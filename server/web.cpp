@@ -53,6 +53,15 @@ std::optional<std::string> ReadRegularFile(const fs::path& file) {
   return out;
 }
 
+// The built-in pages call the plain port as "http://localhost:2070/"; a server on another port names its own.
+void NameOwnPort(const Context& ctx, std::string& text) {
+  static const std::string kProduct = "http://localhost:2070/";
+  if (ctx.plainPort == 2070) return;
+  const std::string own = "http://localhost:" + std::to_string(ctx.plainPort) + "/";
+  for (size_t at = text.find(kProduct); at != std::string::npos; at = text.find(kProduct, at + own.size()))
+    text.replace(at, kProduct.size(), own);
+}
+
 }  // namespace
 
 const std::map<std::string, std::string_view, std::less<>>& PageMap() {
@@ -132,6 +141,7 @@ RouteHandler MakeWebHandler(fs::path docDir) {
     const auto& pages = PageMap();
     if (auto it = pages.find(path); it != pages.end()) {
       res.body.assign(it->second);
+      NameOwnPort(ctx, res.body);
       return;
     }
     if (auto bytes = ReadStaticFile(docDir, path)) {

@@ -226,9 +226,19 @@ bool writePrivateFile(const fs::path& file, const std::string& bytes) {
   return ok;
 }
 
+// The server that started the program names its plain port in LMD_HTTP_PORT; without it, 2070.
+std::u16string serverApiUrl() {
+  const char* v = std::getenv("LMD_HTTP_PORT");
+  const std::string port = v ? v : "";
+  if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos) return APIURL;
+  const int n = std::stoi(port);
+  if (n < 1 || n > 65535) return APIURL;
+  return u"http://localhost:" + plat::Utf8ToUtf16(std::to_string(n)) + u"/inapi/lmd/1";
+}
+
 }  // namespace
 
-CBrowser::CBrowser() : apiUrl_(APIURL) {}
+CBrowser::CBrowser() : apiUrl_(serverApiUrl()) {}
 
 CBrowser::~CBrowser() {
   if (cacheDir_.empty()) return;

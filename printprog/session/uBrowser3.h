@@ -12,7 +12,7 @@
 
 namespace lmp {
 
-// The base of every request.
+// The base of every request; a server on another plain port passes it in LMD_HTTP_PORT.
 extern const std::u16string APIURL;
 
 using TStream = std::vector<uint8_t>;
@@ -51,6 +51,7 @@ class CBrowser {
 
   // For tests: another base of the requests, and the pause between attempts (100 ms).
   void setApiUrl(std::u16string_view apiUrl) { apiUrl_ = apiUrl; }
+  const std::u16string& apiUrl() const { return apiUrl_; }
   void setRetryPause(unsigned milliseconds) { retryPauseMs_ = milliseconds; }
 
  private:

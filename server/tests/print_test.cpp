@@ -104,6 +104,9 @@ TEST_F(PrintTest, StartsTheProgramWithItsArguments) {
     }
     EXPECT_TRUE(revoked);
   }
+  // The program is told the plain port the server listens on.
+  const std::string port = "LMD_HTTP_PORT=" + std::to_string(service_->plainPort()) + "\n";
+  EXPECT_EQ(port + port, ReadAll(record_.string() + ".env"));
   EXPECT_TRUE(Logged("msg=\"start print\" "));
   EXPECT_TRUE(Logged("level=info file=\"" + a[1] + "\" \n"));
   EXPECT_TRUE(Logged("msg=485920 "));

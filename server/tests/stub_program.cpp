@@ -1,6 +1,7 @@
 // Stand-in for lmprint and lmn in the server's tests.
 //   LMD_STUB_RECORD: file to which one record per start is appended: the arguments and LMD_JOB_TOKEN,
-//                    each on a line of its own, then a line "--".
+//                    each on a line of its own, then a line "--"; and to <that file>.env the line
+//                    "LMD_HTTP_PORT=<value>".
 //   LMD_STUB_LISTER: "ok" (default), "fail" (exit status 3), "hang" (sleeps), "nofile" (writes nothing).
 //   LMD_STUB_RESULT: file whose bytes the lister writes as its result; else [{"id":"<index>"}].
 //   LMD_STUB_RESULT_DIR: folder of results by query: <query>-<index>.json, else <query>.json
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     std::ofstream out(record, std::ios::app);
     for (int i = 0; i < argc; ++i) out << argv[i] << "\n";
     out << "token=" << env("LMD_JOB_TOKEN") << "\n--\n";
+    std::ofstream(record + ".env", std::ios::app) << "LMD_HTTP_PORT=" << env("LMD_HTTP_PORT") << "\n";
   }
   std::string mode = env("LMD_STUB_LISTER");
   if (mode == "fail") return 3;

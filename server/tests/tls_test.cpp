@@ -106,27 +106,53 @@ TEST_F(TlsTest, MissingDataFolderStopsTheStart) {
   EXPECT_NE(std::string::npos, err.find("no data folder")) << err;
 }
 
-TEST_F(TlsTest, TakenProductPortEndsTheProgram) {
-  // Hold port 2070. When another process holds it, it may let go at any moment: skip.
+// A loopback socket listening on a port of its own; -1 when none could be made.
+int ListenOnFreePort(int& port) {
   int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  int yes = 1;
-  ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
   sockaddr_in a{};
   a.sin_family = AF_INET;
-  a.sin_port = htons(2070);
   a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd, 1) != 0) {
+  socklen_t len = sizeof a;
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd, 1) != 0 ||
+      ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) != 0) {
     ::close(fd);
-    GTEST_SKIP() << "port 2070 is in use by another process";
+    return -1;
   }
-  auto [status, err] = RunServer(root_, "XDG_DATA_HOME=" + (root_ / "data").string());
-  ::close(fd);
+  port = ntohs(a.sin_port);
+  return fd;
+}
+
+TEST_F(TlsTest, TakenPortEndsTheProgram) {
+  // The plain port is held here; the TLS one is free but must not be served either.
+  int plain = 0, tls = 0;
+  int held = ListenOnFreePort(plain);
+  int other = ListenOnFreePort(tls);
+  ASSERT_GE(held, 0);
+  ASSERT_GE(other, 0);
+  ::close(other);
+  auto [status, err] = RunServer(root_, "XDG_DATA_HOME=" + (root_ / "data").string() +
+                                            " LMD_HTTP_PORT=" + std::to_string(plain) +
+                                            " LMD_HTTPS_PORT=" + std::to_string(tls));
+  ::close(held);
   EXPECT_EQ(1, status);
   std::string log = ReadAll(root_ / "data" / "lmd" / "lm3.log");
   EXPECT_NE(std::string::npos, log.find("level=error msg=\"961569Failed to start. Already running? \" \n")) << log;
-  EXPECT_NE(std::string::npos, log.find("level=warning msg=\"listen tcp 127.0.0.1:2070: ")) << log;
+  EXPECT_NE(std::string::npos, log.find("level=warning msg=\"listen tcp 127.0.0.1:" + std::to_string(plain) + ": "))
+      << log;
+  EXPECT_EQ(std::string::npos, log.find("listening on")) << log;
   EXPECT_EQ(0u, log.rfind("time=", 0));
   EXPECT_NE(std::string::npos, log.find(" level=info msg=\"started : ver.3.0304 release 20190115\" \n"));
+}
+
+TEST_F(TlsTest, PortSettingsThatAreNoPortsStopTheStart) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"LMD_HTTP_PORT", "abc"}, {"LMD_HTTP_PORT", "65536"}, {"LMD_HTTPS_PORT", "-1"}, {"LMD_HTTPS_PORT", "2071x"},
+      {"LMD_HTTP_PORT", "123456"}};
+  for (const auto& [name, value] : cases) {
+    auto [status, err] = RunServer(root_, "XDG_DATA_HOME=" + (root_ / "data").string() + " " + name + "=" + value);
+    EXPECT_EQ(1, status) << name << "=" << value;
+    EXPECT_EQ("lm3service: " + std::string(name) + " is not a port number: " + value + "\n", err);
+  }
 }
 
 TEST_F(TlsTest, SelfSignedPairIsMadeOnceAndKeptPrivate) {

@@ -19,6 +19,15 @@ class WebTest : public ServerTest {
   }
   std::string Referer() const { return "Referer: http://localhost:" + std::to_string(service_->plainPort()) + "/lmd/"; }
   std::string Page(const std::string& path) const { return std::string(PageMap().at(path)); }
+  // A built-in page as this server, on a port of its own, serves it.
+  std::string Served(const std::string& path) const {
+    std::string page = Page(path);
+    const std::string own = "http://localhost:" + std::to_string(service_->plainPort()) + "/";
+    for (size_t at = page.find("http://localhost:2070/"); at != std::string::npos;
+         at = page.find("http://localhost:2070/", at))
+      page.replace(at, 22, own);
+    return page;
+  }
   fs::path doc_;
 };
 
@@ -92,11 +101,22 @@ TEST_F(WebTest, PageMapAndTypes) {
     EXPECT_EQ(200, r.status) << path;
     EXPECT_EQ(type, r.Header("content-type")) << path;
     EXPECT_FALSE(r.body.empty()) << path;
-    EXPECT_EQ(Page(path), r.body) << path;
+    EXPECT_EQ(Served(path), r.body) << path;
   }
   EXPECT_EQ(Page("/lmd/vendor/vue/vue.min.js"), Page("/lmd/vendor/vue/vue.js"));
   EXPECT_EQ(Page("/lmd/css/bootstrap.min.css"), Page("/lmd/vendor/bootstrap/bootstrap.min.css"));
   EXPECT_EQ(Page("/lmd/js/jquery.js"), Page("/lmd/vendor/jquery/jquery.js"));
+}
+
+TEST_F(WebTest, PagesCallThePortTheServerListensOn) {
+  ASSERT_NE(2070, service_->plainPort());
+  const std::string own = "'http://localhost:" + std::to_string(service_->plainPort()) + "/api/lmd/1/";
+  for (const std::string path : {"/lmd/js/printers.js", "/lmd/js/paper.js", "/lmd/js/tray.js"}) {
+    EXPECT_NE(std::string::npos, Page(path).find("'http://localhost:2070/api/lmd/1/")) << path;
+    Reply r = Get(Url(path), {Referer()});
+    EXPECT_NE(std::string::npos, r.body.find(own)) << path;
+    EXPECT_EQ(std::string::npos, r.body.find("2070")) << path;
+  }
 }
 
 TEST_F(WebTest, LibrariesAreTheNpmFilesUnchanged) {

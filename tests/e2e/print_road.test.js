@@ -6,7 +6,7 @@
 
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { spawn, execFileSync } = require('node:child_process');
+const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const http = require('node:http');
 const os = require('node:os');
@@ -15,24 +15,17 @@ const path = require('node:path');
 const source = process.env.LMD_SOURCE_DIR || path.resolve(__dirname, '../..');
 const bin = process.env.LMD_BIN_DIR || path.join(source, 'build/test/bin');
 const { chromium } = require(path.join(source, 'server/web/node_modules/playwright-core'));
+const { startServer, stopServer, findChromium } = require('./server.js');
 
-const API = 'http://localhost:2070';
+// The server's plain address, once it runs; the print program is told the port by the server.
+let API;
 const FLAGS = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
   '--disable-component-update', '--disable-sync'];
 // A printer of this run only, so that the server that answers can be told from another one.
 const PRINTER = `Road ${process.pid}`;
 
-let root, server, site, siteUrl, context, held, scriptFile, transcriptFile;
+let root, server, site, siteUrl, context, scriptFile, transcriptFile;
 const reports = [];
-
-function findChromium() {
-  for (const name of ['chromium', 'chromium-browser']) {
-    try {
-      return execFileSync('sh', ['-c', `command -v ${name}`]).toString().trim();
-    } catch (e) { /* next */ }
-  }
-  throw new Error('no chromium on PATH (scripts/setup installs it)');
-}
 
 // Polls `probe` every 100 ms until it gives a value other than undefined; fails with `what` at the deadline.
 async function until(what, probe, ms = 90000) {
@@ -46,9 +39,9 @@ async function until(what, probe, ms = 90000) {
 }
 
 // True when our server answers: its printer list, from the lister on our machine, has our printer.
-async function ours() {
+async function ours(ports) {
   try {
-    const res = await fetch(`${API}/api/lmd/1/printers`, {
+    const res = await fetch(`http://localhost:${ports.http}/api/lmd/1/printers`, {
       headers: { Origin: 'http://e2e.test' }, signal: AbortSignal.timeout(10000),
     });
     return (await res.text()).includes(PRINTER);
@@ -57,29 +50,8 @@ async function ours() {
   }
 }
 
-// Starts the server; a start that loses the ports to another test is tried again. Null when another
-// program keeps them.
-async function startServer(env) {
-  for (let attempt = 0; attempt < 20; attempt++) {
-    const child = spawn(path.join(bin, 'lm3service'), [], { env, stdio: ['ignore', 'inherit', 'inherit'] });
-    let exited = false;
-    child.on('exit', () => { exited = true; });
-    for (let i = 0; i < 100 && !exited; i++) {
-      if (await ours()) return child;
-      await new Promise((r) => setTimeout(r, 100));
-    }
-    if (!exited) {
-      child.kill('SIGTERM');
-      await new Promise((r) => child.on('exit', r));
-    }
-    if (child.exitCode !== 1) throw new Error(`lm3service ended with ${child.exitCode} ${child.signalCode}`);
-    await new Promise((r) => setTimeout(r, 500));
-  }
-  return null;
-}
-
 // The customer's site: the harness page, and the report URLs of the document, which answer "ok".
-const HARNESS = `<!doctype html><html><head><meta charset="utf-8"><title>harness</title></head><body><script>
+const harness = () => `<!doctype html><html><head><meta charset="utf-8"><title>harness</title></head><body><script>
 window.road = async (lmd, printerName) => {
   const api = '${API}';
   const v = await (await fetch(api + '/api/lmd/1/version')).json();
@@ -125,7 +97,7 @@ function startSite() {
     const s = http.createServer((req, res) => {
       if (req.url === '/') {
         res.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
-        res.end(HARNESS);
+        res.end(harness());
       } else if (req.url.startsWith('/report/')) {
         reports.push(req.url);
         res.writeHead(200, { 'Content-Type': 'text/plain' });
@@ -172,12 +144,9 @@ before(async () => {
     LMD_UI_SCRIPT: scriptFile,
     LMD_UI_TRANSCRIPT: transcriptFile,
   };
-  server = await startServer(env);
-  if (!server) {
-    held = 'SKIPPED: ports 2070 and 2071 are held by another program';
-    console.log(held);
-    return;
-  }
+  const started = await startServer(bin, env, ours);
+  server = started.child;
+  API = `http://localhost:${started.http}`;
   context = await chromium.launchPersistentContext(path.join(root, 'profile'), {
     executablePath: findChromium(), headless: true, args: FLAGS,
   });
@@ -185,11 +154,7 @@ before(async () => {
 
 after(async () => {
   if (context) await context.close();
-  if (server && server.exitCode === null) {
-    const done = new Promise((r) => server.on('exit', r));
-    server.kill('SIGTERM');
-    await done;
-  }
+  await stopServer(server);
   if (site) site.close();
   if (root) fs.rmSync(root, { recursive: true, force: true });
 });
@@ -293,8 +258,7 @@ const A3 = ' paper-type="A3" orientation="landscape" tray-number="2"';
 const PRESET = '<dialog visible="false" from="2" to="3" copy="2" sort="true"/>';
 let previewed;
 
-test('a posted document is previewed, printed with the chosen range and copies, and spooled', async (t) => {
-  if (held) return t.skip(held);
+test('a posted document is previewed, printed with the chosen range and copies, and spooled', async () => {
   const w = (control, action, value) => input('FormMain', control, action, value);
   const road = await post('preview', '<?xml version="1.0" encoding="UTF-8"?>' +
     `<lmd title="Road"${A3}>` + events('preview') + RGB + '</lmd>', [
@@ -336,8 +300,7 @@ test('a posted document is previewed, printed with the chosen range and copies, 
   await road.page.close();
 });
 
-test('the same pages by auto-print and through the print dialog as from the preview', async (t) => {
-  if (held) return t.skip(held);
+test('the same pages by auto-print and through the print dialog as from the preview', async () => {
   const doc = (dialog, tag) => '<?xml version="1.0" encoding="UTF-8"?>' +
     `<lmd title="Road" auto-print="true"${A3}>` + events(tag) + dialog + RGB + '</lmd>';
   const d = (control, action, value) => input('FormPrintDialog', control, action, value);
@@ -367,8 +330,7 @@ test('the same pages by auto-print and through the print dialog as from the prev
   }
 });
 
-test('auto-print: uncollated copies of another range, an image and an include from the site', async (t) => {
-  if (held) return t.skip(held);
+test('auto-print: uncollated copies of another range, an image and an include from the site', async () => {
   const portrait = (inner) => `<page><svg>${inner}</svg></page>`;
   const full = 'x="0" y="0" width="210mm" height="297mm"';
   const lmd = '<?xml version="1.0" encoding="UTF-8"?>' +
@@ -394,8 +356,7 @@ test('auto-print: uncollated copies of another range, an image and an include fr
   await road.page.close();
 });
 
-test('the settings library sets up the demo\'s Lorvan printer through its driver\'s module', async (t) => {
-  if (held) return t.skip(held);
+test('the settings library sets up the demo\'s Lorvan printer through its driver\'s module', async () => {
   const lmd = '<?xml version="1.0" encoding="UTF-8"?>' +
     '<lmd title="Settings" auto-print="true" trelm="PaperSize:A3,Orientation:Land,Duplex:LongEdge">' +
     '<trelm iDBSwitch="0"/>' + events('trelm') + sheet('#ff0000') + sheet('#0000ff') + '</lmd>';
@@ -418,8 +379,7 @@ test('the settings library sets up the demo\'s Lorvan printer through its driver
   await road.page.close();
 });
 
-test('a print start the site refuses ("ng") prints nothing', async (t) => {
-  if (held) return t.skip(held);
+test('a print start the site refuses ("ng") prints nothing', async () => {
   const lmd = '<?xml version="1.0" encoding="UTF-8"?><lmd title="Refused" auto-print="true">' +
     `<event type="PRINTSTART" report="${siteUrl}/report/ng/refuse"/>` +
     `<event type="PRINTEND" report="${siteUrl}/report/ng/end" to="${siteUrl}/done"/>` +

@@ -1,10 +1,10 @@
-// The settings pages in headless Chromium, served by lm3service on its ports 2070 and 2071,
+// The settings pages in headless Chromium, served by lm3service on two ports of its own,
 // with a stand-in lister that answers fixed CP932 lists.
 'use strict';
 
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { spawn, execFileSync } = require('node:child_process');
+const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
@@ -13,9 +13,10 @@ const source = process.env.LMD_SOURCE_DIR || path.resolve(__dirname, '../..');
 const bin = process.env.LMD_BIN_DIR || path.join(source, 'build/test/bin');
 const artefacts = process.env.LMD_ARTEFACT_DIR || path.join(bin, '..', 'tests', 'e2e', 'screenshots');
 const { chromium } = require(path.join(source, 'server/web/node_modules/playwright-core'));
+const { startServer, stopServer, findChromium } = require('./server.js');
 
-const HTTP = 'http://localhost:2070';
-const HTTPS = 'https://localhost:2071';
+// The server's two addresses, once it runs.
+let HTTP, HTTPS;
 
 // Lister answers as it writes them: CP932, backslashes of names doubled, CR LF at the end.
 function cp932(parts) {
@@ -46,50 +47,20 @@ const RESULTS = {
 const FLAGS = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
   '--disable-component-update', '--disable-sync'];
 
-let root, server, context, problems, held;
-
-function findChromium() {
-  for (const name of ['chromium', 'chromium-browser']) {
-    try {
-      return execFileSync('sh', ['-c', `command -v ${name}`]).toString().trim();
-    } catch (e) { /* next */ }
-  }
-  throw new Error('no chromium on PATH (scripts/setup installs it)');
-}
+let root, server, context, problems;
 
 // True when our server answers on both ports: the plain one with the stand-in lister's printers.
-async function ours() {
+async function ours(ports) {
   try {
-    const res = await fetch(`${HTTP}/api/lmd/1/printers`, {
+    const res = await fetch(`http://localhost:${ports.http}/api/lmd/1/printers`, {
       headers: { Origin: 'http://e2e.test' }, signal: AbortSignal.timeout(10000),
     });
     if (!(await res.text()).includes('経理部プリンタ')) return false;
-    const tls = await fetch(`${HTTPS}/lmd/`, { signal: AbortSignal.timeout(10000) });
+    const tls = await fetch(`https://localhost:${ports.https}/lmd/`, { signal: AbortSignal.timeout(10000) });
     return tls.status === 200 && (await tls.text()).includes('Lumeq - Settings -');
   } catch (e) {
     return false;
   }
-}
-
-// Starts the server; a start that loses the ports to another test is tried again. Null when another
-// program keeps them.
-async function startServer(env) {
-  for (let attempt = 0; attempt < 20; attempt++) {
-    const child = spawn(path.join(bin, 'lm3service'), [], { env, stdio: ['ignore', 'inherit', 'inherit'] });
-    let exited = false;
-    child.on('exit', () => { exited = true; });
-    for (let i = 0; i < 100 && !exited; i++) {
-      if (await ours()) return child;
-      await new Promise((r) => setTimeout(r, 100));
-    }
-    if (!exited) {
-      child.kill('SIGTERM');
-      await new Promise((r) => child.on('exit', r));
-    }
-    if (child.exitCode !== 1) throw new Error(`lm3service ended with ${child.exitCode} ${child.signalCode}`);
-    await new Promise((r) => setTimeout(r, 500));
-  }
-  return null;
 }
 
 before(async () => {
@@ -115,13 +86,10 @@ before(async () => {
     LMD_STUB_RESULT_DIR: path.join(root, 'results'),
   };
   process.env.NODE_TLS_REJECT_UNAUTHORIZED = '0';
-  server = await startServer(env);
-  if (!server) {
-    // Another server (a demo, a test elsewhere) keeps the product ports: nothing can be tested.
-    held = 'SKIPPED: ports 2070 and 2071 are held by another program';
-    console.log(held);
-    return;
-  }
+  const started = await startServer(bin, env, ours);
+  server = started.child;
+  HTTP = `http://localhost:${started.http}`;
+  HTTPS = `https://localhost:${started.https}`;
 
   context = await chromium.launchPersistentContext(path.join(root, 'profile'), {
     executablePath: findChromium(),
@@ -134,11 +102,7 @@ before(async () => {
 
 after(async () => {
   if (context) await context.close();
-  if (server && server.exitCode === null) {
-    const done = new Promise((r) => server.on('exit', r));
-    server.kill('SIGTERM');
-    await done;
-  }
+  await stopServer(server);
   if (root) fs.rmSync(root, { recursive: true, force: true });
 });
 
@@ -178,8 +142,7 @@ async function rows(page, table) {
     trs.map((tr) => Array.from(tr.querySelectorAll('td')).map((td) => td.textContent.trim())));
 }
 
-test('Home shows the version, and the sidebar toggles', async (t) => {
-  if (held) return t.skip(held);
+test('Home shows the version, and the sidebar toggles', async () => {
   const page = await openPage();
   await page.goto(`${HTTP}/lmd/`);
   await shown(page, page.locator('#version', { hasText: '3.0304' }));
@@ -202,8 +165,7 @@ test('Home shows the version, and the sidebar toggles', async (t) => {
   await page.close();
 });
 
-test('Printers lists the printers with their links; Papers and Tray show their rows', async (t) => {
-  if (held) return t.skip(held);
+test('Printers lists the printers with their links; Papers and Tray show their rows', async () => {
   const page = await openPage();
   await page.goto(`${HTTP}/lmd/`);
   await page.getByRole('link', { name: 'Printers', exact: true }).click();
@@ -251,8 +213,7 @@ test('Printers lists the printers with their links; Papers and Tray show their r
   await page.close();
 });
 
-test('a page opened directly without a Referer ends on the Home page', async (t) => {
-  if (held) return t.skip(held);
+test('a page opened directly without a Referer ends on the Home page', async () => {
   const page = await openPage();
   for (const p of ['/lmd/printers.html', '/lmd/papers.html?id=0', '/lmd/tray.html?id=0']) {
     const res = await page.goto(`${HTTP}${p}`);
@@ -265,8 +226,7 @@ test('a page opened directly without a Referer ends on the Home page', async (t)
   await page.close();
 });
 
-test('the HTTPS pages work with the test certificate', async (t) => {
-  if (held) return t.skip(held);
+test('the HTTPS pages work with the test certificate', async () => {
   const page = await openPage();
   await page.goto(`${HTTPS}/lmd/`);
   await shown(page, page.locator('#version', { hasText: '3.0304' }));

@@ -86,6 +86,7 @@ class FakeServer {
     const std::string s = "http://127.0.0.1:" + std::to_string(port_) + "/inapi/lmd/1";
     return std::u16string(s.begin(), s.end());
   }
+  int port() const { return port_; }
   std::vector<Seen> seen() {
     std::lock_guard<std::mutex> lock(mutex_);
     return seen_;
@@ -344,6 +345,32 @@ TEST_F(BrowserTest, ActionsEncodeTheirValues) {
   EXPECT_EQ(seen[1].params.find("s")->second, "a&b=c");
   EXPECT_EQ(seen[2].path, "/inapi/lmd/1/actionClose");
   EXPECT_EQ(seen[2].params.size(), 1u);
+}
+
+TEST_F(BrowserTest, ServerPortFromEnvironment) {
+  const struct {
+    const char* value;  // null: unset
+    const char16_t* api;
+  } cases[] = {{nullptr, u"http://localhost:2070/inapi/lmd/1"}, {"", u"http://localhost:2070/inapi/lmd/1"},
+               {"2170", u"http://localhost:2170/inapi/lmd/1"},  {"0", u"http://localhost:2070/inapi/lmd/1"},
+               {"65536", u"http://localhost:2070/inapi/lmd/1"}, {"80x", u"http://localhost:2070/inapi/lmd/1"},
+               {"-1", u"http://localhost:2070/inapi/lmd/1"},    {"000000080", u"http://localhost:2070/inapi/lmd/1"}};
+  for (const auto& c : cases) {
+    if (c.value) ::setenv("LMD_HTTP_PORT", c.value, 1);
+    else ::unsetenv("LMD_HTTP_PORT");
+    EXPECT_EQ(CBrowser().apiUrl(), c.api) << (c.value ? c.value : "unset");
+  }
+  // A program started by a server on another port reaches that server.
+  ::setenv("LMD_HTTP_PORT", std::to_string(server_.port()).c_str(), 1);
+  CBrowser b;
+  b.setRetryPause(0);
+  ::unsetenv("LMD_HTTP_PORT");
+  sessionId = u"S2";
+  const std::optional<TStream> s = b.downloadStreamFromBrowser(u"http://h.example/a");
+  ASSERT_TRUE(s);
+  EXPECT_EQ(std::string(s->begin(), s->end()), "ok http://h.example/a");
+  ASSERT_EQ(server_.seen().size(), 1u);
+  EXPECT_EQ(server_.seen()[0].path, "/inapi/lmd/1/download");
 }
 
 TEST(Browser, LocationPath) {
