@@ -8,7 +8,9 @@
 #include <cairo.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "printprog/model/tests/modelTestUtil.h"
@@ -119,8 +121,11 @@ TEST(BarcodeCanvas, ElementRatio) {
 // millimetre; the image read back from the file.
 class Page {
  public:
-  explicit Page(const std::string& pageBody) {
-    lmp::testutil::load(xml_, "<lmd><page>" + pageBody + "</page></lmd>");
+  explicit Page(const std::string& pageBody) : Page("<lmd><page>" + pageBody + "</page></lmd>", kWhole) {}
+  // Page 1 of a whole document.
+  static constexpr struct Whole {} kWhole{};
+  Page(const std::string& document, Whole) {
+    lmp::testutil::load(xml_, document);
     model_ = std::make_unique<lmp::CLmdNode>(xml_.document, session_);
     lmp::CLmMetafile meta(*model_, 1, false);
     EXPECT_TRUE(meta.meta());
@@ -168,6 +173,13 @@ class Page {
   cairo_surface_t* img_ = nullptr;
 };
 
+std::string ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
 std::string barcode(const std::string& attrs, const std::string& rect = "x=\"20mm\" y=\"20mm\" width=\"60mm\" height=\"20mm\"") {
   return "<svg><lmd:barcode " + rect + " " + attrs + "/></svg>";
 }
@@ -197,6 +209,30 @@ TEST(BarcodeCanvas, DecodesOneDimensionalSymbols) {
   }
   Page fnc1(barcode("type=\"CODE128\" startcode=\"C\" data=\"[FNC1]0123\""));
   EXPECT_EQ(fnc1.decode(10, 10, 80, 40, ZXing::BarcodeFormat::Code128).symbologyIdentifier(), "]C1");
+}
+
+// The example documents of the web demo: every symbol reads back, and the reader takes every attribute.
+TEST(BarcodeCanvas, WebDemoDocuments) {
+  const struct {
+    const char* file;
+    int x, y, w, h;  // millimetres
+    ZXing::BarcodeFormat format;
+    const char* text;
+  } cases[] = {
+      {"invoice.lmd", 8, 234, 85, 28, ZXing::BarcodeFormat::Code128, "INV-2024-0042"},
+      {"invoice.lmd", 152, 222, 50, 46, ZXing::BarcodeFormat::QRCode,
+       "https://pay.example.com/i/INV-2024-0042?amount=375.10"},
+      {"label.lmd", 5, 40, 90, 31, ZXing::BarcodeFormat::Code128, "0042123456"},
+      {"label.lmd", 100, 53, 44, 40, ZXing::BarcodeFormat::EAN13, "4901234567894"},
+  };
+  for (const auto& c : cases) {
+    const lmp::testutil::LogLines log;
+    Page p(ReadFile(fs::path(LMD_SOURCE_DIR) / "demo" / "web" / c.file), Page::kWhole);
+    const ZXing::Result r = p.decode(c.x, c.y, c.w, c.h, c.format);
+    ASSERT_TRUE(r.isValid()) << c.file << " " << c.text;
+    EXPECT_EQ(r.text(), c.text) << c.file;
+    EXPECT_EQ(log.all(), "") << c.file;
+  }
 }
 
 TEST(BarcodeCanvas, DecodesQRSymbols) {

@@ -1,0 +1,178 @@
+// A small client of the local print server for a web page: plain JavaScript, no framework.
+//
+//   const server = new LocalPrintServer();          // http://localhost:2070
+//   await server.connect();                          // a page session, and the event loop
+//   const printers = await server.printers();
+//   await server.print(lmdText, { printerName: printers[0].name });
+//
+// While a job runs, the print program asks the page for things through events: fetch a file (a report,
+// an image, an include) and post it back, open a URL, go back, close the page. The event loop answers them.
+'use strict';
+
+class LocalPrintServer {
+  // `base`: the server's plain HTTP address. An HTTPS page may use https://localhost:2071 instead, once the
+  // browser trusts the server's certificate.
+  constructor(base = 'http://localhost:2070') {
+    this.base = base.replace(/\/+$/, '');
+    this.session = '';
+    this.version = null;
+    this.listeners = { event: [], error: [], connected: [] };
+    this.running = false;
+  }
+
+  // Handlers: 'event' (every event but the fillers and the poll time-outs), 'error' (a request failed),
+  // 'connected' (a page session was made; also after the server was restarted).
+  on(name, handler) {
+    this.listeners[name].push(handler);
+    return this;
+  }
+
+  emit(name, value) {
+    for (const h of this.listeners[name]) {
+      try {
+        h(value);
+      } catch (e) {
+        console.error(e);
+      }
+    }
+  }
+
+  // Asks for a page session and starts the event loop. Fails with "Failed to fetch" (a TypeError) when no server
+  // answers: not running, another port, or the browser blocked the request (see the README).
+  async connect() {
+    const answer = await fetch(`${this.base}/api/lmd/1/version`);
+    if (!answer.ok) throw new Error(`version: status ${answer.status}`);
+    this.version = await answer.json();
+    // Always the id the server made; never one of the page's own.
+    this.session = this.version.sessionId;
+    this.emit('connected', this.version);
+    if (!this.running) {
+      this.running = true;
+      this.loop();
+    }
+    return this.version;
+  }
+
+  stop() {
+    this.running = false;
+  }
+
+  // The printers: [{default, name, driver, jobcount, index, ver}, ...].
+  printers() {
+    return this.list('printers');
+  }
+
+  // A printer's paper sizes, by its "index" from printers(): [{name, index, width, height, version}, ...],
+  // sizes in tenths of a millimetre.
+  papers(printerIndex) {
+    return this.list(`papers?id=${encodeURIComponent(printerIndex)}`);
+  }
+
+  // A printer's trays, by its "index": [{name, number}, ...]. A document names a tray by its position in this
+  // list (the root attribute tray-number, from 0).
+  trays(printerIndex) {
+    return this.list(`tray?id=${encodeURIComponent(printerIndex)}`);
+  }
+
+  // An empty answer means that the lister failed; it is given as an empty list.
+  async list(action) {
+    const answer = await fetch(`${this.base}/api/lmd/1/${action}`);
+    if (!answer.ok) throw new Error(`${action}: status ${answer.status}`);
+    const text = await answer.text();
+    return text.trim() === '' ? [] : JSON.parse(text);
+  }
+
+  // Hands an LMD document (text) to the server, which starts the print program for it. `printerName` preselects
+  // a printer (exactly as printers() names it). Relative URLs in the document (reports, images, includes) are
+  // taken relative to this page's folder.
+  async print(lmd, { printerName = '', fileName = 'document.lmd' } = {}) {
+    if (!this.session) await this.connect();
+    const form = new FormData();
+    form.append('base', location.pathname);
+    form.append('link', '');
+    if (printerName) form.append('printerName', printerName);
+    form.append('data', new Blob([lmd], { type: 'application/xml' }), fileName);
+    const answer = await fetch(`${this.base}/api/lmd/1/print?s=${encodeURIComponent(this.session)}`,
+      { method: 'POST', body: form });
+    if (!answer.ok) throw new Error(`print: status ${answer.status}: ${await answer.text()}`);
+    return answer.json();
+  }
+
+  // The long poll. The first poll of a page says n=0: the server then drops what an earlier instance of the page
+  // left queued and offers again the downloads that still wait. A poll answers within 30 s (code 400: nothing
+  // happened, poll again).
+  async loop() {
+    let first = true;
+    while (this.running) {
+      let event;
+      try {
+        const url = `${this.base}/inapi/lmd/1/event?s=${encodeURIComponent(this.session)}${first ? '&n=0' : ''}`;
+        const answer = await fetch(url);
+        event = await answer.json();
+        first = false;
+      } catch (e) {
+        // The server went away. Wait, then ask for a new session: a restarted server knows none of the old ones.
+        this.emit('error', e);
+        await new Promise((r) => setTimeout(r, 3000));
+        try {
+          await this.connect();
+          first = true;
+        } catch (e2) { /* still away */ }
+        continue;
+      }
+      if (event.code === 400 || event.code === 0) continue;
+      this.emit('event', event);
+      this.answer(event).catch((e) => this.emit('error', e));
+    }
+  }
+
+  async answer(event) {
+    switch (event.code) {
+      case 1: // fetch event.value and post its bytes back under the download id event.id
+        return this.relay(event);
+      case 2: // open event.value; event.id is the target (a frame or window name) the document gave
+        if (event.id) window.open(event.value, event.id);
+        else location.assign(event.value);
+        return undefined;
+      case 3:
+        history.back();
+        return undefined;
+      case 4:
+        window.close();
+        return undefined;
+      default:
+        return undefined;
+    }
+  }
+
+  // The page fetches the file with its own rights (cookies of its site included), so the print program can read
+  // what the user may read. A failed fetch is answered with an empty body at once, so the print program does not
+  // wait 30 s for it.
+  async relay(event) {
+    let body = new ArrayBuffer(0);
+    try {
+      const file = await fetch(event.value, { credentials: 'same-origin' });
+      if (file.ok) body = await file.arrayBuffer();
+      else this.emit('error', new Error(`${event.value}: status ${file.status}`));
+    } catch (e) {
+      this.emit('error', e);
+    }
+    // text/plain keeps the request simple: no preflight.
+    await fetch(`${this.base}/inapi/lmd/1/downloaded?s=${encodeURIComponent(this.session)}` +
+      `&e=${encodeURIComponent(event.id)}`, { method: 'POST', body, headers: { 'Content-Type': 'text/plain' } });
+  }
+}
+
+// Sets attributes of an LMD document's root (null removes one) and gives the text back.
+function setRootAttributes(lmd, attributes) {
+  const doc = new DOMParser().parseFromString(lmd, 'application/xml');
+  const failed = doc.getElementsByTagName('parsererror')[0];
+  if (failed) throw new Error(`not well-formed XML: ${failed.textContent}`);
+  for (const [name, value] of Object.entries(attributes)) {
+    if (value === null || value === undefined || value === '') doc.documentElement.removeAttribute(name);
+    else doc.documentElement.setAttribute(name, String(value));
+  }
+  return '<?xml version="1.0" encoding="UTF-8"?>\n' + new XMLSerializer().serializeToString(doc.documentElement);
+}
+
+if (typeof module !== 'undefined') module.exports = { LocalPrintServer, setRootAttributes };

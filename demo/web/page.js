@@ -1,0 +1,82 @@
+// The example page: lists the printers, their papers and trays, and prints invoice.lmd and label.lmd from this
+// page's folder. The server's address may be given as ?server=http://localhost:2070.
+'use strict';
+
+const server = new LocalPrintServer(new URLSearchParams(location.search).get('server') || undefined);
+const $ = (id) => document.getElementById(id);
+let printers = [];
+
+function status(text, error = false) {
+  $('status').textContent = text;
+  $('status').className = error ? 'error' : '';
+}
+
+function note(text) {
+  const li = document.createElement('li');
+  li.textContent = text;
+  $('events').append(li);
+}
+
+function fill(select, items, first) {
+  select.replaceChildren(...(first ? [new Option(first, '')] : []),
+    ...items.map(([label, value]) => new Option(label, value)));
+}
+
+const DESCRIBE = {
+  1: (e) => `fetch ${e.value} and post it back (download ${e.id})`,
+  2: (e) => `open ${e.value}${e.id ? ` in ${e.id}` : ''}`,
+  3: () => 'go back',
+  4: () => 'close the page',
+};
+server.on('event', (e) => note(`code ${e.code}: ${(DESCRIBE[e.code] || (() => 'unknown'))(e)}`));
+server.on('error', (e) => note(`error: ${e.message}`));
+
+// Papers and trays of the chosen printer, by its index in the printer list.
+async function choosePrinter() {
+  const p = printers.find((x) => x.name === $('printer').value);
+  $('paper').disabled = $('tray').disabled = true;
+  fill($('paper'), [], 'as the document says');
+  fill($('tray'), [], 'as the printer chooses');
+  if (!p) return;
+  const [papers, trays] = await Promise.all([server.papers(p.index), server.trays(p.index)]);
+  fill($('paper'), papers.map((x) => [`${x.name} (${x.width / 10} x ${x.height / 10} mm)`, x.name]),
+    'as the document says');
+  // A document names a tray by its position in this list.
+  fill($('tray'), trays.map((x, i) => [x.name, String(i)]), 'as the printer chooses');
+  $('paper').disabled = $('tray').disabled = false;
+}
+
+// Fetches a document of this site, sets the user's paper and tray on its root, and posts it with the printer.
+async function print(file) {
+  const text = await (await fetch(file)).text();
+  const lmd = setRootAttributes(text, {
+    'dedicated-papername': $('paper').value || null,
+    'tray-number': $('tray').value || null,
+  });
+  const answer = await server.print(lmd, { printerName: $('printer').value, fileName: file });
+  note(`posted ${file} (session ${answer.session_id})`);
+}
+
+async function start() {
+  try {
+    const v = await server.connect();
+    status(`Connected to ${v.name} ${v.version} at ${server.base}.`);
+  } catch (e) {
+    status(`No print server answers at ${server.base} (${e.message}). Is lm3service running?`, true);
+    return;
+  }
+  printers = await server.printers();
+  fill($('printer'), printers.map((p) => [p.default ? `${p.name} (default)` : p.name, p.name]));
+  const def = printers.find((p) => p.default);
+  if (def) $('printer').value = def.name;
+  $('printer').disabled = false;
+  await choosePrinter();
+  $('invoice').disabled = $('label').disabled = false;
+  document.body.dataset.ready = 'true';
+}
+
+$('printer').addEventListener('change', () => choosePrinter().catch((e) => note(`error: ${e.message}`)));
+for (const [id, file] of [['invoice', 'invoice.lmd'], ['label', 'label.lmd']]) {
+  $(id).addEventListener('click', () => print(file).catch((e) => note(`error: ${e.message}`)));
+}
+start();

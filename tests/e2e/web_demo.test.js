@@ -1,0 +1,205 @@
+// The example page of demo/web, served from another origin, in headless Chromium: it lists the printers, papers and
+// trays of the demo machine through lm3service, prints the invoice through the preview (a script plays the person)
+// and the label at once, answering the print program's download events; the jobs land in the simulated spooler.
+'use strict';
+
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+
+const source = process.env.LMD_SOURCE_DIR || path.resolve(__dirname, '../..');
+const bin = process.env.LMD_BIN_DIR || path.join(source, 'build/test/bin');
+const { chromium } = require(path.join(source, 'server/web/node_modules/playwright-core'));
+const { startServer, stopServer, findChromium, freePort } = require('./server.js');
+const { serve } = require(path.join(source, 'demo/web/serve.js'));
+
+const FLAGS = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync'];
+// The label printer: a printer of this run only, so that our server can be told from another one.
+const LABELS = `Labels ${process.pid}`;
+
+let root, server, api, site, siteUrl, context, page, scriptFile, transcriptFile;
+const requests = [];
+
+async function until(what, probe, ms = 90000) {
+  const deadline = Date.now() + ms;
+  for (;;) {
+    const v = await probe();
+    if (v !== undefined) return v;
+    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
+    await new Promise((r) => setTimeout(r, 100));
+  }
+}
+
+async function ours(ports) {
+  try {
+    const res = await fetch(`http://localhost:${ports.http}/api/lmd/1/printers`, {
+      headers: { Origin: 'http://e2e.test' }, signal: AbortSignal.timeout(10000),
+    });
+    return (await res.text()).includes(LABELS);
+  } catch (e) {
+    return false;
+  }
+}
+
+before(async () => {
+  root = fs.mkdtempSync(path.join(os.tmpdir(), 'lmd-e2e-demo-'));
+  for (const d of ['data', 'run', 'tmp', 'profile']) fs.mkdirSync(path.join(root, d), { mode: 0o700 });
+  const machine = path.join(root, 'machine');
+  fs.cpSync(path.join(bin, 'demo/machine'), machine, { recursive: true });
+  fs.chmodSync(machine, 0o700);
+  const printers = JSON.parse(fs.readFileSync(path.join(machine, 'printers.json')));
+  const model = printers.printers.find((p) => p.name === 'Multi Paper Color');
+  printers.printers.push({ ...model, name: LABELS });
+  fs.writeFileSync(path.join(machine, 'printers.json'), JSON.stringify(printers));
+  scriptFile = path.join(root, 'script.jsonl');
+  transcriptFile = path.join(root, 'transcript.jsonl');
+  fs.writeFileSync(scriptFile, '');
+
+  site = await serve(path.join(source, 'demo/web'), 0, (req) => requests.push(req.url));
+  siteUrl = `http://127.0.0.1:${site.address().port}`;
+  const started = await startServer(bin, {
+    ...process.env,
+    XDG_DATA_HOME: path.join(root, 'data'),
+    XDG_RUNTIME_DIR: path.join(root, 'run'),
+    TMPDIR: path.join(root, 'tmp'),
+    LMD_MACHINE: machine,
+    LMD_PRINT_PROGRAM: path.join(bin, 'lmprint'),
+    LMD_LISTER_PROGRAM: path.join(bin, 'lmn'),
+    LMD_UI: 'headless',
+    LMD_UI_SCRIPT: scriptFile,
+    LMD_UI_TRANSCRIPT: transcriptFile,
+  }, ours);
+  server = started.child;
+  api = `http://localhost:${started.http}`;
+  context = await chromium.launchPersistentContext(path.join(root, 'profile'), {
+    executablePath: findChromium(), headless: true, args: FLAGS,
+  });
+  page = await context.newPage();
+});
+
+after(async () => {
+  if (context) await context.close();
+  await stopServer(server);
+  if (site) site.close();
+  if (root) fs.rmSync(root, { recursive: true, force: true });
+});
+
+function manifests() {
+  const spool = path.join(root, 'machine', 'spool');
+  if (!fs.existsSync(spool)) return [];
+  const out = [];
+  for (const d of fs.readdirSync(spool, { withFileTypes: true })) {
+    if (!d.isDirectory()) continue;
+    for (const f of fs.readdirSync(path.join(spool, d.name))) {
+      if (f.endsWith('.json')) out.push({ dir: path.join(spool, d.name), ...JSON.parse(fs.readFileSync(path.join(spool, d.name, f))) });
+    }
+  }
+  return out;
+}
+
+const jobOf = (title) => until(`the job "${title}"`, () => manifests().find((m) => m.document === title));
+
+// The page size and the colours at points given in millimetres, as pdftoppm renders the first page at 50 dpi.
+function printed(job, points) {
+  const file = path.join(job.dir, `${job.job}.pdf`);
+  const size = /Page size:\s*(.*)/.exec(execFileSync('pdfinfo', [file]).toString())[1];
+  const ppm = execFileSync('pdftoppm', ['-r', '50', '-f', '1', '-l', '1', file]);
+  const header = /^P6\s+(\d+)\s+(\d+)\s+(\d+)\s/.exec(ppm.subarray(0, 64).toString('latin1'));
+  const w = Number(header[1]);
+  const colours = points.map(([x, y]) => {
+    const at = header[0].length + (Math.round((y / 25.4) * 50) * w + Math.round((x / 25.4) * 50)) * 3;
+    return ppm.subarray(at, at + 3).toString('hex');
+  });
+  return { size, colours };
+}
+
+const eventsShown = () => page.locator('#events li').allInnerTexts();
+const input = (control, action) => ({ kind: 'input', window: 'FormMain', control, action });
+
+test('the page connects from another origin and lists printers, papers and trays', async () => {
+  await page.goto(`${siteUrl}/?server=${encodeURIComponent(api)}`);
+  await page.locator('body[data-ready="true"]').waitFor({ timeout: 60000 });
+  assert.equal(await page.locator('#status').innerText(), `Connected to lumeq 3.0304 at ${api}.`);
+  const names = await page.locator('#printer option').evaluateAll((os) => os.map((o) => [o.value, o.selected]));
+  assert.deepEqual(names.filter(([, selected]) => selected), [['Office Laser A4', true]]);
+  for (const n of ['Multi Paper Color', 'Lorvan MFP', LABELS]) assert.ok(names.some(([v]) => v === n), n);
+
+  await page.selectOption('#printer', 'Multi Paper Color');
+  await page.locator('#tray option', { hasText: 'Tray 1' }).waitFor({ state: 'attached' });
+  const trays = await page.locator('#tray option').evaluateAll((os) => os.map((o) => [o.textContent, o.value]));
+  assert.deepEqual(trays.slice(0, 4), [['as the printer chooses', ''], ['Auto Select', '0'], ['Manual Feed', '1'],
+    ['Tray 1', '2']]);
+  const papers = await page.locator('#paper option').evaluateAll((os) => os.map((o) => o.value));
+  assert.ok(papers.includes('A4') && papers.includes('A6'), JSON.stringify(papers));
+});
+
+test('the invoice is previewed and printed on the chosen printer and tray', async () => {
+  fs.writeFileSync(scriptFile, JSON.stringify(input('ActionPrint', 'click')) + '\n');
+  fs.rmSync(transcriptFile, { force: true });
+  await page.selectOption('#tray', '2');
+  await page.click('#invoice');
+  const job = await jobOf('Invoice INV-2024-0042');
+  assert.equal(job.printer, 'Multi Paper Color');
+  assert.equal(job.aborted, false);
+  assert.equal(job.pageCount, 1);
+  assert.equal(job.pages[0].paper, 9); // A4
+  assert.equal(job.pages[0].bin, 1); // "Tray 1"
+  // The header band of the table, the paper, a bar of the QR code's finder pattern (its top-left module, 4
+  // modules of quiet zone in).
+  const got = printed(job, [[100, 82], [100, 200], [162.5, 230.5]]);
+  assert.match(got.size, /^595\.\d+ x 841\.\d+ pts/);
+  assert.equal(got.colours[1], 'ffffff');
+  assert.notEqual(got.colours[0], 'ffffff');
+  // Both reports were fetched by the page and posted back; the print-end report carries what was printed.
+  const shown = await until('the print-end report', async () => {
+    const lines = await eventsShown();
+    return lines.filter((l) => l.includes('/ok.txt?lmver=3.0304')).length >= 2 ? lines : undefined;
+  });
+  assert.ok(shown.some((l) => l.startsWith(`code 1: fetch ${siteUrl}/ok.txt?lmver=3.0304&copy=1`)), shown.join('\n'));
+  assert.ok(requests.some((r) => r.startsWith('/ok.txt?lmver=3.0304&copy=1')), requests.join('\n'));
+  assert.ok(!shown.some((l) => l.startsWith('error')), shown.join('\n'));
+  const transcript = fs.readFileSync(transcriptFile, 'utf8').trim().split('\n').map((l) => JSON.parse(l));
+  assert.ok(transcript.some((e) => e.event === 'windowShown' && e.window === 'FormMain'), JSON.stringify(transcript));
+});
+
+test('the label prints at once, without a window', async () => {
+  fs.writeFileSync(scriptFile, '');
+  fs.rmSync(transcriptFile, { force: true });
+  await page.selectOption('#printer', LABELS);
+  await page.locator('#tray option', { hasText: 'Tray 1' }).waitFor({ state: 'attached' });
+  const before = (await eventsShown()).length;
+  await page.click('#label');
+  const job = await jobOf('Label 0042123456');
+  assert.equal(job.printer, LABELS);
+  assert.equal(job.aborted, false);
+  assert.equal(job.pageCount, 1);
+  assert.equal(job.pages[0].paper, 70); // A6
+  assert.equal(job.pages[0].orientation, 2); // landscape
+  const got = printed(job, [[50, 30], [4.2, 50]]);
+  assert.match(got.size, /^419\.\d+ x 297\.\d+ pts/);
+  assert.equal(got.colours[0], 'ffffff');
+  const shown = await until('the label\'s print-end report', async () => {
+    const lines = (await eventsShown()).slice(before);
+    return lines.some((l) => l.includes('/ok.txt?lmver=3.0304&copy=1')) ? lines : undefined;
+  });
+  assert.ok(!shown.some((l) => l.startsWith('error')), shown.join('\n'));
+  // The print-end report comes after the printing: no window was shown on the way.
+  const transcript = fs.existsSync(transcriptFile)
+    ? fs.readFileSync(transcriptFile, 'utf8').trim().split('\n').filter(Boolean).map((l) => JSON.parse(l)) : [];
+  assert.ok(!transcript.some((e) => e.event === 'windowShown'), JSON.stringify(transcript));
+});
+
+test('without a server the page says so: the browser gives it only "Failed to fetch"', async () => {
+  const none = await context.newPage();
+  const nobody = `http://localhost:${await freePort()}`;
+  await none.goto(`${siteUrl}/?server=${encodeURIComponent(nobody)}`);
+  await none.locator('#status.error').waitFor();
+  assert.equal(await none.locator('#status').innerText(),
+    `No print server answers at ${nobody} (Failed to fetch). Is lm3service running?`);
+  assert.ok(await none.locator('#invoice').isDisabled());
+  await none.close();
+});
