@@ -16,6 +16,7 @@
 #include <list>
 
 #include "server/body.h"
+#include "server/conn.h"
 #include "server/handlers.h"
 #include "server/log.h"
 #include "platform/machine/machine.h"
@@ -25,88 +26,10 @@ namespace lm3 {
 namespace {
 
 constexpr time_t kTimeoutSeconds = 600;
+// Header lines a request may carry (the HTTP layer adds four of its own).
 constexpr size_t kMaxHeaders = 100;
+constexpr size_t kAddedHeaders = 4;
 constexpr unsigned long long kMaxHeldBody = 1u << 20;
-
-// A task queue that grows: a waiting long poll holds its worker, so a fixed pool would starve.
-class GrowingPool : public httplib::TaskQueue {
- public:
-  explicit GrowingPool(size_t maxThreads) : max_(maxThreads) {}
-  ~GrowingPool() override = default;
-
-  void enqueue(std::function<void()> fn) override {
-    std::lock_guard lock(mutex_);
-    JoinFinished();
-    jobs_.push_back(std::move(fn));
-    if (idle_ < jobs_.size() && threads_.size() < max_) {
-      size_t id = nextId_++;
-      threads_.emplace(id, std::thread([this, id] { Work(id); }));
-    }
-    cv_.notify_one();
-  }
-
-  void shutdown() override {
-    std::map<size_t, std::thread> threads;
-    {
-      std::lock_guard lock(mutex_);
-      shutdown_ = true;
-      cv_.notify_all();
-    }
-    // Workers leave the map as they end; join whatever is left, then the finished ones.
-    for (;;) {
-      std::thread t;
-      {
-        std::lock_guard lock(mutex_);
-        JoinFinished();
-        if (threads_.empty()) break;
-        auto it = threads_.begin();
-        t = std::move(it->second);
-        threads_.erase(it);
-      }
-      if (t.joinable()) t.join();
-    }
-    std::lock_guard lock(mutex_);
-    JoinFinished();
-  }
-
- private:
-  void Work(size_t id) {
-    std::unique_lock lock(mutex_);
-    for (;;) {
-      ++idle_;
-      bool got = cv_.wait_for(lock, std::chrono::seconds(30), [&] { return !jobs_.empty() || shutdown_; });
-      --idle_;
-      if (jobs_.empty() && (shutdown_ || !got)) break;
-      auto fn = std::move(jobs_.front());
-      jobs_.pop_front();
-      lock.unlock();
-      fn();
-      lock.lock();
-    }
-    // Retire: hand this thread's handle to the next caller to join.
-    auto it = threads_.find(id);
-    if (it != threads_.end()) {
-      finished_.push_back(std::move(it->second));
-      threads_.erase(it);
-    }
-  }
-
-  void JoinFinished() {
-    for (auto& t : finished_)
-      if (t.joinable()) t.join();
-    finished_.clear();
-  }
-
-  std::mutex mutex_;
-  std::condition_variable cv_;
-  std::deque<std::function<void()>> jobs_;
-  std::map<size_t, std::thread> threads_;
-  std::vector<std::thread> finished_;
-  size_t idle_ = 0;
-  size_t nextId_ = 0;
-  size_t max_;
-  bool shutdown_ = false;
-};
 
 template <typename Base>
 class Listener : public Base {
@@ -119,6 +42,23 @@ class Listener : public Base {
     ::listen(fd, SOMAXCONN);
     ::fcntl(fd, F_SETFD, FD_CLOEXEC);
   }
+  // Accepted connections go to the hub, which reads their heads and serves their requests.
+  void UseHub(ConnHub* hub, SSL_CTX* tls) {
+    hub_ = hub;
+    tls_ = tls;
+  }
+
+ private:
+  bool process_and_close_socket(socket_t sock) override {
+    hub_->Adopt(sock, tls_, &serve_);
+    return true;
+  }
+
+  ConnHub* hub_ = nullptr;
+  SSL_CTX* tls_ = nullptr;
+  const ServeFn serve_ = [this](httplib::Stream& strm, bool close, bool& closed) {
+    return this->process_request(strm, close, closed, nullptr);
+  };
 };
 using PlainListener = Listener<httplib::Server>;
 using TlsListener = Listener<httplib::SSLServer>;
@@ -317,6 +257,7 @@ Options ProductOptions(const Settings& s) {
 }
 
 struct Service::Impl {
+  std::unique_ptr<ConnHub> hub;
   std::unique_ptr<PlainListener> plain;
   std::unique_ptr<TlsListener> tls;
   RouteHandler web;
@@ -328,7 +269,8 @@ struct Service::Impl {
 
   template <typename S>
   void Configure(S& s, Context& ctx) {
-    s.new_task_queue = [max = ctx.options.maxWorkers] { return new GrowingPool(max); };
+    // The listener's own tasks only hand accepted sockets to the hub.
+    s.new_task_queue = [] { return NewGrowingPool(8); };
     // Address reuse only: a port that another server holds must fail the bind (no SO_REUSEPORT).
     s.set_socket_options([](int sock) {
       int yes = 1;
@@ -339,7 +281,7 @@ struct Service::Impl {
     s.set_keep_alive_timeout(kTimeoutSeconds);
     s.set_keep_alive_max_count(100);
     s.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
-      if (req.headers.size() > kMaxHeaders) {
+      if (req.headers.size() > kMaxHeaders + kAddedHeaders) {
         ErrorAnswer(res, "431 Request Header Fields Too Large", 431);
         res.set_header("Connection", "close");
         return httplib::Server::HandlerResponse::Handled;
@@ -393,13 +335,21 @@ void Service::SetWebHandler(RouteHandler handler) { impl_->web = std::move(handl
 std::string Service::Start() {
   ::signal(SIGPIPE, SIG_IGN);
   Options& o = ctx_->options;
+  ConnLimits limits;
+  limits.headTimeout = o.headTimeout;
+  limits.idleTimeout = std::chrono::seconds(kTimeoutSeconds);
+  limits.ioTimeout = std::chrono::seconds(kTimeoutSeconds);
+  limits.maxHeaderLines = kMaxHeaders;
+  impl_->hub = std::make_unique<ConnHub>(limits, o.maxWorkers);
   impl_->plain = std::make_unique<PlainListener>();
   impl_->Configure(*impl_->plain, *ctx_);
+  impl_->plain->UseHub(impl_->hub.get(), nullptr);
   if (o.tlsPort >= 0) {
     std::string cert = o.certPem, key = o.keyPem;
     impl_->tls = std::make_unique<TlsListener>([cert, key](SSL_CTX& c) { return SetupTls(c, cert, key); });
     if (!impl_->tls->is_valid()) return "tls: the certificate and the private key do not form a pair";
     impl_->Configure(*impl_->tls, *ctx_);
+    impl_->tls->UseHub(impl_->hub.get(), impl_->tls->ssl_context());
   }
   auto bind = [&](auto& server, int port, int& bound) -> std::string {
     if (port == 0) {
@@ -455,18 +405,29 @@ bool Service::Stop() {
   auto ended = [&] { return impl_->running == 0; };
   // A listener between its start and its accept loop ignores a stop, so it is asked again until it ends.
   const auto graceEnd = std::chrono::steady_clock::now() + ctx_->options.stopGrace;
-  std::unique_lock lock(impl_->mutex);
-  do {
-    lock.unlock();
-    if (impl_->plain) impl_->plain->stop();
-    if (impl_->tls) impl_->tls->stop();
-    lock.lock();
-    if (impl_->cv.wait_for(lock, std::chrono::milliseconds(50), ended)) return true;
-  } while (std::chrono::steady_clock::now() < graceEnd);
-  lock.unlock();
-  CutConnections({ctx_->plainPort, ctx_->tlsPort});
-  lock.lock();
-  return impl_->cv.wait_for(lock, std::chrono::seconds(2), ended);
+  bool listenersEnded = false;
+  {
+    std::unique_lock lock(impl_->mutex);
+    do {
+      lock.unlock();
+      if (impl_->plain) impl_->plain->stop();
+      if (impl_->tls) impl_->tls->stop();
+      lock.lock();
+      listenersEnded = impl_->cv.wait_for(lock, std::chrono::milliseconds(50), ended);
+    } while (!listenersEnded && std::chrono::steady_clock::now() < graceEnd);
+  }
+  if (!impl_->hub) return listenersEnded;
+  // Idle connections close now; requests under way get the rest of the grace time.
+  impl_->hub->StopIdle();
+  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(graceEnd - std::chrono::steady_clock::now());
+  bool requestsEnded = impl_->hub->WaitIdle(std::max(left, std::chrono::milliseconds(0)));
+  if (!requestsEnded || !listenersEnded) {
+    CutConnections({ctx_->plainPort, ctx_->tlsPort});
+    requestsEnded = impl_->hub->WaitIdle(std::chrono::seconds(2));
+    std::unique_lock lock(impl_->mutex);
+    listenersEnded = impl_->cv.wait_for(lock, std::chrono::seconds(2), ended);
+  }
+  return listenersEnded && requestsEnded;
 }
 
 }  // namespace lm3

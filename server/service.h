@@ -42,6 +42,7 @@ struct Options {
   std::chrono::milliseconds putTimeout{30000};
   std::chrono::milliseconds listerTimeout{30000};
   std::chrono::milliseconds printPause{2000};
+  std::chrono::milliseconds headTimeout{5000};  // a request head must arrive whole within this
   std::chrono::milliseconds stopGrace{3000};  // for requests under way; then connections are cut
   size_t maxWorkers = 4096;
 };

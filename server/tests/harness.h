@@ -1,8 +1,13 @@
 // A server on loopback ports of its own, with private folders, and a small libcurl client.
 #pragma once
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -155,6 +160,92 @@ inline Reply PostForm(const std::string& url, Upload upload, std::vector<std::st
   c.mimeArg = &upload;
   return Do(c);
 }
+
+// A raw TCP client, for requests that an HTTP library would not send.
+class Raw {
+ public:
+  explicit Raw(int port) {
+    fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+      ::close(fd_);
+      fd_ = -1;
+    }
+  }
+  ~Raw() { Close(); }
+  Raw(const Raw&) = delete;
+  Raw& operator=(const Raw&) = delete;
+  bool ok() const { return fd_ >= 0; }
+  void Close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+  // False when the server no longer takes bytes.
+  bool Send(const std::string& s) {
+    size_t done = 0;
+    while (done < s.size()) {
+      ssize_t n = ::send(fd_, s.data() + done, s.size() - done, MSG_NOSIGNAL);
+      if (n <= 0) return false;
+      done += static_cast<size_t>(n);
+    }
+    return true;
+  }
+  // Reads until `done` holds for what was read, the server closes, or `seconds` pass.
+  template <typename Done>
+  std::string ReadUntil(Done done, int seconds = 20) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!done(in_) && !closed_) {
+      int left = static_cast<int>(
+          std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count());
+      if (left <= 0) break;
+      pollfd p{fd_, POLLIN, 0};
+      if (::poll(&p, 1, left) <= 0) break;
+      char buf[65536];
+      ssize_t n = ::recv(fd_, buf, sizeof buf, 0);
+      if (n <= 0) closed_ = true;
+      else in_.append(buf, static_cast<size_t>(n));
+    }
+    return in_;
+  }
+  // The next whole answer (head and a Content-Length body); empty when none came.
+  std::string Answer(int seconds = 20) {
+    auto whole = [](const std::string& s) {
+      size_t end = s.find("\r\n\r\n");
+      if (end == std::string::npos) return false;
+      size_t cl = s.find("Content-Length: ");
+      size_t len = cl < end ? std::stoul(s.substr(cl + 16)) : 0;
+      return s.size() >= end + 4 + len;
+    };
+    ReadUntil(whole, seconds);
+    if (!whole(in_)) return {};
+    size_t end = in_.find("\r\n\r\n");
+    size_t cl = in_.find("Content-Length: ");
+    size_t len = cl < end ? std::stoul(in_.substr(cl + 16)) : 0;
+    std::string a = in_.substr(0, end + 4 + len);
+    in_.erase(0, a.size());
+    return a;
+  }
+  // True when the server closed the connection within `seconds`.
+  bool ClosedWithin(int seconds) {
+    ReadUntil([](const std::string&) { return false; }, seconds);
+    return closed_;
+  }
+  static long Status(const std::string& answer) {
+    return answer.size() > 12 ? std::strtol(answer.c_str() + 9, nullptr, 10) : 0;
+  }
+  static std::string BodyOf(const std::string& answer) {
+    size_t end = answer.find("\r\n\r\n");
+    return end == std::string::npos ? std::string() : answer.substr(end + 4);
+  }
+
+ private:
+  int fd_ = -1;
+  std::string in_;
+  bool closed_ = false;
+};
 
 class ServerTest : public ::testing::Test {
  protected:
