@@ -315,13 +315,25 @@ class ConnStream : public httplib::Stream {
 
 namespace conn {
 
+namespace {
+bool FdGone(int fd) {
+  pollfd p{fd, static_cast<short>(POLLIN | POLLRDHUP), 0};
+  if (::poll(&p, 1, 0) <= 0) return false;
+  return (p.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+}
+}  // namespace
+
 bool PeerGone() {
   Conn* c = t_current;
   if (!c) return false;
-  if (c->broken || c->eof) return true;
-  pollfd p{c->fd, static_cast<short>(POLLIN | POLLRDHUP), 0};
-  if (::poll(&p, 1, 0) <= 0) return false;
-  return (p.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+  return c->broken || c->eof || FdGone(c->fd);
+}
+
+std::function<bool()> GoneCheck() {
+  Conn* c = t_current;
+  if (!c) return {};
+  // The connection stays open while its request is under way, so the descriptor is its own.
+  return [fd = c->fd] { return FdGone(fd); };
 }
 
 void CloseAfterAnswer() {
@@ -569,16 +581,20 @@ void ConnHub::Sweep() {
 }
 
 void ConnHub::StopIdle() {
-  std::vector<Conn*> idle;
   {
     std::lock_guard lock(mutex_);
     if (stopped_) return;
     stopped_ = true;
-    idle.assign(parked_.begin(), parked_.end());
   }
   uint64_t one = 1;
   [[maybe_unused]] ssize_t w = ::write(wake_, &one, sizeof one);
   if (poller_.joinable()) poller_.join();
+  // Only the poller closed parked connections; with it gone, the rest are closed here.
+  std::vector<Conn*> idle;
+  {
+    std::lock_guard lock(mutex_);
+    idle.assign(parked_.begin(), parked_.end());
+  }
   for (Conn* c : idle) Close(c);
 }
 

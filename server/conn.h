@@ -87,6 +87,8 @@ namespace conn {
 bool PeerGone();
 // The connection is closed after this answer.
 void CloseAfterAnswer();
+// A check, usable from any thread while this request is under way, of whether its client has left.
+std::function<bool()> GoneCheck();
 // Runs when the answer of this request could not be written whole.
 void OnAnswerLost(std::function<void()> fn);
 }  // namespace conn

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "server/conn.h"
 #include "server/crypto.h"
 #include "server/handlers.h"
 #include "server/log.h"
@@ -145,7 +146,22 @@ class InApi {
       queue_->Clear();
       for (const auto& e : queue_->ListWaiting()) queue_->Put(*e, std::chrono::milliseconds(0));
     }
-    auto e = queue_->Take(ctx_.options.pollTimeout);
+    auto e = queue_->Take(ctx_.options.pollTimeout, conn::GoneCheck());
+    if (!e && conn::PeerGone()) {
+      log::Debug({7310515, " poll of session ", sessionId_, " ended: its client has gone"});
+      conn::CloseAfterAnswer();
+      return;
+    }
+    if (e && e->code != 0) {
+      // A poll whose page has gone (reloaded, closed) hands its event on to the next poll.
+      if (conn::PeerGone()) {
+        queue_->PutBack(*e);
+        log::Warning({7310514, " poll of session ", sessionId_, " gone, event ", e->code, " put back"});
+        conn::CloseAfterAnswer();
+        return;
+      }
+      conn::OnAnswerLost([queue = queue_, event = *e] { queue->PutBack(event); });
+    }
     if (e) {
       log::Debug({429684, ",", e->code});
       PrintResponseJson(EventJson(*e));

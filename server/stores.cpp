@@ -19,15 +19,24 @@ std::string EventJson(const Event& e) {
 
 // ---- EventQueue
 
+EventQueue::Waiter* EventQueue::NextWaiter() {
+  while (!waiters_.empty()) {
+    Waiter* w = waiters_.front();
+    waiters_.pop_front();
+    if (!w->gone || !w->gone()) return w;
+    w->passedOver = true;
+    w->cv.notify_one();
+  }
+  return nullptr;
+}
+
 bool EventQueue::Put(const Event& e, std::chrono::milliseconds timeout) {
   std::unique_lock lock(mutex_);
   lastUse_ = Clock::now();
   auto deadline = Clock::now() + timeout;
   for (;;) {
     if (stopped_) return false;
-    if (!waiters_.empty()) {
-      Waiter* w = waiters_.front();
-      waiters_.pop_front();
+    if (Waiter* w = NextWaiter()) {
       w->event = e;
       w->cv.notify_one();
       return true;
@@ -42,7 +51,20 @@ bool EventQueue::Put(const Event& e, std::chrono::milliseconds timeout) {
   }
 }
 
-std::optional<Event> EventQueue::Take(std::chrono::milliseconds timeout) {
+void EventQueue::PutBack(const Event& e) {
+  std::lock_guard lock(mutex_);
+  lastUse_ = Clock::now();
+  if (stopped_) return;
+  if (Waiter* w = NextWaiter()) {
+    w->event = e;
+    w->cv.notify_one();
+    return;
+  }
+  // Its place was taken from the queue, so it goes back even when the queue is full.
+  events_.push_front(e);
+}
+
+std::optional<Event> EventQueue::Take(std::chrono::milliseconds timeout, std::function<bool()> gone) {
   std::unique_lock lock(mutex_);
   lastUse_ = Clock::now();
   if (!events_.empty()) {
@@ -53,10 +75,11 @@ std::optional<Event> EventQueue::Take(std::chrono::milliseconds timeout) {
   }
   if (stopped_) return std::nullopt;
   Waiter w;
+  w.gone = std::move(gone);
   waiters_.push_back(&w);
   auto deadline = Clock::now() + timeout;
-  w.cv.wait_until(lock, deadline, [&] { return w.event.has_value() || stopped_; });
-  if (!w.event) waiters_.remove(&w);
+  w.cv.wait_until(lock, deadline, [&] { return w.event.has_value() || w.passedOver || stopped_; });
+  if (!w.event && !w.passedOver) waiters_.remove(&w);
   lastUse_ = Clock::now();
   return std::move(w.event);
 }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -45,8 +46,11 @@ class EventQueue {
 
   // Hands the event to the oldest waiting poll, else queues it; while full waits up to `timeout`.
   bool Put(const Event& e, std::chrono::milliseconds timeout);
-  // The next event, waiting up to `timeout`; none after the time-out or when stopped.
-  std::optional<Event> Take(std::chrono::milliseconds timeout);
+  // Returns an event that could not be delivered: to the oldest waiting poll, else to the queue's head.
+  void PutBack(const Event& e);
+  // The next event, waiting up to `timeout`; none after the time-out or when stopped. A waiting
+  // take for which `gone` answers true (its client left) is passed over and ends without an event.
+  std::optional<Event> Take(std::chrono::milliseconds timeout, std::function<bool()> gone = {});
   // Polls waiting now get a filler (code 0), up to `fillers` of them; then the queue is emptied.
   void Clear(size_t fillers = 10);
   void Stop();
@@ -65,7 +69,11 @@ class EventQueue {
   struct Waiter {
     std::condition_variable cv;
     std::optional<Event> event;
+    std::function<bool()> gone;
+    bool passedOver = false;
   };
+  // The oldest waiter whose client is still there, or none; those passed over are woken.
+  Waiter* NextWaiter();
   std::mutex mutex_;
   std::condition_variable notFull_;
   std::deque<Event> events_;

@@ -96,6 +96,25 @@ TEST_F(RelayTest, FirstPollClearsAndOffersWaitingDownloadsAgain) {
   EXPECT_EQ(0u, Waiting());
 }
 
+TEST_F(RelayTest, AnEventForAPollWhoseClientLeftGoesToTheNextPoll) {
+  auto queue = service_->context().sessions.Queue(sid_);
+  // Two polls of a page that then reloads: their sockets close while they wait.
+  std::vector<std::unique_ptr<Raw>> gone;
+  for (int i = 0; i < 2; ++i) {
+    gone.push_back(std::make_unique<Raw>(service_->plainPort()));
+    ASSERT_TRUE(gone.back()->Send("GET /inapi/lmd/1/event?s=" + sid_ + " HTTP/1.1\r\nHost: x\r\n" + kOrigin +
+                                  "\r\n\r\n"));
+    while (queue->Waiters() < static_cast<size_t>(i + 1)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  for (auto& g : gone) g->Close();
+  EXPECT_EQ(200, Program("actionBack?s=" + sid_).status);
+  EXPECT_EQ(200, Program("actionClose?s=" + sid_).status);
+  // Both events reach the reloaded page, in order.
+  EXPECT_EQ(R"({"code":3,"value":"","id":"","index":""})", Poll().body);
+  EXPECT_EQ(R"({"code":4,"value":"","id":"","index":""})", Poll().body);
+  EXPECT_TRUE(Logged("ended: its client has gone"));
+}
+
 TEST_F(RelayTest, DownloadRoundTripKeepsBytes) {
   std::string big(10u << 20, '\0');
   for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>((i * 131) ^ (i >> 9));

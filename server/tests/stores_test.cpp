@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <future>
 #include <thread>
 
@@ -33,6 +34,27 @@ TEST(EventQueue, EachEventGoesToOneWaiter) {
   for (auto& t : takers) sum += t.get()->code;
   EXPECT_EQ(10, sum);
   EXPECT_EQ(0u, q.Size());
+}
+
+TEST(EventQueue, WaitersWhoseClientLeftArePassedOverAndPutBackKeepsOrder) {
+  EventQueue q;
+  std::atomic<bool> leftFlag{false};
+  auto left = std::async(std::launch::async, [&] { return q.Take(milliseconds(10000), [&] { return leftFlag.load(); }); });
+  while (q.Waiters() < 1) std::this_thread::sleep_for(milliseconds(2));
+  auto live = std::async(std::launch::async, [&] { return q.Take(milliseconds(10000), [] { return false; }); });
+  while (q.Waiters() < 2) std::this_thread::sleep_for(milliseconds(2));
+  leftFlag = true;
+  q.Put(Event{5, "", "", ""}, milliseconds(0));
+  EXPECT_FALSE(left.get()) << "the poll whose client left ends without an event";
+  EXPECT_EQ(5, live.get()->code);
+  EXPECT_EQ(0u, q.Waiters());
+
+  // An event that could not be delivered goes before those queued after it, even into a full queue.
+  EventQueue full(2);
+  full.Put(Event{2, "", "", ""}, milliseconds(0));
+  full.Put(Event{3, "", "", ""}, milliseconds(0));
+  full.PutBack(Event{1, "", "", ""});
+  for (int code : {1, 2, 3}) EXPECT_EQ(code, full.Take(milliseconds(0))->code);
 }
 
 TEST(EventQueue, StopEndsWaits) {
