@@ -1,0 +1,606 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "settingslib/frame/registry.h"
+#include "settingslib/rules/fax_destination.h"
+#include "settingslib/rules/model_base.h"
+#include "settingslib/rules/tests/fax_book_sets.h"
+
+namespace {
+
+using namespace fax_record;
+using namespace faxsets;
+
+// A fax model of the model base with a family's book converters and a book of `records` records.
+class FaxModel : public CQvDdmBase {
+ public:
+  FaxModel(std::span<const ConverterMaker> members, LONG records)
+      : CQvDdmBase(0, "P", "D", kKindFax, 0, 1, 0x01000000, 46) {
+    AddConverters(*this, members);
+    std::vector<BYTE> zero(static_cast<size_t>(records) * kSize, 0);
+    masterSet().Add(52994, std::make_unique<CAttrRecordArray>(zero.data(), static_cast<DWORD>(zero.size()), records));
+  }
+  int Offer(LONG keyword, const char* value, CAttrSet* set) { return OfferToConverters(keyword, value, set); }
+  std::string TracedSettingValue(LONG keywordId, const char* value) override {
+    if (auto traced = TracedFaxDestination(*this, keywordId, value)) return *traced;
+    return CQvDdmBase::TracedSettingValue(keywordId, value);
+  }
+  BYTE* Record(LONG i) { return Book().GetItem(i); }
+  CAttrRecordArray& Book() { return *static_cast<CAttrRecordArray*>(masterSet().Find(52994)->value); }
+};
+
+enum class Family { Common, Tembrol, Sip, Palven };
+
+std::unique_ptr<FaxModel> MakeModel(Family f) {
+  switch (f) {
+    case Family::Tembrol:
+      return std::make_unique<FaxModel>(kTembrolMembers, 200);
+    case Family::Sip:
+      return std::make_unique<FaxModel>(kSipMembers, 200);
+    case Family::Palven:
+      return std::make_unique<FaxModel>(kPalvenMembers, 50);
+    case Family::Common:
+      break;
+  }
+  return std::make_unique<FaxModel>(std::span<const ConverterMaker>{}, 50);
+}
+
+const char* Named(Family f) {
+  switch (f) {
+    case Family::Tembrol:
+      return "Tembrol";
+    case Family::Sip:
+      return "SIP";
+    case Family::Palven:
+      return "Palven";
+    case Family::Common:
+      break;
+  }
+  return "common";
+}
+
+struct Attr {
+  DWORD id;
+  LONG value;
+};
+
+// The given set: the count, then the case's attributes.
+std::unique_ptr<CAttrSet> MakeSet(LONG count, const std::vector<Attr>& attrs = {}) {
+  auto set = std::make_unique<CAttrSet>(true);
+  set->Add(380, std::make_unique<CAttrIntValue>(count));
+  for (const Attr& a : attrs) set->Add(a.id, std::make_unique<CAttrIntValue>(a.value));
+  return set;
+}
+LONG Count(CAttrSet& set) { return GetAttrInt(&set, 380); }
+
+void PutRecord(BYTE* r, SHORT kind, const char* number, SHORT mode = 0) {
+  std::memset(r, 0, kSize);
+  SetShort(r, kKind, kind);
+  SetText(r, kNumber, number);
+  SetShort(r, kMode, mode);
+}
+
+// What a record holds after an accepted destination.
+struct Written {
+  std::string number;
+  const char* first = "";
+  const char* second = "";
+  SHORT kind = 0, line = 0, mode = 0, sendMode = 0, box = 0;
+  const char* boxPassword = "";
+};
+
+struct DestinationCase {
+  LONG keyword;
+  std::string value;
+  std::vector<Attr> attrs;
+  bool accepted;
+  Written want = {};
+};
+
+// Each case into record 3 of a book filled with 0x55: refused leaves the record and the count, accepted
+// writes the fields and raises the count; the name and additional information keep what they held.
+void RunDestinations(Family family, const std::vector<DestinationCase>& cases) {
+  for (const DestinationCase& c : cases) {
+    SCOPED_TRACE(std::string(Named(family)) + " " + std::to_string(c.keyword) + " " + c.value);
+    auto model = MakeModel(family);
+    auto set = MakeSet(3, c.attrs);
+    std::memset(model->Record(3), 0x55, kSize);
+    const std::vector<BYTE> before(model->Record(3), model->Record(3) + kSize);
+    ASSERT_EQ(model->Offer(c.keyword, c.value.c_str(), set.get()), c.accepted ? 1 : 0);
+    const BYTE* r = model->Record(3);
+    if (!c.accepted) {
+      EXPECT_EQ(std::vector<BYTE>(r, r + kSize), before);
+      EXPECT_EQ(Count(*set), 3);
+      continue;
+    }
+    EXPECT_EQ(Count(*set), 4);
+    EXPECT_EQ(GetText(r, kNumber), c.want.number);
+    EXPECT_EQ(GetText(r, kSubAddress), c.want.first);
+    EXPECT_EQ(GetText(r, kSubAddressPassword), c.want.second);
+    EXPECT_EQ(GetShort(r, kKind), c.want.kind);
+    EXPECT_EQ(GetShort(r, kLine), c.want.line);
+    EXPECT_EQ(GetShort(r, kMode), c.want.mode);
+    EXPECT_EQ(r[kName.offset], 0x55);
+    EXPECT_EQ(r[kAddInfo.offset], 0x55);
+    if (family == Family::Palven) {
+      EXPECT_EQ(r[kSendMode.offset], 0x55);  // the send-mode part is not read
+      EXPECT_EQ(r[kMailboxPassword.offset], 0x55);
+      continue;
+    }
+    EXPECT_EQ(GetShort(r, kSendMode), c.want.sendMode);
+    // One option keeps the other option's fields.
+    if (c.want.sendMode == 2) {
+      EXPECT_EQ(r[kMailbox.offset], 0x55);
+      EXPECT_EQ(r[kMailboxPassword.offset], 0x55);
+      continue;
+    }
+    if (c.want.sendMode == 1) {
+      EXPECT_EQ(r[kBroadcast.offset], 0x55);
+    }
+    EXPECT_EQ(GetShort(r, kMailbox), c.want.box);
+    EXPECT_EQ(GetText(r, kMailboxPassword), c.want.boxPassword);
+  }
+}
+
+constexpr Attr kG4{784, 1};
+
+TEST(FaxBookTembrol, DestinationTexts) {
+  const std::string relay20 = "1[G3,CHUUKEI/5/1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20/TRUE]";
+  const std::string relay21 = "1[G3,CHUUKEI/5/1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21/TRUE]";
+  RunDestinations(Family::Tembrol, {
+      {1016, "12345[G3]", {}, true, {"12345"}},
+      {1016, "12345<678/9#>[G3]", {}, true, {"12345", "678", "9#"}},
+      {1016, "12345</9>[G3]", {}, true, {"12345", "", "9"}},
+      {1014, "12345[KOKUSAI]", {}, true, {.number = "12345", .line = 1, .mode = 1}},
+      {1015, "12345[G3]tail", {}, true, {.number = "12345", .line = 2}},
+      {1016, "12345[g3]", {}, false},
+      {1016, "12345", {}, false},
+      {1016, "[G3]", {}, false},
+      {1016, "123[45[G3]", {}, false},
+      {1016, std::string(101, '1') + "[G3]", {}, false},
+      {1016, "12345[G4]", {}, false},
+      {1016, "12345[G4]", {kG4}, true, {.number = "12345", .mode = 2}},
+      {1016, "12345[G3]", {{826, 0}}, false},
+      {1014, "12345[G3]", {{826, 0}}, false},
+      {1015, "12345[G3]", {{826, 0}}, false},
+      {1016, "12345[G3]", {{826, 2}}, true, {"12345"}},
+      {1016, "1[G3,SHINTEN]", {}, true, {"1"}},
+      {1016, "1[G3,SHINTEN/0]", {}, false},
+      {1016, "1[G3,SHINTEN/1000]", {}, false},
+      {1016, "1[G3,SHINTEN/999]", {}, true, {.number = "1", .sendMode = 1, .box = 999}},
+      {1016, "1[G3,SHINTEN/5/123]", {}, false},
+      {1016, "1[G3,SHINTEN/5/]", {}, true, {.number = "1", .sendMode = 1, .box = 5}},
+      {1016, "1[G3,SHINTEN/5/1234]", {}, true, {.number = "1", .sendMode = 1, .box = 5, .boxPassword = "1234"}},
+      {1016, "1[G3,CHUUKEI/5/01,#3,*/TRUE]", {}, true, {.number = "1", .sendMode = 2}},
+      {1016, "1[G3,CHUUKEI/5/0/TRUE]", {}, false},
+      {1016, "1[G3,CHUUKEI/5/*1/TRUE]", {}, false},
+      {1016, "1[G3,CHUUKEI/5/,1/TRUE]", {}, false},
+      {1016, "1[G3,CHUUKEI/5/1/]", {}, false},
+      {1016, relay20, {}, true, {.number = "1", .sendMode = 2}},
+      {1016, relay21, {}, false},
+  });
+}
+
+TEST(FaxBookTembrol, ShortNumbersAndTheirForms) {
+  struct Case {
+    const char* value;
+    bool accepted;
+  } cases[] = {
+      {"2000", true}, {"0001", true}, {"7", true},    {"2001", false}, {"0", false},   {"12*", false},
+      {"*1", false},  {"21**", false}, {"20**", true}, {"00**", true},  {"19**", true}, {"000*", true},
+      {"200*", true}, {"201*", false}, {"", false},    {"12345", false}, {"***", false}, {"1a", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    auto model = MakeModel(Family::Tembrol);
+    auto set = MakeSet(0, {{826, 0}});  // a card type of 0 refuses numbers only
+    std::memset(model->Record(0), 0x55, kSize);
+    ASSERT_EQ(model->Offer(1154, c.value, set.get()), c.accepted ? 1 : 0);
+    EXPECT_EQ(Count(*set), c.accepted ? 1 : 0);
+    if (!c.accepted) continue;
+    const BYTE* r = model->Record(0);
+    EXPECT_EQ(GetShort(r, kKind), kShortDial);
+    EXPECT_EQ(GetText(r, kNumber), c.value);
+    EXPECT_EQ(GetShort(r, kSendMode), 0);
+    EXPECT_EQ(GetText(r, kBroadcast), "");
+    EXPECT_EQ(r[kName.offset], 0x55);
+  }
+}
+
+// The book before the next record (kind and text per record), a setting, and whether the weight lets it in.
+struct WeightCase {
+  const char* what;
+  std::vector<std::pair<SHORT, const char*>> records;
+  LONG keyword;
+  const char* value;
+  bool tembrol, sip;  // accepted by each
+};
+
+TEST(FaxBookWeight, BudgetOf600) {
+  const auto groups = [](int n, const char* text) {
+    return std::vector<std::pair<SHORT, const char*>>(static_cast<size_t>(n), {kShortDial, text});
+  };
+  const auto mixed = [&](int n, const char* text, int m, const char* other) {
+    auto v = groups(n, text);
+    for (int i = 0; i < m; ++i) v.push_back({kShortDial, other});
+    return v;
+  };
+  auto plus = [](std::vector<std::pair<SHORT, const char*>> v, SHORT kind, const char* text) {
+    v.push_back({kind, text});
+    return v;
+  };
+  const WeightCase cases[] = {
+      {"600, one more number", groups(6, "19**"), 1016, "1[G3]", false, false},
+      {"600, a name still fits", groups(6, "19**"), 1017, "Bob", true, true},
+      {"700, no name", groups(7, "19**"), 1017, "Bob", false, false},
+      {"599, a number reaches 600", plus(groups(5, "19**"), kShortDial, "00**"), 1016, "1[G3]", true, true},
+      {"599, 20** weighs 1", plus(groups(5, "19**"), kShortDial, "00**"), 1154, "20**", true, true},
+      {"599, 19** passes", plus(groups(5, "19**"), kShortDial, "00**"), 1154, "19**", false, false},
+      {"a 20** record weighs 100", plus(groups(5, "19**"), kShortDial, "20**"), 1154, "20**", false, false},
+      {"a 200* record weighs 10", plus(mixed(5, "19**", 9, "123*"), kShortDial, "200*"), 1154, "20**", false, false},
+      {"590 and 123* reach 600", mixed(5, "19**", 9, "123*"), 1154, "123*", true, true},
+      {"a dialled text weighs 1", plus(groups(5, "19**"), kDialled, "**"), 1154, "000*", true, true},
+      {"a SIP record by its text or as 1", plus(groups(5, "19**"), kSip, "a**b"), 1016, "1[G3]", false, true},
+  };
+  for (const WeightCase& c : cases) {
+    for (Family f : {Family::Tembrol, Family::Sip}) {
+      SCOPED_TRACE(std::string(c.what) + " " + Named(f));
+      auto model = MakeModel(f);
+      for (size_t i = 0; i < c.records.size(); ++i)
+        PutRecord(model->Record(static_cast<LONG>(i)), c.records[i].first, c.records[i].second);
+      auto set = MakeSet(static_cast<LONG>(c.records.size()));
+      EXPECT_EQ(model->Offer(c.keyword, c.value, set.get()), (f == Family::Tembrol ? c.tembrol : c.sip) ? 1 : 0);
+    }
+  }
+}
+
+TEST(FaxBookSip, SipDestinations) {
+  const std::string sip128 = std::string(128, 's') + "[G3]";
+  const std::string sip129 = std::string(129, 's') + "[G3]";
+  RunDestinations(Family::Sip, {
+      {1408, "1234[G3]", {}, true, {.number = "1234", .kind = kSip}},
+      {1408, "1234[G3]", {{827, 0}}, false},
+      {1408, "1234[G3]", {{827, 1}, {826, 0}}, true, {.number = "1234", .kind = kSip}},
+      {1408, "a[b]c[G3]", {}, true, {.number = "a[b]c", .kind = kSip}},
+      {1016, "a[b]c[G3]", {}, false},
+      {1408, "a[b]<12/34>[KOKUSAI,SHINTEN/7/0042]",
+       {},
+       true,
+       {"a[b]", "12", "34", kSip, 0, 1, 1, 7, "0042"}},
+      {1408, sip128, {}, true, {.number = sip128.substr(0, 128), .kind = kSip}},
+      {1408, sip129, {}, false},
+      {1016, std::string(101, '1') + "[G3]", {}, false},
+      {1408, "1234[G4]", {kG4, {826, 2}}, true, {.number = "1234", .kind = kSip, .mode = 2}},
+      {1408, "1234[G4]", {kG4, {826, 1}}, false},
+      {1408, "1234[G4]", {kG4}, false},
+      {1016, "1234[G4]", {kG4, {826, 1}}, true, {.number = "1234", .mode = 2}},
+      {1014, "1234[G3]", {{826, 0}}, false},
+      {1016, "1234[G3]", {{827, 0}}, true, {"1234"}},
+  });
+  // Only the variant knows the SIP keyword.
+  auto tembrol = MakeModel(Family::Tembrol);
+  auto set = MakeSet(0);
+  EXPECT_EQ(tembrol->Offer(1408, "1234[G3]", set.get()), 0);
+}
+
+TEST(FaxBookPalven, DestinationsAndShortNumbers) {
+  RunDestinations(Family::Palven, {
+      {1016, "0123456789[G3]", {}, true, {"0123456789"}},
+      {1014, "12<5/6>[KOKUSAI,x]", {}, true, {"12", "5", "6", 0, 1, 1}},
+      {1015, "0123[G4]", {kG4}, true, {.number = "0123", .line = 2, .mode = 2}},
+      {1015, "0123[G4]", {}, false},
+      {1016, "0123[g3]", {}, false},
+      {1016, "0123[G3", {}, false},
+      {1016, std::string(101, '1') + "[G3]", {}, false},
+      {1016, std::string(100, '1') + "[G3]", {}, true, {.number = std::string(100, '1')}},
+      {1016, "1<5a/6>[G3]", {}, false},
+      {1016, "[G3]", {}, true, {""}},
+      {1016, "1[G3,SHINTEN/5/1234]", {}, true, {"1"}},  // the send mode is not read
+      {1016, "1[G3,TEIJI/5]", {}, true, {"1"}},
+  });
+  struct Case {
+    const char* value;
+    bool accepted;
+  } shorts[] = {
+      {"005", true}, {"200", true}, {"5", false}, {"000", false}, {"201", false}, {"12a", false}, {"***", false},
+  };
+  for (const Case& c : shorts) {
+    SCOPED_TRACE(c.value);
+    auto model = MakeModel(Family::Palven);
+    auto set = MakeSet(0);
+    std::memset(model->Record(0), 0x55, kSize);
+    ASSERT_EQ(model->Offer(1154, c.value, set.get()), c.accepted ? 1 : 0);
+    if (!c.accepted) continue;
+    const BYTE* r = model->Record(0);
+    EXPECT_EQ(GetShort(r, kKind), kShortDial);
+    EXPECT_EQ(GetText(r, kNumber), c.value);
+    EXPECT_EQ(GetShort(r, kLine), 0);
+    EXPECT_EQ(GetShort(r, kMode), 0);
+    EXPECT_EQ(GetText(r, kSubAddress), "");
+    EXPECT_EQ(r[kSendMode.offset], 0x55);  // the send-mode fields are not touched
+    EXPECT_EQ(r[kBroadcast.offset], 0x55);
+  }
+}
+
+// ---- the steps every family shares
+
+TEST(FaxBookSteps, CapacityAndCount) {
+  struct Case {
+    Family family;
+    LONG count;
+    LONG keyword;
+    const char* value;
+    bool accepted;
+  } cases[] = {
+      {Family::Tembrol, 199, 1016, "1[G3]", true},   {Family::Tembrol, 200, 1016, "1[G3]", false},
+      {Family::Tembrol, 200, 1017, "Bob", false},    {Family::Tembrol, 200, 1154, "1", false},
+      {Family::Sip, 199, 1408, "1[G3]", true},       {Family::Sip, 200, 1408, "1[G3]", false},
+      {Family::Palven, 49, 1016, "1[G3]", true},     {Family::Palven, 50, 1016, "1[G3]", false},
+      {Family::Palven, 50, 1154, "005", false},      {Family::Common, 50, 1016, "1[G3]", false},
+      {Family::Tembrol, -1, 1016, "1[G3]", false},   {Family::Palven, -5, 1154, "005", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(Named(c.family)) + " " + std::to_string(c.count) + " " + c.value);
+    auto model = MakeModel(c.family);
+    auto set = MakeSet(c.count);
+    EXPECT_EQ(model->Offer(c.keyword, c.value, set.get()), c.accepted ? 1 : 0);
+    EXPECT_EQ(Count(*set), c.accepted && c.keyword != 1017 ? c.count + 1 : c.count);
+  }
+  // A count that is not an integer is refused.
+  for (Family f : {Family::Common, Family::Tembrol, Family::Palven}) {
+    auto model = MakeModel(f);
+    CAttrSet set(true);
+    set.Add(380, std::make_unique<CAttrStringValue>("1"));
+    EXPECT_EQ(model->Offer(1016, "1[G3]", &set), 0) << Named(f);
+  }
+}
+
+// A capacity by card type: 50 records with card type 2, 200 and a budget of 600 with card type 1, the book's
+// own limit with any other; the short-dial forms follow the card.
+constexpr FaxCardRoom kRooms[] = {{2, 50, 0, kCommonShortForms}, {1, 200, 600, kWeightedShortForms}};
+constexpr FaxBookParams kCardBook{.maxEntries = 200, .byCard = kRooms, .weight = FaxWeightByText,
+                                  .shortForms = kAnyShortText};
+constexpr FaxDestinationSpec kCardNumber{"AC_FaxToNumber", 1016, 0, kDialled, &kCardBook};
+constexpr FaxShortNumberSpec kCardShort{"AC_FaxToShortNumber", 1154, &kCardBook};
+constexpr ConverterMaker kCardMembers[] = {MakeFaxDestination<kCardNumber>, MakeFaxShortNumber<kCardShort>};
+
+TEST(FaxBookSteps, CapacityAndFormsByCardType) {
+  struct Case {
+    std::vector<Attr> attrs;
+    LONG count;
+    bool heavy;  // the records before weigh 600
+    LONG keyword;
+    const char* value;
+    bool accepted;
+  } cases[] = {
+      {{{826, 2}}, 49, false, 1016, "1[G3]", true},  {{{826, 2}}, 50, false, 1016, "1[G3]", false},
+      {{{826, 1}}, 199, false, 1016, "1[G3]", true}, {{{826, 1}}, 200, false, 1016, "1[G3]", false},
+      {{{826, 3}}, 199, false, 1016, "1[G3]", true}, {{{826, 3}}, 200, false, 1016, "1[G3]", false},
+      {{}, 199, false, 1016, "1[G3]", true},         {{{826, 1}}, 6, true, 1016, "1[G3]", false},
+      {{{826, 2}}, 6, true, 1016, "1[G3]", true},    {{{826, 2}}, 0, false, 1154, "***", true},
+      {{{826, 2}}, 0, false, 1154, "2000", false},   {{{826, 1}}, 0, false, 1154, "2000", true},
+      {{{826, 1}}, 0, false, 1154, "***", false},    {{{826, 3}}, 0, false, 1154, "any text", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.count) + " " + c.value);
+    FaxModel model(kCardMembers, 200);
+    if (c.heavy)
+      for (LONG i = 0; i < 6; ++i) PutRecord(model.Record(i), kShortDial, "19**");
+    auto set = MakeSet(c.count, c.attrs);
+    EXPECT_EQ(model.Offer(c.keyword, c.value, set.get()), c.accepted ? 1 : 0);
+  }
+}
+
+TEST(FaxBookSteps, WithoutASetTheTextAloneOrNothing) {
+  struct Case {
+    Family family;
+    LONG keyword;
+    std::string value;
+    int answer;
+  } cases[] = {
+      {Family::Common, 1016, "1[G3]", 0},      {Family::Common, 1154, "***", 0},
+      {Family::Tembrol, 1016, "1[G3]", 1},     {Family::Tembrol, 1016, "1[g3]", 0},
+      {Family::Tembrol, 1016, "1[G4]", 0},     {Family::Tembrol, 1154, "2000", 1},
+      {Family::Tembrol, 1154, "2001", 0},      {Family::Tembrol, 1017, "Bob", 1},
+      {Family::Tembrol, 1018, std::string(81, 'i'), 0},
+      {Family::Sip, 1408, "a[b]c[G3]", 1},     {Family::Sip, 1016, "a[b]c[G3]", 0},
+      {Family::Palven, 1016, "1[G3]", 0},      {Family::Palven, 1154, "005", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(Named(c.family)) + " " + c.value);
+    auto model = MakeModel(c.family);
+    std::memset(model->Record(0), 0x55, kSize);
+    const std::vector<BYTE> before(model->Record(0), model->Record(0) + kSize);
+    EXPECT_EQ(model->Offer(c.keyword, c.value.c_str(), nullptr), c.answer);
+    EXPECT_EQ(std::vector<BYTE>(model->Record(0), model->Record(0) + kSize), before);
+  }
+}
+
+// A converter whose count cannot be written.
+template <class Base>
+class FailingCommit : public Base {
+ public:
+  using Base::Base;
+
+ protected:
+  int CommitCount(CAttrSet&, Arg) override { return 0; }
+};
+
+TEST(FaxBookSteps, AFailedCountCommitLeavesTheRecord) {
+  struct Case {
+    const FaxDestinationSpec* destination;
+    const FaxShortNumberSpec* shortNumber;
+    const FaxTextSpec* text;
+    const char* value;
+  } cases[] = {
+      {&kTembrolNumber, nullptr, nullptr, "1<2/3>[G3,SHINTEN/5/1234]"},
+      {&kSipNumber, nullptr, nullptr, "a[b]c[G3]"},
+      {&kPalvenNumber, nullptr, nullptr, "1[G3]"},
+      {nullptr, &kTembrolShortNumber, nullptr, "20**"},
+      {nullptr, &kPalvenShortNumber, nullptr, "005"},
+      {nullptr, nullptr, &kTembrolName, "Bob"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    FaxModel model({}, 200);
+    LONG keyword;
+    if (c.destination)
+      keyword = model.Make<FailingCommit<CFaxDestinationConverter>>(*c.destination).keywordId();
+    else if (c.shortNumber)
+      keyword = model.Make<FailingCommit<CFaxShortNumberConverter>>(*c.shortNumber).keywordId();
+    else
+      keyword = model.Make<FailingCommit<CFaxEntryTextConverter>>(*c.text).keywordId();
+    std::memset(model.Record(2), 0x55, kSize);
+    const std::vector<BYTE> before(model.Record(2), model.Record(2) + kSize);
+    auto set = MakeSet(2);
+    EXPECT_EQ(model.Offer(keyword, c.value, set.get()), 0);
+    EXPECT_EQ(std::vector<BYTE>(model.Record(2), model.Record(2) + kSize), before);
+    EXPECT_EQ(Count(*set), 2);
+  }
+}
+
+TEST(FaxBookSteps, ShorterTextsLeaveNoStrayBytes) {
+  struct Case {
+    Family family;
+    LONG keyword;
+    const char* value;
+    Field field;
+  } cases[] = {
+      {Family::Common, 1016, "1<2/3>[G3]", kNumber},    {Family::Common, 1017, "Bob", kName},
+      {Family::Tembrol, 1016, "1<2/3>[G3]", kSubAddress}, {Family::Tembrol, 1018, "x", kAddInfo81},
+      {Family::Sip, 1408, "a[b]<2/3>[G3]", kNumber},    {Family::Tembrol, 1154, "7", kNumber},
+      {Family::Palven, 1016, "1<2/3>[G3]", kNumber},    {Family::Palven, 1014, "1<2/3>[G3]", kSubAddressPassword},
+      {Family::Palven, 1154, "005", kNumber},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(Named(c.family)) + " " + c.value);
+    auto model = MakeModel(c.family);
+    BYTE* r = model->Record(0);
+    std::memset(r, 'z', kSize);
+    auto set = MakeSet(0);
+    ASSERT_EQ(model->Offer(c.keyword, c.value, set.get()), 1);
+    const std::string text = GetText(r, c.field);
+    ASSERT_FALSE(text.empty());
+    for (size_t i = text.size(); i < c.field.size; ++i) EXPECT_EQ(r[c.field.offset + i], 0) << "byte " << i;
+    // The additional information of 81 bytes leaves the two bytes behind it.
+    if (c.field.offset == kAddInfo81.offset) {
+      EXPECT_EQ(r[kAddInfo81.offset + kAddInfo81.size], 'z');
+    }
+  }
+}
+
+TEST(FaxBookSteps, TextPolicies) {
+  static constexpr FaxTextPolicy kNoBrackets{kName, 32, "[]", IsHighLeadByte};
+  static constexpr FaxTextPolicy kTooWide{kName, 100};
+  static constexpr FaxTextSpec kBracketless{"AC_FaxToName", 1017, &kNoBrackets};
+  static constexpr FaxTextSpec kWide{"AC_FaxToAddInfo", 1018, &kTooWide};
+  struct Case {
+    LONG keyword;
+    std::string value;
+    bool accepted;
+  } cases[] = {
+      {1017, std::string(32, 'n'), true}, {1017, std::string(33, 'n'), false}, {1017, "a]b", false},
+      {1017, "\x83[", true},  // a lead byte takes the next byte untested
+      {1017, "[\x83", false},  {1017, "", true},
+      {1018, std::string(40, 'w'), true}, {1018, std::string(41, 'w'), false},  // held to the field
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    FaxModel model({}, 50);
+    model.Make<CFaxEntryTextConverter>(kBracketless);
+    model.Make<CFaxEntryTextConverter>(kWide);
+    auto set = MakeSet(0);
+    EXPECT_EQ(model.Offer(c.keyword, c.value.c_str(), set.get()), c.accepted ? 1 : 0);
+    if (c.accepted) {
+      EXPECT_EQ(GetText(model.Record(0), kName), c.value);
+    }
+  }
+}
+
+// ---- purges
+
+// The SIP book with purges: numbers drop SIP records while SIP fax is off; short numbers drop SIP records
+// while SIP fax is off and dialled ones while the fax unit is off.
+constexpr FaxPurge kDropSip[] = {{827}};
+constexpr FaxPurge kDropBoth[] = {{827}, {797, kKind, kDialled}};
+constexpr FaxDestinationSpec kPurgingNumber{"AC_FaxToNumber", 1016, 0, kDialled, &kSipBook,
+                                            &kCommonFaxDestination, {.purges = kDropSip}};
+constexpr FaxShortNumberSpec kPurgingShort{"AC_FaxToShortNumber", 1154, &kSipBook, {.purges = kDropBoth}};
+constexpr ConverterMaker kPurgingMembers[] = {MakeFaxDestination<kPurgingNumber>, MakeFaxShortNumber<kPurgingShort>};
+
+TEST(FaxBookPurge, RecordsOfAKindLeaveAndTheCountFollows) {
+  struct Case {
+    std::vector<Attr> attrs;
+    LONG keyword;
+    const char* value;
+    int answer;
+    std::vector<std::string> left;  // the numbers of the counted records afterwards
+  } cases[] = {
+      {{{827, 0}}, 1016, "E[G3]", 1, {"A", "C", "E"}},
+      {{{827, 0}}, 1016, "E[g3]", 0, {"A", "C"}},  // the purge stays when the value is refused
+      {{{827, 1}}, 1016, "E[G3]", 1, {"A", "B", "C", "D", "E"}},
+      {{}, 1016, "E[G3]", 1, {"A", "B", "C", "D", "E"}},
+      {{{797, 0}}, 1154, "7", 1, {"B", "D", "7"}},
+      {{{797, 0}, {827, 0}}, 1154, "7", 1, {"7"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    FaxModel model(kPurgingMembers, 200);
+    const std::pair<SHORT, const char*> records[] = {{kDialled, "A"}, {kSip, "B"}, {kDialled, "C"}, {kSip, "D"}};
+    for (LONG i = 0; i < 4; ++i) PutRecord(model.Record(i), records[i].first, records[i].second);
+    PutRecord(model.Record(4), kDialled, "beyond the count");
+    auto set = MakeSet(4, c.attrs);
+    EXPECT_EQ(model.Offer(c.keyword, c.value, set.get()), c.answer);
+    const LONG n = Count(*set);
+    ASSERT_EQ(n, static_cast<LONG>(c.left.size()));
+    for (LONG i = 0; i < n; ++i) EXPECT_EQ(GetText(model.Record(i), kNumber), c.left[static_cast<size_t>(i)]);
+    // The owner's sets hold the lowered count too.
+    if (c.left.size() < 5) {
+      EXPECT_EQ(GetAttrInt(&model.masterSet(), 380), c.answer ? n - 1 : n);
+    }
+  }
+}
+
+TEST(FaxBookPurge, G4DestinationsLeaveInOrder) {
+  FaxModel model({}, 50);
+  const SHORT modes[] = {0, 2, 0, 2};
+  const char* numbers[] = {"one", "two", "three", "four"};
+  for (LONG i = 0; i < 4; ++i) PutRecord(model.Record(i), kDialled, numbers[i], modes[i]);
+  static constexpr FaxPurge kDropG4[] = {{784, kMode, 2}};
+  auto kit = MakeSet(0, {{784, 1}});
+  EXPECT_EQ(PurgeFaxBook(model.Book(), 4, kit.get(), kDropG4), 4);
+  auto noKit = MakeSet(0, {{784, 0}});
+  EXPECT_EQ(PurgeFaxBook(model.Book(), 60, noKit.get(), kDropG4), 58);  // past the array: records 49 to 0
+  EXPECT_EQ(GetText(model.Record(0), kNumber), "one");
+  EXPECT_EQ(GetText(model.Record(1), kNumber), "three");
+  EXPECT_EQ(GetText(model.Record(2), kNumber), "");
+}
+
+// ---- traces
+
+TEST(FaxBookTrace, PasswordsAreMaskedWithTheFamilysSyntax) {
+  struct Case {
+    Family family;
+    LONG keyword;
+    const char* value;
+    const char* traced;
+  } cases[] = {
+      {Family::Tembrol, 1016, "1<2/3456>[G3,SHINTEN/5/1234]", "1<2/********>[G3,SHINTEN/5/********]"},
+      {Family::Tembrol, 1014, "1<2/3456>[G3]", "1<2/********>[G3]"},
+      {Family::Sip, 1408, "a[b]<2/3456>[G3,SHINTEN/5/1234]", "a[b]<2/********>[G3,SHINTEN/5/********]"},
+      {Family::Sip, 1016, "1<2/3456>[G3]", "1<2/********>[G3]"},
+      {Family::Palven, 1015, "1<2/3456>[G3]", "1<2/********>[G3]"},
+      {Family::Tembrol, 1017, "Sales/1>", "Sales/1>"},
+  };
+  for (const Case& c : cases) {
+    auto model = MakeModel(c.family);
+    EXPECT_EQ(model->TracedSettingValue(c.keyword, c.value), c.traced) << Named(c.family) << " " << c.value;
+  }
+}
+
+}  // namespace
