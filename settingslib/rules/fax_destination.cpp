@@ -495,8 +495,12 @@ bool CFaxEntryTextConverter::Fill(const char* value, CAttrSet&, BYTE* record, LO
 // ---- traces
 
 std::optional<std::string> TracedFaxDestination(CMemberLists& owner, LONG keywordId, const char* value) {
+  static constexpr FaxDestinationSyntax kSplitAtLast{.splitAtLast = true};
+  const char* text = value ? value : "";
   for (CAttrConverter* c : owner.converters)
     if (auto* d = dynamic_cast<CFaxDestinationConverter*>(c); d && d->keywordId() == keywordId)
-      return MaskFaxDestinationText(value ? value : "", d->syntax());
+      return MaskFaxDestinationText(text, d->syntax());
+  if (keywordId == 1014 || keywordId == 1015 || keywordId == 1016) return MaskFaxDestinationText(text);
+  if (keywordId == 1408) return MaskFaxDestinationText(text, kSplitAtLast);
   return std::nullopt;
 }

@@ -299,8 +299,9 @@ CAttrConverter& MakeFaxText(CMemberLists& owner) {
   return owner.Make<CFaxEntryTextConverter>(S);
 }
 
-// A setting value as a trace shows it when one of the owner's destination converters takes the keyword: its
-// passwords masked with that converter's syntax. Nothing for another keyword.
+// A destination setting's value as a trace shows it: its passwords masked with the syntax of the owner's
+// converter of the keyword, or, when the owner has none, with the common syntax ("FaxToSipNumber" split at its
+// last "["). Nothing for a keyword that is not a destination.
 std::optional<std::string> TracedFaxDestination(CMemberLists& owner, LONG keywordId, const char* value);
 
 // The common converters of the model base.

@@ -168,6 +168,6 @@ int CQvDdmBase::PickText(std::string& out, const char* first, const char* second
 }
 
 std::string CQvDdmBase::TracedSettingValue(LONG keywordId, const char* value) {
-  if (keywordId == 1014 || keywordId == 1015 || keywordId == 1016) return MaskFaxDestinationText(value ? value : "");
+  if (auto traced = TracedFaxDestination(*this, keywordId, value)) return *traced;
   return CDrvQvBase::TracedSettingValue(keywordId, value);
 }

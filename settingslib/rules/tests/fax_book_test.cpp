@@ -26,10 +26,7 @@ class FaxModel : public CQvDdmBase {
     masterSet().Add(52994, std::make_unique<CAttrRecordArray>(zero.data(), static_cast<DWORD>(zero.size()), records));
   }
   int Offer(LONG keyword, const char* value, CAttrSet* set) { return OfferToConverters(keyword, value, set); }
-  std::string TracedSettingValue(LONG keywordId, const char* value) override {
-    if (auto traced = TracedFaxDestination(*this, keywordId, value)) return *traced;
-    return CQvDdmBase::TracedSettingValue(keywordId, value);
-  }
+  using CQvDdmBase::TracedSettingValue;
   BYTE* Record(LONG i) { return Book().GetItem(i); }
   CAttrRecordArray& Book() { return *static_cast<CAttrRecordArray*>(masterSet().Find(52994)->value); }
 };
@@ -596,6 +593,7 @@ TEST(FaxBookTrace, PasswordsAreMaskedWithTheFamilysSyntax) {
       {Family::Sip, 1016, "1<2/3456>[G3]", "1<2/********>[G3]"},
       {Family::Palven, 1015, "1<2/3456>[G3]", "1<2/********>[G3]"},
       {Family::Tembrol, 1017, "Sales/1>", "Sales/1>"},
+      {Family::Palven, 1408, "a[b]<2/3456>[G3]", "a[b]<2/********>[G3]"},  // a keyword the model does not take
   };
   for (const Case& c : cases) {
     auto model = MakeModel(c.family);
