@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
   }
   nlohmann::json sessions = nlohmann::json::array();
   for (int i = 0; i < std::atoi(argv[2]); ++i) {
-    std::string id = service.context().sessions.Create("bench.example").sessionId;
+    std::string id = service.context().sessions.Create("https://bench.example").sessionId;
     sessions.push_back({{"s", id}, {"token", service.context().secrets->Issue(id)}});
   }
   std::ofstream(argv[3]) << sessions.dump();

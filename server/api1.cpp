@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "server/crypto.h"
 #include "server/handlers.h"
 #include "server/jobs.h"
 #include "server/log.h"
@@ -41,6 +42,12 @@ std::string UpToLastSlash(const std::string& s) {
 }
 
 bool IsSwitch(const std::string& s) { return s == "-ln" || s == "-pn"; }
+
+bool HasControl(const std::string& s) {
+  for (unsigned char c : s)
+    if (c < 0x20 || c == 0x7F) return true;
+  return false;
+}
 
 // The parsed multipart form of one request; the file "data" goes straight into an upload file.
 struct Form {
@@ -156,9 +163,15 @@ class Api {
     log::Info({923838, " BaseUrl:", baseUrl_, ", Paths: ", paths_, ", DataPath: ", dataPath_, ", DataURL: ",
                dataUrl_, " Origin: ", origin_, " Session: ", sessionId_, " Printer: " + printerName_});
     if (sessionId_ == "null") sessionId_.clear();
-    if (IsSwitch(sessionId_)) {
-      log::Warning({7310501, " session id dropped: ", sessionId_});
-      sessionId_.clear();
+    // Values that reach the print program's command line hold no control characters.
+    for (const auto& [name, value] : {std::pair<const char*, const std::string*>{"printerName", &printerName_},
+                                      {"base", &baseUrl_},
+                                      {"link", &dataPath_},
+                                      {"Origin", &rawOrigin_}}) {
+      if (badArgument_.empty() && HasControl(*value)) {
+        badArgument_ = std::string("the value of ") + name + " holds a control character";
+        log::Warning({7310506, " ", badArgument_});
+      }
     }
     if (IsSwitch(dataUrl_)) {
       log::Warning({7310502, " base URL dropped: ", dataUrl_});
@@ -168,19 +181,22 @@ class Api {
       log::Warning({7310503, " printer name dropped: ", printerName_});
       printerName_.clear();
     }
-    if (!sessionId_.empty() && !origin_.empty()) {
-      auto page = ctx_.sessions.Get(sessionId_);
-      if (page && page->origin != origin_) {
-        // A session of another origin is not taken over.
-        log::Warning({7310504, " session ", sessionId_, " belongs to another origin, not to ", origin_});
+    // Only an id the server issued is taken, and only from a page of the session's own site.
+    if (!sessionId_.empty()) {
+      auto page = IsUuid(sessionId_) ? ctx_.sessions.Get(sessionId_) : std::nullopt;
+      if (!page) {
+        log::Warning({7310505, " session id not issued here, not taken: ", sessionId_});
         sessionId_.clear();
-      } else {
-        ctx_.sessions.Update(sessionId_, origin_);
+      } else if (!origin_.empty() && page->site != SiteOf(rawOrigin_)) {
+        log::Warning({7310504, " session ", sessionId_, " belongs to another origin, not to ", rawOrigin_});
+        sessionId_.clear();
+      } else if (!origin_.empty()) {
         log::Info({5183944, sessionId_});
       }
     }
-    if (sessionId_.empty() && !origin_.empty()) {
-      sessionId_ = ctx_.sessions.Create(origin_).sessionId;
+    // A preflight request creates nothing.
+    if (sessionId_.empty() && !origin_.empty() && method_ != "OPTIONS") {
+      sessionId_ = ctx_.sessions.Create(rawOrigin_).sessionId;
       log::Info({5183944, sessionId_});
       log::Debug({159992, sessionId_});
     }
@@ -227,6 +243,11 @@ class Api {
       ErrorAnswer(res_, err, 400);
       return false;
     }
+    if (!badArgument_.empty()) {
+      RemoveUpload();
+      ErrorAnswer(res_, badArgument_, 400);
+      return false;
+    }
     if (!form_.uploadError.empty() || form_.dataFile.empty()) {
       log::Info({951838});
       log::Warning({log::Err{form_.uploadError}});
@@ -234,8 +255,12 @@ class Api {
       res_.set_content("{}", "application/json");
       return false;
     }
-    bool started = StartLMP(ctx_, form_.dataFile, sessionId_, dataUrl_, lang_ == "ja", printerName_);
-    if (!started) RemoveUpload();
+    StartResult started = StartLMP(ctx_, form_.dataFile, sessionId_, dataUrl_, lang_ == "ja", printerName_);
+    if (started != StartResult::Started) RemoveUpload();
+    if (started == StartResult::TooLong) {
+      ErrorAnswer(res_, "the printer name or the base URL is too long for the print program's command line", 400);
+      return false;
+    }
     nlohmann::ordered_json j;
     j["session_id"] = sessionId_;
     PrintResponseJson(j);
@@ -266,7 +291,7 @@ class Api {
   httplib::Response& res_;
   Body& body_;
   std::string rawOrigin_, referer_, method_, action_, sessionId_, origin_, baseUrl_, dataPath_, dataUrl_,
-      printerName_, lang_;
+      printerName_, lang_, badArgument_;
   std::vector<std::string> paths_;
   Form form_;
 };

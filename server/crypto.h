@@ -19,6 +19,7 @@ struct Decoded {
 Decoded Base64UrlDecode(const std::string& text);
 
 std::string NewUuid();                   // random RFC 4122 version 4, lower-case text form
+bool IsUuid(const std::string& s);       // the form NewUuid makes
 std::string RandomHex(size_t bytes);     // CSPRNG bytes as lower-case hex
 
 // AES-256-CTR: the first 16 bytes of the blob are the initial counter block.

@@ -18,6 +18,9 @@ bool IsLocalPageReferer(const Context& ctx, const std::string& referer);
 // Admission of a public request: (admitted, reason text).
 std::pair<bool, std::string> CheckAllowedURL(const Context& ctx, const httplib::Request& req, bool log);
 
+// A URL that a page may be sent to: http:, https:, or a reference without a scheme.
+bool IsNavigationTarget(const std::string& url);
+
 void AddAccessControlHeaders(httplib::Response& res);
 // The platform's error answer: text plus line feed, plain text, no sniffing.
 void ErrorAnswer(httplib::Response& res, const std::string& text, int status);

@@ -32,6 +32,34 @@ std::vector<std::string> SplitPath(const std::string& path) {
   return parts;
 }
 
+bool HasControl(const std::string& s) {
+  for (unsigned char c : s)
+    if (c < 0x20 || c == 0x7F) return true;
+  return false;
+}
+
+}  // namespace
+
+// http: and https: URLs, and references the page resolves against its own base.
+bool IsNavigationTarget(const std::string& url) {
+  if (HasControl(url)) return false;
+  // As a browser reads it: blanks around the URL do not count.
+  size_t b = url.find_first_not_of(' ');
+  if (b == std::string::npos) return true;
+  size_t e = url.find_last_not_of(' ');
+  std::string u = url.substr(b, e - b + 1);
+  if (!std::isalpha(static_cast<unsigned char>(u[0]))) return true;
+  size_t i = 1;
+  while (i < u.size() && (std::isalnum(static_cast<unsigned char>(u[i])) || u[i] == '+' || u[i] == '-' || u[i] == '.'))
+    ++i;
+  if (i == u.size() || u[i] != ':') return true;  // no scheme: a relative reference
+  std::string scheme = u.substr(0, i);
+  for (auto& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return scheme == "http" || scheme == "https";
+}
+
+namespace {
+
 // Stores the request body in a new "z" file of the server's temporary folder; empty on failure.
 std::string ReqToFile(Context& ctx, Body& body) {
   std::string path = (ctx.options.tempDir / "zXXXXXX").string();
@@ -102,21 +130,26 @@ class InApi {
     }
     if ((action_ != "event" && action_ != "downloaded") || sessionId_.empty() || req_.method == "OPTIONS")
       return true;
-    std::string origin = StripScheme(origin_);
-    auto page = ctx_.sessions.Get(sessionId_);
+    // A page names a session the server issued to a page of its own site: scheme, host and port.
+    auto page = IsUuid(sessionId_) ? ctx_.sessions.Get(sessionId_) : std::nullopt;
     if (!page) {
-      ctx_.sessions.Update(sessionId_, origin);
-      log::Info({5183944, sessionId_});
-      return true;
+      log::Warning({7310517, " refused: session ", sessionId_, " was not issued here"});
+      return false;
     }
-    if (page->origin == origin) return true;
-    log::Warning({7310511, " refused: origin ", origin, " is not the origin of session ", sessionId_});
+    if (page->site == SiteOf(origin_)) return true;
+    log::Warning({7310511, " refused: origin ", origin_, " is not the origin of session ", sessionId_});
     return false;
   }
 
   void Dispatch() {
-    queue_ = ctx_.sessions.Queue(sessionId_);
+    // A preflight request makes nothing; other requests find the queue of an issued session.
     if (req_.method == "OPTIONS") return;
+    queue_ = ctx_.sessions.Queue(sessionId_);
+    if (!queue_) {
+      log::Warning({7310516, " no session ", sessionId_, " for ", action_});
+      if (action_ == "event" || action_ == "downloaded") res_.set_header("Content-Type", "application/json");
+      return;
+    }
     if (action_ == "event") {
       res_.set_header("Content-Type", "application/json");
       EventApi();
@@ -196,7 +229,12 @@ class InApi {
   void ActionLocationApi() {
     std::string url = DecodeUrl();
     log::Debug({"[DownloadApi.url]url : ", url});
-    PutEvent(Event{2, url, req_.get_param_value("target"), ""});
+    std::string target = req_.get_param_value("target");
+    if (!IsNavigationTarget(url) || HasControl(target)) {
+      log::Warning({7310518, " navigation dropped: ", url, " target ", target});
+      return;
+    }
+    PutEvent(Event{2, url, target, ""});
     log::Debug({589509, " ,", url});
   }
 

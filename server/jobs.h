@@ -20,8 +20,14 @@ std::vector<std::string> PrintArguments(const std::string& file, const std::stri
                                         const std::string& token, const std::string& sessionId,
                                         const std::string& baseUrl, bool ja, const std::string& printerName);
 
-// Starts the print program for a stored upload, then pauses. True when a process was started.
-bool StartLMP(Context& ctx, const std::string& file, const std::string& sessionId, const std::string& baseUrl,
+enum class StartResult {
+  Started,
+  Missing,  // no program file
+  Failed,   // the start failed
+  TooLong,  // the arguments do not fit on a command line
+};
+// Starts the print program for a stored upload, then pauses (not after a refused start).
+StartResult StartLMP(Context& ctx, const std::string& file, const std::string& sessionId, const std::string& baseUrl,
               bool ja, const std::string& printerName);
 
 enum class ListKind { Printers, Papers, Trays };

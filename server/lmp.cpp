@@ -1,5 +1,6 @@
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <chrono>
 
 #include "server/crypto.h"
@@ -31,7 +32,7 @@ std::vector<std::string> PrintArguments(const std::string& file, const std::stri
   return args;
 }
 
-bool StartLMP(Context& ctx, const std::string& file, const std::string& sessionId, const std::string& baseUrl,
+StartResult StartLMP(Context& ctx, const std::string& file, const std::string& sessionId, const std::string& baseUrl,
               bool ja, const std::string& printerName) {
   const Options& o = ctx.options;
   std::time_t now = std::time(nullptr);
@@ -45,7 +46,7 @@ bool StartLMP(Context& ctx, const std::string& file, const std::string& sessionI
   log::Info({"start print"});
   if (!FileExists(program)) {
     log::Warning({program.string(), "not found"});
-    return false;
+    return StartResult::Missing;
   }
   std::string secret = ctx.secrets->Issue(sessionId);
   // The program reaches the server on the plain port it listens on.
@@ -55,6 +56,7 @@ bool StartLMP(Context& ctx, const std::string& file, const std::string& sessionI
   if (!started) {
     ctx.secrets->Revoke(secret);
     log::Warning({894829, log::Err{child.error}});
+    if (child.err == E2BIG) return StartResult::TooLong;
   } else {
     // The secret lives until its print program has been reaped.
     std::weak_ptr<JobSecrets> secrets = ctx.secrets;
@@ -63,7 +65,7 @@ bool StartLMP(Context& ctx, const std::string& file, const std::string& sessionI
     });
   }
   ctx.SleepFor(o.printPause);
-  return started;
+  return started ? StartResult::Started : StartResult::Failed;
 }
 
 }  // namespace lm3

@@ -63,6 +63,7 @@ Spawned Spawn(const std::filesystem::path& program, const std::vector<std::strin
   posix_spawnattr_destroy(&attr);
   if (rc != 0) {
     r.error = "fork/exec " + path + ": " + std::strerror(rc);
+    r.err = rc;
     return r;
   }
   r.pid = pid;

@@ -15,6 +15,7 @@ namespace lm3 {
 struct Spawned {
   pid_t pid = -1;
   std::string error;  // empty when started
+  int err = 0;        // the errno of a failed start
 };
 
 // Starts `program` with `args` (argv[0] is the program path), the server's environment plus `extraEnv`

@@ -1,6 +1,7 @@
 #include "server/stores.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <nlohmann/json.hpp>
 
@@ -207,10 +208,86 @@ size_t DownloadStore::Size() {
 
 // ---- SessionStore
 
+std::string SiteOf(const std::string& origin) {
+  std::string o = origin;
+  size_t sep = o.find("://");
+  size_t hostStart = sep == std::string::npos ? 0 : sep + 3;
+  for (size_t i = 0; i < o.size(); ++i)
+    o[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(o[i])));
+  if (sep == std::string::npos) return o;
+  std::string scheme = o.substr(0, sep);
+  size_t colon = o.rfind(':');
+  if (colon != std::string::npos && colon > hostStart && o.find(']', colon) == std::string::npos) {
+    std::string port = o.substr(colon + 1);
+    if ((scheme == "http" && port == "80") || (scheme == "https" && port == "443")) o.erase(colon);
+  }
+  return o;
+}
+
+namespace {
+std::string WithoutScheme(std::string origin) {
+  for (const char* scheme : {"http://", "https://"}) {
+    size_t at = origin.find(scheme);
+    if (at != std::string::npos) origin.erase(at, std::strlen(scheme));
+  }
+  return origin;
+}
+}  // namespace
+
+void SessionStore::Use(Entry& e) {
+  e.lastUse = Clock::now();
+  lru_.splice(lru_.end(), lru_, e.lru);
+}
+
+void SessionStore::Drop(const std::string& id) {
+  auto it = pages_.find(id);
+  if (it == pages_.end()) return;
+  auto& ids = bySite_[it->second.page.site];
+  std::erase(ids, id);
+  if (ids.empty()) bySite_.erase(it->second.page.site);
+  lru_.erase(it->second.lru);
+  pages_.erase(it);
+  auto q = queues_.find(id);
+  if (q != queues_.end()) {
+    q->second->Stop();
+    queues_.erase(q);
+  }
+}
+
+std::string SessionStore::Oldest(const std::vector<std::string>& ids) {
+  std::string oldest, oldestIdle;
+  Clock::time_point at{}, atIdle{};
+  for (const auto& id : ids) {
+    const Entry& e = pages_.at(id);
+    auto q = queues_.find(id);
+    bool idle = q == queues_.end() || (q->second->Waiters() == 0 && q->second->ListWaiting().empty());
+    if (oldest.empty() || e.lastUse < at) {
+      oldest = id;
+      at = e.lastUse;
+    }
+    if (idle && (oldestIdle.empty() || e.lastUse < atIdle)) {
+      oldestIdle = id;
+      atIdle = e.lastUse;
+    }
+  }
+  return oldestIdle.empty() ? oldest : oldestIdle;
+}
+
 Page SessionStore::Update(const std::string& id, const std::string& origin) {
   std::lock_guard lock(mutex_);
-  Page p{id, origin};
-  pages_[id] = Entry{p, Clock::now()};
+  Drop(id);
+  Page p{id, WithoutScheme(origin), SiteOf(origin)};
+  auto& ids = bySite_[p.site];
+  if (perSite_ > 0 && ids.size() >= perSite_) Drop(Oldest(ids));
+  if (total_ > 0 && pages_.size() >= total_) {
+    // The least recently used sessions are looked at first; one with nobody waiting goes.
+    std::vector<std::string> front;
+    for (auto it = lru_.begin(); it != lru_.end() && front.size() < 16; ++it) front.push_back(*it);
+    Drop(Oldest(front));
+  }
+  lru_.push_back(id);
+  pages_[id] = Entry{p, Clock::now(), std::prev(lru_.end())};
+  bySite_[p.site].push_back(id);
   return p;
 }
 
@@ -220,7 +297,7 @@ std::optional<Page> SessionStore::Get(const std::string& id) {
   std::lock_guard lock(mutex_);
   auto it = pages_.find(id);
   if (it == pages_.end()) return std::nullopt;
-  it->second.lastUse = Clock::now();
+  Use(it->second);
   return it->second.page;
 }
 
@@ -228,6 +305,11 @@ std::shared_ptr<EventQueue> SessionStore::Queue(const std::string& id) {
   std::shared_ptr<EventQueue> q;
   {
     std::lock_guard lock(mutex_);
+    if (!id.empty()) {
+      auto page = pages_.find(id);
+      if (page == pages_.end()) return nullptr;
+      Use(page->second);
+    }
     auto& slot = queues_[id];
     if (!slot) {
       slot = std::make_shared<EventQueue>();
@@ -250,8 +332,15 @@ void SessionStore::Sweep(bool force) {
   auto now = Clock::now();
   if (!force && now - lastSweep_ < std::chrono::minutes(1)) return;
   lastSweep_ = now;
-  std::erase_if(pages_, [&](const auto& kv) { return now - kv.second.lastUse >= idleLimit_; });
-  std::erase_if(queues_, [&](const auto& kv) { return now - kv.second->LastUse() >= idleLimit_; });
+  std::vector<std::string> idle;
+  for (const auto& [id, e] : pages_) {
+    auto q = queues_.find(id);
+    auto last = q == queues_.end() ? e.lastUse : std::max(e.lastUse, q->second->LastUse());
+    if (now - last >= idleLimit_) idle.push_back(id);
+  }
+  for (const auto& id : idle) Drop(id);
+  auto shared = queues_.find("");
+  if (shared != queues_.end() && now - shared->second->LastUse() >= idleLimit_) queues_.erase(shared);
 }
 
 void SessionStore::Stop() {
@@ -263,6 +352,11 @@ void SessionStore::Stop() {
 size_t SessionStore::QueueCount() {
   std::lock_guard lock(mutex_);
   return queues_.size();
+}
+
+size_t SessionStore::SessionCount() {
+  std::lock_guard lock(mutex_);
+  return pages_.size();
 }
 
 // ---- JobSecrets

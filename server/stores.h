@@ -29,8 +29,13 @@ std::string EventJson(const Event& e);
 
 struct Page {
   std::string sessionId;
-  std::string origin;
+  std::string origin;  // the page's origin without its scheme, for the log
+  std::string site;    // scheme, host and port, what later requests are compared with
 };
+
+// An Origin header in the form requests are compared by: scheme and host in lower case, a default port
+// left out ("https://Shop.example:443" and "https://shop.example" are one site, "http://shop.example" another).
+std::string SiteOf(const std::string& origin);
 
 // Shared by every store: set once when the server stops, so that waits end at once.
 struct StopFlag {
@@ -110,16 +115,23 @@ class DownloadStore {
   bool stopped_ = false;
 };
 
-// Page sessions and event queues, dropped after a day without use.
+// Page sessions and their event queues, dropped after a day without use. Only sessions the server
+// issued have queues (the empty id's shared queue aside); each site keeps a bounded number of sessions,
+// and the store as a whole too, the least recently used one making room for a new one.
 class SessionStore {
  public:
-  explicit SessionStore(std::chrono::milliseconds idleLimit = std::chrono::hours(24)) : idleLimit_(idleLimit) {}
+  explicit SessionStore(std::chrono::milliseconds idleLimit = std::chrono::hours(24), size_t perSite = 64,
+                        size_t total = 10000)
+      : idleLimit_(idleLimit), perSite_(perSite), total_(total) {}
 
-  Page Update(const std::string& id, const std::string& origin);
+  // A new session for the page of an Origin header.
   Page Create(const std::string& origin);
+  // Stores a session under a given id (a test seam; requests never name their own ids).
+  Page Update(const std::string& id, const std::string& origin);
   std::optional<Page> Get(const std::string& id);
 
-  // The queue of a session id, made in one step when missing.
+  // The queue of an issued session id (or of the empty id), made in one step when missing; none for
+  // an id the server did not issue.
   std::shared_ptr<EventQueue> Queue(const std::string& id);
   std::shared_ptr<EventQueue> FindQueue(const std::string& id);
 
@@ -127,16 +139,27 @@ class SessionStore {
   void Sweep(bool force = false);
   void Stop();
   size_t QueueCount();
+  size_t SessionCount();
 
  private:
   struct Entry {
     Page page;
     Clock::time_point lastUse;
+    std::list<std::string>::iterator lru;
   };
+  void Use(Entry& e);
+  void Drop(const std::string& id);
+  // The least recently used session among `ids` whose queue has nobody waiting, else the least used.
+  std::string Oldest(const std::vector<std::string>& ids);
+
   std::mutex mutex_;
   std::unordered_map<std::string, Entry> pages_;
+  std::list<std::string> lru_;  // least recently used first
+  std::unordered_map<std::string, std::vector<std::string>> bySite_;
   std::unordered_map<std::string, std::shared_ptr<EventQueue>> queues_;
   std::chrono::milliseconds idleLimit_;
+  size_t perSite_;
+  size_t total_;
   Clock::time_point lastSweep_ = Clock::now();
   bool stopped_ = false;
 };

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <sys/stat.h>
 
+#include <optional>
 #include <regex>
 
 #include "server/jobs.h"
@@ -42,12 +43,19 @@ class PrintTest : public ServerTest {
     recs.pop_back();
     return recs;
   }
+  // The page session of kOrigin, issued on first use.
+  const std::string& Sid() {
+    if (sid_.empty()) sid_ = service_->context().sessions.Create("https://shop.example").sessionId;
+    return sid_;
+  }
   Reply Print(const std::string& data, std::vector<std::pair<std::string, std::string>> fields,
-              std::vector<std::string> headers = {kOrigin}, const std::string& query = "?s=sess-1") {
-    return PostForm(Url("/api/lmd/1/print" + query), Upload{&data, std::move(fields)}, std::move(headers));
+              std::vector<std::string> headers = {kOrigin}, std::optional<std::string> query = std::nullopt) {
+    return PostForm(Url("/api/lmd/1/print" + query.value_or("?s=" + Sid())), Upload{&data, std::move(fields)},
+                    std::move(headers));
   }
 
   fs::path record_;
+  std::string sid_;
 };
 
 std::vector<std::string> Tokens() {
@@ -66,9 +74,9 @@ TEST_F(PrintTest, StartsTheProgramWithItsArguments) {
   Reply r = Print("<lmd/>", {{"base", "/shop/docs/index.html"}, {"link", "jobs/7/"}, {"printerName", "Office 1"}},
                   {kOrigin, "Accept-Language: ja-JP,ja;q=0.9,en;q=0.8"});
   EXPECT_EQ(200, r.status);
-  EXPECT_EQ(R"({"session_id":"sess-1"})", r.body);
+  EXPECT_EQ("{\"session_id\":\"" + Sid() + "\"}", r.body);
   r = Print("<lmd/>", {{"base", "nobase"}}, {kOrigin, "Accept-Language: en-US,ja"});
-  EXPECT_EQ(R"({"session_id":"sess-1"})", r.body);
+  EXPECT_EQ("{\"session_id\":\"" + Sid() + "\"}", r.body);
 
   auto recs = Records(2);
   ASSERT_EQ(2u, recs.size());
@@ -80,7 +88,7 @@ TEST_F(PrintTest, StartsTheProgramWithItsArguments) {
   const auto& a = recs[0];
   EXPECT_TRUE(std::regex_match(a[1], std::regex(options_.uploadDir.string() + "/zz[A-Za-z0-9]{6}"))) << a[1];
   const std::vector<std::string> rest(a.begin() + 2, a.end() - 1);
-  const std::vector<std::string> want = {"-k", "lmsv", "-kk", a[5], "-s", "sess-1", "-bu",
+  const std::vector<std::string> want = {"-k", "lmsv", "-kk", a[5], "-s", Sid(), "-bu",
                                          "https://shop.example/shop/docs/jobs/7/", "-ln", "ja", "-pn", "Office 1",
                                          "-v", "3.0304"};
   EXPECT_EQ(want, rest);
@@ -88,7 +96,7 @@ TEST_F(PrintTest, StartsTheProgramWithItsArguments) {
   EXPECT_NE(tokens.end(), std::find(tokens.begin(), tokens.end(), a[5])) << a[5];
   EXPECT_EQ(a[5], recs[1][5]) << "one token within ten minutes";
 
-  const std::vector<std::string> want13 = {"-k", "lmsv", "-kk", a[5], "-s", "sess-1", "-bu",
+  const std::vector<std::string> want13 = {"-k", "lmsv", "-kk", a[5], "-s", Sid(), "-bu",
                                            "https://shop.example", "-ln", "en", "-v", "3.0304"};
   EXPECT_EQ(want13, std::vector<std::string>(recs[1].begin() + 2, recs[1].end() - 1));
 
@@ -99,7 +107,7 @@ TEST_F(PrintTest, StartsTheProgramWithItsArguments) {
     for (size_t i = 0; i + 1 < rec.size(); ++i) EXPECT_EQ(std::string::npos, rec[i].find(m[1].str()));
     bool revoked = false;
     for (int i = 0; i < 500 && !revoked; ++i) {
-      revoked = !service_->context().secrets->Valid(m[1].str(), "sess-1");
+      revoked = !service_->context().secrets->Valid(m[1].str(), Sid());
       if (!revoked) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_TRUE(revoked);
@@ -144,7 +152,7 @@ TEST_F(PrintTest, MissingProgramAnswersAtOnceAndDropsTheUpload) {
   auto t0 = std::chrono::steady_clock::now();
   Reply r = Print("<lmd/>", {});
   EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(2000));
-  EXPECT_EQ(R"({"session_id":"sess-1"})", r.body);
+  EXPECT_EQ("{\"session_id\":\"" + Sid() + "\"}", r.body);
   EXPECT_TRUE(Logged(options_.printProgram.string() + "not found"));
   EXPECT_TRUE(Files(options_.uploadDir).empty());
 }

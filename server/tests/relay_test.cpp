@@ -20,7 +20,7 @@ class RelayTest : public ServerTest {
   void SetUp() override {
     ServerTest::SetUp();
     Start();
-    sid_ = service_->context().sessions.Create("shop.example").sessionId;
+    sid_ = service_->context().sessions.Create("https://shop.example").sessionId;
     token_ = service_->context().secrets->Issue(sid_);
   }
 
@@ -215,20 +215,22 @@ TEST_F(RelayTest, PageRequestsMustComeFromTheSessionOrigin) {
   Downloaded(id, "right");
   EXPECT_EQ("right", download.get().body);
 
-  // The scheme is not part of the comparison.
+  // Scheme, host and port are compared: the http: twin of the page is another origin.
   Program("actionBack?s=" + sid_);
+  EXPECT_EQ(403, Get(Url("/inapi/lmd/1/event?s=" + sid_), {"Origin: http://shop.example"}).status);
   EXPECT_EQ(R"({"code":3,"value":"","id":"","index":""})",
-            Get(Url("/inapi/lmd/1/event?s=" + sid_), {"Origin: http://shop.example"}).body);
+            Get(Url("/inapi/lmd/1/event?s=" + sid_), {"Origin: https://shop.example:443"}).body);
 
-  // An id the store does not hold is taken for the page's origin.
-  Program("actionBack?s=fresh-id", service_->context().secrets->Issue("fresh-id"));
-  EXPECT_EQ(R"({"code":3,"value":"","id":"","index":""})",
-            Get(Url("/inapi/lmd/1/event?s=fresh-id"), {"Origin: https://new.example"}).body);
-  EXPECT_EQ("new.example", service_->context().sessions.Get("fresh-id")->origin);
+  // An id the store does not hold is refused, and nothing is made for it.
+  const std::string fresh = NewUuid();
+  EXPECT_EQ(403, Get(Url("/inapi/lmd/1/event?s=" + fresh), {"Origin: https://new.example"}).status);
+  EXPECT_FALSE(service_->context().sessions.Get(fresh));
+  EXPECT_EQ(nullptr, service_->context().sessions.FindQueue(fresh));
+  EXPECT_TRUE(Logged("was not issued here"));
 }
 
 TEST_F(RelayTest, ProgramRequestsNeedTheJobSecretOfTheirSession) {
-  std::string otherSecret = service_->context().secrets->Issue("another-session");
+  std::string otherSecret = service_->context().secrets->Issue(service_->context().sessions.Create("https://b.example").sessionId);
   struct Case {
     std::string header;
     long status;

@@ -87,11 +87,15 @@ TEST_F(RouterTest, VersionBytes) {
   EXPECT_EQ(R"({"name":"lumeq","version":3.0304,"release":20190115,"sessionId":")" + id + "\"}", r.body);
   EXPECT_EQ("shop.example", service_->context().sessions.Get(id)->origin);
 
-  // The page's own id is kept for its origin, even one never handed out.
+  // The page's own id is kept for its origin; one never handed out is replaced.
   EXPECT_NE(std::string::npos, Get(Url("/api/lmd/1/version?s=" + id), {"Origin: https://shop.example"}).body.find(id));
-  EXPECT_NE(std::string::npos,
-            Get(Url("/api/lmd/1/version?s=my-own-id"), {"Origin: http://a.example:8080"}).body.find("my-own-id"));
-  EXPECT_EQ("a.example:8080", service_->context().sessions.Get("my-own-id")->origin);
+  r = Get(Url("/api/lmd/1/version?s=my-own-id"), {"Origin: http://a.example:8080"});
+  EXPECT_EQ(std::string::npos, r.body.find("my-own-id"));
+  ASSERT_TRUE(std::regex_search(r.body, m, kUuid)) << r.body;
+  EXPECT_EQ("a.example:8080", service_->context().sessions.Get(m.str())->origin);
+  EXPECT_EQ("http://a.example:8080", service_->context().sessions.Get(m.str())->site);
+  EXPECT_FALSE(service_->context().sessions.Get("my-own-id"));
+  EXPECT_TRUE(Logged("session id not issued here"));
 
   // Another origin does not take the session over.
   r = Get(Url("/api/lmd/1/version?s=" + id), {"Origin: https://other.example"});

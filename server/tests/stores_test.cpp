@@ -68,6 +68,8 @@ TEST(EventQueue, StopEndsWaits) {
 TEST(SessionStore, IdleEntriesAreDropped) {
   SessionStore s(milliseconds(0));
   s.Update("a", "x.example");
+  s.Update("busy", "x.example");
+  s.Update("idle", "x.example");
   auto busy = s.Queue("busy");
   busy->AddWaiting(std::make_shared<Event>());
   s.Queue("idle");
@@ -81,6 +83,41 @@ TEST(SessionStore, IdleEntriesAreDropped) {
   day.Sweep(true);
   EXPECT_TRUE(day.Get("a"));
   EXPECT_NE(nullptr, day.FindQueue("a"));
+}
+
+TEST(SessionStore, QueuesOnlyForIssuedSessionsAndBoundedPerSite) {
+  SessionStore s(std::chrono::hours(24), 3, 5);
+  EXPECT_EQ(nullptr, s.Queue("0b0e4c5a-8f3e-4c1d-9a2b-3c4d5e6f7a8b"));
+  EXPECT_EQ(0u, s.QueueCount());
+  EXPECT_NE(nullptr, s.Queue("")) << "the shared queue of requests without a session";
+  std::vector<std::string> ids;
+  for (int i = 0; i < 3; ++i) ids.push_back(s.Create("https://a.example").sessionId);
+  // The first one is in use (a poll waits), so the next idle one makes room.
+  auto q = s.Queue(ids[0]);
+  auto poll = std::async(std::launch::async, [&] { return q->Take(milliseconds(10000)); });
+  while (q->Waiters() == 0) std::this_thread::sleep_for(milliseconds(2));
+  s.Get(ids[2]);
+  std::string fourth = s.Create("https://a.example").sessionId;
+  EXPECT_TRUE(s.Get(ids[0]));
+  EXPECT_FALSE(s.Get(ids[1]));
+  EXPECT_TRUE(s.Get(ids[2]));
+  EXPECT_TRUE(s.Get(fourth));
+  q->Put(Event{1, "", "", ""}, milliseconds(0));
+  EXPECT_EQ(1, poll.get()->code);
+  // Another site has its own allowance; the store as a whole is bounded too.
+  for (int i = 0; i < 3; ++i) s.Create("http://a.example");
+  EXPECT_EQ(5u, s.SessionCount());
+  EXPECT_EQ("http://a.example", s.Get(s.Create("HTTP://A.example:80").sessionId)->site);
+}
+
+TEST(SessionStore, SiteOfKeepsSchemeHostAndPort) {
+  EXPECT_EQ("https://shop.example", SiteOf("https://Shop.Example:443"));
+  EXPECT_EQ("https://shop.example:8443", SiteOf("https://shop.example:8443"));
+  EXPECT_EQ("http://shop.example", SiteOf("http://shop.example:80"));
+  EXPECT_EQ("http://[::1]", SiteOf("http://[::1]"));
+  EXPECT_EQ("http://[::1]:8080", SiteOf("http://[::1]:8080"));
+  EXPECT_NE(SiteOf("http://shop.example"), SiteOf("https://shop.example"));
+  EXPECT_EQ("null", SiteOf("null"));
 }
 
 TEST(DownloadStore, OneNamePerDownloadAndNoneAfterItsWait) {

@@ -208,7 +208,7 @@ TEST_F(TlsTest, TakenPortServesNothing) {
 
 TEST_F(TlsTest, StopEndsWaitsAndIdleConnections) {
   Start();
-  std::string sid = service_->context().sessions.Create("a.example").sessionId;
+  std::string sid = service_->context().sessions.Create("https://a.example").sessionId;
   auto poll = std::async(std::launch::async, [&] {
     return Get(Url("/inapi/lmd/1/event?s=" + sid), {"Origin: https://a.example"});
   });

@@ -1,0 +1,156 @@
+// Hostile requests over real sockets: what each is answered, and what it leaves behind.
+#include <functional>
+
+#include "server/tests/harness.h"
+
+namespace lm3::test {
+namespace {
+
+const std::string kBoundary = "hostileBoundary7";
+
+std::string Encode(const std::string& url) {
+  std::string b = Base64Encode(url);
+  for (auto& c : b) c = c == '+' ? '-' : c == '/' ? '_' : c;
+  while (!b.empty() && b.back() == '=') b.pop_back();
+  return b;
+}
+
+std::string FormBody(const std::vector<std::pair<std::string, std::string>>& fields, bool withData = true) {
+  std::string body;
+  for (const auto& [name, value] : fields)
+    body += "--" + kBoundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value + "\r\n";
+  if (withData)
+    body += "--" + kBoundary +
+            "\r\nContent-Disposition: form-data; name=\"data\"; filename=\"doc.lmd\"\r\n"
+            "Content-Type: application/octet-stream\r\n\r\n<lmd/>\r\n";
+  return body + "--" + kBoundary + "--\r\n";
+}
+
+std::string Request(const std::string& method, const std::string& target, const std::vector<std::string>& headers,
+                    const std::string& body = {}, const std::string& contentType = {}) {
+  std::string r = method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
+  for (const auto& h : headers) r += h + "\r\n";
+  if (!contentType.empty()) r += "Content-Type: " + contentType + "\r\n";
+  if (!body.empty() || method == "POST") r += "Content-Length: " + std::to_string(body.size()) + "\r\n";
+  return r + "\r\n" + body;
+}
+
+std::string PrintRequest(const std::string& query, const std::string& origin,
+                         const std::vector<std::pair<std::string, std::string>>& fields) {
+  return Request("POST", "/api/lmd/1/print" + query, {"Origin: " + origin}, FormBody(fields),
+                 "multipart/form-data; boundary=" + kBoundary);
+}
+
+class HostileTest : public ServerTest {
+ protected:
+  void SetUp() override {
+    ServerTest::SetUp();
+    record_ = root_ / "record.txt";
+    ::setenv("LMD_STUB_RECORD", record_.c_str(), 1);
+    Start();
+    victim_ = service_->context().sessions.Create("https://victim.example").sessionId;
+    token_ = service_->context().secrets->Issue(victim_);
+    victimQueue_ = service_->context().sessions.Queue(victim_);
+  }
+  void TearDown() override {
+    ::unsetenv("LMD_STUB_RECORD");
+    ServerTest::TearDown();
+  }
+
+  // Print programs started so far.
+  int Started() {
+    std::string r = ReadAll(record_);
+    int n = 0;
+    for (size_t at = r.find("--\n"); at != std::string::npos; at = r.find("--\n", at + 3)) ++n;
+    return n;
+  }
+  std::string Send(const std::string& bytes) {
+    Raw c(service_->plainPort());
+    c.Send(bytes);
+    return c.Answer();
+  }
+
+  fs::path record_;
+  std::string victim_, token_;
+  std::shared_ptr<EventQueue> victimQueue_;
+};
+
+TEST_F(HostileTest, RequestsAndWhatTheyLeave) {
+  const std::string victimOrigin = "Origin: https://victim.example";
+  const std::string notIssued = "0b0e4c5a-8f3e-4c1d-9a2b-3c4d5e6f7a8b";
+  const std::string program = "X-Lmd-Job-Token: " + token_;
+  auto action = [&](const std::string& url) {
+    return Request("GET", "/inapi/lmd/1/action?s=" + victim_ + "&url=" + Encode(url), {program});
+  };
+  struct Case {
+    std::string name;
+    std::string request;
+    long status;
+    int sessions;  // page sessions made
+    int queues;    // event queues made
+    int queued;    // events queued for the victim's page
+    int started;   // print programs started
+    std::string body;  // part of the answer's body
+  };
+  const Case cases[] = {
+      {"switch with a NUL byte as the session id", Request("GET", "/api/lmd/1/version?s=-pn%00x", {victimOrigin}),
+       200, 1, 0, 0, 0, "\"sessionId\":\""},
+      {"own session id", Request("GET", "/api/lmd/1/version?s=my-own-id", {victimOrigin}), 200, 1, 0, 0, 0, ""},
+      {"a UUID not issued here", Request("GET", "/api/lmd/1/version?s=" + notIssued, {victimOrigin}), 200, 1, 0, 0,
+       0, ""},
+      {"victim's session from its http: twin",
+       Request("GET", "/api/lmd/1/version?s=" + victim_, {"Origin: http://victim.example"}), 200, 1, 0, 0, 0, ""},
+      {"victim's session from its own page", Request("GET", "/api/lmd/1/version?s=" + victim_, {victimOrigin}), 200,
+       0, 0, 0, 0, victim_},
+      {"poll of the victim's session from its http: twin",
+       Request("GET", "/inapi/lmd/1/event?s=" + victim_, {"Origin: http://victim.example"}), 403, 0, 0, 0, 0, ""},
+      {"poll of the victim's session from another port",
+       Request("GET", "/inapi/lmd/1/event?s=" + victim_, {"Origin: https://victim.example:8443"}), 403, 0, 0, 0, 0,
+       ""},
+      {"poll of a session not issued here", Request("GET", "/inapi/lmd/1/event?s=" + notIssued, {victimOrigin}), 403,
+       0, 0, 0, 0, ""},
+      {"preflight of version", Request("OPTIONS", "/api/lmd/1/version", {victimOrigin}), 200, 0, 0, 0, 0, ""},
+      {"preflight of a poll with a random session",
+       Request("OPTIONS", "/inapi/lmd/1/event?s=" + NewUuid(), {victimOrigin}), 200, 0, 0, 0, 0, ""},
+      {"printer name with a NUL byte",
+       PrintRequest("", victimOrigin.substr(8), {{"printerName", std::string("-pn\0x", 5)}}), 400, 1, 0, 0, 0,
+       "control character"},
+      {"base with a control character", PrintRequest("", victimOrigin.substr(8), {{"base", "/a\x01/"}}), 400, 1, 0,
+       0, 0, "control character"},
+      {"printer name too long for a command line",
+       PrintRequest("", victimOrigin.substr(8), {{"printerName", std::string(200000, 'p')}}), 400, 1, 0, 0, 0,
+       "too long"},
+      {"navigation to javascript:", action("javascript:alert(document.cookie)"), 200, 0, 0, 0, 0, ""},
+      {"navigation to javascript: behind blanks", action("  JavaScript:alert(1)"), 200, 0, 0, 0, 0, ""},
+      {"navigation to javascript: split by a tab", action("java\tscript:alert(1)"), 200, 0, 0, 0, 0, ""},
+      {"navigation to data:", action("data:text/html,<script>alert(1)</script>"), 200, 0, 0, 0, 0, ""},
+      {"navigation to file:", action("file:///etc/passwd"), 200, 0, 0, 0, 0, ""},
+      {"navigation to https:", action("https://victim.example/done"), 200, 0, 0, 1, 0, ""},
+      {"navigation to a relative reference", action("../done?x=1"), 200, 0, 0, 1, 0, ""},
+      {"program request for a session not issued here",
+       Request("GET", "/inapi/lmd/1/actionBack?s=" + notIssued,
+               {"X-Lmd-Job-Token: " + service_->context().secrets->Issue(notIssued)}),
+       200, 0, 0, 0, 0, ""},
+  };
+  auto& sessions = service_->context().sessions;
+  for (const auto& c : cases) {
+    size_t sessionsBefore = sessions.SessionCount(), queuesBefore = sessions.QueueCount();
+    size_t queuedBefore = victimQueue_->Size();
+    int startedBefore = Started();
+    std::string answer = Send(c.request);
+    EXPECT_EQ(c.status, Raw::Status(answer)) << c.name << "\n" << answer.substr(0, 200);
+    EXPECT_NE(std::string::npos, Raw::BodyOf(answer).find(c.body)) << c.name << "\n" << answer.substr(0, 300);
+    EXPECT_EQ(c.sessions, static_cast<int>(sessions.SessionCount() - sessionsBefore)) << c.name;
+    EXPECT_EQ(c.queues, static_cast<int>(sessions.QueueCount() - queuesBefore)) << c.name;
+    EXPECT_EQ(c.queued, static_cast<int>(victimQueue_->Size() - queuedBefore)) << c.name;
+    EXPECT_EQ(c.started, Started() - startedBefore) << c.name;
+    EXPECT_TRUE(Files(options_.uploadDir).empty()) << c.name << ": an upload was left";
+    EXPECT_EQ(std::string::npos, Raw::BodyOf(answer).find("my-own-id")) << c.name;
+    EXPECT_EQ(std::string::npos, Raw::BodyOf(answer).find(notIssued)) << c.name;
+  }
+  EXPECT_EQ(std::nullopt, sessions.Get("my-own-id"));
+  EXPECT_TRUE(Logged("navigation dropped"));
+}
+
+}  // namespace
+}  // namespace lm3::test
