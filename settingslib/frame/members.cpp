@@ -90,12 +90,17 @@ int CConstraintRule::EvaluateRow(CAttrSet* set, int* result, std::span<const Arg
   return last;
 }
 
-void CMemberLists::Join(CAttrConverter* member) {
-  JoinList(Starts(member->name(), "DEVAC_") ? deviceConverters : converters, member);
+void CMemberLists::Join(CAttrConverter* member, MemberList list) {
+  bool device = Starts(member->name(), "DEVAC_");
+  if (list == MemberList::Converters || list == MemberList::DeviceConverters)
+    device = list == MemberList::DeviceConverters;
+  JoinList(device ? deviceConverters : converters, member);
 }
 
-void CMemberLists::Join(CConstraintRule* member) {
-  JoinList(Starts(member->name(), "DEVCSR_") ? deviceRules : rules, member);
+void CMemberLists::Join(CConstraintRule* member, MemberList list) {
+  bool device = Starts(member->name(), "DEVCSR_");
+  if (list == MemberList::Rules || list == MemberList::DeviceRules) device = list == MemberList::DeviceRules;
+  JoinList(device ? deviceRules : rules, member);
 }
 
 void CMemberLists::ClearMemberLists() {

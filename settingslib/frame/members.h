@@ -70,6 +70,10 @@ class CConstraintRule {
   std::vector<Condition> columns_;
 };
 
+// The list a member joins: the one its name prefix gives, or the one named (a converter joins a converter
+// list, a rule a rule list).
+enum class MemberList { ByPrefix, Converters, Rules, DeviceConverters, DeviceRules };
+
 // The four ordered lists through which the frame walks a model's members. The lists own nothing; the
 // printer object owns the members it made.
 class CMemberLists {
@@ -78,17 +82,21 @@ class CMemberLists {
   virtual DWORD GetLogFlags() = 0;
   virtual HWND OwnerWindow() const = 0;
 
-  // Appends the member to the list its name prefix gives (AC_, DEVAC_, CSR_, DEVCSR_) and removes any
-  // earlier member of the same name.
-  void Join(CAttrConverter* member);
-  void Join(CConstraintRule* member);
+  // Appends the member to the list its name prefix gives (AC_, DEVAC_, CSR_, DEVCSR_), or to the list named,
+  // and removes any earlier member of the same name from that list.
+  void Join(CAttrConverter* member, MemberList list = MemberList::ByPrefix);
+  void Join(CConstraintRule* member, MemberList list = MemberList::ByPrefix);
   // Takes ownership as well.
   template <class T, class... Args>
   T& Make(Args&&... args) {
+    return MakeIn<T>(MemberList::ByPrefix, std::forward<Args>(args)...);
+  }
+  template <class T, class... Args>
+  T& MakeIn(MemberList list, Args&&... args) {
     auto m = std::make_unique<T>(*this, std::forward<Args>(args)...);
     T& ref = *m;
     Own(std::move(m));
-    Join(&ref);
+    Join(&ref, list);
     return ref;
   }
 

@@ -22,14 +22,20 @@ bool IsNotNt4Owner(CMemberLists& owner) {
   return !o || o->osCode() != 514;
 }
 
+bool Is9xFamilyOwner(CMemberLists& owner) {
+  CDrvQvBase* o = OwnerObject(owner);
+  return o && (o->osCode() & 0x100) != 0;
+}
+
+bool IsNtFamilyOwner(CMemberLists& owner) {
+  CDrvQvBase* o = OwnerObject(owner);
+  return o && (o->osCode() & 0x200) != 0;
+}
+
 int WriteTargets(CAttrSet* set, std::span<const DWORD> targets, std::span<const Arg> values) {
   if (!set) return 1;
   CAttrSet local(false);
-  for (DWORD id : targets) {
-    AttrPair* p = set->Find(id);
-    if (!p || !p->value || p->value->GetType() == 0) return 0;
-    local.Add(*p);
-  }
+  if (!GatherTargets(set, targets, local)) return 0;
   return AssignAttributeValues(&local, values);
 }
 
@@ -96,7 +102,10 @@ void ReadRecordFields(CDrvQvBase& o, BYTE* record, std::span<const RecordField> 
       map.PairToInterfaceValue(a, b, &code);
     else
       map.ToInterfaceValue(a, &code);
-    PutWord(record, f.offset, code);
+    if (f.bytes == 4)
+      std::memcpy(record + f.offset, &code, 4);
+    else
+      PutWord(record, f.offset, code);
   }
 }
 
@@ -125,20 +134,42 @@ std::string RecordText(const BYTE* record, size_t offset, size_t size) {
   return std::string(p, strnlen(p, size));
 }
 
-bool WriteDeviceTexts(CQvDdmBase& o, const BYTE* record, std::span<const DeviceText> texts) {
+bool FieldText(const BYTE* record, size_t offset, size_t size, std::string& out) {
+  const char* p = reinterpret_cast<const char*>(record + offset);
+  const size_t n = strnlen(p, size);
+  if (n == size) return false;
+  out.assign(p, n);
+  return true;
+}
+
+int PickText(std::string& out, const char* first, const char* second) {
+  out.clear();
+  if (!first || !second) return -1;
+  if (*first) {
+    out = first;
+    return 1;
+  }
+  if (*second) {
+    out = second;
+    return 2;
+  }
+  return 0;
+}
+
+bool WriteDeviceTexts(CDrvQvBase& o, const BYTE* record, std::span<const DeviceText> texts) {
   for (const DeviceText& t : texts) {
-    const std::string text = RecordText(record, t.offset, t.size);
-    if (text.size() > t.maxChars) return false;
+    std::string text;
+    if (!FieldText(record, t.offset, t.size, text) || text.size() > t.maxChars) return false;
     o.SetData(text.c_str(), t.id);
   }
   return true;
 }
 
-bool WriteDevicePassword(CQvDdmBase& o, const BYTE* record, const DevicePassword& p) {
-  const std::string fresh = RecordText(record, p.newAt, p.newSize);
-  const std::string stored = RecordText(record, p.storedAt, p.storedSize);
-  std::string picked;
-  switch (o.PickText(picked, fresh.c_str(), stored.c_str())) {
+bool WriteDevicePassword(CDrvQvBase& o, const BYTE* record, const DevicePassword& p) {
+  std::string fresh, stored, picked;
+  if (!FieldText(record, p.newAt, p.newSize, fresh) || !FieldText(record, p.storedAt, p.storedSize, stored))
+    return false;
+  switch (PickText(picked, fresh.c_str(), stored.c_str())) {
     case 0:
       o.SetPWData("", p.passwordId);
       o.SetData("", p.storedId);
@@ -156,7 +187,7 @@ bool WriteDevicePassword(CQvDdmBase& o, const BYTE* record, const DevicePassword
   }
 }
 
-void DeclarePasswordItems(CQvDdmBase& o, std::span<const DevicePassword> passwords) {
+void DeclarePasswordItems(CDrvQvBase& o, std::span<const DevicePassword> passwords) {
   for (const DevicePassword& p : passwords) o.DeclareSecretItems(std::span<const DWORD>(&p.storedId, 1));
 }
 

@@ -19,6 +19,10 @@ CDrvQvBase* OwnerObject(CMemberLists& owner);
 bool IsFaxOwner(CMemberLists& owner);
 // Any system but Windows NT 4 (OS code 514).
 bool IsNotNt4Owner(CMemberLists& owner);
+// The Windows 9x family (OS code bit 0x100) and the NT family (bit 0x200); false for an owner that is not a
+// printer object.
+bool Is9xFamilyOwner(CMemberLists& owner);
+bool IsNtFamilyOwner(CMemberLists& owner);
 
 // Writes one value per target into the set (kAnyValue leaves a target). 0 when a target is missing or has
 // type 0, or when a value cannot be written; a null set only answers 1.
@@ -77,13 +81,14 @@ void AddConverters(CMemberLists& owner, std::span<const ConverterMaker> makers);
 
 // ---- status and device records by byte offset
 
-// One 16-bit field of a client record filled from a driver item (or a pair of items) through a value table
-// (none: the value itself).
+// One 16-bit (or 32-bit) field of a client record filled from a driver item (or a pair of items) through a
+// value table (none: the value itself).
 struct RecordField {
   size_t offset;
   DWORD id;
   DWORD pairId = 0;
   std::span<const ValueMapEntry> table = {};
+  size_t bytes = 2;
 };
 // Reads each item as an integer and writes its interface value (0 without a row); an item that cannot be
 // read leaves its field.
@@ -108,8 +113,16 @@ struct DeviceText {
   DWORD id;
   size_t maxChars;
 };
-// False at the first text over its limit (the texts before it are written).
-bool WriteDeviceTexts(CQvDdmBase& object, const BYTE* record, std::span<const DeviceText> texts);
+// The zero-ended text of a record field of `size` bytes into `out`; false when its zero is not inside the
+// field (such a text is too long).
+bool FieldText(const BYTE* record, size_t offset, size_t size, std::string& out);
+// False at the first text over its limit or without its zero inside its field (the texts before it are
+// written).
+bool WriteDeviceTexts(CDrvQvBase& object, const BYTE* record, std::span<const DeviceText> texts);
+
+// Of two texts the first that is not empty, copied to `out`: 1 the first, 2 the second, 0 both empty, -1 for a
+// missing text.
+int PickText(std::string& out, const char* first, const char* second);
 
 // A password of the device record: its new value, or the stored form when the new value is empty.
 struct DevicePassword {
@@ -119,10 +132,11 @@ struct DevicePassword {
   DWORD storedId, secondId;  // the stored form's item, and the other item cleared with it
   size_t minChars, maxChars;  // of a new value
 };
-// Both empty clear the password and both items; a new value outside its limits is false.
-bool WriteDevicePassword(CQvDdmBase& object, const BYTE* record, const DevicePassword& p);
+// Both empty clear the password and both items; a new value outside its limits is false, and so is a text
+// (new or stored) without its zero inside its field.
+bool WriteDevicePassword(CDrvQvBase& object, const BYTE* record, const DevicePassword& p);
 // Makes the passwords' stored-form items secret items of the object.
-void DeclarePasswordItems(CQvDdmBase& object, std::span<const DevicePassword> passwords);
+void DeclarePasswordItems(CDrvQvBase& object, std::span<const DevicePassword> passwords);
 
 struct ByteRange {
   size_t first, last;  // both included

@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "platform/text/text.h"
 #include "platform/win/module.h"
 #include "platform/win/winbase.h"
 #include "settingslib/frame/messages.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/rules/converter_kit.h"
 
 // ---- attribute helpers
 
@@ -58,21 +60,40 @@ int AssignAttributeValues(CAttrSet* local, std::span<const Arg> values) {
   if (!local) return 1;
   size_t next = 0;
   for (AttrPair& p : *local) {
-    if (!p.value) return 0;
-    DWORD type = p.value->GetType();
-    if (type != kAttrInt && type != kAttrString && type != kAttrPassword) return 0;
-    if (next >= values.size()) return 0;
+    if (!p.value || next >= values.size()) return 0;
+    const DWORD type = p.value->GetType();
     const Arg& a = values[next++];
+    if (a.s == nullptr && a.i == kAnyValue) continue;
     if (type == kAttrInt) {
-      if (a.s == nullptr && a.i != kAnyValue) static_cast<CAttrIntValue*>(p.value)->SetValue(a.i);
-    } else if (a.s != nullptr) {
+      if (a.s != nullptr) return 0;
+      static_cast<CAttrIntValue*>(p.value)->SetValue(a.i);
+    } else if ((type == kAttrString || type == kAttrPassword) && a.s != nullptr) {
       // The entry keeps its own type: a password stays write-only.
       CAttrStringValue temp(a.s);
       temp.SetType(type);
       static_cast<CAttrStringValue*>(p.value)->Assign(temp);
+    } else {
+      return 0;
     }
   }
   return 1;
+}
+
+bool GatherTargets(CAttrSet* set, std::span<const DWORD> targets, CAttrSet& local) {
+  if (!set) return false;
+  for (DWORD id : targets) {
+    AttrPair* p = set->Find(id);
+    if (!p || !p->value || p->value->GetType() == 0) return false;
+    local.Add(*p);
+  }
+  return true;
+}
+
+bool IsSingleByteText(const char* text) {
+  if (!text) return false;
+  for (const char* p = text; *p; ++p)
+    if (static_cast<unsigned char>(*p) < 0x20 || static_cast<unsigned char>(*p) > 0x7E) return false;
+  return true;
 }
 
 // ---- rules
@@ -89,6 +110,20 @@ int CTableRule::Evaluate(CAttrSet* set, std::span<const Arg> rows, int* result) 
     }
   }
   return 0;
+}
+
+int CTableRule::FlagResult(CAttrSet* set, int result) {
+  int flags[rule_values::kMaxFlags] = {};
+  if (spec_.flags && set) spec_.flags(owner_, *set, std::span<int>(flags));
+  const int a = (result >> 7) & 0x7F, b = result & 0x7F;
+  switch (result & 0xC000) {
+    case 0x4000:
+      return flags[a] || flags[b] ? 1 : 0;
+    case 0x8000:
+      return flags[a] && flags[b] ? 1 : 0;
+    default:
+      return flags[b] ? 1 : 0;
+  }
 }
 
 int CTableRule::Check(CAttrSet* set) {
@@ -119,6 +154,7 @@ int CTableRule::Check(CAttrSet* set) {
         }
       int r = 0;
       if (Evaluate(set, rows, &r)) result = r;
+      if (rule_values::IsFlagResult(result)) result = FlagResult(set, result);
     }
   }
   std::string_view name = spec_.name;
@@ -191,12 +227,13 @@ CTableConverter::CTableConverter(CMemberLists& owner, const ConverterSpec& spec)
 int CTableConverter::Write(CAttrSet* set, std::span<const Arg> values) {
   if (!set) return 1;
   CAttrSet local(false);
-  for (DWORD id : spec_.targets) {
-    AttrPair* p = set->Find(id);
-    if (!p || !p->value || p->value->GetType() == 0) return 0;
-    local.Add(*p);
-  }
-  return AssignAttributeValues(&local, values);
+  if (!GatherTargets(set, spec_.targets, local)) return 0;
+  if (spec_.ntSecond.empty() || !IsNtFamilyOwner(owner_)) return AssignAttributeValues(&local, values);
+  // The same values again for the second items.
+  if (!GatherTargets(set, spec_.ntSecond, local)) return 0;
+  std::vector<Arg> twice(values.begin(), values.end());
+  twice.insert(twice.end(), values.begin(), values.end());
+  return AssignAttributeValues(&local, twice);
 }
 
 bool CTableConverter::WordKnown(size_t line, const CAttrSet* set) const {
@@ -229,6 +266,8 @@ int CTableConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
       break;
     }
     case ConvKind::Text:
+    case ConvKind::SingleByteText:
+      if (spec_.kind == ConvKind::SingleByteText && !IsSingleByteText(value)) break;
       if (static_cast<LONG>(std::strlen(value)) <= spec_.maxBytes) {
         const Arg v[] = {Arg(value)};
         return Write(set, v);
@@ -241,11 +280,13 @@ int CTableConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 void AddMembers(CMemberLists& owner, std::span<const MemberSpec> members) {
   for (const MemberSpec& m : members) {
     if (m.converter)
-      owner.Make<CTableConverter>(*m.converter);
+      owner.MakeIn<CTableConverter>(m.list, *m.converter);
     else if (m.rule)
-      owner.Make<CTableRule>(*m.rule);
+      owner.MakeIn<CTableRule>(m.list, *m.rule);
     else if (m.refused)
-      owner.Make<CRefusingConverter>(*m.refused);
+      owner.MakeIn<CRefusingConverter>(m.list, *m.refused);
+    else if (m.offDevice)
+      owner.MakeIn<COffDeviceConverter>(m.list, *m.offDevice);
     else if (m.makeConverter)
       m.makeConverter(owner);
     else if (m.makeRule)

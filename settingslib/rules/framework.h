@@ -17,6 +17,15 @@ namespace rule_values {
 inline constexpr int A = 1;          // allowed
 inline constexpr int P = 0;          // prohibited
 inline constexpr int X = kAnyValue;  // any value
+
+// Results that the rule's flag provider decides (flags are 0-based, below kMaxFlags): Flag(k) allows when
+// flag k is set; AnyFlag(a, b) when either is set; AllFlags(a, b) when both are.
+inline constexpr int kMaxFlags = 128;
+inline constexpr int kFlagResult = 0x0F1A0000;
+constexpr int Flag(int k) { return kFlagResult | (k & 0x7F); }
+constexpr int AnyFlag(int a, int b) { return kFlagResult | 0x4000 | ((a & 0x7F) << 7) | (b & 0x7F); }
+constexpr int AllFlags(int a, int b) { return kFlagResult | 0x8000 | ((a & 0x7F) << 7) | (b & 0x7F); }
+constexpr bool IsFlagResult(int r) { return (r & 0x7FFF0000) == kFlagResult; }
 }  // namespace rule_values
 
 // ---- attribute helpers
@@ -32,8 +41,14 @@ CAttrValue* FindAttr(const CAttrSet* set, DWORD id);
 // True when the attribute is an integer equal to one of `values` before the first -1.
 bool AttrValueIn(const CAttrSet* set, DWORD id, std::span<const LONG> values);
 // One value per entry of the (non-owning) local set, in order; kAnyValue leaves an entry unchanged. Texts
-// replace text entries; a password entry stays a password. 0 at an entry of another type.
+// replace text entries; a password entry stays a password. 0 (the entries before it written) at an entry of
+// another type, at a text for an integer entry or a number for a text entry, or when values run out.
 int AssignAttributeValues(CAttrSet* local, std::span<const Arg> values);
+// Gathers the targets of the set into the (non-owning) local set, in order; false when one is missing or has
+// no type.
+bool GatherTargets(CAttrSet* set, std::span<const DWORD> targets, CAttrSet& local);
+// Every byte of the text is a printable single-byte character (0x20 to 0x7E).
+bool IsSingleByteText(const char* text);
 
 // The number of a value text: leading blanks, an optional sign, decimal digits; no digits read as 0. Held to
 // the 32-bit range.
@@ -47,6 +62,9 @@ struct RuleSpec;
 class CTableRule;
 // A pre-check of a rule (an owner's LO_CSR_ helper): answers 1 when it decided, with the result set.
 using RuleHook = int (*)(CMemberLists& owner, CAttrSet& set, int* result);
+// Sets the flags that Flag results read (all zero before the call); called once, when a matched row's result
+// is a flag result.
+using FlagProvider = void (*)(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
 
 // A condition of a row group that the model decides (an owner's LO_CSR_ helper).
 using GroupTest = bool (*)(CMemberLists& owner, CAttrSet& set);
@@ -60,6 +78,8 @@ struct RuleGroup {
   GroupTest test = nullptr;
 };
 
+// A rule's table. A derived class switches an inherited rule off with RuleSpec{name, owner, {}, {}, {}}: no
+// inputs and no rows, so it always allows.
 struct RuleSpec {
   const char* name;   // "CSR_..." or "DEVCSR_..."
   const char* owner;  // class that declares the rule (trace caption)
@@ -69,6 +89,7 @@ struct RuleSpec {
   int defaultResult = 1;
   RuleHook hook = nullptr;
   std::span<const RuleGroup> groups = {};
+  FlagProvider flags = nullptr;
 
   // Values per row: one per input (less the column input), then one result per column or one result.
   constexpr size_t stride() const {
@@ -76,8 +97,9 @@ struct RuleSpec {
   }
 
   constexpr RuleSpec(const char* n, const char* o, std::span<const RuleInput> in, std::span<const Arg> cols,
-                     std::span<const Arg> r, int def = 1, RuleHook h = nullptr, std::span<const RuleGroup> g = {})
-      : name(n), owner(o), inputs(in), columns(cols), rows(r), defaultResult(def), hook(h), groups(g) {
+                     std::span<const Arg> r, int def = 1, RuleHook h = nullptr, std::span<const RuleGroup> g = {},
+                     FlagProvider f = nullptr)
+      : name(n), owner(o), inputs(in), columns(cols), rows(r), defaultResult(def), hook(h), groups(g), flags(f) {
     // A rule with columns needs the column input and at least one more.
     if (!columns.empty() && inputs.size() < 2) throw "a rule with columns needs at least two inputs";
     if (rows.size() % stride() != 0) throw "rule rows do not fill whole lines";
@@ -93,6 +115,8 @@ class CTableRule : public CConstraintRule {
 
  private:
   int Evaluate(CAttrSet* set, std::span<const Arg> rows, int* result);
+  // The answer of a flag result, from the spec's flag provider.
+  int FlagResult(CAttrSet* set, int result);
 
   const RuleSpec& spec_;
 };
@@ -100,9 +124,10 @@ class CTableRule : public CConstraintRule {
 // ---- converters
 
 enum class ConvKind {
-  Words,   // the value is one of the row words; the row's values are written
-  Number,  // a decimal number within [min, max] written to the one target
-  Text,    // a text of at most maxBytes ANSI bytes written to the one target
+  Words,           // the value is one of the row words; the row's values are written
+  Number,          // a decimal number within [min, max] written to the one target
+  Text,            // a text of at most maxBytes ANSI bytes written to the one target
+  SingleByteText,  // as Text, every byte a printable single-byte character
 };
 
 // The converter applies only while the integer attribute `id` holds one of `values`.
@@ -130,6 +155,9 @@ struct ConverterSpec {
   LONG maxBytes = 0;
   std::span<const ConvGate> gates = {};
   std::span<const WordGate> wordGates = {};
+  // A system-split converter: on the Windows NT family each value is written to these items as well, one per
+  // target (see SystemSplit).
+  std::span<const DWORD> ntSecond = {};
 
   constexpr size_t stride() const { return targets.size() + 1; }
 
@@ -157,6 +185,14 @@ struct ConverterSpec {
   }
 };
 
+// The converter with the Windows 9x family's targets, writing on the NT family the same values to the second
+// items as well; one row list serves both.
+constexpr ConverterSpec SystemSplit(ConverterSpec spec, std::span<const DWORD> ntSecond) {
+  if (ntSecond.size() != spec.targets.size()) throw "a system-split converter names one second item per target";
+  spec.ntSecond = ntSecond;
+  return spec;
+}
+
 // A member that takes the place of an inherited converter of the same name and accepts nothing, so the
 // model refuses its keyword (the keyword id names what is refused).
 struct RefusedSpec {
@@ -167,6 +203,18 @@ struct RefusedSpec {
 class CRefusingConverter : public CAttrConverter {
  public:
   CRefusingConverter(CMemberLists& owner, const RefusedSpec& spec) : CAttrConverter(owner, spec.name) {}
+};
+
+// A device-option converter switched off: it takes the place of an inherited one of the same name, changes
+// nothing and answers 1 (a refusing one would stop the device update).
+struct OffDeviceSpec {
+  const char* name;  // "DEVAC_..."
+};
+
+class COffDeviceConverter : public CAttrConverter {
+ public:
+  COffDeviceConverter(CMemberLists& owner, const OffDeviceSpec& spec) : CAttrConverter(owner, spec.name) {}
+  int Convert(LONG, const char*, CAttrSet*) override { return 1; }
 };
 
 class CTableConverter : public CAttrConverter {
@@ -194,19 +242,37 @@ template <class T>
 CConstraintRule& MakeRuleClass(CMemberLists& owner) {
   return owner.Make<T>();
 }
+// The same, joining the named list instead of the one the name's prefix gives.
+template <class T, MemberList L>
+CAttrConverter& MakeClassIn(CMemberLists& owner) {
+  return owner.MakeIn<T>(L);
+}
+template <class T, MemberList L>
+CConstraintRule& MakeRuleClassIn(CMemberLists& owner) {
+  return owner.MakeIn<T>(L);
+}
 
-// One entry of a member list: a converter or rule table, a refusing converter, or a hand-written member.
+// One entry of a member list: a converter or rule table, a refusing or switched-off converter, or a
+// hand-written member. A table entry joins the list its name's prefix gives unless In() names another.
 struct MemberSpec {
   const ConverterSpec* converter = nullptr;
   const RuleSpec* rule = nullptr;
   const RefusedSpec* refused = nullptr;
+  const OffDeviceSpec* offDevice = nullptr;
   ConverterMaker makeConverter = nullptr;
   RuleMaker makeRule = nullptr;
+  MemberList list = MemberList::ByPrefix;
   constexpr MemberSpec(const ConverterSpec& c) : converter(&c) {}
   constexpr MemberSpec(const RuleSpec& r) : rule(&r) {}
   constexpr MemberSpec(const RefusedSpec& r) : refused(&r) {}
+  constexpr MemberSpec(const OffDeviceSpec& o) : offDevice(&o) {}
   constexpr MemberSpec(ConverterMaker m) : makeConverter(m) {}
   constexpr MemberSpec(RuleMaker m) : makeRule(m) {}
+  constexpr MemberSpec In(MemberList l) const {
+    MemberSpec m = *this;
+    m.list = l;
+    return m;
+  }
 };
 
 // Builds the members in order and joins each to its list.

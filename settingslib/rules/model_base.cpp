@@ -154,17 +154,7 @@ CQvDdmBase::CQvDdmBase(DWORD logFlags, const char* printerName, const char* driv
 CQvDdmBase::~CQvDdmBase() = default;
 
 int CQvDdmBase::PickText(std::string& out, const char* first, const char* second) {
-  out.clear();
-  if (!first || !second) return -1;
-  if (*first) {
-    out = first;
-    return 1;
-  }
-  if (*second) {
-    out = second;
-    return 2;
-  }
-  return 0;
+  return ::PickText(out, first, second);
 }
 
 std::string CQvDdmBase::TracedSettingValue(LONG keywordId, const char* value) {

@@ -1,5 +1,9 @@
 #include "settingslib/rules/model_kit.h"
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #include "platform/text/text.h"
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
@@ -59,4 +63,132 @@ LONG EvaluateFact(std::unique_ptr<CConstraintRule> scratch, CAttrSet* set, const
     if (applies && EvaluateLines(*rule, set, g.rows, stride, &answer)) return answer;
   }
   return spec.defaultValue;
+}
+
+// ---- user-paper flags
+
+int UserSizeIndex(LONG code) {
+  for (size_t i = 0; i < std::size(words::kUserSizes); ++i)
+    if (words::kUserSizes[i] == code) return static_cast<int>(i);
+  return -1;
+}
+
+void UserPaperFlags(CDrvQvBase& o, const PaperWindow& w, int flags[20]) {
+  for (int n = 1; n <= 20; ++n) {
+    LONG x = 0, y = 0;
+    char name[64] = {};
+    if (!o.GetForm(n, &x, &y, name, sizeof name)) continue;
+    const LONG shortEdge = std::min(x, y), longEdge = std::max(x, y);
+    if (shortEdge < w.shortMin || shortEdge > w.shortMax || longEdge < w.longMin || longEdge > w.longMax) continue;
+    if (w.also && !w.also(shortEdge, longEdge)) continue;
+    flags[n - 1] = 1;
+  }
+}
+
+// ---- device records
+
+void ApplyStatusSpec(CDrvQvBase& o, BYTE* record, const StatusSpec& spec) {
+  for (const FixedWord& f : spec.fixed) std::memcpy(record + f.offset, &f.value, 2);
+  ReadRecordFields(o, record, spec.fields);
+  for (const RecordTextField& t : spec.texts) ReadRecordText(o, record, t.offset, t.size, t.id);
+  ClearRecordWords(record, spec.clearedWords);
+  ClearRecordRanges(record, spec.clearedRanges);
+}
+
+int SetDeviceInfoBody(CDrvQvBase& o, DeviceInfo* info, std::u16string_view caption, std::u16string_view detail,
+                      std::span<const DeviceSpec> parts) {
+  Sleep(0);
+  CTraceScope scope(caption, detail, o.OwnerWindow(), o.GetLogFlags());
+  if (!info) return 0;
+  o.Initialize(o.OwnerWindow(), o.GetLogFlags());
+  o.CreatePDInfo();
+  const BYTE* r = reinterpret_cast<const BYTE*>(info);
+  bool written = true;
+  for (const DeviceSpec& part : parts) {
+    if (!written) break;
+    WriteDeviceFields(o, scope, r, part.writes);
+    written = WriteDeviceTexts(o, r, part.texts);
+    for (const DevicePassword& p : part.passwords) written = written && WriteDevicePassword(o, r, p);
+  }
+  const int result = written ? o.UpdateComdevInfo() & 1 : 0;
+  o.EndFunction();
+  scope.TraceResult(u"Result", result);
+  return result;
+}
+
+// ---- shared bodies
+
+int SetFormHJVer6Checked(CDrvQvBase& o, std::u16string_view detail, const LONG mm[4], const LONG inch[4], LONG length,
+                         LONG width, const char* name, int unit, int sharing) {
+  Sleep(0);
+  CTraceScope scope(u"", detail, o.OwnerWindow(), o.GetLogFlags());
+  if (!o.initialised()) return 0;
+  if (!o.CheckUserFormSize(1, 50, mm, inch, 1, length, width, unit)) {
+    scope.TraceResult(u"Result", 0);
+    return 0;
+  }
+  const int result = o.CDrvQvBase::SetForm_HJVer6(length, width, name, unit, sharing);
+  scope.TraceResult(u"Result", result);
+  return result;
+}
+
+int ForwardGetJobOwnerHJ25(CDrvQvBase& o, std::u16string_view detail, int* mode, char* name) {
+  Sleep(0);
+  CTraceScope scope(u"ジョブオーナー名の取得", detail, o.OwnerWindow(), o.GetLogFlags());
+  const int result = o.GetJobOwnerHJ25(mode, name, nullptr, 0);
+  scope.TraceResult(u"Result", result);
+  return result;
+}
+
+int ForwardSetJobOwnerHJ25(CDrvQvBase& o, std::u16string_view detail, int mode, const char* name) {
+  Sleep(0);
+  CTraceScope scope(u"ジョブオーナー名の設定", detail, o.OwnerWindow(), o.GetLogFlags());
+  const int result = o.SetJobOwnerHJ25(mode, name, nullptr, 0);
+  scope.TraceResult(u"Result", result);
+  return result;
+}
+
+void PaperFieldFlagsHook(CDrvQvBase& o, CTraceScope& scope, std::span<const ValueMapEntry> paperCodes, LONG userCode) {
+  int paper = 0;
+  LONG code = 0;
+  if (o.GetData(&paper, 8)) {
+    CValueMap map(o.osCode(), paperCodes);
+    map.ToInterfaceValue(paper, &code);
+    if (code == 0) code = paper;
+  }
+  int flags = 0;
+  if (!o.GetData(&flags, 6)) return;
+  DWORD f = static_cast<DWORD>(flags);
+  if (code == userCode)
+    f = (f | 0x4 | 0x8) & ~0x10000u;
+  else
+    f = (f & ~(0x4u | 0x8u)) | 0x10000u;
+  scope.Trace(u"lFields");
+  o.SetLongDataByTable(static_cast<LONG>(f), 6, 0, nullptr, 0);
+}
+
+int CInsertSheetPositions::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  if (keywordId != spec_.keywordId || !value) return CAttrConverter::Convert(keywordId, value, set);
+  std::vector<DWORD> targets(static_cast<size_t>(spec_.count));
+  for (int i = 0; i < spec_.count; ++i) targets[i] = spec_.firstId + static_cast<DWORD>(i);
+  if (set)
+    for (DWORD id : targets)
+      if (GetAttrType(set, id) == 0) return CAttrConverter::Convert(keywordId, value, set);
+  std::vector<Arg> positions(targets.size(), Arg(0));
+  if (*value == 0) return WriteTargets(set, targets, positions);
+  const LONG page = *value >= '0' && *value <= '9' ? LeadingNumber(value) : 0;
+  if (page < spec_.min || page > spec_.max) return CAttrConverter::Convert(keywordId, value, set);
+  if (!set) return 1;
+  int filled = 0, firstFree = -1;
+  for (size_t i = 0; i < targets.size(); ++i) {
+    positions[i] = GetAttrInt(set, targets[i]);
+    if (positions[i].i > 0)
+      ++filled;
+    else if (firstFree < 0)
+      firstFree = static_cast<int>(i);
+  }
+  const int at = spec_.policy == InsertPolicy::CountIndexed ? (filled < spec_.count ? filled : -1) : firstFree;
+  if (at < 0) return CAttrConverter::Convert(keywordId, value, set);
+  positions[static_cast<size_t>(at)] = page;
+  return WriteTargets(set, targets, positions);
 }

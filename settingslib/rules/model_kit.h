@@ -1,5 +1,6 @@
 // The model kit: what the model families share beyond the converter and rule tables. Derived facts (the
-// LO_CSR_ operations), numbers read from setting texts, and the registration of a model class.
+// LO_CSR_ operations), the registration of a model class, user-paper flags, the bodies of the status and
+// device-record operations, and the bodies that many models repeat.
 #pragma once
 
 #include <array>
@@ -9,8 +10,16 @@
 #include <string>
 #include <type_traits>
 
+#include <string_view>
+
+#include "platform/win/winbase.h"
 #include "settingslib/frame/exports.h"
+#include "settingslib/frame/printer_object.h"
+#include "settingslib/frame/records.h"
 #include "settingslib/frame/registry.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/frame/value_map.h"
+#include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/words.h"
 
@@ -202,3 +211,168 @@ class RegisterModel {
   std::string name_;
   RegisterPrtObjInfo registration_;
 };
+
+// ---- user-paper flags
+
+// The index 0 to 19 of a user-paper code ("User1" to "User5" = 262 to 266, "User6" to "User20" = 287 to 301),
+// or -1 for any other code.
+int UserSizeIndex(LONG code);
+
+// Edges of a user paper in 0.1 mm, both bounds included.
+struct PaperWindow {
+  LONG shortMin, shortMax, longMin, longMax;
+  bool (*also)(LONG shortEdge, LONG longEdge) = nullptr;  // a further condition, where one is named
+};
+// Sets flags[k] to 1 for each user paper k + 1 that GetForm gives within the window; clears none.
+void UserPaperFlags(CDrvQvBase& object, const PaperWindow& window, int flags[20]);
+
+// Flag providers (RuleSpec::flags) through the owner's LO_CSR_ operations:
+// the bits of the answer of an operation that answers a mask (flag k = bit k);
+template <auto S>
+void MaskFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
+  static_assert(!kit_detail::Slot<decltype(S)>::kFlag, "the operation answers its mask as its result");
+  const int mask = CallFact<S>(owner, set, nullptr);
+  for (size_t k = 0; k < 32 && k < flags.size(); ++k) flags[k] = (mask >> k) & 1;
+}
+// the array of an operation called with (set, scratch, flags, Count, 0), as the user-paper operations are;
+template <auto S, int Count = 20>
+void SlotFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
+  using Info = kit_detail::Slot<decltype(S)>;
+  static_assert(Info::kFlag, "the operation takes a flag array");
+  auto* model = dynamic_cast<typename Info::Model*>(&owner);
+  if (model && flags.size() >= static_cast<size_t>(Count))
+    (model->*S)(&set, std::make_unique<CConstraintRule>(owner, ""), flags.data(), Count, 0);
+}
+// the three arrays of an operation called with (set, scratch, A, B, AB): A at flags 0 to 19, B at 20 to 39,
+// AB at 40 to 59.
+template <class C>
+using ThreeFlagSlot = int (C::*)(CAttrSet*, std::unique_ptr<CConstraintRule>, int*, int*, int*);
+template <class C, ThreeFlagSlot<C> S>
+void ThreeFlagArrays(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
+  auto* model = dynamic_cast<C*>(&owner);
+  if (model && flags.size() >= 60)
+    (model->*S)(&set, std::make_unique<CConstraintRule>(owner, ""), flags.data(), flags.data() + 20,
+                flags.data() + 40);
+}
+// The flag of user size `code` in array `base` (0, 20 or 40) as a row result.
+constexpr int UserFlag(LONG code, int base = 0) {
+  int k = -1;
+  for (size_t i = 0; i < std::size(words::kUserSizes); ++i)
+    if (words::kUserSizes[i] == code) k = static_cast<int>(i);
+  if (k < 0) throw "not a user size";
+  return rule_values::Flag(base + k);
+}
+
+// ---- device records
+
+// A text item read into a record field of `size` bytes.
+struct RecordTextField {
+  size_t offset;
+  int size;
+  DWORD id;
+};
+// A 16-bit word set to a fixed value.
+struct FixedWord {
+  size_t offset;
+  SHORT value;
+};
+// What a status or device-information read writes over the base's record, in this order: fixed words,
+// fields (16- or 32-bit, single items or pairs), texts, cleared words, cleared ranges.
+struct StatusSpec {
+  std::span<const RecordField> fields;
+  std::span<const RecordTextField> texts = {};
+  std::span<const size_t> clearedWords = {};
+  std::span<const ByteRange> clearedRanges = {};
+  std::span<const FixedWord> fixed = {};
+};
+void ApplyStatusSpec(CDrvQvBase& object, BYTE* record, const StatusSpec& spec);
+
+// What a device update writes: fields through their tables (each traced), then texts, then passwords; the
+// first refused text or password refuses the update.
+struct DeviceSpec {
+  std::span<const DeviceField> writes;
+  std::span<const DeviceText> texts = {};
+  std::span<const DevicePassword> passwords = {};
+};
+
+// The body of GetStatus: the scope with the caption texts; 0 when not initialised or without a record; the
+// base's record first (`base`, a call of the base class's GetStatus), then the spec over it; 1.
+template <class Base>
+int StatusBody(CDrvQvBase& o, PrintStatus* status, std::u16string_view caption, std::u16string_view detail,
+               Base base, const StatusSpec& spec) {
+  Sleep(0);
+  CTraceScope scope(caption, detail, o.OwnerWindow(), o.GetLogFlags());
+  if (!o.initialised() || !status) return 0;
+  base(status);
+  ApplyStatusSpec(o, reinterpret_cast<BYTE*>(status), spec);
+  return 1;
+}
+// The body of GetDeviceInfo: as GetStatus, without the initialised test.
+template <class Base>
+int DeviceInfoBody(CDrvQvBase& o, DeviceInfo* info, std::u16string_view caption, std::u16string_view detail,
+                   Base base, const StatusSpec& spec) {
+  Sleep(0);
+  CTraceScope scope(caption, detail, o.OwnerWindow(), o.GetLogFlags());
+  if (!info) return 0;
+  base(info);
+  ApplyStatusSpec(o, reinterpret_cast<BYTE*>(info), spec);
+  return 1;
+}
+// The body of SetDeviceInfo: the scope; 0 without a record; the object initialised and its data built; the
+// parts in order until one refuses; the device data committed when none did; then EndFunction on every path,
+// which releases both data objects, so what a refused update wrote is read again from the stored items and
+// no rollback is needed; the result traced.
+int SetDeviceInfoBody(CDrvQvBase& o, DeviceInfo* info, std::u16string_view caption, std::u16string_view detail,
+                      std::span<const DeviceSpec> parts);
+
+// ---- shared bodies
+
+// GetUserFormIndex of a model without a user-paper table: -1 for 0 and codes above 10000, else 0.
+constexpr int UserFormIndexNone(LONG code) { return code == 0 || code > 10000 ? -1 : 0; }
+// GetMaxFaxAddressCount of the models whose address book holds 200 records.
+constexpr LONG MaxFaxAddress200() { return 200; }
+
+// SetForm_HJVer6 with the model's size limits ({least, greatest long edge, least, greatest short edge} in
+// 0.1 mm and in 0.01 inch): the scope with `detail`; 0 when not initialised; a size outside the limits traces
+// "Result" 0 and answers 0; otherwise the base's answer, traced.
+int SetFormHJVer6Checked(CDrvQvBase& object, std::u16string_view detail, const LONG mm[4], const LONG inch[4],
+                         LONG length, LONG width, const char* name, int unit, int sharing);
+
+// GetJobOwner and SetJobOwner forwarded to the HJ25 forms with the default job-owner table, traced with
+// their purpose texts and `detail` ("<class>::GetJobOwner()"), and "Result".
+int ForwardGetJobOwnerHJ25(CDrvQvBase& object, std::u16string_view detail, int* mode, char* name);
+int ForwardSetJobOwnerHJ25(CDrvQvBase& object, std::u16string_view detail, int mode, const char* name);
+
+// SetAttributeTrueFunc's form flags: the paper size (8) through `paperCodes` (driver -> interface code; its raw
+// value when no row gives one) decides the field-selection flags (6): a code of `userCode` sets bits 0x4 and
+// 0x8 and clears 0x10000, any other clears 0x4 and 0x8 and sets 0x10000; "lFields" is traced and the flags
+// written back. Nothing is written when the flags cannot be read.
+void PaperFieldFlagsHook(CDrvQvBase& object, CTraceScope& scope, std::span<const ValueMapEntry> paperCodes,
+                         LONG userCode = 77);
+
+// The insert-sheet page positions: `count` integer items from `firstId`. The empty value clears all; a page
+// within [min, max] (the value starting with a digit) goes after the filled positions (CountIndexed: at the
+// index of the number of positions above 0) or into the first position not above 0 (FirstFree); a full list
+// refuses.
+enum class InsertPolicy { CountIndexed, FirstFree };
+struct InsertSheetPositions {
+  const char* name;
+  LONG keywordId;
+  DWORD firstId;
+  int count;
+  LONG min, max;
+  InsertPolicy policy = InsertPolicy::CountIndexed;
+};
+class CInsertSheetPositions : public CAttrConverter {
+ public:
+  CInsertSheetPositions(CMemberLists& owner, const InsertSheetPositions& spec)
+      : CAttrConverter(owner, spec.name), spec_(spec) {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+
+ private:
+  const InsertSheetPositions& spec_;
+};
+template <const InsertSheetPositions& S>
+CAttrConverter& MakeInsertSheetPositions(CMemberLists& owner) {
+  return owner.Make<CInsertSheetPositions>(S);
+}

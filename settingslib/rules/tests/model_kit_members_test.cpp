@@ -1,0 +1,505 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/spool/winspool.h"
+#include "platform/text/text.h"
+#include "platform/win/winbase.h"
+#include "settingslib/catalogue/driver_catalogue.h"
+#include "settingslib/models/tests/model_fixture.h"
+#include "settingslib/rules/model_base.h"
+#include "settingslib/rules/model_kit.h"
+
+extern "C" {
+int qvPAPI_GetStatus(ApiHandle*, PrintStatus*);
+}
+
+namespace {
+
+using namespace rule_values;
+using namespace modeltest;
+
+std::unique_ptr<CAttrSet> Set(const std::vector<Item>& values) {
+  auto set = std::make_unique<CAttrSet>(true);
+  for (const Item& v : values) set->Add(v.id, std::make_unique<CAttrIntValue>(v.value));
+  return set;
+}
+
+// ---- a device object of the frame's own base, with records described by the kit
+
+constexpr ValueMapEntry kOnOff[] = {{1, 0, 1, 0}, {0, 0, 2, 0}};
+constexpr ValueMapEntry kPair[] = {{1, 1, 5, 0}, {1, 2, 6, 0}};
+constexpr RecordField kStatusFields[] = {
+    {16, 404, 0, kOnOff},
+    {18, 404, 405, kPair},
+    {20, 12, 0, {}, 4},
+};
+constexpr RecordTextField kStatusTexts[] = {{100, 8, 347}};
+constexpr size_t kStatusCleared[] = {30};
+constexpr ByteRange kStatusRanges[] = {{40, 43}};
+constexpr FixedWord kStatusFixed[] = {{32, 3}};
+constexpr StatusSpec kStatus{kStatusFields, kStatusTexts, kStatusCleared, kStatusRanges, kStatusFixed};
+
+constexpr DeviceField kDeviceWrites[] = {{"sTrayModuleSelect", 902, 805, kOnOff}};
+constexpr DeviceText kDeviceTexts[] = {{416, 36, 1025, 8}};
+constexpr DeviceSpec kDevice[] = {{kDeviceWrites, kDeviceTexts}};
+constexpr RecordField kDeviceReads[] = {{902, 805, 0, kOnOff}};
+constexpr StatusSpec kDeviceRead{kDeviceReads};
+
+class CKitDevice : public CDrvQvBase {
+ public:
+  using CDrvQvBase::CDrvQvBase;
+  void SetOsCode(DWORD code) { osCode_ = code; }
+  int GetStatus(PrintStatus* s) override {
+    return StatusBody(*this, s, u"状態", u"CKitDevice::GetStatus()",
+                      [this](PrintStatus* p) { return CDrvQvBase::GetStatus(p); }, kStatus);
+  }
+  int GetDeviceInfo(DeviceInfo* d) override {
+    return DeviceInfoBody(*this, d, u"デバイス情報取得", u"CKitDevice::GetDeviceInfo()",
+                          [this](DeviceInfo* p) { return CDrvQvBase::GetDeviceInfo(p); }, kDeviceRead);
+  }
+  int SetDeviceInfo(DeviceInfo* d) override {
+    return SetDeviceInfoBody(*this, d, u"デバイス情報設定", u"CKitDevice::SetDeviceInfo()", kDevice);
+  }
+};
+
+class KitRecords : public ModelTest {
+ protected:
+  void SetUp() override {
+    model = std::make_unique<InstallUnregistered<CKitDevice>>(machine, std::string(catalogue::kFixtel7100Pcl.name),
+                                                              "2.0.0.0", kKindPrinter, 0, 1);
+    CMemoryItems::items.clear();
+    for (DWORD id : {404u, 405u, 805u, 12u}) SetInt(id, 0);
+    SetText(347, "");
+    SetText(1025, "");
+  }
+  void TearDown() override {
+    ModelTest::TearDown();
+    model.reset();
+  }
+  std::unique_ptr<InstallUnregistered<CKitDevice>> model;
+};
+
+TEST_F(KitRecords, StatusFieldsTextsAndClearedWords) {
+  struct Case {
+    std::vector<Item> given;
+    const char* text;
+    size_t offset;
+    LONG want;
+    size_t bytes = 2;
+  } cases[] = {
+      {{{404, 1}}, "", 16, 1},
+      {{{404, 0}}, "", 16, 2},
+      {{{404, 7}}, "", 16, 0},  // no row
+      {{{404, 1}, {405, 2}}, "", 18, 6},
+      {{{404, 1}, {405, 3}}, "", 18, 0},
+      {{{12, 70000}}, "", 20, 70000, 4},
+      {{}, "", 32, 3},
+      {{{12, 70000}}, "", 30, 0},
+  };
+  for (const Case& c : cases) {
+    Given(c.given);
+    ASSERT_NE(Open(), nullptr);
+    std::vector<BYTE> record(200, 0x55);
+    h->object->CreatePDInfo();
+    ApplyStatusSpec(*h->object, record.data(), kStatus);
+    LONG got = 0;
+    if (c.bytes == 4)
+      std::memcpy(&got, record.data() + c.offset, 4);
+    else
+      got = Word(record.data(), c.offset);
+    EXPECT_EQ(got, c.want) << "offset " << c.offset;
+    EXPECT_EQ(Word(record.data(), 30), 0);
+    for (size_t at = 40; at <= 43; ++at) EXPECT_EQ(record[at], 0) << at;
+    EXPECT_EQ(record[39], 0x55);
+    EXPECT_EQ(record[44], 0x55);
+    Close();
+  }
+  // Through the operation's body, over the base's record.
+  SetText(347, "Plan");
+  ASSERT_NE(Open(), nullptr);
+  PrintStatus s{};
+  ASSERT_EQ(qvPAPI_GetStatus(h, &s), 1);
+  EXPECT_EQ(TextAt(&s, 100, 8), "Plan");
+}
+
+// A refused update leaves nothing behind: the next call reads the stored items again.
+TEST_F(KitRecords, ARefusedThenASuccessfulDeviceUpdate) {
+  ASSERT_NE(Open(), nullptr);
+  DeviceInfo d{};
+  d.sTrayModuleSelect = 1;
+  std::memset(d.jobOwnerName, 'o', 9);  // over its limit of 8
+  EXPECT_EQ(h->object->SetDeviceInfo(&d), 0);
+  EXPECT_EQ(CMemoryItems::saves, 0);
+  EXPECT_EQ(Int(805), 0);
+  DeviceInfo read{};
+  ASSERT_EQ(h->object->GetDeviceInfo(&read), 1);
+  EXPECT_EQ(read.sTrayModuleSelect, 2);  // the stored value, not the refused one
+
+  std::memset(d.jobOwnerName, 0, sizeof d.jobOwnerName);
+  std::memset(d.jobOwnerName, 'o', 8);
+  EXPECT_EQ(h->object->SetDeviceInfo(&d), 1);
+  EXPECT_EQ(Int(805), 1);
+  EXPECT_EQ(Text(1025), "oooooooo");
+  // A text that fills its field without its zero is too long.
+  std::memset(d.jobOwnerName, 'p', sizeof d.jobOwnerName);
+  EXPECT_EQ(h->object->SetDeviceInfo(&d), 0);
+  EXPECT_EQ(Text(1025), "oooooooo");
+}
+
+TEST(ModelKitRecords, PasswordsAndTextsHoldTheirFields) {
+  constexpr DevicePassword kPassword{0, 8, 8, 8, 36865, 1063, 1034, 1, 6};
+  struct Case {
+    const char* what;
+    std::string fresh, stored;
+    bool ok;
+  } cases[] = {
+      {"new", "abc", "", true},
+      {"new too long", "abcdefg", "", false},
+      {"stored", "", "form", true},
+      {"stored without its zero", "", std::string(8, 's'), false},
+      {"new without its zero", std::string(8, 'n'), "", false},
+      {"both empty", "", "", true},
+  };
+  CKitDevice device(0, "P", "D", kKindPrinter, 0, 1, 0x01000000, 46);
+  for (const Case& c : cases) {
+    BYTE record[16] = {};
+    std::memcpy(record, c.fresh.data(), c.fresh.size());
+    std::memcpy(record + 8, c.stored.data(), c.stored.size());
+    EXPECT_EQ(WriteDevicePassword(device, record, kPassword), c.ok) << c.what;
+  }
+  std::string out;
+  EXPECT_EQ(PickText(out, "", "b"), 2);
+  EXPECT_EQ(out, "b");
+  EXPECT_EQ(PickText(out, nullptr, "b"), -1);
+}
+
+// ---- member kinds
+
+constexpr DWORD kSwitchT[] = {94};
+constexpr DWORD kSwitchNt[] = {350};
+constexpr ConverterSpec AC_Switch = SystemSplit(ConverterSpec{"AC_Switch", 1073, kSwitchT, words::kYesNoRows}, kSwitchNt);
+constexpr DWORD kNameT[] = {560};
+constexpr ConverterSpec AC_Name{"AC_Name", 1475, kNameT, ConvKind::SingleByteText, 0, 5};
+constexpr DWORD kMixedT[] = {94, 560};
+constexpr Arg kTextForNumberRows[] = {"Bad", "text", "x", "Keep", X, X, "Good", 1, "y"};
+constexpr ConverterSpec AC_Mixed{"AC_Mixed", 1500, kMixedT, kTextForNumberRows};
+constexpr Arg kNumberForTextRows[] = {"Bad", 1, 2};
+constexpr ConverterSpec AC_Mixed2{"AC_Mixed2", 1501, kMixedT, kNumberForTextRows};
+
+// Member lists that are not a printer object.
+class CListsOnly : public CMemberLists {
+ public:
+  DWORD GetLogFlags() override { return 0; }
+  HWND OwnerWindow() const override { return nullptr; }
+};
+
+TEST(ModelKitMembers, OwnerTestsAndSystemSplitConverters) {
+  struct Case {
+    DWORD os;
+    bool is9x, isNt;
+    LONG second;  // item 350 after "Yes"
+  } cases[] = {{0x101, true, false, 0}, {0x104, true, false, 0}, {0x202, false, true, 1}, {0xA00, false, true, 1}};
+  for (const Case& c : cases) {
+    CKitDevice device(0, "P", "D", kKindPrinter, 0, 1, 0x01000000, 46);
+    device.SetOsCode(c.os);
+    EXPECT_EQ(Is9xFamilyOwner(device), c.is9x) << c.os;
+    EXPECT_EQ(IsNtFamilyOwner(device), c.isNt) << c.os;
+    CTableConverter conv(device, AC_Switch);
+    auto set = Set({{94, 0}, {350, 0}});
+    EXPECT_EQ(conv.Convert(1073, "yes", set.get()), 1);
+    EXPECT_EQ(GetAttrInt(set.get(), 94), 1);
+    EXPECT_EQ(GetAttrInt(set.get(), 350), c.second) << c.os;
+    // On the NT family the second item is a target as well.
+    auto without = Set({{94, 0}});
+    EXPECT_EQ(conv.Convert(1073, "yes", without.get()), c.isNt ? 0 : 1) << c.os;
+  }
+  CListsOnly lists;
+  EXPECT_FALSE(Is9xFamilyOwner(lists));
+  EXPECT_FALSE(IsNtFamilyOwner(lists));
+}
+
+TEST(ModelKitMembers, SingleByteTextsAndTypedWrites) {
+  CQvDdmBase owner(0, "P", "D", kKindPrinter, 0, 1, 0x01000000, 46);
+  struct Case {
+    const ConverterSpec* spec;
+    const char* value;
+    int result;
+    LONG number;
+    std::string text;
+  } cases[] = {
+      {&AC_Name, "Sales", 1, 7, "Sales"},   {&AC_Name, "Sale\t", 0, 7, "old"}, {&AC_Name, "caf\xE9", 0, 7, "old"},
+      {&AC_Name, "Sales1", 0, 7, "old"},    {&AC_Name, "", 1, 7, ""},
+      {&AC_Mixed, "Bad", 0, 7, "old"},      {&AC_Mixed, "Keep", 1, 7, "old"},   {&AC_Mixed, "Good", 1, 1, "y"},
+      {&AC_Mixed2, "Bad", 0, 1, "old"},  // the number is written before the text entry refuses
+  };
+  for (const Case& c : cases) {
+    auto set = Set({{94, 7}});
+    set->Add(560, std::make_unique<CAttrStringValue>("old"));
+    CTableConverter conv(owner, *c.spec);
+    EXPECT_EQ(conv.Convert(c.spec->keywordId, c.value, set.get()), c.result) << c.spec->name << " " << c.value;
+    EXPECT_EQ(GetAttrInt(set.get(), 94), c.number) << c.spec->name << " " << c.value;
+    EXPECT_STREQ(GetAttrString(set.get(), 560), c.text.c_str()) << c.spec->name << " " << c.value;
+  }
+  EXPECT_TRUE(IsSingleByteText(" ~"));
+  EXPECT_FALSE(IsSingleByteText("\x7F"));
+}
+
+// A base class's members, and a derived class that switches some off, moves some to another list and
+// replaces one by name.
+class CRefusingDevice : public CAttrConverter {
+ public:
+  explicit CRefusingDevice(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_Option") {}
+};
+constexpr RuleInput kAlwaysIn[] = {{12}};
+constexpr Arg kRefuseRows[] = {X, P};
+constexpr RuleSpec CSR_Refuse{"CSR_Refuse", "CKit", kAlwaysIn, {}, kRefuseRows};
+constexpr RuleSpec CSR_RefuseOff{"CSR_Refuse", "CKitDerived", {}, {}, {}};
+constexpr OffDeviceSpec DEVAC_OptionOff{"DEVAC_Option"};
+constexpr RefusedSpec DEVAC_Refused{"DEVAC_Refused", 0};
+constexpr DWORD kCopiesT[] = {12};
+constexpr ConverterSpec DEVAC_Copies{"DEVAC_Copies", 1059, kCopiesT, ConvKind::Number, 1, 9};
+constexpr RuleSpec CSR_DeviceSide{"CSR_DeviceSide", "CKit", kAlwaysIn, {}, kRefuseRows};
+constexpr MemberSpec kBase[] = {MakeClass<CRefusingDevice>, CSR_Refuse, DEVAC_Refused};
+constexpr MemberSpec kDerived[] = {
+    DEVAC_OptionOff,
+    CSR_RefuseOff,
+    MemberSpec(DEVAC_Copies).In(MemberList::Converters),
+    MemberSpec(CSR_DeviceSide).In(MemberList::DeviceRules),
+    MakeClassIn<CRefusingDevice, MemberList::Converters>,
+};
+
+TEST(ModelKitMembers, SwitchedOffMembersAndListOverrides) {
+  CQvDdmBase owner(0, "P", "D", kKindPrinter, 0, 1, 0x01000000, 46);
+  const size_t converters = owner.converters.size();
+  AddMembers(owner, kBase);
+  auto set = Set({{12, 3}});
+  ASSERT_EQ(owner.deviceConverters.size(), 2u);
+  EXPECT_EQ(owner.deviceConverters[0]->Convert(0, "", set.get()), 0);  // refusing: the update stops
+  EXPECT_EQ(owner.deviceConverters[1]->Convert(0, "", set.get()), 0);
+  EXPECT_EQ(owner.rules.back()->Check(set.get()), 0);
+
+  AddMembers(owner, kDerived);
+  EXPECT_EQ(Names(owner.deviceConverters), (std::vector<std::string>{"DEVAC_Refused", "DEVAC_Option"}));
+  EXPECT_EQ(owner.deviceConverters[1]->Convert(0, "", set.get()), 1);
+  EXPECT_EQ(GetAttrInt(set.get(), 12), 3);
+  EXPECT_EQ(owner.rules.back()->name(), "CSR_Refuse");
+  EXPECT_EQ(owner.rules.back()->Check(set.get()), 1);  // switched off: always allows
+  EXPECT_EQ(Names(owner.deviceRules), std::vector<std::string>{"CSR_DeviceSide"});
+  ASSERT_EQ(owner.converters.size(), converters + 2);
+  EXPECT_EQ(owner.converters[converters]->name(), "DEVAC_Copies");
+  EXPECT_EQ(owner.converters.back()->name(), "DEVAC_Option");
+}
+
+// ---- user-paper flags
+
+TEST(ModelKitUserPapers, SizeIndexes) {
+  struct Case {
+    LONG code;
+    int index;
+  } cases[] = {{262, 0}, {266, 4}, {267, -1}, {286, -1}, {287, 5}, {301, 19}, {302, -1}, {0, -1}, {-262, -1}};
+  for (const Case& c : cases) EXPECT_EQ(UserSizeIndex(c.code), c.index) << c.code;
+  static_assert(UserFlag(262) == Flag(0) && UserFlag(301, 20) == Flag(39));
+}
+
+class CKitPapers : public CQvDdmBase {
+ public:
+  using CQvDdmBase::CQvDdmBase;
+  int LO_CSR_USER(CAttrSet*, std::unique_ptr<CConstraintRule>, int* flags, int count, int) {
+    if (count == 20) UserPaperFlags(*this, {1397, 3300, 1820, 4880}, flags);
+    return 1;
+  }
+};
+
+// Rows per user size whose results are the flags of that size; other sizes are allowed.
+constexpr RuleInput kUserIn[] = {{262}, {8}, {16}};
+constexpr Arg kDuplexCols[] = {1, 2};
+constexpr auto kUserRows = EffectiveSizeRows<words::kUserSizes, 0, 2>(
+    kSameAsPaperFirst, {}, [](LONG code) { return std::array<LONG, 2>{A, UserFlag(code)}; });
+constexpr RuleSpec CSR_UserDuplex{"CSR_UserDuplex", "CKitPapers", kUserIn, kDuplexCols, kUserRows, 1, nullptr, {},
+                                  SlotFlags<&CKitPapers::LO_CSR_USER>};
+
+class KitUserPapers : public ModelTest {
+ protected:
+  void SetUp() override {
+    model = std::make_unique<InstallUnregistered<CKitPapers>>(machine, std::string(catalogue::kFixtel7100Pcl.name),
+                                                              "2.0.0.0", kKindPrinter, 0, 1);
+  }
+  void TearDown() override {
+    ModelTest::TearDown();
+    model.reset();
+  }
+  void AddUserForm(int n, LONG longEdge, LONG shortEdge) {
+    HANDLE p = nullptr;
+    PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
+    ASSERT_TRUE(OpenPrinterW(u"Model", &p, &all));
+    std::u16string name = u"ユーザー定義" + plat::Utf8ToUtf16(std::to_string(n));
+    FORM_INFO_1W form{0, name.data(), {longEdge * 100, shortEdge * 100}, {0, 0, longEdge * 100, shortEdge * 100}};
+    ASSERT_TRUE(AddFormW(p, 1, reinterpret_cast<LPBYTE>(&form)));
+    ClosePrinter(p);
+  }
+  std::unique_ptr<InstallUnregistered<CKitPapers>> model;
+};
+
+TEST_F(KitUserPapers, FlagsOfPapersInOutOfAndWithoutAForm) {
+  AddUserForm(1, 2970, 2100);  // in the window
+  AddUserForm(2, 5000, 2100);  // too long
+  AddUserForm(3, 1820, 1397);  // at the least bounds
+  // no form 4
+  ASSERT_NE(Open(), nullptr);
+  auto* object = dynamic_cast<CKitPapers*>(h->object);
+  ASSERT_NE(object, nullptr);
+  int flags[20] = {};
+  flags[9] = 1;  // kept
+  UserPaperFlags(*object, {1397, 3300, 1820, 4880}, flags);
+  const int want[20] = {1, 0, 1, 0, 0, 0, 0, 0, 0, 1};
+  for (int k = 0; k < 20; ++k) EXPECT_EQ(flags[k], want[k]) << k;
+  int also[20] = {};
+  UserPaperFlags(*object, {1397, 3300, 1820, 4880, [](LONG s, LONG) { return s > 1397; }}, also);
+  EXPECT_EQ(also[0], 1);
+  EXPECT_EQ(also[2], 0);
+
+  CTableRule rule(*object, CSR_UserDuplex);
+  struct Case {
+    LONG output, paper, duplex;
+    int want;
+  } cases[] = {
+      {267, 262, 2, A}, {267, 263, 2, P}, {267, 263, 1, A}, {267, 265, 2, P}, {264, 9, 2, A}, {263, 9, 2, P},
+      {267, 9, 2, A},  // not a user size: no row
+  };
+  for (const Case& c : cases) {
+    auto set = Set({{262, c.output}, {8, c.paper}, {16, c.duplex}});
+    EXPECT_EQ(rule.Check(set.get()), c.want) << c.output << " " << c.paper << " " << c.duplex;
+  }
+}
+
+// Mask bits as flags, and the or and and forms.
+class CKitMask : public CQvDdmBase {
+ public:
+  CKitMask() : CQvDdmBase(0, "P", "D", kKindPrinter, 0, 1, 0x01000000, 46) {}
+  virtual int LO_CSR_MASK(CAttrSet* set, std::unique_ptr<CConstraintRule>, int, int, int) {
+    return GetAttrInt(set, 807);
+  }
+};
+constexpr RuleInput kStapleIn[] = {{326}};
+constexpr Arg kStapleRows[] = {
+    0,   A,
+    16,  AnyFlag(0, 1),
+    259, Flag(0),
+    260, Flag(1),
+    771, AllFlags(0, 1),
+};
+constexpr RuleSpec CSR_Staple{"CSR_Staple", "CKitMask", kStapleIn, {}, kStapleRows, 0, nullptr, {},
+                              MaskFlags<&CKitMask::LO_CSR_MASK>};
+
+TEST(ModelKitUserPapers, MaskFlagsAndTheirForms) {
+  CKitMask model;
+  CTableRule rule(model, CSR_Staple);
+  struct Case {
+    LONG mask;
+    int none, any, first, second, both;
+  } cases[] = {{0, A, P, P, P, P}, {1, A, A, A, P, P}, {2, A, A, P, A, P}, {3, A, A, A, A, A}, {35, A, A, A, A, A}};
+  for (const Case& c : cases) {
+    const int want[] = {c.none, c.any, c.first, c.second, c.both};
+    const LONG staple[] = {0, 16, 259, 260, 771};
+    for (size_t i = 0; i < 5; ++i) {
+      auto set = Set({{326, staple[i]}, {807, c.mask}});
+      EXPECT_EQ(rule.Check(set.get()), want[i]) << c.mask << " " << staple[i];
+    }
+  }
+  auto other = Set({{326, 999}, {807, 3}});
+  EXPECT_EQ(rule.Check(other.get()), P);  // no row: the rule's default
+}
+
+// ---- shared bodies
+
+TEST(ModelKitBodies, UserFormIndexAndFaxBook) {
+  for (auto [code, want] : std::vector<std::pair<LONG, int>>{{0, -1}, {1, 0}, {10000, 0}, {10001, -1}, {-5, 0}})
+    EXPECT_EQ(UserFormIndexNone(code), want) << code;
+  static_assert(MaxFaxAddress200() == 200);
+}
+
+constexpr InsertSheetPositions kCounted{"AC_InsertSheetPos", 1141, 415, 4, 2, 9999, InsertPolicy::CountIndexed};
+constexpr InsertSheetPositions kFirstFree{"AC_InsertSheetPos", 1141, 415, 4, 2, 9999, InsertPolicy::FirstFree};
+
+TEST(ModelKitBodies, InsertSheetPositions) {
+  CQvDdmBase owner(0, "P", "D", kKindPrinter, 0, 1, 0x01000000, 46);
+  struct Case {
+    const InsertSheetPositions* spec;
+    std::vector<LONG> before;
+    const char* value;
+    int result;
+    std::vector<LONG> after;
+  } cases[] = {
+      {&kCounted, {3, 0, 0, 0}, "5", 1, {3, 5, 0, 0}},
+      {&kCounted, {0, 7, 0, 0}, "5", 1, {0, 5, 0, 0}},  // at the count of filled positions
+      {&kFirstFree, {0, 7, 0, 0}, "5", 1, {5, 7, 0, 0}},
+      {&kFirstFree, {3, 7, 0, 9}, "5", 1, {3, 7, 5, 9}},
+      {&kCounted, {1, 2, 3, 4}, "5", 0, {1, 2, 3, 4}},
+      {&kFirstFree, {1, 2, 3, 4}, "5", 0, {1, 2, 3, 4}},
+      {&kCounted, {3, 4, 0, 0}, "", 1, {0, 0, 0, 0}},
+      {&kCounted, {0, 0, 0, 0}, "1", 0, {0, 0, 0, 0}},
+      {&kCounted, {0, 0, 0, 0}, "10000", 0, {0, 0, 0, 0}},
+      {&kCounted, {0, 0, 0, 0}, "x5", 0, {0, 0, 0, 0}},
+      {&kCounted, {0, 0, 0, 0}, "9999", 1, {9999, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    auto set = std::make_unique<CAttrSet>(true);
+    for (size_t i = 0; i < c.before.size(); ++i)
+      set->Add(415 + static_cast<DWORD>(i), std::make_unique<CAttrIntValue>(c.before[i]));
+    CInsertSheetPositions conv(owner, *c.spec);
+    EXPECT_EQ(conv.Convert(1141, c.value, set.get()), c.result) << c.value;
+    for (size_t i = 0; i < c.after.size(); ++i)
+      EXPECT_EQ(GetAttrInt(set.get(), 415 + static_cast<DWORD>(i)), c.after[i]) << c.value << " " << i;
+  }
+  auto missing = Set({{415, 0}, {416, 0}, {417, 0}});
+  CInsertSheetPositions conv(owner, kCounted);
+  EXPECT_EQ(conv.Convert(1141, "5", missing.get()), 0);
+}
+
+// The form flags follow the paper size; without a readable flag item nothing is written.
+constexpr ValueMapEntry kPaperCodes[] = {{9, 0, 4, 0}, {256, 0, 77, 0}};
+class CKitFlags : public CQvDdmBase {
+ public:
+  using CQvDdmBase::CQvDdmBase;
+  void SetAttributeTrueFunc() override {
+    CTraceScope scope(u"SetEX成功時の処理関数", u"CKitFlags::SetAttributeTrueFunc()", owner_, logFlags_);
+    PaperFieldFlagsHook(*this, scope, kPaperCodes);
+  }
+};
+
+class KitFormFlags : public ModelTest {
+ protected:
+  void SetUp() override {
+    model = std::make_unique<InstallUnregistered<CKitFlags>>(machine, std::string(catalogue::kFixtel7100Pcl.name),
+                                                             "2.0.0.0", kKindPrinter, 0, 1);
+  }
+  void TearDown() override {
+    ModelTest::TearDown();
+    model.reset();
+  }
+  std::unique_ptr<InstallUnregistered<CKitFlags>> model;
+};
+
+TEST_F(KitFormFlags, FollowThePaperSize) {
+  struct Case {
+    LONG paper, flags, want;
+  } cases[] = {
+      {9, 0x1F, 0x10013}, {256, 0x10013, 0x1F}, {77, 0x10000, 0xC}, {12, 0xC, 0x10000}, {kAbsent, 0xC, 0x10000},
+      {9, kAbsent, -1},
+  };
+  for (const Case& c : cases) {
+    CMemoryItems::items.clear();
+    SetInt(12, 1);
+    Given({{8, c.paper}, {6, c.flags}});
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(qvPAPI_SetEX(h, "Copies:2"), 1);
+    EXPECT_EQ(Working(6), c.want) << c.paper << " " << c.flags;
+    Close();
+  }
+}
+
+}  // namespace
