@@ -8,9 +8,8 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <type_traits>
-
 #include <string_view>
+#include <type_traits>
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/exports.h"

@@ -68,7 +68,7 @@ constexpr MemberSpec kMembers[] = {
     AC_FrontCoverBin,
     AC_BackCoverBin,
     AC_InsertSheetInterposerBin,
-    MakeClass<AC_InsertSheetPos>,
+    MakeInsertSheetPositions<AC_InsertSheetPos>,
     AC_PrintArea,
     AC_EnableMixsizePrint,
     AC_OutputSelection,
@@ -121,7 +121,7 @@ constexpr MemberSpec kMembers[] = {
     AC_FaxSendStyle,
     AC_FaxMultiSendName,
     AC_FaxSender,
-    MakeClass<AC_FaxSenderName>,
+    AC_FaxSenderName,
     // Constraint rules.
     CSR_CREATEFORM_FORMOVERLAY,
     CSR_PAGECOMPOSETYPEtoFORM,
@@ -200,32 +200,16 @@ int CQvDdmLorvan::SetForm(int, LONG, LONG, const char*, int) {
 }
 
 int CQvDdmLorvan::SetForm_HJVer6(LONG length, LONG width, const char* name, int unit, int sharing) {
-  Sleep(0);
-  CTraceScope scope(u"", u"ユーザー定義用紙の登録 CQvDdmLorvan::SetForm_HJVer6()", owner_, logFlags_);
-  if (!initialised()) return 0;
-  if (!CheckUserFormSize(1, 50, kFormMm, kFormInch, 1, length, width, unit)) {
-    scope.TraceResult(u"Result", 0);
-    return 0;
-  }
-  int result = CDrvQvBase::SetForm_HJVer6(length, width, name, unit, sharing);
-  scope.TraceResult(u"Result", result);
-  return result;
+  return SetFormHJVer6Checked(*this, u"ユーザー定義用紙の登録 CQvDdmLorvan::SetForm_HJVer6()", kFormMm, kFormInch,
+                              length, width, name, unit, sharing);
 }
 
 int CQvDdmLorvan::GetJobOwner(int* mode, char* name) {
-  Sleep(0);
-  CTraceScope scope(u"ジョブオーナー名の取得", u"CQvDdmLorvan::GetJobOwner()", owner_, logFlags_);
-  int result = CDrvQvBase::GetJobOwnerHJ25(mode, name, nullptr, 0);
-  scope.TraceResult(u"Result", result);
-  return result;
+  return ForwardGetJobOwnerHJ25(*this, u"CQvDdmLorvan::GetJobOwner()", mode, name);
 }
 
 int CQvDdmLorvan::SetJobOwner(int mode, const char* name) {
-  Sleep(0);
-  CTraceScope scope(u"ジョブオーナー名の設定", u"CQvDdmLorvan::SetJobOwner()", owner_, logFlags_);
-  int result = CDrvQvBase::SetJobOwnerHJ25(mode, name, nullptr, 0);
-  scope.TraceResult(u"Result", result);
-  return result;
+  return ForwardSetJobOwnerHJ25(*this, u"CQvDdmLorvan::SetJobOwner()", mode, name);
 }
 
 std::string CQvDdmLorvan::TracedSettingValue(LONG keywordId, const char* value) {
@@ -237,7 +221,7 @@ int CQvDdmLorvan::GetPaperSizeByName(const char* paperName, const LONG* margins)
   return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginLimits);
 }
 
-int CQvDdmLorvan::GetUserFormIndex(LONG code) { return code == 0 || code > 10000 ? -1 : 0; }
+int CQvDdmLorvan::GetUserFormIndex(LONG code) { return UserFormIndexNone(code); }
 
 void CQvDdmLorvan::CreateIgnoreIDTable() {
   Sleep(0);

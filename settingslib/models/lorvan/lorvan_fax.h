@@ -67,12 +67,8 @@ inline constexpr ConverterSpec AC_FaxSender{"AC_FaxSender", 1474, kFaxSenderT, k
 
 // At most 30 printable ASCII characters (0x20 to 0x7E).
 inline constexpr DWORD kFaxSenderNameT[] = {560};
-inline constexpr ConverterSpec kFaxSenderNameText{"AC_FaxSenderName", 1475, kFaxSenderNameT, ConvKind::Text, 0, 30};
-class AC_FaxSenderName : public CTableConverter {
- public:
-  explicit AC_FaxSenderName(CMemberLists& owner) : CTableConverter(owner, kFaxSenderNameText) {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
-};
+inline constexpr ConverterSpec AC_FaxSenderName{"AC_FaxSenderName", 1475, kFaxSenderNameT, ConvKind::SingleByteText, 0,
+                                                30};
 
 // The recipient name of the destination that the next "FaxToNumber" completes: at most 32 bytes, no "[" or "]".
 inline constexpr FaxTextPolicy kRecipientName{fax_record::kName, 32, "[]", IsHighLeadByte};

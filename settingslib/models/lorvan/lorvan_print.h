@@ -2,6 +2,7 @@
 #pragma once
 
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/words.h"
 
 namespace lorvan {
@@ -363,11 +364,7 @@ inline constexpr ConverterSpec AC_PassThrough{"AC_PassThrough", 1470, kPassThrou
 
 // The page number of one more insert sheet (2 to 9999) after the filled positions 415 to 434; the empty
 // value clears all twenty.
-class AC_InsertSheetPos : public CAttrConverter {
- public:
-  explicit AC_InsertSheetPos(CMemberLists& owner) : CAttrConverter(owner, "AC_InsertSheetPos") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
-};
+inline constexpr InsertSheetPositions AC_InsertSheetPos{"AC_InsertSheetPos", 1141, 415, 20, 2, 9999};
 
 // Inherited keywords this model refuses.
 inline constexpr RefusedSpec AC_OHPInsertSeet{"AC_OHPInsertSeet", 1112};

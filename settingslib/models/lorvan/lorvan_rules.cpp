@@ -63,16 +63,6 @@ namespace {
 // The automatic-selection paper types that need the tray module.
 constexpr LONG kApsTypesNeedingModule[] = {1, 7, 2, 8, 9, 10, 24, 25, 29, 30, 21};
 
-// Gathers the targets into a local set; false when one is missing.
-bool Gather(CAttrSet* set, std::span<const DWORD> ids, CAttrSet& local) {
-  for (DWORD id : ids) {
-    AttrPair* p = set->Find(id);
-    if (!p || !p->value || p->value->GetType() == 0) return false;
-    local.Add(*p);
-  }
-  return true;
-}
-
 }  // namespace
 
 DEVAC_TrayMoculeSelect::DEVAC_TrayMoculeSelect(CMemberLists& owner, std::span<const LONG> apsTypes)
@@ -85,7 +75,7 @@ int DEVAC_TrayMoculeSelect::Convert(LONG, const char*, CAttrSet* set) {
   if (!set || GetAttrInt(set, 805) != 0) return 1;
   static constexpr DWORD kTargets[] = {265, 407, 408, 409, 4102};
   CAttrSet local(false);
-  if (!Gather(set, kTargets, local)) return 1;
+  if (!GatherTargets(set, kTargets, local)) return 1;
   auto moved = [&](DWORD id, LONG to) { return GetAttrInt(set, id) == 3 ? Arg(to) : Arg(kAnyValue); };
   bool needsModule = false;
   for (LONG t : apsTypes_) needsModule = needsModule || GetAttrInt(set, 4102) == t;
@@ -99,7 +89,7 @@ int DEVAC_RestrictColorMode::Convert(LONG, const char*, CAttrSet* set) {
   if (!set) return 1;
   static constexpr DWORD kTargets[] = {270, 293, 977};
   CAttrSet local(false);
-  if (!Gather(set, kTargets, local) || GetAttrInt(set, 1106) != 1) return 1;
+  if (!GatherTargets(set, kTargets, local) || GetAttrInt(set, 1106) != 1) return 1;
   const Arg values[] = {1, 2, 0};
   AssignAttributeValues(&local, values);
   return 1;

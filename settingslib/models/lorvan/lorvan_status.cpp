@@ -1,11 +1,11 @@
 // CQvDdmLorvan: the print status record, and reading and applying the device record.
 #include <array>
+#include <cstddef>
 
-#include "platform/win/winbase.h"
 #include "settingslib/frame/records.h"
-#include "settingslib/frame/trace.h"
 #include "settingslib/models/lorvan/lorvan.h"
 #include "settingslib/models/lorvan/lorvan_records.h"
+#include "settingslib/rules/model_kit.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ constexpr ValueMapEntry kSixSteps[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0},
 constexpr ValueMapEntry kFaxReport[] = {{2, 0, 1, 0}, {1, 0, 2, 0}, {0, 0, 3, 0}};
 constexpr ValueMapEntry kFaxSender[] = {{1, 0, 1, 0}, {2, 0, 2, 0}};
 
-constexpr RecordField kStatusFields[] = {
+constexpr RecordField kStatusFieldsBefore[] = {
     {16, 295, 264, kNup},
     {18, 295, 264, kNup},
     {70, 334, 336, kPrintType},
@@ -79,10 +79,13 @@ constexpr RecordField kStatusFieldsAfter[] = {
     {1262, 558, 0, kThreeSteps},
     {1264, 559, 0, kFaxSender},
 };
+constexpr auto kStatusFields = words::Rows(words::Rows(kStatusFieldsBefore, kInsertPositionFields), kStatusFieldsAfter);
+constexpr RecordTextField kStatusTexts[] = {{3655, 31, 560}};
 // Features of the common record that this model refuses.
 constexpr size_t kStatusCleared[] = {32,  52,  64,  66,  68,  72,  88,  90,  92,  94,  96,  190, 192,
                                      194, 196, 198, 200, 208, 212, 218, 236, 326, 900, 902, 1054};
 constexpr ByteRange kStatusClearedRanges[] = {{780, 831}, {3598, 3602}, {3603, 3624}};
+constexpr StatusSpec kStatus{kStatusFields, kStatusTexts, kStatusCleared, kStatusClearedRanges};
 
 constexpr RecordField kDeviceReads[] = {
     {328, 1031, 0, kJobOwnerMode},
@@ -106,57 +109,27 @@ constexpr size_t kDeviceCleared[] = {276, 278, 282, 284, 286, 288, 290, 294, 296
                                      398, 402, 404, 406, 408, 410, 412, 414, 764, 766, 768, 770};
 constexpr ByteRange kDeviceClearedRanges[] = {{550, 678}, {774, 798}, {804, 820}, {1746, 1758}};
 
-constexpr DeviceText kJobOwnerNames[] = {{416, 36, 1025, 32}, {679, 36, 1054, 32}};
+constexpr RecordTextField kDeviceTexts[] = {{838, 17, 1064}, {821, 17, 1065}};
+// Memory, duplex unit and duplex as this model has them.
+constexpr FixedWord kDeviceFixed[] = {
+    {offsetof(DeviceInfo, sMemorySelect), 3}, {offsetof(DeviceInfo, sDuplexUnit), 1}, {offsetof(DeviceInfo, sDuplex), 1}};
+constexpr StatusSpec kDevice{kDeviceReads, kDeviceTexts, kDeviceCleared, kDeviceClearedRanges, kDeviceFixed};
 
-BYTE* Bytes(void* record) { return static_cast<BYTE*>(record); }
+constexpr DeviceText kJobOwnerNames[] = {{416, 36, 1025, 32}, {679, 36, 1054, 32}};
+constexpr DeviceSpec kDeviceUpdate[] = {{kDeviceWrites, kJobOwnerNames, kLorvanPasswords}};
 
 }  // namespace
 
 int CQvDdmLorvan::GetStatus(PrintStatus* status) {
-  Sleep(0);
-  CTraceScope scope(u"サポート可能な全印刷情報の取得", u"CQvDdmLorvan::GetStatus()", owner_, logFlags_);
-  if (!initialised() || !status) return 0;
-  CDrvQvBase::GetStatus(status);
-  BYTE* r = Bytes(status);
-  ReadRecordFields(*this, r, kStatusFields);
-  ReadRecordFields(*this, r, kInsertPositionFields);
-  ReadRecordFields(*this, r, kStatusFieldsAfter);
-  ReadRecordText(*this, r, 3655, 31, 560);
-  ClearRecordWords(r, kStatusCleared);
-  ClearRecordRanges(r, kStatusClearedRanges);
-  return 1;
+  return StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmLorvan::GetStatus()",
+                    [this](PrintStatus* s) { return CDrvQvBase::GetStatus(s); }, kStatus);
 }
 
 int CQvDdmLorvan::GetDeviceInfo(DeviceInfo* info) {
-  Sleep(0);
-  CTraceScope scope(u"デバイス情報取得", u"CQvDdmLorvan::GetDeviceInfo()", owner_, logFlags_);
-  if (!info) return 0;
-  CDrvQvBase::GetDeviceInfo(info);
-  info->sMemorySelect = 3;
-  info->sDuplexUnit = 1;
-  info->sDuplex = 1;
-  BYTE* r = Bytes(info);
-  ReadRecordFields(*this, r, kDeviceReads);
-  ReadRecordText(*this, r, 838, 17, 1064);
-  ReadRecordText(*this, r, 821, 17, 1065);
-  ClearRecordWords(r, kDeviceCleared);
-  ClearRecordRanges(r, kDeviceClearedRanges);
-  return 1;
+  return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmLorvan::GetDeviceInfo()",
+                        [this](DeviceInfo* d) { return CDrvQvBase::GetDeviceInfo(d); }, kDevice);
 }
 
 int CQvDdmLorvan::SetDeviceInfo(DeviceInfo* info) {
-  Sleep(0);
-  CTraceScope scope(u"デバイス情報設定", u"CQvDdmLorvan::SetDeviceInfo()", owner_, logFlags_);
-  if (!info) return 0;
-  Initialize(owner_, logFlags_);
-  CreatePDInfo();
-  const BYTE* r = Bytes(info);
-  WriteDeviceFields(*this, scope, r, kDeviceWrites);
-  int result = 0;
-  if (WriteDeviceTexts(*this, r, kJobOwnerNames) && WriteDevicePassword(*this, r, kLorvanPasswords[0]) &&
-      WriteDevicePassword(*this, r, kLorvanPasswords[1]))
-    result = UpdateComdevInfo() & 1;
-  EndFunction();
-  scope.TraceResult(u"Result", result);
-  return result;
+  return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmLorvan::SetDeviceInfo()", kDeviceUpdate);
 }

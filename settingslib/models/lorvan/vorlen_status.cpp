@@ -1,9 +1,8 @@
 // CQvDdmVorlen: the further status and device items of this model.
-#include "platform/win/winbase.h"
 #include "settingslib/frame/records.h"
-#include "settingslib/frame/trace.h"
 #include "settingslib/models/lorvan/lorvan_records.h"
 #include "settingslib/models/lorvan/vorlen.h"
+#include "settingslib/rules/model_kit.h"
 
 namespace {
 
@@ -21,11 +20,15 @@ constexpr RecordField kStatusFields[] = {
     {1054, 499, 0, kOnOff},
 };
 constexpr size_t kStatusCleared[] = {202, 204};
+constexpr RecordTextField kStatusTexts[] = {{780, 52, 347}};
+constexpr StatusSpec kStatus{kStatusFields, kStatusTexts, kStatusCleared};
 
 constexpr RecordField kDeviceReads[] = {
     {958, 811, 0, kPasswordLength},
     {1000, 1429, 0, kOnOff},
 };
+constexpr RecordTextField kDeviceTexts[] = {{774, 25, 1033}, {1746, 13, 1034}, {804, 17, 1063}};
+constexpr StatusSpec kDevice{kDeviceReads, kDeviceTexts};
 
 constexpr DeviceField kDeviceWritesFirst[] = {
     {"sMinLengthPassword", 958, 811, kPasswordLength},
@@ -33,50 +36,21 @@ constexpr DeviceField kDeviceWritesFirst[] = {
 };
 
 constexpr DeviceText kTexts[] = {{416, 36, 1025, 32}, {679, 36, 1054, 32}, {774, 25, 1033, 8}};
-
-BYTE* Bytes(void* record) { return static_cast<BYTE*>(record); }
+// Its own fields first, then the family's; then the texts and passwords.
+constexpr DeviceSpec kDeviceUpdate[] = {{kDeviceWritesFirst}, {kDeviceWrites}, {{}, kTexts, kVorlenPasswords}};
 
 }  // namespace
 
 int CQvDdmVorlen::GetStatus(PrintStatus* status) {
-  Sleep(0);
-  CTraceScope scope(u"サポート可能な全印刷情報の取得", u"CQvDdmVorlen::GetStatus()", owner_, logFlags_);
-  if (!initialised() || !status) return 0;
-  CQvDdmLorvan::GetStatus(status);
-  BYTE* r = Bytes(status);
-  ReadRecordFields(*this, r, kStatusFields);
-  ReadRecordText(*this, r, 780, 52, 347);
-  ClearRecordWords(r, kStatusCleared);
-  return 1;
+  return StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmVorlen::GetStatus()",
+                    [this](PrintStatus* s) { return CQvDdmLorvan::GetStatus(s); }, kStatus);
 }
 
 int CQvDdmVorlen::GetDeviceInfo(DeviceInfo* info) {
-  Sleep(0);
-  CTraceScope scope(u"Getting Device Information", u"CQvDdmVorlen::GetDeviceInfo()", owner_, logFlags_);
-  if (!info) return 0;
-  CQvDdmLorvan::GetDeviceInfo(info);
-  BYTE* r = Bytes(info);
-  ReadRecordFields(*this, r, kDeviceReads);
-  ReadRecordText(*this, r, 774, 25, 1033);
-  ReadRecordText(*this, r, 1746, 13, 1034);
-  ReadRecordText(*this, r, 804, 17, 1063);
-  return 1;
+  return DeviceInfoBody(*this, info, u"Getting Device Information", u"CQvDdmVorlen::GetDeviceInfo()",
+                        [this](DeviceInfo* d) { return CQvDdmLorvan::GetDeviceInfo(d); }, kDevice);
 }
 
 int CQvDdmVorlen::SetDeviceInfo(DeviceInfo* info) {
-  Sleep(0);
-  CTraceScope scope(u"デバイス情報設定", u"CQvDdmVorlen::SetDeviceInfo()", owner_, logFlags_);
-  if (!info) return 0;
-  Initialize(owner_, logFlags_);
-  CreatePDInfo();
-  const BYTE* r = Bytes(info);
-  WriteDeviceFields(*this, scope, r, kDeviceWritesFirst);
-  WriteDeviceFields(*this, scope, r, kDeviceWrites);
-  int result = 0;
-  bool written = WriteDeviceTexts(*this, r, kTexts);
-  for (const DevicePassword& p : kVorlenPasswords) written = written && WriteDevicePassword(*this, r, p);
-  if (written) result = UpdateComdevInfo() & 1;
-  EndFunction();
-  scope.TraceResult(u"Result", result);
-  return result;
+  return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmVorlen::SetDeviceInfo()", kDeviceUpdate);
 }

@@ -39,16 +39,6 @@ class LorvanRecords : public ModelTest {
     Close();
     return s;
   }
-  // The device record as the model reads it, changed by `change` and applied.
-  int Apply(const std::function<void(DeviceInfo&)>& change) {
-    DeviceInfo* info = qvPAPI_CreateDevice("Model", 0);
-    EXPECT_NE(info, nullptr);
-    if (!info) return -1;
-    change(*info);
-    const int result = qvPAPI_SetDefaultDevice(info);
-    qvPAPI_DestroyDevice(info);
-    return result;
-  }
 };
 
 TEST_F(LorvanRecords, StatusFields) {
@@ -139,13 +129,8 @@ TEST_F(LorvanRecords, DeviceFieldsRead) {
 }
 
 TEST_F(LorvanRecords, DeviceFieldsWritten) {
-  struct Case {
-    const char* what;
-    std::function<void(DeviceInfo&)> change;
-    int result;
-    std::vector<Item> stored;
-    std::vector<std::pair<DWORD, std::string>> texts = {};
-  } cases[] = {
+  RunDeviceCases(
+      {
       {"tray module", [](DeviceInfo& d) { d.sTrayModuleSelect = 2; }, 1, {{805, 0}}},
       {"no row", [](DeviceInfo& d) { d.sTrayModuleSelect = 4; }, 1, {{805, 1}}},
       {"fields", [](DeviceInfo& d) { d.sAppLink = 2, d.sMetafileSpooling = 1, d.sSubstTray = 6, d.sAccountMode = 2; },
@@ -165,26 +150,20 @@ TEST_F(LorvanRecords, DeviceFieldsWritten) {
       {"stored form", [](DeviceInfo& d) { lstrcpynA(d.text838, "form-2", 17); }, 1, {}, {{1064, "form-2"}, {36866, "pw"}}},
       {"password too long", [](DeviceInfo& d) { lstrcpynA(d.text739, "1234567890123", 24); d.sFaxUnit = 2; }, 0,
        {{797, 1}}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    LorvanItems();
-    Given({{805, 1}});
-    SetText(1065, "was-1");
-    SetText(1052, "was-1b");
-    SetText(1064, "was-2");
-    SetText(36866, "pw", kDdmClassWriteOnlyText);
-    EXPECT_EQ(Apply([&](DeviceInfo& d) {
-                // No password texts unless a case gives its own.
-                for (char* t : {d.text715, d.text739}) std::memset(t, 0, 24);
-                std::memset(d.text821, 0, sizeof d.text821);
-                std::memset(d.text838, 0, sizeof d.text838);
-                c.change(d);
-              }),
-              c.result);
-    for (const Item& w : c.stored) EXPECT_EQ(Int(w.id), w.value) << w.id;
-    for (const auto& [id, text] : c.texts) EXPECT_EQ(Text(id), text) << id;
-  }
+      },
+      [] {
+        Given({{805, 1}});
+        SetText(1065, "was-1");
+        SetText(1052, "was-1b");
+        SetText(1064, "was-2");
+        SetText(36866, "pw", kDdmClassWriteOnlyText);
+      },
+      [](DeviceInfo& d) {
+        // No password texts unless a case gives its own.
+        for (char* t : {d.text715, d.text739}) std::memset(t, 0, 24);
+        std::memset(d.text821, 0, sizeof d.text821);
+        std::memset(d.text838, 0, sizeof d.text838);
+      });
 }
 
 TEST_F(LorvanRecords, UserPaperLimits) {

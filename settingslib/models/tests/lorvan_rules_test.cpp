@@ -158,70 +158,46 @@ TEST_F(LorvanRules, BindingMarginWithAnOpenPageCount) {
 
 // ---- device options
 
-class LorvanDevice : public LorvanRules {
- protected:
-  // The device record as the model reads it, changed and applied.
-  int Apply(void (*change)(DeviceInfo&)) {
-    DeviceInfo* info = qvPAPI_CreateDevice("Model", 0);
-    EXPECT_NE(info, nullptr);
-    if (!info) return -1;
-    change(*info);
-    int result = qvPAPI_SetDefaultDevice(info);
-    qvPAPI_DestroyDevice(info);
-    return result;
-  }
-};
+using LorvanDevice = LorvanRules;
+
+// A job owner given by name, on the administrator's and on the users' side.
+DeviceCase Owner(SHORT owner, SHORT popUp, SHORT ownerUser, SHORT popUpUser, std::string name, int result) {
+  return {"job owner", [=](DeviceInfo& d) {
+            d.sJobOwner = owner;
+            d.sAccountPopUpAdmin = popUp;
+            d.sJobOwnerUser = ownerUser;
+            d.sAccountPopUpUser = popUpUser;
+            lstrcpynA(d.jobOwnerName, name.c_str(), sizeof d.jobOwnerName);
+          },
+          result};
+}
 
 TEST_F(LorvanDevice, JobOwnerNameIsRequiredForANamedOwner) {
-  struct Case {
-    SHORT owner, popUp, ownerUser, popUpUser;
-    const char* name;
-    int result;
-  } cases[] = {
-      {8, 1, 2, 2, "", 0}, {8, 2, 2, 2, "", 1}, {8, 1, 2, 2, "Owner", 1}, {2, 1, 8, 1, "", 0}, {2, 1, 8, 1, "X", 0},
-  };
-  for (const Case& c : cases) {
-    LorvanItems();
-    static Case current;
-    current = c;
-    EXPECT_EQ(Apply([](DeviceInfo& d) {
-                d.sJobOwner = current.owner;
-                d.sAccountPopUpAdmin = current.popUp;
-                d.sJobOwnerUser = current.ownerUser;
-                d.sAccountPopUpUser = current.popUpUser;
-                lstrcpynA(d.jobOwnerName, current.name, sizeof d.jobOwnerName);
-              }),
-              c.result)
-        << c.owner << " " << c.popUp << " " << c.name;
-  }
+  RunDeviceCases({Owner(8, 1, 2, 2, "", 0), Owner(8, 2, 2, 2, "", 1), Owner(8, 1, 2, 2, "Owner", 1),
+                  Owner(2, 1, 8, 1, "", 0), Owner(2, 1, 8, 1, "X", 0)});
 }
 
 TEST_F(LorvanDevice, OptionsCorrectThePrintSettings) {
-  LorvanItems();
-  Given({{265, 3}, {407, 3}, {409, 4}, {4102, 9}, {270, 0}, {293, 3}, {977, 1}, {334, 5}});
-  EXPECT_EQ(Apply([](DeviceInfo& d) {
-              d.sTrayModuleSelect = 2;
-              d.sRestrictColorMode = 1;
-              d.sFaxUnit = 2;
-            }),
-            1);
-  EXPECT_EQ(Int(805), 0);
-  EXPECT_EQ(Int(1106), 1);
-  EXPECT_EQ(Int(797), 0);
-  for (Item want : std::vector<Item>{{265, 7}, {407, 1}, {409, 4}, {4102, 48}, {270, 1}, {293, 2}, {977, 0}, {334, 0}})
-    EXPECT_EQ(Int(want.id), want.value) << want.id;
-
-  // With the options installed nothing moves.
-  LorvanItems();
-  Given({{265, 3}, {4102, 9}, {334, 5}, {4102, 11}});
-  EXPECT_EQ(Apply([](DeviceInfo& d) {
-              d.sTrayModuleSelect = 3;
-              d.sFaxUnit = 1;
-            }),
-            1);
-  EXPECT_EQ(Int(265), 3);
-  EXPECT_EQ(Int(334), 5);
-  EXPECT_EQ(Int(4102), 11);
+  RunDeviceCases({
+      {"without the options",
+       [](DeviceInfo& d) {
+         d.sTrayModuleSelect = 2;
+         d.sRestrictColorMode = 1;
+         d.sFaxUnit = 2;
+       },
+       1,
+       {{805, 0}, {1106, 1}, {797, 0}, {265, 7}, {407, 1}, {409, 4}, {4102, 48}, {270, 1}, {293, 2}, {977, 0},
+        {334, 0}},
+       {},
+       {{265, 3}, {407, 3}, {409, 4}, {4102, 9}, {270, 0}, {293, 3}, {977, 1}, {334, 5}}},
+      // With the options installed nothing moves.
+      {"with the options",
+       [](DeviceInfo& d) {
+         d.sTrayModuleSelect = 3;
+         d.sFaxUnit = 1;
+       },
+       1, {{265, 3}, {334, 5}, {4102, 11}}, {}, {{265, 3}, {4102, 9}, {334, 5}, {4102, 11}}},
+  });
 }
 
 }  // namespace

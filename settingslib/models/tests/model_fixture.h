@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -225,6 +226,17 @@ struct RuleCase {
   std::vector<TextItem> texts = {};
 };
 
+// A device-record case: the change to the record as the model reads it, the items given on top of the
+// start items, the answer, and the integer and text items stored after it.
+struct DeviceCase {
+  const char* what;
+  std::function<void(DeviceInfo&)> change;
+  int result;
+  std::vector<Item> stored = {};
+  std::vector<std::pair<DWORD, std::string>> texts = {};
+  std::vector<Item> given = {};
+};
+
 // One printer "Model" of the given driver name and version, served by the memory items; Open opens `printer`.
 // `startItems` sets the family's items at values every rule allows; each case of the runners starts there.
 class ModelTest : public ::testing::Test {
@@ -294,6 +306,35 @@ class ModelTest : public ::testing::Test {
         EXPECT_NE(std::find(texts.begin(), texts.end(), c.refusedBy + ":False"), texts.end()) << c.refusedBy;
       }
       Close();
+    }
+  }
+
+  // The device record as the model reads it, changed and applied: the answer, or -1 without a record.
+  int ApplyDevice(const std::function<void(DeviceInfo&)>& change) {
+    DeviceInfo* info = qvPAPI_CreateDevice(printer.c_str(), 0);
+    EXPECT_NE(info, nullptr);
+    if (!info) return -1;
+    change(*info);
+    const int result = qvPAPI_SetDefaultDevice(info);
+    qvPAPI_DestroyDevice(info);
+    return result;
+  }
+
+  // Each case from the start items, then `prepare`; the record changed by `before`, then by the case.
+  void RunDeviceCases(const std::vector<DeviceCase>& cases, const std::function<void()>& prepare = {},
+                      const std::function<void(DeviceInfo&)>& before = {}) {
+    for (const DeviceCase& c : cases) {
+      SCOPED_TRACE(c.what);
+      StartItems();
+      if (prepare) prepare();
+      Given(c.given);
+      EXPECT_EQ(ApplyDevice([&](DeviceInfo& d) {
+                  if (before) before(d);
+                  c.change(d);
+                }),
+                c.result);
+      for (const Item& w : c.stored) EXPECT_EQ(Int(w.id), w.value) << w.id;
+      for (const auto& [id, text] : c.texts) EXPECT_EQ(Text(id), text) << id;
     }
   }
 

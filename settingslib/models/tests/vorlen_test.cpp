@@ -19,15 +19,15 @@ class Vorlen : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::VorlenDriverName(), "6.7.0.10", LorvanItems); }
 
+  // The record with no new values for the second and third password pairs, then the change.
+  static void NoNewPasswords(DeviceInfo& d) {
+    for (char* t : {d.text715, d.text739}) std::memset(t, 0, 24);
+  }
   int Apply(const std::function<void(DeviceInfo&)>& change) {
-    DeviceInfo* info = qvPAPI_CreateDevice("Model", 0);
-    EXPECT_NE(info, nullptr);
-    if (!info) return -1;
-    for (char* t : {info->text715, info->text739}) std::memset(t, 0, 24);
-    change(*info);
-    const int result = qvPAPI_SetDefaultDevice(info);
-    qvPAPI_DestroyDevice(info);
-    return result;
+    return ApplyDevice([&](DeviceInfo& d) {
+      NoNewPasswords(d);
+      change(d);
+    });
   }
 };
 
@@ -162,13 +162,8 @@ TEST_F(Vorlen, StoredPasswordFormsReachNoTrace) {
 }
 
 TEST_F(Vorlen, DeviceRecordWritten) {
-  struct Case {
-    const char* what;
-    std::function<void(DeviceInfo&)> change;
-    int result;
-    std::vector<Item> stored;
-    std::vector<std::pair<DWORD, std::string>> texts = {};
-  } cases[] = {
+  RunDeviceCases(
+      {
       {"ram disk", [](DeviceInfo& d) { d.sRAMDisk = 2; d.sMinLengthPassword = 6; }, 1, {{1429, 0}, {811, 6}}},
       {"no row", [](DeviceInfo& d) { d.sRAMDisk = 5; d.sMinLengthPassword = 13; }, 1, {{1429, 1}, {811, 4}}},
       {"user name of 8", [](DeviceInfo& d) { lstrcpynA(d.text774, "abcdefgh", 25); }, 1, {}, {{1033, "abcdefgh"}}},
@@ -182,18 +177,14 @@ TEST_F(Vorlen, DeviceRecordWritten) {
        [](DeviceInfo& d) { lstrcpynA(d.text821, "kept", 17); }, 1, {}, {{1065, "kept"}, {36867, "pw"}}},
       {"second pair cleared", [](DeviceInfo& d) { std::memset(d.text821, 0, 17); }, 1, {},
        {{36867, ""}, {1065, ""}, {1052, ""}}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    LorvanItems();
-    Given({{1429, 1}, {811, 4}});
-    SetText(1065, "was");
-    SetText(1052, "was");
-    SetText(36867, "pw", kDdmClassWriteOnlyText);
-    EXPECT_EQ(Apply(c.change), c.result);
-    for (const Item& w : c.stored) EXPECT_EQ(Int(w.id), w.value) << w.id;
-    for (const auto& [id, text] : c.texts) EXPECT_EQ(Text(id), text) << id;
-  }
+      },
+      [] {
+        Given({{1429, 1}, {811, 4}});
+        SetText(1065, "was");
+        SetText(1052, "was");
+        SetText(36867, "pw", kDdmClassWriteOnlyText);
+      },
+      NoNewPasswords);
 }
 
 // A status item value that its table lacks reads as 0.
@@ -209,48 +200,41 @@ TEST_F(Vorlen, StatusValueWithoutARow) {
 
 // The first and third password pairs at their bounds, and a device update that a device rule refuses.
 TEST_F(Vorlen, PasswordPairsAndARefusedDeviceUpdate) {
-  struct Case {
-    const char* what;
-    std::function<void(DeviceInfo&)> change;
-    int result;
-    std::vector<std::pair<DWORD, std::string>> texts;
-  } cases[] = {
-      {"first pair stored form only", [](DeviceInfo& d) { lstrcpynA(d.text804, "form-1", 17); }, 1,
+  RunDeviceCases(
+      {
+      {"first pair stored form only", [](DeviceInfo& d) { lstrcpynA(d.text804, "form-1", 17); }, 1, {},
        {{1063, "form-1"}, {36865, "pw1"}}},
-      {"first pair of 12", [](DeviceInfo& d) { lstrcpynA(d.text1746, "123456789012", 13); }, 1,
+      {"first pair of 12", [](DeviceInfo& d) { lstrcpynA(d.text1746, "123456789012", 13); }, 1, {},
        {{36865, "123456789012"}}},
-      {"first pair of 13", [](DeviceInfo& d) { std::memcpy(d.text1746, "1234567890123", 13); }, 0, {{36865, "pw1"}}},
-      {"third pair new", [](DeviceInfo& d) { lstrcpynA(d.text739, "abcd", 24); }, 1, {{36866, "abcd"}}},
-      {"third pair of 3", [](DeviceInfo& d) { lstrcpynA(d.text739, "abc", 24); }, 0, {{36866, "pw3"}}},
-      {"third pair cleared", [](DeviceInfo& d) { std::memset(d.text838, 0, 17); }, 1,
+      {"first pair of 13", [](DeviceInfo& d) { std::memcpy(d.text1746, "1234567890123", 13); }, 0, {},
+       {{36865, "pw1"}}},
+      {"third pair new", [](DeviceInfo& d) { lstrcpynA(d.text739, "abcd", 24); }, 1, {}, {{36866, "abcd"}}},
+      {"third pair of 3", [](DeviceInfo& d) { lstrcpynA(d.text739, "abc", 24); }, 0, {}, {{36866, "pw3"}}},
+      {"third pair cleared", [](DeviceInfo& d) { std::memset(d.text838, 0, 17); }, 1, {},
        {{36866, ""}, {1064, ""}, {1056, ""}}},
-      {"owner by name", [](DeviceInfo& d) { d.sJobOwner = 8; }, 1, {{1025, "owner"}}},
+      {"owner by name", [](DeviceInfo& d) { d.sJobOwner = 8; }, 1, {}, {{1025, "owner"}}},
       {"owner by name without a name",
        [](DeviceInfo& d) {
          std::memset(d.jobOwnerName, 0, sizeof d.jobOwnerName);
          d.sJobOwner = 8;
        },
        0, {}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    LorvanItems();
-    Given({{1068, 0}});
-    SetText(1063, "was-1");
-    SetText(1064, "was-3");
-    SetText(1056, "was-3b");
-    SetText(36865, "pw1", kDdmClassWriteOnlyText);
-    SetText(36866, "pw3", kDdmClassWriteOnlyText);
-    EXPECT_EQ(Apply([&](DeviceInfo& d) {
-                std::memset(d.text1746, 0, sizeof d.text1746);
-                std::memset(d.text804, 0, sizeof d.text804);
-                lstrcpynA(d.text838, "was-3", 17);
-                lstrcpynA(d.jobOwnerName, "owner", 33);
-                c.change(d);
-              }),
-              c.result);
-    for (const auto& [id, text] : c.texts) EXPECT_EQ(Text(id), text) << id;
-  }
+      },
+      [] {
+        Given({{1068, 0}});
+        SetText(1063, "was-1");
+        SetText(1064, "was-3");
+        SetText(1056, "was-3b");
+        SetText(36865, "pw1", kDdmClassWriteOnlyText);
+        SetText(36866, "pw3", kDdmClassWriteOnlyText);
+      },
+      [](DeviceInfo& d) {
+        NoNewPasswords(d);
+        std::memset(d.text1746, 0, sizeof d.text1746);
+        std::memset(d.text804, 0, sizeof d.text804);
+        lstrcpynA(d.text838, "was-3", 17);
+        lstrcpynA(d.jobOwnerName, "owner", 33);
+      });
 }
 
 // The device record is written field by field, each traced, then the result.
