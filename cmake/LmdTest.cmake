@@ -19,3 +19,31 @@ function(lmd_add_tests name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "LMD_UI=headless")
 endfunction()
+
+# lmd_add_gtk_tests(<name> DIR <dir> LIBS <libs...>)
+# One GoogleTest executable from every *_test.cpp in <dir>, run by CTest on its own X server (xvfb-run) with
+# the GTK backend; its screenshots go to artifacts/ in the build folder. Without xvfb-run it needs DISPLAY.
+function(lmd_add_gtk_tests name)
+  if(NOT LMD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(T "" "DIR" "LIBS" ${ARGN})
+  file(GLOB _srcs CONFIGURE_DEPENDS ${T_DIR}/*_test.cpp)
+  if(NOT _srcs)
+    return()
+  endif()
+  add_executable(${name} ${_srcs})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    LMD_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    LMD_BINARY_DIR="${CMAKE_BINARY_DIR}"
+    LMD_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
+  find_program(LMD_XVFB_RUN xvfb-run)
+  set(_run)
+  if(LMD_XVFB_RUN)
+    set(_run ${LMD_XVFB_RUN} -a -s "-screen 0 1280x1024x24 -nolisten tcp")
+  endif()
+  add_test(NAME ${name} COMMAND ${_run} $<TARGET_FILE:${name}>)
+  set_tests_properties(${name} PROPERTIES LABELS gtk TIMEOUT 600 ENVIRONMENT
+    "LMD_UI=gtk;LMD_ARTIFACT_DIR=${CMAKE_BINARY_DIR}/artifacts;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/platform/ui/testing/gtk.supp:print_suppressions=0;NO_AT_BRIDGE=1;GDK_BACKEND=x11;GSETTINGS_BACKEND=memory")
+endfunction()

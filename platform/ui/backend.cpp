@@ -1,5 +1,7 @@
 #include "platform/ui/backend.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -70,6 +72,32 @@ bool Backend::Deliver(const UserInput& input) {
   std::shared_ptr<InputHandler> h = it->second;  // the handler may replace itself
   (*h)(input);
   return true;
+}
+
+namespace {
+struct Handles {
+  std::mutex mu;
+  std::vector<std::string> names;  // handle n names names[n - 1]
+};
+Handles& H() {
+  static Handles h;
+  return h;
+}
+}  // namespace
+
+HWND WindowHandle(std::string_view window) {
+  Handles& h = H();
+  std::lock_guard<std::mutex> lock(h.mu);
+  auto it = std::find(h.names.begin(), h.names.end(), window);
+  if (it == h.names.end()) it = h.names.insert(h.names.end(), std::string(window));
+  return reinterpret_cast<HWND>(static_cast<uintptr_t>(it - h.names.begin() + 1));
+}
+
+std::string WindowName(HWND handle) {
+  Handles& h = H();
+  std::lock_guard<std::mutex> lock(h.mu);
+  const uintptr_t n = reinterpret_cast<uintptr_t>(handle);
+  return n >= 1 && n <= h.names.size() ? h.names[n - 1] : std::string();
 }
 
 void ResetBackend() {

@@ -53,10 +53,21 @@ enum class BackendKind { Headless, Gtk };
 BackendKind ChooseBackend();
 const char* BackendName(BackendKind kind);
 
+// Which edges of its parent a control keeps its distance to when the parent is resized. Anchored left and
+// right it stretches with the parent; anchored right only it moves with the right edge; likewise vertically.
+inline constexpr unsigned kAnchorLeft = 1, kAnchorTop = 2, kAnchorRight = 4, kAnchorBottom = 8;
+inline constexpr unsigned kAnchorAll = kAnchorLeft | kAnchorTop | kAnchorRight | kAnchorBottom;
+
 // What a control looks like, for the transcript and the tests. `kind` tells a backend what to draw ("label",
-// "button", "edit", "spin", "combo", "radio", "check", "panel", "image"; empty: a button when the name has
-// "Button", else a label); `items` and `selected` are a combo box's entries and choice, `checked` a radio or
-// check box's state.
+// "button", "speedbutton" (a flat button), "edit", "spin", "combo", "radio", "check", "image", "progress";
+// containers: "panel", "scrollbox" (scrolls its children; reports its size as "resize" input), "group" (a
+// framed box with a caption), "categories" (a column of "category" panels that fold open and shut, `checked`
+// being open); empty: a button when the name has "Button", else a label); `items` and `selected` are a combo
+// box's entries and choice, `checked` a radio or check box's state. Radio buttons of one parent are one group.
+//
+// Place: `parent` is the container control (empty: the window's client area); `left`, `top`, `width` and
+// `height` are in the parent's client area as the window was designed (width or height 0: the control's own
+// size); `anchors` say how it follows a resized parent. A control without a place is put below the last one.
 struct ControlState {
   ControlState() = default;
   ControlState(std::string name_, bool enabled_, bool visible_, std::u16string text_, std::string kind_ = {})
@@ -70,6 +81,25 @@ struct ControlState {
   std::vector<std::u16string> items;
   int selected = -1;
   bool checked = false;
+  std::string parent;
+  int left = 0, top = 0, width = 0, height = 0;
+  unsigned anchors = kAnchorLeft | kAnchorTop;
+  int minValue = 0, maxValue = 0;  // a spin box's range, when max >= min and not both 0
+  int maxLength = 0;               // characters an edit or spin box takes; 0: no limit
+  std::string align;               // a label's or edit box's text: "" (left), "center" or "right"
+
+  bool placed() const { return left || top || width || height; }
+};
+
+// How a window is made: its client size as designed (0: as the backend sees fit), whether a person may resize
+// it (then down to the minimum size), and, for a dialog, the window it belongs to: shown modally over it and
+// centred on it (empty owner: the program's window in front).
+struct WindowStyle {
+  int clientWidth = 0, clientHeight = 0;
+  int minWidth = 0, minHeight = 0;
+  bool resizable = true;
+  bool dialog = false;
+  std::string owner;
 };
 
 // A window's place on the screen, in pixels.
@@ -79,7 +109,8 @@ struct WindowBounds {
 
 // What a person does to a window: "click" a control, "text" (value: the new text of an edit box), "key"
 // (value: "Enter"), "select" (value: an entry's position), "check" (value: true or false), "close" (the
-// window's close box; no control).
+// window's close box; no control), "resize" (value: {"width", "height"}, the new client size of a scroll
+// box, or of the window when there is no control).
 struct UserInput {
   std::string window;
   std::string control;
@@ -100,6 +131,8 @@ class Backend {
   // A named modal dialog (the driver's property sheet, ...). `data` carries the dialog's fields in and out.
   virtual int RunDialog(std::string_view name, nlohmann::json& data) = 0;
 
+  // How a window is made; called before it is first shown. Backends without real windows ignore it.
+  virtual void SetWindowStyle(std::string_view window, const WindowStyle& style) { (void)window, (void)style; }
   // A window of the program was shown, closed, or changed the state of its controls.
   virtual void WindowShown(std::string_view window, std::u16string_view caption) = 0;
   virtual void WindowClosed(std::string_view window) = 0;
@@ -135,6 +168,11 @@ class Backend {
  private:
   std::map<std::string, std::shared_ptr<InputHandler>, std::less<>> handlers_;
 };
+
+// A window's handle for the window system's calls that take an owner (DocumentProperties, ...), and back.
+// The same name gives the same handle for the life of the process; an unknown handle gives an empty name.
+HWND WindowHandle(std::string_view window);
+std::string WindowName(HWND handle);
 
 // The process's backend, made on first use from ChooseBackend(). A kind without a registered factory falls back
 // to the headless backend.

@@ -35,12 +35,14 @@ const Field kFields[] = {
     {"collate", &DEVMODEW::dmCollate, DM_COLLATE},
 };
 
-int DriverPropertyDialog(HWND, const std::u16string& printer, std::vector<BYTE>& devmode) {
+int DriverPropertyDialog(HWND owner, const std::u16string& printer, std::vector<BYTE>& devmode) {
   DEVMODEW d{};
   std::memcpy(&d, devmode.data(), std::min(devmode.size(), sizeof d));
   std::u16string form(d.dmFormName, std::find(d.dmFormName, d.dmFormName + CCHFORMNAME, u'\0'));
   json data = {{"printer", plat::Utf16ToUtf8(printer)}, {"formName", plat::Utf16ToUtf8(form)}};
   for (const auto& f : kFields) data[f.name] = d.*f.member;
+  // Shown over the window that asked for it.
+  if (const std::string name = WindowName(owner); !name.empty()) data["owner"] = name;
 
   int answer = CurrentBackend().RunDialog("driverProperties", data);
   if (answer != kIdOk) return answer;

@@ -23,7 +23,7 @@
 //   "image": -1}, {"event": "listRowDeleted", "window": "...", "index": 0}, {"event": "listCleared", ...},
 //   {"event": "messageBox", "text": "...", "caption": "...", "style": 0, "answer": "ok"},
 //   {"event": "openFile", ...}, {"event": "dialog", "name": "...", "answer": "..."} (with the
-//   dialog's "caption", "labels", "units" and "buttons" when it has them), {"event": "scriptError", ...},
+//   dialog's "caption", "labels", "units", "buttons" and "owner" when it has them), {"event": "scriptError", ...},
 //   {"event": "input", "window": "...", "control": "...", "action": "...", "value": ...}, {"event": "scriptEnd"},
 //   {"event": "image", "window": "...", "control": "...", "file": "...", "width": 0, "height": 0}.
 // Controls add "kind", and "items" and "selected" (combo boxes) or "checked" (radio and check boxes) when set.

@@ -108,6 +108,11 @@ int TFormAdjust::ShowModal() {
   data["labels"] = labels;
   data["units"] = units;
   data["buttons"] = {{"ok", caption("ButtonOK")}, {"cancel", caption("ButtonCancel")}};
+  // A dialog of its designed size over the main window, the numbers right-aligned.
+  data["size"] = {{"width", kClientWidth}, {"height", kClientHeight}};
+  data["align"] = {{"width", "right"}, {"height", "right"}, {"right", "right"}, {"down", "right"}};
+  data["owner"] = "FormMain";
+  data["order"] = {"printer", "width", "height", "right", "down"};
   const int answer = plat::ui::CurrentBackend().RunDialog("adjustPosition", data);
   // The boxes keep what was typed, also after Cancel.
   auto text = [&](const char* key, std::u16string& box) {

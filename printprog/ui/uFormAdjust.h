@@ -23,6 +23,7 @@ class TFormAdjust {
   void ButtonCancelClick() {}
 
   static constexpr const char16_t* kCaption = u"Adjusting position";
+  static constexpr int kClientWidth = 452, kClientHeight = 276;
   // The title shown; the language of the captions may change it.
   std::u16string Caption = kCaption;
   // The texts of the labels and buttons by control name: LabelPrinter, LabelWidth, LabelHeight, LabelRight,

@@ -44,33 +44,38 @@ bool wholeNumber(const std::u16string& text, int& value) {
 
 TFormMain::TFormMain() {
   FormMain = this;
+  addControl("ProgressBar1", "progress", u"");
+  addControl("ScrollBox1", "scrollbox", u"");
   addControl("LabelNowLoading", "label", u"Loading...");
   addControl("Image1", "image", u"");
+  addControl("PanelPage", "panel", u"");
   addControl("LabelPage", "label", u"Page");
   addControl("EditNowPage", "edit", u"");
   addControl("LabelTotalPage", "label", u"");
-  addControl("SpeedButtonStartPage", "button", u"|<");
-  addControl("SpeedButtonRightPage", "button", u"<");
-  addControl("SpeedButtonLeftPage", "button", u">");
-  addControl("SpeedButtonEndPage", "button", u">|");
-  addControl("CategoryPanelPrinter", "panel", u"Printer");
+  addControl("SpeedButtonStartPage", "speedbutton", u"|<");
+  addControl("SpeedButtonRightPage", "speedbutton", u"<");
+  addControl("SpeedButtonLeftPage", "speedbutton", u">");
+  addControl("SpeedButtonEndPage", "speedbutton", u">|");
+  addControl("CategoryPanelGroup1", "categories", u"");
+  addControl("CategoryPanelPrinter", "category", u"Printer");
   addControl("ComboBoxPrinter", "combo", u"");
   addControl("ActionPrinterProperty", "button", u"Properties");
-  addControl("CategoryPanelPrintRange", "panel", u"Print Range");
+  addControl("CategoryPanelPrintRange", "category", u"Print Range");
   addControl("RadioButtonAll", "radio", u"All");
   addControl("RadioButtonPages", "radio", u"Pages");
   addControl("RadioButtonSelection", "radio", u"Selection");
   addControl("SpinEditPageFrom", "spin", u"1");
   addControl("LabelPageRange", "label", u"～");
   addControl("SpinEditPageTo", "spin", u"1");
-  addControl("CategoryPanelCopies", "panel", u"Copies");
+  addControl("CategoryPanelCopies", "category", u"Copies");
   addControl("LabelNumberOfCopies", "label", u"Copies");
   addControl("SpinEditCopies", "spin", u"1");
   addControl("CheckBoxCollate", "check", u"Collate");
-  addControl("CategoryPanelOptions", "panel", u"Options");
+  addControl("CategoryPanelOptions", "category", u"Options");
   addControl("ButtonSettingPrintPosition", "button", u"Adjust printing margin");
   addControl("ButtonVersion", "button", u"Version");
   addControl("ButtonOpenFile", "button", u"Open File");
+  addControl("PanelButtons", "panel", u"");
   addControl("ActionPrint", "button", u"Print");
   addControl("ActionCancel", "button", u"Cancel");
   control("RadioButtonAll").checked = true;
@@ -81,6 +86,9 @@ TFormMain::TFormMain() {
   control("SpinEditCopies").minValue = 1;
   control("SpinEditCopies").maxValue = 999999999;
   control("ActionPrint").enabled = false;
+  for (const char* spin : {"SpinEditPageFrom", "SpinEditPageTo", "SpinEditCopies"})
+    control(spin).maxLength = static_cast<int>(kMaxSpinText);
+  layout();
   // The panel's "checked" is its open state.
   for (const char* panel : {"CategoryPanelPrinter", "CategoryPanelPrintRange", "CategoryPanelCopies"})
     control(panel).checked = true;
@@ -116,6 +124,66 @@ void TFormMain::addControl(const std::string& name, const std::string& kind, std
   controls_[name] = std::move(c);
 }
 
+void TFormMain::place(const std::string& name, const std::string& parent, int left, int top, int width, int height,
+                      unsigned anchors) {
+  Control& c = control(name);
+  c.parent = parent;
+  c.left = left;
+  c.top = top;
+  c.width = width;
+  c.height = height;
+  c.anchors = anchors;
+}
+
+// The client area: the page area on the left with the page bar under it, the folding panels on the right and
+// the print buttons under them, the progress bar along the top. Categories give their content's size.
+void TFormMain::layout() {
+  using namespace plat::ui;
+  const unsigned lt = kAnchorLeft | kAnchorTop, rt = kAnchorRight | kAnchorTop;
+  place("ProgressBar1", "", 0, 0, kClientWidth, 4, kAnchorLeft | kAnchorTop | kAnchorRight);
+  place("ScrollBox1", "", 0, 4, kScrollBoxWidth, kScrollBoxHeight, kAnchorAll);
+  place("LabelNowLoading", "ScrollBox1", 0, 0, kScrollBoxWidth, kScrollBoxHeight, kAnchorAll);
+  control("LabelNowLoading").align = "center";
+  place("Image1", "ScrollBox1", 5, 5, 1, 1);
+
+  place("PanelPage", "", 0, 4 + kScrollBoxHeight, kScrollBoxWidth, 36, kAnchorLeft | kAnchorRight | kAnchorBottom);
+  place("LabelPage", "PanelPage", 186, 4, 56, 28, rt);
+  control("LabelPage").align = "right";
+  place("EditNowPage", "PanelPage", 246, 4, 50, 28, rt);
+  control("EditNowPage").align = "right";
+  place("LabelTotalPage", "PanelPage", 300, 4, 46, 28, rt);
+  place("SpeedButtonStartPage", "PanelPage", 350, 4, 32, 28, rt);
+  place("SpeedButtonRightPage", "PanelPage", 384, 4, 32, 28, rt);
+  place("SpeedButtonLeftPage", "PanelPage", 418, 4, 32, 28, rt);
+  place("SpeedButtonEndPage", "PanelPage", 452, 4, 32, 28, rt);
+
+  const int column = kClientWidth - kScrollBoxWidth;  // 290
+  place("CategoryPanelGroup1", "", kScrollBoxWidth, 4, column, 440, kAnchorTop | kAnchorRight | kAnchorBottom);
+  place("CategoryPanelPrinter", "CategoryPanelGroup1", 0, 0, column, 70);
+  place("ComboBoxPrinter", "CategoryPanelPrinter", 8, 4, 260, 28, lt);
+  place("ActionPrinterProperty", "CategoryPanelPrinter", column - 8 - 100, 38, 100, 28, lt);
+  place("CategoryPanelPrintRange", "CategoryPanelGroup1", 0, 0, column, 112);
+  place("RadioButtonAll", "CategoryPanelPrintRange", 8, 4, 200, 24, lt);
+  place("RadioButtonPages", "CategoryPanelPrintRange", 8, 28, 200, 24, lt);
+  place("RadioButtonSelection", "CategoryPanelPrintRange", 8, 52, 200, 24, lt);
+  place("SpinEditPageFrom", "CategoryPanelPrintRange", 8, 80, 110, 28, lt);
+  place("LabelPageRange", "CategoryPanelPrintRange", 122, 80, 20, 28, lt);
+  control("LabelPageRange").align = "center";
+  place("SpinEditPageTo", "CategoryPanelPrintRange", 146, 80, 110, 28, lt);
+  place("CategoryPanelCopies", "CategoryPanelGroup1", 0, 0, column, 64);
+  place("LabelNumberOfCopies", "CategoryPanelCopies", 8, 4, 70, 28, lt);
+  place("SpinEditCopies", "CategoryPanelCopies", 82, 4, 130, 28, lt);
+  place("CheckBoxCollate", "CategoryPanelCopies", 8, 36, 200, 24, lt);
+  place("CategoryPanelOptions", "CategoryPanelGroup1", 0, 0, column, 70);
+  place("ButtonSettingPrintPosition", "CategoryPanelOptions", 8, 4, 200, 28, lt);
+  place("ButtonVersion", "CategoryPanelOptions", 8, 36, 96, 28, lt);
+  place("ButtonOpenFile", "CategoryPanelOptions", 112, 36, 96, 28, lt);
+
+  place("PanelButtons", "", kScrollBoxWidth, 444, column, 46, kAnchorRight | kAnchorBottom);
+  place("ActionPrint", "PanelButtons", 104, 8, 86, 30, lt);
+  place("ActionCancel", "PanelButtons", 196, 8, 86, 30, lt);
+}
+
 bool TFormMain::isOptionButton(const std::string& name) const {
   return name == "ButtonSettingPrintPosition" || name == "ButtonVersion" || name == "ButtonOpenFile";
 }
@@ -134,11 +202,25 @@ void TFormMain::publish() {
     s.checked = c.checked;
     s.items = c.items;
     s.selected = c.selected;
+    s.parent = c.parent;
+    s.left = c.left;
+    s.top = c.top;
+    s.width = c.width;
+    s.height = c.height;
+    s.anchors = c.anchors;
+    s.align = c.align;
+    s.maxLength = c.maxLength;
+    if (c.kind == "spin") {
+      s.minValue = c.minValue;
+      s.maxValue = c.maxValue;
+    }
     states.push_back(std::move(s));
   }
   auto same = [](const plat::ui::ControlState& a, const plat::ui::ControlState& b) {
     return a.name == b.name && a.enabled == b.enabled && a.visible == b.visible && a.text == b.text &&
-           a.checked == b.checked && a.items == b.items && a.selected == b.selected;
+           a.checked == b.checked && a.items == b.items && a.selected == b.selected && a.left == b.left &&
+           a.top == b.top && a.width == b.width && a.height == b.height && a.minValue == b.minValue &&
+           a.maxValue == b.maxValue;
   };
   if (states.size() == published_.size() && std::equal(states.begin(), states.end(), published_.begin(), same))
     return;
@@ -218,7 +300,15 @@ void TFormMain::Show() {
   if (closed) return;
   const bool first = !visible;
   visible = true;
-  if (first) ui().WindowShown(kWindow, caption);
+  if (first) {
+    plat::ui::WindowStyle style;
+    style.clientWidth = kClientWidth;
+    style.clientHeight = kClientHeight;
+    style.minWidth = kMinClientWidth;
+    style.minHeight = kMinClientHeight;
+    ui().SetWindowStyle(kWindow, style);
+    ui().WindowShown(kWindow, caption);
+  }
   published_.clear();
   publish();
   FormShow();
@@ -430,10 +520,10 @@ void TFormMain::resizeImage() {
   if (!book) return;
   if (isViewFull) {
     const double ratio = book->paperType.paperRatio;
-    int height = kScrollBoxHeight - 15;
+    int height = scrollBoxHeight - 15;
     int width = static_cast<int>(std::floor(height * ratio));
-    if (width > kClientWidth) {
-      width = kScrollBoxWidth - 15;
+    if (width > clientWidth) {
+      width = scrollBoxWidth - 15;
       if (ratio != 0) height = static_cast<int>(std::floor(width / ratio));
     }
     imageWidth = width;
@@ -445,9 +535,10 @@ void TFormMain::resizeImage() {
 
 void TFormMain::centerImage() {
   // The image always fits the box: no scroll bars.
-  const int freeWidth = kScrollBoxWidth, freeHeight = kScrollBoxHeight - 40;
+  const int freeWidth = scrollBoxWidth, freeHeight = scrollBoxHeight - 40;
   imageLeft = std::max((freeWidth - imageWidth) / 2, 5);
   imageTop = std::max((freeHeight - imageHeight) / 2, 5);
+  place("Image1", "ScrollBox1", imageLeft, imageTop, std::max(imageWidth, 1), std::max(imageHeight, 1));
 }
 
 void TFormMain::writeImage() {
@@ -573,7 +664,8 @@ void TFormMain::ActionPrinterPropertyExecute() {
     TVpPrinterInfo info = vp.GetInfo();
     HANDLE h = nullptr;
     if (info.pDevMode && OpenPrinterW(info.Device.c_str(), &h, nullptr)) {
-      DocumentPropertiesW(nullptr, h, info.Device.c_str(), info.pDevMode, info.pDevMode,
+      // The driver's dialog belongs to this window.
+      DocumentPropertiesW(plat::ui::WindowHandle(kWindow), h, info.Device.c_str(), info.pDevMode, info.pDevMode,
                           DM_IN_BUFFER | DM_IN_PROMPT | DM_OUT_BUFFER);
       ClosePrinter(h);
     }
@@ -659,10 +751,8 @@ void TFormMain::ButtonVersionClick() {
   MessageBoxW(nullptr, text.c_str(), isLangJa ? u"バージョン情報" : u"Version info", MB_OK);
 }
 
-void TFormMain::ButtonSettingPrintPositionClick() {
-  FormAdjust().FormCreate();
-  FormAdjust().ShowModal();
-}
+// The dialog was loaded at start-up; it shows what it showed when it last closed.
+void TFormMain::ButtonSettingPrintPositionClick() { FormAdjust().ShowModal(); }
 
 void TFormMain::OpenPrintDialog() {
   if (printDialog) {
@@ -706,6 +796,20 @@ void TFormMain::OnInput(const plat::ui::UserInput& input) {
     Close();
     return;
   }
+  if (input.action == "resize" && input.value.is_object()) {
+    const int width = input.value.value("width", 0), height = input.value.value("height", 0);
+    if (width <= 0 || height <= 0) return;
+    if (name.empty()) {
+      clientWidth = width;
+      clientHeight = height;
+    } else if (name == "ScrollBox1" && (width != scrollBoxWidth || height != scrollBoxHeight)) {
+      scrollBoxWidth = width;
+      scrollBoxHeight = height;
+      ScrollBox1Resize();
+      if (!closed) publish();
+    }
+    return;
+  }
   if (!usable(name)) {
     log.info(kLoc, u"input ignored", plat::Utf8ToUtf16(name));
     return;
@@ -727,7 +831,7 @@ void TFormMain::OnInput(const plat::ui::UserInput& input) {
   } else if (input.action == "check" && input.value.is_boolean()) {
     if (name.rfind("RadioButton", 0) == 0) {
       if (input.value.get<bool>()) selectRange(name);
-    } else if (name == "CheckBoxCollate") {
+    } else if (name == "CheckBoxCollate" || control(name).kind == "category") {
       control(name).checked = input.value.get<bool>();
     }
   } else if (input.action == "text" && input.value.is_string()) {

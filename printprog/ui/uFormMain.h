@@ -25,6 +25,8 @@ class TFormMain : public IBookWindow {
   // The page area and the window's client area, in pixels.
   static constexpr int kClientWidth = 780, kClientHeight = 490;
   static constexpr int kScrollBoxWidth = 490, kScrollBoxHeight = 450;
+  // The smallest client area a person can make the window.
+  static constexpr int kMinClientWidth = 600, kMinClientHeight = 440;
   static constexpr int kBitmapSize = 3000;
 
   struct Control {
@@ -36,6 +38,12 @@ class TFormMain : public IBookWindow {
     std::vector<std::u16string> items;
     int selected = -1;
     int minValue = 0, maxValue = 0;  // spin boxes
+    // Where it is (see plat::ui::ControlState).
+    std::string parent;
+    int left = 0, top = 0, width = 0, height = 0;
+    unsigned anchors = plat::ui::kAnchorLeft | plat::ui::kAnchorTop;
+    std::string align;
+    int maxLength = 0;
   };
 
   // Runs FormCreate.
@@ -112,9 +120,16 @@ class TFormMain : public IBookWindow {
 
   std::unique_ptr<TXMLDocument> XMLDocument_main;
   int imageLeft = 0, imageTop = 0, imageWidth = 0, imageHeight = 0;
+  // The page area's and the client area's size as the window now has them.
+  int scrollBoxWidth = kScrollBoxWidth, scrollBoxHeight = kScrollBoxHeight;
+  int clientWidth = kClientWidth, clientHeight = kClientHeight;
 
  private:
   void addControl(const std::string& name, const std::string& kind, std::u16string text);
+  // Puts a control into its parent's client area.
+  void place(const std::string& name, const std::string& parent, int left, int top, int width, int height,
+             unsigned anchors = plat::ui::kAnchorLeft | plat::ui::kAnchorTop);
+  void layout();
   bool usable(const std::string& name) const;
   void changePageTo(int n);
   bool printerListEmpty() const { return control("ComboBoxPrinter").items.empty(); }

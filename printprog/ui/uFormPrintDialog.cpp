@@ -31,7 +31,8 @@ bool wholeNumber(const std::u16string& text, int& value) {
 
 // ---- the modal window
 
-TDialogWindow::TDialogWindow(const char* window, std::u16string caption_) : caption(std::move(caption_)), window_(window) {}
+TDialogWindow::TDialogWindow(const char* window, std::u16string caption_, int clientWidth, int clientHeight)
+    : caption(std::move(caption_)), window_(window), clientWidth_(clientWidth), clientHeight_(clientHeight) {}
 
 TDialogWindow::~TDialogWindow() {
   ui().SetInputHandler(window_, nullptr);
@@ -46,6 +47,16 @@ void TDialogWindow::addControl(const std::string& name, const std::string& kind,
   controls_[name] = std::move(c);
 }
 
+void TDialogWindow::place(const std::string& name, const std::string& parent, int left, int top, int width,
+                          int height) {
+  Control& c = control(name);
+  c.parent = parent;
+  c.left = left;
+  c.top = top;
+  c.width = width;
+  c.height = height;
+}
+
 void TDialogWindow::publish() {
   if (closed) return;
   std::vector<plat::ui::ControlState> states;
@@ -55,6 +66,16 @@ void TDialogWindow::publish() {
     s.checked = c.checked;
     s.items = c.items;
     s.selected = c.selected;
+    s.parent = c.parent;
+    s.left = c.left;
+    s.top = c.top;
+    s.width = c.width;
+    s.height = c.height;
+    s.maxLength = c.maxLength;
+    if (c.kind == "spin") {
+      s.minValue = c.minValue;
+      s.maxValue = c.maxValue;
+    }
     states.push_back(std::move(s));
   }
   ui().ControlsChanged(window_, states);
@@ -64,6 +85,13 @@ void TDialogWindow::ShowModal() {
   closed = false;
   closing_ = false;
   enabled_ = true;
+  plat::ui::WindowStyle style;
+  style.clientWidth = clientWidth_;
+  style.clientHeight = clientHeight_;
+  style.resizable = false;
+  style.dialog = true;
+  style.owner = TFormMain::kWindow;
+  ui().SetWindowStyle(window_, style);
   ui().WindowShown(window_, caption);
   ui().SetInputHandler(window_, [this](const plat::ui::UserInput& input) {
     if (!enabled_) return;
@@ -95,12 +123,12 @@ void TDialogWindow::Close() {
 
 // ---- the print dialog
 
-TFormPrintDialog::TFormPrintDialog() : TDialogWindow(kWindow, u"") {
-  addControl("GroupBoxPrinter", "panel", u"Printer");
+TFormPrintDialog::TFormPrintDialog() : TDialogWindow(kWindow, u"", kClientWidth, kClientHeight) {
+  addControl("GroupBoxPrinter", "group", u"Printer");
   addControl("LabelName", "label", u"Name:");
   addControl("ComboBoxPrinter", "combo", u"");
   addControl("ActionProperties", "button", u"Properties");
-  addControl("GroupBoxPrintRange", "panel", u"Print range");
+  addControl("GroupBoxPrintRange", "group", u"Print range");
   addControl("RadioButtonAll", "radio", u"All");
   addControl("RadioButtonPages", "radio", u"Pages");
   addControl("RadioButtonSelection", "radio", u"Selection");
@@ -108,7 +136,7 @@ TFormPrintDialog::TFormPrintDialog() : TDialogWindow(kWindow, u"") {
   addControl("SpinEditPageFrom", "spin", u"1");
   addControl("LabelTo", "label", u"to");
   addControl("SpinEditPageTo", "spin", u"1");
-  addControl("GroupBoxCopies", "panel", u"Copies");
+  addControl("GroupBoxCopies", "group", u"Copies");
   addControl("LabelNumberOfCopies", "label", u"Number of copies");
   addControl("SpinEditCopies", "spin", u"1");
   addControl("CheckBoxCollate", "check", u"Collate");
@@ -120,7 +148,27 @@ TFormPrintDialog::TFormPrintDialog() : TDialogWindow(kWindow, u"") {
   for (const auto& [name, max] : spins) {
     control(name).minValue = 1;
     control(name).maxValue = max;
+    control(name).maxLength = static_cast<int>(kMaxSpinText);
   }
+  // Group boxes place their controls below their caption.
+  place("GroupBoxPrinter", "", 8, 4, 478, 64);
+  place("LabelName", "GroupBoxPrinter", 10, 6, 50, 28);
+  place("ComboBoxPrinter", "GroupBoxPrinter", 64, 6, 300, 28);
+  place("ActionProperties", "GroupBoxPrinter", 370, 6, 96, 28);
+  place("GroupBoxPrintRange", "", 8, 72, 290, 150);
+  place("RadioButtonAll", "GroupBoxPrintRange", 10, 4, 200, 24);
+  place("RadioButtonPages", "GroupBoxPrintRange", 10, 28, 200, 24);
+  place("RadioButtonSelection", "GroupBoxPrintRange", 10, 52, 200, 24);
+  place("LabelFrom", "GroupBoxPrintRange", 10, 86, 40, 28);
+  place("SpinEditPageFrom", "GroupBoxPrintRange", 52, 86, 104, 28);
+  place("LabelTo", "GroupBoxPrintRange", 160, 86, 22, 28);
+  place("SpinEditPageTo", "GroupBoxPrintRange", 182, 86, 96, 28);
+  place("GroupBoxCopies", "", 306, 72, 180, 150);
+  place("LabelNumberOfCopies", "GroupBoxCopies", 10, 4, 160, 24);
+  place("SpinEditCopies", "GroupBoxCopies", 10, 30, 120, 28);
+  place("CheckBoxCollate", "GroupBoxCopies", 10, 66, 160, 24);
+  place("ActionPrint", "", 306, 230, 86, 32);
+  place("ActionCancel", "", 400, 230, 86, 32);
 }
 
 void TFormPrintDialog::toJa() {
@@ -327,9 +375,11 @@ void TFormPrintDialog::OnInput(const plat::ui::UserInput& input) {
 
 // ---- the version box
 
-TFormInfo::TFormInfo() : TDialogWindow(kWindow, u"Version info") {
+TFormInfo::TFormInfo() : TDialogWindow(kWindow, u"Version info", 357, 108) {
   addControl("Label1", "label", u"Lumeq ver." + version);
   addControl("Button1", "button", u"OK");
+  place("Label1", "", 16, 16, 325, 28);
+  place("Button1", "", 266, 68, 80, 30);
 }
 
 void TFormInfo::toJa() { caption = u"バージョン情報"; }

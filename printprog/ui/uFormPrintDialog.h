@@ -20,9 +20,14 @@ class TDialogWindow {
     std::vector<std::u16string> items;
     int selected = -1;
     int minValue = 0, maxValue = 0;
+    // Where it is (see plat::ui::ControlState).
+    std::string parent;
+    int left = 0, top = 0, width = 0, height = 0;
+    int maxLength = 0;
   };
 
-  TDialogWindow(const char* window, std::u16string caption);
+  // A dialog of the given client size, shown modally over the main window.
+  TDialogWindow(const char* window, std::u16string caption, int clientWidth = 0, int clientHeight = 0);
   virtual ~TDialogWindow();
   TDialogWindow(const TDialogWindow&) = delete;
   TDialogWindow& operator=(const TDialogWindow&) = delete;
@@ -43,6 +48,7 @@ class TDialogWindow {
 
  protected:
   void addControl(const std::string& name, const std::string& kind, std::u16string text);
+  void place(const std::string& name, const std::string& parent, int left, int top, int width, int height);
   virtual void FormShow() {}
   // After FormShow, when the window comes to the front.
   virtual void FormActivate() {}
@@ -50,6 +56,7 @@ class TDialogWindow {
   virtual void OnInput(const plat::ui::UserInput& input) = 0;
 
   std::string window_;
+  int clientWidth_ = 0, clientHeight_ = 0;
 
  private:
   std::vector<std::string> order_;

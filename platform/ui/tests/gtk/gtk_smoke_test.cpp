@@ -12,9 +12,8 @@ namespace {
 
 using namespace plat::ui;
 
-// Runs under Xvfb only (its own CTest entry); saves the screenshot as a build artefact.
+// Runs on its own X server; saves the screenshot as a build artefact.
 TEST(GtkSmoke, MainWindowScreenshot) {
-  if (!std::getenv("LMD_GTK_SMOKE")) GTEST_SKIP() << "needs the Xvfb run";
   setenv("LMD_UI", "gtk", 1);
   ResetBackend();
   Backend& backend = CurrentBackend();
