@@ -185,6 +185,7 @@ struct Control {
   GtkWidget* children = nullptr;   // where its child controls go (containers)
   std::vector<std::u16string> items;
   int reportedWidth = 0, reportedHeight = 0;  // a scroll box's size as the program last knew it
+  std::string lastText = "\x01";              // an entry's text as the program last gave it
 };
 
 struct Window {
@@ -804,7 +805,8 @@ class GtkBackend : public Backend {
         gtk_button_set_relief(GTK_BUTTON(widget), GTK_RELIEF_NONE);
         gtk_style_context_add_class(gtk_widget_get_style_context(widget), "lmd-speed");
       }
-      gtk_widget_set_focus_on_click(widget, FALSE);
+      // Flat page buttons leave the focus where it is; others take it, so a box being typed in is left first.
+      if (kind == "speedbutton") gtk_widget_set_focus_on_click(widget, FALSE);
       g_signal_connect(widget, "clicked", G_CALLBACK(+[](GtkButton*, gpointer d) {
                          auto* s = static_cast<Sender*>(d);
                          s->backend->Send(*s, "click", nullptr);
@@ -844,23 +846,39 @@ class GtkBackend : public Backend {
     } else if (kind == "edit" || kind == "spin") {
       if (kind == "spin") {
         widget = gtk_spin_button_new_with_range(0, 2147483647.0, 1);
-        gtk_spin_button_set_update_policy(GTK_SPIN_BUTTON(widget), GTK_UPDATE_IF_VALID);
+        gtk_spin_button_set_update_policy(GTK_SPIN_BUTTON(widget), GTK_UPDATE_ALWAYS);
         // The box's own width, not one for the widest number of its range.
         gtk_entry_set_width_chars(GTK_ENTRY(widget), 2);
       } else {
         widget = gtk_entry_new();
         gtk_entry_set_width_chars(GTK_ENTRY(widget), 2);
       }
-      g_signal_connect(widget, "changed", G_CALLBACK(+[](GtkEditable* e, gpointer d) {
-                         auto* s = static_cast<Sender*>(d);
-                         s->backend->Send(*s, "text", gtk_entry_get_text(GTK_ENTRY(e)));
-                       }),
-                       p);
-      g_signal_connect(widget, "activate", G_CALLBACK(+[](GtkEntry*, gpointer d) {
-                         auto* s = static_cast<Sender*>(d);
-                         s->backend->Send(*s, "key", "Enter");
-                       }),
-                       p);
+      if (kind == "spin") {
+        // A spin box tells its text when it is left or Enter is pressed, once it has brought the number into
+        // its range, as spin boxes do: the digits typed on the way are not numbers to correct yet.
+        g_signal_connect_after(widget, "focus-out-event", G_CALLBACK(+[](GtkWidget* e, GdkEvent*, gpointer d) -> gboolean {
+                                 auto* s = static_cast<Sender*>(d);
+                                 s->backend->Send(*s, "text", gtk_entry_get_text(GTK_ENTRY(e)));
+                                 return FALSE;
+                               }),
+                               p);
+        g_signal_connect_after(widget, "activate", G_CALLBACK(+[](GtkEntry* e, gpointer d) {
+                                 auto* s = static_cast<Sender*>(d);
+                                 s->backend->Send(*s, "text", gtk_entry_get_text(e));
+                               }),
+                               p);
+      } else {
+        g_signal_connect(widget, "changed", G_CALLBACK(+[](GtkEditable* e, gpointer d) {
+                           auto* s = static_cast<Sender*>(d);
+                           s->backend->Send(*s, "text", gtk_entry_get_text(GTK_ENTRY(e)));
+                         }),
+                         p);
+        g_signal_connect(widget, "activate", G_CALLBACK(+[](GtkEntry*, gpointer d) {
+                           auto* s = static_cast<Sender*>(d);
+                           s->backend->Send(*s, "key", "Enter");
+                         }),
+                         p);
+      }
     } else if (kind == "image") {
       widget = gtk_image_new();
     } else if (kind == "progress") {
@@ -949,7 +967,8 @@ class GtkBackend : public Backend {
         gtk_spin_button_get_range(GTK_SPIN_BUTTON(widget), &lo, &hi);
         if (lo != c.minValue || hi != c.maxValue) gtk_spin_button_set_range(GTK_SPIN_BUTTON(widget), c.minValue, c.maxValue);
       }
-      if (text != gtk_entry_get_text(GTK_ENTRY(widget))) {
+      // Only a text the program changed goes in: what a person is typing stays until then.
+      if (text != ctl.lastText && text != gtk_entry_get_text(GTK_ENTRY(widget))) {
         if (kind == "spin") {
           char* end = nullptr;
           const double v = g_ascii_strtod(text.c_str(), &end);
@@ -957,6 +976,7 @@ class GtkBackend : public Backend {
         }
         gtk_entry_set_text(GTK_ENTRY(widget), text.c_str());
       }
+      ctl.lastText = text;
     } else if (kind == "label") {
       gtk_label_set_text(GTK_LABEL(widget), text.c_str());
       const float x = xalignOf(c.align);

@@ -362,8 +362,26 @@ TEST_F(PreviewTest, OptionsShowTheVersionAndThePrinterProperties) {
   ASSERT_EQ(dialogs.size(), 1u);
   EXPECT_EQ(dialogs[0]["name"], "driverProperties");
   EXPECT_EQ(dialogs[0]["answer"], "ok");
+  EXPECT_EQ(dialogs[0]["owner"], "FormMain");  // shown over the main window
   EXPECT_EQ(lastControl("ButtonOpenFile")["visible"], false);  // a document was loaded
   EXPECT_EQ(lastControl("ButtonVersion")["visible"], true);
+}
+
+TEST_F(PreviewTest, TheAdjustmentDialogShowsWhatWasTypedBeforeCancel) {
+  const std::string doc = writeDoc(kPages);
+  const std::string script =
+      click("CategoryPanelOptions") +
+      json{{"kind", "dialog"}, {"name", "adjustPosition"}, {"answer", "cancel"}, {"down", "7"}}.dump() + "\n" +
+      click("ButtonSettingPrintPosition") +
+      json{{"kind", "dialog"}, {"name", "adjustPosition"}, {"answer", "cancel"}}.dump() + "\n" +
+      click("ButtonSettingPrintPosition");
+  EXPECT_EQ(run({doc, "-ln", "en"}, script), 0);
+  const auto dialogs = events("dialog");
+  ASSERT_EQ(dialogs.size(), 2u);
+  for (const json& d : dialogs) EXPECT_EQ(d["owner"], "FormMain");
+  // The second showing was not reloaded: the box still holds the text typed and cancelled.
+  EXPECT_EQ(FormAdjust().EditDown, u"7");
+  EXPECT_EQ(CPrinterSettings(u"Front").settingDown, 0);
 }
 
 TEST_F(PreviewTest, CancelReportsAndGoesBack) {

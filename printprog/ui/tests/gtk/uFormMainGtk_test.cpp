@@ -280,6 +280,18 @@ TEST_F(GtkWindowsTest, APersonUsesTheWindows) {
                 EXPECT_EQ(FormMain->control("RadioButtonPages").checked, true);
                 EXPECT_EQ(FormMain->control("RadioButtonAll").checked, false);
               }),
+        check("the range boxes run over the pages",
+              [] {
+                double lo = 0, hi = 0;
+                gtk_spin_button_get_range(GTK_SPIN_BUTTON(plat::ui::GtkControlWidget(kMain, "SpinEditPageTo")), &lo, &hi);
+                EXPECT_EQ(lo, 1);
+                EXPECT_EQ(hi, 3);
+              }),
+        type(kMain, "SpinEditCopies", "123456789012"),
+        check("leave the box", [] { EXPECT_TRUE(drive::PressKey(kMain, "SpinEditCopies", "Tab")); }),
+        wait("ten characters at most, brought into the range",
+             [] { return FormMain->control("SpinEditCopies").text == u"999999999"; }),
+        check("shown so", [] { EXPECT_EQ(text(kMain, "SpinEditCopies"), "999999999"); }),
         click(kMain, "ActionCancel")},
        [this] { EXPECT_TRUE(jobs(u"Front").empty()); }},
 
@@ -419,7 +431,8 @@ TEST_F(GtkWindowsTest, APersonUsesTheWindows) {
        {wait("page 1", [] { return showsPage(1); }), click(kMain, "RadioButtonPages"),
         wait("Pages", [] { return drive::Active(kMain, "RadioButtonPages") == true; }),
         type(kMain, "SpinEditPageFrom", "2"), type(kMain, "SpinEditCopies", "2"),
-        wait("typed", [] { return FormMain->control("SpinEditCopies").text == u"2"; }), click(kMain, "ActionPrint")},
+        wait("the first box left", [] { return FormMain->control("SpinEditPageFrom").text == u"2"; }),
+        click(kMain, "ActionPrint")},
        [this] {
          const auto printed = jobs(u"Front");
          ASSERT_EQ(printed.size(), 1u);

@@ -1,0 +1,150 @@
+// The GTK backend's windows on an X server, driven through its test extension.
+#include <gtest/gtest.h>
+
+#include <gtk/gtk.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/ui/backend.h"
+#include "platform/ui/event_loop.h"
+#include "platform/ui/gtk_backend.h"
+#include "platform/ui/testing/gtk_driver.h"
+
+namespace {
+
+using namespace plat::ui;
+namespace drive = plat::ui::testing;
+
+class GtkBackendTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("LMD_UI", "gtk", 1);
+    ResetBackend();
+    ASSERT_EQ(CurrentBackend().kind(), BackendKind::Gtk) << "no display";
+  }
+  void TearDown() override { ResetBackend(); }
+
+  // Runs the loop with the steps; the last step ends it.
+  void run(std::vector<drive::Step> steps) {
+    steps.push_back({"end", nullptr, [] { Quit(0); }});
+    drive::StepRunner runner(std::move(steps));
+    runner.Start();
+    RunLoop();
+    EXPECT_TRUE(runner.finished()) << "stuck at: " << runner.stuck();
+  }
+};
+
+ControlState placed(const char* name, const char* kind, const char* parent, int l, int t, int w, int h,
+                    unsigned anchors, std::u16string text = u"") {
+  ControlState c(name, true, true, std::move(text), kind);
+  c.parent = parent;
+  c.left = l;
+  c.top = t;
+  c.width = w;
+  c.height = h;
+  c.anchors = anchors;
+  return c;
+}
+
+TEST_F(GtkBackendTest, ControlsKeepTheirAnchorsWhenTheWindowIsResized) {
+  Backend& ui = CurrentBackend();
+  WindowStyle style;
+  style.clientWidth = 300;
+  style.clientHeight = 200;
+  ui.SetWindowStyle("W", style);
+  ui.WindowShown("W", u"Anchors");
+  std::vector<UserInput> resizes;
+  ui.SetInputHandler("W", [&](const UserInput& in) {
+    if (in.action == "resize") resizes.push_back(in);
+  });
+  ui.ControlsChanged("W", {placed("Fixed", "button", "", 10, 10, 80, 30, kAnchorLeft | kAnchorTop, u"A"),
+                           placed("Corner", "button", "", 210, 160, 80, 30, kAnchorRight | kAnchorBottom, u"B"),
+                           placed("Wide", "scrollbox", "", 10, 50, 280, 100, kAnchorAll),
+                           placed("Inner", "label", "Wide", 0, 0, 280, 100, kAnchorAll, u"x")});
+  struct Case {
+    const char* control;
+    WindowBounds at300x200, at400x260;
+  };
+  const Case cases[] = {
+      {"Fixed", {10, 10, 80, 30}, {10, 10, 80, 30}},
+      {"Corner", {210, 160, 80, 30}, {310, 220, 80, 30}},
+      {"Wide", {10, 50, 280, 100}, {10, 50, 380, 160}},
+  };
+  auto expectAt = [&](bool larger) {
+    for (const Case& c : cases) {
+      const auto b = drive::ControlBounds("W", c.control);
+      ASSERT_TRUE(b) << c.control;
+      const WindowBounds& e = larger ? c.at400x260 : c.at300x200;
+      EXPECT_EQ(b->left, e.left) << c.control;
+      EXPECT_EQ(b->top, e.top) << c.control;
+      EXPECT_EQ(b->width, e.width) << c.control;
+      EXPECT_EQ(b->height, e.height) << c.control;
+    }
+  };
+  run({{"shown", [] { return drive::Visible("W", "Corner"); }, [&] { expectAt(false); }},
+       {"resize", nullptr, [] { EXPECT_TRUE(drive::Resize("W", 400, 260)); }},
+       {"resized", [] { return drive::ControlBounds("W", "Corner").value_or(WindowBounds{}).left == 310; },
+        [&] { expectAt(true); }}});
+  // The program hears of the new sizes: the window's and the scroll box's.
+  bool window = false, box = false;
+  for (const UserInput& r : resizes) {
+    if (r.control.empty() && r.value["width"] == 400 && r.value["height"] == 260) window = true;
+    if (r.control == "Wide" && r.value["width"] == 380 && r.value["height"] == 160) box = true;
+  }
+  EXPECT_TRUE(window);
+  EXPECT_TRUE(box);
+  ui.WindowClosed("W");
+}
+
+TEST_F(GtkBackendTest, RadioButtonsOfAParentAreOneGroupAndTellOnlyTheChoice) {
+  Backend& ui = CurrentBackend();
+  ui.WindowShown("W", u"Radio");
+  std::vector<std::string> told;
+  ui.SetInputHandler("W", [&](const UserInput& in) {
+    if (in.action == "check") told.push_back(in.control + "=" + in.value.dump());
+  });
+  std::vector<ControlState> controls = {placed("Box", "group", "", 8, 8, 200, 120, kAnchorLeft | kAnchorTop, u"Range"),
+                                        placed("One", "radio", "Box", 8, 4, 150, 24, kAnchorLeft | kAnchorTop, u"One"),
+                                        placed("Two", "radio", "Box", 8, 30, 150, 24, kAnchorLeft | kAnchorTop, u"Two")};
+  controls[1].checked = true;
+  ui.ControlsChanged("W", controls);
+  run({{"shown", [] { return drive::Visible("W", "Two"); }, [] { EXPECT_TRUE(drive::Click("W", "Two")); }},
+       {"chosen", [] { return drive::Active("W", "Two") == true; },
+        [&] { EXPECT_EQ(drive::Active("W", "One"), false); }}});
+  EXPECT_EQ(told, (std::vector<std::string>{"Two=true"}));
+  ui.WindowClosed("W");
+}
+
+TEST_F(GtkBackendTest, AMessageBoxIsModalAndTheProgramsTimersRunMeanwhile) {
+  Backend& ui = CurrentBackend();
+  ui.WindowShown("W", u"Owner");
+  ui.ControlsChanged("W", {placed("Go", "button", "", 10, 10, 80, 30, kAnchorLeft | kAnchorTop, u"Go")});
+  int answer = 0, ticks = 0;
+  std::function<void()> tick = [&] {
+    ++ticks;
+    if (!answer) SetOneShotTimer(5, tick);
+  };
+  ui.SetInputHandler("W", [&](const UserInput& in) {
+    if (in.action != "click") return;
+    SetOneShotTimer(5, tick);
+    answer = MessageBoxW(nullptr, u"Sure?", u"Question", MB_YESNO | MB_ICONQUESTION);
+  });
+  int ticksWhenShown = 0;
+  run({{"shown", [] { return drive::Visible("W", "Go"); }, [] { EXPECT_TRUE(drive::Click("W", "Go")); }},
+       {"the box", [] { return drive::Visible("messageBox", "yes"); },
+        [&] {
+          ticksWhenShown = ticks;
+          GtkWidget* box = GtkWindowWidget("messageBox");
+          EXPECT_EQ(GTK_WIDGET(gtk_window_get_transient_for(GTK_WINDOW(box))), GtkWindowWidget("W"));
+          EXPECT_FALSE(drive::TakesInput("W"));
+        }},
+       {"timers meanwhile", [&] { return ticks > ticksWhenShown + 2; }, [] { EXPECT_TRUE(drive::Click("messageBox", "no")); }},
+       {"answered", [&] { return answer != 0; }, nullptr}});
+  EXPECT_EQ(answer, kIdNo);
+  EXPECT_TRUE(GtkWindowWidget("messageBox") == nullptr);
+  ui.WindowClosed("W");
+}
+
+}  // namespace
