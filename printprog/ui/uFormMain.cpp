@@ -656,7 +656,7 @@ void TFormMain::ReloadPrinterSetting() {
   log.trace(kLoc, u"< ReloadPrinterSetting.");
 }
 
-void TFormMain::ActionPrinterPropertyExecute() {
+void TFormMain::ActionPrinterPropertyExecute(const char* owner) {
   ComboBoxPrinterChange();
   try {
     TVpPrinter& vp = VpPrinter();
@@ -664,8 +664,7 @@ void TFormMain::ActionPrinterPropertyExecute() {
     TVpPrinterInfo info = vp.GetInfo();
     HANDLE h = nullptr;
     if (info.pDevMode && OpenPrinterW(info.Device.c_str(), &h, nullptr)) {
-      // The driver's dialog belongs to this window.
-      DocumentPropertiesW(plat::ui::WindowHandle(kWindow), h, info.Device.c_str(), info.pDevMode, info.pDevMode,
+      DocumentPropertiesW(plat::ui::WindowHandle(owner), h, info.Device.c_str(), info.pDevMode, info.pDevMode,
                           DM_IN_BUFFER | DM_IN_PROMPT | DM_OUT_BUFFER);
       ClosePrinter(h);
     }

@@ -60,7 +60,8 @@ class TFormMain : public IBookWindow {
   void FormClose();
   void ActionCancelExecute();
   void ActionPrintExecute();
-  void ActionPrinterPropertyExecute();
+  // The driver's dialog is shown over `owner` (this window, or the print dialog that asked).
+  void ActionPrinterPropertyExecute(const char* owner = kWindow);
   void ComboBoxPrinterChange();
   void SpeedButtonStartPageClick();
   void SpeedButtonRightPageClick();

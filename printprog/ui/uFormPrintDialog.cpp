@@ -279,7 +279,7 @@ void TFormPrintDialog::FormClose() {
 }
 
 void TFormPrintDialog::ActionPropertiesExecute() {
-  if (FormMain) FormMain->ActionPrinterPropertyExecute();
+  if (FormMain) FormMain->ActionPrinterPropertyExecute(kWindow);
 }
 
 void TFormPrintDialog::ActionPrintExecute() {

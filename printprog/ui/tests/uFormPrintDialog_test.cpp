@@ -299,6 +299,17 @@ TEST_F(PrintDialogTest, TypedSpinTextIsCutAndClamped) {
   }
 }
 
+TEST_F(PrintDialogTest, ThePrinterPropertiesAreShownOverTheDialog) {
+  const std::string script =
+      json{{"kind", "dialog"}, {"name", "driverProperties"}, {"answer", "cancel"}}.dump() + "\n" +
+      input("FormPrintDialog", "ActionProperties", "click") + input("FormPrintDialog", "ActionCancel", "click");
+  EXPECT_EQ(run(kAuto, "<dialog visible=\"true\"/>", {"-ln", "en"}, script), 0);
+  const auto dialogs = events("dialog", "");
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(dialogs[0]["name"], "driverProperties");
+  EXPECT_EQ(dialogs[0]["owner"], "FormPrintDialog");
+}
+
 TEST_F(PrintDialogTest, FilterWithoutPrintersLeavesOnlyCancel) {
   const std::string body = "<printerFilter><disable printer=\"*\"/></printerFilter><dialog visible=\"true\"/>";
   EXPECT_EQ(run(kAuto, body, {"-ln", "en"}, input("FormPrintDialog", "ActionPrint", "click")), 0);
