@@ -262,6 +262,18 @@ TEST_F(GtkWindowsTest, APersonUsesTheWindows) {
                 for (const char* b : kOptionButtons) EXPECT_FALSE(drive::Visible(kMain, b)) << b;
                 EXPECT_EQ(text(kMain, "LabelTotalPage"), "/3");
                 EXPECT_EQ(drive::Active(kMain, "CategoryPanelOptions"), false);
+                // The printer list 260 wide, "Properties" 8 from the right edge of the panels.
+                const auto list = drive::ControlBounds(kMain, "ComboBoxPrinter"),
+                           properties = drive::ControlBounds(kMain, "ActionPrinterProperty"),
+                           panels = drive::ControlBounds(kMain, "CategoryPanelGroup1");
+                ASSERT_TRUE(list && properties && panels);
+                EXPECT_EQ(list->width, 260);
+                EXPECT_EQ(panels->left + panels->width - (properties->left + properties->width), 8);
+                // The page bar under the page area, the print buttons under the panels.
+                const auto bar = drive::ControlBounds(kMain, "PanelPage"), buttons = drive::ControlBounds(kMain, "PanelButtons");
+                ASSERT_TRUE(bar && buttons);
+                EXPECT_EQ(bar->top, client->top + client->height);
+                EXPECT_GE(buttons->top, panels->top + panels->height);
                 EXPECT_TRUE(drive::Sensitive(kMain, "ActionPrint"));
               }),
         screenshot(kMain, "gtk_main_window.png"), click(kMain, "CategoryPanelOptions"),
