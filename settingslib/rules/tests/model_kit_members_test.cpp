@@ -384,6 +384,40 @@ class CKitMask : public CQvDdmBase {
     return GetAttrInt(set, 807);
   }
 };
+// Three arrays A, B and AB from one operation: user size 1 is in A, user size 2 in B, user size 3 in both.
+class CKitArrays : public CQvDdmBase {
+ public:
+  CKitArrays() : CQvDdmBase(0, "P", "D", kKindPrinter, 0, 1, 0x01000000, 46) {}
+  int LO_CSR_ARRAYS(CAttrSet*, std::unique_ptr<CConstraintRule>, int* a, int* b, int* ab) {
+    a[0] = a[2] = 1;
+    b[1] = b[2] = 1;
+    for (int k = 0; k < 20; ++k) ab[k] = a[k] && b[k];
+    return 1;
+  }
+};
+constexpr RuleInput kSourceIn[] = {{8}, {265}};
+constexpr Arg kSourceCols[] = {7, 2, 11};
+constexpr Arg kSourceRows[] = {
+    262, UserFlag(262, 40), UserFlag(262), UserFlag(262, 20),
+    263, UserFlag(263, 40), UserFlag(263), UserFlag(263, 20),
+    264, UserFlag(264, 40), UserFlag(264), UserFlag(264, 20),
+};
+constexpr RuleSpec CSR_Source{"CSR_Source", "CKitArrays", kSourceIn, kSourceCols, kSourceRows, 1, nullptr, {},
+                              ThreeFlagArrays<CKitArrays, &CKitArrays::LO_CSR_ARRAYS>};
+
+TEST(ModelKitUserPapers, ThreeFlagArrays) {
+  CKitArrays model;
+  CTableRule rule(model, CSR_Source);
+  struct Case {
+    LONG size, source;
+    int want;
+  } cases[] = {{262, 7, P}, {262, 2, A}, {262, 11, P}, {263, 2, P}, {263, 11, A}, {264, 7, A}, {265, 7, A}};
+  for (const Case& c : cases) {
+    auto set = Set({{8, c.size}, {265, c.source}});
+    EXPECT_EQ(rule.Check(set.get()), c.want) << c.size << " " << c.source;
+  }
+}
+
 constexpr RuleInput kStapleIn[] = {{326}};
 constexpr Arg kStapleRows[] = {
     0,   A,
