@@ -127,6 +127,12 @@ TEST_F(LorvanRules, BindingMarginColourAndSharpness) {
       {"BindingMargin:LongLeft,Duplex:LongEdge", {{775, 1}}, ""},
       {"BindingMargin:ShortUpper,Duplex:LongEdge", {{775, 1}, {295, 2}, {7, 2}},
        "DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE"},
+      // A stored page count that the portrait fact leaves open keeps the page's orientation.
+      {"BindingMargin:ShortLeft", {{295, 9}}, "MARGINSIDEtoNUP_ORIENTATION"},
+      {"BindingMargin:ShortLeft,Orientation:Land", {{295, 9}}, ""},
+      {"BindingMargin:ShortUpper,Duplex:LongEdge", {{775, 1}, {295, 9}}, "DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE"},
+      {"BindingMargin:ShortLeft,Orientation:Land,Duplex:LongEdge", {{775, 1}, {295, 9}},
+       "DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE"},
       {"BindingMargin:LongLeft,AdjustPrintPosition:Position", {}, "MARGINSIDEtoPRINTPOSITION"},
       {"AdjustPrintPosition:Position", {}, ""},
       {"AdjustPrintPosition:Position", {{321, 1}}, "MARGINSIDEtoPAGECOMPOSETYPE"},
