@@ -10,6 +10,7 @@
 #include "server/handlers.h"
 #include "server/jobs.h"
 #include "server/log.h"
+#include "server/uploads.h"
 #include "server/version.h"
 
 namespace lm3 {
@@ -64,17 +65,6 @@ struct Form {
   }
 };
 
-int MakeUploadFile(const fs::path& dir, std::string& path, std::string& err) {
-  std::string templ = (dir / "zzXXXXXX").string();
-  int fd = ::mkostemp(templ.data(), O_CLOEXEC);
-  if (fd < 0) {
-    err = "open " + templ + ": " + std::strerror(errno);
-    return -1;
-  }
-  path = templ;
-  return fd;
-}
-
 bool WriteAll(int fd, const char* p, size_t n) {
   while (n > 0) {
     ssize_t w = ::write(fd, p, n);
@@ -113,7 +103,7 @@ Form ReadForm(Context& ctx, const httplib::Request& req, Body& body, bool keepDa
         } else if (part.name == "data" && !form.hasData) {
           form.hasData = true;
           target = Target::Data;
-          if (keepData) fd = MakeUploadFile(ctx.options.uploadDir, form.dataFile, form.uploadError);
+          if (keepData) fd = MakeUpload(ctx.options.uploadDir, UploadMarks(ctx), form.dataFile, form.uploadError);
         }
         return true;
       },
@@ -235,6 +225,11 @@ class Api {
   bool PrintOut() {
     log::Info({589189});
     ScopeExit done{[&] { log::Info({599282, sessionId_}); }};
+    // The upload goes on every path that does not hand it to a running print program.
+    bool handedOver = false;
+    ScopeExit drop{[&] {
+      if (!handedOver) RemoveUpload();
+    }};
     std::string err;
     if (!form_.multipart) err = "request Content-Type isn't multipart/form-data";
     else if (!form_.parseError.empty()) err = form_.parseError;
@@ -256,7 +251,7 @@ class Api {
       return false;
     }
     StartResult started = StartLMP(ctx_, form_.dataFile, sessionId_, dataUrl_, lang_ == "ja", printerName_);
-    if (started != StartResult::Started) RemoveUpload();
+    handedOver = started == StartResult::Started;
     if (started == StartResult::TooLong) {
       ErrorAnswer(res_, "the printer name or the base URL is too long for the print program's command line", 400);
       return false;
@@ -269,9 +264,8 @@ class Api {
   }
 
   void RemoveUpload() {
-    if (form_.dataFile.empty()) return;
-    std::error_code ec;
-    fs::remove(form_.dataFile, ec);
+    lm3::RemoveUpload(UploadMarks(ctx_), form_.dataFile);
+    form_.dataFile.clear();
   }
 
   void PrintResponseJson(const nlohmann::ordered_json& j) {

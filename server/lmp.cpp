@@ -7,6 +7,7 @@
 #include "server/jobs.h"
 #include "server/log.h"
 #include "server/process.h"
+#include "server/uploads.h"
 #include "server/version.h"
 
 namespace lm3 {
@@ -58,10 +59,11 @@ StartResult StartLMP(Context& ctx, const std::string& file, const std::string& s
     log::Warning({894829, log::Err{child.error}});
     if (child.err == E2BIG) return StartResult::TooLong;
   } else {
-    // The secret lives until its print program has been reaped.
+    // The secret lives until its print program has been reaped; an upload it left goes then too.
     std::weak_ptr<JobSecrets> secrets = ctx.secrets;
-    Reap(child.pid, [secrets, secret](int) {
+    Reap(child.pid, [secrets, secret, marks = UploadMarks(ctx), file](int) {
       if (auto s = secrets.lock()) s->Revoke(secret);
+      RemoveUpload(marks, file);
     });
   }
   ctx.SleepFor(o.printPause);

@@ -19,6 +19,7 @@
 #include "server/conn.h"
 #include "server/handlers.h"
 #include "server/log.h"
+#include "server/uploads.h"
 #include "platform/machine/machine.h"
 
 namespace lm3 {
@@ -335,6 +336,13 @@ void Service::SetWebHandler(RouteHandler handler) { impl_->web = std::move(handl
 std::string Service::Start() {
   ::signal(SIGPIPE, SIG_IGN);
   Options& o = ctx_->options;
+  // Uploads and posted bodies that an earlier run left behind.
+  if (std::string err = MakePrivateFolder(UploadMarks(*ctx_)); !err.empty()) log::Warning({7310520, " ", err});
+  if (int n = RemoveStaleUploads(o.uploadDir, UploadMarks(*ctx_)); n > 0)
+    log::Info({7310521, " stale uploads removed: ", n});
+  std::error_code ec, rm;
+  for (fs::directory_iterator it(o.tempDir, ec), end; !ec && it != end; it.increment(ec))
+    if (it->path().filename().string().rfind('z', 0) == 0 && it->is_regular_file(rm)) fs::remove(it->path(), rm);
   ConnLimits limits;
   limits.headTimeout = o.headTimeout;
   limits.idleTimeout = std::chrono::seconds(kTimeoutSeconds);

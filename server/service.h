@@ -31,6 +31,7 @@ struct Options {
   fs::path dataDir;    // lister result files
   fs::path tempDir;    // bodies posted by "downloaded"
   fs::path uploadDir;  // print uploads ("zz" files)
+  fs::path uploadMarkDir;  // private marks of the uploads; empty: "uploads" in tempDir
   fs::path printProgram;
   fs::path listerProgram;
   std::string httpsPageHost = "localhost";
@@ -67,6 +68,11 @@ struct Context {
   bool SleepFor(std::chrono::milliseconds d);
   bool Stopping();
 };
+
+// The private folder where the marks of print uploads are kept.
+inline fs::path UploadMarks(const Context& ctx) {
+  return ctx.options.uploadMarkDir.empty() ? ctx.options.tempDir / "uploads" : ctx.options.uploadMarkDir;
+}
 
 // Handler of a path prefix; `body` reads the request body (streamed where the method has one).
 class Body;

@@ -262,6 +262,7 @@ class ServerTest : public ::testing::Test {
     options_.dataDir = root_ / "data" / "lmd";
     options_.tempDir = root_ / "temp";
     options_.uploadDir = root_ / "upload";
+    options_.uploadMarkDir = root_ / "marks";
     options_.printProgram = fs::path(LMD_BIN_DIR) / "lm3_stub_program";
     options_.listerProgram = fs::path(LMD_BIN_DIR) / "lm3_stub_program";
     options_.printPause = std::chrono::milliseconds(0);

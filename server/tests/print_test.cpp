@@ -121,6 +121,9 @@ TEST_F(PrintTest, StartsTheProgramWithItsArguments) {
 }
 
 TEST_F(PrintTest, UploadBytesAreKept) {
+  const fs::path keep = root_ / "keep";
+  fs::create_directories(keep);
+  ::setenv("LMD_STUB_KEEP", keep.c_str(), 1);
   Start();
   std::string big(40u << 20, '\0');
   for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>((i * 7919) >> 3);
@@ -129,12 +132,59 @@ TEST_F(PrintTest, UploadBytesAreKept) {
     EXPECT_EQ(200, Print(sizes[n], {}).status);
     auto recs = Records(n + 1);
     ASSERT_EQ(n + 1, recs.size());
-    const std::string file = recs[n][1];
-    struct stat st {};
-    ASSERT_EQ(0, ::stat(file.c_str(), &st));
-    EXPECT_EQ(0600u, st.st_mode & 0777);
-    EXPECT_TRUE(ReadAll(file) == sizes[n]) << "upload of " << sizes[n].size() << " bytes";
+    // What the program found: the whole upload, readable by this user only.
+    const fs::path copy = keep / (fs::path(recs[n][1]).filename().string() + ".600");
+    ASSERT_TRUE(fs::exists(copy)) << copy;
+    EXPECT_TRUE(ReadAll(copy) == sizes[n]) << "upload of " << sizes[n].size() << " bytes";
   }
+  ::unsetenv("LMD_STUB_KEEP");
+  // Each upload goes once its program has ended.
+  for (int i = 0; i < 500 && !Files(options_.uploadDir).empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(Files(options_.uploadDir).empty());
+  EXPECT_TRUE(Files(options_.uploadMarkDir).empty());
+}
+
+TEST_F(PrintTest, UploadsLeftByAnEarlierRunAreRemovedAtStart) {
+  fs::create_directories(options_.uploadMarkDir);
+  WriteAll(options_.uploadDir / "zzLeft01", "left by a run that ended");
+  WriteAll(options_.uploadMarkDir / "zzLeft01", "");
+  WriteAll(options_.uploadDir / "zzOther1", "not ours: no mark");
+  WriteAll(options_.tempDir / "zPosted", "a posted body nobody took");
+  Start();
+  EXPECT_FALSE(fs::exists(options_.uploadDir / "zzLeft01"));
+  EXPECT_FALSE(fs::exists(options_.uploadMarkDir / "zzLeft01"));
+  EXPECT_TRUE(fs::exists(options_.uploadDir / "zzOther1"));
+  EXPECT_FALSE(fs::exists(options_.tempDir / "zPosted"));
+}
+
+TEST_F(PrintTest, AbortedAndTruncatedUploadsLeaveNoFile) {
+  Start();
+  const std::string sid = Sid();
+  const std::string boundary = "b0undary";
+  const std::string partStart = "--" + boundary +
+                                "\r\nContent-Disposition: form-data; name=\"data\"; filename=\"d.lmd\"\r\n\r\n" +
+                                std::string(300000, 'd');
+  auto head = [&](size_t length) {
+    return "POST /api/lmd/1/print?s=" + sid + " HTTP/1.1\r\nHost: x\r\n" + kOrigin +
+           "\r\nContent-Type: multipart/form-data; boundary=" + boundary +
+           "\r\nContent-Length: " + std::to_string(length) + "\r\n\r\n";
+  };
+  {
+    // The client goes away in the middle of the document.
+    Raw c(service_->plainPort());
+    ASSERT_TRUE(c.Send(head(10u << 20) + partStart));
+    for (int i = 0; i < 500 && Files(options_.uploadDir).empty(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  // The whole body came, but the form never ends.
+  Raw t(service_->plainPort());
+  ASSERT_TRUE(t.Send(head(partStart.size()) + partStart));
+  EXPECT_EQ(400, Raw::Status(t.Answer()));
+  for (int i = 0; i < 500 && !(Files(options_.uploadDir).empty() && Logged("599282")); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(Files(options_.uploadDir).empty());
+  EXPECT_TRUE(Files(options_.uploadMarkDir).empty());
+  EXPECT_FALSE(fs::exists(record_)) << "no program was started";
 }
 
 TEST_F(PrintTest, PausesAfterTheStart) {

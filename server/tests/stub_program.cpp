@@ -2,11 +2,16 @@
 //   LMD_STUB_RECORD: file to which one record per start is appended: the arguments and LMD_JOB_TOKEN,
 //                    each on a line of its own, then a line "--"; and to <that file>.env the line
 //                    "LMD_HTTP_PORT=<value>".
+//   LMD_STUB_KEEP: folder into which a copy of the document file (argv[1]) is made, named after it with
+//                  its mode in octal appended (zzAb12Cd.600).
 //   LMD_STUB_LISTER: "ok" (default), "fail" (exit status 3), "hang" (sleeps), "nofile" (writes nothing).
 //   LMD_STUB_RESULT: file whose bytes the lister writes as its result; else [{"id":"<index>"}].
 //   LMD_STUB_RESULT_DIR: folder of results by query: <query>-<index>.json, else <query>.json
 //                        (used before LMD_STUB_RESULT).
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdio>
 
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +24,15 @@ int main(int argc, char** argv) {
     const char* v = std::getenv(name);
     return std::string(v ? v : "");
   };
+  if (std::string keep = env("LMD_STUB_KEEP"); !keep.empty() && argc > 1) {
+    struct stat st {};
+    if (::stat(argv[1], &st) == 0) {
+      char mode[8];
+      std::snprintf(mode, sizeof mode, "%o", st.st_mode & 0777);
+      std::filesystem::path to = std::filesystem::path(keep) / (std::filesystem::path(argv[1]).filename().string() + "." + mode);
+      std::filesystem::copy_file(argv[1], to, std::filesystem::copy_options::overwrite_existing);
+    }
+  }
   if (std::string record = env("LMD_STUB_RECORD"); !record.empty()) {
     std::ofstream out(record, std::ios::app);
     for (int i = 0; i < argc; ++i) out << argv[i] << "\n";
