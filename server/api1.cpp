@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "server/conn.h"
 #include "server/crypto.h"
 #include "server/handlers.h"
 #include "server/jobs.h"
@@ -111,8 +112,11 @@ Form ReadForm(Context& ctx, const httplib::Request& req, Body& body, bool keepDa
         if (target == Target::Value) {
           memory += n;
           if (memory > kFormMemory) {
+            // Not a byte more is read; the rest of the body is left on a connection that is closed.
             form.parseError = "multipart: message too large";
             target = Target::Drop;
+            conn::CloseAfterAnswer();
+            return false;
           } else {
             value.append(d, n);
           }
@@ -252,6 +256,11 @@ class Api {
     }
     StartResult started = StartLMP(ctx_, form_.dataFile, sessionId_, dataUrl_, lang_ == "ja", printerName_);
     handedOver = started == StartResult::Started;
+    if (started == StartResult::Busy) {
+      res_.set_header("Retry-After", "10");
+      ErrorAnswer(res_, "too many print programs are running; try again when one has ended", 429);
+      return false;
+    }
     if (started == StartResult::TooLong) {
       ErrorAnswer(res_, "the printer name or the base URL is too long for the print program's command line", 400);
       return false;

@@ -480,7 +480,36 @@ void ConnHub::Refuse(Conn* c, int status, const char* text) {
   // The poller does not wait for a client that does not read.
   c->limits.ioTimeout = std::chrono::milliseconds(0);
   c->Flush();
-  Close(c);
+  {
+    std::lock_guard lock(mutex_);
+    parked_.erase(c);
+    ::epoll_ctl(epoll_, EPOLL_CTL_DEL, c->fd, nullptr);
+    ++busy_;
+  }
+  pool_->enqueue([this, c] {
+    Linger(c);
+    Close(c);
+    std::lock_guard lock(mutex_);
+    --busy_;
+    idleCv_.notify_all();
+  });
+}
+
+void ConnHub::Linger(Conn* c) {
+  // Closing with request bytes unread would reset the connection and could destroy the answer on its
+  // way: the sending side is shut first, and what the client still sends is read and dropped a while.
+  if (c->broken || c->eof) return;
+  if (c->ssl && c->handshaken) SSL_shutdown(c->ssl);
+  ::shutdown(c->fd, SHUT_WR);
+  auto end = Clock::now() + std::chrono::seconds(2);
+  char buf[kChunk];
+  size_t dropped = 0;
+  while (dropped < (64u << 20) && WaitFd(c->fd, POLLIN, end)) {
+    ssize_t n = ::recv(c->fd, buf, sizeof buf, MSG_DONTWAIT);
+    if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) break;
+    if (n > 0) dropped += static_cast<size_t>(n);
+  }
+  c->broken = true;  // no TLS close_notify again
 }
 
 void ConnHub::Dispatch(Conn* c) {
@@ -512,7 +541,10 @@ void ConnHub::Work(Conn* c) {
       for (auto& fn : c->onLost) fn();
     }
     c->onLost.clear();
-    if (!ok || clientClosed || closeConn || c->closeAfter || c->broken || c->eof) break;
+    if (!ok || clientClosed || closeConn || c->closeAfter || c->broken || c->eof) {
+      if (!ok || c->closeAfter) Linger(c);
+      break;
+    }
     // A pipelined request that is already here is answered next.
     c->Compact();
     size_t lines = 0;

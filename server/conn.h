@@ -65,6 +65,8 @@ class ConnHub {
   // Back to the poller (or closed when stopped).
   void Park(Conn* c);
   void Close(Conn* c);
+  // Shuts the sending side and drops what the client still sends, for a while.
+  void Linger(Conn* c);
   void Sweep();
   // Answers a head that breaks a limit, then closes.
   void Refuse(Conn* c, int status, const char* text);

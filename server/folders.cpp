@@ -83,6 +83,10 @@ Settings SettingsFromEnvironment() {
   s.tokenSuffix = Env("LMD_TOKEN_SUFFIX", s.tokenSuffix);
   s.printProgram = Env("LMD_PRINT_PROGRAM");
   s.listerProgram = Env("LMD_LISTER_PROGRAM");
+  if (std::string n = Env("LMD_MAX_PRINT_PROGRAMS"); !n.empty()) {
+    int v = std::atoi(n.c_str());
+    if (v > 0) s.maxPrintPrograms = v;
+  }
   s.httpPort = Port("LMD_HTTP_PORT", s.httpPort, s.error);
   s.httpsPort = Port("LMD_HTTPS_PORT", s.httpsPort, s.error);
   return s;

@@ -37,6 +37,7 @@ struct Settings {
   // Test seams: the programs to start instead of lmprint and lmn beside the server.
   std::string printProgram;   // LMD_PRINT_PROGRAM
   std::string listerProgram;  // LMD_LISTER_PROGRAM
+  int maxPrintPrograms = 8;   // LMD_MAX_PRINT_PROGRAMS: print programs running at once
   // Test seams: the two ports (LMD_HTTP_PORT, LMD_HTTPS_PORT); 0 takes any free port.
   int httpPort = 2070;
   int httpsPort = 2071;

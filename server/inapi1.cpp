@@ -32,6 +32,13 @@ std::vector<std::string> SplitPath(const std::string& path) {
   return parts;
 }
 
+bool SameSecret(const std::string& a, const std::string& b) {
+  if (a.size() != b.size() || b.empty()) return false;
+  unsigned char diff = 0;
+  for (size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+  return diff == 0;
+}
+
 bool HasControl(const std::string& s) {
   for (unsigned char c : s)
     if (c < 0x20 || c == 0x7F) return true;
@@ -124,7 +131,14 @@ class InApi {
   // The print program proves itself with its job secret; a page must be the session's origin.
   bool Admit() {
     if (!hasOriginHeader_) {
-      if (ctx_.secrets->Valid(req_.get_header_value("X-Lmd-Job-Token"), sessionId_)) return true;
+      const std::string token = req_.get_header_value("X-Lmd-Job-Token");
+      if (ctx_.secrets->Valid(token, sessionId_)) return true;
+      // A print program without a live job secret (started by hand, or before a restart) sends the
+      // server secret of this user's private folder.
+      if (SameSecret(token, ctx_.serverSecret)) {
+        log::Info({7310524, " admitted with the server secret: session ", sessionId_, ", action ", action_});
+        return true;
+      }
       log::Warning({7310510, " refused: no valid job token for session ", sessionId_, ", action ", action_});
       return false;
     }

@@ -25,6 +25,7 @@ enum class StartResult {
   Missing,  // no program file
   Failed,   // the start failed
   TooLong,  // the arguments do not fit on a command line
+  Busy,     // as many print programs as allowed are running
 };
 // Starts the print program for a stored upload, then pauses (not after a refused start).
 StartResult StartLMP(Context& ctx, const std::string& file, const std::string& sessionId, const std::string& baseUrl,

@@ -49,6 +49,15 @@ StartResult StartLMP(Context& ctx, const std::string& file, const std::string& s
     log::Warning({program.string(), "not found"});
     return StartResult::Missing;
   }
+  // A bounded number of print programs run at once.
+  int running = ctx.printPrograms->load();
+  do {
+    if (running >= o.maxPrintPrograms) {
+      log::Warning({7310522, " print refused: ", running, " print programs are running, at most ",
+                    o.maxPrintPrograms});
+      return StartResult::Busy;
+    }
+  } while (!ctx.printPrograms->compare_exchange_weak(running, running + 1));
   std::string secret = ctx.secrets->Issue(sessionId);
   // The program reaches the server on the plain port it listens on.
   Spawned child = Spawn(program, PrintArguments(file, o.starterWord, token, sessionId, baseUrl, ja, printerName),
@@ -56,14 +65,16 @@ StartResult StartLMP(Context& ctx, const std::string& file, const std::string& s
   bool started = child.pid > 0;
   if (!started) {
     ctx.secrets->Revoke(secret);
+    --*ctx.printPrograms;
     log::Warning({894829, log::Err{child.error}});
     if (child.err == E2BIG) return StartResult::TooLong;
   } else {
     // The secret lives until its print program has been reaped; an upload it left goes then too.
     std::weak_ptr<JobSecrets> secrets = ctx.secrets;
-    Reap(child.pid, [secrets, secret, marks = UploadMarks(ctx), file](int) {
+    Reap(child.pid, [secrets, secret, marks = UploadMarks(ctx), file, count = ctx.printPrograms](int) {
       if (auto s = secrets.lock()) s->Revoke(secret);
       RemoveUpload(marks, file);
+      --*count;
     });
   }
   ctx.SleepFor(o.printPause);

@@ -14,6 +14,24 @@ namespace {
 
 std::mutex g_mutex;
 int g_fd = -1;
+std::filesystem::path g_path;
+size_t g_size = 0;
+size_t g_limit = 10u << 20;
+
+int OpenFile(const std::filesystem::path& file) {
+  int fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd >= 0) ::fchmod(fd, 0600);
+  return fd;
+}
+
+void Rotate() {
+  if (g_fd >= 0) ::close(g_fd);
+  std::filesystem::path old = g_path;
+  old += ".1";
+  ::rename(g_path.c_str(), old.c_str());
+  g_fd = OpenFile(g_path);
+  g_size = 0;
+}
 
 bool IsBare(const std::string& s) {
   for (unsigned char c : s) {
@@ -171,9 +189,15 @@ bool Open(const std::filesystem::path& file) {
   std::lock_guard lock(g_mutex);
   if (g_fd >= 0) ::close(g_fd);
   ::unlink(file.c_str());
-  g_fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-  if (g_fd >= 0) ::fchmod(g_fd, 0600);
+  g_path = file;
+  g_size = 0;
+  g_fd = OpenFile(file);
   return g_fd >= 0;
+}
+
+void SetRotation(size_t maxBytes) {
+  std::lock_guard lock(g_mutex);
+  g_limit = maxBytes;
 }
 
 void Close() {
@@ -186,6 +210,9 @@ void Write(Level level, Operands ops, const Fields& fields) {
   std::string line = FormatEntry(NowRfc3339(), level, FormatMessage(ops), fields);
   std::lock_guard lock(g_mutex);
   if (g_fd < 0) return;
+  if (g_limit > 0 && g_size > 0 && g_size + line.size() > g_limit) Rotate();
+  if (g_fd < 0) return;
+  g_size += line.size();
   const char* p = line.data();
   size_t left = line.size();
   while (left > 0) {

@@ -57,6 +57,9 @@ const char* LevelName(Level level);
 
 // Deletes the file, then opens it for appending (mode 0600). False when it cannot be opened.
 bool Open(const std::filesystem::path& file);
+// Past this size the file is renamed with ".1" appended (replacing the older one) and begun anew;
+// 0: no limit. 10 MiB unless set.
+void SetRotation(size_t maxBytes);
 void Close();
 
 void Write(Level level, Operands ops, const Fields& fields = {});

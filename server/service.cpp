@@ -285,6 +285,7 @@ struct Service::Impl {
       if (req.headers.size() > kMaxHeaders + kAddedHeaders) {
         ErrorAnswer(res, "431 Request Header Fields Too Large", 431);
         res.set_header("Connection", "close");
+        conn::CloseAfterAnswer();
         return httplib::Server::HandlerResponse::Handled;
       }
       // Methods whose body the HTTP layer would hold in memory: small bodies only.
@@ -294,6 +295,7 @@ struct Service::Impl {
       if (!streamed && big) {
         ErrorAnswer(res, "413 Request Entity Too Large", 413);
         res.set_header("Connection", "close");
+        conn::CloseAfterAnswer();
         return httplib::Server::HandlerResponse::Handled;
       }
       return httplib::Server::HandlerResponse::Unhandled;
@@ -336,6 +338,8 @@ void Service::SetWebHandler(RouteHandler handler) { impl_->web = std::move(handl
 std::string Service::Start() {
   ::signal(SIGPIPE, SIG_IGN);
   Options& o = ctx_->options;
+  if (std::string err = LoadServerSecret(o.tempDir / "server-secret", ctx_->serverSecret); !err.empty())
+    log::Warning({7310523, " no server secret: ", err});
   // Uploads and posted bodies that an earlier run left behind.
   if (std::string err = MakePrivateFolder(UploadMarks(*ctx_)); !err.empty()) log::Warning({7310520, " ", err});
   if (int n = RemoveStaleUploads(o.uploadDir, UploadMarks(*ctx_)); n > 0)

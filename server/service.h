@@ -46,6 +46,7 @@ struct Options {
   std::chrono::milliseconds headTimeout{5000};  // a request head must arrive whole within this
   std::chrono::milliseconds stopGrace{3000};  // for requests under way; then connections are cut
   size_t maxWorkers = 4096;
+  int maxPrintPrograms = 8;  // print programs running at once
 };
 
 // The defaults of the product: its ports (2070, 2071 unless a test sets others), the user's folders and the
@@ -58,6 +59,10 @@ struct Context {
   SessionStore sessions;
   DownloadStore downloads;
   std::shared_ptr<JobSecrets> secrets = std::make_shared<JobSecrets>();
+  // Print programs running now.
+  std::shared_ptr<std::atomic<int>> printPrograms = std::make_shared<std::atomic<int>>(0);
+  // The per-user secret of the private folder, for print programs without a job secret.
+  std::string serverSecret;
   int plainPort = 0;  // as bound
   int tlsPort = 0;
 

@@ -1,6 +1,9 @@
 #include "server/uploads.h"
 
+#include "server/crypto.h"
+
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -45,6 +48,42 @@ int RemoveStaleUploads(const fs::path& dir, const fs::path& marks) {
     ::unlink(it->path().c_str());
   }
   return removed;
+}
+
+std::string LoadServerSecret(const fs::path& file, std::string& secret) {
+  secret.clear();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd >= 0) {
+      struct stat st {};
+      char buf[65] = {};
+      ssize_t n = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0
+                      ? ::read(fd, buf, 64)
+                      : -1;
+      ::close(fd);
+      if (n == 64) {
+        secret.assign(buf, 64);
+        return {};
+      }
+      // Not one this server made: replaced.
+      ::unlink(file.c_str());
+    }
+    std::string fresh = RandomHex(32);
+    fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;  // made by another start at the same moment
+      return "open " + file.string() + ": " + std::strerror(errno);
+    }
+    bool ok = ::write(fd, fresh.data(), fresh.size()) == static_cast<ssize_t>(fresh.size());
+    ok = ::close(fd) == 0 && ok;
+    if (!ok) {
+      ::unlink(file.c_str());
+      return "write " + file.string() + ": " + std::strerror(errno);
+    }
+    secret = fresh;
+    return {};
+  }
+  return "cannot make " + file.string();
 }
 
 }  // namespace lm3

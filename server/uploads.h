@@ -16,4 +16,7 @@ void RemoveUpload(const fs::path& marks, const std::string& path);
 // Deletes the uploads whose marks are left in `marks`, and their marks. Answers how many uploads went.
 int RemoveStaleUploads(const fs::path& dir, const fs::path& marks);
 
+// The per-user server secret in `file` (0600, this user's): read, or made when missing. Empty on success.
+std::string LoadServerSecret(const fs::path& file, std::string& secret);
+
 }  // namespace lm3

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -91,8 +92,42 @@ size_t appendBody(char* data, size_t size, size_t count, void* user) {
   return size * count;
 }
 
-// One HTTP GET; the event loop keeps turning while it runs.
+// The local server's per-user secret, from its private folder: this user's file, mode 0600, 64 characters.
+std::string serverSecret() {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  fs::path dir = runtime && *runtime ? fs::path(runtime) / "com.lumeq"
+                                     : plat::SystemTempFolder() / ("com.lumeq-" + std::to_string(::getuid()));
+  int fd = ::open((dir / "server-secret").c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return {};
+  struct stat st {};
+  char buf[64];
+  ssize_t n = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0
+                  ? ::read(fd, buf, sizeof buf)
+                  : -1;
+  ::close(fd);
+  std::string secret = n == 64 ? std::string(buf, 64) : std::string();
+  return secret.find_first_not_of("0123456789abcdef") == std::string::npos ? secret : std::string();
+}
+
+Answer requestWith(const std::string& url, const std::string& token);
+
+// One HTTP GET with the job token of the environment, else the server secret; a job token the server
+// no longer knows (it was restarted) is followed by one try with the server secret.
 Answer request(const std::string& url) {
+  const char* env = std::getenv("LMD_JOB_TOKEN");
+  std::string token = env ? env : "";
+  if (token.find_first_of("\r\n") != std::string::npos) token.clear();
+  if (token.empty()) return requestWith(url, serverSecret());
+  Answer a = requestWith(url, token);
+  if (a.kind == Answer::HttpError && a.status == 403) {
+    std::string secret = serverSecret();
+    if (!secret.empty() && secret != token) a = requestWith(url, secret);
+  }
+  return a;
+}
+
+// One HTTP GET; the event loop keeps turning while it runs.
+Answer requestWith(const std::string& url, const std::string& token) {
   Answer a;
   if (!isLoopbackUrl(url)) {
     a.permanent = true;
@@ -109,10 +144,7 @@ Answer request(const std::string& url) {
     return a;
   }
   curl_slist* headers = nullptr;
-  if (const char* token = std::getenv("LMD_JOB_TOKEN")) {
-    const std::string t = token;
-    if (t.find_first_of("\r\n") == std::string::npos) headers = curl_slist_append(headers, ("X-Lmd-Job-Token: " + t).c_str());
-  }
+  if (!token.empty()) headers = curl_slist_append(headers, ("X-Lmd-Job-Token: " + token).c_str());
   curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http");
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);

@@ -1,6 +1,7 @@
 // Requests of the print program to the local server's internal interface: resources fetched through the
 // server, event reports and page actions. Loopback only, no proxy, no redirects; every request carries the
-// job token of the environment (LMD_JOB_TOKEN) in "X-Lmd-Job-Token". Waits keep the event loop turning.
+// job token of the environment (LMD_JOB_TOKEN) in "X-Lmd-Job-Token", or, without one or when the server
+// refuses it, the server's per-user secret from its private folder. Waits keep the event loop turning.
 #pragma once
 
 #include <cstdint>

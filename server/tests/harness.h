@@ -298,9 +298,11 @@ class ServerTest : public ::testing::Test {
   }
   std::string LogText() const { return ReadAll(root_ / "data" / "lmd" / "lm3.log"); }
   bool Logged(const std::string& text) const { return LogText().find(text) != std::string::npos; }
-  std::vector<fs::path> Files(const fs::path& dir) const {
+  // The files of a folder, or those whose names begin with `prefix`.
+  std::vector<fs::path> Files(const fs::path& dir, const std::string& prefix = {}) const {
     std::vector<fs::path> out;
-    for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path());
+    for (const auto& e : fs::directory_iterator(dir))
+      if (e.path().filename().string().rfind(prefix, 0) == 0) out.push_back(e.path());
     return out;
   }
 

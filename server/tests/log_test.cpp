@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
 #include <regex>
 
 #include "server/log.h"
@@ -51,4 +55,32 @@ TEST(LogEntry, LineForm) {
 
 TEST(LogEntry, TimeHasOffset) {
   EXPECT_TRUE(std::regex_match(NowRfc3339(), std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d)")));
+}
+
+TEST(LogFile, RotatesAtItsSizeKeepingOneOldFile) {
+  namespace fs = std::filesystem;
+  std::string t = (fs::temp_directory_path() / "lm3logXXXXXX").string();
+  fs::path dir = ::mkdtemp(t.data());
+  fs::path file = dir / "lm3.log";
+  ASSERT_TRUE(Open(file));
+  SetRotation(2000);
+  for (int i = 0; i < 200; ++i) Info({951849, " entry ", i});
+  Close();
+  SetRotation(10u << 20);
+  fs::path old = dir / "lm3.log.1";
+  ASSERT_TRUE(fs::exists(old));
+  EXPECT_FALSE(fs::exists(dir / "lm3.log.2"));
+  EXPECT_LE(fs::file_size(file), 2000u);
+  EXPECT_LE(fs::file_size(old), 2000u);
+  EXPECT_GT(fs::file_size(old), 1800u);
+  for (const auto& f : {file, old}) {
+    struct stat st {};
+    ASSERT_EQ(0, ::stat(f.c_str(), &st));
+    EXPECT_EQ(0600u, st.st_mode & 0777) << f;
+  }
+  std::ifstream in(file);
+  std::string last, line;
+  while (std::getline(in, line)) last = line;
+  EXPECT_NE(std::string::npos, last.find("entry 199")) << last;
+  fs::remove_all(dir);
 }

@@ -144,6 +144,50 @@ TEST_F(PrintTest, UploadBytesAreKept) {
   EXPECT_TRUE(Files(options_.uploadMarkDir).empty());
 }
 
+TEST_F(PrintTest, PrintProgramsRunningAtOnceAreBounded) {
+  options_.maxPrintPrograms = 1;
+  const fs::path release = root_ / "release";
+  ::setenv("LMD_STUB_HOLD", release.c_str(), 1);
+  Start();
+  EXPECT_EQ(200, Print("<lmd/>", {}).status);
+  Reply r = Print("<lmd/>", {});
+  ::unsetenv("LMD_STUB_HOLD");
+  EXPECT_EQ(429, r.status);
+  EXPECT_EQ("too many print programs are running; try again when one has ended\n", r.body);
+  EXPECT_TRUE(Logged("print refused: 1 print programs are running, at most 1"));
+  EXPECT_EQ(1u, Records(1).size());
+  WriteAll(release, "");
+  for (int i = 0; i < 500 && *service_->context().printPrograms > 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(200, Print("<lmd/>", {}).status);
+  EXPECT_EQ(2u, Records(2).size());
+  for (int i = 0; i < 500 && !Files(options_.uploadDir).empty(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(Files(options_.uploadDir).empty());
+}
+
+TEST_F(PrintTest, FormValuesPastTheLimitStopTheReading) {
+  Start();
+  Raw c(service_->plainPort());
+  const std::string boundary = "b0undary";
+  const size_t size = (32u << 20) + (8u << 20);
+  std::string head = "POST /api/lmd/1/print?s=" + Sid() + " HTTP/1.1\r\nHost: x\r\n" + kOrigin +
+                     "\r\nContent-Type: multipart/form-data; boundary=" + boundary +
+                     "\r\nContent-Length: " + std::to_string(size + 200) + "\r\n\r\n--" + boundary +
+                     "\r\nContent-Disposition: form-data; name=\"base\"\r\n\r\n";
+  ASSERT_TRUE(c.Send(head));
+  // The server stops taking the form past 32 MiB, answers and closes.
+  const std::string chunk(1u << 20, 'v');
+  size_t sent = 0;
+  while (sent < size && c.Send(chunk)) sent += chunk.size();
+  std::string answer = c.Answer();
+  EXPECT_EQ(400, Raw::Status(answer));
+  EXPECT_EQ("multipart: message too large\n", Raw::BodyOf(answer));
+  EXPECT_TRUE(c.ClosedWithin(20));
+  EXPECT_FALSE(fs::exists(record_));
+  EXPECT_TRUE(Files(options_.uploadDir).empty());
+}
+
 TEST_F(PrintTest, UploadsLeftByAnEarlierRunAreRemovedAtStart) {
   fs::create_directories(options_.uploadMarkDir);
   WriteAll(options_.uploadDir / "zzLeft01", "left by a run that ended");

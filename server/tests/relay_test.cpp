@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <future>
 
 #include "server/tests/harness.h"
@@ -128,7 +130,7 @@ TEST_F(RelayTest, DownloadRoundTripKeepsBytes) {
     Reply got = download.get();
     EXPECT_EQ(200, got.status);
     EXPECT_TRUE(got.body == content) << got.body.size() << " bytes instead of " << content.size();
-    EXPECT_TRUE(Files(options_.tempDir).empty());
+    EXPECT_TRUE(Files(options_.tempDir, "z").empty());
     EXPECT_EQ(0u, service_->context().downloads.Size());
   }
   EXPECT_TRUE(Logged("msg=\"5589013,"));
@@ -145,7 +147,7 @@ TEST_F(RelayTest, DownloadTimesOutAndLateBodyIsDropped) {
   EXPECT_EQ(0u, Waiting());
 
   Downloaded(id, "too late");
-  EXPECT_TRUE(Files(options_.tempDir).empty());
+  EXPECT_TRUE(Files(options_.tempDir, "z").empty());
   EXPECT_TRUE(Logged("msg=\"592820," + id + ","));
 }
 
@@ -185,7 +187,7 @@ TEST_F(RelayTest, WrongCallerIsRefusedWithItsTag) {
   Reply r = Program("downloaded?s=" + sid_ + "&e=x");
   EXPECT_EQ(200, r.status);
   EXPECT_EQ("application/json", r.Header("content-type"));
-  EXPECT_TRUE(Files(options_.tempDir).empty());
+  EXPECT_TRUE(Files(options_.tempDir, "z").empty());
 
   Call preflight;
   preflight.method = "OPTIONS";
@@ -204,14 +206,14 @@ TEST_F(RelayTest, PageRequestsMustComeFromTheSessionOrigin) {
   EXPECT_EQ("", r.body);
   EXPECT_EQ(403, Downloaded("x", "data", other).status);
   EXPECT_TRUE(Logged("is not the origin of session"));
-  EXPECT_TRUE(Files(options_.tempDir).empty());
+  EXPECT_TRUE(Files(options_.tempDir, "z").empty());
 
   // A body for a download of another session is not kept.
   auto download = StartDownload("https://shop.example/a");
   std::string event = Poll().body;
   const std::string id = event.substr(event.find("\"id\":\"") + 6, 36);
   Post(Url("/inapi/lmd/1/downloaded?s=fresh-other&e=" + id), "x", {"Origin: https://evil.example"});
-  EXPECT_TRUE(Files(options_.tempDir).empty());
+  EXPECT_TRUE(Files(options_.tempDir, "z").empty());
   Downloaded(id, "right");
   EXPECT_EQ("right", download.get().body);
 
@@ -227,6 +229,23 @@ TEST_F(RelayTest, PageRequestsMustComeFromTheSessionOrigin) {
   EXPECT_FALSE(service_->context().sessions.Get(fresh));
   EXPECT_EQ(nullptr, service_->context().sessions.FindQueue(fresh));
   EXPECT_TRUE(Logged("was not issued here"));
+}
+
+TEST_F(RelayTest, AProgramWithoutAJobSecretSendsTheServerSecret) {
+  const std::string secret = ReadAll(options_.tempDir / "server-secret");
+  ASSERT_EQ(64u, secret.size());
+  struct stat st {};
+  ASSERT_EQ(0, ::stat((options_.tempDir / "server-secret").c_str(), &st));
+  EXPECT_EQ(0600u, st.st_mode & 0777);
+  EXPECT_EQ(200, Program("actionBack?s=" + sid_, secret).status);
+  EXPECT_EQ(R"({"code":3,"value":"","id":"","index":""})", Poll().body);
+  EXPECT_TRUE(Logged("admitted with the server secret"));
+  EXPECT_EQ(403, Program("actionBack?s=" + sid_, std::string(64, '0')).status);
+  // It lasts across a restart of the server.
+  service_->Stop();
+  runner_.join();
+  Start();
+  EXPECT_EQ(secret, ReadAll(options_.tempDir / "server-secret"));
 }
 
 TEST_F(RelayTest, ProgramRequestsNeedTheJobSecretOfTheirSession) {

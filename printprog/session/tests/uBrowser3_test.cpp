@@ -66,6 +66,10 @@ class FakeServer {
         res.set_content(released ? "released" : "timeout", "text/plain");
         return;
       }
+      if (req.get_header_value("X-Lmd-Job-Token") == "stale-token") {
+        res.status = 403;
+        return;
+      }
       const std::string url = decodeBase64Url(req.get_param_value("url"));
       if (url.find("missing") != std::string::npos) {
         res.status = 404;
@@ -229,10 +233,38 @@ TEST_F(BrowserTest, StreamThroughRelay) {
   EXPECT_EQ(browser_.downloadString(u"http://o.example/x.txt"), u"ok http://o.example/x.txt");
 }
 
-TEST_F(BrowserTest, NoTokenHeaderWithoutToken) {
+TEST_F(BrowserTest, ServerSecretWithoutAJobToken) {
+  ::setenv("XDG_RUNTIME_DIR", data_.c_str(), 1);
+  fs::create_directories(data_ / "com.lumeq");
+  const fs::path file = data_ / "com.lumeq" / "server-secret";
+  const std::string secret(64, 'a');
+  std::ofstream(file) << secret;
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  // Started by hand: the server secret is sent.
   ::unsetenv("LMD_JOB_TOKEN");
   ASSERT_TRUE(browser_.downloadStreamFromBrowser(u"http://h.example/a"));
+  EXPECT_EQ(server_.seen().back().token, secret);
+  // A job token the server refuses is followed by the server secret.
+  ::setenv("LMD_JOB_TOKEN", "stale-token", 1);
+  ASSERT_TRUE(browser_.downloadStreamFromBrowser(u"http://h.example/b"));
+  const std::vector<Seen> seen = server_.seen();
+  ASSERT_GE(seen.size(), 3u);
+  EXPECT_EQ(seen[seen.size() - 2].token, "stale-token");
+  EXPECT_EQ(seen.back().token, secret);
+  // A secret file others can read is not used.
+  fs::permissions(file, fs::perms::group_read, fs::perm_options::add);
+  ::unsetenv("LMD_JOB_TOKEN");
+  ASSERT_TRUE(browser_.downloadStreamFromBrowser(u"http://h.example/c"));
+  EXPECT_EQ(server_.seen().back().token, "");
+  ::unsetenv("XDG_RUNTIME_DIR");
+}
+
+TEST_F(BrowserTest, NoTokenHeaderWithoutToken) {
+  ::unsetenv("LMD_JOB_TOKEN");
+  ::setenv("XDG_RUNTIME_DIR", data_.c_str(), 1);
+  ASSERT_TRUE(browser_.downloadStreamFromBrowser(u"http://h.example/a"));
   EXPECT_EQ(server_.seen().at(0).token, "");
+  ::unsetenv("XDG_RUNTIME_DIR");
 }
 
 TEST_F(BrowserTest, ErrorStatusIsFinal) {
