@@ -11,6 +11,7 @@
 #include "server/handlers.h"
 #include "server/jobs.h"
 #include "server/log.h"
+#include "server/origins.h"
 #include "server/uploads.h"
 #include "server/version.h"
 
@@ -340,10 +341,62 @@ std::pair<bool, std::string> CheckAllowedURL(const Context& ctx, const httplib::
   return {false, ""};
 }
 
+// The settings pages' own origins, over plain HTTP and HTTPS.
+bool IsSettingsOrigin(const Context& ctx, const std::string& origin) {
+  std::string site = SiteOf(origin);
+  return site == SiteOf("http://localhost:" + std::to_string(ctx.plainPort)) ||
+         site == SiteOf("https://" + ctx.options.httpsPageHost + ":" + std::to_string(ctx.tlsPort));
+}
+
+// "origins": the allowed-origins list; changed (POST with "add" or "remove") only from the settings pages.
+void OriginsApi(const Context& ctx, const httplib::Request& req, httplib::Response& res) {
+  std::string origin = req.get_header_value("Origin");
+  bool fromSettings = IsLocalPageReferer(ctx, req.get_header_value("Referer")) &&
+                      (origin.empty() || IsSettingsOrigin(ctx, origin));
+  if (!fromSettings) {
+    log::Warning({7310531, " allowed origins refused to ", origin.empty() ? req.get_header_value("Referer") : origin});
+    res.status = 403;
+    return;
+  }
+  std::vector<std::string> list = AllowedOrigins();
+  std::string add = req.get_param_value("add"), remove = req.get_param_value("remove");
+  if (req.method == "POST" && (!add.empty() || !remove.empty())) {
+    auto entry = ListEntry(add.empty() ? remove : add);
+    if (!entry) {
+      ErrorAnswer(res, "not an origin: use * or http://host[:port] or https://host[:port]", 400);
+      return;
+    }
+    std::erase(list, *entry);
+    if (!add.empty()) list.push_back(*entry);
+    if (!SetAllowedOrigins(list)) {
+      ErrorAnswer(res, "the list could not be stored in the registry", 500);
+      return;
+    }
+    log::Info({7310532, " allowed origins: ", list});
+  }
+  nlohmann::ordered_json j;
+  j["origins"] = list;
+  res.set_content(j.dump(), "application/json");
+}
+
 void Api1Handler(Context& ctx, const httplib::Request& req, httplib::Response& res, Body& body) {
   log::Debug({9517282});
   ScopeExit done{[] { log::Info({951849}); }};
   AddAccessControlHeaders(res);
+  // Sites not on the allowed list get only the version (the settings pages are always let through).
+  std::vector<std::string> paths = SplitPath(req.path);
+  std::string action = paths.size() > 4 ? paths[4] : std::string();
+  std::string origin = req.get_header_value("Origin");
+  if (action == "origins") {
+    OriginsApi(ctx, req, res);
+    return;
+  }
+  if (!origin.empty() && action != "version" && !IsSettingsOrigin(ctx, origin) &&
+      !OriginAllowed(AllowedOrigins(), origin)) {
+    log::Warning({7310530, " origin not allowed: ", origin, ", action ", action});
+    res.status = 403;
+    return;
+  }
   Api api(ctx, req, res, body);
   bool admitted = CheckAllowedURL(ctx, req, false).first;
   api.Set(admitted);

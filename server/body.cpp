@@ -1,5 +1,7 @@
 #include "server/body.h"
 
+#include "server/conn.h"
+
 namespace lm3 {
 
 bool Body::Read(const Chunk& sink) {
@@ -26,7 +28,12 @@ bool Body::ReadMultipart(const PartStart& start, const Chunk& sink) {
 
 void Body::Drain() {
   if (consumed_ || !reader_) return;
-  Read([](const char*, size_t) { return true; });
+  // A multipart body is read through the form parser, which wants both callbacks.
+  bool ok = req_.is_multipart_form_data()
+                ? ReadMultipart([](const httplib::MultipartFormData&) { return true; },
+                                [](const char*, size_t) { return true; })
+                : Read([](const char*, size_t) { return true; });
+  if (!ok) conn::CloseAfterAnswer();
 }
 
 }  // namespace lm3

@@ -1,6 +1,7 @@
 // Hostile requests over real sockets: what each is answered, and what it leaves behind.
 #include <functional>
 
+#include "platform/testing/fixture.h"
 #include "server/tests/harness.h"
 
 namespace lm3::test {
@@ -150,6 +151,83 @@ TEST_F(HostileTest, RequestsAndWhatTheyLeave) {
   }
   EXPECT_EQ(std::nullopt, sessions.Get("my-own-id"));
   EXPECT_TRUE(Logged("navigation dropped"));
+}
+
+}  // namespace
+}  // namespace lm3::test
+
+namespace lm3::test {
+namespace {
+
+class OriginListTest : public HostileTest {
+ protected:
+  Reply Settings(const std::string& query, bool post, const std::string& origin = {}) {
+    Call c;
+    c.method = post ? "POST" : "GET";
+    c.url = Url("/api/lmd/1/origins" + query);
+    c.headers = {"Referer: http://localhost:" + std::to_string(service_->plainPort()) + "/lmd/sites.html"};
+    if (!origin.empty()) c.headers.push_back("Origin: " + origin);
+    if (post) {
+      c.hasBody = true;
+    }
+    return Do(c);
+  }
+  plat::testing::MachineFixture machine_;
+};
+
+TEST_F(OriginListTest, OnlyListedSitesUseThePublicInterface) {
+  const std::string own = "http://localhost:" + std::to_string(service_->plainPort());
+  // Off: "*" lets every site in.
+  EXPECT_EQ(R"({"origins":["*"]})", Settings("", false).body);
+  EXPECT_EQ(200, Get(Url("/api/lmd/1/printers"), {"Origin: https://evil.example"}).status);
+
+  // Only the settings pages change the list.
+  EXPECT_EQ(403, Settings("?add=https://evil.example", true, "https://evil.example").status);
+  EXPECT_EQ(403, Post(Url("/api/lmd/1/origins?add=https://evil.example"), "", {"Origin: https://evil.example"}).status);
+  EXPECT_EQ(400, Settings("?add=javascript:alert(1)", true, own).status);
+  EXPECT_EQ(400, Settings("?add=https://shop.example/path", true, own).status);
+  EXPECT_EQ(R"({"origins":["*","https://shop.example"]})", Settings("?add=https://Shop.example:443", true, own).body);
+  EXPECT_EQ(R"({"origins":["https://shop.example"]})", Settings("?remove=*", true).body);
+  EXPECT_TRUE(Logged("allowed origins refused"));
+
+  // On: listed sites are served; others get 403, a log entry, and nothing made, started or kept.
+  struct Case {
+    std::string name;
+    std::string request;
+    long status;
+    int sessions;
+    int started;
+  };
+  const Case cases[] = {
+      {"listed site lists printers", Request("GET", "/api/lmd/1/printers", {"Origin: https://shop.example"}), 200, 1, 1},
+      {"listed site prints", PrintRequest("", "https://shop.example", {}), 200, 1, 1},
+      {"other site lists printers", Request("GET", "/api/lmd/1/printers", {"Origin: https://evil.example"}), 403, 0, 0},
+      {"other site prints", PrintRequest("", "https://evil.example", {}), 403, 0, 0},
+      {"http: twin of the listed site prints", PrintRequest("", "http://shop.example", {}), 403, 0, 0},
+      {"other site asks the version", Request("GET", "/api/lmd/1/version", {"Origin: https://evil.example"}), 200, 1,
+       0},
+      {"settings pages over HTTPS",
+       Request("GET", "/api/lmd/1/other",
+               {"Origin: https://localhost:" + std::to_string(service_->tlsPort()),
+                "Referer: https://localhost:" + std::to_string(service_->tlsPort()) + "/lmd/"}),
+       200, 1, 0},
+  };
+  auto& sessions = service_->context().sessions;
+  for (const auto& c : cases) {
+    size_t before = sessions.SessionCount();
+    int startedBefore = Started();
+    std::string answer = Send(c.request);
+    EXPECT_EQ(c.status, Raw::Status(answer)) << c.name << "\n" << answer.substr(0, 200);
+    EXPECT_EQ(c.sessions, static_cast<int>(sessions.SessionCount() - before)) << c.name;
+    // The lister (printers) is the same stub program, so it counts as a start too.
+    for (int i = 0; i < 200 && Started() - startedBefore < c.started; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(c.started, Started() - startedBefore) << c.name;
+    for (int i = 0; i < 300 && !Files(options_.uploadDir).empty(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(Files(options_.uploadDir).empty()) << c.name;
+  }
+  EXPECT_TRUE(Logged("origin not allowed: https://evil.example"));
 }
 
 }  // namespace

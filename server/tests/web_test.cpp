@@ -95,7 +95,7 @@ TEST_F(WebTest, PageMapAndTypes) {
       {"/lmd/vendor/axios/axios.js", "text/javascript"},
       {"/lmd/vendor/axios/axios.min.js", "text/javascript"},
   };
-  EXPECT_EQ(21u, PageMap().size());
+  EXPECT_EQ(23u, PageMap().size());
   for (const auto& [path, type] : types) {
     Reply r = Get(Url(path), {Referer()});
     EXPECT_EQ(200, r.status) << path;

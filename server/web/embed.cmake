@@ -16,12 +16,14 @@ set(_pages
   /lmd/printers.html ${_web}/printers.html
   /lmd/papers.html ${_web}/papers.html
   /lmd/tray.html ${_web}/tray.html
+  /lmd/sites.html ${_web}/sites.html
   /lmd/css/index.css ${_web}/css/index.css
   /lmd/css/simple-sidebar.css ${_web}/css/simple-sidebar.css
   /lmd/js/index.js ${_web}/js/index.js
   /lmd/js/paper.js ${_web}/js/paper.js
   /lmd/js/tray.js ${_web}/js/tray.js
   /lmd/js/printers.js ${_web}/js/printers.js
+  /lmd/js/sites.js ${_web}/js/sites.js
   /lmd/js/jquery.js ${_npm}/jquery/dist/jquery.min.js
   /lmd/js/bootstrap.min.js ${_npm}/bootstrap/dist/js/bootstrap.min.js
   /lmd/css/bootstrap.min.css ${_npm}/bootstrap/dist/css/bootstrap.min.css

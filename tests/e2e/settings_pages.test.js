@@ -150,7 +150,8 @@ test('Home shows the version, and the sidebar toggles', async () => {
   assert.equal(await page.locator('h1').innerText(), 'Home');
   assert.match(await page.locator('#app').innerText(), /Version 3\.0304/);
   const links = await page.locator('#sidebar-wrapper a').evaluateAll((as) => as.map((a) => [a.textContent, a.getAttribute('href')]));
-  assert.deepEqual(links, [['Lumeq', '/lmd/'], ['Home', '/lmd/'], ['Printers', '/lmd/printers.html']]);
+  assert.deepEqual(links, [['Lumeq', '/lmd/'], ['Home', '/lmd/'], ['Printers', '/lmd/printers.html'],
+    ['Sites', '/lmd/sites.html']]);
   await shot(page, 'home');
 
   const sidebar = page.locator('#sidebar-wrapper');
@@ -210,6 +211,57 @@ test('Printers lists the printers with their links; Papers and Tray show their r
   assert.equal(await (await answered).text(), '[]\r\n');
   await settled(page);
   assert.deepEqual(await rows(page, '#trays'), []);
+  await page.close();
+});
+
+test('Sites shows the allowed origins and changes them; only listed sites then use the server', async () => {
+  const page = await openPage();
+  const printers = async (origin) => (await fetch(`${HTTP}/api/lmd/1/printers`, {
+    headers: { Origin: origin }, signal: AbortSignal.timeout(10000),
+  })).status;
+  await page.goto(`${HTTP}/lmd/`);
+  await page.getByRole('link', { name: 'Sites', exact: true }).click();
+  await page.waitForURL(`${HTTP}/lmd/sites.html`);
+  await shown(page, page.locator('#origins .origin').first());
+  await settled(page);
+  assert.equal(await page.locator('h1').innerText(), 'Sites');
+  assert.deepEqual(await page.locator('#origins .origin').allInnerTexts(), ['*']);
+  assert.equal(await printers('https://evil.example'), 200, 'off: every site');
+
+  await page.locator('#new-origin').fill('https://Shop.example:443');
+  await page.locator('#add-origin').click();
+  await shown(page, page.locator('#origins .origin').nth(1));
+  assert.deepEqual(await page.locator('#origins .origin').allInnerTexts(), ['*', 'https://shop.example']);
+  await page.locator('#new-origin').fill('javascript:alert(1)');
+  await page.locator('#add-origin').click();
+  await shown(page, page.locator('#sites-error'));
+  assert.match(await page.locator('#sites-error').innerText(), /not an origin/);
+  // That refusal is the one expected error answer.
+  assert.ok(problems.every((p) => p.includes('400')), JSON.stringify(problems));
+  problems.length = 0;
+  await page.locator('#origins li', { hasText: '*' }).getByRole('button', { name: 'Remove' }).click();
+  await page.waitForFunction(() => document.querySelectorAll('#origins .origin').length === 1);
+  assert.deepEqual(await page.locator('#origins .origin').allInnerTexts(), ['https://shop.example']);
+  await shot(page, 'sites');
+
+  // On: the listed site is served, another is refused; a page of another site cannot change the list.
+  assert.equal(await printers('https://shop.example'), 200);
+  assert.equal(await printers('https://evil.example'), 403);
+  const forged = await fetch(`${HTTP}/api/lmd/1/origins?add=*`, {
+    method: 'POST', headers: { Origin: 'https://evil.example' }, signal: AbortSignal.timeout(10000),
+  });
+  assert.equal(forged.status, 403);
+  // The settings pages work on: they are not on the list.
+  await page.reload();
+  await shown(page, page.locator('#origins .origin').first());
+  assert.deepEqual(await page.locator('#origins .origin').allInnerTexts(), ['https://shop.example']);
+
+  // Back to every site, for the tests that follow.
+  await page.locator('#new-origin').fill('*');
+  await page.locator('#add-origin').click();
+  await page.waitForFunction(() => document.querySelectorAll('#origins .origin').length === 2);
+  assert.equal(await printers('https://evil.example'), 200);
+  assert.deepEqual(problems, []);
   await page.close();
 });
 

@@ -1,0 +1,77 @@
+#include "server/origins.h"
+
+#include <algorithm>
+
+#include "platform/registry/registry.h"
+#include "platform/text/text.h"
+#include "server/stores.h"
+
+namespace lm3 {
+
+namespace {
+
+constexpr const char16_t* kKey = u"Software\\\\lmd3";
+constexpr const char16_t* kValue = u"allowedOrigins";
+
+}  // namespace
+
+std::vector<std::string> AllowedOrigins() {
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, kKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return {"*"};
+  DWORD type = 0, size = 0;
+  std::u16string buf;
+  bool ok = RegQueryValueExW(key, kValue, nullptr, &type, nullptr, &size) == ERROR_SUCCESS && type == REG_SZ;
+  if (ok) {
+    buf.assign(size / sizeof(char16_t) + 1, u'\0');
+    DWORD cb = static_cast<DWORD>(buf.size() * sizeof(char16_t));
+    ok = RegQueryValueExW(key, kValue, nullptr, &type, reinterpret_cast<LPBYTE>(buf.data()), &cb) == ERROR_SUCCESS;
+    buf.resize(cb / sizeof(char16_t));
+  }
+  RegCloseKey(key);
+  if (!ok) return {"*"};
+  std::string text = plat::Utf16ToUtf8(buf);
+  std::vector<std::string> list;
+  size_t i = 0;
+  while (i < text.size()) {
+    size_t end = text.find_first_of(" \t\r\n,\0", i, 6);
+    if (end == std::string::npos) end = text.size();
+    if (end > i) list.push_back(text.substr(i, end - i));
+    i = end + 1;
+  }
+  return list;
+}
+
+bool SetAllowedOrigins(const std::vector<std::string>& origins) {
+  std::string text;
+  for (const auto& o : origins) text += (text.empty() ? "" : " ") + o;
+  std::u16string wide = plat::Utf8ToUtf16(text);
+  HKEY key = nullptr;
+  if (RegCreateKeyExW(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+    return false;
+  bool ok = RegSetValueExW(key, kValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(wide.c_str()),
+                           static_cast<DWORD>((wide.size() + 1) * sizeof(char16_t))) == ERROR_SUCCESS;
+  RegCloseKey(key);
+  return ok;
+}
+
+bool OriginAllowed(const std::vector<std::string>& list, const std::string& origin) {
+  std::string site = SiteOf(origin);
+  return std::any_of(list.begin(), list.end(), [&](const std::string& e) { return e == "*" || SiteOf(e) == site; });
+}
+
+std::optional<std::string> ListEntry(const std::string& text) {
+  if (text == "*") return text;
+  std::string site = SiteOf(text);
+  size_t sep = site.find("://");
+  if (sep == std::string::npos) return std::nullopt;
+  std::string scheme = site.substr(0, sep), rest = site.substr(sep + 3);
+  if (scheme != "http" && scheme != "https") return std::nullopt;
+  if (rest.empty() || rest.find_first_of("/?#@ \\") != std::string::npos) return std::nullopt;
+  for (unsigned char c : rest) {
+    bool ok = std::isalnum(c) || c == '.' || c == '-' || c == ':' || c == '[' || c == ']' || c == '_';
+    if (!ok) return std::nullopt;
+  }
+  return site;
+}
+
+}  // namespace lm3
