@@ -1,6 +1,8 @@
 // Drawing surface, brushes and pens on a Cairo context, with the graphics behaviour the renderer relies on:
 // world transform over the surface's own mapping, clips from paths, line caps apart from dash caps, and
-// miter joins clipped at the miter limit.
+// miter joins clipped at the miter limit. Strokes are Cairo's own, so vector output keeps curves and stroke
+// operators; only what Cairo cannot express (triangle caps, square line ends of dashed lines, cut miters) is
+// added as small filled pieces.
 #pragma once
 
 #include <cstdint>
@@ -12,11 +14,16 @@
 #include "printprog/render/uGpMatrix.h"
 #include "printprog/render/uGpPath.h"
 
+// User-space extents of what one fill or stroke paints.
+struct TPaintArea {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
 class TGpBrush {
  public:
   virtual ~TGpBrush() = default;
-  // Makes this brush the source of cr (in the current user space).
-  virtual void apply(cairo_t* cr) const = 0;
+  // Makes this brush the source of cr (in the current user space) for painting area.
+  virtual void apply(cairo_t* cr, const TPaintArea& area) const = 0;
   // Alpha that applies to the whole paint (255 when the source carries its own).
   virtual uint8_t alpha() const { return 255; }
 };
@@ -24,7 +31,7 @@ class TGpBrush {
 class TGpSolidBrush : public TGpBrush {
  public:
   explicit TGpSolidBrush(uint32_t argb) : argb_(argb) {}
-  void apply(cairo_t* cr) const override;
+  void apply(cairo_t* cr, const TPaintArea& area) const override;
   uint8_t alpha() const override { return uint8_t(argb_ >> 24); }
   // The same colour without its alpha.
   void applyOpaque(cairo_t* cr) const;
@@ -76,10 +83,11 @@ class TGpPen {
   std::vector<float> dash_;
 };
 
-// Strokes path with pen in the current source of cr, in user space.
-// Strokes are built here rather than by Cairo because Cairo has one cap for line and dash ends, no
-// triangle caps, and turns an over-long miter into a bevel where these pens cut it at the limit.
-void widenPath(const TGpPath& path, const TGpPen& pen, cairo_t* cr);
+// What a pen draws beyond Cairo's own stroke of path (see DrawPath), as closed figures to fill with the
+// winding rule, in the path's coordinates: cut miters where a miter is longer than the limit, and the caps
+// that Cairo cannot draw (triangles, and square line ends of a dashed line whose dash ends are flat).
+// Empty for most pens. The pieces overlap the stroke so that no seam shows between them.
+TGpPath strokeExtras(const TGpPath& path, const TGpPen& pen);
 
 class TGpGraphics {
  public:
@@ -100,6 +108,7 @@ class TGpGraphics {
   bool IsClipped() const { return clipped_; }
 
   void FillPath(const TGpBrush& brush, const TGpPath& path);
+  // One Cairo stroke with the pen's width, join, miter limit, caps and dashes, plus strokeExtras.
   void DrawPath(const TGpPen& pen, const TGpPath& path);
 
  private:

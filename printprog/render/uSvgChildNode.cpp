@@ -193,12 +193,13 @@ void CSvgChildNode::writePath(const TGpPath& path, CSvgAttr& a) {
     if (c.clipPath) c.clipPath->AddPath(path, true);
     return;
   }
+  const TRectF bounds = path.GetBounds();
   if (c.fill.status != COLOR_STATUS_NONE) {
-    if (std::unique_ptr<TGpBrush> brush = createBrush(a, path.GetBounds())) gra->FillPath(*brush, path);
+    if (std::unique_ptr<TGpBrush> brush = createBrush(a, bounds)) gra->FillPath(*brush, path);
   }
   if (c.stroke.status != COLOR_STATUS_NONE) {
     if (c.strokeWidth > 0) {
-      if (std::unique_ptr<TGpPen> pen = createPen(a)) gra->DrawPath(*pen, path);
+      if (std::unique_ptr<TGpPen> pen = createPen(a, bounds)) gra->DrawPath(*pen, path);
     }
   } else if (lmp::log.isTrace()) {
     lmp::log.trace(kLoc, u"stroke=none");
@@ -212,15 +213,15 @@ std::unique_ptr<TGpBrush> CSvgChildNode::createBrush(CSvgAttr& a, const TRectF& 
   return paintBrushMaker()(*this, paint, bounds, a);
 }
 
-std::unique_ptr<TGpPen> CSvgChildNode::createPen(CSvgAttr& a) {
+std::unique_ptr<TGpPen> CSvgChildNode::createPen(CSvgAttr& a, const TRectF& bounds) {
   CCss& c = *a.css;
   std::unique_ptr<TGpPen> pen;
   if (c.stroke.status == COLOR_STATUS_SOLID) {
     pen = std::make_unique<TGpPen>(c.stroke.argb(), 1.0f);
   } else {
-    // A gradient or pattern stroke paints with the paint's brush over the stroke's own bounds.
+    // A gradient or pattern stroke paints with the paint's brush; bounding-box units take the element's box.
     if (c.stroke.status == COLOR_STATUS_NONE || !paintBrushMaker()) return nullptr;
-    std::unique_ptr<TGpBrush> brush = paintBrushMaker()(*this, c.stroke, TRectF{}, a);
+    std::unique_ptr<TGpBrush> brush = paintBrushMaker()(*this, c.stroke, bounds, a);
     if (!brush) return nullptr;
     pen = std::make_unique<TGpPen>(std::shared_ptr<TGpBrush>(std::move(brush)), 1.0f);
   }

@@ -53,7 +53,8 @@ class CSvgChildNode : public CSvgNodeOwner {
   // Fills, strokes or (while a clip is collected) collects path with the style of a.
   void writePath(const TGpPath& path, CSvgAttr& a);
   std::unique_ptr<TGpBrush> createBrush(CSvgAttr& a, const TRectF& bounds);
-  std::unique_ptr<TGpPen> createPen(CSvgAttr& a);
+  // bounds: the stroked element's bounding box, for a gradient or pattern stroke.
+  std::unique_ptr<TGpPen> createPen(CSvgAttr& a, const TRectF& bounds = {});
 
   const TCssStyleParser& getCssStyles() const override { return cssStyles; }
   pugi::xml_node getNodeFromID(const std::u16string& id) override;

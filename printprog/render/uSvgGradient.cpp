@@ -40,35 +40,43 @@ std::vector<TGradientStop> ordered(std::vector<TGradientStop> stops) {
 
 double channel(uint32_t argb, int shift) { return double((argb >> shift) & 0xFF) / 255.0; }
 
-void addStop(cairo_pattern_t* p, double offset, uint32_t argb) {
-  cairo_pattern_add_color_stop_rgba(p, offset, channel(argb, 16), channel(argb, 8), channel(argb, 0),
-                                    channel(argb, 24));
+// One colour stop as Cairo takes it.
+struct TLaidStop {
+  double offset, r, g, b, a;
+};
+
+TLaidStop laid(double offset, uint32_t argb) {
+  return {offset, channel(argb, 16), channel(argb, 8), channel(argb, 0), channel(argb, 24)};
 }
 
-// Adds the stops; with gamma, each blend between two different colours is laid down as short steps
-// whose colours are mixed in linear light.
-void addStops(cairo_pattern_t* p, const std::vector<TGradientStop>& stops, bool gamma) {
+// The stops of one period; with gamma, each blend between two different colours is laid down as `steps`
+// short steps whose colours are mixed in linear light.
+std::vector<TLaidStop> layStops(const std::vector<TGradientStop>& stops, bool gamma, int steps) {
   constexpr double kGamma = 2.2;
-  constexpr int kSteps = 32;
+  std::vector<TLaidStop> out;
   for (size_t i = 0; i < stops.size(); ++i) {
     const TGradientStop& s = stops[i];
-    addStop(p, s.position, s.argb);
+    out.push_back(laid(s.position, s.argb));
     if (!gamma || i + 1 == stops.size()) continue;
     const TGradientStop& n = stops[i + 1];
     if (n.position <= s.position || (n.argb & 0xFFFFFF) == (s.argb & 0xFFFFFF)) continue;
-    for (int k = 1; k < kSteps; ++k) {
-      const double t = double(k) / kSteps;
-      double rgba[4];
+    for (int k = 1; k < steps; ++k) {
+      const double t = double(k) / steps;
+      double rgb[3];
       for (int c = 0; c < 3; ++c) {
         const int shift = 16 - 8 * c;
         const double a = std::pow(channel(s.argb, shift), kGamma), b = std::pow(channel(n.argb, shift), kGamma);
-        rgba[c] = std::pow(a + (b - a) * t, 1.0 / kGamma);
+        rgb[c] = std::pow(a + (b - a) * t, 1.0 / kGamma);
       }
-      rgba[3] = channel(s.argb, 24) + (channel(n.argb, 24) - channel(s.argb, 24)) * t;
-      cairo_pattern_add_color_stop_rgba(p, s.position + (n.position - s.position) * t, rgba[0], rgba[1], rgba[2],
-                                        rgba[3]);
+      const double alpha = channel(s.argb, 24) + (channel(n.argb, 24) - channel(s.argb, 24)) * t;
+      out.push_back({s.position + (n.position - s.position) * t, rgb[0], rgb[1], rgb[2], alpha});
     }
   }
+  return out;
+}
+
+void addStops(cairo_pattern_t* p, const std::vector<TLaidStop>& stops) {
+  for (const TLaidStop& s : stops) cairo_pattern_add_color_stop_rgba(p, s.offset, s.r, s.g, s.b, s.a);
 }
 
 template <class Stop>
@@ -134,12 +142,54 @@ TGpLinearGradientBrush::TGpLinearGradientBrush(TPointF p1, TPointF p2, std::vect
                                                bool gammaCorrection, const TGpMatrix& transform)
     : p1_(p1), p2_(p2), stops_(ordered(std::move(stops))), gamma_(gammaCorrection), transform_(transform) {}
 
-void TGpLinearGradientBrush::apply(cairo_t* cr) const {
-  cairo_pattern_t* p = cairo_pattern_create_linear(p1_.X, p1_.Y, p2_.X, p2_.Y);
-  addStops(p, stops_, gamma_);
-  cairo_pattern_set_extend(p, CAIRO_EXTEND_REFLECT);
+void TGpLinearGradientBrush::apply(cairo_t* cr, const TPaintArea& area) const {
+  constexpr int kGammaSteps = 32;
   cairo_matrix_t m = transform_.toCairo();
-  if (cairo_matrix_invert(&m) == CAIRO_STATUS_SUCCESS) cairo_pattern_set_matrix(p, &m);
+  const bool invertible = cairo_matrix_invert(&m) == CAIRO_STATUS_SUCCESS;
+  if (!invertible) cairo_matrix_init_identity(&m);
+  // The periods that the area reaches: the gradient's parameter at the area's corners, in pattern space.
+  const double dx = double(p2_.X) - p1_.X, dy = double(p2_.Y) - p1_.Y, dd = dx * dx + dy * dy;
+  double tMin = 0, tMax = 1;
+  bool first = true;
+  for (double cx : {area.x1, area.x2}) {
+    for (double cy : {area.y1, area.y2}) {
+      double px = cx, py = cy;
+      cairo_matrix_transform_point(&m, &px, &py);
+      const double t = ((px - p1_.X) * dx + (py - p1_.Y) * dy) / dd;
+      tMin = first ? t : std::min(tMin, t);
+      tMax = first ? t : std::max(tMax, t);
+      first = false;
+    }
+  }
+  const double k0 = std::floor(tMin), k1 = std::max(k0 + 1, std::ceil(tMax));
+  const double periods = k1 - k0;
+  int steps = kGammaSteps;
+  const double perPeriod = double(stops_.size()) * (gamma_ ? kGammaSteps : 1);
+  if (std::isfinite(periods) && periods * perPeriod > double(kMaxLaidStops))
+    steps = std::max(1, int(double(kMaxLaidStops) / (periods * double(stops_.size()))));
+  const std::vector<TLaidStop> one = layStops(stops_, gamma_, steps);
+  cairo_pattern_t* p;
+  if (!std::isfinite(periods) || periods * double(one.size()) > double(kMaxLaidStops)) {
+    p = cairo_pattern_create_linear(p1_.X, p1_.Y, p2_.X, p2_.Y);
+    addStops(p, one);
+    cairo_pattern_set_extend(p, CAIRO_EXTEND_REFLECT);
+  } else {
+    p = cairo_pattern_create_linear(p1_.X + dx * k0, p1_.Y + dy * k0, p1_.X + dx * k1, p1_.Y + dy * k1);
+    std::vector<TLaidStop> all;
+    all.reserve(size_t(periods) * one.size());
+    for (double k = k0; k < k1; ++k) {
+      // Every second period runs backwards.
+      const bool mirrored = std::fmod(std::fabs(k), 2.0) == 1.0;
+      for (size_t i = 0; i < one.size(); ++i) {
+        TLaidStop s = mirrored ? one[one.size() - 1 - i] : one[i];
+        s.offset = (k - k0 + (mirrored ? 1 - s.offset : s.offset)) / periods;
+        all.push_back(s);
+      }
+    }
+    addStops(p, all);
+    cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
+  }
+  if (invertible) cairo_pattern_set_matrix(p, &m);
   cairo_set_source(cr, p);
   cairo_pattern_destroy(p);
 }
@@ -151,9 +201,9 @@ TGpRadialGradientBrush::TGpRadialGradientBrush(TPointF centre, float rx, float r
   stops_ = ordered(std::move(stops_));
 }
 
-void TGpRadialGradientBrush::apply(cairo_t* cr) const {
+void TGpRadialGradientBrush::apply(cairo_t* cr, const TPaintArea&) const {
   cairo_pattern_t* p = cairo_pattern_create_radial(centre_.X, centre_.Y, 0, centre_.X, centre_.Y, rx_);
-  addStops(p, stops_, false);
+  addStops(p, layStops(stops_, false, 1));
   cairo_pattern_set_extend(p, CAIRO_EXTEND_NONE);
   // The circle of radius rx squeezed vertically into the ellipse.
   cairo_matrix_t m;

@@ -49,11 +49,16 @@ struct TGradientStop {
 
 // Linear gradient between two points, repeated mirrored beyond them. With gamma correction the colours
 // are blended in linear light (gamma 2.2) rather than in their stored values.
+// The mirrored repeats are laid out as stops over the painted area, padded beyond it: a reflected pattern
+// recorded under a scale and replayed into a PDF surface loses its repeats there.
 class TGpLinearGradientBrush : public TGpBrush {
  public:
+  // Stops beyond which the repeats are left to Cairo's reflection.
+  static constexpr size_t kMaxLaidStops = 16384;
+
   TGpLinearGradientBrush(TPointF p1, TPointF p2, std::vector<TGradientStop> stops, bool gammaCorrection,
                          const TGpMatrix& transform);
-  void apply(cairo_t* cr) const override;
+  void apply(cairo_t* cr, const TPaintArea& area) const override;
 
  private:
   TPointF p1_, p2_;
@@ -66,7 +71,7 @@ class TGpLinearGradientBrush : public TGpBrush {
 class TGpRadialGradientBrush : public TGpBrush {
  public:
   TGpRadialGradientBrush(TPointF centre, float rx, float ry, std::vector<TGradientStop> stops);
-  void apply(cairo_t* cr) const override;
+  void apply(cairo_t* cr, const TPaintArea& area) const override;
 
  private:
   TPointF centre_;

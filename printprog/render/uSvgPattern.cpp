@@ -40,7 +40,7 @@ TGpTextureBrush::TGpTextureBrush(cairo_surface_t* texture) : texture_(cairo_surf
 
 TGpTextureBrush::~TGpTextureBrush() { cairo_surface_destroy(texture_); }
 
-void TGpTextureBrush::apply(cairo_t* cr) const {
+void TGpTextureBrush::apply(cairo_t* cr, const TPaintArea&) const {
   cairo_pattern_t* p = cairo_pattern_create_for_surface(texture_);
   cairo_pattern_set_extend(p, CAIRO_EXTEND_REPEAT);
   cairo_set_source(cr, p);

@@ -18,7 +18,7 @@ class TGpTextureBrush : public TGpBrush {
   ~TGpTextureBrush() override;
   TGpTextureBrush(const TGpTextureBrush&) = delete;
   TGpTextureBrush& operator=(const TGpTextureBrush&) = delete;
-  void apply(cairo_t* cr) const override;
+  void apply(cairo_t* cr, const TPaintArea& area) const override;
 
  private:
   cairo_surface_t* texture_;
