@@ -629,10 +629,17 @@ void TBarImage::PaintBarcode() {
   FHeight = BarTop + BarSpaceUp + BarHeight + BarSpaceDown;
   if (FWidth <= 0 || FHeight <= 0) return;
 
-  FPicture = cairo_image_surface_create(CAIRO_FORMAT_RGB24, FWidth, FHeight);
+  if (FWidth > kMaxPictureSide || FHeight > kMaxPictureSide) {
+    ReportError(u"TBarImage.PaintBarcode", "no picture of " + std::to_string(FWidth) + " x " +
+                                               std::to_string(FHeight) + " units");
+    return;
+  }
+  // A recorded drawing: the bars stay filled rectangles at any size they are drawn at.
+  const cairo_rectangle_t frame{0, 0, double(FWidth), double(FHeight)};
+  FPicture = cairo_recording_surface_create(CAIRO_CONTENT_COLOR, &frame);
   if (cairo_surface_status(FPicture) != CAIRO_STATUS_SUCCESS) {
     ClearPicture();
-    ReportError(u"TBarImage.PaintBarcode", "no bitmap of " + std::to_string(FWidth) + " x " +
+    ReportError(u"TBarImage.PaintBarcode", "no picture of " + std::to_string(FWidth) + " x " +
                                                std::to_string(FHeight) + " units");
     return;
   }
@@ -664,7 +671,6 @@ void TBarImage::PaintBarcode() {
   }
   cairo_fill(cr);
   cairo_destroy(cr);
-  cairo_surface_flush(FPicture);
   FPainted = true;
   if (OnPaintedBar != nullptr) OnPaintedBar(*this, EventContext);
 }

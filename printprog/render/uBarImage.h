@@ -1,4 +1,4 @@
-// One-dimensional barcodes: pattern makers of the twelve symbologies and the bitmap painter.
+// One-dimensional barcodes: pattern makers of the twelve symbologies and the picture painter.
 #pragma once
 
 #include <cairo.h>
@@ -39,6 +39,9 @@ using TBarPaintEvent = void (*)(TBarImage& sender, void* context);
 // (4 top band, 2 middle band, 1 bottom band, 0 empty).
 class TBarImage {
  public:
+  // Pictures wider or higher than this (in units) are not painted.
+  static constexpr int kMaxPictureSide = 32767;
+
   TBarImage();
   ~TBarImage();
   TBarImage(const TBarImage&) = delete;
@@ -58,7 +61,7 @@ class TBarImage {
   int ElementRatio() const { return FElementRatio; }
   void SetElementRatio(int value);  // 20 to 30; other values are ignored
 
-  // Presentation, in image units (pixels of the picture).
+  // Presentation, in image units (units of the picture).
   int Scale() const { return FScale; }
   void SetScale(int value);  // 1 to 10; other values are ignored
   int BarHeight = 105;
@@ -80,7 +83,8 @@ class TBarImage {
   int width() const { return FWidth; }
   int height() const { return FHeight; }
   bool Painted() const { return FPainted; }
-  // The painted bitmap (RGB24, width x height); null when nothing is drawn. Owned by the image.
+  // The painted picture: a recording surface of width x height units holding the background and the bars
+  // as filled rectangles; null when nothing is drawn. Owned by the image.
   cairo_surface_t* Picture() const { return FPicture; }
 
   void PaintBarcode();

@@ -51,7 +51,9 @@ void PlaceBarcodeImage(TGpGraphics& g, cairo_surface_t* image, CSvgAttr& attr, d
   if (!image) return;
   const CCss& c = *attr.css;
   const double x = c.getX(0), y = c.getY(0), w = c.width, h = c.height;
-  const int iw = cairo_image_surface_get_width(image), ih = cairo_image_surface_get_height(image);
+  cairo_rectangle_t frame{};
+  if (!cairo_recording_surface_get_extents(image, &frame)) return;
+  const double iw = frame.width, ih = frame.height;
   // A rectangle without area (or not finite) would leave the context unusable.
   if (iw <= 0 || ih <= 0 || !(w > 0) || !(h > 0) || !std::isfinite(w) || !std::isfinite(h) || !std::isfinite(x) ||
       !std::isfinite(y))
@@ -67,7 +69,6 @@ void PlaceBarcodeImage(TGpGraphics& g, cairo_surface_t* image, CSvgAttr& attr, d
   cairo_translate(cr, x, y);
   cairo_scale(cr, w / iw, h / ih);
   cairo_pattern_t* p = cairo_pattern_create_for_surface(image);
-  cairo_pattern_set_filter(p, CAIRO_FILTER_NEAREST);
   cairo_set_source(cr, p);
   cairo_rectangle(cr, 0, 0, iw, ih);
   cairo_fill(cr);
@@ -120,19 +121,29 @@ void BarcodeMainQR(TGpGraphics& g, const CBarcodeAttr& barcode, CSvgAttr& attr) 
   const int rows = qr.Rows(), cols = qr.Columns();
   lmp::log.debug(u"BarcodeMainQR", u"BarcodeMainQR.Size:", lmp::vstr(rows) + u"/" + lmp::vstr(cols));
   if (rows > 0 && cols > 0) {
-    SurfacePtr bmp(cairo_image_surface_create(CAIRO_FORMAT_RGB24, cols, rows));
-    if (cairo_surface_status(bmp.get()) == CAIRO_STATUS_SUCCESS) {
-      cairo_surface_flush(bmp.get());
-      unsigned char* bytes = cairo_image_surface_get_data(bmp.get());
-      const int stride = cairo_image_surface_get_stride(bmp.get());
-      for (int r = 0; r < rows; ++r) {
-        auto* line = reinterpret_cast<uint32_t*>(bytes + r * stride);
-        for (int col = 0; col < cols; ++col) line[col] = qr.IsBlack(r, col) ? 0x000000u : 0xFFFFFFu;
+    // One unit per module, quiet zone included: white ground, each run of dark modules in a row one rectangle.
+    const cairo_rectangle_t frame{0, 0, double(cols), double(rows)};
+    SurfacePtr picture(cairo_recording_surface_create(CAIRO_CONTENT_COLOR, &frame));
+    cairo_t* cr = cairo_create(picture.get());
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    for (int r = 0; r < rows; ++r) {
+      for (int col = 0; col < cols;) {
+        if (!qr.IsBlack(r, col)) {
+          ++col;
+          continue;
+        }
+        const int from = col;
+        while (col < cols && qr.IsBlack(r, col)) ++col;
+        cairo_rectangle(cr, from, r, col - from, 1);
       }
-      cairo_surface_mark_dirty(bmp.get());
-      // Nearest-pixel scaling keeps every module a sharp block at any size.
-      PlaceBarcodeImage(g, bmp.get(), attr, barcode.rotate);
     }
+    cairo_fill(cr);
+    const bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(cr);
+    if (ok) PlaceBarcodeImage(g, picture.get(), attr, barcode.rotate);
   }
   lmp::log.fin(u"BarcodeMainQR.");
 }

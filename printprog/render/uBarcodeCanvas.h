@@ -16,8 +16,8 @@ void BarcodeMainQR(TGpGraphics& g, const CBarcodeAttr& barcode, CSvgAttr& attr);
 // Wide-to-narrow ratio in tenths for the element value: value x 10 from 2.0 to 3.0, else 20.
 int BarcodeElementRatio(double element);
 
-// Draws image (one pixel per unit) into the style context's rectangle, rotated by rotate degrees about its
-// top-left corner, each pixel a sharp block.
+// Draws image, a recording surface, stretched from its extents into the style context's rectangle, rotated by
+// rotate degrees about its top-left corner.
 void PlaceBarcodeImage(TGpGraphics& g, cairo_surface_t* image, CSvgAttr& attr, double rotate);
 
 // Makes the element renderer draw lmd:barcode elements; safe to call more than once.

@@ -7,6 +7,7 @@
 
 #include <ReadBarcode.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -42,6 +43,19 @@ std::u16string U(const std::string& s) {
   return plat::Utf8ToUtf16(s);
 }
 
+using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+
+// The picture at one pixel per unit.
+Surface Raster(const TBarImage& img) {
+  Surface s(cairo_image_surface_create(CAIRO_FORMAT_RGB24, img.width(), img.height()), cairo_surface_destroy);
+  cairo_t* cr = cairo_create(s.get());
+  if (img.Picture()) cairo_set_source_surface(cr, img.Picture(), 0, 0);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(s.get());
+  return s;
+}
+
 bool Dark(cairo_surface_t* s, int x, int y) {
   const unsigned char* data = cairo_image_surface_get_data(s);
   const int stride = cairo_image_surface_get_stride(s);
@@ -53,12 +67,14 @@ bool Dark(cairo_surface_t* s, int x, int y) {
 std::string Row(const TBarImage& img, int y) {
   std::string out;
   const int x0 = img.BarLeft + img.BarSpaceLeft;
-  for (int x = x0; x < x0 + img.BarWidth(); x += img.Scale()) out += Dark(img.Picture(), x, y) ? '1' : '0';
+  Surface s = Raster(img);
+  for (int x = x0; x < x0 + img.BarWidth(); x += img.Scale()) out += Dark(s.get(), x, y) ? '1' : '0';
   return out;
 }
 
 ZXing::Result Decode(const TBarImage& img, ZXing::BarcodeFormat format) {
-  cairo_surface_t* s = img.Picture();
+  Surface raster = Raster(img);
+  cairo_surface_t* s = raster.get();
   ZXing::ImageView view(cairo_image_surface_get_data(s), cairo_image_surface_get_width(s),
                         cairo_image_surface_get_height(s), ZXing::ImageFormat::BGRX,
                         cairo_image_surface_get_stride(s));
@@ -245,11 +261,12 @@ TEST_P(CustomerZintTest, SameBarsAsZint) {
   // Our columns from the first bar (x = 11) to the last; bands at y 0-1, 2-3, 4-5.
   const size_t columns = static_cast<size_t>(img.BarWidth() - 1);
   std::string top, middle, bottom;
+  Surface s = Raster(img);
   for (size_t c = 0; c < columns; ++c) {
     int x = 11 + static_cast<int>(c);
-    top += Dark(img.Picture(), x, 1) ? '1' : '0';
-    middle += Dark(img.Picture(), x, 3) ? '1' : '0';
-    bottom += Dark(img.Picture(), x, 5) ? '1' : '0';
+    top += Dark(s.get(), x, 1) ? '1' : '0';
+    middle += Dark(s.get(), x, 3) ? '1' : '0';
+    bottom += Dark(s.get(), x, 5) ? '1' : '0';
   }
   EXPECT_EQ(Trim(z[0], columns), top);
   EXPECT_EQ(Trim(z[1], columns), middle);
@@ -448,15 +465,18 @@ TEST(BarImageTest, ImageSizes) {
     EXPECT_EQ(img.BarWidth(), c.barWidth) << plat::Utf16ToUtf8(c.code);
     EXPECT_EQ(img.width(), c.width);
     EXPECT_EQ(img.height(), c.height);
-    EXPECT_EQ(cairo_image_surface_get_width(img.Picture()), c.width);
-    EXPECT_EQ(cairo_image_surface_get_height(img.Picture()), c.height);
+    cairo_rectangle_t frame{};
+    ASSERT_TRUE(cairo_recording_surface_get_extents(img.Picture(), &frame));
+    EXPECT_EQ(frame.width, c.width);
+    EXPECT_EQ(frame.height, c.height);
   }
 }
 
 TEST(BarImageTest, CustomerBarsSpanUnits11To144) {
   TBarImage img;
   Configure(img, cbarCUSTOMER, u"12345678901234567890");
-  cairo_surface_t* s = img.Picture();
+  Surface raster = Raster(img);
+  cairo_surface_t* s = raster.get();
   int first = -1, last = -1;
   for (int x = 0; x < img.width(); ++x) {
     if (Dark(s, x, 3)) {
@@ -483,7 +503,8 @@ TEST(BarImageTest, OffsetsColoursAndFullHeightBars) {
   ASSERT_TRUE(img.Painted());
   EXPECT_EQ(img.width(), 3 + 10 + 96 + 10);
   EXPECT_EQ(img.height(), 2 + 4 + 105 + 5);
-  cairo_surface_t* s = img.Picture();
+  Surface raster = Raster(img);
+  cairo_surface_t* s = raster.get();
   const int x = 3 + 10;  // the first guard bar
   EXPECT_FALSE(Dark(s, x, 5));
   EXPECT_TRUE(Dark(s, x, 6));
