@@ -1,8 +1,10 @@
 #include "printprog/render/uZXingQRCode.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/text/codepage.h"
 #include "platform/text/text.h"
 #include "printprog/session/uLog.h"
 
@@ -662,10 +664,20 @@ TQRCode TEncoder::Encode(const std::string& bytes, TErrorCorrectionLevel level) 
   return EncodeSegment(ByteSegment(bytes), level);
 }
 
+// Code page 932 bytes; a character the code page lacks becomes its default character, not a look-alike.
+static std::string ShiftJisBytes(const std::u16string& text) {
+  if (text.empty()) return {};
+  const int n = int(text.size());
+  const int size = WideCharToMultiByte(932, WC_NO_BEST_FIT_CHARS, text.data(), n, nullptr, 0, nullptr, nullptr);
+  std::string out(size_t(std::max(size, 0)), '\0');
+  if (size > 0) WideCharToMultiByte(932, WC_NO_BEST_FIT_CHARS, text.data(), n, out.data(), size, nullptr, nullptr);
+  return out;
+}
+
 std::string QRCodeBytes(const std::u16string& text, TQRCodeEncoding encoding) {
   switch (encoding) {
     case qrUTF8BOM: return "\xEF\xBB\xBF" + plat::Utf16ToUtf8(text);
-    case qrShiftJIS: return plat::ToCodePage(text, 932);
+    case qrShiftJIS: return ShiftJisBytes(text);
     case qrISO88591: return plat::ToCodePage(text, 28591);
     case qrAuto: return AllLatin1(text) ? plat::ToCodePage(text, 28591) : plat::Utf16ToUtf8(text);
     default: return plat::Utf16ToUtf8(text);

@@ -86,6 +86,8 @@ TEST(QRCodeTest, BytesOfTheEncodings) {
   EXPECT_EQ(QRCodeBytes(u"\u3042", qrUTF8NoBOM), "\xE3\x81\x82");
   EXPECT_EQ(QRCodeBytes(u"\u3042", qrUTF8BOM), "\xEF\xBB\xBF\xE3\x81\x82");
   EXPECT_EQ(QRCodeBytes(u"a\u20ACb", qrShiftJIS), "a?b");  // not in the code page: its default character
+  // Look-alikes are not taken for characters the code page lacks: yen sign, em dash.
+  EXPECT_EQ(QRCodeBytes(u"\u00A5\u2014\u2015", qrShiftJIS), "??\x81\x5C");
 }
 
 struct RoundTrip {
