@@ -92,15 +92,57 @@ void CLmMetafile::changePage(int pageNo, bool hidden) {
   log.trace(kMetaLoc, u"< changePage.");
 }
 
+namespace {
+
+// The power of two at or above scale s (0 < s < 1).
+double powerOfTwoAbove(double s) {
+  double p = 1;
+  while (p / 2 >= s) p /= 2;
+  return p;
+}
+
+bool isPowerOfTwo(double s) { return s == powerOfTwoAbove(s); }
+
+}  // namespace
+
 void CLmMetafile::play(cairo_t* cr, double x, double y, double w, double h) const {
   if (!fMeta || !(width_ > 0) || !(height_ > 0) || w == 0 || h == 0) return;
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_scale(cr, w / width_, h / height_);
-  cairo_set_source_surface(cr, fMeta, 0, 0);
-  cairo_rectangle(cr, 0, 0, width_, height_);
+  // Cairo's image backend draws a recording scaled down by other than a power of two about 1 % too small. On
+  // an image the page is drawn at the power-of-two scale above, and that picture scaled down the rest.
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  const double sx = std::fabs(m.xx), sy = std::fabs(m.yy);
+  const bool shrunk = (sx < 1 && !isPowerOfTwo(sx)) || (sy < 1 && !isPowerOfTwo(sy));
+  cairo_surface_t* picture = nullptr;
+  if (cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE && m.xy == 0 && m.yx == 0 &&
+      shrunk && std::isfinite(sx) && std::isfinite(sy)) {
+    const double px = sx < 1 ? powerOfTwoAbove(sx) : sx, py = sy < 1 ? powerOfTwoAbove(sy) : sy;
+    const int pw = int(std::ceil(width_ * px)), ph = int(std::ceil(height_ * py));
+    picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+    if (cairo_surface_status(picture) == CAIRO_STATUS_SUCCESS) {
+      cairo_t* pc = cairo_create(picture);
+      cairo_scale(pc, px, py);
+      cairo_set_source_surface(pc, fMeta, 0, 0);
+      cairo_paint(pc);
+      cairo_destroy(pc);
+      cairo_scale(cr, 1 / px, 1 / py);
+      cairo_set_source_surface(cr, picture, 0, 0);
+      cairo_rectangle(cr, 0, 0, pw, ph);
+    } else {
+      cairo_surface_destroy(picture);
+      picture = nullptr;
+    }
+  }
+  if (!picture) {
+    cairo_set_source_surface(cr, fMeta, 0, 0);
+    cairo_rectangle(cr, 0, 0, width_, height_);
+  }
   cairo_fill(cr);
   cairo_restore(cr);
+  if (picture) cairo_surface_destroy(picture);
 }
 
 bool CLmMetafile::writePng(const std::filesystem::path& file, double pixelsPerUnit) const {

@@ -94,6 +94,32 @@ TEST(LmMetafile, WritesThePreviewImage) {
   cairo_surface_destroy(png);
 }
 
+// Drawn onto images of any size, the page keeps its scale: a block over the top-left quarter of the page ends at
+// half the image's width and height, to a third of a pixel.
+TEST(LmMetafile, PlaysAtTheScaleOfTheImage) {
+  Doc d("<lmd><page>" + svg("<rect x=\"0\" y=\"0\" width=\"105mm\" height=\"148.5mm\"/>") +
+        "</page></lmd>");
+  CLmMetafile meta(*d.model, 1, false);
+  for (auto [w, h] : {std::pair{307, 435}, {300, 424}, {525, 742}, {777, 1099}, {2100, 2970}, {4200, 5940}}) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    cairo_t* cr = cairo_create(s);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    meta.play(cr, 0, 0, w, h);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    // Dark coverage along the first row and the first column.
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    double across = 0, down = 0;
+    for (int x = 0; x < w; ++x) across += 1 - (data[x * 4] / 255.0);
+    for (int y = 0; y < h; ++y) down += 1 - (data[y * stride] / 255.0);
+    EXPECT_NEAR(across, w / 2.0, 0.3) << w << "x" << h;
+    EXPECT_NEAR(down, h / 2.0, 0.3) << w << "x" << h;
+    cairo_surface_destroy(s);
+  }
+}
+
 TEST(LmMetafile, BackgroundsLieUnderEverySvg) {
   Doc d("<lmd><page type=\"hidden\" id=\"bg\">" + svg(rect("#0000ff", 0, 0, 210, 297)) + "</page>"
         "<page id=\"bg\">" + svg(rect("#00ff00", 0, 0, 210, 297)) + "</page>"
