@@ -375,7 +375,7 @@ void TGpGraphics::ResetClip() {
 void TGpGraphics::FillPath(const TGpBrush& brush, const TGpPath& path) {
   path.toCairo(cr_);
   TPaintArea area;
-  cairo_fill_extents(cr_, &area.x1, &area.y1, &area.x2, &area.y2);
+  cairo_path_extents(cr_, &area.x1, &area.y1, &area.x2, &area.y2);
   brush.apply(cr_, area);
   cairo_fill(cr_);
 }
