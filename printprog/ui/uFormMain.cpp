@@ -242,7 +242,6 @@ void TFormMain::FormCreate() {
   FormMain = this;
 
   control("Image1").visible = false;
-  bitmap_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kBitmapSize, kBitmapSize);
 
   if (!printerName.empty()) {
     try {
@@ -260,11 +259,6 @@ void TFormMain::FormCreate() {
     }
   }
   initPrinterCombobox();
-
-  cairo_t* cr = cairo_create(bitmap_);
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_paint(cr);
-  cairo_destroy(cr);
 
   if (!lmdFileName.empty() && loadDocument(lmdFileName)) {
     isLoadedDocument = true;
@@ -552,6 +546,14 @@ void TFormMain::writeImage() {
     return;
   }
   const int w = std::clamp(imageWidth, 1, kBitmapSize), h = std::clamp(imageHeight, 1, kBitmapSize);
+  if (!bitmap_) {
+    // Made when a page is first shown: a job printed at once never needs it.
+    bitmap_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kBitmapSize, kBitmapSize);
+    cairo_t* white = cairo_create(bitmap_);
+    cairo_set_source_rgb(white, 1, 1, 1);
+    cairo_paint(white);
+    cairo_destroy(white);
+  }
   cairo_t* cr = cairo_create(bitmap_);
   cairo_rectangle(cr, 0, 0, w, h);
   cairo_set_source_rgb(cr, 1, 1, 1);
