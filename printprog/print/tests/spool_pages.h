@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,34 @@ inline std::vector<uint32_t> colours(const fs::path& pdf, double fx = 0.5, doubl
     out.push_back(c);
   }
   return out;
+}
+
+using Image = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+
+// Page `page` of the PDF rendered by pdftoppm to exactly w by h pixels (null when it cannot be).
+inline Image raster(const fs::path& pdf, int page, int w, int h) {
+  const fs::path out = pdf.parent_path() / (pdf.stem().string() + "-raster");
+  const std::string cmd = "pdftoppm -png -singlefile -f " + std::to_string(page) + " -l " + std::to_string(page) +
+                          " -scale-to-x " + std::to_string(w) + " -scale-to-y " + std::to_string(h) + " '" +
+                          pdf.string() + "' '" + out.string() + "'";
+  if (std::system(cmd.c_str()) != 0) return Image(nullptr, cairo_surface_destroy);
+  const fs::path png = out.string() + ".png";
+  Image img(cairo_image_surface_create_from_png(png.c_str()), cairo_surface_destroy);
+  fs::remove(png);
+  if (cairo_surface_status(img.get()) != CAIRO_STATUS_SUCCESS) return Image(nullptr, cairo_surface_destroy);
+  cairo_surface_flush(img.get());
+  return img;
+}
+
+// The number of raster images that pdfimages lists in the PDF; -1 when it cannot be read.
+inline int imageCount(const fs::path& pdf) {
+  const std::string out = (pdf.parent_path() / "pdfimages.txt").string();
+  const std::string cmd = "pdfimages -list '" + pdf.string() + "' > '" + out + "' 2>/dev/null";
+  if (std::system(cmd.c_str()) != 0) return -1;
+  std::ifstream in(out);
+  int lines = 0;
+  for (std::string line; std::getline(in, line);) ++lines;
+  return lines - 2;  // two heading lines
 }
 
 // Makes the printer's next job fail at its end: a folder stands where its PDF must be put.

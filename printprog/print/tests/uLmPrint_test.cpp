@@ -23,6 +23,9 @@
 #include "printprog/print/uWinPrinters.h"
 #include "printprog/session/uBooks.h"
 #include "printprog/ui/uPrinterSettings.h"
+#include "printprog/model/uLmMetafile.h"
+
+#include <ReadBarcode.h>
 
 namespace {
 
@@ -361,6 +364,173 @@ TEST_F(LmPrintTest, DeviceContextMeasures) {
   EXPECT_EQ(pair(CPrinterTools::GetMMPaperExtent(dc)), (std::pair<LONG, LONG>(2099, 2969)));  // integer divisions
   EXPECT_EQ(CPrinterTools::GetScale(), 100);
   EXPECT_THROW(CPrinterTools::GetMMPaperExtent(nullptr), EIntOverflow);
+}
+
+// ---- what is printed looks as the preview shows it
+
+// The page drawn as the preview draws it, onto a white image of w by h pixels.
+spool_pages::Image preview(CLmdNode& lmd, int w, int h) {
+  CLmMetafile meta(lmd, 1, false);
+  spool_pages::Image img(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h), cairo_surface_destroy);
+  cairo_t* cr = cairo_create(img.get());
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  meta.play(cr, 0, 0, w, h);
+  cairo_destroy(cr);
+  cairo_surface_flush(img.get());
+  return img;
+}
+
+uint32_t rgbAt(cairo_surface_t* s, int x, int y) {
+  return *reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s) +
+                                            x * 4) &
+         0xFFFFFF;
+}
+
+int channelGap(uint32_t a, uint32_t b) {
+  int gap = 0;
+  for (int shift : {0, 8, 16}) gap = std::max(gap, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+  return gap;
+}
+
+struct Region {
+  int x, y, w, h;
+};
+
+// Shares of the region's pixels: differing clearly between a and b, not white in a, near black in a; and the
+// widest range of one colour channel over the pixels of a that lie inside the paint (a gradient's, not one
+// colour's).
+struct Shares {
+  double differing = 0, inked = 0, black = 0;
+  int spread = 0;
+};
+
+Shares compare(cairo_surface_t* a, cairo_surface_t* b, Region r) {
+  int differing = 0, inked = 0, black = 0;
+  int low[3] = {255, 255, 255}, high[3] = {0, 0, 0};
+  auto isInked = [&](int x, int y) { return channelGap(rgbAt(a, x, y), 0xFFFFFF) > 48; };
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    for (int x = r.x; x < r.x + r.w; ++x) {
+      const uint32_t pa = rgbAt(a, x, y), pb = rgbAt(b, x, y);
+      differing += channelGap(pa, pb) > 48;
+      inked += isInked(x, y);
+      black += channelGap(pa, 0x000000) < 40;
+      if (isInked(x, y) && isInked(x - 1, y) && isInked(x + 1, y) && isInked(x, y - 1) && isInked(x, y + 1)) {
+        for (int c = 0; c < 3; ++c) {
+          const int v = int((pa >> (8 * c)) & 0xFF);
+          low[c] = std::min(low[c], v);
+          high[c] = std::max(high[c], v);
+        }
+      }
+    }
+  }
+  const double n = double(r.w) * r.h;
+  int spread = 0;
+  for (int c = 0; c < 3; ++c) spread = std::max(spread, high[c] - low[c]);
+  return {differing / n, inked / n, black / n, spread};
+}
+
+TEST_F(LmPrintTest, GradientFillsAndStrokesPrintAsTheyPreview) {
+  // A4 at one pixel per half millimetre.
+  constexpr int kW = 420, kH = 594;
+  struct Paint {
+    const char* name;
+    const char* element;  // {k}: a length in user units, halved in the scaled svg
+  };
+  const Paint paints[] = {
+      {"linear, bounding box",
+       R"~(<linearGradient id="g" x1="0" y1="0" x2="1" y2="0.3"><stop offset="0" stop-color="#ff0000"/>)~"
+       R"~(<stop offset="0.5" stop-color="#ffffff"/><stop offset="1" stop-color="#0000ff"/></linearGradient>)~"},
+      {"linear, user space",
+       R"~(<linearGradient id="g" gradientUnits="userSpaceOnUse" x1="{150}" y1="0" x2="{450}" y2="0">)~"
+       R"~(<stop offset="0" stop-color="#00c000"/><stop offset="1" stop-color="#0000ff"/></linearGradient>)~"},
+      {"radial", R"~(<radialGradient id="g" cx="0.5" cy="0.5" r="0.8"><stop offset="0" stop-color="#ffff00"/>)~"
+                 R"~(<stop offset="1" stop-color="#ff0000"/></radialGradient>)~"},
+      {"mirrored repeats",
+       R"~(<linearGradient id="g" x1="0" y1="0" x2="0.2" y2="0" spreadMethod="repeat">)~"
+       R"~(<stop offset="0" stop-color="#ff0000"/><stop offset="1" stop-color="#0000ff"/></linearGradient>)~"},
+  };
+  const char* const shapes[] = {
+      R"~(<rect x="{100}" y="{150}" width="{400}" height="{300}" fill="url(#g)"/>)~",
+      R"~(<rect x="{100}" y="{150}" width="{400}" height="{300}" fill="none" stroke="url(#g)" stroke-width="{40}"/>)~",
+  };
+  // Lengths in page pixels (96 per inch), unscaled.
+  auto lengths = [](std::string text, double k) {
+    for (size_t open; (open = text.find('{')) != std::string::npos;) {
+      const size_t close = text.find('}', open);
+      const double v = std::stod(text.substr(open + 1, close - open - 1)) * k;
+      text.replace(open, close - open + 1, std::to_string(v));
+    }
+    return text;
+  };
+  // The rectangle with its stroke, in image pixels (96 page pixels = 25.4 mm = 50.8 image pixels).
+  const double px = 50.8 / 96;
+  const Region region{int(80 * px), int(130 * px), int(440 * px), int(340 * px)};
+  for (const Paint& paint : paints) {
+    for (const char* shape : shapes) {
+      for (bool scaled : {false, true}) {
+        const double k = scaled ? 0.5 : 1;
+        const std::string svg = std::string(scaled ? R"~(<svg width="210mm" height="297mm" viewBox="0 0 105mm 148.5mm">)~"
+                                                   : "<svg>") +
+                                lengths(paint.element, k) + lengths(shape, k) + "</svg>";
+        SCOPED_TRACE(std::string(paint.name) + (shape == shapes[0] ? ", fill" : ", stroke") +
+                     (scaled ? ", scaled svg" : ""));
+        load("<page>" + svg + "</page>");
+        ASSERT_TRUE(print(u"Plain", 1, 1, 1, false));
+        const auto printed = spool_pages::jobs(u"Plain");
+        ASSERT_EQ(printed.size(), 1u);
+        spool_pages::Image paper = spool_pages::raster(spool_pages::pdfOf(u"Plain", printed[0]), 1, kW, kH);
+        ASSERT_TRUE(paper);
+        spool_pages::Image shown = preview(*book->lmd, kW, kH);
+        const Shares s = compare(paper.get(), shown.get(), region);
+        EXPECT_LT(s.differing, 0.03) << s.inked << " " << s.black;
+        EXPECT_GT(s.inked, shape == shapes[0] ? 0.4 : 0.2);  // the paint is there, in the stroke too
+        EXPECT_LT(s.black, 0.01);                            // and it is the gradient's, not black
+        EXPECT_GT(s.spread, 100);                            // nor one colour
+      }
+    }
+  }
+}
+
+TEST_F(LmPrintTest, BarcodesAndQrCodesPrintAsVectors) {
+  load(R"~(<page><svg>)~"
+       R"~(<lmd:barcode x="20mm" y="20mm" width="60mm" height="20mm" type="JAN" data="490123456789"/>)~"
+       R"~(<lmd:barcode x="20mm" y="60mm" width="70mm" height="20mm" type="CODE128" startcode="B" data="Print 128"/>)~"
+       R"~(<lmd:barcode x="20mm" y="100mm" width="40mm" height="40mm" type="QR_UTF8" data="https://h.test/q?1"/>)~"
+       R"~(<lmd:barcode x="20mm" y="160mm" width="40mm" height="40mm" type="QR_SHIFTJIS" data="価格 ¥100"/>)~"
+       R"~(</svg></page>)~");
+  ASSERT_TRUE(print(u"Plain", 1, 1, 1, false));
+  const auto printed = spool_pages::jobs(u"Plain");
+  ASSERT_EQ(printed.size(), 1u);
+  const fs::path pdf = spool_pages::pdfOf(u"Plain", printed[0]);
+  EXPECT_EQ(spool_pages::imageCount(pdf), 0);  // bars and modules are filled shapes, no pictures
+  // 200 pixels per inch.
+  constexpr double kPxPerMm = 200 / 25.4;
+  spool_pages::Image paper = spool_pages::raster(pdf, 1, int(210 * kPxPerMm), int(297 * kPxPerMm));
+  ASSERT_TRUE(paper);
+  const struct {
+    int y;  // top of the symbol's band, mm
+    ZXing::BarcodeFormat format;
+    const char* text;
+  } symbols[] = {
+      {20, ZXing::BarcodeFormat::EAN13, "4901234567894"},
+      {60, ZXing::BarcodeFormat::Code128, "Print 128"},
+      {100, ZXing::BarcodeFormat::QRCode, "https://h.test/q?1"},
+      {160, ZXing::BarcodeFormat::QRCode, "価格 ?100"},  // the yen sign is not in code page 932
+  };
+  for (const auto& sym : symbols) {
+    SCOPED_TRACE(sym.text);
+    const int stride = cairo_image_surface_get_stride(paper.get());
+    const int top = int((sym.y - 10) * kPxPerMm), height = int(60 * kPxPerMm);
+    ZXing::ImageView view(cairo_image_surface_get_data(paper.get()) + top * stride,
+                          cairo_image_surface_get_width(paper.get()), height, ZXing::ImageFormat::BGRX, stride);
+    ZXing::DecodeHints hints;
+    hints.setFormats(sym.format);
+    hints.setCharacterSet("Shift_JIS");
+    const ZXing::Result r = ZXing::ReadBarcode(view, hints);
+    ASSERT_TRUE(r.isValid());
+    EXPECT_EQ(r.text(), sym.text);
+  }
 }
 
 }  // namespace
