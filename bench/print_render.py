@@ -1,0 +1,113 @@
+#!/usr/bin/env python3
+"""Print-program rendering benchmark: lmprint to PDF beside rsvg-convert to PDF on the same SVG.
+
+Two A4 pages: 2000 filled and stroked closed cubic paths, and one such path (which is mostly the program's
+start). Each is printed by a headless lmprint as a one-page auto-print LMD document into the simulated
+spooler of a copy of the demo machine, and converted by rsvg-convert; for each the best wall time and the
+best processor time (user + system) of the runs, the PDF size and the peak resident memory are reported,
+with the time ratios lmprint / rsvg-convert (goal: at most 1.0). On a busy machine the wall times include
+waiting for a processor; the processor times do not.
+
+Usage: bench/print_render.py <build-dir> [runs]   (an optimised build, for instance
+       cmake -B build/bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLMD_BENCH=ON && cmake --build build/bench)
+"""
+import glob
+import os
+import random
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+
+def stroked_paths(n, seed=29):
+    rnd = random.Random(seed)
+    out = []
+    for _ in range(n):
+        cx, cy, r = rnd.uniform(40, 754), rnd.uniform(40, 1083), rnd.uniform(8, 36)
+        pts = []
+        for k in range(4):
+            pts.append((cx + r * [1, 0, -1, 0][k] * rnd.uniform(0.7, 1.3),
+                        cy + r * [0, 1, 0, -1][k] * rnd.uniform(0.7, 1.3)))
+        d = "M%.2f,%.2f" % pts[0]
+        for k in range(4):
+            a, b = pts[k], pts[(k + 1) % 4]
+            c1 = (a[0] + (b[1] - a[1]) * 0.5, a[1] - (b[0] - a[0]) * 0.5)
+            c2 = (b[0] + (b[1] - a[1]) * 0.5, b[1] - (b[0] - a[0]) * 0.5)
+            d += " C%.2f,%.2f %.2f,%.2f %.2f,%.2f" % (c1 + c2 + b)
+        colour = "#%02x%02x%02x" % (rnd.randrange(256), rnd.randrange(256), rnd.randrange(256))
+        out.append('<path d="%s Z" fill="%s" stroke="#202020" stroke-width="2"/>' % (d, colour))
+    return "\n".join(out)
+
+
+def svg(body):
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="210mm" height="297mm">\n' + body + "\n</svg>\n")
+
+
+def measure(argv, env=None):
+    """Wall time and processor time (user + system) in seconds and peak resident memory in MB of one run."""
+    start = time.perf_counter()
+    proc = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, status, usage = os.wait4(proc.pid, 0)
+    elapsed = time.perf_counter() - start
+    if os.waitstatus_to_exitcode(status) != 0:
+        raise SystemExit("%s failed with %d" % (argv[0], os.waitstatus_to_exitcode(status)))
+    return elapsed, usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024.0
+
+
+def best(runs, fn):
+    """The best wall and processor times of the runs and their highest peak memory."""
+    results = [fn() for _ in range(runs)]
+    return min(r[0] for r in results), min(r[1] for r in results), max(r[2] for r in results)
+
+
+def main():
+    build = os.path.abspath(sys.argv[1])
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 3
+    lmprint = os.path.join(build, "bin", "lmprint")
+    tmp = tempfile.mkdtemp(prefix="lmprender")
+    try:
+        machine = os.path.join(tmp, "machine")
+        shutil.copytree(os.path.join(build, "bin", "demo", "machine"), machine)
+        env = dict(os.environ, LMD_MACHINE=machine, LMD_UI="headless", HOME=tmp, XDG_RUNTIME_DIR=tmp)
+        env.pop("LMD_UI_SCRIPT", None)
+        env.pop("LMD_UI_TRANSCRIPT", None)
+        spool = os.path.join(machine, "spool")
+        rows = []
+        for name, body in (("2000 stroked paths", stroked_paths(2000)), ("one path", stroked_paths(1))):
+            page = svg(body)
+            svg_file = os.path.join(tmp, "page.svg")
+            with open(svg_file, "w") as f:
+                f.write(page)
+            lmd_file = os.path.join(tmp, "page.lmd")
+
+            def print_once():
+                # lmprint may delete its document; write it anew for every run.
+                with open(lmd_file, "w") as f:
+                    f.write('<lmd auto-print="true"><page>' + page + "</page></lmd>\n")
+                shutil.rmtree(spool, ignore_errors=True)
+                return measure([lmprint, lmd_file], env)
+
+            lm_time, lm_cpu, lm_mem = best(runs, print_once)
+            pdfs = glob.glob(os.path.join(spool, "*", "*.pdf"))
+            if len(pdfs) != 1:
+                raise SystemExit("lmprint left %d PDF files" % len(pdfs))
+            lm_size = os.path.getsize(pdfs[0])
+            rsvg_pdf = os.path.join(tmp, "rsvg.pdf")
+            rs_time, rs_cpu, rs_mem = best(
+                runs, lambda: measure(["rsvg-convert", "-f", "pdf", "-o", rsvg_pdf, svg_file]))
+            rs_size = os.path.getsize(rsvg_pdf)
+            rows.append((name, lm_time, rs_time, lm_cpu, rs_cpu, lm_size, rs_size, lm_mem, rs_mem))
+        print("| page | wall lmprint / rsvg-convert | ratio | processor lmprint / rsvg-convert | ratio "
+              "| PDF lmprint / rsvg-convert | peak memory lmprint / rsvg-convert |")
+        print("|---|---|---|---|---|---|---|")
+        for name, lt, rt, lc, rc, ls, rs, lm, rm in rows:
+            print("| %s | %.3f s / %.3f s | %.2f | %.3f s / %.3f s | %.2f | %.0f KB / %.0f KB | %.0f MB / %.0f MB |"
+                  % (name, lt, rt, lt / rt, lc, rc, lc / max(rc, 1e-3), ls / 1024, rs / 1024, lm, rm))
+    finally:
+        shutil.rmtree(tmp, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
