@@ -288,10 +288,6 @@ void TGpSolidBrush::apply(cairo_t* cr, const TPaintArea&) const {
                         (argb_ >> 24) / 255.0);
 }
 
-void TGpSolidBrush::applyOpaque(cairo_t* cr) const {
-  cairo_set_source_rgb(cr, ((argb_ >> 16) & 0xFF) / 255.0, ((argb_ >> 8) & 0xFF) / 255.0, (argb_ & 0xFF) / 255.0);
-}
-
 TGpPath strokeExtras(const TGpPath& path, const TGpPen& pen) {
   TGpPath out(FillModeWinding);
   const double w = pen.GetWidth();

@@ -33,8 +33,6 @@ class TGpSolidBrush : public TGpBrush {
   explicit TGpSolidBrush(uint32_t argb) : argb_(argb) {}
   void apply(cairo_t* cr, const TPaintArea& area) const override;
   uint8_t alpha() const override { return uint8_t(argb_ >> 24); }
-  // The same colour without its alpha.
-  void applyOpaque(cairo_t* cr) const;
   uint32_t argb() const { return argb_; }
 
  private:

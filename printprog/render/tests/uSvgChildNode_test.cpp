@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cairo-script.h>
 #include <cairo.h>
 
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "printprog/render/uSvgChildNode.h"
 #include "printprog/session/uLog.h"
@@ -236,6 +238,67 @@ TEST(SvgChildNode, PenEmulation) {
     Surface s = renderOurs(svgDoc(c.body, 200, 240), 200, 240, 1.0, 254);
     for (const Probe& p : c.probes)
       EXPECT_EQ(pixel(s.get(), p.x, p.y) != 0xFFFFFF, p.inked) << c.body << " at " << p.x << "," << p.y;
+  }
+}
+
+// A stroke reaches the surface as one stroke operation, its curves kept; only what the stroker cannot draw (a
+// cut miter, square line ends of a dashed line) adds filled pieces, laid on with the stroke as one layer.
+TEST(SvgChildNode, StrokesAreOneStrokeOperation) {
+  struct Case {
+    const char* name;
+    LineJoin join;
+    LineCap cap;
+    DashCap dashCap;
+    std::vector<float> dashes;
+    bool sharpCorner;
+    int strokes, fills, paints;
+  } cases[] = {
+      {"closed curves, miter joins", LineJoinMiter, LineCapFlat, DashCapFlat, {}, false, 1, 0, 0},
+      {"round joins and caps", LineJoinRound, LineCapRound, DashCapRound, {}, true, 1, 0, 0},
+      {"dashes with flat ends", LineJoinMiter, LineCapFlat, DashCapFlat, {2, 1}, false, 1, 0, 0},
+      {"a miter beyond the limit", LineJoinMiter, LineCapFlat, DashCapFlat, {}, true, 1, 1, 1},
+      {"square line ends of a dashed line", LineJoinBevel, LineCapSquare, DashCapFlat, {2, 1}, true, 1, 1, 1},
+  };
+  auto occurrences = [](const std::string& text, const std::string& word) {
+    int n = 0;
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
+    return n;
+  };
+  for (const Case& c : cases) {
+    // The operations as Cairo's script surface writes them down.
+    std::string script;
+    cairo_device_t* device = cairo_script_create_for_stream(
+        [](void* out, const unsigned char* data, unsigned int length) {
+          static_cast<std::string*>(out)->append(reinterpret_cast<const char*>(data), length);
+          return CAIRO_STATUS_SUCCESS;
+        },
+        &script);
+    cairo_surface_t* surface = cairo_script_surface_create(device, CAIRO_CONTENT_COLOR_ALPHA, 200, 200);
+    cairo_t* cr = cairo_create(surface);
+    {
+      TGpGraphics g(cr);
+      TGpPen pen(0x80000000u, 10);
+      pen.SetMiterLimit(3);
+      pen.SetLineJoin(c.join);
+      pen.SetLineCap(c.cap, c.cap, c.dashCap);
+      pen.SetDashPattern(c.dashes);
+      TGpPath path;
+      if (c.sharpCorner)
+        path.AddLines({{60, 20}, {100, 180}, {140, 20}});
+      else
+        path.AddEllipse(20, 20, 160, 100);
+      g.DrawPath(pen, path);
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    cairo_device_finish(device);
+    cairo_device_destroy(device);
+    EXPECT_EQ(occurrences(script, "stroke+"), c.strokes) << c.name << "\n" << script;
+    EXPECT_EQ(occurrences(script, "fill+"), c.fills) << c.name;
+    EXPECT_EQ(occurrences(script, "\npaint"), c.paints) << c.name;
+    if (!c.sharpCorner) {
+      EXPECT_GE(occurrences(script, " c "), 4) << c.name;  // the ellipse's four curves
+    }
   }
 }
 
