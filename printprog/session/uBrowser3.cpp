@@ -1,6 +1,7 @@
 #include "printprog/session/uBrowser3.h"
 
 #include <arpa/inet.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <netinet/in.h>
@@ -42,9 +43,65 @@ struct Answer {
   std::string body;
 };
 
-void globalInit() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// The HTTP client library, loaded at the first request: many jobs make none, and loading it with its own
+// libraries costs more at start than drawing a simple page.
+struct CurlApi {
+  bool loaded = false;
+  decltype(&::curl_global_init) global_init = nullptr;
+  decltype(&::curl_url) url = nullptr;
+  decltype(&::curl_url_set) url_set = nullptr;
+  decltype(&::curl_url_get) url_get = nullptr;
+  decltype(&::curl_url_cleanup) url_cleanup = nullptr;
+  decltype(&::curl_free) free = nullptr;
+  decltype(&::curl_easy_init) easy_init = nullptr;
+  decltype(&::curl_easy_setopt) easy_setopt = nullptr;
+  decltype(&::curl_easy_getinfo) easy_getinfo = nullptr;
+  decltype(&::curl_easy_cleanup) easy_cleanup = nullptr;
+  decltype(&::curl_multi_init) multi_init = nullptr;
+  decltype(&::curl_multi_add_handle) multi_add_handle = nullptr;
+  decltype(&::curl_multi_perform) multi_perform = nullptr;
+  decltype(&::curl_multi_info_read) multi_info_read = nullptr;
+  decltype(&::curl_multi_poll) multi_poll = nullptr;
+  decltype(&::curl_multi_remove_handle) multi_remove_handle = nullptr;
+  decltype(&::curl_multi_cleanup) multi_cleanup = nullptr;
+  decltype(&::curl_slist_append) slist_append = nullptr;
+  decltype(&::curl_slist_free_all) slist_free_all = nullptr;
+};
+
+template <class F>
+bool bindSymbol(void* lib, F& f, const char* name) {
+  f = reinterpret_cast<F>(dlsym(lib, name));
+  return f != nullptr;
+}
+
+const CurlApi& curl() {
+  static const CurlApi api = [] {
+    CurlApi a;
+    void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!lib) {
+      const char* why = dlerror();
+      log.error(u"CBrowser3", u"no HTTP client", plat::Utf8ToUtf16(why ? why : "libcurl.so.4"));
+      return a;
+    }
+    a.loaded = bindSymbol(lib, a.global_init, "curl_global_init") & bindSymbol(lib, a.url, "curl_url") &
+               bindSymbol(lib, a.url_set, "curl_url_set") & bindSymbol(lib, a.url_get, "curl_url_get") &
+               bindSymbol(lib, a.url_cleanup, "curl_url_cleanup") & bindSymbol(lib, a.free, "curl_free") &
+               bindSymbol(lib, a.easy_init, "curl_easy_init") & bindSymbol(lib, a.easy_setopt, "curl_easy_setopt") &
+               bindSymbol(lib, a.easy_getinfo, "curl_easy_getinfo") & bindSymbol(lib, a.easy_cleanup, "curl_easy_cleanup") &
+               bindSymbol(lib, a.multi_init, "curl_multi_init") & bindSymbol(lib, a.multi_add_handle, "curl_multi_add_handle") &
+               bindSymbol(lib, a.multi_perform, "curl_multi_perform") &
+               bindSymbol(lib, a.multi_info_read, "curl_multi_info_read") & bindSymbol(lib, a.multi_poll, "curl_multi_poll") &
+               bindSymbol(lib, a.multi_remove_handle, "curl_multi_remove_handle") &
+               bindSymbol(lib, a.multi_cleanup, "curl_multi_cleanup") & bindSymbol(lib, a.slist_append, "curl_slist_append") &
+               bindSymbol(lib, a.slist_free_all, "curl_slist_free_all");
+    if (!a.loaded) {
+      log.error(u"CBrowser3", u"no HTTP client", u"libcurl.so.4 lacks a function");
+      return a;
+    }
+    a.global_init(CURL_GLOBAL_DEFAULT);
+    return a;
+  }();
+  return api;
 }
 
 bool isLoopbackHost(std::string host) {
@@ -57,18 +114,20 @@ bool isLoopbackHost(std::string host) {
 }
 
 bool isLoopbackUrl(const std::string& url) {
-  CURLU* u = curl_url();
+  const CurlApi& api = curl();
+  if (!api.loaded) return false;
+  CURLU* u = api.url();
   bool ok = false;
-  if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+  if (api.url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
     char* scheme = nullptr;
     char* host = nullptr;
-    if (curl_url_get(u, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-        curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK)
+    if (api.url_get(u, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        api.url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK)
       ok = std::string(scheme) == "http" && isLoopbackHost(host);
-    curl_free(scheme);
-    curl_free(host);
+    api.free(scheme);
+    api.free(host);
   }
-  curl_url_cleanup(u);
+  api.url_cleanup(u);
   return ok;
 }
 
@@ -129,45 +188,50 @@ Answer request(const std::string& url) {
 // One HTTP GET; the event loop keeps turning while it runs.
 Answer requestWith(const std::string& url, const std::string& token) {
   Answer a;
+  const CurlApi& api = curl();
+  if (!api.loaded) {
+    a.permanent = true;
+    a.code = CURLE_FAILED_INIT;
+    return a;
+  }
   if (!isLoopbackUrl(url)) {
     a.permanent = true;
     a.code = CURLE_URL_MALFORMAT;
     return a;
   }
-  globalInit();
-  CURL* easy = curl_easy_init();
-  CURLM* multi = curl_multi_init();
+  CURL* easy = api.easy_init();
+  CURLM* multi = api.multi_init();
   if (!easy || !multi) {
-    if (easy) curl_easy_cleanup(easy);
-    if (multi) curl_multi_cleanup(multi);
+    if (easy) api.easy_cleanup(easy);
+    if (multi) api.multi_cleanup(multi);
     a.code = CURLE_FAILED_INIT;
     return a;
   }
   curl_slist* headers = nullptr;
-  if (!token.empty()) headers = curl_slist_append(headers, ("X-Lmd-Job-Token: " + token).c_str());
-  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
-  curl_easy_setopt(easy, CURLOPT_PROXY, "");
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 10L);
-  curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, openLoopbackSocket);
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &a.body);
-  if (headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
-  curl_multi_add_handle(multi, easy);
+  if (!token.empty()) headers = api.slist_append(headers, ("X-Lmd-Job-Token: " + token).c_str());
+  api.easy_setopt(easy, CURLOPT_URL, url.c_str());
+  api.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http");
+  api.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+  api.easy_setopt(easy, CURLOPT_NOPROXY, "*");
+  api.easy_setopt(easy, CURLOPT_PROXY, "");
+  api.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  api.easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 10L);
+  api.easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, openLoopbackSocket);
+  api.easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
+  api.easy_setopt(easy, CURLOPT_WRITEDATA, &a.body);
+  if (headers) api.easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+  api.multi_add_handle(multi, easy);
 
   CURLcode result = CURLE_OK;
   bool done = false;
   while (!done) {
     int running = 0;
-    if (curl_multi_perform(multi, &running) != CURLM_OK) {
+    if (api.multi_perform(multi, &running) != CURLM_OK) {
       result = CURLE_FAILED_INIT;
       break;
     }
     int queued = 0;
-    while (CURLMsg* m = curl_multi_info_read(multi, &queued)) {
+    while (CURLMsg* m = api.multi_info_read(multi, &queued)) {
       if (m->msg == CURLMSG_DONE) {
         result = m->data.result;
         done = true;
@@ -175,20 +239,20 @@ Answer requestWith(const std::string& url, const std::string& token) {
     }
     if (done || running == 0) break;
     plat::ui::ProcessPendingEvents();
-    curl_multi_poll(multi, nullptr, 0, 20, nullptr);
+    api.multi_poll(multi, nullptr, 0, 20, nullptr);
   }
 
   if (result == CURLE_OK) {
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &a.status);
+    api.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &a.status);
     a.kind = (a.status >= 200 && a.status < 300) ? Answer::Ok : Answer::HttpError;
   } else {
     a.code = result;
     a.body.clear();
   }
-  curl_multi_remove_handle(multi, easy);
-  curl_easy_cleanup(easy);
-  curl_multi_cleanup(multi);
-  curl_slist_free_all(headers);
+  api.multi_remove_handle(multi, easy);
+  api.easy_cleanup(easy);
+  api.multi_cleanup(multi);
+  api.slist_free_all(headers);
   return a;
 }
 
