@@ -49,8 +49,10 @@ int main(int argc, char** argv) {
   }
   nlohmann::json sessions = nlohmann::json::array();
   for (int i = 0; i < std::atoi(argv[2]); ++i) {
-    std::string id = service.context().sessions.Create("https://bench.example").sessionId;
-    sessions.push_back({{"s", id}, {"token", service.context().secrets->Issue(id)}});
+    // One site per session: a site keeps a bounded number of sessions.
+    std::string origin = "https://bench" + std::to_string(i) + ".example";
+    std::string id = service.context().sessions.Create(origin).sessionId;
+    sessions.push_back({{"s", id}, {"token", service.context().secrets->Issue(id)}, {"origin", origin}});
   }
   std::ofstream(argv[3]) << sessions.dump();
   std::thread([&service, stop] {

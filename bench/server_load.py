@@ -63,7 +63,7 @@ async def main():
         # Open the long polls, a few at a time so the accept queue keeps up.
         tasks = []
         for i, s in enumerate(sessions):
-            tasks.append(asyncio.create_task(request(port, f"/inapi/lmd/1/event?s={s['s']}", origin)))
+            tasks.append(asyncio.create_task(request(port, f"/inapi/lmd/1/event?s={s['s']}", {"Origin": s["origin"]})))
             if i % 50 == 49:
                 await asyncio.sleep(0.02)
         await asyncio.sleep(2.0)
@@ -93,7 +93,8 @@ async def main():
         # Nothing is left over: a second poll per session would time out; check a sample's queue is empty
         # by asking each sample session with a fresh event first.
         extra = await asyncio.gather(*(act(s) for s in sessions[:20]))
-        again = await asyncio.gather(*(request(port, f"/inapi/lmd/1/event?s={s['s']}", origin) for s in sessions[:20]))
+        again = await asyncio.gather(*(request(port, f"/inapi/lmd/1/event?s={s['s']}", {"Origin": s["origin"]})
+                                       for s in sessions[:20]))
         assert all(json.loads(b)["code"] == 3 for _, b in again) and all(st == 200 for st, _ in extra)
 
         # A 40 MiB upload spills to a file: the peak resident memory barely moves.
@@ -103,7 +104,7 @@ async def main():
         body = (f"--{boundary}\r\nContent-Disposition: form-data; name=\"data\"; filename=\"d.lmd\"\r\n"
                 f"Content-Type: application/octet-stream\r\n\r\n").encode() + doc + f"\r\n--{boundary}--\r\n".encode()
         status, answer = await request(port, "/api/lmd/1/print?s=" + sessions[0]["s"],
-                                       dict(origin, **{"Content-Type": f"multipart/form-data; boundary={boundary}"}),
+                                       dict({"Origin": sessions[0]["origin"]}, **{"Content-Type": f"multipart/form-data; boundary={boundary}"}),
                                        body, "POST")
         assert status == 200, answer
         hwm1 = int(proc_status(server.pid)["VmHWM"].split()[0])

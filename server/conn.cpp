@@ -550,6 +550,11 @@ void ConnHub::Work(Conn* c) {
     size_t lines = 0;
     if (c->ssl) c->Slurp(limits_.maxHeadBytes + 1);
     if (c->HeadEnd(lines) != std::string::npos && lines <= limits_.maxHeaderLines + 1) continue;
+    // A busy connection keeps its worker a short while: its next request needs no hand-over.
+    if (c->Buffered() == 0 && WaitFd(c->fd, POLLIN, Clock::now() + limits_.keepHold)) {
+      if (!c->Slurp(limits_.maxHeadBytes + 1) && c->Buffered() == 0) break;
+      if (c->HeadEnd(lines) != std::string::npos && lines <= limits_.maxHeaderLines + 1) continue;
+    }
     c->headStarted = c->Buffered() > 0;
     c->deadline = Clock::now() + (c->headStarted ? limits_.headTimeout : limits_.idleTimeout);
     t_current = nullptr;

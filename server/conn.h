@@ -27,7 +27,9 @@ struct ConnLimits {
   std::chrono::milliseconds ioTimeout{600000};     // body reads and answer writes
   size_t maxHeadBytes = 64 * 1024;                 // request line and headers together
   size_t maxHeaderLines = 100;
-  size_t maxRequests = 100;                        // per connection
+  size_t maxRequests = 1000;                       // per connection
+  // A worker waits this long for the next request of a kept-alive connection before handing it to the poller.
+  std::chrono::milliseconds keepHold{50};
 };
 
 // Serves one request from the stream: (stream, close after it, out: the client asked to close).

@@ -173,6 +173,10 @@ std::string FormatEntry(const std::string& time, Level level, const std::string&
 
 std::string NowRfc3339() {
   std::time_t t = std::time(nullptr);
+  // One text per second and thread: entries come many to a second.
+  thread_local std::time_t cachedAt = -1;
+  thread_local std::string cached;
+  if (t == cachedAt) return cached;
   std::tm tm{};
   localtime_r(&t, &tm);
   char buf[40];
@@ -182,7 +186,9 @@ std::string NowRfc3339() {
   if (off < 0) off = -off;
   char zone[48];
   std::snprintf(zone, sizeof zone, "%c%02ld:%02ld", sign, off / 3600, (off / 60) % 60);
-  return std::string(buf) + zone;
+  cached = std::string(buf) + zone;
+  cachedAt = t;
+  return cached;
 }
 
 bool Open(const std::filesystem::path& file) {
@@ -207,6 +213,10 @@ void Close() {
 }
 
 void Write(Level level, Operands ops, const Fields& fields) {
+  {
+    std::lock_guard lock(g_mutex);
+    if (g_fd < 0) return;
+  }
   std::string line = FormatEntry(NowRfc3339(), level, FormatMessage(ops), fields);
   std::lock_guard lock(g_mutex);
   if (g_fd < 0) return;
