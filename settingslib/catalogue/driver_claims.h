@@ -19,7 +19,13 @@ struct IndexClaim {
 
 inline constexpr IndexClaim kIndexClaims[] = {
     {"Lorvan", &kModuleSecondLanguage, 0, 2},
+    {"Fenwil", &kModulePrintNt, 10, 1},
 };
+
+// Ranges compare by their contents: the addresses of two distinct constants are no constant expression.
+constexpr bool SameRange(const DriverNameRange& a, const DriverNameRange& b) {
+  return a.family == b.family && a.kind == b.kind && a.firstModel == b.firstModel;
+}
 
 constexpr bool ClaimsFit(std::span<const IndexClaim> claims) {
   for (size_t i = 0; i < claims.size(); ++i) {
@@ -28,7 +34,7 @@ constexpr bool ClaimsFit(std::span<const IndexClaim> claims) {
     for (size_t j = 0; j < i; ++j) {
       const IndexClaim& b = claims[j];
       if (a.family == b.family) return false;
-      if (a.range == b.range && a.first < b.first + b.count && b.first < a.first + a.count) return false;
+      if (SameRange(*a.range, *b.range) && a.first < b.first + b.count && b.first < a.first + a.count) return false;
     }
   }
   return true;

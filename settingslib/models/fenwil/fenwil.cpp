@@ -1,0 +1,128 @@
+// CQvDdmFenwil: registration, members, paper margins and the ignore-ID table.
+#include "settingslib/models/fenwil/fenwil.h"
+
+#include "platform/win/winbase.h"
+#include "settingslib/catalogue/fenwil_drivers.h"
+#include "settingslib/frame/registry.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/models/fenwil/fenwil_print.h"
+#include "settingslib/rules/model_kit.h"
+
+namespace fenwil {
+namespace {
+
+const RegisterModel<CQvDdmFenwil> kRegistration{catalogue::FenwilDriverName(), kKindPrinter, 150, 1173,
+                                                catalogue::kFenwilMinVersion, 46, catalogue::kFenwilFamilyVersionEnd};
+
+// In construction order; each member replaces an inherited one of the same name.
+constexpr MemberSpec kMembers[] = {
+    // Print settings.
+    AC_SPL_SetDefault,
+    AC_PaperSize,
+    AC_OutPaperSize,
+    MakeChoice<AC_OutBin>,
+    AC_PaperSource,
+    AC_OffsetCatch,
+    AC_PosterDivision,
+    AC_PaperType,
+    AC_PrintType,
+    AC_CoverType,
+    MakeChoice<AC_Staple>,
+    MakeChoice<AC_Punch>,
+    AC_SPL_SetColorMode,
+    AC_PrintMode,
+    AC_Res,
+    AC_TopCover,
+    AC_BackCover,
+    AC_InsertSheetInterposer,
+    AC_FrontCoverBin,
+    AC_BackCoverBin,
+    AC_InsertSheetInterposerBin,
+    MakeInsertSheetPositions<AC_InsertSheetPos>,
+    AC_UseSaddleStapler,
+    AC_EnableZFolding,
+    MakeChoice<AC_OutputSelection>,
+    AC_NumOfPunchHoles,
+    MakeChoice<AC_Folding>,
+    AC_DirectionOfZFolding,
+    AC_PrintToCover,
+    AC_DashedLineCycle,
+    // Print settings this model refuses.
+    AC_OHPInsertSeet,
+    AC_OHPInsertSheet,
+    AC_OHPInsertSeetType,
+    AC_OHPInsertSheetType,
+    AC_OHPInsertSheetBin,
+    AC_ConfidentialDocumentNameType,
+    AC_ConfidentialDocumentName,
+    AC_SintenBoxNumber,
+    AC_SintenBoxPassword,
+    AC_AdjustQuality,
+    AC_IntentType,
+    AC_AdjustObjectLightness,
+    AC_AdjustObjectChroma,
+    AC_AdjustObjectContrast,
+    AC_AdjustColorLow,
+    AC_AdjustColorMid,
+    AC_AdjustColorHigh,
+    AC_ProfileType,
+    AC_ProfileWhitePoint,
+    AC_ProfileGamma,
+    AC_ICCProfileImage,
+    AC_ICCProfileMonitorFile,
+    AC_ICCProfileImageFile,
+    AC_TextGrayGuarantee,
+    AC_GraphGrayGuarantee,
+    AC_GraphicDisporsal,
+    AC_TT_Substitute,
+    AC_TTBitmap,
+    AC_FormMake,
+    AC_FormPath,
+    AC_FormName,
+    AC_DocumentMonitor,
+    AC_FontName,
+    AC_FontSize,
+    AC_UserFontName,
+    AC_UserFontSize,
+    AC_Trapping,
+    AC_GuaranteePrintDocProp,
+    AC_DelayedPrintHour,
+    AC_DelayedPrintMinute,
+    AC_AdjustEachObject,
+    AC_AdjustColorBalance,
+};
+static_assert(std::size(kMembers) == 72);
+
+// The papers that margins are checked against.
+constexpr PaperExtent kPapers[] = {
+    {"A3", 2970, 4200},     {"A4", 2100, 2970},     {"A5", 1480, 2100},  {"B4", 2570, 3640},
+    {"B5", 1820, 2570},     {"8.5X11", 2159, 2794}, {"8.5X14", 2159, 3556}, {"11X17", 2794, 4318},
+};
+
+// Each margin from 0 to 500 (least in the low half, greatest in the high half).
+constexpr DWORD kMarginLimit = 500u << 16;
+constexpr DWORD kMarginLimits[4] = {kMarginLimit, kMarginLimit, kMarginLimit, kMarginLimit};
+
+}  // namespace
+}  // namespace fenwil
+
+using namespace fenwil;
+
+CQvDdmFenwil::CQvDdmFenwil(DWORD logFlags, const char* printerName, const char* driverName, LONG kind,
+                           LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin)
+    : CQvDdmBase(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
+  AddMembers(*this, kMembers);
+  CQvDdmFenwil::CreateIgnoreIDTable();
+}
+
+CQvDdmFenwil::~CQvDdmFenwil() = default;
+
+int CQvDdmFenwil::GetPaperSizeByName(const char* paperName, const LONG* margins) {
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginLimits);
+}
+
+void CQvDdmFenwil::CreateIgnoreIDTable() {
+  Sleep(0);
+  CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
+  ignoreTable_ = {19, -1};
+}
