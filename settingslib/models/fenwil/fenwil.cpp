@@ -6,6 +6,7 @@
 #include "settingslib/frame/registry.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/fenwil/fenwil_print.h"
+#include "settingslib/models/fenwil/fenwil_rules.h"
 #include "settingslib/rules/model_kit.h"
 
 namespace fenwil {
@@ -90,8 +91,21 @@ constexpr MemberSpec kMembers[] = {
     AC_DelayedPrintMinute,
     AC_AdjustEachObject,
     AC_AdjustColorBalance,
+    // Device-option converters.
+    MakeClass<DEVAC_BookletTray>,
+    MakeClass<DEVAC_FoldedPaperTray>,
+    MakeClass<DEVAC_Staple>,
+    MakeClass<DEVAC_Punch>,
+    MakeClass<DEVAC_PunchHoleStatusToPunchHole>,
+    MakeClass<DEVAC_RestrictColorMode>,
+    // Device-option rules.
+    DEVCSR_OPTION_BOOKLET_TRAYtoSTAPLE_PUNCH,
+    DEVCSR_OPTION_FOLDED_TRAYtoSTAPLE_PUNCH,
+    DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS,
+    DEVCSR_JobOwnerName,
+    DEVCSR_JobOwnerNameUser,
 };
-static_assert(std::size(kMembers) == 72);
+static_assert(std::size(kMembers) == 72 + 11);
 
 // The papers that margins are checked against.
 constexpr PaperExtent kPapers[] = {

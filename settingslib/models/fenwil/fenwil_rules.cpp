@@ -1,0 +1,92 @@
+// The device-option converters and rule pre-checks of CQvDdmFenwil.
+#include "settingslib/models/fenwil/fenwil_rules.h"
+
+namespace fenwil {
+
+namespace {
+
+// Writes `values` to `targets` when all of them are in the set; a missing one changes nothing.
+void Assign(CAttrSet* set, std::span<const DWORD> targets, std::span<const Arg> values) {
+  CAttrSet local(false);
+  if (GatherTargets(set, targets, local)) AssignAttributeValues(&local, values);
+}
+
+// A row applies only to an empty text: any other text, or no text attribute at all, allows.
+int AllowUnlessEmpty(CAttrSet& set, DWORD text, int* result) {
+  if (GetAttrStringLength(&set, text) == 0) return 0;
+  *result = A;
+  return 1;
+}
+
+constexpr LONG kBookletFolds[] = {4, 5, kListEnd};
+constexpr LONG kTrayFolds[] = {1, 2, 3, kListEnd};
+constexpr LONG kSaddleStitch[] = {11, kListEnd};
+constexpr LONG kNone[] = {0, kListEnd};
+constexpr LONG kRestricted[] = {1, kListEnd};
+
+}  // namespace
+
+int DEVAC_BookletTray::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set || !AttrValueIn(set, 794, kNone)) return 1;
+  static constexpr DWORD kTargets[] = {266, 320, 326, 4112, 4097};
+  CAttrSet local(false);
+  if (!GatherTargets(set, kTargets, local)) return 1;
+  if (AttrValueIn(set, 320, kSaddleStitch)) {
+    const Arg off[] = {1, 0, 0, 0, 0};
+    AssignAttributeValues(&local, off);
+  }
+  if (AttrValueIn(set, 4097, kBookletFolds)) {
+    const Arg unfolded[] = {1, X, X, 0, 0};
+    AssignAttributeValues(&local, unfolded);
+  }
+  return 1;
+}
+
+int DEVAC_FoldedPaperTray::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set || !AttrValueIn(set, 793, kNone) || !AttrValueIn(set, 4097, kTrayFolds)) return 1;
+  static constexpr DWORD kTargets[] = {266, 4097, 497};
+  static constexpr Arg kOff[] = {1, 0, 0};
+  Assign(set, kTargets, kOff);
+  return 1;
+}
+
+int DEVAC_Staple::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set || !AttrValueIn(set, 807, kNone)) return 1;
+  static constexpr DWORD kTargets[] = {266, 320, 326};
+  static constexpr Arg kOff[] = {1, 0, 0};
+  Assign(set, kTargets, kOff);
+  return 1;
+}
+
+int DEVAC_Punch::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set || !AttrValueIn(set, 773, kNone)) return 1;
+  static constexpr DWORD kTargets[] = {266, 341, 344};
+  static constexpr Arg kOff[] = {1, 0, 0};
+  Assign(set, kTargets, kOff);
+  return 1;
+}
+
+int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set || GetAttrType(set, 1058) != kAttrInt) return 1;
+  static constexpr DWORD kTargets[] = {445};
+  static constexpr LONG kHoles[] = {0, 2, 1};  // by hole setting 0, 1, 2
+  const LONG setting = GetAttrInt(set, 1058);
+  if (setting < 0 || setting > 2) return 1;
+  const Arg holes[] = {kHoles[setting]};
+  Assign(set, kTargets, holes);
+  return 1;
+}
+
+int DEVAC_RestrictColorMode::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set || !AttrValueIn(set, 1106, kRestricted)) return 1;
+  static constexpr DWORD kTargets[] = {270};
+  static constexpr Arg kMono[] = {1};
+  Assign(set, kTargets, kMono);
+  return 1;
+}
+
+int MailAddressGiven(CMemberLists&, CAttrSet& set, int* result) { return AllowUnlessEmpty(set, 1051, result); }
+int AdminOwnerNameGiven(CMemberLists&, CAttrSet& set, int* result) { return AllowUnlessEmpty(set, 1025, result); }
+int UserOwnerNameGiven(CMemberLists&, CAttrSet& set, int* result) { return AllowUnlessEmpty(set, 1054, result); }
+
+}  // namespace fenwil
