@@ -10,6 +10,10 @@ class CQvDdmFenwil : public CQvDdmBase {
                LONG modelId, DWORD driverVersion, LONG defaultMargin);
   ~CQvDdmFenwil() override;
 
+  // A user-defined paper within this model's size limits, registered by the frame.
+  int SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) override;
+  int GetJobOwner(int* mode, char* name) override;
+  int SetJobOwner(int mode, const char* name) override;
   // Margins {left, top, right, bottom} in 0.1 mm against the named paper.
   int GetPaperSizeByName(const char* paperName, const LONG* margins) override;
   void CreateIgnoreIDTable() override;
