@@ -1,10 +1,10 @@
 #include "server/sjis.h"
 
+#include "platform/text/text.h"
+
 namespace lm3 {
 
 namespace {
-
-#include "server/sjis_table.inc"
 
 void PutUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
@@ -60,7 +60,9 @@ std::string ShiftJisToUtf8(const std::string& bytes) {
     unsigned trailOffset = trail < 0x7F ? 0x40 : 0x41;
     unsigned pointer = (lead - leadOffset) * 188 + trail - trailOffset;
     bool userDefined = pointer >= 8836 && pointer <= 10715;
-    char16_t cp = pointer < kJis0208Size && !userDefined ? kJis0208[pointer] : 0;
+    // The machine's code page 932 table; the user-defined area is refused.
+    char16_t cp =
+        userDefined ? 0 : plat::Cp932Pair(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail));
     PutUtf8(out, cp ? cp : kReplacement);
   }
   return out;

@@ -1,10 +1,9 @@
 #include "platform/text/codepage.h"
 
-#include <iconv.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -22,7 +21,7 @@ namespace {
 constexpr char16_t kUnmapped = 0xFFFF;
 constexpr char16_t kReplacement = 0xFFFD;
 
-// One code page as tables built once from iconv: bytes to UTF-16 and UTF-16 to bytes.
+// One code page as tables built once per process from the generated data: bytes to UTF-16 and UTF-16 to bytes.
 struct CodePage {
   struct Bytes {
     uint8_t len = 0;  // 0: not mappable
@@ -39,121 +38,65 @@ struct CodePage {
   bool hasLeads = false;
 };
 
-const char* IconvName(UINT cp) {
-  switch (cp) {
-    case 437: return "CP437";
-    case 850: return "CP850";
-    case 852: return "CP852";
-    case 866: return "CP866";
-    case 874: return "CP874";
-    case 932: return "CP932";
-    case 936: return "CP936";
-    case 949: return "CP949";
-    case 950: return "CP950";
-    case 1250: return "CP1250";
-    case 1251: return "CP1251";
-    case 1252: return "CP1252";
-    case 1253: return "CP1253";
-    case 1254: return "CP1254";
-    case 1255: return "CP1255";
-    case 1256: return "CP1256";
-    case 1257: return "CP1257";
-    case 1258: return "CP1258";
-    case 20127: return "ANSI_X3.4-1968";
-    case 28591: return "ISO-8859-1";
-    case 28592: return "ISO-8859-2";
-    case 28595: return "ISO-8859-5";
-    case 28597: return "ISO-8859-7";
-    case 28599: return "ISO-8859-9";
-    case 28605: return "ISO-8859-15";
-    default: return nullptr;
-  }
-}
+// The tables generated at build time from iconv (gen_codepages).
+struct GeneratedPage {
+  UINT id;
+  const char16_t* single;   // 256 units, kUnmapped for none and for lead bytes
+  const uint8_t* leads;     // the lead bytes, ascending
+  size_t leadCount;
+  const char16_t* pairs;    // per lead byte, trails 0x40-0xFF
+  const char16_t* fixUnits; // the encoder's choices that differ from the decoding table read backwards
+  const uint8_t* fixBytes;  // per fix: length (0: none), first and second byte
+  size_t fixCount;
+};
 
-// Converts `in` with `cd`; returns the iconv errno (0 on success) and the UTF-16 units or bytes produced.
-int Run(iconv_t cd, const void* in, size_t inLen, void* out, size_t outCap, size_t* outLen, size_t* left) {
-  ::iconv(cd, nullptr, nullptr, nullptr, nullptr);
-  char* ip = static_cast<char*>(const_cast<void*>(in));
-  char* op = static_cast<char*>(out);
-  size_t il = inLen, ol = outCap;
-  int err = 0;
-  if (::iconv(cd, &ip, &il, &op, &ol) == static_cast<size_t>(-1)) err = errno;
-  if (err == 0) ::iconv(cd, nullptr, nullptr, &op, &ol);
-  *outLen = outCap - ol;
-  *left = il;
-  return err;
-}
+#include "platform/text/codepage_tables.inc"
 
 std::unique_ptr<CodePage> Build(UINT cp) {
-  const char* name = IconvName(cp);
-  if (!name) return nullptr;
-  iconv_t dec = ::iconv_open("UTF-16LE", name);
-  if (dec == reinterpret_cast<iconv_t>(-1)) return nullptr;
-  iconv_t enc = ::iconv_open(name, "UTF-16LE");
-  if (enc == reinterpret_cast<iconv_t>(-1)) {
-    ::iconv_close(dec);
-    return nullptr;
-  }
+  const GeneratedPage* gen = nullptr;
+  for (const GeneratedPage& g : kGeneratedPages)
+    if (g.id == cp) gen = &g;
+  if (!gen) return nullptr;
   auto page = std::make_unique<CodePage>();
   page->id = cp;
   if (cp == 932) page->defaultUnicode = 0x30FB;
-  auto decodeOne = [&](const uint8_t* bytes, size_t n, char16_t* u) {
-    uint8_t out[8];
-    size_t outLen = 0, left = 0;
-    int err = Run(dec, bytes, n, out, sizeof out, &outLen, &left);
-    if (err == 0 && left == 0 && outLen == 2) {
-      *u = static_cast<char16_t>(out[0] | (out[1] << 8));
-      return 0;
-    }
-    return err ? err : EILSEQ;
-  };
-  for (int b = 0; b < 256; ++b) {
-    uint8_t in[1] = {static_cast<uint8_t>(b)};
-    char16_t u = kUnmapped;
-    int err = decodeOne(in, 1, &u);
-    page->single[b] = err == 0 ? u : kUnmapped;
-    if (err == EINVAL) {
-      page->lead[b] = true;
-      page->hasLeads = true;
-    }
-  }
-  // Windows maps the five holes of 1252 to the same C1 controls.
-  if (cp == 1252)
-    for (int b : {0x81, 0x8D, 0x8F, 0x90, 0x9D}) page->single[b] = static_cast<char16_t>(b);
+  std::copy(gen->single, gen->single + 256, page->single.begin());
+  for (size_t k = 0; k < gen->leadCount; ++k) page->lead[gen->leads[k]] = true;
+  page->hasLeads = gen->leadCount > 0;
   if (page->hasLeads) {
     page->pair.assign(65536, kUnmapped);
-    for (int b = 0; b < 256; ++b) {
-      if (!page->lead[b]) continue;
-      for (int t = 0; t < 256; ++t) {
-        uint8_t in[2] = {static_cast<uint8_t>(b), static_cast<uint8_t>(t)};
-        char16_t u;
-        if (decodeOne(in, 2, &u) == 0) page->pair[b * 256 + t] = u;
-      }
-    }
+    for (size_t k = 0; k < gen->leadCount; ++k)
+      std::copy(gen->pairs + k * 192, gen->pairs + (k + 1) * 192, page->pair.begin() + gen->leads[k] * 256 + 0x40);
   }
-  // The encoder's own choice among duplicates, and its one-way (best-fit) mappings.
-  std::vector<bool> decodable(65536, false);
-  for (int b = 0; b < 256; ++b)
-    if (page->single[b] != kUnmapped) decodable[page->single[b]] = true;
-  for (char16_t u : page->pair)
-    if (u != kUnmapped) decodable[u] = true;
+  // The encoder: the decoding table read backwards (first byte sequence of a unit wins), then the encoder's
+  // own choice among duplicates and its one-way (best-fit) mappings.
   page->enc.resize(65536);
-  for (uint32_t c = 0; c < 65536; ++c) {
-    if (c >= 0xD800 && c < 0xE000) continue;
-    uint8_t in[2] = {static_cast<uint8_t>(c & 0xFF), static_cast<uint8_t>(c >> 8)};
-    uint8_t out[8];
-    size_t outLen = 0, left = 0;
-    if (Run(enc, in, 2, out, sizeof out, &outLen, &left) != 0 || left != 0 || outLen == 0 || outLen > 2) continue;
-    CodePage::Bytes& e = page->enc[c];
-    e.len = static_cast<uint8_t>(outLen);
-    e.b[0] = out[0];
-    e.b[1] = outLen == 2 ? out[1] : 0;
-    e.bestFit = !decodable[c];
+  std::vector<bool> decodable(65536, false);
+  for (int b = 0; b < 256; ++b) {
+    const char16_t u = page->single[b];
+    if (page->lead[b] || u == kUnmapped) continue;
+    decodable[u] = true;
+    if (!page->enc[u].len) page->enc[u] = CodePage::Bytes{1, false, {static_cast<uint8_t>(b), 0}};
   }
+  for (size_t k = 0; k < gen->leadCount; ++k)
+    for (int t = 0x40; t < 256; ++t) {
+      const char16_t u = gen->pairs[k * 192 + (t - 0x40)];
+      if (u == kUnmapped) continue;
+      decodable[u] = true;
+      if (!page->enc[u].len) page->enc[u] = CodePage::Bytes{2, false, {gen->leads[k], static_cast<uint8_t>(t)}};
+    }
+  for (size_t i = 0; i < gen->fixCount; ++i) {
+    const uint8_t* f = gen->fixBytes + 3 * i;
+    page->enc[gen->fixUnits[i]] = CodePage::Bytes{f[0], false, {f[1], static_cast<uint8_t>(f[0] == 2 ? f[2] : 0)}};
+  }
+  for (uint32_t c = 0; c < 65536; ++c)
+    if (page->enc[c].len) page->enc[c].bestFit = !decodable[c];
+  // Windows maps the five holes of 1252 to the same C1 controls.
   if (cp == 1252)
-    for (int b : {0x81, 0x8D, 0x8F, 0x90, 0x9D}) page->enc[b] = CodePage::Bytes{1, false, {static_cast<uint8_t>(b), 0}};
-  ::iconv_close(dec);
-  ::iconv_close(enc);
+    for (int b : {0x81, 0x8D, 0x8F, 0x90, 0x9D}) {
+      page->single[b] = static_cast<char16_t>(b);
+      page->enc[b] = CodePage::Bytes{1, false, {static_cast<uint8_t>(b), 0}};
+    }
   return page;
 }
 
@@ -320,6 +263,13 @@ bool EncodePage(const CodePage& page, const char16_t* s, size_t n, bool bestFit,
 bool IsCodePageSupported(UINT codePage) {
   UINT cp = Resolve(codePage);
   return cp == CP_UTF8 || GetPage(cp) != nullptr;
+}
+
+char16_t Cp932Pair(unsigned char lead, unsigned char trail) {
+  const CodePage* page = GetPage(932);
+  if (!page || !page->lead[lead] || trail < 0x40) return 0;
+  const char16_t u = page->pair[lead * 256 + trail];
+  return u == kUnmapped ? 0 : u;
 }
 
 std::string Utf16ToUtf8(std::u16string_view text) {

@@ -23,4 +23,7 @@ std::u16string FromCodePage(std::string_view bytes, UINT codePage);
 // True when the code page can be converted.
 bool IsCodePageSupported(UINT codePage);
 
+// The character of code page 932's lead and trail byte; 0 when the two bytes name none.
+char16_t Cp932Pair(unsigned char lead, unsigned char trail);
+
 }  // namespace plat

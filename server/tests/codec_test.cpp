@@ -31,6 +31,9 @@ TEST(ShiftJis, Decodes) {
       {"\x81\xfd", "\xef\xbf\xbd"},
       {"\xa0\xfd\xff", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},
       {"\x83\x5c", "\xe3\x82\xbd"},                   // katakana so: trail byte 0x5C
+      {"\x87\x40", "\xe2\x91\xa0"},                   // circled 1 (row 13)
+      {"\xed\x40", "\xe7\xba\x8a"},                   // U+7E8A (IBM extension, second copy)
+      {"\xfa\x40", "\xe2\x85\xb0"},                   // small roman numeral one (IBM extension)
       {std::string("\x00", 1), std::string("\x00", 1)},
   };
   for (const auto& c : cases) EXPECT_EQ(c.want, ShiftJisToUtf8(c.in)) << c.in;

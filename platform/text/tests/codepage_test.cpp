@@ -4,7 +4,10 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/testing/fixture.h"
 #include "platform/text/text.h"
@@ -86,6 +89,101 @@ TEST(CodePage, LeadBytesMatchIconv) {
   EXPECT_FALSE(IsDBCSLeadByteEx(932, 0xA1));
   EXPECT_FALSE(IsDBCSLeadByteEx(1252, 0x81));
   EXPECT_FALSE(IsDBCSLeadByteEx(CP_UTF8, 0xE3));
+}
+
+// Every byte, every lead and trail byte pair and every UTF-16 unit of a code page, converted through iconv and
+// through the platform; the differences, at most `limit` of them.
+std::vector<std::string> DifferencesFromIconv(UINT cp, const char* name, size_t limit = 20) {
+  std::vector<std::string> diffs;
+  auto note = [&](const char* what, unsigned code, unsigned want, unsigned got) {
+    if (diffs.size() >= limit) return;
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%u %s %04X: iconv %04X, platform %04X", cp, what, code, want, got);
+    diffs.push_back(buf);
+  };
+  iconv_t dec = iconv_open("UTF-16LE", name);
+  iconv_t enc = iconv_open(name, "UTF-16LE");
+  if (dec == reinterpret_cast<iconv_t>(-1) || enc == reinterpret_cast<iconv_t>(-1)) return {"no iconv " + std::string(name)};
+  constexpr unsigned kNone = 0xFFFFFFFF;
+  constexpr unsigned kIncomplete = 0xFFFFFFFE;
+  // One character of iconv's: its unit (or bytes), kIncomplete, or kNone.
+  auto run = [](iconv_t cd, const char* in, size_t n, size_t unitSize) -> unsigned {
+    char out[8];
+    char* ip = const_cast<char*>(in);
+    char* op = out;
+    size_t il = n, ol = sizeof out;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    if (iconv(cd, &ip, &il, &op, &ol) == static_cast<size_t>(-1)) return errno == EINVAL ? kIncomplete : kNone;
+    iconv(cd, nullptr, nullptr, &op, &ol);
+    const size_t got = sizeof out - ol;
+    if (il != 0 || got == 0 || got > 2 || (unitSize == 2 && got != 2)) return kNone;
+    const auto* u = reinterpret_cast<const unsigned char*>(out);
+    return unitSize == 2 ? (u[0] | (u[1] << 8)) : got == 1 ? u[0] : (u[0] << 8 | u[1]);
+  };
+  // The platform's one character, or kNone when it used a default.
+  auto decode = [&](const char* in, int n) -> unsigned {
+    WCHAR w[4];
+    int got = MultiByteToWideChar(cp, MB_ERR_INVALID_CHARS, in, n, w, 4);
+    return got == 1 ? w[0] : kNone;
+  };
+  const bool windows1252 = cp == 1252;
+  auto hole = [&](unsigned b) { return windows1252 && (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D); };
+  std::vector<unsigned> leads;
+  for (unsigned b = 0; b < 256; ++b) {
+    const char in = static_cast<char>(b);
+    unsigned want = run(dec, &in, 1, 2);
+    const bool lead = IsDBCSLeadByteEx(cp, static_cast<BYTE>(b)) != 0;
+    if (lead != (want == kIncomplete)) note("lead byte", b, want == kIncomplete, lead);
+    if (want == kIncomplete) {
+      leads.push_back(b);
+      continue;
+    }
+    if (hole(b)) want = b;  // as Windows: the five holes of 1252 are the C1 controls
+    if (unsigned got = decode(&in, 1); got != want) note("byte", b, want, got);
+  }
+  for (unsigned b : leads)
+    for (unsigned t = 0; t < 256; ++t) {
+      const char in[2] = {static_cast<char>(b), static_cast<char>(t)};
+      unsigned want = run(dec, in, 2, 2);
+      if (want == kIncomplete) want = kNone;
+      if (unsigned got = decode(in, 2); got != want) note("pair", b << 8 | t, want, got);
+    }
+  for (unsigned c = 0; c < 0x10000; ++c) {
+    if (c >= 0xD800 && c < 0xE000) continue;
+    const char in[2] = {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
+    unsigned want = run(enc, in, 2, 1);
+    if (want == kIncomplete) want = kNone;
+    if (hole(c)) want = c;
+    const WCHAR w = static_cast<WCHAR>(c);
+    char out[4];
+    BOOL used = FALSE;
+    const int n = WideCharToMultiByte(cp, 0, &w, 1, out, 4, nullptr, &used);
+    const auto* u = reinterpret_cast<const unsigned char*>(out);
+    const unsigned got = used || n < 1 || n > 2 ? kNone : n == 1 ? u[0] : (u[0] << 8 | u[1]);
+    if (got != want) note("unit", c, want, got);
+  }
+  iconv_close(dec);
+  iconv_close(enc);
+  return diffs;
+}
+
+TEST(CodePage, TablesMatchIconvBothWays) {
+  const std::pair<UINT, const char*> pages[] = {
+      {932, "CP932"},       {936, "CP936"},       {949, "CP949"},       {950, "CP950"},
+      {437, "CP437"},       {850, "CP850"},       {852, "CP852"},       {866, "CP866"},
+      {874, "CP874"},       {1250, "CP1250"},     {1251, "CP1251"},     {1252, "CP1252"},
+      {1253, "CP1253"},     {1254, "CP1254"},     {1255, "CP1255"},     {1256, "CP1256"},
+      {1257, "CP1257"},     {1258, "CP1258"},     {20127, "ANSI_X3.4-1968"}, {28591, "ISO-8859-1"},
+      {28592, "ISO-8859-2"}, {28595, "ISO-8859-5"}, {28597, "ISO-8859-7"}, {28599, "ISO-8859-9"},
+      {28605, "ISO-8859-15"},
+  };
+  for (const auto& [cp, name] : pages) {
+    ASSERT_TRUE(plat::IsCodePageSupported(cp)) << cp;
+    const auto diffs = DifferencesFromIconv(cp, name);
+    std::string text;
+    for (const auto& d : diffs) text += d + "\n";
+    EXPECT_TRUE(diffs.empty()) << text;
+  }
 }
 
 TEST(CodePage, AnsiFollowsMachine) {
