@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+
+#include "platform/machine/parsed_file.h"
 
 namespace plat {
 
@@ -21,6 +21,20 @@ std::string Env(const char* name) {
 fs::path HomeFolder() {
   std::string h = Env("HOME");
   return h.empty() ? fs::path("/tmp") : fs::path(h);
+}
+
+MachineInfo ParseMachineInfo(const nlohmann::json& j) {
+  MachineInfo info;
+  if (!j.is_object()) return info;
+  info.platformId = j.value("platformId", info.platformId);
+  info.major = j.value("major", info.major);
+  info.minor = j.value("minor", info.minor);
+  info.build = j.value("build", info.build);
+  info.servicePack = j.value("servicePack", info.servicePack);
+  info.ansiCodePage = j.value("ansiCodePage", info.ansiCodePage);
+  info.userName = j.value("userName", info.userName);
+  info.computerName = j.value("computerName", info.computerName);
+  return info;
 }
 
 class FileLock {
@@ -116,13 +130,8 @@ fs::path SystemFolder() { return MachineFolder() / "windows" / "system32"; }
 fs::path SpoolFolder() { return MachineFolder() / "spool"; }
 
 nlohmann::json ReadJsonFile(const fs::path& file, const nlohmann::json& fallback) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return fallback;
-  std::stringstream ss;
-  ss << in.rdbuf();
-  nlohmann::json j = nlohmann::json::parse(ss.str(), nullptr, false);
-  if (j.is_discarded()) return fallback;
-  return j;
+  auto f = ReadJsonFileShared(file);
+  return f->valid ? f->value : fallback;
 }
 
 bool WriteJsonFileAtomic(const fs::path& file, const nlohmann::json& value) {
@@ -171,18 +180,11 @@ nlohmann::json ReadJsonFileLocked(const fs::path& file, const nlohmann::json& fa
 }
 
 MachineInfo GetMachineInfo() {
-  MachineInfo info;
-  nlohmann::json j = ReadJsonFile(MachineFolder() / "machine.json");
-  if (!j.is_object()) return info;
-  info.platformId = j.value("platformId", info.platformId);
-  info.major = j.value("major", info.major);
-  info.minor = j.value("minor", info.minor);
-  info.build = j.value("build", info.build);
-  info.servicePack = j.value("servicePack", info.servicePack);
-  info.ansiCodePage = j.value("ansiCodePage", info.ansiCodePage);
-  info.userName = j.value("userName", info.userName);
-  info.computerName = j.value("computerName", info.computerName);
-  return info;
+  auto info = ReadParsed<MachineInfo>(MachineFolder() / "machine.json", "machine", [](const std::string* text) {
+    auto j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    return std::make_shared<const MachineInfo>(ParseMachineInfo(j));
+  });
+  return *info;
 }
 
 nlohmann::json MachineInfoToJson(const MachineInfo& info) {

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "platform/machine/machine.h"
+#include "platform/machine/parsed_file.h"
 #include "platform/registry/reg_text.h"
 #include "platform/registry/registry.h"
 #include "platform/win/path.h"
@@ -77,9 +78,8 @@ bool ResolveFile(const std::u16string* name, Target& t) {
 
 // ---- WIN.INI store
 
-Profile ReadWinIni() {
+Profile ParseWinIni(const json& j) {
   Profile p;
-  json j = plat::ReadJsonFile(WinIniJson());
   if (!j.is_object()) return p;
   for (auto s = j.begin(); s != j.end(); ++s) {
     if (!s->is_object()) continue;
@@ -91,6 +91,13 @@ Profile ReadWinIni() {
     p.push_back(std::move(sec));
   }
   return p;
+}
+
+// Parsed once per version of win.ini.json.
+Profile ReadWinIni() {
+  return *plat::ReadParsed<Profile>(WinIniJson(), "win.ini", [](const std::string* text) {
+    return std::make_shared<const Profile>(ParseWinIni(text ? json::parse(*text, nullptr, false) : json()));
+  });
 }
 
 json::iterator FindJson(json& obj, std::u16string_view name) {

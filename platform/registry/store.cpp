@@ -1,11 +1,8 @@
 #include "platform/registry/store.h"
 
 #include <algorithm>
-#include <fstream>
-#include <map>
-#include <mutex>
-#include <sstream>
 
+#include "platform/machine/parsed_file.h"
 #include "platform/registry/reg_text.h"
 #include "platform/registry/registry.h"
 #include "platform/win/errors.h"
@@ -90,23 +87,6 @@ bool AllNul(std::u16string_view s) {
   return std::all_of(s.begin(), s.end(), [](char16_t c) { return c == 0; });
 }
 
-struct Cached {
-  std::string text;
-  std::shared_ptr<const json> root;
-};
-std::mutex gCacheMutex;
-std::map<std::string, Cached> gCache;
-
-bool ReadText(const fs::path& file, std::string& text, bool& exists) {
-  std::ifstream in(file, std::ios::binary);
-  exists = static_cast<bool>(in);
-  if (!in) return true;
-  std::stringstream ss;
-  ss << in.rdbuf();
-  text = ss.str();
-  return !in.bad();
-}
-
 const json& Keys(const json& node) {
   static const json kEmpty = json::object();
   auto it = node.find("keys");
@@ -121,29 +101,24 @@ fs::path StoreFile(Hive hive) {
   return MachineFolder() / "registry" / (hive == Hive::CurrentUser ? "HKCU.json" : "HKLM.json");
 }
 
-LONG LoadStore(Hive hive, std::shared_ptr<const json>& root) {
-  fs::path file = StoreFile(hive);
-  std::string text;
-  bool exists = false;
-  if (!ReadText(file, text, exists)) return ERROR_CANTREAD;
-  if (!exists) {
+namespace {
+
+// The store as read: missing is empty, text that is no JSON object is corrupt.
+LONG StoreOf(const std::shared_ptr<const JsonFile>& f, std::shared_ptr<const json>& root) {
+  if (!f->exists) {
     static const auto kEmpty = std::make_shared<const json>(json::object());
     root = kEmpty;
     return ERROR_SUCCESS;
   }
-  std::lock_guard<std::mutex> lock(gCacheMutex);
-  if (gCache.size() > 8 && !gCache.count(file.string())) gCache.clear();  // machines of finished tests
-  auto& slot = gCache[file.string()];
-  if (slot.root && slot.text == text) {
-    root = slot.root;
-    return ERROR_SUCCESS;
-  }
-  json j = json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) return ERROR_BADDB;
-  slot.text = std::move(text);
-  slot.root = std::make_shared<const json>(std::move(j));
-  root = slot.root;
+  if (!f->valid || !f->value.is_object()) return ERROR_BADDB;
+  root = std::shared_ptr<const json>(f, &f->value);
   return ERROR_SUCCESS;
+}
+
+}  // namespace
+
+LONG LoadStore(Hive hive, std::shared_ptr<const json>& root) {
+  return StoreOf(ReadJsonFileShared(StoreFile(hive)), root);
 }
 
 LONG UpdateStore(Hive hive, const std::function<LONG(json& root, bool& changed)>& change) {
@@ -152,22 +127,10 @@ LONG UpdateStore(Hive hive, const std::function<LONG(json& root, bool& changed)>
   LONG rc = ERROR_SUCCESS;
   bool ok = UpdateJsonFile(file, [&](json& root) {
     // The lock is held here: a file that does not parse is corrupt, not empty, and is left alone.
-    std::string text;
-    bool exists = false;
-    if (!ReadText(file, text, exists)) {
-      rc = ERROR_CANTREAD;
-      return false;
-    }
-    if (exists) {
-      json check = json::parse(text, nullptr, false);
-      if (check.is_discarded() || !check.is_object()) {
-        rc = ERROR_BADDB;
-        return false;
-      }
-      root = std::move(check);
-    } else {
-      root = json::object();
-    }
+    std::shared_ptr<const json> current;
+    rc = StoreOf(ReadJsonFileShared(file), current);
+    if (rc != ERROR_SUCCESS) return false;
+    if (!root.is_object()) root = json::object();
     bool changed = false;
     try {
       rc = change(root, changed);

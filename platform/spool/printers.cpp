@@ -1,7 +1,9 @@
 #include "platform/spool/printers.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "platform/machine/parsed_file.h"
 #include "platform/spool/winspool.h"
 #include "platform/text/text.h"
 
@@ -320,47 +322,17 @@ Printer ParsePrinter(const json& j) {
   return p;
 }
 
-std::vector<Printer> LoadPrinters() {
-  std::vector<Printer> out;
-  json root = ReadJsonFileLocked(PrintersFile());
-  auto it = root.find("printers");
-  if (it == root.end() || !it->is_array()) return out;
-  for (const json& j : *it) {
-    try {
-      out.push_back(ParsePrinter(j));
-    } catch (const json::exception&) {
-    }
-  }
-  return out;
-}
+namespace {
 
-std::optional<Printer> LoadPrinter(std::u16string_view name) {
-  if (name.empty()) return std::nullopt;
-  for (Printer& p : LoadPrinters())
-    if (NamesEqual(p.name, name)) return std::move(p);
-  return std::nullopt;
-}
+// printers.json as the spooler reads it, parsed once per version of the file.
+struct PrinterStore {
+  std::vector<Printer> printers;
+  std::vector<Form> forms;
+  std::vector<Port> ports;  // the "ports" list only
+};
 
-bool UpdatePrinterRecord(std::u16string_view name, const std::function<bool(json&)>& change) {
-  bool found = false;
-  bool ok = UpdateJsonFile(PrintersFile(), [&](json& root) {
-    auto it = root.find("printers");
-    if (it == root.end() || !it->is_array()) return false;
-    for (json& j : *it) {
-      if (j.is_object() && j.contains("name") && j["name"].is_string() &&
-          NamesEqual(ToUtf16(j["name"].get<std::string>()), name)) {
-        found = true;
-        return change(j);
-      }
-    }
-    return false;
-  });
-  return ok && found;
-}
-
-std::vector<Form> LoadUserForms() {
+std::vector<Form> ParseForms(const json& root) {
   std::vector<Form> out;
-  json root = ReadJsonFileLocked(PrintersFile());
   auto it = root.find("forms");
   if (it == root.end() || !it->is_array()) return out;
   for (const json& e : *it) {
@@ -380,6 +352,78 @@ std::vector<Form> LoadUserForms() {
   }
   return out;
 }
+
+std::vector<Port> ParsePorts(const json& root) {
+  std::vector<Port> out;
+  auto it = root.find("ports");
+  if (it == root.end() || !it->is_array()) return out;
+  for (const json& e : *it) {
+    if (!e.is_object()) continue;
+    try {
+      out.push_back(Port{Str(e, "name"), e.contains("monitor") ? Str(e, "monitor") : u"Local Port",
+                         e.contains("description") ? Str(e, "description") : u"Local Port", e.value("type", 3u)});
+    } catch (const json::exception&) {
+    }
+  }
+  return out;
+}
+
+std::shared_ptr<const PrinterStore> Store() {
+  return ReadParsed<PrinterStore>(PrintersFile(), "printers", [](const std::string* text) {
+    auto store = std::make_shared<PrinterStore>();
+    if (!text) return store;
+    const json root = json::parse(*text, nullptr, false);
+    if (!root.is_object()) return store;
+    if (auto it = root.find("printers"); it != root.end() && it->is_array()) {
+      for (const json& j : *it) {
+        try {
+          store->printers.push_back(ParsePrinter(j));
+        } catch (const json::exception&) {
+        }
+      }
+    }
+    store->forms = ParseForms(root);
+    store->ports = ParsePorts(root);
+    return store;
+  });
+}
+
+}  // namespace
+
+std::vector<Printer> LoadPrinters() { return Store()->printers; }
+
+std::optional<Printer> LoadPrinter(std::u16string_view name) {
+  if (name.empty()) return std::nullopt;
+  for (const Printer& p : Store()->printers)
+    if (NamesEqual(p.name, name)) return p;
+  return std::nullopt;
+}
+
+bool PrinterExists(std::u16string_view name) {
+  if (name.empty()) return false;
+  for (const Printer& p : Store()->printers)
+    if (NamesEqual(p.name, name)) return true;
+  return false;
+}
+
+bool UpdatePrinterRecord(std::u16string_view name, const std::function<bool(json&)>& change) {
+  bool found = false;
+  bool ok = UpdateJsonFile(PrintersFile(), [&](json& root) {
+    auto it = root.find("printers");
+    if (it == root.end() || !it->is_array()) return false;
+    for (json& j : *it) {
+      if (j.is_object() && j.contains("name") && j["name"].is_string() &&
+          NamesEqual(ToUtf16(j["name"].get<std::string>()), name)) {
+        found = true;
+        return change(j);
+      }
+    }
+    return false;
+  });
+  return ok && found;
+}
+
+std::vector<Form> LoadUserForms() { return Store()->forms; }
 
 std::vector<Form> PrinterForms(const Printer& p) {
   std::vector<Form> out;
@@ -402,25 +446,16 @@ std::vector<Form> PrinterForms(const Printer& p) {
 }
 
 std::vector<Port> LoadPorts() {
+  const auto store = Store();
   std::vector<Port> out;
-  json root = ReadJsonFileLocked(PrintersFile());
-  auto add = [&](Port p) {
+  auto add = [&](const Port& p) {
     for (const Port& q : out)
       if (NamesEqual(q.name, p.name)) return;
-    if (!p.name.empty()) out.push_back(std::move(p));
+    if (!p.name.empty()) out.push_back(p);
   };
-  if (auto it = root.find("ports"); it != root.end() && it->is_array()) {
-    for (const json& e : *it) {
-      if (!e.is_object()) continue;
-      try {
-        add(Port{Str(e, "name"), e.contains("monitor") ? Str(e, "monitor") : u"Local Port",
-                 e.contains("description") ? Str(e, "description") : u"Local Port", e.value("type", 3u)});
-      } catch (const json::exception&) {
-      }
-    }
-  }
+  for (const Port& p : store->ports) add(p);
   // Ports that printers name are installed too.
-  for (const Printer& p : LoadPrinters())
+  for (const Printer& p : store->printers)
     if (!(p.attributes & PRINTER_ATTRIBUTE_NETWORK)) add(Port{p.port, u"Local Port", u"Local Port", 3});
   return out;
 }

@@ -144,10 +144,12 @@ struct Port {
 
 fs::path PrintersFile();
 
-// Every installed printer, in the order of printers.json; records that cannot be read are skipped.
+// Every installed printer, in the order of printers.json; records that cannot be read are skipped. The file is
+// parsed once per version (platform/machine/parsed_file.h).
 std::vector<Printer> LoadPrinters();
 // One printer by name (compared without regard to ASCII case).
 std::optional<Printer> LoadPrinter(std::u16string_view name);
+bool PrinterExists(std::u16string_view name);
 // Parses one record; throws nlohmann::json exceptions on malformed input.
 Printer ParsePrinter(const nlohmann::json& j);
 

@@ -554,7 +554,7 @@ BOOL GetDefaultPrinterW(LPWSTR buffer, LPDWORD pcchBuffer) {
     return FALSE;
   }
   std::u16string name = DefaultPrinterName();
-  if (name.empty() || !LoadPrinter(name)) {
+  if (name.empty() || !PrinterExists(name)) {
     SetLastError(ERROR_FILE_NOT_FOUND);
     return FALSE;
   }
@@ -574,7 +574,7 @@ BOOL SetDefaultPrinterW(LPCWSTR printerName) {
   std::optional<Printer> p;
   if (!printerName || !*printerName) {
     std::u16string cur = DefaultPrinterName();
-    if (!cur.empty() && LoadPrinter(cur)) return TRUE;
+    if (!cur.empty() && PrinterExists(cur)) return TRUE;
     auto all = LoadPrinters();
     if (all.empty()) {
       SetLastError(ERROR_INVALID_PRINTER_NAME);

@@ -1,7 +1,5 @@
 #include "platform/text/codepage.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -310,32 +308,8 @@ std::string Utf16ToAnsi(std::u16string_view text) { return ToCodePage(text, CP_A
 
 }  // namespace plat
 
-// machine.json is read again only when the file changed (another file, inode, size or time).
-UINT GetACP() {
-  struct Seen {
-    std::string path;
-    struct stat st {};
-    UINT cp = 0;
-  };
-  static std::mutex mu;
-  static Seen seen;
-  std::string path = (plat::MachineFolder() / "machine.json").string();
-  struct stat st {};
-  bool have = ::stat(path.c_str(), &st) == 0;
-  {
-    std::lock_guard<std::mutex> lock(mu);
-    if (have && seen.cp && seen.path == path && seen.st.st_ino == st.st_ino && seen.st.st_dev == st.st_dev &&
-        seen.st.st_size == st.st_size && seen.st.st_mtim.tv_sec == st.st_mtim.tv_sec &&
-        seen.st.st_mtim.tv_nsec == st.st_mtim.tv_nsec)
-      return seen.cp;
-  }
-  UINT cp = plat::GetMachineInfo().ansiCodePage;
-  if (have) {
-    std::lock_guard<std::mutex> lock(mu);
-    seen = Seen{path, st, cp};
-  }
-  return cp;
-}
+// machine.json is parsed again only when the file changed.
+UINT GetACP() { return plat::GetMachineInfo().ansiCodePage; }
 UINT GetOEMCP() { return GetACP(); }
 
 int MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR multiByte, int cbMultiByte, LPWSTR wideChar,

@@ -336,6 +336,8 @@ int ExitCode(pid_t pid) {
 // The child reads "fromParent" and answers with "fromChild"; the store is shared through the machine folder.
 TEST_F(RegistryTest, AnotherProcessSeesChangesAtOnce) {
   machine_.SetRegistryString(HKEY_CURRENT_USER, "Software\\lmd3\\xproc", "fromParent", "hello");
+  // Read before the child writes, so this process holds the store as it was.
+  EXPECT_FALSE(plat::RegReadString(HKEY_CURRENT_USER, u"Software\\lmd3\\xproc", u"fromChild"));
   EXPECT_EQ(ExitCode(SpawnChild({"Software\\lmd3\\xproc"})), 0);
   EXPECT_EQ(plat::RegReadString(HKEY_CURRENT_USER, u"Software\\lmd3\\xproc", u"fromChild"), u"seen hello");
 }

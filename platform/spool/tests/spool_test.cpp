@@ -554,6 +554,13 @@ TEST_F(SpoolTest, ChangesReachAnotherProcess) {
   PRINTER_INFO_8W eight{d};
   ASSERT_TRUE(SetPrinterW(admin.h, 8, reinterpret_cast<BYTE*>(&eight), 0));
 
+  // Read before the child writes, so this process holds the stores as they were.
+  WCHAR before[32] = {};
+  DWORD beforeNeed = 0;
+  EXPECT_EQ(GetPrinterDataW(admin.h, u"FromChild", nullptr, reinterpret_cast<BYTE*>(before), sizeof before,
+                            &beforeNeed),
+            ERROR_FILE_NOT_FOUND);
+
   std::string exe = std::string(LMD_BIN_DIR) + "/spool_test_child";
   std::string arg = "Office";
   std::vector<char*> argv = {exe.data(), arg.data(), nullptr};

@@ -1,0 +1,207 @@
+#include "platform/machine/parsed_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <utility>
+
+namespace plat {
+
+namespace {
+
+// What tells one version of a file from another.
+struct Stamp {
+  dev_t dev = 0;
+  ino_t ino = 0;
+  off_t size = 0;
+  timespec mtime{}, ctime{};
+};
+
+bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+bool operator==(const Stamp& a, const Stamp& b) {
+  return a.dev == b.dev && a.ino == b.ino && a.size == b.size && SameTime(a.mtime, b.mtime) &&
+         SameTime(a.ctime, b.ctime);
+}
+
+Stamp StampOf(const struct stat& st) { return Stamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim}; }
+
+int64_t Nanos(const timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec; }
+
+// True when any later write to the file must give it other times than `s`: its times lie far enough before
+// `readAt` (taken before the file was looked at) for the file system's clock granularity.
+bool Settled(const Stamp& s, const timespec& readAt) {
+  // Whole seconds suggest a file system that keeps no finer times.
+  const bool coarse = s.mtime.tv_nsec == 0 && s.ctime.tv_nsec == 0;
+  const int64_t margin = coarse ? 2'000'000'000 : 50'000'000;
+  const int64_t latest = std::max(Nanos(s.mtime), Nanos(s.ctime));
+  return latest < Nanos(readAt) - margin;
+}
+
+struct Entry {
+  bool exists = false;
+  Stamp stamp;
+  bool settled = false;
+  std::string text;  // kept until settled, to compare by content
+  std::shared_ptr<const void> value;
+  int pin = -1;  // the file read, kept open so that its inode is not reused
+  uint64_t used = 0;
+};
+
+using Key = std::pair<std::string, std::string>;
+
+constexpr size_t kMaxEntries = 48;
+
+struct Cache {
+  std::mutex mu;
+  std::map<Key, Entry> entries;
+  uint64_t clock = 0;
+
+  static void Unpin(Entry& e) {
+    if (e.pin >= 0) ::close(e.pin);
+    e.pin = -1;
+  }
+  // Makes room for one more entry: drops the least recently used (machines of finished tests).
+  void Trim() {
+    while (entries.size() >= kMaxEntries) {
+      auto oldest = entries.begin();
+      for (auto it = entries.begin(); it != entries.end(); ++it)
+        if (it->second.used < oldest->second.used) oldest = it;
+      Unpin(oldest->second);
+      entries.erase(oldest);
+    }
+  }
+};
+
+Cache& TheCache() {
+  static Cache* cache = new Cache;  // never destroyed: readers may run during exit
+  return *cache;
+}
+
+bool ReadAll(int fd, std::string& text) {
+  text.clear();
+  char buf[16384];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) return true;
+    text.append(buf, static_cast<size_t>(n));
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<const void> ReadParsedFile(
+    const fs::path& file, std::string_view kind,
+    const std::function<std::shared_ptr<const void>(const std::string*)>& parse) {
+  Cache& cache = TheCache();
+  const Key key{file.string(), std::string(kind)};
+  timespec readAt{};
+  ::clock_gettime(CLOCK_REALTIME, &readAt);
+
+  // A version kept and settled: one stat tells whether the path still names it.
+  {
+    struct stat st {};
+    const bool present = ::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    std::lock_guard<std::mutex> lock(cache.mu);
+    auto it = cache.entries.find(key);
+    if (it != cache.entries.end() && it->second.exists == present &&
+        (!present || (it->second.settled && it->second.stamp == StampOf(st)))) {
+      it->second.used = ++cache.clock;
+      return it->second.value;
+    }
+  }
+
+  // The version to read is the one open here: a rename by a writer cannot change it under us.
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat st {};
+  if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+    ::close(fd);
+    fd = -1;
+  }
+  const bool exists = fd >= 0;
+  const Stamp stamp = exists ? StampOf(st) : Stamp{};
+
+  std::string text;
+  bool haveText = false;
+  if (exists) {
+    haveText = ReadAll(fd, text);
+    if (!haveText) {
+      ::close(fd);
+      fd = -1;
+    }
+  }
+  {
+    // A recent file: the same content is the same version.
+    std::lock_guard<std::mutex> lock(cache.mu);
+    auto it = cache.entries.find(key);
+    if (haveText && it != cache.entries.end() && it->second.exists && it->second.stamp == stamp &&
+        it->second.text == text) {
+      Entry& e = it->second;
+      e.used = ++cache.clock;
+      if (Settled(stamp, readAt)) {
+        e.settled = true;
+        e.text.clear();
+        e.text.shrink_to_fit();
+      }
+      ::close(fd);
+      return e.value;
+    }
+  }
+
+  std::shared_ptr<const void> value;
+  try {
+    value = parse(haveText ? &text : nullptr);
+  } catch (...) {
+    if (fd >= 0) ::close(fd);
+    throw;
+  }
+
+  std::lock_guard<std::mutex> lock(cache.mu);
+  auto it = cache.entries.find(key);
+  if (it == cache.entries.end()) {
+    cache.Trim();
+    it = cache.entries.emplace(key, Entry{}).first;
+  }
+  Entry& e = it->second;
+  Cache::Unpin(e);
+  e.exists = haveText;
+  e.stamp = haveText ? stamp : Stamp{};
+  e.settled = haveText && Settled(stamp, readAt);
+  e.text = haveText && !e.settled ? std::move(text) : std::string();
+  e.value = value;
+  e.pin = haveText ? fd : -1;
+  e.used = ++cache.clock;
+  return value;
+}
+
+std::shared_ptr<const JsonFile> ReadJsonFileShared(const fs::path& file) {
+  return ReadParsed<JsonFile>(file, "json", [](const std::string* text) {
+    auto f = std::make_shared<JsonFile>();
+    if (!text) return f;
+    f->exists = true;
+    f->value = nlohmann::json::parse(*text, nullptr, false);
+    f->valid = !f->value.is_discarded();
+    if (!f->valid) f->value = nullptr;
+    return f;
+  });
+}
+
+void ForgetParsedFiles() {
+  Cache& cache = TheCache();
+  std::lock_guard<std::mutex> lock(cache.mu);
+  for (auto& [k, e] : cache.entries) Cache::Unpin(e);
+  cache.entries.clear();
+}
+
+}  // namespace plat

@@ -1,0 +1,42 @@
+// Files of the machine folder kept parsed in memory, shared by the threads of the process. A file is parsed
+// again when it is another file (device, inode), or its size, change or modification time differs; a file
+// whose times are too recent to tell a later write apart is compared by content as well. The file last read
+// is kept open, so its inode number cannot be given to a new file while it is remembered. A change made by
+// another process is therefore seen by the next read.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/machine/machine.h"
+
+namespace plat {
+
+// What `parse` made of the file's text (null text: the file is missing or cannot be read). `kind` names the
+// parsing, so one file may be kept in more than one form. `parse` runs without any lock of the cache held
+// and may throw; nothing is kept then.
+std::shared_ptr<const void> ReadParsedFile(const fs::path& file, std::string_view kind,
+                                           const std::function<std::shared_ptr<const void>(const std::string*)>& parse);
+
+template <typename T, typename Parse>
+std::shared_ptr<const T> ReadParsed(const fs::path& file, std::string_view kind, Parse&& parse) {
+  return std::static_pointer_cast<const T>(
+      ReadParsedFile(file, kind, [&](const std::string* text) -> std::shared_ptr<const void> { return parse(text); }));
+}
+
+struct JsonFile {
+  bool exists = false;  // false: missing or cannot be read
+  bool valid = false;   // the text is JSON
+  nlohmann::json value;
+};
+// A JSON file of the machine, parsed once per version; never null.
+std::shared_ptr<const JsonFile> ReadJsonFileShared(const fs::path& file);
+
+// Forgets every file kept (tests).
+void ForgetParsedFiles();
+
+}  // namespace plat
