@@ -125,6 +125,14 @@ fs::path MachineFolder() {
   return def;
 }
 
+std::string MachinePath(std::string_view relative) {
+  const char* m = std::getenv("LMD_MACHINE");
+  std::string path = m && *m ? std::string(m) : MachineFolder().string();
+  if (path.empty() || path.back() != '/') path += '/';
+  path += relative;
+  return path;
+}
+
 fs::path WindowsFolder() { return MachineFolder() / "windows"; }
 fs::path SystemFolder() { return MachineFolder() / "windows" / "system32"; }
 fs::path SpoolFolder() { return MachineFolder() / "spool"; }
@@ -180,7 +188,7 @@ nlohmann::json ReadJsonFileLocked(const fs::path& file, const nlohmann::json& fa
 }
 
 MachineInfo GetMachineInfo() {
-  auto info = ReadParsed<MachineInfo>(MachineFolder() / "machine.json", "machine", [](const std::string* text) {
+  auto info = ReadParsed<MachineInfo>(MachinePath("machine.json"), "machine", [](const std::string* text) {
     auto j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     return std::make_shared<const MachineInfo>(ParseMachineInfo(j));
   });

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +17,10 @@ namespace fs = std::filesystem;
 // The machine folder: $LMD_MACHINE, else $XDG_DATA_HOME/lmd/machine (created from the demo machine on first use).
 // Read on every call, so a test may point LMD_MACHINE elsewhere between calls.
 fs::path MachineFolder();
+
+// The path of a file below the machine folder, as text ("registry/HKLM.json"): cheaper than MachineFolder() /
+// relative, for the stores read on every call.
+std::string MachinePath(std::string_view relative);
 
 // Folder of the built-in demo machine (source tree, or "demo/machine" beside the program).
 fs::path DemoMachineFolder();

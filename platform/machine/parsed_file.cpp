@@ -102,10 +102,10 @@ bool ReadAll(int fd, std::string& text) {
 }  // namespace
 
 std::shared_ptr<const void> ReadParsedFile(
-    const fs::path& file, std::string_view kind,
+    const std::string& file, std::string_view kind,
     const std::function<std::shared_ptr<const void>(const std::string*)>& parse) {
   Cache& cache = TheCache();
-  const Key key{file.string(), std::string(kind)};
+  const Key key{file, std::string(kind)};
   timespec readAt{};
   ::clock_gettime(CLOCK_REALTIME, &readAt);
 
@@ -185,7 +185,7 @@ std::shared_ptr<const void> ReadParsedFile(
   return value;
 }
 
-std::shared_ptr<const JsonFile> ReadJsonFileShared(const fs::path& file) {
+std::shared_ptr<const JsonFile> ReadJsonFileShared(const std::string& file) {
   return ReadParsed<JsonFile>(file, "json", [](const std::string* text) {
     auto f = std::make_shared<JsonFile>();
     if (!text) return f;

@@ -19,11 +19,11 @@ namespace plat {
 // What `parse` made of the file's text (null text: the file is missing or cannot be read). `kind` names the
 // parsing, so one file may be kept in more than one form. `parse` runs without any lock of the cache held
 // and may throw; nothing is kept then.
-std::shared_ptr<const void> ReadParsedFile(const fs::path& file, std::string_view kind,
+std::shared_ptr<const void> ReadParsedFile(const std::string& file, std::string_view kind,
                                            const std::function<std::shared_ptr<const void>(const std::string*)>& parse);
 
 template <typename T, typename Parse>
-std::shared_ptr<const T> ReadParsed(const fs::path& file, std::string_view kind, Parse&& parse) {
+std::shared_ptr<const T> ReadParsed(const std::string& file, std::string_view kind, Parse&& parse) {
   return std::static_pointer_cast<const T>(
       ReadParsedFile(file, kind, [&](const std::string* text) -> std::shared_ptr<const void> { return parse(text); }));
 }
@@ -34,7 +34,8 @@ struct JsonFile {
   nlohmann::json value;
 };
 // A JSON file of the machine, parsed once per version; never null.
-std::shared_ptr<const JsonFile> ReadJsonFileShared(const fs::path& file);
+std::shared_ptr<const JsonFile> ReadJsonFileShared(const std::string& file);
+inline std::shared_ptr<const JsonFile> ReadJsonFileShared(const fs::path& file) { return ReadJsonFileShared(file.native()); }
 
 // Forgets every file kept (tests).
 void ForgetParsedFiles();

@@ -95,7 +95,7 @@ Profile ParseWinIni(const json& j) {
 
 // Parsed once per version of win.ini.json.
 Profile ReadWinIni() {
-  return *plat::ReadParsed<Profile>(WinIniJson(), "win.ini", [](const std::string* text) {
+  return *plat::ReadParsed<Profile>(plat::MachinePath("win.ini.json"), "win.ini", [](const std::string* text) {
     return std::make_shared<const Profile>(ParseWinIni(text ? json::parse(*text, nullptr, false) : json()));
   });
 }

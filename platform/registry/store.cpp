@@ -118,7 +118,8 @@ LONG StoreOf(const std::shared_ptr<const JsonFile>& f, std::shared_ptr<const jso
 }  // namespace
 
 LONG LoadStore(Hive hive, std::shared_ptr<const json>& root) {
-  return StoreOf(ReadJsonFileShared(StoreFile(hive)), root);
+  const char* name = hive == Hive::CurrentUser ? "registry/HKCU.json" : "registry/HKLM.json";
+  return StoreOf(ReadJsonFileShared(MachinePath(name)), root);
 }
 
 LONG UpdateStore(Hive hive, const std::function<LONG(json& root, bool& changed)>& change) {

@@ -369,7 +369,7 @@ std::vector<Port> ParsePorts(const json& root) {
 }
 
 std::shared_ptr<const PrinterStore> Store() {
-  return ReadParsed<PrinterStore>(PrintersFile(), "printers", [](const std::string* text) {
+  return ReadParsed<PrinterStore>(MachinePath("printers.json"), "printers", [](const std::string* text) {
     auto store = std::make_shared<PrinterStore>();
     if (!text) return store;
     const json root = json::parse(*text, nullptr, false);
