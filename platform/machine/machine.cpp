@@ -187,13 +187,14 @@ nlohmann::json ReadJsonFileLocked(const fs::path& file, const nlohmann::json& fa
   return ReadJsonFile(file, fallback);
 }
 
-MachineInfo GetMachineInfo() {
-  auto info = ReadParsed<MachineInfo>(MachinePath("machine.json"), "machine", [](const std::string* text) {
+std::shared_ptr<const MachineInfo> SharedMachineInfo() {
+  return ReadParsed<MachineInfo>(MachinePath("machine.json"), "machine", [](const std::string* text) {
     auto j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     return std::make_shared<const MachineInfo>(ParseMachineInfo(j));
   });
-  return *info;
 }
+
+MachineInfo GetMachineInfo() { return *SharedMachineInfo(); }
 
 nlohmann::json MachineInfoToJson(const MachineInfo& info) {
   return nlohmann::json{{"platformId", info.platformId}, {"major", info.major},

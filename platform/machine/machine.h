@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,8 @@ struct MachineInfo {
 
 // machine.json of the current machine folder; fields it lacks keep their defaults.
 MachineInfo GetMachineInfo();
+// The same without a copy; parsed once per version of machine.json.
+std::shared_ptr<const MachineInfo> SharedMachineInfo();
 nlohmann::json MachineInfoToJson(const MachineInfo& info);
 
 // Known folders of the machine's user.

@@ -87,6 +87,20 @@ bool AllNul(std::u16string_view s) {
   return std::all_of(s.begin(), s.end(), [](char16_t c) { return c == 0; });
 }
 
+// A stored (UTF-8) name against a wide one, as NamesEqual compares them; ASCII names without converting.
+bool SameName(const std::string& stored, std::u16string_view name) {
+  if (stored.size() < name.size()) return false;
+  if (std::all_of(stored.begin(), stored.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    if (stored.size() != name.size()) return false;
+    for (size_t i = 0; i < name.size(); ++i) {
+      const char16_t a = static_cast<char16_t>(stored[i]);
+      if (a != name[i] && !NamesEqual(std::u16string_view(&a, 1), name.substr(i, 1))) return false;
+    }
+    return true;
+  }
+  return NamesEqual(Utf8To16(stored), name);
+}
+
 const json& Keys(const json& node) {
   static const json kEmpty = json::object();
   auto it = node.find("keys");
@@ -150,7 +164,7 @@ const json* FindNode(const json& root, const std::vector<std::u16string>& path) 
     const json& keys = Keys(*node);
     const json* next = nullptr;
     for (auto it = keys.begin(); it != keys.end(); ++it) {
-      if (NamesEqual(Utf8To16(it.key()), name)) {
+      if (SameName(it.key(), name)) {
         if (!it->is_object()) throw json::type_error::create(302, "a key must be an object", &*it);
         next = &*it;
         break;
@@ -174,7 +188,7 @@ json* CreateNode(json& root, const std::vector<std::u16string>& path, bool& crea
     json& keys = (*node)["keys"];
     json* next = nullptr;
     for (auto it = keys.begin(); it != keys.end(); ++it) {
-      if (NamesEqual(Utf8To16(it.key()), name)) {
+      if (SameName(it.key(), name)) {
         if (!it->is_object()) throw json::type_error::create(302, "a key must be an object", &*it);
         next = &*it;
         break;
@@ -207,7 +221,7 @@ int FindValue(const json& node, std::u16string_view name) {
   if (!it->is_array()) throw json::type_error::create(302, "values must be an array", &node);
   for (size_t i = 0; i < it->size(); ++i) {
     const json& v = (*it)[i];
-    if (NamesEqual(Utf8To16(v.at("name").get_ref<const std::string&>()), name)) return static_cast<int>(i);
+    if (SameName(v.at("name").get_ref<const std::string&>(), name)) return static_cast<int>(i);
   }
   return -1;
 }

@@ -1,5 +1,6 @@
 // Printers, printer handles, the default printer, drivers and ports.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <map>
 #include <mutex>
 
+#include "platform/machine/parsed_file.h"
 #include "platform/registry/registry.h"
 #include "platform/spool/spool_internal.h"
 #include "platform/win/settingchange.h"
@@ -84,18 +86,22 @@ void SetString(HKEY key, const char16_t* name, const std::u16string& value) {
 void EnsureDriverFile(const Driver& d) {
   if (d.file.empty() || d.file.find_first_of(u"/\\") != std::u16string::npos || d.file == u"." || d.file == u"..")
     return;
-  fs::path dir = d.platform == u"Windows 4.0" ? SystemFolder() : SystemFolder() / "spool" / "drivers" / "w32x86" / "3";
-  fs::path file = dir / ToUtf8(d.file);
+  const std::string dir =
+      plat::MachinePath(d.platform == u"Windows 4.0" ? "windows/system32" : "windows/system32/spool/drivers/w32x86/3");
+  const std::string file = dir + "/" + ToUtf8(d.file);
+  const std::string sidecar = file + ".version.json";
+  nlohmann::json want = {{"fileVersion", d.version}, {"productVersion", d.version}, {"fileType", 3}, {"fileSubtype", 1}};
+  // Both in place already (the usual case): two stats.
+  struct stat st {};
+  auto current = plat::ReadJsonFileShared(sidecar);
+  if (::stat(file.c_str(), &st) == 0 && current->valid && current->value == want) return;
   std::error_code ec;
   fs::create_directories(dir, ec);
   if (!fs::exists(file, ec)) {
     int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd >= 0) ::close(fd);
   }
-  fs::path sidecar = file;
-  sidecar += ".version.json";
-  nlohmann::json want = {{"fileVersion", d.version}, {"productVersion", d.version}, {"fileType", 3}, {"fileSubtype", 1}};
-  if (ReadJsonFile(sidecar, nlohmann::json()) != want) WriteJsonFileAtomic(sidecar, want);
+  if (!(current->valid && current->value == want)) WriteJsonFileAtomic(sidecar, want);
 }
 
 void EnsurePrinterKeys(const Printer& p) {

@@ -309,7 +309,7 @@ std::string Utf16ToAnsi(std::u16string_view text) { return ToCodePage(text, CP_A
 }  // namespace plat
 
 // machine.json is parsed again only when the file changed.
-UINT GetACP() { return plat::GetMachineInfo().ansiCodePage; }
+UINT GetACP() { return plat::SharedMachineInfo()->ansiCodePage; }
 UINT GetOEMCP() { return GetACP(); }
 
 int MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR multiByte, int cbMultiByte, LPWSTR wideChar,
