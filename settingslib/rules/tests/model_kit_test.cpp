@@ -241,6 +241,15 @@ TEST(ModelKitRegistration, MakesTheRegistrationAndTheSupportedRow) {
   EXPECT_EQ(CheckSupportedDriver("Model", SupportedDriverTable()), -999);
 }
 
+// Claims on two ranges are checked at compile time.
+constexpr catalogue::IndexClaim kTwoRanges[] = {{"A", &catalogue::kModuleSecondLanguage, 0, 2},
+                                                {"B", &catalogue::kModuleFaxNt, 0, 2}};
+static_assert(catalogue::ClaimsFit(kTwoRanges));
+constexpr catalogue::IndexClaim kTwoRangesOverlapping[] = {{"A", &catalogue::kModuleFaxNt, 0, 2},
+                                                           {"B", &catalogue::kModuleSecondLanguage, 0, 1},
+                                                           {"C", &catalogue::kModuleFaxNt, 1, 1}};
+static_assert(!catalogue::ClaimsFit(kTwoRangesOverlapping));
+
 TEST(ModelKitCatalogue, ClaimsStayInsideTheirRangesAndApart) {
   using catalogue::IndexClaim;
   const catalogue::DriverNameRange& r = catalogue::kModuleSecondLanguage;
