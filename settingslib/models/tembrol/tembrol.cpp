@@ -1,0 +1,168 @@
+// CQvDdmTembrol: registration, members, paper margins, the user-paper index, the ignore-ID table and the
+// derived facts.
+#include "settingslib/models/tembrol/tembrol.h"
+
+#include "platform/win/winbase.h"
+#include "settingslib/catalogue/tembrol_drivers.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/models/tembrol/tembrol_facts.h"
+#include "settingslib/models/tembrol/tembrol_print.h"
+#include "settingslib/rules/model_kit.h"
+
+namespace tembrol {
+namespace {
+
+const RegisterModel<CQvDdmTembrol> kRegistration{catalogue::TembrolDriverName(), 100, 1001, 1272,
+                                                 catalogue::kTembrolMinVersion, 46, catalogue::kTembrolVersionEnd};
+
+// In construction order; each member replaces an inherited one of the same name.
+constexpr MemberSpec kMembers[] = {
+    // Print settings.
+    MakeChoice<AC_SPL_SetDefault>,
+    MakeChoice<AC_PaperSize>,
+    MakeChoice<AC_OutPaperSize>,
+    MakeChoice<AC_OutBin>,
+    AC_PaperSource,
+    AC_OffsetCatch,
+    AC_PosterDivision,
+    AC_PaperType,
+    AC_PrintType,
+    MakeClass<AC_SintenBoxNumber>,
+    AC_MixPageOrientation,
+    MakeClass<AC_Staple>,
+    MakeClass<AC_Punch>,
+    AC_SPL_SetColorMode,
+    MakeChoice<AC_PrintMode>,
+    AC_Qualitytype,
+    AC_ImageAutoAdjust,
+    AC_GraphicDisporsal,
+    AC_Res,
+    AC_TTBitmap,
+    AC_TopCover,
+    AC_BackCover,
+    AC_InsertSheetInterposer,
+    AC_FrontCoverBin,
+    AC_BackCoverBin,
+    AC_InsertSheetInterposerBin,
+    MakeChoice<AC_UseSaddleStapler>,
+    MakeChoice<AC_OutputSelection>,
+    MakeChoice<AC_NumOfPunchHoles>,
+    MakeChoice<AC_Folding>,
+    AC_PaperTypeForAPS,
+    AC_PrintToCover,
+    AC_NIERange,
+    AC_SwitchDuplexInJob,
+    AC_BarcodeMode,
+    AC_DashedLineCycle,
+    AC_SeparatorSheet,
+    AC_ScreenAdjust,
+    AC_PaperColorAPS,
+    AC_GuaranteePrintDocProp,
+    AC_Copies,
+    AC_FitToOutPaper,
+    AC_Nup,
+    AC_AdjustQuality,
+    AC_TonerSave,
+    AC_FormMake,
+    AC_PaperMargin,
+    AC_Collate,
+    AC_DepartmentSort,
+    AC_SpecifyPages,
+    AC_SpecifyUnits,
+    AC_SpecifyScreen,
+    AC_ColorUDPrint,
+    AC_SpecifyMargins,
+    AC_DisplayOversizePaper,
+    AC_UseDmColor,
+    AC_DisplayWarning,
+    AC_OHPInsertSeet,
+    AC_OHPInsertSheet,
+    AC_OHPInsertSeetType,
+    AC_OHPInsertSheetType,
+};
+static_assert(std::size(kMembers) == 61);
+
+// The papers that margins are checked against.
+constexpr PaperExtent kPapers[] = {
+    {"A1", 5940, 8410},        {"A2", 4200, 5940},      {"A3", 2970, 4200},        {"A4", 2100, 2970},
+    {"A5", 1480, 2100},        {"A6", 1050, 1480},      {"B4", 2570, 3640},        {"B5", 1820, 2570},
+    {"B6", 1280, 1820},        {"A4Cover", 2230, 2970}, {"4X6", 1016, 1524},       {"5X7", 1270, 1778},
+    {"5.5X8.5", 1397, 2159},   {"7.25X10.5", 1841, 2667}, {"8X10", 2032, 2540},    {"8.46X12.4", 2150, 3150},
+    {"8.5X11", 2159, 2794},    {"8.5X13", 2159, 3302},  {"8.5X14", 2159, 3556},    {"9X11", 2286, 2794},
+    {"10X11", 2540, 2794},     {"11X15", 2794, 3810},   {"11X17", 2794, 4318},     {"Hagaki", 1000, 1480},
+    {"OhhukuHagakiYoko", 1480, 2000}, {"JENVCHOU3", 1200, 2350}, {"C4", 2290, 3240}, {"C5", 1620, 2290},
+    {"COM10", 1048, 2413},     {"DL", 1100, 2200},      {"Monarch", 984, 1905},    {"16KAI", 1940, 2670},
+    {"16KAIW", 1950, 2700},    {"8KAI", 2670, 3880},    {"8KAIW", 2700, 3900},
+};
+
+// Each margin from 0 to 500 (least in the low half, greatest in the high half).
+constexpr DWORD kMarginLimit = 500u << 16;
+constexpr DWORD kMarginLimits[4] = {kMarginLimit, kMarginLimit, kMarginLimit, kMarginLimit};
+
+}  // namespace
+}  // namespace tembrol
+
+using namespace tembrol;
+
+CQvDdmTembrol::CQvDdmTembrol(DWORD logFlags, const char* printerName, const char* driverName, LONG kind,
+                             LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin)
+    : CQvDdmBase(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
+  AddMembers(*this, kMembers);
+  CQvDdmTembrol::CreateIgnoreIDTable();
+}
+
+CQvDdmTembrol::~CQvDdmTembrol() = default;
+
+int CQvDdmTembrol::GetPaperSizeByName(const char* paperName, const LONG* margins) {
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginLimits);
+}
+
+int CQvDdmTembrol::GetUserFormIndex(LONG code) { return code == 0 || code > 10000 ? -1 : 0; }
+
+void CQvDdmTembrol::CreateIgnoreIDTable() {
+  Sleep(0);
+  CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
+  ignoreTable_ = {19, -1};
+}
+
+int CQvDdmTembrol::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* result,
+                                               int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
+  scratch.reset();
+  const LONG pages = GetAttrInt(set, 295);
+  const bool portrait = GetAttrInt(set, 7) == words::kPortrait;
+  if (result) {
+    if (pages == 1 || pages == 4 || pages == 9 || pages == 16)
+      *result = portrait ? 1 : 0;
+    else if (pages == 2 || pages == 8 || pages == 32)
+      *result = portrait ? 0 : 1;
+  }
+  return 1;
+}
+
+int CQvDdmTembrol::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                    int, int) {
+  return EvaluateFact(std::move(scratch), set, kStaplePositionFact);
+}
+
+int CQvDdmTembrol::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_A(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                      int, int) {
+  return EvaluateFact(std::move(scratch), set, kStaplePositionFactA);
+}
+
+int CQvDdmTembrol::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                   int, int) {
+  return EvaluateFact(std::move(scratch), set, kPunchPositionFact);
+}
+
+int CQvDdmTembrol::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
+                                              int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
+  scratch.reset();
+  static constexpr DWORD kSheets[][2] = {{404, 407}, {405, 408}, {406, 409}};
+  for (const auto& [sheet, tray] : kSheets)
+    if (GetAttrInt(set, sheet) != 0 && GetAttrInt(set, tray) == words::kMsi) return 0;
+  return 1;
+}

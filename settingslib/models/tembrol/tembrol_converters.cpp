@@ -1,0 +1,91 @@
+// The hand-written converters of CQvDdmTembrol: the confidential box number and the staple and punch
+// positions.
+#include <span>
+#include <string>
+
+#include "platform/win/winbase.h"
+#include "settingslib/models/tembrol/tembrol_print.h"
+
+namespace tembrol {
+namespace {
+
+inline constexpr LONG kTurningPages[] = {2, 8, 32, kListEnd};
+inline constexpr LONG kLandscape[] = {words::kLandscape, kListEnd};
+
+// The position code and orientation of a position word: a plain word by whether the sheet's turn and the
+// landscape orientation agree, a "LAND" or "PORT" word by the turn alone, setting the orientation.
+bool PositionCode(const char* value, std::span<const PositionWord> positions, const CAttrSet* set, Arg* code,
+                  Arg* orientation) {
+  const bool turned = AttrValueIn(set, 295, kTurningPages);
+  const bool landscape = AttrValueIn(set, 7, kLandscape);
+  for (const PositionWord& p : positions) {
+    const std::string word = p.word;
+    if (lstrcmpiA(value, word.c_str()) == 0) {
+      *code = turned == landscape ? p.upright : p.turned;
+      *orientation = kAnyValue;
+      return true;
+    }
+    if (!p.oriented) continue;
+    if (lstrcmpiA(value, (word + "LAND").c_str()) == 0) {
+      *code = turned ? p.upright : p.turned;
+      *orientation = words::kLandscape;
+      return true;
+    }
+    if (lstrcmpiA(value, (word + "PORT").c_str()) == 0) {
+      *code = turned ? p.turned : p.upright;
+      *orientation = words::kPortrait;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+int AC_SintenBoxNumber::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {435};
+  LONG n = 0;
+  if (keywordId != 1158 || !ReadNumber(value, &n) || n < 1 || n > 200)
+    return CAttrConverter::Convert(keywordId, value, set);
+  const Arg v[] = {value};
+  return WriteTargets(set, kTargets, v);
+}
+
+int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {326, 342, 7, 4097};
+  if (keywordId != 1006 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  auto write = [&](Arg position, Arg mixed, Arg orientation) {
+    const Arg v[] = {position, mixed, orientation, kAnyValue};
+    return WriteTargets(set, kTargets, v);
+  };
+  if (lstrcmpiA(value, "None") == 0) return write(0, 0, kAnyValue);
+  if (AttrValueIn(set, 807, kZero)) return CAttrConverter::Convert(keywordId, value, set);
+  if (lstrcmpiA(value, "TopLeft") == 0) return write(774, 0, kAnyValue);
+  if (lstrcmpiA(value, "MixSize") == 0) return write(1542, 1, kAnyValue);
+  Arg code, orientation;
+  if (PositionCode(value, kStapleCorners, set, &code, &orientation)) return write(code, 0, orientation);
+  if (!AttrValueIn(set, 807, kTen)) {
+    if (PositionCode(value, kStapleDoubles, set, &code, &orientation)) return write(code, 0, orientation);
+    if (lstrcmpiA(value, "MixSize2") == 0) return write(1799, 1, kAnyValue);
+  }
+  return CAttrConverter::Convert(keywordId, value, set);
+}
+
+int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {344, 343, 7};
+  if (keywordId != 1042 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  auto write = [&](Arg position, Arg mixed, Arg orientation) {
+    const Arg v[] = {position, mixed, orientation};
+    return WriteTargets(set, kTargets, v);
+  };
+  if (lstrcmpiA(value, "None") == 0) return write(0, 0, kAnyValue);
+  // An absent punch unit counts as one.
+  if (!AttrValueIn(set, 807, kSeven) || AttrValueIn(set, 1058, kZero))
+    return CAttrConverter::Convert(keywordId, value, set);
+  if (lstrcmpiA(value, "MixSize") == 0) return write(1542, 1, kAnyValue);
+  Arg code, orientation;
+  if (PositionCode(value, kPunchEdges, set, &code, &orientation)) return write(code, 0, orientation);
+  return CAttrConverter::Convert(keywordId, value, set);
+}
+
+}  // namespace tembrol

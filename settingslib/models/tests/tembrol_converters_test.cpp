@@ -1,0 +1,283 @@
+#include <string>
+#include <vector>
+
+#include "settingslib/catalogue/tembrol_drivers.h"
+#include "settingslib/models/tembrol/tembrol.h"
+#include "settingslib/models/tests/tembrol_items.h"
+
+namespace {
+
+using namespace modeltest;
+
+class TembrolConverters : public ModelTest {
+ protected:
+  void SetUp() override { Install(catalogue::TembrolDriverName(), "6.2.3.0", TembrolItems); }
+};
+
+// The finisher kinds and units of the device.
+const std::vector<Item> kNoFinisher = {{807, 0}};
+const std::vector<Item> kFinisherA = {{807, 10}};
+std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+TEST_F(TembrolConverters, PaperSizesByTheDevicesGroup) {
+  RunSettings({
+      {"PaperSize:a4", {{8, 12}, {327, 0}}, 1, {{8, 9}, {327, 8}}},
+      {"PaperSize:A1", {{327, 5}}, 1, {{8, 270}, {327, 5}}},
+      {"PaperSize:User7", {{327, 5}}, 1, {{8, 288}, {327, 5}}},
+      {"PaperSize:B4", {{804, 1}}, 1, {{8, 12}, {327, 13}}},
+      {"PaperSize:B4", {{804, 2}}, 1, {{8, 12}, {327, 13}}},
+      {"PaperSize:B4", {{804, 0}}, 0},
+      {"PaperSize:Hagaki", {{804, 2}}, 0},
+      {"PaperSize:OhhukuHagakiYoko", {}, 1, {{8, 82}}},
+      {"PaperSize:COM10", {{804, 1}}, 0},
+      {"PaperSize:COM10", {{804, 3}}, 1, {{8, 20}}},
+      {"PaperSize:8.46X12.4", {{804, 4}}, 1, {{8, 280}}},
+      {"PaperSize:8.46X12.4", {{804, 2}}, 0},
+      {"PaperSize:4X6", {{804, 5}}, 0},
+      {"PaperSize:A6", {{804, kAbsent}}, 1, {{8, 70}}},
+      {"PaperSize:B6", {{804, kAbsent}}, 0},
+      {"PaperSize:16KAI", {{804, 2}, {806, 0}}, 1, {{8, 258}, {327, 257}}},
+      {"PaperSize:16KAI", {{804, 2}, {806, 1}}, 0},
+      {"PaperSize:16KAIW", {{804, 2}, {806, 1}}, 1, {{8, 283}, {327, 282}}},
+      {"PaperSize:8KAIW", {{804, 2}, {806, kAbsent}}, 1, {{8, 282}, {327, 283}}},
+      {"PaperSize:16KAIW", {{804, 2}, {806, 0}}, 0},
+      {"PaperSize:16KAI", {{804, 1}, {806, 0}}, 0},
+      {"PaperSize:A4", {{327, kAbsent}}, 0},
+      {"OutPaper:SameAsPaperSize", {{262, 9}}, 1, {{262, 267}}},
+      {"OutPaper:11X17", {}, 1, {{262, 3}}},
+      {"OutPaper:A1", {}, 0},
+      {"OutPaper:10X11", {}, 0},
+      {"OutPaper:User7", {}, 0},
+      {"OutPaper:JENVCHOU3", {}, 1, {{262, 73}}},
+      {"OutPaper:8KAI", {{804, 2}}, 1, {{262, 257}}},
+      {"OutPaper:DL", {{804, 1}}, 0},
+  });
+}
+
+TEST_F(TembrolConverters, TraysTypesAndColours) {
+  RunSettings({
+      {"PaperSource:Tray2", {}, 1, {{265, 3}}},
+      {"PaperSource:Tray3", {}, 1, {{265, 2}}},
+      {"PaperSource:Tray4", {}, 1, {{265, 257}}},
+      {"PaperSource:Auto", {{265, 1}}, 1, {{265, 7}}},
+      {"FaceCoverTray:MSI", {}, 1, {{407, 4}}},
+      {"FaceCoverTray:Auto", {}, 0},
+      {"ReverceCoverTray:Tray3", {}, 1, {{408, 2}}},
+      {"InsertSheetTray:Tray5", {}, 1, {{409, 4}}},
+      {"SeparatorSheet:Off", {{4116, 3}}, 1, {{4116, 0}}},
+      {"SeparatorSheet:Tray2", {}, 1, {{4116, 3}}},
+      {"SeparatorSheet:Auto", {}, 0},
+      {"FaceCover:Yes", {}, 1, {{404, 1}}},
+      {"ReverceCover:Yes", {}, 1, {{405, 1}}},
+      {"InsertSheetCover:Yes", {}, 1, {{406, 1}}},
+      {"PrintToCover:Yes", {}, 1, {{505, 1}}},
+      {"PaperType:Unsetup", {{388, 10}}, 1, {{388, 0}}},
+      {"PaperType:Label2", {}, 1, {{388, 58}}},
+      {"PaperType:User5", {}, 1, {{388, 17}}},
+      {"PaperType:Label", {}, 0},
+      {"PaperTypeForAPS:SuperThickReverceS", {}, 1, {{4102, 81}}},
+      {"PaperTypeForAPS:Anything", {{4102, 1}}, 1, {{4102, 48}}},
+      {"PaperColorAPS:Clear", {}, 1, {{4115, 18}}},
+      {"PaperColorAPS:Ivory", {}, 1, {{4115, 5}}},
+      {"PaperColorAPS:Auto", {}, 1, {{4115, 17}}},
+      {"MixPageOrientation:Port", {}, 1, {{328, 1}}},
+  });
+}
+
+TEST_F(TembrolConverters, Layout) {
+  RunSettings({
+      {"Nup:9Up-GyakuTATE-LAND", {}, 1, {{295, 9}, {264, 6}, {7, 2}}},
+      {"Nup:9Up-JunYOKO", {{7, 2}}, 1, {{295, 9}, {264, 3}, {7, 2}}},
+      {"Nup:2Up-Gyaku-PORT", {{7, 2}}, 1, {{295, 2}, {264, 2}, {7, 1}}},
+      {"Nup:1Up", {{295, 4}, {264, 3}}, 1, {{295, 1}, {264, 0}, {7, 1}}},
+      {"Nup:6Up-JunYOKO", {}, 0},
+      {"FitToOutPaper:32up-gyakutate-port", {{7, 2}}, 1, {{295, 32}, {264, 6}, {7, 1}}},
+      {"PosterDivision:3X3", {}, 1, {{296, 771}}},
+      {"PosterDivision:5X5", {}, 0},
+      {"Copies:9999", {}, 1, {{12, 9999}}},
+      {"Copies:0", {}, 0},
+      {"Copies:10000", {}, 0},
+      {"Collate:Yes", {}, 1, {{18, 1}}},
+      {"DepartmentSort:Yes", {}, 1, {{18, 1}}},
+  });
+}
+
+TEST_F(TembrolConverters, PrintTypeColourAndQuality) {
+  RunSettings({
+      {"PrintType:SintenBox",
+       {{404, 1}, {405, 1}, {406, 1}, {321, 2}, {267, 3}, {968, 1}},
+       1,
+       {{334, 3}, {336, 0}, {404, 0}, {405, 0}, {406, 0}, {321, 0}, {267, 0}, {968, 0}, {440, 1}}},
+      {"PrintType:CreateForm", {{404, 1}}, 1, {{334, 0}, {336, 1}, {404, 1}}},
+      {"PrintType:Delayed", {}, 1, {{334, 4}}},
+      {"PrintType:Fax", {}, 0},
+      {"ColorMode:Auto", {{270, 1}, {1106, 1}}, 0},
+      {"ColorMode:Auto", {{270, 1}}, 1, {{270, 0}}},
+      {"ColorMode:BlackAndWhite", {{1106, 1}}, 1, {{270, 1}}},
+      {"Res:Auto,PrintMode:HighQuality", {}, 1, {{271, 776}, {350, 400}, {20, 600}, {21, 600}, {443, 0}}},
+      {"Res:200,PrintMode:HighQuality", {}, 1, {{271, 776}, {350, 400}, {20, 200}, {21, 200}, {443, 2}}},
+      {"PrintMode:Normal", {{443, 0}}, 1, {{271, 264}, {350, 200}, {20, 300}, {21, 300}}},
+      {"Res:600", {}, 1, {{14, 600 * 65537}, {20, 600}, {21, 600}, {443, 3}}},
+      {"Res:Auto", {}, 1, {{14, 300 * 65537}, {20, 300}, {21, 300}, {443, 0}}},
+      {"Res:400", {}, 0},
+      {"BarcodeMode:Yes",
+       {{443, 3}, {330, 1}, {440, 1}, {291, 3}, {484, 1}, {470, 1}, {493, 1}, {20, 600}},
+       1,
+       {{968, 1}, {14, 300 * 65537}, {20, 300}, {21, 300}, {443, 0}, {330, 0}, {440, 0}, {291, 0}, {484, 0},
+        {470, 0}, {493, 0}}},
+      {"BarcodeMode:No", {{968, 1}, {443, 3}}, 1, {{968, 0}, {443, 3}}},
+      {"GuaranteePrintDocProp:Yes", {{350, 400}}, 1, {{440, 1}, {350, 400}}},
+      {"GuaranteePrintDocProp:Yes", {{21, kAbsent}}, 0},
+      {"AdjustQuality:Offer", {{1106, 1}, {293, 4}, {8201, 1}}, 1, {{293, 2}, {8201, 0}}},
+      {"AdjustQuality:ICM", {{1106, 1}}, 0},
+      {"AdjustQuality:None", {}, 1, {{293, 4}, {8201, 1}}},
+      {"TonerSave:Yes", {}, 1, {{488, 1}, {8197, 2}}},
+      {"QualityType:Draw", {}, 1, {{390, 3}}},
+      {"ImageAutoAdjust:Person", {}, 1, {{291, 4}}},
+      {"DashedLineCycle:5", {}, 1, {{4114, 24}}},
+      {"DashedLineCycle:6", {}, 0},
+      {"ScreenAdjust:Depth", {}, 1, {{4118, 3}}},
+      {"SpecifyScreen:Rop", {}, 1, {{4123, 1}}},
+      {"ColorUDPrint:UnderLine", {}, 1, {{8198, 3}}},
+      {"FormMake:OverlayPrint", {}, 1, {{339, 1}}},
+      {"PaperMargin:Yes", {}, 1, {{387, 1}}},
+      {"TT-Bitmap:Yes", {}, 1, {{500, 1}}},
+      {"NIERange:Yes", {}, 1, {{554, 1}}},
+      {"SwitchDuplexInJob:Yes", {}, 1, {{963, 1}}},
+      {"SpecifyMargins:Yes", {}, 1, {{8193, 1}}},
+      {"DisplayOversizePaper:Yes", {}, 1, {{8194, 1}}},
+      {"UseDmColor:Yes", {}, 1, {{977, 1}}},
+      {"DisplayWarning:Yes", {}, 1, {{8196, 1}}},
+  });
+}
+
+TEST_F(TembrolConverters, ConfidentialBoxNumberKeepsItsText) {
+  struct Case {
+    const char* settings;
+    int result;
+    const char* stored;
+  } cases[] = {
+      {"SintenBoxNumber:200", 1, "200"}, {"SintenBoxNumber:007", 1, "007"}, {"SintenBoxNumber:12abc", 1, "12abc"},
+      {"SintenBoxNumber:201", 0, ""},    {"SintenBoxNumber:0", 0, ""},      {"SintenBoxNumber:4294967297", 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.settings);
+    TembrolItems();
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(qvPAPI_SetEX(h, c.settings), c.result);
+    if (c.result) EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 1);
+    EXPECT_EQ(Text(435), c.stored);
+    Close();
+  }
+}
+
+TEST_F(TembrolConverters, StapleAndPunchPositionsFollowTheSheet) {
+  RunSettings({
+      {"Staple:UpperLeft", {{295, 4}}, 1, {{326, 259}, {342, 0}, {7, 1}}},
+      {"Staple:UpperLeft", {{295, 2}}, 1, {{326, 515}, {7, 1}}},
+      {"Staple:UpperLeft", {{295, 2}, {7, 2}}, 1, {{326, 259}, {7, 2}}},
+      {"Staple:UpperLeftLAND", {}, 1, {{326, 515}, {7, 2}}},
+      {"Staple:UpperLeftLAND", {{295, 2}}, 1, {{326, 259}, {7, 2}}},
+      {"Staple:UpperRightPORT", {{7, 2}}, 1, {{326, 260}, {7, 1}}},
+      {"Staple:UpperRightPORT", {{295, 8}, {7, 2}}, 1, {{326, 259}, {7, 1}}},
+      {"Staple:BottomLeft", {{7, 2}}, 1, {{326, 516}}},
+      {"Staple:BottomLeftLAND", {}, 0},
+      {"Staple:LeftDouble", kFinisherA, 0},
+      {"Staple:LeftDouble", {}, 1, {{326, 771}}},
+      {"Staple:BottomDoublePORT", {}, 0},
+      {"Staple:MixSize2", kFinisherA, 0},
+      {"Staple:MixSize2", {}, 1, {{326, 1799}, {342, 1}}},
+      {"Staple:MixSize", kFinisherA, 1, {{326, 1542}, {342, 1}}},
+      {"Staple:TopLeft", {{342, 1}}, 1, {{326, 774}, {342, 0}}},
+      {"Staple:UpperLeft", kNoFinisher, 0},
+      {"Staple:None", With(kNoFinisher, {{326, 259}, {342, 1}}), 1, {{326, 0}, {342, 0}}},
+      {"Staple:None", {{4097, kAbsent}}, 0},
+      {"Punch:Left", {{1058, 2}}, 1, {{344, 771}, {343, 0}, {7, 1}}},
+      {"Punch:Left", {{1058, kAbsent}}, 1, {{344, 771}}},
+      {"Punch:UpperLAND", {}, 1, {{344, 771}, {7, 2}}},
+      {"Punch:Bottom", {{295, 2}}, 1, {{344, 1028}}},
+      {"Punch:BottomLAND", {}, 0},
+      {"Punch:MixSize", {}, 1, {{344, 1542}, {343, 1}}},
+      {"Punch:Left", kFinisherA, 0},
+      {"Punch:Left", {{1058, 0}}, 0},
+      {"Punch:None", With(kFinisherA, {{344, 771}}), 1, {{344, 0}, {343, 0}}},
+      {"NumOfPunchHoles:PunchHole4", {{1058, 2}}, 1, {{445, 1}}},
+      {"NumOfPunchHoles:PunchHole3", {{1058, 2}}, 0},
+      {"NumOfPunchHoles:PunchHole3", {{1058, 4}}, 1, {{445, 2}}},
+      {"NumOfPunchHoles:PunchHole2", {{1058, 0}, {445, 1}}, 1, {{445, 0}}},
+      {"NumOfPunchHoles:PunchHole4", {{1058, 0}}, 0},
+  });
+}
+
+TEST_F(TembrolConverters, OutputBinsBySelectionAndFinisher) {
+  RunSettings({
+      {"OutBin:Finisher", kFinisherA, 0},
+      {"OutBin:Finisher", {}, 1, {{266, 12}}},
+      {"OutBin:MainTray", kFinisherA, 1, {{266, 12}}},
+      {"OutBin:MainTray", {}, 1, {{266, 24}}},
+      {"OutBin:MainTray", With(kNoFinisher, {{798, 1}}), 1, {{266, 26}}},
+      {"OutBin:MainTray", kNoFinisher, 1, {{266, 1}}},
+      {"OutBin:CenterUpperTray", With(kFinisherA, {{798, 1}}), 1, {{266, 25}, {444, 13}}},
+      {"OutBin:CenterUpperTray", kNoFinisher, 0},
+      {"OutputSelection:NotSpecified", {{326, 259}, {444, 1}}, 1, {{444, 0}, {266, 12}}},
+      {"OutputSelection:NotSpecified", {{266, 12}}, 1, {{444, 0}, {266, 24}}},
+      {"OutputSelection:NotSpecified", {{4097, 5}}, 1, {{266, 12}}},
+      {"OutputSelection:HighCapacityStacker", {}, 1, {{444, 1}, {266, 12}}},
+      {"OutputSelection:CenterTray", {{798, 1}}, 0},
+      {"OutputSelection:NotSpecified", kFinisherA, 1, {{444, 0}, {266, 12}}},
+      {"OutputSelection:CenterTray", With(kFinisherA, {{798, 1}}), 1, {{444, 13}, {266, 25}}},
+      {"OutputSelection:HighCapacityStacker", kFinisherA, 0},
+      {"OutputSelection:NotSpecified", With(kNoFinisher, {{798, 1}}), 1, {{266, 26}}},
+      {"OutputSelection:NotSpecified", kNoFinisher, 1, {{266, 1}}},
+      {"OffsetCatch:Set", {}, 1, {{331, 2}, {4121, 0}}},
+      {"OffsetCatch:Units", {{331, 1}}, 1, {{331, 0}, {4121, 2}}},
+      {"SpecifyPages:65000", {}, 1, {{4124, 65000}}},
+      {"SpecifyPages:65001", {}, 0},
+      {"SpecifyUnits:1", {}, 0},
+      {"SpecifyUnits:9999", {}, 1, {{4122, 9999}}},
+  });
+}
+
+TEST_F(TembrolConverters, SaddleStitchingAndFolding) {
+  RunSettings({
+      {"UseSaddleStapler:Yes", {{794, 0}}, 0},
+      {"UseSaddleStapler:Fold", {}, 1, {{4112, 1}, {4097, 5}}},
+      {"UseSaddleStapler:No", {{4112, 2}, {4097, 5}}, 1, {{4112, 0}, {4097, 0}}},
+      {"UseSaddleStapler:No", {{4097, 4}}, 1, {{4112, 0}, {4097, 4}}},
+      {"Folding:FoldingFolio", {{794, 0}}, 0},
+      {"Folding:FoldingFolio", {{326, 259}}, 1, {{4097, 4}, {4112, 0}, {326, 259}}},
+      {"Folding:FoldingSaddleStich,Folding:FoldingNone", {{326, 259}}, 1, {{4097, 0}, {4112, 0}, {326, 0}}},
+      {"Folding:FoldingNone", {{4097, 4}, {326, 259}, {794, 0}}, 1, {{4097, 0}, {326, 259}}},
+  });
+}
+
+TEST_F(TembrolConverters, DefaultsByTheFinisher) {
+  const std::vector<Item> reset = {{8, 9},   {262, 267}, {265, 7},  {267, 0},  {321, 0},   {404, 0},
+                                   {336, 0}, {339, 0},   {293, 2},  {334, 0},  {331, 0},   {444, 0},
+                                   {4102, 48}, {388, 0}, {344, 0},  {4097, 0}, {271, 264}, {4112, 0}};
+  const std::vector<Item> changed = {{8, 12}, {262, 9}, {265, 3},  {404, 1},  {293, 3},  {334, 3},
+                                     {331, 2}, {4102, 1}, {344, 771}, {4097, 5}, {271, 776}, {4112, 2}};
+  RunSettings({
+      {"SetDefault:", changed, 1, With(reset, {{266, 24}})},
+      {"SetDefault:", With(changed, kFinisherA), 1, With(reset, {{266, 12}})},
+      {"SetDefault:", With(changed, kNoFinisher), 1, With(reset, {{266, 1}})},
+      {"SetDefault:", With(changed, {{807, 0}, {798, 1}}), 1, With(reset, {{266, 26}})},
+      {"SetDefault:", {{807, kAbsent}}, 1, {{266, 24}}},
+      {"SetDefault:x", {}, 0},
+  });
+}
+
+TEST_F(TembrolConverters, ReplacedKeywordsAreRefused) {
+  RunSettings({
+      {"OHPInsertSeet:Yes", {}, 0},
+      {"OHPInsertSheet:Yes", {}, 0},
+      {"OHPInsertSeetType:Yes", {}, 0},
+      {"OHPInsertSheetType:Yes", {}, 0},
+      {"GraphicDisposal:Yes", {}, 0},
+  }, kWorkingOnly);
+}
+
+}  // namespace

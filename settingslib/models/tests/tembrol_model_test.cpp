@@ -1,0 +1,177 @@
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/spool/winspool.h"
+#include "settingslib/catalogue/tembrol_drivers.h"
+#include "settingslib/models/tembrol/tembrol.h"
+#include "settingslib/models/tests/tembrol_items.h"
+#include "settingslib/rules/model_base.h"
+
+namespace {
+
+using namespace modeltest;
+
+class TembrolModel : public ModelTest {
+ protected:
+  void SetUp() override { Install(catalogue::TembrolDriverName(), "6.2.3.0", TembrolItems); }
+};
+
+// The driver's name and version choose the class; each version on a machine of its own.
+struct VersionCase {
+  const char* version;
+  bool tembrol;  // else no printer object
+};
+class TembrolVersions : public ModelTest, public ::testing::WithParamInterface<VersionCase> {};
+TEST_P(TembrolVersions, PrinterClassFromItsLeastVersion) {
+  Install(catalogue::TembrolDriverName(), GetParam().version, TembrolItems);
+  TembrolItems();
+  Open();
+  if (!GetParam().tembrol) {
+    EXPECT_EQ(h, nullptr);
+    return;
+  }
+  ASSERT_NE(h, nullptr);
+  EXPECT_NE(dynamic_cast<CQvDdmTembrol*>(h->object), nullptr);
+  EXPECT_EQ(h->object->GetDriverTypeDetail(), 1001);
+  EXPECT_EQ(h->object->GetDriverID(), 1272);
+}
+INSTANTIATE_TEST_SUITE_P(Printer, TembrolVersions,
+                         ::testing::Values(VersionCase{"6.2.1.9", false}, VersionCase{"6.2.2.0", true},
+                                           VersionCase{"6.2.2.1", true}, VersionCase{"7.0.0.0", true}));
+
+TEST_F(TembrolModel, MemberListsAfterConstruction) {
+  TembrolItems();
+  ASSERT_NE(Open(), nullptr);
+  const auto converters = Names(h->object->converters);
+  constexpr size_t kOwn = 61;
+  ASSERT_GT(converters.size(), kOwn);
+  const size_t kept = converters.size() - kOwn;
+  EXPECT_EQ(std::set<std::string>(converters.begin(), converters.end()).size(), converters.size());
+  // The inherited converters that no member names keep the base's order and come first.
+  std::set<std::string> own(converters.begin() + kept, converters.end());
+  std::vector<std::string> inherited;
+  CQvDdmBase base(0, "P", "D", 100, 0, 1, 0x06020200, 46);
+  for (const std::string& n : Names(base.converters))
+    if (!own.count(n)) inherited.push_back(n);
+  EXPECT_EQ(std::vector<std::string>(converters.begin(), converters.begin() + kept), inherited);
+  EXPECT_EQ(converters[kept], "AC_SPL_SetDefault");
+  EXPECT_EQ(converters[kept + 9], "AC_SintenBoxNumber");
+  EXPECT_EQ(converters[kept + 17], "AC_GraphicDisporsal");
+  EXPECT_EQ(converters[kept + 42], "AC_Nup");
+  EXPECT_EQ(converters.back(), "AC_OHPInsertSheetType");
+  EXPECT_EQ(Working(19), -1);  // ignored
+}
+
+// A scratch rule for a fact, owned by the model it asks.
+std::unique_ptr<CConstraintRule> Scratch(CQvDdmTembrol& model) {
+  return std::make_unique<CConstraintRule>(model, "");
+}
+void Fill(CAttrSet& set, const std::vector<Item>& items) {
+  for (const Item& i : items)
+    if (i.value != kAbsent) set.Add(i.id, std::make_unique<CAttrIntValue>(i.value));
+}
+
+TEST_F(TembrolModel, SheetOrientationByPagesPerSheet) {
+  CQvDdmTembrol model(0, "P", "D", 100, 1001, 1272, catalogue::kTembrolMinVersion, 46);
+  struct Case {
+    LONG orientation, pages;
+    int want;  // 7 for "left as it was"
+  } cases[] = {{1, 2, 0}, {2, 2, 1}, {1, 9, 1}, {2, 9, 0}, {1, 16, 1}, {kAbsent, 32, 1},
+               {1, 3, 7}, {1, kAbsent, 7}};
+  for (const Case& c : cases) {
+    CAttrSet set(true);
+    Fill(set, {{7, c.orientation}, {295, c.pages}});
+    int flag = 7;
+    EXPECT_EQ(model.LO_CSR_IS_PAPER_IN_PORTRAIT(&set, Scratch(model), &flag, 0, 0), 1);
+    EXPECT_EQ(flag, c.want) << c.orientation << " " << c.pages;
+  }
+}
+
+TEST_F(TembrolModel, StapleAndPunchPositionsByPrintedSize) {
+  CQvDdmTembrol model(0, "P", "D", 100, 1001, 1272, catalogue::kTembrolMinVersion, 46);
+  struct Case {
+    LONG paper, output, holes;
+    int staple, stapleA, punch;
+  } cases[] = {
+      {9, 267, 0, 35, 3, 3},         {9, 259, 0, 1, 0, 1},       {264, 267, 0, 35, 35, 3},
+      {264, 267, 2, 35, 35, 3},      {264, 267, 1, 35, 35, 3},   {9, 13, 1, 1, 1, 0},
+      {9, 13, 0, 1, 1, 1},           {9, 9, 2, 35, 3, 1},        {280, 267, 2, 34, 0, 0},
+      {70, 267, 0, 0, 0, 0},         {9, 70, 0, 0, 0, 0},        {264, 9, 0, 35, 3, 3},
+      {kAbsent, 267, 0, 0, 0, 0},    {9, kAbsent, 0, 0, 0, 0},   {9, 267, kAbsent, 35, 3, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.paper << " " << c.output << " " << c.holes);
+    CAttrSet set(true);
+    Fill(set, {{8, c.paper}, {262, c.output}, {445, c.holes}});
+    EXPECT_EQ(model.LO_CSR_PAPERSIZEtoSTAPLEPOSITION(&set, Scratch(model), 0, 0, 0), c.staple);
+    EXPECT_EQ(model.LO_CSR_PAPERSIZEtoSTAPLEPOSITION_A(&set, Scratch(model), 0, 0, 0), c.stapleA);
+    EXPECT_EQ(model.LO_CSR_PAPERSIZEtoPUNCHPOSITION(&set, Scratch(model), 0, 0, 0), c.punch);
+  }
+  // Without a scratch rule the facts answer 0.
+  CAttrSet set(true);
+  Fill(set, {{8, 9}, {262, 267}, {445, 0}});
+  EXPECT_EQ(model.LO_CSR_PAPERSIZEtoSTAPLEPOSITION(&set, nullptr, 0, 0, 0), 0);
+  EXPECT_EQ(model.LO_CSR_PAPERSIZEtoPUNCHPOSITION(&set, nullptr, 0, 0, 0), 0);
+}
+
+TEST_F(TembrolModel, CoversFromTheBypassTray) {
+  CQvDdmTembrol model(0, "P", "D", 100, 1001, 1272, catalogue::kTembrolMinVersion, 46);
+  struct Case {
+    std::vector<Item> items;
+    int want;
+  } cases[] = {
+      {{{404, 1}, {407, 4}, {405, 0}, {408, 1}, {406, 0}, {409, 1}}, 0},
+      {{{404, 0}, {407, 4}, {405, 0}, {408, 4}, {406, 0}, {409, 4}}, 1},
+      {{{404, 0}, {407, 1}, {405, 1}, {408, 4}, {406, 0}, {409, 1}}, 0},
+      {{{404, 0}, {407, 1}, {405, 0}, {408, 1}, {406, 1}, {409, 4}}, 0},
+      {{{407, 4}}, 0},  // a cover that is not in the set counts as on
+      {{{404, 1}}, 1},  // a tray that is not in the set is not the bypass tray
+  };
+  for (const Case& c : cases) {
+    CAttrSet set(true);
+    Fill(set, c.items);
+    EXPECT_EQ(model.LO_CSR_COVERBINtoCOVERTYPE(&set, Scratch(model), 0, 0, 0), c.want);
+  }
+}
+
+TEST_F(TembrolModel, MarginsAgainstThePaper) {
+  struct Case {
+    const char* paper;
+    LONG left, top, right, bottom;
+    int result;
+  } cases[] = {
+      {"A6", 100, 100, 100, 100, 1},  {"A6", 501, 0, 0, 0, 0},       {"A6", 0, 0, 0, 501, 0},
+      {"A6", 500, 0, 500, 0, 1},      {"Hagaki", 500, 0, 500, 0, 0}, {"Hagaki", 0, 500, 0, 500, 1},
+      {"a4", 0, 0, 0, 0, 1},          {"8kaiw", 10, 10, 10, 10, 1},  {"OhhukuHagakiYoko", 0, 0, 0, 0, 1},
+      {"Letter", 0, 0, 0, 0, 0},      {"A4", 0, -1, 0, 0, 0},        {"User3", 0, 0, 0, 0, 0},
+  };
+  TembrolItems();
+  ASSERT_NE(Open(), nullptr);
+  for (const Case& c : cases) {
+    const LONG margins[4] = {c.left, c.top, c.right, c.bottom};
+    EXPECT_EQ(h->object->GetPaperSizeByName(c.paper, margins), c.result) << c.paper << " " << c.left;
+  }
+  for (auto [code, want] : std::vector<std::pair<LONG, int>>{{0, -1}, {1, 0}, {10000, 0}, {10001, -1}, {-5, 0}})
+    EXPECT_EQ(h->object->GetUserFormIndex(code), want) << code;
+}
+
+TEST_F(TembrolModel, MarginsAgainstAStoredUserPaper) {
+  TembrolItems();
+  HANDLE printer = nullptr;
+  PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
+  ASSERT_TRUE(OpenPrinterW(u"Model", &printer, &all));
+  std::u16string name = u"ユーザー定義3";
+  FORM_INFO_1W form{0, name.data(), {1000 * 100, 1480 * 100}, {0, 0, 1000 * 100, 1480 * 100}};
+  ASSERT_TRUE(AddFormW(printer, 1, reinterpret_cast<LPBYTE>(&form)));
+  ClosePrinter(printer);
+  ASSERT_NE(Open(), nullptr);
+  const LONG fits[4] = {500, 0, 499, 0}, wide[4] = {500, 0, 500, 0}, tall[4] = {0, 500, 0, 500};
+  EXPECT_EQ(h->object->GetPaperSizeByName("user3", fits), 1);
+  EXPECT_EQ(h->object->GetPaperSizeByName("User3", wide), 0);  // left and right as wide as the paper
+  EXPECT_EQ(h->object->GetPaperSizeByName("User3", tall), 1);
+  EXPECT_EQ(h->object->GetPaperSizeByName("User2", fits), 0);  // no form of that number
+}
+
+}  // namespace
