@@ -7,6 +7,7 @@
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/tembrol/tembrol_facts.h"
 #include "settingslib/models/tembrol/tembrol_print.h"
+#include "settingslib/models/tembrol/tembrol_rules.h"
 #include "settingslib/rules/model_kit.h"
 
 namespace tembrol {
@@ -44,6 +45,7 @@ constexpr MemberSpec kMembers[] = {
     AC_FrontCoverBin,
     AC_BackCoverBin,
     AC_InsertSheetInterposerBin,
+    MakeInsertSheetPositions<AC_InsertSheetPos>,
     MakeChoice<AC_UseSaddleStapler>,
     MakeChoice<AC_OutputSelection>,
     MakeChoice<AC_NumOfPunchHoles>,
@@ -79,8 +81,24 @@ constexpr MemberSpec kMembers[] = {
     AC_OHPInsertSheet,
     AC_OHPInsertSeetType,
     AC_OHPInsertSheetType,
+    // Constraint rules.
+    CSR_PRINTTYPEtoCOPIES,
+    CSR_OUTPUTPAPERSIZEtoPAPERSIZE,
+    CSR_PAPERSOURCEtoPAPERSIZE,
+    CSR_PAPERSIZEtoFRONTCOVERTRAY,
+    CSR_PAPERSIZEtoBACKCOVERTRAY,
+    CSR_PAPERSIZEtoINSERTSHEETTRAY,
+    CSR_DUPLEXtoOUTPAPER,
+    CSR_PAPERSIZEtoPAPETYPE,
+    CSR_PAPERSIZEtoOUTBIN,
+    CSR_PAPERSIZEtoSTAPLEPOSITION,
+    CSR_PAPERSIZEtoPUNCHPOSITION,
+    CSR_FOLDINGtoPAPERSIZE,
+    CSR_PAPERSIZEtoDISPLAYOVERSIZE,
+    CSR_STAPLE_MIXSIZEtoPAPERSIZE,
+    CSR_STAPLE_PUNCH_MIXPOSITIONtoDUPLEX,
 };
-static_assert(std::size(kMembers) == 61);
+static_assert(std::size(kMembers) == 62 + 15);
 
 // The papers that margins are checked against.
 constexpr PaperExtent kPapers[] = {
@@ -117,7 +135,7 @@ int CQvDdmTembrol::GetPaperSizeByName(const char* paperName, const LONG* margins
   return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginLimits);
 }
 
-int CQvDdmTembrol::GetUserFormIndex(LONG code) { return code == 0 || code > 10000 ? -1 : 0; }
+int CQvDdmTembrol::GetUserFormIndex(LONG code) { return UserFormIndexNone(code); }
 
 void CQvDdmTembrol::CreateIgnoreIDTable() {
   Sleep(0);

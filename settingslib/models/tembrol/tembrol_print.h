@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/words.h"
 
 namespace tembrol {
@@ -194,6 +195,11 @@ inline constexpr ConverterSpec AC_BackCoverBin{"AC_BackCoverBin", 1139, kBackCov
 inline constexpr ConverterSpec AC_InsertSheetInterposerBin{"AC_InsertSheetInterposerBin", 1140, kInsertSheetBinT,
                                                            kTrayRows};
 inline constexpr ConverterSpec AC_SeparatorSheet{"AC_SeparatorSheet", 1395, kSeparatorSheetT, kSeparatorSheetRows};
+
+// The page numbers of insert sheets (2 to 9999) in the twenty positions 415 to 434, each into the first free
+// position; the empty value clears them.
+inline constexpr InsertSheetPositions AC_InsertSheetPos{"AC_InsertSheetPos", 1141, 415, 20, 2, 9999,
+                                                        InsertPolicy::FirstFree};
 
 // ---- paper types and colours
 

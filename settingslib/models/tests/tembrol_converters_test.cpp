@@ -21,23 +21,25 @@ std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
 }
+// The small sizes print on thick paper from "Tray5".
+const std::vector<Item> kThickFromTray5 = {{265, 4}, {388, 1}};
 
 TEST_F(TembrolConverters, PaperSizesByTheDevicesGroup) {
   RunSettings({
       {"PaperSize:a4", {{8, 12}, {327, 0}}, 1, {{8, 9}, {327, 8}}},
-      {"PaperSize:A1", {{327, 5}}, 1, {{8, 270}, {327, 5}}},
+      {"PaperSize:A1", {{327, 5}, {262, 9}, {8194, 1}}, 1, {{8, 270}, {327, 5}}},
       {"PaperSize:User7", {{327, 5}}, 1, {{8, 288}, {327, 5}}},
       {"PaperSize:B4", {{804, 1}}, 1, {{8, 12}, {327, 13}}},
       {"PaperSize:B4", {{804, 2}}, 1, {{8, 12}, {327, 13}}},
       {"PaperSize:B4", {{804, 0}}, 0},
       {"PaperSize:Hagaki", {{804, 2}}, 0},
-      {"PaperSize:OhhukuHagakiYoko", {}, 1, {{8, 82}}},
+      {"PaperSize:OhhukuHagakiYoko", kThickFromTray5, 1, {{8, 82}}},
       {"PaperSize:COM10", {{804, 1}}, 0},
-      {"PaperSize:COM10", {{804, 3}}, 1, {{8, 20}}},
-      {"PaperSize:8.46X12.4", {{804, 4}}, 1, {{8, 280}}},
+      {"PaperSize:COM10", With(kThickFromTray5, {{804, 3}}), 1, {{8, 20}}},
+      {"PaperSize:8.46X12.4", With(kThickFromTray5, {{804, 4}}), 1, {{8, 280}}},
       {"PaperSize:8.46X12.4", {{804, 2}}, 0},
       {"PaperSize:4X6", {{804, 5}}, 0},
-      {"PaperSize:A6", {{804, kAbsent}}, 1, {{8, 70}}},
+      {"PaperSize:A6", With(kThickFromTray5, {{804, kAbsent}}), 1, {{8, 70}}},
       {"PaperSize:B6", {{804, kAbsent}}, 0},
       {"PaperSize:16KAI", {{804, 2}, {806, 0}}, 1, {{8, 258}, {327, 257}}},
       {"PaperSize:16KAI", {{804, 2}, {806, 1}}, 0},
@@ -51,7 +53,7 @@ TEST_F(TembrolConverters, PaperSizesByTheDevicesGroup) {
       {"OutPaper:A1", {}, 0},
       {"OutPaper:10X11", {}, 0},
       {"OutPaper:User7", {}, 0},
-      {"OutPaper:JENVCHOU3", {}, 1, {{262, 73}}},
+      {"OutPaper:JENVCHOU3", kThickFromTray5, 1, {{262, 73}}},
       {"OutPaper:8KAI", {{804, 2}}, 1, {{262, 257}}},
       {"OutPaper:DL", {{804, 1}}, 0},
   });
@@ -267,6 +269,21 @@ TEST_F(TembrolConverters, DefaultsByTheFinisher) {
       {"SetDefault:", With(changed, {{807, 0}, {798, 1}}), 1, With(reset, {{266, 26}})},
       {"SetDefault:", {{807, kAbsent}}, 1, {{266, 24}}},
       {"SetDefault:x", {}, 0},
+  });
+}
+
+// A page goes into the first free position, so a list with a gap keeps every entry.
+TEST_F(TembrolConverters, InsertSheetPositions) {
+  std::vector<Item> full;
+  for (DWORD id = 415; id <= 434; ++id) full.push_back({id, LONG(id)});
+  RunSettings({
+      {"InsertPaperPos:12", {{415, 5}, {416, 9}}, 1, {{415, 5}, {416, 9}, {417, 12}, {418, 0}}},
+      {"InsertPaperPos:12", {{415, 5}, {417, 9}}, 1, {{415, 5}, {416, 12}, {417, 9}, {418, 0}}},
+      {"InsertPaperPos:2,InsertPaperPos:9999", {}, 1, {{415, 2}, {416, 9999}}},
+      {"InsertPaperPos:", {{415, 5}, {434, 7}}, 1, {{415, 0}, {434, 0}}},
+      {"InsertPaperPos:1", {}, 0},
+      {"InsertPaperPos:10000", {}, 0},
+      {"InsertPaperPos:50", full, 0},
   });
 }
 

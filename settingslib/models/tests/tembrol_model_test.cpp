@@ -39,13 +39,19 @@ TEST_P(TembrolVersions, PrinterClassFromItsLeastVersion) {
 }
 INSTANTIATE_TEST_SUITE_P(Printer, TembrolVersions,
                          ::testing::Values(VersionCase{"6.2.1.9", false}, VersionCase{"6.2.2.0", true},
-                                           VersionCase{"6.2.2.1", true}, VersionCase{"7.0.0.0", true}));
+                                           VersionCase{"6.2.2.1", true}, VersionCase{"7.0.0.0", true}),
+                         [](const auto& info) {
+                           std::string name = std::string("v") + info.param.version;
+                           for (char& ch : name)
+                             if (ch == '.') ch = '_';
+                           return name;
+                         });
 
 TEST_F(TembrolModel, MemberListsAfterConstruction) {
   TembrolItems();
   ASSERT_NE(Open(), nullptr);
   const auto converters = Names(h->object->converters);
-  constexpr size_t kOwn = 61;
+  constexpr size_t kOwn = 62;
   ASSERT_GT(converters.size(), kOwn);
   const size_t kept = converters.size() - kOwn;
   EXPECT_EQ(std::set<std::string>(converters.begin(), converters.end()).size(), converters.size());
@@ -59,9 +65,16 @@ TEST_F(TembrolModel, MemberListsAfterConstruction) {
   EXPECT_EQ(converters[kept], "AC_SPL_SetDefault");
   EXPECT_EQ(converters[kept + 9], "AC_SintenBoxNumber");
   EXPECT_EQ(converters[kept + 17], "AC_GraphicDisporsal");
-  EXPECT_EQ(converters[kept + 42], "AC_Nup");
+  EXPECT_EQ(converters[kept + 26], "AC_InsertSheetPos");
+  EXPECT_EQ(converters[kept + 43], "AC_Nup");
   EXPECT_EQ(converters.back(), "AC_OHPInsertSheetType");
   EXPECT_EQ(Working(19), -1);  // ignored
+
+  const auto rules = Names(h->object->rules);
+  ASSERT_EQ(rules.size(), 15u);
+  EXPECT_EQ(rules.front(), "CSR_PRINTTYPEtoCOPIES");
+  EXPECT_EQ(rules[7], "CSR_PAPERSIZEtoPAPETYPE");
+  EXPECT_EQ(rules.back(), "CSR_STAPLE_PUNCH_MIXPOSITIONtoDUPLEX");
 }
 
 // A scratch rule for a fact, owned by the model it asks.
