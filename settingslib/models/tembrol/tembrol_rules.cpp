@@ -73,4 +73,22 @@ int NoMixedFinishing(CMemberLists&, CAttrSet& set, int* result) {
   return 1;
 }
 
+int StampTextEmpty(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrStringLength(&set, 297) > 0) return 0;
+  *result = A;
+  return 1;
+}
+
+int BookletNumberWithinMaximum(CMemberLists&, CAttrSet& set, int* result) {
+  const bool partsStapled =
+      GetAttrInt(&set, 4112) == 2 && GetAttrInt(&set, 321) == 2 && GetAttrInt(&set, 446) == 2;
+  *result = !partsStapled || GetAttrInt(&set, 323) <= GetAttrInt(&set, 1062) ? A : P;
+  return 1;
+}
+
+int AllowedWithoutStaple(CMemberLists&, CAttrSet& set, int* result) {
+  *result = GetAttrInt(&set, 326) == 0 ? A : P;
+  return 0;
+}
+
 }  // namespace tembrol

@@ -176,24 +176,27 @@ TEST_F(TembrolConverters, ConfidentialBoxNumberKeepsItsText) {
   }
 }
 
+// Staples go to the finisher bin.
+const std::vector<Item> kToFinisher = {{266, 12}};
+
 TEST_F(TembrolConverters, StapleAndPunchPositionsFollowTheSheet) {
   RunSettings({
-      {"Staple:UpperLeft", {{295, 4}}, 1, {{326, 259}, {342, 0}, {7, 1}}},
-      {"Staple:UpperLeft", {{295, 2}}, 1, {{326, 515}, {7, 1}}},
-      {"Staple:UpperLeft", {{295, 2}, {7, 2}}, 1, {{326, 259}, {7, 2}}},
-      {"Staple:UpperLeftLAND", {}, 1, {{326, 515}, {7, 2}}},
-      {"Staple:UpperLeftLAND", {{295, 2}}, 1, {{326, 259}, {7, 2}}},
-      {"Staple:UpperRightPORT", {{7, 2}}, 1, {{326, 260}, {7, 1}}},
-      {"Staple:UpperRightPORT", {{295, 8}, {7, 2}}, 1, {{326, 259}, {7, 1}}},
-      {"Staple:BottomLeft", {{7, 2}}, 1, {{326, 516}}},
+      {"Staple:UpperLeft", With(kToFinisher, {{295, 4}}), 1, {{326, 259}, {342, 0}, {7, 1}}},
+      {"Staple:UpperLeft", With(kToFinisher, {{295, 2}}), 1, {{326, 515}, {7, 1}}},
+      {"Staple:UpperLeft", With(kToFinisher, {{295, 2}, {7, 2}}), 1, {{326, 259}, {7, 2}}},
+      {"Staple:UpperLeftLAND", kToFinisher, 1, {{326, 515}, {7, 2}}},
+      {"Staple:UpperLeftLAND", With(kToFinisher, {{295, 2}}), 1, {{326, 259}, {7, 2}}},
+      {"Staple:UpperRightPORT", With(kToFinisher, {{7, 2}}), 1, {{326, 260}, {7, 1}}},
+      {"Staple:UpperRightPORT", With(kToFinisher, {{295, 8}, {7, 2}}), 1, {{326, 259}, {7, 1}}},
+      {"Staple:BottomLeft", With(kToFinisher, {{7, 2}}), 1, {{326, 516}}},
       {"Staple:BottomLeftLAND", {}, 0},
       {"Staple:LeftDouble", kFinisherA, 0},
-      {"Staple:LeftDouble", {}, 1, {{326, 771}}},
+      {"Staple:LeftDouble", kToFinisher, 1, {{326, 771}}},
       {"Staple:BottomDoublePORT", {}, 0},
       {"Staple:MixSize2", kFinisherA, 0},
-      {"Staple:MixSize2", {}, 1, {{326, 1799}, {342, 1}}},
-      {"Staple:MixSize", kFinisherA, 1, {{326, 1542}, {342, 1}}},
-      {"Staple:TopLeft", {{342, 1}}, 1, {{326, 774}, {342, 0}}},
+      {"Staple:MixSize2", kToFinisher, 1, {{326, 1799}, {342, 1}}},
+      {"Staple:MixSize", With(kToFinisher, kFinisherA), 1, {{326, 1542}, {342, 1}}},
+      {"Staple:TopLeft", With(kToFinisher, {{342, 1}}), 1, {{326, 774}, {342, 0}}},
       {"Staple:UpperLeft", kNoFinisher, 0},
       {"Staple:None", With(kNoFinisher, {{326, 259}, {342, 1}}), 1, {{326, 0}, {342, 0}}},
       {"Staple:None", {{4097, kAbsent}}, 0},
@@ -250,10 +253,11 @@ TEST_F(TembrolConverters, SaddleStitchingAndFolding) {
       {"UseSaddleStapler:No", {{4112, 2}, {4097, 5}}, 1, {{4112, 0}, {4097, 0}}},
       {"UseSaddleStapler:No", {{4097, 4}}, 1, {{4112, 0}, {4097, 4}}},
       {"Folding:FoldingFolio", {{794, 0}}, 0},
-      {"Folding:FoldingFolio", {{326, 259}}, 1, {{4097, 4}, {4112, 0}, {326, 259}}},
-      {"Folding:FoldingSaddleStich,Folding:FoldingNone", {{326, 259}}, 1, {{4097, 0}, {4112, 0}, {326, 0}}},
-      {"Folding:FoldingNone", {{4097, 4}, {326, 259}, {794, 0}}, 1, {{4097, 0}, {326, 259}}},
+      {"Folding:FoldingSaddleStich,Folding:FoldingNone", {{326, 259}, {266, 12}}, 1, {{4097, 0}, {4112, 0}, {326, 0}}},
+      {"Folding:FoldingNone", {{4097, 4}, {326, 259}, {794, 0}, {266, 12}}, 1, {{4097, 0}, {326, 259}}},
   });
+  // Folding keeps a staple position that the rules then refuse.
+  RunSettings({{"Folding:FoldingFolio", {{326, 259}}, 1, {{4097, 4}, {4112, 0}, {326, 259}}}}, kWorkingOnly);
 }
 
 TEST_F(TembrolConverters, DefaultsByTheFinisher) {

@@ -1,6 +1,6 @@
 // The driver items of a Tembrol-family printer at values that every constraint rule allows: A4 from the
-// automatic tray, one page per sheet in portrait, the finisher of kind 7 with a two-or-four-hole punch unit
-// and the booklet unit, paper-size group 1.
+// automatic tray to the main tray, one page per sheet in portrait, the finisher of kind 7 with a
+// two-or-four-hole punch unit and the booklet unit, paper-size group 1.
 #pragma once
 
 #include "settingslib/models/tests/model_fixture.h"
@@ -14,7 +14,7 @@ inline void TembrolItems() {
                    405u,  406u,  407u,  408u,  409u,  440u,  443u,  444u,  445u,  470u,  484u,  488u,  493u,
                    500u,  505u,  554u,  963u,  968u,  977u,  794u,  798u,  804u,  806u,  807u,  1058u, 1106u,
                    4097u, 4102u, 4112u, 4114u, 4115u, 4116u, 4118u, 4121u, 4122u, 4123u, 4124u, 8193u, 8194u,
-                   8196u, 8197u, 8198u, 8201u})
+                   8196u, 8197u, 8198u, 8201u, 323u,  446u,  498u,  1062u, 4106u})
     SetInt(id, 0);
   for (DWORD id = 415; id <= 434; ++id) SetInt(id, 0);
   for (auto [id, v] : std::initializer_list<std::pair<DWORD, LONG>>{
@@ -22,7 +22,7 @@ inline void TembrolItems() {
            {293, 2},  {295, 1},   {407, 1}, {408, 1}, {409, 1},   {4102, 48}, {794, 1},   {804, 1},
            {807, 7},  {1058, 2},  {19, 5},  {14, 300 * 65537}, {20, 300}, {21, 300}, {350, 200}})
     SetInt(id, v);
-  SetText(435, "");
+  for (DWORD id : {297u, 435u}) SetText(id, "");
 }
 
 }  // namespace modeltest

@@ -71,10 +71,12 @@ TEST_F(TembrolModel, MemberListsAfterConstruction) {
   EXPECT_EQ(Working(19), -1);  // ignored
 
   const auto rules = Names(h->object->rules);
-  ASSERT_EQ(rules.size(), 15u);
+  ASSERT_EQ(rules.size(), 49u);
   EXPECT_EQ(rules.front(), "CSR_PRINTTYPEtoCOPIES");
   EXPECT_EQ(rules[7], "CSR_PAPERSIZEtoPAPETYPE");
-  EXPECT_EQ(rules.back(), "CSR_STAPLE_PUNCH_MIXPOSITIONtoDUPLEX");
+  EXPECT_EQ(rules[14], "CSR_STAPLE_PUNCH_MIXPOSITIONtoDUPLEX");
+  EXPECT_EQ(rules[28], "CSR_BOOKLETNUMtoMAXBOKLET");
+  EXPECT_EQ(rules.back(), "CSR_OUTBINtoSTAPLEPOSITION");
 }
 
 // A scratch rule for a fact, owned by the model it asks.
