@@ -12,6 +12,11 @@
 
 CDrvQvBase* OwnerObject(CMemberLists& owner) { return dynamic_cast<CDrvQvBase*>(&owner); }
 
+uintptr_t OwnerApplicationValue(CMemberLists& owner) {
+  const auto* model = dynamic_cast<const CQvDdmBase*>(&owner);
+  return model ? model->ApplicationValue() : 0;
+}
+
 bool IsFaxOwner(CMemberLists& owner) {
   CDrvQvBase* o = OwnerObject(owner);
   return o && o->GetDriverType() == kKindFax;

@@ -15,6 +15,8 @@ class CQvDdmBase;
 
 // The printer object that owns a member, or null for an owner that is not one.
 CDrvQvBase* OwnerObject(CMemberLists& owner);
+// The application value the owner was made with; 0 for an owner that is not a model object.
+uintptr_t OwnerApplicationValue(CMemberLists& owner);
 // Driver type 101.
 bool IsFaxOwner(CMemberLists& owner);
 // Any system but Windows NT 4 (OS code 514).

@@ -62,6 +62,9 @@ class CQvDdmBase : public CDrvQvBase {
   // for a missing text.
   int PickText(std::string& out, const char* first, const char* second) override;
 
+  // The process-wide application value as it was when this object was made.
+  uintptr_t ApplicationValue() const { return applicationValue_; }
+
  protected:
   // Whether the installed driver version allows the sender list to be touched.
   int CheckDriverVersion();

@@ -195,6 +195,18 @@ TEST(ModelKitFacts, RulesUseThePortraitTestAndFactHooks) {
 
 // ---- numbers
 
+// The application value a rule reads is the one its model was made with.
+TEST(ModelKitOwner, ApplicationValueOfTheOwnersMaking) {
+  const uintptr_t before = GetApplicationValue();
+  SetApplicationValue(2);
+  CQvDdmBase model(0, "P", "D", 100, 0, 1, 0x01000000, 46);
+  SetApplicationValue(0);
+  EXPECT_EQ(OwnerApplicationValue(model), 2u);
+  CQvDdmBase later(0, "P", "D", 100, 0, 1, 0x01000000, 46);
+  EXPECT_EQ(OwnerApplicationValue(later), 0u);
+  SetApplicationValue(before);
+}
+
 TEST(ModelKitNumbers, ReadNumberReadsAsAtolAndRefusesOverflow) {
   struct Case {
     const char* text;
