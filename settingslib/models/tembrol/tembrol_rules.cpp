@@ -2,6 +2,9 @@
 #include "settingslib/models/tembrol/tembrol_rules.h"
 
 #include <initializer_list>
+#include <span>
+
+#include "settingslib/rules/converter_kit.h"
 
 namespace tembrol {
 
@@ -89,6 +92,178 @@ int BookletNumberWithinMaximum(CMemberLists&, CAttrSet& set, int* result) {
 int AllowedWithoutStaple(CMemberLists&, CAttrSet& set, int* result) {
   *result = GetAttrInt(&set, 326) == 0 ? A : P;
   return 0;
+}
+
+bool ThreeHoles(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 445) == 2; }
+bool FourHoles(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 445) == 1; }
+bool ThreeHolesInPortrait(CMemberLists& owner, CAttrSet& set) {
+  return ThreeHoles(owner, set) && PortraitTest<&CQvDdmTembrol::LO_CSR_IS_PAPER_IN_PORTRAIT>(owner, set);
+}
+bool FourHolesInPortrait(CMemberLists& owner, CAttrSet& set) {
+  return FourHoles(owner, set) && PortraitTest<&CQvDdmTembrol::LO_CSR_IS_PAPER_IN_PORTRAIT>(owner, set);
+}
+
+bool StaplingOnFinisherA(CMemberLists&, CAttrSet& set) {
+  return GetAttrInt(&set, 807) == 10 && GetAttrInt(&set, 326) != 0;
+}
+bool StaplingOnFinisherB(CMemberLists&, CAttrSet& set) {
+  return GetAttrInt(&set, 807) == 7 && GetAttrInt(&set, 326) != 0;
+}
+
+int FirstInsertPositionGiven(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 415) == 0) return 0;
+  *result = A;
+  return 1;
+}
+
+int DocumentNameGiven(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrStringLength(&set, 347) <= 0) return 0;
+  *result = A;
+  return 1;
+}
+
+int UserIdGiven(CMemberLists& owner, CAttrSet& set, int* result) {
+  if (OwnerApplicationValue(owner) != 2 && GetAttrStringLength(&set, 1033) <= 0) return 0;
+  *result = A;
+  return 1;
+}
+
+int FormPathAndNameGiven(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrStringLength(&set, 337) == 0 || GetAttrStringLength(&set, 338) == 0) return 0;
+  *result = A;
+  return 1;
+}
+
+int JobOwnerNameGiven(CMemberLists&, CAttrSet& set, int* result) {
+  *result = A;
+  if (GetAttrStringLength(&set, 1025) == 0 && GetAttrInt(&set, 1068) == 0 && GetAttrInt(&set, 1031) == 7)
+    *result = P;
+  else if (GetAttrStringLength(&set, 1054) == 0 && GetAttrInt(&set, 1069) == 0 && GetAttrInt(&set, 1082) == 7)
+    *result = P;
+  return 1;
+}
+
+int MailAddressGiven(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrStringLength(&set, 1051) == 0) return 0;
+  *result = A;
+  return 1;
+}
+
+// ---- device options
+
+namespace {
+
+constexpr LONG kAny = kAnyValue;
+
+// The sizes each paper-size group lacks.
+constexpr LONG kGroup1Lacks[] = {278, 6, 7, 259, 280, 20, 27, 37, 258, 257, 283, 282, kListEnd};
+constexpr LONG kGroup2Lacks[] = {43, 73, 6, 7, 259, 280, 82, kListEnd};
+constexpr LONG kGroup034Lacks[] = {12, 88, 43, 73, 258, 257, 283, 282, 82, kListEnd};
+constexpr LONG kKaiW[] = {282, 283, kListEnd};
+constexpr LONG kKai[] = {257, 258, kListEnd};
+constexpr LONG kMixedStaples[] = {1799, 1542, kListEnd};
+constexpr LONG kDoubleStaples[] = {771, 257, 1028, 514, 1799, kListEnd};
+constexpr LONG kLargeSizes[] = {8, 12, 3, 257, 282, kListEnd};
+constexpr LONG kSmallSizes[] = {9, 13, 1, 258, 283, kListEnd};
+
+// Gathers the targets and assigns the values (kAnyValue leaves a target); nothing without every target.
+int Correct(CAttrSet* set, std::span<const DWORD> targets, std::span<const Arg> values) {
+  CAttrSet local(false);
+  if (GatherTargets(set, targets, local)) AssignAttributeValues(&local, values);
+  return 1;
+}
+bool Is(const CAttrSet* set, DWORD id, LONG value) { return GetAttrInt(set, id) == value; }
+
+}  // namespace
+
+int DEVAC_PaperSizeGroup::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {8, 262, 327};
+  const LONG group = GetAttrInt(set, 804);
+  const std::span<const LONG> lacks = group == 1   ? std::span<const LONG>(kGroup1Lacks)
+                                      : group == 2 ? std::span<const LONG>(kGroup2Lacks)
+                                      : group == 0 || group == 3 || group == 4 ? std::span<const LONG>(kGroup034Lacks)
+                                                                               : std::span<const LONG>();
+  if (!set || lacks.empty()) return 1;
+  const bool paper = AttrValueIn(set, 8, lacks), output = AttrValueIn(set, 262, lacks);
+  const Arg values[] = {paper ? 9 : kAny, output ? kSameAsPaperSize : kAny, paper ? 8 : kAny};
+  return Correct(set, kTargets, values);
+}
+
+int DEVAC_8K16K::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {8, 262, 327, 437, 326, 344};
+  const LONG kind = GetAttrInt(set, 806);
+  if (!set || (kind != 0 && kind != 1)) return 1;
+  const std::span<const LONG> lacks = kind == 0 ? std::span<const LONG>(kKaiW) : std::span<const LONG>(kKai);
+  Arg values[] = {kAny, kAny, kAny, kAny, kAny, kAny};
+  if (AttrValueIn(set, 8, lacks)) {
+    values[0] = 9;
+    values[2] = 8;
+    if (Is(set, 262, kSameAsPaperSize) && (AttrValueIn(set, 326, kMixedStaples) || Is(set, 344, 1542)))
+      values[3] = values[4] = values[5] = 0;
+  }
+  if (AttrValueIn(set, 262, lacks)) {
+    values[1] = kSameAsPaperSize;
+    if (!Is(set, 326, 0) || !Is(set, 344, 0)) values[4] = values[5] = 0;
+  }
+  return Correct(set, kTargets, values);
+}
+
+int DEVAC_RestrictColorMode::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {270, 293, 977};
+  if (!set || !Is(set, 1106, 1)) return 1;
+  const Arg values[] = {1, 2, 0};
+  return Correct(set, kTargets, values);
+}
+
+int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {266, 444, 326, 344};
+  if (!set) return 1;
+  const LONG bin = GetAttrInt(set, 266), staple = GetAttrInt(set, 326);
+  if (Is(set, 807, 0)) {
+    const Arg values[] = {bin == 12 || bin == 24 ? 1 : kAny, Is(set, 444, 1) ? 0 : kAny, 0, 0};
+    return Correct(set, kTargets, values);
+  }
+  if (Is(set, 807, 10)) {
+    const bool mixedOff =
+        staple == 1542 && ((Is(set, 7, words::kPortrait) && AttrValueIn(set, 8, kLargeSizes)) ||
+                           (Is(set, 7, words::kLandscape) && AttrValueIn(set, 8, kSmallSizes)));
+    const Arg values[] = {bin == 24 ? 12 : kAny, 0, AttrValueIn(set, 326, kDoubleStaples) || mixedOff ? 0 : kAny, 0};
+    return Correct(set, kTargets, values);
+  }
+  return 1;
+}
+
+int DEVAC_EXIT2TRAY::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {444, 266};
+  if (!set || !Is(set, 798, 0) || !(Is(set, 266, 26) || Is(set, 266, 25))) return 1;
+  const Arg values[] = {0, 1};
+  return Correct(set, kTargets, values);
+}
+
+int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {445, 344};
+  if (!set) return 1;
+  const LONG unit = GetAttrInt(set, 1058);
+  if (unit == 2 || unit == 4) {
+    const Arg values[] = {Is(set, 445, unit == 2 ? 2 : 1) ? 0 : kAny, kAny};
+    return Correct(set, kTargets, values);
+  }
+  const Arg values[] = {0, 0};
+  return Correct(set, kTargets, values);
+}
+
+int DEVAC_BookletTray::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {266, 326, 4112, 4097};
+  if (!set || !Is(set, 794, 0) || Is(set, 4097, 0)) return 1;
+  const Arg values[] = {24, kAny, 0, 0};
+  return Correct(set, kTargets, values);
+}
+
+int DEVAC_CONFIDENTIALUSERNAME::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {334};
+  if (!set || GetAttrTextLength(set, 1033) != 0 || !(Is(set, 334, 1) || Is(set, 334, 2))) return 1;
+  const Arg values[] = {0};
+  return Correct(set, kTargets, values);
 }
 
 }  // namespace tembrol

@@ -605,4 +605,670 @@ inline constexpr Arg kBinStapleRows[] = {
 inline constexpr RuleSpec CSR_OUTBINtoSTAPLEPOSITION{"CSR_OUTBINtoSTAPLEPOSITION", kOwner, kBinStapleIn, {},
                                                      kBinStapleRows, 0, AllowedWithoutStaple};
 
+// 50. Folding needs the finisher of kind 7 and its bin.
+inline constexpr RuleInput kFoldBinIn[] = {{4097}, {266}};
+inline constexpr Arg kFoldBinRows[] = {
+    0, X, A,
+};
+inline constexpr Arg kFoldBinFinisherRows[] = {
+    0, X,  A,
+    4, 12, A,
+    5, 12, A,
+};
+inline constexpr RuleGroup kFoldBinGroups[] = {{807, 7, kFoldBinFinisherRows}};
+inline constexpr RuleSpec CSR_FOLDINGtoOUTBIN{"CSR_FOLDINGtoOUTBIN", kOwner, kFoldBinIn, {}, kFoldBinRows, 0, nullptr,
+                                              kFoldBinGroups};
+
+// 51. A folio fold excludes covers and insert sheets.
+inline constexpr RuleInput kFoldCoverIn[] = {{4097}, {404}, {405}, {406}};
+inline constexpr Arg kFoldCoverRows[] = {
+    4, 1, X, X, P,
+    4, X, 1, X, P,
+    4, X, X, 1, P,
+};
+inline constexpr RuleSpec CSR_FOLDINGtoCOVER{"CSR_FOLDINGtoCOVER", kOwner, kFoldCoverIn, {}, kFoldCoverRows};
+
+// 52 to 54. Coated paper and labels from "Tray5", asked for by automatic selection, or as covers from
+// "Tray5", are not punched.
+inline constexpr Arg kPunchCols[] = {0, 771, 257, 1028, 514, 1542};
+inline constexpr RuleInput kPunchTypeIn[] = {{265}, {388}, {344}};
+inline constexpr Arg kPunchTypeRows[] = {
+    4, 29, A, P, P, P, P, P,
+    4, 30, A, P, P, P, P, P,
+    4, 68, A, P, P, P, P, P,
+    4, 58, A, P, P, P, P, P,
+};
+inline constexpr RuleSpec CSR_PUNCHtoPAPERTYPE{"CSR_PUNCHtoPAPERTYPE", kOwner, kPunchTypeIn, kPunchCols,
+                                               kPunchTypeRows};
+inline constexpr RuleInput kPunchApsTypeIn[] = {{265}, {4102}, {344}};
+inline constexpr Arg kPunchApsTypeRows[] = {
+    7, 29, A, P, P, P, P, P,
+    7, 30, A, P, P, P, P, P,
+    7, 59, A, P, P, P, P, P,
+    7, 60, A, P, P, P, P, P,
+    7, 68, A, P, P, P, P, P,
+    7, 58, A, P, P, P, P, P,
+    7, 87, A, P, P, P, P, P,
+};
+inline constexpr RuleSpec CSR_PUNCHtoAPSPAPERTYPE{"CSR_PUNCHtoAPSPAPERTYPE", kOwner, kPunchApsTypeIn, kPunchCols,
+                                                  kPunchApsTypeRows};
+// The rows apply only while a cover or insert sheet comes from "Tray5".
+inline constexpr RuleInput kCoverPunchIn[] = {{388}, {344}};
+inline constexpr Arg kCoverPunchRows[] = {
+    29, A, P, P, P, P, P,
+    30, A, P, P, P, P, P,
+    68, A, P, P, P, P, P,
+    58, A, P, P, P, P, P,
+};
+inline constexpr RuleSpec CSR_COVERBINtoPUNCHPOSITION{"CSR_COVERBINtoPUNCHPOSITION", kOwner, kCoverPunchIn,
+                                                      kPunchCols, kCoverPunchRows, 1,
+                                                      FactHook<&CQvDdmTembrol::LO_CSR_COVERBINtoCOVERTYPE>};
+
+// 55. Punching needs the finisher bin.
+inline constexpr RuleInput kBinPunchIn[] = {{344}, {266}};
+inline constexpr Arg kBinPunchRows[] = {
+    0, X,  A,
+    X, 12, A,
+};
+inline constexpr RuleSpec CSR_OUTBINtoPUNCHPOSITION{"CSR_OUTBINtoPUNCHPOSITION", kOwner, kBinPunchIn, {},
+                                                    kBinPunchRows, 0};
+
+// 56 to 58. Thick, coated and label paper are not folded.
+inline constexpr RuleInput kFoldTypeIn[] = {{265}, {388}, {4097}};
+inline constexpr Arg kFoldTypeRows[] = {
+    4, X,  0, A,
+    4, 7,  X, P,
+    4, 8,  X, P,
+    4, 24, X, P,
+    4, 25, X, P,
+    4, 29, X, P,
+    4, 30, X, P,
+    4, 68, X, P,
+    4, 58, X, P,
+};
+inline constexpr RuleSpec CSR_FOLDINGtoPAPERTYPE{"CSR_FOLDINGtoPAPERTYPE", kOwner, kFoldTypeIn, {}, kFoldTypeRows};
+inline constexpr RuleInput kFoldApsTypeIn[] = {{265}, {4102}, {4097}};
+inline constexpr Arg kFoldApsTypeRows[] = {
+    7, X,  0, A,
+    7, 7,  X, P,
+    7, 8,  X, P,
+    7, 85, X, P,
+    7, 24, X, P,
+    7, 25, X, P,
+    7, 29, X, P,
+    7, 30, X, P,
+    7, 59, X, P,
+    7, 60, X, P,
+    7, 68, X, P,
+    7, 58, X, P,
+    7, 87, X, P,
+    7, 73, X, P,
+    7, 74, X, P,
+    7, 75, X, P,
+    7, 76, X, P,
+    7, 77, X, P,
+    7, 78, X, P,
+    7, 79, X, P,
+    7, 80, X, P,
+    7, 81, X, P,
+};
+inline constexpr RuleSpec CSR_FOLDINGtoAPSPAPERTYPE{"CSR_FOLDINGtoAPSPAPERTYPE", kOwner, kFoldApsTypeIn, {},
+                                                    kFoldApsTypeRows};
+// The rows apply only while a cover or insert sheet comes from "Tray5".
+inline constexpr RuleInput kCoverFoldIn[] = {{388}, {4097}};
+inline constexpr Arg kCoverFoldRows[] = {
+    7,  5, P,
+    8,  5, P,
+    24, 5, P,
+    25, 5, P,
+    29, 5, P,
+    30, 5, P,
+    68, 5, P,
+    58, 5, P,
+};
+inline constexpr RuleSpec CSR_COVERBINtoFOLDING{"CSR_COVERBINtoFOLDING", kOwner, kCoverFoldIn, {}, kCoverFoldRows, 1,
+                                                FactHook<&CQvDdmTembrol::LO_CSR_COVERBINtoCOVERTYPE>};
+
+// 59. Folds and saddle stitches need collating.
+inline constexpr RuleInput kFoldCollateIn[] = {{18}, {4112}};
+inline constexpr Arg kFoldCollateRows[] = {
+    0, A, P, P,
+};
+inline constexpr RuleSpec CSR_FOLDINGtoCOLLATE{"CSR_FOLDINGtoCOLLATE", kOwner, kFoldCollateIn, kComposeCols,
+                                               kFoldCollateRows};
+
+// 60. The finisher of kind 10 staples mixed sizes of the large papers in landscape and the small ones in
+// portrait.
+inline constexpr RuleInput kMixStapleIn[] = {{262}, {8}, {326}, {7}};
+inline constexpr Arg kOrientationCols[] = {1, 2};
+inline constexpr Arg kMixStapleRows[] = {
+    kSameAsPaperSize, 8,   1542, P, A,
+    kSameAsPaperSize, 9,   1542, A, P,
+    kSameAsPaperSize, 12,  1542, P, A,
+    kSameAsPaperSize, 13,  1542, A, P,
+    kSameAsPaperSize, 3,   1542, P, A,
+    kSameAsPaperSize, 1,   1542, A, P,
+    kSameAsPaperSize, 258, 1542, A, P,
+    kSameAsPaperSize, 257, 1542, P, A,
+    kSameAsPaperSize, 283, 1542, A, P,
+    kSameAsPaperSize, 282, 1542, P, A,
+};
+inline constexpr RuleGroup kMixStapleGroups[] = {{807, 10, kMixStapleRows}};
+inline constexpr RuleSpec CSR_FINISHERtoMIXSTAPLE{"CSR_FINISHERtoMIXSTAPLE", kOwner, kMixStapleIn, kOrientationCols,
+                                                  {}, 1, nullptr, kMixStapleGroups};
+
+// 61. A 3-hole or 4-hole punch against the staples it would cross, by printed size; for some sizes the punched
+// edge follows the sheet's orientation.
+struct PunchStaple {
+  LONG size, punch, staple;
+};
+inline constexpr PunchStaple kThreeHolePairs[] = {
+    {13, 771, 259},  {13, 771, 515},  {13, 771, 774},  {13, 771, 16},   {13, 1028, 260}, {13, 1028, 516},
+    {259, 771, 259}, {259, 771, 515}, {259, 771, 774}, {259, 771, 16},  {259, 1028, 260}, {259, 1028, 516},
+    {12, 257, 259},  {12, 257, 260},  {12, 257, 774},  {12, 257, 16},   {12, 514, 515},  {12, 514, 516},
+    {12, 514, 774},  {12, 514, 16},   {258, 771, 515}, {258, 1028, 260}, {283, 771, 515}, {283, 1028, 260},
+    {7, 771, 515},   {7, 1028, 260},  {257, 257, 259}, {257, 514, 516}, {282, 257, 259}, {282, 514, 516},
+};
+inline constexpr PunchStaple kFourHolePairs[] = {
+    {7, 771, 259},    {7, 771, 515},    {7, 771, 774},    {7, 771, 16},     {7, 1028, 260},   {7, 1028, 516},
+    {258, 771, 259},  {258, 771, 515},  {258, 771, 774},  {258, 771, 16},   {258, 1028, 260}, {258, 1028, 516},
+    {283, 771, 259},  {283, 771, 515},  {283, 771, 774},  {283, 771, 16},   {283, 1028, 260}, {283, 1028, 516},
+    {257, 257, 259},  {257, 257, 260},  {257, 257, 774},  {257, 257, 16},   {257, 514, 515},  {257, 514, 516},
+    {257, 514, 774},  {257, 514, 16},   {282, 257, 259},  {282, 257, 260},  {282, 257, 774},  {282, 257, 16},
+    {282, 514, 515},  {282, 514, 516},  {282, 514, 774},  {282, 514, 16},   {1, 771, 515},    {1, 1028, 260},
+    {44, 771, 515},   {44, 1028, 260},  {3, 257, 259},    {3, 514, 516},    {276, 257, 259},  {276, 514, 516},
+};
+static_assert(std::size(kThreeHolePairs) == 30 && std::size(kFourHolePairs) == 42);
+// The sizes whose "TopLeft" staple is crossed by the punch on the sheet's lower edge in portrait, the upper
+// edge in landscape.
+inline constexpr LONG kThreeHoleTurnedSizes[] = {8, 257, 282, 276, 3};
+inline constexpr LONG kFourHoleTurnedSizes[] = {8, 276, 3};
+template <const auto& Sizes>
+constexpr auto TopLeftPairs(LONG punch) {
+  std::array<PunchStaple, 2 * std::size(Sizes)> pairs{};
+  size_t at = 0;
+  for (LONG s : Sizes) {
+    pairs[at++] = {s, punch, 774};
+    pairs[at++] = {s, punch, 16};
+  }
+  return pairs;
+}
+// Each prohibited size, punch and staple both as (any paper, output size) and as (paper size,
+// "SameAsPaperSize") over the inputs 8, 262, 344, 326: the fixed pairs, then the "TopLeft" pairs with the
+// punch edge of the sheet's orientation.
+template <const auto& Fixed, const auto& Sizes>
+constexpr auto StapleToPunchRows(LONG punch) {
+  constexpr auto kTurned = TopLeftPairs<Sizes>(0);
+  std::array<PunchStaple, std::size(Fixed) + kTurned.size()> pairs{};
+  size_t at = 0;
+  for (const PunchStaple& p : Fixed) pairs[at++] = p;
+  for (PunchStaple p : kTurned) pairs[at++] = {p.size, punch, p.staple};
+  std::array<Arg, 2 * pairs.size() * 5> rows{};
+  at = 0;
+  for (const PunchStaple& p : pairs)
+    for (Arg v : {Arg(X), Arg(p.size), Arg(p.punch), Arg(p.staple), Arg(P), Arg(p.size), Arg(kSameAsPaperSize),
+                  Arg(p.punch), Arg(p.staple), Arg(P)})
+      rows[at++] = v;
+  return rows;
+}
+inline constexpr auto kThreeHolePortraitRows = StapleToPunchRows<kThreeHolePairs, kThreeHoleTurnedSizes>(514);
+inline constexpr auto kThreeHoleLandscapeRows = StapleToPunchRows<kThreeHolePairs, kThreeHoleTurnedSizes>(257);
+inline constexpr auto kFourHolePortraitRows = StapleToPunchRows<kFourHolePairs, kFourHoleTurnedSizes>(514);
+inline constexpr auto kFourHoleLandscapeRows = StapleToPunchRows<kFourHolePairs, kFourHoleTurnedSizes>(257);
+static_assert(kThreeHolePortraitRows.size() == 80 * 5 && kFourHolePortraitRows.size() == 96 * 5);
+bool ThreeHolesInPortrait(CMemberLists& owner, CAttrSet& set);
+bool ThreeHoles(CMemberLists& owner, CAttrSet& set);
+bool FourHolesInPortrait(CMemberLists& owner, CAttrSet& set);
+bool FourHoles(CMemberLists& owner, CAttrSet& set);
+inline constexpr RuleInput kStaplePunchIn[] = {{8}, {262}, {344}, {326}};
+inline constexpr RuleGroup kStaplePunchGroups[] = {
+    {0, 0, kThreeHolePortraitRows, ThreeHolesInPortrait},
+    {0, 0, kThreeHoleLandscapeRows, ThreeHoles},
+    {0, 0, kFourHolePortraitRows, FourHolesInPortrait},
+    {0, 0, kFourHoleLandscapeRows, FourHoles},
+};
+inline constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwner, kStaplePunchIn, {}, {}, 1, nullptr,
+                                             kStaplePunchGroups};
+
+// 62 to 64. Coated paper and labels are not stapled by the finisher of kind 10, labels not by that of kind 7:
+// from "Tray5", asked for by automatic selection, or as covers from "Tray5".
+bool StaplingOnFinisherA(CMemberLists& owner, CAttrSet& set);
+bool StaplingOnFinisherB(CMemberLists& owner, CAttrSet& set);
+inline constexpr RuleInput kBinTypeIn[] = {{265}, {388}};
+inline constexpr Arg kBinTypeFinisherARows[] = {
+    4, 24, P,
+    4, 25, P,
+    4, 29, P,
+    4, 30, P,
+    4, 68, P,
+    4, 58, P,
+};
+inline constexpr Arg kBinTypeFinisherBRows[] = {
+    4, 68, P,
+    4, 58, P,
+};
+inline constexpr RuleGroup kBinTypeGroups[] = {
+    {0, 0, kBinTypeFinisherARows, StaplingOnFinisherA},
+    {0, 0, kBinTypeFinisherBRows, StaplingOnFinisherB},
+};
+inline constexpr RuleSpec CSR_OUTBINtoPAPERTYPE{"CSR_OUTBINtoPAPERTYPE", kOwner, kBinTypeIn, {}, {}, 1, nullptr,
+                                                kBinTypeGroups};
+inline constexpr RuleInput kBinApsTypeIn[] = {{265}, {4102}};
+inline constexpr Arg kBinApsTypeFinisherARows[] = {
+    7, 24, P,
+    7, 25, P,
+    7, 29, P,
+    7, 30, P,
+    7, 59, P,
+    7, 60, P,
+    7, 68, P,
+    7, 58, P,
+    7, 87, P,
+};
+inline constexpr Arg kBinApsTypeFinisherBRows[] = {
+    7, 68, P,
+    7, 58, P,
+    7, 87, P,
+};
+inline constexpr RuleGroup kBinApsTypeGroups[] = {
+    {0, 0, kBinApsTypeFinisherARows, StaplingOnFinisherA},
+    {0, 0, kBinApsTypeFinisherBRows, StaplingOnFinisherB},
+};
+inline constexpr RuleSpec CSR_OUTBINtoPAPERTYPEAPS{"CSR_OUTBINtoPAPERTYPEAPS", kOwner, kBinApsTypeIn, {}, {}, 1,
+                                                   nullptr, kBinApsTypeGroups};
+inline constexpr RuleInput kCoverBinTypeIn[] = {{388}};
+inline constexpr Arg kCoverBinTypeFinisherARows[] = {
+    24, P,
+    25, P,
+    29, P,
+    30, P,
+    68, P,
+    58, P,
+};
+inline constexpr Arg kCoverBinTypeFinisherBRows[] = {
+    68, P,
+    58, P,
+};
+inline constexpr RuleGroup kCoverBinTypeGroups[] = {
+    {0, 0, kCoverBinTypeFinisherARows, StaplingOnFinisherA},
+    {0, 0, kCoverBinTypeFinisherBRows, StaplingOnFinisherB},
+};
+inline constexpr RuleSpec CSR_COVERBINtoPAPERTYPE{"CSR_COVERBINtoPAPERTYPE", kOwner, kCoverBinTypeIn, {}, {}, 1,
+                                                  FactHook<&CQvDdmTembrol::LO_CSR_COVERBINtoCOVERTYPE>,
+                                                  kCoverBinTypeGroups};
+
+// 65. A punch edge and the staples away from it exclude each other.
+inline constexpr RuleInput kStaplePunchPositionIn[] = {{344}, {326}};
+inline constexpr Arg kStaplePunchPositionRows[] = {
+    771,  260,  P,
+    771,  516,  P,
+    771,  257,  P,
+    771,  1028, P,
+    771,  514,  P,
+    257,  516,  P,
+    257,  515,  P,
+    257,  771,  P,
+    257,  1028, P,
+    257,  514,  P,
+    1028, 774,  P,
+    1028, 16,   P,
+    1028, 259,  P,
+    1028, 515,  P,
+    1028, 771,  P,
+    1028, 257,  P,
+    1028, 514,  P,
+    514,  260,  P,
+    514,  259,  P,
+    514,  771,  P,
+    514,  257,  P,
+    514,  1028, P,
+};
+inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPUNCHPOSITION{"CSR_STAPLEPOSITIONtoPUNCHPOSITION", kOwner,
+                                                            kStaplePunchPositionIn, {}, kStaplePunchPositionRows};
+
+// 66. A booklet in parts has no front cover.
+inline constexpr RuleInput kBookletFrontIn[] = {{321}, {446}, {404}};
+inline constexpr Arg kBookletFrontRows[] = {
+    2, 1, 1, P,
+    2, 2, 1, P,
+};
+inline constexpr RuleSpec CSR_BOOKLETtoFRONTCOVERSHEET{"CSR_BOOKLETtoFRONTCOVERSHEET", kOwner, kBookletFrontIn, {},
+                                                       kBookletFrontRows};
+
+// 67. Insert sheets need at least one page position; the row applies only while the first position is 0.
+int FirstInsertPositionGiven(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleInput kInsertPosIn[] = {{406}, {409}, {415}};
+inline constexpr Arg kInsertPosRows[] = {
+    1, X, X, P,
+};
+inline constexpr RuleSpec CSR_INSERTSHEETtoINSERTSHEETPOS{"CSR_INSERTSHEETtoINSERTSHEETPOS", kOwner, kInsertPosIn, {},
+                                                          kInsertPosRows, 1, FirstInsertPositionGiven};
+
+// 68. A poster has no covers or insert sheets.
+inline constexpr RuleInput kPosterCoverIn[] = {{321}, {404}, {405}, {406}};
+inline constexpr Arg kPosterCoverRows[] = {
+    1, 1, X, X, P,
+    1, X, 1, X, P,
+    1, X, X, 1, P,
+};
+inline constexpr RuleSpec CSR_PAGECOMPOSEtoCOVERSHEET{"CSR_PAGECOMPOSEtoCOVERSHEET", kOwner, kPosterCoverIn, {},
+                                                      kPosterCoverRows};
+
+// 69. Posters exclude folding; the folio fold also excludes booklets.
+inline constexpr RuleInput kComposeFoldIn[] = {{4097}, {4112}, {321}};
+inline constexpr Arg kComposeFoldRows[] = {
+    4, X, A, P, P,
+    5, 1, A, P, A,
+    5, 2, A, P, A,
+};
+inline constexpr RuleSpec CSR_PAGECOMPOSEtoFOLDING{"CSR_PAGECOMPOSEtoFOLDING", kOwner, kComposeFoldIn, kComposeCols,
+                                                   kComposeFoldRows};
+
+// 70 to 74. Offsets by pages or units against collating, N-up, posters and booklets, covers and page saving.
+inline constexpr RuleInput kOffsetCollateIn[] = {{18}, {4121}};
+inline constexpr Arg kOffsetCollateRows[] = {
+    1, 2, P,
+};
+inline constexpr RuleSpec CSR_OFFSETUNITTtoCOLLATE{"CSR_OFFSETUNITTtoCOLLATE", kOwner, kOffsetCollateIn, {},
+                                                   kOffsetCollateRows};
+inline constexpr RuleInput kOffsetNupIn[] = {{4121}, {295}};
+inline constexpr Arg kOffsetNupRows[] = {
+    1, 1, A,
+    1, X, P,
+};
+inline constexpr RuleSpec CSR_OFFSETUNITTtoNUP{"CSR_OFFSETUNITTtoNUP", kOwner, kOffsetNupIn, {}, kOffsetNupRows};
+inline constexpr RuleInput kOffsetComposeIn[] = {{4121}, {321}};
+inline constexpr Arg kOffsetComposeRows[] = {
+    1, 1, P,
+    1, 2, P,
+    2, 2, P,
+};
+inline constexpr RuleSpec CSR_OFFSETUNITTtoPAGECOMPOSE{"CSR_OFFSETUNITTtoPAGECOMPOSE", kOwner, kOffsetComposeIn, {},
+                                                       kOffsetComposeRows};
+inline constexpr RuleInput kOffsetCoverIn[] = {{4121}, {404}, {405}, {406}};
+inline constexpr Arg kOffsetCoverRows[] = {
+    1, 1, X, X, P,
+    1, X, 1, X, P,
+    1, X, X, 1, P,
+};
+inline constexpr RuleSpec CSR_OFFSETUNITtoCOVER{"CSR_OFFSETUNITtoCOVER", kOwner, kOffsetCoverIn, {},
+                                                kOffsetCoverRows};
+inline constexpr RuleInput kPageSaveOffsetIn[] = {{4121}, {1032}};
+inline constexpr Arg kPageSaveOffsetRows[] = {
+    1, 1, P,
+};
+inline constexpr RuleSpec CSR_PAGESAVEtoOFFSETUNIT{"CSR_PAGESAVEtoOFFSETUNIT", kOwner, kPageSaveOffsetIn, {},
+                                                   kPageSaveOffsetRows};
+
+// 75. Bar codes print at the automatic resolution choice; other bar-code values are prohibited.
+inline constexpr RuleInput kBarcodeResIn[] = {{968}, {443}};
+inline constexpr Arg kBarcodeResRows[] = {
+    0, X, A,
+    1, 0, A,
+    1, X, P,
+};
+inline constexpr RuleSpec CSR_BARCODEMODEtoRESOLUTION{"CSR_BARCODEMODEtoRESOLUTION", kOwner, kBarcodeResIn, {},
+                                                      kBarcodeResRows, 0};
+
+// 76. Black-and-white printing allows only the colour adjustment "Offer".
+inline constexpr RuleInput kColourIcmIn[] = {{270}, {293}};
+inline constexpr Arg kColourIcmRows[] = {
+    1, 3, P,
+    1, 1, P,
+    1, 4, P,
+};
+inline constexpr RuleSpec CSR_COLORMODEtoICMMODE{"CSR_COLORMODEtoICMMODE", kOwner, kColourIcmIn, {}, kColourIcmRows};
+
+// 77 to 79. Universal-design printing excludes thin ink, stamps (while a stamp text is set) and headers and
+// footers.
+inline constexpr RuleInput kEmphasisUsuzumiIn[] = {{8198}, {486}};
+inline constexpr Arg kEmphasisUsuzumiRows[] = {
+    0, 1, A,
+    X, 1, P,
+};
+inline constexpr RuleSpec CSR_UNIVERSALEMPHASISPRINTtoUSUZIMI{"CSR_UNIVERSALEMPHASISPRINTtoUSUZIMI", kOwner,
+                                                              kEmphasisUsuzumiIn, {}, kEmphasisUsuzumiRows};
+inline constexpr RuleInput kEmphasisStampIn[] = {{8198}};
+inline constexpr Arg kEmphasisStampRows[] = {
+    0, A,
+    X, P,
+};
+inline constexpr RuleSpec CSR_UNIVERSALEMPHASISPRINTtoSTAMP{"CSR_UNIVERSALEMPHASISPRINTtoSTAMP", kOwner,
+                                                            kEmphasisStampIn, {}, kEmphasisStampRows, 1,
+                                                            StampTextEmpty};
+inline constexpr RuleInput kEmphasisHeaderIn[] = {{8198}, {464}, {465}, {466}, {467}, {468}, {469}};
+inline constexpr Arg kEmphasisHeaderRows[] = {
+    0, X, X, X, X, X, X, A,
+    X, 1, X, X, X, X, X, P,
+    X, X, 1, X, X, X, X, P,
+    X, X, X, 1, X, X, X, P,
+    X, X, X, X, 1, X, X, P,
+    X, X, X, X, X, 1, X, P,
+    X, X, X, X, X, X, 1, P,
+};
+inline constexpr RuleSpec CSR_UNIVERSALEMPHASISPRINTtoHEADERFOOTER{"CSR_UNIVERSALEMPHASISPRINTtoHEADERFOOTER", kOwner,
+                                                                   kEmphasisHeaderIn, {}, kEmphasisHeaderRows};
+
+// 80 to 82. Forms are created or overlaid, at one page per sheet, without posters or booklets.
+inline constexpr RuleInput kFormOverlayIn[] = {{336}, {339}};
+inline constexpr Arg kFormOverlayRows[] = {
+    1, 1, P,
+};
+inline constexpr RuleSpec CSR_CREATEFORM_FORMOVERLAY{"CSR_CREATEFORM_FORMOVERLAY", kOwner, kFormOverlayIn, {},
+                                                     kFormOverlayRows};
+inline constexpr RuleInput kNupFormIn[] = {{295}, {336}, {339}};
+inline constexpr Arg kNupFormRows[] = {
+    2,  1, X, P,
+    4,  1, X, P,
+    8,  1, X, P,
+    9,  1, X, P,
+    16, 1, X, P,
+    32, 1, X, P,
+    2,  X, 1, P,
+    4,  X, 1, P,
+    8,  X, 1, P,
+    9,  X, 1, P,
+    16, X, 1, P,
+    32, X, 1, P,
+};
+inline constexpr RuleSpec CSR_NUPtoFORM{"CSR_NUPtoFORM", kOwner, kNupFormIn, {}, kNupFormRows};
+inline constexpr RuleInput kComposeFormIn[] = {{321}, {336}, {339}};
+inline constexpr Arg kComposeFormRows[] = {
+    1, 1, X, P,
+    1, X, 1, P,
+    2, 1, X, P,
+    2, X, 1, P,
+};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoFORM{"CSR_PAGECOMPOSETYPEtoFORM", kOwner, kComposeFormIn, {},
+                                                    kComposeFormRows};
+
+// 83. Sample prints and the confidential box collate.
+inline constexpr RuleInput kPrintTypeCollateIn[] = {{334}, {18}};
+inline constexpr Arg kPrintTypeCollateRows[] = {
+    2, 0, P,
+    3, 0, P,
+};
+inline constexpr RuleSpec CSR_PRINTTYPEtoCOLLATE{"CSR_PRINTTYPEtoCOLLATE", kOwner, kPrintTypeCollateIn, {},
+                                                 kPrintTypeCollateRows};
+
+// 84. Always allowed.
+inline constexpr RuleSpec CSR_PRINTTYPEtoBOXNUMBER{"CSR_PRINTTYPEtoBOXNUMBER", kOwner, {}, {}, {}};
+
+// 85. The confidential box with a set document name needs the name; the row applies only while it is empty.
+int DocumentNameGiven(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleInput kPrintTypeDocNameIn[] = {{334}, {335}};
+inline constexpr Arg kPrintTypeDocNameRows[] = {
+    3, 0, P,
+};
+inline constexpr RuleSpec CSR_PRINTTYPEtoDOCUMENTNAME{"CSR_PRINTTYPEtoDOCUMENTNAME", kOwner, kPrintTypeDocNameIn, {},
+                                                      kPrintTypeDocNameRows, 1, DocumentNameGiven};
+
+// 86. Normal and sample prints need a user id, unless the application is the one of value 2.
+int UserIdGiven(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleInput kPrintTypeUserIn[] = {{334}, {1033}};
+inline constexpr Arg kPrintTypeUserRows[] = {
+    1, X, P,
+    2, X, P,
+};
+inline constexpr RuleSpec CSR_PRINTTYPEtoUSERNAME{"CSR_PRINTTYPEtoUSERNAME", kOwner, kPrintTypeUserIn, {},
+                                                  kPrintTypeUserRows, 1, UserIdGiven};
+
+// 87. Bar codes do not go to the confidential box.
+inline constexpr RuleInput kBarcodeBoxIn[] = {{968}, {334}};
+inline constexpr Arg kBarcodeBoxRows[] = {
+    1, 3, P,
+};
+inline constexpr RuleSpec CSR_BARCODEMODEtoSHINTENBOX{"CSR_BARCODEMODEtoSHINTENBOX", kOwner, kBarcodeBoxIn, {},
+                                                      kBarcodeBoxRows};
+
+// 88, 89. Mixed-size positions need mixed-size printing and exclude the ordinary positions on the other side.
+inline constexpr RuleInput kMixPositionPrintIn[] = {{326}, {344}, {498}};
+inline constexpr Arg kMixPositionPrintRows[] = {
+    1542, X,    0, P,
+    1799, X,    0, P,
+    X,    1542, 0, P,
+};
+inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT{"CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT",
+                                                                      kOwner, kMixPositionPrintIn, {},
+                                                                      kMixPositionPrintRows};
+inline constexpr RuleInput kMixPositionIn[] = {{326}, {344}};
+inline constexpr Arg kMixPositionRows[] = {
+    1542, 771,  P,
+    1542, 257,  P,
+    1542, 1028, P,
+    1542, 514,  P,
+    1799, 771,  P,
+    1799, 257,  P,
+    1799, 1028, P,
+    1799, 514,  P,
+    771,  1542, P,
+    259,  1542, P,
+    257,  1542, P,
+    260,  1542, P,
+    1028, 1542, P,
+    516,  1542, P,
+    514,  1542, P,
+    515,  1542, P,
+    774,  1542, P,
+    16,   1542, P,
+};
+inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH{"CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH",
+                                                                     kOwner, kMixPositionIn, {}, kMixPositionRows};
+
+// 90. A form is created with its path and name; the row applies only while one of them is empty.
+int FormPathAndNameGiven(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleInput kFormDirectoryIn[] = {{336}, {337}, {338}};
+inline constexpr Arg kFormDirectoryRows[] = {
+    1, X, X, P,
+};
+inline constexpr RuleSpec CSR_FORMDIRECTORY_REGFORMNAME{"CSR_FORMDIRECTORY_REGFORMNAME", kOwner, kFormDirectoryIn, {},
+                                                        kFormDirectoryRows, 1, FormPathAndNameGiven};
+
+// ---- device options
+
+// Sizes the device's paper-size group lacks move to A4, an output size to "SameAsPaperSize".
+class DEVAC_PaperSizeGroup : public CAttrConverter {
+ public:
+  explicit DEVAC_PaperSizeGroup(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_PaperSizeGroup") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// The 8K and 16K sizes of the kind the device lacks move to A4 (an output size to "SameAsPaperSize"), and the
+// mixed-size or any finishing on them is cleared.
+class DEVAC_8K16K : public CAttrConverter {
+ public:
+  explicit DEVAC_8K16K(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_8K16K") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// A colour-restricted device prints black and white with the colour adjustment "Offer".
+class DEVAC_RestrictColorMode : public CAttrConverter {
+ public:
+  explicit DEVAC_RestrictColorMode(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_RestrictColorMode") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// Without a finisher the bins, stacker, staples and punch are cleared; the finisher of kind 10 keeps only the
+// staples it has.
+class DEVAC_Finisher : public CAttrConverter {
+ public:
+  explicit DEVAC_Finisher(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_Finisher") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// Without the inner output tray its bins move to the main tray.
+class DEVAC_EXIT2TRAY : public CAttrConverter {
+ public:
+  explicit DEVAC_EXIT2TRAY(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_EXIT2TRAY") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// Hole counts the punch unit lacks become two holes; without a punch unit the punch is cleared.
+class DEVAC_PunchHoleStatusToPunchHole : public CAttrConverter {
+ public:
+  explicit DEVAC_PunchHoleStatusToPunchHole(CMemberLists& owner)
+      : CAttrConverter(owner, "DEVAC_PunchHoleStatusToPunchHole") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// Without the booklet unit a fold is cleared and the output goes to the main tray of the finisher.
+class DEVAC_BookletTray : public CAttrConverter {
+ public:
+  explicit DEVAC_BookletTray(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_BookletTray") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// Without a user id, normal and sample prints become ordinary printing.
+class DEVAC_CONFIDENTIALUSERNAME : public CAttrConverter {
+ public:
+  explicit DEVAC_CONFIDENTIALUSERNAME(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_CONFIDENTIALUSERNAME") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// Neither the finisher of kind 0 nor that of kind 10 takes the booklet unit.
+inline constexpr RuleInput kFinisherBookletIn[] = {{807}, {794}};
+inline constexpr Arg kFinisherBookletRows[] = {
+    0,  1, P,
+    10, 1, P,
+};
+inline constexpr RuleSpec DEVCSR_FINISHERtoBOOKLETTRAY{"DEVCSR_FINISHERtoBOOKLETTRAY", kOwner, kFinisherBookletIn, {},
+                                                       kFinisherBookletRows};
+
+// The punch units each finisher takes; any other pair is prohibited.
+inline constexpr RuleInput kFinisherPunchIn[] = {{807}, {1058}};
+inline constexpr Arg kFinisherPunchRows[] = {
+    10, 0, A,
+    0,  0, A,
+    7,  0, A,
+    7,  2, A,
+    7,  4, A,
+};
+inline constexpr RuleSpec DEVCSR_FINISHERtoPUNCHHOLE{"DEVCSR_FINISHERtoPUNCHHOLE", kOwner, kFinisherPunchIn, {},
+                                                     kFinisherPunchRows, 0};
+
+// The inner output tray excludes the finishers of kind 10 and 7.
+inline constexpr RuleInput kInnerTrayFinisherIn[] = {{798}, {807}};
+inline constexpr Arg kInnerTrayFinisherRows[] = {
+    1, 10, P,
+    1, 7,  P,
+};
+inline constexpr RuleSpec DEVCSR_EXIT2toFINISHER{"DEVCSR_EXIT2toFINISHER", kOwner, kInnerTrayFinisherIn, {},
+                                                 kInnerTrayFinisherRows};
+
+// A job owner given by name needs a name, on the administrator's and on the users' side.
+int JobOwnerNameGiven(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleInput kJobOwnerIn[] = {{1068}, {1031}, {1069}, {1082}};
+inline constexpr RuleSpec DEVCSR_JobOwnerName{"DEVCSR_JobOwnerName", kOwner, kJobOwnerIn, {}, {}, 1,
+                                              JobOwnerNameGiven};
+
+// A job-end report by mail needs the address; the row applies only while the address is empty.
+int MailAddressGiven(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleInput kJobReportMailIn[] = {{1050}, {1051}};
+inline constexpr Arg kJobReportMailRows[] = {
+    1, X, P,
+};
+inline constexpr RuleSpec DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS{"DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS",
+                                                                    kOwner, kJobReportMailIn, {}, kJobReportMailRows,
+                                                                    1, MailAddressGiven};
+
 }  // namespace tembrol

@@ -74,7 +74,7 @@ TEST_F(TembrolConverters, TraysTypesAndColours) {
       {"SeparatorSheet:Auto", {}, 0},
       {"FaceCover:Yes", {}, 1, {{404, 1}}},
       {"ReverceCover:Yes", {}, 1, {{405, 1}}},
-      {"InsertSheetCover:Yes", {}, 1, {{406, 1}}},
+      {"InsertSheetCover:Yes", {{415, 3}}, 1, {{406, 1}}},
       {"PrintToCover:Yes", {}, 1, {{505, 1}}},
       {"PaperType:Unsetup", {{388, 10}}, 1, {{388, 0}}},
       {"PaperType:Label2", {}, 1, {{388, 58}}},
@@ -110,10 +110,9 @@ TEST_F(TembrolConverters, Layout) {
 TEST_F(TembrolConverters, PrintTypeColourAndQuality) {
   RunSettings({
       {"PrintType:SintenBox",
-       {{404, 1}, {405, 1}, {406, 1}, {321, 2}, {267, 3}, {968, 1}},
+       {{404, 1}, {405, 1}, {406, 1}, {321, 2}, {267, 3}, {968, 1}, {18, 1}, {335, 1}},
        1,
        {{334, 3}, {336, 0}, {404, 0}, {405, 0}, {406, 0}, {321, 0}, {267, 0}, {968, 0}, {440, 1}}},
-      {"PrintType:CreateForm", {{404, 1}}, 1, {{334, 0}, {336, 1}, {404, 1}}},
       {"PrintType:Delayed", {}, 1, {{334, 4}}},
       {"PrintType:Fax", {}, 0},
       {"ColorMode:Auto", {{270, 1}, {1106, 1}}, 0},
@@ -156,6 +155,11 @@ TEST_F(TembrolConverters, PrintTypeColourAndQuality) {
   });
 }
 
+// Form creation is refused on commit without a form path and name.
+TEST_F(TembrolConverters, FormCreation) {
+  RunSettings({{"PrintType:CreateForm", {{404, 1}}, 1, {{334, 0}, {336, 1}, {404, 1}}}}, kWorkingOnly);
+}
+
 TEST_F(TembrolConverters, ConfidentialBoxNumberKeepsItsText) {
   struct Case {
     const char* settings;
@@ -194,18 +198,18 @@ TEST_F(TembrolConverters, StapleAndPunchPositionsFollowTheSheet) {
       {"Staple:LeftDouble", kToFinisher, 1, {{326, 771}}},
       {"Staple:BottomDoublePORT", {}, 0},
       {"Staple:MixSize2", kFinisherA, 0},
-      {"Staple:MixSize2", kToFinisher, 1, {{326, 1799}, {342, 1}}},
-      {"Staple:MixSize", With(kToFinisher, kFinisherA), 1, {{326, 1542}, {342, 1}}},
+      {"Staple:MixSize2", With(kToFinisher, {{498, 1}}), 1, {{326, 1799}, {342, 1}}},
+      {"Staple:MixSize", With(kToFinisher, {{807, 10}, {498, 1}}), 1, {{326, 1542}, {342, 1}}},
       {"Staple:TopLeft", With(kToFinisher, {{342, 1}}), 1, {{326, 774}, {342, 0}}},
       {"Staple:UpperLeft", kNoFinisher, 0},
       {"Staple:None", With(kNoFinisher, {{326, 259}, {342, 1}}), 1, {{326, 0}, {342, 0}}},
       {"Staple:None", {{4097, kAbsent}}, 0},
-      {"Punch:Left", {{1058, 2}}, 1, {{344, 771}, {343, 0}, {7, 1}}},
-      {"Punch:Left", {{1058, kAbsent}}, 1, {{344, 771}}},
-      {"Punch:UpperLAND", {}, 1, {{344, 771}, {7, 2}}},
-      {"Punch:Bottom", {{295, 2}}, 1, {{344, 1028}}},
+      {"Punch:Left", With(kToFinisher, {{1058, 2}}), 1, {{344, 771}, {343, 0}, {7, 1}}},
+      {"Punch:Left", With(kToFinisher, {{1058, kAbsent}}), 1, {{344, 771}}},
+      {"Punch:UpperLAND", kToFinisher, 1, {{344, 771}, {7, 2}}},
+      {"Punch:Bottom", With(kToFinisher, {{295, 2}}), 1, {{344, 1028}}},
       {"Punch:BottomLAND", {}, 0},
-      {"Punch:MixSize", {}, 1, {{344, 1542}, {343, 1}}},
+      {"Punch:MixSize", With(kToFinisher, {{498, 1}}), 1, {{344, 1542}, {343, 1}}},
       {"Punch:Left", kFinisherA, 0},
       {"Punch:Left", {{1058, 0}}, 0},
       {"Punch:None", With(kFinisherA, {{344, 771}}), 1, {{344, 0}, {343, 0}}},
@@ -246,6 +250,8 @@ TEST_F(TembrolConverters, OutputBinsBySelectionAndFinisher) {
   });
 }
 
+// Folds need the finisher bin and collating, and stay apart from staples: the converters' answers in the
+// working set.
 TEST_F(TembrolConverters, SaddleStitchingAndFolding) {
   RunSettings({
       {"UseSaddleStapler:Yes", {{794, 0}}, 0},
@@ -255,9 +261,8 @@ TEST_F(TembrolConverters, SaddleStitchingAndFolding) {
       {"Folding:FoldingFolio", {{794, 0}}, 0},
       {"Folding:FoldingSaddleStich,Folding:FoldingNone", {{326, 259}, {266, 12}}, 1, {{4097, 0}, {4112, 0}, {326, 0}}},
       {"Folding:FoldingNone", {{4097, 4}, {326, 259}, {794, 0}, {266, 12}}, 1, {{4097, 0}, {326, 259}}},
-  });
-  // Folding keeps a staple position that the rules then refuse.
-  RunSettings({{"Folding:FoldingFolio", {{326, 259}}, 1, {{4097, 4}, {4112, 0}, {326, 259}}}}, kWorkingOnly);
+      {"Folding:FoldingFolio", {{326, 259}}, 1, {{4097, 4}, {4112, 0}, {326, 259}}},
+  }, kWorkingOnly);
 }
 
 TEST_F(TembrolConverters, DefaultsByTheFinisher) {

@@ -71,12 +71,22 @@ TEST_F(TembrolModel, MemberListsAfterConstruction) {
   EXPECT_EQ(Working(19), -1);  // ignored
 
   const auto rules = Names(h->object->rules);
-  ASSERT_EQ(rules.size(), 49u);
+  ASSERT_EQ(rules.size(), 90u);
   EXPECT_EQ(rules.front(), "CSR_PRINTTYPEtoCOPIES");
   EXPECT_EQ(rules[7], "CSR_PAPERSIZEtoPAPETYPE");
   EXPECT_EQ(rules[14], "CSR_STAPLE_PUNCH_MIXPOSITIONtoDUPLEX");
   EXPECT_EQ(rules[28], "CSR_BOOKLETNUMtoMAXBOKLET");
-  EXPECT_EQ(rules.back(), "CSR_OUTBINtoSTAPLEPOSITION");
+  EXPECT_EQ(rules[48], "CSR_OUTBINtoSTAPLEPOSITION");
+  EXPECT_EQ(rules[60], "CSR_STAPLEto3PUNCH");
+  EXPECT_EQ(rules.back(), "CSR_FORMDIRECTORY_REGFORMNAME");
+  EXPECT_EQ(Names(h->object->deviceConverters),
+            (std::vector<std::string>{"DEVAC_PaperSizeGroup", "DEVAC_8K16K", "DEVAC_RestrictColorMode",
+                                      "DEVAC_Finisher", "DEVAC_EXIT2TRAY", "DEVAC_PunchHoleStatusToPunchHole",
+                                      "DEVAC_BookletTray", "DEVAC_CONFIDENTIALUSERNAME"}));
+  EXPECT_EQ(Names(h->object->deviceRules),
+            (std::vector<std::string>{"DEVCSR_FINISHERtoBOOKLETTRAY", "DEVCSR_FINISHERtoPUNCHHOLE",
+                                      "DEVCSR_EXIT2toFINISHER", "DEVCSR_JobOwnerName",
+                                      "DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS"}));
 }
 
 // A scratch rule for a fact, owned by the model it asks.

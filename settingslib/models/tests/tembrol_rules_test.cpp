@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "settingslib/catalogue/tembrol_drivers.h"
+#include "settingslib/frame/printer_object.h"
 #include "settingslib/models/tembrol/tembrol.h"
 #include "settingslib/models/tembrol/tembrol_rules.h"
 #include "settingslib/models/tests/tembrol_items.h"
@@ -19,7 +20,7 @@ class TembrolRules : public ModelTest {
 TEST_F(TembrolRules, CopiesSizesAndSources) {
   RunRules({
       {"PrintType:SamplePrint,Copies:1", {}, "PRINTTYPEtoCOPIES"},
-      {"PrintType:SamplePrint,Copies:2", {}, ""},
+      {"PrintType:SamplePrint,Copies:2,Collate:Yes", {}, ""},
       {"Collate:Yes", {{12, kAbsent}}, "PRINTTYPEtoCOPIES"},
       {"PaperSize:A1,OutPaper:SameAsPaperSize,DisplayOversizePaper:Yes", {}, "OUTPUTPAPERSIZEtoPAPERSIZE"},
       {"PaperSize:10X11,OutPaper:A4", {}, "PAPERSIZEtoDISPLAYOVERSIZE"},
@@ -49,6 +50,7 @@ TEST_F(TembrolRules, CoversAndPaperTypesOfTheBypassSizes) {
 }
 
 const std::vector<Item> kFinisherA = {{807, 10}};
+const std::vector<Item> kMixedSize = {{498, 1}};
 
 TEST_F(TembrolRules, FinishingBySize) {
   RunRules({
@@ -68,14 +70,14 @@ TEST_F(TembrolRules, FinishingBySize) {
       {"Staple:TopLeft,OutBin:Finisher", {}, ""},
       {"OutBin:Finisher", {{326, 16}}, ""},
       {"Copies:1", {{326, 777}}, "PAPERSIZEtoSTAPLEPOSITION"},
-      {"PaperSize:A4,Punch:Left", {}, ""},
+      {"PaperSize:A4,Punch:Left,OutBin:Finisher", {}, ""},
       {"PaperSize:A4,Punch:Upper,NumOfPunchHoles:PunchHole4", {}, "PAPERSIZEtoPUNCHPOSITION"},
       {"OutPaper:B5,Punch:Left,NumOfPunchHoles:PunchHole4", {}, "PAPERSIZEtoPUNCHPOSITION"},
-      {"OutPaper:B5,Punch:Left,NumOfPunchHoles:PunchHole2", {}, ""},
+      {"OutPaper:B5,Punch:Left,NumOfPunchHoles:PunchHole2,OutBin:Finisher", {}, ""},
       {"PaperSize:A5,Punch:MixSize", {}, "STAPLE_MIXSIZEtoPAPERSIZE"},
       {"Folding:FoldingFolio,OutPaper:A5", {}, "FOLDINGtoPAPERSIZE"},
-      {"Folding:FoldingFolio,PaperSize:User3", {}, ""},
-      {"Folding:FoldingFolio,PaperSize:User3,OutPaper:A4", {}, ""},
+      {"Folding:FoldingFolio,PaperSize:User3,OutBin:Finisher", {}, ""},
+      {"Folding:FoldingFolio,PaperSize:User3,OutPaper:A4,OutBin:Finisher", {}, ""},
       {"Folding:FoldingFolio,PaperSize:A4,OutPaper:A5", {}, "FOLDINGtoPAPERSIZE"},
       {"PaperSize:A5", {{4097, kAbsent}}, "FOLDINGtoPAPERSIZE"},
       {"Folding:FoldingNone,PaperSize:A5", {}, ""},
@@ -85,12 +87,12 @@ TEST_F(TembrolRules, FinishingBySize) {
 TEST_F(TembrolRules, MixedSizeFinishing) {
   RunRules({
       {"Staple:MixSize,OutPaper:A4", {}, "STAPLE_MIXSIZEtoPAPERSIZE"},
-      {"Staple:MixSize,PaperSize:A4,OutBin:Finisher", {}, ""},
-      {"Staple:MixSize2,PaperSize:User20,OutBin:Finisher", {}, ""},
+      {"Staple:MixSize,PaperSize:A4,OutBin:Finisher", kMixedSize, ""},
+      {"Staple:MixSize2,PaperSize:User20,OutBin:Finisher", kMixedSize, ""},
       {"Staple:MixSize2,PaperSize:A3", {{16, 2}}, "STAPLE_PUNCH_MIXPOSITIONtoDUPLEX"},
-      {"Staple:MixSize2,PaperSize:A3,OutBin:Finisher", {{16, 3}}, ""},
+      {"Staple:MixSize2,PaperSize:A3,OutBin:Finisher", {{16, 3}, {498, 1}}, ""},
       {"Punch:MixSize,PaperSize:8.5X11", {{16, 3}}, "STAPLE_PUNCH_MIXPOSITIONtoDUPLEX"},
-      {"Staple:MixSize,PaperSize:8.5X11,OutBin:Finisher", {{16, 3}}, ""},
+      {"Staple:MixSize,PaperSize:8.5X11,OutBin:Finisher", {{16, 3}, {498, 1}}, ""},
   });
 }
 
@@ -113,8 +115,8 @@ TEST_F(TembrolRules, PostersBookletsAndFolds) {
       {"Copies:1", {{321, 2}, {16, 2}}, "PAGECOMPOSETYPEtoOUTPUTPAPERSIZE"},
       {"ReverceCover:Yes", kBooklet, "BOOKLETtoCOVERSHEET"},
       {"Copies:1", With(kBooklet, {{4112, 2}, {446, 2}, {323, 6}, {1062, 5}}), "BOOKLETNUMtoMAXBOKLET"},
-      {"Copies:1", With(kBooklet, {{4112, 2}, {446, 2}, {323, 5}, {1062, 5}}), ""},
-      {"Copies:1", With(kBooklet, {{4112, 2}, {446, 1}, {323, 6}, {1062, 5}}), ""},
+      {"Copies:1", With(kBooklet, {{4112, 2}, {446, 2}, {323, 5}, {1062, 5}, {18, 1}}), ""},
+      {"Copies:1", With(kBooklet, {{4112, 2}, {446, 1}, {323, 6}, {1062, 5}, {18, 1}}), ""},
       {"Copies:1", With(kBooklet, {{4112, 2}, {446, 2}, {323, 0}, {1062, kAbsent}}), "BOOKLETNUMtoMAXBOKLET"},
       {"Copies:1", {{446, 1}, {4112, 1}}, "BOOKLETPARTITION_AUTOtoFINISHING_FOLD"},
       {"Copies:1", With(kPoster, {{4112, 1}}), "FINISHING_FOLDtoPAGECOMPOSETYPE"},
@@ -155,9 +157,9 @@ TEST_F(TembrolRules, BindingMarginAgainstLayoutAndFinishing) {
       {"Staple:UpperLeft,OutBin:Finisher", {{267, 1}}, ""},
       {"Staple:UpperRight,OutBin:Finisher", {{267, 1}}, "MARGINSIDEtoSTAPLEPOSITION"},
       {"Staple:MixSize,OutBin:Finisher", {{267, 1}}, "MARGINSIDEtoSTAPLEPOSITION"},
-      {"Staple:MixSize,OutBin:Finisher", {{267, 0}}, ""},
+      {"Staple:MixSize,OutBin:Finisher", {{267, 0}, {498, 1}}, ""},
       {"Punch:Upper", {{267, 1}}, "MARGINSIDEtoPUNCHPOSITION"},
-      {"Punch:Left", {{267, 1}}, ""},
+      {"Punch:Left,OutBin:Finisher", {{267, 1}}, ""},
       {"Copies:1", {{267, 1}, {4106, 1}}, "MARGINSIDEtoPRINTPOSITION"},
       {"Copies:1", With(kPoster, {{4106, 1}}), "MARGINSIDEtoPAGECOMPOSETYPE"},
       {"Staple:UpperDouble,OutBin:Finisher", {{16, 2}}, "DUPLEXtoSTAPLEPOSITION"},
@@ -196,6 +198,176 @@ TEST_F(TembrolRules, BindingMarginWithAnOpenPageCount) {
       EXPECT_EQ(nup.Check(&set), want) << orientation << " " << pages;
       EXPECT_EQ(duplex.Check(&set), want) << orientation << " " << pages;
     }
+}
+
+TEST_F(TembrolRules, FoldingPunchingAndPaperTypes) {
+  RunRules({
+      {"Folding:FoldingFolio", {}, "FOLDINGtoOUTBIN"},
+      {"Folding:FoldingFolio,OutBin:Finisher", {}, ""},
+      {"Folding:FoldingFolio,OutBin:MainTray", kFinisherA, "FOLDINGtoOUTBIN"},
+      {"Folding:FoldingFolio,OutBin:Finisher,FaceCover:Yes", {}, "FOLDINGtoCOVER"},
+      {"PaperSource:Tray5,PaperType:Label1,Punch:Left", {}, "PUNCHtoPAPERTYPE"},
+      {"PaperTypeForAPS:Label3,Punch:Left", {}, "PUNCHtoAPSPAPERTYPE"},
+      {"FaceCover:Yes,FaceCoverTray:MSI,PaperType:Label2,Punch:Left", {}, "COVERBINtoPUNCHPOSITION"},
+      {"Punch:Left", {}, "OUTBINtoPUNCHPOSITION"},
+      {"Punch:None", {}, ""},
+      {"PaperSource:Tray5,PaperType:ThickReverce,Folding:FoldingFolio,OutBin:Finisher", {}, "FOLDINGtoPAPERTYPE"},
+      {"PaperTypeForAPS:CoatedPaper3,Folding:FoldingFolio,OutBin:Finisher", {}, "FOLDINGtoAPSPAPERTYPE"},
+      {"FaceCover:Yes,FaceCoverTray:MSI,PaperType:CoatedPaper,UseSaddleStapler:Fold,OutBin:Finisher", {},
+       "COVERBINtoFOLDING"},
+      {"UseSaddleStapler:Fold,OutBin:Finisher", {}, "FOLDINGtoCOLLATE"},
+      {"UseSaddleStapler:Fold,OutBin:Finisher,Collate:Yes", {}, ""},
+      {"Staple:MixSize,PaperSize:A3,OutBin:MainTray", With(kFinisherA, kMixedSize), "FINISHERtoMIXSTAPLE"},
+      {"Staple:MixSize,PaperSize:A3,OutBin:Finisher", kMixedSize, ""},
+      {"PaperSource:Tray5,PaperType:CoatedPaper,Staple:UpperLeft,OutBin:MainTray", kFinisherA, "OUTBINtoPAPERTYPE"},
+      {"PaperTypeForAPS:CoatedPaper3,Staple:UpperLeft,OutBin:MainTray", kFinisherA, "OUTBINtoPAPERTYPEAPS"},
+      {"PaperTypeForAPS:CoatedPaper3,Staple:UpperLeft,OutBin:Finisher", {}, ""},
+      {"FaceCover:Yes,FaceCoverTray:MSI,PaperType:Label1,Staple:UpperLeft,OutBin:Finisher", {},
+       "COVERBINtoPAPERTYPE"},
+      {"Punch:Left,Staple:UpperRight,OutBin:Finisher", {}, "STAPLEPOSITIONtoPUNCHPOSITION"},
+      {"Punch:MixSize,Staple:UpperLeft,OutBin:Finisher", kMixedSize, "STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH"},
+      {"Staple:MixSize,OutBin:Finisher", {}, "STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT"},
+  });
+}
+
+// The 3-hole and 4-hole punch against the staples it crosses, by printed size and sheet orientation.
+TEST_F(TembrolRules, PunchHolesAgainstStaples) {
+  const std::vector<Item> threeHoles = {{1058, 4}};
+  RunRules({
+      {"PaperSize:B5,Punch:Left,Staple:UpperLeft,NumOfPunchHoles:PunchHole3,OutBin:Finisher", threeHoles,
+       "STAPLEto3PUNCH"},
+      {"PaperSize:B5,OutPaper:A4,Punch:Left,Staple:UpperLeft,NumOfPunchHoles:PunchHole3,OutBin:Finisher",
+       threeHoles, ""},
+      {"PaperSize:B5,Punch:Left,Staple:UpperLeft,OutBin:Finisher", {}, ""},
+      {"PaperSize:A3,Punch:Bottom,Staple:TopLeft,NumOfPunchHoles:PunchHole3,OutBin:Finisher", threeHoles,
+       "STAPLEto3PUNCH"},
+      {"PaperSize:A3,Punch:Left,Staple:TopLeft,NumOfPunchHoles:PunchHole3,OutBin:Finisher",
+       With(threeHoles, {{7, 2}}), ""},
+      {"PaperSize:A3,Punch:Right,Staple:TopLeft,NumOfPunchHoles:PunchHole3,OutBin:Finisher",
+       With(threeHoles, {{7, 2}}), "STAPLEto3PUNCH"},
+      {"PaperSize:8KAIW,Punch:Upper,Staple:UpperLeft,NumOfPunchHoles:PunchHole4,OutBin:Finisher",
+       {{804, 2}, {806, 1}}, "STAPLEto3PUNCH"},
+      {"PaperSize:A4,Punch:Left,Staple:BottomLeft,NumOfPunchHoles:PunchHole4,OutBin:Finisher", {}, ""},
+  });
+}
+
+TEST_F(TembrolRules, CoversOffsetsAndLayouts) {
+  RunRules({
+      {"FaceCover:Yes", With(kBooklet, {{446, 1}}), "BOOKLETtoFRONTCOVERSHEET"},
+      {"InsertSheetCover:Yes", {}, "INSERTSHEETtoINSERTSHEETPOS"},
+      {"InsertSheetCover:Yes,InsertPaperPos:3", {}, ""},
+      {"FaceCover:Yes", kPoster, "PAGECOMPOSEtoCOVERSHEET"},
+      {"Folding:FoldingFolio,OutBin:Finisher", kPoster, "PAGECOMPOSEtoFOLDING"},
+      {"Collate:Yes,OffsetCatch:Units", {}, "OFFSETUNITTtoCOLLATE"},
+      {"OffsetCatch:Pages,Nup:2Up-Jun", {}, "OFFSETUNITTtoNUP"},
+      {"OffsetCatch:Units", kBooklet, "OFFSETUNITTtoPAGECOMPOSE"},
+      {"OffsetCatch:Pages,FaceCover:Yes", {}, "OFFSETUNITtoCOVER"},
+      {"OffsetCatch:Pages", {{1032, 1}}, "PAGESAVEtoOFFSETUNIT"},
+      {"OffsetCatch:Pages", {}, ""},
+  });
+}
+
+TEST_F(TembrolRules, JobTypesColourAndForms) {
+  RunRules({
+      {"Copies:1", {{968, 2}}, "BARCODEMODEtoRESOLUTION"},
+      {"BarcodeMode:Yes", {}, ""},
+      {"BarcodeMode:Yes,Res:600", {}, "BARCODEMODEtoRESOLUTION"},
+      {"ColorMode:BlackAndWhite,AdjustQuality:CMS", {}, "COLORMODEtoICMMODE"},
+      {"ColorUDPrint:TextDark", {{486, 1}}, "UNIVERSALEMPHASISPRINTtoUSUZIMI"},
+      {"ColorUDPrint:TextDark", {}, "UNIVERSALEMPHASISPRINTtoSTAMP", {{297, "Draft"}}},
+      {"ColorUDPrint:TextDark", {}, ""},
+      {"ColorUDPrint:TextLight", {{467, 1}}, "UNIVERSALEMPHASISPRINTtoHEADERFOOTER"},
+      {"PrintType:CreateForm,FormMake:OverlayPrint", {}, "CREATEFORM_FORMOVERLAY", {{337, "forms"}, {338, "F1"}}},
+      {"FormMake:OverlayPrint,Nup:4Up-JunYOKO", {}, "NUPtoFORM"},
+      {"FormMake:OverlayPrint", kPoster, "PAGECOMPOSETYPEtoFORM"},
+      {"PrintType:SamplePrint,Copies:2", {}, "PRINTTYPEtoCOLLATE"},
+      {"PrintType:SintenBox,Collate:Yes", {{335, 0}}, "PRINTTYPEtoDOCUMENTNAME"},
+      {"PrintType:SintenBox,Collate:Yes", {{335, 0}}, "", {{347, "Report"}}},
+      {"PrintType:SintenBox,Collate:Yes", {{335, 1}}, ""},
+      {"PrintType:SintenBox,BarcodeMode:Yes,Collate:Yes", {{335, 1}}, "BARCODEMODEtoSHINTENBOX"},
+      {"PrintType:Yes", {}, "PRINTTYPEtoUSERNAME", {{1033, ""}}},
+      {"PrintType:Yes", {}, ""},
+      {"PrintType:CreateForm", {}, "FORMDIRECTORY_REGFORMNAME", {{337, "forms"}, {338, ""}}},
+      {"PrintType:CreateForm", {}, "FORMDIRECTORY_REGFORMNAME", {{337, ""}, {338, "F1"}}},
+      {"PrintType:CreateForm", {}, "", {{337, "forms"}, {338, "F1"}}},
+  });
+}
+
+// The application of value 2 prints without a user id.
+TEST_F(TembrolRules, UserIdNotNeededForTheApplicationOfValueTwo) {
+  const uintptr_t before = GetApplicationValue();
+  SetApplicationValue(2);
+  RunRules({{"PrintType:Yes", {}, "", {{1033, ""}}}});
+  SetApplicationValue(before);
+}
+
+}  // namespace
+
+namespace {
+
+// The device-option members over the items the device record left: the device update of the loaded working
+// set (the record's own fields reach the items through the line's device methods, which this class does not
+// have yet), its answer and the items stored.
+struct OptionCase {
+  const char* what;
+  std::vector<Item> given;
+  int result;
+  std::vector<Item> stored = {};
+};
+class TembrolDevice : public TembrolRules {
+ protected:
+  void RunOptions(const std::vector<OptionCase>& cases) {
+    for (const OptionCase& c : cases) {
+      SCOPED_TRACE(c.what);
+      StartItems();
+      SetText(1033, "");
+      Given(c.given);
+      ASSERT_NE(Open(), nullptr);
+      ASSERT_EQ(h->object->CreatePDInfo(), 1);
+      EXPECT_EQ(h->object->UpdateComdevInfo(), c.result);
+      for (const Item& w : c.stored) EXPECT_EQ(Int(w.id), w.value) << w.id;
+      Close();
+    }
+  }
+};
+
+TEST_F(TembrolDevice, OptionsCorrectThePrintSettings) {
+  RunOptions({
+      {"no finisher", {{807, 0}, {1058, 0}, {794, 0}, {266, 24}, {326, 259}, {344, 771}, {444, 1}}, 1,
+       {{266, 1}, {326, 0}, {344, 0}, {444, 0}}},
+      {"finisher of kind 10, mixed sizes on A4 landscape",
+       {{807, 10}, {1058, 0}, {794, 0}, {266, 24}, {326, 1542}, {344, 771}, {7, 2}}, 1,
+       {{266, 12}, {326, 0}, {344, 0}}},
+      {"finisher of kind 10, mixed sizes on A4 portrait", {{807, 10}, {1058, 0}, {794, 0}, {326, 1542}}, 1,
+       {{326, 1542}}},
+      {"finisher of kind 10, double staples", {{807, 10}, {1058, 0}, {794, 0}, {326, 771}}, 1, {{326, 0}}},
+      {"paper-size group 1", {{8, 257}, {262, 258}}, 1, {{8, 9}, {327, 8}, {262, 267}}},
+      {"8K and 16K of kind 0", {{804, 2}, {806, 0}, {262, 283}, {326, 259}, {344, 771}}, 1,
+       {{262, 267}, {326, 0}, {344, 0}}},
+      {"8K and 16K of kind 1, mixed sizes", {{804, 2}, {806, 1}, {8, 258}, {326, 1799}}, 1,
+       {{8, 9}, {327, 8}, {326, 0}}},
+      {"colour restricted", {{1106, 1}, {293, 3}, {977, 1}}, 1, {{270, 1}, {293, 2}, {977, 0}}},
+      {"no inner output tray", {{266, 26}, {444, 13}}, 1, {{444, 0}, {266, 1}}},
+      {"two-or-three-hole punch", {{1058, 4}, {445, 1}, {344, 771}}, 1, {{445, 0}, {344, 771}}},
+      {"two-or-four-hole punch", {{445, 1}, {344, 771}}, 1, {{445, 1}, {344, 771}}},
+      {"no punch unit", {{1058, 0}, {445, 1}, {344, 771}}, 1, {{445, 0}, {344, 0}}},
+      {"no booklet unit", {{794, 0}, {4112, 2}, {4097, 5}, {266, 12}, {326, 259}}, 1,
+       {{266, 24}, {4112, 0}, {4097, 0}, {326, 259}}},
+      {"no user id", {{334, 1}}, 1, {{334, 0}}},
+  });
+}
+
+TEST_F(TembrolDevice, OptionCombinationsRefused) {
+  RunOptions({
+      {"finisher of kind 3", {{807, 3}, {1058, 0}, {794, 0}}, 0},
+      {"finisher of kind 7 with punch unit 3", {{1058, 3}}, 0},
+      {"no finisher with the booklet unit", {{807, 0}, {1058, 0}}, 0},
+      {"inner output tray with a finisher", {{798, 1}}, 0},
+      {"mail report without an address", {{1050, 1}}, 0},
+      {"job owner by name without a name", {{1068, 0}, {1031, 7}}, 0},
+      {"users' job owner by name without a name", {{1069, 0}, {1082, 7}}, 0},
+      {"options that fit", {}, 1},
+  });
 }
 
 }  // namespace
