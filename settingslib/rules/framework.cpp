@@ -221,6 +221,10 @@ bool ReadNumber(const char* s, LONG* value) {
   return true;
 }
 
+bool GateHolds(const CAttrSet* set, const ConvGate& gate) {
+  return AttrValueIn(set, gate.id, gate.values) != gate.none;
+}
+
 CTableConverter::CTableConverter(CMemberLists& owner, const ConverterSpec& spec)
     : CAttrConverter(owner, spec.name), spec_(spec) {}
 
@@ -238,7 +242,7 @@ int CTableConverter::Write(CAttrSet* set, std::span<const Arg> values) {
 
 bool CTableConverter::WordKnown(size_t line, const CAttrSet* set) const {
   for (const WordGate& w : spec_.wordGates)
-    if (line >= spec_.RowOf(w.from) && line <= spec_.RowOf(w.to) && !AttrValueIn(set, w.gate.id, w.gate.values))
+    if (line >= spec_.RowOf(w.from) && line <= spec_.RowOf(w.to) && !GateHolds(set, w.gate))
       return false;
   return true;
 }
@@ -246,7 +250,7 @@ bool CTableConverter::WordKnown(size_t line, const CAttrSet* set) const {
 int CTableConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (keywordId != spec_.keywordId || !value) return CAttrConverter::Convert(keywordId, value, set);
   for (const ConvGate& g : spec_.gates)
-    if (!AttrValueIn(set, g.id, g.values)) return CAttrConverter::Convert(keywordId, value, set);
+    if (!GateHolds(set, g)) return CAttrConverter::Convert(keywordId, value, set);
   switch (spec_.kind) {
     case ConvKind::Words: {
       size_t stride = spec_.stride();

@@ -130,11 +130,15 @@ enum class ConvKind {
   SingleByteText,  // as Text, every byte a printable single-byte character
 };
 
-// The converter applies only while the integer attribute `id` holds one of `values`.
+// The converter applies only while the integer attribute `id` holds one of `values`; with `none`, only while
+// it holds none of them (an absent attribute, or no set, included).
 struct ConvGate {
   DWORD id;
   std::span<const LONG> values;
+  bool none = false;
 };
+// Whether the gate holds for the set (a null set holds no `values`).
+bool GateHolds(const CAttrSet* set, const ConvGate& gate);
 
 // The row words from `from` to `to` (both included, in row order) are known only while the gate holds;
 // otherwise they count as words not in the list.

@@ -311,3 +311,48 @@ TEST(TableConverter, WordGatesRefusedMembersAndGroupTests) {
 }
 
 }  // namespace
+
+namespace {
+
+// A word gate that holds while attribute 71 is not 0, and a converter that applies while 72 is not 3.
+constexpr LONG kZeroOnly[] = {0, kListEnd};
+constexpr LONG kThree[] = {3, kListEnd};
+constexpr Arg kKindRows[] = {
+    "Plain", 1,
+    "Wide",  2,
+    "Wide",  5,
+};
+constexpr WordGate kWideUnlessZero[] = {{"Wide", "Wide", {71, kZeroOnly, true}}};
+constexpr ConvGate kUnlessThree[] = {{72, kThree, true}};
+constexpr DWORD kKindTarget[] = {70};
+constexpr ConverterSpec AC_Kind{"AC_Kind", 1090, kKindTarget, kKindRows, kUnlessThree, kWideUnlessZero};
+
+TEST(TableConverter, NegatedGatesHoldWhileTheAttributeHoldsNoneOfTheirValues) {
+  Owner o;
+  auto& kind = o.Make<CTableConverter>(AC_Kind);
+  struct Case {
+    LONG first, second;  // attributes 71 and 72; kAnyValue leaves one out of the set
+    const char* word;
+    int result;
+    LONG written;
+  } cases[] = {
+      {1, 0, "Wide", 1, 2},          // the first "Wide" holds
+      {0, 0, "Wide", 1, 5},          // its gate fails: the second "Wide" answers
+      {kAnyValue, 0, "Wide", 1, 2},  // an absent attribute holds none of the values
+      {0, 3, "Plain", 0, 9},         // the converter's own gate fails
+      {0, kAnyValue, "Plain", 1, 1},
+  };
+  for (const Case& c : cases) {
+    CAttrSet set(true);
+    Put(set, 70, 9);
+    if (c.first != kAnyValue) Put(set, 71, c.first);
+    if (c.second != kAnyValue) Put(set, 72, c.second);
+    EXPECT_EQ(kind.Convert(1090, c.word, &set), c.result) << c.word << " " << c.first << " " << c.second;
+    EXPECT_EQ(GetAttrInt(&set, 70), c.written) << c.word << " " << c.first << " " << c.second;
+  }
+  EXPECT_EQ(kind.Convert(1090, "Plain", nullptr), 1);  // without a set a negated gate holds
+  EXPECT_TRUE(GateHolds(nullptr, {71, kZeroOnly, true}));
+  EXPECT_FALSE(GateHolds(nullptr, {71, kZeroOnly}));
+}
+
+}  // namespace
