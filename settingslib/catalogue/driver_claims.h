@@ -21,6 +21,7 @@ inline constexpr IndexClaim kIndexClaims[] = {
     {"Lorvan", &kModuleSecondLanguage, 0, 2},
     {"Fenwil", &kModulePrintNt, 10, 1},
     {"Tembrol", &kModulePrintNt6, 1, 2},
+    {"Ketrov", &kModulePrintNt6, 60, 36},
 };
 
 // Ranges compare by their contents: the addresses of two distinct constants are no constant expression.

@@ -1,0 +1,28 @@
+// The drivers of the Ketrov family: which names of the catalogue's print range its three model classes serve,
+// twelve each, with their least driver versions.
+#pragma once
+
+#include <string>
+
+#include "settingslib/catalogue/driver_claims.h"
+
+namespace catalogue {
+
+inline constexpr const IndexClaim& kKetrovClaim = ClaimOf("Ketrov");
+inline constexpr int kKetrovModels = 12;
+inline constexpr int kKetrovDriverIndex = 0;
+inline constexpr int kKetrovFODriverIndex = kKetrovDriverIndex + kKetrovModels;
+inline constexpr int kKetrov2DriverIndex = kKetrovFODriverIndex + kKetrovModels;
+static_assert(kKetrov2DriverIndex + kKetrovModels <= kKetrovClaim.count);
+inline constexpr unsigned kKetrovMinVersion = 0x0608000F;    // 6.8.0.15
+inline constexpr unsigned kKetrovFOMinVersion = 0x0609000C;  // 6.9.0.12
+inline constexpr unsigned kKetrov2MinVersion = 0x06090002;   // 6.9.0.2
+// Driver versions from here on are not supported by these classes.
+inline constexpr unsigned kKetrovFamilyVersionEnd = 0x07000000;  // 7.0.0.0
+
+// The driver name of model `n` (0 to 11) of each class.
+inline std::string KetrovDriverName(int n) { return ClaimedName(kKetrovClaim, kKetrovDriverIndex + n); }
+inline std::string KetrovFODriverName(int n) { return ClaimedName(kKetrovClaim, kKetrovFODriverIndex + n); }
+inline std::string Ketrov2DriverName(int n) { return ClaimedName(kKetrovClaim, kKetrov2DriverIndex + n); }
+
+}  // namespace catalogue

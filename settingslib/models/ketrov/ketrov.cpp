@@ -1,0 +1,186 @@
+// CQvDdmKetrov: members, paper margins and the ignore-ID table.
+#include "settingslib/models/ketrov/ketrov.h"
+
+#include "platform/win/winbase.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/models/ketrov/ketrov_print.h"
+#include "settingslib/models/ketrov/ketrov_rules.h"
+#include "settingslib/rules/common_layout.h"
+#include "settingslib/rules/model_kit.h"
+
+namespace ketrov {
+namespace {
+
+// In construction order; a member replaces an inherited one of the same name.
+constexpr MemberSpec kMembers[] = {
+    // Print settings: defaults, paper, output and trays.
+    MakeChoice<AC_SPL_SetDefault>,
+    MakeClass<AC_PaperSize>,
+    MakeClass<AC_PaperSize2>,
+    MakeChoice<AC_OutPaperSize>,
+    MakeChoice<AC_OutBin>,
+    MakeClass<AC_OutputSelection>,
+    AC_PaperSource,
+    AC_OffsetCatch,
+    AC_PosterDivision,
+    MakeChoice<AC_PaperType>,
+    common::AC_OHPInsertSeet,
+    common::AC_OHPInsertSheet,
+    common::AC_OHPInsertSeetType,
+    common::AC_OHPInsertSheetType,
+    AC_OHPInsertSheetBin,
+    // Print type, colour, quality, resolution, finishing, covers and inserts.
+    AC_BarcodeMode,
+    AC_PrintType,
+    MakeClass<AC_SintenBoxNumber>,
+    MakeClass<AC_Staple>,
+    MakeClass<AC_Punch>,
+    MakeClass<AC_SPL_SetColorMode>,
+    MakeChoice<AC_PrintMode>,
+    AC_Qualitytype,
+    AC_ImageAutoAdjust,
+    AC_GraphicDisporsal,
+    AC_Res,
+    AC_GuaranteePrintDocProp,
+    AC_TTBitmap,
+    AC_TopCover,
+    AC_BackCover,
+    AC_InsertSheetInterposer,
+    AC_FrontCoverBin,
+    AC_BackCoverBin,
+    AC_InsertSheetInterposerBin,
+    MakeInsertSheetPositions<AC_InsertSheetPos>,
+    AC_UseSaddleStapler,
+    AC_DirectionOfFolding,
+    AC_EnableZFolding,
+    AC_DirectionOfZFolding,
+    MakeChoice<AC_NumOfPunchHoles>,
+    AC_Folding,
+    AC_PaperTypeForAPS,
+    AC_PrintToCover,
+    AC_NIERange,
+    AC_SwitchDuplexInJob,
+    AC_DashedLineCycle,
+    AC_SeparatorSheet,
+    AC_ScreenAdjust,
+    AC_PaperColorAPS,
+    // Copies, layout, scaling and colour.
+    AC_Copies,
+    AC_SpecifyOffsetUnit,
+    AC_SpecifyPages,
+    AC_SpecifyUnits,
+    AC_SpecifyScreen,
+    AC_GradationEnhance,
+    AC_FitToOutPaper,
+    AC_Nup,
+    AC_AdjustQuality,
+    AC_TonerSave,
+    AC_FormMake,
+    AC_PaperMargin,
+    AC_Collate,
+    AC_DepartmentSort,
+    AC_ColorUDPrint,
+    AC_SpecifyMargins,
+    AC_DisplayOversizePaper,
+    AC_UseDmColor,
+    AC_DisplayWarning,
+    AC_AdjusutSharpness,
+    AC_EnableMixsizePrint,
+    AC_AlignMixPageOrient,
+    AC_BindEdge,
+    AC_IndependentScaling,
+    AC_ScalingVertical,
+    AC_ScalingHorizontal,
+    AC_ClipCoordinate,
+    AC_PseudoAlphablend,
+    AC_DualColorHue,
+    AC_DualColorMode,
+    AC_PreviewDevice,
+    // Constraint rules: print type, output selection, paper sizes and trays.
+    CSR_PRINTTYPEtoCOPIES,
+    CSR_OHPPRINTtoCOPIES,
+    CSR_OUTPUTSELECTtoPAPERTYPE,
+    CSR_OUTPUTSELECTtoPAPERTYPEAPS,
+    CSR_COVERtoOUTBINtoPAPERTYPE,
+    CSR_OUTPUTPAPERSIZEtoPAPERSIZE,
+    CSR_PAPERSOURCEtoPAPERSIZE,
+    CSR_PAPERSIZEtoOHPINSERTSHEETBIN,
+    CSR_PAPERSIZEtoFRONTCOVERTRAY,
+    CSR_PAPERSIZEtoBACKCOVERTRAY,
+    CSR_PAPERSIZEtoINSERTSHEETTRAY,
+    CSR_DUPLEXtoOUTPAPER,
+    CSR_PAPERSIZEtoPAPETYPE,
+    CSR_PAPERSIZEtoOUTBIN,
+    // Constraint rules: paper size against display of oversize paper, duplex against paper type.
+    CSR_PAPERSIZEtoDISPLAYOVERSIZE,
+    CSR_DUPLEXtoPAPERTYPE,
+    // Device converters.
+    MakeClass<DEVAC_PaperSizeGroup>,
+    MakeClass<DEVAC_8K16K>,
+    MakeClass<DEVAC_LongPaperSupport>,
+    MakeClass<DEVAC_OptionHCFSelect>,
+    MakeClass<DEVAC_RestrictColorMode>,
+    MakeClass<DEVAC_EXIT2TRAY>,
+    MakeClass<DEVAC_PunchHoleStatusToPunchHole>,
+    MakeClass<DEVAC_BookletTray>,
+    MakeClass<DEVAC_FoldedPaperTray>,
+    MakeClass<DEVAC_CONFIDENTIALUSERNAME>,
+    MakeClass<DEVAC_Finisher>,
+    MakeClass<DEVAC_FinisherA>,
+    MakeClass<DEVAC_SIDETRAY>,
+    // Device rules.
+    DEVCSR_FINISHERtoBOOKLETTRAY,
+    DEVCSR_EXIT2toFINISHER,
+    DEVCSR_FINISHERtoPUNCHHOLE,
+    DEVCSR_JobOwnerName,
+    DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS,
+};
+static_assert(std::size(kMembers) == 114);
+
+// The papers that margins are checked against, in the order their names are compared.
+constexpr PaperExtent kPapers[] = {
+    {"A1", 5940, 8410},           {"A2", 4200, 5940},        {"A3", 2970, 4200},         {"A4", 2100, 2970},
+    {"A5", 1480, 2100},           {"A6", 1050, 1480},        {"B4", 2570, 3640},         {"B5", 1820, 2570},
+    {"B6", 1280, 1820},           {"SRA3", 3200, 4500},      {"A4Cover", 2230, 2970},    {"4X6", 1016, 1524},
+    {"5X7", 1270, 1778},          {"5.5X8.5", 1397, 2159},   {"7.25X10.5", 1841, 2667},  {"8X10", 2032, 2540},
+    {"8.46X12.4", 2150, 3150},    {"8.5X11", 2159, 2794},    {"8.5X13", 2159, 3302},     {"8.5X14", 2159, 3556},
+    {"9X11", 2286, 2794},         {"10X11", 2540, 2794},     {"11X15", 2794, 3810},      {"11X17", 2794, 4318},
+    {"12X18", 3048, 4572},        {"Hagaki", 1000, 1480},    {"OhhukuHagakiYoko", 1480, 2000},
+    {"JENVCHOU3", 1200, 2350},    {"C4", 2290, 3240},        {"C5", 1620, 2290},         {"COM10", 1048, 2413},
+    {"DL", 1100, 2200},           {"Monarch", 984, 1905},    {"16KAI", 1940, 2670},      {"16KAIW", 1950, 2700},
+    {"8KAI", 2670, 3880},         {"8KAIW", 2700, 3900},     {"JENVKAKU20", 2290, 3240}, {"JENVKAKU2", 2400, 3320},
+    {"JENVKAKU6", 1620, 2290},    {"JENVCHOU3YOU", 1200, 2350}, {"JENVCHOU4", 900, 2050},
+    {"You2", 1140, 1620},         {"You3", 980, 1480},       {"You4", 1050, 2350},       {"Long", 2100, 9000},
+    {"LongA", 2970, 9000},        {"LongB", 2970, 12000},
+};
+static_assert(std::size(kPapers) == 48);
+
+// Each margin from 0 to 500 (least in the low half, greatest in the high half).
+constexpr DWORD kMarginLimit = 500u << 16;
+constexpr DWORD kMarginLimits[4] = {kMarginLimit, kMarginLimit, kMarginLimit, kMarginLimit};
+
+}  // namespace
+}  // namespace ketrov
+
+using namespace ketrov;
+
+CQvDdmKetrov::CQvDdmKetrov(DWORD logFlags, const char* printerName, const char* driverName, LONG kind,
+                           LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin)
+    : CQvDdmBase(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
+  AddMembers(*this, kMembers);
+  CQvDdmKetrov::CreateIgnoreIDTable();
+}
+
+CQvDdmKetrov::~CQvDdmKetrov() = default;
+
+int CQvDdmKetrov::GetPaperSizeByName(const char* paperName, const LONG* margins) {
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginLimits);
+}
+
+int CQvDdmKetrov::GetUserFormIndex(LONG code) { return UserFormIndexNone(code); }
+
+void CQvDdmKetrov::CreateIgnoreIDTable() {
+  Sleep(0);
+  CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
+  ignoreTable_ = {static_cast<LONG>(kIgnored), -1};
+}

@@ -1,0 +1,965 @@
+// The print-setting converters of CQvDdmKetrov.
+#pragma once
+
+#include <array>
+
+#include "settingslib/models/ketrov/ketrov_vocabulary.h"
+#include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/words.h"
+
+namespace ketrov {
+
+using rule_values::X;
+using words::kYesNoRows;
+
+// Gate value lists.
+inline constexpr LONG kIsZero[] = {0, kListEnd};
+inline constexpr LONG kIsOne[] = {1, kListEnd};
+inline constexpr LONG kIsTwo[] = {2, kListEnd};
+inline constexpr LONG kIsFour[] = {4, kListEnd};
+inline constexpr LONG kIsFive[] = {5, kListEnd};
+inline constexpr LONG kIsTen[] = {10, kListEnd};
+inline constexpr LONG kIsSixteen[] = {16, kListEnd};
+inline constexpr LONG kSevenOrSixteen[] = {7, 16, kListEnd};
+inline constexpr LONG kGroupOneOrTwo[] = {1, 2, kListEnd};
+inline constexpr LONG kGroupNotOne[] = {0, 2, 3, 4, kListEnd};
+inline constexpr LONG kGroupWithoutTwo[] = {0, 3, 4, kListEnd};
+
+inline constexpr ConvGate kGroup1{kPaperSizeGroup, kIsOne};
+inline constexpr ConvGate kGroup2{kPaperSizeGroup, kIsTwo};
+inline constexpr ConvGate kGroup1Or2{kPaperSizeGroup, kGroupOneOrTwo};
+inline constexpr ConvGate kGroupNot1{kPaperSizeGroup, kGroupNotOne};
+inline constexpr ConvGate kGroupNot1Or2{kPaperSizeGroup, kGroupWithoutTwo};
+inline constexpr ConvGate kKaiSizes{kKaiKind, kIsZero};
+inline constexpr ConvGate kKaiWideSizes{kKaiKind, kIsZero, true};
+inline constexpr ConvGate kLongPaperSupported{kLongPaper, kIsOne};
+inline constexpr ConvGate kWithoutFinisher{kFinisher, kIsZero};
+inline constexpr ConvGate kFinisherSixteen{kFinisher, kIsSixteen};
+inline constexpr ConvGate kWithSideTray{kSideTray, kIsOne};
+inline constexpr ConvGate kWithInnerTray{kInnerTray, kIsOne};
+inline constexpr ConvGate kWithBookletTray{kBookletTray, kIsOne};
+inline constexpr ConvGate kWithFoldedTray{kFoldedPaperTray, kIsOne};
+inline constexpr ConvGate kWithTrayOption{kTrayOption, kIsOne};
+inline constexpr ConvGate kWithHighCapacity{kHighCapacityTray, kIsOne};
+inline constexpr ConvGate kColorAllowed{kColorRestricted, kIsZero};
+// Finisher type 10 refuses the large sizes and super-thick paper unless the side tray is installed.
+inline constexpr ConvGate kNotFinisherTen[] = {{kFinisher, kIsTen, true}};
+inline constexpr ConvGate kSideTrayGate[] = {kWithSideTray};
+
+// ---- defaults
+
+// Only the empty value: the 26 targets back to their defaults; the output bin follows the finisher.
+inline constexpr DWORD kSetDefaultT[] = {kPaperSize, kOutputPaperSize, kPaperSource, kResetByDefault1,
+                                         kStaplePosition, kOhpSheets, kBindingSide, kBindingMargin, kPageCompose,
+                                         kFrontCoverOn, kBackCoverOn, kInsertSheetOn, kFormCreation, kFormOverlay,
+                                         kImageQuality, kPrintType, kOffsetOutput, kOutputSelection, kOutputBin,
+                                         kApsPaperType, kPaperType, kResetByDefault2, kPunchPosition, kFoldingType,
+                                         kPrintMode, kFoldingMode};
+constexpr std::array<Arg, 27> SetDefaultRow(LONG outputBin) {
+  return {"", 9, 267, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, outputBin, 48, 0, 0, 0, 0, 264, 0};
+}
+inline constexpr auto kSetDefaultFinisherA = SetDefaultRow(12);
+inline constexpr auto kSetDefaultInnerTray = SetDefaultRow(26);
+inline constexpr auto kSetDefaultNoFinisher = SetDefaultRow(1);
+inline constexpr auto kSetDefaultFinisher = SetDefaultRow(24);
+inline constexpr ConvGate kFinisherTenGate[] = {{kFinisher, kIsTen}};
+inline constexpr ConvGate kNoFinisherInnerTray[] = {kWithoutFinisher, kWithInnerTray};
+inline constexpr ConvGate kNoFinisherGate[] = {kWithoutFinisher};
+inline constexpr ConverterSpec kSetDefaultA{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultFinisherA,
+                                            kFinisherTenGate};
+inline constexpr ConverterSpec kSetDefaultInner{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultInnerTray,
+                                                kNoFinisherInnerTray};
+inline constexpr ConverterSpec kSetDefaultMain{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultNoFinisher,
+                                               kNoFinisherGate};
+inline constexpr ConverterSpec kSetDefaultOther{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultFinisher};
+inline constexpr ConverterChoice kSetDefaultChoices[] = {
+    {&kSetDefaultA}, {&kSetDefaultInner}, {&kSetDefaultMain}, {&kSetDefaultOther}};
+inline constexpr ChoiceSpec AC_SPL_SetDefault{"AC_SPL_SetDefault", kSetDefaultChoices};
+
+// ---- paper sizes
+
+// Paper size, its paired size and the page rotation; the later words follow the paper size group.
+inline constexpr DWORD kPaperSizeT[] = {kPaperSize, kPairedPaperSize, kPageRotation};
+inline constexpr Arg kPaperSizeRows[] = {
+    "A1",               270, X,   X,
+    "A2",               66,  X,   X,
+    "A3",               8,   9,   X,
+    "A4",               9,   8,   X,
+    "A5",               11,  X,   X,
+    "A6",               70,  X,   X,
+    "B5",               13,  12,  X,
+    "SRA3",             261, X,   X,
+    "A4Cover",          281, X,   X,
+    "5X7",              279, X,   X,
+    "8.5X11",           1,   3,   X,
+    "8.5X13",           14,  X,   X,
+    "8.5X14",           5,   X,   X,
+    "9X11",             44,  X,   X,
+    "10X11",            45,  X,   X,
+    "11X15",            276, X,   X,
+    "11X17",            3,   1,   X,
+    "12X18",            260, X,   X,
+    "User1",            262, X,   X,
+    "User2",            263, X,   X,
+    "User3",            264, X,   X,
+    "User4",            265, X,   X,
+    "User5",            266, X,   X,
+    "User6",            287, X,   X,
+    "User7",            288, X,   X,
+    "User8",            289, X,   X,
+    "User9",            290, X,   X,
+    "User10",           291, X,   X,
+    "User11",           292, X,   X,
+    "User12",           293, X,   X,
+    "User13",           294, X,   X,
+    "User14",           295, X,   X,
+    "User15",           296, X,   X,
+    "User16",           297, X,   X,
+    "User17",           298, X,   X,
+    "User18",           299, X,   X,
+    "User19",           300, X,   X,
+    "User20",           301, X,   X,
+    "B4",               12,  13,  X,
+    "B6",               88,  X,   X,
+    "Hagaki",           43,  X,   X,
+    "OhhukuHagakiYoko", 82,  X,   X,
+    "JENVCHOU3",        73,  X,   X,
+    "JENVKAKU20",       420, X,   X,
+    "JENVKAKU2",        71,  X,   X,
+    "JENVKAKU6",        419, X,   X,
+    "JENVCHOU3YOU",     269, X,   X,
+    "JENVCHOU4",        74,  X,   X,
+    "You2",             31,  X,   X,
+    "You3",             271, X,   X,
+    "You4",             272, X,   X,
+    "4X6",              278, X,   X,
+    "COM10",            20,  X,   X,
+    "DL",               27,  X,   X,
+    "Monarch",          37,  X,   X,
+    "C4",               30,  X,   X,
+    "C5",               28,  X,   X,
+    "16KAI",            258, 257, X,
+    "8KAI",             257, 258, X,
+    "16KAIW",           283, 282, X,
+    "8KAIW",            282, 283, X,
+    "5.5X8.5",          6,   X,   X,
+    "7.25X10.5",        7,   X,   X,
+    "8X10",             259, X,   X,
+    "8.46X12.4",        280, X,   X,
+};
+inline constexpr WordGate kPaperSizeGates[] = {
+    {"B4", "B6", kGroup1Or2},           {"Hagaki", "You4", kGroup1},        {"4X6", "C5", kGroupNot1},
+    {"16KAI", "8KAIW", kGroup2},        {"16KAI", "8KAI", kKaiSizes},       {"16KAIW", "8KAIW", kKaiWideSizes},
+    {"5.5X8.5", "8.46X12.4", kGroupNot1Or2},
+};
+inline constexpr ConverterSpec kPaperSizeTable{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeRows, {},
+                                               kPaperSizeGates};
+
+// The long papers, where the group and the device allow them.
+inline constexpr Arg kPaperSize2Rows[] = {
+    "Long",  427, X, X,
+    "LongA", 428, X, X,
+    "LongB", 429, X, X,
+};
+inline constexpr ConvGate kLongPaperGates[] = {kGroup1Or2, kLongPaperSupported};
+inline constexpr ConverterSpec kPaperSize2Table{"AC_PaperSize2", 1041, kPaperSizeT, kPaperSize2Rows,
+                                                kLongPaperGates};
+
+// Output paper sizes; "12X18" and "SRA3" only where finisher type 10 has the side tray beside it.
+inline constexpr DWORD kOutPaperSizeT[] = {kOutputPaperSize};
+inline constexpr Arg kOutPaperSizeRows[] = {
+    "SameAsPaperSize",  267,
+    "A3",               8,
+    "A4",               9,
+    "A5",               11,
+    "A6",               70,
+    "B5",               13,
+    "A4Cover",          281,
+    "5X7",              279,
+    "8.5X11",           1,
+    "8.5X13",           14,
+    "8.5X14",           5,
+    "9X11",             44,
+    "11X15",            276,
+    "11X17",            3,
+    "B4",               12,
+    "B6",               88,
+    "Hagaki",           43,
+    "OhhukuHagakiYoko", 82,
+    "JENVCHOU3",        73,
+    "JENVKAKU20",       420,
+    "JENVKAKU2",        71,
+    "JENVKAKU6",        419,
+    "JENVCHOU3YOU",     269,
+    "JENVCHOU4",        74,
+    "You2",             31,
+    "You3",             271,
+    "You4",             272,
+    "4X6",              278,
+    "COM10",            20,
+    "DL",               27,
+    "Monarch",          37,
+    "C4",               30,
+    "C5",               28,
+    "5.5X8.5",          6,
+    "7.25X10.5",        7,
+    "8X10",             259,
+    "8.46X12.4",        280,
+    "16KAI",            258,
+    "8KAI",             257,
+    "16KAIW",           283,
+    "8KAIW",            282,
+    "Long",             427,
+    "LongA",            428,
+    "LongB",            429,
+};
+inline constexpr Arg kLargeOutPaperRows[] = {
+    "12X18", 260,
+    "SRA3",  261,
+};
+inline constexpr auto kOutPaperSizeLargeRows = words::Rows(kOutPaperSizeRows, kLargeOutPaperRows);
+inline constexpr WordGate kOutPaperGates[] = {
+    {"B4", "B6", kGroup1Or2},          {"Hagaki", "You4", kGroup1},   {"4X6", "C5", kGroupNot1},
+    {"5.5X8.5", "8.46X12.4", kGroupNot1Or2}, {"16KAI", "8KAIW", kGroup2}, {"16KAI", "8KAI", kKaiSizes},
+    {"16KAIW", "8KAIW", kKaiWideSizes}, {"Long", "LongB", kGroup1Or2}, {"Long", "LongB", kWithoutFinisher},
+    {"Long", "LongB", kLongPaperSupported},
+};
+inline constexpr ConverterSpec kOutPaperNotFinisherTen{"AC_OutPaperSize", 1002, kOutPaperSizeT,
+                                                       kOutPaperSizeLargeRows, kNotFinisherTen, kOutPaperGates};
+inline constexpr ConverterSpec kOutPaperSideTray{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperSizeLargeRows,
+                                                 kSideTrayGate, kOutPaperGates};
+inline constexpr ConverterSpec kOutPaperSmall{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperSizeRows, {},
+                                              kOutPaperGates};
+inline constexpr ConverterChoice kOutPaperChoices[] = {
+    {&kOutPaperNotFinisherTen}, {&kOutPaperSideTray}, {&kOutPaperSmall}};
+inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperChoices};
+
+// ---- output
+
+// The main tray's bin follows the finisher type and the inner output tray.
+inline constexpr DWORD kOutBinT[] = {kOutputBin, kOutputSelection};
+constexpr std::array<Arg, 9> OutBinRows(LONG mainTray) {
+  return {"SideJun", 15, 2, "MainTray", mainTray, X, "CenterUpperTray", 25, 13};
+}
+inline constexpr auto kOutBinFinisherTen = OutBinRows(12);
+inline constexpr auto kOutBinInnerTray = OutBinRows(26);
+inline constexpr auto kOutBinMain = OutBinRows(1);
+inline constexpr Arg kOutBinFinisherRows[] = {
+    "SideJun",         15, 2,
+    "MainTray",        24, X,
+    "Finisher",        12, X,
+    "OutputTray",      23, X,
+    "BookletTray",     21, X,
+    "FoldedPaperTray", 20, X,
+    "CenterUpperTray", 25, 13,
+};
+inline constexpr WordGate kOutBinGates[] = {{"SideJun", "SideJun", kWithSideTray},
+                                            {"CenterUpperTray", "CenterUpperTray", kWithInnerTray}};
+inline constexpr WordGate kOutBinFinisherGates[] = {
+    {"SideJun", "SideJun", kWithSideTray},
+    {"OutputTray", "FoldedPaperTray", kFinisherSixteen},
+    {"BookletTray", "BookletTray", kWithBookletTray},
+    {"FoldedPaperTray", "FoldedPaperTray", kWithFoldedTray},
+    {"CenterUpperTray", "CenterUpperTray", kWithInnerTray},
+};
+inline constexpr ConvGate kFinisherSevenOrSixteen[] = {{kFinisher, kSevenOrSixteen}};
+inline constexpr ConvGate kInnerTrayGate[] = {kWithInnerTray};
+inline constexpr ConverterSpec kOutBinTen{"AC_OutBin", 1001, kOutBinT, kOutBinFinisherTen, kFinisherTenGate,
+                                          kOutBinGates};
+inline constexpr ConverterSpec kOutBinFinisher{"AC_OutBin", 1001, kOutBinT, kOutBinFinisherRows,
+                                               kFinisherSevenOrSixteen, kOutBinFinisherGates};
+inline constexpr ConverterSpec kOutBinInner{"AC_OutBin", 1001, kOutBinT, kOutBinInnerTray, kInnerTrayGate,
+                                            kOutBinGates};
+inline constexpr ConverterSpec kOutBinOther{"AC_OutBin", 1001, kOutBinT, kOutBinMain, {}, kOutBinGates};
+inline constexpr ConverterChoice kOutBinChoices[] = {{&kOutBinTen}, {&kOutBinFinisher}, {&kOutBinInner},
+                                                     {&kOutBinOther}};
+inline constexpr ChoiceSpec AC_OutBin{"AC_OutBin", kOutBinChoices};
+
+// Output selection and its bin ("NotSpecified" chooses the bin by the finisher and the finishing settings).
+inline constexpr DWORD kOutputSelectionT[] = {kOutputSelection, kOutputBin};
+inline constexpr Arg kOutputSelectionRows[] = {
+    "HighCapacityStacker", 1,  12,
+    "FaceUpTray",          2,  15,
+    "OutputTray",          14, 23,
+    "CenterTray",          13, 25,
+};
+inline constexpr ConvGate kCenterTrayFinisher{kFinisher, kSevenOrSixteen, true};
+inline constexpr WordGate kOutputSelectionGates[] = {
+    {"HighCapacityStacker", "HighCapacityStacker", {kFinisher, kSevenOrSixteen}},
+    {"FaceUpTray", "FaceUpTray", kWithSideTray},
+    {"OutputTray", "OutputTray", kFinisherSixteen},
+    {"CenterTray", "CenterTray", kWithInnerTray},
+    {"CenterTray", "CenterTray", kCenterTrayFinisher},
+};
+inline constexpr ConverterSpec kOutputSelectionTable{"AC_OutputSelection", 1168, kOutputSelectionT,
+                                                     kOutputSelectionRows, {}, kOutputSelectionGates};
+
+// ---- trays
+
+// Trays of the paper source and of the OHP interleaving sheets; "Tray3" and "Tray4" follow the tray option.
+inline constexpr Arg kTrayRows[] = {
+    "Tray1", 1,
+    "Tray2", 3,
+    "Tray5", 4,
+    "MSI",   4,
+    "Tray3", 261,
+    "Tray3", 2,
+    "Tray4", 262,
+    "Tray4", 257,
+    "Tray6", 11,
+};
+inline constexpr Arg kAutoRows[] = {
+    "Auto", 7,
+};
+inline constexpr Arg kOffRows[] = {
+    "Off", 0,
+};
+inline constexpr auto kSourceRows = words::Rows(kAutoRows, kTrayRows);
+inline constexpr auto kSeparatorRows = words::Rows(kOffRows, kTrayRows);
+inline constexpr WordGate kTrayGates[] = {{"Tray3", "Tray3", kWithTrayOption},
+                                          {"Tray4", "Tray4", kWithTrayOption},
+                                          {"Tray6", "Tray6", kWithHighCapacity}};
+inline constexpr DWORD kPaperSourceT[] = {kPaperSource};
+inline constexpr ConverterSpec AC_PaperSource{"AC_PaperSource", 1000, kPaperSourceT, kSourceRows, {}, kTrayGates};
+inline constexpr DWORD kOhpSheetBinT[] = {kOhpSheetTray};
+inline constexpr ConverterSpec AC_OHPInsertSheetBin{"AC_OHPInsertSheetBin", 1075, kOhpSheetBinT, kSourceRows, {},
+                                                    kTrayGates};
+inline constexpr DWORD kFrontCoverBinT[] = {kFrontCoverTray};
+inline constexpr ConverterSpec AC_FrontCoverBin{"AC_FrontCoverBin", 1138, kFrontCoverBinT, kTrayRows, {},
+                                                kTrayGates};
+inline constexpr DWORD kBackCoverBinT[] = {kBackCoverTray};
+inline constexpr ConverterSpec AC_BackCoverBin{"AC_BackCoverBin", 1139, kBackCoverBinT, kTrayRows, {}, kTrayGates};
+inline constexpr DWORD kInsertSheetBinT[] = {kInsertSheetTray};
+inline constexpr ConverterSpec AC_InsertSheetInterposerBin{"AC_InsertSheetInterposerBin", 1140, kInsertSheetBinT,
+                                                           kTrayRows, {}, kTrayGates};
+inline constexpr DWORD kSeparatorSheetT[] = {kSeparatorTray};
+inline constexpr ConverterSpec AC_SeparatorSheet{"AC_SeparatorSheet", 1395, kSeparatorSheetT, kSeparatorRows, {},
+                                                 kTrayGates};
+
+// Offset output and offset unit.
+inline constexpr DWORD kOffsetCatchT[] = {kOffsetOutput, kOffsetUnit};
+inline constexpr Arg kOffsetCatchRows[] = {
+    "None",  0, 0,
+    "Job",   1, 0,
+    "Set",   2, 0,
+    "Pages", 0, 1,
+    "Units", 0, 2,
+};
+inline constexpr ConverterSpec AC_OffsetCatch{"AC_OffsetCatch", 1055, kOffsetCatchT, kOffsetCatchRows};
+
+// Sheets across in the high byte, down in the low byte.
+inline constexpr DWORD kPosterDivisionT[] = {kPosterDivision};
+inline constexpr Arg kPosterDivisionRows[] = {
+    "1X2", 258,
+    "2X2", 514,
+    "3X3", 771,
+    "4X4", 1028,
+};
+inline constexpr ConverterSpec AC_PosterDivision{"AC_PosterDivision", 1067, kPosterDivisionT, kPosterDivisionRows};
+
+// Paper types; the super-thick third types as the large output sizes.
+inline constexpr DWORD kPaperTypeT[] = {kPaperType};
+inline constexpr Arg kPaperTypeRows[] = {
+    "Unsetup",             0,
+    "HighQuality",         10,
+    "Normal",              0,
+    "NormalReverce",       22,
+    "Recycle",             11,
+    "Thin",                12,
+    "Thick",               1,
+    "ThickReverce",        7,
+    "SuperThick",          2,
+    "SuperThickReverce",   8,
+    "OHP",                 3,
+    "Label",               9,
+    "CoatedPaper",         24,
+    "CoatedPaperReverce",  25,
+    "CoatedPaper2",        29,
+    "CoatedPaper2Reverce", 30,
+    "Envelope",            26,
+    "Punched",             56,
+    "User1",               13,
+    "User2",               14,
+    "User3",               15,
+    "User4",               16,
+    "User5",               17,
+};
+inline constexpr Arg kSuperThick3Rows[] = {
+    "SuperThick3",        84,
+    "SuperThick3Reverce", 85,
+};
+inline constexpr auto kPaperTypeAllRows = words::Rows(kPaperTypeRows, kSuperThick3Rows);
+inline constexpr ConverterSpec kPaperTypeNotFinisherTen{"AC_PaperType", 1074, kPaperTypeT, kPaperTypeAllRows,
+                                                        kNotFinisherTen};
+inline constexpr ConverterSpec kPaperTypeSideTray{"AC_PaperType", 1074, kPaperTypeT, kPaperTypeAllRows,
+                                                  kSideTrayGate};
+inline constexpr ConverterSpec kPaperTypeOther{"AC_PaperType", 1074, kPaperTypeT, kPaperTypeRows};
+inline constexpr ConverterChoice kPaperTypeChoices[] = {
+    {&kPaperTypeNotFinisherTen}, {&kPaperTypeSideTray}, {&kPaperTypeOther}};
+inline constexpr ChoiceSpec AC_PaperType{"AC_PaperType", kPaperTypeChoices};
+
+// ---- print type, colour, quality and resolution
+
+// "Yes" forces 600 dpi and switches the six image options off; "No" writes the mode alone.
+inline constexpr DWORD kBarcodeModeT[] = {kBarcodeMode, kResolutionPair, kResolutionX, kResolutionY,
+                                          kResolutionCode, kImageCompression, kGuaranteeDocProp, kImageAutoAdjust,
+                                          kImageSmoothing, kImageDisposal, kTrapping};
+inline constexpr Arg kBarcodeModeRows[] = {
+    "Yes", 1, 39322200, 600, 600, 0, 0, 0, 0, 0, 0, 0,
+    "No",  0, X,        X,   X,   X, X, X, X, X, X, X,
+};
+inline constexpr ConverterSpec AC_BarcodeMode{"AC_BarcodeMode", 1386, kBarcodeModeT, kBarcodeModeRows};
+
+// "SintenBox" switches covers, inserts, composition, binding margin and barcode off.
+inline constexpr DWORD kPrintTypeT[] = {kPrintType,    kFormCreation, kFrontCoverOn, kBackCoverOn,     kInsertSheetOn,
+                                        kPageCompose, kBindingSide,  kBarcodeMode,  kGuaranteeDocProp};
+inline constexpr Arg kPrintTypeRows[] = {
+    "No",          0, 0, X, X, X, X, X, X, X,
+    "Yes",         1, 0, X, X, X, X, X, X, X,
+    "SamplePrint", 2, 0, X, X, X, X, X, X, X,
+    "Delayed",     4, 0, X, X, X, X, X, X, X,
+    "CreateForm",  0, 1, X, X, X, X, X, X, X,
+    "SintenBox",   3, 0, 0, 0, 0, 0, 0, 0, 1,
+};
+inline constexpr ConverterSpec AC_PrintType{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows};
+
+// The print mode sets the resolution to 600 dpi only while the resolution is automatic.
+inline constexpr DWORD kPrintModeT[] = {kPrintMode, kPrintModeLevel, kResolutionX, kResolutionY};
+inline constexpr Arg kPrintModeAutoRows[] = {
+    "Normal",      264, 200, 600, 600,
+    "HighQuality", 776, 400, 600, 600,
+    "HighMinute",  257, 300, 600, 600,
+};
+inline constexpr Arg kPrintModeRows[] = {
+    "Normal",      264, 200, X, X,
+    "HighQuality", 776, 400, X, X,
+    "HighMinute",  257, 300, X, X,
+};
+inline constexpr ConvGate kAutoResolution[] = {{kResolutionCode, kIsZero}};
+inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, kPrintModeT, kPrintModeAutoRows, kAutoResolution};
+inline constexpr ConverterSpec kPrintModeFixed{"AC_PrintMode", 1078, kPrintModeT, kPrintModeRows};
+inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeAuto}, {&kPrintModeFixed}};
+inline constexpr ChoiceSpec AC_PrintMode{"AC_PrintMode", kPrintModeChoices};
+
+inline constexpr DWORD kQualitytypeT[] = {kQualityType};
+inline constexpr Arg kQualitytypeRows[] = {
+    "Standard",     0,
+    "Photo",        2,
+    "Presentation", 4,
+    "Design",       6,
+    "Draw",         3,
+    "POP",          9,
+};
+inline constexpr ConverterSpec AC_Qualitytype{"AC_Qualitytype", 1080, kQualitytypeT, kQualitytypeRows};
+
+inline constexpr DWORD kImageAutoAdjustT[] = {kImageAutoAdjust};
+inline constexpr Arg kImageAutoAdjustRows[] = {
+    "None",   0,
+    "Normal", 3,
+    "Person", 4,
+    "Sight",  5,
+    "Photo",  6,
+};
+inline constexpr ConverterSpec AC_ImageAutoAdjust{"AC_ImageAutoAdjust", 1101, kImageAutoAdjustT,
+                                                  kImageAutoAdjustRows};
+
+// Image disposal is refused on this model.
+inline constexpr RefusedSpec AC_GraphicDisporsal{"AC_GraphicDisporsal", 1133};
+
+// Access id 14 holds the dots per inch of both axes, one per 16-bit half.
+inline constexpr DWORD kResT[] = {kResolutionPair, kResolutionX, kResolutionY, kResolutionCode};
+inline constexpr Arg kResRows[] = {
+    "200",  13107400, 200,  200,  2,
+    "300",  19661100, 300,  300,  1,
+    "600",  39322200, 600,  600,  3,
+    "1200", 78644400, 1200, 1200, 4,
+    "Auto", 39322200, 600,  600,  0,
+};
+inline constexpr ConverterSpec AC_Res{"AC_Res", 1007, kResT, kResRows};
+
+// The level and the resolution must be present though only the guarantee is written.
+inline constexpr DWORD kGuaranteeT[] = {kGuaranteeDocProp, kPrintModeLevel, kResolutionX, kResolutionY};
+inline constexpr Arg kGuaranteeRows[] = {
+    "Yes", 1, X, X, X,
+    "No",  0, X, X, X,
+};
+inline constexpr ConverterSpec AC_GuaranteePrintDocProp{"AC_GuaranteePrintDocProp", 1163, kGuaranteeT,
+                                                        kGuaranteeRows};
+
+inline constexpr DWORD kTTBitmapT[] = {kTrueTypeBitmap};
+inline constexpr ConverterSpec AC_TTBitmap{"AC_TTBitmap", 1115, kTTBitmapT, kYesNoRows};
+inline constexpr DWORD kPrintToCoverT[] = {kPrintOnCovers};
+inline constexpr ConverterSpec AC_PrintToCover{"AC_PrintToCover", 1367, kPrintToCoverT, kYesNoRows};
+inline constexpr DWORD kNIERangeT[] = {kNieRange};
+inline constexpr ConverterSpec AC_NIERange{"AC_NIERange", 1381, kNIERangeT, kYesNoRows};
+inline constexpr DWORD kSwitchDuplexT[] = {kSwitchDuplexInJob};
+inline constexpr ConverterSpec AC_SwitchDuplexInJob{"AC_SwitchDuplexInJob", 1384, kSwitchDuplexT, kYesNoRows};
+
+inline constexpr DWORD kDashedLineCycleT[] = {kDashedLineCycle};
+inline constexpr Arg kDashedLineCycleRows[] = {
+    "Normal", 0,
+    "1",      5,
+    "2",      10,
+    "3",      12,
+    "4",      15,
+    "5",      24,
+};
+inline constexpr ConverterSpec AC_DashedLineCycle{"AC_DashedLineCycle", 1387, kDashedLineCycleT,
+                                                  kDashedLineCycleRows};
+
+inline constexpr DWORD kScreenAdjustT[] = {kScreenAdjust};
+inline constexpr Arg kScreenAdjustRows[] = {
+    "Auto",       0,
+    "Resolution", 1,
+    "Normal",     2,
+    "Depth",      3,
+};
+inline constexpr ConverterSpec AC_ScreenAdjust{"AC_ScreenAdjust", 1396, kScreenAdjustT, kScreenAdjustRows};
+
+// ---- finishing, covers and paper selection
+
+inline constexpr DWORD kTopCoverT[] = {kFrontCoverOn};
+inline constexpr ConverterSpec AC_TopCover{"AC_TopCover", 1135, kTopCoverT, kYesNoRows};
+inline constexpr DWORD kBackCoverT[] = {kBackCoverOn};
+inline constexpr ConverterSpec AC_BackCover{"AC_BackCover", 1136, kBackCoverT, kYesNoRows};
+inline constexpr DWORD kInsertSheetT[] = {kInsertSheetOn};
+inline constexpr ConverterSpec AC_InsertSheetInterposer{"AC_InsertSheetInterposer", 1137, kInsertSheetT,
+                                                        kYesNoRows};
+
+// The insert-sheet page positions: a page goes into the first free position (the kit's first-free policy).
+inline constexpr InsertSheetPositions AC_InsertSheetPos{"AC_InsertSheetPos", 1141, kFirstInsertPosition,
+                                                        kInsertPositions, 2, 9999, InsertPolicy::FirstFree};
+
+// Saddle stitching and folding need the booklet tray; "No" clears the folding type unless the mode was off.
+inline constexpr DWORD kSaddleStaplerT[] = {kFoldingMode, kFoldingType};
+inline constexpr Arg kSaddleStaplerRows[] = {
+    "No",   0, X,
+    "No",   0, 0,
+    "Yes",  2, 5,
+    "Fold", 1, 5,
+};
+inline constexpr WordGate kSaddleStaplerGates[] = {{"No", "No", {kFoldingMode, kIsZero}},
+                                                   {"Yes", "Fold", kWithBookletTray}};
+inline constexpr ConverterSpec AC_UseSaddleStapler{"AC_UseSaddleStapler", 1165, kSaddleStaplerT,
+                                                   kSaddleStaplerRows, {}, kSaddleStaplerGates};
+
+inline constexpr DWORD kDirectionOfFoldingT[] = {kFoldingDirection};
+inline constexpr Arg kDirectionOfFoldingRows[] = {
+    "Inside",  0,
+    "Outside", 1,
+};
+inline constexpr ConverterSpec AC_DirectionOfFolding{"AC_DirectionOfFolding", 1174, kDirectionOfFoldingT,
+                                                     kDirectionOfFoldingRows};
+
+// Z-folding needs the folded-paper tray.
+inline constexpr DWORD kEnableZFoldingT[] = {kZFolding};
+inline constexpr Arg kEnableZFoldingRows[] = {
+    "No",  0,
+    "Yes", 1,
+};
+inline constexpr WordGate kZFoldingGates[] = {{"Yes", "Yes", kWithFoldedTray}};
+inline constexpr ConverterSpec AC_EnableZFolding{"AC_EnableZFolding", 1166, kEnableZFoldingT, kEnableZFoldingRows,
+                                                 {}, kZFoldingGates};
+
+inline constexpr DWORD kDirectionOfZFoldingT[] = {kZFoldingDirection};
+inline constexpr Arg kDirectionOfZFoldingRows[] = {
+    "Left",  0,
+    "Right", 1,
+};
+inline constexpr ConverterSpec AC_DirectionOfZFolding{"AC_DirectionOfZFolding", 1173, kDirectionOfZFoldingT,
+                                                      kDirectionOfZFoldingRows};
+
+// The hole counts the punch unit offers.
+inline constexpr DWORD kPunchHolesT[] = {kPunchHoles};
+inline constexpr Arg kPunchUnitTwoRows[] = {
+    "PunchHole2", 0,
+    "PunchHole4", 1,
+};
+inline constexpr Arg kPunchUnitFourRows[] = {
+    "PunchHole2", 0,
+    "PunchHole3", 2,
+};
+inline constexpr ConvGate kPunchUnitTwo[] = {{kPunchUnit, kIsTwo}};
+inline constexpr ConvGate kPunchUnitFour[] = {{kPunchUnit, kIsFour}};
+inline constexpr ConverterSpec kPunchHolesTwo{"AC_NumOfPunchHoles", 1169, kPunchHolesT, kPunchUnitTwoRows,
+                                              kPunchUnitTwo};
+inline constexpr ConverterSpec kPunchHolesFour{"AC_NumOfPunchHoles", 1169, kPunchHolesT, kPunchUnitFourRows,
+                                               kPunchUnitFour};
+inline constexpr ConverterChoice kPunchHolesChoices[] = {{&kPunchHolesTwo}, {&kPunchHolesFour}};
+inline constexpr ChoiceSpec AC_NumOfPunchHoles{"AC_NumOfPunchHoles", kPunchHolesChoices};
+
+// Folding words by the trays they need; "FoldingNone" clears the staple after saddle stitching.
+inline constexpr DWORD kFoldingT[] = {kFoldingType, kFoldingMode, kStaplePosition};
+inline constexpr Arg kFoldingRows[] = {
+    "FoldingNone",        0, 0, 0,
+    "FoldingNone",        0, 0, X,
+    "FoldingFolio",       4, 0, X,
+    "FoldingFolioMulti",  5, 1, X,
+    "FoldingSaddleStich", 5, 2, X,
+    "Folding3Outside",    2, 0, X,
+    "Folding3Inside",     3, 0, X,
+};
+inline constexpr WordGate kFoldingGates[] = {{"FoldingNone", "FoldingNone", {kFoldingType, kIsFive}},
+                                             {"FoldingFolio", "FoldingSaddleStich", kWithBookletTray},
+                                             {"Folding3Outside", "Folding3Inside", kWithFoldedTray}};
+inline constexpr ConverterSpec AC_Folding{"AC_Folding", 1172, kFoldingT, kFoldingRows, {}, kFoldingGates};
+
+// Paper types of the automatic paper selection; envelopes need the high-capacity tray.
+inline constexpr DWORD kPaperTypeForAPST[] = {kApsPaperType};
+inline constexpr Arg kPaperTypeForAPSRows[] = {
+    "Anything",            48,
+    "HighQuality",         10,
+    "Normal",              0,
+    "NormalReverce",       22,
+    "Recycle",             11,
+    "Thick",               1,
+    "ThickReverce",        7,
+    "SuperThick",          2,
+    "SuperThickReverce",   8,
+    "SuperThick3",         84,
+    "SuperThick3Reverce",  85,
+    "Thin",                12,
+    "OHP",                 3,
+    "Punched",             56,
+    "Label",               9,
+    "CoatedPaper",         24,
+    "CoatedPaperReverce",  25,
+    "CoatedPaper2",        29,
+    "CoatedPaper2Reverce", 30,
+    "User1",               13,
+    "User2",               14,
+    "User3",               15,
+    "User4",               16,
+    "User5",               17,
+    "ThickA",              36,
+    "ThickB",              37,
+    "ThickC",              38,
+    "ThickS",              39,
+    "SuperThickA",         40,
+    "SuperThickB",         41,
+    "SuperThickC",         42,
+    "SuperThickD",         43,
+    "SuperThickS",         44,
+    "ThickReverceA",       73,
+    "ThickReverceB",       74,
+    "ThickReverceC",       75,
+    "ThickReverceS",       76,
+    "SuperThickReverceA",  77,
+    "SuperThickReverceB",  78,
+    "SuperThickReverceC",  79,
+    "SuperThickReverceD",  80,
+    "SuperThickReverceS",  81,
+    "Envelope",            26,
+};
+inline constexpr WordGate kApsEnvelopeGate[] = {{"Envelope", "Envelope", kWithHighCapacity}};
+inline constexpr ConverterSpec AC_PaperTypeForAPS{"AC_PaperTypeForAPS", 1182, kPaperTypeForAPST,
+                                                  kPaperTypeForAPSRows, {}, kApsEnvelopeGate};
+
+inline constexpr DWORD kPaperColorAPST[] = {kApsPaperColor};
+inline constexpr Arg kPaperColorAPSRows[] = {
+    "White",     0,
+    "Blue",      1,
+    "Yellow",    2,
+    "Green",     3,
+    "Pink",      4,
+    "Clear",     18,
+    "Ivory",     5,
+    "Gray",      6,
+    "Buff",      7,
+    "Goldenrod", 8,
+    "Red",       9,
+    "Orange",    10,
+    "Define1",   11,
+    "Define2",   12,
+    "Define3",   13,
+    "Define4",   14,
+    "Define5",   15,
+    "Other",     16,
+    "Auto",      17,
+};
+inline constexpr ConverterSpec AC_PaperColorAPS{"AC_PaperColorAPS", 1397, kPaperColorAPST, kPaperColorAPSRows};
+
+// ---- copies, layout, scaling and colour
+
+inline constexpr DWORD kCopiesT[] = {kCopies};
+inline constexpr ConverterSpec AC_Copies{"AC_Copies", 1059, kCopiesT, ConvKind::Number, 1, 9999};
+// Offset units are set through "OffsetCatch"; this keyword is refused.
+inline constexpr RefusedSpec AC_SpecifyOffsetUnit{"AC_SpecifyOffsetUnit", 1402};
+inline constexpr DWORD kSpecifyPagesT[] = {kSpecifiedPages};
+inline constexpr ConverterSpec AC_SpecifyPages{"AC_SpecifyPages", 1403, kSpecifyPagesT, ConvKind::Number, 2, 65000};
+inline constexpr DWORD kSpecifyUnitsT[] = {kSpecifiedUnits};
+inline constexpr ConverterSpec AC_SpecifyUnits{"AC_SpecifyUnits", 1404, kSpecifyUnitsT, ConvKind::Number, 2, 9999};
+
+inline constexpr DWORD kSpecifyScreenT[] = {kScreen};
+inline constexpr Arg kSpecifyScreenRows[] = {
+    "Normal", 0,
+    "Rop",    1,
+    "Auto",   2,
+};
+inline constexpr ConverterSpec AC_SpecifyScreen{"AC_SpecifyScreen", 1406, kSpecifyScreenT, kSpecifyScreenRows};
+inline constexpr DWORD kGradationEnhanceT[] = {kGradationEnhance};
+inline constexpr ConverterSpec AC_GradationEnhance{"AC_GradationEnhance", 1418, kGradationEnhanceT, kYesNoRows};
+
+// The N-up words: pages per sheet, page order and the optional orientation suffix.
+inline constexpr DWORD kNupT[] = {kPagesPerSheet, kPageOrder, kOrientation};
+inline constexpr Arg kNupRows[] = {
+    "1Up",                 1,  0, X,
+    "2Up-Jun",              2, 1, X,
+    "2Up-Gyaku",            2, 2, X,
+    "4Up-JunYOKO",          4, 3, X,
+    "4Up-JunTATE",          4, 4, X,
+    "4Up-GyakuYOKO",        4, 5, X,
+    "4Up-GyakuTATE",        4, 6, X,
+    "8Up-JunYOKO",          8, 3, X,
+    "8Up-JunTATE",          8, 4, X,
+    "8Up-GyakuYOKO",        8, 5, X,
+    "8Up-GyakuTATE",        8, 6, X,
+    "9Up-JunYOKO",          9, 3, X,
+    "9Up-JunTATE",          9, 4, X,
+    "9Up-GyakuYOKO",        9, 5, X,
+    "9Up-GyakuTATE",        9, 6, X,
+    "16Up-JunYOKO",        16, 3, X,
+    "16Up-JunTATE",        16, 4, X,
+    "16Up-GyakuYOKO",      16, 5, X,
+    "16Up-GyakuTATE",      16, 6, X,
+    "32Up-JunYOKO",        32, 3, X,
+    "32Up-JunTATE",        32, 4, X,
+    "32Up-GyakuYOKO",      32, 5, X,
+    "32Up-GyakuTATE",      32, 6, X,
+    "2Up-Jun-PORT",         2, 1, 1,
+    "2Up-Jun-LAND",         2, 1, 2,
+    "2Up-Gyaku-PORT",       2, 2, 1,
+    "2Up-Gyaku-LAND",       2, 2, 2,
+    "4Up-JunYOKO-PORT",     4, 3, 1,
+    "4Up-JunYOKO-LAND",     4, 3, 2,
+    "4Up-JunTATE-PORT",     4, 4, 1,
+    "4Up-JunTATE-LAND",     4, 4, 2,
+    "4Up-GyakuYOKO-PORT",   4, 5, 1,
+    "4Up-GyakuYOKO-LAND",   4, 5, 2,
+    "4Up-GyakuTATE-PORT",   4, 6, 1,
+    "4Up-GyakuTATE-LAND",   4, 6, 2,
+    "8Up-JunYOKO-PORT",     8, 3, 1,
+    "8Up-JunYOKO-LAND",     8, 3, 2,
+    "8Up-JunTATE-PORT",     8, 4, 1,
+    "8Up-JunTATE-LAND",     8, 4, 2,
+    "8Up-GyakuYOKO-PORT",   8, 5, 1,
+    "8Up-GyakuYOKO-LAND",   8, 5, 2,
+    "8Up-GyakuTATE-PORT",   8, 6, 1,
+    "8Up-GyakuTATE-LAND",   8, 6, 2,
+    "9Up-JunYOKO-PORT",     9, 3, 1,
+    "9Up-JunYOKO-LAND",     9, 3, 2,
+    "9Up-JunTATE-PORT",     9, 4, 1,
+    "9Up-JunTATE-LAND",     9, 4, 2,
+    "9Up-GyakuYOKO-PORT",   9, 5, 1,
+    "9Up-GyakuYOKO-LAND",   9, 5, 2,
+    "9Up-GyakuTATE-PORT",   9, 6, 1,
+    "9Up-GyakuTATE-LAND",   9, 6, 2,
+    "16Up-JunYOKO-PORT",   16, 3, 1,
+    "16Up-JunYOKO-LAND",   16, 3, 2,
+    "16Up-JunTATE-PORT",   16, 4, 1,
+    "16Up-JunTATE-LAND",   16, 4, 2,
+    "16Up-GyakuYOKO-PORT", 16, 5, 1,
+    "16Up-GyakuYOKO-LAND", 16, 5, 2,
+    "16Up-GyakuTATE-PORT", 16, 6, 1,
+    "16Up-GyakuTATE-LAND", 16, 6, 2,
+    "32Up-JunYOKO-PORT",   32, 3, 1,
+    "32Up-JunYOKO-LAND",   32, 3, 2,
+    "32Up-JunTATE-PORT",   32, 4, 1,
+    "32Up-JunTATE-LAND",   32, 4, 2,
+    "32Up-GyakuYOKO-PORT", 32, 5, 1,
+    "32Up-GyakuYOKO-LAND", 32, 5, 2,
+    "32Up-GyakuTATE-PORT", 32, 6, 1,
+    "32Up-GyakuTATE-LAND", 32, 6, 2,
+};
+inline constexpr ConverterSpec AC_FitToOutPaper{"AC_FitToOutPaper", 1003, kNupT, kNupRows};
+inline constexpr ConverterSpec AC_Nup{"AC_Nup", 1053, kNupT, kNupRows};
+
+// The other quality adjustments need colour.
+inline constexpr DWORD kAdjustQualityT[] = {kImageQuality, kImageQuality2};
+inline constexpr Arg kAdjustQualityRows[] = {
+    "Offer", 2, 0,
+    "ICM",   3, 1,
+    "CMS",   1, 1,
+    "None",  4, 1,
+};
+inline constexpr WordGate kColourAdjustments[] = {{"ICM", "None", kColorAllowed}};
+inline constexpr ConverterSpec AC_AdjustQuality{"AC_AdjustQuality", 1079, kAdjustQualityT, kAdjustQualityRows, {},
+                                                kColourAdjustments};
+
+inline constexpr DWORD kTonerSaveT[] = {kTonerSave, kTonerSave2};
+inline constexpr Arg kTonerSaveRows[] = {
+    "Yes", 1, 2,
+    "No",  0, 0,
+};
+inline constexpr ConverterSpec AC_TonerSave{"AC_TonerSave", 1058, kTonerSaveT, kTonerSaveRows};
+
+inline constexpr DWORD kFormMakeT[] = {kFormOverlay};
+inline constexpr Arg kFormMakeRows[] = {
+    "None",         0,
+    "OverlayPrint", 1,
+};
+inline constexpr ConverterSpec AC_FormMake{"AC_FormMake", 1064, kFormMakeT, kFormMakeRows};
+inline constexpr DWORD kPaperMarginT[] = {kPaperMargin};
+inline constexpr ConverterSpec AC_PaperMargin{"AC_PaperMargin", 1385, kPaperMarginT, kYesNoRows};
+inline constexpr DWORD kCollateT[] = {kCollate};
+inline constexpr ConverterSpec AC_Collate{"AC_Collate", 1044, kCollateT, kYesNoRows};
+inline constexpr ConverterSpec AC_DepartmentSort{"AC_DepartmentSort", 1073, kCollateT, kYesNoRows};
+
+inline constexpr DWORD kColorUDPrintT[] = {kEmphasisPrint};
+inline constexpr Arg kColorUDPrintRows[] = {
+    "None",      0,
+    "TextLight", 1,
+    "TextDark",  2,
+    "UnderLine", 3,
+};
+inline constexpr ConverterSpec AC_ColorUDPrint{"AC_ColorUDPrint", 1421, kColorUDPrintT, kColorUDPrintRows};
+inline constexpr DWORD kSpecifyMarginsT[] = {kSpecifyMargins};
+inline constexpr ConverterSpec AC_SpecifyMargins{"AC_SpecifyMargins", 1422, kSpecifyMarginsT, kYesNoRows};
+inline constexpr DWORD kDisplayOversizeT[] = {kDisplayOversize};
+inline constexpr ConverterSpec AC_DisplayOversizePaper{"AC_DisplayOversizePaper", 1423, kDisplayOversizeT,
+                                                       kYesNoRows};
+inline constexpr DWORD kUseDmColorT[] = {kUseDevmodeColor};
+inline constexpr ConverterSpec AC_UseDmColor{"AC_UseDmColor", 1424, kUseDmColorT, kYesNoRows};
+inline constexpr DWORD kDisplayWarningT[] = {kDisplayWarning};
+inline constexpr ConverterSpec AC_DisplayWarning{"AC_DisplayWarning", 1425, kDisplayWarningT, kYesNoRows};
+
+inline constexpr DWORD kAdjustSharpnessT[] = {kSharpness};
+inline constexpr Arg kAdjustSharpnessRows[] = {
+    "None", 0,
+    "Low",  1,
+    "Mid",  2,
+    "High", 3,
+};
+inline constexpr ConverterSpec AC_AdjusutSharpness{"AC_AdjusutSharpness", 1371, kAdjustSharpnessT,
+                                                   kAdjustSharpnessRows};
+
+// "No" keeps the page rotation while mixed pages are aligned.
+inline constexpr DWORD kMixsizeT[] = {kMixedSizePrint, kPageRotation};
+inline constexpr Arg kMixsizeRows[] = {
+    "No",  0, X,
+    "Yes", 1, 0,
+    "No",  0, 0,
+};
+inline constexpr WordGate kMixsizeGates[] = {{"No", "No", {kMixedOrientUnaligned, kIsZero}}};
+inline constexpr ConverterSpec AC_EnableMixsizePrint{"AC_EnableMixsizePrint", 1167, kMixsizeT, kMixsizeRows, {},
+                                                     kMixsizeGates};
+
+inline constexpr DWORD kAlignMixT[] = {kMixedOrientUnaligned, kBindEdge, kPageRotation};
+inline constexpr Arg kAlignMixRows[] = {
+    "Yes", 0, X, 0,
+    "No",  1, 0, 0,
+};
+inline constexpr ConverterSpec AC_AlignMixPageOrient{"AC_AlignMixPageOrient", 1427, kAlignMixT, kAlignMixRows};
+
+inline constexpr DWORD kBindEdgeT[] = {kBindEdge};
+inline constexpr Arg kBindEdgeRows[] = {
+    "Pattern1", 0,
+    "Pattern2", 1,
+};
+inline constexpr ConverterSpec AC_BindEdge{"AC_BindEdge", 1428, kBindEdgeT, kBindEdgeRows};
+
+// Independent scaling switches zoom, N-up, image area and page composition off; the orientation must be present.
+inline constexpr DWORD kIndependentScalingT[] = {kIndependentScaling, kZoom,      kPagesPerSheet, kPageOrder,
+                                                 kOrientation,        kImageArea, kPageCompose};
+inline constexpr Arg kIndependentScalingRows[] = {
+    "Yes", 1, 0, 1, 0, X, 0, 0,
+    "No",  0, X, X, X, X, X, X,
+};
+inline constexpr ConverterSpec AC_IndependentScaling{"AC_IndependentScaling", 1429, kIndependentScalingT,
+                                                     kIndependentScalingRows};
+inline constexpr DWORD kScaleVerticalT[] = {kScaleVertical};
+inline constexpr ConverterSpec AC_ScalingVertical{"AC_ScalingVertical", 1430, kScaleVerticalT, ConvKind::Number,
+                                                  2500, 40000};
+inline constexpr DWORD kScaleHorizontalT[] = {kScaleHorizontal};
+inline constexpr ConverterSpec AC_ScalingHorizontal{"AC_ScalingHorizontal", 1431, kScaleHorizontalT,
+                                                    ConvKind::Number, 2500, 40000};
+inline constexpr DWORD kClipCoordinateT[] = {kClipCoordinates};
+inline constexpr ConverterSpec AC_ClipCoordinate{"AC_ClipCoordinate", 1432, kClipCoordinateT, kYesNoRows};
+
+inline constexpr DWORD kPseudoAlphablendT[] = {kPseudoAlphablend};
+inline constexpr Arg kPseudoAlphablendRows[] = {
+    "Type1", 0,
+    "Type2", 1,
+    "Type3", 2,
+    "Type4", 3,
+};
+inline constexpr ConverterSpec AC_PseudoAlphablend{"AC_PseudoAlphablend", 1434, kPseudoAlphablendT,
+                                                   kPseudoAlphablendRows};
+inline constexpr DWORD kDualColorHueT[] = {kDualColorHue};
+inline constexpr Arg kDualColorHueRows[] = {
+    "Red",     0,
+    "Green",   1,
+    "Blue",    2,
+    "Cyan",    3,
+    "Magenta", 4,
+    "Yellow",  5,
+};
+inline constexpr ConverterSpec AC_DualColorHue{"AC_DualColorHue", 1435, kDualColorHueT, kDualColorHueRows};
+inline constexpr DWORD kDualColorModeT[] = {kDualColorMode};
+inline constexpr Arg kDualColorModeRows[] = {
+    "Lightness",  0,
+    "Saturation", 1,
+};
+inline constexpr ConverterSpec AC_DualColorMode{"AC_DualColorMode", 1436, kDualColorModeT, kDualColorModeRows};
+inline constexpr DWORD kPreviewDeviceT[] = {kPreviewByDevice};
+inline constexpr Arg kPreviewDeviceRows[] = {
+    "PrinterSetting", 0,
+    "No",             1,
+    "Yes",            2,
+};
+inline constexpr ConverterSpec AC_PreviewDevice{"AC_PreviewDevice", 1439, kPreviewDeviceT, kPreviewDeviceRows};
+
+// ---- hand-written converters
+
+// The paper size converters: with mixed-size printing on, the page rotation is cleared before the word is
+// compared, also when it is then refused.
+class CMixedSizePaperConverter : public CTableConverter {
+ public:
+  using CTableConverter::CTableConverter;
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+class AC_PaperSize : public CMixedSizePaperConverter {
+ public:
+  explicit AC_PaperSize(CMemberLists& owner) : CMixedSizePaperConverter(owner, kPaperSizeTable) {}
+};
+class AC_PaperSize2 : public CMixedSizePaperConverter {
+ public:
+  explicit AC_PaperSize2(CMemberLists& owner) : CMixedSizePaperConverter(owner, kPaperSize2Table) {}
+};
+
+// "NotSpecified" chooses the bin by the finisher and the finishing settings; the other words are a table.
+class AC_OutputSelection : public CTableConverter {
+ public:
+  explicit AC_OutputSelection(CMemberLists& owner) : CTableConverter(owner, kOutputSelectionTable) {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// A mailbox number from 1 to 200; the text itself is written.
+class AC_SintenBoxNumber : public CAttrConverter {
+ public:
+  explicit AC_SintenBoxNumber(CMemberLists& owner) : CAttrConverter(owner, "AC_SintenBoxNumber") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// "Auto" while colour is allowed, "DualColor" in the set hue where dual colour is available, "BlackAndWhite".
+class AC_SPL_SetColorMode : public CAttrConverter {
+ public:
+  explicit AC_SPL_SetColorMode(CMemberLists& owner) : CAttrConverter(owner, "AC_SPL_SetColorMode") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// Staple and punch positions: the word names a corner or edge of the page, the code follows the orientation
+// and the pages per sheet (or the LAND and PORT forms set the orientation).
+class AC_Staple : public CAttrConverter {
+ public:
+  explicit AC_Staple(CMemberLists& owner) : CAttrConverter(owner, "AC_Staple") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+class AC_Punch : public CAttrConverter {
+ public:
+  explicit AC_Punch(CMemberLists& owner) : CAttrConverter(owner, "AC_Punch") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+}  // namespace ketrov

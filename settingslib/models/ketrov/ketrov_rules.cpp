@@ -1,0 +1,317 @@
+// The rule decisions, rule helpers and device-option converters of CQvDdmKetrov.
+#include "settingslib/models/ketrov/ketrov_rules.h"
+
+#include "platform/win/winbase.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/rules/converter_kit.h"
+
+namespace ketrov {
+
+namespace {
+
+bool Is(const CAttrSet* set, DWORD id, LONG value) { return GetAttrInt(set, id) == value; }
+bool IsAny(const CAttrSet* set, DWORD id, std::initializer_list<LONG> values) {
+  const LONG v = GetAttrInt(set, id);
+  for (LONG x : values)
+    if (x == v) return true;
+  return false;
+}
+bool TextEmpty(const CAttrSet& set, DWORD id) { return GetAttrTextLength(&set, id) == 0; }
+
+}  // namespace
+
+bool FinisherPresent(CMemberLists&, CAttrSet& set) { return !Is(&set, kFinisher, kNoFinisher); }
+bool FinisherTenWithoutSideTray(CMemberLists&, CAttrSet& set) {
+  return Is(&set, kFinisher, kFinisher10) && Is(&set, kSideTray, 0);
+}
+
+int PaperTypeFitsSize(CMemberLists&, CAttrSet& set, int* result) {
+  static constexpr LONG kThick[] = {1, 7, 2, 8, 84, 85};
+  static constexpr LONG kEnvelopeTypes[] = {1, 7, 2, 8, 84, 85, 26};
+  static constexpr LONG kLongTypes[] = {1, 7, 2, 8};
+  static constexpr LONG kPostcards[] = {43, 82, 278, 279};
+  static constexpr LONG kEnvelopes[] = {73, 420, 71, 419, 269, 74, 31, 271, 272, 20, 37, 27, 30, 28};
+  const LONG output = GetAttrInt(&set, kOutputPaperSize);
+  const LONG size = output == kSameAsPaperSize ? GetAttrInt(&set, kPaperSize) : output;
+  const LONG type = GetAttrInt(&set, Is(&set, kPaperSource, kTray5) ? kPaperType : kApsPaperType);
+  if (OneOf(size, kPostcards))
+    *result = OneOf(type, kThick) ? A : P;
+  else if (OneOf(size, kEnvelopes))
+    *result = OneOf(type, kEnvelopeTypes) ? A : P;
+  else if (OneOf(size, kLongSizes))
+    *result = OneOf(type, kLongTypes) ? A : P;
+  else
+    *result = A;
+  return 1;
+}
+
+bool AdminOwnerNameEmpty(CMemberLists&, CAttrSet& set) { return TextEmpty(set, kAdminOwnerName); }
+bool UserOwnerNameEmpty(CMemberLists&, CAttrSet& set) { return TextEmpty(set, kUserOwnerName); }
+bool BothOwnerNamesEmpty(CMemberLists& owner, CAttrSet& set) {
+  return AdminOwnerNameEmpty(owner, set) && UserOwnerNameEmpty(owner, set);
+}
+bool ReportAddressEmpty(CMemberLists&, CAttrSet& set) { return TextEmpty(set, kJobReportAddress); }
+
+// ---- device converters
+
+namespace {
+
+// The targets gathered into a local set, or null when one is missing; writes through it change the set.
+class Targets {
+ public:
+  Targets(CAttrSet* set, std::span<const DWORD> ids) : complete_(GatherTargets(set, ids, local_)) {}
+  explicit operator bool() const { return complete_; }
+  void Write(std::span<const Arg> values) { AssignAttributeValues(&local_, values); }
+
+ private:
+  CAttrSet local_{false};
+  bool complete_ = false;
+};
+
+constexpr Arg _ = kAnyValue;
+
+}  // namespace
+
+int DEVAC_PaperSizeGroup::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {kPaperSize, kOutputPaperSize, kPairedPaperSize};
+  static constexpr LONG kGroup1[] = {278, 6, 7, 259, 280, 20, 27, 37, 30, 28, 258, 257, 283, 282};
+  static constexpr LONG kGroup2[] = {43, 73, 420, 71, 419, 269, 74, 31, 271, 272, 6, 7, 259, 280, 82};
+  static constexpr LONG kOtherGroups[] = {12,  88,  43,  73,  420, 71,  419, 269, 74,  31,
+                                          271, 272, 427, 428, 429, 258, 257, 283, 282, 82};
+  Targets t(set, kTargets);
+  if (!t) return 1;
+  std::span<const LONG> refused;
+  if (Is(set, kPaperSizeGroup, 1))
+    refused = kGroup1;
+  else if (Is(set, kPaperSizeGroup, 2))
+    refused = kGroup2;
+  else if (IsAny(set, kPaperSizeGroup, {0, 3, 4}))
+    refused = kOtherGroups;
+  else
+    return 1;
+  if (OneOf(GetAttrInt(set, kPaperSize), refused)) t.Write(std::array<Arg, 3>{kA4, _, kA3});
+  if (OneOf(GetAttrInt(set, kOutputPaperSize), refused)) t.Write(std::array<Arg, 3>{_, kSameAsPaperSize, _});
+  return 1;
+}
+
+int DEVAC_8K16K::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {kPaperSize, kOutputPaperSize, kPairedPaperSize, kPageRotation,
+                                       kStaplePosition, kPunchPosition};
+  static constexpr LONG kWide[] = {282, 283};
+  static constexpr LONG kNarrow[] = {257, 258};
+  Targets t(set, kTargets);
+  if (!t) return 1;
+  std::span<const LONG> refused;
+  LONG first = 0;
+  if (Is(set, kKaiKind, 0)) {
+    refused = kWide;
+    first = 282;
+  } else if (Is(set, kKaiKind, 1)) {
+    refused = kNarrow;
+    first = 257;
+  } else {
+    return 1;
+  }
+  if (OneOf(GetAttrInt(set, kPaperSize), refused)) {
+    t.Write(std::array<Arg, 3>{kA4, _, kA3});
+    const bool mixed = IsAny(set, kStaplePosition, {1799, 1542}) || Is(set, kPunchPosition, 1542);
+    if (Is(set, kOutputPaperSize, kSameAsPaperSize) && mixed) t.Write(std::array<Arg, 6>{_, _, _, 0, 0, 0});
+  }
+  if (IsAny(set, kOutputPaperSize, {first, first + 1})) t.Write(std::array<Arg, 6>{_, kSameAsPaperSize, _, _, 0, 0});
+  return 1;
+}
+
+int DEVAC_LongPaperSupport::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {kPaperSize, kOutputPaperSize, kPairedPaperSize};
+  Targets t(set, kTargets);
+  if (!t) return 1;
+  const bool longOutput = OneOf(GetAttrInt(set, kOutputPaperSize), kLongSizes);
+  if (Is(set, kLongPaper, 0)) {
+    if (OneOf(GetAttrInt(set, kPaperSize), kLongSizes)) t.Write(std::array<Arg, 3>{kA4, _, kA3});
+    if (longOutput) t.Write(std::array<Arg, 3>{_, kSameAsPaperSize, _});
+  } else if (Is(set, kLongPaper, 1) && !Is(set, kFinisher, kNoFinisher) && longOutput) {
+    t.Write(std::array<Arg, 3>{_, kSameAsPaperSize, _});
+  }
+  return 1;
+}
+
+int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {kPaperSource,  kFrontCoverTray, kBackCoverTray, kInsertSheetTray,
+                                       kOhpSheets,    kOhpSheetTray,   kSeparatorTray, kApsPaperType};
+  if (!Is(set, kHighCapacityTray, 0)) return 1;
+  Targets t(set, kTargets);
+  if (!t) return 1;
+  auto onTray6 = [&](DWORD id, LONG to) { return Is(set, id, kTray6) ? Arg(to) : _; };
+  const bool ohpOnTray6 = Is(set, kOhpSheetTray, kTray6);
+  const Arg values[] = {onTray6(kPaperSource, kAuto),
+                        onTray6(kFrontCoverTray, kTray1),
+                        onTray6(kBackCoverTray, kTray1),
+                        onTray6(kInsertSheetTray, kTray1),
+                        ohpOnTray6 ? Arg(0) : _,
+                        ohpOnTray6 ? Arg(kAuto) : _,
+                        onTray6(kSeparatorTray, 0),
+                        Is(set, kApsPaperType, 26) ? Arg(kAnything) : _};
+  t.Write(values);
+  return 1;
+}
+
+int DEVAC_RestrictColorMode::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {kColorMode, kImageQuality, kUseDevmodeColor};
+  Targets t(set, kTargets);
+  if (t && Is(set, kColorRestricted, 1)) t.Write(std::array<Arg, 3>{1, 2, 0});
+  return 1;
+}
+
+int DEVAC_EXIT2TRAY::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {kOutputSelection, kOutputBin};
+  Targets t(set, kTargets);
+  if (t && Is(set, kInnerTray, 0) && IsAny(set, kOutputBin, {26, 25})) t.Write(std::array<Arg, 2>{0, 1});
+  return 1;
+}
+
+int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {kPunchHoles, kPunchPosition};
+  Targets t(set, kTargets);
+  if (!t) return 1;
+  if (Is(set, kPunchUnit, 2)) {
+    if (Is(set, kPunchHoles, 2)) t.Write(std::array<Arg, 2>{0, _});
+  } else if (Is(set, kPunchUnit, 4)) {
+    if (Is(set, kPunchHoles, 1)) t.Write(std::array<Arg, 2>{0, _});
+  } else {
+    t.Write(std::array<Arg, 2>{0, 0});
+  }
+  return 1;
+}
+
+int DEVAC_BookletTray::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {kOutputBin, kStaplePosition, kFoldingMode, kFoldingType};
+  Targets t(set, kTargets);
+  if (t && Is(set, kBookletTray, 0) && !Is(set, kFoldingType, 0)) t.Write(std::array<Arg, 4>{24, _, 0, 0});
+  return 1;
+}
+
+int DEVAC_FoldedPaperTray::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {kOutputBin, kFoldingType, kZFolding};
+  Targets t(set, kTargets);
+  if (!t || !Is(set, kFoldedPaperTray, 0)) return 1;
+  if (IsAny(set, kFoldingType, {2, 3})) t.Write(std::array<Arg, 3>{23, 0, _});
+  t.Write(std::array<Arg, 3>{_, _, 0});
+  return 1;
+}
+
+int DEVAC_CONFIDENTIALUSERNAME::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {kPrintType};
+  Targets t(set, kTargets);
+  if (t && TextEmpty(*set, kConfidentialUser) && IsAny(set, kPrintType, {1, 2})) t.Write(std::array<Arg, 1>{0});
+  return 1;
+}
+
+int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kStapleTargets[] = {kOutputBin, kOutputSelection, kStaplePosition, kPunchPosition};
+  static constexpr DWORD kFolderTargets[] = {kOutputBin, kOutputSelection, kFoldingType};
+  if (Is(set, kFinisher, kNoFinisher)) {
+    Targets t(set, kStapleTargets);
+    if (!t) return 1;
+    if (IsAny(set, kOutputBin, {12, 23, 24})) t.Write(std::array<Arg, 4>{1, _, _, _});
+    if (IsAny(set, kOutputSelection, {14, 1})) t.Write(std::array<Arg, 4>{_, 0, _, _});
+    t.Write(std::array<Arg, 4>{_, _, 0, 0});
+  } else if (Is(set, kFinisher, kFinisher10)) {
+    Targets t(set, kStapleTargets);
+    if (!t) return 1;
+    if (IsAny(set, kOutputBin, {23, 24})) t.Write(std::array<Arg, 4>{12, _, _, _});
+    if (IsAny(set, kStaplePosition, {771, 257, 1028, 514, 1799})) t.Write(std::array<Arg, 4>{_, _, 0, _});
+    const bool portraitLarge = Is(set, kOrientation, 1) && IsAny(set, kPaperSize, {8, 12, 3, 257, 282});
+    const bool landscapeSmall = Is(set, kOrientation, 2) && IsAny(set, kPaperSize, {9, 13, 1, 258, 283});
+    if (Is(set, kStaplePosition, 1542) && (portraitLarge || landscapeSmall)) t.Write(std::array<Arg, 4>{_, _, 0, _});
+    t.Write(std::array<Arg, 4>{_, 0, _, 0});
+  } else if (Is(set, kFinisher, kFinisher7)) {
+    Targets t(set, kFolderTargets);
+    if (!t) return 1;
+    if (Is(set, kOutputBin, 23)) t.Write(std::array<Arg, 3>{Is(set, kPunchPosition, 0) ? 24 : 12, _, _});
+    if (Is(set, kOutputSelection, 14)) t.Write(std::array<Arg, 3>{_, 0, _});
+    if (Is(set, kFoldingType, 4) && Is(set, kFoldingDirection, 1)) t.Write(std::array<Arg, 3>{_, _, 0});
+  }
+  return 1;
+}
+
+int DEVAC_FinisherA::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {kOutputPaperSize, kPaperType};
+  if (!Is(set, kFinisher, kFinisher10) || !Is(set, kSideTray, 0)) return 1;
+  Targets t(set, kTargets);
+  if (!t) return 1;
+  if (IsAny(set, kOutputPaperSize, {261, 260})) t.Write(std::array<Arg, 2>{kSameAsPaperSize, _});
+  if (Is(set, kOutputPaperSize, kSameAsPaperSize) && IsAny(set, kPaperSize, {261, 260}))
+    t.Write(std::array<Arg, 2>{kA4, _});
+  if (IsAny(set, kPaperType, {84, 85})) t.Write(std::array<Arg, 2>{_, 0});
+  return 1;
+}
+
+int DEVAC_SIDETRAY::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {kOutputSelection, kOutputBin};
+  Targets t(set, kTargets);
+  if (t && Is(set, kSideTray, 0) && Is(set, kOutputBin, 15)) t.Write(std::array<Arg, 2>{0, 1});
+  return 1;
+}
+
+}  // namespace ketrov
+
+using namespace ketrov;
+
+int CQvDdmKetrov::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
+                                             int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
+  scratch.reset();
+  if (!Is(set, kFrontCoverOn, 0) && Is(set, kFrontCoverTray, kTray5)) return 0;
+  if (!Is(set, kBackCoverOn, 0) && Is(set, kBackCoverTray, kTray5)) return 0;
+  if (!Is(set, kInsertSheetOn, 0) && Is(set, kInsertSheetTray, kTray5)) return 0;
+  return 1;
+}
+
+int CQvDdmKetrov::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                   int, int) {
+  return EvaluateFact(std::move(scratch), set, kStapleFact);
+}
+
+int CQvDdmKetrov::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_A(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                     int, int) {
+  return EvaluateFact(std::move(scratch), set, kStapleFactA);
+}
+
+int CQvDdmKetrov::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                  int, int) {
+  return EvaluateFact(std::move(scratch), set, kPunchFact);
+}
+
+int CQvDdmKetrov::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* result,
+                                              int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
+  scratch.reset();
+  const bool portrait = Is(set, kOrientation, 1);
+  if (result) {
+    if (IsAny(set, kPagesPerSheet, {1, 4, 9, 16}))
+      *result = portrait ? 1 : 0;
+    else if (IsAny(set, kPagesPerSheet, {2, 8, 32}))
+      *result = portrait ? 0 : 1;
+  }
+  return 1;
+}
+
+int CQvDdmKetrov::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                  int* result, int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
+  scratch.reset();
+  if (result) *result = IsAny(set, kStaplePosition, {257, 514}) ? 0 : 1;
+  return 1;
+}
+
+int CQvDdmKetrov::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                 int* result, int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", nullptr, 0);
+  scratch.reset();
+  if (result) *result = IsAny(set, kPunchPosition, {257, 514}) ? 0 : 1;
+  return 1;
+}

@@ -1,0 +1,319 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "settingslib/models/tests/ketrov_items.h"
+
+namespace {
+
+using namespace modeltest;
+
+using KetrovRules = KetrovTest;
+
+TEST_F(KetrovRules, PrintTypeOutputSelectionAndOversize) {
+  RunRules({
+      {"PrintType:SamplePrint", {}, "PRINTTYPEtoCOPIES"},
+      {"PrintType:SamplePrint,Copies:2", {}, ""},
+      {"PrintType:Yes", {}, ""},
+      {"PrintType:SamplePrint", {{12, kAbsent}}, "PRINTTYPEtoCOPIES"},
+      {"OHPInsertSheet:Yes,Copies:3", {}, "OHPPRINTtoCOPIES"},
+      {"OHPInsertSheet:Yes", {}, ""},
+      {"Copies:3", {}, ""},
+      {"Copies:3", {{481, 2}}, "OHPPRINTtoCOPIES"},  // a value no row names
+      {"Copies:1", {{807, 10}, {265, 4}, {388, 84}, {444, 0}}, "OUTPUTSELECTtoPAPERTYPE"},
+      {"Copies:1", {{807, 10}, {265, 4}, {388, 84}, {444, 2}}, ""},
+      {"Copies:1", {{807, 7}, {265, 4}, {388, 84}, {444, 0}}, ""},
+      {"Copies:1", {{807, 7}, {265, 4}, {388, 9}, {444, 1}}, "OUTPUTSELECTtoPAPERTYPE"},
+      {"Copies:1", {{807, 0}, {265, 4}, {388, 9}, {444, 1}}, ""},
+      {"Copies:1", {{807, 7}, {4102, 26}, {444, 14}}, "OUTPUTSELECTtoPAPERTYPEAPS"},
+      {"Copies:1", {{4102, 26}, {444, 14}}, ""},
+      {"Copies:1", {{807, 10}, {4102, 84}, {444, 1}}, "OUTPUTSELECTtoPAPERTYPEAPS"},
+      {"FaceCover:Yes,FaceCoverTray:Tray5", {{807, 10}, {388, 85}, {444, 0}}, "COVERtoOUTBINtoPAPERTYPE"},
+      {"InsertSheetCover:Yes,InsertSheetTray:MSI", {{807, 16}, {388, 3}, {444, 1}}, "COVERtoOUTBINtoPAPERTYPE"},
+      {"FaceCover:Yes,FaceCoverTray:Tray1", {{807, 10}, {388, 85}, {444, 0}}, ""},
+      {"FaceCoverTray:Tray5", {{807, 10}, {388, 85}, {444, 0}}, ""},
+      {"Copies:1", {{8, 270}}, "OUTPUTPAPERSIZEtoPAPERSIZE"},
+      {"Copies:1", {{8, 270}, {262, 8}, {8194, 1}}, ""},
+      {"Copies:1", {{8, 427}, {807, 0}, {265, 4}, {388, 1}}, ""},
+      {"Copies:1", {{8, 427}, {265, 4}, {388, 1}}, "OUTPUTPAPERSIZEtoPAPERSIZE"},
+      {"Copies:1", {{8, 261}, {807, 10}, {780, 1}, {8194, 1}}, ""},
+      {"Copies:1", {{8, 261}, {807, 10}}, "OUTPUTPAPERSIZEtoPAPERSIZE"},
+  });
+}
+
+TEST_F(KetrovRules, TraysForThePrintedSize) {
+  RunRules({
+      {"Copies:1", {{8, 70}, {265, 4}}, ""},
+      {"Copies:1", {{8, 70}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{262, 70}, {265, 1}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{262, 9}, {8, 70}, {265, 1}}, ""},
+      {"Copies:1", {{8, 260}, {265, 1}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{8, 260}, {265, 3}}, ""},
+      {"Copies:1", {{8, 260}, {265, 5}}, ""},  // no column
+      {"Copies:1", {{8, 9}, {265, 262}}, ""},  // a size outside the list
+      {"Copies:1", {{8, 12}, {265, 262}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{8, 70}, {265, 4}, {389, 1}}, ""},
+      {"Copies:1", {{8, 70}, {265, 4}, {389, 1}, {481, 1}}, "PAPERSIZEtoOHPINSERTSHEETBIN"},
+      {"Copies:1", {{8, 70}, {265, 4}, {389, 4}, {481, 1}}, ""},
+      {"Copies:1", {{8, 70}, {265, 4}, {404, 1}}, "PAPERSIZEtoFRONTCOVERTRAY"},
+      {"Copies:1", {{8, 70}, {265, 4}, {404, 0}}, ""},
+      {"Copies:1", {{8, 70}, {265, 4}, {404, 1}, {407, 7}}, ""},  // no column for "Auto"
+      {"Copies:1", {{8, 70}, {265, 4}, {405, 1}, {408, 3}}, "PAPERSIZEtoBACKCOVERTRAY"},
+      {"Copies:1", {{8, 43}, {265, 4}, {388, 1}, {406, 1}}, "PAPERSIZEtoINSERTSHEETTRAY"},
+      {"Copies:1", {{8, 43}, {265, 4}, {388, 1}, {406, 1}, {409, 4}}, ""},
+      {"Copies:1", {{406, 1}, {409, 11}}, ""},
+      {"Copies:1", {{8, 260}, {265, 3}, {406, 1}}, "PAPERSIZEtoINSERTSHEETTRAY"},
+      {"Copies:1", {{8, 260}, {265, 3}, {406, 1}, {409, 3}}, ""},
+      {"Copies:1", {{406, kAbsent}}, "PAPERSIZEtoINSERTSHEETTRAY"},
+  });
+}
+
+TEST_F(KetrovRules, DuplexPaperTypesBinsAndOversize) {
+  RunRules({
+      {"Copies:1", {{8, 70}, {265, 4}, {16, 2}}, "DUPLEXtoOUTPAPER"},
+      {"Copies:1", {{262, 9}, {8, 70}, {16, 2}}, ""},
+      {"Copies:1", {{262, 70}, {265, 4}, {16, 2}}, "DUPLEXtoOUTPAPER"},
+      {"Copies:1", {{8, 20}, {265, 4}, {388, 26}}, ""},
+      {"Copies:1", {{8, 20}, {265, 4}}, "PAPERSIZEtoPAPETYPE"},
+      {"Copies:1", {{8, 20}, {265, 5}}, "PAPERSIZEtoPAPETYPE"},  // the automatic selection's type decides
+      {"Copies:1", {{8, 20}, {265, 5}, {4102, 85}}, ""},
+      {"Copies:1", {{8, 43}, {265, 4}, {388, 26}}, "PAPERSIZEtoPAPETYPE"},
+      {"Copies:1", {{262, 427}, {265, 4}, {388, 84}, {807, 0}}, "PAPERSIZEtoPAPETYPE"},
+      {"Copies:1", {{265, kAbsent}}, "OUTPUTSELECTtoPAPERTYPE"},  // an input missing
+      {"Copies:1", {{807, 7}, {8, 260}, {265, 3}, {266, 23}}, "PAPERSIZEtoOUTBIN"},
+      {"Copies:1", {{807, 7}, {8, 70}, {265, 4}, {266, 12}}, "PAPERSIZEtoOUTBIN"},
+      {"Copies:1", {{807, 16}, {8, 260}, {265, 3}, {266, 23}}, ""},
+      {"Copies:1", {{807, 10}, {8, 70}, {265, 4}, {266, 23}}, ""},
+      {"Copies:1", {{807, 0}, {262, 427}, {265, 4}, {388, 1}, {266, 15}}, "PAPERSIZEtoOUTBIN"},
+      {"Copies:1", {{807, 5}, {262, 427}, {265, 4}, {388, 1}, {266, 15}}, ""},
+      {"Copies:1", {{8, 270}, {262, 8}}, "PAPERSIZEtoDISPLAYOVERSIZE"},
+      {"Copies:1", {{8, 261}, {262, 8}, {807, 10}}, "PAPERSIZEtoDISPLAYOVERSIZE"},
+      {"Copies:1", {{8, 261}, {262, 8}, {807, 10}, {780, 1}}, ""},
+      {"Copies:1", {{8, 427}, {262, 8}, {807, 0}}, ""},
+      {"Copies:1", {{265, 4}, {388, 22}, {16, 3}}, "DUPLEXtoPAPERTYPE"},
+      {"Copies:1", {{265, 4}, {388, 22}, {16, 1}}, ""},
+      {"Copies:1", {{265, 1}, {388, 22}, {16, 3}}, ""},
+      {"Copies:1", {{4102, 73}, {16, 2}}, "DUPLEXtoPAPERTYPE"},
+      {"Copies:1", {{4102, 84}, {16, 2}}, ""},
+  });
+}
+
+// ---- device options: the device rules checked, then the device converters run over the working set and it
+// is stored.
+struct DeviceOptionCase {
+  const char* what;
+  std::vector<Item> given;
+  std::string refusedBy;  // empty: allowed
+  std::vector<Item> stored = {};
+  std::vector<TextItem> texts = {};
+};
+
+class KetrovDevice : public KetrovTest {
+ protected:
+  void Run(const std::vector<DeviceOptionCase>& cases) {
+    for (const DeviceOptionCase& c : cases) {
+      SCOPED_TRACE(c.what);
+      StartItems();
+      Given(c.given);
+      GivenTexts(c.texts);
+      const std::map<DWORD, StoredItem> before = CMemoryItems::items;
+      SinkScope s;
+      ASSERT_NE(Open(kLogTrace), nullptr);
+      ASSERT_EQ(h->object->CreatePDInfo(), 1);
+      EXPECT_EQ(h->object->UpdateComdevInfo(), c.refusedBy.empty() ? 1 : 0);
+      const auto lines = s.sink.Texts();
+      if (c.refusedBy.empty()) {
+        for (const Item& w : c.stored) EXPECT_EQ(Int(w.id), w.value) << w.id;
+      } else {
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.refusedBy + ":False"), lines.end()) << c.refusedBy;
+        EXPECT_EQ(CMemoryItems::items.size(), before.size());
+        for (const auto& [id, item] : before) EXPECT_EQ(CMemoryItems::items[id].bytes, item.bytes) << id;
+      }
+      Close();
+    }
+  }
+};
+
+TEST_F(KetrovDevice, DeviceRulesRefuseOptionsThePrinterCannotHave) {
+  Run({
+      {"booklet tray without a finisher", {{807, 0}, {794, 1}, {1058, 0}, {8, 12}}, "FINISHERtoBOOKLETTRAY"},
+      {"folded-paper tray with finisher 7", {{807, 7}, {793, 1}}, "FINISHERtoBOOKLETTRAY"},
+      {"both trays with finisher 16", {{794, 1}, {793, 1}}, ""},
+      {"inner tray with finisher 7", {{807, 7}, {798, 1}}, "EXIT2toFINISHER"},
+      {"inner tray without a finisher", {{807, 0}, {798, 1}, {1058, 0}}, ""},
+      {"punch unit with finisher 10", {{807, 10}, {1058, 4}}, "FINISHERtoPUNCHHOLE"},
+      {"job owner without a name", {{1031, 7}, {1068, 0}}, "JobOwnerName"},
+      {"job owner with a name", {{1031, 7}, {1068, 0}}, "", {}, {{1025, "Owner"}}},
+      {"user job owner without a name", {{1082, 7}, {1069, 0}}, "JobOwnerName"},
+      {"job owner without its name text", {{1031, 7}, {1068, 0}, {1025, kAbsent}}, ""},
+      {"job-end mail without an address", {{1050, 1}}, "JOBENDREPORTtoJOBREPORTMAILADDRESS"},
+      {"job-end mail with an address", {{1050, 1}}, "", {}, {{1051, "ops@example.com"}}},
+      {"finisher type missing", {{807, kAbsent}}, "FINISHERtoBOOKLETTRAY"},
+  });
+}
+
+TEST_F(KetrovDevice, DeviceConvertersBringTheSettingsInLine) {
+  Run({
+      {"size group 1 refuses 8X10", {{804, 1}, {8, 259}, {327, 0}}, "", {{8, 9}, {327, 8}, {262, 267}}},
+      {"size group 2 refuses an output size", {{804, 2}, {262, 43}}, "", {{262, 267}, {8, 9}}},
+      {"no size group", {{804, 7}, {8, 259}}, "", {{8, 259}}},
+      {"8K/16K kind 0 refuses the wide sizes",
+       {{804, 2}, {8, 282}, {326, 1542}, {437, 2}, {344, 771}},
+       "",
+       {{8, 9}, {327, 8}, {437, 0}, {326, 0}, {344, 0}}},
+      {"8K/16K kind 1 refuses an output size", {{804, 2}, {806, 1}, {262, 258}, {326, 259}, {344, 771}}, "",
+       {{262, 267}, {326, 0}, {344, 0}}},
+      {"long paper unsupported", {{8, 428}, {262, 429}}, "", {{8, 9}, {327, 8}, {262, 267}}},
+      {"long output with a finisher", {{804, 1}, {9502, 1}, {8, 428}, {262, 429}}, "", {{8, 428}, {262, 267}}},
+      {"no high-capacity tray", {{265, 11}, {4102, 26}, {389, 11}, {481, 1}, {4116, 11}}, "",
+       {{265, 7}, {4102, 48}, {389, 7}, {481, 0}, {4116, 0}}},
+      {"with the high-capacity tray", {{810, 1}, {265, 11}, {4102, 26}}, "", {{265, 11}, {4102, 26}}},
+      {"colour restricted", {{1106, 1}, {293, 3}, {977, 1}}, "", {{270, 1}, {293, 2}, {977, 0}}},
+      {"no inner tray", {{807, 0}, {1058, 0}, {266, 25}, {444, 13}}, "", {{266, 1}, {444, 0}}},
+      {"punch unit 4 with four holes", {{1058, 4}, {445, 1}, {344, 771}}, "", {{445, 0}, {344, 771}}},
+      {"punch unit 2 with four holes", {{445, 1}}, "", {{445, 1}}},
+      {"no punch unit", {{1058, 0}, {445, 2}, {344, 771}}, "", {{445, 0}, {344, 0}}},
+      {"no booklet tray: it clears the folding first", {{266, 20}, {4097, 3}, {497, 1}}, "",
+       {{266, 24}, {4097, 0}, {497, 0}}},
+      {"no booklet tray", {{266, 21}, {4112, 2}, {4097, 5}}, "", {{266, 24}, {4112, 0}, {4097, 0}}},
+      {"no folded-paper tray", {{794, 1}, {266, 20}, {4097, 3}, {497, 1}}, "", {{266, 23}, {4097, 0}, {497, 0}}},
+      {"empty confidential user name", {{334, 2}}, "", {{334, 0}}},
+      {"empty confidential user name, delayed print", {{334, 4}}, "", {{334, 4}}},
+      {"no finisher", {{807, 0}, {1058, 0}, {266, 23}, {444, 14}, {326, 259}, {344, 771}}, "",
+       {{266, 1}, {444, 0}, {326, 0}, {344, 0}}},
+      {"finisher 10, mixed staple on portrait A4",
+       {{807, 10}, {1058, 0}, {266, 24}, {326, 1542}, {344, 771}, {444, 2}},
+       "",
+       {{266, 12}, {326, 1542}, {344, 0}, {444, 0}}},
+      {"finisher 10, mixed staple on portrait A3", {{807, 10}, {1058, 0}, {8, 8}, {326, 1542}}, "", {{326, 0}}},
+      {"finisher 7, output tray with a punch position", {{807, 7}, {266, 23}, {344, 257}, {444, 14}}, "",
+       {{266, 12}, {444, 0}, {4097, 0}}},
+      {"finisher 7, folio folded outside", {{807, 7}, {4097, 4}, {4099, 1}}, "", {{4097, 0}}},
+      {"finisher 10 without a side tray", {{807, 10}, {1058, 0}, {8, 260}, {388, 85}}, "", {{262, 9}, {388, 0}}},
+      {"no side tray", {{266, 15}, {444, 2}}, "", {{266, 1}, {444, 0}}},
+  });
+}
+
+// ---- the rule helpers
+
+class KetrovHelpers : public KetrovTest {
+ protected:
+  void SetUp() override {
+    KetrovTest::SetUp();
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_NE(Ketrov(), nullptr);
+  }
+  std::unique_ptr<CAttrSet> Set(const std::vector<Item>& items) {
+    auto set = std::make_unique<CAttrSet>(true);
+    for (const Item& i : items) set->Add(i.id, std::make_unique<CAttrIntValue>(i.value));
+    return set;
+  }
+  std::unique_ptr<CConstraintRule> Scratch() { return std::make_unique<CConstraintRule>(*h->object, ""); }
+};
+
+TEST_F(KetrovHelpers, PositionMasksByEffectiveSize) {
+  using Slot = int (CQvDdmKetrov::*)(CAttrSet*, std::unique_ptr<CConstraintRule>, int, int, int);
+  const Slot staple = &CQvDdmKetrov::LO_CSR_PAPERSIZEtoSTAPLEPOSITION;
+  const Slot stapleA = &CQvDdmKetrov::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_A;
+  const Slot punch = &CQvDdmKetrov::LO_CSR_PAPERSIZEtoPUNCHPOSITION;
+  struct Case {
+    const char* what;
+    Slot slot;
+    std::vector<Item> items;
+    int mask;
+  } cases[] = {
+      {"A4 at its size", staple, {{8, 9}, {262, 267}}, 35},
+      {"output A4 on A3", staple, {{8, 8}, {262, 9}}, 35},
+      {"A5", staple, {{8, 11}, {262, 267}}, 0},
+      {"a user size on A5 output", staple, {{8, 264}, {262, 11}}, 35},
+      {"12X18 with finisher 16", staple, {{8, 9}, {262, 260}, {807, 16}}, 32},
+      {"12X18 with finisher 7", staple, {{8, 9}, {262, 260}, {807, 7}}, 0},
+      {"8X10 without a finisher type", staple, {{8, 259}, {262, 267}}, 1},
+      {"output size missing", staple, {{8, 9}}, 0},
+      {"A4, finisher 10", stapleA, {{8, 9}, {262, 267}}, 3},
+      {"A4Cover, finisher 10", stapleA, {{8, 281}, {262, 267}}, 0},
+      {"a user size, finisher 10", stapleA, {{8, 301}, {262, 267}}, 35},
+      {"A4 with three holes", punch, {{8, 9}, {262, 267}, {445, 2}}, 1},
+      {"8.5X14 with four holes", punch, {{8, 5}, {262, 267}, {445, 1}}, 0},
+      {"8X10 with two holes, finisher 7", punch, {{8, 259}, {262, 267}, {445, 0}, {807, 7}}, 1},
+      {"8X10 with two holes, finisher 16", punch, {{8, 259}, {262, 267}, {445, 0}, {807, 16}}, 3},
+      {"a user size with four holes", punch, {{8, 287}, {262, 267}, {445, 1}}, 3},
+      {"output A4 on a user size", punch, {{8, 287}, {262, 9}, {445, 1}}, 1},
+      {"a hole count no column names", punch, {{8, 9}, {262, 267}, {445, 5}}, 0},
+  };
+  for (const Case& c : cases) {
+    auto set = Set(c.items);
+    EXPECT_EQ((Ketrov()->*c.slot)(set.get(), Scratch(), 0, 0, 0), c.mask) << c.what;
+    EXPECT_EQ((Ketrov()->*c.slot)(set.get(), nullptr, 0, 0, 0), 0) << c.what << " without a scratch rule";
+  }
+}
+
+TEST_F(KetrovHelpers, CoverTraysPortraitAndPositions) {
+  struct CoverCase {
+    std::vector<Item> items;
+    int result;
+  } covers[] = {
+      {{{404, 1}, {407, 4}, {405, 0}, {406, 0}}, 0},
+      {{{404, 1}, {407, 1}, {405, 0}, {406, 0}}, 1},
+      {{{404, 0}, {405, 0}, {406, 0}, {407, 4}, {408, 4}, {409, 4}}, 1},
+      {{{406, 1}, {409, 4}, {404, 0}, {405, 0}}, 0},
+      {{{407, 4}}, 0},  // an absent on-attribute counts as on
+  };
+  for (const CoverCase& c : covers) {
+    auto set = Set(c.items);
+    EXPECT_EQ(Ketrov()->LO_CSR_COVERBINtoCOVERTYPE(set.get(), Scratch(), 0, 0, 0), c.result);
+    EXPECT_EQ(Ketrov()->LO_CSR_COVERBINtoCOVERTYPE(set.get(), nullptr, 0, 0, 0), c.result);
+  }
+  struct FlagCase {
+    std::vector<Item> items;
+    int flag;  // from a flag that starts at 7
+  } portrait[] = {
+      {{{7, 1}, {295, 2}}, 0}, {{{7, 2}, {295, 2}}, 1}, {{{7, 1}, {295, 9}}, 1},
+      {{{295, 16}}, 0},        {{{7, 1}, {295, 6}}, 7},
+  };
+  for (const FlagCase& c : portrait) {
+    auto set = Set(c.items);
+    int flag = 7;
+    EXPECT_EQ(Ketrov()->LO_CSR_IS_PAPER_IN_PORTRAIT(set.get(), Scratch(), &flag, 0, 0), 1);
+    EXPECT_EQ(flag, c.flag);
+  }
+  struct PositionCase {
+    std::vector<Item> items;
+    int staple, punch;
+  } positions[] = {
+      {{{326, 257}, {344, 514}}, 0, 0},
+      {{{326, 771}, {344, 771}}, 1, 1},
+      {{}, 1, 1},
+  };
+  for (const PositionCase& c : positions) {
+    auto set = Set(c.items);
+    int staple = 9, punch = 9;
+    EXPECT_EQ(Ketrov()->LO_CSR_INPUTBINtoSTAPLEPOSITION(set.get(), nullptr, &staple, 0, 0), 1);
+    EXPECT_EQ(Ketrov()->LO_CSR_INPUTBINtoPUNCHPOSITION(set.get(), Scratch(), &punch, 0, 0), 1);
+    EXPECT_EQ(staple, c.staple);
+    EXPECT_EQ(punch, c.punch);
+  }
+}
+
+TEST_F(KetrovHelpers, MarginsByPaperNameAndUserForms) {
+  struct Case {
+    const char* paper;
+    LONG left, top, right, bottom;
+    int result;
+  } cases[] = {
+      {"A4", 0, 0, 0, 0, 1},          {"A4", 500, 500, 500, 500, 1}, {"a4", 500, 500, 500, 500, 1},
+      {"A4", 501, 0, 0, 0, 0},        {"A4", 0, 0, 0, -1, 0},        {"A6", 500, 0, 500, 0, 1},
+      {"Monarch", 500, 0, 484, 0, 0}, {"LongB", 0, 500, 0, 500, 1}, {"JENVCHOU4", 450, 0, 449, 0, 1},
+      {"User3", 0, 0, 0, 0, 0},       {"User21", 0, 0, 0, 0, 0},    {"User0", 0, 0, 0, 0, 0},
+      {"Letter", 0, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const LONG margins[4] = {c.left, c.top, c.right, c.bottom};
+    EXPECT_EQ(Ketrov()->GetPaperSizeByName(c.paper, margins), c.result) << c.paper << " " << c.left;
+  }
+  for (auto [code, index] : std::initializer_list<std::pair<LONG, int>>{{0, -1}, {10001, -1}, {1, 0}, {256, 0},
+                                                                        {10000, 0}})
+    EXPECT_EQ(Ketrov()->GetUserFormIndex(code), index) << code;
+}
+
+}  // namespace
