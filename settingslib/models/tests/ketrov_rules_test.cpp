@@ -98,6 +98,38 @@ TEST_F(KetrovRules, DuplexPaperTypesBinsAndOversize) {
   });
 }
 
+// A class built on Ketrov whose cover-tray helper always answers that a cover comes from "Tray5": the inherited
+// rule asks it.
+class CKetrovCoversFromTray5 : public CQvDdmKetrov {
+ public:
+  using CQvDdmKetrov::CQvDdmKetrov;
+  int LO_CSR_COVERBINtoCOVERTYPE(CAttrSet*, std::unique_ptr<CConstraintRule> scratch, int, int, int) override {
+    scratch.reset();
+    return 0;
+  }
+};
+
+class KetrovDerived : public ModelTest {
+ protected:
+  void SetUp() override {
+    model_ = std::make_unique<InstallUnregistered<CKetrovCoversFromTray5>>(machine, catalogue::KetrovDriverName(1),
+                                                                           "6.8.0.15", 100, 1019, 1360);
+    startItems = KetrovItems;
+  }
+  void TearDown() override {
+    ModelTest::TearDown();
+    model_.reset();
+  }
+  std::unique_ptr<InstallUnregistered<CKetrovCoversFromTray5>> model_;
+};
+
+TEST_F(KetrovDerived, InheritedRulesAskTheDerivedHelper) {
+  RunRules({
+      {"Copies:1", {{807, 10}, {388, 85}, {444, 0}}, "COVERtoOUTBINtoPAPERTYPE"},
+      {"Copies:1", {{807, 10}, {388, 85}, {444, 2}}, ""},
+  });
+}
+
 // ---- device options: the device rules checked, then the device converters run over the working set and it
 // is stored.
 struct DeviceOptionCase {
