@@ -463,8 +463,10 @@ class GtkBackend : public Backend {
     if (!w.window) create(w, std::string(window));
     gtk_window_set_title(GTK_WINDOW(w.window), u8(caption).c_str());
     if (w.style.dialog) {
-      gtk_window_set_transient_for(GTK_WINDOW(w.window), owner(w.style.owner, window));
-      gtk_window_set_position(GTK_WINDOW(w.window), GTK_WIN_POS_CENTER_ON_PARENT);
+      // Centred over its owner, or on the screen when that is not shown.
+      GtkWindow* parent = owner(w.style.owner, window);
+      gtk_window_set_transient_for(GTK_WINDOW(w.window), parent);
+      gtk_window_set_position(GTK_WINDOW(w.window), parent ? GTK_WIN_POS_CENTER_ON_PARENT : GTK_WIN_POS_CENTER);
     }
     shownOrder_.erase(std::remove(shownOrder_.begin(), shownOrder_.end(), window), shownOrder_.end());
     shownOrder_.emplace_back(window);
@@ -626,7 +628,9 @@ class GtkBackend : public Backend {
     w.window = dialog;
     w.client = dialog;
     applyWindowCss(dialog);
-    gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER_ON_PARENT);
+    gtk_window_set_position(GTK_WINDOW(dialog), gtk_window_get_transient_for(GTK_WINDOW(dialog))
+                                                    ? GTK_WIN_POS_CENTER_ON_PARENT
+                                                    : GTK_WIN_POS_CENTER);
     track(w);
     return w;
   }

@@ -430,8 +430,9 @@ TEST_F(GtkWindowsTest, APersonUsesTheWindows) {
                 GtkWidget* d = plat::ui::GtkWindowWidget("driverProperties");
                 EXPECT_EQ(GTK_WIDGET(gtk_window_get_transient_for(GTK_WINDOW(d))), plat::ui::GtkWindowWidget(kMain));
                 EXPECT_FALSE(drive::TakesInput(kMain));
+                expectCentredOnMain("driverProperties");
               }),
-        click("driverProperties", "cancel"), wait("closed", [] { return !shown("driverProperties"); }),
+        screenshot("driverProperties", "gtk_driver_properties.png"), click("driverProperties", "cancel"), wait("closed", [] { return !shown("driverProperties"); }),
         click(kMain, "ActionCancel")},
        [this] {
          CPrinterSettings stored(u"Front");
@@ -462,6 +463,14 @@ TEST_F(GtkWindowsTest, APersonUsesTheWindows) {
                 expectInside("FormPrintDialog", {std::begin(kPrintDialogControls), std::end(kPrintDialogControls)}, 494,
                              271);
                 EXPECT_FALSE(shown(kMain));
+                // Without the main window on the screen: centred on the screen.
+                const auto d = drive::WindowScreenBounds("FormPrintDialog");
+                GdkScreen* screen = gdk_screen_get_default();
+                ASSERT_TRUE(d);
+                G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+                EXPECT_NEAR(d->left + d->width / 2, gdk_screen_get_width(screen) / 2, 2);
+                EXPECT_NEAR(d->top + d->height / 2, gdk_screen_get_height(screen) / 2, 2);
+                G_GNUC_END_IGNORE_DEPRECATIONS
               }),
         screenshot("FormPrintDialog", "gtk_print_dialog.png"), click("FormPrintDialog", "RadioButtonSelection"),
         wait("one radio group", [] { return drive::Active("FormPrintDialog", "RadioButtonAll") == false; }),
