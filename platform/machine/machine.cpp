@@ -135,6 +135,7 @@ std::string MachinePath(std::string_view relative) {
 
 fs::path WindowsFolder() { return MachineFolder() / "windows"; }
 fs::path SystemFolder() { return MachineFolder() / "windows" / "system32"; }
+fs::path ProgramFilesFolder() { return MachineFolder() / "program files"; }
 fs::path SpoolFolder() { return MachineFolder() / "spool"; }
 
 nlohmann::json ReadJsonFile(const fs::path& file, const nlohmann::json& fallback) {

@@ -52,6 +52,7 @@ fs::path SystemTempFolder();    // $TMPDIR, default /tmp
 fs::path ProgramFolder();       // folder of the running executable
 fs::path WindowsFolder();       // <machine>/windows
 fs::path SystemFolder();        // <machine>/windows/system32
+fs::path ProgramFilesFolder();  // <machine>/program files
 fs::path SpoolFolder();         // <machine>/spool
 
 // Creates a folder (and parents) with mode 0700.

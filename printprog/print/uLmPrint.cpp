@@ -57,6 +57,11 @@ struct TNowPrinting {
 
 }  // namespace
 
+std::vector<CLmPrint::TWaitingPrint>& CLmPrint::waitingPrints() {
+  static std::vector<TWaitingPrint> queue;
+  return queue;
+}
+
 CLmPrint::CLmPrint(int index) : b(index) { log.check(u"lmPrint_create"); }
 
 void CLmPrint::setPageFrom(int v) {
@@ -214,12 +219,58 @@ bool CLmPrint::startPrint(CBook& book) {
     trelm->startPrint(book);
     return false;
   }
-  // A request from the window loop while a job runs would wait for itself: it is refused.
   if (nowPrinting) {
-    log.warn(kLoc, u"startPrint.", u"a print job is running");
+    // The request comes from the window loop inside the running job's waits, so waiting here would hold that
+    // job up: it waits in the queue instead and is printed, with its own settings, when the job has ended.
+    log.info(kLoc, u"startPrint.", u"waits for the running print job");
+    waitingPrints().push_back({this, &book, settings()});
+    if (running_) restore(*running_);
     return false;
   }
+  bool printed = false;
+  try {
+    printed = printJob(book);
+  } catch (...) {
+    printWaiting();
+    throw;
+  }
+  printWaiting();
+  return printed;
+}
+
+CLmPrint::TSettings CLmPrint::settings() const { return {printPageFrom, printPageTo, paperNumCopy, printSort}; }
+
+void CLmPrint::restore(const TSettings& s) {
+  setPageFrom(s.pageFrom);
+  setPageTo(s.pageTo);
+  setNumCopy(s.numCopy);
+  setPrintSort(s.sort);
+}
+
+void CLmPrint::printWaiting() {
+  while (!nowPrinting && !waitingPrints().empty()) {
+    const TWaitingPrint w = waitingPrints().front();
+    waitingPrints().erase(waitingPrints().begin());
+    if (w.book->isClosing) continue;
+    log.info(kLoc, u"startPrint.", u"the waiting request");
+    w.print->restore(w.settings);
+    try {
+      w.print->startPrint(*w.book);
+    } catch (const std::exception& e) {
+      w.book->isPrinting = false;
+      log.warn(kLoc, u"cannot print.", what(e));
+    }
+  }
+}
+
+bool CLmPrint::printJob(CBook& book) {
   const TNowPrinting running;
+  const TSettings mine = settings();
+  running_ = &mine;
+  struct TForget {
+    const TSettings*& p;
+    ~TForget() { p = nullptr; }
+  } forget{running_};
   if (!book.lmd) return false;
   if (!book.onEvent(EVENT_TYPE_PRINTSTART)->reportOk) {
     log.fin(u"print.00.");

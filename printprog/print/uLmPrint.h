@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "printprog/render/uGpTypes.h"
 #include "printprog/session/uBooks.h"
@@ -28,7 +29,8 @@ class CLmPrint {
   void setPrintSort(bool v);
 
   // Prints the job on `book`; true only when it reached its normal end. Hands the job to the library print
-  // object (and answers false) when there is one and the document asks for it.
+  // object (and answers false) when there is one and the document asks for it. A request made while a job
+  // runs answers false at once and is printed after that job.
   bool startPrint(CBook& book);
   void selectPaperSize(const CBook& book);
   void adjustPaperPosition();
@@ -44,6 +46,20 @@ class CLmPrint {
   CTRELM64Print* trelm = nullptr;  // not owned
 
  private:
+  struct TSettings {
+    int pageFrom, pageTo, numCopy;
+    bool sort;
+  };
+  struct TWaitingPrint {
+    CLmPrint* print;
+    CBook* book;
+    TSettings settings;
+  };
+  static std::vector<TWaitingPrint>& waitingPrints();
+  TSettings settings() const;
+  void restore(const TSettings& s);
+  void printWaiting();
+  bool printJob(CBook& book);
   bool runJob(CBook& book);
   void drawSheet(const CLmMetafile& meta);
 
@@ -52,6 +68,7 @@ class CLmPrint {
   double paperWH = 0;
   double AdjustW = 100, AdjustH = 100;
   TPointF AdjustPaperPos{};
+  const TSettings* running_ = nullptr;  // the settings of this object's running job
 };
 
 }  // namespace lmp

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/machine/machine.h"
 #include "platform/text/text.h"
 #include "platform/win/fileapi.h"
 #include "platform/win/module.h"
@@ -49,10 +50,8 @@ bool load(const std::u16string& file) {
   bind(module, "qvPAPI_SetFormEX2", api.qvPAPI_SetFormEX2);
   bind(module, "qvPAPI_SetPaperMargin", api.qvPAPI_SetPaperMargin);
   log.trace(kLoc, u"trelm.load1");
-  if (!api.qvPAPI_Create || !api.qvPAPI_SetEX || !api.qvPAPI_CreateDC) {
-    FreeLibrary(module);
-    return false;
-  }
+  // A library is never unloaded, a candidate that does not serve included.
+  if (!api.qvPAPI_Create || !api.qvPAPI_SetEX || !api.qvPAPI_CreateDC) return false;
   unloadTrelm();
   LibHandle = module;
   trelmApi = api;
@@ -69,6 +68,10 @@ std::u16string GetProgramDir() {
   return slash == std::u16string::npos ? std::u16string() : file.substr(0, slash);
 }
 
+std::u16string GetProgramFilesDir() {
+  return plat::Utf8ToUtf16((plat::ProgramFilesFolder() / "lm3").string());
+}
+
 std::u16string GetSysDir() {
   char16_t buffer[261] = {};
   const UINT n = GetSystemDirectoryW(buffer, 261);
@@ -76,13 +79,17 @@ std::u16string GetSysDir() {
   return std::u16string(buffer, n);
 }
 
-bool loadTrelm(const std::u16string& installDir, const std::u16string& systemDir) {
+bool loadTrelm(const std::u16string& installDir, const std::u16string& programFilesDir,
+               const std::u16string& systemDir) {
   log.start(u"trelm.load");
   unloadTrelm();
-  const std::u16string first = join(installDir, dllFileName);
-  if (load(first)) {
-    log.fin(u"trelm.load6: loaded ", first);
-    return true;
+  // The working folder is not searched: a library planted there would run.
+  for (const std::u16string& dir : {installDir, programFilesDir}) {
+    const std::u16string file = join(dir, dllFileName);
+    if (load(file)) {
+      log.fin(u"trelm.load6: loaded ", file);
+      return true;
+    }
   }
   const std::u16string third = join(systemDir, dllFileName);
   if (load(third)) {
@@ -93,7 +100,7 @@ bool loadTrelm(const std::u16string& installDir, const std::u16string& systemDir
   return false;
 }
 
-bool loadTrelm() { return loadTrelm(GetProgramDir(), GetSysDir()); }
+bool loadTrelm() { return loadTrelm(GetProgramDir(), GetProgramFilesDir(), GetSysDir()); }
 
 void unloadTrelm() {
   if (LibHandle) FreeLibrary(LibHandle);

@@ -1,6 +1,7 @@
-// Finding and binding the print-setting library. It is loaded only by absolute path: first from the
-// folder the programs are installed in, then from the system folder; a candidate that does not export the
-// three entry points the print path needs is unloaded again.
+// Finding and binding the print-setting library. It is loaded only by absolute path: from the folder the
+// programs are installed in, the program's folder under the machine's program-files folder, then the system
+// folder; never from the working folder. A candidate that does not export the three entry points the print
+// path needs stays loaded, and the search goes on.
 #pragma once
 
 #include <string>
@@ -43,16 +44,19 @@ extern bool canTRELM64;
 extern TTrelmApi trelmApi;
 
 // Loads `file` (an absolute path) and binds the entry points; true when the three required ones exist.
-// A file that is missing, does not load or lacks one of them leaves nothing loaded.
+// A file that lacks one of them stays loaded but is not used.
 bool load(const std::u16string& file);
 
-// The folder of the running program and the platform's system folder.
+// The folder of the running program, the program's folder under the machine's program-files folder, and the
+// platform's system folder.
 std::u16string GetProgramDir();
+std::u16string GetProgramFilesDir();
 std::u16string GetSysDir();
 
-// Tries the library in `installDir`, then in `systemDir`; logs where it was found. Returns canTRELM64.
-bool loadTrelm(const std::u16string& installDir, const std::u16string& systemDir);
-// The start-up search: the program's folder, then the system folder.
+// Tries the library in each folder in turn; logs where it was found. Returns canTRELM64.
+bool loadTrelm(const std::u16string& installDir, const std::u16string& programFilesDir,
+               const std::u16string& systemDir);
+// The start-up search: the program's folder, its program-files folder, then the system folder.
 bool loadTrelm();
 // Unloads the library and clears the entry points.
 void unloadTrelm();

@@ -1,8 +1,10 @@
 #include "printprog/render/uSvgImage.h"
 
+#include <dlfcn.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -40,25 +42,99 @@ lmp::CBrowser* browserOf(int b) {
 
 struct LoaderCheck {
   bool refused = false;
+  // SVG is read only as the drawing an EMF picture was turned into.
+  bool svgAllowed = false;
+  // The size of a WMF picture from its placeable header, at 96 per inch; 0 when it has none.
+  int wmfWidth = 0, wmfHeight = 0;
 };
 
-bool allowedFormat(GdkPixbufLoader* loader) {
+std::string formatName(GdkPixbufLoader* loader) {
   GdkPixbufFormat* format = gdk_pixbuf_loader_get_format(loader);
-  if (!format) return false;
+  if (!format) return {};
   gchar* name = gdk_pixbuf_format_get_name(format);
   const std::string n = name ? name : "";
   g_free(name);
-  return n == "png" || n == "jpeg" || n == "gif" || n == "bmp" || n == "ico";
+  return n;
+}
+
+bool allowedFormat(const std::string& n, const LoaderCheck& check) {
+  if (n == "svg") return check.svgAllowed;
+  return n == "png" || n == "jpeg" || n == "gif" || n == "bmp" || n == "ico" || n == "tiff" || n == "wmf";
+}
+
+bool withinLimits(int64_t width, int64_t height) {
+  return width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide &&
+         width * height <= kMaxImagePixels;
 }
 
 // Refuses other formats and oversized pictures before their pixels are allocated.
 void onSizePrepared(GdkPixbufLoader* loader, int width, int height, gpointer data) {
   auto* check = static_cast<LoaderCheck*>(data);
-  if (!allowedFormat(loader) || width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide ||
-      int64_t(width) * height > kMaxImagePixels) {
+  const std::string format = formatName(loader);
+  if (format == "wmf") {
+    // The WMF reader names no size of its own: the placeable header gives it, and one without is refused.
+    width = check->wmfWidth;
+    height = check->wmfHeight;
+  }
+  if (!allowedFormat(format, *check) || !withinLimits(width, height)) {
     check->refused = true;
     gdk_pixbuf_loader_set_size(loader, 0, 0);
+  } else if (format == "wmf") {
+    gdk_pixbuf_loader_set_size(loader, width, height);
   }
+}
+
+uint16_t le16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
+
+uint32_t le32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+
+// An EMF picture starts with its header record, which carries the signature " EMF" at byte 40.
+bool isEmf(const uint8_t* data, size_t size) {
+  return size >= 88 && le32(data) == 1 && le32(data + 40) == 0x464D4520;
+}
+
+// The EMF converter, loaded by its system name when the first EMF picture arrives. It is kept out of the
+// program's global symbols: its metafile library shares a function name with the WMF reader's.
+struct EmfOptions {
+  char* nameSpace;
+  bool verbose;
+  bool emfplus;
+  bool svgDelimiter;
+  double imgHeight;
+  double imgWidth;
+};
+using EmfToSvg = int (*)(char*, size_t, char**, size_t*, EmfOptions*);
+
+EmfToSvg emfConverter() {
+  static const EmfToSvg fn = [] {
+    void* lib = dlopen("libemf2svg.so.1", RTLD_NOW | RTLD_LOCAL);
+    return lib ? reinterpret_cast<EmfToSvg>(dlsym(lib, "emf2svg")) : nullptr;
+  }();
+  return fn;
+}
+
+TImageSurface decodePixbuf(const uint8_t* data, size_t size, bool svgAllowed);
+
+// Turns an EMF picture into a drawing and draws that at the picture's frame size at 96 per inch.
+TImageSurface decodeEmf(const uint8_t* data, size_t size) {
+  TImageSurface none(nullptr, cairo_surface_destroy);
+  const auto frame = [&](size_t at) { return double(int32_t(le32(data + at))); };
+  const double w = std::round((frame(32) - frame(24)) * 96.0 / 2540.0);
+  const double h = std::round((frame(36) - frame(28)) * 96.0 / 2540.0);
+  if (!withinLimits(int64_t(w), int64_t(h))) return none;
+  const EmfToSvg convert = emfConverter();
+  if (!convert) return none;
+  std::vector<char> bytes(data, data + size);
+  char ns[] = "";
+  EmfOptions options{ns, false, true, true, h, w};
+  char* svg = nullptr;
+  size_t svgSize = 0;
+  const int ok = convert(bytes.data(), bytes.size(), &svg, &svgSize, &options);
+  TImageSurface s = ok && svg && svgSize > 0
+                        ? decodePixbuf(reinterpret_cast<const uint8_t*>(svg), svgSize, true)
+                        : std::move(none);
+  free(svg);
+  return s;
 }
 
 TImageSurface toSurface(GdkPixbuf* pixbuf) {
@@ -108,11 +184,21 @@ void fail(int b, const std::u16string& message, const std::u16string& reference)
 
 }  // namespace
 
-TImageSurface decodeImage(const uint8_t* data, size_t size) {
+namespace {
+
+TImageSurface decodePixbuf(const uint8_t* data, size_t size, bool svgAllowed) {
   TImageSurface none(nullptr, cairo_surface_destroy);
-  if (!data || size == 0) return none;
-  GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
   LoaderCheck check;
+  check.svgAllowed = svgAllowed;
+  if (size >= 22 && le32(data) == 0x9AC6CDD7) {
+    const auto at = [&](size_t k) { return int(int16_t(le16(data + k))); };
+    const int inch = le16(data + 14);
+    if (inch > 0) {
+      check.wmfWidth = int(std::lround(std::abs(at(10) - at(6)) * 96.0 / inch));
+      check.wmfHeight = int(std::lround(std::abs(at(12) - at(8)) * 96.0 / inch));
+    }
+  }
+  GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
   g_signal_connect(loader, "size-prepared", G_CALLBACK(onSizePrepared), &check);
   GError* error = nullptr;
   bool ok = gdk_pixbuf_loader_write(loader, data, size, &error);
@@ -122,6 +208,14 @@ TImageSurface decodeImage(const uint8_t* data, size_t size) {
   TImageSurface s = ok && !check.refused ? toSurface(gdk_pixbuf_loader_get_pixbuf(loader)) : std::move(none);
   g_object_unref(loader);
   return s;
+}
+
+}  // namespace
+
+TImageSurface decodeImage(const uint8_t* data, size_t size) {
+  if (!data || size == 0) return TImageSurface(nullptr, cairo_surface_destroy);
+  if (isEmf(data, size)) return decodeEmf(data, size);
+  return decodePixbuf(data, size, false);
 }
 
 TImageSurface decodeImageFile(const std::u16string& fileName) {
@@ -257,6 +351,11 @@ void read_image(CSvgChildNode& renderer, pugi::xml_node node) {
   }
   if (c.clipPath && g) g->ResetClip();
   lmp::log.trace(kLoc, u"< image.");
+}
+
+// The WMF reader keeps a few small blocks per picture that it never frees; they are not ours to report.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libwmf-0.2.so\nleak:libwmflite-0.2.so\n";
 }
 
 void registerImageElement() { CSvgChildNode::setElementHandler(u"image", read_image); }

@@ -25,8 +25,8 @@ constexpr size_t kMaxImageFileBytes = size_t(128) << 20;
 
 using TImageSurface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
-// Decodes a PNG, JPEG, GIF, BMP or ICO picture into an image surface; null when the data is no such
-// picture, is damaged or is over the limits.
+// Decodes a PNG, JPEG, GIF, BMP, ICO, TIFF, WMF or EMF picture into an image surface; null when the data is
+// no such picture, is damaged or is over the limits. Metafiles are drawn at their size at 96 per inch.
 TImageSurface decodeImage(const uint8_t* data, size_t size);
 TImageSurface decodeImageFile(const std::u16string& fileName);
 

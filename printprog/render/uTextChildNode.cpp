@@ -77,22 +77,23 @@ void CTextChildNode2::setRelativePosition_text(const std::u16string& raw, CSvgAt
   std::vector<double> a(m + 1, 0.0);
   for (size_t i = 1; i <= m; ++i) a[i] = advanceAt(nowText, p + i - 1, &style);
 
+  // The start shift moves the current pen; a position list given for the node replaces it.
+  e[p].x += c.getDx(0);
+  e[p].y += c.getDy(0);
   if (c.writing_mode != WRITING_TB) {
     size_t kx = std::min(c.x.size(), m + 1);
     for (size_t i = 0; i < kx; ++i) e[p + i].x = c.x[i];
     kx = std::max<size_t>(kx, 1);
-    // The start shift adds to a position the list gives, as in SVG.
-    e[p].x += c.getDx(0);
     for (size_t i = kx; i <= m; ++i)
       e[p + i].x = e[p + i - 1].x + a[i] * c.font_strech + c.letter_spacing + c.getDx(p + i);
     const size_t ky = std::min(c.y.size(), m);
     for (size_t i = 0; i < ky; ++i) e[p + i].y = c.y[i];
-    e[p].y += c.getDy(0);
     for (size_t i = std::max<size_t>(ky, 1); i <= m; ++i) e[p + i].y = e[p + i - 1].y;
     return;
   }
 
-  // Vertical: the column is centred on x; characters advance down.
+  // Vertical: the column is centred on x; characters advance down. Positions are page units, so the shift
+  // does not depend on the font's precision factor.
   e[p].x -= c.fontSize * 0.37;
   size_t X, Y;
   if (!isInkscape) {
@@ -106,8 +107,6 @@ void CTextChildNode2::setRelativePosition_text(const std::u16string& raw, CSvgAt
     X = c.y.size();
     Y = c.x.size();
   }
-  e[p].x += c.getDx(0);
-  e[p].y += c.getDy(0);
   for (size_t i = 1; i <= m; ++i) {
     if (i >= X) e[p + i].x = e[p + i - 1].x;
     if (i >= Y) e[p + i].y = e[p + i - 1].y + a[i];
@@ -144,7 +143,8 @@ void CTextChildNode2::setRelativePosition_tspan(pugi::xml_node node, CSvgAttr& p
     }
     if (!cc.y.empty()) textPositions[k].y = cc.y[0];
   } else if (k > 0) {
-    // A line of the outside editor: a new line below (or, vertically, beside) the first.
+    // A line of the outside editor: a new line below (or, vertically, beside) the first, one line step in
+    // page units whatever the font's precision factor.
     const CCss& pc = *parent.css;
     const double f = pc.fontSize, l = pc.sodipodi_linespacing;
     RTextPosition& ek = textPositions[k];

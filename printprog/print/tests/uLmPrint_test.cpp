@@ -283,17 +283,28 @@ TEST_F(LmPrintTest, AJobThatCannotBeFinishedIsNotPrinted) {
   }
 }
 
-TEST_F(LmPrintTest, ARequestWhileAJobRunsIsRefusedAndTheJobGoesOn) {
-  load(kEvents + pages(2));
+TEST_F(LmPrintTest, ARequestWhileAJobRunsWaitsForIt) {
+  load(kEvents + pages(3));
   int nested = -1;
-  // Runs while the print-start report waits for the server.
-  plat::ui::Post([&] { nested = book->lmPrint->startPrint(*book) ? 1 : 0; });
-  EXPECT_TRUE(print(u"Plain", 1, 2, 1, false));
+  // Runs while the print-start report waits for the server, with settings of its own.
+  plat::ui::Post([&] {
+    CLmPrint& p = *book->lmPrint;
+    p.setPageFrom(2);
+    p.setPageTo(2);
+    p.setNumCopy(2);
+    nested = p.startPrint(*book) ? 1 : 0;
+  });
+  reports_.take();
+  EXPECT_TRUE(print(u"Plain", 1, 3, 1, false));
   EXPECT_EQ(nested, 0);
   EXPECT_FALSE(nowPrinting);
+  // The running job keeps its settings; the waiting one prints after it with its own.
   const auto printed = spool_pages::jobs(u"Plain");
-  ASSERT_EQ(printed.size(), 1u);
-  EXPECT_EQ(printed[0]["pageCount"], 2);
+  ASSERT_EQ(printed.size(), 2u);
+  EXPECT_EQ(printed[0]["pageCount"], 3);
+  EXPECT_EQ(printed[1]["pageCount"], 2);
+  EXPECT_EQ(book->lmPrint->resultData, u"copy=2&collate=1&from=2&to=2");
+  EXPECT_EQ(reports_.take(), (std::vector<std::string>{"http://h.test/start", "http://h.test/start"}));
 }
 
 TEST_F(LmPrintTest, WaitPrintingRunsTheLoopUntilTheJobEnds) {

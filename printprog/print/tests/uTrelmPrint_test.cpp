@@ -75,26 +75,27 @@ class TrelmLoadTest : public ::testing::Test {
   plat::testing::MachineFixture machine_;
 };
 
-TEST_F(TrelmLoadTest, InstallFolderThenSystemFolderAndACandidateWithoutTheEntryPointsIsUnloaded) {
+TEST_F(TrelmLoadTest, FoldersInTurnAndACandidateWithoutTheEntryPointsStaysLoaded) {
   enum Kind { none, full, lacking };
   struct Case {
-    Kind install, system;
-    int loadedFrom;  // 0 install, 1 system, -1 nothing
+    Kind install, programFiles, system;
+    int loadedFrom;  // 0 install, 1 program files, 2 system, -1 nothing
   } cases[] = {
-      {full, full, 0}, {lacking, full, 1}, {none, full, 1}, {full, lacking, 0}, {lacking, lacking, -1}, {none, none, -1},
+      {full, full, full, 0},      {lacking, full, full, 1}, {none, none, full, 2},   {lacking, lacking, full, 2},
+      {full, lacking, lacking, 0}, {none, full, none, 1},   {lacking, lacking, lacking, -1}, {none, none, none, -1},
   };
   int n = 0;
   for (const Case& c : cases) {
     const fs::path root = machine_.folder() / ("case" + std::to_string(n++));
-    const fs::path dirs[2] = {root / "install", root / "system"};
-    const Kind kinds[2] = {c.install, c.system};
-    for (int i = 0; i < 2; ++i) {
+    const fs::path dirs[3] = {root / "install", root / "program files" / "lm3", root / "system"};
+    const Kind kinds[3] = {c.install, c.programFiles, c.system};
+    for (int i = 0; i < 3; ++i) {
       fs::create_directories(dirs[i]);
       if (kinds[i] != none)
         fs::copy_file(kinds[i] == full ? LMD_FAKE_TRELM : LMD_FAKE_TRELM_NODC, dirs[i] / "libTRELM32.so");
     }
     SCOPED_TRACE(root.string());
-    EXPECT_EQ(loadTrelm(u16(dirs[0]), u16(dirs[1])), c.loadedFrom >= 0);
+    EXPECT_EQ(loadTrelm(u16(dirs[0]), u16(dirs[1]), u16(dirs[2])), c.loadedFrom >= 0);
     EXPECT_EQ(canTRELM64, c.loadedFrom >= 0);
     if (c.loadedFrom >= 0) {
       EXPECT_EQ(modulePath(LibHandle), (dirs[c.loadedFrom] / "libTRELM32.so").string());
@@ -104,13 +105,28 @@ TEST_F(TrelmLoadTest, InstallFolderThenSystemFolderAndACandidateWithoutTheEntryP
       EXPECT_EQ(LibHandle, nullptr);
       EXPECT_EQ(trelmApi.qvPAPI_Create, nullptr);
     }
-    for (int i = 0; i < 2; ++i) {
-      if (kinds[i] == lacking) {
-        EXPECT_FALSE(mapped(dirs[i] / "libTRELM32.so"));
+    // A candidate tried before the one used, or with nothing found, stays loaded.
+    for (int i = 0; i < 3; ++i) {
+      if (kinds[i] == lacking && (c.loadedFrom < 0 || i < c.loadedFrom)) {
+        EXPECT_TRUE(mapped(dirs[i] / "libTRELM32.so")) << i;
       }
     }
     unloadTrelm();
   }
+}
+
+// The start-up search looks in the machine's program-files folder and never in the working folder.
+TEST_F(TrelmLoadTest, TheStartUpSearchSkipsTheWorkingFolder) {
+  const fs::path here = machine_.folder() / "working";
+  fs::create_directories(here);
+  fs::copy_file(LMD_FAKE_TRELM, here / "libTRELM32.so");
+  const fs::path old = fs::current_path();
+  fs::current_path(here);
+  const bool found = loadTrelm(u"", u"", GetSysDir());
+  fs::current_path(old);
+  EXPECT_FALSE(found);
+  EXPECT_FALSE(mapped(here / "libTRELM32.so"));
+  EXPECT_EQ(plat::Utf16ToUtf8(GetProgramFilesDir()), (machine_.folder() / "program files" / "lm3").string());
 }
 
 TEST_F(TrelmLoadTest, OnlyAbsolutePathsOfExistingFilesAreLoaded) {
@@ -122,14 +138,14 @@ TEST_F(TrelmLoadTest, OnlyAbsolutePathsOfExistingFilesAreLoaded) {
   EXPECT_FALSE(load(u"libTRELM32.so"));
   EXPECT_FALSE(load(u"./libTRELM32.so"));
   EXPECT_FALSE(load(u16(dir / "missing.so")));
-  EXPECT_FALSE(loadTrelm(u"", u""));
+  EXPECT_FALSE(loadTrelm(u"", u"", u""));
   fs::current_path(old);
   EXPECT_TRUE(load(u16(dir / "libTRELM32.so")));
 }
 
 // The real library beside the programs: its entry points bind.
 TEST_F(TrelmLoadTest, TheLibraryBesideTheProgramsBinds) {
-  ASSERT_TRUE(loadTrelm(plat::Utf8ToUtf16(LMD_BIN_DIR), u""));
+  ASSERT_TRUE(loadTrelm(plat::Utf8ToUtf16(LMD_BIN_DIR), u"", u""));
   EXPECT_EQ(modulePath(LibHandle), fs::path(LMD_BIN_DIR "/libTRELM32.so").string());
   for (const void* fn : {(const void*)trelmApi.qvPAPI_Destroy, (const void*)trelmApi.qvPAPI_DeleteDC,
                          (const void*)trelmApi.qvPAPI_SetDefaultPrinter, (const void*)trelmApi.qvPAPI_ResetDefaultPrinter,

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -82,6 +83,83 @@ std::string base64(const std::string& data) {
   return out;
 }
 
+// Little-endian writers.
+void le16(std::string& s, uint32_t v) { s += char(v & 255); s += char((v >> 8) & 255); }
+void le32(std::string& s, uint32_t v) { le16(s, v & 0xFFFF); le16(s, v >> 16); }
+// An uncompressed RGB TIFF of w by h pixels, left half red, right half blue.
+std::string tiffBytes(int w, int h) {
+  std::string pix;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) { bool red = x < w / 2; pix += char(red ? 255 : 0); pix += char(0); pix += char(red ? 0 : 255); }
+  std::string s = "II";
+  le16(s, 42);
+  le32(s, 8);
+  const int n = 10;
+  const uint32_t bpsAt = 8 + 2 + n * 12 + 4, dataAt = bpsAt + 6;
+  le16(s, n);
+  auto tag = [&](int t, int type, uint32_t count, uint32_t v) { le16(s, t); le16(s, type); le32(s, count); if (type == 3 && count == 1) { le16(s, v); le16(s, 0);} else le32(s, v); };
+  tag(256, 3, 1, w); tag(257, 3, 1, h); tag(258, 3, 3, bpsAt); tag(259, 3, 1, 1); tag(262, 3, 1, 2);
+  tag(273, 4, 1, dataAt); tag(277, 3, 1, 3); tag(278, 3, 1, h); tag(279, 4, 1, pix.size()); tag(284, 3, 1, 1);
+  le32(s, 0);
+  le16(s, 8); le16(s, 8); le16(s, 8);
+  return s + pix;
+}
+// A placeable WMF of w by h units at 96 per inch: a red left half, a blue right half.
+std::string wmfBytes(int w, int h) {
+  std::string rec;
+  int records = 0;
+  uint32_t maxRecord = 0;
+  auto record = [&](uint16_t fn, std::initializer_list<uint16_t> params) {
+    le32(rec, uint32_t(3 + params.size())); le16(rec, fn); for (uint16_t p : params) le16(rec, p);
+    ++records; maxRecord = std::max<uint32_t>(maxRecord, uint32_t(3 + params.size()));
+  };
+  record(0x020B, {0, 0});                                   // window origin
+  record(0x020C, {uint16_t(h), uint16_t(w)});               // window extent
+  record(0x02FA, {5, 0, 0, 0, 0});                          // null pen: object 0
+  record(0x012D, {0});
+  record(0x02FC, {0, 0x00FF, 0x0000, 0});                   // red brush: object 1
+  record(0x012D, {1});
+  record(0x041B, {uint16_t(h), uint16_t(w / 2), 0, 0});     // rectangle bottom, right, top, left
+  record(0x02FC, {0, 0x0000, 0x00FF, 0});                   // blue brush: object 2
+  record(0x012D, {2});
+  record(0x041B, {uint16_t(h), uint16_t(w), 0, uint16_t(w / 2)});
+  record(0x0000, {});
+  std::string s;
+  le32(s, 0x9AC6CDD7); le16(s, 0);
+  le16(s, 0); le16(s, 0); le16(s, uint16_t(w)); le16(s, uint16_t(h));
+  le16(s, 96); le32(s, 0);
+  uint16_t sum = 0;
+  for (size_t i = 0; i < 20; i += 2) sum ^= uint16_t(uint8_t(s[i]) | uint8_t(s[i + 1]) << 8);
+  le16(s, sum);
+  le16(s, 1); le16(s, 9); le16(s, 0x0300); le32(s, uint32_t(9 + rec.size() / 2)); le16(s, 3); le32(s, maxRecord); le16(s, 0);
+  return s + rec;
+}
+// An EMF of w by h pixels at 96 per inch: a red left half, a blue right half.
+std::string emfBytes(int w, int h) {
+  std::string rec;
+  int records = 1;
+  auto record = [&](uint32_t type, std::initializer_list<uint32_t> params) {
+    le32(rec, type); le32(rec, uint32_t(8 + 4 * params.size())); for (uint32_t p : params) le32(rec, p);
+    ++records;
+  };
+  record(37, {0x80000008});                    // select the null pen
+  record(39, {1, 0, 0x0000FF, 0});             // red brush
+  record(37, {1});
+  record(43, {0, 0, uint32_t(w / 2), uint32_t(h)});
+  record(39, {2, 0, 0xFF0000, 0});             // blue brush
+  record(37, {2});
+  record(43, {uint32_t(w / 2), 0, uint32_t(w), uint32_t(h)});
+  record(14, {0, 16, 20});
+  std::string s;
+  le32(s, 1); le32(s, 88);
+  le32(s, 0); le32(s, 0); le32(s, uint32_t(w - 1)); le32(s, uint32_t(h - 1));             // bounds
+  le32(s, 0); le32(s, 0); le32(s, uint32_t(w * 2540 / 96)); le32(s, uint32_t(h * 2540 / 96));  // frame
+  le32(s, 0x464D4520); le32(s, 0x10000); le32(s, uint32_t(88 + rec.size())); le32(s, uint32_t(records));
+  le16(s, 3); le16(s, 0); le32(s, 0); le32(s, 0); le32(s, 0);
+  le32(s, 960); le32(s, 960); le32(s, 254); le32(s, 254);   // reference device: 96 per inch
+  return s + rec;
+}
+
 std::string embedded(const std::string& data) { return "data:;base64," + base64(data); }
 
 struct Box {
@@ -141,6 +219,38 @@ TEST(ImageElement, PlacesThePictureStretched) {
     EXPECT_EQ(pixel(s.get(), c.x + c.w - 3, c.y + c.h / 2), kBlue) << c.attrs;
   }
   EXPECT_TRUE(sink.failures.empty());
+}
+
+// Pictures in the other formats the image element reads, at their own size and stretched.
+TEST(ImageElement, ReadsTiffAndMetafiles) {
+  const struct {
+    const char* format;
+    std::string bytes;
+  } pictures[] = {
+      {"TIFF", tiffBytes(40, 20)},
+      {"WMF", wmfBytes(40, 20)},
+      {"EMF", emfBytes(40, 20)},
+  };
+  RecordingSink sink;
+  for (const auto& p : pictures) {
+    for (const char* attrs : {"x=\"10\" y=\"20\" width=\"100\" height=\"50\"", ""}) {
+      const int x = *attrs ? 10 : 0, y = *attrs ? 20 : 0, w = *attrs ? 100 : 40, h = *attrs ? 50 : 20;
+      Surface s = render(svgDoc("<image xlink:href=\"" + embedded(p.bytes) + "\" " + attrs + "/>", 150, 150), 150, 150);
+      const Box b = inked(s.get());
+      EXPECT_NEAR(b.x0, x, 1) << p.format << attrs;
+      EXPECT_NEAR(b.y0, y, 1) << p.format << attrs;
+      EXPECT_NEAR(b.x1 - b.x0, w, 2) << p.format << attrs;
+      EXPECT_NEAR(b.y1 - b.y0, h, 2) << p.format << attrs;
+      EXPECT_EQ(pixel(s.get(), x + 4, y + h / 2), kRed) << p.format << attrs;
+      EXPECT_EQ(pixel(s.get(), x + w - 5, y + h / 2), kBlue) << p.format << attrs;
+    }
+  }
+  EXPECT_TRUE(sink.failures.empty());
+  // Metafiles claiming a size over the limits are refused, as raster pictures are.
+  const std::string hugeEmf = emfBytes(40000, 20);
+  EXPECT_EQ(decodeImage(reinterpret_cast<const uint8_t*>(hugeEmf.data()), hugeEmf.size()), nullptr);
+  const std::string brokenEmf = emfBytes(40, 20).substr(0, 100);
+  EXPECT_EQ(decodeImage(reinterpret_cast<const uint8_t*>(brokenEmf.data()), brokenEmf.size()), nullptr);
 }
 
 TEST(ImageElement, OpensALocalFileOfALocalDocument) {

@@ -153,6 +153,34 @@ TEST(TextArea, AnchorShiftsEveryLine) {
   for (size_t i = 0; i < x.size(); ++i) EXPECT_NEAR(a.x[i], x[i], 1e-9) << i;
 }
 
+// The decoration spans the drawn characters: its end moves with the anchor as they do.
+TEST(TextArea, DecorationFollowsTheAnchor) {
+  if (!haveDejaVu()) GTEST_SKIP() << "DejaVu Sans not installed";
+  for (const char* anchor : {"start", "middle", "end"}) {
+    Area a = layOut(area(std::string(R"(width="1000" height="1000" text-decoration="underline" text-anchor=")") +
+                             anchor + "\"",
+                         "AA"));
+    const double shift = std::string(anchor) == "start" ? 0 : std::string(anchor) == "middle" ? -68 : -136;
+    const TRectF b = a.paths.GetBounds();
+    EXPECT_NEAR(b.X, shift, 0.01) << anchor;
+    EXPECT_NEAR(b.X + b.Width, shift + 136, 0.01) << anchor;
+  }
+}
+
+// Areas under 10 mm, made with the smaller precision factor, lay out as the same area at 10 mm scaled down.
+TEST(TextArea, SmallAreasScaleWithTheFontSize) {
+  if (!haveDejaVu()) GTEST_SKIP() << "DejaVu Sans not installed";
+  Area big = layOut(area(R"(width="300" height="1000")", "AA AAAA<tbreak/>1"));
+  Area small = layOut(R"(<textArea font-family="DejaVu Sans" font-size="50" x="0" y="0" width="150" height="500">)"
+                      "AA AAAA<tbreak/>1</textArea>");
+  ASSERT_EQ(small.x.size(), big.x.size());
+  // Advances at 10 mm are whole units, at 5 mm tenths: the pens may drift by that rounding.
+  for (size_t i = 0; i + 1 < big.x.size(); ++i) {
+    EXPECT_NEAR(small.x[i], big.x[i] / 2, 1.5) << i;
+    EXPECT_NEAR(small.y[i], big.y[i] / 2, 0.01) << i;
+  }
+}
+
 TEST(TextArea, EmptyOrBoxlessAreasDrawNothing) {
   for (const std::string& body :
        {area(R"(width="500" height="500" text-decoration="underline")", ""),

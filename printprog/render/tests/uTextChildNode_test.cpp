@@ -105,8 +105,11 @@ TEST(TextLayout, PenPositionsOfOneUnit) {
       {R"(x="10 200 400 500" y="20 30 40 50")", "AW", u"AW", {10, 200, 400}, {20, 30, 30}},
       {R"(x="10" y="20" text-anchor="middle")", "AW", u"AW", {-73.5, -5.5, 93.5}, {20, 20, 20}},
       {R"(x="10" y="20" text-anchor="end" letter-spacing="3")", "AW", u"AW", {-163, -92, 10}, {20, 20, 20}},
-      {R"(y="20" dx="5 7")", "AW", u"AW", {5, 80, 179}, {20, 20, 20}},
-      {R"(y="20" dy="5 7")", "AW", u"AW", {0, 68, 167}, {25, 25, 25}},
+      // The position lists of the node (its own or, without them, the drawing's) replace the start shift
+      // of the first character; later dx values still move the characters after it.
+      {R"(y="20" dx="5 7")", "AW", u"AW", {0, 75, 174}, {20, 20, 20}},
+      {R"(y="20" dy="5 7")", "AW", u"AW", {0, 68, 167}, {20, 20, 20}},
+      {R"(x="10" y="20" dx="5 7")", "AW", u"AW", {10, 85, 184}, {20, 20, 20}},
       {R"(x="10" y="20" font-stretch="0.5")", "AW", u"AW", {10, 44, 93.5}, {20, 20, 20}},
       {R"(x="10" y="20" textLength="300")", "AWA", u"AWA", {10, 110.5, 242, 310}, {20, 20, 20, 20}},
       {R"(x="10" y="20" textLength="300")", "A", u"A", {10, 78}, {20, 20}},
@@ -224,6 +227,9 @@ TEST(TextLayout, VerticalText) {
       {R"(x="100 300" y="10 20 30")", false, {63, 300, 300}, {10, 20, 30}},
       // Documents of the outside editor swap the lists.
       {R"(x="10" y="100")", true, {65, 65, 65}, {10, 110, 210}},
+      // The start shift moves the pen unless a list replaces it.
+      {R"(x="100" y="10" dx="5" dy="7")", false, {68, 68, 68}, {17, 117, 217}},
+      {R"(x="10" y="100" dx="5" dy="7")", true, {65, 65, 65}, {10, 110, 210}},
   };
   for (const Case& c : cases) {
     Layout l = layOut(std::string(R"(<text font-family="IPAGothic" font-size="100" writing-mode="tb" )") + c.attrs +
@@ -243,6 +249,49 @@ TEST(TextLayout, VerticalText) {
   EXPECT_GT(b.Y, 10);
   EXPECT_LT(b.Y + b.Height, 210);
   EXPECT_GT(b.Height, 150);
+}
+
+// Pen positions are page units: text under 10 mm, made with the larger precision factor, is laid out as the
+// same text at 10 mm scaled down, vertical columns and the outside editor's lines included.
+TEST(TextLayout, SmallTextScalesWithTheFontSize) {
+  Layout probe = layOut(R"(<text font-family="IPAGothic" font-size="100">A</text>)");
+  if (probe.family != u"IPAGothic") GTEST_SKIP() << "IPAGothic not installed";
+  const struct {
+    const char* attrs;
+    const char* content;
+    bool inkscape;
+  } cases[] = {
+      {R"(writing-mode="tb" x="100" y="10")", "\u3042\u3044", false},
+      {R"(x="10" y="100")", R"(<tspan sodipodi:role="line">A</tspan><tspan sodipodi:role="line">A</tspan>)", true},
+      {R"(writing-mode="tb" x="300" y="10")",
+       "<tspan sodipodi:role=\"line\">\u3042</tspan><tspan sodipodi:role=\"line\">\u3044</tspan>", true},
+  };
+  for (const auto& c : cases) {
+    auto at = [&](const char* size) {
+      std::string attrs = c.attrs;
+      if (std::string(size) != "100") {
+        // Halve the positions with the size.
+        for (const char* from : {"\"100\"", "\"300\"", "\"10\""}) {
+          const size_t k = attrs.find(from);
+          if (k == std::string::npos) continue;
+          const double v = std::stod(attrs.substr(k + 1)) / 2;
+          attrs.replace(k, std::string(from).size(), "\"" + std::to_string(v) + "\"");
+        }
+      }
+      return layOut(std::string(R"(<text font-family="IPAGothic" font-size=")") + size + "\" " + attrs + ">" +
+                        c.content + "</text>",
+                    false, c.inkscape);
+    };
+    Layout big = at("100"), small = at("50");
+    ASSERT_EQ(big.units.size(), 1u) << c.attrs;
+    ASSERT_EQ(small.units.size(), 1u) << c.attrs;
+    EXPECT_EQ(small.precision, 100) << c.attrs;
+    ASSERT_EQ(small.units[0].x.size(), big.units[0].x.size()) << c.attrs;
+    for (size_t i = 0; i < big.units[0].x.size(); ++i) {
+      EXPECT_NEAR(small.units[0].x[i], big.units[0].x[i] / 2, 0.5) << c.attrs << " x[" << i << "]";
+      EXPECT_NEAR(small.units[0].y[i], big.units[0].y[i] / 2, 0.5) << c.attrs << " y[" << i << "]";
+    }
+  }
 }
 
 TEST(TextLayout, OutsideEditorLines) {
