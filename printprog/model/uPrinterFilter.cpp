@@ -146,6 +146,10 @@ void CPrinterFilter::createEnableList() {
     enableList.push_back(item);
   }
   if (!chosen) enableListDefault = 0;
+  if (enableList.empty())
+    log.notice(kLoc, u"printerFilter: no installed printer is enabled by the document's printer filter (" +
+                         vstr(static_cast<int>(printerList.size())) + u" installed);",
+               u"nothing can be printed");
 }
 
 int32_t CPrinterFilter::getOriginalIndex(int position) const {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/text/text.h"
 #include "printprog/render/uBarImage.h"
 #include "printprog/render/uSvgChildNode.h"
 #include "printprog/render/uZXingQRCode.h"
@@ -39,7 +40,65 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
 }  // namespace
+
+std::u16string BarcodeTypeName(EnumBarcodeType t) {
+  switch (t) {
+    case BARCODE_JAN: return u"JAN";
+    case BARCODE_CODE39: return u"CODE39";
+    case BARCODE_CODE93: return u"CODE93";
+    case BARCODE_CODE128: return u"CODE128";
+    case BARCODE_CTF: return u"CTF";
+    case BARCODE_CUSTOMER: return u"CUSTOMER";
+    case BARCODE_IATA: return u"IATA";
+    case BARCODE_ITF: return u"ITF";
+    case BARCODE_NEC: return u"NEC";
+    case BARCODE_NW7: return u"NW7";
+    case BARCODE_MATRIX: return u"MATRIX";
+    case BARCODE_UPC: return u"UPC";
+    case BARCODE_QR_UTF8: return u"QR_UTF8";
+    case BARCODE_QR_UTF8_BOM: return u"QR_UTF8_BOM";
+    case BARCODE_QR_SHIFTJIS: return u"QR_SHIFTJIS";
+  }
+  return u"JAN";
+}
+
+std::u16string BarcodeDataProblem(const CBarcodeAttr& barcode) {
+  const std::u16string& d = barcode.data;
+  const EnumBarcodeType t = barcode.barcodeType;
+  if (d.empty()) return u"no data";
+  if (isQR(t)) return u"the data does not fit in a QR code";
+  const bool numeric = t == BARCODE_JAN || t == BARCODE_UPC || t == BARCODE_ITF || t == BARCODE_CTF ||
+                       t == BARCODE_IATA || t == BARCODE_MATRIX || t == BARCODE_NEC;
+  if (numeric) {
+    const auto bad = std::find_if(d.begin(), d.end(), [](char16_t c) { return !isDigit(c); });
+    if (bad != d.end()) return u"only digits are allowed, not \"" + std::u16string(1, *bad) + u"\"";
+  }
+  if (t == BARCODE_JAN) {
+    if (d.size() == 13 || d.size() == 8) return u"the data already ends with its check digit (give 12 or 7 digits)";
+    return u"JAN data has 12 or 7 digits";
+  }
+  if (t == BARCODE_UPC) {
+    if (d.size() == 12 || d.size() == 8) return u"the data already ends with its check digit (give 11 or 7 digits)";
+    if (d.size() == 7) return u"the UPC-E number has no UPC-A form";
+    return u"UPC data has 11 or 7 digits";
+  }
+  if (t == BARCODE_CODE128) {
+    if (barcode.startCode == u"C") {
+      const size_t command = d.find_first_of(u"<[");
+      const std::u16string_view digits = std::u16string_view(d).substr(0, command);
+      if (std::any_of(digits.begin(), digits.end(), [](char16_t c) { return !isDigit(c); }))
+        return u"start code C takes digits only";
+      return u"start code C takes digits in pairs";
+    }
+    if (barcode.startCode != u"B" &&
+        std::any_of(d.begin(), d.end(), [](char16_t c) { return (c >= u'a' && c <= u'z') || c >= 0x80; }))
+      return u"start code A takes no lower-case letters (use start code B)";
+  }
+  return u"the data is not valid for " + BarcodeTypeName(t);
+}
 
 int BarcodeElementRatio(double element) {
   if (!(element >= 2.0 && element <= 3.0)) return 20;
@@ -77,7 +136,7 @@ void PlaceBarcodeImage(TGpGraphics& g, cairo_surface_t* image, CSvgAttr& attr, d
   g.SetTransform(saved);
 }
 
-void BarcodeMain(TGpGraphics& g, const CBarcodeAttr& barcode, CSvgAttr& attr) {
+bool BarcodeMain(TGpGraphics& g, const CBarcodeAttr& barcode, CSvgAttr& attr) {
   lmp::log.start(u"BarcodeMain");
   TBarImage img;
   img.SetBarType(barType(barcode.barcodeType));
@@ -105,9 +164,10 @@ void BarcodeMain(TGpGraphics& g, const CBarcodeAttr& barcode, CSvgAttr& attr) {
 
   if (img.Painted()) PlaceBarcodeImage(g, img.Picture(), attr, barcode.rotate);
   lmp::log.fin(u"BarcodeMain.");
+  return img.Painted();
 }
 
-void BarcodeMainQR(TGpGraphics& g, const CBarcodeAttr& barcode, CSvgAttr& attr) {
+bool BarcodeMainQR(TGpGraphics& g, const CBarcodeAttr& barcode, CSvgAttr& attr) {
   lmp::log.start(u"BarcodeMainQR.", barcode.data);
   TZXingQRCode qr;
   switch (barcode.barcodeType) {
@@ -146,6 +206,7 @@ void BarcodeMainQR(TGpGraphics& g, const CBarcodeAttr& barcode, CSvgAttr& attr) 
     if (ok) PlaceBarcodeImage(g, picture.get(), attr, barcode.rotate);
   }
   lmp::log.fin(u"BarcodeMainQR.");
+  return rows > 0 && cols > 0;
 }
 
 void WriteBarcode(TGpGraphics& g, pugi::xml_node node, const CBarcodeAttr& barcode, CSvgAttr& attr) {
@@ -156,10 +217,17 @@ void WriteBarcode(TGpGraphics& g, pugi::xml_node node, const CBarcodeAttr& barco
     lmp::log.trace(u"barCanv", u"writeBarcode.", lmp::vstr(c.getX(0)) + u"," + lmp::vstr(c.getY(0)) + u"," +
                                                      lmp::vstr(c.width) + u"," + lmp::vstr(c.height));
   }
-  if (isQR(barcode.barcodeType))
-    BarcodeMainQR(g, barcode, attr);
-  else
-    BarcodeMain(g, barcode, attr);
+  const std::u16string id = plat::Utf8ToUtf16(node.attribute("id").value());
+  const std::u16string what = u"barcode" + (id.empty() ? std::u16string() : u" \"" + id + u"\"") + u" (" +
+                              BarcodeTypeName(barcode.barcodeType) + u" \"" + barcode.data + u"\") not drawn:";
+  bool drawn = false;
+  try {
+    drawn = isQR(barcode.barcodeType) ? BarcodeMainQR(g, barcode, attr) : BarcodeMain(g, barcode, attr);
+  } catch (const EBarcodeError& e) {
+    lmp::log.notice(u"barcode", what, plat::Utf8ToUtf16(e.what()));
+    throw;
+  }
+  if (!drawn) lmp::log.notice(u"barcode", what, BarcodeDataProblem(barcode));
   lmp::log.fin(u"BarCanv", u"writeBarcode.");
 }
 

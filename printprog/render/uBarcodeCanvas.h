@@ -10,8 +10,12 @@
 #include "printprog/render/uSvgAttr.h"
 
 void WriteBarcode(TGpGraphics& g, pugi::xml_node node, const CBarcodeAttr& barcode, CSvgAttr& attr);
-void BarcodeMain(TGpGraphics& g, const CBarcodeAttr& barcode, CSvgAttr& attr);
-void BarcodeMainQR(TGpGraphics& g, const CBarcodeAttr& barcode, CSvgAttr& attr);
+// Both answer whether a symbol was drawn; the element warns about one that was not.
+bool BarcodeMain(TGpGraphics& g, const CBarcodeAttr& barcode, CSvgAttr& attr);
+bool BarcodeMainQR(TGpGraphics& g, const CBarcodeAttr& barcode, CSvgAttr& attr);
+// The type as documents write it, and why the element's data gave no symbol.
+std::u16string BarcodeTypeName(EnumBarcodeType t);
+std::u16string BarcodeDataProblem(const CBarcodeAttr& barcode);
 
 // Wide-to-narrow ratio in tenths for the element value: value x 10 from 2.0 to 3.0, else 20.
 int BarcodeElementRatio(double element);

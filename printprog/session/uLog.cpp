@@ -163,6 +163,15 @@ void CLog::warn(std::u16string_view location, std::u16string_view message, std::
   sl_.add(std::move(s));
 }
 
+void CLog::notice(std::u16string_view location, std::u16string_view message, std::u16string_view message2) {
+  warn(location, message, message2);
+  if (!isatty(STDERR_FILENO)) return;
+  std::u16string text(message);
+  if (!message2.empty()) text += (text.empty() ? u"" : u" ") + std::u16string(message2);
+  const std::string out = "lmprint: " + plat::Utf16ToUtf8(text) + "\n";
+  [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, out.data(), out.size());
+}
+
 void CLog::error(std::u16string_view location, std::u16string_view message, std::u16string_view message2) {
   std::u16string s = line(u"ERROR[", location, message, message2);
   write(s);

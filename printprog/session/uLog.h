@@ -46,6 +46,9 @@ class CLog {
   // Warnings and errors also go to list(), whether file output is on or not.
   void warn(std::u16string_view location, std::u16string_view message = {}, std::u16string_view message2 = {});
   void error(std::u16string_view location, std::u16string_view message = {}, std::u16string_view message2 = {});
+  // A warning about the document or the command line that the user should see: logged as a warning and,
+  // when the program's standard error is a terminal, written there as one line "lmprint: " + the texts.
+  void notice(std::u16string_view location, std::u16string_view message = {}, std::u16string_view message2 = {});
   // Entry, exit and check markers (trace level only): "N>loc", "N<loc", "-loc", N the depth when above 1.
   void start(std::u16string_view location, std::u16string_view message = {}, std::u16string_view message2 = {});
   void fin(std::u16string_view location, std::u16string_view message = {}, std::u16string_view message2 = {});

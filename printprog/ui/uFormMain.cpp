@@ -246,13 +246,21 @@ void TFormMain::FormCreate() {
   if (!printerName.empty()) {
     try {
       const std::vector<std::u16string> names = VpPrinter().PrinterNames();
-      for (size_t i = 0; i < names.size(); ++i) {
+      bool found = false;
+      for (size_t i = 0; i < names.size() && !found; ++i) {
         log.debug(kLoc, u" printerName ", names[i]);
         if (names[i] == printerName) {
           VpPrinter().SetIndex(static_cast<int>(i));
           VpPrinter().ApplySettings();
-          break;
+          found = true;
         }
+      }
+      if (!found) {
+        const int current = VpPrinter().Index();
+        const std::u16string name =
+            current >= 0 && current < static_cast<int>(names.size()) ? names[static_cast<size_t>(current)] : u"";
+        log.notice(kLoc, u"-pn: the printer \"" + printerName + u"\" is not installed;",
+                   u"the current printer \"" + name + u"\" stays selected");
       }
     } catch (const std::exception& e) {
       log.warn(kLoc, u"printerName", what(e));
@@ -272,6 +280,8 @@ bool TFormMain::loadDocument(const std::u16string& file) {
   auto fresh = std::make_unique<TXMLDocument>();
   if (!fresh->LoadFromFile(std::filesystem::path(plat::Utf16ToUtf8(file)))) {
     log.error(kLoc, u"load error", fresh->parseError());
+    // The server's upload goes whether it could be read or not.
+    deleteUploadedDocument();
     MessageBoxW(nullptr, fresh->parseError().c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
     return false;
   }
@@ -327,6 +337,16 @@ void TFormMain::hideWindow() {
   ui().WindowHidden(kWindow);
 }
 
+void TFormMain::deleteUploadedDocument() {
+  const std::filesystem::path file(plat::Utf16ToUtf8(lmdFileName));
+  if (!shouldDeleteDocumentFile(file, !sessionId.empty(), openedByButton_)) return;
+  std::error_code ec;
+  if (std::filesystem::remove(file, ec))
+    log.info(kLoc, u"delete file.");
+  else
+    log.info(kLoc, u"not delete file.");
+}
+
 void TFormMain::TimerOpenTimer() {
   log.start(u"formMain_open1.");
   if (timerOpen_) plat::ui::CancelTimer(timerOpen_);
@@ -337,14 +357,7 @@ void TFormMain::TimerOpenTimer() {
   } catch (const std::exception&) {
     log.warn(u"formMain_open1.save-error.");
   }
-  const std::filesystem::path file(plat::Utf16ToUtf8(lmdFileName));
-  if (shouldDeleteDocumentFile(file, !sessionId.empty(), openedByButton_)) {
-    std::error_code ec;
-    if (std::filesystem::remove(file, ec))
-      log.info(kLoc, u"delete file.");
-    else
-      log.info(kLoc, u"not delete file.");
-  }
+  deleteUploadedDocument();
   try {
     book->setDocument(std::make_unique<CLmdNode>(XMLDocument_main->document, *book));
   } catch (const std::exception& e) {

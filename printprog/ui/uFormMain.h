@@ -98,6 +98,8 @@ class TFormMain : public IBookWindow {
 
   // The document file into XMLDocument_main; false (with the error reported) when it cannot be read.
   bool loadDocument(const std::u16string& file);
+  // Deletes the document file when it is the server's upload of this job (not a file opened by the button).
+  void deleteUploadedDocument();
 
   Control& control(const std::string& name) { return controls_.at(name); }
   const Control& control(const std::string& name) const { return controls_.at(name); }

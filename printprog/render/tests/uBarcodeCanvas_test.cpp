@@ -16,6 +16,7 @@
 #include "printprog/model/tests/modelTestUtil.h"
 #include "printprog/model/uLmMetafile.h"
 #include "printprog/render/uBarcodeAttr.h"
+#include "printprog/session/uLog.h"
 
 namespace {
 
@@ -306,6 +307,46 @@ TEST(BarcodeCanvas, NothingDrawn) {
     Page p(c);
     EXPECT_EQ(p.darkPixels(), 0) << c.substr(0, 120);
   }
+}
+
+// A symbol that is not drawn leaves a warning naming the element and the reason.
+TEST(BarcodeCanvas, InvalidDataIsReported) {
+  const struct {
+    const char* attrs;
+    const char* element;
+    const char* reason;
+  } cases[] = {
+      {"type=\"ITF\" data=\"12A4\"", "(ITF \"12A4\")", "only digits are allowed, not \"A\""},
+      {"type=\"JAN\" data=\"4901234567894\"", "(JAN \"4901234567894\")", "already ends with its check digit"},
+      {"type=\"JAN\" data=\"12345\"", "(JAN \"12345\")", "JAN data has 12 or 7 digits"},
+      {"type=\"UPC\" data=\"036000291452\"", "(UPC \"036000291452\")", "already ends with its check digit"},
+      {"type=\"CODE128\" data=\"abc\"", "(CODE128 \"abc\")", "start code A takes no lower-case letters"},
+      {"type=\"CODE128\" startcode=\"C\" data=\"[FNC1]012\"", "(CODE128 \"[FNC1]012\")", "digits in pairs"},
+      {"type=\"CODE128\" startcode=\"C\" data=\"12AB\"", "(CODE128 \"12AB\")", "start code C takes digits only"},
+      {"type=\"CODE39\" data=\"a\"", "(CODE39 \"a\")", "the data is not valid for CODE39"},
+      {"type=\"CODE39\"", "(CODE39 \"\")", "no data"},
+  };
+  // The warnings of the barcode element from the given line on.
+  auto warnings = [](size_t from) {
+    std::vector<std::string> out;
+    const auto& lines = lmp::log.list().lines();
+    for (size_t i = from; i < lines.size(); ++i)
+      if (u8(lines[i]).rfind("WARN [barcode]", 0) == 0) out.push_back(u8(lines[i]));
+    return out;
+  };
+  for (const auto& c : cases) {
+    const size_t before = lmp::log.list().lines().size();
+    Page p(barcode(std::string("id=\"b1\" ") + c.attrs));
+    EXPECT_EQ(p.darkPixels(), 0) << c.attrs;
+    const std::vector<std::string> w = warnings(before);
+    ASSERT_EQ(w.size(), 1u) << c.attrs;
+    EXPECT_NE(w[0].find(std::string("barcode \"b1\" ") + c.element + " not drawn:"), std::string::npos) << w[0];
+    EXPECT_NE(w[0].find(c.reason), std::string::npos) << w[0];
+  }
+  // A drawn symbol leaves none.
+  const size_t before = lmp::log.list().lines().size();
+  Page good(barcode("type=\"JAN\" data=\"490123456789\""));
+  EXPECT_TRUE(warnings(before).empty());
 }
 
 TEST(BarcodeCanvas, FillAndStrokeDoNotColourTheSymbol) {

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <pty.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <functional>
 
 #include <filesystem>
 #include <fstream>
@@ -174,6 +180,56 @@ TEST_F(LogTest, StaysOffWhenFolderCannotBeMade) {
   EXPECT_FALSE(log.isOutFile());
   EXPECT_FALSE(log.isDebug());
   log.info(u"i");
+}
+
+}  // namespace
+
+namespace {
+
+// Runs `fn` with standard error on descriptor fd.
+void stderrOf(int fd, const std::function<void()>& fn) {
+  const int saved = ::dup(STDERR_FILENO);
+  ::dup2(fd, STDERR_FILENO);
+  fn();
+  ::dup2(saved, STDERR_FILENO);
+  ::close(saved);
+}
+
+std::string readAvailable(int fd) {
+  std::string out;
+  char buf[512];
+  for (;;) {
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 100) <= 0) break;
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n <= 0) break;
+    out.append(buf, size_t(n));
+  }
+  return out;
+}
+
+// A notice is a warning of the log and, from a terminal, one line on standard error.
+TEST_F(LogTest, NoticesReachATerminal) {
+  CLog log;
+  int master = -1, slave = -1;
+  ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+  stderrOf(slave, [&] { log.notice(u"CPrinterFilter", u"printerFilter: none enabled;", u"nothing can be printed"); });
+  std::string out = readAvailable(master);
+  out.erase(std::remove(out.begin(), out.end(), '\r'), out.end());
+  EXPECT_EQ(out, "lmprint: printerFilter: none enabled; nothing can be printed\n");
+  ASSERT_EQ(log.list().lines().size(), 1u);
+  EXPECT_NE(log.list().lines()[0].find(u"WARN [CPrinterFilter]printerFilter: none enabled;:nothing can be printed"), std::u16string::npos);
+  ::close(slave);
+  ::close(master);
+
+  // Standard error that is no terminal gets nothing.
+  int pipeFds[2];
+  ASSERT_EQ(::pipe(pipeFds), 0);
+  stderrOf(pipeFds[1], [&] { log.notice(u"x", u"y"); });
+  ::close(pipeFds[1]);
+  EXPECT_EQ(readAvailable(pipeFds[0]), "");
+  ::close(pipeFds[0]);
+  EXPECT_EQ(log.list().lines().size(), 2u);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "printprog/print/uPrinters.h"
 #include "printprog/print/uWinPrinters.h"
 #include "printprog/session/uBooks.h"
+#include "printprog/session/uLog.h"
 #include "printprog/ui/uApplication.h"
 #include "printprog/ui/uFormAdjust.h"
 #include "printprog/ui/uFormMain.h"
@@ -542,17 +543,25 @@ TEST_F(PreviewTest, DocumentFileIsDeletedOnlyWhenItIsTheServersUpload) {
     bool fromServer;
     bool byButton;
     bool deleted;
+    bool broken = false;
   };
   const Case cases[] = {
       {"upload of a server job", true, true, false, true},
       {"started by hand", true, false, false, false},
       {"outside the temporary folder", false, true, false, false},
       {"chosen with Open File", true, true, true, false},
+      // A document that cannot be read goes the same way.
+      {"broken upload of a server job", true, true, false, true, true},
+      {"broken file started by hand", true, false, false, false, true},
+      {"broken file chosen with Open File", true, true, true, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const fs::path file = (c.inTemp ? temp_ : dir_) / "zzAb12Cd";
-    writeDoc(kPages, "", file);
+    if (c.broken)
+      std::ofstream(file) << "<lmd><page>";
+    else
+      writeDoc(kPages, "", file);
     std::vector<std::string> args;
     std::string script;
     if (c.byButton) {
@@ -565,9 +574,42 @@ TEST_F(PreviewTest, DocumentFileIsDeletedOnlyWhenItIsTheServersUpload) {
     if (c.fromServer) args.insert(args.end(), {"-s", "S1"});
     EXPECT_EQ(run(args, script), 0);
     EXPECT_EQ(fs::exists(file), !c.deleted);
-    EXPECT_EQ(lastControl("LabelTotalPage")["text"], "/3");  // the document was read either way
+    if (!c.broken) {
+      EXPECT_EQ(lastControl("LabelTotalPage")["text"], "/3");  // the document was read either way
+    }
     fs::remove(file);
   }
+}
+
+// A printer the command line names that is not installed, and a printer filter that enables none, leave a
+// warning naming them; the current printer stays, and nothing can be printed through the filter.
+TEST_F(PreviewTest, UnknownPrintersAreReported) {
+  const struct {
+    const char* name;
+    std::string body;
+    std::vector<std::string> args;
+    const char* warning;
+  } cases[] = {
+      {"-pn", kPages, {"-pn", "Nowhere"}, "-pn: the printer \"Nowhere\" is not installed;:the current printer \"Front\""},
+      {"filter", "<printerFilter><disable printer=\"*\"/></printerFilter>" + kPages, {},
+       "printerFilter: no installed printer is enabled by the document's printer filter (2 installed);:nothing"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> args = {writeDoc(c.body)};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const size_t before = lmp::log.list().lines().size();
+    EXPECT_EQ(run(args, ""), 0);
+    size_t found = 0;
+    for (size_t i = before; i < lmp::log.list().lines().size(); ++i)
+      found += plat::Utf16ToUtf8(lmp::log.list().lines()[i]).find(c.warning) != std::string::npos;
+    EXPECT_EQ(found, 1u) << dump();
+  }
+  // A printer that is installed leaves none.
+  const size_t before = lmp::log.list().lines().size();
+  EXPECT_EQ(run({writeDoc(kPages), "-pn", "Back"}, ""), 0);
+  for (size_t i = before; i < lmp::log.list().lines().size(); ++i)
+    EXPECT_EQ(plat::Utf16ToUtf8(lmp::log.list().lines()[i]).find("-pn:"), std::string::npos);
 }
 
 TEST_F(PreviewTest, ADefaultPrinterChangeRefreshesThePrinterList) {
