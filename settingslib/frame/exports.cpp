@@ -203,16 +203,21 @@ bool OwnContext(ApiHandle* h, HDC dc) {
   return false;
 }
 
-// A failing ResetDC or DeleteDC was reported by the printer object; the handle keeps its context.
+// A refused reset or delete is reported here; the handle keeps its context.
 int ResetDCImpl(ApiHandle* h, HDC dc) {
   if (!OwnContext(h, dc)) return 0;
-  return h->object->ResetPrinterDC(dc);
+  const int r = h->object->ResetPrinterDC(dc);
+  if (r == 0) ReportIf(FlagsOf(h), kLevelError, 4327);
+  return r;
 }
 
 int DeleteDCImpl(ApiHandle* h, HDC dc, int deleteFiles) {
   if (!OwnContext(h, dc)) return 0;
   int r = h->object->DeletePrinterDC(dc, deleteFiles);
-  if (r == 1) h->dc = nullptr;
+  if (r == 1)
+    h->dc = nullptr;
+  else
+    ReportIf(FlagsOf(h), kLevelError, 4319);
   return r;
 }
 

@@ -17,6 +17,7 @@
 #include "settingslib/ddm/ddm_items.h"
 #include "settingslib/ddm/ddm_session.h"
 #include "settingslib/frame/exports.h"
+#include "settingslib/ddm/ddm_module_choice.h"
 #include "settingslib/frame/fax_files.h"
 #include "settingslib/frame/messages.h"
 #include "settingslib/frame/trace.h"
@@ -52,8 +53,8 @@ CDrvQvBase::CDrvQvBase(DWORD logFlags, const char* printerName, const char* driv
     : logFlags_(logFlags) {
   CTraceScope scope(u"コンストラクタ CDrvQvBase::CDrvQvBase2()", u"", nullptr, logFlags_);
   osCode_ = GetOsVersionCode();
-  // The data-manager module classification is not available yet: no module flags, no module path.
-  moduleFlags_ = 0;
+  // The driver's data-manager module: its classification and, when one was found, its path.
+  moduleFlags_ = FindDdmInterfaceDll(printerName ? printerName : "", modulePath_);
   applicationValue_ = GetApplicationValue();
   defaultMargin_ = defaultMargin;
   AddRef();
@@ -491,6 +492,7 @@ int CDrvQvBase::SetDevmode(const DEVMODEA* devmode) {
 
 int CDrvQvBase::ResetAttribute(LONG keywordId) {
   CTraceScope scope(u"印刷属性リセット CDrvQvBase::ResetAttribute()", u"", owner_, logFlags_);
+  if (!initialised_) return 0;
   if (keywordId == 0) {
     applied_.clear();
     // The working set takes the master set's values again, so discarded settings leave nothing behind.
@@ -506,7 +508,6 @@ int CDrvQvBase::ResetAttribute(LONG keywordId) {
     }
     return 1;
   }
-  if (!initialised_) return 0;
   CreatePDInfo();
   int count = 0;
   if (!GetData(&count, kind_ == 102 ? 0xC005 : 380)) count = 0;
@@ -599,8 +600,7 @@ int CDrvQvBase::ResetPrinterDC(HDC dc) {
   if (!UpdatePrinter(0, 0)) return 0;
   std::vector<BYTE> dm = MasterDevmode();
   if (!ResetDCA(dc, dm.empty() ? nullptr : reinterpret_cast<const DEVMODEA*>(dm.data()))) {
-    scope.ShowErrorMessage(0, 4327, kLevelError);
-    // The device context keeps its previous settings.
+    // The device context keeps its previous settings; the export reports the refusal.
     scope.TraceResult(u"Result", 0);
     return 0;
   }
@@ -612,7 +612,7 @@ int CDrvQvBase::DeletePrinterDC(HDC dc, int) {
   CTraceScope scope(u"デバイスコンテキストの削除 CDrvQvBase::DeletePrinterDC()", u"", owner_, logFlags_);
   if (!initialised_) return 0;
   if (!DeleteDC(dc)) {
-    scope.ShowErrorMessage(0, 4319, kLevelError);
+    // The export reports the failure; the handle keeps its context.
     scope.TraceResult(u"Result", 0);
     return 0;
   }

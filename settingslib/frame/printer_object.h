@@ -217,6 +217,9 @@ class CDrvQvBase : public CMemberLists {
   const char* driverName() const { return driverName_; }
   DWORD driverVersion() const { return driverVersion_; }
   DWORD osCode() const { return osCode_; }
+  // The driver's data-manager module found at construction: its flags (0: none) and path (empty: none).
+  DWORD moduleFlags() const { return moduleFlags_; }
+  const std::string& modulePath() const { return modulePath_; }
   bool initialised() const { return initialised_ != 0; }
   int openDcCount() const { return openDcCount_; }
   int refCount() const { return refs_; }

@@ -2,6 +2,7 @@
 #include <limits>
 #include <vector>
 
+#include "platform/text/codepage.h"
 #include "platform/win/module.h"
 #include "settingslib/frame/messages.h"
 #include "settingslib/frame/trace.h"
@@ -162,16 +163,28 @@ const char* ParseTextValue(LONG, const char* text, std::string& value, BOOL* val
 
 const char* ParseQuotedValue(LONG, const char* text, std::string& value, BOOL* valid) {
   value.clear();
+  const UINT codePage = GetACP();
   const char* p = text;
-  for (; *p; ++p) {
+  // Walked by character: the second byte of a double-byte character may be a backslash.
+  bool afterBackslash = false;
+  while (*p) {
+    if (IsDBCSLeadByteEx(codePage, static_cast<BYTE>(*p)) && p[1]) {
+      value.append(p, 2);
+      p += 2;
+      afterBackslash = false;
+      continue;
+    }
     if (*p == ',') {
-      if (!value.empty() && value.back() == '\\') {
+      if (afterBackslash) {
         value.back() = ',';
+        afterBackslash = false;
+        ++p;
         continue;
       }
       break;
     }
-    value += *p;
+    afterBackslash = *p == '\\';
+    value += *p++;
   }
   if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
   TrimBlanks(value);

@@ -12,6 +12,7 @@
 #include "settingslib/ddm/ddm_session.h"
 #include "settingslib/ddm/ddm_storage.h"
 #include "settingslib/ddm/locations/ddm_locations.h"
+#include "settingslib/frame/printer_object.h"
 
 using ddmtest::Item;
 using nlohmann::json;
@@ -103,6 +104,23 @@ TEST_F(DdmModuleTest, ModuleIsFoundAmongTheDependentFiles) {
   EXPECT_EQ(FindDdmInterfaceDll("None", path), 0u);
   EXPECT_EQ(path, "");
   EXPECT_EQ(FindDdmInterfaceDll("Nowhere", path), 0u);
+}
+
+// A printer object classifies the driver's data-manager module when it is made.
+TEST_F(DdmModuleTest, PrinterObjectsTakeTheModuleAtConstruction) {
+  Install("P", "full", "1.0.3.3");
+  machine.AddPrinter(ddmtest::DriverPrinter("None", catalogue::kFixtel42Pcl, "2.0.0.0", {"QVRES.DLL"}));
+  for (const char* printer : {"P", "None", "Nowhere"}) {
+    CDrvQvBase* o = new CDrvQvBase(0, printer, catalogue::kFixtel42Pcl.name.data(), 1, 0, 0, 0x02000000, 0);
+    if (std::string(printer) == "P") {
+      EXPECT_EQ(o->moduleFlags(), kDdmModuleMaker | 4);
+      EXPECT_NE(o->modulePath().find(ModuleFile()), std::string::npos);
+    } else {
+      EXPECT_EQ(o->moduleFlags(), 0u) << printer;
+      EXPECT_EQ(o->modulePath(), "") << printer;
+    }
+    o->Release();
+  }
 }
 
 TEST_F(DdmModuleTest, ItemsRoundTripThroughTheModule) {

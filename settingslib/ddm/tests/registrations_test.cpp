@@ -133,6 +133,12 @@ TEST(DdmModuleRegistrations, LoadedBetweenTheBuiltInLayouts) {
     EXPECT_EQ(r->itemSet, Rows()[i].itemSet);
     EXPECT_EQ(r->locationCallback, Rows()[i].locationCallback);
   }
+  // The Windows 9x layouts come before the module rows, the Windows NT layouts after them.
+  const auto after = first + static_cast<long>(Rows().size());
+  EXPECT_GT(first - list.begin(), 0);
+  EXPECT_GT(list.end() - after, 0);
+  for (auto it = list.begin(); it != first; ++it) EXPECT_EQ((*it)->platform, kDdmPlatform9x) << (*it)->driverName;
+  for (auto it = after; it != list.end(); ++it) EXPECT_EQ((*it)->platform, kDdmPlatformNt) << (*it)->driverName;
 }
 
 class DdmRegistrationChoice : public ::testing::Test {

@@ -22,6 +22,7 @@ int qvPAPI_ResetDefaultPrinter(ApiHandle*);
 int qvPAPI_Destroy(ApiHandle*);
 int qvPAPI_Get(ApiHandle*, DriverInfoRecord*);
 int qvPAPI_Reset(ApiHandle*, const char*);
+int qvPAPI_ResetDC(ApiHandle*, HDC);
 }
 
 namespace {
@@ -186,6 +187,46 @@ TEST_F(ExportsTest, MessagesAndLastErrors) {
   EXPECT_EQ(GetLastError(), 1343u);
   EXPECT_EQ(s.sink.Texts(), (std::vector<std::string>{"ﾌﾟﾘﾝﾀ名が不正です。", "IN qvPAPI_Set: ﾊﾟﾗﾒｰﾀが指定されていません。",
                                                       "ｷｰﾜｰﾄﾞが不正です。"}));
+}
+
+// A reset of a keyword outside the reset table forgets its applied settings and answers 0; nothing is reset
+// on an object that is not initialised.
+TEST_F(ExportsTest, ResetOfOneKeywordAndOfEverything) {
+  SinkScope s;
+  ApiHandle* h = qvPAPI_Create(nullptr, "Office", 0);
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(qvPAPI_SetEX(h, "Duplex:LongEdge,Orientation:Land"), 1);
+  ASSERT_EQ(h->object->applied().size(), 2u);
+  EXPECT_EQ(h->object->ResetAttribute(1004), 0);
+  ASSERT_EQ(h->object->applied().size(), 1u);
+  EXPECT_EQ(h->object->applied()[0].keywordId, 1061);
+  EXPECT_EQ(h->object->ResetAttribute(0), 1);
+  EXPECT_TRUE(h->object->applied().empty());
+  EXPECT_EQ(qvPAPI_SetEX(h, "Duplex:LongEdge"), 1);
+  h->object->Terminate();
+  EXPECT_EQ(h->object->ResetAttribute(0), 0);
+  EXPECT_EQ(h->object->ResetAttribute(1004), 0);
+  EXPECT_EQ(qvPAPI_Destroy(h), 1);
+}
+
+// The device-context exports report a refusal of the printer object themselves.
+TEST_F(ExportsTest, RefusedResetAndDeleteOfTheContextAreReported) {
+  SinkScope s;
+  ApiHandle* h = qvPAPI_Create(nullptr, "Office", kLogError);
+  ASSERT_NE(h, nullptr);
+  HDC dc = qvPAPI_CreateDC(h);
+  ASSERT_NE(dc, nullptr);
+  EXPECT_EQ(qvPAPI_ResetDC(h, dc), 1);
+  EXPECT_TRUE(s.sink.Texts().empty());
+  h->object->Terminate();  // the object now refuses both
+  EXPECT_EQ(qvPAPI_ResetDC(h, dc), 0);
+  EXPECT_EQ(qvPAPI_DeleteDC(h, dc), 0);
+  EXPECT_EQ(h->dc, dc);  // kept
+  EXPECT_EQ(s.sink.Texts(), (std::vector<std::string>{"", "ﾃﾞﾊﾞｲｽｺﾝﾃｷｽﾄを削除できませんでした。"}));
+  h->object->Initialize(nullptr, kLogError);
+  EXPECT_EQ(qvPAPI_DeleteDC(h, dc), 1);
+  EXPECT_EQ(h->dc, nullptr);
+  EXPECT_EQ(qvPAPI_Destroy(h), 1);
 }
 
 TEST(Library, ThePrintProgramsNineFunctionsLoadByName) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/testing/fixture.h"
+
 #include "settingslib/frame/messages.h"
 #include "settingslib/legacy/keyword_table.h"
 
@@ -77,6 +79,31 @@ TEST(KeywordParsers, Values) {
     const char* rest = ParseKeywordValue(c.keyword, c.text, &value, &valid);
     EXPECT_EQ(value, c.value) << c.text;
     EXPECT_EQ(valid, c.valid) << c.text;
+    EXPECT_STREQ(rest, c.rest) << c.text;
+  }
+}
+
+// Shift-JIS values are walked by character: "予" (97 5C) and "表" (95 5C) end in the byte of a backslash.
+TEST(KeywordParsers, QuotedValuesOfDoubleByteText) {
+  plat::testing::MachineFixture machine;  // code page 932
+  const struct {
+    const char* text;
+    const char* value;
+    const char* rest;
+  } cases[] = {
+      {"\x97\x5C\x92\xE8\x95\x5C,Copies:2", "\x97\x5C\x92\xE8\x95\x5C", "Copies:2"},       // 予定表
+      {"\x97\x5C,Copies:2", "\x97\x5C", "Copies:2"},                                              // 予
+      {"\"\x8E\x91\x97\xBF\x95\x5C\",FaxTitle:x", "\x8E\x91\x97\xBF\x95\x5C", "FaxTitle:x"},  // "資料表"
+      {"\x95\x5C\\,\x97\x5C,x", "\x95\x5C,\x97\x5C", "x"},  // a real backslash-comma after one
+      {"\x83\x65\x83\x58\x83\x67", "\x83\x65\x83\x58\x83\x67", ""},                       // テスト
+      {"a\x95", "a\x95", ""},                                  // a lead byte at the end stands alone
+  };
+  for (const auto& c : cases) {
+    std::string value;
+    BOOL valid = FALSE;
+    const char* rest = ParseQuotedValue(0, c.text, value, &valid);
+    EXPECT_EQ(value, c.value) << c.text;
+    EXPECT_TRUE(valid) << c.text;
     EXPECT_STREQ(rest, c.rest) << c.text;
   }
 }
