@@ -298,7 +298,9 @@ json EncodeValue(std::u16string_view name, DWORD type, const BYTE* data, DWORD s
       list.push_back(text);
       rest = end == std::u16string_view::npos ? std::u16string_view() : rest.substr(end + 1);
     }
-    if (ok && AllNul(rest)) {
+    // Only the exact form: one terminator after the last text (two for an empty list), so that the record
+    // decodes to the same bytes; anything else is kept as hex.
+    if (ok && rest.size() == (list.empty() ? 2u : 1u) && AllNul(rest)) {
       v["data"] = list;
       done = true;
     }

@@ -55,6 +55,9 @@ TEST_F(RegistryTest, WideValuesRoundTrip) {
       {REG_SZ, {0x41, 0x00, 0x42}, {}},                         // odd size
       {REG_MULTI_SZ, Bytes(std::u16string_view(u"one\0two\0\0", 9)), {}},
       {REG_MULTI_SZ, Bytes(std::u16string_view(u"\0\0", 2)), {}},
+      // An empty text before the end, and a lone terminator, keep their exact bytes.
+      {REG_MULTI_SZ, Bytes(std::u16string_view(u"a\0b\0\0\0", 6)), {}},
+      {REG_MULTI_SZ, Bytes(std::u16string_view(u"\0", 1)), {}},
       {REG_DWORD, {1, 2, 3, 4}, {}},
       {REG_DWORD, {1, 2, 3}, {}},
       {REG_BINARY, {0, 0xFF, 0x10, 0x80}, {}},
