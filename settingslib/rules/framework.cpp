@@ -269,6 +269,14 @@ int CTableConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
       }
       break;
     }
+    case ConvKind::NumberText: {
+      LONG n = LeadingNumber(value);
+      if (n >= spec_.min && n <= spec_.max) {
+        const Arg v[] = {Arg(value)};
+        return Write(set, v);
+      }
+      break;
+    }
     case ConvKind::Text:
     case ConvKind::SingleByteText:
       if (spec_.kind == ConvKind::SingleByteText && !IsSingleByteText(value)) break;

@@ -128,6 +128,7 @@ enum class ConvKind {
   Number,          // a decimal number within [min, max] written to the one target
   Text,            // a text of at most maxBytes ANSI bytes written to the one target
   SingleByteText,  // as Text, every byte a printable single-byte character
+  NumberText,      // a decimal number within [min, max]; the value text itself is written to the one target
 };
 
 // The converter applies only while the integer attribute `id` holds one of `values`; with `none`, only while

@@ -217,6 +217,34 @@ TEST(TableConverter, WordsNumbersTextsAndGates) {
   EXPECT_EQ(duplex.Convert(1004, "LongEdge", &noTargets), 0);
 }
 
+// A mailbox number written as its own text.
+constexpr DWORD kBoxTarget[] = {60};
+constexpr ConverterSpec AC_Box{"AC_Box", 1158, kBoxTarget, ConvKind::NumberText, 1, 200};
+
+TEST(TableConverter, NumberTextWritesTheValueTextWithinItsRange) {
+  Owner o;
+  auto& box = o.Make<CTableConverter>(AC_Box);
+  CAttrSet set(true);
+  set.Add(60, std::make_unique<CAttrStringValue>(""));
+  struct Case {
+    const char* value;
+    int want;
+    const char* stored;
+  } cases[] = {
+      {"200", 1, "200"}, {" 7x", 1, " 7x"}, {"1", 1, "1"}, {"201", 0, "1"}, {"0", 0, "1"}, {"abc", 0, "1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(box.Convert(1158, c.value, &set), c.want);
+    EXPECT_STREQ(GetAttrString(&set, 60), c.stored);
+  }
+  EXPECT_EQ(box.Convert(1158, "12", nullptr), 1);  // validity only
+  EXPECT_EQ(box.Convert(1159, "12", &set), 0);
+  CAttrSet integer(true);
+  Put(integer, 60, 0);
+  EXPECT_EQ(box.Convert(1158, "12", &integer), 0);  // a number is no text
+}
+
 TEST(Members, LaterMemberOfTheSameNameReplacesAndMovesToTheEnd) {
   Owner o;
   constexpr static ConverterSpec AC_A{"AC_A", 1004, kDuplexTargets, kDuplexRows};

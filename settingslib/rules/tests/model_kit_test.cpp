@@ -273,6 +273,15 @@ TEST(ModelKitCatalogue, ClaimsStayInsideTheirRangesAndApart) {
   EXPECT_FALSE(catalogue::ClaimsFit(overlapping));
   EXPECT_FALSE(catalogue::ClaimsFit(outside));
   EXPECT_FALSE(catalogue::ClaimsFit(twice));
+  // Claims on different ranges may share indices, and the check stays a constant expression across ranges.
+  static constexpr IndexClaim kApart[] = {{"A", &catalogue::kModuleSecondLanguage, 0, 2},
+                                          {"B", &catalogue::kModuleFaxNt, 0, 2},
+                                          {"C", &catalogue::kModuleSecondLanguage, 2, 1}};
+  static_assert(catalogue::ClaimsFit(kApart));
+  static constexpr IndexClaim kApartOverlapping[] = {{"A", &catalogue::kModuleFaxNt, 0, 2},
+                                                     {"B", &catalogue::kModuleSecondLanguage, 0, 2},
+                                                     {"C", &catalogue::kModuleFaxNt, 1, 1}};
+  static_assert(!catalogue::ClaimsFit(kApartOverlapping));
   for (const catalogue::DriverRow& row : catalogue::kDrivers) {
     if (row.family == "Lorvan") continue;  // the row that no registration names
     for (const IndexClaim& c : catalogue::kIndexClaims) EXPECT_NE(row.family, c.family) << row.name;
