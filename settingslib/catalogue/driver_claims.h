@@ -22,6 +22,7 @@ inline constexpr IndexClaim kIndexClaims[] = {
     {"Fenwil", &kModulePrintNt, 10, 1},
     {"Tembrol", &kModulePrintNt6, 1, 2},
     {"Ketrov", &kModulePrintNt6, 60, 36},
+    {"Dumarel", &kModulePrint9xNt, 60, 5},
 };
 
 // Ranges compare by their contents: the addresses of two distinct constants are no constant expression.

@@ -1,0 +1,26 @@
+// The print drivers of the Dumarel family: which names of the catalogue's print range with Windows 9x twins
+// the family base, the QT5200LK classes and the QT5270LK class serve, with their least driver versions.
+#pragma once
+
+#include <string>
+
+#include "settingslib/catalogue/driver_claims.h"
+
+namespace catalogue {
+
+inline constexpr const IndexClaim& kDumarelClaim = ClaimOf("Dumarel");
+inline constexpr int kDumarelDriverIndex = 0;        // the family base, first driver
+inline constexpr int kDumarelSecondDriverIndex = 1;  // the family base, second driver
+inline constexpr int kQT5200LKDriverIndex = 2;
+inline constexpr int kQT5200LKType2DriverIndex = 3;
+inline constexpr int kQT5270LKDriverIndex = 4;
+static_assert(kQT5270LKDriverIndex < kDumarelClaim.count);
+inline constexpr unsigned kDumarelMinVersion = 0x02051608;  // 2.5.22.8
+
+inline std::string DumarelDriverName() { return ClaimedName(kDumarelClaim, kDumarelDriverIndex); }
+inline std::string DumarelSecondDriverName() { return ClaimedName(kDumarelClaim, kDumarelSecondDriverIndex); }
+inline std::string QT5200LKDriverName() { return ClaimedName(kDumarelClaim, kQT5200LKDriverIndex); }
+inline std::string QT5200LKType2DriverName() { return ClaimedName(kDumarelClaim, kQT5200LKType2DriverIndex); }
+inline std::string QT5270LKDriverName() { return ClaimedName(kDumarelClaim, kQT5270LKDriverIndex); }
+
+}  // namespace catalogue

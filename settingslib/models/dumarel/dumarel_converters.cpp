@@ -1,0 +1,45 @@
+// The hand-written converters of CQvDdmDumarel_a: staple and punch positions on the sheet.
+#include <string>
+
+#include "platform/win/winbase.h"
+#include "settingslib/models/dumarel/dumarel_print.h"
+
+namespace dumarel {
+namespace {
+
+inline constexpr LONG kTurningPageCounts[] = {2, 8, 32, kListEnd};
+
+// The sheet lies across: landscape without a turning page count, or portrait with one.
+bool LiesAcross(LONG orientation, const CAttrSet* set) {
+  return (orientation == words::kLandscape) != AttrValueIn(set, 295, kTurningPageCounts);
+}
+
+}  // namespace
+
+int CSheetPositionConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  if (keywordId != spec_.keywordId || !value) return CAttrConverter::Convert(keywordId, value, set);
+  if (set)
+    for (DWORD id : spec_.targets)
+      if (GetAttrType(set, id) == 0) return CAttrConverter::Convert(keywordId, value, set);
+  for (const SheetPosition& p : spec_.positions) {
+    LONG orientation = 0;  // 0: the word leaves the orientation
+    if (lstrcmpiA(value, p.word) != 0) {
+      if (!p.suffixed) continue;
+      const std::string word = p.word;
+      if (lstrcmpiA(value, (word + "LAND").c_str()) == 0)
+        orientation = words::kLandscape;
+      else if (lstrcmpiA(value, (word + "PORT").c_str()) == 0)
+        orientation = words::kPortrait;
+      else
+        continue;
+    }
+    if (!set) return 1;
+    const bool across = LiesAcross(orientation ? orientation : GetAttrInt(set, 7), set);
+    const Arg values[] = {p.position, across ? p.across : p.upright, p.mixed,
+                          orientation ? Arg(orientation) : Arg(rule_values::X)};
+    return WriteTargets(set, spec_.targets, values);
+  }
+  return CAttrConverter::Convert(keywordId, value, set);
+}
+
+}  // namespace dumarel

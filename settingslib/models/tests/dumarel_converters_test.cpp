@@ -1,0 +1,315 @@
+// The family base CQvDdmDumarel_a, installed for a driver name of its own: its registrations and device
+// operations come with the family's registration work, so its status and device records are still the frame's.
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "settingslib/catalogue/dumarel_drivers.h"
+#include "settingslib/models/dumarel/dumarel.h"
+#include "settingslib/models/tests/dumarel_items.h"
+#include "settingslib/rules/model_base.h"
+
+namespace {
+
+using namespace modeltest;
+
+class DumarelConverters : public ModelTest {
+ protected:
+  void SetUp() override {
+    startItems = DumarelItems;
+    model_ = std::make_unique<InstallUnregistered<CQvDdmDumarel_a>>(machine, catalogue::DumarelDriverName(),
+                                                                    "2.5.22.8", 100, 126, 1073);
+  }
+  void TearDown() override {
+    ModelTest::TearDown();
+    model_.reset();
+  }
+  std::unique_ptr<InstallUnregistered<CQvDdmDumarel_a>> model_;
+};
+
+// Finisher (807 = 3), exit-2 tray (798), side tray (780), tray module (805), large tray (769).
+const std::vector<Item> kFinisher = {{807, 3}};
+const std::vector<Item> kExit2 = {{798, 1}};
+std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+TEST_F(DumarelConverters, TheDriverMakesTheFamilyBase) {
+  DumarelItems();
+  ASSERT_NE(Open(), nullptr);
+  EXPECT_NE(dynamic_cast<CQvDdmDumarel_a*>(h->object), nullptr);
+  EXPECT_EQ(h->object->GetDriverTypeDetail(), 126);
+  EXPECT_EQ(h->object->GetDriverID(), 1073);
+  EXPECT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
+  EXPECT_EQ(Working(19), -1);  // ignored
+  EXPECT_EQ(Working(7), 1);
+}
+
+TEST_F(DumarelConverters, MemberListsAfterConstruction) {
+  DumarelItems();
+  ASSERT_NE(Open(), nullptr);
+  const auto converters = Names(h->object->converters);
+  ASSERT_EQ(converters.size(), 151u);
+  EXPECT_EQ(std::set<std::string>(converters.begin(), converters.end()).size(), converters.size());
+  // The inherited converters that no member names keep the base's order and come first.
+  std::set<std::string> own(converters.begin() + 104, converters.end());
+  std::vector<std::string> kept;
+  CQvDdmBase base(0, "P", "D", 100, 0, 1, 0x01000000, 46);
+  const auto baseNames = Names(base.converters);
+  for (const std::string& n : baseNames)
+    if (!own.count(n)) kept.push_back(n);
+  EXPECT_EQ(std::vector<std::string>(converters.begin(), converters.begin() + 104), kept);
+  EXPECT_EQ(baseNames.size() - kept.size(), 20u);  // replaced by name
+  EXPECT_EQ(converters[104], "AC_SPL_SetDefault");
+  EXPECT_EQ(converters[104 + 9], "AC_PrintType");
+  EXPECT_EQ(converters[104 + 10], "AC_SintenBoxNumber");
+  EXPECT_EQ(converters[104 + 27], "AC_PaperTypeForAPS");
+  EXPECT_EQ(converters[104 + 28], "AC_AdjustColorLow");
+  EXPECT_EQ(converters[104 + 45], "AC_AdjustColorBalance");
+  EXPECT_EQ(converters.back(), "AC_TrustMarking");
+  for (const char* kept : {"AC_AdjustObjectLightness", "AC_AdjustObjectContrast", "AC_AdjustEachObject"})
+    EXPECT_EQ(std::count(converters.begin(), converters.begin() + 104, kept), 1) << kept;
+}
+
+TEST_F(DumarelConverters, PapersByTheirGroup) {
+  RunSettings({
+      {"PaperSize:a4", {{8, 12}}, 1, {{8, 9}, {327, 8}}},
+      {"PaperSize:A1", {{327, 5}}, 1, {{8, 270}, {327, 5}}},
+      {"PaperSize:11X17", {}, 1, {{8, 3}, {327, 1}}},
+      {"PaperSize:User6", {}, 1, {{8, 287}}},
+      {"PaperSize:B4", {{804, 0}}, 0},
+      {"PaperSize:B4", {{804, 1}}, 1, {{8, 12}, {327, 13}}},
+      {"PaperSize:B4", {{804, 2}}, 1, {{8, 12}, {327, 13}}},
+      {"PaperSize:B4", {{804, kAbsent}}, 0},
+      {"PaperSize:8KAI", {{804, 1}}, 0},
+      {"PaperSize:8KAI", {{804, 2}}, 1, {{8, 257}}},
+      {"PaperSize:Hagaki", {{804, 2}}, 0},
+      {"PaperSize:Hagaki", {{804, 1}}, 1, {{8, 43}}},
+      {"PaperSize:4X6", {{804, 1}}, 0},
+      {"PaperSize:4X6", {{804, 2}}, 1, {{8, 278}}},
+      {"PaperSize:8X10", {{804, 2}}, 0},
+      {"PaperSize:8X10", {{804, 4}}, 1, {{8, 259}}},
+      {"PaperSize:Monarch", {{804, 3}}, 1, {{8, 37}}},
+      {"PaperSize:A4", {{327, kAbsent}}, 0},
+      {"OutPaper:SameAsPaperSize", {{262, 9}}, 1, {{262, 267}}},
+      {"OutPaper:A3", {}, 1, {{262, 8}}},
+      {"OutPaper:A1", {}, 0},
+      {"OutPaper:A2", {}, 0},
+      {"OutPaper:10X11", {}, 0},
+      {"OutPaper:User20", {}, 1, {{262, 301}}},
+      {"OutPaper:JENVCHOU3YOU", {{804, 0}}, 0},
+      {"OutPaper:JENVCHOU3YOU", {{804, 1}}, 1, {{262, 269}}},
+  });
+}
+
+TEST_F(DumarelConverters, TraysByTheInstalledOptions) {
+  RunSettings({
+      {"PaperSource:Auto", {{265, 1}}, 1, {{265, 7}}},
+      {"PaperSource:Tray2", {}, 1, {{265, 3}}},
+      {"PaperSource:Tray3", {}, 1, {{265, 2}}},
+      {"PaperSource:msi", {}, 1, {{265, 4}}},
+      {"PaperSource:Tray5", {}, 1, {{265, 4}}},
+      {"PaperSource:Tray4", {}, 0},
+      {"PaperSource:Tray4", {{805, 1}}, 1, {{265, 257}}},
+      {"PaperSource:Tray6", {}, 0},
+      {"PaperSource:Tray6", {{769, 1}}, 1, {{265, 11}}},
+      {"OHPInsertSheetBin:Auto", {}, 1, {{389, 7}}},
+      {"OHPInsertSheetBin:Tray4", {{805, 1}}, 1, {{389, 257}}},
+      {"FaceCoverTray:Auto", {}, 0},
+      {"FaceCoverTray:Tray2", {}, 1, {{407, 3}}},
+      {"ReverceCoverTray:Tray6", {{769, 1}}, 1, {{408, 11}}},
+      {"ReverceCoverTray:Tray6", {}, 0},
+      {"InsertSheetTray:Auto", {}, 0},
+      {"InsertSheetTray:Tray3", {}, 1, {{409, 2}}},
+  });
+}
+
+TEST_F(DumarelConverters, OutputBinsAndDestinations) {
+  RunSettings({
+      {"OutBin:MainTray", {{266, 15}, {444, 2}}, 1, {{266, 1}, {444, 2}}},
+      {"OutBin:MainTray", kExit2, 1, {{266, 26}}},
+      {"OutBin:MainTray", With(kExit2, kFinisher), 1, {{266, 1}}},
+      {"OutBin:CenterUpperTray", {}, 0},
+      {"OutBin:CenterUpperTray", kExit2, 1, {{266, 25}}},
+      {"OutBin:CenterUpperTray", With(kExit2, kFinisher), 0},
+      {"OutBin:Finisher", {}, 0},
+      {"OutBin:Finisher", {{807, 2}}, 0},
+      {"OutBin:Finisher", kFinisher, 1, {{266, 12}}},
+      {"OutBin:OutputTray", kFinisher, 1, {{266, 23}}},
+      {"OutBin:SideJun", {}, 0},
+      {"OutBin:SideJun", {{780, 1}}, 1, {{266, 15}, {444, 2}}},
+      {"OutBin:SideJun", With(kFinisher, {{780, 1}}), 1, {{266, 15}, {444, 2}}},
+      {"OutputSelection:NotSpecified", {{266, 15}, {444, 2}}, 1, {{444, 0}, {266, 1}}},
+      {"OutputSelection:NotSpecified", kExit2, 1, {{444, 0}, {266, 26}}},
+      {"OutputSelection:NotSpecified", With(kExit2, kFinisher), 1, {{444, 0}, {266, 1}}},
+      {"OutputSelection:NotSpecified", With(kFinisher, {{341, 1}}), 1, {{444, 0}, {266, 23}}},
+      {"OutputSelection:NotSpecified", With(kFinisher, {{320, 2}, {341, 1}}), 1, {{444, 0}, {266, 12}}},
+      {"OutputSelection:NotSpecified", With(kFinisher, {{320, 2}}), 1, {{444, 0}, {266, 12}}},
+      {"OutputSelection:CenterTray", kExit2, 1, {{444, 13}, {266, 25}}},
+      {"OutputSelection:CenterTray", With(kExit2, kFinisher), 0},
+      {"OutputSelection:OutputTray", {}, 0},
+      {"OutputSelection:OutputTray", kFinisher, 1, {{444, 14}, {266, 23}}},
+      {"OutputSelection:HighCapacityStacker", kFinisher, 1, {{444, 1}, {266, 12}}},
+      {"OutputSelection:FaceUpTray", {}, 0},
+      {"OutputSelection:FaceUpTray", With(kExit2, {{780, 1}}), 1, {{444, 2}, {266, 15}}},
+      {"OffsetCatch:None", {{331, 2}}, 1, {{331, 0}}},
+      {"OffsetCatch:Job", {}, 0},
+      {"OffsetCatch:Job", {{770, 1}}, 1, {{331, 1}}},
+      {"OffsetCatch:Set", kFinisher, 1, {{331, 2}}},
+  });
+}
+
+TEST_F(DumarelConverters, StaplesAndPunchesOnTheSheet) {
+  RunSettings({
+      {"Staple:LeftDouble", {}, 1, {{320, 1}, {326, 771}, {342, 0}, {7, 1}}},
+      {"Staple:LeftDouble", {{7, 2}}, 1, {{326, 514}, {7, 2}}},
+      {"Staple:LeftDouble", {{7, 2}, {295, 2}}, 1, {{326, 771}}},
+      {"Staple:LeftDouble", {{295, 8}}, 1, {{326, 514}}},
+      {"Staple:LeftDoubleLAND", {}, 1, {{320, 1}, {326, 514}, {7, 2}}},
+      {"Staple:leftdoubleport", {{7, 2}}, 1, {{326, 771}, {7, 1}}},
+      {"Staple:UpperRightLAND", {{295, 32}}, 1, {{326, 260}, {7, 2}}},
+      {"Staple:BottomLeft", {{7, 2}}, 1, {{320, 8}, {326, 516}}},
+      {"Staple:BottomLeftLAND", {}, 0},
+      {"Staple:MixSize2", {{7, 2}, {342, 0}}, 1, {{320, 10}, {326, 1799}, {342, 1}, {7, 2}}},
+      {"Staple:None", {{320, 3}, {326, 257}, {342, 1}}, 1, {{320, 0}, {326, 0}, {342, 0}}},
+      {"Staple:LeftDouble", {{342, kAbsent}}, 0},
+      {"Punch:Left", {}, 1, {{341, 1}, {344, 771}, {343, 0}}},
+      {"Punch:LeftLAND", {}, 1, {{341, 1}, {344, 514}, {7, 2}}},
+      {"Punch:Upper", {{7, 2}}, 1, {{344, 771}}},
+      {"Punch:RightPORT", {{7, 2}, {295, 2}}, 1, {{344, 257}, {7, 1}}},
+      {"Punch:Bottom", {}, 1, {{341, 4}, {344, 514}}},
+      {"Punch:BottomPORT", {}, 0},
+      {"Punch:MixSize", {{7, 2}}, 1, {{341, 5}, {344, 1542}, {343, 1}, {7, 2}}},
+      {"NumOfPunchHoles:PunchHole2", {{445, 3}}, 1, {{445, 0}}},
+      {"NumOfPunchHoles:PunchHole3", {}, 0},
+  });
+}
+
+TEST_F(DumarelConverters, ResolutionPrintModeAndGuarantee) {
+  RunSettings({
+      {"Res:200", {}, 1, {{20, 200}, {21, 200}, {443, 2}}},
+      {"Res:Auto", {{443, 3}, {20, 300}, {21, 300}}, 1, {{20, 600}, {21, 600}, {443, 0}}},
+      {"Res:1200", {}, 0},
+      {"PrintMode:Normal", {}, 1, {{271, 264}, {350, 200}, {20, 300}, {21, 300}}},
+      {"PrintMode:Normal", {{440, 1}}, 1, {{20, 600}, {21, 600}}},
+      {"PrintMode:Normal", {{443, 1}, {20, 200}, {21, 200}}, 1, {{271, 264}, {20, 200}, {21, 200}}},
+      {"PrintMode:HighMinute", {{20, 300}, {21, 300}}, 1, {{271, 257}, {350, 300}, {20, 600}, {21, 600}}},
+      {"PrintMode:HighMinute", {{443, 2}, {20, 200}, {21, 200}}, 1, {{20, 200}, {21, 200}}},
+      {"PrintMode:HighQuality", {}, 0},
+      {"GuaranteePrintDocProp:Yes", {{350, 300}}, 1, {{440, 1}, {350, 200}, {20, 600}, {21, 600}}},
+      {"GuaranteePrintDocProp:No", {}, 1, {{440, 0}, {350, 200}, {20, 300}, {21, 300}}},
+      {"GuaranteePrintDocProp:Yes", {{271, 257}, {350, 300}, {20, 200}}, 1, {{440, 1}, {350, 300}, {20, 200}}},
+      {"GuaranteePrintDocProp:Yes", {{350, kAbsent}}, 0},
+  });
+}
+
+TEST_F(DumarelConverters, PrintTypesCoversAndOnOff) {
+  RunSettings({
+      {"PrintType:Delayed", {}, 1, {{334, 4}}},
+      {"PrintType:SamplePrint", {}, 1, {{334, 2}}},
+      {"PrintType:Fax", {}, 0},
+      {"CoverType:Top", {}, 1, {{404, 1}, {505, 1}}},
+      {"CoverType:Blank", {{505, 1}}, 1, {{404, 1}, {505, 0}}},
+      {"CoverType:None", {{404, 1}, {505, 1}}, 1, {{404, 0}, {505, 0}}},
+      {"PrintToCover:Yes", {}, 1, {{505, 1}}},
+      {"FaceCover:Yes", {}, 1, {{404, 1}}},
+      {"ReverceCover:Yes", {}, 1, {{405, 1}}},
+      {"InsertSheetCover:Yes", {}, 1, {{406, 1}}},
+      {"TrustMarking:Yes", {}, 1, {{504, 1}}},
+      {"TrustMarking:Maybe", {}, 0},
+      {"PaperType:Label1", {}, 1, {{388, 9}}},
+      {"PaperType:User5", {}, 1, {{388, 17}}},
+      {"PaperType:Thin", {}, 1, {{388, 12}}},
+      {"PaperType:Hagaki", {}, 0},
+      {"PaperTypeForAPS:Anything", {{4102, 0}}, 1, {{4102, 48}}},
+      {"PaperTypeForAPS:Label1", {}, 0},
+      {"ColorMode:BlackAndWhite", {}, 1, {{270, 1}}},
+      {"ColorMode:Auto", {}, 0},
+  });
+}
+
+TEST_F(DumarelConverters, InsertSheetPages) {
+  RunSettings({
+      {"InsertPaperPos:2", {}, 1, {{415, 2}, {416, 0}}},
+      {"InsertPaperPos:1", {}, 0},
+      {"InsertPaperPos:10000", {}, 0},
+      {"InsertPaperPos:9999", {{415, 3}}, 1, {{415, 3}, {416, 9999}}},
+      {"InsertPaperPos:,InsertPaperPos:5", {{415, 3}, {416, 4}}, 1, {{415, 5}, {416, 0}}},
+  });
+  std::vector<Item> full;
+  for (DWORD id = 415; id <= 434; ++id) full.push_back({id, 100});
+  RunSettings({{"InsertPaperPos:7", full, 0}, {"InsertPaperPos:", full, 1, {{415, 0}, {434, 0}}}});
+}
+
+TEST_F(DumarelConverters, MailboxNumberAsText) {
+  struct Case {
+    const char* value;
+    int result;
+    const char* stored;
+  } cases[] = {{"200", 1, "200"}, {"1", 1, "1"}, {"201", 0, ""}, {"0", 0, ""}, {"box", 0, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    StartItems();
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(qvPAPI_SetEX(h, (std::string("SintenBoxNumber:") + c.value).c_str()), c.result);
+    char text[16] = {};
+    EXPECT_EQ(h->object->GetData(text, sizeof text, 435), 1);
+    EXPECT_STREQ(text, c.stored);
+    if (c.result) {
+      EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 1);
+      EXPECT_EQ(Text(435), c.stored);
+    }
+    Close();
+  }
+}
+
+TEST_F(DumarelConverters, DefaultsWithdrawnKeywordsAndKeptOnes) {
+  const std::vector<Item> changed = {{8, 12}, {262, 9}, {265, 1}, {481, 1}, {320, 2}, {326, 259}, {267, 1},
+                                     {325, 1}, {321, 2}, {332, 1}, {336, 1}, {339, 1}, {334, 3}, {331, 1},
+                                     {444, 2}, {266, 15}, {4102, 1}, {341, 1}, {344, 771}, {271, 257}};
+  const std::vector<Item> defaults = {{8, 9},   {262, 267}, {265, 7}, {481, 0}, {320, 0}, {326, 0}, {267, 0},
+                                      {325, 0}, {321, 0},   {332, 0}, {336, 0}, {339, 0}, {334, 0}, {331, 0},
+                                      {444, 0}, {4102, 48}, {341, 0}, {344, 0}, {271, 264}};
+  RunSettings({
+      {"SetDefault:", With(changed, {{388, 12}}), 1, With(defaults, {{266, 1}, {388, 0}})},
+      {"SetDefault:", With(changed, With(kExit2, {{388, 22}})), 1, With(defaults, {{266, 26}, {388, 0}})},
+      {"SetDefault:", With(changed, With(kExit2, {{388, 5}})), 1, {{266, 26}, {388, 5}}},
+      {"SetDefault:", {{388, 7}}, 1, {{266, 1}, {388, 7}}},
+      {"SetDefault:Yes", {}, 0},
+  });
+  std::vector<SettingCase> withdrawn;
+  for (const char* s : {"AdjustColorLow:1", "AdjustColorMid:0", "AdjustColorHigh:0", "AdjustObjectChroma:0",
+                        "AdjustQuality:None", "TextGrayGuarantee:Yes", "GraphGrayGuarantee:Yes",
+                        "ICCProfileMonitorFile:a.icm", "ICCProfileImage:Yes", "ICCProfileImageFile:a.icm",
+                        "IntentType:Picture", "ProfileType:Standard", "ProfileWhitePoint:5000",
+                        "ProfileGamma:1.8", "GrayH:Yes", "Trapping:Yes", "VagueAuto:Yes"})
+    withdrawn.push_back({s, {}, 0});
+  for (int balance = -3; balance <= 3; ++balance)
+    withdrawn.push_back({"AdjustColorBalance:" + std::to_string(balance), {}, 0});
+  RunSettings(withdrawn);
+  RunSettings({{"Rotate:Portland", {{437, 0}}, 1, {{437, 3}}}});
+}
+
+TEST_F(DumarelConverters, MarginsAgainstThePaper) {
+  struct Case {
+    const char* paper;
+    LONG left, top, right, bottom;
+    int result;
+  } cases[] = {
+      {"a4", 500, 500, 500, 500, 1},  {"A4", 501, 0, 0, 0, 0},        {"A4", 0, 0, -1, 0, 0},
+      {"Monarch", 492, 0, 492, 0, 0}, {"Monarch", 491, 0, 492, 0, 1}, {"A1", 0, 0, 0, 0, 0},
+      {"A2", 0, 0, 0, 0, 0},          {"10X11", 0, 0, 0, 0, 0},       {"JENVCHOU3YOU", 0, 0, 0, 0, 0},
+      {"JENVCHOU3", 0, 0, 0, 0, 1},   {"User5", 0, 0, 0, 0, 0},       {"User21", 0, 0, 0, 0, 0},
+      {"A6", 500, 0, 500, 0, 1},      {"Hagaki", 500, 0, 500, 0, 0},  {"a4cover", 0, 500, 0, 500, 1},
+  };
+  DumarelItems();
+  ASSERT_NE(Open(), nullptr);
+  for (const Case& c : cases) {
+    const LONG margins[4] = {c.left, c.top, c.right, c.bottom};
+    EXPECT_EQ(h->object->GetPaperSizeByName(c.paper, margins), c.result) << c.paper << " " << c.left;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+// The driver items of a Dumarel-family printer at values that every rule allows, with no option installed.
+#pragma once
+
+#include "settingslib/models/tests/model_fixture.h"
+
+namespace modeltest {
+
+inline void DumarelItems() {
+  for (DWORD id : {7u,   8u,   12u,  16u,  18u,  19u,  20u,  21u,  262u, 265u, 266u, 267u, 270u, 271u,
+                   295u, 320u, 321u, 325u, 326u, 327u, 331u, 332u, 334u, 336u, 339u, 341u, 342u, 343u,
+                   344u, 350u, 388u, 389u, 404u, 405u, 406u, 407u, 408u, 409u, 437u, 440u, 443u, 444u,
+                   445u, 481u, 504u, 505u, 769u, 770u, 771u, 775u, 780u, 798u, 804u, 805u, 806u, 807u,
+                   1031u, 1067u, 1068u, 1069u, 1082u, 4102u})
+    SetInt(id, 0);
+  for (DWORD id = 415; id <= 434; ++id) SetInt(id, 0);
+  for (auto [id, v] : std::initializer_list<std::pair<DWORD, LONG>>{
+           {7, 1}, {8, 9}, {12, 1}, {16, 1}, {19, 5}, {20, 600}, {21, 600}, {262, 267}, {265, 7}, {266, 1},
+           {271, 264}, {295, 1}, {350, 200}, {389, 7}, {407, 1}, {408, 1}, {409, 1}, {4102, 48}})
+    SetInt(id, v);
+  for (DWORD id : {435u, 1025u, 1033u, 1051u, 1054u}) SetText(id, "");
+}
+
+}  // namespace modeltest
