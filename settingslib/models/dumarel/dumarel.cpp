@@ -4,6 +4,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/dumarel/dumarel_print.h"
+#include "settingslib/models/dumarel/dumarel_rules.h"
 #include "settingslib/rules/model_kit.h"
 
 namespace dumarel {
@@ -61,8 +62,24 @@ constexpr MemberSpec kMembers[] = {
     AC_AdjustColorBalance,
     // Print settings.
     AC_TrustMarking,
+    // Device options.
+    MakeClass<DEVAC_DuplexUnit>,
+    MakeClass<DEVAC_HDD>,
+    MakeClass<DEVAC_SIDETRAY>,
+    MakeClass<DEVAC_EXIT2TRAY>,
+    MakeClass<DEVAC_TRAYMODULESELECT>,
+    MakeClass<DEVAC_Finisher>,
+    MakeClass<DEVAC_LargeTray>,
+    MakeClass<DEVAC_PaperSizeGroup>,
+    MakeClass<DEVAC_8K16K>,
+    MakeClass<DEVAC_CONFIDENTIALUSERNAME>,
+    DEVCSR_OStoJobOwner,
+    DEVCSR_FINISHERtoEXIT2TRAY,
+    DEVCSR_HDDtoFINISHER,
+    DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS,
+    DEVCSR_JobOwnerName,
 };
-static_assert(std::size(kMembers) == 47);
+static_assert(std::size(kMembers) == 62);
 
 // The papers that margins are checked against: width (short edge) and length in 0.1 mm.
 constexpr PaperExtent kPapers[] = {

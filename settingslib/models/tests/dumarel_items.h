@@ -10,7 +10,7 @@ inline void DumarelItems() {
                    295u, 320u, 321u, 325u, 326u, 327u, 331u, 332u, 334u, 336u, 339u, 341u, 342u, 343u,
                    344u, 350u, 388u, 389u, 404u, 405u, 406u, 407u, 408u, 409u, 437u, 440u, 443u, 444u,
                    445u, 481u, 504u, 505u, 769u, 770u, 771u, 775u, 780u, 798u, 804u, 805u, 806u, 807u,
-                   1031u, 1067u, 1068u, 1069u, 1082u, 4102u})
+                   1031u, 1050u, 1067u, 1068u, 1069u, 1082u, 4102u})
     SetInt(id, 0);
   for (DWORD id = 415; id <= 434; ++id) SetInt(id, 0);
   for (auto [id, v] : std::initializer_list<std::pair<DWORD, LONG>>{
