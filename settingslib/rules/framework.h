@@ -115,7 +115,7 @@ class CTableRule : public CConstraintRule {
 
  private:
   int Evaluate(CAttrSet* set, std::span<const Arg> rows, int* result);
-  // The answer of a flag result, from the spec's flag provider.
+  // The answer of a flag result, from the rule's flag provider.
   int FlagResult(CAttrSet* set, int result);
 
   const RuleSpec& spec_;

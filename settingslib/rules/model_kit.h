@@ -295,7 +295,7 @@ struct DeviceSpec {
 };
 
 // The body of GetStatus: the scope with the caption texts; 0 when not initialised or without a record; the
-// base's record first (`base`, a call of the base class's GetStatus), then the spec over it; 1.
+// base's record first (`base`, a call of the base class's GetStatus), then the StatusSpec over it; 1.
 template <class Base>
 int StatusBody(CDrvQvBase& o, PrintStatus* status, std::u16string_view caption, std::u16string_view detail,
                Base base, const StatusSpec& spec) {
