@@ -39,7 +39,7 @@ std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
 TEST_F(DumarelConverters, TheDriverMakesTheFamilyBase) {
   DumarelItems();
   ASSERT_NE(Open(), nullptr);
-  EXPECT_NE(dynamic_cast<CQvDdmDumarel_a*>(h->object), nullptr);
+  EXPECT_NE(ObjectAs<CQvDdmDumarel_a>(), nullptr);
   EXPECT_EQ(h->object->GetDriverTypeDetail(), 126);
   EXPECT_EQ(h->object->GetDriverID(), 1073);
   EXPECT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);

@@ -34,7 +34,7 @@ class FenwilConverters : public ModelTest {
 TEST_F(FenwilConverters, TheDriverSelectsTheModel) {
   FenwilItems();
   ASSERT_NE(Open(), nullptr);
-  EXPECT_NE(dynamic_cast<CQvDdmFenwil*>(h->object), nullptr);
+  EXPECT_NE(ObjectAs<CQvDdmFenwil>(), nullptr);
   EXPECT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
   EXPECT_EQ(h->object->GetDriverTypeDetail(), 150);
   EXPECT_EQ(h->object->GetDriverID(), 1173);

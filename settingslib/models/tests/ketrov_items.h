@@ -43,7 +43,7 @@ class KetrovTest : public ModelTest {
     ModelTest::TearDown();
     model_.reset();
   }
-  CQvDdmKetrov* Ketrov() { return h ? dynamic_cast<CQvDdmKetrov*>(h->object) : nullptr; }
+  CQvDdmKetrov* Ketrov() { return ObjectAs<CQvDdmKetrov>(); }
 
  private:
   std::unique_ptr<InstallUnregistered<CQvDdmKetrov>> model_;

@@ -19,7 +19,7 @@ class LorvanConverters : public ModelTest {
 TEST_F(LorvanConverters, TheDriverSelectsTheModel) {
   LorvanItems();
   ASSERT_NE(Open(), nullptr);
-  EXPECT_NE(dynamic_cast<CQvDdmLorvan*>(h->object), nullptr);
+  EXPECT_NE(ObjectAs<CQvDdmLorvan>(), nullptr);
   EXPECT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
   EXPECT_EQ(h->object->GetDriverTypeDetail(), 1029);
   EXPECT_EQ(h->object->GetDriverID(), 1459);

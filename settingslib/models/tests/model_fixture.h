@@ -258,6 +258,11 @@ class ModelTest : public ::testing::Test {
     if (h) qvPAPI_Destroy(h);
     h = nullptr;
   }
+  // The model object of the open handle as `Class`, or null when none is open or it is another class.
+  template <class Class>
+  Class* ObjectAs() const {
+    return h ? dynamic_cast<Class*>(h->object) : nullptr;
+  }
   // The working-set value of an integer setting, or -1.
   LONG Working(DWORD id) {
     int v = -1;

@@ -33,7 +33,7 @@ TEST_P(TembrolVersions, PrinterClassFromItsLeastVersion) {
     return;
   }
   ASSERT_NE(h, nullptr);
-  EXPECT_NE(dynamic_cast<CQvDdmTembrol*>(h->object), nullptr);
+  EXPECT_NE(ObjectAs<CQvDdmTembrol>(), nullptr);
   EXPECT_EQ(h->object->GetDriverTypeDetail(), 1001);
   EXPECT_EQ(h->object->GetDriverID(), 1272);
 }

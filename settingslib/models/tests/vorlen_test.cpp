@@ -34,7 +34,7 @@ class Vorlen : public ModelTest {
 TEST_F(Vorlen, TheDriverSelectsTheModelAndItsMembersFollowLorvans) {
   LorvanItems();
   ASSERT_NE(Open(), nullptr);
-  ASSERT_NE(dynamic_cast<CQvDdmVorlen*>(h->object), nullptr);
+  ASSERT_NE(ObjectAs<CQvDdmVorlen>(), nullptr);
   EXPECT_EQ(h->object->GetDriverTypeDetail(), 1039);
   EXPECT_EQ(h->object->GetDriverID(), 1539);
   EXPECT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
