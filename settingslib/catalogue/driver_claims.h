@@ -23,6 +23,7 @@ inline constexpr IndexClaim kIndexClaims[] = {
     {"Tembrol", &kModulePrintNt6, 1, 2},
     {"Ketrov", &kModulePrintNt6, 60, 36},
     {"Dumarel", &kModulePrint9xNt, 60, 5},
+    {"Kelvaro", &kModulePrint9xNt, 65, 5},
 };
 
 // Ranges compare by their contents: the addresses of two distinct constants are no constant expression.
