@@ -2,6 +2,8 @@
 // printer at hand come from its device items.
 #pragma once
 
+#include <memory>
+
 #include "settingslib/rules/model_base.h"
 
 class CQvDdmFenwil : public CQvDdmBase {
@@ -17,4 +19,21 @@ class CQvDdmFenwil : public CQvDdmBase {
   // Margins {left, top, right, bottom} in 0.1 mm against the named paper.
   int GetPaperSizeByName(const char* paperName, const LONG* margins) override;
   void CreateIgnoreIDTable() override;
+
+  // The rule helpers: each takes and destroys the scratch rule it is given.
+  // Marks the user papers that may be printed (flags[k] for user paper k + 1); 1.
+  virtual int LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                         int* flags, int unused1, int unused2);
+  // The staple positions the effective output size allows, as a mask.
+  virtual int LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused1,
+                                               int unused2, int unused3);
+  // The punch positions the effective output size and the hole setting allow, as a mask.
+  virtual int LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused1,
+                                              int unused2, int unused3);
+  // Marks the user papers that may be folio-folded; 1.
+  virtual int LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                       int* flags, int unused1, int unused2);
+  // 0 when a cover or insert sheet that is on comes from "Tray5", else 1.
+  virtual int LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused1,
+                                         int unused2, int unused3);
 };

@@ -1,5 +1,10 @@
-// The device-option converters and rule pre-checks of CQvDdmFenwil.
+// The rule pre-checks, rule helpers and device-option converters of CQvDdmFenwil.
 #include "settingslib/models/fenwil/fenwil_rules.h"
+
+#include <algorithm>
+
+#include "platform/win/winbase.h"
+#include "settingslib/frame/trace.h"
 
 namespace fenwil {
 
@@ -85,8 +90,93 @@ int DEVAC_RestrictColorMode::Convert(LONG, const char*, CAttrSet* set) {
   return 1;
 }
 
+int NoStampSelected(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrStringLength(&set, 297) > 0) return 0;
+  *result = A;
+  return 1;
+}
+
+int NoMixedFinishing(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG staple = GetAttrInt(&set, 320);
+  if (staple == 9 || staple == 10 || GetAttrInt(&set, 341) == 5) return 0;
+  *result = A;
+  return 1;
+}
+
+int NotZFolded(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 4097) == 1) return 0;
+  *result = A;
+  return 1;
+}
+
+int InsertPositionSet(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 415) == 0) return 0;
+  *result = A;
+  return 1;
+}
+
+LONG UserPaperStapleMask(CDrvQvBase& object, const CAttrSet* set, const PaperWindow& saddle,
+                         const PaperWindow& other) {
+  const LONG output = GetAttrInt(set, 262);
+  const LONG size = output == kSameAsPaperSize ? GetAttrInt(set, 8) : output;
+  const int index = UserSizeIndex(size);
+  if (index < 0) return 0;
+  LONG x = 0, y = 0;
+  char name[64] = {};
+  if (!object.GetForm(index + 1, &x, &y, name, sizeof name)) return 0;
+  const LONG shortEdge = std::min(x, y), longEdge = std::max(x, y);
+  const bool saddleStitched = GetAttrInt(set, 320) == 11;
+  const PaperWindow& w = saddleStitched ? saddle : other;
+  if (shortEdge < w.shortMin || shortEdge > w.shortMax || longEdge < w.longMin || longEdge > w.longMax) return 0;
+  if (w.also && !w.also(shortEdge, longEdge)) return 0;
+  return saddleStitched ? 48 : 3;
+}
+
 int MailAddressGiven(CMemberLists&, CAttrSet& set, int* result) { return AllowUnlessEmpty(set, 1051, result); }
 int AdminOwnerNameGiven(CMemberLists&, CAttrSet& set, int* result) { return AllowUnlessEmpty(set, 1025, result); }
 int UserOwnerNameGiven(CMemberLists&, CAttrSet& set, int* result) { return AllowUnlessEmpty(set, 1054, result); }
 
 }  // namespace fenwil
+
+using namespace fenwil;
+
+int CQvDdmFenwil::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                             int* flags, int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  if (flags) UserPaperFlags(*this, kPrintableUserPaper, flags);
+  return 1;
+}
+
+int CQvDdmFenwil::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                   int, int) {
+  if (!scratch) return 0;
+  const LONG mask = EvaluateFact(std::move(scratch), set, kStapleFact);
+  return mask ? mask : UserPaperStapleMask(*this, set, kSaddleUserPaper, kStapleUserPaper);
+}
+
+int CQvDdmFenwil::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                  int, int) {
+  return EvaluateFact(std::move(scratch), set, kPunchFact);
+}
+
+int CQvDdmFenwil::LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                           int* flags, int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  if (flags) UserPaperFlags(*this, kFoldableUserPaper, flags);
+  return 1;
+}
+
+int CQvDdmFenwil::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
+                                             int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
+  scratch.reset();
+  // A cover read as -1 (absent) counts as on.
+  for (auto [cover, tray] : {std::pair<DWORD, DWORD>{404, 407}, {405, 408}, {406, 409}})
+    if (GetAttrInt(set, cover) != 0 && GetAttrInt(set, tray) == words::kTray5) return 0;
+  return 1;
+}

@@ -20,7 +20,7 @@ constexpr Item kFolder{793, 1};
 
 class FenwilConverters : public ModelTest {
  protected:
-  void SetUp() override { Install(catalogue::FenwilDriverName(), "2.6.0.10", FenwilItems); }
+  void SetUp() override { Install(catalogue::FenwilDriverName(), "2.6.0.10", FenwilFinishingItems); }
 
   // The answer of the named member without an attribute set: whether the value is valid at all.
   int WithoutSet(const char* member, LONG keyword, const char* value) {
@@ -82,7 +82,6 @@ TEST_F(FenwilConverters, PaperTraysAndCovers) {
       {"PaperSize:A6", {}, 0},
       {"PaperSize:A4", {{327, kAbsent}}, 0},
       {"OutPaper:SameAsPaperSize", {{262, 9}}, 1, {{262, 267}}},
-      {"OutPaper:User20", {}, 1, {{262, 301}}},
       {"PaperSource:Tray4", {}, 1, {{265, 257}}},
       {"PaperSource:msi", {}, 1, {{265, 4}}},
       {"FaceCoverTray:Tray3", {}, 1, {{407, 2}}},
@@ -96,11 +95,13 @@ TEST_F(FenwilConverters, PaperTraysAndCovers) {
       {"CoverType:Top", {}, 1, {{404, 1}, {505, 1}}},
       {"CoverType:Blank", {{505, 1}}, 1, {{404, 1}, {505, 0}}},
       {"FaceCover:Yes", {}, 1, {{404, 1}}},
-      {"InsertSheetCover:Yes", {}, 1, {{406, 1}}},
+      {"InsertSheetCover:Yes", {{415, 2}}, 1, {{406, 1}}},
       {"PrintToCover:Yes", {}, 1, {{505, 1}}},
       {"DashedLineCycle:5", {}, 1, {{4114, 24}}},
       {"DashedLineCycle:6", {}, 0},
   });
+  // A user paper that is not registered is refused when the settings are committed.
+  RunSettings({{"OutPaper:User20", {}, 1, {{262, 301}}}}, kWorkingOnly);
 }
 
 TEST_F(FenwilConverters, OutputBinByFittedOptions) {
@@ -129,7 +130,7 @@ TEST_F(FenwilConverters, OutputSelectionFollowsOptionsAndFinishing) {
       {"OutputSelection:NotSpecified", {kStapler, {320, 1}}, 1, {{266, 12}}},
       {"OutputSelection:NotSpecified", {kPuncher, {341, 2}}, 1, {{266, 12}}},
       {"OutputSelection:NotSpecified", {kStapler, {4097, 1}}, 1, {{266, 12}}},
-      {"OutputSelection:NotSpecified", {{320, 1}, {4097, 1}}, 1, {{266, 1}}},
+      {"OutputSelection:NotSpecified", {{320, 1}, {4097, 1}, {7, 2}}, 1, {{266, 1}}},
       {"OutputSelection:Finisher", {kStapler}, 0},
   });
 }
@@ -148,7 +149,8 @@ TEST_F(FenwilConverters, StapleWordsAndPositions) {
       {"Staple:RightDoubleLAND", {kStapler}, 1, {{320, 5}, {326, 257}, {7, 2}}},
       {"Staple:BottomLeft", {kStapler, {295, 2}}, 1, {{320, 8}, {326, 516}}},
       {"Staple:BottomLeftLAND", {kStapler}, 0},
-      {"Staple:MixSize2", {kStapler, {4097, 3}}, 1, {{320, 10}, {326, 1799}, {342, 1}, {4097, 3}}},
+      {"Staple:MixSize2", {kStapler, {262, 267}, {4097, 1}, {4098, 1}}, 1,
+       {{320, 10}, {326, 1799}, {342, 1}, {4097, 1}}},
       {"Staple:LeftDouble", {}, 0},
       {"Staple:LeftDouble", {{807, kAbsent}}, 1, {{320, 1}, {326, 771}}},
       {"Staple:MixSize", {}, 0},
@@ -169,7 +171,7 @@ TEST_F(FenwilConverters, PunchWordsAndPositions) {
       {"Punch:LeftPORT", {kPuncher, {7, 2}}, 1, {{344, 771}, {7, 1}}},
       {"Punch:RightPORT", {kPuncher, {295, 8}}, 1, {{341, 3}, {344, 257}, {7, 1}}},
       {"Punch:Bottom", {kPuncher, {7, 2}}, 1, {{341, 4}, {344, 1028}}},
-      {"Punch:MixSize", {kPuncher}, 1, {{341, 5}, {344, 1542}, {343, 1}}},
+      {"Punch:MixSize", {kPuncher, {262, 267}}, 1, {{341, 5}, {344, 1542}, {343, 1}}},
       {"Punch:Upper", {}, 0},
       {"Punch:None", {{341, 2}, {344, 257}, {343, 1}}, 1, {{341, 0}, {344, 0}, {343, 0}, {7, 1}}},
       {"NumOfPunchHoles:PunchHole3", {kPuncher, {1058, 1}}, 1, {{445, 2}}},
@@ -183,7 +185,8 @@ TEST_F(FenwilConverters, FoldingAndTheSaddleStapler) {
   RunSettings({
       {"UseSaddleStapler:No", {{4112, 2}, {320, 11}, {326, 2056}, {4097, 5}}, 1,
        {{4112, 0}, {320, 0}, {326, 0}, {4097, 0}}},
-      {"UseSaddleStapler:No", {{320, 2}, {326, 259}, {4097, 2}}, 1, {{4112, 0}, {320, 2}, {326, 259}, {4097, 2}}},
+      {"UseSaddleStapler:No", {{320, 2}, {326, 259}, {4097, 1}, {7, 2}}, 1,
+       {{4112, 0}, {320, 2}, {326, 259}, {4097, 1}}},
       {"UseSaddleStapler:Yes", {kBooklet}, 1, {{4112, 2}, {320, 11}, {326, 2056}, {4097, 5}}},
       {"UseSaddleStapler:Fold", {kBooklet, {320, 2}}, 1, {{4112, 1}, {320, 0}, {326, 0}, {4097, 5}}},
       {"UseSaddleStapler:Yes", {}, 0},

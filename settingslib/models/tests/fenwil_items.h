@@ -10,7 +10,8 @@ inline void FenwilItems() {
   for (DWORD id : {7u,   8u,   12u,  16u,  18u,  19u,  20u,  21u,  262u, 265u, 266u, 267u, 270u, 271u,
                    295u, 296u, 320u, 321u, 325u, 326u, 327u, 331u, 334u, 341u, 342u, 343u, 344u, 388u,
                    404u, 405u, 406u, 407u, 408u, 409u, 443u, 444u, 445u, 497u, 505u, 773u, 775u, 793u,
-                   794u, 807u, 1031u, 1050u, 1058u, 1068u, 1069u, 1082u, 1106u, 4097u, 4098u, 4112u, 4114u})
+                   794u, 807u, 1031u, 1050u, 1058u, 1068u, 1069u, 1082u, 1106u, 4097u, 4098u, 4112u, 4114u,
+                   382u, 446u, 450u, 498u, 4106u})
     SetInt(id, 0);
   for (DWORD id = 415; id <= 434; ++id) SetInt(id, 0);
   for (auto [id, v] : std::initializer_list<std::pair<DWORD, LONG>>{
@@ -18,6 +19,14 @@ inline void FenwilItems() {
            {295, 1}, {327, 8}, {407, 1}, {408, 1}, {409, 1}, {19, 5}})
     SetInt(id, v);
   for (DWORD id : {1025u, 1051u, 1054u}) SetText(id, "");
+}
+
+// The same with an A4 output size, collated copies and mixed-size printing, where finishing settings commit.
+inline void FenwilFinishingItems() {
+  FenwilItems();
+  SetInt(262, 9);
+  SetInt(18, 1);
+  SetInt(498, 1);
 }
 
 }  // namespace modeltest
