@@ -6,6 +6,7 @@
 #include "settingslib/frame/registry.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/fenwil/fenwil_print.h"
+#include "settingslib/models/fenwil/fenwil_records.h"
 #include "settingslib/models/fenwil/fenwil_rules.h"
 #include "settingslib/rules/model_kit.h"
 
@@ -189,6 +190,7 @@ CQvDdmFenwil::CQvDdmFenwil(DWORD logFlags, const char* printerName, const char* 
                            LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin)
     : CQvDdmBase(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
   AddMembers(*this, kMembers);
+  DeclarePasswordItems(*this, kFenwilPasswords);
   CQvDdmFenwil::CreateIgnoreIDTable();
 }
 

@@ -16,6 +16,12 @@ class CQvDdmFenwil : public CQvDdmBase {
   int SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) override;
   int GetJobOwner(int* mode, char* name) override;
   int SetJobOwner(int mode, const char* name) override;
+  // All print settings the model supports, over the base's record.
+  int GetStatus(PrintStatus* status) override;
+  // The installed options, over the base's record.
+  int GetDeviceInfo(DeviceInfo* info) override;
+  // The device record written to the device items, then the device-option update.
+  int SetDeviceInfo(DeviceInfo* info) override;
   // Margins {left, top, right, bottom} in 0.1 mm against the named paper.
   int GetPaperSizeByName(const char* paperName, const LONG* margins) override;
   void CreateIgnoreIDTable() override;
