@@ -1,12 +1,64 @@
-// The hooks of CQvDdmDumarel_a's device-option rules and its device-option converters.
+// The hooks of CQvDdmDumarel_a's rules, its rule helpers and its device-option converters.
 #include "settingslib/models/dumarel/dumarel_rules.h"
 
 #include <algorithm>
 #include <array>
 
+#include "platform/win/winbase.h"
+#include "settingslib/frame/trace.h"
 #include "settingslib/rules/converter_kit.h"
 
 namespace dumarel {
+
+int InterleavingOff(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 481) != 0) return 0;
+  *result = A;
+  return 1;
+}
+
+int ThickPaperForSize(CMemberLists&, CAttrSet& set, int* result) {
+  static constexpr LONG kThickOnlySizes[] = {43, 82, 278, 279, 269, 30, 28, 37, 20, 27};
+  LONG size = GetAttrInt(&set, 262);
+  if (size == words::kSameAsPaperSize) size = GetAttrInt(&set, 8);
+  const LONG type = GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
+  *result = !Among(size, kThickOnlySizes) || type == 1 || type == 2 ? A : P;
+  return 1;
+}
+
+int NoStamp(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrStringLength(&set, 297) > 0) return 0;
+  *result = A;
+  return 1;
+}
+
+int NoMixedFinishing(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG staple = GetAttrInt(&set, 320);
+  if (staple == 9 || staple == 10 || GetAttrInt(&set, 341) == 5) return 0;
+  *result = A;
+  return 1;
+}
+
+int UserNameNotNeeded(CMemberLists& owner, CAttrSet& set, int* result) {
+  if (OwnerApplicationValue(owner) != 2 && GetAttrStringLength(&set, 1033) <= 0) return 0;
+  *result = A;
+  return 1;
+}
+
+int InterleafPaperType(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG source = GetAttrInt(&set, 265), interleaf = GetAttrInt(&set, 481);
+  const LONG type = GetAttrInt(&set, 388), apsType = GetAttrInt(&set, 4102);
+  const bool refused = interleaf == 1 && ((apsType != 3 && source == words::kAutoTray) ||
+                                          (type != 3 && source == words::kTray5));
+  *result = refused ? P : A;
+  return 1;
+}
+
+int InterleafFromOwnTray(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG source = GetAttrInt(&set, 265);
+  const bool refused = source != words::kAutoTray && source == GetAttrInt(&set, 389) && GetAttrInt(&set, 481) == 1;
+  *result = refused ? P : A;
+  return 1;
+}
 
 int NotOn9xFamily(CMemberLists& owner, CAttrSet&, int* result) {
   if (Is9xFamilyOwner(owner)) return 0;
@@ -155,3 +207,92 @@ int DEVAC_CONFIDENTIALUSERNAME::Convert(LONG, const char*, CAttrSet* set) {
 }
 
 }  // namespace dumarel
+
+using namespace dumarel;
+
+int CQvDdmDumarel_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                                  int* trays, int* bypass, int*) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  if (trays) UserPaperFlags(*this, kTrayWindow, trays);
+  if (bypass) UserPaperFlags(*this, kBypassWindow, bypass);
+  return 1;
+}
+
+int CQvDdmDumarel_a::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                             int* duplex, int count, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  if (!duplex || count < 1) return 1;
+  // The array holds at most the 20 user papers; a larger count is held to them.
+  int flags[20] = {};
+  UserPaperFlags(*this, kDuplexWindow, flags);
+  for (int k = 0; k < std::min(count, 20); ++k)
+    if (flags[k]) duplex[k] = 1;
+  return 1;
+}
+
+int CQvDdmDumarel_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                      int, int) {
+  return EvaluateFact(std::move(scratch), set, kStapleClassFact);
+}
+
+int CQvDdmDumarel_a::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                             int* stacker, int* outputTray, int*) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  if (stacker) UserPaperFlags(*this, kStackerWindow, stacker);
+  if (outputTray) UserPaperFlags(*this, kOutputTrayWindow, outputTray);
+  return 1;
+}
+
+int CQvDdmDumarel_a::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                     int, int) {
+  return EvaluateFact(std::move(scratch), set, kPunchClassFact);
+}
+
+int CQvDdmDumarel_a::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
+                                                int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
+  scratch.reset();
+  // A flag that reads -1 (absent) counts as set.
+  static constexpr DWORD kSheets[][2] = {{404, 407}, {405, 408}, {406, 409}};
+  for (const auto& [on, tray] : kSheets)
+    if (GetAttrInt(set, on) != 0 && GetAttrInt(set, tray) == words::kTray5) return 0;
+  return 1;
+}
+
+namespace {
+
+// Whether `position` is one of the two that the sheet's orientation excludes: `acrossPair` when the sheet
+// stays upright, `alongPair` otherwise.
+bool ExcludedByOrientation(CAttrSet* set, LONG position, const LONG (&acrossPair)[2], const LONG (&alongPair)[2]) {
+  const LONG pages = GetAttrInt(set, 295);
+  const bool upright = Among(pages, kUprightPages) == (GetAttrInt(set, 7) == words::kPortrait);
+  const LONG(&bad)[2] = upright ? acrossPair : alongPair;
+  return position == bad[0] || position == bad[1];
+}
+
+}  // namespace
+
+int CQvDdmDumarel_a::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                     int* allowed, int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
+  scratch.reset();
+  if (allowed) *allowed = ExcludedByOrientation(set, GetAttrInt(set, 320), {3, 7}, {1, 5}) ? 0 : 1;
+  return 1;
+}
+
+int CQvDdmDumarel_a::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                    int* allowed, int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", nullptr, 0);
+  scratch.reset();
+  if (allowed) *allowed = ExcludedByOrientation(set, GetAttrInt(set, 341), {2, 4}, {1, 3}) ? 0 : 1;
+  return 1;
+}

@@ -35,6 +35,14 @@ std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
 }
+// What the rules need besides: thick paper from the bypass; staples to the finisher bin, collated, on an
+// output size of their own; punched sheets to the output tray on an output size of their own; mixed-size
+// finishing with mixed-size printing.
+const std::vector<Item> kThickFromBypass = {{265, 4}, {388, 1}};
+const std::vector<Item> kStapled = {{266, 12}, {18, 1}, {262, 9}};
+const std::vector<Item> kMixedStapled = {{266, 12}, {18, 1}, {498, 1}};
+const std::vector<Item> kPunched = {{266, 23}, {262, 9}};
+const std::vector<Item> kMixedPunched = {{266, 23}, {498, 1}};
 
 TEST_F(DumarelConverters, TheDriverMakesTheFamilyBase) {
   DumarelItems();
@@ -74,11 +82,12 @@ TEST_F(DumarelConverters, MemberListsAfterConstruction) {
 }
 
 TEST_F(DumarelConverters, PapersByTheirGroup) {
+  AddUserPaper(20, 2100, 2970);  // every tray takes it
   RunSettings({
       {"PaperSize:a4", {{8, 12}}, 1, {{8, 9}, {327, 8}}},
-      {"PaperSize:A1", {{327, 5}}, 1, {{8, 270}, {327, 5}}},
+      {"PaperSize:A1", {{327, 5}, {262, 9}}, 1, {{8, 270}, {327, 5}}},
       {"PaperSize:11X17", {}, 1, {{8, 3}, {327, 1}}},
-      {"PaperSize:User6", {}, 1, {{8, 287}}},
+      {"PaperSize:User6", {{262, 9}}, 1, {{8, 287}}},
       {"PaperSize:B4", {{804, 0}}, 0},
       {"PaperSize:B4", {{804, 1}}, 1, {{8, 12}, {327, 13}}},
       {"PaperSize:B4", {{804, 2}}, 1, {{8, 12}, {327, 13}}},
@@ -86,12 +95,12 @@ TEST_F(DumarelConverters, PapersByTheirGroup) {
       {"PaperSize:8KAI", {{804, 1}}, 0},
       {"PaperSize:8KAI", {{804, 2}}, 1, {{8, 257}}},
       {"PaperSize:Hagaki", {{804, 2}}, 0},
-      {"PaperSize:Hagaki", {{804, 1}}, 1, {{8, 43}}},
+      {"PaperSize:Hagaki", With(kThickFromBypass, {{804, 1}}), 1, {{8, 43}}},
       {"PaperSize:4X6", {{804, 1}}, 0},
-      {"PaperSize:4X6", {{804, 2}}, 1, {{8, 278}}},
+      {"PaperSize:4X6", With(kThickFromBypass, {{804, 2}}), 1, {{8, 278}}},
       {"PaperSize:8X10", {{804, 2}}, 0},
-      {"PaperSize:8X10", {{804, 4}}, 1, {{8, 259}}},
-      {"PaperSize:Monarch", {{804, 3}}, 1, {{8, 37}}},
+      {"PaperSize:8X10", With(kThickFromBypass, {{804, 4}}), 1, {{8, 259}}},
+      {"PaperSize:Monarch", With(kThickFromBypass, {{804, 3}}), 1, {{8, 37}}},
       {"PaperSize:A4", {{327, kAbsent}}, 0},
       {"OutPaper:SameAsPaperSize", {{262, 9}}, 1, {{262, 267}}},
       {"OutPaper:A3", {}, 1, {{262, 8}}},
@@ -100,7 +109,7 @@ TEST_F(DumarelConverters, PapersByTheirGroup) {
       {"OutPaper:10X11", {}, 0},
       {"OutPaper:User20", {}, 1, {{262, 301}}},
       {"OutPaper:JENVCHOU3YOU", {{804, 0}}, 0},
-      {"OutPaper:JENVCHOU3YOU", {{804, 1}}, 1, {{262, 269}}},
+      {"OutPaper:JENVCHOU3YOU", With(kThickFromBypass, {{804, 1}}), 1, {{262, 269}}},
   });
 }
 
@@ -128,7 +137,7 @@ TEST_F(DumarelConverters, TraysByTheInstalledOptions) {
 
 TEST_F(DumarelConverters, OutputBinsAndDestinations) {
   RunSettings({
-      {"OutBin:MainTray", {{266, 15}, {444, 2}}, 1, {{266, 1}, {444, 2}}},
+      {"OutBin:MainTray", {{266, 15}, {444, 2}, {780, 1}}, 1, {{266, 1}, {444, 2}}},
       {"OutBin:MainTray", kExit2, 1, {{266, 26}}},
       {"OutBin:MainTray", With(kExit2, kFinisher), 1, {{266, 1}}},
       {"OutBin:CenterUpperTray", {}, 0},
@@ -144,9 +153,9 @@ TEST_F(DumarelConverters, OutputBinsAndDestinations) {
       {"OutputSelection:NotSpecified", {{266, 15}, {444, 2}}, 1, {{444, 0}, {266, 1}}},
       {"OutputSelection:NotSpecified", kExit2, 1, {{444, 0}, {266, 26}}},
       {"OutputSelection:NotSpecified", With(kExit2, kFinisher), 1, {{444, 0}, {266, 1}}},
-      {"OutputSelection:NotSpecified", With(kFinisher, {{341, 1}}), 1, {{444, 0}, {266, 23}}},
-      {"OutputSelection:NotSpecified", With(kFinisher, {{320, 2}, {341, 1}}), 1, {{444, 0}, {266, 12}}},
-      {"OutputSelection:NotSpecified", With(kFinisher, {{320, 2}}), 1, {{444, 0}, {266, 12}}},
+      {"OutputSelection:NotSpecified", With(kFinisher, {{341, 1}, {262, 9}}), 1, {{444, 0}, {266, 23}}},
+      {"OutputSelection:NotSpecified", With(kFinisher, {{320, 2}, {341, 1}, {262, 9}, {18, 1}}), 1, {{444, 0}, {266, 12}}},
+      {"OutputSelection:NotSpecified", With(kFinisher, {{320, 2}, {262, 9}, {18, 1}}), 1, {{444, 0}, {266, 12}}},
       {"OutputSelection:CenterTray", kExit2, 1, {{444, 13}, {266, 25}}},
       {"OutputSelection:CenterTray", With(kExit2, kFinisher), 0},
       {"OutputSelection:OutputTray", {}, 0},
@@ -163,25 +172,25 @@ TEST_F(DumarelConverters, OutputBinsAndDestinations) {
 
 TEST_F(DumarelConverters, StaplesAndPunchesOnTheSheet) {
   RunSettings({
-      {"Staple:LeftDouble", {}, 1, {{320, 1}, {326, 771}, {342, 0}, {7, 1}}},
-      {"Staple:LeftDouble", {{7, 2}}, 1, {{326, 514}, {7, 2}}},
-      {"Staple:LeftDouble", {{7, 2}, {295, 2}}, 1, {{326, 771}}},
-      {"Staple:LeftDouble", {{295, 8}}, 1, {{326, 514}}},
-      {"Staple:LeftDoubleLAND", {}, 1, {{320, 1}, {326, 514}, {7, 2}}},
-      {"Staple:leftdoubleport", {{7, 2}}, 1, {{326, 771}, {7, 1}}},
-      {"Staple:UpperRightLAND", {{295, 32}}, 1, {{326, 260}, {7, 2}}},
-      {"Staple:BottomLeft", {{7, 2}}, 1, {{320, 8}, {326, 516}}},
+      {"Staple:LeftDouble", kStapled, 1, {{320, 1}, {326, 771}, {342, 0}, {7, 1}}},
+      {"Staple:LeftDouble", With(kStapled, {{7, 2}}), 1, {{326, 514}, {7, 2}}},
+      {"Staple:LeftDouble", With(kStapled, {{7, 2}, {295, 2}}), 1, {{326, 771}}},
+      {"Staple:LeftDouble", With(kStapled, {{295, 8}}), 1, {{326, 514}}},
+      {"Staple:LeftDoubleLAND", kStapled, 1, {{320, 1}, {326, 514}, {7, 2}}},
+      {"Staple:leftdoubleport", With(kStapled, {{7, 2}}), 1, {{326, 771}, {7, 1}}},
+      {"Staple:UpperRightLAND", With(kStapled, {{295, 32}}), 1, {{326, 260}, {7, 2}}},
+      {"Staple:BottomLeft", With(kStapled, {{7, 2}}), 1, {{320, 8}, {326, 516}}},
       {"Staple:BottomLeftLAND", {}, 0},
-      {"Staple:MixSize2", {{7, 2}, {342, 0}}, 1, {{320, 10}, {326, 1799}, {342, 1}, {7, 2}}},
+      {"Staple:MixSize2", With(kMixedStapled, {{7, 2}, {342, 0}}), 1, {{320, 10}, {326, 1799}, {342, 1}, {7, 2}}},
       {"Staple:None", {{320, 3}, {326, 257}, {342, 1}}, 1, {{320, 0}, {326, 0}, {342, 0}}},
       {"Staple:LeftDouble", {{342, kAbsent}}, 0},
-      {"Punch:Left", {}, 1, {{341, 1}, {344, 771}, {343, 0}}},
-      {"Punch:LeftLAND", {}, 1, {{341, 1}, {344, 514}, {7, 2}}},
-      {"Punch:Upper", {{7, 2}}, 1, {{344, 771}}},
-      {"Punch:RightPORT", {{7, 2}, {295, 2}}, 1, {{344, 257}, {7, 1}}},
-      {"Punch:Bottom", {}, 1, {{341, 4}, {344, 514}}},
+      {"Punch:Left", kPunched, 1, {{341, 1}, {344, 771}, {343, 0}}},
+      {"Punch:LeftLAND", kPunched, 1, {{341, 1}, {344, 514}, {7, 2}}},
+      {"Punch:Upper", With(kPunched, {{7, 2}}), 1, {{344, 771}}},
+      {"Punch:RightPORT", With(kPunched, {{7, 2}, {295, 2}}), 1, {{344, 257}, {7, 1}}},
+      {"Punch:Bottom", kPunched, 1, {{341, 4}, {344, 514}}},
       {"Punch:BottomPORT", {}, 0},
-      {"Punch:MixSize", {{7, 2}}, 1, {{341, 5}, {344, 1542}, {343, 1}, {7, 2}}},
+      {"Punch:MixSize", With(kMixedPunched, {{7, 2}}), 1, {{341, 5}, {344, 1542}, {343, 1}, {7, 2}}},
       {"NumOfPunchHoles:PunchHole2", {{445, 3}}, 1, {{445, 0}}},
       {"NumOfPunchHoles:PunchHole3", {}, 0},
   });
@@ -206,9 +215,13 @@ TEST_F(DumarelConverters, ResolutionPrintModeAndGuarantee) {
 }
 
 TEST_F(DumarelConverters, PrintTypesCoversAndOnOff) {
+  startItems = [] {
+    DumarelItems();
+    SetText(1033, "user");  // a sample print needs a user name
+  };
   RunSettings({
-      {"PrintType:Delayed", {}, 1, {{334, 4}}},
-      {"PrintType:SamplePrint", {}, 1, {{334, 2}}},
+      {"PrintType:Delayed", {{771, 1}}, 1, {{334, 4}}},
+      {"PrintType:SamplePrint", {{771, 1}, {12, 2}, {18, 1}}, 1, {{334, 2}}},
       {"PrintType:Fax", {}, 0},
       {"CoverType:Top", {}, 1, {{404, 1}, {505, 1}}},
       {"CoverType:Blank", {{505, 1}}, 1, {{404, 1}, {505, 0}}},
