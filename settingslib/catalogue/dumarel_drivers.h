@@ -16,6 +16,9 @@ inline constexpr int kQT5200LKType2DriverIndex = 3;
 inline constexpr int kQT5270LKDriverIndex = 4;
 static_assert(kQT5270LKDriverIndex < kDumarelClaim.count);
 inline constexpr unsigned kDumarelMinVersion = 0x02051608;  // 2.5.22.8
+inline constexpr unsigned kQT5200LKMinVersion = 0x02050000;  // 2.5.0.0
+// No driver version ends the window of these classes.
+inline constexpr unsigned kDumarelVersionEnd = 0xFFFFFFFF;
 
 inline std::string DumarelDriverName() { return ClaimedName(kDumarelClaim, kDumarelDriverIndex); }
 inline std::string DumarelSecondDriverName() { return ClaimedName(kDumarelClaim, kDumarelSecondDriverIndex); }

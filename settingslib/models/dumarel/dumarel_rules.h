@@ -437,12 +437,13 @@ inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoMARGINSIDE{"CSR_PAGECOMPOSETYPEto
 
 // 25. Double staples on two-sided sheets follow the duplex edge, the pages per sheet and the orientation.
 inline constexpr RuleInput kDuplexStapleIn[] = {{16}, {320}, {295}, {7}};
-inline constexpr auto kDuplexStapleRows = [] {
-  std::array<Arg, 5 * (1 + 7 + 2 * 4 * 6)> rows{};
+template <size_t NFree>
+constexpr auto DuplexStapleRows(const LONG (&free)[NFree]) {
+  std::array<Arg, 5 * (1 + NFree + 2 * 4 * 6)> rows{};
   size_t at = 0;
   const Arg first[] = {1, X, X, A, A};
   for (Arg a : first) rows[at++] = a;
-  for (LONG v : kFreeStaples) rows[at++] = X, rows[at++] = v, rows[at++] = X, rows[at++] = A, rows[at++] = A;
+  for (LONG v : free) rows[at++] = X, rows[at++] = v, rows[at++] = X, rows[at++] = A, rows[at++] = A;
   for (LONG d : {2, 3})
     for (LONG s : {1, 5, 3, 7})
       for (LONG n : kPagesPerSheet) {
@@ -451,15 +452,18 @@ inline constexpr auto kDuplexStapleRows = [] {
         rows[at++] = d, rows[at++] = s, rows[at++] = n, rows[at++] = r[0], rows[at++] = r[1];
       }
   return rows;
-}();
+}
+inline constexpr auto kDuplexStapleRows = DuplexStapleRows(kFreeStaples);
 inline constexpr RuleSpec CSR_DUPLEXtoSTAPLEPOSITION{"CSR_DUPLEXtoSTAPLEPOSITION", kOwner, kDuplexStapleIn,
                                                      kOrientationCols, kDuplexStapleRows, P};
 
 // 26. A binding margin side takes the staples of its edge.
 inline constexpr RuleInput kBindingStapleIn[] = {{267}, {320}};
-inline constexpr Arg kBindingStapleRows[] = {
+inline constexpr Arg kBindingStapleFreeRows[] = {
     0, X, A,
     X, 0, A,
+};
+inline constexpr Arg kBindingStaplePairRows[] = {
     4, 2, A,
     4, 1, A,
     4, 8, A,
@@ -485,6 +489,7 @@ inline constexpr Arg kBindingStapleRows[] = {
     7, 7, A,
     7, 6, A,
 };
+inline constexpr auto kBindingStapleRows = words::Rows(kBindingStapleFreeRows, kBindingStaplePairRows);
 inline constexpr RuleSpec CSR_MARGINSIDEtoSTAPLEPOSITION{"CSR_MARGINSIDEtoSTAPLEPOSITION", kOwner, kBindingStapleIn,
                                                          {}, kBindingStapleRows, P};
 

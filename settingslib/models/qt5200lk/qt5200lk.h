@@ -1,0 +1,25 @@
+// CQvDdmQT5200LK: the printer of the QT5200LK model of the Dumarel family, base of its fax and second-type
+// classes and of the QT5270LK.
+#pragma once
+
+#include <memory>
+
+#include "settingslib/models/dumarel/dumarel.h"
+
+class CQvDdmQT5200LK : public CQvDdmDumarel_a {
+ public:
+  CQvDdmQT5200LK(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                 LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDdmQT5200LK() override;
+
+  // The user papers the stacker, the output tray and the saddle stitcher take (A, B, C); 1.
+  int LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* stacker,
+                                              int* outputTray, int* saddle) override;
+  // The staple class 1 or 2 of the effective paper size, 0 for other sizes.
+  virtual int LO_CSR_PAPERSIZEtoSTAPLEPOSITION_B(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                 int unused1, int unused2, int unused3);
+  // The staple flags of the effective paper size with the finisher kind 3: bits 0 and 1 the orientation
+  // classes, bits 4 and 5 saddle stitching (48 for a user paper the saddle stitcher takes).
+  virtual int LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                 int unused1, int unused2, int unused3);
+};

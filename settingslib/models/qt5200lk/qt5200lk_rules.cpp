@@ -1,0 +1,73 @@
+// The hooks of CQvDdmQT5200LK's rules and its rule helpers.
+#include "settingslib/models/qt5200lk/qt5200lk_rules.h"
+
+#include "platform/win/winbase.h"
+#include "settingslib/frame/trace.h"
+
+namespace qt5200lk {
+
+void StapleFlagsByFinisher(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
+  const int mask = GetAttrInt(&set, 807) == 3 ? CallFact<&CQvDdmQT5200LK::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C>(owner, set, nullptr)
+                                              : CallFact<&CQvDdmQT5200LK::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_B>(owner, set, nullptr);
+  for (size_t k = 0; k < 32 && k < flags.size(); ++k) flags[k] = (mask >> k) & 1;
+}
+
+int NoCornerStapleOnKind2(CMemberLists&, CAttrSet& set, int* result) {
+  static constexpr LONG kCorners[] = {2, 4, 6, 8};
+  if (GetAttrInt(&set, 807) == 2 && Among(GetAttrInt(&set, 320), kCorners)) return 0;
+  *result = A;
+  return 1;
+}
+
+int BookletNumberWithinTray(CMemberLists&, CAttrSet& set, int* result) {
+  // An absent attribute reads -1: a booklet tray output that is on, a number compared as -1.
+  *result = GetAttrInt(&set, 496) == 0 || GetAttrInt(&set, 323) <= GetAttrInt(&set, 1062) ? A : P;
+  return 1;
+}
+
+int InsertPositionGiven(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 415) == 0) return 0;
+  *result = A;
+  return 1;
+}
+
+int FormPathAndNameGiven(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrStringLength(&set, 337) == 0 || GetAttrStringLength(&set, 338) == 0) return 0;
+  *result = A;
+  return 1;
+}
+
+}  // namespace qt5200lk
+
+using namespace qt5200lk;
+
+int CQvDdmQT5200LK::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                            int* stacker, int* outputTray, int* saddle) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  if (stacker) UserPaperFlags(*this, dumarel::kStackerWindow, stacker);
+  if (outputTray) UserPaperFlags(*this, dumarel::kOutputTrayWindow, outputTray);
+  if (saddle) UserPaperFlags(*this, kSaddleWindow, saddle);
+  return 1;
+}
+
+int CQvDdmQT5200LK::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_B(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                       int, int) {
+  return EvaluateFact(std::move(scratch), set, kStapleClassFactB);
+}
+
+int CQvDdmQT5200LK::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                       int, int) {
+  const bool withRule = scratch != nullptr;
+  const LONG flags = EvaluateFact(std::move(scratch), set, kStapleFlagFactC);
+  if (flags || !withRule || GetAttrType(set, 262) == 0 || GetAttrType(set, 8) == 0) return flags;
+  // No size row: a user paper the saddle stitcher takes.
+  LONG size = GetAttrInt(set, 262);
+  if (size == words::kSameAsPaperSize) size = GetAttrInt(set, 8);
+  const int k = UserSizeIndex(size);
+  if (k < 0) return 0;
+  int saddle[20] = {};
+  UserPaperFlags(*this, kSaddleWindow, saddle);
+  return saddle[k] ? 48 : 0;
+}
