@@ -202,11 +202,17 @@ constexpr PaperExtent kPapers[] = {
     {"16KAIW", 1950, 2700},    {"8KAI", 2670, 3880},    {"8KAIW", 2700, 3900},
 };
 
-// Each margin from 0 to 500 (least in the low half, greatest in the high half).
-constexpr DWORD kMarginLimit = 500u << 16;
-constexpr DWORD kMarginLimits[4] = {kMarginLimit, kMarginLimit, kMarginLimit, kMarginLimit};
-
 }  // namespace
+
+void SheetInPortrait(const CAttrSet* set, int* result) {
+  const LONG pages = GetAttrInt(set, 295);
+  const bool portrait = GetAttrInt(set, 7) == words::kPortrait;
+  if (!result) return;
+  if (pages == 1 || pages == 4 || pages == 9 || pages == 16)
+    *result = portrait ? 1 : 0;
+  else if (pages == 2 || pages == 8 || pages == 32)
+    *result = portrait ? 0 : 1;
+}
 }  // namespace tembrol
 
 using namespace tembrol;
@@ -237,14 +243,7 @@ int CQvDdmTembrol::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CC
   Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
   scratch.reset();
-  const LONG pages = GetAttrInt(set, 295);
-  const bool portrait = GetAttrInt(set, 7) == words::kPortrait;
-  if (result) {
-    if (pages == 1 || pages == 4 || pages == 9 || pages == 16)
-      *result = portrait ? 1 : 0;
-    else if (pages == 2 || pages == 8 || pages == 32)
-      *result = portrait ? 0 : 1;
-  }
+  SheetInPortrait(set, result);
   return 1;
 }
 
