@@ -3,6 +3,7 @@
 
 #include "settingslib/catalogue/dumarel_drivers.h"
 #include "settingslib/models/qt5200lk/qt5200lk_print.h"
+#include "settingslib/models/qt5200lk/qt5200lk_records.h"
 #include "settingslib/models/qt5200lk/qt5200lk_rules.h"
 #include "settingslib/rules/model_kit.h"
 
@@ -95,6 +96,7 @@ CQvDdmQT5200LK::CQvDdmQT5200LK(DWORD logFlags, const char* printerName, const ch
                                LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin)
     : CQvDdmDumarel_a(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
   AddMembers(*this, qt5200lk::kMembers);
+  DeclarePasswordItems(*this, qt5200lk::kDevicePasswords);
   CQvDdmDumarel_a::CreateIgnoreIDTable();
 }
 

@@ -12,6 +12,16 @@ class CQvDdmQT5200LK : public CQvDdmDumarel_a {
                  LONG modelId, DWORD driverVersion, LONG defaultMargin);
   ~CQvDdmQT5200LK() override;
 
+  // User papers 1 to 20 within this model's size limits.
+  int SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) override;
+  int GetJobOwner(int* mode, char* name) override;
+  int SetJobOwner(int mode, const char* name) override;
+  int GetStatus(PrintStatus* status) override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
+  // After a setting string: the second collate flag on, and the sheet direction from the orientation.
+  void SetAttributeTrueFunc() override;
+
   // The user papers the stacker, the output tray and the saddle stitcher take (A, B, C); 1.
   int LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* stacker,
                                               int* outputTray, int* saddle) override;

@@ -10,9 +10,13 @@ namespace modeltest {
 
 inline void QT5200LKItems() {
   DumarelItems();
-  for (DWORD id : {323u, 411u, 496u, 500u, 794u, 1062u, 4097u}) SetInt(id, 0);
-  for (DWORD id : {337u, 338u, 552u}) SetText(id, "");
-  SetText(36869, "", kDdmClassWriteOnlyText);
+  for (DWORD id : {323u, 411u, 438u, 450u, 496u, 500u, 794u, 1026u, 1028u, 1032u, 1037u, 1042u, 1055u, 1062u,
+                   4097u})
+    SetInt(id, 0);
+  for (DWORD id : {337u, 338u, 552u, 1034u, 1052u, 1056u, 1063u, 1064u, 1065u, 1070u, 1071u, 1083u, 1084u, 1085u,
+                   1086u})
+    SetText(id, "");
+  for (DWORD id : {36865u, 36866u, 36867u, 36869u, 36870u, 36871u}) SetText(id, "", kDdmClassWriteOnlyText);
 }
 
 class QT5200LKTest : public ModelTest {

@@ -1,0 +1,145 @@
+// CQvDdmQT5200LK: user papers, job owner, the status and device records, and what follows a setting string.
+#include <cstddef>
+
+#include "platform/win/winbase.h"
+#include "settingslib/frame/records.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/models/qt5200lk/qt5200lk.h"
+#include "settingslib/models/qt5200lk/qt5200lk_records.h"
+#include "settingslib/rules/model_kit.h"
+
+namespace {
+
+// Driver value -> interface code.
+constexpr ValueMapEntry kYesNo[] = {{1, 0, 1, 0}, {0, 0, 2, 0}};
+constexpr ValueMapEntry kSevenSteps[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}, {3, 0, 4, 0},
+                                         {4, 0, 5, 0}, {5, 0, 6, 0}, {6, 0, 7, 0}};
+constexpr ValueMapEntry kTwoSteps[] = {{0, 0, 1, 0}, {1, 0, 2, 0}};
+constexpr ValueMapEntry kJobOwnerMode[] = {{0, 0, 2, 0}, {7, 0, 8, 0}};
+constexpr ValueMapEntry kSubstTray[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}, {3, 0, 4, 0}, {5, 0, 6, 0}};
+constexpr ValueMapEntry kMemory[] = {{1, 0, 2, 0}, {2, 0, 3, 0}};
+constexpr ValueMapEntry kPaperSizeGroup[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}, {3, 0, 4, 0}, {4, 0, 5, 0}};
+constexpr ValueMapEntry kOrientation[] = {{1, 0, 1, 0}, {2, 0, 2, 0}};
+
+// User papers: {least, greatest long edge, least, greatest short edge} in 0.1 mm and in 0.01 inch.
+constexpr LONG kFormMm[4] = {984, 4320, 889, 2970};
+constexpr LONG kFormInch[4] = {387, 1701, 350, 1169};
+
+// The status record over the family's.
+constexpr RecordField kStatusFields[] = {
+    {338, 496, 0, kYesNo},
+    {228, 500, 0, kYesNo},
+    {1070, 4097, 0, kSevenSteps},
+    {1072, 411},
+};
+constexpr RecordTextField kStatusTexts[] = {{3625, 30, 552}, {3603, 22, 36869}};
+constexpr StatusSpec kStatus{kStatusFields, kStatusTexts};
+
+// The device record over the family's: the duplex unit read twice, a hard disk always, and for the printer
+// model the features it lacks cleared.
+constexpr RecordField kDeviceReads[] = {
+    {offsetof(DeviceInfo, sDuplexUnit), 775, 0, kYesNo},
+    {offsetof(DeviceInfo, sDuplex), 775, 0, kYesNo},
+};
+constexpr FixedWord kDeviceFixed[] = {{offsetof(DeviceInfo, sHardDisk), 1}};
+constexpr size_t kPrinterCleared[] = {278, 288, 298, 300, 302, 314, 316, 318, 320, 332, 344, 358,
+                                      360, 374, 376, 380, 386, 390, 392, 394, 396, 398, 402, 404,
+                                      406, 410, 412, 414, 764, 766, 768, 770, 906, 908, 932};
+constexpr StatusSpec kPrinterDevice{kDeviceReads, {}, kPrinterCleared, {}, kDeviceFixed};
+constexpr StatusSpec kDevice{kDeviceReads, {}, {}, {}, kDeviceFixed};
+
+// The device record's options, texts and passwords, in the order they are written; the header print setting
+// only on the Windows NT family.
+constexpr DeviceField kDeviceWritesBefore[] = {
+    {"sDuplexUnit", offsetof(DeviceInfo, sDuplexUnit), 775, kYesNo},
+    {"sDuplex", offsetof(DeviceInfo, sDuplex), 775, kYesNo},
+    {"sHardDisk", offsetof(DeviceInfo, sHardDisk), 1, {}},
+    {"sInnerOutputTray", offsetof(DeviceInfo, sInnerOutputTray), 798, kYesNo},
+    {"sSideTray", offsetof(DeviceInfo, sSideTray), 780, kYesNo},
+    {"sJobOwner", offsetof(DeviceInfo, sJobOwner), 1031, kJobOwnerMode},
+    {"sAppLink", offsetof(DeviceInfo, sAppLink), 1028, kYesNo},
+    {"sPageSave", offsetof(DeviceInfo, sPageSave), 1032, kYesNo},
+    {"sSubstTray", offsetof(DeviceInfo, sSubstTray), 1037, kSubstTray},
+    {"sMetafileSpooling", offsetof(DeviceInfo, sMetafileSpooling), 1026, kYesNo},
+};
+constexpr DeviceField kHeaderPrintWrite[] = {
+    {"sHeaderPrintSetting", offsetof(DeviceInfo, sHeaderPrintSetting), 1042, kYesNo},
+};
+constexpr DeviceField kDeviceWritesAfter[] = {
+    {"sSendMail", offsetof(DeviceInfo, sSendMail), 1050, kYesNo},
+    {"sCopyDefaultSource", offsetof(DeviceInfo, sCopyDefaultSource), 1055, kYesNo},
+    {"sMemorySelect", offsetof(DeviceInfo, sMemorySelect), 803, kMemory},
+    {"sPaperSizeGroup", offsetof(DeviceInfo, sPaperSizeGroup), 804, kPaperSizeGroup},
+    {"s8K16KSize", offsetof(DeviceInfo, s8K16KSize), 806, kTwoSteps},
+    {"sAccountMode", offsetof(DeviceInfo, sAccountMode), 1067, kTwoSteps},
+    {"sAccountPopUpAdmin", offsetof(DeviceInfo, sAccountPopUpAdmin), 1068, kTwoSteps},
+    {"sAccountBeforeSettingAdmin", offsetof(DeviceInfo, sAccountBeforeSettingAdmin), 1072, kYesNo},
+    {"sUserIDAsteriskAdmin", offsetof(DeviceInfo, sUserIDAsteriskAdmin), 1074, kYesNo},
+    {"sAccountIDAsteriskAdmin", offsetof(DeviceInfo, sAccountIDAsteriskAdmin), 1076, kYesNo},
+    {"sAccountPopUpUser", offsetof(DeviceInfo, sAccountPopUpUser), 1069, kTwoSteps},
+    {"sAccountBeforeSettingUser", offsetof(DeviceInfo, sAccountBeforeSettingUser), 1073, kYesNo},
+    {"sUserIDAsteriskUser", offsetof(DeviceInfo, sUserIDAsteriskUser), 1075, kYesNo},
+    {"sAccountIDAsteriskUser", offsetof(DeviceInfo, sAccountIDAsteriskUser), 1077, kYesNo},
+    {"sUserIDType", offsetof(DeviceInfo, sUserIDType), 1087, kTwoSteps},
+    {"sJobOwnerUser", offsetof(DeviceInfo, sJobOwnerUser), 1082, kJobOwnerMode},
+};
+// Texts: offset, field size, item, most characters.
+constexpr DeviceText kDeviceTexts[] = {
+    {416, 36, 1025, 32},  {774, 25, 1033, 24},  {550, 129, 1051, 128}, {679, 36, 1054, 32},
+    {1368, 34, 1070, 32}, {1402, 26, 1083, 24}, {1460, 34, 1071, 32},  {1494, 26, 1084, 24},
+};
+constexpr DeviceSpec kDeviceUpdateNt[] = {
+    {kDeviceWritesBefore}, {kHeaderPrintWrite}, {kDeviceWritesAfter, kDeviceTexts, qt5200lk::kDevicePasswords}};
+constexpr DeviceSpec kDeviceUpdate9x[] = {{kDeviceWritesBefore}, {kDeviceWritesAfter, kDeviceTexts, qt5200lk::kDevicePasswords}};
+
+}  // namespace
+
+int CQvDdmQT5200LK::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
+  Sleep(0);
+  CTraceScope scope(u"", u"ユーザー定義用紙の登録 CQvDdmQT5200LK::SetForm()", owner_, logFlags_);
+  if (!initialised()) return 0;
+  if (!CheckUserFormSize(1, 20, kFormMm, kFormInch, n, longEdge, shortEdge, unit)) {
+    scope.TraceResult(u"Result", 0);
+    return 0;
+  }
+  const int result = CDrvQvBase::SetForm(n, longEdge, shortEdge, name, unit);
+  scope.TraceResult(u"Result", result);
+  return result;
+}
+
+int CQvDdmQT5200LK::GetJobOwner(int* mode, char* name) {
+  return ForwardGetJobOwnerHJ25(*this, u"CQvDdmQT5200LK::GetJobOwner()", mode, name);
+}
+
+int CQvDdmQT5200LK::SetJobOwner(int mode, const char* name) {
+  return ForwardSetJobOwnerHJ25(*this, u"CQvDdmQT5200LK::SetJobOwner()", mode, name);
+}
+
+int CQvDdmQT5200LK::GetStatus(PrintStatus* status) {
+  return StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmQT5200LK::GetStatus()",
+                    [this](PrintStatus* s) { return CQvDdmDumarel_a::GetStatus(s); }, kStatus);
+}
+
+int CQvDdmQT5200LK::GetDeviceInfo(DeviceInfo* info) {
+  return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmQT5200LK::GetDeviceInfo()",
+                        [this](DeviceInfo* d) { return CQvDdmDumarel_a::GetDeviceInfo(d); },
+                        GetDriverID() == 1283 ? kPrinterDevice : kDevice);
+}
+
+int CQvDdmQT5200LK::SetDeviceInfo(DeviceInfo* info) {
+  if (Is9xFamilyOwner(*this))
+    return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmQT5200LK::SetDeviceInfo()", kDeviceUpdate9x);
+  return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmQT5200LK::SetDeviceInfo()", kDeviceUpdateNt);
+}
+
+void CQvDdmQT5200LK::SetAttributeTrueFunc() {
+  Sleep(0);
+  CTraceScope scope(u"SetEX成功時の処理関数", u"CQvDdmQT5200LK::SetAttributeTrueFunc()", owner_, logFlags_);
+  SetData(1, 450);
+  int orientation = 0;
+  LONG mapped = 0;
+  const bool portrait = GetData(&orientation, 7) &&
+                        CValueMap(osCode_, kOrientation, sizeof(kOrientation)).ToInterfaceValue(orientation, &mapped) &&
+                        mapped == 1;
+  SetData(portrait ? 2 : 1, 438);
+}

@@ -1,0 +1,141 @@
+// The QT5200LK printer's user papers, status and device records, and what follows a setting string. The
+// family base's own status and device operations come with its registration work, so the records start from
+// the frame's.
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "settingslib/models/tests/qt5200lk_items.h"
+
+namespace {
+
+using namespace modeltest;
+
+using QT5200LKRecords = QT5200LKTest;
+
+// A paper that passes the model's limits goes on to the frame's registration, seen by its trace caption.
+TEST_F(QT5200LKRecords, UserPaperLimits) {
+  struct Case {
+    int n;
+    LONG length, width;
+    int unit;
+    bool passes;
+  } cases[] = {
+      {5, 984, 889, 1, true},    {5, 983, 889, 1, false},   {5, 4320, 2970, 1, true},  {5, 4321, 2970, 1, false},
+      {5, 1000, 888, 1, false},  {5, 2000, 2100, 1, false},  // the width above the length
+      {5, 1701, 1169, 2, true},  {5, 386, 350, 2, false},   {5, 387, 350, 3, true},    {5, 1702, 1169, 2, false},
+      {1, 2970, 2100, 1, true},  {20, 2970, 2100, 1, true}, {0, 2970, 2100, 1, false}, {21, 2970, 2100, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.n << " " << c.length << "x" << c.width << " unit " << c.unit);
+    StartItems();
+    SinkScope s;
+    ASSERT_NE(Open(kLogTrace), nullptr);
+    const int result = h->object->SetForm(c.n, c.length, c.width, "Paper", c.unit);
+    const auto lines = s.sink.Texts();
+    EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("CDrvQvBase::SetForm()") != std::string::npos; }),
+              c.passes);
+    if (!c.passes) EXPECT_EQ(result, 0);
+    Close();
+  }
+}
+
+TEST_F(QT5200LKRecords, StatusFieldsAndTexts) {
+  struct Case {
+    std::vector<Item> given;
+    SHORT trueType, bookletTray, stampType, stampPosition;
+  } cases[] = {
+      {{{500, 1}, {496, 0}, {4097, 3}, {411, 77}}, 1, 2, 4, 77},
+      {{{500, 0}, {496, 1}, {4097, 9}, {411, 65535}}, 2, 1, 0, -1},
+      {{{500, 5}, {4097, 6}}, 0, 2, 7, 0},
+  };
+  for (const Case& c : cases) {
+    StartItems();
+    Given(c.given);
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(qvPAPI_SetEX(h, "SintenBoxPassword:0123"), 1);
+    PrintStatus status{};
+    ASSERT_EQ(qvPAPI_GetStatus(h, &status), 1);
+    EXPECT_EQ(Word(&status, 228), c.trueType);
+    EXPECT_EQ(Word(&status, 338), c.bookletTray);
+    EXPECT_EQ(Word(&status, 1070), c.stampType);
+    EXPECT_EQ(Word(&status, 1072), c.stampPosition);
+    EXPECT_EQ(TextAt(&status, 3603, 22), "");  // the mailbox password is write-only: never read back
+    EXPECT_EQ(TextAt(&status, 3625, 30), "");
+    Close();
+  }
+}
+
+TEST_F(QT5200LKRecords, DeviceRecordOfThePrinter) {
+  for (auto [duplexUnit, field] : std::vector<std::pair<LONG, SHORT>>{{1, 1}, {0, 2}}) {
+    StartItems();
+    Given({{775, duplexUnit}});
+    DeviceInfo* info = qvPAPI_CreateDevice(printer.c_str(), 0);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->sDuplexUnit, field);
+    EXPECT_EQ(info->sDuplex, field);
+    EXPECT_EQ(info->sHardDisk, 1);
+    for (size_t at : {278u, 358u, 360u, 386u, 390u, 406u, 764u, 906u, 908u, 932u})
+      EXPECT_EQ(Word(info, at), 0) << at;
+    qvPAPI_DestroyDevice(info);
+  }
+}
+
+TEST_F(QT5200LKRecords, DeviceRecordWrites) {
+  RunDeviceCases(
+      {
+          {"the duplex field decides the duplex unit", [](DeviceInfo& d) { d.sDuplexUnit = 1, d.sDuplex = 2; }, 1,
+           {{775, 0}}},
+          {"options through their tables",
+           [](DeviceInfo& d) { d.sInnerOutputTray = 1, d.sSideTray = 1, d.sPageSave = 2, d.sPaperSizeGroup = 3; }, 1,
+           {{798, 1}, {780, 1}, {1032, 0}, {804, 2}}},
+          {"a value without a row writes nothing", [](DeviceInfo& d) { d.sSubstTray = 5, d.sAppLink = 1; }, 1,
+           {{1037, 3}, {1028, 1}}, {}, {{1037, 3}}},
+          {"owner name at its limit", [](DeviceInfo& d) { std::memset(d.jobOwnerName, 'o', 32); }, 1, {},
+           {{1025, std::string(32, 'o')}}},
+          {"owner name over its limit", [](DeviceInfo& d) { std::memset(d.jobOwnerName, 'o', 33); }, 0, {},
+           {{1025, ""}}},
+          {"an unterminated field", [](DeviceInfo& d) { std::memset(d.text1368, 'n', sizeof d.text1368); }, 0, {},
+           {{1070, ""}}},
+          {"a password at its limit", [](DeviceInfo& d) { lstrcpynA(d.text1746, "123456789012", 13); }, 1, {},
+           {{36865, "123456789012"}}},
+          {"a password over its limit",
+           [](DeviceInfo& d) {
+             std::memset(d.reserved1428, 0, sizeof d.reserved1428);
+             lstrcpynA(reinterpret_cast<char*>(d.reserved1428), "1234567890123", 14);
+           },
+           0, {}, {{36870, ""}}},
+          {"the stored form of a password", [](DeviceInfo& d) { lstrcpynA(d.text1534, "form-5", 18); }, 1, {},
+           {{1086, "form-5"}, {36871, ""}}},
+          {"a device rule refuses: the owner by name without a name", [](DeviceInfo& d) { d.sJobOwner = 8; }, 0},
+      },
+      {},
+      [](DeviceInfo& d) {
+        // No texts or passwords unless a case gives its own.
+        std::memset(d.jobOwnerName, 0, sizeof d.jobOwnerName);
+        std::memset(d.text1368, 0, sizeof d.text1368);
+        std::memset(d.text1746, 0, sizeof d.text1746);
+        std::memset(d.reserved1428, 0, sizeof d.reserved1428);
+        std::memset(d.text1534, 0, sizeof d.text1534);
+      });
+}
+
+TEST_F(QT5200LKRecords, AfterASettingString) {
+  struct Case {
+    LONG orientation;
+    LONG direction;
+  } cases[] = {{1, 2}, {2, 1}, {kAbsent, 1}, {3, 1}};
+  for (const Case& c : cases) {
+    StartItems();
+    Given({{7, c.orientation}, {438, 0}, {450, 0}});
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(qvPAPI_SetEX(h, "Copies:2"), 1);
+    EXPECT_EQ(Working(450), 1) << c.orientation;
+    EXPECT_EQ(Working(438), c.direction) << c.orientation;
+    Close();
+  }
+}
+
+}  // namespace
