@@ -10,12 +10,6 @@ namespace fenwil {
 
 namespace {
 
-// Writes `values` to `targets` when all of them are in the set; a missing one changes nothing.
-void Assign(CAttrSet* set, std::span<const DWORD> targets, std::span<const Arg> values) {
-  CAttrSet local(false);
-  if (GatherTargets(set, targets, local)) AssignAttributeValues(&local, values);
-}
-
 // A row applies only to an empty text: any other text, or no text attribute at all, allows.
 int AllowUnlessEmpty(CAttrSet& set, DWORD text, int* result) {
   if (GetAttrStringLength(&set, text) == 0) return 0;
@@ -88,6 +82,11 @@ int DEVAC_RestrictColorMode::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr Arg kMono[] = {1};
   Assign(set, kTargets, kMono);
   return 1;
+}
+
+void Assign(CAttrSet* set, std::span<const DWORD> targets, std::span<const Arg> values) {
+  CAttrSet local(false);
+  if (GatherTargets(set, targets, local)) AssignAttributeValues(&local, values);
 }
 
 int NoStampSelected(CMemberLists&, CAttrSet& set, int* result) {

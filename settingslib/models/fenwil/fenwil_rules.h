@@ -800,6 +800,9 @@ inline constexpr Arg kComposeCoverRows[] = {
 inline constexpr RuleSpec CSR_PAGECOMPOSEtoCOVERSHEET{"CSR_PAGECOMPOSEtoCOVERSHEET", kOwner, kComposeCoverIn, {},
                                                       kComposeCoverRows};
 
+// Writes `values` to `targets` when all of them are in the set; a missing one changes nothing.
+void Assign(CAttrSet* set, std::span<const DWORD> targets, std::span<const Arg> values);
+
 // ---- device-option converters: an option that is not installed switches its features off and sends the
 // output to the main tray.
 

@@ -29,4 +29,13 @@ inline void FenwilFinishingItems() {
   SetInt(498, 1);
 }
 
+// The same for the second generation: its print modes, automatic paper selection, report and delay items and
+// its confidential texts.
+inline void Fenwil2Items() {
+  FenwilItems();
+  for (DWORD id : {335u, 440u, 486u, 501u, 502u, 811u, 812u, 1108u, 4099u, 4100u, 4101u, 4102u, 4115u}) SetInt(id, 0);
+  SetInt(350, 200);
+  for (DWORD id : {347u, 1033u}) SetText(id, "");
+}
+
 }  // namespace modeltest

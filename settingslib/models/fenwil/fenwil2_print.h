@@ -1,0 +1,299 @@
+// The print-setting converters of CQvDdmFenwil2: more paper sizes, types and print modes, some keywords back,
+// and the finishing words with the staple finisher (773) and punch unit (807) of this generation.
+#pragma once
+
+#include <array>
+
+#include "settingslib/models/fenwil/fenwil_print.h"
+#include "settingslib/rules/common_output.h"
+
+namespace fenwil2 {
+
+using fenwil::kFoldedTray;
+using fenwil::kBookletTray;
+using fenwil::kColourAllowed;
+using fenwil::kSaddleStapled;
+using rule_values::X;
+using words::kOne;
+using words::kYesNoRows;
+using words::kZero;
+
+inline constexpr Arg kLargeSizeRows[] = {
+    "A1", 270, X,
+    "A2", 66,  X,
+};
+inline constexpr Arg kHagakiRows[] = {
+    "Hagaki", 43, X,
+};
+inline constexpr auto kPaperSizeRows =
+    words::Rows(words::Rows(kLargeSizeRows, fenwil::kPaperSizeRows), kHagakiRows);
+inline constexpr ConverterSpec AC_PaperSize{"AC_PaperSize", 1041, fenwil::kPaperSizeT, kPaperSizeRows};
+
+inline constexpr Arg kOutHagakiRows[] = {
+    "Hagaki", 43,
+};
+inline constexpr auto kOutPaperSizeRows = words::Rows(fenwil::kOutPaperSizeRows, kOutHagakiRows);
+inline constexpr ConverterSpec AC_OutPaperSize{"AC_OutPaperSize", 1002, fenwil::kOutPaperSizeT, kOutPaperSizeRows};
+
+inline constexpr ConverterSpec AC_OutBin{"AC_OutBin", 1001, fenwil::kOutBinT, fenwil::kOutBinMainRows};
+
+inline constexpr ConverterSpec AC_OutputSelection{"AC_OutputSelection", 1168, fenwil::kOutputSelectionT,
+                                                  fenwil::kToMainTray};
+
+inline constexpr Arg kPosterDivisionRows[] = {
+    "2X2", 514,
+    "3X3", 771,
+    "4X4", 1028,
+};
+inline constexpr ConverterSpec AC_PosterDivision{"AC_PosterDivision", 1067, fenwil::kPosterDivisionT,
+                                                 kPosterDivisionRows};
+
+inline constexpr Arg kReverseTypeRows[] = {
+    "ThickReverce",      7,
+    "SuperThickReverce", 8,
+};
+inline constexpr auto kPaperTypeRows = words::Rows(fenwil::kPaperTypeRows, kReverseTypeRows);
+inline constexpr ConverterSpec AC_PaperType{"AC_PaperType", 1074, fenwil::kPaperTypeT, kPaperTypeRows};
+
+inline constexpr DWORD kPaperTypeForApsT[] = {4102};
+inline constexpr Arg kPaperTypeForApsRows[] = {
+    "Anything", 48,
+    "Normal",   0,
+    "User1",    13,
+    "User2",    14,
+    "User3",    15,
+    "User4",    16,
+    "User5",    17,
+};
+inline constexpr ConverterSpec AC_PaperTypeForAPS{"AC_PaperTypeForAPS", 1182, kPaperTypeForApsT,
+                                                  kPaperTypeForApsRows};
+
+inline constexpr DWORD kPaperColorApsT[] = {4115};
+inline constexpr Arg kPaperColorApsRows[] = {
+    "White",     0,
+    "Blue",      1,
+    "Yellow",    2,
+    "Green",     3,
+    "Pink",      4,
+    "Ivory",     5,
+    "Gray",      6,
+    "Buff",      7,
+    "Goldenrod", 8,
+    "Red",       9,
+    "Orange",    10,
+    "Define1",   11,
+    "Define2",   12,
+    "Define3",   13,
+    "Define4",   14,
+    "Define5",   15,
+    "Other",     16,
+    "Auto",      17,
+    "Clear",     18,
+};
+inline constexpr ConverterSpec AC_PaperColorAPS{"AC_PaperColorAPS", 1397, kPaperColorApsT, kPaperColorApsRows};
+
+inline constexpr Arg kPrintTypeRows[] = {
+    "No",          0,
+    "Yes",         1,
+    "SamplePrint", 2,
+    "Delayed",     4,
+};
+inline constexpr ConverterSpec AC_PrintType{"AC_PrintType", 1131, fenwil::kPrintTypeT, kPrintTypeRows};
+
+// ---- print mode and resolution: print mode (271), its second item (350), resolution (20, 21, 443) and the
+// print-document guarantee (440). With automatic resolution (443 = 0) the print mode sets the resolution.
+inline constexpr LONG kNormalMode[] = {264, kListEnd};
+inline constexpr ConvGate kAutoResolution{443, kZero};
+inline constexpr ConvGate kGuaranteed{440, kOne};
+inline constexpr ConvGate kNotGuaranteed{440, kOne, true};
+inline constexpr ConvGate kNormalPrintMode{271, kNormalMode};
+
+inline constexpr DWORD kPrintModeT[] = {271, 350, 20, 21};
+inline constexpr Arg kPrintModeGuaranteedRows[] = {
+    "Normal",      264, 200, 600, 600,
+    "HighQuality", 776, 400, 600, 600,
+    "HighMinute",  257, 300, 600, 600,
+};
+inline constexpr Arg kPrintModeAutoRows[] = {
+    "Normal",      264, 200, 300, 300,
+    "HighQuality", 776, 400, 600, 600,
+    "HighMinute",  257, 300, 600, 600,
+};
+inline constexpr Arg kPrintModeRows[] = {
+    "Normal",      264, 200, X, X,
+    "HighQuality", 776, 400, X, X,
+    "HighMinute",  257, 300, X, X,
+};
+inline constexpr ConvGate kAutoGuaranteed[] = {kAutoResolution, kGuaranteed};
+inline constexpr ConvGate kAutoOnly[] = {kAutoResolution};
+inline constexpr ConverterSpec kPrintModeGuaranteed{"AC_PrintMode", 1078, kPrintModeT, kPrintModeGuaranteedRows,
+                                                    kAutoGuaranteed};
+inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, kPrintModeT, kPrintModeAutoRows, kAutoOnly};
+inline constexpr ConverterSpec kPrintModeFixed{"AC_PrintMode", 1078, kPrintModeT, kPrintModeRows};
+inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeGuaranteed}, {&kPrintModeAuto},
+                                                        {&kPrintModeFixed}};
+inline constexpr ChoiceSpec AC_PrintMode{"AC_PrintMode", kPrintModeChoices};
+
+// "Auto" takes 300 dpi in the normal print mode without the guarantee.
+inline constexpr Arg kResNormalRows[] = {
+    "200",  200, 200, 2,
+    "300",  300, 300, 1,
+    "600",  600, 600, 3,
+    "Auto", 300, 300, 0,
+};
+inline constexpr ConvGate kNormalUnguaranteed[] = {kNormalPrintMode, kNotGuaranteed};
+inline constexpr ConverterSpec kResNormal{"AC_Res", 1007, fenwil::kResT, kResNormalRows, kNormalUnguaranteed};
+inline constexpr ConverterSpec kResOther{"AC_Res", 1007, fenwil::kResT, fenwil::kResRows};
+inline constexpr ConverterChoice kResChoices[] = {{&kResNormal}, {&kResOther}};
+inline constexpr ChoiceSpec AC_Res{"AC_Res", kResChoices};
+
+inline constexpr DWORD kConfidentialTypeT[] = {335};
+inline constexpr Arg kConfidentialTypeRows[] = {
+    "Set",  0,
+    "Auto", 1,
+};
+inline constexpr ConverterSpec AC_ConfidentialDocumentNameType{"AC_ConfidentialDocumentNameType", 1128,
+                                                               kConfidentialTypeT, kConfidentialTypeRows};
+inline constexpr DWORD kConfidentialNameT[] = {347};
+inline constexpr ConverterSpec AC_ConfidentialDocumentName{"AC_ConfidentialDocumentName", 1132, kConfidentialNameT,
+                                                           ConvKind::Text, 0, 24};
+
+// In the normal print mode the guarantee also sets the second print-mode item and the resolution.
+inline constexpr DWORD kGuaranteeT[] = {440, 350, 20, 21};
+inline constexpr Arg kGuaranteeNormalRows[] = {
+    "Yes", 1, 200, 600, 600,
+    "No",  0, 200, 300, 300,
+};
+inline constexpr Arg kGuaranteeRows[] = {
+    "Yes", 1, X, X, X,
+    "No",  0, X, X, X,
+};
+inline constexpr ConvGate kInNormalMode[] = {kNormalPrintMode};
+inline constexpr ConverterSpec kGuaranteeNormal{"AC_GuaranteePrintDocProp", 1163, kGuaranteeT, kGuaranteeNormalRows,
+                                                kInNormalMode};
+inline constexpr ConverterSpec kGuaranteeOther{"AC_GuaranteePrintDocProp", 1163, kGuaranteeT, kGuaranteeRows};
+inline constexpr ConverterChoice kGuaranteeChoices[] = {{&kGuaranteeNormal}, {&kGuaranteeOther}};
+inline constexpr ChoiceSpec AC_GuaranteePrintDocProp{"AC_GuaranteePrintDocProp", kGuaranteeChoices};
+
+inline constexpr DWORD kNupFrameT[] = {502};
+inline constexpr ConverterSpec AC_NupFrame{"AC_NupFrame", 1199, kNupFrameT, kYesNoRows};
+inline constexpr DWORD kErrorReportT[] = {501};
+inline constexpr ConverterSpec AC_ErrorReport{"AC_ErrorReport", 1420, kErrorReportT, kYesNoRows};
+
+// Folding (4097), saddle stapler (4112), staple (320), staple position (326), Z-folding (497): booklet folds
+// need the booklet tray, the others the folded-paper tray; "FoldingZMixSize" also turns Z-folding on.
+inline constexpr Arg kFoldingRows[] = {
+    "FoldingNone",       0, 0, 0, 0, 0,
+    "FoldingNone",       0, 0, X, X, 0,
+    "FoldingFolioMulti", 5, X, X, X, 0,
+    "FoldingFolioMulti", 5, 1, X, X, 0,
+    "FoldingFolio",      4, 0, X, X, 0,
+    "FoldingZ",          1, 0, X, X, 0,
+    "FoldingZMixSize",   6, 0, X, X, 1,
+    "Folding3Outside",   2, 0, X, X, 0,
+    "Folding3Inside",    3, 0, X, X, 0,
+};
+inline constexpr Arg kFoldingNoBookletRows[] = {
+    "FoldingNone",     0, 0, 0, 0, 0,
+    "FoldingNone",     0, 0, X, X, 0,
+    "FoldingZ",        1, 0, X, X, 0,
+    "FoldingZMixSize", 6, 0, X, X, 1,
+    "Folding3Outside", 2, 0, X, X, 0,
+    "Folding3Inside",  3, 0, X, X, 0,
+};
+inline constexpr WordGate kFoldingWordGates[] = {{"FoldingNone", "FoldingNone", kSaddleStapled},
+                                                 {"FoldingFolioMulti", "FoldingFolioMulti", kSaddleStapled},
+                                                 {"FoldingZ", "Folding3Inside", kFoldedTray}};
+inline constexpr WordGate kFoldingNoBookletGates[] = {{"FoldingNone", "FoldingNone", kSaddleStapled},
+                                                      {"FoldingZ", "Folding3Inside", kFoldedTray}};
+inline constexpr ConverterSpec kFoldingBooklet{"AC_Folding", 1172, fenwil::kFoldingT, kFoldingRows,
+                                               fenwil::kWithBookletTray, kFoldingWordGates};
+inline constexpr ConverterSpec kFoldingNoBooklet{"AC_Folding", 1172, fenwil::kFoldingT, kFoldingNoBookletRows, {},
+                                                 kFoldingNoBookletGates};
+inline constexpr ConverterChoice kFoldingChoices[] = {{&kFoldingBooklet}, {&kFoldingNoBooklet}};
+inline constexpr ChoiceSpec AC_Folding{"AC_Folding", kFoldingChoices};
+
+inline constexpr DWORD kDelayedHourT[] = {4100};
+inline constexpr DWORD kDelayedMinuteT[] = {4101};
+inline constexpr ConverterSpec AC_DelayedPrintHour{"AC_DelayedPrintHour", 1183, kDelayedHourT, ConvKind::Number, 0,
+                                                   23};
+inline constexpr ConverterSpec AC_DelayedPrintMinute{"AC_DelayedPrintMinute", 1184, kDelayedMinuteT,
+                                                     ConvKind::Number, 0, 59};
+
+// Light-ink printing only in black and white (270 = 1).
+inline constexpr WordGate kUsuzumiInMono[] = {{"Yes", "Yes", {270, kOne}}};
+inline constexpr ConverterSpec AC_Usuzumi{"AC_Usuzumi", 1005, common::kUsuzumiT, kYesNoRows, {}, kUsuzumiInMono};
+
+// Colour (270) also ends light-ink printing (486).
+inline constexpr DWORD kColorModeT[] = {270, 486};
+inline constexpr Arg kColorModeRows[] = {
+    "BlackAndWhite", 1, X,
+    "Auto",          0, 0,
+};
+inline constexpr ConverterSpec AC_SPL_SetColorMode{"AC_SPL_SetColorMode", 1076, kColorModeT, kColorModeRows, {},
+                                                   fenwil::kAutoColour};
+
+// With the punch unit (807 = 3) each word only with the hole setting (1058) it names; without it two holes.
+inline constexpr LONG kThree[] = {3, kListEnd};
+inline constexpr LONG kHoles2[] = {1, kListEnd};
+inline constexpr LONG kHoles3[] = {2, kListEnd};
+inline constexpr LONG kHoles4[] = {4, kListEnd};
+inline constexpr ConvGate kPunchUnit{807, kThree};
+inline constexpr ConvGate kWithPunchUnit[] = {kPunchUnit};
+inline constexpr WordGate kPunchHoleGates[] = {{"PunchHole2", "PunchHole2", {1058, kHoles2}},
+                                               {"PunchHole3", "PunchHole3", {1058, kHoles3}},
+                                               {"PunchHole4", "PunchHole4", {1058, kHoles4}}};
+inline constexpr Arg kTwoHoleRows[] = {
+    "PunchHole2", 0,
+};
+inline constexpr ConverterSpec kPunchHolesFitted{"AC_NumOfPunchHoles", 1169, fenwil::kNumOfPunchHolesT,
+                                                 fenwil::kNumOfPunchHolesRows, kWithPunchUnit, kPunchHoleGates};
+inline constexpr ConverterSpec kPunchHolesUnfitted{"AC_NumOfPunchHoles", 1169, fenwil::kNumOfPunchHolesT,
+                                                   kTwoHoleRows};
+inline constexpr ConverterChoice kPunchHoleChoices[] = {{&kPunchHolesFitted}, {&kPunchHolesUnfitted}};
+inline constexpr ChoiceSpec AC_NumOfPunchHoles{"AC_NumOfPunchHoles", kPunchHoleChoices};
+
+inline constexpr DWORD kDirectionOfFoldingT[] = {4099};
+inline constexpr Arg kDirectionOfFoldingRows[] = {
+    "Inside",  0,
+    "Outside", 1,
+};
+inline constexpr ConverterSpec AC_DirectionOfFolding{"AC_DirectionOfFolding", 1174, kDirectionOfFoldingT,
+                                                     kDirectionOfFoldingRows};
+
+// The staple and punch words of CQvDdmFenwil, their finishers read from this generation's items.
+inline constexpr ConvGate kNoStapler[] = {{773, kZero}};
+inline constexpr ConverterSpec kStapleUnfitted{"AC_Staple", 1006, fenwil::kStapleT, fenwil::kStapleUnfittedRows,
+                                               kNoStapler, fenwil::kStapleWordGates};
+inline constexpr ConverterChoice kStapleChoices[] = {{&kStapleUnfitted},
+                                                     {&fenwil::kStapleTL},
+                                                     {&fenwil::kStapleT_},
+                                                     {&fenwil::kStapleL},
+                                                     {&fenwil::kStapleUpright}};
+inline constexpr ChoiceSpec AC_Staple{"AC_Staple", kStapleChoices};
+
+inline constexpr ConvGate kNoPuncher[] = {{807, kZero}};
+inline constexpr ConverterSpec kPunchUnfitted{"AC_Punch", 1042, fenwil::kPunchT, fenwil::kPunchNoneRows, kNoPuncher};
+inline constexpr ConverterChoice kPunchChoices[] = {{&kPunchUnfitted},
+                                                    {&fenwil::kPunchTL},
+                                                    {&fenwil::kPunchT_},
+                                                    {&fenwil::kPunchL},
+                                                    {&fenwil::kPunchUpright}};
+inline constexpr ChoiceSpec AC_Punch{"AC_Punch", kPunchChoices};
+
+// "Yes" sets the Z folding for mixed sizes.
+inline constexpr Arg kEnableZFoldingRows[] = {
+    "No",  0, 0,
+    "Yes", 1, 6,
+};
+inline constexpr ConverterSpec AC_EnableZFolding{"AC_EnableZFolding", 1166, fenwil::kEnableZFoldingT,
+                                                 kEnableZFoldingRows, {}, fenwil::kZFoldNeedsTray};
+
+// ---- keywords this class refuses
+inline constexpr RefusedSpec AC_DashedLineCycle{"AC_DashedLineCycle", 1387};
+inline constexpr RefusedSpec AC_DevmodeBufferCheck{"AC_DevmodeBufferCheck", 1356};
+inline constexpr RefusedSpec AC_ColorToBlack{"AC_ColorToBlack", 1056};
+inline constexpr RefusedSpec AC_TextColorToBlack{"AC_TextColorToBlack", 1096};
+inline constexpr RefusedSpec AC_GraphColorToBlack{"AC_GraphColorToBlack", 1099};
+
+}  // namespace fenwil2

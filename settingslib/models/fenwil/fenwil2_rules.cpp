@@ -1,0 +1,200 @@
+// The rule pre-checks, rule helpers and device-option converters of CQvDdmFenwil2.
+#include "settingslib/models/fenwil/fenwil2_rules.h"
+
+#include "platform/win/winbase.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/rules/converter_kit.h"
+
+namespace fenwil2 {
+
+namespace {
+
+using fenwil::Assign;
+
+constexpr LONG kHoleSettings[] = {1, 2, 4, kListEnd};
+
+bool Is(const CAttrSet* set, DWORD id, LONG value) {
+  const LONG values[] = {value, kListEnd};
+  return AttrValueIn(set, id, values);
+}
+
+bool HasHoleSetting(const CAttrSet& set) { return AttrValueIn(&set, 1058, kHoleSettings); }
+
+// A portrait sheet: orientation 1 with 1, 4 or 16 pages per sheet, or another orientation with other counts
+// (an absent attribute equals no value).
+bool PortraitSheet(const CAttrSet* set) {
+  constexpr LONG kUpright[] = {1, 4, 16, kListEnd};
+  return Is(set, 7, 1) == AttrValueIn(set, 295, kUpright);
+}
+
+// Mixed-size punching with mixed-size stapling 9 or 10.
+bool MixedStaple(const CAttrSet& set, LONG staple) {
+  return GetAttrInt(&set, 320) == staple && GetAttrInt(&set, 341) == 5;
+}
+
+int Decide(int* result) {
+  *result = A;
+  return 1;
+}
+
+}  // namespace
+
+int UserNameGivenOrNotNeeded(CMemberLists& owner, CAttrSet& set, int* result) {
+  if (OwnerApplicationValue(owner) != 2 && GetAttrStringLength(&set, 1033) <= 0) return 0;
+  return Decide(result);
+}
+
+int OneCopyAtMost(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 12) > 1) return 0;
+  return Decide(result);
+}
+
+bool FourHoleMixedPunching(CMemberLists&, CAttrSet& set) {
+  return GetAttrInt(&set, 341) == 5 && GetAttrInt(&set, 1058) == 4;
+}
+
+int NoMixedStapleAndPunch(CMemberLists&, CAttrSet& set, int* result) {
+  if ((MixedStaple(set, 9) || MixedStaple(set, 10)) && HasHoleSetting(set)) return 0;
+  return Decide(result);
+}
+
+bool MixedPunchBlockV(CMemberLists&, CAttrSet& set) {
+  const LONG h = GetAttrInt(&set, 1058);
+  return h == 1 || (h == 2 && MixedStaple(set, 10));
+}
+bool MixedPunchBlockY(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 1058) == 4; }
+bool MixedPunchBlockW(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 1058) == 2; }
+
+int CoversElsewhereOrNoHoleSetting(CMemberLists& owner, CAttrSet& set, int* result) {
+  if (HasHoleSetting(set) && FactAnswer<&CQvDdmFenwil2::LO_CSR_COVERBINtoCOVERTYPE>(owner, set) == 0) return 0;
+  return Decide(result);
+}
+
+int NoHoleSetting(CMemberLists&, CAttrSet& set, int* result) {
+  if (HasHoleSetting(set)) return 0;
+  return Decide(result);
+}
+
+int NotZMixFolded(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 4097) == 6) return 0;
+  return Decide(result);
+}
+
+int DEVAC_PaperHolePunchingToPunchHoleSetting::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {341, 344};
+  CAttrSet local(false);
+  if (!set || !GatherTargets(set, kTargets, local)) return 1;
+  constexpr LONG kTwoOrFour[] = {2, 4, kListEnd};
+  constexpr LONG kLetterSizes[] = {9, 1, kListEnd};
+  if (!AttrValueIn(set, 1058, kTwoOrFour) || !AttrValueIn(set, 262, kLetterSizes)) return 1;
+  constexpr LONG kTopOrBottom[] = {2, 4, kListEnd};
+  constexpr LONG kSides[] = {1, 3, kListEnd};
+  const bool portrait = PortraitSheet(set);
+  if ((portrait && AttrValueIn(set, 341, kTopOrBottom)) || (!portrait && AttrValueIn(set, 341, kSides))) {
+    static constexpr Arg kOff[] = {0, 0};
+    AssignAttributeValues(&local, kOff);
+  }
+  return 1;
+}
+
+int DEVAC_Punch::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set || !Is(set, 807, 0)) return 1;
+  static constexpr DWORD kTargets[] = {341, 344};
+  static constexpr Arg kOff[] = {0, 0};
+  Assign(set, kTargets, kOff);
+  return 1;
+}
+
+int DEVAC_Staple::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set || !Is(set, 773, 0)) return 1;
+  static constexpr DWORD kTargets[] = {320, 326};
+  static constexpr Arg kOff[] = {0, 0};
+  Assign(set, kTargets, kOff);
+  return 1;
+}
+
+int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {445};
+  const LONG setting = GetAttrInt(set, 1058);
+  const LONG holes = setting == 1 ? 0 : setting == 2 ? 2 : setting == 4 ? 1 : -1;
+  if (!set || holes < 0) return 1;
+  const Arg values[] = {holes};
+  Assign(set, kTargets, values);
+  return 1;
+}
+
+int DEVAC_FoldedPaperTray::Convert(LONG, const char*, CAttrSet* set) {
+  constexpr LONG kTrayFolds[] = {1, 2, 3, 6, kListEnd};
+  if (!set || !Is(set, 793, 0) || !AttrValueIn(set, 4097, kTrayFolds)) return 1;
+  static constexpr DWORD kTargets[] = {4097, 497};
+  static constexpr Arg kOff[] = {0, 0};
+  Assign(set, kTargets, kOff);
+  return 1;
+}
+
+int DEVAC_BookletTray::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set || !Is(set, 794, 0)) return 1;
+  static constexpr DWORD kTargets[] = {320, 326, 4112, 4097};
+  CAttrSet local(false);
+  if (!GatherTargets(set, kTargets, local)) return 1;
+  if (Is(set, 320, 11)) {
+    static constexpr Arg kOff[] = {0, 0, 0, 0};
+    AssignAttributeValues(&local, kOff);
+  }
+  constexpr LONG kBookletFolds[] = {4, 5, kListEnd};
+  if (AttrValueIn(set, 4097, kBookletFolds)) {
+    static constexpr Arg kUnfolded[] = {X, X, 0, 0};
+    AssignAttributeValues(&local, kUnfolded);
+  }
+  return 1;
+}
+
+int DEVAC_CONFIDENTIALUSERNAME::Convert(LONG, const char*, CAttrSet* set) {
+  constexpr LONG kConfidential[] = {1, 2, kListEnd};
+  if (!set || GetAttrTextLength(set, 1033) != 0 || !AttrValueIn(set, 334, kConfidential)) return 1;
+  static constexpr DWORD kTargets[] = {334};
+  static constexpr Arg kNo[] = {0};
+  Assign(set, kTargets, kNo);
+  return 1;
+}
+
+}  // namespace fenwil2
+
+using namespace fenwil2;
+
+int CQvDdmFenwil2::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                    int, int) {
+  if (!scratch) return 0;
+  const LONG mask = EvaluateFact(std::move(scratch), set, fenwil::kStapleFact);
+  return mask ? mask : fenwil::UserPaperStapleMask(*this, set, fenwil::kSaddleUserPaper, kStapleUserPaper);
+}
+
+int CQvDdmFenwil2::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                   int, int) {
+  return EvaluateFact(std::move(scratch), set, kPunchFact);
+}
+
+int CQvDdmFenwil2::LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                            int* flags, int unused1, int unused2) {
+  if (!scratch) return 0;
+  return CQvDdmFenwil::LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION(set, std::move(scratch), flags, unused1, unused2);
+}
+
+int CQvDdmFenwil2::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused1,
+                                              int unused2, int unused3) {
+  if (!scratch) return 0;
+  return CQvDdmFenwil::LO_CSR_COVERBINtoCOVERTYPE(set, std::move(scratch), unused1, unused2, unused3);
+}
+
+int CQvDdmFenwil2::LO_CSR_NUPtoORIENTATION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag, int,
+                                           int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_NUPtoORIENTATION", nullptr, 0);
+  if (!scratch) return 0;
+  scratch.reset();
+  constexpr LONG kUpright[] = {1, 4, 16};
+  const LONG nup = GetAttrInt(set, 295);
+  const bool upright = nup == kUpright[0] || nup == kUpright[1] || nup == kUpright[2];
+  if (flag) *flag = (GetAttrInt(set, 7) == 1) == upright ? 1 : 0;
+  return 1;
+}

@@ -1,0 +1,299 @@
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "settingslib/catalogue/fenwil_drivers.h"
+#include "settingslib/models/fenwil/fenwil2.h"
+#include "settingslib/models/tests/fenwil_items.h"
+
+namespace {
+
+using namespace modeltest;
+
+// This generation's finishing options: staple finisher (773 = 1), punch unit (807 = 3), hole setting (1058).
+constexpr Item kStapler{773, 1};
+constexpr Item kPuncher{807, 3};
+constexpr Item kBooklet{794, 1};
+constexpr Item kFolder{793, 1};
+constexpr Item kOutA4{262, 9};
+constexpr Item kCollated{18, 1};
+constexpr Item kLandscape{7, 2};
+constexpr Item kTray5{265, 4};
+
+class Fenwil2Test : public ModelTest {
+ protected:
+  void SetUp() override { Install(catalogue::FenwilDriverName(), "2.7.0.5", Fenwil2Items); }
+
+  CQvDdmFenwil2* Fenwil2() { return ObjectAs<CQvDdmFenwil2>(); }
+};
+
+// The driver's version chooses the generation: 0 none, 1 or 2.
+struct VersionCase {
+  const char* version;
+  int generation;
+};
+class Fenwil2Versions : public ModelTest, public ::testing::WithParamInterface<VersionCase> {};
+TEST_P(Fenwil2Versions, RegistrationByVersion) {
+  const VersionCase& c = GetParam();
+  Install(catalogue::FenwilDriverName(), c.version, Fenwil2Items);
+  Fenwil2Items();
+  ASSERT_EQ(Open() != nullptr, c.generation != 0);
+  if (!h) return;
+  EXPECT_EQ(ObjectAs<CQvDdmFenwil2>() != nullptr, c.generation == 2);
+  EXPECT_NE(ObjectAs<CQvDdmFenwil>(), nullptr);
+  EXPECT_EQ(h->object->GetDriverTypeDetail(), c.generation == 2 ? 176 : 150);
+  EXPECT_EQ(h->object->GetDriverID(), c.generation == 2 ? 1255 : 1173);
+}
+INSTANTIATE_TEST_SUITE_P(Versions, Fenwil2Versions,
+                         ::testing::Values(VersionCase{"2.6.0.9", 0}, VersionCase{"2.6.0.10", 1},
+                                           VersionCase{"2.7.0.4", 1}, VersionCase{"2.7.0.5", 2},
+                                           VersionCase{"2.9.9.9", 2}, VersionCase{"3.0.0.0", 0}));
+
+TEST_F(Fenwil2Test, MemberLists) {
+  Fenwil2Items();
+  ASSERT_NE(Open(), nullptr);
+  const auto converters = Names(h->object->converters);
+  ASSERT_EQ(converters.size(), 160u);
+  EXPECT_EQ(std::vector<std::string>(converters.end() - 31, converters.end() - 26),
+            (std::vector<std::string>{"AC_PaperSize", "AC_OutPaperSize", "AC_OutBin", "AC_OutputSelection",
+                                      "AC_PosterDivision"}));
+  EXPECT_EQ(converters.back(), "AC_GraphColorToBlack");
+  const auto rules = Names(h->object->rules);
+  ASSERT_EQ(rules.size(), 64u);
+  EXPECT_EQ(rules[0], "CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION");
+  EXPECT_EQ(rules[1], "CSR_NUPtoPAGECOMPOSETYPE");
+  EXPECT_EQ(rules[20], "CSR_INSERTSHEETtoINSERTSHEETPOS");
+  EXPECT_EQ(rules[21], "CSR_PRINTTYPEtoUSERNAME");
+  EXPECT_EQ(rules[44], "CSR_DUPLEX_ORIENTATION_NUPNUMBERtoPUNCHPOSITION");
+  EXPECT_EQ(rules.back(), "CSR_ZFOLDtoSTAPLE");
+  EXPECT_EQ(Names(h->object->deviceConverters),
+            (std::vector<std::string>{"DEVAC_RestrictColorMode", "DEVAC_PaperHolePunchingToPunchHoleSetting",
+                                      "DEVAC_Punch", "DEVAC_Staple", "DEVAC_PunchHoleStatusToPunchHole",
+                                      "DEVAC_FoldedPaperTray", "DEVAC_BookletTray", "DEVAC_CONFIDENTIALUSERNAME"}));
+  EXPECT_EQ(Names(h->object->deviceRules),
+            (std::vector<std::string>{"DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS", "DEVCSR_JobOwnerName",
+                                      "DEVCSR_JobOwnerNameUser", "DEVCSR_OPTION_BOOKLET_TRAYtoSTAPLE_PUNCH",
+                                      "DEVCSR_OPTION_FOLDED_TRAYtoSTAPLE_PUNCH"}));
+}
+
+TEST_F(Fenwil2Test, PapersTypesAndPrintModes) {
+  RunSettings({
+      {"PaperSize:hagaki", {{327, 12}}, 1, {{8, 43}, {327, 12}}},
+      {"PaperSize:A1", {kOutA4}, 1, {{8, 270}}},
+      {"PaperSize:A4", {}, 1, {{8, 9}, {327, 8}}},
+      {"OutPaper:Hagaki", {}, 1, {{262, 43}}},
+      {"OutBin:MainTray", {{266, 12}}, 1, {{266, 1}}},
+      {"OutBin:Finisher", {kStapler}, 0},
+      {"OutputSelection:NotSpecified", {{266, 12}, {444, 2}}, 1, {{444, 0}, {266, 1}}},
+      {"PosterDivision:1X2", {}, 0},
+      {"PosterDivision:4X4", {}, 1, {{296, 1028}}},
+      {"PaperType:SuperThickReverce", {}, 1, {{388, 8}}},
+      {"PaperTypeForAPS:Anything", {}, 1, {{4102, 48}}},
+      {"PaperColorAPS:Clear", {}, 1, {{4115, 18}}},
+      {"PrintType:Delayed", {}, 1, {{334, 4}}},
+      {"PrintMode:Normal", {{443, 0}, {440, 0}}, 1, {{271, 264}, {350, 200}, {20, 300}, {21, 300}}},
+      {"PrintMode:Normal", {{443, 0}, {440, 1}}, 1, {{271, 264}, {350, 200}, {20, 600}, {21, 600}}},
+      {"PrintMode:Normal", {{443, 3}, {20, 200}, {21, 200}}, 1, {{271, 264}, {350, 200}, {20, 200}, {21, 200}}},
+      {"PrintMode:HighQuality", {{443, 0}, {20, 300}}, 1, {{271, 776}, {350, 400}, {20, 600}, {21, 600}}},
+      {"Res:Auto", {{271, 264}, {440, 1}}, 1, {{20, 600}, {21, 600}, {443, 0}}},
+      {"Res:Auto", {{271, 264}, {440, 0}}, 1, {{20, 300}, {21, 300}, {443, 0}}},
+      {"Res:Auto", {{271, 776}, {440, 0}}, 1, {{20, 600}, {21, 600}, {443, 0}}},
+      {"GuaranteePrintDocProp:Yes", {{271, 264}}, 1, {{440, 1}, {350, 200}, {20, 600}, {21, 600}}},
+      {"GuaranteePrintDocProp:No", {{271, 257}, {350, 300}, {20, 600}}, 1, {{440, 0}, {350, 300}, {20, 600}}},
+      {"ConfidentialDocumentNameType:Auto", {}, 1, {{335, 1}}},
+      {"NupFrame:Yes", {}, 1, {{502, 1}}},
+      {"ErrorReport:No", {{501, 1}}, 1, {{501, 0}}},
+      {"DirectionOfFolding:Outside", {}, 1, {{4099, 1}}},
+      {"DelayedPrintHour:23", {}, 1, {{4100, 23}}},
+      {"DelayedPrintHour:24", {}, 0},
+      {"DelayedPrintHour:-1", {}, 0},
+      {"DelayedPrintHour:7pm", {}, 1, {{4100, 7}}},
+      {"DelayedPrintMinute:none", {{4101, 30}}, 1, {{4101, 0}}},
+      {"Usuzumi:Yes", {{270, 0}}, 0},
+      {"Usuzumi:Yes", {{270, 1}}, 1, {{486, 1}}},
+      {"ColorMode:Auto", {{1106, 1}}, 0},
+      {"ColorMode:Auto", {{270, 1}, {486, 1}}, 1, {{270, 0}, {486, 0}}},
+      {"ColorMode:BlackAndWhite", {{486, 1}}, 1, {{270, 1}, {486, 1}}},
+      // Keywords this generation refuses.
+      {"DashedLineCycle:Normal", {}, 0},
+      {"DevmodeBufferCheck:Yes", {}, 0},
+      {"ColorToBlack:Yes", {}, 0},
+      {"TextColorToBlack:Yes", {}, 0},
+      {"GraphColorToBlack:Yes", {}, 0},
+  });
+}
+
+TEST_F(Fenwil2Test, FinishingWords) {
+  RunSettings({
+      {"NumOfPunchHoles:PunchHole3", {kPuncher, {1058, 2}}, 1, {{445, 2}}},
+      {"NumOfPunchHoles:PunchHole2", {kPuncher, {1058, 2}}, 0},
+      {"NumOfPunchHoles:PunchHole4", {kPuncher, {1058, 4}}, 1, {{445, 1}}},
+      {"NumOfPunchHoles:PunchHole3", {}, 0},
+      {"NumOfPunchHoles:PunchHole2", {{1058, 4}}, 1, {{445, 0}}},
+      {"Staple:UpperLeft", {kStapler, kOutA4, kCollated, {295, 2}, kLandscape}, 1, {{320, 2}, {326, 259}}},
+      {"Staple:UpperLeftLAND", {kStapler, kOutA4, kCollated, {295, 2}}, 1, {{326, 259}, {7, 2}}},
+      {"Staple:UpperLeft", {{773, 0}}, 0},
+      {"Staple:UpperLeft", {{807, 0}, {773, 1}, kOutA4, kCollated}, 1, {{320, 2}}},
+      {"Staple:None", {kStapler, {320, 11}, {326, 2056}, {4097, 5}, {4112, 2}}, 1, {{320, 0}, {4097, 0}, {4112, 0}}},
+      {"Punch:Left", {kPuncher, kOutA4, {295, 2}, kLandscape}, 1, {{341, 1}, {344, 771}}},
+      {"Punch:LeftLAND", {kPuncher, kOutA4, {295, 2}}, 1, {{344, 771}, {7, 2}}},
+      {"Punch:Left", {{807, 0}}, 0},
+      {"EnableZFolding:Yes", {kFolder}, 1, {{497, 1}, {4097, 6}}},
+      {"EnableZFolding:Yes", {}, 0},
+      {"Folding:FoldingZ", {kFolder, {497, 1}}, 1, {{4097, 1}, {497, 0}}},
+      {"Folding:FoldingZMixSize", {kFolder}, 1, {{4097, 6}, {4112, 0}, {497, 1}}},
+      {"Folding:FoldingZMixSize", {kBooklet}, 0},
+      {"Folding:FoldingFolioMulti", {kBooklet, kOutA4}, 1, {{4097, 5}, {4112, 1}, {497, 0}}},
+  }, kWorkingOnly);
+  RunSettings({{"ConfidentialDocumentName:" + std::string(24, 'c'), {}, 1},
+               {"ConfidentialDocumentName:" + std::string(25, 'c'), {}, 0}},
+              kWorkingOnly);
+}
+
+TEST_F(Fenwil2Test, PrintTypeCoversAndStapling) {
+  RunRules({
+      {"Copies:1", {}, ""},
+      {"Copies:1", {{334, 1}}, "PRINTTYPEtoUSERNAME"},
+      {"Copies:1", {{334, 1}}, "", {{1033, "Sato"}}},
+      {"Copies:1", {{334, 2}, kCollated}, "PRINTTYPEtoUSERNAME"},
+      {"Copies:1", {{334, 2}}, "PRINTTYPEtoCOLLATE", {{1033, "Sato"}}},
+      {"Copies:1", {{8, 270}}, "OUTPUTPAPERSIZEtoPAPERSIZE"},
+      {"Copies:1", {{8, 270}, kOutA4}, ""},
+      {"Copies:1", {kOutA4, {404, 1}, {4097, 5}}, ""},
+      {"Copies:1", {kOutA4, {405, 1}, {4097, 5}}, "FOLDINGtoCOVER"},
+      {"Copies:2", {{404, 1}}, "COVERTYPEtoCOLLATE_COPIES"},
+      {"Copies:2", {{404, 1}, kCollated}, ""},
+      {"Copies:1", {{404, 1}}, ""},
+      {"Copies:1", {{406, 1}, {415, 2}}, ""},
+      {"Copies:1", {{388, 7}, {265, 4}, {16, 2}}, "DUPLEXtoPAPERTYPE"},
+      {"Copies:1", {kOutA4, {320, 11}}, "STAPLEPOSITIONtoCOLLATE"},
+      {"Copies:1", {kOutA4, {320, 2}}, ""},  // collation needed only for saddle stitching
+      {"Copies:1", {kOutA4, kCollated, {320, 11}, {331, 1}}, "STAPLEtoOFFSETCATCH"},
+      {"Copies:1", {kOutA4, {320, 2}, {4097, 6}, {498, 1}}, "FOLDINGtoSTAPLE"},
+      // Staple masks of this class's helper.
+      {"Copies:1", {{262, 13}, {320, 1}, kLandscape}, "PAPERSIZEtoSTAPLEPOSITION"},
+      {"Copies:1", {{262, 13}, {320, 1}}, ""},
+      {"Copies:1", {{262, 13}, {320, 3}}, "PAPERSIZEtoSTAPLEPOSITION"},
+      // Mixed sizes.
+      {"Copies:1", {{320, 9}, {498, 1}}, ""},
+      {"Copies:1", {{320, 9}, {498, 1}, {8, 11}}, "STAPLE_MIXSIZEtoPAPERSIZE"},
+      {"Copies:1", {{341, 5}, {498, 1}, {8, 12}, {1058, 4}}, "STAPLE_MIXSIZEtoPAPERSIZE"},
+      {"Copies:1", {{341, 5}, {498, 1}, {8, 12}, {1058, 2}, {445, 2}}, ""},
+      {"Copies:1", {{320, 9}, {341, 5}, {498, 1}, {8, 12}, {1058, 2}, {445, 2}}, "STAPLE_PUNCH_MIXPOSITIONtoPAPERSIZE"},
+      {"Copies:1", {{320, 10}, {341, 5}, {498, 1}, {8, 12}, {1058, 2}, {445, 2}}, ""},
+      {"Copies:1", {{320, 9}, {341, 5}, {498, 1}, {8, 8}, {1058, 4}, {445, 1}}, ""},
+      {"Copies:1", {{320, 9}, {341, 5}, {498, 1}, {8, 8}, {1058, 4}, {445, 1}, kLandscape},
+       "STAPLE_PUNCH_MIXPOSITIONtoPAPERSIZE"},
+      {"Copies:1", {kTray5, {388, 2}, kOutA4, {320, 11}, kCollated}, ""},
+      {"Copies:1", {kTray5, {388, 2}, kOutA4, {320, 2}}, "STAPLEtoPAPERTYPE"},
+      {"Copies:1", {{404, 1}, {407, 4}, {388, 8}, kOutA4, {320, 2}, kCollated}, "COVERBINtoPAPERTYPE"},
+      {"Copies:1", {{404, 1}, {407, 4}, {388, 8}, kOutA4, {320, 9}, kCollated, {262, 267}, {498, 1}}, ""},
+      // Double stapling in duplex by the sheet's orientation.
+      {"Copies:1", {kOutA4, {320, 1}, {16, 2}}, ""},
+      {"Copies:1", {kOutA4, {320, 3}, {16, 2}}, "DUPLEXtoSTAPLEPOSITION"},
+      {"Copies:1", {kOutA4, {320, 3}, {16, 2}, {295, 2}, kLandscape}, "DUPLEXtoSTAPLEPOSITION"},
+      {"Copies:1", {kOutA4, {320, 3}, {16, 2}, {295, 2}}, ""},
+      {"Copies:1", {{320, 10}, {498, 1}, {8, 8}, {16, 2}}, "STAPLE_PUNCH_MIXPOSITIONtoDUPLEX"},
+      {"Copies:1", {{320, 10}, {498, 1}, {8, 8}, {16, 3}}, ""},
+      {"Copies:1", {kOutA4, {4097, 6}, {498, 1}, {295, 2}}, "STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER"},
+  });
+}
+
+TEST_F(Fenwil2Test, PunchingFoldingAndBindingSide) {
+  constexpr Item kZFold{4097, 1}, kFoldRight{4098, 1};
+  RunRules({
+      {"Copies:1", {kOutA4, {341, 5}, {4097, 6}, {262, 267}, {498, 1}, kFoldRight}, ""},
+      {"Copies:1", {kOutA4, {341, 1}, {4097, 6}, {498, 1}}, "FOLDINGtoPUNCH"},
+      {"Copies:1", {{262, 8}, {341, 1}, {1058, 1}}, "PAPERSIZEtoPUNCHPOSITION"},
+      {"Copies:1", {{262, 8}, {341, 1}, {1058, 1}, kLandscape}, ""},
+      {"Copies:1", {{262, 13}, {341, 1}, {1058, 4}, kLandscape}, "PAPERSIZEtoPUNCHPOSITION"},
+      {"Copies:1", {kOutA4, {341, 1}}, "PAPERSIZEtoPUNCHPOSITION"},  // no hole setting
+      {"Copies:1", {{265, 4}, {388, 8}, kOutA4, {341, 1}, {1058, 1}}, "PUNCHtoPAPERTYPE"},
+      {"Copies:1", {{404, 1}, {407, 4}, {388, 2}, {341, 5}, {498, 1}, {1058, 1}}, "PUNCHCOVERBINtoPAPERTYPE"},
+      {"Copies:1", {{404, 1}, {407, 4}, {388, 2}, {341, 5}, {498, 1}}, ""},  // no hole setting
+      {"Copies:1", {kOutA4, kCollated, {341, 1}, {320, 4}, {1058, 1}}, "STAPLEPOSITIONtoPUNCHPOSITION"},
+      {"Copies:1", {kOutA4, kCollated, {341, 2}, {320, 3}, {1058, 1}}, ""},
+      {"Copies:1", {{262, 8}, kCollated, {341, 2}, {320, 3}, {1058, 2}}, "STAPLEPOSITIONtoPUNCHPOSITION"},
+      {"Copies:1", {kOutA4, {341, 1}, {16, 3}, {1058, 1}}, "DUPLEX_ORIENTATION_NUPNUMBERtoPUNCHPOSITION"},
+      {"Copies:1", {kOutA4, {341, 1}, {16, 2}, {1058, 1}}, ""},
+      // Folding.
+      {"Copies:1", {kOutA4, {321, 2}, {16, 2}, {4097, 6}}, "PAGECOMPOSEtoFOLDING"},
+      {"Copies:1", {kOutA4, {4097, 2}, {331, 1}}, "OUTPUTSELECTIONtoOFFSETCATCH"},
+      {"Copies:1", {kOutA4, {4097, 7}}, "OUTPUTSELECTIONtoOFFSETCATCH"},
+      {"Copies:1", {kOutA4, {4097, 2}}, ""},
+      {"Copies:1", {{4097, 2}}, "OUTPAPERtoFOLDING"},
+      {"Copies:1", {{262, 43}, kZFold}, "OUTPAPERtoFOLDING"},
+      {"Copies:1", {kOutA4, {4097, 4}, {265, 4}, {388, 7}}, "FOLDINGtoPAPERTYPE"},
+      {"Copies:1", {kOutA4, {4097, 4}, {265, 4}, {388, 1}}, ""},
+      {"Copies:1", {kOutA4, kZFold, {404, 1}, {407, 4}, {388, 7}}, "FOLDINGCOVERBINtoPAPERTYPE"},
+      {"Copies:1", {kOutA4, {4112, 2}, {404, 1}, {407, 4}, {388, 2}}, "BOOKLET_FINISHINGtoPAPERTYPE"},
+      {"Copies:1", {kOutA4, {4112, 2}, {404, 1}, {407, 1}, {388, 2}}, ""},
+      // Z-folding against stapling and punching, by the sheet's orientation.
+      {"Copies:1", {kOutA4, kCollated, {320, 11}, kZFold}, "DIRECTION_OF_ZFOLDINGtoSTAPLE"},
+      {"Copies:1", {kOutA4, kCollated, {320, 4}, kZFold, kFoldRight}, ""},
+      {"Copies:1", {kOutA4, kCollated, {320, 4}, kZFold}, "DIRECTION_OF_ZFOLDINGtoSTAPLE"},
+      {"Copies:1", {kOutA4, kCollated, {320, 4}, kZFold, kLandscape}, ""},
+      {"Copies:1", {kOutA4, {341, 4}, kZFold, {1058, 1}}, ""},
+      {"Copies:1", {kOutA4, {341, 4}, kZFold, kLandscape, {1058, 1}}, "DIRECTION_OF_ZFOLDINGtoPUNCH"},
+      {"Copies:1", {{320, 9}, {498, 1}, {4097, 6}, {8, 9}}, "DIRECTION_OF_ZFOLDINGtoMIXSTAPLE"},
+      {"Copies:1", {{320, 9}, {498, 1}, {4097, 6}, {8, 9}, kFoldRight}, ""},
+      {"Copies:1", {{4097, 6}, {498, 1}, {8, 8}}, "DIRECTION_OF_ZFOLDINGtoMIXZFOLDING"},
+      {"Copies:1", {{4097, 6}, {498, 1}, {8, 8}, kLandscape}, ""},
+      {"Copies:1", {{4097, 6}, kFoldRight}, "STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT"},
+      // Binding side by the sheet's orientation.
+      {"Copies:1", {kOutA4, kCollated, {267, 1}, {320, 2}}, ""},
+      {"Copies:1", {kOutA4, kCollated, {267, 1}, {320, 2}, {295, 2}}, "MARGINSIDEtoSTAPLEPOSITION"},
+      {"Copies:1", {kOutA4, kCollated, {267, 4}, {320, 1}, {295, 2}}, ""},
+      {"Copies:1", {kOutA4, {267, 1}, {341, 1}, {1058, 1}}, ""},
+      {"Copies:1", {kOutA4, {267, 1}, {341, 2}, {1058, 1}}, "MARGINSIDEtoPUNCHPOSITION"},
+      {"Copies:1", {{267, 1}, {16, 3}}, "DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE"},
+      {"Copies:1", {{267, 6}, {16, 3}}, ""},
+      {"Copies:1", {{267, 6}, {16, 3}, kLandscape}, "DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE"},
+      // Inherited rules taken out of force.
+      {"Copies:1", {{321, 1}, {404, 1}, {406, 1}, {415, 2}}, ""},
+      {"Copies:1", {{320, 9}, {498, 1}, {265, 1}}, ""},
+  });
+}
+
+// Without a scratch rule the helpers answer 0 and end the check.
+TEST_F(Fenwil2Test, HelpersWithoutAScratchRule) {
+  Fenwil2Items();
+  ASSERT_NE(Open(), nullptr);
+  CQvDdmFenwil2* model = Fenwil2();
+  ASSERT_NE(model, nullptr);
+  ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);  // the working set loaded
+  CAttrSet& set = h->object->workingSet();
+  int flags[20] = {}, flag = 7;
+  EXPECT_EQ(model->LO_CSR_PAPERSIZEtoSTAPLEPOSITION(&set, nullptr, 0, 0, 0), 0);
+  EXPECT_EQ(model->LO_CSR_PAPERSIZEtoPUNCHPOSITION(&set, nullptr, 0, 0, 0), 0);
+  EXPECT_EQ(model->LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION(&set, nullptr, flags, 0, 0), 0);
+  EXPECT_EQ(model->LO_CSR_COVERBINtoCOVERTYPE(&set, nullptr, 0, 0, 0), 0);
+  EXPECT_EQ(model->LO_CSR_NUPtoORIENTATION(&set, nullptr, &flag, 0, 0), 0);
+  EXPECT_EQ(flag, 7);
+  // With one: A4 as the effective size, every staple position.
+  EXPECT_EQ(model->LO_CSR_PAPERSIZEtoSTAPLEPOSITION(&set, std::make_unique<CConstraintRule>(*model, ""), 0, 0, 0), 35);
+  EXPECT_EQ(model->LO_CSR_NUPtoORIENTATION(&set, std::make_unique<CConstraintRule>(*model, ""), &flag, 0, 0), 1);
+  EXPECT_EQ(flag, 1);
+}
+
+TEST_F(Fenwil2Test, MarginsByPaperName) {
+  struct Case {
+    const char* paper;
+    LONG left, top, right, bottom;
+    int result;
+  } cases[] = {
+      {"a4", 0, 0, 0, 0, 1},       {"A4", 500, 0, 500, 0, 1},   {"A5", 500, 500, 500, 500, 1},
+      {"A4", 501, 0, 0, 0, 0},     {"Hagaki", 500, 0, 500, 0, 0}, {"hagaki", 499, 0, 500, 0, 1},
+      {"User0", 0, 0, 0, 0, 0},    {"User21", 0, 0, 0, 0, 0},   {"User7", 0, 0, 0, 0, 0},
+      {"A6", 0, 0, 0, 0, 0},
+  };
+  Fenwil2Items();
+  ASSERT_NE(Open(), nullptr);
+  for (const Case& c : cases) {
+    const LONG margins[4] = {c.left, c.top, c.right, c.bottom};
+    EXPECT_EQ(h->object->GetPaperSizeByName(c.paper, margins), c.result) << c.paper;
+  }
+}
+
+}  // namespace
