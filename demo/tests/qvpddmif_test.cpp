@@ -21,6 +21,8 @@
 #include "settingslib/frame/printer_object.h"
 #include "settingslib/frame/records.h"
 #include "settingslib/models/lorvan/lorvan.h"
+#include "settingslib/models/tembrol/tembrol.h"
+#include "settingslib/models/tembrol/tembrolfax_variant1.h"
 #include "settingslib/models/tests/model_fixture.h"
 
 extern "C" {
@@ -64,6 +66,27 @@ TEST_F(DemoModuleTest, TheDemoPrinterGetsItsModelObject) {
   DEVMODEA dm = Devmode();
   EXPECT_EQ(dm.dmPaperSize, 9);
   EXPECT_EQ(dm.dmDriverExtra, 600);
+}
+
+// The Tembrol printer and its fax driver keep their settings in the same module.
+TEST_F(DemoModuleTest, TheTembrolPrinterAndFaxGetTheirModelObjects) {
+  printer = "Tembrol";
+  ASSERT_NE(Open(), nullptr) << qvMFAPI_GetLastError();
+  EXPECT_NE(ObjectAs<CQvDdmTembrol>(), nullptr);
+  EXPECT_EQ(qvPAPI_SetEX(h, "PaperSize:A3"), 1);
+  EXPECT_EQ(Working(8), 8);
+  EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 1);
+  Close();
+  printer = "Tembrol FAX";
+  ASSERT_NE(Open(), nullptr) << qvMFAPI_GetLastError();
+  EXPECT_NE(ObjectAs<CQvDdmTembrolFAXVariant1>(), nullptr);
+  EXPECT_EQ(qvPAPI_SetEX(h, "FaxRes:200X200"), 1) << qvMFAPI_GetLastError();
+  EXPECT_EQ(Working(523), 1);
+  EXPECT_EQ(qvPAPI_SetEX(h, "FaxToName:Sales,FaxToNumber:\"0123456789[G3]\""), 1) << qvMFAPI_GetLastError();
+  EXPECT_EQ(Working(380), 1);
+  ASSERT_NE(FaxBookRecord(0), nullptr);
+  EXPECT_EQ(modeltest::ReadFaxRecord(FaxBookRecord(0)).number, "0123456789");
+  EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 1);
 }
 
 TEST_F(DemoModuleTest, SettingsReachTheModuleAndTheDeviceMode) {

@@ -21,6 +21,8 @@
 #include "platform/registry/registry.h"
 #include "platform/spool/winspool.h"
 #include "platform/text/text.h"
+#include "settingslib/catalogue/lorvan_drivers.h"
+#include "settingslib/catalogue/tembrol_drivers.h"
 #include "settingslib/ddm/ddm_module.h"
 
 #define DDM_EXPORT extern "C" __attribute__((visibility("default")))
@@ -28,8 +30,12 @@
 namespace qvpddmif {
 namespace {
 
-// The drivers this module serves.
-constexpr const char* kDrivers[] = {"Morbeth 7000 PS"};
+// The drivers this module serves: the second-language printer and the Tembrol printer and fax driver.
+const std::vector<std::string>& Drivers() {
+  static const std::vector<std::string> names = {catalogue::LorvanDriverName(), catalogue::TembrolDriverName(),
+                                                 catalogue::TembrolFaxDriverName()};
+  return names;
+}
 
 constexpr char16_t kDataKey[] = u"QvpDdm";
 constexpr char16_t kDataValue[] = u"Settings";
@@ -245,7 +251,7 @@ bool ServesDriver(HANDLE h) {
   const auto* info = reinterpret_cast<const DRIVER_INFO_2W*>(buf.data());
   if (!info->pName) return false;
   std::string name = plat::Utf16ToUtf8(info->pName);
-  return std::any_of(std::begin(kDrivers), std::end(kDrivers), [&](const char* d) { return name == d; });
+  return std::any_of(Drivers().begin(), Drivers().end(), [&](const std::string& d) { return name == d; });
 }
 
 std::vector<BYTE> CurrentDevmode(HANDLE h, const std::u16string& name) {

@@ -669,11 +669,14 @@ TEST(SpoolDemo, DemoMachineLoads) {
   MachineFixture fx;
   plat::CopyMachineFolder(std::string(LMD_SOURCE_DIR) + "/demo/machine", fx.folder());
   auto printers = plat::spool::LoadPrinters();
-  ASSERT_EQ(printers.size(), 4u);
+  ASSERT_EQ(printers.size(), 6u);
   EXPECT_EQ(printers[2].driver.name, u"Lorvan 5200 PCL");
   EXPECT_EQ(printers[2].driver.version, "1.0.0.0");
   EXPECT_EQ(printers[3].name, u"Lorvan MFP");
   EXPECT_EQ(printers[3].driver.version, "6.7.0.6");
+  EXPECT_EQ(printers[4].name, u"Tembrol");
+  EXPECT_EQ(printers[5].name, u"Tembrol FAX");
+  EXPECT_EQ(printers[5].driver.version, "2.7.2.0");
   EXPECT_GE(printers[1].papers.size(), 12u);
   // Each demo printer's defaults pass its own validation unchanged.
   for (const auto& p : printers) {
