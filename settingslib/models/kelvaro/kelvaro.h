@@ -2,6 +2,8 @@
 // folding), and its variant type CQvDdmKelvaro_aVariant1.
 #pragma once
 
+#include <memory>
+
 #include "settingslib/rules/model_base.h"
 
 class CQvDdmKelvaro_a : public CQvDdmBase {
@@ -15,6 +17,36 @@ class CQvDdmKelvaro_a : public CQvDdmBase {
   // Margins {left, top, right, bottom} in 0.1 mm against the named paper.
   int GetPaperSizeByName(const char* paperName, const LONG* margins) override;
   void CreateIgnoreIDTable() override;
+
+  // Rule helpers. Each takes and destroys the scratch rule; the flag arrays hold one entry per user paper
+  // (1 to 20) and are only set.
+  // User papers that the trays take (A), that fit the window of trays 3, 4, 6 and 7 (B), and both (AB).
+  virtual int LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                           int* a, int* b, int* ab);
+  // User papers that print on both sides.
+  virtual int LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                      int* flags, int count, int unused);
+  // The finisher bits of the effective output size (bit 0 portrait, bit 1 landscape double staples).
+  virtual int LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused1,
+                                               int unused2, int unused3);
+  // User papers that the high-capacity stacker takes.
+  virtual int LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERDEFINITION(CAttrSet* set,
+                                                               std::unique_ptr<CConstraintRule> scratch, int* flags,
+                                                               int count, int unused);
+  // The punch bits of the effective output size for the number of holes.
+  virtual int LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused1,
+                                              int unused2, int unused3);
+  // User papers that the folio fold takes.
+  virtual int LO_CSR_FOLIOtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                     int* flags, int count, int unused);
+  // 0 when a cover or insert sheet in use comes from "Tray5", else 1.
+  virtual int LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused1,
+                                         int unused2, int unused3);
+  // The flag 0 for the double staples, or the punch edges, that the sheet's orientation refuses, else 1.
+  virtual int LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
+                                              int unused1, int unused2);
+  virtual int LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
+                                             int unused1, int unused2);
 };
 
 // The same class under a second type.

@@ -102,6 +102,24 @@ TEST_F(KelvaroConverters, MemberListsAfterConstruction) {
   EXPECT_EQ(converters.back(), "AC_KindOfTab");
 }
 
+// The converter tables check the working set: many single settings conflict with the family's rules, which
+// the rules tests cover; the combinations below are stored once the rules allow them.
+TEST_F(KelvaroConverters, StoredWhenTheRulesAllow) {
+  RunSettings({
+      {"PaperSize:A3,PaperSource:Tray3", {}, 1, {{8, 8}, {327, 9}, {265, 2}}},
+      {"OutPaper:A4,Staple:LeftDouble,Collate:Yes,OutBin:Finisher", {}, 1,
+       {{262, 9}, {320, 1}, {326, 0x0303}, {18, 1}, {266, 12}}},
+      {"OutPaper:A4,Punch:Left", {}, 1, {{341, 1}, {344, 0x0303}, {343, 0}}},
+      {"Folding:Folding3Inside,OutPaper:A4,OutBin:FoldedPaperTray", {{793, 1}}, 1, {{4097, 3}, {266, 20}}},
+      {"FaceCover:Yes,FaceCoverTray:Tray3", {}, 1, {{404, 1}, {407, 2}}},
+      {"InsertSheetCover:Yes,InsertPaperPos:5", {}, 1, {{406, 1}, {415, 5}}},
+      {"PaperType:Thin,PrintMode:HighMinute,Res:200", {}, 1, {{388, 12}, {271, 257}, {20, 200}, {443, 2}}},
+      {"UseSaddleStapler:Yes,PageComposeType:Booklet,OutPaper:A4,Duplex:LongEdge,OutBin:BookletTray", {{794, 1}}, 1,
+       {{496, 1}, {321, 2}, {266, 21}}},
+      {"TrustMarking:Yes,KindOfTab:Index", {}, 1, {{504, 1}, {447, 1}}},
+  });
+}
+
 TEST_F(KelvaroConverters, PapersByTheSizeGroup) {
   RunSettings({
       {"PaperSize:a4", {{8, 12}}, 1, {{8, 9}, {327, 8}}},
@@ -130,7 +148,7 @@ TEST_F(KelvaroConverters, PapersByTheSizeGroup) {
       {"OutPaper:8KAIW", {{804, 2}}, 1, {{262, 282}}},
       {"OutPaper:8KAIW", {{804, 1}}, 0},
       {"OutPaper:8.46X12.4", {{804, 3}}, 1, {{262, 280}}},
-  });
+  }, kWorkingOnly);
 }
 
 TEST_F(KelvaroConverters, BinsAndTraysByTheInstalledOptions) {
@@ -163,7 +181,7 @@ TEST_F(KelvaroConverters, BinsAndTraysByTheInstalledOptions) {
       {"PrintType:Delayed", {}, 1, {{334, 4}}},
       {"PrintMode:HighMinute", {}, 1, {{271, 257}}},
       {"PrintMode:HighQuality", {}, 0},
-  });
+  }, kWorkingOnly);
 }
 
 TEST_F(KelvaroConverters, CoversAndInsertSheets) {
@@ -184,7 +202,7 @@ TEST_F(KelvaroConverters, CoversAndInsertSheets) {
       {"InsertPaperPos:1", {}, 0},
       {"InsertPaperPos:10000", {}, 0},
       {"InsertPaperPos:x", {}, 0},
-  });
+  }, kWorkingOnly);
 }
 
 TEST_F(KelvaroConverters, DefaultsKeepSomePaperTypes) {
@@ -234,7 +252,7 @@ TEST_F(KelvaroConverters, StaplesAndPunchesFollowThePage) {
       {"NumOfPunchHoles:PunchHole3", {{1058, 1}}, 1, {{445, 2}}},
       {"NumOfPunchHoles:PunchHole2", {{1058, 1}}, 0},
       {"NumOfPunchHoles:PunchHole3", {{1058, kAbsent}}, 1, {{445, 2}}},
-  });
+  }, kWorkingOnly);
 }
 
 TEST_F(KelvaroConverters, FoldingOutputAndResolution) {
@@ -272,7 +290,7 @@ TEST_F(KelvaroConverters, FoldingOutputAndResolution) {
       {"KindOfTab:Index", {}, 1, {{447, 1}}},
       {"ColorMode:BlackAndWhite", {}, 1, {{270, 1}}},
       {"ColorMode:Auto", {}, 0},
-  });
+  }, kWorkingOnly);
 }
 
 // The colour adjustments of the base are refused on every printer of the family; other inherited ones stay.

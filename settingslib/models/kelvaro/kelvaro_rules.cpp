@@ -1,0 +1,239 @@
+// The rule-helper operations of CQvDdmKelvaro_a and the pre-checks of its rules.
+#include "settingslib/models/kelvaro/kelvaro_rules.h"
+
+#include <algorithm>
+
+#include "platform/win/winbase.h"
+#include "settingslib/frame/trace.h"
+
+namespace kelvaro {
+
+bool StapleWindowAlso(LONG shortEdge, LONG longEdge) { return shortEdge >= 2100 || longEdge < 2972; }
+bool StapleWideWindowAlso(LONG shortEdge, LONG longEdge) { return shortEdge < 2794 || longEdge >= 3300; }
+bool FolioWindowAlso(LONG shortEdge, LONG longEdge) { return shortEdge <= 2794 || longEdge >= 3300; }
+
+int OhpNeedsTray5(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 481) == 0) {
+    *result = A;
+    return 1;
+  }
+  if (GetAttrInt(&set, 265) != words::kTray5) {
+    *result = P;
+    return 1;
+  }
+  return 0;
+}
+
+int PaperTypeForTheSize(CMemberLists&, CAttrSet& set, int* result) {
+  static constexpr LONG kThickOnly[] = {43, 82, 278, 279, 73};
+  LONG size = GetAttrInt(&set, 8);
+  if (const LONG output = GetAttrInt(&set, 262); output != words::kSameAsPaperSize) size = output;
+  const LONG type = GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
+  if (OneOf(size, kThickOnly))
+    *result = type == 1 || type == 2 ? A : P;
+  else if (type == 54 || type == 55)
+    *result = size == 9 || size == 1 ? A : P;
+  else if (type == 3)
+    *result = words::IsUserSize(size) ? P : A;
+  else
+    *result = A;
+  return 1;
+}
+
+int StampSelected(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrStringLength(&set, 297) > 0) return 0;
+  *result = A;
+  return 1;
+}
+
+int BookletWithinTheDevice(CMemberLists&, CAttrSet& set, int* result) {
+  *result = GetAttrInt(&set, 496) == 0 || GetAttrInt(&set, 323) <= GetAttrInt(&set, 1062) ? A : P;
+  return 1;
+}
+
+int MixedSizeFinishing(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG staple = GetAttrInt(&set, 320);
+  if (staple == 9 || staple == 10 || GetAttrInt(&set, 341) == 5) return 0;
+  *result = A;
+  return 1;
+}
+
+int UserNameOrApplication(CMemberLists& owner, CAttrSet& set, int* result) {
+  if (OwnerApplicationValue(owner) != 2 && GetAttrStringLength(&set, 1033) <= 0) return 0;
+  *result = A;
+  return 1;
+}
+
+int OhpTrayInUse(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG ohpTray = GetAttrInt(&set, 389);
+  // Each sheet in use, with its tray (the generic paper source always counts).
+  const struct {
+    DWORD on, tray;
+  } kSheets[] = {{0, 13}, {404, 407}, {405, 408}, {406, 409}};
+  *result = A;
+  if (GetAttrInt(&set, 481) != 0)
+    for (const auto& s : kSheets)
+      if ((s.on == 0 || GetAttrInt(&set, s.on) != 0) && GetAttrInt(&set, s.tray) == ohpTray) {
+        *result = P;
+        break;
+      }
+  return 1;
+}
+
+int MarginWithoutZFold(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 4097) == 1) return 0;
+  *result = A;
+  return 1;
+}
+
+int MixWithoutZFold(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 4097) == 1) return 0;
+  *result = A;
+  return 1;
+}
+
+bool CrosswiseSheet(CMemberLists&, CAttrSet& set) {
+  static constexpr LONG kUpright[] = {1, 4, 16};
+  static constexpr LONG kTurned[] = {2, 8, 32};
+  const LONG nup = GetAttrInt(&set, 295);
+  const bool portrait = GetAttrInt(&set, 7) == words::kPortrait;
+  return !(portrait ? OneOf(nup, kUpright) : OneOf(nup, kTurned));
+}
+
+int OhpPaperType(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 388) != 3) return 0;
+  *result = A;
+  return 1;
+}
+
+int FormPathAndNameGiven(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrStringLength(&set, 337) == 0 || GetAttrStringLength(&set, 338) == 0) return 0;
+  *result = A;
+  return 1;
+}
+
+int InsertPositionGiven(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 415) == 0) return 0;
+  *result = A;
+  return 1;
+}
+
+namespace {
+
+// The flags of the user papers within `window`, into the caller's array of `count` entries (at most 20).
+void FlagsWithin(CDrvQvBase& object, const PaperWindow& window, int* flags, int count) {
+  int local[20] = {};
+  UserPaperFlags(object, window, local);
+  for (int i = 0; flags && i < std::min(count, 20); ++i)
+    if (local[i]) flags[i] = 1;
+}
+
+}  // namespace
+
+}  // namespace kelvaro
+
+using namespace kelvaro;
+
+int CQvDdmKelvaro_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
+                                                                  int* a, int* b, int* ab) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  int inA[20] = {}, inB[20] = {};
+  UserPaperFlags(*this, kTrayUserWindow, inA);
+  UserPaperFlags(*this, kTrayBUserWindow, inB);
+  for (int i = 0; i < 20; ++i) {
+    if (a && inA[i]) a[i] = 1;
+    if (b && inB[i]) b[i] = 1;
+    if (ab) ab[i] = inA[i] && inB[i] ? 1 : 0;
+  }
+  return 1;
+}
+
+int CQvDdmKelvaro_a::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>, int* flags,
+                                                             int count, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  FlagsWithin(*this, kDuplexUserWindow, flags, count);
+  return 1;
+}
+
+int CQvDdmKelvaro_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                      int, int) {
+  const bool withScratch = scratch != nullptr;
+  const LONG bits = EvaluateFact(std::move(scratch), set, kStapleFact);
+  if (bits || !withScratch || !set) return bits;
+  // No size row matched: a user paper by its edges.
+  LONG size = GetAttrInt(set, 262);
+  if (size == words::kSameAsPaperSize) size = GetAttrInt(set, 8);
+  const int k = UserSizeIndex(size);
+  if (k < 0) return 0;
+  int narrow[20] = {}, wide[20] = {};
+  UserPaperFlags(*this, kStapleUserWindow, narrow);
+  UserPaperFlags(*this, kStapleWideUserWindow, wide);
+  return wide[k] ? 48 : narrow[k] ? 3 : 0;
+}
+
+int CQvDdmKelvaro_a::LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
+                                                                      int* flags, int count, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  FlagsWithin(*this, kStackerUserWindow, flags, count);
+  return 1;
+}
+
+int CQvDdmKelvaro_a::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                     int, int) {
+  return EvaluateFact(std::move(scratch), set, kPunchFact);
+}
+
+int CQvDdmKelvaro_a::LO_CSR_FOLIOtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>, int* flags,
+                                                            int count, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_FOLIOtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  FlagsWithin(*this, kFolioUserWindow, flags, count);
+  return 1;
+}
+
+int CQvDdmKelvaro_a::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
+                                                int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
+  scratch.reset();
+  // Front cover, back cover and insert sheet, each with its tray.
+  static constexpr DWORD kSheets[3][2] = {{404, 407}, {405, 408}, {406, 409}};
+  for (const auto& [on, tray] : kSheets)
+    if (GetAttrInt(set, on) != 0 && GetAttrInt(set, tray) == words::kTray5) return 0;
+  return 1;
+}
+
+namespace {
+
+// The edge code whose double staples (less 4) or punch edges (less 2) the sheet refuses: `upright` on an
+// upright sheet, `crosswise` on a crosswise one.
+LONG RefusedEdge(const CAttrSet* set, LONG upright, LONG crosswise) {
+  const LONG nup = GetAttrInt(set, 295);
+  const bool oneFourSixteen = nup == 1 || nup == 4 || nup == 16;
+  return (GetAttrInt(set, 7) == words::kPortrait) == oneFourSixteen ? upright : crosswise;
+}
+
+}  // namespace
+
+int CQvDdmKelvaro_a::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                     int* flag, int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
+  const LONG edge = RefusedEdge(set, 7, 5), staple = GetAttrInt(set, 320);
+  if (flag) *flag = staple == edge || staple == edge - 4 ? 0 : 1;
+  scratch.reset();
+  return 1;
+}
+
+int CQvDdmKelvaro_a::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                    int* flag, int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", nullptr, 0);
+  const LONG edge = RefusedEdge(set, 4, 3), punch = GetAttrInt(set, 341);
+  if (flag) *flag = punch == edge || punch == edge - 2 ? 0 : 1;
+  scratch.reset();
+  return 1;
+}

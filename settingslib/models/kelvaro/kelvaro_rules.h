@@ -1,0 +1,1470 @@
+// The constraint rules and rule-helper facts of CQvDdmKelvaro_a.
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "settingslib/models/kelvaro/kelvaro.h"
+#include "settingslib/rules/framework.h"
+#include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/words.h"
+
+namespace kelvaro {
+
+using namespace rule_values;
+using words::kUserSizes;
+
+inline constexpr const char* kOwner = "CQvDdmKelvaro_a";
+using Model = CQvDdmKelvaro_a;
+
+constexpr bool OneOf(LONG v, std::span<const LONG> list) {
+  for (LONG x : list)
+    if (x == v) return true;
+  return false;
+}
+
+// The rows over (output size, paper size): each size first with "SameAsPaperSize" and that paper size, then
+// as the output size with any paper size.
+inline constexpr RuleInput kSizeIn[] = {{262}, {8}};
+
+// ---- rule-helper facts
+
+// Finisher bits of the effective output size (bit 0 portrait, bit 1 landscape double staples).
+inline constexpr SizeAnswer<1> kStapleBits[] = {
+    {13, {1}},   {1, {35}},   {9, {35}},   {14, {34}},  {5, {34}},   {12, {34}},  {3, {34}},
+    {8, {34}},   {7, {1}},    {259, {3}},  {280, {34}}, {276, {34}}, {281, {35}}, {44, {35}},
+    {260, {32}}, {261, {32}}, {285, {32}}, {258, {1}},  {257, {34}}, {283, {1}},  {282, {34}},
+};
+inline constexpr auto kStapleBitRows = EffectiveSizeRows(kSameAsPaperFirst, kStapleBits);
+inline constexpr FactSpec kStapleFact{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", kSizeIn, {}, kStapleBitRows};
+// A user paper: bits 0 and 1 within the first window, bits 4 and 5 (instead) within the second.
+bool StapleWindowAlso(LONG shortEdge, LONG longEdge);
+bool StapleWideWindowAlso(LONG shortEdge, LONG longEdge);
+inline constexpr PaperWindow kStapleUserWindow{1820, 2972, 2100, 4318, StapleWindowAlso};
+inline constexpr PaperWindow kStapleWideUserWindow{2100, 3300, 2794, 4572, StapleWideWindowAlso};
+
+// Punch bits of the effective output size by the number of holes (two, three, four).
+inline constexpr RuleInput kPunchFactIn[] = {{262}, {8}, {445}};
+inline constexpr Arg kHoleCols[] = {0, 2, 1};
+inline constexpr SizeAnswer<3> kPunchBits[] = {
+    {9, {3, 1, 1}},   {8, {2, 2, 2}},   {13, {1, 1, 0}},  {12, {2, 2, 0}},  {7, {1, 1, 1}},  {259, {3, 1, 0}},
+    {280, {2, 0, 0}}, {1, {3, 1, 1}},   {14, {2, 0, 0}},  {5, {2, 0, 0}},   {276, {2, 2, 2}}, {3, {2, 2, 2}},
+    {258, {1, 1, 1}}, {257, {2, 2, 2}}, {283, {1, 1, 1}}, {282, {2, 2, 2}}, {281, {1, 1, 1}}, {44, {1, 1, 1}},
+};
+inline constexpr auto kPunchBitRows = EffectiveSizeRows(kSameAsPaperFirst, kPunchBits);
+inline constexpr FactSpec kPunchFact{"LO_CSR_PAPERSIZEtoPUNCHPOSITION", kPunchFactIn, kHoleCols, kPunchBitRows};
+
+// User papers that the trays take (A), that fit the tray window of B, that duplex prints, that the stacker
+// takes, and that the folio fold takes.
+inline constexpr PaperWindow kTrayUserWindow{1397, 3300, 1820, 4880};
+inline constexpr PaperWindow kTrayBUserWindow{2100, 2410, 2970, 3300};
+inline constexpr PaperWindow kDuplexUserWindow{1397, 3300, 1820, 4880};
+inline constexpr PaperWindow kStackerUserWindow{1820, 3300, 1820, 4880};
+bool FolioWindowAlso(LONG shortEdge, LONG longEdge);
+inline constexpr PaperWindow kFolioUserWindow{2100, 3300, 2794, 4572, FolioWindowAlso};
+
+// ---- constraint rules
+
+// 1. A sample print needs more than one copy.
+inline constexpr RuleInput kPrintTypeCopiesIn[] = {{334}, {12}};
+inline constexpr Arg kPrintTypeCopiesRows[] = {
+    2, 1, P,
+};
+inline constexpr RuleSpec CSR_PRINTTYPEtoCOPIES{"CSR_PRINTTYPEtoCOPIES", kOwner, kPrintTypeCopiesIn, {},
+                                                kPrintTypeCopiesRows};
+
+// 2. OHP interleaving sheets only with one copy.
+inline constexpr RuleInput kOhpCopiesIn[] = {{481}, {12}};
+inline constexpr Arg kOhpCopiesRows[] = {
+    0, X, A,
+    1, 1, A,
+};
+inline constexpr RuleSpec CSR_OHPPRINTtoCOPIES{"CSR_OHPPRINTtoCOPIES", kOwner, kOhpCopiesIn, {}, kOhpCopiesRows, P};
+
+// 3. The trays that take each effective output size; a user paper by its flags A (0), B (20) and AB (40).
+inline constexpr RuleInput kSourceSizeIn[] = {{262}, {8}, {265}};
+inline constexpr Arg kSourceCols[] = {7, 1, 3, 2, 257, 11, 268, 4};
+inline constexpr LONG kSourceSizes[] = {270, 66,  8,   12,  9,   13,  11,  88,  70,  43,  73,  261, 258, 257,
+                                        283, 282, 1,   5,   278, 279, 6,   7,   259, 280, 14,  44,  276, 3,
+                                        260, 284, 285, 286, 281, 82,  262, 263, 264, 265, 266, 287, 288, 289,
+                                        290, 291, 292, 293, 294, 295, 296, 297, 298, 299, 300, 301};
+inline constexpr LONG kNoTray[] = {270, 66};
+inline constexpr LONG kLargeTrays[] = {8, 12, 11, 261, 258, 257, 283, 282, 5, 6, 259, 14, 3, 260, 284, 285, 286};
+inline constexpr LONG kAnyTray[] = {9, 13, 1, 7};
+inline constexpr LONG kBypassOnly[] = {88, 70, 43, 73, 278, 279, 280, 44, 276, 281, 82};
+inline constexpr std::array<LONG, 8> SourceAnswers(LONG size) {
+  if (OneOf(size, kNoTray)) return {0, 0, 0, 0, 0, 0, 0, 0};
+  if (OneOf(size, kLargeTrays)) return {1, 0, 0, 1, 1, 0, 0, 1};
+  if (OneOf(size, kAnyTray)) return {1, 1, 1, 1, 1, 1, 1, 1};
+  if (OneOf(size, kBypassOnly)) return {0, 0, 0, 0, 0, 0, 0, 1};
+  if (!words::IsUserSize(size)) throw "a size without answers";
+  return {UserFlag(size, 40), 0, 0, UserFlag(size, 0), UserFlag(size, 0), UserFlag(size, 20), UserFlag(size, 20), 1};
+}
+inline constexpr auto kSourceSizeRows = EffectiveSizeRows<kSourceSizes, 0, 8>(kSameAsPaperFirst, {}, SourceAnswers);
+inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{
+    "CSR_PAPERSOURCEtoPAPERSIZE", kOwner, kSourceSizeIn, kSourceCols, kSourceSizeRows, P, nullptr, {},
+    ThreeFlagArrays<Model, &Model::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION>};
+
+// 4. OHP interleaving only from "Tray5", and not onto postcards, small papers, envelopes or user papers.
+int OhpNeedsTray5(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr LONG kOhpSizes[] = {43,  82,  278, 279, 73,  262, 263, 264, 265, 266, 287, 288, 289,
+                                     290, 291, 292, 293, 294, 295, 296, 297, 298, 299, 300, 301};
+inline constexpr auto kOhpSizeRows =
+    EffectiveSizeRows<kOhpSizes, 0, 1>(kSameAsPaperFirst, {}, [](LONG) { return std::array<LONG, 1>{P}; });
+inline constexpr RuleSpec CSR_OHPPRINTtoPAPERSIZE{"CSR_OHPPRINTtoPAPERSIZE", kOwner, kSizeIn, {}, kOhpSizeRows,
+                                                  A, OhpNeedsTray5};
+
+// 5. Duplex by the effective output size; a user paper by its duplex flag.
+inline constexpr RuleInput kDuplexOutIn[] = {{262}, {8}, {16}};
+inline constexpr Arg kDuplexCols[] = {1, 2, 3};
+inline constexpr LONG kDuplexSizes[] = {8,   12,  9,   13,  11,  88,  70,  43,  73,  30,  28,  261, 258, 257,
+                                        283, 282, 1,   5,   278, 279, 6,   7,   259, 280, 14,  44,  276, 3,
+                                        260, 284, 274, 285, 286, 281, 82,  262, 263, 264, 265, 266, 287, 288,
+                                        289, 290, 291, 292, 293, 294, 295, 296, 297, 298, 299, 300, 301};
+inline constexpr LONG kSimplexOnly[] = {88, 70, 43, 73, 30, 28, 278, 279, 82};
+inline constexpr std::array<LONG, 3> DuplexAnswers(LONG size) {
+  if (words::IsUserSize(size)) return {1, UserFlag(size), UserFlag(size)};
+  if (OneOf(size, kSimplexOnly)) return {1, 0, 0};
+  return {1, 1, 1};
+}
+inline constexpr auto kDuplexOutRows = EffectiveSizeRows<kDuplexSizes, 0, 3>(kSameAsPaperFirst, {}, DuplexAnswers);
+inline constexpr RuleSpec CSR_DUPLEXtoOUTPAPER{"CSR_DUPLEXtoOUTPAPER", kOwner, kDuplexOutIn, kDuplexCols,
+                                               kDuplexOutRows, P, nullptr, {},
+                                               SlotFlags<&Model::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION>};
+
+// 6. Double staples by the finisher bits of the size: portrait (Flag 0) or landscape (Flag 1) edge, turned
+// at 2, 8 and 32 pages per sheet.
+inline constexpr RuleInput kStaplePositionIn[] = {{320}, {295}, {7}};
+inline constexpr Arg kOrientationCols[] = {1, 2};
+inline constexpr int kPortraitBit = Flag(0), kLandscapeBit = Flag(1);
+inline constexpr Arg kStaplePositionRows[] = {
+    0,  X,  A,             A,
+    9,  X,  A,             A,
+    10, X,  A,             A,
+    2,  X,  A,             A,
+    4,  X,  A,             A,
+    8,  X,  A,             A,
+    6,  X,  A,             A,
+    11, X,  A,             A,
+    1,  1,  kPortraitBit,  kLandscapeBit,
+    1,  2,  kLandscapeBit, kPortraitBit,
+    1,  4,  kPortraitBit,  kLandscapeBit,
+    1,  8,  kLandscapeBit, kPortraitBit,
+    1,  16, kPortraitBit,  kLandscapeBit,
+    1,  32, kLandscapeBit, kPortraitBit,
+    5,  1,  kPortraitBit,  kLandscapeBit,
+    5,  2,  kLandscapeBit, kPortraitBit,
+    5,  4,  kPortraitBit,  kLandscapeBit,
+    5,  8,  kLandscapeBit, kPortraitBit,
+    5,  16, kPortraitBit,  kLandscapeBit,
+    5,  32, kLandscapeBit, kPortraitBit,
+    3,  1,  kLandscapeBit, kPortraitBit,
+    3,  2,  kPortraitBit,  kLandscapeBit,
+    3,  4,  kLandscapeBit, kPortraitBit,
+    3,  8,  kPortraitBit,  kLandscapeBit,
+    3,  16, kLandscapeBit, kPortraitBit,
+    3,  32, kPortraitBit,  kLandscapeBit,
+    7,  1,  kLandscapeBit, kPortraitBit,
+    7,  2,  kPortraitBit,  kLandscapeBit,
+    7,  4,  kLandscapeBit, kPortraitBit,
+    7,  8,  kPortraitBit,  kLandscapeBit,
+    7,  16, kLandscapeBit, kPortraitBit,
+    7,  32, kPortraitBit,  kLandscapeBit,
+};
+inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{
+    "CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kStaplePositionIn, kOrientationCols, kStaplePositionRows, P, nullptr,
+    {}, MaskFlags<&Model::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>};
+
+// 7. The high-capacity stacker refuses small sizes; a user paper by its stacker flag.
+inline constexpr RuleInput kOutputSelectionIn[] = {{262}, {8}, {444}};
+inline constexpr Arg kOutputSelectionCols[] = {0, 1};
+inline constexpr LONG kStackerSizes[] = {70,  11,  88,  6,   43,  82,  278, 279, 73,  262, 263, 264, 265, 266, 287,
+                                         288, 289, 290, 291, 292, 293, 294, 295, 296, 297, 298, 299, 300, 301};
+inline constexpr std::array<LONG, 2> StackerAnswers(LONG size) {
+  return {1, words::IsUserSize(size) ? UserFlag(size) : 0};
+}
+inline constexpr auto kStackerRows =
+    EffectiveSizeRows<kStackerSizes, 0, 2>(kSameAsPaperFirst, {}, StackerAnswers);
+inline constexpr RuleSpec CSR_OUTPAPERtoOUTPUTSELECTION{
+    "CSR_OUTPAPERtoOUTPUTSELECTION", kOwner, kOutputSelectionIn, kOutputSelectionCols, kStackerRows, A,
+    nullptr, {}, SlotFlags<&Model::LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERDEFINITION>};
+
+// 8. The saddle stapler only for a booklet onto the listed output sizes or a user size.
+inline constexpr RuleInput kSaddleIn[] = {{262}, {8}, {321}, {496}};
+inline constexpr Arg kSaddleOffRows[] = {
+    X, X, X, 0, A,
+    X, X, 0, 1, A,
+    X, X, 1, 1, A,
+};
+inline constexpr LONG kSaddleSizes[] = {1, 9, 14, 5, 12, 3, 8, 280, 276, 281, 44, 260, 261, 285, 257, 282};
+inline constexpr auto kAllowed = [](LONG) { return std::array<LONG, 1>{A}; };
+inline constexpr auto kSaddleSizeRows = EffectiveSizeRows<kSaddleSizes, 2, 1>(kSameAsPaperFirst, {2, 1}, kAllowed);
+inline constexpr auto kSaddleUserRows = EffectiveSizeRows<kUserSizes, 2, 1>(kSameAsPaperFirst, {2, 1}, kAllowed);
+inline constexpr auto kSaddleRows = words::Rows(words::Rows(kSaddleOffRows, kSaddleSizeRows), kSaddleUserRows);
+static_assert(kSaddleRows.size() == 75 * 5);
+inline constexpr RuleSpec CSR_OUTPAPERtoSADDLESTICH{"CSR_OUTPAPERtoSADDLESTICH", kOwner, kSaddleIn, {}, kSaddleRows, P};
+
+// 9. Punch edges by the punch bits of the size, turned at 2, 8 and 32 pages per sheet.
+inline constexpr RuleInput kPunchPositionIn[] = {{341}, {295}, {7}};
+inline constexpr Arg kPunchPositionRows[] = {
+    0, X,  A,             A,
+    5, X,  A,             A,
+    1, 1,  kPortraitBit,  kLandscapeBit,
+    1, 2,  kLandscapeBit, kPortraitBit,
+    1, 4,  kPortraitBit,  kLandscapeBit,
+    1, 8,  kLandscapeBit, kPortraitBit,
+    1, 16, kPortraitBit,  kLandscapeBit,
+    1, 32, kLandscapeBit, kPortraitBit,
+    2, 1,  kLandscapeBit, kPortraitBit,
+    2, 2,  kPortraitBit,  kLandscapeBit,
+    2, 4,  kLandscapeBit, kPortraitBit,
+    2, 8,  kPortraitBit,  kLandscapeBit,
+    2, 16, kLandscapeBit, kPortraitBit,
+    2, 32, kPortraitBit,  kLandscapeBit,
+    3, 1,  kPortraitBit,  kLandscapeBit,
+    3, 2,  kLandscapeBit, kPortraitBit,
+    3, 4,  kPortraitBit,  kLandscapeBit,
+    3, 8,  kLandscapeBit, kPortraitBit,
+    3, 16, kPortraitBit,  kLandscapeBit,
+    3, 32, kLandscapeBit, kPortraitBit,
+    4, 1,  kLandscapeBit, kPortraitBit,
+    4, 2,  kPortraitBit,  kLandscapeBit,
+    4, 4,  kLandscapeBit, kPortraitBit,
+    4, 8,  kPortraitBit,  kLandscapeBit,
+    4, 16, kLandscapeBit, kPortraitBit,
+    4, 32, kPortraitBit,  kLandscapeBit,
+};
+inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{
+    "CSR_PAPERSIZEtoPUNCHPOSITION", kOwner, kPunchPositionIn, kOrientationCols, kPunchPositionRows, P, nullptr, {},
+    MaskFlags<&Model::LO_CSR_PAPERSIZEtoPUNCHPOSITION>};
+
+// 10. Folding by the output size: from the paper size only no fold or the Z-fold; an output size set
+// explicitly also tri-folds and folio-folds; with mixed sizes only no fold or the Z-fold.
+inline constexpr RuleInput kOutFoldingIn[] = {{262}, {8}, {498}, {4097}};
+inline constexpr Arg kFoldingCols[] = {0, 1, 2, 3, 4};
+inline constexpr Arg kOutFoldingRows[] = {
+    267, 9,   1, 1, 1, 0, 0, 0,
+    267, 13,  1, 1, 1, 0, 0, 0,
+    267, 3,   1, 1, 1, 0, 0, 0,
+    267, 258, 1, 1, 1, 0, 0, 0,
+    267, 283, 1, 1, 1, 0, 0, 0,
+    267, 8,   X, 1, 1, 0, 0, 0,
+    267, 12,  X, 1, 1, 0, 0, 0,
+    267, 9,   X, 1, 1, 0, 0, 0,
+    267, 13,  X, 1, 1, 0, 0, 0,
+    267, 280, X, 1, 0, 0, 0, 0,
+    267, 1,   X, 1, 1, 0, 0, 0,
+    267, 14,  X, 1, 1, 0, 0, 0,
+    267, 5,   X, 1, 1, 0, 0, 0,
+    267, 276, X, 1, 0, 0, 0, 0,
+    267, 3,   X, 1, 1, 0, 0, 0,
+    267, 257, X, 1, 1, 0, 0, 0,
+    267, 282, X, 1, 1, 0, 0, 0,
+    267, 281, X, 1, 0, 0, 0, 0,
+    267, 260, X, 1, 1, 0, 0, 0,
+    267, 261, X, 1, 1, 0, 0, 0,
+    267, 284, X, 1, 1, 0, 0, 0,
+    267, 285, X, 1, 1, 0, 0, 0,
+    267, 286, X, 1, 1, 0, 0, 0,
+    267, 44,  X, 1, 0, 0, 0, 0,
+    9,   X,   1, 1, 1, 0, 0, 0,
+    13,  X,   1, 1, 1, 0, 0, 0,
+    3,   X,   1, 1, 1, 0, 0, 0,
+    258, X,   1, 1, 1, 0, 0, 0,
+    283, X,   1, 1, 1, 0, 0, 0,
+    8,   X,   X, 1, 1, 0, 0, 1,
+    12,  X,   X, 1, 1, 0, 0, 1,
+    9,   X,   X, 1, 1, 1, 1, 1,
+    13,  X,   X, 1, 1, 0, 0, 0,
+    280, X,   X, 1, 0, 0, 0, 1,
+    1,   X,   X, 1, 1, 1, 1, 1,
+    14,  X,   X, 1, 1, 0, 0, 1,
+    5,   X,   X, 1, 1, 0, 0, 1,
+    276, X,   X, 1, 0, 0, 0, 1,
+    3,   X,   X, 1, 1, 0, 0, 1,
+    257, X,   X, 1, 1, 0, 0, 1,
+    282, X,   X, 1, 1, 0, 0, 1,
+    281, X,   X, 1, 0, 0, 0, 1,
+    260, X,   X, 1, 1, 0, 0, 1,
+    261, X,   X, 1, 1, 0, 0, 1,
+    284, X,   X, 1, 1, 0, 0, 0,
+    285, X,   X, 1, 1, 0, 0, 1,
+    286, X,   X, 1, 1, 0, 0, 0,
+    44,  X,   X, 1, 0, 0, 0, 1,
+};
+inline constexpr std::array<LONG, 5> FolioAnswers(LONG size) { return {1, 0, 0, 0, UserFlag(size)}; }
+inline constexpr auto kOutFoldingUserRows =
+    EffectiveSizeRows<kUserSizes, 1, 5>(kSameAsPaperFirst, {X}, FolioAnswers);
+inline constexpr Arg kOutFoldingLastRows[] = {
+    X, X, X, 1, 0, 0, 0, 0,
+};
+inline constexpr auto kOutFoldingAllRows =
+    words::Rows(words::Rows(kOutFoldingRows, kOutFoldingUserRows), kOutFoldingLastRows);
+inline constexpr RuleSpec CSR_OUTPAPERtoFOLDING{"CSR_OUTPAPERtoFOLDING", kOwner, kOutFoldingIn, kFoldingCols,
+                                                kOutFoldingAllRows, P, nullptr, {},
+                                                SlotFlags<&Model::LO_CSR_FOLIOtoPAPERSIZE_USERDEFINITION>};
+
+// 11. The 8K and 16K sizes by the device's size variant, for the paper size and for the output size.
+inline constexpr RuleInput k8K16KIn[] = {{262}, {8}, {806}};
+inline constexpr Arg k8K16KRows[] = {
+    X,   257, 1, P,
+    X,   258, 1, P,
+    X,   282, 0, P,
+    X,   283, 0, P,
+    257, X,   1, P,
+    258, X,   1, P,
+    282, X,   0, P,
+    283, X,   0, P,
+};
+inline constexpr RuleSpec CSR_8K16K_PAPERSIZE{"CSR_8K16K_PAPERSIZE", kOwner, k8K16KIn, {}, k8K16KRows};
+
+// 12. The paper types that postcards, envelopes, index papers and OHP film need.
+int PaperTypeForTheSize(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleSpec CSR_PAPERSIZEtoPAPETYPE{"CSR_PAPERSIZEtoPAPETYPE", kOwner, {}, {}, {}, A,
+                                                  PaperTypeForTheSize};
+
+// 13. Posters and booklets only at one page per sheet.
+inline constexpr RuleInput kNupComposeIn[] = {{295}, {321}};
+inline constexpr Arg kComposeCols[] = {0, 1, 2};
+inline constexpr Arg kNupComposeRows[] = {
+    1,  1, 1, 1,
+    2,  1, 0, 0,
+    4,  1, 0, 0,
+    8,  1, 0, 0,
+    16, 1, 0, 0,
+    32, 1, 0, 0,
+};
+inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE{"CSR_NUPtoPAGECOMPOSETYPE", kOwner, kNupComposeIn, kComposeCols,
+                                                   kNupComposeRows, P};
+
+// 14. Forms are made and laid over only at one page per sheet.
+inline constexpr RuleInput kNupFormIn[] = {{295}, {336}, {339}};
+inline constexpr Arg kNupFormRows[] = {
+    1,  1, X, A,
+    2,  1, X, P,
+    4,  1, X, P,
+    8,  1, X, P,
+    16, 1, X, P,
+    32, 1, X, P,
+    1,  X, 1, A,
+    2,  X, 1, P,
+    4,  X, 1, P,
+    8,  X, 1, P,
+    16, X, 1, P,
+    32, X, 1, P,
+};
+inline constexpr RuleSpec CSR_NUPtoFORM{"CSR_NUPtoFORM", kOwner, kNupFormIn, {}, kNupFormRows};
+
+// 15. A poster prints from the upper left only.
+inline constexpr RuleInput kOriginIn[] = {{382}, {321}};
+inline constexpr Arg kOriginRows[] = {
+    0, 1, 1, 1,
+    3, 1, 0, 1,
+    1, 1, 0, 1,
+    2, 1, 0, 1,
+    4, 1, 0, 1,
+};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoORIGIN{"CSR_PAGECOMPOSETYPEtoORIGIN", kOwner, kOriginIn, kComposeCols,
+                                                      kOriginRows, P};
+
+// 16. Posters are one-sided; booklets print on the long edge.
+inline constexpr RuleInput kDuplexComposeIn[] = {{16}, {321}};
+inline constexpr Arg kDuplexComposeRows[] = {
+    1, 1, 1, 0,
+    2, 1, 0, 1,
+    3, 1, 0, 0,
+};
+inline constexpr RuleSpec CSR_DUPLEXtoPAGECOMPOSETYPE{"CSR_DUPLEXtoPAGECOMPOSETYPE", kOwner, kDuplexComposeIn,
+                                                      kComposeCols, kDuplexComposeRows, P};
+
+// 17. No staples on posters or booklets.
+inline constexpr RuleInput kComposeStapleIn[] = {{320}, {321}};
+inline constexpr Arg kComposeStapleRows[] = {
+    0,  1, 1, 1,
+    1,  1, 0, 0,
+    2,  1, 0, 0,
+    3,  1, 0, 0,
+    4,  1, 0, 0,
+    5,  1, 0, 0,
+    6,  1, 0, 0,
+    7,  1, 0, 0,
+    8,  1, 0, 0,
+    9,  1, 0, 0,
+    10, 1, 0, 0,
+    11, 1, 0, 0,
+};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION{"CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION", kOwner,
+                                                              kComposeStapleIn, kComposeCols, kComposeStapleRows, P};
+
+// 18. No forms on posters or booklets.
+inline constexpr RuleInput kComposeFormIn[] = {{321}, {336}, {339}};
+inline constexpr Arg kComposeFormRows[] = {
+    1, 1, X, P,
+    1, X, 1, P,
+    2, 1, X, P,
+    2, X, 1, P,
+};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoFORM{"CSR_PAGECOMPOSETYPEtoFORM", kOwner, kComposeFormIn, {},
+                                                    kComposeFormRows};
+
+// 19. No stamp on a poster.
+int StampSelected(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleInput kComposeStampIn[] = {{321}};
+inline constexpr Arg kComposeStampRows[] = {
+    1, P,
+};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoSTAMP{"CSR_PAGECOMPOSETYPEtoSTAMP", kOwner, kComposeStampIn, {},
+                                                     kComposeStampRows, A, StampSelected};
+
+// 20. No punching of posters or booklets.
+inline constexpr RuleInput kComposePunchIn[] = {{341}, {321}};
+inline constexpr Arg kComposePunchRows[] = {
+    0, 1, 1, 1,
+    1, 1, 0, 0,
+    2, 1, 0, 0,
+    3, 1, 0, 0,
+    4, 1, 0, 0,
+    5, 1, 0, 0,
+};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoPUNCHPOSITION{"CSR_PAGECOMPOSETYPEtoPUNCHPOSITION", kOwner,
+                                                             kComposePunchIn, kComposeCols, kComposePunchRows, P};
+
+// 21. Two-sided printing of the paper types of "Tray5".
+inline constexpr RuleInput kDuplexTypeIn[] = {{388}, {265}, {16}};
+inline constexpr Arg kDuplexTypeRows[] = {
+    0,  4, 1, 1, 1,
+    11, 4, 1, 1, 1,
+    13, 4, 1, 1, 1,
+    14, 4, 1, 1, 1,
+    15, 4, 1, 1, 1,
+    16, 4, 1, 1, 1,
+    17, 4, 1, 1, 1,
+    1,  4, 1, 1, 1,
+    2,  4, 1, 0, 0,
+    3,  4, 1, 0, 0,
+    12, 4, 1, 1, 1,
+    22, 4, 1, 0, 0,
+    56, 4, 1, 1, 1,
+    9,  4, 1, 0, 0,
+    54, 4, 1, 0, 0,
+    55, 4, 1, 0, 0,
+};
+inline constexpr RuleSpec CSR_DUPLEXtoPAPERTYPE{"CSR_DUPLEXtoPAPERTYPE", kOwner, kDuplexTypeIn, kDuplexCols,
+                                                kDuplexTypeRows};
+
+// 22. A booklet needs an output size set explicitly.
+inline constexpr RuleInput kComposeOutIn[] = {{262}, {321}};
+inline constexpr Arg kComposeOutRows[] = {
+    267, 1, 1, 0,
+};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE{"CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE", kOwner,
+                                                               kComposeOutIn, kComposeCols, kComposeOutRows};
+
+// 23. Saddle stitching with the saddle stapler needs the booklet tray.
+inline constexpr RuleInput kBookletTraySaddleIn[] = {{794}, {320}, {496}};
+inline constexpr Arg kBookletTraySaddleRows[] = {
+    1, 11, 1, A,
+    0, 11, 1, P,
+};
+inline constexpr RuleSpec CSR_OPTION_BOOKLET_TRAYtoSTAPLE_SADDLE_STITCHING{
+    "CSR_OPTION_BOOKLET_TRAYtoSTAPLE_SADDLE_STITCHING", kOwner, kBookletTraySaddleIn, {}, kBookletTraySaddleRows};
+
+// 24. A booklet takes no back cover and no inserted cover sheet.
+inline constexpr RuleInput kBookletCoverIn[] = {{321}, {405}, {406}};
+inline constexpr Arg kBookletCoverRows[] = {
+    2, 1, X, P,
+    2, X, 1, P,
+};
+inline constexpr RuleSpec CSR_BOOKLETtoCOVERSHEET{"CSR_BOOKLETtoCOVERSHEET", kOwner, kBookletCoverIn, {},
+                                                  kBookletCoverRows};
+
+// 25. Saddle-stapled booklets refuse special paper types, from "Tray5" and by automatic selection.
+inline constexpr RuleInput kSaddleTypeIn[] = {{388}, {4102}, {265}, {321}, {496}};
+inline constexpr Arg kSaddleTypeRows[] = {
+    2,  X,  4, 2, 1, P,
+    3,  X,  4, 2, 1, P,
+    22, X,  4, 2, 1, P,
+    56, X,  4, 2, 1, P,
+    9,  X,  4, 2, 1, P,
+    54, X,  4, 2, 1, P,
+    55, X,  4, 2, 1, P,
+    X,  2,  7, 2, 1, P,
+    X,  3,  7, 2, 1, P,
+    X,  22, 7, 2, 1, P,
+    X,  56, 7, 2, 1, P,
+    X,  9,  7, 2, 1, P,
+    X,  54, 7, 2, 1, P,
+    X,  55, 7, 2, 1, P,
+};
+inline constexpr RuleSpec CSR_INPUTBINtoSTAPLE_SADDLE_STITCHING{"CSR_INPUTBINtoSTAPLE_SADDLE_STITCHING", kOwner,
+                                                                kSaddleTypeIn, {}, kSaddleTypeRows};
+
+
+// ---- finishing against duplex, binding margin, bins, covers and mixed sizes
+
+// The pattern of a row by pages per sheet: P allows portrait at 1, 4 and 16 pages per sheet and landscape at
+// 2, 8 and 32; L the reverse; or both allowed, or both prohibited.
+enum class Turn { Both, Neither, P, L };
+inline constexpr LONG kNups[] = {1, 2, 4, 8, 16, 32};
+constexpr std::array<LONG, 2> TurnAnswers(Turn t, LONG nup) {
+  const bool upright = nup == 1 || nup == 4 || nup == 16;
+  switch (t) {
+    case Turn::Both: return {A, A};
+    case Turn::Neither: return {P, P};
+    case Turn::P: return upright ? std::array<LONG, 2>{A, P} : std::array<LONG, 2>{P, A};
+    case Turn::L: return upright ? std::array<LONG, 2>{P, A} : std::array<LONG, 2>{A, P};
+  }
+  return {P, P};
+}
+// Rows {lead, pages per sheet, duplex, two orientation answers}: for each lead value, each of the six page
+// counts and each duplex setting (1, 2, 3), the pattern that `turn(lead, duplex)` gives.
+template <size_t N, class Pattern>
+constexpr auto LeadNupDuplexRows(const LONG (&leads)[N], Pattern turn) {
+  std::array<Arg, N * 6 * 3 * 5> out{};
+  size_t at = 0;
+  for (LONG lead : leads)
+    for (LONG nup : kNups)
+      for (LONG duplex = 1; duplex <= 3; ++duplex) {
+        const auto r = TurnAnswers(turn(lead, duplex), nup);
+        const Arg line[] = {lead, nup, duplex, r[0], r[1]};
+        for (const Arg& a : line) out[at++] = a;
+      }
+  return out;
+}
+// Rows {prefix..., pages per sheet, two orientation answers} of one pattern over the six page counts.
+template <size_t K>
+constexpr auto NupRows(std::array<LONG, K> prefix, Turn turn) {
+  std::array<Arg, 6 * (K + 3)> out{};
+  size_t at = 0;
+  for (LONG nup : kNups) {
+    for (LONG p : prefix) out[at++] = p;
+    const auto r = TurnAnswers(turn, nup);
+    out[at++] = nup;
+    out[at++] = r[0];
+    out[at++] = r[1];
+  }
+  return out;
+}
+
+// 26. The booklet number stays within the device's largest when the saddle stapler is used.
+int BookletWithinTheDevice(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleSpec CSR_BOOKLETNUMtoMAXBOKLET{"CSR_BOOKLETNUMtoMAXBOKLET", kOwner, {}, {}, {}, A,
+                                                    BookletWithinTheDevice};
+
+// 27. The binding-margin side by duplex, pages per sheet and orientation.
+inline constexpr RuleInput kDuplexMarginIn[] = {{267}, {295}, {16}, {7}};
+inline constexpr LONG kMarginSides[] = {0, 6, 8, 4, 5, 3, 7, 1, 2};
+constexpr Turn MarginSideTurn(LONG side, LONG duplex) {
+  if (side == 0) return Turn::Both;
+  if (side == 6 || side == 8) return duplex == 2 ? Turn::Neither : Turn::P;
+  if (side == 4 || side == 5) return duplex == 2 ? Turn::Neither : Turn::L;
+  if (side == 3 || side == 7) return duplex == 3 ? Turn::Neither : Turn::L;
+  return duplex == 3 ? Turn::Neither : Turn::P;
+}
+inline constexpr auto kDuplexMarginRows = LeadNupDuplexRows(kMarginSides, MarginSideTurn);
+static_assert(kDuplexMarginRows.size() == 162 * 5);
+inline constexpr RuleSpec CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE{
+    "CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE", kOwner, kDuplexMarginIn, kOrientationCols, kDuplexMarginRows, P};
+
+// 28. No binding margin on posters or booklets.
+inline constexpr RuleInput kComposeMarginIn[] = {{267}, {321}};
+inline constexpr Arg kComposeMarginRows[] = {
+    0, A, A, A,
+    6, A, P, P,
+    8, A, P, P,
+    4, A, P, P,
+    5, A, P, P,
+    3, A, P, P,
+    7, A, P, P,
+    1, A, P, P,
+    2, A, P, P,
+};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoMARGINSIDE{"CSR_PAGECOMPOSETYPEtoMARGINSIDE", kOwner, kComposeMarginIn,
+                                                          kComposeCols, kComposeMarginRows, P};
+
+// 29. Double staples by the duplex edge, pages per sheet and orientation.
+inline constexpr RuleInput kDuplexStapleIn[] = {{16}, {320}, {295}, {7}};
+inline constexpr Arg kDuplexStapleFreeRows[] = {
+    1, X,  X, A, A,
+    X, 0,  X, A, A,
+    X, 9,  X, A, A,
+    X, 10, X, A, A,
+    X, 2,  X, A, A,
+    X, 4,  X, A, A,
+    X, 8,  X, A, A,
+    X, 6,  X, A, A,
+    X, 11, X, A, A,
+};
+inline constexpr auto kDuplexStapleRows = [] {
+  constexpr Turn kTurns[2][2] = {{Turn::P, Turn::L}, {Turn::L, Turn::P}};  // by duplex 2, 3 and staple 1/5, 3/7
+  constexpr LONG kStaples[2][2] = {{1, 5}, {3, 7}};
+  std::array<Arg, std::size(kDuplexStapleFreeRows) + 2 * 2 * 2 * 6 * 5> out{};
+  size_t at = 0;
+  for (const Arg& a : kDuplexStapleFreeRows) out[at++] = a;
+  for (int d = 0; d < 2; ++d)
+    for (int s = 0; s < 2; ++s)
+      for (LONG staple : kStaples[s])
+        for (const Arg& a : NupRows<2>({d + 2, staple}, kTurns[d][s])) out[at++] = a;
+  return out;
+}();
+inline constexpr RuleSpec CSR_DUPLEXtoSTAPLEPOSITION{"CSR_DUPLEXtoSTAPLEPOSITION", kOwner, kDuplexStapleIn,
+                                                     kOrientationCols, kDuplexStapleRows, P};
+
+// 30. A binding margin goes with the staples on its own side.
+inline constexpr RuleInput kMarginStapleIn[] = {{267}, {320}};
+inline constexpr Arg kMarginStapleRows[] = {
+    0, X,  A,
+    X, 0,  A,
+    X, 11, A,
+    4, 2,  A,
+    4, 1,  A,
+    4, 8,  A,
+    1, 2,  A,
+    1, 1,  A,
+    1, 8,  A,
+    5, 4,  A,
+    5, 5,  A,
+    5, 6,  A,
+    2, 4,  A,
+    2, 5,  A,
+    2, 6,  A,
+    6, 2,  A,
+    6, 3,  A,
+    6, 4,  A,
+    3, 2,  A,
+    3, 3,  A,
+    3, 4,  A,
+    8, 8,  A,
+    8, 7,  A,
+    8, 6,  A,
+    7, 8,  A,
+    7, 7,  A,
+    7, 6,  A,
+};
+inline constexpr RuleSpec CSR_MARGINSIDEtoSTAPLEPOSITION{"CSR_MARGINSIDEtoSTAPLEPOSITION", kOwner, kMarginStapleIn, {},
+                                                         kMarginStapleRows, P};
+
+// 31. The binding-margin side by pages per sheet and orientation.
+inline constexpr RuleInput kMarginNupIn[] = {{267}, {295}, {7}};
+inline constexpr auto kMarginNupRows = [] {
+  constexpr LONG kSides[] = {6, 8, 4, 5, 3, 7, 1, 2};
+  constexpr Turn kTurns[] = {Turn::P, Turn::P, Turn::L, Turn::L, Turn::L, Turn::L, Turn::P, Turn::P};
+  std::array<Arg, std::size(kSides) * 6 * 4> out{};
+  size_t at = 0;
+  for (size_t i = 0; i < std::size(kSides); ++i)
+    for (const Arg& a : NupRows<1>({kSides[i]}, kTurns[i])) out[at++] = a;
+  return out;
+}();
+inline constexpr RuleSpec CSR_MARGINSIDEtoNUP_ORIENTATION{"CSR_MARGINSIDEtoNUP_ORIENTATION", kOwner, kMarginNupIn,
+                                                          kOrientationCols, kMarginNupRows};
+
+// 32. No binding margin with mixed-size printing.
+inline constexpr RuleInput kMarginMixIn[] = {{267}, {498}};
+inline constexpr Arg kMixCols[] = {1, 0};
+inline constexpr Arg kMarginMixRows[] = {
+    0, A, A,
+    1, P, A,
+    2, P, A,
+    3, P, A,
+    7, P, A,
+    4, P, A,
+    5, P, A,
+    6, P, A,
+    8, P, A,
+};
+inline constexpr RuleSpec CSR_MARGINSIDEtoMIXSIZEPRINT{"CSR_MARGINSIDEtoMIXSIZEPRINT", kOwner, kMarginMixIn, kMixCols,
+                                                       kMarginMixRows, P};
+
+// 33. Punch edges by the duplex edge, pages per sheet and orientation.
+inline constexpr RuleInput kDuplexPunchIn[] = {{341}, {295}, {16}, {7}};
+inline constexpr LONG kPunchEdges[] = {0, 1, 2, 3, 4, 5};
+constexpr Turn PunchEdgeTurn(LONG edge, LONG duplex) {
+  if (edge == 0 || edge == 5 || duplex == 1) return Turn::Both;
+  const bool side = edge == 1 || edge == 3;
+  return (duplex == 2) == side ? Turn::P : Turn::L;
+}
+inline constexpr auto kDuplexPunchRows = LeadNupDuplexRows(kPunchEdges, PunchEdgeTurn);
+static_assert(kDuplexPunchRows.size() == 108 * 5);
+inline constexpr RuleSpec CSR_DUPLEX_ORIENTATION_NUPNUMBERtoPUNCHPOSITION{
+    "CSR_DUPLEX_ORIENTATION_NUPNUMBERtoPUNCHPOSITION", kOwner, kDuplexPunchIn, kOrientationCols, kDuplexPunchRows, P};
+
+// 34. A punch edge goes with no binding margin or one on its own side.
+inline constexpr RuleInput kMarginPunchIn[] = {{341}, {267}};
+inline constexpr Arg kMarginPunchRows[] = {
+    1, 2, P,
+    1, 3, P,
+    1, 7, P,
+    1, 5, P,
+    1, 6, P,
+    1, 8, P,
+    2, 1, P,
+    2, 2, P,
+    2, 7, P,
+    2, 4, P,
+    2, 5, P,
+    2, 8, P,
+    3, 1, P,
+    3, 3, P,
+    3, 7, P,
+    3, 4, P,
+    3, 6, P,
+    3, 8, P,
+    4, 1, P,
+    4, 2, P,
+    4, 3, P,
+    4, 4, P,
+    4, 5, P,
+    4, 6, P,
+};
+inline constexpr RuleSpec CSR_MARGINSIDEtoPUNCHPOSITION{"CSR_MARGINSIDEtoPUNCHPOSITION", kOwner, kMarginPunchIn, {},
+                                                        kMarginPunchRows};
+
+// 35. No print-position adjustment with a binding margin.
+inline constexpr RuleInput kMarginPositionIn[] = {{267}, {4106}};
+inline constexpr Arg kAdjustCols[] = {0, 1};
+inline constexpr Arg kMarginPositionRows[] = {
+    0, A, A,
+    1, A, P,
+    2, A, P,
+    3, A, P,
+    7, A, P,
+    4, A, P,
+    5, A, P,
+    6, A, P,
+    8, A, P,
+};
+inline constexpr RuleSpec CSR_MARGINSIDEtoPRINTPOSITION{"CSR_MARGINSIDEtoPRINTPOSITION", kOwner, kMarginPositionIn,
+                                                        kAdjustCols, kMarginPositionRows, P};
+
+// 36. No print-position adjustment on posters or booklets.
+inline constexpr RuleInput kComposePositionIn[] = {{321}, {4106}};
+inline constexpr Arg kComposePositionRows[] = {
+    0, A, A,
+    1, A, P,
+    2, A, P,
+};
+inline constexpr RuleSpec CSR_MARGINSIDEtoPAGECOMPOSETYPE{"CSR_MARGINSIDEtoPAGECOMPOSETYPE", kOwner,
+                                                          kComposePositionIn, kAdjustCols, kComposePositionRows, P};
+
+// 37. Staples need collation.
+inline constexpr RuleInput kStapleCollateIn[] = {{320}, {18}};
+inline constexpr Arg kCollateCols[] = {1, 0};
+inline constexpr Arg kStapleCollateRows[] = {
+    0, A, A,
+    X, A, P,
+};
+inline constexpr RuleSpec CSR_STAPLEPOSITIONtoCOLLATE{"CSR_STAPLEPOSITIONtoCOLLATE", kOwner, kStapleCollateIn,
+                                                      kCollateCols, kStapleCollateRows, P};
+
+// 38. Double staples by the finisher bits of the size, as rule 6.
+inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION{
+    "CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION", kOwner, kStaplePositionIn, kOrientationCols, kStaplePositionRows,
+    P, nullptr, {}, MaskFlags<&Model::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>};
+
+// 39. Staples at a position and saddle stitching need an output size set explicitly; mixed-size staples
+// need "SameAsPaperSize".
+inline constexpr RuleInput kStapleOutIn[] = {{320}, {262}};
+inline constexpr Arg kStapleOutRows[] = {
+    0,  267, A,
+    0,  X,   A,
+    11, 267, P,
+    11, X,   A,
+    1,  267, P,
+    1,  X,   A,
+    2,  267, P,
+    2,  X,   A,
+    3,  267, P,
+    3,  X,   A,
+    4,  267, P,
+    4,  X,   A,
+    5,  267, P,
+    5,  X,   A,
+    6,  267, P,
+    6,  X,   A,
+    7,  267, P,
+    7,  X,   A,
+    8,  267, P,
+    8,  X,   A,
+    9,  267, A,
+    9,  X,   P,
+    10, 267, A,
+    10, X,   P,
+};
+inline constexpr RuleSpec CSR_STAPLEPOSITIONtoDMPAPER_NONE{"CSR_STAPLEPOSITIONtoDMPAPER_NONE", kOwner, kStapleOutIn,
+                                                           {}, kStapleOutRows};
+
+// 40. to 42. Special paper types against finishing while a cover or insert sheet comes from "Tray5".
+inline constexpr auto kCoversElsewhere = FactHook<&Model::LO_CSR_COVERBINtoCOVERTYPE>;
+inline constexpr RuleInput kCoverTypeStapleIn[] = {{388}, {320}};
+inline constexpr Arg kStapleCols[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+inline constexpr Arg kCoverTypeStapleRows[] = {
+    2,  A, P, P, P, P, P, P, P, P, P, P, P,
+    3,  A, P, P, P, P, P, P, P, P, P, P, P,
+    22, A, A, A, A, A, A, A, A, A, A, A, P,
+    56, A, A, A, A, A, A, A, A, A, A, A, P,
+    9,  A, P, P, P, P, P, P, P, P, P, P, P,
+    54, A, A, A, A, A, A, A, A, A, A, A, P,
+    55, A, P, P, P, P, P, P, P, P, P, P, P,
+};
+inline constexpr RuleSpec CSR_COVERBINtoPAPERTYPE{"CSR_COVERBINtoPAPERTYPE", kOwner, kCoverTypeStapleIn, kStapleCols,
+                                                  kCoverTypeStapleRows, A, kCoversElsewhere};
+
+inline constexpr RuleInput kCoverTypeSaddleIn[] = {{388}, {321}, {496}};
+inline constexpr Arg kCoverTypeSaddleRows[] = {
+    2,  2, 1, P,
+    3,  2, 1, P,
+    22, 2, 1, P,
+    56, 2, 1, P,
+    9,  2, 1, P,
+    54, 2, 1, P,
+    55, 2, 1, P,
+};
+inline constexpr RuleSpec CSR_COVERBINtoUSE_SADDLESTAPLER{"CSR_COVERBINtoUSE_SADDLESTAPLER", kOwner,
+                                                          kCoverTypeSaddleIn, {}, kCoverTypeSaddleRows, A,
+                                                          kCoversElsewhere};
+
+inline constexpr RuleInput kCoverTypePunchIn[] = {{388}, {341}};
+inline constexpr Arg kPunchCols[] = {0, 1, 2, 3, 4, 5};
+inline constexpr Arg kCoverTypePunchRows[] = {
+    2,  A, P, P, P, P, P,
+    3,  A, P, P, P, P, P,
+    56, A, P, P, P, P, P,
+    9,  A, P, P, P, P, P,
+    55, A, P, P, P, P, P,
+};
+inline constexpr RuleSpec CSR_COVERBINtoPUNCHPOSITION{"CSR_COVERBINtoPUNCHPOSITION", kOwner, kCoverTypePunchIn,
+                                                      kPunchCols, kCoverTypePunchRows, A, kCoversElsewhere};
+
+// 43. and 44. The bins that take the special paper types of "Tray5" and of automatic selection.
+inline constexpr Arg kBinCols[] = {1, 12, 21, 20};
+constexpr auto OutBinTypeRows(LONG source) {
+  struct TypeBins {
+    LONG type;
+    LONG bins[4];
+  };
+  constexpr TypeBins kRows[] = {
+      {0, {A, A, A, A}},  {11, {A, A, A, A}}, {13, {A, A, A, A}}, {14, {A, A, A, A}}, {15, {A, A, A, A}},
+      {16, {A, A, A, A}}, {17, {A, A, A, A}}, {1, {A, A, A, P}},  {2, {A, P, P, P}},  {3, {A, P, P, P}},
+      {12, {A, A, A, A}}, {22, {A, A, A, A}}, {56, {A, A, P, A}}, {9, {A, P, P, P}},  {54, {A, A, P, P}},
+      {55, {A, P, P, P}},
+  };
+  std::array<Arg, (std::size(kRows) + 1) * 6> out{};
+  size_t at = 0;
+  for (const TypeBins& r : kRows) {
+    out[at++] = source;
+    out[at++] = r.type;
+    for (LONG b : r.bins) out[at++] = b;
+  }
+  const Arg any[] = {X, X, A, A, A, A};
+  for (const Arg& a : any) out[at++] = a;
+  return out;
+}
+inline constexpr RuleInput kOutBinTypeIn[] = {{265}, {388}, {266}};
+inline constexpr auto kOutBinTypeRows = OutBinTypeRows(words::kTray5);
+inline constexpr RuleSpec CSR_OUTBINtoPAPERTYPE{"CSR_OUTBINtoPAPERTYPE", kOwner, kOutBinTypeIn, kBinCols,
+                                                kOutBinTypeRows, P};
+inline constexpr RuleInput kOutBinTypeApsIn[] = {{265}, {4102}, {266}};
+inline constexpr auto kOutBinTypeApsRows = OutBinTypeRows(words::kAutoTray);
+inline constexpr RuleSpec CSR_OUTBINtoPAPERTYPEAPS{"CSR_OUTBINtoPAPERTYPEAPS", kOwner, kOutBinTypeApsIn, kBinCols,
+                                                   kOutBinTypeApsRows, P};
+
+// 45. No saddle stitching of reversed plain paper.
+inline constexpr RuleInput kSaddleStitchTypeIn[] = {{265}, {388}, {4102}, {320}};
+inline constexpr Arg kSaddleStitchTypeRows[] = {
+    4, 22, X,  11, P,
+    7, X,  22, 11, P,
+};
+inline constexpr RuleSpec CSR_SADDLE_STITCHINGtoPAPERTYPE{"CSR_SADDLE_STITCHINGtoPAPERTYPE", kOwner,
+                                                          kSaddleStitchTypeIn, {}, kSaddleStitchTypeRows};
+
+// 46. Punch edges by the punch bits of the size, as rule 9.
+inline constexpr RuleSpec CSR_PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION{
+    "CSR_PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION", kOwner, kPunchPositionIn, kOrientationCols, kPunchPositionRows, P,
+    nullptr, {}, MaskFlags<&Model::LO_CSR_PAPERSIZEtoPUNCHPOSITION>};
+
+// 47. Saddle stitching takes its paper from "Auto", "Tray3", "Tray4" or "Tray5".
+inline constexpr RuleInput kSaddleSourceIn[] = {{320}, {321}, {496}, {265}};
+inline constexpr Arg kSaddleSourceCols[] = {7, 1, 3, 2, 257, 4, 11, 268};
+inline constexpr Arg kSaddleSourceRows[] = {
+    11, X, X, A, P, P, A, A, A, P, P,
+    0,  2, 1, A, P, P, A, A, A, P, P,
+};
+inline constexpr RuleSpec CSR_STAPLE_SADDLE_STITCHINGtoINPUTBIN{"CSR_STAPLE_SADDLE_STITCHINGtoINPUTBIN", kOwner,
+                                                                kSaddleSourceIn, kSaddleSourceCols, kSaddleSourceRows};
+
+// 48. to 50. Nor the covers and insert sheets from "Tray1", "Tray2", "Tray6" or "Tray7".
+inline constexpr RuleInput kSaddleFrontIn[] = {{320}, {321}, {496}, {404}, {407}};
+inline constexpr Arg kSaddleFrontRows[] = {
+    11, X, X, 1, 1,   P,
+    11, X, X, 1, 3,   P,
+    11, X, X, 1, 11,  P,
+    11, X, X, 1, 268, P,
+    0,  2, 1, 1, 1,   P,
+    0,  2, 1, 1, 3,   P,
+    0,  2, 1, 1, 11,  P,
+    0,  2, 1, 1, 268, P,
+};
+inline constexpr RuleSpec CSR_STAPLE_SADDLE_STITCHINGtoFRONTCOVERTRAY{
+    "CSR_STAPLE_SADDLE_STITCHINGtoFRONTCOVERTRAY", kOwner, kSaddleFrontIn, {}, kSaddleFrontRows};
+inline constexpr Arg kSaddleSheetRows[] = {
+    11, 1, 1,   P,
+    11, 1, 3,   P,
+    11, 1, 11,  P,
+    11, 1, 268, P,
+};
+inline constexpr RuleInput kSaddleBackIn[] = {{320}, {405}, {408}};
+inline constexpr RuleSpec CSR_STAPLE_SADDLE_STITCHINGtoBACKCOVERTRAY{"CSR_STAPLE_SADDLE_STITCHINGtoBACKCOVERTRAY",
+                                                                     kOwner, kSaddleBackIn, {}, kSaddleSheetRows};
+inline constexpr RuleInput kSaddleInsertIn[] = {{320}, {406}, {409}};
+inline constexpr RuleSpec CSR_STAPLE_SADDLE_STITCHINGtoINSERTSHEETTRAY{
+    "CSR_STAPLE_SADDLE_STITCHINGtoINSERTSHEETTRAY", kOwner, kSaddleInsertIn, {}, kSaddleSheetRows};
+
+// 51. Staples go to the finisher, saddle stitching to the booklet tray.
+inline constexpr RuleInput kBinStapleIn[] = {{320}, {266}};
+inline constexpr Arg kBinStapleRows[] = {
+    0,  A, A, A, A,
+    1,  P, A, P, P,
+    2,  P, A, P, P,
+    3,  P, A, P, P,
+    4,  P, A, P, P,
+    5,  P, A, P, P,
+    6,  P, A, P, P,
+    7,  P, A, P, P,
+    8,  P, A, P, P,
+    9,  P, A, P, P,
+    10, P, A, P, P,
+    11, P, P, A, P,
+};
+inline constexpr RuleSpec CSR_OUTBINtoSTAPLEPOSITION{"CSR_OUTBINtoSTAPLEPOSITION", kOwner, kBinStapleIn, kBinCols,
+                                                     kBinStapleRows};
+
+// 52. Mixed-size staples and punches need "SameAsPaperSize" and one of the paired sizes.
+int MixedSizeFinishing(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleInput kMixFinishIn[] = {{262}, {8}, {320}, {341}};
+inline constexpr auto kMixFinishRows = [] {
+  constexpr LONG kSizes[] = {8, 9, 12, 13, 3, 1, 258, 257, 283, 282};
+  constexpr LONG kMixed[3][2] = {{9, X}, {10, X}, {X, 5}};
+  std::array<Arg, 3 * std::size(kSizes) * 5> out{};
+  size_t at = 0;
+  for (const auto& m : kMixed)
+    for (LONG size : kSizes) {
+      const Arg line[] = {words::kSameAsPaperSize, size, m[0], m[1], A};
+      for (const Arg& a : line) out[at++] = a;
+    }
+  return out;
+}();
+inline constexpr RuleSpec CSR_STAPLE_MIXSIZEtoPAPERSIZE{"CSR_STAPLE_MIXSIZEtoPAPERSIZE", kOwner, kMixFinishIn, {},
+                                                        kMixFinishRows, P, MixedSizeFinishing};
+
+// 53. Mixed-size staples and punches need mixed-size printing.
+inline constexpr RuleInput kMixPrintIn[] = {{320}, {341}, {498}};
+inline constexpr Arg kMixPrintRows[] = {
+    9,  X, 0, P,
+    10, X, 0, P,
+    X,  5, 0, P,
+};
+inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT{"CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT",
+                                                                      kOwner, kMixPrintIn, {}, kMixPrintRows};
+
+// 54. Mixed-size staples and punches only at one page per sheet.
+inline constexpr RuleInput kMixNupIn[] = {{320}, {341}, {295}};
+inline constexpr Arg kMixNupRows[] = {
+    9,  X, 2,  P,
+    9,  X, 4,  P,
+    9,  X, 8,  P,
+    9,  X, 16, P,
+    9,  X, 32, P,
+    10, X, 2,  P,
+    10, X, 4,  P,
+    10, X, 8,  P,
+    10, X, 16, P,
+    10, X, 32, P,
+    X,  5, 2,  P,
+    X,  5, 4,  P,
+    X,  5, 8,  P,
+    X,  5, 16, P,
+    X,  5, 32, P,
+};
+inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER{"CSR_STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER", kOwner,
+                                                                  kMixNupIn, {}, kMixNupRows};
+
+// 55. Mixed-size finishing refuses the long edge for the larger sizes and the short edge for the smaller.
+inline constexpr RuleInput kMixDuplexIn[] = {{320}, {341}, {262}, {8}, {16}};
+inline constexpr Arg kMixDuplexRows[] = {
+    10, X, 267, 8,   2, P,
+    10, X, 267, 12,  2, P,
+    10, X, 267, 9,   3, P,
+    10, X, 267, 13,  3, P,
+    10, X, 267, 258, 3, P,
+    10, X, 267, 257, 2, P,
+    10, X, 267, 283, 3, P,
+    10, X, 267, 282, 2, P,
+    10, X, 267, 1,   3, P,
+    10, X, 267, 3,   2, P,
+    X,  5, 267, 8,   2, P,
+    X,  5, 267, 12,  2, P,
+    X,  5, 267, 9,   3, P,
+    X,  5, 267, 13,  3, P,
+    X,  5, 267, 258, 3, P,
+    X,  5, 267, 257, 2, P,
+    X,  5, 267, 283, 3, P,
+    X,  5, 267, 282, 2, P,
+    X,  5, 267, 1,   3, P,
+    X,  5, 267, 3,   2, P,
+};
+inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoDUPLEX{"CSR_STAPLE_PUNCH_MIXPOSITIONtoDUPLEX", kOwner,
+                                                               kMixDuplexIn, {}, kMixDuplexRows};
+
+// ---- staples against punches, folding, print types, covers, tabs and forms
+
+// 56. Mixed-size staples and punches from automatic selection (its rows allow, and so does its default).
+inline constexpr RuleInput kMixSourceIn[] = {{320}, {341}, {265}};
+inline constexpr Arg kMixSourceRows[] = {
+    9,  X, 7, A,
+    10, X, 7, A,
+    X,  5, 7, A,
+};
+inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN{"CSR_STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN", kOwner,
+                                                                 kMixSourceIn, {}, kMixSourceRows};
+
+// 57. Mixed-size staples exclude the punch edges, mixed-size punches the staple positions.
+inline constexpr RuleInput kMixStaplePunchIn[] = {{320}, {341}};
+inline constexpr Arg kMixStaplePunchRows[] = {
+    9,  1, P,
+    9,  2, P,
+    9,  3, P,
+    9,  4, P,
+    10, 1, P,
+    10, 2, P,
+    10, 3, P,
+    10, 4, P,
+    1,  5, P,
+    2,  5, P,
+    3,  5, P,
+    4,  5, P,
+    5,  5, P,
+    6,  5, P,
+    7,  5, P,
+    8,  5, P,
+};
+inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH{"CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH",
+                                                                     kOwner, kMixStaplePunchIn, {}, kMixStaplePunchRows};
+
+// 58. and 59. A punch edge needs an output size set explicitly, mixed-size punching "SameAsPaperSize".
+inline constexpr RuleInput kPunchOutIn[] = {{341}, {262}};
+inline constexpr Arg kPunchOutRows[] = {
+    1, 267, P,
+    2, 267, P,
+    3, 267, P,
+    4, 267, P,
+};
+inline constexpr RuleSpec CSR_PUNCHPOSITIONtoOUTPAPER{"CSR_PUNCHPOSITIONtoOUTPAPER", kOwner, kPunchOutIn, {},
+                                                      kPunchOutRows};
+inline constexpr Arg kMixPunchOutRows[] = {
+    5, 267, A,
+    5, X,   P,
+};
+inline constexpr RuleSpec CSR_PUNCHPOSITION_PUNCH_MIXSIZEtoOUTPAPER{"CSR_PUNCHPOSITION_PUNCH_MIXSIZEtoOUTPAPER",
+                                                                    kOwner, kPunchOutIn, {}, kMixPunchOutRows};
+
+// 60. A punch edge takes only the staples on its own edge.
+inline constexpr RuleInput kPunchStapleIn[] = {{341}, {320}};
+inline constexpr Arg kPunchStapleRows[] = {
+    1, 3, P,
+    1, 4, P,
+    1, 5, P,
+    1, 6, P,
+    1, 7, P,
+    2, 1, P,
+    2, 5, P,
+    2, 6, P,
+    2, 7, P,
+    2, 8, P,
+    3, 1, P,
+    3, 2, P,
+    3, 3, P,
+    3, 7, P,
+    3, 8, P,
+    4, 1, P,
+    4, 2, P,
+    4, 3, P,
+    4, 4, P,
+    4, 5, P,
+};
+inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPUNCHPOSITION{"CSR_STAPLEPOSITIONtoPUNCHPOSITION", kOwner,
+                                                            kPunchStapleIn, {}, kPunchStapleRows};
+
+// 61. The trays that feed each fold.
+inline constexpr RuleInput kFoldSourceIn[] = {{265}, {4097}};
+inline constexpr Arg kFoldSourceRows[] = {
+    7,   A, A, A, A, A,
+    1,   A, A, P, P, A,
+    3,   A, A, P, P, A,
+    2,   A, A, A, A, A,
+    257, A, A, A, A, A,
+    4,   A, A, A, A, A,
+    11,  A, A, P, P, A,
+    268, A, A, P, P, A,
+};
+inline constexpr RuleSpec CSR_FOLDINGtoINPUTBIN{"CSR_FOLDINGtoINPUTBIN", kOwner, kFoldSourceIn, kFoldingCols,
+                                                kFoldSourceRows, P};
+
+// 62. The bins of each fold.
+inline constexpr RuleInput kFoldBinIn[] = {{4097}, {266}};
+inline constexpr Arg kFoldBinCols[] = {1, 12, 20, 21};
+inline constexpr Arg kFoldBinRows[] = {
+    0, A, A, P, A,
+    1, A, A, P, P,
+    2, P, P, A, P,
+    3, P, P, A, P,
+    4, P, P, P, A,
+};
+inline constexpr RuleSpec CSR_FOLDINGtoOUTBIN{"CSR_FOLDINGtoOUTBIN", kOwner, kFoldBinIn, kFoldBinCols, kFoldBinRows};
+
+// 63. and 64. Staples and punches only with the Z-fold or no fold.
+inline constexpr Arg kFoldKindCols[] = {1, 2, 3, 4};
+inline constexpr RuleInput kFoldStapleIn[] = {{320}, {4097}};
+inline constexpr Arg kFoldStapleRows[] = {
+    1,  A, P, P, P,
+    2,  A, P, P, P,
+    3,  A, P, P, P,
+    4,  A, P, P, P,
+    5,  A, P, P, P,
+    6,  A, P, P, P,
+    7,  A, P, P, P,
+    8,  A, P, P, P,
+    9,  A, P, P, P,
+    10, A, P, P, P,
+    11, A, P, P, P,
+};
+inline constexpr RuleSpec CSR_FOLDINGtoSTAPLE{"CSR_FOLDINGtoSTAPLE", kOwner, kFoldStapleIn, kFoldKindCols,
+                                              kFoldStapleRows};
+inline constexpr RuleInput kFoldPunchIn[] = {{341}, {4097}};
+inline constexpr Arg kFoldPunchRows[] = {
+    1, A, P, P, P,
+    2, A, P, P, P,
+    3, A, P, P, P,
+    4, A, P, P, P,
+    5, A, P, P, P,
+};
+inline constexpr RuleSpec CSR_FOLDINGtoPUNCH{"CSR_FOLDINGtoPUNCH", kOwner, kFoldPunchIn, kFoldKindCols,
+                                             kFoldPunchRows};
+
+// 65. and 66. With the Z-fold an upright sheet is not punched or double-stapled at the edge of the fold's
+// direction, a crosswise sheet not at the upper or lower edge.
+constexpr auto ZFoldRows(LONG left, LONG right, LONG upper, LONG bottom) {
+  struct Line {
+    LONG position, direction, nup, orientation;
+  };
+  const Line lines[] = {
+      {left, 0, 1, 1},     {right, 1, 1, 1},   {left, 0, 4, 1},     {right, 1, 4, 1},   {left, 0, 16, 1},
+      {right, 1, 16, 1},   {left, 0, 2, 2},    {right, 1, 2, 2},    {left, 0, 8, 2},    {right, 1, 8, 2},
+      {left, 0, 32, 2},    {right, 1, 32, 2},  {upper, X, 2, 1},    {bottom, X, 2, 1},  {upper, X, 8, 1},
+      {bottom, X, 8, 1},   {upper, X, 32, 1},  {bottom, X, 32, 1},  {upper, X, 1, 2},   {bottom, X, 1, 2},
+      {upper, X, 4, 2},    {bottom, X, 4, 2},  {upper, X, 16, 2},   {bottom, X, 16, 2},
+  };
+  std::array<Arg, std::size(lines) * 6> out{};
+  size_t at = 0;
+  for (const Line& l : lines) {
+    const Arg row[] = {l.position, 1, l.direction, l.nup, l.orientation, P};
+    for (const Arg& a : row) out[at++] = a;
+  }
+  return out;
+}
+inline constexpr RuleInput kZFoldPunchIn[] = {{341}, {4097}, {4098}, {295}, {7}};
+inline constexpr auto kZFoldPunchRows = ZFoldRows(1, 3, 2, 4);
+inline constexpr RuleSpec CSR_ZFOLDtoPUNCH{"CSR_ZFOLDtoPUNCH", kOwner, kZFoldPunchIn, {}, kZFoldPunchRows};
+inline constexpr RuleInput kZFoldStapleIn[] = {{320}, {4097}, {4098}, {295}, {7}};
+inline constexpr auto kZFoldStapleRows = ZFoldRows(1, 5, 3, 7);
+inline constexpr RuleSpec CSR_ZFOLDtoSTAPLE{"CSR_ZFOLDtoSTAPLE", kOwner, kZFoldStapleIn, {}, kZFoldStapleRows};
+
+// 67. and 68. Sample prints and mailbox prints need collation.
+inline constexpr RuleInput kPrintTypeCollateIn[] = {{334}, {18}};
+inline constexpr Arg kSampleCollateRows[] = {
+    2, 0, P,
+};
+inline constexpr RuleSpec CSR_PRINTTYPEtoCOLLATE{"CSR_PRINTTYPEtoCOLLATE", kOwner, kPrintTypeCollateIn, {},
+                                                 kSampleCollateRows};
+inline constexpr Arg kBoxCollateRows[] = {
+    3, 0, P,
+};
+inline constexpr RuleSpec CSR_PRINTTYPEtoPRIVATECOLLATE{"CSR_PRINTTYPEtoPRIVATECOLLATE", kOwner, kPrintTypeCollateIn,
+                                                        {}, kBoxCollateRows};
+
+// 69. Confidential and sample prints need a user name, unless the application is the one that sets none.
+int UserNameOrApplication(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleInput kPrintTypeUserIn[] = {{334}, {1033}};
+inline constexpr Arg kPrintTypeUserRows[] = {
+    1, X, P,
+    2, X, P,
+};
+inline constexpr RuleSpec CSR_PRINTTYPEtoUSERNAME{"CSR_PRINTTYPEtoUSERNAME", kOwner, kPrintTypeUserIn, {},
+                                                  kPrintTypeUserRows, A, UserNameOrApplication};
+
+// 70. Every print type but "No" needs the hard disk.
+inline constexpr RuleInput kHddIn[] = {{334}, {771}};
+inline constexpr Arg kHddCols[] = {1, 0};
+inline constexpr Arg kHddRows[] = {
+    0, A, A,
+    1, A, P,
+    2, A, P,
+    3, A, P,
+    4, A, P,
+};
+inline constexpr RuleSpec CSR_HDD{"CSR_HDD", kOwner, kHddIn, kHddCols, kHddRows, P};
+
+// 71. The OHP interleaving sheets come from a tray that no cover or insert sheet in use takes.
+int OhpTrayInUse(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleSpec CSR_INPUTBINtoOHPBINtoCOVERBIN{"CSR_INPUTBINtoOHPBINtoCOVERBIN", kOwner, {}, {}, {}, A,
+                                                         OhpTrayInUse};
+
+// 72. No covers or insert sheets with the tri-folds or the folio fold.
+inline constexpr RuleInput kFoldCoverIn[] = {{4097}, {404}, {405}, {406}};
+inline constexpr Arg kFoldCoverRows[] = {
+    2, 1, X, X, P,
+    2, X, 1, X, P,
+    2, X, X, 1, P,
+    3, 1, X, X, P,
+    3, X, 1, X, P,
+    3, X, X, 1, P,
+    4, 1, X, X, P,
+    4, X, 1, X, P,
+    4, X, X, 1, P,
+};
+inline constexpr RuleSpec CSR_FOLDINGtoCOVER{"CSR_FOLDINGtoCOVER", kOwner, kFoldCoverIn, {}, kFoldCoverRows};
+
+// 73. A saddle-stapled booklet goes to the booklet tray only.
+inline constexpr RuleInput kBinSaddleIn[] = {{321}, {496}, {266}};
+inline constexpr Arg kBinSaddleRows[] = {
+    2, 1, P, P, A, P,
+};
+inline constexpr RuleSpec CSR_OUTBINtoUSE_SADDLESTAPLER{"CSR_OUTBINtoUSE_SADDLESTAPLER", kOwner, kBinSaddleIn,
+                                                        kBinCols, kBinSaddleRows};
+
+// 74. The paper types that fold, from "Tray5" and by automatic selection.
+inline constexpr RuleInput kTypeFoldIn[] = {{388}, {4102}, {265}, {4097}};
+inline constexpr Arg kTypeFoldRows[] = {
+    1,  X,  4, P, P, P, P,
+    2,  X,  4, P, P, P, P,
+    3,  X,  4, P, P, P, P,
+    56, X,  4, A, A, A, P,
+    9,  X,  4, P, P, P, P,
+    54, X,  4, P, P, P, P,
+    55, X,  4, P, P, P, P,
+    X,  1,  7, P, P, P, P,
+    X,  56, 7, A, A, A, P,
+    X,  54, 7, P, P, P, P,
+    X,  55, 7, P, P, P, P,
+};
+inline constexpr RuleSpec CSR_PAPERTYPEtoFOLDING{"CSR_PAPERTYPEtoFOLDING", kOwner, kTypeFoldIn, kFoldKindCols,
+                                                 kTypeFoldRows};
+
+// 75. With the Z-fold a short-edge margin needs the fold's direction and the sheet's orientation.
+int MarginWithoutZFold(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleInput kZFoldMarginIn[] = {{267}, {4098}, {295}, {7}};
+inline constexpr auto kZFoldMarginRows = [] {
+  struct Line {
+    LONG side, direction;
+    Turn turn;
+  };
+  constexpr LONG kFree[] = {0, 3, 7, 1, 2};
+  constexpr Line kLines[] = {{6, 1, Turn::P}, {8, 0, Turn::P}, {4, 0, Turn::L}, {5, 1, Turn::L}};
+  std::array<Arg, std::size(kFree) * 5 + std::size(kLines) * 6 * 5> out{};
+  size_t at = 0;
+  for (LONG side : kFree) {
+    const Arg line[] = {side, X, X, A, A};
+    for (const Arg& a : line) out[at++] = a;
+  }
+  for (const Line& l : kLines)
+    for (const Arg& a : NupRows<2>({l.side, l.direction}, l.turn)) out[at++] = a;
+  return out;
+}();
+inline constexpr RuleSpec CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE{"CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE", kOwner,
+                                                                kZFoldMarginIn, kOrientationCols, kZFoldMarginRows, P,
+                                                                MarginWithoutZFold};
+
+// 76. With the Z-fold mixed-size staples and punches by the size, the fold's direction and orientation.
+int MixWithoutZFold(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleInput kZFoldMixIn[] = {{320}, {341}, {8}, {4098}, {7}};
+inline constexpr auto kZFoldMixRows = [] {
+  constexpr LONG kMixed[3][2] = {{9, X}, {10, X}, {X, 5}};
+  constexpr LONG kSmall[] = {9, 13, 1, 258, 283};
+  constexpr LONG kLarge[] = {8, 12, 3, 257, 282};
+  std::array<Arg, 3 * 15 * 6> out{};
+  size_t at = 0;
+  auto line = [&](const LONG (&m)[2], LONG size, LONG direction, LONG portrait, LONG landscape) {
+    const Arg row[] = {m[0], m[1], size, direction, portrait, landscape};
+    for (const Arg& a : row) out[at++] = a;
+  };
+  for (const auto& m : kMixed) {
+    for (LONG size : kSmall) line(m, size, 0, P, P);
+    for (LONG size : kLarge) line(m, size, 0, P, A);
+    for (LONG size : kLarge) line(m, size, 1, A, P);
+  }
+  return out;
+}();
+inline constexpr RuleSpec CSR_DIRECTION_OF_ZFOLDINGtoMIXSTAPLE{"CSR_DIRECTION_OF_ZFOLDINGtoMIXSTAPLE", kOwner,
+                                                               kZFoldMixIn, kOrientationCols, kZFoldMixRows, A,
+                                                               MixWithoutZFold};
+
+// 77. Folding excludes posters and booklets.
+inline constexpr RuleInput kComposeFoldIn[] = {{4097}, {321}};
+inline constexpr Arg kComposeFoldRows[] = {
+    1, A, P, P,
+    2, A, P, P,
+    3, A, P, P,
+    4, A, P, P,
+    5, A, P, P,
+};
+inline constexpr RuleSpec CSR_PAGECOMPOSEtoFOLDING{"CSR_PAGECOMPOSEtoFOLDING", kOwner, kComposeFoldIn, kComposeCols,
+                                                   kComposeFoldRows};
+
+// 78. A corner staple on a punched edge, by the output size, the sheet's orientation, the three-hole unit
+// (1058 = 1) and four holes (445 = 1).
+bool CrosswiseSheet(CMemberLists& owner, CAttrSet& set);
+inline constexpr RuleInput kStaple3PunchIn[] = {{262}, {341}, {320}, {1058}, {445}};
+struct PunchCorner {
+  LONG punch, staple;
+};
+inline constexpr PunchCorner kLeftUpperRightPairs[] = {{1, 2}, {1, 8}, {3, 4}, {3, 6}};
+inline constexpr PunchCorner kUpperLowerPairs[] = {{2, 2}, {2, 4}, {4, 8}, {4, 6}};
+inline constexpr PunchCorner kLeftRightBottomPairs[] = {{1, 8}, {3, 4}};
+inline constexpr PunchCorner kUpperPairs[] = {{2, 2}, {4, 6}};
+struct CornerLine {
+  LONG size;
+  std::span<const PunchCorner> pairs;
+  bool threeHoles;  // else four holes
+};
+template <size_t N>
+constexpr auto CornerRows(const CornerLine (&lines)[N]) {
+  size_t count = 0;
+  for (const CornerLine& l : lines) count += l.pairs.size();
+  if (count != 48) throw "the corner lines hold forty-eight rows";
+  std::array<Arg, 48 * 6> out{};
+  size_t at = 0;
+  for (const CornerLine& l : lines)
+    for (const PunchCorner& p : l.pairs) {
+      const Arg row[] = {l.size, p.punch, p.staple, l.threeHoles ? 1 : X, l.threeHoles ? X : 1, P};
+      for (const Arg& a : row) out[at++] = a;
+    }
+  return out;
+}
+inline constexpr CornerLine kCrosswiseLines[] = {
+    {12, kLeftUpperRightPairs, true}, {13, kUpperLowerPairs, true},       {259, kUpperLowerPairs, true},
+    {7, kUpperPairs, true},           {257, kLeftRightBottomPairs, true}, {282, kLeftRightBottomPairs, true},
+    {258, kUpperPairs, true},         {283, kUpperPairs, true},           {7, kUpperLowerPairs, false},
+    {3, kLeftRightBottomPairs, false}, {1, kUpperPairs, false},           {44, kUpperPairs, false},
+    {258, kUpperLowerPairs, false},   {283, kUpperLowerPairs, false},     {257, kLeftUpperRightPairs, false},
+    {282, kLeftUpperRightPairs, false},
+};
+inline constexpr CornerLine kUprightLines[] = {
+    {13, kLeftUpperRightPairs, true},  {12, kUpperLowerPairs, true},       {258, kLeftRightBottomPairs, true},
+    {283, kLeftRightBottomPairs, true}, {257, kUpperPairs, true},          {282, kUpperPairs, true},
+    {259, kLeftUpperRightPairs, true}, {7, kLeftRightBottomPairs, true},  {7, kLeftUpperRightPairs, false},
+    {3, kUpperPairs, false},           {1, kLeftRightBottomPairs, false}, {44, kLeftRightBottomPairs, false},
+    {258, kLeftUpperRightPairs, false}, {283, kLeftUpperRightPairs, false}, {257, kUpperLowerPairs, false},
+    {282, kUpperLowerPairs, false},
+};
+inline constexpr auto kCrosswiseCornerRows = CornerRows(kCrosswiseLines);
+inline constexpr auto kUprightCornerRows = CornerRows(kUprightLines);
+inline constexpr RuleGroup kStaple3PunchGroups[] = {{0, 0, kCrosswiseCornerRows, CrosswiseSheet},
+                                                    {0, 0, kUprightCornerRows}};
+inline constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwner, kStaple3PunchIn, {}, {}, A, nullptr,
+                                             kStaple3PunchGroups};
+
+// 79. to 83. Paper, covers and insert sheets from "Tray1", "Tray2", "Tray6" and "Tray7" take the double
+// staples and punch edges that the sheet's orientation leaves (Flag 0).
+inline constexpr RuleInput kSourceStapleIn[] = {{265}};
+inline constexpr Arg kSourceFlagRows[] = {
+    1,   Flag(0),
+    3,   Flag(0),
+    11,  Flag(0),
+    268, Flag(0),
+};
+inline constexpr auto kStapleFlag = SlotFlags<&Model::LO_CSR_INPUTBINtoSTAPLEPOSITION, 1>;
+inline constexpr auto kPunchFlag = SlotFlags<&Model::LO_CSR_INPUTBINtoPUNCHPOSITION, 1>;
+inline constexpr RuleSpec CSR_INPUTBINtoSTAPLEPOSITION{"CSR_INPUTBINtoSTAPLEPOSITION", kOwner, kSourceStapleIn, {},
+                                                       kSourceFlagRows, A, nullptr, {}, kStapleFlag};
+inline constexpr Arg kSheetTrayFlagRows[] = {
+    1, 1,   Flag(0),
+    1, 3,   Flag(0),
+    1, 11,  Flag(0),
+    1, 268, Flag(0),
+};
+inline constexpr RuleInput kFrontTrayIn[] = {{404}, {407}};
+inline constexpr RuleSpec CSR_FRONTCOVERTRAYtoSTAPLEPOSITION{"CSR_FRONTCOVERTRAYtoSTAPLEPOSITION", kOwner,
+                                                             kFrontTrayIn, {}, kSheetTrayFlagRows, A, nullptr, {},
+                                                             kStapleFlag};
+inline constexpr RuleInput kBackTrayIn[] = {{405}, {408}};
+inline constexpr RuleSpec CSR_BACKCOVERTRAYtoSTAPLEPOSITION{"CSR_BACKCOVERTRAYtoSTAPLEPOSITION", kOwner, kBackTrayIn,
+                                                            {}, kSheetTrayFlagRows, A, nullptr, {}, kStapleFlag};
+inline constexpr RuleInput kInsertTrayIn[] = {{406}, {409}};
+inline constexpr RuleSpec CSR_INSERTSHEETTRAYtoSTAPLEPOSITION{"CSR_INSERTSHEETTRAYtoSTAPLEPOSITION", kOwner,
+                                                              kInsertTrayIn, {}, kSheetTrayFlagRows, A, nullptr, {},
+                                                              kStapleFlag};
+inline constexpr RuleSpec CSR_INPUTBINtoPUNCHPOSITION{"CSR_INPUTBINtoPUNCHPOSITION", kOwner, kSourceStapleIn, {},
+                                                      kSourceFlagRows, A, nullptr, {}, kPunchFlag};
+
+// 84. OHP interleaving from the bypass tray needs the paper type "OHP".
+int OhpPaperType(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleInput kOhpTypeIn[] = {{265}, {388}, {481}};
+inline constexpr Arg kOhpTypeRows[] = {
+    4, X, 1, P,
+};
+inline constexpr RuleSpec CSR_PAPERTYPEtoOHPINSERTSHEET{"CSR_PAPERTYPEtoOHPINSERTSHEET", kOwner, kOhpTypeIn, {},
+                                                        kOhpTypeRows, A, OhpPaperType};
+
+// 85. A booklet with a front cover needs the booklet partition "None".
+inline constexpr RuleInput kBookletFrontIn[] = {{321}, {446}, {404}};
+inline constexpr Arg kBookletFrontRows[] = {
+    2, 0, 1, A,
+    2, 1, 1, P,
+    2, 2, 1, P,
+};
+inline constexpr RuleSpec CSR_BOOKLETtoFRONTCOVERSHEET{"CSR_BOOKLETtoFRONTCOVERSHEET", kOwner, kBookletFrontIn, {},
+                                                       kBookletFrontRows};
+
+// 86. A poster takes no covers or insert sheets.
+inline constexpr RuleInput kPosterCoverIn[] = {{321}, {404}, {405}, {406}};
+inline constexpr Arg kPosterCoverRows[] = {
+    1, 1, X, X, P,
+    1, X, 1, X, P,
+    1, X, X, 1, P,
+};
+inline constexpr RuleSpec CSR_PAGECOMPOSEtoCOVERSHEET{"CSR_PAGECOMPOSEtoCOVERSHEET", kOwner, kPosterCoverIn, {},
+                                                      kPosterCoverRows};
+
+// 87. to 89. Saddle-stitched index tabs take no cover or insert sheet from "Tray8".
+inline constexpr Arg kTabSaddleRows[] = {
+    11, 1, 264, 1, P,
+};
+inline constexpr RuleInput kTabFrontIn[] = {{320}, {404}, {407}, {447}};
+inline constexpr RuleSpec CSR_TABPRINTtoSADDLESTAPLER_FRONT{"CSR_TABPRINTtoSADDLESTAPLER_FRONT", kOwner, kTabFrontIn,
+                                                            {}, kTabSaddleRows};
+inline constexpr RuleInput kTabBackIn[] = {{320}, {405}, {408}, {447}};
+inline constexpr RuleSpec CSR_TABPRINTtoSADDLESTAPLER_BACK{"CSR_TABPRINTtoSADDLESTAPLER_BACK", kOwner, kTabBackIn, {},
+                                                           kTabSaddleRows};
+inline constexpr RuleInput kTabInsertIn[] = {{320}, {406}, {409}, {447}};
+inline constexpr RuleSpec CSR_TABPRINTtoSADDLESTAPLER_INSERTSHEET{"CSR_TABPRINTtoSADDLESTAPLER_INSERTSHEET", kOwner,
+                                                                  kTabInsertIn, {}, kTabSaddleRows};
+
+// 90. Creating a form needs its path and name.
+int FormPathAndNameGiven(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleInput kFormDirectoryIn[] = {{336}, {337}, {338}};
+inline constexpr Arg kFormDirectoryRows[] = {
+    1, X, X, P,
+};
+inline constexpr RuleSpec CSR_FORMDIRECTORY_REGFORMNAME{"CSR_FORMDIRECTORY_REGFORMNAME", kOwner, kFormDirectoryIn,
+                                                        {}, kFormDirectoryRows, A, FormPathAndNameGiven};
+
+// 91. Insert sheets need their first page position.
+int InsertPositionGiven(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleInput kInsertPositionIn[] = {{406}, {409}, {415}};
+inline constexpr Arg kInsertPositionRows[] = {
+    1, X, X, P,
+};
+inline constexpr RuleSpec CSR_INSERTSHEETtoINSERTSHEETPOS{"CSR_INSERTSHEETtoINSERTSHEETPOS", kOwner,
+                                                          kInsertPositionIn, {}, kInsertPositionRows, A,
+                                                          InsertPositionGiven};
+
+}  // namespace kelvaro
