@@ -7,6 +7,7 @@
 #include "settingslib/frame/registry.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/kelvaro/kelvaro_print.h"
+#include "settingslib/models/kelvaro/kelvaro_records.h"
 #include "settingslib/models/kelvaro/kelvaro_rules.h"
 #include "settingslib/rules/model_kit.h"
 
@@ -177,8 +178,16 @@ constexpr MemberSpec kMembers[] = {
     CSR_TABPRINTtoSADDLESTAPLER_INSERTSHEET,
     CSR_FORMDIRECTORY_REGFORMNAME,
     CSR_INSERTSHEETtoINSERTSHEETPOS,
+    // Device options.
+    MakeClass<DEVAC_PunchHoleStatusToPunchHole>,
+    MakeClass<DEVAC_PaperSizeGroup>,
+    MakeClass<DEVAC_8K16K>,
+    MakeClass<DEVAC_CONFIDENTIALUSERNAME>,
+    DEVCSR_OStoJobOwner,
+    DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS,
+    DEVCSR_JobOwnerName,
 };
-static_assert(std::size(kMembers) == 51 + 91);
+static_assert(std::size(kMembers) == 149);
 
 // The papers that margins are checked against.
 constexpr PaperExtent kPapers[] = {
@@ -210,6 +219,7 @@ CQvDdmKelvaro_a::CQvDdmKelvaro_a(DWORD logFlags, const char* printerName, const 
                                  LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin)
     : CQvDdmBase(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
   AddMembers(*this, kMembers);
+  DeclarePasswordItems(*this, kPasswords);
   CQvDdmKelvaro_a::CreateIgnoreIDTable();
 }
 

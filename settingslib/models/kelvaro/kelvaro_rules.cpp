@@ -118,6 +118,110 @@ int InsertPositionGiven(CMemberLists&, CAttrSet& set, int* result) {
   return 1;
 }
 
+// ---- device options
+
+int OwnerOutside9x(CMemberLists& owner, CAttrSet&, int* result) {
+  if (Is9xFamilyOwner(owner)) return 0;
+  *result = A;
+  return 1;
+}
+
+int ReportAddressGiven(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrStringLength(&set, 1051) == 0) return 0;
+  *result = A;
+  return 1;
+}
+
+bool AdminOwnerNameEmpty(CMemberLists&, CAttrSet& set) { return GetAttrStringLength(&set, 1025) == 0; }
+bool UserOwnerNameEmpty(CMemberLists&, CAttrSet& set) { return GetAttrStringLength(&set, 1054) == 0; }
+bool BothOwnerNamesEmpty(CMemberLists& owner, CAttrSet& set) {
+  return AdminOwnerNameEmpty(owner, set) && UserOwnerNameEmpty(owner, set);
+}
+
+namespace {
+
+// The targets of a device member gathered into a local set; without all of them the member changes nothing.
+class Targets {
+ public:
+  Targets(CAttrSet* set, std::span<const DWORD> ids) : complete_(GatherTargets(set, ids, local_)) {}
+  explicit operator bool() const { return complete_; }
+  void Write(std::span<const Arg> values) { AssignAttributeValues(&local_, values); }
+
+ private:
+  CAttrSet local_{false};
+  bool complete_ = false;
+};
+
+bool Holds(const CAttrSet* set, DWORD id, std::span<const LONG> values) { return OneOf(GetAttrInt(set, id), values); }
+
+}  // namespace
+
+int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {445};
+  Targets t(set, kTargets);
+  if (!t) return 1;
+  if (GetAttrInt(set, 1058) != 0)
+    t.Write(std::array<Arg, 1>{2});
+  else if (GetAttrInt(set, 445) == 2)
+    t.Write(std::array<Arg, 1>{0});
+  return 1;
+}
+
+int DEVAC_PaperSizeGroup::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {8, 262};
+  // The codes that each paper-size group does not offer.
+  static constexpr LONG kOtherGroups[] = {12, 43, 82, 88, 257, 258, 269, 282, 283};
+  static constexpr LONG kGroup1[] = {6, 7, 20, 27, 37, 257, 258, 259, 278, 280, 282, 283};
+  static constexpr LONG kGroup2[] = {6, 7, 43, 82, 259, 269, 280};
+  Targets t(set, kTargets);
+  if (!t) return 1;
+  std::span<const LONG> refused;
+  switch (GetAttrInt(set, 804)) {
+    case 0:
+    case 3:
+    case 4: refused = kOtherGroups; break;
+    case 1: refused = kGroup1; break;
+    case 2: refused = kGroup2; break;
+    default: return 1;
+  }
+  if (Holds(set, 8, refused)) t.Write(std::array<Arg, 2>{9, X});
+  if (Holds(set, 262, refused)) t.Write(std::array<Arg, 2>{X, words::kSameAsPaperSize});
+  return 1;
+}
+
+int DEVAC_8K16K::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {8, 262, 437, 320};
+  static constexpr LONG kWide[] = {282, 283};
+  static constexpr LONG kPlain[] = {257, 258};
+  static constexpr LONG kMixedStaples[] = {9, 10};
+  Targets t(set, kTargets);
+  if (!t) return 1;
+  std::span<const LONG> refused;
+  switch (GetAttrInt(set, 806)) {
+    case 0: refused = kWide; break;
+    case 1: refused = kPlain; break;
+    default: return 1;
+  }
+  if (Holds(set, 8, refused)) {
+    t.Write(std::array<Arg, 4>{9, X, X, X});
+    if (GetAttrInt(set, 262) == words::kSameAsPaperSize && Holds(set, 320, kMixedStaples))
+      t.Write(std::array<Arg, 4>{X, X, 0, 0});
+  }
+  if (Holds(set, 262, refused)) {
+    t.Write(std::array<Arg, 4>{X, words::kSameAsPaperSize, X, X});
+    if (GetAttrInt(set, 320) != 0) t.Write(std::array<Arg, 4>{X, X, X, 0});
+  }
+  return 1;
+}
+
+int DEVAC_CONFIDENTIALUSERNAME::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {334};
+  static constexpr LONG kNeedingName[] = {1, 2};
+  Targets t(set, kTargets);
+  if (t && GetAttrTextLength(set, 1033) == 0 && Holds(set, 334, kNeedingName)) t.Write(std::array<Arg, 1>{0});
+  return 1;
+}
+
 namespace {
 
 // The flags of the user papers within `window`, into the caller's array of `count` entries (at most 20).

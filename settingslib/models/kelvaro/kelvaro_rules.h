@@ -1467,4 +1467,73 @@ inline constexpr RuleSpec CSR_INSERTSHEETtoINSERTSHEETPOS{"CSR_INSERTSHEETtoINSE
                                                           kInsertPositionIn, {}, kInsertPositionRows, A,
                                                           InsertPositionGiven};
 
+
+// ---- device options: the rules that accept new options, and the members that bring the print settings
+// in line with them (each answers 1).
+
+// No fixed job owner of mode 6 on the Windows 9x family.
+int OwnerOutside9x(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleInput kOsJobOwnerIn[] = {{1031}};
+inline constexpr Arg kOsJobOwnerRows[] = {
+    6, P,
+};
+inline constexpr RuleSpec DEVCSR_OStoJobOwner{"DEVCSR_OStoJobOwner", kOwner, kOsJobOwnerIn, {}, kOsJobOwnerRows, A,
+                                              OwnerOutside9x};
+
+// The job-end mail needs a mail address.
+int ReportAddressGiven(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleInput kJobEndReportIn[] = {{1050}, {1051, kAttrString}};
+inline constexpr Arg kJobEndReportRows[] = {
+    1, X, P,
+};
+inline constexpr RuleSpec DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS{"DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS", kOwner,
+                                                                    kJobEndReportIn, {}, kJobEndReportRows, A,
+                                                                    ReportAddressGiven};
+
+// A fixed job owner (mode 7) without the account pop-up needs the owner's name on its side; each row only
+// while that side's name is an empty text.
+bool BothOwnerNamesEmpty(CMemberLists& owner, CAttrSet& set);
+bool AdminOwnerNameEmpty(CMemberLists& owner, CAttrSet& set);
+bool UserOwnerNameEmpty(CMemberLists& owner, CAttrSet& set);
+inline constexpr RuleInput kJobOwnerIn[] = {{1068}, {1031}, {1069}, {1082}};
+inline constexpr Arg kJobOwnerRows[] = {
+    0, 7, X, X, P,
+    X, X, 0, 7, P,
+};
+inline constexpr RuleGroup kJobOwnerGroups[] = {
+    {0, 0, std::span<const Arg>(kJobOwnerRows), BothOwnerNamesEmpty},
+    {0, 0, std::span<const Arg>(kJobOwnerRows).first(5), AdminOwnerNameEmpty},
+    {0, 0, std::span<const Arg>(kJobOwnerRows).subspan(5), UserOwnerNameEmpty},
+    {0, 0, {}},
+};
+inline constexpr RuleSpec DEVCSR_JobOwnerName{"DEVCSR_JobOwnerName", kOwner, kJobOwnerIn, {}, {}, A, nullptr,
+                                              kJobOwnerGroups};
+
+// A three-hole punch unit (1058 not 0) sets three holes; a two/four-hole unit turns three holes into two.
+class DEVAC_PunchHoleStatusToPunchHole : public CAttrConverter {
+ public:
+  explicit DEVAC_PunchHoleStatusToPunchHole(CMemberLists& owner)
+      : CAttrConverter(owner, "DEVAC_PunchHoleStatusToPunchHole") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+// Paper and output sizes that the device's paper-size group (804) does not offer become A4 and
+// "SameAsPaperSize".
+class DEVAC_PaperSizeGroup : public CAttrConverter {
+ public:
+  explicit DEVAC_PaperSizeGroup(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_PaperSizeGroup") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+// The 8K/16K pair that the device's size variant (806) does not offer, with the mixed-size staples it ends.
+class DEVAC_8K16K : public CAttrConverter {
+ public:
+  explicit DEVAC_8K16K(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_8K16K") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+// Without a user name for confidential printing the print types that need one become "No".
+class DEVAC_CONFIDENTIALUSERNAME : public CAttrConverter {
+ public:
+  explicit DEVAC_CONFIDENTIALUSERNAME(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_CONFIDENTIALUSERNAME") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
 }  // namespace kelvaro

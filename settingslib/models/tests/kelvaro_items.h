@@ -12,7 +12,7 @@ inline void KelvaroItems() {
                    336u, 339u, 341u, 342u, 343u, 344u, 382u, 388u, 389u, 404u, 405u, 406u, 407u, 408u,
                    409u, 443u, 444u, 445u, 446u, 447u, 481u, 496u, 497u, 498u, 500u, 504u, 505u, 769u,
                    771u, 793u, 794u, 804u, 806u, 810u, 1029u, 1058u, 1062u, 4097u, 4098u, 4099u, 4102u,
-                   4106u, 4112u, 264u, 450u})
+                   4106u, 4112u, 264u, 437u, 450u})
     SetInt(id, 0);
   for (DWORD id = 415; id <= 434; ++id) SetInt(id, 0);
   for (auto [id, v] : std::initializer_list<std::pair<DWORD, LONG>>{
@@ -20,8 +20,15 @@ inline void KelvaroItems() {
            {266, 1},  {271, 264}, {293, 2}, {295, 1},  {323, 1},  {327, 8},  {389, 7},  {407, 1},  {408, 1},
            {409, 1},  {4102, 48}, {1062, 50}, {775, 1}})
     SetInt(id, v);
-  // No form path or name, no user name.
-  for (DWORD id : {337u, 338u, 1033u}) SetText(id, "");
+  // Device settings: no job owner, job report or account settings.
+  for (DWORD id : {506u,  1026u, 1028u, 1031u, 1032u, 1037u, 1042u, 1050u, 1055u, 1057u, 1067u, 1068u,
+                   1069u, 1072u, 1073u, 1074u, 1075u, 1076u, 1077u, 1082u, 1087u, 4111u})
+    SetInt(id, 0);
+  // No form path or name, user names, mail address, account texts or passwords.
+  for (DWORD id : {337u,  338u,  552u,  1025u, 1033u, 1034u, 1051u, 1052u, 1054u, 1056u,
+                   1063u, 1064u, 1065u, 1070u, 1071u, 1083u, 1084u, 1085u, 1086u})
+    SetText(id, "");
+  for (DWORD id = 36865; id <= 36871; ++id) SetText(id, "", kDdmClassWriteOnlyText);
 }
 
 }  // namespace modeltest
