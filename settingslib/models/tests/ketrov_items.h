@@ -18,7 +18,8 @@ inline void KetrovItems() {
                    977u,  979u,  4097u, 4098u, 4099u, 4112u, 4114u, 4115u, 4116u, 4118u, 4121u, 4122u, 4123u,
                    4124u, 8193u, 8194u, 8196u, 8197u, 8198u, 8201u, 8229u, 8230u, 8231u, 8232u, 8233u, 8235u,
                    8240u, 8241u, 8242u, 8277u, 780u,  793u,  794u,  798u,  804u,  805u,  806u,  810u,  1031u,
-                   1050u, 1082u, 1106u, 9502u})
+                   1050u, 1082u, 1106u, 9502u, 323u,  335u,  446u,  464u,  465u,  466u,  467u,  468u,
+                   469u,  486u,  1032u, 1062u, 4106u})
     SetInt(id, 0);
   for (DWORD id = 415; id <= 434; ++id) SetInt(id, 0);
   for (auto [id, v] : std::initializer_list<std::pair<DWORD, LONG>>{
@@ -27,7 +28,10 @@ inline void KetrovItems() {
            {350, 200}, {389, 7},   {407, 1},   {408, 1},          {409, 1},   {4102, 48}, {807, 16},
            {1058, 2},  {1068, 1},  {1069, 1},  {9490, 1}})
     SetInt(id, v);
-  for (DWORD id : {435u, 1025u, 1033u, 1051u, 1054u}) SetText(id, "");
+  for (DWORD id : {297u, 347u, 435u, 1025u, 1051u, 1054u}) SetText(id, "");
+  SetText(337, "Forms");
+  SetText(338, "Form1");
+  SetText(1033, "User");
 }
 
 // A Ketrov printer of the first model of the family, its class installed for the test.

@@ -13,11 +13,11 @@ using KetrovRules = KetrovTest;
 TEST_F(KetrovRules, PrintTypeOutputSelectionAndOversize) {
   RunRules({
       {"PrintType:SamplePrint", {}, "PRINTTYPEtoCOPIES"},
-      {"PrintType:SamplePrint,Copies:2", {}, ""},
+      {"PrintType:SamplePrint,Copies:2", {{18, 1}}, ""},
       {"PrintType:Yes", {}, ""},
       {"PrintType:SamplePrint", {{12, kAbsent}}, "PRINTTYPEtoCOPIES"},
       {"OHPInsertSheet:Yes,Copies:3", {}, "OHPPRINTtoCOPIES"},
-      {"OHPInsertSheet:Yes", {}, ""},
+      {"OHPInsertSheet:Yes", {{4102, 3}}, ""},
       {"Copies:3", {}, ""},
       {"Copies:3", {{481, 2}}, "OHPPRINTtoCOPIES"},  // a value no row names
       {"Copies:1", {{807, 10}, {265, 4}, {388, 84}, {444, 0}}, "OUTPUTSELECTtoPAPERTYPE"},
@@ -54,16 +54,17 @@ TEST_F(KetrovRules, TraysForThePrintedSize) {
       {"Copies:1", {{8, 12}, {265, 262}}, "PAPERSOURCEtoPAPERSIZE"},
       {"Copies:1", {{8, 70}, {265, 4}, {389, 1}}, ""},
       {"Copies:1", {{8, 70}, {265, 4}, {389, 1}, {481, 1}}, "PAPERSIZEtoOHPINSERTSHEETBIN"},
-      {"Copies:1", {{8, 70}, {265, 4}, {389, 4}, {481, 1}}, ""},
+      // Allowed by the size; the transparencies' own type then refuses "Tray5" for the sheets.
+      {"Copies:1", {{8, 70}, {265, 4}, {388, 3}, {389, 4}, {481, 1}}, "OHPINSERTSHEETBINtoPAPERTYPE"},
       {"Copies:1", {{8, 70}, {265, 4}, {404, 1}}, "PAPERSIZEtoFRONTCOVERTRAY"},
       {"Copies:1", {{8, 70}, {265, 4}, {404, 0}}, ""},
       {"Copies:1", {{8, 70}, {265, 4}, {404, 1}, {407, 7}}, ""},  // no column for "Auto"
       {"Copies:1", {{8, 70}, {265, 4}, {405, 1}, {408, 3}}, "PAPERSIZEtoBACKCOVERTRAY"},
       {"Copies:1", {{8, 43}, {265, 4}, {388, 1}, {406, 1}}, "PAPERSIZEtoINSERTSHEETTRAY"},
-      {"Copies:1", {{8, 43}, {265, 4}, {388, 1}, {406, 1}, {409, 4}}, ""},
-      {"Copies:1", {{406, 1}, {409, 11}}, ""},
+      {"Copies:1", {{8, 43}, {265, 4}, {388, 1}, {406, 1}, {409, 4}, {415, 2}}, ""},
+      {"Copies:1", {{406, 1}, {409, 11}, {415, 2}}, ""},
       {"Copies:1", {{8, 260}, {265, 3}, {406, 1}}, "PAPERSIZEtoINSERTSHEETTRAY"},
-      {"Copies:1", {{8, 260}, {265, 3}, {406, 1}, {409, 3}}, ""},
+      {"Copies:1", {{8, 260}, {265, 3}, {406, 1}, {409, 3}, {415, 2}}, ""},
       {"Copies:1", {{406, kAbsent}}, "PAPERSIZEtoINSERTSHEETTRAY"},
   });
 }
@@ -209,8 +210,8 @@ TEST_F(KetrovDevice, DeviceConvertersBringTheSettingsInLine) {
        {{266, 24}, {4097, 0}, {497, 0}}},
       {"no booklet tray", {{266, 21}, {4112, 2}, {4097, 5}}, "", {{266, 24}, {4112, 0}, {4097, 0}}},
       {"no folded-paper tray", {{794, 1}, {266, 20}, {4097, 3}, {497, 1}}, "", {{266, 23}, {4097, 0}, {497, 0}}},
-      {"empty confidential user name", {{334, 2}}, "", {{334, 0}}},
-      {"empty confidential user name, delayed print", {{334, 4}}, "", {{334, 4}}},
+      {"empty confidential user name", {{334, 2}}, "", {{334, 0}}, {{1033, ""}}},
+      {"empty confidential user name, delayed print", {{334, 4}}, "", {{334, 4}}, {{1033, ""}}},
       {"no finisher", {{807, 0}, {1058, 0}, {266, 23}, {444, 14}, {326, 259}, {344, 771}}, "",
        {{266, 1}, {444, 0}, {326, 0}, {344, 0}}},
       {"finisher 10, mixed staple on portrait A4",

@@ -1,0 +1,121 @@
+// The pre-checks and row-group conditions of CQvDdmKetrov's finishing, layout and image rules.
+#include "settingslib/models/ketrov/ketrov_finishing_rules.h"
+
+#include "settingslib/rules/converter_kit.h"
+
+namespace ketrov {
+
+namespace {
+
+LONG Int(const CAttrSet& set, DWORD id) { return GetAttrInt(&set, id); }
+bool Is(const CAttrSet& set, DWORD id, LONG value) { return Int(set, id) == value; }
+bool IsAny(const CAttrSet& set, DWORD id, std::initializer_list<LONG> values) {
+  const LONG v = Int(set, id);
+  for (LONG x : values)
+    if (x == v) return true;
+  return false;
+}
+int Decide(int* result, int value) {
+  *result = value;
+  return 1;
+}
+
+}  // namespace
+
+int FoldingOff(CMemberLists&, CAttrSet& set, int* result) {
+  return Is(set, kFoldingType, 0) ? Decide(result, A) : 0;
+}
+
+int NoMixedSizeFinishing(CMemberLists&, CAttrSet& set, int* result) {
+  const bool mixed = IsAny(set, kStaplePosition, {1542, 1799}) || Is(set, kPunchPosition, 1542);
+  return mixed ? 0 : Decide(result, A);
+}
+
+int BookletWithinMaximum(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG maximum = Int(set, kMaxBookletNumber);
+  const LONG number = Int(set, kBookletNumber);
+  if (Is(set, kFoldingMode, 2) && Is(set, kPageCompose, 2) && Is(set, kBookletPartition, 2))
+    return Decide(result, number <= maximum ? A : P);
+  return Decide(result, A);
+}
+
+int FoldedFromAllowedTray(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG source = Int(set, kPaperSource);
+  const LONG folding = Int(set, kFoldingType);
+  if (folding != 0 || Is(set, kZFolding, 1))
+    return Decide(result, source == 11 || source == 261 || source == 262 ? P : A);
+  return Decide(result, A);
+}
+
+int FoldedIntoAllowedBin(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG bin = Int(set, kOutputBin);
+  if (IsAny(set, kFoldingType, {4, 5})) {
+    if (Is(set, kFinisher, kFinisher7)) return Decide(result, bin == 12 ? A : P);
+    return Decide(result, bin == 21 ? A : P);
+  }
+  if (IsAny(set, kFoldingType, {2, 3})) return Decide(result, bin == 20 ? A : P);
+  if (Is(set, kZFolding, 1)) return Decide(result, bin == 23 || bin == 12 ? A : P);
+  return Decide(result, A);
+}
+
+int OhpPaperTypeFitsSource(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG type = Int(set, kPaperType);
+  const LONG apsType = Int(set, kApsPaperType);
+  const bool sheets = Is(set, kOhpSheets, 1);
+  if (apsType != 3 && sheets && Is(set, kPaperSource, kAuto)) return Decide(result, P);
+  if (type != 3 && sheets && Is(set, kPaperSource, kTray5)) return Decide(result, P);
+  return Decide(result, A);
+}
+
+int ZFoldingOff(CMemberLists&, CAttrSet& set, int* result) {
+  return Is(set, kZFolding, 1) ? 0 : Decide(result, A);
+}
+
+int ApplicationNeedsNoUserName(CMemberLists& owner, CAttrSet&, int* result) {
+  return OwnerApplicationValue(owner) == 2 ? Decide(result, A) : 0;
+}
+
+bool StampSet(CMemberLists&, CAttrSet& set) { return GetAttrStringLength(&set, kStamp) > 0; }
+bool Stapling(CMemberLists&, CAttrSet& set) { return !Is(set, kStaplePosition, 0); }
+bool StaplingWithFinisher10(CMemberLists& owner, CAttrSet& set) {
+  return Stapling(owner, set) && Is(set, kFinisher, kFinisher10);
+}
+bool StaplingWithFinisher7(CMemberLists& owner, CAttrSet& set) {
+  return Stapling(owner, set) && Is(set, kFinisher, kFinisher7);
+}
+bool FrontCoverTrayIsOhpTray(CMemberLists&, CAttrSet& set) {
+  return Int(set, kFrontCoverTray) == Int(set, kOhpSheetTray);
+}
+bool BackCoverTrayIsOhpTray(CMemberLists&, CAttrSet& set) {
+  return Int(set, kBackCoverTray) == Int(set, kOhpSheetTray);
+}
+bool InsertSheetTrayIsOhpTray(CMemberLists&, CAttrSet& set) {
+  return Int(set, kInsertSheetTray) == Int(set, kOhpSheetTray);
+}
+bool NoFirstInsertPosition(CMemberLists&, CAttrSet& set) { return Is(set, kFirstInsertPosition, 0); }
+bool FormTextEmpty(CMemberLists&, CAttrSet& set) {
+  return GetAttrStringLength(&set, kFormDirectory) == 0 || GetAttrStringLength(&set, kFormName) == 0;
+}
+bool NoDocumentName(CMemberLists&, CAttrSet& set) { return GetAttrStringLength(&set, kDocName) <= 0; }
+bool UserNameGiven(CMemberLists&, CAttrSet& set) { return GetAttrStringLength(&set, kConfidentialUser) > 0; }
+bool ZFoldingWithUnalignedPages(CMemberLists&, CAttrSet& set) {
+  return Is(set, kZFolding, 1) && Is(set, kMixedOrientUnaligned, 1);
+}
+
+bool ThreeHoles(CMemberLists&, CAttrSet& set) { return Is(set, kPunchHoles, 2); }
+bool FourHoles(CMemberLists&, CAttrSet& set) { return Is(set, kPunchHoles, 1); }
+bool ThreeHolesLandscape(CMemberLists& owner, CAttrSet& set) {
+  return ThreeHoles(owner, set) && !kPortraitFlag(owner, set);
+}
+bool FourHolesLandscape(CMemberLists& owner, CAttrSet& set) {
+  return FourHoles(owner, set) && !kPortraitFlag(owner, set);
+}
+
+void StapleMaskFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
+  if (Is(set, kFinisher, kFinisher10))
+    MaskFlags<&CQvDdmKetrov::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_A>(owner, set, flags);
+  else
+    MaskFlags<&CQvDdmKetrov::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>(owner, set, flags);
+}
+
+}  // namespace ketrov
