@@ -2,15 +2,35 @@
 #include "settingslib/models/ketrov/ketrov.h"
 
 #include "platform/win/winbase.h"
+#include "settingslib/catalogue/ketrov_drivers.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/ketrov/ketrov_finishing_rules.h"
 #include "settingslib/models/ketrov/ketrov_print.h"
+#include "settingslib/models/ketrov/ketrov_records.h"
 #include "settingslib/models/ketrov/ketrov_rules.h"
 #include "settingslib/rules/common_layout.h"
 #include "settingslib/rules/model_kit.h"
 
 namespace ketrov {
 namespace {
+
+// One row per model, the model ids in registration order.
+constexpr DWORD kMin = catalogue::kKetrovMinVersion, kEnd = catalogue::kKetrovFamilyVersionEnd;
+const RegisterModel<CQvDdmKetrov> kRegistrations[] = {
+    {catalogue::KetrovDriverName(0), kKindPrinter, 1019, 1359, kMin, 46, kEnd},
+    {catalogue::KetrovDriverName(1), kKindPrinter, 1019, 1360, kMin, 46, kEnd},
+    {catalogue::KetrovDriverName(2), kKindPrinter, 1019, 1361, kMin, 46, kEnd},
+    {catalogue::KetrovDriverName(3), kKindPrinter, 1019, 1362, kMin, 46, kEnd},
+    {catalogue::KetrovDriverName(4), kKindPrinter, 1019, 1363, kMin, 46, kEnd},
+    {catalogue::KetrovDriverName(5), kKindPrinter, 1019, 1364, kMin, 46, kEnd},
+    {catalogue::KetrovDriverName(6), kKindPrinter, 1019, 1365, kMin, 46, kEnd},
+    {catalogue::KetrovDriverName(7), kKindPrinter, 1019, 1366, kMin, 46, kEnd},
+    {catalogue::KetrovDriverName(8), kKindPrinter, 1019, 1367, kMin, 46, kEnd},
+    {catalogue::KetrovDriverName(9), kKindPrinter, 1019, 1368, kMin, 46, kEnd},
+    {catalogue::KetrovDriverName(10), kKindPrinter, 1019, 1369, kMin, 46, kEnd},
+    {catalogue::KetrovDriverName(11), kKindPrinter, 1019, 1370, kMin, 46, kEnd},
+};
+static_assert(std::size(kRegistrations) == catalogue::kKetrovModels);
 
 // In construction order; a member replaces an inherited one of the same name.
 constexpr MemberSpec kMembers[] = {
@@ -279,6 +299,13 @@ static_assert(std::size(kPapers) == 48);
 constexpr DWORD kMarginLimit = 500u << 16;
 constexpr DWORD kMarginLimits[4] = {kMarginLimit, kMarginLimit, kMarginLimit, kMarginLimit};
 
+// User-paper edges {least, greatest length, least, greatest width} in 0.1 mm and in 0.01 inch, without and
+// with long-paper support.
+constexpr LONG kFormMm[4] = {980, 4830, 890, 3200};
+constexpr LONG kFormMmLong[4] = {980, 12000, 890, 3200};
+constexpr LONG kFormInch[4] = {386, 1902, 350, 1260};
+constexpr LONG kFormInchLong[4] = {386, 4724, 350, 1260};
+
 }  // namespace
 }  // namespace ketrov
 
@@ -288,6 +315,7 @@ CQvDdmKetrov::CQvDdmKetrov(DWORD logFlags, const char* printerName, const char* 
                            LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin)
     : CQvDdmBase(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
   AddMembers(*this, kMembers);
+  DeclarePasswordItems(*this, kKetrovPasswords);
   CQvDdmKetrov::CreateIgnoreIDTable();
 }
 
@@ -303,4 +331,33 @@ void CQvDdmKetrov::CreateIgnoreIDTable() {
   Sleep(0);
   CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
   ignoreTable_ = {static_cast<LONG>(kIgnored), -1};
+}
+
+int CQvDdmKetrov::SetForm(int, LONG, LONG, const char*, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"ユーザー定義用紙の登録 CQvDdmKetrov::SetForm()", owner_, logFlags_);
+  scope.TraceResult(u"Result", 0);
+  return 0;
+}
+
+int CQvDdmKetrov::SetForm_HJVer6(LONG length, LONG width, const char* name, int unit, int sharing) {
+  int longPaper = 0;
+  if (initialised() && CreatePDInfo() && !GetData(&longPaper, kLongPaper)) longPaper = 0;
+  return SetFormHJVer6Checked(*this, u"ユーザー定義用紙の登録 CQvDdmKetrov::SetForm_HJVer6()",
+                              longPaper ? kFormMmLong : kFormMm, longPaper ? kFormInchLong : kFormInch, length,
+                              width, name, unit, sharing);
+}
+
+int CQvDdmKetrov::GetJobOwner(int* mode, char* name) {
+  return ForwardGetJobOwnerHJ25(*this, u"CQvDdmKetrov::GetJobOwner()", mode, name);
+}
+
+int CQvDdmKetrov::SetJobOwner(int mode, const char* name) {
+  return ForwardSetJobOwnerHJ25(*this, u"CQvDdmKetrov::SetJobOwner()", mode, name);
+}
+
+void CQvDdmKetrov::SetAttributeTrueFunc() {
+  Sleep(0);
+  CTraceScope scope(u"SetEX成功時の処理関数", u"CQvDdmKetrov::SetAttributeTrueFunc()", owner_, logFlags_);
+  PaperFieldFlagsHook(*this, scope, kPaperCodes, kCustomPaperCode);
 }

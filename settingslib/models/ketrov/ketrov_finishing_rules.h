@@ -4,6 +4,7 @@
 
 #include <array>
 #include <span>
+#include <type_traits>
 #include <utility>
 
 #include "settingslib/models/ketrov/ketrov_rules.h"
@@ -12,8 +13,9 @@ namespace ketrov {
 
 // Rows of entries {size, further values...} of `K` values each: form A (output size S, any paper size) for
 // every entry, then form B (paper size S, "SameAsPaperSize"); `Forms` 1 gives form A only, 2 form B only.
-template <size_t K, int Forms = 3, size_t N>
-constexpr auto SizeFormRows(const Arg (&entries)[N], SizeInputs inputs) {
+template <size_t K, int Forms = 3, class E>
+constexpr auto SizeFormRows(const E& entries, SizeInputs inputs) {
+  constexpr size_t N = words::detail::Count<std::remove_cvref_t<E>>::value;
   static_assert(N % K == 0, "entries do not fill whole lines");
   constexpr size_t kRuns = Forms == 3 ? 2 : 1;
   std::array<Arg, N / K * (K + 1) * kRuns> rows{};
@@ -828,10 +830,10 @@ inline constexpr Arg kFourHolePortraitFormB[] = {
     282, 514, 774,
 };
 // Each entry as a row prohibiting it, over the inputs (paper size, output size, punch, staple).
-template <int Forms = 3, size_t N>
-constexpr auto CollisionRows(const Arg (&entries)[N]) {
-  constexpr size_t kEntries = N / 3;
-  Arg withResult[kEntries * 4] = {};
+template <int Forms = 3, class E>
+constexpr auto CollisionRows(const E& entries) {
+  constexpr size_t kEntries = words::detail::Count<std::remove_cvref_t<E>>::value / 3;
+  std::array<Arg, kEntries * 4> withResult{};
   for (size_t e = 0; e < kEntries; ++e) {
     for (size_t k = 0; k < 3; ++k) withResult[e * 4 + k] = entries[e * 3 + k];
     withResult[e * 4 + 3] = P;

@@ -2,8 +2,6 @@
 // fixture that installs the class under a claimed driver name of the family.
 #pragma once
 
-#include <memory>
-
 #include "settingslib/catalogue/ketrov_drivers.h"
 #include "settingslib/models/ketrov/ketrov.h"
 #include "settingslib/models/tests/model_fixture.h"
@@ -34,23 +32,30 @@ inline void KetrovItems() {
   SetText(1033, "User");
 }
 
-// A Ketrov printer of the first model of the family, its class installed for the test.
+// A printer of one of the family's three classes, chosen by its driver name and version.
 class KetrovTest : public ModelTest {
  protected:
   void SetUp() override {
-    model_ = std::make_unique<InstallUnregistered<CQvDdmKetrov>>(machine, catalogue::KetrovDriverName(0), "6.8.0.15",
-                                                                 100, 1019, 1359);
-    startItems = KetrovItems;
+    Install(catalogue::KetrovDriverName(0), "6.8.0.15", KetrovItems);
     StartItems();
   }
-  void TearDown() override {
-    ModelTest::TearDown();
-    model_.reset();
-  }
   CQvDdmKetrov* Ketrov() { return ObjectAs<CQvDdmKetrov>(); }
+};
 
- private:
-  std::unique_ptr<InstallUnregistered<CQvDdmKetrov>> model_;
+class KetrovFOTest : public ModelTest {
+ protected:
+  void SetUp() override {
+    Install(catalogue::KetrovFODriverName(2), "6.9.0.12", KetrovItems);
+    StartItems();
+  }
+};
+
+class Ketrov2Test : public ModelTest {
+ protected:
+  void SetUp() override {
+    Install(catalogue::Ketrov2DriverName(4), "6.9.0.2", KetrovItems);
+    StartItems();
+  }
 };
 
 }  // namespace modeltest

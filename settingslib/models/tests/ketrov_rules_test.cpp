@@ -113,8 +113,8 @@ class CKetrovCoversFromTray5 : public CQvDdmKetrov {
 class KetrovDerived : public ModelTest {
  protected:
   void SetUp() override {
-    model_ = std::make_unique<InstallUnregistered<CKetrovCoversFromTray5>>(machine, catalogue::KetrovDriverName(1),
-                                                                           "6.8.0.15", 100, 1019, 1360);
+    model_ = std::make_unique<InstallUnregistered<CKetrovCoversFromTray5>>(
+        machine, std::string(catalogue::kFixtel7100Pcl.name), "6.8.0.15", 100, 1019, 1360);
     startItems = KetrovItems;
   }
   void TearDown() override {

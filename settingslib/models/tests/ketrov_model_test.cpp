@@ -1,0 +1,357 @@
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "settingslib/models/tests/ketrov_items.h"
+
+namespace {
+
+using namespace modeltest;
+
+std::string VersionText(unsigned key) {
+  return std::to_string(key >> 24) + "." + std::to_string((key >> 16) & 0xFF) + "." +
+         std::to_string((key >> 8) & 0xFF) + "." + std::to_string(key & 0xFF);
+}
+
+// ---- registrations: each of the 36 driver names chooses its class from its least version on, each name and
+// version on a machine of its own.
+struct RegistrationCase {
+  int klass;  // 0 Ketrov, 1 KetrovFO, 2 Ketrov2
+  int model;  // 0 to 11
+  bool belowLeast;
+};
+struct ClassRow {
+  std::string (*name)(int);
+  unsigned minVersion;
+  LONG typeDetail;
+  LONG firstModelId;
+};
+constexpr ClassRow kClassRows[] = {
+    {catalogue::KetrovDriverName, catalogue::kKetrovMinVersion, 1019, 1359},
+    {catalogue::KetrovFODriverName, catalogue::kKetrovFOMinVersion, 1021, 1395},
+    {catalogue::Ketrov2DriverName, catalogue::kKetrov2MinVersion, 1030, 1460},
+};
+class KetrovRegistrations : public ModelTest, public ::testing::WithParamInterface<RegistrationCase> {};
+TEST_P(KetrovRegistrations, NameAndVersionChooseTheClass) {
+  const RegistrationCase& c = GetParam();
+  const ClassRow& row = kClassRows[c.klass];
+  Install(row.name(c.model), VersionText(row.minVersion - (c.belowLeast ? 1 : 0)), KetrovItems);
+  StartItems();
+  Open();
+  if (c.belowLeast) {
+    EXPECT_EQ(h, nullptr);
+    return;
+  }
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(h->object->GetDriverTypeDetail(), row.typeDetail);
+  EXPECT_EQ(h->object->GetDriverID(), row.firstModelId + c.model);
+  EXPECT_EQ(ObjectAs<CQvDdmKetrov2>() != nullptr, c.klass == 2);
+  EXPECT_EQ(ObjectAs<CQvDdmKetrovFO>() != nullptr, c.klass >= 1);
+  EXPECT_NE(ObjectAs<CQvDdmKetrov>(), nullptr);
+}
+std::vector<RegistrationCase> AllRegistrations() {
+  std::vector<RegistrationCase> cases;
+  for (int k = 0; k < 3; ++k)
+    for (int n = 0; n < catalogue::kKetrovModels; ++n) cases.push_back({k, n, false});
+  for (int k = 0; k < 3; ++k) cases.push_back({k, k * 5, true});
+  return cases;
+}
+INSTANTIATE_TEST_SUITE_P(Ketrov, KetrovRegistrations, ::testing::ValuesIn(AllRegistrations()),
+                         [](const auto& info) {
+                           return "class" + std::to_string(info.param.klass) + "_model" +
+                                  std::to_string(info.param.model) + (info.param.belowLeast ? "_below" : "");
+                         });
+
+// ---- member lists of the derived classes: the replaced rules leave their places and stand at the end.
+using KetrovFOModel = KetrovFOTest;
+using Ketrov2Model = Ketrov2Test;
+
+TEST_F(KetrovFOModel, MemberListsAfterConstruction) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<std::string> rules = Names(h->object->rules);
+  ASSERT_EQ(rules.size(), 131u);
+  const std::vector<std::string> own = {
+      "CSR_PAPERSIZEtoSTAPLEPOSITION",  "CSR_4STAPLEtoMIXSIZEPRINT",         "CSR_FOLDINGtoPAPERTYPE",
+      "CSR_FOLDINGtoAPSPAPERTYPE",      "CSR_COVERBINtoFOLDING",             "CSR_DUPLEXtoSTAPLEPOSITION",
+      "CSR_MARGINSIDEtoSTAPLEPOSITION", "CSR_OUTBINtoSTAPLEPOSITION",        "CSR_STAPLEto3PUNCH",
+      "CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE", "CSR_STAPLEPOSITIONtoPUNCHPOSITION"};
+  EXPECT_EQ(std::vector<std::string>(rules.end() - 11, rules.end()), own);
+  EXPECT_EQ(rules.front(), "CSR_PRINTTYPEtoCOPIES");
+  EXPECT_EQ(rules[13], "CSR_PAPERSIZEtoOUTBIN");
+  EXPECT_EQ(rules[14], "CSR_PAPERSIZEtoPUNCHPOSITION");  // the staple rule left its place
+  EXPECT_EQ(Names(h->object->converters).size(), 186u);
+  EXPECT_EQ(Names(h->object->deviceConverters).size(), 13u);
+  EXPECT_EQ(Names(h->object->deviceRules).size(), 5u);
+}
+
+TEST_F(Ketrov2Model, MemberListsAfterConstruction) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<std::string> converters = Names(h->object->converters);
+  ASSERT_EQ(converters.size(), 186u);
+  EXPECT_EQ(std::vector<std::string>(converters.end() - 6, converters.end()),
+            (std::vector<std::string>{"AC_PaperSource", "AC_OHPInsertSheetBin", "AC_FrontCoverBin", "AC_BackCoverBin",
+                                      "AC_InsertSheetInterposerBin", "AC_SeparatorSheet"}));
+  const std::vector<std::string> rules = Names(h->object->rules);
+  ASSERT_EQ(rules.size(), 131u);
+  EXPECT_EQ(std::vector<std::string>(rules.end() - 12, rules.end()),
+            (std::vector<std::string>{
+                "CSR_FOLDINGtoPAPERTYPE", "CSR_FOLDINGtoAPSPAPERTYPE", "CSR_COVERBINtoFOLDING",
+                "CSR_PAPERSIZEtoSTAPLEPOSITION", "CSR_4STAPLEtoMIXSIZEPRINT", "CSR_DUPLEXtoSTAPLEPOSITION",
+                "CSR_MARGINSIDEtoSTAPLEPOSITION", "CSR_OUTBINtoSTAPLEPOSITION", "CSR_STAPLEto3PUNCH",
+                "CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE", "CSR_STAPLEPOSITIONtoPUNCHPOSITION", "CSR_PAPERSIZEtoPAPETYPE"}));
+  EXPECT_EQ(rules[12], "CSR_PAPERSIZEtoOUTBIN");  // the paper-type rule left its place
+}
+
+// ---- the four-point staple positions and the rules the derived classes replace
+TEST_F(KetrovFOModel, FourPointStaplesAndThickPaperFolding) {
+  RunRules({
+      {"Copies:1", {{326, 2827}, {807, 7}, {266, 12}}, ""},
+      {"Copies:1", {{326, 2827}, {807, 10}, {266, 12}, {1058, 0}}, "PAPERSIZEtoSTAPLEPOSITION"},
+      {"Copies:1", {{326, 2827}, {262, 12}, {266, 12}}, "PAPERSIZEtoSTAPLEPOSITION"},
+      {"Copies:1", {{326, 2313}, {266, 12}}, "PAPERSIZEtoSTAPLEPOSITION"},
+      // A user size opens A and B but not the four-point bit.
+      {"Copies:1", {{326, 771}, {8, 287}, {266, 12}}, ""},
+      {"Copies:1", {{326, 2827}, {8, 287}, {266, 12}}, "PAPERSIZEtoSTAPLEPOSITION"},
+      {"Copies:1", {{326, 3084}, {498, 1}, {266, 12}}, "4STAPLEtoMIXSIZEPRINT"},
+      {"Copies:1", {{326, 3084}, {16, 3}, {266, 12}}, "DUPLEXtoSTAPLEPOSITION"},
+      {"Copies:1", {{326, 2827}, {267, 1}, {266, 12}}, ""},
+      {"Copies:1", {{326, 3084}, {267, 1}, {266, 12}}, "MARGINSIDEtoSTAPLEPOSITION"},
+      {"Copies:1", {{326, 2827}, {266, 23}}, "OUTBINtoSTAPLEPOSITION"},
+      // Two holes: on "A4" the four-point code collides with the punch edge beside it.
+      {"Copies:1", {{326, 2827}, {344, 771}, {445, 0}, {266, 12}}, "STAPLEto3PUNCH"},
+      {"Copies:1", {{326, 2827}, {344, 771}, {445, 2}, {8, 1}, {266, 12}}, ""},
+      {"Copies:1", {{326, 2827}, {344, 771}, {445, 1}, {8, 1}, {266, 12}, {1058, 4}}, "STAPLEto3PUNCH"},
+      {"Copies:1", {{326, 2827}, {344, 257}, {8, 1}, {266, 12}}, "STAPLEPOSITIONtoPUNCHPOSITION"},
+      {"Copies:1", {{326, 2827}, {497, 1}, {4098, 0}, {266, 12}}, ""},
+      {"Copies:1", {{326, 774}, {497, 1}, {4098, 0}, {266, 12}}, "DIRECTION_OF_ZFOLDINGtoSTAPLE"},
+      // Thick paper folds whatever the finisher.
+      {"Copies:1", {{4097, 4}, {265, 4}, {388, 1}, {266, 21}}, ""},
+      {"Copies:1", {{4097, 4}, {265, 4}, {388, 7}, {266, 21}}, "FOLDINGtoPAPERTYPE"},
+      {"Copies:1", {{4097, 5}, {4102, 2}, {266, 21}}, ""},
+      {"Copies:1", {{4097, 4}, {388, 2}, {404, 1}, {407, 4}, {266, 21}}, "FOLDINGtoCOVER"},
+  });
+}
+
+TEST_F(Ketrov2Model, StapleRulesWithoutFourPointPositions) {
+  RunRules({
+      {"Copies:1", {{326, 2827}, {807, 7}, {266, 12}}, "PAPERSIZEtoSTAPLEPOSITION"},
+      {"Copies:1", {{326, 771}, {498, 1}, {266, 12}}, ""},
+      {"Copies:1", {{326, 257}, {267, 5}, {295, 2}, {266, 12}}, ""},
+      {"Copies:1", {{326, 2313}, {267, 5}, {295, 2}, {266, 12}}, "PAPERSIZEtoSTAPLEPOSITION"},
+      // Folding of thick paper as KetrovFO has it.
+      {"Copies:1", {{4097, 4}, {265, 4}, {388, 1}, {266, 21}}, ""},
+      // Envelopes only on envelope paper.
+      {"Copies:1", {{8, 20}, {265, 4}, {388, 1}}, "PAPERSIZEtoPAPETYPE"},
+      {"Copies:1", {{8, 20}, {265, 4}, {388, 26}}, ""},
+      {"Copies:1", {{262, 428}, {265, 4}, {388, 84}, {9502, 1}}, "PAPERSIZEtoPAPETYPE"},
+  });
+}
+
+TEST_F(Ketrov2Model, TraysKeepTheirCodesWhateverTheTrayOption) {
+  RunSettings({
+      {"PaperSource:tray3", {{805, 1}}, 1, {{265, 2}}},
+      {"PaperSource:Tray4", {{805, 1}}, 1, {{265, 257}}},
+      {"FaceCoverTray:Tray6", {{810, 1}}, 1, {{407, 11}}},
+      {"FaceCoverTray:Tray6", {}, 0},
+      {"FaceCoverTray:Tray6", {{810, kAbsent}}, 0},
+      {"FaceCoverTray:Auto", {}, 0},
+      {"ReverceCoverTray:MSI", {}, 1, {{408, 4}}},
+      {"InsertSheetTray:Tray5", {}, 1, {{409, 4}}},
+      {"SeparatorSheet:Off", {{4116, 3}}, 1, {{4116, 0}}},
+      {"OHPInsertSheetBin:Auto", {{389, 1}}, 1, {{389, 7}}},
+  },
+              kWorkingOnly);
+}
+
+using KetrovMethods = KetrovTest;
+
+TEST_F(KetrovMethods, UserFormIndexAndForms) {
+  ASSERT_NE(Open(), nullptr);
+  for (auto [code, want] : {std::pair{0L, -1}, {1L, 0}, {10000L, 0}, {10001L, -1}, {-5L, 0}})
+    EXPECT_EQ(h->object->GetUserFormIndex(code), want) << code;
+  EXPECT_EQ(h->object->SetForm(1, 2970, 2100, "Paper", 1), 0);
+  Close();
+  struct Case {
+    LONG length, width;
+    int unit;
+    bool longPaper;
+    bool passes;
+  } cases[] = {
+      {4830, 3200, 1, false, true},  {4831, 3200, 1, false, false}, {12000, 3200, 1, true, true},
+      {12001, 3200, 1, true, false}, {979, 890, 1, false, false},   {980, 889, 1, false, false},
+      {1902, 1260, 2, false, true},  {1260, 1902, 2, false, false}, {4724, 1260, 2, true, true},
+      {1903, 1260, 2, false, false}, {1902, 1260, 3, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.length) + "x" + std::to_string(c.width) + " unit " + std::to_string(c.unit));
+    StartItems();
+    SetInt(9502, c.longPaper ? 1 : 0);
+    SinkScope s;
+    ASSERT_NE(Open(kLogTrace), nullptr);
+    const int result = h->object->SetForm_HJVer6(c.length, c.width, "Paper", c.unit, 0);
+    const auto lines = s.sink.Texts();
+    const bool reached = std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+      return l.find("CDrvQvBase::SetForm_HJVer6()") != std::string::npos;
+    });
+    EXPECT_EQ(reached, c.passes);
+    if (!c.passes || c.unit == 3) EXPECT_EQ(result, 0);
+    Close();
+  }
+}
+
+// After a settings string the field flags name the paper's edges for the custom size, else its form.
+TEST_F(KetrovMethods, FieldFlagsFollowTheCustomSize) {
+  struct Case {
+    LONG paper;
+    LONG flags;  // kAbsent: item 6 missing
+    LONG want;   // kAbsent: nothing written
+  } cases[] = {
+      {256, 0x10000, 0xC},
+      {9, 0xC, 0x10000},
+      {256, 0x10003, 0xF},
+      {77, 0, 0xC},  // a code the paper table lacks counts as itself
+      {256, kAbsent, kAbsent},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.paper);
+    StartItems();
+    Given({{8, c.paper}, {6, c.flags}});
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
+    if (c.want == kAbsent)
+      EXPECT_EQ(Working(6), -1);
+    else
+      EXPECT_EQ(Working(6), c.want);
+    Close();
+  }
+}
+
+// ---- the status record: driver items to the interface's codes; a pair with an item missing keeps the
+// base's word.
+constexpr SHORT kBase = -32768;
+TEST_F(KetrovMethods, StatusWords) {
+  struct Case {
+    const char* what;
+    std::vector<Item> given;
+    std::vector<std::pair<size_t, SHORT>> words;
+  } cases[] = {
+      {"paper, source, output size", {{8, 256}, {265, 4}, {262, 267}}, {{0, 77}, {24, 12}, {2, 1}}},
+      {"a code the paper table lacks", {{8, 4242}}, {{0, 0}}},
+      {"covers and bins", {{404, 1}, {407, 264}, {266, 24}}, {{252, 1}, {258, 21}, {22, 1}}},
+      {"insert positions counted from page 2", {{415, 1}, {416, 2}, {417, 30}}, {{266, 1}, {268, 2}, {264, 2}}},
+      {"quality pair", {{293, 2}, {8201, 0}}, {{104, 1}}},
+      {"quality pair with one item missing", {{293, 2}, {8201, kAbsent}}, {{104, kBase}}},
+      {"pages per sheet with any order", {{295, 1}, {264, 9}}, {{16, 1}, {18, 1}}},
+      {"pages per sheet and order", {{295, 9}, {264, 5}}, {{16, 22}, {18, 22}}},
+      {"staple upright", {{326, 771}, {7, 1}}, {{94, 4}}},
+      {"staple on a turned sheet", {{326, 771}, {7, 1}, {295, 2}}, {{94, 6}}},
+      {"punch on a turned sheet", {{344, 514}, {7, 2}, {295, 8}}, {{96, 5}}},
+      {"finishing without pages per sheet", {{326, 771}, {295, kAbsent}}, {{94, kBase}, {96, kBase}}},
+      {"folding pair", {{4097, 5}, {4112, 2}}, {{352, 8}, {338, 1}}},
+      {"media", {{4102, 28}}, {{904, 999}}},
+      {"colour and trays", {{270, 6}, {389, 4}, {4116, 262}}, {{98, 4}, {68, 11}, {1112, 5}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartItems();
+    Given(c.given);
+    ASSERT_NE(Open(), nullptr);
+    PrintStatus s{}, base{};
+    ASSERT_EQ(qvPAPI_GetStatus(h, &s), 1);
+    h->object->CDrvQvBase::GetStatus(&base);
+    for (auto [at, value] : c.words) EXPECT_EQ(Word(&s, at), value == kBase ? Word(&base, at) : value) << at;
+    EXPECT_EQ(Word(&s, 236), 0);
+    Close();
+  }
+  StartItems();
+  SetInt(4124, 70000);
+  ASSERT_NE(Open(), nullptr);
+  PrintStatus s{};
+  ASSERT_EQ(qvPAPI_GetStatus(h, &s), 1);
+  LONG pages = 0;
+  std::memcpy(&pages, reinterpret_cast<const BYTE*>(&s) + 2876, 4);
+  EXPECT_EQ(pages, 70000);
+}
+
+// ---- the device record, read for models of three positions.
+struct DeviceReadCase {
+  int model;
+  LONG finisher;
+  SHORT want;
+};
+class KetrovDeviceRead : public ModelTest, public ::testing::WithParamInterface<DeviceReadCase> {};
+TEST_P(KetrovDeviceRead, FinisherByModelPositionAndTheFixedOptions) {
+  const DeviceReadCase& c = GetParam();
+  Install(catalogue::KetrovDriverName(c.model), "6.8.0.15", KetrovItems);
+  StartItems();
+  Given({{807, c.finisher}, {1058, 4}, {1031, 7}});
+  SetText(1070, "Admin");
+  ASSERT_NE(Open(), nullptr);
+  DeviceInfo d{};
+  ASSERT_EQ(h->object->GetDeviceInfo(&d), 1);
+  EXPECT_EQ(d.sFinisherTray, c.want);
+  EXPECT_EQ(d.sPanchHoleSetting, 6);
+  EXPECT_EQ(Word(&d, 328), 8);
+  EXPECT_EQ(TextAt(&d, 1368, 34), "Admin");
+  for (size_t at : {270u, 272u, 284u, 286u, 290u}) EXPECT_EQ(Word(&d, at), 1) << at;
+  for (size_t at : {282u, 772u}) EXPECT_EQ(Word(&d, at), 0) << at;
+}
+INSTANTIATE_TEST_SUITE_P(Ketrov, KetrovDeviceRead,
+                         ::testing::Values(DeviceReadCase{0, 10, 5}, DeviceReadCase{2, 10, 0},
+                                           DeviceReadCase{2, 7, 1}, DeviceReadCase{4, 16, 6},
+                                           DeviceReadCase{4, 3, 0}));
+
+// A derived class reads the finisher through its own model's position.
+TEST_F(Ketrov2Model, DeviceRecordReadsTheFinisherByItsModel) {
+  SetInt(807, 10);
+  ASSERT_NE(Open(), nullptr);
+  DeviceInfo d{};
+  ASSERT_EQ(h->object->GetDeviceInfo(&d), 1);
+  EXPECT_EQ(d.sFinisherTray, 0);  // model position 5: no row for 10
+  Close();
+}
+
+void Put(DeviceInfo& d, size_t at, const std::string& text) {
+  std::memcpy(reinterpret_cast<BYTE*>(&d) + at, text.data(), text.size());
+}
+// The texts of the five password pairs, as the record read them, emptied.
+void ClearPairs(DeviceInfo& d) {
+  for (auto [at, size] : {std::pair<size_t, size_t>{1746, 13}, {804, 17}, {2016, 129}, {2274, 129}, {2145, 129},
+                          {2403, 129}, {1428, 14}, {1442, 18}, {1520, 14}, {1534, 18}})
+    std::memset(reinterpret_cast<BYTE*>(&d) + at, 0, size);
+}
+
+TEST_F(KetrovMethods, DeviceRecordWritten) {
+  RunDeviceCases({
+      {"punch unit none", [](DeviceInfo& d) { d.sPanchHoleSetting = 5; }, 1, {{1058, 0}}, {}, {{1058, 2}}},
+      {"punch value without a row", [](DeviceInfo& d) { d.sPanchHoleSetting = 2; }, 1, {{1058, 2}}, {},
+       {{1058, 2}}},
+      {"finisher of the first model", [](DeviceInfo& d) { d.sFinisherTray = 5; }, 1, {{807, 10}}, {},
+       {{1058, 0}}},
+      {"owner name at its limit", [](DeviceInfo& d) { Put(d, 774, std::string(24, 'u')); }, 1, {},
+       {{1033, std::string(24, 'u')}}},
+      {"owner name over its limit", [](DeviceInfo& d) { Put(d, 774, std::string(25, 'u')); d.sBigTray = 1; }, 0,
+       {{810, 0}}},
+      {"an unterminated field", [](DeviceInfo& d) { Put(d, 416, std::string(36, 'a')); }, 0},
+      {"a mail address of 128", [](DeviceInfo& d) { Put(d, 550, std::string(128, 'm')); }, 1, {},
+       {{1051, std::string(128, 'm')}}},
+      {"a tail text filling its field", [](DeviceInfo& d) { Put(d, 2597, std::string(65, 't')); }, 0},
+      {"a first password filling its field", [](DeviceInfo& d) { Put(d, 1746, std::string(13, 'p')); }, 0},
+      {"a first password over 12", [](DeviceInfo& d) { ClearPairs(d); Put(d, 1428, std::string(13, 'p')); }, 0},
+      {"a first password of 12", [](DeviceInfo& d) { ClearPairs(d); Put(d, 1428, std::string(12, 'p')); }, 1, {},
+       {{36870, std::string(12, 'p')}}},
+      {"stored form only", [](DeviceInfo& d) { ClearPairs(d); Put(d, 804, "stored"); }, 1, {},
+       {{1063, "stored"}, {36865, "pw"}}},
+      {"all pairs empty", [](DeviceInfo& d) { ClearPairs(d); }, 1, {},
+       {{36865, ""}, {1063, ""}, {1034, ""}, {36870, ""}, {1085, ""}, {36871, ""}, {1086, ""}}},
+      {"a new password keeps the stored form", [](DeviceInfo& d) { ClearPairs(d); Put(d, 1428, "secret"); }, 1, {},
+       {{36870, "secret"}, {1085, "was"}}},
+  },
+                 [] {
+                   for (DWORD id : {1063u, 1034u, 1085u, 1086u}) SetText(id, "was");
+                   for (DWORD id : {36865u, 36870u, 36871u}) SetText(id, "pw", kDdmClassWriteOnlyText);
+                 });
+}
+
+}  // namespace
