@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -293,6 +294,47 @@ TEST_F(KetrovFinishing, OffsetFormsPrintTypesAndImage) {
       {"Copies:1", {{8198, 3}, {469, 1}}, "UNIVERSALEMPHASISPRINTtoHEADERFOOTER"},
       {"Copies:1", {{467, kAbsent}}, "UNIVERSALEMPHASISPRINTtoHEADERFOOTER"},
   });
+}
+
+// Rules checked on their own over a working set that lacks an item the commit's earlier rules need; the
+// answer of the named rule.
+TEST_F(KetrovFinishing, RulesOverSetsWithoutTheirReadItems) {
+  struct Case {
+    const char* what;
+    std::vector<Item> given;
+    const char* rule;
+    int answer;
+  } cases[] = {
+      // Pages per sheet absent: the portrait flag keeps its preset 0, so the landscape rows apply.
+      {"three holes, A4, no pages per sheet", {{445, 2}, {344, 1028}, {326, 774}, {295, kAbsent}},
+       "CSR_STAPLEto3PUNCH", 0},
+      {"three holes, A4, one page per sheet", {{445, 2}, {344, 1028}, {326, 774}}, "CSR_STAPLEto3PUNCH", 1},
+      {"no hole count", {{445, kAbsent}, {8, 12}, {344, 257}, {326, 774}}, "CSR_STAPLEto3PUNCH", 1},
+      {"margin side 3, no pages per sheet", {{267, 3}, {295, kAbsent}}, "CSR_MARGINSIDEtoNUP_ORIENTATION", 1},
+      {"margin side 1, no pages per sheet", {{267, 1}, {295, kAbsent}}, "CSR_MARGINSIDEtoNUP_ORIENTATION", 0},
+      // Two absent trays compare equal.
+      {"no trays", {{405, 1}, {481, 1}, {408, kAbsent}, {389, kAbsent}}, "CSR_BACKCOVERBINtoOHPINSERTSHEETBIN", 0},
+      {"no back-cover tray", {{405, 1}, {481, 1}, {408, kAbsent}}, "CSR_BACKCOVERBINtoOHPINSERTSHEETBIN", 1},
+      // Without the paper source the automatic selection's paper type decides.
+      {"envelope, no paper source", {{8, 20}, {265, kAbsent}, {4102, 26}}, "CSR_PAPERSIZEtoPAPETYPE", 1},
+      {"envelope, no paper source, plain type", {{8, 20}, {265, kAbsent}}, "CSR_PAPERSIZEtoPAPETYPE", 0},
+      {"no Z-folding item", {{497, kAbsent}, {326, 258}}, "CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE", 1},
+      {"no folding direction", {{497, 0}, {4098, kAbsent}}, "CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE", 0},
+      {"no staple position counts as stapling", {{326, kAbsent}, {265, 4}, {388, 9}}, "CSR_OUTBINtoPAPERTYPE", 0},
+      {"always allows", {{326, kAbsent}, {344, kAbsent}}, "CSR_BARCODEMODEtoTONERSAVE", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartItems();
+    Given(c.given);
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_NE(h->object->CreatePDInfo(), 0);
+    const auto& rules = h->object->rules;
+    const auto rule = std::find_if(rules.begin(), rules.end(), [&](CConstraintRule* r) { return r->name() == c.rule; });
+    ASSERT_NE(rule, rules.end());
+    EXPECT_EQ((*rule)->Check(&h->object->workingSet()), c.answer);
+    Close();
+  }
 }
 
 // Under application value 2 confidential print needs no user name.
