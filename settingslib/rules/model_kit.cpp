@@ -106,6 +106,7 @@ int SetDeviceInfoBody(CDrvQvBase& o, DeviceInfo* info, std::u16string_view capti
   bool written = true;
   for (const DeviceSpec& part : parts) {
     if (!written) break;
+    if (part.before) part.before(o, scope, info);
     WriteDeviceFields(o, scope, r, part.writes);
     written = WriteDeviceTexts(o, r, part.texts);
     for (const DevicePassword& p : part.passwords) written = written && WriteDevicePassword(o, r, p);

@@ -150,6 +150,60 @@ TEST_F(KitRecords, ARefusedThenASuccessfulDeviceUpdate) {
   EXPECT_EQ(Text(1025), "oooooooo");
 }
 
+// A part's step runs before its fields: it may change the caller's record, which the fields then read, and
+// write items of its own; the steps of parts after a refused one do not run.
+void ForceTrayModule(CDrvQvBase& o, CTraceScope&, DeviceInfo* d) {
+  if (d->sDuplex == 1) d->sTrayModuleSelect = 2;
+  o.SetData(77, 12);
+}
+void MarkLaterPart(CDrvQvBase& o, CTraceScope&, DeviceInfo*) { o.SetData(1, 404); }
+constexpr DeviceSpec kSteppedDevice[] = {
+    {kDeviceWrites, kDeviceTexts, {}, ForceTrayModule},
+    {{}, {}, {}, MarkLaterPart},
+};
+class CSteppedDevice : public CKitDevice {
+ public:
+  using CKitDevice::CKitDevice;
+  int SetDeviceInfo(DeviceInfo* d) override {
+    return SetDeviceInfoBody(*this, d, u"デバイス情報設定", u"CSteppedDevice::SetDeviceInfo()", kSteppedDevice);
+  }
+};
+
+TEST_F(KitRecords, APartsStepRunsBeforeItsFields) {
+  model.reset();
+  auto stepped = std::make_unique<InstallUnregistered<CSteppedDevice>>(
+      machine, std::string(catalogue::kFixtel7100Pcl.name), "2.0.0.0", kKindPrinter, 0, 1);
+  struct Case {
+    const char* what;
+    SHORT duplex;
+    size_t ownerChars;
+    int result;
+    SHORT recordTray;
+    LONG tray, step, later;
+  } cases[] = {
+      {"step changes the record", 1, 3, 1, 2, 0, 77, 1},
+      {"step leaves the record", 0, 3, 1, 1, 1, 77, 1},
+      {"refused: later step skipped", 1, 9, 0, 2, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CMemoryItems::items.clear();
+    for (DWORD id : {404u, 805u, 12u}) SetInt(id, 0);
+    SetText(1025, "");
+    ASSERT_NE(Open(), nullptr);
+    DeviceInfo d{};
+    d.sDuplex = c.duplex;
+    d.sTrayModuleSelect = 1;
+    std::memset(d.jobOwnerName, 'o', c.ownerChars);
+    EXPECT_EQ(h->object->SetDeviceInfo(&d), c.result);
+    EXPECT_EQ(d.sTrayModuleSelect, c.recordTray);
+    EXPECT_EQ(Int(805), c.tray);
+    EXPECT_EQ(Int(12), c.step);
+    EXPECT_EQ(Int(404), c.later);
+    Close();
+  }
+}
+
 TEST(ModelKitRecords, PasswordsAndTextsHoldTheirFields) {
   constexpr DevicePassword kPassword{0, 8, 8, 8, 36865, 1063, 1034, 1, 6};
   struct Case {
