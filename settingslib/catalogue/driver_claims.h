@@ -24,6 +24,7 @@ inline constexpr IndexClaim kIndexClaims[] = {
     {"Ketrov", &kModulePrintNt6, 60, 36},
     {"Dumarel", &kModulePrint9xNt, 60, 5},
     {"Kelvaro", &kModulePrint9xNt, 65, 5},
+    {"Frelsk", &kModulePrint9xNt, 80, 6},
 };
 
 // Ranges compare by their contents: the addresses of two distinct constants are no constant expression.

@@ -1,0 +1,90 @@
+// CQvDdmFrelsk_a: the first driver generation of the Frelsk colour multifunction family, its fax and variant
+// classes, and the later generation CQvDdmFrelskPL2_a with its own fax and variant classes.
+#pragma once
+
+#include <memory>
+
+#include "settingslib/rules/model_base.h"
+
+class CQvDdmFrelsk_a : public CQvDdmBase {
+ public:
+  CQvDdmFrelsk_a(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                 LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDdmFrelsk_a() override;
+
+  // User paper 1 to 20 within this generation's size limits.
+  int SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) override;
+  int GetJobOwner(int* mode, char* name) override;
+  int SetJobOwner(int mode, const char* name) override;
+  int GetStatus(PrintStatus* status) override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
+  // Margins {left, top, right, bottom} in 0.1 mm against the named paper.
+  int GetPaperSizeByName(const char* paperName, const LONG* margins) override;
+  void CreateIgnoreIDTable() override;
+
+  // Flags the user papers that fit the standard trays. Takes and destroys the scratch rule; answers 1.
+  virtual int LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                          int* flags, int count, int unused);
+  // Flags the user papers that fit two-sided printing. Takes and destroys the scratch rule; answers 1.
+  virtual int LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                     int* flags, int count, int unused);
+};
+
+// The fax drivers: the output-paper paper-type rule switched off.
+class CQvDdmFrelsk_aFAX : public CQvDdmFrelsk_a {
+ public:
+  CQvDdmFrelsk_aFAX(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                    LONG modelId, DWORD driverVersion, LONG defaultMargin);
+};
+
+// The second product series; the model id alone tells the device methods which product they serve.
+class CQvDdmFrelsk_aVariant1 : public CQvDdmFrelsk_a {
+ public:
+  using CQvDdmFrelsk_a::CQvDdmFrelsk_a;
+};
+class CQvDdmFrelsk_aFAXVariant1 : public CQvDdmFrelsk_aFAX {
+ public:
+  using CQvDdmFrelsk_aFAX::CQvDdmFrelsk_aFAX;
+};
+
+class CQvDdmFrelskPL2_a : public CQvDdmFrelsk_a {
+ public:
+  CQvDdmFrelskPL2_a(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                    LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDdmFrelskPL2_a() override;
+
+  // User paper 1 to 20 within this generation's size limits.
+  int SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) override;
+  int GetStatus(PrintStatus* status) override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  // Changes the caller's finisher and booklet-tray fields before it writes them.
+  int SetDeviceInfo(DeviceInfo* info) override;
+  // After a setting string: SRA3 and short user papers go to output bin 1 from the main tray of finisher 3.
+  void SetAttributeTrueFunc() override;
+  void CreateIgnoreIDTable() override;
+
+  // Flags the user papers that fit the finisher. Takes and destroys the scratch rule; answers 1.
+  virtual int LO_CSR_CFINISHERtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                        int* flags, int count, int unused);
+  // Flags the user papers that fit the top tray of finisher 3. Takes and destroys the scratch rule; answers 1.
+  virtual int LO_CSR_TOPTRAYoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                     int* flags, int count, int unused);
+};
+
+// The fax drivers: the output-paper paper-type rule switched off, and G4 destinations dropped without the
+// G4 kit.
+class CQvDdmFrelskPL2_aFAX : public CQvDdmFrelskPL2_a {
+ public:
+  CQvDdmFrelskPL2_aFAX(DWORD logFlags, const char* printerName, const char* driverName, LONG kind,
+                       LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin);
+};
+
+class CQvDdmFrelskPL2_aVariant1 : public CQvDdmFrelskPL2_a {
+ public:
+  using CQvDdmFrelskPL2_a::CQvDdmFrelskPL2_a;
+};
+class CQvDdmFrelskPL2_aFAXVariant1 : public CQvDdmFrelskPL2_aFAX {
+ public:
+  using CQvDdmFrelskPL2_aFAX::CQvDdmFrelskPL2_aFAX;
+};

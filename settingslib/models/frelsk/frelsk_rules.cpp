@@ -1,0 +1,57 @@
+// The hooks of CQvDdmFrelsk_a's rules and its device-option converters.
+#include "settingslib/models/frelsk/frelsk_rules.h"
+
+#include "settingslib/rules/converter_kit.h"
+
+namespace frelsk {
+
+int Correct(CAttrSet* set, std::span<const DWORD> targets, std::span<const Arg> values) {
+  CAttrSet local(false);
+  if (set && GatherTargets(set, targets, local)) AssignAttributeValues(&local, values);
+  return 1;
+}
+
+bool On9xFamily(CMemberLists& owner, CAttrSet&) { return Is9xFamilyOwner(owner); }
+
+int DEVAC_DuplexUnit::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {16, 321};
+  if (!Is(set, 775, 0) || Is(set, 16, 1)) return 1;
+  const Arg values[] = {1, Is(set, 321, 2) ? 0 : kAnyValue};
+  return Correct(set, kTargets, values);
+}
+
+int DEVAC_HDD::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {334};
+  if (!Is(set, 771, 0)) return 1;
+  const Arg values[] = {0};
+  return Correct(set, kTargets, values);
+}
+
+int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {266, 320, 326, 341, 344, 444};
+  if (!Is(set, 773, 0)) return 1;
+  const Arg values[] = {Is(set, 266, 12) ? 1 : kAnyValue, 0, 0, 0, 0, Is(set, 444, 1) ? 0 : kAnyValue};
+  return Correct(set, kTargets, values);
+}
+
+int DEVAC_SideTray::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {444, 266};
+  if (!Is(set, 780, 0) || !Is(set, 266, 15)) return 1;
+  const Arg values[] = {0, 1};
+  return Correct(set, kTargets, values);
+}
+
+int DEVAC_TrayModuleSelect::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {265, 481, 389, 332, 333};
+  static constexpr LONG kLargeTrays[] = {261, 262, kListEnd};
+  static constexpr LONG kStandardTrays[] = {2, 257, kListEnd};
+  const bool module1 = Is(set, 805, 1);
+  if (!module1 && !Is(set, 805, 2)) return 1;
+  const std::span<const LONG> lacking = module1 ? kLargeTrays : kStandardTrays;
+  const bool insert = AttrValueIn(set, 389, lacking), cover = AttrValueIn(set, 333, lacking);
+  const Arg values[] = {AttrValueIn(set, 265, lacking) ? 7 : kAnyValue, insert ? 0 : kAnyValue,
+                        insert ? 7 : kAnyValue, cover ? 0 : kAnyValue, cover ? 1 : kAnyValue};
+  return Correct(set, kTargets, values);
+}
+
+}  // namespace frelsk

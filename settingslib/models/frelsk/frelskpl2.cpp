@@ -1,0 +1,165 @@
+// CQvDdmFrelskPL2_a and its fax and variant classes: registrations, members, user paper, the finisher's
+// user-paper facts, the hook after a setting string and the ignore-ID table.
+#include <algorithm>
+#include <iterator>
+
+#include "platform/win/winbase.h"
+#include "settingslib/catalogue/frelsk_drivers.h"
+#include "settingslib/frame/registry.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/models/frelsk/frelsk.h"
+#include "settingslib/models/frelsk/frelsk_facts.h"
+#include "settingslib/models/frelsk/frelskpl2_print.h"
+#include "settingslib/models/frelsk/frelskpl2_rules.h"
+#include "settingslib/rules/model_kit.h"
+
+namespace frelsk::pl2 {
+namespace {
+
+using catalogue::FrelskDriverName;
+using catalogue::FrelskFaxDriverName;
+using catalogue::kFrelskFamilyVersionEnd;
+using catalogue::kFrelskPL2MinVersion;
+
+// The first series' printers and fax drivers, then the second series'.
+const RegisterModel<CQvDdmFrelskPL2_a> kPrinters[] = {
+    {FrelskDriverName(0), kKindPrinter, 115, 1032, kFrelskPL2MinVersion, 46, kFrelskFamilyVersionEnd},
+    {FrelskDriverName(1), kKindPrinter, 115, 1034, kFrelskPL2MinVersion, 46, kFrelskFamilyVersionEnd},
+    {FrelskDriverName(2), kKindPrinter, 115, 1036, kFrelskPL2MinVersion, 46, kFrelskFamilyVersionEnd},
+};
+const RegisterModel<CQvDdmFrelskPL2_aFAX> kFaxes[] = {
+    {FrelskFaxDriverName(0), kKindFax, 116, 1033, kFrelskPL2MinVersion, 46, kFrelskFamilyVersionEnd},
+    {FrelskFaxDriverName(1), kKindFax, 116, 1035, kFrelskPL2MinVersion, 46, kFrelskFamilyVersionEnd},
+    {FrelskFaxDriverName(2), kKindFax, 116, 1037, kFrelskPL2MinVersion, 46, kFrelskFamilyVersionEnd},
+};
+const RegisterModel<CQvDdmFrelskPL2_aVariant1> kVariantPrinters[] = {
+    {FrelskDriverName(3), kKindPrinter, 115, 1038, kFrelskPL2MinVersion, 46, kFrelskFamilyVersionEnd},
+    {FrelskDriverName(4), kKindPrinter, 115, 1040, kFrelskPL2MinVersion, 46, kFrelskFamilyVersionEnd},
+    {FrelskDriverName(5), kKindPrinter, 115, 1042, kFrelskPL2MinVersion, 46, kFrelskFamilyVersionEnd},
+};
+const RegisterModel<CQvDdmFrelskPL2_aFAXVariant1> kVariantFaxes[] = {
+    {FrelskFaxDriverName(3), kKindFax, 116, 1039, kFrelskPL2MinVersion, 46, kFrelskFamilyVersionEnd},
+    {FrelskFaxDriverName(4), kKindFax, 116, 1041, kFrelskPL2MinVersion, 46, kFrelskFamilyVersionEnd},
+    {FrelskFaxDriverName(5), kKindFax, 116, 1043, kFrelskPL2MinVersion, 46, kFrelskFamilyVersionEnd},
+};
+
+// In construction order; each member replaces an inherited one of the same name.
+constexpr MemberSpec kMembers[] = {
+    // Print settings.
+    MakeChoice<AC_SPL_SetDefault>,
+    MakeChoice<AC_OutBin>,
+    MakeClass<AC_OutputSelection>,
+    MakeChoice<AC_OffsetCatch>,
+    AC_UseSaddleStapler,
+    MakeClass<AC_Staple>,
+    MakeClass<AC_Punch>,
+    AC_NumOfPunchHoles,
+    AC_Folding,
+    AC_PaperMargin,
+    // Device options.
+    MakeClass<DEVAC_PunchHoleStatusToPunchHole>,
+    MakeClass<DEVAC_BookletTray>,
+    MakeClass<DEVAC_Finisher>,
+    DEVCSR_HDDtoFinisher,
+    DEVCSR_FINISHERtoOPTION_BOOKLET_TRAY,
+    DEVCSR_JobOwnerName,
+};
+static_assert(std::size(kMembers) == 16);
+
+// The fax drivers' rule that takes the place of the printers' one, and the G4 destinations' member.
+inline constexpr RuleSpec CSR_OUTPAPERtoPAPERTYPE_FAX{"CSR_OUTPAPERtoPAPERTYPE", "CQvDdmFrelskPL2_aFAX", {}, {}, {}};
+constexpr MemberSpec kFaxMembers[] = {
+    // Constraint rules.
+    CSR_OUTPAPERtoPAPERTYPE_FAX,
+    // Device options.
+    MakeClass<DEVAC_G4FAX>,
+};
+static_assert(std::size(kFaxMembers) == 2);
+
+// User paper: long edge 100.0 to 483.0 mm, short edge 100.0 to 305.0 mm (or in 0.01 inch).
+constexpr LONG kFormMm[4] = {1000, 4830, 1000, 3050};
+constexpr LONG kFormInch[4] = {394, 1900, 394, 1201};
+
+// Output bins of the main tray, and the papers that leave the main tray of finisher 3 for output bin 1.
+constexpr LONG kMainTrayBins[] = {1, 23, 28};
+constexpr LONG kSra3 = 261;
+constexpr LONG kShortUserPaper = 1400;
+
+}  // namespace
+}  // namespace frelsk::pl2
+
+using namespace frelsk::pl2;
+
+CQvDdmFrelskPL2_a::CQvDdmFrelskPL2_a(DWORD logFlags, const char* printerName, const char* driverName, LONG kind,
+                                     LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin)
+    : CQvDdmFrelsk_a(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
+  AddMembers(*this, kMembers);
+  CQvDdmFrelskPL2_a::CreateIgnoreIDTable();
+}
+
+CQvDdmFrelskPL2_a::~CQvDdmFrelskPL2_a() = default;
+
+CQvDdmFrelskPL2_aFAX::CQvDdmFrelskPL2_aFAX(DWORD logFlags, const char* printerName, const char* driverName,
+                                           LONG kind, LONG typeDetail, LONG modelId, DWORD driverVersion,
+                                           LONG defaultMargin)
+    : CQvDdmFrelskPL2_a(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion,
+                        defaultMargin) {
+  AddMembers(*this, kFaxMembers);
+}
+
+int CQvDdmFrelskPL2_a::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
+  Sleep(0);
+  CTraceScope scope(u"", u"ユーザー定義用紙の登録 CQvDdmFrelskPL2_a::SetForm()", owner_, logFlags_);
+  if (!initialised()) return 0;
+  if (!CheckUserFormSize(1, 20, kFormMm, kFormInch, n, longEdge, shortEdge, unit)) {
+    scope.TraceResult(u"Result", 0);
+    return 0;
+  }
+  const int result = CQvDdmBase::SetForm(n, longEdge, shortEdge, name, unit);
+  scope.TraceResult(u"Result", result);
+  return result;
+}
+
+void CQvDdmFrelskPL2_a::SetAttributeTrueFunc() {
+  Sleep(0);
+  CTraceScope scope(u"SetEX成功時の処理関数", u"CQvDdmFrelskPL2_a::SetAttributeTrueFunc()", owner_, logFlags_);
+  int finisher = 0, bin = 0, output = 0, paper = 0;
+  if (!GetData(&finisher, 807) || finisher != 3) return;
+  if (!GetData(&bin, 266) || std::find(std::begin(kMainTrayBins), std::end(kMainTrayBins), bin) == std::end(kMainTrayBins))
+    return;
+  if (!GetData(&output, 262)) return;
+  // "SameAsPaperSize" takes the paper size.
+  if (output == words::kSameAsPaperSize || output == 0) {
+    if (!GetData(&paper, 8)) return;
+    output = paper;
+  }
+  if (output == kSra3) {
+    SetData(1, 266);
+    return;
+  }
+  const int k = UserSizeIndex(output);
+  if (k < 0) return;
+  WORD longEdge = 0, shortEdge = 0;
+  GetUserFormExtent(k + 1, &longEdge, &shortEdge);
+  if (longEdge < kShortUserPaper) SetData(1, 266);
+}
+
+void CQvDdmFrelskPL2_a::CreateIgnoreIDTable() {
+  Sleep(0);
+  CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
+  ignoreTable_ = {19, -1};
+}
+
+int CQvDdmFrelskPL2_a::LO_CSR_CFINISHERtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
+                                                                 int* flags, int count, int) {
+  CTraceScope scope(u"", u"LO_CSR_CFINISHERtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  frelsk::FlagUserPapers(*this, frelsk::kFinisherWindow, flags, count);
+  return 1;
+}
+
+int CQvDdmFrelskPL2_a::LO_CSR_TOPTRAYoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
+                                                              int* flags, int count, int) {
+  CTraceScope scope(u"", u"LO_CSR_TOPTRAYoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  frelsk::FlagUserPapers(*this, frelsk::kTopTrayWindow, flags, count);
+  return 1;
+}

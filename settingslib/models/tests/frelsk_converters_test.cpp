@@ -1,0 +1,371 @@
+// The Frelsk classes: registrations by driver name and version, member lists, and the setting converters of
+// both generations.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "settingslib/catalogue/frelsk_drivers.h"
+#include "settingslib/models/frelsk/frelsk.h"
+#include "settingslib/models/tests/frelsk_items.h"
+#include "settingslib/rules/model_base.h"
+
+namespace {
+
+using namespace modeltest;
+
+constexpr const char* kFirstVersion = "2.5.0.0";
+constexpr const char* kLaterVersion = "2.5.10.2";
+
+class FrelskConverters : public ModelTest {
+ protected:
+  void SetUp() override { Install(catalogue::FrelskDriverName(0), kFirstVersion, FrelskItems); }
+};
+class FrelskPL2Converters : public ModelTest {
+ protected:
+  void SetUp() override { Install(catalogue::FrelskDriverName(0), kLaterVersion, FrelskItems); }
+};
+
+// The most derived Frelsk class of an open handle.
+template <class Test>
+std::string ClassOf(const Test& t) {
+  if (t.template ObjectAs<CQvDdmFrelskPL2_aFAXVariant1>()) return "CQvDdmFrelskPL2_aFAXVariant1";
+  if (t.template ObjectAs<CQvDdmFrelskPL2_aFAX>()) return "CQvDdmFrelskPL2_aFAX";
+  if (t.template ObjectAs<CQvDdmFrelskPL2_aVariant1>()) return "CQvDdmFrelskPL2_aVariant1";
+  if (t.template ObjectAs<CQvDdmFrelskPL2_a>()) return "CQvDdmFrelskPL2_a";
+  if (t.template ObjectAs<CQvDdmFrelsk_aFAXVariant1>()) return "CQvDdmFrelsk_aFAXVariant1";
+  if (t.template ObjectAs<CQvDdmFrelsk_aFAX>()) return "CQvDdmFrelsk_aFAX";
+  if (t.template ObjectAs<CQvDdmFrelsk_aVariant1>()) return "CQvDdmFrelsk_aVariant1";
+  if (t.template ObjectAs<CQvDdmFrelsk_a>()) return "CQvDdmFrelsk_a";
+  return "none";
+}
+
+// A registration row: printer model 0 to 5 or its fax driver, at a driver version.
+struct Registration {
+  int model;
+  bool fax;
+  const char* version;
+  const char* want;
+  LONG modelId = 0;
+};
+std::string DriverOf(const Registration& r) {
+  return r.fax ? catalogue::FrelskFaxDriverName(r.model) : catalogue::FrelskDriverName(r.model);
+}
+
+class FrelskVersions : public ModelTest, public ::testing::WithParamInterface<Registration> {
+ public:
+  using ModelTest::ObjectAs;
+};
+
+TEST_P(FrelskVersions, NameAndVersionChooseTheClass) {
+  const Registration& c = GetParam();
+  Install(DriverOf(c), c.version, FrelskItems);
+  FrelskItems();
+  Open();
+  EXPECT_EQ(ClassOf(*this), c.want);
+  if (h) {
+    EXPECT_EQ(h->object->GetDriverID(), c.modelId);
+    EXPECT_EQ(h->object->GetDriverType(), c.fax ? kKindFax : kKindPrinter);
+    EXPECT_EQ(h->object->GetDriverTypeDetail(), c.fax ? 116 : 115);
+    EXPECT_EQ(Working(19), -1);  // ignored
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FrelskVersions,
+    ::testing::Values(Registration{0, false, "2.5.0.0", "CQvDdmFrelsk_a", 1032},
+                      Registration{1, false, "2.5.10.1", "CQvDdmFrelsk_a", 1034},
+                      Registration{2, false, "2.5.10.2", "CQvDdmFrelskPL2_a", 1036},
+                      Registration{2, false, "2.5.31.0", "CQvDdmFrelskPL2_a", 1036},
+                      Registration{0, true, "2.5.0.0", "CQvDdmFrelsk_aFAX", 1033},
+                      Registration{1, true, "2.5.10.2", "CQvDdmFrelskPL2_aFAX", 1035},
+                      Registration{2, true, "2.5.9.9", "CQvDdmFrelsk_aFAX", 1037},
+                      Registration{3, false, "2.5.0.0", "CQvDdmFrelsk_aVariant1", 1038},
+                      Registration{4, false, "2.5.10.2", "CQvDdmFrelskPL2_aVariant1", 1040},
+                      Registration{5, false, "2.6.0.0", "CQvDdmFrelskPL2_aVariant1", 1042},
+                      Registration{3, true, "2.5.10.1", "CQvDdmFrelsk_aFAXVariant1", 1039},
+                      Registration{4, true, "2.5.0.1", "CQvDdmFrelsk_aFAXVariant1", 1041},
+                      Registration{5, true, "2.5.10.2", "CQvDdmFrelskPL2_aFAXVariant1", 1043},
+                      Registration{0, false, "2.4.99.0", "none"},
+                      Registration{5, true, "3.0.0.0", "none"}));
+
+// The member lists: the family's own converters at the end, the device members, the fax rule.
+struct Members {
+  Registration driver;
+  std::vector<std::string> ownTail;  // the class's own converters at the end, in order
+  std::vector<std::string> deviceConverters, deviceRules;
+  std::string lastRule;
+};
+class FrelskMembers : public ModelTest, public ::testing::WithParamInterface<Members> {};
+
+TEST_P(FrelskMembers, ListsAfterConstruction) {
+  const Members& c = GetParam();
+  CQvDdmBase base(0, "P", "D", kKindPrinter, 0, 1, 0x01000000, 46);
+  const auto inherited = Names(base.converters);
+  Install(DriverOf(c.driver), c.driver.version, FrelskItems);
+  FrelskItems();
+  ASSERT_NE(Open(), nullptr);
+  const auto converters = Names(h->object->converters);
+  EXPECT_EQ(std::set<std::string>(converters.begin(), converters.end()).size(), converters.size());
+  // The base's six replaced converters leave; the family's own (28, and 4 more of the later generation)
+  // take their place at the end.
+  const size_t family = std::string(c.driver.version) == kLaterVersion ? 32 : 28;
+  ASSERT_EQ(converters.size(), inherited.size() - 6 + family);
+  EXPECT_EQ(std::vector<std::string>(converters.end() - static_cast<long>(c.ownTail.size()), converters.end()),
+            c.ownTail);
+  // The inherited converters that no member names keep the base's order and come first.
+  const std::set<std::string> own(converters.end() - static_cast<long>(family), converters.end());
+  std::vector<std::string> kept;
+  for (const std::string& n : inherited)
+    if (!own.count(n)) kept.push_back(n);
+  EXPECT_EQ(std::vector<std::string>(converters.begin(), converters.begin() + static_cast<long>(kept.size())), kept);
+  EXPECT_EQ(Names(h->object->deviceConverters), c.deviceConverters);
+  EXPECT_EQ(Names(h->object->deviceRules), c.deviceRules);
+  const auto rules = Names(h->object->rules);
+  EXPECT_EQ(rules.empty() ? std::string() : rules.back(), c.lastRule);
+}
+
+const std::vector<std::string> kFirstDeviceConverters = {"DEVAC_DuplexUnit", "DEVAC_HDD", "DEVAC_Finisher",
+                                                         "DEVAC_SideTray", "DEVAC_TrayModuleSelect"};
+const std::vector<std::string> kFirstDeviceRules = {"DEVCSR_HDDtoFinisher", "DEVCSR_TrayModule",
+                                                    "DEVCSR_OStoJobOwner"};
+const std::vector<std::string> kLaterDeviceConverters = {
+    "DEVAC_DuplexUnit", "DEVAC_HDD", "DEVAC_SideTray", "DEVAC_TrayModuleSelect", "DEVAC_PunchHoleStatusToPunchHole",
+    "DEVAC_BookletTray", "DEVAC_Finisher"};
+const std::vector<std::string> kLaterDeviceRules = {"DEVCSR_TrayModule", "DEVCSR_OStoJobOwner", "DEVCSR_HDDtoFinisher",
+                                                    "DEVCSR_FINISHERtoOPTION_BOOKLET_TRAY", "DEVCSR_JobOwnerName"};
+std::vector<std::string> Plus(std::vector<std::string> a, const std::string& b) {
+  a.push_back(b);
+  return a;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Classes, FrelskMembers,
+    ::testing::Values(
+        Members{{0, false, kFirstVersion, ""},
+                {"AC_SPL_SetDefault", "AC_SPL_SetColorMode", "AC_PaperSize", "AC_OutPaperSize", "AC_OutBin",
+                 "AC_PaperSource", "AC_OffsetCatch", "AC_PaperType", "AC_OHPInsertSheetBin", "AC_PrintType",
+                 "AC_CoverType", "AC_CoverBin", "AC_PrintMode", "AC_Staple", "AC_Res", "AC_GuaranteePrintDocProp",
+                 "AC_OutputSelection", "AC_PaperTypeForAPS", "AC_TextSmoothing", "AC_TextTrapping",
+                 "AC_ImageAutoAdjust", "AC_Qualitytype", "AC_DevmodeBufferCheck", "AC_NumColors",
+                 "AC_SintenBoxNumber", "AC_SintenBoxPassword", "AC_TrustMarking", "AC_PaperMargin"},
+                kFirstDeviceConverters,
+                kFirstDeviceRules,
+                ""},
+        Members{{0, true, kFirstVersion, ""},
+                {"AC_TrustMarking", "AC_PaperMargin"},
+                kFirstDeviceConverters,
+                kFirstDeviceRules,
+                "CSR_OUTPAPERtoPAPERTYPE"},
+        Members{{0, false, kLaterVersion, ""},
+                {"AC_Qualitytype", "AC_DevmodeBufferCheck", "AC_NumColors", "AC_SintenBoxNumber",
+                 "AC_SintenBoxPassword", "AC_TrustMarking", "AC_SPL_SetDefault", "AC_OutBin", "AC_OutputSelection",
+                 "AC_OffsetCatch", "AC_UseSaddleStapler", "AC_Staple", "AC_Punch", "AC_NumOfPunchHoles",
+                 "AC_Folding", "AC_PaperMargin"},
+                kLaterDeviceConverters,
+                kLaterDeviceRules,
+                ""},
+        Members{{3, true, kLaterVersion, ""},
+                {"AC_Folding", "AC_PaperMargin"},
+                Plus(kLaterDeviceConverters, "DEVAC_G4FAX"),
+                kLaterDeviceRules,
+                "CSR_OUTPAPERtoPAPERTYPE"}));
+
+// Paper-size group (804), tray module (805), finisher (773), side tray (780), offset catch tray (770), hard
+// disk (771).
+TEST_F(FrelskConverters, PaperWordsByGroupAndOutputSize) {
+  RunSettings({
+      {"PaperSize:a4", {{8, 12}, {327, 0}}, 1, {{8, 9}, {327, 8}}},
+      {"PaperSize:User7", {{327, 5}}, 1, {{8, 288}, {327, 5}}},
+      {"PaperSize:A1", {}, 1, {{8, 270}}},
+      {"PaperSize:10X11", {}, 1, {{8, 45}}},
+      {"PaperSize:SRA3", {}, 1, {{8, 261}}},
+      {"PaperSize:A4", {{327, kAbsent}}, 0},
+      {"PaperSize:Hagaki", {{804, 1}}, 1, {{8, 43}}},
+      {"PaperSize:Hagaki", {{804, 0}}, 0},
+      {"PaperSize:OhhukuHagakiYoko", {{804, 1}}, 1, {{8, 82}}},
+      {"PaperSize:16KAI", {{804, 2}}, 1, {{8, 258}}},
+      {"PaperSize:16KAI", {{804, 1}}, 0},
+      {"PaperSize:8X10", {{804, 3}}, 1, {{8, 259}}},
+      {"PaperSize:8X10", {{804, 2}}, 0},
+      {"PaperSize:8X10", {{804, 5}}, 0},
+      {"PaperSize:B4", {{804, 1}}, 1, {{8, 12}, {327, 13}}},
+      {"PaperSize:B4", {{804, 2}}, 1, {{8, 12}, {327, 13}}},
+      {"PaperSize:B4", {{804, 4}}, 0},
+      {"PaperSize:4X6", {{804, 2}}, 1, {{8, 278}}},
+      {"PaperSize:4X6", {{804, 1}}, 0},
+      {"OutPaper:SameAsPaperSize", {{262, 9}}, 1, {{262, 267}}},
+      {"OutPaper:User7", {}, 1, {{262, 288}}},
+      {"OutPaper:A3", {{327, 5}}, 1, {{262, 8}, {327, 5}}},
+      {"OutPaper:A1", {}, 0},
+      {"OutPaper:A2", {}, 0},
+      {"OutPaper:10X11", {}, 0},
+      {"OutPaper:JENVCHOU3", {{804, 1}}, 1, {{262, 73}}},
+      {"OutPaper:JENVCHOU3", {{804, 0}}, 0},
+  });
+}
+
+TEST_F(FrelskConverters, TraysBins) {
+  RunSettings({
+      {"PaperSource:Tray3", {{805, 1}}, 1, {{265, 2}}},
+      {"PaperSource:Tray3", {{805, 0}}, 1, {{265, 2}}},
+      {"PaperSource:Tray3", {{805, 2}}, 0},
+      {"PaperSource:Tray4Large", {{805, 2}}, 1, {{265, 262}}},
+      {"PaperSource:Tray3Large", {{805, 1}}, 0},
+      {"PaperSource:msi", {}, 1, {{265, 4}}},
+      {"OHPInsertSheetBin:Auto", {}, 1, {{389, 7}}},
+      {"OHPInsertSheetBin:Tray4", {{805, 1}}, 1, {{389, 257}}},
+      {"CoverBin:Auto", {}, 0},
+      {"CoverBin:Tray3Large", {{805, 2}}, 1, {{333, 261}}},
+      {"CoverBin:Tray2", {}, 1, {{333, 3}}},
+      {"OutBin:MainTray", {{266, 12}}, 1, {{266, 1}}},
+      {"OutBin:Finisher", {{773, 0}}, 0},
+      {"OutBin:Finisher", {{773, 1}, {444, 1}}, 1, {{266, 12}, {444, 1}}},
+      {"OutBin:SideJun", {{780, 1}}, 1, {{266, 15}, {444, 2}}},
+      {"OutBin:SideJun", {{780, 0}}, 0},
+      {"OffsetCatch:Job", {{770, 0}, {773, 0}}, 0},
+      {"OffsetCatch:Job", {{770, 1}, {773, 0}}, 1, {{331, 1}}},
+      {"OffsetCatch:Set", {{770, 0}, {773, 1}}, 1, {{331, 2}}},
+      {"OffsetCatch:None", {{770, 0}, {773, 0}}, 1, {{331, 0}}},
+      {"OutputSelection:HighCapacityStacker", {{773, 0}}, 0},
+      {"OutputSelection:FaceUpTray", {{780, 1}}, 1, {{444, 2}, {266, 15}}},
+      {"OutputSelection:FaceUpTray", {{780, 0}}, 0},
+  }, kWorkingOnly);
+}
+
+// The output bin an unspecified destination gives: the finisher while it staples or offsets by itself.
+TEST_F(FrelskConverters, UnspecifiedOutput) {
+  RunSettings({
+      {"OutputSelection:NotSpecified", {{773, 1}, {320, 2}}, 1, {{444, 0}, {266, 12}}},
+      {"OutputSelection:NotSpecified", {{773, 1}, {320, 0}, {331, 0}}, 1, {{266, 1}}},
+      {"OutputSelection:NotSpecified", {{773, 1}, {320, 0}, {331, 1}, {770, 0}}, 1, {{266, 12}}},
+      {"OutputSelection:NotSpecified", {{773, 1}, {320, 0}, {331, 1}, {770, 1}}, 1, {{266, 1}}},
+      {"OutputSelection:NotSpecified", {{773, 1}, {320, kAbsent}, {331, 0}}, 1, {{266, 12}}},
+      {"OutputSelection:NotSpecified", {{773, 0}, {320, 2}}, 1, {{266, 1}}},
+  }, kWorkingOnly);
+}
+
+// Staple codes by the sheet's turn (2, 8 or 32 pages per sheet) against the orientation.
+TEST_F(FrelskConverters, StaplePositions) {
+  RunSettings({
+      {"Staple:UpperLeft", {{7, 1}, {295, 1}}, 1, {{320, 2}, {326, 259}, {7, 1}}},
+      {"Staple:UpperLeft", {{7, 2}, {295, 1}}, 1, {{320, 2}, {326, 515}}},
+      {"Staple:UpperLeft", {{7, 1}, {295, 2}}, 1, {{326, 515}}},
+      {"Staple:UpperLeftLAND", {{7, 1}, {295, 1}}, 1, {{320, 2}, {7, 2}, {326, 515}}},
+      {"Staple:RightDoublePORT", {{7, 2}, {295, 8}}, 1, {{320, 5}, {7, 1}, {326, 257}}},
+      {"Staple:BottomLeft", {{7, 1}, {295, 32}}, 1, {{320, 8}, {326, 516}}},
+      {"Staple:BottomLeftLAND", {}, 0},
+      {"Staple:UpperLeft", {{773, 0}}, 0},
+      {"Staple:None", {{773, 0}, {320, 2}, {326, 259}}, 1, {{320, 0}, {326, 0}}},
+  }, kWorkingOnly);
+}
+
+// Resolution and print mode by the automatic resolution (443 = 0) and the document-property guarantee.
+TEST_F(FrelskConverters, PrintModeResolutionAndGuarantee) {
+  RunSettings({
+      {"PrintMode:Normal", {{443, 0}, {440, 0}}, 1, {{271, 264}, {350, 200}, {20, 300}, {21, 300}}},
+      {"PrintMode:Normal", {{443, 0}, {440, 1}}, 1, {{20, 600}, {21, 600}}},
+      {"PrintMode:Normal", {{443, 2}, {20, 200}, {21, 200}}, 1, {{20, 200}, {21, 200}}},
+      {"PrintMode:HighQuality", {{443, 0}}, 1, {{271, 776}, {350, 400}, {20, 600}}},
+      {"Res:Auto", {{271, 264}, {440, 0}}, 1, {{20, 300}, {21, 300}, {443, 0}}},
+      {"Res:Auto", {{271, 264}, {440, 1}}, 1, {{20, 600}, {443, 0}}},
+      {"Res:Auto", {{271, 257}, {440, 0}}, 1, {{20, 600}}},
+      {"Res:200", {}, 1, {{20, 200}, {21, 200}, {443, 2}}},
+      {"GuaranteePrintDocProp:Yes", {{271, 264}}, 1, {{440, 1}, {350, 200}, {20, 600}}},
+      {"GuaranteePrintDocProp:No", {{271, 264}}, 1, {{440, 0}, {20, 300}}},
+      {"GuaranteePrintDocProp:Yes", {{271, 776}, {350, 400}, {20, 300}}, 1, {{440, 1}, {350, 400}, {20, 300}}},
+  }, kWorkingOnly);
+}
+
+TEST_F(FrelskConverters, ResetsWordsAndRefusedKeywords) {
+  RunSettings({
+      {"SetDefault:", {{388, 12}, {8, 12}, {266, 12}, {4102, 3}}, 1,
+       {{388, 0}, {8, 9}, {262, 267}, {266, 1}, {4102, 48}, {293, 2}, {320, 0}}},
+      {"SetDefault:", {{388, 11}}, 1, {{388, 11}}},
+      {"SetDefault:x", {}, 0},
+      {"NumColors:1", {}, 0},
+      {"DevmodeBufferCheck:Yes", {}, 0},
+      {"SintenBoxNumber:1", {}, 0},
+      {"SintenBoxPassword:abc", {}, 0},
+      {"PaperMargin:No", {{387, 1}, {4110, 7}}, 1, {{387, 0}, {4110, 7}}},
+      {"PrintType:SamplePrint", {{771, 0}}, 0},
+      {"PrintType:SamplePrint", {{771, 1}}, 1, {{334, 2}}},
+      {"PrintType:No", {{771, 0}}, 1, {{334, 0}}},
+      {"ColorMode:BlackAndWhite", {}, 1, {{270, 1}}},
+      {"TextSmoothing:Yes", {}, 1, {{475, 1}}},
+      {"TextTrapping:No", {{485, 1}}, 1, {{485, 0}}},
+      {"TrustMarking:Yes", {}, 1, {{504, 1}}},
+      {"ImageAutoAdjust:Photo", {}, 1, {{291, 6}}},
+      {"QualityType:POP", {}, 1, {{390, 9}}},
+      {"PaperTypeForAPS:ThickS", {}, 1, {{4102, 39}}},
+      {"PaperType:User5", {}, 1, {{388, 17}}},
+      {"PaperType:Thin", {}, 1, {{388, 12}}},
+      {"CoverType:Blank", {}, 1, {{332, 2}}},
+  }, kWorkingOnly);
+}
+
+// Finisher kind (807: 1 or 3), booklet tray (794), punch unit setting (1058).
+TEST_F(FrelskPL2Converters, FinisherBinsAndReset) {
+  RunSettings({
+      {"SetDefault:", {{807, 3}, {388, 1}, {341, 2}, {4097, 4}}, 1, {{266, 23}, {388, 1}, {341, 0}, {4097, 0}}},
+      {"SetDefault:", {{807, 0}, {388, 12}}, 1, {{266, 1}, {388, 0}}},
+      {"SetDefault:", {{807, 3}, {388, 30}}, 1, {{266, 23}, {388, 0}}},
+      {"SetDefault:x", {}, 0},
+      {"OutBin:Finisher", {{807, 0}}, 0},
+      {"OutBin:Finisher", {{807, 1}}, 1, {{266, 12}}},
+      {"OutBin:Finisher", {{807, 3}}, 1, {{266, 12}}},
+      {"OutBin:MainTray", {{807, 3}}, 1, {{266, 23}}},
+      {"OutBin:MainTray", {{807, 1}}, 1, {{266, 1}}},
+      {"OutBin:BookletTray", {{807, 3}, {794, 1}}, 1, {{266, 21}}},
+      {"OutBin:BookletTray", {{807, 3}, {794, 0}}, 0},
+      {"OutBin:BookletTray", {{807, 1}, {794, 1}}, 0},
+      {"OutBin:SideJun", {{780, 1}, {807, 3}}, 1, {{266, 15}, {444, 2}}},
+      {"OffsetCatch:Job", {{770, 0}, {807, 1}}, 1, {{331, 1}}},
+      {"OffsetCatch:Job", {{770, 0}, {807, 0}}, 0},
+      {"OutputSelection:NotSpecified", {{807, 1}, {770, 0}, {320, 0}, {331, 1}}, 1, {{444, 0}, {266, 12}}},
+      {"OutputSelection:NotSpecified", {{807, 1}, {770, 0}, {320, 0}, {331, 2}}, 1, {{266, 1}}},
+      {"OutputSelection:NotSpecified", {{807, 1}, {770, 1}, {320, 0}, {331, 1}}, 1, {{266, 1}}},
+      {"OutputSelection:NotSpecified", {{807, 3}, {794, 1}, {320, 11}}, 1, {{266, 21}}},
+      {"OutputSelection:NotSpecified", {{807, 3}, {794, 1}, {4097, 4}}, 1, {{266, 21}}},
+      {"OutputSelection:NotSpecified", {{807, 3}, {794, 1}, {496, 1}, {321, 2}}, 1, {{266, 21}}},
+      {"OutputSelection:NotSpecified", {{807, 3}, {794, 0}, {320, 11}}, 1, {{266, 12}}},
+      {"OutputSelection:NotSpecified", {{807, 3}, {320, 0}}, 1, {{266, 23}}},
+      {"OutputSelection:NotSpecified", {{807, 0}, {320, 2}}, 1, {{266, 1}}},
+      {"OutputSelection:HighCapacityStacker", {{807, 3}}, 1, {{444, 1}, {266, 12}}},
+      {"OutputSelection:HighCapacityStacker", {{807, 0}}, 0},
+      {"PaperMargin:Yes", {{4110, 0}}, 1, {{387, 1}, {4110, 1}}},
+      {"PaperSize:A4", {}, 1, {{8, 9}}},
+  }, kWorkingOnly);
+}
+
+TEST_F(FrelskPL2Converters, StaplePunchAndFolding) {
+  RunSettings({
+      {"Staple:UpperLeft", {{807, 1}, {7, 1}, {295, 2}}, 1, {{320, 2}, {326, 515}, {342, 0}}},
+      {"Staple:UpperLeft", {{807, 3}, {7, 1}, {295, 1}}, 1, {{326, 259}}},
+      {"Staple:UpperLeft", {{807, 0}}, 0},
+      {"Staple:MixSize", {{807, 3}}, 1, {{320, 9}, {326, 1542}, {342, 1}}},
+      {"Staple:MixSize2", {{807, 1}}, 1, {{320, 10}, {326, 1799}, {342, 1}}},
+      {"Staple:SaddleStich", {{807, 0}, {794, 1}}, 1, {{320, 11}, {326, 2056}, {342, 0}}},
+      {"Staple:SaddleStich", {{807, 3}, {794, 0}}, 0},
+      {"Staple:None", {{807, 0}, {342, 1}}, 1, {{320, 0}, {326, 0}, {342, 0}}},
+      {"Punch:LeftLAND", {{807, 3}, {7, 1}, {295, 2}}, 1, {{341, 1}, {344, 514}, {343, 0}, {7, 2}}},
+      {"Punch:LeftPORT", {{807, 3}, {7, 2}, {295, 1}}, 1, {{344, 771}, {7, 1}}},
+      {"Punch:Left", {{807, 3}, {7, 2}, {295, 1}}, 1, {{344, 514}, {7, 2}}},
+      {"Punch:Bottom", {{807, 3}, {7, 1}, {295, 1}}, 1, {{341, 4}, {344, 514}}},
+      {"Punch:BottomLAND", {{807, 3}}, 0},
+      {"Punch:Left", {{807, 1}}, 0},
+      {"Punch:MixSize", {{807, 3}}, 1, {{341, 5}, {344, 1542}, {343, 1}}},
+      {"Punch:None", {{807, 0}, {341, 2}}, 1, {{341, 0}, {344, 0}}},
+      {"NumOfPunchHoles:PunchHole2", {{1058, 0}}, 1, {{445, 0}}},
+      {"NumOfPunchHoles:PunchHole2", {{1058, 1}}, 0},
+      {"NumOfPunchHoles:PunchHole3", {{1058, 1}}, 1, {{445, 2}}},
+      {"NumOfPunchHoles:PunchHole3", {{1058, kAbsent}}, 1, {{445, 2}}},
+      {"NumOfPunchHoles:PunchHole3", {{1058, 0}}, 0},
+      {"UseSaddleStapler:Yes", {{794, 1}}, 1, {{496, 1}}},
+      {"UseSaddleStapler:Yes", {{794, 0}}, 0},
+      {"Folding:FoldingFolio", {{794, 1}}, 1, {{4097, 4}}},
+      {"Folding:FoldingFolio", {{794, 0}}, 0},
+      {"Folding:FoldingNone", {{794, 0}, {4097, 4}}, 1, {{4097, 0}}},
+  }, kWorkingOnly);
+}
+
+}  // namespace
