@@ -29,6 +29,13 @@ class CQvDdmFrelsk_a : public CQvDdmBase {
   // Flags the user papers that fit two-sided printing. Takes and destroys the scratch rule; answers 1.
   virtual int LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                      int* flags, int count, int unused);
+  // The size class of the effective paper size for double staples: 1, 2 or 0. Takes and destroys the scratch
+  // rule.
+  virtual int LO_CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                              int unused1, int unused2, int unused3);
+  // The source class of the paper source for double staples: 3, 1 or 0. Takes and destroys the scratch rule.
+  virtual int LO_CSR_INPUTBIN_NUP_ORIENTATION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused1,
+                                              int unused2, int unused3);
 };
 
 // The fax drivers: the output-paper paper-type rule switched off.

@@ -3,6 +3,17 @@
 
 #include "settingslib/rules/converter_kit.h"
 
+int CQvDdmFrelsk_a::LO_CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION(CAttrSet* set,
+                                                                   std::unique_ptr<CConstraintRule> scratch, int,
+                                                                   int, int) {
+  return EvaluateFact(std::move(scratch), set, frelsk::kSizeClass);
+}
+
+int CQvDdmFrelsk_a::LO_CSR_INPUTBIN_NUP_ORIENTATION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                    int, int) {
+  return EvaluateFact(std::move(scratch), set, frelsk::kSourceClass);
+}
+
 namespace frelsk {
 
 int Correct(CAttrSet* set, std::span<const DWORD> targets, std::span<const Arg> values) {
@@ -12,6 +23,13 @@ int Correct(CAttrSet* set, std::span<const DWORD> targets, std::span<const Arg> 
 }
 
 bool On9xFamily(CMemberLists& owner, CAttrSet&) { return Is9xFamilyOwner(owner); }
+
+// A text that is empty, absent or not a text.
+bool BoxNumberEmpty(CMemberLists&, CAttrSet& set) { return GetAttrStringLength(&set, 435) <= 0; }
+bool UserNameNeeded(CMemberLists& owner, CAttrSet& set) {
+  return OwnerApplicationValue(owner) != 2 && GetAttrStringLength(&set, 1033) <= 0;
+}
+bool DocumentNameEmpty(CMemberLists&, CAttrSet& set) { return GetAttrStringLength(&set, 347) <= 0; }
 
 int DEVAC_DuplexUnit::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {16, 321};

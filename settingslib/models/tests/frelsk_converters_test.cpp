@@ -121,7 +121,10 @@ TEST_P(FrelskMembers, ListsAfterConstruction) {
   EXPECT_EQ(Names(h->object->deviceConverters), c.deviceConverters);
   EXPECT_EQ(Names(h->object->deviceRules), c.deviceRules);
   const auto rules = Names(h->object->rules);
-  EXPECT_EQ(rules.empty() ? std::string() : rules.back(), c.lastRule);
+  ASSERT_EQ(rules.size(), 45u);
+  EXPECT_EQ(rules.front(), "CSR_COLORMODEtoICMMODE");
+  EXPECT_EQ(rules[7], "CSR_PAPERSOURCEtoPAPERSIZE");
+  EXPECT_EQ(rules.back(), c.lastRule);
 }
 
 const std::vector<std::string> kFirstDeviceConverters = {"DEVAC_DuplexUnit", "DEVAC_HDD", "DEVAC_Finisher",
@@ -150,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "AC_SintenBoxNumber", "AC_SintenBoxPassword", "AC_TrustMarking", "AC_PaperMargin"},
                 kFirstDeviceConverters,
                 kFirstDeviceRules,
-                ""},
+                "CSR_PRINTTYPEtoCONFIDENTIALDOCUMENTNAME"},
         Members{{0, true, kFirstVersion, ""},
                 {"AC_TrustMarking", "AC_PaperMargin"},
                 kFirstDeviceConverters,
@@ -163,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "AC_Folding", "AC_PaperMargin"},
                 kLaterDeviceConverters,
                 kLaterDeviceRules,
-                ""},
+                "CSR_PRINTTYPEtoCONFIDENTIALDOCUMENTNAME"},
         Members{{3, true, kLaterVersion, ""},
                 {"AC_Folding", "AC_PaperMargin"},
                 Plus(kLaterDeviceConverters, "DEVAC_G4FAX"),
@@ -201,7 +204,7 @@ TEST_F(FrelskConverters, PaperWordsByGroupAndOutputSize) {
       {"OutPaper:10X11", {}, 0},
       {"OutPaper:JENVCHOU3", {{804, 1}}, 1, {{262, 73}}},
       {"OutPaper:JENVCHOU3", {{804, 0}}, 0},
-  });
+  }, kWorkingOnly);
 }
 
 TEST_F(FrelskConverters, TraysBins) {
