@@ -77,6 +77,22 @@ class CQvDdmFrelskPL2_a : public CQvDdmFrelsk_a {
   // Flags the user papers that fit the top tray of finisher 3. Takes and destroys the scratch rule; answers 1.
   virtual int LO_CSR_TOPTRAYoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                      int* flags, int count, int unused);
+  // The size class by the finisher as well.
+  int LO_CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                      int unused1, int unused2, int unused3) override;
+  int LO_CSR_INPUTBIN_NUP_ORIENTATION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused1,
+                                      int unused2, int unused3) override;
+  // The punch class of the effective size by the punch unit setting: 1, 2 or 0. Takes and destroys the
+  // scratch rule.
+  virtual int LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused1,
+                                              int unused2, int unused3);
+  // Whether the double staple fits a cover from a large tray (0 on the edge the page's turn and orientation
+  // refuse), written to `allowed`; answers 1.
+  virtual int LO_CSR_COVERBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* allowed,
+                                              int unused1, int unused2);
+  // 0 for a cover from Tray5, else 1.
+  virtual int LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused1,
+                                         int unused2, int unused3);
 };
 
 // The fax drivers: the output-paper paper-type rule switched off, and G4 destinations dropped without the

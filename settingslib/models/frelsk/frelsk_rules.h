@@ -110,8 +110,9 @@ inline constexpr LONG kNamedSizes[] = {8,   12,  9,   13, 11, 88, 70,  43,  73, 
 inline constexpr auto kRowSizes = words::Rows(kNamedSizes, words::kUserSizes);
 
 // Paper-source patterns over Auto, Tray1, Tray2, Tray3, Tray4, Tray3Large, Tray4Large, Tray5: every source;
-// all but the large trays; Tray5 only; none; user papers by their fit to the trays, Tray5 always.
-enum SourcePattern { kAllSources, kStandard, kTray5Only, kNoSource, kUserFit };
+// all but the large trays; all but the large trays and Tray5; Tray5 only; none; user papers by their fit to the
+// trays, Tray5 always.
+enum SourcePattern { kAllSources, kStandard, kStandardNoTray5, kTray5Only, kNoSource, kUserFit };
 struct SourceSizes {
   LONG size;
   SourcePattern groups[5];
@@ -157,6 +158,7 @@ constexpr std::array<LONG, 8> SourceResults(SourcePattern p, LONG size) {
   switch (p) {
     case kAllSources: return {A, A, A, A, A, A, A, A};
     case kStandard: return {A, A, A, A, A, P, P, A};
+    case kStandardNoTray5: return {A, A, A, A, A, P, P, P};
     case kTray5Only: return {P, P, P, P, P, P, P, A};
     case kNoSource: return {P, P, P, P, P, P, P, P};
     case kUserFit: {
@@ -171,7 +173,10 @@ constexpr std::array<LONG, 8> SourceResults(SourcePattern p, LONG size) {
 // in group 1 16KAI and 8KAI as output sizes come from Tray5 only.
 inline constexpr RuleInput kPaperSourceSizeIn[] = {{804}, {262}, {8}, {265}};
 inline constexpr Arg kPaperSourceCols[] = {7, 1, 3, 2, 257, 261, 262, 4};
-inline constexpr auto kPaperSourceSizeRows = [] {
+// `adjust(size, group, pattern)` gives a derived class's pattern of a size in a group.
+constexpr SourcePattern SameSourcePattern(LONG, LONG, SourcePattern p) { return p; }
+template <class Adjust>
+constexpr auto PaperSourceSizeRows(Adjust adjust) {
   constexpr size_t kStride = 3 + std::size(kPaperSourceCols);
   std::array<Arg, 5 * 2 * std::size(kRowSizes) * kStride> rows{};
   size_t at = 0;
@@ -183,11 +188,12 @@ inline constexpr auto kPaperSourceSizeRows = [] {
         rows[at++] = run == 0 ? Arg(size) : Arg(X);
         SourcePattern p = SourcePatternOf(size, group);
         if (group == 1 && run == 1 && (size == 258 || size == 257)) p = kTray5Only;
-        for (LONG r : SourceResults(p, size)) rows[at++] = r;
+        for (LONG r : SourceResults(adjust(size, group, p), size)) rows[at++] = r;
       }
   if (at != rows.size()) throw "paper-source rows do not fill the table";
   return rows;
-}();
+}
+inline constexpr auto kPaperSourceSizeRows = PaperSourceSizeRows(SameSourcePattern);
 inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{
     "CSR_PAPERSOURCEtoPAPERSIZE", kOwner, kPaperSourceSizeIn, kPaperSourceCols, kPaperSourceSizeRows, P, nullptr, {},
     SlotFlags<&CQvDdmFrelsk_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION>};
@@ -594,10 +600,11 @@ constexpr std::array<LONG, 2> DoubleStapleResults(LONG position, bool turned) {
   const bool sideEdge = position == 1 || position == 5;
   return sideEdge != turned ? std::array<LONG, 2>{kS, kL} : std::array<LONG, 2>{kL, kS};
 }
-inline constexpr auto kStapleClassRows = [] {
-  std::array<Arg, (std::size(kFreePositions) + 4 * std::size(kNups)) * 4> rows{};
+template <size_t N>
+constexpr auto StapleClassRows(const LONG (&free)[N]) {
+  std::array<Arg, (N + 4 * std::size(kNups)) * 4> rows{};
   size_t at = 0;
-  for (LONG s : kFreePositions)
+  for (LONG s : free)
     for (const Arg& a : {Arg(s), Arg(X), Arg(A), Arg(A)}) rows[at++] = a;
   for (LONG s : {1, 5, 3, 7})
     for (LONG nup : kNups) {
@@ -607,7 +614,8 @@ inline constexpr auto kStapleClassRows = [] {
     }
   if (at != rows.size()) throw "staple rows do not fill the table";
   return rows;
-}();
+}
+inline constexpr auto kStapleClassRows = StapleClassRows(kFreePositions);
 inline constexpr RuleInput kStapleNupIn[] = {{320}, {295}, {7}};
 
 // The size class of the effective size: 1 for B5, 8.5X11, A4 and 16KAI, 2 for B4, 11X17, A3 and 8KAI.
@@ -655,11 +663,12 @@ constexpr std::array<LONG, 2> DuplexStapleResults(LONG duplex, LONG position, bo
   return {portraitAllowed ? A : P, portraitAllowed ? P : A};
 }
 inline constexpr RuleInput kDuplexStapleIn[] = {{16}, {320}, {295}, {7}};
-inline constexpr auto kDuplexStapleRows = [] {
-  std::array<Arg, (1 + std::size(kFreePositions) + 2 * 4 * std::size(kNups)) * 5> rows{};
+template <size_t N>
+constexpr auto DuplexStapleRows(const LONG (&free)[N]) {
+  std::array<Arg, (1 + N + 2 * 4 * std::size(kNups)) * 5> rows{};
   size_t at = 0;
   for (const Arg& a : {Arg(1), Arg(X), Arg(X), Arg(A), Arg(A)}) rows[at++] = a;
-  for (LONG s : kFreePositions)
+  for (LONG s : free)
     for (const Arg& a : {Arg(X), Arg(s), Arg(X), Arg(A), Arg(A)}) rows[at++] = a;
   for (LONG duplex : {2, 3})
     for (LONG s : {1, 5, 3, 7})
@@ -671,15 +680,18 @@ inline constexpr auto kDuplexStapleRows = [] {
       }
   if (at != rows.size()) throw "duplex staple rows do not fill the table";
   return rows;
-}();
+}
+inline constexpr auto kDuplexStapleRows = DuplexStapleRows(kFreePositions);
 inline constexpr RuleSpec CSR_DUPLEXtoSTAPLEPOSITION{"CSR_DUPLEXtoSTAPLEPOSITION", kOwner, kDuplexStapleIn,
                                                      kOrientationCols, kDuplexStapleRows, P};
 
 // A binding margin takes the staples on its own edge.
 inline constexpr RuleInput kMarginStapleIn[] = {{267}, {320}};
-inline constexpr Arg kMarginStapleRows[] = {
+inline constexpr Arg kMarginStapleFreeRows[] = {
     0, X, A,
     X, 0, A,
+};
+inline constexpr Arg kMarginStapleEdgeRows[] = {
     4, 2, A,
     4, 1, A,
     4, 8, A,
@@ -705,6 +717,7 @@ inline constexpr Arg kMarginStapleRows[] = {
     7, 7, A,
     7, 6, A,
 };
+inline constexpr auto kMarginStapleRows = words::Rows(kMarginStapleFreeRows, kMarginStapleEdgeRows);
 inline constexpr RuleSpec CSR_MARGINSIDEtoSTAPLEPOSITION{"CSR_MARGINSIDEtoSTAPLEPOSITION", kOwner, kMarginStapleIn, {},
                                                          kMarginStapleRows, P};
 

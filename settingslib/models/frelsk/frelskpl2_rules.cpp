@@ -2,6 +2,10 @@
 #include "settingslib/models/frelsk/frelskpl2_rules.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
+
+#include "settingslib/frame/trace.h"
 
 #include "settingslib/frame/printer_object.h"
 #include "settingslib/rules/converter_kit.h"
@@ -12,6 +16,22 @@ namespace frelsk::pl2 {
 namespace {
 bool TextEmpty(const CAttrSet& set, DWORD id) { return GetAttrStringLength(&set, id) == 0; }
 }  // namespace
+
+void FinisherAndTopTrayFits(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
+  auto* model = dynamic_cast<CQvDdmFrelskPL2_a*>(&owner);
+  if (!model || flags.size() < 40) return;
+  model->LO_CSR_CFINISHERtoPAPERSIZE_USERDEFINITION(&set, std::make_unique<CConstraintRule>(owner, ""), flags.data(),
+                                                    20, 0);
+  model->LO_CSR_TOPTRAYoPAPERSIZE_USERDEFINITION(&set, std::make_unique<CConstraintRule>(owner, ""),
+                                                 flags.data() + 20, 20, 0);
+}
+
+int BookletNumberFits(CMemberLists&, CAttrSet& set, int* result) {
+  // Absent attributes compare as -1.
+  const LONG most = GetAttrInt(&set, 1062), sheets = GetAttrInt(&set, 323), saddle = GetAttrInt(&set, 496);
+  *result = saddle == 0 || sheets <= most ? A : P;
+  return 1;
+}
 
 bool AdminOwnerNameEmpty(CMemberLists&, CAttrSet& set) { return TextEmpty(set, 1025); }
 bool UserOwnerNameEmpty(CMemberLists&, CAttrSet& set) { return TextEmpty(set, 1054); }
@@ -90,4 +110,61 @@ int DEVAC_G4FAX::Convert(LONG, const char*, CAttrSet* set) {
   return 1;
 }
 
+// The size class of the effective size by the finisher, for double staples: 1, 2, 3 or 0.
+inline constexpr RuleInput kStapleSizeIn[] = {{807}, {262}, {8}};
+struct FinisherSize {
+  LONG finisher, size, answer;
+};
+inline constexpr FinisherSize kStapleSizes[] = {
+    {3, 13, 1}, {3, 1, 3},   {3, 9, 3},  {3, 259, 3}, {3, 14, 2}, {3, 5, 2},  {3, 12, 2}, {3, 3, 2},
+    {3, 8, 2},  {3, 258, 1}, {3, 257, 2}, {1, 13, 1}, {1, 1, 1},  {1, 9, 1},  {1, 12, 2}, {1, 3, 2},
+    {1, 8, 2},  {1, 258, 1}, {1, 257, 2},
+};
+inline constexpr auto kStapleSizeRows = [] {
+  std::array<Arg, std::size(kStapleSizes) * 2 * 4> rows{};
+  size_t at = 0;
+  for (const FinisherSize& f : kStapleSizes)
+    for (const Arg& a : {Arg(f.finisher), Arg(267), Arg(f.size), Arg(f.answer), Arg(f.finisher), Arg(f.size), Arg(X),
+                         Arg(f.answer)})
+      rows[at++] = a;
+  return rows;
+}();
+inline constexpr FactSpec kStapleSize{"LO_CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION", kStapleSizeIn, {},
+                                      kStapleSizeRows};
+
 }  // namespace frelsk::pl2
+
+using namespace frelsk::pl2;
+
+int CQvDdmFrelskPL2_a::LO_CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION(CAttrSet* set,
+                                                                      std::unique_ptr<CConstraintRule> scratch, int,
+                                                                      int, int) {
+  return EvaluateFact(std::move(scratch), set, kStapleSize);
+}
+
+int CQvDdmFrelskPL2_a::LO_CSR_INPUTBIN_NUP_ORIENTATION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                       int, int) {
+  return EvaluateFact(std::move(scratch), set, frelsk::kSourceClass);
+}
+
+int CQvDdmFrelskPL2_a::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                       int, int) {
+  return EvaluateFact(std::move(scratch), set, kPunchSize);
+}
+
+int CQvDdmFrelskPL2_a::LO_CSR_COVERBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule>, int* allowed,
+                                                       int, int) {
+  CTraceScope scope(u"", u"LO_CSR_COVERBINtoSTAPLEPOSITION", nullptr, 0);
+  const LONG nup = GetAttrInt(set, 295), staple = GetAttrInt(set, 320), orientation = GetAttrInt(set, 7);
+  // The double staples refused: along the bottom and top (7) or along the sides (5).
+  const bool upright = nup == 1 || nup == 4 || nup == 16;
+  const LONG edge = (orientation == words::kPortrait) == upright ? 7 : 5;
+  if (allowed) *allowed = staple + 4 == edge || staple == edge ? 0 : 1;
+  return 1;
+}
+
+int CQvDdmFrelskPL2_a::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule>, int, int, int) {
+  CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
+  const LONG cover = GetAttrInt(set, 332);
+  return (cover == 1 || cover == 2) && GetAttrInt(set, 333) == words::kTray5 ? 0 : 1;
+}

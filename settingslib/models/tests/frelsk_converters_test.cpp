@@ -121,10 +121,11 @@ TEST_P(FrelskMembers, ListsAfterConstruction) {
   EXPECT_EQ(Names(h->object->deviceConverters), c.deviceConverters);
   EXPECT_EQ(Names(h->object->deviceRules), c.deviceRules);
   const auto rules = Names(h->object->rules);
-  ASSERT_EQ(rules.size(), 45u);
+  // The first generation's 45 rules; the later one replaces 17 of them and adds 42.
+  EXPECT_EQ(rules.size(), family == 28 ? 45u : 87u);
   EXPECT_EQ(rules.front(), "CSR_COLORMODEtoICMMODE");
-  EXPECT_EQ(rules[7], "CSR_PAPERSOURCEtoPAPERSIZE");
   EXPECT_EQ(rules.back(), c.lastRule);
+  EXPECT_EQ(std::set<std::string>(rules.begin(), rules.end()).size(), rules.size());
 }
 
 const std::vector<std::string> kFirstDeviceConverters = {"DEVAC_DuplexUnit", "DEVAC_HDD", "DEVAC_Finisher",
@@ -166,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "AC_Folding", "AC_PaperMargin"},
                 kLaterDeviceConverters,
                 kLaterDeviceRules,
-                "CSR_PRINTTYPEtoCONFIDENTIALDOCUMENTNAME"},
+                "CSR_COVERBINtoPUNCHPOSITION"},
         Members{{3, true, kLaterVersion, ""},
                 {"AC_Folding", "AC_PaperMargin"},
                 Plus(kLaterDeviceConverters, "DEVAC_G4FAX"),

@@ -215,3 +215,157 @@ TEST_F(FrelskFaxRules, OutputPaperTypeSwitchedOff) {
 }
 
 }  // namespace
+
+// The later generation's rules, on a printer with finisher 3 and the booklet tray unless a case says otherwise.
+class FrelskPL2Rules : public FrelskRules {
+ protected:
+  void SetUp() override {
+    Install(catalogue::FrelskDriverName(1), "2.5.10.2", [] {
+      FrelskItems();
+      Given({{807, 3}, {794, 1}, {266, 23}});
+    });
+  }
+};
+
+TEST_F(FrelskPL2Rules, OutputBinsAndPaperTypes) {
+  AddUserForm(3, 1820, 2970);
+  AddUserForm(4, 1820, 2972);
+  AddUserForm(5, 1000, 1400);
+  RunRules({
+      {"Copies:1", {{266, 21}}, ""},
+      {"Copies:1", {{807, 1}, {794, 0}, {266, 23}}, "OUTBINtoOUTPAPER"},
+      {"Copies:1", {{807, 1}, {794, 0}, {266, 21}}, "OUTBINtoOUTPAPER"},
+      {"Copies:1", {{262, 261}, {265, 4}, {266, 12}}, "OUTBINtoOUTPAPER"},
+      {"Copies:1", {{262, 261}, {265, 4}, {266, 23}}, ""},
+      {"Copies:1", {{262, 264}, {266, 12}}, ""},
+      {"Copies:1", {{262, 265}, {266, 12}}, "OUTBINtoOUTPAPER"},
+      {"Copies:1", {{262, 266}, {265, 4}, {266, 23}}, ""},
+      {"Copies:1", {{262, 266}, {265, 4}, {266, 12}}, "OUTBINtoOUTPAPER"},
+      {"Copies:1", {{807, 1}, {794, 0}, {262, 264}, {266, 12}}, "OUTBINtoOUTPAPER"},
+      {"Copies:1", {{8, 45}, {266, 1}}, "OUTPUTPAPERSIZEtoPAPERSIZE"},
+      {"Copies:1", {{807, 1}, {794, 0}, {4102, 31}, {266, 12}}, ""},
+      {"Copies:1", {{807, 1}, {794, 0}, {4102, 12}, {266, 12}}, "OUTBINtoPAPERTYPEAPS"},
+      {"Copies:1", {{4102, 12}, {266, 23}}, ""},
+      {"Copies:1", {{265, 4}, {388, 3}, {266, 12}}, "OUTBINtoPAPERTYPE"},
+      {"Copies:1", {{265, 4}, {388, 1}, {266, 12}}, ""},
+      {"Copies:1", {{265, 4}, {388, 1}, {266, 21}}, "OUTBINtoPAPERTYPE"},
+  });
+}
+
+TEST_F(FrelskPL2Rules, Folding) {
+  const std::vector<Item> folio = {{4097, 4}, {266, 21}, {262, 9}};
+  RunRules({
+      {"Copies:1", folio, ""},
+      {"Copies:1", With(folio, {{262, 267}}), "OUTPAPERtoFOLDING"},
+      {"Copies:1", With(folio, {{265, 261}, {805, 2}}), "FOLDINGtoINPUTBIN"},
+      {"Copies:1", With(folio, {{266, 23}}), "FOLDINGtoOUTBIN"},
+      {"Copies:1", With(folio, {{341, 1}}), "FOLDINGtoPUNCHPOSITION"},
+      {"Copies:1", With(folio, {{265, 4}, {388, 11}}), ""},
+      {"Copies:1", With(folio, {{265, 4}, {388, 12}}), "OUTBINtoPAPERTYPE"},
+      {"Copies:1", With(folio, {{4102, 40}}), "FOLDINGtoPAPERTYPEAPS"},
+      {"Copies:1", With(folio, {{4102, 36}}), "OUTBINtoPAPERTYPEAPS"},
+      {"Copies:1", With(folio, {{321, 1}}), "PAGECOMPOSETYPEtoFOLDING"},
+      {"Copies:1", With(folio, {{481, 1}}), "FOLDINGtoOHPINSERTSHEET"},
+      {"Copies:1", With(folio, {{794, 0}}), "OPTION_BOOKLET_TRAYtoFOLDING"},
+  });
+}
+
+TEST_F(FrelskPL2Rules, StaplingAndSaddleStitching) {
+  const std::vector<Item> leftDouble = {{320, 1}, {262, 9}, {266, 12}};
+  const std::vector<Item> saddle = {{321, 2}, {496, 1}, {16, 2}, {262, 9}, {266, 21}};
+  RunRules({
+      {"Copies:1", With(leftDouble, {{16, 2}}), ""},
+      {"Copies:1", With(leftDouble, {{16, 2}, {7, 2}}), "DUPLEXtoSTAPLEPOSITION"},
+      {"Copies:1", With(leftDouble, {{16, 2}, {7, 2}, {295, 2}}), ""},
+      {"Copies:1", With(leftDouble, {{7, 2}}), ""},
+      {"Copies:1", With(leftDouble, {{262, 13}, {7, 2}}), "STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION"},
+      {"Copies:1", With(leftDouble, {{262, 13}, {7, 1}}), ""},
+      {"Copies:1", With(leftDouble, {{807, 1}, {794, 0}, {7, 2}}), "STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION"},
+      {"Copies:1", {{320, 3}, {262, 9}, {266, 12}, {265, 261}, {805, 2}}, "INPUTBIN_NUP_ORIENTATIONtoSTAPLEPOSITION"},
+      {"Copies:1", {{320, 3}, {262, 9}, {266, 12}, {265, 261}, {805, 2}, {7, 2}}, ""},
+      {"Copies:1", {{320, 9}, {262, 9}, {266, 12}}, "STAPLEPOSITIONtoDMPAPER_NONE"},
+      {"Copies:1", {{320, 2}, {266, 12}}, "STAPLEPOSITIONtoDMPAPER_NONE"},
+      {"Copies:1", {{320, 2}, {262, 9}, {266, 23}}, "OUTBINtoSTAPLEPOSITION"},
+      {"Copies:1", {{320, 11}, {262, 9}, {266, 12}}, "OUTBINtoSTAPLEPOSITION"},
+      {"Copies:1", {{320, 11}, {262, 9}, {266, 21}}, ""},
+      {"Copies:1", {{320, 11}, {262, 9}, {266, 21}, {321, 2}, {16, 2}}, "PAGECOMPOSETYPEtoSTAPLEPOSITION"},
+      {"Copies:1", {{320, 11}, {496, 1}, {807, 1}, {262, 9}, {266, 12}}, "OPTION_BOOKLET_TRAYtoSTAPLE_SADDLE_STITCHING"},
+      {"Copies:1", {{320, 11}, {262, 9}, {266, 21}, {265, 261}, {805, 2}}, "STAPLE_SADDLE_STITCHINGtoINPUTBIN"},
+      {"Copies:1", {{320, 11}, {262, 9}, {266, 21}, {332, 1}, {333, 262}, {805, 2}},
+       "STAPLE_SADDLE_STITCHINGtoCOVERBIN"},
+      {"Copies:1", With(saddle, {{323, 20}, {1062, 15}}), "BOOKLETNUMtoMAXBOKLET"},
+      {"Copies:1", With(saddle, {{323, 15}, {1062, 15}}), ""},
+      {"Copies:1", {{321, 2}, {496, 0}, {16, 2}, {262, 9}, {323, 20}, {1062, 15}}, ""},
+      {"Copies:1", With(saddle, {{323, 2}, {1062, 15}, {266, 12}}), "USE_SADDLESTAPLERtoOUTBIN"},
+      {"Copies:1", With(leftDouble, {{18, 0}}), "STAPLEPOSITIONtoCOLLATE"},
+      {"Copies:1", {{320, 4}, {262, 9}, {266, 12}, {267, 4}, {7, 2}}, "MARGINSIDEtoSTAPLEPOSITION"},
+      {"Copies:1", {{320, 8}, {262, 9}, {266, 12}, {267, 4}, {7, 2}}, ""},
+      {"Copies:1", {{320, 9}, {266, 12}, {267, 4}, {7, 2}}, "MARGINSIDEtoSTAPLEPOSITION"},
+      {"Copies:1", {{320, 2}, {262, 9}, {266, 12}, {332, 1}, {333, 4}, {807, 1}, {794, 0}},
+       "COVERBIN_MANUALtoSTAPLEPOSITION"},
+      {"Copies:1", {{320, 2}, {262, 9}, {266, 12}, {332, 1}, {333, 4}}, ""},
+      {"Copies:1", {{320, 2}, {262, 9}, {266, 12}, {265, 4}, {807, 1}, {794, 0}}, "MANUAL_BINtoSTAPLEPOSITION"},
+  });
+}
+
+TEST_F(FrelskPL2Rules, PunchingAndMixedSizes) {
+  const std::vector<Item> punchLeft = {{341, 1}, {262, 9}};
+  const std::vector<Item> mixed = {{320, 9}, {266, 12}, {498, 1}};
+  RunRules({
+      {"Copies:1", punchLeft, ""},
+      {"Copies:1", With(punchLeft, {{7, 2}}), "PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION"},
+      {"Copies:1", With(punchLeft, {{262, 8}, {7, 2}}), ""},
+      {"Copies:1", With(punchLeft, {{262, 13}, {1058, 1}}), "PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION"},
+      {"Copies:1", With(punchLeft, {{295, 3}}), "NUPtoPAGECOMPOSETYPE"},
+      {"Copies:1", {{341, 2}, {262, 8}, {16, 3}, {295, 4}}, ""},
+      {"Copies:1", {{341, 2}, {262, 8}, {16, 3}, {295, 4}, {7, 2}}, "DUPLEX_ORIENTATION_NUPNUMBERtoPUNCHPOSITION"},
+      {"Copies:1", {{341, 2}, {8, 9}, {295, 2}}, "PUNCHPOSITIONtoOUTPAPER"},
+      {"Copies:1", {{341, 1}, {262, 9}, {265, 261}, {805, 2}}, ""},
+      {"Copies:1", With(punchLeft, {{321, 1}}), "PAGECOMPOSETYPEtoPUNCHPOSITION"},
+      {"Copies:1", With(punchLeft, {{320, 4}, {266, 12}}), "STAPLEPOSITIONtoPUNCHPOSITION"},
+      {"Copies:1", With(punchLeft, {{320, 2}, {266, 12}}), ""},
+      {"Copies:1", With(punchLeft, {{267, 2}}), "MARGINSIDEtoPUNCHPOSITION"},
+      {"Copies:1", With(punchLeft, {{267, 1}}), ""},
+      {"Copies:1", With(punchLeft, {{481, 1}}), "PUNCHPOSITIONtoOHPINSERTSHEET"},
+      {"Copies:1", With(punchLeft, {{807, 1}, {794, 0}, {266, 1}}), "FINISHERtoPUNCH"},
+      {"Copies:1", With(mixed, {{8, 14}}), "STAPLE_MIXSIZEtoPAPERSIZE"},
+      {"Copies:1", With(mixed, {{8, 8}, {16, 2}}), ""},
+      {"Copies:1", With(mixed, {{320, 10}, {8, 8}, {16, 2}}), "STAPLE_PUNCH_MIXPOSITIONtoDUPLEX"},
+      {"Copies:1", With(mixed, {{498, 0}}), "STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT"},
+      {"Copies:1", With(mixed, {{295, 2}}), "STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER"},
+      {"Copies:1", With(mixed, {{265, 1}}), "STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN"},
+      {"Copies:1", With(mixed, {{341, 5}}), ""},
+      {"Copies:1", With(mixed, {{341, 1}, {262, 9}}), "STAPLEPOSITIONtoDMPAPER_NONE"},
+      {"Copies:1", {{341, 5}, {498, 1}, {262, 9}}, "PUNCH_MIXSIZEtoPAPERSIZE"},
+      {"Copies:1", {{341, 5}, {498, 1}, {8, 12}, {1058, 1}}, "PUNCH_MIXSIZEtoPAPERSIZE"},
+      {"Copies:1", {{341, 5}, {498, 1}, {8, 12}, {1058, 0}, {804, 1}}, ""},
+      {"Copies:1", {{320, 2}, {262, 9}, {266, 12}, {481, 1}}, "STAPLEPOSITIONtoOHPINSERTSHEET"},
+  });
+}
+
+TEST_F(FrelskPL2Rules, OptionsSourcesAndCovers) {
+  RunRules({
+      {"Copies:1", {{807, 0}, {794, 0}, {320, 2}, {262, 9}, {266, 12}}, "FINISHERtoSTAPLE"},
+      {"Copies:1", {{807, 0}, {794, 0}, {266, 1}, {444, 1}}, "FINISHERorSIDETRAYtoEXTDISCHARGE"},
+      {"Copies:1", {{807, 0}, {794, 0}, {266, 1}, {331, 1}, {770, 0}}, "OPTIONtoOFFSETCATCH"},
+      {"Copies:1", {{807, 0}, {794, 0}, {266, 1}, {331, 1}, {770, 1}}, ""},
+      {"Copies:1", {{807, 1}, {794, 0}, {266, 1}, {265, 4}, {444, 1}}, "MANUAL_BINtoOUTPUT_SELECTION"},
+      {"Copies:1", {{265, 4}, {444, 1}}, ""},
+      {"Copies:1", {{807, 1}, {794, 0}, {266, 1}, {333, 4}, {444, 1}}, "MANUAL_BINtoOUTPUT_SELECTION"},
+      {"Copies:1", {{8, 6}, {265, 3}}, ""},
+      {"Copies:1", {{8, 6}, {265, 261}, {805, 2}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{8, 259}, {804, 2}, {265, 4}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{8, 259}, {804, 2}, {265, 1}}, ""},
+      {"Copies:1", {{8, 11}, {804, 4}, {265, 1}}, ""},
+      {"Copies:1", {{320, 3}, {262, 9}, {266, 12}, {332, 1}, {333, 261}, {805, 2}}, "COVERBINtoSTAPLEPOSITION"},
+      {"Copies:1", {{320, 1}, {262, 9}, {266, 12}, {332, 1}, {333, 261}, {805, 2}}, ""},
+      {"Copies:1", {{320, 1}, {262, 9}, {266, 12}, {332, 1}, {333, 261}, {805, 2}, {7, 2}}, "COVERBINtoSTAPLEPOSITION"},
+      {"Copies:1", {{320, 7}, {262, 9}, {266, 12}, {332, 1}, {333, 261}, {805, 2}, {295, 2}}, ""},
+      {"Copies:1", {{320, 2}, {262, 9}, {266, 12}, {332, 2}, {333, 4}, {388, 12}}, "COVERTYPEtoSTAPLEPOSITION"},
+      {"Copies:1", {{332, 0}, {333, 4}, {388, 12}, {341, 1}, {262, 9}}, ""},
+      {"Copies:1", {{332, 1}, {333, 4}, {388, 12}, {341, 1}, {262, 9}}, "COVERBINtoPUNCHPOSITION"},
+      {"Copies:1", {{332, 1}, {333, 4}, {388, 12}, {321, 2}, {496, 1}, {16, 2}, {262, 9}, {266, 21}},
+       "COVERBINtoUSE_SADDLESTAPLER"},
+      {"Copies:1", {{332, 1}, {333, 4}, {388, 0}, {321, 2}, {496, 1}, {16, 2}, {262, 9}, {266, 21}}, ""},
+  });
+}
