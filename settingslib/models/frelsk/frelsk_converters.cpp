@@ -92,7 +92,8 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (lstrcmpiA(value, "None") == 0) return write(0, 0, 0, kAnyValue);
   if (AttrValueIn(set, 807, kOneOrThree)) {
     PositionAnswer p;
-    if (FindPosition(value, kStaplePositions, set, OrientedRow::Own, &p)) return write(p.position, p.code, 0, p.orientation);
+    if (FindPosition(value, kStaplePositions, set, OrientedRow::Own, &p))
+      return write(p.position, p.code, 0, p.orientation);
     if (lstrcmpiA(value, "MixSize") == 0) return write(9, 1542, 1, kAnyValue);
     if (lstrcmpiA(value, "MixSize2") == 0) return write(10, 1799, 1, kAnyValue);
   }

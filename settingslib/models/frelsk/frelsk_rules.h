@@ -623,7 +623,6 @@ inline constexpr RuleInput kSizeClassIn[] = {{262}, {8}};
 inline constexpr SizeAnswer<1> kSizeClasses[] = {
     {13, {1}}, {1, {1}}, {9, {1}}, {12, {2}}, {3, {2}}, {8, {2}}, {258, {1}}, {257, {2}},
 };
-inline constexpr SizeOrder kEachSizeTwice{SizeInputs::OutputThenPaper, SizeRuns::SameAsPaperFirst};
 // The rows alternate per size: printed at its own size, then as the output size.
 inline constexpr auto kSizeClassRows = [] {
   std::array<Arg, std::size(kSizeClasses) * 2 * 3> rows{};

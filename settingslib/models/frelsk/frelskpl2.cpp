@@ -189,8 +189,8 @@ void CQvDdmFrelskPL2_a::SetAttributeTrueFunc() {
   CTraceScope scope(u"SetEX成功時の処理関数", u"CQvDdmFrelskPL2_a::SetAttributeTrueFunc()", owner_, logFlags_);
   int finisher = 0, bin = 0, output = 0, paper = 0;
   if (!GetData(&finisher, 807) || finisher != 3) return;
-  if (!GetData(&bin, 266) || std::find(std::begin(kMainTrayBins), std::end(kMainTrayBins), bin) == std::end(kMainTrayBins))
-    return;
+  if (!GetData(&bin, 266)) return;
+  if (std::find(std::begin(kMainTrayBins), std::end(kMainTrayBins), bin) == std::end(kMainTrayBins)) return;
   if (!GetData(&output, 262)) return;
   // "SameAsPaperSize" takes the paper size.
   if (output == words::kSameAsPaperSize || output == 0) {

@@ -490,7 +490,9 @@ inline constexpr auto kMixDuplexRows = [] {
   size_t at = 0;
   for (const auto& [staple, punch] : {std::pair<Arg, Arg>{10, X}, std::pair<Arg, Arg>{X, 5}})
     for (LONG size : frelsk::kRowSizes) {
-      const Arg duplex = frelsk::OneOf(size, kLargeMixSizes) ? Arg(2) : frelsk::OneOf(size, kSmallMixSizes) ? Arg(3) : Arg(X);
+      const Arg duplex = frelsk::OneOf(size, kLargeMixSizes)   ? Arg(2)
+                         : frelsk::OneOf(size, kSmallMixSizes) ? Arg(3)
+                                                               : Arg(X);
       for (const Arg& a : {staple, punch, Arg(X), Arg(size), duplex, Arg(P)}) rows[at++] = a;
     }
   return rows;
@@ -550,8 +552,8 @@ inline constexpr Arg kMixStaplePunchRows[] = {
     7,  5, P,
     8,  5, P,
 };
-inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH{"CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH",
-                                                                     kOwner, kMixStaplePunchIn, {}, kMixStaplePunchRows};
+inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH{
+    "CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH", kOwner, kMixStaplePunchIn, {}, kMixStaplePunchRows};
 
 // Edge punching needs an output paper size of its own.
 inline constexpr RuleInput kPunchOutputIn[] = {{341}, {262}};
