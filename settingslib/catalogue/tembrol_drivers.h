@@ -1,5 +1,5 @@
-// The drivers of the Tembrol line: which names of the catalogue's version-6 print range the base printer class
-// and the printers of its fax classes carry, with their least driver versions.
+// The drivers of the Tembrol line: which names of the catalogue's version-6 print range its printer classes and
+// the printers of its fax classes carry, with their least driver versions.
 #pragma once
 
 #include <string>
@@ -11,11 +11,17 @@ namespace catalogue {
 inline constexpr const IndexClaim& kTembrolClaim = ClaimOf("Tembrol");
 inline constexpr int kTembrolDriverIndex = 0;
 inline constexpr int kTembrol2DriverIndex = 1;
-static_assert(kTembrol2DriverIndex < kTembrolClaim.count);
+inline constexpr int kEstvolDriverIndex = 2;
+inline constexpr int kEstvol2DriverIndex = 3;
+inline constexpr int kVreskaDriverIndex = 4;
+inline constexpr int kPrazelDriverIndex = 5;
+static_assert(kPrazelDriverIndex < kTembrolClaim.count);
 inline constexpr unsigned kTembrolMinVersion = 0x06020200;          // 6.2.2.0
 inline constexpr unsigned kTembrolFaxMinVersion = 0x02070003;       // 2.7.0.3
 inline constexpr unsigned kTembrolFaxVariantMinVersion = 0x02070200;  // 2.7.2.0
 inline constexpr unsigned kTembrol2FaxMinVersion = 0x02070002;      // 2.7.0.2
+inline constexpr unsigned kEstvolFaxMinVersion = 0x02090001;        // 2.9.0.1
+inline constexpr unsigned kEstvol2FaxMinVersion = 0x02090003;       // 2.9.0.3
 // Driver versions from here on are not supported by these classes.
 inline constexpr unsigned kTembrolVersionEnd = 0xFFFFFFFF;
 
@@ -23,5 +29,8 @@ inline std::string TembrolDriverName() { return ClaimedName(kTembrolClaim, kTemb
 // The two fax classes of the Tembrol printer share one name and differ by version.
 inline std::string TembrolFaxDriverName() { return FaxName(TembrolDriverName()); }
 inline std::string Tembrol2FaxDriverName() { return FaxName(ClaimedName(kTembrolClaim, kTembrol2DriverIndex)); }
+// The fax drivers of the Estvol printers (the Estvol and Estvol 2 names).
+inline std::string EstvolFaxDriverName() { return FaxName(ClaimedName(kTembrolClaim, kEstvolDriverIndex)); }
+inline std::string Estvol2FaxDriverName() { return FaxName(ClaimedName(kTembrolClaim, kEstvol2DriverIndex)); }
 
 }  // namespace catalogue

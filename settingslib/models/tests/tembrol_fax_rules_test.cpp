@@ -3,7 +3,7 @@
 
 #include "platform/spool/winspool.h"
 #include "settingslib/catalogue/tembrol_drivers.h"
-#include "settingslib/models/tembrol/tembrol2fax.h"
+#include "settingslib/models/tembrol/estvolfax.h"
 #include "settingslib/models/tests/tembrol_items.h"
 
 namespace {
@@ -152,6 +152,39 @@ TEST_F(Tembrol2FaxRules, DeviceOptions) {
       {"group 2 keeps the other 8K and 16K kind", {{804, 2}, {806, 0}, {8, 283}, {437, kAbsent}}, 1, {{8, 283}}},
       {"another group", {{804, 7}, {8, 278}}, 1, {{8, 278}}},
       {"without the output size", {{8, 278}, {262, kAbsent}}, 1, {{8, 278}}},
+  });
+}
+
+class EstvolFaxRules : public FaxLineRules {
+ protected:
+  void SetUp() override { Install(catalogue::EstvolFaxDriverName(), "2.9.0.1", TembrolFaxItems); }
+};
+class Estvol2FaxRules : public FaxLineRules {
+ protected:
+  void SetUp() override { Install(catalogue::Estvol2FaxDriverName(), "2.9.0.3", TembrolFaxItems); }
+};
+
+TEST_F(EstvolFaxRules, DeviceOptions) {
+  RunOptions({
+      {"group 1 lacks C4 and C5", {{8, 30}, {262, 28}}, 1, {{8, 9}, {262, 267}}},
+      {"group 1 has B4", {{8, 12}}, 1, {{8, 12}}},
+      {"group 2 keeps JENVKAKU2", {{804, 2}, {8, 71}}, 1, {{8, 71}}},
+      {"group 0 lacks B4", {{804, 0}, {8, 12}}, 1, {{8, 9}}},
+      {"another group", {{804, 9}, {8, 30}}, 1, {{8, 30}}},
+      {"mail report without an address", {{1050, 1}}, 0},
+  });
+}
+
+TEST_F(Estvol2FaxRules, DeviceOptionsAndInheritedRules) {
+  RunOptions({
+      {"SRA3 in every group", {{8, 261}, {262, 260}}, 1, {{8, 261}, {262, 260}}},
+      {"group 1 lacks COM10", {{262, 20}}, 1, {{262, 267}}},
+  });
+  RunRules({
+      {"PaperSize:A1,OutPaper:SameAsPaperSize", {}, "OUTPUTPAPERSIZEtoPAPERSIZE"},
+      {"PaperSize:User3,OutPaper:SameAsPaperSize", {}, "PAPERSIZEtoPAPERSIZE_USERDEFINITION"},
+      {"BindingMargin:LongLeft", kLandscape, "MARGINSIDEtoNUP_ORIENTATION"},
+      {"PaperSize:SRA3", {}, ""},
   });
 }
 

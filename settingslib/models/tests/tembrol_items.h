@@ -36,7 +36,7 @@ namespace modeltest {
 inline void TembrolFaxItems() {
   for (DWORD id : {9u,   10u,  12u,  14u,  264u, 325u,  20u,  21u,  262u, 267u, 295u, 336u, 339u, 376u,  377u,  379u,  380u,
                    387u, 443u, 500u, 520u, 521u, 522u, 523u, 524u, 527u, 528u, 529u, 555u,  556u,  804u,
-                   806u, 437u, 1031u, 1043u, 1044u, 1050u, 1068u, 1069u, 1082u, 4106u, 4110u, 4114u})
+                   806u, 437u, 1031u, 1043u, 1044u, 1050u, 1068u, 1069u, 1082u, 4106u, 4110u, 4114u, 8235u})
     SetInt(id, 0);
   for (auto [id, v] : std::initializer_list<std::pair<DWORD, LONG>>{
            {7, 1}, {8, 9}, {12, 1}, {262, 267}, {295, 1}, {804, 1}, {1068, 1}, {1069, 1}})

@@ -1,0 +1,147 @@
+// The setting converters of the Estvol fax classes: paper and output sizes by paper-size group, rotation and
+// the clip coordinate.
+#pragma once
+
+#include "settingslib/models/tembrol/tembrol_fax.h"
+#include "settingslib/models/tembrol/tembrol_vocabulary.h"
+
+namespace tembrol::estvol_fax {
+
+using fax::kGroup1;
+using fax::kGroups034;
+using fax::kGroups0234;
+using fax::kGroups12;
+using tembrol::OutputRows;
+using tembrol::SizeWord;
+using words::kYesNoRows;
+
+inline constexpr SizeWord kTailSizes[] = {
+    {"11X15", 276, X},
+    {"11X17", 3,   X},
+};
+// CQvDdmEstvol2FAX: two more sizes after "11X17".
+inline constexpr SizeWord kTailSizes2[] = {
+    {"11X15", 276, X},
+    {"11X17", 3,   X},
+    {"12X18", 260, X},
+    {"SRA3",  261, X},
+};
+// Sizes by the device's paper-size group (804), in runs of the groups that take them.
+inline constexpr SizeWord kGroupSizes[] = {
+    {"Hagaki",           43,  X},  // group 1
+    {"OhhukuHagakiYoko", 82,  X},
+    {"JENVCHOU3",        73,  X},
+    {"B4",               12,  X},  // groups 1 and 2
+    {"B6",               88,  X},
+    {"C4",               30,  X},  // groups 0, 2, 3 and 4
+    {"C5",               28,  X},
+    {"4X6",              278, X},
+    {"COM10",            20,  X},
+    {"DL",               27,  X},
+    {"Monarch",          37,  X},
+    {"5.5X8.5",          6,   X},  // groups 0, 3 and 4
+    {"7.25X10.5",        7,   X},
+    {"8X10",             259, X},
+    {"8.46X12.4",        280, X},
+};
+inline constexpr WordGate kGroupGates[] = {
+    {"Hagaki",  "JENVCHOU3", {804, kGroup1}},
+    {"B4",      "B6",        {804, kGroups12}},
+    {"C4",      "Monarch",   {804, kGroups0234}},
+    {"5.5X8.5", "8.46X12.4", {804, kGroups034}},
+    {"16KAI",   "8KAI",      {804, kTwo}},
+};
+inline constexpr WordGate kGroupGatesW[] = {
+    {"Hagaki",  "JENVCHOU3", {804, kGroup1}},
+    {"B4",      "B6",        {804, kGroups12}},
+    {"C4",      "Monarch",   {804, kGroups0234}},
+    {"5.5X8.5", "8.46X12.4", {804, kGroups034}},
+    {"16KAIW",  "8KAIW",     {804, kTwo}},
+};
+
+// The paper-size rows with the given tail sizes, then the group sizes and one 8K/16K pair.
+template <const auto& Tail, const auto& Kai>
+constexpr auto PaperRows() {
+  return words::Rows(
+      words::Rows(words::Rows(words::Rows(words::Rows(words::Rows(OutputRows<fax::kLargeSizes>(),
+                                                                  OutputRows<fax2::kCommonSizes>()),
+                                                      OutputRows<fax::kTenByEleven>()),
+                                          OutputRows<Tail>()),
+                              OutputRows<tembrol::kUserSizeWords>()),
+                  OutputRows<kGroupSizes>()),
+      OutputRows<Kai>());
+}
+template <const auto& Tail, const auto& Kai>
+constexpr auto OutPaperRows() {
+  return words::Rows(
+      words::Rows(words::Rows(words::Rows(words::Rows(tembrol::kSameAsPaperSizeRow, OutputRows<fax2::kCommonSizes>()),
+                                          OutputRows<Tail>()),
+                              OutputRows<tembrol::kUserSizeWords>()),
+                  OutputRows<kGroupSizes>()),
+      OutputRows<Kai>());
+}
+
+inline constexpr auto kPaperSizeKaiRows = PaperRows<kTailSizes, tembrol::kKaiSizes>();
+inline constexpr auto kPaperSizeKaiWRows = PaperRows<kTailSizes, tembrol::kKaiWSizes>();
+inline constexpr ConverterSpec kPaperSizeKai{"AC_PaperSize", 1041, fax::kPaperSizeT, kPaperSizeKaiRows,
+                                             fax::kKaiKindZero, kGroupGates};
+inline constexpr ConverterSpec kPaperSizeKaiW{"AC_PaperSize", 1041, fax::kPaperSizeT, kPaperSizeKaiWRows, {},
+                                              kGroupGatesW};
+inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeKai}, {&kPaperSizeKaiW}};
+inline constexpr ChoiceSpec AC_PaperSize{"AC_PaperSize", kPaperSizeChoices};
+
+inline constexpr auto kOutPaperSizeKaiRows = OutPaperRows<kTailSizes, tembrol::kKaiSizes>();
+inline constexpr auto kOutPaperSizeKaiWRows = OutPaperRows<kTailSizes, tembrol::kKaiWSizes>();
+inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, fax::kOutPaperSizeT, kOutPaperSizeKaiRows,
+                                                fax::kKaiKindZero, kGroupGates};
+inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, fax::kOutPaperSizeT,
+                                                 kOutPaperSizeKaiWRows, {}, kGroupGatesW};
+inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
+inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperSizeChoices};
+
+inline constexpr DWORD kRotateT[] = {vocabulary::kRotate};
+inline constexpr Arg kRotateRows[] = {
+    "None",      0,
+    "Landscape", 1,
+    "Portlait",  2,
+};
+inline constexpr ConverterSpec AC_Rotate{"AC_Rotate", 1164, kRotateT, kRotateRows};
+
+inline constexpr DWORD kClipCoordinateT[] = {vocabulary::kClipCoordinate};
+inline constexpr ConverterSpec AC_ClipCoordinate{"AC_ClipCoordinate", 1432, kClipCoordinateT, kYesNoRows};
+
+// The sizes each paper-size group lacks.
+class DEVAC_PaperSizeGroup : public CAttrConverter {
+ public:
+  explicit DEVAC_PaperSizeGroup(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_PaperSizeGroup") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+}  // namespace tembrol::estvol_fax
+
+// CQvDdmEstvol2FAX: the same sizes with "12X18" and "SRA3".
+namespace tembrol::estvol2_fax {
+
+using estvol_fax::kGroupGates;
+using estvol_fax::kGroupGatesW;
+
+inline constexpr auto kPaperSizeKaiRows = estvol_fax::PaperRows<estvol_fax::kTailSizes2, tembrol::kKaiSizes>();
+inline constexpr auto kPaperSizeKaiWRows = estvol_fax::PaperRows<estvol_fax::kTailSizes2, tembrol::kKaiWSizes>();
+inline constexpr ConverterSpec kPaperSizeKai{"AC_PaperSize", 1041, fax::kPaperSizeT, kPaperSizeKaiRows,
+                                             fax::kKaiKindZero, kGroupGates};
+inline constexpr ConverterSpec kPaperSizeKaiW{"AC_PaperSize", 1041, fax::kPaperSizeT, kPaperSizeKaiWRows, {},
+                                              kGroupGatesW};
+inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeKai}, {&kPaperSizeKaiW}};
+inline constexpr ChoiceSpec AC_PaperSize{"AC_PaperSize", kPaperSizeChoices};
+
+inline constexpr auto kOutPaperSizeKaiRows = estvol_fax::OutPaperRows<estvol_fax::kTailSizes2, tembrol::kKaiSizes>();
+inline constexpr auto kOutPaperSizeKaiWRows =
+    estvol_fax::OutPaperRows<estvol_fax::kTailSizes2, tembrol::kKaiWSizes>();
+inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, fax::kOutPaperSizeT, kOutPaperSizeKaiRows,
+                                                fax::kKaiKindZero, kGroupGates};
+inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, fax::kOutPaperSizeT,
+                                                 kOutPaperSizeKaiWRows, {}, kGroupGatesW};
+inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
+inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperSizeChoices};
+
+}  // namespace tembrol::estvol2_fax
