@@ -1,5 +1,6 @@
 // CQvDdmKelvaro_a: the printer family with a full finisher (staple, punch, saddle stitching, booklet tray,
-// folding), and its variant type CQvDdmKelvaro_aVariant1.
+// folding), its variant type CQvDdmKelvaro_aVariant1, and the later generation CQvDdmKelvaroEnhance_a with its
+// variant.
 #pragma once
 
 #include <memory>
@@ -59,4 +60,25 @@ class CQvDdmKelvaro_aVariant1 : public CQvDdmKelvaro_a {
  public:
   CQvDdmKelvaro_aVariant1(DWORD logFlags, const char* printerName, const char* driverName, LONG kind,
                           LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin);
+};
+
+// The generation with the multi-sheet bi-fold and the fold-only saddle unit.
+class CQvDdmKelvaroEnhance_a : public CQvDdmKelvaro_a {
+ public:
+  CQvDdmKelvaroEnhance_a(DWORD logFlags, const char* printerName, const char* driverName, LONG kind,
+                         LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDdmKelvaroEnhance_a() override;
+
+  // The base's records with the saddle unit's three states, TrueType fonts as bitmaps and the ROM version.
+  int GetStatus(PrintStatus* status) override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
+  void CreateIgnoreIDTable() override;
+};
+
+// The same class under a second type.
+class CQvDdmKelvaroEnhance_aVariant1 : public CQvDdmKelvaroEnhance_a {
+ public:
+  CQvDdmKelvaroEnhance_aVariant1(DWORD logFlags, const char* printerName, const char* driverName, LONG kind,
+                                 LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin);
 };

@@ -357,10 +357,11 @@ struct Position {
   LONG code;
 };
 
-// Lines {word, code, detail, 0, orientation left}: the plain words, their detail from `detail`.
-template <size_t N>
-constexpr std::array<Arg, 5 * N> PlainPositionRows(const Position (&list)[N], const LONG (&detail)[N]) {
-  std::array<Arg, 5 * N> out{};
+// Lines {word, code, detail, 0, orientation left, `Tail` targets left}: the plain words, their detail from
+// `detail`.
+template <size_t Tail = 0, size_t N>
+constexpr std::array<Arg, (5 + Tail) * N> PlainPositionRows(const Position (&list)[N], const LONG (&detail)[N]) {
+  std::array<Arg, (5 + Tail) * N> out{};
   size_t at = 0;
   for (size_t i = 0; i < N; ++i) {
     out[at++] = list[i].plain;
@@ -368,21 +369,25 @@ constexpr std::array<Arg, 5 * N> PlainPositionRows(const Position (&list)[N], co
     out[at++] = detail[i];
     out[at++] = 0;
     out[at++] = X;
+    for (size_t t = 0; t < Tail; ++t) out[at++] = X;
   }
   return out;
 }
 // The LAND and PORT lines of the first K positions: the detail of the row of the orientation each sets.
-template <size_t K, size_t N>
-constexpr std::array<Arg, 10 * K> TurnedPositionRows(const Position (&list)[N], const LONG (&detail)[2][N]) {
+template <size_t K, size_t Tail = 0, size_t N>
+constexpr std::array<Arg, 2 * (5 + Tail) * K> TurnedPositionRows(const Position (&list)[N],
+                                                                 const LONG (&detail)[2][N]) {
   static_assert(K <= N);
-  std::array<Arg, 10 * K> out{};
+  std::array<Arg, 2 * (5 + Tail) * K> out{};
   size_t at = 0;
   for (size_t i = 0; i < K; ++i) {
     if (!list[i].land || !list[i].port) throw "a turned position needs its LAND and PORT words";
     const Arg land[] = {list[i].land, list[i].code, detail[1][i], 0, words::kLandscape};
     const Arg port[] = {list[i].port, list[i].code, detail[0][i], 0, words::kPortrait};
     for (const Arg& a : land) out[at++] = a;
+    for (size_t t = 0; t < Tail; ++t) out[at++] = X;
     for (const Arg& a : port) out[at++] = a;
+    for (size_t t = 0; t < Tail; ++t) out[at++] = X;
   }
   return out;
 }

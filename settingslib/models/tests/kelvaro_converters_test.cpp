@@ -36,7 +36,7 @@ std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
 }
 
 // Which class a product's driver makes at a version, each on a machine of its own.
-enum class Made { None, Base, Variant };
+enum class Made { None, Base, Variant, Enhance, EnhanceVariant };
 struct VersionCase {
   int product;
   const char* version;
@@ -58,8 +58,12 @@ TEST_P(KelvaroVersions, ClassByProductAndVersion) {
   ASSERT_NE(h, nullptr);
   EXPECT_NE(ObjectAs<CQvDdmKelvaro_a>(), nullptr);
   EXPECT_EQ(ObjectAs<CQvDdmKelvaro_aVariant1>() != nullptr, c.made == Made::Variant);
+  EXPECT_EQ(ObjectAs<CQvDdmKelvaroEnhance_a>() != nullptr, c.made == Made::Enhance || c.made == Made::EnhanceVariant);
+  EXPECT_EQ(ObjectAs<CQvDdmKelvaroEnhance_aVariant1>() != nullptr, c.made == Made::EnhanceVariant);
   EXPECT_EQ(h->object->GetDriverTypeDetail(), 123);
   EXPECT_EQ(h->object->GetDriverID(), c.modelId);
+  // Every generation's driver lies inside the family's supported window.
+  EXPECT_EQ(qvPAPI_GetDriverType(printer.c_str(), 0), kKindPrinter);
   EXPECT_EQ(Working(19), -1);  // ignored
 }
 INSTANTIATE_TEST_SUITE_P(Printer, KelvaroVersions,
@@ -69,7 +73,13 @@ INSTANTIATE_TEST_SUITE_P(Printer, KelvaroVersions,
                                            VersionCase{3, "2.5.1.30", Made::Variant, 1062},
                                            VersionCase{4, "2.5.2.0", Made::Variant, 1063},
                                            VersionCase{2, "2.5.0.255", Made::None, 0},
-                                           VersionCase{5, "2.5.1.30", Made::None, 0}),
+                                           VersionCase{5, "2.5.1.30", Made::None, 0},
+                                           VersionCase{2, "2.5.38.2", Made::Base, 1061},
+                                           VersionCase{4, "2.5.38.2", Made::Variant, 1063},
+                                           VersionCase{1, "2.5.38.3", Made::Enhance, 1060},
+                                           VersionCase{2, "2.5.46.0", Made::Enhance, 1061},
+                                           VersionCase{3, "2.5.40.0", Made::EnhanceVariant, 1062},
+                                           VersionCase{4, "2.5.45.9", Made::EnhanceVariant, 1063}),
                          [](const auto& info) {
                            std::string name = "p" + std::to_string(info.param.product) + "_v" + info.param.version;
                            for (char& ch : name)
