@@ -23,6 +23,7 @@ inline constexpr unsigned kDumarelVersionEnd = 0xFFFFFFFF;
 inline std::string DumarelDriverName() { return ClaimedName(kDumarelClaim, kDumarelDriverIndex); }
 inline std::string DumarelSecondDriverName() { return ClaimedName(kDumarelClaim, kDumarelSecondDriverIndex); }
 inline std::string QT5200LKDriverName() { return ClaimedName(kDumarelClaim, kQT5200LKDriverIndex); }
+inline std::string QT5200LKFaxDriverName() { return FaxName(QT5200LKDriverName()); }
 inline std::string QT5200LKType2DriverName() { return ClaimedName(kDumarelClaim, kQT5200LKType2DriverIndex); }
 inline std::string QT5270LKDriverName() { return ClaimedName(kDumarelClaim, kQT5270LKDriverIndex); }
 

@@ -1,5 +1,5 @@
 // CQvDdmQT5200LK: the printer of the QT5200LK model of the Dumarel family, base of its fax and second-type
-// classes and of the QT5270LK.
+// classes and of the QT5270LK; and its fax class.
 #pragma once
 
 #include <memory>
@@ -32,4 +32,12 @@ class CQvDdmQT5200LK : public CQvDdmDumarel_a {
   // classes, bits 4 and 5 saddle stitching (48 for a user paper the saddle stitcher takes).
   virtual int LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                  int unused1, int unused2, int unused3);
+};
+
+// CQvDdmQT5200LKFAX: the fax driver of the QT5200LK; its records follow the fax branches of its base.
+class CQvDdmQT5200LKFAX : public CQvDdmQT5200LK {
+ public:
+  CQvDdmQT5200LKFAX(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                    LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDdmQT5200LKFAX() override;
 };

@@ -1,5 +1,7 @@
 // CQvDdmQT5200LK: user papers, job owner, the status and device records, and what follows a setting string.
 #include <cstddef>
+#include <cstring>
+#include <span>
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/records.h"
@@ -47,6 +49,20 @@ constexpr size_t kPrinterCleared[] = {278, 288, 298, 300, 302, 314, 316, 318, 32
                                       406, 410, 412, 414, 764, 766, 768, 770, 906, 908, 932};
 constexpr StatusSpec kPrinterDevice{kDeviceReads, {}, kPrinterCleared, {}, kDeviceFixed};
 constexpr StatusSpec kDevice{kDeviceReads, {}, {}, {}, kDeviceFixed};
+// For the fax model its fax options, and the printer's features cleared.
+constexpr ValueMapEntry kFaxPopUp[] = {{0, 0, 2, 0}, {1, 0, 1, 0}};
+constexpr ValueMapEntry kFaxReport[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}};
+constexpr RecordField kFaxDeviceReads[] = {
+    {offsetof(DeviceInfo, sDuplexUnit), 775, 0, kYesNo},
+    {offsetof(DeviceInfo, sDuplex), 775, 0, kYesNo},
+    {offsetof(DeviceInfo, sFaxSendPopUp), 1081, 0, kFaxPopUp},
+    {offsetof(DeviceInfo, sFaxSendMarker), 1043, 0, kYesNo},
+    {offsetof(DeviceInfo, sFaxPrintReport), 1044, 0, kFaxReport},
+};
+constexpr size_t kFaxCleared[] = {270, 272, 276, 278, 282, 284, 286, 288, 290, 294, 296, 298, 300, 302, 314, 316, 318,
+                                  320, 324, 332, 336, 338, 340, 344, 346, 374, 376, 380, 382, 392, 394, 396, 398, 400,
+                                  402, 404, 406, 408, 410, 412, 414, 764, 766, 768, 770, 772, 902, 906, 932, 942};
+constexpr StatusSpec kFaxDevice{kFaxDeviceReads, {}, kFaxCleared, {}, kDeviceFixed};
 
 // The device record's options, texts and passwords, in the order they are written; the header print setting
 // only on the Windows NT family.
@@ -88,9 +104,43 @@ constexpr DeviceText kDeviceTexts[] = {
     {416, 36, 1025, 32},  {774, 25, 1033, 24},  {550, 129, 1051, 128}, {679, 36, 1054, 32},
     {1368, 34, 1070, 32}, {1402, 26, 1083, 24}, {1460, 34, 1071, 32},  {1494, 26, 1084, 24},
 };
-constexpr DeviceSpec kDeviceUpdateNt[] = {
-    {kDeviceWritesBefore}, {kHeaderPrintWrite}, {kDeviceWritesAfter, kDeviceTexts, qt5200lk::kDevicePasswords}};
-constexpr DeviceSpec kDeviceUpdate9x[] = {{kDeviceWritesBefore}, {kDeviceWritesAfter, kDeviceTexts, qt5200lk::kDevicePasswords}};
+// The fax model's options: the kits and the marker, the extended memory, the pop-up and report, and the
+// lines of the extension kit cleared without it.
+constexpr DeviceField kFaxKitWrites[] = {
+    {"sFaxLineExtentionKit", offsetof(DeviceInfo, sFaxLineExtentionKit), 783, kYesNo},
+    {"sFaxG4Kit", offsetof(DeviceInfo, sFaxG4Kit), 784, kYesNo},
+    {"sFaxSendMarker", offsetof(DeviceInfo, sFaxSendMarker), 1043, kYesNo},
+};
+constexpr DeviceField kFaxReportWrites[] = {
+    {"sFaxSendPopUp", offsetof(DeviceInfo, sFaxSendPopUp), 1081, kFaxPopUp},
+    {"sFaxPrintReport", offsetof(DeviceInfo, sFaxPrintReport), 1044, kFaxReport},
+};
+// The extended memory as the pair of 16-bit halves {1, 999} or {1, 500}.
+void WriteFaxMemory(CDrvQvBase& object, CTraceScope& scope, DeviceInfo* info) {
+  const SHORT memory = info->sFaxExtMemory;
+  if (memory == 1) {
+    scope.Trace(u"0x000103e7");
+    object.SetData(static_cast<long>(0x000103E7), 1310);
+  } else if (memory == 2) {
+    scope.Trace(u"0x000101f4");
+    object.SetData(static_cast<long>(0x000101F4), 1310);
+  }
+}
+void ClearLinesWithoutKit(CDrvQvBase& object, CTraceScope&, DeviceInfo* info) {
+  if (info->sFaxLineExtentionKit == 1) return;
+  for (DWORD id : {1046u, 1048u, 1049u}) object.SetData(0, id);
+}
+// Each step runs before its part's fields: the memory after the kits, the lines after the report.
+constexpr DeviceSpec kFaxPart{kFaxKitWrites};
+constexpr DeviceSpec kFaxReportPart{kFaxReportWrites, {}, {}, WriteFaxMemory};
+constexpr DeviceSpec kFaxLinesPart{{}, {}, {}, ClearLinesWithoutKit};
+constexpr DeviceSpec kOptionsPart{kDeviceWritesAfter, kDeviceTexts, qt5200lk::kDevicePasswords};
+
+constexpr DeviceSpec kDeviceUpdateNt[] = {{kDeviceWritesBefore}, {kHeaderPrintWrite}, kOptionsPart};
+constexpr DeviceSpec kDeviceUpdate9x[] = {{kDeviceWritesBefore}, kOptionsPart};
+constexpr DeviceSpec kFaxUpdateNt[] = {{kDeviceWritesBefore}, {kHeaderPrintWrite}, kOptionsPart, kFaxPart,
+                                       kFaxReportPart, kFaxLinesPart};
+constexpr DeviceSpec kFaxUpdate9x[] = {{kDeviceWritesBefore}, kOptionsPart, kFaxPart, kFaxReportPart, kFaxLinesPart};
 
 }  // namespace
 
@@ -123,13 +173,14 @@ int CQvDdmQT5200LK::GetStatus(PrintStatus* status) {
 int CQvDdmQT5200LK::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmQT5200LK::GetDeviceInfo()",
                         [this](DeviceInfo* d) { return CQvDdmDumarel_a::GetDeviceInfo(d); },
-                        GetDriverID() == 1283 ? kPrinterDevice : kDevice);
+                        GetDriverID() == 1283 ? kPrinterDevice : GetDriverID() == 1284 ? kFaxDevice : kDevice);
 }
 
 int CQvDdmQT5200LK::SetDeviceInfo(DeviceInfo* info) {
-  if (Is9xFamilyOwner(*this))
-    return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmQT5200LK::SetDeviceInfo()", kDeviceUpdate9x);
-  return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmQT5200LK::SetDeviceInfo()", kDeviceUpdateNt);
+  const bool fax = GetDriverID() == 1284, on9x = Is9xFamilyOwner(*this);
+  const std::span<const DeviceSpec> parts = fax ? (on9x ? std::span<const DeviceSpec>(kFaxUpdate9x) : kFaxUpdateNt)
+                                                : (on9x ? std::span<const DeviceSpec>(kDeviceUpdate9x) : kDeviceUpdateNt);
+  return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmQT5200LK::SetDeviceInfo()", parts);
 }
 
 void CQvDdmQT5200LK::SetAttributeTrueFunc() {

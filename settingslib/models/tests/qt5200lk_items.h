@@ -2,6 +2,8 @@
 // fixture that installs it under its driver name.
 #pragma once
 
+#include <vector>
+
 #include "settingslib/catalogue/dumarel_drivers.h"
 #include "settingslib/models/qt5200lk/qt5200lk.h"
 #include "settingslib/models/tests/dumarel_items.h"
@@ -17,6 +19,13 @@ inline void QT5200LKItems() {
                    1086u})
     SetText(id, "");
   for (DWORD id : {36865u, 36866u, 36867u, 36869u, 36870u, 36871u}) SetText(id, "", kDdmClassWriteOnlyText);
+}
+
+// The fax driver's items: the printer's, the fax options and an empty book of 50 records.
+inline void QT5200LKFaxItems() {
+  QT5200LKItems();
+  for (DWORD id : {380u, 783u, 784u, 1043u, 1044u, 1046u, 1048u, 1049u, 1081u, 1310u}) SetInt(id, 0);
+  CMemoryItems::items[52994] = {kDdmClassBlock, std::vector<BYTE>(50 * 378, 0)};
 }
 
 class QT5200LKTest : public ModelTest {

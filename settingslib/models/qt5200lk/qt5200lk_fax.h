@@ -1,0 +1,41 @@
+// The members of CQvDdmQT5200LKFAX: destinations into the book of 50 records, output words without device
+// conditions, and the purge of G4 destinations without the G4 kit.
+#pragma once
+
+#include "settingslib/models/qt5200lk/qt5200lk_print.h"
+#include "settingslib/rules/fax_destination.h"
+
+namespace qt5200lk {
+
+// The book of the master set with confidential boxes up to 999; without a set only the text is checked.
+inline constexpr FaxBookParams kFaxBook{.mailboxMax = 999, .withoutSet = FaxWithoutSet::CheckText};
+inline constexpr FaxDestinationSpec kFaxToNAISEN{"AC_FaxToNAISEN", 1014, 1, fax_record::kDialled, &kFaxBook};
+inline constexpr FaxDestinationSpec kFaxToGAISEN{"AC_FaxToGAISEN", 1015, 2, fax_record::kDialled, &kFaxBook};
+inline constexpr FaxDestinationSpec kFaxToNumber{"AC_FaxToNumber", 1016, 0, fax_record::kDialled, &kFaxBook};
+
+// Output bins and destinations whatever the options.
+inline constexpr Arg kFaxOutBinRows[] = {
+    "SideJun",         15, 2,
+    "CenterUpperTray", 25, X,
+    "MainTray",        1,  X,
+};
+inline constexpr ConverterSpec kFaxOutBin{"AC_OutBin", 1001, dumarel::kOutBinT, kFaxOutBinRows};
+inline constexpr Arg kFaxOutputSelectionRows[] = {
+    "CenterTray",   13, 25,
+    "NotSpecified", 0,  1,
+    "FaceUpTray",   2,  15,
+};
+inline constexpr ConverterSpec kFaxOutputSelection{"AC_OutputSelection", 1168, dumarel::kOutputSelectionT,
+                                                   kFaxOutputSelectionRows};
+
+inline constexpr RuleSpec kFaxPaperType{"CSR_PAPERSIZEtoPAPETYPE", "CQvDdmQT5200LKFAX", {}, {}, {}};
+
+// Without the G4 kit (784 = 0) the G4 destinations leave the book and the count follows.
+inline constexpr FaxPurge kWithoutG4Kit[] = {{784, fax_record::kMode, 2}};
+class DEVAC_G4FAX : public CAttrConverter {
+ public:
+  explicit DEVAC_G4FAX(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_G4FAX") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+}  // namespace qt5200lk

@@ -1,0 +1,212 @@
+// The QT5200LK fax class: its registration, members, destination book, output words, the G4 purge and the fax
+// branches of the device records.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "settingslib/models/tests/qt5200lk_items.h"
+#include "settingslib/rules/fax_destination.h"
+
+namespace {
+
+using namespace modeltest;
+
+class QT5200LKFax : public ModelTest {
+ protected:
+  void SetUp() override { Install(catalogue::QT5200LKFaxDriverName(), "2.5.0.0", QT5200LKFaxItems); }
+  CQvDdmQT5200LKFAX* Model() { return ObjectAs<CQvDdmQT5200LKFAX>(); }
+};
+
+TEST_F(QT5200LKFax, TheFaxDriverSelectsTheFaxClass) {
+  QT5200LKFaxItems();
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_NE(Model(), nullptr);
+  EXPECT_EQ(h->object->GetDriverTypeDetail(), 137);
+  EXPECT_EQ(h->object->GetDriverID(), 1284);
+  const auto converters = Names(h->object->converters);
+  EXPECT_EQ(std::vector<std::string>(converters.end() - 6, converters.end()),
+            (std::vector<std::string>{"AC_AdjustColorBalance", "AC_FaxToNAISEN", "AC_FaxToGAISEN", "AC_FaxToNumber",
+                                      "AC_OutBin", "AC_OutputSelection"}));
+  EXPECT_EQ(Names(h->object->rules).back(), "CSR_PAPERSIZEtoPAPETYPE");
+  EXPECT_EQ(Names(h->object->rules).size(), 102u);
+  const auto options = Names(h->object->deviceConverters);
+  EXPECT_EQ(std::vector<std::string>(options.end() - 2, options.end()),
+            (std::vector<std::string>{"DEVAC_BookletTray", "DEVAC_G4FAX"}));
+}
+
+TEST_F(QT5200LKFax, DestinationsIntoTheBook) {
+  struct Case {
+    std::string settings;
+    std::vector<Item> given;
+    bool accepted;
+    FaxDestination want = {};
+    SHORT line = 0;
+  } cases[] = {
+      {"FaxToNumber:1234[G3]", {}, true, {"1234", "", "", 0, 0, 0, "", 0, 0, ""}},
+      {"FaxToNAISEN:123<45#/99>[KOKUSAI,SHINTEN/12/0042]", {}, true,
+       {"123", "45#", "99", 1, 1, 12, "0042", 0, 0, ""}, 1},
+      {"FaxToGAISEN:9<*1/>[G3]", {}, true, {"9", "*1", "", 0, 0, 0, "", 0, 0, ""}, 2},
+      {"FaxToNumber:9</77>[G3]", {}, true, {"9", "", "77", 0, 0, 0, "", 0, 0, ""}},
+      {"FaxToNumber:5[G4]", {}, false},
+      {"FaxToNumber:5[G4]", {{784, 1}}, true, {"5", "", "", 2, 0, 0, "", 0, 0, ""}},
+      {"FaxToNumber:5[g3]", {}, false},
+      {"FaxToNumber:5[G3,SHINTEN/1000]", {}, false},
+      {"FaxToNumber:5[G3,SHINTEN/999]", {}, true, {"5", "", "", 0, 1, 999, "", 0, 0, ""}},
+      {"FaxToNumber:5[G3,SHINTEN/12abc]", {}, true, {"5", "", "", 0, 1, 12, "", 0, 0, ""}},
+      {"FaxToNumber:5[G3,SHINTEN/]", {}, false},
+      {"FaxToNumber:5[G3,SHINTEN/12/042]", {}, false},
+      {"FaxToNumber:5[G3,CHUUKEI/5/01,2,#3/TRUE]", {}, true, {"5", "", "", 0, 2, 0, "", 5, 1, "01,2,#3"}},
+      {"FaxToNumber:5[G3,CHUUKEI/5/01,2,#3/true]", {}, false},
+      {"FaxToNumber:5[G3,CHUUKEI/100/1/TRUE]", {}, false},
+      {"FaxToNumber:5[G3,CHUUKEI/5/123/TRUE]", {}, false},
+      {"FaxToNumber:5[G3,CHUUKEI/5/#0/FALSE]", {}, false},
+      {"FaxToNumber:5[G3,OTHER/1]", {}, false},
+      {"FaxToNumber:5[G3,NOSLASH]", {}, true, {"5", "", "", 0, 0, 0, "", 0, 0, ""}},
+      {"FaxToNumber:" + std::string(100, '7') + "[G3]", {}, true, {std::string(100, '7'), "", "", 0, 0, 0, "", 0, 0, ""}},
+      {"FaxToNumber:" + std::string(101, '7') + "[G3]", {}, false},
+      {"FaxToNumber:12]3[G3]", {}, false},
+      {"FaxToNumber:1<" + std::string(21, '1') + "/2>[G3]", {}, false},
+      {"FaxToNumber:1234", {}, false},
+      {"FaxToNumber:1234[G3", {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.settings);
+    QT5200LKFaxItems();
+    Given(c.given);
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);  // loads the book
+    ASSERT_NE(FaxBookRecord(0), nullptr);
+    BYTE before[378];
+    std::memcpy(before, FaxBookRecord(0), sizeof before);
+    EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), c.accepted ? 1 : 0);
+    EXPECT_EQ(Working(380), c.accepted ? 1 : 0);
+    if (!c.accepted) {
+      EXPECT_EQ(std::memcmp(before, FaxBookRecord(0), sizeof before), 0);  // restored
+    } else {
+      EXPECT_EQ(ReadFaxRecord(FaxBookRecord(0)), c.want);
+      EXPECT_EQ(fax_record::GetShort(FaxBookRecord(0), fax_record::kLine), c.line);
+      EXPECT_EQ(fax_record::GetShort(FaxBookRecord(0), fax_record::kKind), 0);
+    }
+    Close();
+  }
+}
+
+TEST_F(QT5200LKFax, TheFiftiethDestinationFillsTheBook) {
+  for (auto [count, accepted] : std::vector<std::pair<LONG, bool>>{{49, true}, {50, false}, {-1, false}}) {
+    QT5200LKFaxItems();
+    Given({{380, count}});
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
+    EXPECT_EQ(qvPAPI_SetEX(h, "FaxToNumber:1[G3]"), accepted ? 1 : 0) << count;
+    EXPECT_EQ(Working(380), accepted ? 50 : count) << count;
+    Close();
+  }
+  // A refused value after a stored one leaves both the record and the count.
+  QT5200LKFaxItems();
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
+  EXPECT_EQ(qvPAPI_SetEX(h, "FaxToNumber:1[G3]"), 1);
+  EXPECT_EQ(qvPAPI_SetEX(h, "FaxToNumber:2[G9]"), 0);
+  EXPECT_EQ(Working(380), 1);
+  EXPECT_EQ(fax_record::GetText(FaxBookRecord(0), fax_record::kNumber), "1");
+  EXPECT_EQ(fax_record::GetText(FaxBookRecord(1), fax_record::kNumber), "");
+}
+
+TEST_F(QT5200LKFax, ACallWithoutASetChecksTheTextOnly) {
+  QT5200LKFaxItems();
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
+  for (CAttrConverter* c : h->object->converters) {
+    if (c->name() != "AC_FaxToNumber") continue;
+    EXPECT_EQ(c->Convert(1016, "1234[G3]", nullptr), 1);
+    EXPECT_EQ(c->Convert(1016, "1234", nullptr), 0);
+  }
+  EXPECT_EQ(Working(380), 0);
+  EXPECT_EQ(fax_record::GetText(FaxBookRecord(0), fax_record::kNumber), "");
+}
+
+TEST_F(QT5200LKFax, TracesMaskBoxCodesAndSubAddressPasswords) {
+  QT5200LKFaxItems();
+  SinkScope s;
+  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+  ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
+  EXPECT_EQ(qvPAPI_SetEX(h, "FaxToNumber:\"12<34/5678>[G3,SHINTEN/7/4321]\""), 1);
+  std::string all;
+  for (const std::string& t : s.sink.Texts()) all += t + "\n";
+  for (const char* secret : {"5678", "4321"}) EXPECT_EQ(all.find(secret), std::string::npos) << secret;
+}
+
+TEST_F(QT5200LKFax, OutputWordsWithoutDeviceConditions) {
+  RunSettings({
+      {"OutBin:SideJun", {}, 1, {{266, 15}, {444, 2}}},
+      {"OutBin:CenterUpperTray", {{798, 1}}, 1, {{266, 25}}},
+      {"OutBin:Finisher", {{807, 3}}, 0},
+      {"OutputSelection:CenterTray", {{798, 1}}, 1, {{444, 13}, {266, 25}}},
+      {"OutputSelection:NotSpecified", {{444, 2}, {266, 15}, {780, 1}}, 1, {{444, 0}, {266, 1}}},
+      {"OutputSelection:HighCapacityStacker", {{807, 3}}, 0},
+      {"AdjustColorBalance:1", {}, 0},
+  }, kWorkingOnly);
+}
+
+TEST_F(QT5200LKFax, G4DestinationsLeaveWithoutTheKit) {
+  QT5200LKFaxItems();
+  Given({{784, 1}});
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
+  for (const char* s : {"FaxToNumber:1[G3]", "FaxToNumber:2[G4]", "FaxToNumber:3[G3]"})
+    ASSERT_EQ(qvPAPI_SetEX(h, s), 1) << s;
+  ASSERT_EQ(Working(380), 3);
+  CDrvQvBase& o = *h->object;
+  CAttrConverter* purge = nullptr;
+  for (CAttrConverter* c : o.deviceConverters)
+    if (c->name() == "DEVAC_G4FAX") purge = c;
+  ASSERT_NE(purge, nullptr);
+  CAttrSet kit(true);
+  kit.Add(784, std::make_unique<CAttrIntValue>(1));
+  EXPECT_EQ(purge->Convert(0, nullptr, &kit), 1);
+  EXPECT_EQ(Working(380), 3);
+  CAttrSet noKit(true);
+  noKit.Add(784, std::make_unique<CAttrIntValue>(0));
+  EXPECT_EQ(purge->Convert(0, nullptr, &noKit), 1);
+  EXPECT_EQ(Working(380), 2);
+  EXPECT_EQ(fax_record::GetText(FaxBookRecord(0), fax_record::kNumber), "1");
+  EXPECT_EQ(fax_record::GetText(FaxBookRecord(1), fax_record::kNumber), "3");
+  EXPECT_EQ(fax_record::GetText(FaxBookRecord(2), fax_record::kNumber), "");
+}
+
+TEST_F(QT5200LKFax, FaxBranchesOfTheDeviceRecords) {
+  QT5200LKFaxItems();
+  Given({{775, 1}, {1081, 1}, {1043, 1}, {1044, 2}, {783, 1}});
+  DeviceInfo* info = qvPAPI_CreateDevice(printer.c_str(), 0);
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->sDuplexUnit, 0);
+  EXPECT_EQ(info->sDuplex, 0);
+  EXPECT_EQ(info->sHardDisk, 0);
+  EXPECT_EQ(info->sFaxSendPopUp, 1);
+  EXPECT_EQ(info->sFaxSendMarker, 1);
+  EXPECT_EQ(info->sFaxPrintReport, 3);
+  qvPAPI_DestroyDevice(info);
+
+  RunDeviceCases({
+      {"kits, memory, pop-up and report",
+       [](DeviceInfo& d) {
+         d.sFaxLineExtentionKit = 1, d.sFaxG4Kit = 1, d.sFaxSendMarker = 2, d.sFaxExtMemory = 1;
+         d.sFaxSendPopUp = 2, d.sFaxPrintReport = 1;
+       },
+       1,
+       {{783, 1}, {784, 1}, {1043, 0}, {1310, 0x000103E7}, {1081, 0}, {1044, 0}, {1046, 5}}},
+      {"the other memory, and the extension lines cleared without the kit",
+       [](DeviceInfo& d) { d.sFaxLineExtentionKit = 2, d.sFaxExtMemory = 2; },
+       1,
+       {{783, 0}, {1310, 0x000101F4}, {1046, 0}, {1048, 0}, {1049, 0}}},
+      {"a memory value without a meaning writes nothing", [](DeviceInfo& d) { d.sFaxExtMemory = 3; }, 1, {{1310, 7}},
+       {}, {{1310, 7}}},
+  },
+                 [] { Given({{1046, 5}, {1048, 5}, {1049, 5}, {1043, 1}, {1081, 1}, {1044, 2}}); },
+                 [](DeviceInfo& d) {
+                   std::memset(d.jobOwnerName, 0, sizeof d.jobOwnerName);
+                   d.sFaxLineExtentionKit = 1;
+                 });
+}
+
+}  // namespace
