@@ -159,21 +159,26 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
                                In(GetAttrInt(set, 444), {1, 14}) ? Arg(0) : Arg(X), 0, 0, 0, 0});
 }
 
-int DEVAC_PaperSizeGroup::Convert(LONG, const char*, CAttrSet* set) {
+int ReplaceSizesOutsideGroup(CAttrSet* set, std::span<const LONG> away034, std::span<const LONG> away1,
+                             std::span<const LONG> away2) {
   static constexpr DWORD kTargets[] = {8, 262};
   if (!Present(set, kTargets)) return 1;
   std::span<const LONG> away;
   const LONG group = GetAttrInt(set, 804);
   if (In(group, {0, 3, 4}))
-    away = kGroup034Away;
+    away = away034;
   else if (group == 1)
-    away = kGroup1Away;
+    away = away1;
   else if (group == 2)
-    away = kGroup2Away;
+    away = away2;
   else
     return 1;
   auto taken = [&](DWORD id) { return std::find(away.begin(), away.end(), GetAttrInt(set, id)) != away.end(); };
   return Apply(set, kTargets, {taken(8) ? Arg(9) : Arg(X), taken(262) ? Arg(267) : Arg(X)});
+}
+
+int DEVAC_PaperSizeGroup::Convert(LONG, const char*, CAttrSet* set) {
+  return ReplaceSizesOutsideGroup(set, kGroup034Away, kGroup1Away, kGroup2Away);
 }
 
 int DEVAC_8K16K::Convert(LONG, const char*, CAttrSet* set) {

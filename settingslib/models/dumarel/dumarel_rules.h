@@ -1138,6 +1138,9 @@ DUMAREL_DEVICE_OPTION(DEVAC_Finisher)
 DUMAREL_DEVICE_OPTION(DEVAC_LargeTray)
 // Paper sizes outside the paper-size group become "A4" and "SameAsPaperSize".
 DUMAREL_DEVICE_OPTION(DEVAC_PaperSizeGroup)
+// The same with the sizes each group (0, 3 and 4; 1; 2) takes away; 1.
+int ReplaceSizesOutsideGroup(CAttrSet* set, std::span<const LONG> away034, std::span<const LONG> away1,
+                             std::span<const LONG> away2);
 // The 8K/16K sizes of the kind not taken become "A4" and "SameAsPaperSize".
 DUMAREL_DEVICE_OPTION(DEVAC_8K16K)
 // Stored print types need a user name.

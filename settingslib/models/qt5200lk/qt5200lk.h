@@ -1,5 +1,5 @@
 // CQvDdmQT5200LK: the printer of the QT5200LK model of the Dumarel family, base of its fax and second-type
-// classes and of the QT5270LK; and its fax class.
+// classes and of the QT5270LK; its fax class and the second type's classes.
 #pragma once
 
 #include <memory>
@@ -40,4 +40,28 @@ class CQvDdmQT5200LKFAX : public CQvDdmQT5200LK {
   CQvDdmQT5200LKFAX(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
                     LONG modelId, DWORD driverVersion, LONG defaultMargin);
   ~CQvDdmQT5200LKFAX() override;
+};
+
+// CQvDdmQT5200LK_Type2: the second type's printer; its records keyed on the second type's model ids.
+class CQvDdmQT5200LK_Type2 : public CQvDdmQT5200LK {
+ public:
+  CQvDdmQT5200LK_Type2(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                       LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDdmQT5200LK_Type2() override;
+
+  int SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) override;
+  int GetJobOwner(int* mode, char* name) override;
+  int SetJobOwner(int mode, const char* name) override;
+  int GetStatus(PrintStatus* status) override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
+  void SetAttributeTrueFunc() override;
+};
+
+// CQvDdmQT5200LK_Type2FAX: the second type's fax driver.
+class CQvDdmQT5200LK_Type2FAX : public CQvDdmQT5200LK_Type2 {
+ public:
+  CQvDdmQT5200LK_Type2FAX(DWORD logFlags, const char* printerName, const char* driverName, LONG kind,
+                          LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDdmQT5200LK_Type2FAX() override;
 };

@@ -9,6 +9,7 @@
 #include "settingslib/models/qt5200lk/qt5200lk.h"
 #include "settingslib/models/qt5200lk/qt5200lk_records.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/words.h"
 
 namespace {
 
@@ -142,19 +143,62 @@ constexpr DeviceSpec kFaxUpdateNt[] = {{kDeviceWritesBefore}, {kHeaderPrintWrite
                                        kFaxReportPart, kFaxLinesPart};
 constexpr DeviceSpec kFaxUpdate9x[] = {{kDeviceWritesBefore}, kOptionsPart, kFaxPart, kFaxReportPart, kFaxLinesPart};
 
-}  // namespace
+// The second type's device record: the printer's or the fax's cleared features and more, and for both the
+// text of the mail report address.
+constexpr size_t kType2Extra[] = {282, 294, 296, 336, 384, 408};
+constexpr size_t kType2FaxExtra[] = {384, 386};
+constexpr auto kType2PrinterCleared = words::Rows(kPrinterCleared, kType2Extra);
+constexpr auto kType2FaxCleared = words::Rows(kFaxCleared, kType2FaxExtra);
+constexpr RecordField kFaxOptionReads[] = {
+    {offsetof(DeviceInfo, sFaxSendPopUp), 1081, 0, kFaxPopUp},
+    {offsetof(DeviceInfo, sFaxSendMarker), 1043, 0, kYesNo},
+    {offsetof(DeviceInfo, sFaxPrintReport), 1044, 0, kFaxReport},
+};
+constexpr ByteRange kReportAddress[] = {{550, 678}};
+constexpr StatusSpec kType2PrinterDevice{{}, {}, kType2PrinterCleared, kReportAddress};
+constexpr StatusSpec kType2FaxDevice{kFaxOptionReads, {}, kType2FaxCleared, kReportAddress};
+constexpr StatusSpec kType2Device{{}, {}, {}, kReportAddress};
+// The second type's status: the fields the base fills from 332, 320 and 341 cleared.
+constexpr size_t kType2StatusCleared[] = {90, 94, 96};
+constexpr StatusSpec kType2Status{{}, {}, kType2StatusCleared};
 
-int CQvDdmQT5200LK::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
+int FormBody(CDrvQvBase& o, std::u16string_view detail, int n, LONG longEdge, LONG shortEdge, const char* name,
+             int unit) {
   Sleep(0);
-  CTraceScope scope(u"", u"ユーザー定義用紙の登録 CQvDdmQT5200LK::SetForm()", owner_, logFlags_);
-  if (!initialised()) return 0;
-  if (!CheckUserFormSize(1, 20, kFormMm, kFormInch, n, longEdge, shortEdge, unit)) {
+  CTraceScope scope(u"", detail, o.OwnerWindow(), o.GetLogFlags());
+  if (!o.initialised()) return 0;
+  if (!o.CheckUserFormSize(1, 20, kFormMm, kFormInch, n, longEdge, shortEdge, unit)) {
     scope.TraceResult(u"Result", 0);
     return 0;
   }
-  const int result = CDrvQvBase::SetForm(n, longEdge, shortEdge, name, unit);
+  const int result = o.CDrvQvBase::SetForm(n, longEdge, shortEdge, name, unit);
   scope.TraceResult(u"Result", result);
   return result;
+}
+
+int DeviceUpdate(CDrvQvBase& o, DeviceInfo* info, std::u16string_view detail, bool fax) {
+  const bool on9x = Is9xFamilyOwner(o);
+  const std::span<const DeviceSpec> parts = fax ? (on9x ? std::span<const DeviceSpec>(kFaxUpdate9x) : kFaxUpdateNt)
+                                                : (on9x ? std::span<const DeviceSpec>(kDeviceUpdate9x) : kDeviceUpdateNt);
+  return SetDeviceInfoBody(o, info, u"デバイス情報設定", detail, parts);
+}
+
+void AfterSetting(CDrvQvBase& o, std::u16string_view detail) {
+  Sleep(0);
+  CTraceScope scope(u"SetEX成功時の処理関数", detail, o.OwnerWindow(), o.GetLogFlags());
+  o.SetData(1, 450);
+  int orientation = 0;
+  LONG mapped = 0;
+  const bool portrait = o.GetData(&orientation, 7) &&
+                        CValueMap(o.osCode(), kOrientation, sizeof(kOrientation)).ToInterfaceValue(orientation, &mapped) &&
+                        mapped == 1;
+  o.SetData(portrait ? 2 : 1, 438);
+}
+
+}  // namespace
+
+int CQvDdmQT5200LK::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
+  return FormBody(*this, u"ユーザー定義用紙の登録 CQvDdmQT5200LK::SetForm()", n, longEdge, shortEdge, name, unit);
 }
 
 int CQvDdmQT5200LK::GetJobOwner(int* mode, char* name) {
@@ -177,20 +221,41 @@ int CQvDdmQT5200LK::GetDeviceInfo(DeviceInfo* info) {
 }
 
 int CQvDdmQT5200LK::SetDeviceInfo(DeviceInfo* info) {
-  const bool fax = GetDriverID() == 1284, on9x = Is9xFamilyOwner(*this);
-  const std::span<const DeviceSpec> parts = fax ? (on9x ? std::span<const DeviceSpec>(kFaxUpdate9x) : kFaxUpdateNt)
-                                                : (on9x ? std::span<const DeviceSpec>(kDeviceUpdate9x) : kDeviceUpdateNt);
-  return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmQT5200LK::SetDeviceInfo()", parts);
+  return DeviceUpdate(*this, info, u"CQvDdmQT5200LK::SetDeviceInfo()", GetDriverID() == 1284);
 }
 
-void CQvDdmQT5200LK::SetAttributeTrueFunc() {
-  Sleep(0);
-  CTraceScope scope(u"SetEX成功時の処理関数", u"CQvDdmQT5200LK::SetAttributeTrueFunc()", owner_, logFlags_);
-  SetData(1, 450);
-  int orientation = 0;
-  LONG mapped = 0;
-  const bool portrait = GetData(&orientation, 7) &&
-                        CValueMap(osCode_, kOrientation, sizeof(kOrientation)).ToInterfaceValue(orientation, &mapped) &&
-                        mapped == 1;
-  SetData(portrait ? 2 : 1, 438);
+void CQvDdmQT5200LK::SetAttributeTrueFunc() { AfterSetting(*this, u"CQvDdmQT5200LK::SetAttributeTrueFunc()"); }
+
+int CQvDdmQT5200LK_Type2::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
+  return FormBody(*this, u"ユーザー定義用紙の登録 CQvDdmQT5200LK_Type2::SetForm()", n, longEdge, shortEdge, name,
+                  unit);
+}
+
+int CQvDdmQT5200LK_Type2::GetJobOwner(int* mode, char* name) {
+  return ForwardGetJobOwnerHJ25(*this, u"CQvDdmQT5200LK_Type2::GetJobOwner()", mode, name);
+}
+
+int CQvDdmQT5200LK_Type2::SetJobOwner(int mode, const char* name) {
+  return ForwardSetJobOwnerHJ25(*this, u"CQvDdmQT5200LK_Type2::SetJobOwner()", mode, name);
+}
+
+int CQvDdmQT5200LK_Type2::GetStatus(PrintStatus* status) {
+  return StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmQT5200LK_Type2::GetStatus()",
+                    [this](PrintStatus* s) { return CQvDdmQT5200LK::GetStatus(s); }, kType2Status);
+}
+
+int CQvDdmQT5200LK_Type2::GetDeviceInfo(DeviceInfo* info) {
+  return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmQT5200LK_Type2::GetDeviceInfo()",
+                        [this](DeviceInfo* d) { return CQvDdmQT5200LK::GetDeviceInfo(d); },
+                        GetDriverID() == 1535   ? kType2PrinterDevice
+                        : GetDriverID() == 1536 ? kType2FaxDevice
+                                                : kType2Device);
+}
+
+int CQvDdmQT5200LK_Type2::SetDeviceInfo(DeviceInfo* info) {
+  return DeviceUpdate(*this, info, u"CQvDdmQT5200LK_Type2::SetDeviceInfo()", GetDriverID() == 1536);
+}
+
+void CQvDdmQT5200LK_Type2::SetAttributeTrueFunc() {
+  AfterSetting(*this, u"CQvDdmQT5200LK_Type2::SetAttributeTrueFunc()");
 }
