@@ -25,6 +25,7 @@ inline constexpr IndexClaim kIndexClaims[] = {
     {"Dumarel", &kModulePrint9xNt, 60, 5},
     {"Kelvaro", &kModulePrint9xNt, 65, 5},
     {"Frelsk", &kModulePrint9xNt, 80, 6},
+    {"Rhudal", &kModulePrint9xNt, 90, 1},
 };
 
 // Ranges compare by their contents: the addresses of two distinct constants are no constant expression.
