@@ -1,0 +1,120 @@
+// The pre-checks of CQvDdmRhudal's rules and its device-option converters.
+#include "settingslib/models/rhudal/rhudal_rules.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "settingslib/rules/converter_kit.h"
+
+namespace rhudal {
+
+bool StampNamed(CMemberLists&, CAttrSet& set) { return GetAttrStringLength(&set, 297) != 0; }
+
+bool FormTextMissing(CMemberLists&, CAttrSet& set) {
+  return GetAttrStringLength(&set, 337) == 0 || GetAttrStringLength(&set, 338) == 0;
+}
+
+int ApplicationTwo(CMemberLists& owner, CAttrSet&, int* result) {
+  if (OwnerApplicationValue(owner) != 2) return 0;
+  *result = A;
+  return 1;
+}
+
+bool UserNamed(CMemberLists&, CAttrSet& set) { return GetAttrStringLength(&set, 1033) > 0; }
+
+bool MailAddressEmpty(CMemberLists&, CAttrSet& set) { return GetAttrStringLength(&set, 1051) == 0; }
+
+bool On9xFamily(CMemberLists& owner, CAttrSet&) { return Is9xFamilyOwner(owner); }
+
+int JobOwnerNameGiven(CMemberLists&, CAttrSet& set, int* result) {
+  *result = A;
+  if (GetAttrStringLength(&set, 1025) == 0 && GetAttrInt(&set, 1068) == 0 && GetAttrInt(&set, 1031) == 7)
+    *result = P;
+  else if (GetAttrStringLength(&set, 1054) == 0 && GetAttrInt(&set, 1069) == 0 && GetAttrInt(&set, 1082) == 7)
+    *result = P;
+  return 1;
+}
+
+namespace {
+
+// The integer attribute holds `value` (present as an integer).
+bool Is(const CAttrSet* set, DWORD id, LONG value) {
+  const LONG values[] = {value, kListEnd};
+  return AttrValueIn(set, id, values);
+}
+bool In(LONG v, std::initializer_list<LONG> values) {
+  return std::find(values.begin(), values.end(), v) != values.end();
+}
+template <size_t N>
+bool Present(const CAttrSet* set, const DWORD (&targets)[N]) {
+  if (!set) return false;
+  for (DWORD id : targets)
+    if (GetAttrType(set, id) == 0) return false;
+  return true;
+}
+// Writes one value per target (kAnyValue keeps one); a device option answers 1.
+template <size_t N>
+int Apply(CAttrSet* set, const DWORD (&targets)[N], const std::array<Arg, N>& values) {
+  CAttrSet local(false);
+  if (set && GatherTargets(set, targets, local)) AssignAttributeValues(&local, values);
+  return 1;
+}
+
+// The sizes each paper-size group does not offer.
+constexpr LONG kGroup1Away[] = {6, 7, 20, 27, 37, 257, 258, 259};
+constexpr LONG kGroup2Away[] = {6, 7, 31, 43, 73, 259, 269, 271, 272};
+constexpr LONG kGroup034Away[] = {12, 31, 43, 73, 88, 257, 258, 269, 271, 272};
+
+}  // namespace
+
+int DEVAC_HDD::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {334};
+  if (!Present(set, kTargets) || !Is(set, 771, 0)) return 1;
+  return Apply(set, kTargets, {0});
+}
+
+int DEVAC_DuplexUnit::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {16, 321};
+  if (!Present(set, kTargets) || !Is(set, 775, 0) || GetAttrInt(set, 16) == 1) return 1;
+  return Apply(set, kTargets, {1, GetAttrInt(set, 321) == 2 ? Arg(0) : Arg(X)});
+}
+
+int DEVAC_SideTray::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {444, 266};
+  if (!Present(set, kTargets) || !Is(set, 780, 0) || GetAttrInt(set, 266) != 15) return 1;
+  return Apply(set, kTargets, {0, 1});
+}
+
+int DEVAC_TrayModuleSelect::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {265, 481, 389, 332, 333};
+  if (!Present(set, kTargets)) return 1;
+  // Each step reads what the steps before it wrote.
+  auto clear = [&](std::initializer_list<LONG> trays) {
+    if (In(GetAttrInt(set, 265), trays)) Apply(set, kTargets, {7, X, X, X, X});
+    if (In(GetAttrInt(set, 389), trays)) Apply(set, kTargets, {X, 0, 7, X, X});
+    if (In(GetAttrInt(set, 333), trays)) Apply(set, kTargets, {X, X, X, 0, 1});
+  };
+  if (Is(set, 805, 1)) clear({words::kTray2});
+  if (Is(set, 805, 1) || Is(set, 805, 2)) clear({words::kTray3, words::kTray4});
+  return 1;
+}
+
+int DEVAC_PaperSizeGroup::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {8, 262};
+  if (!Present(set, kTargets)) return 1;
+  std::span<const LONG> away;
+  const LONG group = GetAttrInt(set, 804);
+  if (group == 1)
+    away = kGroup1Away;
+  else if (group == 2)
+    away = kGroup2Away;
+  else if (In(group, {0, 3, 4}) && GetAttrType(set, 804) == kAttrInt)
+    away = kGroup034Away;
+  else
+    return 1;
+  auto taken = [&](DWORD id) { return std::find(away.begin(), away.end(), GetAttrInt(set, id)) != away.end(); };
+  return Apply(set, kTargets, {taken(8) ? Arg(9) : Arg(X), taken(262) ? Arg(267) : Arg(X)});
+}
+
+}  // namespace rhudal
