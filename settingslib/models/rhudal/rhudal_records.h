@@ -24,6 +24,27 @@ inline constexpr ValueMapEntry kOneTrayModule[] = {{1, 0, 2, 0}, {2, 0, 1, 0}, {
 inline constexpr ValueMapEntry kThreeTrayModule[] = {{1, 0, 2, 0}, {2, 0, 2, 0}, {3, 0, 1, 0}};
 inline constexpr ValueMapEntry kSharpness[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}, {3, 0, 4, 0}};
 
+// The papers that margins are checked against: shorter and longer side in 0.1 mm.
+inline constexpr PaperExtent kPapers[] = {
+    {"A1", 5940, 8410},         {"A2", 4200, 5940},        {"A3", 2970, 4200},       {"A4", 2100, 2970},
+    {"A5", 1480, 2100},         {"A6", 1050, 1480},        {"B4", 2570, 3640},       {"B5", 1820, 2570},
+    {"B6", 1280, 1820},         {"4X6", 1016, 1524},       {"5X7", 1270, 1778},      {"5.5X8.5", 1397, 2159},
+    {"7.25X10.5", 1842, 2667},  {"8X10", 2032, 2540},      {"8.5X11", 2159, 2794},   {"8.5X13", 2159, 3302},
+    {"8.5X14", 2159, 3556},     {"10X11", 2540, 2794},     {"11X15", 2794, 3810},    {"11X17", 2794, 4318},
+    {"12X18", 3048, 4572},      {"Hagaki", 1000, 1480},    {"C5", 1620, 2290},       {"COM10", 1048, 2413},
+    {"DL", 1100, 2200},         {"Monarch", 984, 1905},    {"You2", 1140, 1620},     {"You3", 980, 1480},
+    {"You4", 1050, 2350},       {"JENVCHOU3", 1200, 2350}, {"JENVCHOU3YOU", 1200, 2350}, {"16KAI", 1940, 2670},
+    {"8KAI", 2670, 3880},
+};
+
+// Each margin from 0 to 500 (least in the low half, greatest in the high half).
+inline constexpr DWORD kMarginLimit = 500u << 16;
+inline constexpr DWORD kMarginLimits[4] = {kMarginLimit, kMarginLimit, kMarginLimit, kMarginLimit};
+
+// User-defined paper: long edge 98.0 to 1200.0 mm, short edge 90.0 to 305.0 mm (or in 0.01 inch).
+inline constexpr LONG kFormMm[4] = {980, 12000, 900, 3050};
+inline constexpr LONG kFormInch[4] = {386, 4724, 354, 1201};
+
 // ---- the status record
 
 inline constexpr RecordField kStatusFields[] = {

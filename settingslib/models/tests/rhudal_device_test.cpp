@@ -235,7 +235,9 @@ TEST_F(RhudalDevice, UserFormLimits) {
       return l.find("CDrvQvBase::SetForm()") != std::string::npos;
     });
     EXPECT_EQ(reached, c.passes);
-    if (!c.passes) EXPECT_EQ(result, 0);
+    if (!c.passes) {
+      EXPECT_EQ(result, 0);
+    }
     Close();
   }
   CQvDdmRhudal object(0, "Model", "D", kKindPrinter, 125, 1068, catalogue::kRhudalMinVersion, 46);
@@ -261,7 +263,9 @@ TEST_F(RhudalDevice, JobOwnerThroughTheDefaultTable) {
     char name[33] = {};
     EXPECT_EQ(qvPAPI_GetJobOwner("Model", &mode, name, 0), 1);
     EXPECT_EQ(mode, c.mode);
-    if (c.mode == 7) EXPECT_EQ(std::string(name), c.name);
+    if (c.mode == 7) {
+      EXPECT_EQ(std::string(name), c.name);
+    }
   }
 }
 

@@ -1,0 +1,242 @@
+// CQvDdmRhudalPL: the Rhudal name at the later driver versions, long papers, its own tray, duplex, output and
+// paper-type rules, and its status words.
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/spool/winspool.h"
+#include "platform/text/text.h"
+#include "settingslib/catalogue/rhudal_drivers.h"
+#include "settingslib/models/rhudal/rhudal_pl.h"
+#include "settingslib/models/tests/rhudal_items.h"
+
+namespace {
+
+using namespace modeltest;
+
+class RhudalPL : public ModelTest {
+ protected:
+  void SetUp() override { Install(catalogue::RhudalDriverName(), "2.5.2.12", RhudalItems); }
+  // User paper n of the printer, its sides in 0.1 mm.
+  void AddUserPaper(int n, LONG width, LONG length) {
+    HANDLE printer = nullptr;
+    PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
+    ASSERT_TRUE(OpenPrinterW(u"Model", &printer, &all));
+    std::u16string name = u"ユーザー定義" + plat::Utf8ToUtf16(std::to_string(n));
+    FORM_INFO_1W form{0, name.data(), {width * 100, length * 100}, {0, 0, width * 100, length * 100}};
+    ASSERT_TRUE(AddFormW(printer, 1, reinterpret_cast<LPBYTE>(&form)));
+    ClosePrinter(printer);
+  }
+};
+
+const std::vector<Item> kDuplexUnit = {{775, 1}};
+std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// Both classes register the Rhudal name; the later version key chooses this one.
+struct VersionCase {
+  const char* version;
+  bool later;
+};
+class RhudalPLVersions : public ModelTest, public testing::WithParamInterface<VersionCase> {};
+TEST_P(RhudalPLVersions, TheSharedNameByVersion) {
+  Install(catalogue::RhudalDriverName(), GetParam().version, RhudalItems);
+  RhudalItems();
+  ASSERT_NE(Open(), nullptr);
+  EXPECT_NE(ObjectAs<CQvDdmRhudal>(), nullptr);
+  EXPECT_EQ(ObjectAs<CQvDdmRhudalPL>() != nullptr, GetParam().later);
+  EXPECT_EQ(h->object->GetDriverTypeDetail(), 125);
+  EXPECT_EQ(h->object->GetDriverID(), 1068);
+}
+INSTANTIATE_TEST_SUITE_P(Versions, RhudalPLVersions,
+                         testing::Values(VersionCase{"2.5.2.11", false}, VersionCase{"2.5.2.12", true},
+                                         VersionCase{"2.9.0.0", true}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST_F(RhudalPL, MemberListsAfterConstruction) {
+  RhudalItems();
+  ASSERT_NE(Open(), nullptr);
+  const auto converters = Names(h->object->converters);
+  ASSERT_EQ(converters.size(), 144u);
+  EXPECT_EQ(std::count(converters.begin(), converters.end(), "AC_PosterDivision"), 1);
+  EXPECT_EQ(std::vector<std::string>(converters.end() - 6, converters.end()),
+            (std::vector<std::string>{"AC_PaperSize", "AC_PaperSize2", "AC_OutPaperSize", "AC_PosterDivision",
+                                      "AC_PaperTypeForAPS", "AC_DisableHelpPopup"}));
+  EXPECT_EQ(converters[119], "AC_SPL_SetDefault");
+  const auto rules = Names(h->object->rules);
+  ASSERT_EQ(rules.size(), 39u);
+  EXPECT_EQ(rules[3], "CSR_OUTPUTPAPERSIZEtoPAPERSIZE");
+  EXPECT_EQ(rules[4], "CSR_NUPtoPAGECOMPOSETYPE");
+  EXPECT_EQ(rules[11], "CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE");
+  EXPECT_EQ(rules[29], "CSR_TRAYMODULEtoINPUTBIN");
+  EXPECT_EQ(std::vector<std::string>(rules.begin() + 30, rules.end()),
+            (std::vector<std::string>{"CSR_PAPERSOURCEtoPAPERSIZE", "CSR_PAPERSIZEtoOHPINSERTSHEETBIN",
+                                      "CSR_PAPERSIZEtoCOVERBIN", "CSR_DUPLEXtoOUTPAPER", "CSR_OUTPAPERtoPAPERTYPE",
+                                      "CSR_PAPERSIZEtoOUTBIN", "CSR_DUPLEXtoPAPERTYPE", "CSR_DUPLEXtoPAPERTYPEAPS",
+                                      "CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE"}));
+  EXPECT_EQ(h->object->deviceConverters.size(), 5u);
+  EXPECT_EQ(h->object->deviceRules.size(), 4u);
+}
+
+TEST_F(RhudalPL, LongPapersAndPosterDivisions) {
+  const std::vector<Item> longPoster = {{8, 308}, {262, 311}, {321, 1}, {296, 260}};
+  RunSettings({
+      {"PaperSize:LongAx4", {{449, 1}, {453, 1}}, 1,
+       {{8, 308}, {262, 311}, {321, 1}, {296, 260}, {453, 0}, {449, 0}}},
+      {"PaperSize:LongBx3", {}, 1, {{8, 309}, {262, 312}, {321, 1}, {296, 259}}},
+      {"PaperSize:LongAx3", {{449, kAbsent}}, 0},
+      {"PaperSize:A4", longPoster, 1, {{8, 9}, {327, 8}, {296, 514}, {262, 311}, {321, 1}}},
+      {"PaperSize:A4", {{296, 771}, {327, 0}}, 1, {{8, 9}, {327, 8}, {296, 771}}},
+      {"PaperSize:A4", {{296, kAbsent}}, 0},
+      {"PaperSize:B4", {{804, 1}, {327, 0}}, 1, {{8, 12}, {327, 0}}},
+      {"PaperSize:B4", {{804, 1}, {327, 0}, {296, 259}}, 1, {{8, 12}, {327, 13}, {296, 514}}},
+      {"PaperSize:16KAI", {{804, 2}, {327, 0}}, 1, {{8, 258}, {327, 257}}},
+      {"PaperSize:16KAI", {{804, 2}, {327, 0}, {296, 260}}, 1, {{8, 258}, {327, 0}, {296, 514}}},
+      {"PaperSize:16KAI", {{804, 1}}, 0},
+      {"OutPaper:LongB", {{8, 310}, {265, 4}, {321, 1}, {296, 260}, {388, 1}}, 1, {{262, 312}}},
+      {"OutPaper:LongAx3", {}, 0},
+      {"PosterDivision:1X2", {}, 1, {{296, 258}}},
+      {"PosterDivision:1X3", {}, 0},
+      {"PaperTypeForAPS:Envelope", {}, 0},
+      {"PaperTypeForAPS:HighQualityReverce", {}, 0},
+      {"PaperTypeForAPS:OHP", {}, 1, {{4102, 3}}},
+      {"DisableHelpPopup:yes", {}, 1, {{512, 1}}},
+  }, kWorkingOnly);
+}
+
+TEST_F(RhudalPL, TraysWithoutTheGroupAndTheLongPapers) {
+  RunRules({
+      {"PaperSize:LongAx3,PaperSource:Tray5,PaperType:Thick", {}, ""},
+      {"PaperSize:LongAx3,PaperSource:Tray1", {}, "PAPERSOURCEtoPAPERSIZE"},
+      {"PaperSize:LongAx3,PaperSource:Auto", {}, "PAPERSOURCEtoPAPERSIZE"},
+      {"PaperSize:8.5X13,PaperSource:Tray3", {{805, 3}}, ""},
+      {"PaperSize:8X10,PaperSource:Tray1", {{804, 0}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"PaperSize:B4,PaperSource:Tray1", {{804, 1}}, ""},
+      {"Copies:1", {{8, 12}, {804, 0}, {265, 1}}, ""},
+      {"Copies:1", {{8, 45}, {262, 267}}, "OUTPUTPAPERSIZEtoPAPERSIZE"},
+      {"Copies:1", {{8, 45}, {262, 45}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{8, 277}, {265, 4}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{8, 9}, {265, 11}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"PaperSize:A5,PaperSource:Tray2", {{805, 2}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"PaperSize:Hagaki,PaperSource:Tray1,OHPInsertSheet:No", {{804, 1}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{8, 43}, {265, 4}, {388, 18}, {389, 1}, {481, 0}}, ""},
+      {"Copies:1", {{8, 43}, {265, 4}, {388, 3}, {389, 1}, {481, 1}}, "PAPERSIZEtoOHPINSERTSHEETBIN"},
+      {"Copies:1", {{8, 9}, {265, 4}, {388, 3}, {389, 1}, {481, 1}}, ""},
+      {"Copies:1", {{8, 70}, {265, 4}, {333, 3}, {332, 0}}, ""},
+      {"Copies:1", {{8, 70}, {265, 4}, {333, 3}, {332, 1}}, "PAPERSIZEtoCOVERBIN"},
+      {"Copies:1", {{8, 70}, {265, 4}, {333, 4}, {332, 1}}, ""},
+      {"Copies:1", {{333, 7}, {332, 1}}, "PAPERSIZEtoCOVERBIN"},
+  });
+}
+
+// User papers against the three tray lists, the duplex window and the side bin's window.
+TEST_F(RhudalPL, UserPapersInAndOutOfTheWindows) {
+  AddUserPaper(3, 1000, 12000);
+  AddUserPaper(4, 3100, 4000);
+  AddUserPaper(5, 1820, 4320);
+  AddUserPaper(6, 1819, 4320);
+  AddUserPaper(7, 900, 980);
+  AddUserPaper(8, 899, 980);
+  AddUserPaper(9, 2100, 4319);
+  AddUserPaper(11, 1300, 2000);
+  AddUserPaper(13, 2100, 2970);
+  const std::vector<Item> sideTray = {{780, 1}};
+  RunRules({
+      {"PaperSize:User3,PaperSource:Tray5", {}, ""},
+      {"PaperSize:User3,PaperSource:Tray1", {}, "PAPERSOURCEtoPAPERSIZE"},
+      {"PaperSize:User4,PaperSource:Tray5", {}, "PAPERSOURCEtoPAPERSIZE"},
+      {"PaperSize:User12,PaperSource:Tray5", {}, "PAPERSOURCEtoPAPERSIZE"},
+      {"PaperSize:User5,PaperSource:Tray1", {}, ""},
+      {"PaperSize:User5,PaperSource:Tray2", {{805, 2}}, ""},
+      {"PaperSize:User6,PaperSource:Auto", {}, "PAPERSOURCEtoPAPERSIZE"},
+      {"PaperSize:User7,PaperSource:Tray5", {}, ""},
+      {"PaperSize:User8,PaperSource:Tray5", {}, "PAPERSOURCEtoPAPERSIZE"},
+      {"PaperSize:User9,PaperSource:Tray1,Duplex:LongEdge", kDuplexUnit, "DUPLEXtoOUTPAPER"},
+      {"PaperSize:User5,PaperSource:Tray1,Duplex:LongEdge", kDuplexUnit, "DUPLEXtoOUTPAPER"},
+      {"PaperSize:User13,PaperSource:Tray1,Duplex:LongEdge", kDuplexUnit, ""},
+      {"PaperSize:User11,PaperSource:Tray5,OutBin:SideJun", sideTray, "PAPERSIZEtoOUTBIN"},
+      {"PaperSize:User11,PaperSource:Tray5,OutBin:MainTray", sideTray, ""},
+      {"PaperSize:User3,PaperSource:Tray5,OutBin:SideJun", sideTray, "PAPERSIZEtoOUTBIN"},
+      {"PaperSize:User13,PaperSource:Tray5,OutBin:SideJun", sideTray, ""},
+      {"OutPaper:User11,PaperSource:Tray5,OutBin:SideJun", sideTray, "PAPERSIZEtoOUTBIN"},
+  });
+}
+
+TEST_F(RhudalPL, DuplexPaperTypesOutputAndBooklets) {
+  AddUserPaper(2, 2100, 2970);
+  RunRules({
+      {"PaperSource:Tray5,PaperType:Thick,Duplex:LongEdge", With(kDuplexUnit, {{262, 311}}), "DUPLEXtoOUTPAPER"},
+      {"PaperSource:Tray5,PaperType:Thick,Duplex:None", With(kDuplexUnit, {{262, 311}}), ""},
+      {"Copies:1", {{8, 277}, {265, 4}, {16, 1}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"PaperSize:Hagaki,PaperSource:Tray1,PaperTypeForAPS:Normal", {{804, 1}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{8, 43}, {265, 1}, {4102, 0}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"PaperSize:Hagaki,PaperSource:Tray5,PaperType:Hagaki", {{804, 1}}, ""},
+      {"PaperSize:Hagaki,PaperSource:Tray5,PaperType:Envelope", {{804, 1}}, "OUTPAPERtoPAPERTYPE"},
+      {"PaperSize:DL,PaperSource:Tray5,PaperType:Envelope", {}, ""},
+      {"PaperSize:DL,PaperSource:Tray5,PaperType:Normal", {}, "OUTPAPERtoPAPERTYPE"},
+      {"PaperSize:LongAx4,PaperSource:Tray5,PaperType:ThickReverce", {}, ""},
+      {"PaperSize:LongAx4,PaperSource:Tray5,PaperType:SuperThick", {}, "OUTPAPERtoPAPERTYPE"},
+      {"PaperSize:User2,PaperSource:Tray5,PaperType:OHP", {}, "OUTPAPERtoPAPERTYPE"},
+      {"PaperSize:A4,PaperSource:Tray5,PaperType:OHP", {}, ""},
+      {"PaperSize:User2,PaperSource:Tray5,PaperTypeForAPS:OHP", {}, ""},
+      {"PaperSize:LongAx4,OutBin:SideJun,PaperSource:Tray5,PaperType:Thick", {{780, 1}}, "PAPERSIZEtoOUTBIN"},
+      {"PaperSize:A4,OutBin:SideJun", {{780, 1}}, ""},
+      {"PaperSize:COM10,OutPaper:A4,OutBin:SideJun", {{780, 1}}, ""},
+      {"PaperTypeForAPS:Thick,Duplex:LongEdge", kDuplexUnit, "DUPLEXtoPAPERTYPEAPS"},
+      {"Copies:1", With(kDuplexUnit, {{4102, 24}, {16, 2}}), ""},
+      {"PaperSource:Tray5,PaperType:Label,Duplex:ShortEdge", kDuplexUnit, "DUPLEXtoPAPERTYPE"},
+      {"PageComposeType:Booklet,Duplex:LongEdge", kDuplexUnit, "PAGECOMPOSETYPEtoOUTPUTPAPERSIZE"},
+      {"PageComposeType:Booklet,Duplex:LongEdge,OutPaper:A4", kDuplexUnit, ""},
+      {"PageComposeType:Poster", {}, ""},
+  });
+}
+
+TEST_F(RhudalPL, StatusWordsAndMargins) {
+  struct Case {
+    std::vector<Item> given;
+    SHORT pageSave, helpPopup;
+  } cases[] = {
+      {{{1032, 1}, {512, 0}}, 1, 2},
+      {{{1032, 0}, {512, 1}}, 2, 1},
+      {{{1032, 5}, {512, kAbsent}}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    RhudalItems();
+    Given(c.given);
+    Given({{553, 2}});
+    ASSERT_NE(Open(), nullptr);
+    PrintStatus s{};
+    ASSERT_EQ(qvPAPI_GetStatus(h, &s), 1);
+    EXPECT_EQ(Word(&s, 222), c.pageSave);
+    EXPECT_EQ(Word(&s, 1066), c.helpPopup);
+    EXPECT_EQ(Word(&s, 1062), 3);  // the base's word
+    Close();
+  }
+  RhudalItems();
+  ASSERT_NE(Open(), nullptr);
+  DeviceInfo d{};
+  SetInt(805, 3);
+  EXPECT_EQ(h->object->GetDeviceInfo(&d), 1);
+  EXPECT_EQ(d.sManualTray, 1);
+  struct Margin {
+    const char* paper;
+    LONG left, top, right, bottom;
+    int result;
+  } margins[] = {
+      {"LongA", 500, 500, 500, 500, 1}, {"longa", 500, 500, 500, 500, 1}, {"LongC", 0, 0, 0, 0, 0},
+      {"LongB", 0, 500, 0, 500, 1},     {"A4", 500, 500, 500, 500, 1},    {"User3", 0, 0, 0, 0, 0},
+  };
+  for (const Margin& m : margins) {
+    const LONG r[4] = {m.left, m.top, m.right, m.bottom};
+    EXPECT_EQ(h->object->GetPaperSizeByName(m.paper, r), m.result) << m.paper;
+  }
+  CQvDdmRhudalPL object(0, "Model", "D", kKindPrinter, 125, 1068, catalogue::kRhudalPLMinVersion, 46);
+  PrintStatus s{};
+  EXPECT_EQ(object.GetStatus(&s), 0);
+  EXPECT_EQ(object.SetForm(5, 2970, 2100, "Paper", 1), 0);
+}
+
+}  // namespace
