@@ -1,10 +1,12 @@
 // CQvDdmRhudal's records: the status record, reading and applying the device record with its option rules
 // and converters, user-defined paper and the job owner.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/win/winbase.h"
+#include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/catalogue/rhudal_drivers.h"
 #include "settingslib/models/rhudal/rhudal.h"
 #include "settingslib/models/tests/rhudal_items.h"
@@ -242,6 +244,38 @@ TEST_F(RhudalDevice, UserFormLimits) {
   }
   CQvDdmRhudal object(0, "Model", "D", kKindPrinter, 125, 1068, catalogue::kRhudalMinVersion, 46);
   EXPECT_EQ(object.SetForm(5, 2970, 2100, "Paper", 1), 0);
+}
+
+// From type detail 1000 on any form number passes the model's check; the frame keeps to papers 1 to 20.
+class RhudalForms : public ModelTest {};
+TEST_F(RhudalForms, FormNumbersFromTypeDetail1000) {
+  for (auto [detail, outside] : std::vector<std::pair<LONG, bool>>{{999, false}, {1000, true}}) {
+    SCOPED_TRACE(detail);
+    InstallUnregistered<CQvDdmRhudal> model(machine, std::string(catalogue::kFixtel3300Pcl.name), "2.5.0.0",
+                                            kKindPrinter, detail, 1068);
+    RhudalItems();
+    SinkScope s;
+    ASSERT_NE(Open(kLogTrace), nullptr);
+    EXPECT_EQ(h->object->SetForm(21, 2970, 2100, "Paper", 1), 0);
+    const auto lines = s.sink.Texts();
+    EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("CDrvQvBase::SetForm()") != std::string::npos; }),
+              outside);
+    Close();
+  }
+}
+
+// The user-paper operations take no scratch rule and no set: they read the printer's user papers only.
+TEST_F(RhudalDevice, UserPaperOperationsWithoutAScratchRule) {
+  RhudalItems();
+  ASSERT_NE(Open(), nullptr);
+  auto* model = ObjectAs<CQvDdmRhudal>();
+  ASSERT_NE(model, nullptr);
+  int flags[20] = {};
+  EXPECT_EQ(model->LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(nullptr, nullptr, flags, 20, 0), 1);
+  EXPECT_EQ(model->LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(nullptr, nullptr, flags, 20, 0), 1);
+  EXPECT_EQ(model->LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(nullptr, nullptr, nullptr, 20, 0), 1);
+  for (int f : flags) EXPECT_EQ(f, 0);
 }
 
 TEST_F(RhudalDevice, JobOwnerThroughTheDefaultTable) {
