@@ -149,7 +149,8 @@ int ForwardSetJobOwnerHJ25(CDrvQvBase& o, std::u16string_view detail, int mode, 
   return result;
 }
 
-void PaperFieldFlagsHook(CDrvQvBase& o, CTraceScope& scope, std::span<const ValueMapEntry> paperCodes, LONG userCode) {
+void PaperFieldFlagsHook(CDrvQvBase& o, CTraceScope& scope, std::span<const ValueMapEntry> paperCodes, LONG userCode,
+                         DWORD otherPaperFlags) {
   int paper = 0;
   LONG code = 0;
   if (o.GetData(&paper, 8)) {
@@ -161,9 +162,9 @@ void PaperFieldFlagsHook(CDrvQvBase& o, CTraceScope& scope, std::span<const Valu
   if (!o.GetData(&flags, 6)) return;
   DWORD f = static_cast<DWORD>(flags);
   if (code == userCode)
-    f = (f | 0x4 | 0x8) & ~0x10000u;
+    f = (f | 0x4 | 0x8) & ~otherPaperFlags;
   else
-    f = (f & ~(0x4u | 0x8u)) | 0x10000u;
+    f = (f & ~(0x4u | 0x8u)) | otherPaperFlags;
   scope.Trace(u"lFields");
   o.SetLongDataByTable(static_cast<LONG>(f), 6, 0, nullptr, 0);
 }

@@ -253,6 +253,32 @@ void ThreeFlagArrays(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
     (model->*S)(&set, std::make_unique<CConstraintRule>(owner, ""), flags.data(), flags.data() + 20,
                 flags.data() + 40);
 }
+// the two arrays of an operation called with (set, scratch, A, B, 0): A at flags 0 to 19, B at 20 to 39, and
+// whether it answered nonzero at flag 40;
+template <class C>
+using TwoFlagSlot = int (C::*)(CAttrSet*, std::unique_ptr<CConstraintRule>, int*, int*, int);
+template <class C, TwoFlagSlot<C> S>
+void TwoFlagArrays(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
+  auto* model = dynamic_cast<C*>(&owner);
+  if (model && flags.size() >= 41)
+    flags[40] =
+        (model->*S)(&set, std::make_unique<CConstraintRule>(owner, ""), flags.data(), flags.data() + 20, 0) != 0;
+}
+// whether a fact's answer (FactAnswer) is nonzero, at flag 0;
+template <auto S, int Preset = kByOrientation>
+void FactFlag(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
+  if (!flags.empty()) flags[0] = FactAnswer<S, Preset>(owner, set) != 0;
+}
+// the flags of another provider from flag `Offset` on;
+template <FlagProvider P, size_t Offset>
+void FlagsAt(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
+  if (flags.size() > Offset) P(owner, set, flags.subspan(Offset));
+}
+// the flags of several providers, called in order over the same flags.
+template <FlagProvider... P>
+void JoinFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
+  (P(owner, set, flags), ...);
+}
 // The flag of user size `code` in array `base` (0, 20 or 40) as a row result.
 constexpr int UserFlag(LONG code, int base = 0) {
   int k = -1;
@@ -349,10 +375,10 @@ int ForwardSetJobOwnerHJ25(CDrvQvBase& object, std::u16string_view detail, int m
 
 // SetAttributeTrueFunc's form flags: the paper size (8) through `paperCodes` (driver -> interface code; its raw
 // value when no row gives one) decides the field-selection flags (6): a code of `userCode` sets bits 0x4 and
-// 0x8 and clears 0x10000, any other clears 0x4 and 0x8 and sets 0x10000; "lFields" is traced and the flags
-// written back. Nothing is written when the flags cannot be read.
+// 0x8 and clears `otherPaperFlags`, any other clears 0x4 and 0x8 and sets `otherPaperFlags` (0: the other bits
+// stay); "lFields" is traced and the flags written back. Nothing is written when the flags cannot be read.
 void PaperFieldFlagsHook(CDrvQvBase& object, CTraceScope& scope, std::span<const ValueMapEntry> paperCodes,
-                         LONG userCode = 77);
+                         LONG userCode = 77, DWORD otherPaperFlags = 0x10000);
 
 // The insert-sheet page positions: `count` integer items from `firstId`. The empty value clears all; a page
 // within [min, max] (the value starting with a digit) goes after the filled positions (CountIndexed: at the

@@ -472,6 +472,60 @@ TEST(ModelKitUserPapers, ThreeFlagArrays) {
   }
 }
 
+// Two arrays and the answer of one operation, and a fact's answer further on, in one rule's flags.
+class CKitTwoArrays : public CQvDdmBase {
+ public:
+  CKitTwoArrays() : CQvDdmBase(0, "P", "D", kKindPrinter, 0, 1, 0x01000000, 46) {}
+  virtual int LO_CSR_TWO(CAttrSet* set, std::unique_ptr<CConstraintRule>, int* a, int* b, int) {
+    a[0] = 1;
+    b[1] = 1;
+    return GetAttrInt(set, 805) == 1 ? 1 : 0;
+  }
+  virtual int LO_CSR_FACT(CAttrSet* set, std::unique_ptr<CConstraintRule>, int, int, int) {
+    return GetAttrInt(set, 555) > 1000 ? 1 : 0;
+  }
+};
+// A class that changes the arrays through its override.
+class CKitTwoArraysSwapped : public CKitTwoArrays {
+ public:
+  int LO_CSR_TWO(CAttrSet*, std::unique_ptr<CConstraintRule>, int* a, int* b, int) override {
+    a[1] = 1;
+    b[0] = 1;
+    return 0;
+  }
+};
+constexpr RuleInput kTwoIn[] = {{8}, {265}};
+constexpr Arg kTwoCols[] = {1, 2};
+constexpr Arg kTwoRows[] = {
+    262, UserFlag(262), UserFlag(262, 20),
+    263, UserFlag(263), UserFlag(263, 20),
+    256, Flag(40),      Flag(50),
+};
+constexpr RuleSpec CSR_Two{"CSR_Two", "CKitTwoArrays", kTwoIn, kTwoCols, kTwoRows, 1, nullptr, {},
+                           JoinFlags<TwoFlagArrays<CKitTwoArrays, &CKitTwoArrays::LO_CSR_TWO>,
+                                     FlagsAt<FactFlag<&CKitTwoArrays::LO_CSR_FACT>, 50>>};
+
+TEST(ModelKitUserPapers, TwoFlagArraysAndAFactFlagFurtherOn) {
+  CKitTwoArrays model;
+  CKitTwoArraysSwapped swapped;
+  struct Case {
+    CKitTwoArrays* owner;
+    LONG size, source, module, edge;
+    int want;
+  } cases[] = {
+      {&model, 262, 1, 0, 0, A},       {&model, 262, 2, 0, 0, P},       {&model, 263, 1, 0, 0, P},
+      {&model, 263, 2, 0, 0, A},       {&model, 256, 1, 1, 0, A},       {&model, 256, 1, 0, 0, P},
+      {&model, 256, 2, 0, 2000, A},    {&model, 256, 2, 1, 500, P},     {&model, 264, 1, 1, 2000, A},
+      {&swapped, 262, 1, 0, 0, P},     {&swapped, 263, 1, 0, 0, A},     {&swapped, 262, 2, 0, 0, A},
+      {&swapped, 256, 1, 1, 0, P},
+  };
+  for (const Case& c : cases) {
+    CTableRule rule(*c.owner, CSR_Two);
+    auto set = Set({{8, c.size}, {265, c.source}, {805, c.module}, {555, c.edge}});
+    EXPECT_EQ(rule.Check(set.get()), c.want) << c.size << " " << c.source << " " << c.module << " " << c.edge;
+  }
+}
+
 constexpr RuleInput kStapleIn[] = {{326}};
 constexpr Arg kStapleRows[] = {
     0,   A,
@@ -555,8 +609,9 @@ class CKitFlags : public CQvDdmBase {
   using CQvDdmBase::CQvDdmBase;
   void SetAttributeTrueFunc() override {
     CTraceScope scope(u"SetEX成功時の処理関数", u"CKitFlags::SetAttributeTrueFunc()", owner_, logFlags_);
-    PaperFieldFlagsHook(*this, scope, kPaperCodes);
+    PaperFieldFlagsHook(*this, scope, kPaperCodes, 77, otherPaperFlags);
   }
+  static inline DWORD otherPaperFlags = 0x10000;
 };
 
 class KitFormFlags : public ModelTest {
@@ -588,6 +643,27 @@ TEST_F(KitFormFlags, FollowThePaperSize) {
     EXPECT_EQ(Working(6), c.want) << c.paper << " " << c.flags;
     Close();
   }
+}
+
+// With no flag for the other papers, only the two form bits follow the paper size.
+TEST_F(KitFormFlags, OtherBitsStayWithoutAnOtherPaperFlag) {
+  CKitFlags::otherPaperFlags = 0;
+  struct Case {
+    LONG paper, flags, want;
+  } cases[] = {
+      {256, 0x1, 0xD}, {9, 0xF, 0x3}, {9, 0x10000, 0x10000}, {256, 0x10000, 0x1000C}, {kAbsent, 0xC, 0x0},
+      {256, kAbsent, -1},
+  };
+  for (const Case& c : cases) {
+    CMemoryItems::items.clear();
+    SetInt(12, 1);
+    Given({{8, c.paper}, {6, c.flags}});
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(qvPAPI_SetEX(h, "Copies:2"), 1);
+    EXPECT_EQ(Working(6), c.want) << c.paper << " " << c.flags;
+    Close();
+  }
+  CKitFlags::otherPaperFlags = 0x10000;
 }
 
 }  // namespace
