@@ -26,6 +26,7 @@ inline constexpr IndexClaim kIndexClaims[] = {
     {"Kelvaro", &kModulePrint9xNt, 65, 5},
     {"Frelsk", &kModulePrint9xNt, 80, 6},
     {"Rhudal", &kModulePrint9xNt, 90, 1},
+    {"Selmont", &kModulePrint9xNt, 70, 3},
 };
 
 // Ranges compare by their contents: the addresses of two distinct constants are no constant expression.
