@@ -37,6 +37,11 @@ bool IsNtFamilyOwner(CMemberLists& owner) {
   return o && (o->osCode() & 0x200) != 0;
 }
 
+bool IsNotVistaOr7Owner(CMemberLists& owner) {
+  CDrvQvBase* o = OwnerObject(owner);
+  return o && o->osCode() != 544 && o->osCode() != 576;
+}
+
 int WriteTargets(CAttrSet* set, std::span<const DWORD> targets, std::span<const Arg> values) {
   if (!set) return 1;
   CAttrSet local(false);
