@@ -264,7 +264,7 @@ int CTableConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
     case ConvKind::Number: {
       LONG n = LeadingNumber(value);
       if (n >= spec_.min && n <= spec_.max) {
-        const Arg v[] = {Arg(n)};
+        const std::vector<Arg> v(spec_.targets.size(), Arg(n));
         return Write(set, v);
       }
       break;

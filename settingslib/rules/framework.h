@@ -125,7 +125,7 @@ class CTableRule : public CConstraintRule {
 
 enum class ConvKind {
   Words,           // the value is one of the row words; the row's values are written
-  Number,          // a decimal number within [min, max] written to the one target
+  Number,          // a decimal number within [min, max] written to each target
   Text,            // a text of at most maxBytes ANSI bytes written to the one target
   SingleByteText,  // as Text, every byte a printable single-byte character
   NumberText,      // a decimal number within [min, max]; the value text itself is written to the one target
@@ -177,7 +177,7 @@ struct ConverterSpec {
   constexpr ConverterSpec(const char* n, LONG keyword, std::span<const DWORD> t, ConvKind k, LONG lo, LONG hi,
                           std::span<const ConvGate> g = {})
       : name(n), keywordId(keyword), targets(t), kind(k), min(lo), max(hi), maxBytes(hi), gates(g) {
-    if (targets.size() != 1) throw "number and text converters write one target";
+    if (targets.empty() || (k != ConvKind::Number && targets.size() != 1)) throw "text converters write one target";
     if (k == ConvKind::Words) throw "word converters take rows";
   }
 

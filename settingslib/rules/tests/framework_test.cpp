@@ -245,6 +245,37 @@ TEST(TableConverter, NumberTextWritesTheValueTextWithinItsRange) {
   EXPECT_EQ(box.Convert(1158, "12", &integer), 0);  // a number is no text
 }
 
+// A number written to each of its targets (the two items of a custom paper edge).
+constexpr DWORD kEdgeTargets[] = {10, 555};
+constexpr ConverterSpec AC_Edge{"AC_Edge", 1382, kEdgeTargets, ConvKind::Number, 890, 3200};
+
+TEST(TableConverter, NumberWrittenToEachTarget) {
+  Owner o;
+  auto& edge = o.Make<CTableConverter>(AC_Edge);
+  CAttrSet set(true);
+  Put(set, 10, 1);
+  Put(set, 555, 1);
+  struct Case {
+    const char* value;
+    int want;
+    LONG first, second;
+  } cases[] = {
+      {"890", 1, 890, 890}, {"3200mm", 1, 3200, 3200}, {"889", 0, 3200, 3200}, {"3201", 0, 3200, 3200},
+      {"abc", 0, 3200, 3200},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(edge.Convert(1382, c.value, &set), c.want);
+    EXPECT_EQ(GetAttrInt(&set, 10), c.first);
+    EXPECT_EQ(GetAttrInt(&set, 555), c.second);
+  }
+  CAttrSet half(true);
+  Put(half, 10, 1);
+  EXPECT_EQ(edge.Convert(1382, "1000", &half), 0);  // every target must be there
+  EXPECT_EQ(GetAttrInt(&half, 10), 1);
+  EXPECT_EQ(edge.Convert(1382, "1000", nullptr), 1);
+}
+
 TEST(Members, LaterMemberOfTheSameNameReplacesAndMovesToTheEnd) {
   Owner o;
   constexpr static ConverterSpec AC_A{"AC_A", 1004, kDuplexTargets, kDuplexRows};
