@@ -1,0 +1,26 @@
+// The print drivers of the Selmont family: which names of the catalogue's print range with Windows 9x twins
+// the base model's two registrations and the Movrak class serve, with their least driver versions.
+#pragma once
+
+#include <string>
+
+#include "settingslib/catalogue/driver_claims.h"
+
+namespace catalogue {
+
+inline constexpr const IndexClaim& kSelmontClaim = ClaimOf("Selmont");
+inline constexpr int kSelmontLiteDriverIndex = 0;        // the base model, model id 1186
+inline constexpr int kSelmontLiteSecondDriverIndex = 1;  // the base model, model id 4080
+inline constexpr int kMovrakDriverIndex = 2;
+static_assert(kMovrakDriverIndex < kSelmontClaim.count);
+inline constexpr unsigned kSelmontLiteMinVersion = 0x02060005;        // 2.6.0.5
+inline constexpr unsigned kSelmontLiteSecondMinVersion = 0x01000005;  // 1.0.0.5
+inline constexpr unsigned kMovrakMinVersion = 0x02070002;             // 2.7.0.2
+// Driver versions from here on are not supported by these classes.
+inline constexpr unsigned kSelmontFamilyVersionEnd = 0x03000000;  // 3.0.0.0
+
+inline std::string SelmontLiteDriverName() { return ClaimedName(kSelmontClaim, kSelmontLiteDriverIndex); }
+inline std::string SelmontLiteSecondDriverName() { return ClaimedName(kSelmontClaim, kSelmontLiteSecondDriverIndex); }
+inline std::string MovrakDriverName() { return ClaimedName(kSelmontClaim, kMovrakDriverIndex); }
+
+}  // namespace catalogue

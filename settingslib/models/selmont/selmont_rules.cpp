@@ -1,0 +1,346 @@
+// The rule decisions, the rule helpers and the device-option converters of CQvDdmSelmontLite.
+#include "settingslib/models/selmont/selmont_rules.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "platform/win/winbase.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/rules/converter_kit.h"
+
+namespace selmont {
+
+namespace {
+
+bool OneOf(LONG v, std::initializer_list<LONG> values) {
+  return std::find(values.begin(), values.end(), v) != values.end();
+}
+
+// The output paper size, or the paper size with "SameAsPaperSize".
+LONG EffectiveSize(CAttrSet& set) {
+  const LONG output = GetAttrInt(&set, 262);
+  return output == kSameAsPaperSize ? GetAttrInt(&set, 8) : output;
+}
+
+// The paper type of Tray5 when it feeds, else the paper type of automatic selection.
+LONG EffectivePaperType(CAttrSet& set) {
+  return GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
+}
+
+int Decide(int* result, int value) {
+  *result = value;
+  return 1;
+}
+
+}  // namespace
+
+int OhpInsertSheetsOff(CMemberLists&, CAttrSet& set, int* result) {
+  return GetAttrInt(&set, 481) == 0 ? Decide(result, A) : 0;
+}
+
+int OutPaperToPaperType(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG size = EffectiveSize(set);
+  const LONG type = EffectivePaperType(set);
+  if (OneOf(size, {43, 82, 73, 278, 279, 30, 28, 20, 27, 37})) return Decide(result, OneOf(type, {1, 7, 2, 8}) ? A : P);
+  if (type == 3 && (size == 256 || words::IsUserSize(size))) return Decide(result, P);
+  return Decide(result, A);
+}
+
+int LongPaperNeedsThick(CMemberLists& owner, CAttrSet& set, int* result) {
+  const LONG type = EffectivePaperType(set);
+  if (FactAnswer<&Model::LO_CSR_SIZEtoPAPERSIZE_USERDEFINITION>(owner, set) == 1)
+    return Decide(result, type == 1 || type == 7 ? A : P);
+  return Decide(result, A);
+}
+
+int NoCoverFromTray5(CMemberLists& owner, CAttrSet& set, int* result) {
+  return FactAnswer<&Model::LO_CSR_COVERBINtoCOVERTYPE>(owner, set) != 0 ? Decide(result, A) : 0;
+}
+
+int CustomEdgesInOrder(CMemberLists&, CAttrSet& set, int* result) {
+  return Decide(result, GetAttrInt(&set, 556) < GetAttrInt(&set, 555) ? P : A);
+}
+
+int OhpInsertSheetsWithCopies(CMemberLists&, CAttrSet& set, int* result) {
+  return Decide(result, GetAttrInt(&set, 12) > 1 && GetAttrInt(&set, 481) == 1 ? P : A);
+}
+
+int StampNameEmpty(CMemberLists&, CAttrSet& set, int* result) {
+  return GetAttrStringLength(&set, 297) == 0 ? Decide(result, A) : 0;
+}
+
+int OhpInsertSheetsNeedOhp(CMemberLists&, CAttrSet& set, int* result) {
+  const bool inserts = GetAttrInt(&set, 481) == 1;
+  const LONG source = GetAttrInt(&set, 265);
+  if (GetAttrInt(&set, 4102) != 3 && inserts && source == words::kAutoTray) return Decide(result, P);
+  if (GetAttrInt(&set, 388) != 3 && inserts && source == words::kTray5) return Decide(result, P);
+  return Decide(result, A);
+}
+
+int InsertSheetsFromTheSourceTray(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG source = GetAttrInt(&set, 265);
+  const bool same = source != words::kAutoTray && GetAttrInt(&set, 389) == source;
+  return Decide(result, same && GetAttrInt(&set, 481) == 1 ? P : A);
+}
+
+int CoverTrayOtherThanOhpTray(DWORD coverTray, CAttrSet& set, int* result) {
+  return GetAttrInt(&set, 389) == GetAttrInt(&set, coverTray) ? 0 : Decide(result, A);
+}
+
+int FirstInsertPositionGiven(CMemberLists&, CAttrSet& set, int* result) {
+  return GetAttrInt(&set, 415) == 0 ? 0 : Decide(result, A);
+}
+
+int FormDirectoryAndNameGiven(CMemberLists&, CAttrSet& set, int* result) {
+  return GetAttrStringLength(&set, 337) == 0 || GetAttrStringLength(&set, 338) == 0 ? 0 : Decide(result, A);
+}
+
+int UserNameGivenOrNotAsked(CMemberLists& owner, CAttrSet& set, int* result) {
+  if (OwnerApplicationValue(owner) == 2 || GetAttrStringLength(&set, 1033) > 0) return Decide(result, A);
+  return 0;
+}
+
+// ---- device options
+
+int DEVAC_DuplexUnit::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set || GetAttrInt(set, 775) != 0 || GetAttrType(set, 16) == 0 || GetAttrInt(set, 16) == 1) return 1;
+  static constexpr DWORD kTargets[] = {16, 321};
+  const Arg values[] = {1, GetAttrInt(set, 321) == 2 ? Arg(0) : Arg(kAnyValue)};
+  WriteTargets(set, kTargets, values);
+  return 1;
+}
+
+int DEVAC_HDD::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set || GetAttrInt(set, 771) != 0) return 1;
+  static constexpr DWORD kTargets[] = {334};
+  const Arg values[] = {0};
+  WriteTargets(set, kTargets, values);
+  return 1;
+}
+
+namespace {
+
+// Without a module Tray2 to Tray4 are missing, with module 1 Tray3 and Tray4.
+constexpr MissingTrays kMissingTrays[] = {
+    {0, {words::kTray2, words::kTray3, words::kTray4, kListEnd}},
+    {1, {words::kTray3, words::kTray4, kListEnd, kListEnd}},
+};
+
+}  // namespace
+
+DEVAC_TrayModuleSelect::DEVAC_TrayModuleSelect(CMemberLists& owner, std::span<const MissingTrays> missing)
+    : CAttrConverter(owner, "DEVAC_TrayModuleSelect"), missing_(missing) {}
+
+DEVAC_TrayModuleSelect::DEVAC_TrayModuleSelect(CMemberLists& owner) : DEVAC_TrayModuleSelect(owner, kMissingTrays) {}
+
+int DEVAC_TrayModuleSelect::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set) return 1;
+  const MissingTrays* trays = nullptr;
+  for (const MissingTrays& m : missing_)
+    if (GetAttrType(set, 805) == 1 && GetAttrInt(set, 805) == m.module) trays = &m;
+  if (!trays) return 1;
+  auto missing = [&](DWORD id) {
+    const LONG v = GetAttrInt(set, id);
+    for (LONG t : trays->trays)
+      if (t != kListEnd && t == v) return true;
+    return false;
+  };
+  // Targets: source, OHP inserts, their tray, the cover and insert-sheet trays, the separator sheet.
+  static constexpr DWORD kTargets[] = {265, 481, 389, 407, 408, 409, 4116};
+  const Arg keep(kAnyValue);
+  const bool ohpTrayMissing = missing(389);
+  const Arg values[] = {missing(265) ? Arg(words::kAutoTray) : keep, ohpTrayMissing ? Arg(0) : keep,
+                        ohpTrayMissing ? Arg(words::kAutoTray) : keep, missing(407) ? Arg(words::kTray1) : keep,
+                        missing(408) ? Arg(words::kTray1) : keep,        missing(409) ? Arg(words::kTray1) : keep,
+                        missing(4116) ? Arg(0) : keep};
+  WriteTargets(set, kTargets, values);
+  return 1;
+}
+
+int DEVAC_CONFIDENTIALUSERNAME::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set || GetAttrTextLength(set, 1033) != 0) return 1;
+  const LONG type = GetAttrInt(set, 334);
+  if (type != 1 && type != 2) return 1;
+  static constexpr DWORD kTargets[] = {334};
+  const Arg values[] = {0};
+  WriteTargets(set, kTargets, values);
+  return 1;
+}
+
+int DEVAC_RestrictColorMode::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set || GetAttrInt(set, 1106) != 1) return 1;
+  static constexpr DWORD kTargets[] = {270, 293};
+  const Arg values[] = {1, 2};
+  WriteTargets(set, kTargets, values);
+  return 1;
+}
+
+int DEVAC_ColorModeIcmMode::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set || GetAttrInt(set, 1106) != 1) return 1;
+  static constexpr DWORD kTargets[] = {293};
+  const Arg values[] = {2};
+  WriteTargets(set, kTargets, values);
+  return 1;
+}
+
+namespace {
+
+// The paper size and its pair become A4, then an output size of the list "SameAsPaperSize".
+void ReplaceSizes(CAttrSet* set, std::initializer_list<LONG> sizes) {
+  static constexpr DWORD kTargets[] = {8, 262, 327};
+  if (OneOf(GetAttrInt(set, 8), sizes)) {
+    const Arg values[] = {9, kAnyValue, 8};
+    WriteTargets(set, kTargets, values);
+  }
+  if (OneOf(GetAttrInt(set, 262), sizes)) {
+    const Arg values[] = {kAnyValue, kSameAsPaperSize, kAnyValue};
+    WriteTargets(set, kTargets, values);
+  }
+}
+
+}  // namespace
+
+int DEVAC_PaperSizeGroup::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set || GetAttrType(set, 804) != 1) return 1;
+  switch (GetAttrInt(set, 804)) {
+    case 1:
+      ReplaceSizes(set, {257, 258, 282, 283, 278, 6, 7, 259, 280, 20, 27, 37});
+      break;
+    case 2:
+      ReplaceSizes(set, {43, 82, 73, 6, 7, 259, 280});
+      break;
+    case 0:
+    case 3:
+    case 4:
+      ReplaceSizes(set, {12, 88, 43, 82, 73, 257, 258, 282, 283});
+      break;
+    default:
+      break;
+  }
+  return 1;
+}
+
+int DEVAC_SWITCHPAPERSIZE::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set || GetAttrType(set, 806) != 1) return 1;
+  if (GetAttrInt(set, 806) == 0) ReplaceSizes(set, {282, 283});
+  if (GetAttrInt(set, 806) == 1) ReplaceSizes(set, {257, 258});
+  return 1;
+}
+
+}  // namespace selmont
+
+using namespace selmont;
+
+namespace {
+
+// Fit ranges of the short and long edge, 0.1 mm.
+constexpr PaperWindow kNarrowSource{1400, 2970, 1820, 4320};
+constexpr PaperWindow kWideSource{1400, 3200, 1820, 4570};
+constexpr PaperWindow kUsable{890, 3200, 980, 12000};
+constexpr PaperWindow kDuplexRange{1280, 3200, 1400, 4830};
+constexpr LONG kLongPaper = 4830;
+
+bool InWindow(const PaperWindow& w, LONG shortEdge, LONG longEdge) {
+  return shortEdge >= w.shortMin && shortEdge <= w.shortMax && longEdge >= w.longMin && longEdge <= w.longMax;
+}
+
+// The custom paper's short and long edge.
+void CustomEdges(CAttrSet* set, LONG* shortEdge, LONG* longEdge) {
+  const LONG a = GetAttrInt(set, 555), b = GetAttrInt(set, 556);
+  *shortEdge = std::min(a, b);
+  *longEdge = std::max(a, b);
+}
+
+}  // namespace
+
+int CQvDdmSelmontLite::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                                    int* narrow, int* wide, int) {
+  CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  if (narrow) UserPaperFlags(*this, kNarrowSource, narrow);
+  if (wide) UserPaperFlags(*this, kWideSource, wide);
+  return 1;
+}
+
+int CQvDdmSelmontLite::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                               int* narrow, int* wide, int) {
+  CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER", nullptr, 0);
+  scratch.reset();
+  LONG s = 0, l = 0;
+  CustomEdges(set, &s, &l);
+  if (narrow && InWindow(kNarrowSource, s, l)) *narrow = 1;
+  if (wide && InWindow(kWideSource, s, l)) *wide = 1;
+  return 0;
+}
+
+int CQvDdmSelmontLite::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                                  int* flags, int, int) {
+  CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  if (flags) UserPaperFlags(*this, kUsable, flags);
+  return 1;
+}
+
+int CQvDdmSelmontLite::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                               int* flags, int count, int) {
+  CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  if (!flags) return 1;
+  int all[20] = {};
+  UserPaperFlags(*this, kDuplexRange, all);
+  for (int k = 0; k < std::min(count, 20); ++k)
+    if (all[k]) flags[k] = 1;
+  return 1;
+}
+
+int CQvDdmSelmontLite::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                          int, int) {
+  CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER", nullptr, 0);
+  scratch.reset();
+  LONG s = 0, l = 0;
+  CustomEdges(set, &s, &l);
+  return InWindow(kDuplexRange, s, l) ? 1 : 0;
+}
+
+int CQvDdmSelmontLite::LO_CSR_SIZEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                             int, int, int) {
+  CTraceScope scope(u"", u"LO_CSR_SIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  const LONG size = EffectiveSize(*set);
+  if (size == 256) {
+    LONG s = 0, l = 0;
+    CustomEdges(set, &s, &l);
+    return l > kLongPaper ? 1 : 0;
+  }
+  const int k = UserSizeIndex(size);
+  if (k < 0) return 0;
+  LONG longEdge = 0, shortEdge = 0;
+  char name[64] = {};
+  if (!GetForm(k + 1, &longEdge, &shortEdge, name, sizeof name)) return 0;
+  return std::max(longEdge, shortEdge) > kLongPaper ? 1 : 0;
+}
+
+int CQvDdmSelmontLite::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
+                                                  int) {
+  CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
+  scratch.reset();
+  const DWORD covers[][2] = {{404, 407}, {405, 408}, {406, 409}};
+  for (const auto& [cover, tray] : covers)
+    if (GetAttrInt(set, cover) != 0 && GetAttrInt(set, tray) == words::kTray5) return 0;
+  return 1;
+}
+
+int CQvDdmSelmontLite::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* result,
+                                                   int, int) {
+  CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
+  scratch.reset();
+  const LONG pages = GetAttrInt(set, 295);
+  const bool portrait = GetAttrInt(set, 7) == words::kPortrait;
+  if (result) {
+    if (OneOf(pages, {1, 4, 16}))
+      *result = portrait ? 1 : 0;
+    else if (OneOf(pages, {2, 8, 32}))
+      *result = portrait ? 0 : 1;
+  }
+  return 1;
+}
