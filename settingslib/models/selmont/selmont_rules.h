@@ -563,10 +563,10 @@ inline constexpr RuleSpec CSR_HDD{"CSR_HDD", kOwner, kHddIn, kYesNoCols, kHddRow
 
 // ---- device options
 
-// A job owner given by name needs the pop-up or a name; the row applies only while the name is empty.
-template <DWORD NameId>
-int OwnerNameGiven(CMemberLists&, CAttrSet& set, int* result) {
-  if (GetAttrStringLength(&set, NameId) == 0) return 0;
+// The device rules' rows apply only while the text `TextId` is empty.
+template <DWORD TextId>
+int TextGiven(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrStringLength(&set, TextId) == 0) return 0;
   *result = A;
   return 1;
 }
@@ -575,17 +575,17 @@ inline constexpr Arg kOwnerByNameRows[] = {
 };
 inline constexpr RuleInput kJobOwnerIn[] = {{1068}, {1031}};
 inline constexpr RuleSpec DEVCSR_JobOwnerName{"DEVCSR_JobOwnerName", kOwner, kJobOwnerIn, {}, kOwnerByNameRows, 1,
-                                              OwnerNameGiven<1025>};
+                                              TextGiven<1025>};
 inline constexpr RuleInput kJobOwnerUserIn[] = {{1069}, {1082}};
 inline constexpr RuleSpec DEVCSR_JobOwnerNameUser{"DEVCSR_JobOwnerNameUser", kOwner, kJobOwnerUserIn, {},
-                                                  kOwnerByNameRows, 1, OwnerNameGiven<1054>};
-// A job-end mail needs an address.
+                                                  kOwnerByNameRows, 1, TextGiven<1054>};
+// A job owner given by name needs the pop-up or a name; a job-end mail needs an address.
 inline constexpr RuleInput kSendMailIn[] = {{1050}, {1051}};
 inline constexpr Arg kSendMailRows[] = {
     1, X, P,
 };
 inline constexpr RuleSpec DEVCSR_SENDMAILtoMAILADDRESS{"DEVCSR_SENDMAILtoMAILADDRESS", kOwner, kSendMailIn, {},
-                                                       kSendMailRows, 1, OwnerNameGiven<1051>};
+                                                       kSendMailRows, 1, TextGiven<1051>};
 
 // Without a duplex unit (775 = 0): one-sided, and a booklet becomes none.
 class DEVAC_DuplexUnit : public CAttrConverter {

@@ -180,6 +180,9 @@ TEST_F(SelmontConverters, JobAndQualitySettings) {
       {"TrustMarking:Yes", {}, 1, {{504, 1}}},
       {"TT-Bitmap:Yes", {}, 1, {{500, 1}}},
       {"DevmodeBufferCheck:Yes", {}, 1, {{506, 1}}},
+      // Common settings that the Movrak class withdraws.
+      {"ImageEnhancement:Yes", {{487, 0}}, 1, {{487, 1}}},
+      {"AdjustColorBalance:Yes", {{483, 0}}, 1, {{483, 1}}},
   });
 }
 

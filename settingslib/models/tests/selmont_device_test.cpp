@@ -47,7 +47,9 @@ class SelmontDevice : public ModelTest {
     Given(given);
     PrintStatus s{};
     EXPECT_NE(Open(), nullptr);
-    if (h) EXPECT_EQ(qvPAPI_GetStatus(h, &s), 1);
+    if (h) {
+      EXPECT_EQ(qvPAPI_GetStatus(h, &s), 1);
+    }
     Close();
     return s;
   }
@@ -231,7 +233,9 @@ TEST_F(SelmontDevice, UserFormLimits) {
     EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
                           [](const std::string& l) { return l.find("CDrvQvBase::SetForm()") != std::string::npos; }),
               c.passes);
-    if (!c.passes) EXPECT_EQ(result, 0);
+    if (!c.passes) {
+      EXPECT_EQ(result, 0);
+    }
     Close();
   }
 }

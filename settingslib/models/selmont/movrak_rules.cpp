@@ -1,0 +1,129 @@
+// The rule decisions, the rule helpers and the device-option converters of CQvDdmMovrak.
+#include "settingslib/models/selmont/movrak_rules.h"
+
+#include <algorithm>
+
+#include "platform/win/winbase.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/rules/converter_kit.h"
+
+namespace movrak {
+
+namespace {
+
+bool OneOf(LONG v, std::initializer_list<LONG> values) {
+  return std::find(values.begin(), values.end(), v) != values.end();
+}
+
+}  // namespace
+
+int OutPaperToPaperType(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG output = GetAttrInt(&set, 262);
+  const LONG size = output == kSameAsPaperSize ? GetAttrInt(&set, 8) : output;
+  const LONG type = GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
+  if (OneOf(size, {43, 82, 73, 272, 28, 20, 27, 37}))
+    *result = type == 1 || type == 2 ? A : P;
+  else if (type == 3 && (size == 256 || words::IsUserSize(size) || OneOf(size, {307, 308, 311})))
+    *result = P;
+  else
+    *result = A;
+  return 1;
+}
+
+namespace {
+
+constexpr selmont::MissingTrays kMissingTrays[] = {
+    {0, {words::kTray2, words::kTray3, words::kTray4, kListEnd}},
+    {1, {words::kTray3, words::kTray4, kListEnd, kListEnd}},
+    {2, {words::kTray4, kListEnd, kListEnd, kListEnd}},
+};
+
+}  // namespace
+
+DEVAC_TrayModuleSelect::DEVAC_TrayModuleSelect(CMemberLists& owner)
+    : selmont::DEVAC_TrayModuleSelect(owner, kMissingTrays) {}
+
+int DEVAC_OutputTrayModule::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set || GetAttrType(set, 823) != 1 || GetAttrInt(set, 823) != 0) return 1;
+  static constexpr DWORD kTargets[] = {444, 266};
+  const Arg values[] = {0, 1};
+  WriteTargets(set, kTargets, values);
+  return 1;
+}
+
+}  // namespace movrak
+
+namespace {
+
+// Fit ranges of the short and long edge, 0.1 mm.
+constexpr PaperWindow kSource{760, 2970, 1480, 4320};
+constexpr PaperWindow kUsable{750, 2970, 980, 9000};
+constexpr PaperWindow kDuplexRange{1000, 2970, 1390, 4320};
+constexpr PaperWindow kStacker{750, 2970, 1270, 2970};
+
+// Whether the custom paper lies in the window; a missing edge fails every window.
+bool CustomInWindow(CAttrSet* set, const PaperWindow& w) {
+  const LONG a = GetAttrInt(set, 555), b = GetAttrInt(set, 556);
+  const LONG s = std::min(a, b), l = std::max(a, b);
+  return s >= w.shortMin && s <= w.shortMax && l >= w.longMin && l <= w.longMax;
+}
+
+}  // namespace
+
+int CQvDdmMovrak::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                               int* flags, int*, int) {
+  CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  if (flags) UserPaperFlags(*this, kSource, flags);
+  return 0;
+}
+
+int CQvDdmMovrak::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                          int*, int*, int) {
+  CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER", nullptr, 0);
+  scratch.reset();
+  return CustomInWindow(set, kSource) ? 1 : 0;
+}
+
+int CQvDdmMovrak::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                             int* flags, int, int) {
+  CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  if (flags) UserPaperFlags(*this, kUsable, flags);
+  return 0;
+}
+
+int CQvDdmMovrak::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                          int* flags, int count, int) {
+  CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  if (!flags) return 0;
+  int all[20] = {};
+  UserPaperFlags(*this, kDuplexRange, all);
+  for (int k = 0; k < std::min(count, 20); ++k)
+    if (all[k]) flags[k] = 1;
+  return 0;
+}
+
+int CQvDdmMovrak::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
+                                                     int) {
+  CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER", nullptr, 0);
+  scratch.reset();
+  return CustomInWindow(set, kDuplexRange) ? 1 : 0;
+}
+
+int CQvDdmMovrak::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                          int* flags, int, int) {
+  CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  if (flags) UserPaperFlags(*this, kStacker, flags);
+  return 0;
+}
+
+int CQvDdmMovrak::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                     int* fits, int, int) {
+  CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERPAPER", nullptr, 0);
+  scratch.reset();
+  if (fits && CustomInWindow(set, kStacker)) *fits = 1;
+  return 0;
+}

@@ -1,0 +1,294 @@
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/spool/winspool.h"
+#include "platform/text/text.h"
+#include "settingslib/catalogue/selmont_drivers.h"
+#include "settingslib/models/selmont/movrak.h"
+#include "settingslib/models/tests/selmont_items.h"
+
+extern "C" {
+int qvPAPI_GetStatus(ApiHandle*, PrintStatus*);
+}
+
+namespace {
+
+using namespace modeltest;
+
+void Put(DeviceInfo& d, size_t offset, SHORT value) { std::memcpy(reinterpret_cast<BYTE*>(&d) + offset, &value, 2); }
+void PutText(DeviceInfo& d, size_t offset, const std::string& text) {
+  std::memcpy(reinterpret_cast<BYTE*>(&d) + offset, text.c_str(), text.size() + 1);
+}
+
+class Movrak : public ModelTest {
+ protected:
+  void SetUp() override {
+    Install(catalogue::MovrakDriverName(), "2.7.0.2", SelmontItems);
+    AddUserForm(3, 1480, 1000);
+    AddUserForm(10, 2970, 2100);
+    AddUserForm(11, 2000, 755);   // usable, below the source range
+    AddUserForm(12, 8000, 800);   // usable, too long for the trays, the stacker and duplex
+    AddUserForm(13, 9500, 800);   // too long to use
+  }
+  // User paper n of `longEdge` by `shortEdge` (0.1 mm) as the spooler's form.
+  void AddUserForm(int n, LONG longEdge, LONG shortEdge) {
+    HANDLE p = nullptr;
+    PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
+    ASSERT_TRUE(OpenPrinterW(u"Model", &p, &all));
+    std::u16string name = u"ユーザー定義" + plat::Utf8ToUtf16(std::to_string(n));
+    FORM_INFO_1W form{0, name.data(), {longEdge * 100, shortEdge * 100}, {0, 0, longEdge * 100, shortEdge * 100}};
+    ASSERT_TRUE(AddFormW(p, 1, reinterpret_cast<LPBYTE>(&form)));
+    ClosePrinter(p);
+  }
+  PrintStatus Status(const std::vector<Item>& given) {
+    SelmontItems();
+    Given(given);
+    PrintStatus s{};
+    EXPECT_NE(Open(), nullptr);
+    if (h) {
+      EXPECT_EQ(qvPAPI_GetStatus(h, &s), 1);
+    }
+    Close();
+    return s;
+  }
+};
+
+TEST_F(Movrak, RegistrationAndMemberLists) {
+  SelmontItems();
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_NE(ObjectAs<CQvDdmMovrak>(), nullptr);
+  EXPECT_EQ(qvPAPI_SetEX(h, "Copies:9999"), 1);
+  EXPECT_EQ(h->object->GetDriverID(), 1206);
+  EXPECT_EQ(h->object->GetDriverTypeDetail(), 162);
+  EXPECT_EQ(Working(19), -1);
+  const auto converters = Names(h->object->converters);
+  ASSERT_EQ(converters.size(), 164u);
+  EXPECT_EQ(std::set<std::string>(converters.begin(), converters.end()).size(), converters.size());
+  EXPECT_EQ(converters[94], "AC_SPL_SetDefault");
+  EXPECT_EQ(converters[94 + 18], "AC_GraphicDisporsal");
+  EXPECT_EQ(converters[94 + 19], "AC_SPL_SetColorMode");
+  EXPECT_EQ(converters[94 + 19 + 6], "AC_Copies");
+  EXPECT_EQ(converters.back(), "AC_AdjustColorBalance");
+  const auto rules = Names(h->object->rules);
+  ASSERT_EQ(rules.size(), 49u);
+  EXPECT_EQ(rules[3], "CSR_OUTPUTPAPERSIZEtoPAPERSIZE");
+  EXPECT_EQ(rules[4], "CSR_COVERBINtoOUTPAPER_PAPERTYPE");
+  EXPECT_EQ(rules[31], "CSR_HDD");
+  EXPECT_EQ(rules[32], "CSR_PAPERSOURCEtoPAPERSIZE");
+  EXPECT_EQ(rules.back(), "CSR_PAPERSIZEtoSEPARATOR_SHEET");
+  EXPECT_EQ(Names(h->object->deviceConverters),
+            (std::vector<std::string>{"DEVAC_DuplexUnit", "DEVAC_CONFIDENTIALUSERNAME", "DEVAC_HDD",
+                                      "DEVAC_TrayModuleSelect", "DEVAC_OutputTrayModule", "DEVAC_RestrictColorMode",
+                                      "DEVAC_ColorModeIcmMode", "DEVAC_PaperSizeGroup", "DEVAC_SWITCHPAPERSIZE"}));
+  EXPECT_EQ(Names(h->object->deviceRules),
+            (std::vector<std::string>{"DEVCSR_JobOwnerName", "DEVCSR_JobOwnerNameUser",
+                                      "DEVCSR_SENDMAILtoMAILADDRESS", "DEVCSR_HDDtoMEMORY"}));
+}
+
+TEST_F(Movrak, Converters) {
+  RunSettings({
+      {"ColorMode:blackandwhite", {{270, 0}}, 1, {{270, 1}}},
+      {"ColorMode:Auto", {{1106, 0}}, 0},
+      {"PaperSource:Tray2", {{805, kAbsent}}, 0},
+      {"PaperSource:Tray2", {{805, 1}}, 1, {{265, 3}}},
+      {"PaperSource:Tray4", {{805, 2}}, 0},
+      {"PaperSource:Tray4", {{805, 3}}, 1, {{265, 257}}},
+      {"SeparatorSheet:Off", {{4116, 1}}, 1, {{4116, 0}}},
+      {"FaceCoverTray:Auto", {}, 0},
+      {"Copies:10000", {}, 0},
+      {"Copies:0", {}, 0},
+      {"Copies:12abc", {}, 1, {{12, 12}}},
+      {"Copies:abc", {}, 0},
+      {"CustomPaperSizeS:749", {}, 0},
+      {"CustomPaperSizeS:750", {}, 1, {{10, 750}, {555, 750}}},
+      {"CustomPaperSizeS:2971", {}, 0},
+      {"CustomPaperSizeL:9000", {}, 1, {{9, 9000}, {556, 9000}}},
+      {"CustomPaperSizeL:9001", {}, 0},
+      {"PaperSize:LongAx4", {{265, 4}}, 1, {{8, 308}, {262, 311}, {321, 1}, {296, 260}, {453, 0}, {449, 0}}},
+      {"PaperSize:LongBx3", {}, 0},
+      {"PaperSize:B4", {{804, kAbsent}}, 1, {{8, 12}, {327, 13}}},
+      {"PaperSize:A5", {{327, 12}}, 1, {{8, 11}, {327, 12}}},
+      {"PaperSize:A6", {}, 0},
+      {"PaperSize:A4", {{327, kAbsent}}, 0},
+      {"PaperSize:You4", {{265, 4}, {388, 1}}, 1, {{8, 272}}},
+      {"OutPaper:LongB", {}, 0},
+      {"PaperType:Label", {}, 0},
+      {"PaperTypeForAPS:Thin", {}, 1, {{4102, 12}}},
+      {"OutBin:HighCapacityStacker", {{823, 0}}, 0},
+      {"OutBin:HighCapacityStacker", {{823, 1}}, 1, {{266, 28}}},
+      {"OutputSelection:HighCapacityStacker", {{823, 1}}, 1, {{444, 18}, {266, 28}}},
+      {"PrintMode:Normal", {{443, 0}, {440, 1}, {20, 1}, {21, 1}}, 1, {{271, 264}, {350, 200}, {20, 600}, {21, 600}}},
+      {"PrintMode:Normal", {{443, 0}, {440, 0}, {20, 1}, {21, 1}}, 1, {{20, 300}, {21, 300}}},
+      {"PrintMode:Normal", {{443, 2}, {20, 1}, {21, 1}}, 1, {{271, 264}, {350, 200}, {20, 1}, {21, 1}}},
+      {"PrintMode:HighQuality", {{443, 0}}, 0},
+      {"Res:Auto", {{440, kAbsent}}, 1, {{443, 0}, {20, 300}, {21, 300}}},
+      {"Res:Auto", {{271, 257}}, 1, {{443, 0}, {20, 600}, {21, 600}}},
+      {"BarcodeMode:No", {{968, 1}, {330, 5}, {440, 1}, {484, 1}, {470, 1}}, 1,
+       {{968, 0}, {330, 5}, {440, 1}, {484, 1}, {470, 1}}},
+      {"BarcodeMode:Yes", {{443, 0}, {330, 5}, {440, 1}, {484, 1}, {470, 1}}, 1,
+       {{968, 1}, {330, 0}, {440, 0}, {484, 0}, {470, 0}}},
+      {"Screen:resolution", {}, 1, {{511, 1}}},
+      // Withdrawn, though the base model takes them (see the Selmont converter tests).
+      {"ImageEnhancement:Yes", {{487, 0}}, 0},
+      {"NIERange:Yes", {}, 0},
+      {"QualityType:Photo", {}, 0},
+      {"ScreenAdjust:Depth", {}, 0},
+      {"AdjustColorBalance:Yes", {{483, 0}}, 0},
+  });
+}
+
+TEST_F(Movrak, Rules) {
+  RunRules({
+      // Sources by the source range of the custom and the user papers; each user paper by its own form.
+      {"PaperSize:User10,PaperSource:Tray1", {}, ""},
+      {"PaperSize:User11,PaperSource:Tray1", {}, "PAPERSOURCEtoPAPERSIZE"},
+      {"PaperSize:User11,PaperSource:Tray5", {}, ""},
+      {"PaperSize:UserSetting,CustomPaperSizeS:760,CustomPaperSizeL:1480,PaperSource:Tray2", {{805, 1}}, ""},
+      {"PaperSize:UserSetting,CustomPaperSizeS:759,CustomPaperSizeL:1480,PaperSource:Tray2", {{805, 1}},
+       "PAPERSOURCEtoPAPERSIZE"},
+      {"OutPaper:5.5X8.5", {}, "PAPERSOURCEtoPAPERSIZE"},
+      {"OutPaper:5.5X8.5,PaperSource:Tray5", {}, ""},
+      // OHP insert sheets with small sizes.
+      {"PaperSize:Hagaki,PaperSource:Tray5,PaperType:OHP,OHPInsertSheetBin:Tray1", {{481, 1}},
+       "PAPERSIZEtoOHPINSERTSHEETBIN"},
+      {"PaperSize:Hagaki,PaperSource:Tray5,PaperType:Thick,OHPInsertSheetBin:Tray1", {{481, 0}}, ""},
+      // A long user paper: usable, on any paper type, but not on the stacker nor two-sided.
+      {"PaperSize:User12,PaperSource:Tray5", {}, ""},
+      {"PaperSize:User12,PaperSource:Tray5,OutBin:HighCapacityStacker", {{823, 1}}, "PAPERSIZEtoOUTBIN"},
+      {"PaperSize:User12,PaperSource:Tray5", {{16, 2}}, "DUPLEXtoOUTPAPER"},
+      {"PaperSize:User13,PaperSource:Tray5", {}, "PAPERSIZEtoPAPERSIZE_USERDEFINITION"},
+      // The stacker.
+      {"OutBin:HighCapacityStacker", {{823, 1}}, ""},
+      {"PaperSize:A3,OutBin:HighCapacityStacker", {{823, 1}}, "PAPERSIZEtoOUTBIN"},
+      {"OutPaper:8.5X11,OutBin:HighCapacityStacker", {{823, 1}}, "PAPERSIZEtoOUTBIN"},
+      {"PaperSize:UserSetting,CustomPaperSizeS:2000,CustomPaperSizeL:2970,OutBin:HighCapacityStacker", {{823, 1}}, ""},
+      {"PaperSize:UserSetting,CustomPaperSizeS:2000,CustomPaperSizeL:2971,OutBin:HighCapacityStacker", {{823, 1}},
+       "PAPERSIZEtoOUTBIN"},
+      {"PaperSize:User3,OutBin:HighCapacityStacker", {{823, 1}, {265, 4}}, ""},
+      // Duplex and paper types.
+      {"OutPaper:Hagaki,PaperSource:Tray5,PaperType:Thick", {{16, 2}}, "DUPLEXtoOUTPAPER"},
+      {"OutPaper:Hagaki,PaperSource:Tray5,PaperType:Thick", {}, ""},
+      {"OutPaper:Hagaki,PaperSource:Tray5", {}, "OUTPAPERtoPAPERTYPE"},
+      {"PaperSize:LongAx3,PaperSource:Tray5,PaperType:OHP", {}, "OUTPAPERtoPAPERTYPE"},
+      {"PaperSource:Tray5,PaperType:SuperThick", {{16, 3}}, "DUPLEXtoPAPERTYPE"},
+      {"PaperSource:Tray1,PaperType:SuperThick", {{16, 3}}, ""},
+      {"PaperSource:Tray5,PaperType:Thin", {{16, 2}}, ""},
+      // Separator sheets, barcodes, resolution.
+      {"SeparatorSheet:Tray1", {{481, 1}, {4102, 3}}, "OHPINSERTSHEETtoSEPARATORSHEET"},
+      {"SeparatorSheet:Tray1", {{481, 0}}, ""},
+      {"Copies:1", {{4116, kAbsent}}, "OHPINSERTSHEETtoSEPARATORSHEET"},
+      {"BarcodeMode:Yes,Res:Auto", {}, ""},
+      {"BarcodeMode:Yes,Res:600", {}, "BARCODEMODEtoRESOLUTION"},
+      {"BarcodeMode:Yes,Res:Auto", {{488, 1}}, "BARCODEMODEtoTONERSAVE"},
+      {"BarcodeMode:Yes,Res:Auto", {{486, 1}}, "BARCODEMODEtoUSUZIMI"},
+      {"Copies:1", {{968, 2}}, "BARCODEMODEtoRESOLUTION"},
+      {"PrintMode:HighMinute,Res:1200", {}, ""},
+      {"PrintMode:Normal,Res:1200", {}, "PRINTMODEtoRESOLUTION"},
+      {"PrintMode:HighMinute,Res:1200,PaperSize:A2,OutPaper:A3", {}, "RESOLUTIONtoPAPERSIZE"},
+      {"PaperSize:LongAx4,PaperSource:Tray5,SeparatorSheet:Off", {}, ""},
+      {"PaperSize:LongAx4,PaperSource:Tray5,SeparatorSheet:Tray5", {}, "PAPERSIZEtoSEPARATOR_SHEET"},
+      // A kept rule, through the inherited helper.
+      {"Copies:1", {{267, 1}, {16, 3}}, "DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE"},
+  });
+}
+
+TEST_F(Movrak, StatusFields) {
+  struct Case {
+    std::vector<Item> given;
+    size_t offset;
+    SHORT want;
+  } cases[] = {
+      {{{266, 28}}, 22, 103}, {{{266, 5}}, 22, 0},   {{{444, 18}}, 344, 2}, {{{511, 1}}, 1094, 2},
+      {{{293, 3}}, 104, 0},   {{{554, 1}}, 1080, 0}, {{{4114, 12}}, 1090, 4}, {{{4118, 3}}, 1114, 0},
+  };
+  for (const Case& c : cases) {
+    const PrintStatus s = Status(c.given);
+    EXPECT_EQ(Word(&s, c.offset), c.want) << c.offset;
+  }
+}
+
+TEST_F(Movrak, DeviceRecordReadAndWritten) {
+  SelmontItems();
+  Given({{775, 0}, {1106, 1}, {804, 2}, {806, 1}, {803, 1}, {805, 3}, {823, 1}});
+  SetText(1085, "plain-4");
+  DeviceInfo* d = qvPAPI_CreateDevice(printer.c_str(), 0);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->sDuplexUnit, 1);
+  EXPECT_EQ(d->sDuplex, 1);
+  EXPECT_EQ(d->sManualTray, 1);
+  EXPECT_EQ(Word(d, 952), 0);
+  EXPECT_EQ(d->sPaperSizeGroup, 0);
+  EXPECT_EQ(Word(d, 944), 0);
+  EXPECT_EQ(d->sMemorySelect, 2);
+  EXPECT_EQ(d->sTrayModuleSelect, 5);
+  EXPECT_EQ(Word(d, 990), 1);
+  EXPECT_EQ(TextAt(d, 1442, 18), "plain-4");
+  qvPAPI_DestroyDevice(d);
+
+  RunDeviceCases({
+      {"tray module 2", [](DeviceInfo& i) { i.sTrayModuleSelect = 4; }, 1, {{805, 2}, {265, 7}, {407, 2}}, {},
+       {{265, 257}, {407, 2}}},
+      {"tray module 3", [](DeviceInfo& i) { i.sTrayModuleSelect = 5; }, 1, {{805, 3}, {265, 257}}, {}, {{265, 257}}},
+      {"no tray module row", [](DeviceInfo& i) { i.sTrayModuleSelect = 1; }, 1, {{805, 1}}},
+      {"no stacker", [](DeviceInfo& i) { Put(i, 990, 2); }, 1, {{823, 0}, {266, 1}, {444, 0}}, {},
+       {{823, 1}, {266, 28}, {444, 18}}},
+      {"colour restriction stays off", [](DeviceInfo&) {}, 1, {{270, 0}, {293, 3}}, {}, {{1106, 1}, {293, 3}}},
+      {"hard disk with the least memory", [](DeviceInfo& i) { i.sHardDisk = 1, i.sMemorySelect = 2; }, 0, {{771, 0}}},
+      {"hard disk with more memory", [](DeviceInfo& i) { i.sHardDisk = 1, i.sMemorySelect = 3; }, 1,
+       {{771, 1}, {803, 2}}},
+      {"a password over its limit", [](DeviceInfo& i) { PutText(i, 1428, "1234567890123"); }, 0},
+      {"a user name at its limit", [](DeviceInfo& i) { PutText(i, 774, "12345678"); }, 1, {}, {{1033, "12345678"}}},
+      {"a user name over it", [](DeviceInfo& i) { PutText(i, 774, "123456789"); }, 0},
+  },
+  [] { Given({{803, 2}, {805, 1}, {823, 1}}); },
+  [](DeviceInfo& i) {
+    for (size_t at : {1746u, 715u, 739u, 1428u, 1520u, 804u, 821u, 838u, 1442u, 1534u})
+      reinterpret_cast<BYTE*>(&i)[at] = 0;
+  });
+}
+
+// A paper that passes the model's limits goes on to the frame's registration, seen by its trace caption.
+TEST_F(Movrak, UserFormLimitsAndMargins) {
+  struct Case {
+    int n;
+    LONG longEdge, shortEdge;
+    int unit;
+    bool passes;
+  } cases[] = {
+      {5, 9000, 2970, 1, true}, {5, 9001, 2970, 1, false}, {5, 2000, 749, 1, false}, {5, 2000, 2100, 1, false},
+      {5, 3543, 1169, 2, true}, {5, 3544, 1169, 2, false}, {21, 2970, 2100, 1, false}, {5, 386, 295, 2, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.n << " " << c.longEdge << "x" << c.shortEdge << " unit " << c.unit);
+    StartItems();
+    SinkScope s;
+    ASSERT_NE(Open(kLogTrace), nullptr);
+    const int result = h->object->SetForm(c.n, c.longEdge, c.shortEdge, "Paper", c.unit);
+    const auto lines = s.sink.Texts();
+    EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("CDrvQvBase::SetForm()") != std::string::npos; }),
+              c.passes);
+    if (!c.passes) {
+      EXPECT_EQ(result, 0);
+    }
+    Close();
+  }
+  SelmontItems();
+  ASSERT_NE(Open(), nullptr);
+  struct Margin {
+    const char* paper;
+    LONG margins[4];
+    int want;
+  } margins[] = {
+      {"a4", {0, 0, 0, 0}, 1},          {"A4", {500, 0, 500, 0}, 1},  {"Monarch", {500, 0, 484, 0}, 0},
+      {"Monarch", {500, 0, 483, 0}, 1}, {"You4", {0, 0, 0, 0}, 1},    {"A6", {0, 0, 0, 0}, 0},
+      {"LongBx3", {0, 0, 0, 0}, 0},     {"User3", {600, 0, 0, 0}, 0}, {"User3", {400, 0, 500, 0}, 1},
+      {"User07", {0, 0, 0, 0}, 0},      {"UserSetting", {0, 0, 0, 0}, 0},
+  };
+  for (const Margin& m : margins) EXPECT_EQ(h->object->GetPaperSizeByName(m.paper, m.margins), m.want) << m.paper;
+}
+
+}  // namespace
