@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <type_traits>
 
 #include "settingslib/rules/framework.h"
@@ -75,6 +76,20 @@ constexpr auto Rows(const A& base, const B& extra) {
   for (size_t i = 0; i < CA::value; ++i) out[at++] = base[i];
   for (size_t i = 0; i < CB::value; ++i) out[at++] = extra[i];
   return out;
+}
+
+// Rows made by a generator: `make(line)` is called once per row; the row length and count are checked.
+template <size_t Stride, size_t Count, class Make>
+constexpr auto GeneratedRows(Make make) {
+  std::array<Arg, Stride * Count> rows{};
+  size_t at = 0;
+  make([&](std::initializer_list<Arg> line) {
+    if (line.size() != Stride) throw "a generated row has the wrong length";
+    if (at + Stride > rows.size()) throw "more generated rows than counted";
+    for (const Arg& a : line) rows[at++] = a;
+  });
+  if (at != rows.size()) throw "fewer generated rows than counted";
+  return rows;
 }
 
 }  // namespace words

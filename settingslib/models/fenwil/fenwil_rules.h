@@ -21,19 +21,7 @@ using words::kUserSizes;
 
 inline constexpr const char* kOwner = "CQvDdmFenwil";
 
-// Rows made by a generator: `make(line)` is called once per row; the row length and count are checked.
-template <size_t Stride, size_t Count, class Make>
-constexpr auto GeneratedRows(Make make) {
-  std::array<Arg, Stride * Count> rows{};
-  size_t at = 0;
-  make([&](std::initializer_list<Arg> line) {
-    if (line.size() != Stride) throw "a generated row has the wrong length";
-    if (at + Stride > rows.size()) throw "more generated rows than counted";
-    for (const Arg& a : line) rows[at++] = a;
-  });
-  if (at != rows.size()) throw "fewer generated rows than counted";
-  return rows;
-}
+using words::GeneratedRows;
 
 // Pages per sheet; at 2, 8 and 32 the page is turned on the sheet.
 inline constexpr LONG kNups[] = {1, 2, 4, 8, 16, 32};

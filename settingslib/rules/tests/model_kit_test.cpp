@@ -299,4 +299,12 @@ static_assert(kTwice.size() == 8);
 static_assert(words::IsUserSize(262) && words::IsUserSize(301) && !words::IsUserSize(267) && !words::IsUserSize(286));
 static_assert(words::kUserSizeList.back() == kListEnd && std::size(words::kUserSizes) == 20);
 
+// Generated rows in the order the generator gives them.
+constexpr auto kGenerated = words::GeneratedRows<2, 3>([](auto line) {
+  for (LONG v : {5, 6}) line({v, v * 10});
+  line({"W", 1});
+});
+static_assert(kGenerated.size() == 6 && kGenerated[0].i == 5 && kGenerated[3].i == 60 && kGenerated[4].s != nullptr &&
+              kGenerated[5].i == 1);
+
 }  // namespace
