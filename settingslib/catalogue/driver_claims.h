@@ -27,6 +27,7 @@ inline constexpr IndexClaim kIndexClaims[] = {
     {"Frelsk", &kModulePrint9xNt, 80, 6},
     {"Rhudal", &kModulePrint9xNt, 90, 1},
     {"Selmont", &kModulePrint9xNt, 70, 3},
+    {"Grivolt", &kModulePrintNt6, 120, 6},
 };
 
 // Ranges compare by their contents: the addresses of two distinct constants are no constant expression.
