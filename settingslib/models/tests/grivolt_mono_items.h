@@ -1,0 +1,24 @@
+// The driver items of a Grivolt monochrome printer at values that every constraint rule allows: no option
+// installed (paper-size group 0, two-hole punch unit), A4 portrait, one page per sheet, automatic tray.
+#pragma once
+
+#include "settingslib/models/tests/model_fixture.h"
+
+namespace modeltest {
+
+inline void GrivoltMonoItems() {
+  for (DWORD id : {7u,   8u,   12u,  13u,  16u,  18u,  19u,  20u,  21u,  262u, 265u, 266u, 267u, 270u,
+                   271u, 293u, 295u, 296u, 320u, 321u, 325u, 326u, 327u, 331u, 332u, 334u, 336u, 339u,
+                   341u, 342u, 343u, 344u, 388u, 389u, 404u, 405u, 406u, 407u, 408u, 409u, 443u, 444u,
+                   445u, 481u, 496u, 504u, 505u, 769u, 770u, 771u, 794u, 804u, 806u, 807u, 1058u, 4097u,
+                   4099u, 4102u})
+    SetInt(id, 0);
+  for (DWORD id = 415; id <= 434; ++id) SetInt(id, 0);
+  for (auto [id, v] : std::initializer_list<std::pair<DWORD, LONG>>{
+           {7, 1},    {8, 9},    {12, 1},   {16, 1},   {19, 5},   {20, 600}, {21, 600}, {262, 267}, {265, 7},
+           {266, 1},  {271, 264}, {293, 2}, {295, 1},  {327, 8},  {389, 7},  {407, 1},  {408, 1},  {409, 1},
+           {4102, 48}})
+    SetInt(id, v);
+}
+
+}  // namespace modeltest
