@@ -6,6 +6,7 @@
 #include "settingslib/catalogue/grivolt_drivers.h"
 #include "settingslib/frame/registry.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/models/grivolt/grivolt_mono_rules.h"
 #include "settingslib/models/grivolt/grivolt_print.h"
 #include "settingslib/rules/model_kit.h"
 
@@ -84,8 +85,18 @@ constexpr MemberSpec kMembers[] = {
     AC_AdjustColorBalance,
     // Print settings, continued.
     AC_TrustMarking,
+    // Rules: copies, paper sizes, trays and paper types.
+    CSR_PRINTTYPEtoCOPIES,
+    CSR_OHPPRINTtoCOPIES,
+    CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION,
+    CSR_PAPERSOURCEtoPAPERSIZE,
+    CSR_OHPINSERTSHEETBINtoPAPERSIZE,
+    CSR_DUPLEXtoOUTPAPER,
+    CSR_8K16K_PAPERSIZE,
+    CSR_PAPERSIZEtoPAPETYPE,
+    CSR_DUPLEXtoPAPERTYPE,
 };
-static_assert(std::size(kMembers) == 29 + 18 + 1);
+static_assert(std::size(kMembers) == 29 + 18 + 1 + 9);
 
 // The papers that margins are checked against.
 constexpr PaperExtent kPapers[] = {

@@ -2,6 +2,8 @@
 // change nothing but the class a group of registrations creates.
 #pragma once
 
+#include <memory>
+
 #include "settingslib/rules/model_base.h"
 
 class CQvDdmGrivoltMono_a : public CQvDdmBase {
@@ -13,6 +15,18 @@ class CQvDdmGrivoltMono_a : public CQvDdmBase {
   // Margins {left, top, right, bottom} in 0.1 mm against the named paper.
   int GetPaperSizeByName(const char* paperName, const LONG* margins) override;
   void CreateIgnoreIDTable() override;
+
+  // The rule helpers: each takes and destroys the scratch rule it is given, and marks in `flags` the stored
+  // user papers (flags[k] for user paper k + 1) within its window; 1.
+  // Papers that may be printed at all.
+  virtual int LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                         int* flags, int count, int reserved);
+  // Papers that may be fed from the trays.
+  virtual int LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                           int* flags, int count, int reserved);
+  // Papers that may be printed on both sides, among the first `count` (at most 20).
+  virtual int LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                      int* flags, int count, int reserved);
 };
 
 class CQvDdmGrivoltMono_aVariant1 : public CQvDdmGrivoltMono_a {

@@ -130,6 +130,10 @@ TEST_F(GrivoltMonoConverters, PapersByTheSizeGroup) {
       {"OutPaper:8KAI", {{804, 2}}, 1, {{262, 257}}},
       {"OutPaper:8KAI", {{804, 1}}, 0},
       {"OutPaper:8.46X12.4", {{804, 3}}, 1, {{262, 280}}},
+  }, kWorkingOnly);  // many of these sizes need another tray or paper type to be committed
+  RunSettings({
+      {"PaperSize:B4", {{804, 1}}, 1, {{8, 12}, {327, 13}}},
+      {"OutPaper:B5", {}, 1, {{262, 13}}},
   });
 }
 

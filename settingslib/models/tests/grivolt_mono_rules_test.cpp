@@ -1,0 +1,149 @@
+// The constraint rules of CQvDdmGrivoltMono_a, seen through their refusals in the trace.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/spool/winspool.h"
+#include "settingslib/catalogue/grivolt_drivers.h"
+#include "settingslib/models/grivolt/grivolt_mono.h"
+#include "settingslib/models/tests/grivolt_mono_items.h"
+
+namespace {
+
+using namespace modeltest;
+
+constexpr Item kManualFeed{265, 4};
+constexpr Item kLongEdge{16, 2};
+
+class GrivoltMonoRules : public ModelTest {
+ protected:
+  void SetUp() override { Install(catalogue::GrivoltMonoDriverName(3), "2.5.27.2", GrivoltMonoItems); }
+
+  // User paper `n` of the printer, its edges in 0.1 mm.
+  static void AddUserPaper(int n, LONG shortEdge, LONG longEdge) {
+    HANDLE printer = nullptr;
+    PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
+    ASSERT_TRUE(OpenPrinterW(u"Model", &printer, &all));
+    std::u16string name = u"ユーザー定義" + std::u16string(1, static_cast<char16_t>(u'0' + n));
+    DeleteFormW(printer, name.c_str());
+    FORM_INFO_1W form{0, name.data(), {shortEdge * 100, longEdge * 100}, {0, 0, shortEdge * 100, longEdge * 100}};
+    ASSERT_TRUE(AddFormW(printer, 1, reinterpret_cast<LPBYTE>(&form)));
+    ClosePrinter(printer);
+  }
+};
+
+TEST_F(GrivoltMonoRules, RuleListInOrder) {
+  GrivoltMonoItems();
+  ASSERT_NE(Open(), nullptr);
+  const auto rules = Names(h->object->rules);
+  ASSERT_EQ(rules.size(), 9u);
+  EXPECT_EQ(rules.front(), "CSR_PRINTTYPEtoCOPIES");
+  EXPECT_EQ(rules[2], "CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION");
+  EXPECT_EQ(rules[5], "CSR_DUPLEXtoOUTPAPER");
+  EXPECT_EQ(rules[6], "CSR_8K16K_PAPERSIZE");
+  EXPECT_EQ(rules.back(), "CSR_DUPLEXtoPAPERTYPE");
+}
+
+TEST_F(GrivoltMonoRules, CopiesAndPaperTypes) {
+  RunRules({
+      {"Copies:1", {}, ""},
+      {"Copies:1", {{334, 2}}, "PRINTTYPEtoCOPIES"},
+      {"Copies:2", {{334, 2}}, ""},
+      {"Copies:1", {{334, kAbsent}}, "PRINTTYPEtoCOPIES"},  // a missing input
+      {"Copies:1", {{481, 1}}, ""},
+      {"Copies:2", {{481, 1}}, "OHPPRINTtoCOPIES"},
+      {"Copies:1", {{481, 2}}, "OHPPRINTtoCOPIES"},
+      // The 8K and 16K sizes by the device's setting, as paper or output size.
+      {"Copies:1", {{8, 282}}, "8K16K_PAPERSIZE"},
+      {"Copies:1", {{8, 282}, {806, 1}}, ""},
+      {"Copies:1", {{8, 257}, {806, 1}}, "8K16K_PAPERSIZE"},
+      {"Copies:1", {{262, 258}, {806, 1}}, "8K16K_PAPERSIZE"},
+      {"Copies:1", {{262, 283}}, "8K16K_PAPERSIZE"},
+      // Paper type by size: the manual feed's own type, else the one for automatic selection.
+      {"Copies:1", {{8, 43}, kManualFeed, {388, 1}}, ""},
+      {"Copies:1", {{8, 43}, kManualFeed, {388, 0}}, "PAPERSIZEtoPAPETYPE"},
+      {"Copies:1", {{8, 43}, {388, 1}, {265, 4}, {4102, 1}}, ""},
+      {"Copies:1", {{262, 43}, {388, 1}, {265, 7}, {4102, 0}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{8, 43}, {4102, 2}}, "PAPERSOURCEtoPAPERSIZE"},  // Hagaki only from Tray5
+      {"Copies:1", {{8, 13}, kManualFeed, {388, 54}}, "PAPERSIZEtoPAPETYPE"},
+      {"Copies:1", {kManualFeed, {388, 54}}, ""},
+      {"Copies:1", {{262, 1}, {4102, 55}}, ""},
+      {"Copies:1", {{8, kAbsent}, {262, 9}}, "PAPERSIZEtoPAPERSIZE_USERDEFINITION"},
+      // Paper types that cannot be printed on both sides.
+      {"Copies:1", {kManualFeed, {388, 3}, kLongEdge}, "DUPLEXtoPAPERTYPE"},
+      {"Copies:1", {kManualFeed, {388, 3}}, ""},
+      {"Copies:1", {{265, 1}, {388, 3}, kLongEdge}, ""},
+      {"Copies:1", {kManualFeed, {388, 58}, {16, 3}}, "DUPLEXtoPAPERTYPE"},
+      {"Copies:1", {kManualFeed, {388, 56}, kLongEdge}, ""},
+      {"Copies:1", {{4102, 22}, kLongEdge}, "DUPLEXtoPAPERTYPE"},
+      {"Copies:1", {{4102, 1}, kLongEdge}, ""},
+      {"Copies:1", {{265, 1}, {4102, 22}, kLongEdge}, ""},
+  });
+}
+
+// Trays and duplex by the effective output size: the output size, or the paper size for "SameAsPaperSize".
+TEST_F(GrivoltMonoRules, TraysAndDuplexBySize) {
+  RunRules({
+      {"Copies:1", {{262, 9}, {8, 270}}, ""},  // the output size decides
+      {"Copies:1", {{8, 270}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{8, 45}, kManualFeed}, "PAPERSOURCEtoPAPERSIZE"},  // a size no row lists
+      {"Copies:1", {{8, 43}, {265, 2}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{8, 1}, {265, 2}}, ""},
+      {"Copies:1", {{8, 8}, {265, 257}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{8, 8}, {265, 3}}, ""},
+      {"Copies:1", {{8, 7}, {265, 11}}, ""},
+      {"Copies:1", {{8, 286}, {265, 7}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{265, 5}}, "PAPERSOURCEtoPAPERSIZE"},  // a tray no column names
+      // The OHP insert-sheet tray only while OHP insert sheets are on.
+      {"Copies:1", {{8, 43}, {389, 1}, {265, 4}, {388, 1}}, ""},
+      {"Copies:1", {{8, 43}, {389, 1}, {265, 4}, {388, 1}, {481, 1}}, "OHPINSERTSHEETBINtoPAPERSIZE"},
+      {"Copies:1", {{8, 43}, {389, 4}, {265, 4}, {481, 1}, {388, 1}}, ""},
+      {"Copies:1", {{389, kAbsent}}, "OHPINSERTSHEETBINtoPAPERSIZE"},
+      // Duplex.
+      {"Copies:1", {{8, 45}, {16, 1}, kManualFeed}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{262, 88}, kManualFeed, {388, 0}, kLongEdge}, "DUPLEXtoOUTPAPER"},
+      {"Copies:1", {{262, 88}, kManualFeed, {388, 0}}, ""},
+      {"Copies:1", {{262, 274}, kLongEdge}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{262, 8}, kLongEdge}, ""},
+      {"Copies:1", {{262, 66}, kManualFeed}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{16, 4}}, "DUPLEXtoOUTPAPER"},  // a duplex value no column names
+  });
+}
+
+// User papers by the windows of the three helpers: stored inside, outside, and not stored.
+TEST_F(GrivoltMonoRules, UserPapersByWindow) {
+  struct Case {
+    LONG shortEdge, longEdge;
+    std::vector<Item> given;
+    std::string refusedBy;
+  };
+  const std::vector<Case> cases = {
+      {2100, 2970, {{8, 264}}, ""},
+      {900, 2970, {{8, 264}}, "PAPERSIZEtoPAPERSIZE_USERDEFINITION"},
+      {1000, 4880, {{262, 264}, kManualFeed}, ""},
+      {3300, 4881, {{262, 264}, kManualFeed}, "PAPERSIZEtoPAPERSIZE_USERDEFINITION"},
+      {1397, 1820, {{8, 264}}, ""},
+      {1396, 1820, {{8, 264}}, "PAPERSOURCEtoPAPERSIZE"},
+      {2972, 4320, {{8, 264}, {265, 1}}, ""},
+      {2973, 4320, {{8, 264}, {265, 1}}, "PAPERSOURCEtoPAPERSIZE"},
+      {2973, 4320, {{8, 264}, kManualFeed}, ""},  // Tray5 takes every user paper
+      {2100, 2970, {{8, 264}, {265, 2}}, "PAPERSOURCEtoPAPERSIZE"},
+      {3300, 4880, {{8, 264}, kManualFeed, kLongEdge}, ""},
+      {1396, 1820, {{8, 264}, kManualFeed, kLongEdge}, "DUPLEXtoOUTPAPER"},
+      {1396, 1820, {{8, 264}, kManualFeed}, ""},
+      // OHP film on a stored user paper.
+      {2100, 2970, {{8, 264}, kManualFeed, {388, 3}}, "PAPERSIZEtoPAPETYPE"},
+      {2100, 2970, {{262, 264}, {4102, 3}}, "PAPERSIZEtoPAPETYPE"},
+      {2100, 2970, {{262, 264}, {4102, 3}, kManualFeed, {388, 0}}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.shortEdge << "x" << c.longEdge);
+    AddUserPaper(3, c.shortEdge, c.longEdge);
+    RunRules({{"Copies:1", c.given, c.refusedBy}});
+  }
+  // User paper 5 is not stored.
+  RunRules({{"Copies:1", {{8, 266}, kManualFeed}, "PAPERSIZEtoPAPERSIZE_USERDEFINITION"},
+            {"Copies:1", {{262, 266}, kManualFeed}, "PAPERSIZEtoPAPERSIZE_USERDEFINITION"}});
+}
+
+}  // namespace
