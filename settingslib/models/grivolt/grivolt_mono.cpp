@@ -8,6 +8,7 @@
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/grivolt/grivolt_mono_rules.h"
 #include "settingslib/models/grivolt/grivolt_print.h"
+#include "settingslib/models/grivolt/grivolt_records.h"
 #include "settingslib/rules/model_kit.h"
 
 namespace grivolt {
@@ -127,6 +128,7 @@ CQvDdmGrivoltMono_a::CQvDdmGrivoltMono_a(DWORD logFlags, const char* printerName
                                          LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin)
     : CQvDdmBase(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
   AddMembers(*this, kMembers);
+  DeclarePasswordItems(*this, kMonoPasswords);
   CQvDdmGrivoltMono_a::CreateIgnoreIDTable();
 }
 
