@@ -93,11 +93,33 @@ constexpr MemberSpec kMembers[] = {
     CSR_PAPERSOURCEtoPAPERSIZE,
     CSR_OHPINSERTSHEETBINtoPAPERSIZE,
     CSR_DUPLEXtoOUTPAPER,
+    // Rules: finishing by size.
+    CSR_PAPERSIZEtoSTAPLEPOSITION,
+    CSR_OUTPAPERtoOUTPUTSELECT,
+    CSR_OUTPAPERtoSADDLESTICH,
+    CSR_PAPERSIZEtoPUNCHPOSITION,
+    CSR_OUTPAPERtoFOLDING,
+    // Rules: paper sizes and types, continued.
     CSR_8K16K_PAPERSIZE,
     CSR_PAPERSIZEtoPAPETYPE,
     CSR_DUPLEXtoPAPERTYPE,
+    // Rules: finishing by device option.
+    CSR_OPTION_BOOKLET_TRAYtoSTAPLE_SADDLE_STITCHING,
+    // Device-option converters.
+    MakeClass<DEVAC_Finisher>,
+    MakeClass<DEVAC_BookletTray>,
+    MakeClass<DEVAC_LargeTray>,
+    MakeClass<DEVAC_PunchHoleStatusToPunchHole>,
+    MakeClass<DEVAC_PaperSizeGroup>,
+    MakeClass<DEVAC_8K16K>,
+    MakeClass<DEVAC_CONFIDENTIALUSERNAME>,
+    // Device-option rules.
+    DEVCSR_OStoJobOwner,
+    DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS,
+    DEVCSR_JobOwnerName,
+    DEVCSR_FINISHERtoOPTION_BOOKLET_TRAY,
 };
-static_assert(std::size(kMembers) == 29 + 18 + 1 + 9);
+static_assert(std::size(kMembers) == 29 + 18 + 1 + 15 + 7 + 4);
 
 // The papers that margins are checked against.
 constexpr PaperExtent kPapers[] = {

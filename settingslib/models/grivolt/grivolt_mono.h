@@ -37,6 +37,15 @@ class CQvDdmGrivoltMono_a : public CQvDdmBase {
   // Papers that may be printed on both sides, among the first `count` (at most 20).
   virtual int LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                       int* flags, int count, int reserved);
+  // The staple positions the effective output size allows, as a mask.
+  virtual int LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                               int reserved1, int reserved2, int reserved3);
+  // Papers that may be saddle-stitched, among the first `count` (at most 20).
+  virtual int LO_CSR_OUTPAPERtoSADDLESTICH(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flags,
+                                           int count, int reserved);
+  // The punch positions the effective output size and the punch-hole setting allow, as a mask.
+  virtual int LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                              int reserved1, int reserved2, int reserved3);
 };
 
 class CQvDdmGrivoltMono_aVariant1 : public CQvDdmGrivoltMono_a {

@@ -2,6 +2,7 @@
 #include "settingslib/models/grivolt/grivolt_mono_rules.h"
 
 #include <algorithm>
+#include <span>
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
@@ -29,6 +30,152 @@ int PaperTypeBySize(CMemberLists&, CAttrSet& set, int* result) {
   return 1;
 }
 
+namespace {
+
+bool Is(const CAttrSet* set, DWORD id, LONG value) { return GetAttrType(set, id) == kAttrInt && GetAttrInt(set, id) == value; }
+
+// Writes `values` to `targets` when every target is in the set; changes nothing otherwise.
+void Assign(CAttrSet* set, std::span<const DWORD> targets, std::span<const Arg> values) {
+  CAttrSet local(false);
+  if (GatherTargets(set, targets, local)) AssignAttributeValues(&local, values);
+}
+
+}  // namespace
+
+int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set || !Is(set, 807, 0)) return 1;
+  static constexpr DWORD kTargets[] = {266, 444, 320, 326, 341, 344, 496, 4097};
+  const Arg values[] = {Is(set, 266, 12) ? Arg(1) : Arg(X), Is(set, 444, 1) ? Arg(0) : Arg(X), 0, 0, 0, 0, 0, 0};
+  Assign(set, kTargets, values);
+  return 1;
+}
+
+int DEVAC_BookletTray::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set || !Is(set, 794, 0)) return 1;
+  static constexpr DWORD kTargets[] = {266, 320, 326, 496, 4097};
+  Arg values[] = {X, X, X, X, X};
+  if (Is(set, 320, 11)) values[0] = 23, values[1] = 0, values[2] = 0;
+  if (Is(set, 496, 1)) values[0] = 23, values[3] = 0;
+  if (Is(set, 4097, 4)) values[0] = 23, values[4] = 0;
+  Assign(set, kTargets, values);
+  return 1;
+}
+
+int DEVAC_LargeTray::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set || !Is(set, 769, 0)) return 1;
+  static constexpr DWORD kTargets[] = {265, 407, 408, 409, 389};
+  static constexpr LONG kInstead[] = {words::kAutoTray, words::kTray1, words::kTray1, words::kTray1, words::kAutoTray};
+  Arg values[std::size(kTargets)];
+  for (size_t i = 0; i < std::size(kTargets); ++i)
+    values[i] = Is(set, kTargets[i], words::kTray6) ? Arg(kInstead[i]) : Arg(X);
+  Assign(set, kTargets, values);
+  return 1;
+}
+
+int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set) return 1;
+  static constexpr DWORD kTargets[] = {445};
+  if (!Is(set, 1058, 0)) {
+    const Arg three[] = {2};
+    Assign(set, kTargets, three);
+  } else if (Is(set, 445, 2)) {
+    const Arg two[] = {0};
+    Assign(set, kTargets, two);
+  }
+  return 1;
+}
+
+int DEVAC_PaperSizeGroup::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set || GetAttrType(set, 804) != kAttrInt) return 1;
+  static constexpr LONG kGroup1[] = {257, 258, 282, 283, 278, 6, 7, 259, 280, kListEnd};
+  static constexpr LONG kGroup2[] = {43, 73, 6, 7, 259, 280, 82, kListEnd};
+  static constexpr LONG kOthers[] = {12, 43, 73, 257, 258, 282, 283, 82, kListEnd};
+  const LONG group = GetAttrInt(set, 804);
+  const std::span<const LONG> missing = group == 1   ? std::span<const LONG>(kGroup1)
+                                        : group == 2 ? std::span<const LONG>(kGroup2)
+                                        : OneOf(group, {0, 3, 4}) ? std::span<const LONG>(kOthers)
+                                                                  : std::span<const LONG>();
+  if (missing.empty()) return 1;
+  static constexpr DWORD kTargets[] = {8, 262};
+  const Arg values[] = {AttrValueIn(set, 8, missing) ? Arg(9) : Arg(X),
+                        AttrValueIn(set, 262, missing) ? Arg(kSameAsPaperSize) : Arg(X)};
+  Assign(set, kTargets, values);
+  return 1;
+}
+
+int DEVAC_8K16K::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set || GetAttrType(set, 806) != kAttrInt) return 1;
+  static constexpr LONG kWide[] = {282, 283, kListEnd};
+  static constexpr LONG kNarrow[] = {257, 258, kListEnd};
+  const LONG kind = GetAttrInt(set, 806);
+  if (kind != 0 && kind != 1) return 1;
+  const std::span<const LONG> missing = kind == 0 ? std::span<const LONG>(kWide) : std::span<const LONG>(kNarrow);
+  static constexpr DWORD kTargets[] = {8, 262, 437, 320};
+  CAttrSet local(false);
+  if (!GatherTargets(set, kTargets, local)) return 1;
+  if (AttrValueIn(set, 8, missing)) {
+    const bool mixed = Is(set, 262, kSameAsPaperSize) && (Is(set, 320, 10) || Is(set, 320, 9));
+    const Arg values[] = {9, X, mixed ? Arg(0) : Arg(X), mixed ? Arg(0) : Arg(X)};
+    AssignAttributeValues(&local, values);
+  }
+  if (AttrValueIn(set, 262, missing)) {
+    const Arg values[] = {X, kSameAsPaperSize, X, Is(set, 320, 0) ? Arg(X) : Arg(0)};
+    AssignAttributeValues(&local, values);
+  }
+  return 1;
+}
+
+int DEVAC_CONFIDENTIALUSERNAME::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set || GetAttrStringLength(set, 1033) != 0 || !(Is(set, 334, 1) || Is(set, 334, 2))) return 1;
+  static constexpr DWORD kTargets[] = {334};
+  const Arg plain[] = {0};
+  Assign(set, kTargets, plain);
+  return 1;
+}
+
+int NotOn9xFamily(CMemberLists& owner, CAttrSet&, int* result) {
+  if (Is9xFamilyOwner(owner)) return 0;
+  *result = A;
+  return 1;
+}
+
+int MailAddressGiven(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrStringLength(&set, 1051) == 0) return 0;
+  *result = A;
+  return 1;
+}
+
+int OwnerNamesGiven(CMemberLists&, CAttrSet& set, int* result) {
+  const bool adminRefuses = GetAttrStringLength(&set, 1025) == 0 && Is(&set, 1068, 0) && Is(&set, 1031, 7);
+  const bool userRefuses = GetAttrStringLength(&set, 1054) == 0 && Is(&set, 1069, 0) && Is(&set, 1082, 7);
+  *result = adminRefuses || userRefuses ? P : A;
+  return 1;
+}
+
+namespace {
+
+// The flags of the first `count` (at most 20) user papers within the window.
+void FirstUserPaperFlags(CDrvQvBase& object, const PaperWindow& window, int* flags, int count) {
+  int all[20] = {};
+  UserPaperFlags(object, window, all);
+  const int n = std::clamp(count, 0, 20);
+  for (int k = 0; k < n; ++k)
+    if (all[k]) flags[k] = 1;
+}
+
+// Whether user paper `n` is stored with its edges inside the window.
+bool UserPaperIn(CDrvQvBase& object, int n, const PaperWindow& window) {
+  LONG x = 0, y = 0;
+  char name[64] = {};
+  if (!object.GetForm(n, &x, &y, name, sizeof name)) return false;
+  const LONG shortEdge = std::min(x, y), longEdge = std::max(x, y);
+  if (shortEdge < window.shortMin || shortEdge > window.shortMax || longEdge < window.longMin ||
+      longEdge > window.longMax)
+    return false;
+  return !window.also || window.also(shortEdge, longEdge);
+}
+
+}  // namespace
 }  // namespace grivolt
 
 using namespace grivolt;
@@ -57,12 +204,35 @@ int CQvDdmGrivoltMono_a::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std:
   Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
-  if (!flags) return 1;
   // Only the first `count` slots are the caller's; the count is held to the twenty user papers.
-  int all[20] = {};
-  UserPaperFlags(*this, kDuplexUserPaper, all);
-  const int n = std::clamp(count, 0, 20);
-  for (int k = 0; k < n; ++k)
-    if (all[k]) flags[k] = 1;
+  if (flags) FirstUserPaperFlags(*this, kDuplexUserPaper, flags, count);
   return 1;
+}
+
+int CQvDdmGrivoltMono_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                          int, int) {
+  if (!scratch || !set) return 0;
+  const LONG mask = EvaluateFact(std::move(scratch), set, kStapleFact);
+  if (mask || GetAttrType(set, 262) == 0 || GetAttrType(set, 8) == 0) return mask;
+  // A user paper as the effective output size: saddle stitching, else a corner or side.
+  LONG size = GetAttrInt(set, 262);
+  if (size == kSameAsPaperSize) size = GetAttrInt(set, 8);
+  const int k = UserSizeIndex(size);
+  if (k < 0) return 0;
+  if (UserPaperIn(*this, k + 1, kSaddleUserPaper)) return 48;
+  return UserPaperIn(*this, k + 1, kStapleUserPaper) ? 3 : 0;
+}
+
+int CQvDdmGrivoltMono_a::LO_CSR_OUTPAPERtoSADDLESTICH(CAttrSet*, std::unique_ptr<CConstraintRule> scratch, int* flags,
+                                                      int count, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_OUTPAPERtoSADDLESTICH", nullptr, 0);
+  scratch.reset();
+  if (flags) FirstUserPaperFlags(*this, kSaddleUserPaper, flags, count);
+  return 1;
+}
+
+int CQvDdmGrivoltMono_a::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                         int, int) {
+  return EvaluateFact(std::move(scratch), set, kPunchFact);
 }

@@ -13,6 +13,7 @@
 namespace grivolt {
 
 using rule_values::A;
+using rule_values::AnyFlag;
 using rule_values::Flag;
 using rule_values::P;
 using rule_values::X;
@@ -26,6 +27,33 @@ inline constexpr const char* kMonoOwner = "CQvDdmGrivoltMono_a";
 inline constexpr PaperWindow kPrintableUserPaper{1000, 3300, 1480, 4880};
 inline constexpr PaperWindow kTrayUserPaper{1397, 2972, 1820, 4320};
 inline constexpr PaperWindow kDuplexUserPaper{1397, 3300, 1820, 4880};
+// User papers that may be saddle-stitched, and that may be stapled at a corner or side.
+inline constexpr PaperWindow kSaddleUserPaper{2100, 3300, 2794, 4572};
+constexpr bool NotNarrowAndLong(LONG shortEdge, LONG longEdge) { return !(shortEdge < 2030 && longEdge > 2970); }
+inline constexpr PaperWindow kStapleUserPaper{1820, 2970, 2030, 4320, NotNarrowAndLong};
+
+// Staple masks by effective output size: bits 0 and 1 a position in portrait and landscape of the unturned
+// page, bits 4 and 5 saddle stitching.
+inline constexpr RuleInput kSizeFactIn[] = {{262}, {8}};
+inline constexpr SizeAnswer<1> kStapleMasks[] = {
+    {9, {35}},   {8, {34}},   {13, {1}},   {12, {34}},  {7, {1}},    {259, {3}},  {280, {34}},
+    {1, {35}},   {14, {34}},  {5, {34}},   {276, {34}}, {3, {34}},   {281, {35}}, {44, {35}},
+    {260, {32}}, {261, {32}}, {285, {32}}, {258, {1}},  {257, {34}}, {283, {1}},  {282, {34}},
+};
+inline constexpr auto kStapleMaskRows = EffectiveSizeRows(kSameAsPaperFirst, kStapleMasks);
+inline constexpr FactSpec kStapleFact{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", kSizeFactIn, {}, kStapleMaskRows};
+
+// Punch masks by effective output size and the punch-hole setting (1058).
+inline constexpr RuleInput kPunchFactIn[] = {{262}, {8}, {1058}};
+inline constexpr Arg kHoleSettingCols[] = {0, 1};
+inline constexpr SizeAnswer<2> kPunchMasks[] = {
+    {9, {3, 1}},   {8, {2, 2}},   {13, {1, 1}},  {12, {2, 2}},  {7, {1, 1}},   {259, {3, 1}},
+    {280, {2, 0}}, {1, {3, 1}},   {14, {2, 0}},  {5, {2, 0}},   {276, {2, 2}}, {3, {2, 2}},
+    {258, {1, 1}}, {257, {2, 2}}, {283, {1, 1}}, {282, {2, 2}}, {281, {1, 1}}, {44, {1, 1}},
+};
+inline constexpr auto kPunchMaskRows = EffectiveSizeRows(kSameAsPaperFirst, kPunchMasks);
+inline constexpr FactSpec kPunchFact{"LO_CSR_PAPERSIZEtoPUNCHPOSITION", kPunchFactIn, kHoleSettingCols,
+                                     kPunchMaskRows};
 
 // The effective output size: rows (SameAsPaperSize, s) for each size, then (s, any) for the same sizes,
 // with the results `results(s)` over the columns; `skipSecond` has no row of the second kind. The row count
@@ -130,6 +158,90 @@ inline constexpr RuleSpec CSR_DUPLEXtoOUTPAPER{
     "CSR_DUPLEXtoOUTPAPER", kMonoOwner, kDuplexOutIn, kDuplexCols, kDuplexOutRows, P, nullptr, {},
     SlotFlags<&CQvDdmGrivoltMono_a::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION, 20>};
 
+// ---- finishing rules
+
+// Pages per sheet; at 2, 8 and 32 the page is turned on the sheet.
+inline constexpr LONG kNups[] = {1, 2, 4, 8, 16, 32};
+constexpr bool Upright(LONG nup) { return nup == 1 || nup == 4 || nup == 16; }
+inline constexpr Arg kOrientationCols[] = {1, 2};
+
+// 7. Staple positions by the staple mask of the effective output size (flag k = bit k): corners when either
+// orientation bit is set, saddle stitching by bits 4 and 5, double stapling on the side by the sheet's
+// orientation bit, on the top or bottom by the other one.
+inline constexpr auto kStaplePositionRows = GeneratedRows<4, 32>([](auto line) {
+  for (LONG s : {0, 9, 10}) line({s, X, A, A});
+  for (LONG s : {2, 4, 8, 6}) line({s, X, AnyFlag(0, 1), AnyFlag(0, 1)});
+  line({11, X, AnyFlag(4, 5), AnyFlag(4, 5)});
+  for (LONG s : {1, 5, 3, 7}) {
+    const bool side = s == 1 || s == 5;
+    for (LONG nup : kNups)
+      if (side == Upright(nup))
+        line({s, nup, Flag(0), Flag(1)});
+      else
+        line({s, nup, Flag(1), Flag(0)});
+  }
+});
+inline constexpr RuleInput kStaplePositionIn[] = {{320}, {295}, {7}};
+inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{
+    "CSR_PAPERSIZEtoSTAPLEPOSITION", kMonoOwner, kStaplePositionIn, kOrientationCols, kStaplePositionRows, P,
+    nullptr, {}, MaskFlags<&CQvDdmGrivoltMono_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>};
+
+// 8. The high-capacity stacker by the output size only (columns NotSpecified, HighCapacityStacker).
+inline constexpr RuleInput kStackerIn[] = {{262}, {8}, {444}};
+inline constexpr Arg kStackerCols[] = {0, 1};
+inline constexpr auto kStackerRows = GeneratedRows<4, 54>([](auto line) {
+  for (LONG s : {8, 12, 9, 13, 11, 88, 70, 43, 73, 261, 258, 257, 283, 282, 1, 5, 278,
+                 279, 6, 7, 259, 280, 14, 44, 276, 3, 260, 284, 285, 286, 281, 82, 30, 28})
+    line({s, X, A, OneOf(s, {11, 88, 70, 43, 73, 278, 279, 6, 82, 30, 28}) ? P : A});
+  for (LONG s : kUserSizes) line({s, X, A, P});
+});
+inline constexpr RuleSpec CSR_OUTPAPERtoOUTPUTSELECT{"CSR_OUTPAPERtoOUTPUTSELECT", kMonoOwner, kStackerIn, kStackerCols,
+                                                     kStackerRows, A};
+
+// 9. A booklet on the saddle stapler needs one of the listed output sizes or a user paper the helper marks.
+inline constexpr RuleInput kSaddleIn[] = {{262}, {8}, {321}, {496}};
+inline constexpr auto kSaddleRows = GeneratedRows<5, 40>([](auto line) {
+  line({X, X, X, 0, A});
+  line({X, X, 0, 1, A});
+  line({X, X, 1, 1, A});
+  for (LONG s : {267, 1, 9, 14, 5, 12, 3, 8, 280, 276, 281, 44, 260, 261, 285, 257, 282}) line({s, X, 2, 1, A});
+  for (LONG code : kUserSizes) line({code, X, 2, 1, UserFlag(code)});
+});
+inline constexpr RuleSpec CSR_OUTPAPERtoSADDLESTICH{
+    "CSR_OUTPAPERtoSADDLESTICH", kMonoOwner, kSaddleIn, {}, kSaddleRows, P, nullptr, {},
+    SlotFlags<&CQvDdmGrivoltMono_a::LO_CSR_OUTPAPERtoSADDLESTICH, 20>};
+
+// 10. Punch positions by the punch mask (flag k = bit k): left and right by the sheet's orientation bit,
+// upper and bottom by the other one.
+inline constexpr auto kPunchPositionRows = GeneratedRows<4, 26>([](auto line) {
+  for (LONG s : {0, 5}) line({s, X, A, A});
+  for (LONG s : {1, 2, 3, 4}) {
+    const bool side = s == 1 || s == 3;
+    for (LONG nup : kNups)
+      if (side == Upright(nup))
+        line({s, nup, Flag(0), Flag(1)});
+      else
+        line({s, nup, Flag(1), Flag(0)});
+  }
+});
+inline constexpr RuleInput kPunchPositionIn[] = {{341}, {295}, {7}};
+inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{
+    "CSR_PAPERSIZEtoPUNCHPOSITION", kMonoOwner, kPunchPositionIn, kOrientationCols, kPunchPositionRows, P, nullptr,
+    {}, MaskFlags<&CQvDdmGrivoltMono_a::LO_CSR_PAPERSIZEtoPUNCHPOSITION>};
+
+// 11. Folio folding refused for the listed output sizes, "SameAsPaperSize" and the user papers (columns
+// FoldingNone, FoldingFolio).
+inline constexpr RuleInput kFoldingIn[] = {{262}, {8}, {4097}};
+inline constexpr Arg kFoldingCols[] = {0, 4};
+inline constexpr auto kFolioSizeRows = GeneratedRows<4, 46>([](auto line) {
+  for (LONG s : {267, 13, 11, 88, 70, 43, 73, 30, 28, 261, 258, 283, 278, 279, 6, 7, 259, 280, 44, 260, 284, 274, 285,
+                 286, 281, 82})
+    line({s, X, A, P});
+  for (LONG s : kUserSizes) line({s, X, A, P});
+});
+inline constexpr RuleSpec CSR_OUTPAPERtoFOLDING{"CSR_OUTPAPERtoFOLDING", kMonoOwner, kFoldingIn, kFoldingCols,
+                                                kFolioSizeRows, A};
+
 // 12. The device's 8K/16K setting (806) names which of the two kinds of these sizes is missing.
 inline constexpr RuleInput k8K16KIn[] = {{262}, {8}, {806}};
 inline constexpr Arg k8K16KRows[] = {
@@ -164,5 +276,108 @@ inline constexpr auto kDuplexTypeRows = GeneratedRows<6, 29>([](auto line) {
 });
 inline constexpr RuleSpec CSR_DUPLEXtoPAPERTYPE{"CSR_DUPLEXtoPAPERTYPE", kMonoOwner, kDuplexTypeIn, kDuplexCols,
                                                 kDuplexTypeRows, A};
+
+// 24. Saddle stitching on the saddle stapler needs the booklet tray.
+inline constexpr RuleInput kBookletTrayIn[] = {{794}, {320}, {496}};
+inline constexpr Arg kBookletTrayRows[] = {
+    1, 11, 1, A,
+    0, 11, 1, P,
+};
+inline constexpr RuleSpec CSR_OPTION_BOOKLET_TRAYtoSTAPLE_SADDLE_STITCHING{
+    "CSR_OPTION_BOOKLET_TRAYtoSTAPLE_SADDLE_STITCHING", kMonoOwner, kBookletTrayIn, {}, kBookletTrayRows, A};
+
+// ---- device-option converters: each resets the settings a missing option makes impossible, and answers 1
+
+// Without a finisher (807 = 0): the finisher bin and the stacker back to the main tray, and stapling,
+// punching, saddle stapler and folding off.
+class DEVAC_Finisher : public CAttrConverter {
+ public:
+  explicit DEVAC_Finisher(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_Finisher") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// Without the booklet tray (794 = 0): saddle stitching, the saddle stapler and folio folding off, to the main
+// tray.
+class DEVAC_BookletTray : public CAttrConverter {
+ public:
+  explicit DEVAC_BookletTray(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_BookletTray") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// Without the large tray (769 = 0): "Tray6" becomes "Auto" as paper source and OHP insert-sheet tray, "Tray1"
+// as cover and insert-sheet tray.
+class DEVAC_LargeTray : public CAttrConverter {
+ public:
+  explicit DEVAC_LargeTray(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_LargeTray") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// The number of punch holes of the fitted unit: three unless the two-hole unit (1058 = 0) is fitted.
+class DEVAC_PunchHoleStatusToPunchHole : public CAttrConverter {
+ public:
+  explicit DEVAC_PunchHoleStatusToPunchHole(CMemberLists& owner)
+      : CAttrConverter(owner, "DEVAC_PunchHoleStatusToPunchHole") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// Sizes the paper-size group (804) does not offer: the paper size becomes A4, the output size
+// "SameAsPaperSize".
+class DEVAC_PaperSizeGroup : public CAttrConverter {
+ public:
+  explicit DEVAC_PaperSizeGroup(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_PaperSizeGroup") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// The 8K/16K sizes of the kind the device does not have (806): as for the size group, with mixed-size
+// stapling and rotation reset.
+class DEVAC_8K16K : public CAttrConverter {
+ public:
+  explicit DEVAC_8K16K(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_8K16K") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// A stored print or sample print without a user name (1033 empty) becomes a plain print.
+class DEVAC_CONFIDENTIALUSERNAME : public CAttrConverter {
+ public:
+  explicit DEVAC_CONFIDENTIALUSERNAME(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_CONFIDENTIALUSERNAME") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// ---- device-option rules
+
+// 1. A job owner mode 6 is refused on the Windows 9x family.
+int NotOn9xFamily(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleInput kOsJobOwnerIn[] = {{1031}};
+inline constexpr Arg kOsJobOwnerRows[] = {
+    6, P,
+};
+inline constexpr RuleSpec DEVCSR_OStoJobOwner{"DEVCSR_OStoJobOwner", kMonoOwner, kOsJobOwnerIn, {}, kOsJobOwnerRows,
+                                              A, NotOn9xFamily};
+
+// 2. A job-end mail (1050) needs an address (1051); the row applies only to an empty address.
+int MailAddressGiven(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleInput kJobEndMailIn[] = {{1050}, {1051}};
+inline constexpr Arg kJobEndMailRows[] = {
+    1, X, P,
+};
+inline constexpr RuleSpec DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS{
+    "DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS", kMonoOwner, kJobEndMailIn, {}, kJobEndMailRows, A, MailAddressGiven};
+
+// 3. A job owner given by name (7) without the pop-up needs the name of its side: the administrator's (1025)
+// for the first row, the user's (1054) for the second; a row applies only while its name is empty.
+int OwnerNamesGiven(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleInput kJobOwnerIn[] = {{1068}, {1031}, {1069}, {1082}};
+inline constexpr RuleSpec DEVCSR_JobOwnerName{"DEVCSR_JobOwnerName", kMonoOwner, kJobOwnerIn, {}, {}, A,
+                                              OwnerNamesGiven};
+
+// 4. The booklet tray needs finisher kind 3.
+inline constexpr RuleInput kBookletFinisherIn[] = {{807}, {794}};
+inline constexpr Arg kBookletFinisherRows[] = {
+    3, 1, A,
+    0, 1, P,
+    1, 1, P,
+};
+inline constexpr RuleSpec DEVCSR_FINISHERtoOPTION_BOOKLET_TRAY{
+    "DEVCSR_FINISHERtoOPTION_BOOKLET_TRAY", kMonoOwner, kBookletFinisherIn, {}, kBookletFinisherRows, A};
 
 }  // namespace grivolt

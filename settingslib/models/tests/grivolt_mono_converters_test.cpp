@@ -285,6 +285,10 @@ TEST_F(GrivoltMonoConverters, FoldingSaddleStaplerAndOutputSelection) {
       {"OutputSelection:NotSpecified", With(booklet, {{496, 1}}), 1, {{266, 23}}},
       {"OutputSelection:NotSpecified", {kFinisher, {320, 11}}, 1, {{266, 12}}},  // no booklet tray
       {"OutputSelection:HighCapacityStacker", With(booklet, {{4097, 4}}), 1, {{444, 1}, {266, 12}}},
+  }, kWorkingOnly);  // several of these finishings need another output size to be committed
+  RunSettings({
+      {"Folding:FoldingFolio", {kBooklet, {262, 9}}, 1, {{4097, 4}}},
+      {"OutputSelection:HighCapacityStacker", {kFinisher}, 1, {{444, 1}, {266, 12}}},
   });
 }
 

@@ -1,5 +1,6 @@
 // The driver items of a Grivolt monochrome printer at values that every constraint rule allows: no option
-// installed (paper-size group 0, two-hole punch unit), A4 portrait, one page per sheet, automatic tray.
+// installed (paper-size group 0, two-hole punch unit), A4 portrait, one page per sheet, automatic tray, no job
+// owner by name and no job-end mail.
 #pragma once
 
 #include "settingslib/models/tests/model_fixture.h"
@@ -11,7 +12,7 @@ inline void GrivoltMonoItems() {
                    271u, 293u, 295u, 296u, 320u, 321u, 325u, 326u, 327u, 331u, 332u, 334u, 336u, 339u,
                    341u, 342u, 343u, 344u, 388u, 389u, 404u, 405u, 406u, 407u, 408u, 409u, 443u, 444u,
                    445u, 481u, 496u, 504u, 505u, 769u, 770u, 771u, 794u, 804u, 806u, 807u, 1058u, 4097u,
-                   4099u, 4102u})
+                   4099u, 4102u, 437u, 1031u, 1050u, 1068u, 1069u, 1082u})
     SetInt(id, 0);
   for (DWORD id = 415; id <= 434; ++id) SetInt(id, 0);
   for (auto [id, v] : std::initializer_list<std::pair<DWORD, LONG>>{
@@ -19,6 +20,7 @@ inline void GrivoltMonoItems() {
            {266, 1},  {271, 264}, {293, 2}, {295, 1},  {327, 8},  {389, 7},  {407, 1},  {408, 1},  {409, 1},
            {4102, 48}})
     SetInt(id, v);
+  for (DWORD id : {1025u, 1033u, 1051u, 1054u}) SetText(id, "");
 }
 
 }  // namespace modeltest

@@ -14,6 +14,9 @@ using namespace modeltest;
 
 constexpr Item kManualFeed{265, 4};
 constexpr Item kLongEdge{16, 2};
+constexpr Item kLand{7, 2};
+constexpr Item kTwoUp{295, 2};
+constexpr Item kOutA3{262, 8};
 
 class GrivoltMonoRules : public ModelTest {
  protected:
@@ -36,12 +39,22 @@ TEST_F(GrivoltMonoRules, RuleListInOrder) {
   GrivoltMonoItems();
   ASSERT_NE(Open(), nullptr);
   const auto rules = Names(h->object->rules);
-  ASSERT_EQ(rules.size(), 9u);
+  ASSERT_EQ(rules.size(), 15u);
   EXPECT_EQ(rules.front(), "CSR_PRINTTYPEtoCOPIES");
   EXPECT_EQ(rules[2], "CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION");
   EXPECT_EQ(rules[5], "CSR_DUPLEXtoOUTPAPER");
-  EXPECT_EQ(rules[6], "CSR_8K16K_PAPERSIZE");
-  EXPECT_EQ(rules.back(), "CSR_DUPLEXtoPAPERTYPE");
+  EXPECT_EQ(rules[6], "CSR_PAPERSIZEtoSTAPLEPOSITION");
+  EXPECT_EQ(rules[10], "CSR_OUTPAPERtoFOLDING");
+  EXPECT_EQ(rules[11], "CSR_8K16K_PAPERSIZE");
+  EXPECT_EQ(rules[13], "CSR_DUPLEXtoPAPERTYPE");
+  EXPECT_EQ(rules.back(), "CSR_OPTION_BOOKLET_TRAYtoSTAPLE_SADDLE_STITCHING");
+  EXPECT_EQ(Names(h->object->deviceConverters),
+            (std::vector<std::string>{"DEVAC_Finisher", "DEVAC_BookletTray", "DEVAC_LargeTray",
+                                      "DEVAC_PunchHoleStatusToPunchHole", "DEVAC_PaperSizeGroup", "DEVAC_8K16K",
+                                      "DEVAC_CONFIDENTIALUSERNAME"}));
+  EXPECT_EQ(Names(h->object->deviceRules),
+            (std::vector<std::string>{"DEVCSR_OStoJobOwner", "DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS",
+                                      "DEVCSR_JobOwnerName", "DEVCSR_FINISHERtoOPTION_BOOKLET_TRAY"}));
 }
 
 TEST_F(GrivoltMonoRules, CopiesAndPaperTypes) {
@@ -144,6 +157,81 @@ TEST_F(GrivoltMonoRules, UserPapersByWindow) {
   // User paper 5 is not stored.
   RunRules({{"Copies:1", {{8, 266}, kManualFeed}, "PAPERSIZEtoPAPERSIZE_USERDEFINITION"},
             {"Copies:1", {{262, 266}, kManualFeed}, "PAPERSIZEtoPAPERSIZE_USERDEFINITION"}});
+}
+
+// Staple and punch positions by the masks of the effective output size, turned with the page.
+TEST_F(GrivoltMonoRules, StapleAndPunchPositions) {
+  RunRules({
+      {"Copies:1", {{320, 1}}, ""},  // A4: both orientations
+      {"Copies:1", {{320, 1}, kLand}, ""},
+      {"Copies:1", {{320, 1}, kOutA3}, "PAPERSIZEtoSTAPLEPOSITION"},
+      {"Copies:1", {{320, 1}, kOutA3, kLand}, ""},
+      {"Copies:1", {{320, 1}, kOutA3, kTwoUp}, ""},
+      {"Copies:1", {{320, 1}, kOutA3, kTwoUp, kLand}, "PAPERSIZEtoSTAPLEPOSITION"},
+      {"Copies:1", {{320, 3}, kOutA3}, ""},
+      {"Copies:1", {{320, 3}, kOutA3, kLand}, "PAPERSIZEtoSTAPLEPOSITION"},
+      {"Copies:1", {{320, 1}, {295, 3}}, "PAPERSIZEtoSTAPLEPOSITION"},  // a page count no row lists
+      {"Copies:1", {{320, 2}, {262, 13}, kLand}, ""},
+      {"Copies:1", {{320, 2}, {262, 260}, kManualFeed}, "PAPERSIZEtoSTAPLEPOSITION"},
+      {"Copies:1", {{320, 11}, {794, 1}}, ""},
+      {"Copies:1", {{320, 11}, {262, 13}}, "PAPERSIZEtoSTAPLEPOSITION"},
+      {"Copies:1", {{320, 9}, {262, 11}}, ""},
+      {"Copies:1", {{320, 12}}, "PAPERSIZEtoSTAPLEPOSITION"},
+      {"Copies:1", {{320, 2}, {262, 45}}, "PAPERSOURCEtoPAPERSIZE"},
+      // Punch masks by the punch-hole setting.
+      {"Copies:1", {{341, 1}, kLand}, ""},
+      {"Copies:1", {{341, 1}, {1058, 1}}, ""},
+      {"Copies:1", {{341, 1}, {1058, 1}, kLand}, "PAPERSIZEtoPUNCHPOSITION"},
+      {"Copies:1", {{341, 1}, {1058, 1}, kLand, {295, 8}}, ""},
+      {"Copies:1", {{341, 2}, {262, 14}, {1058, 1}}, "PAPERSIZEtoPUNCHPOSITION"},
+      {"Copies:1", {{341, 2}, {262, 14}, {1058, 0}}, ""},
+      {"Copies:1", {{341, 2}, {262, 14}, {1058, 0}, kLand}, "PAPERSIZEtoPUNCHPOSITION"},
+      {"Copies:1", {{341, 5}, {262, 14}, {1058, 1}}, ""},
+      {"Copies:1", {{341, 2}, {1058, kAbsent}}, "PAPERSIZEtoPUNCHPOSITION"},
+      // The booklet tray for saddle stitching on the saddle stapler.
+      {"Copies:1", {{320, 11}, {496, 1}}, "OPTION_BOOKLET_TRAYtoSTAPLE_SADDLE_STITCHING"},
+      {"Copies:1", {{320, 11}, {496, 1}, {794, 1}}, ""},
+  });
+}
+
+TEST_F(GrivoltMonoRules, StackerSaddleStitchAndFolding) {
+  RunRules({
+      {"Copies:1", {{444, 1}, {262, 11}}, "OUTPAPERtoOUTPUTSELECT"},
+      {"Copies:1", {{444, 1}, {8, 11}}, ""},  // only the output size counts
+      {"Copies:1", {{444, 1}, {262, 8}}, ""},
+      {"Copies:1", {{444, 1}, {262, 264}, kManualFeed}, "PAPERSIZEtoPAPERSIZE_USERDEFINITION"},
+      {"Copies:1", {{321, 2}, {496, 1}, {262, 13}, kLongEdge}, "OUTPAPERtoSADDLESTICH"},
+      {"Copies:1", {{321, 2}, {262, 13}, kLongEdge}, ""},
+      {"Copies:1", {{321, 2}, {496, 1}, kLongEdge}, ""},
+      {"Copies:1", {{321, 1}, {496, 1}, {262, 13}}, ""},
+      {"Copies:1", {{4097, 4}, {262, 9}}, ""},
+      {"Copies:1", {{4097, 4}}, "OUTPAPERtoFOLDING"},
+      {"Copies:1", {{4097, 4}, {262, 13}}, "OUTPAPERtoFOLDING"},
+      {"Copies:1", {{4097, 2}, {262, 13}}, ""},
+  });
+}
+
+// User papers for stapling and saddle stitching by their stored edges.
+TEST_F(GrivoltMonoRules, UserPapersForFinishing) {
+  struct Case {
+    LONG shortEdge, longEdge;
+    std::vector<Item> given;
+    std::string refusedBy;
+  };
+  const std::vector<Case> cases = {
+      {2970, 4200, {{8, 265}, {320, 11}, {794, 1}}, ""},
+      {2970, 4200, {{8, 265}, {320, 2}}, "PAPERSIZEtoSTAPLEPOSITION"},  // saddle stitching only
+      {1900, 2500, {{8, 265}, {320, 2}}, ""},
+      {1900, 2500, {{8, 265}, {320, 11}, {794, 1}}, "PAPERSIZEtoSTAPLEPOSITION"},
+      {1900, 3000, {{8, 265}, {320, 2}}, "PAPERSIZEtoSTAPLEPOSITION"},
+      {2100, 2794, {{262, 265}, {321, 2}, {496, 1}, kManualFeed}, ""},
+      {2099, 2794, {{262, 265}, {321, 2}, {496, 1}, kManualFeed}, "OUTPAPERtoSADDLESTICH"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.shortEdge << "x" << c.longEdge);
+    AddUserPaper(4, c.shortEdge, c.longEdge);
+    RunRules({{"Copies:1", c.given, c.refusedBy}});
+  }
 }
 
 }  // namespace

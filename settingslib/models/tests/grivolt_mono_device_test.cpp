@@ -1,0 +1,90 @@
+// CQvDdmGrivoltMono_a: the device-option converters and rules, through device record updates.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "settingslib/catalogue/grivolt_drivers.h"
+#include "settingslib/models/grivolt/grivolt_mono.h"
+#include "settingslib/models/tests/grivolt_mono_items.h"
+
+namespace {
+
+using namespace modeltest;
+
+void PutText(void* record, size_t offset, const std::string& text) {
+  std::memcpy(static_cast<char*>(record) + offset, text.c_str(), text.size() + 1);
+}
+
+// The device items a record is written to, with a finisher, the booklet tray and the large tray fitted.
+void FittedItems() {
+  GrivoltMonoItems();
+  for (DWORD id : {773u, 1028u, 1032u, 1037u, 1026u, 1042u, 1055u, 1072u, 1074u, 1076u, 1073u, 1075u, 1077u, 1087u})
+    SetInt(id, 0);
+  for (auto [id, v] : std::initializer_list<std::pair<DWORD, LONG>>{
+           {807, 3}, {773, 1}, {794, 1}, {769, 1}, {1062, 10}, {803, 1}, {806, 1}, {804, 1}, {1058, 1}})
+    SetInt(id, v);
+  for (DWORD id : {1070u, 1083u, 1071u, 1084u}) SetText(id, "");
+  for (DWORD id : {1063u, 1065u, 1064u, 1085u, 1086u, 1034u, 1052u, 1056u}) SetText(id, "");
+  for (DWORD id : {36865u, 36866u, 36867u, 36870u, 36871u}) SetText(id, "", kDdmClassWriteOnlyText);
+}
+
+class GrivoltMonoDevice : public ModelTest {
+ protected:
+  void SetUp() override { Install(catalogue::GrivoltMonoDriverName(4), "2.5.39.0", FittedItems); }
+};
+
+TEST_F(GrivoltMonoDevice, OptionsRemovedCorrectTheSettings) {
+  const std::vector<Item> finishing = {{266, 12}, {444, 1},   {320, 2},  {326, 259},
+                                       {341, 1},  {344, 771}, {496, 1}, {4097, 4}};
+  RunDeviceCases({
+      {"unchanged record keeps the settings", [](DeviceInfo&) {}, 1, finishing, {}, finishing},
+      {"no finisher", [](DeviceInfo& d) { d.sMailBoxFinisher = 2; }, 1,
+       {{807, 0}, {794, 0}, {266, 1}, {444, 0}, {320, 0}, {326, 0}, {341, 0}, {344, 0}, {496, 0}, {4097, 0}}, {},
+       finishing},
+      {"no finisher keeps the booklet bin", [](DeviceInfo& d) { d.sMailBoxFinisher = 2; }, 1, {{266, 21}}, {},
+       {{266, 21}, {320, 2}}},
+      {"no booklet tray: saddle stitching off", [](DeviceInfo& d) { d.sBookletTray = 2; }, 1,
+       {{794, 0}, {320, 0}, {326, 0}, {266, 23}}, {}, {{320, 11}, {326, 2056}, {266, 21}}},
+      {"no booklet tray: folio folding and the saddle stapler off", [](DeviceInfo& d) { d.sBookletTray = 2; }, 1,
+       {{4097, 0}, {496, 0}, {266, 23}, {320, 2}}, {}, {{4097, 4}, {496, 1}, {266, 21}, {320, 2}}},
+      {"no large tray", [](DeviceInfo& d) { d.sBigTray = 2; }, 1,
+       {{769, 0}, {265, 7}, {407, 1}, {408, 1}, {409, 1}, {389, 7}}, {},
+       {{265, 11}, {407, 11}, {408, 11}, {409, 11}, {389, 11}}},
+      {"three-hole unit", [](DeviceInfo&) {}, 1, {{445, 2}}, {}, {{445, 0}}},
+      {"two-hole unit", [](DeviceInfo& d) { d.sPanchHoleSetting = 1; }, 1, {{1058, 0}, {445, 0}}, {}, {{445, 2}}},
+      {"size group 1", [](DeviceInfo&) {}, 1, {{8, 9}, {262, 267}}, {}, {{8, 257}, {262, 259}, {806, 0}}},
+      {"size group 1 keeps B4", [](DeviceInfo&) {}, 1, {{8, 12}}, {}, {{8, 12}}},
+      {"size group 0 has no B4", [](DeviceInfo& d) { d.sPaperSizeGroup = 1; }, 1, {{804, 0}, {8, 9}}, {},
+       {{8, 12}}},
+      {"size group 2 keeps 4X6", [](DeviceInfo& d) { d.sPaperSizeGroup = 3; }, 1, {{804, 2}, {8, 278}}, {},
+       {{8, 278}}},
+      {"the 8K/16K kind without the wide sizes", [](DeviceInfo& d) { d.s8K16KSize = 1; }, 1,
+       {{806, 0}, {8, 9}, {437, 0}, {320, 0}}, {}, {{8, 283}, {437, 2}, {320, 9}, {804, 2}}},
+      {"the 8K/16K kind keeps other stapling", [](DeviceInfo& d) { d.s8K16KSize = 1; }, 1,
+       {{8, 9}, {437, 2}, {320, 2}}, {}, {{8, 283}, {437, 2}, {320, 2}, {804, 2}}},
+      {"the 8K/16K output size", [](DeviceInfo&) {}, 1, {{262, 267}, {320, 0}}, {}, {{262, 258}, {320, 2}, {804, 2}}},
+      {"sample print without a user name", [](DeviceInfo&) {}, 1, {{334, 0}}, {}, {{334, 2}}},
+      {"sample print with a user name", [](DeviceInfo& d) { PutText(&d, 774, "Sato"); }, 1, {{334, 2}}, {},
+       {{334, 2}}},
+  });
+}
+
+TEST_F(GrivoltMonoDevice, DeviceRulesRefuse) {
+  RunDeviceCases({
+      {"job owner 6 on this system", [](DeviceInfo&) {}, 1, {}, {}, {{1031, 6}}},
+      {"job-end mail without an address", [](DeviceInfo& d) { d.sSendMail = 1, d.sBigTray = 2; }, 0,
+       {{1050, 0}, {769, 1}}},
+      {"job-end mail with an address", [](DeviceInfo& d) { d.sSendMail = 1, PutText(&d, 550, "a@b"); }, 1,
+       {{1050, 1}}},
+      {"owner by name without a name", [](DeviceInfo& d) { d.sJobOwner = 8; }, 0, {{1031, 0}}},
+      {"owner by name with the pop-up", [](DeviceInfo& d) { d.sJobOwner = 8, d.sAccountPopUpAdmin = 2; }, 1,
+       {{1031, 7}}},
+      {"owner by name with a name", [](DeviceInfo& d) { d.sJobOwner = 8, PutText(&d, 416, "Tanaka"); }, 1,
+       {{1031, 7}}},
+      {"user-side owner by name without a name",
+       [](DeviceInfo& d) { d.sJobOwner = 8, d.sAccountPopUpAdmin = 2, d.sJobOwnerUser = 8; }, 0, {{1082, 0}}},
+      {"booklet tray with the finisher", [](DeviceInfo& d) { d.sBookletTray = 1; }, 1, {{807, 3}, {794, 1}}},
+  });
+}
+
+}  // namespace
