@@ -28,7 +28,7 @@ void DeriveFinisherFields(DeviceInfo* info) {
   info->sStapleFinisher = fitted;
 }
 
-void DeriveFinisherKind(DeviceInfo* info) {
+void DeriveFinisherKind(CDrvQvBase&, CTraceScope&, DeviceInfo* info) {
   if (info->sMailBoxFinisher == 2) {
     info->sFinisherTray = 2;
     info->sBookletTray = 2;
@@ -85,7 +85,6 @@ int CQvDdmGrivoltMono_a::GetDeviceInfo(DeviceInfo* info) {
 }
 
 int CQvDdmGrivoltMono_a::SetDeviceInfo(DeviceInfo* info) {
-  if (info) DeriveFinisherKind(info);
   return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmGrivoltMono_a::SetDeviceInfo()",
                            IsNtFamilyOwner(*this) ? std::span<const DeviceSpec>(kMonoUpdateNt)
                                                     : std::span<const DeviceSpec>(kMonoUpdate9x));

@@ -127,7 +127,7 @@ inline constexpr StatusSpec kMonoDevice{kMonoDeviceReads, kMonoDeviceTexts, kMon
 void DeriveFinisherFields(DeviceInfo* info);
 
 // The option fields written up to the header setting, the header setting (Windows NT family only), then the
-// rest; the caller's finisher and booklet-tray fields are derived from sMailBoxFinisher first.
+// rest.
 inline constexpr DeviceField kMonoOptionWrites[] = {
     {"sOffsetCatchTray", offsetof(DeviceInfo, sOffsetCatchTray), 770, kYesNo},
     {"sOffsetTray", offsetof(DeviceInfo, sOffsetTray), 770, kYesNo},
@@ -177,11 +177,14 @@ inline constexpr DevicePassword kMonoPasswords[] = {
     {1428, 14, 1442, 18, 36870, 1085, 0, 0, 12},
     {1520, 14, 1534, 18, 36871, 1086, 0, 0, 12},
 };
-inline constexpr DeviceSpec kMonoUpdate9x[] = {{kMonoOptionWrites}, {kMonoAccountWrites, kMonoTextWrites, kMonoPasswords}};
+// Sets sFinisherTray (and without a finisher sBookletTray) in the caller's record from sMailBoxFinisher, before
+// they are written.
+void DeriveFinisherKind(CDrvQvBase& object, CTraceScope& scope, DeviceInfo* info);
+inline constexpr DeviceSpec kMonoUpdate9x[] = {
+    {kMonoOptionWrites}, {kMonoAccountWrites, kMonoTextWrites, kMonoPasswords, DeriveFinisherKind}};
 inline constexpr DeviceSpec kMonoUpdateNt[] = {
-    {kMonoOptionWrites}, {kMonoHeaderWrite}, {kMonoAccountWrites, kMonoTextWrites, kMonoPasswords}};
-
-// Sets sFinisherTray (and without a finisher sBookletTray) from sMailBoxFinisher before the record is written.
-void DeriveFinisherKind(DeviceInfo* info);
+    {kMonoOptionWrites},
+    {kMonoHeaderWrite},
+    {kMonoAccountWrites, kMonoTextWrites, kMonoPasswords, DeriveFinisherKind}};
 
 }  // namespace grivolt
