@@ -102,9 +102,21 @@ constexpr MemberSpec kMembers[] = {
     // Rules: paper sizes and types, continued.
     CSR_8K16K_PAPERSIZE,
     CSR_PAPERSIZEtoPAPETYPE,
+    // Rules: page layout.
+    CSR_NUPtoPAGECOMPOSETYPE,
+    CSR_NUPtoFORM,
+    CSR_PAGECOMPOSETYPEtoORIGIN,
+    CSR_DUPLEXtoPAGECOMPOSETYPE,
+    CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION,
+    CSR_PAGECOMPOSETYPEtoFORM,
+    CSR_PAGECOMPOSETYPEtoSTAMP,
+    CSR_PAGECOMPOSETYPEtoPUNCHPOSITION,
     CSR_DUPLEXtoPAPERTYPE,
-    // Rules: finishing by device option.
+    CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE,
     CSR_OPTION_BOOKLET_TRAYtoSTAPLE_SADDLE_STITCHING,
+    CSR_BOOKLETtoCOVERSHEET,
+    CSR_BOOKLETNUMtoMAXBOKLET,
+    CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE,
     // Device-option converters.
     MakeClass<DEVAC_Finisher>,
     MakeClass<DEVAC_BookletTray>,
@@ -119,7 +131,7 @@ constexpr MemberSpec kMembers[] = {
     DEVCSR_JobOwnerName,
     DEVCSR_FINISHERtoOPTION_BOOKLET_TRAY,
 };
-static_assert(std::size(kMembers) == 29 + 18 + 1 + 15 + 7 + 4);
+static_assert(std::size(kMembers) == 29 + 18 + 1 + 27 + 7 + 4);
 
 // The papers that margins are checked against.
 constexpr PaperExtent kPapers[] = {

@@ -133,6 +133,17 @@ int DEVAC_CONFIDENTIALUSERNAME::Convert(LONG, const char*, CAttrSet* set) {
   return 1;
 }
 
+int StampNameEmpty(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrStringLength(&set, 297) > 0) return 0;
+  *result = A;
+  return 1;
+}
+
+int BookletSheetsWithinDevice(CMemberLists&, CAttrSet& set, int* result) {
+  *result = GetAttrInt(&set, 496) == 0 || GetAttrInt(&set, 323) <= GetAttrInt(&set, 1062) ? A : P;
+  return 1;
+}
+
 int NotOn9xFamily(CMemberLists& owner, CAttrSet&, int* result) {
   if (Is9xFamilyOwner(owner)) return 0;
   *result = A;

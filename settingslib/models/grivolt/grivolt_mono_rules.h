@@ -262,6 +262,92 @@ int PaperTypeBySize(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleSpec CSR_PAPERSIZEtoPAPETYPE{"CSR_PAPERSIZEtoPAPETYPE", kMonoOwner, {}, {}, {}, A,
                                                   PaperTypeBySize};
 
+// ---- page-layout rules
+
+// 14. Posters and booklets need one page per sheet (columns None, Poster, Booklet).
+inline constexpr Arg kComposeCols[] = {0, 1, 2};
+inline constexpr RuleInput kNupComposeIn[] = {{295}, {321}};
+inline constexpr Arg kNupComposeRows[] = {
+    1,  A, A, A,
+    2,  A, P, P,
+    4,  A, P, P,
+    8,  A, P, P,
+    16, A, P, P,
+    32, A, P, P,
+};
+inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE{"CSR_NUPtoPAGECOMPOSETYPE", kMonoOwner, kNupComposeIn, kComposeCols,
+                                                   kNupComposeRows, P};
+
+// 15. Form creation and overlay printing need one page per sheet.
+inline constexpr RuleInput kNupFormIn[] = {{295}, {336}, {339}};
+inline constexpr auto kNupFormRows = GeneratedRows<4, 12>([](auto line) {
+  line({1, 1, X, A});
+  for (LONG nup : {2, 4, 8, 16, 32}) line({nup, 1, X, P});
+  line({1, X, 1, A});
+  for (LONG nup : {2, 4, 8, 16, 32}) line({nup, X, 1, P});
+});
+inline constexpr RuleSpec CSR_NUPtoFORM{"CSR_NUPtoFORM", kMonoOwner, kNupFormIn, {}, kNupFormRows, A};
+
+// 16. A poster needs the origin at the upper left.
+inline constexpr RuleInput kOriginIn[] = {{382}, {321}};
+inline constexpr Arg kOriginRows[] = {
+    0, A, A, A,
+    3, A, P, A,
+    1, A, P, A,
+    2, A, P, A,
+    4, A, P, A,
+};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoORIGIN{"CSR_PAGECOMPOSETYPEtoORIGIN", kMonoOwner, kOriginIn,
+                                                      kComposeCols, kOriginRows, P};
+
+// 17. A poster on one side only, a booklet on both along the long edge.
+inline constexpr RuleInput kDuplexComposeIn[] = {{16}, {321}};
+inline constexpr Arg kDuplexComposeRows[] = {
+    1, A, A, P,
+    2, A, P, A,
+    3, A, P, P,
+};
+inline constexpr RuleSpec CSR_DUPLEXtoPAGECOMPOSETYPE{"CSR_DUPLEXtoPAGECOMPOSETYPE", kMonoOwner, kDuplexComposeIn,
+                                                      kComposeCols, kDuplexComposeRows, P};
+
+// 18. No staple position on a poster or booklet.
+inline constexpr RuleInput kComposeStapleIn[] = {{320}, {321}};
+inline constexpr auto kComposeStapleRows = GeneratedRows<4, 12>([](auto line) {
+  line({0, A, A, A});
+  for (LONG s = 1; s <= 11; ++s) line({s, A, P, P});
+});
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION{
+    "CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION", kMonoOwner, kComposeStapleIn, kComposeCols, kComposeStapleRows, P};
+
+// 19. No form creation or overlay on a poster or booklet.
+inline constexpr RuleInput kComposeFormIn[] = {{321}, {336}, {339}};
+inline constexpr Arg kComposeFormRows[] = {
+    1, 1, X, P,
+    1, X, 1, P,
+    2, 1, X, P,
+    2, X, 1, P,
+};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoFORM{"CSR_PAGECOMPOSETYPEtoFORM", kMonoOwner, kComposeFormIn, {},
+                                                    kComposeFormRows, A};
+
+// 20. No stamp on a poster; the row applies only while a stamp name (297) is given.
+int StampNameEmpty(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleInput kComposeStampIn[] = {{321}};
+inline constexpr Arg kComposeStampRows[] = {
+    1, P,
+};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoSTAMP{"CSR_PAGECOMPOSETYPEtoSTAMP", kMonoOwner, kComposeStampIn, {},
+                                                     kComposeStampRows, A, StampNameEmpty};
+
+// 21. No punch position on a poster or booklet.
+inline constexpr RuleInput kComposePunchIn[] = {{341}, {321}};
+inline constexpr auto kComposePunchRows = GeneratedRows<4, 6>([](auto line) {
+  line({0, A, A, A});
+  for (LONG p = 1; p <= 5; ++p) line({p, A, P, P});
+});
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoPUNCHPOSITION{
+    "CSR_PAGECOMPOSETYPEtoPUNCHPOSITION", kMonoOwner, kComposePunchIn, kComposeCols, kComposePunchRows, P};
+
 // 22. Paper types that cannot be printed on both sides (columns None, LongEdge, ShortEdge): by the paper
 // type from the manual feed (Tray5), by the type for automatic selection from "Auto".
 inline constexpr RuleInput kDuplexTypeIn[] = {{388}, {4102}, {265}, {16}};
@@ -276,6 +362,14 @@ inline constexpr auto kDuplexTypeRows = GeneratedRows<6, 29>([](auto line) {
 });
 inline constexpr RuleSpec CSR_DUPLEXtoPAPERTYPE{"CSR_DUPLEXtoPAPERTYPE", kMonoOwner, kDuplexTypeIn, kDuplexCols,
                                                 kDuplexTypeRows, A};
+
+// 23. A booklet needs an explicit output size.
+inline constexpr RuleInput kComposeOutIn[] = {{262}, {321}};
+inline constexpr Arg kComposeOutRows[] = {
+    267, A, A, P,
+};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE{
+    "CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE", kMonoOwner, kComposeOutIn, kComposeCols, kComposeOutRows, A};
 
 // 24. Saddle stitching on the saddle stapler needs the booklet tray.
 inline constexpr RuleInput kBookletTrayIn[] = {{794}, {320}, {496}};
@@ -379,5 +473,46 @@ inline constexpr Arg kBookletFinisherRows[] = {
 };
 inline constexpr RuleSpec DEVCSR_FINISHERtoOPTION_BOOKLET_TRAY{
     "DEVCSR_FINISHERtoOPTION_BOOKLET_TRAY", kMonoOwner, kBookletFinisherIn, {}, kBookletFinisherRows, A};
+
+// 25. A booklet has no back cover and no insert-sheet cover.
+inline constexpr RuleInput kBookletCoverIn[] = {{321}, {405}, {406}};
+inline constexpr Arg kBookletCoverRows[] = {
+    2, 1, X, P,
+    2, X, 1, P,
+};
+inline constexpr RuleSpec CSR_BOOKLETtoCOVERSHEET{"CSR_BOOKLETtoCOVERSHEET", kMonoOwner, kBookletCoverIn, {},
+                                                  kBookletCoverRows, A};
+
+// 26. On the saddle stapler a booklet has at most the device's number of sheets (1062); absent attributes
+// read as -1.
+int BookletSheetsWithinDevice(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleSpec CSR_BOOKLETNUMtoMAXBOKLET{"CSR_BOOKLETNUMtoMAXBOKLET", kMonoOwner, {}, {}, {}, A,
+                                                    BookletSheetsWithinDevice};
+
+// 27. Binding-margin sides by duplex and the sheet's orientation (columns Port, Land), the pair exchanged
+// where the page is turned; a side, page count or duplex value not listed is refused.
+struct MarginSides {
+  LONG side;
+  std::array<std::array<int, 2>, 3> byDuplex;  // duplex None, LongEdge, ShortEdge
+};
+inline constexpr MarginSides kMarginSides[] = {
+    {0, {{{A, A}, {A, A}, {A, A}}}}, {6, {{{A, P}, {P, P}, {A, P}}}}, {8, {{{A, P}, {P, P}, {A, P}}}},
+    {4, {{{P, A}, {P, P}, {P, A}}}}, {5, {{{P, A}, {P, P}, {P, A}}}}, {3, {{{P, A}, {P, A}, {P, P}}}},
+    {7, {{{P, A}, {P, A}, {P, P}}}}, {1, {{{A, P}, {A, P}, {P, P}}}}, {2, {{{A, P}, {A, P}, {P, P}}}},
+};
+inline constexpr auto kMarginSideRows = GeneratedRows<5, 162>([](auto line) {
+  for (const MarginSides& m : kMarginSides)
+    for (LONG nup : kNups)
+      for (LONG duplex = 1; duplex <= 3; ++duplex) {
+        const std::array<int, 2> r = m.byDuplex[static_cast<size_t>(duplex - 1)];
+        if (Upright(nup))
+          line({m.side, nup, duplex, r[0], r[1]});
+        else
+          line({m.side, nup, duplex, r[1], r[0]});
+      }
+});
+inline constexpr RuleInput kMarginSideIn[] = {{267}, {295}, {16}, {7}};
+inline constexpr RuleSpec CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE{
+    "CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE", kMonoOwner, kMarginSideIn, kOrientationCols, kMarginSideRows, P};
 
 }  // namespace grivolt

@@ -39,15 +39,17 @@ TEST_F(GrivoltMonoRules, RuleListInOrder) {
   GrivoltMonoItems();
   ASSERT_NE(Open(), nullptr);
   const auto rules = Names(h->object->rules);
-  ASSERT_EQ(rules.size(), 15u);
+  ASSERT_EQ(rules.size(), 27u);
   EXPECT_EQ(rules.front(), "CSR_PRINTTYPEtoCOPIES");
   EXPECT_EQ(rules[2], "CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION");
   EXPECT_EQ(rules[5], "CSR_DUPLEXtoOUTPAPER");
   EXPECT_EQ(rules[6], "CSR_PAPERSIZEtoSTAPLEPOSITION");
   EXPECT_EQ(rules[10], "CSR_OUTPAPERtoFOLDING");
   EXPECT_EQ(rules[11], "CSR_8K16K_PAPERSIZE");
-  EXPECT_EQ(rules[13], "CSR_DUPLEXtoPAPERTYPE");
-  EXPECT_EQ(rules.back(), "CSR_OPTION_BOOKLET_TRAYtoSTAPLE_SADDLE_STITCHING");
+  EXPECT_EQ(rules[13], "CSR_NUPtoPAGECOMPOSETYPE");
+  EXPECT_EQ(rules[21], "CSR_DUPLEXtoPAPERTYPE");
+  EXPECT_EQ(rules[23], "CSR_OPTION_BOOKLET_TRAYtoSTAPLE_SADDLE_STITCHING");
+  EXPECT_EQ(rules.back(), "CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE");
   EXPECT_EQ(Names(h->object->deviceConverters),
             (std::vector<std::string>{"DEVAC_Finisher", "DEVAC_BookletTray", "DEVAC_LargeTray",
                                       "DEVAC_PunchHoleStatusToPunchHole", "DEVAC_PaperSizeGroup", "DEVAC_8K16K",
@@ -202,7 +204,7 @@ TEST_F(GrivoltMonoRules, StackerSaddleStitchAndFolding) {
       {"Copies:1", {{444, 1}, {262, 264}, kManualFeed}, "PAPERSIZEtoPAPERSIZE_USERDEFINITION"},
       {"Copies:1", {{321, 2}, {496, 1}, {262, 13}, kLongEdge}, "OUTPAPERtoSADDLESTICH"},
       {"Copies:1", {{321, 2}, {262, 13}, kLongEdge}, ""},
-      {"Copies:1", {{321, 2}, {496, 1}, kLongEdge}, ""},
+      {"Copies:1", {{321, 2}, {496, 1}, {262, 9}, kLongEdge}, ""},
       {"Copies:1", {{321, 1}, {496, 1}, {262, 13}}, ""},
       {"Copies:1", {{4097, 4}, {262, 9}}, ""},
       {"Copies:1", {{4097, 4}}, "OUTPAPERtoFOLDING"},
@@ -224,14 +226,55 @@ TEST_F(GrivoltMonoRules, UserPapersForFinishing) {
       {1900, 2500, {{8, 265}, {320, 2}}, ""},
       {1900, 2500, {{8, 265}, {320, 11}, {794, 1}}, "PAPERSIZEtoSTAPLEPOSITION"},
       {1900, 3000, {{8, 265}, {320, 2}}, "PAPERSIZEtoSTAPLEPOSITION"},
-      {2100, 2794, {{262, 265}, {321, 2}, {496, 1}, kManualFeed}, ""},
-      {2099, 2794, {{262, 265}, {321, 2}, {496, 1}, kManualFeed}, "OUTPAPERtoSADDLESTICH"},
+      {2100, 2794, {{262, 265}, {321, 2}, {496, 1}, kManualFeed, kLongEdge}, ""},
+      {2099, 2794, {{262, 265}, {321, 2}, {496, 1}, kManualFeed, kLongEdge}, "OUTPAPERtoSADDLESTICH"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.shortEdge << "x" << c.longEdge);
     AddUserPaper(4, c.shortEdge, c.longEdge);
     RunRules({{"Copies:1", c.given, c.refusedBy}});
   }
+}
+
+// A booklet: one page per sheet, long-edge duplex, an explicit output size, no back cover.
+TEST_F(GrivoltMonoRules, PageLayout) {
+  const std::vector<Item> booklet = {{321, 2}, kLongEdge, {262, 9}};
+  const std::vector<Item> poster = {{321, 1}};
+  auto with = [](std::vector<Item> a, const std::vector<Item>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  RunRules({
+      {"Copies:1", booklet, ""},
+      {"Copies:1", with(booklet, {kTwoUp}), "NUPtoPAGECOMPOSETYPE"},
+      {"Copies:1", {{321, 2}, {16, 3}, {262, 9}}, "DUPLEXtoPAGECOMPOSETYPE"},
+      {"Copies:1", {{321, 1}, kLongEdge}, "DUPLEXtoPAGECOMPOSETYPE"},
+      {"Copies:1", with(poster, {{382, 4}}), "PAGECOMPOSETYPEtoORIGIN"},
+      {"Copies:1", with(booklet, {{382, 4}}), ""},
+      {"Copies:1", {{321, 2}, kLongEdge}, "PAGECOMPOSETYPEtoOUTPUTPAPERSIZE"},
+      {"Copies:1", with(booklet, {{405, 1}}), "BOOKLETtoCOVERSHEET"},
+      {"Copies:1", with(booklet, {{406, 1}}), "BOOKLETtoCOVERSHEET"},
+      {"Copies:1", poster, "", {{297, ""}}},
+      {"Copies:1", poster, "PAGECOMPOSETYPEtoSTAMP", {{297, "Stamp"}}},
+      {"Copies:1", {{295, 4}, {336, 1}}, "NUPtoFORM"},
+      {"Copies:1", {{336, 1}}, ""},
+      {"Copies:1", with(poster, {{339, 1}}), "PAGECOMPOSETYPEtoFORM"},
+      {"Copies:1", with(poster, {{320, 2}}), "PAGECOMPOSETYPEtoSTAPLEPOSITION"},
+      {"Copies:1", with(booklet, {{341, 1}}), "PAGECOMPOSETYPEtoPUNCHPOSITION"},
+      // Booklet sheets on the saddle stapler within the device's number.
+      {"Copies:1", with(booklet, {{496, 1}, {323, 20}, {1062, 20}}), ""},
+      {"Copies:1", with(booklet, {{496, 1}, {323, 21}, {1062, 20}}), "BOOKLETNUMtoMAXBOKLET"},
+      {"Copies:1", with(booklet, {{323, 21}, {1062, 20}}), ""},
+      {"Copies:1", with(booklet, {{496, 1}, {1062, kAbsent}}), "BOOKLETNUMtoMAXBOKLET"},
+      // Binding-margin sides by duplex and orientation, exchanged on a turned page.
+      {"Copies:1", {{267, 3}, kLongEdge}, "DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE"},
+      {"Copies:1", {{267, 3}, kLongEdge, kLand}, ""},
+      {"Copies:1", {{267, 3}, kLongEdge, {295, 8}}, ""},
+      {"Copies:1", {{267, 3}, kLongEdge, {295, 8}, kLand}, "DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE"},
+      {"Copies:1", {{267, 4}, kLongEdge, kLand}, "DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE"},
+      {"Copies:1", {{267, 1}, {295, 2}, kLand}, ""},
+      {"Copies:1", {{267, 9}}, "DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE"},
+  });
 }
 
 }  // namespace
