@@ -191,15 +191,26 @@ int FactHook(CMemberLists& owner, CAttrSet& set, int* result) {
 
 // ---- registration
 
+// The driver versions a name is supported from (included) and to (excluded). The generations of a family
+// that register one driver name with rising version keys each name the family's whole window, so the row
+// that the supported-driver check meets first answers the same whatever order the rows were added in.
+struct SupportedWindow {
+  DWORD first, end;
+};
+
 // A model class's registration and its row of the supported-driver list, made by one file-static object.
 template <class Class>
 class RegisterModel {
  public:
   RegisterModel(std::string name, LONG kind, LONG typeDetail, LONG modelId, DWORD minVersion, LONG margin,
                 DWORD versionEnd)
+      : RegisterModel(std::move(name), kind, typeDetail, modelId, minVersion, margin,
+                      SupportedWindow{minVersion, versionEnd}) {}
+  RegisterModel(std::string name, LONG kind, LONG typeDetail, LONG modelId, DWORD minVersion, LONG margin,
+                SupportedWindow window)
       : name_(std::move(name)),
         registration_(name_.c_str(), kind, typeDetail, modelId, minVersion, margin, CreatePrtObj<Class>) {
-    AddSupportedDriver({name_.c_str(), 0xFFFFFFFF, minVersion, versionEnd});
+    AddSupportedDriver({name_.c_str(), 0xFFFFFFFF, window.first, window.end});
   }
   RegisterModel(const RegisterModel&) = delete;
   RegisterModel& operator=(const RegisterModel&) = delete;

@@ -253,6 +253,33 @@ TEST(ModelKitRegistration, MakesTheRegistrationAndTheSupportedRow) {
   EXPECT_EQ(CheckSupportedDriver("Model", SupportedDriverTable()), -999);
 }
 
+// Two generations of one driver name: each names the family's window, so a driver below the later
+// generation's key stays supported whichever row was added first, and makes the earlier class.
+class CKitModelLater : public CKitModel {
+ public:
+  using CKitModel::CKitModel;
+};
+TEST(ModelKitRegistration, GenerationsShareTheSupportedWindow) {
+  const std::string name = std::string(catalogue::kFixtel7100Pcl.name);
+  plat::testing::MachineFixture machine;
+  auto data = modeltest::InstallModelPrinter(machine, name, "2.9.0.5", modeltest::VersionKey("2.9.0.5"));
+  {
+    const SupportedWindow window{0x02090004, 0x03000000};
+    RegisterModel<CKitModelLater> later{name, kKindPrinter, 202, 1519, 0x02090008, 46, window};
+    RegisterModel<CKitModel> earlier{name, kKindPrinter, 202, 1519, 0x02090004, 46, window};
+    EXPECT_EQ(CheckSupportedDriver("Model", SupportedDriverTable()), 0);
+    ApiHandle* h = qvPAPI_Create(nullptr, "Model", 0);
+    ASSERT_NE(h, nullptr);
+    EXPECT_NE(dynamic_cast<CKitModel*>(h->object), nullptr);
+    EXPECT_EQ(dynamic_cast<CKitModelLater*>(h->object), nullptr);
+    qvPAPI_Destroy(h);
+    PrtObjInfoList().Remove(later.info());
+    PrtObjInfoList().Remove(earlier.info());
+    RemoveSupportedDriver(name.c_str());
+  }
+  EXPECT_EQ(CheckSupportedDriver("Model", SupportedDriverTable()), -999);
+}
+
 // Claims on two ranges are checked at compile time.
 constexpr catalogue::IndexClaim kTwoRanges[] = {{"A", &catalogue::kModuleSecondLanguage, 0, 2},
                                                 {"B", &catalogue::kModuleFaxNt, 0, 2}};
