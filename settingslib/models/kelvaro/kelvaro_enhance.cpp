@@ -16,15 +16,16 @@ namespace kelvaro {
 namespace enhance {
 namespace {
 
-// Products 1 and 2 make the class, products 3 and 4 its variant.
+// Products 1 and 2 make the class, products 3 and 4 its variant; every row names the family's window.
+inline constexpr SupportedWindow kWindow{catalogue::kKelvaroMinVersion, catalogue::kKelvaroFamilyVersionEnd};
 const RegisterModel<CQvDdmKelvaroEnhance_a> kProduct1{catalogue::KelvaroDriverName(1), kKindPrinter, 123, 1060,
-                                                      catalogue::kKelvaroEnhanceMinVersion, 46, catalogue::kKelvaroFamilyVersionEnd};
+                                                      catalogue::kKelvaroEnhanceMinVersion, 46, kWindow};
 const RegisterModel<CQvDdmKelvaroEnhance_a> kProduct2{catalogue::KelvaroDriverName(2), kKindPrinter, 123, 1061,
-                                                      catalogue::kKelvaroEnhanceMinVersion, 46, catalogue::kKelvaroFamilyVersionEnd};
+                                                      catalogue::kKelvaroEnhanceMinVersion, 46, kWindow};
 const RegisterModel<CQvDdmKelvaroEnhance_aVariant1> kProduct3{
-    catalogue::KelvaroDriverName(3), kKindPrinter, 123, 1062, catalogue::kKelvaroEnhanceMinVersion, 46, catalogue::kKelvaroFamilyVersionEnd};
+    catalogue::KelvaroDriverName(3), kKindPrinter, 123, 1062, catalogue::kKelvaroEnhanceMinVersion, 46, kWindow};
 const RegisterModel<CQvDdmKelvaroEnhance_aVariant1> kProduct4{
-    catalogue::KelvaroDriverName(4), kKindPrinter, 123, 1063, catalogue::kKelvaroEnhanceMinVersion, 46, catalogue::kKelvaroFamilyVersionEnd};
+    catalogue::KelvaroDriverName(4), kKindPrinter, 123, 1063, catalogue::kKelvaroEnhanceMinVersion, 46, kWindow};
 
 inline constexpr const char* kOwner = "CQvDdmKelvaroEnhance_a";
 inline constexpr LONG kFive[] = {5, kListEnd};
