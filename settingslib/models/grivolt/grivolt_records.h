@@ -62,8 +62,8 @@ inline constexpr RecordField kMonoLaterFields[] = {
 };
 inline constexpr auto kMonoStatusFields =
     words::Rows(words::Rows(kMonoFinishingFields, kInsertPositionFields), kMonoLaterFields);
-// The box passwords, the one of the password item over the base's.
-inline constexpr RecordTextField kMonoStatusTexts[] = {{3625, 30, 552}, {3603, 22, 36869}};
+// The box password's stored text; the mailbox password item itself is never copied into the record.
+inline constexpr RecordTextField kMonoStatusTexts[] = {{3625, 30, 552}};
 inline constexpr size_t kMonoStatusCleared[] = {1134};
 inline constexpr StatusSpec kMonoStatus{kMonoStatusFields, kMonoStatusTexts, kMonoStatusCleared};
 

@@ -48,7 +48,9 @@ class GrivoltMonoRecords : public ModelTest {
         return l.find("CDrvQvBase::SetForm()") != std::string::npos;
       });
       EXPECT_EQ(reached, c.passes);
-      if (!c.passes) EXPECT_EQ(result, 0);
+      if (!c.passes) {
+        EXPECT_EQ(result, 0);
+      }
       Close();
     }
   }
@@ -130,7 +132,9 @@ TEST_F(GrivoltMonoRecords, JobOwner) {
     int mode = -1;
     char name[33] = {};
     EXPECT_EQ(qvPAPI_GetJobOwner("Model", &mode, name, 0), c.result);
-    if (c.result) EXPECT_EQ(mode, c.mode);
+    if (c.result) {
+      EXPECT_EQ(mode, c.mode);
+    }
     EXPECT_EQ(std::string(name), c.name);
   }
 }
@@ -180,7 +184,7 @@ TEST_F(GrivoltMonoRecords, StatusTexts) {
   ASSERT_NE(Open(), nullptr);
   EXPECT_EQ(qvPAPI_GetStatus(h, &s), 1);
   EXPECT_EQ(TextAt(&s, 3625, 30), "box-password");
-  EXPECT_EQ(TextAt(&s, 3603, 22), "item-password");
+  EXPECT_EQ(TextAt(&s, 3603, 22), "");  // the mailbox password stays out of the record
 }
 
 TEST_F(GrivoltMonoRecords, DeviceFieldsRead) {
