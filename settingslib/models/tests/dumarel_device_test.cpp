@@ -47,8 +47,9 @@ class DumarelDevice : public ModelTest {
       EXPECT_EQ(o.UpdateComdevInfo(), c.refusedBy.empty() ? 1 : 0);
       o.EndFunction();
       const auto lines = s.sink.Texts();
-      if (!c.refusedBy.empty())
+      if (!c.refusedBy.empty()) {
         EXPECT_NE(std::find(lines.begin(), lines.end(), c.refusedBy + ":False"), lines.end()) << c.refusedBy;
+      }
       for (const Item& w : c.stored) EXPECT_EQ(Int(w.id), w.value) << w.id;
       Close();
     }

@@ -35,8 +35,9 @@ class FenwilDevice : public ModelTest {
       EXPECT_EQ(h->object->UpdateComdevInfo(), c.result);
       for (const Item& w : c.stored) EXPECT_EQ(Int(w.id), w.value) << "stored " << w.id;
       const auto lines = s.sink.Texts();
-      if (!c.refusedBy.empty())
+      if (!c.refusedBy.empty()) {
         EXPECT_NE(std::find(lines.begin(), lines.end(), c.refusedBy + ":False"), lines.end()) << c.refusedBy;
+      }
       Close();
     }
   }

@@ -40,7 +40,9 @@ class FenwilForms : public ModelTest {
         return l.find("CDrvQvBase::SetForm()") != std::string::npos;
       });
       EXPECT_EQ(reached, c.passes);
-      if (!c.passes) EXPECT_EQ(result, 0);
+      if (!c.passes) {
+        EXPECT_EQ(result, 0);
+      }
       Close();
     }
   }
@@ -103,7 +105,9 @@ TEST_F(FenwilForms, JobOwner) {
     char name[33] = {};
     EXPECT_EQ(qvPAPI_GetJobOwner("Model", &mode, name, 0), 1);
     EXPECT_EQ(mode, c.mode);
-    if (c.mode == 7) EXPECT_EQ(std::string(name), c.name);
+    if (c.mode == 7) {
+      EXPECT_EQ(std::string(name), c.name);
+    }
   }
 }
 

@@ -195,7 +195,9 @@ TEST_F(KetrovMethods, UserFormIndexAndForms) {
       return l.find("CDrvQvBase::SetForm_HJVer6()") != std::string::npos;
     });
     EXPECT_EQ(reached, c.passes);
-    if (!c.passes || c.unit == 3) EXPECT_EQ(result, 0);
+    if (!c.passes || c.unit == 3) {
+      EXPECT_EQ(result, 0);
+    }
     Close();
   }
 }

@@ -37,7 +37,9 @@ TEST_F(QT5200LKRecords, UserPaperLimits) {
     EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
                           [](const std::string& l) { return l.find("CDrvQvBase::SetForm()") != std::string::npos; }),
               c.passes);
-    if (!c.passes) EXPECT_EQ(result, 0);
+    if (!c.passes) {
+      EXPECT_EQ(result, 0);
+    }
     Close();
   }
 }

@@ -174,7 +174,9 @@ TEST_F(TembrolConverters, ConfidentialBoxNumberKeepsItsText) {
     TembrolItems();
     ASSERT_NE(Open(), nullptr);
     EXPECT_EQ(qvPAPI_SetEX(h, c.settings), c.result);
-    if (c.result) EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 1);
+    if (c.result) {
+      EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 1);
+    }
     EXPECT_EQ(Text(435), c.stored);
     Close();
   }
