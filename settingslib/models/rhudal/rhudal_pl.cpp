@@ -43,9 +43,10 @@ int PaperTypeForPrintedSize(CMemberLists&, CAttrSet& set, int* result) {
 
 namespace {
 
-const RegisterModel<CQvDdmRhudalPL> kRegistration{catalogue::RhudalDriverName(), kKindPrinter, 125, 1068,
-                                                  catalogue::kRhudalPLMinVersion, 46,
-                                                  catalogue::kRhudalFamilyVersionEnd};
+// The supported-driver row names the family's whole window, as the base class's row does.
+const RegisterModel<CQvDdmRhudalPL> kRegistration{
+    catalogue::RhudalDriverName(), kKindPrinter, 125, 1068, catalogue::kRhudalPLMinVersion, 46,
+    SupportedWindow{catalogue::kRhudalMinVersion, catalogue::kRhudalFamilyVersionEnd}};
 
 // In construction order; each member replaces an inherited one of the same name.
 constexpr MemberSpec kMembers[] = {
