@@ -17,6 +17,7 @@ inline constexpr int kVreskaDriverIndex = 4;
 inline constexpr int kPrazelDriverIndex = 5;
 static_assert(kPrazelDriverIndex < kTembrolClaim.count);
 inline constexpr unsigned kTembrolMinVersion = 0x06020200;          // 6.2.2.0
+inline constexpr unsigned kTembrol2MinVersion = 0x06050006;         // 6.5.0.6
 inline constexpr unsigned kTembrolFaxMinVersion = 0x02070003;       // 2.7.0.3
 inline constexpr unsigned kTembrolFaxVariantMinVersion = 0x02070200;  // 2.7.2.0
 inline constexpr unsigned kTembrol2FaxMinVersion = 0x02070002;      // 2.7.0.2
@@ -26,9 +27,10 @@ inline constexpr unsigned kEstvol2FaxMinVersion = 0x02090003;       // 2.9.0.3
 inline constexpr unsigned kTembrolVersionEnd = 0xFFFFFFFF;
 
 inline std::string TembrolDriverName() { return ClaimedName(kTembrolClaim, kTembrolDriverIndex); }
+inline std::string Tembrol2DriverName() { return ClaimedName(kTembrolClaim, kTembrol2DriverIndex); }
 // The two fax classes of the Tembrol printer share one name and differ by version.
 inline std::string TembrolFaxDriverName() { return FaxName(TembrolDriverName()); }
-inline std::string Tembrol2FaxDriverName() { return FaxName(ClaimedName(kTembrolClaim, kTembrol2DriverIndex)); }
+inline std::string Tembrol2FaxDriverName() { return FaxName(Tembrol2DriverName()); }
 // The fax drivers of the Estvol printers (the Estvol and Estvol 2 names).
 inline std::string EstvolFaxDriverName() { return FaxName(ClaimedName(kTembrolClaim, kEstvolDriverIndex)); }
 inline std::string Estvol2FaxDriverName() { return FaxName(ClaimedName(kTembrolClaim, kEstvol2DriverIndex)); }

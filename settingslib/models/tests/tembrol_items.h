@@ -27,6 +27,14 @@ inline void TembrolItems() {
   SetText(1033, "user");
 }
 
+// The Tembrol 2 printer adds the layout and dual-colour items and the side tray, tray module and dual-colour
+// options, all off.
+inline void Tembrol2Items() {
+  TembrolItems();
+  for (DWORD id : {449u, 451u, 780u, 805u, 8229u, 8230u, 8231u, 8232u, 8233u, 8235u, 8240u, 8241u, 8242u, 9490u})
+    SetInt(id, 0);
+}
+
 }  // namespace modeltest
 
 namespace modeltest {

@@ -1,0 +1,82 @@
+// The hand-written converters of CQvDdmTembrol2: paper size with mixed sizes, the colour mode and the
+// device-option corrections.
+#include "platform/win/winbase.h"
+#include "settingslib/models/tembrol/tembrol2_print.h"
+
+namespace tembrol::print2 {
+namespace {
+
+bool Is(const CAttrSet* set, DWORD id, LONG value) {
+  const LONG values[] = {value, kListEnd};
+  return AttrValueIn(set, id, values);
+}
+
+// The codes a group offers no word for.
+constexpr LONG kGroup1Lacks[] = {278, 6, 7, 259, 280, 20, 27, 37, 30, 28, 258, 257, 283, 282, kListEnd};
+constexpr LONG kGroup2Lacks[] = {43, 73, 420, 71, 419, 269, 74, 6, 7, 259, 280, 82, kListEnd};
+constexpr LONG kGroup034Lacks[] = {12, 88, 43, 73, 420, 71, 419, 269, 74, 258, 257, 283, 282, 82, kListEnd};
+constexpr LONG kTrayModuleTrayCodes[] = {2, 257, kListEnd};
+
+}  // namespace
+
+int AC_PaperSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  if (keywordId == 1041 && Is(set, 498, 1)) {
+    // Only while every target is present.
+    const Arg cleared[] = {kAnyValue, kAnyValue, 0};
+    WriteTargets(set, kPaperSizeT, cleared);
+  }
+  return CChoiceConverter::Convert(keywordId, value, set);
+}
+
+int AC_SPL_SetColorMode::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {270, 968};
+  if (keywordId != 1076 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  auto write = [&](Arg mode, Arg barcode) {
+    const Arg v[] = {mode, barcode};
+    return WriteTargets(set, kTargets, v);
+  };
+  if (lstrcmpiA(value, "BlackAndWhite") == 0) return write(1, kAnyValue);
+  if (!Is(set, 1106, 0)) return CAttrConverter::Convert(keywordId, value, set);
+  if (lstrcmpiA(value, "Auto") == 0) return write(0, kAnyValue);
+  const LONG hue = GetAttrInt(set, 8240);
+  if (lstrcmpiA(value, "DualColor") == 0 && Is(set, 9490, 1) && Is(set, 8240, hue) && hue >= 0 && hue <= 5)
+    return write(4 + hue, 0);
+  return CAttrConverter::Convert(keywordId, value, set);
+}
+
+int DEVAC_PaperSizeGroup::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {8, 262, 327};
+  const LONG group = GetAttrInt(set, 804);
+  const std::span<const LONG> lacks = group == 1   ? std::span<const LONG>(kGroup1Lacks)
+                                      : group == 2 ? std::span<const LONG>(kGroup2Lacks)
+                                      : group == 0 || group == 3 || group == 4 ? std::span<const LONG>(kGroup034Lacks)
+                                                                               : std::span<const LONG>();
+  if (!set || lacks.empty() || !Is(set, 804, group)) return 1;
+  const bool paper = AttrValueIn(set, 8, lacks), output = AttrValueIn(set, 262, lacks);
+  const Arg values[] = {paper ? Arg(9) : Arg(kAnyValue), output ? Arg(words::kSameAsPaperSize) : Arg(kAnyValue),
+                        paper ? Arg(8) : Arg(kAnyValue)};
+  WriteTargets(set, kTargets, values);
+  return 1;
+}
+
+int DEVAC_SIDETRAY::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {444, 266};
+  if (set && Is(set, 780, 0) && Is(set, 266, 15)) {
+    const Arg values[] = {0, 1};
+    WriteTargets(set, kTargets, values);
+  }
+  return 1;
+}
+
+int DEVAC_TrayModuleSelect::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {265, 407, 408, 409, 4116};
+  static constexpr LONG kResets[] = {7, 1, 1, 1, 0};
+  if (!set || !Is(set, 805, 0)) return 1;
+  Arg values[std::size(kTargets)];
+  for (size_t i = 0; i < std::size(kTargets); ++i)
+    values[i] = AttrValueIn(set, kTargets[i], kTrayModuleTrayCodes) ? Arg(kResets[i]) : Arg(kAnyValue);
+  WriteTargets(set, kTargets, values);
+  return 1;
+}
+
+}  // namespace tembrol::print2

@@ -1,0 +1,262 @@
+#include <string>
+#include <vector>
+
+#include "settingslib/catalogue/tembrol_drivers.h"
+#include "settingslib/frame/registry.h"
+#include "settingslib/models/tembrol/tembrol2.h"
+#include "settingslib/models/tests/tembrol_items.h"
+
+namespace {
+
+using namespace modeltest;
+
+// The driver's name and version choose the class; each version on a machine of its own.
+struct VersionCase {
+  const char* version;
+  bool made;
+};
+class Tembrol2Versions : public ModelTest, public ::testing::WithParamInterface<VersionCase> {};
+TEST_P(Tembrol2Versions, PrinterClassFromItsLeastVersion) {
+  const std::string name = catalogue::Tembrol2DriverName();
+  Install(name, GetParam().version, Tembrol2Items);
+  Tembrol2Items();
+  Open();
+  if (!GetParam().made) {
+    EXPECT_EQ(h, nullptr);
+    EXPECT_EQ(PrtObjInfoList().FindEntry(name.c_str(), VersionKey(GetParam().version)), nullptr);
+    return;
+  }
+  ASSERT_NE(h, nullptr);
+  EXPECT_NE(ObjectAs<CQvDdmTembrol2>(), nullptr);
+  EXPECT_EQ(h->object->GetDriverTypeDetail(), 1012);
+  EXPECT_EQ(h->object->GetDriverID(), 1326);
+}
+INSTANTIATE_TEST_SUITE_P(Printer, Tembrol2Versions,
+                         ::testing::Values(VersionCase{"6.5.0.5", false}, VersionCase{"6.5.0.6", true},
+                                           VersionCase{"6.5.1.0", true}, VersionCase{"7.0.0.0", true}),
+                         [](const auto& info) {
+                           std::string name = std::string("v") + info.param.version;
+                           for (char& ch : name)
+                             if (ch == '.') ch = '_';
+                           return name;
+                         });
+
+class Tembrol2Converters : public ModelTest {
+ protected:
+  void SetUp() override { Install(catalogue::Tembrol2DriverName(), "6.5.0.6", Tembrol2Items); }
+};
+
+TEST_F(Tembrol2Converters, ReplacedMembersComeOnceAtTheEnd) {
+  Tembrol2Items();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<std::string> own = {
+      "AC_PaperSize",          "AC_OutPaperSize",       "AC_OutBin",
+      "AC_OutputSelection",    "AC_PaperSource",        "AC_FrontCoverBin",
+      "AC_BackCoverBin",       "AC_InsertSheetInterposerBin", "AC_SeparatorSheet",
+      "AC_PaperType",          "AC_PaperTypeForAPS",    "AC_MixPageOrientation",
+      "AC_SPL_SetColorMode",   "AC_PrintMode",          "AC_Folding",
+      "AC_BarcodeMode",        "AC_EnableMixsizePrint", "AC_AlignMixPageOrient",
+      "AC_BindEdge",           "AC_IndependentScaling", "AC_ScalingVertical",
+      "AC_ScalingHorizontal",  "AC_ClipCoordinate",     "AC_PseudoAlphablend",
+      "AC_DualColorHue",       "AC_DualColorMode"};
+  const auto converters = Names(h->object->converters);
+  ASSERT_GT(converters.size(), own.size());
+  EXPECT_EQ(std::vector<std::string>(converters.end() - own.size(), converters.end()), own);
+  for (const std::string& name : own)
+    EXPECT_EQ(std::count(converters.begin(), converters.end(), name), 1) << name;
+  const std::vector<std::string> devices = {"DEVAC_PaperSizeGroup", "DEVAC_SIDETRAY", "DEVAC_TrayModuleSelect"};
+  const auto deviceConverters = Names(h->object->deviceConverters);
+  ASSERT_GT(deviceConverters.size(), devices.size());
+  EXPECT_EQ(std::vector<std::string>(deviceConverters.end() - devices.size(), deviceConverters.end()), devices);
+  EXPECT_EQ(std::count(deviceConverters.begin(), deviceConverters.end(), "DEVAC_PaperSizeGroup"), 1);
+  EXPECT_EQ(Working(19), -1);  // ignored
+}
+
+// The small sizes print on thick paper from "Tray5".
+const std::vector<Item> kThickFromTray5 = {{265, 4}, {388, 1}};
+std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+TEST_F(Tembrol2Converters, PaperSizesByTheDevicesGroupAndMixedSizes) {
+  RunSettings({
+      {"PaperSize:a4", {{8, 12}, {327, 0}}, 1, {{8, 9}, {327, 8}}},
+      {"PaperSize:B5", {}, 1, {{8, 13}, {327, 12}}},
+      {"PaperSize:User20", {{327, 5}}, 1, {{8, 301}, {327, 5}}},
+      {"PaperSize:B4", {{804, 2}}, 1, {{8, 12}, {327, 13}}},
+      {"PaperSize:B4", {{804, 0}}, 0},
+      {"PaperSize:Hagaki", {{804, 2}}, 0},
+      {"PaperSize:JENVKAKU20", With(kThickFromTray5, {{804, 1}}), 1, {{8, 420}}},
+      {"PaperSize:JENVCHOU4", {{804, 3}}, 0},
+      {"PaperSize:C4", {{804, 1}}, 0},
+      {"PaperSize:C4", With(kThickFromTray5, {{804, 2}}), 1, {{8, 30}}},
+      {"PaperSize:8.46X12.4", With(kThickFromTray5, {{804, 4}}), 1, {{8, 280}}},
+      {"PaperSize:8.46X12.4", {{804, 2}}, 0},
+      {"PaperSize:4X6", {{804, 5}}, 0},
+      {"PaperSize:16KAI", {{804, 2}, {806, 0}}, 1, {{8, 258}, {327, 257}}},
+      {"PaperSize:16KAI", {{804, 2}, {806, 1}}, 0},
+      {"PaperSize:8KAIW", {{804, 2}, {806, 1}}, 1, {{8, 282}, {327, 283}}},
+      {"PaperSize:16KAIW", {{804, 2}, {806, 0}}, 0},
+      {"PaperSize:A3", {{498, 1}, {437, 2}}, 1, {{8, 8}, {327, 9}, {437, 0}}},
+      {"PaperSize:A3", {{498, 0}, {437, 2}}, 1, {{8, 8}, {437, 2}}},
+      {"PaperSize:A4", {{437, kAbsent}}, 0},
+      {"OutPaper:SameAsPaperSize", {{262, 9}}, 1, {{262, 267}}},
+      {"OutPaper:11X17", {}, 1, {{262, 3}}},
+      {"OutPaper:A1", {}, 0},
+      {"OutPaper:10X11", {}, 0},
+      {"OutPaper:User1", {}, 0},
+      {"OutPaper:JENVCHOU3YOU", With(kThickFromTray5, {{804, 1}}), 1, {{262, 269}}},
+      {"OutPaper:C5", {{804, 1}}, 0},
+      {"OutPaper:8KAI", {{804, 2}, {806, 0}}, 1, {{262, 257}}},
+  });
+}
+
+// A word the converter refuses after the mixed-size step keeps the cleared rotation in the working set.
+TEST_F(Tembrol2Converters, MixedSizesClearTheRotationBeforeTheWord) {
+  RunSettings({
+      {"PaperSize:Foo", {{498, 1}, {437, 2}}, 0, {{437, 0}}},
+      {"PaperSize:Foo", {{498, 1}, {437, 2}, {327, kAbsent}}, 0, {{437, 2}}},
+  }, kWorkingOnly);
+}
+
+TEST_F(Tembrol2Converters, TraysByTheTrayModuleAndPaperTypes) {
+  RunSettings({
+      {"PaperSource:Tray3", {}, 0},
+      {"PaperSource:Tray3", {{805, 1}}, 1, {{265, 2}}},
+      {"PaperSource:Tray4", {{805, 1}}, 1, {{265, 257}}},
+      {"PaperSource:MSI", {}, 1, {{265, 4}}},
+      {"PaperSource:Tray5", {}, 1, {{265, 4}}},
+      {"PaperSource:Auto", {{265, 3}}, 1, {{265, 7}}},
+      {"FaceCoverTray:Auto", {}, 0},
+      {"FaceCoverTray:Tray4", {{805, 1}}, 1, {{407, 257}}},
+      {"ReverceCoverTray:Tray3", {}, 0},
+      {"InsertSheetTray:MSI", {}, 1, {{409, 4}}},
+      {"SeparatorSheet:Off", {{4116, 3}}, 1, {{4116, 0}}},
+      {"SeparatorSheet:Tray3", {{805, 1}}, 1, {{4116, 2}}},
+      {"SeparatorSheet:Tray4", {}, 0},
+      {"PaperType:Envelope", {}, 1, {{388, 26}}},
+      {"PaperType:Label3", {}, 0},
+      {"PaperTypeForAPS:Envelope", {}, 0},
+      {"PaperTypeForAPS:Label3", {}, 1, {{4102, 87}}},
+  });
+}
+
+TEST_F(Tembrol2Converters, OutputByFinisherAndTrays) {
+  RunSettings({
+      {"OutBin:MainTray", {{266, 1}}, 1, {{266, 24}}},
+      {"OutBin:MainTray", {{807, 10}}, 1, {{266, 12}}},
+      {"OutBin:MainTray", {{807, 0}, {798, 1}}, 1, {{266, 26}}},
+      {"OutBin:MainTray", {{807, 0}}, 1, {{266, 1}}},
+      {"OutBin:Finisher", {}, 1, {{266, 12}}},
+      {"OutBin:Finisher", {{807, 10}}, 0},
+      {"OutBin:SideJun", {{780, 1}}, 1, {{266, 15}, {444, 2}}},
+      {"OutBin:SideJun", {}, 0},
+      {"OutBin:CenterUpperTray", {{798, 1}, {807, 0}}, 1, {{266, 25}, {444, 13}}},
+      {"OutBin:CenterUpperTray", {}, 0},
+      {"OutputSelection:NotSpecified", {{444, 1}, {266, 12}}, 1, {{444, 0}, {266, 24}}},
+      {"OutputSelection:NotSpecified", {{807, 10}}, 1, {{444, 0}, {266, 12}}},
+      {"OutputSelection:NotSpecified", {{807, 0}, {798, 1}}, 1, {{266, 26}}},
+      {"OutputSelection:NotSpecified", {{807, 0}}, 1, {{266, 1}}},
+      {"OutputSelection:CenterTray", {{798, 1}}, 0},
+      {"OutputSelection:CenterTray", {{807, 10}, {798, 1}}, 1, {{444, 13}, {266, 25}}},
+      {"OutputSelection:FaceUpTray", {{780, 1}}, 1, {{444, 2}, {266, 15}}},
+      {"OutputSelection:FaceUpTray", {}, 0},
+      {"OutputSelection:HighCapacityStacker", {}, 1, {{444, 1}, {266, 12}}},
+      {"OutputSelection:HighCapacityStacker", {{807, 10}}, 0},
+  });
+  // With the finisher of kind 7 any finishing sends the unspecified output to the finisher tray.
+  RunSettings({{"OutputSelection:NotSpecified", {{326, 259}}, 1, {{444, 0}, {266, 12}}}}, kWorkingOnly);
+}
+
+TEST_F(Tembrol2Converters, ColourBarcodeAndPrintMode) {
+  RunSettings({
+      {"ColorMode:DualColor", {{9490, 1}, {8240, 3}, {270, 1}}, 1, {{270, 7}, {968, 0}}},
+      {"ColorMode:DualColor", {{9490, 0}}, 0},
+      {"ColorMode:DualColor", {{9490, 1}, {1106, 1}}, 0},
+      {"ColorMode:DualColor", {{9490, 1}, {8240, 6}}, 0},
+      {"ColorMode:DualColor", {{9490, 1}, {8240, kAbsent}}, 0},
+      {"ColorMode:Auto", {{270, 1}}, 1, {{270, 0}}},
+      {"ColorMode:Auto", {{1106, 1}, {270, 1}}, 0},
+      {"ColorMode:BlackAndWhite", {{1106, 1}}, 1, {{270, 1}}},
+      {"ColorMode:DualColor", {{9490, 1}, {968, kAbsent}}, 0},
+      {"BarcodeMode:No", {{968, 1}}, 1, {{968, 0}}},
+      {"MixPageOrientation:Land", {}, 1, {{328, 2}}},
+      {"MixPageOrientation:Port", {{328, 2}}, 1, {{328, 1}}},
+      {"Folding:FoldingFolio", {{794, 0}}, 0},
+  });
+  // A barcode clears dual colour only; resolution and image settings go to their barcode values.
+  RunSettings({
+      {"BarcodeMode:Yes", {{270, 6}, {443, 1}, {330, 1}}, 1, {{968, 1}, {270, 0}, {443, 0}, {330, 0}, {20, 300}}},
+      {"BarcodeMode:Yes", {{270, 1}}, 1, {{968, 1}, {270, 1}}},
+      {"PrintMode:HighQuality", {}, 1, {{271, 776}, {350, 400}, {20, 600}, {21, 600}}},
+      {"PrintMode:HighQuality", {{443, 1}}, 1, {{271, 776}, {20, 300}}},
+      {"Folding:FoldingFolio", {}, 1, {{4097, 4}, {4112, 0}}},
+  }, kWorkingOnly);
+}
+
+TEST_F(Tembrol2Converters, LayoutAndDualColourKeywords) {
+  RunSettings({
+      {"EnableMixsizePrint:No", {{498, 1}, {8232, 0}, {437, 2}}, 1, {{498, 0}, {437, 2}}},
+      {"EnableMixsizePrint:No", {{498, 1}, {8232, 1}, {437, 2}}, 1, {{498, 0}, {437, 0}}},
+      {"EnableMixsizePrint:Yes", {{437, 2}}, 1, {{498, 1}, {437, 0}}},
+      {"EnableMixsizePrint:Maybe", {}, 0},
+      {"AlignMixPageOrientation:No", {{8233, 1}, {437, 2}}, 1, {{8232, 1}, {8233, 0}, {437, 0}}},
+      {"AlignMixPageOrientation:Yes", {{8232, 1}, {8233, 1}, {437, 2}}, 1, {{8232, 0}, {8233, 1}, {437, 0}}},
+      {"BindEdge:Pattern2", {}, 1, {{8233, 1}}},
+      {"BindEdge:Pattern3", {}, 0},
+      {"IndependentScaling:Yes", {{449, 3}, {264, 3}, {451, 1}, {321, 2}}, 1,
+       {{8229, 1}, {449, 0}, {295, 1}, {264, 0}, {7, 1}, {451, 0}, {321, 0}}},
+      {"IndependentScaling:No", {{8229, 1}, {449, 3}}, 1, {{8229, 0}, {449, 3}}},
+      {"IndependentScaling:Yes", {{7, kAbsent}}, 0},
+      {"ScaleVertical:2500", {}, 1, {{8230, 2500}}},
+      {"ScaleVertical:40000", {}, 1, {{8230, 40000}}},
+      {"ScaleVertical:3000mm", {}, 1, {{8230, 3000}}},
+      {"ScaleVertical:2499", {}, 0},
+      {"ScaleVertical:40001", {}, 0},
+      {"ScaleVertical:abc", {}, 0},
+      {"ScaleVertical:99999999999", {}, 0},
+      {"ScaleHorizontal:40000", {}, 1, {{8231, 40000}}},
+      {"ScaleHorizontal:-2500", {}, 0},
+      {"ClipCoordinate:Yes", {}, 1, {{8235, 1}}},
+      {"PseudoAlphablend:type4", {}, 1, {{8242, 3}}},
+      {"PseudoAlphablend:Type5", {}, 0},
+      {"DualColorHue:Yellow", {}, 1, {{8240, 5}}},
+      {"DualColorHue:Black", {}, 0},
+      {"DualColorMode:Saturation", {}, 1, {{8241, 1}}},
+  });
+}
+
+// Without a set only the words that need no device option or other setting are taken.
+struct CheckCase {
+  const char* converter;
+  LONG keyword;
+  const char* value;
+  int result;
+};
+TEST_F(Tembrol2Converters, ValidityCheckWithoutASet) {
+  Tembrol2Items();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<CheckCase> cases = {
+      {"AC_PaperSize", 1041, "A4", 1},          {"AC_PaperSize", 1041, "User20", 1},
+      {"AC_PaperSize", 1041, "11X17", 1},       {"AC_PaperSize", 1041, "B4", 0},
+      {"AC_PaperSize", 1041, "Hagaki", 0},      {"AC_PaperSize", 1041, "COM10", 0},
+      {"AC_OutPaperSize", 1002, "SameAsPaperSize", 1},
+      {"AC_OutBin", 1001, "MainTray", 1},       {"AC_OutBin", 1001, "Finisher", 0},
+      {"AC_PaperSource", 1000, "Tray3", 0},     {"AC_PaperSource", 1000, "MSI", 1},
+      {"AC_SPL_SetColorMode", 1076, "BlackAndWhite", 1},
+      {"AC_SPL_SetColorMode", 1076, "Auto", 0}, {"AC_SPL_SetColorMode", 1076, "DualColor", 0},
+      {"AC_BarcodeMode", 1386, "Yes", 1},       {"AC_ScalingVertical", 1430, "2500", 1},
+      {"AC_ScalingVertical", 1430, "40001", 0}, {"AC_PaperSize", 1002, "A4", 0},
+  };
+  for (const CheckCase& c : cases) {
+    SCOPED_TRACE(std::string(c.converter) + " " + c.value);
+    CAttrConverter* found = nullptr;
+    for (CAttrConverter* m : h->object->converters)
+      if (m->name() == std::string(c.converter)) found = m;
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->Convert(c.keyword, c.value, nullptr), c.result);
+  }
+}
+
+}  // namespace
