@@ -5,6 +5,7 @@
 #include "settingslib/catalogue/tembrol_drivers.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/tembrol/tembrol2_print.h"
+#include "settingslib/models/tembrol/tembrol2_rules.h"
 #include "settingslib/rules/model_kit.h"
 
 namespace tembrol::print2 {
@@ -45,12 +46,35 @@ constexpr MemberSpec kMembers[] = {
     AC_PseudoAlphablend,
     AC_DualColorHue,
     AC_DualColorMode,
+    // Constraint rules.
+    CSR_PAPERSOURCEtoPAPERSIZE,
+    CSR_PAPERSIZEtoFRONTCOVERTRAY,
+    CSR_PAPERSIZEtoBACKCOVERTRAY,
+    CSR_PAPERSIZEtoINSERTSHEETTRAY,
+    CSR_DUPLEXtoOUTPAPER,
+    CSR_PAPERSIZEtoPAPETYPE,
+    CSR_PAPERSIZEtoOUTBIN,
+    CSR_FOLDINGtoPAPERTYPE,
+    CSR_FOLDINGtoAPSPAPERTYPE,
+    CSR_COVERBINtoFOLDING,
+    CSR_DUPLEXtoPAPERTYPE,
+    CSR_OUTPUTSELECTtoPAPERTYPE,
+    CSR_OUTPUTSELECTtoPAPERTYPEAPS,
+    CSR_COVERtoOUTBINtoPAPERTYPE,
+    CSR_PUNCHtoPAPERTYPE,
+    CSR_PUNCHtoAPSPAPERTYPE,
+    CSR_COVERBINtoPUNCHPOSITION,
+    CSR_STAPLEto3PUNCH,
+    CSR_OUTBINtoPAPERTYPE,
+    CSR_OUTBINtoPAPERTYPEAPS,
+    CSR_COVERBINtoPAPERTYPE,
+    CSR_DUALCOLORtoBARCODE,
     // Device options.
     MakeClass<DEVAC_PaperSizeGroup>,
     MakeClass<DEVAC_SIDETRAY>,
     MakeClass<DEVAC_TrayModuleSelect>,
 };
-static_assert(std::size(kMembers) == 29);
+static_assert(std::size(kMembers) == 51);
 
 }  // namespace
 }  // namespace tembrol::print2
