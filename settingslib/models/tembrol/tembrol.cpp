@@ -7,6 +7,7 @@
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/tembrol/tembrol_facts.h"
 #include "settingslib/models/tembrol/tembrol_print.h"
+#include "settingslib/models/tembrol/tembrol_records.h"
 #include "settingslib/models/tembrol/tembrol_rules.h"
 #include "settingslib/rules/model_kit.h"
 
@@ -221,6 +222,7 @@ CQvDdmTembrol::CQvDdmTembrol(DWORD logFlags, const char* printerName, const char
                              LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin)
     : CQvDdmBase(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
   AddMembers(*this, kMembers);
+  DeclarePasswordItems(*this, kPasswords);
   CQvDdmTembrol::CreateIgnoreIDTable();
 }
 

@@ -16,6 +16,16 @@ class CQvDdmTembrol : public CQvDdmBase {
   // No paper code is resolved through the user-paper table: 0, or -1 for 0 and codes above 10000.
   int GetUserFormIndex(LONG code) override;
   void CreateIgnoreIDTable() override;
+  int GetStatus(PrintStatus* status) override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
+  // Refuses every form; user papers are registered through SetForm_HJVer6 within the model's limits.
+  int SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) override;
+  int SetForm_HJVer6(LONG length, LONG width, const char* name, int unit, int sharing) override;
+  int GetJobOwner(int* mode, char* name) override;
+  int SetJobOwner(int mode, const char* name) override;
+  // Keeps the form flags of the paper in step with its size.
+  void SetAttributeTrueFunc() override;
 
   // Whether the printed sheet is in portrait (1) or landscape (0), from the pages per sheet and the
   // orientation; other page counts leave `result`. Takes and destroys the scratch rule.

@@ -13,6 +13,10 @@ class CQvDdmTembrol2FAX : public CQvDdmTembrolFAXVariant1 {
   // Margins {left, top, right, bottom} in 0.1 mm against the named paper.
   int GetPaperSizeByName(const char* paperName, const LONG* margins) override;
   void CreateIgnoreIDTable() override;
+  int GetStatus(PrintStatus* status) override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
+  int SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) override;
   int LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flags,
                                                  int unused1, int unused2) override;
 };

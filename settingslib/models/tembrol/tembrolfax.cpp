@@ -7,6 +7,7 @@
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/tembrol/tembrol_facts.h"
 #include "settingslib/models/tembrol/tembrol_fax.h"
+#include "settingslib/models/tembrol/tembrol_records.h"
 #include "settingslib/models/tembrol/tembrolfax_rules.h"
 #include "settingslib/models/tembrol/tembrolfax_variant1.h"
 #include "settingslib/rules/common_fax.h"
@@ -108,6 +109,7 @@ CQvDdmTembrolFAX::CQvDdmTembrolFAX(DWORD logFlags, const char* printerName, cons
                                    LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin)
     : CQvDdmBase(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
   AddMembers(*this, kMembers);
+  DeclarePasswordItems(*this, tembrol::kPasswords);
   CQvDdmTembrolFAX::CreateIgnoreIDTable();
 }
 

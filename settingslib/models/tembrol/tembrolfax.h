@@ -16,6 +16,13 @@ class CQvDdmTembrolFAX : public CQvDdmBase {
   int GetPaperSizeByName(const char* paperName, const LONG* margins) override;
   LONG GetMaxFaxAddressCount() override;
   void CreateIgnoreIDTable() override;
+  int GetStatus(PrintStatus* status) override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
+  // Forms 1 to 20 within the model's limits.
+  int SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) override;
+  int GetJobOwner(int* mode, char* name) override;
+  int SetJobOwner(int mode, const char* name) override;
 
   // Sets flags[n - 1] for each user paper n whose edges the fax takes; clears none. Takes and destroys the
   // scratch rule.

@@ -10,4 +10,7 @@ class CQvDdmTembrolFAXVariant1 : public CQvDdmTembrolFAX {
   ~CQvDdmTembrolFAXVariant1() override;
 
   void CreateIgnoreIDTable() override;
+  int GetStatus(PrintStatus* status) override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
 };
