@@ -11,6 +11,12 @@ class CQvDdmEstvolFAX : public CQvDdmTembrol2FAX {
   ~CQvDdmEstvolFAX() override;
 
   void CreateIgnoreIDTable() override;
+  int GetStatus(PrintStatus* status) override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
+  int SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) override;
+  // Margins {left, top, right, bottom} in 0.1 mm against the named paper.
+  int GetPaperSizeByName(const char* paperName, const LONG* margins) override;
 };
 
 class CQvDdmEstvol2FAX : public CQvDdmEstvolFAX {
@@ -20,4 +26,8 @@ class CQvDdmEstvol2FAX : public CQvDdmEstvolFAX {
   ~CQvDdmEstvol2FAX() override;
 
   void CreateIgnoreIDTable() override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
+  int SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) override;
+  int GetPaperSizeByName(const char* paperName, const LONG* margins) override;
 };

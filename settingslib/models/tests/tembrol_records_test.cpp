@@ -483,4 +483,121 @@ INSTANTIATE_TEST_SUITE_P(Tembrol, TembrolFaxApplied,
                          ::testing::Values(Driver{"Fax", kFax}, Driver{"Variant", kVariant}, Driver{"Fax2", kFax2}),
                          [](const auto& info) { return std::string(info.param.what); });
 
+// ---- the Estvol fax classes
+
+class EstvolFaxRecords : public TembrolRecords, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    second_ = GetParam();
+    if (second_)
+      Install(catalogue::Estvol2FaxDriverName(), "2.9.0.3", TembrolFaxItems);
+    else
+      Install(catalogue::EstvolFaxDriverName(), "2.9.0.1", TembrolFaxItems);
+    line_ = kFax2;
+  }
+  bool second_ = false;
+};
+
+TEST_P(EstvolFaxRecords, FormLimits) {
+  struct Case {
+    int n;
+    LONG length, width;
+    int unit;
+    bool first, second;
+  } cases[] = {
+      {1, 4830, 2970, 1, true, true},   {1, 4831, 2970, 1, false, false}, {1, 4830, 2971, 1, false, true},
+      {1, 4830, 3200, 1, false, true},  {1, 4830, 3201, 1, false, false}, {1, 1902, 1169, 2, true, true},
+      {1, 1902, 1260, 2, false, true},  {1, 1902, 1261, 2, false, false}, {1, 1300, 1260, 3, false, true},
+      {1, 3000, 3100, 1, false, false}, {21, 2970, 2100, 1, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.n << " " << c.length << "x" << c.width << " unit " << c.unit);
+    StartItems();
+    SinkScope s;
+    ASSERT_NE(Open(kLogTrace), nullptr);
+    const int result = h->object->SetForm(c.n, c.length, c.width, "Paper", c.unit);
+    const auto lines = s.sink.Texts();
+    const bool passes = second_ ? c.second : c.first;
+    EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("CDrvQvBase::SetForm()") != std::string::npos; }),
+              passes);
+    if (!passes) EXPECT_EQ(result, 0);
+    Close();
+  }
+}
+
+TEST_P(EstvolFaxRecords, MarginsByPaperName) {
+  struct Case {
+    const char* paper;
+    LONG left, top, right, bottom;
+    int first, second;
+  } cases[] = {
+      {"a4", 50, 50, 50, 50, 1, 1},          {"A4", 501, 50, 50, 50, 0, 0},      {"A4", -1, 50, 50, 50, 0, 0},
+      {"Monarch", 500, 0, 500, 0, 0, 0},     {"Monarch", 400, 0, 500, 0, 1, 1},  {"C4", 0, 0, 0, 0, 1, 1},
+      {"JENVKAKU2", 0, 0, 0, 0, 1, 1},       {"JENVKAKU20", 0, 0, 0, 0, 0, 0},   {"jenvchou4", 0, 0, 0, 0, 0, 0},
+      {"SRA3", 0, 0, 0, 0, 0, 1},            {"12x18", 0, 0, 0, 0, 0, 1},        {"User3", 0, 0, 0, 0, 0, 0},
+  };
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  for (const Case& c : cases) {
+    const LONG margins[4] = {c.left, c.top, c.right, c.bottom};
+    EXPECT_EQ(h->object->GetPaperSizeByName(c.paper, margins), second_ ? c.second : c.first) << c.paper;
+  }
+}
+
+TEST_P(EstvolFaxRecords, StatusAndDeviceRecords) {
+  const PrintStatus s = Status({{8235, 1}});
+  EXPECT_EQ(Word(&s, 1182), 1);
+  const PrintStatus off = Status({{8235, 0}});
+  EXPECT_EQ(Word(&off, 1182), 2);
+  struct Case {
+    std::vector<Item> given;
+    size_t offset;
+    SHORT first, second;
+  } cases[] = {
+      {{}, 290, 1, 1},          {{}, 270, 0, 0},          {{{826, 1}}, 996, 4, 4},  {{{826, 2}}, 996, 0, 0},
+      {{{784, 1}}, 360, 1, 0},  {{{785, 0}}, 386, 2, 0},  {{{1026, 1}}, 342, 0, 1}, {{{783, 1}}, 358, 1, 1},
+  };
+  for (const Case& c : cases) {
+    const std::vector<BYTE> d = Device(c.given);
+    ASSERT_FALSE(d.empty());
+    if (!second_ && c.offset == 342) continue;  // the frame's field
+    EXPECT_EQ(Word(d.data(), c.offset), second_ ? c.second : c.first) << "offset " << c.offset;
+  }
+  const std::vector<BYTE> d = Device({}, {{1064, std::string(140, 'w')}, {1119, "text"}, {1034, "third"}});
+  ASSERT_FALSE(d.empty());
+  EXPECT_EQ(TextAt(d.data(), 2403, 129), std::string(128, 'w'));
+  EXPECT_EQ(TextAt(d.data(), 2662, 65), "text");
+  EXPECT_EQ(TextAt(d.data(), 1746, 13), second_ ? "" : "third");  // the frame's, cleared by the second class
+}
+
+TEST_P(EstvolFaxRecords, DeviceRecordApplied) {
+  const bool second = second_;
+  RunDeviceCases(
+      {
+          {"card type 4", [](DeviceInfo& d) { d.sFaxCardType = 4; }, 1, {{826, 1}, {572, 1}, {797, 1}, {1310, 67536}}},
+          {"card type 2", [](DeviceInfo& d) { d.sFaxCardType = 2; }, 1, {{826, -1}, {572, -1}, {797, 0}}},
+          {"G4 kit", [](DeviceInfo& d) { d.sFaxG4Kit = 1; }, 1, {{784, second ? -1 : 1}}},
+          {"line kit 1", [](DeviceInfo& d) { d.sFaxLineExtentionKit = 1; }, 1, {{1046, 5}, {1049, 5}}},
+          {"pair 2 new password of 128", [](DeviceInfo& d) { PutText(d, 2016, std::string(128, 'n')); }, 1, {},
+           {{36867, std::string(128, 'n')}}},
+          {"pair 3 new password unterminated", [](DeviceInfo& d) { PutText(d, 2145, std::string(129, 'n')); }, 0,
+           {}, {{36866, "old-pw"}}},
+          {"pair 1 both empty", [](DeviceInfo&) {}, 1, {},
+           {{36865, second ? "old-pw" : ""}, {1063, second ? "kept" : ""}, {1034, second ? "kept" : ""}}},
+          {"text after the pairs at 64", [](DeviceInfo& d) { PutText(d, 2597, std::string(64, 't')); }, 1, {},
+           {{1118, std::string(64, 't')}}},
+          {"text after the pairs unterminated", [](DeviceInfo& d) { PutText(d, 2597, std::string(65, 't')); }, 0,
+           {}, {{1118, ""}}},
+      },
+      [] {
+        PasswordItems();
+        for (DWORD id : {784u, 785u}) SetInt(id, -1);
+        for (DWORD id : {1117u, 1118u, 1119u}) SetText(id, "");
+      },
+      [](DeviceInfo& d) { std::memset(reinterpret_cast<BYTE*>(&d) + 550, 0, 5580 - 550); });
+}
+INSTANTIATE_TEST_SUITE_P(Tembrol, EstvolFaxRecords, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Estvol2Fax" : "EstvolFax"); });
+
 }  // namespace
