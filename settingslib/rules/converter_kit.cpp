@@ -183,7 +183,7 @@ bool WriteDevicePassword(CDrvQvBase& o, const BYTE* record, const DevicePassword
     case 0:
       o.SetPWData("", p.passwordId);
       o.SetData("", p.storedId);
-      o.SetData("", p.secondId);
+      if (p.secondId) o.SetData("", p.secondId);
       return true;
     case 1:
       if (picked.size() < p.minChars || picked.size() > p.maxChars) return false;

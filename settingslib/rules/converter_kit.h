@@ -134,7 +134,7 @@ struct DevicePassword {
   size_t newAt, newSize;
   size_t storedAt, storedSize;
   DWORD passwordId;
-  DWORD storedId, secondId;  // the stored form's item, and the other item cleared with it
+  DWORD storedId, secondId;  // the stored form's item, and the other item cleared with it (0: none)
   size_t minChars, maxChars;  // of a new value
 };
 // Both empty clear the password and both items; a new value outside its limits is false, and so is a text

@@ -204,6 +204,20 @@ TEST_F(KitRecords, APartsStepRunsBeforeItsFields) {
   }
 }
 
+// A pair without a second item clears its password and stored form only: no item 0 is added.
+TEST_F(KitRecords, APasswordPairWithoutASecondItem) {
+  constexpr DevicePassword kLonePassword{1428, 14, 1442, 18, 36870, 1085, 0, 0, 12};
+  SetText(1085, "kept");
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_TRUE(h->object->CreatePDInfo());
+  const BYTE empty[1460] = {};
+  EXPECT_TRUE(WriteDevicePassword(*h->object, empty, kLonePassword));
+  char text[8] = {};
+  EXPECT_EQ(h->object->GetData(text, sizeof text, 0), 0);
+  EXPECT_EQ(h->object->GetData(text, sizeof text, 1085), 1);
+  EXPECT_EQ(std::string(text), "");
+}
+
 TEST(ModelKitRecords, PasswordsAndTextsHoldTheirFields) {
   constexpr DevicePassword kPassword{0, 8, 8, 8, 36865, 1063, 1034, 1, 6};
   struct Case {
