@@ -40,7 +40,9 @@ class TembrolRecords : public ModelTest {
     GivenTexts(texts);
     PrintStatus s{};
     EXPECT_NE(Open(), nullptr);
-    if (h) EXPECT_EQ(qvPAPI_GetStatus(h, &s), 1);
+    if (h) {
+      EXPECT_EQ(qvPAPI_GetStatus(h, &s), 1);
+    }
     Close();
     return s;
   }
@@ -108,7 +110,9 @@ TEST_P(TembrolForms, LimitsByClass) {
     EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
                           [&](const std::string& l) { return l.find(frame) != std::string::npos; }),
               passes);
-    if (!passes) EXPECT_EQ(result, 0);
+    if (!passes) {
+      EXPECT_EQ(result, 0);
+    }
     if (line_ == kPrinter) {
       // The printer's numbered form is always refused, before the frame.
       s.sink.rows.clear();
@@ -178,7 +182,9 @@ TEST_P(TembrolJobOwner, ReadAndForwarded) {
     char text[33] = {};
     EXPECT_EQ(h->object->GetJobOwner(&got, text), 1);
     EXPECT_EQ(got, c.mode);
-    if (c.mode == 7) EXPECT_EQ(std::string(text), c.name);
+    if (c.mode == 7) {
+      EXPECT_EQ(std::string(text), c.name);
+    }
     Close();
   }
   SinkScope s;
@@ -521,7 +527,9 @@ TEST_P(EstvolFaxRecords, FormLimits) {
     EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
                           [](const std::string& l) { return l.find("CDrvQvBase::SetForm()") != std::string::npos; }),
               passes);
-    if (!passes) EXPECT_EQ(result, 0);
+    if (!passes) {
+      EXPECT_EQ(result, 0);
+    }
     Close();
   }
 }
