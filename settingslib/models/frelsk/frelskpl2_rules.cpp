@@ -17,15 +17,6 @@ namespace {
 bool TextEmpty(const CAttrSet& set, DWORD id) { return GetAttrStringLength(&set, id) == 0; }
 }  // namespace
 
-void FinisherAndTopTrayFits(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
-  auto* model = dynamic_cast<CQvDdmFrelskPL2_a*>(&owner);
-  if (!model || flags.size() < 40) return;
-  model->LO_CSR_CFINISHERtoPAPERSIZE_USERDEFINITION(&set, std::make_unique<CConstraintRule>(owner, ""), flags.data(),
-                                                    20, 0);
-  model->LO_CSR_TOPTRAYoPAPERSIZE_USERDEFINITION(&set, std::make_unique<CConstraintRule>(owner, ""),
-                                                 flags.data() + 20, 20, 0);
-}
-
 int BookletNumberFits(CMemberLists&, CAttrSet& set, int* result) {
   // Absent attributes compare as -1.
   const LONG most = GetAttrInt(&set, 1062), sheets = GetAttrInt(&set, 323), saddle = GetAttrInt(&set, 496);

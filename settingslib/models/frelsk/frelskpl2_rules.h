@@ -39,7 +39,9 @@ inline constexpr auto kOutBinPaperRows = words::Rows(
     EffectiveSizeRows<frelsk::kRowSizes, 1, 5>(kSameAsPaperFirst, {3}, Finisher3BinResults),
     EffectiveSizeRows<frelsk::kRowSizes, 1, 5>(kSameAsPaperFirst, {X}, OtherFinisherBinResults));
 // The finisher's fits at flags 0 to 19, the top tray's at 20 to 39.
-void FinisherAndTopTrayFits(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
+inline constexpr FlagProvider FinisherAndTopTrayFits =
+    JoinFlags<SlotFlags<&CQvDdmFrelskPL2_a::LO_CSR_CFINISHERtoPAPERSIZE_USERDEFINITION>,
+              FlagsAt<SlotFlags<&CQvDdmFrelskPL2_a::LO_CSR_TOPTRAYoPAPERSIZE_USERDEFINITION>, 20>>;
 inline constexpr RuleSpec CSR_OUTBINtoOUTPAPER{"CSR_OUTBINtoOUTPAPER", kOwner, kOutBinPaperIn, kBinCols,
                                                kOutBinPaperRows, P, nullptr, {}, FinisherAndTopTrayFits};
 
