@@ -228,6 +228,14 @@ struct RuleCase {
 
 // A device-record case: the change to the record as the model reads it, the items given on top of the
 // start items, the answer, and the integer and text items stored after it.
+// The device update over the items alone (no device record applied): its answer and the items stored.
+struct OptionCase {
+  const char* what;
+  std::vector<Item> given;
+  int result;
+  std::vector<Item> stored = {};
+};
+
 struct DeviceCase {
   const char* what;
   std::function<void(DeviceInfo&)> change;
@@ -340,6 +348,20 @@ class ModelTest : public ::testing::Test {
                 c.result);
       for (const Item& w : c.stored) EXPECT_EQ(Int(w.id), w.value) << w.id;
       for (const auto& [id, text] : c.texts) EXPECT_EQ(Text(id), text) << id;
+    }
+  }
+
+  // Each case from the start items: the device update's answer and the items it stored.
+  void RunOptionCases(const std::vector<OptionCase>& cases) {
+    for (const OptionCase& c : cases) {
+      SCOPED_TRACE(c.what);
+      StartItems();
+      Given(c.given);
+      ASSERT_NE(Open(), nullptr);
+      ASSERT_EQ(h->object->CreatePDInfo(), 1);
+      EXPECT_EQ(h->object->UpdateComdevInfo(), c.result);
+      for (const Item& w : c.stored) EXPECT_EQ(Int(w.id), w.value) << w.id;
+      Close();
     }
   }
 

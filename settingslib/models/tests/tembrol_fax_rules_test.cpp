@@ -21,29 +21,7 @@ void AddUserPaper(int n, LONG longEdge, LONG shortEdge) {
   ClosePrinter(p);
 }
 
-// The device update over the items the device record left (the line's device methods come later): its
-// answer and the items stored.
-struct OptionCase {
-  const char* what;
-  std::vector<Item> given;
-  int result;
-  std::vector<Item> stored = {};
-};
-class FaxLineRules : public ModelTest {
- protected:
-  void RunOptions(const std::vector<OptionCase>& cases) {
-    for (const OptionCase& c : cases) {
-      SCOPED_TRACE(c.what);
-      StartItems();
-      Given(c.given);
-      ASSERT_NE(Open(), nullptr);
-      ASSERT_EQ(h->object->CreatePDInfo(), 1);
-      EXPECT_EQ(h->object->UpdateComdevInfo(), c.result);
-      for (const Item& w : c.stored) EXPECT_EQ(Int(w.id), w.value) << w.id;
-      Close();
-    }
-  }
-};
+using FaxLineRules = ModelTest;
 
 class TembrolFaxRules : public FaxLineRules {
  protected:
@@ -126,7 +104,7 @@ TEST_F(Tembrol2FaxRules, UserPapersWithinTheFaxLimits) {
 }
 
 TEST_F(TembrolFaxRules, DeviceOptions) {
-  RunOptions({
+  RunOptionCases({
       {"group 0 lacks B4", {{804, 0}, {8, 12}, {262, 88}}, 1, {{8, 9}, {262, 267}}},
       {"group 1 has B4", {{8, 12}, {262, 88}}, 1, {{8, 12}, {262, 88}}},
       {"group 1 lacks 4X6", {{8, 278}}, 1, {{8, 9}}},
@@ -145,7 +123,7 @@ TEST_F(TembrolFaxRules, DeviceOptions) {
 }
 
 TEST_F(Tembrol2FaxRules, DeviceOptions) {
-  RunOptions({
+  RunOptionCases({
       {"group 1 lacks 4X6 and COM10", {{8, 278}, {262, 20}}, 1, {{8, 9}, {262, 267}}},
       {"group 1 has JENVKAKU2", {{8, 71}}, 1, {{8, 71}}},
       {"group 2 lacks JENVKAKU2", {{804, 2}, {8, 71}}, 1, {{8, 9}}},
@@ -165,7 +143,7 @@ class Estvol2FaxRules : public FaxLineRules {
 };
 
 TEST_F(EstvolFaxRules, DeviceOptions) {
-  RunOptions({
+  RunOptionCases({
       {"group 1 lacks C4 and C5", {{8, 30}, {262, 28}}, 1, {{8, 9}, {262, 267}}},
       {"group 1 has B4", {{8, 12}}, 1, {{8, 12}}},
       {"group 2 keeps JENVKAKU2", {{804, 2}, {8, 71}}, 1, {{8, 71}}},
@@ -176,7 +154,7 @@ TEST_F(EstvolFaxRules, DeviceOptions) {
 }
 
 TEST_F(Estvol2FaxRules, DeviceOptionsAndInheritedRules) {
-  RunOptions({
+  RunOptionCases({
       {"SRA3 in every group", {{8, 261}, {262, 260}}, 1, {{8, 261}, {262, 260}}},
       {"group 1 lacks COM10", {{262, 20}}, 1, {{262, 267}}},
   });
