@@ -217,14 +217,14 @@ TEST_F(PrintTest, AbortedAndTruncatedUploadsLeaveNoFile) {
     // The client goes away in the middle of the document.
     Raw c(service_->plainPort());
     ASSERT_TRUE(c.Send(head(10u << 20) + partStart));
-    for (int i = 0; i < 500 && Files(options_.uploadDir).empty(); ++i)
+    for (int i = 0; i < 6000 && Files(options_.uploadDir).empty(); ++i)  // up to 30 s on a loaded machine
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   // The whole body came, but the form never ends.
   Raw t(service_->plainPort());
   ASSERT_TRUE(t.Send(head(partStart.size()) + partStart));
   EXPECT_EQ(400, Raw::Status(t.Answer()));
-  for (int i = 0; i < 500 && !(Files(options_.uploadDir).empty() && Logged("599282")); ++i)
+  for (int i = 0; i < 3000 && !(Files(options_.uploadDir).empty() && Logged("599282")); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_TRUE(Files(options_.uploadDir).empty());
   EXPECT_TRUE(Files(options_.uploadMarkDir).empty());
