@@ -12,15 +12,6 @@ namespace {
 
 using namespace modeltest;
 
-// The items given, whether the device rules allow the update, and the items stored after it.
-struct OptionCase {
-  const char* what;
-  std::vector<Item> given;
-  std::string refusedBy;
-  std::vector<Item> stored = {};
-  std::vector<TextItem> texts = {};
-};
-
 class DumarelDevice : public ModelTest {
  protected:
   void SetUp() override {
@@ -31,28 +22,6 @@ class DumarelDevice : public ModelTest {
   void TearDown() override {
     ModelTest::TearDown();
     model_.reset();
-  }
-  void RunOptions(const std::vector<OptionCase>& cases) {
-    for (const OptionCase& c : cases) {
-      SCOPED_TRACE(c.what);
-      StartItems();
-      Given(c.given);
-      GivenTexts(c.texts);
-      SinkScope s;
-      ASSERT_NE(Open(kLogTrace), nullptr);
-      // The bracket of a device update, as the family's SetDeviceInfo will open it.
-      CDrvQvBase& o = *h->object;
-      o.Initialize(o.OwnerWindow(), o.GetLogFlags());
-      o.CreatePDInfo();
-      EXPECT_EQ(o.UpdateComdevInfo(), c.refusedBy.empty() ? 1 : 0);
-      o.EndFunction();
-      const auto lines = s.sink.Texts();
-      if (!c.refusedBy.empty()) {
-        EXPECT_NE(std::find(lines.begin(), lines.end(), c.refusedBy + ":False"), lines.end()) << c.refusedBy;
-      }
-      for (const Item& w : c.stored) EXPECT_EQ(Int(w.id), w.value) << w.id;
-      Close();
-    }
   }
   std::unique_ptr<InstallUnregistered<CQvDdmDumarel_a>> model_;
 };
@@ -70,76 +39,76 @@ TEST_F(DumarelDevice, MemberLists) {
 }
 
 TEST_F(DumarelDevice, OptionRules) {
-  RunOptions({
-      {"nothing installed", {}, ""},
-      {"finisher with the hard disk", {{807, 3}, {771, 1}}, ""},
-      {"finisher without the hard disk", {{807, 3}}, "HDDtoFINISHER"},
-      {"finisher and exit-2 tray", {{807, 3}, {771, 1}, {798, 1}}, "FINISHERtoEXIT2TRAY"},
-      {"another finisher kind", {{807, 2}, {771, 1}}, "FINISHERtoEXIT2TRAY"},
-      {"no finisher item", {{807, kAbsent}}, "FINISHERtoEXIT2TRAY"},
-      {"mail report without an address", {{1050, 1}}, "JOBENDREPORTtoJOBREPORTMAILADDRESS"},
-      {"mail report with an address", {{1050, 1}}, "", {}, {{1051, "a@b"}}},
-      {"owner by name without a name", {{1031, 7}}, "JobOwnerName"},
-      {"owner by name with the prompt", {{1031, 7}, {1068, 1}}, ""},
-      {"owner by name with a name", {{1031, 7}}, "", {}, {{1025, "owner"}}},
-      {"user side by name without a name", {{1082, 7}}, "JobOwnerName", {}, {{1025, "owner"}}},
-      {"owner setting 6 on the NT family", {{1031, 6}}, ""},
+  RunOptionCases({
+      {"nothing installed", {}, 1},
+      {"finisher with the hard disk", {{807, 3}, {771, 1}}, 1},
+      {"finisher without the hard disk", {{807, 3}}, 0, {}, "HDDtoFINISHER"},
+      {"finisher and exit-2 tray", {{807, 3}, {771, 1}, {798, 1}}, 0, {}, "FINISHERtoEXIT2TRAY"},
+      {"another finisher kind", {{807, 2}, {771, 1}}, 0, {}, "FINISHERtoEXIT2TRAY"},
+      {"no finisher item", {{807, kAbsent}}, 0, {}, "FINISHERtoEXIT2TRAY"},
+      {"mail report without an address", {{1050, 1}}, 0, {}, "JOBENDREPORTtoJOBREPORTMAILADDRESS"},
+      {"mail report with an address", {{1050, 1}}, 1, {}, "", {{1051, "a@b"}}},
+      {"owner by name without a name", {{1031, 7}}, 0, {}, "JobOwnerName"},
+      {"owner by name with the prompt", {{1031, 7}, {1068, 1}}, 1},
+      {"owner by name with a name", {{1031, 7}}, 1, {}, "", {{1025, "owner"}}},
+      {"user side by name without a name", {{1082, 7}}, 0, {}, "JobOwnerName", {{1025, "owner"}}},
+      {"owner setting 6 on the NT family", {{1031, 6}}, 1},
   });
 }
 
 TEST_F(DumarelDevice, SettingsFollowTheMissingOptions) {
-  RunOptions({
-      {"no duplex unit", {{16, 2}, {321, 2}}, "", {{16, 1}, {321, 0}}},
-      {"no duplex unit, poster", {{16, 3}, {321, 1}}, "", {{16, 1}, {321, 1}}},
-      {"duplex unit", {{775, 1}, {16, 2}, {321, 2}}, "", {{16, 2}, {321, 2}}},
-      {"no hard disk, set offset of collated copies", {{334, 3}, {331, 2}, {18, 1}}, "", {{334, 0}, {331, 0}}},
-      {"no hard disk, set offset uncollated", {{334, 2}, {331, 2}}, "", {{334, 0}, {331, 2}}},
-      {"hard disk", {{771, 1}, {334, 3}, {331, 2}, {18, 1}}, "", {{334, 3}, {331, 2}}},
-      {"no side tray", {{266, 15}, {444, 2}}, "", {{266, 1}, {444, 0}}},
-      {"side tray", {{780, 1}, {266, 15}, {444, 2}}, "", {{266, 15}, {444, 2}}},
-      {"no exit-2 tray", {{266, 25}, {444, 13}}, "", {{266, 1}, {444, 0}}},
-      {"no exit-2 tray, main tray 26", {{266, 26}}, "", {{266, 1}}},
-      {"exit-2 tray", {{798, 1}, {266, 25}, {444, 13}}, "", {{266, 25}, {444, 13}}},
+  RunOptionCases({
+      {"no duplex unit", {{16, 2}, {321, 2}}, 1, {{16, 1}, {321, 0}}},
+      {"no duplex unit, poster", {{16, 3}, {321, 1}}, 1, {{16, 1}, {321, 1}}},
+      {"duplex unit", {{775, 1}, {16, 2}, {321, 2}}, 1, {{16, 2}, {321, 2}}},
+      {"no hard disk, set offset of collated copies", {{334, 3}, {331, 2}, {18, 1}}, 1, {{334, 0}, {331, 0}}},
+      {"no hard disk, set offset uncollated", {{334, 2}, {331, 2}}, 1, {{334, 0}, {331, 2}}},
+      {"hard disk", {{771, 1}, {334, 3}, {331, 2}, {18, 1}}, 1, {{334, 3}, {331, 2}}},
+      {"no side tray", {{266, 15}, {444, 2}}, 1, {{266, 1}, {444, 0}}},
+      {"side tray", {{780, 1}, {266, 15}, {444, 2}}, 1, {{266, 15}, {444, 2}}},
+      {"no exit-2 tray", {{266, 25}, {444, 13}}, 1, {{266, 1}, {444, 0}}},
+      {"no exit-2 tray, main tray 26", {{266, 26}}, 1, {{266, 1}}},
+      {"exit-2 tray", {{798, 1}, {266, 25}, {444, 13}}, 1, {{266, 25}, {444, 13}}},
       {"no tray module",
        {{265, 257}, {389, 257}, {407, 257}, {408, 257}, {409, 3}},
-       "",
+       1,
        {{265, 7}, {389, 7}, {407, 1}, {408, 1}, {409, 3}}},
-      {"tray module", {{805, 1}, {265, 257}, {407, 257}}, "", {{265, 257}, {407, 257}}},
-      {"no large tray", {{265, 11}, {408, 11}, {409, 257}, {805, 1}}, "", {{265, 7}, {408, 1}, {409, 257}}},
-      {"no large tray item", {{265, 11}, {769, kAbsent}}, "", {{265, 11}}},
+      {"tray module", {{805, 1}, {265, 257}, {407, 257}}, 1, {{265, 257}, {407, 257}}},
+      {"no large tray", {{265, 11}, {408, 11}, {409, 257}, {805, 1}}, 1, {{265, 7}, {408, 1}, {409, 257}}},
+      {"no large tray item", {{265, 11}, {769, kAbsent}}, 1, {{265, 11}}},
       {"no finisher",
        {{266, 12}, {444, 14}, {320, 2}, {326, 259}, {341, 1}, {344, 771}},
-       "",
+       1,
        {{266, 1}, {444, 0}, {320, 0}, {326, 0}, {341, 0}, {344, 0}}},
-      {"finisher", {{807, 3}, {771, 1}, {266, 12}, {444, 1}, {320, 2}}, "", {{266, 12}, {444, 1}, {320, 2}}},
-      {"confidential print without a user name", {{334, 1}, {771, 1}}, "", {{334, 0}}},
-      {"sample print with a user name", {{334, 2}, {771, 1}}, "", {{334, 2}}, {{1033, "user"}}},
-      {"an option rule refuses: nothing changes", {{807, 3}, {266, 12}}, "HDDtoFINISHER", {{266, 12}}},
+      {"finisher", {{807, 3}, {771, 1}, {266, 12}, {444, 1}, {320, 2}}, 1, {{266, 12}, {444, 1}, {320, 2}}},
+      {"confidential print without a user name", {{334, 1}, {771, 1}}, 1, {{334, 0}}},
+      {"sample print with a user name", {{334, 2}, {771, 1}}, 1, {{334, 2}}, "", {{1033, "user"}}},
+      {"an option rule refuses: nothing changes", {{807, 3}, {266, 12}}, 0, {{266, 12}}, "HDDtoFINISHER"},
   });
 }
 
 // With the finisher installed where staples must survive the finisher's own option.
 TEST_F(DumarelDevice, PaperSizesOfTheGroupAnd8K16K) {
-  RunOptions({
-      {"group 0 takes B4", {{804, 0}, {8, 12}, {262, 88}}, "", {{8, 9}, {262, 267}}},
-      {"group 3 keeps 4X6", {{804, 3}, {8, 278}, {262, 43}}, "", {{8, 278}, {262, 267}}},
-      {"group 1 takes COM10", {{804, 1}, {8, 20}, {262, 12}}, "", {{8, 9}, {262, 12}}},
-      {"group 2 takes Hagaki, keeps 8KAI", {{804, 2}, {8, 43}, {262, 257}, {806, 2}}, "", {{8, 9}, {262, 257}}},
-      {"group 5 changes nothing", {{804, 5}, {8, 12}, {806, 2}}, "", {{8, 12}}},
-      {"8K kind 0 takes 8KAIW", {{804, 2}, {806, 0}, {8, 282}}, "", {{8, 9}}},
+  RunOptionCases({
+      {"group 0 takes B4", {{804, 0}, {8, 12}, {262, 88}}, 1, {{8, 9}, {262, 267}}},
+      {"group 3 keeps 4X6", {{804, 3}, {8, 278}, {262, 43}}, 1, {{8, 278}, {262, 267}}},
+      {"group 1 takes COM10", {{804, 1}, {8, 20}, {262, 12}}, 1, {{8, 9}, {262, 12}}},
+      {"group 2 takes Hagaki, keeps 8KAI", {{804, 2}, {8, 43}, {262, 257}, {806, 2}}, 1, {{8, 9}, {262, 257}}},
+      {"group 5 changes nothing", {{804, 5}, {8, 12}, {806, 2}}, 1, {{8, 12}}},
+      {"8K kind 0 takes 8KAIW", {{804, 2}, {806, 0}, {8, 282}}, 1, {{8, 9}}},
       {"8K kind 1 takes 16KAI with mixed staples",
        {{807, 3}, {771, 1}, {804, 2}, {806, 1}, {8, 258}, {320, 9}, {437, 2}},
-       "",
+       1,
        {{8, 9}, {320, 0}, {437, 0}}},
       {"8K kind 1 keeps the staples for another output size",
        {{807, 3}, {771, 1}, {804, 2}, {806, 1}, {8, 258}, {262, 9}, {320, 9}, {437, 2}},
-       "",
+       1,
        {{8, 9}, {262, 9}, {320, 9}, {437, 2}}},
       {"8K kind 1 takes the output size",
        {{807, 3}, {771, 1}, {804, 2}, {806, 1}, {262, 257}, {320, 2}},
-       "",
+       1,
        {{262, 267}, {320, 0}}},
-      {"8K kind 2 changes nothing", {{804, 2}, {806, 2}, {8, 258}}, "", {{8, 258}}},
+      {"8K kind 2 changes nothing", {{804, 2}, {806, 2}, {8, 258}}, 1, {{8, 258}}},
   });
 }
 

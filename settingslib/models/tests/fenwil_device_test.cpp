@@ -13,34 +13,6 @@ using namespace modeltest;
 class FenwilDevice : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::FenwilDriverName(), "2.6.0.10", FenwilItems); }
-
-  // The device-option update from the start items and `given`: its answer, then the stored items.
-  struct Update {
-    const char* what;
-    std::vector<Item> given;
-    int result;
-    std::vector<Item> stored = {};
-    std::string refusedBy = {};  // the device rule seen refusing in the trace
-    std::vector<TextItem> texts = {};
-  };
-  void RunUpdates(const std::vector<Update>& cases) {
-    for (const Update& c : cases) {
-      SCOPED_TRACE(c.what);
-      StartItems();
-      Given(c.given);
-      GivenTexts(c.texts);
-      SinkScope s;
-      ASSERT_NE(Open(kLogTrace), nullptr);
-      ASSERT_EQ(h->object->CreatePDInfo(), 1);  // the working set, as the device update finds it
-      EXPECT_EQ(h->object->UpdateComdevInfo(), c.result);
-      for (const Item& w : c.stored) EXPECT_EQ(Int(w.id), w.value) << "stored " << w.id;
-      const auto lines = s.sink.Texts();
-      if (!c.refusedBy.empty()) {
-        EXPECT_NE(std::find(lines.begin(), lines.end(), c.refusedBy + ":False"), lines.end()) << c.refusedBy;
-      }
-      Close();
-    }
-  }
 };
 
 TEST_F(FenwilDevice, MemberLists) {
@@ -57,7 +29,7 @@ TEST_F(FenwilDevice, MemberLists) {
 
 // Options that are not installed switch their features off and send the output to the main tray.
 TEST_F(FenwilDevice, MissingOptionsCorrectTheSettings) {
-  RunUpdates({
+  RunOptionCases({
       {"saddle stitching without the booklet tray",
        {{807, 4}, {773, 1}, {266, 21}, {320, 11}, {326, 2056}, {4112, 2}, {4097, 5}}, 1,
        {{266, 1}, {320, 0}, {326, 0}, {4112, 0}, {4097, 0}}},
@@ -88,7 +60,7 @@ TEST_F(FenwilDevice, MissingOptionsCorrectTheSettings) {
 }
 
 TEST_F(FenwilDevice, RulesRefuseImpossibleOptions) {
-  RunUpdates({
+  RunOptionCases({
       {"booklet tray with both finishers", {{807, 4}, {773, 1}, {794, 1}}, 1},
       {"booklet tray alone", {{794, 1}}, 0, {}, "OPTION_BOOKLET_TRAYtoSTAPLE_PUNCH"},
       {"booklet tray with the punch unit", {{773, 1}, {794, 1}}, 0, {}, "OPTION_BOOKLET_TRAYtoSTAPLE_PUNCH"},

@@ -133,97 +133,75 @@ TEST_F(KetrovDerived, InheritedRulesAskTheDerivedHelper) {
 
 // ---- device options: the device rules checked, then the device converters run over the working set and it
 // is stored.
-struct DeviceOptionCase {
-  const char* what;
-  std::vector<Item> given;
-  std::string refusedBy;  // empty: allowed
-  std::vector<Item> stored = {};
-  std::vector<TextItem> texts = {};
-};
-
-class KetrovDevice : public KetrovTest {
- protected:
-  void Run(const std::vector<DeviceOptionCase>& cases) {
-    for (const DeviceOptionCase& c : cases) {
-      SCOPED_TRACE(c.what);
-      StartItems();
-      Given(c.given);
-      GivenTexts(c.texts);
-      const std::map<DWORD, StoredItem> before = CMemoryItems::items;
-      SinkScope s;
-      ASSERT_NE(Open(kLogTrace), nullptr);
-      ASSERT_EQ(h->object->CreatePDInfo(), 1);
-      EXPECT_EQ(h->object->UpdateComdevInfo(), c.refusedBy.empty() ? 1 : 0);
-      const auto lines = s.sink.Texts();
-      if (c.refusedBy.empty()) {
-        for (const Item& w : c.stored) EXPECT_EQ(Int(w.id), w.value) << w.id;
-      } else {
-        EXPECT_NE(std::find(lines.begin(), lines.end(), c.refusedBy + ":False"), lines.end()) << c.refusedBy;
-        EXPECT_EQ(CMemoryItems::items.size(), before.size());
-        for (const auto& [id, item] : before) EXPECT_EQ(CMemoryItems::items[id].bytes, item.bytes) << id;
-      }
-      Close();
-    }
-  }
-};
+class KetrovDevice : public KetrovTest {};
 
 TEST_F(KetrovDevice, DeviceRulesRefuseOptionsThePrinterCannotHave) {
-  Run({
-      {"booklet tray without a finisher", {{807, 0}, {794, 1}, {1058, 0}, {8, 12}}, "FINISHERtoBOOKLETTRAY"},
-      {"folded-paper tray with finisher 7", {{807, 7}, {793, 1}}, "FINISHERtoBOOKLETTRAY"},
-      {"both trays with finisher 16", {{794, 1}, {793, 1}}, ""},
-      {"inner tray with finisher 7", {{807, 7}, {798, 1}}, "EXIT2toFINISHER"},
-      {"inner tray without a finisher", {{807, 0}, {798, 1}, {1058, 0}}, ""},
-      {"punch unit with finisher 10", {{807, 10}, {1058, 4}}, "FINISHERtoPUNCHHOLE"},
-      {"job owner without a name", {{1031, 7}, {1068, 0}}, "JobOwnerName"},
-      {"job owner with a name", {{1031, 7}, {1068, 0}}, "", {}, {{1025, "Owner"}}},
-      {"user job owner without a name", {{1082, 7}, {1069, 0}}, "JobOwnerName"},
-      {"job owner without its name text", {{1031, 7}, {1068, 0}, {1025, kAbsent}}, ""},
-      {"job-end mail without an address", {{1050, 1}}, "JOBENDREPORTtoJOBREPORTMAILADDRESS"},
-      {"job-end mail with an address", {{1050, 1}}, "", {}, {{1051, "ops@example.com"}}},
-      {"finisher type missing", {{807, kAbsent}}, "FINISHERtoBOOKLETTRAY"},
+  RunOptionCases({
+      {"booklet tray without a finisher", {{807, 0}, {794, 1}, {1058, 0}, {8, 12}}, 0, {}, "FINISHERtoBOOKLETTRAY"},
+      {"folded-paper tray with finisher 7", {{807, 7}, {793, 1}}, 0, {}, "FINISHERtoBOOKLETTRAY"},
+      {"both trays with finisher 16", {{794, 1}, {793, 1}}, 1},
+      {"inner tray with finisher 7", {{807, 7}, {798, 1}}, 0, {}, "EXIT2toFINISHER"},
+      {"inner tray without a finisher", {{807, 0}, {798, 1}, {1058, 0}}, 1},
+      {"punch unit with finisher 10", {{807, 10}, {1058, 4}}, 0, {}, "FINISHERtoPUNCHHOLE"},
+      {"job owner without a name", {{1031, 7}, {1068, 0}}, 0, {}, "JobOwnerName"},
+      {"job owner with a name", {{1031, 7}, {1068, 0}}, 1, {}, "", {{1025, "Owner"}}},
+      {"user job owner without a name", {{1082, 7}, {1069, 0}}, 0, {}, "JobOwnerName"},
+      {"job owner without its name text", {{1031, 7}, {1068, 0}, {1025, kAbsent}}, 1},
+      {"job-end mail without an address", {{1050, 1}}, 0, {}, "JOBENDREPORTtoJOBREPORTMAILADDRESS"},
+      {"job-end mail with an address", {{1050, 1}}, 1, {}, "", {{1051, "ops@example.com"}}},
+      {"finisher type missing", {{807, kAbsent}}, 0, {}, "FINISHERtoBOOKLETTRAY"},
   });
 }
 
 TEST_F(KetrovDevice, DeviceConvertersBringTheSettingsInLine) {
-  Run({
-      {"size group 1 refuses 8X10", {{804, 1}, {8, 259}, {327, 0}}, "", {{8, 9}, {327, 8}, {262, 267}}},
-      {"size group 2 refuses an output size", {{804, 2}, {262, 43}}, "", {{262, 267}, {8, 9}}},
-      {"no size group", {{804, 7}, {8, 259}}, "", {{8, 259}}},
+  RunOptionCases({
+      {"size group 1 refuses 8X10", {{804, 1}, {8, 259}, {327, 0}}, 1, {{8, 9}, {327, 8}, {262, 267}}},
+      {"size group 2 refuses an output size", {{804, 2}, {262, 43}}, 1, {{262, 267}, {8, 9}}},
+      {"no size group", {{804, 7}, {8, 259}}, 1, {{8, 259}}},
       {"8K/16K kind 0 refuses the wide sizes",
        {{804, 2}, {8, 282}, {326, 1542}, {437, 2}, {344, 771}},
-       "",
+       1,
        {{8, 9}, {327, 8}, {437, 0}, {326, 0}, {344, 0}}},
-      {"8K/16K kind 1 refuses an output size", {{804, 2}, {806, 1}, {262, 258}, {326, 259}, {344, 771}}, "",
+      {"8K/16K kind 1 refuses an output size",
+       {{804, 2}, {806, 1}, {262, 258}, {326, 259}, {344, 771}},
+       1,
        {{262, 267}, {326, 0}, {344, 0}}},
-      {"long paper unsupported", {{8, 428}, {262, 429}}, "", {{8, 9}, {327, 8}, {262, 267}}},
-      {"long output with a finisher", {{804, 1}, {9502, 1}, {8, 428}, {262, 429}}, "", {{8, 428}, {262, 267}}},
-      {"no high-capacity tray", {{265, 11}, {4102, 26}, {389, 11}, {481, 1}, {4116, 11}}, "",
+      {"long paper unsupported", {{8, 428}, {262, 429}}, 1, {{8, 9}, {327, 8}, {262, 267}}},
+      {"long output with a finisher", {{804, 1}, {9502, 1}, {8, 428}, {262, 429}}, 1, {{8, 428}, {262, 267}}},
+      {"no high-capacity tray",
+       {{265, 11}, {4102, 26}, {389, 11}, {481, 1}, {4116, 11}},
+       1,
        {{265, 7}, {4102, 48}, {389, 7}, {481, 0}, {4116, 0}}},
-      {"with the high-capacity tray", {{810, 1}, {265, 11}, {4102, 26}}, "", {{265, 11}, {4102, 26}}},
-      {"colour restricted", {{1106, 1}, {293, 3}, {977, 1}}, "", {{270, 1}, {293, 2}, {977, 0}}},
-      {"no inner tray", {{807, 0}, {1058, 0}, {266, 25}, {444, 13}}, "", {{266, 1}, {444, 0}}},
-      {"punch unit 4 with four holes", {{1058, 4}, {445, 1}, {344, 771}}, "", {{445, 0}, {344, 771}}},
-      {"punch unit 2 with four holes", {{445, 1}}, "", {{445, 1}}},
-      {"no punch unit", {{1058, 0}, {445, 2}, {344, 771}}, "", {{445, 0}, {344, 0}}},
-      {"no booklet tray: it clears the folding first", {{266, 20}, {4097, 3}, {497, 1}}, "",
+      {"with the high-capacity tray", {{810, 1}, {265, 11}, {4102, 26}}, 1, {{265, 11}, {4102, 26}}},
+      {"colour restricted", {{1106, 1}, {293, 3}, {977, 1}}, 1, {{270, 1}, {293, 2}, {977, 0}}},
+      {"no inner tray", {{807, 0}, {1058, 0}, {266, 25}, {444, 13}}, 1, {{266, 1}, {444, 0}}},
+      {"punch unit 4 with four holes", {{1058, 4}, {445, 1}, {344, 771}}, 1, {{445, 0}, {344, 771}}},
+      {"punch unit 2 with four holes", {{445, 1}}, 1, {{445, 1}}},
+      {"no punch unit", {{1058, 0}, {445, 2}, {344, 771}}, 1, {{445, 0}, {344, 0}}},
+      {"no booklet tray: it clears the folding first",
+       {{266, 20}, {4097, 3}, {497, 1}},
+       1,
        {{266, 24}, {4097, 0}, {497, 0}}},
-      {"no booklet tray", {{266, 21}, {4112, 2}, {4097, 5}}, "", {{266, 24}, {4112, 0}, {4097, 0}}},
-      {"no folded-paper tray", {{794, 1}, {266, 20}, {4097, 3}, {497, 1}}, "", {{266, 23}, {4097, 0}, {497, 0}}},
-      {"empty confidential user name", {{334, 2}}, "", {{334, 0}}, {{1033, ""}}},
-      {"empty confidential user name, delayed print", {{334, 4}}, "", {{334, 4}}, {{1033, ""}}},
-      {"no finisher", {{807, 0}, {1058, 0}, {266, 23}, {444, 14}, {326, 259}, {344, 771}}, "",
+      {"no booklet tray", {{266, 21}, {4112, 2}, {4097, 5}}, 1, {{266, 24}, {4112, 0}, {4097, 0}}},
+      {"no folded-paper tray", {{794, 1}, {266, 20}, {4097, 3}, {497, 1}}, 1, {{266, 23}, {4097, 0}, {497, 0}}},
+      {"empty confidential user name", {{334, 2}}, 1, {{334, 0}}, "", {{1033, ""}}},
+      {"empty confidential user name, delayed print", {{334, 4}}, 1, {{334, 4}}, "", {{1033, ""}}},
+      {"no finisher",
+       {{807, 0}, {1058, 0}, {266, 23}, {444, 14}, {326, 259}, {344, 771}},
+       1,
        {{266, 1}, {444, 0}, {326, 0}, {344, 0}}},
       {"finisher 10, mixed staple on portrait A4",
        {{807, 10}, {1058, 0}, {266, 24}, {326, 1542}, {344, 771}, {444, 2}},
-       "",
+       1,
        {{266, 12}, {326, 1542}, {344, 0}, {444, 0}}},
-      {"finisher 10, mixed staple on portrait A3", {{807, 10}, {1058, 0}, {8, 8}, {326, 1542}}, "", {{326, 0}}},
-      {"finisher 7, output tray with a punch position", {{807, 7}, {266, 23}, {344, 257}, {444, 14}}, "",
+      {"finisher 10, mixed staple on portrait A3", {{807, 10}, {1058, 0}, {8, 8}, {326, 1542}}, 1, {{326, 0}}},
+      {"finisher 7, output tray with a punch position",
+       {{807, 7}, {266, 23}, {344, 257}, {444, 14}},
+       1,
        {{266, 12}, {444, 0}, {4097, 0}}},
-      {"finisher 7, folio folded outside", {{807, 7}, {4097, 4}, {4099, 1}}, "", {{4097, 0}}},
-      {"finisher 10 without a side tray", {{807, 10}, {1058, 0}, {8, 260}, {388, 85}}, "", {{262, 9}, {388, 0}}},
-      {"no side tray", {{266, 15}, {444, 2}}, "", {{266, 1}, {444, 0}}},
+      {"finisher 7, folio folded outside", {{807, 7}, {4097, 4}, {4099, 1}}, 1, {{4097, 0}}},
+      {"finisher 10 without a side tray", {{807, 10}, {1058, 0}, {8, 260}, {388, 85}}, 1, {{262, 9}, {388, 0}}},
+      {"no side tray", {{266, 15}, {444, 2}}, 1, {{266, 1}, {444, 0}}},
   });
 }
 

@@ -234,6 +234,8 @@ struct OptionCase {
   std::vector<Item> given;
   int result;
   std::vector<Item> stored = {};
+  std::string refusedBy = {};  // the device rule seen refusing in the trace; nothing is stored then
+  std::vector<TextItem> texts = {};
 };
 
 struct DeviceCase {
@@ -351,16 +353,26 @@ class ModelTest : public ::testing::Test {
     }
   }
 
-  // Each case from the start items: the device update's answer and the items it stored.
+  // Each case from the start items and texts, traced: the device update's answer and the items it stored; a
+  // refused case names the rule seen refusing and leaves the stored items as they were.
   void RunOptionCases(const std::vector<OptionCase>& cases) {
     for (const OptionCase& c : cases) {
       SCOPED_TRACE(c.what);
       StartItems();
       Given(c.given);
-      ASSERT_NE(Open(), nullptr);
+      GivenTexts(c.texts);
+      const std::map<DWORD, StoredItem> before = CMemoryItems::items;
+      SinkScope s;
+      ASSERT_NE(Open(kLogTrace), nullptr);
       ASSERT_EQ(h->object->CreatePDInfo(), 1);
       EXPECT_EQ(h->object->UpdateComdevInfo(), c.result);
       for (const Item& w : c.stored) EXPECT_EQ(Int(w.id), w.value) << w.id;
+      if (!c.refusedBy.empty()) {
+        const auto lines = s.sink.Texts();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.refusedBy + ":False"), lines.end()) << c.refusedBy;
+        EXPECT_EQ(CMemoryItems::items.size(), before.size());
+        for (const auto& [id, item] : before) EXPECT_EQ(CMemoryItems::items[id].bytes, item.bytes) << id;
+      }
       Close();
     }
   }

@@ -306,33 +306,21 @@ TEST_F(TembrolRules, UserIdNotNeededForTheApplicationOfValueTwo) {
 namespace {
 
 // The device-option members over the items the device record left: the device update of the loaded working
-// set (the record's own fields reach the items through the line's device methods, which this class does not
-// have yet), its answer and the items stored.
-struct OptionCase {
-  const char* what;
-  std::vector<Item> given;
-  int result;
-  std::vector<Item> stored = {};
-};
+// set, its answer and the items stored; the job owner starts without a user id.
+void TembrolDeviceItems() {
+  TembrolItems();
+  SetText(1033, "");
+}
 class TembrolDevice : public TembrolRules {
  protected:
-  void RunOptions(const std::vector<OptionCase>& cases) {
-    for (const OptionCase& c : cases) {
-      SCOPED_TRACE(c.what);
-      StartItems();
-      SetText(1033, "");
-      Given(c.given);
-      ASSERT_NE(Open(), nullptr);
-      ASSERT_EQ(h->object->CreatePDInfo(), 1);
-      EXPECT_EQ(h->object->UpdateComdevInfo(), c.result);
-      for (const Item& w : c.stored) EXPECT_EQ(Int(w.id), w.value) << w.id;
-      Close();
-    }
+  void SetUp() override {
+    TembrolRules::SetUp();
+    startItems = TembrolDeviceItems;
   }
 };
 
 TEST_F(TembrolDevice, OptionsCorrectThePrintSettings) {
-  RunOptions({
+  RunOptionCases({
       {"no finisher", {{807, 0}, {1058, 0}, {794, 0}, {266, 24}, {326, 259}, {344, 771}, {444, 1}}, 1,
        {{266, 1}, {326, 0}, {344, 0}, {444, 0}}},
       {"finisher of kind 10, mixed sizes on A4 landscape",
@@ -358,7 +346,7 @@ TEST_F(TembrolDevice, OptionsCorrectThePrintSettings) {
 }
 
 TEST_F(TembrolDevice, OptionCombinationsRefused) {
-  RunOptions({
+  RunOptionCases({
       {"finisher of kind 3", {{807, 3}, {1058, 0}, {794, 0}}, 0},
       {"finisher of kind 7 with punch unit 3", {{1058, 3}}, 0},
       {"no finisher with the booklet unit", {{807, 0}, {1058, 0}}, 0},
