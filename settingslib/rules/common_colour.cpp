@@ -25,19 +25,26 @@ int CObjectAdjustConverter::Convert(LONG keywordId, const char* value, CAttrSet*
 }
 
 CToneLevelConverter::CToneLevelConverter(CMemberLists& owner, const char* name, LONG keywordId,
-                                         const DWORD (&targets)[4], int shift)
-    : CAttrConverter(owner, name), keywordId_(keywordId), targets_(targets), shift_(shift) {}
+                                         const DWORD (&targets)[4], int shift, bool blackOnly)
+    : CAttrConverter(owner, name), keywordId_(keywordId), targets_(targets), shift_(shift), blackOnly_(blackOnly) {}
 
 int CToneLevelConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr const char* kColours[] = {"Black", "Cyan", "Magenta", "Yellow"};
   BracketValue v;
   if (keywordId != keywordId_ || !SplitBracketValue(value, v) || v.number < -3 || v.number > 3)
     return CAttrConverter::Convert(keywordId, value, set);
+  const LONG level = static_cast<LONG>((1u << (v.number + 3)) << shift_);
+  if (blackOnly_) {
+    if (lstrcmpiA(v.word.c_str(), kColours[0]) != 0) return CAttrConverter::Convert(keywordId, value, set);
+    const DWORD targets[] = {targets_[0], 391, 483};
+    const Arg values[] = {level, 0, 1};
+    return WriteTargets(set, targets, values);
+  }
   for (int i = 0; i < 4; ++i)
     if (lstrcmpiA(v.word.c_str(), kColours[i]) == 0) {
       const DWORD targets[] = {targets_[0], targets_[1], targets_[2], targets_[3], 391, 483};
       Arg values[] = {kAnyValue, kAnyValue, kAnyValue, kAnyValue, i, 1};
-      values[i] = Arg(static_cast<LONG>((1u << (v.number + 3)) << shift_));
+      values[i] = Arg(level);
       return WriteTargets(set, targets, values);
     }
   return CAttrConverter::Convert(keywordId, value, set);

@@ -62,16 +62,19 @@ inline constexpr ConverterSpec AC_AdjustColorBalance{"AC_AdjustColorBalance", 14
 
 // A tone level: "Black", "Cyan", "Magenta" or "Yellow", then a step s in brackets (-3 to 3), written as the bit
 // 2^(s+3) shifted into the tone's byte; the colour index goes to 391 and colour balance (483) is switched on.
+// With `blackOnly` the colour names other than "Black" are refused and only the black target is written.
 class CToneLevelConverter : public CAttrConverter {
  public:
   // Targets: Black, Cyan, Magenta, Yellow of the tone.
-  CToneLevelConverter(CMemberLists& owner, const char* name, LONG keywordId, const DWORD (&targets)[4], int shift);
+  CToneLevelConverter(CMemberLists& owner, const char* name, LONG keywordId, const DWORD (&targets)[4], int shift,
+                      bool blackOnly = false);
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 
  private:
   LONG keywordId_;
   const DWORD (&targets_)[4];
   int shift_;
+  bool blackOnly_;
 };
 inline constexpr DWORD kToneLowT[] = {401, 392, 395, 398};
 inline constexpr DWORD kToneMidT[] = {402, 393, 396, 399};
@@ -88,6 +91,22 @@ class AC_AdjustColorHigh : public CToneLevelConverter {
  public:
   explicit AC_AdjustColorHigh(CMemberLists& owner)
       : CToneLevelConverter(owner, "AC_AdjustColorHigh", 1087, kToneHighT, 16) {}
+};
+// The same for a model that adjusts black only.
+class AC_AdjustColorLowBlack : public CToneLevelConverter {
+ public:
+  explicit AC_AdjustColorLowBlack(CMemberLists& owner)
+      : CToneLevelConverter(owner, "AC_AdjustColorLow", 1085, kToneLowT, 0, true) {}
+};
+class AC_AdjustColorMidBlack : public CToneLevelConverter {
+ public:
+  explicit AC_AdjustColorMidBlack(CMemberLists& owner)
+      : CToneLevelConverter(owner, "AC_AdjustColorMid", 1086, kToneMidT, 8, true) {}
+};
+class AC_AdjustColorHighBlack : public CToneLevelConverter {
+ public:
+  explicit AC_AdjustColorHighBlack(CMemberLists& owner)
+      : CToneLevelConverter(owner, "AC_AdjustColorHigh", 1087, kToneHighT, 16, true) {}
 };
 
 // The empty text switches the monitor profile off (471 = 0); another text of at most 128 bytes names it.

@@ -20,16 +20,16 @@ struct Count {
   std::span<const Part> arrangements;
 };
 constexpr Count kCounts[] = {
-    {"2Up", 2, kTwoUpArrangements},   {"4Up", 4, kManyUpArrangements},  {"8Up", 8, kManyUpArrangements},
-    {"16Up", 16, kManyUpArrangements}, {"32Up", 32, kManyUpArrangements},
+    {"2Up", 2, kTwoUpArrangements},    {"4Up", 4, kManyUpArrangements},  {"8Up", 8, kManyUpArrangements},
+    {"9Up", 9, kManyUpArrangements},   {"16Up", 16, kManyUpArrangements}, {"32Up", 32, kManyUpArrangements},
 };
 constexpr Part kSuffixes[] = {{"", kAnyValue}, {"-PORT", 1}, {"-LAND", 2}};
 constexpr DWORD kNupTargets[] = {295, 264, 7};
 
 }  // namespace
 
-CNupConverter::CNupConverter(CMemberLists& owner, const char* name, LONG keywordId)
-    : CAttrConverter(owner, name), keywordId_(keywordId) {}
+CNupConverter::CNupConverter(CMemberLists& owner, const char* name, LONG keywordId, bool nineUp)
+    : CAttrConverter(owner, name), keywordId_(keywordId), nineUp_(nineUp) {}
 
 int CNupConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (keywordId != keywordId_ || !value) return CAttrConverter::Convert(keywordId, value, set);
@@ -39,7 +39,8 @@ int CNupConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   }
   // Words without a suffix first, then "-PORT" before "-LAND"; all differ, so the order decides nothing.
   for (const Part& suffix : kSuffixes)
-    for (const Count& count : kCounts)
+    for (const Count& count : kCounts) {
+      if (count.pages == 9 && !nineUp_) continue;
       for (const Part& arrangement : count.arrangements) {
         std::string word = std::string(count.text) + arrangement.text + suffix.text;
         if (lstrcmpiA(value, word.c_str()) == 0) {
@@ -47,6 +48,7 @@ int CNupConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
           return WriteTargets(set, kNupTargets, v);
         }
       }
+    }
   return CAttrConverter::Convert(keywordId, value, set);
 }
 

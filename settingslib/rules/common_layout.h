@@ -66,14 +66,16 @@ inline constexpr Arg kRotateRows[] = {
 };
 inline constexpr ConverterSpec AC_Rotate{"AC_Rotate", 1164, kRotateT, kRotateRows};
 
-// The N-up words: a count, an arrangement and an optional orientation suffix ("4Up-GyakuYOKO-LAND").
+// The N-up words: a count, an arrangement and an optional orientation suffix ("4Up-GyakuYOKO-LAND"); with
+// `nineUp` the counts include 9.
 class CNupConverter : public CAttrConverter {
  public:
-  CNupConverter(CMemberLists& owner, const char* name, LONG keywordId);
+  CNupConverter(CMemberLists& owner, const char* name, LONG keywordId, bool nineUp = false);
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 
  private:
   LONG keywordId_;
+  bool nineUp_;
 };
 class AC_FitToOutPaper : public CNupConverter {
  public:
@@ -82,6 +84,15 @@ class AC_FitToOutPaper : public CNupConverter {
 class AC_Nup : public CNupConverter {
  public:
   explicit AC_Nup(CMemberLists& owner) : CNupConverter(owner, "AC_Nup", 1053) {}
+};
+// The same with nine pages per sheet.
+class AC_FitToOutPaperNineUp : public CNupConverter {
+ public:
+  explicit AC_FitToOutPaperNineUp(CMemberLists& owner) : CNupConverter(owner, "AC_FitToOutPaper", 1003, true) {}
+};
+class AC_NupNineUp : public CNupConverter {
+ public:
+  explicit AC_NupNineUp(CMemberLists& owner) : CNupConverter(owner, "AC_Nup", 1053, true) {}
 };
 
 inline constexpr DWORD kAdjustPrintPositionT[] = {4106};
