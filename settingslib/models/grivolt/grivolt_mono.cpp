@@ -6,6 +6,7 @@
 #include "settingslib/catalogue/grivolt_drivers.h"
 #include "settingslib/frame/registry.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/models/grivolt/grivolt_mono_finishing_rules.h"
 #include "settingslib/models/grivolt/grivolt_mono_rules.h"
 #include "settingslib/models/grivolt/grivolt_print.h"
 #include "settingslib/models/grivolt/grivolt_records.h"
@@ -117,6 +118,26 @@ constexpr MemberSpec kMembers[] = {
     CSR_BOOKLETtoCOVERSHEET,
     CSR_BOOKLETNUMtoMAXBOKLET,
     CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE,
+    // Rules: binding margin, staple and punch positions by duplex and sheet.
+    CSR_PAGECOMPOSETYPEtoMARGINSIDE,
+    CSR_DUPLEXtoSTAPLEPOSITION,
+    CSR_MARGINSIDEtoSTAPLEPOSITION,
+    CSR_MARGINSIDEtoNUP_ORIENTATION,
+    CSR_MARGINSIDEtoMIXSIZEPRINT,
+    CSR_DUPLEX_ORIENTATION_NUPNUMBERtoPUNCHPOSITION,
+    CSR_MARGINSIDEtoPUNCHPOSITION,
+    CSR_MARGINSIDEtoPRINTPOSITION,
+    CSR_MARGINSIDEtoPAGECOMPOSETYPE,
+    // Rules: staple positions by collation, sheet and output size.
+    CSR_STAPLEPOSITIONtoCOLLATE,
+    CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION,
+    CSR_STAPLEPOSITIONtoDMPAPER_NONE,
+    CSR_PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION,
+    // Rules: mixed-size positions.
+    CSR_STAPLE_MIXSIZEtoPAPERSIZE,
+    CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT,
+    CSR_STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER,
+    CSR_STAPLE_PUNCH_MIXPOSITIONtoDUPLEX,
     // Device-option converters.
     MakeClass<DEVAC_Finisher>,
     MakeClass<DEVAC_BookletTray>,
@@ -131,7 +152,7 @@ constexpr MemberSpec kMembers[] = {
     DEVCSR_JobOwnerName,
     DEVCSR_FINISHERtoOPTION_BOOKLET_TRAY,
 };
-static_assert(std::size(kMembers) == 29 + 18 + 1 + 27 + 7 + 4);
+static_assert(std::size(kMembers) == 29 + 18 + 1 + 27 + 17 + 7 + 4);
 
 // The papers that margins are checked against.
 constexpr PaperExtent kPapers[] = {

@@ -12,7 +12,7 @@ inline void GrivoltMonoItems() {
                    271u, 293u, 295u, 296u, 320u, 321u, 325u, 326u, 327u, 331u, 332u, 334u, 336u, 339u,
                    341u, 342u, 343u, 344u, 388u, 389u, 404u, 405u, 406u, 407u, 408u, 409u, 443u, 444u,
                    445u, 481u, 496u, 504u, 505u, 769u, 770u, 771u, 794u, 804u, 806u, 807u, 1058u, 4097u,
-                   4099u, 4102u, 437u, 1031u, 1050u, 1068u, 1069u, 1082u, 323u, 382u})
+                   4099u, 4102u, 437u, 1031u, 1050u, 1068u, 1069u, 1082u, 323u, 382u, 446u, 498u, 4106u})
     SetInt(id, 0);
   for (DWORD id = 415; id <= 434; ++id) SetInt(id, 0);
   for (auto [id, v] : std::initializer_list<std::pair<DWORD, LONG>>{

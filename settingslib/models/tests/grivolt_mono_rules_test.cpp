@@ -17,6 +17,11 @@ constexpr Item kLongEdge{16, 2};
 constexpr Item kLand{7, 2};
 constexpr Item kTwoUp{295, 2};
 constexpr Item kOutA3{262, 8};
+constexpr Item kOutA4{262, 9};
+// What stapling needs besides the size: collation and the finisher bin.
+constexpr Item kCollated{18, 1};
+constexpr Item kFinisherBin{266, 12};
+constexpr Item kBookletBin{266, 21};
 
 class GrivoltMonoRules : public ModelTest {
  protected:
@@ -39,7 +44,7 @@ TEST_F(GrivoltMonoRules, RuleListInOrder) {
   GrivoltMonoItems();
   ASSERT_NE(Open(), nullptr);
   const auto rules = Names(h->object->rules);
-  ASSERT_EQ(rules.size(), 27u);
+  ASSERT_EQ(rules.size(), 44u);
   EXPECT_EQ(rules.front(), "CSR_PRINTTYPEtoCOPIES");
   EXPECT_EQ(rules[2], "CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION");
   EXPECT_EQ(rules[5], "CSR_DUPLEXtoOUTPAPER");
@@ -49,7 +54,17 @@ TEST_F(GrivoltMonoRules, RuleListInOrder) {
   EXPECT_EQ(rules[13], "CSR_NUPtoPAGECOMPOSETYPE");
   EXPECT_EQ(rules[21], "CSR_DUPLEXtoPAPERTYPE");
   EXPECT_EQ(rules[23], "CSR_OPTION_BOOKLET_TRAYtoSTAPLE_SADDLE_STITCHING");
-  EXPECT_EQ(rules.back(), "CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE");
+  EXPECT_EQ(rules[26], "CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE");
+  EXPECT_EQ(std::vector<std::string>(rules.begin() + 27, rules.end()),
+            (std::vector<std::string>{
+                "CSR_PAGECOMPOSETYPEtoMARGINSIDE", "CSR_DUPLEXtoSTAPLEPOSITION", "CSR_MARGINSIDEtoSTAPLEPOSITION",
+                "CSR_MARGINSIDEtoNUP_ORIENTATION", "CSR_MARGINSIDEtoMIXSIZEPRINT",
+                "CSR_DUPLEX_ORIENTATION_NUPNUMBERtoPUNCHPOSITION", "CSR_MARGINSIDEtoPUNCHPOSITION",
+                "CSR_MARGINSIDEtoPRINTPOSITION", "CSR_MARGINSIDEtoPAGECOMPOSETYPE", "CSR_STAPLEPOSITIONtoCOLLATE",
+                "CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION", "CSR_STAPLEPOSITIONtoDMPAPER_NONE",
+                "CSR_PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION", "CSR_STAPLE_MIXSIZEtoPAPERSIZE",
+                "CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT", "CSR_STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER",
+                "CSR_STAPLE_PUNCH_MIXPOSITIONtoDUPLEX"}));
   EXPECT_EQ(Names(h->object->deviceConverters),
             (std::vector<std::string>{"DEVAC_Finisher", "DEVAC_BookletTray", "DEVAC_LargeTray",
                                       "DEVAC_PunchHoleStatusToPunchHole", "DEVAC_PaperSizeGroup", "DEVAC_8K16K",
@@ -164,35 +179,35 @@ TEST_F(GrivoltMonoRules, UserPapersByWindow) {
 // Staple and punch positions by the masks of the effective output size, turned with the page.
 TEST_F(GrivoltMonoRules, StapleAndPunchPositions) {
   RunRules({
-      {"Copies:1", {{320, 1}}, ""},  // A4: both orientations
-      {"Copies:1", {{320, 1}, kLand}, ""},
+      {"Copies:1", {{320, 1}, kOutA4, kCollated, kFinisherBin}, ""},  // A4: both orientations
+      {"Copies:1", {{320, 1}, kLand, kOutA4, kCollated, kFinisherBin}, ""},
       {"Copies:1", {{320, 1}, kOutA3}, "PAPERSIZEtoSTAPLEPOSITION"},
-      {"Copies:1", {{320, 1}, kOutA3, kLand}, ""},
-      {"Copies:1", {{320, 1}, kOutA3, kTwoUp}, ""},
+      {"Copies:1", {{320, 1}, kOutA3, kLand, kCollated, kFinisherBin}, ""},
+      {"Copies:1", {{320, 1}, kOutA3, kTwoUp, kCollated, kFinisherBin}, ""},
       {"Copies:1", {{320, 1}, kOutA3, kTwoUp, kLand}, "PAPERSIZEtoSTAPLEPOSITION"},
-      {"Copies:1", {{320, 3}, kOutA3}, ""},
+      {"Copies:1", {{320, 3}, kOutA3, kCollated, kFinisherBin}, ""},
       {"Copies:1", {{320, 3}, kOutA3, kLand}, "PAPERSIZEtoSTAPLEPOSITION"},
       {"Copies:1", {{320, 1}, {295, 3}}, "PAPERSIZEtoSTAPLEPOSITION"},  // a page count no row lists
-      {"Copies:1", {{320, 2}, {262, 13}, kLand}, ""},
+      {"Copies:1", {{320, 2}, {262, 13}, kLand, kCollated, kFinisherBin}, ""},
       {"Copies:1", {{320, 2}, {262, 260}, kManualFeed}, "PAPERSIZEtoSTAPLEPOSITION"},
-      {"Copies:1", {{320, 11}, {794, 1}}, ""},
+      {"Copies:1", {{320, 11}, {794, 1}, kOutA4, kCollated, kBookletBin}, ""},
       {"Copies:1", {{320, 11}, {262, 13}}, "PAPERSIZEtoSTAPLEPOSITION"},
-      {"Copies:1", {{320, 9}, {262, 11}}, ""},
+      {"Copies:1", {{320, 9}, {262, 11}, kCollated}, "STAPLEPOSITIONtoDMPAPER_NONE"},  // past the mask
       {"Copies:1", {{320, 12}}, "PAPERSIZEtoSTAPLEPOSITION"},
       {"Copies:1", {{320, 2}, {262, 45}}, "PAPERSOURCEtoPAPERSIZE"},
       // Punch masks by the punch-hole setting.
-      {"Copies:1", {{341, 1}, kLand}, ""},
-      {"Copies:1", {{341, 1}, {1058, 1}}, ""},
+      {"Copies:1", {{341, 1}, kLand, kOutA4}, ""},
+      {"Copies:1", {{341, 1}, {1058, 1}, kOutA4}, ""},
       {"Copies:1", {{341, 1}, {1058, 1}, kLand}, "PAPERSIZEtoPUNCHPOSITION"},
-      {"Copies:1", {{341, 1}, {1058, 1}, kLand, {295, 8}}, ""},
+      {"Copies:1", {{341, 1}, {1058, 1}, kLand, {295, 8}, kOutA4}, ""},
       {"Copies:1", {{341, 2}, {262, 14}, {1058, 1}}, "PAPERSIZEtoPUNCHPOSITION"},
       {"Copies:1", {{341, 2}, {262, 14}, {1058, 0}}, ""},
       {"Copies:1", {{341, 2}, {262, 14}, {1058, 0}, kLand}, "PAPERSIZEtoPUNCHPOSITION"},
-      {"Copies:1", {{341, 5}, {262, 14}, {1058, 1}}, ""},
+      {"Copies:1", {{341, 5}, {262, 14}, {1058, 1}}, "STAPLE_MIXSIZEtoPAPERSIZE"},  // past the mask
       {"Copies:1", {{341, 2}, {1058, kAbsent}}, "PAPERSIZEtoPUNCHPOSITION"},
       // The booklet tray for saddle stitching on the saddle stapler.
       {"Copies:1", {{320, 11}, {496, 1}}, "OPTION_BOOKLET_TRAYtoSTAPLE_SADDLE_STITCHING"},
-      {"Copies:1", {{320, 11}, {496, 1}, {794, 1}}, ""},
+      {"Copies:1", {{320, 11}, {496, 1}, {794, 1}, kOutA4, kCollated, kBookletBin}, ""},
   });
 }
 
@@ -221,9 +236,9 @@ TEST_F(GrivoltMonoRules, UserPapersForFinishing) {
     std::string refusedBy;
   };
   const std::vector<Case> cases = {
-      {2970, 4200, {{8, 265}, {320, 11}, {794, 1}}, ""},
+      {2970, 4200, {{8, 265}, {262, 265}, {320, 11}, {794, 1}, kCollated, kBookletBin}, ""},
       {2970, 4200, {{8, 265}, {320, 2}}, "PAPERSIZEtoSTAPLEPOSITION"},  // saddle stitching only
-      {1900, 2500, {{8, 265}, {320, 2}}, ""},
+      {1900, 2500, {{8, 265}, {262, 265}, {320, 2}, kCollated, kFinisherBin}, ""},
       {1900, 2500, {{8, 265}, {320, 11}, {794, 1}}, "PAPERSIZEtoSTAPLEPOSITION"},
       {1900, 3000, {{8, 265}, {320, 2}}, "PAPERSIZEtoSTAPLEPOSITION"},
       {2100, 2794, {{262, 265}, {321, 2}, {496, 1}, kManualFeed, kLongEdge}, ""},
