@@ -28,6 +28,7 @@ inline constexpr IndexClaim kIndexClaims[] = {
     {"Rhudal", &kModulePrint9xNt, 90, 1},
     {"Selmont", &kModulePrint9xNt, 70, 3},
     {"Grivolt", &kModulePrintNt6, 120, 6},
+    {"GrivoltBase", &kModulePrintNt6, 126, 4},
 };
 
 // Ranges compare by their contents: the addresses of two distinct constants are no constant expression.

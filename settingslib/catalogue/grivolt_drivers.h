@@ -22,3 +22,18 @@ inline std::string GrivoltMonoDriverName(int n) { return ClaimedName(kGrivoltCla
 inline constexpr int GrivoltMonoModelId(int n) { return n < 3 ? 1080 + n : 1074 + n; }
 
 }  // namespace catalogue
+
+namespace catalogue {
+
+// The production printers' base: four names of the catalogue's print range, the first two for model ids
+// 1066 and 1067, the last two (the variant class) for 1064 and 1065.
+inline constexpr const IndexClaim& kGrivoltBaseClaim = ClaimOf("GrivoltBase");
+inline constexpr int kGrivoltBaseNames = 4;
+static_assert(kGrivoltBaseNames <= kGrivoltBaseClaim.count);
+inline constexpr unsigned kGrivoltBaseMinVersion = 0x02050C0C;  // 2.5.12.12
+
+// Name `n` (0 to 3) of the production printers' base; its model id is 1066 + n for n below 2, else 1062 + n.
+inline std::string GrivoltBaseDriverName(int n) { return ClaimedName(kGrivoltBaseClaim, n); }
+inline constexpr int GrivoltBaseModelId(int n) { return n < 2 ? 1066 + n : 1062 + n; }
+
+}  // namespace catalogue

@@ -1,0 +1,369 @@
+// The print-setting converters of CQvDdmGrivolt_a, the base of the production printers. The tables it shares
+// with the monochrome printers come from grivolt_print.h. Words that need an option read it from the device
+// items: finisher kind (807), booklet tray (794), large tray (769), offset tray (770), side tray (780),
+// paper-size group (804), 8K/16K variant (806) and the punch unit (1058).
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "settingslib/models/grivolt/grivolt_print.h"
+#include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/words.h"
+
+namespace grivolt::production {
+
+using rule_values::X;
+using words::kOne;
+using words::kYesNoRows;
+using words::kZero;
+
+// The converters that are the monochrome printers' own.
+using grivolt::AC_BackCover;
+using grivolt::AC_BackCoverBin;
+using grivolt::AC_CoverType;
+using grivolt::AC_DirectionOfFolding;
+using grivolt::AC_Folding;
+using grivolt::AC_FrontCoverBin;
+using grivolt::AC_InsertSheetInterposer;
+using grivolt::AC_InsertSheetInterposerBin;
+using grivolt::AC_InsertSheetPos;
+using grivolt::AC_NumOfPunchHoles;
+using grivolt::AC_OffsetCatch;
+using grivolt::AC_PaperSource;
+using grivolt::AC_PrintToCover;
+using grivolt::AC_PrintType;
+using grivolt::AC_TopCover;
+using grivolt::AC_TrustMarking;
+using grivolt::AC_UseSaddleStapler;
+
+inline constexpr ConvGate kSideTray{780, kOne};
+inline constexpr ConvGate kFinisherFitted{807, kZero, true};
+
+// ---- defaults and colour
+
+// Only the empty value: twenty-three job settings back to their defaults.
+inline constexpr DWORD kSetDefaultT[] = {8,   262, 265, 320, 326, 481, 267, 325,  321, 332, 336, 339,
+                                         293, 334, 331, 444, 266, 4102, 388, 341, 344, 4097, 271};
+inline constexpr Arg kSetDefaultRows[] = {
+    "", 9, 267, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 1, 48, 0, 0, 0, 0, 264,
+};
+inline constexpr ConverterSpec AC_SPL_SetDefault{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultRows};
+
+inline constexpr DWORD kColorModeT[] = {270};
+inline constexpr Arg kColorModeRows[] = {
+    "Auto",          0,
+    "BlackAndWhite", 1,
+};
+inline constexpr ConverterSpec AC_SPL_SetColorMode{"AC_SPL_SetColorMode", 1076, kColorModeT, kColorModeRows};
+
+// ---- paper sizes
+
+// The words of paper-size group 2 by the 8K/16K variant (806): the plain sizes at 0, the wide ones otherwise.
+inline constexpr Arg kGroup2PlainRows[] = {
+    "B4",    12,  13,
+    "16KAI", 258, X,
+    "8KAI",  257, X,
+    "4X6",   278, X,
+};
+inline constexpr Arg kGroup2WideRows[] = {
+    "B4",     12,  13,
+    "16KAIW", 283, X,
+    "8KAIW",  282, X,
+    "4X6",    278, X,
+};
+inline constexpr ConvGate kInGroup2Plain[] = {{804, kGroup2}, {806, kZero}};
+inline constexpr ConvGate kInGroup2Wide[] = {{804, kGroup2}, {806, kZero, true}};
+
+inline constexpr ConverterSpec kPaperSize1{"AC_PaperSize", 1041, kPaperSizeT,
+                                           kGroupRows<kPaperCommonRows, kPaperGroup1Rows>, kInGroup1};
+inline constexpr ConverterSpec kPaperSize2Plain{"AC_PaperSize", 1041, kPaperSizeT,
+                                                kGroupRows<kPaperCommonRows, kGroup2PlainRows>, kInGroup2Plain};
+inline constexpr ConverterSpec kPaperSize2Wide{"AC_PaperSize", 1041, kPaperSizeT,
+                                               kGroupRows<kPaperCommonRows, kGroup2WideRows>, kInGroup2Wide};
+inline constexpr ConverterSpec kPaperSize034{"AC_PaperSize", 1041, kPaperSizeT,
+                                             kGroupRows<kPaperCommonRows, kPaperGroup034Rows>, kInGroup034};
+inline constexpr ConverterSpec kPaperSizeCommon{"AC_PaperSize", 1041, kPaperSizeT, kPaperCommonRows};
+inline constexpr ConverterChoice kPaperSizeChoices[] = {
+    {&kPaperSize1}, {&kPaperSize2Plain}, {&kPaperSize2Wide}, {&kPaperSize034}, {&kPaperSizeCommon}};
+inline constexpr ChoiceSpec AC_PaperSize{"AC_PaperSize", kPaperSizeChoices};
+
+// The output size has the paper size's words less "A1", "A2" and "10X11", and "SameAsPaperSize".
+template <const auto& Rows>
+constexpr auto FirstValuesWithout(std::string_view skipped) {
+  std::array<Arg, std::size(Rows) / 3 * 2 - 2> out{};
+  size_t at = 0;
+  for (size_t line = 0; line < std::size(Rows) / 3; ++line) {
+    if (skipped == Rows[3 * line].s) continue;
+    if (at + 2 > out.size()) throw "the skipped word is not in the rows";
+    out[at++] = Rows[3 * line];
+    out[at++] = Rows[3 * line + 1];
+  }
+  return out;
+}
+inline constexpr auto kOutPaperCommonRows =
+    words::Rows(kSameAsPaperRows, FirstValuesWithout<kPaperSizeRows>("10X11"));
+inline constexpr auto kOutGroup2PlainRows = FirstValues<kGroup2PlainRows>();
+inline constexpr auto kOutGroup2WideRows = FirstValues<kGroup2WideRows>();
+inline constexpr ConverterSpec kOutPaperSize1{"AC_OutPaperSize", 1002, kOutPaperSizeT,
+                                              kGroupRows<kOutPaperCommonRows, kOutPaperGroup1Rows>, kInGroup1};
+inline constexpr ConverterSpec kOutPaperSize2Plain{
+    "AC_OutPaperSize", 1002, kOutPaperSizeT, kGroupRows<kOutPaperCommonRows, kOutGroup2PlainRows>, kInGroup2Plain};
+inline constexpr ConverterSpec kOutPaperSize2Wide{
+    "AC_OutPaperSize", 1002, kOutPaperSizeT, kGroupRows<kOutPaperCommonRows, kOutGroup2WideRows>, kInGroup2Wide};
+inline constexpr ConverterSpec kOutPaperSize034{"AC_OutPaperSize", 1002, kOutPaperSizeT,
+                                                kGroupRows<kOutPaperCommonRows, kOutPaperGroup034Rows>, kInGroup034};
+inline constexpr ConverterSpec kOutPaperSizeCommon{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperCommonRows};
+inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSize1}, {&kOutPaperSize2Plain},
+                                                           {&kOutPaperSize2Wide}, {&kOutPaperSize034},
+                                                           {&kOutPaperSizeCommon}};
+inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperSizeChoices};
+
+// ---- trays and bins
+
+// Output bin (266) and output selection (444): the finisher's bins with the finisher, the side tray with it.
+inline constexpr DWORD kOutBinT[] = {266, 444};
+inline constexpr Arg kOutBinRows[] = {
+    "MainTray",    1,  X,
+    "Finisher",    12, X,
+    "BookletTray", 21, X,
+    "SideJun",     15, 2,
+};
+inline constexpr WordGate kOutBinGates[] = {{"Finisher", "BookletTray", kFinisher},
+                                            {"BookletTray", "BookletTray", kBookletTray},
+                                            {"SideJun", "SideJun", kSideTray}};
+inline constexpr ConverterSpec AC_OutBin{"AC_OutBin", 1001, kOutBinT, kOutBinRows, {}, kOutBinGates};
+
+// The OHP interleaf tray: the paper sources less "Tray5" and "MSI".
+inline constexpr Arg kOhpTrayRows[] = {
+    "Auto",  7,
+    "Tray1", 1,
+    "Tray2", 3,
+    "Tray3", 2,
+    "Tray4", 257,
+    "Tray6", 11,
+};
+inline constexpr ConverterSpec AC_OHPInsertSheetBin{"AC_OHPInsertSheetBin", 1075, kOHPInsertSheetBinT, kOhpTrayRows,
+                                                    {}, kTray6Gate};
+
+// ---- paper types
+
+inline constexpr Arg kPaperTypeRows[] = {
+    "Unsetup",             0,
+    "Normal",              0,
+    "NormalReverce",       22,
+    "Recycle",             11,
+    "Thick",               1,
+    "ThickReverce",        7,
+    "SuperThick",          2,
+    "SuperThickReverce",   8,
+    "OHP",                 3,
+    "Punched",             56,
+    "Label",               9,
+    "Label1",              9,
+    "Label2",              58,
+    "Index1",              54,
+    "Index2",              55,
+    "CoatedPaper",         24,
+    "CoatedPaperReverce",  25,
+    "CoatedPaper2",        29,
+    "CoatedPaper2Reverce", 30,
+    "TackFilm",            6,
+    "User1",               13,
+    "User2",               14,
+    "User3",               15,
+    "User4",               16,
+    "User5",               17,
+};
+inline constexpr ConverterSpec AC_PaperType{"AC_PaperType", 1074, kPaperTypeT, kPaperTypeRows};
+
+inline constexpr Arg kPaperTypeForAPSRows[] = {
+    "Anything",      48,
+    "Normal",        0,
+    "NormalReverce", 22,
+    "Recycle",       11,
+    "Thick",         1,
+    "OHP",           3,
+    "Punched",       56,
+    "User1",         13,
+    "User2",         14,
+    "User3",         15,
+    "User4",         16,
+    "User5",         17,
+};
+inline constexpr ConverterSpec AC_PaperTypeForAPS{"AC_PaperTypeForAPS", 1182, kPaperTypeForAPST,
+                                                  kPaperTypeForAPSRows};
+
+// ---- print mode, resolution and document properties
+
+inline constexpr LONG kNormalMode[] = {264, kListEnd};
+inline constexpr ConvGate kAutoRes{443, kZero};
+inline constexpr ConvGate kKeepsDocProps{440, kOne};
+inline constexpr ConvGate kNormalPrintMode{271, kNormalMode};
+
+// Print mode (271), its code (350) and the resolution (20, 21), set only while the resolution is automatic.
+inline constexpr DWORD kPrintModeT[] = {271, 350, 20, 21};
+inline constexpr Arg kPrintModeKeptRows[] = {
+    "Normal",      264,  200, 600, 600,
+    "HighQuality", 776,  400, 600, 600,
+    "Polish",      1288, 600, 600, 600,
+};
+inline constexpr Arg kPrintModeAutoRows[] = {
+    "Normal",      264,  200, 300, 300,
+    "HighQuality", 776,  400, 600, 600,
+    "Polish",      1288, 600, 600, 600,
+};
+inline constexpr Arg kPrintModeFixedRows[] = {
+    "Normal",      264,  200, X, X,
+    "HighQuality", 776,  400, X, X,
+    "Polish",      1288, 600, X, X,
+};
+inline constexpr ConvGate kAutoResKept[] = {kAutoRes, kKeepsDocProps};
+inline constexpr ConvGate kAutoResOnly[] = {kAutoRes};
+inline constexpr ConverterSpec kPrintModeKept{"AC_PrintMode", 1078, kPrintModeT, kPrintModeKeptRows, kAutoResKept};
+inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, kPrintModeT, kPrintModeAutoRows, kAutoResOnly};
+inline constexpr ConverterSpec kPrintModeFixed{"AC_PrintMode", 1078, kPrintModeT, kPrintModeFixedRows};
+inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeKept}, {&kPrintModeAuto}, {&kPrintModeFixed}};
+inline constexpr ChoiceSpec AC_PrintMode{"AC_PrintMode", kPrintModeChoices};
+
+// Resolution (20, 21) and its choice (443); "Auto" is 300 only in normal print mode without the document's
+// properties kept.
+inline constexpr DWORD kResT[] = {20, 21, 443};
+inline constexpr Arg kResLowAutoRows[] = {
+    "200",  200, 200, 2,
+    "300",  300, 300, 1,
+    "600",  600, 600, 3,
+    "Auto", 300, 300, 0,
+};
+inline constexpr Arg kResRows[] = {
+    "200",  200, 200, 2,
+    "300",  300, 300, 1,
+    "600",  600, 600, 3,
+    "Auto", 600, 600, 0,
+};
+inline constexpr ConvGate kNormalNotKept[] = {kNormalPrintMode, {440, kOne, true}};
+inline constexpr ConverterSpec kResLowAuto{"AC_Res", 1007, kResT, kResLowAutoRows, kNormalNotKept};
+inline constexpr ConverterSpec kResPlain{"AC_Res", 1007, kResT, kResRows};
+inline constexpr ConverterChoice kResChoices[] = {{&kResLowAuto}, {&kResPlain}};
+inline constexpr ChoiceSpec AC_Res{"AC_Res", kResChoices};
+
+// Keeping the document's properties (440); in normal print mode also the mode code and the resolution.
+inline constexpr DWORD kGuaranteeT[] = {440, 350, 20, 21};
+inline constexpr Arg kGuaranteeNormalRows[] = {
+    "Yes", 1, 200, 600, 600,
+    "No",  0, 200, 300, 300,
+};
+inline constexpr Arg kGuaranteeRows[] = {
+    "Yes", 1, X, X, X,
+    "No",  0, X, X, X,
+};
+inline constexpr ConvGate kInNormalMode[] = {kNormalPrintMode};
+inline constexpr ConverterSpec kGuaranteeNormal{"AC_GuaranteePrintDocProp", 1163, kGuaranteeT, kGuaranteeNormalRows,
+                                                kInNormalMode};
+inline constexpr ConverterSpec kGuaranteePlain{"AC_GuaranteePrintDocProp", 1163, kGuaranteeT, kGuaranteeRows};
+inline constexpr ConverterChoice kGuaranteeChoices[] = {{&kGuaranteeNormal}, {&kGuaranteePlain}};
+inline constexpr ChoiceSpec AC_GuaranteePrintDocProp{"AC_GuaranteePrintDocProp", kGuaranteeChoices};
+
+// ---- stapling and punching
+
+// Every position but "None" and saddle stitching needs a finisher; saddle stitching needs the booklet tray.
+inline constexpr WordGate kStapleGates[] = {{"LeftDouble", "RightDoublePORT", kFinisherFitted},
+                                            {"SaddleStich", "SaddleStich", kBookletTray}};
+inline constexpr ConverterSpec kStapleTL{"AC_Staple", 1006, kStapleT, kStapleRows<true, true>, kTurnedLandscape,
+                                         kStapleGates};
+inline constexpr ConverterSpec kStapleTP{"AC_Staple", 1006, kStapleT, kStapleRows<true, false>, kTurnedOnly,
+                                         kStapleGates};
+inline constexpr ConverterSpec kStapleUL{"AC_Staple", 1006, kStapleT, kStapleRows<false, true>, kLandscapeOnly,
+                                         kStapleGates};
+inline constexpr ConverterSpec kStapleUP{"AC_Staple", 1006, kStapleT, kStapleRows<false, false>, {}, kStapleGates};
+inline constexpr ConverterChoice kStapleChoices[] = {{&kStapleTL}, {&kStapleTP}, {&kStapleUL}, {&kStapleUP}};
+inline constexpr ChoiceSpec AC_Staple{"AC_Staple", kStapleChoices};
+
+// Punch (341), punch code (344), mixed sizes (343), orientation (7): the LAND and PORT words are placed by the
+// orientation they set, as the staple words are.
+template <bool Turned, bool Landscape>
+inline constexpr auto kPunchRows = words::GeneratedRows<5, 12>([](auto line) {
+  line({"None", 0, 0, 0, X});
+  for (const Placement& p : kPunchPlacements) line({p.plain, p.code, Turned == Landscape ? p.same : p.differ, 0, X});
+  line({"MixSize", 5, 1542, 1, X});
+  for (const Placement& p : kPunchPlacements)
+    if (p.land) {
+      line({p.land, p.code, Turned ? p.same : p.differ, 0, words::kLandscape});
+      line({p.port, p.code, Turned ? p.differ : p.same, 0, words::kPortrait});
+    }
+});
+inline constexpr WordGate kPunchGates[] = {{"Left", "RightPORT", kFinisherFitted}};
+inline constexpr ConverterSpec kPunchTL{"AC_Punch", 1042, kPunchT, kPunchRows<true, true>, kTurnedLandscape,
+                                        kPunchGates};
+inline constexpr ConverterSpec kPunchTP{"AC_Punch", 1042, kPunchT, kPunchRows<true, false>, kTurnedOnly,
+                                        kPunchGates};
+inline constexpr ConverterSpec kPunchUL{"AC_Punch", 1042, kPunchT, kPunchRows<false, true>, kLandscapeOnly,
+                                        kPunchGates};
+inline constexpr ConverterSpec kPunchUP{"AC_Punch", 1042, kPunchT, kPunchRows<false, false>, {}, kPunchGates};
+inline constexpr ConverterChoice kPunchChoices[] = {{&kPunchTL}, {&kPunchTP}, {&kPunchUL}, {&kPunchUP}};
+inline constexpr ChoiceSpec AC_Punch{"AC_Punch", kPunchChoices};
+
+// ---- output selection
+
+// Output selection (444) and output bin (266) as for the monochrome printers, and the face-up tray with the
+// side tray.
+inline constexpr Arg kFaceUpRows[] = {
+    "FaceUpTray", 2, 15,
+};
+inline constexpr WordGate kFaceUpGate[] = {{"FaceUpTray", "FaceUpTray", kSideTray}};
+inline constexpr auto kBookletOutRows = words::Rows(kToBookletTrayRows, kFaceUpRows);
+inline constexpr auto kMainOutRows = words::Rows(kToMainTrayRows, kFaceUpRows);
+inline constexpr auto kFinisherOutRows = words::Rows(kToFinisherRows, kFaceUpRows);
+inline constexpr auto kPlainOutRows = words::Rows(kNoFinisherRows, kFaceUpRows);
+inline constexpr ConverterSpec kOutputStitched{"AC_OutputSelection", 1168, kOutputSelectionT, kBookletOutRows,
+                                               kStitched, kFaceUpGate};
+inline constexpr ConverterSpec kOutputFolio{"AC_OutputSelection", 1168, kOutputSelectionT, kBookletOutRows, kFolio,
+                                            kFaceUpGate};
+inline constexpr ConverterSpec kOutputSaddle{"AC_OutputSelection", 1168, kOutputSelectionT, kBookletOutRows,
+                                             kSaddleBooklet, kFaceUpGate};
+inline constexpr ConverterSpec kOutputUnstapled{"AC_OutputSelection", 1168, kOutputSelectionT, kMainOutRows,
+                                                kUnstapled, kFaceUpGate};
+inline constexpr ConverterSpec kOutputFinisher{"AC_OutputSelection", 1168, kOutputSelectionT, kFinisherOutRows,
+                                               kWithFinisher, kFaceUpGate};
+inline constexpr ConverterSpec kOutputPlain{"AC_OutputSelection", 1168, kOutputSelectionT, kPlainOutRows, {},
+                                            kFaceUpGate};
+inline constexpr ConverterChoice kOutputSelectionChoices[] = {{&kOutputStitched}, {&kOutputFolio},
+                                                              {&kOutputSaddle},   {&kOutputUnstapled},
+                                                              {&kOutputFinisher}, {&kOutputPlain}};
+inline constexpr ChoiceSpec AC_OutputSelection{"AC_OutputSelection", kOutputSelectionChoices};
+
+// ---- image quality
+
+inline constexpr DWORD kTextSmoothingT[] = {475};
+inline constexpr DWORD kTextTrappingT[] = {485};
+inline constexpr DWORD kMTFCorrectionT[] = {507};
+inline constexpr DWORD kLineSmoothingT[] = {478};
+inline constexpr ConverterSpec AC_TextSmoothing{"AC_TextSmoothing", 1095, kTextSmoothingT, kYesNoRows};
+inline constexpr ConverterSpec AC_TextTrapping{"AC_TextTrapping", 1097, kTextTrappingT, kYesNoRows};
+inline constexpr ConverterSpec AC_MTFCorrection{"AC_MTFCorrection", 1372, kMTFCorrectionT, kYesNoRows};
+inline constexpr ConverterSpec AC_LineSmoothing{"AC_LineSmoothing", 1376, kLineSmoothingT, kYesNoRows};
+
+inline constexpr DWORD kImageAutoAdjustT[] = {291};
+inline constexpr Arg kImageAutoAdjustRows[] = {
+    "None",   0,
+    "Normal", 3,
+    "Person", 4,
+    "Sight",  5,
+    "Photo",  6,
+};
+inline constexpr ConverterSpec AC_ImageAutoAdjust{"AC_ImageAutoAdjust", 1101, kImageAutoAdjustT,
+                                                  kImageAutoAdjustRows};
+
+inline constexpr DWORD kQualitytypeT[] = {390};
+inline constexpr Arg kQualitytypeRows[] = {
+    "Standard",     0,
+    "Presentation", 4,
+    "Photo",        2,
+    "Draw",         3,
+    "Web",          6,
+    "POP",          9,
+};
+inline constexpr ConverterSpec AC_Qualitytype{"AC_Qualitytype", 1080, kQualitytypeT, kQualitytypeRows};
+
+}  // namespace grivolt::production
