@@ -5,6 +5,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/frame/records.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/models/tembrol/estvol_records.h"
 #include "settingslib/models/tembrol/estvolfax.h"
 #include "settingslib/models/tembrol/tembrol_facts.h"
 #include "settingslib/models/tembrol/tembrol_records.h"
@@ -21,9 +22,7 @@ constexpr RecordField kStatusFields[] = {{1182, 8235, 0, kOnOff}};
 constexpr StatusSpec kStatus{kStatusFields};
 
 constexpr RecordField kDeviceFields[] = {{996, 826, 0, kCardType}, {360, 784, 0, kOnOff}, {386, 785, 0, kOnOff}};
-constexpr RecordTextField kDeviceTexts[] = {
-    {2403, 129, 1064}, {2274, 129, 1065}, {2532, 65, 1117}, {2597, 65, 1118}, {2662, 65, 1119}};
-constexpr StatusSpec kDevice{kDeviceFields, kDeviceTexts, {}, {}, kHardDisk};
+constexpr StatusSpec kDevice{kDeviceFields, kEstvolDeviceTexts, {}, {}, kHardDisk};
 
 constexpr RecordField kDevice2Fields[] = {{342, 1026, 0, kOnOff}};
 constexpr size_t kDevice2Cleared[] = {360, 386};
@@ -34,12 +33,8 @@ constexpr StatusSpec kDevice2{kDevice2Fields, {}, kDevice2Cleared, kDevice2Range
 constexpr LONG kFormMmWide[4] = {980, 4830, 890, 3200};
 constexpr LONG kFormInchWide[4] = {386, 1902, 350, 1260};
 
-// Pairs 2 and 3 from the wide fields, with new passwords up to 128 characters; the second class has no pair 1.
-constexpr DevicePassword kWidePasswords[] = {
-    kPasswords[0], {2016, 129, 2274, 129, 36867, 1065, 1052, 0, 128}, {2145, 129, 2403, 129, 36866, 1064, 1056, 0, 128},
-    kPasswords[3], kPasswords[4]};
+// The second class has no pair 1.
 constexpr std::span<const DevicePassword> kWidePasswords2{kWidePasswords + 1, std::size(kWidePasswords) - 1};
-constexpr DeviceText kTextsAfterPasswords[] = {{2532, 65, 1117, 64}, {2597, 65, 1118, 64}, {2662, 65, 1119, 64}};
 
 constexpr PaperExtent kExtraPapers[] = {{"12X18", 3048, 4572}, {"SRA3", 3200, 4500}};
 

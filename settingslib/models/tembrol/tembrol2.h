@@ -11,4 +11,11 @@ class CQvDdmTembrol2 : public CQvDdmTembrol {
   ~CQvDdmTembrol2() override;
 
   void CreateIgnoreIDTable() override;
+  int GetStatus(PrintStatus* status) override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
+  // User papers within the Tembrol 2 generation's longer limits.
+  int SetForm_HJVer6(LONG length, LONG width, const char* name, int unit, int sharing) override;
+  // Margins {left, top, right, bottom} in 0.1 mm against the named paper.
+  int GetPaperSizeByName(const char* paperName, const LONG* margins) override;
 };

@@ -1,0 +1,83 @@
+// The hand-written converters and rule of the Estvol printers: box numbers, the device-option corrections of
+// the trays, the print mode and the resolution, and the paper types envelopes and cards take.
+#include <algorithm>
+#include <initializer_list>
+
+#include "settingslib/models/tembrol/estvol_print.h"
+#include "settingslib/models/tembrol/estvol_rules.h"
+
+namespace tembrol::estvol {
+namespace {
+
+bool Is(const CAttrSet* set, DWORD id, LONG value) {
+  const LONG values[] = {value, kListEnd};
+  return AttrValueIn(set, id, values);
+}
+
+bool OneOf(LONG v, std::initializer_list<LONG> values) {
+  return std::find(values.begin(), values.end(), v) != values.end();
+}
+
+constexpr LONG kOptionalTrayCodes[] = {3, 2, 257, kListEnd};
+constexpr LONG kLargeModuleTrayCodes[] = {2, 257, kListEnd};
+
+}  // namespace
+
+int AC_SintenBoxNumber::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {435};
+  LONG n = 0;
+  if (keywordId != 1158 || !ReadNumber(value, &n) || n < 1 || n > 500)
+    return CAttrConverter::Convert(keywordId, value, set);
+  const Arg v[] = {value};
+  return WriteTargets(set, kTargets, v);
+}
+
+int DEVAC_TrayModuleSelect::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {265, 407, 408, 409, 4116};
+  static constexpr LONG kResets[] = {7, 1, 1, 1, 0};
+  std::span<const LONG> lacking;
+  if (Is(set, 805, 0))
+    lacking = kOptionalTrayCodes;
+  else if (Is(set, 805, 1) || Is(set, 805, 2))
+    lacking = kLargeModuleTrayCodes;
+  else
+    return 1;
+  Arg values[std::size(kTargets)];
+  for (size_t i = 0; i < std::size(kTargets); ++i)
+    values[i] = AttrValueIn(set, kTargets[i], lacking) ? Arg(kResets[i]) : Arg(kAnyValue);
+  WriteTargets(set, kTargets, values);
+  return 1;
+}
+
+int DEVAC_ControllerRomVersion::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {271};
+  if (set && Is(set, 1029, 1) && Is(set, 271, 257)) {
+    const Arg values[] = {264};
+    WriteTargets(set, kTargets, values);
+  }
+  return 1;
+}
+
+int DEVAC_Resolution::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {14, 20, 21, 443};
+  if (set && Is(set, 1029, 1) && Is(set, 14, Packed(1200))) {
+    const Arg values[] = {Packed(600), 600, 600, 0};
+    WriteTargets(set, kTargets, values);
+  }
+  return 1;
+}
+
+int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG output = GetAttrInt(&set, 262);
+  const LONG size = output == kSameAsPaperSize ? GetAttrInt(&set, 8) : output;
+  const LONG type = GetAttrInt(&set, 265) == 4 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
+  if (OneOf(size, {20, 27, 28, 30, 37, 71, 73, 74, 269, 419, 420}))
+    *result = type == 26 ? A : P;
+  else if (OneOf(size, {43, 82, 278, 279}))
+    *result = OneOf(type, {1, 2, 7, 8}) ? A : P;
+  else
+    *result = A;
+  return 1;
+}
+
+}  // namespace tembrol::estvol

@@ -1,0 +1,256 @@
+// The Estvol printer classes: which class a driver's name and version make, their member lists, and their
+// converters' setting strings.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "settingslib/catalogue/tembrol_drivers.h"
+#include "settingslib/frame/registry.h"
+#include "settingslib/models/tembrol/estvol.h"
+#include "settingslib/models/tests/estvol_items.h"
+
+namespace {
+
+using namespace modeltest;
+
+// ---- registrations
+
+// Each version on a machine of its own; the Estvol name makes the first class up to 6.9.2.1 and the later
+// one from there.
+struct VersionCase {
+  bool second;  // the Estvol 2 name, else the Estvol one
+  const char* version;
+  int made;     // -1 none, else the kind made
+};
+class EstvolVersions : public ModelTest, public ::testing::WithParamInterface<VersionCase> {};
+TEST_P(EstvolVersions, ClassByNameAndVersion) {
+  const VersionCase& c = GetParam();
+  const std::string name = c.second ? catalogue::Estvol2DriverName() : catalogue::EstvolDriverName();
+  Install(name, c.version, EstvolItems);
+  EstvolItems();
+  Open();
+  if (c.made < 0) {
+    EXPECT_EQ(h, nullptr);
+    EXPECT_EQ(PrtObjInfoList().FindEntry(name.c_str(), VersionKey(c.version)), nullptr);
+    return;
+  }
+  ASSERT_NE(h, nullptr);
+  ASSERT_NE(ObjectAs<CQvDdmEstvol>(), nullptr);
+  EXPECT_EQ(ObjectAs<CQvDdmEstvolEnh>() != nullptr, c.made != kEstvol);
+  EXPECT_EQ(ObjectAs<CQvDdmEstvol2>() != nullptr, c.made == kEstvol2);
+  EXPECT_EQ(h->object->GetDriverTypeDetail(), c.made == kEstvol2 ? 1042 : 1032);
+  EXPECT_EQ(h->object->GetDriverID(), c.made == kEstvol2 ? 1544 : 1496);
+  EXPECT_EQ(Working(19), -1);  // ignored
+}
+INSTANTIATE_TEST_SUITE_P(Printer, EstvolVersions,
+                         ::testing::Values(VersionCase{false, "6.9.0.0", -1}, VersionCase{false, "6.9.0.1", kEstvol},
+                                           VersionCase{false, "6.9.2.0", kEstvol},
+                                           VersionCase{false, "6.9.2.1", kEnh}, VersionCase{false, "7.0.0.0", kEnh},
+                                           VersionCase{true, "6.9.0.2", -1}, VersionCase{true, "6.9.0.3", kEstvol2},
+                                           VersionCase{true, "6.9.2.1", kEstvol2}),
+                         [](const auto& info) {
+                           std::string name = std::string(info.param.second ? "second_v" : "v") + info.param.version;
+                           for (char& ch : name)
+                             if (ch == '.') ch = '_';
+                           return name;
+                         });
+
+// ---- member lists
+
+struct ListTails {
+  std::vector<std::string> converters, deviceConverters, rules, deviceRules;
+};
+
+template <class T>
+void ExpectTail(const std::vector<T*>& list, const std::vector<std::string>& tail, const char* what) {
+  SCOPED_TRACE(what);
+  const auto names = Names(list);
+  ASSERT_GE(names.size(), tail.size());
+  EXPECT_EQ(std::vector<std::string>(names.end() - tail.size(), names.end()), tail);
+  for (const std::string& name : tail) EXPECT_EQ(std::count(names.begin(), names.end(), name), 1) << name;
+}
+
+using EstvolMembers = EstvolTest;
+TEST_P(EstvolMembers, ReplacedMembersComeOnceAtTheEnd) {
+  const std::vector<std::string> trays = {"AC_PaperSource", "AC_FrontCoverBin", "AC_BackCoverBin",
+                                          "AC_InsertSheetInterposerBin", "AC_SeparatorSheet"};
+  auto join = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  ListTails want;
+  switch (GetParam().kind) {
+    case kEstvol:
+      want = {join({"AC_PaperSize", "AC_OutPaperSize", "AC_SintenBoxNumber", "AC_Res", "AC_AdjusutSharpness",
+                    "AC_PreviewDevice"},
+                   trays),
+              {"DEVAC_SIDETRAY", "DEVAC_TrayModuleSelect"},
+              {"CSR_DUALCOLORtoBARCODE", "CSR_PAPERSIZEtoPAPETYPE", "CSR_SHARPNESStoGUARANTEEDOCPROP"},
+              {"DEVCSR_TRAYMODLEtoFINISHER"}};
+      break;
+    case kEnh:
+      want = {join(join({"AC_PaperSize", "AC_OutPaperSize", "AC_SintenBoxNumber", "AC_AdjusutSharpness",
+                         "AC_PreviewDevice"},
+                        trays),
+                   {"AC_Res", "AC_PrintMode"}),
+              {"DEVAC_TrayModuleSelect", "DEVAC_ControllerRomVersion", "DEVAC_Resolution"},
+              {"CSR_PAPERSIZEtoPAPETYPE", "CSR_SHARPNESStoGUARANTEEDOCPROP", "CSR_PRINTMODEtoRESOLUTION"},
+              {"DEVCSR_TRAYMODLEtoFINISHER"}};
+      break;
+    case kEstvol2:
+      want = {join(join({"AC_PaperSize", "AC_OutPaperSize", "AC_AdjusutSharpness", "AC_PreviewDevice"}, trays),
+                   {"AC_Res", "AC_PrintMode", "AC_SintenBoxNumber", "AC_ColorModePriorityWhenBlackandWhite"}),
+              {"DEVAC_TrayModuleSelect", "DEVAC_ControllerRomVersion", "DEVAC_Resolution"},
+              {"CSR_PAPERSIZEtoPAPETYPE", "CSR_SHARPNESStoGUARANTEEDOCPROP", "CSR_PRINTMODEtoRESOLUTION"},
+              {"DEVCSR_TRAYMODLEtoFINISHER"}};
+      break;
+  }
+  EstvolItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectTail(h->object->converters, want.converters, "converters");
+  ExpectTail(h->object->deviceConverters, want.deviceConverters, "device converters");
+  ExpectTail(h->object->rules, want.rules, "rules");
+  ExpectTail(h->object->deviceRules, want.deviceRules, "device rules");
+  // The Tembrol 2 members these classes keep.
+  const auto converters = Names(h->object->converters);
+  for (const char* kept : {"AC_PaperType", "AC_SPL_SetColorMode", "AC_DualColorMode", "AC_ScalingVertical"})
+    EXPECT_EQ(std::count(converters.begin(), converters.end(), kept), 1) << kept;
+}
+INSTANTIATE_TEST_SUITE_P(Printer, EstvolMembers, ::testing::ValuesIn(kEstvolDrivers),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// ---- setting strings
+
+// One case, with its answer on each class; the items written where it is taken.
+struct ClassCase {
+  std::string settings;
+  std::vector<Item> given;
+  int estvol, enh, estvol2;
+  std::vector<Item> written = {};
+};
+
+class EstvolConverters : public EstvolTest {
+ protected:
+  void Run(const std::vector<ClassCase>& cases, bool stored = true) {
+    std::vector<SettingCase> runs;
+    for (const ClassCase& c : cases) {
+      const int result = ByKind(c.estvol, c.enh, c.estvol2);
+      runs.push_back({c.settings, c.given, result, result ? c.written : std::vector<Item>{}});
+    }
+    RunSettings(runs, stored);
+  }
+};
+
+TEST_P(EstvolConverters, TraysByTheTrayModule) {
+  Run({
+      {"PaperSource:Tray2", {{805, 0}}, 0, 0, 0},
+      {"PaperSource:Tray2", {{805, 1}}, 1, 1, 1, {{265, 3}}},
+      {"PaperSource:tray2", {{805, 2}}, 1, 1, 1, {{265, 3}}},
+      {"PaperSource:Tray2", {{805, 4}}, 0, 0, 0},
+      {"PaperSource:Tray2", {{805, kAbsent}}, 0, 0, 0},
+      {"PaperSource:Tray3", {{805, 2}}, 0, 0, 0},
+      {"PaperSource:Tray3", {{805, 3}}, 1, 1, 1, {{265, 2}}},
+      {"PaperSource:Tray4", {{805, 3}}, 1, 1, 1, {{265, 257}}},
+      {"PaperSource:Tray4", {{805, 1}}, 0, 0, 0},
+      {"PaperSource:Auto", {{265, 3}}, 1, 1, 1, {{265, 7}}},
+      {"PaperSource:MSI", {{805, 0}}, 1, 1, 1, {{265, 4}}},
+      {"PaperSource:Tray1", {{805, 0}, {265, 4}}, 1, 1, 1, {{265, 1}}},
+      {"FaceCoverTray:Auto", {}, 0, 0, 0},
+      {"FaceCoverTray:Tray2", {{805, 1}}, 1, 1, 1, {{407, 3}}},
+      {"ReverceCoverTray:Tray3", {}, 1, 1, 1, {{408, 2}}},
+      {"InsertSheetTray:Tray4", {{805, 2}}, 0, 0, 0},
+      {"InsertSheetTray:Tray5", {{805, 0}}, 1, 1, 1, {{409, 4}}},
+      {"SeparatorSheet:Off", {{4116, 3}}, 1, 1, 1, {{4116, 0}}},
+      {"SeparatorSheet:Tray4", {}, 1, 1, 1, {{4116, 257}}},
+      {"SeparatorSheet:Auto", {}, 0, 0, 0},
+  });
+}
+
+TEST_P(EstvolConverters, ResolutionAndPrintMode) {
+  constexpr LONG k600 = 600 * 65537, k1200 = 1200 * 65537;
+  Run({
+      {"Res:Auto", {{443, 1}}, 1, 1, 1, {{14, k600}, {20, 600}, {21, 600}, {443, 0}}},
+      {"Res:300", {}, 1, 1, 1, {{14, 300 * 65537}, {20, 300}, {21, 300}, {443, 1}}},
+      {"Res:1200", {{271, 257}}, 0, 1, 1, {{14, k1200}, {20, 1200}, {21, 1200}, {443, 4}}},
+      {"Res:2400", {}, 0, 0, 0},
+      {"PrintMode:HighMinute", {}, 0, 1, 1, {{271, 257}, {350, 300}, {20, 600}, {21, 600}}},
+      {"PrintMode:HighMinute", {{443, 3}}, 0, 1, 1, {{271, 257}, {350, 300}, {20, 300}, {21, 300}}},
+      {"PrintMode:HighQuality", {}, 1, 1, 1, {{271, 776}, {350, 400}, {20, 600}, {21, 600}}},
+      {"PrintMode:Normal", {{271, 776}, {443, 3}, {20, 600}}, 1, 1, 1, {{271, 264}, {350, 200}, {20, 600}}},
+  });
+}
+
+TEST_P(EstvolConverters, SharpnessPreviewAndColourPriority) {
+  Run({
+      {"AdjustSharpness:High", {}, 1, 1, 1, {{553, 3}}},
+      {"AdjustSharpness:none", {{553, 2}}, 1, 1, 1, {{553, 0}}},
+      {"AdjustSharpness:Max", {}, 0, 0, 0},
+      {"PreviewByDevice:Yes", {}, 1, 1, 1, {{8277, 2}}},
+      {"PreviewByDevice:PrinterSetting", {{8277, 1}}, 1, 1, 1, {{8277, 0}}},
+      {"PreviewByDevice:Maybe", {}, 0, 0, 0},
+      {"ColorModePriorityWhenBlackandWhite:yes", {}, 0, 0, 1, {{988, 1}}},
+      {"ColorModePriorityWhenBlackandWhite:No", {{988, 1}}, 0, 0, 1, {{988, 0}}},
+  });
+}
+
+// Box numbers to 500 on the Estvol drivers, to 200 again on the Estvol 2 driver; the text itself is stored.
+TEST_P(EstvolConverters, BoxNumbers) {
+  const EstvolKind kind = kind_;
+  struct Case {
+    const char* settings;
+    bool to500, to200;
+    const char* stored;
+  } cases[] = {
+      {"SintenBoxNumber:1", true, true, "1"},        {"SintenBoxNumber:200", true, true, "200"},
+      {"SintenBoxNumber:201", true, false, "201"},   {"SintenBoxNumber:500", true, false, "500"},
+      {"SintenBoxNumber:501", false, false, ""},     {"SintenBoxNumber:0", false, false, ""},
+      {"SintenBoxNumber:abc", false, false, ""},     {"SintenBoxNumber:12abc", true, true, "12abc"},
+      {"SintenBoxNumber:4294967297", false, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.settings);
+    const bool taken = kind == kEstvol2 ? c.to200 : c.to500;
+    StartItems();
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(qvPAPI_SetEX(h, c.settings), taken ? 1 : 0);
+    if (taken) {
+      EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 1);
+    }
+    EXPECT_EQ(Text(435), taken ? c.stored : "");
+    Close();
+  }
+}
+
+// Without a set only the words that need no device option are taken.
+TEST_P(EstvolConverters, ValidityCheckWithoutASet) {
+  struct Case {
+    const char* converter;
+    LONG keyword;
+    const char* value;
+    int estvol, enh, estvol2;
+  } cases[] = {
+      {"AC_PaperSource", 1000, "Auto", 1, 1, 1},     {"AC_PaperSource", 1000, "Tray1", 1, 1, 1},
+      {"AC_PaperSource", 1000, "Tray5", 1, 1, 1},    {"AC_PaperSource", 1000, "MSI", 1, 1, 1},
+      {"AC_PaperSource", 1000, "Tray2", 0, 0, 0},    {"AC_PaperSource", 1000, "Tray3", 0, 0, 0},
+      {"AC_SeparatorSheet", 1395, "Off", 1, 1, 1},   {"AC_SeparatorSheet", 1395, "Tray4", 0, 0, 0},
+      {"AC_Res", 1007, "Auto", 1, 1, 1},             {"AC_Res", 1007, "1200", 0, 1, 1},
+      {"AC_PrintMode", 1078, "HighMinute", 0, 1, 1}, {"AC_SintenBoxNumber", 1158, "500", 1, 1, 0},
+      {"AC_SintenBoxNumber", 1158, "0", 0, 0, 0},    {"AC_AdjusutSharpness", 1371, "Mid", 1, 1, 1},
+      {"AC_PreviewDevice", 1439, "No", 1, 1, 1},     {"AC_Res", 1078, "Auto", 0, 0, 0},
+  };
+  EstvolItems();
+  ASSERT_NE(Open(), nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.converter) + " " + c.value);
+    CAttrConverter* found = nullptr;
+    for (CAttrConverter* m : h->object->converters)
+      if (m->name() == std::string(c.converter)) found = m;
+    ASSERT_NE(found, nullptr);
+    const int want = ByKind(c.estvol, c.enh, c.estvol2);
+    EXPECT_EQ(found->Convert(c.keyword, c.value, nullptr), want);
+  }
+}
+INSTANTIATE_TEST_SUITE_P(Printer, EstvolConverters, ::testing::ValuesIn(kEstvolDrivers),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+}  // namespace
