@@ -73,11 +73,11 @@ TEST_P(EstvolRules, DeviceOptions) {
   const std::vector<Item> highMinute1200 = {{271, 257}, {350, 300}, {14, k1200}, {20, 1200}, {21, 1200}, {443, 4}};
   const bool rom = kind_ != kEstvol;
   RunOptionCases({
-      {"finisher 7 with module 0", {{805, 0}}, 0},
-      {"finisher 7 with module 1", {{805, 1}}, 0},
+      {"finisher 7 with module 0", {{805, 0}, {265, 3}}, 0, {}, "TRAYMODLEtoFINISHER"},
+      {"finisher 7 with module 1", {{805, 1}}, 0, {}, "TRAYMODLEtoFINISHER"},
       {"finisher 7 with module 2", {{805, 2}}, 1},
       {"finisher 7 with module 3", {{805, 3}}, 1},
-      {"finisher 7 without a module value", {{805, kAbsent}}, 0},
+      {"finisher 7 without a module value", {{805, kAbsent}}, 0, {}, "TRAYMODLEtoFINISHER"},
       {"finisher 10 with module 0", {{807, 10}, {794, 0}, {1058, 0}, {805, 0}}, 1},
       {"module 0 takes trays 2 to 4 back",
        With(noFinisher, {{805, 0}, {265, 3}, {407, 2}, {408, 257}, {409, 4}, {4116, 3}}), 1,
