@@ -203,24 +203,7 @@ inline constexpr Arg kOutFoldingRows[] = {
     284, X,   X, 1, 1, 0, 0, 0, 0,
     286, X,   X, 1, 1, 0, 0, 0, 0,
 };
-// User papers from the paper size only without folding; as the output size by their folio flag; then any
-// size without folding.
-inline constexpr auto kOutFoldingTailRows = [] {
-  std::array<Arg, (2 * std::size(words::kUserSizes) + 1) * 9> out{};
-  size_t at = 0;
-  for (LONG size : words::kUserSizes) {
-    const Arg line[] = {words::kSameAsPaperSize, size, X, 1, 0, 0, 0, 0, 0};
-    for (const Arg& a : line) out[at++] = a;
-  }
-  for (LONG size : words::kUserSizes) {
-    const Arg line[] = {size, X, X, 1, 0, 0, 0, UserFlag(size), UserFlag(size)};
-    for (const Arg& a : line) out[at++] = a;
-  }
-  const Arg last[] = {X, X, X, 1, 0, 0, 0, 0, 0};
-  for (const Arg& a : last) out[at++] = a;
-  return out;
-}();
-inline constexpr auto kOutFoldingAllRows = words::Rows(kOutFoldingRows, kOutFoldingTailRows);
+inline constexpr auto kOutFoldingAllRows = words::Rows(kOutFoldingRows, kFolioTailRows);
 static_assert(kOutFoldingAllRows.size() == 86 * 9);
 inline constexpr RuleSpec CSR_OUTPAPERtoFOLDING{"CSR_OUTPAPERtoFOLDING", kOwner, kOutFoldingIn, kFoldingCols6,
                                                 kOutFoldingAllRows, P, nullptr, {},
@@ -513,11 +496,9 @@ inline constexpr ValueMapEntry kSaddleUseStatus[] = {{0, 0, 2, 0}, {1, 0, 3, 0},
 inline constexpr RecordField kStatusFields[] = {{338, 4112, 0, kSaddleUseStatus}, {228, 500, 0, kOnOff}};
 inline constexpr StatusSpec kStatus{kStatusFields};
 
-inline constexpr ValueMapEntry kRomVersion[] = {{1, 0, 1, 0}, {2, 0, 2, 0}};
-inline constexpr RecordField kDeviceReads[] = {{332, 1029, 0, kRomVersion}};
+inline constexpr RecordField kDeviceReads[] = {{332, 1029, 0, kRomVersionCodes}};
 inline constexpr StatusSpec kDevice{kDeviceReads};
 // The base's fields with the ROM version after the application link.
-inline constexpr DeviceField kRomVersionWrite[] = {{"sRomVersion", 332, 1029, kRomVersion}};
 inline constexpr DeviceSpec kDeviceUpdateNt[] = {{std::span(kDeviceWritesBefore).first(3)},
                                                  {kRomVersionWrite},
                                                  {std::span(kDeviceWritesBefore).subspan(3)},

@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
+#include <string_view>
 
 #include "settingslib/frame/value_map.h"
 #include "settingslib/rules/converter_kit.h"
@@ -162,5 +164,21 @@ inline constexpr size_t kDeviceCleared[] = {302, 316, 392, 394, 278, 298, 300, 3
                                             344, 380, 398, 410, 412, 414, 764, 374, 358, 360,
                                             386, 390, 402, 766, 768, 770, 906, 908, 288};
 inline constexpr StatusSpec kDevice{kDeviceReads, kDeviceReadTexts, kDeviceCleared, {}, kDeviceFixed};
+
+// ---- the later generations' device records
+
+// The printer's ROM version.
+inline constexpr ValueMapEntry kRomVersionCodes[] = {{1, 0, 1, 0}, {2, 0, 2, 0}};
+inline constexpr DeviceField kRomVersionWrite[] = {{"sRomVersion", 332, 1029, kRomVersionCodes}};
+// The high-capacity feeder option (810) in the field of trays 6 and 7.
+inline constexpr ValueMapEntry kFeederOption[] = {{0, 0, 2, 0}, {1, 0, 4, 0}, {2, 0, 3, 0}};
+inline constexpr RecordField kFeederRead[] = {{294, 810, 0, kFeederOption}};
+inline constexpr DeviceField kFeederWrite[] = {{"sBigTray", 294, 810, kFeederOption}};
+// The base's writes in the runs between the fields that the later generations add, move or leave out.
+inline constexpr auto kOwnerToAppLinkWrites = std::span(kDeviceWritesBefore).subspan(1, 2);
+inline constexpr auto kPageSaveOnWrites = std::span(kDeviceWritesBefore).subspan(3);
+inline constexpr auto kSendMailToBookletTrayWrites = std::span(kDeviceWritesAfter).first(6);
+inline constexpr auto kSizeGroupOnWrites = std::span(kDeviceWritesAfter).subspan(7);
+static_assert(std::string_view(kDeviceWritesAfter[6].name) == "sMaxBookletNumber");
 
 }  // namespace kelvaro

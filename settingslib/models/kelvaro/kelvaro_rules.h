@@ -303,6 +303,14 @@ inline constexpr auto kOutFoldingAllRows =
 inline constexpr RuleSpec CSR_OUTPAPERtoFOLDING{"CSR_OUTPAPERtoFOLDING", kOwner, kOutFoldingIn, kFoldingCols,
                                                 kOutFoldingAllRows, P, nullptr, {},
                                                 SlotFlags<&Model::LO_CSR_FOLIOtoPAPERSIZE_USERDEFINITION>};
+// The later generations' last rows over (output size, paper size, mixed sizes, folds 0 to 5): user papers
+// from the paper size only without folding; as the output size folio-folded by their folio flag; then any
+// size without folding.
+inline constexpr auto kFolioTailRows = words::GeneratedRows<9, 2 * std::size(kUserSizes) + 1>([](auto line) {
+  for (LONG size : kUserSizes) line({words::kSameAsPaperSize, size, X, 1, 0, 0, 0, 0, 0});
+  for (LONG size : kUserSizes) line({size, X, X, 1, 0, 0, 0, UserFlag(size), UserFlag(size)});
+  line({X, X, X, 1, 0, 0, 0, 0, 0});
+});
 
 // 11. The 8K and 16K sizes by the device's size variant, for the paper size and for the output size.
 inline constexpr RuleInput k8K16KIn[] = {{262}, {8}, {806}};
@@ -1528,6 +1536,21 @@ class DEVAC_8K16K : public CAttrConverter {
  public:
   explicit DEVAC_8K16K(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_8K16K") {}
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+// The folds of `Folds` end without the folded-paper tray (793 = 0); the output returns to the main tray.
+template <const auto& Folds>
+class DEVAC_FoldedPaperTray : public CAttrConverter {
+ public:
+  explicit DEVAC_FoldedPaperTray(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_FoldedPaperTray") {}
+  int Convert(LONG, const char*, CAttrSet* set) override {
+    static constexpr DWORD kTargets[] = {266, 4097, 497};
+    CAttrSet local(false);
+    if (GatherTargets(set, kTargets, local) && GetAttrInt(set, 793) == 0 && OneOf(GetAttrInt(set, 4097), Folds)) {
+      const Arg unfolded[] = {1, 0, 0};
+      AssignAttributeValues(&local, unfolded);
+    }
+    return 1;
+  }
 };
 // Without a user name for confidential printing the print types that need one become "No".
 class DEVAC_CONFIDENTIALUSERNAME : public CAttrConverter {

@@ -2,6 +2,9 @@
 // installed but the duplex unit (paper-size group 0, two/four-hole punch unit), A4 portrait, one page per sheet, automatic tray.
 #pragma once
 
+#include <string>
+
+#include "platform/spool/winspool.h"
 #include "settingslib/models/tests/model_fixture.h"
 
 namespace modeltest {
@@ -29,6 +32,42 @@ inline void KelvaroItems() {
                    1063u, 1064u, 1065u, 1070u, 1071u, 1083u, 1084u, 1085u, 1086u})
     SetText(id, "");
   for (DWORD id = 36865; id <= 36871; ++id) SetText(id, "", kDdmClassWriteOnlyText);
+}
+
+// The later generations read the confidential box number and document name as well: both empty.
+inline void KelvaroLaterItems() {
+  KelvaroItems();
+  SetText(435, "");
+  SetText(347, "");
+}
+
+namespace kelvaro_detail {
+inline std::u16string UserPaperName(int n) {
+  std::u16string name = u"ユーザー定義";
+  for (char c : std::to_string(n)) name += static_cast<char16_t>(c);
+  return name;
+}
+inline HANDLE OpenAll(const char16_t* printer) {
+  HANDLE h = nullptr;
+  PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
+  EXPECT_TRUE(OpenPrinterW(printer, &h, &all));
+  return h;
+}
+}  // namespace kelvaro_detail
+
+// User paper `n` of the printer "Model" removed, or stored with its edges in 0.1 mm.
+inline void RemoveKelvaroUserPaper(int n) {
+  HANDLE printer = kelvaro_detail::OpenAll(u"Model");
+  DeleteFormW(printer, kelvaro_detail::UserPaperName(n).c_str());
+  ClosePrinter(printer);
+}
+inline void StoreKelvaroUserPaper(int n, LONG shortEdge, LONG longEdge) {
+  RemoveKelvaroUserPaper(n);
+  HANDLE printer = kelvaro_detail::OpenAll(u"Model");
+  std::u16string name = kelvaro_detail::UserPaperName(n);
+  FORM_INFO_1W form{0, name.data(), {shortEdge * 100, longEdge * 100}, {0, 0, shortEdge * 100, longEdge * 100}};
+  EXPECT_TRUE(AddFormW(printer, 1, reinterpret_cast<LPBYTE>(&form)));
+  ClosePrinter(printer);
 }
 
 }  // namespace modeltest

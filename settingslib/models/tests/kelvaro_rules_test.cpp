@@ -18,32 +18,8 @@ class KelvaroRules : public ModelTest {
   void SetUp() override { Install(catalogue::KelvaroDriverName(1), "2.5.1.30", KelvaroItems); }
 
   // User paper `n` stored on the printer with its edges in 0.1 mm, or removed.
-  void StoreUserPaper(int n, LONG shortEdge, LONG longEdge) {
-    RemoveUserPaper(n);
-    HANDLE printer = Printer();
-    std::u16string name = UserPaperName(n);
-    FORM_INFO_1W form{0, name.data(), {shortEdge * 100, longEdge * 100}, {0, 0, shortEdge * 100, longEdge * 100}};
-    ASSERT_TRUE(AddFormW(printer, 1, reinterpret_cast<LPBYTE>(&form)));
-    ClosePrinter(printer);
-  }
-  void RemoveUserPaper(int n) {
-    HANDLE printer = Printer();
-    DeleteFormW(printer, UserPaperName(n).c_str());
-    ClosePrinter(printer);
-  }
-
- private:
-  static std::u16string UserPaperName(int n) {
-    std::u16string name = u"ユーザー定義";
-    for (char c : std::to_string(n)) name += static_cast<char16_t>(c);
-    return name;
-  }
-  HANDLE Printer() {
-    HANDLE printer = nullptr;
-    PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
-    EXPECT_TRUE(OpenPrinterW(u"Model", &printer, &all));
-    return printer;
-  }
+  void StoreUserPaper(int n, LONG shortEdge, LONG longEdge) { StoreKelvaroUserPaper(n, shortEdge, longEdge); }
+  void RemoveUserPaper(int n) { RemoveKelvaroUserPaper(n); }
 };
 
 std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
