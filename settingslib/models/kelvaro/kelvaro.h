@@ -1,6 +1,6 @@
 // CQvDdmKelvaro_a: the printer family with a full finisher (staple, punch, saddle stitching, booklet tray,
-// folding), its variant type CQvDdmKelvaro_aVariant1, and the later generation CQvDdmKelvaroEnhance_a with its
-// variant.
+// folding), its variant type CQvDdmKelvaro_aVariant1, and the later generations CQvDdmKelvaroEnhance_a (with
+// its variant) and CQvDdmKelvaroEnhPL.
 #pragma once
 
 #include <memory>
@@ -81,4 +81,23 @@ class CQvDdmKelvaroEnhance_aVariant1 : public CQvDdmKelvaroEnhance_a {
  public:
   CQvDdmKelvaroEnhance_aVariant1(DWORD logFlags, const char* printerName, const char* driverName, LONG kind,
                                  LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin);
+};
+
+// The generation whose feeder trays follow the high-capacity feeder option (810), with the label papers.
+class CQvDdmKelvaroEnhPL : public CQvDdmKelvaroEnhance_a {
+ public:
+  CQvDdmKelvaroEnhPL(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                     LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDdmKelvaroEnhPL() override;
+
+  // The records with the feeder option in place of the tray option and no largest booklet number written.
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
+  void CreateIgnoreIDTable() override;
+  // The third array: user papers that the feeder of "Tray6" alone takes.
+  int LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* a,
+                                                   int* b, int* ab) override;
+  // The finisher bits by this generation's sizes; a user paper adds the saddle bits to the staple bits.
+  int LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused1,
+                                       int unused2, int unused3) override;
 };
