@@ -1,6 +1,6 @@
 // CQvDdmKelvaro_a: the printer family with a full finisher (staple, punch, saddle stitching, booklet tray,
 // folding), its variant type CQvDdmKelvaro_aVariant1, and the later generations CQvDdmKelvaroEnhance_a (with
-// its variant) and CQvDdmKelvaroEnhPL.
+// its variant), CQvDdmKelvaroEnhPL, CQvDdmKelvaro90 and CQvDdmKelvaro9000.
 #pragma once
 
 #include <memory>
@@ -100,4 +100,31 @@ class CQvDdmKelvaroEnhPL : public CQvDdmKelvaroEnhance_a {
   // The finisher bits by this generation's sizes; a user paper adds the saddle bits to the staple bits.
   int LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused1,
                                        int unused2, int unused3) override;
+};
+
+// The generation with the mixed-size Z-fold (folding 6).
+class CQvDdmKelvaro90 : public CQvDdmKelvaroEnhPL {
+ public:
+  CQvDdmKelvaro90(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                  LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDdmKelvaro90() override;
+
+  // The records with the ROM version first, and none for the printers without one (model id 1198).
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
+  void CreateIgnoreIDTable() override;
+  // The flag 1 when the sheet is upright (portrait at 1, 4 or 16 pages per sheet, landscape at 2, 8 or 32),
+  // 0 when crosswise; another page count leaves the flag as it was.
+  virtual int LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
+                                          int unused1, int unused2);
+};
+
+// The fifth product: folding without stapling whatever the ROM version.
+class CQvDdmKelvaro9000 : public CQvDdmKelvaro90 {
+ public:
+  CQvDdmKelvaro9000(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                    LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDdmKelvaro9000() override;
+
+  void CreateIgnoreIDTable() override;
 };

@@ -36,7 +36,7 @@ std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
 }
 
 // Which class a product's driver makes at a version, each on a machine of its own.
-enum class Made { None, Base, Variant, Enhance, EnhanceVariant };
+enum class Made { None, Base, Variant, Enhance, EnhanceVariant, EnhPL, K90, K9000 };
 struct VersionCase {
   int product;
   const char* version;
@@ -56,10 +56,16 @@ TEST_P(KelvaroVersions, ClassByProductAndVersion) {
     return;
   }
   ASSERT_NE(h, nullptr);
-  EXPECT_NE(ObjectAs<CQvDdmKelvaro_a>(), nullptr);
-  EXPECT_EQ(ObjectAs<CQvDdmKelvaro_aVariant1>() != nullptr, c.made == Made::Variant);
-  EXPECT_EQ(ObjectAs<CQvDdmKelvaroEnhance_a>() != nullptr, c.made == Made::Enhance || c.made == Made::EnhanceVariant);
-  EXPECT_EQ(ObjectAs<CQvDdmKelvaroEnhance_aVariant1>() != nullptr, c.made == Made::EnhanceVariant);
+  // The most derived class of the family that the object is.
+  const Made made = ObjectAs<CQvDdmKelvaro9000>()                ? Made::K9000
+                    : ObjectAs<CQvDdmKelvaro90>()                ? Made::K90
+                    : ObjectAs<CQvDdmKelvaroEnhPL>()             ? Made::EnhPL
+                    : ObjectAs<CQvDdmKelvaroEnhance_aVariant1>() ? Made::EnhanceVariant
+                    : ObjectAs<CQvDdmKelvaroEnhance_a>()         ? Made::Enhance
+                    : ObjectAs<CQvDdmKelvaro_aVariant1>()        ? Made::Variant
+                    : ObjectAs<CQvDdmKelvaro_a>()                ? Made::Base
+                                                                 : Made::None;
+  EXPECT_EQ(made, c.made);
   EXPECT_EQ(h->object->GetDriverTypeDetail(), 123);
   EXPECT_EQ(h->object->GetDriverID(), c.modelId);
   // Every generation's driver lies inside the family's supported window.
@@ -79,7 +85,17 @@ INSTANTIATE_TEST_SUITE_P(Printer, KelvaroVersions,
                                            VersionCase{1, "2.5.38.3", Made::Enhance, 1060},
                                            VersionCase{2, "2.5.46.0", Made::Enhance, 1061},
                                            VersionCase{3, "2.5.40.0", Made::EnhanceVariant, 1062},
-                                           VersionCase{4, "2.5.45.9", Made::EnhanceVariant, 1063}),
+                                           VersionCase{4, "2.5.45.9", Made::EnhanceVariant, 1063},
+                                           VersionCase{1, "2.5.46.1", Made::EnhPL, 1060},
+                                           VersionCase{3, "2.5.47.0", Made::EnhPL, 1062},
+                                           VersionCase{4, "2.5.48.1", Made::EnhPL, 1063},
+                                           VersionCase{2, "2.5.48.2", Made::K90, 1061},
+                                           VersionCase{3, "2.5.48.2", Made::K90, 1062},
+                                           VersionCase{4, "2.9.0.0", Made::K90, 1063},
+                                           VersionCase{1, "3.0.0.0", Made::None, 0},
+                                           VersionCase{5, "2.5.50.0", Made::None, 0},
+                                           VersionCase{5, "2.5.50.1", Made::K9000, 1198},
+                                           VersionCase{5, "2.99.0.0", Made::K9000, 1198}),
                          [](const auto& info) {
                            std::string name = "p" + std::to_string(info.param.product) + "_v" + info.param.version;
                            for (char& ch : name)
