@@ -21,26 +21,29 @@ using catalogue::FrelskFaxDriverName;
 using catalogue::kFrelskFamilyVersionEnd;
 using catalogue::kFrelskPL2MinVersion;
 
+// Every row names the family's whole window, which the later generations of these names share.
+inline constexpr SupportedWindow kWindow{catalogue::kFrelskMinVersion, kFrelskFamilyVersionEnd};
+
 // The first series' printers and fax drivers, then the second series'.
 const RegisterModel<CQvDdmFrelskPL2_a> kPrinters[] = {
-    {FrelskDriverName(0), kKindPrinter, 115, 1032, kFrelskPL2MinVersion, 46, kFrelskFamilyVersionEnd},
-    {FrelskDriverName(1), kKindPrinter, 115, 1034, kFrelskPL2MinVersion, 46, kFrelskFamilyVersionEnd},
-    {FrelskDriverName(2), kKindPrinter, 115, 1036, kFrelskPL2MinVersion, 46, kFrelskFamilyVersionEnd},
+    {FrelskDriverName(0), kKindPrinter, 115, 1032, kFrelskPL2MinVersion, 46, kWindow},
+    {FrelskDriverName(1), kKindPrinter, 115, 1034, kFrelskPL2MinVersion, 46, kWindow},
+    {FrelskDriverName(2), kKindPrinter, 115, 1036, kFrelskPL2MinVersion, 46, kWindow},
 };
 const RegisterModel<CQvDdmFrelskPL2_aFAX> kFaxes[] = {
-    {FrelskFaxDriverName(0), kKindFax, 116, 1033, kFrelskPL2MinVersion, 46, kFrelskFamilyVersionEnd},
-    {FrelskFaxDriverName(1), kKindFax, 116, 1035, kFrelskPL2MinVersion, 46, kFrelskFamilyVersionEnd},
-    {FrelskFaxDriverName(2), kKindFax, 116, 1037, kFrelskPL2MinVersion, 46, kFrelskFamilyVersionEnd},
+    {FrelskFaxDriverName(0), kKindFax, 116, 1033, kFrelskPL2MinVersion, 46, kWindow},
+    {FrelskFaxDriverName(1), kKindFax, 116, 1035, kFrelskPL2MinVersion, 46, kWindow},
+    {FrelskFaxDriverName(2), kKindFax, 116, 1037, kFrelskPL2MinVersion, 46, kWindow},
 };
 const RegisterModel<CQvDdmFrelskPL2_aVariant1> kVariantPrinters[] = {
-    {FrelskDriverName(3), kKindPrinter, 115, 1038, kFrelskPL2MinVersion, 46, kFrelskFamilyVersionEnd},
-    {FrelskDriverName(4), kKindPrinter, 115, 1040, kFrelskPL2MinVersion, 46, kFrelskFamilyVersionEnd},
-    {FrelskDriverName(5), kKindPrinter, 115, 1042, kFrelskPL2MinVersion, 46, kFrelskFamilyVersionEnd},
+    {FrelskDriverName(3), kKindPrinter, 115, 1038, kFrelskPL2MinVersion, 46, kWindow},
+    {FrelskDriverName(4), kKindPrinter, 115, 1040, kFrelskPL2MinVersion, 46, kWindow},
+    {FrelskDriverName(5), kKindPrinter, 115, 1042, kFrelskPL2MinVersion, 46, kWindow},
 };
 const RegisterModel<CQvDdmFrelskPL2_aFAXVariant1> kVariantFaxes[] = {
-    {FrelskFaxDriverName(3), kKindFax, 116, 1039, kFrelskPL2MinVersion, 46, kFrelskFamilyVersionEnd},
-    {FrelskFaxDriverName(4), kKindFax, 116, 1041, kFrelskPL2MinVersion, 46, kFrelskFamilyVersionEnd},
-    {FrelskFaxDriverName(5), kKindFax, 116, 1043, kFrelskPL2MinVersion, 46, kFrelskFamilyVersionEnd},
+    {FrelskFaxDriverName(3), kKindFax, 116, 1039, kFrelskPL2MinVersion, 46, kWindow},
+    {FrelskFaxDriverName(4), kKindFax, 116, 1041, kFrelskPL2MinVersion, 46, kWindow},
+    {FrelskFaxDriverName(5), kKindFax, 116, 1043, kFrelskPL2MinVersion, 46, kWindow},
 };
 
 // In construction order; each member replaces an inherited one of the same name.
