@@ -29,6 +29,7 @@ inline constexpr IndexClaim kIndexClaims[] = {
     {"Selmont", &kModulePrint9xNt, 70, 3},
     {"Grivolt", &kModulePrintNt6, 120, 6},
     {"GrivoltBase", &kModulePrintNt6, 126, 4},
+    {"Dorvel", &kModulePrint9xNt, 100, 6},
 };
 
 // Ranges compare by their contents: the addresses of two distinct constants are no constant expression.
