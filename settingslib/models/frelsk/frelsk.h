@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "settingslib/rules/model_base.h"
 
@@ -36,6 +37,12 @@ class CQvDdmFrelsk_a : public CQvDdmBase {
   // The source class of the paper source for double staples: 3, 1 or 0. Takes and destroys the scratch rule.
   virtual int LO_CSR_INPUTBIN_NUP_ORIENTATION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused1,
                                               int unused2, int unused3);
+
+ protected:
+  // SetForm within the limits {least, greatest long edge, least, greatest short edge} in 0.1 mm and 0.01 inch,
+  // traced with `detail`.
+  int SetFormWithin(std::u16string_view detail, const LONG mm[4], const LONG inch[4], int n, LONG longEdge,
+                    LONG shortEdge, const char* name, int unit);
 };
 
 // The fax drivers: the output-paper paper-type rule switched off.
@@ -93,6 +100,10 @@ class CQvDdmFrelskPL2_a : public CQvDdmFrelsk_a {
   // 0 for a cover from Tray5, else 1.
   virtual int LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused1,
                                          int unused2, int unused3);
+
+ protected:
+  // The body of the hook after a setting string, inside its trace scope.
+  void ShortPapersToBin1();
 };
 
 // The fax drivers: the output-paper paper-type rule switched off, and G4 destinations dropped without the

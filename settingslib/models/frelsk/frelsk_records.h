@@ -24,6 +24,11 @@ inline constexpr ValueMapEntry kRomVersion[] = {{1, 0, 1, 0}, {2, 0, 2, 0}};
 inline constexpr ValueMapEntry kSubstTray[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0},
                                                {3, 0, 4, 0}, {4, 0, 5, 0}, {5, 0, 6, 0}};
 
+// The later generation's finisher kinds, punch unit setting and fax print report.
+inline constexpr ValueMapEntry kFinisherKinds[] = {{0, 0, 2, 0}, {1, 0, 1, 0}, {3, 0, 3, 0}};
+inline constexpr ValueMapEntry kPunchUnit[] = {{1, 0, 2, 0}, {0, 0, 3, 0}};
+inline constexpr ValueMapEntry kFaxPrintReport[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}};
+
 // The passwords of the device record, in the order they are written: the new value, the stored form.
 inline constexpr DevicePassword kPasswords[] = {
     {1746, 13, 804, 17, 36865, 1063, 1034, 0, 12},
@@ -65,6 +70,25 @@ inline constexpr DeviceField kFaxKitFields[] = {
     {"sFaxG4Kit", 360, 784, kOnOff},
     {"sFaxExtMemory", 386, 785, kOnOff},
 };
+
+// The later generation's finisher, spooling and fax kits, and booklet fields.
+inline constexpr DeviceField kFinisherField[] = {{"sFinisherTray", 336, 807, kFinisherKinds}};
+inline constexpr DeviceField kSpoolFields[] = {
+    {"sSubstTray", 340, 1037, kSubstTray},
+    {"sMetafileSpooling", 342, 1026, kOnOff},
+    {"sFaxLineExtentionKit", 358, 783, kOnOff},
+    {"sFaxG4Kit", 360, 784, kOnOff},
+};
+inline constexpr DeviceField kBookletFields[] = {
+    {"sBookletTray", 406, 794, kOnOff},
+    {"sPanchHoleSetting", 408, 1058, kPunchUnit},
+    {"sMaxBookletNumber", 932, 1062, {}},
+};
+// Steps of the later generation's device update: no finisher without the mailbox finisher, no booklet tray
+// without finisher 3 (both change the caller's record), and memory 3 of the printers that have it fixed.
+void FinisherFollowsMailBox(CDrvQvBase& object, CTraceScope& scope, DeviceInfo* info);
+void BookletTrayFollowsFinisher(CDrvQvBase& object, CTraceScope& scope, DeviceInfo* info);
+void FixedMemory(CDrvQvBase& object, CTraceScope& scope, DeviceInfo* info);
 
 // The fax steps of a device update: the memory size that the extra memory gives (item 1310), and the
 // extension line's items cleared without the line extension kit.

@@ -22,6 +22,16 @@ void WriteFaxMemorySize(CDrvQvBase& o, CTraceScope& scope, DeviceInfo* info) {
   }
 }
 
+void FinisherFollowsMailBox(CDrvQvBase&, CTraceScope&, DeviceInfo* info) {
+  if (info->sMailBoxFinisher == 2) info->sFinisherTray = 2;
+}
+
+void BookletTrayFollowsFinisher(CDrvQvBase&, CTraceScope&, DeviceInfo* info) {
+  if (info->sFinisherTray != 3) info->sBookletTray = 2;
+}
+
+void FixedMemory(CDrvQvBase& o, CTraceScope&, DeviceInfo*) { o.SetData(static_cast<LONG>(3), 803); }
+
 void ClearExtensionLine(CDrvQvBase& o, CTraceScope&, DeviceInfo* info) {
   if (info->sFaxLineExtentionKit == 1) return;
   for (DWORD id : {1046u, 1048u, 1049u}) o.SetData(static_cast<LONG>(0), id);

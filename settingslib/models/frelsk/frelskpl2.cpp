@@ -175,21 +175,17 @@ CQvDdmFrelskPL2_aFAX::CQvDdmFrelskPL2_aFAX(DWORD logFlags, const char* printerNa
 }
 
 int CQvDdmFrelskPL2_a::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
-  Sleep(0);
-  CTraceScope scope(u"", u"ユーザー定義用紙の登録 CQvDdmFrelskPL2_a::SetForm()", owner_, logFlags_);
-  if (!initialised()) return 0;
-  if (!CheckUserFormSize(1, 20, kFormMm, kFormInch, n, longEdge, shortEdge, unit)) {
-    scope.TraceResult(u"Result", 0);
-    return 0;
-  }
-  const int result = CQvDdmBase::SetForm(n, longEdge, shortEdge, name, unit);
-  scope.TraceResult(u"Result", result);
-  return result;
+  return SetFormWithin(u"ユーザー定義用紙の登録 CQvDdmFrelskPL2_a::SetForm()", kFormMm, kFormInch, n, longEdge,
+                       shortEdge, name, unit);
 }
 
 void CQvDdmFrelskPL2_a::SetAttributeTrueFunc() {
   Sleep(0);
   CTraceScope scope(u"SetEX成功時の処理関数", u"CQvDdmFrelskPL2_a::SetAttributeTrueFunc()", owner_, logFlags_);
+  ShortPapersToBin1();
+}
+
+void CQvDdmFrelskPL2_a::ShortPapersToBin1() {
   int finisher = 0, bin = 0, output = 0, paper = 0;
   if (!GetData(&finisher, 807) || finisher != 3) return;
   if (!GetData(&bin, 266)) return;

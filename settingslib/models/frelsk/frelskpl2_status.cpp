@@ -15,9 +15,6 @@ namespace frelsk::pl2 {
 namespace {
 
 // Driver value -> interface code.
-constexpr ValueMapEntry kFinisher[] = {{0, 0, 2, 0}, {1, 0, 1, 0}, {3, 0, 3, 0}};
-constexpr ValueMapEntry kPunchUnit[] = {{1, 0, 2, 0}, {0, 0, 3, 0}};
-constexpr ValueMapEntry kFaxPrintReport[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}};
 constexpr ValueMapEntry kStapleStatus[] = {{0, 0, 1, 0},  {1, 0, 4, 0},  {2, 0, 2, 0},  {3, 0, 6, 0},
                                            {4, 0, 3, 0},  {5, 0, 5, 0},  {6, 0, 7, 0},  {7, 0, 8, 0},
                                            {8, 0, 9, 0},  {9, 0, 10, 0}, {10, 0, 11, 0}, {11, 0, 15, 0}};
@@ -41,7 +38,7 @@ constexpr size_t kStatusCleared[] = {354, 356, 340};
 constexpr StatusSpec kStatus{kStatusFields, {}, kStatusCleared};
 
 constexpr RecordField kFinisherReads[] = {
-    {336, 807, 0, kFinisher},
+    {336, 807, 0, kFinisherKinds},
     {406, 794, 0, kOnOff},
     {408, 1058, 0, kPunchUnit},
     {932, 1062, 0, kBookletCount},
@@ -67,23 +64,11 @@ constexpr DeviceField kTrayFields[] = {
     {"sJobOwner", 328, 1031, kJobOwnerMode},    {"sAppLink", 330, 1028, kOnOff},
     {"sPageSave", 334, 1032, kOnOff},
 };
-constexpr DeviceField kFinisherField[] = {{"sFinisherTray", 336, 807, kFinisher}};
-constexpr DeviceField kSpoolFields[] = {
-    {"sSubstTray", 340, 1037, kSubstTray},
-    {"sMetafileSpooling", 342, 1026, kOnOff},
-    {"sFaxLineExtentionKit", 358, 783, kOnOff},
-    {"sFaxG4Kit", 360, 784, kOnOff},
-};
 constexpr DeviceField kHeaderPrint[] = {kHeaderPrintField};
 constexpr DeviceField kCopyFields[] = {
     {"sSendMail", 384, 1050, kOnOff},
     {"sCopyDefaultSource", 400, 1055, kOnOff},
     {"sFewColorPrint", 402, 1057, kOnOff},
-};
-constexpr DeviceField kBookletFields[] = {
-    {"sBookletTray", 406, 794, kOnOff},
-    {"sPanchHoleSetting", 408, 1058, kPunchUnit},
-    {"sMaxBookletNumber", 932, 1062, {}},
 };
 constexpr DeviceField kMemory[] = {kMemoryField};
 constexpr DeviceField kFaxFieldsAfterMemory[] = {
@@ -92,16 +77,6 @@ constexpr DeviceField kFaxFieldsAfterMemory[] = {
     {"sFaxPrintReport", 390, 1044, kFaxPrintReport},
 };
 
-// Corrections of the caller's record: no finisher without the mailbox finisher, no booklet tray without
-// finisher 3.
-void FinisherFollowsMailBox(CDrvQvBase&, CTraceScope&, DeviceInfo* info) {
-  if (info->sMailBoxFinisher == 2) info->sFinisherTray = 2;
-}
-void BookletTrayFollowsFinisher(CDrvQvBase&, CTraceScope&, DeviceInfo* info) {
-  if (info->sFinisherTray != 3) info->sBookletTray = 2;
-}
-// The second series' printers have memory 3.
-void FixedMemory(CDrvQvBase& o, CTraceScope&, DeviceInfo*) { o.SetData(static_cast<LONG>(3), 803); }
 
 }  // namespace
 }  // namespace frelsk::pl2
