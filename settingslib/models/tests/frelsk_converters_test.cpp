@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Registration{2, true, "2.5.9.9", "CQvDdmFrelsk_aFAX", 1037},
                       Registration{3, false, "2.5.0.0", "CQvDdmFrelsk_aVariant1", 1038},
                       Registration{4, false, "2.5.10.2", "CQvDdmFrelskPL2_aVariant1", 1040},
-                      Registration{5, false, "2.6.0.0", "CQvDdmFrelskPL2_aVariant1", 1042},
+                      Registration{5, false, "2.5.31.0", "CQvDdmFrelskPL2_aVariant1", 1042},
                       Registration{3, true, "2.5.10.1", "CQvDdmFrelsk_aFAXVariant1", 1039},
                       Registration{4, true, "2.5.0.1", "CQvDdmFrelsk_aFAXVariant1", 1041},
                       Registration{5, true, "2.5.10.2", "CQvDdmFrelskPL2_aFAXVariant1", 1043},

@@ -1,0 +1,49 @@
+// CQvDdmDorvel_a: the Dorvel printers on the later Frelsk generation, with their fax and variant classes.
+#pragma once
+
+#include <memory>
+
+#include "settingslib/models/frelsk/frelsk.h"
+
+class CQvDdmDorvel_a : public CQvDdmFrelskPL2_a {
+ public:
+  CQvDdmDorvel_a(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                 LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDdmDorvel_a() override;
+
+  // User paper 1 to 20 within this family's size limits.
+  int SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) override;
+  int GetStatus(PrintStatus* status) override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  // Changes the caller's finisher and booklet-tray fields before it writes them.
+  int SetDeviceInfo(DeviceInfo* info) override;
+  // After a setting string: SRA3 and short user papers go to output bin 1 from the main tray of finisher 3.
+  void SetAttributeTrueFunc() override;
+  void CreateIgnoreIDTable() override;
+
+  // Flags the user papers that fit the standard trays, whatever the count. Takes and destroys the scratch rule;
+  // answers 1.
+  int LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                  int* flags, int count, int unused) override;
+  // Flags the user papers within the family's paper limits. Takes and destroys the scratch rule; answers 1.
+  virtual int LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                        int* flags, int count, int unused);
+};
+
+// The fax drivers: the output-paper paper-type rule switched off, and G4 destinations dropped without the
+// G4 kit.
+class CQvDdmDorvel_aFAX : public CQvDdmDorvel_a {
+ public:
+  CQvDdmDorvel_aFAX(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                    LONG modelId, DWORD driverVersion, LONG defaultMargin);
+};
+
+// The variant registrations; the model id alone tells the device methods which product they serve.
+class CQvDdmDorvel_aVariant1 : public CQvDdmDorvel_a {
+ public:
+  using CQvDdmDorvel_a::CQvDdmDorvel_a;
+};
+class CQvDdmDorvel_aFAXVariant1 : public CQvDdmDorvel_aFAX {
+ public:
+  using CQvDdmDorvel_aFAX::CQvDdmDorvel_aFAX;
+};

@@ -1,0 +1,92 @@
+// The hooks of CQvDdmDorvel_a's rules and its device-option converters.
+#include "settingslib/models/dorvel/dorvel_rules.h"
+
+#include "settingslib/rules/converter_kit.h"
+
+namespace dorvel {
+
+using frelsk::Correct;
+using frelsk::Is;
+
+namespace {
+// A text of length 0; an absent or other attribute is not an empty text.
+bool TextEmpty(const CAttrSet& set, DWORD id) { return GetAttrStringLength(&set, id) == 0; }
+}  // namespace
+
+int WithoutInsertSheets(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 481) != 0) return 0;
+  *result = A;
+  return 1;
+}
+
+int WithoutCover(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 332) != 0) return 0;
+  *result = A;
+  return 1;
+}
+
+int InsertSheetsNeedOhp(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 481) != 1) return 0;
+  const LONG source = GetAttrInt(&set, 265);
+  const bool fromAuto = source == words::kAutoTray && GetAttrInt(&set, 4102) != 3;
+  const bool fromTray5 = source == words::kTray5 && GetAttrInt(&set, 388) != 3;
+  if (!fromAuto && !fromTray5) return 0;
+  *result = P;
+  return 1;
+}
+
+int InsertSheetsFromThePaperTray(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG source = GetAttrInt(&set, 265);
+  if (source == words::kAutoTray || source != GetAttrInt(&set, 389) || GetAttrInt(&set, 481) != 1) return 0;
+  *result = P;
+  return 1;
+}
+
+bool CoverAndInsertTraysEqual(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 333) == GetAttrInt(&set, 389); }
+
+int NotMixedSize(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG staple = GetAttrInt(&set, 320);
+  if (staple == 9 || staple == 10 || GetAttrInt(&set, 341) == 5) return 0;
+  *result = A;
+  return 1;
+}
+
+bool FormTextEmpty(CMemberLists&, CAttrSet& set) { return TextEmpty(set, 337) || TextEmpty(set, 338); }
+bool ReportAddressEmpty(CMemberLists&, CAttrSet& set) { return TextEmpty(set, 1051); }
+
+int DEVAC_ROMVERSION::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {334, 390};
+  if (!set || Is(set, 1029, 2)) return 1;
+  const Arg values[] = {Is(set, 334, 3) ? 0 : kAnyValue, Is(set, 390, 3) ? 0 : kAnyValue};
+  return Correct(set, kTargets, values);
+}
+
+int DEVAC_CONFIDENTIALUSERNAME::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {334};
+  if (!set || !TextEmpty(*set, 1033) || !(Is(set, 334, 1) || Is(set, 334, 2))) return 1;
+  const Arg values[] = {0};
+  return Correct(set, kTargets, values);
+}
+
+int DEVAC_PaperSizeGroup::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {8, 262};
+  static constexpr LONG kGroup1Lacks[] = {278, 6, 7, 259, 280, 257, 258, kListEnd};
+  static constexpr LONG kGroup2Lacks[] = {43, 73, 6, 7, 259, 280, 82, kListEnd};
+  static constexpr LONG kOtherGroupsLack[] = {12, 88, 43, 73, 257, 258, 82, kListEnd};
+  if (!set) return 1;
+  const LONG group = GetAttrInt(set, 804);
+  std::span<const LONG> lacks;
+  if (group == 1)
+    lacks = kGroup1Lacks;
+  else if (group == 2)
+    lacks = kGroup2Lacks;
+  else if (group == 0 || group == 3 || group == 4)
+    lacks = kOtherGroupsLack;
+  else
+    return 1;
+  const Arg values[] = {AttrValueIn(set, 8, lacks) ? 9 : kAnyValue,
+                        AttrValueIn(set, 262, lacks) ? words::kSameAsPaperSize : kAnyValue};
+  return Correct(set, kTargets, values);
+}
+
+}  // namespace dorvel

@@ -1,0 +1,386 @@
+// The Dorvel classes: registrations by driver name and version, member lists, setting converters, constraint
+// rules, device members and the status and device records.
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/spool/winspool.h"
+#include "platform/text/text.h"
+#include "platform/win/winbase.h"
+#include "settingslib/catalogue/dorvel_drivers.h"
+#include "settingslib/models/dorvel/dorvel.h"
+#include "settingslib/models/tests/dorvel_items.h"
+#include "settingslib/rules/fax_destination.h"
+
+namespace {
+
+using namespace modeltest;
+
+constexpr const char* kVersion = "2.5.31.1";
+
+// A registration row: model 0 to 11 or its fax driver, at a driver version.
+struct Registration {
+  int model;
+  bool fax;
+  const char* version;
+  const char* want;
+  LONG modelId = 0, typeDetail = 0;
+};
+std::string DriverOf(int model, bool fax) {
+  return fax ? catalogue::DorvelFaxDriverName(model) : catalogue::DorvelDriverName(model);
+}
+
+class DorvelVersions : public ModelTest, public ::testing::WithParamInterface<Registration> {
+ public:
+  std::string ClassOf() const {
+    if (ObjectAs<CQvDdmDorvel_aFAXVariant1>()) return "CQvDdmDorvel_aFAXVariant1";
+    if (ObjectAs<CQvDdmDorvel_aFAX>()) return "CQvDdmDorvel_aFAX";
+    if (ObjectAs<CQvDdmDorvel_aVariant1>()) return "CQvDdmDorvel_aVariant1";
+    if (ObjectAs<CQvDdmDorvel_a>()) return "CQvDdmDorvel_a";
+    if (ObjectAs<CQvDdmFrelskPL2_a>()) return "CQvDdmFrelskPL2_a";
+    return "none";
+  }
+};
+
+TEST_P(DorvelVersions, NameAndVersionChooseTheClass) {
+  const Registration& c = GetParam();
+  Install(DriverOf(c.model, c.fax), c.version, DorvelItems);
+  DorvelItems();
+  Open();
+  EXPECT_EQ(ClassOf(), c.want);
+  if (h) {
+    EXPECT_EQ(h->object->GetDriverID(), c.modelId);
+    EXPECT_EQ(h->object->GetDriverType(), c.fax ? kKindFax : kKindPrinter);
+    EXPECT_EQ(h->object->GetDriverTypeDetail(), c.typeDetail);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, DorvelVersions,
+    ::testing::Values(Registration{0, false, "2.5.31.1", "CQvDdmDorvel_a", 1032, 115},
+                      Registration{2, false, "2.5.31.0", "CQvDdmFrelskPL2_a", 1036, 115},
+                      Registration{1, true, "2.5.31.0", "CQvDdmFrelskPL2_a", 1035, 116},
+                      Registration{6, false, "2.5.31.1", "CQvDdmDorvel_a", 1095, 132},
+                      Registration{8, false, "2.6.0.0", "CQvDdmDorvel_a", 1097, 132},
+                      Registration{6, false, "2.5.31.0", "none"},
+                      Registration{1, true, "2.5.31.1", "CQvDdmDorvel_aFAX", 1035, 116},
+                      Registration{7, true, "2.5.40.0", "CQvDdmDorvel_aFAX", 1099, 133},
+                      Registration{3, false, "2.5.31.1", "CQvDdmDorvel_aVariant1", 1038, 115},
+                      Registration{11, false, "2.5.31.1", "CQvDdmDorvel_aVariant1", 1103, 132},
+                      Registration{5, true, "2.5.31.1", "CQvDdmDorvel_aFAXVariant1", 1043, 116},
+                      Registration{9, true, "2.5.31.1", "CQvDdmDorvel_aFAXVariant1", 1104, 133},
+                      Registration{10, true, "3.0.0.0", "none"}));
+
+std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+class Dorvel : public ModelTest {
+ protected:
+  void Use(int model, bool fax = false) { Install(DriverOf(model, fax), kVersion, DorvelItems); }
+  void AddUserForm(int n, LONG shortEdge, LONG longEdge) {
+    HANDLE printer = nullptr;
+    PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
+    ASSERT_TRUE(OpenPrinterW(u"Model", &printer, &all));
+    std::u16string name = u"ユーザー定義" + plat::Utf8ToUtf16(std::to_string(n));
+    DeleteFormW(printer, name.data());
+    FORM_INFO_1W form{0, name.data(), {shortEdge * 100, longEdge * 100}, {0, 0, shortEdge * 100, longEdge * 100}};
+    ASSERT_TRUE(AddFormW(printer, 1, reinterpret_cast<LPBYTE>(&form)));
+    ClosePrinter(printer);
+  }
+};
+
+TEST_F(Dorvel, MemberLists) {
+  Use(0);
+  DorvelItems();
+  ASSERT_NE(Open(), nullptr);
+  const auto converters = Names(h->object->converters);
+  ASSERT_EQ(converters.size(), 151u);
+  EXPECT_EQ(std::set<std::string>(converters.begin(), converters.end()).size(), converters.size());
+  EXPECT_EQ(std::vector<std::string>(converters.end() - 7, converters.end()),
+            (std::vector<std::string>{"AC_PrintType", "AC_Qualitytype", "AC_SintenBoxNumber", "AC_SintenBoxPassword",
+                                      "AC_NumColors", "AC_DevmodeBufferCheck", "AC_TrueTypeBitmap"}));
+  const auto rules = Names(h->object->rules);
+  ASSERT_EQ(rules.size(), 109u);
+  EXPECT_EQ(rules[83], "CSR_OHPPRINTtoCOPIES");
+  EXPECT_EQ(rules.back(), "CSR_COVERBIN_MANUALtoPUNCHPOSITION");
+  const auto deviceConverters = Names(h->object->deviceConverters);
+  ASSERT_EQ(deviceConverters.size(), 10u);
+  EXPECT_EQ(std::vector<std::string>(deviceConverters.end() - 4, deviceConverters.end()),
+            (std::vector<std::string>{"DEVAC_ROMVERSION", "DEVAC_PunchHoleStatusToPunchHole",
+                                      "DEVAC_CONFIDENTIALUSERNAME", "DEVAC_PaperSizeGroup"}));
+  EXPECT_EQ(Names(h->object->deviceRules),
+            (std::vector<std::string>{"DEVCSR_OStoJobOwner", "DEVCSR_HDDtoFinisher",
+                                      "DEVCSR_FINISHERtoOPTION_BOOKLET_TRAY", "DEVCSR_TrayModule",
+                                      "DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS", "DEVCSR_JobOwnerName"}));
+  EXPECT_EQ(Working(19), -1);  // ignored
+}
+
+TEST_F(Dorvel, FaxMemberLists) {
+  Use(7, true);
+  DorvelItems();
+  ASSERT_NE(Open(), nullptr);
+  const auto rules = Names(h->object->rules);
+  EXPECT_EQ(rules.size(), 109u);
+  EXPECT_EQ(rules.back(), "CSR_OUTPAPERtoPAPERTYPE");
+  const auto deviceConverters = Names(h->object->deviceConverters);
+  ASSERT_EQ(deviceConverters.size(), 11u);
+  EXPECT_EQ(deviceConverters.back(), "DEVAC_G4FAX");
+}
+
+// Hard disk (771).
+TEST_F(Dorvel, Converters) {
+  Use(0);
+  RunSettings({
+      {"PrintType:SintenBox", {{771, 1}}, 1, {{334, 3}}},
+      {"PrintType:SintenBox", {{771, 0}}, 0},
+      {"PrintType:No", {{771, 0}, {334, 2}}, 1, {{334, 0}}},
+      {"QualityType:Draw", {}, 1, {{390, 3}}},
+      {"QualityType:POP", {}, 1, {{390, 9}}},
+      {"SintenBoxNumber:201", {}, 0},
+      {"SintenBoxNumber:0", {}, 0},
+      {"SintenBoxNumber:-3", {}, 0},
+      {"SintenBoxPassword:123456789012345678901", {}, 0},
+      {"SintenBoxPassword:12a", {}, 0},
+      {"NumColors:16", {{4111, 1}}, 1, {{4111, 0}}},
+      {"NumColors:16777215", {}, 1, {{4111, 1}}},
+      {"NumColors:256", {}, 0},
+      {"DevmodeBufferCheck:Yes", {}, 1, {{506, 1}}},
+      {"TT-Bitmap:Yes", {}, 1, {{500, 1}}},
+  }, kWorkingOnly);
+  // Texts written as given.
+  struct Case {
+    const char* settings;
+    DWORD id;
+    const char* text;
+  } texts[] = {
+      {"SintenBoxNumber:200", 435, "200"},
+      {"SintenBoxNumber:12abc", 435, "12abc"},
+      {"SintenBoxPassword:", 552, ""},
+      {"SintenBoxPassword:12345678901234567890", 552, ""},
+  };
+  for (const Case& c : texts) {
+    SCOPED_TRACE(c.settings);
+    StartItems();
+    SetText(552, "old");
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(qvPAPI_SetEX(h, c.settings), 1);
+    char buffer[64] = {};
+    EXPECT_EQ(h->object->GetData(buffer, sizeof buffer, c.id), 1);
+    EXPECT_STREQ(buffer, c.text);
+    Close();
+  }
+}
+
+// User papers: 1 within the family's limits and the trays' window, 2 within the limits only, 3 outside both.
+TEST_F(Dorvel, PaperTraysInsertSheetsAndCovers) {
+  Use(0);
+  AddUserForm(1, 1500, 2500);
+  AddUserForm(2, 1200, 2500);
+  AddUserForm(3, 900, 2000);
+  const std::vector<Item> sheets = {{481, 1}, {388, 3}, {265, 1}};
+  RunRules({
+      {"Copies:2", With(sheets, {{389, 3}}), "OHPPRINTtoCOPIES"},
+      {"Copies:2", {{481, 0}}, ""},
+      {"Copies:1", {{262, 289}, {265, 4}}, "PAPERSIZEtoPAPERSIZE_USERDEFINITION"},
+      {"Copies:1", {{262, 263}, {265, 4}}, ""},
+      {"Copies:1", {{481, 1}, {8, 12}, {804, 1}, {389, 261}, {805, 2}}, "OHPINSERTSHEETBINtoPAPERSIZE"},
+      {"Copies:1", {{481, 1}, {8, 12}, {804, 1}, {389, 3}, {265, 1}}, ""},
+      {"Copies:1", {{481, 1}, {8, 45}, {262, 8}, {389, 4}, {265, 1}}, ""},
+      {"Copies:1", {{481, 0}, {8, 270}, {262, 267}, {389, 261}}, "OUTPUTPAPERSIZEtoPAPERSIZE"},
+      {"Copies:1", {{481, 1}, {262, 264}, {389, 1}, {265, 4}}, "PAPERSIZEtoPAPERSIZE_USERDEFINITION"},
+      {"Copies:1", {{481, 1}, {262, 262}, {389, 1}, {265, 3}}, ""},
+      {"Copies:1", {{481, 1}, {262, 263}, {389, 1}, {265, 4}}, "OHPINSERTSHEETBINtoPAPERSIZE"},
+      {"Copies:1", {{332, 1}, {333, 261}, {805, 2}, {8, 12}, {804, 1}}, "PAPERSIZEtoCOVERBIN"},
+      {"Copies:1", {{332, 0}, {333, 261}, {805, 2}, {8, 12}, {804, 1}}, ""},
+      {"Copies:1", {{481, 1}, {265, 7}, {4102, 48}, {389, 1}}, "PAPERTYPEtoOHPINSERTSHEET"},
+      {"Copies:1", {{481, 1}, {265, 7}, {4102, 3}, {389, 1}}, ""},
+      {"Copies:1", {{481, 1}, {265, 4}, {388, 0}, {389, 1}}, "PAPERTYPEtoOHPINSERTSHEET"},
+      {"Copies:1", {{481, 1}, {265, 4}, {388, 3}, {389, 4}}, "OHPINSERTSHEETBINtoPAPERTYPE"},
+      {"Copies:1", With(sheets, {{16, 2}, {389, 3}}), "DUPLEXtoOHPINSERTSHEET"},
+      {"Copies:1", With(sheets, {{389, 1}}), "INPUTBINtoOHPINSERTSHEETBIN"},
+      {"Copies:1", With(sheets, {{389, 3}, {332, 1}, {333, 3}}), "FRONTCOVERBINtoOHPINSERTSHEETBIN"},
+      {"Copies:1", With(sheets, {{389, 3}, {331, 1}, {770, 1}}), "OFFSETCATCHtoOHPINSERTSHEET"},
+      {"Copies:1", {{332, 1}, {333, 1}, {321, 2}, {16, 2}, {262, 9}, {446, 2}}, "COVERTYPEtoBOOKLETPARTITION"},
+      {"Copies:1", {{332, 0}, {333, 1}, {321, 2}, {16, 2}, {262, 9}, {446, 2}}, ""},
+  });
+}
+
+TEST_F(Dorvel, FinishingLayoutAndVersion) {
+  Use(0);
+  const std::vector<Item> finisher3 = {{807, 3}, {794, 1}};
+  RunRules({
+      {"Copies:1", {{267, 1}, {498, 1}}, "MARGINSIDEtoMIXSIZEPRINT"},
+      {"Copies:1", {{267, 1}, {4106, 1}}, "MARGINSIDEtoPRINTPOSITION"},
+      {"Copies:1", {{321, 1}, {4106, 1}}, "MARGINSIDEtoPAGECOMPOSETYPE"},
+      {"Copies:1", {{770, 1}, {771, 0}, {773, 0}, {331, 2}, {18, 1}}, "OFFSETCATCHtoCOLLATE"},
+      {"Copies:1", With(finisher3, {{320, 9}, {266, 12}, {498, 1}, {8, 13}}), ""},
+      {"Copies:1", With(finisher3, {{320, 9}, {266, 12}, {498, 1}, {8, 14}}), "STAPLE_MIXSIZEtoPAPERSIZE"},
+      {"Copies:1", With(finisher3, {{341, 5}, {498, 1}, {8, 8}, {16, 2}, {266, 23}}), "STAPLE_PUNCH_MIXPOSITIONtoDUPLEX"},
+      {"Copies:1", With(finisher3, {{341, 5}, {498, 1}, {8, 8}, {16, 3}, {266, 23}}), ""},
+      {"Copies:1", With(finisher3, {{341, 1}, {262, 9}, {266, 23}, {265, 4}, {388, 12}}), "PUNCHPOSITIONtoPAPERTYPE"},
+      {"Copies:1", With(finisher3, {{341, 1}, {262, 9}, {266, 23}, {265, 4}, {388, 10}}), ""},
+      {"Copies:1", With(finisher3, {{341, 1}, {262, 9}, {266, 15}}), "OUTBINtoPUNCHPOSITION"},
+      {"Copies:1", With(finisher3, {{341, 1}, {262, 9}, {266, 23}, {444, 2}}), "OUTPUTtoPUNCHPOSITION"},
+      {"Copies:1", With(finisher3, {{320, 2}, {262, 9}, {266, 12}, {332, 1}, {333, 4}, {388, 1}}), ""},
+      {"Copies:1", {{807, 1}, {320, 2}, {262, 9}, {266, 12}, {332, 1}, {333, 4}, {388, 1}},
+       "COVERBIN_MANUALtoSTAPLEPOSITION"},
+      {"Copies:1", With(finisher3, {{341, 1}, {262, 9}, {266, 23}, {332, 1}, {333, 4}, {388, 2}}),
+       "COVERBINtoPUNCHPOSITION"},
+      {"Copies:1", {{1029, 1}, {390, 3}}, "ROMVERSIONtoPARAMETERTYPE"},
+      {"Copies:1", {{1029, 2}, {390, 3}}, ""},
+      {"Copies:1", {{1029, 3}, {334, 3}, {771, 1}}, "ROMVERSIONtoPRINTTYPE", {{435, "12"}, {347, "Plan"}}},
+      {"Copies:1", {{336, 1}}, "FORMDIRECTORY_REGFORMNAME", {{337, "forms"}}},
+      {"Copies:1", {{336, 1}}, "", {{337, "forms"}, {338, "Plan"}}},
+  });
+}
+
+// No password texts unless a case gives its own.
+void NoPasswords(DeviceInfo& d) {
+  for (auto [at, size] : std::initializer_list<std::pair<size_t, size_t>>{
+           {1746, 13}, {715, 24}, {739, 24}, {1428, 14}, {1520, 14}, {804, 17}, {821, 17}, {838, 17}, {1442, 18},
+           {1534, 18}})
+    std::memset(reinterpret_cast<BYTE*>(&d) + at, 0, size);
+}
+
+TEST_F(Dorvel, DeviceMembersAndWrites) {
+  Use(8);
+  RunDeviceCases(
+      {
+          {"module, duplex and disk", [](DeviceInfo& d) { d.sTrayModuleSelect = 2, d.sDuplex = 2, d.sHardDisk = 1; }, 1,
+           {{805, 1}, {775, 0}, {771, 1}}},
+          {"version 3", [](DeviceInfo& d) { d.sRomVersion = 3; }, 1, {{1029, 3}, {334, 0}, {390, 0}}, {},
+           {{334, 3}, {390, 3}}},
+          {"version 2 keeps them", [](DeviceInfo& d) { d.sRomVersion = 2; }, 1, {{334, 3}, {390, 3}}, {},
+           {{334, 3}, {390, 3}}},
+          {"no confidential user name", [](DeviceInfo&) {}, 1, {{334, 0}}, {}, {{334, 2}}},
+          {"paper-size group 1", [](DeviceInfo& d) { d.sPaperSizeGroup = 2; }, 1, {{804, 1}, {8, 9}, {262, 267}}, {},
+           {{8, 258}, {262, 258}}},
+          {"finisher 1 drops the booklet tray", [](DeviceInfo& d) { d.sFinisherTray = 1, d.sMailBoxFinisher = 1; }, 1,
+           {{807, 1}, {794, 0}}},
+          {"job-end mail without its address", [](DeviceInfo& d) { d.sSendMail = 1; }, 0, {{1050, 0}}},
+          {"tray module 3", [](DeviceInfo&) {}, 0, {}, {}, {{805, 3}}},
+          {"owner name too long", [](DeviceInfo& d) { std::memset(d.jobOwnerName, 'o', 33); }, 0},
+      },
+      {}, NoPasswords);
+}
+
+TEST_F(Dorvel, SecondSeriesMemoryAndRecords) {
+  Use(10);
+  RunDeviceCases({{"memory fixed", [](DeviceInfo& d) { d.sMemorySelect = 2; }, 1, {{803, 3}}}}, {}, NoPasswords);
+  StartItems();
+  Given({{775, 0}, {771, 0}, {1029, 2}, {1057, 1}});
+  DeviceInfo* d = qvPAPI_CreateDevice("Model", 0);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->sDuplexUnit, 1);
+  EXPECT_EQ(d->sDuplex, 1);
+  EXPECT_EQ(d->sHardDisk, 1);
+  EXPECT_EQ(d->sRomVersion, 0);  // cleared again
+  EXPECT_EQ(d->sFewColorPrint, 1);
+  qvPAPI_DestroyDevice(d);
+}
+
+TEST_F(Dorvel, StatusAndFaxRecords) {
+  Use(0);
+  struct Case {
+    std::vector<Item> given;
+    size_t offset;
+    SHORT want;
+  } cases[] = {
+      {{{4111, 1}}, 1048, 2}, {{{4111, 5}}, 1048, 0}, {{{506, 1}}, 1050, 1},
+      {{{500, 0}}, 228, 2},   {{{504, 1}}, 1074, 1},  {{{496, 1}}, 338, 1},
+  };
+  for (const Case& c : cases) {
+    StartItems();
+    Given(c.given);
+    SetText(552, "box-text");
+    ASSERT_NE(Open(), nullptr);
+    PrintStatus s{};
+    ASSERT_EQ(qvPAPI_GetStatus(h, &s), 1);
+    EXPECT_EQ(Word(&s, c.offset), c.want) << c.offset;
+    EXPECT_EQ(TextAt(&s, 3625, 30), "box-text");
+    Close();
+  }
+}
+
+// The box password never reaches the status record, even where its item reads back; its companion text does.
+class DorvelStatusPassword : public Dorvel, public ::testing::WithParamInterface<std::pair<int, bool>> {};
+TEST_P(DorvelStatusPassword, StaysOutOfTheRecord) {
+  Use(GetParam().first, GetParam().second);
+  StartItems();
+  SetText(36869, "0123");
+  SetText(552, "companion");
+  ASSERT_NE(Open(), nullptr);
+  PrintStatus s{};
+  ASSERT_EQ(qvPAPI_GetStatus(h, &s), 1);
+  const BYTE* field = reinterpret_cast<const BYTE*>(&s) + 3603;
+  EXPECT_TRUE(std::all_of(field, field + 22, [](BYTE b) { return b == 0; }));
+  EXPECT_EQ(TextAt(&s, 3625, 30), "companion");
+}
+INSTANTIATE_TEST_SUITE_P(Drivers, DorvelStatusPassword,
+                         ::testing::Values(std::pair{0, false}, std::pair{6, false}, std::pair{7, true}));
+
+TEST_F(Dorvel, FaxDeviceRecordAndG4Destinations) {
+  Use(6, true);
+  StartItems();
+  Given({{807, 3}, {794, 1}, {775, 1}});
+  DeviceInfo* d = qvPAPI_CreateDevice("Model", 0);
+  ASSERT_NE(d, nullptr);
+  for (size_t at : {270u, 336u, 406u, 932u, 902u, 906u}) EXPECT_EQ(Word(d, at), 0) << at;
+  qvPAPI_DestroyDevice(d);
+
+  StartItems();
+  std::vector<BYTE>& book = CMemoryItems::items[52994].bytes;
+  const SHORT modes[] = {1, 2, 1, 2};
+  for (size_t i = 0; i < 4; ++i) {
+    BYTE* r = book.data() + i * fax_record::kSize;
+    fax_record::SetText(r, fax_record::kNumber, std::to_string(i));
+    fax_record::SetShort(r, fax_record::kMode, modes[i]);
+  }
+  Given({{380, 4}});
+  EXPECT_EQ(ApplyDevice([](DeviceInfo& info) {
+              NoPasswords(info);
+              info.sFaxG4Kit = 2;
+              info.sFaxExtMemory = 2;
+            }),
+            1);
+  EXPECT_EQ(Int(380), 2);
+  EXPECT_EQ(Int(1310), 0x101F4);
+  const std::vector<BYTE>& after = CMemoryItems::items[52994].bytes;
+  EXPECT_EQ(fax_record::GetText(after.data(), fax_record::kNumber), "0");
+  EXPECT_EQ(fax_record::GetText(after.data() + fax_record::kSize, fax_record::kNumber), "2");
+  EXPECT_EQ(fax_record::GetText(after.data() + 2 * fax_record::kSize, fax_record::kNumber), "");
+}
+
+TEST_F(Dorvel, UserFormsAndTheHookAfterASettingString) {
+  Use(0);
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  EXPECT_EQ(h->object->SetForm(21, 2000, 1500, "Paper", 1), 0);
+  EXPECT_EQ(h->object->SetForm(1, 4831, 1000, "Paper", 1), 0);
+  EXPECT_EQ(h->object->SetForm(1, 1000, 2000, "Paper", 1), 0);
+  Close();
+  struct Case {
+    std::string settings;
+    std::vector<Item> given;
+    LONG bin;
+  } cases[] = {
+      {"PaperSize:SRA3", {{807, 3}, {266, 23}}, 1},
+      {"PaperSize:A4", {{807, 3}, {266, 23}}, 23},
+      {"PaperSize:SRA3", {{807, 1}, {266, 12}}, 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.settings);
+    StartItems();
+    Given(c.given);
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), 1);
+    EXPECT_EQ(Working(266), c.bin);
+    Close();
+  }
+}
+
+}  // namespace
