@@ -12,8 +12,8 @@ namespace {
 inline constexpr LONG kTurningPages[] = {2, 8, 32, kListEnd};
 inline constexpr LONG kLandscape[] = {words::kLandscape, kListEnd};
 
-// The position code and orientation of a position word: a plain word by whether the sheet's turn and the
-// landscape orientation agree, a "LAND" or "PORT" word by the turn alone, setting the orientation.
+}  // namespace
+
 bool PositionCode(const char* value, std::span<const PositionWord> positions, const CAttrSet* set, Arg* code,
                   Arg* orientation) {
   const bool turned = AttrValueIn(set, 295, kTurningPages);
@@ -39,8 +39,6 @@ bool PositionCode(const char* value, std::span<const PositionWord> positions, co
   }
   return false;
 }
-
-}  // namespace
 
 int AC_SintenBoxNumber::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {435};

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
@@ -727,6 +728,10 @@ inline constexpr PositionWord kPunchEdges[] = {
     {"Right",  1028, 257,  true},
     {"Bottom", 514,  1028, false},
 };
+// The position code and orientation of a position word: a plain word by whether the sheet's turn and the
+// landscape orientation agree, a "LAND" or "PORT" word by the turn alone, setting the orientation.
+bool PositionCode(const char* value, std::span<const PositionWord> positions, const CAttrSet* set, Arg* code,
+                  Arg* orientation);
 
 // Position (326), mix-size flag (342), orientation (7) and folding (4097, kept): by the finisher; positions
 // by the turn of the sheet (2, 8 or 32 pages per sheet) against the orientation.
