@@ -30,6 +30,7 @@ inline constexpr IndexClaim kIndexClaims[] = {
     {"Grivolt", &kModulePrintNt6, 120, 6},
     {"GrivoltBase", &kModulePrintNt6, 126, 4},
     {"Dorvel", &kModulePrint9xNt, 100, 6},
+    {"Orbaldi", &kModulePrintNt6, 140, 8},
 };
 
 // Ranges compare by their contents: the addresses of two distinct constants are no constant expression.

@@ -1,0 +1,116 @@
+// CQvDdmOrbaldiPL_uKRW: its eight registrations, members, paper margins and the ignore-ID table.
+#include "settingslib/models/orbaldi/orbaldi.h"
+
+#include "platform/win/winbase.h"
+#include "settingslib/catalogue/orbaldi_drivers.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/models/orbaldi/orbaldi_print.h"
+#include "settingslib/models/orbaldi/orbaldi_rules.h"
+#include "settingslib/models/tembrol/tembrol2_print.h"
+#include "settingslib/models/tembrol/tembrol_facts.h"
+#include "settingslib/models/tembrol/tembrol_rules.h"
+#include "settingslib/rules/model_kit.h"
+
+namespace orbaldi {
+namespace {
+
+// The eight printers, one model id each, in this order.
+constexpr unsigned kMin = catalogue::kOrbaldiMinVersion, kEnd = catalogue::kOrbaldiVersionEnd;
+const RegisterModel<CQvDdmOrbaldiPL_uKRW> kRegistrations[] = {
+    {catalogue::OrbaldiPLDriverName(0), 100, 1003, 1275, kMin, 46, kEnd},
+    {catalogue::OrbaldiPLDriverName(1), 100, 1003, 1276, kMin, 46, kEnd},
+    {catalogue::OrbaldiPLDriverName(2), 100, 1003, 1277, kMin, 46, kEnd},
+    {catalogue::OrbaldiPLDriverName(3), 100, 1003, 1278, kMin, 46, kEnd},
+    {catalogue::OrbaldiPLDriverName(4), 100, 1003, 1279, kMin, 46, kEnd},
+    {catalogue::OrbaldiPLDriverName(5), 100, 1003, 1280, kMin, 46, kEnd},
+    {catalogue::OrbaldiPLDriverName(6), 100, 1003, 1281, kMin, 46, kEnd},
+    {catalogue::OrbaldiPLDriverName(7), 100, 1003, 1282, kMin, 46, kEnd},
+};
+static_assert(std::size(kRegistrations) == catalogue::kOrbaldiPLDriverCount);
+
+// In construction order, after the CQvDdmTembrol part; each replaces an inherited member of the same name but
+// the OHP insert-sheet tray, the offset unit, gradation and trust marking, and the rules and options marked
+// new.
+constexpr MemberSpec kMembers[] = {
+    // Paper, trays and output.
+    MakeChoice<AC_SPL_SetDefault>,
+    MakeChoice<AC_PaperSize>,
+    MakeChoice<AC_OutPaperSize>,
+    MakeChoice<AC_OutBin>,
+    AC_PaperSource,
+    tembrol::AC_OffsetCatch,
+    MakeChoice<AC_PaperType>,
+    AC_OHPInsertSeet,
+    AC_OHPInsertSheet,
+    AC_OHPInsertSeetType,
+    AC_OHPInsertSheetType,
+    AC_OHPInsertSheetBin,
+    // Finishing, print quality and covers.
+    AC_BarcodeMode,
+    tembrol::AC_PrintType,
+    MakeClass<tembrol::AC_Staple>,
+    MakeClass<AC_Punch>,
+    MakeChoice<AC_PrintMode>,
+    AC_Res,
+    tembrol::AC_GuaranteePrintDocProp,
+    AC_FrontCoverBin,
+    AC_BackCoverBin,
+    AC_InsertSheetInterposerBin,
+    MakeChoice<AC_OutputSelection>,
+    MakeChoice<AC_NumOfPunchHoles>,
+    AC_PaperTypeForAPS,
+    AC_SeparatorSheet,
+    AC_SpecifyOffsetUnit,
+    AC_GradationEnhance,
+    AC_TrustMarking,
+    // Device options.
+    MakeClass<tembrol::DEVAC_8K16K>,
+    MakeClass<DEVAC_OptionHCFSelect>,
+    MakeClass<DEVAC_Finisher>,
+    MakeClass<DEVAC_AFinisher>,
+    MakeClass<tembrol::print2::DEVAC_SIDETRAY>,
+    MakeClass<DEVAC_PunchHoleStatusToPunchHole>,
+    DEVCSR_FINISHERtoBOOKLETTRAY,
+    DEVCSR_FINISHERtoPUNCHHOLE,
+    DEVCSR_EXIT2toFINISHER,
+};
+static_assert(std::size(kMembers) == 38);
+
+// The papers that margins are checked against: the Tembrol line's, with "SRA3" and "12X18".
+constexpr PaperExtent kPapers[] = {
+    {"A1", 5940, 8410},        {"A2", 4200, 5940},      {"A3", 2970, 4200},        {"A4", 2100, 2970},
+    {"A5", 1480, 2100},        {"A6", 1050, 1480},      {"B4", 2570, 3640},        {"B5", 1820, 2570},
+    {"B6", 1280, 1820},        {"SRA3", 3200, 4500},    {"A4Cover", 2230, 2970},   {"4X6", 1016, 1524},
+    {"5X7", 1270, 1778},       {"5.5X8.5", 1397, 2159}, {"7.25X10.5", 1841, 2667}, {"8X10", 2032, 2540},
+    {"8.46X12.4", 2150, 3150}, {"8.5X11", 2159, 2794},  {"8.5X13", 2159, 3302},    {"8.5X14", 2159, 3556},
+    {"9X11", 2286, 2794},      {"10X11", 2540, 2794},   {"11X15", 2794, 3810},     {"11X17", 2794, 4318},
+    {"12X18", 3048, 4572},     {"Hagaki", 1000, 1480},  {"OhhukuHagakiYoko", 1480, 2000},
+    {"JENVCHOU3", 1200, 2350}, {"C4", 2290, 3240},      {"C5", 1620, 2290},        {"COM10", 1048, 2413},
+    {"DL", 1100, 2200},        {"Monarch", 984, 1905},  {"16KAI", 1940, 2670},     {"16KAIW", 1950, 2700},
+    {"8KAI", 2670, 3880},      {"8KAIW", 2700, 3900},
+};
+
+}  // namespace
+}  // namespace orbaldi
+
+using namespace orbaldi;
+
+CQvDdmOrbaldiPL_uKRW::CQvDdmOrbaldiPL_uKRW(DWORD logFlags, const char* printerName, const char* driverName,
+                                           LONG kind, LONG typeDetail, LONG modelId, DWORD driverVersion,
+                                           LONG defaultMargin)
+    : CQvDdmTembrol(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
+  AddMembers(*this, kMembers);
+  CQvDdmOrbaldiPL_uKRW::CreateIgnoreIDTable();
+}
+
+CQvDdmOrbaldiPL_uKRW::~CQvDdmOrbaldiPL_uKRW() = default;
+
+int CQvDdmOrbaldiPL_uKRW::GetPaperSizeByName(const char* paperName, const LONG* margins) {
+  return CheckPaperMargins(*this, paperName, margins, kPapers, tembrol::kMarginLimits);
+}
+
+void CQvDdmOrbaldiPL_uKRW::CreateIgnoreIDTable() {
+  Sleep(0);
+  CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
+  ignoreTable_ = {19, -1};
+}

@@ -1,0 +1,106 @@
+// The hand-written members of CQvDdmOrbaldiPL_uKRW: the punch positions and the device-option corrections.
+#include <span>
+
+#include "platform/win/winbase.h"
+#include "settingslib/models/orbaldi/orbaldi_print.h"
+
+namespace orbaldi {
+namespace {
+
+constexpr LONG kAny = kAnyValue;
+constexpr LONG kPunchingFinishers[] = {3, 7, kListEnd};
+
+bool Is(const CAttrSet* set, DWORD id, LONG value) {
+  const LONG values[] = {value, kListEnd};
+  return AttrValueIn(set, id, values);
+}
+bool OneOf(const CAttrSet* set, DWORD id, std::initializer_list<LONG> values) {
+  for (LONG v : values)
+    if (Is(set, id, v)) return true;
+  return false;
+}
+// Writes the values (kAnyValue leaves a target) when every target is present; a device option answers 1
+// whatever it changed.
+int Correct(CAttrSet* set, std::span<const DWORD> targets, std::span<const Arg> values) {
+  WriteTargets(set, targets, values);
+  return 1;
+}
+
+}  // namespace
+
+int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {344, 343, 7};
+  if (keywordId != 1042 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  auto write = [&](Arg position, Arg mixed, Arg orientation) {
+    const Arg v[] = {position, mixed, orientation};
+    return WriteTargets(set, kTargets, v);
+  };
+  if (lstrcmpiA(value, "None") == 0) return write(0, 0, kAny);
+  // An absent punch unit counts as one.
+  if (!AttrValueIn(set, 807, kPunchingFinishers) || Is(set, 1058, 0))
+    return CAttrConverter::Convert(keywordId, value, set);
+  if (lstrcmpiA(value, "MixSize") == 0) return write(1542, 1, kAny);
+  Arg code, orientation;
+  if (tembrol::PositionCode(value, tembrol::kPunchEdges, set, &code, &orientation)) return write(code, 0, orientation);
+  return CAttrConverter::Convert(keywordId, value, set);
+}
+
+int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {265, 407, 408, 409, 481, 389, 4116, 4102};
+  if (!set || !Is(set, 810, 0)) return 1;
+  const bool ohpTray6 = Is(set, 389, 11);
+  const Arg values[] = {Is(set, 265, 11) ? 7 : kAny,   Is(set, 407, 11) ? 1 : kAny,   Is(set, 408, 11) ? 1 : kAny,
+                        Is(set, 409, 11) ? 1 : kAny,   ohpTray6 ? 0 : kAny,           ohpTray6 ? 7 : kAny,
+                        Is(set, 4116, 11) ? 0 : kAny, Is(set, 4102, 12) ? 48 : kAny};
+  return Correct(set, kTargets, values);
+}
+
+int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {266, 444, 326, 344};
+  if (!set) return 1;
+  if (Is(set, 807, 0)) {
+    const Arg values[] = {OneOf(set, 266, {12, 23, 24}) ? 1 : kAny, OneOf(set, 444, {14, 1}) ? 0 : kAny, 0, 0};
+    return Correct(set, kTargets, values);
+  }
+  if (Is(set, 807, 10)) {
+    const bool mixedOff =
+        Is(set, 326, 1542) && ((Is(set, 7, words::kPortrait) && OneOf(set, 8, {8, 12, 3, 257, 282})) ||
+                               (Is(set, 7, words::kLandscape) && OneOf(set, 8, {9, 13, 1, 258, 283})));
+    const bool stapleOff = OneOf(set, 326, {771, 257, 1028, 514, 1799}) || mixedOff;
+    const Arg values[] = {OneOf(set, 266, {23, 24}) ? 12 : kAny, 0, stapleOff ? 0 : kAny, 0};
+    return Correct(set, kTargets, values);
+  }
+  if (Is(set, 807, 7)) {
+    static constexpr DWORD kBinTargets[] = {266, 444};
+    const Arg values[] = {Is(set, 266, 23) ? (Is(set, 344, 0) ? 24 : 12) : kAny, Is(set, 444, 14) ? 0 : kAny};
+    return Correct(set, kBinTargets, values);
+  }
+  return 1;
+}
+
+int DEVAC_AFinisher::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {8, 262, 327, 388};
+  static constexpr LONG kEnvelopesAndCards[] = {43, 82, 278, 279, 73, 30, 28, 20, 27, 37, kListEnd};
+  static constexpr LONG kSuperThick3[] = {84, 85, kListEnd};
+  if (!set || !Is(set, 807, 10) || !Is(set, 444, 0)) return 1;
+  if (!AttrValueIn(set, 388, kSuperThick3)) return 1;
+  const bool paper = AttrValueIn(set, 8, kEnvelopesAndCards), output = AttrValueIn(set, 262, kEnvelopesAndCards);
+  const Arg values[] = {paper ? 9 : kAny, output ? words::kSameAsPaperSize : kAny, paper ? 8 : kAny, 0};
+  return Correct(set, kTargets, values);
+}
+
+int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {445, 344};
+  if (!set) return 1;
+  const LONG unit = GetAttrInt(set, 1058);
+  Arg values[] = {0, 0};
+  if (unit == 2 || unit == 4)
+    values[0] = Is(set, 445, unit == 2 ? 2 : 1) ? 0 : kAny, values[1] = kAny;
+  else if (unit == 3)
+    values[0] = 2, values[1] = kAny;
+  else if (unit == 1)
+    values[1] = kAny;
+  return Correct(set, kTargets, values);
+}
+
+}  // namespace orbaldi
