@@ -31,7 +31,7 @@ inline constexpr IndexClaim kIndexClaims[] = {
     {"GrivoltBase", &kModulePrintNt6, 126, 4},
     {"Dorvel", &kModulePrint9xNt, 100, 6},
     {"Orbaldi", &kModulePrintNt6, 140, 8},
-    {"Palven", &kModulePrint9xNt, 100, 4},
+    {"Palven", &kModulePrint9xNt, 110, 4},
 };
 
 // Ranges compare by their contents: the addresses of two distinct constants are no constant expression.
