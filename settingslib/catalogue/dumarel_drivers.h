@@ -18,6 +18,7 @@ static_assert(kQT5270LKDriverIndex < kDumarelClaim.count);
 inline constexpr unsigned kDumarelMinVersion = 0x02051608;  // 2.5.22.8
 inline constexpr unsigned kQT5200LKMinVersion = 0x02050000;  // 2.5.0.0
 inline constexpr unsigned kQT5200LKType2MinVersion = 0x02060102;  // 2.6.1.2
+inline constexpr unsigned kQT5270LKMinVersion = 0x06050001;  // 6.5.0.1
 // No driver version ends the window of these classes.
 inline constexpr unsigned kDumarelVersionEnd = 0xFFFFFFFF;
 
@@ -28,5 +29,6 @@ inline std::string QT5200LKFaxDriverName() { return FaxName(QT5200LKDriverName()
 inline std::string QT5200LKType2DriverName() { return ClaimedName(kDumarelClaim, kQT5200LKType2DriverIndex); }
 inline std::string QT5200LKType2FaxDriverName() { return FaxName(QT5200LKType2DriverName()); }
 inline std::string QT5270LKDriverName() { return ClaimedName(kDumarelClaim, kQT5270LKDriverIndex); }
+inline std::string QT5270LKFaxDriverName() { return FaxName(QT5270LKDriverName()); }
 
 }  // namespace catalogue
