@@ -6,6 +6,7 @@
 #include "settingslib/frame/registry.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/grivolt/grivolt_a_print.h"
+#include "settingslib/models/grivolt/grivolt_a_rules.h"
 #include "settingslib/rules/model_kit.h"
 
 namespace grivolt::production {
@@ -70,8 +71,102 @@ constexpr MemberSpec kMembers[] = {
     AC_MTFCorrection,
     AC_LineSmoothing,
     AC_TrustMarking,
+    // Rules: colour, copies, paper source and paper size.
+    CSR_COLORMODEtoICMMODE,
+    CSR_PRINTTYPEtoCOPIES,
+    CSR_OHPPRINTtoCOPIES,
+    CSR_PAPERSOURCEtoPAPERSIZE,
+    CSR_DUPLEXtoOUTPAPER,
+    // Rules: stapling, saddle stitching, punching, folding and paper type.
+    CSR_PAPERSIZEtoSTAPLEPOSITION,
+    CSR_OUTPAPERtoSADDLESTICH,
+    CSR_PAPERSIZEtoPUNCHPOSITION,
+    CSR_OUTPAPERtoFOLDING,
+    CSR_8K16K_PAPERSIZE,
+    CSR_PAPERSIZEtoPAPETYPE,
+    // Rules: N-up, page composition, forms, booklets and paper type.
+    CSR_NUPtoPAGECOMPOSETYPE,
+    CSR_NUPtoFORM,
+    CSR_PAGECOMPOSETYPEtoORIGIN,
+    CSR_DUPLEXtoPAGECOMPOSETYPE,
+    CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION,
+    CSR_PAGECOMPOSETYPEtoFORM,
+    CSR_PAGECOMPOSETYPEtoSTAMP,
+    CSR_PAGECOMPOSETYPEtoPUNCHPOSITION,
+    CSR_DUPLEXtoPAPERTYPE,
+    CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE,
+    CSR_OPTION_BOOKLET_TRAYtoSTAPLE_SADDLE_STITCHING,
+    CSR_BOOKLETtoCOVERSHEET,
+    CSR_INPUTBINtoSTAPLE_SADDLE_STITCHING,
+    CSR_BOOKLETNUMtoMAXBOKLET,
+    // Rules: binding margin side, duplex, stapling, punching and collation.
+    CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE,
+    CSR_PAGECOMPOSETYPEtoMARGINSIDE,
+    CSR_DUPLEXtoSTAPLEPOSITION,
+    CSR_MARGINSIDEtoSTAPLEPOSITION,
+    CSR_MARGINSIDEtoNUP_ORIENTATION,
+    CSR_MARGINSIDEtoMIXSIZEPRINT,
+    CSR_DUPLEX_ORIENTATION_NUPNUMBERtoPUNCHPOSITION,
+    CSR_MARGINSIDEtoPUNCHPOSITION,
+    CSR_MARGINSIDEtoPRINTPOSITION,
+    CSR_MARGINSIDEtoPAGECOMPOSETYPE,
+    CSR_STAPLEPOSITIONtoCOLLATE,
+    CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION,
+    // Rules: staple and output size, covers, output bins and saddle stitching.
+    CSR_STAPLEPOSITIONtoDMPAPER_NONE,
+    CSR_COVERBINtoPAPERTYPE,
+    CSR_COVERBINtoUSE_SADDLESTAPLER,
+    CSR_COVERBINtoPUNCHPOSITION,
+    CSR_OUTBINtoPAPERTYPE,
+    CSR_OUTBINtoPAPERTYPEAPS,
+    CSR_PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION,
+    CSR_STAPLE_SADDLE_STITCHINGtoINPUTBIN,
+    CSR_STAPLE_SADDLE_STITCHINGtoFRONTCOVERTRAY,
+    CSR_STAPLE_SADDLE_STITCHINGtoBACKCOVERTRAY,
+    CSR_STAPLE_SADDLE_STITCHINGtoINSERTSHEETTRAY,
+    CSR_OUTBINtoSTAPLEPOSITION,
+    // Rules: mixed-size stapling and punching, punch positions.
+    CSR_STAPLE_MIXSIZEtoPAPERSIZE,
+    CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT,
+    CSR_STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER,
+    CSR_STAPLE_PUNCH_MIXPOSITIONtoDUPLEX,
+    CSR_STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN,
+    CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH,
+    CSR_PUNCHPOSITIONtoOUTPAPER,
+    CSR_PUNCHPOSITION_PUNCH_MIXSIZEtoOUTPAPER,
+    CSR_STAPLEPOSITIONtoPUNCHPOSITION,
+    // Rules: folding, three-hole punching and cover trays.
+    CSR_FOLDINGtoINPUTBIN,
+    CSR_FOLDINGtoOUTBIN,
+    CSR_FOLDINGtoSTAPLE,
+    CSR_FOLDINGtoPUNCH,
+    CSR_FOLDINGtoCOVER,
+    CSR_PAGECOMPOSEtoFOLDING,
+    CSR_STAPLEto3PUNCH,
+    CSR_FRONTCOVERTRAYtoSTAPLEPOSITION,
+    CSR_BACKCOVERTRAYtoSTAPLEPOSITION,
+    CSR_INSERTSHEETTRAYtoSTAPLEPOSITION,
+    // Rules: output selection, print types, hard disk, polish, offset and booklet tray.
+    CSR_FINISHERtoOUTPUTSELECT,
+    CSR_PRINTTYPEtoCOLLATE,
+    CSR_PRINTTYPEtoPRIVATECOLLATE,
+    CSR_PRINTTYPEtoUSERNAME,
+    CSR_HDD,
+    CSR_POLISH,
+    CSR_OFFSETTRAYtoOFFSETOUT,
+    CSR_OUTBINtoUSE_SADDLESTAPLER,
+    // Device-option converters.
+    MakeClass<DEVAC_PunchHoleStatusToPunchHole>,
+    MakeClass<DEVAC_PaperSizeGroup>,
+    MakeClass<DEVAC_8K16K>,
+    MakeClass<DEVAC_CONFIDENTIALUSERNAME>,
+    MakeClass<DEVAC_POLISH>,
+    // Device-option rules.
+    DEVCSR_OStoJobOwner,
+    DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS,
+    DEVCSR_JobOwnerName,
 };
-static_assert(std::size(kMembers) == 37);
+static_assert(std::size(kMembers) == 37 + 76 + 5 + 3);
 
 // The papers that margins are checked against.
 constexpr PaperExtent kPapers[] = {

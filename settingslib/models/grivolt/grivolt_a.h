@@ -15,6 +15,27 @@ class CQvDdmGrivolt_a : public CQvDdmBase {
   // Margins {left, top, right, bottom} in 0.1 mm against the named paper.
   int GetPaperSizeByName(const char* paperName, const LONG* margins) override;
   void CreateIgnoreIDTable() override;
+
+  // The rule helpers. Each takes the scratch rule it is given and frees it before it returns.
+  // Marks the stored user papers (entry k for user paper k + 1) that fit the first tray window, the second,
+  // and both; 1.
+  virtual int LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                           int* first, int* second, int* both);
+  // Marks the user papers among the first `count` (at most 20) that may be printed on both sides; 1.
+  virtual int LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                      int* fits, int count, int reserved);
+  // The double-staple edges the effective output size allows, as a code.
+  virtual int LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                               int reserved1, int reserved2, int reserved3);
+  // The punch edges the effective output size and the punch unit allow, as a code.
+  virtual int LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                              int reserved1, int reserved2, int reserved3);
+  // 0 when a cover or the insert sheets come from the manual tray, else 1.
+  virtual int LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int reserved1,
+                                         int reserved2, int reserved3);
+  // Writes to `flag` whether the staple position is outside the double staples a cover tray excludes; 1.
+  virtual int LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
+                                              int reserved1, int reserved2);
 };
 
 class CQvDdmGrivolt_aVariant1 : public CQvDdmGrivolt_a {

@@ -13,7 +13,7 @@ inline void GrivoltAItems() {
                    341u, 342u, 343u, 344u, 350u, 382u, 388u, 389u, 390u, 404u, 405u, 406u, 407u, 408u,  409u,
                    437u, 440u, 443u, 444u, 445u, 475u, 478u, 481u, 485u, 496u, 498u, 504u, 505u, 506u,  507u,
                    769u, 770u, 771u, 780u, 794u, 799u, 803u, 804u, 806u, 807u, 1031u, 1050u, 1058u, 1062u,
-                   1068u, 1069u, 1082u, 4097u, 4099u, 4102u, 4111u})
+                   1068u, 1069u, 1082u, 4097u, 4099u, 4102u, 4106u, 4111u})
     SetInt(id, 0);
   for (DWORD id = 415; id <= 434; ++id) SetInt(id, 0);
   for (auto [id, v] : std::initializer_list<std::pair<DWORD, LONG>>{

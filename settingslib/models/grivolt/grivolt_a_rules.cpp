@@ -1,0 +1,192 @@
+// The rule pre-checks and rule helpers of CQvDdmGrivolt_a.
+#include "settingslib/models/grivolt/grivolt_a_rules.h"
+
+#include <algorithm>
+#include <span>
+
+#include "platform/win/winbase.h"
+#include "settingslib/frame/trace.h"
+
+namespace grivolt::production {
+
+int PaperTypeBySize(CMemberLists&, CAttrSet& set, int* result) {
+  LONG size = GetAttrInt(&set, 262);
+  if (size == kSameAsPaperSize) size = GetAttrInt(&set, 8);
+  const LONG type = GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
+  if (OneOf(size, {43, 82, 278, 279, 73, 30, 28}))
+    *result = OneOf(type, {1, 2, 7, 8}) ? A : P;
+  else if (OneOf(type, {54, 55}))
+    *result = OneOf(size, {9, 1}) ? A : P;
+  else if (type == 3)
+    *result = words::IsUserSize(size) ? P : A;
+  else
+    *result = A;
+  return 1;
+}
+
+int NoMixedPosition(CMemberLists&, CAttrSet& set, int* result) {
+  if (OneOf(GetAttrInt(&set, 320), {9, 10}) || GetAttrInt(&set, 341) == 5) return 0;
+  *result = A;
+  return 1;
+}
+
+bool PageAlongSheet(CMemberLists&, CAttrSet& set) {
+  const LONG nup = GetAttrInt(&set, 295);
+  const bool upright = UprightCount(nup), turned = OneOf(nup, {2, 8, 32});
+  return GetAttrInt(&set, 7) == words::kPortrait ? upright : turned;
+}
+
+int ApplicationTwo(CMemberLists& owner, CAttrSet&, int* result) {
+  if (OwnerApplicationValue(owner) != 2) return 0;
+  *result = A;
+  return 1;
+}
+
+bool UserNameGiven(CMemberLists&, CAttrSet& set) { return GetAttrStringLength(&set, 1033) > 0; }
+
+namespace {
+
+bool Is(const CAttrSet* set, DWORD id, LONG value) {
+  return GetAttrType(set, id) == kAttrInt && GetAttrInt(set, id) == value;
+}
+
+}  // namespace
+
+int DEVAC_PaperSizeGroup::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {8, 262};
+  CAttrSet local(false);
+  if (!set || !GatherTargets(set, kTargets, local)) return 1;
+  static constexpr LONG kGroup1[] = {257, 258, 282, 283, 278, 6, 7, 259, 280, 20, 27, 37, kListEnd};
+  static constexpr LONG kGroup2[] = {43, 269, 6, 7, 259, 280, 82, kListEnd};
+  static constexpr LONG kOthers[] = {12, 88, 43, 269, 257, 258, 282, 283, 82, kListEnd};
+  std::span<const LONG> missing;
+  if (Is(set, 804, 0) || Is(set, 804, 3) || Is(set, 804, 4))
+    missing = kOthers;
+  else if (Is(set, 804, 1))
+    missing = kGroup1;
+  else if (Is(set, 804, 2))
+    missing = kGroup2;
+  else
+    return 1;
+  const Arg values[] = {AttrValueIn(set, 8, missing) ? Arg(9) : Arg(X),
+                        AttrValueIn(set, 262, missing) ? Arg(kSameAsPaperSize) : Arg(X)};
+  AssignAttributeValues(&local, values);
+  return 1;
+}
+
+int DEVAC_CONFIDENTIALUSERNAME::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {334};
+  CAttrSet local(false);
+  if (!set || !GatherTargets(set, kTargets, local)) return 1;
+  if (GetAttrTextLength(set, 1033) != 0 || !(Is(set, 334, 1) || Is(set, 334, 2))) return 1;
+  const Arg plain[] = {0};
+  AssignAttributeValues(&local, plain);
+  return 1;
+}
+
+int DEVAC_POLISH::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set || (Is(set, 799, 1) && Is(set, 803, 3)) || !Is(set, 271, 1288)) return 1;
+  static constexpr DWORD kTargets[] = {271};
+  CAttrSet local(false);
+  if (!GatherTargets(set, kTargets, local)) return 1;
+  const Arg normal[] = {264};
+  AssignAttributeValues(&local, normal);
+  return 1;
+}
+
+namespace {
+
+// The shorter and longer edge of stored user paper n (1 to 20); false when it is not stored.
+bool UserPaperEdges(CDrvQvBase& object, int n, LONG& shortEdge, LONG& longEdge) {
+  LONG x = 0, y = 0;
+  char name[64] = {};
+  if (!object.GetForm(n, &x, &y, name, sizeof name)) return false;
+  shortEdge = std::min(x, y);
+  longEdge = std::max(x, y);
+  return true;
+}
+
+bool Inside(const PaperWindow& w, LONG shortEdge, LONG longEdge) {
+  return shortEdge >= w.shortMin && shortEdge <= w.shortMax && longEdge >= w.longMin && longEdge <= w.longMax &&
+         (!w.also || w.also(shortEdge, longEdge));
+}
+
+}  // namespace
+}  // namespace grivolt::production
+
+using namespace grivolt::production;
+
+int CQvDdmGrivolt_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                                  int* first, int* second, int* both) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", owner_, 0);
+  scratch.reset();
+  if (!first || !second || !both) return 1;
+  for (int k = 0; k < 20; ++k) {
+    LONG s = 0, l = 0;
+    if (!UserPaperEdges(*this, k + 1, s, l)) continue;
+    if (Inside(kFirstTrayUserPaper, s, l)) first[k] = 1;
+    if (Inside(kSecondTrayUserPaper, s, l)) second[k] = 1;
+    both[k] = first[k] && second[k] ? 1 : 0;
+  }
+  return 1;
+}
+
+int CQvDdmGrivolt_a::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                             int* fits, int count, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", owner_, 0);
+  scratch.reset();
+  // Only the first `count` entries are the caller's; the count is held to the twenty user papers.
+  if (!fits) return 1;
+  const int n = std::clamp(count, 0, 20);
+  for (int k = 0; k < n; ++k) {
+    LONG s = 0, l = 0;
+    if (UserPaperEdges(*this, k + 1, s, l) && Inside(kDuplexUserPaper, s, l)) fits[k] = 1;
+  }
+  return 1;
+}
+
+int CQvDdmGrivolt_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                      int, int) {
+  if (!scratch || !set) return 0;
+  const LONG code = EvaluateFact(std::move(scratch), set, kStapleFact);
+  if (code) return code;
+  // A user paper as the effective output size: no double staple when it is large, else both edges.
+  LONG size = GetAttrInt(set, 262);
+  if (size == kSameAsPaperSize) size = GetAttrInt(set, 8);
+  const int k = UserSizeIndex(size);
+  LONG s = 0, l = 0;
+  if (k < 0 || !UserPaperEdges(*this, k + 1, s, l)) return 0;
+  if (Inside(kSaddleUserPaper, s, l)) return 48;
+  return Inside(kDoubleStapleUserPaper, s, l) ? 3 : 0;
+}
+
+int CQvDdmGrivolt_a::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                     int, int) {
+  return EvaluateFact(std::move(scratch), set, kPunchFact);
+}
+
+int CQvDdmGrivolt_a::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
+                                                int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", owner_, 0);
+  scratch.reset();
+  for (auto [cover, tray] : {std::pair<DWORD, DWORD>{404, 407}, {405, 408}, {406, 409}})
+    if (GetAttrInt(set, cover) != 0 && GetAttrInt(set, tray) == words::kTray5) return 0;
+  return 1;
+}
+
+int CQvDdmGrivolt_a::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                     int* flag, int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", owner_, 0);
+  scratch.reset();
+  const LONG nup = GetAttrInt(set, 295), staple = GetAttrInt(set, 320);
+  const bool portrait = GetAttrInt(set, 7) == words::kPortrait;
+  // The pair of double staples along the sheet's long edges, or its short ones.
+  const bool upDown = portrait == UprightCount(nup);
+  const bool excluded = upDown ? OneOf(staple, {3, 7}) : OneOf(staple, {1, 5});
+  if (flag) *flag = excluded ? 0 : 1;
+  return 1;
+}

@@ -1,0 +1,425 @@
+// The constraint rules and device members of CQvDdmGrivolt_a, seen through their refusals in the trace and
+// the items a device update stores.
+#include <string>
+#include <vector>
+
+#include "platform/spool/winspool.h"
+#include "settingslib/catalogue/grivolt_drivers.h"
+#include "settingslib/models/grivolt/grivolt_a.h"
+#include "settingslib/models/tests/grivolt_a_items.h"
+
+extern "C" uintptr_t qvPAPI_SetApplication(uintptr_t);
+
+namespace {
+
+using namespace modeltest;
+
+constexpr Item kManualFeed{265, 4};
+constexpr Item kLongEdge{16, 2};
+constexpr Item kLand{7, 2};
+constexpr Item kTwoUp{295, 2};
+constexpr Item kCollated{18, 1};
+constexpr Item kHardDisk{771, 1};
+
+std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// A staple position needs collation, an explicit output size and the finisher bin.
+const std::vector<Item> kStapled = {kCollated, {262, 9}, {266, 12}};
+// Saddle stitching with the booklet tray, to it.
+const std::vector<Item> kSaddleStitched = {{320, 11}, {794, 1}, {262, 9}, {266, 21}, kCollated};
+// A booklet on the saddle stapler, to the booklet tray.
+const std::vector<Item> kSaddleBooklet = {{321, 2}, {496, 1}, kLongEdge, {262, 9}, {266, 21}};
+const std::vector<Item> kBooklet = {{321, 2}, kLongEdge, {262, 9}};
+
+class GrivoltARules : public ModelTest {
+ protected:
+  void SetUp() override { Install(catalogue::GrivoltBaseDriverName(1), "2.5.12.12", GrivoltAItems); }
+
+  // User paper `n` of the printer, its edges in 0.1 mm.
+  static void AddUserPaper(int n, LONG shortEdge, LONG longEdge) {
+    HANDLE printer = nullptr;
+    PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
+    ASSERT_TRUE(OpenPrinterW(u"Model", &printer, &all));
+    std::u16string name = u"ユーザー定義" + std::u16string(1, static_cast<char16_t>(u'0' + n));
+    DeleteFormW(printer, name.c_str());
+    FORM_INFO_1W form{0, name.data(), {shortEdge * 100, longEdge * 100}, {0, 0, shortEdge * 100, longEdge * 100}};
+    ASSERT_TRUE(AddFormW(printer, 1, reinterpret_cast<LPBYTE>(&form)));
+    ClosePrinter(printer);
+  }
+
+  // Each case with user paper `n` stored at its edges.
+  struct UserPaperCase {
+    LONG shortEdge, longEdge;
+    std::vector<Item> given;
+    std::string refusedBy;
+  };
+  void RunUserPaperCases(int n, const std::vector<UserPaperCase>& cases) {
+    for (const UserPaperCase& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.shortEdge << "x" << c.longEdge);
+      AddUserPaper(n, c.shortEdge, c.longEdge);
+      RunRules({{"Copies:1", c.given, c.refusedBy}});
+    }
+  }
+};
+
+TEST_F(GrivoltARules, MemberListsInOrder) {
+  GrivoltAItems();
+  ASSERT_NE(Open(), nullptr);
+  const auto rules = Names(h->object->rules);
+  ASSERT_EQ(rules.size(), 76u);
+  EXPECT_EQ(rules.front(), "CSR_COLORMODEtoICMMODE");
+  EXPECT_EQ(rules[5], "CSR_PAPERSIZEtoSTAPLEPOSITION");
+  EXPECT_EQ(rules[24], "CSR_BOOKLETNUMtoMAXBOKLET");
+  EXPECT_EQ(rules[36], "CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION");
+  EXPECT_EQ(rules[37], "CSR_STAPLEPOSITIONtoDMPAPER_NONE");
+  EXPECT_EQ(rules[57], "CSR_STAPLEPOSITIONtoPUNCHPOSITION");
+  EXPECT_EQ(rules[67], "CSR_INSERTSHEETTRAYtoSTAPLEPOSITION");
+  EXPECT_EQ(rules.back(), "CSR_OUTBINtoUSE_SADDLESTAPLER");
+  EXPECT_EQ(Names(h->object->deviceConverters),
+            (std::vector<std::string>{"DEVAC_PunchHoleStatusToPunchHole", "DEVAC_PaperSizeGroup", "DEVAC_8K16K",
+                                      "DEVAC_CONFIDENTIALUSERNAME", "DEVAC_POLISH"}));
+  EXPECT_EQ(Names(h->object->deviceRules),
+            (std::vector<std::string>{"DEVCSR_OStoJobOwner", "DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS",
+                                      "DEVCSR_JobOwnerName"}));
+}
+
+TEST_F(GrivoltARules, ColourCopiesTraysAndDuplex) {
+  RunRules({
+      {"Copies:1", {}, ""},
+      {"ColorMode:BlackAndWhite", {{293, 2}}, ""},
+      {"ColorMode:BlackAndWhite", {{293, 3}}, "COLORMODEtoICMMODE"},
+      {"ColorMode:BlackAndWhite", {{293, 1}}, "COLORMODEtoICMMODE"},
+      {"ColorMode:BlackAndWhite", {{293, 4}}, "COLORMODEtoICMMODE"},
+      {"ColorMode:Auto", {{293, 4}}, ""},
+      {"Copies:1", {{334, 2}}, "PRINTTYPEtoCOPIES"},
+      {"Copies:2", {{334, 2}, kCollated, kHardDisk}, "", {{1033, "Sato"}}},
+      {"Copies:2", {{481, 1}}, "OHPPRINTtoCOPIES"},
+      {"Copies:1", {{481, 1}}, ""},
+      {"Copies:5", {{481, 0}}, ""},
+      // Trays by the effective output size.
+      {"Copies:1", {{265, 2}}, ""},
+      {"Copies:1", {{8, 8}, {265, 2}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{262, 9}, {8, 8}, {265, 2}}, ""},  // the output size decides
+      {"Copies:1", {{8, 261}, kManualFeed}, ""},
+      {"Copies:1", {{8, 261}, {265, 1}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{8, 270}, kManualFeed}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{8, 45}, kManualFeed}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{262, 277}, kManualFeed}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{8, 43}, kManualFeed, {388, 1}, kLongEdge}, "DUPLEXtoOUTPAPER"},
+      {"Copies:1", {{8, 43}, kManualFeed, {388, 1}}, ""},
+      {"Copies:1", {{8, 66}, kManualFeed}, "PAPERSOURCEtoPAPERSIZE"},
+  });
+}
+
+// User papers by their stored edges: the trays by two windows, duplex by a third; an unreadable one fits
+// none of them.
+TEST_F(GrivoltARules, UserPapersByTheirEdges) {
+  RunUserPaperCases(3, {
+      {2100, 2970, {{8, 264}}, ""},
+      {2100, 2970, {{8, 264}, {265, 1}}, ""},
+      {2100, 2970, {{8, 264}, {265, 3}}, ""},
+      {2100, 2970, {{8, 264}, {265, 11}}, ""},
+      {2100, 2970, {{8, 264}, {265, 2}}, "PAPERSOURCEtoPAPERSIZE"},
+      {2100, 2970, {{8, 264}, {265, 257}}, "PAPERSOURCEtoPAPERSIZE"},
+      {1500, 2000, {{8, 264}, {265, 1}}, ""},
+      {1500, 2000, {{8, 264}, {265, 3}}, ""},
+      {1500, 2000, {{8, 264}, kManualFeed}, ""},
+      {1500, 2000, {{8, 264}}, "PAPERSOURCEtoPAPERSIZE"},
+      {1500, 2000, {{8, 264}, {265, 11}}, "PAPERSOURCEtoPAPERSIZE"},
+      {1000, 1480, {{8, 264}, {265, 1}}, "PAPERSOURCEtoPAPERSIZE"},
+      {1000, 1480, {{8, 264}, kManualFeed}, ""},
+      {2413, 3300, {{262, 264}, {265, 11}}, ""},
+      {2414, 3300, {{262, 264}, {265, 11}}, "PAPERSOURCEtoPAPERSIZE"},
+      {3300, 4880, {{8, 264}, kManualFeed, kLongEdge}, ""},
+      {3300, 4880, {{8, 264}, kManualFeed, {16, 3}}, ""},
+      {3301, 4880, {{8, 264}, kManualFeed, kLongEdge}, "DUPLEXtoOUTPAPER"},
+      {1396, 2000, {{8, 264}, kManualFeed, kLongEdge}, "DUPLEXtoOUTPAPER"},
+      {1396, 2000, {{8, 264}, kManualFeed}, ""},
+      {2970, 4200, With(kSaddleBooklet, {{262, 264}, kManualFeed}), ""},  // saddle stitching on any user paper
+  });
+  // User paper 5 is not stored.
+  RunRules({{"Copies:1", {{8, 266}}, "PAPERSOURCEtoPAPERSIZE"},
+            {"Copies:1", {{8, 266}, kManualFeed}, ""},
+            {"Copies:1", {{8, 266}, kManualFeed, kLongEdge}, "DUPLEXtoOUTPAPER"}});
+}
+
+// Double staples and punching by the code of the effective output size, turned with the page.
+TEST_F(GrivoltARules, StaplePunchPositionsBySize) {
+  RunRules({
+      {"Copies:1", With(kStapled, {{320, 1}}), ""},
+      {"Copies:1", With(kStapled, {{320, 1}, {262, 8}}), "PAPERSIZEtoSTAPLEPOSITION"},
+      {"Copies:1", With(kStapled, {{320, 1}, {262, 8}, kLand}), ""},
+      {"Copies:1", With(kStapled, {{320, 3}, {262, 13}}), "PAPERSIZEtoSTAPLEPOSITION"},
+      {"Copies:1", With(kStapled, {{320, 3}, {262, 13}, kTwoUp}), ""},
+      {"Copies:1", With(kStapled, {{320, 1}, {262, 11}}), "PAPERSIZEtoSTAPLEPOSITION"},
+      {"Copies:1", With(kStapled, {{320, 1}, {262, 11}, kLand}), "PAPERSIZEtoSTAPLEPOSITION"},
+      {"Copies:1", With(kStapled, {{320, 8}, {262, 11}}), ""},  // corners whatever the size
+      {"Copies:1", With(kStapled, {{320, 1}, {295, 3}}), "PAPERSIZEtoSTAPLEPOSITION"},
+      // Punching by the punch unit.
+      {"Copies:1", {{341, 1}, {262, 5}, {1058, 1}}, "PAPERSIZEtoPUNCHPOSITION"},
+      {"Copies:1", {{341, 1}, {262, 5}, {1058, 1}, kLand}, "PAPERSIZEtoPUNCHPOSITION"},
+      {"Copies:1", {{341, 1}, {262, 5}, {1058, 0}, kLand}, ""},
+      {"Copies:1", {{341, 1}, {262, 5}, {1058, 0}}, "PAPERSIZEtoPUNCHPOSITION"},
+      {"Copies:1", {{341, 1}, {262, 9}, {1058, 2}}, "PAPERSIZEtoPUNCHPOSITION"},
+      {"Copies:1", {{341, 5}, {262, 5}, {1058, 1}, {498, 1}}, "STAPLE_MIXSIZEtoPAPERSIZE"},
+  });
+  // A user paper takes both double-staple edges, none when large, none when narrow and long.
+  RunUserPaperCases(4, {
+      {2000, 2600, With(kStapled, {{320, 1}, {262, 265}, kManualFeed}), ""},
+      {2000, 2600, With(kStapled, {{320, 3}, {262, 265}, kManualFeed}), ""},
+      {2100, 2970, With(kStapled, {{320, 1}, {262, 265}, kManualFeed}), "PAPERSIZEtoSTAPLEPOSITION"},
+      {1900, 3000, With(kStapled, {{320, 1}, {262, 265}, kManualFeed}), "PAPERSIZEtoSTAPLEPOSITION"},
+      {1900, 2969, With(kStapled, {{320, 1}, {262, 265}, kManualFeed}), ""},
+      {2000, 2600, {{341, 1}, {262, 265}, kManualFeed}, "PAPERSIZEtoPUNCHPOSITION"},
+  });
+}
+
+TEST_F(GrivoltARules, SaddleStitchingFoldingAndPaperTypes) {
+  RunRules({
+      {"Copies:1", With(kSaddleBooklet, {{262, 13}}), "OUTPAPERtoSADDLESTICH"},
+      {"Copies:1", kSaddleBooklet, ""},
+      {"Copies:1", {{321, 2}, kLongEdge, {262, 13}}, ""},
+      {"Copies:1", {{4097, 4}, {262, 8}, {266, 21}}, ""},
+      {"Copies:1", {{4097, 4}, {262, 9}, {498, 1}}, "OUTPAPERtoFOLDING"},
+      {"Copies:1", {{4097, 4}}, "OUTPAPERtoFOLDING"},
+      {"Copies:1", {{8, 257}, {806, 1}}, "8K16K_PAPERSIZE"},
+      {"Copies:1", {{262, 283}, {806, 0}}, "8K16K_PAPERSIZE"},
+      {"Copies:1", {{8, 257}, {806, 0}}, ""},
+      // The paper type of the manual feed, else the one for automatic selection.
+      {"Copies:1", {kManualFeed, {388, 3}, {8, 264}}, "PAPERSIZEtoPAPETYPE"},
+      {"Copies:1", {kManualFeed, {388, 54}, {8, 13}}, "PAPERSIZEtoPAPETYPE"},
+      {"Copies:1", {kManualFeed, {388, 55}, {8, 1}}, ""},
+      {"Copies:1", {kManualFeed, {388, 0}, {8, 43}}, "PAPERSIZEtoPAPETYPE"},
+      {"Copies:1", {kManualFeed, {388, 8}, {8, 43}}, ""},
+      {"Copies:1", {kManualFeed, {388, 7}, {8, 30}}, ""},
+      {"Copies:1", {{265, 1}, {4102, 54}, {8, 13}}, "PAPERSIZEtoPAPETYPE"},
+      {"Copies:1", {{265, 1}, {388, 54}, {4102, 0}, {8, 13}}, ""},
+  });
+}
+
+// Page composition with N-up, forms, origin, duplex, finishing, output size, covers and the booklet tray.
+TEST_F(GrivoltARules, PageCompositionAndBooklets) {
+  RunRules({
+      {"Copies:1", kBooklet, ""},
+      {"Copies:1", With(kBooklet, {kTwoUp}), "NUPtoPAGECOMPOSETYPE"},
+      {"Copies:1", {{321, 2}, {16, 3}, {262, 9}}, "DUPLEXtoPAGECOMPOSETYPE"},
+      {"Copies:1", {{321, 2}, {16, 1}, {262, 9}}, "DUPLEXtoPAGECOMPOSETYPE"},
+      {"Copies:1", {{321, 1}, kLongEdge}, "DUPLEXtoPAGECOMPOSETYPE"},
+      {"Copies:1", {{321, 1}, {382, 4}}, "PAGECOMPOSETYPEtoORIGIN"},
+      {"Copies:1", With(kBooklet, {{382, 4}}), ""},
+      {"Copies:1", {{321, 1}}, "PAGECOMPOSETYPEtoSTAMP"},  // whenever the rule runs
+      {"Copies:1", {{295, 4}, {339, 1}}, "NUPtoFORM"},
+      {"Copies:1", {{339, 1}}, ""},
+      {"Copies:1", With(kBooklet, {{336, 1}}), "PAGECOMPOSETYPEtoFORM"},
+      {"Copies:1", With(kBooklet, {{320, 2}}), "PAGECOMPOSETYPEtoSTAPLEPOSITION"},
+      {"Copies:1", With(kBooklet, {{320, 11}}), "PAGECOMPOSETYPEtoSTAPLEPOSITION"},
+      {"Copies:1", With(kBooklet, {{341, 1}}), "PAGECOMPOSETYPEtoPUNCHPOSITION"},
+      {"Copies:1", {{321, 2}, kLongEdge}, "PAGECOMPOSETYPEtoOUTPUTPAPERSIZE"},
+      {"Copies:1", With(kBooklet, {{405, 1}}), "BOOKLETtoCOVERSHEET"},
+      {"Copies:1", With(kBooklet, {{406, 1}}), "BOOKLETtoCOVERSHEET"},
+      {"Copies:1", {kLongEdge, kManualFeed, {388, 3}}, "DUPLEXtoPAPERTYPE"},
+      {"Copies:1", {kLongEdge, kManualFeed, {388, 9}}, "DUPLEXtoPAPERTYPE"},
+      {"Copies:1", {kLongEdge, kManualFeed, {388, 56}}, ""},
+      {"Copies:1", {kLongEdge, {265, 1}, {388, 3}}, ""},
+      {"Copies:1", {{320, 11}, {496, 1}, {794, 0}}, "OPTION_BOOKLET_TRAYtoSTAPLE_SADDLE_STITCHING"},
+      // A saddle-stitched booklet on special paper, and its number of sheets.
+      {"Copies:1", With(kSaddleBooklet, {kManualFeed, {388, 56}}), "INPUTBINtoSTAPLE_SADDLE_STITCHING"},
+      {"Copies:1", With(kSaddleBooklet, {{4102, 56}}), "INPUTBINtoSTAPLE_SADDLE_STITCHING"},
+      {"Copies:1", With(kSaddleBooklet, {{265, 1}, {4102, 56}}), ""},
+      {"Copies:1", With(kSaddleBooklet, {{323, 16}, {1062, 15}}), "BOOKLETNUMtoMAXBOKLET"},
+      {"Copies:1", With(kSaddleBooklet, {{323, 16}, {1062, 16}}), ""},
+      {"Copies:1", With(kBooklet, {{323, 16}, {1062, 15}}), ""},
+      {"Copies:1", With(kSaddleBooklet, {{323, kAbsent}, {1062, kAbsent}}), ""},
+  });
+}
+
+TEST_F(GrivoltARules, BindingMarginSide) {
+  RunRules({
+      {"Copies:1", {{267, 6}, {16, 3}}, ""},
+      {"Copies:1", {{267, 6}, kLongEdge}, "DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE"},
+      {"Copies:1", {{267, 6}, {16, 3}, kTwoUp}, "DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE"},
+      {"Copies:1", {{267, 6}, {16, 3}, kTwoUp, kLand}, ""},
+      {"Copies:1", With(kBooklet, {{267, 1}}), "PAGECOMPOSETYPEtoMARGINSIDE"},
+      {"Copies:1", With(kStapled, {{320, 1}, kLongEdge}), ""},
+      {"Copies:1", With(kStapled, {{320, 1}, {16, 3}}), "DUPLEXtoSTAPLEPOSITION"},
+      {"Copies:1", With(kStapled, {{320, 2}, {16, 3}}), ""},
+      {"Copies:1", With(kStapled, {{267, 4}, kLand, {320, 2}}), ""},
+      {"Copies:1", With(kStapled, {{267, 4}, kLand, {320, 4}}), "MARGINSIDEtoSTAPLEPOSITION"},
+      {"Copies:1", With(kStapled, {{267, 4}, kLand, {320, 9}}), "MARGINSIDEtoSTAPLEPOSITION"},
+      {"Copies:1", With(kSaddleStitched, {{267, 4}, kLand}), ""},
+      {"Copies:1", {{341, 1}, {262, 9}, {267, 1}}, ""},
+      {"Copies:1", {{341, 1}, {262, 9}, {267, 4}, kLand}, ""},
+      {"Copies:1", {{341, 1}, {262, 9}, {267, 3}, kLand}, "MARGINSIDEtoPUNCHPOSITION"},
+      {"Copies:1", {{341, 2}, {262, 9}, kLongEdge}, "DUPLEX_ORIENTATION_NUPNUMBERtoPUNCHPOSITION"},
+      {"Copies:1", {{341, 2}, {262, 9}, kLongEdge, kLand}, ""},
+      {"Copies:1", {{498, 1}, {267, 4}, kLand}, "MARGINSIDEtoMIXSIZEPRINT"},
+      {"Copies:1", {{4106, 1}, {267, 4}, kLand}, "MARGINSIDEtoPRINTPOSITION"},
+      {"Copies:1", With(kBooklet, {{4106, 1}}), "MARGINSIDEtoPAGECOMPOSETYPE"},
+      {"Copies:1", {{4106, 1}}, ""},
+      {"Copies:1", With(kStapled, {{320, 2}, {18, 0}}), "STAPLEPOSITIONtoCOLLATE"},
+  });
+}
+
+TEST_F(GrivoltARules, CoversOutputBinsAndSaddleStitching) {
+  const std::vector<Item> msiCover = {{404, 1}, {407, 4}};
+  RunRules({
+      {"Copies:1", {{320, 2}, kCollated, {266, 12}}, "STAPLEPOSITIONtoDMPAPER_NONE"},
+      {"Copies:1", With(kStapled, {{320, 9}, {498, 1}}), "STAPLEPOSITIONtoDMPAPER_NONE"},
+      {"Copies:1", {{320, 9}, kCollated, {266, 12}, {498, 1}}, ""},
+      {"Copies:1", {{262, 8}}, ""},
+      // A cover from the manual feed: its paper type limits the finishing.
+      {"Copies:1", With(kStapled, With(msiCover, {{388, 3}, {320, 2}})), "COVERBINtoPAPERTYPE"},
+      {"Copies:1", With(kStapled, {{404, 1}, {407, 1}, {388, 3}, {320, 2}}), ""},
+      {"Copies:1", With(kStapled, {{404, 0}, {407, 4}, {388, 3}, {320, 2}}), ""},
+      {"Copies:1", With(kSaddleStitched, With(msiCover, {{388, 2}})), ""},
+      {"Copies:1", With(kSaddleStitched, With(msiCover, {{388, 8}})), "COVERBINtoPAPERTYPE"},
+      {"Copies:1", With(kSaddleBooklet, {{406, 1}, {409, 4}, {388, 8}}), "BOOKLETtoCOVERSHEET"},
+      {"Copies:1", With(kSaddleBooklet, With(msiCover, {{388, 8}})), "COVERBINtoUSE_SADDLESTAPLER"},
+      {"Copies:1", With(kSaddleBooklet, With(msiCover, {{388, 2}})), ""},
+      {"Copies:1", With(msiCover, {{388, 56}, {341, 1}, {262, 9}}), "COVERBINtoPUNCHPOSITION"},
+      {"Copies:1", With(msiCover, {{388, 56}, {341, 0}}), ""},
+      // Output bins by the paper type of the manual feed and of automatic selection.
+      {"Copies:1", {{266, 12}, kManualFeed, {388, 7}}, ""},
+      {"Copies:1", {{266, 12}, kManualFeed, {388, 8}}, "OUTBINtoPAPERTYPE"},
+      {"Copies:1", {{266, 12}, {265, 1}, {388, 8}}, ""},
+      {"Copies:1", {{266, 15}}, "OUTBINtoPAPERTYPE"},
+      {"Copies:1", {{266, 21}, {4102, 56}}, "OUTBINtoPAPERTYPEAPS"},
+      {"Copies:1", {{266, 21}, {4102, 22}}, ""},
+      // Saddle stitching by its trays.
+      {"Copies:1", With(kSaddleStitched, {{265, 2}}), "STAPLE_SADDLE_STITCHINGtoINPUTBIN"},
+      {"Copies:1", With(kSaddleStitched, {kManualFeed}), ""},
+      {"Copies:1", With(kSaddleBooklet, {{265, 257}}), "STAPLE_SADDLE_STITCHINGtoINPUTBIN"},
+      {"Copies:1", With(kSaddleStitched, {{404, 1}, {407, 11}}), "STAPLE_SADDLE_STITCHINGtoFRONTCOVERTRAY"},
+      {"Copies:1", With(kSaddleBooklet, {{404, 1}, {407, 2}}), "STAPLE_SADDLE_STITCHINGtoFRONTCOVERTRAY"},
+      {"Copies:1", With(kSaddleStitched, {{405, 1}, {408, 257}}), "STAPLE_SADDLE_STITCHINGtoBACKCOVERTRAY"},
+      {"Copies:1", With(kSaddleStitched, {{406, 1}, {409, 2}}), "STAPLE_SADDLE_STITCHINGtoINSERTSHEETTRAY"},
+      {"Copies:1", With(kSaddleStitched, {{405, 1}, {408, 3}}), ""},
+      // Finished output to its bin.
+      {"Copies:1", {kCollated, {262, 9}, {320, 2}}, "OUTBINtoSTAPLEPOSITION"},
+      {"Copies:1", With(kSaddleStitched, {{266, 12}}), "OUTBINtoSTAPLEPOSITION"},
+  });
+}
+
+TEST_F(GrivoltARules, MixedSizesAndPunchPositions) {
+  const std::vector<Item> mixed = {{320, 9}, kCollated, {266, 12}, {498, 1}};
+  RunRules({
+      {"Copies:1", mixed, ""},
+      {"Copies:1", With(mixed, {{8, 11}}), "STAPLE_MIXSIZEtoPAPERSIZE"},
+      {"Copies:1", With(mixed, {{8, 283}, {806, 1}}), ""},
+      {"Copies:1", With(mixed, {{498, 0}}), "STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT"},
+      {"Copies:1", With(mixed, {{320, 10}, kTwoUp}), "STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER"},
+      {"Copies:1", With(mixed, {{320, 10}, {8, 8}, kLongEdge}), "STAPLE_PUNCH_MIXPOSITIONtoDUPLEX"},
+      {"Copies:1", With(mixed, {{8, 8}, kLongEdge}), ""},
+      {"Copies:1", With(mixed, {{320, 10}, {16, 3}}), "STAPLE_PUNCH_MIXPOSITIONtoDUPLEX"},
+      {"Copies:1", With(mixed, {{265, 3}}), ""},
+      {"Copies:1", With(mixed, {{341, 1}}), "STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH"},
+      {"Copies:1", {{341, 5}, {498, 1}, {16, 3}}, "STAPLE_PUNCH_MIXPOSITIONtoDUPLEX"},
+      {"Copies:1", {{341, 5}, {498, 1}}, ""},
+      {"Copies:1", {{341, 1}}, "PUNCHPOSITIONtoOUTPAPER"},
+      {"Copies:1", With(kStapled, {{341, 1}, {320, 2}}), ""},
+      {"Copies:1", With(kStapled, {{341, 1}, {320, 4}}), "STAPLEPOSITIONtoPUNCHPOSITION"},
+      {"Copies:1", With(kStapled, {{341, 3}, {320, 6}}), ""},
+  });
+}
+
+TEST_F(GrivoltARules, FoldingThreeHolePunchingAndCoverTrays) {
+  const std::vector<Item> folded = {{4097, 4}, {262, 9}, {266, 21}};
+  const std::vector<Item> threeHoles = With(kStapled, {{1058, 1}, {262, 13}, {320, 2}});
+  RunRules({
+      {"Copies:1", folded, ""},
+      {"Copies:1", With(folded, {{265, 2}}), "FOLDINGtoINPUTBIN"},
+      {"Copies:1", With(folded, {{265, 11}}), "FOLDINGtoINPUTBIN"},
+      {"Copies:1", With(folded, {kManualFeed}), ""},
+      {"Copies:1", {{265, 2}}, ""},
+      {"Copies:1", With(folded, {{266, 12}}), "FOLDINGtoOUTBIN"},
+      {"Copies:1", With(folded, {{266, 1}}), "FOLDINGtoOUTBIN"},
+      {"Copies:1", With(folded, {{266, 23}}), ""},
+      {"Copies:1", With(folded, {{320, 11}, {794, 1}, kCollated}), "FOLDINGtoSTAPLE"},
+      {"Copies:1", With(folded, {{341, 1}}), "FOLDINGtoPUNCH"},
+      {"Copies:1", With(folded, {{404, 1}}), "FOLDINGtoCOVER"},
+      {"Copies:1", With(folded, {{406, 1}}), "FOLDINGtoCOVER"},
+      {"Copies:1", With(folded, {{321, 2}, kLongEdge}), "PAGECOMPOSEtoFOLDING"},
+      // Three holes: no corner staple on the punched edge, the edge by the page's turn.
+      {"Copies:1", With(threeHoles, {{341, 1}}), "STAPLEto3PUNCH"},
+      {"Copies:1", With(threeHoles, {{341, 1}, {1058, 0}}), ""},
+      {"Copies:1", With(threeHoles, {{341, 2}, kTwoUp}), "STAPLEto3PUNCH"},
+      {"Copies:1", With(threeHoles, {{341, 1}, {320, 8}, {262, 12}, kLand}), "STAPLEto3PUNCH"},
+      {"Copies:1", With(threeHoles, {{341, 1}, {320, 8}, {262, 259}, {1058, 1}}), "STAPLEto3PUNCH"},
+      // A cover or the insert sheets from Tray3, Tray4 or Tray6 exclude a pair of double staples.
+      {"Copies:1", With(kStapled, {{404, 1}, {407, 257}, {320, 3}}), "FRONTCOVERTRAYtoSTAPLEPOSITION"},
+      {"Copies:1", With(kStapled, {{404, 1}, {407, 257}, {320, 1}}), ""},
+      {"Copies:1", With(kStapled, {{404, 1}, {407, 257}, {320, 1}, kTwoUp}), "FRONTCOVERTRAYtoSTAPLEPOSITION"},
+      {"Copies:1", With(kStapled, {{404, 1}, {407, 1}, {320, 3}}), ""},
+      {"Copies:1", With(kStapled, {{405, 1}, {408, 2}, {320, 3}}), "BACKCOVERTRAYtoSTAPLEPOSITION"},
+      {"Copies:1", With(kStapled, {{406, 1}, {409, 11}, {320, 7}}), "INSERTSHEETTRAYtoSTAPLEPOSITION"},
+  });
+}
+
+TEST_F(GrivoltARules, PrintTypesAndDeviceOptions) {
+  const std::vector<TextItem> named = {{1033, "Sato"}};
+  RunRules({
+      {"Copies:1", {{444, 1}}, "FINISHERtoOUTPUTSELECT"},
+      {"Copies:1", {{444, 1}, {807, 3}}, ""},
+      {"Copies:1", {{444, 2}}, ""},
+      {"Copies:2", {{334, 2}, kHardDisk}, "PRINTTYPEtoCOLLATE", named},
+      {"Copies:1", {{334, 3}, kHardDisk}, "PRINTTYPEtoPRIVATECOLLATE"},
+      {"Copies:1", {{334, 1}, kHardDisk}, "", named},
+      {"Copies:1", {{334, 1}, kHardDisk}, "PRINTTYPEtoUSERNAME"},
+      {"Copies:1", {{334, 3}, kHardDisk, kCollated}, ""},
+      {"Copies:1", {{334, 4}, kHardDisk}, ""},
+      {"Copies:1", {{1033, kAbsent}}, "PRINTTYPEtoUSERNAME"},  // whatever the print type
+      {"Copies:1", {{334, 4}}, "HDD"},
+      {"Copies:1", {{334, 0}, {771, 2}}, "HDD"},
+      {"Copies:1", {{271, 1288}, {799, 1}, {803, 3}}, ""},
+      {"Copies:1", {{271, 1288}, {799, 1}, {803, 2}}, "POLISH"},
+      {"Copies:1", {{271, 1288}, {799, 0}, {803, 3}}, "POLISH"},
+      {"Copies:1", {{331, 2}}, "OFFSETTRAYtoOFFSETOUT"},
+      {"Copies:1", {{331, 2}, {807, 1}}, ""},
+      {"Copies:1", {{331, 1}, {770, 1}}, ""},
+      {"Copies:1", With(kSaddleBooklet, {{266, 12}}), "OUTBINtoUSE_SADDLESTAPLER"},
+      {"Copies:1", With(kBooklet, {{266, 12}}), ""},
+  });
+  // Application value 2 takes no user name.
+  qvPAPI_SetApplication(2);
+  RunRules({{"Copies:1", {{334, 1}, kHardDisk}, ""}});
+  qvPAPI_SetApplication(0);
+}
+
+// The device update: the device rules, then the settings corrected to the options.
+TEST_F(GrivoltARules, DeviceOptionUpdate) {
+  RunOptionCases({
+      {"three-hole unit", {{1058, 1}, {445, 0}}, 1, {{445, 2}}},
+      {"two-hole unit", {{1058, 0}, {445, 2}}, 1, {{445, 0}}},
+      {"no punch unit", {{1058, kAbsent}, {445, 0}}, 1, {{445, 2}}},
+      {"group 1", {{804, 1}, {8, 258}, {262, 278}}, 1, {{8, 9}, {262, 267}}},
+      {"group 2 keeps B4", {{804, 2}, {8, 12}}, 1, {{8, 12}}},
+      {"group 2 keeps JENVCHOU3", {{804, 2}, {8, 73}}, 1, {{8, 73}}},
+      {"group 0 has no B4", {{804, 0}, {8, 12}, {262, 88}}, 1, {{8, 9}, {262, 267}}},
+      {"group 4 has no postcards", {{804, 4}, {262, 43}}, 1, {{262, 267}}},
+      {"group 5", {{804, 5}, {8, 12}}, 1, {{8, 12}}},
+      {"no group", {{804, kAbsent}, {8, 12}}, 1, {{8, 12}}},
+      {"narrow 8K/16K only", {{804, 2}, {806, 0}, {8, 282}, {262, 267}, {320, 9}, {437, 1}}, 1,
+       {{8, 9}, {437, 0}, {320, 0}}},
+      {"narrow 8K/16K, the output size", {{804, 2}, {806, 0}, {262, 283}, {320, 2}}, 1, {{262, 267}, {320, 0}}},
+      {"wide 8K/16K", {{804, 2}, {806, 1}, {8, 282}}, 1, {{8, 282}}},
+      {"wide 8K/16K has no 8KAI", {{804, 2}, {806, 1}, {8, 257}, {262, 9}, {320, 9}}, 1, {{8, 9}, {320, 9}}},
+      {"confidential without a name", {{334, 1}}, 1, {{334, 0}}, "", {{1033, ""}}},
+      {"box print without a name", {{334, 3}}, 1, {{334, 3}}, "", {{1033, ""}}},
+      {"confidential with a name", {{334, 2}}, 1, {{334, 2}}, "", {{1033, "Sato"}}},
+      {"confidential without the name item", {{334, 1}, {1033, kAbsent}}, 1, {{334, 1}}},
+      {"polish with both options", {{271, 1288}, {799, 1}, {803, 3}}, 1, {{271, 1288}}},
+      {"polish without them", {{271, 1288}, {799, 1}, {803, 1}}, 1, {{271, 264}}},
+      {"job owner 6 on this system", {{1031, 6}}, 1},
+      {"job-end mail without an address", {{1050, 1}}, 0, {}, "JOBENDREPORTtoJOBREPORTMAILADDRESS",
+       {{1051, ""}}},
+      {"job-end mail with an address", {{1050, 1}}, 1, {}, "", {{1051, "ops@example.com"}}},
+      {"owner by name without one", {{1068, 0}, {1031, 7}}, 0, {}, "JobOwnerName", {{1025, ""}}},
+      {"owner by name with the pop-up", {{1068, 1}, {1031, 7}}, 1, {}, "", {{1025, ""}}},
+      {"user owner by name without one", {{1069, 0}, {1082, 7}}, 0, {}, "JobOwnerName", {{1054, ""}}},
+  });
+}
+
+}  // namespace
