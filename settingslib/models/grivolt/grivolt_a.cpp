@@ -6,6 +6,7 @@
 #include "settingslib/frame/registry.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/grivolt/grivolt_a_print.h"
+#include "settingslib/models/grivolt/grivolt_a_records.h"
 #include "settingslib/models/grivolt/grivolt_a_rules.h"
 #include "settingslib/rules/model_kit.h"
 
@@ -197,6 +198,8 @@ CQvDdmGrivolt_a::CQvDdmGrivolt_a(DWORD logFlags, const char* printerName, const 
                                  LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin)
     : CQvDdmBase(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
   AddMembers(*this, kMembers);
+  DeclarePasswordItems(*this, grivolt::kMonoPasswords);
+  DeclareSecretItems(kMailboxTextItems);
   CQvDdmGrivolt_a::CreateIgnoreIDTable();
 }
 

@@ -12,6 +12,16 @@ class CQvDdmGrivolt_a : public CQvDdmBase {
                   LONG modelId, DWORD driverVersion, LONG defaultMargin);
   ~CQvDdmGrivolt_a() override;
 
+  // A user-defined paper within this family's size limits, registered by the frame.
+  int SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) override;
+  int GetJobOwner(int* mode, char* name) override;
+  int SetJobOwner(int mode, const char* name) override;
+  // The finishing, cover and quality settings and the box password's texts over the base's record.
+  int GetStatus(PrintStatus* status) override;
+  // The installed options and account settings over the base's record.
+  int GetDeviceInfo(DeviceInfo* info) override;
+  // The device record written to the device items, then the device-option update.
+  int SetDeviceInfo(DeviceInfo* info) override;
   // Margins {left, top, right, bottom} in 0.1 mm against the named paper.
   int GetPaperSizeByName(const char* paperName, const LONG* margins) override;
   void CreateIgnoreIDTable() override;

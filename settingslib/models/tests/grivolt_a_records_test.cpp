@@ -1,0 +1,308 @@
+// CQvDdmGrivolt_a: user-defined papers, the job owner, the print status record and the device record.
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "settingslib/catalogue/grivolt_drivers.h"
+#include "settingslib/frame/registry.h"
+#include "settingslib/models/grivolt/grivolt_a.h"
+#include "settingslib/models/tests/grivolt_a_items.h"
+
+extern "C" {
+int qvPAPI_GetJobOwner(const char*, int*, char*, DWORD);
+}
+
+namespace {
+
+using namespace modeltest;
+
+// A zero-ended text written into a record at a byte offset.
+void PutText(void* record, size_t offset, const std::string& text) {
+  std::memcpy(static_cast<char*>(record) + offset, text.c_str(), text.size() + 1);
+}
+
+// A paper that passes the model's check goes on to the frame's registration, seen by its trace caption; one
+// that fails answers 0 and never reaches it.
+struct FormCase {
+  int n;
+  LONG longEdge, shortEdge;
+  int unit;
+  bool passes;
+};
+
+class GrivoltARecords : public ModelTest {
+ protected:
+  // Name 2 makes the variant class, which answers as the class does.
+  void SetUp() override { Install(catalogue::GrivoltBaseDriverName(2), "2.5.12.12", GrivoltAItems); }
+
+  void RunForms(const std::vector<FormCase>& cases) {
+    for (const FormCase& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.n << " " << c.longEdge << "x" << c.shortEdge << " unit " << c.unit);
+      StartItems();
+      SinkScope s;
+      ASSERT_NE(Open(kLogTrace), nullptr);
+      const int result = h->object->SetForm(c.n, c.longEdge, c.shortEdge, "Paper", c.unit);
+      const auto lines = s.sink.Texts();
+      const bool reached = std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("CDrvQvBase::SetForm()") != std::string::npos;
+      });
+      EXPECT_EQ(reached, c.passes);
+      if (!c.passes) {
+        EXPECT_EQ(result, 0);
+      }
+      Close();
+    }
+  }
+
+  PrintStatus Status(const std::vector<Item>& given) {
+    GrivoltAItems();
+    Given(given);
+    PrintStatus s{};
+    EXPECT_NE(Open(), nullptr);
+    if (h) {
+      EXPECT_EQ(qvPAPI_GetStatus(h, &s), 1);
+    }
+    Close();
+    return s;
+  }
+};
+
+TEST_F(GrivoltARecords, UserPaperLimits) {
+  RunForms({
+      {1, 4880, 3300, 1, true},  {1, 4881, 3300, 1, false}, {1, 1479, 1000, 1, false}, {5, 1480, 1000, 1, true},
+      {5, 2970, 999, 1, false},  {5, 2970, 3301, 1, false}, {5, 2100, 2970, 1, false}, {5, 1921, 1300, 2, true},
+      {5, 1922, 1300, 2, false}, {5, 583, 394, 2, true},    {5, 582, 394, 2, false},   {5, 1921, 1301, 2, false},
+      {20, 2970, 2100, 1, true}, {0, 2970, 2100, 1, false}, {21, 2970, 2100, 1, false},
+  });
+}
+
+TEST_F(GrivoltARecords, UninitialisedObject) {
+  CQvDdmGrivolt_a object(0, "Model", "D", kKindPrinter, 124, 1066, catalogue::kGrivoltBaseMinVersion, 46);
+  EXPECT_EQ(object.SetForm(5, 2970, 2100, "Paper", 1), 0);
+  PrintStatus s;
+  std::memset(&s, 0x5A, sizeof s);
+  EXPECT_EQ(object.GetStatus(&s), 0);
+  EXPECT_EQ(Word(&s, 94), 0x5A5A);
+}
+
+// The job owner through the default table: the administrator's items without account mode, else the user's.
+TEST_F(GrivoltARecords, JobOwner) {
+  struct Case {
+    std::vector<Item> given;
+    std::vector<TextItem> texts;
+    int result;
+    int mode;
+    std::string name;
+  } cases[] = {
+      {{{1031, 7}}, {{1025, "Tanaka"}}, 1, 7, "Tanaka"},
+      {{{1067, 1}, {1082, 7}, {1031, 0}}, {{1054, "Sato"}, {1025, "Tanaka"}}, 1, 7, "Sato"},
+      {{{1031, 3}}, {{1025, "Tanaka"}}, 0, -1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name + " " + std::to_string(c.result));
+    StartItems();
+    SetInt(1067, 0);
+    Given(c.given);
+    GivenTexts(c.texts);
+    int mode = -1;
+    char name[33] = {};
+    EXPECT_EQ(qvPAPI_GetJobOwner("Model", &mode, name, 0), c.result);
+    if (c.result) {
+      EXPECT_EQ(mode, c.mode);
+    }
+    EXPECT_EQ(std::string(name), c.name);
+  }
+}
+
+TEST_F(GrivoltARecords, StatusFields) {
+  struct Case {
+    std::vector<Item> given;
+    size_t offset;
+    SHORT want;
+  } cases[] = {
+      {{{498, 1}}, 342, 1},  {{{496, 0}}, 338, 2},   {{{320, 11}}, 94, 15},  {{{320, 12}}, 94, 0},
+      {{{341, 2}}, 96, 4},   {{{4097, 4}}, 352, 5},  {{{445, 2}}, 346, 3},   {{{4099, 1}}, 356, 2},
+      {{{505, 1}}, 1052, 1}, {{{404, 0}}, 252, 2},   {{{407, 273}}, 258, 8}, {{{408, 11}}, 260, 8},
+      {{{409, 99}}, 262, 0}, {{{415, 123}}, 266, 123}, {{{434, 7}}, 304, 7}, {{{4111, 1}}, 1048, 2},
+      {{{506, 0}}, 1050, 2}, {{{507, 1}}, 1058, 1},  {{{478, 0}}, 1068, 2},  {{{504, 1}}, 1074, 1},
+      // The number of insert positions that hold a page.
+      {{{415, 0}, {416, 2}, {417, 5}, {418, 1}, {419, -3}}, 264, 2},
+      {{}, 264, 0},
+  };
+  for (const Case& c : cases) {
+    PrintStatus s = Status(c.given);
+    EXPECT_EQ(Word(&s, c.offset), c.want) << "offset " << c.offset;
+  }
+}
+
+// The box password's two texts reach the record and never the trace.
+TEST_F(GrivoltARecords, StatusTextsStayOutOfTheTrace) {
+  GrivoltAItems();
+  SetText(552, "box-password");
+  SetText(36869, "mailbox-word");
+  PrintStatus s{};
+  SinkScope sink;
+  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+  EXPECT_EQ(qvPAPI_GetStatus(h, &s), 1);
+  EXPECT_EQ(TextAt(&s, 3625, 30), "box-password");
+  EXPECT_EQ(TextAt(&s, 3603, 22), "mailbox-word");
+  const auto lines = sink.sink.Texts();
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.find("CQvDdmGrivolt_a::GetStatus()") != std::string::npos;
+  }));
+  for (const std::string& t : lines)
+    for (const char* secret : {"box-password", "mailbox-word"}) EXPECT_EQ(t.find(secret), std::string::npos) << t;
+}
+
+TEST_F(GrivoltARecords, DeviceFieldsRead) {
+  struct Case {
+    std::vector<Item> given;
+    size_t offset;
+    SHORT want;
+  } cases[] = {
+      {{{807, 0}}, offsetof(DeviceInfo, sFinisherTray), 2},
+      {{{807, 0}}, offsetof(DeviceInfo, sMailBoxFinisher), 2},
+      {{{807, 0}}, offsetof(DeviceInfo, sStapleFinisher), 2},
+      {{{807, 1}}, offsetof(DeviceInfo, sFinisherTray), 1},
+      {{{807, 1}}, offsetof(DeviceInfo, sMailBoxFinisher), 1},
+      {{{807, 3}}, offsetof(DeviceInfo, sStapleFinisher), 1},
+      {{}, offsetof(DeviceInfo, sHardDisk), 1},
+      {{}, offsetof(DeviceInfo, sDuplexUnit), 1},
+      {{{1031, 7}}, offsetof(DeviceInfo, sJobOwner), 8},
+      {{{803, 3}}, offsetof(DeviceInfo, sMemorySelect), 9},
+      {{{794, 1}}, offsetof(DeviceInfo, sBookletTray), 1},
+      {{{1062, 40}}, offsetof(DeviceInfo, sMaxBookletNumber), 40},
+      {{{804, 4}}, offsetof(DeviceInfo, sPaperSizeGroup), 5},
+      {{{799, 1}}, offsetof(DeviceInfo, sHalfSpeed), 1},
+      {{{799, 0}}, offsetof(DeviceInfo, sHalfSpeed), 2},
+      {{{1087, 1}}, offsetof(DeviceInfo, sUserIDType), 2},
+      {{}, offsetof(DeviceInfo, sManualTray), 0},
+      {{}, offsetof(DeviceInfo, sTray4Capacity), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.offset);
+    GrivoltAItems();
+    Given(c.given);
+    SetText(1083, "admin-account");
+    SetText(1086, "stored-user");
+    DeviceInfo* d = qvPAPI_CreateDevice("Model", 0);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(Word(d, c.offset), c.want);
+    EXPECT_EQ(TextAt(d, 1402, 26), "admin-account");
+    EXPECT_EQ(TextAt(d, 1534, 18), "stored-user");
+    qvPAPI_DestroyDevice(d);
+  }
+}
+
+// The device items a record is written to, at start values.
+void DeviceItems() {
+  GrivoltAItems();
+  for (DWORD id : {773u, 1028u, 1032u, 1037u, 1026u, 1055u, 1042u, 1067u, 1072u, 1074u, 1076u, 1073u, 1075u, 1077u,
+                   1087u})
+    SetInt(id, 0);
+  SetInt(1062, 10);
+  SetInt(803, 1);
+  SetInt(770, 1);
+  SetInt(799, 1);
+  for (DWORD id : {1025u, 1033u, 1051u, 1054u, 1070u, 1083u, 1071u, 1084u}) SetText(id, "was");
+  for (DWORD id : {1063u, 1065u, 1064u, 1085u, 1086u, 1034u, 1052u, 1056u}) SetText(id, "was-stored");
+  for (DWORD id : {36865u, 36866u, 36867u, 36870u, 36871u}) SetText(id, "pw", kDdmClassWriteOnlyText);
+}
+
+TEST_F(GrivoltARecords, DeviceRecordWritten) {
+  const std::string n32(32, 'n'), n24(24, 'u'), n128(128, 'm');
+  RunDeviceCases(
+      {
+          {"unchanged record", [](DeviceInfo&) {}, 1, {{770, 1}, {1062, 10}, {803, 1}, {799, 1}}},
+          {"no mailbox finisher: finisher and booklet tray off whatever the record says",
+           [](DeviceInfo& d) { d.sMailBoxFinisher = 2, d.sFinisherTray = 1, d.sBookletTray = 1; }, 1,
+           {{773, 0}, {807, 0}, {794, 0}}},
+          {"the finisher as the record gives it",
+           [](DeviceInfo& d) { d.sMailBoxFinisher = 1, d.sFinisherTray = 1, d.sBookletTray = 1; }, 1,
+           {{773, 1}, {807, 1}, {794, 1}}},
+          {"the offset tray's second field stays", [](DeviceInfo& d) { d.sOffsetCatchTray = 1, d.sOffsetTray = 2; }, 1,
+           {{770, 0}}},
+          {"booklets below the table", [](DeviceInfo& d) { d.sMaxBookletNumber = 1; }, 1, {{1062, 10}}},
+          {"booklets at the top", [](DeviceInfo& d) { d.sMaxBookletNumber = 25; }, 1, {{1062, 25}}},
+          {"fields",
+           [](DeviceInfo& d) {
+             d.sMemorySelect = 9, d.sPaperSizeGroup = 3, d.s8K16KSize = 2, d.sHalfSpeed = 2, d.sJobOwnerUser = 8,
+             d.sPanchHoleSetting = 2;
+           },
+           1, {{803, 3}, {804, 2}, {806, 1}, {799, 0}, {1082, 7}, {1058, 1}}},
+          {"a value without a row writes nothing", [](DeviceInfo& d) { d.sSubstTray = 5, d.sMemorySelect = 5; }, 1,
+           {{1037, 0}, {803, 1}}},
+          {"texts at their limits",
+           [&](DeviceInfo& d) {
+             PutText(&d, 416, n32), PutText(&d, 774, n24), PutText(&d, 550, n128), PutText(&d, 679, n32),
+                 PutText(&d, 1368, n32), PutText(&d, 1402, n24), PutText(&d, 1460, n32), PutText(&d, 1494, n24);
+           },
+           1, {},
+           {{1025, n32}, {1033, n24}, {1051, n128}, {1054, n32}, {1070, n32}, {1083, n24}, {1071, n32},
+            {1084, n24}}},
+          {"report user over its limit", [&](DeviceInfo& d) { PutText(&d, 774, n24 + "u"), d.sMemorySelect = 9; }, 0,
+           {{803, 1}}, {{1033, "was"}}},
+          {"mail address over its limit", [&](DeviceInfo& d) { PutText(&d, 550, n128 + "m"); }, 0, {},
+           {{1051, "was"}}},
+          {"a text without its end", [](DeviceInfo& d) { std::memset(reinterpret_cast<char*>(&d) + 1402, 'x', 26); },
+           0, {}, {{1083, "was"}}},
+          {"password at its limit", [](DeviceInfo& d) { PutText(&d, 1428, "123456789012"), PutText(&d, 1442, "kept"); },
+           1, {}, {{36870, "123456789012"}, {1085, "was-stored"}}},
+          {"password over its limit", [](DeviceInfo& d) { PutText(&d, 1746, "1234567890123"), d.sMemorySelect = 9; },
+           0, {{803, 1}}, {{36865, "pw"}}},
+          {"a password entry without its end",
+           [](DeviceInfo& d) { std::memset(reinterpret_cast<char*>(&d) + 1520, 'x', 14); }, 0, {}, {{36871, "pw"}}},
+          {"stored form only", [](DeviceInfo& d) { PutText(&d, 838, "form-3"); }, 1, {},
+           {{1064, "form-3"}, {36866, "pw"}, {1056, "was-stored"}}},
+          {"a stored form without its end",
+           [](DeviceInfo& d) { std::memset(reinterpret_cast<char*>(&d) + 1534, 's', 18); }, 0, {},
+           {{1086, "was-stored"}}},
+      },
+      DeviceItems,
+      [](DeviceInfo& d) {
+        // No password texts unless a case gives its own.
+        for (auto [at, size] : std::vector<std::pair<size_t, size_t>>{
+                 {1746, 13}, {804, 17}, {715, 24}, {821, 17}, {739, 24}, {838, 17}, {1428, 14}, {1442, 18},
+                 {1520, 14}, {1534, 18}})
+          std::memset(reinterpret_cast<char*>(&d) + at, 0, size);
+      });
+}
+
+// The caller's record comes back with the finisher fields a missing mailbox finisher switches off.
+TEST_F(GrivoltARecords, DeviceRecordAdjusted) {
+  DeviceItems();
+  ASSERT_NE(Open(), nullptr);
+  DeviceInfo* d = qvPAPI_CreateDevice("Model", 0);
+  ASSERT_NE(d, nullptr);
+  for (auto [at, size] : std::vector<std::pair<size_t, size_t>>{{1746, 13}, {715, 24}, {739, 24}, {1428, 14},
+                                                                {1520, 14}})
+    std::memset(reinterpret_cast<char*>(d) + at, 0, size);
+  d->sMailBoxFinisher = 2, d->sFinisherTray = 1, d->sBookletTray = 1;
+  EXPECT_EQ(h->object->SetDeviceInfo(d), 1);
+  EXPECT_EQ(d->sFinisherTray, 2);
+  EXPECT_EQ(d->sBookletTray, 2);
+  qvPAPI_DestroyDevice(d);
+}
+
+TEST_F(GrivoltARecords, PasswordsReachNoTrace) {
+  DeviceItems();
+  SetText(1064, "stored-three");
+  DeviceInfo* d = qvPAPI_CreateDevice("Model", 0);
+  ASSERT_NE(d, nullptr);
+  for (size_t at : {715u, 739u}) std::memset(reinterpret_cast<char*>(d) + at, 0, 24);
+  PutText(d, 715, "fresh-pw");
+  PutText(d, 1520, "fresh-five");
+  SinkScope s;
+  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+  EXPECT_EQ(h->object->SetDeviceInfo(d), 1);
+  qvPAPI_DestroyDevice(d);
+  const auto lines = s.sink.Texts();
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.find("CQvDdmGrivolt_a::SetDeviceInfo()") != std::string::npos;
+  }));
+  for (const std::string& t : lines)
+    for (const char* secret : {"stored-three", "fresh-pw", "fresh-five"}) EXPECT_EQ(t.find(secret), std::string::npos) << t;
+}
+
+}  // namespace
