@@ -128,11 +128,30 @@ constexpr MemberSpec kMembers[] = {
     CSR_MARGINSIDEtoPUNCHPOSITION,
     CSR_MARGINSIDEtoPRINTPOSITION,
     CSR_MARGINSIDEtoPAGECOMPOSETYPE,
+    // Rules: paper types by the output selection.
+    CSR_OUTBINtoPAPERTYPE,
+    CSR_OUTBINtoPAPERTYPEAPS,
     // Rules: staple positions by collation, sheet and output size.
     CSR_STAPLEPOSITIONtoCOLLATE,
     CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION,
     CSR_STAPLEPOSITIONtoDMPAPER_NONE,
+    // Rules: finishing by paper type and by covers from the manual feed.
+    CSR_COVERBINtoPAPERTYPE,
+    CSR_COVERBINtoUSE_SADDLESTAPLER,
+    CSR_COVERBINtoPUNCHPOSITION,
+    CSR_STAPLEPOSITIONtoPAPERTYPE,
+    CSR_PUNCHPOSITIONtoPAPERTYPE,
+    CSR_STAPLEPOSITIONtoPAPERTYPEAPS,
+    CSR_PUNCHPOSITIONtoPAPERTYPEAPS,
     CSR_PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION,
+    // Rules: saddle stitching and output trays.
+    CSR_STAPLE_SADDLE_STITCHINGtoINPUTBIN,
+    CSR_STAPLE_SADDLE_STITCHINGtoFRONTCOVERTRAY,
+    CSR_STAPLE_SADDLE_STITCHINGtoBACKCOVERTRAY,
+    CSR_STAPLE_SADDLE_STITCHINGtoINSERTSHEETTRAY,
+    CSR_OUTBINtoUSE_SADDLESTAPLER,
+    CSR_OUTBINSELECTIONtoSTAPLEPOSITION,
+    CSR_OUTBINtoSTAPLEPOSITION,
     // Rules: mixed-size positions.
     CSR_STAPLE_MIXSIZEtoPAPERSIZE,
     CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT,
@@ -152,7 +171,7 @@ constexpr MemberSpec kMembers[] = {
     DEVCSR_JobOwnerName,
     DEVCSR_FINISHERtoOPTION_BOOKLET_TRAY,
 };
-static_assert(std::size(kMembers) == 29 + 18 + 1 + 27 + 17 + 7 + 4);
+static_assert(std::size(kMembers) == 29 + 18 + 1 + 27 + 33 + 7 + 4);
 
 // The papers that margins are checked against.
 constexpr PaperExtent kPapers[] = {

@@ -46,6 +46,9 @@ class CQvDdmGrivoltMono_a : public CQvDdmBase {
   // The punch positions the effective output size and the punch-hole setting allow, as a mask.
   virtual int LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                               int reserved1, int reserved2, int reserved3);
+  // 0 when a cover or insert sheet that is on comes from the manual feed (tray code 4), else 1.
+  virtual int LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int reserved1,
+                                         int reserved2, int reserved3);
 };
 
 class CQvDdmGrivoltMono_aVariant1 : public CQvDdmGrivoltMono_a {

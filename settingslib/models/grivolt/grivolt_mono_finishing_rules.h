@@ -140,6 +140,34 @@ inline constexpr RuleSpec CSR_MARGINSIDEtoPAGECOMPOSETYPE{"CSR_MARGINSIDEtoPAGEC
                                                           kComposePositionIn, kAdjustPositionCols,
                                                           kComposePositionRows, P};
 
+// The ordinary paper types, which every output selection takes.
+inline constexpr LONG kPlainPaperTypes[] = {0, 11, 13, 14, 15, 16, 17, 12, 1};
+
+// 37. Paper types from the manual feed by the output selection (columns NotSpecified, HighCapacityStacker).
+inline constexpr RuleInput kOutbinTypeIn[] = {{265}, {388}, {444}};
+inline constexpr auto kOutbinTypeRows = GeneratedRows<4, 18>([](auto line) {
+  for (LONG t : kPlainPaperTypes) line({4, t, A, A});
+  for (LONG t : {2, 3}) line({4, t, A, P});
+  for (LONG t : {22, 56}) line({4, t, A, A});
+  for (LONG t : {9, 58}) line({4, t, A, P});
+  line({4, 54, A, A});
+  line({4, 55, A, P});
+  line({X, X, A, A});
+});
+inline constexpr RuleSpec CSR_OUTBINtoPAPERTYPE{"CSR_OUTBINtoPAPERTYPE", kMonoOwner, kOutbinTypeIn, kStackerCols,
+                                                kOutbinTypeRows, P};
+
+// 38. The same for the paper type of automatic selection from "Auto".
+inline constexpr RuleInput kOutbinApsIn[] = {{265}, {4102}, {444}};
+inline constexpr auto kOutbinApsRows = GeneratedRows<4, 13>([](auto line) {
+  for (LONG t : kPlainPaperTypes) line({7, t, A, A});
+  line({7, 3, A, P});
+  for (LONG t : {22, 56}) line({7, t, A, A});
+  line({X, X, A, A});
+});
+inline constexpr RuleSpec CSR_OUTBINtoPAPERTYPEAPS{"CSR_OUTBINtoPAPERTYPEAPS", kMonoOwner, kOutbinApsIn, kStackerCols,
+                                                   kOutbinApsRows, P};
+
 // 39. Stapling needs collation.
 inline constexpr RuleInput kStapleCollateIn[] = {{320}, {18}};
 inline constexpr Arg kStapleCollateRows[] = {
@@ -179,6 +207,93 @@ inline constexpr auto kStapleOutRows = GeneratedRows<3, 24>([](auto line) {
 inline constexpr RuleSpec CSR_STAPLEPOSITIONtoDMPAPER_NONE{"CSR_STAPLEPOSITIONtoDMPAPER_NONE", kMonoOwner,
                                                            kStapleOutIn, {}, kStapleOutRows, A};
 
+// Staple positions 0 to 11 and punch positions 0 to 5 as columns.
+inline constexpr Arg kStapleCols[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+inline constexpr Arg kPunchCols[] = {0, 1, 2, 3, 4, 5};
+
+// 42. With a cover or insert sheet from the manual feed, the staple positions each paper type allows (columns
+// staple positions 0 to 11); the rule applies only then.
+inline constexpr RuleInput kCoverTypeStapleIn[] = {{388}, {320}};
+inline constexpr Arg kCoverTypeStapleRows[] = {
+    2,  A, P, P, P, P, P, P, P, P, P, P, A,
+    3,  A, P, P, P, P, P, P, P, P, P, P, P,
+    22, A, A, A, A, A, A, A, A, A, A, A, P,
+    56, A, A, A, A, A, A, A, A, A, A, A, P,
+    9,  A, P, P, P, P, P, P, P, P, P, P, P,
+    58, A, P, P, P, P, P, P, P, P, P, P, P,
+    54, A, A, A, A, A, A, A, A, A, A, A, P,
+    55, A, P, P, P, P, P, P, P, P, P, P, P,
+};
+inline constexpr auto NoCoverFromManualFeed = FactHook<&CQvDdmGrivoltMono_a::LO_CSR_COVERBINtoCOVERTYPE>;
+inline constexpr RuleSpec CSR_COVERBINtoPAPERTYPE{"CSR_COVERBINtoPAPERTYPE", kMonoOwner, kCoverTypeStapleIn,
+                                                  kStapleCols, kCoverTypeStapleRows, A, NoCoverFromManualFeed};
+
+// 43. With a cover or insert sheet from the manual feed, no booklet on the saddle stapler on special paper.
+inline constexpr RuleInput kCoverSaddleIn[] = {{388}, {321}, {496}};
+inline constexpr auto kCoverSaddleRows = GeneratedRows<4, 7>([](auto line) {
+  for (LONG t : {3, 22, 56, 9, 58, 54, 55}) line({t, 2, 1, P});
+});
+inline constexpr RuleSpec CSR_COVERBINtoUSE_SADDLESTAPLER{"CSR_COVERBINtoUSE_SADDLESTAPLER", kMonoOwner,
+                                                          kCoverSaddleIn, {}, kCoverSaddleRows, A,
+                                                          NoCoverFromManualFeed};
+
+// Paper types that cannot be punched when they come from the manual feed.
+inline constexpr LONG kUnpunchedTypes[] = {2, 3, 56, 9, 58, 55};
+
+// 44. With a cover or insert sheet from the manual feed, no punching on those paper types.
+inline constexpr RuleInput kCoverPunchIn[] = {{388}, {341}};
+inline constexpr auto kCoverPunchRows = GeneratedRows<7, 6>([](auto line) {
+  for (LONG t : kUnpunchedTypes) line({t, A, P, P, P, P, P});
+});
+inline constexpr RuleSpec CSR_COVERBINtoPUNCHPOSITION{"CSR_COVERBINtoPUNCHPOSITION", kMonoOwner, kCoverPunchIn,
+                                                      kPunchCols, kCoverPunchRows, A, NoCoverFromManualFeed};
+
+// 45. The staple positions each paper type from the manual feed allows; any other paper, every position.
+inline constexpr RuleInput kTypeStapleIn[] = {{265}, {388}, {320}};
+inline constexpr Arg kTypeStapleRows[] = {
+    4, 2,  A, P, P, P, P, P, P, P, P, P, P, A,
+    4, 3,  A, P, P, P, P, P, P, P, P, P, P, P,
+    4, 22, A, A, A, A, A, A, A, A, A, A, A, P,
+    4, 56, A, A, A, A, A, A, A, A, A, A, A, P,
+    4, 9,  A, P, P, P, P, P, P, P, P, P, P, P,
+    4, 58, A, P, P, P, P, P, P, P, P, P, P, P,
+    4, 54, A, A, A, A, A, A, A, A, A, A, A, P,
+    4, 55, A, P, P, P, P, P, P, P, P, P, P, P,
+    X, X,  A, A, A, A, A, A, A, A, A, A, A, A,
+};
+inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPAPERTYPE{"CSR_STAPLEPOSITIONtoPAPERTYPE", kMonoOwner, kTypeStapleIn,
+                                                        kStapleCols, kTypeStapleRows, P};
+
+// 46. No punching on those paper types from the manual feed.
+inline constexpr RuleInput kTypePunchIn[] = {{265}, {388}, {341}};
+inline constexpr auto kTypePunchRows = GeneratedRows<8, 7>([](auto line) {
+  for (LONG t : kUnpunchedTypes) line({4, t, A, P, P, P, P, P});
+  line({X, X, A, A, A, A, A, A});
+});
+inline constexpr RuleSpec CSR_PUNCHPOSITIONtoPAPERTYPE{"CSR_PUNCHPOSITIONtoPAPERTYPE", kMonoOwner, kTypePunchIn,
+                                                       kPunchCols, kTypePunchRows, P};
+
+// 47. The staple positions the paper type of automatic selection allows from "Auto".
+inline constexpr RuleInput kApsStapleIn[] = {{265}, {4102}, {320}};
+inline constexpr Arg kApsStapleRows[] = {
+    7, 3,  A, P, P, P, P, P, P, P, P, P, P, P,
+    7, 22, A, A, A, A, A, A, A, A, A, A, A, P,
+    7, 56, A, A, A, A, A, A, A, A, A, A, A, P,
+    X, X,  A, A, A, A, A, A, A, A, A, A, A, A,
+};
+inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPAPERTYPEAPS{"CSR_STAPLEPOSITIONtoPAPERTYPEAPS", kMonoOwner,
+                                                           kApsStapleIn, kStapleCols, kApsStapleRows, P};
+
+// 48. No punching on OHP film or punched paper of automatic selection from "Auto".
+inline constexpr RuleInput kApsPunchIn[] = {{265}, {4102}, {341}};
+inline constexpr Arg kApsPunchRows[] = {
+    7, 3,  A, P, P, P, P, P,
+    7, 56, A, P, P, P, P, P,
+    X, X,  A, A, A, A, A, A,
+};
+inline constexpr RuleSpec CSR_PUNCHPOSITIONtoPAPERTYPEAPS{"CSR_PUNCHPOSITIONtoPAPERTYPEAPS", kMonoOwner, kApsPunchIn,
+                                                          kPunchCols, kApsPunchRows, P};
+
 // 49. Punch positions by the punch mask of the effective output size (flag k = bit k), turned with the sheet.
 inline constexpr RuleInput kPunchSheetIn[] = {{341}, {295}, {7}};
 inline constexpr auto kPunchSheetRows = GeneratedRows<4, 26>([](auto line) {
@@ -195,6 +310,73 @@ inline constexpr auto kPunchSheetRows = GeneratedRows<4, 26>([](auto line) {
 inline constexpr RuleSpec CSR_PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION{
     "CSR_PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION", kMonoOwner, kPunchSheetIn, kOrientationCols, kPunchSheetRows, P,
     nullptr, {}, MaskFlags<&CQvDdmGrivoltMono_a::LO_CSR_PAPERSIZEtoPUNCHPOSITION>};
+
+// ---- saddle stitching and output trays: staple position 11, or a booklet (321 = 2) on the saddle stapler
+
+// Trays as columns, and the trays saddle stitching cannot take paper, covers or insert sheets from.
+inline constexpr Arg kSaddleTrayCols[] = {7, 1, 3, 2, 257, 4, 11};
+inline constexpr LONG kNoSaddleTrays[] = {2, 257, 11};
+// Output trays as columns: the main tray by its two codes, the finisher, the booklet tray.
+inline constexpr Arg kOutBinCols[] = {1, 23, 12, 21};
+
+// 50. The paper trays of saddle stitching (columns Auto, Tray1, Tray2, Tray3, Tray4, Tray5, Tray6).
+inline constexpr RuleInput kSaddleTrayIn[] = {{320}, {321}, {496}, {265}};
+inline constexpr Arg kSaddleTrayRows[] = {
+    11, X, X, A, A, A, P, P, A, P,
+    0,  2, 1, A, A, A, P, P, A, P,
+};
+inline constexpr RuleSpec CSR_STAPLE_SADDLE_STITCHINGtoINPUTBIN{"CSR_STAPLE_SADDLE_STITCHINGtoINPUTBIN", kMonoOwner,
+                                                                kSaddleTrayIn, kSaddleTrayCols, kSaddleTrayRows, A};
+
+// 51. The front-cover trays of saddle stitching.
+inline constexpr RuleInput kSaddleFrontIn[] = {{320}, {321}, {496}, {404}, {407}};
+inline constexpr auto kSaddleFrontRows = GeneratedRows<6, 6>([](auto line) {
+  for (LONG tray : kNoSaddleTrays) line({11, X, X, 1, tray, P});
+  for (LONG tray : kNoSaddleTrays) line({0, 2, 1, 1, tray, P});
+});
+inline constexpr RuleSpec CSR_STAPLE_SADDLE_STITCHINGtoFRONTCOVERTRAY{
+    "CSR_STAPLE_SADDLE_STITCHINGtoFRONTCOVERTRAY", kMonoOwner, kSaddleFrontIn, {}, kSaddleFrontRows, A};
+
+// 52, 53. The back-cover and insert-sheet trays of saddle stitching by staple position 11 only.
+inline constexpr auto kSaddleSheetRows = GeneratedRows<4, 3>([](auto line) {
+  for (LONG tray : kNoSaddleTrays) line({11, 1, tray, P});
+});
+inline constexpr RuleInput kSaddleBackIn[] = {{320}, {405}, {408}};
+inline constexpr RuleSpec CSR_STAPLE_SADDLE_STITCHINGtoBACKCOVERTRAY{
+    "CSR_STAPLE_SADDLE_STITCHINGtoBACKCOVERTRAY", kMonoOwner, kSaddleBackIn, {}, kSaddleSheetRows, A};
+inline constexpr RuleInput kSaddleInsertIn[] = {{320}, {406}, {409}};
+inline constexpr RuleSpec CSR_STAPLE_SADDLE_STITCHINGtoINSERTSHEETTRAY{
+    "CSR_STAPLE_SADDLE_STITCHINGtoINSERTSHEETTRAY", kMonoOwner, kSaddleInsertIn, {}, kSaddleSheetRows, A};
+
+// 54. A booklet on the saddle stapler goes to the booklet tray.
+inline constexpr RuleInput kSaddleBinIn[] = {{321}, {496}, {266}};
+inline constexpr Arg kSaddleBinRows[] = {
+    2, 1, P, P, P, A,
+};
+inline constexpr RuleSpec CSR_OUTBINtoUSE_SADDLESTAPLER{"CSR_OUTBINtoUSE_SADDLESTAPLER", kMonoOwner, kSaddleBinIn,
+                                                        kOutBinCols, kSaddleBinRows, A};
+
+// 55. No saddle stitching into the stacker.
+inline constexpr RuleInput kSelectionStapleIn[] = {{320}, {444}};
+inline constexpr auto kSelectionStapleRows = GeneratedRows<3, 12>([](auto line) {
+  for (LONG s = 0; s <= 10; ++s) line({s, A, A});
+  line({11, A, P});
+});
+inline constexpr RuleSpec CSR_OUTBINSELECTIONtoSTAPLEPOSITION{"CSR_OUTBINSELECTIONtoSTAPLEPOSITION", kMonoOwner,
+                                                              kSelectionStapleIn, kStackerCols, kSelectionStapleRows,
+                                                              A};
+
+// 56. Stapled output goes to the finisher, saddle-stitched output to the booklet tray.
+inline constexpr RuleInput kBinStapleIn[] = {{320}, {266}};
+inline constexpr auto kBinStapleRows = GeneratedRows<5, 12>([](auto line) {
+  line({0, A, A, A, A});
+  for (LONG s = 1; s <= 10; ++s) line({s, P, P, A, P});
+  line({11, P, P, P, A});
+});
+inline constexpr RuleSpec CSR_OUTBINtoSTAPLEPOSITION{"CSR_OUTBINtoSTAPLEPOSITION", kMonoOwner, kBinStapleIn,
+                                                     kOutBinCols, kBinStapleRows, A};
+
+// ---- mixed-size positions
 
 // Sizes the mixed-size positions take, and the larger and smaller of them.
 inline constexpr LONG kMixSizes[] = {8, 9, 12, 13, 3, 1, 258, 257, 283, 282};

@@ -292,7 +292,7 @@ TEST_F(GrivoltMonoConverters, FoldingSaddleStaplerAndOutputSelection) {
       {"OutputSelection:HighCapacityStacker", With(booklet, {{4097, 4}}), 1, {{444, 1}, {266, 12}}},
   }, kWorkingOnly);  // several of these finishings need another output size to be committed
   RunSettings({
-      {"Folding:FoldingFolio", {kBooklet, {262, 9}}, 1, {{4097, 4}}},
+      {"Folding:FoldingFolio", {kBooklet, {262, 9}, {266, 21}}, 1, {{4097, 4}}},
       {"OutputSelection:HighCapacityStacker", {kFinisher}, 1, {{444, 1}, {266, 12}}},
   });
 }

@@ -22,6 +22,13 @@ std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
 
 // A4 stapled at an edge or corner: collated, into the finisher, with an explicit output size.
 const std::vector<Item> kStapled = {{18, 1}, kOutA4, {266, 12}};
+// Saddle stitching of A4: collated, into the booklet tray.
+const std::vector<Item> kSaddleStitched = {{320, 11}, {18, 1}, kOutA4, {266, 21}};
+// A booklet of A4 on the saddle stapler, into the booklet tray.
+const std::vector<Item> kSaddleBooklet = {{321, 2}, kLongEdge, kOutA4, {496, 1}, {794, 1}, {266, 21}};
+// The front cover from the manual feed; paper from the manual feed.
+const std::vector<Item> kFrontCoverManual = {{404, 1}, {407, 4}};
+constexpr Item kManualFeed{265, 4};
 // A mixed-size staple position: collated, into the finisher, mixed-size printing, "SameAsPaperSize" with A4.
 const std::vector<Item> kMixStapled = {{18, 1}, {266, 12}, {498, 1}};
 
@@ -113,6 +120,95 @@ TEST_F(GrivoltMonoFinishing, CollationOutputSizeAndMixedPositions) {
       {"Copies:1", {{341, 5}, {498, 1}, kShortEdge}, "STAPLE_PUNCH_MIXPOSITIONtoDUPLEX"},
       {"Copies:1", {{341, 5}, {498, 1}, kLongEdge}, ""},
       {"Copies:1", {{341, 5}, {498, 1}, {8, 3}, kLongEdge}, "STAPLE_PUNCH_MIXPOSITIONtoDUPLEX"},
+  });
+}
+
+// Paper types against the output selection, and against finishing when the paper, a cover or an insert sheet
+// comes from the manual feed, or the type is the one of automatic selection.
+TEST_F(GrivoltMonoFinishing, FinishingByPaperType) {
+  const std::vector<Item> stacker = {{444, 1}, {807, 3}};
+  RunRules({
+      {"Copies:1", With(stacker, {kManualFeed, {388, 9}}), "OUTBINtoPAPERTYPE"},
+      {"Copies:1", {kManualFeed, {388, 9}}, ""},
+      {"Copies:1", With(stacker, {kManualFeed, {388, 54}}), ""},
+      {"Copies:1", With(stacker, {kManualFeed, {388, 55}}), "OUTBINtoPAPERTYPE"},
+      {"Copies:1", With(stacker, {{265, 1}, {388, 9}}), ""},
+      {"Copies:1", {{444, 2}}, "OUTBINtoPAPERTYPE"},
+      {"Copies:1", With(stacker, {{4102, 3}}), "OUTBINtoPAPERTYPEAPS"},
+      {"Copies:1", With(stacker, {{4102, 56}}), ""},
+      // Staple and punch positions by the paper type from the manual feed.
+      {"Copies:1", With(kStapled, {kManualFeed, {388, 3}, {320, 2}}), "STAPLEPOSITIONtoPAPERTYPE"},
+      {"Copies:1", With(kStapled, {kManualFeed, {388, 22}, {320, 2}}), ""},
+      {"Copies:1", With(kSaddleStitched, {kManualFeed, {388, 2}}), ""},
+      {"Copies:1", With(kSaddleStitched, {kManualFeed, {388, 54}}), "STAPLEPOSITIONtoPAPERTYPE"},
+      {"Copies:1", With(kSaddleStitched, {{265, 1}, {388, 54}}), ""},
+      {"Copies:1", {kManualFeed, {388, 56}, {341, 1}, kOutA4}, "PUNCHPOSITIONtoPAPERTYPE"},
+      {"Copies:1", {kManualFeed, {388, 54}, {341, 1}, kOutA4}, ""},
+      // The same by the paper type of automatic selection.
+      {"Copies:1", With(kStapled, {{4102, 3}, {320, 2}}), "STAPLEPOSITIONtoPAPERTYPEAPS"},
+      {"Copies:1", With(kStapled, {{4102, 22}, {320, 2}}), ""},
+      {"Copies:1", With(kSaddleStitched, {{4102, 56}}), "STAPLEPOSITIONtoPAPERTYPEAPS"},
+      {"Copies:1", {{4102, 56}, {341, 1}, kOutA4}, "PUNCHPOSITIONtoPAPERTYPEAPS"},
+      {"Copies:1", {{4102, 1}, {341, 1}, kOutA4}, ""},
+      {"Copies:1", With(kStapled, {{4102, 3}, {265, 1}, {320, 2}}), ""},
+  });
+}
+
+// Covers and insert sheets from the manual feed restrict finishing on special paper; a cover that is off, or
+// from another tray, does not.
+TEST_F(GrivoltMonoFinishing, CoversFromTheManualFeed) {
+  RunRules({
+      {"Copies:1", With(kStapled, {{388, 3}, {320, 2}}), ""},
+      {"Copies:1", With(kStapled, With(kFrontCoverManual, {{388, 3}, {320, 2}})), "COVERBINtoPAPERTYPE"},
+      {"Copies:1", With(kFrontCoverManual, {{388, 3}}), ""},
+      {"Copies:1", With(kStapled, {{404, 0}, {407, 4}, {388, 3}, {320, 2}}), ""},
+      {"Copies:1", With(kStapled, {{405, 1}, {408, 1}, {388, 3}, {320, 2}}), ""},
+      {"Copies:1", With(kStapled, {{405, 1}, {408, 4}, {388, 3}, {320, 2}}), "COVERBINtoPAPERTYPE"},
+      {"Copies:1", With(kStapled, {{406, 1}, {409, 4}, {388, 9}, {320, 2}}), "COVERBINtoPAPERTYPE"},
+      {"Copies:1", With(kStapled, {{404, kAbsent}, {407, 4}, {388, 3}, {320, 2}}), "COVERBINtoPAPERTYPE"},
+      {"Copies:1", With(kStapled, With(kFrontCoverManual, {{388, 54}, {320, 2}})), ""},
+      {"Copies:1", With(kSaddleStitched, With(kFrontCoverManual, {{388, 54}})), "COVERBINtoPAPERTYPE"},
+      {"Copies:1", With(kSaddleStitched, With(kFrontCoverManual, {{388, 2}})), ""},
+      {"Copies:1", With(kStapled, With(kFrontCoverManual, {{388, 2}, {320, 2}})), "COVERBINtoPAPERTYPE"},
+      {"Copies:1", With(kStapled, With(kFrontCoverManual, {{388, 0}, {320, 2}})), ""},
+      // A booklet on the saddle stapler.
+      {"Copies:1", With(kSaddleBooklet, With(kFrontCoverManual, {{388, 54}})), "COVERBINtoUSE_SADDLESTAPLER"},
+      {"Copies:1", With(kSaddleBooklet, {{388, 54}}), ""},
+      {"Copies:1", With(kSaddleBooklet, With(kFrontCoverManual, {{388, 2}})), ""},
+      // Punching.
+      {"Copies:1", With(kFrontCoverManual, {{388, 3}, {341, 1}, kOutA4}), "COVERBINtoPUNCHPOSITION"},
+      {"Copies:1", With(kFrontCoverManual, {{388, 54}, {341, 1}, kOutA4}), ""},
+      {"Copies:1", {{404, 1}, {407, 3}, {388, 3}, {341, 1}, kOutA4}, ""},
+  });
+}
+
+// The trays of saddle stitching, and the output trays and selection of stapled output.
+TEST_F(GrivoltMonoFinishing, SaddleStitchingAndOutputTrays) {
+  RunRules({
+      {"Copies:1", kSaddleStitched, ""},
+      {"Copies:1", With(kSaddleStitched, {{265, 3}}), ""},
+      {"Copies:1", With(kSaddleStitched, {{265, 2}}), "STAPLE_SADDLE_STITCHINGtoINPUTBIN"},
+      {"Copies:1", With(kSaddleStitched, {{265, 11}}), "STAPLE_SADDLE_STITCHINGtoINPUTBIN"},
+      {"Copies:1", With(kSaddleBooklet, {{265, 257}}), "STAPLE_SADDLE_STITCHINGtoINPUTBIN"},
+      {"Copies:1", With(kSaddleBooklet, {{265, 257}, {496, 0}}), ""},
+      // Covers and insert sheets.
+      {"Copies:1", With(kSaddleStitched, {{404, 1}, {407, 11}}), "STAPLE_SADDLE_STITCHINGtoFRONTCOVERTRAY"},
+      {"Copies:1", With(kSaddleStitched, {{404, 0}, {407, 11}}), ""},
+      {"Copies:1", With(kSaddleBooklet, {{404, 1}, {407, 2}}), "STAPLE_SADDLE_STITCHINGtoFRONTCOVERTRAY"},
+      {"Copies:1", With(kSaddleBooklet, {{404, 1}, {407, 3}}), ""},
+      {"Copies:1", With(kSaddleStitched, {{405, 1}, {408, 2}}), "STAPLE_SADDLE_STITCHINGtoBACKCOVERTRAY"},
+      {"Copies:1", With(kSaddleStitched, {{405, 1}, {408, 4}}), ""},
+      {"Copies:1", With(kSaddleStitched, {{406, 1}, {409, 257}}), "STAPLE_SADDLE_STITCHINGtoINSERTSHEETTRAY"},
+      {"Copies:1", With(kSaddleStitched, {{406, 0}, {409, 257}}), ""},
+      // Output trays and selection.
+      {"Copies:1", With(kSaddleBooklet, {{266, 12}}), "OUTBINtoUSE_SADDLESTAPLER"},
+      {"Copies:1", With(kSaddleBooklet, {{266, 5}}), ""},
+      {"Copies:1", With(kSaddleStitched, {{444, 1}, {807, 3}}), "OUTBINSELECTIONtoSTAPLEPOSITION"},
+      {"Copies:1", With(kStapled, {{320, 2}, {444, 1}, {807, 3}}), ""},
+      {"Copies:1", With(kStapled, {{320, 2}, {266, 1}}), "OUTBINtoSTAPLEPOSITION"},
+      {"Copies:1", With(kStapled, {{320, 9}, {266, 23}, {262, 267}, {498, 1}}), "OUTBINtoSTAPLEPOSITION"},
+      {"Copies:1", With(kSaddleStitched, {{266, 12}}), "OUTBINtoSTAPLEPOSITION"},
+      {"Copies:1", {{266, 21}}, ""},
   });
 }
 

@@ -44,7 +44,7 @@ TEST_F(GrivoltMonoRules, RuleListInOrder) {
   GrivoltMonoItems();
   ASSERT_NE(Open(), nullptr);
   const auto rules = Names(h->object->rules);
-  ASSERT_EQ(rules.size(), 44u);
+  ASSERT_EQ(rules.size(), 60u);
   EXPECT_EQ(rules.front(), "CSR_PRINTTYPEtoCOPIES");
   EXPECT_EQ(rules[2], "CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION");
   EXPECT_EQ(rules[5], "CSR_DUPLEXtoOUTPAPER");
@@ -57,14 +57,40 @@ TEST_F(GrivoltMonoRules, RuleListInOrder) {
   EXPECT_EQ(rules[26], "CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE");
   EXPECT_EQ(std::vector<std::string>(rules.begin() + 27, rules.end()),
             (std::vector<std::string>{
-                "CSR_PAGECOMPOSETYPEtoMARGINSIDE", "CSR_DUPLEXtoSTAPLEPOSITION", "CSR_MARGINSIDEtoSTAPLEPOSITION",
-                "CSR_MARGINSIDEtoNUP_ORIENTATION", "CSR_MARGINSIDEtoMIXSIZEPRINT",
-                "CSR_DUPLEX_ORIENTATION_NUPNUMBERtoPUNCHPOSITION", "CSR_MARGINSIDEtoPUNCHPOSITION",
-                "CSR_MARGINSIDEtoPRINTPOSITION", "CSR_MARGINSIDEtoPAGECOMPOSETYPE", "CSR_STAPLEPOSITIONtoCOLLATE",
-                "CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION", "CSR_STAPLEPOSITIONtoDMPAPER_NONE",
-                "CSR_PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION", "CSR_STAPLE_MIXSIZEtoPAPERSIZE",
-                "CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT", "CSR_STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER",
-                "CSR_STAPLE_PUNCH_MIXPOSITIONtoDUPLEX"}));
+                "CSR_PAGECOMPOSETYPEtoMARGINSIDE",
+                "CSR_DUPLEXtoSTAPLEPOSITION",
+                "CSR_MARGINSIDEtoSTAPLEPOSITION",
+                "CSR_MARGINSIDEtoNUP_ORIENTATION",
+                "CSR_MARGINSIDEtoMIXSIZEPRINT",
+                "CSR_DUPLEX_ORIENTATION_NUPNUMBERtoPUNCHPOSITION",
+                "CSR_MARGINSIDEtoPUNCHPOSITION",
+                "CSR_MARGINSIDEtoPRINTPOSITION",
+                "CSR_MARGINSIDEtoPAGECOMPOSETYPE",
+                "CSR_OUTBINtoPAPERTYPE",
+                "CSR_OUTBINtoPAPERTYPEAPS",
+                "CSR_STAPLEPOSITIONtoCOLLATE",
+                "CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION",
+                "CSR_STAPLEPOSITIONtoDMPAPER_NONE",
+                "CSR_COVERBINtoPAPERTYPE",
+                "CSR_COVERBINtoUSE_SADDLESTAPLER",
+                "CSR_COVERBINtoPUNCHPOSITION",
+                "CSR_STAPLEPOSITIONtoPAPERTYPE",
+                "CSR_PUNCHPOSITIONtoPAPERTYPE",
+                "CSR_STAPLEPOSITIONtoPAPERTYPEAPS",
+                "CSR_PUNCHPOSITIONtoPAPERTYPEAPS",
+                "CSR_PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION",
+                "CSR_STAPLE_SADDLE_STITCHINGtoINPUTBIN",
+                "CSR_STAPLE_SADDLE_STITCHINGtoFRONTCOVERTRAY",
+                "CSR_STAPLE_SADDLE_STITCHINGtoBACKCOVERTRAY",
+                "CSR_STAPLE_SADDLE_STITCHINGtoINSERTSHEETTRAY",
+                "CSR_OUTBINtoUSE_SADDLESTAPLER",
+                "CSR_OUTBINSELECTIONtoSTAPLEPOSITION",
+                "CSR_OUTBINtoSTAPLEPOSITION",
+                "CSR_STAPLE_MIXSIZEtoPAPERSIZE",
+                "CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT",
+                "CSR_STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER",
+                "CSR_STAPLE_PUNCH_MIXPOSITIONtoDUPLEX",
+            }));
   EXPECT_EQ(Names(h->object->deviceConverters),
             (std::vector<std::string>{"DEVAC_Finisher", "DEVAC_BookletTray", "DEVAC_LargeTray",
                                       "DEVAC_PunchHoleStatusToPunchHole", "DEVAC_PaperSizeGroup", "DEVAC_8K16K",
@@ -219,9 +245,9 @@ TEST_F(GrivoltMonoRules, StackerSaddleStitchAndFolding) {
       {"Copies:1", {{444, 1}, {262, 264}, kManualFeed}, "PAPERSIZEtoPAPERSIZE_USERDEFINITION"},
       {"Copies:1", {{321, 2}, {496, 1}, {262, 13}, kLongEdge}, "OUTPAPERtoSADDLESTICH"},
       {"Copies:1", {{321, 2}, {262, 13}, kLongEdge}, ""},
-      {"Copies:1", {{321, 2}, {496, 1}, {262, 9}, kLongEdge}, ""},
+      {"Copies:1", {{321, 2}, {496, 1}, {262, 9}, kLongEdge, kBookletBin}, ""},
       {"Copies:1", {{321, 1}, {496, 1}, {262, 13}}, ""},
-      {"Copies:1", {{4097, 4}, {262, 9}}, ""},
+      {"Copies:1", {{4097, 4}, {262, 9}, kBookletBin}, ""},
       {"Copies:1", {{4097, 4}}, "OUTPAPERtoFOLDING"},
       {"Copies:1", {{4097, 4}, {262, 13}}, "OUTPAPERtoFOLDING"},
       {"Copies:1", {{4097, 2}, {262, 13}}, ""},
@@ -241,7 +267,7 @@ TEST_F(GrivoltMonoRules, UserPapersForFinishing) {
       {1900, 2500, {{8, 265}, {262, 265}, {320, 2}, kCollated, kFinisherBin}, ""},
       {1900, 2500, {{8, 265}, {320, 11}, {794, 1}}, "PAPERSIZEtoSTAPLEPOSITION"},
       {1900, 3000, {{8, 265}, {320, 2}}, "PAPERSIZEtoSTAPLEPOSITION"},
-      {2100, 2794, {{262, 265}, {321, 2}, {496, 1}, kManualFeed, kLongEdge}, ""},
+      {2100, 2794, {{262, 265}, {321, 2}, {496, 1}, kManualFeed, kLongEdge, kBookletBin}, ""},
       {2099, 2794, {{262, 265}, {321, 2}, {496, 1}, kManualFeed, kLongEdge}, "OUTPAPERtoSADDLESTICH"},
   };
   for (const Case& c : cases) {
@@ -277,7 +303,7 @@ TEST_F(GrivoltMonoRules, PageLayout) {
       {"Copies:1", with(poster, {{320, 2}}), "PAGECOMPOSETYPEtoSTAPLEPOSITION"},
       {"Copies:1", with(booklet, {{341, 1}}), "PAGECOMPOSETYPEtoPUNCHPOSITION"},
       // Booklet sheets on the saddle stapler within the device's number.
-      {"Copies:1", with(booklet, {{496, 1}, {323, 20}, {1062, 20}}), ""},
+      {"Copies:1", with(booklet, {{496, 1}, {323, 20}, {1062, 20}, kBookletBin}), ""},
       {"Copies:1", with(booklet, {{496, 1}, {323, 21}, {1062, 20}}), "BOOKLETNUMtoMAXBOKLET"},
       {"Copies:1", with(booklet, {{323, 21}, {1062, 20}}), ""},
       {"Copies:1", with(booklet, {{496, 1}, {1062, kAbsent}}), "BOOKLETNUMtoMAXBOKLET"},
