@@ -157,6 +157,28 @@ constexpr MemberSpec kMembers[] = {
     CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT,
     CSR_STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER,
     CSR_STAPLE_PUNCH_MIXPOSITIONtoDUPLEX,
+    CSR_STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN,
+    CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH,
+    // Rules: punch positions by the output size and the staple position.
+    CSR_PUNCHPOSITIONtoOUTPAPER,
+    CSR_PUNCHPOSITION_PUNCH_MIXSIZEtoOUTPAPER,
+    CSR_STAPLEPOSITIONtoPUNCHPOSITION,
+    // Rules: folding.
+    CSR_FOLDINGtoINPUTBIN,
+    CSR_FOLDINGtoOUTBINSELECTION,
+    CSR_FOLDINGtoOUTBIN,
+    CSR_FOLDINGtoSTAPLE,
+    CSR_FOLDINGtoPUNCH,
+    CSR_FOLDINGtoCOVER,
+    CSR_INPUTBINtoFOLDING,
+    CSR_PAGECOMPOSEtoFOLDING,
+    // Rules: staple and punch positions by the sheet's direction.
+    CSR_STAPLEto3PUNCH,
+    CSR_INPUTBINtoSTAPLEPOSITION,
+    CSR_FRONTCOVERTRAYtoSTAPLEPOSITION,
+    CSR_BACKCOVERTRAYtoSTAPLEPOSITION,
+    CSR_INSERTSHEETTRAYtoSTAPLEPOSITION,
+    CSR_INPUTBINtoPUNCHPOSITION,
     // Device-option converters.
     MakeClass<DEVAC_Finisher>,
     MakeClass<DEVAC_BookletTray>,
@@ -171,7 +193,7 @@ constexpr MemberSpec kMembers[] = {
     DEVCSR_JobOwnerName,
     DEVCSR_FINISHERtoOPTION_BOOKLET_TRAY,
 };
-static_assert(std::size(kMembers) == 29 + 18 + 1 + 27 + 33 + 7 + 4);
+static_assert(std::size(kMembers) == 29 + 18 + 1 + 27 + 52 + 7 + 4);
 
 // The papers that margins are checked against.
 constexpr PaperExtent kPapers[] = {

@@ -49,6 +49,12 @@ class CQvDdmGrivoltMono_a : public CQvDdmBase {
   // 0 when a cover or insert sheet that is on comes from the manual feed (tray code 4), else 1.
   virtual int LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int reserved1,
                                          int reserved2, int reserved3);
+  // Whether the double-staple position fits the sheet's direction, into `fits`; 1.
+  virtual int LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* fits,
+                                              int reserved1, int reserved2);
+  // Whether the punch position fits the sheet's direction, into `fits`; 1.
+  virtual int LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* fits,
+                                             int reserved1, int reserved2);
 };
 
 class CQvDdmGrivoltMono_aVariant1 : public CQvDdmGrivoltMono_a {

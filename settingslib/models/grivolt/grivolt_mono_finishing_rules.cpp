@@ -12,6 +12,19 @@ int NoMixedPosition(CMemberLists&, CAttrSet& set, int* result) {
   return 1;
 }
 
+bool UprightForThreeHoles(CMemberLists&, CAttrSet& set) {
+  const LONG nup = GetAttrInt(&set, 295);
+  return GetAttrInt(&set, 7) == words::kPortrait ? OneOf(nup, {1, 4, 16}) : OneOf(nup, {2, 8, 32});
+}
+
+namespace {
+
+// The sheet is upright in portrait with 1, 4 or 16 pages per sheet, or otherwise with any other page count.
+bool SheetUpright(const CAttrSet* set) {
+  return (GetAttrInt(set, 7) == words::kPortrait) == OneOf(GetAttrInt(set, 295), {1, 4, 16});
+}
+
+}  // namespace
 }  // namespace grivolt
 
 using namespace grivolt;
@@ -25,5 +38,27 @@ int CQvDdmGrivoltMono_a::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_p
   static constexpr DWORD kSheets[][2] = {{404, 407}, {405, 408}, {406, 409}};
   for (const auto& [on, tray] : kSheets)
     if (GetAttrInt(set, on) != 0 && GetAttrInt(set, tray) == words::kMsi) return 0;
+  return 1;
+}
+
+int CQvDdmGrivoltMono_a::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                         int* fits, int, int) {
+  CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
+  scratch.reset();
+  // On an upright sheet the double staples at the top and bottom do not fit, on a turned one those at the sides.
+  const LONG staple = GetAttrInt(set, 320);
+  const bool fit = SheetUpright(set) ? staple != 3 && staple != 7 : staple != 1 && staple != 5;
+  if (fits) *fits = fit ? 1 : 0;
+  return 1;
+}
+
+int CQvDdmGrivoltMono_a::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                        int* fits, int, int) {
+  CTraceScope scope(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", nullptr, 0);
+  scratch.reset();
+  // On an upright sheet punching at the top and bottom does not fit, on a turned one at the sides.
+  const LONG punch = GetAttrInt(set, 341);
+  const bool fit = SheetUpright(set) ? punch != 2 && punch != 4 : punch != 1 && punch != 3;
+  if (fits) *fits = fit ? 1 : 0;
   return 1;
 }

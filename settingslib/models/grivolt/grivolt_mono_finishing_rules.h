@@ -425,4 +425,209 @@ inline constexpr auto kMixDuplexRows = GeneratedRows<6, 20>([](auto line) {
 inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoDUPLEX{"CSR_STAPLE_PUNCH_MIXPOSITIONtoDUPLEX", kMonoOwner,
                                                                kMixDuplexIn, {}, kMixDuplexRows, A};
 
+// 61. The mixed-size positions only from "Auto" or the manual feed.
+inline constexpr RuleInput kMixTrayIn[] = {{320}, {341}, {265}};
+inline constexpr LONG kFixedTrays[] = {1, 3, 2, 257, 11};
+inline constexpr auto kMixTrayRows = GeneratedRows<4, 15>([](auto line) {
+  for (LONG tray : kFixedTrays) line({9, X, tray, P});
+  for (LONG tray : kFixedTrays) line({10, X, tray, P});
+  for (LONG tray : kFixedTrays) line({X, 5, tray, P});
+});
+inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN{"CSR_STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN", kMonoOwner,
+                                                                 kMixTrayIn, {}, kMixTrayRows, A};
+
+// 62. A mixed-size staple position with no ordinary punch position, the mixed-size punch position with no
+// ordinary staple position.
+inline constexpr RuleInput kMixStaplePunchIn[] = {{320}, {341}};
+inline constexpr auto kMixStaplePunchRows = GeneratedRows<3, 16>([](auto line) {
+  for (LONG s : {9, 10})
+    for (LONG p = 1; p <= 4; ++p) line({s, p, P});
+  for (LONG s = 1; s <= 8; ++s) line({s, 5, P});
+});
+inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH{"CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH",
+                                                                     kMonoOwner, kMixStaplePunchIn, {},
+                                                                     kMixStaplePunchRows, A};
+
+// 63. Punching at an edge needs an explicit output size.
+inline constexpr RuleInput kPunchOutIn[] = {{341}, {262}};
+inline constexpr Arg kPunchOutRows[] = {
+    1, kSameAsPaperSize, P,
+    2, kSameAsPaperSize, P,
+    3, kSameAsPaperSize, P,
+    4, kSameAsPaperSize, P,
+};
+inline constexpr RuleSpec CSR_PUNCHPOSITIONtoOUTPAPER{"CSR_PUNCHPOSITIONtoOUTPAPER", kMonoOwner, kPunchOutIn, {},
+                                                      kPunchOutRows, A};
+
+// 64. The mixed-size punch position needs "SameAsPaperSize".
+inline constexpr Arg kMixPunchOutRows[] = {
+    5, kSameAsPaperSize, A,
+    5, X,                P,
+};
+inline constexpr RuleSpec CSR_PUNCHPOSITION_PUNCH_MIXSIZEtoOUTPAPER{
+    "CSR_PUNCHPOSITION_PUNCH_MIXSIZEtoOUTPAPER", kMonoOwner, kPunchOutIn, {}, kMixPunchOutRows, A};
+
+// 65. The staple positions away from each punched edge, and no saddle stitching with punching at an edge.
+struct PunchStaples {
+  LONG punch;
+  std::array<LONG, 6> staples;
+};
+inline constexpr PunchStaples kPunchStaples[] = {
+    {1, {3, 4, 5, 6, 7, 11}},
+    {2, {1, 5, 6, 7, 8, 11}},
+    {3, {1, 2, 3, 7, 8, 11}},
+    {4, {1, 2, 3, 4, 5, 11}},
+};
+inline constexpr RuleInput kPunchStapleIn[] = {{341}, {320}};
+inline constexpr auto kPunchStapleRows = GeneratedRows<3, 24>([](auto line) {
+  for (const PunchStaples& m : kPunchStaples)
+    for (LONG s : m.staples) line({m.punch, s, P});
+});
+inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPUNCHPOSITION{"CSR_STAPLEPOSITIONtoPUNCHPOSITION", kMonoOwner,
+                                                            kPunchStapleIn, {}, kPunchStapleRows, A};
+
+// ---- folding (columns FoldingNone, FoldingFolio where there are two)
+
+inline constexpr Arg kFolioCol[] = {4};
+
+// 66. The trays folded paper may come from; any other tray is refused.
+inline constexpr RuleInput kFoldTrayIn[] = {{265}, {4097}};
+inline constexpr Arg kFoldTrayRows[] = {
+    7,   A, A,
+    1,   A, A,
+    3,   A, A,
+    2,   A, P,
+    257, A, P,
+    4,   A, A,
+    11,  A, P,
+};
+inline constexpr RuleSpec CSR_FOLDINGtoINPUTBIN{"CSR_FOLDINGtoINPUTBIN", kMonoOwner, kFoldTrayIn, kFoldingCols,
+                                                kFoldTrayRows, P};
+
+// 67. No folding into the stacker (columns NotSpecified, HighCapacityStacker).
+inline constexpr RuleInput kFoldSelectionIn[] = {{4097}, {444}};
+inline constexpr Arg kFoldSelectionRows[] = {
+    0, A, A,
+    4, A, P,
+};
+inline constexpr RuleSpec CSR_FOLDINGtoOUTBINSELECTION{"CSR_FOLDINGtoOUTBINSELECTION", kMonoOwner, kFoldSelectionIn,
+                                                       kStackerCols, kFoldSelectionRows, A};
+
+// 68. Folded output only into the booklet tray.
+inline constexpr RuleInput kFoldBinIn[] = {{4097}, {266}};
+inline constexpr Arg kFoldBinRows[] = {
+    0, A, A, A, A,
+    4, P, P, P, A,
+};
+inline constexpr RuleSpec CSR_FOLDINGtoOUTBIN{"CSR_FOLDINGtoOUTBIN", kMonoOwner, kFoldBinIn, kOutBinCols,
+                                              kFoldBinRows, A};
+
+// 69. No stapling of folded output.
+inline constexpr RuleInput kFoldStapleIn[] = {{320}, {4097}};
+inline constexpr auto kFoldStapleRows = GeneratedRows<2, 11>([](auto line) {
+  for (LONG s = 1; s <= 11; ++s) line({s, P});
+});
+inline constexpr RuleSpec CSR_FOLDINGtoSTAPLE{"CSR_FOLDINGtoSTAPLE", kMonoOwner, kFoldStapleIn, kFolioCol,
+                                              kFoldStapleRows, A};
+
+// 70. No punching of folded output.
+inline constexpr RuleInput kFoldPunchIn[] = {{341}, {4097}};
+inline constexpr auto kFoldPunchRows = GeneratedRows<2, 5>([](auto line) {
+  for (LONG p = 1; p <= 5; ++p) line({p, P});
+});
+inline constexpr RuleSpec CSR_FOLDINGtoPUNCH{"CSR_FOLDINGtoPUNCH", kMonoOwner, kFoldPunchIn, kFolioCol,
+                                             kFoldPunchRows, A};
+
+// 71. No cover or insert sheet with folding.
+inline constexpr RuleInput kFoldCoverIn[] = {{4097}, {404}, {405}, {406}};
+inline constexpr Arg kFoldCoverRows[] = {
+    4, 1, X, X, P,
+    4, X, 1, X, P,
+    4, X, X, 1, P,
+};
+inline constexpr RuleSpec CSR_FOLDINGtoCOVER{"CSR_FOLDINGtoCOVER", kMonoOwner, kFoldCoverIn, {}, kFoldCoverRows, A};
+
+// 72. No folding of special paper from the manual feed, nor of thick, OHP or punched paper of automatic
+// selection from "Auto".
+inline constexpr RuleInput kTrayFoldIn[] = {{388}, {4102}, {265}, {4097}};
+inline constexpr auto kTrayFoldRows = GeneratedRows<5, 11>([](auto line) {
+  for (LONG t : {1, 2, 3, 56, 9, 58, 54, 55}) line({t, X, 4, 4, P});
+  for (LONG t : {1, 3, 56}) line({X, t, 7, 4, P});
+});
+inline constexpr RuleSpec CSR_INPUTBINtoFOLDING{"CSR_INPUTBINtoFOLDING", kMonoOwner, kTrayFoldIn, {}, kTrayFoldRows,
+                                                A};
+
+// 73. No folding of a poster or booklet.
+inline constexpr RuleInput kComposeFoldIn[] = {{4097}, {321}};
+inline constexpr Arg kComposeFoldRows[] = {
+    4, A, P, P,
+};
+inline constexpr RuleSpec CSR_PAGECOMPOSEtoFOLDING{"CSR_PAGECOMPOSEtoFOLDING", kMonoOwner, kComposeFoldIn,
+                                                   kComposeCols, kComposeFoldRows, A};
+
+// ---- staple and punch positions by the sheet's direction
+
+// 74. Beside a three-hole punch (1058 = 1), the corner staples on the punched edge, by output size; the
+// first row group for an upright sheet, read from the page count and orientation as this rule reads them.
+bool UprightForThreeHoles(CMemberLists& owner, CAttrSet& set);
+// Sizes whose punched edge runs along the upright sheet's sides, and those whose punched edge is its top.
+constexpr bool SidePunchedSize(LONG s) { return OneOf(s, {13, 258, 283, 7, 259}); }
+// The rows of one size: its side punches (Left, Right) or its top and bottom punches (Upper, Bottom) with the
+// corners on that edge.
+template <class Line>
+constexpr void ThreeHoleRows(Line& line, LONG size, bool sides) {
+  if (sides) {
+    for (LONG s : {2, 8}) line({size, 1, 1, s, P});
+    for (LONG s : {4, 6}) line({size, 1, 3, s, P});
+  } else {
+    for (LONG s : {2, 4}) line({size, 1, 2, s, P});
+    for (LONG s : {8, 6}) line({size, 1, 4, s, P});
+  }
+}
+inline constexpr auto kThreeHoleUprightRows = GeneratedRows<5, 32>([](auto line) {
+  for (LONG size : {13, 12, 258, 257, 283, 282, 7, 259}) ThreeHoleRows(line, size, SidePunchedSize(size));
+});
+inline constexpr auto kThreeHoleTurnedRows = GeneratedRows<5, 24>([](auto line) {
+  for (LONG size : {13, 12, 258, 257, 282, 283}) ThreeHoleRows(line, size, !SidePunchedSize(size));
+});
+inline constexpr RuleGroup kThreeHoleGroups[] = {{0, 0, kThreeHoleUprightRows, UprightForThreeHoles}};
+inline constexpr RuleInput kThreeHoleIn[] = {{262}, {1058}, {341}, {320}};
+inline constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kMonoOwner, kThreeHoleIn, {},
+                                             kThreeHoleTurnedRows, A, nullptr, kThreeHoleGroups};
+
+// 75 to 78. From Tray3, Tray4 or Tray6 (the paper, or a cover or insert sheet that is on) the helper decides
+// whether the double staples fit the sheet's direction.
+inline constexpr auto kTrayFits = Flag(0);
+inline constexpr RuleInput kInputTrayIn[] = {{265}};
+inline constexpr Arg kInputTrayRows[] = {
+    2,   kTrayFits,
+    257, kTrayFits,
+    11,  kTrayFits,
+};
+inline constexpr auto StapleFitsTray = FactFlag<&CQvDdmGrivoltMono_a::LO_CSR_INPUTBINtoSTAPLEPOSITION>;
+inline constexpr RuleSpec CSR_INPUTBINtoSTAPLEPOSITION{"CSR_INPUTBINtoSTAPLEPOSITION", kMonoOwner, kInputTrayIn, {},
+                                                       kInputTrayRows, A, nullptr, {}, StapleFitsTray};
+inline constexpr Arg kSheetTrayRows[] = {
+    1, 2,   kTrayFits,
+    1, 257, kTrayFits,
+    1, 11,  kTrayFits,
+};
+inline constexpr RuleInput kFrontTrayIn[] = {{404}, {407}};
+inline constexpr RuleSpec CSR_FRONTCOVERTRAYtoSTAPLEPOSITION{"CSR_FRONTCOVERTRAYtoSTAPLEPOSITION", kMonoOwner,
+                                                             kFrontTrayIn, {}, kSheetTrayRows, A, nullptr, {},
+                                                             StapleFitsTray};
+inline constexpr RuleInput kBackTrayIn[] = {{405}, {408}};
+inline constexpr RuleSpec CSR_BACKCOVERTRAYtoSTAPLEPOSITION{"CSR_BACKCOVERTRAYtoSTAPLEPOSITION", kMonoOwner,
+                                                            kBackTrayIn, {}, kSheetTrayRows, A, nullptr, {},
+                                                            StapleFitsTray};
+inline constexpr RuleInput kInsertTrayIn[] = {{406}, {409}};
+inline constexpr RuleSpec CSR_INSERTSHEETTRAYtoSTAPLEPOSITION{"CSR_INSERTSHEETTRAYtoSTAPLEPOSITION", kMonoOwner,
+                                                              kInsertTrayIn, {}, kSheetTrayRows, A, nullptr, {},
+                                                              StapleFitsTray};
+
+// 79. The same for the punch positions and the paper's tray.
+inline constexpr RuleSpec CSR_INPUTBINtoPUNCHPOSITION{
+    "CSR_INPUTBINtoPUNCHPOSITION", kMonoOwner, kInputTrayIn, {}, kInputTrayRows, A, nullptr, {},
+    FactFlag<&CQvDdmGrivoltMono_a::LO_CSR_INPUTBINtoPUNCHPOSITION>};
+
 }  // namespace grivolt

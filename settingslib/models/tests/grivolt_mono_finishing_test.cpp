@@ -212,4 +212,95 @@ TEST_F(GrivoltMonoFinishing, SaddleStitchingAndOutputTrays) {
   });
 }
 
+// The mixed-size positions' trays, staple against punch positions, and the output size of punching.
+TEST_F(GrivoltMonoFinishing, MixedPositionsAndPunching) {
+  const std::vector<Item> mixPunched = {{341, 5}, {498, 1}};
+  RunRules({
+      {"Copies:1", With(kMixStapled, {{320, 9}, {265, 1}}), "STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN"},
+      {"Copies:1", With(kMixStapled, {{320, 10}, {265, 11}}), "STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN"},
+      {"Copies:1", With(kMixStapled, {{320, 9}, kManualFeed}), ""},
+      {"Copies:1", With(mixPunched, {{265, 3}}), "STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN"},
+      {"Copies:1", With(mixPunched, {kManualFeed}), ""},
+      // Staple against punch positions.
+      {"Copies:1", With(kMixStapled, With(mixPunched, {{320, 9}})), ""},
+      {"Copies:1", With(kMixStapled, {{320, 9}, {341, 1}}), "STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH"},
+      {"Copies:1", With(kMixStapled, {{320, 10}, {341, 4}}), "STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH"},
+      {"Copies:1", With(kStapled, {{320, 2}, {341, 1}}), ""},
+      {"Copies:1", With(kStapled, {{320, 8}, {341, 1}}), ""},
+      {"Copies:1", With(kStapled, {{320, 4}, {341, 1}}), "STAPLEPOSITIONtoPUNCHPOSITION"},
+      {"Copies:1", With(kStapled, {{320, 6}, {341, 4}}), ""},
+      {"Copies:1", With(kStapled, {{320, 1}, {341, 3}}), "STAPLEPOSITIONtoPUNCHPOSITION"},
+      {"Copies:1", With(kSaddleStitched, {{341, 2}}), "STAPLEPOSITIONtoPUNCHPOSITION"},
+      // Punching at an edge needs an explicit output size.
+      {"Copies:1", {{341, 1}}, "PUNCHPOSITIONtoOUTPAPER"},
+      {"Copies:1", {{341, 4}, {262, 267}}, "PUNCHPOSITIONtoOUTPAPER"},
+  });
+}
+
+// Folding: the trays, output tray and selection, and no finishing, covers, special paper or page composition.
+TEST_F(GrivoltMonoFinishing, Folding) {
+  const std::vector<Item> folded = {{4097, 4}, kOutA4, {266, 21}};
+  RunRules({
+      {"Copies:1", folded, ""},
+      {"Copies:1", With(folded, {{265, 3}}), ""},
+      {"Copies:1", With(folded, {{265, 2}}), "FOLDINGtoINPUTBIN"},
+      {"Copies:1", With(folded, {{265, 257}}), "FOLDINGtoINPUTBIN"},
+      {"Copies:1", With(folded, {{265, 11}}), "FOLDINGtoINPUTBIN"},
+      {"Copies:1", {{265, 2}}, ""},
+      {"Copies:1", With(folded, {{444, 1}, {807, 3}}), "FOLDINGtoOUTBINSELECTION"},
+      {"Copies:1", With(folded, {{266, 12}}), "FOLDINGtoOUTBIN"},
+      {"Copies:1", With(folded, {{266, 23}}), "FOLDINGtoOUTBIN"},
+      {"Copies:1", With(folded, {{266, 5}}), ""},
+      {"Copies:1", With(kSaddleStitched, {{4097, 4}}), "FOLDINGtoSTAPLE"},
+      {"Copies:1", With(folded, {{341, 1}}), "FOLDINGtoPUNCH"},
+      {"Copies:1", With(folded, {{404, 1}}), "FOLDINGtoCOVER"},
+      {"Copies:1", With(folded, {{405, 1}}), "FOLDINGtoCOVER"},
+      {"Copies:1", With(folded, {{406, 1}}), "FOLDINGtoCOVER"},
+      {"Copies:1", With(folded, {{404, 0}, {405, 0}, {406, 0}}), ""},
+      // Special paper from the manual feed, or of automatic selection from "Auto".
+      {"Copies:1", With(folded, {kManualFeed, {388, 1}}), "INPUTBINtoFOLDING"},
+      {"Copies:1", With(folded, {kManualFeed, {388, 0}}), ""},
+      {"Copies:1", With(folded, {{4102, 3}}), "INPUTBINtoFOLDING"},
+      {"Copies:1", With(folded, {{4102, 0}, {388, 1}}), ""},
+      {"Copies:1", With(folded, With(kSaddleBooklet, {{496, 0}})), "PAGECOMPOSEtoFOLDING"},
+  });
+}
+
+// The double staples and punch positions that fit the sheet's direction from Tray3, Tray4 and Tray6, and the
+// corner staples beside a three-hole punch.
+TEST_F(GrivoltMonoFinishing, PositionsBySheetDirection) {
+  RunRules({
+      {"Copies:1", With(kStapled, {{265, 2}, {320, 3}}), "INPUTBINtoSTAPLEPOSITION"},
+      {"Copies:1", With(kStapled, {{265, 2}, {320, 7}}), "INPUTBINtoSTAPLEPOSITION"},
+      {"Copies:1", With(kStapled, {{265, 2}, {320, 1}}), ""},
+      {"Copies:1", With(kStapled, {{265, 2}, {320, 5}, kTwoUp}), "INPUTBINtoSTAPLEPOSITION"},
+      {"Copies:1", With(kStapled, {{265, 2}, {320, 3}, kTwoUp}), ""},
+      {"Copies:1", With(kStapled, {{265, 257}, {320, 1}, kLand}), "INPUTBINtoSTAPLEPOSITION"},
+      {"Copies:1", With(kStapled, {{265, 257}, {320, 3}, kLand}), ""},
+      {"Copies:1", With(kStapled, {{265, 1}, {320, 3}}), ""},
+      {"Copies:1", With(kStapled, {{265, 3}, {320, 7}}), ""},
+      // Covers and insert sheets, only while they are on.
+      {"Copies:1", With(kStapled, {{404, 1}, {407, 257}, {320, 3}}), "FRONTCOVERTRAYtoSTAPLEPOSITION"},
+      {"Copies:1", With(kStapled, {{404, 0}, {407, 257}, {320, 3}}), ""},
+      {"Copies:1", With(kStapled, {{404, 1}, {407, 257}, {320, 1}}), ""},
+      {"Copies:1", With(kStapled, {{405, 1}, {408, 11}, {320, 7}}), "BACKCOVERTRAYtoSTAPLEPOSITION"},
+      {"Copies:1", With(kStapled, {{406, 1}, {409, 2}, {320, 3}}), "INSERTSHEETTRAYtoSTAPLEPOSITION"},
+      {"Copies:1", With(kStapled, {{406, 1}, {409, 3}, {320, 3}}), ""},
+      // Punch positions.
+      {"Copies:1", {{265, 11}, {341, 2}, kOutA4}, "INPUTBINtoPUNCHPOSITION"},
+      {"Copies:1", {{265, 11}, {341, 1}, kOutA4}, ""},
+      {"Copies:1", {{265, 11}, {341, 3}, kOutA4, kTwoUp}, "INPUTBINtoPUNCHPOSITION"},
+      {"Copies:1", {{265, 2}, {341, 4}, kOutA4, kLand}, ""},
+      // Corner staples beside a three-hole punch, by the output size and the sheet's direction.
+      {"Copies:1", With(kStapled, {{262, 13}, {1058, 1}, {341, 1}, {320, 2}}), "STAPLEto3PUNCH"},
+      {"Copies:1", With(kStapled, {{262, 13}, {1058, 0}, {341, 1}, {320, 2}}), ""},
+      {"Copies:1", With(kStapled, {{262, 13}, {1058, 1}, {341, 1}, {320, 1}}), ""},
+      {"Copies:1", With(kStapled, {{262, 13}, {1058, 1}, {341, 2}, {320, 2}, kTwoUp}), "STAPLEto3PUNCH"},
+      {"Copies:1", With(kStapled, {{262, 7}, {1058, 1}, {341, 2}, {320, 2}, kTwoUp}), ""},
+      {"Copies:1", With(kStapled, {{262, 12}, {1058, 1}, {341, 2}, {320, 4}}), "STAPLEto3PUNCH"},
+      {"Copies:1", With(kStapled, {{262, 12}, {1058, 1}, {341, 4}, {320, 6}}), "STAPLEto3PUNCH"},
+      {"Copies:1", With(kStapled, {{262, 12}, {1058, 1}, {341, 2}, {320, 2}, kTwoUp, kLand}), "STAPLEto3PUNCH"},
+  });
+}
+
 }  // namespace

@@ -44,7 +44,7 @@ TEST_F(GrivoltMonoRules, RuleListInOrder) {
   GrivoltMonoItems();
   ASSERT_NE(Open(), nullptr);
   const auto rules = Names(h->object->rules);
-  ASSERT_EQ(rules.size(), 60u);
+  ASSERT_EQ(rules.size(), 79u);
   EXPECT_EQ(rules.front(), "CSR_PRINTTYPEtoCOPIES");
   EXPECT_EQ(rules[2], "CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION");
   EXPECT_EQ(rules[5], "CSR_DUPLEXtoOUTPAPER");
@@ -90,6 +90,25 @@ TEST_F(GrivoltMonoRules, RuleListInOrder) {
                 "CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT",
                 "CSR_STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER",
                 "CSR_STAPLE_PUNCH_MIXPOSITIONtoDUPLEX",
+                "CSR_STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN",
+                "CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH",
+                "CSR_PUNCHPOSITIONtoOUTPAPER",
+                "CSR_PUNCHPOSITION_PUNCH_MIXSIZEtoOUTPAPER",
+                "CSR_STAPLEPOSITIONtoPUNCHPOSITION",
+                "CSR_FOLDINGtoINPUTBIN",
+                "CSR_FOLDINGtoOUTBINSELECTION",
+                "CSR_FOLDINGtoOUTBIN",
+                "CSR_FOLDINGtoSTAPLE",
+                "CSR_FOLDINGtoPUNCH",
+                "CSR_FOLDINGtoCOVER",
+                "CSR_INPUTBINtoFOLDING",
+                "CSR_PAGECOMPOSEtoFOLDING",
+                "CSR_STAPLEto3PUNCH",
+                "CSR_INPUTBINtoSTAPLEPOSITION",
+                "CSR_FRONTCOVERTRAYtoSTAPLEPOSITION",
+                "CSR_BACKCOVERTRAYtoSTAPLEPOSITION",
+                "CSR_INSERTSHEETTRAYtoSTAPLEPOSITION",
+                "CSR_INPUTBINtoPUNCHPOSITION",
             }));
   EXPECT_EQ(Names(h->object->deviceConverters),
             (std::vector<std::string>{"DEVAC_Finisher", "DEVAC_BookletTray", "DEVAC_LargeTray",
@@ -250,7 +269,7 @@ TEST_F(GrivoltMonoRules, StackerSaddleStitchAndFolding) {
       {"Copies:1", {{4097, 4}, {262, 9}, kBookletBin}, ""},
       {"Copies:1", {{4097, 4}}, "OUTPAPERtoFOLDING"},
       {"Copies:1", {{4097, 4}, {262, 13}}, "OUTPAPERtoFOLDING"},
-      {"Copies:1", {{4097, 2}, {262, 13}}, ""},
+      {"Copies:1", {{4097, 2}, {262, 13}}, "FOLDINGtoINPUTBIN"},  // a folding value no column names
   });
 }
 
