@@ -126,6 +126,48 @@ TEST_P(Tembrol2Records, UserFormLimits) {
   }
 }
 
+// ---- job owner and the form flags after a settings string, both kept from the Tembrol printer
+
+TEST_P(Tembrol2Records, JobOwnerAndFormFlags) {
+  struct Owner {
+    LONG item;
+    int mode;
+  } owners[] = {{7, 7}, {0, 1}};
+  for (const Owner& o : owners) {
+    SCOPED_TRACE(o.mode);
+    StartItems();
+    SetInt(1067, 0);
+    SetInt(1031, o.item);
+    SetText(1025, "Tanaka");
+    ASSERT_NE(Open(), nullptr);
+    int got = 0;
+    char name[33] = {};
+    EXPECT_EQ(h->object->GetJobOwner(&got, name), 1);
+    EXPECT_EQ(got, o.mode);
+    if (o.mode == 7) {
+      EXPECT_EQ(std::string(name), "Tanaka");
+    }
+    Close();
+  }
+  struct Flags {
+    const char* settings;
+    std::vector<Item> given;
+    LONG flags;
+  } flags[] = {
+      {"Copies:1", {{8, 256}, {6, 0x10001}}, 0x000D},  // the user size: length and width, no form name
+      {"PaperSize:A4", {{6, 0x000D}}, 0x10001},
+  };
+  for (const Flags& f : flags) {
+    SCOPED_TRACE(f.settings);
+    StartItems();
+    Given(f.given);
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(qvPAPI_SetEX(h, f.settings), 1);
+    EXPECT_EQ(Working(6), f.flags);
+    Close();
+  }
+}
+
 // ---- margins by paper name
 
 TEST_P(Tembrol2Records, MarginsByPaperName) {
