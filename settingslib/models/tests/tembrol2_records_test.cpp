@@ -382,6 +382,28 @@ TEST_P(Tembrol2Records, DeviceRecordApplied) {
                  [](DeviceInfo& d) { std::memset(reinterpret_cast<BYTE*>(&d) + 550, 0, 5580 - 550); });
 }
 
+// The option steps as traced: the Tembrol 2 printer puts its trays after the memory size and the application
+// name after the user prompt; the Estvol printers have no memory steps, the later drivers end with the ROM.
+TEST_P(Tembrol2Records, OptionStepsInOrder) {
+  const std::vector<std::string> watched = {
+      "lpInfo->sMemorySelect", "2048",      "lpInfo->sSideTray",       "lpInfo->sTrayModuleSelect",
+      "lpInfo->sFinisherTray", "lpInfo->sCustomizeUserPrompt", "lpInfo->sRemoveAppNameFromDocName",
+      "lpInfo->sEnableJBA",    "lpInfo->sAppLink",             "lpInfo->sRomVersion"};
+  std::vector<std::string> want(watched.begin() + 2, watched.end() - 1);
+  if (line_ == kT2) want.insert(want.begin(), {"lpInfo->sMemorySelect", "2048"});
+  if (line_ == kEnh) want.push_back("lpInfo->sRomVersion");
+  StartItems();
+  PasswordItems();
+  SinkScope s;
+  ASSERT_NE(Open(kLogTrace), nullptr);
+  DeviceInfo d{};
+  EXPECT_EQ(h->object->SetDeviceInfo(&d), 1);
+  std::vector<std::string> seen;
+  for (const std::string& line : s.sink.Texts())
+    if (std::find(watched.begin(), watched.end(), line) != watched.end()) seen.push_back(line);
+  EXPECT_EQ(seen, want);
+}
+
 TEST_P(Tembrol2Records, NoPasswordReachesTheTrace) {
   StartItems();
   PasswordItems();
