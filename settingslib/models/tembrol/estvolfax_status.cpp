@@ -87,6 +87,11 @@ constexpr auto kEstvol2FaxPapers = [] {
 }();
 
 }  // namespace
+
+const std::span<const DevicePassword> kEstvolWidePasswords = kWidePasswords;
+const std::span<const DeviceText> kEstvolTextsAfterPasswords = kTextsAfterPasswords;
+const std::span<const DeviceSpec> kEstvolFaxUpdate = kUpdate;
+
 }  // namespace tembrol
 
 using namespace tembrol;
