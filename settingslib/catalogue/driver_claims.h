@@ -21,6 +21,7 @@ inline constexpr IndexClaim kIndexClaims[] = {
     {"Lorvan", &kModuleSecondLanguage, 0, 2},
     {"Fenwil", &kModulePrintNt, 10, 1},
     {"Tembrol", &kModulePrintNt6, 1, 6},
+    {"Vreska", &kModulePrintNt6, 7, 3},
     {"Ketrov", &kModulePrintNt6, 60, 36},
     {"Dumarel", &kModulePrint9xNt, 60, 5},
     {"Kelvaro", &kModulePrint9xNt, 65, 5},

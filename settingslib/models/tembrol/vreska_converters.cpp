@@ -1,0 +1,72 @@
+// The hand-written converters of CQvDdmVreska and CQvDdmPrazel: the paper size with mixed sizes and the
+// device-option corrections.
+#include <span>
+
+#include "platform/win/winbase.h"
+#include "settingslib/models/tembrol/vreska_print.h"
+
+namespace tembrol::vreska {
+namespace {
+
+bool Is(const CAttrSet* set, DWORD id, LONG value) {
+  const LONG values[] = {value, kListEnd};
+  return AttrValueIn(set, id, values);
+}
+
+}  // namespace
+
+int CMixedSizePaperConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  if (keywordId == 1041 && Is(set, 498, 1)) {
+    // Only while every target is present.
+    const Arg cleared[] = {kAnyValue, kAnyValue, 0};
+    WriteTargets(set, kPaperSizeT, cleared);
+  }
+  return CChoiceConverter::Convert(keywordId, value, set);
+}
+
+int CSizeGroupConverter::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {8, 262, 327};
+  const LONG group = GetAttrInt(set, 804);
+  const std::span<const LONG> lacks = !Is(set, 804, group) ? std::span<const LONG>()
+                                      : group == 1          ? lacks_.group1
+                                      : group == 2          ? lacks_.group2
+                                      : group == 0 || group == 3 || group == 4 ? lacks_.groups034
+                                                                               : std::span<const LONG>();
+  if (!set || lacks.empty()) return 1;
+  // The output size is judged as the set held it on entry.
+  const bool paper = AttrValueIn(set, 8, lacks), output = AttrValueIn(set, 262, lacks);
+  const Arg values[] = {paper ? Arg(9) : Arg(kAnyValue), output ? Arg(words::kSameAsPaperSize) : Arg(kAnyValue),
+                        paper ? Arg(8) : Arg(kAnyValue)};
+  WriteTargets(set, kTargets, values);
+  return 1;
+}
+
+int DEVAC_HDD::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {334, 794};
+  if (!set || !Is(set, 771, 0)) return 1;
+  const Arg values[] = {Is(set, 334, 0) ? Arg(kAnyValue) : Arg(0), Is(set, 794, 1) ? Arg(0) : Arg(kAnyValue)};
+  WriteTargets(set, kTargets, values);
+  return 1;
+}
+
+}  // namespace tembrol::vreska
+
+namespace tembrol::prazel {
+
+int DEVAC_TrayModuleSelect::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {265, 407, 408, 409, 4116};
+  static constexpr LONG kResets[] = {7, 1, 1, 1, 0};
+  static constexpr LONG kWithoutModule[] = {3, 2, 257, kListEnd};
+  static constexpr LONG kSmallModule[] = {2, 257, kListEnd};
+  const LONG module = GetAttrInt(set, 805);
+  if (!set || (module != 0 && module != 1 && module != 2)) return 1;
+  const std::span<const LONG> lacking = module == 0 ? std::span<const LONG>(kWithoutModule)
+                                                    : std::span<const LONG>(kSmallModule);
+  Arg values[std::size(kTargets)];
+  for (size_t i = 0; i < std::size(kTargets); ++i)
+    values[i] = AttrValueIn(set, kTargets[i], lacking) ? Arg(kResets[i]) : Arg(kAnyValue);
+  WriteTargets(set, kTargets, values);
+  return 1;
+}
+
+}  // namespace tembrol::prazel

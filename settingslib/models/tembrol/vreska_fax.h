@@ -1,0 +1,242 @@
+// The setting converters of the Vreska and Prazel fax classes: paper and output sizes by paper-size group, the
+// fax destinations of the Vreska fax, the long custom edge, rotation and clip coordinate of the Prazel fax.
+#pragma once
+
+#include "settingslib/models/tembrol/estvol_fax.h"
+#include "settingslib/models/tembrol/tembrol_fax.h"
+#include "settingslib/models/tembrol/tembrolfax_rules.h"
+
+namespace tembrol::vreska_fax {
+
+using fax::kGroup1;
+using fax::kGroups034;
+using fax::kGroups0234;
+using fax::kGroups12;
+using tembrol::OutputRows;
+using tembrol::PaperRows;
+using tembrol::SizeWord;
+
+// Sizes every device takes; the output size takes them without "A1", "A2" and "10X11", and with "5.5X8.5".
+inline constexpr SizeWord kTailSizes[] = {
+    {"11X15",   276, X},
+    {"11X17",   3,   X},
+    {"C5",      28,  X},
+    {"COM10",   20,  X},
+    {"DL",      27,  X},
+    {"Monarch", 37,  X},
+};
+inline constexpr SizeWord kHalfLetter[] = {
+    {"5.5X8.5", 6, X},
+};
+// Sizes by the device's paper-size group (804), in runs of the groups that take them.
+inline constexpr SizeWord kGroupSizes[] = {
+    {"B4",               12,  X},  // groups 1 and 2
+    {"B6",               88,  X},
+    {"Hagaki",           43,  X},  // group 1
+    {"OhhukuHagakiYoko", 82,  X},
+    {"JENVCHOU3",        73,  X},
+    {"JENVKAKU2",        71,  X},
+    {"4X6",              278, X},  // groups 0, 2, 3 and 4
+};
+inline constexpr SizeWord kLetterGroupSizes[] = {
+    {"5.5X8.5",   6,   X},  // groups 0, 3 and 4
+    {"7.25X10.5", 7,   X},
+    {"8X10",      259, X},
+    {"8.46X12.4", 280, X},
+};
+inline constexpr SizeWord kOutputLetterGroupSizes[] = {
+    {"7.25X10.5", 7,   X},  // groups 0, 3 and 4
+    {"8X10",      259, X},
+    {"8.46X12.4", 280, X},
+};
+inline constexpr WordGate kGroupGates[] = {
+    {"B4",        "B6",        {804, kGroups12}},
+    {"Hagaki",    "JENVKAKU2", {804, kGroup1}},
+    {"4X6",       "4X6",       {804, kGroups0234}},
+    {"16KAI",     "8KAI",      {804, kTwo}},
+    {"5.5X8.5",   "8.46X12.4", {804, kGroups034}},
+};
+inline constexpr WordGate kGroupGatesW[] = {
+    {"B4",        "B6",        {804, kGroups12}},
+    {"Hagaki",    "JENVKAKU2", {804, kGroup1}},
+    {"4X6",       "4X6",       {804, kGroups0234}},
+    {"16KAIW",    "8KAIW",     {804, kTwo}},
+    {"5.5X8.5",   "8.46X12.4", {804, kGroups034}},
+};
+inline constexpr WordGate kOutputGroupGates[] = {
+    {"B4",        "B6",        {804, kGroups12}},
+    {"Hagaki",    "JENVKAKU2", {804, kGroup1}},
+    {"4X6",       "4X6",       {804, kGroups0234}},
+    {"16KAI",     "8KAI",      {804, kTwo}},
+    {"7.25X10.5", "8.46X12.4", {804, kGroups034}},
+};
+inline constexpr WordGate kOutputGroupGatesW[] = {
+    {"B4",        "B6",        {804, kGroups12}},
+    {"Hagaki",    "JENVKAKU2", {804, kGroup1}},
+    {"4X6",       "4X6",       {804, kGroups0234}},
+    {"16KAIW",    "8KAIW",     {804, kTwo}},
+    {"7.25X10.5", "8.46X12.4", {804, kGroups034}},
+};
+
+// The paper size writes the leave value into its paired size (327), which has to be present.
+inline constexpr DWORD kPaperSizeT[] = {8, 327};
+template <const auto& Kai>
+constexpr auto VreskaPaperRows() {
+  return words::Rows(
+      words::Rows(words::Rows(words::Rows(words::Rows(words::Rows(PaperRows<fax::kLargeSizes>(),
+                                                                  PaperRows<fax2::kCommonSizes>()),
+                                                      PaperRows<fax::kTenByEleven>()),
+                                          PaperRows<kTailSizes>()),
+                              PaperRows<tembrol::kUserSizeWords>()),
+                  PaperRows<kGroupSizes>()),
+      words::Rows(PaperRows<Kai>(), PaperRows<kLetterGroupSizes>()));
+}
+template <const auto& Kai>
+constexpr auto VreskaOutPaperRows() {
+  return words::Rows(
+      words::Rows(words::Rows(words::Rows(words::Rows(words::Rows(tembrol::kSameAsPaperSizeRow,
+                                                                  OutputRows<fax2::kCommonSizes>()),
+                                                      OutputRows<kHalfLetter>()),
+                                          OutputRows<kTailSizes>()),
+                              OutputRows<tembrol::kUserSizeWords>()),
+                  OutputRows<kGroupSizes>()),
+      words::Rows(OutputRows<Kai>(), OutputRows<kOutputLetterGroupSizes>()));
+}
+
+inline constexpr auto kPaperSizeKaiRows = VreskaPaperRows<tembrol::kKaiSizes>();
+inline constexpr auto kPaperSizeKaiWRows = VreskaPaperRows<tembrol::kKaiWSizes>();
+inline constexpr ConverterSpec kPaperSizeKai{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeKaiRows, fax::kKaiKindZero,
+                                             kGroupGates};
+inline constexpr ConverterSpec kPaperSizeKaiW{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeKaiWRows, {},
+                                              kGroupGatesW};
+inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeKai}, {&kPaperSizeKaiW}};
+inline constexpr ChoiceSpec AC_PaperSize{"AC_PaperSize", kPaperSizeChoices};
+
+inline constexpr auto kOutPaperSizeKaiRows = VreskaOutPaperRows<tembrol::kKaiSizes>();
+inline constexpr auto kOutPaperSizeKaiWRows = VreskaOutPaperRows<tembrol::kKaiWSizes>();
+inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, fax::kOutPaperSizeT, kOutPaperSizeKaiRows,
+                                                fax::kKaiKindZero, kOutputGroupGates};
+inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, fax::kOutPaperSizeT,
+                                                 kOutPaperSizeKaiWRows, {}, kOutputGroupGatesW};
+inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
+inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperSizeChoices};
+
+// The destinations: 200 records weighed to 600 with SIP destinations as dialled numbers; "G4" with the G4 kit
+// and card type 2 only; SIP texts of up to 128 characters split at their last "[".
+using fax2::AC_FaxToGAISEN;
+using fax2::AC_FaxToNAISEN;
+using fax2::AC_FaxToNumber;
+using fax2::AC_FaxToShortNumber;
+using fax2::AC_FaxToSipNumber;
+
+// The user-paper rule of the fax line, asking this class's fact.
+inline constexpr RuleSpec CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION{
+    "CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", "CQvDdmVreskaFAX", fax::kUserPaperIn, {}, fax::kUserPaperRows, 1,
+    nullptr, {}, SlotFlags<&CQvDdmTembrolFAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION>};
+
+// The sizes each paper-size group lacks.
+class DEVAC_PaperSizeGroup : public CAttrConverter {
+ public:
+  explicit DEVAC_PaperSizeGroup(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_PaperSizeGroup") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+}  // namespace tembrol::vreska_fax
+
+// CQvDdmPrazelFAX: the envelopes by paper-size group, no "JENVKAKU2", the long custom edge to 4830.
+namespace tembrol::prazel_fax {
+
+using fax::kGroup1;
+using fax::kGroups034;
+using fax::kGroups0234;
+using fax::kGroups12;
+using tembrol::OutputRows;
+using tembrol::SizeWord;
+
+// Sizes by the device's paper-size group (804), in runs of the groups that take them.
+inline constexpr SizeWord kGroupSizes[] = {
+    {"B4",               12,  X},  // groups 1 and 2
+    {"B6",               88,  X},
+    {"Hagaki",           43,  X},  // group 1
+    {"OhhukuHagakiYoko", 82,  X},
+    {"JENVCHOU3",        73,  X},
+    {"C5",               28,  X},  // groups 0, 2, 3 and 4
+    {"4X6",              278, X},
+    {"COM10",            20,  X},
+    {"DL",               27,  X},
+    {"Monarch",          37,  X},
+    {"5.5X8.5",          6,   X},  // groups 0, 3 and 4
+    {"7.25X10.5",        7,   X},
+    {"8X10",             259, X},
+    {"8.46X12.4",        280, X},
+};
+inline constexpr WordGate kGroupGates[] = {
+    {"B4",      "B6",        {804, kGroups12}},
+    {"Hagaki",  "JENVCHOU3", {804, kGroup1}},
+    {"C5",      "Monarch",   {804, kGroups0234}},
+    {"5.5X8.5", "8.46X12.4", {804, kGroups034}},
+    {"16KAI",   "8KAI",      {804, kTwo}},
+};
+inline constexpr WordGate kGroupGatesW[] = {
+    {"B4",      "B6",        {804, kGroups12}},
+    {"Hagaki",  "JENVCHOU3", {804, kGroup1}},
+    {"C5",      "Monarch",   {804, kGroups0234}},
+    {"5.5X8.5", "8.46X12.4", {804, kGroups034}},
+    {"16KAIW",  "8KAIW",     {804, kTwo}},
+};
+
+template <const auto& Kai>
+constexpr auto PrazelPaperRows() {
+  return words::Rows(
+      words::Rows(words::Rows(words::Rows(words::Rows(words::Rows(OutputRows<fax::kLargeSizes>(),
+                                                                  OutputRows<fax2::kCommonSizes>()),
+                                                      OutputRows<fax::kTenByEleven>()),
+                                          OutputRows<estvol_fax::kTailSizes>()),
+                              OutputRows<tembrol::kUserSizeWords>()),
+                  OutputRows<kGroupSizes>()),
+      OutputRows<Kai>());
+}
+template <const auto& Kai>
+constexpr auto PrazelOutPaperRows() {
+  return words::Rows(
+      words::Rows(words::Rows(words::Rows(words::Rows(tembrol::kSameAsPaperSizeRow, OutputRows<fax2::kCommonSizes>()),
+                                          OutputRows<estvol_fax::kTailSizes>()),
+                              OutputRows<tembrol::kUserSizeWords>()),
+                  OutputRows<kGroupSizes>()),
+      OutputRows<Kai>());
+}
+
+inline constexpr auto kPaperSizeKaiRows = PrazelPaperRows<tembrol::kKaiSizes>();
+inline constexpr auto kPaperSizeKaiWRows = PrazelPaperRows<tembrol::kKaiWSizes>();
+inline constexpr ConverterSpec kPaperSizeKai{"AC_PaperSize", 1041, fax::kPaperSizeT, kPaperSizeKaiRows,
+                                             fax::kKaiKindZero, kGroupGates};
+inline constexpr ConverterSpec kPaperSizeKaiW{"AC_PaperSize", 1041, fax::kPaperSizeT, kPaperSizeKaiWRows, {},
+                                              kGroupGatesW};
+inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeKai}, {&kPaperSizeKaiW}};
+inline constexpr ChoiceSpec AC_PaperSize{"AC_PaperSize", kPaperSizeChoices};
+
+inline constexpr auto kOutPaperSizeKaiRows = PrazelOutPaperRows<tembrol::kKaiSizes>();
+inline constexpr auto kOutPaperSizeKaiWRows = PrazelOutPaperRows<tembrol::kKaiWSizes>();
+inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, fax::kOutPaperSizeT, kOutPaperSizeKaiRows,
+                                                fax::kKaiKindZero, kGroupGates};
+inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, fax::kOutPaperSizeT,
+                                                 kOutPaperSizeKaiWRows, {}, kGroupGatesW};
+inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
+inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperSizeChoices};
+
+using fax2::AC_CsutomPaperSizeL;
+using estvol_fax::AC_ClipCoordinate;
+using estvol_fax::AC_Rotate;
+
+inline constexpr RuleSpec CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION{
+    "CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", "CQvDdmPrazelFAX", fax::kUserPaperIn, {}, fax::kUserPaperRows, 1,
+    nullptr, {}, SlotFlags<&CQvDdmTembrolFAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION>};
+
+// The sizes each paper-size group lacks.
+class DEVAC_PaperSizeGroup : public CAttrConverter {
+ public:
+  explicit DEVAC_PaperSizeGroup(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_PaperSizeGroup") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+}  // namespace tembrol::prazel_fax

@@ -1,0 +1,85 @@
+// The rule decisions of CQvDdmVreska and CQvDdmPrazel.
+#include "settingslib/models/tembrol/vreska_rules.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace tembrol::vreska {
+namespace {
+
+bool OneOf(LONG v, std::initializer_list<LONG> values) {
+  return std::find(values.begin(), values.end(), v) != values.end();
+}
+
+// The printed size: the output size, or the paper size while the output is the same as the paper.
+LONG EffectiveSize(const CAttrSet& set) {
+  const LONG output = GetAttrInt(&set, 262);
+  return output == kSameAsPaperSize ? GetAttrInt(&set, 8) : output;
+}
+
+// The paper type that decides: the tray's from "Tray5", else that of the automatic selection.
+LONG DecidingType(const CAttrSet& set) {
+  return GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
+}
+
+// Allowed when the sheet's tray is not the interleaf sheets' tray; else the rows decide.
+int SheetSharesInterleafTray(CAttrSet& set, DWORD tray, int* result) {
+  if (GetAttrInt(&set, tray) == GetAttrInt(&set, 389)) return 0;
+  *result = A;
+  return 1;
+}
+
+}  // namespace
+
+bool InterleafSheetsOn(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 481) != 0; }
+
+int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
+  const bool thickOnly = OneOf(EffectiveSize(set), {43, 82, 278, 279, 73, 71, 20, 37, 27, 28});
+  *result = !thickOnly || OneOf(DecidingType(set), {1, 2}) ? A : P;
+  return 1;
+}
+
+int InterleafNeedsOhpPaper(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG source = GetAttrInt(&set, 265), paper = GetAttrInt(&set, 388), aps = GetAttrInt(&set, 4102);
+  const bool on = GetAttrInt(&set, 481) == 1;
+  if (on && aps != 3 && source == 7) *result = P;
+  else if (on && paper != 3 && source == words::kTray5) *result = P;
+  return 1;
+}
+
+int InterleafTrayFeedsPaper(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG source = GetAttrInt(&set, 265);
+  if (source != 7 && GetAttrInt(&set, 389) == source && GetAttrInt(&set, 481) == 1) *result = P;
+  return 1;
+}
+
+int FrontCoverSharesInterleafTray(CMemberLists&, CAttrSet& set, int* result) {
+  return SheetSharesInterleafTray(set, 407, result);
+}
+int BackCoverSharesInterleafTray(CMemberLists&, CAttrSet& set, int* result) {
+  return SheetSharesInterleafTray(set, 408, result);
+}
+int InsertSheetSharesInterleafTray(CMemberLists&, CAttrSet& set, int* result) {
+  return SheetSharesInterleafTray(set, 409, result);
+}
+
+}  // namespace tembrol::vreska
+
+namespace tembrol::prazel {
+
+bool StaplingOnAnyFinisher(CMemberLists&, CAttrSet& set) {
+  return GetAttrInt(&set, 807) != 0 && GetAttrInt(&set, 326) != 0;
+}
+
+int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG size = vreska::EffectiveSize(set), type = vreska::DecidingType(set);
+  if (vreska::OneOf(size, {43, 82, 278, 279}))
+    *result = vreska::OneOf(type, {1, 2, 7, 8}) ? A : P;
+  else if (vreska::OneOf(size, {73, 71, 419, 20, 37, 27, 28}))
+    *result = type == 26 ? A : P;
+  else
+    *result = A;
+  return 1;
+}
+
+}  // namespace tembrol::prazel

@@ -1,0 +1,80 @@
+// CQvDdmVreskaFAX: registrations, members, the paper-size group correction, the user-paper fact and the
+// ignore-ID table.
+#include "settingslib/models/tembrol/vreskafax.h"
+
+#include "platform/win/winbase.h"
+#include "settingslib/catalogue/vreska_drivers.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/models/tembrol/vreska_fax.h"
+#include "settingslib/rules/model_kit.h"
+
+namespace tembrol::vreska_fax {
+namespace {
+
+const RegisterModel<CQvDdmVreskaFAX> kRegistrations[] = {
+    {catalogue::VreskaFaxDriverName(0), kKindFax, 182, 1304, catalogue::kVreskaFaxMinVersion, 46,
+     catalogue::kTembrolVersionEnd},
+    {catalogue::VreskaFaxDriverName(1), kKindFax, 182, 1305, catalogue::kVreskaFaxMinVersion, 46,
+     catalogue::kTembrolVersionEnd},
+};
+
+// In construction order, after the CQvDdmTembrolFAX part; each replaces an inherited member but the SIP
+// destination.
+constexpr MemberSpec kMembers[] = {
+    // Paper sizes.
+    MakeChoice<AC_PaperSize>,
+    MakeChoice<AC_OutPaperSize>,
+    // Fax destinations.
+    MakeFaxDestination<AC_FaxToNAISEN>,
+    MakeFaxDestination<AC_FaxToGAISEN>,
+    MakeFaxDestination<AC_FaxToNumber>,
+    MakeFaxShortNumber<AC_FaxToShortNumber>,
+    MakeFaxDestination<AC_FaxToSipNumber>,
+    // Constraint rules.
+    CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION,
+    // Device options.
+    MakeClass<DEVAC_PaperSizeGroup>,
+};
+static_assert(std::size(kMembers) == 9);
+
+constexpr LONG kGroup1Lacks[] = {278, 6, 7, 259, 280, 258, 257, 283, 282, kListEnd};
+constexpr LONG kGroup2Lacks[] = {43, 73, 71, 6, 7, 259, 280, 82, kListEnd};
+constexpr LONG kGroup034Lacks[] = {12, 88, 43, 73, 71, 258, 257, 283, 282, 82, kListEnd};
+
+// The user papers the fax takes, in 0.1 mm.
+constexpr PaperWindow kUserPaperWindow{890, 2970, 980, 4320};
+
+}  // namespace
+
+int DEVAC_PaperSizeGroup::Convert(LONG, const char*, CAttrSet* set) {
+  fax::ResetLackingSizes(set, fax::GroupLacks(set, kGroup1Lacks, kGroup2Lacks, kGroup034Lacks));
+  return 1;
+}
+
+}  // namespace tembrol::vreska_fax
+
+using namespace tembrol::vreska_fax;
+
+CQvDdmVreskaFAX::CQvDdmVreskaFAX(DWORD logFlags, const char* printerName, const char* driverName, LONG kind,
+                                 LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin)
+    : CQvDdmTembrolFAX(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
+  AddMembers(*this, kMembers);
+  CQvDdmVreskaFAX::CreateIgnoreIDTable();
+}
+
+CQvDdmVreskaFAX::~CQvDdmVreskaFAX() = default;
+
+void CQvDdmVreskaFAX::CreateIgnoreIDTable() {
+  Sleep(0);
+  CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
+  ignoreTable_ = {19, -1};
+}
+
+int CQvDdmVreskaFAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                                int* flags, int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  if (flags) UserPaperFlags(*this, kUserPaperWindow, flags);
+  return 1;
+}
