@@ -333,10 +333,10 @@ static_assert(std::size(k9000Members) == 2);
 
 // ---- records
 
-// The feeder option read over the field of trays 6 and 7; without a ROM-version setting its field is 0.
-inline constexpr StatusSpec kDevice{kFeederRead};
+// Nothing over the base's record, but the ROM-version field 0 without a ROM-version setting.
+inline constexpr StatusSpec kDevice{{}};
 inline constexpr FixedWord kNoRomVersion[] = {{332, 0}};
-inline constexpr StatusSpec kDeviceWithoutRom{kFeederRead, {}, {}, {}, kNoRomVersion};
+inline constexpr StatusSpec kDeviceWithoutRom{{}, {}, {}, {}, kNoRomVersion};
 // The ROM version first of all (none without a ROM-version setting), then the feeder option in place of the
 // tray option, and no largest booklet number.
 inline constexpr DeviceSpec kDeviceUpdateNt[] = {
@@ -370,7 +370,7 @@ void CQvDdmKelvaro90::CreateIgnoreIDTable() {
 
 int CQvDdmKelvaro90::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmKelvaro90::GetDeviceInfo()",
-                        [this](DeviceInfo* d) { return CQvDdmKelvaroEnhance_a::GetDeviceInfo(d); },
+                        [this](DeviceInfo* d) { return CQvDdmKelvaroEnhPL::GetDeviceInfo(d); },
                         modelId_ == k9000ModelId ? kDeviceWithoutRom : kDevice);
 }
 

@@ -218,6 +218,30 @@ TEST_F(Kelvaro90, ZFoldByTheSheetsOrientation) {
   RunRules(rules);
 }
 
+// The portrait operation: upright at 1, 4 and 16 pages per sheet in portrait and at 2, 8 and 32 in landscape;
+// any other page count leaves the caller's flag (here 5) as it was.
+TEST_F(Kelvaro90, PortraitOperation) {
+  struct Case {
+    LONG nup, orientation;
+    int flag;
+  } cases[] = {
+      {1, 1, 1}, {4, 1, 1}, {16, 1, 1}, {2, 1, 0}, {32, 1, 0}, {1, 2, 0},
+      {8, 2, 1}, {2, 2, 1}, {3, 1, 5}, {0, 2, 5}, {kAbsent, 1, 5},
+  };
+  for (const Case& c : cases) {
+    KelvaroLaterItems();
+    Given({{295, c.nup}, {7, c.orientation}});
+    ASSERT_NE(Open(), nullptr);
+    auto* model = ObjectAs<CQvDdmKelvaro90>();
+    ASSERT_NE(model, nullptr);
+    ASSERT_EQ(h->object->CreatePDInfo(), 1);
+    int flag = 5;
+    EXPECT_EQ(model->LO_CSR_IS_PAPER_IN_PORTRAIT(&h->object->masterSet(), nullptr, &flag, 0, 0), 1);
+    EXPECT_EQ(flag, c.flag) << c.nup << " pages, orientation " << c.orientation;
+    Close();
+  }
+}
+
 // A class derived from CQvDdmKelvaro90 that replaces the portrait operation: the inherited Z-fold rules and
 // the folio flags follow the replacements.
 class TurnedKelvaro : public CQvDdmKelvaro90 {

@@ -312,6 +312,14 @@ TEST_F(KelvaroEnhPL, UserPapersByTheirEdges) {
        {{"OutPaper:User1,Staple:UpperLeft,Collate:Yes,OutBin:Finisher", {}, ""},
         {"OutPaper:User1,Staple:SaddleStich,Collate:Yes,OutBin:BookletTray", {{794, 1}}, ""},
         {"OutPaper:User1,Folding:FoldingFolio,OutBin:BookletTray", {{794, 1}}, ""}}},
+      // The staple window alone, then the saddle window alone.
+      {1900, 2500,
+       {{"OutPaper:User1,Staple:UpperLeft,Collate:Yes,OutBin:Finisher", {}, ""},
+        {"OutPaper:User1,Staple:SaddleStich,Collate:Yes,OutBin:BookletTray", {{794, 1}},
+         "PAPERSIZEtoSTAPLEPOSITION"}}},
+      {2200, 4500,
+       {{"OutPaper:User1,Staple:UpperLeft,Collate:Yes,OutBin:Finisher", {}, "PAPERSIZEtoSTAPLEPOSITION"},
+        {"OutPaper:User1,Staple:SaddleStich,Collate:Yes,OutBin:BookletTray", {{794, 1}}, ""}}},
       // Neither staple window nor the folio window.
       {1500, 2000,
        {{"OutPaper:User1,Staple:UpperLeft,Collate:Yes,OutBin:Finisher,PaperSource:Tray5", {},

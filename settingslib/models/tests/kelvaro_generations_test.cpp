@@ -140,6 +140,25 @@ TEST_P(KelvaroGenerations, JobOwnerReadBack) {
   }
 }
 
+// Neither new passwords nor the kept forms reach the trace in clear.
+TEST_P(KelvaroGenerations, PasswordsReachNoTrace) {
+  KelvaroLaterItems();
+  SetText(1064, "kept-three");
+  DeviceInfo* d = qvPAPI_CreateDevice("Model", 0);
+  ASSERT_NE(d, nullptr);
+  lstrcpynA(d->text715, "fresh-pw", 24);
+  lstrcpynA(reinterpret_cast<char*>(d->reserved1428), "other-pw", 14);
+  SinkScope s;
+  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+  EXPECT_EQ(h->object->SetDeviceInfo(d), 1);
+  EXPECT_EQ(h->object->GetDeviceInfo(d), 1);
+  EXPECT_EQ(TextAt(d, 838, 17), "kept-three");
+  qvPAPI_DestroyDevice(d);
+  for (const std::string& t : s.sink.Texts())
+    for (const char* secret : {"kept-three", "fresh-pw", "other-pw"})
+      EXPECT_EQ(t.find(secret), std::string::npos) << t;
+}
+
 TEST_P(KelvaroGenerations, UserFormsAndMarginsAsTheFamily) {
   KelvaroLaterItems();
   ASSERT_NE(Open(), nullptr);
