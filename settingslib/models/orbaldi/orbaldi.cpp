@@ -4,6 +4,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/catalogue/orbaldi_drivers.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/models/orbaldi/orbaldi_facts.h"
 #include "settingslib/models/orbaldi/orbaldi_print.h"
 #include "settingslib/models/orbaldi/orbaldi_rules.h"
 #include "settingslib/models/tembrol/tembrol2_print.h"
@@ -63,6 +64,77 @@ constexpr MemberSpec kMembers[] = {
     AC_SpecifyOffsetUnit,
     AC_GradationEnhance,
     AC_TrustMarking,
+    // Constraint rules.
+    CSR_OHPPRINTtoCOPIES,
+    CSR_OUTPUTSELECTtoPAPERTYPE,
+    CSR_OUTPUTSELECTtoPAPERTYPEAPS,
+    CSR_COVERtoOUTBINtoPAPERTYPE,
+    CSR_OUTPUTPAPERSIZEtoPAPERSIZE,
+    CSR_PAPERSOURCEtoPAPERSIZE,
+    CSR_PAPERSIZEtoOHPINSERTSHEETBIN,
+    CSR_PAPERSIZEtoFRONTCOVERTRAY,
+    CSR_PAPERSIZEtoBACKCOVERTRAY,
+    CSR_PAPERSIZEtoINSERTSHEETTRAY,
+    CSR_DUPLEXtoOUTPAPER,
+    CSR_PAPERSIZEtoPAPETYPE,
+    CSR_PAPERSIZEtoOUTBIN,
+    CSR_PAPERSIZEtoSTAPLEPOSITION,
+    CSR_PAPERSIZEtoPUNCHPOSITION,
+    CSR_FOLDINGtoPAPERSIZE,
+    CSR_PAPERSIZEtoDISPLAYOVERSIZE,
+    CSR_STAPLE_MIXSIZEtoPAPERSIZE,
+    CSR_STAPLE_PUNCH_MIXPOSITIONtoDUPLEX,
+    CSR_PAGECOMPOSETYPEtoMIXSIZEPRINT,
+    CSR_MIXSIZEPRINTtoOUTPAPER,
+    CSR_MIXSIZEPRINTtoNUPNUMBER,
+    CSR_FOLDINGtoMIXSIZEPRINT,
+    CSR_NUPtoPAGECOMPOSETYPE,
+    CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION,
+    CSR_PAGECOMPOSETYPEtoPUNCHPOSITION,
+    CSR_DUPLEXtoPAPERTYPE,
+    CSR_FOLDINGtoPAPERTYPE,
+    CSR_FOLDINGtoAPSPAPERTYPE,
+    CSR_COVERBINtoFOLDING,
+    CSR_FINISHING_FOLDtoCOVERSHEET,
+    CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE,
+    CSR_MARGINSIDEtoNUP_ORIENTATION,
+    CSR_OHPINSERTSHEETtoSEPARATORSHEET,
+    CSR_STAPLE_SADDLE_STITCHINGtoPUNCHPOSITION,
+    CSR_OUTBINtoSTAPLEPOSITION,
+    CSR_FOLDINGtoINPUTBIN,
+    CSR_FOLDINGtoOUTBIN,
+    CSR_FOLDINGtoSTAPLE,
+    CSR_FOLDINGtoPUNCH,
+    CSR_PUNCHtoPAPERTYPE,
+    CSR_PUNCHtoAPSPAPERTYPE,
+    CSR_COVERBINtoPUNCHPOSITION,
+    CSR_OUTBINtoPUNCHPOSITION,
+    CSR_FINISHERtoMIXSTAPLE,
+    CSR_INPUTBINtoSTAPLEPOSITION,
+    CSR_FRONTCOVERTRAYtoSTAPLEPOSITION,
+    CSR_BACKCOVERTRAYtoSTAPLEPOSITION,
+    CSR_INSERTSHEETTRAYtoSTAPLEPOSITION,
+    CSR_OUTBINtoPAPERTYPE,
+    CSR_OUTBINtoPAPERTYPEAPS,
+    CSR_COVERBINtoPAPERTYPE,
+    CSR_PAPERTYPEtoOHPINSERTSHEET,
+    CSR_OHPINSERTSHEETBINtoPAPERTYPE,
+    CSR_FRONTCOVERBINtoOHPINSERTSHEETBIN,
+    CSR_BACKCOVERBINtoOHPINSERTSHEETBIN,
+    CSR_INSERTSHEETtoOHPINSERTSHEETBIN,
+    CSR_DUPLEXtoOHPINSERTSHEET,
+    CSR_STAPLEPOSITIONtoOHPINSERTSHEET,
+    CSR_PUNCHPOSITIONtoOHPINSERTSHEET,
+    CSR_FOLDINGtoOHPINSERTSHEET,
+    CSR_FINISHING_FOLDtoOHPINSERTSHEET,
+    CSR_PRINTMODEtoRESOLUTION,
+    CSR_BARCODEMODEtoTONERSAVE,
+    CSR_BARCODEMODEtoUSUZIMI,
+    CSR_RESOLUTIONtoPAPERSIZE,
+    CSR_INPUTBINtoPUNCHPOSITION,
+    CSR_STAPLE_SADDLE_STITCHINGtoFRONTCOVERTRAY,
+    CSR_STAPLE_SADDLE_STITCHINGtoBACKCOVERTRAY,
+    CSR_STAPLE_SADDLE_STITCHINGtoINSERTSHEETTRAY,
     // Device options.
     MakeClass<tembrol::DEVAC_8K16K>,
     MakeClass<DEVAC_OptionHCFSelect>,
@@ -74,7 +146,7 @@ constexpr MemberSpec kMembers[] = {
     DEVCSR_FINISHERtoPUNCHHOLE,
     DEVCSR_EXIT2toFINISHER,
 };
-static_assert(std::size(kMembers) == 38);
+static_assert(std::size(kMembers) == 108);
 
 // The papers that margins are checked against: the Tembrol line's, with "SRA3" and "12X18".
 constexpr PaperExtent kPapers[] = {
@@ -113,4 +185,60 @@ void CQvDdmOrbaldiPL_uKRW::CreateIgnoreIDTable() {
   Sleep(0);
   CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
   ignoreTable_ = {19, -1};
+}
+
+int CQvDdmOrbaldiPL_uKRW::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                      int* result, int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
+  scratch.reset();
+  tembrol::SheetInPortrait(set, result);
+  return 1;
+}
+
+int CQvDdmOrbaldiPL_uKRW::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                           int, int, int) {
+  return EvaluateFact(std::move(scratch), set, kStaplePositionFact);
+}
+
+int CQvDdmOrbaldiPL_uKRW::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_A(CAttrSet* set,
+                                                             std::unique_ptr<CConstraintRule> scratch, int, int,
+                                                             int) {
+  return EvaluateFact(std::move(scratch), set, kStaplePositionFactA);
+}
+
+int CQvDdmOrbaldiPL_uKRW::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                          int, int, int) {
+  return EvaluateFact(std::move(scratch), set, kPunchPositionFact);
+}
+
+int CQvDdmOrbaldiPL_uKRW::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                     int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
+  scratch.reset();
+  static constexpr DWORD kSheets[][2] = {{404, 407}, {405, 408}, {406, 409}};
+  for (const auto& [sheet, tray] : kSheets)
+    if (GetAttrInt(set, sheet) != 0 && GetAttrInt(set, tray) == words::kMsi) return 0;
+  return 1;
+}
+
+int CQvDdmOrbaldiPL_uKRW::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                          int* result, int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
+  scratch.reset();
+  const LONG position = GetAttrInt(set, 326);
+  if (result) *result = position == 257 || position == 260 || position == 514 || position == 515 ? 0 : 1;
+  return 1;
+}
+
+int CQvDdmOrbaldiPL_uKRW::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                         int* result, int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", nullptr, 0);
+  scratch.reset();
+  const LONG position = GetAttrInt(set, 344);
+  if (result) *result = position == 257 || position == 514 ? 0 : 1;
+  return 1;
 }

@@ -2,6 +2,8 @@
 // later Orbaldi and Teskar 4 classes.
 #pragma once
 
+#include <memory>
+
 #include "settingslib/models/tembrol/tembrol.h"
 
 class CQvDdmOrbaldiPL_uKRW : public CQvDdmTembrol {
@@ -13,4 +15,27 @@ class CQvDdmOrbaldiPL_uKRW : public CQvDdmTembrol {
   // Margins {left, top, right, bottom} in 0.1 mm against the named paper of this class's table.
   int GetPaperSizeByName(const char* paperName, const LONG* margins) override;
   void CreateIgnoreIDTable() override;
+
+  // Whether the printed sheet is in portrait (1) or landscape (0), from the pages per sheet and the
+  // orientation; other page counts leave `result`.
+  int LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* result, int unused1,
+                                  int unused2) override;
+  // The staple positions the printed size allows (bit 0 and bit 1), for every finisher but kind 10.
+  int LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused0,
+                                       int unused1, int unused2) override;
+  // The same for the finisher of kind 10.
+  int LO_CSR_PAPERSIZEtoSTAPLEPOSITION_A(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused0,
+                                         int unused1, int unused2) override;
+  // The punch edges the printed size allows with the number of holes.
+  int LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused0,
+                                      int unused1, int unused2) override;
+  // 0 when a cover or insert sheet that is on comes from "Tray5" or "MSI", else 1.
+  int LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused0, int unused1,
+                                 int unused2) override;
+  // Whether the staple position suits paper from "Tray6": 0 for the positions 257, 260, 514 and 515, else 1.
+  virtual int LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* result,
+                                              int unused1, int unused2);
+  // Whether the punch position suits paper from "Tray6": 0 for the positions 257 and 514, else 1.
+  virtual int LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* result,
+                                             int unused1, int unused2);
 };

@@ -77,6 +77,23 @@ TEST_F(OrbaldiModel, MemberListsAfterConstruction) {
   EXPECT_EQ(std::vector<std::string>(converters.begin() + kept, converters.end()), own);
   EXPECT_EQ(Working(19), -1);  // ignored
 
+  // The Tembrol rules that no member names keep their order and come first, then the 70 of this class.
+  const auto rules = Names(h->object->rules);
+  ASSERT_EQ(rules.size(), 116u);
+  EXPECT_EQ(std::set<std::string>(rules.begin(), rules.end()).size(), rules.size());
+  const std::set<std::string> ownRules(rules.begin() + 46, rules.end());
+  std::vector<std::string> inheritedRules;
+  for (const std::string& n : Names(base.rules))
+    if (!ownRules.count(n)) inheritedRules.push_back(n);
+  EXPECT_EQ(std::vector<std::string>(rules.begin(), rules.begin() + 46), inheritedRules);
+  EXPECT_EQ(rules[46], "CSR_OHPPRINTtoCOPIES");
+  EXPECT_EQ(rules[60], "CSR_PAPERSIZEtoPUNCHPOSITION");
+  EXPECT_EQ(rules[77], "CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE");
+  EXPECT_EQ(rules[90], "CSR_FINISHERtoMIXSTAPLE");
+  EXPECT_EQ(rules[98], "CSR_PAPERTYPEtoOHPINSERTSHEET");
+  EXPECT_EQ(rules[112], "CSR_INPUTBINtoPUNCHPOSITION");
+  EXPECT_EQ(rules.back(), "CSR_STAPLE_SADDLE_STITCHINGtoINSERTSHEETTRAY");
+
   EXPECT_EQ(Names(h->object->deviceConverters),
             (std::vector<std::string>{"DEVAC_PaperSizeGroup", "DEVAC_RestrictColorMode", "DEVAC_EXIT2TRAY",
                                       "DEVAC_BookletTray", "DEVAC_CONFIDENTIALUSERNAME", "DEVAC_8K16K",
@@ -122,6 +139,94 @@ TEST_F(OrbaldiModel, MarginsAgainstAStoredUserPaper) {
   EXPECT_EQ(h->object->GetPaperSizeByName("user3", fits), 1);
   EXPECT_EQ(h->object->GetPaperSizeByName("User3", wide), 0);
   EXPECT_EQ(h->object->GetPaperSizeByName("User4", fits), 0);  // no form of that number
+}
+
+// A scratch rule for a fact, owned by the model it asks.
+std::unique_ptr<CConstraintRule> Scratch(CQvDdmOrbaldiPL_uKRW& model) {
+  return std::make_unique<CConstraintRule>(model, "");
+}
+void Fill(CAttrSet& set, const std::vector<Item>& items) {
+  for (const Item& i : items)
+    if (i.value != kAbsent) set.Add(i.id, std::make_unique<CAttrIntValue>(i.value));
+}
+
+TEST_F(OrbaldiModel, SheetOrientationByPagesPerSheet) {
+  CQvDdmOrbaldiPL_uKRW model(0, "P", "D", 100, 1003, 1275, catalogue::kOrbaldiMinVersion, 46);
+  struct Case {
+    LONG orientation, pages;
+    int want;  // 7 for "left as it was"
+  } cases[] = {{2, 2, 1}, {1, 2, 0}, {1, 9, 1}, {2, 9, 0}, {2, 32, 1}, {kAbsent, 1, 0},
+               {1, 3, 7}, {1, kAbsent, 7}};
+  for (const Case& c : cases) {
+    CAttrSet set(true);
+    Fill(set, {{7, c.orientation}, {295, c.pages}});
+    int flag = 7;
+    EXPECT_EQ(model.LO_CSR_IS_PAPER_IN_PORTRAIT(&set, Scratch(model), &flag, 0, 0), 1);
+    EXPECT_EQ(flag, c.want) << c.orientation << " " << c.pages;
+  }
+}
+
+TEST_F(OrbaldiModel, StapleAndPunchMasksByPrintedSize) {
+  CQvDdmOrbaldiPL_uKRW model(0, "P", "D", 100, 1003, 1275, catalogue::kOrbaldiMinVersion, 46);
+  struct Case {
+    LONG paper, output, holes, finisher;
+    int staple, stapleA, punch;
+  } cases[] = {
+      {9, 267, 0, 7, 35, 3, 3},         {8, 9, 0, 7, 35, 3, 3},          {288, 267, 0, 7, 0, 35, 3},
+      {288, 267, 2, 7, 0, 35, 3},       {288, 267, 1, 7, 0, 35, 3},      {9, 259, 0, 3, 3, 0, 3},
+      {9, 259, 2, 3, 3, 0, 1},          {9, 259, 1, 3, 3, 0, 0},         {9, 259, 0, 7, 1, 0, 1},
+      {259, 267, 0, 3, 3, 0, 3},        {259, 267, 0, kAbsent, 1, 0, 1}, {9, 260, 0, 3, 32, 0, 0},
+      {9, 260, 0, 7, 0, 0, 0},          {9, 13, 1, 7, 1, 1, 0},          {9, 261, 0, 7, 0, 0, 0},
+      {70, 267, 0, 7, 0, 0, 0},         {kAbsent, 267, 0, 7, 0, 0, 0},   {9, kAbsent, 0, 7, 0, 0, 0},
+      {9, 267, kAbsent, 7, 35, 3, 0},   {9, 267, 5, 7, 35, 3, 0},        {280, 267, 2, 7, 34, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.paper << " " << c.output << " " << c.holes << " " << c.finisher);
+    CAttrSet set(true);
+    Fill(set, {{8, c.paper}, {262, c.output}, {445, c.holes}, {807, c.finisher}});
+    EXPECT_EQ(model.LO_CSR_PAPERSIZEtoSTAPLEPOSITION(&set, Scratch(model), 0, 0, 0), c.staple);
+    EXPECT_EQ(model.LO_CSR_PAPERSIZEtoSTAPLEPOSITION_A(&set, Scratch(model), 0, 0, 0), c.stapleA);
+    EXPECT_EQ(model.LO_CSR_PAPERSIZEtoPUNCHPOSITION(&set, Scratch(model), 0, 0, 0), c.punch);
+  }
+  // Without a scratch rule the facts evaluate their rows on a rule of their own.
+  CAttrSet set(true);
+  Fill(set, {{8, 9}, {262, 267}, {445, 0}, {807, 7}});
+  EXPECT_EQ(model.LO_CSR_PAPERSIZEtoSTAPLEPOSITION(&set, nullptr, 0, 0, 0), 35);
+  EXPECT_EQ(model.LO_CSR_PAPERSIZEtoSTAPLEPOSITION_A(&set, nullptr, 0, 0, 0), 3);
+  EXPECT_EQ(model.LO_CSR_PAPERSIZEtoPUNCHPOSITION(&set, nullptr, 0, 0, 0), 3);
+}
+
+TEST_F(OrbaldiModel, CoversTraysStaplesAndPunchesOfTheTrayFacts) {
+  CQvDdmOrbaldiPL_uKRW model(0, "P", "D", 100, 1003, 1275, catalogue::kOrbaldiMinVersion, 46);
+  struct CoverCase {
+    std::vector<Item> items;
+    int want;
+  } covers[] = {
+      {{{404, 0}, {407, 4}, {405, 1}, {408, 4}, {406, 0}, {409, 1}}, 0},
+      {{{404, 0}, {407, 4}, {405, 0}, {408, 4}, {406, 0}, {409, 4}}, 1},
+      {{{404, 0}, {407, 1}, {405, 0}, {408, 1}, {406, 1}, {409, 4}}, 0},
+      {{{407, 4}}, 0},  // a cover that is not in the set counts as on
+      {{{404, 1}}, 1},  // a tray that is not in the set is not the bypass tray
+  };
+  for (const CoverCase& c : covers) {
+    CAttrSet set(true);
+    Fill(set, c.items);
+    EXPECT_EQ(model.LO_CSR_COVERBINtoCOVERTYPE(&set, Scratch(model), 0, 0, 0), c.want);
+  }
+  struct PositionCase {
+    LONG position;
+    int staple, punch;
+  } positions[] = {{257, 0, 0}, {260, 0, 1}, {514, 0, 0}, {515, 0, 1}, {259, 1, 1},
+                   {1028, 1, 1}, {771, 1, 1}, {0, 1, 1},  {kAbsent, 1, 1}};
+  for (const PositionCase& c : positions) {
+    CAttrSet set(true);
+    Fill(set, {{326, c.position}, {344, c.position}, {7, 2}, {295, 2}});
+    int staple = 7, punch = 7;
+    EXPECT_EQ(model.LO_CSR_INPUTBINtoSTAPLEPOSITION(&set, Scratch(model), &staple, 0, 0), 1);
+    EXPECT_EQ(model.LO_CSR_INPUTBINtoPUNCHPOSITION(&set, Scratch(model), &punch, 0, 0), 1);
+    EXPECT_EQ(staple, c.staple) << c.position;
+    EXPECT_EQ(punch, c.punch) << c.position;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+// The rule decisions of CQvDdmOrbaldiPL_uKRW.
+#include "settingslib/models/orbaldi/orbaldi_rules.h"
+
+#include <initializer_list>
+
+namespace orbaldi {
+namespace {
+
+bool OneOf(LONG v, std::initializer_list<LONG> values) {
+  for (LONG x : values)
+    if (x == v) return true;
+  return false;
+}
+
+}  // namespace
+
+bool Finisher10WithoutSideTray(CMemberLists&, CAttrSet& set) {
+  return GetAttrInt(&set, 807) == 10 && GetAttrInt(&set, 780) == 0;
+}
+
+int OhpSheetsOff(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 481) != 0) return 0;
+  *result = A;
+  return 1;
+}
+
+int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG output = GetAttrInt(&set, 262);
+  const LONG size = output == kSameAsPaperSize ? GetAttrInt(&set, 8) : output;
+  const LONG type = GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
+  const bool thickOnly = OneOf(size, {43, 82, 278, 279, 73, 20, 37, 27, 30, 28});
+  *result = !thickOnly || OneOf(type, {1, 2, 7, 8, 84, 85}) ? A : P;
+  return 1;
+}
+
+void StapleMaskByFinisher(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
+  if (GetAttrInt(&set, 807) == 10)
+    MaskFlags<&CQvDdmOrbaldiPL_uKRW::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_A>(owner, set, flags);
+  else
+    MaskFlags<&CQvDdmOrbaldiPL_uKRW::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>(owner, set, flags);
+}
+
+// An absent staple position counts as stapling.
+bool Stapling(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 326) != 0; }
+
+bool FrontCoverFromOhpTray(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 407) == GetAttrInt(&set, 389); }
+bool BackCoverFromOhpTray(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 408) == GetAttrInt(&set, 389); }
+bool InsertSheetFromOhpTray(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 409) == GetAttrInt(&set, 389); }
+
+}  // namespace orbaldi
