@@ -12,6 +12,15 @@ class CQvDdmOrbaldiPL_uKRW : public CQvDdmTembrol {
                        LONG modelId, DWORD driverVersion, LONG defaultMargin);
   ~CQvDdmOrbaldiPL_uKRW() override;
 
+  // Refuses every form; user papers are registered through SetForm_HJVer6 within this family's limits.
+  int SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) override;
+  int SetForm_HJVer6(LONG length, LONG width, const char* name, int unit, int sharing) override;
+  // The Tembrol line's records, then this class's fields over them.
+  int GetStatus(PrintStatus* status) override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
+  // Keeps the form flags of the paper in step with its size.
+  void SetAttributeTrueFunc() override;
   // Margins {left, top, right, bottom} in 0.1 mm against the named paper of this class's table.
   int GetPaperSizeByName(const char* paperName, const LONG* margins) override;
   void CreateIgnoreIDTable() override;

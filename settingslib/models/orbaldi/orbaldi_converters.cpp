@@ -3,6 +3,7 @@
 
 #include "platform/win/winbase.h"
 #include "settingslib/models/orbaldi/orbaldi_print.h"
+#include "settingslib/models/orbaldi/orbaldi_vocabulary.h"
 
 namespace orbaldi {
 namespace {
@@ -46,12 +47,20 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 }
 
 int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
-  static constexpr DWORD kTargets[] = {265, 407, 408, 409, 481, 389, 4116, 4102};
-  if (!set || !Is(set, 810, 0)) return 1;
-  const bool ohpTray6 = Is(set, 389, 11);
-  const Arg values[] = {Is(set, 265, 11) ? 7 : kAny,   Is(set, 407, 11) ? 1 : kAny,   Is(set, 408, 11) ? 1 : kAny,
-                        Is(set, 409, 11) ? 1 : kAny,   ohpTray6 ? 0 : kAny,           ohpTray6 ? 7 : kAny,
-                        Is(set, 4116, 11) ? 0 : kAny, Is(set, 4102, 12) ? 48 : kAny};
+  using namespace vocabulary;
+  static constexpr DWORD kTargets[] = {kPaperSource, kFrontCoverTray, kBackCoverTray,      kInsertSheetTray,
+                                       kOhpSheets,   kOhpSheetTray,   kSeparatorSheetTray, kPaperTypeForAps};
+  if (!set || !Is(set, kHighCapacityTray, 0)) return 1;
+  auto tray6 = [&](DWORD id, LONG back) { return Is(set, id, tray::kTray6) ? Arg(back) : Arg(kAny); };
+  const bool ohpTray6 = Is(set, kOhpSheetTray, tray::kTray6);
+  const Arg values[] = {tray6(kPaperSource, tray::kAuto),
+                        tray6(kFrontCoverTray, tray::kTray1),
+                        tray6(kBackCoverTray, tray::kTray1),
+                        tray6(kInsertSheetTray, tray::kTray1),
+                        ohpTray6 ? 0 : kAny,
+                        ohpTray6 ? tray::kAuto : kAny,
+                        tray6(kSeparatorSheetTray, tray::kOff),
+                        Is(set, kPaperTypeForAps, paper_type::kThin) ? paper_type::kAnything : kAny};
   return Correct(set, kTargets, values);
 }
 

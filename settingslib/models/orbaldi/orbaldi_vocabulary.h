@@ -175,6 +175,7 @@ inline constexpr LONG kJenvChou3You = 269, kA1 = 270, k11X15 = 276, k4X6 = 278, 
 inline constexpr LONG kA4Cover = 281, k8KaiW = 282, k16KaiW = 283;
 // User paper n (1 to 20): 261 + n up to 5, 281 + n from 6 on.
 constexpr LONG User(int n) { return n <= 5 ? 261 + n : 281 + n; }
+static_assert(User(1) == 262 && User(5) == 266 && User(6) == 287 && User(20) == 301);
 }  // namespace paper
 
 // Trays of the paper source, the covers, the insert, OHP and separator sheets.
