@@ -1,0 +1,84 @@
+// CQvDdmDrisel_40: the members, paper margins and the ignore-ID table.
+#include "settingslib/models/drisel/drisel.h"
+
+#include "platform/win/winbase.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/models/drisel/drisel_print.h"
+#include "settingslib/models/drisel/drisel_records.h"
+#include "settingslib/rules/model_kit.h"
+
+namespace drisel {
+namespace {
+
+// In construction order; each member replaces an inherited one of the same name.
+constexpr MemberSpec kMembers[] = {
+    // Print settings.
+    MakeChoice<AC_SPL_SetDefault>,
+    AC_SPL_SetColorMode,
+    AC_PaperSize,
+    AC_OutPaperSize,
+    AC_OutBin,
+    AC_PaperSource,
+    MakeChoice<AC_OffsetCatch>,
+    AC_PaperType,
+    AC_OHPInsertSheetBin,
+    AC_PrintType,
+    AC_ConfidentialDocumentName,
+    AC_CoverType,
+    AC_CoverBin,
+    AC_PrintMode,
+    MakeChoice<AC_Staple>,
+    AC_Res,
+    MakeChoice<AC_OutputSelection>,
+    AC_PaperTypeForAPS,
+    MakeChoice<AC_Punch>,
+    // Withdrawn settings of the base class.
+    AC_NumColors,
+    AC_SintenBoxNumber,
+    AC_SintenBoxPassword,
+    AC_AdjustColorLow,
+    AC_AdjustColorMid,
+    AC_AdjustColorHigh,
+    AC_AdjustObjectChroma,
+    AC_AdjustQuality,
+    AC_TextGrayGuarantee,
+    AC_GraphGrayGuarantee,
+    AC_ICCProfileMonitorFile,
+    AC_ICCProfileImage,
+    AC_ICCProfileImageFile,
+    AC_IntentType,
+    AC_ProfileType,
+    AC_ProfileWhitePoint,
+    AC_ProfileGamma,
+    AC_GrayH,
+    AC_Trapping,
+    AC_VagueAuto,
+    AC_AdjustColorBalance,
+    // Print settings.
+    AC_TrustMarking,
+};
+static_assert(std::size(kMembers) == 41);
+
+}  // namespace
+}  // namespace drisel
+
+using namespace drisel;
+
+CQvDdmDrisel_40::CQvDdmDrisel_40(DWORD logFlags, const char* printerName, const char* driverName, LONG kind,
+                                 LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin)
+    : CQvDdmBase(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
+  AddMembers(*this, kMembers);
+  CQvDdmDrisel_40::CreateIgnoreIDTable();
+}
+
+CQvDdmDrisel_40::~CQvDdmDrisel_40() = default;
+
+int CQvDdmDrisel_40::GetPaperSizeByName(const char* paperName, const LONG* margins) {
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginLimits);
+}
+
+void CQvDdmDrisel_40::CreateIgnoreIDTable() {
+  Sleep(0);
+  CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
+  ignoreTable_ = {19, -1};
+}

@@ -1,0 +1,15 @@
+// CQvDdmDrisel_40: the departmental printer of the Drisel family with its finisher.
+#pragma once
+
+#include "settingslib/rules/model_base.h"
+
+class CQvDdmDrisel_40 : public CQvDdmBase {
+ public:
+  CQvDdmDrisel_40(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                  LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDdmDrisel_40() override;
+
+  // Margins {left, top, right, bottom} in 0.1 mm against the named paper.
+  int GetPaperSizeByName(const char* paperName, const LONG* margins) override;
+  void CreateIgnoreIDTable() override;
+};

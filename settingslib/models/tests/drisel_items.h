@@ -1,0 +1,20 @@
+// The driver items of a Drisel-family printer at values that every rule allows, with no option installed.
+#pragma once
+
+#include "settingslib/models/tests/model_fixture.h"
+
+namespace modeltest {
+
+inline void DriselItems() {
+  for (DWORD id : {7u,   8u,   12u,  16u,  18u,  20u,  21u,  262u, 265u, 266u, 267u, 270u, 271u, 293u, 295u, 320u,
+                   321u, 325u, 326u, 327u, 331u, 332u, 333u, 334u, 336u, 339u, 341u, 342u, 343u, 344u, 388u, 389u,
+                   443u, 444u, 481u, 504u, 769u, 770u, 771u, 773u, 775u, 804u, 805u, 4102u})
+    SetInt(id, 0);
+  for (auto [id, v] : std::initializer_list<std::pair<DWORD, LONG>>{
+           {7, 1}, {8, 9}, {12, 1}, {16, 1}, {18, 1}, {20, 600}, {21, 600}, {262, 267}, {265, 7}, {266, 1},
+           {271, 264}, {293, 2}, {295, 1}, {327, 8}, {333, 1}, {389, 7}, {4102, 48}})
+    SetInt(id, v);
+  for (DWORD id : {337u, 338u, 340u, 347u, 1033u}) SetText(id, "");
+}
+
+}  // namespace modeltest
