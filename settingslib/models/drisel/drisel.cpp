@@ -1,10 +1,11 @@
-// CQvDdmDrisel_40: the members, paper margins and the ignore-ID table.
+// CQvDdmDrisel_40: the members, paper margins, the ignore-ID table and the operations its rules call.
 #include "settingslib/models/drisel/drisel.h"
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/drisel/drisel_print.h"
 #include "settingslib/models/drisel/drisel_records.h"
+#include "settingslib/models/drisel/drisel_rules.h"
 #include "settingslib/rules/model_kit.h"
 
 namespace drisel {
@@ -56,8 +57,34 @@ constexpr MemberSpec kMembers[] = {
     AC_AdjustColorBalance,
     // Print settings.
     AC_TrustMarking,
+    // Copy, layout and staple rules.
+    CSR_PRINTTYPEtoCOPIES,
+    CSR_OUTPUTPAPERSIZEtoPAPERSIZE,
+    CSR_NUPtoPAGECOMPOSETYPE,
+    CSR_NUPtoFORM,
+    CSR_PAGECOMPOSETYPEtoORIGIN,
+    CSR_DUPLEXtoPAGECOMPOSETYPE,
+    CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION,
+    CSR_PAGECOMPOSETYPEtoFORM,
+    CSR_PAGECOMPOSETYPEtoCOVERTYPE,
+    CSR_PAGECOMPOSETYPEtoPUNCHPOSITION,
+    CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE,
+    CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE,
+    CSR_PAGECOMPOSETYPEtoMARGINSIDE,
+    CSR_DUPLEXtoSTAPLEPOSITION,
+    CSR_MARGINSIDEtoSTAPLEPOSITION,
+    CSR_MARGINSIDEtoNUP_ORIENTATION,
+    CSR_STAPLEPOSITIONtoCOLLATE,
+    CSR_STAPLEPOSITIONtoDMPAPER_NONE,
+    CSR_OUTBINtoSTAPLEPOSITION,
+    CSR_INPUTBIN_NUP_ORIENTATIONtoSTAPLEPOSITION,
+    CSR_PRINTTYPEtoUSERNAME,
+    CSR_COVERTYPEtoCOPIES,
+    CSR_TRAYMODULEtoINPUTBIN,
+    CSR_HDD,
+    CSR_FINISHERtoOUTPUTSELECTION,
 };
-static_assert(std::size(kMembers) == 41);
+static_assert(std::size(kMembers) == 66);
 
 }  // namespace
 }  // namespace drisel
@@ -81,4 +108,9 @@ void CQvDdmDrisel_40::CreateIgnoreIDTable() {
   Sleep(0);
   CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
   ignoreTable_ = {19, -1};
+}
+
+int CQvDdmDrisel_40::LO_CSR_INPUTBIN_NUP_ORIENTATION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
+                                                     int) {
+  return EvaluateFact(std::move(scratch), set, kSourceDoubleStaples);
 }

@@ -1,6 +1,8 @@
 // CQvDdmDrisel_40: the departmental printer of the Drisel family with its finisher.
 #pragma once
 
+#include <memory>
+
 #include "settingslib/rules/model_base.h"
 
 class CQvDdmDrisel_40 : public CQvDdmBase {
@@ -12,4 +14,7 @@ class CQvDdmDrisel_40 : public CQvDdmBase {
   // Margins {left, top, right, bottom} in 0.1 mm against the named paper.
   int GetPaperSizeByName(const char* paperName, const LONG* margins) override;
   void CreateIgnoreIDTable() override;
+
+  // The double staples the paper source allows, as a mask (bit 0 and bit 1); 0 without a scratch rule.
+  virtual int LO_CSR_INPUTBIN_NUP_ORIENTATION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int, int);
 };

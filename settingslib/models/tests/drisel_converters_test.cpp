@@ -141,7 +141,7 @@ TEST_F(DriselConverters, StapleAndPunchPositions) {
       {"Punch:Upper", {}, 0},
       {"Punch:None", {{341, 2}}, 1, {{341, 0}, {344, 0}}},
       {"Punch:BottomLAND", kFinisher, 0},
-  });
+  }, kWorkingOnly);
 }
 
 TEST_F(DriselConverters, OutputSelection) {
@@ -156,7 +156,7 @@ TEST_F(DriselConverters, OutputSelection) {
       {"OutputSelection:OutputTray", kFinisher, 1, {{444, 14}, {266, 23}}},
       {"OutputSelection:HighCapacityStacker", {}, 0},
       {"OutputSelection:FaceUpTray", kFinisher, 0},
-  });
+  }, kWorkingOnly);
 }
 
 TEST_F(DriselConverters, TypesModesAndTexts) {
