@@ -1,6 +1,8 @@
 // CQvDdmDrisel_40: the members, paper margins, the ignore-ID table and the operations its rules call.
 #include "settingslib/models/drisel/drisel.h"
 
+#include <algorithm>
+
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/drisel/drisel_print.h"
@@ -83,8 +85,33 @@ constexpr MemberSpec kMembers[] = {
     CSR_TRAYMODULEtoINPUTBIN,
     CSR_HDD,
     CSR_FINISHERtoOUTPUTSELECTION,
+    // Paper source, output and paper type rules.
+    CSR_PAPERSOURCEtoPAPERSIZE,
+    CSR_OUTBINtoOUTPAPER,
+    CSR_DUPLEXtoOUTPAPER,
+    CSR_OUTPAPERtoPAPERTYPE,
+    CSR_OUTBINtoPAPERTYPE,
+    CSR_OUTBINtoPAPERTYPEAPS,
+    CSR_DUPLEXtoPAPERTYPE,
+    CSR_DUPLEXtoPAPERTYPEAPS,
 };
-static_assert(std::size(kMembers) == 66);
+static_assert(std::size(kMembers) == 74);
+
+// The user papers that the trays and the duplex unit take.
+constexpr PaperWindow kTrayWindow{1473, 2972, 2100, 4320};
+constexpr PaperWindow kDuplexWindow{1397, 2972, 1473, 4320};
+
+// Flags 0 to count - 1 from the window, traced silently under the operation's name.
+int WindowFlags(CDrvQvBase& object, std::u16string_view name, const PaperWindow& window, int* flags, int count) {
+  Sleep(0);
+  CTraceScope scope(u"", name, nullptr, 0);
+  if (!flags) return 1;
+  int all[20] = {};
+  UserPaperFlags(object, window, all);
+  for (int k = 0; k < std::min(count, 20); ++k)
+    if (all[k]) flags[k] = 1;
+  return 1;
+}
 
 }  // namespace
 }  // namespace drisel
@@ -113,4 +140,14 @@ void CQvDdmDrisel_40::CreateIgnoreIDTable() {
 int CQvDdmDrisel_40::LO_CSR_INPUTBIN_NUP_ORIENTATION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
                                                      int) {
   return EvaluateFact(std::move(scratch), set, kSourceDoubleStaples);
+}
+
+int CQvDdmDrisel_40::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
+                                                                   int* flags, int count, int) {
+  return WindowFlags(*this, u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", kTrayWindow, flags, count);
+}
+
+int CQvDdmDrisel_40::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>, int* flags,
+                                                              int count, int) {
+  return WindowFlags(*this, u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", kDuplexWindow, flags, count);
 }

@@ -17,4 +17,10 @@ class CQvDdmDrisel_40 : public CQvDdmBase {
 
   // The double staples the paper source allows, as a mask (bit 0 and bit 1); 0 without a scratch rule.
   virtual int LO_CSR_INPUTBIN_NUP_ORIENTATION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int, int);
+  // Flags 0 to count - 1 set for the user papers that the trays take; the set and the scratch rule are not used.
+  virtual int LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                           int* flags, int count, int reserved);
+  // The same for the user papers that the duplex unit takes.
+  virtual int LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                      int* flags, int count, int reserved);
 };

@@ -294,4 +294,196 @@ inline constexpr Arg kFinisherSelectionRows[] = {
 inline constexpr RuleSpec CSR_FINISHERtoOUTPUTSELECTION{"CSR_FINISHERtoOUTPUTSELECTION", kOwner, kFinisherSelectionIn,
                                                         {}, kFinisherSelectionRows};
 
+// ---- paper source, output and paper type rules
+
+// Paper codes the size rules name.
+inline constexpr LONG kA3 = 8, kB4 = 12, kA4 = 9, kB5 = 13, kA5 = 11, kB6 = 88, kA6 = 70, kHagaki = 43;
+inline constexpr LONG kChou3You = 269, kC4 = 30, kC5 = 28, k16Kai = 258, k8Kai = 257, k16KaiW = 283, k8KaiW = 282;
+inline constexpr LONG k85X11 = 1, k85X14 = 5, k4X6 = 278, k5X7 = 279, k55X85 = 6, k725X105 = 7, k8X10 = 259;
+inline constexpr LONG k846X124 = 280, k85X13 = 14, k9X11 = 44, k10X11 = 45, k11X15 = 276, k11X17 = 3;
+inline constexpr LONG kA4Cover = 281, kOhhukuYoko = 82, kCom10 = 20, kDL = 27, kMonarch = 37;
+inline constexpr LONG kSame = words::kSameAsPaperSize;
+
+constexpr bool IsIn(LONG v, std::initializer_list<LONG> list) {
+  for (LONG x : list)
+    if (x == v) return true;
+  return false;
+}
+
+// The sizes the size rules name, in their order, the user papers last.
+inline constexpr LONG kNamedSizes[] = {kA3,    kB4,      kA4,      kB5,     kA5,    kB6,    kA6,     kHagaki, kChou3You,
+                                       kC4,    kC5,      k16Kai,   k8Kai,   k16KaiW, k8KaiW, k85X11, k85X14,  k4X6,
+                                       k5X7,   k55X85,   k725X105, k8X10,   k846X124, k85X13, k9X11,  k10X11,  k11X15,
+                                       k11X17, kA4Cover, kOhhukuYoko, kCom10, kDL,    kMonarch};
+inline constexpr auto kSizes = words::Rows(kNamedSizes, words::kUserSizes);
+static_assert(std::size(kSizes) == 53);
+
+// The trays of each printed size by the paper-size group: "Auto", "Tray1" to "Tray4", "Tray3Large",
+// "Tray4Large", "Tray5", "Tray6"; user papers by the trays' window, always from "Tray5" and never from the
+// large trays.
+using SourceTrays = std::array<LONG, 9>;
+constexpr SourceTrays SourceTraysOf(LONG size, int group) {
+  constexpr SourceTrays kAll{A, A, A, A, A, A, A, A, A}, kStandard{A, A, A, A, A, P, P, A, P},
+      kBypass{P, P, P, P, P, P, P, A, P}, kNone{P, P, P, P, P, P, P, P, P};
+  if (words::IsUserSize(size)) {
+    const LONG f = UserFlag(size);
+    return {f, f, f, f, f, P, P, A, P};
+  }
+  const bool wide = group == 0 || group == 3 || group == 4;
+  if (IsIn(size, {kA4, kB5, k85X11})) return kAll;
+  if (IsIn(size, {kA3, kA5, k85X14, k85X13, k11X17})) return kStandard;
+  if (IsIn(size, {kA6, kC4, kC5, k5X7, k9X11, k11X15, kA4Cover})) return kBypass;
+  if (size == kB4) return wide ? kNone : kStandard;
+  if (size == kB6) return wide ? kNone : kBypass;
+  if (IsIn(size, {kHagaki, kChou3You, kOhhukuYoko})) return group == 1 ? kBypass : kNone;
+  if (IsIn(size, {k16Kai, k8Kai, k16KaiW, k8KaiW})) return group == 2 ? kStandard : kNone;
+  if (IsIn(size, {k4X6, kCom10, kDL, kMonarch})) return group == 1 ? kNone : kBypass;
+  if (size == k55X85) return wide ? kStandard : kNone;
+  if (size == k725X105) return wide ? kAll : kNone;
+  if (IsIn(size, {k8X10, k846X124})) return wide ? kBypass : kNone;
+  return kNone;
+}
+template <int Group>
+inline constexpr auto kGroupSourceRows = EffectiveSizeRows<kSizes, 1, 9>(
+    kSameAsPaperFirst, {Group}, [](LONG size) { return SourceTraysOf(size, Group); });
+inline constexpr auto kSourceSizeRows = words::Rows(
+    words::Rows(words::Rows(words::Rows(kGroupSourceRows<0>, kGroupSourceRows<1>), kGroupSourceRows<2>),
+                kGroupSourceRows<3>),
+    kGroupSourceRows<4>);
+inline constexpr RuleInput kSourceSizeIn[] = {{262}, {8}, {804}, {265}};
+inline constexpr Arg kTrayCols[] = {7, 1, 3, 2, 257, 261, 262, 4, 11};
+inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{
+    "CSR_PAPERSOURCEtoPAPERSIZE", kOwner, kSourceSizeIn, kTrayCols, kSourceSizeRows, 0, nullptr, {},
+    SlotFlags<&CQvDdmDrisel_40::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION>};
+static_assert(std::size(kSourceSizeRows) / CSR_PAPERSOURCEtoPAPERSIZE.stride() == 530);
+
+// The finisher takes the larger sizes only ("MainTray", "Finisher", "OutputTray"); "10X11" has no row.
+inline constexpr auto kOutBinSizes = [] {
+  std::array<LONG, std::size(kSizes) - 1> sizes{};
+  size_t at = 0;
+  for (LONG s : kSizes)
+    if (s != k10X11) sizes[at++] = s;
+  return sizes;
+}();
+constexpr std::array<LONG, 3> OutBinsOf(LONG size) {
+  if (words::IsUserSize(size) ||
+      IsIn(size, {kA5, kB6, kA6, kHagaki, kChou3You, kC4, kC5, k5X7, k55X85, kOhhukuYoko, kCom10, kDL, kMonarch}))
+    return {A, P, A};
+  return {A, A, A};
+}
+inline constexpr auto kOutBinSizeRows = EffectiveSizeRows<kOutBinSizes, 0, 3>(kSameAsPaperFirst, {}, OutBinsOf);
+inline constexpr RuleInput kOutBinSizeIn[] = {{262}, {8}, {266}};
+inline constexpr RuleSpec CSR_OUTBINtoOUTPAPER{"CSR_OUTBINtoOUTPAPER", kOwner, kOutBinSizeIn, kOutBinCols,
+                                               kOutBinSizeRows, 0};
+static_assert(std::size(kOutBinSizeRows) / CSR_OUTBINtoOUTPAPER.stride() == 104);
+
+// Duplex by printed size ("None", "LongEdge", "ShortEdge"); user papers by the duplex unit's window.
+constexpr std::array<LONG, 3> DuplexOf(LONG size) {
+  if (words::IsUserSize(size)) return {A, UserFlag(size), UserFlag(size)};
+  if (IsIn(size, {kA6, kHagaki, kChou3You, kC4, kC5, k4X6, k5X7, kOhhukuYoko, kCom10, kDL, kMonarch})) return {A, P, P};
+  return {A, A, A};
+}
+inline constexpr auto kDuplexSizeRows = EffectiveSizeRows<kSizes, 0, 3>(kSameAsPaperFirst, {}, DuplexOf);
+inline constexpr RuleInput kDuplexSizeIn[] = {{262}, {8}, {16}};
+inline constexpr Arg kDuplexCols[] = {1, 2, 3};
+inline constexpr RuleSpec CSR_DUPLEXtoOUTPAPER{"CSR_DUPLEXtoOUTPAPER", kOwner, kDuplexSizeIn, kDuplexCols,
+                                               kDuplexSizeRows, 0, nullptr, {},
+                                               SlotFlags<&CQvDdmDrisel_40::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION>};
+
+// Postcard, envelope and small photo sizes from the bypass tray only on thick papers: for each size and
+// each other paper type a "SameAsPaperSize" row and an output-size row.
+inline constexpr LONG kThickOnlySizes[] = {kHagaki, kOhhukuYoko, k4X6, k5X7, kChou3You, kC4, kC5, kCom10, kDL, kMonarch};
+inline constexpr LONG kThinnerTypes[] = {0, 22, 11, 12, 3, 9, 13, 14, 15, 16, 17};
+inline constexpr auto kThickOnlyRows = words::GeneratedRows<5, 220>([](auto row) {
+  for (LONG size : kThickOnlySizes)
+    for (LONG type : kThinnerTypes) {
+      row({kSame, size, words::kTray5, type, P});
+      row({size, X, words::kTray5, type, P});
+    }
+});
+inline constexpr RuleInput kOutPaperTypeIn[] = {{262}, {8}, {265}, {388}};
+inline constexpr RuleSpec CSR_OUTPAPERtoPAPERTYPE{"CSR_OUTPAPERtoPAPERTYPE", kOwner, kOutPaperTypeIn, {},
+                                                  kThickOnlyRows};
+
+// Transparencies and labels from the bypass tray, or by automatic selection, never go to the finisher.
+inline constexpr RuleInput kOutBinTypeIn[] = {{265}, {388}, {266}};
+inline constexpr Arg kOutBinTypeRows[] = {
+    4, 0,  A, A, A,
+    4, 1,  A, A, A,
+    4, 2,  A, A, A,
+    4, 3,  A, P, A,
+    4, 9,  A, P, A,
+    4, 11, A, A, A,
+    4, 12, A, A, A,
+    4, 13, A, A, A,
+    4, 14, A, A, A,
+    4, 15, A, A, A,
+    4, 16, A, A, A,
+    4, 17, A, A, A,
+    4, 22, A, A, A,
+};
+inline constexpr RuleSpec CSR_OUTBINtoPAPERTYPE{"CSR_OUTBINtoPAPERTYPE", kOwner, kOutBinTypeIn, kOutBinCols,
+                                                kOutBinTypeRows};
+
+inline constexpr RuleInput kOutBinApsIn[] = {{265}, {4102}, {266}};
+inline constexpr Arg kOutBinApsRows[] = {
+    7, 0,  A, A, A,
+    7, 1,  A, A, A,
+    7, 2,  A, A, A,
+    7, 3,  A, P, A,
+    7, 9,  A, P, A,
+    7, 11, A, A, A,
+    7, 12, A, A, A,
+    7, 13, A, A, A,
+    7, 14, A, A, A,
+    7, 15, A, A, A,
+    7, 16, A, A, A,
+    7, 17, A, A, A,
+    7, 22, A, A, A,
+    7, 28, A, A, A,
+};
+inline constexpr RuleSpec CSR_OUTBINtoPAPERTYPEAPS{"CSR_OUTBINtoPAPERTYPEAPS", kOwner, kOutBinApsIn, kOutBinCols,
+                                                   kOutBinApsRows};
+
+// Thick, transparent, label and reverse-side papers print one-sided only, from the bypass tray and by
+// automatic selection.
+inline constexpr RuleInput kDuplexTypeIn[] = {{388}, {265}, {16}};
+inline constexpr Arg kDuplexTypeRows[] = {
+    0,  4, A, A, A,
+    1,  4, A, P, P,
+    2,  4, A, P, P,
+    3,  4, A, P, P,
+    9,  4, A, P, P,
+    11, 4, A, A, A,
+    12, 4, A, A, A,
+    13, 4, A, A, A,
+    14, 4, A, A, A,
+    15, 4, A, A, A,
+    16, 4, A, A, A,
+    17, 4, A, A, A,
+    22, 4, A, P, P,
+};
+inline constexpr RuleSpec CSR_DUPLEXtoPAPERTYPE{"CSR_DUPLEXtoPAPERTYPE", kOwner, kDuplexTypeIn, kDuplexCols,
+                                                kDuplexTypeRows};
+
+inline constexpr RuleInput kDuplexApsIn[] = {{4102}, {265}, {16}};
+inline constexpr Arg kDuplexApsRows[] = {
+    0,  7, A, A, A,
+    1,  7, A, P, P,
+    2,  7, A, P, P,
+    3,  7, A, P, P,
+    9,  7, A, P, P,
+    11, 7, A, A, A,
+    12, 7, A, A, A,
+    13, 7, A, A, A,
+    14, 7, A, A, A,
+    15, 7, A, A, A,
+    16, 7, A, A, A,
+    17, 7, A, A, A,
+    22, 7, A, P, P,
+    28, 7, A, A, A,
+};
+inline constexpr RuleSpec CSR_DUPLEXtoPAPERTYPEAPS{"CSR_DUPLEXtoPAPERTYPEAPS", kOwner, kDuplexApsIn, kDuplexCols,
+                                                   kDuplexApsRows};
+
 }  // namespace drisel

@@ -87,7 +87,7 @@ TEST_F(DriselConverters, PapersByTheirGroup) {
       {"OutPaper:SameAsPaperSize", {{262, 9}, {804, 4}}, 1, {{262, 267}}},
       {"OutPaper:SameAsPaperSize", {{804, 5}}, 0},
       {"OutPaper:8KAIW", {{804, 2}}, 1, {{262, 282}, {327, 8}}},
-  });
+  }, kWorkingOnly);
 }
 
 TEST_F(DriselConverters, TraysBinsAndOffset) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/spool/winspool.h"
+#include "platform/text/text.h"
 #include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/models/drisel/drisel.h"
 #include "settingslib/models/tests/drisel_items.h"
@@ -22,6 +24,16 @@ class DriselRules : public ModelTest {
   void TearDown() override {
     ModelTest::TearDown();
     model_.reset();
+  }
+  // User paper n of the printer, its sides in 0.1 mm.
+  void AddUserPaper(int n, LONG width, LONG length) {
+    HANDLE printer = nullptr;
+    PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
+    ASSERT_TRUE(OpenPrinterW(u"Model", &printer, &all));
+    std::u16string name = u"ユーザー定義" + plat::Utf8ToUtf16(std::to_string(n));
+    FORM_INFO_1W form{0, name.data(), {width * 100, length * 100}, {0, 0, width * 100, length * 100}};
+    ASSERT_TRUE(AddFormW(printer, 1, reinterpret_cast<LPBYTE>(&form)));
+    ClosePrinter(printer);
   }
 
  private:
@@ -109,6 +121,95 @@ TEST_F(DriselRules, DoubleStapleFactWithoutScratchOrSource) {
   EXPECT_EQ(model->LO_CSR_INPUTBIN_NUP_ORIENTATION(&set, nullptr, 0, 0, 0), 0);
   EXPECT_EQ(model->LO_CSR_INPUTBIN_NUP_ORIENTATION(&set, std::make_unique<CConstraintRule>(*model, ""), 0, 0, 0), 0);
   EXPECT_EQ(model->LO_CSR_INPUTBIN_NUP_ORIENTATION(nullptr, std::make_unique<CConstraintRule>(*model, ""), 0, 0, 0), 0);
+}
+
+// The printed size against the nine trays in each paper-size group.
+TEST_F(DriselRules, PrintedSizesAgainstTraysAndGroups) {
+  const std::vector<Item> kThick = {{388, 1}};
+  RunRules({
+      {"Copies:1", {{8, 9}, {265, 11}}, ""},
+      {"Copies:1", {{8, 8}, {265, 1}}, ""},
+      {"Copies:1", {{8, 8}, {265, 261}, {805, 2}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{8, 270}, {262, 8}, {265, 1}}, ""},
+      {"Copies:1", {{8, 12}, {265, 1}, {804, 1}}, ""},
+      {"Copies:1", {{8, 12}, {265, 1}, {804, 0}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{8, 12}, {265, 1}, {804, 3}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{262, 258}, {265, 1}, {804, 2}}, ""},
+      {"Copies:1", {{262, 258}, {265, 1}, {804, 1}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", With(kThick, {{8, 43}, {265, 4}, {804, 1}}), ""},
+      {"Copies:1", With(kThick, {{8, 43}, {265, 4}, {804, 2}}), "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", With(kThick, {{8, 20}, {265, 4}, {804, 4}}), ""},
+      {"Copies:1", With(kThick, {{8, 20}, {265, 4}, {804, 1}}), "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{8, 7}, {265, 11}, {804, 3}}, ""},
+      {"Copies:1", {{8, 7}, {265, 1}, {804, 2}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{262, 45}, {265, 4}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{804, kAbsent}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{804, 5}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{265, 5}}, "PAPERSOURCEtoPAPERSIZE"},
+  });
+}
+
+// User papers in and out of the trays' window (1473 to 2972 by 2100 to 4320) and the duplex unit's (1397
+// to 2972 by 1473 to 4320), and a user paper that is not defined.
+TEST_F(DriselRules, UserPapersInAndOutOfTheWindows) {
+  AddUserPaper(3, 1500, 2100);
+  AddUserPaper(4, 1472, 2100);
+  AddUserPaper(5, 1397, 1473);
+  AddUserPaper(6, 1396, 1473);
+  AddUserPaper(7, 2100, 1500);  // sides given the other way round
+  RunRules({
+      {"Copies:1", {{8, 264}, {265, 1}}, ""},
+      {"Copies:1", {{8, 264}, {265, 11}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{8, 264}, {265, 261}, {805, 2}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{8, 265}, {265, 1}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{8, 265}, {265, 4}}, ""},
+      {"Copies:1", {{262, 287}, {265, 7}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{8, 288}, {265, 1}}, ""},
+      {"Copies:1", {{8, 291}, {265, 1}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{8, 291}, {265, 4}}, ""},
+      {"Copies:1", {{8, 266}, {265, 4}, {16, 2}}, ""},
+      {"Copies:1", {{8, 287}, {265, 4}, {16, 2}}, "DUPLEXtoOUTPAPER"},
+      {"Copies:1", {{8, 291}, {265, 4}, {16, 3}}, "DUPLEXtoOUTPAPER"},
+      {"Copies:1", {{8, 291}, {265, 4}, {16, 1}}, ""},
+  });
+}
+
+TEST_F(DriselRules, OutputDuplexAndPaperTypes) {
+  RunRules({
+      {"Copies:1", {{8, 11}, {266, 12}}, "OUTBINtoOUTPAPER"},
+      {"Copies:1", {{8, 11}, {266, 1}}, ""},
+      {"Copies:1", {{262, 281}, {265, 4}, {266, 12}}, ""},
+      {"Copies:1", {{8, 70}, {265, 4}, {16, 2}}, "DUPLEXtoOUTPAPER"},
+      {"Copies:1", {{8, 11}, {16, 2}}, ""},
+      {"Copies:1", {{8, 30}, {265, 4}, {388, 0}}, "OUTPAPERtoPAPERTYPE"},
+      {"Copies:1", {{262, 279}, {265, 4}, {388, 17}}, "OUTPAPERtoPAPERTYPE"},
+      {"Copies:1", {{8, 30}, {265, 4}, {388, 1}}, ""},
+      {"Copies:1", {{8, 30}, {265, 4}, {388, 2}}, ""},
+      {"Copies:1", {{265, 4}, {388, 3}, {266, 12}}, "OUTBINtoPAPERTYPE"},
+      {"Copies:1", {{265, 1}, {388, 3}, {266, 12}}, ""},
+      {"Copies:1", {{4102, 9}, {266, 12}}, "OUTBINtoPAPERTYPEAPS"},
+      {"Copies:1", {{4102, 48}, {266, 12}}, ""},
+      {"Copies:1", {{388, 9}, {265, 4}, {16, 3}}, "DUPLEXtoPAPERTYPE"},
+      {"Copies:1", {{388, 22}, {265, 4}, {16, 2}}, "DUPLEXtoPAPERTYPE"},
+      {"Copies:1", {{388, 11}, {265, 4}, {16, 3}}, ""},
+      {"Copies:1", {{388, 9}, {265, 1}, {16, 3}}, ""},
+      {"Copies:1", {{4102, 22}, {16, 2}}, "DUPLEXtoPAPERTYPEAPS"},
+      {"Copies:1", {{4102, 48}, {16, 2}}, ""},
+      {"Copies:1", {{4102, 28}, {16, 2}}, ""},
+  });
+}
+
+// The user-paper operations use neither the set nor the scratch rule.
+TEST_F(DriselRules, UserPaperOperationsWithoutAScratchRule) {
+  DriselItems();
+  ASSERT_NE(Open(), nullptr);
+  auto* model = ObjectAs<CQvDdmDrisel_40>();
+  ASSERT_NE(model, nullptr);
+  int flags[20] = {};
+  EXPECT_EQ(model->LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(nullptr, nullptr, flags, 20, 0), 1);
+  EXPECT_EQ(model->LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(nullptr, nullptr, flags, 20, 0), 1);
+  EXPECT_EQ(model->LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(nullptr, nullptr, nullptr, 20, 0), 1);
+  for (int f : flags) EXPECT_EQ(f, 0);
 }
 
 }  // namespace
