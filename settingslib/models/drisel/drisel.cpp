@@ -94,8 +94,25 @@ constexpr MemberSpec kMembers[] = {
     CSR_OUTBINtoPAPERTYPEAPS,
     CSR_DUPLEXtoPAPERTYPE,
     CSR_DUPLEXtoPAPERTYPEAPS,
+    // Staple, punch and cover rules.
+    CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION,
+    CSR_OHPINSERTSHEETtoCOPIES,
+    CSR_PAPERSIZEtoOHPINSERTSHEETBIN,
+    CSR_PAPERSIZEtoSTAPLEPOSITION,
+    CSR_PAPERSIZEtoPUNCHPOSITION,
+    CSR_8K16K_PAPERSIZE,
+    CSR_PAPERSIZEtoCOVERBIN,
+    CSR_MARGINSIDEtoMIXSIZEPRINT,
+    CSR_DUPLEX_ORIENTATION_NUPNUMBERtoPUNCHPOSITION,
+    CSR_MARGINSIDEtoPUNCHPOSITION,
+    CSR_MARGINSIDEtoPRINTPOSITION,
+    CSR_MARGINSIDEtoPAGECOMPOSETYPE,
+    CSR_MARGINSIDEtoCOLLATE,
+    CSR_PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION,
+    CSR_STAPLE_MIXSIZEtoPAPERSIZE,
+    CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT,
 };
-static_assert(std::size(kMembers) == 74);
+static_assert(std::size(kMembers) == 90);
 
 // The user papers that the trays and the duplex unit take.
 constexpr PaperWindow kTrayWindow{1473, 2972, 2100, 4320};
@@ -114,6 +131,18 @@ int WindowFlags(CDrvQvBase& object, std::u16string_view name, const PaperWindow&
 }
 
 }  // namespace
+
+bool InsertSheetsFromStandardTray(CMemberLists&, CAttrSet& set) {
+  const LONG source = GetAttrInt(&set, 265), bin = GetAttrInt(&set, 389);
+  return IsIn(source, {words::kTray5, words::kAutoTray}) &&
+         IsIn(bin, {words::kAutoTray, words::kTray1, words::kTray2, words::kTray3, words::kTray4, words::kTray5});
+}
+
+bool InsertSheetsFromLargeTray(CMemberLists&, CAttrSet& set) {
+  const LONG source = GetAttrInt(&set, 265), bin = GetAttrInt(&set, 389);
+  return IsIn(source, {words::kTray5, words::kAutoTray}) && IsIn(bin, {261, 262, words::kTray6});
+}
+
 }  // namespace drisel
 
 using namespace drisel;
@@ -150,4 +179,26 @@ int CQvDdmDrisel_40::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std
 int CQvDdmDrisel_40::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>, int* flags,
                                                               int count, int) {
   return WindowFlags(*this, u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", kDuplexWindow, flags, count);
+}
+
+int CQvDdmDrisel_40::LO_CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION(CAttrSet* set,
+                                                                      std::unique_ptr<CConstraintRule> scratch, int,
+                                                                      int, int) {
+  return EvaluateFact(std::move(scratch), set, kStapleEdgesBySize);
+}
+
+int CQvDdmDrisel_40::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                      int, int) {
+  return EvaluateFact(std::move(scratch), set, kStapleEdgesByPaper);
+}
+
+int CQvDdmDrisel_40::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                     int, int) {
+  return EvaluateFact(std::move(scratch), set, kPunchEdgesByPaper);
+}
+
+int CQvDdmDrisel_40::LO_CSR_PUNCHPOSHITIONtoPAPERSIZE_NUP_ORIENTATION(CAttrSet* set,
+                                                                      std::unique_ptr<CConstraintRule> scratch, int,
+                                                                      int, int) {
+  return EvaluateFact(std::move(scratch), set, kPunchEdgesBySize);
 }

@@ -23,4 +23,12 @@ class CQvDdmDrisel_40 : public CQvDdmBase {
   // The same for the user papers that the duplex unit takes.
   virtual int LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                       int* flags, int count, int reserved);
+  // The edges of the printed size that take double staples and punches, as a mask (bit 0 and bit 1); 0
+  // without a scratch rule.
+  virtual int LO_CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                               int, int, int);
+  virtual int LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int, int);
+  virtual int LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int, int);
+  virtual int LO_CSR_PUNCHPOSHITIONtoPAPERSIZE_NUP_ORIENTATION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                               int, int, int);
 };

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "settingslib/models/drisel/drisel.h"
+#include "settingslib/models/palven/palven_rules.h"
 #include "settingslib/models/rhudal/rhudal_pl_rules.h"
 #include "settingslib/models/rhudal/rhudal_rules.h"
 #include "settingslib/rules/framework.h"
@@ -485,5 +486,207 @@ inline constexpr Arg kDuplexApsRows[] = {
 };
 inline constexpr RuleSpec CSR_DUPLEXtoPAPERTYPEAPS{"CSR_DUPLEXtoPAPERTYPEAPS", kOwner, kDuplexApsIn, kDuplexCols,
                                                    kDuplexApsRows};
+
+// ---- staple, punch and cover rules
+
+// The edges of a printed size that take double staples and punches: bit 0 the side edges of an upright
+// page, bit 1 the upper and bottom edges.
+inline constexpr SizeAnswer<1> kStapleEdges[] = {
+    {kB5, {1}},     {k85X11, {3}}, {kA4, {3}},     {kB4, {2}},     {k11X17, {2}},  {kA3, {2}},
+    {k16Kai, {1}},  {k8Kai, {2}},  {k16KaiW, {1}}, {k8KaiW, {2}},  {k85X13, {2}},  {k85X14, {2}},
+};
+inline constexpr SizeAnswer<1> kPunchEdges[] = {
+    {kA4, {3}},     {kA3, {2}},    {kB5, {1}},     {kB4, {2}},     {k85X11, {3}},  {k85X14, {1}},
+    {k11X17, {2}},  {k16Kai, {1}}, {k8Kai, {2}},   {k16KaiW, {1}}, {k8KaiW, {2}},
+};
+inline constexpr SizeAnswer<1> kPunchEdgesNoLegal[] = {
+    {kA4, {3}},     {kA3, {2}},    {kB5, {1}},     {kB4, {2}},     {k85X11, {3}},
+    {k11X17, {2}},  {k16Kai, {1}}, {k8Kai, {2}},   {k16KaiW, {1}}, {k8KaiW, {2}},
+};
+inline constexpr auto kStapleEdgeRows = EffectiveSizeRows(kSameAsPaperFirst, kStapleEdges);
+inline constexpr auto kPunchEdgeRows = EffectiveSizeRows(kSameAsPaperFirst, kPunchEdges);
+inline constexpr auto kPunchEdgeNoLegalRows = EffectiveSizeRows(kSameAsPaperFirst, kPunchEdgesNoLegal);
+inline constexpr RuleInput kPrintedSizeIn[] = {{262}, {8}};
+inline constexpr FactSpec kStapleEdgesBySize{"LO_CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION", kPrintedSizeIn, {},
+                                             kStapleEdgeRows};
+inline constexpr FactSpec kStapleEdgesByPaper{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", kPrintedSizeIn, {},
+                                              kStapleEdgeRows};
+inline constexpr FactSpec kPunchEdgesByPaper{"LO_CSR_PAPERSIZEtoPUNCHPOSITION", kPrintedSizeIn, {}, kPunchEdgeRows};
+inline constexpr FactSpec kPunchEdgesBySize{"LO_CSR_PUNCHPOSHITIONtoPAPERSIZE_NUP_ORIENTATION", kPrintedSizeIn, {},
+                                            kPunchEdgeNoLegalRows};
+
+// The corners and mixed sizes pass; each double staple with each page count takes the edges' bits, as the
+// paper source's.
+inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION{
+    "CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION", kOwner, kSourceStapleIn, kOrientationCols, kSourceStapleRows, 0,
+    nullptr, {}, MaskFlags<&CQvDdmDrisel_40::LO_CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION>};
+
+inline constexpr RuleSpec CSR_OHPINSERTSHEETtoCOPIES = Traced(rhudal::CSR_OHPINSERTSHEETtoCOPIES);
+
+// The size lists of insert sheets, covers and mixed-size stapling.
+inline constexpr LONG kSpecialSizes[] = {kB6,    kA6,      kHagaki,     kChou3You, k4X6, k5X7,   k8X10, k846X124, k9X11,
+                                         k11X15, kA4Cover, kOhhukuYoko, kC4,       kC5,  kCom10, kDL,   kMonarch};
+static_assert(std::size(kSpecialSizes) == 17);
+inline constexpr LONG kInsertLargeTrayNamed[] = {kA3,    kB4,      kA5,      kB6,      kA6,         k8Kai,  k16Kai,
+                                                 k8KaiW, k16KaiW,  kHagaki,  kChou3You, k85X14,     k4X6,   k5X7,
+                                                 k55X85, k8X10,    k846X124, k85X13,   k9X11,       k11X15, k11X17,
+                                                 kA4Cover, kOhhukuYoko, kC4, kC5,    kCom10,      kDL,    kMonarch};
+inline constexpr auto kInsertLargeTraySizes = words::Rows(kInsertLargeTrayNamed, words::kUserSizes);
+static_assert(std::size(kInsertLargeTraySizes) == 48);
+inline constexpr LONG kCoverLargeTrayNamed[] = {kA3,     kB4,      kA5,    kB6,      kA6,    kHagaki,  kChou3You, k16Kai,
+                                                k8Kai,   k16KaiW,  k8KaiW, k85X14,   k4X6,   k5X7,     k55X85,    k725X105,
+                                                k8X10,   k846X124, k85X13, k9X11,    k10X11, k11X15,   k11X17,    kA4Cover,
+                                                kOhhukuYoko, kC4,  kC5,    kCom10,   kDL,    kMonarch};
+inline constexpr auto kCoverLargeTraySizes = words::Rows(kCoverLargeTrayNamed, words::kUserSizes);
+static_assert(std::size(kCoverLargeTraySizes) == 50);
+inline constexpr LONG kMixStapleNamed[] = {kA5,    kB6,      kA6,      kHagaki,  kChou3You, kC4,   kC5,    k85X14,
+                                           k4X6,   k5X7,     k55X85,   k725X105, k8X10,     k846X124, k85X13, k9X11,
+                                           k10X11, k11X15,   kA4Cover, kOhhukuYoko, kCom10, kDL,   kMonarch};
+inline constexpr auto kMixStapleSizes = words::Rows(kMixStapleNamed, words::kUserSizes);
+static_assert(std::size(kMixStapleSizes) == 43);
+constexpr std::array<LONG, 1> Refused(LONG) { return {P}; }
+
+// Insert sheets from "Auto" or the bypass tray refuse the special sizes from the standard trays and the
+// large-tray exclusions from the large trays.
+bool InsertSheetsFromStandardTray(CMemberLists& owner, CAttrSet& set);
+bool InsertSheetsFromLargeTray(CMemberLists& owner, CAttrSet& set);
+inline constexpr auto kInsertSpecialRows =
+    EffectiveSizeRows<kSpecialSizes, 3, 1>(kSameAsPaperFirst, {X, X, 1}, Refused);
+inline constexpr auto kInsertLargeTrayRows =
+    EffectiveSizeRows<kInsertLargeTraySizes, 3, 1>(kSameAsPaperFirst, {X, X, 1}, Refused);
+inline constexpr RuleGroup kInsertSheetGroups[] = {{0, 0, kInsertSpecialRows, InsertSheetsFromStandardTray},
+                                                   {0, 0, kInsertLargeTrayRows, InsertSheetsFromLargeTray}};
+inline constexpr RuleInput kInsertSheetSizeIn[] = {{262}, {8}, {265}, {389}, {481}};
+inline constexpr RuleSpec CSR_PAPERSIZEtoOHPINSERTSHEETBIN{
+    "CSR_PAPERSIZEtoOHPINSERTSHEETBIN", kOwner, kInsertSheetSizeIn, {}, {}, 1, nullptr, kInsertSheetGroups};
+
+inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{
+    "CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kSourceStapleIn, kOrientationCols, kSourceStapleRows, 0, nullptr, {},
+    MaskFlags<&CQvDdmDrisel_40::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>};
+
+// "None" and mixed-size punching pass; each punch edge with each page count takes the edges' bits.
+inline constexpr Arg kPunchOpenRows[] = {
+    0, X, A, A,
+    5, X, A, A,
+};
+inline constexpr auto kPunchEdgeBitRows = words::GeneratedRows<4, 24>([](auto row) {
+  for (LONG punch : {1L, 2L, 3L, 4L})
+    for (LONG nup : kNupNumbers) {
+      const bool bit0Portrait = (punch == 1 || punch == 3) != TurnsPages(nup);
+      row({punch, nup, Flag(bit0Portrait ? 0 : 1), Flag(bit0Portrait ? 1 : 0)});
+    }
+});
+inline constexpr auto kPunchRows = words::Rows(kPunchOpenRows, kPunchEdgeBitRows);
+inline constexpr RuleInput kPunchSizeIn[] = {{341}, {295}, {7}};
+inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{"CSR_PAPERSIZEtoPUNCHPOSITION", kOwner, kPunchSizeIn,
+                                                       kOrientationCols, kPunchRows, 0, nullptr, {},
+                                                       MaskFlags<&CQvDdmDrisel_40::LO_CSR_PAPERSIZEtoPUNCHPOSITION>};
+
+inline constexpr RuleSpec CSR_8K16K_PAPERSIZE = Traced(palven::CSR_8K16K_PAPERSIZE);
+
+// A cover from the standard trays refuses the special sizes, from the large trays the cover large-tray
+// exclusions; "None" and the bypass tray pass.
+inline constexpr auto kCoverSpecialRows = EffectiveSizeRows<kSpecialSizes, 2, 1>(kSameAsPaperFirst, {X, X}, Refused);
+inline constexpr auto kCoverLargeTrayRows =
+    EffectiveSizeRows<kCoverLargeTraySizes, 2, 1>(kSameAsPaperFirst, {X, X}, Refused);
+inline constexpr RuleGroup kCoverBinGroups[] = {
+    {332, 0, {}},
+    {333, words::kTray1, kCoverSpecialRows},
+    {333, words::kTray2, kCoverSpecialRows},
+    {333, words::kTray3, kCoverSpecialRows},
+    {333, words::kTray4, kCoverSpecialRows},
+    {333, 261, kCoverLargeTrayRows},
+    {333, 262, kCoverLargeTrayRows},
+    {333, words::kTray6, kCoverLargeTrayRows},
+};
+inline constexpr RuleInput kCoverBinIn[] = {{262}, {8}, {332}, {333}};
+inline constexpr RuleSpec CSR_PAPERSIZEtoCOVERBIN{"CSR_PAPERSIZEtoCOVERBIN", kOwner, kCoverBinIn, {}, {}, 1, nullptr,
+                                                  kCoverBinGroups};
+
+inline constexpr RuleSpec CSR_MARGINSIDEtoMIXSIZEPRINT = Traced(rhudal::CSR_MARGINSIDEtoMIXSIZEPRINT);
+
+// On two-sided printing a punch lies on the edge the pages turn on.
+inline constexpr auto kDuplexPunchRows = words::GeneratedRows<5, 108>([](auto row) {
+  for (LONG punch : {0L, 1L, 2L, 3L, 4L, 5L})
+    for (LONG nup : kNupNumbers)
+      for (LONG duplex : {1L, 2L, 3L}) {
+        if (punch == 0 || punch == 5 || duplex == 1) {
+          row({punch, nup, duplex, A, A});
+          continue;
+        }
+        const bool side = punch == 1 || punch == 3;
+        const bool portrait = (duplex == 2) == side ? !TurnsPages(nup) : TurnsPages(nup);
+        row({punch, nup, duplex, portrait ? A : P, portrait ? P : A});
+      }
+});
+inline constexpr RuleInput kDuplexPunchIn[] = {{341}, {295}, {16}, {7}};
+inline constexpr RuleSpec CSR_DUPLEX_ORIENTATION_NUPNUMBERtoPUNCHPOSITION{
+    "CSR_DUPLEX_ORIENTATION_NUPNUMBERtoPUNCHPOSITION", kOwner, kDuplexPunchIn, kOrientationCols, kDuplexPunchRows, 0};
+
+// With a binding margin a punch lies on the margin's edge.
+inline constexpr RuleInput kMarginPunchIn[] = {{341}, {267}};
+inline constexpr Arg kMarginPunchRows[] = {
+    1, 2, P,
+    1, 3, P,
+    1, 7, P,
+    1, 5, P,
+    1, 6, P,
+    1, 8, P,
+    2, 1, P,
+    2, 2, P,
+    2, 7, P,
+    2, 4, P,
+    2, 5, P,
+    2, 8, P,
+    3, 1, P,
+    3, 3, P,
+    3, 7, P,
+    3, 4, P,
+    3, 6, P,
+    3, 8, P,
+    4, 1, P,
+    4, 2, P,
+    4, 3, P,
+    4, 4, P,
+    4, 5, P,
+    4, 6, P,
+};
+inline constexpr RuleSpec CSR_MARGINSIDEtoPUNCHPOSITION{"CSR_MARGINSIDEtoPUNCHPOSITION", kOwner, kMarginPunchIn, {},
+                                                        kMarginPunchRows};
+
+inline constexpr RuleSpec CSR_MARGINSIDEtoPRINTPOSITION = Traced(rhudal::CSR_MARGINSIDEtoPRINTPOSITION);
+inline constexpr RuleSpec CSR_MARGINSIDEtoPAGECOMPOSETYPE = Traced(rhudal::CSR_MARGINSIDEtoPAGECOMPOSETYPE);
+
+// Collated sets offset by set need the hard disk.
+inline constexpr RuleInput kCollateOffsetIn[] = {{18}, {771}, {331}};
+inline constexpr Arg kCollateOffsetRows[] = {
+    1, 0, 2, P,
+};
+inline constexpr RuleSpec CSR_MARGINSIDEtoCOLLATE{"CSR_MARGINSIDEtoCOLLATE", kOwner, kCollateOffsetIn, {},
+                                                  kCollateOffsetRows};
+
+inline constexpr RuleSpec CSR_PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION{
+    "CSR_PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION", kOwner, kPunchSizeIn, kOrientationCols, kPunchRows, 0, nullptr, {},
+    MaskFlags<&CQvDdmDrisel_40::LO_CSR_PUNCHPOSHITIONtoPAPERSIZE_NUP_ORIENTATION>};
+
+// Mixed-size stapling and punching refuse the mixed-staple exclusions as paper sizes with "SameAsPaperSize".
+inline constexpr auto kMixStapleRows = words::GeneratedRows<5, 3 * 43>([](auto row) {
+  for (LONG size : kMixStapleSizes) row({kSame, size, kMixSize, X, P});
+  for (LONG size : kMixStapleSizes) row({kSame, size, kMixSize2, X, P});
+  for (LONG size : kMixStapleSizes) row({kSame, size, X, 5, P});
+});
+inline constexpr RuleInput kMixStapleIn[] = {{262}, {8}, {320}, {341}};
+inline constexpr RuleSpec CSR_STAPLE_MIXSIZEtoPAPERSIZE{"CSR_STAPLE_MIXSIZEtoPAPERSIZE", kOwner, kMixStapleIn, {},
+                                                        kMixStapleRows};
+
+// Mixed-size stapling and punching need mixed-size printing.
+inline constexpr RuleInput kMixPrintIn[] = {{320}, {341}, {498}};
+inline constexpr Arg kMixPrintRows[] = {
+    kMixSize,  X, 0, P,
+    kMixSize2, X, 0, P,
+    X,         5, 0, P,
+};
+inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT{
+    "CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT", kOwner, kMixPrintIn, {}, kMixPrintRows};
 
 }  // namespace drisel

@@ -110,7 +110,7 @@ TEST_F(DriselConverters, TraysBinsAndOffset) {
       {"OutBin:Finisher", {}, 0},
       {"OutBin:MainTray", {{266, 12}}, 1, {{266, 1}}},
       {"OffsetCatch:Job", {{770, 1}}, 1, {{331, 1}}},
-      {"OffsetCatch:Set", kFinisher, 1, {{331, 2}}},
+      {"OffsetCatch:Set", With(kFinisher, {{771, 1}}), 1, {{331, 2}}},
       {"OffsetCatch:Job", {}, 0},
       {"OffsetCatch:None", {{331, 2}}, 1, {{331, 0}}},
   });

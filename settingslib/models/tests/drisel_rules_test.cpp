@@ -89,7 +89,7 @@ TEST_F(DriselRules, StaplesAgainstDuplexMarginsAndOutput) {
       {"Copies:1", {{320, 0}, {18, 0}}, ""},
       {"Copies:1", {{320, 1}, {266, 12}}, "STAPLEPOSITIONtoDMPAPER_NONE"},
       {"Copies:1", {{320, 9}, {262, 9}, {266, 12}}, "STAPLEPOSITIONtoDMPAPER_NONE"},
-      {"Copies:1", {{320, 9}, {266, 12}}, ""},
+      {"Copies:1", {{320, 9}, {266, 12}, {498, 1}}, ""},
       {"Copies:1", {{320, 2}, {262, 9}}, "OUTBINtoSTAPLEPOSITION"},
       {"Copies:1", {{320, 2}, {262, 9}, {266, 23}}, "OUTBINtoSTAPLEPOSITION"},
   });
@@ -197,6 +197,75 @@ TEST_F(DriselRules, OutputDuplexAndPaperTypes) {
       {"Copies:1", {{4102, 48}, {16, 2}}, ""},
       {"Copies:1", {{4102, 28}, {16, 2}}, ""},
   });
+}
+
+// Double staples and punches on the edges the printed size takes.
+TEST_F(DriselRules, StaplesAndPunchesByPrintedSize) {
+  const std::vector<Item> a3ToFinisher = {{262, 8}, {266, 12}};
+  RunRules({
+      {"Copies:1", With(a3ToFinisher, {{320, 1}, {7, 1}}), "STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION"},
+      {"Copies:1", With(a3ToFinisher, {{320, 1}, {7, 2}}), ""},
+      {"Copies:1", With(a3ToFinisher, {{320, 1}, {7, 1}, {295, 2}}), ""},
+      {"Copies:1", With(a3ToFinisher, {{320, 3}, {7, 1}}), ""},
+      {"Copies:1", With(a3ToFinisher, {{320, 3}, {7, 2}}), "STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION"},
+      {"Copies:1", {{262, 5}, {266, 12}, {320, 5}, {7, 2}}, ""},
+      {"Copies:1", {{8, 8}, {262, 9}, {266, 12}, {320, 1}, {7, 1}}, ""},
+      {"Copies:1", {{341, 1}, {262, 5}}, "PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION"},
+      {"Copies:1", {{341, 1}, {8, 8}}, "PAPERSIZEtoPUNCHPOSITION"},
+      {"Copies:1", {{341, 2}, {8, 8}}, ""},
+      {"Copies:1", {{341, 1}}, ""},
+      {"Copies:1", {{341, 1}, {16, 2}}, ""},
+      {"Copies:1", {{341, 1}, {16, 3}}, "DUPLEX_ORIENTATION_NUPNUMBERtoPUNCHPOSITION"},
+      {"Copies:1", {{341, 2}, {16, 3}, {295, 2}, {7, 1}}, "DUPLEX_ORIENTATION_NUPNUMBERtoPUNCHPOSITION"},
+      {"Copies:1", {{341, 2}, {16, 3}, {295, 2}, {7, 2}}, ""},
+      {"Copies:1", {{341, 2}, {267, 6}}, ""},
+      {"Copies:1", {{341, 2}, {267, 1}}, "MARGINSIDEtoPUNCHPOSITION"},
+  });
+}
+
+// Insert sheets and covers by their trays and the printed size; collation, mixed sizes.
+TEST_F(DriselRules, InsertSheetsCoversAndMixedSizes) {
+  const std::vector<Item> insertSheets = {{481, 1}, {265, 4}};
+  RunRules({
+      {"Copies:1", With(insertSheets, {{8, 88}, {804, 1}, {389, 1}}), "PAPERSIZEtoOHPINSERTSHEETBIN"},
+      {"Copies:1", With(insertSheets, {{8, 8}, {389, 1}}), ""},
+      {"Copies:1", With(insertSheets, {{8, 8}, {389, 11}}), "PAPERSIZEtoOHPINSERTSHEETBIN"},
+      {"Copies:1", With(insertSheets, {{8, 9}, {389, 11}}), ""},
+      {"Copies:1", {{481, 1}, {265, 1}, {8, 8}, {389, 11}}, ""},
+      {"Copies:1", {{481, 0}, {265, 4}, {8, 8}, {389, 11}}, ""},
+      {"Copies:1", {{332, 1}, {333, 262}, {8, 7}}, "PAPERSIZEtoCOVERBIN"},
+      {"Copies:1", {{332, 1}, {333, 262}, {8, 13}}, ""},
+      {"Copies:1", {{332, 1}, {333, 1}, {8, 7}}, ""},
+      {"Copies:1", {{332, 2}, {333, 3}, {262, 279}, {265, 4}, {388, 1}}, "PAPERSIZEtoCOVERBIN"},
+      {"Copies:1", {{332, 0}, {333, 262}, {8, 7}}, ""},
+      {"Copies:1", {{332, 1}, {333, 4}, {262, 279}, {265, 4}, {388, 1}}, ""},
+      {"Copies:1", {{18, 1}, {331, 2}}, "MARGINSIDEtoCOLLATE"},
+      {"Copies:1", {{18, 1}, {331, 2}, {771, 1}}, ""},
+      {"Copies:1", {{18, 1}, {331, 1}}, ""},
+      {"Copies:1", {{320, 9}, {266, 12}, {8, 5}, {498, 1}}, "STAPLE_MIXSIZEtoPAPERSIZE"},
+      {"Copies:1", {{341, 5}, {8, 11}, {498, 1}}, "STAPLE_MIXSIZEtoPAPERSIZE"},
+      {"Copies:1", {{341, 5}, {8, 9}, {498, 1}}, ""},
+      {"Copies:1", {{320, 10}, {266, 12}, {498, 0}}, "STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT"},
+      {"Copies:1", {{320, 10}, {266, 12}, {498, 1}}, ""},
+      {"Copies:1", {{341, 5}, {498, 0}}, "STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT"},
+  });
+}
+
+// The edge facts answer the mask 0 without a scratch rule or a printed size.
+TEST_F(DriselRules, EdgeFactsWithoutScratchOrSize) {
+  DriselItems();
+  ASSERT_NE(Open(), nullptr);
+  auto* model = ObjectAs<CQvDdmDrisel_40>();
+  ASSERT_NE(model, nullptr);
+  using Slot = int (CQvDdmDrisel_40::*)(CAttrSet*, std::unique_ptr<CConstraintRule>, int, int, int);
+  for (Slot slot : {&CQvDdmDrisel_40::LO_CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION,
+                    &CQvDdmDrisel_40::LO_CSR_PAPERSIZEtoSTAPLEPOSITION, &CQvDdmDrisel_40::LO_CSR_PAPERSIZEtoPUNCHPOSITION,
+                    &CQvDdmDrisel_40::LO_CSR_PUNCHPOSHITIONtoPAPERSIZE_NUP_ORIENTATION}) {
+    CAttrSet set(false);
+    EXPECT_EQ((model->*slot)(&set, nullptr, 0, 0, 0), 0);
+    EXPECT_EQ((model->*slot)(&set, std::make_unique<CConstraintRule>(*model, ""), 0, 0, 0), 0);
+    EXPECT_EQ((model->*slot)(nullptr, std::make_unique<CConstraintRule>(*model, ""), 0, 0, 0), 0);
+  }
 }
 
 // The user-paper operations use neither the set nor the scratch rule.
