@@ -111,8 +111,36 @@ constexpr MemberSpec kMembers[] = {
     CSR_PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION,
     CSR_STAPLE_MIXSIZEtoPAPERSIZE,
     CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT,
+    // Mixed-position, insert-sheet and option rules.
+    CSR_STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER,
+    CSR_STAPLE_PUNCH_MIXPOSITIONtoDUPLEX,
+    CSR_STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN,
+    CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH,
+    CSR_PUNCHPOSITIONtoOUTPAPER,
+    CSR_PUNCHPOSITION_PUNCH_MIXSIZEtoOUTPAPER,
+    CSR_PUNCHPOSITIONtoOUTPUTBIN,
+    CSR_STAPLEPOSITIONtoPUNCHPOSITION,
+    CSR_PAPERTYPEtoOHPINSERTSHEET,
+    CSR_OHPINSERTSHEETBINtoPAPERTYPE,
+    CSR_DUPLEXtoOHPINSERTSHEET,
+    CSR_INPUTBINtoOHPINSERTSHEETBIN,
+    CSR_PAGECOMPOSETYPEtoOHPINSERTSHEET,
+    CSR_STAPLEPOSITIONtoOHPINSERTSHEET,
+    CSR_PUNCHPOSITIONtoOHPINSERTSHEET,
+    CSR_OUTPUTSELECTIONtoOHPINSERTSHEET,
+    CSR_COVERTYPEtoBOOKLETPARTITION,
+    CSR_COVERBINtoOHPINSERTSHEETBIN,
+    CSR_OPTIONDUPLEXtoDUPLEX,
+    CSR_OPTIONHCFtoINPUTBIN,
+    CSR_OPTIONSTAPLEtoSTAPLEPOSITION,
+    CSR_OPTIONSTAPLEtoPUNCHPOSITION,
+    CSR_PRINTTYPEtoCOLLATE,
+    CSR_PUNCHPOSITIONtoPAPERTYPE,
+    CSR_PUNCHPOSITIONtoPAPERTYPEAPS,
+    CSR_FORMDIRECTORY_REGFORMNAME,
+    CSR_FORMOVERLAYtoUSEFORMNAME,
 };
-static_assert(std::size(kMembers) == 90);
+static_assert(std::size(kMembers) == 117);
 
 // The user papers that the trays and the duplex unit take.
 constexpr PaperWindow kTrayWindow{1473, 2972, 2100, 4320};
@@ -137,6 +165,8 @@ bool InsertSheetsFromStandardTray(CMemberLists&, CAttrSet& set) {
   return IsIn(source, {words::kTray5, words::kAutoTray}) &&
          IsIn(bin, {words::kAutoTray, words::kTray1, words::kTray2, words::kTray3, words::kTray4, words::kTray5});
 }
+
+bool Punched(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 341) != 0; }
 
 bool InsertSheetsFromLargeTray(CMemberLists&, CAttrSet& set) {
   const LONG source = GetAttrInt(&set, 265), bin = GetAttrInt(&set, 389);

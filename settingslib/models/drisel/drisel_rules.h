@@ -24,6 +24,13 @@ constexpr RuleSpec Traced(const RuleSpec& base) {
   return spec;
 }
 
+// A rule of the Palven family with its inputs and rows under another name, traced under this class.
+constexpr RuleSpec Renamed(const RuleSpec& base, const char* name) {
+  RuleSpec spec = Traced(base);
+  spec.name = name;
+  return spec;
+}
+
 // Staple positions, punch positions and page counts.
 inline constexpr LONG kLeftDouble = 1, kUpperLeft = 2, kUpperDouble = 3, kUpperRight = 4, kRightDouble = 5;
 inline constexpr LONG kBottomRight = 6, kBottomDouble = 7, kBottomLeft = 8, kMixSize = 9, kMixSize2 = 10;
@@ -688,5 +695,246 @@ inline constexpr Arg kMixPrintRows[] = {
 };
 inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT{
     "CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT", kOwner, kMixPrintIn, {}, kMixPrintRows};
+
+// ---- mixed-position, insert-sheet and option rules
+
+inline constexpr LONG kTurnedNups[] = {2, 4, 8, 16, 32};
+inline constexpr LONG kPunchSides[] = {1, 2, 3, 4};
+
+// Mixed positions need 1-up.
+inline constexpr auto kMixNupRows = words::GeneratedRows<4, 15>([](auto row) {
+  for (LONG nup : kTurnedNups) row({kMixSize, X, nup, P});
+  for (LONG nup : kTurnedNups) row({kMixSize2, X, nup, P});
+  for (LONG nup : kTurnedNups) row({X, 5, nup, P});
+});
+inline constexpr RuleInput kMixNupIn[] = {{320}, {341}, {295}};
+inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER{"CSR_STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER", kOwner,
+                                                                 kMixNupIn, {}, kMixNupRows};
+
+// The second mixed staple and the mixed punch exclude these papers with these duplex modes, printed at their
+// own size.
+struct SizeDuplex {
+  LONG size, duplex;
+};
+inline constexpr SizeDuplex kMixedDuplexPairs[] = {{kA3, 2},    {kB4, 2},     {kA4, 3},     {kB5, 3},     {k16Kai, 3},
+                                                   {k8Kai, 2},  {k16KaiW, 3}, {k8KaiW, 2},  {k85X11, 3},  {k11X17, 2}};
+inline constexpr auto kMixDuplexRows = words::GeneratedRows<6, 20>([](auto row) {
+  for (const SizeDuplex& p : kMixedDuplexPairs) row({kMixSize2, X, kSame, p.size, p.duplex, P});
+  for (const SizeDuplex& p : kMixedDuplexPairs) row({X, 5, kSame, p.size, p.duplex, P});
+});
+inline constexpr RuleInput kMixDuplexIn[] = {{320}, {341}, {262}, {8}, {16}};
+inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoDUPLEX{"CSR_STAPLE_PUNCH_MIXPOSITIONtoDUPLEX", kOwner,
+                                                              kMixDuplexIn, {}, kMixDuplexRows};
+
+// Mixed positions take paper from "Auto" or the bypass tray only.
+inline constexpr LONG kFixedTrays[] = {1, 3, 2, 257, 261, 262, 11};
+inline constexpr auto kMixSourceRows = words::GeneratedRows<4, 21>([](auto row) {
+  for (LONG tray : kFixedTrays) row({kMixSize, X, tray, P});
+  for (LONG tray : kFixedTrays) row({kMixSize2, X, tray, P});
+  for (LONG tray : kFixedTrays) row({X, 5, tray, P});
+});
+inline constexpr RuleInput kMixSourceIn[] = {{320}, {341}, {265}};
+inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN{"CSR_STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN", kOwner,
+                                                                kMixSourceIn, {}, kMixSourceRows};
+
+// A mixed staple takes no punch edge, a mixed punch no staple at one position.
+inline constexpr auto kMixStaplePunchRows = words::GeneratedRows<3, 16>([](auto row) {
+  for (LONG punch : kPunchSides) row({kMixSize, punch, P});
+  for (LONG punch : kPunchSides) row({kMixSize2, punch, P});
+  for (LONG staple = kLeftDouble; staple <= kBottomLeft; ++staple) row({staple, 5, P});
+});
+inline constexpr RuleInput kMixStaplePunchIn[] = {{320}, {341}};
+inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH{"CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH", kOwner,
+                                                                    kMixStaplePunchIn, {}, kMixStaplePunchRows};
+
+// A punch edge needs an output size, the mixed punch "SameAsPaperSize".
+inline constexpr RuleInput kPunchOutputIn[] = {{341}, {262}};
+inline constexpr Arg kPunchOutputRows[] = {
+    1, kSame, P,
+    2, kSame, P,
+    3, kSame, P,
+    4, kSame, P,
+};
+inline constexpr RuleSpec CSR_PUNCHPOSITIONtoOUTPAPER{"CSR_PUNCHPOSITIONtoOUTPAPER", kOwner, kPunchOutputIn, {},
+                                                      kPunchOutputRows};
+inline constexpr auto kMixPunchOutputRows = words::GeneratedRows<3, 53>([](auto row) {
+  for (LONG size : kSizes) row({5, size, P});
+});
+inline constexpr RuleSpec CSR_PUNCHPOSITION_PUNCH_MIXSIZEtoOUTPAPER{
+    "CSR_PUNCHPOSITION_PUNCH_MIXSIZEtoOUTPAPER", kOwner, kPunchOutputIn, {}, kMixPunchOutputRows};
+
+// Punched sets never go to the main tray.
+inline constexpr RuleInput kPunchBinIn[] = {{266}, {341}};
+inline constexpr Arg kPunchBinRows[] = {
+    1, 1, P,
+    1, 2, P,
+    1, 3, P,
+    1, 4, P,
+    1, 5, P,
+};
+inline constexpr RuleSpec CSR_PUNCHPOSITIONtoOUTPUTBIN{"CSR_PUNCHPOSITIONtoOUTPUTBIN", kOwner, kPunchBinIn, {},
+                                                       kPunchBinRows};
+
+// A punch edge takes staples on its own edge only.
+inline constexpr RuleInput kPunchStapleIn[] = {{341}, {320}};
+inline constexpr Arg kPunchStapleRows[] = {
+    1, kUpperDouble,  P,
+    1, kUpperRight,   P,
+    1, kRightDouble,  P,
+    1, kBottomRight,  P,
+    1, kBottomDouble, P,
+    2, kLeftDouble,   P,
+    2, kRightDouble,  P,
+    2, kBottomRight,  P,
+    2, kBottomDouble, P,
+    2, kBottomLeft,   P,
+    3, kLeftDouble,   P,
+    3, kUpperLeft,    P,
+    3, kUpperDouble,  P,
+    3, kBottomDouble, P,
+    3, kBottomLeft,   P,
+    4, kLeftDouble,   P,
+    4, kUpperLeft,    P,
+    4, kUpperDouble,  P,
+    4, kUpperRight,   P,
+    4, kRightDouble,  P,
+};
+inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPUNCHPOSITION{"CSR_STAPLEPOSITIONtoPUNCHPOSITION", kOwner,
+                                                            kPunchStapleIn, {}, kPunchStapleRows};
+
+inline constexpr RuleSpec CSR_PAPERTYPEtoOHPINSERTSHEET = Traced(rhudal::CSR_PAPERTYPEtoOHPINSERTSHEET);
+inline constexpr RuleSpec CSR_OHPINSERTSHEETBINtoPAPERTYPE = Traced(rhudal::CSR_OHPINSERTSHEETBINtoPAPERTYPE);
+inline constexpr RuleSpec CSR_DUPLEXtoOHPINSERTSHEET = Traced(rhudal::CSR_DUPLEXtoOHPINSERTSHEET);
+inline constexpr RuleSpec CSR_INPUTBINtoOHPINSERTSHEETBIN = Traced(palven::CSR_INPUTBINtoOHPINSERTSHEETBIN);
+
+inline constexpr RuleInput kComposeInsertIn[] = {{321}, {481}};
+inline constexpr Arg kComposeInsertRows[] = {
+    2, 1, P,
+};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoOHPINSERTSHEET{"CSR_PAGECOMPOSETYPEtoOHPINSERTSHEET", kOwner,
+                                                              kComposeInsertIn, {}, kComposeInsertRows};
+
+// Stapled, punched and stacked sets take no insert sheets ("Yes", "No").
+inline constexpr Arg kInsertCols[] = {1, 0};
+inline constexpr RuleInput kStapleInsertIn[] = {{320}, {481}};
+inline constexpr Arg kStapleInsertRows[] = {
+    0,             A, A,
+    kLeftDouble,   P, A,
+    kUpperLeft,    P, A,
+    kUpperDouble,  P, A,
+    kUpperRight,   P, A,
+    kRightDouble,  P, A,
+    kBottomRight,  P, A,
+    kBottomDouble, P, A,
+    kBottomLeft,   P, A,
+    kMixSize2,     P, A,
+    kMixSize,      P, A,
+};
+inline constexpr RuleSpec CSR_STAPLEPOSITIONtoOHPINSERTSHEET{"CSR_STAPLEPOSITIONtoOHPINSERTSHEET", kOwner,
+                                                             kStapleInsertIn, kInsertCols, kStapleInsertRows, 0};
+inline constexpr RuleInput kPunchInsertIn[] = {{341}, {481}};
+inline constexpr Arg kPunchInsertRows[] = {
+    0, A, A,
+    4, P, A,
+    2, P, A,
+    3, P, A,
+    1, P, A,
+    5, P, A,
+};
+inline constexpr RuleSpec CSR_PUNCHPOSITIONtoOHPINSERTSHEET{"CSR_PUNCHPOSITIONtoOHPINSERTSHEET", kOwner,
+                                                            kPunchInsertIn, kInsertCols, kPunchInsertRows, 0};
+inline constexpr RuleInput kSelectionInsertIn[] = {{444}, {481}};
+inline constexpr Arg kSelectionInsertRows[] = {
+    0,  A, A,
+    1,  P, A,
+    14, A, A,
+};
+inline constexpr RuleSpec CSR_OUTPUTSELECTIONtoOHPINSERTSHEET{"CSR_OUTPUTSELECTIONtoOHPINSERTSHEET", kOwner,
+                                                              kSelectionInsertIn, kInsertCols, kSelectionInsertRows,
+                                                              0};
+
+// A booklet with a cover is not partitioned.
+inline constexpr RuleInput kCoverPartitionIn[] = {{332}, {321}, {446}};
+inline constexpr Arg kCoverPartitionRows[] = {
+    1, 2, 1, P,
+    2, 2, 1, P,
+    1, 2, 2, P,
+    2, 2, 2, P,
+};
+inline constexpr RuleSpec CSR_COVERTYPEtoBOOKLETPARTITION{"CSR_COVERTYPEtoBOOKLETPARTITION", kOwner,
+                                                          kCoverPartitionIn, {}, kCoverPartitionRows};
+
+inline constexpr RuleSpec CSR_COVERBINtoOHPINSERTSHEETBIN = Traced(palven::CSR_COVERBINtoOHPINSERTSHEETBIN);
+
+// Settings that need an installed option: duplex, "Tray6", staples and punches.
+inline constexpr RuleInput kOptionDuplexIn[] = {{775}, {16}};
+inline constexpr Arg kOptionDuplexRows[] = {
+    0, A, P, P,
+    1, A, A, A,
+};
+inline constexpr RuleSpec CSR_OPTIONDUPLEXtoDUPLEX{"CSR_OPTIONDUPLEXtoDUPLEX", kOwner, kOptionDuplexIn, kDuplexCols,
+                                                   kOptionDuplexRows, 0};
+inline constexpr RuleInput kOptionFeederIn[] = {{769}, {265}};
+inline constexpr Arg kOptionFeederRows[] = {
+    0, words::kTray6, P,
+    1, words::kTray6, A,
+};
+inline constexpr RuleSpec CSR_OPTIONHCFtoINPUTBIN{"CSR_OPTIONHCFtoINPUTBIN", kOwner, kOptionFeederIn, {},
+                                                  kOptionFeederRows};
+inline constexpr RuleInput kOptionStapleIn[] = {{773}, {320}};
+inline constexpr Arg kOptionStapleRows[] = {
+    0, 0,             A,
+    0, kLeftDouble,   P,
+    0, kUpperLeft,    P,
+    0, kUpperDouble,  P,
+    0, kUpperRight,   P,
+    0, kRightDouble,  P,
+    0, kBottomRight,  P,
+    0, kBottomDouble, P,
+    0, kBottomLeft,   P,
+    0, kMixSize2,     P,
+    0, kMixSize,      P,
+};
+inline constexpr RuleSpec CSR_OPTIONSTAPLEtoSTAPLEPOSITION{"CSR_OPTIONSTAPLEtoSTAPLEPOSITION", kOwner,
+                                                           kOptionStapleIn, {}, kOptionStapleRows};
+inline constexpr RuleInput kOptionPunchIn[] = {{773}, {341}};
+inline constexpr Arg kOptionPunchRows[] = {
+    0, 0, A,
+    0, 1, P,
+    0, 2, P,
+    0, 3, P,
+    0, 4, P,
+    0, 5, P,
+};
+inline constexpr RuleSpec CSR_OPTIONSTAPLEtoPUNCHPOSITION{"CSR_OPTIONSTAPLEtoPUNCHPOSITION", kOwner, kOptionPunchIn,
+                                                          {}, kOptionPunchRows};
+
+inline constexpr RuleSpec CSR_PRINTTYPEtoCOLLATE = Traced(rhudal::CSR_PRINTTYPEtoCOLLATE);
+
+// Punched paper from the bypass tray, or by automatic selection, is not super-thick, transparent or labels;
+// the rows apply only to a punch position other than "None".
+bool Punched(CMemberLists& owner, CAttrSet& set);
+inline constexpr RuleInput kPunchTypeIn[] = {{265}, {388}, {341}};
+inline constexpr Arg kPunchTypeRows[] = {
+    4, 2, X, P,
+    4, 3, X, P,
+    4, 9, X, P,
+};
+inline constexpr RuleGroup kPunchTypeGroups[] = {{0, 0, kPunchTypeRows, Punched}};
+inline constexpr RuleSpec CSR_PUNCHPOSITIONtoPAPERTYPE{"CSR_PUNCHPOSITIONtoPAPERTYPE", kOwner, kPunchTypeIn, {}, {},
+                                                       1, nullptr, kPunchTypeGroups};
+inline constexpr RuleInput kPunchApsIn[] = {{265}, {4102}, {341}};
+inline constexpr Arg kPunchApsRows[] = {
+    7, 2, X, P,
+    7, 3, X, P,
+    7, 9, X, P,
+};
+inline constexpr RuleGroup kPunchApsGroups[] = {{0, 0, kPunchApsRows, Punched}};
+inline constexpr RuleSpec CSR_PUNCHPOSITIONtoPAPERTYPEAPS{"CSR_PUNCHPOSITIONtoPAPERTYPEAPS", kOwner, kPunchApsIn, {},
+                                                          {}, 1, nullptr, kPunchApsGroups};
+
+inline constexpr RuleSpec CSR_FORMDIRECTORY_REGFORMNAME = Traced(rhudal::CSR_FORMDIRECTORY_REGFORMNAME);
+inline constexpr RuleSpec CSR_FORMOVERLAYtoUSEFORMNAME =
+    Renamed(palven::CSR_FORMOVERLAY_REGFORMNAME, "CSR_FORMOVERLAYtoUSEFORMNAME");
 
 }  // namespace drisel

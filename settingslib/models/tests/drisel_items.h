@@ -8,7 +8,7 @@ namespace modeltest {
 inline void DriselItems() {
   for (DWORD id : {7u,   8u,   12u,  16u,  18u,  20u,  21u,  262u, 265u, 266u, 267u, 270u, 271u, 293u, 295u, 320u,
                    321u, 325u, 382u, 326u, 327u, 331u, 332u, 333u, 334u, 336u, 339u, 341u, 342u, 343u, 344u, 388u, 389u,
-                   443u, 444u, 481u, 498u, 504u, 769u, 770u, 771u, 773u, 775u, 804u, 805u, 806u, 4102u, 4106u})
+                   443u, 444u, 446u, 481u, 498u, 504u, 769u, 770u, 771u, 773u, 775u, 804u, 805u, 806u, 4102u, 4106u})
     SetInt(id, 0);
   for (auto [id, v] : std::initializer_list<std::pair<DWORD, LONG>>{
            {7, 1}, {8, 9}, {12, 1}, {16, 1}, {18, 1}, {20, 600}, {21, 600}, {262, 267}, {265, 7}, {266, 1},

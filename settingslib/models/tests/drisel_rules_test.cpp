@@ -13,13 +13,20 @@ namespace {
 
 using namespace modeltest;
 
+// The printer with its duplex unit, finisher and high-capacity feeder, so that only the rule a case names
+// refuses.
+void EquippedDriselItems() {
+  DriselItems();
+  Given({{775, 1}, {773, 1}, {769, 1}});
+}
+
 // The class under a name of the fixture's own until its registration is made.
 class DriselRules : public ModelTest {
  protected:
   void SetUp() override {
     model_ = std::make_unique<InstallUnregistered<CQvDdmDrisel_40>>(
         machine, std::string(catalogue::kFixtel3300Pcl.name), "2.5.0.0", kKindPrinter, 120, 1054);
-    startItems = DriselItems;
+    startItems = EquippedDriselItems;
   }
   void TearDown() override {
     ModelTest::TearDown();
@@ -40,8 +47,9 @@ class DriselRules : public ModelTest {
   std::unique_ptr<InstallUnregistered<CQvDdmDrisel_40>> model_;
 };
 
-// A stapled set printed to an output size and delivered to the finisher.
+// A stapled or punched set printed to an output size and delivered to the finisher.
 const std::vector<Item> kStapled = {{262, 9}, {266, 12}};
+const std::vector<Item> kPunched = kStapled;
 std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
@@ -67,7 +75,7 @@ TEST_F(DriselRules, CopiesLayoutAndPrintTypes) {
       {"Copies:1", {{805, 1}, {265, 261}}, "TRAYMODULEtoINPUTBIN"},
       {"Copies:1", {{805, 2}, {265, 257}}, "TRAYMODULEtoINPUTBIN"},
       {"Copies:1", {{805, 0}, {265, 1}}, ""},
-      {"Copies:1", {{444, 1}}, "FINISHERtoOUTPUTSELECTION"},
+      {"Copies:1", {{444, 1}, {773, 0}}, "FINISHERtoOUTPUTSELECTION"},
       {"Copies:1", {{444, 14}, {773, 1}}, ""},
   });
 }
@@ -212,20 +220,20 @@ TEST_F(DriselRules, StaplesAndPunchesByPrintedSize) {
       {"Copies:1", {{8, 8}, {262, 9}, {266, 12}, {320, 1}, {7, 1}}, ""},
       {"Copies:1", {{341, 1}, {262, 5}}, "PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION"},
       {"Copies:1", {{341, 1}, {8, 8}}, "PAPERSIZEtoPUNCHPOSITION"},
-      {"Copies:1", {{341, 2}, {8, 8}}, ""},
-      {"Copies:1", {{341, 1}}, ""},
-      {"Copies:1", {{341, 1}, {16, 2}}, ""},
-      {"Copies:1", {{341, 1}, {16, 3}}, "DUPLEX_ORIENTATION_NUPNUMBERtoPUNCHPOSITION"},
-      {"Copies:1", {{341, 2}, {16, 3}, {295, 2}, {7, 1}}, "DUPLEX_ORIENTATION_NUPNUMBERtoPUNCHPOSITION"},
-      {"Copies:1", {{341, 2}, {16, 3}, {295, 2}, {7, 2}}, ""},
-      {"Copies:1", {{341, 2}, {267, 6}}, ""},
-      {"Copies:1", {{341, 2}, {267, 1}}, "MARGINSIDEtoPUNCHPOSITION"},
+      {"Copies:1", With(kPunched, {{341, 2}, {262, 8}}), ""},
+      {"Copies:1", With(kPunched, {{341, 1}}), ""},
+      {"Copies:1", With(kPunched, {{341, 1}, {16, 2}}), ""},
+      {"Copies:1", With(kPunched, {{341, 1}, {16, 3}}), "DUPLEX_ORIENTATION_NUPNUMBERtoPUNCHPOSITION"},
+      {"Copies:1", With(kPunched, {{341, 2}, {16, 3}, {295, 2}, {7, 1}}), "DUPLEX_ORIENTATION_NUPNUMBERtoPUNCHPOSITION"},
+      {"Copies:1", With(kPunched, {{341, 2}, {16, 3}, {295, 2}, {7, 2}}), ""},
+      {"Copies:1", With(kPunched, {{341, 2}, {267, 6}}), ""},
+      {"Copies:1", With(kPunched, {{341, 2}, {267, 1}}), "MARGINSIDEtoPUNCHPOSITION"},
   });
 }
 
 // Insert sheets and covers by their trays and the printed size; collation, mixed sizes.
 TEST_F(DriselRules, InsertSheetsCoversAndMixedSizes) {
-  const std::vector<Item> insertSheets = {{481, 1}, {265, 4}};
+  const std::vector<Item> insertSheets = {{481, 1}, {265, 4}, {388, 3}};
   RunRules({
       {"Copies:1", With(insertSheets, {{8, 88}, {804, 1}, {389, 1}}), "PAPERSIZEtoOHPINSERTSHEETBIN"},
       {"Copies:1", With(insertSheets, {{8, 8}, {389, 1}}), ""},
@@ -244,10 +252,60 @@ TEST_F(DriselRules, InsertSheetsCoversAndMixedSizes) {
       {"Copies:1", {{18, 1}, {331, 1}}, ""},
       {"Copies:1", {{320, 9}, {266, 12}, {8, 5}, {498, 1}}, "STAPLE_MIXSIZEtoPAPERSIZE"},
       {"Copies:1", {{341, 5}, {8, 11}, {498, 1}}, "STAPLE_MIXSIZEtoPAPERSIZE"},
-      {"Copies:1", {{341, 5}, {8, 9}, {498, 1}}, ""},
+      {"Copies:1", {{341, 5}, {8, 9}, {498, 1}, {266, 12}}, ""},
       {"Copies:1", {{320, 10}, {266, 12}, {498, 0}}, "STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT"},
       {"Copies:1", {{320, 10}, {266, 12}, {498, 1}}, ""},
       {"Copies:1", {{341, 5}, {498, 0}}, "STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT"},
+  });
+}
+
+// Mixed positions against page count, duplex, tray and each other; punches against output; insert sheets
+// against finishing and layout; covers against booklet partition; settings against the options they need.
+TEST_F(DriselRules, MixedPositionsInsertSheetsAndOptions) {
+  const std::vector<Item> mixStaple = {{320, 9}, {266, 12}, {498, 1}};
+  const std::vector<Item> mixStaple2 = {{320, 10}, {266, 12}, {498, 1}};
+  const std::vector<Item> mixPunch = {{341, 5}, {266, 12}, {498, 1}};
+  RunRules({
+      {"Copies:1", With(mixStaple, {{295, 2}}), "STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER"},
+      {"Copies:1", mixStaple, ""},
+      {"Copies:1", With(mixStaple2, {{16, 3}}), "STAPLE_PUNCH_MIXPOSITIONtoDUPLEX"},
+      {"Copies:1", With(mixStaple2, {{16, 2}}), ""},
+      {"Copies:1", With(mixStaple, {{16, 3}}), ""},
+      {"Copies:1", With(mixPunch, {{8, 8}, {16, 2}}), "STAPLE_PUNCH_MIXPOSITIONtoDUPLEX"},
+      {"Copies:1", With(mixPunch, {{265, 3}}), "STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN"},
+      {"Copies:1", With(mixPunch, {{265, 4}}), ""},
+      {"Copies:1", With(mixStaple, {{341, 1}}), "STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH"},
+      {"Copies:1", With(mixStaple, {{341, 5}}), ""},
+      {"Copies:1", With(mixPunch, {{320, 2}, {262, 267}}), "STAPLEPOSITIONtoDMPAPER_NONE"},
+      {"Copies:1", {{341, 2}, {266, 12}}, "PUNCHPOSITIONtoOUTPAPER"},
+      {"Copies:1", With(mixPunch, {{262, 9}}), "PUNCHPOSITION_PUNCH_MIXSIZEtoOUTPAPER"},
+      {"Copies:1", {{341, 4}, {262, 9}}, "PUNCHPOSITIONtoOUTPUTBIN"},
+      {"Copies:1", With(kPunched, {{341, 4}}), ""},
+      {"Copies:1", With(kPunched, {{341, 1}, {320, 8}}), ""},
+      {"Copies:1", With(kPunched, {{341, 1}, {320, 1}}), ""},
+      {"Copies:1", With(kPunched, {{341, 1}, {320, 4}}), "STAPLEPOSITIONtoPUNCHPOSITION"},
+      {"Copies:1", {{321, 2}, {16, 2}, {262, 9}, {481, 1}, {265, 1}}, "DUPLEXtoOHPINSERTSHEET"},
+      {"Copies:1", With(kStapled, {{320, 2}, {481, 1}, {265, 1}}), "STAPLEPOSITIONtoOHPINSERTSHEET"},
+      {"Copies:1", With(kStapled, {{320, 2}, {481, 0}, {265, 1}}), ""},
+      {"Copies:1", With(kPunched, {{341, 3}, {481, 1}, {265, 1}}), "PUNCHPOSITIONtoOHPINSERTSHEET"},
+      {"Copies:1", {{444, 1}, {266, 12}, {481, 1}, {265, 1}}, "OUTPUTSELECTIONtoOHPINSERTSHEET"},
+      {"Copies:1", {{444, 14}, {266, 23}, {481, 1}, {4102, 3}}, ""},
+      {"Copies:1", {{444, 2}}, "OUTPUTSELECTIONtoOHPINSERTSHEET"},
+      {"Copies:1", {{332, 2}, {321, 2}, {16, 2}, {262, 9}, {446, 2}}, "COVERTYPEtoBOOKLETPARTITION"},
+      {"Copies:1", {{332, 2}, {446, 2}}, ""},
+      {"Copies:1", {{332, 0}, {321, 2}, {16, 2}, {262, 9}, {446, 1}}, ""},
+      {"Copies:1", {{775, 0}, {16, 2}}, "OPTIONDUPLEXtoDUPLEX"},
+      {"Copies:1", {{775, 2}}, "OPTIONDUPLEXtoDUPLEX"},
+      {"Copies:1", {{769, 0}, {265, 11}}, "OPTIONHCFtoINPUTBIN"},
+      {"Copies:1", With(kStapled, {{773, 0}, {320, 2}}), "OPTIONSTAPLEtoSTAPLEPOSITION"},
+      {"Copies:1", With(kPunched, {{773, 0}, {341, 2}}), "OPTIONSTAPLEtoPUNCHPOSITION"},
+      {"Copies:2", {{334, 2}, {771, 1}, {18, 0}}, "PRINTTYPEtoCOLLATE", {{1033, "u"}}},
+      {"Copies:1", With(kPunched, {{341, 3}, {265, 4}, {388, 2}}), "PUNCHPOSITIONtoPAPERTYPE"},
+      {"Copies:1", {{341, 0}, {265, 4}, {388, 2}}, ""},
+      {"Copies:1", With(kPunched, {{341, 1}, {4102, 2}}), "PUNCHPOSITIONtoPAPERTYPEAPS"},
+      {"FormMake:FormCreate,FormPath:C:\\f", {}, "FORMDIRECTORY_REGFORMNAME"},
+      {"FormMake:OverlayPrint", {}, "FORMOVERLAYtoUSEFORMNAME"},
+      {"FormMake:OverlayPrint", {}, "", {{340, "F"}}},
   });
 }
 
