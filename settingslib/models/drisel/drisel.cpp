@@ -139,8 +139,25 @@ constexpr MemberSpec kMembers[] = {
     CSR_PUNCHPOSITIONtoPAPERTYPEAPS,
     CSR_FORMDIRECTORY_REGFORMNAME,
     CSR_FORMOVERLAYtoUSEFORMNAME,
+    // Device options.
+    MakeClass<rhudal::DEVAC_DuplexUnit>,
+    MakeClass<DEVAC_HDD>,
+    MakeClass<DEVAC_Finisher>,
+    MakeClass<DEVAC_TrayModule>,
+    MakeClass<DEVAC_HCF>,
+    MakeClass<DEVAC_PaperSizeGroup>,
+    MakeClass<DEVAC_8K16K>,
+    MakeClass<DEVAC_CONFIDENTIALUSERNAME>,
+    DEVCSR_MemorytoHDD,
+    DEVCSR_HCFtoTrayModule,
+    DEVCSR_FinishertoTrayModule,
+    DEVCSR_HDDtoFinisher,
+    DEVCSR_TrayModule,
+    DEVCSR_OStoJobOwner,
+    DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS,
+    DEVCSR_JobOwnerName,
 };
-static_assert(std::size(kMembers) == 117);
+static_assert(std::size(kMembers) == 133);
 
 // The user papers that the trays and the duplex unit take.
 constexpr PaperWindow kTrayWindow{1473, 2972, 2100, 4320};

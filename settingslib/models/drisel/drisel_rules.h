@@ -937,4 +937,74 @@ inline constexpr RuleSpec CSR_FORMDIRECTORY_REGFORMNAME = Traced(rhudal::CSR_FOR
 inline constexpr RuleSpec CSR_FORMOVERLAYtoUSEFORMNAME =
     Renamed(palven::CSR_FORMOVERLAY_REGFORMNAME, "CSR_FORMOVERLAYtoUSEFORMNAME");
 
+// ---- device-option converters: each changes its targets only when all are present, and answers 1.
+
+#define DRISEL_DEVICE_OPTION(Name)                                          \
+  class Name : public CAttrConverter {                                      \
+   public:                                                                  \
+    explicit Name(CMemberLists& owner) : CAttrConverter(owner, #Name) {}    \
+    int Convert(LONG keywordId, const char* value, CAttrSet* set) override; \
+  };
+
+// Without the hard disk: no stored print, no finisher, no offset stacking.
+DRISEL_DEVICE_OPTION(DEVAC_HDD)
+// Without the finisher: the main tray for its bins, and no staples or punches.
+DRISEL_DEVICE_OPTION(DEVAC_Finisher)
+// Trays the tray module does not have become "Auto" (paper and insert sheets) and "Tray1" without covers.
+DRISEL_DEVICE_OPTION(DEVAC_TrayModule)
+// Without the high-capacity feeder the same for "Tray6".
+DRISEL_DEVICE_OPTION(DEVAC_HCF)
+// Sizes outside the paper-size group become "A4" and "SameAsPaperSize".
+DRISEL_DEVICE_OPTION(DEVAC_PaperSizeGroup)
+// The sizes of the 8K/16K set the machine does not have become "A4" and "SameAsPaperSize", without staples.
+DRISEL_DEVICE_OPTION(DEVAC_8K16K)
+// Stored and sample prints without a user name become plain prints.
+DRISEL_DEVICE_OPTION(DEVAC_CONFIDENTIALUSERNAME)
+
+#undef DRISEL_DEVICE_OPTION
+
+// ---- device-option rules
+
+inline constexpr RuleInput kMemoryHddIn[] = {{803}, {771}};
+inline constexpr Arg kMemoryHddRows[] = {
+    1, 1, P,
+};
+inline constexpr RuleSpec DEVCSR_MemorytoHDD{"DEVCSR_MemorytoHDD", kOwner, kMemoryHddIn, {}, kMemoryHddRows};
+
+// The high-capacity feeder and the finisher need a tray module.
+inline constexpr RuleInput kFeederModuleIn[] = {{769}, {805}};
+inline constexpr Arg kNeedsModuleRows[] = {
+    1, 0, P,
+};
+inline constexpr RuleSpec DEVCSR_HCFtoTrayModule{"DEVCSR_HCFtoTrayModule", kOwner, kFeederModuleIn, {},
+                                                 kNeedsModuleRows};
+inline constexpr RuleInput kFinisherModuleIn[] = {{773}, {805}};
+inline constexpr RuleSpec DEVCSR_FinishertoTrayModule{"DEVCSR_FinishertoTrayModule", kOwner, kFinisherModuleIn, {},
+                                                      kNeedsModuleRows};
+
+// The finisher needs the hard disk.
+inline constexpr RuleInput kHddFinisherIn[] = {{771}, {773}};
+inline constexpr Arg kHddFinisherRows[] = {
+    1, 1, A,
+    1, 0, A,
+    0, 1, P,
+    0, 0, A,
+};
+inline constexpr RuleSpec DEVCSR_HDDtoFinisher{"DEVCSR_HDDtoFinisher", kOwner, kHddFinisherIn, {}, kHddFinisherRows, 0};
+
+inline constexpr RuleInput kTrayModuleOptionIn[] = {{805}};
+inline constexpr Arg kTrayModuleOptionRows[] = {
+    0, A,
+    1, A,
+    2, A,
+    3, P,
+};
+inline constexpr RuleSpec DEVCSR_TrayModule{"DEVCSR_TrayModule", kOwner, kTrayModuleOptionIn, {},
+                                            kTrayModuleOptionRows, 0};
+
+inline constexpr RuleSpec DEVCSR_OStoJobOwner = Traced(rhudal::DEVCSR_OStoJobOwner);
+inline constexpr RuleSpec DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS =
+    Traced(palven::DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS);
+inline constexpr RuleSpec DEVCSR_JobOwnerName = Traced(rhudal::DEVCSR_JobOwnerName);
+
 }  // namespace drisel
