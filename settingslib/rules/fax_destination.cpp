@@ -52,7 +52,9 @@ LONG Digits(string_view s) {
 }
 
 LONG OptionNumber(string_view s, const FaxDestinationSyntax& syntax) {
-  return syntax.digitsOnly ? Digits(s) : Number(s);
+  if (syntax.digitsOnly) return Digits(s);
+  const LONG n = Number(s);
+  return syntax.optionLow16 ? static_cast<LONG>(static_cast<DWORD>(n) & 0xFFFF) : n;
 }
 
 // Sub-addresses and their passwords: at most 20 of "0"-"9", "#" and "*" (and blanks where allowed).

@@ -153,6 +153,7 @@ struct FaxDestinationSyntax {
   bool blanksInSubAddress = false;
   const char* defaultBracket = nullptr;  // appended to a text without "["; none refuses such a text
   bool digitsOnly = false;               // box and station numbers: digits only, else a leading decimal number
+  bool optionLow16 = false;              // a leading decimal number counts by its low 16 bits (65537 is 1)
   bool g4 = true;                        // mode 2 "G4" while the family allows it
   bool clearsOtherOption = false;        // one option clears the other option's fields
   size_t minNumber = 1;

@@ -580,6 +580,41 @@ TEST(FaxBookPurge, G4DestinationsLeaveInOrder) {
 
 // ---- traces
 
+// Box and station numbers by their low 16 bits where a family's syntax reads them so.
+constexpr FaxDestinationSyntax kLow16Destination{.optionLow16 = true};
+constexpr FaxBookParams kLow16Book{.mailboxMax = 999};
+constexpr FaxDestinationSpec kLow16Number{"AC_FaxToNumber", 1016, 0, kDialled, &kLow16Book, &kLow16Destination};
+constexpr FaxDestinationSpec kWholeNumber{"AC_FaxToNumber", 1016, 0, kDialled, &kLow16Book};
+constexpr ConverterMaker kLow16Members[] = {MakeFaxDestination<kLow16Number>};
+constexpr ConverterMaker kWholeMembers[] = {MakeFaxDestination<kWholeNumber>};
+
+TEST(FaxBookSteps, OptionNumbersByTheirLow16Bits) {
+  struct Case {
+    bool low16;
+    const char* value;
+    bool accepted;
+    SHORT box = 0, relay = 0;
+  } cases[] = {
+      {true, "1[G3,SHINTEN/65537]", true, 1},
+      {false, "1[G3,SHINTEN/65537]", false},
+      {true, "1[G3,SHINTEN/65536]", false},
+      {true, "1[G3,SHINTEN/66535]", true, 999},
+      {true, "1[G3,SHINTEN/-65535]", true, 1},
+      {true, "1[G3,SHINTEN/99999999999]", false},
+      {true, "1[G3,CHUUKEI/65541/1/TRUE]", true, 0, 5},
+      {true, "1[G3,CHUUKEI/65636/1/TRUE]", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    FaxModel model(c.low16 ? std::span<const ConverterMaker>(kLow16Members) : kWholeMembers, 50);
+    auto set = MakeSet(0);
+    EXPECT_EQ(model.Offer(1016, c.value, set.get()), c.accepted ? 1 : 0);
+    if (!c.accepted) continue;
+    EXPECT_EQ(GetShort(model.Record(0), kMailbox), c.box);
+    EXPECT_EQ(GetShort(model.Record(0), kRelayId), c.relay);
+  }
+}
+
 TEST(FaxBookTrace, PasswordsAreMaskedWithTheFamilysSyntax) {
   struct Case {
     Family family;
