@@ -5,6 +5,7 @@
 #include "settingslib/frame/records.h"
 #include "settingslib/frame/registry.h"
 #include "settingslib/models/dorvel/dorvel.h"
+#include "settingslib/models/dorvel/dorvel_records.h"
 #include "settingslib/models/frelsk/frelsk_records.h"
 #include "settingslib/rules/model_kit.h"
 
@@ -44,10 +45,9 @@ constexpr DeviceField kTrayDuplexDisk[] = {kTrayModuleField, kDuplexField, kHard
 constexpr DeviceField kDuplexDisk[] = {kDuplexField, kHardDiskField};
 constexpr DeviceField kTrayOnly[] = {kTrayModuleField};
 constexpr DeviceField kTrayFields[] = {
-    {"sRomVersion", 332, 1029, kRomVersions}, {"sSideTray", 276, 780, kOnOff},
-    {"sOffsetCatchTray", 284, 770, kOnOff},   {"sOffsetTray", 286, 770, kOnOff},
-    {"sJobOwner", 328, 1031, kJobOwnerMode},  {"sAppLink", 330, 1028, kOnOff},
-    {"sPageSave", 334, 1032, kOnOff},
+    {"sSideTray", 276, 780, kOnOff},         {"sOffsetCatchTray", 284, 770, kOnOff},
+    {"sOffsetTray", 286, 770, kOnOff},       {"sJobOwner", 328, 1031, kJobOwnerMode},
+    {"sAppLink", 330, 1028, kOnOff},         {"sPageSave", 334, 1032, kOnOff},
 };
 constexpr DeviceField kHeaderPrint[] = {kHeaderPrintField};
 constexpr DeviceField kCopyFields[] = {
@@ -62,9 +62,43 @@ constexpr DeviceField kFaxFieldsAfterMemory[] = {
 };
 
 }  // namespace
+
+int DeviceUpdate(CDrvQvBase& object, DeviceInfo* info, std::u16string_view detail, const DeviceGeneration& g) {
+  const LONG id = object.GetDriverID();
+  std::vector<DeviceSpec> parts;
+  if (id == 1036 || id == 1097)
+    parts.push_back({kTrayDuplexDisk});
+  else if (id == 1032 || id == 1034 || id == 1095 || id == 1096)
+    parts.push_back({kDuplexDisk});
+  else if (id == 1042 || id == 1103)
+    parts.push_back({kTrayOnly});
+  parts.push_back({g.romVersion});
+  parts.push_back({kTrayFields});
+  parts.push_back({kFinisherField, {}, {}, FinisherFollowsMailBox});
+  parts.push_back({kSpoolFields});
+  if (IsNtFamilyOwner(object)) parts.push_back({kHeaderPrint});
+  parts.push_back({kCopyFields});
+  parts.push_back({g.booklet, {}, {}, BookletTrayFollowsFinisher});
+  const bool fixedMemory = id == 1038 || id == 1040 || id == 1042 || (id >= 1101 && id <= 1103);
+  parts.push_back(fixedMemory ? DeviceSpec{{}, {}, {}, FixedMemory} : DeviceSpec{kMemoryFields});
+  parts.push_back({kAccountFields});
+  if (IsFaxModel(id)) {
+    parts.push_back({kFaxKitFields});
+    parts.push_back({kFaxFieldsAfterMemory, {}, {}, WriteFaxMemorySize});
+    parts.push_back({{}, {}, {}, ClearExtensionLine});
+  }
+  parts.push_back({{}, kDeviceTexts, kPasswords});
+  return SetDeviceInfoBody(object, info, u"デバイス情報設定", detail, parts);
+}
+
 }  // namespace dorvel
 
 using namespace dorvel;
+
+namespace {
+constexpr DeviceField kRomVersionField[] = {{"sRomVersion", 332, 1029, kRomVersions}};
+constexpr DeviceGeneration kDevice{kRomVersionField, frelsk::kBookletFields};
+}  // namespace
 
 int CQvDdmDorvel_a::GetStatus(PrintStatus* status) {
   return StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmDorvel_a::GetStatus()",
@@ -86,28 +120,5 @@ int CQvDdmDorvel_a::GetDeviceInfo(DeviceInfo* info) {
 }
 
 int CQvDdmDorvel_a::SetDeviceInfo(DeviceInfo* info) {
-  std::vector<DeviceSpec> parts;
-  if (modelId_ == 1036 || modelId_ == 1097)
-    parts.push_back({kTrayDuplexDisk});
-  else if (modelId_ == 1032 || modelId_ == 1034 || modelId_ == 1095 || modelId_ == 1096)
-    parts.push_back({kDuplexDisk});
-  else if (modelId_ == 1042 || modelId_ == 1103)
-    parts.push_back({kTrayOnly});
-  parts.push_back({kTrayFields});
-  parts.push_back({kFinisherField, {}, {}, FinisherFollowsMailBox});
-  parts.push_back({kSpoolFields});
-  if (IsNtFamilyOwner(*this)) parts.push_back({kHeaderPrint});
-  parts.push_back({kCopyFields});
-  parts.push_back({kBookletFields, {}, {}, BookletTrayFollowsFinisher});
-  const bool fixedMemory = modelId_ == 1038 || modelId_ == 1040 || modelId_ == 1042 ||
-                           (modelId_ >= 1101 && modelId_ <= 1103);
-  parts.push_back(fixedMemory ? DeviceSpec{{}, {}, {}, FixedMemory} : DeviceSpec{kMemoryFields});
-  parts.push_back({kAccountFields});
-  if (IsFaxModel(modelId_)) {
-    parts.push_back({kFaxKitFields});
-    parts.push_back({kFaxFieldsAfterMemory, {}, {}, WriteFaxMemorySize});
-    parts.push_back({{}, {}, {}, ClearExtensionLine});
-  }
-  parts.push_back({{}, kDeviceTexts, kPasswords});
-  return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmDorvel_a::SetDeviceInfo()", parts);
+  return DeviceUpdate(*this, info, u"CQvDdmDorvel_a::SetDeviceInfo()", kDevice);
 }
