@@ -16,6 +16,9 @@ inline constexpr int kDorvelModels = 12;
 inline constexpr int kDorvelOwnModels = kDorvelModels - kFrelskModels;
 static_assert(kDorvelOwnModels <= kDorvelClaim.count);
 inline constexpr unsigned kDorvelMinVersion = 0x02051F01;  // 2.5.31.1
+// The maintenance generation: printers 6 to 11 and their fax drivers, then printers 0 to 5 and theirs.
+inline constexpr unsigned kDorvelMainteMinVersion = 0x02053101;         // 2.5.49.1
+inline constexpr unsigned kDorvelMainteVariantMinVersion = 0x02053601;  // 2.5.54.1
 // Driver versions from here on are not supported by these classes.
 inline constexpr unsigned kDorvelVersionEnd = kFrelskFamilyVersionEnd;
 

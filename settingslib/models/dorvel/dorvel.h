@@ -47,3 +47,40 @@ class CQvDdmDorvel_aFAXVariant1 : public CQvDdmDorvel_aFAX {
  public:
   using CQvDdmDorvel_aFAX::CQvDdmDorvel_aFAX;
 };
+
+// The maintenance generation: saddle stapler and folding by the booklet tray and the controller version, its
+// finishing and tray rules, and the saddle stapler and the fourth controller version in its records.
+class CQvDdmDorvelMainte : public CQvDdmDorvel_a {
+ public:
+  CQvDdmDorvelMainte(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                     LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDdmDorvelMainte() override;
+
+  int GetStatus(PrintStatus* status) override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  // Changes the caller's finisher and booklet-tray fields before it writes them.
+  int SetDeviceInfo(DeviceInfo* info) override;
+  // After a setting string: SRA3 and short user papers go to output bin 1 from the main tray of finisher 3.
+  void SetAttributeTrueFunc() override;
+  void CreateIgnoreIDTable() override;
+};
+
+// The maintenance printers of type 115: the mailbox print type, draw quality, saddle folding and multi-sheet
+// folding by other controller versions.
+class CQvDdmDorvelMainteVariant1 : public CQvDdmDorvelMainte {
+ public:
+  CQvDdmDorvelMainteVariant1(DWORD logFlags, const char* printerName, const char* driverName, LONG kind,
+                             LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin);
+};
+
+// The maintenance fax drivers: destinations into the fax book, no colour balance, the output-paper paper-type
+// rule switched off.
+class CQvDdmDorvelMainteFAX : public CQvDdmDorvelMainte {
+ public:
+  CQvDdmDorvelMainteFAX(DWORD logFlags, const char* printerName, const char* driverName, LONG kind,
+                        LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin);
+};
+class CQvDdmDorvelMainteFAXVariant1 : public CQvDdmDorvelMainteFAX {
+ public:
+  using CQvDdmDorvelMainteFAX::CQvDdmDorvelMainteFAX;
+};

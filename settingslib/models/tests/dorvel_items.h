@@ -1,6 +1,11 @@
 // The driver items of a Dorvel printer at values that every constraint rule allows.
 #pragma once
 
+#include <cstring>
+#include <initializer_list>
+#include <utility>
+
+#include "settingslib/frame/records.h"
 #include "settingslib/models/tests/frelsk_items.h"
 
 namespace modeltest {
@@ -10,6 +15,20 @@ inline void DorvelItems() {
   for (DWORD id : {337u, 338u, 552u}) SetText(id, "");
   SetText(36869, "", kDdmClassWriteOnlyText);
   for (DWORD id : {336u, 446u, 500u, 506u, 4106u, 4111u}) SetInt(id, 0);
+}
+
+// The maintenance generations' items as well: the saddle stapler off.
+inline void DorvelMainteItems() {
+  DorvelItems();
+  for (DWORD id : {296u, 4112u}) SetInt(id, 0);
+}
+
+// No password texts in a device record unless a case gives its own.
+inline void NoDevicePasswords(DeviceInfo& d) {
+  for (auto [at, size] : std::initializer_list<std::pair<size_t, size_t>>{
+           {1746, 13}, {715, 24}, {739, 24}, {1428, 14}, {1520, 14}, {804, 17}, {821, 17}, {838, 17}, {1442, 18},
+           {1534, 18}})
+    std::memset(reinterpret_cast<BYTE*>(&d) + at, 0, size);
 }
 
 }  // namespace modeltest

@@ -35,6 +35,10 @@ std::string DriverOf(int model, bool fax) {
 class DorvelVersions : public ModelTest, public ::testing::WithParamInterface<Registration> {
  public:
   std::string ClassOf() const {
+    if (ObjectAs<CQvDdmDorvelMainteFAXVariant1>()) return "CQvDdmDorvelMainteFAXVariant1";
+    if (ObjectAs<CQvDdmDorvelMainteFAX>()) return "CQvDdmDorvelMainteFAX";
+    if (ObjectAs<CQvDdmDorvelMainteVariant1>()) return "CQvDdmDorvelMainteVariant1";
+    if (ObjectAs<CQvDdmDorvelMainte>()) return "CQvDdmDorvelMainte";
     if (ObjectAs<CQvDdmDorvel_aFAXVariant1>()) return "CQvDdmDorvel_aFAXVariant1";
     if (ObjectAs<CQvDdmDorvel_aFAX>()) return "CQvDdmDorvel_aFAX";
     if (ObjectAs<CQvDdmDorvel_aVariant1>()) return "CQvDdmDorvel_aVariant1";
@@ -63,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Registration{2, false, "2.5.31.0", "CQvDdmFrelskPL2_a", 1036, 115},
                       Registration{1, true, "2.5.31.0", "CQvDdmFrelskPL2_a", 1035, 116},
                       Registration{6, false, "2.5.31.1", "CQvDdmDorvel_a", 1095, 132},
-                      Registration{8, false, "2.6.0.0", "CQvDdmDorvel_a", 1097, 132},
+                      Registration{8, false, "2.5.49.0", "CQvDdmDorvel_a", 1097, 132},
                       Registration{6, false, "2.5.31.0", "none"},
                       Registration{1, true, "2.5.31.1", "CQvDdmDorvel_aFAX", 1035, 116},
                       Registration{7, true, "2.5.40.0", "CQvDdmDorvel_aFAX", 1099, 133},
@@ -71,7 +75,21 @@ INSTANTIATE_TEST_SUITE_P(
                       Registration{11, false, "2.5.31.1", "CQvDdmDorvel_aVariant1", 1103, 132},
                       Registration{5, true, "2.5.31.1", "CQvDdmDorvel_aFAXVariant1", 1043, 116},
                       Registration{9, true, "2.5.31.1", "CQvDdmDorvel_aFAXVariant1", 1104, 133},
-                      Registration{10, true, "3.0.0.0", "none"}));
+                      Registration{10, true, "3.0.0.0", "none"},
+                      // The maintenance generation: printers 6 to 11 and their fax drivers from 2.5.49.1,
+                      // printers 0 to 5 and theirs from 2.5.54.1.
+                      Registration{6, false, "2.5.49.1", "CQvDdmDorvelMainte", 1095, 132},
+                      Registration{10, false, "2.6.0.0", "CQvDdmDorvelMainte", 1102, 132},
+                      Registration{8, true, "2.5.49.1", "CQvDdmDorvelMainteFAX", 1100, 133},
+                      Registration{11, true, "2.5.49.0", "CQvDdmDorvel_aFAXVariant1", 1106, 133},
+                      Registration{11, true, "2.5.49.1", "CQvDdmDorvelMainteFAX", 1106, 133},
+                      Registration{0, false, "2.5.53.255", "CQvDdmDorvel_a", 1032, 115},
+                      Registration{0, false, "2.5.54.1", "CQvDdmDorvelMainteVariant1", 1032, 115},
+                      Registration{5, false, "2.6.0.0", "CQvDdmDorvelMainteVariant1", 1042, 115},
+                      Registration{1, true, "2.5.54.0", "CQvDdmDorvel_aFAX", 1035, 116},
+                      Registration{1, true, "2.5.54.1", "CQvDdmDorvelMainteFAXVariant1", 1035, 116},
+                      Registration{3, true, "2.5.54.1", "CQvDdmDorvelMainteFAXVariant1", 1039, 116},
+                      Registration{4, false, "3.0.0.0", "none"}));
 
 std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -238,14 +256,6 @@ TEST_F(Dorvel, FinishingLayoutAndVersion) {
   });
 }
 
-// No password texts unless a case gives its own.
-void NoPasswords(DeviceInfo& d) {
-  for (auto [at, size] : std::initializer_list<std::pair<size_t, size_t>>{
-           {1746, 13}, {715, 24}, {739, 24}, {1428, 14}, {1520, 14}, {804, 17}, {821, 17}, {838, 17}, {1442, 18},
-           {1534, 18}})
-    std::memset(reinterpret_cast<BYTE*>(&d) + at, 0, size);
-}
-
 TEST_F(Dorvel, DeviceMembersAndWrites) {
   Use(8);
   RunDeviceCases(
@@ -265,12 +275,12 @@ TEST_F(Dorvel, DeviceMembersAndWrites) {
           {"tray module 3", [](DeviceInfo&) {}, 0, {}, {}, {{805, 3}}},
           {"owner name too long", [](DeviceInfo& d) { std::memset(d.jobOwnerName, 'o', 33); }, 0},
       },
-      {}, NoPasswords);
+      {}, NoDevicePasswords);
 }
 
 TEST_F(Dorvel, SecondSeriesMemoryAndRecords) {
   Use(10);
-  RunDeviceCases({{"memory fixed", [](DeviceInfo& d) { d.sMemorySelect = 2; }, 1, {{803, 3}}}}, {}, NoPasswords);
+  RunDeviceCases({{"memory fixed", [](DeviceInfo& d) { d.sMemorySelect = 2; }, 1, {{803, 3}}}}, {}, NoDevicePasswords);
   StartItems();
   Given({{775, 0}, {771, 0}, {1029, 2}, {1057, 1}});
   DeviceInfo* d = qvPAPI_CreateDevice("Model", 0);
@@ -342,7 +352,7 @@ TEST_F(Dorvel, FaxDeviceRecordAndG4Destinations) {
   }
   Given({{380, 4}});
   EXPECT_EQ(ApplyDevice([](DeviceInfo& info) {
-              NoPasswords(info);
+              NoDevicePasswords(info);
               info.sFaxG4Kit = 2;
               info.sFaxExtMemory = 2;
             }),

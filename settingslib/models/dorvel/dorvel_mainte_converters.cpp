@@ -1,0 +1,149 @@
+// The hand-written converters and device-option converters of CQvDdmDorvelMainte and its variant.
+#include "platform/win/winbase.h"
+#include "settingslib/models/dorvel/dorvel_mainte_print.h"
+#include "settingslib/models/dorvel/dorvel_mainte_rules.h"
+#include "settingslib/rules/converter_kit.h"
+
+namespace dorvel::mainte {
+
+using frelsk::Correct;
+using frelsk::Is;
+using words::kOne;
+using words::kZero;
+
+namespace {
+inline constexpr LONG kOneOrThree[] = {1, 3, kListEnd};
+inline constexpr LONG kThree[] = {3, kListEnd};
+inline constexpr LONG kSaddle[] = {11, kListEnd};
+inline constexpr LONG kFolioMulti[] = {5, kListEnd};
+inline constexpr LONG kOneOrThreeRom[] = {1, 3, kListEnd};
+inline constexpr LONG kOneOrFourRom[] = {1, 4, kListEnd};
+bool Word(const char* value, const char* word) { return lstrcmpiA(value, word) == 0; }
+}  // namespace
+
+int AC_UseSaddleStapler::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {4112, 320, 326, 4097};
+  if (keywordId != 1165 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  auto write = [&](Arg saddle, Arg staple, Arg code, Arg folding) {
+    const Arg v[] = {saddle, staple, code, folding};
+    return WriteTargets(set, kTargets, v);
+  };
+  const bool bookletTray = AttrValueIn(set, 794, kOne);
+  if (Word(value, "No"))
+    return AttrValueIn(set, 4112, kZero) ? write(0, kAnyValue, kAnyValue, kAnyValue) : write(0, 0, 0, 0);
+  if (Word(value, "Yes") && bookletTray) return write(2, 11, 0x0808, 5);
+  if (Word(value, "Fold") && bookletTray && AttrValueIn(set, 1029, foldRoms_)) return write(1, 0, 0, 5);
+  return CAttrConverter::Convert(keywordId, value, set);
+}
+
+int AC_Folding::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {4097, 4112, 320, 326};
+  if (keywordId != 1172 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  auto write = [&](Arg folding, Arg saddle, Arg staple, Arg code) {
+    const Arg v[] = {folding, saddle, staple, code};
+    return WriteTargets(set, kTargets, v);
+  };
+  const bool bookletTray = AttrValueIn(set, 794, kOne);
+  if (Word(value, "FoldingNone"))
+    return AttrValueIn(set, 4097, kFolioMulti) ? write(0, 0, 0, 0) : write(0, 0, kAnyValue, kAnyValue);
+  if (Word(value, "FoldingFolio") && bookletTray) return write(4, 0, kAnyValue, kAnyValue);
+  if (Word(value, "FoldingFolioMulti") && bookletTray) {
+    if (AttrValueIn(set, 320, kSaddle)) return write(5, kAnyValue, kAnyValue, kAnyValue);
+    if (AttrValueIn(set, 1029, foldRoms_))
+      return write(5, AttrValueIn(set, 320, kZero) ? 1 : kAnyValue, kAnyValue, kAnyValue);
+  }
+  return CAttrConverter::Convert(keywordId, value, set);
+}
+
+int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {320, 326, 342, 7, 4097, 4112};
+  if (keywordId != 1006 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  auto write = [&](Arg position, Arg code, Arg mixed, Arg orientation, Arg folding, Arg saddle) {
+    const Arg v[] = {position, code, mixed, orientation, folding, saddle};
+    return WriteTargets(set, kTargets, v);
+  };
+  if (Word(value, "None")) {
+    const Arg unfold = AttrValueIn(set, 320, kSaddle) ? 0 : kAnyValue;
+    return write(0, 0, 0, kAnyValue, unfold, unfold);
+  }
+  if (AttrValueIn(set, 807, kOneOrThree)) {
+    frelsk::PositionAnswer p;
+    if (frelsk::FindPosition(value, frelsk::kStaplePositions, set, frelsk::OrientedRow::Own, &p))
+      return write(p.position, p.code, 0, p.orientation, kAnyValue, kAnyValue);
+    if (Word(value, "MixSize")) return write(9, 0x0606, 1, kAnyValue, kAnyValue, kAnyValue);
+    if (Word(value, "MixSize2")) return write(10, 0x0707, 1, kAnyValue, kAnyValue, kAnyValue);
+  }
+  if (Word(value, "SaddleStich") && AttrValueIn(set, 794, kOne)) return write(11, 0x0808, 0, kAnyValue, 5, 2);
+  return CAttrConverter::Convert(keywordId, value, set);
+}
+
+int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {444, 266};
+  if (keywordId != 1168 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  auto write = [&](Arg destination, Arg bin) {
+    const Arg v[] = {destination, bin};
+    return WriteTargets(set, kTargets, v);
+  };
+  if (Word(value, "NotSpecified")) {
+    const bool stapling = !AttrValueIn(set, 320, kZero);
+    LONG bin = 1;
+    if (AttrValueIn(set, 807, kOne)) {
+      const bool byJob = !AttrValueIn(set, 770, kOne) && AttrValueIn(set, 331, kOne);
+      bin = stapling || byJob ? 12 : 1;
+    } else if (AttrValueIn(set, 807, kThree)) {
+      const bool booklet = AttrValueIn(set, 320, kSaddle) || (set && !AttrValueIn(set, 4097, kZero));
+      bin = AttrValueIn(set, 794, kOne) && booklet ? 21 : (stapling ? 12 : 23);
+    }
+    return write(0, bin);
+  }
+  if (Word(value, "HighCapacityStacker") && AttrValueIn(set, 807, kOneOrThree)) return write(1, 12);
+  if (Word(value, "FaceUpTray") && AttrValueIn(set, 780, kOne)) return write(2, 15);
+  return CAttrConverter::Convert(keywordId, value, set);
+}
+
+int DEVAC_ROMVERSION::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {4097, 4112};
+  if (!AttrValueIn(set, 1029, kOneOrThreeRom) || Is(set, 320, 11) || !Is(set, 4097, 5)) return 1;
+  const Arg values[] = {0, 0};
+  return Correct(set, kTargets, values);
+}
+
+int DEVAC_BookletTray::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {266, 320, 326, 4112, 4097};
+  if (!set || !Is(set, 794, 0)) return 1;
+  if (Is(set, 320, 11)) {
+    const Arg values[] = {23, 0, 0, 0, 0};
+    return Correct(set, kTargets, values);
+  }
+  if (Is(set, 4097, 0)) return 1;
+  const Arg values[] = {23, kAnyValue, kAnyValue, 0, 0};
+  return Correct(set, kTargets, values);
+}
+
+int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set) return 1;
+  if (Is(set, 807, 0)) {
+    static constexpr DWORD kTargets[] = {266, 320, 326, 341, 344, 444};
+    const LONG bin = GetAttrInt(set, 266);
+    const Arg values[] = {bin == 12 || bin == 23 ? 1 : kAnyValue, 0, 0, 0, 0, Is(set, 444, 1) ? 0 : kAnyValue};
+    return Correct(set, kTargets, values);
+  }
+  if (Is(set, 807, 1)) {
+    static constexpr DWORD kTargets[] = {266, 341, 344};
+    const Arg values[] = {Is(set, 266, 23) ? 1 : kAnyValue, 0, 0};
+    return Correct(set, kTargets, values);
+  }
+  return 1;
+}
+
+int DEVAC_ROMVERSION_Variant::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {4097, 4112, 334, 390};
+  if (!set) return 1;
+  const bool unfold = !Is(set, 1029, 3) && !Is(set, 320, 11) && Is(set, 4097, 5);
+  const bool plain = AttrValueIn(set, 1029, kOneOrFourRom);
+  const Arg values[] = {unfold ? 0 : kAnyValue, unfold ? 0 : kAnyValue, plain && Is(set, 334, 3) ? 0 : kAnyValue,
+                        plain && Is(set, 390, 3) ? 0 : kAnyValue};
+  return Correct(set, kTargets, values);
+}
+
+}  // namespace dorvel::mainte

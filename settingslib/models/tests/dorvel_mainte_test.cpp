@@ -1,0 +1,343 @@
+// The Dorvel maintenance generation: member lists, setting converters of the class and its variant,
+// finishing, folding and tray rules, device options, the status and device records and the fax destinations.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "settingslib/catalogue/dorvel_drivers.h"
+#include "settingslib/models/dorvel/dorvel.h"
+#include "settingslib/models/tests/dorvel_items.h"
+#include "settingslib/rules/fax_destination.h"
+
+namespace {
+
+using namespace modeltest;
+
+constexpr const char* kMainteVersion = "2.5.49.1";
+constexpr const char* kVariantVersion = "2.5.54.1";
+
+std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+class DorvelMainte : public ModelTest {
+ protected:
+  // Printers 6 to 11 (and their fax drivers) make the class from kMainteVersion, printers 0 to 5 its variants
+  // from kVariantVersion.
+  void Use(int model, bool fax = false) {
+    const std::string name = fax ? catalogue::DorvelFaxDriverName(model) : catalogue::DorvelDriverName(model);
+    Install(name, model < 6 ? kVariantVersion : kMainteVersion, DorvelMainteItems);
+  }
+};
+
+// The lists end with the class's own members, each in the place of an inherited one of the same name.
+struct MemberCase {
+  int model;
+  bool fax;
+  std::vector<std::string> lastConverters, lastRules, lastDeviceConverters;
+};
+class DorvelMainteMembers : public DorvelMainte, public ::testing::WithParamInterface<MemberCase> {};
+TEST_P(DorvelMainteMembers, ListsAfterConstruction) {
+  const MemberCase& c = GetParam();
+  Use(c.model, c.fax);
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const auto converters = Names(h->object->converters);
+  const auto rules = Names(h->object->rules);
+  const auto devices = Names(h->object->deviceConverters);
+  EXPECT_EQ(converters.size(), 151u);
+  EXPECT_EQ(rules.size(), 110u);
+  EXPECT_EQ(devices.size(), 10u);
+  EXPECT_EQ(Names(h->object->deviceRules).size(), 6u);
+  auto tail = [](const std::vector<std::string>& all, size_t n) {
+    return std::vector<std::string>(all.end() - static_cast<std::ptrdiff_t>(n), all.end());
+  };
+  EXPECT_EQ(tail(converters, c.lastConverters.size()), c.lastConverters);
+  EXPECT_EQ(tail(rules, c.lastRules.size()), c.lastRules);
+  EXPECT_EQ(tail(devices, c.lastDeviceConverters.size()), c.lastDeviceConverters);
+  EXPECT_EQ(Working(19), -1);  // ignored
+}
+INSTANTIATE_TEST_SUITE_P(
+    Classes, DorvelMainteMembers,
+    ::testing::Values(
+        MemberCase{6, false,
+                   {"AC_SPL_SetDefault", "AC_PosterDivision", "AC_UseSaddleStapler", "AC_Folding", "AC_Staple",
+                    "AC_OutputSelection"},
+                   {"CSR_OPTION_BOOKLET_TRAYtoSTAPLE_SADDLE_STITCHING", "CSR_INPUTBINtoSTAPLE_SADDLE_STITCHING",
+                    "CSR_PAPERSOURCEtoPAPERTYPEAPS", "CSR_PAPERSOURCEtoPAPERTYPE"},
+                   {"DEVAC_ROMVERSION", "DEVAC_BookletTray", "DEVAC_Finisher"}},
+        MemberCase{0, false, {"AC_PrintType", "AC_Qualitytype", "AC_UseSaddleStapler", "AC_Folding"},
+                   {"CSR_PAPERSOURCEtoPAPERTYPE"}, {"DEVAC_BookletTray", "DEVAC_Finisher", "DEVAC_ROMVERSION"}},
+        MemberCase{7, true, {"AC_AdjustColorBalance", "AC_FaxToNAISEN", "AC_FaxToGAISEN", "AC_FaxToNumber"},
+                   {"CSR_PAPERSOURCEtoPAPERTYPE", "CSR_OUTPAPERtoPAPERTYPE"}, {"DEVAC_Finisher"}},
+        MemberCase{1, true, {"AC_AdjustColorBalance", "AC_FaxToNAISEN", "AC_FaxToGAISEN", "AC_FaxToNumber"},
+                   {"CSR_OUTPAPERtoPAPERTYPE"}, {"DEVAC_Finisher"}}));
+
+// Finisher (807), booklet tray (794), controller version (1029), orientation (7), pages per sheet (295).
+TEST_F(DorvelMainte, Converters) {
+  Use(6);
+  RunSettings({
+      {"SetDefault:", {{807, 3}, {388, 22}, {4112, 2}, {293, 0}}, 1, {{266, 23}, {388, 22}, {4112, 0}, {293, 2}}},
+      {"SetDefault:", {{807, 1}, {388, 12}}, 1, {{266, 1}, {388, 0}}},
+      {"SetDefault:x", {}, 0},
+      {"PosterDivision:1x2", {}, 1, {{296, 0x0102}}},
+      {"PosterDivision:5X5", {}, 0},
+      {"UseSaddleStapler:Yes", {{794, 0}}, 0},
+      {"UseSaddleStapler:Yes", {{794, 1}}, 1, {{4112, 2}, {320, 11}, {326, 0x0808}, {4097, 5}}},
+      {"UseSaddleStapler:Fold", {{794, 1}, {1029, 3}}, 0},
+      {"UseSaddleStapler:Fold", {{794, 1}, {1029, 4}}, 1, {{4112, 1}, {320, 0}, {326, 0}, {4097, 5}}},
+      {"UseSaddleStapler:No", {{4112, 2}, {320, 11}, {326, 0x0808}, {4097, 5}}, 1,
+       {{4112, 0}, {320, 0}, {326, 0}, {4097, 0}}},
+      {"UseSaddleStapler:No", {{320, 3}, {4097, 4}}, 1, {{4112, 0}, {320, 3}, {4097, 4}}},
+      {"Folding:FoldingFolioMulti", {{794, 1}, {320, 11}, {1029, 1}, {4112, 2}}, 1, {{4097, 5}, {4112, 2}}},
+      {"Folding:FoldingFolioMulti", {{794, 1}, {320, 0}, {1029, 2}}, 1, {{4097, 5}, {4112, 1}}},
+      {"Folding:FoldingFolioMulti", {{794, 1}, {320, 3}, {1029, 4}}, 1, {{4097, 5}, {4112, 0}, {320, 3}}},
+      {"Folding:FoldingFolioMulti", {{794, 1}, {320, 3}, {1029, 1}}, 0},
+      {"Folding:FoldingFolio", {{794, 0}}, 0},
+      {"Folding:FoldingFolio", {{794, 1}, {4112, 2}, {320, 11}}, 1, {{4097, 4}, {4112, 0}, {320, 11}}},
+      {"Folding:FoldingNone", {{4097, 5}, {320, 11}, {4112, 2}, {326, 0x0808}}, 1,
+       {{4097, 0}, {4112, 0}, {320, 0}, {326, 0}}},
+      {"Folding:FoldingNone", {{4097, 4}, {320, 2}}, 1, {{4097, 0}, {320, 2}}},
+      {"Staple:UpperLeft", {{807, 3}, {7, 2}, {295, 4}}, 1, {{320, 2}, {326, 0x0203}, {342, 0}}},
+      {"Staple:UpperLeft", {{807, 3}, {7, 2}, {295, 2}}, 1, {{326, 0x0103}, {7, 2}}},
+      {"Staple:UpperLeftLAND", {{807, 1}, {7, 1}, {295, 2}}, 1, {{326, 0x0103}, {7, 2}}},
+      {"Staple:LeftDouble", {{807, 0}}, 0},
+      {"Staple:MixSize2", {{807, 1}}, 1, {{320, 10}, {326, 0x0707}, {342, 1}}},
+      {"Staple:SaddleStich", {{807, 0}, {794, 1}}, 1, {{320, 11}, {326, 0x0808}, {4097, 5}, {4112, 2}}},
+      {"Staple:SaddleStich", {{807, 3}, {794, 0}}, 0},
+      {"Staple:None", {{320, 11}, {4097, 5}, {4112, 2}}, 1, {{320, 0}, {4097, 0}, {4112, 0}}},
+      {"Staple:None", {{320, 3}, {4097, 4}, {4112, 1}}, 1, {{320, 0}, {4097, 4}, {4112, 1}}},
+      {"OutputSelection:HighCapacityStacker", {{807, 0}}, 0},
+      {"OutputSelection:HighCapacityStacker", {{807, 3}}, 1, {{444, 1}, {266, 12}}},
+      {"OutputSelection:FaceUpTray", {{780, 0}}, 0},
+      {"OutputSelection:NotSpecified", {{807, 3}, {794, 1}, {4097, 4}}, 1, {{444, 0}, {266, 21}}},
+      {"OutputSelection:NotSpecified", {{807, 3}, {794, 0}, {4097, 4}}, 1, {{266, 23}}},
+      {"OutputSelection:NotSpecified", {{807, 3}, {320, 2}}, 1, {{266, 12}}},
+      {"OutputSelection:NotSpecified", {{807, 1}, {770, 0}, {331, 1}}, 1, {{266, 12}}},
+      {"OutputSelection:NotSpecified", {{807, 1}, {770, 1}, {331, 1}}, 1, {{266, 1}}},
+      {"OutputSelection:NotSpecified", {{807, 0}, {266, 12}}, 1, {{266, 1}}},
+  }, kWorkingOnly);
+}
+
+// The variant's print type, quality, saddle folding and multi-sheet folding by the controller version.
+TEST_F(DorvelMainte, VariantConverters) {
+  Use(0);
+  RunSettings({
+      {"PrintType:SintenBox", {{771, 1}, {1029, 1}}, 0},
+      {"PrintType:SintenBox", {{771, 1}, {1029, 3}}, 1, {{334, 3}}},
+      {"PrintType:SintenBox", {{771, 0}, {1029, 3}}, 0},
+      {"PrintType:Delayed", {{771, 0}}, 0},
+      {"PrintType:No", {{771, 0}, {334, 4}}, 1, {{334, 0}}},
+      {"QualityType:Draw", {{1029, 4}}, 0},
+      {"QualityType:Draw", {{1029, 2}}, 1, {{390, 3}}},
+      {"QualityType:Web", {{1029, 4}}, 1, {{390, 6}}},
+      {"UseSaddleStapler:Fold", {{794, 1}, {1029, 3}}, 1, {{4112, 1}, {4097, 5}}},
+      {"UseSaddleStapler:Fold", {{794, 1}, {1029, 2}}, 0},
+      {"Folding:FoldingFolioMulti", {{794, 1}, {320, 0}, {1029, 3}}, 1, {{4097, 5}, {4112, 1}}},
+      {"Folding:FoldingFolioMulti", {{794, 1}, {320, 0}, {1029, 4}}, 0},
+      {"Folding:FoldingFolioMulti", {{794, 1}, {320, 11}, {1029, 4}}, 1, {{4097, 5}}},
+  }, kWorkingOnly);
+}
+
+TEST_F(DorvelMainte, FinishingFoldingAndTrayRules) {
+  Use(6);
+  // Folio folding to the booklet tray of finisher 3, A4 out; saddle stitching the same way.
+  const std::vector<Item> folio = {{4097, 4}, {266, 21}, {807, 3}, {794, 1}, {262, 9}};
+  const std::vector<Item> saddle = {{320, 11}, {326, 0x0808}, {4097, 5}, {4112, 2}, {807, 3}, {794, 1}, {266, 21},
+                                    {262, 9}};
+  const std::vector<Item> sheets = {{481, 1}, {388, 3}, {265, 1}, {389, 3}};
+  RunRules({
+      {"Copies:1", With(saddle, {{321, 1}}), "PAGECOMPOSETYPEtoSTAPLEPOSITION"},
+      {"Copies:1", With(saddle, {{321, 2}, {16, 2}}), ""},
+      {"Copies:1", {{446, 1}, {4112, 1}}, "BOOKLETPARTITION_AUTOtoFINISHING_FOLD"},
+      {"Copies:1", With(folio, {{446, 1}, {4097, 5}}), "BOOKLETPARTITION_AUTOtoFINISHING_FOLD"},
+      {"Copies:1", {{446, 1}}, ""},
+      {"Copies:1", With(folio, {{265, 261}, {805, 2}}), "FOLDINGtoINPUTBIN"},
+      {"Copies:1", With(saddle, {{332, 1}, {333, 262}, {805, 2}}), "STAPLE_SADDLE_STITCHINGtoCOVERBIN"},
+      {"Copies:1", With(folio, {{266, 23}}), "FOLDINGtoOUTBIN"},
+      {"Copies:1", folio, ""},
+      {"Copies:1", With(folio, {{4097, 3}}), "FOLDINGtoPUNCHPOSITION"},
+      {"Copies:1", {{341, 1}, {262, 9}, {807, 3}, {266, 23}}, ""},
+      {"Copies:1", With(folio, {{321, 1}}), "PAGECOMPOSETYPEtoFOLDING"},
+      {"Copies:1", With(folio, sheets), "FOLDINGtoOHPINSERTSHEET"},
+      {"Copies:1", {{265, 4}, {807, 1}, {444, 1}}, "MANUAL_BINtoOUTPUT_SELECTION"},
+      {"Copies:1", {{265, 4}, {807, 3}, {444, 1}}, ""},
+      {"Copies:1", {{388, 12}, {4112, 1}, {332, 1}, {333, 4}}, "COVERBINtoUSE_SADDLESTAPLER"},
+      {"Copies:1", {{388, 12}, {4112, 1}, {332, 1}, {333, 3}}, ""},
+      {"Copies:1", With(folio, {{262, 267}}), "OUTPAPERtoFOLDING"},
+      // Switched off: the controller-version rules of the earlier generation.
+      {"Copies:1", {{1029, 1}, {390, 3}}, ""},
+  });
+}
+
+TEST_F(DorvelMainte, DeviceOptions) {
+  Use(6);
+  RunOptionCases({
+      {"version 1 unfolds", {{1029, 1}, {807, 3}, {794, 1}, {4097, 5}, {4112, 1}, {266, 21}}, 1, {{4097, 0}, {4112, 0}}},
+      {"version 2 folds", {{1029, 2}, {807, 3}, {794, 1}, {4097, 5}, {4112, 1}, {266, 21}}, 1, {{4097, 5}, {4112, 1}}},
+      {"version 1 keeps print type and quality", {{1029, 1}, {334, 3}, {390, 3}}, 1, {{334, 3}, {390, 3}}},
+      {"no booklet tray", {{807, 3}, {794, 0}, {320, 11}, {326, 0x0808}, {4097, 5}, {4112, 2}, {266, 21}}, 1,
+       {{266, 23}, {320, 0}, {326, 0}, {4097, 0}, {4112, 0}}},
+      {"no booklet tray, folio only", {{807, 3}, {794, 0}, {4097, 4}, {266, 21}}, 1, {{266, 23}, {4097, 0}}},
+      {"no finisher", {{807, 0}, {266, 21}, {320, 3}, {326, 0x0103}, {341, 1}, {344, 5}, {444, 1}}, 1,
+       {{266, 21}, {320, 0}, {326, 0}, {341, 0}, {344, 0}, {444, 0}}},
+      {"no finisher, finisher bin", {{807, 0}, {266, 12}}, 1, {{266, 1}}},
+      {"finisher 1", {{807, 1}, {266, 23}, {320, 3}, {341, 2}, {344, 5}}, 1,
+       {{266, 1}, {320, 3}, {341, 0}, {344, 0}}},
+  });
+}
+
+TEST_F(DorvelMainte, VariantDeviceOptions) {
+  Use(0);
+  RunOptionCases({
+      {"version 4", {{1029, 4}, {807, 3}, {794, 1}, {320, 0}, {4097, 5}, {4112, 1}, {334, 3}, {390, 3}, {266, 21}}, 1,
+       {{4097, 0}, {4112, 0}, {334, 0}, {390, 0}}},
+      {"version 3", {{1029, 3}, {807, 3}, {794, 1}, {320, 0}, {4097, 5}, {4112, 1}, {334, 3}, {390, 3}, {266, 21}}, 1,
+       {{4097, 5}, {4112, 1}, {334, 3}, {390, 3}}},
+  });
+}
+
+// After a setting string SRA3 leaves the main tray of finisher 3 for output bin 1.
+TEST_F(DorvelMainte, HookAfterASettingString) {
+  Use(9);
+  RunSettings({
+      {"PaperSize:SRA3", {{807, 3}, {266, 23}}, 1, {{266, 1}}},
+      {"PaperSize:A4", {{807, 3}, {266, 23}}, 1, {{266, 23}}},
+      {"PaperSize:SRA3", {{807, 1}, {266, 12}}, 1, {{266, 12}}},
+  }, kWorkingOnly);
+}
+
+TEST_F(DorvelMainte, StatusSaddleStapler) {
+  Use(6);
+  for (auto [saddle, want] : std::vector<std::pair<LONG, SHORT>>{{2, 1}, {1, 3}, {0, 2}, {7, 0}}) {
+    StartItems();
+    Given({{4112, saddle}, {4111, 1}});
+    ASSERT_NE(Open(), nullptr);
+    PrintStatus s{};
+    ASSERT_EQ(qvPAPI_GetStatus(h, &s), 1);
+    EXPECT_EQ(Word(&s, 338), want) << saddle;
+    EXPECT_EQ(Word(&s, 1048), 2);  // the earlier generation's fields stay
+    Close();
+  }
+}
+
+// Every model reports its controller version, also those whose earlier generation clears it.
+class DorvelMainteVersion : public DorvelMainte,
+                            public ::testing::WithParamInterface<std::tuple<int, bool, LONG, SHORT>> {};
+TEST_P(DorvelMainteVersion, ReportedByEveryModel) {
+  const auto [model, fax, rom, want] = GetParam();
+  Use(model, fax);
+  StartItems();
+  Given({{1029, rom}});
+  DeviceInfo* d = qvPAPI_CreateDevice("Model", 0);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->sRomVersion, want);
+  qvPAPI_DestroyDevice(d);
+}
+INSTANTIATE_TEST_SUITE_P(Models, DorvelMainteVersion,
+                         ::testing::Values(std::tuple{9, false, 4, 4}, std::tuple{7, true, 2, 2},
+                                           std::tuple{0, false, 5, 0}, std::tuple{1, true, 3, 3}));
+
+TEST_F(DorvelMainte, DeviceRecordWrites) {
+  Use(6);
+  RunDeviceCases(
+      {
+          {"version 4", [](DeviceInfo& d) { d.sRomVersion = 4; }, 1, {{1029, 4}}},
+          {"version 5 writes nothing", [](DeviceInfo& d) { d.sRomVersion = 5; }, 1, {{1029, 2}}, {}, {{1029, 2}}},
+          {"no largest booklet number", [](DeviceInfo& d) { d.sMaxBookletNumber = 7; }, 1, {{1062, 2}}},
+          {"owner name too long", [](DeviceInfo& d) { std::memset(d.jobOwnerName, 'o', 33); }, 0},
+      },
+      {}, NoDevicePasswords);
+}
+
+TEST_F(DorvelMainte, FaxDestinationsIntoTheBook) {
+  struct Case {
+    std::string settings;
+    std::vector<Item> given;
+    bool accepted;
+    FaxDestination want = {};
+    SHORT line = 0;
+  } cases[] = {
+      {"FaxToNAISEN:Office[G3]", {}, true, {"Office", "", "", 0, 0, 0, "", 0, 0, ""}, 1},
+      {"FaxToGAISEN:Office<123/456>[G3,SHINTEN/12]", {}, true, {"Office", "123", "456", 0, 1, 12, "", 0, 0, ""}, 2},
+      {"FaxToNumber:Office<123/456>[G3,SHINTEN/12/0042]", {}, true,
+       {"Office", "123", "456", 0, 1, 12, "0042", 0, 0, ""}},
+      {"FaxToNumber:Office[G3,SHINTEN/12/042]", {}, false},
+      {"FaxToNumber:Office[G4]", {}, false},
+      {"FaxToNumber:Office[G4]", {{784, 1}}, true, {"Office", "", "", 2, 0, 0, "", 0, 0, ""}},
+      {"FaxToNumber:[G3]", {}, false},
+      {"FaxToNumber:Of[ice[G3]", {}, false},
+      {"FaxToNumber:X[G3,SHINTEN/999]", {}, true, {"X", "", "", 0, 1, 999, "", 0, 0, ""}},
+      {"FaxToNumber:X[G3,SHINTEN/1000]", {}, false},
+      {"FaxToNumber:X[G3,SHINTEN/0]", {}, false},
+      {"FaxToNumber:X[G3,SHINTEN/65537]", {}, true, {"X", "", "", 0, 1, 1, "", 0, 0, ""}},
+      {"FaxToNumber:X[G3,CHUUKEI/65541/1/TRUE]", {}, true, {"X", "", "", 0, 2, 0, "", 5, 1, "1"}},
+      {"FaxToNumber:X[G3,CHUUKEI/5/12,34/TRUE]", {}, true, {"X", "", "", 0, 2, 0, "", 5, 1, "12,34"}},
+      {"FaxToNumber:X[G3,CHUUKEI/5/*/FALSE]", {}, true, {"X", "", "", 0, 2, 0, "", 5, 0, "*"}},
+      {"FaxToNumber:X[G3,CHUUKEI/5/00/TRUE]", {}, false},
+      {"FaxToNumber:X[G3,CHUUKEI/5/#0/TRUE]", {}, false},
+      {"FaxToNumber:X[g3]", {}, false},
+      {"FaxToNumber:" + std::string(100, 'n') + "[G3]", {}, true, {std::string(100, 'n'), "", "", 0, 0, 0, "", 0, 0, ""}},
+      {"FaxToNumber:" + std::string(101, 'n') + "[G3]", {}, false},
+  };
+  Use(7, true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.settings);
+    StartItems();
+    Given(With(c.given, {{380, 3}}));
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);  // loads the book
+    ASSERT_NE(FaxBookRecord(3), nullptr);
+    // A longer text stands in the record before.
+    fax_record::SetText(const_cast<BYTE*>(FaxBookRecord(3)), fax_record::kNumber, std::string(120, 'L'));
+    BYTE before[378];
+    std::memcpy(before, FaxBookRecord(3), sizeof before);
+    EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), c.accepted ? 1 : 0);
+    EXPECT_EQ(Working(380), c.accepted ? 4 : 3);
+    if (!c.accepted) {
+      EXPECT_EQ(std::memcmp(before, FaxBookRecord(3), sizeof before), 0);  // restored
+    } else {
+      EXPECT_EQ(ReadFaxRecord(FaxBookRecord(3)), c.want);
+      EXPECT_EQ(fax_record::GetShort(FaxBookRecord(3), fax_record::kLine), c.line);
+      EXPECT_EQ(fax_record::GetShort(FaxBookRecord(3), fax_record::kKind), 0);
+    }
+    Close();
+  }
+}
+
+TEST_F(DorvelMainte, TheFiftiethDestinationFillsTheBook) {
+  Use(7, true);
+  for (auto [count, accepted] : std::vector<std::pair<LONG, bool>>{{49, true}, {50, false}}) {
+    StartItems();
+    Given({{380, count}});
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
+    EXPECT_EQ(qvPAPI_SetEX(h, "FaxToNumber:1[G3]"), accepted ? 1 : 0) << count;
+    EXPECT_EQ(Working(380), accepted ? 50 : count) << count;
+    EXPECT_EQ(qvPAPI_SetEX(h, "AdjustColorBalance:Yes"), 0);
+    Close();
+  }
+}
+
+TEST_F(DorvelMainte, TracesMaskTheBoxCodeAndTheSubAddressPassword) {
+  Use(7, true);
+  StartItems();
+  SinkScope s;
+  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+  ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
+  EXPECT_EQ(qvPAPI_SetEX(h, "FaxToNumber:\"12<34/5678>[G3,SHINTEN/7/4321]\""), 1);
+  std::string all;
+  for (const std::string& t : s.sink.Texts()) all += t + "\n";
+  for (const char* secret : {"5678", "4321"}) EXPECT_EQ(all.find(secret), std::string::npos) << secret;
+}
+
+TEST_F(DorvelMainte, PrintersTakeNoDestination) {
+  Use(6);
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  EXPECT_EQ(qvPAPI_SetEX(h, "FaxToNumber:1[G3]"), 0);
+  EXPECT_EQ(Working(380), 0);
+}
+
+}  // namespace
