@@ -1,0 +1,48 @@
+// CQvDdmGrivoltPL_a: its members and the ignore-ID table; the rest is CQvDdmGrivolt_a's.
+#include "settingslib/models/grivolt/grivoltpl_a.h"
+
+#include "platform/win/winbase.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/models/grivolt/grivoltpl_a_print.h"
+#include "settingslib/rules/model_kit.h"
+
+namespace grivolt::language {
+namespace {
+
+// In construction order; all but AC_TrueTypeBitmap replace an inherited member of the same name.
+constexpr MemberSpec kMembers[] = {
+    // Print settings.
+    AC_SPL_SetDefault,
+    AC_PosterDivision,
+    AC_PaperSource,
+    AC_FrontCoverBin,
+    AC_BackCoverBin,
+    AC_InsertSheetInterposerBin,
+    AC_OHPInsertSheetBin,
+    MakeChoice<AC_PrintMode>,
+    AC_TrueTypeBitmap,
+    MakeChoice<AC_UseSaddleStapler>,
+    MakeChoice<AC_Folding>,
+    MakeChoice<AC_Staple>,
+    MakeChoice<AC_OutputSelection>,
+    AC_PaperTypeForAPS,
+};
+static_assert(std::size(kMembers) == 14);
+
+}  // namespace
+}  // namespace grivolt::language
+
+CQvDdmGrivoltPL_a::CQvDdmGrivoltPL_a(DWORD logFlags, const char* printerName, const char* driverName, LONG kind,
+                                     LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin)
+    : CQvDdmGrivolt_a(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
+  AddMembers(*this, grivolt::language::kMembers);
+  CQvDdmGrivoltPL_a::CreateIgnoreIDTable();
+}
+
+CQvDdmGrivoltPL_a::~CQvDdmGrivoltPL_a() = default;
+
+void CQvDdmGrivoltPL_a::CreateIgnoreIDTable() {
+  Sleep(0);
+  CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
+  ignoreTable_ = {19, -1};
+}
