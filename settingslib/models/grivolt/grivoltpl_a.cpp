@@ -4,6 +4,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/grivolt/grivoltpl_a_print.h"
+#include "settingslib/models/grivolt/grivoltpl_a_rules.h"
 #include "settingslib/rules/model_kit.h"
 
 namespace grivolt::language {
@@ -26,8 +27,20 @@ constexpr MemberSpec kMembers[] = {
     MakeChoice<AC_Staple>,
     MakeChoice<AC_OutputSelection>,
     AC_PaperTypeForAPS,
+    // Rules: paper source and OHP tray by paper size.
+    CSR_PAPERSOURCEtoPAPERSIZE,
+    CSR_OHPPRINTtoPAPERSIZE,
+    // Rules: staple positions, output bins, folding, duplex and booklets.
+    CSR_PAPERSIZEtoSTAPLEPOSITION,
+    CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION,
+    CSR_OUTPAPERtoSADDLESTICH,
+    CSR_OUTPAPERtoOUTPUTSELECTION,
+    CSR_OUTPAPERtoFOLDING,
+    CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION,
+    CSR_DUPLEXtoPAPERTYPE,
+    CSR_BOOKLETPARTITION_AUTOtoFINISHING_FOLD,
 };
-static_assert(std::size(kMembers) == 14);
+static_assert(std::size(kMembers) == 14 + 10);
 
 }  // namespace
 }  // namespace grivolt::language

@@ -2,6 +2,8 @@
 // registrations, record operations and fax class belong to the Grivolt language and fax classes.
 #pragma once
 
+#include <memory>
+
 #include "settingslib/models/grivolt/grivolt_a.h"
 
 class CQvDdmGrivoltPL_a : public CQvDdmGrivolt_a {
@@ -11,4 +13,15 @@ class CQvDdmGrivoltPL_a : public CQvDdmGrivolt_a {
   ~CQvDdmGrivoltPL_a() override;
 
   void CreateIgnoreIDTable() override;
+
+  // The rule helpers this class judges in its own way; each frees the scratch rule it is given.
+  // Marks the stored user papers that fit the first tray window, the second and the third; 1.
+  int LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                   int* first, int* second, int* third) override;
+  // The staple code of the effective output size, for a user paper by the staple position.
+  int LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int reserved1,
+                                       int reserved2, int reserved3) override;
+  // Marks the stored user papers that may go to the booklet tray; 1.
+  virtual int LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                      int* saddle, int reserved1, int reserved2);
 };

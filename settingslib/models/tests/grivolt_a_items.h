@@ -28,7 +28,7 @@ inline void GrivoltAItems() {
 // feeder.
 inline void GrivoltPLAItems() {
   GrivoltAItems();
-  for (DWORD id : {296u, 500u, 810u, 4112u}) SetInt(id, 0);
+  for (DWORD id : {296u, 446u, 500u, 810u, 4112u}) SetInt(id, 0);
 }
 
 }  // namespace modeltest

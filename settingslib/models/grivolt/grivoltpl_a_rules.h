@@ -1,0 +1,154 @@
+// The constraint rules of CQvDdmGrivoltPL_a on paper sources, stapling, output bins, folding and duplex
+// paper types, numbered by their place among the class's members, and the user-paper windows of its rule
+// helpers. Rows it shares with the base come from grivolt_a_rules.h and grivolt_mono_rules.h.
+#pragma once
+
+#include <array>
+
+#include "settingslib/models/grivolt/grivolt_a_rules.h"
+#include "settingslib/models/grivolt/grivoltpl_a.h"
+
+namespace grivolt::language {
+
+using rule_values::A;
+using rule_values::AnyFlag;
+using rule_values::Flag;
+using rule_values::P;
+using rule_values::X;
+using words::GeneratedRows;
+using words::kSameAsPaperSize;
+using words::kUserSizes;
+
+inline constexpr const char* kOwner = "CQvDdmGrivoltPL_a";
+
+// User papers (edges in 0.1 mm) of the trays: the first window for Auto and Tray1 to Tray2, the third for
+// Tray6 with the large high-capacity feeder, unless narrow and long; and those for the booklet tray.
+inline constexpr PaperWindow kFirstTrayUserPaper = production::kFirstTrayUserPaper;
+inline constexpr PaperWindow kSecondTrayUserPaper{2100, 2410, 2970, 3300};
+constexpr bool NotNarrowAndLonger(LONG shortEdge, LONG longEdge) { return !(shortEdge < 2100 && longEdge > 3300); }
+inline constexpr PaperWindow kThirdTrayUserPaper{1820, 3300, 2100, 4880, NotNarrowAndLonger};
+inline constexpr PaperWindow kBookletTrayUserPaper = grivolt::kSaddleUserPaper;
+
+// 15, 16. The trays each effective output size may be fed from (columns Auto, Tray1, Tray2, Tray3, Tray4,
+// Tray6, Tray5); the large sizes from Tray6 (and some from Auto) only with the large high-capacity feeder
+// (810 = 3).
+inline constexpr LONG kTraySizes[] = {270, 66,  9,   13,  11,  88,  70,  43,  73,  1,   5,   278, 279, 6,   7,
+                                      280, 44,  277, 276, 281, 82,  30,  28,  8,   12,  261, 258, 257, 283, 282,
+                                      259, 14,  3,   260, 284, 285, 286, 262, 263, 264, 265, 266, 287, 288, 289,
+                                      290, 291, 292, 293, 294, 295, 296, 297, 298, 299, 300, 301};
+template <bool LargeFeeder>
+constexpr std::array<Arg, 7> TrayResults(LONG s) {
+  const int t = LargeFeeder ? A : P;
+  if (words::IsUserSize(s))
+    return {UserFlag(s, 0), UserFlag(s, 0), UserFlag(s, 0), P, P, LargeFeeder ? UserFlag(s, 40) : P, A};
+  if (OneOf(s, {270, 66, 277})) return {P, P, P, P, P, P, P};
+  if (OneOf(s, {9, 13, 1, 7})) return {A, A, A, A, A, A, A};
+  if (OneOf(s, {11, 5, 6})) return {A, A, A, P, P, P, A};
+  if (OneOf(s, {8, 12, 258, 257, 283, 282, 259, 14, 3})) return {A, A, A, P, P, t, A};
+  if (OneOf(s, {261, 260, 284, 285, 286})) return {t, P, P, P, P, t, A};
+  return {P, P, P, P, P, P, A};
+}
+inline constexpr auto kTrayRowsLarge = SizeRows<7, 113>(kTraySizes, TrayResults<true>, 277);
+inline constexpr auto kTrayRowsOther = SizeRows<7, 113>(kTraySizes, TrayResults<false>, 277);
+inline constexpr RuleGroup kTrayGroups[] = {{810, 3, kTrayRowsLarge}, {0, 0, kTrayRowsOther}};
+inline constexpr auto kTrayFlags =
+    ThreeFlagArrays<CQvDdmGrivolt_a, &CQvDdmGrivolt_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION>;
+inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{
+    "CSR_PAPERSOURCEtoPAPERSIZE", kOwner, kTrayIn, kTrayCols, {}, P, nullptr, kTrayGroups, kTrayFlags};
+
+// The same for the OHP interleaf tray, only while OHP interleaf sheets are on.
+int NoInterleafSheets(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleInput kOhpTrayIn[] = {{262}, {8}, {389}};
+inline constexpr RuleSpec CSR_OHPPRINTtoPAPERSIZE{
+    "CSR_OHPPRINTtoPAPERSIZE", kOwner, kOhpTrayIn, kTrayCols, {}, P, NoInterleafSheets, kTrayGroups, kTrayFlags};
+
+// 17. Staples by the staple code: corners by either edge bit, saddle stitching by bits 4 and 5, double
+// staples by the edge bit of their side.
+inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{
+    "CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kStaplePositionIn, kOrientationCols, grivolt::kStaplePositionRows, P,
+    nullptr, {}, MaskFlags<&CQvDdmGrivolt_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>};
+// 18. Only the double staples by the staple code.
+inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION{
+    "CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION", kOwner, kStaplePositionIn, kOrientationCols,
+    production::kStaplePositionRows, P, nullptr, {}, MaskFlags<&CQvDdmGrivolt_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>};
+
+// 19. The output bins each effective output size may go to (columns MainTray, 23, Finisher, BookletTray); a
+// user paper to the finisher only as the output size, to the booklet tray by the helper's window.
+inline constexpr RuleInput kSizeBinIn[] = {{262}, {8}, {266}};
+inline constexpr LONG kBinSizes[] = {270, 66,  8,   12,  9,   13,  11,  88,  70,  43,  73,  261, 258, 257, 283,
+                                     282, 1,   5,   278, 279, 6,   7,   259, 280, 14,  44,  277, 276, 3,   260,
+                                     284, 285, 286, 281, 82,  30,  28,  262, 263, 264, 265, 266, 287, 288, 289,
+                                     290, 291, 292, 293, 294, 295, 296, 297, 298, 299, 300, 301};
+constexpr std::array<Arg, 4> BinResults(LONG s, bool outputPass) {
+  if (words::IsUserSize(s)) return {A, A, outputPass ? A : P, UserFlag(s, 0)};
+  if (OneOf(s, {270, 66, 277})) return {P, P, P, P};
+  if (OneOf(s, {13, 258, 283, 7, 259, 284, 286})) return {A, A, A, P};
+  if (OneOf(s, {11, 88, 70, 43, 73, 278, 279, 6, 82, 30, 28})) return {A, A, P, P};
+  return {A, A, A, A};
+}
+inline constexpr auto kSizeBinRows = GeneratedRows<6, 113>([](auto line) {
+  for (LONG s : kBinSizes) {
+    const auto r = BinResults(s, false);
+    line({kSameAsPaperSize, s, r[0], r[1], r[2], r[3]});
+  }
+  for (LONG s : kBinSizes) {
+    if (s == 277) continue;
+    const auto r = BinResults(s, true);
+    line({s, X, r[0], r[1], r[2], r[3]});
+  }
+});
+inline constexpr RuleSpec CSR_OUTPAPERtoSADDLESTICH{
+    "CSR_OUTPAPERtoSADDLESTICH", kOwner, kSizeBinIn, production::kOutBinCols, kSizeBinRows, P, nullptr, {},
+    SlotFlags<&CQvDdmGrivoltPL_a::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION, 0>};
+
+// 20. The high-capacity stacker only for the listed sizes.
+inline constexpr RuleInput kStackerIn[] = {{262}, {8}, {444}};
+inline constexpr LONG kStackerSizes[] = {8, 12, 9,   13, 261, 283, 282, 258, 257, 1,   5,  259,
+                                         280, 14, 44, 276, 3, 260, 284, 285, 286, 281, 7};
+inline constexpr auto kStackerRows = GeneratedRows<4, 47>([](auto line) {
+  for (LONG s : kStackerSizes) line({kSameAsPaperSize, s, 1, A});
+  for (LONG s : kStackerSizes) line({s, X, 1, A});
+  line({X, X, 1, P});
+});
+inline constexpr RuleSpec CSR_OUTPAPERtoOUTPUTSELECTION{"CSR_OUTPAPERtoOUTPUTSELECTION", kOwner, kStackerIn, {},
+                                                        kStackerRows, A};
+
+// 21. Folding needs an explicit output size.
+inline constexpr RuleInput kFoldingSizeIn[] = {{262}, {4097}};
+inline constexpr Arg kFoldingSizeRows[] = {
+    kSameAsPaperSize, 0, A,
+    kSameAsPaperSize, X, P,
+};
+inline constexpr RuleSpec CSR_OUTPAPERtoFOLDING{"CSR_OUTPAPERtoFOLDING", kOwner, kFoldingSizeIn, {}, kFoldingSizeRows,
+                                                A};
+
+// 22. No staple on a poster; on a booklet only saddle stitching.
+inline constexpr auto kComposeStapleRows = GeneratedRows<4, 12>([](auto line) {
+  line({0, A, A, A});
+  for (LONG s = 1; s <= 10; ++s) line({s, A, P, P});
+  line({11, A, P, A});
+});
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION{
+    "CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION", kOwner, kComposeStapleIn, kComposeCols, kComposeStapleRows, P};
+
+// 23. Paper types not printed on both sides, from the manual feed by its type, from "Auto" by the type for
+// automatic selection.
+inline constexpr RuleInput kDuplexTypeIn[] = {{388}, {4102}, {265}, {16}};
+inline constexpr LONG kOneSidedTypes[] = {7, 2, 8, 3, 22, 9, 58, 54, 55, 24, 25, 29, 30, 6};
+inline constexpr auto kDuplexTypeRows = GeneratedRows<6, 28>([](auto line) {
+  for (LONG t : kOneSidedTypes) line({t, X, 4, A, P, P});
+  for (LONG t : kOneSidedTypes) line({X, t, 7, A, P, P});
+});
+inline constexpr RuleSpec CSR_DUPLEXtoPAPERTYPE{"CSR_DUPLEXtoPAPERTYPE", kOwner, kDuplexTypeIn, kDuplexCols,
+                                                kDuplexTypeRows, A};
+
+// 24. With automatic booklet partition and no staple, no folding by the saddle unit.
+inline constexpr RuleInput kPartitionFoldIn[] = {{320}, {446}, {4112}, {4097}};
+inline constexpr Arg kPartitionFoldRows[] = {
+    0, 1, 1, X, P,
+    0, 1, X, 5, P,
+};
+inline constexpr RuleSpec CSR_BOOKLETPARTITION_AUTOtoFINISHING_FOLD{
+    "CSR_BOOKLETPARTITION_AUTOtoFINISHING_FOLD", kOwner, kPartitionFoldIn, {}, kPartitionFoldRows, A};
+
+}  // namespace grivolt::language

@@ -1,0 +1,161 @@
+// CQvDdmGrivoltPL_a, installed under a driver name no registration names: the rules it replaces or adds on
+// paper sources, stapling, output bins, folding and duplex paper types.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/spool/winspool.h"
+#include "settingslib/catalogue/driver_catalogue.h"
+#include "settingslib/models/grivolt/grivoltpl_a.h"
+#include "settingslib/models/tests/grivolt_a_items.h"
+
+namespace {
+
+using namespace modeltest;
+
+constexpr Item kManualFeed{265, 4};
+constexpr Item kLargeFeeder{810, 3};
+constexpr Item kCollated{18, 1};
+
+std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// A staple position needs collation, an explicit output size and the finisher bin.
+const std::vector<Item> kStapled = {kCollated, {262, 9}, {266, 12}};
+// Saddle stitching with the booklet tray, to it.
+const std::vector<Item> kSaddleStitched = {{320, 11}, {794, 1}, {262, 9}, {266, 21}, kCollated};
+
+class GrivoltPLARules : public ModelTest {
+ protected:
+  void SetUp() override {
+    model_ = std::make_unique<InstallUnregistered<CQvDdmGrivoltPL_a>>(
+        machine, std::string(catalogue::kFixtel3300Pcl.name), "2.5.47.1", kKindPrinter, 124, 1067);
+    startItems = GrivoltPLAItems;
+  }
+  void TearDown() override {
+    ModelTest::TearDown();
+    model_.reset();
+  }
+
+  // User paper `n` of the printer, its edges in 0.1 mm.
+  static void AddUserPaper(int n, LONG shortEdge, LONG longEdge) {
+    HANDLE printer = nullptr;
+    PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
+    ASSERT_TRUE(OpenPrinterW(u"Model", &printer, &all));
+    std::u16string name = u"ユーザー定義" + std::u16string(1, static_cast<char16_t>(u'0' + n));
+    DeleteFormW(printer, name.c_str());
+    FORM_INFO_1W form{0, name.data(), {shortEdge * 100, longEdge * 100}, {0, 0, shortEdge * 100, longEdge * 100}};
+    ASSERT_TRUE(AddFormW(printer, 1, reinterpret_cast<LPBYTE>(&form)));
+    ClosePrinter(printer);
+  }
+  struct UserPaperCase {
+    LONG shortEdge, longEdge;
+    std::vector<Item> given;
+    std::string refusedBy;
+  };
+  void RunUserPaperCases(int n, const std::vector<UserPaperCase>& cases) {
+    for (const UserPaperCase& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.shortEdge << "x" << c.longEdge);
+      AddUserPaper(n, c.shortEdge, c.longEdge);
+      RunRules({{"Copies:1", c.given, c.refusedBy}});
+    }
+  }
+
+ private:
+  std::unique_ptr<InstallUnregistered<CQvDdmGrivoltPL_a>> model_;
+};
+
+TEST_F(GrivoltPLARules, ReplacingRulesFollowTheKeptOnes) {
+  GrivoltPLAItems();
+  ASSERT_NE(Open(), nullptr);
+  const auto rules = Names(h->object->rules);
+  const auto at = [&](const char* name) { return std::find(rules.begin(), rules.end(), name) - rules.begin(); };
+  EXPECT_EQ(rules.front(), "CSR_COLORMODEtoICMMODE");
+  EXPECT_EQ(at("CSR_PAPERSOURCEtoPAPERSIZE"), at("CSR_OUTBINtoUSE_SADDLESTAPLER") + 1);
+  EXPECT_EQ(at("CSR_OHPPRINTtoPAPERSIZE"), at("CSR_PAPERSOURCEtoPAPERSIZE") + 1);
+  EXPECT_EQ(rules.back(), "CSR_BOOKLETPARTITION_AUTOtoFINISHING_FOLD");
+  EXPECT_EQ(std::count(rules.begin(), rules.end(), "CSR_PAPERSIZEtoSTAPLEPOSITION"), 1);
+  EXPECT_EQ(std::count(rules.begin(), rules.end(), "CSR_DUPLEXtoPAPERTYPE"), 1);
+}
+
+// The trays by the effective output size, the large sizes from Tray6 only with the large feeder.
+TEST_F(GrivoltPLARules, TraysByTheFeeder) {
+  RunRules({
+      {"Copies:1", {{8, 8}, {265, 11}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{8, 8}, {265, 11}, {810, 1}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{8, 8}, {265, 11}, kLargeFeeder}, ""},
+      {"Copies:1", {{8, 261}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{8, 261}, kLargeFeeder}, ""},
+      {"Copies:1", {{8, 261}, {265, 1}, kLargeFeeder}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{8, 11}, {265, 2}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{262, 9}, {8, 270}, {265, 257}}, ""},
+      // The OHP interleaf tray only while interleaf sheets are on.
+      {"Copies:1", {{481, 0}, {8, 88}, kManualFeed, {389, 1}}, ""},
+      {"Copies:1", {{481, 1}, {8, 88}, kManualFeed, {389, 1}}, "OHPPRINTtoPAPERSIZE"},
+      {"Copies:1", {{481, 1}, {8, 88}, kManualFeed, {389, 4}}, ""},
+      {"Copies:1", {{481, 1}, {389, 257}}, ""},
+  });
+  RunUserPaperCases(3, {
+      {2100, 2970, {{8, 264}}, ""},
+      {2100, 2970, {{8, 264}, {265, 3}}, ""},
+      {2100, 2970, {{8, 264}, {265, 11}, kLargeFeeder}, ""},
+      {2100, 2970, {{8, 264}, {265, 11}}, "PAPERSOURCEtoPAPERSIZE"},
+      {2100, 2970, {{8, 264}, {265, 2}}, "PAPERSOURCEtoPAPERSIZE"},
+      {2000, 3500, {{8, 264}, {265, 1}}, ""},
+      {2000, 3500, {{8, 264}, {265, 11}, kLargeFeeder}, "PAPERSOURCEtoPAPERSIZE"},
+      {1300, 1800, {{8, 264}, {265, 1}}, "PAPERSOURCEtoPAPERSIZE"},
+      {1300, 1800, {{8, 264}, kManualFeed}, ""},
+  });
+  RunRules({{"Copies:1", {{8, 266}}, "PAPERSOURCEtoPAPERSIZE"}, {"Copies:1", {{8, 266}, kManualFeed}, ""}});
+}
+
+// Corners and saddle stitching by the staple code as well as the double staples; output bins by size.
+TEST_F(GrivoltPLARules, StaplesAndOutputBinsBySize) {
+  RunRules({
+      {"Copies:1", With(kStapled, {{320, 2}}), ""},
+      {"Copies:1", With(kStapled, {{320, 2}, {262, 260}, kManualFeed}), "PAPERSIZEtoSTAPLEPOSITION"},
+      {"Copies:1", With(kSaddleStitched, {{262, 260}, kManualFeed}), ""},
+      {"Copies:1", With(kSaddleStitched, {{262, 13}}), "PAPERSIZEtoSTAPLEPOSITION"},
+      {"Copies:1", With(kStapled, {{320, 1}, {262, 11}}), "PAPERSIZEtoSTAPLEPOSITION"},
+      {"Copies:1", With(kStapled, {{320, 3}, {262, 13}}), "PAPERSIZEtoSTAPLEPOSITION"},
+      {"Copies:1", With(kStapled, {{320, 3}, {262, 13}, {7, 2}}), ""},
+      {"Copies:1", {{262, 13}, {266, 21}}, "OUTPAPERtoSADDLESTICH"},
+      {"Copies:1", {{262, 11}, {266, 12}}, "OUTPAPERtoSADDLESTICH"},
+      {"Copies:1", {{262, 11}, {266, 23}}, ""},
+      {"Copies:1", {{8, 264}, kManualFeed, {266, 12}}, "OUTPAPERtoSADDLESTICH"},
+      {"Copies:1", {{262, 264}, kManualFeed, {266, 12}}, ""},
+      {"Copies:1", {{262, 264}, kManualFeed, {266, 21}}, "OUTPAPERtoSADDLESTICH"},
+      {"Copies:1", {{444, 1}, {807, 3}}, ""},
+      {"Copies:1", {{444, 1}, {807, 3}, {262, 11}}, "OUTPAPERtoOUTPUTSELECTION"},
+  });
+  // A user paper: saddle stitching and the booklet tray by one window, other staples by another.
+  RunUserPaperCases(4, {
+      {2970, 4200, With(kSaddleStitched, {{262, 265}, kManualFeed}), ""},
+      {2970, 4200, With(kStapled, {{320, 2}, {262, 265}, kManualFeed}), ""},
+      {2000, 2600, With(kSaddleStitched, {{262, 265}, kManualFeed}), "PAPERSIZEtoSTAPLEPOSITION"},
+      {2000, 2600, With(kStapled, {{320, 1}, {262, 265}, kManualFeed}), ""},
+      {1900, 3000, With(kStapled, {{320, 2}, {262, 265}, kManualFeed}), "PAPERSIZEtoSTAPLEPOSITION"},
+  });
+}
+
+TEST_F(GrivoltPLARules, FoldingCompositionDuplexAndPartition) {
+  const std::vector<Item> booklet = {{321, 2}, {16, 2}, {262, 9}};
+  RunRules({
+      {"Copies:1", {{4097, 4}, {266, 21}}, "OUTPAPERtoFOLDING"},
+      {"Copies:1", {{4097, 4}, {262, 9}, {266, 21}}, ""},
+      {"Copies:1", With(booklet, {{320, 11}, {794, 1}, {266, 21}, kCollated}), ""},
+      {"Copies:1", With(booklet, With(kStapled, {{320, 2}})), "PAGECOMPOSETYPEtoSTAPLEPOSITION"},
+      {"Copies:1", {{16, 2}, kManualFeed, {388, 2}}, "DUPLEXtoPAPERTYPE"},
+      {"Copies:1", {{16, 2}, kManualFeed, {388, 56}}, ""},
+      {"Copies:1", {{16, 2}, {4102, 3}}, "DUPLEXtoPAPERTYPE"},
+      {"Copies:1", {{16, 3}, {265, 1}, {4102, 3}}, ""},
+      {"Copies:1", {{446, 1}, {4112, 1}}, "BOOKLETPARTITION_AUTOtoFINISHING_FOLD"},
+      {"Copies:1", {{446, 2}, {4112, 1}}, ""},
+      {"Copies:1", With(kStapled, {{446, 1}, {4112, 1}, {320, 2}}), ""},
+  });
+}
+
+}  // namespace
