@@ -39,8 +39,15 @@ constexpr MemberSpec kMembers[] = {
     CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION,
     CSR_DUPLEXtoPAPERTYPE,
     CSR_BOOKLETPARTITION_AUTOtoFINISHING_FOLD,
+    // Device-option converters.
+    MakeClass<DEVAC_ROMVERSION>,
+    MakeClass<DEVAC_OptionHCFSelect>,
+    MakeClass<DEVAC_BookletTray>,
+    MakeClass<DEVAC_Finisher>,
+    // Device-option rule.
+    DEVCSR_FINISHERtoOPTION_BOOKLET_TRAY,
 };
-static_assert(std::size(kMembers) == 14 + 10);
+static_assert(std::size(kMembers) == 14 + 10 + 4 + 1);
 
 }  // namespace
 }  // namespace grivolt::language

@@ -16,6 +16,98 @@ int NoInterleafSheets(CMemberLists&, CAttrSet& set, int* result) {
 
 namespace {
 
+bool Is(const CAttrSet* set, DWORD id, LONG value) {
+  return GetAttrType(set, id) == kAttrInt && GetAttrInt(set, id) == value;
+}
+
+// The targets of a device converter gathered into `local`; false (nothing to change) when one is missing.
+template <size_t N>
+bool Gather(CAttrSet* set, const DWORD (&targets)[N], CAttrSet& local) {
+  return set && GatherTargets(set, targets, local);
+}
+
+}  // namespace
+
+int DEVAC_ROMVERSION::Convert(LONG, const char*, CAttrSet* set) {
+  if (Is(set, 1029, 2) || Is(set, 1029, 4)) return 1;
+  static constexpr DWORD kTargets[] = {4097, 4112, 271};
+  CAttrSet local(false);
+  if (!Gather(set, kTargets, local)) return 1;
+  if (Is(set, 4112, 1)) {
+    const Arg noFold[] = {0, 0, X};
+    AssignAttributeValues(&local, noFold);
+  }
+  if (Is(set, 271, 257)) {
+    const Arg normal[] = {X, X, 264};
+    AssignAttributeValues(&local, normal);
+  }
+  return 1;
+}
+
+int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {265, 481, 389, 407, 408, 409, 262, 4102};
+  CAttrSet local(false);
+  if (!Gather(set, kTargets, local)) return 1;
+  const bool noFeeder = Is(set, 810, 0);
+  if (!noFeeder && !Is(set, 810, 1)) return 1;
+  if (noFeeder) {
+    const bool fromTray6 = Is(set, 265, words::kTray6);
+    const Arg values[] = {fromTray6 ? Arg(words::kAutoTray) : Arg(X),
+                          fromTray6 ? Arg(0) : Arg(X),
+                          Is(set, 389, words::kTray6) ? Arg(words::kAutoTray) : Arg(X),
+                          Is(set, 407, words::kTray6) ? Arg(words::kTray1) : Arg(X),
+                          Is(set, 408, words::kTray6) ? Arg(words::kTray1) : Arg(X),
+                          Is(set, 409, words::kTray6) ? Arg(words::kTray1) : Arg(X),
+                          X,
+                          X};
+    AssignAttributeValues(&local, values);
+  }
+  static constexpr LONG kLargeSizes[] = {261, 260, 284, 285, 286, kListEnd};
+  static constexpr LONG kSpecialTypes[] = {7, 8, 2, 9, 58, 54, 55, 24, 25, 29, 30, 6, kListEnd};
+  auto setOutput = [&](LONG size) {
+    const Arg values[] = {X, X, X, X, X, X, size, X};
+    AssignAttributeValues(&local, values);
+  };
+  if (Is(set, 265, words::kAutoTray) || (Is(set, 389, words::kAutoTray) && Is(set, 481, 1))) {
+    if (AttrValueIn(set, 262, kLargeSizes)) setOutput(9);
+    if (AttrValueIn(set, 8, kLargeSizes) && Is(set, 262, kSameAsPaperSize)) setOutput(9);
+  }
+  if (AttrValueIn(set, 4102, kSpecialTypes)) {
+    const Arg anything[] = {X, X, X, X, X, X, X, 48};
+    AssignAttributeValues(&local, anything);
+  }
+  return 1;
+}
+
+int DEVAC_BookletTray::Convert(LONG, const char*, CAttrSet* set) {
+  if (!Is(set, 794, 0)) return 1;
+  static constexpr DWORD kTargets[] = {266, 320, 326, 4112, 4097, 1062};
+  CAttrSet local(false);
+  if (!Gather(set, kTargets, local)) return 1;
+  if (Is(set, 320, 11)) {
+    const Arg values[] = {23, 0, 0, 0, 0, 15};
+    AssignAttributeValues(&local, values);
+  }
+  if (!Is(set, 4097, 0)) {
+    const Arg values[] = {23, X, X, 0, 0, 15};
+    AssignAttributeValues(&local, values);
+  }
+  return 1;
+}
+
+int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
+  if (!Is(set, 807, 0)) return 1;
+  static constexpr DWORD kTargets[] = {266, 444, 320, 326, 341, 344, 4112, 4097, 331};
+  CAttrSet local(false);
+  if (!Gather(set, kTargets, local)) return 1;
+  const Arg values[] = {Is(set, 266, 12) || Is(set, 266, 23) ? Arg(1) : Arg(X), Is(set, 444, 1) ? Arg(0) : Arg(X),
+                        0, 0, 0, 0, 0, 0, 0};
+  AssignAttributeValues(&local, values);
+  return 1;
+}
+
+namespace {
+
 // The shorter and longer edge of stored user paper n (1 to 20); false when it is not stored.
 bool UserPaperEdges(CDrvQvBase& object, int n, LONG& shortEdge, LONG& longEdge) {
   LONG x = 0, y = 0;

@@ -151,4 +151,46 @@ inline constexpr Arg kPartitionFoldRows[] = {
 inline constexpr RuleSpec CSR_BOOKLETPARTITION_AUTOtoFINISHING_FOLD{
     "CSR_BOOKLETPARTITION_AUTOtoFINISHING_FOLD", kOwner, kPartitionFoldIn, {}, kPartitionFoldRows, A};
 
+// ---- device-option converters: each corrects the settings the device cannot carry out, and answers 1
+
+// An older ROM (1029 neither 2 nor 4): no folding by the saddle unit and no "HighMinute" print mode.
+class DEVAC_ROMVERSION : public CAttrConverter {
+ public:
+  explicit DEVAC_ROMVERSION(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_ROMVERSION") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// Without a high-capacity feeder (810 = 0) nothing from Tray6; without the large one (810 = 0 or 1) no large
+// sizes chosen automatically and no special papers for automatic selection.
+class DEVAC_OptionHCFSelect : public CAttrConverter {
+ public:
+  explicit DEVAC_OptionHCFSelect(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_OptionHCFSelect") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// Without the booklet tray (794 = 0): saddle stitching and folding off, to bin 23, at most 15 booklet sheets.
+class DEVAC_BookletTray : public CAttrConverter {
+ public:
+  explicit DEVAC_BookletTray(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_BookletTray") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// Without a finisher (807 = 0): the main tray, no stacker, and stapling, punching, folding and offset off.
+class DEVAC_Finisher : public CAttrConverter {
+ public:
+  explicit DEVAC_Finisher(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_Finisher") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// ---- device-option rule
+
+// A booklet tray needs a finisher.
+inline constexpr RuleInput kBookletFinisherIn[] = {{807}, {794}};
+inline constexpr Arg kBookletFinisherRows[] = {
+    3, 1, A,
+    0, 1, P,
+};
+inline constexpr RuleSpec DEVCSR_FINISHERtoOPTION_BOOKLET_TRAY{
+    "DEVCSR_FINISHERtoOPTION_BOOKLET_TRAY", kOwner, kBookletFinisherIn, {}, kBookletFinisherRows, A};
+
 }  // namespace grivolt::language

@@ -158,4 +158,36 @@ TEST_F(GrivoltPLARules, FoldingCompositionDuplexAndPartition) {
   });
 }
 
+// The device update: the settings corrected to the ROM, the feeder, the booklet tray and the finisher.
+TEST_F(GrivoltPLARules, DeviceOptionUpdate) {
+  const std::vector<Item> stitched = {{320, 11}, {326, 2056}, {4112, 2}, {4097, 5}, {266, 21}, {1062, 20}};
+  RunOptionCases({
+      {"older ROM", {{1029, 1}, {4112, 1}, {4097, 5}, {271, 257}}, 1, {{4097, 0}, {4112, 0}, {271, 264}}},
+      {"no ROM item", {{1029, kAbsent}, {271, 257}}, 1, {{271, 264}}},
+      {"current ROM", {{1029, 4}, {4112, 1}, {4097, 5}, {271, 257}, {794, 1}, {807, 3}}, 1,
+       {{4097, 5}, {4112, 1}, {271, 257}}},
+      {"no feeder, Tray6", {{265, 11}, {481, 1}, {389, 11}, {407, 11}, {409, 3}}, 1,
+       {{265, 7}, {481, 0}, {389, 7}, {407, 1}, {409, 3}}},
+      {"feeder 1, large output size", {{810, 1}, {262, 261}}, 1, {{262, 9}}},
+      {"feeder 1, large paper size", {{810, 1}, {8, 284}}, 1, {{8, 284}, {262, 9}}},
+      {"feeder 1, large size from Tray1", {{810, 1}, {262, 261}, {265, 1}}, 1, {{262, 261}}},
+      {"feeder 1, by the interleaf tray", {{810, 1}, {262, 261}, {265, 1}, {389, 7}, {481, 1}}, 1, {{262, 9}}},
+      {"large feeder", {{810, 3}, {262, 261}, {4102, 24}}, 1, {{262, 261}, {4102, 24}}},
+      {"feeder 1, special paper", {{810, 1}, {4102, 24}}, 1, {{4102, 48}}},
+      {"feeder 1, OHP", {{810, 1}, {4102, 3}}, 1, {{4102, 3}}},
+      {"no booklet tray, a finisher", With(stitched, {{807, 3}}), 1,
+       {{266, 23}, {320, 0}, {326, 0}, {4112, 0}, {4097, 0}, {1062, 15}}},
+      {"no booklet tray, no finisher", stitched, 1, {{266, 1}, {320, 0}, {4097, 0}, {1062, 15}}},
+      {"no booklet tray, folded", {{807, 3}, {4097, 4}, {320, 2}, {266, 12}}, 1,
+       {{266, 23}, {320, 2}, {4097, 0}, {1062, 15}}},
+      {"booklet tray fitted", With(stitched, {{794, 1}, {807, 3}}), 1, {{266, 21}, {320, 11}, {4097, 5}, {1062, 20}}},
+      {"no finisher", {{266, 12}, {444, 1}, {320, 2}, {341, 1}, {331, 2}, {344, 771}}, 1,
+       {{266, 1}, {444, 0}, {320, 0}, {341, 0}, {331, 0}, {344, 0}}},
+      {"no finisher, main tray", {{266, 1}, {444, 0}}, 1, {{266, 1}, {444, 0}}},
+      {"booklet tray without a finisher", {{807, 0}, {794, 1}}, 0, {}, "FINISHERtoOPTION_BOOKLET_TRAY"},
+      {"booklet tray with finisher 1", {{807, 1}, {794, 1}}, 1},
+      {"booklet tray with finisher 3", {{807, 3}, {794, 1}}, 1},
+  });
+}
+
 }  // namespace
