@@ -39,6 +39,19 @@ constexpr MemberSpec kMembers[] = {
     CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION,
     CSR_DUPLEXtoPAPERTYPE,
     CSR_BOOKLETPARTITION_AUTOtoFINISHING_FOLD,
+    // Rules: input and cover trays, saddle stitching and paper types.
+    CSR_INPUTBINtoSTAPLE_SADDLE_STITCHING,
+    CSR_INPUTBINtoFINISHINGFOLD,
+    CSR_COVERBINtoUSE_SADDLESTAPLER,
+    CSR_COVERBINtoFINISHINGFOLD,
+    CSR_COVERBINtoPAPERTYPE,
+    CSR_COVERBINtoPUNCHPOSITION,
+    CSR_STAPLE_SADDLE_STITCHINGtoINPUTBIN,
+    CSR_STAPLE_SADDLE_STITCHINGtoFRONTCOVERTRAY,
+    CSR_STAPLE_SADDLE_STITCHINGtoBACKCOVERTRAY,
+    CSR_STAPLE_SADDLE_STITCHINGtoINSERTSHEETTRAY,
+    CSR_STAPLEtoPAPERTYPE,
+    CSR_STAPLEtoPAPERTYPEAPS,
     // Device-option converters.
     MakeClass<DEVAC_ROMVERSION>,
     MakeClass<DEVAC_OptionHCFSelect>,
@@ -47,7 +60,7 @@ constexpr MemberSpec kMembers[] = {
     // Device-option rule.
     DEVCSR_FINISHERtoOPTION_BOOKLET_TRAY,
 };
-static_assert(std::size(kMembers) == 14 + 10 + 4 + 1);
+static_assert(std::size(kMembers) == 14 + 10 + 12 + 4 + 1);
 
 }  // namespace
 }  // namespace grivolt::language

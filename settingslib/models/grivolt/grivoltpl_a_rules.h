@@ -151,6 +151,124 @@ inline constexpr Arg kPartitionFoldRows[] = {
 inline constexpr RuleSpec CSR_BOOKLETPARTITION_AUTOtoFINISHING_FOLD{
     "CSR_BOOKLETPARTITION_AUTOtoFINISHING_FOLD", kOwner, kPartitionFoldIn, {}, kPartitionFoldRows, A};
 
+// ---- rules on input and cover trays, saddle stitching and paper types
+
+// 25, 26. Saddle stitching and folding through the saddle unit (4112 = 2 and 1) on special papers, from the
+// manual feed by its type, from "Auto" by the type for automatic selection.
+inline constexpr RuleInput kBinSaddleUseIn[] = {{388}, {4102}, {265}, {4112}};
+inline constexpr LONG kNoStitchTypes[] = {7, 8, 3, 56, 9, 58, 54, 55, 24, 25, 29, 30, 6, 22};
+inline constexpr LONG kNoFoldTypes[] = {7, 8, 3, 56, 9, 58, 54, 55, 24, 25, 29, 30, 6, 1, 2};
+template <const auto& Types, LONG Use>
+inline constexpr auto kBinUseRows = GeneratedRows<5, 2 * std::size(Types)>([](auto line) {
+  for (LONG t : Types) line({t, X, 4, Use, P});
+  for (LONG t : Types) line({X, t, 7, Use, P});
+});
+inline constexpr RuleSpec CSR_INPUTBINtoSTAPLE_SADDLE_STITCHING{"CSR_INPUTBINtoSTAPLE_SADDLE_STITCHING", kOwner,
+                                                                kBinSaddleUseIn, {}, kBinUseRows<kNoStitchTypes, 2>,
+                                                                A};
+inline constexpr RuleSpec CSR_INPUTBINtoFINISHINGFOLD{"CSR_INPUTBINtoFINISHINGFOLD", kOwner, kBinSaddleUseIn, {},
+                                                      kBinUseRows<kNoFoldTypes, 1>, A};
+
+// 27 to 30. With a cover or the insert sheets from the manual feed, its paper type (388) limits saddle
+// stitching, folding, stapling and punching; otherwise the helper decides the rule.
+using production::kCoverHook;
+inline constexpr RuleInput kCoverUseIn[] = {{388}, {4112}};
+inline constexpr LONG kCoverNoStitchTypes[] = {22, 7, 8, 3, 56, 9, 58, 54, 55, 24, 25, 29, 30, 6};
+inline constexpr LONG kCoverNoFoldTypes[] = {1, 2, 7, 8, 3, 56, 9, 58, 54, 55, 24, 25, 29, 30, 6};
+template <const auto& Types, LONG Use>
+inline constexpr auto kCoverUseRows = GeneratedRows<3, std::size(Types)>([](auto line) {
+  for (LONG t : Types) line({t, Use, P});
+});
+inline constexpr RuleSpec CSR_COVERBINtoUSE_SADDLESTAPLER{"CSR_COVERBINtoUSE_SADDLESTAPLER", kOwner, kCoverUseIn, {},
+                                                          kCoverUseRows<kCoverNoStitchTypes, 2>, A, kCoverHook};
+inline constexpr RuleSpec CSR_COVERBINtoFINISHINGFOLD{"CSR_COVERBINtoFINISHINGFOLD", kOwner, kCoverUseIn, {},
+                                                      kCoverUseRows<kCoverNoFoldTypes, 1>, A, kCoverHook};
+
+// Per paper type, whether the staple positions 1 to 10 and saddle stitching are allowed.
+inline constexpr production::CoverStaple kTypeStaples[] = {
+    {7, A, P},  {2, P, A},  {8, P, P},  {3, P, P},  {22, A, P}, {56, A, P}, {9, P, P},  {58, P, P},
+    {54, A, P}, {55, P, P}, {24, P, P}, {25, P, P}, {29, P, P}, {30, P, P}, {6, P, P},
+};
+// The rows of those patterns after `head` (a fixed source, or none).
+template <size_t Head>
+constexpr auto TypeStapleRows(std::array<Arg, Head> head) {
+  constexpr size_t kStride = Head + 1 + 12;
+  std::array<Arg, kStride * std::size(kTypeStaples)> rows{};
+  size_t at = 0;
+  for (const production::CoverStaple& c : kTypeStaples) {
+    for (const Arg& h : head) rows[at++] = h;
+    rows[at++] = c.type;
+    rows[at++] = A;
+    for (int s = 1; s <= 10; ++s) rows[at++] = c.positions;
+    rows[at++] = c.saddle;
+  }
+  return rows;
+}
+inline constexpr auto kCoverTypeStapleRows = TypeStapleRows<0>({});
+inline constexpr RuleSpec CSR_COVERBINtoPAPERTYPE{"CSR_COVERBINtoPAPERTYPE", kOwner, production::kCoverStapleIn,
+                                                  production::kStapleCols, kCoverTypeStapleRows, A, kCoverHook};
+
+inline constexpr auto kCoverTypePunchRows = GeneratedRows<7, 12>([](auto line) {
+  for (LONG t : {2, 8, 3, 56, 9, 58, 55, 24, 25, 29, 30, 6}) line({t, A, P, P, P, P, P});
+});
+inline constexpr RuleSpec CSR_COVERBINtoPUNCHPOSITION{"CSR_COVERBINtoPUNCHPOSITION", kOwner,
+                                                      production::kCoverPunchIn, production::kPunchCols,
+                                                      kCoverTypePunchRows, A, kCoverHook};
+
+// 31 to 34. Saddle stitching, folding through the saddle unit, and their covers not from Tray3 or Tray4, and
+// from Tray6 only with the large feeder (810 = 3).
+template <bool LargeFeeder>
+inline constexpr int kTray6 = LargeFeeder ? A : P;
+inline constexpr RuleInput kSaddleSourceIn[] = {{320}, {4112}, {265}};
+inline constexpr Arg kSaddleSourceCols[] = {7, 1, 3, 2, 257, 4, 11};
+template <bool L>
+inline constexpr Arg kSaddleSourceRows[] = {
+    11, X, A, A, A, P, P, A, kTray6<L>,
+    X,  2, A, A, A, P, P, A, kTray6<L>,
+    0,  1, A, A, A, P, P, A, kTray6<L>,
+};
+inline constexpr RuleGroup kSaddleSourceGroups[] = {{810, 3, kSaddleSourceRows<true>},
+                                                    {0, 0, kSaddleSourceRows<false>}};
+inline constexpr RuleSpec CSR_STAPLE_SADDLE_STITCHINGtoINPUTBIN{"CSR_STAPLE_SADDLE_STITCHINGtoINPUTBIN", kOwner,
+                                                                kSaddleSourceIn, kSaddleSourceCols, {}, A, nullptr,
+                                                                kSaddleSourceGroups};
+
+inline constexpr Arg kCoverTrayCols[] = {1, 3, 2, 257, 4, 11};
+inline constexpr RuleInput kSaddleFrontIn[] = {{320}, {4112}, {404}, {407}};
+template <bool L>
+inline constexpr Arg kSaddleFrontRows[] = {
+    11, X, 1, A, A, P, P, A, kTray6<L>,
+    X,  2, 1, A, A, P, P, A, kTray6<L>,
+    0,  1, 1, A, A, P, P, A, kTray6<L>,
+};
+inline constexpr RuleGroup kSaddleFrontGroups[] = {{810, 3, kSaddleFrontRows<true>}, {0, 0, kSaddleFrontRows<false>}};
+inline constexpr RuleSpec CSR_STAPLE_SADDLE_STITCHINGtoFRONTCOVERTRAY{
+    "CSR_STAPLE_SADDLE_STITCHINGtoFRONTCOVERTRAY", kOwner, kSaddleFrontIn, kCoverTrayCols, {}, A, nullptr,
+    kSaddleFrontGroups};
+
+template <bool L>
+inline constexpr Arg kSaddleCoverRows[] = {
+    11, 1, A, A, P, P, A, kTray6<L>,
+};
+inline constexpr RuleGroup kSaddleCoverGroups[] = {{810, 3, kSaddleCoverRows<true>}, {0, 0, kSaddleCoverRows<false>}};
+inline constexpr RuleSpec CSR_STAPLE_SADDLE_STITCHINGtoBACKCOVERTRAY{
+    "CSR_STAPLE_SADDLE_STITCHINGtoBACKCOVERTRAY", kOwner, production::kSaddleBackIn, kCoverTrayCols, {}, A, nullptr,
+    kSaddleCoverGroups};
+inline constexpr RuleSpec CSR_STAPLE_SADDLE_STITCHINGtoINSERTSHEETTRAY{
+    "CSR_STAPLE_SADDLE_STITCHINGtoINSERTSHEETTRAY", kOwner, production::kSaddleInsertIn, kCoverTrayCols, {}, A,
+    nullptr, kSaddleCoverGroups};
+
+// 35, 36. The staple positions of the special papers, from the manual feed by its type, from "Auto" by the
+// type for automatic selection.
+inline constexpr RuleInput kTrayTypeStapleIn[] = {{265}, {388}, {320}};
+inline constexpr RuleInput kTrayTypeStapleApsIn[] = {{265}, {4102}, {320}};
+inline constexpr auto kManualTypeStapleRows = TypeStapleRows<1>({Arg(4)});
+inline constexpr auto kAutoTypeStapleRows = TypeStapleRows<1>({Arg(7)});
+inline constexpr RuleSpec CSR_STAPLEtoPAPERTYPE{"CSR_STAPLEtoPAPERTYPE", kOwner, kTrayTypeStapleIn,
+                                                production::kStapleCols, kManualTypeStapleRows, A};
+inline constexpr RuleSpec CSR_STAPLEtoPAPERTYPEAPS{"CSR_STAPLEtoPAPERTYPEAPS", kOwner, kTrayTypeStapleApsIn,
+                                                   production::kStapleCols, kAutoTypeStapleRows, A};
+
 // ---- device-option converters: each corrects the settings the device cannot carry out, and answers 1
 
 // An older ROM (1029 neither 2 nor 4): no folding by the saddle unit and no "HighMinute" print mode.

@@ -2,6 +2,7 @@
 // paper sources, stapling, output bins, folding and duplex paper types.
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -72,13 +73,39 @@ TEST_F(GrivoltPLARules, ReplacingRulesFollowTheKeptOnes) {
   GrivoltPLAItems();
   ASSERT_NE(Open(), nullptr);
   const auto rules = Names(h->object->rules);
-  const auto at = [&](const char* name) { return std::find(rules.begin(), rules.end(), name) - rules.begin(); };
+  const std::vector<std::string> own = {
+      "CSR_PAPERSOURCEtoPAPERSIZE",
+      "CSR_OHPPRINTtoPAPERSIZE",
+      "CSR_PAPERSIZEtoSTAPLEPOSITION",
+      "CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION",
+      "CSR_OUTPAPERtoSADDLESTICH",
+      "CSR_OUTPAPERtoOUTPUTSELECTION",
+      "CSR_OUTPAPERtoFOLDING",
+      "CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION",
+      "CSR_DUPLEXtoPAPERTYPE",
+      "CSR_BOOKLETPARTITION_AUTOtoFINISHING_FOLD",
+      "CSR_INPUTBINtoSTAPLE_SADDLE_STITCHING",
+      "CSR_INPUTBINtoFINISHINGFOLD",
+      "CSR_COVERBINtoUSE_SADDLESTAPLER",
+      "CSR_COVERBINtoFINISHINGFOLD",
+      "CSR_COVERBINtoPAPERTYPE",
+      "CSR_COVERBINtoPUNCHPOSITION",
+      "CSR_STAPLE_SADDLE_STITCHINGtoINPUTBIN",
+      "CSR_STAPLE_SADDLE_STITCHINGtoFRONTCOVERTRAY",
+      "CSR_STAPLE_SADDLE_STITCHINGtoBACKCOVERTRAY",
+      "CSR_STAPLE_SADDLE_STITCHINGtoINSERTSHEETTRAY",
+      "CSR_STAPLEtoPAPERTYPE",
+      "CSR_STAPLEtoPAPERTYPEAPS",
+  };
+  ASSERT_GT(rules.size(), own.size());
+  EXPECT_EQ(std::vector<std::string>(rules.end() - static_cast<long>(own.size()), rules.end()), own);
+  EXPECT_EQ(std::set<std::string>(rules.begin(), rules.end()).size(), rules.size());
   EXPECT_EQ(rules.front(), "CSR_COLORMODEtoICMMODE");
-  EXPECT_EQ(at("CSR_PAPERSOURCEtoPAPERSIZE"), at("CSR_OUTBINtoUSE_SADDLESTAPLER") + 1);
-  EXPECT_EQ(at("CSR_OHPPRINTtoPAPERSIZE"), at("CSR_PAPERSOURCEtoPAPERSIZE") + 1);
-  EXPECT_EQ(rules.back(), "CSR_BOOKLETPARTITION_AUTOtoFINISHING_FOLD");
-  EXPECT_EQ(std::count(rules.begin(), rules.end(), "CSR_PAPERSIZEtoSTAPLEPOSITION"), 1);
-  EXPECT_EQ(std::count(rules.begin(), rules.end(), "CSR_DUPLEXtoPAPERTYPE"), 1);
+  EXPECT_EQ(Names(h->object->deviceConverters),
+            (std::vector<std::string>{"DEVAC_PunchHoleStatusToPunchHole", "DEVAC_PaperSizeGroup", "DEVAC_8K16K",
+                                      "DEVAC_CONFIDENTIALUSERNAME", "DEVAC_POLISH", "DEVAC_ROMVERSION",
+                                      "DEVAC_OptionHCFSelect", "DEVAC_BookletTray", "DEVAC_Finisher"}));
+  EXPECT_EQ(Names(h->object->deviceRules).back(), "DEVCSR_FINISHERtoOPTION_BOOKLET_TRAY");
 }
 
 // The trays by the effective output size, the large sizes from Tray6 only with the large feeder.
@@ -155,6 +182,40 @@ TEST_F(GrivoltPLARules, FoldingCompositionDuplexAndPartition) {
       {"Copies:1", {{446, 1}, {4112, 1}}, "BOOKLETPARTITION_AUTOtoFINISHING_FOLD"},
       {"Copies:1", {{446, 2}, {4112, 1}}, ""},
       {"Copies:1", With(kStapled, {{446, 1}, {4112, 1}, {320, 2}}), ""},
+  });
+}
+
+// Saddle stitching and folding through the saddle unit by paper type and by tray, and the staples of the
+// special papers.
+TEST_F(GrivoltPLARules, SaddleUnitTraysAndPaperTypes) {
+  const std::vector<Item> msiCover = {{404, 1}, {407, 4}};
+  RunRules({
+      {"Copies:1", {kManualFeed, {388, 7}, {4112, 2}}, "INPUTBINtoSTAPLE_SADDLE_STITCHING"},
+      {"Copies:1", {kManualFeed, {388, 2}, {4112, 2}}, ""},
+      {"Copies:1", {{4102, 22}, {4112, 2}}, "INPUTBINtoSTAPLE_SADDLE_STITCHING"},
+      {"Copies:1", {kManualFeed, {388, 1}, {4112, 1}}, "INPUTBINtoFINISHINGFOLD"},
+      {"Copies:1", {{4102, 22}, {4112, 1}}, ""},
+      {"Copies:1", With(msiCover, {{388, 22}, {4112, 2}}), "COVERBINtoUSE_SADDLESTAPLER"},
+      {"Copies:1", {{404, 1}, {407, 1}, {388, 22}, {4112, 2}}, ""},
+      {"Copies:1", With(msiCover, {{388, 1}, {4112, 1}}), "COVERBINtoFINISHINGFOLD"},
+      {"Copies:1", With(kStapled, With(msiCover, {{388, 24}, {320, 2}})), "COVERBINtoPAPERTYPE"},
+      {"Copies:1", With(kStapled, With(msiCover, {{388, 54}, {320, 2}})), ""},
+      {"Copies:1", With(msiCover, {{388, 24}, {341, 1}, {262, 9}}), "COVERBINtoPUNCHPOSITION"},
+      {"Copies:1", With(msiCover, {{388, 54}, {341, 1}, {262, 9}}), ""},
+      // Saddle stitching and its covers by tray, Tray6 by the feeder.
+      {"Copies:1", With(kSaddleStitched, {{265, 11}}), "STAPLE_SADDLE_STITCHINGtoINPUTBIN"},
+      {"Copies:1", With(kSaddleStitched, {{265, 11}, kLargeFeeder}), ""},
+      {"Copies:1", {{4112, 1}, {265, 2}}, "STAPLE_SADDLE_STITCHINGtoINPUTBIN"},
+      {"Copies:1", With(kSaddleStitched, {{404, 1}, {407, 11}}), "STAPLE_SADDLE_STITCHINGtoFRONTCOVERTRAY"},
+      {"Copies:1", With(kSaddleStitched, {{404, 1}, {407, 11}, kLargeFeeder}), ""},
+      {"Copies:1", With(kSaddleStitched, {{405, 1}, {408, 257}}), "STAPLE_SADDLE_STITCHINGtoBACKCOVERTRAY"},
+      {"Copies:1", With(kSaddleStitched, {{405, 1}, {408, 11}, kLargeFeeder}), ""},
+      {"Copies:1", With(kSaddleStitched, {{406, 1}, {409, 2}}), "STAPLE_SADDLE_STITCHINGtoINSERTSHEETTRAY"},
+      // The staples of the special papers by their source.
+      {"Copies:1", With(kStapled, {kManualFeed, {388, 24}, {320, 2}}), "STAPLEtoPAPERTYPE"},
+      {"Copies:1", With(kStapled, {{265, 1}, {388, 24}, {320, 2}}), ""},
+      {"Copies:1", With(kStapled, {{4102, 24}, {320, 2}}), "STAPLEtoPAPERTYPEAPS"},
+      {"Copies:1", With(kStapled, {{4102, 54}, {320, 2}}), ""},
   });
 }
 
