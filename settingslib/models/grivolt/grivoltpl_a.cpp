@@ -52,6 +52,18 @@ constexpr MemberSpec kMembers[] = {
     CSR_STAPLE_SADDLE_STITCHINGtoINSERTSHEETTRAY,
     CSR_STAPLEtoPAPERTYPE,
     CSR_STAPLEtoPAPERTYPEAPS,
+    // Rules: output bins, mixed positions, folding, punching and the ROM version.
+    CSR_OUTBINtoUSE_SADDLESTAPLER,
+    CSR_STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN,
+    CSR_FOLDINGtoINPUTBIN,
+    CSR_FOLDINGtoOUTBIN,
+    CSR_FOLDINGtoSTAPLE,
+    CSR_FOLDINGtoPUNCH,
+    CSR_PAGECOMPOSEtoFOLDING,
+    CSR_STAPLE_SADDLE_STITCHINGtoPUNCHPOSITION,
+    CSR_PUNCHPOSITIONtoPAPERTYPEAPS,
+    CSR_PUNCHPOSITIONtoPAPERTYPE,
+    CSR_ROMVERSIONtoFOLDINGMULTI,
     // Device-option converters.
     MakeClass<DEVAC_ROMVERSION>,
     MakeClass<DEVAC_OptionHCFSelect>,
@@ -60,7 +72,7 @@ constexpr MemberSpec kMembers[] = {
     // Device-option rule.
     DEVCSR_FINISHERtoOPTION_BOOKLET_TRAY,
 };
-static_assert(std::size(kMembers) == 14 + 10 + 12 + 4 + 1);
+static_assert(std::size(kMembers) == 14 + 10 + 12 + 11 + 4 + 1);
 
 }  // namespace
 }  // namespace grivolt::language

@@ -269,6 +269,108 @@ inline constexpr RuleSpec CSR_STAPLEtoPAPERTYPE{"CSR_STAPLEtoPAPERTYPE", kOwner,
 inline constexpr RuleSpec CSR_STAPLEtoPAPERTYPEAPS{"CSR_STAPLEtoPAPERTYPEAPS", kOwner, kTrayTypeStapleApsIn,
                                                    production::kStapleCols, kAutoTypeStapleRows, A};
 
+// ---- rules on output bins, mixed positions, folding, punching and the ROM version
+
+// 37. Saddle stitching and folding through the saddle unit deliver only to the booklet tray.
+inline constexpr RuleInput kSaddleUseBinIn[] = {{4112}, {266}};
+inline constexpr Arg kSaddleUseBinRows[] = {
+    1, P, P, P, A,
+    2, P, P, P, A,
+};
+inline constexpr RuleSpec CSR_OUTBINtoUSE_SADDLESTAPLER{"CSR_OUTBINtoUSE_SADDLESTAPLER", kOwner, kSaddleUseBinIn,
+                                                        production::kOutBinCols, kSaddleUseBinRows, A};
+
+// 38. Mixed-size positions only from "Auto" and the manual feed.
+inline constexpr auto kMixTrayRows = GeneratedRows<4, 15>([](auto line) {
+  for (LONG t : {1, 3, 2, 257, 11}) line({9, X, t, P});
+  for (LONG t : {1, 3, 2, 257, 11}) line({10, X, t, P});
+  for (LONG t : {1, 3, 2, 257, 11}) line({X, 5, t, P});
+});
+inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN{"CSR_STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN", kOwner,
+                                                                 production::kMixTrayIn, {}, kMixTrayRows, A};
+
+// 39. Folding not from Tray3 or Tray4, from Tray6 only with the large feeder (columns FoldingNone,
+// FoldingFolio, FoldingFolioMulti).
+inline constexpr Arg kFoldingCols[] = {0, 4, 5};
+template <bool L>
+inline constexpr Arg kFoldTrayRows[] = {
+    7,   A, A,         A,
+    1,   A, A,         A,
+    3,   A, A,         A,
+    2,   A, P,         P,
+    257, A, P,         P,
+    4,   A, A,         A,
+    11,  A, kTray6<L>, kTray6<L>,
+};
+inline constexpr RuleGroup kFoldTrayGroups[] = {{810, 3, kFoldTrayRows<true>}, {0, 0, kFoldTrayRows<false>}};
+inline constexpr RuleSpec CSR_FOLDINGtoINPUTBIN{"CSR_FOLDINGtoINPUTBIN", kOwner, production::kFoldTrayIn, kFoldingCols,
+                                                {}, P, nullptr, kFoldTrayGroups};
+
+// 40. Folding delivers only to the booklet tray.
+inline constexpr RuleInput kFoldBinIn[] = {{4097}, {266}};
+inline constexpr Arg kFoldBinRows[] = {
+    0, A, A, A, A,
+    4, P, P, P, A,
+    5, P, P, P, A,
+};
+inline constexpr RuleSpec CSR_FOLDINGtoOUTBIN{"CSR_FOLDINGtoOUTBIN", kOwner, kFoldBinIn, production::kOutBinCols,
+                                              kFoldBinRows, A};
+
+// 41, 42. No folding with a staple or a punch; saddle stitching only with multi-folding.
+inline constexpr auto kFoldStapleRows = GeneratedRows<4, 11>([](auto line) {
+  for (LONG s = 1; s <= 10; ++s) line({s, A, P, P});
+  line({11, A, P, A});
+});
+inline constexpr RuleSpec CSR_FOLDINGtoSTAPLE{"CSR_FOLDINGtoSTAPLE", kOwner, production::kFoldStapleIn, kFoldingCols,
+                                              kFoldStapleRows, A};
+inline constexpr auto kFoldPunchRows = GeneratedRows<4, 5>([](auto line) {
+  for (LONG p = 1; p <= 5; ++p) line({p, A, P, P});
+});
+inline constexpr RuleSpec CSR_FOLDINGtoPUNCH{"CSR_FOLDINGtoPUNCH", kOwner, production::kFoldPunchIn, kFoldingCols,
+                                             kFoldPunchRows, A};
+
+// 43. Folding without a poster; multi-folding also with a booklet.
+inline constexpr Arg kComposeFoldRows[] = {
+    4, A, P, P,
+    5, A, P, A,
+};
+inline constexpr RuleSpec CSR_PAGECOMPOSEtoFOLDING{"CSR_PAGECOMPOSEtoFOLDING", kOwner, production::kComposeFoldIn,
+                                                   kComposeCols, kComposeFoldRows, A};
+
+// 44. No punching with saddle stitching.
+inline constexpr RuleInput kSaddlePunchIn[] = {{320}, {341}};
+inline constexpr auto kSaddlePunchRows = GeneratedRows<3, 6>([](auto line) {
+  line({11, 0, A});
+  for (LONG p = 1; p <= 5; ++p) line({11, p, P});
+});
+inline constexpr RuleSpec CSR_STAPLE_SADDLE_STITCHINGtoPUNCHPOSITION{
+    "CSR_STAPLE_SADDLE_STITCHINGtoPUNCHPOSITION", kOwner, kSaddlePunchIn, {}, kSaddlePunchRows, A};
+
+// 45, 46. No punching on the special papers, from "Auto" by the type for automatic selection, from the manual
+// feed by its type.
+template <LONG Tray>
+inline constexpr auto kTypePunchRows = GeneratedRows<8, 13>([](auto line) {
+  for (LONG t : {2, 8, 3, 56, 9, 58, 55, 24, 25, 29, 30, 6}) line({Tray, t, A, P, P, P, P, P});
+  line({X, X, A, A, A, A, A, A});
+});
+inline constexpr RuleInput kTypePunchApsIn[] = {{265}, {4102}, {341}};
+inline constexpr RuleInput kTypePunchIn[] = {{265}, {388}, {341}};
+inline constexpr RuleSpec CSR_PUNCHPOSITIONtoPAPERTYPEAPS{"CSR_PUNCHPOSITIONtoPAPERTYPEAPS", kOwner, kTypePunchApsIn,
+                                                          production::kPunchCols, kTypePunchRows<7>, P};
+inline constexpr RuleSpec CSR_PUNCHPOSITIONtoPAPERTYPE{"CSR_PUNCHPOSITIONtoPAPERTYPE", kOwner, kTypePunchIn,
+                                                       production::kPunchCols, kTypePunchRows<4>, P};
+
+// 47. Multi-sheet folding needs ROM version class 2 or 4.
+inline constexpr RuleInput kRomFoldIn[] = {{1029}, {4112}};
+inline constexpr Arg kRomFoldRows[] = {
+    1, 1, P,
+    2, 1, A,
+    3, 1, P,
+    4, 1, A,
+};
+inline constexpr RuleSpec CSR_ROMVERSIONtoFOLDINGMULTI{"CSR_ROMVERSIONtoFOLDINGMULTI", kOwner, kRomFoldIn, {},
+                                                       kRomFoldRows, A};
+
 // ---- device-option converters: each corrects the settings the device cannot carry out, and answers 1
 
 // An older ROM (1029 neither 2 nor 4): no folding by the saddle unit and no "HighMinute" print mode.

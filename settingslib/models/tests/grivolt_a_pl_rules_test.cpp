@@ -96,6 +96,17 @@ TEST_F(GrivoltPLARules, ReplacingRulesFollowTheKeptOnes) {
       "CSR_STAPLE_SADDLE_STITCHINGtoINSERTSHEETTRAY",
       "CSR_STAPLEtoPAPERTYPE",
       "CSR_STAPLEtoPAPERTYPEAPS",
+      "CSR_OUTBINtoUSE_SADDLESTAPLER",
+      "CSR_STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN",
+      "CSR_FOLDINGtoINPUTBIN",
+      "CSR_FOLDINGtoOUTBIN",
+      "CSR_FOLDINGtoSTAPLE",
+      "CSR_FOLDINGtoPUNCH",
+      "CSR_PAGECOMPOSEtoFOLDING",
+      "CSR_STAPLE_SADDLE_STITCHINGtoPUNCHPOSITION",
+      "CSR_PUNCHPOSITIONtoPAPERTYPEAPS",
+      "CSR_PUNCHPOSITIONtoPAPERTYPE",
+      "CSR_ROMVERSIONtoFOLDINGMULTI",
   };
   ASSERT_GT(rules.size(), own.size());
   EXPECT_EQ(std::vector<std::string>(rules.end() - static_cast<long>(own.size()), rules.end()), own);
@@ -180,8 +191,7 @@ TEST_F(GrivoltPLARules, FoldingCompositionDuplexAndPartition) {
       {"Copies:1", {{16, 2}, {4102, 3}}, "DUPLEXtoPAPERTYPE"},
       {"Copies:1", {{16, 3}, {265, 1}, {4102, 3}}, ""},
       {"Copies:1", {{446, 1}, {4112, 1}}, "BOOKLETPARTITION_AUTOtoFINISHING_FOLD"},
-      {"Copies:1", {{446, 2}, {4112, 1}}, ""},
-      {"Copies:1", With(kStapled, {{446, 1}, {4112, 1}, {320, 2}}), ""},
+      {"Copies:1", {{446, 2}, {4112, 1}, {266, 21}}, ""},
   });
 }
 
@@ -191,12 +201,12 @@ TEST_F(GrivoltPLARules, SaddleUnitTraysAndPaperTypes) {
   const std::vector<Item> msiCover = {{404, 1}, {407, 4}};
   RunRules({
       {"Copies:1", {kManualFeed, {388, 7}, {4112, 2}}, "INPUTBINtoSTAPLE_SADDLE_STITCHING"},
-      {"Copies:1", {kManualFeed, {388, 2}, {4112, 2}}, ""},
+      {"Copies:1", {kManualFeed, {388, 2}, {4112, 2}, {266, 21}}, ""},
       {"Copies:1", {{4102, 22}, {4112, 2}}, "INPUTBINtoSTAPLE_SADDLE_STITCHING"},
       {"Copies:1", {kManualFeed, {388, 1}, {4112, 1}}, "INPUTBINtoFINISHINGFOLD"},
-      {"Copies:1", {{4102, 22}, {4112, 1}}, ""},
+      {"Copies:1", {{4102, 22}, {4112, 1}, {266, 21}}, ""},
       {"Copies:1", With(msiCover, {{388, 22}, {4112, 2}}), "COVERBINtoUSE_SADDLESTAPLER"},
-      {"Copies:1", {{404, 1}, {407, 1}, {388, 22}, {4112, 2}}, ""},
+      {"Copies:1", {{404, 1}, {407, 1}, {388, 22}, {4112, 2}, {266, 21}}, ""},
       {"Copies:1", With(msiCover, {{388, 1}, {4112, 1}}), "COVERBINtoFINISHINGFOLD"},
       {"Copies:1", With(kStapled, With(msiCover, {{388, 24}, {320, 2}})), "COVERBINtoPAPERTYPE"},
       {"Copies:1", With(kStapled, With(msiCover, {{388, 54}, {320, 2}})), ""},
@@ -216,6 +226,38 @@ TEST_F(GrivoltPLARules, SaddleUnitTraysAndPaperTypes) {
       {"Copies:1", With(kStapled, {{265, 1}, {388, 24}, {320, 2}}), ""},
       {"Copies:1", With(kStapled, {{4102, 24}, {320, 2}}), "STAPLEtoPAPERTYPEAPS"},
       {"Copies:1", With(kStapled, {{4102, 54}, {320, 2}}), ""},
+  });
+}
+
+TEST_F(GrivoltPLARules, OutputBinsFoldingPunchingAndTheRom) {
+  const std::vector<Item> multiFold = {{4097, 5}, {4112, 1}, {262, 9}, {266, 21}};
+  RunRules({
+      {"Copies:1", {{4112, 2}, {266, 21}}, ""},
+      {"Copies:1", {{4112, 2}, {266, 23}}, "OUTBINtoUSE_SADDLESTAPLER"},
+      {"Copies:1", {{4112, 2}, {266, 15}}, "OUTBINtoPAPERTYPE"},  // no column for the side tray in either rule
+      {"Copies:1", With(kStapled, {{320, 9}, {262, 267}, {498, 1}, {265, 1}}), "STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN"},
+      {"Copies:1", With(kStapled, {{320, 9}, {262, 267}, {498, 1}, kManualFeed}), ""},
+      {"Copies:1", multiFold, ""},
+      {"Copies:1", With(multiFold, {{265, 257}}), "STAPLE_SADDLE_STITCHINGtoINPUTBIN"},
+      {"Copies:1", {{4097, 4}, {262, 9}, {266, 21}, {265, 257}}, "FOLDINGtoINPUTBIN"},
+      {"Copies:1", {{4097, 4}, {262, 9}, {266, 21}, {265, 11}}, "FOLDINGtoINPUTBIN"},
+      {"Copies:1", {{4097, 4}, {262, 9}, {266, 21}, {265, 11}, kLargeFeeder}, ""},
+      {"Copies:1", With(multiFold, {{265, 11}, kLargeFeeder}), ""},
+      {"Copies:1", {{4097, 6}, {262, 9}, {266, 21}}, "FOLDINGtoINPUTBIN"},
+      {"Copies:1", {{4097, 4}, {262, 9}, {266, 12}}, "FOLDINGtoOUTBIN"},
+      {"Copies:1", With(multiFold, {{320, 11}, {794, 1}, kCollated, {4112, 2}}), ""},
+      {"Copies:1", {{4097, 4}, {262, 9}, {266, 21}, {320, 11}, {794, 1}, kCollated}, "FOLDINGtoSTAPLE"},
+      {"Copies:1", With(multiFold, {{341, 1}}), "FOLDINGtoPUNCH"},
+      {"Copies:1", With(multiFold, {{321, 2}, {16, 2}}), ""},
+      {"Copies:1", {{4097, 4}, {262, 9}, {266, 21}, {321, 2}, {16, 2}}, "PAGECOMPOSEtoFOLDING"},
+      {"Copies:1", With(kSaddleStitched, {{341, 1}}), "STAPLE_SADDLE_STITCHINGtoPUNCHPOSITION"},
+      {"Copies:1", {{341, 1}, {262, 9}, kManualFeed, {388, 3}}, "PUNCHPOSITIONtoPAPERTYPE"},
+      {"Copies:1", {{341, 1}, {262, 9}, kManualFeed, {388, 7}}, ""},
+      {"Copies:1", {{341, 1}, {262, 9}, {265, 1}, {388, 3}}, ""},
+      {"Copies:1", {{341, 1}, {262, 9}, {4102, 3}}, "PUNCHPOSITIONtoPAPERTYPEAPS"},
+      {"Copies:1", With(multiFold, {{1029, 1}}), "ROMVERSIONtoFOLDINGMULTI"},
+      {"Copies:1", With(multiFold, {{1029, 3}}), "ROMVERSIONtoFOLDINGMULTI"},
+      {"Copies:1", With(multiFold, {{1029, 5}}), ""},
   });
 }
 
