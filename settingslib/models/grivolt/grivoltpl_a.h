@@ -24,4 +24,7 @@ class CQvDdmGrivoltPL_a : public CQvDdmGrivolt_a {
   // Marks the stored user papers that may go to the booklet tray; 1.
   virtual int LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                       int* saddle, int reserved1, int reserved2);
+  // Writes to `flag` whether the punch position is outside the pair a tray other than the usual ones excludes; 1.
+  virtual int LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
+                                             int reserved1, int reserved2);
 };

@@ -14,6 +14,43 @@ int NoInterleafSheets(CMemberLists&, CAttrSet& set, int* result) {
   return 1;
 }
 
+int InterleafNeedsFilm(CMemberLists&, CAttrSet& set, int* result) {
+  const bool on = GetAttrInt(&set, 481) == 1;
+  const LONG source = GetAttrInt(&set, 265);
+  if (on && GetAttrInt(&set, 4102) != 3 && source == words::kAutoTray)
+    *result = P;
+  else if (on && GetAttrInt(&set, 388) != 3 && source == words::kTray5)
+    *result = P;
+  else
+    *result = A;
+  return 1;
+}
+
+int InterleafOwnTray(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG source = GetAttrInt(&set, 265);
+  *result = source != words::kAutoTray && GetAttrInt(&set, 389) == source && GetAttrInt(&set, 481) == 1 ? P : A;
+  return 1;
+}
+
+int CoverTrayApart(CMemberLists&, CAttrSet& set, int* result, DWORD cover, DWORD tray) {
+  *result = GetAttrInt(&set, tray) == GetAttrInt(&set, 389) && GetAttrInt(&set, cover) == 1 &&
+                    GetAttrInt(&set, 481) == 1
+                ? P
+                : A;
+  return 1;
+}
+
+int InsertSheetsWithoutPage(CMemberLists&, CAttrSet& set, int* result) {
+  *result = GetAttrInt(&set, 415) == 0 && GetAttrInt(&set, 406) == 1 ? P : A;
+  return 1;
+}
+
+int FormWithoutPathOrName(CMemberLists&, CAttrSet& set, int* result) {
+  const bool missing = GetAttrStringLength(&set, 337) == 0 || GetAttrStringLength(&set, 338) == 0;
+  *result = missing && GetAttrInt(&set, 336) == 1 ? P : A;
+  return 1;
+}
+
 namespace {
 
 bool Is(const CAttrSet* set, DWORD id, LONG value) {
@@ -170,5 +207,19 @@ int CQvDdmGrivoltPL_a::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::u
     LONG s = 0, l = 0;
     if (UserPaperEdges(*this, k + 1, s, l) && Inside(kBookletTrayUserPaper, s, l)) saddle[k] = 1;
   }
+  return 1;
+}
+
+int CQvDdmGrivoltPL_a::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
+                                                      int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", owner_, 0);
+  scratch.reset();
+  const LONG nup = GetAttrInt(set, 295), punch = GetAttrInt(set, 341);
+  const bool portrait = GetAttrInt(set, 7) == words::kPortrait;
+  // The pair of punch positions on the sheet's short edges, or its long ones.
+  const bool upDown = portrait == grivolt::production::UprightCount(nup);
+  const bool excluded = upDown ? grivolt::OneOf(punch, {2, 4}) : grivolt::OneOf(punch, {1, 3});
+  if (flag) *flag = excluded ? 0 : 1;
   return 1;
 }

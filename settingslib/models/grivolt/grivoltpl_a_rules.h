@@ -371,6 +371,165 @@ inline constexpr Arg kRomFoldRows[] = {
 inline constexpr RuleSpec CSR_ROMVERSIONtoFOLDINGMULTI{"CSR_ROMVERSIONtoFOLDINGMULTI", kOwner, kRomFoldIn, {},
                                                        kRomFoldRows, A};
 
+// ---- rules on OHP interleaf sheets, covers, forms and tray-dependent positions
+
+// 48. Interleaf sheets need OHP film as the type for automatic selection from "Auto", as the paper type from
+// the manual feed.
+int InterleafNeedsFilm(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleInput kFilmIn[] = {{265}, {388}, {4102}, {481}};
+inline constexpr RuleSpec CSR_PAPERTYPEtoOHPINSERTSHEET{"CSR_PAPERTYPEtoOHPINSERTSHEET", kOwner, kFilmIn, {}, {}, A,
+                                                        InterleafNeedsFilm};
+
+// 49. Interleaf sheets not from the manual feed on OHP film.
+inline constexpr RuleInput kInterleafTrayTypeIn[] = {{389}, {481}, {388}};
+inline constexpr Arg kInterleafTrayTypeRows[] = {
+    4, 1, 3, P,
+};
+inline constexpr RuleSpec CSR_OHPINSERTSHEETBINtoPAPERTYPE{"CSR_OHPINSERTSHEETBINtoPAPERTYPE", kOwner,
+                                                           kInterleafTrayTypeIn, {}, kInterleafTrayTypeRows, A};
+
+// 50, 55 to 59. Interleaf sheets exclude duplex, the stacker, offset output, staples, punching and folding
+// (columns interleaf sheets on, off); any value not listed is refused.
+inline constexpr Arg kInterleafCols[] = {1, 0};
+template <DWORD Id, LONG... Excluded>
+struct InterleafExclusion {
+  static constexpr RuleInput inputs[] = {{Id}, {481}};
+  static constexpr auto rows = [] {
+    std::array<Arg, 3 * (1 + sizeof...(Excluded))> r{};
+    size_t at = 0;
+    r[at++] = Id == 16 ? 1 : 0;
+    r[at++] = A;
+    r[at++] = A;
+    for (LONG v : {Excluded...}) {
+      r[at++] = v;
+      r[at++] = P;
+      r[at++] = A;
+    }
+    return r;
+  }();
+};
+using DuplexExclusion = InterleafExclusion<16, 2, 3>;
+using StackerExclusion = InterleafExclusion<444, 1>;
+using OffsetExclusion = InterleafExclusion<331, 1, 2>;
+using StapleExclusion = InterleafExclusion<320, 1, 2, 3, 4, 5, 6, 7, 8, 10, 9, 11>;
+using PunchExclusion = InterleafExclusion<341, 4, 2, 3, 1, 5>;
+using FoldExclusion = InterleafExclusion<4097, 4, 5>;
+inline constexpr RuleSpec CSR_DUPLEXtoOHPINSERTSHEET{"CSR_DUPLEXtoOHPINSERTSHEET", kOwner, DuplexExclusion::inputs,
+                                                     kInterleafCols, DuplexExclusion::rows, P};
+
+// 51. Interleaf sheets not from the tray that feeds the film, unless that is "Auto".
+int InterleafOwnTray(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleInput kInterleafSourceIn[] = {{265}, {389}, {481}};
+inline constexpr RuleSpec CSR_INPUTBINtoOHPINSERTSHEETBIN{"CSR_INPUTBINtoOHPINSERTSHEETBIN", kOwner,
+                                                          kInterleafSourceIn, {}, {}, A, InterleafOwnTray};
+
+// 52 to 54. A cover or the insert sheets not from the interleaf sheets' tray (389).
+int CoverTrayApart(CMemberLists& owner, CAttrSet& set, int* result, DWORD cover, DWORD tray);
+template <DWORD Cover, DWORD Tray>
+int CoverTrayApartOf(CMemberLists& owner, CAttrSet& set, int* result) {
+  return CoverTrayApart(owner, set, result, Cover, Tray);
+}
+inline constexpr RuleInput kFrontInterleafIn[] = {{404}, {481}};
+inline constexpr RuleInput kBackInterleafIn[] = {{405}, {481}};
+inline constexpr RuleInput kInsertInterleafIn[] = {{406}, {481}};
+inline constexpr RuleSpec CSR_FRONTCOVERBINtoOHPINSERTSHEETBIN{"CSR_FRONTCOVERBINtoOHPINSERTSHEETBIN", kOwner,
+                                                               kFrontInterleafIn, {}, {}, A,
+                                                               CoverTrayApartOf<404, 407>};
+inline constexpr RuleSpec CSR_BACKCOVERBINtoOHPINSERTSHEETBIN{"CSR_BACKCOVERBINtoOHPINSERTSHEETBIN", kOwner,
+                                                              kBackInterleafIn, {}, {}, A, CoverTrayApartOf<405, 408>};
+inline constexpr RuleSpec CSR_INSERTSHEETtoOHPINSERTSHEETBIN{"CSR_INSERTSHEETtoOHPINSERTSHEETBIN", kOwner,
+                                                             kInsertInterleafIn, {}, {}, A,
+                                                             CoverTrayApartOf<406, 409>};
+
+inline constexpr RuleSpec CSR_OUTPUTSELECTIONtoOHPINSERTSHEET{"CSR_OUTPUTSELECTIONtoOHPINSERTSHEET", kOwner,
+                                                              StackerExclusion::inputs, kInterleafCols,
+                                                              StackerExclusion::rows, P};
+inline constexpr RuleSpec CSR_OFFSETCATCHtoOHPINSERTSHEET{"CSR_OFFSETCATCHtoOHPINSERTSHEET", kOwner,
+                                                          OffsetExclusion::inputs, kInterleafCols,
+                                                          OffsetExclusion::rows, P};
+inline constexpr RuleSpec CSR_STAPLEPOSITIONtoOHPINSERTSHEET{"CSR_STAPLEPOSITIONtoOHPINSERTSHEET", kOwner,
+                                                             StapleExclusion::inputs, kInterleafCols,
+                                                             StapleExclusion::rows, P};
+inline constexpr RuleSpec CSR_PUNCHPOSITIONtoOHPINSERTSHEET{"CSR_PUNCHPOSITIONtoOHPINSERTSHEET", kOwner,
+                                                            PunchExclusion::inputs, kInterleafCols,
+                                                            PunchExclusion::rows, P};
+inline constexpr RuleSpec CSR_FOLDINGtoOHPINSERTSHEET{"CSR_FOLDINGtoOHPINSERTSHEET", kOwner, FoldExclusion::inputs,
+                                                      kInterleafCols, FoldExclusion::rows, P};
+
+// 60. A front cover goes with a booklet only when the booklet is not partitioned.
+inline constexpr RuleInput kBookletFrontIn[] = {{321}, {446}, {404}};
+inline constexpr Arg kBookletFrontRows[] = {
+    2, 0, 1, A,
+    2, 1, 1, P,
+    2, 2, 1, P,
+};
+inline constexpr RuleSpec CSR_BOOKLETtoFRONTCOVERSHEET{"CSR_BOOKLETtoFRONTCOVERSHEET", kOwner, kBookletFrontIn, {},
+                                                       kBookletFrontRows, A};
+
+// 61. Insert sheets need at least one page position.
+int InsertSheetsWithoutPage(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleInput kInsertPosIn[] = {{406}, {409}, {415}};
+inline constexpr RuleSpec CSR_INSERTSHEETtoINSERTSHEETPOS{"CSR_INSERTSHEETtoINSERTSHEETPOS", kOwner, kInsertPosIn,
+                                                          {}, {}, A, InsertSheetsWithoutPage};
+
+// 62. A poster takes no cover and no insert sheets.
+inline constexpr RuleInput kPosterCoverIn[] = {{321}, {404}, {405}, {406}};
+inline constexpr Arg kPosterCoverRows[] = {
+    1, 1, X, X, P,
+    1, X, 1, X, P,
+    1, X, X, 1, P,
+};
+inline constexpr RuleSpec CSR_PAGECOMPOSEtoCOVERSHEET{"CSR_PAGECOMPOSEtoCOVERSHEET", kOwner, kPosterCoverIn, {},
+                                                      kPosterCoverRows, A};
+
+// 63. Form creation needs a form path (337) and a form name (338).
+int FormWithoutPathOrName(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleInput kFormFileIn[] = {{336}, {337}, {338}};
+inline constexpr RuleSpec CSR_FORMDIRECTORY_REGFORMNAME{"CSR_FORMDIRECTORY_REGFORMNAME", kOwner, kFormFileIn, {}, {},
+                                                        A, FormWithoutPathOrName};
+
+// 64 to 68. Tray3, Tray4, and Tray6 without the large feeder, cannot serve the pair of double staples (or of
+// punch positions) the helper names, as the paper source or the tray of a cover or the insert sheets.
+inline constexpr auto kStapleTrayFlag = FactFlag<&CQvDdmGrivolt_a::LO_CSR_INPUTBINtoSTAPLEPOSITION, 0>;
+inline constexpr auto kPunchTrayFlag = FactFlag<&CQvDdmGrivoltPL_a::LO_CSR_INPUTBINtoPUNCHPOSITION, 0>;
+inline constexpr RuleInput kSourceOnlyIn[] = {{265}};
+inline constexpr Arg kSourceTrayRows[] = {
+    2,   Flag(0),
+    257, Flag(0),
+    11,  Flag(0),
+};
+inline constexpr RuleGroup kSourceTrayGroups[] = {{810, 3, std::span<const Arg>(kSourceTrayRows).first(4)},
+                                                  {0, 0, kSourceTrayRows}};
+inline constexpr RuleSpec CSR_INPUTBINtoSTAPLEPOSITION{"CSR_INPUTBINtoSTAPLEPOSITION", kOwner, kSourceOnlyIn, {}, {},
+                                                       A, nullptr, kSourceTrayGroups, kStapleTrayFlag};
+inline constexpr Arg kCoverTrayRows[] = {
+    1, 2,   Flag(0),
+    1, 257, Flag(0),
+    1, 11,  Flag(0),
+};
+inline constexpr RuleGroup kCoverTrayGroups[] = {{810, 3, std::span<const Arg>(kCoverTrayRows).first(6)},
+                                                 {0, 0, kCoverTrayRows}};
+inline constexpr RuleSpec CSR_FRONTCOVERTRAYtoSTAPLEPOSITION{"CSR_FRONTCOVERTRAYtoSTAPLEPOSITION", kOwner,
+                                                             production::kFrontTrayIn, {}, {}, A, nullptr,
+                                                             kCoverTrayGroups, kStapleTrayFlag};
+inline constexpr RuleSpec CSR_BACKCOVERTRAYtoSTAPLEPOSITION{"CSR_BACKCOVERTRAYtoSTAPLEPOSITION", kOwner,
+                                                            production::kBackTrayIn, {}, {}, A, nullptr,
+                                                            kCoverTrayGroups, kStapleTrayFlag};
+inline constexpr RuleSpec CSR_INSERTSHEETTRAYtoSTAPLEPOSITION{"CSR_INSERTSHEETTRAYtoSTAPLEPOSITION", kOwner,
+                                                              production::kInsertTrayIn, {}, {}, A, nullptr,
+                                                              kCoverTrayGroups, kStapleTrayFlag};
+inline constexpr RuleSpec CSR_INPUTBINtoPUNCHPOSITION{"CSR_INPUTBINtoPUNCHPOSITION", kOwner, kSourceOnlyIn, {}, {}, A,
+                                                      nullptr, kSourceTrayGroups, kPunchTrayFlag};
+
+// 69. Print mode "HighMinute" needs ROM version class 2 or 4.
+inline constexpr RuleInput kRomModeIn[] = {{1029}, {271}};
+inline constexpr Arg kRomModeRows[] = {
+    1, 257, P,
+    3, 257, P,
+};
+inline constexpr RuleSpec CSR_ROMVERSIONtoPRINTMODE{"CSR_ROMVERSIONtoPRINTMODE", kOwner, kRomModeIn, {}, kRomModeRows,
+                                                    A};
+
 // ---- device-option converters: each corrects the settings the device cannot carry out, and answers 1
 
 // An older ROM (1029 neither 2 nor 4): no folding by the saddle unit and no "HighMinute" print mode.

@@ -24,12 +24,13 @@ inline void GrivoltAItems() {
   for (DWORD id : {297u, 1025u, 1033u, 1051u, 1054u}) SetText(id, "");
 }
 
-// The same for the second class, with its saddle-stapler use, TrueType, poster and booklet-partition items, no
-// high-capacity feeder and a current ROM.
+// The same for the second class, with its saddle-stapler use, TrueType, poster and booklet-partition items, empty form
+// path and name, no high-capacity feeder and a current ROM.
 inline void GrivoltPLAItems() {
   GrivoltAItems();
   for (DWORD id : {296u, 446u, 500u, 810u, 4112u}) SetInt(id, 0);
   SetInt(1029, 2);
+  for (DWORD id : {337u, 338u}) SetText(id, "");
 }
 
 }  // namespace modeltest

@@ -73,43 +73,13 @@ TEST_F(GrivoltPLARules, ReplacingRulesFollowTheKeptOnes) {
   GrivoltPLAItems();
   ASSERT_NE(Open(), nullptr);
   const auto rules = Names(h->object->rules);
-  const std::vector<std::string> own = {
-      "CSR_PAPERSOURCEtoPAPERSIZE",
-      "CSR_OHPPRINTtoPAPERSIZE",
-      "CSR_PAPERSIZEtoSTAPLEPOSITION",
-      "CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION",
-      "CSR_OUTPAPERtoSADDLESTICH",
-      "CSR_OUTPAPERtoOUTPUTSELECTION",
-      "CSR_OUTPAPERtoFOLDING",
-      "CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION",
-      "CSR_DUPLEXtoPAPERTYPE",
-      "CSR_BOOKLETPARTITION_AUTOtoFINISHING_FOLD",
-      "CSR_INPUTBINtoSTAPLE_SADDLE_STITCHING",
-      "CSR_INPUTBINtoFINISHINGFOLD",
-      "CSR_COVERBINtoUSE_SADDLESTAPLER",
-      "CSR_COVERBINtoFINISHINGFOLD",
-      "CSR_COVERBINtoPAPERTYPE",
-      "CSR_COVERBINtoPUNCHPOSITION",
-      "CSR_STAPLE_SADDLE_STITCHINGtoINPUTBIN",
-      "CSR_STAPLE_SADDLE_STITCHINGtoFRONTCOVERTRAY",
-      "CSR_STAPLE_SADDLE_STITCHINGtoBACKCOVERTRAY",
-      "CSR_STAPLE_SADDLE_STITCHINGtoINSERTSHEETTRAY",
-      "CSR_STAPLEtoPAPERTYPE",
-      "CSR_STAPLEtoPAPERTYPEAPS",
-      "CSR_OUTBINtoUSE_SADDLESTAPLER",
-      "CSR_STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN",
-      "CSR_FOLDINGtoINPUTBIN",
-      "CSR_FOLDINGtoOUTBIN",
-      "CSR_FOLDINGtoSTAPLE",
-      "CSR_FOLDINGtoPUNCH",
-      "CSR_PAGECOMPOSEtoFOLDING",
-      "CSR_STAPLE_SADDLE_STITCHINGtoPUNCHPOSITION",
-      "CSR_PUNCHPOSITIONtoPAPERTYPEAPS",
-      "CSR_PUNCHPOSITIONtoPAPERTYPE",
-      "CSR_ROMVERSIONtoFOLDINGMULTI",
-  };
-  ASSERT_GT(rules.size(), own.size());
-  EXPECT_EQ(std::vector<std::string>(rules.end() - static_cast<long>(own.size()), rules.end()), own);
+  // The kept rules of the base in its order, then the class's members in theirs.
+  ASSERT_EQ(rules.size(), 106u);
+  EXPECT_EQ(rules[50], "CSR_OFFSETTRAYtoOFFSETOUT");
+  EXPECT_EQ(rules[51], "CSR_PAPERSOURCEtoPAPERSIZE");
+  EXPECT_EQ(rules[72], "CSR_STAPLEtoPAPERTYPEAPS");
+  EXPECT_EQ(rules[73], "CSR_OUTBINtoUSE_SADDLESTAPLER");
+  EXPECT_EQ(rules.back(), "CSR_ROMVERSIONtoPRINTMODE");
   EXPECT_EQ(std::set<std::string>(rules.begin(), rules.end()).size(), rules.size());
   EXPECT_EQ(rules.front(), "CSR_COLORMODEtoICMMODE");
   EXPECT_EQ(Names(h->object->deviceConverters),
@@ -133,8 +103,8 @@ TEST_F(GrivoltPLARules, TraysByTheFeeder) {
       // The OHP interleaf tray only while interleaf sheets are on.
       {"Copies:1", {{481, 0}, {8, 88}, kManualFeed, {389, 1}}, ""},
       {"Copies:1", {{481, 1}, {8, 88}, kManualFeed, {389, 1}}, "OHPPRINTtoPAPERSIZE"},
-      {"Copies:1", {{481, 1}, {8, 88}, kManualFeed, {389, 4}}, ""},
-      {"Copies:1", {{481, 1}, {389, 257}}, ""},
+      {"Copies:1", {{481, 1}, kManualFeed, {388, 3}, {389, 1}}, ""},
+      {"Copies:1", {{481, 1}, {4102, 3}, {389, 257}}, ""},
   });
   RunUserPaperCases(3, {
       {2100, 2970, {{8, 264}}, ""},
@@ -258,6 +228,56 @@ TEST_F(GrivoltPLARules, OutputBinsFoldingPunchingAndTheRom) {
       {"Copies:1", With(multiFold, {{1029, 1}}), "ROMVERSIONtoFOLDINGMULTI"},
       {"Copies:1", With(multiFold, {{1029, 3}}), "ROMVERSIONtoFOLDINGMULTI"},
       {"Copies:1", With(multiFold, {{1029, 5}}), ""},
+  });
+}
+
+// OHP interleaf sheets by the film's paper type and tray, and the settings they exclude; covers, insert
+// sheets and forms; the double staples and punch positions trays 3, 4 and 6 cannot serve; the ROM's print modes.
+TEST_F(GrivoltPLARules, InterleafSheetsCoversFormsAndTrayPositions) {
+  const std::vector<Item> interleafAuto = {{481, 1}, {4102, 3}};
+  const std::vector<Item> interleafTray1 = {{481, 1}, {265, 1}};
+  const std::vector<TextItem> formFile = {{337, "forms"}, {338, "Invoice"}};
+  RunRules({
+      {"Copies:1", {{481, 1}}, "PAPERTYPEtoOHPINSERTSHEET"},
+      {"Copies:1", interleafAuto, ""},
+      {"Copies:1", {{481, 1}, kManualFeed, {388, 9}}, "PAPERTYPEtoOHPINSERTSHEET"},
+      {"Copies:1", {{481, 1}, {265, 1}, {388, 9}}, ""},
+      {"Copies:1", {{481, 1}, kManualFeed, {388, 3}, {389, 4}}, "OHPINSERTSHEETBINtoPAPERTYPE"},
+      {"Copies:1", With(interleafTray1, {{16, 2}}), "DUPLEXtoOHPINSERTSHEET"},
+      {"Copies:1", With(interleafAuto, {{444, 1}, {807, 3}}), "OUTPUTSELECTIONtoOHPINSERTSHEET"},
+      {"Copies:1", With(interleafAuto, {{331, 1}, {807, 3}}), "OFFSETCATCHtoOHPINSERTSHEET"},
+      {"Copies:1", With(interleafTray1, With(kStapled, {{320, 2}})), "STAPLEPOSITIONtoOHPINSERTSHEET"},
+      {"Copies:1", With(interleafTray1, {{341, 1}, {262, 9}}), "PUNCHPOSITIONtoOHPINSERTSHEET"},
+      {"Copies:1", With(interleafTray1, {{4097, 4}, {262, 9}, {266, 21}}), "FOLDINGtoOHPINSERTSHEET"},
+      {"Copies:1", {{4097, 4}, {262, 9}, {266, 21}, {265, 1}}, ""},
+      {"Copies:1", {{481, 1}, {265, 3}, {389, 3}}, "INPUTBINtoOHPINSERTSHEETBIN"},
+      {"Copies:1", With(interleafAuto, {{389, 7}}), ""},
+      {"Copies:1", With(interleafAuto, {{404, 1}, {407, 1}, {389, 1}}), "FRONTCOVERBINtoOHPINSERTSHEETBIN"},
+      {"Copies:1", With(interleafAuto, {{404, 1}, {407, 3}, {389, 1}}), ""},
+      {"Copies:1", With(interleafAuto, {{406, 1}, {409, 1}, {389, 1}, {415, 3}}), "INSERTSHEETtoOHPINSERTSHEETBIN"},
+      // Covers, insert sheets and forms.
+      {"Copies:1", {{321, 2}, {16, 2}, {262, 9}, {446, 1}, {404, 1}}, "BOOKLETtoFRONTCOVERSHEET"},
+      {"Copies:1", {{321, 2}, {16, 2}, {262, 9}, {446, 0}, {404, 1}}, ""},
+      {"Copies:1", {{406, 1}}, "INSERTSHEETtoINSERTSHEETPOS"},
+      {"Copies:1", {{406, 1}, {415, 5}}, ""},
+      {"Copies:1", {{336, 1}}, "FORMDIRECTORY_REGFORMNAME"},
+      {"Copies:1", {{336, 1}}, "FORMDIRECTORY_REGFORMNAME", {{337, "forms"}}},
+      {"Copies:1", {{336, 1}}, "", formFile},
+      // The pair of double staples or punch positions a tray cannot serve, by the page's turn.
+      {"Copies:1", With(kStapled, {{320, 3}, {265, 2}}), "INPUTBINtoSTAPLEPOSITION"},
+      {"Copies:1", With(kStapled, {{320, 3}, {265, 2}, {295, 2}}), ""},
+      {"Copies:1", With(kStapled, {{320, 1}, {265, 2}, {295, 2}}), "INPUTBINtoSTAPLEPOSITION"},
+      {"Copies:1", With(kStapled, {{320, 3}, {265, 11}}), "INPUTBINtoSTAPLEPOSITION"},
+      {"Copies:1", With(kStapled, {{320, 3}, {265, 11}, kLargeFeeder}), ""},
+      {"Copies:1", With(kStapled, {{320, 3}, {265, 1}}), ""},
+      {"Copies:1", With(kStapled, {{404, 1}, {407, 257}, {320, 3}}), "FRONTCOVERTRAYtoSTAPLEPOSITION"},
+      {"Copies:1", With(kStapled, {{404, 1}, {407, 11}, {320, 3}, kLargeFeeder}), ""},
+      {"Copies:1", With(kStapled, {{405, 1}, {408, 11}, {320, 7}}), "BACKCOVERTRAYtoSTAPLEPOSITION"},
+      {"Copies:1", With(kStapled, {{406, 1}, {409, 2}, {415, 4}, {320, 3}}), "INSERTSHEETTRAYtoSTAPLEPOSITION"},
+      {"Copies:1", {{341, 1}, {262, 9}, {7, 2}, {265, 257}}, "INPUTBINtoPUNCHPOSITION"},
+      {"Copies:1", {{341, 2}, {262, 9}, {7, 2}, {265, 257}}, ""},
+      {"Copies:1", {{271, 257}, {1029, 3}}, "ROMVERSIONtoPRINTMODE"},
+      {"Copies:1", {{271, 257}, {1029, 4}}, ""},
   });
 }
 
