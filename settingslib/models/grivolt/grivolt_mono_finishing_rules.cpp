@@ -17,6 +17,25 @@ bool UprightForThreeHoles(CMemberLists&, CAttrSet& set) {
   return GetAttrInt(&set, 7) == words::kPortrait ? OneOf(nup, {1, 4, 16}) : OneOf(nup, {2, 8, 32});
 }
 
+int ApplicationAsksNoUserName(CMemberLists& owner, CAttrSet&, int* result) {
+  if (OwnerApplicationValue(owner) != 2) return 0;
+  *result = A;
+  return 1;
+}
+
+bool UserNameGiven(CMemberLists&, CAttrSet& set) { return GetAttrStringLength(&set, 1033) > 0; }
+
+bool ApsTypeNotOhp(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 4102) != 3; }
+bool PaperTypeNotOhp(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 388) != 3; }
+bool NeitherTypeOhp(CMemberLists& owner, CAttrSet& set) {
+  return ApsTypeNotOhp(owner, set) && PaperTypeNotOhp(owner, set);
+}
+
+bool OhpSheetsFromPaperTray(CMemberLists&, CAttrSet& set) {
+  const LONG source = GetAttrInt(&set, 265);
+  return source != words::kAutoTray && GetAttrInt(&set, 389) == source;
+}
+
 namespace {
 
 // The sheet is upright in portrait with 1, 4 or 16 pages per sheet, or otherwise with any other page count.

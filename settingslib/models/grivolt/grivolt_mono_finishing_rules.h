@@ -1,6 +1,6 @@
-// The finishing constraint rules of CQvDdmGrivoltMono_a that follow its paper, size and layout rules: binding
-// margin, staple and punch positions by duplex, sheet and size, and the mixed-size positions; numbered by their
-// place in the class's rule list.
+// The constraint rules of CQvDdmGrivoltMono_a that follow its paper, size and layout rules: binding margin,
+// staple and punch positions, paper types and covers, saddle stitching, output trays, folding, print types,
+// offset output and OHP insert sheets; numbered by their place in the class's rule list.
 #pragma once
 
 #include "settingslib/models/grivolt/grivolt_mono_rules.h"
@@ -629,5 +629,184 @@ inline constexpr RuleSpec CSR_INSERTSHEETTRAYtoSTAPLEPOSITION{"CSR_INSERTSHEETTR
 inline constexpr RuleSpec CSR_INPUTBINtoPUNCHPOSITION{
     "CSR_INPUTBINtoPUNCHPOSITION", kMonoOwner, kInputTrayIn, {}, kInputTrayRows, A, nullptr, {},
     FactFlag<&CQvDdmGrivoltMono_a::LO_CSR_INPUTBINtoPUNCHPOSITION>};
+
+// ---- print types, offset output and OHP insert sheets
+
+// 80. The stacker needs a finisher.
+inline constexpr RuleInput kFinisherStackerIn[] = {{807}, {444}};
+inline constexpr Arg kFinisherStackerRows[] = {
+    0, 1, P,
+};
+inline constexpr RuleSpec CSR_FINISHERtoOUTPUTSELECT{"CSR_FINISHERtoOUTPUTSELECT", kMonoOwner, kFinisherStackerIn, {},
+                                                     kFinisherStackerRows, A};
+
+// 81, 82. A sample print, and a print into a box, need collation.
+inline constexpr RuleInput kPrintTypeCollateIn[] = {{334}, {18}};
+inline constexpr Arg kSampleCollateRows[] = {
+    2, 0, P,
+};
+inline constexpr RuleSpec CSR_PRINTTYPEtoCOLLATE{"CSR_PRINTTYPEtoCOLLATE", kMonoOwner, kPrintTypeCollateIn, {},
+                                                 kSampleCollateRows, A};
+inline constexpr Arg kBoxCollateRows[] = {
+    3, 0, P,
+};
+inline constexpr RuleSpec CSR_PRINTTYPEtoPRIVATECOLLATE{"CSR_PRINTTYPEtoPRIVATECOLLATE", kMonoOwner,
+                                                        kPrintTypeCollateIn, {}, kBoxCollateRows, A};
+
+// 83. A stored print and a sample print need a user name (1033), unless the application value is 2.
+int ApplicationAsksNoUserName(CMemberLists& owner, CAttrSet& set, int* result);
+bool UserNameGiven(CMemberLists& owner, CAttrSet& set);
+inline constexpr RuleInput kPrintTypeUserIn[] = {{334}, {1033}};
+inline constexpr Arg kUserNameGivenRows[] = {
+    1, X, A,
+    2, X, A,
+};
+inline constexpr Arg kUserNameMissingRows[] = {
+    1, X, P,
+    2, X, P,
+};
+inline constexpr RuleGroup kUserNameGroups[] = {{0, 0, kUserNameGivenRows, UserNameGiven}};
+inline constexpr RuleSpec CSR_PRINTTYPEtoUSERNAME{"CSR_PRINTTYPEtoUSERNAME", kMonoOwner, kPrintTypeUserIn, {},
+                                                  kUserNameMissingRows, A, ApplicationAsksNoUserName,
+                                                  kUserNameGroups};
+
+// 84. Every print type but a plain print needs the hard disk (columns installed, not installed).
+inline constexpr RuleInput kHddIn[] = {{334}, {771}};
+inline constexpr Arg kInstalledCols[] = {1, 0};
+inline constexpr Arg kHddRows[] = {
+    0, A, A,
+    1, A, P,
+    2, A, P,
+    3, A, P,
+    4, A, P,
+};
+inline constexpr RuleSpec CSR_HDD{"CSR_HDD", kMonoOwner, kHddIn, kInstalledCols, kHddRows, P};
+
+// 85. Offset output needs the offset tray or a finisher (columns None, Job, Set).
+inline constexpr RuleInput kOffsetIn[] = {{770}, {807}, {331}};
+inline constexpr Arg kOffsetCols[] = {0, 1, 2};
+inline constexpr Arg kOffsetRows[] = {
+    0, 0, A, P, P,
+};
+inline constexpr RuleSpec CSR_OFFSETTRAYtoOFFSETOUT{"CSR_OFFSETTRAYtoOFFSETOUT", kMonoOwner, kOffsetIn, kOffsetCols,
+                                                    kOffsetRows, A};
+
+// 86. No OHP insert sheets with paper from Tray6.
+inline constexpr RuleInput kTrayOhpIn[] = {{265}, {481}};
+inline constexpr Arg kTrayOhpRows[] = {
+    11, 1, P,
+};
+inline constexpr RuleSpec CSR_INPUTBINtoOHPINSERTSHEET{"CSR_INPUTBINtoOHPINSERTSHEET", kMonoOwner, kTrayOhpIn, {},
+                                                       kTrayOhpRows, A};
+
+// 87. With OHP insert sheets, "Auto" needs OHP film as the paper type of automatic selection, and the manual
+// feed OHP film as its paper type; each row applies only while its paper type is another one.
+bool NeitherTypeOhp(CMemberLists& owner, CAttrSet& set);
+bool ApsTypeNotOhp(CMemberLists& owner, CAttrSet& set);
+bool PaperTypeNotOhp(CMemberLists& owner, CAttrSet& set);
+inline constexpr RuleInput kTypeOhpIn[] = {{265}, {388}, {4102}, {481}};
+inline constexpr Arg kAutoNotOhpRows[] = {
+    7, X, X, 1, P,
+};
+inline constexpr Arg kManualNotOhpRows[] = {
+    4, X, X, 1, P,
+};
+inline constexpr auto kBothNotOhpRows = words::Rows(kAutoNotOhpRows, kManualNotOhpRows);
+inline constexpr RuleGroup kTypeOhpGroups[] = {
+    {0, 0, kBothNotOhpRows, NeitherTypeOhp},
+    {0, 0, kAutoNotOhpRows, ApsTypeNotOhp},
+    {0, 0, kManualNotOhpRows, PaperTypeNotOhp},
+};
+inline constexpr RuleSpec CSR_PAPERTYPEtoOHPINSERTSHEET{"CSR_PAPERTYPEtoOHPINSERTSHEET", kMonoOwner, kTypeOhpIn, {},
+                                                        {}, A, nullptr, kTypeOhpGroups};
+
+// 88. OHP insert sheets from the manual feed refuse OHP film as its paper type.
+inline constexpr RuleInput kOhpTrayTypeIn[] = {{389}, {481}, {388}};
+inline constexpr Arg kOhpTrayTypeRows[] = {
+    4, 1, 3, P,
+};
+inline constexpr RuleSpec CSR_OHPINSERTSHEETBINtoPAPERTYPE{"CSR_OHPINSERTSHEETBINtoPAPERTYPE", kMonoOwner,
+                                                           kOhpTrayTypeIn, {}, kOhpTrayTypeRows, A};
+
+// 89. No OHP insert sheets with duplex (columns Yes, No).
+inline constexpr RuleInput kDuplexOhpIn[] = {{16}, {481}};
+inline constexpr Arg kDuplexOhpRows[] = {
+    1, A, A,
+    2, P, A,
+    3, P, A,
+};
+inline constexpr RuleSpec CSR_DUPLEXtoOHPINSERTSHEET{"CSR_DUPLEXtoOHPINSERTSHEET", kMonoOwner, kDuplexOhpIn,
+                                                     kYesNoCols, kDuplexOhpRows, P};
+
+// 90. OHP insert sheets not from the paper's own tray, unless that is "Auto".
+bool OhpSheetsFromPaperTray(CMemberLists& owner, CAttrSet& set);
+inline constexpr RuleInput kOhpSameTrayIn[] = {{265}, {389}, {481}};
+inline constexpr Arg kOhpSameTrayRows[] = {
+    X, X, 1, P,
+};
+inline constexpr RuleGroup kOhpSameTrayGroups[] = {{0, 0, kOhpSameTrayRows, OhpSheetsFromPaperTray}};
+inline constexpr RuleSpec CSR_INPUTBINtoOHPINSERTSHEETBIN{"CSR_INPUTBINtoOHPINSERTSHEETBIN", kMonoOwner,
+                                                          kOhpSameTrayIn, {}, {}, A, nullptr, kOhpSameTrayGroups};
+
+// 91 to 94. With OHP insert sheets no stapling, punching, folding or stacker (columns Yes, No).
+inline constexpr RuleInput kStapleOhpIn[] = {{320}, {481}};
+inline constexpr auto kStapleOhpRows = GeneratedRows<3, 12>([](auto line) {
+  line({0, A, A});
+  for (LONG s : {1, 2, 3, 4, 5, 6, 7, 8, 10, 9, 11}) line({s, P, A});
+});
+inline constexpr RuleSpec CSR_STAPLEPOSITIONtoOHPINSERTSHEET{"CSR_STAPLEPOSITIONtoOHPINSERTSHEET", kMonoOwner,
+                                                             kStapleOhpIn, kYesNoCols, kStapleOhpRows, P};
+inline constexpr RuleInput kPunchOhpIn[] = {{341}, {481}};
+inline constexpr auto kPunchOhpRows = GeneratedRows<3, 6>([](auto line) {
+  line({0, A, A});
+  for (LONG p : {4, 2, 3, 1, 5}) line({p, P, A});
+});
+inline constexpr RuleSpec CSR_PUNCHPOSITIONtoOHPINSERTSHEET{"CSR_PUNCHPOSITIONtoOHPINSERTSHEET", kMonoOwner,
+                                                            kPunchOhpIn, kYesNoCols, kPunchOhpRows, P};
+inline constexpr RuleInput kFoldOhpIn[] = {{4097}, {481}};
+inline constexpr Arg kFoldOhpRows[] = {
+    0, A, A,
+    4, P, A,
+};
+inline constexpr RuleSpec CSR_FOLDINGtoOHPINSERTSHEET{"CSR_FOLDINGtoOHPINSERTSHEET", kMonoOwner, kFoldOhpIn,
+                                                      kYesNoCols, kFoldOhpRows, P};
+inline constexpr RuleInput kSelectionOhpIn[] = {{444}, {481}};
+inline constexpr Arg kSelectionOhpRows[] = {
+    0, A, A,
+    1, P, A,
+};
+inline constexpr RuleSpec CSR_OUTPUTSELECTIONtoOHPINSERTSHEET{"CSR_OUTPUTSELECTIONtoOHPINSERTSHEET", kMonoOwner,
+                                                              kSelectionOhpIn, kYesNoCols, kSelectionOhpRows, P};
+
+// 95. No booklet partition with a front cover.
+inline constexpr RuleInput kCoverPartitionIn[] = {{404}, {321}, {446}};
+inline constexpr Arg kCoverPartitionRows[] = {
+    1, 2, 1, P,
+    1, 2, 2, P,
+};
+inline constexpr RuleSpec CSR_COVERTYPEtoBOOKLETPARTITION{"CSR_COVERTYPEtoBOOKLETPARTITION", kMonoOwner,
+                                                          kCoverPartitionIn, {}, kCoverPartitionRows, A};
+
+// 96 to 98. A cover or insert sheet that is on not from the OHP insert sheets' tray (389); the row applies only
+// while the two trays, read as integers, are equal.
+template <DWORD TrayId>
+bool SameTrayAsOhpSheets(CMemberLists&, CAttrSet& set) {
+  return GetAttrInt(&set, TrayId) == GetAttrInt(&set, 389);
+}
+inline constexpr Arg kSheetOhpTrayRows[] = {
+    1, 1, P,
+};
+inline constexpr RuleGroup kFrontOhpTrayGroups[] = {{0, 0, kSheetOhpTrayRows, SameTrayAsOhpSheets<407>}};
+inline constexpr RuleGroup kBackOhpTrayGroups[] = {{0, 0, kSheetOhpTrayRows, SameTrayAsOhpSheets<408>}};
+inline constexpr RuleGroup kInsertOhpTrayGroups[] = {{0, 0, kSheetOhpTrayRows, SameTrayAsOhpSheets<409>}};
+inline constexpr RuleInput kFrontOhpIn[] = {{404}, {481}};
+inline constexpr RuleInput kBackOhpIn[] = {{405}, {481}};
+inline constexpr RuleInput kInsertOhpIn[] = {{406}, {481}};
+inline constexpr RuleSpec CSR_FRONTCOVERBINtoOHPINSERTSHEETBIN{"CSR_FRONTCOVERBINtoOHPINSERTSHEETBIN", kMonoOwner,
+                                                               kFrontOhpIn, {}, {}, A, nullptr, kFrontOhpTrayGroups};
+inline constexpr RuleSpec CSR_BACKCOVERBINtoOHPINSERTSHEETBIN{"CSR_BACKCOVERBINtoOHPINSERTSHEETBIN", kMonoOwner,
+                                                              kBackOhpIn, {}, {}, A, nullptr, kBackOhpTrayGroups};
+inline constexpr RuleSpec CSR_INSERTSHEETtoOHPINSERTSHEETBIN{"CSR_INSERTSHEETtoOHPINSERTSHEETBIN", kMonoOwner,
+                                                             kInsertOhpIn, {}, {}, A, nullptr, kInsertOhpTrayGroups};
 
 }  // namespace grivolt

@@ -168,7 +168,7 @@ TEST_F(GrivoltMonoConverters, BinsAndTraysByTheInstalledOptions) {
       {"PaperType:Hagaki", {}, 0},
       {"PaperTypeForAPS:Punched", {}, 1, {{4102, 56}}},
       {"PaperTypeForAPS:SuperThick", {}, 0},
-      {"PrintType:SintenBox", {}, 1, {{334, 3}}},
+      {"PrintType:SintenBox", {{18, 1}, {771, 1}}, 1, {{334, 3}}},  // collated, onto the hard disk
       {"PrintMode:HighMinute", {}, 1, {{271, 257}}},
       {"PrintMode:HighQuality", {}, 0},
       {"ColorMode:BlackAndWhite", {}, 1, {{270, 1}}},

@@ -1,9 +1,12 @@
 // The finishing constraint rules of CQvDdmGrivoltMono_a, seen through their refusals in the trace.
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "settingslib/catalogue/grivolt_drivers.h"
 #include "settingslib/models/tests/grivolt_mono_items.h"
+
+extern "C" uintptr_t qvPAPI_SetApplication(uintptr_t);
 
 namespace {
 
@@ -35,6 +38,10 @@ const std::vector<Item> kMixStapled = {{18, 1}, {266, 12}, {498, 1}};
 class GrivoltMonoFinishing : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::GrivoltMonoDriverName(0), "2.5.27.2", GrivoltMonoItems); }
+  void TearDown() override {
+    qvPAPI_SetApplication(0);
+    ModelTest::TearDown();
+  }
 };
 
 // The binding-margin side against page composition, staples, punching, mixed sizes and print position.
@@ -300,6 +307,84 @@ TEST_F(GrivoltMonoFinishing, PositionsBySheetDirection) {
       {"Copies:1", With(kStapled, {{262, 12}, {1058, 1}, {341, 2}, {320, 4}}), "STAPLEto3PUNCH"},
       {"Copies:1", With(kStapled, {{262, 12}, {1058, 1}, {341, 4}, {320, 6}}), "STAPLEto3PUNCH"},
       {"Copies:1", With(kStapled, {{262, 12}, {1058, 1}, {341, 2}, {320, 2}, kTwoUp, kLand}), "STAPLEto3PUNCH"},
+  });
+}
+
+// The stacker needs a finisher; the print types need collation, a user name and the hard disk; offset output
+// needs the offset tray or a finisher.
+TEST_F(GrivoltMonoFinishing, PrintTypesAndOffset) {
+  const std::vector<TextItem> named = {{1033, "Owner"}};
+  RunRules({
+      {"Copies:1", {{444, 1}}, "FINISHERtoOUTPUTSELECT"},
+      {"Copies:1", {{444, 1}, {807, 1}}, ""},
+      {"Copies:2", {{334, 2}}, "PRINTTYPEtoCOLLATE"},
+      {"Copies:2", {{334, 2}, {18, 1}}, "PRINTTYPEtoUSERNAME"},
+      {"Copies:2", {{334, 2}, {18, 1}}, "HDD", named},
+      {"Copies:2", {{334, 2}, {18, 1}, {771, 1}}, "", named},
+      {"Copies:1", {{334, 3}}, "PRINTTYPEtoPRIVATECOLLATE"},
+      {"Copies:1", {{334, 3}, {18, 1}}, "HDD"},
+      {"Copies:1", {{334, 3}, {18, 1}, {771, 1}}, ""},
+      {"Copies:1", {{334, 4}}, "HDD"},
+      {"Copies:1", {{334, 4}, {771, 1}}, ""},
+      {"Copies:1", {{334, 1}, {771, 1}}, "PRINTTYPEtoUSERNAME"},
+      {"Copies:1", {{334, 1}, {771, 1}}, "", named},
+      {"Copies:1", {{334, 1}, {1033, kAbsent}}, "PRINTTYPEtoUSERNAME"},
+      {"Copies:1", {{334, 5}, {771, 1}}, "HDD"},
+      // Offset output.
+      {"Copies:1", {{331, 1}}, "OFFSETTRAYtoOFFSETOUT"},
+      {"Copies:1", {{331, 2}}, "OFFSETTRAYtoOFFSETOUT"},
+      {"Copies:1", {{331, 2}, {807, 1}}, ""},
+      {"Copies:1", {{331, 1}, {770, 1}}, ""},
+  });
+  // Under application value 2 no user name is needed.
+  qvPAPI_SetApplication(2);
+  RunRules({{"Copies:1", {{334, 1}, {771, 1}}, ""}});
+}
+
+// OHP insert sheets: the paper's tray and type, one side, no finishing, and trays of their own.
+TEST_F(GrivoltMonoFinishing, OhpInsertSheets) {
+  const std::vector<Item> ohp = {{481, 1}, {265, 1}};
+  RunRules({
+      {"Copies:1", ohp, ""},
+      {"Copies:1", {{481, 1}, {265, 11}, {4102, 3}}, "INPUTBINtoOHPINSERTSHEET"},
+      // The paper type for "Auto" and the manual feed.
+      {"Copies:1", {{481, 1}}, "PAPERTYPEtoOHPINSERTSHEET"},
+      {"Copies:1", {{481, 1}, {4102, 3}}, ""},
+      {"Copies:1", {{481, 1}, kManualFeed, {388, 0}}, "PAPERTYPEtoOHPINSERTSHEET"},
+      {"Copies:1", {{481, 1}, kManualFeed, {388, 3}}, ""},
+      {"Copies:1", {kManualFeed, {388, 0}}, ""},
+      {"Copies:1", {{481, 1}, {4102, 3}, {389, 4}, {388, 3}}, "OHPINSERTSHEETBINtoPAPERTYPE"},
+      {"Copies:1", {{481, 1}, {4102, 3}, {389, 4}, {388, 0}}, ""},
+      // One side and no finishing.
+      {"Copies:1", With(ohp, {kLongEdge}), "DUPLEXtoOHPINSERTSHEET"},
+      {"Copies:1", With(ohp, {kShortEdge}), "DUPLEXtoOHPINSERTSHEET"},
+      {"Copies:1", {kLongEdge}, ""},
+      {"Copies:1", With(ohp, With(kStapled, {{320, 2}})), "STAPLEPOSITIONtoOHPINSERTSHEET"},
+      {"Copies:1", With(ohp, {{341, 1}, kOutA4}), "PUNCHPOSITIONtoOHPINSERTSHEET"},
+      {"Copies:1", With(ohp, {{4097, 4}, kOutA4, {266, 21}}), "FOLDINGtoOHPINSERTSHEET"},
+      {"Copies:1", With(ohp, {{444, 1}, {807, 3}}), "OUTPUTSELECTIONtoOHPINSERTSHEET"},
+      // Not from the paper's tray, nor from the tray of a cover or insert sheet that is on.
+      {"Copies:1", With(ohp, {{389, 1}}), "INPUTBINtoOHPINSERTSHEETBIN"},
+      {"Copies:1", {{481, 1}, {265, 3}, {389, 3}}, "INPUTBINtoOHPINSERTSHEETBIN"},
+      {"Copies:1", {{481, 0}, {265, 3}, {389, 3}}, ""},
+      {"Copies:1", With(ohp, {{389, 3}, {404, 1}, {407, 3}}), "FRONTCOVERBINtoOHPINSERTSHEETBIN"},
+      {"Copies:1", With(ohp, {{389, 3}, {404, 0}, {407, 3}}), ""},
+      {"Copies:1", With(ohp, {{389, 3}, {404, 1}, {407, 2}}), ""},
+      {"Copies:1", With(ohp, {{389, 3}, {405, 1}, {408, 3}}), "BACKCOVERBINtoOHPINSERTSHEETBIN"},
+      {"Copies:1", With(ohp, {{389, 3}, {406, 1}, {409, 3}}), "INSERTSHEETtoOHPINSERTSHEETBIN"},
+      {"Copies:1", {{389, 3}, {406, 1}, {409, 3}}, ""},
+  });
+}
+
+// A front cover excludes a booklet partition.
+TEST_F(GrivoltMonoFinishing, BookletPartition) {
+  const std::vector<Item> booklet = {{321, 2}, kLongEdge, kOutA4, {404, 1}};
+  RunRules({
+      {"Copies:1", With(booklet, {{446, 0}}), ""},
+      {"Copies:1", With(booklet, {{446, 1}}), "COVERTYPEtoBOOKLETPARTITION"},
+      {"Copies:1", With(booklet, {{446, 2}}), "COVERTYPEtoBOOKLETPARTITION"},
+      {"Copies:1", With(booklet, {{404, 0}, {446, 2}}), ""},
+      {"Copies:1", {{404, 1}, {446, 2}}, ""},
   });
 }
 

@@ -44,7 +44,7 @@ TEST_F(GrivoltMonoRules, RuleListInOrder) {
   GrivoltMonoItems();
   ASSERT_NE(Open(), nullptr);
   const auto rules = Names(h->object->rules);
-  ASSERT_EQ(rules.size(), 79u);
+  ASSERT_EQ(rules.size(), 98u);
   EXPECT_EQ(rules.front(), "CSR_PRINTTYPEtoCOPIES");
   EXPECT_EQ(rules[2], "CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION");
   EXPECT_EQ(rules[5], "CSR_DUPLEXtoOUTPAPER");
@@ -109,6 +109,25 @@ TEST_F(GrivoltMonoRules, RuleListInOrder) {
                 "CSR_BACKCOVERTRAYtoSTAPLEPOSITION",
                 "CSR_INSERTSHEETTRAYtoSTAPLEPOSITION",
                 "CSR_INPUTBINtoPUNCHPOSITION",
+                "CSR_FINISHERtoOUTPUTSELECT",
+                "CSR_PRINTTYPEtoCOLLATE",
+                "CSR_PRINTTYPEtoPRIVATECOLLATE",
+                "CSR_PRINTTYPEtoUSERNAME",
+                "CSR_HDD",
+                "CSR_OFFSETTRAYtoOFFSETOUT",
+                "CSR_INPUTBINtoOHPINSERTSHEET",
+                "CSR_PAPERTYPEtoOHPINSERTSHEET",
+                "CSR_OHPINSERTSHEETBINtoPAPERTYPE",
+                "CSR_DUPLEXtoOHPINSERTSHEET",
+                "CSR_INPUTBINtoOHPINSERTSHEETBIN",
+                "CSR_STAPLEPOSITIONtoOHPINSERTSHEET",
+                "CSR_PUNCHPOSITIONtoOHPINSERTSHEET",
+                "CSR_FOLDINGtoOHPINSERTSHEET",
+                "CSR_OUTPUTSELECTIONtoOHPINSERTSHEET",
+                "CSR_COVERTYPEtoBOOKLETPARTITION",
+                "CSR_FRONTCOVERBINtoOHPINSERTSHEETBIN",
+                "CSR_BACKCOVERBINtoOHPINSERTSHEETBIN",
+                "CSR_INSERTSHEETtoOHPINSERTSHEETBIN",
             }));
   EXPECT_EQ(Names(h->object->deviceConverters),
             (std::vector<std::string>{"DEVAC_Finisher", "DEVAC_BookletTray", "DEVAC_LargeTray",
@@ -123,9 +142,9 @@ TEST_F(GrivoltMonoRules, CopiesAndPaperTypes) {
   RunRules({
       {"Copies:1", {}, ""},
       {"Copies:1", {{334, 2}}, "PRINTTYPEtoCOPIES"},
-      {"Copies:2", {{334, 2}}, ""},
+      {"Copies:2", {{334, 2}, {18, 1}, {771, 1}}, "", {{1033, "Owner"}}},  // collated, named, on the hard disk
       {"Copies:1", {{334, kAbsent}}, "PRINTTYPEtoCOPIES"},  // a missing input
-      {"Copies:1", {{481, 1}}, ""},
+      {"Copies:1", {{481, 1}, {4102, 3}}, ""},  // OHP film for automatic selection
       {"Copies:2", {{481, 1}}, "OHPPRINTtoCOPIES"},
       {"Copies:1", {{481, 2}}, "OHPPRINTtoCOPIES"},
       // The 8K and 16K sizes by the device's setting, as paper or output size.
@@ -172,7 +191,7 @@ TEST_F(GrivoltMonoRules, TraysAndDuplexBySize) {
       // The OHP insert-sheet tray only while OHP insert sheets are on.
       {"Copies:1", {{8, 43}, {389, 1}, {265, 4}, {388, 1}}, ""},
       {"Copies:1", {{8, 43}, {389, 1}, {265, 4}, {388, 1}, {481, 1}}, "OHPINSERTSHEETBINtoPAPERSIZE"},
-      {"Copies:1", {{8, 43}, {389, 4}, {265, 4}, {481, 1}, {388, 1}}, ""},
+      {"Copies:1", {{8, 43}, {389, 4}, {265, 4}, {481, 1}, {388, 1}}, "PAPERTYPEtoOHPINSERTSHEET"},  // past the tray
       {"Copies:1", {{389, kAbsent}}, "OHPINSERTSHEETBINtoPAPERSIZE"},
       // Duplex.
       {"Copies:1", {{8, 45}, {16, 1}, kManualFeed}, "PAPERSOURCEtoPAPERSIZE"},
@@ -259,8 +278,8 @@ TEST_F(GrivoltMonoRules, StapleAndPunchPositions) {
 TEST_F(GrivoltMonoRules, StackerSaddleStitchAndFolding) {
   RunRules({
       {"Copies:1", {{444, 1}, {262, 11}}, "OUTPAPERtoOUTPUTSELECT"},
-      {"Copies:1", {{444, 1}, {8, 11}}, ""},  // only the output size counts
-      {"Copies:1", {{444, 1}, {262, 8}}, ""},
+      {"Copies:1", {{444, 1}, {8, 11}, {807, 3}}, ""},  // only the output size counts
+      {"Copies:1", {{444, 1}, {262, 8}, {807, 3}}, ""},
       {"Copies:1", {{444, 1}, {262, 264}, kManualFeed}, "PAPERSIZEtoPAPERSIZE_USERDEFINITION"},
       {"Copies:1", {{321, 2}, {496, 1}, {262, 13}, kLongEdge}, "OUTPAPERtoSADDLESTICH"},
       {"Copies:1", {{321, 2}, {262, 13}, kLongEdge}, ""},
