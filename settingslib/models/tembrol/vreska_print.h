@@ -10,9 +10,6 @@
 
 namespace tembrol::vreska {
 
-using tembrol::kFive;
-using tembrol::kSeven;
-using tembrol::kTen;
 using tembrol::OutputRows;
 using tembrol::Packed;
 using tembrol::SizeWord;

@@ -126,6 +126,9 @@ TEST(VreskaMembers, ReplacedMembersComeOnceAtTheEnd) {
                                       "DEVAC_CONFIDENTIALUSERNAME", "DEVAC_SIDETRAY", "DEVAC_HDD",
                                       "DEVAC_RestrictColorMode", "DEVAC_PaperSizeGroup", "DEVAC_TrayModuleSelect"}));
   EndsWithOnce(Names(p.deviceRules), {"DEVCSR_RAMDisktoHDD", "DEVCSR_HDDtoBookletTray", "DEVCSR_TRAYMODLEtoFINISHER"});
+  // 91 common, 37 Tembrol and 35 Vreska converters before its own 15; 66 Tembrol and 6 Vreska rules before its 38.
+  EXPECT_EQ(p.converters.size(), 163u + 15u);
+  EXPECT_EQ(p.rules.size(), 66u + 6u + 38u);
   const auto prazelRules = Names(p.rules);
   EndsWithOnce(prazelRules, {"CSR_PUNCHPOSITIONtoOHPINSERTSHEET", "CSR_STAPLEPOSITIONtoOHPINSERTSHEET"});
   // The six Vreska rules it keeps come just before its own 38.
@@ -152,6 +155,61 @@ TEST(VreskaMembers, FaxListsEndWithTheClassesMembers) {
                                      "AC_Rotate", "AC_ClipCoordinate"});
   EndsWithOnce(Names(p.rules), {"CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION"});
   EXPECT_EQ(Names(p.deviceConverters), (std::vector<std::string>{"DEVAC_8K16K", "DEVAC_PaperSizeGroup"}));
+}
+
+// ---- validity checks: without an attribute set only the words that need no condition are taken
+
+struct ValidityCase {
+  const char* converter;
+  LONG keywordId;
+  const char* value;
+  int vreska, prazel;
+};
+constexpr ValidityCase kPrinterValidity[] = {
+    {"AC_PaperSize", 1041, "A4", 1, 1},          {"AC_PaperSize", 1041, "User20", 1, 1},
+    {"AC_PaperSize", 1041, "B4", 0, 0},          {"AC_PaperSize", 1041, "JENVKAKU6", 0, 0},
+    {"AC_PaperSize", 1041, "16KAIW", 0, 0},      {"AC_OutPaperSize", 1002, "SameAsPaperSize", 1, 1},
+    {"AC_PrintType", 1131, "CreateForm", 1, 1},  {"AC_PrintType", 1131, "Yes", 0, 0},
+    {"AC_OutBin", 1001, "MainTray", 1, 1},       {"AC_OutBin", 1001, "Finisher", 0, 0},
+    {"AC_OutputSelection", 1168, "CenterTray", 0, 0}, {"AC_PaperType", 1074, "Envelope", 0, 1},
+    {"AC_OHPInsertSheet", 1262, "Yes", 1, 0},    {"AC_SintenBoxNumber", 1158, "500", 0, 1},
+    {"AC_AdjustColorLow", 1085, "Black[1]", 0, 1}, {"AC_SPL_SetColorMode", 1076, "Auto", 0, 0},
+};
+// The class's own converter of the name: the last of the list.
+CAttrConverter* Converter(const std::vector<CAttrConverter*>& list, const char* name) {
+  for (auto it = list.rbegin(); it != list.rend(); ++it)
+    if ((*it)->name() == name) return *it;
+  return nullptr;
+}
+
+TEST(VreskaValidity, PrinterWordsWithoutASet) {
+  CQvDdmVreska v(0, "Model", "D", kKindPrinter, 1009, 1302, catalogue::kVreskaMinVersion, 46);
+  CQvDdmPrazel p(0, "Model", "D", kKindPrinter, 1033, 1498, catalogue::kPrazelMinVersion, 46);
+  for (const ValidityCase& c : kPrinterValidity) {
+    SCOPED_TRACE(testing::Message() << c.converter << " " << c.value);
+    CAttrConverter* vc = Converter(v.converters, c.converter);
+    CAttrConverter* pc = Converter(p.converters, c.converter);
+    ASSERT_NE(vc, nullptr);
+    ASSERT_NE(pc, nullptr);
+    EXPECT_EQ(vc->Convert(c.keywordId, c.value, nullptr) != 0, c.vreska == 1);
+    EXPECT_EQ(pc->Convert(c.keywordId, c.value, nullptr) != 0, c.prazel == 1);
+  }
+}
+
+TEST(VreskaValidity, FaxWordsWithoutASet) {
+  CQvDdmVreskaFAX v(0, "Model", "D", kKindFax, 182, 1304, catalogue::kVreskaFaxMinVersion, 46);
+  CQvDdmPrazelFAX p(0, "Model", "D", kKindFax, 200, 1501, catalogue::kPrazelFaxMinVersion, 46);
+  const ValidityCase cases[] = {
+      {"AC_PaperSize", 1041, "A1", 1, 1},        {"AC_PaperSize", 1041, "User20", 1, 1},
+      {"AC_PaperSize", 1041, "B4", 0, 0},        {"AC_PaperSize", 1041, "Hagaki", 0, 0},
+      {"AC_PaperSize", 1041, "4X6", 0, 0},       {"AC_PaperSize", 1041, "COM10", 1, 0},
+      {"AC_OutPaperSize", 1002, "5.5X8.5", 1, 0}, {"AC_OutPaperSize", 1002, "A1", 0, 0},
+  };
+  for (const ValidityCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.converter << " " << c.value);
+    EXPECT_EQ(Converter(v.converters, c.converter)->Convert(c.keywordId, c.value, nullptr) != 0, c.vreska == 1);
+    EXPECT_EQ(Converter(p.converters, c.converter)->Convert(c.keywordId, c.value, nullptr) != 0, c.prazel == 1);
+  }
 }
 
 // ---- the Vreska printer's converters
