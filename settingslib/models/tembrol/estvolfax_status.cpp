@@ -88,8 +88,6 @@ constexpr auto kEstvol2FaxPapers = [] {
 
 }  // namespace
 
-const std::span<const DevicePassword> kEstvolWidePasswords = kWidePasswords;
-const std::span<const DeviceText> kEstvolTextsAfterPasswords = kTextsAfterPasswords;
 const std::span<const DeviceSpec> kEstvolFaxUpdate = kUpdate;
 
 }  // namespace tembrol

@@ -3,6 +3,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/frame/records.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/models/tembrol/estvol_records.h"
 #include "settingslib/models/tembrol/tembrol_facts.h"
 #include "settingslib/models/tembrol/vreska.h"
 #include "settingslib/models/tembrol/vreska_records.h"
@@ -12,13 +13,14 @@
 namespace tembrol::prazel {
 namespace {
 
-// No memory or disk options; the printer texts, the wide pairs, then the three texts after them.
-const DeviceSpec kUpdate[] = {
-    {kTrayOptions},
-    {kOptionsToPrompt},
-    {kAppNameOption},
-    {kOptionsAfterPrompt, kPrinterTexts, kEstvolWidePasswords},
-    {{}, kEstvolTextsAfterPasswords},
+// The Estvol printers' steps: no memory or disk options; the printer texts, the wide pairs, then the three texts
+// after them.
+constexpr DeviceSpec kUpdate[] = {
+    {kEstvolTrays},
+    {kPrinterOptionsFirst},
+    {kRemoveAppName},
+    {kPrinterOptionsRest, kPrinterTexts, kWidePasswords},
+    {{}, kTextsAfterPasswords},
 };
 
 }  // namespace

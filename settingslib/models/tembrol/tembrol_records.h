@@ -301,10 +301,7 @@ inline constexpr DeviceText kFaxTexts[] = {
     {1402, 26, 1083, 24},  {1460, 34, 1071, 32}, {1494, 26, 1084, 24},
 };
 
-// The Estvol line's password pairs with the wide pairs 2 and 3, the three texts after them, and the device
-// update of the Estvol fax class (the Prazel classes share them).
-extern const std::span<const DevicePassword> kEstvolWidePasswords;
-extern const std::span<const DeviceText> kEstvolTextsAfterPasswords;
+// The device update of the Estvol fax class, which the Prazel fax class shares.
 extern const std::span<const DeviceSpec> kEstvolFaxUpdate;
 
 // Steps without a table: the fax unit by the card type, the line constant, the three cleared fax items.

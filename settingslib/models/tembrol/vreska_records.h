@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "settingslib/models/tembrol/estvol_records.h"
 #include "settingslib/models/tembrol/tembrol_records.h"
 
 namespace tembrol::vreska {
@@ -127,26 +128,9 @@ inline constexpr RecordField kStatusFields[] = {
 inline constexpr size_t kStatusCleared[] = {64, 66, 68, 356};
 inline constexpr StatusSpec kStatus{kStatusFields, {}, kStatusCleared};
 
-// Tray module: driver value <-> interface code.
-inline constexpr ValueMapEntry kTrayModule[] = {{0, 0, 2, 0}, {1, 0, 3, 0}, {2, 0, 6, 0}, {3, 0, 5, 0}};
-inline constexpr FixedWord kPresentOptions[] = {{270, 1}, {272, 1}, {284, 1}, {286, 1}, {290, 1}};
-inline constexpr RecordField kDeviceFields[] = {
-    {276, 780, 0, kOnOff}, {902, 805, 0, kTrayModule}, {1014, 9491, 0, kOnOff}};
-inline constexpr RecordTextField kDeviceTexts[] = {
-    {2403, 129, 1064}, {2274, 129, 1065}, {2532, 65, 1117}, {2597, 65, 1118}, {2662, 65, 1119}};
+// The Estvol printers' options and texts, without the memory choice and the RAM disk.
 inline constexpr size_t kDeviceCleared[] = {772, 1000};
-inline constexpr StatusSpec kDevice{kDeviceFields, kDeviceTexts, kDeviceCleared, {}, kPresentOptions};
-
-// Applied: the side tray and the tray module, the printer options to the user prompt, the application name,
-// the rest of the options.
-inline constexpr DeviceField kTrayOptions[] = {
-    {"sSideTray", 276, 780, kOnOff},
-    {"sTrayModuleSelect", 902, 805, kTrayModule},
-};
-inline constexpr std::span<const DeviceField> kOptionsToPrompt{kPrinterOptions, 8};
-inline constexpr DeviceField kAppNameOption[] = {{"sRemoveAppNameFromDocName", 1014, 9491, kOnOff}};
-inline constexpr std::span<const DeviceField> kOptionsAfterPrompt{kPrinterOptions + 8, std::size(kPrinterOptions) - 8};
-static_assert(kPrinterOptions[7].offset == 960 && kPrinterOptions[8].offset == 954);
+inline constexpr StatusSpec kDevice{kEstvolDeviceFields, kEstvolDeviceTexts, kDeviceCleared, {}, kPresentOptions};
 
 }  // namespace tembrol::prazel
 
@@ -170,6 +154,6 @@ inline constexpr RecordField kDeviceFields[] = {
     {996, 826, 0, kCardType}, {1008, 1114, 0, kOnOff}, {1010, 1115, 0, kThreeWay}, {1012, 1116, 0, kOnOff},
     {360, 784, 0, kOnOff},    {386, 785, 0, kOnOff},
 };
-inline constexpr StatusSpec kDevice{kDeviceFields, prazel::kDeviceTexts, {}, {}, kHardDisk};
+inline constexpr StatusSpec kDevice{kDeviceFields, kEstvolDeviceTexts, {}, {}, kHardDisk};
 
 }  // namespace tembrol::prazel_fax
