@@ -42,6 +42,8 @@ bool IsNotVistaOr7Owner(CMemberLists& owner) {
   return o && o->osCode() != 544 && o->osCode() != 576;
 }
 
+bool IsNotVistaTo81Owner(CMemberLists& owner) { return IsNotVistaOr7Owner(owner) && OwnerObject(owner)->osCode() != 640; }
+
 int WriteTargets(CAttrSet* set, std::span<const DWORD> targets, std::span<const Arg> values) {
   if (!set) return 1;
   CAttrSet local(false);

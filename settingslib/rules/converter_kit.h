@@ -28,6 +28,8 @@ bool IsNtFamilyOwner(CMemberLists& owner);
 // Any system but Windows Vista and Windows 7 (OS codes 544 and 576); false for an owner that is not a printer
 // object.
 bool IsNotVistaOr7Owner(CMemberLists& owner);
+// The same, and not Windows 8 or 8.1 (OS code 640) either.
+bool IsNotVistaTo81Owner(CMemberLists& owner);
 
 // Writes one value per target into the set (kAnyValue leaves a target). 0 when a target is missing or has
 // type 0, or when a value cannot be written; a null set only answers 1.

@@ -271,15 +271,18 @@ TEST(ModelKitMembers, OwnerTestsAndSystemSplitConverters) {
     bool is9x, isNt;
     LONG second;  // item 350 after "Yes"
     bool notVistaOr7 = true;
-  } cases[] = {{0x101, true, false, 0},        {0x104, true, false, 0}, {0x202, false, true, 1},
-               {0xA00, false, true, 1},        {544, false, true, 1, false}, {576, false, true, 1, false},
-               {0x208, false, true, 1}};
+    bool notVistaTo81 = true;
+  } cases[] = {{0x101, true, false, 0},           {0x104, true, false, 0},
+               {0x202, false, true, 1},           {0xA00, false, true, 1},
+               {544, false, true, 1, false, false}, {576, false, true, 1, false, false},
+               {640, false, true, 1, true, false}, {0x208, false, true, 1}};
   for (const Case& c : cases) {
     CKitDevice device(0, "P", "D", kKindPrinter, 0, 1, 0x01000000, 46);
     device.SetOsCode(c.os);
     EXPECT_EQ(Is9xFamilyOwner(device), c.is9x) << c.os;
     EXPECT_EQ(IsNtFamilyOwner(device), c.isNt) << c.os;
     EXPECT_EQ(IsNotVistaOr7Owner(device), c.notVistaOr7) << c.os;
+    EXPECT_EQ(IsNotVistaTo81Owner(device), c.notVistaTo81) << c.os;
     CTableConverter conv(device, AC_Switch);
     auto set = Set({{94, 0}, {350, 0}});
     EXPECT_EQ(conv.Convert(1073, "yes", set.get()), 1);
@@ -293,6 +296,7 @@ TEST(ModelKitMembers, OwnerTestsAndSystemSplitConverters) {
   EXPECT_FALSE(Is9xFamilyOwner(lists));
   EXPECT_FALSE(IsNtFamilyOwner(lists));
   EXPECT_FALSE(IsNotVistaOr7Owner(lists));
+  EXPECT_FALSE(IsNotVistaTo81Owner(lists));
 }
 
 TEST(ModelKitMembers, SingleByteTextsAndTypedWrites) {
