@@ -19,6 +19,7 @@ inline constexpr unsigned kDumarelMinVersion = 0x02051608;  // 2.5.22.8
 inline constexpr unsigned kQT5200LKMinVersion = 0x02050000;  // 2.5.0.0
 inline constexpr unsigned kQT5200LKType2MinVersion = 0x02060102;  // 2.6.1.2
 inline constexpr unsigned kQT5270LKMinVersion = 0x06050001;  // 6.5.0.1
+inline constexpr unsigned kQT5270LKFaxMinVersion = 0x02070201;  // 2.7.2.1
 // No driver version ends the window of these classes.
 inline constexpr unsigned kDumarelVersionEnd = 0xFFFFFFFF;
 

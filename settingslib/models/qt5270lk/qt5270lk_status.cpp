@@ -9,55 +9,12 @@
 #include "settingslib/frame/value_map.h"
 #include "settingslib/models/qt5200lk/qt5200lk_records.h"
 #include "settingslib/models/qt5270lk/qt5270lk.h"
+#include "settingslib/models/qt5270lk/qt5270lk_records.h"
 #include "settingslib/rules/model_kit.h"
 
 namespace {
 
-constexpr LONG kAny = kValueMapAny;
-
-// Driver value -> interface code.
-constexpr ValueMapEntry kInstalled[] = {{1, 0, 1, 0}, {0, 0, 2, 0}};
-constexpr ValueMapEntry kTwoWay[] = {{0, 0, 1, 0}, {1, 0, 2, 0}};
-constexpr ValueMapEntry kThreeWay[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}};
-constexpr ValueMapEntry kCounting4[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}, {3, 0, 4, 0}};
-constexpr ValueMapEntry kCounting6[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0},
-                                        {3, 0, 4, 0}, {4, 0, 5, 0}, {5, 0, 6, 0}};
-constexpr ValueMapEntry kFormNumber[] = {
-    {0, 0, 1, 0},   {1, 0, 2, 0},   {2, 0, 3, 0},   {3, 0, 4, 0},   {4, 0, 5, 0},   {18, 0, 19, 0}, {5, 0, 6, 0},
-    {6, 0, 7, 0},   {7, 0, 8, 0},   {8, 0, 9, 0},   {9, 0, 10, 0},  {10, 0, 11, 0}, {11, 0, 12, 0}, {12, 0, 13, 0},
-    {13, 0, 14, 0}, {14, 0, 15, 0}, {15, 0, 16, 0}, {16, 0, 17, 0}, {17, 0, 18, 0},
-};
-constexpr ValueMapEntry kOrientation[] = {{1, 0, 1, 0}, {2, 0, 2, 0}};
-constexpr ValueMapEntry kDashedLine[] = {{0, 0, 1, 0},  {5, 0, 2, 0},  {10, 0, 3, 0},
-                                         {12, 0, 4, 0}, {15, 0, 5, 0}, {24, 0, 6, 0}};
-constexpr ValueMapEntry kSeparatorSheet[] = {
-    {0, 0, 1, 0},   {1, 0, 2, 0},    {3, 0, 3, 0},   {2, 0, 4, 0},   {257, 0, 5, 0},  {4, 0, 6, 0},
-    {261, 0, 7, 0}, {262, 0, 8, 0},  {11, 0, 9, 0},  {268, 0, 10, 0}, {264, 0, 11, 0}, {274, 0, 9, 0},
-    {273, 0, 9, 0}, {275, 0, 9, 0},  {276, 0, 10, 0}, {283, 0, 9, 0},
-};
-// Print type and form creation.
-constexpr ValueMapEntry kPrintTypePair[] = {{0, 0, 2, 0}, {1, 0, 1, 0}, {2, 0, 3, 0}, {3, 0, 4, 0},
-                                            {4, 0, 5, 0}, {5, 0, 6, 0}, {0, 1, 7, 0}};
-// Pages per sheet and their order.
-constexpr ValueMapEntry kNupPair[] = {
-    {1, kAny, 1, 0},  {2, 1, 2, 0},   {2, 2, 3, 0},   {4, 3, 4, 0},   {4, 4, 5, 0},   {4, 5, 6, 0},
-    {4, 6, 7, 0},     {8, 3, 8, 0},   {8, 4, 9, 0},   {8, 5, 10, 0},  {8, 6, 11, 0},  {9, 3, 20, 0},
-    {9, 4, 21, 0},    {9, 5, 22, 0},  {9, 6, 23, 0},  {16, 3, 12, 0}, {16, 4, 13, 0}, {16, 5, 14, 0},
-    {16, 6, 15, 0},   {32, 3, 16, 0}, {32, 4, 17, 0}, {32, 5, 18, 0}, {32, 6, 19, 0},
-};
-// Offset output and the unit of an offset step.
-constexpr ValueMapEntry kOffsetPair[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}, {0, 1, 5, 0}, {0, 2, 6, 0}};
-constexpr ValueMapEntry kPasswordLength[] = {{0, 0, 0, 0},  {1, 0, 1, 0},  {2, 0, 2, 0},  {3, 0, 3, 0},  {4, 0, 4, 0},
-                                             {5, 0, 5, 0},  {6, 0, 6, 0},  {7, 0, 7, 0},  {8, 0, 8, 0},  {9, 0, 9, 0},
-                                             {10, 0, 10, 0}, {11, 0, 11, 0}, {12, 0, 12, 0}};
-constexpr ValueMapEntry kCopyDefaultSource[] = {{0, 0, 2, 0}, {1, 0, 1, 0}, {2, 0, 3, 0}};
-constexpr ValueMapEntry kJobOwner[] = {{0, 0, 2, 0}, {7, 0, 8, 0}};
-constexpr ValueMapEntry kSubstituteTray[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}, {3, 0, 4, 0}, {5, 0, 6, 0}};
-constexpr ValueMapEntry kPaperSizeGroup[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}, {3, 0, 4, 0}, {4, 0, 5, 0}};
-
-// User papers: {least, greatest first edge, least, greatest second edge} in 0.1 mm and in 0.01 inch.
-constexpr LONG kFormMm[4] = {980, 4320, 889, 2970};
-constexpr LONG kFormInch[4] = {386, 1701, 350, 1169};
+using namespace qt5270lk;
 
 // The status record over the QT5200LK's.
 constexpr RecordField kStatusFields[] = {
@@ -168,6 +125,22 @@ constexpr DeviceSpec kDeviceUpdate9x[] = {{kOptionsBefore, {}, {}, WriteMemorySe
 
 }  // namespace
 
+namespace qt5270lk {
+
+void AfterSettingString(CDrvQvBase& o, std::u16string_view detail) {
+  Sleep(0);
+  CTraceScope scope(u"SetEX成功時の処理関数", detail, o.OwnerWindow(), o.GetLogFlags());
+  o.SetData(1, 450);
+  int orientation = 0;
+  LONG mapped = 0;
+  const bool portrait =
+      o.GetData(&orientation, 7) &&
+      CValueMap(o.osCode(), kOrientation, sizeof(kOrientation)).ToInterfaceValue(orientation, &mapped) && mapped == 1;
+  o.SetData(portrait ? 2 : 1, 438);
+}
+
+}  // namespace qt5270lk
+
 int CQvDdmQT5270LK::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
   Sleep(0);
   CTraceScope scope(u"", u"ユーザー定義用紙の登録 CQvDdmQT5270LK::SetForm()", OwnerWindow(), GetLogFlags());
@@ -210,17 +183,6 @@ int CQvDdmQT5270LK::SetDeviceInfo(DeviceInfo* info) {
   return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmQT5270LK::SetDeviceInfo()", parts);
 }
 
-void CQvDdmQT5270LK::SetAttributeTrueFunc() {
-  Sleep(0);
-  CTraceScope scope(u"SetEX成功時の処理関数", u"CQvDdmQT5270LK::SetAttributeTrueFunc()", OwnerWindow(),
-                    GetLogFlags());
-  SetData(1, 450);
-  int orientation = 0;
-  LONG mapped = 0;
-  const bool portrait = GetData(&orientation, 7) &&
-                        CValueMap(osCode(), kOrientation, sizeof(kOrientation)).ToInterfaceValue(orientation, &mapped) &&
-                        mapped == 1;
-  SetData(portrait ? 2 : 1, 438);
-}
+void CQvDdmQT5270LK::SetAttributeTrueFunc() { AfterSettingString(*this, u"CQvDdmQT5270LK::SetAttributeTrueFunc()"); }
 
 void CQvDdmQT5270LK::CreateIgnoreIDTable() { CQvDdmDumarel_a::CreateIgnoreIDTable(); }

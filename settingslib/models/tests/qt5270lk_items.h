@@ -30,3 +30,25 @@ class QT5270LKTest : public ModelTest {
 };
 
 }  // namespace modeltest
+
+namespace modeltest {
+
+// The fax driver's items: the printer's, the fax settings, card type 1 and an empty book of 200 records.
+inline void QT5270LKFaxItems() {
+  QT5270LKItems();
+  for (DWORD id : {380u,  783u, 784u, 785u, 797u,  1043u, 1044u, 1046u, 1048u, 1049u, 1081u, 1310u, 4110u,
+                   4111u, 506u, 523u, 520u, 521u,  522u,  376u,  377u,  524u,  527u,  528u,  379u,  529u,
+                   555u,  556u, 1114u, 1115u, 1116u})
+    SetInt(id, 0);
+  SetInt(826, 1);
+  for (DWORD id : {378u, 525u, 526u, 539u, 540u, 541u, 542u, 543u, 568u, 40961u, 40962u}) SetText(id, "");
+  CMemoryItems::items[52994] = {kDdmClassBlock, std::vector<BYTE>(200 * 378, 0)};
+}
+
+class QT5270LKFaxTest : public ModelTest {
+ protected:
+  void SetUp() override { Install(catalogue::QT5270LKFaxDriverName(), "2.7.2.1", QT5270LKFaxItems); }
+  CQvDdmQT5270LKFAX* Model() { return ObjectAs<CQvDdmQT5270LKFAX>(); }
+};
+
+}  // namespace modeltest

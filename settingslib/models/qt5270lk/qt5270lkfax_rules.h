@@ -1,0 +1,69 @@
+// The constraint rules and device options of CQvDdmQT5270LKFAX: the Tembrol fax line's rows under this
+// class's name, on its own facts.
+#pragma once
+
+#include "settingslib/models/qt5200lk/qt5200lk_fax.h"
+#include "settingslib/models/qt5270lk/qt5270lk.h"
+#include "settingslib/models/qt5270lk/qt5270lk_rules.h"
+#include "settingslib/models/tembrol/tembrolfax_rules.h"
+
+namespace qt5270lk::fax {
+
+inline constexpr const char* kOwner = "CQvDdmQT5270LKFAX";
+
+// 1. "SameAsPaperSize" is refused with A1, A2 and 10X11.
+inline constexpr RuleSpec CSR_OUTPUTPAPERSIZEtoPAPERSIZE{"CSR_OUTPUTPAPERSIZEtoPAPERSIZE", kOwner, kOutputPaperIn, {},
+                                                         kOutputPaperRows};
+
+// 2. A user paper that its fact does not flag is refused as the printed size.
+inline constexpr RuleSpec CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION{
+    "CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", kOwner, tembrol::fax::kUserPaperIn, {}, tembrol::fax::kUserPaperRows,
+    1, nullptr, {}, SlotFlags<&CQvDdmQT5270LKFAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION>};
+
+// 3. The long edge of the custom paper is not shorter than its short edge.
+inline constexpr RuleSpec CSR_DMPAPERUSERtoLONGEGGE_SHORTEDGE{"CSR_DMPAPERUSERtoLONGEGGE_SHORTEDGE", kOwner,
+                                                              tembrol::fax::kCustomEdgesIn, {}, {}, 1,
+                                                              tembrol::fax::LongEdgeShorter};
+
+// 4. Two to 32 pages per sheet exclude form creation and form overlay.
+inline constexpr RuleSpec CSR_NUPtoFORM{"CSR_NUPtoFORM", kOwner, tembrol::fax::kNupFormIn, {},
+                                        tembrol::fax::kNupFormRows};
+
+// 5. On a portrait sheet the binding margin lies on a short side left or right or a long side at the top or
+// bottom; on a landscape sheet the reverse.
+inline constexpr RuleGroup kMarginSideGroups[] = {
+    {0, 0, tembrol::kMarginPortraitRows, PortraitTest<&CQvDdmQT5270LKFAX::LO_CSR_IS_PAPER_IN_PORTRAIT>},
+    {0, 0, tembrol::kMarginLandscapeRows},
+};
+inline constexpr RuleSpec CSR_MARGINSIDEtoNUP_ORIENTATION{"CSR_MARGINSIDEtoNUP_ORIENTATION", kOwner,
+                                                          tembrol::kMarginSideIn, {}, {}, 1, nullptr,
+                                                          kMarginSideGroups};
+
+// 6. A binding margin excludes the print-position adjustment.
+inline constexpr RuleSpec CSR_MARGINSIDEtoPRINTPOSITION{"CSR_MARGINSIDEtoPRINTPOSITION", kOwner,
+                                                        tembrol::kMarginPositionIn, tembrol::kPositionCols,
+                                                        tembrol::kMarginPositionRows};
+
+// 7. A form is created with its path and name; the row applies only while one of them is empty.
+inline constexpr RuleSpec CSR_FORMDIRECTORY_REGFORMNAME{"CSR_FORMDIRECTORY_REGFORMNAME", kOwner,
+                                                        tembrol::kFormDirectoryIn, {}, tembrol::kFormDirectoryRows, 1,
+                                                        tembrol::FormPathAndNameGiven};
+
+// ---- device options
+
+// The sizes each paper-size group lacks.
+class DEVAC_PaperSizeGroup : public CAttrConverter {
+ public:
+  explicit DEVAC_PaperSizeGroup(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_PaperSizeGroup") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// A job owner given by name needs a name, on the administrator's and on the users' side.
+inline constexpr RuleSpec DEVCSR_JobOwnerName{"DEVCSR_JobOwnerName", kOwner, tembrol::kJobOwnerIn, {}, {}, 1,
+                                              tembrol::JobOwnerNameGiven};
+// A job-end report by mail needs the address.
+inline constexpr RuleSpec DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS{
+    "DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS", kOwner, tembrol::kJobReportMailIn, {}, tembrol::kJobReportMailRows,
+    1, tembrol::MailAddressGiven};
+
+}  // namespace qt5270lk::fax

@@ -1,0 +1,299 @@
+// The QT5270LK fax class: its registration, members, converters, the address book by the fax card type,
+// rules, device options and device methods.
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "settingslib/models/tests/qt5270lk_items.h"
+#include "settingslib/rules/fax_destination.h"
+
+namespace {
+
+using namespace modeltest;
+
+TEST_F(QT5270LKFaxTest, TheFaxDriverSelectsTheFaxClass) {
+  QT5270LKFaxItems();
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_NE(Model(), nullptr);
+  EXPECT_EQ(h->object->GetDriverTypeDetail(), 192);
+  EXPECT_EQ(h->object->GetDriverID(), 1433);
+  EXPECT_EQ(h->object->GetMaxFaxAddressCount(), 200);
+  EXPECT_EQ(Working(19), -1);  // ignored
+}
+
+class QT5270LKFaxVersions : public ModelTest {
+ protected:
+  bool Made(const char* version) {
+    Install(catalogue::QT5270LKFaxDriverName(), version, QT5270LKFaxItems);
+    QT5270LKFaxItems();
+    Open();
+    return ObjectAs<CQvDdmQT5270LKFAX>() != nullptr;
+  }
+};
+TEST_F(QT5270LKFaxVersions, BelowItsLeastVersion) { EXPECT_FALSE(Made("2.7.2.0")); }
+TEST_F(QT5270LKFaxVersions, AtItsLeastVersion) { EXPECT_TRUE(Made("2.7.2.1")); }
+
+TEST_F(QT5270LKFaxTest, MemberLists) {
+  QT5270LKFaxItems();
+  ASSERT_NE(Open(), nullptr);
+  const auto converters = Names(h->object->converters);
+  ASSERT_EQ(converters.size(), 92u + 39u);
+  EXPECT_EQ(converters[92], "AC_PaperSize");
+  EXPECT_EQ(converters[102], "AC_PrintType");
+  EXPECT_EQ(converters.back(), "AC_FaxOnSendNumber");
+  EXPECT_EQ(Names(h->object->rules),
+            (std::vector<std::string>{"CSR_OUTPUTPAPERSIZEtoPAPERSIZE", "CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION",
+                                      "CSR_DMPAPERUSERtoLONGEGGE_SHORTEDGE", "CSR_NUPtoFORM",
+                                      "CSR_MARGINSIDEtoNUP_ORIENTATION", "CSR_MARGINSIDEtoPRINTPOSITION",
+                                      "CSR_FORMDIRECTORY_REGFORMNAME"}));
+  EXPECT_EQ(Names(h->object->deviceConverters),
+            (std::vector<std::string>{"DEVAC_PaperSizeGroup", "DEVAC_8K16K", "DEVAC_G4FAX"}));
+  EXPECT_EQ(Names(h->object->deviceRules),
+            (std::vector<std::string>{"DEVCSR_JobOwnerName", "DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS"}));
+}
+
+TEST_F(QT5270LKFaxTest, PaperAndPrintSettings) {
+  RunSettings({
+      {"PaperSize:a4", {{327, 0}}, 1, {{8, 9}, {327, 8}}},
+      {"PaperSize:A5", {{327, 7}}, 1, {{8, 11}, {327, 7}}},
+      {"PaperSize:B4", {}, 0},
+      {"PaperSize:B4", {{804, 2}}, 1, {{8, 12}, {327, 13}}},
+      {"PaperSize:Hagaki", {{804, 1}}, 1, {{8, 43}}},
+      {"PaperSize:JENVCHOU3YOU", {{804, 1}}, 0},
+      {"PaperSize:8KAI", {{804, 2}}, 1, {{8, 257}}},
+      {"PaperSize:User20", {}, 1, {{8, 301}}},
+      {"OutPaper:A1", {}, 0},
+      {"OutPaper:SameAsPaperSize", {{262, 9}}, 1, {{262, 267}}},
+      {"Rotate:Portlait", {}, 1, {{437, 2}}},
+      {"Rotate:Portland", {}, 0},
+      {"NumColors:16777215", {}, 1, {{4111, 1}}},
+      {"PaperMargin:No", {}, 1, {{387, 0}, {4110, 1}}},
+      {"Res:1200", {}, 0},
+      {"Res:200", {}, 1, {{14, 13107400}, {443, 2}}},
+      {"TT-Bitmap:Yes", {}, 1, {{500, 1}}},
+      {"AdjustColorBalance:Yes", {}, 0},
+      {"PrintType:SintenBox", {}, 1, {{334, 3}}},
+      {"PrintType:CreateForm", {}, 0},
+      {"FaxSendSheetType:Address", {}, 1, {{377, 2}}},
+      {"FaxAddInfoSuffix:DONO", {}, 1, {{528, 3}}},
+      {"FaxNameSuffix:SAMA", {}, 1, {{527, 1}}},
+      {"FaxTime:23:59", {}, 1, {{520, 1}, {521, 23}, {522, 59}}},
+      {"FaxTime:24:00", {}, 0},
+      {"FaxPageCount:0012", {}, 1},
+      {"FaxPageCount:0", {}, 0},
+      {"FaxTitle:" + std::string(41, 't'), {}, 0},
+  }, kWorkingOnly);
+}
+
+// "DevmodeBufferCheck" only where the system is not Windows Vista, 7, 8 or 8.1.
+class CSystemFax : public CQvDdmQT5270LKFAX {
+ public:
+  using CQvDdmQT5270LKFAX::CQvDdmQT5270LKFAX;
+  void SetOsCode(DWORD code) { osCode_ = code; }
+};
+TEST(QT5270LKFaxSystems, DevmodeBufferCheckBySystem) {
+  for (auto [os, taken] : std::vector<std::pair<DWORD, int>>{{520, 1}, {2560, 1}, {576, 0}, {544, 0}, {640, 0}}) {
+    CSystemFax fax(0, "Model", "Driver", kKindFax, 192, 1433, 0x02070201, 46);
+    fax.SetOsCode(os);
+    int seen = 0;
+    for (CAttrConverter* c : fax.converters) {
+      if (c->name() != "AC_DevmodeBufferCheck") continue;
+      ++seen;
+      EXPECT_EQ(c->Convert(1356, "Yes", nullptr), taken) << os;
+      EXPECT_EQ(c->Convert(1356, "No", nullptr), taken) << os;
+    }
+    EXPECT_EQ(seen, 1);
+  }
+}
+
+// The book by the fax card type: card 2 takes 50 records and "G4" with the kit, card 1 200 records weighed to
+// 600, another card any count within the 200 records.
+TEST_F(QT5270LKFaxTest, DestinationRoomByCardType) {
+  struct Case {
+    const char* what;
+    std::vector<Item> given;
+    std::string settings;
+    bool accepted;
+  } cases[] = {
+      {"card 2, the 50th", {{826, 2}, {380, 49}}, "FaxToNumber:1[G3]", true},
+      {"card 2, the 51st", {{826, 2}, {380, 50}}, "FaxToNumber:1[G3]", false},
+      {"card 1, the 200th", {{826, 1}, {380, 199}}, "FaxToNumber:1[G3]", true},
+      {"card 1, the 201st", {{826, 1}, {380, 200}}, "FaxToNumber:1[G3]", false},
+      {"card 3, the 200th", {{826, 3}, {380, 199}}, "FaxToNumber:1[G3]", true},
+      {"card 3, past the book", {{826, 3}, {380, 200}}, "FaxToNumber:1[G3]", false},
+      {"no fax card", {{826, 0}}, "FaxToNumber:1[G3]", false},
+      {"G4 with the kit on card 2", {{826, 2}, {784, 1}}, "FaxToNumber:1[G4]", true},
+      {"G4 with the kit on card 1", {{826, 1}, {784, 1}}, "FaxToNumber:1[G4]", false},
+      {"extension line", {}, "FaxToNAISEN:1234[G3]", true},
+      {"a mailbox of 999", {}, "FaxToNumber:5[G3,SHINTEN/999/1234]", true},
+      {"a mailbox of 1000", {}, "FaxToNumber:5[G3,SHINTEN/1000]", false},
+      {"a relay list of 21", {}, "FaxToNumber:5[G3,CHUUKEI/5/1,2,3,4,5,6,7,8,9,1,2,3,4,5,6,7,8,9,1,2,3/TRUE]", false},
+      {"short on card 2", {{826, 2}}, "FaxToShortNumber:12*", true},
+      {"short on card 2 out of range", {{826, 2}}, "FaxToShortNumber:99*", false},
+      {"short on card 2, wide", {{826, 2}, {785, 1}}, "FaxToShortNumber:99*", true},
+      {"short on card 1", {{826, 1}}, "FaxToShortNumber:2000", true},
+      {"short on card 1 out of range", {{826, 1}}, "FaxToShortNumber:2001", false},
+      {"short without a card", {{826, kAbsent}}, "FaxToShortNumber:anything", true},
+      {"a name", {}, "FaxToName:" + std::string(40, 'n'), true},
+      {"a name too long", {}, "FaxToName:" + std::string(41, 'n'), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QT5270LKFaxItems();
+    Given(c.given);
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);  // loads the book
+    const LONG count = Working(380);
+    EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), c.accepted ? 1 : 0);
+    const bool adds = c.settings.rfind("FaxToName", 0) != 0;
+    EXPECT_EQ(Working(380), c.accepted && adds ? count + 1 : count);
+    Close();
+  }
+}
+
+TEST_F(QT5270LKFaxTest, BookWeightOnCardOne) {
+  for (auto [weighty, accepted] : std::vector<std::pair<int, bool>>{{99, true}, {100, false}}) {
+    QT5270LKFaxItems();
+    BYTE* book = CMemoryItems::items[52994].bytes.data();
+    for (int k = 0; k < 5; ++k) {  // five short-dial records of 100 each
+      fax_record::SetShort(book + k * 378, fax_record::kKind, fax_record::kShortDial);
+      fax_record::SetText(book + k * 378, fax_record::kNumber, "12**");
+    }
+    Given({{380, 5 + weighty}});
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
+    EXPECT_EQ(qvPAPI_SetEX(h, "FaxToNumber:1[G3]"), accepted ? 1 : 0) << weighty;
+    Close();
+  }
+}
+
+TEST_F(QT5270LKFaxTest, TracesMaskBoxCodesAndSubAddressPasswords) {
+  QT5270LKFaxItems();
+  SinkScope s;
+  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+  ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
+  EXPECT_EQ(qvPAPI_SetEX(h, "FaxToNumber:\"12<34/5678>[G3,SHINTEN/7/4321]\""), 1);
+  std::string all;
+  for (const std::string& t : s.sink.Texts()) all += t + "\n";
+  for (const char* secret : {"5678", "4321"}) EXPECT_EQ(all.find(secret), std::string::npos) << secret;
+}
+
+TEST_F(QT5270LKFaxTest, Rules) {
+  AddUserPaper(1, 2100, 2970);
+  AddUserPaper(2, 800, 1000);
+  RunRules({
+      {"Copies:1", {{8, 270}, {262, 267}}, "OUTPUTPAPERSIZEtoPAPERSIZE"},
+      {"Copies:1", {{8, 262}, {262, 267}}, ""},
+      {"Copies:1", {{8, 263}, {262, 267}}, "PAPERSIZEtoPAPERSIZE_USERDEFINITION"},
+      {"Copies:1", {{555, 2000}, {556, 1000}}, "DMPAPERUSERtoLONGEGGE_SHORTEDGE"},
+      {"Copies:1", {{295, 4}, {339, 1}}, "NUPtoFORM"},
+      {"Copies:1", {{267, 4}, {7, 1}}, "MARGINSIDEtoNUP_ORIENTATION"},
+      {"Copies:1", {{267, 4}, {7, 2}}, ""},
+      {"Copies:1", {{267, 1}, {4106, 1}}, "MARGINSIDEtoPRINTPOSITION"},
+      {"Copies:1", {{336, 1}}, "FORMDIRECTORY_REGFORMNAME"},
+  });
+}
+
+TEST_F(QT5270LKFaxTest, DeviceOptions) {
+  RunOptionCases({
+      {"group 0 takes B4 away", {{804, 0}, {8, 12}, {262, 88}}, 1, {{8, 9}, {262, 267}}},
+      {"group 2 keeps JENVCHOU3YOU", {{804, 2}, {8, 269}}, 1, {{8, 269}}},
+      {"8K/16K kind 1", {{804, 2}, {806, 1}, {8, 258}}, 1, {{8, 9}}},
+      {"owner by name without the name", {{1068, 0}, {1031, 7}}, 0, {}, "JobOwnerName"},
+      {"job-end mail without an address", {{1050, 1}}, 0, {}, "JOBENDREPORTtoJOBREPORTMAILADDRESS"},
+  });
+}
+
+TEST_F(QT5270LKFaxTest, G4DestinationsLeaveWithoutTheKit) {
+  QT5270LKFaxItems();
+  Given({{784, 1}, {826, 2}});
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
+  for (const char* s : {"FaxToNumber:1[G3]", "FaxToNumber:2[G4]", "FaxToNumber:3[G3]"})
+    ASSERT_EQ(qvPAPI_SetEX(h, s), 1) << s;
+  ASSERT_EQ(Working(380), 3);
+  CAttrConverter* purge = nullptr;
+  for (CAttrConverter* c : h->object->deviceConverters)
+    if (c->name() == "DEVAC_G4FAX") purge = c;
+  ASSERT_NE(purge, nullptr);
+  CAttrSet noKit(true);
+  noKit.Add(784, std::make_unique<CAttrIntValue>(0));
+  EXPECT_EQ(purge->Convert(0, nullptr, &noKit), 1);
+  EXPECT_EQ(Working(380), 2);
+  EXPECT_EQ(fax_record::GetText(FaxBookRecord(1), fax_record::kNumber), "3");
+}
+
+TEST_F(QT5270LKFaxTest, StatusAndDeviceRecords) {
+  QT5270LKFaxItems();
+  Given({{295, 9}, {264, 5}, {4111, 1}, {506, 1}, {784, 1}, {1081, 0}, {1044, 2}, {1031, 7}, {775, 1}});
+  ASSERT_NE(Open(), nullptr);
+  PrintStatus s{};
+  ASSERT_EQ(qvPAPI_GetStatus(h, &s), 1);
+  EXPECT_EQ(Word(&s, 16), 22);
+  EXPECT_EQ(Word(&s, 18), 22);
+  EXPECT_EQ(Word(&s, 1048), 2);
+  EXPECT_EQ(Word(&s, 1050), 1);
+  for (size_t at : {1074u, 98u, 94u, 68u}) EXPECT_EQ(Word(&s, at), 0) << at;
+  Close();
+  DeviceInfo* info = qvPAPI_CreateDevice(printer.c_str(), 0);
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->sHardDisk, 1);
+  EXPECT_EQ(info->sFaxLineExtentionKit, 2);
+  EXPECT_EQ(info->sFaxCardType, 3);
+  EXPECT_EQ(info->sFaxExtMemory, 2);
+  EXPECT_EQ(info->sDuplexUnit, 0);
+  EXPECT_EQ(info->sDuplex, 0);
+  EXPECT_EQ(info->sFaxG4Kit, 1);
+  EXPECT_EQ(info->sFaxSendPopUp, 2);
+  EXPECT_EQ(info->sFaxPrintReport, 3);
+  EXPECT_EQ(info->sJobOwner, 8);
+  qvPAPI_DestroyDevice(info);
+}
+
+TEST_F(QT5270LKFaxTest, DeviceRecordWrites) {
+  RunDeviceCases(
+      {
+          {"card type 2: the fax unit", [](DeviceInfo& d) { d.sFaxCardType = 2; }, 1,
+           {{826, 1}, {797, 1}, {1310, 67536}, {1046, 0}, {1048, 0}, {1049, 0}}},
+          {"card type 1: no fax unit written", [](DeviceInfo& d) { d.sFaxCardType = 1; }, 1, {{826, 0}, {797, 5}}},
+          {"a mail address over its limit first",
+           [](DeviceInfo& d) {
+             std::memset(d.text550, 'm', sizeof d.text550);
+             std::memset(d.jobOwnerName, 'o', 8);
+           },
+           0, {{1310, 0}}, {{1025, ""}}},
+          {"the header print setting always", [](DeviceInfo& d) { d.sHeaderPrintSetting = 1; }, 1, {{1042, 1}}},
+          {"the user name is not written", [](DeviceInfo& d) { std::memset(d.text774, 'u', 8); }, 1, {},
+           {{1033, ""}}},
+      },
+      [] { Given({{797, 5}, {1046, 5}, {1048, 5}, {1049, 5}}); },
+      [](DeviceInfo& d) {
+        std::memset(d.jobOwnerName, 0, sizeof d.jobOwnerName);
+        std::memset(d.text550, 0, sizeof d.text550);
+        std::memset(d.text774, 0, sizeof d.text774);
+      });
+}
+
+TEST_F(QT5270LKFaxTest, UserPaperLimits) {
+  struct Case {
+    int n;
+    LONG length, width;
+    int unit;
+    bool passes;
+  } cases[] = {{20, 4320, 2970, 1, true}, {20, 4321, 2970, 1, false}, {5, 1701, 1169, 2, true}, {21, 2970, 2100, 1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.n << " " << c.length << "x" << c.width);
+    StartItems();
+    SinkScope s;
+    ASSERT_NE(Open(kLogTrace), nullptr);
+    h->object->SetForm(c.n, c.length, c.width, "Paper", c.unit);
+    const auto lines = s.sink.Texts();
+    EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("CDrvQvBase::SetForm()") != std::string::npos; }),
+              c.passes);
+    Close();
+  }
+}
+
+}  // namespace
