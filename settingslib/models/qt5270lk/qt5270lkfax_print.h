@@ -95,8 +95,9 @@ inline constexpr FaxBookParams kEntryBook{.maxEntries = 200,
                                           .weight = FaxWeightSipAsDialled,
                                           .shortForms = kAnyShortText,
                                           .withoutSet = FaxWithoutSet::CheckText};
-// "G4" needs the G4 kit and card type 2.
-inline constexpr FaxDestinationSyntax kDestination{.g4Gates = tembrol::fax_variant::kG4WithCardTwo};
+// "G4" needs the G4 kit and card type 2; box and station numbers count by their low 16 bits.
+inline constexpr FaxDestinationSyntax kDestination{.optionLow16 = true,
+                                                   .g4Gates = tembrol::fax_variant::kG4WithCardTwo};
 using tembrol::fax::kNumberGates;
 
 inline constexpr FaxDestinationSpec AC_FaxToNAISEN{"AC_FaxToNAISEN", 1014, 1, kDialled, &kNumberBook, &kDestination,

@@ -18,7 +18,8 @@ inline void QT5270LKItems() {
                    4122u, 4123u, 4124u, 8193u, 8194u, 8196u, 8198u, 8229u, 8230u, 8231u, 8232u, 8233u, 8235u, 8242u,
                    2048u, 811u,  812u,  1107u, 1108u, 9491u, 264u,  296u})
     SetInt(id, 0);
-  for (auto [id, v] : std::initializer_list<std::pair<DWORD, LONG>>{{14, 39322200}, {443, 3}, {4124, 2}, {4122, 2}, {771, 1}})
+  for (auto [id, v] :
+       std::initializer_list<std::pair<DWORD, LONG>>{{14, 39322200}, {443, 3}, {4124, 2}, {4122, 2}, {771, 1}})
     SetInt(id, v);
   SetText(347, "");
 }

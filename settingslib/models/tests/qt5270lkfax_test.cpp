@@ -128,6 +128,7 @@ TEST_F(QT5270LKFaxTest, DestinationRoomByCardType) {
       {"extension line", {}, "FaxToNAISEN:1234[G3]", true},
       {"a mailbox of 999", {}, "FaxToNumber:5[G3,SHINTEN/999/1234]", true},
       {"a mailbox of 1000", {}, "FaxToNumber:5[G3,SHINTEN/1000]", false},
+      {"a mailbox of 65537 is box 1", {}, "FaxToNumber:5[G3,SHINTEN/65537]", true},
       {"a relay list of 21", {}, "FaxToNumber:5[G3,CHUUKEI/5/1,2,3,4,5,6,7,8,9,1,2,3,4,5,6,7,8,9,1,2,3/TRUE]", false},
       {"short on card 2", {{826, 2}}, "FaxToShortNumber:12*", true},
       {"short on card 2 out of range", {{826, 2}}, "FaxToShortNumber:99*", false},
@@ -281,7 +282,8 @@ TEST_F(QT5270LKFaxTest, UserPaperLimits) {
     LONG length, width;
     int unit;
     bool passes;
-  } cases[] = {{20, 4320, 2970, 1, true}, {20, 4321, 2970, 1, false}, {5, 1701, 1169, 2, true}, {21, 2970, 2100, 1, false}};
+  } cases[] = {
+      {20, 4320, 2970, 1, true}, {20, 4321, 2970, 1, false}, {5, 1701, 1169, 2, true}, {21, 2970, 2100, 1, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.n << " " << c.length << "x" << c.width);
     StartItems();
