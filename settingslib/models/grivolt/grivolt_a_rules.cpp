@@ -94,24 +94,15 @@ int DEVAC_POLISH::Convert(LONG, const char*, CAttrSet* set) {
   return 1;
 }
 
-namespace {
-
-// The shorter and longer edge of stored user paper n (1 to 20); false when it is not stored.
-bool UserPaperEdges(CDrvQvBase& object, int n, LONG& shortEdge, LONG& longEdge) {
+bool UserPaperIn(CDrvQvBase& object, int n, const PaperWindow& window) {
   LONG x = 0, y = 0;
   char name[64] = {};
-  if (!object.GetForm(n, &x, &y, name, sizeof name)) return false;
-  shortEdge = std::min(x, y);
-  longEdge = std::max(x, y);
-  return true;
+  if (n < 1 || n > 20 || !object.GetForm(n, &x, &y, name, sizeof name)) return false;
+  const LONG shortEdge = std::min(x, y), longEdge = std::max(x, y);
+  return shortEdge >= window.shortMin && shortEdge <= window.shortMax && longEdge >= window.longMin &&
+         longEdge <= window.longMax && (!window.also || window.also(shortEdge, longEdge));
 }
 
-bool Inside(const PaperWindow& w, LONG shortEdge, LONG longEdge) {
-  return shortEdge >= w.shortMin && shortEdge <= w.shortMax && longEdge >= w.longMin && longEdge <= w.longMax &&
-         (!w.also || w.also(shortEdge, longEdge));
-}
-
-}  // namespace
 }  // namespace grivolt::production
 
 using namespace grivolt::production;
@@ -122,13 +113,9 @@ int CQvDdmGrivolt_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", owner_, 0);
   scratch.reset();
   if (!first || !second || !both) return 1;
-  for (int k = 0; k < 20; ++k) {
-    LONG s = 0, l = 0;
-    if (!UserPaperEdges(*this, k + 1, s, l)) continue;
-    if (Inside(kFirstTrayUserPaper, s, l)) first[k] = 1;
-    if (Inside(kSecondTrayUserPaper, s, l)) second[k] = 1;
-    both[k] = first[k] && second[k] ? 1 : 0;
-  }
+  UserPaperFlags(*this, kFirstTrayUserPaper, first);
+  UserPaperFlags(*this, kSecondTrayUserPaper, second);
+  for (int k = 0; k < 20; ++k) both[k] = first[k] && second[k] ? 1 : 0;
   return 1;
 }
 
@@ -139,11 +126,11 @@ int CQvDdmGrivolt_a::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uni
   scratch.reset();
   // Only the first `count` entries are the caller's; the count is held to the twenty user papers.
   if (!fits) return 1;
+  int all[20] = {};
+  UserPaperFlags(*this, kDuplexUserPaper, all);
   const int n = std::clamp(count, 0, 20);
-  for (int k = 0; k < n; ++k) {
-    LONG s = 0, l = 0;
-    if (UserPaperEdges(*this, k + 1, s, l) && Inside(kDuplexUserPaper, s, l)) fits[k] = 1;
-  }
+  for (int k = 0; k < n; ++k)
+    if (all[k]) fits[k] = 1;
   return 1;
 }
 
@@ -156,10 +143,9 @@ int CQvDdmGrivolt_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique
   LONG size = GetAttrInt(set, 262);
   if (size == kSameAsPaperSize) size = GetAttrInt(set, 8);
   const int k = UserSizeIndex(size);
-  LONG s = 0, l = 0;
-  if (k < 0 || !UserPaperEdges(*this, k + 1, s, l)) return 0;
-  if (Inside(kSaddleUserPaper, s, l)) return 48;
-  return Inside(kDoubleStapleUserPaper, s, l) ? 3 : 0;
+  if (k < 0) return 0;
+  if (UserPaperIn(*this, k + 1, kSaddleUserPaper)) return 48;
+  return UserPaperIn(*this, k + 1, kDoubleStapleUserPaper) ? 3 : 0;
 }
 
 int CQvDdmGrivolt_a::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,

@@ -36,6 +36,8 @@ inline constexpr PaperWindow kSecondTrayUserPaper{2100, 2413, 2970, 3300};
 // (code 48, kSaddleUserPaper) win over them.
 constexpr bool NotNarrowAndLong(LONG shortEdge, LONG longEdge) { return !(shortEdge < 2030 && longEdge >= 2970); }
 inline constexpr PaperWindow kDoubleStapleUserPaper{1820, 2970, 2030, 4320, NotNarrowAndLong};
+// Whether user paper `n` (1 to 20) is stored with its edges inside the window.
+bool UserPaperIn(CDrvQvBase& object, int n, const PaperWindow& window);
 
 // Double-staple codes by effective output size: bit 0 the long edge, bit 1 the short edge.
 inline constexpr SizeAnswer<1> kStapleCodes[] = {

@@ -1,8 +1,6 @@
 // The rule pre-checks and rule helpers of CQvDdmGrivoltPL_a.
 #include "settingslib/models/grivolt/grivoltpl_a_rules.h"
 
-#include <algorithm>
-
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
 
@@ -143,27 +141,10 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   return 1;
 }
 
-namespace {
-
-// The shorter and longer edge of stored user paper n (1 to 20); false when it is not stored.
-bool UserPaperEdges(CDrvQvBase& object, int n, LONG& shortEdge, LONG& longEdge) {
-  LONG x = 0, y = 0;
-  char name[64] = {};
-  if (!object.GetForm(n, &x, &y, name, sizeof name)) return false;
-  shortEdge = std::min(x, y);
-  longEdge = std::max(x, y);
-  return true;
-}
-
-bool Inside(const PaperWindow& w, LONG shortEdge, LONG longEdge) {
-  return shortEdge >= w.shortMin && shortEdge <= w.shortMax && longEdge >= w.longMin && longEdge <= w.longMax &&
-         (!w.also || w.also(shortEdge, longEdge));
-}
-
-}  // namespace
 }  // namespace grivolt::language
 
 using namespace grivolt::language;
+using grivolt::production::UserPaperIn;
 
 int CQvDdmGrivoltPL_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*,
                                                                     std::unique_ptr<CConstraintRule> scratch,
@@ -172,13 +153,9 @@ int CQvDdmGrivoltPL_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*,
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", owner_, 0);
   scratch.reset();
   if (!first || !second || !third) return 1;
-  for (int k = 0; k < 20; ++k) {
-    LONG s = 0, l = 0;
-    if (!UserPaperEdges(*this, k + 1, s, l)) continue;
-    if (Inside(kFirstTrayUserPaper, s, l)) first[k] = 1;
-    if (Inside(kSecondTrayUserPaper, s, l)) second[k] = 1;
-    if (Inside(kThirdTrayUserPaper, s, l)) third[k] = 1;
-  }
+  UserPaperFlags(*this, kFirstTrayUserPaper, first);
+  UserPaperFlags(*this, kSecondTrayUserPaper, second);
+  UserPaperFlags(*this, kThirdTrayUserPaper, third);
   return 1;
 }
 
@@ -191,10 +168,9 @@ int CQvDdmGrivoltPL_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::uniq
   LONG size = GetAttrInt(set, 262);
   if (size == kSameAsPaperSize) size = GetAttrInt(set, 8);
   const int k = UserSizeIndex(size);
-  LONG s = 0, l = 0;
-  if (k < 0 || !UserPaperEdges(*this, k + 1, s, l)) return 0;
-  if (GetAttrInt(set, 320) == 11) return Inside(grivolt::kSaddleUserPaper, s, l) ? 48 : 0;
-  return Inside(grivolt::production::kDoubleStapleUserPaper, s, l) ? 3 : 0;
+  if (k < 0) return 0;
+  if (GetAttrInt(set, 320) == 11) return UserPaperIn(*this, k + 1, grivolt::kSaddleUserPaper) ? 48 : 0;
+  return UserPaperIn(*this, k + 1, grivolt::production::kDoubleStapleUserPaper) ? 3 : 0;
 }
 
 int CQvDdmGrivoltPL_a::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
@@ -202,11 +178,7 @@ int CQvDdmGrivoltPL_a::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::u
   Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", owner_, 0);
   scratch.reset();
-  if (!saddle) return 1;
-  for (int k = 0; k < 20; ++k) {
-    LONG s = 0, l = 0;
-    if (UserPaperEdges(*this, k + 1, s, l) && Inside(kBookletTrayUserPaper, s, l)) saddle[k] = 1;
-  }
+  if (saddle) UserPaperFlags(*this, kBookletTrayUserPaper, saddle);
   return 1;
 }
 
