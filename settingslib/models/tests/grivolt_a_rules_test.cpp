@@ -1,5 +1,8 @@
 // The constraint rules and device members of CQvDdmGrivolt_a, seen through their refusals in the trace and
 // the items a device update stores.
+#include <algorithm>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -386,6 +389,32 @@ TEST_F(GrivoltARules, PrintTypesAndDeviceOptions) {
   qvPAPI_SetApplication(2);
   RunRules({{"Copies:1", {{334, 1}, kHardDisk}, ""}});
   qvPAPI_SetApplication(0);
+}
+
+// Without a scratch rule the helpers that evaluate rows answer 0, and the others still answer from the set.
+TEST_F(GrivoltARules, HelpersWithoutAScratchRule) {
+  GrivoltAItems();
+  ASSERT_NE(Open(), nullptr);
+  auto* model = ObjectAs<CQvDdmGrivolt_a>();
+  ASSERT_NE(model, nullptr);
+  // A4 as the output size, portrait, one page per sheet, upper double staples, a front cover from the manual
+  // feed.
+  CAttrSet set(true);
+  for (auto [id, v] : std::vector<std::pair<DWORD, LONG>>{
+           {262, 267}, {8, 9}, {7, 1}, {295, 1}, {320, 3}, {404, 1}, {407, 4}, {405, 0}, {406, 0}})
+    set.Add(id, std::make_unique<CAttrIntValue>(v));
+  EXPECT_EQ(model->LO_CSR_PAPERSIZEtoSTAPLEPOSITION(&set, nullptr, 0, 0, 0), 0);
+  EXPECT_EQ(model->LO_CSR_PAPERSIZEtoPUNCHPOSITION(&set, nullptr, 0, 0, 0), 0);
+  EXPECT_EQ(model->LO_CSR_PAPERSIZEtoSTAPLEPOSITION(&set, std::make_unique<CConstraintRule>(*model, ""), 0, 0, 0), 35);
+  EXPECT_EQ(model->LO_CSR_COVERBINtoCOVERTYPE(&set, nullptr, 0, 0, 0), 0);
+  int flag = -1;
+  EXPECT_EQ(model->LO_CSR_INPUTBINtoSTAPLEPOSITION(&set, nullptr, &flag, 0, 0), 1);
+  EXPECT_EQ(flag, 0);
+  // A count beyond the twenty user papers writes no further entry.
+  int fits[24];
+  std::fill(std::begin(fits), std::end(fits), 7);
+  EXPECT_EQ(model->LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(&set, nullptr, fits, 24, 0), 1);
+  for (int k = 20; k < 24; ++k) EXPECT_EQ(fits[k], 7) << k;
 }
 
 // The device update: the device rules, then the settings corrected to the options.
