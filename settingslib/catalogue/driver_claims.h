@@ -33,6 +33,7 @@ inline constexpr IndexClaim kIndexClaims[] = {
     {"Dorvel", &kModulePrint9xNt, 100, 6},
     {"Orbaldi", &kModulePrintNt6, 140, 8},
     {"Palven", &kModulePrint9xNt, 110, 4},
+    {"Drisel", &kModulePrint9xNt, 118, 2},
 };
 
 // Ranges compare by their contents: the addresses of two distinct constants are no constant expression.

@@ -1,17 +1,25 @@
-// CQvDdmDrisel_40: the members, paper margins, the ignore-ID table and the operations its rules call.
+// CQvDdmDrisel_40: the registrations of both models, the members, paper margins, the ignore-ID table and the operations its rules call.
 #include "settingslib/models/drisel/drisel.h"
 
 #include <algorithm>
 
 #include "platform/win/winbase.h"
+#include "settingslib/catalogue/drisel_drivers.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/drisel/drisel_print.h"
+#include "settingslib/models/drisel/drisel_50.h"
 #include "settingslib/models/drisel/drisel_records.h"
 #include "settingslib/models/drisel/drisel_rules.h"
 #include "settingslib/rules/model_kit.h"
 
 namespace drisel {
 namespace {
+
+// The two models of the family.
+const RegisterModel<CQvDdmDrisel_40> kDrisel40{catalogue::DriselDriverName(), kKindPrinter, 120, 1054,
+                                               catalogue::kDriselMinVersion, 46, catalogue::kDriselVersionEnd};
+const RegisterModel<CQvDdmDrisel_50> kDrisel50{catalogue::Drisel50DriverName(), kKindPrinter, 120, 1055,
+                                               catalogue::kDriselMinVersion, 46, catalogue::kDriselVersionEnd};
 
 // In construction order; each member replaces an inherited one of the same name.
 constexpr MemberSpec kMembers[] = {
@@ -198,6 +206,7 @@ CQvDdmDrisel_40::CQvDdmDrisel_40(DWORD logFlags, const char* printerName, const 
                                  LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin)
     : CQvDdmBase(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
   AddMembers(*this, kMembers);
+  DeclarePasswordItems(*this, kAccountPairs);
   CQvDdmDrisel_40::CreateIgnoreIDTable();
 }
 

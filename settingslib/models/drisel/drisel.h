@@ -11,6 +11,14 @@ class CQvDdmDrisel_40 : public CQvDdmBase {
                   LONG modelId, DWORD driverVersion, LONG defaultMargin);
   ~CQvDdmDrisel_40() override;
 
+  // User-defined paper within this model's size limits.
+  int SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) override;
+  int GetJobOwner(int* mode, char* name) override;
+  int SetJobOwner(int mode, const char* name) override;
+  int GetStatus(PrintStatus* status) override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  // The duplex-unit field applies only to the model id of this class.
+  int SetDeviceInfo(DeviceInfo* info) override;
   // Margins {left, top, right, bottom} in 0.1 mm against the named paper.
   int GetPaperSizeByName(const char* paperName, const LONG* margins) override;
   void CreateIgnoreIDTable() override;

@@ -1,12 +1,14 @@
 // CQvDdmDrisel_40: its member list, setting converters and paper margins.
 #include <algorithm>
-#include <memory>
 #include <set>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
-#include "settingslib/catalogue/driver_catalogue.h"
+#include "settingslib/catalogue/drisel_drivers.h"
 #include "settingslib/models/drisel/drisel.h"
+#include "settingslib/models/drisel/drisel_50.h"
 #include "settingslib/models/tests/drisel_items.h"
 #include "settingslib/rules/model_base.h"
 
@@ -14,21 +16,9 @@ namespace {
 
 using namespace modeltest;
 
-// The class under a name of the fixture's own until its registration is made.
 class DriselConverters : public ModelTest {
  protected:
-  void SetUp() override {
-    model_ = std::make_unique<InstallUnregistered<CQvDdmDrisel_40>>(
-        machine, std::string(catalogue::kFixtel3300Pcl.name), "2.5.0.0", kKindPrinter, 120, 1054);
-    startItems = DriselItems;
-  }
-  void TearDown() override {
-    ModelTest::TearDown();
-    model_.reset();
-  }
-
- private:
-  std::unique_ptr<InstallUnregistered<CQvDdmDrisel_40>> model_;
+  void SetUp() override { Install(catalogue::DriselDriverName(), "2.5.0.0", DriselItems); }
 };
 
 const std::vector<Item> kFinisher = {{773, 1}};
@@ -36,6 +26,39 @@ std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
 }
+
+// A driver name at an installed version chooses one class of the family with its registration's numbers;
+// below the least version no class of the family serves it.
+struct RegistrationCase {
+  std::string (*name)();
+  const char* version;
+  std::type_index made;  // typeid(void): no class of the family
+  LONG modelId = 0;
+};
+class DriselRegistrations : public ModelTest, public testing::WithParamInterface<RegistrationCase> {};
+TEST_P(DriselRegistrations, NameAndVersionChooseTheClass) {
+  const RegistrationCase& c = GetParam();
+  Install(c.name(), c.version, DriselItems);
+  DriselItems();
+  Open();
+  if (c.made == typeid(void)) {
+    EXPECT_EQ(ObjectAs<CQvDdmDrisel_40>(), nullptr);
+    return;
+  }
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(std::type_index(typeid(*h->object)), c.made);
+  EXPECT_EQ(h->object->GetDriverType(), kKindPrinter);
+  EXPECT_EQ(h->object->GetDriverTypeDetail(), 120);
+  EXPECT_EQ(h->object->GetDriverID(), c.modelId);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Rows, DriselRegistrations,
+    testing::Values(RegistrationCase{catalogue::DriselDriverName, "2.5.0.0", typeid(CQvDdmDrisel_40), 1054},
+                    RegistrationCase{catalogue::DriselDriverName, "2.4.255.255", typeid(void)},
+                    RegistrationCase{catalogue::DriselDriverName, "3.1.0.0", typeid(CQvDdmDrisel_40), 1054},
+                    RegistrationCase{catalogue::Drisel50DriverName, "2.5.0.0", typeid(CQvDdmDrisel_50), 1055},
+                    RegistrationCase{catalogue::Drisel50DriverName, "2.4.0.0", typeid(void)}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // The common converters that no member names keep the base's order and come first; the members follow in
 // construction order.

@@ -1,31 +1,29 @@
 // CQvDdmDrisel_40's device options: the option rules and the settings that follow the options.
-#include <memory>
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
-#include "settingslib/catalogue/driver_catalogue.h"
+#include "settingslib/catalogue/drisel_drivers.h"
 #include "settingslib/models/drisel/drisel.h"
+#include "settingslib/models/drisel/drisel_50.h"
 #include "settingslib/models/tests/drisel_items.h"
 
 namespace {
 
 using namespace modeltest;
 
-// The class under a name of the fixture's own until its registration is made.
+void SetWord(DeviceInfo& d, size_t offset, SHORT value) { std::memcpy(reinterpret_cast<BYTE*>(&d) + offset, &value, 2); }
+void SetField(DeviceInfo& d, size_t offset, size_t size, const std::string& text) {
+  BYTE* at = reinterpret_cast<BYTE*>(&d) + offset;
+  std::memset(at, 0, size);
+  std::memcpy(at, text.data(), std::min(size, text.size()));
+}
+void Fill(DeviceInfo& d, size_t offset, size_t size, char c) { std::memset(reinterpret_cast<BYTE*>(&d) + offset, c, size); }
+
 class DriselDevice : public ModelTest {
  protected:
-  void SetUp() override {
-    model_ = std::make_unique<InstallUnregistered<CQvDdmDrisel_40>>(
-        machine, std::string(catalogue::kFixtel3300Pcl.name), "2.5.0.0", kKindPrinter, 120, 1054);
-    startItems = DriselItems;
-  }
-  void TearDown() override {
-    ModelTest::TearDown();
-    model_.reset();
-  }
-
- private:
-  std::unique_ptr<InstallUnregistered<CQvDdmDrisel_40>> model_;
+  void SetUp() override { Install(catalogue::DriselDriverName(), "2.5.0.0", DriselItems); }
 };
 
 TEST_F(DriselDevice, MemberLists) {
@@ -97,6 +95,150 @@ TEST_F(DriselDevice, SettingsThatFollowTheOptions) {
       {"a sample print without a user name", {{334, 2}, {771, 1}}, 1, {{334, 0}}},
       {"no duplex unit", {{775, 0}, {16, 2}, {321, 2}}, 1, {{16, 1}, {321, 0}}},
   });
+}
+
+TEST_F(DriselDevice, StatusFields) {
+  struct Case {
+    std::vector<Item> given;
+    size_t offset;
+    SHORT value;
+  } cases[] = {
+      {{{266, 23}}, 22, 36},   {{{266, 12}}, 22, 12},   {{{320, 1}}, 94, 4},   {{{320, 10}}, 94, 11},
+      {{{341, 2}}, 96, 4},     {{{498, 1}}, 342, 1},    {{{504, 0}}, 1074, 2}, {{{504, 1}}, 1074, 1},
+      {{{483, 1}}, 1134, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.offset);
+    StartItems();
+    Given(c.given);
+    ASSERT_NE(Open(), nullptr);
+    PrintStatus s;
+    std::memset(&s, 0x55, sizeof s);
+    ASSERT_EQ(qvPAPI_GetStatus(h, &s), 1);
+    EXPECT_EQ(Word(&s, c.offset), c.value);
+    Close();
+  }
+  CQvDdmDrisel_40 object(0, "Model", "D", kKindPrinter, 120, 1054, catalogue::kDriselMinVersion, 46);
+  PrintStatus s;
+  std::memset(&s, 0x55, sizeof s);
+  EXPECT_EQ(object.GetStatus(&s), 0);
+  EXPECT_EQ(Word(&s, 22), 0x5555);
+}
+
+TEST_F(DriselDevice, DeviceFieldsRead) {
+  DriselItems();
+  Given({{805, 2}, {804, 4}, {803, 1}, {806, 1}, {1031, 7}, {1068, 0}, {1087, 1}, {1081, 1}});
+  GivenTexts({{1070, "seventy"}, {1085, std::string(17, 'k')}, {1063, "code"}});
+  DeviceInfo* d = qvPAPI_CreateDevice("Model", 0);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(Word(d, 902), 3);
+  EXPECT_EQ(d->sPaperSizeGroup, 5);
+  EXPECT_EQ(d->sMemorySelect, 6);
+  EXPECT_EQ(Word(d, 944), 2);
+  EXPECT_EQ(d->sJobOwner, 8);
+  EXPECT_EQ(d->sAccountPopUpAdmin, 1);
+  EXPECT_EQ(d->sUserIDType, 2);
+  EXPECT_EQ(TextAt(d, 1368, 34), "seventy");
+  EXPECT_EQ(TextAt(d, 1442, 18), std::string(17, 'k'));
+  EXPECT_EQ(TextAt(d, 804, 17), "code");
+  for (size_t at : {300u, 302u, 314u, 316u, 908u, 332u, 392u, 906u}) EXPECT_EQ(Word(d, at), 0) << at;
+  qvPAPI_DestroyDevice(d);
+}
+
+// Options and texts applied through the device record, with the option rules and converters after them.
+TEST_F(DriselDevice, DeviceRecordApplied) {
+  RunDeviceCases({
+      {"the duplex unit off", [](DeviceInfo& d) { d.sDuplex = 2; }, 1, {{775, 0}, {16, 1}}, {}, {{775, 1}, {16, 2}}},
+      {"the finisher decided by the later field",
+       [](DeviceInfo& d) { d.sStapleFinisher = 1; d.sMailBoxFinisher = 2; d.sHardDisk = 1; SetWord(d, 902, 2); }, 1,
+       {{773, 0}, {771, 1}, {805, 1}}},
+      {"the finisher from the first field",
+       [](DeviceInfo& d) { d.sStapleFinisher = 1; d.sMailBoxFinisher = 0; d.sHardDisk = 1; SetWord(d, 902, 2); }, 1,
+       {{773, 1}}},
+      {"the finisher without the hard disk",
+       [](DeviceInfo& d) { d.sStapleFinisher = 1; d.sMailBoxFinisher = 1; SetWord(d, 902, 2); }, 0,
+       {{773, 0}, {805, 0}}},
+      {"a tray module without a row", [](DeviceInfo& d) { SetWord(d, 902, 4); }, 1, {{805, 1}}, {}, {{805, 1}}},
+      {"paper-size groups by their table", [](DeviceInfo& d) { d.sPaperSizeGroup = 5; }, 1, {{804, 4}}},
+      {"memory by its table", [](DeviceInfo& d) { d.sMemorySelect = 7; }, 1, {{803, 3}}},
+      {"the feeder", [](DeviceInfo& d) { d.sBigTray = 1; SetWord(d, 902, 3); }, 1, {{769, 1}, {805, 2}}},
+      {"user name at 8", [](DeviceInfo& d) { SetField(d, 774, 25, "12345678"); }, 1, {}, {{1033, "12345678"}}},
+      {"user name at 9", [](DeviceInfo& d) { SetField(d, 774, 25, "123456789"); d.sSendMail = 2; }, 0, {{1050, 1}},
+       {{1033, ""}}, {{1050, 1}}},
+      {"a later text without its zero", [](DeviceInfo& d) { Fill(d, 1494, 26, 'x'); }, 0, {}, {{1084, ""}}},
+      {"a first account text of 13", [](DeviceInfo& d) { SetField(d, 1428, 14, "1234567890123"); }, 0, {},
+       {{36870, ""}}},
+      {"a first account text of 12", [](DeviceInfo& d) { SetField(d, 1520, 14, "123456789012"); }, 1, {},
+       {{36871, "123456789012"}}},
+      {"the first pair's second text", [](DeviceInfo& d) { SetField(d, 804, 17, "form"); }, 1, {}, {{1063, "form"}}},
+  });
+  // Both texts of a pair empty clear its items.
+  DriselItems();
+  GivenTexts({{36871, "pw", kDdmClassWriteOnlyText}, {1086, "was"}});
+  EXPECT_EQ(ApplyDevice([](DeviceInfo& d) {
+              SetField(d, 1520, 14, "");
+              SetField(d, 1534, 18, "");
+            }),
+            1);
+  EXPECT_EQ(Text(36871), "");
+  EXPECT_EQ(Text(1086), "");
+}
+
+TEST_F(DriselDevice, UserFormLimits) {
+  struct Case {
+    int n;
+    LONG longEdge, shortEdge;
+    int unit;
+    bool passes;
+  } cases[] = {
+      {3, 2970, 2100, 1, true},  {3, 4320, 2970, 1, true},  {3, 4321, 2970, 1, false}, {21, 2970, 2100, 1, false},
+      {3, 2000, 2100, 1, false}, {3, 984, 889, 1, true},    {3, 984, 888, 1, false},   {3, 1701, 1169, 2, true},
+      {3, 1702, 1169, 2, false}, {3, 387, 350, 2, true},    {3, 386, 350, 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.n << " " << c.longEdge << "x" << c.shortEdge << " unit " << c.unit);
+    StartItems();
+    SinkScope s;
+    ASSERT_NE(Open(kLogTrace), nullptr);
+    const int result = h->object->SetForm(c.n, c.longEdge, c.shortEdge, "Paper", c.unit);
+    const auto lines = s.sink.Texts();
+    EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("CDrvQvBase::SetForm()") != std::string::npos; }),
+              c.passes);
+    if (!c.passes) {
+      EXPECT_EQ(result, 0);
+    }
+    Close();
+  }
+}
+
+// The second model leaves the duplex unit to the driver: no converter of the duplex unit, a rule that allows.
+class Drisel50Device : public ModelTest {
+ protected:
+  void SetUp() override { Install(catalogue::Drisel50DriverName(), "2.5.0.0", DriselItems); }
+};
+TEST_F(Drisel50Device, MembersAndTheDuplexUnit) {
+  DriselItems();
+  {
+    SinkScope s;
+    ASSERT_NE(Open(kLogTrace), nullptr);
+    EXPECT_EQ(Names(h->object->deviceConverters),
+              (std::vector<std::string>{"DEVAC_HDD", "DEVAC_Finisher", "DEVAC_TrayModule", "DEVAC_HCF",
+                                        "DEVAC_PaperSizeGroup", "DEVAC_8K16K", "DEVAC_CONFIDENTIALUSERNAME",
+                                        "DEVAC_DuplexUnit"}));
+    const auto rules = Names(h->object->deviceRules);
+    ASSERT_EQ(rules.size(), 9u);
+    EXPECT_EQ(rules.back(), "DEVCSR_DuplexUnit");
+    Close();
+  }
+  RunDeviceCases({
+      {"the duplex field is not applied", [](DeviceInfo& d) { d.sDuplex = 2; }, 1, {{775, 1}, {16, 2}}, {},
+       {{775, 1}, {16, 2}}},
+      {"the option rules still apply",
+       [](DeviceInfo& d) { d.sStapleFinisher = 1; d.sMailBoxFinisher = 1; SetWord(d, 902, 2); }, 0,
+       {{773, 0}}},
+  });
+  RunOptionCases({{"no duplex unit keeps the duplex", {{775, 0}, {16, 2}, {321, 2}}, 1, {{16, 2}, {321, 2}}}});
 }
 
 }  // namespace

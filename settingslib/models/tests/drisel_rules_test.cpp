@@ -5,7 +5,7 @@
 
 #include "platform/spool/winspool.h"
 #include "platform/text/text.h"
-#include "settingslib/catalogue/driver_catalogue.h"
+#include "settingslib/catalogue/drisel_drivers.h"
 #include "settingslib/models/drisel/drisel.h"
 #include "settingslib/models/tests/drisel_items.h"
 
@@ -20,18 +20,9 @@ void EquippedDriselItems() {
   Given({{775, 1}, {773, 1}, {769, 1}});
 }
 
-// The class under a name of the fixture's own until its registration is made.
 class DriselRules : public ModelTest {
  protected:
-  void SetUp() override {
-    model_ = std::make_unique<InstallUnregistered<CQvDdmDrisel_40>>(
-        machine, std::string(catalogue::kFixtel3300Pcl.name), "2.5.0.0", kKindPrinter, 120, 1054);
-    startItems = EquippedDriselItems;
-  }
-  void TearDown() override {
-    ModelTest::TearDown();
-    model_.reset();
-  }
+  void SetUp() override { Install(catalogue::DriselDriverName(), "2.5.0.0", EquippedDriselItems); }
   // User paper n of the printer, its sides in 0.1 mm.
   void AddUserPaper(int n, LONG width, LONG length) {
     HANDLE printer = nullptr;
@@ -42,9 +33,6 @@ class DriselRules : public ModelTest {
     ASSERT_TRUE(AddFormW(printer, 1, reinterpret_cast<LPBYTE>(&form)));
     ClosePrinter(printer);
   }
-
- private:
-  std::unique_ptr<InstallUnregistered<CQvDdmDrisel_40>> model_;
 };
 
 // A stapled or punched set printed to an output size and delivered to the finisher.
