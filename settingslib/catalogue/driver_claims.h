@@ -34,6 +34,8 @@ inline constexpr IndexClaim kIndexClaims[] = {
     {"Orbaldi", &kModulePrintNt6, 140, 8},
     {"Palven", &kModulePrint9xNt, 110, 4},
     {"Drisel", &kModulePrint9xNt, 118, 2},
+    {"Cremlo", &kModulePrint9xNt, 120, 2},
+    {"Vantoro", &kModulePrintNt6, 150, 6},
 };
 
 // Ranges compare by their contents: the addresses of two distinct constants are no constant expression.

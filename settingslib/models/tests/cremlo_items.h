@@ -1,0 +1,25 @@
+// The driver items of a Cremlo-family printer at values that every constraint rule allows: no option fitted
+// but the one-tray module, A4 portrait one page per sheet from Auto, normal print mode at 600 dpi.
+#pragma once
+
+#include "settingslib/models/tests/model_fixture.h"
+
+namespace modeltest {
+
+inline void CremloItems() {
+  for (DWORD id : {6u,   7u,   8u,   9u,   10u,  12u,  16u,  18u,  20u,  21u,  262u, 265u, 266u, 267u,  270u,
+                   271u, 291u, 293u, 295u, 296u, 321u, 325u, 327u, 330u, 334u, 336u, 339u, 350u, 382u,  388u,
+                   389u, 390u, 404u, 405u, 406u, 407u, 408u, 409u, 440u, 443u, 444u, 446u, 449u, 453u,  470u,
+                   481u, 484u, 486u, 488u, 498u, 500u, 504u, 505u, 511u, 553u, 554u, 771u, 775u, 805u,  811u,
+                   812u, 823u, 968u, 1031u, 1050u, 1068u, 1069u, 1082u, 1106u, 4102u, 4106u})
+    SetInt(id, 0);
+  for (DWORD id = 415; id <= 434; ++id) SetInt(id, 0);
+  for (auto [id, v] : std::initializer_list<std::pair<DWORD, LONG>>{
+           {7, 1},    {8, 9},    {12, 1},   {16, 1},    {18, 1},   {19, 5},   {20, 600}, {21, 600},
+           {262, 267}, {265, 7}, {266, 1},  {271, 264}, {293, 2},  {295, 1},  {327, 8},  {389, 7},
+           {407, 1},  {408, 1},  {409, 1},  {443, 3},   {775, 1},  {805, 1},  {4102, 48}})
+    SetInt(id, v);
+  for (DWORD id : {297u, 337u, 338u, 347u, 1025u, 1033u, 1051u, 1054u}) SetText(id, "");
+}
+
+}  // namespace modeltest
