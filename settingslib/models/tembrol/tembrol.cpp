@@ -9,6 +9,7 @@
 #include "settingslib/models/tembrol/tembrol_print.h"
 #include "settingslib/models/tembrol/tembrol_records.h"
 #include "settingslib/models/tembrol/tembrol_rules.h"
+#include "settingslib/rules/common_layout.h"
 #include "settingslib/rules/model_kit.h"
 
 namespace tembrol {
@@ -62,8 +63,8 @@ constexpr MemberSpec kMembers[] = {
     AC_PaperColorAPS,
     AC_GuaranteePrintDocProp,
     AC_Copies,
-    AC_FitToOutPaper,
-    AC_Nup,
+    MakeClass<common::AC_FitToOutPaperNineUp>,
+    MakeClass<common::AC_NupNineUp>,
     AC_AdjustQuality,
     AC_TonerSave,
     AC_FormMake,
