@@ -308,6 +308,8 @@ extern const std::span<const DeviceSpec> kEstvolFaxUpdate;
 void FaxUnitStep(CDrvQvBase& object, CTraceScope& scope, SHORT cardType, SHORT unitCard);
 void FaxLineConstantStep(CDrvQvBase& object, CTraceScope& scope);
 void FaxClearedItemsStep(CDrvQvBase& object);
+// The memory size follows the memory choice: 1024 for code 9, else 2048.
+void MemorySizeStep(CDrvQvBase& object, CTraceScope& scope, DeviceInfo* info);
 
 // ---- forms
 

@@ -11,7 +11,6 @@
 #include "settingslib/rules/model_kit.h"
 
 namespace tembrol {
-namespace {
 
 // The memory size follows the memory choice: 1024 for code 9, else 2048.
 void MemorySizeStep(CDrvQvBase& o, CTraceScope& scope, DeviceInfo* info) {
@@ -19,6 +18,8 @@ void MemorySizeStep(CDrvQvBase& o, CTraceScope& scope, DeviceInfo* info) {
   scope.Trace(size == 1024 ? u"1024" : u"2048");
   o.SetShortDataByTable(size, 1428, 0, nullptr, 0);
 }
+
+namespace {
 
 constexpr DeviceSpec kPrinterUpdate[] = {
     {kMemorySelect},
