@@ -137,6 +137,9 @@ MachineFixture& MachineFixture::AddPrinter(const PrinterSetup& printer, bool mak
     if (!root.is_object()) root = json::object();
     json& list = root["printers"];
     if (!list.is_array()) list = json::array();
+    // A printer added again under its name replaces the earlier record.
+    for (auto it = list.begin(); it != list.end();)
+      it = it->is_object() && it->value("name", std::string()) == printer.name() ? list.erase(it) : it + 1;
     list.push_back(rec);
     return true;
   });

@@ -253,6 +253,8 @@ class ModelTest : public ::testing::Test {
  protected:
   void Install(const std::string& driverName, const std::string& version, void (*items)() = nullptr) {
     startItems = items;
+    Close();
+    data_.reset();  // a second install replaces the first printer and its data registration
     data_ = InstallModelPrinter(machine, driverName, version, VersionKey(version));
   }
   void TearDown() override {

@@ -32,6 +32,13 @@ class QT5270LKVersions : public ModelTest {
 TEST_F(QT5270LKVersions, BelowItsLeastVersion) { EXPECT_FALSE(Made("6.5.0.0")); }
 TEST_F(QT5270LKVersions, AtItsLeastVersion) { EXPECT_TRUE(Made("6.5.0.1")); }
 TEST_F(QT5270LKVersions, LaterVersions) { EXPECT_TRUE(Made("7.0.0.0")); }
+// A second install in one test replaces the printer and its driver data.
+TEST_F(QT5270LKVersions, ASecondInstallReplacesTheFirst) {
+  EXPECT_FALSE(Made("6.5.0.0"));
+  EXPECT_TRUE(Made("6.5.0.1"));
+  EXPECT_EQ(qvPAPI_SetEX(h, "Copies:2"), 1);
+  EXPECT_EQ(Working(12), 2);
+}
 
 TEST_F(QT5270LKTest, MemberLists) {
   QT5270LKItems();
