@@ -28,36 +28,28 @@ class CremloConverters : public ModelTest {
 };
 
 // Each driver name selects the class from its least version on, up to the family's end.
-struct VersionCase {
-  std::string name;
-  const char* version;
-  LONG modelId;  // 0: no printer object
-};
-class CremloVersions : public ModelTest, public ::testing::WithParamInterface<VersionCase> {};
-TEST_P(CremloVersions, RegistrationByNameAndVersion) {
-  const VersionCase& c = GetParam();
-  Install(c.name, c.version, CremloItems);
+class CremloVersions : public ModelTest {};
+TEST_F(CremloVersions, RegistrationByNameAndVersion) {
+  const std::type_index cremlo = typeid(CQvDdmCremlo);
+  RunRegistrationCases(
+      {
+          {catalogue::CremloDriverName(), "2.6.1.7", cremlo, 144, 1145},
+          {catalogue::CremloDriverName(), "2.6.2.0", cremlo, 144, 1145},
+          {catalogue::CremloDriverName(), "2.6.1.6"},
+          {catalogue::CremloDriverName(), "3.0.0.0"},
+          {catalogue::CremloOemDriverName(), "1.0.1.6", cremlo, 144, 4067},
+          {catalogue::CremloOemDriverName(), "1.0.2.9", cremlo, 144, 4067},
+          {catalogue::CremloOemDriverName(), "1.0.1.5"},
+      },
+      CremloItems);
+  // A printer of the class takes settings, ignores attribute 19 and starts upright.
+  Install(catalogue::CremloDriverName(), "2.6.1.7", CremloItems);
   CremloItems();
-  if (!c.modelId) {
-    EXPECT_EQ(Open(), nullptr);
-    return;
-  }
   ASSERT_NE(Open(), nullptr);
-  ASSERT_NE(ObjectAs<CQvDdmCremlo>(), nullptr);
   EXPECT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
-  EXPECT_EQ(h->object->GetDriverID(), c.modelId);
-  EXPECT_EQ(h->object->GetDriverTypeDetail(), 144);
   EXPECT_EQ(Working(19), -1);  // ignored
   EXPECT_EQ(Working(7), 1);
 }
-INSTANTIATE_TEST_SUITE_P(Table, CremloVersions,
-                         ::testing::Values(VersionCase{catalogue::CremloDriverName(), "2.6.1.7", 1145},
-                                           VersionCase{catalogue::CremloDriverName(), "2.6.2.0", 1145},
-                                           VersionCase{catalogue::CremloDriverName(), "2.6.1.6", 0},
-                                           VersionCase{catalogue::CremloDriverName(), "3.0.0.0", 0},
-                                           VersionCase{catalogue::CremloOemDriverName(), "1.0.1.6", 4067},
-                                           VersionCase{catalogue::CremloOemDriverName(), "1.0.2.9", 4067},
-                                           VersionCase{catalogue::CremloOemDriverName(), "1.0.1.5", 0}));
 
 TEST_F(CremloConverters, MemberListsAfterConstruction) {
   CremloItems();

@@ -29,36 +29,18 @@ std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
 
 // A driver name at an installed version chooses one class of the family with its registration's numbers;
 // below the least version no class of the family serves it.
-struct RegistrationCase {
-  std::string (*name)();
-  const char* version;
-  std::type_index made;  // typeid(void): no class of the family
-  LONG modelId = 0;
-};
-class DriselRegistrations : public ModelTest, public testing::WithParamInterface<RegistrationCase> {};
-TEST_P(DriselRegistrations, NameAndVersionChooseTheClass) {
-  const RegistrationCase& c = GetParam();
-  Install(c.name(), c.version, DriselItems);
-  DriselItems();
-  Open();
-  if (c.made == typeid(void)) {
-    EXPECT_EQ(ObjectAs<CQvDdmDrisel_40>(), nullptr);
-    return;
-  }
-  ASSERT_NE(h, nullptr);
-  EXPECT_EQ(std::type_index(typeid(*h->object)), c.made);
-  EXPECT_EQ(h->object->GetDriverType(), kKindPrinter);
-  EXPECT_EQ(h->object->GetDriverTypeDetail(), 120);
-  EXPECT_EQ(h->object->GetDriverID(), c.modelId);
+class DriselRegistrations : public ModelTest {};
+TEST_F(DriselRegistrations, NameAndVersionChooseTheClass) {
+  RunRegistrationCases(
+      {
+          {catalogue::DriselDriverName(), "2.5.0.0", typeid(CQvDdmDrisel_40), 120, 1054, kKindPrinter},
+          {catalogue::DriselDriverName(), "2.4.255.255"},
+          {catalogue::DriselDriverName(), "3.1.0.0", typeid(CQvDdmDrisel_40), 120, 1054, kKindPrinter},
+          {catalogue::Drisel50DriverName(), "2.5.0.0", typeid(CQvDdmDrisel_50), 120, 1055, kKindPrinter},
+          {catalogue::Drisel50DriverName(), "2.4.0.0"},
+      },
+      DriselItems);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Rows, DriselRegistrations,
-    testing::Values(RegistrationCase{catalogue::DriselDriverName, "2.5.0.0", typeid(CQvDdmDrisel_40), 1054},
-                    RegistrationCase{catalogue::DriselDriverName, "2.4.255.255", typeid(void)},
-                    RegistrationCase{catalogue::DriselDriverName, "3.1.0.0", typeid(CQvDdmDrisel_40), 1054},
-                    RegistrationCase{catalogue::Drisel50DriverName, "2.5.0.0", typeid(CQvDdmDrisel_50), 1055},
-                    RegistrationCase{catalogue::Drisel50DriverName, "2.4.0.0", typeid(void)}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // The common converters that no member names keep the base's order and come first; the members follow in
 // construction order.

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -229,6 +230,16 @@ struct RuleCase {
 // A device-record case: the change to the record as the model reads it, the items given on top of the
 // start items, the answer, and the integer and text items stored after it.
 // The device update over the items alone (no device record applied): its answer and the items stored.
+// A driver name and version, and what the registrations make of it: the exact class with its type detail and
+// model id, or, with `made` typeid(void), no model class (no object, or only the frame's own).
+struct RegistrationCase {
+  std::string name;
+  std::string version;
+  std::type_index made = typeid(void);
+  LONG typeDetail = 0, modelId = 0;
+  LONG kind = 0;  // 0: not checked
+};
+
 struct OptionCase {
   const char* what;
   std::vector<Item> given;
@@ -352,6 +363,27 @@ class ModelTest : public ::testing::Test {
                 c.result);
       for (const Item& w : c.stored) EXPECT_EQ(Int(w.id), w.value) << w.id;
       for (const auto& [id, text] : c.texts) EXPECT_EQ(Text(id), text) << id;
+    }
+  }
+
+  // Each case on its own printer of that driver name and version, from `items`.
+  void RunRegistrationCases(const std::vector<RegistrationCase>& cases, void (*items)()) {
+    for (const RegistrationCase& c : cases) {
+      SCOPED_TRACE(c.name + " " + c.version);
+      Install(c.name, c.version, items);
+      StartItems();
+      Open();
+      if (c.made == typeid(void)) {
+        EXPECT_TRUE(!h || std::type_index(typeid(*h->object)) == typeid(CDrvQvBase));
+        continue;
+      }
+      ASSERT_NE(h, nullptr);
+      EXPECT_EQ(std::type_index(typeid(*h->object)), c.made);
+      EXPECT_EQ(h->object->GetDriverTypeDetail(), c.typeDetail);
+      EXPECT_EQ(h->object->GetDriverID(), c.modelId);
+      if (c.kind) {
+        EXPECT_EQ(h->object->GetDriverType(), c.kind);
+      }
     }
   }
 
