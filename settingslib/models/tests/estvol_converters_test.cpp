@@ -17,43 +17,23 @@ using namespace modeltest;
 
 // Each version on a machine of its own; the Estvol name makes the first class up to 6.9.2.1 and the later
 // one from there.
-struct VersionCase {
-  bool second;  // the Estvol 2 name, else the Estvol one
-  const char* version;
-  int made;     // -1 none, else the kind made
-};
-class EstvolVersions : public ModelTest, public ::testing::WithParamInterface<VersionCase> {};
-TEST_P(EstvolVersions, ClassByNameAndVersion) {
-  const VersionCase& c = GetParam();
-  const std::string name = c.second ? catalogue::Estvol2DriverName() : catalogue::EstvolDriverName();
-  Install(name, c.version, EstvolItems);
-  EstvolItems();
-  Open();
-  if (c.made < 0) {
-    EXPECT_EQ(h, nullptr);
-    EXPECT_EQ(PrtObjInfoList().FindEntry(name.c_str(), VersionKey(c.version)), nullptr);
-    return;
-  }
-  ASSERT_NE(h, nullptr);
-  ASSERT_NE(ObjectAs<CQvDdmEstvol>(), nullptr);
-  EXPECT_EQ(ObjectAs<CQvDdmEstvolEnh>() != nullptr, c.made != kEstvol);
-  EXPECT_EQ(ObjectAs<CQvDdmEstvol2>() != nullptr, c.made == kEstvol2);
-  EXPECT_EQ(h->object->GetDriverTypeDetail(), c.made == kEstvol2 ? 1042 : 1032);
-  EXPECT_EQ(h->object->GetDriverID(), c.made == kEstvol2 ? 1544 : 1496);
+class EstvolRegistrations : public ModelTest {};
+TEST_F(EstvolRegistrations, ClassByNameAndVersion) {
+  const std::string estvol = catalogue::EstvolDriverName(), estvol2 = catalogue::Estvol2DriverName();
+  RunRegistrationCases(
+      {
+          {estvol, "6.9.0.0"},
+          {estvol, "6.9.0.1", typeid(CQvDdmEstvol), 1032, 1496},
+          {estvol, "6.9.2.0", typeid(CQvDdmEstvol), 1032, 1496},
+          {estvol, "6.9.2.1", typeid(CQvDdmEstvolEnh), 1032, 1496},
+          {estvol, "7.0.0.0", typeid(CQvDdmEstvolEnh), 1032, 1496},
+          {estvol2, "6.9.0.2"},
+          {estvol2, "6.9.0.3", typeid(CQvDdmEstvol2), 1042, 1544},
+          {estvol2, "6.9.2.1", typeid(CQvDdmEstvol2), 1042, 1544},
+      },
+      EstvolItems);
   EXPECT_EQ(Working(19), -1);  // ignored
 }
-INSTANTIATE_TEST_SUITE_P(Printer, EstvolVersions,
-                         ::testing::Values(VersionCase{false, "6.9.0.0", -1}, VersionCase{false, "6.9.0.1", kEstvol},
-                                           VersionCase{false, "6.9.2.0", kEstvol},
-                                           VersionCase{false, "6.9.2.1", kEnh}, VersionCase{false, "7.0.0.0", kEnh},
-                                           VersionCase{true, "6.9.0.2", -1}, VersionCase{true, "6.9.0.3", kEstvol2},
-                                           VersionCase{true, "6.9.2.1", kEstvol2}),
-                         [](const auto& info) {
-                           std::string name = std::string(info.param.second ? "second_v" : "v") + info.param.version;
-                           for (char& ch : name)
-                             if (ch == '.') ch = '_';
-                           return name;
-                         });
 
 // ---- member lists
 

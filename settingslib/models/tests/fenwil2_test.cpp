@@ -28,27 +28,26 @@ class Fenwil2Test : public ModelTest {
   CQvDdmFenwil2* Fenwil2() { return ObjectAs<CQvDdmFenwil2>(); }
 };
 
-// The driver's version chooses the generation: 0 none, 1 or 2.
+class Fenwil2Versions : public ModelTest {};
+TEST_F(Fenwil2Versions, RegistrationByVersion) {
+  const std::string name = catalogue::FenwilDriverName();
+  RunRegistrationCases(
+      {
+          {name, "2.6.0.9"},
+          {name, "2.6.0.10", typeid(CQvDdmFenwil), 150, 1173},
+          {name, "2.7.0.4", typeid(CQvDdmFenwil), 150, 1173},
+          {name, "2.7.0.5", typeid(CQvDdmFenwil2), 176, 1255},
+          {name, "2.9.9.9", typeid(CQvDdmFenwil2), 176, 1255},
+          {name, "3.0.0.0"},
+      },
+      Fenwil2Items);
+}
+
+// A driver version and the generation it makes, 1 or 2.
 struct VersionCase {
   const char* version;
   int generation;
 };
-class Fenwil2Versions : public ModelTest, public ::testing::WithParamInterface<VersionCase> {};
-TEST_P(Fenwil2Versions, RegistrationByVersion) {
-  const VersionCase& c = GetParam();
-  Install(catalogue::FenwilDriverName(), c.version, Fenwil2Items);
-  Fenwil2Items();
-  ASSERT_EQ(Open() != nullptr, c.generation != 0);
-  if (!h) return;
-  EXPECT_EQ(ObjectAs<CQvDdmFenwil2>() != nullptr, c.generation == 2);
-  EXPECT_NE(ObjectAs<CQvDdmFenwil>(), nullptr);
-  EXPECT_EQ(h->object->GetDriverTypeDetail(), c.generation == 2 ? 176 : 150);
-  EXPECT_EQ(h->object->GetDriverID(), c.generation == 2 ? 1255 : 1173);
-}
-INSTANTIATE_TEST_SUITE_P(Versions, Fenwil2Versions,
-                         ::testing::Values(VersionCase{"2.6.0.9", 0}, VersionCase{"2.6.0.10", 1},
-                                           VersionCase{"2.7.0.4", 1}, VersionCase{"2.7.0.5", 2},
-                                           VersionCase{"2.9.9.9", 2}, VersionCase{"3.0.0.0", 0}));
 
 // Keywords the second generation takes back or switches off, against the first generation's answers.
 class FenwilGenerations : public ModelTest, public ::testing::WithParamInterface<VersionCase> {};

@@ -40,43 +40,24 @@ class GrivoltAConverters : public ModelTest {
 };
 
 // Which class a name's driver makes at a version, each on a machine of its own.
-enum class Made { None, Base, Variant };
-struct VersionCase {
-  int name;
-  const char* version;
-  Made made;
-};
-class GrivoltAVersions : public ModelTest, public ::testing::WithParamInterface<VersionCase> {};
-TEST_P(GrivoltAVersions, ClassByNameAndVersion) {
-  const VersionCase& c = GetParam();
-  Install(catalogue::GrivoltBaseDriverName(c.name), c.version, GrivoltAItems);
-  GrivoltAItems();
-  Open();
-  if (c.made == Made::None) {
-    EXPECT_EQ(h, nullptr);
-    return;
-  }
-  ASSERT_NE(h, nullptr);
-  EXPECT_NE(ObjectAs<CQvDdmGrivolt_a>(), nullptr);
-  EXPECT_EQ(ObjectAs<CQvDdmGrivolt_aVariant1>() != nullptr, c.made == Made::Variant);
-  EXPECT_EQ(h->object->GetDriverTypeDetail(), 124);
-  EXPECT_EQ(h->object->GetDriverID(), catalogue::GrivoltBaseModelId(c.name));
+class GrivoltAVersions : public ModelTest {};
+TEST_F(GrivoltAVersions, ClassByNameAndVersion) {
+  auto row = [](int n, const char* version, std::type_index made = typeid(void)) {
+    return RegistrationCase{catalogue::GrivoltBaseDriverName(n), version, made, 124, catalogue::GrivoltBaseModelId(n)};
+  };
+  RunRegistrationCases(
+      {
+          row(0, "2.5.12.11"),
+          row(0, "2.5.12.12", typeid(CQvDdmGrivolt_a)),
+          row(1, "2.9.255.0", typeid(CQvDdmGrivolt_a)),
+          row(2, "2.5.12.12", typeid(CQvDdmGrivolt_aVariant1)),
+          row(3, "2.6.0.0", typeid(CQvDdmGrivolt_aVariant1)),
+          row(3, "2.5.11.99"),
+          row(1, "3.0.0.0"),
+      },
+      GrivoltAItems);
   EXPECT_EQ(Working(19), -1);  // ignored, also after the variant's second table
 }
-INSTANTIATE_TEST_SUITE_P(Printer, GrivoltAVersions,
-                         ::testing::Values(VersionCase{0, "2.5.12.11", Made::None},
-                                           VersionCase{0, "2.5.12.12", Made::Base},
-                                           VersionCase{1, "2.9.255.0", Made::Base},
-                                           VersionCase{2, "2.5.12.12", Made::Variant},
-                                           VersionCase{3, "2.6.0.0", Made::Variant},
-                                           VersionCase{3, "2.5.11.99", Made::None},
-                                           VersionCase{1, "3.0.0.0", Made::None}),
-                         [](const auto& info) {
-                           std::string name = "n" + std::to_string(info.param.name) + "_v" + info.param.version;
-                           for (char& ch : name)
-                             if (ch == '.') ch = '_';
-                           return name;
-                         });
 
 TEST_F(GrivoltAConverters, MemberListsAfterConstruction) {
   GrivoltAItems();

@@ -39,47 +39,26 @@ class GrivoltMonoConverters : public ModelTest {
 };
 
 // Which class a name's driver makes at a version, each on a machine of its own.
-enum class Made { None, Base, Variant1, Variant2, Variant3 };
-struct VersionCase {
-  int name;
-  const char* version;
-  Made made;
-};
-class GrivoltMonoVersions : public ModelTest, public ::testing::WithParamInterface<VersionCase> {};
-TEST_P(GrivoltMonoVersions, ClassByNameAndVersion) {
-  const VersionCase& c = GetParam();
-  Install(catalogue::GrivoltMonoDriverName(c.name), c.version, GrivoltMonoItems);
-  GrivoltMonoItems();
-  Open();
-  if (c.made == Made::None) {
-    EXPECT_EQ(h, nullptr);
-    return;
-  }
-  ASSERT_NE(h, nullptr);
-  EXPECT_NE(ObjectAs<CQvDdmGrivoltMono_a>(), nullptr);
-  EXPECT_EQ(ObjectAs<CQvDdmGrivoltMono_aVariant1>() != nullptr, c.made == Made::Variant1);
-  EXPECT_EQ(ObjectAs<CQvDdmGrivoltMono_aVariant2>() != nullptr, c.made == Made::Variant2 || c.made == Made::Variant3);
-  EXPECT_EQ(ObjectAs<CQvDdmGrivoltMono_aVariant3>() != nullptr, c.made == Made::Variant3);
-  EXPECT_EQ(h->object->GetDriverTypeDetail(), 128);
-  EXPECT_EQ(h->object->GetDriverID(), catalogue::GrivoltMonoModelId(c.name));
+class GrivoltMonoVersions : public ModelTest {};
+TEST_F(GrivoltMonoVersions, ClassByNameAndVersion) {
+  auto row = [](int n, const char* version, std::type_index made = typeid(void)) {
+    return RegistrationCase{catalogue::GrivoltMonoDriverName(n), version, made, 128, catalogue::GrivoltMonoModelId(n)};
+  };
+  RunRegistrationCases(
+      {
+          row(0, "2.5.27.1"),
+          row(0, "2.5.27.2", typeid(CQvDdmGrivoltMono_a)),
+          row(2, "2.5.30.0", typeid(CQvDdmGrivoltMono_a)),
+          row(3, "2.5.27.2", typeid(CQvDdmGrivoltMono_aVariant1)),
+          row(5, "2.5.38.255", typeid(CQvDdmGrivoltMono_aVariant1)),
+          row(1, "2.5.39.0", typeid(CQvDdmGrivoltMono_aVariant2)),
+          row(4, "2.5.39.0", typeid(CQvDdmGrivoltMono_aVariant3)),
+          row(5, "2.9.0.0", typeid(CQvDdmGrivoltMono_aVariant3)),
+          row(4, "2.5.26.9"),
+      },
+      GrivoltMonoItems);
   EXPECT_EQ(Working(19), -1);  // ignored, also after the variants' second and third table
 }
-INSTANTIATE_TEST_SUITE_P(Printer, GrivoltMonoVersions,
-                         ::testing::Values(VersionCase{0, "2.5.27.1", Made::None},
-                                           VersionCase{0, "2.5.27.2", Made::Base},
-                                           VersionCase{2, "2.5.30.0", Made::Base},
-                                           VersionCase{3, "2.5.27.2", Made::Variant1},
-                                           VersionCase{5, "2.5.38.255", Made::Variant1},
-                                           VersionCase{1, "2.5.39.0", Made::Variant2},
-                                           VersionCase{4, "2.5.39.0", Made::Variant3},
-                                           VersionCase{5, "2.9.0.0", Made::Variant3},
-                                           VersionCase{4, "2.5.26.9", Made::None}),
-                         [](const auto& info) {
-                           std::string name = "n" + std::to_string(info.param.name) + "_v" + info.param.version;
-                           for (char& ch : name)
-                             if (ch == '.') ch = '_';
-                           return name;
-                         });
 
 TEST_F(GrivoltMonoConverters, MemberListsAfterConstruction) {
   GrivoltMonoItems();

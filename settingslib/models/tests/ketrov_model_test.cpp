@@ -16,52 +16,27 @@ std::string VersionText(unsigned key) {
 
 // ---- registrations: each of the 36 driver names chooses its class from its least version on, each name and
 // version on a machine of its own.
-struct RegistrationCase {
-  int klass;  // 0 Ketrov, 1 KetrovFO, 2 Ketrov2
-  int model;  // 0 to 11
-  bool belowLeast;
-};
 struct ClassRow {
   std::string (*name)(int);
   unsigned minVersion;
+  std::type_index made;
   LONG typeDetail;
   LONG firstModelId;
 };
-constexpr ClassRow kClassRows[] = {
-    {catalogue::KetrovDriverName, catalogue::kKetrovMinVersion, 1019, 1359},
-    {catalogue::KetrovFODriverName, catalogue::kKetrovFOMinVersion, 1021, 1395},
-    {catalogue::Ketrov2DriverName, catalogue::kKetrov2MinVersion, 1030, 1460},
+const ClassRow kClassRows[] = {
+    {catalogue::KetrovDriverName, catalogue::kKetrovMinVersion, typeid(CQvDdmKetrov), 1019, 1359},
+    {catalogue::KetrovFODriverName, catalogue::kKetrovFOMinVersion, typeid(CQvDdmKetrovFO), 1021, 1395},
+    {catalogue::Ketrov2DriverName, catalogue::kKetrov2MinVersion, typeid(CQvDdmKetrov2), 1030, 1460},
 };
-class KetrovRegistrations : public ModelTest, public ::testing::WithParamInterface<RegistrationCase> {};
-TEST_P(KetrovRegistrations, NameAndVersionChooseTheClass) {
-  const RegistrationCase& c = GetParam();
-  const ClassRow& row = kClassRows[c.klass];
-  Install(row.name(c.model), VersionText(row.minVersion - (c.belowLeast ? 1 : 0)), KetrovItems);
-  StartItems();
-  Open();
-  if (c.belowLeast) {
-    EXPECT_EQ(h, nullptr);
-    return;
-  }
-  ASSERT_NE(h, nullptr);
-  EXPECT_EQ(h->object->GetDriverTypeDetail(), row.typeDetail);
-  EXPECT_EQ(h->object->GetDriverID(), row.firstModelId + c.model);
-  EXPECT_EQ(ObjectAs<CQvDdmKetrov2>() != nullptr, c.klass == 2);
-  EXPECT_EQ(ObjectAs<CQvDdmKetrovFO>() != nullptr, c.klass >= 1);
-  EXPECT_NE(ObjectAs<CQvDdmKetrov>(), nullptr);
-}
-std::vector<RegistrationCase> AllRegistrations() {
+class KetrovRegistrations : public ModelTest {};
+TEST_F(KetrovRegistrations, NameAndVersionChooseTheClass) {
   std::vector<RegistrationCase> cases;
-  for (int k = 0; k < 3; ++k)
-    for (int n = 0; n < catalogue::kKetrovModels; ++n) cases.push_back({k, n, false});
-  for (int k = 0; k < 3; ++k) cases.push_back({k, k * 5, true});
-  return cases;
+  for (const ClassRow& row : kClassRows)
+    for (int n = 0; n < catalogue::kKetrovModels; ++n)
+      cases.push_back({row.name(n), VersionText(row.minVersion), row.made, row.typeDetail, row.firstModelId + n});
+  for (int k = 0; k < 3; ++k) cases.push_back({kClassRows[k].name(k * 5), VersionText(kClassRows[k].minVersion - 1)});
+  RunRegistrationCases(cases, KetrovItems);
 }
-INSTANTIATE_TEST_SUITE_P(Ketrov, KetrovRegistrations, ::testing::ValuesIn(AllRegistrations()),
-                         [](const auto& info) {
-                           return "class" + std::to_string(info.param.klass) + "_model" +
-                                  std::to_string(info.param.model) + (info.param.belowLeast ? "_below" : "");
-                         });
 
 // ---- member lists of the derived classes: the replaced rules leave their places and stand at the end.
 using KetrovFOModel = KetrovFOTest;

@@ -18,36 +18,17 @@ class OrbaldiModel : public ModelTest {
 };
 
 // The driver's name and version choose the class; each version on a machine of its own.
-struct VersionCase {
-  int printer;  // 0 to 7
-  const char* version;
-  bool orbaldi;  // else no printer object
-};
-class OrbaldiVersions : public ModelTest, public ::testing::WithParamInterface<VersionCase> {};
-TEST_P(OrbaldiVersions, PrinterClassFromItsLeastVersion) {
-  const VersionCase& c = GetParam();
-  Install(catalogue::OrbaldiPLDriverName(c.printer), c.version, OrbaldiItems);
-  OrbaldiItems();
-  Open();
-  if (!c.orbaldi) {
-    EXPECT_EQ(h, nullptr);
-    return;
-  }
-  ASSERT_NE(h, nullptr);
-  EXPECT_NE(ObjectAs<CQvDdmOrbaldiPL_uKRW>(), nullptr);
-  EXPECT_EQ(h->object->GetDriverTypeDetail(), 1003);
-  EXPECT_EQ(h->object->GetDriverID(), catalogue::kOrbaldiFirstModelId + c.printer);
+class OrbaldiVersions : public ModelTest {};
+TEST_F(OrbaldiVersions, PrinterClassFromItsLeastVersion) {
+  auto row = [](int printer, const char* version, std::type_index made = typeid(void)) {
+    return RegistrationCase{catalogue::OrbaldiPLDriverName(printer), version, made, 1003,
+                            static_cast<LONG>(catalogue::kOrbaldiFirstModelId + printer)};
+  };
+  const std::type_index orbaldi = typeid(CQvDdmOrbaldiPL_uKRW);
+  RunRegistrationCases({row(0, "6.3.0.7"), row(0, "6.3.0.8", orbaldi), row(0, "6.4.0.0", orbaldi), row(7, "6.2.9.9"),
+                        row(7, "6.3.0.8", orbaldi), row(3, "7.0.0.0", orbaldi)},
+                       OrbaldiItems);
 }
-INSTANTIATE_TEST_SUITE_P(Printer, OrbaldiVersions,
-                         ::testing::Values(VersionCase{0, "6.3.0.7", false}, VersionCase{0, "6.3.0.8", true},
-                                           VersionCase{0, "6.4.0.0", true}, VersionCase{7, "6.2.9.9", false},
-                                           VersionCase{7, "6.3.0.8", true}, VersionCase{3, "7.0.0.0", true}),
-                         [](const auto& info) {
-                           std::string name = "p" + std::to_string(info.param.printer) + "_v" + info.param.version;
-                           for (char& ch : name)
-                             if (ch == '.') ch = '_';
-                           return name;
-                         });
 
 TEST_F(OrbaldiModel, MemberListsAfterConstruction) {
   OrbaldiItems();

@@ -29,55 +29,29 @@ std::vector<T> With(std::vector<T> a, const std::vector<T>& b) {
 
 // A driver name at an installed version chooses one class of the family with its registration's numbers;
 // below the registration's least version no class of the family serves it.
-struct RegistrationCase {
-  std::string (*name)();
-  const char* version;
-  std::type_index made;  // typeid(void): no class of the family
-  LONG kind = 0, typeDetail = 0, modelId = 0;
-};
-const std::type_index kNone = typeid(void);
-
-class PalvenRegistrations : public ModelTest, public testing::WithParamInterface<RegistrationCase> {};
-TEST_P(PalvenRegistrations, NameAndVersionChooseTheClass) {
-  const RegistrationCase& c = GetParam();
-  Install(c.name(), c.version, PalvenItems);
-  PalvenItems();
-  Open();
-  if (c.made == kNone) {
-    EXPECT_EQ(ObjectAs<CQvDdmPalven_15>(), nullptr);
-    return;
-  }
-  ASSERT_NE(h, nullptr);
-  EXPECT_EQ(std::type_index(typeid(*h->object)), c.made);
-  EXPECT_EQ(h->object->GetDriverType(), c.kind);
-  EXPECT_EQ(h->object->GetDriverTypeDetail(), c.typeDetail);
-  EXPECT_EQ(h->object->GetDriverID(), c.modelId);
+class PalvenRegistrations : public ModelTest {};
+TEST_F(PalvenRegistrations, NameAndVersionChooseTheClass) {
+  RunRegistrationCases(
+      {
+          {catalogue::PalvenDriverName(), "2.5.4.11", typeid(CQvDdmPalven_15), 121, 1056, kKindPrinter},
+          {catalogue::PalvenDriverName(), "2.5.4.10"},
+          {catalogue::PalvenDriverName(), "2.5.55.2", typeid(CQvDdmPalven_15), 121, 1056, kKindPrinter},
+          {catalogue::PalvenSecondDriverName(), "2.5.4.11", typeid(CQvDdmPalven_15Variant1), 121, 1058, kKindPrinter},
+          {catalogue::PalvenFaxDriverName(), "2.5.4.11", typeid(CQvDdmPalven_15Variant2), 122, 1057, kKindFax},
+          {catalogue::PalvenSecondFaxDriverName(), "2.5.4.11", typeid(CQvDdmPalven_15Variant3), 122, 1059, kKindFax},
+          {catalogue::PalvenSecondFaxDriverName(), "2.5.4.10"},
+          {catalogue::PalvenLaterDriverName(), "2.5.55.2", typeid(CQvDdmPalven_15), 121, 1175, kKindPrinter},
+          {catalogue::PalvenLaterDriverName(), "2.5.55.1"},
+          {catalogue::PalvenLaterDriverName(), "2.5.4.11"},
+          {catalogue::PalvenSecondLaterDriverName(), "2.5.55.2", typeid(CQvDdmPalven_15Variant1), 121, 1174,
+           kKindPrinter},
+          {catalogue::PalvenLaterFaxDriverName(), "2.5.55.2", typeid(CQvDdmPalven_15Variant2), 122, 1177, kKindFax},
+          {catalogue::PalvenSecondLaterFaxDriverName(), "3.0.0.0", typeid(CQvDdmPalven_15Variant3), 122, 1176,
+           kKindFax},
+          {catalogue::PalvenSecondLaterFaxDriverName(), "2.5.55.1"},
+      },
+      PalvenItems);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Rows, PalvenRegistrations,
-    testing::Values(
-        RegistrationCase{catalogue::PalvenDriverName, "2.5.4.11", typeid(CQvDdmPalven_15), kKindPrinter, 121, 1056},
-        RegistrationCase{catalogue::PalvenDriverName, "2.5.4.10", kNone},
-        RegistrationCase{catalogue::PalvenDriverName, "2.5.55.2", typeid(CQvDdmPalven_15), kKindPrinter, 121, 1056},
-        RegistrationCase{catalogue::PalvenSecondDriverName, "2.5.4.11", typeid(CQvDdmPalven_15Variant1), kKindPrinter,
-                         121, 1058},
-        RegistrationCase{catalogue::PalvenFaxDriverName, "2.5.4.11", typeid(CQvDdmPalven_15Variant2), kKindFax, 122,
-                         1057},
-        RegistrationCase{catalogue::PalvenSecondFaxDriverName, "2.5.4.11", typeid(CQvDdmPalven_15Variant3), kKindFax,
-                         122, 1059},
-        RegistrationCase{catalogue::PalvenSecondFaxDriverName, "2.5.4.10", kNone},
-        RegistrationCase{catalogue::PalvenLaterDriverName, "2.5.55.2", typeid(CQvDdmPalven_15), kKindPrinter, 121,
-                         1175},
-        RegistrationCase{catalogue::PalvenLaterDriverName, "2.5.55.1", kNone},
-        RegistrationCase{catalogue::PalvenLaterDriverName, "2.5.4.11", kNone},
-        RegistrationCase{catalogue::PalvenSecondLaterDriverName, "2.5.55.2", typeid(CQvDdmPalven_15Variant1),
-                         kKindPrinter, 121, 1174},
-        RegistrationCase{catalogue::PalvenLaterFaxDriverName, "2.5.55.2", typeid(CQvDdmPalven_15Variant2), kKindFax,
-                         122, 1177},
-        RegistrationCase{catalogue::PalvenSecondLaterFaxDriverName, "3.0.0.0", typeid(CQvDdmPalven_15Variant3),
-                         kKindFax, 122, 1176},
-        RegistrationCase{catalogue::PalvenSecondLaterFaxDriverName, "2.5.55.1", kNone}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // The common converters that no member names keep the base's order and come first; the members follow in
 // construction order, and the variants' members after them.

@@ -24,24 +24,15 @@ std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
 }
 
 // The installed driver version chooses the class, or none.
-struct VersionCase {
-  const char* version;
-  bool made;
-};
-class RhudalVersions : public ModelTest, public testing::WithParamInterface<VersionCase> {};
-TEST_P(RhudalVersions, TheVersionChoosesTheClass) {
-  Install(catalogue::RhudalDriverName(), GetParam().version, RhudalItems);
-  RhudalItems();
-  ASSERT_EQ(Open() != nullptr, GetParam().made);
-  if (!GetParam().made) return;
-  EXPECT_NE(ObjectAs<CQvDdmRhudal>(), nullptr);
-  EXPECT_EQ(h->object->GetDriverTypeDetail(), 125);
-  EXPECT_EQ(h->object->GetDriverID(), 1068);
+class RhudalVersions : public ModelTest {};
+TEST_F(RhudalVersions, TheVersionChoosesTheClass) {
+  const std::string name = catalogue::RhudalDriverName();
+  RunRegistrationCases({{name, "2.4.255.255"},
+                        {name, "2.5.0.0", typeid(CQvDdmRhudal), 125, 1068},
+                        {name, "2.5.2.11", typeid(CQvDdmRhudal), 125, 1068},
+                        {name, "3.0.0.0"}},
+                       RhudalItems);
 }
-INSTANTIATE_TEST_SUITE_P(Versions, RhudalVersions,
-                         testing::Values(VersionCase{"2.4.255.255", false}, VersionCase{"2.5.0.0", true},
-                                         VersionCase{"2.5.2.11", true}, VersionCase{"3.0.0.0", false}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(RhudalConverters, TheFormNameIsNeverLoaded) {
   RhudalItems();

@@ -37,24 +37,14 @@ std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
 }
 
 // Both classes register the Rhudal name; the later version key chooses this one.
-struct VersionCase {
-  const char* version;
-  bool later;
-};
-class RhudalPLVersions : public ModelTest, public testing::WithParamInterface<VersionCase> {};
-TEST_P(RhudalPLVersions, TheSharedNameByVersion) {
-  Install(catalogue::RhudalDriverName(), GetParam().version, RhudalItems);
-  RhudalItems();
-  ASSERT_NE(Open(), nullptr);
-  EXPECT_NE(ObjectAs<CQvDdmRhudal>(), nullptr);
-  EXPECT_EQ(ObjectAs<CQvDdmRhudalPL>() != nullptr, GetParam().later);
-  EXPECT_EQ(h->object->GetDriverTypeDetail(), 125);
-  EXPECT_EQ(h->object->GetDriverID(), 1068);
+class RhudalPLVersions : public ModelTest {};
+TEST_F(RhudalPLVersions, TheSharedNameByVersion) {
+  const std::string name = catalogue::RhudalDriverName();
+  RunRegistrationCases({{name, "2.5.2.11", typeid(CQvDdmRhudal), 125, 1068},
+                        {name, "2.5.2.12", typeid(CQvDdmRhudalPL), 125, 1068},
+                        {name, "2.9.0.0", typeid(CQvDdmRhudalPL), 125, 1068}},
+                       RhudalItems);
 }
-INSTANTIATE_TEST_SUITE_P(Versions, RhudalPLVersions,
-                         testing::Values(VersionCase{"2.5.2.11", false}, VersionCase{"2.5.2.12", true},
-                                         VersionCase{"2.9.0.0", true}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(RhudalPL, MemberListsAfterConstruction) {
   RhudalItems();

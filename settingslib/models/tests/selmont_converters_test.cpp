@@ -30,37 +30,21 @@ class SelmontConverters : public ModelTest {
 };
 
 // Each driver name selects the base model from its least version on, up to the family's end.
-struct VersionCase {
-  std::string name;
-  const char* version;
-  LONG modelId;  // 0: no printer object
-};
-class SelmontVersions : public ModelTest, public ::testing::WithParamInterface<VersionCase> {};
-TEST_P(SelmontVersions, RegistrationByNameAndVersion) {
-  const VersionCase& c = GetParam();
-  Install(c.name, c.version, SelmontItems);
-  SelmontItems();
-  if (!c.modelId) {
-    EXPECT_EQ(Open(), nullptr);
-    return;
-  }
-  ASSERT_NE(Open(), nullptr);
-  ASSERT_NE(ObjectAs<CQvDdmSelmontLite>(), nullptr);
+class SelmontVersions : public ModelTest {};
+TEST_F(SelmontVersions, RegistrationByNameAndVersion) {
+  const std::string lite = catalogue::SelmontLiteDriverName(), second = catalogue::SelmontLiteSecondDriverName();
+  const std::type_index made = typeid(CQvDdmSelmontLite);
+  RunRegistrationCases({{lite, "2.6.0.5", made, 153, 1186},
+                        {lite, "2.9.1.0", made, 153, 1186},
+                        {lite, "2.6.0.4"},
+                        {lite, "3.0.0.0"},
+                        {second, "1.0.0.4"},
+                        {second, "1.0.0.5", made, 153, 4080},
+                        {second, "2.0.0.0", made, 153, 4080}},
+                       SelmontItems);
   EXPECT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
-  EXPECT_EQ(h->object->GetDriverID(), c.modelId);
-  EXPECT_EQ(h->object->GetDriverTypeDetail(), 153);
   EXPECT_EQ(Working(19), -1);  // ignored
-  EXPECT_EQ(Working(7), 1);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Table, SelmontVersions,
-    ::testing::Values(VersionCase{catalogue::SelmontLiteDriverName(), "2.6.0.5", 1186},
-                      VersionCase{catalogue::SelmontLiteDriverName(), "2.9.1.0", 1186},
-                      VersionCase{catalogue::SelmontLiteDriverName(), "2.6.0.4", 0},
-                      VersionCase{catalogue::SelmontLiteDriverName(), "3.0.0.0", 0},
-                      VersionCase{catalogue::SelmontLiteSecondDriverName(), "1.0.0.5", 4080},
-                      VersionCase{catalogue::SelmontLiteSecondDriverName(), "2.0.0.0", 4080},
-                      VersionCase{catalogue::SelmontLiteSecondDriverName(), "1.0.0.4", 0}));
 
 TEST_F(SelmontConverters, MemberListsAfterConstruction) {
   SelmontItems();

@@ -11,35 +11,16 @@ namespace {
 using namespace modeltest;
 
 // The driver's name and version choose the class; each version on a machine of its own.
-struct VersionCase {
-  const char* version;
-  bool made;
-};
-class Tembrol2Versions : public ModelTest, public ::testing::WithParamInterface<VersionCase> {};
-TEST_P(Tembrol2Versions, PrinterClassFromItsLeastVersion) {
+class Tembrol2Versions : public ModelTest {};
+TEST_F(Tembrol2Versions, PrinterClassFromItsLeastVersion) {
   const std::string name = catalogue::Tembrol2DriverName();
-  Install(name, GetParam().version, Tembrol2Items);
-  Tembrol2Items();
-  Open();
-  if (!GetParam().made) {
-    EXPECT_EQ(h, nullptr);
-    EXPECT_EQ(PrtObjInfoList().FindEntry(name.c_str(), VersionKey(GetParam().version)), nullptr);
-    return;
-  }
-  ASSERT_NE(h, nullptr);
-  EXPECT_NE(ObjectAs<CQvDdmTembrol2>(), nullptr);
-  EXPECT_EQ(h->object->GetDriverTypeDetail(), 1012);
-  EXPECT_EQ(h->object->GetDriverID(), 1326);
+  const std::type_index made = typeid(CQvDdmTembrol2);
+  RunRegistrationCases({{name, "6.5.0.5"},
+                        {name, "6.5.0.6", made, 1012, 1326},
+                        {name, "6.5.1.0", made, 1012, 1326},
+                        {name, "7.0.0.0", made, 1012, 1326}},
+                       Tembrol2Items);
 }
-INSTANTIATE_TEST_SUITE_P(Printer, Tembrol2Versions,
-                         ::testing::Values(VersionCase{"6.5.0.5", false}, VersionCase{"6.5.0.6", true},
-                                           VersionCase{"6.5.1.0", true}, VersionCase{"7.0.0.0", true}),
-                         [](const auto& info) {
-                           std::string name = std::string("v") + info.param.version;
-                           for (char& ch : name)
-                             if (ch == '.') ch = '_';
-                           return name;
-                         });
 
 class Tembrol2Converters : public ModelTest {
  protected:

@@ -19,33 +19,16 @@ class TembrolModel : public ModelTest {
 };
 
 // The driver's name and version choose the class; each version on a machine of its own.
-struct VersionCase {
-  const char* version;
-  bool tembrol;  // else no printer object
-};
-class TembrolVersions : public ModelTest, public ::testing::WithParamInterface<VersionCase> {};
-TEST_P(TembrolVersions, PrinterClassFromItsLeastVersion) {
-  Install(catalogue::TembrolDriverName(), GetParam().version, TembrolItems);
-  TembrolItems();
-  Open();
-  if (!GetParam().tembrol) {
-    EXPECT_EQ(h, nullptr);
-    return;
-  }
-  ASSERT_NE(h, nullptr);
-  EXPECT_NE(ObjectAs<CQvDdmTembrol>(), nullptr);
-  EXPECT_EQ(h->object->GetDriverTypeDetail(), 1001);
-  EXPECT_EQ(h->object->GetDriverID(), 1272);
+class TembrolVersions : public ModelTest {};
+TEST_F(TembrolVersions, PrinterClassFromItsLeastVersion) {
+  const std::string name = catalogue::TembrolDriverName();
+  const std::type_index made = typeid(CQvDdmTembrol);
+  RunRegistrationCases({{name, "6.2.1.9"},
+                        {name, "6.2.2.0", made, 1001, 1272},
+                        {name, "6.2.2.1", made, 1001, 1272},
+                        {name, "7.0.0.0", made, 1001, 1272}},
+                       TembrolItems);
 }
-INSTANTIATE_TEST_SUITE_P(Printer, TembrolVersions,
-                         ::testing::Values(VersionCase{"6.2.1.9", false}, VersionCase{"6.2.2.0", true},
-                                           VersionCase{"6.2.2.1", true}, VersionCase{"7.0.0.0", true}),
-                         [](const auto& info) {
-                           std::string name = std::string("v") + info.param.version;
-                           for (char& ch : name)
-                             if (ch == '.') ch = '_';
-                           return name;
-                         });
 
 TEST_F(TembrolModel, MemberListsAfterConstruction) {
   TembrolItems();

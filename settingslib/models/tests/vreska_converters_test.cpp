@@ -23,54 +23,29 @@ const std::vector<Item> kThickFromTray5 = {{265, 4}, {388, 1}};
 
 // ---- registrations
 
-enum Made { kNone, kVreska, kPrazel, kVreskaFax, kPrazelFax };
-struct RegistrationCase {
-  const char* what;
-  std::string (*name)();
-  const char* version;
-  Made made;
-  LONG typeDetail, modelId;
-};
-const RegistrationCase kRegistrations[] = {
-    {"Vreska1", [] { return catalogue::VreskaDriverName(0); }, "6.4.0.3", kVreska, 1009, 1302},
-    {"Vreska1Below", [] { return catalogue::VreskaDriverName(0); }, "6.4.0.2", kNone, 0, 0},
-    {"Vreska2", [] { return catalogue::VreskaDriverName(1); }, "6.9.0.0", kVreska, 1009, 1303},
-    {"Vreska2Below", [] { return catalogue::VreskaDriverName(1); }, "6.3.9.9", kNone, 0, 0},
-    {"Prazel1", [] { return catalogue::PrazelDriverName(0); }, "6.9.0.1", kPrazel, 1033, 1498},
-    {"Prazel1Below", [] { return catalogue::PrazelDriverName(0); }, "6.9.0.0", kNone, 0, 0},
-    {"Prazel2", [] { return catalogue::PrazelDriverName(1); }, "7.0.0.0", kPrazel, 1033, 1499},
-    {"Prazel3", [] { return catalogue::PrazelDriverName(2); }, "6.9.0.1", kPrazel, 1033, 1500},
-    {"Prazel3Below", [] { return catalogue::PrazelDriverName(2); }, "6.8.9.9", kNone, 0, 0},
-    {"VreskaFax1", [] { return catalogue::VreskaFaxDriverName(0); }, "2.7.0.2", kVreskaFax, 182, 1304},
-    {"VreskaFax2", [] { return catalogue::VreskaFaxDriverName(1); }, "2.7.0.2", kVreskaFax, 182, 1305},
-    {"VreskaFax2Below", [] { return catalogue::VreskaFaxDriverName(1); }, "2.7.0.1", kNone, 0, 0},
-    {"PrazelFax1", [] { return catalogue::PrazelFaxDriverName(0); }, "2.9.0.1", kPrazelFax, 200, 1501},
-    {"PrazelFax2", [] { return catalogue::PrazelFaxDriverName(1); }, "2.9.1.0", kPrazelFax, 200, 1502},
-    {"PrazelFax3", [] { return catalogue::PrazelFaxDriverName(2); }, "2.9.0.1", kPrazelFax, 200, 1503},
-    {"PrazelFax3Below", [] { return catalogue::PrazelFaxDriverName(2); }, "2.9.0.0", kNone, 0, 0},
-};
-
-class VreskaRegistrations : public ModelTest, public ::testing::WithParamInterface<RegistrationCase> {};
-TEST_P(VreskaRegistrations, ClassFromNameAndLeastVersion) {
-  const RegistrationCase& c = GetParam();
-  const std::string name = c.name();
-  Install(name, c.version);
-  Open();
-  if (c.made == kNone) {
-    EXPECT_EQ(h, nullptr);
-    EXPECT_EQ(PrtObjInfoList().FindEntry(name.c_str(), VersionKey(c.version)), nullptr);
-    return;
-  }
-  ASSERT_NE(h, nullptr);
-  EXPECT_EQ(h->object->GetDriverTypeDetail(), c.typeDetail);
-  EXPECT_EQ(h->object->GetDriverID(), c.modelId);
-  EXPECT_EQ(ObjectAs<CQvDdmVreska>() != nullptr, c.made == kVreska || c.made == kPrazel);
-  EXPECT_EQ(ObjectAs<CQvDdmPrazel>() != nullptr, c.made == kPrazel);
-  EXPECT_EQ(ObjectAs<CQvDdmVreskaFAX>() != nullptr, c.made == kVreskaFax || c.made == kPrazelFax);
-  EXPECT_EQ(ObjectAs<CQvDdmPrazelFAX>() != nullptr, c.made == kPrazelFax);
+class VreskaRegistrations : public ModelTest {};
+TEST_F(VreskaRegistrations, ClassFromNameAndLeastVersion) {
+  RunRegistrationCases(
+      {
+          {catalogue::VreskaDriverName(0), "6.4.0.3", typeid(CQvDdmVreska), 1009, 1302},
+          {catalogue::VreskaDriverName(0), "6.4.0.2"},
+          {catalogue::VreskaDriverName(1), "6.9.0.0", typeid(CQvDdmVreska), 1009, 1303},
+          {catalogue::VreskaDriverName(1), "6.3.9.9"},
+          {catalogue::PrazelDriverName(0), "6.9.0.1", typeid(CQvDdmPrazel), 1033, 1498},
+          {catalogue::PrazelDriverName(0), "6.9.0.0"},
+          {catalogue::PrazelDriverName(1), "7.0.0.0", typeid(CQvDdmPrazel), 1033, 1499},
+          {catalogue::PrazelDriverName(2), "6.9.0.1", typeid(CQvDdmPrazel), 1033, 1500},
+          {catalogue::PrazelDriverName(2), "6.8.9.9"},
+          {catalogue::VreskaFaxDriverName(0), "2.7.0.2", typeid(CQvDdmVreskaFAX), 182, 1304},
+          {catalogue::VreskaFaxDriverName(1), "2.7.0.2", typeid(CQvDdmVreskaFAX), 182, 1305},
+          {catalogue::VreskaFaxDriverName(1), "2.7.0.1"},
+          {catalogue::PrazelFaxDriverName(0), "2.9.0.1", typeid(CQvDdmPrazelFAX), 200, 1501},
+          {catalogue::PrazelFaxDriverName(1), "2.9.1.0", typeid(CQvDdmPrazelFAX), 200, 1502},
+          {catalogue::PrazelFaxDriverName(2), "2.9.0.1", typeid(CQvDdmPrazelFAX), 200, 1503},
+          {catalogue::PrazelFaxDriverName(2), "2.9.0.0"},
+      },
+      nullptr);
 }
-INSTANTIATE_TEST_SUITE_P(Line, VreskaRegistrations, ::testing::ValuesIn(kRegistrations),
-                         [](const auto& info) { return std::string(info.param.what); });
 
 // ---- member order
 
