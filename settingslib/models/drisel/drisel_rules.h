@@ -7,6 +7,7 @@
 #include "settingslib/models/palven/palven_rules.h"
 #include "settingslib/models/rhudal/rhudal_pl_rules.h"
 #include "settingslib/models/rhudal/rhudal_rules.h"
+#include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/words.h"
@@ -18,11 +19,7 @@ using namespace rule_values;
 inline constexpr const char* kOwner = "CQvDdmDrisel_40";
 
 // A rule of the Rhudal family with its inputs and rows, traced under this class.
-constexpr RuleSpec Traced(const RuleSpec& base) {
-  RuleSpec spec = base;
-  spec.owner = kOwner;
-  return spec;
-}
+constexpr RuleSpec Traced(const RuleSpec& base) { return common::OwnedBy(base, kOwner); }
 
 // A rule of the Palven family with its inputs and rows under another name, traced under this class.
 constexpr RuleSpec Renamed(const RuleSpec& base, const char* name) {
@@ -631,35 +628,8 @@ inline constexpr RuleSpec CSR_DUPLEX_ORIENTATION_NUPNUMBERtoPUNCHPOSITION{
     "CSR_DUPLEX_ORIENTATION_NUPNUMBERtoPUNCHPOSITION", kOwner, kDuplexPunchIn, kOrientationCols, kDuplexPunchRows, 0};
 
 // With a binding margin a punch lies on the margin's edge.
-inline constexpr RuleInput kMarginPunchIn[] = {{341}, {267}};
-inline constexpr Arg kMarginPunchRows[] = {
-    1, 2, P,
-    1, 3, P,
-    1, 7, P,
-    1, 5, P,
-    1, 6, P,
-    1, 8, P,
-    2, 1, P,
-    2, 2, P,
-    2, 7, P,
-    2, 4, P,
-    2, 5, P,
-    2, 8, P,
-    3, 1, P,
-    3, 3, P,
-    3, 7, P,
-    3, 4, P,
-    3, 6, P,
-    3, 8, P,
-    4, 1, P,
-    4, 2, P,
-    4, 3, P,
-    4, 4, P,
-    4, 5, P,
-    4, 6, P,
-};
-inline constexpr RuleSpec CSR_MARGINSIDEtoPUNCHPOSITION{"CSR_MARGINSIDEtoPUNCHPOSITION", kOwner, kMarginPunchIn, {},
-                                                        kMarginPunchRows};
+inline constexpr RuleSpec CSR_MARGINSIDEtoPUNCHPOSITION =
+    common::OwnedBy(common::CSR_MARGINSIDEtoPUNCHPOSITION, kOwner);
 
 inline constexpr RuleSpec CSR_MARGINSIDEtoPRINTPOSITION = Traced(rhudal::CSR_MARGINSIDEtoPRINTPOSITION);
 inline constexpr RuleSpec CSR_MARGINSIDEtoPAGECOMPOSETYPE = Traced(rhudal::CSR_MARGINSIDEtoPAGECOMPOSETYPE);

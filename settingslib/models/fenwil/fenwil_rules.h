@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "settingslib/models/fenwil/fenwil.h"
+#include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/words.h"
@@ -172,14 +173,7 @@ inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoORIGIN{"CSR_PAGECOMPOSETYPEtoORIG
                                                       kComposeCols, kComposeOriginRows};
 
 // 7. Posters one-sided, booklets long-edge duplex.
-inline constexpr RuleInput kDuplexComposeIn[] = {{16}, {321}};
-inline constexpr Arg kDuplexComposeRows[] = {
-    1, A, A, P,
-    2, A, P, A,
-    3, A, P, P,
-};
-inline constexpr RuleSpec CSR_DUPLEXtoPAGECOMPOSETYPE{"CSR_DUPLEXtoPAGECOMPOSETYPE", kOwner, kDuplexComposeIn,
-                                                      kComposeCols, kDuplexComposeRows};
+inline constexpr RuleSpec CSR_DUPLEXtoPAGECOMPOSETYPE = common::OwnedBy(common::CSR_DUPLEXtoPAGECOMPOSETYPE, kOwner);
 
 // 8. No stapling on posters; a booklet only saddle-stitched.
 inline constexpr RuleInput kComposeStapleIn[] = {{320}, {321}};
@@ -223,21 +217,11 @@ inline constexpr RuleSpec CSR_DUPLEXtoPAPERTYPE{"CSR_DUPLEXtoPAPERTYPE", kOwner,
                                                 kDuplexPaperTypeRows};
 
 // 12. A booklet needs an output paper size.
-inline constexpr RuleInput kComposeOutPaperIn[] = {{262}, {321}};
-inline constexpr Arg kComposeOutPaperRows[] = {
-    267, A, A, P,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE{"CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE", kOwner,
-                                                               kComposeOutPaperIn, kComposeCols, kComposeOutPaperRows};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE =
+    common::OwnedBy(common::CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE, kOwner);
 
 // 13. A booklet takes no back cover and no insert sheets.
-inline constexpr RuleInput kBookletCoverIn[] = {{321}, {405}, {406}};
-inline constexpr Arg kBookletCoverRows[] = {
-    2, 1, X, P,
-    2, X, 1, P,
-};
-inline constexpr RuleSpec CSR_BOOKLETtoCOVERSHEET{"CSR_BOOKLETtoCOVERSHEET", kOwner, kBookletCoverIn, {},
-                                                  kBookletCoverRows};
+inline constexpr RuleSpec CSR_BOOKLETtoCOVERSHEET = common::OwnedBy(common::CSR_BOOKLETtoCOVERSHEET, kOwner);
 
 // 14. An automatic booklet partition is not folded only.
 inline constexpr RuleInput kPartitionFoldIn[] = {{446}, {4112}};
@@ -298,37 +282,8 @@ inline constexpr RuleSpec CSR_DUPLEXtoSTAPLEPOSITION{"CSR_DUPLEXtoSTAPLEPOSITION
 
 // 18. Staple positions on the binding side only.
 inline constexpr RuleInput kMarginStapleIn[] = {{267}, {320}};
-inline constexpr Arg kMarginStapleRows[] = {
-    0, X,  A,
-    X, 0,  A,
-    X, 11, A,
-    4, 2,  A,
-    4, 1,  A,
-    4, 8,  A,
-    1, 2,  A,
-    1, 1,  A,
-    1, 8,  A,
-    5, 4,  A,
-    5, 5,  A,
-    5, 6,  A,
-    2, 4,  A,
-    2, 5,  A,
-    2, 6,  A,
-    6, 2,  A,
-    6, 3,  A,
-    6, 4,  A,
-    3, 2,  A,
-    3, 3,  A,
-    3, 4,  A,
-    8, 8,  A,
-    8, 7,  A,
-    8, 6,  A,
-    7, 8,  A,
-    7, 7,  A,
-    7, 6,  A,
-};
-inline constexpr RuleSpec CSR_MARGINSIDEtoSTAPLEPOSITION{"CSR_MARGINSIDEtoSTAPLEPOSITION", kOwner, kMarginStapleIn,
-                                                         {}, kMarginStapleRows, P};
+inline constexpr RuleSpec CSR_MARGINSIDEtoSTAPLEPOSITION =
+    common::OwnedBy(common::CSR_MARGINSIDEtoSTAPLEPOSITION, kOwner);
 
 // 19. The sheet must stand as the binding margin needs.
 inline constexpr auto kMarginNupRows = GeneratedRows<4, 48>([](auto line) {
@@ -344,20 +299,7 @@ inline constexpr RuleSpec CSR_MARGINSIDEtoNUP_ORIENTATION{"CSR_MARGINSIDEtoNUP_O
 
 // 20. No mixed-size printing with a binding margin.
 inline constexpr Arg kYesNoCols[] = {1, 0};
-inline constexpr RuleInput kMarginMixIn[] = {{267}, {498}};
-inline constexpr Arg kMarginMixRows[] = {
-    0, A, A,
-    1, P, A,
-    2, P, A,
-    3, P, A,
-    7, P, A,
-    4, P, A,
-    5, P, A,
-    6, P, A,
-    8, P, A,
-};
-inline constexpr RuleSpec CSR_MARGINSIDEtoMIXSIZEPRINT{"CSR_MARGINSIDEtoMIXSIZEPRINT", kOwner, kMarginMixIn,
-                                                       kYesNoCols, kMarginMixRows, P};
+inline constexpr RuleSpec CSR_MARGINSIDEtoMIXSIZEPRINT = common::OwnedBy(common::CSR_MARGINSIDEtoMIXSIZEPRINT, kOwner);
 
 // 21. Punching in duplex on the binding edge of the sheet.
 inline constexpr auto kDuplexPunchRows = GeneratedRows<5, 108>([](auto line) {
@@ -378,34 +320,8 @@ inline constexpr RuleSpec CSR_DUPLEX_ORIENTATION_NUPNUMBERtoPUNCHPOSITION{
 
 // 22. Punching on the binding side only.
 inline constexpr RuleInput kMarginPunchIn[] = {{341}, {267}};
-inline constexpr Arg kMarginPunchRows[] = {
-    1, 2, P,
-    1, 3, P,
-    1, 7, P,
-    1, 5, P,
-    1, 6, P,
-    1, 8, P,
-    2, 1, P,
-    2, 2, P,
-    2, 7, P,
-    2, 4, P,
-    2, 5, P,
-    2, 8, P,
-    3, 1, P,
-    3, 3, P,
-    3, 7, P,
-    3, 4, P,
-    3, 6, P,
-    3, 8, P,
-    4, 1, P,
-    4, 2, P,
-    4, 3, P,
-    4, 4, P,
-    4, 5, P,
-    4, 6, P,
-};
-inline constexpr RuleSpec CSR_MARGINSIDEtoPUNCHPOSITION{"CSR_MARGINSIDEtoPUNCHPOSITION", kOwner, kMarginPunchIn, {},
-                                                        kMarginPunchRows};
+inline constexpr RuleSpec CSR_MARGINSIDEtoPUNCHPOSITION =
+    common::OwnedBy(common::CSR_MARGINSIDEtoPUNCHPOSITION, kOwner);
 
 // 23. No print-position adjustment with a binding margin.
 inline constexpr Arg kAdjustCols[] = {0, 1};
@@ -579,8 +495,8 @@ inline constexpr Arg kPunchStapleRows[] = {
     4, 4, P,
     4, 5, P,
 };
-inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPUNCHPOSITION{"CSR_STAPLEPOSITIONtoPUNCHPOSITION", kOwner,
-                                                            kPunchStapleIn, {}, kPunchStapleRows};
+inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPUNCHPOSITION =
+    common::OwnedBy(common::CSR_STAPLEPOSITIONtoPUNCHPOSITION, kOwner);
 
 // 38. Stapling only with Z-folding; saddle stitching also with folio-multi folding.
 inline constexpr auto kFoldStapleRows = GeneratedRows<7, 11>([](auto line) {
@@ -779,14 +695,7 @@ inline constexpr RuleSpec CSR_INSERTSHEETtoINSERTSHEETPOS{"CSR_INSERTSHEETtoINSE
                                                           {}, kInsertPosRows, A, InsertPositionSet};
 
 // 55. A poster takes no covers and no insert sheets.
-inline constexpr RuleInput kComposeCoverIn[] = {{321}, {404}, {405}, {406}};
-inline constexpr Arg kComposeCoverRows[] = {
-    1, 1, X, X, P,
-    1, X, 1, X, P,
-    1, X, X, 1, P,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSEtoCOVERSHEET{"CSR_PAGECOMPOSEtoCOVERSHEET", kOwner, kComposeCoverIn, {},
-                                                      kComposeCoverRows};
+inline constexpr RuleSpec CSR_PAGECOMPOSEtoCOVERSHEET = common::OwnedBy(common::CSR_PAGECOMPOSEtoCOVERSHEET, kOwner);
 
 // Writes `values` to `targets` when all of them are in the set; a missing one changes nothing.
 void Assign(CAttrSet* set, std::span<const DWORD> targets, std::span<const Arg> values);

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "settingslib/models/kelvaro/kelvaro.h"
+#include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/words.h"
@@ -346,22 +347,7 @@ inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE{"CSR_NUPtoPAGECOMPOSETYPE", k
                                                    kNupComposeRows, P};
 
 // 14. Forms are made and laid over only at one page per sheet.
-inline constexpr RuleInput kNupFormIn[] = {{295}, {336}, {339}};
-inline constexpr Arg kNupFormRows[] = {
-    1,  1, X, A,
-    2,  1, X, P,
-    4,  1, X, P,
-    8,  1, X, P,
-    16, 1, X, P,
-    32, 1, X, P,
-    1,  X, 1, A,
-    2,  X, 1, P,
-    4,  X, 1, P,
-    8,  X, 1, P,
-    16, X, 1, P,
-    32, X, 1, P,
-};
-inline constexpr RuleSpec CSR_NUPtoFORM{"CSR_NUPtoFORM", kOwner, kNupFormIn, {}, kNupFormRows};
+inline constexpr RuleSpec CSR_NUPtoFORM = common::OwnedBy(common::CSR_NUPtoFORM, kOwner);
 
 // 15. A poster prints from the upper left only.
 inline constexpr RuleInput kOriginIn[] = {{382}, {321}};
@@ -405,15 +391,7 @@ inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION{"CSR_PAGECOMPOSETY
                                                               kComposeStapleIn, kComposeCols, kComposeStapleRows, P};
 
 // 18. No forms on posters or booklets.
-inline constexpr RuleInput kComposeFormIn[] = {{321}, {336}, {339}};
-inline constexpr Arg kComposeFormRows[] = {
-    1, 1, X, P,
-    1, X, 1, P,
-    2, 1, X, P,
-    2, X, 1, P,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoFORM{"CSR_PAGECOMPOSETYPEtoFORM", kOwner, kComposeFormIn, {},
-                                                    kComposeFormRows};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoFORM = common::OwnedBy(common::CSR_PAGECOMPOSETYPEtoFORM, kOwner);
 
 // 19. No stamp on a poster.
 int StampSelected(CMemberLists& owner, CAttrSet& set, int* result);
@@ -478,13 +456,7 @@ inline constexpr RuleSpec CSR_OPTION_BOOKLET_TRAYtoSTAPLE_SADDLE_STITCHING{
     "CSR_OPTION_BOOKLET_TRAYtoSTAPLE_SADDLE_STITCHING", kOwner, kBookletTraySaddleIn, {}, kBookletTraySaddleRows};
 
 // 24. A booklet takes no back cover and no inserted cover sheet.
-inline constexpr RuleInput kBookletCoverIn[] = {{321}, {405}, {406}};
-inline constexpr Arg kBookletCoverRows[] = {
-    2, 1, X, P,
-    2, X, 1, P,
-};
-inline constexpr RuleSpec CSR_BOOKLETtoCOVERSHEET{"CSR_BOOKLETtoCOVERSHEET", kOwner, kBookletCoverIn, {},
-                                                  kBookletCoverRows};
+inline constexpr RuleSpec CSR_BOOKLETtoCOVERSHEET = common::OwnedBy(common::CSR_BOOKLETtoCOVERSHEET, kOwner);
 
 // 25. Saddle-stapled booklets refuse special paper types, from "Tray5" and by automatic selection.
 inline constexpr RuleInput kSaddleTypeIn[] = {{388}, {4102}, {265}, {321}, {496}};
@@ -619,38 +591,8 @@ inline constexpr RuleSpec CSR_DUPLEXtoSTAPLEPOSITION{"CSR_DUPLEXtoSTAPLEPOSITION
                                                      kOrientationCols, kDuplexStapleRows, P};
 
 // 30. A binding margin goes with the staples on its own side.
-inline constexpr RuleInput kMarginStapleIn[] = {{267}, {320}};
-inline constexpr Arg kMarginStapleRows[] = {
-    0, X,  A,
-    X, 0,  A,
-    X, 11, A,
-    4, 2,  A,
-    4, 1,  A,
-    4, 8,  A,
-    1, 2,  A,
-    1, 1,  A,
-    1, 8,  A,
-    5, 4,  A,
-    5, 5,  A,
-    5, 6,  A,
-    2, 4,  A,
-    2, 5,  A,
-    2, 6,  A,
-    6, 2,  A,
-    6, 3,  A,
-    6, 4,  A,
-    3, 2,  A,
-    3, 3,  A,
-    3, 4,  A,
-    8, 8,  A,
-    8, 7,  A,
-    8, 6,  A,
-    7, 8,  A,
-    7, 7,  A,
-    7, 6,  A,
-};
-inline constexpr RuleSpec CSR_MARGINSIDEtoSTAPLEPOSITION{"CSR_MARGINSIDEtoSTAPLEPOSITION", kOwner, kMarginStapleIn, {},
-                                                         kMarginStapleRows, P};
+inline constexpr RuleSpec CSR_MARGINSIDEtoSTAPLEPOSITION =
+    common::OwnedBy(common::CSR_MARGINSIDEtoSTAPLEPOSITION, kOwner);
 
 // 31. The binding-margin side by pages per sheet and orientation.
 inline constexpr RuleInput kMarginNupIn[] = {{267}, {295}, {7}};
@@ -668,7 +610,6 @@ inline constexpr RuleSpec CSR_MARGINSIDEtoNUP_ORIENTATION{"CSR_MARGINSIDEtoNUP_O
 
 // 32. No binding margin with mixed-size printing.
 inline constexpr RuleInput kMarginMixIn[] = {{267}, {498}};
-inline constexpr Arg kMixCols[] = {1, 0};
 inline constexpr Arg kMarginMixRows[] = {
     0, A, A,
     1, P, A,
@@ -680,8 +621,7 @@ inline constexpr Arg kMarginMixRows[] = {
     6, P, A,
     8, P, A,
 };
-inline constexpr RuleSpec CSR_MARGINSIDEtoMIXSIZEPRINT{"CSR_MARGINSIDEtoMIXSIZEPRINT", kOwner, kMarginMixIn, kMixCols,
-                                                       kMarginMixRows, P};
+inline constexpr RuleSpec CSR_MARGINSIDEtoMIXSIZEPRINT = common::OwnedBy(common::CSR_MARGINSIDEtoMIXSIZEPRINT, kOwner);
 
 // 33. Punch edges by the duplex edge, pages per sheet and orientation.
 inline constexpr RuleInput kDuplexPunchIn[] = {{341}, {295}, {16}, {7}};
@@ -697,35 +637,8 @@ inline constexpr RuleSpec CSR_DUPLEX_ORIENTATION_NUPNUMBERtoPUNCHPOSITION{
     "CSR_DUPLEX_ORIENTATION_NUPNUMBERtoPUNCHPOSITION", kOwner, kDuplexPunchIn, kOrientationCols, kDuplexPunchRows, P};
 
 // 34. A punch edge goes with no binding margin or one on its own side.
-inline constexpr RuleInput kMarginPunchIn[] = {{341}, {267}};
-inline constexpr Arg kMarginPunchRows[] = {
-    1, 2, P,
-    1, 3, P,
-    1, 7, P,
-    1, 5, P,
-    1, 6, P,
-    1, 8, P,
-    2, 1, P,
-    2, 2, P,
-    2, 7, P,
-    2, 4, P,
-    2, 5, P,
-    2, 8, P,
-    3, 1, P,
-    3, 3, P,
-    3, 7, P,
-    3, 4, P,
-    3, 6, P,
-    3, 8, P,
-    4, 1, P,
-    4, 2, P,
-    4, 3, P,
-    4, 4, P,
-    4, 5, P,
-    4, 6, P,
-};
-inline constexpr RuleSpec CSR_MARGINSIDEtoPUNCHPOSITION{"CSR_MARGINSIDEtoPUNCHPOSITION", kOwner, kMarginPunchIn, {},
-                                                        kMarginPunchRows};
+inline constexpr RuleSpec CSR_MARGINSIDEtoPUNCHPOSITION =
+    common::OwnedBy(common::CSR_MARGINSIDEtoPUNCHPOSITION, kOwner);
 
 // 35. No print-position adjustment with a binding margin.
 inline constexpr RuleInput kMarginPositionIn[] = {{267}, {4106}};
@@ -1076,31 +989,8 @@ inline constexpr RuleSpec CSR_PUNCHPOSITION_PUNCH_MIXSIZEtoOUTPAPER{"CSR_PUNCHPO
                                                                     kOwner, kPunchOutIn, {}, kMixPunchOutRows};
 
 // 60. A punch edge takes only the staples on its own edge.
-inline constexpr RuleInput kPunchStapleIn[] = {{341}, {320}};
-inline constexpr Arg kPunchStapleRows[] = {
-    1, 3, P,
-    1, 4, P,
-    1, 5, P,
-    1, 6, P,
-    1, 7, P,
-    2, 1, P,
-    2, 5, P,
-    2, 6, P,
-    2, 7, P,
-    2, 8, P,
-    3, 1, P,
-    3, 2, P,
-    3, 3, P,
-    3, 7, P,
-    3, 8, P,
-    4, 1, P,
-    4, 2, P,
-    4, 3, P,
-    4, 4, P,
-    4, 5, P,
-};
-inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPUNCHPOSITION{"CSR_STAPLEPOSITIONtoPUNCHPOSITION", kOwner,
-                                                            kPunchStapleIn, {}, kPunchStapleRows};
+inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPUNCHPOSITION =
+    common::OwnedBy(common::CSR_STAPLEPOSITIONtoPUNCHPOSITION, kOwner);
 
 // 61. The trays that feed each fold.
 inline constexpr RuleInput kFoldSourceIn[] = {{265}, {4097}};
@@ -1433,14 +1323,7 @@ inline constexpr RuleSpec CSR_BOOKLETtoFRONTCOVERSHEET{"CSR_BOOKLETtoFRONTCOVERS
                                                        kBookletFrontRows};
 
 // 86. A poster takes no covers or insert sheets.
-inline constexpr RuleInput kPosterCoverIn[] = {{321}, {404}, {405}, {406}};
-inline constexpr Arg kPosterCoverRows[] = {
-    1, 1, X, X, P,
-    1, X, 1, X, P,
-    1, X, X, 1, P,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSEtoCOVERSHEET{"CSR_PAGECOMPOSEtoCOVERSHEET", kOwner, kPosterCoverIn, {},
-                                                      kPosterCoverRows};
+inline constexpr RuleSpec CSR_PAGECOMPOSEtoCOVERSHEET = common::OwnedBy(common::CSR_PAGECOMPOSEtoCOVERSHEET, kOwner);
 
 // 87. to 89. Saddle-stitched index tabs take no cover or insert sheet from "Tray8".
 inline constexpr Arg kTabSaddleRows[] = {

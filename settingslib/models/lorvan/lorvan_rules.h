@@ -5,6 +5,7 @@
 #include <span>
 
 #include "settingslib/models/lorvan/lorvan.h"
+#include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 
@@ -76,15 +77,7 @@ inline constexpr RuleSpec CSR_CREATEFORM_FORMOVERLAY{"CSR_CREATEFORM_FORMOVERLAY
                                                      kCreateFormOverlayRows};
 
 // 2.
-inline constexpr RuleInput kComposeFormIn[] = {{321}, {336}, {339}};
-inline constexpr Arg kComposeFormRows[] = {
-    1, 1, X, P,
-    1, X, 1, P,
-    2, 1, X, P,
-    2, X, 1, P,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoFORM{"CSR_PAGECOMPOSETYPEtoFORM", kOwner, kComposeFormIn, {},
-                                                    kComposeFormRows};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoFORM = common::OwnedBy(common::CSR_PAGECOMPOSETYPEtoFORM, kOwner);
 
 // 3.
 inline constexpr RuleInput kNupFormIn[] = {{295}, {336}, {339}};
@@ -116,32 +109,15 @@ inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE{"CSR_NUPtoPAGECOMPOSETYPE", k
                                                    kNupComposeRows};
 
 // 5. A booklet needs long-edge duplex; a poster is one-sided.
-inline constexpr RuleInput kDuplexComposeIn[] = {{16}, {321}};
-inline constexpr Arg kDuplexComposeRows[] = {
-    1, A, A, P,
-    2, A, P, A,
-    3, A, P, P,
-};
-inline constexpr RuleSpec CSR_DUPLEXtoPAGECOMPOSETYPE{"CSR_DUPLEXtoPAGECOMPOSETYPE", kOwner, kDuplexComposeIn,
-                                                      kComposeCols, kDuplexComposeRows};
+inline constexpr RuleSpec CSR_DUPLEXtoPAGECOMPOSETYPE = common::OwnedBy(common::CSR_DUPLEXtoPAGECOMPOSETYPE, kOwner);
 
 // 6. A booklet needs an explicit output paper size.
-inline constexpr RuleInput kComposeOutputIn[] = {{262}, {321}};
-inline constexpr Arg kComposeOutputRows[] = {
-    267, A, A, P,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE{"CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE", kOwner,
-                                                               kComposeOutputIn, kComposeCols, kComposeOutputRows};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE =
+    common::OwnedBy(common::CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE, kOwner);
 
 // 7. These paper sizes print onto another output size.
-inline constexpr RuleInput kOutputPaperIn[] = {{8}, {262}};
-inline constexpr Arg kOutputPaperRows[] = {
-    270, 267, P,
-    66,  267, P,
-    45,  267, P,
-};
-inline constexpr RuleSpec CSR_OUTPUTPAPERSIZEtoPAPERSIZE{"CSR_OUTPUTPAPERSIZEtoPAPERSIZE", kOwner, kOutputPaperIn, {},
-                                                         kOutputPaperRows};
+inline constexpr RuleSpec CSR_OUTPUTPAPERSIZEtoPAPERSIZE =
+    common::OwnedBy(common::CSR_OUTPUTPAPERSIZEtoPAPERSIZE, kOwner);
 
 // 8. Postcards and envelopes are fed only from "Tray5".
 inline constexpr RuleInput kSourceSizeIn[] = {{262}, {8}, {265}};
@@ -169,23 +145,10 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoPAPETYPE{"CSR_PAPERSIZEtoPAPETYPE", kOw
                                                   PaperSizeToPaperType};
 
 // 13.
-inline constexpr RuleInput kBookletCoverIn[] = {{321}, {405}, {406}};
-inline constexpr Arg kBookletCoverRows[] = {
-    2, 1, X, P,
-    2, X, 1, P,
-};
-inline constexpr RuleSpec CSR_BOOKLETtoCOVERSHEET{"CSR_BOOKLETtoCOVERSHEET", kOwner, kBookletCoverIn, {},
-                                                  kBookletCoverRows};
+inline constexpr RuleSpec CSR_BOOKLETtoCOVERSHEET = common::OwnedBy(common::CSR_BOOKLETtoCOVERSHEET, kOwner);
 
 // 14.
-inline constexpr RuleInput kPosterCoverIn[] = {{321}, {404}, {405}, {406}};
-inline constexpr Arg kPosterCoverRows[] = {
-    1, 1, X, X, P,
-    1, X, 1, X, P,
-    1, X, X, 1, P,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSEtoCOVERSHEET{"CSR_PAGECOMPOSEtoCOVERSHEET", kOwner, kPosterCoverIn, {},
-                                                      kPosterCoverRows};
+inline constexpr RuleSpec CSR_PAGECOMPOSEtoCOVERSHEET = common::OwnedBy(common::CSR_PAGECOMPOSEtoCOVERSHEET, kOwner);
 
 // 15. A partitioned booklet has no front cover.
 inline constexpr RuleInput kBookletFrontIn[] = {{321}, {446}, {404}};
@@ -301,28 +264,11 @@ inline constexpr RuleSpec CSR_MARGINSIDEtoPAGECOMPOSETYPE{"CSR_MARGINSIDEtoPAGEC
                                                           kComposePositionIn, kPositionCols, kComposePositionRows};
 
 // 23. A binding margin excludes posters and booklets.
-inline constexpr RuleInput kComposeMarginIn[] = {{267}, {321}};
-inline constexpr Arg kComposeMarginRows[] = {
-    6, A, P, P,
-    8, A, P, P,
-    4, A, P, P,
-    5, A, P, P,
-    3, A, P, P,
-    7, A, P, P,
-    1, A, P, P,
-    2, A, P, P,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoMARGINSIDE{"CSR_PAGECOMPOSETYPEtoMARGINSIDE", kOwner, kComposeMarginIn,
-                                                          kComposeCols, kComposeMarginRows};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoMARGINSIDE =
+    common::OwnedBy(common::CSR_PAGECOMPOSETYPEtoMARGINSIDE, kOwner);
 
 // 24. Black-and-white printing allows only the colour adjustment "Offer".
-inline constexpr RuleInput kColourIcmIn[] = {{270}, {293}};
-inline constexpr Arg kColourIcmRows[] = {
-    1, 3, P,
-    1, 1, P,
-    1, 4, P,
-};
-inline constexpr RuleSpec CSR_COLORMODEtoICMMODE{"CSR_COLORMODEtoICMMODE", kOwner, kColourIcmIn, {}, kColourIcmRows};
+inline constexpr RuleSpec CSR_COLORMODEtoICMMODE = common::OwnedBy(common::CSR_COLORMODEtoICMMODE, kOwner);
 
 // 25.
 inline constexpr RuleInput kSharpnessDocPropIn[] = {{553}, {510}};

@@ -5,6 +5,7 @@
 
 #include "settingslib/models/rhudal/rhudal_pl_rules.h"
 #include "settingslib/models/rhudal/rhudal_rules.h"
+#include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/words.h"
@@ -16,11 +17,7 @@ using namespace rule_values;
 inline constexpr const char* kOwner = "CQvDdmPalven_15";
 
 // A rule of the Rhudal family with its inputs and rows, traced under this class.
-constexpr RuleSpec Traced(const RuleSpec& base) {
-  RuleSpec spec = base;
-  spec.owner = kOwner;
-  return spec;
-}
+constexpr RuleSpec Traced(const RuleSpec& base) { return common::OwnedBy(base, kOwner); }
 
 // Paper codes the rules name; 44 has no word of its own.
 inline constexpr LONG kA1 = 270, kA2 = 66, kA3 = 8, kA4 = 9, kA5 = 11, kB4 = 12, kB5 = 13;

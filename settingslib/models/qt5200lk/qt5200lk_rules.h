@@ -6,6 +6,7 @@
 
 #include "settingslib/models/dumarel/dumarel_rules.h"
 #include "settingslib/models/qt5200lk/qt5200lk.h"
+#include "settingslib/rules/common_rules.h"
 
 namespace qt5200lk {
 
@@ -333,14 +334,7 @@ inline constexpr RuleSpec CSR_INSERTSHEETtoINSERTSHEETPOS{"CSR_INSERTSHEETtoINSE
                                                           InsertPositionGiven};
 
 // 57. A poster excludes covers and insert sheets.
-inline constexpr RuleInput kPosterCoverIn[] = {{321}, {404}, {405}, {406}};
-inline constexpr Arg kPosterCoverRows[] = {
-    1, 1, X, X, P,
-    1, X, 1, X, P,
-    1, X, X, 1, P,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSEtoCOVERSHEET{"CSR_PAGECOMPOSEtoCOVERSHEET", kOwner, kPosterCoverIn, {},
-                                                      kPosterCoverRows};
+inline constexpr RuleSpec CSR_PAGECOMPOSEtoCOVERSHEET = common::OwnedBy(common::CSR_PAGECOMPOSEtoCOVERSHEET, kOwner);
 
 // 58. Form creation needs a form path and a form name.
 int FormPathAndNameGiven(CMemberLists& owner, CAttrSet& set, int* result);

@@ -7,6 +7,7 @@
 
 #include "settingslib/models/dumarel/dumarel_rules.h"
 #include "settingslib/models/qt5270lk/qt5270lk.h"
+#include "settingslib/rules/common_rules.h"
 
 namespace qt5270lk {
 
@@ -65,8 +66,8 @@ inline constexpr Arg kOutputPaperRows[] = {
     66,  267, P,
     45,  267, P,
 };
-inline constexpr RuleSpec CSR_OUTPUTPAPERSIZEtoPAPERSIZE{"CSR_OUTPUTPAPERSIZEtoPAPERSIZE", kOwner, kOutputPaperIn, {},
-                                                         kOutputPaperRows};
+inline constexpr RuleSpec CSR_OUTPUTPAPERSIZEtoPAPERSIZE =
+    common::OwnedBy(common::CSR_OUTPUTPAPERSIZEtoPAPERSIZE, kOwner);
 
 // 52. The standard sizes from every source, envelopes and special sizes from the bypass only, unfed sizes
 // from none.
@@ -245,15 +246,7 @@ inline constexpr auto kNupFormRows = [] {
   return rows;
 }();
 inline constexpr RuleSpec CSR_NUPtoFORM{"CSR_NUPtoFORM", kOwner, kNupFormIn, {}, kNupFormRows};
-inline constexpr RuleInput kComposeFormIn[] = {{321}, {336}, {339}};
-inline constexpr Arg kComposeFormRows[] = {
-    1, 1, X, P,
-    1, X, 1, P,
-    2, 1, X, P,
-    2, X, 1, P,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoFORM{"CSR_PAGECOMPOSETYPEtoFORM", kOwner, kComposeFormIn, {},
-                                                    kComposeFormRows};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoFORM = common::OwnedBy(common::CSR_PAGECOMPOSETYPEtoFORM, kOwner);
 
 // 71. Sample and mailbox prints need collation.
 inline constexpr RuleInput kPrintTypeCollateIn[] = {{334}, {18}};

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "settingslib/models/rhudal/rhudal.h"
+#include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/words.h"
@@ -223,22 +224,7 @@ inline constexpr Arg kNupComposeRows[] = {
 inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE{"CSR_NUPtoPAGECOMPOSETYPE", kOwner, kNupComposeIn, kComposeCols,
                                                    kNupComposeRows, 0};
 
-inline constexpr RuleInput kNupFormIn[] = {{295}, {336}, {339}};
-inline constexpr Arg kNupFormRows[] = {
-    1,  1, X, A,
-    2,  1, X, P,
-    4,  1, X, P,
-    8,  1, X, P,
-    16, 1, X, P,
-    32, 1, X, P,
-    1,  X, 1, A,
-    2,  X, 1, P,
-    4,  X, 1, P,
-    8,  X, 1, P,
-    16, X, 1, P,
-    32, X, 1, P,
-};
-inline constexpr RuleSpec CSR_NUPtoFORM{"CSR_NUPtoFORM", kOwner, kNupFormIn, {}, kNupFormRows};
+inline constexpr RuleSpec CSR_NUPtoFORM = common::OwnedBy(common::CSR_NUPtoFORM, kOwner);
 
 inline constexpr RuleInput kOriginIn[] = {{382}, {321}};
 inline constexpr Arg kOriginRows[] = {
@@ -260,15 +246,7 @@ inline constexpr Arg kDuplexComposeRows[] = {
 inline constexpr RuleSpec CSR_DUPLEXtoPAGECOMPOSETYPE{"CSR_DUPLEXtoPAGECOMPOSETYPE", kOwner, kDuplexComposeIn,
                                                       kComposeCols, kDuplexComposeRows, 0};
 
-inline constexpr RuleInput kComposeFormIn[] = {{321}, {336}, {339}};
-inline constexpr Arg kComposeFormRows[] = {
-    1, 1, X, P,
-    1, X, 1, P,
-    2, 1, X, P,
-    2, X, 1, P,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoFORM{"CSR_PAGECOMPOSETYPEtoFORM", kOwner, kComposeFormIn, {},
-                                                    kComposeFormRows};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoFORM = common::OwnedBy(common::CSR_PAGECOMPOSETYPEtoFORM, kOwner);
 
 // A poster takes no stamp; the row applies only to a stamp name that is not empty.
 bool StampNamed(CMemberLists& owner, CAttrSet& set);
@@ -522,13 +500,7 @@ inline constexpr RuleSpec CSR_OHPINSERTSHEETBINtoCOVERBIN{"CSR_OHPINSERTSHEETBIN
                                                           kInsertBinCoverIn, {}, kInsertBinCoverRows};
 
 // Black and white takes only the colour adjustment "Offer".
-inline constexpr RuleInput kColourIcmIn[] = {{270}, {293}};
-inline constexpr Arg kColourIcmRows[] = {
-    1, 3, P,
-    1, 1, P,
-    1, 4, P,
-};
-inline constexpr RuleSpec CSR_COLORMODEtoICMMODE{"CSR_COLORMODEtoICMMODE", kOwner, kColourIcmIn, {}, kColourIcmRows};
+inline constexpr RuleSpec CSR_COLORMODEtoICMMODE = common::OwnedBy(common::CSR_COLORMODEtoICMMODE, kOwner);
 
 // Form creation needs its directory and name; the row applies only when one of them is empty.
 bool FormTextMissing(CMemberLists& owner, CAttrSet& set);

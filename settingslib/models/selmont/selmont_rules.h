@@ -6,6 +6,7 @@
 #include <span>
 
 #include "settingslib/models/selmont/selmont.h"
+#include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/words.h"
@@ -160,12 +161,8 @@ inline constexpr RuleSpec CSR_COVERBINtoOUTPAPER_PAPERTYPE{"CSR_COVERBINtoOUTPAP
 
 // 19. A booklet needs an output paper size.
 inline constexpr Arg kComposeCols[] = {0, 1, 2};
-inline constexpr RuleInput kComposeOutputIn[] = {{262}, {321}};
-inline constexpr Arg kComposeOutputRows[] = {
-    267, A, A, P,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE{"CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE", kOwner,
-                                                               kComposeOutputIn, kComposeCols, kComposeOutputRows};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE =
+    common::OwnedBy(common::CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE, kOwner);
 
 // 27. No OHP insert sheets while a small size (or SRA3 and 12X18 without tray module 1) is fed from Tray5.
 inline constexpr RuleInput kOhpSizeIn[] = {{262}, {8}, {265}, {481}};
@@ -237,14 +234,8 @@ inline constexpr RuleSpec CSR_OHPINSERTSHEETtoCOPIES{"CSR_OHPINSERTSHEETtoCOPIES
                                                      OhpInsertSheetsWithCopies};
 
 // 4. A1, A2 and 10X11 print only onto another output paper size.
-inline constexpr RuleInput kOutputPaperIn[] = {{8}, {262}};
-inline constexpr Arg kOutputPaperRows[] = {
-    270, 267, P,
-    66,  267, P,
-    45,  267, P,
-};
-inline constexpr RuleSpec CSR_OUTPUTPAPERSIZEtoPAPERSIZE{"CSR_OUTPUTPAPERSIZEtoPAPERSIZE", kOwner, kOutputPaperIn, {},
-                                                         kOutputPaperRows};
+inline constexpr RuleSpec CSR_OUTPUTPAPERSIZEtoPAPERSIZE =
+    common::OwnedBy(common::CSR_OUTPUTPAPERSIZEtoPAPERSIZE, kOwner);
 
 // 12. N-up never with a poster; 16 or 32 pages per sheet not with a booklet.
 inline constexpr RuleInput kNupComposeIn[] = {{295}, {321}};
@@ -288,25 +279,10 @@ inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoORIGIN{"CSR_PAGECOMPOSETYPEtoORIG
                                                       kComposeCols, kComposeOriginRows};
 
 // 15. A booklet needs long-edge duplex; a poster is one-sided.
-inline constexpr RuleInput kDuplexComposeIn[] = {{16}, {321}};
-inline constexpr Arg kDuplexComposeRows[] = {
-    1, A, A, P,
-    2, A, P, A,
-    3, A, P, P,
-};
-inline constexpr RuleSpec CSR_DUPLEXtoPAGECOMPOSETYPE{"CSR_DUPLEXtoPAGECOMPOSETYPE", kOwner, kDuplexComposeIn,
-                                                      kComposeCols, kDuplexComposeRows};
+inline constexpr RuleSpec CSR_DUPLEXtoPAGECOMPOSETYPE = common::OwnedBy(common::CSR_DUPLEXtoPAGECOMPOSETYPE, kOwner);
 
 // 16. No forms with posters and booklets.
-inline constexpr RuleInput kComposeFormIn[] = {{321}, {336}, {339}};
-inline constexpr Arg kComposeFormRows[] = {
-    1, 1, X, P,
-    1, X, 1, P,
-    2, 1, X, P,
-    2, X, 1, P,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoFORM{"CSR_PAGECOMPOSETYPEtoFORM", kOwner, kComposeFormIn, {},
-                                                    kComposeFormRows};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoFORM = common::OwnedBy(common::CSR_PAGECOMPOSETYPEtoFORM, kOwner);
 
 // 17. A poster carries no stamp; the row applies only while a stamp name is set.
 int StampNameEmpty(CMemberLists& owner, CAttrSet& set, int* result);
@@ -332,13 +308,7 @@ inline constexpr RuleSpec CSR_DUPLEXtoPAPERTYPE{"CSR_DUPLEXtoPAPERTYPE", kOwner,
                                                 kDuplexTypeRows};
 
 // 20. A booklet takes no back cover and no insert sheet.
-inline constexpr RuleInput kBookletCoverIn[] = {{321}, {405}, {406}};
-inline constexpr Arg kBookletCoverRows[] = {
-    2, 1, X, P,
-    2, X, 1, P,
-};
-inline constexpr RuleSpec CSR_BOOKLETtoCOVERSHEET{"CSR_BOOKLETtoCOVERSHEET", kOwner, kBookletCoverIn, {},
-                                                  kBookletCoverRows};
+inline constexpr RuleSpec CSR_BOOKLETtoCOVERSHEET = common::OwnedBy(common::CSR_BOOKLETtoCOVERSHEET, kOwner);
 
 // 21. The binding margin side against duplex, by whether the printed sheet stands upright.
 inline constexpr RuleInput kMarginDuplexIn[] = {{267}, {16}};
@@ -371,36 +341,12 @@ inline constexpr RuleSpec CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE{
     kMarginDuplexGroups};
 
 // 22. A binding margin excludes posters and booklets.
-inline constexpr RuleInput kComposeMarginIn[] = {{267}, {321}};
-inline constexpr Arg kComposeMarginRows[] = {
-    6, A, P, P,
-    8, A, P, P,
-    4, A, P, P,
-    5, A, P, P,
-    3, A, P, P,
-    7, A, P, P,
-    1, A, P, P,
-    2, A, P, P,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoMARGINSIDE{"CSR_PAGECOMPOSETYPEtoMARGINSIDE", kOwner, kComposeMarginIn,
-                                                          kComposeCols, kComposeMarginRows};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoMARGINSIDE =
+    common::OwnedBy(common::CSR_PAGECOMPOSETYPEtoMARGINSIDE, kOwner);
 
 // 23. A binding margin excludes mixed-size printing; any other value is prohibited.
 inline constexpr Arg kYesNoCols[] = {1, 0};
-inline constexpr RuleInput kMarginMixIn[] = {{267}, {498}};
-inline constexpr Arg kMarginMixRows[] = {
-    0, A, A,
-    1, P, A,
-    2, P, A,
-    3, P, A,
-    7, P, A,
-    4, P, A,
-    5, P, A,
-    6, P, A,
-    8, P, A,
-};
-inline constexpr RuleSpec CSR_MARGINSIDEtoMIXSIZEPRINT{"CSR_MARGINSIDEtoMIXSIZEPRINT", kOwner, kMarginMixIn,
-                                                       kYesNoCols, kMarginMixRows, P};
+inline constexpr RuleSpec CSR_MARGINSIDEtoMIXSIZEPRINT = common::OwnedBy(common::CSR_MARGINSIDEtoMIXSIZEPRINT, kOwner);
 
 // 24. A binding margin excludes the print-position adjustment.
 inline constexpr Arg kPositionCols[] = {0, 1};
@@ -498,23 +444,10 @@ inline constexpr RuleSpec CSR_INSERTSHEETtoINSERTSHEETPOS{"CSR_INSERTSHEETtoINSE
                                                           kInsertPosRows, 1, FirstInsertPositionGiven};
 
 // 36. A poster takes no cover and no insert sheet.
-inline constexpr RuleInput kPosterCoverIn[] = {{321}, {404}, {405}, {406}};
-inline constexpr Arg kPosterCoverRows[] = {
-    1, 1, X, X, P,
-    1, X, 1, X, P,
-    1, X, X, 1, P,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSEtoCOVERSHEET{"CSR_PAGECOMPOSEtoCOVERSHEET", kOwner, kPosterCoverIn, {},
-                                                      kPosterCoverRows};
+inline constexpr RuleSpec CSR_PAGECOMPOSEtoCOVERSHEET = common::OwnedBy(common::CSR_PAGECOMPOSEtoCOVERSHEET, kOwner);
 
 // 37. Black-and-white printing allows only the colour adjustment "Offer".
-inline constexpr RuleInput kColourIcmIn[] = {{270}, {293}};
-inline constexpr Arg kColourIcmRows[] = {
-    1, 3, P,
-    1, 1, P,
-    1, 4, P,
-};
-inline constexpr RuleSpec CSR_COLORMODEtoICMMODE{"CSR_COLORMODEtoICMMODE", kOwner, kColourIcmIn, {}, kColourIcmRows};
+inline constexpr RuleSpec CSR_COLORMODEtoICMMODE = common::OwnedBy(common::CSR_COLORMODEtoICMMODE, kOwner);
 
 // 38. Creating a form needs a directory and a name; the row applies only while one of them is empty.
 int FormDirectoryAndNameGiven(CMemberLists& owner, CAttrSet& set, int* result);

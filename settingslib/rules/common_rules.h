@@ -1,0 +1,230 @@
+// Constraint rules that several model families declare alike; a family takes one under its own trace name with
+// OwnedBy.
+#pragma once
+
+#include "settingslib/rules/framework.h"
+
+namespace common {
+
+using namespace rule_values;
+
+// The rule `base` traced under the class `owner`.
+constexpr RuleSpec OwnedBy(const RuleSpec& base, const char* owner) {
+  RuleSpec spec = base;
+  spec.owner = owner;
+  return spec;
+}
+
+// A booklet takes no back cover and no inserted cover sheet.
+inline constexpr RuleInput kBookletCoverIn[] = {{321}, {405}, {406}};
+inline constexpr Arg kBookletCoverRows[] = {
+    2, 1, X, P,
+    2, X, 1, P,
+};
+inline constexpr RuleSpec CSR_BOOKLETtoCOVERSHEET{
+    "CSR_BOOKLETtoCOVERSHEET", "", kBookletCoverIn, {}, kBookletCoverRows};
+
+// Black-and-white printing allows only the colour adjustment "Offer".
+inline constexpr RuleInput kColourIcmIn[] = {{270}, {293}};
+inline constexpr Arg kColourIcmRows[] = {
+    1, 3, P,
+    1, 1, P,
+    1, 4, P,
+};
+inline constexpr RuleSpec CSR_COLORMODEtoICMMODE{"CSR_COLORMODEtoICMMODE", "", kColourIcmIn, {}, kColourIcmRows};
+
+// Columns on the page composition: none, poster, booklet.
+inline constexpr RuleInput kDuplexComposeIn[] = {{16}, {321}};
+inline constexpr Arg kComposeCols[] = {0, 1, 2};
+inline constexpr Arg kDuplexComposeRows[] = {
+    1, A, A, P,
+    2, A, P, A,
+    3, A, P, P,
+};
+inline constexpr RuleSpec CSR_DUPLEXtoPAGECOMPOSETYPE{"CSR_DUPLEXtoPAGECOMPOSETYPE", "", kDuplexComposeIn, kComposeCols,
+                                                      kDuplexComposeRows};
+
+// No binding margin with mixed-size printing.
+inline constexpr RuleInput kMarginMixIn[] = {{267}, {498}};
+inline constexpr Arg kMixCols[] = {1, 0};
+inline constexpr Arg kMarginMixRows[] = {
+    0, A, A,
+    1, P, A,
+    2, P, A,
+    3, P, A,
+    7, P, A,
+    4, P, A,
+    5, P, A,
+    6, P, A,
+    8, P, A,
+};
+inline constexpr RuleSpec CSR_MARGINSIDEtoMIXSIZEPRINT{
+    "CSR_MARGINSIDEtoMIXSIZEPRINT", "", kMarginMixIn, kMixCols, kMarginMixRows, P};
+
+// A punch edge goes with no binding margin or one on its own side.
+inline constexpr RuleInput kMarginPunchIn[] = {{341}, {267}};
+inline constexpr Arg kMarginPunchRows[] = {
+    1, 2, P,
+    1, 3, P,
+    1, 7, P,
+    1, 5, P,
+    1, 6, P,
+    1, 8, P,
+    2, 1, P,
+    2, 2, P,
+    2, 7, P,
+    2, 4, P,
+    2, 5, P,
+    2, 8, P,
+    3, 1, P,
+    3, 3, P,
+    3, 7, P,
+    3, 4, P,
+    3, 6, P,
+    3, 8, P,
+    4, 1, P,
+    4, 2, P,
+    4, 3, P,
+    4, 4, P,
+    4, 5, P,
+    4, 6, P,
+};
+inline constexpr RuleSpec CSR_MARGINSIDEtoPUNCHPOSITION{
+    "CSR_MARGINSIDEtoPUNCHPOSITION", "", kMarginPunchIn, {}, kMarginPunchRows};
+
+// A binding margin goes with the staples on its own side.
+inline constexpr RuleInput kMarginStapleIn[] = {{267}, {320}};
+inline constexpr Arg kMarginStapleRows[] = {
+    0, X,  A,
+    X, 0,  A,
+    X, 11, A,
+    4, 2,  A,
+    4, 1,  A,
+    4, 8,  A,
+    1, 2,  A,
+    1, 1,  A,
+    1, 8,  A,
+    5, 4,  A,
+    5, 5,  A,
+    5, 6,  A,
+    2, 4,  A,
+    2, 5,  A,
+    2, 6,  A,
+    6, 2,  A,
+    6, 3,  A,
+    6, 4,  A,
+    3, 2,  A,
+    3, 3,  A,
+    3, 4,  A,
+    8, 8,  A,
+    8, 7,  A,
+    8, 6,  A,
+    7, 8,  A,
+    7, 7,  A,
+    7, 6,  A,
+};
+inline constexpr RuleSpec CSR_MARGINSIDEtoSTAPLEPOSITION{
+    "CSR_MARGINSIDEtoSTAPLEPOSITION", "", kMarginStapleIn, {}, kMarginStapleRows, P};
+
+// Forms are made and laid over only at one page per sheet.
+inline constexpr RuleInput kNupFormIn[] = {{295}, {336}, {339}};
+inline constexpr Arg kNupFormRows[] = {
+    1,  1, X, A,
+    2,  1, X, P,
+    4,  1, X, P,
+    8,  1, X, P,
+    16, 1, X, P,
+    32, 1, X, P,
+    1,  X, 1, A,
+    2,  X, 1, P,
+    4,  X, 1, P,
+    8,  X, 1, P,
+    16, X, 1, P,
+    32, X, 1, P,
+};
+inline constexpr RuleSpec CSR_NUPtoFORM{"CSR_NUPtoFORM", "", kNupFormIn, {}, kNupFormRows};
+
+// A1, A2 and 10X11 print only onto another output paper size.
+inline constexpr RuleInput kOutputPaperIn[] = {{8}, {262}};
+inline constexpr Arg kOutputPaperRows[] = {
+    270, 267, P,
+    66,  267, P,
+    45,  267, P,
+};
+inline constexpr RuleSpec CSR_OUTPUTPAPERSIZEtoPAPERSIZE{
+    "CSR_OUTPUTPAPERSIZEtoPAPERSIZE", "", kOutputPaperIn, {}, kOutputPaperRows};
+
+// No forms on posters or booklets.
+inline constexpr RuleInput kComposeFormIn[] = {{321}, {336}, {339}};
+inline constexpr Arg kComposeFormRows[] = {
+    1, 1, X, P,
+    1, X, 1, P,
+    2, 1, X, P,
+    2, X, 1, P,
+};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoFORM{
+    "CSR_PAGECOMPOSETYPEtoFORM", "", kComposeFormIn, {}, kComposeFormRows};
+
+// A booklet needs an output paper size.
+inline constexpr RuleInput kComposeMarginIn[] = {{267}, {321}};
+inline constexpr Arg kComposeCols2[] = {0, 1, 2};
+inline constexpr Arg kComposeMarginRows[] = {
+    6, A, P, P,
+    8, A, P, P,
+    4, A, P, P,
+    5, A, P, P,
+    3, A, P, P,
+    7, A, P, P,
+    1, A, P, P,
+    2, A, P, P,
+};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoMARGINSIDE{"CSR_PAGECOMPOSETYPEtoMARGINSIDE", "", kComposeMarginIn,
+                                                          kComposeCols2, kComposeMarginRows};
+
+// Columns on the page composition: none, poster, booklet.
+inline constexpr RuleInput kComposeOutPaperIn[] = {{262}, {321}};
+inline constexpr Arg kComposeCols22[] = {0, 1, 2};
+inline constexpr Arg kComposeOutPaperRows[] = {
+    267, A, A, P,
+};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE{
+    "CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE", "", kComposeOutPaperIn, kComposeCols22, kComposeOutPaperRows};
+
+// A poster takes no covers or insert sheets.
+inline constexpr RuleInput kPosterCoverIn[] = {{321}, {404}, {405}, {406}};
+inline constexpr Arg kPosterCoverRows[] = {
+    1, 1, X, X, P,
+    1, X, 1, X, P,
+    1, X, X, 1, P,
+};
+inline constexpr RuleSpec CSR_PAGECOMPOSEtoCOVERSHEET{
+    "CSR_PAGECOMPOSEtoCOVERSHEET", "", kPosterCoverIn, {}, kPosterCoverRows};
+
+// A punch edge takes only the staples on its own edge.
+inline constexpr RuleInput kPunchStapleIn[] = {{341}, {320}};
+inline constexpr Arg kPunchStapleRows[] = {
+    1, 3, P,
+    1, 4, P,
+    1, 5, P,
+    1, 6, P,
+    1, 7, P,
+    2, 1, P,
+    2, 5, P,
+    2, 6, P,
+    2, 7, P,
+    2, 8, P,
+    3, 1, P,
+    3, 2, P,
+    3, 3, P,
+    3, 7, P,
+    3, 8, P,
+    4, 1, P,
+    4, 2, P,
+    4, 3, P,
+    4, 4, P,
+    4, 5, P,
+};
+inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPUNCHPOSITION{
+    "CSR_STAPLEPOSITIONtoPUNCHPOSITION", "", kPunchStapleIn, {}, kPunchStapleRows};
+
+}  // namespace common

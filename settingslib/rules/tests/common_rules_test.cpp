@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "settingslib/rules/common_rules.h"
+
+namespace {
+
+using namespace rule_values;
+
+class Owner : public CMemberLists {
+ public:
+  DWORD GetLogFlags() override { return 0; }
+  HWND OwnerWindow() const override { return nullptr; }
+};
+
+constexpr RuleSpec kPunch = common::OwnedBy(common::CSR_MARGINSIDEtoPUNCHPOSITION, "CQvDdmTest");
+
+void Put(CAttrSet& s, DWORD id, LONG v) { s.Add(id, std::make_unique<CAttrIntValue>(v)); }
+
+// A shared rule taken under a class keeps its name, inputs, columns, rows and default; only the trace owner is the
+// class's.
+TEST(CommonRules, OwnedByChangesOnlyTheOwner) {
+  constexpr RuleSpec mine = common::OwnedBy(common::CSR_MARGINSIDEtoMIXSIZEPRINT, "CQvDdmTest");
+  const RuleSpec& base = common::CSR_MARGINSIDEtoMIXSIZEPRINT;
+  EXPECT_EQ(std::string(mine.owner), "CQvDdmTest");
+  EXPECT_EQ(std::string(mine.name), base.name);
+  EXPECT_EQ(mine.inputs.data(), base.inputs.data());
+  EXPECT_EQ(mine.columns.data(), base.columns.data());
+  EXPECT_EQ(mine.rows.data(), base.rows.data());
+  EXPECT_EQ(mine.defaultResult, base.defaultResult);
+}
+
+// A shared table evaluated under a class answers as its rows say: a punch edge with the binding margin on its own
+// side or none.
+TEST(CommonRules, SharedRowsDecide) {
+  struct Case {
+    LONG punch, margin;
+    int want;
+  } cases[] = {{1, 1, 1}, {1, 0, 1}, {1, 2, 0}, {2, 1, 0}, {4, 7, 1}, {4, 6, 0}};
+  Owner o;
+  CTableRule& rule = o.Make<CTableRule>(kPunch);
+  for (const Case& c : cases) {
+    CAttrSet set(true);
+    Put(set, 341, c.punch);
+    Put(set, 267, c.margin);
+    EXPECT_EQ(rule.Check(&set), c.want) << c.punch << " " << c.margin;
+  }
+}
+
+}  // namespace
