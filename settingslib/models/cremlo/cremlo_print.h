@@ -62,7 +62,7 @@ inline constexpr SizeWord kSharedTailSizes[] = {
     {"You2", 31},     {"You3", 271},      {"You4", 272},       {"JENVCHOU3", 73},       {"JENVCHOU3YOU", 269},
     {"7.25X10.5", 7}, {"COM10", 20},      {"DL", 27},          {"Monarch", 37},
 };
-inline constexpr SizeWord kSameAsPaperSize[] = {{"SameAsPaperSize", 267}};
+inline constexpr SizeWord kSameAsPaperSizeWord[] = {{"SameAsPaperSize", 267}};
 
 // The second item (327) holds the other size of a size pair.
 inline constexpr DWORD kPaperSizeT[] = {8, 327};
@@ -75,7 +75,7 @@ inline constexpr ConverterSpec AC_PaperSize{"AC_PaperSize", 1041, kPaperSizeT, k
 
 inline constexpr DWORD kOutPaperSizeT[] = {262};
 inline constexpr auto kOutPaperSizeRows = words::Rows(
-    words::Rows(OutPaperRows(kSameAsPaperSize), OutPaperRows(kSharedHeadSizes)), OutPaperRows(kSharedTailSizes));
+    words::Rows(OutPaperRows(kSameAsPaperSizeWord), OutPaperRows(kSharedHeadSizes)), OutPaperRows(kSharedTailSizes));
 static_assert(kOutPaperSizeRows.size() == 2 * 42);
 inline constexpr ConverterSpec AC_OutPaperSize{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperSizeRows};
 

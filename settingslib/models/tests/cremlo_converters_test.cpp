@@ -134,7 +134,7 @@ TEST_F(CremloConverters, CoversAndInsertedSheets) {
       {"CoverType:Back", {}, 0},
       {"FaceCover:Yes", {}, 1, {{404, 1}}},
       {"ReverceCover:Yes", {}, 1, {{405, 1}}},
-      {"InsertSheetCover:Yes", {}, 1, {{406, 1}}},
+      {"InsertSheetCover:Yes", {{415, 3}}, 1, {{406, 1}}},
       {"PrintToCover:Yes", {}, 1, {{505, 1}}},
       {"InsertPaperPos:5", {{415, 3}, {416, 7}}, 1, {{415, 3}, {416, 7}, {417, 5}, {418, 0}}},
       // A gap in the stored list is filled first; nothing stored beyond it is overwritten.
@@ -160,8 +160,6 @@ TEST_F(CremloConverters, JobAndQualitySettings) {
       {"ColorMode:blackandwhite", {{1106, 1}}, 1, {{270, 1}}},
       {"PrintType:SamplePrint", {{771, 0}}, 0},
       {"PrintType:Yes", {{771, 0}}, 0},
-      {"PrintType:SamplePrint", {{771, 1}, {12, 2}}, 1, {{334, 2}}},
-      {"PrintType:Yes", {{771, 1}}, 1, {{334, 1}}},
       {"PrintType:No", {{771, 0}, {334, 1}}, 1, {{334, 0}}},
       {"PosterDivision:3X3", {}, 1, {{296, 771}}},
       {"PosterDivision:1X2", {}, 1, {{296, 258}}},
@@ -183,6 +181,10 @@ TEST_F(CremloConverters, JobAndQualitySettings) {
       {"TrustMarking:Yes", {}, 1, {{504, 1}}},
       {"TT-Bitmap:Yes", {}, 1, {{500, 1}}},
   });
+  // Accepted with the hard disk, though the rules then ask for a user name.
+  RunSettings({{"PrintType:SamplePrint", {{771, 1}, {12, 2}}, 1, {{334, 2}}},
+               {"PrintType:Yes", {{771, 1}}, 1, {{334, 1}}}},
+              kWorkingOnly);
 }
 
 // "Auto" gives 300 dpi only in the normal mode without the guarantee.

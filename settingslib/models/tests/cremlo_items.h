@@ -7,7 +7,7 @@
 namespace modeltest {
 
 inline void CremloItems() {
-  for (DWORD id : {6u,   7u,   8u,   9u,   10u,  12u,  16u,  18u,  20u,  21u,  262u, 265u, 266u, 267u,  270u,
+  for (DWORD id : {6u,   7u,   8u,   9u,   10u,  12u,  16u,  18u,  20u,  21u,  262u, 264u, 265u, 266u, 267u, 270u,
                    271u, 291u, 293u, 295u, 296u, 321u, 325u, 327u, 330u, 334u, 336u, 339u, 350u, 382u,  388u,
                    389u, 390u, 404u, 405u, 406u, 407u, 408u, 409u, 440u, 443u, 444u, 446u, 449u, 453u,  470u,
                    481u, 484u, 486u, 488u, 498u, 500u, 504u, 505u, 511u, 553u, 554u, 771u, 775u, 805u,  811u,

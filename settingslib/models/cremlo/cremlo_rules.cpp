@@ -1,0 +1,126 @@
+// The rule decisions and the user-paper and cover-tray facts of CQvDdmCremlo.
+#include "settingslib/models/cremlo/cremlo_rules.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "platform/win/winbase.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/rules/converter_kit.h"
+
+namespace cremlo {
+
+namespace {
+
+bool OneOf(LONG v, std::initializer_list<LONG> values) {
+  return std::find(values.begin(), values.end(), v) != values.end();
+}
+
+int Decide(int* result, int value) {
+  *result = value;
+  return 1;
+}
+
+}  // namespace
+
+int OhpInsertSheetsWithCopies(CMemberLists&, CAttrSet& set, int* result) {
+  return Decide(result, GetAttrInt(&set, 12) > 1 && GetAttrInt(&set, 481) == 1 ? P : A);
+}
+
+int OhpInsertSheetsOff(CMemberLists&, CAttrSet& set, int* result) {
+  return GetAttrInt(&set, 481) == 0 ? Decide(result, A) : 0;
+}
+
+int OutPaperToPaperType(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG size = GetAttrInt(&set, 8);
+  LONG out = GetAttrInt(&set, 262);
+  if (out == kSameAsPaperSize) out = size;
+  const LONG type = GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
+  if (OneOf(out, {43, 82, 73, 28})) return Decide(result, OneOf(type, {1, 7, 2, 8}) ? A : P);
+  if (type == 3 && words::IsUserSize(out)) return Decide(result, P);
+  return Decide(result, A);
+}
+
+int StampNameEmpty(CMemberLists&, CAttrSet& set, int* result) {
+  return GetAttrStringLength(&set, 297) == 0 ? Decide(result, A) : 0;
+}
+
+int OhpInsertSheetsNeedOhp(CMemberLists&, CAttrSet& set, int* result) {
+  const bool inserts = GetAttrInt(&set, 481) == 1;
+  const LONG source = GetAttrInt(&set, 265);
+  if (GetAttrInt(&set, 4102) != 3 && inserts && source == words::kAutoTray) return Decide(result, P);
+  if (GetAttrInt(&set, 388) != 3 && inserts && source == words::kTray5) return Decide(result, P);
+  return Decide(result, A);
+}
+
+int InsertSheetsFromTheSourceTray(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG source = GetAttrInt(&set, 265);
+  const bool same = source != words::kAutoTray && GetAttrInt(&set, 389) == source;
+  return Decide(result, same && GetAttrInt(&set, 481) == 1 ? P : A);
+}
+
+int CoverTrayOtherThanOhpTray(DWORD coverTray, CAttrSet& set, int* result) {
+  return GetAttrInt(&set, 389) == GetAttrInt(&set, coverTray) ? 0 : Decide(result, A);
+}
+
+int FirstInsertPositionGiven(CMemberLists&, CAttrSet& set, int* result) {
+  return GetAttrInt(&set, 415) == 0 ? 0 : Decide(result, A);
+}
+
+int FormDirectoryAndNameGiven(CMemberLists&, CAttrSet& set, int* result) {
+  return GetAttrStringLength(&set, 337) == 0 || GetAttrStringLength(&set, 338) == 0 ? 0 : Decide(result, A);
+}
+
+int UserNameGiven(CMemberLists&, CAttrSet& set, int* result) {
+  return GetAttrStringLength(&set, 1033) > 0 ? Decide(result, A) : 0;
+}
+
+}  // namespace cremlo
+
+using namespace cremlo;
+
+namespace {
+
+// Edges of user papers in 0.1 mm: what the trays and the duplex path feed, and what prints at all.
+constexpr PaperWindow kTrayRange{1480, 2970, 2100, 4318};
+constexpr PaperWindow kPrintable{750, 2970, 980, 4318};
+
+}  // namespace
+
+int CQvDdmCremlo::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                               int* flags, int, int) {
+  CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  if (flags) UserPaperFlags(*this, kTrayRange, flags);
+  return 1;
+}
+
+int CQvDdmCremlo::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                             int* flags, int, int) {
+  CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  if (flags) UserPaperFlags(*this, kPrintable, flags);
+  return 1;
+}
+
+int CQvDdmCremlo::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                          int* flags, int count, int) {
+  CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  if (!flags) return 1;
+  int all[20] = {};
+  UserPaperFlags(*this, kTrayRange, all);
+  for (int k = 0; k < std::min(count, 20); ++k)
+    if (all[k]) flags[k] = 1;
+  return 1;
+}
+
+int CQvDdmCremlo::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
+                                             int) {
+  CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
+  scratch.reset();
+  const DWORD covers[][2] = {{404, 407}, {405, 408}, {406, 409}};
+  for (const auto& [cover, tray] : covers)
+    if (GetAttrInt(set, cover) != 0 && GetAttrInt(set, tray) == words::kTray5) return 0;
+  return 1;
+}

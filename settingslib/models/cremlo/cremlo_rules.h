@@ -1,0 +1,479 @@
+// The constraint rules of CQvDdmCremlo, numbered as the class checks them.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "settingslib/models/cremlo/cremlo.h"
+#include "settingslib/rules/framework.h"
+#include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/words.h"
+
+namespace cremlo {
+
+using namespace rule_values;
+using words::kSameAsPaperSize;
+using words::kUserSizes;
+
+inline constexpr const char* kOwner = "CQvDdmCremlo";
+using Model = CQvDdmCremlo;
+
+// One rule line per value of a list, from `line(value)`.
+template <size_t Stride, size_t N, class Line>
+constexpr auto LinesOf(const LONG (&values)[N], Line line) {
+  std::array<Arg, Stride * N> rows{};
+  for (size_t i = 0; i < N; ++i) {
+    const std::array<Arg, Stride> l = line(values[i]);
+    for (size_t j = 0; j < Stride; ++j) rows[i * Stride + j] = l[j];
+  }
+  return rows;
+}
+
+// ---- paper, trays, output and covers
+
+// 1. A sample print of a single copy.
+inline constexpr RuleInput kPrintTypeCopiesIn[] = {{334}, {12}};
+inline constexpr Arg kPrintTypeCopiesRows[] = {
+    2, 1, P,
+};
+inline constexpr RuleSpec CSR_PRINTTYPEtoCOPIES{"CSR_PRINTTYPEtoCOPIES", kOwner, kPrintTypeCopiesIn, {},
+                                                kPrintTypeCopiesRows};
+
+// 2. OHP insert sheets allow one copy only.
+int OhpInsertSheetsWithCopies(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleInput kOhpCopiesIn[] = {{481}, {12}};
+inline constexpr RuleSpec CSR_OHPINSERTSHEETtoCOPIES{"CSR_OHPINSERTSHEETtoCOPIES", kOwner, kOhpCopiesIn, {}, {}, 1,
+                                                     OhpInsertSheetsWithCopies};
+
+// 3. A1, A2 and 10X11 print only onto another output paper size.
+inline constexpr RuleInput kOutputPaperIn[] = {{8}, {262}};
+inline constexpr Arg kOutputPaperRows[] = {
+    270, 267, P,
+    66,  267, P,
+    45,  267, P,
+};
+inline constexpr RuleSpec CSR_OUTPUTPAPERSIZEtoPAPERSIZE{"CSR_OUTPUTPAPERSIZEtoPAPERSIZE", kOwner, kOutputPaperIn, {},
+                                                         kOutputPaperRows};
+
+// The sizes judged by tray, in row order: every tray, Tray5 only, user papers by their fit.
+inline constexpr LONG kTraySizes[] = {8,   9,   11,  12,  13,  7,   1,   14,  5,   3,   43,  82,  31,  271,
+                                      272, 73,  269, 20,  28,  27,  37,  262, 263, 264, 265, 266, 287, 288,
+                                      289, 290, 291, 292, 293, 294, 295, 296, 297, 298, 299, 300, 301};
+inline constexpr LONG kTray5OnlySizes[] = {7, 14, 43, 82, 31, 271, 272, 73, 269, 20, 28, 27, 37};
+constexpr bool InList(LONG v, std::span<const LONG> list) {
+  for (LONG x : list)
+    if (x == v) return true;
+  return false;
+}
+// Answers for the trays Auto, Tray1, Tray2, Tray3, Tray4 and Tray5.
+constexpr std::array<LONG, 6> TrayAnswers(LONG size) {
+  if (words::IsUserSize(size)) {
+    const LONG f = UserFlag(size);
+    return {f, f, f, f, f, A};
+  }
+  if (InList(size, kTray5OnlySizes)) return {P, P, P, P, P, A};
+  return {A, A, A, A, A, A};
+}
+inline constexpr Arg kTrayCols[] = {7, 1, 3, 2, 257, 4};
+inline constexpr auto kTraySizeRows = EffectiveSizeRows<kTraySizes, 0, 6>(kSameAsPaperFirst, {}, TrayAnswers);
+inline constexpr FlagProvider kTrayFitFlags = SlotFlags<&Model::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION>;
+
+// 4. Small, envelope and postcard sizes only from Tray5; user papers from the other trays within their range.
+inline constexpr RuleInput kSourceSizeIn[] = {{262}, {8}, {265}};
+inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{"CSR_PAPERSOURCEtoPAPERSIZE", kOwner, kSourceSizeIn, kTrayCols,
+                                                     kTraySizeRows, 1, nullptr, {}, kTrayFitFlags};
+
+// 5. The same trays for OHP insert sheets, unless they are off.
+int OhpInsertSheetsOff(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleInput kOhpBinSizeIn[] = {{262}, {8}, {389}};
+inline constexpr RuleSpec CSR_PAPERSIZEtoOHPINSERTSHEETBIN{"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", kOwner, kOhpBinSizeIn,
+                                                           kTrayCols, kTraySizeRows, 1, OhpInsertSheetsOff, {},
+                                                           kTrayFitFlags};
+
+// 6. A user paper as the effective size must be registered and printable.
+inline constexpr RuleInput kUserSizeIn[] = {{262}, {8}};
+inline constexpr auto kUserSizeRows = EffectiveSizeRows<kUserSizes, 0, 1>(
+    kSameAsPaperFirst, {}, [](LONG code) { return std::array<LONG, 1>{UserFlag(code)}; });
+inline constexpr RuleSpec CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION{
+    "CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", kOwner, kUserSizeIn, {}, kUserSizeRows, 1, nullptr, {},
+    SlotFlags<&Model::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION>};
+
+// 7. Small, envelope and postcard sizes one-sided; user papers two-sided within the duplex range.
+inline constexpr LONG kDuplexSizes[] = {43,  31,  271, 272, 73,  269, 82,  20,  27,  37,  28,  262, 263, 264, 265, 266,
+                                        287, 288, 289, 290, 291, 292, 293, 294, 295, 296, 297, 298, 299, 300, 301};
+// Answers for duplex None, LongEdge and ShortEdge.
+constexpr std::array<LONG, 3> DuplexAnswers(LONG size) {
+  if (words::IsUserSize(size)) return {A, UserFlag(size), UserFlag(size)};
+  return {A, P, P};
+}
+inline constexpr Arg kDuplexCols[] = {1, 2, 3};
+inline constexpr RuleInput kDuplexSizeIn[] = {{262}, {8}, {16}};
+inline constexpr auto kDuplexSizeRows = EffectiveSizeRows<kDuplexSizes, 0, 3>(kSameAsPaperFirst, {}, DuplexAnswers);
+inline constexpr RuleSpec CSR_DUPLEXtoOUTPAPER{"CSR_DUPLEXtoOUTPAPER", kOwner, kDuplexSizeIn, kDuplexCols,
+                                               kDuplexSizeRows, 1, nullptr, {},
+                                               SlotFlags<&Model::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION, 20>};
+
+// 8. Postcards and some envelopes only on thick paper; OHP film not on a user paper.
+int OutPaperToPaperType(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleSpec CSR_OUTPAPERtoPAPERTYPE{"CSR_OUTPAPERtoPAPERTYPE", kOwner, {}, {}, {}, 1,
+                                                  OutPaperToPaperType};
+
+// 9. With a cover or interposer sheet from Tray5, OHP film not on a user paper; the rows apply only then.
+inline constexpr RuleInput kCoverBinIn[] = {{8}, {262}, {388}};
+inline constexpr auto kCoverBinRows =
+    words::Rows(LinesOf<4>(kUserSizes, [](LONG c) { return std::array<Arg, 4>{c, kSameAsPaperSize, 3, P}; }),
+                LinesOf<4>(kUserSizes, [](LONG c) { return std::array<Arg, 4>{X, c, 3, P}; }));
+inline constexpr RuleSpec CSR_COVERBINtoOUTPAPER_PAPERTYPE{"CSR_COVERBINtoOUTPAPER_PAPERTYPE", kOwner, kCoverBinIn,
+                                                           {}, kCoverBinRows, 1,
+                                                           FactHook<&Model::LO_CSR_COVERBINtoCOVERTYPE>};
+
+// ---- page layout and margins
+
+// 10. Several pages per sheet never with a poster or a booklet.
+inline constexpr Arg kComposeCols[] = {0, 1, 2};
+inline constexpr RuleInput kNupComposeIn[] = {{295}, {321}};
+inline constexpr Arg kNupComposeRows[] = {
+    1,  A, A, A,
+    2,  A, P, P,
+    4,  A, P, P,
+    8,  A, P, P,
+    16, A, P, P,
+    32, A, P, P,
+};
+inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE{"CSR_NUPtoPAGECOMPOSETYPE", kOwner, kNupComposeIn, kComposeCols,
+                                                   kNupComposeRows};
+
+// 11. Form creation and overlay printing need one page per sheet.
+inline constexpr RuleInput kNupFormIn[] = {{295}, {336}, {339}};
+inline constexpr Arg kNupFormRows[] = {
+    1,  1, X, A,
+    2,  1, X, P,
+    4,  1, X, P,
+    8,  1, X, P,
+    16, 1, X, P,
+    32, 1, X, P,
+    1,  X, 1, A,
+    2,  X, 1, P,
+    4,  X, 1, P,
+    8,  X, 1, P,
+    16, X, 1, P,
+    32, X, 1, P,
+};
+inline constexpr RuleSpec CSR_NUPtoFORM{"CSR_NUPtoFORM", kOwner, kNupFormIn, {}, kNupFormRows};
+
+// 12. A poster is printed from the upper left.
+inline constexpr RuleInput kComposeOriginIn[] = {{382}, {321}};
+inline constexpr Arg kComposeOriginRows[] = {
+    0, A, A, A,
+    3, A, P, A,
+    1, A, P, A,
+    2, A, P, A,
+    4, A, P, A,
+};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoORIGIN{"CSR_PAGECOMPOSETYPEtoORIGIN", kOwner, kComposeOriginIn,
+                                                      kComposeCols, kComposeOriginRows};
+
+// 13. A booklet needs long-edge duplex; a poster is one-sided.
+inline constexpr RuleInput kDuplexComposeIn[] = {{16}, {321}};
+inline constexpr Arg kDuplexComposeRows[] = {
+    1, A, A, P,
+    2, A, P, A,
+    3, A, P, P,
+};
+inline constexpr RuleSpec CSR_DUPLEXtoPAGECOMPOSETYPE{"CSR_DUPLEXtoPAGECOMPOSETYPE", kOwner, kDuplexComposeIn,
+                                                      kComposeCols, kDuplexComposeRows};
+
+// 14. No forms with posters and booklets.
+inline constexpr RuleInput kComposeFormIn[] = {{321}, {336}, {339}};
+inline constexpr Arg kComposeFormRows[] = {
+    1, 1, X, P,
+    1, X, 1, P,
+    2, 1, X, P,
+    2, X, 1, P,
+};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoFORM{"CSR_PAGECOMPOSETYPEtoFORM", kOwner, kComposeFormIn, {},
+                                                    kComposeFormRows};
+
+// 15. A poster carries no stamp; the row applies only while a stamp name is set.
+int StampNameEmpty(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleInput kComposeStampIn[] = {{321}, {297}};
+inline constexpr Arg kComposeStampRows[] = {
+    1, X, P,
+};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoSTAMP{"CSR_PAGECOMPOSETYPEtoSTAMP", kOwner, kComposeStampIn, {},
+                                                     kComposeStampRows, 1, StampNameEmpty};
+
+// 16. Paper types that print one-sided only, from Tray5 and by automatic selection.
+inline constexpr RuleInput kDuplexTypeIn[] = {{388}, {4102}, {265}, {16}};
+inline constexpr LONG kOneSidedTray5Types[] = {22, 23, 21, 1, 7, 2, 8, 3, 18, 19, 26, 9, 25, 29, 30, 59, 60};
+inline constexpr LONG kOneSidedApsTypes[] = {1, 2, 3, 9, 29, 59};
+inline constexpr auto kDuplexTypeRows =
+    words::Rows(LinesOf<6>(kOneSidedTray5Types, [](LONG t) { return std::array<Arg, 6>{t, X, 4, A, P, P}; }),
+                LinesOf<6>(kOneSidedApsTypes, [](LONG t) { return std::array<Arg, 6>{X, t, 7, A, P, P}; }));
+inline constexpr RuleSpec CSR_DUPLEXtoPAPERTYPE{"CSR_DUPLEXtoPAPERTYPE", kOwner, kDuplexTypeIn, kDuplexCols,
+                                                kDuplexTypeRows};
+
+// 17. A booklet needs an output paper size.
+inline constexpr RuleInput kComposeOutputIn[] = {{262}, {321}};
+inline constexpr Arg kComposeOutputRows[] = {
+    267, A, A, P,
+};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE{"CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE", kOwner,
+                                                               kComposeOutputIn, kComposeCols, kComposeOutputRows};
+
+// 18. A booklet takes no back cover and no interposer sheet.
+inline constexpr RuleInput kBookletCoverIn[] = {{321}, {405}, {406}};
+inline constexpr Arg kBookletCoverRows[] = {
+    2, 1, X, P,
+    2, X, 1, P,
+};
+inline constexpr RuleSpec CSR_BOOKLETtoCOVERSHEET{"CSR_BOOKLETtoCOVERSHEET", kOwner, kBookletCoverIn, {},
+                                                  kBookletCoverRows};
+
+// Binding margin sides in row order, and the pages per sheet within each.
+inline constexpr LONG kMarginSides[] = {6, 8, 4, 5, 3, 7, 1, 2};
+inline constexpr LONG kNupCounts[] = {1, 2, 4, 8, 16, 32};
+// The orientations {Port, Land} a side allows with one-sided printing: upright for sides 6, 8, 1 and 2 with 1,
+// 4 and 16 pages per sheet, turned for 2, 8 and 32 pages; the other way round for sides 4, 5, 3 and 7.
+constexpr std::array<Arg, 2> SideOrientations(LONG side, LONG pages) {
+  const bool upright = side == 6 || side == 8 || side == 1 || side == 2;
+  const bool oddPower = pages == 2 || pages == 8 || pages == 32;
+  if (upright != oddPower) return {A, P};
+  return {P, A};
+}
+// Whether a side excludes a duplex mode: short-edge sides exclude long-edge duplex, long-edge sides short-edge.
+constexpr bool SideExcludes(LONG side, LONG duplex) {
+  const bool shortEdge = side == 6 || side == 8 || side == 4 || side == 5;
+  return shortEdge ? duplex == 2 : duplex == 3;
+}
+constexpr auto MarginDuplexRows() {
+  std::array<Arg, 5 * (1 + 8 * 6 * 3)> rows{};
+  size_t at = 0;
+  for (Arg a : {Arg(0), Arg(X), Arg(X), Arg(A), Arg(A)}) rows[at++] = a;
+  for (LONG side : kMarginSides)
+    for (LONG pages : kNupCounts)
+      for (LONG duplex : {1, 2, 3}) {
+        const std::array<Arg, 2> allowed =
+            SideExcludes(side, duplex) ? std::array<Arg, 2>{P, P} : SideOrientations(side, pages);
+        for (Arg a : {Arg(side), Arg(pages), Arg(duplex), allowed[0], allowed[1]}) rows[at++] = a;
+      }
+  return rows;
+}
+constexpr auto MarginNupRows() {
+  std::array<Arg, 4 * 8 * 6> rows{};
+  size_t at = 0;
+  for (LONG side : kMarginSides)
+    for (LONG pages : kNupCounts) {
+      const std::array<Arg, 2> allowed = SideOrientations(side, pages);
+      for (Arg a : {Arg(side), Arg(pages), allowed[0], allowed[1]}) rows[at++] = a;
+    }
+  return rows;
+}
+
+// 19. The binding margin side against pages per sheet, duplex and orientation.
+inline constexpr Arg kOrientationCols[] = {1, 2};
+inline constexpr RuleInput kMarginDuplexIn[] = {{267}, {295}, {16}, {7}};
+inline constexpr auto kMarginDuplexRows = MarginDuplexRows();
+inline constexpr RuleSpec CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE{
+    "CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE", kOwner, kMarginDuplexIn, kOrientationCols, kMarginDuplexRows};
+
+// 20. A binding margin excludes posters and booklets.
+inline constexpr RuleInput kComposeMarginIn[] = {{267}, {321}};
+inline constexpr Arg kComposeMarginRows[] = {
+    6, A, P, P,
+    8, A, P, P,
+    4, A, P, P,
+    5, A, P, P,
+    3, A, P, P,
+    7, A, P, P,
+    1, A, P, P,
+    2, A, P, P,
+};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoMARGINSIDE{"CSR_PAGECOMPOSETYPEtoMARGINSIDE", kOwner, kComposeMarginIn,
+                                                          kComposeCols, kComposeMarginRows};
+
+// 21. The binding margin side against pages per sheet and orientation.
+inline constexpr RuleInput kMarginNupIn[] = {{267}, {295}, {7}};
+inline constexpr auto kMarginNupRows = MarginNupRows();
+inline constexpr RuleSpec CSR_MARGINSIDEtoNUP_ORIENTATION{"CSR_MARGINSIDEtoNUP_ORIENTATION", kOwner, kMarginNupIn,
+                                                          kOrientationCols, kMarginNupRows};
+
+// 22. A binding margin excludes mixed-size printing.
+inline constexpr Arg kYesNoCols[] = {1, 0};
+inline constexpr RuleInput kMarginMixIn[] = {{267}, {498}};
+inline constexpr Arg kMarginMixRows[] = {
+    0, A, A,
+    1, P, A,
+    2, P, A,
+    3, P, A,
+    7, P, A,
+    4, P, A,
+    5, P, A,
+    6, P, A,
+    8, P, A,
+};
+inline constexpr RuleSpec CSR_MARGINSIDEtoMIXSIZEPRINT{"CSR_MARGINSIDEtoMIXSIZEPRINT", kOwner, kMarginMixIn,
+                                                       kYesNoCols, kMarginMixRows};
+
+// 23. A binding margin excludes the print-position adjustment.
+inline constexpr Arg kPositionCols[] = {0, 1};
+inline constexpr RuleInput kMarginPositionIn[] = {{267}, {4106}};
+inline constexpr Arg kMarginPositionRows[] = {
+    1, A, P,
+    2, A, P,
+    3, A, P,
+    7, A, P,
+    4, A, P,
+    5, A, P,
+    6, A, P,
+    8, A, P,
+};
+inline constexpr RuleSpec CSR_MARGINSIDEtoPRINTPOSITION{"CSR_MARGINSIDEtoPRINTPOSITION", kOwner, kMarginPositionIn,
+                                                        kPositionCols, kMarginPositionRows};
+
+// 24. Posters and booklets exclude the print-position adjustment.
+inline constexpr RuleInput kComposePositionIn[] = {{321}, {4106}};
+inline constexpr Arg kComposePositionRows[] = {
+    1, A, P,
+    2, A, P,
+};
+inline constexpr RuleSpec CSR_MARGINSIDEtoPAGECOMPOSETYPE{"CSR_MARGINSIDEtoPAGECOMPOSETYPE", kOwner,
+                                                          kComposePositionIn, kPositionCols, kComposePositionRows};
+
+// ---- OHP insert sheets, covers and interposer sheets
+
+// 25. With OHP insert sheets, automatic selection needs the APS type OHP and Tray5 the paper type OHP.
+int OhpInsertSheetsNeedOhp(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleInput kOhpTypeIn[] = {{265}, {388}, {4102}, {481}};
+inline constexpr RuleSpec CSR_PAPERTYPEtoOHPINSERTSHEET{"CSR_PAPERTYPEtoOHPINSERTSHEET", kOwner, kOhpTypeIn, {}, {}, 1,
+                                                        OhpInsertSheetsNeedOhp};
+
+// 26. No OHP insert sheets while a small or envelope size is fed from Tray5.
+inline constexpr LONG kOhpSmallSizes[] = {7, 14, 31, 271, 272, 269, 20, 27, 37};
+inline constexpr RuleInput kOhpSizeIn[] = {{262}, {8}, {265}, {481}};
+inline constexpr auto kOhpSizeRows = EffectiveSizeRows<kOhpSmallSizes, 2, 1>(
+    kSameAsPaperFirst, {4, 1}, [](LONG) { return std::array<LONG, 1>{P}; });
+inline constexpr RuleSpec CSR_PAPERSIZEtoOHPINSERTSHEET{"CSR_PAPERSIZEtoOHPINSERTSHEET", kOwner, kOhpSizeIn, {},
+                                                        kOhpSizeRows};
+
+// 27. OHP insert sheets not from Tray5 while it holds OHP film.
+inline constexpr RuleInput kOhpBinTypeIn[] = {{389}, {481}, {388}};
+inline constexpr Arg kOhpBinTypeRows[] = {
+    4, 1, 3, P,
+};
+inline constexpr RuleSpec CSR_OHPINSERTSHEETBINtoPAPERTYPE{"CSR_OHPINSERTSHEETBINtoPAPERTYPE", kOwner, kOhpBinTypeIn,
+                                                           {}, kOhpBinTypeRows};
+
+// 28. OHP insert sheets print one-sided.
+inline constexpr RuleInput kDuplexOhpIn[] = {{16}, {481}};
+inline constexpr Arg kDuplexOhpRows[] = {
+    2, P, A,
+    3, P, A,
+};
+inline constexpr RuleSpec CSR_DUPLEXtoOHPINSERTSHEET{"CSR_DUPLEXtoOHPINSERTSHEET", kOwner, kDuplexOhpIn, kYesNoCols,
+                                                     kDuplexOhpRows};
+
+// 29. The insert sheets not from the tray that feeds the paper, unless that is Auto.
+int InsertSheetsFromTheSourceTray(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleInput kSourceOhpBinIn[] = {{265}, {389}, {481}};
+inline constexpr RuleSpec CSR_INPUTBINtoOHPINSERTSHEETBIN{"CSR_INPUTBINtoOHPINSERTSHEETBIN", kOwner, kSourceOhpBinIn,
+                                                          {}, {}, 1, InsertSheetsFromTheSourceTray};
+
+// 30 to 32. A cover or interposer sheet not from the tray of the OHP insert sheets; the row applies only while
+// the two trays are equal.
+int CoverTrayOtherThanOhpTray(DWORD coverTray, CAttrSet& set, int* result);
+template <DWORD CoverTray>
+int CoverTrayDiffers(CMemberLists&, CAttrSet& set, int* result) {
+  return CoverTrayOtherThanOhpTray(CoverTray, set, result);
+}
+inline constexpr Arg kBothOnRows[] = {
+    1, 1, P,
+};
+inline constexpr RuleInput kFrontCoverOhpIn[] = {{404}, {481}};
+inline constexpr RuleSpec CSR_FRONTCOVERBINtoOHPINSERTSHEETBIN{"CSR_FRONTCOVERBINtoOHPINSERTSHEETBIN", kOwner,
+                                                               kFrontCoverOhpIn, {}, kBothOnRows, 1,
+                                                               CoverTrayDiffers<407>};
+inline constexpr RuleInput kBackCoverOhpIn[] = {{405}, {481}};
+inline constexpr RuleSpec CSR_BACKCOVERBINtoOHPINSERTSHEETBIN{"CSR_BACKCOVERBINtoOHPINSERTSHEETBIN", kOwner,
+                                                              kBackCoverOhpIn, {}, kBothOnRows, 1,
+                                                              CoverTrayDiffers<408>};
+inline constexpr RuleInput kInsertSheetOhpIn[] = {{406}, {481}};
+inline constexpr RuleSpec CSR_INSERTSHEETtoOHPINSERTSHEETBIN{"CSR_INSERTSHEETtoOHPINSERTSHEETBIN", kOwner,
+                                                             kInsertSheetOhpIn, {}, kBothOnRows, 1,
+                                                             CoverTrayDiffers<409>};
+
+// 33. A partitioned booklet takes no front cover.
+inline constexpr RuleInput kBookletPartitionIn[] = {{321}, {446}, {404}};
+inline constexpr Arg kBookletPartitionRows[] = {
+    2, 1, 1, P,
+    2, 2, 1, P,
+};
+inline constexpr RuleSpec CSR_COVERTYPEtoBOOKLETPARTITION{"CSR_COVERTYPEtoBOOKLETPARTITION", kOwner,
+                                                          kBookletPartitionIn, {}, kBookletPartitionRows};
+
+// 34. Interposer sheets need a position; the row applies only while the first position is 0.
+int FirstInsertPositionGiven(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleInput kInsertPosIn[] = {{406}, {409}, {415}};
+inline constexpr Arg kInsertPosRows[] = {
+    1, X, X, P,
+};
+inline constexpr RuleSpec CSR_INSERTSHEETtoINSERTSHEETPOS{"CSR_INSERTSHEETtoINSERTSHEETPOS", kOwner, kInsertPosIn, {},
+                                                          kInsertPosRows, 1, FirstInsertPositionGiven};
+
+// 35. A poster takes no cover and no interposer sheet.
+inline constexpr RuleInput kPosterCoverIn[] = {{321}, {404}, {405}, {406}};
+inline constexpr Arg kPosterCoverRows[] = {
+    1, 1, X, X, P,
+    1, X, 1, X, P,
+    1, X, X, 1, P,
+};
+inline constexpr RuleSpec CSR_PAGECOMPOSEtoCOVERSHEET{"CSR_PAGECOMPOSEtoCOVERSHEET", kOwner, kPosterCoverIn, {},
+                                                      kPosterCoverRows};
+
+// ---- colour, forms and job types
+
+// 36. Black-and-white printing allows only the colour adjustment "Offer".
+inline constexpr RuleInput kColourIcmIn[] = {{270}, {293}};
+inline constexpr Arg kColourIcmRows[] = {
+    1, 3, P,
+    1, 1, P,
+    1, 4, P,
+};
+inline constexpr RuleSpec CSR_COLORMODEtoICMMODE{"CSR_COLORMODEtoICMMODE", kOwner, kColourIcmIn, {}, kColourIcmRows};
+
+// 37. Creating a form needs a directory and a name; the row applies only while one of them is empty.
+int FormDirectoryAndNameGiven(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleInput kFormNameIn[] = {{336}, {337}, {338}};
+inline constexpr Arg kFormNameRows[] = {
+    1, X, X, P,
+};
+inline constexpr RuleSpec CSR_FORMDIRECTORY_REGFORMNAME{"CSR_FORMDIRECTORY_REGFORMNAME", kOwner, kFormNameIn, {},
+                                                        kFormNameRows, 1, FormDirectoryAndNameGiven};
+
+// 38. A sample print must be collated.
+inline constexpr RuleInput kPrintTypeCollateIn[] = {{334}, {18}};
+inline constexpr Arg kPrintTypeCollateRows[] = {
+    2, 0, P,
+};
+inline constexpr RuleSpec CSR_PRINTTYPEtoCOLLATE{"CSR_PRINTTYPEtoCOLLATE", kOwner, kPrintTypeCollateIn, {},
+                                                 kPrintTypeCollateRows};
+
+// 39. Stored and sample printing need a user name; the rows apply only while the name is not given.
+int UserNameGiven(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleInput kPrintTypeUserIn[] = {{334}, {1033}};
+inline constexpr Arg kPrintTypeUserRows[] = {
+    1, X, P,
+    2, X, P,
+};
+inline constexpr RuleSpec CSR_PRINTTYPEtoUSERNAME{"CSR_PRINTTYPEtoUSERNAME", kOwner, kPrintTypeUserIn, {},
+                                                  kPrintTypeUserRows, 1, UserNameGiven};
+
+// 40. Every print type but "No" needs the hard disk.
+inline constexpr RuleInput kHddIn[] = {{334}, {771}};
+inline constexpr Arg kHddRows[] = {
+    0, A, A,
+    X, A, P,
+};
+inline constexpr RuleSpec CSR_HDD{"CSR_HDD", kOwner, kHddIn, kYesNoCols, kHddRows};
+
+}  // namespace cremlo
