@@ -1,4 +1,4 @@
-// CQvDdmCremlo: registrations, members, paper margins and the ignore-ID table.
+// CQvDdmCremlo: registrations, members, user-defined paper, job owner, paper margins and the ignore-ID table.
 #include "settingslib/models/cremlo/cremlo.h"
 
 #include "platform/win/winbase.h"
@@ -6,6 +6,7 @@
 #include "settingslib/frame/registry.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/cremlo/cremlo_print.h"
+#include "settingslib/models/cremlo/cremlo_records.h"
 #include "settingslib/models/cremlo/cremlo_rules.h"
 #include "settingslib/rules/model_kit.h"
 
@@ -103,8 +104,17 @@ constexpr MemberSpec kMembers[] = {
     CSR_PRINTTYPEtoCOLLATE,
     CSR_PRINTTYPEtoUSERNAME,
     CSR_HDD,
+    // Device-option converters.
+    MakeClass<DEVAC_DuplexUnit>,
+    MakeClass<DEVAC_HDD>,
+    MakeClass<DEVAC_TrayModuleSelect>,
+    MakeClass<DEVAC_CONFIDENTIALUSERNAME>,
+    MakeClass<DEVAC_RestrictColorMode>,
+    // Device-option rules.
+    DEVCSR_OStoJobOwner,
+    DEVCSR_JobOwnerName,
 };
-static_assert(std::size(kMembers) == 38 + 40);
+static_assert(std::size(kMembers) == 38 + 40 + 5 + 2);
 
 // The papers that margins are checked against.
 constexpr PaperExtent kPapers[] = {
@@ -122,6 +132,10 @@ constexpr PaperExtent kPapers[] = {
 constexpr DWORD kMarginLimit = 500u << 16;
 constexpr DWORD kMarginLimits[4] = {kMarginLimit, kMarginLimit, kMarginLimit, kMarginLimit};
 
+// User-defined paper: long edge 98.0 to 431.8 mm, short edge 75.0 to 297.0 mm (or in 0.01 inch).
+constexpr LONG kFormMm[4] = {980, 4318, 750, 2970};
+constexpr LONG kFormInch[4] = {386, 1700, 295, 1169};
+
 }  // namespace
 }  // namespace cremlo
 
@@ -131,10 +145,32 @@ CQvDdmCremlo::CQvDdmCremlo(DWORD logFlags, const char* printerName, const char* 
                            LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin)
     : CQvDdmBase(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
   AddMembers(*this, kMembers);
+  DeclarePasswordItems(*this, kCremloPasswords);
   CQvDdmCremlo::CreateIgnoreIDTable();
 }
 
 CQvDdmCremlo::~CQvDdmCremlo() = default;
+
+int CQvDdmCremlo::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
+  Sleep(0);
+  CTraceScope scope(u"", u"ユーザー定義用紙の登録 CQvDdmCremlo::SetForm()", owner_, logFlags_);
+  if (!initialised()) return 0;
+  if (!CheckUserFormSize(1, 20, kFormMm, kFormInch, n, longEdge, shortEdge, unit)) {
+    scope.TraceResult(u"Result", 0);
+    return 0;
+  }
+  const int result = CQvDdmBase::SetForm(n, longEdge, shortEdge, name, unit);
+  scope.TraceResult(u"Result", result);
+  return result;
+}
+
+int CQvDdmCremlo::GetJobOwner(int* mode, char* name) {
+  return ForwardGetJobOwnerHJ25(*this, u"CQvDdmCremlo::GetJobOwner()", mode, name);
+}
+
+int CQvDdmCremlo::SetJobOwner(int mode, const char* name) {
+  return ForwardSetJobOwnerHJ25(*this, u"CQvDdmCremlo::SetJobOwner()", mode, name);
+}
 
 int CQvDdmCremlo::GetPaperSizeByName(const char* paperName, const LONG* margins) {
   return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginLimits);

@@ -11,6 +11,13 @@ class CQvDdmCremlo : public CQvDdmBase {
                LONG modelId, DWORD driverVersion, LONG defaultMargin);
   ~CQvDdmCremlo() override;
 
+  // A user-defined paper within this family's size limits, registered by the frame.
+  int SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) override;
+  int GetJobOwner(int* mode, char* name) override;
+  int SetJobOwner(int mode, const char* name) override;
+  int GetStatus(PrintStatus* status) override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
   // Margins {left, top, right, bottom} in 0.1 mm against the named paper.
   int GetPaperSizeByName(const char* paperName, const LONG* margins) override;
   void CreateIgnoreIDTable() override;

@@ -1,4 +1,4 @@
-// The rule decisions and the user-paper and cover-tray facts of CQvDdmCremlo.
+// The rule decisions, the user-paper and cover-tray facts and the device-option converters of CQvDdmCremlo.
 #include "settingslib/models/cremlo/cremlo_rules.h"
 
 #include <algorithm>
@@ -73,6 +73,89 @@ int FormDirectoryAndNameGiven(CMemberLists&, CAttrSet& set, int* result) {
 
 int UserNameGiven(CMemberLists&, CAttrSet& set, int* result) {
   return GetAttrStringLength(&set, 1033) > 0 ? Decide(result, A) : 0;
+}
+
+// ---- device options
+
+bool On9xFamily(CMemberLists& owner, CAttrSet&) { return Is9xFamilyOwner(owner); }
+
+bool BothOwnerNamesEmpty(CMemberLists&, CAttrSet& set) {
+  return GetAttrTextLength(&set, 1025) == 0 && GetAttrTextLength(&set, 1054) == 0;
+}
+bool AdminOwnerNameEmpty(CMemberLists&, CAttrSet& set) { return GetAttrTextLength(&set, 1025) == 0; }
+bool UserOwnerNameEmpty(CMemberLists&, CAttrSet& set) { return GetAttrTextLength(&set, 1054) == 0; }
+
+int DEVAC_DuplexUnit::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set || GetAttrInt(set, 775) != 0 || GetAttrType(set, 775) != 1 || GetAttrType(set, 16) != 1 ||
+      GetAttrInt(set, 16) == 1)
+    return 1;
+  static constexpr DWORD kTargets[] = {16, 321};
+  const Arg values[] = {1, GetAttrInt(set, 321) == 2 ? Arg(0) : Arg(kAnyValue)};
+  WriteTargets(set, kTargets, values);
+  return 1;
+}
+
+int DEVAC_HDD::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set || GetAttrType(set, 771) != 1 || GetAttrInt(set, 771) != 0) return 1;
+  static constexpr DWORD kTargets[] = {334};
+  const Arg values[] = {0};
+  WriteTargets(set, kTargets, values);
+  return 1;
+}
+
+namespace {
+
+// The tray codes each tray module configuration lacks; 4 (or none given) lacks none.
+struct LackingTrays {
+  LONG module;
+  LONG trays[3];
+};
+constexpr LackingTrays kLackingTrays[] = {
+    {1, {words::kTray2, words::kTray3, words::kTray4}},
+    {2, {words::kTray3, words::kTray4, kListEnd}},
+    {3, {words::kTray4, kListEnd, kListEnd}},
+};
+
+}  // namespace
+
+int DEVAC_TrayModuleSelect::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set || GetAttrType(set, 805) != 1) return 1;
+  const LackingTrays* lacking = nullptr;
+  for (const LackingTrays& l : kLackingTrays)
+    if (GetAttrInt(set, 805) == l.module) lacking = &l;
+  if (!lacking) return 1;
+  auto lacks = [&](DWORD id) {
+    const LONG v = GetAttrInt(set, id);
+    return std::find(std::begin(lacking->trays), std::end(lacking->trays), v) != std::end(lacking->trays) &&
+           v != kListEnd;
+  };
+  // Targets: the paper source, OHP insert sheets and their tray, the cover and interposer trays.
+  static constexpr DWORD kTargets[] = {265, 481, 389, 407, 408, 409};
+  const Arg keep(kAnyValue);
+  const bool ohpTrayLacking = lacks(389);
+  const Arg values[] = {lacks(265) ? Arg(words::kAutoTray) : keep,   ohpTrayLacking ? Arg(0) : keep,
+                        ohpTrayLacking ? Arg(words::kAutoTray) : keep, lacks(407) ? Arg(words::kTray1) : keep,
+                        lacks(408) ? Arg(words::kTray1) : keep,        lacks(409) ? Arg(words::kTray1) : keep};
+  WriteTargets(set, kTargets, values);
+  return 1;
+}
+
+int DEVAC_CONFIDENTIALUSERNAME::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set || GetAttrTextLength(set, 1033) != 0) return 1;
+  const LONG type = GetAttrInt(set, 334);
+  if (type != 1 && type != 2) return 1;
+  static constexpr DWORD kTargets[] = {334};
+  const Arg values[] = {0};
+  WriteTargets(set, kTargets, values);
+  return 1;
+}
+
+int DEVAC_RestrictColorMode::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set || GetAttrInt(set, 1106) != 1) return 1;
+  static constexpr DWORD kTargets[] = {270, 293};
+  const Arg values[] = {1, 2};
+  WriteTargets(set, kTargets, values);
+  return 1;
 }
 
 }  // namespace cremlo

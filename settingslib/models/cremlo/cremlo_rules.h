@@ -1,4 +1,4 @@
-// The constraint rules of CQvDdmCremlo, numbered as the class checks them.
+// The constraint rules and device-option members of CQvDdmCremlo, numbered as the class checks them.
 #pragma once
 
 #include <array>
@@ -475,5 +475,74 @@ inline constexpr Arg kHddRows[] = {
     X, A, P,
 };
 inline constexpr RuleSpec CSR_HDD{"CSR_HDD", kOwner, kHddIn, kYesNoCols, kHddRows};
+
+// ---- device options
+
+// The job owner mode 6 is not offered on the Windows 9x family.
+bool On9xFamily(CMemberLists& owner, CAttrSet& set);
+inline constexpr RuleInput kOsJobOwnerIn[] = {{1031}};
+inline constexpr Arg kOsJobOwnerRows[] = {
+    6, P,
+};
+inline constexpr RuleGroup kOsJobOwnerGroups[] = {{0, 0, kOsJobOwnerRows, On9xFamily}};
+inline constexpr RuleSpec DEVCSR_OStoJobOwner{"DEVCSR_OStoJobOwner", kOwner, kOsJobOwnerIn, {}, {}, 1, nullptr,
+                                              kOsJobOwnerGroups};
+
+// A job owner given by name (7) with the pop-up off needs the name; each row applies only while its name is
+// empty.
+bool BothOwnerNamesEmpty(CMemberLists& owner, CAttrSet& set);
+bool AdminOwnerNameEmpty(CMemberLists& owner, CAttrSet& set);
+bool UserOwnerNameEmpty(CMemberLists& owner, CAttrSet& set);
+inline constexpr RuleInput kJobOwnerIn[] = {{1068}, {1031}, {1069}, {1082}};
+inline constexpr Arg kAdminOwnerRows[] = {
+    0, 7, X, X, P,
+};
+inline constexpr Arg kUserOwnerRows[] = {
+    X, X, 0, 7, P,
+};
+inline constexpr auto kBothOwnerRows = words::Rows(kAdminOwnerRows, kUserOwnerRows);
+inline constexpr RuleGroup kJobOwnerGroups[] = {
+    {0, 0, kBothOwnerRows, BothOwnerNamesEmpty},
+    {0, 0, kAdminOwnerRows, AdminOwnerNameEmpty},
+    {0, 0, kUserOwnerRows, UserOwnerNameEmpty},
+};
+inline constexpr RuleSpec DEVCSR_JobOwnerName{"DEVCSR_JobOwnerName", kOwner, kJobOwnerIn, {}, {}, 1, nullptr,
+                                              kJobOwnerGroups};
+
+// Without a duplex unit (775 = 0): one-sided, and a booklet becomes none.
+class DEVAC_DuplexUnit : public CAttrConverter {
+ public:
+  explicit DEVAC_DuplexUnit(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_DuplexUnit") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// Without a hard disk (771 = 0): print type "No".
+class DEVAC_HDD : public CAttrConverter {
+ public:
+  explicit DEVAC_HDD(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_HDD") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// Settings that name a tray the tray module (805) lacks move to Auto, or to Tray1 for covers; OHP insert
+// sheets from a lacking tray are switched off.
+class DEVAC_TrayModuleSelect : public CAttrConverter {
+ public:
+  explicit DEVAC_TrayModuleSelect(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_TrayModuleSelect") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// Without a confidential user name: stored and sample printing become "No".
+class DEVAC_CONFIDENTIALUSERNAME : public CAttrConverter {
+ public:
+  explicit DEVAC_CONFIDENTIALUSERNAME(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_CONFIDENTIALUSERNAME") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// A colour-restricted device (1106 = 1) prints black and white with the colour adjustment "Offer".
+class DEVAC_RestrictColorMode : public CAttrConverter {
+ public:
+  explicit DEVAC_RestrictColorMode(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_RestrictColorMode") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
 
 }  // namespace cremlo
