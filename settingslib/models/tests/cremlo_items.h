@@ -11,7 +11,7 @@ inline void CremloItems() {
                    271u, 291u, 293u, 295u, 296u, 321u, 325u, 327u, 330u, 334u, 336u, 339u, 350u, 382u,  388u,
                    389u, 390u, 404u, 405u, 406u, 407u, 408u, 409u, 440u, 443u, 444u, 446u, 449u, 453u,  470u,
                    481u, 484u, 486u, 488u, 498u, 500u, 504u, 505u, 511u, 553u, 554u, 771u, 775u, 805u,  811u,
-                   812u, 823u, 968u, 1031u, 1050u, 1068u, 1069u, 1082u, 1106u, 4102u, 4106u})
+                   812u, 823u, 968u, 1031u, 1050u, 1068u, 1069u, 1082u, 1106u, 4102u, 4106u, 4114u})
     SetInt(id, 0);
   for (DWORD id = 415; id <= 434; ++id) SetInt(id, 0);
   for (auto [id, v] : std::initializer_list<std::pair<DWORD, LONG>>{
