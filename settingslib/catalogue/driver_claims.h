@@ -36,6 +36,8 @@ inline constexpr IndexClaim kIndexClaims[] = {
     {"Drisel", &kModulePrint9xNt, 118, 2},
     {"Cremlo", &kModulePrint9xNt, 120, 2},
     {"Vantoro", &kModulePrintNt6, 150, 6},
+    {"Talmeq", &kModulePrintNt6, 10, 5},
+    {"Quessa", &kModulePrintNt6, 15, 3},
 };
 
 // Ranges compare by their contents: the addresses of two distinct constants are no constant expression.

@@ -1,0 +1,94 @@
+// CQvDdmTalmeq: registrations, members, paper margins and the ignore-ID table.
+#include "settingslib/models/talmeq/talmeq.h"
+
+#include "platform/win/winbase.h"
+#include "settingslib/catalogue/talmeq_drivers.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/models/talmeq/talmeq_print.h"
+#include "settingslib/models/tembrol/tembrol_facts.h"
+#include "settingslib/rules/model_kit.h"
+
+namespace talmeq {
+namespace {
+
+constexpr SupportedWindow kWindow{catalogue::kTalmeqMinVersion, catalogue::kTalmeqFamilyVersionEnd};
+const RegisterModel<CQvDdmTalmeq> kRegistration{catalogue::TalmeqDriverName(), kKindPrinter, 1002, 1274,
+                                                catalogue::kTalmeqMinVersion, 46, kWindow};
+const RegisterModel<CQvDdmTalmeq> kOemRegistration{catalogue::TalmeqOemDriverName(), kKindPrinter, 1002, 4092,
+                                                   catalogue::kTalmeqMinVersion, 46, kWindow};
+
+// In construction order; each member replaces an inherited one of the same name.
+constexpr MemberSpec kMembers[] = {
+    // Print settings.
+    AC_SPL_SetDefault,
+    MakeChoice<AC_PaperSize>,
+    AC_PaperSize2,
+    AC_PaperSize3,
+    AC_OutPaperSize,
+    MakeChoice<AC_PrintType>,
+    AC_ConfidentialDocumentName,
+    AC_PaperSource,
+    AC_FrontCoverBin,
+    AC_BackCoverBin,
+    AC_InsertSheetInterposerBin,
+    AC_OutBin,
+    AC_OutputSelection,
+    AC_EnableMixsizePrint,
+    AC_TonerSave,
+    AC_GradationEnhance,
+    AC_PaperType,
+    AC_PaperTypeForAPS,
+    MakeChoice<AC_PrintMode>,
+    AC_GuaranteePrintDocProp,
+    AC_BarcodeMode,
+    AC_Res,
+    AC_SeparatorSheet,
+    AC_ThinkGreenPrint,
+    // Finishing the printer does not have.
+    AC_OffsetCatch,
+    AC_Staple,
+    AC_Punch,
+    AC_NumOfPunchHoles,
+    AC_UseSaddleStapler,
+    AC_Folding,
+    AC_SintenBoxNumber,
+};
+static_assert(std::size(kMembers) == 31);
+
+// The papers that margins are checked against; the long papers carry their long side as the width.
+constexpr PaperExtent kPapers[] = {
+    {"A1", 5940, 8410},          {"A2", 4200, 5940},        {"A3", 2970, 4200},
+    {"A4", 2100, 2970},          {"A5", 1480, 2100},        {"A6", 1050, 1480},
+    {"B4", 2570, 3640},          {"B5", 1820, 2570},        {"B6", 1280, 1820},
+    {"Hagaki", 1000, 1480},      {"OhhukuHagakiYoko", 1480, 2000}, {"JENVCHOU3", 1200, 2350},
+    {"JENVCHOU3YOU", 1200, 2350}, {"C5", 1620, 2290},       {"7.25X10.5", 1841, 2667},
+    {"8.5X11", 2159, 2794},      {"8.5X14", 2159, 3556},    {"8.5X13", 2159, 3302},
+    {"10X11", 2540, 2794},       {"11X17", 2794, 4318},     {"You2", 1140, 1620},
+    {"You3", 980, 1480},         {"You4", 1050, 2350},      {"COM10", 1048, 2413},
+    {"DL", 1100, 2200},          {"Monarch", 984, 1905},    {"LongAx3", 9000, 8910},
+    {"LongAx4", 9000, 11880},    {"LongBx3", 12000, 8910},  {"LongBx4", 12000, 11880},
+};
+
+}  // namespace
+}  // namespace talmeq
+
+using namespace talmeq;
+
+CQvDdmTalmeq::CQvDdmTalmeq(DWORD logFlags, const char* printerName, const char* driverName, LONG kind,
+                           LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin)
+    : CQvDdmTembrol(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
+  AddMembers(*this, kMembers);
+  CQvDdmTalmeq::CreateIgnoreIDTable();
+}
+
+CQvDdmTalmeq::~CQvDdmTalmeq() = default;
+
+int CQvDdmTalmeq::GetPaperSizeByName(const char* paperName, const LONG* margins) {
+  return CheckPaperMargins(*this, paperName, margins, kPapers, tembrol::kMarginLimits);
+}
+
+void CQvDdmTalmeq::CreateIgnoreIDTable() {
+  Sleep(0);
+  CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
+  ignoreTable_ = {19, -1};
+}

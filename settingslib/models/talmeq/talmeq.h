@@ -1,0 +1,16 @@
+// CQvDdmTalmeq: the colour page printer built on the Tembrol printer, sold under the maker's and an OEM-brand
+// driver name, and the base of CQvDdmQuessa and the later Talmeq classes.
+#pragma once
+
+#include "settingslib/models/tembrol/tembrol.h"
+
+class CQvDdmTalmeq : public CQvDdmTembrol {
+ public:
+  CQvDdmTalmeq(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+               LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDdmTalmeq() override;
+
+  // Margins {left, top, right, bottom} in 0.1 mm against the named paper.
+  int GetPaperSizeByName(const char* paperName, const LONG* margins) override;
+  void CreateIgnoreIDTable() override;
+};
