@@ -1,10 +1,11 @@
-// CQvDdmTalmeq: registrations, members, paper margins and the ignore-ID table.
+// CQvDdmTalmeq: registrations, members and their rules, paper margins and the ignore-ID table.
 #include "settingslib/models/talmeq/talmeq.h"
 
 #include "platform/win/winbase.h"
 #include "settingslib/catalogue/talmeq_drivers.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/talmeq/talmeq_print.h"
+#include "settingslib/models/talmeq/talmeq_rules.h"
 #include "settingslib/models/tembrol/tembrol_facts.h"
 #include "settingslib/rules/model_kit.h"
 
@@ -52,8 +53,97 @@ constexpr MemberSpec kMembers[] = {
     AC_UseSaddleStapler,
     AC_Folding,
     AC_SintenBoxNumber,
+    // Constraint rules.
+    CSR_PAPERSOURCEtoPAPERSIZE,
+    CSR_PAPERSIZEtoFRONTCOVERTRAY,
+    CSR_PAPERSIZEtoBACKCOVERTRAY,
+    CSR_PAPERSIZEtoINSERTSHEETTRAY,
+    CSR_DUPLEXtoOUTPAPER,
+    CSR_PAPERSIZEtoPAPETYPE,
+    CSR_DUPLEXtoPAPERTYPE,
+    CSR_PRINTMODEtoRESOLUTION,
+    CSR_RESOLUTIONtoPAPERSIZE,
+    CSR_PRINTTYPEtoCOLLATE,
+    CSR_HDD,
+    CSR_ECOPRINTtoPAPERTYPE,
+    CSR_ECOPRINTtoPAPERTYPEFOSAPS,
+    CSR_ECOPRINTtoTONERSAVE,
+    CSR_PAPERSIZEtoSEPARATOR_SHEET,
+    // Inherited rules switched off.
+    CSR_PAPERSIZEtoOUTBIN,
+    CSR_PAPERSIZEtoSTAPLEPOSITION,
+    CSR_PAPERSIZEtoPUNCHPOSITION,
+    CSR_FOLDINGtoPAPERSIZE,
+    CSR_STAPLE_MIXSIZEtoPAPERSIZE,
+    CSR_STAPLE_PUNCH_MIXPOSITIONtoDUPLEX,
+    CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION,
+    CSR_PAGECOMPOSETYPEtoPUNCHPOSITION,
+    CSR_STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER,
+    CSR_FOLDINGtoSTAPLE,
+    CSR_FOLDINGtoPUNCH,
+    CSR_FINISHING_FOLDtoPAGECOMPOSETYPE,
+    CSR_BOOKLETNUMtoMAXBOKLET,
+    CSR_BOOKLETPARTITION_AUTOtoFINISHING_FOLD,
+    CSR_FINISHING_FOLDtoCOVERSHEET,
+    CSR_DUPLEXtoSTAPLEPOSITION,
+    CSR_DUPLEX_ORIENTATION_NUPNUMBERtoPUNCHPOSITION,
+    CSR_MARGINSIDEtoSTAPLEPOSITION,
+    CSR_MARGINSIDEtoPUNCHPOSITION,
+    CSR_OUTPUTSELECTtoPAPERTYPE,
+    CSR_OUTPUTSELECTtoPAPERTYPEAPS,
+    CSR_COVERtoOUTBINtoPAPERTYPE,
+    CSR_STAPLE_SADDLE_STITCHINGtoPUNCHPOSITION,
+    CSR_OUTBINtoSTAPLEPOSITION,
+    CSR_FOLDINGtoOUTBIN,
+    CSR_FOLDINGtoCOVER,
+    CSR_PUNCHtoPAPERTYPE,
+    CSR_PUNCHtoAPSPAPERTYPE,
+    CSR_COVERBINtoPUNCHPOSITION,
+    CSR_OUTBINtoPUNCHPOSITION,
+    CSR_FOLDINGtoPAPERTYPE,
+    CSR_FOLDINGtoAPSPAPERTYPE,
+    CSR_COVERBINtoFOLDING,
+    CSR_FOLDINGtoCOLLATE,
+    CSR_FINISHERtoMIXSTAPLE,
+    CSR_STAPLEto3PUNCH,
+    CSR_OUTBINtoPAPERTYPE,
+    CSR_OUTBINtoPAPERTYPEAPS,
+    CSR_COVERBINtoPAPERTYPE,
+    CSR_TOPLEFTtoPUNCH,
+    CSR_STAPLEPOSITIONtoPUNCHPOSITION,
+    CSR_PAGECOMPOSEtoFOLDING,
+    CSR_OFFSETUNITTtoCOLLATE,
+    CSR_OFFSETUNITTtoNUP,
+    CSR_OFFSETUNITTtoPAGECOMPOSE,
+    CSR_OFFSETUNITtoCOVER,
+    CSR_PAGESAVEtoOFFSETUNIT,
+    CSR_PRINTTYPEtoBOXNUMBER,
+    CSR_PRINTTYPEtoDOCUMENTNAME,
+    CSR_BARCODEMODEtoSHINTENBOX,
+    CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT,
+    CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH,
+    CSR_FOLDINGtoSEPARATORSHEET,
+    CSR_FOLDINGtoMIXSIZEPRINT,
+    // Device options.
+    MakeClass<DEVAC_DuplexUnit>,
+    MakeClass<DEVAC_TrayModuleSelect>,
+    MakeClass<DEVAC_Memory>,
+    MakeClass<DEVAC_HDD>,
+    MakeClass<DEVAC_RAMDisk>,
+    DEVAC_PaperSizeGroup,
+    DEVAC_8K16K,
+    DEVAC_Finisher,
+    DEVAC_EXIT2TRAY,
+    DEVAC_PunchHoleStatusToPunchHole,
+    DEVAC_BookletTray,
+    DEVCSR_HDDtoMEMORY,
+    DEVCSR_RAMDisktoMEMORY,
+    DEVCSR_RAMDisktoHDD,
+    DEVCSR_FINISHERtoBOOKLETTRAY,
+    DEVCSR_FINISHERtoPUNCHHOLE,
+    DEVCSR_EXIT2toFINISHER,
 };
-static_assert(std::size(kMembers) == 31);
+static_assert(std::size(kMembers) == 117);
 
 // The papers that margins are checked against; the long papers carry their long side as the width.
 constexpr PaperExtent kPapers[] = {

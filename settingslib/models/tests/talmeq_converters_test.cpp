@@ -61,10 +61,10 @@ TEST_F(TalmeqConverters, MemberListsAfterConstruction) {
 // The three paper-size converters: standard and user sizes, the long papers as posters, the long output sizes.
 TEST_F(TalmeqConverters, PaperSizes) {
   RunSettings({
-      {"PaperSize:a4", {{8, 12}, {327, 0}, {321, 2}, {296, 771}}, 1, {{8, 9}, {327, 8}, {321, 2}, {296, 771}}},
+      {"PaperSize:a4", {{8, 12}, {327, 0}, {321, 1}, {296, 771}}, 1, {{8, 9}, {327, 8}, {321, 1}, {296, 771}}},
       {"PaperSize:B6", {{327, 12}, {265, 4}}, 1, {{8, 88}, {327, 12}}},
       {"PaperSize:11X17", {}, 1, {{8, 3}, {327, 1}}},
-      {"PaperSize:JENVCHOU3YOU", {{265, 4}}, 1, {{8, 269}}},
+      {"PaperSize:JENVCHOU3YOU", {{265, 4}, {388, 26}}, 1, {{8, 269}}},
       {"PaperSize:LongBx4",
        {{16, 2}, {295, 4}, {404, 1}, {405, 1}, {406, 1}, {4116, 1}, {449, 150}, {453, 1}, {382, 2}, {339, 1},
         {267, 5}, {325, 5}, {4106, 3}, {265, 4}, {388, 1}},
@@ -74,14 +74,16 @@ TEST_F(TalmeqConverters, PaperSizes) {
       {"PaperSize:LongAx3", {{265, 4}, {388, 7}}, 1, {{8, 307}, {262, 311}, {321, 1}, {296, 259}}},
       // After a long paper: no user size, and another size ends the poster.
       {"PaperSize:A4", {{8, 308}, {321, 1}, {296, 260}}, 1, {{8, 9}, {327, 8}, {321, 0}, {296, 514}}},
-      {"PaperSize:A1", {{8, 309}, {321, 1}, {296, 259}, {262, 9}}, 1, {{8, 270}, {321, 0}, {296, 514}}},
-      {"PaperSize:LongA", {{16, 3}, {295, 2}, {404, 1}, {4116, 2}, {321, 2}, {262, 311}, {265, 4}, {388, 1}},
-       1, {{8, 311}, {16, 1}, {295, 1}, {404, 0}, {4116, 0}, {321, 2}, {262, 311}}},
+      {"PaperSize:A1", {{8, 309}, {321, 1}, {296, 259}, {262, 9}, {8194, 1}}, 1, {{8, 270}, {321, 0}, {296, 514}}},
+      {"PaperSize:LongA",
+       {{16, 3}, {295, 2}, {404, 1}, {4116, 2}, {321, 1}, {296, 771}, {262, 311}, {265, 4}, {388, 1}},
+       1,
+       {{8, 311}, {16, 1}, {295, 1}, {404, 0}, {4116, 0}, {321, 1}, {296, 771}, {262, 311}}},
       {"PaperSize:LongB", {{262, 312}, {265, 4}, {388, 1}}, 1, {{8, 312}}},
       {"OutPaper:LongA", {{265, 4}, {388, 1}}, 1, {{262, 311}}},
       {"OutPaper:A6", {{265, 4}}, 1, {{262, 70}}},
       {"OutPaper:SameAsPaperSize", {{262, 9}}, 1, {{262, 267}}},
-  }, kWorkingOnly);
+  });
   RunSettings({{"PaperSize:User20", {}, 1, {{8, 301}}},
                {"PaperSize:User1", {{8, 310}}, 0},
                {"PaperSize:User1", {{8, 311}}, 1, {{8, 262}}},
@@ -119,9 +121,8 @@ TEST_F(TalmeqConverters, WordsByDeviceOption) {
       {"PrintType:Yes", {{771, 0}, {1429, 0}}, 0},
       {"PrintType:Delayed", {{771, 0}, {1429, 1}, {803, 2}}, 1, {{334, 4}, {336, 0}}},
       {"PrintType:Yes", {{771, 1}, {803, 1}}, 1, {{334, 1}}},
-      {"PrintType:CreateForm", {{771, 0}, {1429, 0}, {336, 0}}, 1, {{334, 0}, {336, 1}}},
       {"PrintType:No", {{334, 1}, {336, 1}, {771, 1}, {803, 1}}, 1, {{334, 0}, {336, 0}}},
-  }, kWorkingOnly);
+  });
 }
 
 // The print mode sets 600 dpi with the automatic resolution; barcodes force it; toner save and eco printing.
@@ -150,8 +151,9 @@ TEST_F(TalmeqConverters, QualityAndEcoPrinting) {
       {"PaperTypeForAPS:Anything", {{4102, 0}}, 1, {{4102, 48}}},
       {"OutBin:MainTray", {{266, 12}}, 1, {{266, 1}}},
       {"OutputSelection:NotSpecified", {{444, 3}, {266, 12}}, 1, {{444, 0}, {266, 1}}},
-  }, kWorkingOnly);
-  RunSettings({{"PrintMode:Draft", {}, 0},
+  });
+  RunSettings({{"PrintType:CreateForm", {{771, 0}, {1429, 0}, {336, 0}}, 1, {{334, 0}, {336, 1}}},
+               {"PrintMode:Draft", {}, 0},
                {"PaperTypeForAPS:Unsetup", {}, 0},
                {"PaperTypeForAPS:ThickReverce", {}, 0},
                {"PaperType:Thin", {}, 0},
@@ -174,7 +176,7 @@ TEST_F(TalmeqConverters, JobTextsDefaultsAndRefusedKeywords) {
        {{8, 9}, {262, 267}, {265, 7}, {481, 0}, {321, 0}, {404, 0}, {293, 2}, {334, 0}, {4102, 48}, {388, 0},
         {271, 264}}},
       {"SetDefault:x", {}, 0},
-  }, kWorkingOnly);
+  });
   RunSettings({{"OffsetCatch:Yes", {}, 0},
                {"Staple:TopLeft", {}, 0},
                {"Punch:Left", {}, 0},

@@ -1,0 +1,111 @@
+// CQvDdmTalmeq: the paper types by printed size and the device-option converters.
+#include "settingslib/models/talmeq/talmeq_rules.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <span>
+
+namespace talmeq {
+namespace {
+
+bool OneOf(LONG v, std::initializer_list<LONG> values) {
+  for (LONG x : values)
+    if (v == x) return true;
+  return false;
+}
+
+// Whether the attribute is an integer equal to `value`.
+bool Is(const CAttrSet* set, DWORD id, LONG value) {
+  const LONG values[] = {value, kListEnd};
+  return AttrValueIn(set, id, values);
+}
+
+// Writes two values to the two gathered targets.
+void Assign2(CAttrSet& local, Arg first, Arg second) {
+  const Arg values[] = {first, second};
+  AssignAttributeValues(&local, values);
+}
+
+}  // namespace
+
+int PaperTypeBySize(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG output = GetAttrInt(&set, 262);
+  const LONG size = output == kSameAsPaperSize ? GetAttrInt(&set, 8) : output;
+  const LONG type = GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
+  bool allowed = true;
+  if (OneOf(size, {20, 27, 28, 31, 37, 73, 269, 271, 272}))
+    allowed = OneOf(type, {1, 2, 7, 8, 26, 86});
+  else if (OneOf(size, {43, 82}))
+    allowed = OneOf(type, {1, 2, 7, 8, 18, 19});
+  else if (size >= 307 && size <= 312)
+    allowed = OneOf(type, {1, 7});
+  *result = allowed ? A : P;
+  return 1;
+}
+
+int DEVAC_DuplexUnit::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {16, 321};
+  CAttrSet local(false);
+  if (!set || !GatherTargets(set, kTargets, local)) return 1;
+  if (Is(set, 775, 0) && !Is(set, 16, 1)) {
+    Assign2(local, 1, Is(set, 321, 2) ? Arg(0) : Arg(X));
+  }
+  return 1;
+}
+
+int DEVAC_TrayModuleSelect::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {265, 407, 408, 409, 4116};
+  CAttrSet local(false);
+  if (!set || !GatherTargets(set, kTargets, local)) return 1;
+  static constexpr LONG kNoModule[] = {words::kTray2, words::kTray3, words::kTray4};
+  std::span<const LONG> lacking;
+  if (Is(set, 805, 0))
+    lacking = kNoModule;
+  else if (Is(set, 805, 1))
+    lacking = std::span<const LONG>(kNoModule).subspan(1);
+  else if (Is(set, 805, 2))
+    lacking = std::span<const LONG>(kNoModule).subspan(2);
+  // Each target in turn: the paper source to "Auto", covers and inserts to "Tray1", the separator sheet off.
+  const LONG replacement[] = {words::kAutoTray, words::kTray1, words::kTray1, words::kTray1, 0};
+  for (size_t k = 0; k < std::size(kTargets); ++k) {
+    if (std::find(lacking.begin(), lacking.end(), GetAttrInt(set, kTargets[k])) == lacking.end()) continue;
+    Arg values[std::size(kTargets)] = {X, X, X, X, X};
+    values[k] = replacement[k];
+    AssignAttributeValues(&local, values);
+  }
+  return 1;
+}
+
+int MemoryStep(CAttrSet* set, bool middleTakesNoRamDisk) {
+  static constexpr DWORD kTargets[] = {771, 1429};
+  CAttrSet local(false);
+  if (!set || !GatherTargets(set, kTargets, local)) return 1;
+  if (Is(set, 803, 0)) {
+    if (Is(set, 771, 1)) Assign2(local, 0, X);
+    if (Is(set, 1429, 1)) Assign2(local, X, 0);
+  }
+  if (middleTakesNoRamDisk && Is(set, 803, 1) && Is(set, 1429, 1)) Assign2(local, X, 0);
+  return 1;
+}
+
+int DEVAC_Memory::Convert(LONG, const char*, CAttrSet* set) { return MemoryStep(set, true); }
+
+int DiskStep(CAttrSet* set, DWORD disk, std::initializer_list<LONG> memories, LONG memory) {
+  static constexpr DWORD kTargets[] = {334, 803};
+  CAttrSet local(false);
+  if (!set || !GatherTargets(set, kTargets, local)) return 1;
+  if (Is(set, 771, 0) && Is(set, 1429, 0) && !Is(set, 334, 0))
+    Assign2(local, 0, X);
+  for (LONG m : memories)
+    if (Is(set, disk, 1) && Is(set, 803, m)) {
+      Assign2(local, X, memory);
+      break;
+    }
+  return 1;
+}
+
+int DEVAC_HDD::Convert(LONG, const char*, CAttrSet* set) { return DiskStep(set, 771, {0}, 1); }
+
+int DEVAC_RAMDisk::Convert(LONG, const char*, CAttrSet* set) { return DiskStep(set, 1429, {0, 1}, 2); }
+
+}  // namespace talmeq
