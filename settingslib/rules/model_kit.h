@@ -244,14 +244,16 @@ void MaskFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
   const int mask = CallFact<S>(owner, set, nullptr);
   for (size_t k = 0; k < 32 && k < flags.size(); ++k) flags[k] = (mask >> k) & 1;
 }
-// the array of an operation called with (set, scratch, flags, Count, 0), as the user-paper operations are;
-template <auto S, int Count = 20>
+// the array of an operation called with (set, scratch, flags, Count, PerSize), as the user-paper operations
+// are; with PerSize above 1 the operation writes PerSize entries per paper, Count * PerSize in all;
+template <auto S, int Count = 20, int PerSize = 0>
 void SlotFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
   using Info = kit_detail::Slot<decltype(S)>;
   static_assert(Info::kFlag, "the operation takes a flag array");
+  static_assert(Count >= 0 && PerSize >= 0, "counts are not negative");
   auto* model = dynamic_cast<typename Info::Model*>(&owner);
-  if (model && flags.size() >= static_cast<size_t>(Count))
-    (model->*S)(&set, std::make_unique<CConstraintRule>(owner, ""), flags.data(), Count, 0);
+  if (model && flags.size() >= static_cast<size_t>(Count) * static_cast<size_t>(PerSize > 1 ? PerSize : 1))
+    (model->*S)(&set, std::make_unique<CConstraintRule>(owner, ""), flags.data(), Count, PerSize);
 }
 // the three arrays of an operation called with (set, scratch, A, B, AB): A at flags 0 to 19, B at 20 to 39,
 // AB at 40 to 59.

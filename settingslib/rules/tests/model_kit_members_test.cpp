@@ -453,6 +453,41 @@ TEST_F(KitUserPapers, FlagsOfPapersInOutOfAndWithoutAForm) {
   }
 }
 
+// An operation that writes two entries per user paper: the provider passes the count and the entries per
+// paper, and rows read the second entry of a paper at 2 * index + 1.
+class CKitPairs : public CQvDdmBase {
+ public:
+  CKitPairs() : CQvDdmBase(0, "P", "D", kKindPrinter, 0, 1, 0x01000000, 46) {}
+  int LO_CSR_PAIRS(CAttrSet*, std::unique_ptr<CConstraintRule>, int* flags, int count, int perSize) {
+    seen = {count, perSize};
+    for (int k = 0; k < count; ++k) flags[k * perSize + 1] = k == 1;
+    return 1;
+  }
+  std::pair<int, int> seen{};
+};
+constexpr RuleInput kPairsIn[] = {{8}};
+constexpr Arg kPairsRows[] = {
+    262, Flag(1),
+    263, Flag(3),
+    264, Flag(2),
+};
+constexpr RuleSpec CSR_Pairs{"CSR_Pairs", "CKitPairs", kPairsIn, {}, kPairsRows, 1, nullptr, {},
+                             SlotFlags<&CKitPairs::LO_CSR_PAIRS, 20, 2>};
+
+TEST(ModelKitUserPapers, TwoEntriesPerPaper) {
+  CKitPairs owner;
+  CTableRule rule(owner, CSR_Pairs);
+  struct Case {
+    LONG paper;
+    int want;
+  } cases[] = {{262, P}, {263, A}, {264, P}, {9, A}};
+  for (const Case& c : cases) {
+    auto set = Set({{8, c.paper}});
+    EXPECT_EQ(rule.Check(set.get()), c.want) << c.paper;
+  }
+  EXPECT_EQ(owner.seen, (std::pair<int, int>{20, 2}));
+}
+
 // Mask bits as flags, and the or and and forms.
 class CKitMask : public CQvDdmBase {
  public:
