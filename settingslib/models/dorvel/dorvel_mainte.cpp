@@ -106,10 +106,10 @@ constexpr MemberSpec kMembers[] = {
 static_assert(std::size(kMembers) == 32);
 
 CAttrConverter& MakeVariantSaddleStapler(CMemberLists& owner) {
-  return owner.Make<AC_UseSaddleStapler>(std::span<const LONG>(kVariantFoldingRoms));
+  return owner.Make<AC_UseSaddleStapler>(kVariantFoldingRoms);
 }
 CAttrConverter& MakeVariantFolding(CMemberLists& owner) {
-  return owner.Make<AC_Folding>(std::span<const LONG>(kVariantFoldingRoms));
+  return owner.Make<AC_Folding>(kVariantFoldingRoms);
 }
 
 // The variant's members, each replacing one of the same name.

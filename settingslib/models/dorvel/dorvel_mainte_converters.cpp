@@ -32,7 +32,7 @@ int AC_UseSaddleStapler::Convert(LONG keywordId, const char* value, CAttrSet* se
   if (Word(value, "No"))
     return AttrValueIn(set, 4112, kZero) ? write(0, kAnyValue, kAnyValue, kAnyValue) : write(0, 0, 0, 0);
   if (Word(value, "Yes") && bookletTray) return write(2, 11, 0x0808, 5);
-  if (Word(value, "Fold") && bookletTray && AttrValueIn(set, 1029, foldRoms_)) return write(1, 0, 0, 5);
+  if (Word(value, "Fold") && bookletTray && GateHolds(set, foldRoms_)) return write(1, 0, 0, 5);
   return CAttrConverter::Convert(keywordId, value, set);
 }
 
@@ -49,7 +49,7 @@ int AC_Folding::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (Word(value, "FoldingFolio") && bookletTray) return write(4, 0, kAnyValue, kAnyValue);
   if (Word(value, "FoldingFolioMulti") && bookletTray) {
     if (AttrValueIn(set, 320, kSaddle)) return write(5, kAnyValue, kAnyValue, kAnyValue);
-    if (AttrValueIn(set, 1029, foldRoms_))
+    if (GateHolds(set, foldRoms_))
       return write(5, AttrValueIn(set, 320, kZero) ? 1 : kAnyValue, kAnyValue, kAnyValue);
   }
   return CAttrConverter::Convert(keywordId, value, set);

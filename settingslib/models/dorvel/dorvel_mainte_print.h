@@ -3,8 +3,6 @@
 // destination.
 #pragma once
 
-#include <span>
-
 #include "settingslib/models/dorvel/dorvel_print.h"
 #include "settingslib/models/frelsk/frelskpl2_print.h"
 #include "settingslib/rules/words.h"
@@ -45,31 +43,33 @@ inline constexpr Arg kPosterDivisionRows[] = {
 inline constexpr ConverterSpec AC_PosterDivision{"AC_PosterDivision", 1067, kPosterDivisionT, kPosterDivisionRows};
 
 // The controller versions that fold without saddle stitching: this class's, and its variant's.
-inline constexpr LONG kFoldingRoms[] = {2, 4, kListEnd};
-inline constexpr LONG kVariantFoldingRoms[] = {3, kListEnd};
+inline constexpr LONG kFoldingRomList[] = {2, 4, kListEnd};
+inline constexpr LONG kVariantFoldingRomList[] = {3, kListEnd};
+inline constexpr ConvGate kFoldingRoms{1029, kFoldingRomList};
+inline constexpr ConvGate kVariantFoldingRoms{1029, kVariantFoldingRomList};
 
 // Saddle stapler (4112) with the staple position (320), its code (326) and folding (4097): "Yes" with the
 // booklet tray, "Fold" also by the controller version.
 class AC_UseSaddleStapler : public CAttrConverter {
  public:
-  explicit AC_UseSaddleStapler(CMemberLists& owner, std::span<const LONG> foldRoms = kFoldingRoms)
+  explicit AC_UseSaddleStapler(CMemberLists& owner, const ConvGate& foldRoms = kFoldingRoms)
       : CAttrConverter(owner, "AC_UseSaddleStapler"), foldRoms_(foldRoms) {}
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 
  private:
-  std::span<const LONG> foldRoms_;
+  ConvGate foldRoms_;
 };
 
 // Folding (4097) with the saddle stapler (4112), the staple position (320) and its code (326): folio with the
 // booklet tray, multi-sheet folio with saddle stitching or by the controller version.
 class AC_Folding : public CAttrConverter {
  public:
-  explicit AC_Folding(CMemberLists& owner, std::span<const LONG> foldRoms = kFoldingRoms)
+  explicit AC_Folding(CMemberLists& owner, const ConvGate& foldRoms = kFoldingRoms)
       : CAttrConverter(owner, "AC_Folding"), foldRoms_(foldRoms) {}
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 
  private:
-  std::span<const LONG> foldRoms_;
+  ConvGate foldRoms_;
 };
 
 // Staple position (320), its code (326), mixed-size stapling (342), the orientation (7), folding (4097) and the

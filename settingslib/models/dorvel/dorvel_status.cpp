@@ -50,10 +50,6 @@ constexpr DeviceField kTrayFields[] = {
     {"sAppLink", 330, 1028, kOnOff},         {"sPageSave", 334, 1032, kOnOff},
 };
 constexpr DeviceField kHeaderPrint[] = {kHeaderPrintField};
-constexpr DeviceField kCopyFields[] = {
-    {"sSendMail", 384, 1050, kOnOff},
-    {"sCopyDefaultSource", 400, 1055, kOnOff},
-};
 constexpr DeviceField kMemoryFields[] = {kMemoryField};
 constexpr DeviceField kFaxFieldsAfterMemory[] = {
     {"sFaxSendPopUp", 908, 1081, kFaxSendPopUp},
@@ -77,7 +73,7 @@ int DeviceUpdate(CDrvQvBase& object, DeviceInfo* info, std::u16string_view detai
   parts.push_back({kFinisherField, {}, {}, FinisherFollowsMailBox});
   parts.push_back({kSpoolFields});
   if (IsNtFamilyOwner(object)) parts.push_back({kHeaderPrint});
-  parts.push_back({kCopyFields});
+  parts.push_back({g.copy});
   parts.push_back({g.booklet, {}, {}, BookletTrayFollowsFinisher});
   const bool fixedMemory = id == 1038 || id == 1040 || id == 1042 || (id >= 1101 && id <= 1103);
   parts.push_back(fixedMemory ? DeviceSpec{{}, {}, {}, FixedMemory} : DeviceSpec{kMemoryFields});
