@@ -19,6 +19,8 @@ inline constexpr unsigned kDorvelMinVersion = 0x02051F01;  // 2.5.31.1
 // The maintenance generation: printers 6 to 11 and their fax drivers, then printers 0 to 5 and theirs.
 inline constexpr unsigned kDorvelMainteMinVersion = 0x02053101;         // 2.5.49.1
 inline constexpr unsigned kDorvelMainteVariantMinVersion = 0x02053601;  // 2.5.54.1
+// The version-up generation: printers 6 to 11 and their fax drivers.
+inline constexpr unsigned kDorvelVupMinVersion = 0x02060003;  // 2.6.0.3
 // Driver versions from here on are not supported by these classes.
 inline constexpr unsigned kDorvelVersionEnd = kFrelskFamilyVersionEnd;
 

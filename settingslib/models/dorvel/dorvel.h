@@ -84,3 +84,51 @@ class CQvDdmDorvelMainteFAXVariant1 : public CQvDdmDorvelMainteFAX {
  public:
   using CQvDdmDorvelMainteFAX::CQvDdmDorvelMainteFAX;
 };
+
+// The version-up generation: custom sizes, the switch of duplex within a job and the restricted colour mode,
+// its own paper, tray, duplex, stapling and output-tray rules, and these in its records.
+class CQvDdmDorvelVup : public CQvDdmDorvelMainte {
+ public:
+  CQvDdmDorvelVup(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                  LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDdmDorvelVup() override;
+
+  // User paper 1 to 20 within this generation's size limits.
+  int SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) override;
+  int GetStatus(PrintStatus* status) override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  // Changes the caller's finisher and booklet-tray fields before it writes them.
+  int SetDeviceInfo(DeviceInfo* info) override;
+  // After a setting string: SRA3 and short user or custom papers go to output bin 1 from the main tray of
+  // finisher 3, and the form flags follow the paper size.
+  void SetAttributeTrueFunc() override;
+  void CreateIgnoreIDTable() override;
+
+  // Whether the custom size fits the standard trays: 1 or 0. Takes and destroys the scratch rule.
+  virtual int LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                      int unused1, int unused2, int unused3);
+  // Whether the custom size fits two-sided printing: 1 or 0. Takes and destroys the scratch rule.
+  virtual int LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                 int unused1, int unused2, int unused3);
+  // The staple class of the effective paper size: 1, 2 or 0. Takes and destroys the scratch rule.
+  virtual int LO_CSR_PAPERSIZEtoSTAPLEPOSITION_B(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                 int unused1, int unused2, int unused3);
+  // The staple mask of the effective paper size with finisher 3. Takes and destroys the scratch rule.
+  virtual int LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                 int unused1, int unused2, int unused3);
+  // Flags the user papers that fit the finisher (A) and its main tray (B). Takes and destroys the scratch
+  // rule; answers 1.
+  virtual int LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                      int* finisherFlags, int* mainTrayFlags, int unused);
+  // Whether the custom size fits the finisher: 1 or 0. Takes and destroys the scratch rule.
+  virtual int LO_CSR_USERPAPER_RANGE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused1,
+                                     int unused2, int unused3);
+};
+
+// The version-up fax drivers: destinations into the fax book, no colour balance, the output-paper paper-type
+// rule switched off.
+class CQvDdmDorvelVup_FAX : public CQvDdmDorvelVup {
+ public:
+  CQvDdmDorvelVup_FAX(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                      LONG modelId, DWORD driverVersion, LONG defaultMargin);
+};

@@ -23,6 +23,15 @@ inline void DorvelMainteItems() {
   for (DWORD id : {296u, 4112u}) SetInt(id, 0);
 }
 
+// The version-up generation's items as well: a custom size of A4 that every window takes, the NIE range,
+// the switch of duplex within a job and the colour restriction off, and the form flags.
+inline void DorvelVupItems() {
+  DorvelMainteItems();
+  for (auto [id, v] : std::initializer_list<std::pair<DWORD, LONG>>{
+           {9, 2970}, {10, 2100}, {555, 2100}, {556, 2970}, {554, 0}, {963, 0}, {1106, 0}, {6, 0x10}})
+    SetInt(id, v);
+}
+
 // No password texts in a device record unless a case gives its own.
 inline void NoDevicePasswords(DeviceInfo& d) {
   for (auto [at, size] : std::initializer_list<std::pair<size_t, size_t>>{

@@ -1,0 +1,47 @@
+// The hooks and flag providers of CQvDdmDorvelVup's rules.
+#include "settingslib/models/dorvel/dorvel_vup_rules.h"
+
+namespace dorvel::vup {
+
+int CustomEdgesSwapped(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 555) <= GetAttrInt(&set, 556)) return 0;
+  *result = P;
+  return 1;
+}
+
+void StapleFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
+  if (GetAttrInt(&set, 807) == 3)
+    MaskFlags<&CQvDdmDorvelVup::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C>(owner, set, flags);
+  else
+    MaskFlags<&CQvDdmDorvelVup::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_B>(owner, set, flags);
+}
+
+bool Finisher1CornerStaple(CMemberLists&, CAttrSet& set) {
+  static constexpr LONG kCorners[] = {2, 4, 6, 8, kListEnd};
+  return GetAttrInt(&set, 807) == 1 && AttrValueIn(&set, 320, kCorners);
+}
+
+void OutBinFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
+  JoinFlags<TwoFlagArrays<CQvDdmDorvelVup, &CQvDdmDorvelVup::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION>,
+            FlagsAt<FactFlag<&CQvDdmDorvelVup::LO_CSR_USERPAPER_RANGE>, 41>>(owner, set, flags);
+}
+
+int PaperTypeByOutputPaper(CMemberLists&, CAttrSet& set, int* result) {
+  static constexpr LONG kThickOnlySizes[] = {43, 82, 278, 279, 73};
+  static constexpr LONG kThickTypes[] = {1, 7, 2, 8};
+  static constexpr LONG kNotOnSra3[] = {22, 12, 3, 9};
+  LONG paper = GetAttrInt(&set, 8);
+  if (const LONG output = GetAttrInt(&set, 262); output != words::kSameAsPaperSize) paper = output;
+  const LONG type = GetAttrInt(&set, GetAttrInt(&set, 265) == words::kTray5 ? 388 : 4102);
+  if (OneOf(paper, kThickOnlySizes))
+    *result = OneOf(type, kThickTypes) ? A : P;
+  else if (paper == 261)
+    *result = OneOf(type, kNotOnSra3) ? P : A;
+  else if (type == 3)
+    *result = paper == kCustomSize || (words::IsUserSize(paper) && paper != 301) ? P : A;
+  else
+    *result = A;
+  return 1;
+}
+
+}  // namespace dorvel::vup
