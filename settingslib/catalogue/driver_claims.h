@@ -38,6 +38,7 @@ inline constexpr IndexClaim kIndexClaims[] = {
     {"Vantoro", &kModulePrintNt6, 150, 6},
     {"Talmeq", &kModulePrintNt6, 10, 5},
     {"Quessa", &kModulePrintNt6, 15, 3},
+    {"Teskar4", &kModulePrintNt6, 164, 4},
 };
 
 // Ranges compare by their contents: the addresses of two distinct constants are no constant expression.

@@ -1,0 +1,52 @@
+// The hand-written converters of CQvDdmTeskar4: the paper size with mixed sizes and the device-option
+// corrections.
+#include "settingslib/models/teskar4/teskar4_print.h"
+
+namespace teskar4 {
+namespace {
+
+bool Is(const CAttrSet* set, DWORD id, LONG value) {
+  const LONG values[] = {value, kListEnd};
+  return AttrValueIn(set, id, values);
+}
+
+// The codes a group offers no word for.
+constexpr LONG kGroup1Lacks[] = {278, 6, 7, 259, 280, 20, 27, 37, 258, 257, 283, 282, kListEnd};
+constexpr LONG kGroup2Lacks[] = {43, 269, 6, 7, 259, 280, 82, kListEnd};
+constexpr LONG kGroup034Lacks[] = {12, 88, 43, 73, 258, 257, 283, 282, 82, kListEnd};
+
+}  // namespace
+
+int AC_PaperSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  if (keywordId == 1041 && Is(set, 498, 1)) {
+    // Only while every target is present.
+    const Arg cleared[] = {kAnyValue, kAnyValue, 0};
+    WriteTargets(set, tembrol::print2::kPaperSizeT, cleared);
+  }
+  return CChoiceConverter::Convert(keywordId, value, set);
+}
+
+int DEVAC_PaperSizeGroup::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {8, 262, 327};
+  const LONG group = GetAttrInt(set, 804);
+  const std::span<const LONG> lacks = group == 1   ? std::span<const LONG>(kGroup1Lacks)
+                                      : group == 2 ? std::span<const LONG>(kGroup2Lacks)
+                                      : group == 0 || group == 3 || group == 4 ? std::span<const LONG>(kGroup034Lacks)
+                                                                               : std::span<const LONG>();
+  if (!set || lacks.empty() || !Is(set, 804, group)) return 1;
+  const bool paper = AttrValueIn(set, 8, lacks), output = AttrValueIn(set, 262, lacks);
+  const Arg values[] = {paper ? Arg(9) : Arg(kAnyValue), output ? Arg(words::kSameAsPaperSize) : Arg(kAnyValue),
+                        paper ? Arg(8) : Arg(kAnyValue)};
+  WriteTargets(set, kTargets, values);
+  return 1;
+}
+
+int DEVAC_HDD::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {334, 794};
+  if (!set || !Is(set, 771, 0)) return 1;
+  const Arg values[] = {Is(set, 334, 0) ? Arg(kAnyValue) : Arg(0), Is(set, 794, 1) ? Arg(0) : Arg(kAnyValue)};
+  WriteTargets(set, kTargets, values);
+  return 1;
+}
+
+}  // namespace teskar4

@@ -1,0 +1,225 @@
+// The print-setting converters of CQvDdmTeskar4: paper sizes by the device's group, paper types, print type and
+// mode, barcode and screen, mixed sizes and scaling, black balance, and the colour and image-quality keywords
+// these monochrome models refuse.
+#pragma once
+
+#include "settingslib/models/tembrol/tembrol2_print.h"
+#include "settingslib/models/tembrol/tembrol_print.h"
+#include "settingslib/rules/common_colour.h"
+
+namespace teskar4 {
+
+using rule_values::X;
+using tembrol::OutputRows;
+using tembrol::SizeWord;
+using tembrol::print2::RotatedRows;
+using words::kOne;
+using words::kZero;
+
+// ---- paper sizes (8), paired size (327) and, on mixed sizes, the rotation (437)
+
+// Sizes by the device's paper-size group (804), in runs of the groups that take them.
+inline constexpr SizeWord kGroupSizes[] = {
+    {"Hagaki",           43,  X},   // group 1
+    {"OhhukuHagakiYoko", 82,  X},
+    {"JENVCHOU3YOU",     269, X},
+    {"B4",               12,  13},  // groups 1 and 2
+    {"B6",               88,  X},
+    {"4X6",              278, X},   // groups 0, 2, 3 and 4
+    {"COM10",            20,  X},
+    {"DL",               27,  X},
+    {"Monarch",          37,  X},
+    {"5.5X8.5",          6,   X},   // groups 0, 3 and 4
+    {"7.25X10.5",        7,   X},
+    {"8X10",             259, X},
+    {"8.46X12.4",        280, X},
+};
+inline constexpr WordGate kGroupGates[] = {
+    {"Hagaki",  "JENVCHOU3YOU", {804, tembrol::kGroup1}},
+    {"B4",      "B6",           {804, tembrol::kGroups12}},
+    {"4X6",     "Monarch",      {804, tembrol::kGroups0234}},
+    {"5.5X8.5", "8.46X12.4",    {804, tembrol::kGroups034}},
+    {"16KAI",   "8KAI",         {804, tembrol::kTwo}},
+};
+inline constexpr WordGate kGroupGatesW[] = {
+    {"Hagaki",  "JENVCHOU3YOU", {804, tembrol::kGroup1}},
+    {"B4",      "B6",           {804, tembrol::kGroups12}},
+    {"4X6",     "Monarch",      {804, tembrol::kGroups0234}},
+    {"5.5X8.5", "8.46X12.4",    {804, tembrol::kGroups034}},
+    {"16KAIW",  "8KAIW",        {804, tembrol::kTwo}},
+};
+
+inline constexpr auto kPaperSizeBaseRows = words::Rows(
+    words::Rows(words::Rows(words::Rows(words::Rows(RotatedRows<tembrol::kLargeSizes>(),
+                                                    RotatedRows<tembrol::kCommonSizes>()),
+                                        RotatedRows<tembrol::kTenByEleven>()),
+                            RotatedRows<tembrol::kCommonTailSizes>()),
+                RotatedRows<tembrol::kUserSizeWords>()),
+    RotatedRows<kGroupSizes>());
+inline constexpr auto kPaperSizeKaiRows = words::Rows(kPaperSizeBaseRows, RotatedRows<tembrol::kKaiSizes>());
+inline constexpr auto kPaperSizeKaiWRows = words::Rows(kPaperSizeBaseRows, RotatedRows<tembrol::kKaiWSizes>());
+inline constexpr ConverterSpec kPaperSizeKai{"AC_PaperSize", 1041, tembrol::print2::kPaperSizeT, kPaperSizeKaiRows,
+                                             tembrol::kKaiKindZero, kGroupGates};
+inline constexpr ConverterSpec kPaperSizeKaiW{"AC_PaperSize", 1041, tembrol::print2::kPaperSizeT,
+                                              kPaperSizeKaiWRows, {}, kGroupGatesW};
+inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeKai}, {&kPaperSizeKaiW}};
+inline constexpr ChoiceSpec kPaperSizeChoice{"AC_PaperSize", kPaperSizeChoices};
+
+// On mixed sizes (498 = 1) the rotation is cleared before the word is matched, whether or not it is taken.
+class AC_PaperSize : public CChoiceConverter {
+ public:
+  explicit AC_PaperSize(CMemberLists& owner) : CChoiceConverter(owner, kPaperSizeChoice) {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+inline constexpr auto kOutPaperSizeBaseRows =
+    words::Rows(words::Rows(words::Rows(tembrol::kSameAsPaperSizeRow, OutputRows<tembrol::kCommonSizes>()),
+                            OutputRows<tembrol::kCommonTailSizes>()),
+                OutputRows<kGroupSizes>());
+inline constexpr auto kOutPaperSizeKaiRows = words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>());
+inline constexpr auto kOutPaperSizeKaiWRows = words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiWSizes>());
+inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, tembrol::kOutPaperSizeT,
+                                                kOutPaperSizeKaiRows, tembrol::kKaiKindZero, kGroupGates};
+inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, tembrol::kOutPaperSizeT,
+                                                 kOutPaperSizeKaiWRows, {}, kGroupGatesW};
+inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
+inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperSizeChoices};
+
+// ---- paper types (388) and the paper type of automatic paper selection (4102)
+
+inline constexpr Arg kPaperTypeRows[] = {
+    "Unsetup",       0,
+    "Normal",        0,
+    "NormalReverce", 22,
+    "Recycle",       11,
+    "Thick",         1,
+    "SuperThick",    2,
+    "OHP",           3,
+    "Label",         9,
+    "User1",         13,
+    "User2",         14,
+    "User3",         15,
+    "User4",         16,
+    "User5",         17,
+};
+inline constexpr ConverterSpec AC_PaperType{"AC_PaperType", 1074, tembrol::kPaperTypeT, kPaperTypeRows};
+
+inline constexpr Arg kPaperTypeForApsRows[] = {
+    "Anything",      48,
+    "Normal",        0,
+    "NormalReverce", 22,
+    "Recycle",       11,
+    "Thick",         1,
+    "SuperThick",    2,
+    "Thin",          12,
+    "OHP",           3,
+    "Label",         9,
+    "User1",         13,
+    "User2",         14,
+    "User3",         15,
+    "User4",         16,
+    "User5",         17,
+};
+inline constexpr ConverterSpec AC_PaperTypeForAPS{"AC_PaperTypeForAPS", 1182, tembrol::kPaperTypeForApsT,
+                                                  kPaperTypeForApsRows};
+
+// ---- print type: the stored-job types need the device's stored-job attribute (771); the box clears covers,
+// layout, barcode and print mode
+
+inline constexpr DWORD kPrintTypeT[] = {334, 336, 404, 405, 406, 321, 267, 968, 440, 271};
+inline constexpr Arg kPrintTypeRows[] = {
+    "No",          0, 0, X, X, X, X, X, X, X, X,
+    "CreateForm",  0, 1, X, X, X, X, X, X, X, X,
+    "Yes",         1, 0, X, X, X, X, X, X, X, X,
+    "SamplePrint", 2, 0, X, X, X, X, X, X, X, X,
+    "Delayed",     4, 0, X, X, X, X, X, X, X, X,
+    "SintenBox",   3, 0, 0, 0, 0, 0, 0, 0, 1, 264,
+};
+inline constexpr WordGate kStoredJobGates[] = {{"Yes", "SintenBox", {771, kOne}}};
+inline constexpr ConverterSpec AC_PrintType{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows, {},
+                                            kStoredJobGates};
+
+// ---- barcode mode (968) at 600 dpi, print mode (271) with its resolution while no barcode resolution (443)
+// holds, and the screen (4118)
+
+inline constexpr DWORD kBarcodeModeT[] = {968, 14, 20, 21, 443, 330, 440, 484, 470};
+inline constexpr Arg kBarcodeModeRows[] = {
+    "Yes", 1, tembrol::Packed(600), 600, 600, 0, 0, 0, 0, 0,
+    "No",  0, X,                    X,   X,   X, X, X, X, X,
+};
+inline constexpr ConverterSpec AC_BarcodeMode{"AC_BarcodeMode", 1386, kBarcodeModeT, kBarcodeModeRows};
+
+inline constexpr DWORD kPrintModeT[] = {271, 350, 20, 21};
+inline constexpr ConvGate kNoBarcodeResolution[] = {{443, kZero}};
+inline constexpr Arg kPrintModeResolutionRows[] = {
+    "Normal",     264, 200, 600, 600,
+    "HighMinute", 257, 300, 600, 600,
+};
+inline constexpr Arg kPrintModeRows[] = {
+    "Normal",     264, 200, X, X,
+    "HighMinute", 257, 300, X, X,
+};
+inline constexpr ConverterSpec kPrintModeResolution{"AC_PrintMode", 1078, kPrintModeT, kPrintModeResolutionRows,
+                                                    kNoBarcodeResolution};
+inline constexpr ConverterSpec kPrintModePlain{"AC_PrintMode", 1078, kPrintModeT, kPrintModeRows};
+inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeResolution}, {&kPrintModePlain}};
+inline constexpr ChoiceSpec AC_PrintMode{"AC_PrintMode", kPrintModeChoices};
+
+inline constexpr Arg kScreenAdjustRows[] = {
+    "Resolution", 1,
+    "Depth",      3,
+};
+inline constexpr ConverterSpec AC_ScreenAdjust{"AC_ScreenAdjust", 1396, tembrol::kScreenAdjustT, kScreenAdjustRows};
+
+// ---- colour balance of black: "Yes" selects the black channel (391)
+
+inline constexpr DWORD kAdjustColorBalanceT[] = {391, 483};
+inline constexpr Arg kAdjustColorBalanceRows[] = {
+    "Yes", 0, 1,
+    "No",  X, 0,
+};
+inline constexpr ConverterSpec AC_AdjustColorBalance{"AC_AdjustColorBalance", 1401, kAdjustColorBalanceT,
+                                                     kAdjustColorBalanceRows};
+
+// ---- colour and image-quality keywords the monochrome models refuse
+
+inline constexpr RefusedSpec AC_SPL_SetColorMode{"AC_SPL_SetColorMode", 1076};
+inline constexpr RefusedSpec AC_VagueAuto{"AC_VagueAuto", 1077};
+inline constexpr RefusedSpec AC_AdjustQuality{"AC_AdjustQuality", 1079};
+inline constexpr RefusedSpec AC_Qualitytype{"AC_Qualitytype", 1080};
+inline constexpr RefusedSpec AC_IntentType{"AC_IntentType", 1081};
+inline constexpr RefusedSpec AC_ImageAutoAdjust{"AC_ImageAutoAdjust", 1101};
+inline constexpr RefusedSpec AC_AdjustObjectChroma{"AC_AdjustObjectChroma", 1083};
+inline constexpr RefusedSpec AC_ProfileType{"AC_ProfileType", 1088};
+inline constexpr RefusedSpec AC_ProfileWhitePoint{"AC_ProfileWhitePoint", 1089};
+inline constexpr RefusedSpec AC_ProfileGamma{"AC_ProfileGamma", 1090};
+inline constexpr RefusedSpec AC_ICCProfileMonitorFile{"AC_ICCProfileMonitorFile", 1091};
+inline constexpr RefusedSpec AC_ICCProfileImageFile{"AC_ICCProfileImageFile", 1093};
+inline constexpr RefusedSpec AC_GrayH{"AC_GrayH", 1177};
+inline constexpr RefusedSpec AC_Trapping{"AC_Trapping", 1149};
+inline constexpr RefusedSpec AC_NIERange{"AC_NIERange", 1381};
+inline constexpr RefusedSpec AC_SpecifyScreen{"AC_SpecifyScreen", 1406};
+inline constexpr RefusedSpec AC_UseDmColor{"AC_UseDmColor", 1424};
+inline constexpr RefusedSpec AC_GradationEnhance{"AC_GradationEnhance", 1418};
+
+// ---- device options
+
+// Paper and output sizes the device's paper-size group lacks: A4 (with A3 paired), and the same as the paper.
+class DEVAC_PaperSizeGroup : public CAttrConverter {
+ public:
+  explicit DEVAC_PaperSizeGroup(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_PaperSizeGroup") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// Without the hard disk (771), no stored-job print type and no booklet tray.
+class DEVAC_HDD : public CAttrConverter {
+ public:
+  explicit DEVAC_HDD(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_HDD") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// The inherited finisher and colour-mode corrections do not run on these models.
+inline constexpr OffDeviceSpec DEVAC_AFinisher{"DEVAC_AFinisher"};
+inline constexpr OffDeviceSpec DEVAC_RestrictColorMode{"DEVAC_RestrictColorMode"};
+
+}  // namespace teskar4

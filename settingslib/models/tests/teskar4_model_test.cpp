@@ -1,0 +1,124 @@
+#include <set>
+#include <string>
+#include <vector>
+
+#include "settingslib/catalogue/teskar4_drivers.h"
+#include "settingslib/frame/registry.h"
+#include "settingslib/models/teskar4/teskar4.h"
+#include "settingslib/models/tests/teskar4_items.h"
+
+namespace {
+
+using namespace modeltest;
+
+// The driver's name and version choose the class; each version on a machine of its own.
+struct VersionCase {
+  int printer;  // 0 to 3
+  const char* version;
+  bool made;
+};
+class Teskar4Versions : public ModelTest, public ::testing::WithParamInterface<VersionCase> {};
+TEST_P(Teskar4Versions, PrinterClassFromItsLeastVersion) {
+  const VersionCase& c = GetParam();
+  const std::string name = catalogue::Teskar4DriverName(c.printer);
+  Install(name, c.version, Teskar4Items);
+  Teskar4Items();
+  Open();
+  if (!c.made) {
+    EXPECT_EQ(h, nullptr);
+    EXPECT_EQ(PrtObjInfoList().FindEntry(name.c_str(), VersionKey(c.version)), nullptr);
+    return;
+  }
+  ASSERT_NE(h, nullptr);
+  EXPECT_NE(ObjectAs<CQvDdmTeskar4>(), nullptr);
+  EXPECT_EQ(h->object->GetDriverTypeDetail(), 1010);
+  EXPECT_EQ(h->object->GetDriverID(), catalogue::kTeskar4FirstModelId + c.printer);
+}
+INSTANTIATE_TEST_SUITE_P(Printer, Teskar4Versions,
+                         ::testing::Values(VersionCase{0, "6.5.0.5", false}, VersionCase{0, "6.5.0.6", true},
+                                           VersionCase{1, "6.5.0.6", true}, VersionCase{2, "6.6.0.0", true},
+                                           VersionCase{3, "6.4.9.9", false}, VersionCase{3, "6.5.0.6", true},
+                                           VersionCase{3, "7.0.0.0", true}),
+                         [](const auto& info) {
+                           std::string name = "p" + std::to_string(info.param.printer) + "_v" + info.param.version;
+                           for (char& ch : name)
+                             if (ch == '.') ch = '_';
+                           return name;
+                         });
+
+class Teskar4Model : public ModelTest {
+ protected:
+  void SetUp() override { Install(Teskar4FirstName(), "6.5.0.6", Teskar4Items); }
+};
+
+// The Orbaldi members that no member names keep their order and come first, then the class's own.
+TEST_F(Teskar4Model, MemberListsAfterConstruction) {
+  Teskar4Items();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<std::string> own = {
+      "AC_PaperSize",          "AC_OutPaperSize",          "AC_PaperType",           "AC_PaperTypeForAPS",
+      "AC_PrintType",          "AC_BarcodeMode",           "AC_PrintMode",           "AC_ScreenAdjust",
+      "AC_EnableMixsizePrint", "AC_MixPageOrientation",    "AC_AlignMixPageOrient",  "AC_BindEdge",
+      "AC_IndependentScaling", "AC_ScalingVertical",       "AC_ScalingHorizontal",   "AC_ClipCoordinate",
+      "AC_PseudoAlphablend",   "AC_AdjustColorBalance",    "AC_AdjustColorLow",      "AC_AdjustColorMid",
+      "AC_AdjustColorHigh",    "AC_SPL_SetColorMode",      "AC_VagueAuto",           "AC_AdjustQuality",
+      "AC_Qualitytype",        "AC_IntentType",            "AC_ImageAutoAdjust",     "AC_AdjustObjectChroma",
+      "AC_ProfileType",        "AC_ProfileWhitePoint",     "AC_ProfileGamma",        "AC_ICCProfileMonitorFile",
+      "AC_ICCProfileImageFile", "AC_GrayH",                "AC_Trapping",            "AC_NIERange",
+      "AC_SpecifyScreen",      "AC_UseDmColor",            "AC_GradationEnhance"};
+  const auto converters = Names(h->object->converters);
+  ASSERT_EQ(converters.size(), 179u);
+  EXPECT_EQ(std::set<std::string>(converters.begin(), converters.end()).size(), converters.size());
+  CQvDdmOrbaldiPL_uKRW base(0, "P", "D", 100, 1003, 1275, 0x06030008, 46);
+  const std::set<std::string> ownNames(own.begin(), own.end());
+  std::vector<std::string> inherited;
+  for (const std::string& n : Names(base.converters))
+    if (!ownNames.count(n)) inherited.push_back(n);
+  const size_t kept = converters.size() - own.size();
+  EXPECT_EQ(std::vector<std::string>(converters.begin(), converters.begin() + kept), inherited);
+  EXPECT_EQ(std::vector<std::string>(converters.begin() + kept, converters.end()), own);
+  EXPECT_EQ(Working(19), -1);  // ignored
+
+  EXPECT_EQ(Names(h->object->deviceConverters),
+            (std::vector<std::string>{"DEVAC_EXIT2TRAY", "DEVAC_BookletTray", "DEVAC_CONFIDENTIALUSERNAME",
+                                      "DEVAC_8K16K", "DEVAC_OptionHCFSelect", "DEVAC_Finisher", "DEVAC_SIDETRAY",
+                                      "DEVAC_PunchHoleStatusToPunchHole", "DEVAC_PaperSizeGroup",
+                                      "DEVAC_AFinisher", "DEVAC_HDD", "DEVAC_RestrictColorMode"}));
+  EXPECT_EQ(Names(h->object->deviceRules),
+            (std::vector<std::string>{"DEVCSR_JobOwnerName", "DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS",
+                                      "DEVCSR_FINISHERtoBOOKLETTRAY", "DEVCSR_EXIT2toFINISHER",
+                                      "DEVCSR_RAMDisktoHDD", "DEVCSR_FINISHERtoPUNCHHOLE",
+                                      "DEVCSR_HDDtoBookletTray"}));
+}
+
+// A keyword only this class knows is taken; the replaced Orbaldi paper type no longer runs.
+TEST_F(Teskar4Model, OwnKeywordsAndReplacedConverters) {
+  RunSettings({
+      {"BindEdge:Pattern1", {{8233, 1}}, 1, {{8233, 0}}},
+      {"PaperType:CoatedPaper", {}, 0},
+      {"PaperType:Recycle", {}, 1, {{388, 11}}},
+  }, kWorkingOnly);
+}
+
+// Margins by paper name; the Orbaldi "SRA3" and "12X18" are gone and "JENVCHOU3YOU" replaces "JENVCHOU3".
+TEST_F(Teskar4Model, MarginsAgainstThePaper) {
+  struct Case {
+    const char* paper;
+    LONG left, top, right, bottom;
+    int result;
+  } cases[] = {
+      {"a4", 50, 50, 50, 50, 1},           {"A4", 501, 0, 0, 0, 0},         {"A4", 0, -1, 0, 0, 0},
+      {"A4", 500, 500, 500, 500, 1},       {"Hagaki", 500, 0, 500, 0, 0},   {"Hagaki", 500, 0, 499, 0, 1},
+      {"Monarch", 490, 0, 494, 0, 0},      {"Monarch", 490, 0, 493, 0, 1},  {"SRA3", 10, 10, 10, 10, 0},
+      {"12X18", 0, 0, 0, 0, 0},            {"JENVCHOU3", 0, 0, 0, 0, 0},    {"jenvchou3you", 0, 500, 0, 500, 1},
+      {"", 0, 0, 0, 0, 0},                 {"8KAIW", 0, 500, 0, 500, 1},    {"User3", 0, 0, 0, 0, 0},
+  };
+  Teskar4Items();
+  ASSERT_NE(Open(), nullptr);
+  for (const Case& c : cases) {
+    const LONG margins[4] = {c.left, c.top, c.right, c.bottom};
+    EXPECT_EQ(h->object->GetPaperSizeByName(c.paper, margins), c.result) << c.paper << " " << c.left;
+  }
+}
+
+}  // namespace
