@@ -4,6 +4,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/catalogue/teskar4_drivers.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/models/teskar4/teskar4_facts.h"
 #include "settingslib/models/teskar4/teskar4_print.h"
 #include "settingslib/models/teskar4/teskar4_rules.h"
 #include "settingslib/models/tembrol/tembrol_facts.h"
@@ -69,6 +70,25 @@ constexpr MemberSpec kMembers[] = {
     AC_SpecifyScreen,
     AC_UseDmColor,
     AC_GradationEnhance,
+    // Paper, trays and output, with stapling and folding in their places.
+    CSR_OUTPUTSELECTtoPAPERTYPE,
+    CSR_OUTPUTSELECTtoPAPERTYPEAPS,
+    CSR_COVERtoOUTBINtoPAPERTYPE,
+    CSR_OUTPUTPAPERSIZEtoPAPERSIZE,
+    CSR_PAPERSOURCEtoPAPERSIZE,
+    CSR_PAPERSIZEtoOHPINSERTSHEETBIN,
+    CSR_PAPERSIZEtoFRONTCOVERTRAY,
+    CSR_PAPERSIZEtoBACKCOVERTRAY,
+    CSR_PAPERSIZEtoINSERTSHEETTRAY,
+    CSR_DUPLEXtoOUTPAPER,
+    CSR_PAPERSIZEtoPAPETYPE,
+    CSR_PAPERSIZEtoOUTBIN,
+    CSR_PAPERSIZEtoSTAPLEPOSITION,
+    CSR_FOLDINGtoPAPERSIZE,
+    CSR_PAPERSIZEtoDISPLAYOVERSIZE,
+    CSR_DUPLEXtoPAPERTYPE,
+    CSR_FOLDINGtoPAPERTYPE,
+    CSR_FOLDINGtoAPSPAPERTYPE,
     // Device options.
     MakeClass<DEVAC_PaperSizeGroup>,
     DEVAC_AFinisher,
@@ -78,7 +98,7 @@ constexpr MemberSpec kMembers[] = {
     DEVCSR_FINISHERtoPUNCHHOLE,
     DEVCSR_HDDtoBookletTray,
 };
-static_assert(std::size(kMembers) == 46);
+static_assert(std::size(kMembers) == 64);
 
 // The papers that margins are checked against: the Orbaldi table without "SRA3" and "12X18", with
 // "JENVCHOU3YOU" for "JENVCHOU3".
@@ -111,6 +131,11 @@ CQvDdmTeskar4::~CQvDdmTeskar4() = default;
 
 int CQvDdmTeskar4::GetPaperSizeByName(const char* paperName, const LONG* margins) {
   return CheckPaperMargins(*this, paperName, margins, kPapers, tembrol::kMarginLimits);
+}
+
+int CQvDdmTeskar4::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                    int, int) {
+  return EvaluateFact(std::move(scratch), set, kStaplePositionFact);
 }
 
 void CQvDdmTeskar4::CreateIgnoreIDTable() {

@@ -2,6 +2,8 @@
 // class.
 #pragma once
 
+#include <memory>
+
 #include "settingslib/models/orbaldi/orbaldi.h"
 
 class CQvDdmTeskar4 : public CQvDdmOrbaldiPL_uKRW {
@@ -20,4 +22,9 @@ class CQvDdmTeskar4 : public CQvDdmOrbaldiPL_uKRW {
   // Margins {left, top, right, bottom} in 0.1 mm against the named paper of this class's table.
   int GetPaperSizeByName(const char* paperName, const LONG* margins) override;
   void CreateIgnoreIDTable() override;
+
+  // The staple positions the printed size allows (bit 0 and bit 1), for every finisher but kind 10; a
+  // user-defined paper size allows every position.
+  int LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused0,
+                                       int unused1, int unused2) override;
 };

@@ -79,6 +79,26 @@ TEST_F(Teskar4Model, MemberListsAfterConstruction) {
   EXPECT_EQ(std::vector<std::string>(converters.begin() + kept, converters.end()), own);
   EXPECT_EQ(Working(19), -1);  // ignored
 
+  const std::vector<std::string> ownRules = {
+      "CSR_OUTPUTSELECTtoPAPERTYPE",         "CSR_OUTPUTSELECTtoPAPERTYPEAPS",
+      "CSR_COVERtoOUTBINtoPAPERTYPE",        "CSR_OUTPUTPAPERSIZEtoPAPERSIZE",
+      "CSR_PAPERSOURCEtoPAPERSIZE",          "CSR_PAPERSIZEtoOHPINSERTSHEETBIN",
+      "CSR_PAPERSIZEtoFRONTCOVERTRAY",       "CSR_PAPERSIZEtoBACKCOVERTRAY",
+      "CSR_PAPERSIZEtoINSERTSHEETTRAY",      "CSR_DUPLEXtoOUTPAPER",
+      "CSR_PAPERSIZEtoPAPETYPE",             "CSR_PAPERSIZEtoOUTBIN",
+      "CSR_PAPERSIZEtoSTAPLEPOSITION",       "CSR_FOLDINGtoPAPERSIZE",
+      "CSR_PAPERSIZEtoDISPLAYOVERSIZE",      "CSR_DUPLEXtoPAPERTYPE",
+      "CSR_FOLDINGtoPAPERTYPE",              "CSR_FOLDINGtoAPSPAPERTYPE"};
+  const auto rules = Names(h->object->rules);
+  ASSERT_EQ(rules.size(), 116u);
+  const std::set<std::string> ownRuleNames(ownRules.begin(), ownRules.end());
+  std::vector<std::string> inheritedRules;
+  for (const std::string& n : Names(base.rules))
+    if (!ownRuleNames.count(n)) inheritedRules.push_back(n);
+  const size_t keptRules = rules.size() - ownRules.size();
+  EXPECT_EQ(std::vector<std::string>(rules.begin(), rules.begin() + keptRules), inheritedRules);
+  EXPECT_EQ(std::vector<std::string>(rules.begin() + keptRules, rules.end()), ownRules);
+
   EXPECT_EQ(Names(h->object->deviceConverters),
             (std::vector<std::string>{"DEVAC_EXIT2TRAY", "DEVAC_BookletTray", "DEVAC_CONFIDENTIALUSERNAME",
                                       "DEVAC_8K16K", "DEVAC_OptionHCFSelect", "DEVAC_Finisher", "DEVAC_SIDETRAY",

@@ -1,0 +1,26 @@
+// The rule decisions of CQvDdmTeskar4.
+#include "settingslib/models/teskar4/teskar4_rules.h"
+
+#include <initializer_list>
+
+namespace teskar4 {
+namespace {
+
+bool OneOf(LONG v, std::initializer_list<LONG> values) {
+  for (LONG x : values)
+    if (x == v) return true;
+  return false;
+}
+
+}  // namespace
+
+int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG paper = GetAttrInt(&set, 8);
+  const LONG output = GetAttrInt(&set, 262);
+  const LONG size = output == kSameAsPaperSize ? paper : output;
+  const LONG type = GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
+  const bool thickOnly = OneOf(size, {20, 27, 28, 30, 37, 43, 82, 269, 278, 279});
+  *result = !thickOnly || OneOf(type, {1, 2}) ? A : P;
+  return 1;
+}
+}  // namespace teskar4
