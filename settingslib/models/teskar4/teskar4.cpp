@@ -89,6 +89,29 @@ constexpr MemberSpec kMembers[] = {
     CSR_DUPLEXtoPAPERTYPE,
     CSR_FOLDINGtoPAPERTYPE,
     CSR_FOLDINGtoAPSPAPERTYPE,
+    // Folding, collation and punching; staple against punch.
+    CSR_COVERBINtoFOLDING,
+    CSR_OFFSETCATCHtoCOLLATE,
+    CSR_PUNCHtoPAPERTYPE,
+    CSR_PUNCHtoAPSPAPERTYPE,
+    CSR_COVERBINtoPUNCHPOSITION,
+    CSR_STAPLEto3PUNCH,
+    // Trays, staple positions and paper types.
+    CSR_INPUTBINtoSTAPLEPOSITION,
+    CSR_FRONTCOVERTRAYtoSTAPLEPOSITION,
+    CSR_BACKCOVERTRAYtoSTAPLEPOSITION,
+    CSR_INSERTSHEETTRAYtoSTAPLEPOSITION,
+    CSR_OUTBINtoPAPERTYPE,
+    CSR_OUTBINtoPAPERTYPEAPS,
+    CSR_COVERBINtoPAPERTYPE,
+    // OHP insert sheets, print mode and stored jobs.
+    CSR_INPUTBINtoOHPINSERTSHEETBIN,
+    CSR_OUTPUTSELECTIONtoOHPINSERTSHEET,
+    CSR_OFFSETCATCHtoOHPINSERTSHEET,
+    CSR_OFFSETUNITtoOHPINSERTSHEET,
+    CSR_PRINTMODEtoRESOLUTION,
+    CSR_HDD,
+    CSR_COLORMODEtoICMMODE,
     // Device options.
     MakeClass<DEVAC_PaperSizeGroup>,
     DEVAC_AFinisher,
@@ -98,7 +121,7 @@ constexpr MemberSpec kMembers[] = {
     DEVCSR_FINISHERtoPUNCHHOLE,
     DEVCSR_HDDtoBookletTray,
 };
-static_assert(std::size(kMembers) == 64);
+static_assert(std::size(kMembers) == 84);
 
 // The papers that margins are checked against: the Orbaldi table without "SRA3" and "12X18", with
 // "JENVCHOU3YOU" for "JENVCHOU3".
@@ -136,6 +159,16 @@ int CQvDdmTeskar4::GetPaperSizeByName(const char* paperName, const LONG* margins
 int CQvDdmTeskar4::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
                                                     int, int) {
   return EvaluateFact(std::move(scratch), set, kStaplePositionFact);
+}
+
+int CQvDdmTeskar4::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                   int* result, int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
+  scratch.reset();
+  const LONG position = GetAttrInt(set, 326);
+  if (result) *result = position == 257 || position == 514 ? 0 : 1;
+  return 1;
 }
 
 void CQvDdmTeskar4::CreateIgnoreIDTable() {

@@ -27,4 +27,7 @@ class CQvDdmTeskar4 : public CQvDdmOrbaldiPL_uKRW {
   // user-defined paper size allows every position.
   int LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused0,
                                        int unused1, int unused2) override;
+  // Whether the staple position suits paper from "Tray6": 0 for the positions 257 and 514, else 1.
+  int LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* result,
+                                      int unused1, int unused2) override;
 };

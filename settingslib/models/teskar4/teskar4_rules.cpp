@@ -23,4 +23,10 @@ int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
   *result = !thickOnly || OneOf(type, {1, 2}) ? A : P;
   return 1;
 }
+
+bool PaperFromOhpTray(CMemberLists&, CAttrSet& set) {
+  const LONG source = GetAttrInt(&set, 265);
+  return source != words::kAutoTray && source == GetAttrInt(&set, 389);
+}
+
 }  // namespace teskar4

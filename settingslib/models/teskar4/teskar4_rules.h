@@ -159,6 +159,240 @@ inline constexpr RuleGroup kFoldApsTypeGroups[] = {{4112, 2, kFoldApsTypeSaddleA
 inline constexpr RuleSpec CSR_FOLDINGtoAPSPAPERTYPE{"CSR_FOLDINGtoAPSPAPERTYPE", kOwner, tembrol::kFoldApsTypeIn, {},
                                                     kFoldApsTypeRows, 1, nullptr, kFoldApsTypeGroups};
 
+// ---- folding, collation and punching
+
+// 1. With a cover or insert sheet from "Tray5", labels and OHP film are not folded; plain reverse-side paper
+// not saddle-stitched.
+inline constexpr Arg kCoverFoldRows[] = {
+    9, 5, P,
+    3, 5, P,
+};
+inline constexpr Arg kCoverFoldSaddleRows[] = {
+    22, 5, P,
+};
+inline constexpr auto kCoverFoldSaddleAllRows = words::Rows(kCoverFoldRows, kCoverFoldSaddleRows);
+inline constexpr RuleGroup kCoverFoldGroups[] = {{4112, 2, kCoverFoldSaddleAllRows}};
+inline constexpr RuleSpec CSR_COVERBINtoFOLDING{"CSR_COVERBINtoFOLDING", kOwner, tembrol::kCoverFoldIn, {},
+                                                kCoverFoldRows, 1,
+                                                FactHook<&CQvDdmOrbaldiPL_uKRW::LO_CSR_COVERBINtoCOVERTYPE>,
+                                                kCoverFoldGroups};
+
+// 2. Collated offset per set needs the hard disk or the RAM disk.
+inline constexpr RuleInput kOffsetCollateIn[] = {{18}, {1429}, {771}, {331}};
+inline constexpr Arg kOffsetCollateRows[] = {
+    1, 0, 0, 2, P,
+};
+inline constexpr RuleSpec CSR_OFFSETCATCHtoCOLLATE{"CSR_OFFSETCATCHtoCOLLATE", kOwner, kOffsetCollateIn, {},
+                                                   kOffsetCollateRows};
+
+// 3 to 5. Labels and OHP film (with the finisher of kind 3 also the heaviest paper) are not punched: from
+// "Tray5", asked for by automatic selection, or with covers from "Tray5".
+inline constexpr Arg kPunchTypeRows[] = {
+    4, 9, A, P, P, P, P, P,
+    4, 3, A, P, P, P, P, P,
+};
+inline constexpr Arg kPunchTypeHeavyRows[] = {
+    4, 2, A, P, P, P, P, P,
+};
+inline constexpr auto kPunchTypeFinisher3Rows = words::Rows(kPunchTypeRows, kPunchTypeHeavyRows);
+inline constexpr RuleGroup kPunchTypeGroups[] = {{807, 3, kPunchTypeFinisher3Rows}};
+inline constexpr RuleSpec CSR_PUNCHtoPAPERTYPE{"CSR_PUNCHtoPAPERTYPE", kOwner, tembrol::kPunchTypeIn,
+                                               tembrol::kPunchCols, kPunchTypeRows, 1, nullptr, kPunchTypeGroups};
+inline constexpr Arg kPunchApsTypeRows[] = {
+    7, 9, A, P, P, P, P, P,
+    7, 3, A, P, P, P, P, P,
+};
+inline constexpr Arg kPunchApsTypeHeavyRows[] = {
+    7, 2, A, P, P, P, P, P,
+};
+inline constexpr auto kPunchApsTypeFinisher3Rows = words::Rows(kPunchApsTypeRows, kPunchApsTypeHeavyRows);
+inline constexpr RuleGroup kPunchApsTypeGroups[] = {{807, 3, kPunchApsTypeFinisher3Rows}};
+inline constexpr RuleSpec CSR_PUNCHtoAPSPAPERTYPE{"CSR_PUNCHtoAPSPAPERTYPE", kOwner, tembrol::kPunchApsTypeIn,
+                                                  tembrol::kPunchCols, kPunchApsTypeRows, 1, nullptr,
+                                                  kPunchApsTypeGroups};
+inline constexpr Arg kCoverPunchRows[] = {
+    9, A, P, P, P, P, P,
+    3, A, P, P, P, P, P,
+};
+inline constexpr Arg kCoverPunchHeavyRows[] = {
+    2, A, P, P, P, P, P,
+};
+inline constexpr auto kCoverPunchFinisher3Rows = words::Rows(kCoverPunchRows, kCoverPunchHeavyRows);
+inline constexpr RuleGroup kCoverPunchGroups[] = {{807, 3, kCoverPunchFinisher3Rows}};
+inline constexpr RuleSpec CSR_COVERBINtoPUNCHPOSITION{"CSR_COVERBINtoPUNCHPOSITION", kOwner, tembrol::kCoverPunchIn,
+                                                      tembrol::kPunchCols, kCoverPunchRows, 1,
+                                                      FactHook<&CQvDdmOrbaldiPL_uKRW::LO_CSR_COVERBINtoCOVERTYPE>,
+                                                      kCoverPunchGroups};
+
+// ---- staple against a three- or four-hole punch, by printed size; for some sizes the punched edge follows
+// the sheet's orientation
+
+struct PunchStaple {
+  LONG size, punch, staple;
+};
+inline constexpr PunchStaple kThreeHolePairs[] = {
+    {12, 257, 774},   {12, 514, 774},   {12, 257, 259},   {12, 257, 260},  {12, 514, 516},  {12, 514, 515},
+    {13, 771, 774},   {13, 771, 259},   {13, 771, 515},   {13, 1028, 260}, {13, 1028, 516},
+    {7, 771, 515},    {7, 1028, 260},
+    {259, 771, 774},  {259, 771, 259},  {259, 771, 515},  {259, 1028, 260}, {259, 1028, 516},
+    {257, 257, 259},  {257, 514, 516},  {282, 257, 259},  {282, 514, 516},
+    {258, 771, 515},  {258, 1028, 260}, {283, 771, 515},  {283, 1028, 260},
+};
+inline constexpr PunchStaple kThreeHoleLandscapePairs[] = {
+    {9, 1028, 774},  {13, 1028, 774},  {7, 1028, 774},   {259, 1028, 774}, {1, 1028, 774},  {281, 1028, 774},
+    {44, 1028, 774}, {258, 1028, 774}, {283, 1028, 774}, {8, 257, 774},    {276, 257, 774}, {3, 257, 774},
+    {257, 257, 774}, {282, 257, 774},
+};
+inline constexpr PunchStaple kThreeHolePortraitPairs[] = {
+    {8, 514, 774}, {276, 514, 774}, {3, 514, 774}, {257, 514, 774}, {282, 514, 774},
+};
+inline constexpr PunchStaple kFourHolePairs[] = {
+    {7, 771, 774},    {7, 771, 259},    {7, 771, 515},    {7, 1028, 260},   {7, 1028, 516},
+    {1, 771, 515},    {1, 1028, 260},   {276, 257, 259},  {276, 514, 516},  {3, 257, 259},    {3, 514, 516},
+    {44, 771, 515},   {44, 1028, 260},
+    {257, 257, 774},  {257, 514, 774},  {257, 257, 259},  {257, 257, 260},  {257, 514, 515},  {257, 514, 516},
+    {282, 257, 774},  {282, 514, 774},  {282, 257, 259},  {282, 257, 260},  {282, 514, 515},  {282, 514, 516},
+    {258, 771, 774},  {258, 771, 259},  {258, 771, 515},  {258, 1028, 260}, {258, 1028, 516},
+    {283, 771, 774},  {283, 771, 259},  {283, 771, 515},  {283, 1028, 260}, {283, 1028, 516},
+};
+inline constexpr PunchStaple kFourHoleLandscapePairs[] = {
+    {9, 1028, 774},  {7, 1028, 774},   {1, 1028, 774}, {281, 1028, 774}, {44, 1028, 774},
+    {258, 1028, 774}, {283, 1028, 774}, {8, 257, 774},  {276, 257, 774},  {3, 257, 774},
+};
+// In portrait the large sizes as output sizes, and also the 8K sizes as paper sizes printed at their own size.
+inline constexpr PunchStaple kFourHolePortraitOutputPairs[] = {{8, 514, 774}, {276, 514, 774}, {3, 514, 774}};
+inline constexpr PunchStaple kFourHolePortraitPaperPairs[] = {
+    {8, 514, 774}, {276, 514, 774}, {3, 514, 774}, {257, 514, 774}, {282, 514, 774}};
+
+// The refused rows over the inputs 8, 262, 344, 326: each pair as output size (any paper), then each pair as
+// paper size printed "SameAsPaperSize".
+template <const auto& AsOutput, const auto& AsPaper>
+constexpr auto PunchStapleRows() {
+  return words::GeneratedRows<5, std::size(AsOutput) + std::size(AsPaper)>([](auto line) {
+    for (const PunchStaple& p : AsOutput) line({X, p.size, p.punch, p.staple, P});
+    for (const PunchStaple& p : AsPaper) line({p.size, kSameAsPaperSize, p.punch, p.staple, P});
+  });
+}
+template <const auto& Pairs>
+constexpr auto PunchStapleRows() {
+  return PunchStapleRows<Pairs, Pairs>();
+}
+inline constexpr auto kThreeHolePortraitRows =
+    words::Rows(PunchStapleRows<kThreeHolePairs>(), PunchStapleRows<kThreeHolePortraitPairs>());
+inline constexpr auto kThreeHoleLandscapeRows =
+    words::Rows(PunchStapleRows<kThreeHolePairs>(), PunchStapleRows<kThreeHoleLandscapePairs>());
+inline constexpr auto kFourHolePortraitRows =
+    words::Rows(PunchStapleRows<kFourHolePairs>(),
+                PunchStapleRows<kFourHolePortraitOutputPairs, kFourHolePortraitPaperPairs>());
+inline constexpr auto kFourHoleLandscapeRows =
+    words::Rows(PunchStapleRows<kFourHolePairs>(), PunchStapleRows<kFourHoleLandscapePairs>());
+inline constexpr RuleGroup kStaplePunchGroups[] = {
+    {0, 0, kThreeHolePortraitRows, tembrol::ThreeHolesInPortrait},
+    {0, 0, kThreeHoleLandscapeRows, tembrol::ThreeHoles},
+    {0, 0, kFourHolePortraitRows, tembrol::FourHolesInPortrait},
+    {0, 0, kFourHoleLandscapeRows, tembrol::FourHoles},
+};
+inline constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwner, tembrol::kStaplePunchIn, {}, {}, 1, nullptr,
+                                             kStaplePunchGroups};
+
+// ---- trays, staple positions and paper types
+
+// 1 to 4. "Tray6" as paper, cover or insert-sheet tray only with the staple positions this class's tray fact
+// allows.
+inline constexpr FlagProvider kTrayStapleFlag = FactFlag<&CQvDdmOrbaldiPL_uKRW::LO_CSR_INPUTBINtoSTAPLEPOSITION>;
+inline constexpr RuleSpec CSR_INPUTBINtoSTAPLEPOSITION{"CSR_INPUTBINtoSTAPLEPOSITION", kOwner, orbaldi::kSourceIn, {},
+                                                       orbaldi::kTray6Rows, 1, nullptr, {}, kTrayStapleFlag};
+inline constexpr RuleSpec CSR_FRONTCOVERTRAYtoSTAPLEPOSITION{"CSR_FRONTCOVERTRAYtoSTAPLEPOSITION", kOwner,
+                                                             orbaldi::kFrontCoverTrayIn, {}, orbaldi::kCoverTray6Rows,
+                                                             1, nullptr, {}, kTrayStapleFlag};
+inline constexpr RuleSpec CSR_BACKCOVERTRAYtoSTAPLEPOSITION{"CSR_BACKCOVERTRAYtoSTAPLEPOSITION", kOwner,
+                                                            orbaldi::kBackCoverTrayIn, {}, orbaldi::kCoverTray6Rows, 1,
+                                                            nullptr, {}, kTrayStapleFlag};
+inline constexpr RuleSpec CSR_INSERTSHEETTRAYtoSTAPLEPOSITION{"CSR_INSERTSHEETTRAYtoSTAPLEPOSITION", kOwner,
+                                                              orbaldi::kInsertSheetTrayIn, {},
+                                                              orbaldi::kCoverTray6Rows, 1, nullptr, {},
+                                                              kTrayStapleFlag};
+
+// 5 to 7. While stapling, "Tray5" (or automatic selection, or covers from "Tray5") feeds no labels or OHP film.
+inline constexpr Arg kStapleTypeRows[] = {
+    4, 9, P,
+    4, 3, P,
+};
+inline constexpr RuleGroup kStapleTypeGroups[] = {{0, 0, kStapleTypeRows, orbaldi::Stapling}};
+inline constexpr RuleSpec CSR_OUTBINtoPAPERTYPE{"CSR_OUTBINtoPAPERTYPE", kOwner, orbaldi::kStapleTypeIn, {}, {}, 1,
+                                                nullptr, kStapleTypeGroups};
+inline constexpr RuleGroup kStapleApsTypeGroups[] = {{0, 0, orbaldi::kStapleApsTypeRows, orbaldi::Stapling}};
+inline constexpr RuleSpec CSR_OUTBINtoPAPERTYPEAPS{"CSR_OUTBINtoPAPERTYPEAPS", kOwner, orbaldi::kStapleApsTypeIn, {},
+                                                   {}, 1, nullptr, kStapleApsTypeGroups};
+inline constexpr Arg kCoverStapleTypeRows[] = {
+    9, P,
+    3, P,
+};
+inline constexpr RuleGroup kCoverStapleTypeGroups[] = {{0, 0, kCoverStapleTypeRows, orbaldi::Stapling}};
+inline constexpr RuleSpec CSR_COVERBINtoPAPERTYPE{"CSR_COVERBINtoPAPERTYPE", kOwner, orbaldi::kCoverStapleTypeIn, {},
+                                                  {}, 1, FactHook<&CQvDdmOrbaldiPL_uKRW::LO_CSR_COVERBINtoCOVERTYPE>,
+                                                  kCoverStapleTypeGroups};
+
+// ---- OHP insert sheets, print mode and stored jobs
+
+// 1. OHP insert sheets do not come from the tray that feeds the paper, but for "Auto"; the row applies only
+// while the two trays are the same.
+bool PaperFromOhpTray(CMemberLists& owner, CAttrSet& set);
+inline constexpr RuleInput kSourceOhpTrayIn[] = {{265}, {389}, {481}};
+inline constexpr Arg kSourceOhpTrayRows[] = {
+    X, X, 1, P,
+};
+inline constexpr RuleGroup kSourceOhpTrayGroups[] = {{0, 0, kSourceOhpTrayRows, PaperFromOhpTray}};
+inline constexpr RuleSpec CSR_INPUTBINtoOHPINSERTSHEETBIN{"CSR_INPUTBINtoOHPINSERTSHEETBIN", kOwner,
+                                                          kSourceOhpTrayIn, {}, {}, 1, nullptr,
+                                                          kSourceOhpTrayGroups};
+
+// 2. No OHP insert sheets to the stacker or the output tray.
+inline constexpr RuleInput kSelectionOhpIn[] = {{444}, {481}};
+inline constexpr Arg kOhpOnOffCols[] = {1, 0};
+inline constexpr Arg kSelectionOhpRows[] = {
+    1,  P, A,
+    14, P, A,
+};
+inline constexpr RuleSpec CSR_OUTPUTSELECTIONtoOHPINSERTSHEET{"CSR_OUTPUTSELECTIONtoOHPINSERTSHEET", kOwner,
+                                                              kSelectionOhpIn, kOhpOnOffCols, kSelectionOhpRows};
+
+// 3, 4. No OHP insert sheets with any offset output.
+inline constexpr RuleInput kOffsetOhpIn[] = {{331}, {4121}, {481}};
+inline constexpr Arg kOffsetOhpRows[] = {
+    1, 0, 1, P,
+    2, 0, 1, P,
+    0, 1, 1, P,
+    0, 2, 1, P,
+};
+inline constexpr RuleSpec CSR_OFFSETCATCHtoOHPINSERTSHEET{"CSR_OFFSETCATCHtoOHPINSERTSHEET", kOwner, kOffsetOhpIn, {},
+                                                          kOffsetOhpRows};
+inline constexpr RuleInput kOffsetUnitOhpIn[] = {{4121}, {481}};
+inline constexpr Arg kOffsetUnitOhpRows[] = {
+    1, 1, P,
+    2, 1, P,
+};
+inline constexpr RuleSpec CSR_OFFSETUNITtoOHPINSERTSHEET{"CSR_OFFSETUNITtoOHPINSERTSHEET", kOwner, kOffsetUnitOhpIn,
+                                                         {}, kOffsetUnitOhpRows};
+
+// 5. 1200 dots per inch only with "HighMinute".
+inline constexpr Arg kPrintModeResRows[] = {
+    264, 4, P,
+};
+inline constexpr RuleSpec CSR_PRINTMODEtoRESOLUTION{"CSR_PRINTMODEtoRESOLUTION", kOwner, orbaldi::kPrintModeResIn,
+                                                    {}, kPrintModeResRows};
+
+// 6. Without the hard disk and the RAM disk no stored-job print type.
+inline constexpr RuleInput kDiskPrintTypeIn[] = {{334}, {771}, {1429}};
+inline constexpr Arg kDiskPrintTypeRows[] = {
+    0, 0, 0, A,
+    X, 0, 0, P,
+};
+inline constexpr RuleSpec CSR_HDD{"CSR_HDD", kOwner, kDiskPrintTypeIn, {}, kDiskPrintTypeRows};
+
+// 7. Switched off: the colour mode against colour management.
+inline constexpr RuleSpec CSR_COLORMODEtoICMMODE{"CSR_COLORMODEtoICMMODE", kOwner, {}, {}, {}};
+
 // ---- device options
 
 // A hard disk and a RAM disk not both.

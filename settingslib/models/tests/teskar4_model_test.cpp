@@ -88,9 +88,19 @@ TEST_F(Teskar4Model, MemberListsAfterConstruction) {
       "CSR_PAPERSIZEtoPAPETYPE",             "CSR_PAPERSIZEtoOUTBIN",
       "CSR_PAPERSIZEtoSTAPLEPOSITION",       "CSR_FOLDINGtoPAPERSIZE",
       "CSR_PAPERSIZEtoDISPLAYOVERSIZE",      "CSR_DUPLEXtoPAPERTYPE",
-      "CSR_FOLDINGtoPAPERTYPE",              "CSR_FOLDINGtoAPSPAPERTYPE"};
+      "CSR_FOLDINGtoPAPERTYPE",              "CSR_FOLDINGtoAPSPAPERTYPE",
+      "CSR_COVERBINtoFOLDING",               "CSR_OFFSETCATCHtoCOLLATE",
+      "CSR_PUNCHtoPAPERTYPE",                "CSR_PUNCHtoAPSPAPERTYPE",
+      "CSR_COVERBINtoPUNCHPOSITION",         "CSR_STAPLEto3PUNCH",
+      "CSR_INPUTBINtoSTAPLEPOSITION",        "CSR_FRONTCOVERTRAYtoSTAPLEPOSITION",
+      "CSR_BACKCOVERTRAYtoSTAPLEPOSITION",   "CSR_INSERTSHEETTRAYtoSTAPLEPOSITION",
+      "CSR_OUTBINtoPAPERTYPE",               "CSR_OUTBINtoPAPERTYPEAPS",
+      "CSR_COVERBINtoPAPERTYPE",             "CSR_INPUTBINtoOHPINSERTSHEETBIN",
+      "CSR_OUTPUTSELECTIONtoOHPINSERTSHEET", "CSR_OFFSETCATCHtoOHPINSERTSHEET",
+      "CSR_OFFSETUNITtoOHPINSERTSHEET",      "CSR_PRINTMODEtoRESOLUTION",
+      "CSR_HDD",                             "CSR_COLORMODEtoICMMODE"};
   const auto rules = Names(h->object->rules);
-  ASSERT_EQ(rules.size(), 116u);
+  ASSERT_EQ(rules.size(), 122u);
   const std::set<std::string> ownRuleNames(ownRules.begin(), ownRules.end());
   std::vector<std::string> inheritedRules;
   for (const std::string& n : Names(base.rules))

@@ -26,6 +26,8 @@ const std::vector<Item> kSixthTray = {{810, 1}};
 const std::vector<Item> kSideTray = {{780, 1}};
 // The paper-size group with the envelopes, 16K and 8K.
 const std::vector<Item> kGroup2 = {{804, 2}};
+// Neither the hard disk nor the RAM disk.
+const std::vector<Item> kNoDisk = {{771, 0}, {1429, 0}};
 // OHP insert sheets, the paper from a tray whose paper type they do not depend on.
 const std::string kOhpSheets = "OHPInsertSheet:Yes,PaperSource:Tray1";
 
@@ -129,6 +131,143 @@ TEST_F(Teskar4Rules, StaplePositionsAndFoldingByPrintedSize) {
       {"PaperTypeForAPS:Thin,PaperSource:Tray1,Folding:FoldingFolioMulti,OutBin:Finisher,Collate:Yes", {}, ""},
       {"PaperTypeForAPS:NormalReverce,Folding:FoldingSaddleStich,OutBin:Finisher,Collate:Yes", {},
        "FOLDINGtoAPSPAPERTYPE"},
+  });
+}
+
+TEST_F(Teskar4Rules, CoversCollationAndPunching) {
+  RunRules({
+      // A cover from "Tray5": no labels or OHP film folded or punched, no reverse-side paper saddle-stitched.
+      {"FaceCover:Yes,FaceCoverTray:MSI,PaperType:NormalReverce,Folding:FoldingSaddleStich,OutBin:Finisher,"
+       "Collate:Yes",
+       {}, "COVERBINtoFOLDING"},
+      {"FaceCover:Yes,FaceCoverTray:MSI,PaperType:NormalReverce,Folding:FoldingFolioMulti,OutBin:Finisher,"
+       "Collate:Yes",
+       {}, ""},
+      {"FaceCover:Yes,FaceCoverTray:MSI,PaperType:OHP,Folding:FoldingFolioMulti,OutBin:Finisher,Collate:Yes", {},
+       "COVERBINtoFOLDING"},
+      {"FaceCover:Yes,FaceCoverTray:Tray2,PaperType:Label,Folding:FoldingFolioMulti,OutBin:Finisher,Collate:Yes",
+       {}, ""},
+      {"FaceCover:Yes,FaceCoverTray:MSI,PaperType:OHP,Punch:Left,OutBin:Finisher", {}, "COVERBINtoPUNCHPOSITION"},
+      {"FaceCover:Yes,FaceCoverTray:Tray2,PaperType:OHP,Punch:Left,OutBin:Finisher", {}, ""},
+      {"ReverceCover:Yes,ReverceCoverTray:MSI,PaperType:SuperThick,Punch:Left,OutBin:Finisher", kFinisher3,
+       "COVERBINtoPUNCHPOSITION"},
+      {"ReverceCover:Yes,ReverceCoverTray:MSI,PaperType:SuperThick,Punch:Left,OutBin:Finisher", {}, ""},
+      // Collated offset per set needs a disk.
+      {"Collate:Yes,OffsetCatch:Set", kNoDisk, "OFFSETCATCHtoCOLLATE"},
+      {"Collate:Yes,OffsetCatch:Job", kNoDisk, ""},
+      {"Collate:Yes,OffsetCatch:Set", {{771, 0}, {1429, 1}}, ""},
+      {"Collate:Yes,OffsetCatch:Set", {}, ""},
+      // Labels, OHP film and, on the finisher of kind 3, the heaviest paper are not punched.
+      {"PaperSource:Tray5,PaperType:SuperThick,Punch:Left,OutBin:Finisher", kFinisher3, "PUNCHtoPAPERTYPE"},
+      {"PaperSource:Tray5,PaperType:SuperThick,Punch:Left,OutBin:Finisher", {}, ""},
+      {"PaperSource:Tray5,PaperType:Label,Punch:Upper,OutBin:Finisher", {}, "PUNCHtoPAPERTYPE"},
+      {"PaperSource:Tray1,PaperType:Label,Punch:Upper,OutBin:Finisher", {}, ""},
+      {"PaperTypeForAPS:OHP,Punch:Left,OutBin:Finisher", {}, "PUNCHtoAPSPAPERTYPE"},
+      {"PaperTypeForAPS:SuperThick,Punch:Left,OutBin:Finisher", kFinisher3, "PUNCHtoAPSPAPERTYPE"},
+      {"PaperTypeForAPS:SuperThick,Punch:Left,OutBin:Finisher", {}, ""},
+  });
+}
+
+// Three holes on the finisher of kind 3, four on the start's finisher. On an upright sheet "Upper" is punch
+// 257, "Bottom" 514 and "Right" 1028; on a landscape one "Right" is 257 and "Left" 514; "TopLeft" is staple 774.
+// The pairs with punch 1028 and staple 774 are refused before, by the staple-against-punch-edge rule.
+const std::vector<Item> kThreeHoles = kFinisher3;
+const std::string k3 = "OutBin:Finisher,NumOfPunchHoles:PunchHole3,";
+const std::string k4 = "OutBin:Finisher,NumOfPunchHoles:PunchHole4,";
+
+TEST_F(Teskar4Rules, StapleAgainstPunchByHolesAndOrientation) {
+  RunRules({
+      {"OutBin:Finisher,NumOfPunchHoles:PunchHole2,OutPaper:B4,Punch:Upper,Staple:TopLeft", {}, ""},
+      // Three holes: the size's pairs as output size and as paper size printed at its own size.
+      {k3 + "OutPaper:B4,Punch:Upper,Staple:TopLeft", kThreeHoles, "STAPLEto3PUNCH"},
+      {k3 + "PaperSize:B4,Punch:Upper,Staple:TopLeft", kThreeHoles, "STAPLEto3PUNCH"},
+      {k3 + "OutPaper:B4,Punch:Bottom,Staple:BottomLeft", kThreeHoles, "STAPLEto3PUNCH"},
+      {k3 + "OutPaper:B5,Punch:Left,Staple:UpperLeft", kThreeHoles, "STAPLEto3PUNCH"},
+      {k3 + "OutPaper:B5,Punch:Right,Staple:UpperRight", kThreeHoles, "STAPLEto3PUNCH"},
+      {k3 + "OutPaper:A4,Punch:Right,Staple:UpperRight", kThreeHoles, ""},
+      // By the sheet's orientation.
+      {k3 + "OutPaper:A3,Punch:Bottom,Staple:TopLeft", kThreeHoles, "STAPLEto3PUNCH"},
+      {k3 + "OutPaper:A3,Punch:Upper,Staple:TopLeft", kThreeHoles, ""},
+      {k3 + "Orientation:Land,OutPaper:A3,Punch:Right,Staple:TopLeft", kThreeHoles, "STAPLEto3PUNCH"},
+      {k3 + "Orientation:Land,OutPaper:A3,Punch:Left,Staple:TopLeft", kThreeHoles, ""},
+      {k3 + "Orientation:Land,OutPaper:11X17,Punch:Right,Staple:TopLeft", kThreeHoles, "STAPLEto3PUNCH"},
+      // A page count the portrait test leaves open keeps the page's orientation.
+      {k3 + "Orientation:Land,OutPaper:A3,Punch:Right,Staple:TopLeft", With(kThreeHoles, {{295, 3}}),
+       "STAPLEto3PUNCH"},
+      {k3 + "Orientation:Land,OutPaper:A3,Punch:Left,Staple:TopLeft", With(kThreeHoles, {{295, 3}}), ""},
+      {k3 + "OutPaper:A3,Punch:Bottom,Staple:TopLeft", With(kThreeHoles, {{295, 3}}), "STAPLEto3PUNCH"},
+      {k3 + "OutPaper:A3,Punch:Upper,Staple:TopLeft", With(kThreeHoles, {{295, 3}}), ""},
+      // Four holes.
+      {k4 + "OutPaper:A4,Punch:Left,Staple:TopLeft", {}, ""},
+      {k4 + "OutPaper:8.5X11,Punch:Left,Staple:BottomLeft", {}, "STAPLEto3PUNCH"},
+      {k4 + "OutPaper:A3,Punch:Upper,Staple:TopLeft", {}, ""},
+      {k4 + "OutPaper:A3,Punch:Bottom,Staple:TopLeft", {}, "STAPLEto3PUNCH"},
+      {k4 + "Orientation:Land,OutPaper:A3,Punch:Right,Staple:TopLeft", {}, "STAPLEto3PUNCH"},
+      {k4 + "Orientation:Land,OutPaper:A3,Punch:Left,Staple:TopLeft", {}, ""},
+      {k4 + "OutPaper:16KAI,Punch:Right,Staple:UpperRight", kGroup2, "STAPLEto3PUNCH"},
+      {k4 + "OutPaper:8KAI,Punch:Bottom,Staple:TopLeft", kGroup2, "STAPLEto3PUNCH"},
+      {k4 + "PaperSize:8KAI,Punch:Bottom,Staple:TopLeft", kGroup2, "STAPLEto3PUNCH"},
+  });
+}
+
+TEST_F(Teskar4Rules, TraysStaplePositionsAndPaperTypes) {
+  RunRules({
+      // "Tray6" only with the positions 257 and 514 refused.
+      {"PaperSource:Tray6,OutBin:Finisher,Staple:UpperRight", kSixthTray, ""},
+      {"PaperSource:Tray6,OutBin:Finisher,Staple:BottomLeft", kSixthTray, ""},
+      {"PaperSource:Tray6,OutBin:Finisher,Staple:BottomDouble", kSixthTray, "INPUTBINtoSTAPLEPOSITION"},
+      {"PaperSource:Tray6,OutBin:Finisher,Staple:UpperDouble", kSixthTray, "INPUTBINtoSTAPLEPOSITION"},
+      {"FaceCover:Yes,FaceCoverTray:Tray6,OutBin:Finisher,Staple:BottomDouble", kSixthTray,
+       "FRONTCOVERTRAYtoSTAPLEPOSITION"},
+      {"ReverceCover:Yes,ReverceCoverTray:Tray6,OutBin:Finisher,Staple:UpperDouble", kSixthTray,
+       "BACKCOVERTRAYtoSTAPLEPOSITION"},
+      {"ReverceCoverTray:Tray6,OutBin:Finisher,Staple:UpperDouble", kSixthTray, ""},
+      {"InsertSheetCover:Yes,InsertSheetTray:Tray6,OutBin:Finisher,Staple:BottomDouble",
+       With(kSixthTray, {{415, 3}}), "INSERTSHEETTRAYtoSTAPLEPOSITION"},
+      {"InsertSheetCover:Yes,InsertSheetTray:Tray6,OutBin:Finisher,Staple:UpperRight", With(kSixthTray, {{415, 3}}),
+       ""},
+      // While stapling no labels or OHP film from "Tray5", by automatic selection or as covers from there.
+      {"PaperSource:Tray5,PaperType:Label,OutBin:Finisher,Staple:UpperLeft", {}, "OUTBINtoPAPERTYPE"},
+      {"PaperSource:Tray5,PaperType:OHP,OutBin:Finisher,Staple:UpperLeft", kFinisher3, "OUTBINtoPAPERTYPE"},
+      {"PaperSource:Tray5,PaperType:SuperThick,OutBin:Finisher,Staple:UpperLeft", {}, ""},
+      {"PaperTypeForAPS:OHP,OutBin:Finisher,Staple:UpperLeft", {}, "OUTBINtoPAPERTYPEAPS"},
+      {"PaperTypeForAPS:Label,OutBin:Finisher,Staple:None", {}, ""},
+      {"FaceCover:Yes,FaceCoverTray:MSI,PaperType:Label,OutBin:Finisher,Staple:UpperLeft", {},
+       "COVERBINtoPAPERTYPE"},
+      {"FaceCover:Yes,FaceCoverTray:MSI,PaperType:Label,OutBin:Finisher", {}, ""},
+      {"FaceCover:Yes,FaceCoverTray:Tray1,PaperType:OHP,OutBin:Finisher,Staple:UpperLeft", {}, ""},
+  });
+}
+
+TEST_F(Teskar4Rules, OhpInsertSheetsPrintModeAndStoredJobs) {
+  RunRules({
+      // OHP insert sheets: not from the paper's own tray but "Auto", not to the stacker or the output tray, not
+      // with offset output.
+      {"OHPInsertSheet:Yes,PaperSource:Tray2,OHPInsertSheetBin:Tray2", {}, "INPUTBINtoOHPINSERTSHEETBIN"},
+      {"OHPInsertSheet:Yes,PaperSource:Tray2,OHPInsertSheetBin:Tray3", {}, ""},
+      {"OHPInsertSheet:Yes,PaperTypeForAPS:OHP,OHPInsertSheetBin:Auto", {}, ""},
+      {"PaperSource:Tray2,OHPInsertSheetBin:Tray2", {}, ""},
+      {kOhpSheets + ",OutputSelection:HighCapacityStacker", {}, "OUTPUTSELECTIONtoOHPINSERTSHEET"},
+      {kOhpSheets + ",OutputSelection:OutputTray", kFinisher3, "OUTPUTSELECTIONtoOHPINSERTSHEET"},
+      {kOhpSheets + ",OutputSelection:FaceUpTray", kSideTray, ""},
+      {"OutputSelection:HighCapacityStacker", {}, ""},
+      {kOhpSheets + ",OffsetCatch:Job", {}, "OFFSETCATCHtoOHPINSERTSHEET"},
+      {kOhpSheets + ",OffsetCatch:Set", {}, "OFFSETCATCHtoOHPINSERTSHEET"},
+      {kOhpSheets + ",OffsetCatch:Pages", {}, "OFFSETCATCHtoOHPINSERTSHEET"},
+      {kOhpSheets + ",OffsetCatch:Units", {}, "OFFSETCATCHtoOHPINSERTSHEET"},
+      {kOhpSheets + ",OffsetCatch:None", {}, ""},
+      {kOhpSheets, {{331, 3}, {4121, 1}}, "OFFSETUNITtoOHPINSERTSHEET"},
+      // 1200 dots per inch only with "HighMinute".
+      {"Res:1200,PrintMode:Normal", {}, "PRINTMODEtoRESOLUTION"},
+      {"Res:1200,PrintMode:HighMinute", {}, ""},
+      {"Res:600,PrintMode:Normal", {}, ""},
+      // Stored-job print types need a disk.
+      {"Copies:2,Collate:Yes", With(kNoDisk, {{334, 2}}), "HDD"},
+      {"Copies:2,Collate:Yes", {{334, 2}, {771, 0}, {1429, 1}}, ""},
+      {"Copies:1", With(kNoDisk, {{334, 0}}), ""},
+      {"PrintType:Delayed", {}, ""},
+      // The colour-mode check of the Tembrol line does not apply.
+      {"Copies:1", {{270, 1}, {293, 3}}, ""},
   });
 }
 
