@@ -1,9 +1,9 @@
 #include <set>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "settingslib/catalogue/teskar4_drivers.h"
-#include "settingslib/frame/registry.h"
 #include "settingslib/models/teskar4/teskar4.h"
 #include "settingslib/models/tests/teskar4_items.h"
 
@@ -12,39 +12,18 @@ namespace {
 using namespace modeltest;
 
 // The driver's name and version choose the class; each version on a machine of its own.
-struct VersionCase {
-  int printer;  // 0 to 3
-  const char* version;
-  bool made;
-};
-class Teskar4Versions : public ModelTest, public ::testing::WithParamInterface<VersionCase> {};
-TEST_P(Teskar4Versions, PrinterClassFromItsLeastVersion) {
-  const VersionCase& c = GetParam();
-  const std::string name = catalogue::Teskar4DriverName(c.printer);
-  Install(name, c.version, Teskar4Items);
-  Teskar4Items();
-  Open();
-  if (!c.made) {
-    EXPECT_EQ(h, nullptr);
-    EXPECT_EQ(PrtObjInfoList().FindEntry(name.c_str(), VersionKey(c.version)), nullptr);
-    return;
-  }
-  ASSERT_NE(h, nullptr);
-  EXPECT_NE(ObjectAs<CQvDdmTeskar4>(), nullptr);
-  EXPECT_EQ(h->object->GetDriverTypeDetail(), 1010);
-  EXPECT_EQ(h->object->GetDriverID(), catalogue::kTeskar4FirstModelId + c.printer);
+class Teskar4Versions : public ModelTest {};
+TEST_F(Teskar4Versions, PrinterClassFromItsLeastVersion) {
+  auto row = [](int printer, const char* version, std::type_index made = typeid(void)) {
+    return RegistrationCase{catalogue::Teskar4DriverName(printer), version, made, 1010,
+                            static_cast<LONG>(catalogue::kTeskar4FirstModelId + printer), 100};
+  };
+  const std::type_index teskar4 = typeid(CQvDdmTeskar4);
+  RunRegistrationCases({row(0, "6.5.0.5"), row(0, "6.5.0.6", teskar4), row(1, "6.5.0.6", teskar4),
+                        row(2, "6.6.0.0", teskar4), row(3, "6.4.9.9"), row(3, "6.5.0.6", teskar4),
+                        row(3, "7.0.0.0", teskar4)},
+                       Teskar4Items);
 }
-INSTANTIATE_TEST_SUITE_P(Printer, Teskar4Versions,
-                         ::testing::Values(VersionCase{0, "6.5.0.5", false}, VersionCase{0, "6.5.0.6", true},
-                                           VersionCase{1, "6.5.0.6", true}, VersionCase{2, "6.6.0.0", true},
-                                           VersionCase{3, "6.4.9.9", false}, VersionCase{3, "6.5.0.6", true},
-                                           VersionCase{3, "7.0.0.0", true}),
-                         [](const auto& info) {
-                           std::string name = "p" + std::to_string(info.param.printer) + "_v" + info.param.version;
-                           for (char& ch : name)
-                             if (ch == '.') ch = '_';
-                           return name;
-                         });
 
 class Teskar4Model : public ModelTest {
  protected:
