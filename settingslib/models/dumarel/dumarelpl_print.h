@@ -1,0 +1,197 @@
+// The setting converters of CQvDdmDumarelPL_a.
+#pragma once
+
+#include <array>
+
+#include "settingslib/models/dumarel/dumarel_print.h"
+#include "settingslib/rules/common_job.h"
+#include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/words.h"
+
+namespace dumarel::pl {
+
+using rule_values::X;
+using words::kOne;
+
+// Gate value lists of the installed options.
+inline constexpr LONG kTwo[] = {2, kListEnd};
+inline constexpr LONG kTwoOrThree[] = {2, 3, kListEnd};
+inline constexpr LONG kZeroOnly[] = {0, kListEnd};
+inline constexpr LONG kEleven[] = {11, kListEnd};
+inline constexpr LONG kFour[] = {4, kListEnd};
+inline constexpr ConvGate kFinisherKind2{807, kTwo};
+inline constexpr ConvGate kFinisherKind3{807, kThree};
+inline constexpr ConvGate kAnyFinisher{807, kTwoOrThree};
+inline constexpr ConvGate kBookletTray{794, kOne};
+inline constexpr ConvGate kCentreTray{798, kOne};
+inline constexpr ConvGate kFaceUpTray{780, kOne};
+inline constexpr ConvGate kNoStaple{320, kZeroOnly};
+
+// Only the empty value: the twenty-two targets back to their defaults, the output bin by the installed trays.
+inline constexpr DWORD kSetDefaultT[] = {8,   262, 265, 481, 320, 326, 267, 325, 321,  332, 336,
+                                         339, 334, 331, 444, 266, 4102, 388, 341, 344, 271, 4097};
+constexpr std::array<Arg, 23> SetDefaultRow(LONG outputBin) {
+  return {"", 9, 267, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, outputBin, 48, 0, 0, 0, 264, 0};
+}
+inline constexpr auto kSetDefaultCentreRows = SetDefaultRow(26);
+inline constexpr auto kSetDefaultFinisherRows = SetDefaultRow(24);
+inline constexpr auto kSetDefaultRows = SetDefaultRow(1);
+inline constexpr ConvGate kWithCentreTray[] = {kCentreTray};
+inline constexpr ConvGate kWithFinisherKind2[] = {kFinisherKind2};
+inline constexpr ConverterSpec kSetDefaultCentre{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultCentreRows,
+                                                 kWithCentreTray};
+inline constexpr ConverterSpec kSetDefaultFinisher{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultFinisherRows,
+                                                   kWithFinisherKind2};
+inline constexpr ConverterSpec kSetDefault{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultRows};
+inline constexpr ConverterChoice kSetDefaultChoices[] = {{&kSetDefaultCentre}, {&kSetDefaultFinisher}, {&kSetDefault}};
+inline constexpr ChoiceSpec AC_SPL_SetDefault{"AC_SPL_SetDefault", kSetDefaultChoices};
+
+// Output destinations (444) and bins (266) by the finisher kind; "NotSpecified" follows the staple, and with
+// the third kind and the booklet tray goes to the booklet tray for booklet finishing.
+inline constexpr WordGate kFaceUpNeedsTray[] = {{"FaceUpTray", "FaceUpTray", kFaceUpTray}};
+inline constexpr DWORD kOutputSelectionT[] = {444, 266};
+inline constexpr Arg kKind2OutputRows[] = {
+    "HighCapacityStacker", 1, 12,
+    "FaceUpTray",          2, 15,
+};
+inline constexpr Arg kKind3OutputRows[] = {
+    "HighCapacityStacker", 1,  12,
+    "OutputTray",          14, 23,
+    "FaceUpTray",          2,  15,
+};
+inline constexpr Arg kToBookletRows[] = {
+    "NotSpecified", 0, 21,
+};
+inline constexpr Arg kToMainRows[] = {
+    "NotSpecified", 0, 1,
+};
+inline constexpr Arg kToFinisherMainRows[] = {
+    "NotSpecified", 0, 24,
+};
+inline constexpr Arg kToStackerRows[] = {
+    "NotSpecified", 0, 12,
+};
+inline constexpr Arg kCentreOutputRows[] = {
+    "NotSpecified", 0,  26,
+    "CenterTray",   13, 25,
+    "FaceUpTray",   2,  15,
+};
+inline constexpr Arg kPlainOutputRows[] = {
+    "NotSpecified", 0, 1,
+    "FaceUpTray",   2, 15,
+};
+inline constexpr auto kKind2UnstapledRows = words::Rows(kToFinisherMainRows, kKind2OutputRows);
+inline constexpr auto kKind2StapledRows = words::Rows(kToStackerRows, kKind2OutputRows);
+inline constexpr auto kKind3BookletRows = words::Rows(kToBookletRows, kKind3OutputRows);
+inline constexpr auto kKind3UnstapledRows = words::Rows(kToMainRows, kKind3OutputRows);
+inline constexpr auto kKind3StapledRows = words::Rows(kToStackerRows, kKind3OutputRows);
+inline constexpr ConvGate kKind2Unstapled[] = {kFinisherKind2, kNoStaple};
+inline constexpr ConvGate kKind3SaddleStitched[] = {kFinisherKind3, kBookletTray, {320, kEleven}};
+inline constexpr ConvGate kKind3Folded[] = {kFinisherKind3, kBookletTray, {4097, kFour}};
+inline constexpr ConvGate kKind3SaddleStapled[] = {kFinisherKind3, kBookletTray, {496, kOne}, {321, kTwo}};
+inline constexpr ConvGate kKind3Unstapled[] = {kFinisherKind3, kNoStaple};
+inline constexpr ConvGate kWithFinisherKind3[] = {kFinisherKind3};
+inline constexpr ConverterSpec kOutputKind2Unstapled{"AC_OutputSelection", 1168, kOutputSelectionT,
+                                                     kKind2UnstapledRows, kKind2Unstapled, kFaceUpNeedsTray};
+inline constexpr ConverterSpec kOutputKind2{"AC_OutputSelection", 1168, kOutputSelectionT, kKind2StapledRows,
+                                            kWithFinisherKind2, kFaceUpNeedsTray};
+inline constexpr ConverterSpec kOutputSaddleStitched{"AC_OutputSelection", 1168, kOutputSelectionT,
+                                                     kKind3BookletRows, kKind3SaddleStitched, kFaceUpNeedsTray};
+inline constexpr ConverterSpec kOutputFolded{"AC_OutputSelection", 1168, kOutputSelectionT, kKind3BookletRows,
+                                             kKind3Folded, kFaceUpNeedsTray};
+inline constexpr ConverterSpec kOutputSaddleStapled{"AC_OutputSelection", 1168, kOutputSelectionT,
+                                                    kKind3BookletRows, kKind3SaddleStapled, kFaceUpNeedsTray};
+inline constexpr ConverterSpec kOutputKind3Unstapled{"AC_OutputSelection", 1168, kOutputSelectionT,
+                                                     kKind3UnstapledRows, kKind3Unstapled, kFaceUpNeedsTray};
+inline constexpr ConverterSpec kOutputKind3{"AC_OutputSelection", 1168, kOutputSelectionT, kKind3StapledRows,
+                                            kWithFinisherKind3, kFaceUpNeedsTray};
+inline constexpr ConverterSpec kOutputCentre{"AC_OutputSelection", 1168, kOutputSelectionT, kCentreOutputRows,
+                                             kWithCentreTray, kFaceUpNeedsTray};
+inline constexpr ConverterSpec kOutputPlain{"AC_OutputSelection", 1168, kOutputSelectionT, kPlainOutputRows, {},
+                                            kFaceUpNeedsTray};
+inline constexpr ConverterChoice kOutputSelectionChoices[] = {
+    {&kOutputKind2Unstapled}, {&kOutputKind2},         {&kOutputSaddleStitched},
+    {&kOutputFolded},         {&kOutputSaddleStapled}, {&kOutputKind3Unstapled},
+    {&kOutputKind3},          {&kOutputCentre},        {&kOutputPlain}};
+inline constexpr ChoiceSpec AC_OutputSelection{"AC_OutputSelection", kOutputSelectionChoices};
+
+// Output bins (266) and the side-tray destination (444) by the finisher kind and the centre tray.
+inline constexpr DWORD kOutBinT[] = {266, 444};
+inline constexpr Arg kOutBinKind2Rows[] = {
+    "SideJun",         15, 2,
+    "Finisher",        12, X,
+    "MainTray",        24, X,
+    "CenterUpperTray", 25, X,
+};
+inline constexpr Arg kOutBinKind3CentreRows[] = {
+    "SideJun",         15, 2,
+    "Finisher",        12, X,
+    "OutputTray",      23, X,
+    "BookletTray",     21, X,
+    "MainTray",        26, X,
+    "CenterUpperTray", 25, X,
+};
+inline constexpr Arg kOutBinThirdKindRows[] = {
+    "SideJun",     15, 2,
+    "Finisher",    12, X,
+    "OutputTray",  23, X,
+    "BookletTray", 21, X,
+    "MainTray",    1,  X,
+};
+inline constexpr Arg kOutBinCentreRows[] = {
+    "SideJun",         15, 2,
+    "MainTray",        26, X,
+    "CenterUpperTray", 25, X,
+};
+inline constexpr Arg kOutBinRows[] = {
+    "SideJun",  15, 2,
+    "MainTray", 1,  X,
+};
+inline constexpr WordGate kSideJunGate[] = {{"SideJun", "SideJun", kFaceUpTray}};
+inline constexpr WordGate kKind2Gates[] = {{"SideJun", "SideJun", kFaceUpTray},
+                                           {"CenterUpperTray", "CenterUpperTray", kCentreTray}};
+inline constexpr WordGate kKind3Gates[] = {{"SideJun", "SideJun", kFaceUpTray},
+                                           {"BookletTray", "BookletTray", kBookletTray}};
+inline constexpr ConvGate kKind3WithCentre[] = {kFinisherKind3, kCentreTray};
+inline constexpr ConverterSpec kOutBinKind2{"AC_OutBin", 1001, kOutBinT, kOutBinKind2Rows, kWithFinisherKind2,
+                                            kKind2Gates};
+inline constexpr ConverterSpec kOutBinKind3Centre{"AC_OutBin", 1001, kOutBinT, kOutBinKind3CentreRows,
+                                                  kKind3WithCentre, kKind3Gates};
+inline constexpr ConverterSpec kOutBinKind3{"AC_OutBin", 1001, kOutBinT, kOutBinThirdKindRows, kWithFinisherKind3,
+                                            kKind3Gates};
+inline constexpr ConverterSpec kOutBinCentre{"AC_OutBin", 1001, kOutBinT, kOutBinCentreRows, kWithCentreTray,
+                                             kSideJunGate};
+inline constexpr ConverterSpec kOutBin{"AC_OutBin", 1001, kOutBinT, kOutBinRows, {}, kSideJunGate};
+inline constexpr ConverterChoice kOutBinChoices[] = {
+    {&kOutBinKind2}, {&kOutBinKind3Centre}, {&kOutBinKind3}, {&kOutBinCentre}, {&kOutBin}};
+inline constexpr ChoiceSpec AC_OutBin{"AC_OutBin", kOutBinChoices};
+
+inline constexpr DWORD kTrueTypeBitmapT[] = {500};
+inline constexpr ConverterSpec AC_TrueTypeBitmap{"AC_TrueTypeBitmap", 1115, kTrueTypeBitmapT, words::kYesNoRows};
+
+// The family's staple words, and "SaddleStich" with the booklet tray.
+class AC_Staple : public CSheetPositionConverter {
+ public:
+  explicit AC_Staple(CMemberLists& owner) : CSheetPositionConverter(owner, kStaple) {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// Folio folding and the saddle stapler need the booklet tray.
+inline constexpr WordGate kFolioNeedsBookletTray[] = {{"FoldingFolio", "FoldingFolio", kBookletTray}};
+inline constexpr DWORD kFoldingT[] = {4097};
+inline constexpr Arg kFoldingRows[] = {
+    "FoldingNone",  0,
+    "FoldingFolio", 4,
+};
+inline constexpr ConverterSpec AC_Folding{"AC_Folding", 1172, kFoldingT, kFoldingRows, {}, kFolioNeedsBookletTray};
+
+inline constexpr WordGate kYesNeedsBookletTray[] = {{"Yes", "Yes", kBookletTray}};
+inline constexpr DWORD kUseSaddleStaplerT[] = {496};
+inline constexpr Arg kUseSaddleStaplerRows[] = {
+    "No",  0,
+    "Yes", 1,
+};
+inline constexpr ConverterSpec AC_UseSaddleStapler{"AC_UseSaddleStapler", 1165, kUseSaddleStaplerT,
+                                                   kUseSaddleStaplerRows, {}, kYesNeedsBookletTray};
+
+}  // namespace dumarel::pl

@@ -1,0 +1,148 @@
+// The hooks of CQvDdmDumarelPL_a's rules, its staple-class and user-paper operations and its device-option
+// converters.
+#include "settingslib/models/dumarel/dumarelpl_rules.h"
+
+#include <initializer_list>
+
+#include "platform/win/winbase.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/rules/converter_kit.h"
+
+namespace dumarel::pl {
+
+namespace {
+
+bool In(LONG v, std::initializer_list<LONG> values) {
+  for (LONG x : values)
+    if (x == v) return true;
+  return false;
+}
+
+}  // namespace
+
+void StapleClassProvider(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
+  if (GetAttrInt(&set, 807) == 3)
+    MaskFlags<&CQvDdmDumarelPL_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C>(owner, set, flags);
+  else
+    MaskFlags<&CQvDdmDumarelPL_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_B>(owner, set, flags);
+}
+
+int NotCornerOnKind2(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 807) == 2 && In(GetAttrInt(&set, 320), {2, 4, 6, 8})) return 0;
+  *result = A;
+  return 1;
+}
+
+int BookletNumberWithinMaximum(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG maximum = GetAttrInt(&set, 1062), number = GetAttrInt(&set, 323);
+  *result = GetAttrInt(&set, 496) == 0 || number <= maximum ? A : P;
+  return 1;
+}
+
+int FirstInsertPositionGiven(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 415) == 0) return 0;
+  *result = A;
+  return 1;
+}
+
+int FormPathAndNameGiven(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrStringLength(&set, 337) == 0 || GetAttrStringLength(&set, 338) == 0) return 0;
+  *result = A;
+  return 1;
+}
+
+int DEVAC_BookletTray::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {266, 320, 326, 496, 4097, 1062};
+  static constexpr LONG kNoTray[] = {0, kListEnd};
+  CAttrSet local(false);
+  if (!set || !AttrValueIn(set, 794, kNoTray) || !GatherTargets(set, kTargets, local)) return 1;
+  if (GetAttrInt(set, 320) == 11) {
+    const Arg v[] = {1, 0, 0, 0, X, X};
+    WriteTargets(set, kTargets, v);
+  }
+  if (GetAttrInt(set, 496) == 1) {
+    const Arg v[] = {1, X, X, 0, X, X};
+    WriteTargets(set, kTargets, v);
+  }
+  if (GetAttrInt(set, 4097) == 4) {
+    const Arg v[] = {1, X, X, X, 0, X};
+    WriteTargets(set, kTargets, v);
+  }
+  const Arg v[] = {X, X, X, X, X, 15};
+  WriteTargets(set, kTargets, v);
+  return 1;
+}
+
+int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set) return 1;
+  CAttrSet local(false);
+  const LONG finisher = GetAttrInt(set, 807);
+  if (finisher == 0) {
+    static constexpr DWORD kTargets[] = {266, 320, 326, 341, 344, 444};
+    if (!GatherTargets(set, kTargets, local)) return 1;
+    if (In(GetAttrInt(set, 266), {12, 23, 24})) {
+      const Arg v[] = {1, X, X, X, X, X};
+      WriteTargets(set, kTargets, v);
+    }
+    if (In(GetAttrInt(set, 444), {1, 14})) {
+      const Arg v[] = {X, X, X, X, X, 0};
+      WriteTargets(set, kTargets, v);
+    }
+  } else if (finisher == 2) {
+    static constexpr DWORD kTargets[] = {266, 444, 320, 326, 341, 344};
+    if (!GatherTargets(set, kTargets, local)) return 1;
+    if (GetAttrInt(set, 266) == 23) {
+      const Arg v[] = {24, X, X, X, X, X};
+      WriteTargets(set, kTargets, v);
+    }
+    if (GetAttrInt(set, 444) == 14) {
+      const Arg v[] = {X, 0, X, X, X, X};
+      WriteTargets(set, kTargets, v);
+    }
+    const LONG staple = GetAttrInt(set, 320), orientation = GetAttrInt(set, 7);
+    if ((In(staple, {3, 7}) && orientation == words::kPortrait) ||
+        (In(staple, {1, 5}) && orientation == words::kLandscape)) {
+      const Arg v[] = {X, 0, 0, 0, X, X};
+      WriteTargets(set, kTargets, v);
+    }
+    const Arg v[] = {X, X, X, X, 0, 0};
+    WriteTargets(set, kTargets, v);
+  }
+  return 1;
+}
+
+}  // namespace dumarel::pl
+
+using namespace dumarel::pl;
+
+int CQvDdmDumarelPL_a::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                               int* finisher, int* outputTray, int* bookletTray) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  if (finisher) UserPaperFlags(*this, dumarel::kStackerWindow, finisher);
+  if (outputTray) UserPaperFlags(*this, dumarel::kOutputTrayWindow, outputTray);
+  if (bookletTray) UserPaperFlags(*this, kBookletTrayWindow, bookletTray);
+  return 1;
+}
+
+int CQvDdmDumarelPL_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_B(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                          int, int) {
+  return EvaluateFact(std::move(scratch), set, kStapleClassFactB);
+}
+
+int CQvDdmDumarelPL_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                          int, int) {
+  // Without a scratch rule the answer is 0, as the kit's facts answer; no size of the table answers 0, so 0
+  // is "no row matched" (or an input missing).
+  if (!scratch) return 0;
+  const LONG answer = EvaluateFact(std::move(scratch), set, kStapleClassFactC);
+  if (answer != 0 || GetAttrType(set, 262) == 0 || GetAttrType(set, 8) == 0) return answer;
+  LONG size = GetAttrInt(set, 262);
+  if (size == words::kSameAsPaperSize) size = GetAttrInt(set, 8);
+  const int k = UserSizeIndex(size);
+  if (k < 0) return 0;
+  int flags[20] = {};
+  UserPaperFlags(*this, kSaddleWindow, flags);
+  return flags[k] ? kSaddleUserClass : 0;
+}
