@@ -97,48 +97,6 @@ constexpr size_t kClearedDevice[] = {772, 278, 282, 288, 296, 298, 300, 302, 314
                                      392, 394, 396, 398, 402, 410, 412, 414, 764, 766, 768, 770, 358, 360, 386};
 constexpr StatusSpec kDevice{kDeviceFields, kDeviceTexts, kClearedDevice, {}, kDeviceFixed};
 
-constexpr DeviceField kDeviceWrites[] = {
-    {"sBigTray", 294, kHighCapacityTray, kYesNo},
-    {"sSideTray", 276, kSideTray, kYesNo},
-    {"sPanchHoleSetting", 408, kPunchUnit, kPunchHole},
-    {"sBookletTray", 406, kBookletTray, kYesNo},
-    {"sInnerOutputTray", 942, kInnerTray, kYesNo},
-    {"sFoldedPaperTray", 404, kFoldedPaperTray, kYesNo},
-    {"sPaperSizeGroup", 904, kPaperSizeGroup, kSizeGroup},
-    {"s8K16KSize", 944, kKaiKind, kOffOn},
-    {"sMinLengthPassword", 958, 811, kLength12},
-    {"sCustomizeUserPrompt", 960, 812, kChoice3},
-    {"sLongPaperSupport", 1016, kLongPaper, kYesNo},
-    {"sEnableJBA", 954, 1107, kYesNo},
-    {"sAccountMode", 910, 1067, kOffOn},
-    {"sDefaultJBAType", 956, 1108, kChoice3},
-    {"sAccountPopUpAdmin", 912, kAdminAccountPopUp, kOffOn},
-    {"sAccountPopUpUser", 920, kUserAccountPopUp, kOffOn},
-    {"sAccountBeforeSettingAdmin", 914, 1072, kYesNo},
-    {"sUserIDAsteriskAdmin", 916, 1074, kYesNo},
-    {"sAccountIDAsteriskAdmin", 918, 1076, kYesNo},
-    {"sAccountBeforeSettingUser", 922, 1073, kYesNo},
-    {"sUserIDAsteriskUser", 924, 1075, kYesNo},
-    {"sAccountIDAsteriskUser", 926, 1077, kYesNo},
-    {"sUserIDType", 928, 1087, kOffOn},
-    {"sJobOwner", 328, kJobOwnerKind, kOwnerMode},
-    {"sJobOwnerUser", 930, kUserJobOwnerKind, kOwnerMode},
-    {"sHeaderPrintSetting", 378, 1042, kYesNo},
-    {"sRestrictColorMode", 952, kColorRestricted, kYesNo},
-    {"sSendMail", 384, kJobEndMail, kYesNo},
-    {"sSubstTray", 340, 1037, kSubstTray},
-    {"sCopyDefaultSource", 400, 1055, kCopySource},
-    {"sMetafileSpooling", 342, 1026, kYesNo},
-    {"sAppLink", 330, 1028, kYesNo},
-    {"sRemoveAppNameFromDocName", 1014, 9491, kYesNo},
-};
-// Texts {offset, field size, item, longest text}.
-constexpr DeviceText kDeviceTextWrites[] = {
-    {550, 129, kJobReportAddress, 128}, {416, 36, kAdminOwnerName, 32}, {679, 36, kUserOwnerName, 32},
-    {774, 25, kConfidentialUser, 24},   {1368, 34, 1070, 32},           {1402, 26, 1083, 24},
-    {1460, 34, 1071, 32},               {1494, 26, 1084, 24},
-};
-constexpr DeviceText kDeviceTextTail[] = {{2532, 65, 1117, 64}, {2597, 65, 1118, 64}, {2662, 65, 1119, 64}};
 
 }  // namespace
 
