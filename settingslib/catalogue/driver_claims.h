@@ -39,6 +39,7 @@ inline constexpr IndexClaim kIndexClaims[] = {
     {"Talmeq", &kModulePrintNt6, 10, 5},
     {"Quessa", &kModulePrintNt6, 15, 3},
     {"Teskar4", &kModulePrintNt6, 164, 4},
+    {"Tolvar", &kModulePrintNt6, 96, 12},
 };
 
 // Ranges compare by their contents: the addresses of two distinct constants are no constant expression.

@@ -1,0 +1,197 @@
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "settingslib/models/tests/tolvar_items.h"
+
+namespace {
+
+using namespace modeltest;
+
+using TolvarDevice = TolvarTest;
+
+// ---- device-option converters and rules over the items alone
+
+TEST_F(TolvarDevice, OptionsCorrectThePrintSettings) {
+  RunOptionCases({
+      {"group 1 resets 4X6 and COM10", {{804, 1}, {8, 278}, {327, 0}, {262, 20}}, 1,
+       {{8, 9}, {327, 8}, {262, 267}}},
+      {"group 1 keeps C4", {{804, 1}, {8, 30}}, 1, {{8, 30}}},
+      {"group 0 resets the Japanese sizes", {{804, 0}, {8, 43}, {262, 88}}, 1, {{8, 9}, {262, 267}}},
+      {"group 5 resets nothing", {{804, 5}, {8, 278}, {262, 43}}, 1, {{8, 278}, {262, 43}}},
+      {"no finisher", {{807, 0}, {1058, 0}, {266, 24}, {444, 1}, {326, 259}, {344, 257}}, 1,
+       {{266, 1}, {444, 0}, {326, 0}, {344, 0}}},
+      {"finisher 11", {{807, 11}, {1058, 0}, {266, 23}, {444, 14}, {326, 259}, {344, 257}}, 1,
+       {{266, 12}, {444, 0}, {326, 259}, {344, 0}}},
+      {"finisher 7 without punch", {{807, 7}, {266, 23}, {344, 0}, {444, 14}}, 1, {{266, 24}, {444, 0}}},
+      {"finisher 7 with punch", {{807, 7}, {266, 23}, {344, 257}}, 1, {{266, 12}}},
+      {"finisher 7 folio across", {{807, 7}, {4097, 4}, {4099, 1}}, 1, {{4097, 0}}},
+      {"finisher 16 keeps the bin", {{807, 16}, {266, 23}}, 1, {{266, 23}}},
+      {"finisher 11 without side tray", {{807, 11}, {1058, 0}, {780, 0}, {262, 261}}, 1, {{262, 267}}},
+      {"finisher 11 without side tray, own size", {{807, 11}, {1058, 0}, {780, 0}, {8, 260}}, 1, {{262, 9}}},
+      {"finisher 11 with side tray", {{807, 11}, {1058, 0}, {780, 1}, {262, 261}}, 1, {{262, 261}}},
+      {"no big tray", {{810, 0}, {265, 11}, {407, 11}, {4116, 11}}, 1, {{265, 7}, {407, 1}, {4116, 0}}},
+      {"big tray", {{810, 1}, {265, 11}}, 1, {{265, 11}}},
+      {"no tray module", {{805, 0}, {265, 257}, {409, 2}, {4116, 2}}, 1, {{265, 7}, {409, 1}, {4116, 0}}},
+      {"tray module", {{805, 1}, {265, 257}}, 1, {{265, 257}}},
+      {"finisher 11 cannot staple 8X10", {{807, 11}, {1058, 0}, {8, 259}, {326, 259}}, 1, {{326, 0}}},
+      {"finisher 11 staples A4", {{807, 11}, {1058, 0}, {326, 259}}, 1, {{326, 259}}},
+      {"no envelope tray, envelope size", {{8, 20}, {265, 1}, {388, 0}, {4102, 26}}, 1,
+       {{265, 4}, {388, 26}, {4102, 26}}},
+      {"no envelope tray, APS envelopes", {{8, 9}, {265, 1}, {4102, 26}}, 1, {{4102, 48}}},
+      {"no envelope tray, both sizes", {{8, 20}, {262, 27}, {265, 1}}, 1, {{265, 4}, {388, 26}}},
+      {"envelope tray", {{9473, 1}, {8, 20}, {265, 1}, {4102, 26}}, 1, {{265, 1}, {4102, 26}}},
+      {"finisher 11 with booklet tray", {{807, 11}, {1058, 0}, {794, 1}}, 0, {}, "FINISHERtoBOOKLETTRAY"},
+      {"finisher 7 with folded-paper tray", {{807, 7}, {793, 1}}, 0, {}, "FINISHERtoBOOKLETTRAY"},
+      {"finisher 16 with both trays", {{807, 16}, {794, 1}, {793, 1}}, 1},
+      {"inner tray with finisher", {{807, 16}, {798, 1}}, 0, {}, "EXIT2toFINISHER"},
+      {"punch unit without punching finisher", {{807, 0}, {1058, 4}}, 0, {}, "FINISHERtoPUNCHHOLE"},
+      {"no punch unit item", {{1058, kAbsent}}, 0, {}, "FINISHERtoPUNCHHOLE"},
+  });
+}
+
+// ---- status and device records
+
+TEST_F(TolvarDevice, StatusClearsTheOhpAndFormFields) {
+  Given({{481, 1}, {441, 1}, {389, 4}});
+  ASSERT_NE(Open(), nullptr);
+  PrintStatus s{};
+  std::memset(&s, 0x11, sizeof s);
+  ASSERT_EQ(qvPAPI_GetStatus(h, &s), 1);
+  for (size_t at : {64u, 66u, 68u, 236u, 1082u, 1084u}) EXPECT_EQ(Word(&s, at), 0) << at;
+  EXPECT_EQ(Word(&s, 0), 4);  // the Ketrov paper field: "A4"
+}
+
+struct DeviceReadCase {
+  int model;
+  std::vector<Item> given;
+  SHORT finisher, trayModule, envelope;
+};
+
+TEST_F(TolvarDevice, DeviceRecordByModelKind) {
+  const std::vector<DeviceReadCase> cases = {
+      {0, {{807, 11}, {805, 1}, {9473, 1}}, 7, 5, 1},
+      {1, {{807, 7}, {805, 1}}, 1, 5, 2},
+      {1, {{807, 16}, {805, 2}}, 6, 0, 2},
+      {3, {{807, 0}, {805, 0}}, 2, 3, 2},
+      {4, {{807, 11}, {805, 1}}, 0, 3, 2},
+      {10, {{807, 16}}, 6, 3, 2},
+      {8, {{807, 3}}, 0, 5, 2},
+  };
+  for (const DeviceReadCase& c : cases) {
+    SCOPED_TRACE(c.model);
+    InstallModel(c.model);
+    Given(c.given);
+    ASSERT_NE(Open(), nullptr);
+    DeviceInfo d{};
+    std::memset(&d, 0x22, sizeof d);
+    ASSERT_EQ(h->object->GetDeviceInfo(&d), 1);
+    EXPECT_EQ(d.sFinisherTray, c.finisher);
+    EXPECT_EQ(Word(&d, 902), c.trayModule);
+    EXPECT_EQ(Word(&d, 1024), c.envelope);
+    EXPECT_EQ(Word(&d, 772), 12);
+    EXPECT_EQ(d.sPanchHoleSetting, 1);  // the Ketrov fields stay: punch unit 2
+    Close();
+  }
+}
+
+char* At(DeviceInfo& d, size_t offset) { return reinterpret_cast<char*>(&d) + offset; }
+void PutWord(DeviceInfo& d, size_t offset, SHORT value) { std::memcpy(At(d, offset), &value, 2); }
+// The texts of the five password pairs, as the record read them, emptied.
+void ClearPairs(DeviceInfo& d) {
+  for (auto [at, size] : {std::pair<size_t, size_t>{1746, 13}, {804, 17}, {2016, 129}, {2274, 129}, {2145, 129},
+                          {2403, 129}, {1428, 14}, {1442, 18}, {1520, 14}, {1534, 18}})
+    std::memset(At(d, at), 0, size);
+}
+
+TEST_F(TolvarDevice, DeviceRecordWritten) {
+  RunDeviceCases(
+      {
+          {"finisher 7 is type 11", [](DeviceInfo& d) { d.sFinisherTray = 7; }, 1, {{807, 11}}, {},
+           {{1058, 0}}},
+          {"finisher without a row", [](DeviceInfo& d) { d.sFinisherTray = 3; }, 1, {{807, 16}}},
+          {"tray module not written on this model", [](DeviceInfo& d) { PutWord(d, 902, 5); }, 1, {{805, 0}}},
+          {"paper size group", [](DeviceInfo& d) { PutWord(d, 904, 3); }, 1, {{804, 2}}},
+          {"envelope tray", [](DeviceInfo& d) { PutWord(d, 1024, 1); }, 1, {{9473, 1}}},
+          {"big tray", [](DeviceInfo& d) { PutWord(d, 294, 1); }, 1, {{810, 1}}},
+          {"inner tray with finisher", [](DeviceInfo& d) { PutWord(d, 942, 1); }, 0, {{798, 0}}},
+          {"texts at their limits",
+           [](DeviceInfo& d) {
+             std::memset(At(d, 774), 0, 25);
+             std::memset(At(d, 774), 'u', 24);
+             std::memset(At(d, 2532), 0, 65);
+             std::memset(At(d, 2532), 't', 64);
+           },
+           1, {}, {{1033, std::string(24, 'u')}, {1117, std::string(64, 't')}}},
+          {"a text over its limit", [](DeviceInfo& d) { std::memset(At(d, 774), 'u', 25); }, 0, {}, {{1033, "User"}}},
+          {"an unterminated field", [](DeviceInfo& d) { std::memset(At(d, 1402), 'x', 26); }, 0},
+          {"a last text over its limit",
+           [](DeviceInfo& d) {
+             std::memset(At(d, 2662), 'x', 65);
+             PutWord(d, 904, 3);
+           },
+           0, {{804, 0}}},
+          {"password at its limit", [](DeviceInfo& d) { lstrcpynA(At(d, 1746), "123456789012", 13); }, 1, {},
+           {{36865, "123456789012"}}},
+          {"password over its limit",
+           [](DeviceInfo& d) {
+             std::memset(At(d, 1746), 'p', 13);
+             PutWord(d, 904, 3);
+           },
+           0, {{804, 0}}},
+          {"stored form written as text", [](DeviceInfo& d) { lstrcpynA(At(d, 2274), "stored", 129); }, 1, {},
+           {{1065, "stored"}}},
+          {"stored form without its zero", [](DeviceInfo& d) { std::memset(At(d, 1442), 's', 18); }, 0},
+          {"both empty clear", [](DeviceInfo&) {}, 1, {}, {{36865, ""}, {1063, ""}, {1034, ""}, {36870, ""}}},
+      },
+      [] {
+        SetText(1063, "was-1");
+        SetText(1034, "was-1b");
+      },
+      ClearPairs);
+}
+
+// The models of each kind write the finisher through their own table, the tray-module models their module.
+TEST_F(TolvarDevice, DeviceRecordWrittenByModelKind) {
+  InstallModel(4);
+  RunDeviceCases({
+      {"booklet finisher model: 7 has no row", [](DeviceInfo& d) { d.sFinisherTray = 7; }, 1, {{807, 16}}},
+      {"booklet finisher model: none", [](DeviceInfo& d) { d.sFinisherTray = 2; }, 1, {{807, 0}},
+       {}, {{1058, 0}}},
+  });
+  InstallModel(3);
+  RunDeviceCases({
+      {"tray module model", [](DeviceInfo& d) { PutWord(d, 902, 5); }, 1, {{805, 1}}},
+      {"tray module value without a row", [](DeviceInfo& d) { PutWord(d, 902, 4); }, 1, {{805, 2}}, {},
+       {{805, 2}}},
+  });
+}
+
+// The device mode's field flags after a setting string: the custom size sets length and width, any other
+// size the form name; without item 6 nothing is written.
+TEST_F(TolvarDevice, AfterSetHookFieldFlags) {
+  struct Case {
+    LONG paper;
+    LONG flags;
+    LONG want;
+  };
+  for (const Case& c : std::vector<Case>{{256, 0x10000, 0xC}, {9, 0xC, 0x10000}, {77, 0x1, 0xD}}) {
+    SCOPED_TRACE(c.paper);
+    StartItems();
+    Given({{8, c.paper}, {6, c.flags}});
+    ASSERT_NE(Open(), nullptr);
+    h->object->SetAttributeTrueFunc();
+    int flags = 0;
+    ASSERT_TRUE(h->object->GetData(&flags, 6));
+    EXPECT_EQ(flags, c.want);
+    Close();
+  }
+  StartItems();
+  Given({{8, 256}, {6, kAbsent}});
+  ASSERT_NE(Open(), nullptr);
+  h->object->SetAttributeTrueFunc();
+  int flags = 0;
+  EXPECT_FALSE(h->object->GetData(&flags, 6));
+}
+
+}  // namespace

@@ -1,0 +1,236 @@
+// The rule decisions, rule helpers and device-option converters of CQvDdmTolvar.
+#include "settingslib/models/tolvar/tolvar_rules.h"
+
+#include <initializer_list>
+
+#include "platform/win/winbase.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/rules/converter_kit.h"
+
+namespace tolvar {
+
+namespace {
+
+using ketrov::OneOf;
+
+bool Is(const CAttrSet* set, DWORD id, LONG value) { return GetAttrInt(set, id) == value; }
+bool IsAny(const CAttrSet* set, DWORD id, std::initializer_list<LONG> values) {
+  const LONG v = GetAttrInt(set, id);
+  for (LONG x : values)
+    if (x == v) return true;
+  return false;
+}
+
+}  // namespace
+
+bool FinisherPresent(CMemberLists&, CAttrSet& set) { return !Is(&set, kFinisher, 0); }
+bool FinisherElevenWithoutSideTray(CMemberLists&, CAttrSet& set) {
+  return Is(&set, kFinisher, 11) && Is(&set, kSideTray, 0);
+}
+
+void StapleMaskFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
+  if (Is(&set, kFinisher, 11))
+    MaskFlags<&CQvDdmTolvar::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_A>(owner, set, flags);
+  else
+    MaskFlags<&CQvDdmTolvar::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>(owner, set, flags);
+}
+
+bool ThreeHoles(CMemberLists&, CAttrSet& set) { return Is(&set, ketrov::kPunchHoles, 2); }
+bool FourHoles(CMemberLists&, CAttrSet& set) { return Is(&set, ketrov::kPunchHoles, 1); }
+bool ThreeHolesLandscape(CMemberLists& owner, CAttrSet& set) {
+  return ThreeHoles(owner, set) && !kPortrait(owner, set);
+}
+bool FourHolesLandscape(CMemberLists& owner, CAttrSet& set) {
+  return FourHoles(owner, set) && !kPortrait(owner, set);
+}
+
+int PaperTypeFitsSize(CMemberLists&, CAttrSet& set, int* result) {
+  static constexpr LONG kPostcards[] = {43, 82, 278, 279};
+  static constexpr LONG kPostcardTypes[] = {1, 7, 2, 8, 84, 18, 85};
+  static constexpr LONG kLongSizes[] = {427, 428, 429};
+  static constexpr LONG kLongTypes[] = {1, 7, 2, 8};
+  static constexpr LONG kEnvelopeTypes[] = {26};
+  const LONG output = GetAttrInt(&set, kOutputPaperSize);
+  const LONG size = output == 267 ? GetAttrInt(&set, kPaperSize) : output;
+  const LONG type = GetAttrInt(&set, Is(&set, kPaperSource, 4) ? kPaperType : kApsPaperType);
+  if (OneOf(size, kPostcards))
+    *result = OneOf(type, kPostcardTypes) ? A : P;
+  else if (OneOf(size, kEnvelopeSizes))
+    *result = OneOf(type, kEnvelopeTypes) ? A : P;
+  else if (OneOf(size, kLongSizes))
+    *result = OneOf(type, kLongTypes) ? A : P;
+  else
+    *result = A;
+  return 1;
+}
+
+// ---- device converters
+
+namespace {
+
+using ketrov::kFrontCoverTray, ketrov::kBackCoverTray, ketrov::kInsertSheetTray, ketrov::kSeparatorTray,
+    ketrov::kPairedPaperSize, ketrov::kFoldingDirection;
+
+// The targets gathered into a local set; writes through it change the set.
+class Targets {
+ public:
+  Targets(CAttrSet* set, std::span<const DWORD> ids) : complete_(GatherTargets(set, ids, local_)) {}
+  explicit operator bool() const { return complete_; }
+  void Write(std::span<const Arg> values) { AssignAttributeValues(&local_, values); }
+
+ private:
+  CAttrSet local_{false};
+  bool complete_ = false;
+};
+
+constexpr Arg _ = kAnyValue;
+
+// The trays of the paper source, covers, insert sheets and separators that show `codes` reset.
+void ResetTrays(CAttrSet* set, std::initializer_list<LONG> codes) {
+  static constexpr DWORD kTargets[] = {kPaperSource, kFrontCoverTray, kBackCoverTray, kInsertSheetTray,
+                                       kSeparatorTray};
+  static constexpr LONG kResetTo[] = {7, 1, 1, 1, 0};
+  Targets t(set, kTargets);
+  if (!t) return;
+  std::array<Arg, 5> values{};
+  for (size_t k = 0; k < values.size(); ++k) values[k] = IsAny(set, kTargets[k], codes) ? Arg(kResetTo[k]) : _;
+  t.Write(values);
+}
+
+}  // namespace
+
+int DEVAC_PaperSizeGroup::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {kPaperSize, kOutputPaperSize, kPairedPaperSize};
+  static constexpr LONG kGroup1[] = {278, 6, 7, 259, 280, 20, 27, 37, 28, 258, 257, 283, 282};
+  static constexpr LONG kGroup2[] = {43, 73, 420, 71, 419, 269, 74, 31, 271, 272, 6, 7, 259, 280, 82};
+  static constexpr LONG kOtherGroups[] = {12,  88,  43,  73,  420, 71,  419, 269, 74,
+                                          31,  271, 272, 258, 257, 283, 282, 82};
+  Targets t(set, kTargets);
+  if (!t) return 1;
+  std::span<const LONG> reset;
+  if (Is(set, ketrov::kPaperSizeGroup, 1))
+    reset = kGroup1;
+  else if (Is(set, ketrov::kPaperSizeGroup, 2))
+    reset = kGroup2;
+  else if (IsAny(set, ketrov::kPaperSizeGroup, {0, 3, 4}))
+    reset = kOtherGroups;
+  else
+    return 1;
+  if (OneOf(GetAttrInt(set, kPaperSize), reset)) t.Write(std::array<Arg, 3>{9, _, 8});
+  if (OneOf(GetAttrInt(set, kOutputPaperSize), reset)) t.Write(std::array<Arg, 3>{_, 267, _});
+  return 1;
+}
+
+int DEVAC_FinisherA::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {kOutputPaperSize, kPaperType};
+  if (!Is(set, kFinisher, 11) || !Is(set, kSideTray, 0)) return 1;
+  Targets t(set, kTargets);
+  if (!t) return 1;
+  if (IsAny(set, kOutputPaperSize, {261, 260})) t.Write(std::array<Arg, 2>{267, _});
+  if (Is(set, kOutputPaperSize, 267) && IsAny(set, kPaperSize, {261, 260})) t.Write(std::array<Arg, 2>{9, _});
+  return 1;
+}
+
+int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kStapleTargets[] = {kOutputBin, kOutputSelection, kStaplePosition, kPunchPosition};
+  static constexpr DWORD kFolderTargets[] = {kOutputBin, kOutputSelection, kFoldingType, kStaplePosition};
+  if (Is(set, kFinisher, 0)) {
+    Targets t(set, kStapleTargets);
+    if (!t) return 1;
+    if (IsAny(set, kOutputBin, {12, 23, 24})) t.Write(std::array<Arg, 4>{1, _, _, _});
+    if (IsAny(set, kOutputSelection, {14, 1})) t.Write(std::array<Arg, 4>{_, 0, _, _});
+    t.Write(std::array<Arg, 4>{_, _, 0, 0});
+  } else if (Is(set, kFinisher, 11)) {
+    Targets t(set, kStapleTargets);
+    if (!t) return 1;
+    if (IsAny(set, kOutputBin, {23, 24})) t.Write(std::array<Arg, 4>{12, _, _, _});
+    t.Write(std::array<Arg, 4>{_, 0, _, 0});
+  } else if (Is(set, kFinisher, 7)) {
+    Targets t(set, kFolderTargets);
+    if (!t) return 1;
+    if (Is(set, kOutputBin, 23)) t.Write(std::array<Arg, 4>{Is(set, kPunchPosition, 0) ? 24 : 12, _, _, _});
+    if (Is(set, kOutputSelection, 14)) t.Write(std::array<Arg, 4>{_, 0, _, _});
+    if (Is(set, kFoldingType, 4) && Is(set, kFoldingDirection, 1)) t.Write(std::array<Arg, 4>{_, _, 0, _});
+  }
+  return 1;
+}
+
+int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
+  if (Is(set, ketrov::kHighCapacityTray, 0)) ResetTrays(set, {11});
+  return 1;
+}
+
+int DEVAC_PAPERSTAPLINGFINISHER::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {kStaplePosition};
+  static constexpr LONG kSmallSizes[] = {259, 280, 276, 281, 44};
+  Targets t(set, kTargets);
+  if (!t || !Is(set, kFinisher, 11)) return 1;
+  const LONG output = GetAttrInt(set, kOutputPaperSize);
+  const bool small =
+      OneOf(output, kSmallSizes) || (output == 267 && OneOf(GetAttrInt(set, kPaperSize), kSmallSizes));
+  if (small && IsAny(set, kStaplePosition, {259, 260, 516, 515, 771, 257, 1028, 514, 774}))
+    t.Write(std::array<Arg, 1>{0});
+  return 1;
+}
+
+int DEVAC_ENVELOPETRAY::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kBypassTargets[] = {kPaperSource, kPaperType};
+  static constexpr DWORD kApsTargets[] = {kApsPaperType};
+  if (!Is(set, kEnvelopeTray, 0)) return 1;
+  for (DWORD size : {kPaperSize, kOutputPaperSize}) {
+    if (!OneOf(GetAttrInt(set, size), kEnvelopeSizes)) continue;
+    Targets t(set, kBypassTargets);
+    if (!t) return 1;
+    t.Write(std::array<Arg, 2>{4, 26});
+  }
+  if (Is(set, kApsPaperType, 26) && !Is(set, kPaperSource, 4)) {
+    Targets t(set, kApsTargets);
+    if (t) t.Write(std::array<Arg, 1>{48});
+  }
+  return 1;
+}
+
+int DEVAC_SHEEDFEEDER::Convert(LONG, const char*, CAttrSet* set) {
+  if (Is(set, ketrov::kTrayOption, 0)) ResetTrays(set, {2, 257});
+  return 1;
+}
+
+}  // namespace tolvar
+
+using namespace tolvar;
+
+int CQvDdmTolvar::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
+                                             int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
+  scratch.reset();
+  if (!Is(set, ketrov::kFrontCoverOn, 0) && Is(set, kFrontCoverTray, 4)) return 0;
+  if (!Is(set, ketrov::kBackCoverOn, 0) && Is(set, kBackCoverTray, 4)) return 0;
+  if (!Is(set, ketrov::kInsertSheetOn, 0) && Is(set, kInsertSheetTray, 4)) return 0;
+  return 1;
+}
+
+int CQvDdmTolvar::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                   int, int) {
+  return EvaluateFact(std::move(scratch), set, tolvar::kStapleFact);
+}
+
+int CQvDdmTolvar::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_A(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                     int, int) {
+  return EvaluateFact(std::move(scratch), set, ketrov::kStapleFactA);
+}
+
+int CQvDdmTolvar::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* result,
+                                              int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
+  scratch.reset();
+  const bool portrait = Is(set, ketrov::kOrientation, 1);
+  if (result) {
+    if (IsAny(set, ketrov::kPagesPerSheet, {1, 4, 9, 16}))
+      *result = portrait ? 1 : 0;
+    else if (IsAny(set, ketrov::kPagesPerSheet, {2, 8, 32}))
+      *result = portrait ? 0 : 1;
+  }
+  return 1;
+}
