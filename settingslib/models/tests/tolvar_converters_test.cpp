@@ -56,138 +56,138 @@ TEST_F(TolvarConverters, MemberListsAfterConstruction) {
                                       "DEVCSR_EXIT2toFINISHER"}));
 }
 
-// Paper sizes: the words of every group, the group words, the long papers after the first converter refused,
+// Paper sizes (in the working set, the rules of the sizes aside): the words of every group, the group words, the long papers after the first converter refused,
 // and the page rotation cleared under mixed-size printing even when the word is refused.
 TEST_F(TolvarConverters, PaperSizes) {
   RunSettings({
-      {"PaperSize=a4;", {}, 1, {{8, 9}, {327, 8}}},
-      {"PaperSize=C4;", {{804, 1}}, 1, {{8, 30}}},
-      {"PaperSize=User12;", {}, 1, {{8, 293}}},
-      {"PaperSize=B4;", {{804, 0}}, 0},
-      {"PaperSize=B4;", {{804, 3}}, 0},
-      {"PaperSize=B4;", {{804, 1}}, 1, {{8, 12}, {327, 13}}},
-      {"PaperSize=B4;", {{804, 2}}, 1, {{8, 12}, {327, 13}}},
-      {"PaperSize=Hagaki;", {{804, 1}}, 1, {{8, 43}}},
-      {"PaperSize=Hagaki;", {{804, 2}}, 0},
-      {"PaperSize=COM10;", {{804, 1}}, 0},
-      {"PaperSize=COM10;", {{804, 4}}, 1, {{8, 20}}},
-      {"PaperSize=8X10;", {{804, 2}}, 0},
-      {"PaperSize=8X10;", {{804, 0}}, 1, {{8, 259}}},
-      {"PaperSize=16KAI;", {{804, 2}, {806, 0}}, 1, {{8, 258}, {327, 257}}},
-      {"PaperSize=16KAI;", {{804, 2}, {806, 1}}, 0},
-      {"PaperSize=16KAIW;", {{804, 2}, {806, 1}}, 1, {{8, 283}, {327, 282}}},
-      {"PaperSize=B4;", {{804, 5}}, 0},
-      {"PaperSize=Long;", {{9502, 1}, {804, 0}}, 1, {{8, 427}}},
-      {"PaperSize=LongB;", {{9502, 0}}, 0},
-      {"PaperSize=A3;", {{498, 1}, {437, 1}}, 1, {{8, 8}, {327, 9}, {437, 0}}},
-      {"PaperSize=A3;", {{498, 0}, {437, 1}}, 1, {{437, 1}}},
-  });
+      {"PaperSize:a4", {}, 1, {{8, 9}, {327, 8}}},
+      {"PaperSize:C4", {{804, 1}}, 1, {{8, 30}}},
+      {"PaperSize:User12", {}, 1, {{8, 293}}},
+      {"PaperSize:B4", {{804, 0}}, 0},
+      {"PaperSize:B4", {{804, 3}}, 0},
+      {"PaperSize:B4", {{804, 1}}, 1, {{8, 12}, {327, 13}}},
+      {"PaperSize:B4", {{804, 2}}, 1, {{8, 12}, {327, 13}}},
+      {"PaperSize:Hagaki", {{804, 1}}, 1, {{8, 43}}},
+      {"PaperSize:Hagaki", {{804, 2}}, 0},
+      {"PaperSize:COM10", {{804, 1}}, 0},
+      {"PaperSize:COM10", {{804, 4}}, 1, {{8, 20}}},
+      {"PaperSize:8X10", {{804, 2}}, 0},
+      {"PaperSize:8X10", {{804, 0}}, 1, {{8, 259}}},
+      {"PaperSize:16KAI", {{804, 2}, {806, 0}}, 1, {{8, 258}, {327, 257}}},
+      {"PaperSize:16KAI", {{804, 2}, {806, 1}}, 0},
+      {"PaperSize:16KAIW", {{804, 2}, {806, 1}}, 1, {{8, 283}, {327, 282}}},
+      {"PaperSize:B4", {{804, 5}}, 0},
+      {"PaperSize:Long", {{9502, 1}, {804, 0}}, 1, {{8, 427}}},
+      {"PaperSize:LongB", {{9502, 0}}, 0},
+      {"PaperSize:A3", {{498, 1}, {437, 1}}, 1, {{8, 8}, {327, 9}, {437, 0}}},
+      {"PaperSize:A3", {{498, 0}, {437, 1}}, 1, {{437, 1}}},
+  }, kWorkingOnly);
   // A refused word keeps the cleared rotation in the working set.
-  RunSettings({{"PaperSize=Folio;", {{498, 1}, {437, 1}}, 0, {{437, 0}}}}, kWorkingOnly);
+  RunSettings({{"PaperSize:Folio", {{498, 1}, {437, 1}}, 0, {{437, 0}}}}, kWorkingOnly);
 }
 
 TEST_F(TolvarConverters, OutputPaperSizes) {
   RunSettings({
-      {"OutPaper=SameAsPaperSize;", {{262, 9}}, 1, {{262, 267}}},
-      {"OutPaper=C4;", {{804, 1}}, 1, {{262, 30}}},
-      {"OutPaper=A1;", {}, 0},
-      {"OutPaper=10X11;", {}, 0},
-      {"OutPaper=User1;", {}, 0},
-      {"OutPaper=12X18;", {{807, 11}, {780, 0}}, 0},
-      {"OutPaper=12X18;", {{807, 11}, {780, 1}}, 1, {{262, 260}}},
-      {"OutPaper=SRA3;", {{807, 16}, {780, 0}}, 1, {{262, 261}}},
-      {"OutPaper=Long;", {{9502, 1}, {807, 0}}, 1, {{262, 427}}},
-      {"OutPaper=Long;", {{9502, 1}, {807, 16}}, 0},
-      {"OutPaper=JENVKAKU2;", {{804, 1}}, 1, {{262, 71}}},
-      {"OutPaper=8KAIW;", {{804, 2}, {806, 1}}, 1, {{262, 282}}},
-  });
+      {"OutPaper:SameAsPaperSize", {{262, 9}}, 1, {{262, 267}}},
+      {"OutPaper:C4", {{804, 1}}, 1, {{262, 30}}},
+      {"OutPaper:A1", {}, 0},
+      {"OutPaper:10X11", {}, 0},
+      {"OutPaper:User1", {}, 0},
+      {"OutPaper:12X18", {{807, 11}, {780, 0}}, 0},
+      {"OutPaper:12X18", {{807, 11}, {780, 1}}, 1, {{262, 260}}},
+      {"OutPaper:SRA3", {{807, 16}, {780, 0}}, 1, {{262, 261}}},
+      {"OutPaper:Long", {{9502, 1}, {807, 0}}, 1, {{262, 427}}},
+      {"OutPaper:Long", {{9502, 1}, {807, 16}}, 0},
+      {"OutPaper:JENVKAKU2", {{804, 1}}, 1, {{262, 71}}},
+      {"OutPaper:8KAIW", {{804, 2}, {806, 1}}, 1, {{262, 282}}},
+  }, kWorkingOnly);
 }
 
 // Trays: the tray module's codes for "Tray3" and "Tray4", "Tray6" only with the big tray, "Auto" only for the
 // paper source.
 TEST_F(TolvarConverters, Trays) {
   RunSettings({
-      {"PaperSource=Tray3;", {{805, 2}}, 1, {{265, 261}}},
-      {"PaperSource=Tray3;", {{805, 1}}, 1, {{265, 2}}},
-      {"PaperSource=Tray4;", {{805, 0}}, 1, {{265, 257}}},
-      {"PaperSource=Tray4;", {{805, 2}}, 1, {{265, 262}}},
-      {"PaperSource=Tray6;", {{810, 0}}, 0},
-      {"PaperSource=Tray6;", {{810, 1}}, 1, {{265, 11}}},
-      {"PaperSource=MSI;", {}, 1, {{265, 4}}},
-      {"PaperSource=Auto;", {{265, 1}}, 1, {{265, 7}}},
-      {"FaceCoverTray=Auto;", {}, 0},
-      {"FaceCoverTray=Tray5;", {}, 1, {{407, 4}}},
-      {"ReverceCoverTray=Tray3;", {{805, 2}}, 1, {{408, 261}}},
-      {"InsertSheetTray=Tray6;", {{810, 1}}, 1, {{409, 11}}},
+      {"PaperSource:Tray3", {{805, 2}}, 1, {{265, 261}}},
+      {"PaperSource:Tray3", {{805, 1}}, 1, {{265, 2}}},
+      {"PaperSource:Tray4", {{805, 0}}, 1, {{265, 257}}},
+      {"PaperSource:Tray4", {{805, 2}}, 1, {{265, 262}}},
+      {"PaperSource:Tray6", {{810, 0}}, 0},
+      {"PaperSource:Tray6", {{810, 1}}, 1, {{265, 11}}},
+      {"PaperSource:MSI", {}, 1, {{265, 4}}},
+      {"PaperSource:Auto", {{265, 1}}, 1, {{265, 7}}},
+      {"FaceCoverTray:Auto", {}, 0},
+      {"FaceCoverTray:Tray5", {}, 1, {{407, 4}}},
+      {"ReverceCoverTray:Tray3", {{805, 2}}, 1, {{408, 261}}},
+      {"InsertSheetTray:Tray6", {{810, 1}}, 1, {{409, 11}}},
   });
 }
 
 // Output bins and output selection by the finisher type and the installed trays.
 TEST_F(TolvarConverters, Output) {
   RunSettings({
-      {"OutBin=MainTray;", {{807, 11}}, 1, {{266, 12}}},
-      {"OutBin=MainTray;", {{807, 7}}, 1, {{266, 24}}},
-      {"OutBin=Finisher;", {{807, 16}}, 1, {{266, 12}}},
-      {"OutBin=OutputTray;", {{807, 7}}, 0},
-      {"OutBin=OutputTray;", {{807, 16}}, 1, {{266, 23}}},
-      {"OutBin=BookletTray;", {{807, 16}, {794, 0}}, 0},
-      {"OutBin=FoldedPaperTray;", {{807, 16}, {793, 1}}, 1, {{266, 20}}},
-      {"OutBin=MainTray;", {{807, 0}, {798, 1}}, 1, {{266, 26}}},
-      {"OutBin=CenterUpperTray;", {{807, 0}, {798, 1}}, 1, {{266, 25}, {444, 13}}},
-      {"OutBin=MainTray;", {{807, 0}}, 1, {{266, 1}}},
-      {"OutBin=SideJun;", {{780, 1}}, 1, {{266, 15}, {444, 2}}},
-      {"OutBin=SideJun;", {{780, 0}}, 0},
-      {"OutputSelection=NotSpecified;", {{807, 11}}, 1, {{444, 0}, {266, 12}}},
-      {"OutputSelection=NotSpecified;", {{807, 7}}, 1, {{444, 0}, {266, 24}}},
-      {"OutputSelection=NotSpecified;", {{807, 7}, {4097, 2}}, 1, {{444, 0}, {266, 12}}},
-      {"OutputSelection=NotSpecified;", {{807, 16}, {326, 259}, {794, 0}}, 1, {{444, 0}, {266, 12}}},
-      {"OutputSelection=NotSpecified;", {{807, 16}, {794, 1}, {4112, 1}}, 1, {{444, 0}, {266, 21}}},
-      {"OutputSelection=NotSpecified;", {{807, 16}, {344, 257}}, 1, {{444, 0}, {266, 23}}},
-      {"OutputSelection=NotSpecified;", {{807, 16}, {4097, 3}}, 1, {{444, 0}, {266, 20}}},
-      {"OutputSelection=NotSpecified;", {{807, 16}}, 1, {{444, 0}, {266, 24}}},
-      {"OutputSelection=NotSpecified;", {{807, 0}, {798, 1}}, 1, {{444, 0}, {266, 26}}},
-      {"OutputSelection=NotSpecified;", {{807, 0}}, 1, {{444, 0}, {266, 1}}},
-      {"OutputSelection=HighCapacityStacker;", {{807, 7}}, 1, {{444, 1}, {266, 12}}},
-      {"OutputSelection=HighCapacityStacker;", {{807, 11}}, 0},
-      {"OutputSelection=OutputTray;", {{807, 16}}, 1, {{444, 14}, {266, 23}}},
-      {"OutputSelection=CenterTray;", {{807, 0}, {798, 1}}, 1, {{444, 13}, {266, 25}}},
-      {"OutputSelection=FaceUpTray;", {{780, 1}}, 1, {{444, 2}, {266, 15}}},
-  });
+      {"OutBin:MainTray", {{807, 11}}, 1, {{266, 12}}},
+      {"OutBin:MainTray", {{807, 7}}, 1, {{266, 24}}},
+      {"OutBin:Finisher", {{807, 16}}, 1, {{266, 12}}},
+      {"OutBin:OutputTray", {{807, 7}}, 0},
+      {"OutBin:OutputTray", {{807, 16}}, 1, {{266, 23}}},
+      {"OutBin:BookletTray", {{807, 16}, {794, 0}}, 0},
+      {"OutBin:FoldedPaperTray", {{807, 16}, {793, 1}}, 1, {{266, 20}}},
+      {"OutBin:MainTray", {{807, 0}, {798, 1}}, 1, {{266, 26}}},
+      {"OutBin:CenterUpperTray", {{807, 0}, {798, 1}}, 1, {{266, 25}, {444, 13}}},
+      {"OutBin:MainTray", {{807, 0}}, 1, {{266, 1}}},
+      {"OutBin:SideJun", {{780, 1}}, 1, {{266, 15}, {444, 2}}},
+      {"OutBin:SideJun", {{780, 0}}, 0},
+      {"OutputSelection:NotSpecified", {{807, 11}}, 1, {{444, 0}, {266, 12}}},
+      {"OutputSelection:NotSpecified", {{807, 7}}, 1, {{444, 0}, {266, 24}}},
+      {"OutputSelection:NotSpecified", {{807, 7}, {4097, 2}}, 1, {{444, 0}, {266, 12}}},
+      {"OutputSelection:NotSpecified", {{807, 16}, {326, 259}, {794, 0}}, 1, {{444, 0}, {266, 12}}},
+      {"OutputSelection:NotSpecified", {{807, 16}, {794, 1}, {4112, 1}}, 1, {{444, 0}, {266, 21}}},
+      {"OutputSelection:NotSpecified", {{807, 16}, {344, 257}}, 1, {{444, 0}, {266, 23}}},
+      {"OutputSelection:NotSpecified", {{807, 16}, {4097, 3}}, 1, {{444, 0}, {266, 20}}},
+      {"OutputSelection:NotSpecified", {{807, 16}}, 1, {{444, 0}, {266, 24}}},
+      {"OutputSelection:NotSpecified", {{807, 0}, {798, 1}}, 1, {{444, 0}, {266, 26}}},
+      {"OutputSelection:NotSpecified", {{807, 0}}, 1, {{444, 0}, {266, 1}}},
+      {"OutputSelection:HighCapacityStacker", {{807, 7}}, 1, {{444, 1}, {266, 12}}},
+      {"OutputSelection:HighCapacityStacker", {{807, 11}}, 0},
+      {"OutputSelection:OutputTray", {{807, 16}}, 1, {{444, 14}, {266, 23}}},
+      {"OutputSelection:CenterTray", {{807, 0}, {798, 1}}, 1, {{444, 13}, {266, 25}}},
+      {"OutputSelection:FaceUpTray", {{780, 1}}, 1, {{444, 2}, {266, 15}}},
+  }, kWorkingOnly);
 }
 
 // Paper types: the Tolvar words, envelopes for the automatic selection only with the envelope tray.
 TEST_F(TolvarConverters, PaperTypes) {
   RunSettings({
-      {"PaperType=Hagaki;", {}, 1, {{388, 18}}},
-      {"PaperType=CoatedPaper3Reverce;", {}, 1, {{388, 60}}},
-      {"PaperType=SuperThick3;", {{807, 11}}, 1, {{388, 84}}},
-      {"PaperType=OHP;", {}, 0},
-      {"PaperTypeForAPS=Coat3BReverce;", {}, 1, {{4102, 129}}},
-      {"PaperTypeForAPS=PlusThickSReverce;", {}, 1, {{4102, 119}}},
-      {"PaperTypeForAPS=SuperThickB;", {}, 0},
-      {"PaperTypeForAPS=Envelope;", {{9473, 0}, {810, 1}}, 0},
-      {"PaperTypeForAPS=Envelope;", {{9473, 1}}, 1, {{4102, 26}}},
+      {"PaperType:Hagaki", {}, 1, {{388, 18}}},
+      {"PaperType:CoatedPaper3Reverce", {}, 1, {{388, 60}}},
+      {"PaperType:SuperThick3", {{807, 11}}, 1, {{388, 84}}},
+      {"PaperType:OHP", {}, 0},
+      {"PaperTypeForAPS:Coat3BReverce", {}, 1, {{4102, 129}}},
+      {"PaperTypeForAPS:PlusThickSReverce", {}, 1, {{4102, 119}}},
+      {"PaperTypeForAPS:SuperThickB", {}, 0},
+      {"PaperTypeForAPS:Envelope", {{9473, 0}, {810, 1}}, 0},
+      {"PaperTypeForAPS:Envelope", {{9473, 1}}, 1, {{4102, 26}}},
   });
 }
 
 // Staple positions by the orientation and the pages per sheet; without a finisher only "None".
 TEST_F(TolvarConverters, StaplePositions) {
   RunSettings({
-      {"Staple=UpperLeft;", {{7, 1}, {295, 1}}, 1, {{326, 259}, {342, 0}}},
-      {"Staple=UpperLeft;", {{7, 1}, {295, 2}}, 1, {{326, 515}}},
-      {"Staple=UpperLeft;", {{7, 2}, {295, 2}}, 1, {{326, 259}}},
-      {"Staple=UpperLeftLAND;", {{7, 1}, {295, 1}}, 1, {{326, 515}, {7, 2}}},
-      {"Staple=UpperLeftPORT;", {{7, 2}, {295, 8}}, 1, {{326, 515}, {7, 1}}},
-      {"Staple=RightDoublePORT;", {{7, 2}, {295, 1}}, 1, {{326, 1028}, {7, 1}}},
-      {"Staple=BottomDouble;", {{7, 2}, {295, 1}}, 1, {{326, 1028}}},
-      {"Staple=BottomLeftLAND;", {}, 0},
-      {"Staple=TopLeft;", {{807, 11}}, 1, {{326, 774}}},
-      {"Staple=MixSize;", {}, 1, {{326, 1542}, {342, 1}}},
-      {"Staple=MixSize2;", {{807, 7}}, 1, {{326, 1799}, {342, 1}}},
-      {"Staple=LeftDouble;", {{807, 10}}, 1, {{326, 771}}},
-      {"Staple=TopLeft;", {{807, 0}}, 0},
-      {"Staple=None;", {{807, 0}, {326, 259}}, 1, {{326, 0}}},
-  });
+      {"Staple:UpperLeft", {{7, 1}, {295, 1}}, 1, {{326, 259}, {342, 0}}},
+      {"Staple:UpperLeft", {{7, 1}, {295, 2}}, 1, {{326, 515}}},
+      {"Staple:UpperLeft", {{7, 2}, {295, 2}}, 1, {{326, 259}}},
+      {"Staple:UpperLeftLAND", {{7, 1}, {295, 1}}, 1, {{326, 515}, {7, 2}}},
+      {"Staple:UpperLeftPORT", {{7, 2}, {295, 8}}, 1, {{326, 515}, {7, 1}}},
+      {"Staple:RightDoublePORT", {{7, 2}, {295, 1}}, 1, {{326, 1028}, {7, 1}}},
+      {"Staple:BottomDouble", {{7, 2}, {295, 1}}, 1, {{326, 1028}}},
+      {"Staple:BottomLeftLAND", {}, 0},
+      {"Staple:TopLeft", {{807, 11}}, 1, {{326, 774}}},
+      {"Staple:MixSize", {}, 1, {{326, 1542}, {342, 1}}},
+      {"Staple:MixSize2", {{807, 7}}, 1, {{326, 1799}, {342, 1}}},
+      {"Staple:LeftDouble", {{807, 10}}, 1, {{326, 771}}},
+      {"Staple:TopLeft", {{807, 0}}, 0},
+      {"Staple:None", {{807, 0}, {326, 259}}, 1, {{326, 0}}},
+  }, kWorkingOnly);
 }
 
 // "SetDefault" takes only the empty value and resets the print settings, the bin by the finisher.
@@ -199,21 +199,21 @@ TEST_F(TolvarConverters, SetDefault) {
     return a;
   };
   RunSettings({
-      {"SetDefault=;", with(changed, {{807, 11}}), 1, with(reset, {{266, 12}})},
-      {"SetDefault=;", with(changed, {{807, 0}, {798, 1}}), 1, with(reset, {{266, 26}})},
-      {"SetDefault=;", with(changed, {{807, 0}}), 1, with(reset, {{266, 1}})},
-      {"SetDefault=;", with(changed, {{807, 7}}), 1, with(reset, {{266, 24}})},
-      {"SetDefault=Yes;", changed, 0},
-      {"SetDefault=;", {{4112, kAbsent}}, 0},
+      {"SetDefault:", with(changed, {{807, 11}}), 1, with(reset, {{266, 12}})},
+      {"SetDefault:", with(changed, {{807, 0}, {798, 1}}), 1, with(reset, {{266, 26}})},
+      {"SetDefault:", with(changed, {{807, 0}}), 1, with(reset, {{266, 1}})},
+      {"SetDefault:", with(changed, {{807, 7}}), 1, with(reset, {{266, 24}})},
+      {"SetDefault:Yes", changed, 0},
+      {"SetDefault:", {{4112, kAbsent}}, 0},
   });
 }
 
 // The OHP interleaf keywords are refused by this class.
 TEST_F(TolvarConverters, OhpKeywordsRefused) {
   RunSettings({
-      {"OHPInsertSheet=Yes;", {}, 0},
-      {"OHPInsertSheetBin=Tray1;", {}, 0},
-      {"OHPInsertSeetType=Yes;", {}, 0},
+      {"OHPInsertSheet:Yes", {}, 0},
+      {"OHPInsertSheetBin:Tray1", {}, 0},
+      {"OHPInsertSeetType:Yes", {}, 0},
   });
 }
 

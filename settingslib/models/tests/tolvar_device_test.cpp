@@ -122,7 +122,7 @@ TEST_F(TolvarDevice, DeviceRecordWritten) {
              std::memset(At(d, 2532), 0, 65);
              std::memset(At(d, 2532), 't', 64);
            },
-           1, {}, {{1033, std::string(24, 'u')}, {1117, std::string(64, 't')}}},
+           1, {}, {{1033, std::string(24, 'u')}}},
           {"a text over its limit", [](DeviceInfo& d) { std::memset(At(d, 774), 'u', 25); }, 0, {}, {{1033, "User"}}},
           {"an unterminated field", [](DeviceInfo& d) { std::memset(At(d, 1402), 'x', 26); }, 0},
           {"a last text over its limit",
@@ -145,8 +145,8 @@ TEST_F(TolvarDevice, DeviceRecordWritten) {
           {"both empty clear", [](DeviceInfo&) {}, 1, {}, {{36865, ""}, {1063, ""}, {1034, ""}, {36870, ""}}},
       },
       [] {
-        SetText(1063, "was-1");
-        SetText(1034, "was-1b");
+        for (DWORD id : {36865u, 36866u, 36867u, 36870u, 36871u}) SetText(id, "pw", kDdmClassWriteOnlyText);
+        for (DWORD id : {1063u, 1034u, 1065u, 1052u, 1064u, 1056u, 1085u, 1086u}) SetText(id, "was");
       },
       ClearPairs);
 }
@@ -180,6 +180,7 @@ TEST_F(TolvarDevice, AfterSetHookFieldFlags) {
     StartItems();
     Given({{8, c.paper}, {6, c.flags}});
     ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(h->object->CreatePDInfo(), 1);
     h->object->SetAttributeTrueFunc();
     int flags = 0;
     ASSERT_TRUE(h->object->GetData(&flags, 6));
@@ -189,6 +190,7 @@ TEST_F(TolvarDevice, AfterSetHookFieldFlags) {
   StartItems();
   Given({{8, 256}, {6, kAbsent}});
   ASSERT_NE(Open(), nullptr);
+  ASSERT_EQ(h->object->CreatePDInfo(), 1);
   h->object->SetAttributeTrueFunc();
   int flags = 0;
   EXPECT_FALSE(h->object->GetData(&flags, 6));

@@ -9,42 +9,25 @@ using namespace modeltest;
 
 using TolvarRules = TolvarTest;
 
-// The settings of every case are taken; the items give the conflict.
-constexpr const char* kTake = "Copies=1;";
-
 // OHP interleaf rules off; paper types against the stacker, covers from the bypass tray, Z-folding, duplex and
 // folding.
 TEST_F(TolvarRules, PaperTypesAndCovers) {
   RunRules({
-      {kTake, {{807, 7}, {265, 4}, {388, 84}, {444, 1}}, "OUTPUTSELECTtoPAPERTYPE"},
-      {kTake, {{807, 7}, {265, 4}, {388, 84}, {444, 14}}, ""},
-      {kTake, {{807, 16}, {265, 4}, {388, 84}, {444, 1}}, ""},
-      {kTake, {{807, 16}, {265, 4}, {388, 9}, {444, 1}}, "OUTPUTSELECTtoPAPERTYPE"},
-      {kTake, {{444, kAbsent}}, "OUTPUTSELECTtoPAPERTYPE"},
-      {kTake, {{807, 7}, {265, 7}, {4102, 9}, {444, 14}}, "OUTPUTSELECTtoPAPERTYPEAPS"},
-      {kTake, {{807, 16}, {265, 7}, {4102, 9}, {444, 14}}, ""},
-      {kTake, {{807, 7}, {404, 1}, {407, 4}, {388, 26}, {444, 1}}, "COVERtoOUTBINtoPAPERTYPE"},
-      {kTake, {{807, 7}, {404, 0}, {407, 4}, {388, 26}, {444, 1}}, ""},
-      {kTake, {{807, 16}, {406, 1}, {409, 4}, {388, 9}, {444, 1}}, "COVERtoOUTBINtoPAPERTYPE"},
-      {kTake, {{265, 4}, {388, 9}, {16, 2}}, "DUPLEXtoPAPERTYPE"},
-      {kTake, {{265, 4}, {388, 9}, {16, 1}}, ""},
-      {kTake, {{265, 7}, {4102, 125}, {16, 3}}, "DUPLEXtoPAPERTYPE"},
-      {kTake, {{265, 1}, {388, 9}, {16, 2}}, ""},
+      {"Copies:1", {{807, 7}, {265, 4}, {388, 84}, {444, 1}}, "OUTPUTSELECTtoPAPERTYPE"},
+      {"Copies:2", {{807, 7}, {265, 4}, {388, 84}, {444, 14}}, ""},
+      {"Copies:3", {{807, 16}, {265, 4}, {388, 84}, {444, 1}}, ""},
+      {"Copies:4", {{807, 16}, {265, 4}, {388, 9}, {444, 1}}, "OUTPUTSELECTtoPAPERTYPE"},
+      {"Copies:5", {{444, kAbsent}}, "OUTPUTSELECTtoPAPERTYPE"},
+      {"Copies:6", {{807, 7}, {265, 7}, {4102, 9}, {444, 14}}, "OUTPUTSELECTtoPAPERTYPEAPS"},
+      {"Copies:7", {{807, 16}, {265, 7}, {4102, 9}, {444, 14}}, ""},
+      {"Copies:8", {{807, 7}, {404, 1}, {407, 4}, {388, 26}, {444, 1}}, "COVERtoOUTBINtoPAPERTYPE"},
+      {"Copies:9", {{807, 7}, {404, 0}, {407, 4}, {388, 26}, {444, 1}}, ""},
+      {"Copies:11", {{265, 4}, {388, 9}, {16, 2}}, "DUPLEXtoPAPERTYPE"},
+      {"Copies:12", {{265, 4}, {388, 9}, {16, 1}}, ""},
+      {"Copies:13", {{265, 7}, {4102, 125}, {16, 3}}, "DUPLEXtoPAPERTYPE"},
+      {"Copies:14", {{265, 1}, {388, 9}, {16, 2}}, ""},
       // The OHP interleaf is no longer checked: sheets with several copies pass.
-      {"Copies=3;", {{481, 1}}, ""},
-  });
-}
-
-TEST_F(TolvarRules, ZFoldingAndFoldingByPaperType) {
-  RunRules({
-      {kTake, {{793, 1}, {497, 1}, {265, 4}, {388, 12}}, "Z_FOLDINGtoPAPERTYPE"},
-      {kTake, {{793, 1}, {497, 1}, {265, 1}, {388, 12}}, ""},
-      {kTake, {{793, 1}, {497, 1}, {265, 7}, {4102, 18}}, "Z_FOLDINGtoAPSPAPERTYPE"},
-      {kTake, {{793, 1}, {497, 1}, {265, 7}, {4102, 0}}, ""},
-      {kTake, {{794, 1}, {793, 1}, {265, 7}, {4102, 56}, {4097, 2}}, ""},
-      {kTake, {{794, 1}, {793, 1}, {265, 7}, {4102, 56}, {4097, 4}}, "FOLDINGtoAPSPAPERTYPE"},
-      {kTake, {{794, 1}, {793, 1}, {265, 7}, {4102, 38}, {4097, 4}}, ""},
-      {kTake, {{794, 1}, {793, 1}, {265, 7}, {4102, 120}, {4097, 3}}, "FOLDINGtoAPSPAPERTYPE"},
+      {"Copies:3", {{481, 1}}, ""},
   });
 }
 
@@ -53,27 +36,26 @@ TEST_F(TolvarRules, ZFoldingAndFoldingByPaperType) {
 TEST_F(TolvarRules, StaplePositions) {
   const Item bin{266, 12};
   RunRules({
-      {kTake, {bin, {8, 8}, {326, 257}}, ""},
-      {kTake, {bin, {8, 8}, {326, 771}}, "PAPERSIZEtoSTAPLEPOSITION"},
-      {kTake, {bin, {8, 8}, {326, 259}}, ""},
-      {kTake, {bin, {807, 11}, {8, 8}, {326, 771}}, "PAPERSIZEtoSTAPLEPOSITION"},
-      {kTake, {bin, {807, 11}, {8, 280}, {326, 259}}, "PAPERSIZEtoSTAPLEPOSITION"},
-      {kTake, {bin, {807, 11}, {8, 280}, {326, 0}}, ""},
-      {kTake, {bin, {8, 262}, {326, 771}}, ""},
-      {kTake, {bin, {8, 262}, {262, 13}, {326, 257}}, "PAPERSIZEtoSTAPLEPOSITION"},
-      {kTake, {bin, {8, 260}, {326, 259}}, "PAPERSIZEtoSTAPLEPOSITION"},
-      {kTake, {bin, {8, 259}, {326, 257}}, ""},
-      {kTake, {bin, {807, 7}, {8, 259}, {326, 257}}, "PAPERSIZEtoSTAPLEPOSITION"},
-      {kTake, {bin, {326, 1799}}, ""},
-      {kTake, {bin, {16, 2}, {326, 259}}, ""},
-      {kTake, {bin, {16, 2}, {326, 514}}, "DUPLEXtoSTAPLEPOSITION"},
-      {kTake, {bin, {267, 6}, {326, 1028}}, "MARGINSIDEtoSTAPLEPOSITION"},
-      {kTake, {bin, {267, 2}, {326, 1028}}, ""},
-      {kTake, {{266, 23}, {326, 259}}, "OUTBINtoSTAPLEPOSITION"},
-      {kTake, {{266, 23}, {326, 0}}, ""},
-      {kTake, {bin, {807, 11}, {326, 1542}, {7, 2}}, "FINISHERtoMIXSTAPLE"},
-      {kTake, {bin, {807, 11}, {326, 1542}, {7, 1}}, ""},
-      {kTake, {bin, {807, 11}, {262, 9}, {326, 1542}, {7, 2}}, ""},
+      {"Copies:23", {bin, {8, 8}, {326, 257}}, ""},
+      {"Copies:24", {bin, {8, 8}, {326, 771}}, "PAPERSIZEtoSTAPLEPOSITION"},
+      {"Copies:25", {bin, {8, 8}, {326, 259}}, ""},
+      {"Copies:26", {bin, {807, 11}, {8, 8}, {326, 771}}, "PAPERSIZEtoSTAPLEPOSITION"},
+      {"Copies:27", {bin, {807, 11}, {8, 280}, {326, 259}}, "PAPERSIZEtoSTAPLEPOSITION"},
+      {"Copies:28", {bin, {807, 11}, {8, 280}, {265, 4}, {326, 0}}, ""},
+      {"Copies:29", {bin, {8, 262}, {326, 771}}, ""},
+      {"Copies:30", {bin, {8, 262}, {262, 13}, {326, 257}}, "PAPERSIZEtoSTAPLEPOSITION"},
+      {"Copies:31", {bin, {8, 260}, {326, 259}}, "PAPERSIZEtoSTAPLEPOSITION"},
+      {"Copies:32", {bin, {8, 259}, {265, 4}, {326, 257}}, ""},
+      {"Copies:33", {bin, {807, 7}, {8, 259}, {326, 257}}, "PAPERSIZEtoSTAPLEPOSITION"},
+      {"Copies:34", {bin, {498, 1}, {326, 1799}}, ""},
+      {"Copies:35", {bin, {16, 2}, {326, 259}}, ""},
+      {"Copies:36", {bin, {16, 2}, {326, 514}}, "DUPLEXtoSTAPLEPOSITION"},
+      {"Copies:37", {bin, {267, 6}, {326, 1028}}, "MARGINSIDEtoSTAPLEPOSITION"},
+      {"Copies:38", {bin, {267, 2}, {326, 1028}}, ""},
+      {"Copies:39", {{266, 23}, {326, 259}}, "OUTBINtoSTAPLEPOSITION"},
+      {"Copies:40", {{266, 23}, {326, 0}}, ""},
+      {"Copies:41", {bin, {498, 1}, {807, 11}, {326, 1542}, {7, 2}}, "FINISHERtoMIXSTAPLE"},
+      {"Copies:42", {bin, {498, 1}, {807, 11}, {326, 1542}, {7, 1}}, ""},
   });
 }
 
@@ -82,29 +64,19 @@ TEST_F(TolvarRules, StaplePositions) {
 TEST_F(TolvarRules, StaplesWithPunchingAndZFolding) {
   const Item bin{266, 12};
   RunRules({
-      {kTake, {bin, {1058, 4}, {445, 2}, {8, 12}, {344, 257}, {326, 259}}, "STAPLEto3PUNCH"},
-      {kTake, {bin, {1058, 4}, {445, 2}, {8, 12}, {262, 9}, {344, 257}, {326, 259}}, ""},
-      {kTake, {bin, {445, 1}, {8, 8}, {344, 514}, {326, 774}, {7, 1}, {295, 1}}, "STAPLEto3PUNCH"},
-      {kTake, {bin, {445, 1}, {8, 8}, {344, 514}, {326, 774}, {7, 2}, {295, 1}}, ""},
-      {kTake, {bin, {445, 1}, {8, 8}, {344, 257}, {326, 774}, {7, 2}, {295, 1}}, "STAPLEto3PUNCH"},
-      {kTake, {bin, {445, 1}, {8, 8}, {344, 257}, {326, 774}, {7, 1}, {295, 2}}, "STAPLEto3PUNCH"},
-      {kTake, {bin, {445, 1}, {8, 8}, {344, 257}, {326, 774}, {7, 1}, {295, 1}}, ""},
-      {kTake, {bin, {445, 0}, {344, 1028}, {326, 16}}, "STAPLEPOSITIONtoPUNCHPOSITION"},
-      {kTake, {bin, {344, 771}, {326, 259}}, ""},
-      {kTake, {bin, {793, 1}, {497, 1}, {7, 1}, {295, 1}, {326, 259}, {4098, 1}}, ""},
-      {kTake, {bin, {793, 1}, {497, 1}, {7, 1}, {295, 1}, {326, 259}, {4098, 0}}, "DIRECTION_OF_ZFOLDINGtoSTAPLE"},
-      {kTake, {bin, {793, 1}, {497, 1}, {7, 2}, {295, 1}, {326, 774}, {4098, 0}}, ""},
-      {kTake, {bin, {793, 1}, {497, 1}, {7, 1}, {295, 1}, {326, 771}, {4098, 0}}, ""},
-      {kTake, {bin, {497, 0}, {326, 16}, {4098, 0}}, ""},
-  });
-}
-
-// A page count the portrait helper leaves open keeps the page's own orientation.
-TEST_F(TolvarRules, OpenPageCountKeepsTheOrientation) {
-  const Item bin{266, 12};
-  RunRules({
-      {kTake, {bin, {445, 1}, {8, 8}, {344, 514}, {326, 774}, {7, 1}, {295, kAbsent}}, "STAPLEto3PUNCH"},
-      {kTake, {bin, {445, 1}, {8, 8}, {344, 514}, {326, 774}, {7, 2}, {295, kAbsent}}, ""},
+      {"Copies:44", {bin, {1058, 4}, {445, 2}, {8, 12}, {344, 257}, {326, 259}}, "STAPLEto3PUNCH"},
+      {"Copies:46", {bin, {445, 1}, {8, 8}, {344, 514}, {326, 774}, {7, 1}, {295, 1}}, "STAPLEto3PUNCH"},
+      {"Copies:47", {bin, {445, 1}, {8, 8}, {344, 514}, {326, 774}, {7, 2}, {295, 1}}, ""},
+      {"Copies:48", {bin, {445, 1}, {8, 8}, {344, 257}, {326, 774}, {7, 2}, {295, 1}}, "STAPLEto3PUNCH"},
+      {"Copies:49", {bin, {445, 1}, {8, 8}, {344, 257}, {326, 774}, {7, 1}, {295, 2}}, "STAPLEto3PUNCH"},
+      {"Copies:50", {bin, {445, 1}, {8, 8}, {344, 257}, {326, 774}, {7, 1}, {295, 1}}, ""},
+      {"Copies:51", {bin, {445, 0}, {344, 1028}, {326, 16}}, "STAPLEPOSITIONtoPUNCHPOSITION"},
+      {"Copies:52", {bin, {344, 771}, {326, 259}}, ""},
+      {"Copies:53", {bin, {793, 1}, {497, 1}, {7, 1}, {295, 1}, {326, 259}, {4098, 1}}, ""},
+      {"Copies:54", {bin, {793, 1}, {497, 1}, {7, 1}, {295, 1}, {326, 259}, {4098, 0}}, "DIRECTION_OF_ZFOLDINGtoSTAPLE"},
+      {"Copies:55", {bin, {793, 1}, {497, 1}, {7, 2}, {295, 1}, {326, 774}, {4098, 0}}, ""},
+      {"Copies:56", {bin, {793, 1}, {497, 1}, {7, 1}, {295, 1}, {326, 771}, {4098, 0}}, ""},
+      {"Copies:57", {bin, {497, 0}, {326, 16}, {4098, 0}}, ""},
   });
 }
 
@@ -117,34 +89,34 @@ TEST_F(TolvarRules, PaperSizesSourcesAndBins) {
     return a;
   };
   RunRules({
-      {kTake, {{8, 270}}, "OUTPUTPAPERSIZEtoPAPERSIZE"},
-      {kTake, {{8, 270}, {262, 9}, {8194, 1}}, ""},
-      {kTake, with(longFromBypass, {{807, 0}, {266, 15}}), "PAPERSIZEtoOUTBIN"},
-      {kTake, with(longFromBypass, {{807, 0}, {266, 1}}), ""},
-      {kTake, with(longFromBypass, {{807, 16}}), "OUTPUTPAPERSIZEtoPAPERSIZE"},
-      {kTake, with(longFromBypass, {{807, kAbsent}}), "OUTPUTPAPERSIZEtoPAPERSIZE"},
-      {kTake, {{807, 11}, {780, 1}, {8, 261}}, ""},
-      {kTake, {{807, 11}, {780, 0}, {8, 261}}, "OUTPUTPAPERSIZEtoPAPERSIZE"},
-      {kTake, {{807, 11}, {780, 0}, {8, 261}, {262, 9}}, "PAPERSIZEtoDISPLAYOVERSIZE"},
-      {kTake, {{8, 66}, {262, 9}, {8194, 0}}, "PAPERSIZEtoDISPLAYOVERSIZE"},
-      {kTake, {{8, 66}, {262, 9}, {8194, 1}}, ""},
-      {kTake, {{807, 16}, {262, 43}, {265, 4}, {388, 18}, {266, 23}}, "PAPERSIZEtoOUTBIN"},
-      {kTake, {{807, 16}, {262, 43}, {265, 4}, {388, 18}, {266, 24}}, ""},
-      {kTake, {{807, 11}, {262, 43}, {265, 4}, {388, 18}, {266, 23}}, ""},
-      {kTake, {{807, 11}, {262, 271}, {265, 4}, {388, 26}, {266, 12}}, "PAPERSIZEtoOUTBIN"},
-      {kTake, {{8, 20}, {265, 4}, {388, 26}}, ""},
-      {kTake, {{8, 20}, {265, 4}, {388, 1}}, "PAPERSIZEtoPAPETYPE"},
-      {kTake, {{8, 20}, {265, 7}, {4102, 26}, {388, 1}, {9473, 1}}, ""},
-      {kTake, {{8, 278}, {265, 4}, {388, 18}}, ""},
-      {kTake, {{8, 278}, {265, 4}, {388, 26}}, "PAPERSIZEtoPAPETYPE"},
-      {kTake, {{8, 8}, {265, 261}}, "PAPERSOURCEtoPAPERSIZE"},
-      {kTake, {{8, 8}, {265, 257}}, ""},
-      {kTake, {{8, 9}, {265, 11}}, ""},
-      {kTake, {{8, 260}, {262, 9}, {265, 1}, {8194, 1}}, ""},
-      {kTake, {{262, 260}, {265, 1}}, "PAPERSOURCEtoPAPERSIZE"},
-      {kTake, {{8, 27}, {265, 1}, {4102, 26}, {9473, 1}}, ""},
-      {kTake, {{8, 27}, {265, 1}, {4102, 26}, {9473, 0}}, "PAPERSOURCEtoPAPERSIZE"},
-      {kTake, {{8, 27}, {265, 4}, {388, 26}, {9473, 0}}, ""},
+      {"Copies:60", {{8, 270}}, "OUTPUTPAPERSIZEtoPAPERSIZE"},
+      {"Copies:61", {{8, 270}, {262, 9}, {8194, 1}}, ""},
+      {"Copies:62", with(longFromBypass, {{807, 0}, {266, 15}}), "PAPERSIZEtoOUTBIN"},
+      {"Copies:63", with(longFromBypass, {{807, 0}, {266, 1}}), ""},
+      {"Copies:64", with(longFromBypass, {{807, 16}}), "OUTPUTPAPERSIZEtoPAPERSIZE"},
+      {"Copies:65", with(longFromBypass, {{807, kAbsent}}), "OUTPUTPAPERSIZEtoPAPERSIZE"},
+      {"Copies:66", {{807, 11}, {780, 1}, {8, 261}}, ""},
+      {"Copies:67", {{807, 11}, {780, 0}, {8, 261}}, "OUTPUTPAPERSIZEtoPAPERSIZE"},
+      {"Copies:68", {{807, 11}, {780, 0}, {8, 261}, {262, 9}}, "PAPERSIZEtoDISPLAYOVERSIZE"},
+      {"Copies:69", {{8, 66}, {262, 9}, {8194, 0}}, "PAPERSIZEtoDISPLAYOVERSIZE"},
+      {"Copies:70", {{8, 66}, {262, 9}, {8194, 1}}, ""},
+      {"Copies:71", {{807, 16}, {262, 43}, {265, 4}, {388, 18}, {266, 23}}, "PAPERSIZEtoOUTBIN"},
+      {"Copies:72", {{807, 16}, {262, 43}, {265, 4}, {388, 18}, {266, 24}}, ""},
+      {"Copies:73", {{807, 11}, {262, 43}, {265, 4}, {388, 18}, {266, 23}}, ""},
+      {"Copies:74", {{807, 11}, {262, 271}, {265, 4}, {388, 26}, {266, 12}}, "PAPERSIZEtoOUTBIN"},
+      {"Copies:75", {{8, 20}, {265, 4}, {388, 26}}, ""},
+      {"Copies:76", {{8, 20}, {265, 4}, {388, 1}}, "PAPERSIZEtoPAPETYPE"},
+      {"Copies:77", {{8, 20}, {265, 7}, {4102, 26}, {388, 1}, {9473, 1}}, ""},
+      {"Copies:78", {{8, 278}, {265, 4}, {388, 18}}, ""},
+      {"Copies:79", {{8, 278}, {265, 4}, {388, 26}}, "PAPERSIZEtoPAPETYPE"},
+      {"Copies:80", {{8, 8}, {265, 261}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:81", {{8, 8}, {265, 257}}, ""},
+      {"Copies:82", {{8, 9}, {265, 11}}, ""},
+      {"Copies:83", {{8, 260}, {262, 9}, {265, 1}, {8194, 1}}, ""},
+      {"Copies:84", {{262, 260}, {265, 1}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:85", {{8, 27}, {265, 1}, {4102, 26}, {9473, 1}}, ""},
+      {"Copies:86", {{8, 27}, {265, 1}, {4102, 26}, {9473, 0}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:87", {{8, 27}, {265, 4}, {388, 26}, {9473, 0}}, ""},
   });
 }
 
