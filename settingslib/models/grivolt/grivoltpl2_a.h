@@ -1,0 +1,35 @@
+// CQvDdmGrivoltPL2_a: the third class of the Grivolt production printers, built on CQvDdmGrivoltPL_a, with the
+// large finisher's folded-paper tray, Z-folding, tab kinds and the custom paper size. Its record operations
+// belong to the Grivolt language and fax classes.
+#pragma once
+
+#include <memory>
+
+#include "settingslib/models/grivolt/grivoltpl_a.h"
+
+class CQvDdmGrivoltPL2_a : public CQvDdmGrivoltPL_a {
+ public:
+  CQvDdmGrivoltPL2_a(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                     LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDdmGrivoltPL2_a() override;
+
+  void CreateIgnoreIDTable() override;
+
+  // The rule helpers this class judges in its own way; each frees the scratch rule it is given. The others
+  // (trays, duplex and booklet-tray user papers, cover trays, tray edges) answer as the base's do.
+  // The staple mask of the effective output size; the custom size and user papers by their edges.
+  int LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int reserved1,
+                                       int reserved2, int reserved3) override;
+  // The punch edges (bit 0 long, bit 1 short) the effective output size allows with the punch holes.
+  int LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int reserved1,
+                                      int reserved2, int reserved3) override;
+  // Sets each flag whose tray window holds the custom size (555, 556): the first trays, the second, Tray6; 0.
+  virtual int LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                      int* first, int* second, int* tray6);
+  // 1 when the custom size may be printed on both sides, else 0.
+  virtual int LO_CSR_DUPLEXtoPAPERSIZE_USERSIZE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                int reserved1, int reserved2, int reserved3);
+  // Sets the flag when the custom size may be saddle-stitched; 0.
+  virtual int LO_CSR_OUTBINtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                 int* saddle, int reserved1, int reserved2);
+};

@@ -1,0 +1,197 @@
+// The rule pre-checks, rule helpers and device-option converters of CQvDdmGrivoltPL2_a.
+#include "settingslib/models/grivolt/grivoltpl2_a_rules.h"
+
+#include <algorithm>
+
+#include "platform/win/winbase.h"
+#include "settingslib/frame/trace.h"
+
+namespace grivolt::pl2 {
+
+bool CustomSizeIn(const CAttrSet* set, const PaperWindow& window) {
+  const LONG a = GetAttrInt(set, 555), b = GetAttrInt(set, 556);
+  const LONG shortEdge = std::min(a, b), longEdge = std::max(a, b);
+  return shortEdge >= window.shortMin && shortEdge <= window.shortMax && longEdge >= window.longMin &&
+         longEdge <= window.longMax && (!window.also || window.also(shortEdge, longEdge));
+}
+
+int CustomEdgesReversed(CMemberLists&, CAttrSet& set, int* result) {
+  *result = GetAttrInt(&set, 555) > GetAttrInt(&set, 556) ? P : A;
+  return 1;
+}
+
+int PaperTypeBySize(CMemberLists&, CAttrSet& set, int* result) {
+  LONG size = GetAttrInt(&set, 262);
+  if (size == kSameAsPaperSize) size = GetAttrInt(&set, 8);
+  const LONG type = GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
+  if (OneOf(size, {43, 82, 278, 279, 73, 30, 28}))
+    *result = OneOf(type, {1, 2, 7, 8}) ? A : P;
+  else if (OneOf(type, {54, 55}))
+    *result = OneOf(size, {9, 1}) ? A : P;
+  else if (type == 3)
+    *result = words::IsUserSize(size) || size == 256 ? P : A;
+  else
+    *result = A;
+  return 1;
+}
+
+namespace {
+
+bool Is(const CAttrSet* set, DWORD id, LONG value) {
+  return GetAttrType(set, id) == kAttrInt && GetAttrInt(set, id) == value;
+}
+
+// The targets of a device converter gathered into `local`; false (nothing to change) when one is missing.
+template <size_t N>
+bool Gather(CAttrSet* set, const DWORD (&targets)[N], CAttrSet& local) {
+  return set && GatherTargets(set, targets, local);
+}
+
+// One value for target `at` of `N`, the others unchanged.
+template <size_t N>
+void Put(CAttrSet& local, size_t at, LONG value) {
+  std::array<Arg, N> values;
+  values.fill(X);
+  values[at] = value;
+  AssignAttributeValues(&local, values);
+}
+
+}  // namespace
+
+int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {265, 481, 389, 407, 408, 409, 262, 4102};
+  constexpr size_t n = std::size(kTargets);
+  CAttrSet local(false);
+  if (!Gather(set, kTargets, local)) return 1;
+  if (Is(set, 810, 0)) {
+    if (Is(set, 265, words::kTray6)) Put<n>(local, 0, words::kAutoTray);
+    if (Is(set, 389, words::kTray6)) {
+      const Arg values[] = {X, 0, words::kAutoTray, X, X, X, X, X};
+      AssignAttributeValues(&local, values);
+    }
+    for (size_t at : {3u, 4u, 5u})
+      if (Is(set, kTargets[at], words::kTray6)) Put<n>(local, at, words::kTray1);
+  }
+  if (!Is(set, 810, 0) && !Is(set, 810, 1)) return 1;
+  static constexpr LONG kLargeSizes[] = {261, 260, 284, 285, 286, kListEnd};
+  static constexpr LONG kSpecialTypes[] = {7, 8, 2, 9, 58, 54, 55, 24, 25, 29, 30, 6, kListEnd};
+  if (Is(set, 265, words::kAutoTray) || (Is(set, 389, words::kAutoTray) && Is(set, 481, 1))) {
+    if (AttrValueIn(set, 262, kLargeSizes)) Put<n>(local, 6, 9);
+    if (AttrValueIn(set, 8, kLargeSizes) && Is(set, 262, kSameAsPaperSize)) Put<n>(local, 6, 9);
+  }
+  if (AttrValueIn(set, 4102, kSpecialTypes)) Put<n>(local, 7, 48);
+  return 1;
+}
+
+int DEVAC_BookletTray::Convert(LONG, const char*, CAttrSet* set) {
+  if (!Is(set, 794, 0)) return 1;
+  static constexpr DWORD kTargets[] = {266, 320, 326, 4112, 4097, 1062};
+  CAttrSet local(false);
+  if (!Gather(set, kTargets, local)) return 1;
+  const bool finisher3 = Is(set, 807, 3);
+  if (!finisher3 && !Is(set, 807, 4)) return 1;
+  const LONG mainTray = finisher3 ? 23 : 1;
+  if (Is(set, 320, 11)) {
+    const Arg values[] = {mainTray, 0, 0, 0, 0, 15};
+    AssignAttributeValues(&local, values);
+  }
+  const bool folded = finisher3 ? GetAttrType(set, 4097) == kAttrInt && !Is(set, 4097, 0)
+                                : Is(set, 4097, 4) || Is(set, 4097, 5);
+  if (folded) {
+    const Arg values[] = {mainTray, X, X, 0, 0, 15};
+    AssignAttributeValues(&local, values);
+  }
+  return 1;
+}
+
+int DEVAC_FoldedPaperTray::Convert(LONG, const char*, CAttrSet* set) {
+  if (!Is(set, 793, 0)) return 1;
+  static constexpr DWORD kTargets[] = {266, 4097, 497};
+  CAttrSet local(false);
+  if (!Gather(set, kTargets, local)) return 1;
+  const bool zOrTriFold = Is(set, 4097, 1) || Is(set, 4097, 2) || Is(set, 4097, 3);
+  if (zOrTriFold && Is(set, 807, 3)) {
+    const Arg values[] = {23, 0, 0};
+    AssignAttributeValues(&local, values);
+  } else if (zOrTriFold && Is(set, 807, 4)) {
+    const Arg values[] = {1, 0, 0};
+    AssignAttributeValues(&local, values);
+  }
+  return 1;
+}
+
+int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {266, 444, 320, 326, 341, 344, 4112, 4097, 331, 445, 407, 408, 409, 447};
+  constexpr size_t n = std::size(kTargets);
+  CAttrSet local(false);
+  if (!Gather(set, kTargets, local)) return 1;
+  if (Is(set, 807, 0)) {
+    const Arg values[] = {1, 0, 0, 0, 0, 0, 0, 0, X, X, X, X, X, X};
+    AssignAttributeValues(&local, values);
+    if (Is(set, 770, 0)) Put<n>(local, 8, 0);
+    return 1;
+  }
+  const bool finisher3 = Is(set, 807, 3);
+  if (!finisher3 && !Is(set, 807, 4)) return 1;
+  Put<n>(local, 9, Is(set, 1058, 1) ? 2 : 0);
+  if (!finisher3) return 1;
+  for (size_t at : {10u, 11u, 12u})
+    if (Is(set, kTargets[at], 264)) Put<n>(local, at, words::kTray1);
+  if (Is(set, 447, 1)) Put<n>(local, 13, 0);
+  return 1;
+}
+
+}  // namespace grivolt::pl2
+
+using namespace grivolt::pl2;
+
+int CQvDdmGrivoltPL2_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                         int, int, int) {
+  if (!scratch || !set || GetAttrType(set, 262) == 0 || GetAttrType(set, 8) == 0) return 0;
+  const LONG mask = EvaluateFact(std::move(scratch), set, grivolt::kStapleFact);
+  if (mask) return mask;
+  // The custom size or a user paper as the effective output size: saddle stitching by its window, else both
+  // double-staple edges by the window of its kind.
+  LONG size = GetAttrInt(set, 262);
+  if (size == kSameAsPaperSize) size = GetAttrInt(set, 8);
+  const bool saddle = GetAttrInt(set, 320) == 11;
+  if (size == 256) return saddle ? (CustomSizeIn(set, kSaddlePaper) ? 48 : 0) : (CustomSizeIn(set, kCustomStaplePaper) ? 3 : 0);
+  const int k = UserSizeIndex(size);
+  if (k < 0) return 0;
+  if (saddle) return grivolt::production::UserPaperIn(*this, k + 1, kSaddlePaper) ? 48 : 0;
+  return grivolt::production::UserPaperIn(*this, k + 1, kUserStaplePaper) ? 3 : 0;
+}
+
+int CQvDdmGrivoltPL2_a::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                        int, int) {
+  return EvaluateFact(std::move(scratch), set, grivolt::pl2::kPunchFact);
+}
+
+int CQvDdmGrivoltPL2_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set,
+                                                                std::unique_ptr<CConstraintRule> scratch, int* first,
+                                                                int* second, int* tray6) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER", owner_, 0);
+  scratch.reset();
+  if (first && CustomSizeIn(set, kFirstTrayPaper)) *first = 1;
+  if (second && CustomSizeIn(set, kSecondTrayPaper)) *second = 1;
+  if (tray6 && CustomSizeIn(set, kTray6Paper)) *tray6 = 1;
+  return 0;
+}
+
+int CQvDdmGrivoltPL2_a::LO_CSR_DUPLEXtoPAPERSIZE_USERSIZE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                          int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERSIZE", owner_, 0);
+  scratch.reset();
+  return CustomSizeIn(set, kDuplexPaper) ? 1 : 0;
+}
+
+int CQvDdmGrivoltPL2_a::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                           int* saddle, int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERPAPER", owner_, 0);
+  scratch.reset();
+  if (saddle && CustomSizeIn(set, kSaddlePaper)) *saddle = 1;
+  return 0;
+}

@@ -1,0 +1,17 @@
+// The driver items of the Grivolt production printers' third class at values that every constraint rule
+// allows: the second class's items, with no folded-paper tray, no Z-fold, no tab kind, no colour restriction
+// and an A4 custom size.
+#pragma once
+
+#include "settingslib/models/tests/grivolt_a_items.h"
+
+namespace modeltest {
+
+inline void GrivoltPL2Items() {
+  GrivoltPLAItems();
+  for (DWORD id : {447u, 497u, 554u, 793u, 1106u, 4098u}) SetInt(id, 0);
+  for (auto [id, v] : std::initializer_list<std::pair<DWORD, LONG>>{{9, 2970}, {10, 2100}, {555, 2100}, {556, 2970}})
+    SetInt(id, v);
+}
+
+}  // namespace modeltest

@@ -1,0 +1,75 @@
+// CQvDdmGrivoltPL2_a, installed under a driver name no registration names: the device-option update.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "settingslib/catalogue/driver_catalogue.h"
+#include "settingslib/models/grivolt/grivoltpl2_a.h"
+#include "settingslib/models/tests/grivolt_ii_items.h"
+
+namespace {
+
+using namespace modeltest;
+
+class GrivoltPL2Options : public ModelTest {
+ protected:
+  void SetUp() override {
+    model_ = std::make_unique<InstallUnregistered<CQvDdmGrivoltPL2_a>>(
+        machine, std::string(catalogue::kFixtel3300Pcl.name), "2.6.0.4", kKindPrinter, 124, 1066);
+    startItems = GrivoltPL2Items;
+  }
+  void TearDown() override {
+    ModelTest::TearDown();
+    model_.reset();
+  }
+
+ private:
+  std::unique_ptr<InstallUnregistered<CQvDdmGrivoltPL2_a>> model_;
+};
+
+TEST_F(GrivoltPL2Options, FinisherAndItsTrays) {
+  RunOptionCases({
+      {"finisher 3 with the folded-paper tray", {{807, 3}, {793, 1}}, 0, {}, "FINISHERtoOPTION_BOOKLET_TRAY"},
+      {"finisher 4 with both trays", {{807, 4}, {793, 1}, {794, 1}}, 1},
+      {"no finisher, booklet tray", {{807, 0}, {794, 1}}, 0, {}, "FINISHERtoOPTION_BOOKLET_TRAY"},
+      {"finisher kind 2", {{807, 2}}, 0, {}, "FINISHERtoOPTION_BOOKLET_TRAY"},
+      {"no folded-paper tray item", {{793, kAbsent}}, 0, {}, "FINISHERtoOPTION_BOOKLET_TRAY"},
+      {"no finisher, no offset tray",
+       {{266, 12}, {444, 1}, {320, 2}, {326, 257}, {341, 1}, {344, 3}, {4112, 2}, {4097, 1}, {331, 1}}, 1,
+       {{266, 1}, {444, 0}, {320, 0}, {326, 0}, {341, 0}, {344, 0}, {4112, 0}, {4097, 0}, {331, 0}}},
+      {"no finisher, offset tray", {{770, 1}, {331, 2}}, 1, {{331, 2}}},
+      {"finisher 3, no booklet tray, saddle stitching",
+       {{807, 3}, {320, 11}, {326, 2056}, {4112, 2}, {4097, 5}, {266, 21}}, 1,
+       {{266, 23}, {320, 0}, {326, 0}, {4112, 0}, {4097, 0}, {1062, 15}}},
+      {"finisher 4, no booklet tray, Z-fold", {{807, 4}, {793, 1}, {4097, 1}, {266, 12}}, 1,
+       {{4097, 1}, {266, 12}, {1062, 50}}},
+      {"finisher 4, no booklet tray, folio", {{807, 4}, {4097, 4}, {266, 21}}, 1, {{4097, 0}, {266, 1}, {1062, 15}}},
+      // The booklet tray's step resets the folding first, so the folded-paper tray's finds none to reset.
+      {"finisher 3, no booklet tray, Z-fold", {{807, 3}, {4097, 1}, {497, 1}, {266, 12}}, 1,
+       {{4097, 0}, {266, 23}, {497, 1}}},
+      {"finisher 4, no folded-paper tray, tri-fold", {{807, 4}, {4097, 2}, {497, 1}, {266, 20}}, 1,
+       {{266, 1}, {4097, 0}, {497, 0}}},
+      {"finisher 3, Tray8 cover and index tabs, three-hole unit",
+       {{807, 3}, {407, 264}, {409, 264}, {447, 1}, {1058, 1}}, 1, {{407, 1}, {409, 1}, {447, 0}, {445, 2}}},
+      {"finisher 4, Tray8 cover and index tabs", {{807, 4}, {407, 264}, {447, 1}, {445, 1}}, 1,
+       {{407, 264}, {447, 1}, {445, 0}}},
+  });
+}
+
+TEST_F(GrivoltPL2Options, FeederAndRom) {
+  RunOptionCases({
+      {"no feeder, Tray6 and a large output size", {{265, 11}, {262, 261}}, 1, {{265, 7}, {262, 9}}},
+      {"no feeder, interleaf and cover trays Tray6", {{481, 1}, {389, 11}, {407, 11}, {408, 11}}, 1,
+       {{481, 0}, {389, 7}, {407, 1}, {408, 1}}},
+      {"no feeder, paper from Tray6 keeps the interleaf sheets", {{265, 11}, {481, 1}, {389, 1}}, 1,
+       {{265, 7}, {481, 1}, {389, 1}}},
+      {"feeder 1, a large paper size", {{810, 1}, {8, 284}}, 1, {{262, 9}}},
+      {"feeder 1, special type for automatic selection", {{810, 1}, {4102, 7}}, 1, {{4102, 48}}},
+      {"large feeder", {{810, 3}, {265, 11}, {4102, 7}, {262, 261}}, 1, {{265, 11}, {4102, 7}, {262, 261}}},
+      {"older ROM", {{1029, 3}, {4112, 1}, {4097, 5}, {271, 257}}, 1, {{4112, 0}, {4097, 0}, {271, 264}}},
+      {"current ROM", {{1029, 2}, {4112, 1}, {4097, 5}, {271, 257}, {794, 1}, {807, 4}}, 1,
+       {{4112, 1}, {4097, 5}, {271, 257}}},
+  });
+}
+
+}  // namespace
