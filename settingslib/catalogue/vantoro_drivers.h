@@ -1,0 +1,22 @@
+// The print drivers of the Vantoro colour multifunction generation: which six names of the catalogue's
+// version-6 print range the CQvDdmVantoro registrations serve, their model ids and their least version.
+#pragma once
+
+#include <string>
+
+#include "settingslib/catalogue/driver_claims.h"
+
+namespace catalogue {
+
+inline constexpr const IndexClaim& kVantoroClaim = ClaimOf("Vantoro");
+inline constexpr int kVantoroModelCount = 6;
+static_assert(kVantoroModelCount <= kVantoroClaim.count);
+// The model id of the n-th name (0 to 5): consecutive from the first.
+inline constexpr int kVantoroFirstModelId = 1287;
+inline constexpr unsigned kVantoroMinVersion = 0x06040000;  // 6.4.0.0
+// Driver versions from here on are not supported by these classes.
+inline constexpr unsigned kVantoroVersionEnd = 0xFFFFFFFF;
+
+inline std::string VantoroDriverName(int n) { return ClaimedName(kVantoroClaim, n); }
+
+}  // namespace catalogue

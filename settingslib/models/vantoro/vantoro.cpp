@@ -1,0 +1,104 @@
+// CQvDdmVantoro: members, paper margins and the ignore-ID table.
+#include "settingslib/models/vantoro/vantoro.h"
+
+#include "platform/win/winbase.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/models/vantoro/vantoro_print.h"
+#include "settingslib/rules/model_kit.h"
+
+namespace vantoro {
+namespace {
+
+// In construction order, after the CQvDdmTembrol part; each replaces an inherited member of the same name but
+// the folding directions, Z-folding, the OHP insert-sheet tray, the tab, gradation, smoothing, mailbox-bin and
+// scaling converters.
+constexpr MemberSpec kMembers[] = {
+    // Print settings.
+    MakeChoice<AC_SPL_SetDefault>,
+    MakeClass<AC_PaperSize>,
+    MakeChoice<AC_OutPaperSize>,
+    MakeChoice<AC_OutBin>,
+    MakeChoice<AC_OutputSelection>,
+    MakeChoice<AC_PaperSource>,
+    MakeChoice<AC_FrontCoverBin>,
+    MakeChoice<AC_BackCoverBin>,
+    MakeChoice<AC_InsertSheetInterposerBin>,
+    MakeChoice<AC_OffsetCatch>,
+    AC_PaperType,
+    AC_PaperTypeForAPS,
+    AC_PrintType,
+    MakeClass<AC_Staple>,
+    MakeClass<AC_Punch>,
+    MakeChoice<AC_PrintMode>,
+    AC_Res,
+    MakeChoice<AC_NumOfPunchHoles>,
+    MakeChoice<AC_Folding>,
+    AC_DirectionOfFolding,
+    AC_EnableZFolding,
+    AC_DirectionOfZFolding,
+    AC_BarcodeMode,
+    MakeChoice<AC_SeparatorSheet>,
+    AC_OHPInsertSeet,
+    AC_OHPInsertSheet,
+    AC_OHPInsertSeetType,
+    AC_OHPInsertSheetType,
+    MakeChoice<AC_OHPInsertSheetBin>,
+    AC_NumberInSequence,
+    AC_TabPrint,
+    AC_TabMarginShiftLength,
+    AC_GradationEnhance,
+    MakeChoice<AC_EnableMixsizePrint>,
+    AC_AlignMixPageOrient,
+    AC_BindEdge,
+    AC_TextSmoothing,
+    AC_LineSmoothing,
+    AC_KindOfTab,
+    AC_MixPageOrientation,
+    AC_SpecifyMailBoxBin,
+    AC_IndependentScaling,
+    AC_ScalingVertical,
+    AC_ScalingHorizontal,
+};
+static_assert(std::size(kMembers) == 44);
+
+// The papers that margins are checked against.
+constexpr PaperExtent kPapers[] = {
+    {"A1", 5940, 8410},        {"A2", 4200, 5940},        {"A3", 2970, 4200},         {"A4", 2100, 2970},
+    {"A5", 1480, 2100},        {"A6", 1050, 1480},        {"B4", 2570, 3640},         {"B5", 1820, 2570},
+    {"B6", 1280, 1820},        {"SRA3", 3200, 4500},      {"A4Cover", 2230, 2970},    {"4X6", 1016, 1524},
+    {"5X7", 1270, 1778},       {"5.5X8.5", 1397, 2159},   {"7.25X10.5", 1841, 2667},  {"8X10", 2032, 2540},
+    {"8.46X12.4", 2150, 3150}, {"8.5X11", 2159, 2794},    {"8.5X13", 2159, 3302},     {"8.5X14", 2159, 3556},
+    {"9X11", 2286, 2794},      {"10X11", 2540, 2794},     {"11X15", 2794, 3810},      {"11X17", 2794, 4318},
+    {"12X18", 3048, 4572},     {"12.6X19.2", 3200, 4880}, {"13X18", 3302, 4572},      {"13X19", 3302, 4826},
+    {"Hagaki", 1000, 1480},    {"OhhukuHagakiYoko", 1480, 2000}, {"JENVCHOU3", 1200, 2350},
+    {"JENVKAKU2", 2400, 3320}, {"C4", 2290, 3240},        {"C5", 1620, 2290},         {"16KAI", 1940, 2670},
+    {"16KAIW", 1950, 2700},    {"8KAI", 2670, 3880},      {"8KAIW", 2700, 3900},
+};
+
+// Each margin from 0 to 500 (least in the low half, greatest in the high half).
+constexpr DWORD kMarginLimit = 500u << 16;
+constexpr DWORD kMarginLimits[4] = {kMarginLimit, kMarginLimit, kMarginLimit, kMarginLimit};
+
+}  // namespace
+}  // namespace vantoro
+
+using namespace vantoro;
+
+CQvDdmVantoro::CQvDdmVantoro(DWORD logFlags, const char* printerName, const char* driverName, LONG kind,
+                             LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin)
+    : CQvDdmTembrol(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
+  AddMembers(*this, kMembers);
+  CQvDdmVantoro::CreateIgnoreIDTable();
+}
+
+CQvDdmVantoro::~CQvDdmVantoro() = default;
+
+int CQvDdmVantoro::GetPaperSizeByName(const char* paperName, const LONG* margins) {
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginLimits);
+}
+
+void CQvDdmVantoro::CreateIgnoreIDTable() {
+  Sleep(0);
+  CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
+  ignoreTable_ = {19, -1};
+}

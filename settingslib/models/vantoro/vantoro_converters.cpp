@@ -1,0 +1,52 @@
+// The hand-written converters of CQvDdmVantoro: the paper size with mixed sizes, and the staple and punch
+// positions by the finisher and the turn of the sheet.
+#include "platform/win/winbase.h"
+#include "settingslib/models/vantoro/vantoro_print.h"
+
+namespace vantoro {
+
+int AC_PaperSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  if (keywordId == 1041 && AttrValueIn(set, 498, kOne)) {
+    // Only while every target is present.
+    const Arg cleared[] = {kAnyValue, kAnyValue, 0};
+    WriteTargets(set, kPaperSizeT, cleared);
+  }
+  return CChoiceConverter::Convert(keywordId, value, set);
+}
+
+int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {326, 342, 7, 4097};
+  if (keywordId != 1006 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  auto write = [&](Arg position, Arg mixed, Arg orientation) {
+    const Arg v[] = {position, mixed, orientation, kAnyValue};
+    return WriteTargets(set, kTargets, v);
+  };
+  if (lstrcmpiA(value, "None") == 0) return write(0, 0, kAnyValue);
+  if (AttrValueIn(set, 807, kZero)) return CAttrConverter::Convert(keywordId, value, set);
+  if (lstrcmpiA(value, "TopLeft") == 0) return write(774, 0, kAnyValue);
+  if (lstrcmpiA(value, "MixSize") == 0) return write(1542, 1, kAnyValue);
+  if (lstrcmpiA(value, "MixSize2") == 0) return write(1799, 1, kAnyValue);
+  Arg code, orientation;
+  if (tembrol::PositionCode(value, tembrol::kStapleCorners, set, &code, &orientation) ||
+      tembrol::PositionCode(value, tembrol::kStapleDoubles, set, &code, &orientation))
+    return write(code, 0, orientation);
+  return CAttrConverter::Convert(keywordId, value, set);
+}
+
+int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {344, 343, 7};
+  if (keywordId != 1042 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  auto write = [&](Arg position, Arg mixed, Arg orientation) {
+    const Arg v[] = {position, mixed, orientation};
+    return WriteTargets(set, kTargets, v);
+  };
+  if (lstrcmpiA(value, "None") == 0) return write(0, 0, kAnyValue);
+  if (AttrValueIn(set, 807, kZero) || AttrValueIn(set, 1058, kZero))
+    return CAttrConverter::Convert(keywordId, value, set);
+  if (lstrcmpiA(value, "MixSize") == 0) return write(1542, 1, kAnyValue);
+  Arg code, orientation;
+  if (tembrol::PositionCode(value, tembrol::kPunchEdges, set, &code, &orientation)) return write(code, 0, orientation);
+  return CAttrConverter::Convert(keywordId, value, set);
+}
+
+}  // namespace vantoro
