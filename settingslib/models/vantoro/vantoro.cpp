@@ -4,6 +4,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/vantoro/vantoro_print.h"
+#include "settingslib/models/vantoro/vantoro_rules.h"
 #include "settingslib/rules/model_kit.h"
 
 namespace vantoro {
@@ -58,8 +59,23 @@ constexpr MemberSpec kMembers[] = {
     AC_IndependentScaling,
     AC_ScalingVertical,
     AC_ScalingHorizontal,
+    // Constraint rules.
+    CSR_OHPPRINTtoCOPIES,
+    CSR_PAPERSOURCEtoPAPERSIZE,
+    CSR_PAPERSIZEtoFRONTCOVERTRAY,
+    CSR_PAPERSIZEtoBACKCOVERTRAY,
+    CSR_PAPERSIZEtoINSERTSHEETTRAY,
+    CSR_DUPLEXtoOUTPAPER,
+    CSR_PAPERSIZEtoPAPETYPE,
+    CSR_PAPERSIZEtoOUTBIN,
+    CSR_OUTPAPERtoOUTPUTSELECTION,
+    CSR_DUPLEXtoPAPERTYPE,
+    CSR_POLISH,
+    CSR_PRINTMODEtoRESOLUTION,
+    CSR_RESOLUTIONtoPAPERSIZE,
+    CSR_MAILBOX,
 };
-static_assert(std::size(kMembers) == 44);
+static_assert(std::size(kMembers) == 44 + 14);
 
 // The papers that margins are checked against.
 constexpr PaperExtent kPapers[] = {

@@ -1,0 +1,224 @@
+// The constraint rules of CQvDdmVantoro, numbered as the class checks them.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "settingslib/models/vantoro/vantoro.h"
+#include "settingslib/rules/framework.h"
+#include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/words.h"
+
+namespace vantoro {
+
+using namespace rule_values;
+using words::kSameAsPaperSize;
+
+inline constexpr const char* kOwner = "CQvDdmVantoro";
+
+// One rule line per value of a list, from `line(value)`.
+template <size_t Stride, size_t N, class Line>
+constexpr auto LinesOf(const LONG (&values)[N], Line line) {
+  std::array<Arg, Stride * N> rows{};
+  for (size_t i = 0; i < N; ++i) {
+    const std::array<Arg, Stride> l = line(values[i]);
+    for (size_t j = 0; j < Stride; ++j) rows[i * Stride + j] = l[j];
+  }
+  return rows;
+}
+
+// ---- paper size, trays and output
+
+// 1. OHP insert sheets with one copy only; nothing else is allowed.
+inline constexpr RuleInput kOhpCopiesIn[] = {{481}, {12}};
+inline constexpr Arg kOhpCopiesRows[] = {
+    0, X, A,
+    1, 1, A,
+};
+inline constexpr RuleSpec CSR_OHPPRINTtoCOPIES{"CSR_OHPPRINTtoCOPIES", kOwner, kOhpCopiesIn, {}, kOhpCopiesRows, 0};
+
+// Which trays feed a size: Auto, Tray1, Tray2, Tray3, Tray4, the bypass, Tray6 of kind 1 (11) and of kind 5 (283).
+inline constexpr SizeAnswer<8> kTrayTable[] = {
+    {70,  {P, P, P, P, P, A, P, P}},
+    {11,  {A, A, A, P, P, A, P, P}},
+    {8,   {A, A, A, P, P, A, P, A}},
+    {88,  {P, P, P, P, P, A, P, P}},
+    {12,  {A, A, A, P, P, A, P, A}},
+    {6,   {A, A, A, P, P, A, P, P}},
+    {259, {A, P, P, P, P, A, A, A}},
+    {280, {P, P, P, P, P, A, P, P}},
+    {14,  {A, A, A, P, P, A, A, A}},
+    {5,   {A, A, A, P, P, A, A, A}},
+    {276, {P, P, P, P, P, A, P, P}},
+    {3,   {A, A, A, P, P, A, A, A}},
+    {281, {P, P, P, P, P, A, P, P}},
+    {44,  {P, P, P, P, P, A, P, P}},
+    {260, {A, A, P, P, P, A, A, A}},
+    {261, {A, A, P, P, P, A, A, A}},
+    {284, {A, P, P, P, P, A, A, A}},
+    {285, {A, A, P, P, P, A, A, A}},
+    {286, {A, P, P, P, P, A, A, A}},
+    {258, {A, A, A, P, P, A, A, A}},
+    {257, {A, A, A, P, P, A, P, A}},
+    {283, {A, A, A, P, P, A, A, A}},
+    {282, {A, A, A, P, P, A, P, A}},
+    {82,  {P, P, P, P, P, A, P, P}},
+    {278, {P, P, P, P, P, A, P, P}},
+    {279, {P, P, P, P, P, A, P, P}},
+    {73,  {P, P, P, P, P, A, P, P}},
+    {71,  {P, P, P, P, P, A, P, P}},
+    {30,  {P, P, P, P, P, A, P, P}},
+    {28,  {P, P, P, P, P, A, P, P}},
+};
+// Postcards from Auto only with a sixth tray of kind 5 (810).
+inline constexpr SizeAnswer<8> kHagakiAuto[] = {{43, {A, P, P, P, P, A, P, A}}};
+inline constexpr SizeAnswer<8> kHagakiNoAuto[] = {{43, {P, P, P, P, P, A, P, A}}};
+
+// 2. Sizes by paper source, postcards last.
+inline constexpr RuleInput kSourceSizeIn[] = {{262}, {8}, {265}};
+inline constexpr Arg kSourceCols[] = {7, 1, 3, 2, 257, 4, 11, 283};
+inline constexpr auto kSourceSizeRows = EffectiveSizeRows(kSameAsPaperFirst, kTrayTable);
+inline constexpr auto kSourceHagakiAutoRows =
+    words::Rows(kSourceSizeRows, EffectiveSizeRows(kSameAsPaperFirst, kHagakiAuto));
+inline constexpr auto kSourceHagakiRows =
+    words::Rows(kSourceSizeRows, EffectiveSizeRows(kSameAsPaperFirst, kHagakiNoAuto));
+inline constexpr RuleGroup kSourceSizeGroups[] = {{810, 5, kSourceHagakiAutoRows}, {0, 0, kSourceHagakiRows}};
+inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{"CSR_PAPERSOURCEtoPAPERSIZE", kOwner, kSourceSizeIn, kSourceCols,
+                                                     {}, 1, nullptr, kSourceSizeGroups};
+
+// 4 to 6. A cover or interposer sheet that is on, by the size and its tray; Tray8 and a sheet that is off are
+// not judged.
+inline constexpr LONG kCoverTraySizes[] = {70,  11,  8,   88,  12,  6,   259, 280, 14,  5,  276,
+                                           3,   281, 44,  260, 261, 284, 285, 286, 258, 257, 283,
+                                           282, 43,  82,  278, 279, 73,  71,  30,  28};
+constexpr std::array<LONG, 7> CoverTrayAnswers(LONG size) {
+  if (size == 43) return {P, P, P, P, A, P, A};
+  for (const SizeAnswer<8>& s : kTrayTable)
+    if (s.size == size)
+      return {s.answers[1], s.answers[2], s.answers[3], s.answers[4], s.answers[5], s.answers[6], s.answers[7]};
+  throw "a cover tray size without its tray answers";
+}
+inline constexpr Arg kCoverTrayCols[] = {1, 3, 2, 257, 4, 11, 283};
+inline constexpr auto kCoverTrayRows = EffectiveSizeRows<kCoverTraySizes, 1, 7>(kSameAsPaperFirst, {1},
+                                                                                 CoverTrayAnswers);
+inline constexpr RuleInput kFrontCoverTrayIn[] = {{262}, {8}, {404}, {407}};
+inline constexpr RuleSpec CSR_PAPERSIZEtoFRONTCOVERTRAY{"CSR_PAPERSIZEtoFRONTCOVERTRAY", kOwner, kFrontCoverTrayIn,
+                                                        kCoverTrayCols, kCoverTrayRows};
+inline constexpr RuleInput kBackCoverTrayIn[] = {{262}, {8}, {405}, {408}};
+inline constexpr RuleSpec CSR_PAPERSIZEtoBACKCOVERTRAY{"CSR_PAPERSIZEtoBACKCOVERTRAY", kOwner, kBackCoverTrayIn,
+                                                       kCoverTrayCols, kCoverTrayRows};
+inline constexpr RuleInput kInsertSheetTrayIn[] = {{262}, {8}, {406}, {409}};
+inline constexpr RuleSpec CSR_PAPERSIZEtoINSERTSHEETTRAY{"CSR_PAPERSIZEtoINSERTSHEETTRAY", kOwner,
+                                                         kInsertSheetTrayIn, kCoverTrayCols, kCoverTrayRows};
+
+// 7. Small sizes, postcards and envelopes one-sided only.
+inline constexpr LONG kOneSidedSizes[] = {70, 88, 43, 82, 278, 279, 73, 71, 30, 28};
+inline constexpr Arg kDuplexCols[] = {1, 2, 3};
+inline constexpr RuleInput kDuplexSizeIn[] = {{262}, {8}, {16}};
+inline constexpr auto kDuplexSizeRows = EffectiveSizeRows<kOneSidedSizes, 0, 3>(
+    kSameAsPaperFirst, {}, [](LONG) { return std::array<LONG, 3>{A, P, P}; });
+inline constexpr RuleSpec CSR_DUPLEXtoOUTPAPER{"CSR_DUPLEXtoOUTPAPER", kOwner, kDuplexSizeIn, kDuplexCols,
+                                               kDuplexSizeRows};
+
+// 8. Postcards on thick or postcard paper, envelopes on thick or envelope paper, index paper on A4 and Letter.
+int PaperSizeToPaperType(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleSpec CSR_PAPERSIZEtoPAPETYPE{"CSR_PAPERSIZEtoPAPETYPE", kOwner, {}, {}, {}, 1,
+                                                  PaperSizeToPaperType};
+
+// 9. The finisher's bins by size, with a finisher of kind 3 or 4 only.
+int FinisherWithBins(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr SizeAnswer<3> kOutBinTable[] = {
+    {70,  {P, P, P}},
+    {11,  {P, P, P}},
+    {8,   {A, A, P}},
+    {88,  {P, P, P}},
+    {13,  {A, P, P}},
+    {12,  {A, A, P}},
+    {6,   {P, P, P}},
+    {7,   {A, P, P}},
+    {259, {A, P, P}},
+    {280, {A, A, P}},
+    {14,  {A, A, P}},
+    {5,   {A, A, P}},
+    {276, {A, A, P}},
+    {3,   {A, A, P}},
+    {281, {A, P, P}},
+    {44,  {A, P, P}},
+    {260, {A, A, P}},
+    {261, {A, A, P}},
+    {284, {A, P, P}},
+    {285, {A, A, P}},
+    {286, {A, P, P}},
+    {258, {A, P, P}},
+    {257, {A, A, P}},
+    {283, {A, P, P}},
+    {282, {A, A, P}},
+    {43,  {P, P, P}},
+    {82,  {P, P, P}},
+    {278, {P, P, P}},
+    {279, {P, P, P}},
+    {73,  {P, P, P}},
+    {71,  {P, P, P}},
+    {30,  {P, P, P}},
+    {28,  {P, P, P}},
+};
+inline constexpr RuleInput kOutBinSizeIn[] = {{262}, {8}, {266}};
+inline constexpr Arg kOutBinCols[] = {12, 21, 20};
+inline constexpr auto kOutBinSizeRows = EffectiveSizeRows(kSameAsPaperFirst, kOutBinTable);
+inline constexpr RuleSpec CSR_PAPERSIZEtoOUTBIN{"CSR_PAPERSIZEtoOUTBIN", kOwner, kOutBinSizeIn, kOutBinCols,
+                                                kOutBinSizeRows, 1, FinisherWithBins};
+
+// 10. A mailbox takes these sizes only; the rows carry the chosen mailbox, so its condition always holds.
+int MailboxSelectionSizes(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleInput kOutputSelectionIn[] = {{262}, {8}, {444}};
+inline constexpr RuleSpec CSR_OUTPAPERtoOUTPUTSELECTION{"CSR_OUTPAPERtoOUTPUTSELECTION", kOwner, kOutputSelectionIn,
+                                                        {}, {}, 1, MailboxSelectionSizes};
+
+// 16. Paper types one-sided only from the bypass tray and by automatic selection.
+inline constexpr LONG kOneSidedBypassTypes[] = {22, 1,  7,  2,  8,  84, 85, 92, 93, 95, 96, 97, 18, 26,
+                                                25, 30, 59, 60, 68, 58, 87, 54, 55, 98, 99, 3,  6};
+inline constexpr LONG kOneSidedApsTypes[] = {22, 1,  7,  2,  8,  84, 85, 92, 93, 95, 96, 97, 18,
+                                             25, 30, 59, 60, 68, 58, 87, 54, 55, 98, 99, 3,  6};
+inline constexpr RuleInput kDuplexTypeIn[] = {{388}, {4102}, {265}, {16}};
+inline constexpr auto kDuplexTypeRows =
+    words::Rows(LinesOf<6>(kOneSidedBypassTypes, [](LONG t) { return std::array<Arg, 6>{t, X, 4, A, P, P}; }),
+                LinesOf<6>(kOneSidedApsTypes, [](LONG t) { return std::array<Arg, 6>{X, t, 7, A, P, P}; }));
+inline constexpr RuleSpec CSR_DUPLEXtoPAPERTYPE{"CSR_DUPLEXtoPAPERTYPE", kOwner, kDuplexTypeIn, kDuplexCols,
+                                                kDuplexTypeRows};
+
+// 85. The "Polish" print mode needs its unit (799).
+inline constexpr RuleInput kPolishIn[] = {{271}, {799}};
+inline constexpr Arg kPolishRows[] = {
+    1288, 0, P,
+};
+inline constexpr RuleSpec CSR_POLISH{"CSR_POLISH", kOwner, kPolishIn, {}, kPolishRows};
+
+// 86. 1200 dots per inch only in the "HighMinute" mode.
+inline constexpr RuleInput kModeResolutionIn[] = {{271}, {443}};
+inline constexpr Arg kModeResolutionRows[] = {
+    264,  4, P,
+    776,  4, P,
+    1288, 4, P,
+};
+inline constexpr RuleSpec CSR_PRINTMODEtoRESOLUTION{"CSR_PRINTMODEtoRESOLUTION", kOwner, kModeResolutionIn, {},
+                                                    kModeResolutionRows};
+
+// 87. 1200 dots per inch not on A1 and A2 paper.
+inline constexpr RuleInput kResolutionSizeIn[] = {{443}, {8}};
+inline constexpr Arg kResolutionSizeRows[] = {
+    4, 270, P,
+    4, 66,  P,
+};
+inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE{"CSR_RESOLUTIONtoPAPERSIZE", kOwner, kResolutionSizeIn, {},
+                                                    kResolutionSizeRows};
+
+// 92. The system chooses the mailbox bin only with the mailbox unit (772); nothing else is allowed.
+inline constexpr RuleInput kMailboxIn[] = {{972}, {772}};
+inline constexpr Arg kMailboxCols[] = {1, 0};
+inline constexpr Arg kMailboxRows[] = {
+    0, A, A,
+    1, A, P,
+};
+inline constexpr RuleSpec CSR_MAILBOX{"CSR_MAILBOX", kOwner, kMailboxIn, kMailboxCols, kMailboxRows, 0};
+
+}  // namespace vantoro
