@@ -101,3 +101,63 @@ TEST_F(VantoroRules, DuplexTypesModesAndMailbox) {
 }
 
 }  // namespace
+
+namespace {
+
+// Staple and punch positions by the effective size, the holes, mailbox output and the output bin; a user paper
+// in the paper size takes every position when the output size has no row.
+TEST_F(VantoroRules, StapleAndPunchBySize) {
+  RunRules({
+      {"PaperSize:A3", {{326, 771}, {266, 12}}, "PAPERSIZEtoSTAPLEPOSITION"},
+      {"PaperSize:A3", {{326, 257}, {266, 12}}, ""},
+      {"PaperSize:A4", {{326, 771}, {266, 12}}, ""},
+      {"PaperSize:12X18,PaperSource:MSI", {{326, 259}, {266, 12}}, "PAPERSIZEtoSTAPLEPOSITION"},
+      {"PaperSize:B5", {{326, 1028}, {266, 12}}, ""},
+      {"PaperSize:B5", {{326, 514}, {266, 12}}, "PAPERSIZEtoSTAPLEPOSITION"},
+      {"PaperSize:User1,OutPaper:12.6X19.2", {{326, 514}, {266, 12}}, ""},
+      {"PaperSize:B5", {{344, 771}, {445, 0}, {266, 12}}, ""},
+      {"PaperSize:B5", {{344, 771}, {445, 1}, {266, 12}}, "PAPERSIZEtoPUNCHPOSITION"},
+      {"PaperSize:B5", {{344, 257}, {445, 2}, {266, 12}}, "PAPERSIZEtoPUNCHPOSITION"},
+      {"PaperSize:User1,OutPaper:12.6X19.2", {{344, 257}, {445, 1}, {266, 12}}, ""},
+      {"Copies:1", {{344, 1542}, {498, 1}, {444, 5}, {266, 12}}, "PAPERSIZEtoPUNCHPOSITION"},
+      {"Copies:1", {{344, 1542}, {498, 1}, {444, 0}, {266, 12}}, ""},
+      {"Copies:1", {{344, 771}, {266, 21}}, "OUTBINtoPUNCHPOSITION"},
+      {"Copies:1", {{344, 771}, {266, 23}}, ""},
+  });
+}
+
+// Trays that cannot serve some positions, and paper types that are not punched.
+TEST_F(VantoroRules, StapleAndPunchByTrayAndPaperType) {
+  RunRules({
+      {"PaperSource:Tray3", {{326, 260}, {266, 12}}, "INPUTBINtoSTAPLEPOSITION"},
+      {"PaperSource:Tray3", {{326, 259}, {266, 12}}, ""},
+      {"PaperSource:Tray1", {{326, 260}, {266, 12}}, ""},
+      {"FaceCover:Yes,FaceCoverTray:Tray4", {{326, 514}, {266, 12}}, "FRONTCOVERTRAYtoSTAPLEPOSITION"},
+      {"FaceCover:No,FaceCoverTray:Tray4", {{326, 514}, {266, 12}}, ""},
+      {"Copies:1", {{265, 11}, {810, 1}, {344, 257}, {266, 12}}, "INPUTBINtoPUNCHPOSITION"},
+      {"InsertSheetCover:Yes,InsertSheetTray:Tray3,InsertPaperPos:3", {{344, 514}, {266, 12}},
+       "INSERTSHEETTRAYtoPUNCHPOSITION"},
+      {"PaperSource:MSI,PaperType:Envelope", {{9485, 1}, {344, 257}, {266, 12}}, "PUNCHtoPAPERTYPE"},
+      {"PaperSource:Auto", {{4102, 26}, {344, 257}, {266, 12}}, ""},
+      {"PaperSource:Auto,PaperTypeForAPS:OHP", {{344, 257}, {266, 12}}, "PUNCHtoAPSPAPERTYPE"},
+      {"PaperSource:Tray1,PaperType:OHP,FaceCover:Yes,FaceCoverTray:MSI", {{344, 257}, {266, 12}},
+       "COVERBINtoPUNCHPOSITION"},
+      {"PaperSource:Tray1,PaperType:OHP", {{344, 257}, {266, 12}}, ""},
+  });
+}
+
+// With Z-folding the positions follow the fold's direction and whether the sheet stands upright.
+TEST_F(VantoroRules, ZFolding) {
+  RunRules({
+      {"Copies:1", {{497, 1}, {344, 257}, {4098, 0}, {266, 12}}, "DIRECTION_OF_ZFOLDINGtoPUNCH"},
+      {"Copies:1", {{497, 1}, {344, 257}, {4098, 1}, {266, 12}}, ""},
+      {"Copies:1", {{497, 0}, {344, 257}, {4098, 0}, {266, 12}}, ""},
+      {"Copies:1", {{497, 1}, {326, 774}, {4098, 1}, {7, 1}, {295, 1}, {266, 12}}, ""},
+      {"Copies:1", {{497, 1}, {326, 774}, {4098, 0}, {7, 1}, {295, 1}, {266, 12}}, "DIRECTION_OF_ZFOLDINGtoSTAPLE"},
+      {"Copies:1", {{497, 1}, {326, 774}, {4098, 0}, {7, 2}, {295, 1}, {266, 12}}, ""},
+      {"Copies:1", {{497, 1}, {326, 516}, {4098, 1}, {266, 12}}, "DIRECTION_OF_ZFOLDINGtoSTAPLE"},
+      {"Copies:1", {{497, 0}, {326, 516}, {4098, 1}, {266, 12}}, ""},
+  });
+}
+
+}  // namespace

@@ -1,10 +1,14 @@
-// The rule decisions of CQvDdmVantoro that the rows alone cannot express.
+// The rule decisions of CQvDdmVantoro that the rows alone cannot express, and its staple and punch facts.
 #include "settingslib/models/vantoro/vantoro_rules.h"
 
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
+#include <span>
 
+#include "platform/win/winbase.h"
+#include "settingslib/frame/trace.h"
 #include "settingslib/rules/converter_kit.h"
 
 namespace vantoro {
@@ -55,3 +59,80 @@ int MailboxSelectionSizes(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 }  // namespace vantoro
+
+namespace vantoro {
+
+namespace {
+
+struct PositionBits {
+  LONG position;
+  LONG bits;
+};
+constexpr PositionBits kStapleBits[] = {{16, 3},  {774, 3}, {259, 3},  {260, 3}, {515, 3},
+                                        {516, 3}, {771, 1}, {1028, 1}, {257, 2}, {514, 2}};
+constexpr PositionBits kPunchBits[] = {{771, 1}, {257, 2}, {1028, 1}, {514, 2}};
+
+// Allowed when the fact's answer has a bit the position asks for; a position without a row is prohibited.
+int ByBits(LONG position, LONG answer, std::span<const PositionBits> table, int* result) {
+  *result = P;
+  for (const PositionBits& p : table)
+    if (p.position == position) *result = (answer & p.bits) != 0 ? A : P;
+  return 1;
+}
+
+bool IsMailbox(LONG selection) { return selection >= 3 && selection <= 12; }
+
+}  // namespace
+
+int StaplePositionBySize(CMemberLists& owner, CAttrSet& set, int* result) {
+  const LONG position = GetAttrInt(&set, 326);
+  if (OneOf(position, {0, 1542, 1799})) return 0;
+  return ByBits(position, FactAnswer<&CQvDdmVantoro::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>(owner, set), kStapleBits,
+                result);
+}
+
+int PunchPositionBySize(CMemberLists& owner, CAttrSet& set, int* result) {
+  const LONG position = GetAttrInt(&set, 344);
+  if (position == 0) return 0;
+  if (position == 1542) return Decide(result, IsMailbox(GetAttrInt(&set, 444)) ? P : A);
+  return ByBits(position, FactAnswer<&CQvDdmVantoro::LO_CSR_PAPERSIZEtoPUNCHPOSITION>(owner, set), kPunchBits,
+                result);
+}
+
+int ZFoldedUnalignedMixedPages(CMemberLists&, CAttrSet& set, int* result) {
+  return GetAttrInt(&set, 497) == 1 && GetAttrInt(&set, 8232) == 1 ? 0 : Decide(result, A);
+}
+
+int NoZFolding(CMemberLists&, CAttrSet& set, int* result) {
+  return GetAttrInt(&set, 497) == 1 ? 0 : Decide(result, A);
+}
+
+}  // namespace vantoro
+
+using namespace vantoro;
+
+int CQvDdmVantoro::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                    int, int) {
+  return EvaluateFact(std::move(scratch), set, kStaplePositionFact);
+}
+
+int CQvDdmVantoro::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                   int, int) {
+  return EvaluateFact(std::move(scratch), set, kPunchPositionFact);
+}
+
+int CQvDdmVantoro::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                   int* flag, int, int) {
+  CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
+  scratch.reset();
+  if (flag) *flag = OneOf(GetAttrInt(set, 326), {257, 260, 514, 515}) ? 0 : 1;
+  return 1;
+}
+
+int CQvDdmVantoro::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                  int* flag, int, int) {
+  CTraceScope scope(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", nullptr, 0);
+  scratch.reset();
+  if (flag) *flag = OneOf(GetAttrInt(set, 344), {257, 514}) ? 0 : 1;
+  return 1;
+}

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 
+#include "settingslib/models/tembrol/tembrol_facts.h"
 #include "settingslib/models/vantoro/vantoro.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
@@ -220,5 +221,231 @@ inline constexpr Arg kMailboxRows[] = {
     1, A, P,
 };
 inline constexpr RuleSpec CSR_MAILBOX{"CSR_MAILBOX", kOwner, kMailboxIn, kMailboxCols, kMailboxRows, 0};
+
+// ---- staple and punch
+
+// The staple flags of the effective size (1 and 2 the positions, 32 not read here), and the punch flags for
+// two, three and four holes; a user paper in the paper size takes every position.
+inline constexpr SizeAnswer<1> kStapleSizes[] = {
+    {9,   {35}}, {8,   {34}}, {13,  {1}},  {12,  {34}}, {7,   {1}},  {259, {3}},  {1,   {35}},
+    {280, {34}}, {14,  {34}}, {5,   {34}}, {276, {34}}, {3,   {34}}, {281, {1}},  {44,  {1}},
+    {260, {32}}, {261, {32}}, {285, {32}}, {258, {1}},  {257, {34}}, {283, {1}},  {282, {34}},
+};
+inline constexpr SizeAnswer<3> kPunchSizes[] = {
+    {9,   {3, 1, 1}}, {8,   {2, 2, 2}}, {13,  {1, 1, 0}}, {12,  {2, 2, 0}}, {7,   {1, 1, 1}}, {259, {3, 1, 0}},
+    {1,   {3, 1, 1}}, {280, {2, 0, 0}}, {14,  {2, 0, 0}}, {5,   {2, 0, 0}}, {276, {2, 2, 2}}, {3,   {2, 2, 2}},
+    {281, {1, 1, 1}}, {44,  {1, 1, 1}}, {258, {1, 1, 1}}, {257, {2, 2, 2}}, {283, {1, 1, 1}}, {282, {2, 2, 2}},
+};
+inline constexpr auto kStapleFactRows = EffectiveSizeRows(tembrol::kPaperThenOutput, kStapleSizes);
+inline constexpr FactSpec kStaplePositionFact{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", tembrol::kStapleFactIn, {},
+                                              kStapleFactRows, tembrol::kStapleUserTail};
+inline constexpr auto kPunchFactRows = EffectiveSizeRows(tembrol::kOutputThenPaper, kPunchSizes);
+inline constexpr FactSpec kPunchPositionFact{"LO_CSR_PAPERSIZEtoPUNCHPOSITION", tembrol::kPunchFactIn,
+                                             tembrol::kPunchHoleCols, kPunchFactRows, tembrol::kPunchUserTail};
+
+// 11. Staple positions the effective size allows; other codes are prohibited.
+int StaplePositionBySize(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleInput kStaplePositionIn[] = {{326}};
+inline constexpr Arg kStapleUnsizedRows[] = {
+    0,    A,
+    1542, A,
+    1799, A,
+};
+inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{"CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kStaplePositionIn,
+                                                        {}, kStapleUnsizedRows, 0, StaplePositionBySize};
+
+// 12. Punch positions the effective size and the holes allow, "MixSize" not into a mailbox; other codes are
+// prohibited.
+int PunchPositionBySize(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleInput kPunchPositionIn[] = {{344}};
+inline constexpr Arg kPunchUnsizedRows[] = {
+    0, A,
+};
+inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{"CSR_PAPERSIZEtoPUNCHPOSITION", kOwner, kPunchPositionIn, {},
+                                                       kPunchUnsizedRows, 0, PunchPositionBySize};
+
+// 14. Mixed staple and punch positions with Z-folding and unaligned mixed pages, by size, direction and
+// orientation; the rows apply only then.
+int ZFoldedUnalignedMixedPages(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr LONG kMixedSmallSizes[] = {9, 13, 1, 258, 283};
+inline constexpr LONG kMixedLargeSizes[] = {8, 12, 3, 257, 282};
+constexpr auto MixedStapleRows() {
+  std::array<Arg, 6 * 45> rows{};
+  size_t at = 0;
+  const std::array<Arg, 2> blocks[] = {{9, X}, {10, X}, {X, 5}};
+  for (const std::array<Arg, 2>& block : blocks) {
+    auto line = [&rows, &at, &block](LONG size, LONG direction, Arg port, Arg land) {
+      for (Arg a : {block[0], block[1], Arg(size), Arg(direction), port, land}) rows[at++] = a;
+    };
+    for (LONG size : kMixedSmallSizes) line(size, 0, P, P);
+    for (LONG size : kMixedLargeSizes) line(size, 0, P, A);
+    for (LONG size : kMixedLargeSizes) line(size, 1, A, P);
+  }
+  return rows;
+}
+inline constexpr RuleInput kZFoldMixIn[] = {{326}, {344}, {8}, {4098}, {7}};
+inline constexpr Arg kOrientationCols[] = {1, 2};
+inline constexpr auto kZFoldMixRows = MixedStapleRows();
+inline constexpr RuleSpec CSR_DIRECTION_OF_ZFOLDINGtoMIXSTAPLE{"CSR_DIRECTION_OF_ZFOLDINGtoMIXSTAPLE", kOwner,
+                                                               kZFoldMixIn, kOrientationCols, kZFoldMixRows, 1,
+                                                               ZFoldedUnalignedMixedPages};
+
+// 17 to 19. Booklet finishing takes covers and interposer sheets from Tray1, Tray2, the bypass and Tray6 of
+// kind 5 only.
+inline constexpr Arg kSaddleCoverCols[] = {1, 3, 2, 257, 4, 11, 283};
+inline constexpr Arg kSaddleCoverRows[] = {
+    5, 1, A, A, P, P, A, P, A,
+};
+inline constexpr RuleInput kSaddleFrontIn[] = {{4097}, {404}, {407}};
+inline constexpr RuleSpec CSR_STAPLE_SADDLE_STITCHINGtoFRONTCOVERTRAY{
+    "CSR_STAPLE_SADDLE_STITCHINGtoFRONTCOVERTRAY", kOwner, kSaddleFrontIn, kSaddleCoverCols, kSaddleCoverRows};
+inline constexpr RuleInput kSaddleBackIn[] = {{4097}, {405}, {408}};
+inline constexpr RuleSpec CSR_STAPLE_SADDLE_STITCHINGtoBACKCOVERTRAY{
+    "CSR_STAPLE_SADDLE_STITCHINGtoBACKCOVERTRAY", kOwner, kSaddleBackIn, kSaddleCoverCols, kSaddleCoverRows};
+inline constexpr RuleInput kSaddleInsertIn[] = {{4097}, {406}, {409}};
+inline constexpr RuleSpec CSR_STAPLE_SADDLE_STITCHINGtoINSERTSHEETTRAY{
+    "CSR_STAPLE_SADDLE_STITCHINGtoINSERTSHEETTRAY", kOwner, kSaddleInsertIn, kSaddleCoverCols, kSaddleCoverRows};
+
+// 44, 45. Staples and punch holes only without folding.
+inline constexpr Arg kUnfoldedRows[] = {
+    0, X, A,
+    X, 0, A,
+    X, X, P,
+};
+inline constexpr RuleInput kFoldStapleIn[] = {{326}, {4097}};
+inline constexpr RuleSpec CSR_FOLDINGtoSTAPLE{"CSR_FOLDINGtoSTAPLE", kOwner, kFoldStapleIn, {}, kUnfoldedRows};
+inline constexpr RuleInput kFoldPunchIn[] = {{344}, {4097}};
+inline constexpr RuleSpec CSR_FOLDINGtoPUNCH{"CSR_FOLDINGtoPUNCH", kOwner, kFoldPunchIn, {}, kUnfoldedRows};
+
+// 48 to 50. Paper types that are not punched: from the bypass, by automatic selection (no envelopes there),
+// and while a cover or interposer sheet comes from the bypass.
+inline constexpr LONG kNoPunchTypes[] = {84, 85, 92, 93, 56, 94, 95, 96, 97, 18, 26, 59, 60, 68, 58, 87, 98, 99, 6, 3};
+inline constexpr LONG kNoPunchApsTypes[] = {84, 85, 92, 93, 56, 94, 95, 96, 97, 18, 59, 60, 68, 58, 87, 98, 99, 6, 3};
+inline constexpr Arg kPunchCols[] = {0, 771, 257, 1028, 514, 1542};
+inline constexpr RuleInput kPunchTypeIn[] = {{265}, {388}, {344}};
+inline constexpr auto kPunchTypeRows =
+    LinesOf<8>(kNoPunchTypes, [](LONG t) { return std::array<Arg, 8>{4, t, A, P, P, P, P, P}; });
+inline constexpr RuleSpec CSR_PUNCHtoPAPERTYPE{"CSR_PUNCHtoPAPERTYPE", kOwner, kPunchTypeIn, kPunchCols,
+                                               kPunchTypeRows};
+inline constexpr RuleInput kPunchApsTypeIn[] = {{265}, {4102}, {344}};
+inline constexpr auto kPunchApsTypeRows =
+    LinesOf<8>(kNoPunchApsTypes, [](LONG t) { return std::array<Arg, 8>{7, t, A, P, P, P, P, P}; });
+inline constexpr RuleSpec CSR_PUNCHtoAPSPAPERTYPE{"CSR_PUNCHtoAPSPAPERTYPE", kOwner, kPunchApsTypeIn, kPunchCols,
+                                                  kPunchApsTypeRows};
+inline constexpr RuleInput kCoverPunchIn[] = {{388}, {344}};
+inline constexpr auto kCoverPunchRows =
+    LinesOf<7>(kNoPunchTypes, [](LONG t) { return std::array<Arg, 7>{t, A, P, P, P, P, P}; });
+inline constexpr RuleSpec CSR_COVERBINtoPUNCHPOSITION{"CSR_COVERBINtoPUNCHPOSITION", kOwner, kCoverPunchIn,
+                                                      kPunchCols, kCoverPunchRows, 1,
+                                                      FactHook<&CQvDdmTembrol::LO_CSR_COVERBINtoCOVERTYPE>};
+
+// 51. Punching only into the finisher and the main tray.
+inline constexpr RuleInput kBinPunchIn[] = {{344}, {266}};
+inline constexpr Arg kBinPunchRows[] = {
+    0, X,  A,
+    X, 12, A,
+    X, 23, A,
+    X, 1,  A,
+};
+inline constexpr RuleSpec CSR_OUTBINtoPUNCHPOSITION{"CSR_OUTBINtoPUNCHPOSITION", kOwner, kBinPunchIn, {},
+                                                    kBinPunchRows, 0};
+
+// 52. With Z-folding, the upper and bottom punch edges by the fold's direction; the rows apply only then.
+int NoZFolding(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleInput kZFoldPunchIn[] = {{344}, {4098}};
+inline constexpr Arg kZFoldPunchRows[] = {
+    0,    X, A,
+    1542, X, A,
+    1028, X, A,
+    771,  X, A,
+    514,  0, A,
+    1028, 0, A,
+    257,  1, A,
+    771,  1, A,
+};
+inline constexpr RuleSpec CSR_DIRECTION_OF_ZFOLDINGtoPUNCH{"CSR_DIRECTION_OF_ZFOLDINGtoPUNCH", kOwner, kZFoldPunchIn,
+                                                           {}, kZFoldPunchRows, 0, NoZFolding};
+
+// 53. With Z-folding, the staple positions by the fold's direction and whether the sheet stands upright.
+inline constexpr RuleInput kZFoldStapleIn[] = {{326}, {4098}};
+inline constexpr Arg kZFoldStapleAnyRows[] = {
+    0,    X, A,
+    1542, X, A,
+    1799, X, A,
+    1028, X, A,
+    771,  X, A,
+};
+inline constexpr Arg kZFoldStapleUprightRows[] = {
+    515,  0, A,
+    516,  0, A,
+    514,  0, A,
+    1028, 0, A,
+    774,  1, A,
+    259,  1, A,
+    260,  1, A,
+    257,  1, A,
+    771,  1, A,
+};
+inline constexpr Arg kZFoldStapleLyingRows[] = {
+    774,  0, A,
+    515,  0, A,
+    516,  0, A,
+    514,  0, A,
+    1028, 0, A,
+    259,  1, A,
+    260,  1, A,
+    771,  1, A,
+    257,  1, A,
+};
+inline constexpr auto kZFoldStapleUpright = words::Rows(kZFoldStapleAnyRows, kZFoldStapleUprightRows);
+inline constexpr auto kZFoldStapleLying = words::Rows(kZFoldStapleAnyRows, kZFoldStapleLyingRows);
+inline constexpr RuleGroup kZFoldStapleGroups[] = {
+    {0, 0, kZFoldStapleUpright, PortraitTest<&CQvDdmTembrol::LO_CSR_IS_PAPER_IN_PORTRAIT>},
+    {0, 0, kZFoldStapleLying},
+};
+inline constexpr RuleSpec CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE{"CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE", kOwner,
+                                                            kZFoldStapleIn, {}, {}, 0, NoZFolding,
+                                                            kZFoldStapleGroups};
+
+// 54 to 57 and 88 to 91. The staple and punch positions Tray3, Tray4 and Tray6 of kind 1 cannot serve, for the
+// paper and for covers and interposer sheets that are on.
+inline constexpr Arg kNarrowTrayRows[] = {
+    2,   Flag(0),
+    257, Flag(0),
+    11,  Flag(0),
+};
+inline constexpr Arg kNarrowCoverTrayRows[] = {
+    1, 2,   Flag(0),
+    1, 257, Flag(0),
+    1, 11,  Flag(0),
+};
+inline constexpr auto kStapleTrayFlag = FactFlag<&CQvDdmVantoro::LO_CSR_INPUTBINtoSTAPLEPOSITION, 0>;
+inline constexpr auto kPunchTrayFlag = FactFlag<&CQvDdmVantoro::LO_CSR_INPUTBINtoPUNCHPOSITION, 0>;
+inline constexpr RuleInput kSourceTrayIn[] = {{265}};
+inline constexpr RuleInput kFrontTrayIn[] = {{404}, {407}};
+inline constexpr RuleInput kBackTrayIn[] = {{405}, {408}};
+inline constexpr RuleInput kInsertTrayIn[] = {{406}, {409}};
+inline constexpr RuleSpec CSR_INPUTBINtoSTAPLEPOSITION{"CSR_INPUTBINtoSTAPLEPOSITION", kOwner, kSourceTrayIn, {},
+                                                       kNarrowTrayRows, 1, nullptr, {}, kStapleTrayFlag};
+inline constexpr RuleSpec CSR_FRONTCOVERTRAYtoSTAPLEPOSITION{"CSR_FRONTCOVERTRAYtoSTAPLEPOSITION", kOwner,
+                                                             kFrontTrayIn, {}, kNarrowCoverTrayRows, 1, nullptr, {},
+                                                             kStapleTrayFlag};
+inline constexpr RuleSpec CSR_BACKCOVERTRAYtoSTAPLEPOSITION{"CSR_BACKCOVERTRAYtoSTAPLEPOSITION", kOwner, kBackTrayIn,
+                                                            {}, kNarrowCoverTrayRows, 1, nullptr, {},
+                                                            kStapleTrayFlag};
+inline constexpr RuleSpec CSR_INSERTSHEETTRAYtoSTAPLEPOSITION{"CSR_INSERTSHEETTRAYtoSTAPLEPOSITION", kOwner,
+                                                              kInsertTrayIn, {}, kNarrowCoverTrayRows, 1, nullptr,
+                                                              {}, kStapleTrayFlag};
+inline constexpr RuleSpec CSR_INPUTBINtoPUNCHPOSITION{"CSR_INPUTBINtoPUNCHPOSITION", kOwner, kSourceTrayIn, {},
+                                                      kNarrowTrayRows, 1, nullptr, {}, kPunchTrayFlag};
+inline constexpr RuleSpec CSR_FRONTCOVERTRAYtoPUNCHPOSITION{"CSR_FRONTCOVERTRAYtoPUNCHPOSITION", kOwner,
+                                                            kFrontTrayIn, {}, kNarrowCoverTrayRows, 1, nullptr, {},
+                                                            kPunchTrayFlag};
+inline constexpr RuleSpec CSR_BACKCOVERTRAYtoPUNCHPOSITION{"CSR_BACKCOVERTRAYtoPUNCHPOSITION", kOwner, kBackTrayIn,
+                                                           {}, kNarrowCoverTrayRows, 1, nullptr, {},
+                                                           kPunchTrayFlag};
+inline constexpr RuleSpec CSR_INSERTSHEETTRAYtoPUNCHPOSITION{"CSR_INSERTSHEETTRAYtoPUNCHPOSITION", kOwner,
+                                                             kInsertTrayIn, {}, kNarrowCoverTrayRows, 1, nullptr, {},
+                                                             kPunchTrayFlag};
 
 }  // namespace vantoro
