@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/spool/winspool.h"
+#include "platform/text/text.h"
 #include "settingslib/catalogue/talmeq_drivers.h"
 #include "settingslib/models/talmeq/talmeq.h"
 #include "settingslib/models/tests/talmeq_items.h"
@@ -13,6 +15,16 @@ using namespace modeltest;
 class TalmeqConverters : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::TalmeqDriverName(), "6.3.0.0", TalmeqItems); }
+  // User paper n of `longEdge` by `shortEdge` (0.1 mm) as the spooler's form.
+  void AddUserForm(int n, LONG longEdge, LONG shortEdge) {
+    HANDLE p = nullptr;
+    PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
+    ASSERT_TRUE(OpenPrinterW(u"Model", &p, &all));
+    std::u16string name = u"ユーザー定義" + plat::Utf8ToUtf16(std::to_string(n));
+    FORM_INFO_1W form{0, name.data(), {longEdge * 100, shortEdge * 100}, {0, 0, longEdge * 100, shortEdge * 100}};
+    ASSERT_TRUE(AddFormW(p, 1, reinterpret_cast<LPBYTE>(&form)));
+    ClosePrinter(p);
+  }
 };
 
 // Both driver names select the class from 6.3.0.0 on; the later drivers of the same names (6.3.4.1 on) stay
@@ -197,6 +209,11 @@ TEST_F(TalmeqConverters, JobTextsDefaultsAndRefusedKeywords) {
 TEST_F(TalmeqConverters, MarginsByPaperName) {
   TalmeqItems();
   ASSERT_NE(Open(), nullptr);
+  const LONG none[4] = {0, 0, 0, 0};
+  EXPECT_EQ(h->object->GetPaperSizeByName("User5", none), 0);  // no form yet
+  Close();
+  AddUserForm(5, 1000, 900);
+  ASSERT_NE(Open(), nullptr);
   struct Case {
     const char* paper;
     LONG margins[4];
@@ -205,7 +222,9 @@ TEST_F(TalmeqConverters, MarginsByPaperName) {
       {"A4", {500, 500, 500, 500}, 1},     {"A4", {501, 0, 0, 0}, 0},         {"a4", {0, 0, 0, -1}, 0},
       {"Hagaki", {500, 0, 500, 0}, 0},     {"hagaki", {499, 0, 500, 0}, 1},   {"LongA", {0, 0, 0, 0}, 0},
       {"LongB", {0, 0, 0, 0}, 0},          {"LongBx4", {500, 500, 500, 500}, 1}, {"You3", {490, 0, 489, 0}, 1},
-      {"User5", {0, 0, 0, 0}, 0},          {"Letter", {0, 0, 0, 0}, 0},       {"User21", {0, 0, 0, 0}, 0},
+      {"User5", {449, 0, 450, 0}, 1},      {"User5", {450, 0, 450, 0}, 0},    {"User5", {0, 500, 0, 499}, 1},
+      {"User5", {0, 500, 0, 500}, 0},
+      {"User4", {0, 0, 0, 0}, 0},          {"Letter", {0, 0, 0, 0}, 0},       {"User21", {0, 0, 0, 0}, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(h->object->GetPaperSizeByName(c.paper, c.margins), c.want) << c.paper;
 }
