@@ -1,0 +1,172 @@
+#include <string>
+#include <vector>
+
+#include "settingslib/catalogue/quessa_drivers.h"
+#include "settingslib/catalogue/talmeq_drivers.h"
+#include "settingslib/models/quessa/quessa.h"
+#include "settingslib/models/tests/quessa_items.h"
+
+namespace {
+
+using namespace modeltest;
+
+class QuessaRules : public ModelTest {
+ protected:
+  void SetUp() override { Install(catalogue::QuessaDriverName(), "6.4.0.0", QuessaItems); }
+};
+
+// OHP insert sheets on, from the automatic tray on OHP film.
+const std::vector<Item> kOhpSheets = {{481, 1}, {389, 1}, {4102, 3}};
+
+TEST_F(QuessaRules, SpecialSizes) {
+  RunRules({
+      {"PaperSize:Hagaki,PaperSource:Tray1", {}, "PAPERSOURCEtoPAPERSIZE"},
+      {"PaperSize:Hagaki,PaperSource:Tray5,PaperType:Thick", {}, ""},
+      {"PaperSize:Hagaki,PaperSource:Tray5,PaperType:Thick", {{16, 2}}, "DUPLEXtoOUTPAPER"},
+      {"PaperSize:Hagaki,PaperSource:Tray5,PaperType:Normal", {}, "PAPERSIZEtoPAPETYPE"},
+      {"PaperSize:11X17,OutPaper:SameAsPaperSize,PaperSource:Auto", {{8194, 1}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"PaperSize:A4,PaperSource:Tray1", {}, ""},
+      // A source outside the columns is not restricted.
+      {"PaperSize:A4,OutPaper:COM10", {{265, 257}, {4102, 1}}, ""},
+      {"PaperSize:A4,OutPaper:COM10,PaperSource:Tray5,PaperType:SuperThick", {}, ""},
+      {"PaperSize:A4,OutPaper:COM10,PaperSource:Tray5,PaperType:Thick", {{16, 3}}, "DUPLEXtoOUTPAPER"},
+      {"PaperSize:LongAx3,PaperSource:Tray1", {}, "PAPERSOURCEtoPAPERSIZE"},
+      {"PaperSize:LongAx3,PaperSource:Tray5,SeparatorSheet:Tray1", {}, "PAPERSIZEtoSEPARATOR_SHEET"},
+      {"PaperSize:LongAx3,PaperSource:Tray5,PaperType:OHP", {}, "PAPERSIZEtoPAPETYPE"},
+      {"PaperSize:LongAx3,PaperSource:Tray5,Res:1200,PrintMode:HighMinute", {}, "RESOLUTIONtoPAPERSIZE"},
+      {"PaperSize:LongAx3,PaperSource:Tray5", {}, ""},
+      {"FaceCoverTray:Tray1", {{8, 307}, {262, 267}, {265, 4}, {388, 1}, {404, 1}}, "PAPERSIZEtoFRONTCOVERTRAY"},
+      {"FaceCoverTray:Tray5", {{8, 307}, {262, 267}, {265, 4}, {388, 1}, {404, 1}}, ""},
+      {"PaperSize:DL,PaperSource:Tray5,PaperType:Thick,InsertSheetTray:Tray1", {{406, 1}, {415, 2}},
+       "PAPERSIZEtoINSERTSHEETTRAY"},
+      {"PaperType:NormalReverce,PaperSource:Tray5", {{16, 2}}, "DUPLEXtoPAPERTYPE"},
+      {"PaperTypeForAPS:OHP,PaperSource:Auto", {{16, 2}}, "DUPLEXtoPAPERTYPE"},
+      {"PaperTypeForAPS:Thin,PaperSource:Auto", {{16, 2}}, ""},
+      {"Res:1200,PrintMode:Normal", {}, "PRINTMODEtoRESOLUTION"},
+      {"Res:1200,PrintMode:HighMinute", {}, ""},
+      {"Res:1200,PrintMode:HighMinute,PaperSize:A2,OutPaper:A4", {{8194, 1}}, "RESOLUTIONtoPAPERSIZE"},
+  });
+}
+
+TEST_F(QuessaRules, OhpInsertSheets) {
+  RunRules({
+      {"OHPInsertSheet:Yes,Copies:2", {{389, 1}, {4102, 3}}, "OHPPRINTtoCOPIES"},
+      {"OHPInsertSheet:Yes,Copies:1", {{389, 1}, {4102, 3}}, ""},
+      {"OHPInsertSheet:No,Copies:5", {}, ""},
+      {"Copies:1", {{481, 2}}, "OHPPRINTtoCOPIES"},
+      {"PaperSize:COM10,PaperSource:Tray5,PaperType:Thick,OHPInsertSheetBin:Tray1", {{481, 0}}, ""},
+      {"PaperSize:COM10,PaperSource:Tray5,PaperType:Thick,OHPInsertSheetBin:Tray1", kOhpSheets,
+       "PAPERSIZEtoOHPINSERTSHEETBIN"},
+      {"SeparatorSheet:Tray1", kOhpSheets, "OHPINSERTSHEETtoSEPARATORSHEET"},
+      {"SeparatorSheet:Off", kOhpSheets, ""},
+      {"Copies:1", {{481, 2}, {12, 2}}, "OHPPRINTtoCOPIES"},
+      {"PaperSource:Auto", kOhpSheets, ""},
+      {"PaperSource:Auto,PaperTypeForAPS:Normal", kOhpSheets, "PAPERTYPEtoOHPINSERTSHEET"},
+      {"PaperSource:Tray5,PaperType:OHP", kOhpSheets, ""},
+      {"PaperSource:Tray5,PaperType:OHP,OHPInsertSheetBin:Tray5", kOhpSheets, "OHPINSERTSHEETBINtoPAPERTYPE"},
+      {"PaperSource:Tray1,PaperTypeForAPS:Normal", kOhpSheets, ""},
+      {"FaceCoverTray:Tray2,OHPInsertSheetBin:Tray2", {{404, 1}, {805, 1}, {481, 1}, {4102, 3}},
+       "FRONTCOVERBINtoOHPINSERTSHEETBIN"},
+      {"FaceCoverTray:Tray1,OHPInsertSheetBin:Tray2", {{404, 1}, {805, 1}, {481, 1}, {4102, 3}}, ""},
+      {"ReverceCoverTray:Tray1", {{405, 1}, {481, 1}, {389, 1}, {4102, 3}}, "BACKCOVERBINtoOHPINSERTSHEETBIN"},
+      {"Duplex:LongEdge,PaperSource:Tray1", kOhpSheets, "DUPLEXtoOHPINSERTSHEET"},
+      {"Duplex:None,PaperSource:Tray1", kOhpSheets, ""},
+  });
+}
+
+// The colour and eco-printing rules of the Talmeq printer pass on this one.
+TEST_F(QuessaRules, InheritedRulesSwitchedOff) {
+  const std::vector<RuleCase> cases = {
+      {"Copies:1", {{8224, 1}, {488, 0}, {265, 1}}, "ECOPRINTtoTONERSAVE"},
+      {"Copies:1", {{8224, 1}, {388, 1}, {488, 1}, {8197, 2}, {265, 4}}, "ECOPRINTtoPAPERTYPE"},
+  };
+  Install(catalogue::TalmeqDriverName(), "6.3.0.0", QuessaItems);
+  RunRules(cases);
+  Install(catalogue::QuessaDriverName(), "6.4.0.0", QuessaItems);
+  std::vector<RuleCase> allowed = cases;
+  for (RuleCase& c : allowed) c.refusedBy.clear();
+  RunRules(allowed);
+}
+
+// Rules that earlier rules hide behind a refusal of their own, checked alone on the working set.
+TEST_F(QuessaRules, RulesOnTheirOwn) {
+  struct Case {
+    const char* rule;
+    std::vector<Item> given;
+    int want;
+  } cases[] = {
+      // An absent OHP insert-sheet item counts as on.
+      {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {{481, kAbsent}, {8, 20}, {389, 1}}, 0},
+      {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {{481, 0}, {8, 20}, {389, 1}}, 1},
+      {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {{481, 1}, {8, 20}, {389, 4}}, 1},
+      // Two absent trays count as equal.
+      {"CSR_INSERTSHEETtoOHPINSERTSHEETBIN", {{406, 1}, {481, 1}, {409, kAbsent}, {389, kAbsent}}, 0},
+      {"CSR_INSERTSHEETtoOHPINSERTSHEETBIN", {{406, 1}, {481, 1}, {409, kAbsent}, {389, 1}}, 1},
+      {"CSR_BACKCOVERBINtoOHPINSERTSHEETBIN", {{405, 1}, {481, 0}, {408, 1}, {389, 1}}, 1},
+      {"CSR_FRONTCOVERBINtoOHPINSERTSHEETBIN", {{404, 1}, {481, kAbsent}}, 0},
+      // No row matched prohibits.
+      {"CSR_OHPPRINTtoCOPIES", {{481, 2}}, 0},
+      {"CSR_OHPINSERTSHEETtoSEPARATORSHEET", {{481, 1}, {4116, 1}}, 0},
+      {"CSR_OHPINSERTSHEETtoSEPARATORSHEET", {{481, 3}, {4116, 0}}, 0},
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{481, 1}, {265, 7}, {4102, 0}}, 0},
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{481, 1}, {265, 4}, {388, 3}, {4102, 0}}, 1},
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{481, 1}, {265, 4}, {388, 0}, {4102, 3}}, 0},
+      {"CSR_PAPERSIZEtoPAPETYPE", {{8, 308}, {265, 7}, {4102, 3}}, 0},
+      {"CSR_PAPERSIZEtoPAPETYPE", {{8, 308}, {265, 4}, {388, 3}, {4102, 0}}, 0},
+      {"CSR_PAPERSIZEtoPAPETYPE", {{262, 311}, {265, 7}, {4102, 1}}, 1},
+      {"CSR_PAPERSIZEtoPAPETYPE", {{8, 43}, {265, 7}, {4102, 2}}, 1},
+      {"CSR_PAPERSIZEtoPAPETYPE", {{8, 43}, {265, 7}, {4102, kAbsent}}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    StartItems();
+    Given(c.given);
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(h->object->CreatePDInfo(), 1);
+    CConstraintRule* rule = nullptr;
+    for (CConstraintRule* r : h->object->rules)
+      if (r->name() == c.rule) rule = r;
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(rule->Check(&h->object->masterSet()), c.want);
+    Close();
+  }
+}
+
+TEST_F(QuessaRules, DeviceOptions) {
+  RunOptionCases({
+      {"no module: OHP sheets from Tray3 end", {{805, 0}, {389, 2}, {481, 1}}, 1, {{389, 7}, {481, 0}}},
+      {"no module: paper from Tray2", {{805, 0}, {265, 3}, {4116, 2}}, 1, {{265, 7}, {4116, 0}}},
+      {"module 1 keeps Tray2", {{805, 1}, {265, 3}, {407, 2}, {389, 3}, {481, 1}}, 1,
+       {{265, 3}, {407, 1}, {389, 3}, {481, 1}}},
+      {"module 2 keeps all", {{805, 2}, {265, 2}, {408, 2}}, 1, {{265, 2}, {408, 2}}},
+      {"module 3 is none of the table", {{805, 3}, {265, 2}}, 1, {{265, 2}}},
+      {"RAM disk raises the least memory", {{1429, 1}, {803, 1}}, 1, {{803, 1}, {1429, 1}}},
+      {"hard disk with the middle memory", {{771, 1}, {803, 1}, {334, 1}}, 1, {{771, 1}, {334, 1}}},
+      {"colour restriction is no option here", {{1106, 1}, {270, 0}, {293, 1}}, 1, {{270, 0}, {293, 1}}},
+  });
+  RunOptionCases({
+      {"RAM disk with the least memory", {{1429, 1}, {803, 0}}, 0, {}, "RAMDisktoMEMORY"},
+      {"both disks", {{771, 1}, {1429, 1}, {803, 2}}, 0, {}, "RAMDisktoHDD"},
+  });
+  QuessaItems();
+  Given({{803, 0}, {771, 1}, {1429, 1}, {334, 2}});
+  ASSERT_NE(Open(), nullptr);
+  EXPECT_EQ(Names(h->object->deviceConverters),
+            (std::vector<std::string>{"DEVAC_CONFIDENTIALUSERNAME", "DEVAC_DuplexUnit", "DEVAC_HDD",
+                                      "DEVAC_PaperSizeGroup", "DEVAC_8K16K", "DEVAC_Finisher", "DEVAC_EXIT2TRAY",
+                                      "DEVAC_PunchHoleStatusToPunchHole", "DEVAC_BookletTray", "DEVAC_RAMDisk",
+                                      "DEVAC_Memory", "DEVAC_TrayModuleSelect", "DEVAC_RestrictColorMode"}));
+  EXPECT_EQ(Names(h->object->deviceRules).back(), "DEVCSR_RAMDisktoMEMORY");
+  EXPECT_EQ(h->object->rules.size(), 108u);
+  // With memory 0 and both disks, the converters alone: the hard disk raises the memory before the memory
+  // converter, which then finds the middle memory and keeps both disks.
+  ASSERT_EQ(h->object->CreatePDInfo(), 1);
+  CAttrSet& set = h->object->masterSet();
+  for (CAttrConverter* c : h->object->deviceConverters) EXPECT_EQ(c->Convert(0, nullptr, &set), 1) << c->name();
+  EXPECT_EQ(GetAttrInt(&set, 803), 1);
+  EXPECT_EQ(GetAttrInt(&set, 771), 1);
+  EXPECT_EQ(GetAttrInt(&set, 1429), 1);
+  EXPECT_EQ(GetAttrInt(&set, 334), 2);
+}
+
+}  // namespace
