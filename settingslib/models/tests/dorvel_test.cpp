@@ -20,76 +20,51 @@ using namespace modeltest;
 
 constexpr const char* kVersion = "2.5.31.1";
 
-// A registration row: model 0 to 11 or its fax driver, at a driver version.
-struct Registration {
-  int model;
-  bool fax;
-  const char* version;
-  const char* want;
-  LONG modelId = 0, typeDetail = 0;
-};
 std::string DriverOf(int model, bool fax) {
   return fax ? catalogue::DorvelFaxDriverName(model) : catalogue::DorvelDriverName(model);
 }
 
-class DorvelVersions : public ModelTest, public ::testing::WithParamInterface<Registration> {
- public:
-  std::string ClassOf() const {
-    if (ObjectAs<CQvDdmDorvelMainteFAXVariant1>()) return "CQvDdmDorvelMainteFAXVariant1";
-    if (ObjectAs<CQvDdmDorvelMainteFAX>()) return "CQvDdmDorvelMainteFAX";
-    if (ObjectAs<CQvDdmDorvelMainteVariant1>()) return "CQvDdmDorvelMainteVariant1";
-    if (ObjectAs<CQvDdmDorvelMainte>()) return "CQvDdmDorvelMainte";
-    if (ObjectAs<CQvDdmDorvel_aFAXVariant1>()) return "CQvDdmDorvel_aFAXVariant1";
-    if (ObjectAs<CQvDdmDorvel_aFAX>()) return "CQvDdmDorvel_aFAX";
-    if (ObjectAs<CQvDdmDorvel_aVariant1>()) return "CQvDdmDorvel_aVariant1";
-    if (ObjectAs<CQvDdmDorvel_a>()) return "CQvDdmDorvel_a";
-    if (ObjectAs<CQvDdmFrelskPL2_a>()) return "CQvDdmFrelskPL2_a";
-    return "none";
-  }
-};
-
-TEST_P(DorvelVersions, NameAndVersionChooseTheClass) {
-  const Registration& c = GetParam();
-  Install(DriverOf(c.model, c.fax), c.version, DorvelItems);
-  DorvelItems();
-  Open();
-  EXPECT_EQ(ClassOf(), c.want);
-  if (h) {
-    EXPECT_EQ(h->object->GetDriverID(), c.modelId);
-    EXPECT_EQ(h->object->GetDriverType(), c.fax ? kKindFax : kKindPrinter);
-    EXPECT_EQ(h->object->GetDriverTypeDetail(), c.typeDetail);
-  }
+// A registration row: model 0 to 11 or its fax driver, at a driver version, and the class it makes.
+RegistrationCase Row(int model, bool fax, const char* version, std::type_index made = typeid(void), LONG modelId = 0,
+                     LONG typeDetail = 0) {
+  const LONG kind = made == typeid(void) ? 0 : fax ? kKindFax : kKindPrinter;
+  return {DriverOf(model, fax), version, made, typeDetail, modelId, kind};
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, DorvelVersions,
-    ::testing::Values(Registration{0, false, "2.5.31.1", "CQvDdmDorvel_a", 1032, 115},
-                      Registration{2, false, "2.5.31.0", "CQvDdmFrelskPL2_a", 1036, 115},
-                      Registration{1, true, "2.5.31.0", "CQvDdmFrelskPL2_a", 1035, 116},
-                      Registration{6, false, "2.5.31.1", "CQvDdmDorvel_a", 1095, 132},
-                      Registration{8, false, "2.5.49.0", "CQvDdmDorvel_a", 1097, 132},
-                      Registration{6, false, "2.5.31.0", "none"},
-                      Registration{1, true, "2.5.31.1", "CQvDdmDorvel_aFAX", 1035, 116},
-                      Registration{7, true, "2.5.40.0", "CQvDdmDorvel_aFAX", 1099, 133},
-                      Registration{3, false, "2.5.31.1", "CQvDdmDorvel_aVariant1", 1038, 115},
-                      Registration{11, false, "2.5.31.1", "CQvDdmDorvel_aVariant1", 1103, 132},
-                      Registration{5, true, "2.5.31.1", "CQvDdmDorvel_aFAXVariant1", 1043, 116},
-                      Registration{9, true, "2.5.31.1", "CQvDdmDorvel_aFAXVariant1", 1104, 133},
-                      Registration{10, true, "3.0.0.0", "none"},
-                      // The maintenance generation: printers 6 to 11 and their fax drivers from 2.5.49.1,
-                      // printers 0 to 5 and theirs from 2.5.54.1.
-                      Registration{6, false, "2.5.49.1", "CQvDdmDorvelMainte", 1095, 132},
-                      Registration{10, false, "2.6.0.0", "CQvDdmDorvelMainte", 1102, 132},
-                      Registration{8, true, "2.5.49.1", "CQvDdmDorvelMainteFAX", 1100, 133},
-                      Registration{11, true, "2.5.49.0", "CQvDdmDorvel_aFAXVariant1", 1106, 133},
-                      Registration{11, true, "2.5.49.1", "CQvDdmDorvelMainteFAX", 1106, 133},
-                      Registration{0, false, "2.5.53.255", "CQvDdmDorvel_a", 1032, 115},
-                      Registration{0, false, "2.5.54.1", "CQvDdmDorvelMainteVariant1", 1032, 115},
-                      Registration{5, false, "2.6.0.0", "CQvDdmDorvelMainteVariant1", 1042, 115},
-                      Registration{1, true, "2.5.54.0", "CQvDdmDorvel_aFAX", 1035, 116},
-                      Registration{1, true, "2.5.54.1", "CQvDdmDorvelMainteFAXVariant1", 1035, 116},
-                      Registration{3, true, "2.5.54.1", "CQvDdmDorvelMainteFAXVariant1", 1039, 116},
-                      Registration{4, false, "3.0.0.0", "none"}));
+class DorvelVersions : public ModelTest {};
+TEST_F(DorvelVersions, NameAndVersionChooseTheClass) {
+  RunRegistrationCases(
+      {
+          Row(0, false, "2.5.31.1", typeid(CQvDdmDorvel_a), 1032, 115),
+          Row(2, false, "2.5.31.0", typeid(CQvDdmFrelskPL2_a), 1036, 115),
+          Row(1, true, "2.5.31.0", typeid(CQvDdmFrelskPL2_aFAX), 1035, 116),
+          Row(6, false, "2.5.31.1", typeid(CQvDdmDorvel_a), 1095, 132),
+          Row(8, false, "2.5.49.0", typeid(CQvDdmDorvel_a), 1097, 132),
+          Row(6, false, "2.5.31.0"),
+          Row(1, true, "2.5.31.1", typeid(CQvDdmDorvel_aFAX), 1035, 116),
+          Row(7, true, "2.5.40.0", typeid(CQvDdmDorvel_aFAX), 1099, 133),
+          Row(3, false, "2.5.31.1", typeid(CQvDdmDorvel_aVariant1), 1038, 115),
+          Row(11, false, "2.5.31.1", typeid(CQvDdmDorvel_aVariant1), 1103, 132),
+          Row(5, true, "2.5.31.1", typeid(CQvDdmDorvel_aFAXVariant1), 1043, 116),
+          Row(9, true, "2.5.31.1", typeid(CQvDdmDorvel_aFAXVariant1), 1104, 133),
+          Row(10, true, "3.0.0.0"),
+          // The maintenance generation: printers 6 to 11 and their fax drivers from 2.5.49.1, printers 0 to 5
+          // and theirs from 2.5.54.1.
+          Row(6, false, "2.5.49.1", typeid(CQvDdmDorvelMainte), 1095, 132),
+          Row(10, false, "2.6.0.0", typeid(CQvDdmDorvelMainte), 1102, 132),
+          Row(8, true, "2.5.49.1", typeid(CQvDdmDorvelMainteFAX), 1100, 133),
+          Row(11, true, "2.5.49.0", typeid(CQvDdmDorvel_aFAXVariant1), 1106, 133),
+          Row(11, true, "2.5.49.1", typeid(CQvDdmDorvelMainteFAX), 1106, 133),
+          Row(0, false, "2.5.53.255", typeid(CQvDdmDorvel_a), 1032, 115),
+          Row(0, false, "2.5.54.1", typeid(CQvDdmDorvelMainteVariant1), 1032, 115),
+          Row(5, false, "2.6.0.0", typeid(CQvDdmDorvelMainteVariant1), 1042, 115),
+          Row(1, true, "2.5.54.0", typeid(CQvDdmDorvel_aFAX), 1035, 116),
+          Row(1, true, "2.5.54.1", typeid(CQvDdmDorvelMainteFAXVariant1), 1035, 116),
+          Row(3, true, "2.5.54.1", typeid(CQvDdmDorvelMainteFAXVariant1), 1039, 116),
+          Row(4, false, "3.0.0.0"),
+      },
+      DorvelItems);
+}
 
 std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
   a.insert(a.end(), b.begin(), b.end());
