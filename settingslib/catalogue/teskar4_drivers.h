@@ -19,6 +19,10 @@ inline constexpr unsigned kTeskar4VersionEnd = 0xFFFFFFFF;
 
 // The driver name of printer `n` (0 to 3).
 inline std::string Teskar4DriverName(int n) { return ClaimedName(kTeskar4Claim, n); }
+// The fax drivers of CQvDdmTeskar4FAX, one per printer, in the order of their model ids from
+// kTeskar4FaxFirstModelId.
+inline constexpr long kTeskar4FaxFirstModelId = 1310;
+inline constexpr unsigned kTeskar4FaxMinVersion = 0x02070002;  // 2.7.0.2
 // The fax driver of printer `n`.
 inline std::string Teskar4FaxDriverName(int n) { return FaxName(Teskar4DriverName(n)); }
 

@@ -16,6 +16,15 @@ inline void Teskar4Items() {
   SetInt(771, 1);
 }
 
+// The driver items of a Teskar 4 fax driver at values that every rule allows: the Tembrol fax line's, with the
+// fax card of type 1, SIP fax on and neither the line kit, the G4 kit nor the extended memory.
+inline void Teskar4FaxItems() {
+  TembrolFaxItems();
+  SetInt(826, 1);
+  SetInt(827, 1);
+  for (DWORD id : {783u, 784u, 785u}) SetInt(id, 0);
+}
+
 // The driver name of the first printer of the four and of the last.
 inline std::string Teskar4FirstName() { return catalogue::Teskar4DriverName(0); }
 inline std::string Teskar4LastName() { return catalogue::Teskar4DriverName(catalogue::kTeskar4DriverCount - 1); }
