@@ -14,7 +14,7 @@ inline void VantoroItems() {
     SetInt(id, 0);
   for (DWORD id = 813; id <= 822; ++id) SetInt(id, 0);
   for (auto [id, v] : std::initializer_list<std::pair<DWORD, LONG>>{
-           {266, 1}, {389, 7}, {807, 4}, {4119, 1}, {14, 600 * 65537}, {20, 600}, {21, 600}})
+           {266, 1}, {389, 7}, {438, 1}, {807, 4}, {4119, 1}, {14, 600 * 65537}, {20, 600}, {21, 600}})
     SetInt(id, v);
 }
 

@@ -161,3 +161,46 @@ TEST_F(VantoroRules, ZFolding) {
 }
 
 }  // namespace
+
+namespace {
+
+// Tab printing: its trays, index paper from the bypass and by automatic selection, its sizes and what it
+// excludes; an absent tab item counts as tab printing on.
+TEST_F(VantoroRules, TabPrinting) {
+  const std::vector<Item> tray1 = {{18, 1}, {265, 1}};
+  auto with = [&](std::vector<Item> more) {
+    std::vector<Item> all = tray1;
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+  };
+  RunRules({
+      {"TabPrint:A4", {{18, 1}, {265, 3}}, ""},
+      {"TabPrint:A4", {{18, 1}, {265, 2}}, "TABPRINTtoINPUTBIN"},
+      {"TabPrint:A4", {{18, 1}, {265, 11}, {810, 1}}, "TABPRINTtoINPUTBIN"},
+      {"TabPrint:A4", {{18, 1}, {265, 283}, {810, 5}}, ""},
+      {"TabPrint:No", {{265, 2}}, ""},
+      {"TabPrint:A4,PaperSource:MSI,PaperType:Index1", {{18, 1}}, ""},
+      {"TabPrint:A4,PaperSource:MSI,PaperType:Normal", {{18, 1}}, "TABPRINTtoPAPERTYPE"},
+      {"TabPrint:A4", {{18, 1}, {4102, 99}}, ""},
+      {"TabPrint:A4", {{18, 1}, {4102, 48}}, "TABPRINTtoPAPERTYPE"},
+      {"TabPrint:A4,PaperType:Normal", tray1, ""},
+      {"TabPrint:A4,PaperSize:User12", tray1, ""},
+      {"TabPrint:A4,PaperSize:A3", tray1, "TABPRINTtoPAPERSIZE"},
+      {"TabPrint:A4,PaperSize:A3,OutPaper:8.5X11", tray1, ""},
+      {"TabPrint:A4", {{18, 0}, {265, 1}}, "TABPRINTtoCOLLATE"},
+      {"TabPrint:A4", with({{295, 2}}), "TABPRINTtoNUP"},
+      {"TabPrint:A4", with({{16, 2}}), "TABPRINTtoDUPLEX"},
+      {"TabPrint:A4,FaceCover:Yes,FaceCoverTray:Tray1", tray1, "TABPRINTtoCOVER"},
+      {"TabPrint:A4", with({{481, 1}}), "TABPRINTtoOHPINSERTSHEET"},
+      {"TabPrint:A4", with({{326, 259}, {266, 12}}), "TABPRINTtoSTAPLE"},
+      {"TabPrint:A4", with({{344, 771}, {266, 12}, {498, 0}}), ""},
+      {"TabPrint:A4,PaperSource:MSI,PaperType:Index1", {{18, 1}, {438, 2}}, "TABPRINTtoMSIORIENT"},
+      {"TabPrint:A4", with({{438, 2}}), ""},
+      {"Copies:1", {{4120, kAbsent}}, "TABPRINTtoPAPERTYPE"},
+      {"Copies:1", {{18, 1}, {4112, 1}, {404, 1}, {407, 264}, {447, 1}}, "TABPRINTtoFINISHING_FOLD_FRONT"},
+      {"Copies:1", {{18, 1}, {4112, 0}, {404, 1}, {407, 264}, {447, 1}}, ""},
+      {"Copies:1", {{18, 1}, {4112, 1}, {404, 1}, {407, 264}, {447, 0}}, ""},
+  });
+}
+
+}  // namespace

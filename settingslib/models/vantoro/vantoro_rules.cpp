@@ -107,6 +107,39 @@ int NoZFolding(CMemberLists&, CAttrSet& set, int* result) {
   return GetAttrInt(&set, 497) == 1 ? 0 : Decide(result, A);
 }
 
+
+int TabPrintFromItsTrays(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 4120) == 0) return Decide(result, A);
+  return Decide(result, OneOf(GetAttrInt(&set, 265), {7, 1, 3, 4, 283}) ? A : P);
+}
+
+int TabPrintOnIndexPaper(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG source = GetAttrInt(&set, 265);
+  const LONG type = source == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
+  if (source != words::kAutoTray && source != words::kTray5) return Decide(result, A);
+  if (GetAttrInt(&set, 4120) == 0) return Decide(result, A);
+  return Decide(result, OneOf(type, {54, 55, 98, 99}) ? A : P);
+}
+
+int TabPrintWithoutCovers(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 4120) == 0) return Decide(result, A);
+  for (DWORD cover : {404u, 405u, 406u})
+    if (GetAttrInt(&set, cover) != 0) return Decide(result, P);
+  return Decide(result, A);
+}
+
+int MixedSizesOff(CMemberLists&, CAttrSet& set, int* result) {
+  return GetAttrInt(&set, 498) == 0 ? Decide(result, A) : 0;
+}
+
+int TabPrintOnItsSizes(CMemberLists&, CAttrSet& set, int* result) {
+  LONG size = GetAttrInt(&set, 8);
+  const LONG out = GetAttrInt(&set, 262);
+  if (out != kSameAsPaperSize) size = out;
+  if (GetAttrInt(&set, 4120) == 0) return Decide(result, A);
+  return Decide(result, size == 9 || size == 1 || words::IsUserSize(size) ? A : P);
+}
+
 }  // namespace vantoro
 
 using namespace vantoro;

@@ -448,4 +448,107 @@ inline constexpr RuleSpec CSR_INSERTSHEETTRAYtoPUNCHPOSITION{"CSR_INSERTSHEETTRA
                                                              kInsertTrayIn, {}, kNarrowCoverTrayRows, 1, nullptr, {},
                                                              kPunchTrayFlag};
 
+// ---- tab printing (4120 not 0)
+
+// 23. Tab printing from Auto, Tray1, Tray2, the bypass or Tray6 of kind 5 only.
+int TabPrintFromItsTrays(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleSpec CSR_TABPRINTtoINPUTBIN{"CSR_TABPRINTtoINPUTBIN", kOwner, {}, {}, {}, 1,
+                                                 TabPrintFromItsTrays};
+
+// 24. From the bypass or by automatic selection, tab printing on index paper only.
+int TabPrintOnIndexPaper(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleSpec CSR_TABPRINTtoPAPERTYPE{"CSR_TABPRINTtoPAPERTYPE", kOwner, {}, {}, {}, 1,
+                                                  TabPrintOnIndexPaper};
+
+// 25. Tab printing needs collation.
+inline constexpr RuleInput kTabCollateIn[] = {{4120}, {18}};
+inline constexpr Arg kTabCollateRows[] = {
+    0, X, A,
+    X, 0, P,
+};
+inline constexpr RuleSpec CSR_TABPRINTtoCOLLATE{"CSR_TABPRINTtoCOLLATE", kOwner, kTabCollateIn, {}, kTabCollateRows};
+
+// Tab printing only while the second input is `Only` (26, 27) or 0 (30 to 33, 36).
+template <LONG Only>
+inline constexpr Arg kTabOnlyRows[] = {
+    0, X,    A,
+    X, Only, A,
+    X, X,    P,
+};
+
+// 26. One page per sheet.
+inline constexpr RuleInput kTabNupIn[] = {{4120}, {295}};
+inline constexpr RuleSpec CSR_TABPRINTtoNUP{"CSR_TABPRINTtoNUP", kOwner, kTabNupIn, {}, kTabOnlyRows<1>};
+
+// 27. One-sided.
+inline constexpr RuleInput kTabDuplexIn[] = {{4120}, {16}};
+inline constexpr RuleSpec CSR_TABPRINTtoDUPLEX{"CSR_TABPRINTtoDUPLEX", kOwner, kTabDuplexIn, {}, kTabOnlyRows<1>};
+
+// 28. No poster.
+inline constexpr RuleInput kTabComposeIn[] = {{4120}, {321}};
+inline constexpr Arg kTabComposeRows[] = {
+    0, X, A,
+    X, 1, P,
+};
+inline constexpr RuleSpec CSR_TABPRINTtoPAGECOMPOSE{"CSR_TABPRINTtoPAGECOMPOSE", kOwner, kTabComposeIn, {},
+                                                    kTabComposeRows};
+
+// 29. No cover and no interposer sheets.
+int TabPrintWithoutCovers(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleSpec CSR_TABPRINTtoCOVER{"CSR_TABPRINTtoCOVER", kOwner, {}, {}, {}, 1, TabPrintWithoutCovers};
+
+// 30. No OHP insert sheets.
+inline constexpr RuleInput kTabOhpIn[] = {{4120}, {481}};
+inline constexpr RuleSpec CSR_TABPRINTtoOHPINSERTSHEET{"CSR_TABPRINTtoOHPINSERTSHEET", kOwner, kTabOhpIn, {},
+                                                       kTabOnlyRows<0>};
+
+// 31. No staples.
+inline constexpr RuleInput kTabStapleIn[] = {{4120}, {326}};
+inline constexpr RuleSpec CSR_TABPRINTtoSTAPLE{"CSR_TABPRINTtoSTAPLE", kOwner, kTabStapleIn, {}, kTabOnlyRows<0>};
+
+// 32. No punching on mixed sizes; the rows apply only while mixed-size printing (498) is not 0.
+int MixedSizesOff(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleInput kTabPunchIn[] = {{4120}, {344}};
+inline constexpr RuleSpec CSR_TABPRINTtoPUNCH{"CSR_TABPRINTtoPUNCH", kOwner, kTabPunchIn, {}, kTabOnlyRows<0>, 1,
+                                              MixedSizesOff};
+
+// 33. No folding.
+inline constexpr RuleInput kTabFoldingIn[] = {{4120}, {4097}};
+inline constexpr RuleSpec CSR_TABPRINTtoFOLDING{"CSR_TABPRINTtoFOLDING", kOwner, kTabFoldingIn, {},
+                                                kTabOnlyRows<0>};
+
+// 34. On A4, Letter and user papers as the effective size only.
+int TabPrintOnItsSizes(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleSpec CSR_TABPRINTtoPAPERSIZE{"CSR_TABPRINTtoPAPERSIZE", kOwner, {}, {}, {}, 1,
+                                                  TabPrintOnItsSizes};
+
+// 35. From the bypass not lying across ("YOKO").
+inline constexpr RuleInput kTabMsiOrientIn[] = {{4120}, {265}, {438}};
+inline constexpr Arg kTabMsiOrientRows[] = {
+    0, 4, X, A,
+    X, 4, 2, P,
+};
+inline constexpr RuleSpec CSR_TABPRINTtoMSIORIENT{"CSR_TABPRINTtoMSIORIENT", kOwner, kTabMsiOrientIn, {},
+                                                  kTabMsiOrientRows};
+
+// 36. No booklet finishing.
+inline constexpr RuleInput kTabFinishingIn[] = {{4120}, {4112}};
+inline constexpr RuleSpec CSR_TABPRINTtoFINISHING_FOLD{"CSR_TABPRINTtoFINISHING_FOLD", kOwner, kTabFinishingIn, {},
+                                                       kTabOnlyRows<0>};
+
+// 75 to 77. No booklet finishing while a cover or the interposer sheets come from Tray8 with index tabs.
+inline constexpr Arg kTray8IndexRows[] = {
+    0, 1, 264, 1, A,
+    X, 1, 264, 1, P,
+};
+inline constexpr RuleInput kTray8FrontIn[] = {{4112}, {404}, {407}, {447}};
+inline constexpr RuleSpec CSR_TABPRINTtoFINISHING_FOLD_FRONT{"CSR_TABPRINTtoFINISHING_FOLD_FRONT", kOwner,
+                                                             kTray8FrontIn, {}, kTray8IndexRows};
+inline constexpr RuleInput kTray8BackIn[] = {{4112}, {405}, {408}, {447}};
+inline constexpr RuleSpec CSR_TABPRINTtoFINISHING_FOLD_BACK{"CSR_TABPRINTtoFINISHING_FOLD_BACK", kOwner,
+                                                            kTray8BackIn, {}, kTray8IndexRows};
+inline constexpr RuleInput kTray8InsertIn[] = {{4112}, {406}, {409}, {447}};
+inline constexpr RuleSpec CSR_TABPRINTtoFINISHING_FOLD_INSERTSHEET{"CSR_TABPRINTtoFINISHING_FOLD_INSERTSHEET",
+                                                                   kOwner, kTray8InsertIn, {}, kTray8IndexRows};
+
 }  // namespace vantoro
