@@ -1,0 +1,155 @@
+// CQvDdmFostrel_a: its members, its staple and punch words and the ignore-ID table; the rest is
+// CQvDdmDumarelPL_a's.
+#include "settingslib/models/fostrel/fostrel.h"
+
+#include "platform/win/winbase.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/models/fostrel/fostrel_print.h"
+#include "settingslib/models/fostrel/fostrel_rules.h"
+#include "settingslib/rules/model_kit.h"
+
+namespace fostrel {
+
+namespace {
+
+inline constexpr LONG kTurningPageCounts[] = {2, 8, 32, kListEnd};
+inline constexpr LONG kAnyFinisherKinds[] = {2, 3, kListEnd};
+inline constexpr ConvGate kAnyFinisher{807, kAnyFinisherKinds};
+inline constexpr ConvGate kPunchingFinisher{807, dumarel::kThree};
+
+bool Is(const char* value, const char* word) { return lstrcmpiA(value, word) == 0; }
+
+}  // namespace
+
+int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {320, 326, 342, 7, 4097, 4112};
+  if (keywordId != 1006 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  if (set)
+    for (DWORD id : kTargets)
+      if (GetAttrType(set, id) == 0) return CAttrConverter::Convert(keywordId, value, set);
+  if (Is(value, "None")) {
+    const Arg clearsFold = set && GetAttrInt(set, 320) == 11 ? Arg(0) : Arg(X);
+    const Arg values[] = {0, 0, 0, X, clearsFold, clearsFold};
+    return WriteTargets(set, kTargets, values);
+  }
+  if (Is(value, "SaddleStich")) {
+    if (!GateHolds(set, kBookletTray)) return CAttrConverter::Convert(keywordId, value, set);
+    const Arg values[] = {11, 0x0808, 0, X, 5, 2};
+    return WriteTargets(set, kTargets, values);
+  }
+  if (!GateHolds(set, kAnyFinisher)) return CAttrConverter::Convert(keywordId, value, set);
+  return CSheetPositionConverter::Convert(keywordId, value, set);
+}
+
+int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {341, 344, 343, 7};
+  struct Position {
+    const char* word;
+    LONG number, upright, across;
+  };
+  static constexpr Position kPositions[] = {
+      {"Left", 1, 771, 514}, {"Upper", 2, 257, 771}, {"Right", 3, 1028, 257}, {"Bottom", 4, 514, 1028}};
+  if (keywordId != 1042 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  if (set)
+    for (DWORD id : kTargets)
+      if (GetAttrType(set, id) == 0) return CAttrConverter::Convert(keywordId, value, set);
+  if (Is(value, "None")) {
+    const Arg values[] = {0, 0, 0, X};
+    return WriteTargets(set, kTargets, values);
+  }
+  if (!GateHolds(set, kPunchingFinisher)) return CAttrConverter::Convert(keywordId, value, set);
+  if (Is(value, "MixSize")) {
+    const Arg values[] = {5, 0x0606, 1, X};
+    return WriteTargets(set, kTargets, values);
+  }
+  const bool turning = AttrValueIn(set, 295, kTurningPageCounts);
+  for (const Position& p : kPositions) {
+    const std::string word = p.word;
+    LONG orientation = 0;
+    if (Is(value, p.word))
+      orientation = 0;
+    else if (p.number != 4 && Is(value, (word + "LAND").c_str()))
+      orientation = words::kLandscape;
+    else if (p.number != 4 && Is(value, (word + "PORT").c_str()))
+      orientation = words::kPortrait;
+    else
+      continue;
+    // A plain word follows the sheet's orientation; a suffixed one keeps the code of the upright sheet.
+    const bool across = orientation ? turning : (GetAttrInt(set, 7) == words::kLandscape) != turning;
+    const Arg values[] = {p.number, across ? p.across : p.upright, 0, orientation ? Arg(orientation) : Arg(X)};
+    return WriteTargets(set, kTargets, values);
+  }
+  return CAttrConverter::Convert(keywordId, value, set);
+}
+
+namespace {
+
+// In construction order; most replace an inherited member of the same name.
+constexpr MemberSpec kMembers[] = {
+    // Print settings.
+    MakeChoice<AC_SPL_SetDefault>,
+    MakeChoice<AC_PaperSize>,
+    AC_CsutomPaperSizeS,
+    AC_CsutomPaperSizeL,
+    AC_PosterDivision,
+    MakeChoice<AC_UseSaddleStapler>,
+    MakeChoice<AC_Folding>,
+    MakeClass<AC_Staple>,
+    MakeClass<AC_Punch>,
+    MakeChoice<AC_OutputSelection>,
+    AC_SwitchDuplexInJob,
+    AC_AdjustColorBalance,
+    // Rules on paper, trays and finishing.
+    CSR_DMPAPERUSERtoLONGEGGE_SHORTEDGE,
+    CSR_OUTPAPERtoSADDLESTICH,
+    CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION,
+    CSR_PAPERSOURCEtoPAPERSIZE,
+    CSR_OHPPRINTtoPAPERSIZE,
+    CSR_DUPLEXtoOUTPAPER,
+    CSR_PAPERSIZEtoSTAPLEPOSITION,
+    CSR_OUTBINtoPAPERSIZE,
+    CSR_OPTION_BOOKLET_TRAYtoSTAPLE_SADDLE_STITCHING,
+    CSR_BOOKLETPARTITION_AUTOtoFINISHING_FOLD,
+    CSR_INPUTBINtoSTAPLE_SADDLE_STITCHING,
+    CSR_INPUTBINtoFINISHINGFOLD,
+    CSR_STAPLE_SADDLE_STITCHINGtoINPUTBIN,
+    CSR_STAPLE_SADDLE_STITCHINGtoFRONTCOVERTRAY,
+    // Rules on folding, the saddle stapler and covers.
+    CSR_STAPLE_SADDLE_STITCHINGtoBACKCOVERTRAY,
+    CSR_STAPLE_SADDLE_STITCHINGtoINSERTSHEETTRAY,
+    CSR_FOLDINGtoINPUTBIN,
+    CSR_OUTBINtoUSE_SADDLESTAPLER,
+    CSR_FOLDINGtoOUTBIN,
+    CSR_FOLDINGtoSTAPLE,
+    CSR_PUNCHtoFOLDING,
+    CSR_PAPERTYPEtoFOLDING,
+    CSR_PAGECOMPOSEtoFOLDING,
+    CSR_FOLDINGtoOHPINSERTSHEET,
+    CSR_COVERTYPEtoBOOKLETPARTITION,
+    CSR_COVERBINtoUSE_SADDLESTAPLER,
+    CSR_OUTPAPERtoFOLDING,
+    // Device options.
+    MakeClass<DEVAC_BookletTray>,
+    MakeClass<DEVAC_Finisher>,
+};
+static_assert(std::size(kMembers) == 41);
+
+}  // namespace
+}  // namespace fostrel
+
+using namespace fostrel;
+
+CQvDdmFostrel_a::CQvDdmFostrel_a(DWORD logFlags, const char* printerName, const char* driverName, LONG kind,
+                                 LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin)
+    : CQvDdmDumarelPL_a(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
+  AddMembers(*this, kMembers);
+  CQvDdmFostrel_a::CreateIgnoreIDTable();
+}
+
+CQvDdmFostrel_a::~CQvDdmFostrel_a() = default;
+
+void CQvDdmFostrel_a::CreateIgnoreIDTable() {
+  Sleep(0);
+  CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
+  ignoreTable_ = {19, -1};
+}

@@ -1,0 +1,27 @@
+// The driver items of a Fostrel-line printer at values that every rule allows, with no option installed,
+// and the fixture that installs a class of the line for the Dumarel family base's driver name.
+#pragma once
+
+#include "settingslib/models/fostrel/fostrel.h"
+#include "settingslib/models/tests/dumarelpl_items.h"
+
+namespace modeltest {
+
+inline void FostrelItems() {
+  DumarelPLItems();
+  for (DWORD id : {9u, 10u, 296u, 555u, 556u, 963u, 4112u}) SetInt(id, 0);
+  SetInt(293, 2);
+}
+
+template <class Class = CQvDdmFostrel_a>
+class FostrelTest : public DumarelPLTest<Class> {
+ protected:
+  void SetUp() override {
+    this->version_ = "2.6.0.13";
+    DumarelPLTest<Class>::SetUp();
+    this->startItems = FostrelItems;
+    this->StartItems();
+  }
+};
+
+}  // namespace modeltest

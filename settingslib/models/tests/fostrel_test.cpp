@@ -1,0 +1,174 @@
+// CQvDdmFostrel_a installed through the exports for the family base's driver name (its registrations come with
+// the family's registration work): member lists, setting converters and device options.
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "settingslib/models/tests/fostrel_items.h"
+
+namespace {
+
+using namespace modeltest;
+
+using Fostrel = FostrelTest<>;
+
+TEST_F(Fostrel, MemberListsAfterConstruction) {
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_NE(Model(), nullptr);
+  const auto converters = Names(h->object->converters);
+  ASSERT_EQ(converters.size(), 157u);
+  EXPECT_EQ(std::count(converters.begin(), converters.end(), "AC_PaperSize"), 1);
+  EXPECT_EQ(converters[145], "AC_SPL_SetDefault");
+  EXPECT_EQ(converters[146], "AC_PaperSize");
+  EXPECT_EQ(converters.back(), "AC_AdjustColorBalance");
+  const auto rules = Names(h->object->rules);
+  ASSERT_EQ(rules.size(), 107u);
+  EXPECT_EQ(std::set<std::string>(rules.begin(), rules.end()).size(), rules.size());
+  EXPECT_EQ(rules[80], "CSR_DMPAPERUSERtoLONGEGGE_SHORTEDGE");
+  EXPECT_EQ(rules.back(), "CSR_OUTPAPERtoFOLDING");
+  const auto devices = Names(h->object->deviceConverters);
+  ASSERT_EQ(devices.size(), 11u);
+  EXPECT_EQ(devices[9], "DEVAC_BookletTray");
+  EXPECT_EQ(devices[10], "DEVAC_Finisher");
+  EXPECT_EQ(Names(h->object->deviceRules).size(), 7u);
+  EXPECT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
+  EXPECT_EQ(Working(19), -1);
+}
+
+TEST_F(Fostrel, DefaultsPaperAndCustomSizes) {
+  RunSettings(
+      {
+          {"SetDefault:", {{807, 2}, {4112, 2}, {293, 0}, {404, 1}, {266, 12}}, 1,
+           {{266, 24}, {4112, 0}, {293, 2}, {404, 0}, {8, 9}, {262, 267}, {271, 264}}},
+          {"SetDefault:", {{798, 1}, {807, 2}}, 1, {{266, 26}}},
+          {"SetDefault:", {{266, 12}}, 1, {{266, 1}}},
+          {"SetDefault:x", {}, 0},
+          {"PaperSize:Hagaki", {{804, 1}}, 1, {{8, 43}}},
+          {"PaperSize:Hagaki", {{804, 2}}, 0},
+          {"PaperSize:16KAIW", {{804, 2}, {806, 1}}, 1, {{8, 283}}},
+          {"PaperSize:16KAIW", {{804, 2}, {806, 0}}, 0},
+          {"PaperSize:8KAI", {{804, 2}, {806, 0}}, 1, {{8, 257}}},
+          {"PaperSize:8X10", {{804, 3}}, 1, {{8, 259}}},
+          {"PaperSize:8X10", {{804, 5}}, 0},
+          {"PaperSize:UserSetting", {{804, 5}}, 1, {{8, 256}}},
+          {"PaperSize:User6", {}, 1, {{8, 287}}},
+          {"CustomPaperSizeS:889", {}, 1, {{10, 889}, {555, 889}}},
+          {"CustomPaperSizeS:2970", {}, 1, {{10, 2970}, {555, 2970}}},
+          {"CustomPaperSizeS:888", {}, 0},
+          {"CustomPaperSizeS:2971", {}, 0},
+          {"CustomPaperSizeS:wide", {}, 0},
+          {"CustomPaperSizeL:4320", {}, 1, {{9, 4320}, {556, 4320}}},
+          {"CustomPaperSizeL:4321", {}, 0},
+          {"CustomPaperSizeL:983", {}, 0},
+          {"PosterDivision:3X3", {}, 1, {{296, 0x0303}}},
+          {"PosterDivision:5X5", {}, 0},
+          {"SwitchDuplexInJob:Yes", {}, 1, {{963, 1}}},
+          {"AdjustColorBalance:0", {}, 0},
+      },
+      kWorkingOnly);
+}
+
+TEST_F(Fostrel, SaddleStaplerFoldingStapleAndPunch) {
+  const std::vector<Item> saddleSet = {{4112, 2}, {320, 11}, {326, 0x0808}, {4097, 5}};
+  RunSettings(
+      {
+          {"UseSaddleStapler:No", With(saddleSet, {{4112, 0}}), 1, {{4112, 0}, {320, 11}, {326, 0x0808}, {4097, 5}}},
+          {"UseSaddleStapler:No", saddleSet, 1, {{4112, 0}, {320, 0}, {326, 0}, {4097, 0}}},
+          {"UseSaddleStapler:Yes", {}, 0},
+          {"UseSaddleStapler:Yes", {{794, 1}}, 1, {{4112, 2}, {320, 11}, {326, 0x0808}, {4097, 5}}},
+          {"UseSaddleStapler:Fold", {{794, 1}, {320, 2}}, 1, {{4112, 1}, {320, 0}, {326, 0}, {4097, 5}}},
+          {"Folding:FoldingNone", saddleSet, 1, {{4097, 0}, {4112, 0}, {320, 0}, {326, 0}}},
+          {"Folding:FoldingNone", {{4097, 4}, {4112, 1}, {320, 2}}, 1, {{4097, 0}, {4112, 0}, {320, 2}}},
+          {"Folding:FoldingFolio", {}, 0},
+          {"Folding:FoldingFolio", {{794, 1}, {4112, 1}}, 1, {{4097, 4}, {4112, 0}}},
+          {"Folding:FoldingFolioMulti", {{794, 1}}, 1, {{4097, 5}, {4112, 1}}},
+          {"Folding:FoldingFolioMulti", {{794, 1}, {320, 2}, {4112, 0}}, 1, {{4097, 5}, {4112, 0}, {320, 2}}},
+          {"Staple:UpperLeft", {{807, 2}, {295, 2}}, 1, {{320, 2}, {326, 515}, {342, 0}, {7, 1}}},
+          {"Staple:UpperLeft", {{807, 2}, {295, 4}}, 1, {{326, 259}}},
+          {"Staple:UpperLeft", {{807, 3}, {295, 2}, {7, 2}}, 1, {{326, 259}}},
+          {"Staple:UpperLeft", {}, 0},
+          {"Staple:UpperLeftLAND", {{807, 2}}, 1, {{326, 515}, {7, 2}}},
+          {"Staple:UpperLeftPORT", {{807, 2}, {7, 2}, {295, 8}}, 1, {{326, 515}, {7, 1}}},
+          {"Staple:MixSize", {{807, 3}}, 1, {{320, 9}, {326, 0x0606}, {342, 1}}},
+          {"Staple:None", saddleSet, 1, {{320, 0}, {326, 0}, {342, 0}, {4097, 0}, {4112, 0}}},
+          {"Staple:None", {{320, 2}, {4097, 4}, {4112, 1}}, 1, {{320, 0}, {4097, 4}, {4112, 1}}},
+          {"Staple:SaddleStich", {{807, 3}}, 0},
+          {"Staple:SaddleStich", {{794, 1}}, 1, {{320, 11}, {326, 0x0808}, {342, 0}, {4097, 5}, {4112, 2}}},
+          {"Staple:None", {{4112, kAbsent}}, 0},
+          {"Punch:Left", {{807, 2}}, 0},
+          {"Punch:None", {{341, 1}, {344, 771}, {343, 1}}, 1, {{341, 0}, {344, 0}, {343, 0}}},
+          {"Punch:Left", {{807, 3}, {7, 2}}, 1, {{341, 1}, {344, 514}, {343, 0}, {7, 2}}},
+          {"Punch:LeftLAND", {{807, 3}}, 1, {{344, 771}, {7, 2}}},
+          {"Punch:LeftPORT", {{807, 3}, {7, 2}, {295, 2}}, 1, {{344, 514}, {7, 1}}},
+          {"Punch:BottomLAND", {{807, 3}}, 0},
+          {"Punch:MixSize", {{807, 3}}, 1, {{341, 5}, {344, 0x0606}, {343, 1}}},
+      },
+      kWorkingOnly);
+}
+
+TEST_F(Fostrel, OutputSelectionByFinisherAndFold) {
+  RunSettings(
+      {
+          {"OutputSelection:NotSpecified", {{807, 2}}, 1, {{444, 0}, {266, 24}}},
+          {"OutputSelection:NotSpecified", {{807, 3}, {794, 1}, {4097, 4}}, 1, {{266, 21}}},
+          {"OutputSelection:NotSpecified", {{807, 3}, {794, 1}, {4097, 5}}, 1, {{266, 21}}},
+          {"OutputSelection:NotSpecified", {{807, 3}, {794, 1}, {320, 11}}, 1, {{266, 21}}},
+          {"OutputSelection:NotSpecified", {{807, 3}, {794, 1}, {496, 1}, {321, 2}}, 1, {{266, 1}}},
+          {"OutputSelection:NotSpecified", {{807, 3}, {4097, 4}, {320, 2}}, 1, {{266, 12}}},
+          {"OutputSelection:OutputTray", {{807, 3}}, 1, {{444, 14}, {266, 23}}},
+          {"OutputSelection:CenterTray", {{798, 1}}, 1, {{444, 13}, {266, 25}}},
+          {"OutputSelection:FaceUpTray", {{807, 3}, {780, 1}}, 1, {{444, 2}, {266, 15}}},
+      },
+      kWorkingOnly);
+}
+
+// Without a set only the words that need no other setting are valid.
+TEST_F(Fostrel, ValidityWithoutASet) {
+  ASSERT_NE(Open(), nullptr);
+  struct Check {
+    const char* member;
+    LONG keyword;
+    const char* value;
+    int valid;
+  };
+  const Check checks[] = {
+      {"AC_SPL_SetDefault", 1134, "", 1},          {"AC_PaperSize", 1041, "A4", 1},
+      {"AC_PaperSize", 1041, "Hagaki", 0},         {"AC_PaperSize", 1041, "UserSetting", 1},
+      {"AC_CsutomPaperSizeS", 1382, "1000", 1},    {"AC_CsutomPaperSizeL", 1383, "900", 0},
+      {"AC_UseSaddleStapler", 1165, "No", 1},      {"AC_UseSaddleStapler", 1165, "Fold", 0},
+      {"AC_Folding", 1172, "FoldingNone", 1},      {"AC_Folding", 1172, "FoldingFolioMulti", 0},
+      {"AC_Staple", 1006, "None", 1},              {"AC_Staple", 1006, "UpperLeft", 0},
+      {"AC_Staple", 1006, "SaddleStich", 0},       {"AC_Punch", 1042, "None", 1},
+      {"AC_Punch", 1042, "Left", 0},               {"AC_OutputSelection", 1168, "NotSpecified", 1},
+      {"AC_OutputSelection", 1168, "OutputTray", 0}, {"AC_SwitchDuplexInJob", 1384, "No", 1},
+      {"AC_PosterDivision", 1067, "1X2", 1},
+  };
+  for (const Check& c : checks) {
+    SCOPED_TRACE(std::string(c.member) + " " + c.value);
+    CAttrConverter* member = nullptr;
+    for (CAttrConverter* m : h->object->converters)
+      if (m->name() == c.member) member = m;
+    ASSERT_NE(member, nullptr);
+    EXPECT_EQ(member->Convert(c.keyword, c.value, nullptr), c.valid);
+  }
+}
+
+TEST_F(Fostrel, DeviceOptions) {
+  RunOptionCases({
+      {"saddle stitching without the booklet unit", {{320, 11}, {326, 0x0808}, {266, 21}, {4112, 2}, {4097, 5}}, 1,
+       {{266, 1}, {320, 0}, {326, 0}, {4112, 0}, {4097, 0}}},
+      {"a fold without the booklet unit", {{4097, 4}, {4112, 1}, {266, 21}, {320, 0}}, 1,
+       {{266, 1}, {4112, 0}, {4097, 0}}},
+      {"the booklet unit installed", {{794, 1}, {807, 3}, {771, 1}, {320, 11}, {4097, 5}, {266, 21}}, 1,
+       {{320, 11}, {4097, 5}, {266, 21}}},
+      {"no finisher", {{266, 12}, {320, 2}, {326, 259}, {341, 1}, {344, 771}, {444, 1}}, 1,
+       {{266, 1}, {320, 0}, {326, 0}, {341, 0}, {344, 0}, {444, 0}}},
+      {"no finisher, no output selection", {{266, 12}, {320, 2}, {444, kAbsent}}, 1, {{266, 12}, {320, 2}}},
+      {"second kind", {{807, 2}, {266, 23}, {444, 14}, {320, 3}, {341, 1}, {344, 771}}, 1,
+       {{266, 24}, {444, 0}, {320, 3}, {341, 0}, {344, 0}}},
+      {"third kind", {{807, 3}, {266, 23}, {444, 14}, {341, 1}}, 1, {{266, 23}, {444, 14}, {341, 1}}},
+  });
+}
+
+}  // namespace
