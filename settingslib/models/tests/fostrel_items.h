@@ -3,13 +3,14 @@
 #pragma once
 
 #include "settingslib/models/fostrel/fostrel.h"
+#include "settingslib/models/fostrel/fostrelkzt6.h"
 #include "settingslib/models/tests/dumarelpl_items.h"
 
 namespace modeltest {
 
 inline void FostrelItems() {
   DumarelPLItems();
-  for (DWORD id : {9u, 10u, 296u, 555u, 556u, 963u, 4112u}) SetInt(id, 0);
+  for (DWORD id : {9u, 10u, 296u, 511u, 555u, 556u, 812u, 963u, 1108u, 4112u, 4114u}) SetInt(id, 0);
   SetInt(293, 2);
 }
 

@@ -1,0 +1,23 @@
+// CQvDdmFostrelKZT6 and CQvDdmFostrelKZT6PL: the later driver versions of the Fostrel printers; the second
+// is the base of the Teskar III printer class.
+#pragma once
+
+#include "settingslib/models/fostrel/fostrel.h"
+
+class CQvDdmFostrelKZT6 : public CQvDdmFostrel_a {
+ public:
+  CQvDdmFostrelKZT6(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                    LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDdmFostrelKZT6() override;
+
+  void CreateIgnoreIDTable() override;
+};
+
+class CQvDdmFostrelKZT6PL : public CQvDdmFostrelKZT6 {
+ public:
+  CQvDdmFostrelKZT6PL(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                      LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDdmFostrelKZT6PL() override;
+
+  void CreateIgnoreIDTable() override;
+};
