@@ -1,0 +1,134 @@
+// The constraint rules of the Teskar III printer class and the operations they call, seen through
+// committing settings and through the operations themselves.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "settingslib/models/tests/teskar3_items.h"
+
+namespace {
+
+using namespace modeltest;
+
+using TeskarIIIRules = TeskarIIITest;
+
+// A second fold on the booklet tray; staples to the stacker bin; punched sheets to the output tray.
+const std::vector<Item> kFolded = {{807, 3}, {794, 1}, {771, 1}, {266, 21}, {262, 9}, {4097, 5}};
+const std::vector<Item> kStapled = {{266, 12}, {18, 1}, {262, 9}};
+const std::vector<Item> kPunched = {{807, 3}, {266, 23}, {262, 8}, {341, 1}, {344, 0x0303}};
+const std::vector<Item> kMixStapled = {{807, 10}, {266, 12}, {18, 1}, {498, 1}, {320, 9}, {326, 0x0606}, {342, 1}};
+
+TEST_F(TeskarIIIRules, BarcodeSeparatorSheetsAndOffsetStacking) {
+  RunRules({
+      {"Copies:1", {{968, 1}, {443, 3}}, "BARCODEMODEtoRESOLUTION"},
+      {"Copies:1", {{968, 1}, {443, 0}}, ""},
+      {"Copies:1", {{968, 2}}, "BARCODEMODEtoRESOLUTION"},
+      {"Copies:1", {{968, 1}, {443, 0}, {488, 1}}, "BARCODEMODEtoTONERSAVE"},
+      {"Copies:1", {{968, 1}, {443, 0}, {486, 1}}, "BARCODEMODEtoUSUZIMI"},
+      {"Copies:1", {{968, 1}, {443, 0}, {334, 3}, {771, 1}, {18, 1}}, "BARCODEMODEtoSHINTENBOX"},
+      {"Copies:1", With(kFolded, {{4116, 1}}), "FOLDINGtoSEPARATORSHEET"},
+      {"Copies:1", {{4116, 1}}, ""},
+      {"Copies:1", {{481, 1}, {4102, 3}, {4116, 1}}, "OHPINSERTSHEETtoSEPARATORSHEET"},
+      {"Copies:1", {{481, 1}, {4102, 3}}, ""},
+      {"Copies:1", With(kFolded, {{4112, 1}, {18, 0}}), "FOLDINGtoCOLLATE"},
+      {"Copies:1", With(kFolded, {{4112, 1}, {18, 1}}), ""},
+      {"Copies:1", {{4121, 2}, {18, 1}}, "OFFSETUNITTtoCOLLATE"},
+      {"Copies:1", {{4121, 1}, {18, 1}}, ""},
+      {"Copies:1", {{4121, 1}, {295, 2}}, "OFFSETUNITTtoNUP"},
+      {"Copies:1", {{4121, 2}, {295, 2}}, ""},
+      {"Copies:1", {{4121, 2}, {321, 2}, {16, 2}, {262, 9}}, "OFFSETUNITTtoPAGECOMPOSE"},
+      {"Copies:1", {{4121, 2}, {321, 1}}, ""},
+      {"Copies:1", {{4121, 1}, {321, 1}}, "OFFSETUNITTtoPAGECOMPOSE"},
+      {"Copies:1", {{4121, 2}, {481, 1}, {4102, 3}}, "OFFSETUNITtoOHPINSERTSHEET"},
+      {"Copies:1", {{4121, 1}, {404, 1}}, "OFFSETUNITtoCOVER"},
+      {"Copies:1", {{4121, 2}, {404, 1}}, ""},
+      {"Copies:1", {{4121, 1}, {1032, 1}}, "PAGESAVEtoOFFSETUNIT"},
+      {"Copies:1", {{4121, kAbsent}}, "OFFSETUNITTtoCOLLATE"},
+  });
+}
+
+TEST_F(TeskarIIIRules, MixedStaplesCoverTraysAndPositions) {
+  RunRules({
+      {"Copies:1", With(kMixStapled, {{8, 8}}), "FINISHERtoMIXSTAPLE"},
+      {"Copies:1", With(kMixStapled, {{8, 8}, {7, 2}}), ""},
+      {"Copies:1", With(kMixStapled, {{8, 9}}), ""},
+      {"Copies:1", With(kMixStapled, {{8, 9}, {7, 2}}), "FINISHERtoMIXSTAPLE"},
+      {"Copies:1", With(kMixStapled, {{8, 8}, {807, 7}}), ""},
+      {"Copies:1", With(kFolded, {{404, 1}, {407, 11}}), "STAPLE_SADDLE_STITCHINGtoFRONTCOVERTRAY"},
+      {"Copies:1", With(kFolded, {{404, 1}, {407, 11}, {810, 1}}), ""},
+      {"Copies:1", With(kFolded, {{404, 1}, {407, 4}}), ""},
+      {"Copies:1", With(kFolded, {{404, 1}, {407, 11}, {4097, 4}}), "FOLDINGtoCOVER"},
+      {"Copies:1", With(kFolded, {{405, 1}, {408, 11}}), "STAPLE_SADDLE_STITCHINGtoBACKCOVERTRAY"},
+      {"Copies:1", With(kFolded, {{406, 1}, {409, 11}, {415, 2}}), "STAPLE_SADDLE_STITCHINGtoINSERTSHEETTRAY"},
+      // The family base's punch rule, on this class's punch classes, refuses first where the page count
+      // keeps the page upright.
+      {"Copies:1", kPunched, "PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION"},
+      {"Copies:1", With(kPunched, {{7, 2}}), ""},
+      {"Copies:1", With(kPunched, {{341, 2}, {344, 0x0101}}), ""},
+      {"Copies:1", With(kPunched, {{262, 9}}), ""},
+      {"Copies:1", With(kPunched, {{262, 267}}), "PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION"},
+      {"Copies:1", With(kPunched, {{262, 13}, {445, 1}}), "PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION"},
+      {"Copies:1", With(kStapled, {{807, 7}, {320, 2}, {262, 14}}), ""},
+      {"Copies:1", With(kStapled, {{807, 3}, {320, 2}, {262, 256}, {555, 2100}, {556, 2970}}),
+       "PAPERSIZEtoSTAPLEPOSITION"},
+      {"Copies:1", With(kStapled, {{807, 3}, {320, 0}, {262, 256}, {555, 2100}, {556, 2970}}), ""},
+      {"Copies:1", With(kStapled, {{807, 3}, {320, 2}, {262, 259}, {265, 4}}), ""},
+      {"Copies:1", With(kStapled, {{807, 7}, {320, 1}, {7, 2}}), ""},
+  });
+}
+
+// The staple, punch and portrait operations read directly.
+class TeskarIIIHelpers : public TeskarIIITest {
+ protected:
+  std::unique_ptr<CConstraintRule> Scratch() { return std::make_unique<CConstraintRule>(*h->object, ""); }
+  std::unique_ptr<CAttrSet> Set(const std::vector<Item>& items) {
+    auto set = std::make_unique<CAttrSet>(true);
+    for (const Item& i : items) set->Add(i.id, std::make_unique<CAttrIntValue>(i.value));
+    return set;
+  }
+};
+
+TEST_F(TeskarIIIHelpers, ClassesOfTheOutputSize) {
+  ASSERT_NE(Open(), nullptr);
+  auto* model = Model();
+  ASSERT_NE(model, nullptr);
+  struct Case {
+    std::vector<Item> given;
+    int staplesB, staplesC, punches;
+  };
+  const Case cases[] = {
+      {{{262, 9}, {8, 9}, {445, 0}, {807, 3}}, 3, 3, 3},    {{{262, 9}, {8, 9}, {445, 2}, {807, 3}}, 3, 3, 1},
+      {{{262, 267}, {8, 259}, {445, 0}, {807, 3}}, 1, 3, 0}, {{{262, 259}, {8, 9}, {445, 0}, {807, 3}}, 1, 3, 3},
+      {{{262, 259}, {8, 9}, {445, 0}, {807, 7}}, 1, 3, 1},   {{{262, 13}, {8, 9}, {445, 1}, {807, 3}}, 1, 1, 0},
+      {{{262, 280}, {8, 9}, {445, 2}, {807, 3}}, 2, 2, 0},   {{{262, 11}, {8, 9}, {445, 0}, {807, 3}}, 0, 0, 0},
+      {{{8, 9}, {445, 0}}, 0, 0, 0},                         {{{262, 9}, {8, 9}}, 3, 3, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.given.front().value << " " << c.given[1].value);
+    auto set = Set(c.given);
+    EXPECT_EQ(model->LO_CSR_PAPERSIZEtoSTAPLEPOSITION_B(set.get(), Scratch(), 0, 0, 0), c.staplesB);
+    EXPECT_EQ(model->LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C(set.get(), Scratch(), 0, 0, 0), c.staplesC);
+    EXPECT_EQ(model->LO_CSR_PAPERSIZEtoPUNCHPOSITION(set.get(), Scratch(), 0, 0, 0), c.punches);
+  }
+}
+
+TEST_F(TeskarIIIHelpers, PageUprightOnTheSheet) {
+  ASSERT_NE(Open(), nullptr);
+  struct Case {
+    LONG orientation, pages;
+    int flag;
+  };
+  // -2 stands for "left as it was".
+  const Case cases[] = {{1, 1, 1}, {1, 2, 0}, {1, 16, 1}, {2, 4, 0}, {2, 32, 1}, {2, 3, -2}, {kAbsent, 8, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.orientation << " " << c.pages);
+    std::vector<Item> items = {{295, c.pages}};
+    if (c.orientation != kAbsent) items.push_back({7, c.orientation});
+    auto set = Set(items);
+    int flag = -2;
+    EXPECT_EQ(Model()->LO_CSR_IS_PAPER_IN_PORTRAIT(set.get(), Scratch(), &flag, 0, 0), 1);
+    EXPECT_EQ(flag, c.flag);
+  }
+}
+
+}  // namespace
