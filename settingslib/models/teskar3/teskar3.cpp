@@ -3,6 +3,7 @@
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/models/qt5200lk/qt5200lk_records.h"
 #include "settingslib/models/teskar3/teskar3_print.h"
 #include "settingslib/models/teskar3/teskar3_rules.h"
 #include "settingslib/rules/model_kit.h"
@@ -73,6 +74,7 @@ CQvDdmTeskarIII::CQvDdmTeskarIII(DWORD logFlags, const char* printerName, const 
     : CQvDdmFostrelKZT6PL(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion,
                           defaultMargin) {
   AddMembers(*this, kMembers);
+  DeclarePasswordItems(*this, qt5200lk::kDevicePasswords);
   CQvDdmTeskarIII::CreateIgnoreIDTable();
 }
 

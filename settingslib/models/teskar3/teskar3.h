@@ -15,6 +15,14 @@ class CQvDdmTeskarIII : public CQvDdmFostrelKZT6PL {
   void CreateIgnoreIDTable() override;
   // The fax address book holds 200 records.
   LONG GetMaxFaxAddressCount() override;
+  // A user paper within the family's limits.
+  int SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) override;
+  // The status record: separator sheets, barcode and offset stacking over the base's.
+  int GetStatus(PrintStatus* status) override;
+  // The device record: the installed options of the model.
+  int GetDeviceInfo(DeviceInfo* info) override;
+  // The device record written to the device items, then the device options updated.
+  int SetDeviceInfo(DeviceInfo* info) override;
 
   // The punch positions 0 to 3 the output size and the number of holes allow.
   int LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused1,

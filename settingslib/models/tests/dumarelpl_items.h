@@ -25,8 +25,8 @@ template <class Class = CQvDdmDumarelPL_a>
 class DumarelPLTest : public ModelTest {
  protected:
   void SetUp() override {
-    model_ = std::make_unique<InstallUnregistered<Class>>(machine, catalogue::DumarelDriverName(), version_, 100,
-                                                          126, 1073);
+    model_ = std::make_unique<InstallUnregistered<Class>>(machine, catalogue::DumarelDriverName(), version_, kind_,
+                                                          typeDetail_, modelId_);
     startItems = DumarelPLItems;
     StartItems();
   }
@@ -36,6 +36,7 @@ class DumarelPLTest : public ModelTest {
   }
   Class* Model() { return ObjectAs<Class>(); }
   std::string version_ = "2.5.46.1";
+  LONG kind_ = 100, typeDetail_ = 126, modelId_ = 1073;
 
  private:
   std::unique_ptr<InstallUnregistered<Class>> model_;

@@ -10,18 +10,28 @@ namespace modeltest {
 inline void TeskarIIIItems() {
   FostrelItems();
   for (DWORD id : {445u, 486u, 488u, 810u, 968u, 1032u, 4116u, 4121u}) SetInt(id, 0);
+  // The device items the device update writes.
+  for (DWORD id : {803u, 811u, 1026u, 1028u, 1037u, 1042u, 1043u, 1044u, 1055u, 1072u, 1073u, 1074u, 1075u, 1076u,
+                   1077u, 1081u, 1087u, 1107u})
+    SetInt(id, 0);
+  for (DWORD id : {1034u, 1052u, 1056u, 1063u, 1064u, 1065u, 1070u, 1071u, 1083u, 1084u, 1085u, 1086u}) SetText(id, "");
+  for (DWORD id : {36865u, 36866u, 36867u, 36870u, 36871u}) SetText(id, "", kDdmClassWriteOnlyText);
   SetInt(4122, 2);
   SetInt(4124, 2);
 }
 
 class TeskarIIITest : public FostrelTest<CQvDdmTeskarIII> {
  protected:
+  explicit TeskarIIITest(LONG model = 1211) : teskarModel_(model) {}
   void SetUp() override {
     version_ = "2.7.0.4";
+    typeDetail_ = 164;
+    modelId_ = teskarModel_;
     FostrelTest::SetUp();
     startItems = TeskarIIIItems;
     StartItems();
   }
+  LONG teskarModel_;
 };
 
 }  // namespace modeltest

@@ -1,0 +1,194 @@
+// The device methods of the Teskar III printer class: user papers, the status record, the device record and
+// the device update. The Fostrel KZT6PL versions they call first come with the family's registration work;
+// until then they answer as the chain does so far.
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "settingslib/models/tests/teskar3_items.h"
+
+namespace {
+
+using namespace modeltest;
+
+using TeskarIIIDevice = TeskarIIITest;
+class TeskarIIIBuiltIn : public TeskarIIITest {
+ protected:
+  TeskarIIIBuiltIn() : TeskarIIITest(1209) {}
+};
+
+void PutText(DeviceInfo& d, size_t offset, const std::string& text) {
+  std::memcpy(reinterpret_cast<BYTE*>(&d) + offset, text.c_str(), text.size() + 1);
+}
+
+// A paper within the limits reaches the frame's registration; one outside them is refused before it.
+TEST_F(TeskarIIIDevice, UserPapersWithinTheFamilysLimits) {
+  struct Form {
+    int n;
+    LONG first, second;
+    int unit;
+    bool passes;
+  };
+  const Form forms[] = {
+      {1, 4320, 2970, 1, true}, {2, 4321, 2970, 1, false}, {3, 2000, 2100, 1, false}, {4, 984, 889, 1, true},
+      {5, 983, 889, 1, false},  {6, 1701, 1169, 2, true},  {7, 1702, 1169, 2, false}, {8, 1000, 349, 2, false},
+      {21, 2970, 2100, 1, false},
+  };
+  for (const Form& f : forms) {
+    SCOPED_TRACE(::testing::Message() << f.n << " " << f.first << "x" << f.second);
+    SinkScope s;
+    ASSERT_NE(Open(kLogTrace), nullptr);
+    const int result = Model()->SetForm(f.n, f.first, f.second, "form", f.unit);
+    const auto lines = s.sink.Texts();
+    EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("CDrvQvBase::SetForm()") != std::string::npos; }),
+              f.passes);
+    if (!f.passes) {
+      EXPECT_EQ(result, 0);
+    }
+    Close();
+  }
+}
+
+TEST_F(TeskarIIIDevice, StatusRecord) {
+  struct Case {
+    std::vector<Item> given;
+    SHORT separator, barcode, offsetUnit, units;
+    LONG pages;
+  };
+  const Case cases[] = {
+      {{{4116, 257}, {968, 1}, {4121, 2}, {4122, 30}, {4124, 70000}}, 5, 1, 3, 30, 70000},
+      {{{4116, 274}, {968, 0}, {4121, 0}}, 9, 2, 1, 2, 2},
+      {{{4116, 0}, {4121, 1}}, 1, 2, 2, 2, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.given.front().value);
+    StartItems();
+    Given(c.given);
+    ASSERT_NE(Open(), nullptr);
+    PrintStatus status{};
+    std::memset(&status, 0x11, sizeof status);
+    ASSERT_EQ(qvPAPI_GetStatus(h, &status), 1);
+    EXPECT_EQ(Word(&status, 1112), c.separator);
+    EXPECT_EQ(Word(&status, 1088), c.barcode);
+    EXPECT_EQ(Word(&status, 1136), c.offsetUnit);
+    EXPECT_EQ(Word(&status, 1138), c.units);
+    LONG pages = 0;
+    std::memcpy(&pages, reinterpret_cast<BYTE*>(&status) + 2876, 4);
+    EXPECT_EQ(pages, c.pages);
+    for (size_t cleared : {52, 92, 320, 908}) EXPECT_EQ(Word(&status, cleared), 0) << cleared;
+    Close();
+  }
+}
+
+DeviceInfo* ReadDevice(const std::string& printer) { return qvPAPI_CreateDevice(printer.c_str(), 0); }
+
+TEST_F(TeskarIIIDevice, DeviceRecordOfAModelWithOptionalUnits) {
+  struct Case {
+    std::vector<Item> given;
+    SHORT hardDisk, duplex, finisher, bigTray, punch, memory;
+  };
+  const Case cases[] = {
+      {{{771, 0}, {775, 1}, {807, 10}, {810, 1}, {1058, 2}, {803, 1}}, 2, 1, 5, 1, 6, 9},
+      {{{771, 1}, {775, 0}, {807, 7}, {810, 0}, {1058, 0}, {803, 0}}, 1, 2, 1, 2, 5, 4},
+      {{{807, 4}, {1058, 3}, {803, 2}}, 2, 2, 0, 2, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.given.front().value);
+    StartItems();
+    Given(c.given);
+    DeviceInfo* info = ReadDevice(printer);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->sHardDisk, c.hardDisk);
+    EXPECT_EQ(info->sDuplex, c.duplex);
+    EXPECT_EQ(info->sFinisherTray, c.finisher);
+    EXPECT_EQ(info->sBigTray, c.bigTray);
+    EXPECT_EQ(info->sPanchHoleSetting, c.punch);
+    EXPECT_EQ(info->sMemorySelect, c.memory);
+    EXPECT_EQ(info->sOffsetCatchTray, 1);
+    EXPECT_EQ(info->sOffsetTray, 1);
+    EXPECT_EQ(info->sMailBoxFinisher, 0);
+    qvPAPI_DestroyDevice(info);
+  }
+}
+
+TEST_F(TeskarIIIBuiltIn, DeviceRecordOfAModelWithBuiltInUnits) {
+  Given({{771, 0}, {775, 0}});
+  DeviceInfo* info = ReadDevice(printer);
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->sHardDisk, 1);
+  EXPECT_EQ(info->sDuplexUnit, 1);
+  EXPECT_EQ(info->sDuplex, 1);
+  EXPECT_EQ(info->sOffsetTray, 1);
+  qvPAPI_DestroyDevice(info);
+  // The built-in units are not written back.
+  RunDeviceCases({
+      {"hard disk off in the record", [](DeviceInfo& d) { d.sHardDisk = 2; }, 1, {{771, 0}, {775, 0}}},
+  });
+}
+
+TEST_F(TeskarIIIDevice, DeviceUpdate) {
+  RunDeviceCases({
+      {"finisher of the tenth type", [](DeviceInfo& d) { d.sFinisherTray = 5; }, 1, {{807, 10}}},
+      {"a finisher value without a row", [](DeviceInfo& d) { d.sFinisherTray = 4; }, 1, {{807, 7}},
+       {}, {{807, 7}}},
+      {"memory by the second table", [](DeviceInfo& d) { d.sMemorySelect = 2; }, 1, {{803, 1}}},
+      {"memory by the first table", [](DeviceInfo& d) { d.sMemorySelect = 9; }, 1, {{803, 1}}},
+      {"hard disk and duplex of this model", [](DeviceInfo& d) { d.sHardDisk = 1, d.sDuplex = 2; }, 1,
+       {{771, 1}, {775, 0}}},
+      {"big tray and punch unit", [](DeviceInfo& d) { d.sBigTray = 1, d.sPanchHoleSetting = 6, d.sFinisherTray = 1; },
+       1, {{810, 1}, {1058, 2}, {807, 7}}},
+      {"a punch unit without a finisher", [](DeviceInfo& d) { d.sPanchHoleSetting = 6; }, 0, {{1058, 0}}},
+      {"job owner by name", [](DeviceInfo& d) { d.sJobOwner = 8, PutText(d, 416, "owner"); }, 1, {{1031, 7}},
+       {{1025, "owner"}}},
+      {"job owner by name without one", [](DeviceInfo& d) { d.sJobOwner = 8; }, 0, {{1031, 0}}},
+      {"the booklet tray without a finisher", [](DeviceInfo& d) { d.sBookletTray = 1, d.sHardDisk = 1; }, 0,
+       {{794, 0}}},
+      {"a job owner name of 32 characters", [](DeviceInfo& d) { PutText(d, 416, std::string(32, 'a')); }, 1,
+       {}, {{1025, std::string(32, 'a')}}},
+      {"a job owner name of 33 characters",
+       [](DeviceInfo& d) {
+         d.sFinisherTray = 5;
+         std::memset(reinterpret_cast<BYTE*>(&d) + 416, 'a', 33);
+         reinterpret_cast<BYTE*>(&d)[416 + 33] = 0;
+       },
+       0, {{807, 0}}},
+      {"an unterminated job owner name",
+       [](DeviceInfo& d) { std::memset(reinterpret_cast<BYTE*>(&d) + 416, 'a', 36); }, 0},
+      {"a new password of 12 characters", [](DeviceInfo& d) { PutText(d, 1746, std::string(12, '7')); }, 1},
+      {"a new password of 13 characters",
+       [](DeviceInfo& d) {
+         d.sFinisherTray = 5;
+         std::memset(reinterpret_cast<BYTE*>(&d) + 1746, '7', 13);
+       },
+       0, {{807, 0}}},
+      {"both password texts empty",
+       [](DeviceInfo& d) {
+         PutText(d, 1746, "");
+         PutText(d, 804, "");
+       },
+       1, {}, {{0x9001, ""}, {1063, ""}, {1034, ""}}, {}},
+      {"the stored form of a password", [](DeviceInfo& d) { PutText(d, 821, "stored"); }, 1, {}, {{1065, "stored"}}},
+  });
+}
+
+// A password of the device record never reaches the trace in clear.
+TEST_F(TeskarIIIDevice, PasswordsStayOutOfTheTrace) {
+  SinkScope s;
+  DeviceInfo* info = qvPAPI_CreateDevice(printer.c_str(), kLogTrace);
+  ASSERT_NE(info, nullptr);
+  PutText(*info, 1746, "424242");
+  PutText(*info, 1428, "535353");
+  EXPECT_EQ(qvPAPI_SetDefaultDevice(info), 1);
+  qvPAPI_DestroyDevice(info);
+  const auto lines = s.sink.Texts();
+  EXPECT_FALSE(lines.empty());
+  for (const std::string& line : lines) {
+    EXPECT_EQ(line.find("424242"), std::string::npos) << line;
+    EXPECT_EQ(line.find("535353"), std::string::npos) << line;
+  }
+}
+
+}  // namespace
