@@ -37,3 +37,11 @@ class CQvDdmTeskarIII : public CQvDdmFostrelKZT6PL {
   virtual int LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* portrait,
                                           int unused1, int unused2);
 };
+
+// CQvDdmTeskarIIIVariant1: the fax drivers of the Teskar III printers, with their own fax converters.
+class CQvDdmTeskarIIIVariant1 : public CQvDdmTeskarIII {
+ public:
+  CQvDdmTeskarIIIVariant1(DWORD logFlags, const char* printerName, const char* driverName, LONG kind,
+                          LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDdmTeskarIIIVariant1() override;
+};

@@ -34,4 +34,26 @@ class TeskarIIITest : public FostrelTest<CQvDdmTeskarIII> {
   LONG teskarModel_;
 };
 
+// The fax driver's items: the printer's, the fax settings and an empty book of 200 records.
+inline void TeskarIIIFaxItems() {
+  TeskarIIIItems();
+  for (DWORD id : {376u, 377u, 379u, 380u, 520u, 521u, 522u, 523u, 524u, 527u, 528u, 529u, 784u, 1310u})
+    SetInt(id, 0);
+  for (DWORD id : {378u, 525u, 526u, 539u, 540u, 541u, 542u, 543u, 40961u, 40962u}) SetText(id, "");
+  CMemoryItems::items[52994] = {kDdmClassBlock, std::vector<BYTE>(200 * 378, 0)};
+}
+
+class TeskarIIIFaxTest : public FostrelTest<CQvDdmTeskarIIIVariant1> {
+ protected:
+  void SetUp() override {
+    version_ = "2.7.0.4";
+    kind_ = 101;
+    typeDetail_ = 165;
+    modelId_ = 1215;
+    FostrelTest::SetUp();
+    startItems = TeskarIIIFaxItems;
+    StartItems();
+  }
+};
+
 }  // namespace modeltest
