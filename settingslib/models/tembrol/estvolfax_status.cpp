@@ -29,10 +29,6 @@ constexpr size_t kDevice2Cleared[] = {360, 386};
 constexpr ByteRange kDevice2Ranges[] = {{715, 738}, {821, 837}, {739, 762}, {838, 854}, {1746, 1758}, {804, 820}};
 constexpr StatusSpec kDevice2{kDevice2Fields, {}, kDevice2Cleared, kDevice2Ranges};
 
-// The Estvol forms' widths reach 3200 (0.1 mm) and 1260 (0.01 inch).
-constexpr LONG kFormMmWide[4] = {980, 4830, 890, 3200};
-constexpr LONG kFormInchWide[4] = {386, 1902, 350, 1260};
-
 // The second class has no pair 1.
 constexpr std::span<const DevicePassword> kWidePasswords2{kWidePasswords + 1, std::size(kWidePasswords) - 1};
 
@@ -89,6 +85,8 @@ constexpr auto kEstvol2FaxPapers = [] {
 }  // namespace
 
 const std::span<const DeviceSpec> kEstvolFaxUpdate = kUpdate;
+const StatusSpec kEstvolFaxStatus = kStatus;
+const StatusSpec kEstvolFaxDevice = kDevice;
 
 }  // namespace tembrol
 

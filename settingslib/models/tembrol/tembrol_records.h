@@ -301,8 +301,11 @@ inline constexpr DeviceText kFaxTexts[] = {
     {1402, 26, 1083, 24},  {1460, 34, 1071, 32}, {1494, 26, 1084, 24},
 };
 
-// The device update of the Estvol fax class, which the Prazel fax class shares.
+// The device update of the Estvol fax class, which the Prazel fax class shares, and its status and device
+// records, which later fax classes share.
 extern const std::span<const DeviceSpec> kEstvolFaxUpdate;
+extern const StatusSpec kEstvolFaxStatus;
+extern const StatusSpec kEstvolFaxDevice;
 
 // Steps without a table: the fax unit by the card type, the line constant, the three cleared fax items.
 void FaxUnitStep(CDrvQvBase& object, CTraceScope& scope, SHORT cardType, SHORT unitCard);
@@ -318,6 +321,9 @@ inline constexpr LONG kFormMm[4] = {980, 4320, 890, 2970};
 inline constexpr LONG kFormInch[4] = {386, 1701, 350, 1169};
 inline constexpr LONG kFormMmLong[4] = {980, 4830, 890, 2970};
 inline constexpr LONG kFormInchLong[4] = {386, 1902, 350, 1169};
+// The wide forms reach 3200 (0.1 mm) and 1260 (0.01 inch) across.
+inline constexpr LONG kFormMmWide[4] = {980, 4830, 890, 3200};
+inline constexpr LONG kFormInchWide[4] = {386, 1902, 350, 1260};
 // SetForm of a fax class: form numbers 1 to 20 within the limits, traced with `detail`.
 int LimitedSetForm(CDrvQvBase& object, std::u16string_view detail, const LONG mm[4], const LONG inch[4], int n,
                    LONG length, LONG width, const char* name, int unit);

@@ -1,0 +1,231 @@
+#include <cstring>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/spool/winspool.h"
+#include "platform/text/text.h"
+#include "settingslib/models/tests/tolvarfax_items.h"
+
+namespace {
+
+using namespace modeltest;
+
+using TolvarFax = TolvarFaxTest;
+
+// A user paper of the printer's forms, edges in 0.1 mm.
+void AddUserPaper(int n, LONG longEdge, LONG shortEdge) {
+  HANDLE p = nullptr;
+  PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
+  ASSERT_TRUE(OpenPrinterW(u"Model", &p, &all));
+  std::u16string name = u"ユーザー定義" + plat::Utf8ToUtf16(std::to_string(n));
+  FORM_INFO_1W form{0, name.data(), {longEdge * 100, shortEdge * 100}, {0, 0, longEdge * 100, shortEdge * 100}};
+  ASSERT_TRUE(AddFormW(p, 1, reinterpret_cast<LPBYTE>(&form)));
+  ClosePrinter(p);
+}
+
+// Every fax name chooses the class from its least version on; the printers' names and older fax drivers do not.
+TEST_F(TolvarFax, RegistrationsByNameAndVersion) {
+  std::vector<RegistrationCase> cases;
+  for (int n = 0; n < catalogue::kTolvarModels; ++n)
+    cases.push_back({catalogue::TolvarFaxDriverName(n), "2.9.0.4", typeid(CQvDdmTolvarFAX), 202, 1519 + n, 101});
+  cases.push_back({catalogue::TolvarFaxDriverName(2), "2.9.0.3"});
+  cases.push_back({catalogue::TolvarDriverName(2), "2.9.0.4"});
+  RunRegistrationCases(cases, TembrolFaxItems);
+}
+
+TEST_F(TolvarFax, MemberListsAfterConstruction) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<std::string> converters = Names(h->object->converters);
+  EXPECT_EQ(converters.size(), 134u);
+  EXPECT_EQ(std::vector<std::string>(converters.end() - 6, converters.end()),
+            (std::vector<std::string>{"AC_PaperSize", "AC_OutPaperSize", "AC_Rotate", "AC_ClipCoordinate",
+                                      "AC_CsutomPaperSizeS", "AC_CsutomPaperSizeL"}));
+  EXPECT_EQ(Names(h->object->deviceConverters), (std::vector<std::string>{"DEVAC_8K16K", "DEVAC_PaperSizeGroup"}));
+  EXPECT_EQ(Names(h->object->rules).back(), "CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION");
+  EXPECT_EQ(h->object->GetMaxFaxAddressCount(), 200);
+  EXPECT_EQ(Working(19), -1);  // ignored
+}
+
+TEST_F(TolvarFax, PaperWordsEdgesRotationAndClipCoordinate) {
+  RunSettings({
+      {"PaperSize:sra3", {{804, kAbsent}}, 1, {{8, 261}}},
+      {"PaperSize:12X18", {{804, 3}}, 1, {{8, 260}}},
+      {"PaperSize:C4", {{804, 1}}, 0},
+      {"PaperSize:C4", {{804, 2}}, 1, {{8, 30}}},
+      {"PaperSize:C5", {{804, 0}}, 1, {{8, 28}}},
+      {"PaperSize:JENVKAKU2", {{804, 1}}, 0},
+      {"PaperSize:JENVCHOU3", {{804, 1}}, 1, {{8, 73}}},
+      {"PaperSize:8KAI", {{804, 2}, {806, 0}}, 1, {{8, 257}}},
+      {"PaperSize:8KAIW", {{804, 2}, {806, 0}}, 0},
+      {"PaperSize:8KAIW", {{804, 2}, {806, 1}}, 1, {{8, 282}}},
+      {"PaperSize:8KAIW", {{804, 2}, {806, kAbsent}}, 1, {{8, 282}}},
+      {"OutPaper:SameAsPaperSize", {{262, 9}}, 1, {{262, 267}}},
+      {"OutPaper:SRA3", {}, 1, {{262, 261}}},
+      {"OutPaper:A2", {}, 0},
+      {"OutPaper:10X11", {}, 0},
+      {"CustomPaperSizeS:890", {}, 1, {{10, 890}, {555, 890}}},
+      {"CustomPaperSizeS:3200", {}, 1, {{10, 3200}, {555, 3200}}},
+      {"CustomPaperSizeS:3201", {}, 0},
+      {"CustomPaperSizeS:889", {}, 0},
+      {"CustomPaperSizeL:4830", {}, 1, {{9, 4830}, {556, 4830}}},
+      {"CustomPaperSizeL:4831", {}, 0},
+      {"CustomPaperSizeL:979", {}, 0},
+      {"Rotate:portlait", {}, 1, {{437, 2}}},
+      {"Rotate:Portland", {}, 0},
+      {"ClipCoordinate:yes", {}, 1, {{8235, 1}}},
+      {"ClipCoordinate:Maybe", {}, 0},
+  });
+}
+
+TEST_F(TolvarFax, PaperSizeGroupCorrection) {
+  RunOptionCases({
+      {"group 1 lacks C4 and C5", {{804, 1}, {8, 30}, {262, 28}}, 1, {{8, 9}, {262, 267}}},
+      {"group 2 takes them", {{804, 2}, {8, 30}, {262, 28}}, 1, {{8, 30}, {262, 28}}},
+      {"group 2 lacks code 71", {{804, 2}, {8, 71}}, 1, {{8, 9}}},
+      {"group 3 lacks code 71 as output size", {{804, 3}, {262, 71}}, 1, {{262, 267}}},
+      {"common sizes stay", {{804, 0}, {8, 261}, {262, 260}}, 1, {{8, 261}, {262, 260}}},
+      {"another group resets nothing", {{804, 7}, {8, 30}}, 1, {{8, 30}}},
+  });
+}
+
+// User papers as the printed size within 89.0 x 98.0 to 320.0 x 483.0 mm.
+TEST_F(TolvarFax, UserPapersWithinTheGenerationsEdges) {
+  AddUserPaper(4, 4000, 3100);
+  AddUserPaper(5, 4000, 3300);
+  RunRules({
+      {"PaperSize:User4,OutPaper:SameAsPaperSize", {}, ""},
+      {"PaperSize:User5,OutPaper:SameAsPaperSize", {}, "PAPERSIZEtoPAPERSIZE_USERDEFINITION"},
+      {"PaperSize:A4,OutPaper:User5", {}, "PAPERSIZEtoPAPERSIZE_USERDEFINITION"},
+      {"PaperSize:User6,OutPaper:SameAsPaperSize", {}, "PAPERSIZEtoPAPERSIZE_USERDEFINITION"},
+  });
+}
+
+TEST_F(TolvarFax, MarginsByPaperName) {
+  AddUserPaper(3, 1500, 1000);
+  ASSERT_NE(Open(), nullptr);
+  struct Case {
+    const char* paper;
+    LONG left, top, right, bottom;
+    int want;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"sra3", 500, 500, 500, 500, 1},
+           {"12X18", 0, 0, 0, 0, 1},
+           {"JENVKAKU2", 0, 0, 0, 0, 0},
+           {"A6", 500, 0, 549, 0, 1},
+           {"A6", 500, 0, 550, 0, 0},
+           {"A4", 501, 0, 0, 0, 0},
+           {"User3", 499, 0, 500, 0, 1},
+           {"User3", 500, 0, 500, 0, 0},
+           {"User9", 0, 0, 0, 0, 0},
+       }) {
+    const LONG margins[4] = {c.left, c.top, c.right, c.bottom};
+    EXPECT_EQ(h->object->GetPaperSizeByName(c.paper, margins), c.want) << c.paper << " " << c.left << " " << c.right;
+  }
+}
+
+TEST_F(TolvarFax, UserFormsWithinTheGenerationsEdges) {
+  ASSERT_NE(Open(), nullptr);
+  struct Case {
+    int n;
+    LONG longEdge, shortEdge;
+    int unit, want;
+  };
+  for (const Case& c : std::vector<Case>{{1, 4830, 3200, 1, 1},
+                                         {1, 4830, 3201, 1, 0},
+                                         {21, 2970, 2100, 1, 0},
+                                         {1, 2100, 2970, 1, 0},
+                                         {2, 1902, 1260, 2, 1},
+                                         {2, 1903, 1260, 2, 0}})
+    EXPECT_EQ(h->object->SetForm(c.n, c.longEdge, c.shortEdge, "Wide", c.unit), c.want)
+        << c.n << " " << c.longEdge << "x" << c.shortEdge << " unit " << c.unit;
+}
+
+TEST_F(TolvarFax, StatusAndDeviceRecords) {
+  struct StatusCase {
+    LONG clip;
+    SHORT want;
+  };
+  for (const StatusCase& c : std::vector<StatusCase>{{1, 1}, {0, 2}, {5, 0}}) {
+    StartItems();
+    Given({{8235, c.clip}});
+    ASSERT_NE(Open(), nullptr);
+    PrintStatus s{};
+    ASSERT_EQ(qvPAPI_GetStatus(h, &s), 1);
+    EXPECT_EQ(Word(&s, 1182), c.want) << c.clip;
+    Close();
+  }
+  struct DeviceCase {
+    std::vector<Item> given;
+    SHORT card, g4, memory;
+  };
+  for (const DeviceCase& c : std::vector<DeviceCase>{{{{826, 1}, {784, 1}, {785, 0}}, 4, 1, 2},
+                                                     {{{826, 0}, {784, 0}, {785, 1}}, 1, 2, 1},
+                                                     {{{826, 2}, {784, 3}}, 0, 0, 0x3333}}) {
+    StartItems();
+    Given(c.given);
+    SetText(1065, "stored-2");
+    SetText(1119, "last");
+    ASSERT_NE(Open(), nullptr);
+    DeviceInfo d{};
+    std::memset(&d, 0x33, sizeof d);
+    ASSERT_EQ(h->object->GetDeviceInfo(&d), 1);
+    EXPECT_EQ(d.sFaxCardType, c.card);
+    EXPECT_EQ(Word(&d, 360), c.g4);
+    EXPECT_EQ(Word(&d, 386), c.memory);
+    EXPECT_EQ(Word(&d, 290), 1);
+    EXPECT_EQ(TextAt(&d, 2274, 129), "stored-2");
+    EXPECT_EQ(TextAt(&d, 2662, 65), "last");
+    Close();
+  }
+}
+
+char* At(DeviceInfo& d, size_t offset) { return reinterpret_cast<char*>(&d) + offset; }
+void PutWord(DeviceInfo& d, size_t offset, SHORT value) { std::memcpy(At(d, offset), &value, 2); }
+// The texts of the five password pairs, as the record read them, emptied.
+void ClearPairs(DeviceInfo& d) {
+  for (auto [at, size] : {std::pair<size_t, size_t>{1746, 13}, {804, 17}, {2016, 129}, {2274, 129}, {2145, 129},
+                          {2403, 129}, {1428, 14}, {1442, 18}, {1520, 14}, {1534, 18}})
+    std::memset(At(d, at), 0, size);
+}
+
+TEST_F(TolvarFax, DeviceRecordWritten) {
+  RunDeviceCases(
+      {
+          {"card type 4", [](DeviceInfo& d) { d.sFaxCardType = 4; }, 1, {{826, 1}, {572, 1}, {797, 1}}},
+          {"card type 1", [](DeviceInfo& d) { d.sFaxCardType = 1; }, 1, {{826, 0}, {572, 0}, {797, 5}}},
+          {"card type without a row", [](DeviceInfo& d) { d.sFaxCardType = 2; }, 1, {{826, 7}, {572, 7}, {797, 5}}},
+          {"line constant; no line kit clears the line items",
+           [](DeviceInfo& d) { PutWord(d, 358, 2); }, 1, {{1310, 67536}, {1046, 0}, {1048, 0}, {1049, 0}}},
+          {"line kit keeps the line items", [](DeviceInfo& d) { PutWord(d, 358, 1); }, 1,
+           {{1046, 3}, {1048, 3}, {1049, 3}}},
+          {"G4 kit and memory", [](DeviceInfo& d) { PutWord(d, 360, 1), PutWord(d, 386, 2); }, 1,
+           {{784, 1}, {785, 0}}},
+          {"G4 kit without a row", [](DeviceInfo& d) { PutWord(d, 360, 3); }, 1, {{784, 9}}},
+          {"a mail address over its limit",
+           [](DeviceInfo& d) {
+             std::memset(At(d, 550), 'm', 129);
+             d.sFaxCardType = 4;
+           },
+           0, {{826, 7}}},
+          {"a first password over its limit", [](DeviceInfo& d) { std::memset(At(d, 1746), 'p', 13); }, 0},
+          {"a wide password at its limit", [](DeviceInfo& d) { std::memset(At(d, 2016), 'w', 128); }, 1, {},
+           {{36867, std::string(128, 'w')}}},
+          {"a wide password over its limit", [](DeviceInfo& d) { std::memset(At(d, 2016), 'w', 129); }, 0},
+          {"password at its limit", [](DeviceInfo& d) { lstrcpynA(At(d, 1746), "123456789012", 13); }, 1, {},
+           {{36865, "123456789012"}}},
+          {"both empty clear", [](DeviceInfo&) {}, 1, {}, {{36865, ""}, {1063, ""}, {1034, ""}}},
+      },
+      [] {
+        Given({{826, 7}, {572, 7}, {797, 5}, {1046, 3}, {1048, 3}, {1049, 3}, {784, 9}, {785, 9}, {1310, 0},
+               {783, 0}, {827, 0}, {1081, 0}, {1114, 0}, {1115, 0}, {1116, 0}});
+        for (DWORD id : {36865u, 36866u, 36867u, 36870u, 36871u}) SetText(id, "pw", kDdmClassWriteOnlyText);
+        for (DWORD id : {1063u, 1034u, 1065u, 1052u, 1064u, 1056u, 1085u, 1086u, 1070u, 1071u, 1083u, 1084u,
+                         1117u, 1118u, 1119u})
+          SetText(id, "was");
+      },
+      ClearPairs);
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+// CQvDdmTolvarFAX: the status and device records of the Estvol fax line, user forms within the generation's
+// edges and papers by name.
+#include <array>
+
+#include "settingslib/frame/records.h"
+#include "settingslib/models/tembrol/tembrol_facts.h"
+#include "settingslib/models/tembrol/tembrol_records.h"
+#include "settingslib/models/tolvar/tolvarfax.h"
+#include "settingslib/rules/model_kit.h"
+
+namespace tolvar::fax {
+namespace {
+
+// The Tembrol 2 papers without the envelopes "JENVKAKU2" and after it, then "12X18" and "SRA3".
+constexpr size_t kSharedPapers = 35;
+static_assert(std::string_view(tembrol::kTembrol2Papers[kSharedPapers].name) == "JENVKAKU2");
+constexpr PaperExtent kExtraPapers[] = {{"12X18", 3048, 4572}, {"SRA3", 3200, 4500}};
+constexpr auto kPapers = [] {
+  std::array<PaperExtent, kSharedPapers + std::size(kExtraPapers)> all{};
+  size_t k = 0;
+  for (size_t i = 0; i < kSharedPapers; ++i) all[k++] = tembrol::kTembrol2Papers[i];
+  for (const PaperExtent& p : kExtraPapers) all[k++] = p;
+  return all;
+}();
+
+}  // namespace
+}  // namespace tolvar::fax
+
+int CQvDdmTolvarFAX::SetForm(int n, LONG length, LONG width, const char* name, int unit) {
+  return tembrol::LimitedSetForm(*this, u"ユーザー定義用紙の登録 CQvDdmTolvarFAX::SetForm()", tembrol::kFormMmWide,
+                                 tembrol::kFormInchWide, n, length, width, name, unit);
+}
+
+int CQvDdmTolvarFAX::GetStatus(PrintStatus* status) {
+  return StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmTolvarFAX::GetStatus()",
+                    [this](PrintStatus* s) { return CQvDdmTembrol2FAX::GetStatus(s); }, tembrol::kEstvolFaxStatus);
+}
+
+int CQvDdmTolvarFAX::GetDeviceInfo(DeviceInfo* info) {
+  return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmTolvarFAX::GetDeviceInfo()",
+                        [this](DeviceInfo* d) { return CQvDdmTembrol2FAX::GetDeviceInfo(d); },
+                        tembrol::kEstvolFaxDevice);
+}
+
+int CQvDdmTolvarFAX::SetDeviceInfo(DeviceInfo* info) {
+  return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmTolvarFAX::SetDeviceInfo()",
+                           tembrol::kEstvolFaxUpdate);
+}
+
+int CQvDdmTolvarFAX::GetPaperSizeByName(const char* paperName, const LONG* margins) {
+  return CheckPaperMargins(*this, paperName, margins, tolvar::fax::kPapers, tembrol::kMarginLimits);
+}
