@@ -87,6 +87,8 @@ constexpr auto kEstvol2FaxPapers = [] {
 const std::span<const DeviceSpec> kEstvolFaxUpdate = kUpdate;
 const StatusSpec kEstvolFaxStatus = kStatus;
 const StatusSpec kEstvolFaxDevice = kDevice;
+const std::span<const DeviceField> kEstvolFaxFields = kFaxFirst;
+const std::span<const DeviceField> kEstvolFaxCardFields = kFaxSecond;
 
 }  // namespace tembrol
 

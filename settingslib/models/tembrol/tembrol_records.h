@@ -306,6 +306,9 @@ inline constexpr DeviceText kFaxTexts[] = {
 extern const std::span<const DeviceSpec> kEstvolFaxUpdate;
 extern const StatusSpec kEstvolFaxStatus;
 extern const StatusSpec kEstvolFaxDevice;
+// The fax options of that update, and the card type written to its two items.
+extern const std::span<const DeviceField> kEstvolFaxFields;
+extern const std::span<const DeviceField> kEstvolFaxCardFields;
 
 // Steps without a table: the fax unit by the card type, the line constant, the three cleared fax items.
 void FaxUnitStep(CDrvQvBase& object, CTraceScope& scope, SHORT cardType, SHORT unitCard);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <typeindex>
@@ -64,8 +65,8 @@ TEST_F(TolvarFax, PaperWordsEdgesRotationAndClipCoordinate) {
       {"OutPaper:SRA3", {}, 1, {{262, 261}}},
       {"OutPaper:A2", {}, 0},
       {"OutPaper:10X11", {}, 0},
-      {"CustomPaperSizeS:890", {}, 1, {{10, 890}, {555, 890}}},
-      {"CustomPaperSizeS:3200", {}, 1, {{10, 3200}, {555, 3200}}},
+      {"CustomPaperSizeS:890", {{9, 4830}, {556, 4830}}, 1, {{10, 890}, {555, 890}}},
+      {"CustomPaperSizeS:3200", {{9, 4830}, {556, 4830}}, 1, {{10, 3200}, {555, 3200}}},
       {"CustomPaperSizeS:3201", {}, 0},
       {"CustomPaperSizeS:889", {}, 0},
       {"CustomPaperSizeL:4830", {}, 1, {{9, 4830}, {556, 4830}}},
@@ -113,8 +114,9 @@ TEST_F(TolvarFax, MarginsByPaperName) {
            {"sra3", 500, 500, 500, 500, 1},
            {"12X18", 0, 0, 0, 0, 1},
            {"JENVKAKU2", 0, 0, 0, 0, 0},
-           {"A6", 500, 0, 549, 0, 1},
-           {"A6", 500, 0, 550, 0, 0},
+           {"Hagaki", 500, 0, 499, 0, 1},
+           {"Hagaki", 500, 0, 500, 0, 0},
+           {"Hagaki", 0, 500, 0, 500, 1},
            {"A4", 501, 0, 0, 0, 0},
            {"User3", 499, 0, 500, 0, 1},
            {"User3", 500, 0, 500, 0, 0},
@@ -125,21 +127,35 @@ TEST_F(TolvarFax, MarginsByPaperName) {
   }
 }
 
+// User forms within the edges reach the frame's registration; the others are refused before it.
 TEST_F(TolvarFax, UserFormsWithinTheGenerationsEdges) {
-  ASSERT_NE(Open(), nullptr);
   struct Case {
     int n;
     LONG longEdge, shortEdge;
-    int unit, want;
+    int unit;
+    bool passes;
   };
-  for (const Case& c : std::vector<Case>{{1, 4830, 3200, 1, 1},
-                                         {1, 4830, 3201, 1, 0},
-                                         {21, 2970, 2100, 1, 0},
-                                         {1, 2100, 2970, 1, 0},
-                                         {2, 1902, 1260, 2, 1},
-                                         {2, 1903, 1260, 2, 0}})
-    EXPECT_EQ(h->object->SetForm(c.n, c.longEdge, c.shortEdge, "Wide", c.unit), c.want)
-        << c.n << " " << c.longEdge << "x" << c.shortEdge << " unit " << c.unit;
+  for (const Case& c : std::vector<Case>{{1, 4830, 3200, 1, true},
+                                         {1, 4830, 3201, 1, false},
+                                         {1, 980, 890, 1, true},
+                                         {1, 979, 890, 1, false},
+                                         {21, 2970, 2100, 1, false},
+                                         {1, 2100, 2970, 1, false},
+                                         {2, 1902, 1260, 2, true},
+                                         {2, 1903, 1260, 2, false}}) {
+    SCOPED_TRACE(testing::Message() << c.n << " " << c.longEdge << "x" << c.shortEdge << " unit " << c.unit);
+    SinkScope s;
+    ASSERT_NE(Open(kLogTrace), nullptr);
+    const int result = h->object->SetForm(c.n, c.longEdge, c.shortEdge, "Wide", c.unit);
+    const auto lines = s.sink.Texts();
+    EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("CDrvQvBase::SetForm()") != std::string::npos; }),
+              c.passes);
+    if (!c.passes) {
+      EXPECT_EQ(result, 0);
+    }
+    Close();
+  }
 }
 
 TEST_F(TolvarFax, StatusAndDeviceRecords) {
@@ -162,7 +178,7 @@ TEST_F(TolvarFax, StatusAndDeviceRecords) {
   };
   for (const DeviceCase& c : std::vector<DeviceCase>{{{{826, 1}, {784, 1}, {785, 0}}, 4, 1, 2},
                                                      {{{826, 0}, {784, 0}, {785, 1}}, 1, 2, 1},
-                                                     {{{826, 2}, {784, 3}}, 0, 0, 0x3333}}) {
+                                                     {{{826, 2}, {784, 3}, {785, 4}}, 0, 0, 0}}) {
     StartItems();
     Given(c.given);
     SetText(1065, "stored-2");

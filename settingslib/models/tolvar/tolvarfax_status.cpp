@@ -3,6 +3,8 @@
 #include <array>
 
 #include "settingslib/frame/records.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/models/tembrol/estvol_records.h"
 #include "settingslib/models/tembrol/tembrol_facts.h"
 #include "settingslib/models/tembrol/tembrol_records.h"
 #include "settingslib/models/tolvar/tolvarfax.h"
@@ -22,6 +24,26 @@ constexpr auto kPapers = [] {
   for (const PaperExtent& p : kExtraPapers) all[k++] = p;
   return all;
 }();
+
+void LineConstant(CDrvQvBase& o, CTraceScope& scope, DeviceInfo*) { tembrol::FaxLineConstantStep(o, scope); }
+
+// The fax unit is set with card type 4 and left otherwise; the three line items are cleared unless the line kit
+// is present.
+void UnitAndItems(CDrvQvBase& o, CTraceScope& scope, DeviceInfo* info) {
+  const bool unit = info->sFaxCardType == 4;
+  scope.Trace(unit ? u"1" : u"0");
+  if (unit) o.SetShortDataByTable(1, 797, 0, nullptr, 0);
+  if (info->sFaxLineExtentionKit != 1) tembrol::FaxClearedItemsStep(o);
+}
+
+// The options and texts, the fax options, the card type after the line constant, the passwords, the last texts.
+const DeviceSpec kUpdate[] = {
+    {tembrol::kFaxOptions, tembrol::kFaxTexts},
+    {tembrol::kEstvolFaxFields},
+    {tembrol::kEstvolFaxCardFields, {}, {}, LineConstant},
+    {{}, {}, tembrol::kWidePasswords, UnitAndItems},
+    {{}, tembrol::kTextsAfterPasswords},
+};
 
 }  // namespace
 }  // namespace tolvar::fax
@@ -44,7 +66,7 @@ int CQvDdmTolvarFAX::GetDeviceInfo(DeviceInfo* info) {
 
 int CQvDdmTolvarFAX::SetDeviceInfo(DeviceInfo* info) {
   return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmTolvarFAX::SetDeviceInfo()",
-                           tembrol::kEstvolFaxUpdate);
+                           tolvar::fax::kUpdate);
 }
 
 int CQvDdmTolvarFAX::GetPaperSizeByName(const char* paperName, const LONG* margins) {
