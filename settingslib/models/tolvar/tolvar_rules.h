@@ -8,6 +8,7 @@
 #include "settingslib/models/ketrov/ketrov_rules.h"
 #include "settingslib/models/ketrov/ketrov_vocabulary.h"
 #include "settingslib/models/tolvar/tolvar.h"
+#include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 
@@ -21,12 +22,6 @@ using ketrov::kApsPaperType, ketrov::kBindingSide, ketrov::kDuplex, ketrov::kFin
 
 inline constexpr const char* kOwner = "CQvDdmTolvar";
 inline constexpr DWORD kEnvelopeTray = 9473;
-
-// A rule of the Ketrov classes' rows traced as this class's.
-constexpr RuleSpec Owned(RuleSpec spec) {
-  spec.owner = kOwner;
-  return spec;
-}
 
 // One row per code, made by `line(code)`.
 template <size_t Stride, size_t N, class Line>
@@ -169,9 +164,12 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{"CSR_PAPERSIZEtoSTAPLEPO
 inline constexpr RuleSpec CSR_4STAPLEtoMIXSIZEPRINT{"CSR_4STAPLEtoMIXSIZEPRINT", kOwner, {}, {}, {}};
 
 // 22. to 24. The duplex side, the binding margin side and the output bin against the staple position.
-inline constexpr RuleSpec CSR_DUPLEXtoSTAPLEPOSITION = Owned(ketrov::CSR_DUPLEXtoSTAPLEPOSITION);
-inline constexpr RuleSpec CSR_MARGINSIDEtoSTAPLEPOSITION = Owned(ketrov::CSR_MARGINSIDEtoSTAPLEPOSITION);
-inline constexpr RuleSpec CSR_OUTBINtoSTAPLEPOSITION = Owned(ketrov::CSR_OUTBINtoSTAPLEPOSITION);
+inline constexpr RuleSpec CSR_DUPLEXtoSTAPLEPOSITION =
+    common::OwnedBy(ketrov::CSR_DUPLEXtoSTAPLEPOSITION, kOwner);
+inline constexpr RuleSpec CSR_MARGINSIDEtoSTAPLEPOSITION =
+    common::OwnedBy(ketrov::CSR_MARGINSIDEtoSTAPLEPOSITION, kOwner);
+inline constexpr RuleSpec CSR_OUTBINtoSTAPLEPOSITION =
+    common::OwnedBy(ketrov::CSR_OUTBINtoSTAPLEPOSITION, kOwner);
 
 // 25. Staple positions that collide with three or four punched holes, by the page's place on the sheet.
 bool ThreeHolesLandscape(CMemberLists& owner, CAttrSet& set);
@@ -194,7 +192,8 @@ inline constexpr RuleSpec CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE{"CSR_DIRECTION_OF_ZF
                                                             ketrov::ZFoldingOff, kZStapleGroups};
 
 // 27. Staple positions beside the punched edge.
-inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPUNCHPOSITION = Owned(ketrov::CSR_STAPLEPOSITIONtoPUNCHPOSITION);
+inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPUNCHPOSITION =
+    common::OwnedBy(ketrov::CSR_STAPLEPOSITIONtoPUNCHPOSITION, kOwner);
 
 // 28. Paper types from the bypass tray that cannot be Z-folded.
 inline constexpr LONG kZFoldTypes[] = {12, 1, 7, 2, 8, 84, 85, 26, 24, 25, 29, 30, 9};
