@@ -22,12 +22,28 @@ TEST_F(TolvarRules, PaperTypesAndCovers) {
       {"Copies:7", {{807, 16}, {265, 7}, {4102, 9}, {444, 14}}, ""},
       {"Copies:8", {{807, 7}, {404, 1}, {407, 4}, {388, 26}, {444, 1}}, "COVERtoOUTBINtoPAPERTYPE"},
       {"Copies:9", {{807, 7}, {404, 0}, {407, 4}, {388, 26}, {444, 1}}, ""},
+      {"Copies:101", {{807, 16}, {405, 1}, {408, 4}, {388, 9}, {444, 1}}, "COVERtoOUTBINtoPAPERTYPE"},
+      {"Copies:102", {{807, 16}, {405, 1}, {408, 1}, {388, 9}, {444, 1}}, ""},
       {"Copies:11", {{265, 4}, {388, 9}, {16, 2}}, "DUPLEXtoPAPERTYPE"},
       {"Copies:12", {{265, 4}, {388, 9}, {16, 1}}, ""},
       {"Copies:13", {{265, 7}, {4102, 125}, {16, 3}}, "DUPLEXtoPAPERTYPE"},
       {"Copies:14", {{265, 1}, {388, 9}, {16, 2}}, ""},
       // The OHP interleaf is no longer checked: sheets with several copies pass.
       {"Copies:3", {{481, 1}}, ""},
+  });
+}
+
+// Z-folding and folding by paper type, each into the bin its folding needs.
+TEST_F(TolvarRules, ZFoldingAndFoldingByPaperType) {
+  RunRules({
+      {"Copies:111", {{266, 23}, {793, 1}, {497, 1}, {265, 4}, {388, 12}}, "Z_FOLDINGtoPAPERTYPE"},
+      {"Copies:112", {{266, 23}, {793, 1}, {497, 1}, {265, 1}, {388, 12}}, ""},
+      {"Copies:113", {{266, 23}, {793, 1}, {497, 1}, {265, 7}, {4102, 18}}, "Z_FOLDINGtoAPSPAPERTYPE"},
+      {"Copies:114", {{266, 23}, {793, 1}, {497, 1}, {265, 7}, {4102, 0}}, ""},
+      {"Copies:115", {{266, 20}, {794, 1}, {793, 1}, {265, 7}, {4102, 56}, {4097, 2}}, ""},
+      {"Copies:116", {{266, 21}, {794, 1}, {793, 1}, {265, 7}, {4102, 56}, {4097, 4}}, "FOLDINGtoAPSPAPERTYPE"},
+      {"Copies:117", {{266, 21}, {794, 1}, {793, 1}, {265, 7}, {4102, 38}, {4097, 4}}, ""},
+      {"Copies:118", {{266, 20}, {794, 1}, {793, 1}, {265, 7}, {4102, 120}, {4097, 3}}, "FOLDINGtoAPSPAPERTYPE"},
   });
 }
 
@@ -77,6 +93,15 @@ TEST_F(TolvarRules, StaplesWithPunchingAndZFolding) {
       {"Copies:55", {bin, {793, 1}, {497, 1}, {7, 2}, {295, 1}, {326, 774}, {4098, 0}}, ""},
       {"Copies:56", {bin, {793, 1}, {497, 1}, {7, 1}, {295, 1}, {326, 771}, {4098, 0}}, ""},
       {"Copies:57", {bin, {497, 0}, {326, 16}, {4098, 0}}, ""},
+  });
+}
+
+// A page count the portrait helper leaves open keeps the page's own orientation.
+TEST_F(TolvarRules, OpenPageCountKeepsTheOrientation) {
+  const Item bin{266, 12};
+  RunRules({
+      {"Copies:121", {bin, {445, 1}, {8, 8}, {344, 514}, {326, 774}, {7, 1}, {295, 3}}, "STAPLEto3PUNCH"},
+      {"Copies:122", {bin, {445, 1}, {8, 8}, {344, 514}, {326, 774}, {7, 2}, {295, 3}}, ""},
   });
 }
 
