@@ -19,3 +19,19 @@ class CQvDdmTalmeq : public CQvDdmTembrol {
   int GetDeviceInfo(DeviceInfo* info) override;
   int SetDeviceInfo(DeviceInfo* info) override;
 };
+
+// CQvDdmTalmeqPL: the later drivers of the two Talmeq names, and the base of the Talmeq sister models.
+class CQvDdmTalmeqPL : public CQvDdmTalmeq {
+ public:
+  CQvDdmTalmeqPL(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                 LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDdmTalmeqPL() override;
+
+  void CreateIgnoreIDTable() override;
+  // User papers up to 1200 mm long.
+  int SetForm_HJVer6(LONG length, LONG width, const char* name, int unit, int sharing) override;
+  int GetStatus(PrintStatus* status) override;
+  // The maker's model also reads and applies its web-browser option and URL.
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
+};

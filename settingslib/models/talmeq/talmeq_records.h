@@ -93,6 +93,12 @@ using tembrol::kPasswords;
 // The memory size of the memory choice (2, 4, 10) into item 1428; no size for another choice.
 void MemorySizeStep(CDrvQvBase& object, CTraceScope& scope, DeviceInfo* info);
 
+// The device update: the options with the memory choice, then the memory size, the settings, texts and passwords.
+inline constexpr DeviceSpec kUpdate[] = {
+    {kOptions},
+    {kSettings, kTexts, kPasswords, MemorySizeStep},
+};
+
 // ---- forms
 
 // Form limits {least, greatest length, least, greatest width} in 0.1 mm and in 0.01 inch.

@@ -27,14 +27,6 @@ void MemorySizeStep(CDrvQvBase& o, CTraceScope& scope, DeviceInfo* info) {
   }
 }
 
-namespace {
-
-constexpr DeviceSpec kUpdate[] = {
-    {kOptions},
-    {kSettings, kTexts, kPasswords, MemorySizeStep},
-};
-
-}  // namespace
 }  // namespace talmeq
 
 using namespace talmeq;

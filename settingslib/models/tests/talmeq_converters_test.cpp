@@ -27,8 +27,7 @@ class TalmeqConverters : public ModelTest {
   }
 };
 
-// Both driver names select the class from 6.3.0.0 on; the later drivers of the same names (6.3.4.1 on) stay
-// with this class until the later Talmeq class registers them.
+// Both driver names select the class from 6.3.0.0 on, up to the later drivers of the same names.
 class TalmeqVersions : public ModelTest {};
 TEST_F(TalmeqVersions, RegistrationByNameAndVersion) {
   const std::type_index talmeq = typeid(CQvDdmTalmeq);
