@@ -30,6 +30,7 @@ inline constexpr IndexClaim kIndexClaims[] = {
     {"Selmont", &kModulePrint9xNt, 70, 3},
     {"Grivolt", &kModulePrintNt6, 120, 6},
     {"GrivoltBase", &kModulePrintNt6, 126, 4},
+    {"GrivoltPL2", &kModulePrintNt6, 130, 2},
     {"Dorvel", &kModulePrint9xNt, 100, 6},
     {"Orbaldi", &kModulePrintNt6, 140, 8},
     {"Palven", &kModulePrint9xNt, 110, 4},
