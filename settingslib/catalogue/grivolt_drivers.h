@@ -37,3 +37,36 @@ inline std::string GrivoltBaseDriverName(int n) { return ClaimedName(kGrivoltBas
 inline constexpr int GrivoltBaseModelId(int n) { return n < 2 ? 1066 + n : 1062 + n; }
 
 }  // namespace catalogue
+
+namespace catalogue {
+
+// The production printers' third class: the base's four names and two of its own, in the order of model ids
+// 1066, 1067, 1113 (the class) and 1064, 1065, 1109 (its variant); each name's fax driver is its FaxName, with
+// model ids 1111, 1112, 1114 and 1107, 1108, 1110.
+inline constexpr const IndexClaim& kGrivoltPL2Claim = ClaimOf("GrivoltPL2");
+inline constexpr int kGrivoltPL2OwnNames = 2;
+static_assert(kGrivoltPL2OwnNames <= kGrivoltPL2Claim.count);
+inline constexpr int kGrivoltPL2Names = 6;
+inline constexpr unsigned kGrivoltPL2MinVersion = 0x02060004;  // 2.6.0.4
+// The least driver version of the second class's generation, the first that the two own names and the fax
+// names have.
+inline constexpr unsigned kGrivoltPLMinVersion = 0x02052F01;  // 2.5.47.1
+
+// Printer name `n` (0 to 5) of the third class.
+inline std::string GrivoltPL2DriverName(int n) {
+  constexpr int kBase[] = {0, 1, -1, 2, 3, -1};
+  if (n < 0 || n >= kGrivoltPL2Names) return {};
+  return kBase[n] >= 0 ? GrivoltBaseDriverName(kBase[n]) : ClaimedName(kGrivoltPL2Claim, n / 3);
+}
+inline constexpr int GrivoltPL2ModelId(int n) {
+  constexpr int kIds[] = {1066, 1067, 1113, 1064, 1065, 1109};
+  return kIds[n];
+}
+inline constexpr int GrivoltPL2FaxModelId(int n) {
+  constexpr int kIds[] = {1111, 1112, 1114, 1107, 1108, 1110};
+  return kIds[n];
+}
+// Whether printer name `n` is one of the base's, registered from the base's least version on.
+inline constexpr bool GrivoltPL2SharesBaseName(int n) { return n != 2 && n != 5; }
+
+}  // namespace catalogue

@@ -1,7 +1,10 @@
-// CQvDdmGrivoltPL2_a: its members and the ignore-ID table; the rest is CQvDdmGrivoltPL_a's.
+// CQvDdmGrivoltPL2_a: its registrations, members and the ignore-ID table, its fax class and the variant
+// classes; the rest is CQvDdmGrivoltPL_a's.
 #include "settingslib/models/grivolt/grivoltpl2_a.h"
 
 #include "platform/win/winbase.h"
+#include "settingslib/catalogue/grivolt_drivers.h"
+#include "settingslib/frame/registry.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/grivolt/grivoltpl2_a_print.h"
 #include "settingslib/models/grivolt/grivoltpl2_a_rules.h"
@@ -9,6 +12,44 @@
 
 namespace grivolt::pl2 {
 namespace {
+
+using catalogue::GrivoltPL2DriverName;
+
+// Printer name `n` (0 to 5) or its fax name; names 0 to 2 make the class (or the fax class), 3 to 5 the
+// variants. Every row names the window of its name's generations: from the base's version for the base's
+// printer names, else from the second class's.
+template <class Class>
+struct PL2Registration : RegisterModel<Class> {
+  PL2Registration(int n, bool fax)
+      : RegisterModel<Class>(
+            fax ? catalogue::FaxName(GrivoltPL2DriverName(n)) : GrivoltPL2DriverName(n),
+            fax ? kKindFax : kKindPrinter, fax ? 134 : 124,
+            fax ? catalogue::GrivoltPL2FaxModelId(n) : catalogue::GrivoltPL2ModelId(n),
+            catalogue::kGrivoltPL2MinVersion, 46,
+            SupportedWindow{!fax && catalogue::GrivoltPL2SharesBaseName(n) ? catalogue::kGrivoltBaseMinVersion
+                                                                           : catalogue::kGrivoltPLMinVersion,
+                            catalogue::kGrivoltFamilyVersionEnd}) {}
+};
+const PL2Registration<CQvDdmGrivoltPL2_a> kPrinter0{0, false};
+const PL2Registration<CQvDdmGrivoltPL2_a> kPrinter1{1, false};
+const PL2Registration<CQvDdmGrivoltPL2_a> kPrinter2{2, false};
+const PL2Registration<CQvDdmGrivoltPL2_aFAX> kFax0{0, true};
+const PL2Registration<CQvDdmGrivoltPL2_aFAX> kFax1{1, true};
+const PL2Registration<CQvDdmGrivoltPL2_aFAX> kFax2{2, true};
+const PL2Registration<CQvDdmGrivoltPL2_aVariant1> kPrinter3{3, false};
+const PL2Registration<CQvDdmGrivoltPL2_aVariant1> kPrinter4{4, false};
+const PL2Registration<CQvDdmGrivoltPL2_aVariant1> kPrinter5{5, false};
+const PL2Registration<CQvDdmGrivoltPL2_aFAXVariant1> kFax3{3, true};
+const PL2Registration<CQvDdmGrivoltPL2_aFAXVariant1> kFax4{4, true};
+const PL2Registration<CQvDdmGrivoltPL2_aFAXVariant1> kFax5{5, true};
+
+// The fax class's one member: every paper type with every paper size.
+constexpr RuleSpec CSR_PAPERSIZEtoPAPETYPE_FAX{"CSR_PAPERSIZEtoPAPETYPE", "CQvDdmGrivoltPL2_aFAX", {}, {}, {}};
+constexpr MemberSpec kFaxMembers[] = {
+    // Rules.
+    CSR_PAPERSIZEtoPAPETYPE_FAX,
+};
+static_assert(std::size(kFaxMembers) == 1);
 
 // In construction order; all but the custom-size, Z-folding, tab and NIE converters, the custom-edge,
 // Z-fold and folding-type rules and the folded-paper tray's converter replace an inherited member.
@@ -135,3 +176,27 @@ void CQvDdmGrivoltPL2_a::CreateIgnoreIDTable() {
   ignoreTable_ = {19, -1};
 }
 
+CQvDdmGrivoltPL2_aFAX::CQvDdmGrivoltPL2_aFAX(DWORD logFlags, const char* printerName, const char* driverName,
+                                             LONG kind, LONG typeDetail, LONG modelId, DWORD driverVersion,
+                                             LONG defaultMargin)
+    : CQvDdmGrivoltPL2_a(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion,
+                         defaultMargin) {
+  AddMembers(*this, grivolt::pl2::kFaxMembers);
+  CQvDdmGrivoltPL2_a::CreateIgnoreIDTable();
+}
+
+CQvDdmGrivoltPL2_aVariant1::CQvDdmGrivoltPL2_aVariant1(DWORD logFlags, const char* printerName,
+                                                       const char* driverName, LONG kind, LONG typeDetail,
+                                                       LONG modelId, DWORD driverVersion, LONG defaultMargin)
+    : CQvDdmGrivoltPL2_a(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion,
+                         defaultMargin) {
+  CQvDdmGrivoltPL2_a::CreateIgnoreIDTable();
+}
+
+CQvDdmGrivoltPL2_aFAXVariant1::CQvDdmGrivoltPL2_aFAXVariant1(DWORD logFlags, const char* printerName,
+                                                             const char* driverName, LONG kind, LONG typeDetail,
+                                                             LONG modelId, DWORD driverVersion, LONG defaultMargin)
+    : CQvDdmGrivoltPL2_aFAX(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion,
+                            defaultMargin) {
+  CQvDdmGrivoltPL2_a::CreateIgnoreIDTable();
+}

@@ -1,6 +1,6 @@
 // CQvDdmGrivoltPL2_a: the third class of the Grivolt production printers, built on CQvDdmGrivoltPL_a, with the
-// large finisher's folded-paper tray, Z-folding, tab kinds and the custom paper size. Its record operations
-// belong to the Grivolt language and fax classes.
+// large finisher's folded-paper tray, Z-folding, tab kinds and the custom paper size; its fax class and the two
+// variant classes of its registrations. Its record operations belong to the Grivolt language and fax classes.
 #pragma once
 
 #include <memory>
@@ -32,4 +32,23 @@ class CQvDdmGrivoltPL2_a : public CQvDdmGrivoltPL_a {
   // Sets the flag when the custom size may be saddle-stitched; 0.
   virtual int LO_CSR_OUTBINtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                  int* saddle, int reserved1, int reserved2);
+};
+
+// The fax class: every paper type goes with every paper size.
+class CQvDdmGrivoltPL2_aFAX : public CQvDdmGrivoltPL2_a {
+ public:
+  CQvDdmGrivoltPL2_aFAX(DWORD logFlags, const char* printerName, const char* driverName, LONG kind,
+                        LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin);
+};
+
+// The variant classes change nothing but the class their registrations create.
+class CQvDdmGrivoltPL2_aVariant1 : public CQvDdmGrivoltPL2_a {
+ public:
+  CQvDdmGrivoltPL2_aVariant1(DWORD logFlags, const char* printerName, const char* driverName, LONG kind,
+                             LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin);
+};
+class CQvDdmGrivoltPL2_aFAXVariant1 : public CQvDdmGrivoltPL2_aFAX {
+ public:
+  CQvDdmGrivoltPL2_aFAXVariant1(DWORD logFlags, const char* printerName, const char* driverName, LONG kind,
+                                LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin);
 };

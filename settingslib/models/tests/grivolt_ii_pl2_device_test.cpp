@@ -1,15 +1,73 @@
-// CQvDdmGrivoltPL2_a, installed under a driver name no registration names: the device-option update.
+// CQvDdmGrivoltPL2_a: the registrations by driver name and version with the fax and variant classes, and the
+// device-option update.
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "settingslib/catalogue/driver_catalogue.h"
+#include "settingslib/catalogue/grivolt_drivers.h"
 #include "settingslib/models/grivolt/grivoltpl2_a.h"
 #include "settingslib/models/tests/grivolt_ii_items.h"
 
 namespace {
 
 using namespace modeltest;
+using catalogue::FaxName;
+using catalogue::GrivoltPL2DriverName;
+
+// Names 0 to 2 select the class and its fax class from 2.6.0.4 on, names 3 to 5 the variants; the base's
+// names keep the base below; the two names of the class's own have no class below.
+class GrivoltPL2Versions : public ModelTest {};
+TEST_F(GrivoltPL2Versions, RegistrationByNameAndVersion) {
+  const std::type_index printer = typeid(CQvDdmGrivoltPL2_a), fax = typeid(CQvDdmGrivoltPL2_aFAX);
+  const std::type_index variant = typeid(CQvDdmGrivoltPL2_aVariant1);
+  const std::type_index faxVariant = typeid(CQvDdmGrivoltPL2_aFAXVariant1);
+  RunRegistrationCases(
+      {
+          {GrivoltPL2DriverName(0), "2.6.0.4", printer, 124, 1066, kKindPrinter},
+          {GrivoltPL2DriverName(1), "2.6.5.4", printer, 124, 1067},
+          {GrivoltPL2DriverName(2), "2.6.0.4", printer, 124, 1113},
+          {GrivoltPL2DriverName(2), "2.6.0.3"},
+          {FaxName(GrivoltPL2DriverName(0)), "2.6.0.4", fax, 134, 1111, kKindFax},
+          {FaxName(GrivoltPL2DriverName(1)), "2.6.1.0", fax, 134, 1112},
+          {FaxName(GrivoltPL2DriverName(2)), "2.6.0.4", fax, 134, 1114},
+          {GrivoltPL2DriverName(3), "2.6.0.4", variant, 124, 1064},
+          {GrivoltPL2DriverName(4), "2.6.0.4", variant, 124, 1065},
+          {GrivoltPL2DriverName(5), "2.6.3.0", variant, 124, 1109},
+          {FaxName(GrivoltPL2DriverName(3)), "2.6.0.4", faxVariant, 134, 1107},
+          {FaxName(GrivoltPL2DriverName(4)), "2.6.0.4", faxVariant, 134, 1108},
+          {FaxName(GrivoltPL2DriverName(5)), "2.6.0.4", faxVariant, 134, 1110},
+          {FaxName(GrivoltPL2DriverName(5)), "3.0.0.0"},
+          {GrivoltPL2DriverName(0), "2.6.0.3", typeid(CQvDdmGrivolt_a), 124, 1066},
+          {GrivoltPL2DriverName(3), "2.5.20.0", typeid(CQvDdmGrivolt_aVariant1), 124, 1064},
+      },
+      GrivoltPL2Items);
+}
+
+// The fax class allows every paper type with every paper size and changes nothing else; its rule stands last.
+TEST_F(GrivoltPL2Versions, FaxClassAllowsEveryPaperType) {
+  const std::vector<RuleCase> typed = {
+      {"Copies:1", {{265, 4}, {388, 54}, {8, 13}}, "PAPERSIZEtoPAPETYPE"},
+      {"Copies:1", {{265, 4}, {388, 3}, {8, 256}}, "PAPERSIZEtoPAPETYPE"},
+  };
+  Install(GrivoltPL2DriverName(1), "2.6.0.4", GrivoltPL2Items);
+  RunRules(typed);
+  for (const std::string& name : {FaxName(GrivoltPL2DriverName(1)), FaxName(GrivoltPL2DriverName(4))}) {
+    SCOPED_TRACE(name);
+    Install(name, "2.6.0.4", GrivoltPL2Items);
+    RunRules({{"Copies:1", typed[0].given, ""}, {"Copies:1", typed[1].given, ""},
+              {"Copies:1", {{265, 4}, {388, 2}, {266, 21}}, "OUTBINtoPAPERTYPE"}});
+    StartItems();
+    ASSERT_NE(Open(), nullptr);
+    const auto rules = Names(h->object->rules);
+    EXPECT_EQ(rules.size(), 110u);
+    EXPECT_EQ(rules.back(), "CSR_PAPERSIZEtoPAPETYPE");
+    EXPECT_EQ(std::count(rules.begin(), rules.end(), "CSR_PAPERSIZEtoPAPETYPE"), 1);
+    EXPECT_EQ(Working(19), -1);
+    Close();
+  }
+}
 
 class GrivoltPL2Options : public ModelTest {
  protected:
