@@ -14,4 +14,12 @@ inline void GrivoltPL2Items() {
     SetInt(id, v);
 }
 
+// The same for the second generation: no duplex switching, plain dashed lines, no tab printing and no
+// mail-box sorter or bins.
+inline void GrivoltIIItems() {
+  GrivoltPL2Items();
+  for (DWORD id : {772u, 963u, 967u, 4114u}) SetInt(id, 0);
+  for (DWORD id = 813; id <= 822; ++id) SetInt(id, 0);
+}
+
 }  // namespace modeltest

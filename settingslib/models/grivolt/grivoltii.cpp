@@ -1,0 +1,56 @@
+// CQvDdmGrivoltII: its members and the ignore-ID table; the rest is CQvDdmGrivoltPL2_a's.
+#include "settingslib/models/grivolt/grivoltii.h"
+
+#include "platform/win/winbase.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/models/grivolt/grivoltii_print.h"
+#include "settingslib/rules/model_kit.h"
+
+namespace grivolt::ii {
+namespace {
+
+// In construction order; the duplex-switching, dashed-line and tab-print converters are new, the others
+// replace an inherited member of the same name.
+constexpr MemberSpec kMembers[] = {
+    // Print settings: trays.
+    MakeChoice<AC_PaperSource>,
+    MakeChoice<AC_FrontCoverBin>,
+    MakeChoice<AC_BackCoverBin>,
+    MakeChoice<AC_InsertSheetInterposerBin>,
+    MakeChoice<AC_OHPInsertSheetBin>,
+    // Print settings: folding, the saddle stapler and output.
+    MakeChoice<AC_Folding>,
+    MakeChoice<AC_UseSaddleStapler>,
+    MakeChoice<AC_OutBin>,
+    MakeChoice<AC_OutputSelection>,
+    // Print settings: print mode, resolution, duplex switching, dashed lines and tab paper.
+    MakeChoice<AC_PrintMode>,
+    MakeChoice<AC_Res>,
+    AC_SwitchDuplexInJob,
+    AC_DashedLineCycle,
+    AC_TabPrint,
+    // Print settings this class refuses.
+    AC_Trapping,
+    AC_TextGrayGuarantee,
+    AC_GraphGrayGuarantee,
+};
+static_assert(std::size(kMembers) == 17);
+
+}  // namespace
+}  // namespace grivolt::ii
+
+CQvDdmGrivoltII::CQvDdmGrivoltII(DWORD logFlags, const char* printerName, const char* driverName, LONG kind,
+                                 LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin)
+    : CQvDdmGrivoltPL2_a(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion,
+                         defaultMargin) {
+  AddMembers(*this, grivolt::ii::kMembers);
+  CQvDdmGrivoltII::CreateIgnoreIDTable();
+}
+
+CQvDdmGrivoltII::~CQvDdmGrivoltII() = default;
+
+void CQvDdmGrivoltII::CreateIgnoreIDTable() {
+  Sleep(0);
+  CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
+  ignoreTable_ = {19, -1};
+}

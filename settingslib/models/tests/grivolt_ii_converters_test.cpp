@@ -1,0 +1,126 @@
+// CQvDdmGrivoltII, installed under a driver name no registration names: its member order and the setting
+// converters it replaces or adds.
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "settingslib/catalogue/driver_catalogue.h"
+#include "settingslib/models/grivolt/grivoltii.h"
+#include "settingslib/models/tests/grivolt_ii_items.h"
+
+namespace {
+
+using namespace modeltest;
+
+constexpr Item kFinisher3{807, 3};
+constexpr Item kFinisher4{807, 4};
+constexpr Item kBooklet{794, 1};
+constexpr Item kFoldedTray{793, 1};
+constexpr Item kSorter{772, 1};
+
+std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+class GrivoltIIConverters : public ModelTest {
+ protected:
+  void SetUp() override {
+    model_ = std::make_unique<InstallUnregistered<CQvDdmGrivoltII>>(
+        machine, std::string(catalogue::kFixtel3300Pcl.name), "2.6.0.4", kKindPrinter, 145, 1146);
+    startItems = GrivoltIIItems;
+  }
+  void TearDown() override {
+    ModelTest::TearDown();
+    model_.reset();
+  }
+
+ private:
+  std::unique_ptr<InstallUnregistered<CQvDdmGrivoltII>> model_;
+};
+
+TEST_F(GrivoltIIConverters, MemberOrderAndIgnoredItems) {
+  GrivoltIIItems();
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_NE(ObjectAs<CQvDdmGrivoltII>(), nullptr);
+  const auto converters = Names(h->object->converters);
+  ASSERT_EQ(converters.size(), 170u);
+  EXPECT_EQ(std::set<std::string>(converters.begin(), converters.end()).size(), converters.size());
+  EXPECT_EQ(converters[152], "AC_NIERange");
+  EXPECT_EQ(converters[153], "AC_PaperSource");
+  EXPECT_EQ(converters[166], "AC_TabPrint");
+  EXPECT_EQ(converters.back(), "AC_GraphGrayGuarantee");
+  EXPECT_EQ(Working(19), -1);
+}
+
+TEST_F(GrivoltIIConverters, TraysByTheFeederKind) {
+  RunSettings({
+      {"PaperSource:Tray6", {{810, 1}}, 1, {{265, 11}}},
+      {"PaperSource:Tray6", {{810, 3}}, 1, {{265, 273}}},
+      {"PaperSource:Tray6", {{810, 0}}, 0, {{265, 7}}},
+      {"PaperSource:tray5", {}, 1, {{265, 4}}},
+      {"PaperSource:MSI", {{810, 3}}, 1, {{265, 4}}},
+      {"OHPInsertSheetBin:Tray6", {{810, 3}}, 1, {{389, 273}}},
+      {"OHPInsertSheetBin:Auto", {{389, 1}}, 1, {{389, 7}}},
+      {"FaceCoverTray:Auto", {}, 0},
+      {"FaceCoverTray:Tray6", {{810, 3}}, 1, {{407, 273}}},
+      {"ReverceCoverTray:Tray6", {{810, 1}}, 1, {{408, 11}}},
+      {"InsertSheetTray:Tray6", {}, 0},
+      {"InsertSheetTray:Tray8", {kFinisher4, {810, 3}}, 1, {{409, 264}}},
+      {"FaceCoverTray:Tray8", {kFinisher3}, 0},
+  }, kWorkingOnly);
+}
+
+TEST_F(GrivoltIIConverters, FoldingSaddleStaplerAndOutput) {
+  const std::vector<Item> mailBoxes = {kFinisher3, kBooklet, kSorter, {815, 1}, {822, 1}};
+  RunSettings({
+      {"Folding:FoldingFolioMulti", {kBooklet, {1029, 1}}, 1, {{4097, 5}, {4112, 1}}},
+      {"Folding:FoldingFolioMulti", {kBooklet, {320, 11}, {4112, 2}}, 1, {{4097, 5}, {4112, 2}}},
+      {"Folding:FoldingFolioMulti", {}, 0},
+      {"Folding:FoldingNone", {{4097, 5}, {320, 11}, {326, 2056}}, 1, {{320, 0}, {326, 0}, {4097, 0}}},
+      {"Folding:FoldingZ", {kFoldedTray}, 1, {{4097, 1}, {497, 1}}},
+      {"UseSaddleStapler:Fold", {kBooklet, {1029, 1}}, 1, {{4112, 1}, {4097, 5}}},
+      {"UseSaddleStapler:Yes", {}, 0},
+      {"UseSaddleStapler:No", {{4112, 1}, {4097, 5}}, 1, {{4112, 0}, {4097, 0}}},
+      {"OutBin:MailBox3", mailBoxes, 1, {{266, 4}}},
+      {"OutBin:MailBox10", mailBoxes, 1, {{266, 11}}},
+      {"OutBin:MailBox4", mailBoxes, 0},
+      {"OutBin:MailBox3", {kFinisher3, kSorter, {815, 1}}, 0},
+      {"OutBin:MailBox3", {kFinisher3, kBooklet, {815, 1}}, 0},
+      {"OutBin:MailBox3", {kFinisher4, kBooklet, kSorter, {815, 1}}, 0},
+      {"OutBin:MainTray", mailBoxes, 1, {{266, 23}}},
+      {"OutBin:FoldedPaperTray", {kFinisher4, kFoldedTray}, 1, {{266, 20}}},
+      {"OutputSelection:MailBox10", mailBoxes, 1, {{444, 12}, {266, 11}}},
+      {"OutputSelection:MailBox3", With(mailBoxes, {{4097, 4}}), 1, {{444, 5}, {266, 4}}},
+      {"OutputSelection:MailBox1", mailBoxes, 0},
+      {"OutputSelection:NotSpecified", {kFinisher4, {331, 1}}, 1, {{444, 0}, {266, 12}}},
+      {"OutputSelection:NotSpecified", {kFinisher4, {331, 0}, {266, 12}}, 1, {{266, 1}}},
+      {"OutputSelection:NotSpecified", mailBoxes, 1, {{266, 23}}},
+      {"OutputSelection:HighCapacityStacker", {kFinisher3}, 1, {{444, 1}, {266, 12}}},
+  }, kWorkingOnly);
+}
+
+TEST_F(GrivoltIIConverters, PrintModeResolutionAndNewSettings) {
+  RunSettings({
+      {"Res:1200", {}, 1, {{20, 1200}, {21, 1200}, {443, 4}}},
+      {"Res:1200,PrintMode:HighQuality", {}, 1, {{20, 1200}, {21, 1200}, {271, 776}}},
+      {"PrintMode:Normal,Res:Auto", {{440, 0}}, 1, {{20, 300}, {21, 300}, {443, 0}}},
+      {"PrintMode:Normal,Res:Auto", {{440, 1}}, 1, {{20, 600}, {443, 0}}},
+      {"PrintMode:HighMinute", {{1029, 1}}, 1, {{271, 257}, {350, 300}}},
+      {"PrintMode:Polish", {{799, 1}, {803, 3}}, 1, {{271, 1288}}},
+      {"PrintMode:Polish,Res:Auto", {{799, 1}, {803, 3}}, 1, {{20, 600}}},
+      {"PrintMode:Polish", {{799, 1}}, 0},
+      {"SwitchDuplexInJob:Yes", {}, 1, {{963, 1}}},
+      {"DashedLineCycle:3", {}, 1, {{4114, 12}}},
+      {"DashedLineCycle:normal", {{4114, 24}}, 1, {{4114, 0}}},
+      {"DashedLineCycle:6", {}, 0},
+      {"TabPrint:Yes", {}, 1, {{967, 1}}},
+      {"Trapping:Yes", {}, 0},
+      {"Trapping:No", {}, 0},
+      {"TextGrayGuarantee:Yes", {}, 0},
+      {"GraphGrayGuarantee:No", {}, 0},
+  }, kWorkingOnly);
+}
+
+}  // namespace
