@@ -4,13 +4,14 @@
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/grivolt/grivoltii_print.h"
+#include "settingslib/models/grivolt/grivoltii_rules.h"
 #include "settingslib/rules/model_kit.h"
 
 namespace grivolt::ii {
 namespace {
 
-// In construction order; the duplex-switching, dashed-line and tab-print converters are new, the others
-// replace an inherited member of the same name.
+// In construction order; the duplex-switching, dashed-line and tab-print converters and the rule on the sizes
+// that need an output size are new, the others replace an inherited member of the same name.
 constexpr MemberSpec kMembers[] = {
     // Print settings: trays.
     MakeChoice<AC_PaperSource>,
@@ -33,8 +34,28 @@ constexpr MemberSpec kMembers[] = {
     AC_Trapping,
     AC_TextGrayGuarantee,
     AC_GraphGrayGuarantee,
+    // Rules: output sizes and paper sources.
+    CSR_OUTPUTPAPERSIZEtoPAPERSIZE,
+    CSR_PAPERSOURCEtoPAPERSIZE,
+    CSR_OHPPRINTtoPAPERSIZE,
+    // Rules: saddle stitching, mixed positions and folding by the trays.
+    CSR_STAPLE_SADDLE_STITCHINGtoINPUTBIN,
+    CSR_STAPLE_SADDLE_STITCHINGtoFRONTCOVERTRAY,
+    CSR_STAPLE_SADDLE_STITCHINGtoBACKCOVERTRAY,
+    CSR_STAPLE_SADDLE_STITCHINGtoINSERTSHEETTRAY,
+    CSR_STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN,
+    CSR_FOLDINGtoINPUTBIN,
+    // Rules: the positions the lower trays cannot serve.
+    CSR_INPUTBINtoSTAPLEPOSITION,
+    CSR_FRONTCOVERTRAYtoSTAPLEPOSITION,
+    CSR_BACKCOVERTRAYtoSTAPLEPOSITION,
+    CSR_INSERTSHEETTRAYtoSTAPLEPOSITION,
+    CSR_INPUTBINtoPUNCHPOSITION,
+    // Rules: output bins and folding by the output size.
+    CSR_OUTPAPERtoSADDLESTICH,
+    CSR_OUTPAPERtoFOLDING,
 };
-static_assert(std::size(kMembers) == 17);
+static_assert(std::size(kMembers) == 17 + 16);
 
 }  // namespace
 }  // namespace grivolt::ii

@@ -3,6 +3,8 @@
 // within a job. Its registrations and record operations belong to the Selmont and Grivolt high-end classes.
 #pragma once
 
+#include <memory>
+
 #include "settingslib/models/grivolt/grivoltpl2_a.h"
 
 class CQvDdmGrivoltII : public CQvDdmGrivoltPL2_a {
@@ -12,4 +14,20 @@ class CQvDdmGrivoltII : public CQvDdmGrivoltPL2_a {
   ~CQvDdmGrivoltII() override;
 
   void CreateIgnoreIDTable() override;
+
+  // The rule helpers this class judges in its own way; each frees the scratch rule it is given. The tray edges
+  // answer as the base's do.
+  // Marks the stored user papers that fit "Auto" with the large feeder, the first trays and the large Tray6; 1.
+  int LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                   int* largeAuto, int* first, int* tray6) override;
+  // Marks the stored user papers that may go to the finisher tray with finisher 3, with the other, and to the
+  // booklet tray; 1.
+  int LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                              int* finisher3, int* finisher, int* booklet) override;
+  // The same three tray windows for the custom size (555, 556); 0.
+  int LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                              int* largeAuto, int* first, int* tray6) override;
+  // The same three bin windows for the custom size; 0.
+  int LO_CSR_OUTBINtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* finisher3,
+                                         int* finisher, int* booklet) override;
 };

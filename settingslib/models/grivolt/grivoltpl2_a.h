@@ -29,9 +29,10 @@ class CQvDdmGrivoltPL2_a : public CQvDdmGrivoltPL_a {
   // 1 when the custom size may be printed on both sides, else 0.
   virtual int LO_CSR_DUPLEXtoPAPERSIZE_USERSIZE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                 int reserved1, int reserved2, int reserved3);
-  // Sets the flag when the custom size may be saddle-stitched; 0.
+  // Sets `saddle` when the custom size may be saddle-stitched, leaving the other two flags (set by a later
+  // generation); 0.
   virtual int LO_CSR_OUTBINtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
-                                                 int* saddle, int reserved1, int reserved2);
+                                                 int* saddle, int* second, int* third);
 };
 
 // The fax class: every paper type goes with every paper size.

@@ -188,7 +188,7 @@ int CQvDdmGrivoltPL2_a::LO_CSR_DUPLEXtoPAPERSIZE_USERSIZE(CAttrSet* set, std::un
 }
 
 int CQvDdmGrivoltPL2_a::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
-                                                           int* saddle, int, int) {
+                                                           int* saddle, int*, int*) {
   Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERPAPER", owner_, 0);
   scratch.reset();

@@ -109,7 +109,7 @@ inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION =
 
 // 27. The output bins each effective output size may go to (columns MainTray, 23, Finisher, BookletTray,
 // FoldedPaperTray); user papers and the custom size to the finisher only as the output size, to the booklet
-// tray by the helpers' saddle flags (20 the custom size).
+// tray by the helpers' saddle flags (60 the custom size).
 inline constexpr RuleInput kSizeBinIn[] = {{262}, {8}, {266}};
 inline constexpr Arg kOutBinCols[] = {1, 23, 12, 21, 20};
 inline constexpr LONG kBinSizes[] = {270, 66,  277, 9,   1,   8,   12,  261, 257, 282, 5,   280, 14,  44,  276,
@@ -118,7 +118,7 @@ inline constexpr LONG kBinSizes[] = {270, 66,  277, 9,   1,   8,   12,  261, 257
                                      290, 291, 292, 293, 294, 295, 296, 297, 298, 299, 300, 301, 256};
 constexpr std::array<Arg, 5> BinResults(LONG s, bool outputSize) {
   if (words::IsUserSize(s)) return {A, A, outputSize ? A : P, UserFlag(s), P};
-  if (s == 256) return {A, A, outputSize ? A : P, Flag(20), P};
+  if (s == 256) return {A, A, outputSize ? A : P, Flag(60), P};
   if (OneOf(s, {270, 66, 277})) return {P, P, P, P, P};
   if (OneOf(s, {9, 1})) return {A, A, A, A, A};
   if (OneOf(s, {13, 258, 283, 7, 259, 284, 286})) return {A, A, A, P, P};
@@ -137,8 +137,8 @@ inline constexpr auto kSizeBinRows = GeneratedRows<7, 116>([](auto line) {
 });
 inline constexpr RuleSpec CSR_OUTPAPERtoSADDLESTICH{
     "CSR_OUTPAPERtoSADDLESTICH", kOwner, kSizeBinIn, kOutBinCols, kSizeBinRows, P, nullptr, {},
-    JoinFlags<SlotFlags<&CQvDdmGrivoltPL_a::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION, 0>,
-              FlagsAt<SlotFlags<&CQvDdmGrivoltPL2_a::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER, 1>, 20>>};
+    JoinFlags<ThreeFlagArrays<CQvDdmGrivoltPL_a, &CQvDdmGrivoltPL_a::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION>,
+              FlagsAt<ThreeFlagArrays<CQvDdmGrivoltPL2_a, &CQvDdmGrivoltPL2_a::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER>, 60>>};
 
 // 28. The high-capacity stacker as the second class's.
 inline constexpr RuleSpec CSR_OUTPAPERtoOUTPUTSELECTION = Traced(language::CSR_OUTPAPERtoOUTPUTSELECTION);

@@ -21,9 +21,10 @@ class CQvDdmGrivoltPL_a : public CQvDdmGrivolt_a {
   // The staple code of the effective output size, for a user paper by the staple position.
   int LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int reserved1,
                                        int reserved2, int reserved3) override;
-  // Marks the stored user papers that may go to the booklet tray; 1.
+  // Marks in `saddle` the stored user papers that may go to the booklet tray, leaving the other two lists
+  // (filled by a later generation); 1.
   virtual int LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
-                                                      int* saddle, int reserved1, int reserved2);
+                                                      int* saddle, int* second, int* third);
   // Writes to `flag` whether the punch position is outside the pair a tray other than the usual ones excludes; 1.
   virtual int LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
                                              int reserved1, int reserved2);

@@ -174,7 +174,7 @@ int CQvDdmGrivoltPL_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::uniq
 }
 
 int CQvDdmGrivoltPL_a::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
-                                                               int* saddle, int, int) {
+                                                               int* saddle, int*, int*) {
   Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", owner_, 0);
   scratch.reset();

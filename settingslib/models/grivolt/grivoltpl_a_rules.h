@@ -99,7 +99,7 @@ inline constexpr auto kSizeBinRows = GeneratedRows<6, 113>([](auto line) {
 });
 inline constexpr RuleSpec CSR_OUTPAPERtoSADDLESTICH{
     "CSR_OUTPAPERtoSADDLESTICH", kOwner, kSizeBinIn, production::kOutBinCols, kSizeBinRows, P, nullptr, {},
-    SlotFlags<&CQvDdmGrivoltPL_a::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION, 0>};
+    ThreeFlagArrays<CQvDdmGrivoltPL_a, &CQvDdmGrivoltPL_a::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION>};
 
 // 20. The high-capacity stacker only for the listed sizes.
 inline constexpr RuleInput kStackerIn[] = {{262}, {8}, {444}};
