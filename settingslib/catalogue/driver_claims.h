@@ -41,6 +41,7 @@ inline constexpr IndexClaim kIndexClaims[] = {
     {"Quessa", &kModulePrintNt6, 15, 3},
     {"Teskar4", &kModulePrintNt6, 164, 4},
     {"Tolvar", &kModulePrintNt6, 96, 12},
+    {"Wistrac", &kModulePrint9xNt, 44, 5},
 };
 
 // Ranges compare by their contents: the addresses of two distinct constants are no constant expression.

@@ -1,0 +1,49 @@
+// The device-option converters of CQvDdmWistrac.
+#include "settingslib/models/wistrac/wistrac_device.h"
+
+#include <array>
+
+#include "settingslib/rules/converter_kit.h"
+
+namespace wistrac {
+namespace {
+
+bool Is(const CAttrSet* set, DWORD id, LONG value) {
+  const LONG values[] = {value, kListEnd};
+  return AttrValueIn(set, id, values);
+}
+
+// The main tray, no output selection and no offset stacking.
+constexpr DWORD kMainTrayT[] = {444, 266, 331};
+constexpr Arg kMainTray[] = {0, 1, 0};
+
+}  // namespace
+
+bool TrayLacking(const CAttrSet* set, DWORD trayId, std::span<const TrayNeed> needs) {
+  for (const TrayNeed& n : needs)
+    if (Is(set, trayId, n.tray)) return Is(set, n.optionId, n.option) == n.lacking;
+  return false;
+}
+
+int CTrayFallback::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set) return 1;
+  if (spec_.whenId != 0 && !AttrValueIn(set, spec_.whenId, spec_.when)) return 1;
+  if (!TrayLacking(set, spec_.trayId, needs_)) return 1;
+  const DWORD targets[] = {spec_.trayId};
+  const Arg values[] = {spec_.fallback};
+  WriteTargets(set, targets, values);
+  return 1;
+}
+
+int DEVAC_RearTray::Convert(LONG, const char*, CAttrSet* set) {
+  if (Is(set, 796, 0) && Is(set, 444, 2)) WriteTargets(set, kMainTrayT, kMainTray);
+  return 1;
+}
+
+int DEVAC_HddToOffset::Convert(LONG, const char*, CAttrSet* set) {
+  if (Is(set, 771, 0) && Is(set, 444, 0) && Is(set, 770, 1) && Is(set, 331, 2) && Is(set, 18, 1))
+    WriteTargets(set, kMainTrayT, kMainTray);
+  return 1;
+}
+
+}  // namespace wistrac
