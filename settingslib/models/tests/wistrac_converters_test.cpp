@@ -10,6 +10,7 @@
 #include "platform/text/text.h"
 #include "settingslib/catalogue/wistrac_drivers.h"
 #include "settingslib/models/tests/wistrac_items.h"
+#include "settingslib/models/wistrac/marzen.h"
 #include "settingslib/models/wistrac/wistrac.h"
 #include "settingslib/rules/model_base.h"
 
@@ -45,8 +46,8 @@ class WistracConverters : public ModelTest {
   }
 };
 
-// Each product's name at the least version chooses the class with that product's model id; below it no class
-// of the family serves the name.
+// Each product's name at the least version chooses the class with that product's model id, and the Marzen
+// names their classes; below the least version no class of the family serves a name.
 class WistracRegistrations : public ModelTest {};
 TEST_F(WistracRegistrations, NameAndVersionChooseTheClass) {
   RunRegistrationCases(
@@ -56,6 +57,10 @@ TEST_F(WistracRegistrations, NameAndVersionChooseTheClass) {
           {catalogue::WistracDriverName(2), "3.0.0.0", typeid(CQvDdmWistrac), 114, 1026, kKindPrinter},
           {catalogue::WistracDriverName(0), "2.4.0.19"},
           {catalogue::WistracDriverName(2), "2.3.255.255"},
+          {catalogue::MarzenDriverName(), "2.4.4.0", typeid(CQvDdmMarzen), 117, 1045, kKindPrinter},
+          {catalogue::MarzenDriverName(), "2.4.3.255"},
+          {catalogue::MarzenKDriverName(), "2.5.0.0", typeid(CQvDdmMarzenK), 117, 1044, kKindPrinter},
+          {catalogue::MarzenKDriverName(), "2.4.0.20"},
       },
       WistracItems);
 }
