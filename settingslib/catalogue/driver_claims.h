@@ -43,6 +43,7 @@ inline constexpr IndexClaim kIndexClaims[] = {
     {"Tolvar", &kModulePrintNt6, 96, 12},
     {"Wistrac", &kModulePrint9xNt, 44, 5},
     {"Pilvost", &kModulePrintNt6, 104, 2},
+    {"Teskar3", &kModulePrintNt6, 30, 4},
 };
 
 // Ranges compare by their contents: the addresses of two distinct constants are no constant expression.

@@ -2,6 +2,7 @@
 #include "settingslib/models/teskar3/teskar3.h"
 
 #include "platform/win/winbase.h"
+#include "settingslib/catalogue/teskar3_drivers.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/qt5200lk/qt5200lk_records.h"
 #include "settingslib/models/teskar3/teskar3_print.h"
@@ -10,6 +11,15 @@
 
 namespace teskar3 {
 namespace {
+
+constexpr DWORD kMin = catalogue::kTeskar3MinVersion, kEnd = catalogue::kTeskar3VersionEnd;
+const RegisterModel<CQvDdmTeskarIII> kRegistrations[] = {
+    {catalogue::Teskar3DriverName(0), kKindPrinter, 164, catalogue::kTeskar3PrinterModelIds[0], kMin, 46, kEnd},
+    {catalogue::Teskar3DriverName(1), kKindPrinter, 164, catalogue::kTeskar3PrinterModelIds[1], kMin, 46, kEnd},
+    {catalogue::Teskar3DriverName(2), kKindPrinter, 164, catalogue::kTeskar3PrinterModelIds[2], kMin, 46, kEnd},
+    {catalogue::Teskar3DriverName(3), kKindPrinter, 164, catalogue::kTeskar3PrinterModelIds[3], kMin, 46, kEnd},
+};
+static_assert(std::size(kRegistrations) == catalogue::kTeskar3DriverCount);
 
 // In construction order; a member of an inherited name replaces the inherited one.
 constexpr MemberSpec kMembers[] = {

@@ -1,10 +1,20 @@
 // CQvDdmTeskarIIIVariant1: the fax converters and the paper-type rule; the rest is CQvDdmTeskarIII's.
+#include "settingslib/catalogue/teskar3_drivers.h"
 #include "settingslib/models/teskar3/teskar3.h"
 #include "settingslib/models/teskar3/teskar3_fax.h"
 #include "settingslib/rules/model_kit.h"
 
 namespace teskar3::fax {
 namespace {
+
+constexpr DWORD kMin = catalogue::kTeskar3MinVersion, kEnd = catalogue::kTeskar3VersionEnd;
+const RegisterModel<CQvDdmTeskarIIIVariant1> kRegistrations[] = {
+    {catalogue::Teskar3FaxDriverName(0), kKindFax, 165, catalogue::kTeskar3FaxModelIds[0], kMin, 46, kEnd},
+    {catalogue::Teskar3FaxDriverName(1), kKindFax, 165, catalogue::kTeskar3FaxModelIds[1], kMin, 46, kEnd},
+    {catalogue::Teskar3FaxDriverName(2), kKindFax, 165, catalogue::kTeskar3FaxModelIds[2], kMin, 46, kEnd},
+    {catalogue::Teskar3FaxDriverName(3), kKindFax, 165, catalogue::kTeskar3FaxModelIds[3], kMin, 46, kEnd},
+};
+static_assert(std::size(kRegistrations) == catalogue::kTeskar3DriverCount);
 
 // In construction order; each replaces the common member of the same name.
 constexpr MemberSpec kMembers[] = {

@@ -1,5 +1,5 @@
 // The device methods of the Teskar III printer class: user papers, the status record, the device record and
-// the device update. The Fostrel KZT6PL versions they call first come with the family's registration work;
+// the device update. The Fostrel KZT6PL versions they call first come with that family's registration work;
 // until then they answer as the chain does so far.
 #include <algorithm>
 #include <cstring>
@@ -16,7 +16,7 @@ using namespace modeltest;
 using TeskarIIIDevice = TeskarIIITest;
 class TeskarIIIBuiltIn : public TeskarIIITest {
  protected:
-  TeskarIIIBuiltIn() : TeskarIIITest(1209) {}
+  TeskarIIIBuiltIn() : TeskarIIITest(2) {}  // model 1209
 };
 
 void PutText(DeviceInfo& d, size_t offset, const std::string& text) {

@@ -1,7 +1,8 @@
-// The driver items of a Teskar III printer at values that every rule allows, with no option installed, and
-// the fixture that installs the class for the Dumarel family base's driver name.
+// The driver items of a Teskar III printer and fax driver at values that every rule allows, with no option
+// installed, and the fixtures that install them under their own driver names.
 #pragma once
 
+#include "settingslib/catalogue/teskar3_drivers.h"
 #include "settingslib/models/teskar3/teskar3.h"
 #include "settingslib/models/tests/fostrel_items.h"
 
@@ -20,18 +21,16 @@ inline void TeskarIIIItems() {
   SetInt(4124, 2);
 }
 
-class TeskarIIITest : public FostrelTest<CQvDdmTeskarIII> {
+// A Teskar III printer of its own driver name: the first (model 1211) unless another is named.
+class TeskarIIITest : public ModelTest {
  protected:
-  explicit TeskarIIITest(LONG model = 1211) : teskarModel_(model) {}
+  explicit TeskarIIITest(int driver = 0) : driver_(driver) {}
   void SetUp() override {
-    version_ = "2.7.0.4";
-    typeDetail_ = 164;
-    modelId_ = teskarModel_;
-    FostrelTest::SetUp();
-    startItems = TeskarIIIItems;
+    Install(catalogue::Teskar3DriverName(driver_), "2.7.0.4", TeskarIIIItems);
     StartItems();
   }
-  LONG teskarModel_;
+  CQvDdmTeskarIII* Model() { return ObjectAs<CQvDdmTeskarIII>(); }
+  int driver_;
 };
 
 // The fax driver's items: the printer's, the fax settings and an empty book of 200 records.
@@ -43,17 +42,13 @@ inline void TeskarIIIFaxItems() {
   CMemoryItems::items[52994] = {kDdmClassBlock, std::vector<BYTE>(200 * 378, 0)};
 }
 
-class TeskarIIIFaxTest : public FostrelTest<CQvDdmTeskarIIIVariant1> {
+class TeskarIIIFaxTest : public ModelTest {
  protected:
   void SetUp() override {
-    version_ = "2.7.0.4";
-    kind_ = 101;
-    typeDetail_ = 165;
-    modelId_ = 1215;
-    FostrelTest::SetUp();
-    startItems = TeskarIIIFaxItems;
+    Install(catalogue::Teskar3FaxDriverName(0), "2.7.0.4", TeskarIIIFaxItems);
     StartItems();
   }
+  CQvDdmTeskarIIIVariant1* Model() { return ObjectAs<CQvDdmTeskarIIIVariant1>(); }
 };
 
 }  // namespace modeltest

@@ -1,5 +1,5 @@
-// The Teskar III printer class CQvDdmTeskarIII installed through the exports: member lists, setting
-// converters and device options.
+// The Teskar III printer class CQvDdmTeskarIII: its registrations, member lists, setting converters and device
+// options.
 #include <memory>
 #include <set>
 #include <string>
@@ -12,6 +12,21 @@ namespace {
 using namespace modeltest;
 
 using TeskarIII = TeskarIIITest;
+
+TEST_F(TeskarIII, RegistrationsByNameAndVersion) {
+  std::vector<RegistrationCase> cases;
+  for (int n = 0; n < catalogue::kTeskar3DriverCount; ++n) {
+    cases.push_back({catalogue::Teskar3DriverName(n), "2.7.0.4", typeid(CQvDdmTeskarIII), 164,
+                     catalogue::kTeskar3PrinterModelIds[n], 100});
+    cases.push_back({catalogue::Teskar3FaxDriverName(n), "2.7.0.4", typeid(CQvDdmTeskarIIIVariant1), 165,
+                     catalogue::kTeskar3FaxModelIds[n], 101});
+  }
+  cases.push_back({catalogue::Teskar3DriverName(1), "2.9.0.0", typeid(CQvDdmTeskarIII), 164, 1212, 100});
+  cases.push_back({catalogue::Teskar3FaxDriverName(3), "3.0.0.0", typeid(CQvDdmTeskarIIIVariant1), 165, 1214, 101});
+  cases.push_back({catalogue::Teskar3DriverName(0), "2.7.0.3"});
+  cases.push_back({catalogue::Teskar3FaxDriverName(0), "2.6.9.9"});
+  RunRegistrationCases(cases, TeskarIIIItems);
+}
 
 TEST_F(TeskarIII, MemberListsAfterConstruction) {
   ASSERT_NE(Open(), nullptr);
