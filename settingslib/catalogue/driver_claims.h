@@ -42,7 +42,7 @@ inline constexpr IndexClaim kIndexClaims[] = {
     {"Teskar4", &kModulePrintNt6, 164, 4},
     {"Tolvar", &kModulePrintNt6, 96, 12},
     {"Wistrac", &kModulePrint9xNt, 44, 5},
-    {"Pilvost", &kModulePrintNt6, 104, 2},
+    {"Pilvost", &kModulePrintNt6, 108, 2},
     {"Teskar3", &kModulePrintNt6, 30, 4},
 };
 
