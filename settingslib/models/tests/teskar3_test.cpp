@@ -17,9 +17,9 @@ TEST_F(TeskarIII, RegistrationsByNameAndVersion) {
   std::vector<RegistrationCase> cases;
   for (int n = 0; n < catalogue::kTeskar3DriverCount; ++n) {
     cases.push_back({catalogue::Teskar3DriverName(n), "2.7.0.4", typeid(CQvDdmTeskarIII), 164,
-                     catalogue::kTeskar3PrinterModelIds[n], 100});
+                     static_cast<LONG>(catalogue::kTeskar3PrinterModelIds[n]), 100});
     cases.push_back({catalogue::Teskar3FaxDriverName(n), "2.7.0.4", typeid(CQvDdmTeskarIIIVariant1), 165,
-                     catalogue::kTeskar3FaxModelIds[n], 101});
+                     static_cast<LONG>(catalogue::kTeskar3FaxModelIds[n]), 101});
   }
   cases.push_back({catalogue::Teskar3DriverName(1), "2.9.0.0", typeid(CQvDdmTeskarIII), 164, 1212, 100});
   cases.push_back({catalogue::Teskar3FaxDriverName(3), "3.0.0.0", typeid(CQvDdmTeskarIIIVariant1), 165, 1214, 101});
