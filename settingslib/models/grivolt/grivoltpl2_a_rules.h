@@ -7,6 +7,7 @@
 
 #include "settingslib/models/grivolt/grivoltpl2_a.h"
 #include "settingslib/models/grivolt/grivoltpl_a_rules.h"
+#include "settingslib/rules/common_rules.h"
 
 namespace grivolt::pl2 {
 
@@ -22,11 +23,7 @@ using words::kUserSizes;
 inline constexpr const char* kOwner = "CQvDdmGrivoltPL2_a";
 
 // A rule of the second class with its inputs and rows, traced under this class.
-constexpr RuleSpec Traced(const RuleSpec& base) {
-  RuleSpec spec = base;
-  spec.owner = kOwner;
-  return spec;
-}
+constexpr RuleSpec Traced(const RuleSpec& base) { return common::OwnedBy(base, kOwner); }
 
 // The custom size (555, 556) and user papers by their shorter and longer edge, in 0.1 mm: the tray windows,
 // both sides, saddle stitching, and the corner and side staples (user papers and the custom size differ).

@@ -7,6 +7,7 @@
 #include "settingslib/models/ketrov/ketrov_finishing_rules.h"
 #include "settingslib/models/ketrov/ketrov_records.h"
 #include "settingslib/models/ketrov/ketrov_print.h"
+#include "settingslib/rules/common_rules.h"
 
 namespace ketrov::k2 {
 namespace {
@@ -32,10 +33,7 @@ static_assert(std::size(kRegistrations) == catalogue::kKetrovModels);
 constexpr const char* kOwner2 = "CQvDdmKetrov2";
 
 // A rule of CQvDdmKetrov's rows traced as this class's.
-constexpr RuleSpec Owned(RuleSpec spec) {
-  spec.owner = kOwner2;
-  return spec;
-}
+constexpr RuleSpec Owned(const RuleSpec& spec) { return common::OwnedBy(spec, kOwner2); }
 
 // Trays: "Tray3" and "Tray4" always the same codes, "Tray6" only with the high-capacity tray.
 constexpr Arg kTrayRows2[] = {
