@@ -231,18 +231,13 @@ TEST_F(CremloConverters, MarginsByPaperName) {
   AddUserForm(3, 1000, 900);
   CremloItems();
   ASSERT_NE(Open(), nullptr);
-  struct Case {
-    const char* paper;
-    LONG margins[4];
-    int want;
-  } cases[] = {
+  RunMarginCases({
       {"hagaki", {500, 0, 500, 0}, 0},  {"Hagaki", {499, 0, 500, 0}, 1}, {"A4", {501, 0, 0, 0}, 0},
       {"A4", {0, -1, 0, 0}, 0},         {"A1", {500, 500, 500, 500}, 1}, {"You3", {490, 0, 489, 0}, 1},
       {"You3", {490, 0, 490, 0}, 0},    {"User21", {0, 0, 0, 0}, 0},     {"Letter", {0, 0, 0, 0}, 0},
       {"User2", {0, 0, 0, 0}, 0},       {"User3", {0, 499, 0, 500}, 1},  {"User3", {450, 0, 450, 0}, 0},
       {"User3", {449, 0, 450, 0}, 1},
-  };
-  for (const Case& c : cases) EXPECT_EQ(h->object->GetPaperSizeByName(c.paper, c.margins), c.want) << c.paper;
+  });
 }
 
 }  // namespace

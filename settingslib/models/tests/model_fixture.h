@@ -232,6 +232,13 @@ struct RuleCase {
 // The device update over the items alone (no device record applied): its answer and the items stored.
 // A driver name and version, and what the registrations make of it: the exact class with its type detail and
 // model id, or, with `made` typeid(void), no model class (no object, or only the frame's own).
+// A paper name with left, top, right and bottom margins, and the answer of the margin check by name.
+struct MarginCase {
+  const char* paper;
+  LONG margins[4];
+  int result;
+};
+
 struct RegistrationCase {
   std::string name;
   std::string version;
@@ -364,6 +371,14 @@ class ModelTest : public ::testing::Test {
       for (const Item& w : c.stored) EXPECT_EQ(Int(w.id), w.value) << w.id;
       for (const auto& [id, text] : c.texts) EXPECT_EQ(Text(id), text) << id;
     }
+  }
+
+  // Each case through the open object's margin check by paper name.
+  void RunMarginCases(const std::vector<MarginCase>& cases) {
+    ASSERT_NE(h, nullptr);
+    for (const MarginCase& c : cases)
+      EXPECT_EQ(h->object->GetPaperSizeByName(c.paper, c.margins), c.result)
+          << c.paper << " " << c.margins[0] << " " << c.margins[1] << " " << c.margins[2] << " " << c.margins[3];
   }
 
   // Each case on its own printer of that driver name and version, from `items`.

@@ -213,19 +213,14 @@ TEST_F(TalmeqConverters, MarginsByPaperName) {
   Close();
   AddUserForm(5, 1000, 900);
   ASSERT_NE(Open(), nullptr);
-  struct Case {
-    const char* paper;
-    LONG margins[4];
-    int want;
-  } cases[] = {
+  RunMarginCases({
       {"A4", {500, 500, 500, 500}, 1},     {"A4", {501, 0, 0, 0}, 0},         {"a4", {0, 0, 0, -1}, 0},
       {"Hagaki", {500, 0, 500, 0}, 0},     {"hagaki", {499, 0, 500, 0}, 1},   {"LongA", {0, 0, 0, 0}, 0},
       {"LongB", {0, 0, 0, 0}, 0},          {"LongBx4", {500, 500, 500, 500}, 1}, {"You3", {490, 0, 489, 0}, 1},
       {"User5", {449, 0, 450, 0}, 1},      {"User5", {450, 0, 450, 0}, 0},    {"User5", {0, 500, 0, 499}, 1},
       {"User5", {0, 500, 0, 500}, 0},
       {"User4", {0, 0, 0, 0}, 0},          {"Letter", {0, 0, 0, 0}, 0},       {"User21", {0, 0, 0, 0}, 0},
-  };
-  for (const Case& c : cases) EXPECT_EQ(h->object->GetPaperSizeByName(c.paper, c.margins), c.want) << c.paper;
+  });
 }
 
 }  // namespace

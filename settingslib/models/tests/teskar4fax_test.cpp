@@ -195,20 +195,12 @@ TEST_F(Teskar4Fax, MarginsAgainstThePaper) {
   StartItems();
   AddUserPaper(3, 1500, 1000);
   ASSERT_NE(Open(), nullptr);
-  struct Case {
-    const char* paper;
-    LONG left, top, right, bottom;
-    int result;
-  } cases[] = {
+  RunMarginCases({
       {"A4", 0, 0, 2099, 0, 0},       {"A4", 500, 500, 500, 500, 1}, {"a4", 50, 50, 50, 50, 1},
       {"A4", 0, -1, 0, 0, 0},         {"Monarch", 490, 0, 494, 0, 0}, {"Monarch", 490, 0, 493, 0, 1},
       {"JENVCHOU3YOU", 0, 0, 0, 0, 0}, {"SRA3", 0, 0, 0, 0, 0},       {"8kaiw", 10, 10, 10, 10, 1},
       {"User3", 100, 100, 100, 100, 1}, {"User3", 500, 0, 500, 0, 0}, {"User7", 0, 0, 0, 0, 0},
-  };
-  for (const Case& c : cases) {
-    const LONG margins[4] = {c.left, c.top, c.right, c.bottom};
-    EXPECT_EQ(h->object->GetPaperSizeByName(c.paper, margins), c.result) << c.paper << " " << c.left;
-  }
+  });
 }
 
 // ---- user papers

@@ -105,26 +105,18 @@ TEST_F(TolvarFax, UserPapersWithinTheGenerationsEdges) {
 TEST_F(TolvarFax, MarginsByPaperName) {
   AddUserPaper(3, 1500, 1000);
   ASSERT_NE(Open(), nullptr);
-  struct Case {
-    const char* paper;
-    LONG left, top, right, bottom;
-    int want;
-  };
-  for (const Case& c : std::vector<Case>{
-           {"sra3", 500, 500, 500, 500, 1},
-           {"12X18", 0, 0, 0, 0, 1},
-           {"JENVKAKU2", 0, 0, 0, 0, 0},
-           {"Hagaki", 500, 0, 499, 0, 1},
-           {"Hagaki", 500, 0, 500, 0, 0},
-           {"Hagaki", 0, 500, 0, 500, 1},
-           {"A4", 501, 0, 0, 0, 0},
-           {"User3", 499, 0, 500, 0, 1},
-           {"User3", 500, 0, 500, 0, 0},
-           {"User9", 0, 0, 0, 0, 0},
-       }) {
-    const LONG margins[4] = {c.left, c.top, c.right, c.bottom};
-    EXPECT_EQ(h->object->GetPaperSizeByName(c.paper, margins), c.want) << c.paper << " " << c.left << " " << c.right;
-  }
+  RunMarginCases({
+      {"sra3", 500, 500, 500, 500, 1},
+      {"12X18", 0, 0, 0, 0, 1},
+      {"JENVKAKU2", 0, 0, 0, 0, 0},
+      {"Hagaki", 500, 0, 499, 0, 1},
+      {"Hagaki", 500, 0, 500, 0, 0},
+      {"Hagaki", 0, 500, 0, 500, 1},
+      {"A4", 501, 0, 0, 0, 0},
+      {"User3", 499, 0, 500, 0, 1},
+      {"User3", 500, 0, 500, 0, 0},
+      {"User9", 0, 0, 0, 0, 0},
+  });
 }
 
 // User forms within the edges reach the frame's registration; the others are refused before it.

@@ -339,17 +339,12 @@ TEST_F(VantoroConverters, WithoutAnAttributeSet) {
 TEST_F(VantoroConverters, MarginsByPaperName) {
   VantoroItems();
   ASSERT_NE(Open(), nullptr);
-  struct Case {
-    const char* paper;
-    LONG margins[4];
-    int want;
-  } cases[] = {
+  RunMarginCases({
       {"a4", {0, 0, 0, 0}, 1},         {"A6", {500, 0, 500, 0}, 1},    {"A6", {500, 500, 500, 500}, 1},
       {"Hagaki", {500, 0, 500, 0}, 0}, {"SRA3", {501, 0, 0, 0}, 0},    {"13X19", {0, -1, 0, 0}, 0},
       {"JENVKAKU2", {10, 10, 10, 10}, 1}, {"COM10", {0, 0, 0, 0}, 0}, {"SameAsPaperSize", {0, 0, 0, 0}, 0},
       {"", {0, 0, 0, 0}, 0},           {"User3", {0, 0, 0, 0}, 0},     {"User21", {0, 0, 0, 0}, 0},
-  };
-  for (const Case& c : cases) EXPECT_EQ(h->object->GetPaperSizeByName(c.paper, c.margins), c.want) << c.paper;
+  });
 }
 
 }  // namespace

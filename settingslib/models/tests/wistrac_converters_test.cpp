@@ -248,22 +248,14 @@ TEST_F(WistracConverters, MarginsAgainstThePaper) {
   AddUserPaper(2, 900, 1500);
   WistracItems();
   ASSERT_NE(Open(), nullptr);
-  struct Case {
-    const char* paper;
-    LONG left, top, right, bottom;
-    int result;
-  } cases[] = {
+  RunMarginCases({
       {"a4", 0, 0, 0, 0, 1},         {"A4", 500, 500, 500, 500, 1}, {"A4", 501, 0, 0, 0, 0},
       {"A4", -1, 0, 0, 0, 0},        {"Hagaki", 500, 0, 500, 0, 0}, {"Hagaki", 500, 0, 499, 0, 1},
       {"Monarch", 490, 0, 489, 0, 1}, {"Monarch", 490, 0, 490, 0, 0}, {"A0", 0, 0, 0, 0, 0},
       {"A6", 0, 0, 0, 0, 0},         {"User2", 400, 500, 400, 500, 1}, {"User2", 0, 500, 0, 500, 1},
       {"User2", 450, 0, 449, 0, 1}, {"User2", 450, 0, 450, 0, 0},  {"User3", 0, 0, 0, 0, 0},
       {"User21", 0, 0, 0, 0, 0},     {"UserSetting", 0, 0, 0, 0, 0},
-  };
-  for (const Case& c : cases) {
-    const LONG margins[4] = {c.left, c.top, c.right, c.bottom};
-    EXPECT_EQ(h->object->GetPaperSizeByName(c.paper, margins), c.result) << c.paper << " " << c.left;
-  }
+  });
 }
 
 }  // namespace
