@@ -212,24 +212,16 @@ TEST_F(DriselConverters, DefaultsAndWithdrawnSettings) {
 }
 
 TEST_F(DriselConverters, MarginsAgainstThePaper) {
-  struct Case {
-    const char* paper;
-    LONG left, top, right, bottom;
-    int result;
-  } cases[] = {
+  DriselItems();
+  ASSERT_NE(Open(), nullptr);
+  RunMarginCases({
       {"a4", 0, 0, 0, 0, 1},          {"A4 ", 0, 0, 0, 0, 0},         {"A6", 500, 0, 500, 0, 1},
       {"A6", 501, 0, 0, 0, 0},        {"Hagaki", 500, 0, 500, 0, 0},  {"Hagaki", 500, 0, 499, 0, 1},
       {"A4", 0, 0, -1, 0, 0},         {"JENVCHOU3", 0, 0, 0, 0, 1},   {"JENVCHOU3YOU", 0, 0, 0, 0, 0},
       {"OhhukuHagaki", 0, 0, 0, 0, 1}, {"OhhukuHagakiYoko", 0, 0, 0, 0, 0}, {"SRA3", 0, 0, 0, 0, 0},
       {"12X18", 0, 0, 0, 0, 0},       {"Monarch", 492, 0, 492, 0, 0}, {"User7", 0, 0, 0, 0, 0},
       {"User21", 0, 0, 0, 0, 0},      {"User0", 0, 0, 0, 0, 0},       {"User", 0, 0, 0, 0, 0},
-  };
-  DriselItems();
-  ASSERT_NE(Open(), nullptr);
-  for (const Case& c : cases) {
-    const LONG margins[4] = {c.left, c.top, c.right, c.bottom};
-    EXPECT_EQ(h->object->GetPaperSizeByName(c.paper, margins), c.result) << c.paper << " " << c.left;
-  }
+  });
 }
 
 }  // namespace

@@ -306,23 +306,15 @@ TEST_F(DumarelConverters, DefaultsWithdrawnKeywordsAndKeptOnes) {
 }
 
 TEST_F(DumarelConverters, MarginsAgainstThePaper) {
-  struct Case {
-    const char* paper;
-    LONG left, top, right, bottom;
-    int result;
-  } cases[] = {
+  DumarelItems();
+  ASSERT_NE(Open(), nullptr);
+  RunMarginCases({
       {"a4", 500, 500, 500, 500, 1},  {"A4", 501, 0, 0, 0, 0},        {"A4", 0, 0, -1, 0, 0},
       {"Monarch", 492, 0, 492, 0, 0}, {"Monarch", 491, 0, 492, 0, 1}, {"A1", 0, 0, 0, 0, 0},
       {"A2", 0, 0, 0, 0, 0},          {"10X11", 0, 0, 0, 0, 0},       {"JENVCHOU3YOU", 0, 0, 0, 0, 0},
       {"JENVCHOU3", 0, 0, 0, 0, 1},   {"User5", 0, 0, 0, 0, 0},       {"User21", 0, 0, 0, 0, 0},
       {"A6", 500, 0, 500, 0, 1},      {"Hagaki", 500, 0, 500, 0, 0},  {"a4cover", 0, 500, 0, 500, 1},
-  };
-  DumarelItems();
-  ASSERT_NE(Open(), nullptr);
-  for (const Case& c : cases) {
-    const LONG margins[4] = {c.left, c.top, c.right, c.bottom};
-    EXPECT_EQ(h->object->GetPaperSizeByName(c.paper, margins), c.result) << c.paper << " " << c.left;
-  }
+  });
 }
 
 }  // namespace

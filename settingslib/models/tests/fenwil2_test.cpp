@@ -306,22 +306,14 @@ TEST_F(Fenwil2Test, HelpersWithoutAScratchRule) {
 }
 
 TEST_F(Fenwil2Test, MarginsByPaperName) {
-  struct Case {
-    const char* paper;
-    LONG left, top, right, bottom;
-    int result;
-  } cases[] = {
+  Fenwil2Items();
+  ASSERT_NE(Open(), nullptr);
+  RunMarginCases({
       {"a4", 0, 0, 0, 0, 1},       {"A4", 500, 0, 500, 0, 1},   {"A5", 500, 500, 500, 500, 1},
       {"A4", 501, 0, 0, 0, 0},     {"Hagaki", 500, 0, 500, 0, 0}, {"hagaki", 499, 0, 500, 0, 1},
       {"User0", 0, 0, 0, 0, 0},    {"User21", 0, 0, 0, 0, 0},   {"User7", 0, 0, 0, 0, 0},
       {"A6", 0, 0, 0, 0, 0},
-  };
-  Fenwil2Items();
-  ASSERT_NE(Open(), nullptr);
-  for (const Case& c : cases) {
-    const LONG margins[4] = {c.left, c.top, c.right, c.bottom};
-    EXPECT_EQ(h->object->GetPaperSizeByName(c.paper, margins), c.result) << c.paper;
-  }
+  });
 }
 
 }  // namespace

@@ -325,22 +325,14 @@ TEST_F(FenwilConverters, ValidityWithoutASet) {
 }
 
 TEST_F(FenwilConverters, MarginsByPaperName) {
-  struct Case {
-    const char* paper;
-    LONG left, top, right, bottom;
-    int result;
-  } cases[] = {
+  FenwilItems();
+  ASSERT_NE(Open(), nullptr);
+  RunMarginCases({
       {"a4", 0, 0, 0, 0, 1},        {"A4", 500, 500, 500, 500, 1}, {"A5", 500, 500, 500, 500, 1},
       {"11x17", 10, 10, 10, 10, 1}, {"A4", 501, 0, 0, 0, 0},       {"A4", -1, 0, 0, 0, 0},
       {"A4", 0, 0, 0, 501, 0},      {"Hagaki", 0, 0, 0, 0, 0},     {"A6", 0, 0, 0, 0, 0},
       {"User0", 0, 0, 0, 0, 0},     {"User21", 0, 0, 0, 0, 0},     {"User7", 0, 0, 0, 0, 0},
-  };
-  FenwilItems();
-  ASSERT_NE(Open(), nullptr);
-  for (const Case& c : cases) {
-    const LONG margins[4] = {c.left, c.top, c.right, c.bottom};
-    EXPECT_EQ(h->object->GetPaperSizeByName(c.paper, margins), c.result) << c.paper << " " << c.left;
-  }
+  });
 }
 
 TEST_F(FenwilConverters, MarginsAgainstAStoredUserPaper) {

@@ -327,22 +327,14 @@ TEST_F(GrivoltAConverters, ValidityWithoutASet) {
 }
 
 TEST_F(GrivoltAConverters, MarginsByPaperName) {
-  struct Case {
-    const char* paper;
-    LONG left, top, right, bottom;
-    int result;
-  } cases[] = {
+  GrivoltAItems();
+  ASSERT_NE(Open(), nullptr);
+  RunMarginCases({
       {"A4", 50, 50, 50, 50, 1},   {"a4", 500, 0, 500, 0, 1},   {"A4 ", 0, 0, 0, 0, 0},
       {"A4", 0, 500, 0, 501, 0},   {"A4", -1, 0, 0, 0, 0},      {"A6", 500, 0, 500, 0, 1},
       {"Hagaki", 500, 0, 500, 0, 0}, {"A1", 0, 0, 0, 0, 0},     {"10X11", 0, 0, 0, 0, 0},
       {"User0", 0, 0, 0, 0, 0},    {"User21", 0, 0, 0, 0, 0},   {"User7", 0, 0, 0, 0, 0},  // not stored
-  };
-  GrivoltAItems();
-  ASSERT_NE(Open(), nullptr);
-  for (const Case& c : cases) {
-    const LONG margins[4] = {c.left, c.top, c.right, c.bottom};
-    EXPECT_EQ(h->object->GetPaperSizeByName(c.paper, margins), c.result) << c.paper << " " << c.left;
-  }
+  });
 }
 
 TEST_F(GrivoltAConverters, MarginsAgainstAStoredUserPaper) {

@@ -318,23 +318,15 @@ TEST_F(GrivoltMonoConverters, ValidityWithoutASet) {
 }
 
 TEST_F(GrivoltMonoConverters, MarginsByPaperName) {
-  struct Case {
-    const char* paper;
-    LONG left, top, right, bottom;
-    int result;
-  } cases[] = {
+  GrivoltMonoItems();
+  ASSERT_NE(Open(), nullptr);
+  RunMarginCases({
       {"a4", 0, 0, 0, 0, 1},           {"Hagaki", 500, 0, 500, 0, 0},  {"Hagaki", 500, 0, 499, 0, 1},
       {"A4", 501, 0, 0, 0, 0},         {"A4", 0, 0, 0, 501, 0},        {"A4", -1, 0, 0, 0, 0},
       {"ohhukuhagakiyoko", 0, 0, 0, 0, 1}, {"12.6X19.2", 0, 500, 0, 500, 1}, {"A1", 0, 0, 0, 0, 0},
       {"SameAsPaperSize", 0, 0, 0, 0, 0}, {"User0", 0, 0, 0, 0, 0},     {"User21", 0, 0, 0, 0, 0},
       {"User7", 0, 0, 0, 0, 0},        // not stored
-  };
-  GrivoltMonoItems();
-  ASSERT_NE(Open(), nullptr);
-  for (const Case& c : cases) {
-    const LONG margins[4] = {c.left, c.top, c.right, c.bottom};
-    EXPECT_EQ(h->object->GetPaperSizeByName(c.paper, margins), c.result) << c.paper << " " << c.left;
-  }
+  });
 }
 
 TEST_F(GrivoltMonoConverters, MarginsAgainstAStoredUserPaper) {

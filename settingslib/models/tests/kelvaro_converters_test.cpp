@@ -399,23 +399,15 @@ TEST_F(KelvaroConverters, UninitialisedObjectRegistersNoPaper) {
 }
 
 TEST_F(KelvaroConverters, MarginsByPaperName) {
-  struct Case {
-    const char* paper;
-    LONG left, top, right, bottom;
-    int result;
-  } cases[] = {
+  KelvaroItems();
+  ASSERT_NE(Open(), nullptr);
+  RunMarginCases({
       {"a4", 0, 0, 0, 0, 1},          {"A4", 500, 0, 500, 0, 1},     {"Hagaki", 500, 0, 500, 0, 0},
       {"Hagaki", 499, 0, 500, 0, 1},  {"A4", 501, 0, 0, 0, 0},       {"A4", -1, 0, 0, 0, 0},
       {"A4", 0, 0, 0, 501, 0},        {"12.6x19.2", 0, 500, 0, 500, 1}, {"OhhukuHagaki", 0, 0, 0, 0, 1},
       {"OhhukuHagakiYoko", 0, 0, 0, 0, 0}, {"10X11", 0, 0, 0, 0, 0}, {"User21", 0, 0, 0, 0, 0},
       {"User7", 0, 0, 0, 0, 0},       // not stored
-  };
-  KelvaroItems();
-  ASSERT_NE(Open(), nullptr);
-  for (const Case& c : cases) {
-    const LONG margins[4] = {c.left, c.top, c.right, c.bottom};
-    EXPECT_EQ(h->object->GetPaperSizeByName(c.paper, margins), c.result) << c.paper << " " << c.left;
-  }
+  });
 }
 
 TEST_F(KelvaroConverters, MarginsAgainstAStoredUserPaper) {

@@ -184,22 +184,14 @@ TEST_F(LorvanRecords, UserPaperLimits) {
 }
 
 TEST_F(LorvanRecords, MarginsAgainstThePaper) {
-  struct Case {
-    const char* paper;
-    LONG left, top, right, bottom;
-    int result;
-  } cases[] = {
+  LorvanItems();
+  ASSERT_NE(Open(), nullptr);
+  RunMarginCases({
       {"a4", 0, 0, 0, 0, 1},          {"A1", 500, 500, 500, 500, 1}, {"Hagaki", 500, 0, 500, 0, 0},
       {"Hagaki", 499, 0, 500, 0, 1},  {"Monarch", 0, 500, 0, 500, 1}, {"A4", 501, 0, 0, 0, 0},
       {"A4", 0, -1, 0, 0, 0},         {"Letter", 0, 0, 0, 0, 0},     {"User0", 0, 0, 0, 0, 0},
       {"User21", 0, 0, 0, 0, 0},      {"User1", 0, 0, 0, 0, 0},      {"16kaiw", 10, 10, 10, 10, 1},
-  };
-  LorvanItems();
-  ASSERT_NE(Open(), nullptr);
-  for (const Case& c : cases) {
-    const LONG margins[4] = {c.left, c.top, c.right, c.bottom};
-    EXPECT_EQ(h->object->GetPaperSizeByName(c.paper, margins), c.result) << c.paper;
-  }
+  });
   for (auto [code, want] : std::vector<std::pair<LONG, int>>{{0, -1}, {1, 0}, {10000, 0}, {10001, -1}, {-5, 0}})
     EXPECT_EQ(h->object->GetUserFormIndex(code), want) << code;
 }

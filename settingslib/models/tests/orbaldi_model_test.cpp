@@ -87,23 +87,15 @@ TEST_F(OrbaldiModel, MemberListsAfterConstruction) {
 }
 
 TEST_F(OrbaldiModel, MarginsAgainstThePaper) {
-  struct Case {
-    const char* paper;
-    LONG left, top, right, bottom;
-    int result;
-  } cases[] = {
+  OrbaldiItems();
+  ASSERT_NE(Open(), nullptr);
+  RunMarginCases({
       {"a4", 50, 50, 50, 50, 1},          {"A4", 501, 0, 0, 0, 0},          {"A4", 0, 0, 0, -1, 0},
       {"A4", 500, 500, 500, 500, 1},      {"Hagaki", 500, 0, 500, 0, 0},    {"Hagaki", 500, 0, 499, 0, 1},
       {"Monarch", 490, 0, 494, 0, 0},     {"Monarch", 490, 0, 493, 0, 1},   {"SRA3", 10, 10, 10, 10, 1},
       {"12x18", 0, 0, 0, 0, 1},           {"JENVCHOU3YOU", 0, 0, 0, 0, 0},  {"", 0, 0, 0, 0, 0},
       {"8KAIW", 0, 500, 0, 500, 1},       {"User3", 0, 0, 0, 0, 0},
-  };
-  OrbaldiItems();
-  ASSERT_NE(Open(), nullptr);
-  for (const Case& c : cases) {
-    const LONG margins[4] = {c.left, c.top, c.right, c.bottom};
-    EXPECT_EQ(h->object->GetPaperSizeByName(c.paper, margins), c.result) << c.paper << " " << c.left;
-  }
+  });
 }
 
 TEST_F(OrbaldiModel, MarginsAgainstAStoredUserPaper) {

@@ -199,11 +199,9 @@ TEST_F(RhudalConverters, DefaultsAndWithdrawnSettings) {
 }
 
 TEST_F(RhudalConverters, MarginsAgainstThePaper) {
-  struct Case {
-    const char* paper;
-    LONG left, top, right, bottom;
-    int result;
-  } cases[] = {
+  RhudalItems();
+  ASSERT_NE(Open(), nullptr);
+  RunMarginCases({
       {"a4", 500, 500, 500, 500, 1},       {"A4 ", 0, 0, 0, 0, 0},       {"A6", 500, 0, 500, 0, 1},
       {"A6", 525, 0, 0, 0, 0},             {"A6", 525, 0, 525, 0, 0},    {"COM10", 500, 0, 548, 0, 0},
       {"Monarch", 492, 0, 491, 0, 1},      {"Monarch", 492, 0, 492, 0, 0}, {"A4", 0, -1, 0, 0, 0},
@@ -211,13 +209,7 @@ TEST_F(RhudalConverters, MarginsAgainstThePaper) {
       {"You3", 490, 0, 489, 0, 1},         {"You3", 490, 0, 490, 0, 0},  {"C4", 0, 0, 0, 0, 0},
       {"User", 0, 0, 0, 0, 0},             {"User0", 0, 0, 0, 0, 0},     {"User21", 0, 0, 0, 0, 0},
       {"User7", 0, 0, 0, 0, 0},
-  };
-  RhudalItems();
-  ASSERT_NE(Open(), nullptr);
-  for (const Case& c : cases) {
-    const LONG margins[4] = {c.left, c.top, c.right, c.bottom};
-    EXPECT_EQ(h->object->GetPaperSizeByName(c.paper, margins), c.result) << c.paper << " " << c.left;
-  }
+  });
 }
 
 }  // namespace

@@ -244,18 +244,13 @@ TEST_F(SelmontConverters, SystemDependentSettings) {
 TEST_F(SelmontConverters, MarginsByPaperName) {
   SelmontItems();
   ASSERT_NE(Open(), nullptr);
-  struct Case {
-    const char* paper;
-    LONG margins[4];
-    int want;
-  } cases[] = {
+  RunMarginCases({
       {"a4", {0, 0, 0, 0}, 1},         {"A4", {500, 500, 500, 500}, 1}, {"A4", {501, 0, 0, 0}, 0},
       {"A4", {-1, 0, 0, 0}, 0},        {"Monarch", {492, 0, 492, 0}, 0}, {"Monarch", {491, 0, 492, 0}, 1},
       {"LongBx3", {0, 500, 0, 500}, 1}, {"User7", {0, 0, 0, 0}, 0},      {"UserSetting", {0, 0, 0, 0}, 0},
       {"User0", {0, 0, 0, 0}, 0},      {"SRA3", {0, 0, 0, 0}, 0},        {"OhhukuHagakiYoko", {0, 0, 0, 0}, 0},
       {"OhhukuHagaki", {0, 0, 0, 0}, 1},
-  };
-  for (const Case& c : cases) EXPECT_EQ(h->object->GetPaperSizeByName(c.paper, c.margins), c.want) << c.paper;
+  });
 }
 
 }  // namespace

@@ -171,24 +171,16 @@ TEST_P(Tembrol2Records, JobOwnerAndFormFlags) {
 // ---- margins by paper name
 
 TEST_P(Tembrol2Records, MarginsByPaperName) {
-  struct Case {
-    const char* paper;
-    LONG left, top, right, bottom;
-    int result;
-  } cases[] = {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  RunMarginCases({
       {"a4", 50, 50, 50, 50, 1},     {"A4", 501, 50, 50, 50, 0},     {"A4", -1, 50, 50, 50, 0},
       {"A4", 0, 500, 0, 500, 1},     {"JENVCHOU4", 400, 0, 500, 0, 0}, {"JENVCHOU4", 399, 0, 500, 0, 1},      {"Monarch", 500, 0, 500, 0, 0},
       {"Monarch", 400, 0, 500, 0, 1}, {"C4", 0, 0, 0, 0, 1},         {"JENVKAKU20", 0, 0, 0, 0, 1},
       {"jenvchou4", 0, 0, 0, 0, 1},  {"JENVCHOU3YOU", 0, 0, 0, 0, 1}, {"A1", 0, 0, 0, 0, 1},
       {"SRA3", 0, 0, 0, 0, 0},       {"12X18", 0, 0, 0, 0, 0},       {"Letter", 0, 0, 0, 0, 0},
       {"User3", 0, 0, 0, 0, 0},      {"User21", 0, 0, 0, 0, 0},
-  };
-  StartItems();
-  ASSERT_NE(Open(), nullptr);
-  for (const Case& c : cases) {
-    const LONG margins[4] = {c.left, c.top, c.right, c.bottom};
-    EXPECT_EQ(h->object->GetPaperSizeByName(c.paper, margins), c.result) << c.paper << " " << c.left;
-  }
+  });
   // A stored user paper: its shorter edge is the width.
   Close();
   AddUserPaper(3, 1500, 1000);

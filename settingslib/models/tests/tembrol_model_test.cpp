@@ -145,22 +145,14 @@ TEST_F(TembrolModel, CoversFromTheBypassTray) {
 }
 
 TEST_F(TembrolModel, MarginsAgainstThePaper) {
-  struct Case {
-    const char* paper;
-    LONG left, top, right, bottom;
-    int result;
-  } cases[] = {
+  TembrolItems();
+  ASSERT_NE(Open(), nullptr);
+  RunMarginCases({
       {"A6", 100, 100, 100, 100, 1},  {"A6", 501, 0, 0, 0, 0},       {"A6", 0, 0, 0, 501, 0},
       {"A6", 500, 0, 500, 0, 1},      {"Hagaki", 500, 0, 500, 0, 0}, {"Hagaki", 0, 500, 0, 500, 1},
       {"a4", 0, 0, 0, 0, 1},          {"8kaiw", 10, 10, 10, 10, 1},  {"OhhukuHagakiYoko", 0, 0, 0, 0, 1},
       {"Letter", 0, 0, 0, 0, 0},      {"A4", 0, -1, 0, 0, 0},        {"User3", 0, 0, 0, 0, 0},
-  };
-  TembrolItems();
-  ASSERT_NE(Open(), nullptr);
-  for (const Case& c : cases) {
-    const LONG margins[4] = {c.left, c.top, c.right, c.bottom};
-    EXPECT_EQ(h->object->GetPaperSizeByName(c.paper, margins), c.result) << c.paper << " " << c.left;
-  }
+  });
   for (auto [code, want] : std::vector<std::pair<LONG, int>>{{0, -1}, {1, 0}, {10000, 0}, {10001, -1}, {-5, 0}})
     EXPECT_EQ(h->object->GetUserFormIndex(code), want) << code;
 }
