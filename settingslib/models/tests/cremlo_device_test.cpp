@@ -234,32 +234,12 @@ TEST_F(CremloDevice, PasswordsStayOutOfTheTrace) {
 
 // A paper within the family's limits goes on to the frame's registration, seen by its trace caption.
 TEST_F(CremloDevice, UserFormLimits) {
-  struct Case {
-    int n;
-    LONG longEdge, shortEdge;
-    int unit;
-    bool passes;
-  } cases[] = {
+  RunUserForms({
       {1, 4318, 2970, 1, true},  {20, 980, 750, 1, true},   {5, 4319, 2970, 1, false}, {5, 979, 750, 1, false},
       {5, 980, 749, 1, false},   {5, 2971, 2971, 1, false}, {5, 1000, 1500, 1, false}, {21, 2970, 2100, 1, false},
       {0, 2970, 2100, 1, false}, {5, 1700, 1169, 2, true},  {5, 386, 295, 2, true},    {5, 1701, 1169, 2, false},
       {5, 386, 294, 2, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.n << " " << c.longEdge << "x" << c.shortEdge << " unit " << c.unit);
-    StartItems();
-    SinkScope s;
-    ASSERT_NE(Open(kLogTrace), nullptr);
-    const int result = h->object->SetForm(c.n, c.longEdge, c.shortEdge, "Paper", c.unit);
-    const auto lines = s.sink.Texts();
-    EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
-                          [](const std::string& l) { return l.find("CDrvQvBase::SetForm()") != std::string::npos; }),
-              c.passes);
-    if (!c.passes) {
-      EXPECT_EQ(result, 0);
-    }
-    Close();
-  }
+  });
 }
 
 TEST_F(CremloDevice, UninitialisedObject) {

@@ -273,31 +273,11 @@ TEST_F(DorvelVup, DeviceOptions) {
 // answers 0 and never reaches it.
 TEST_F(DorvelVup, UserForms) {
   Use(6);
-  struct Case {
-    int n;
-    LONG first, second;
-    int unit;
-    bool passes;
-  } cases[] = {
+  RunUserForms({
       {1, 1902, 1201, 2, true},  {1, 1903, 1201, 2, false}, {1, 1902, 1202, 2, false}, {1, 394, 394, 2, true},
       {1, 4830, 3050, 1, true},  {1, 4831, 1000, 1, false}, {1, 1000, 999, 1, false},  {1, 1000, 1001, 1, false},
       {21, 2000, 1500, 1, false}, {20, 1000, 1000, 1, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.n << " " << c.first << "x" << c.second << " unit " << c.unit);
-    StartItems();
-    SinkScope s;
-    ASSERT_NE(Open(kLogTrace), nullptr);
-    const int result = h->object->SetForm(c.n, c.first, c.second, "Paper", c.unit);
-    const auto lines = s.sink.Texts();
-    EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
-                          [](const std::string& l) { return l.find("CDrvQvBase::SetForm()") != std::string::npos; }),
-              c.passes);
-    if (!c.passes) {
-      EXPECT_EQ(result, 0);
-    }
-    Close();
-  }
+  });
 }
 
 TEST_F(DorvelVup, StatusRecord) {

@@ -185,31 +185,11 @@ TEST_F(DriselDevice, DeviceRecordApplied) {
 }
 
 TEST_F(DriselDevice, UserFormLimits) {
-  struct Case {
-    int n;
-    LONG longEdge, shortEdge;
-    int unit;
-    bool passes;
-  } cases[] = {
+  RunUserForms({
       {3, 2970, 2100, 1, true},  {3, 4320, 2970, 1, true},  {3, 4321, 2970, 1, false}, {21, 2970, 2100, 1, false},
       {3, 2000, 2100, 1, false}, {3, 984, 889, 1, true},    {3, 984, 888, 1, false},   {3, 1701, 1169, 2, true},
       {3, 1702, 1169, 2, false}, {3, 387, 350, 2, true},    {3, 386, 350, 2, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.n << " " << c.longEdge << "x" << c.shortEdge << " unit " << c.unit);
-    StartItems();
-    SinkScope s;
-    ASSERT_NE(Open(kLogTrace), nullptr);
-    const int result = h->object->SetForm(c.n, c.longEdge, c.shortEdge, "Paper", c.unit);
-    const auto lines = s.sink.Texts();
-    EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
-                          [](const std::string& l) { return l.find("CDrvQvBase::SetForm()") != std::string::npos; }),
-              c.passes);
-    if (!c.passes) {
-      EXPECT_EQ(result, 0);
-    }
-    Close();
-  }
+  });
 }
 
 // The second model leaves the duplex unit to the driver: no converter of the duplex unit, a rule that allows.

@@ -17,40 +17,11 @@ namespace {
 
 using namespace modeltest;
 
-// A paper that passes the model's check goes on to the frame's registration, seen by its trace caption; one
-// that fails answers 0 and never reaches it.
-struct FormCase {
-  int n;
-  LONG longEdge, shortEdge;
-  int unit;
-  bool passes;
-};
-
-class FenwilForms : public ModelTest {
- protected:
-  void Run(const std::vector<FormCase>& cases) {
-    for (const FormCase& c : cases) {
-      SCOPED_TRACE(testing::Message() << c.n << " " << c.longEdge << "x" << c.shortEdge << " unit " << c.unit);
-      StartItems();
-      SinkScope s;
-      ASSERT_NE(Open(kLogTrace), nullptr);
-      const int result = h->object->SetForm(c.n, c.longEdge, c.shortEdge, "Paper", c.unit);
-      const auto lines = s.sink.Texts();
-      const bool reached = std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
-        return l.find("CDrvQvBase::SetForm()") != std::string::npos;
-      });
-      EXPECT_EQ(reached, c.passes);
-      if (!c.passes) {
-        EXPECT_EQ(result, 0);
-      }
-      Close();
-    }
-  }
-};
+class FenwilForms : public ModelTest {};
 
 TEST_F(FenwilForms, SizeLimitsAndFormNumbers) {
   Install(catalogue::FenwilDriverName(), "2.6.0.10", FenwilItems);
-  Run({
+  RunUserForms({
       {5, 4320, 2970, 1, true},  {5, 2100, 1480, 1, true},  {5, 4321, 2970, 1, false}, {5, 2099, 1480, 1, false},
       {5, 4320, 2971, 1, false}, {5, 4320, 1479, 1, false}, {5, 2100, 2970, 1, false},  // long edge shorter
       {5, 1701, 1169, 2, true},  {5, 827, 583, 2, true},    {5, 1702, 1169, 2, false}, {5, 826, 583, 2, false},
@@ -66,7 +37,7 @@ TEST_F(FenwilForms, TypeDetailAroundOneThousand) {
     InstallUnregistered<CQvDdmFenwil> model(machine, std::string(catalogue::kFixtel3300Pcl.name), "2.6.0.10",
                                             kKindPrinter, detail, 1173);
     startItems = FenwilItems;
-    Run({{20, 2970, 2100, 1, true}, {21, 2970, 2100, 1, outside}, {5, 4321, 2970, 1, false}});
+    RunUserForms({{20, 2970, 2100, 1, true}, {21, 2970, 2100, 1, outside}, {5, 4321, 2970, 1, false}});
     if (detail >= 1000) {
       StartItems();
       ASSERT_NE(Open(), nullptr);

@@ -22,38 +22,10 @@ void PutText(void* record, size_t offset, const std::string& text) {
   std::memcpy(static_cast<char*>(record) + offset, text.c_str(), text.size() + 1);
 }
 
-// A paper that passes the model's check goes on to the frame's registration, seen by its trace caption; one
-// that fails answers 0 and never reaches it.
-struct FormCase {
-  int n;
-  LONG longEdge, shortEdge;
-  int unit;
-  bool passes;
-};
-
 class GrivoltARecords : public ModelTest {
  protected:
   // Name 2 makes the variant class, which answers as the class does.
   void SetUp() override { Install(catalogue::GrivoltBaseDriverName(2), "2.5.12.12", GrivoltAItems); }
-
-  void RunForms(const std::vector<FormCase>& cases) {
-    for (const FormCase& c : cases) {
-      SCOPED_TRACE(testing::Message() << c.n << " " << c.longEdge << "x" << c.shortEdge << " unit " << c.unit);
-      StartItems();
-      SinkScope s;
-      ASSERT_NE(Open(kLogTrace), nullptr);
-      const int result = h->object->SetForm(c.n, c.longEdge, c.shortEdge, "Paper", c.unit);
-      const auto lines = s.sink.Texts();
-      const bool reached = std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
-        return l.find("CDrvQvBase::SetForm()") != std::string::npos;
-      });
-      EXPECT_EQ(reached, c.passes);
-      if (!c.passes) {
-        EXPECT_EQ(result, 0);
-      }
-      Close();
-    }
-  }
 
   PrintStatus Status(const std::vector<Item>& given) {
     GrivoltAItems();
@@ -69,7 +41,7 @@ class GrivoltARecords : public ModelTest {
 };
 
 TEST_F(GrivoltARecords, UserPaperLimits) {
-  RunForms({
+  RunUserForms({
       {1, 4880, 3300, 1, true},  {1, 4881, 3300, 1, false}, {1, 1479, 1000, 1, false}, {5, 1480, 1000, 1, true},
       {5, 2970, 999, 1, false},  {5, 2970, 3301, 1, false}, {5, 2100, 2970, 1, false}, {5, 1921, 1300, 2, true},
       {5, 1922, 1300, 2, false}, {5, 583, 394, 2, true},    {5, 582, 394, 2, false},   {5, 1921, 1301, 2, false},

@@ -23,37 +23,9 @@ void PutText(void* record, size_t offset, const std::string& text) {
   std::memcpy(static_cast<char*>(record) + offset, text.c_str(), text.size() + 1);
 }
 
-// A paper that passes the model's check goes on to the frame's registration, seen by its trace caption; one
-// that fails answers 0 and never reaches it.
-struct FormCase {
-  int n;
-  LONG longEdge, shortEdge;
-  int unit;
-  bool passes;
-};
-
 class GrivoltMonoRecords : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::GrivoltMonoDriverName(1), "2.5.39.0", GrivoltMonoItems); }
-
-  void RunForms(const std::vector<FormCase>& cases) {
-    for (const FormCase& c : cases) {
-      SCOPED_TRACE(testing::Message() << c.n << " " << c.longEdge << "x" << c.shortEdge << " unit " << c.unit);
-      StartItems();
-      SinkScope s;
-      ASSERT_NE(Open(kLogTrace), nullptr);
-      const int result = h->object->SetForm(c.n, c.longEdge, c.shortEdge, "Paper", c.unit);
-      const auto lines = s.sink.Texts();
-      const bool reached = std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
-        return l.find("CDrvQvBase::SetForm()") != std::string::npos;
-      });
-      EXPECT_EQ(reached, c.passes);
-      if (!c.passes) {
-        EXPECT_EQ(result, 0);
-      }
-      Close();
-    }
-  }
 
   PrintStatus Status(const std::vector<Item>& given) {
     GrivoltMonoItems();
@@ -69,7 +41,7 @@ class GrivoltMonoRecords : public ModelTest {
 };
 
 TEST_F(GrivoltMonoRecords, UserPaperLimits) {
-  RunForms({
+  RunUserForms({
       {3, 2970, 2100, 1, true},  {5, 4880, 3300, 1, true},  {5, 4881, 3300, 1, false}, {5, 1480, 1480, 1, true},
       {5, 1479, 1000, 1, false}, {5, 2970, 999, 1, false},  {5, 2970, 3301, 1, false}, {5, 2100, 2970, 1, false},
       {5, 1921, 1299, 2, true},  {5, 583, 394, 2, true},    {5, 1921, 1300, 2, false}, {5, 1922, 1000, 2, false},
@@ -91,7 +63,7 @@ TEST_F(GrivoltMonoUnregistered, UserPaperNumbersByTypeDetail) {
     InstallUnregistered<CQvDdmGrivoltMono_a> model(machine, std::string(catalogue::kFixtel3300Pcl.name), "2.5.27.2",
                                                    kKindPrinter, detail, 1080);
     startItems = GrivoltMonoItems;
-    RunForms({{20, 2970, 2100, 1, true}, {21, 2970, 2100, 1, outside}, {5, 4881, 3300, 1, false}});
+    RunUserForms({{20, 2970, 2100, 1, true}, {21, 2970, 2100, 1, outside}, {5, 4881, 3300, 1, false}});
     StartItems();
     ASSERT_NE(Open(), nullptr);
     EXPECT_EQ(h->object->SetForm(21, 2970, 2100, "Paper", 1), 0);  // the model's or the frame's refusal

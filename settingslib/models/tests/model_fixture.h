@@ -256,6 +256,21 @@ struct OptionCase {
   std::vector<TextItem> texts = {};
 };
 
+// A user form: its number, long and short edge and unit, and whether the model's limits pass it on to the
+// frame's registration (seen by the frame's trace caption); a form they stop answers 0.
+struct UserFormCase {
+  int n;
+  LONG longEdge, shortEdge;
+  int unit;
+  bool passes;
+};
+// The same for SetForm_HJVer6, which takes no number.
+struct UserSizeCase {
+  LONG longEdge, shortEdge;
+  int unit;
+  bool passes;
+};
+
 struct DeviceCase {
   const char* what;
   std::function<void(DeviceInfo&)> change;
@@ -371,6 +386,47 @@ class ModelTest : public ::testing::Test {
       for (const Item& w : c.stored) EXPECT_EQ(Int(w.id), w.value) << w.id;
       for (const auto& [id, text] : c.texts) EXPECT_EQ(Text(id), text) << id;
     }
+  }
+
+  // Each case from the start items on a fresh traced printer, through SetForm.
+  void RunUserForms(const std::vector<UserFormCase>& cases) {
+    for (const UserFormCase& c : cases)
+      CheckUserForm(
+          testing::Message() << c.n << " ", c.passes, "CDrvQvBase::SetForm()",
+          [&] { return h->object->SetForm(c.n, c.longEdge, c.shortEdge, "Paper", c.unit); }, c.longEdge, c.shortEdge,
+          c.unit);
+  }
+  // Each case the same way through SetForm_HJVer6; with `numberedRefused` the numbered SetForm of the same
+  // size must answer 0 as well.
+  void RunUserFormsHJVer6(const std::vector<UserSizeCase>& cases, bool numberedRefused = false) {
+    for (const UserSizeCase& c : cases)
+      CheckUserForm(
+          testing::Message(), c.passes, "CDrvQvBase::SetForm_HJVer6()",
+          [&] {
+            const int result = h->object->SetForm_HJVer6(c.longEdge, c.shortEdge, "Paper", c.unit, 0);
+            if (numberedRefused) {
+              EXPECT_EQ(h->object->SetForm(1, c.longEdge, c.shortEdge, "Paper", c.unit), 0) << "numbered";
+            }
+            return result;
+          },
+          c.longEdge, c.shortEdge, c.unit);
+  }
+
+  void CheckUserForm(testing::Message what, bool passes, const char* frame, const std::function<int()>& call,
+                     LONG longEdge, LONG shortEdge, int unit) {
+    SCOPED_TRACE(what << longEdge << "x" << shortEdge << " unit " << unit);
+    StartItems();
+    SinkScope s;
+    ASSERT_NE(Open(kLogTrace), nullptr);
+    const int result = call();
+    const auto lines = s.sink.Texts();
+    EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
+                          [&](const std::string& l) { return l.find(frame) != std::string::npos; }),
+              passes);
+    if (!passes) {
+      EXPECT_EQ(result, 0);
+    }
+    Close();
   }
 
   // Each case through the open object's margin check by paper name.

@@ -62,33 +62,12 @@ void PutText(DeviceInfo& d, size_t offset, const std::string& text) {
 
 TEST_F(OrbaldiRecords, UserFormsWithinTheFamilysLimits) {
   Use(kFirst);
-  struct Case {
-    LONG height, width;
-    int unit;
-    bool passes;
-  } cases[] = {
+  RunUserFormsHJVer6({
       {980, 890, 1, true},    {979, 890, 1, false},   {980, 889, 1, false},  {4830, 3200, 1, true},
       {4831, 3200, 1, false}, {4830, 3201, 1, false}, {2000, 2001, 1, false}, {2000, 2000, 1, true},
       {1902, 1260, 2, true},  {1903, 1260, 2, false}, {1902, 1261, 2, false}, {386, 350, 2, true},
       {385, 350, 2, false},   {386, 349, 3, false},   {1902, 1260, 3, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.height << "x" << c.width << " unit " << c.unit);
-    StartItems();
-    SinkScope s;
-    ASSERT_NE(Open(kLogTrace), nullptr);
-    const int result = h->object->SetForm_HJVer6(c.height, c.width, "Paper", c.unit, 0);
-    const auto lines = s.sink.Texts();
-    EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
-                          [](const std::string& l) { return l.find("CDrvQvBase::SetForm_HJVer6()") != std::string::npos; }),
-              c.passes);
-    if (!c.passes) {
-      EXPECT_EQ(result, 0);
-    }
-    // The numbered form is always refused, before the frame.
-    EXPECT_EQ(h->object->SetForm(1, c.height, c.width, "Paper", c.unit), 0);
-    Close();
-  }
+  }, /*numberedRefused=*/true);
 }
 
 TEST_F(OrbaldiRecords, UninitialisedObjectsRefuseFormsAndStatus) {

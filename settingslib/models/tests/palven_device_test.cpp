@@ -271,33 +271,12 @@ TEST_F(PalvenDevice, TextsAndAccountPairs) {
 
 // A paper that passes the family's check reaches the frame's registration; one that fails answers 0.
 TEST_F(PalvenDevice, UserFormLimits) {
-  struct Case {
-    int n;
-    LONG longEdge, shortEdge;
-    int unit;
-    bool passes;
-  } cases[] = {
+  RunUserForms({
       {3, 2970, 2100, 1, true},   {21, 2970, 2100, 1, false}, {0, 2970, 2100, 1, false}, {20, 2970, 2100, 1, true},
       {3, 4319, 2000, 1, false},  {3, 4318, 2970, 1, true},   {3, 984, 889, 1, true},    {3, 983, 889, 1, false},
       {3, 2000, 888, 1, false},   {3, 3000, 2971, 1, false},  {3, 2000, 2100, 1, false}, {3, 1100, 850, 2, true},
       {3, 387, 350, 2, true},     {3, 1700, 1169, 2, true},   {3, 1701, 1000, 2, false}, {3, 1000, 349, 2, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.n << " " << c.longEdge << "x" << c.shortEdge << " unit " << c.unit);
-    StartItems();
-    SinkScope s;
-    ASSERT_NE(Open(kLogTrace), nullptr);
-    const int result = h->object->SetForm(c.n, c.longEdge, c.shortEdge, "Paper", c.unit);
-    const auto lines = s.sink.Texts();
-    const bool reached = std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
-      return l.find("CDrvQvBase::SetForm()") != std::string::npos;
-    });
-    EXPECT_EQ(reached, c.passes);
-    if (!c.passes) {
-      EXPECT_EQ(result, 0);
-    }
-    Close();
-  }
+  });
   CQvDdmPalven_15 object(0, "Model", "D", kKindPrinter, 121, 1056, catalogue::kPalvenMinVersion, 46);
   EXPECT_EQ(object.SetForm(3, 2970, 2100, "Paper", 1), 0);
 }

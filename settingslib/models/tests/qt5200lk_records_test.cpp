@@ -16,32 +16,12 @@ using QT5200LKRecords = QT5200LKTest;
 
 // A paper that passes the model's limits goes on to the frame's registration, seen by its trace caption.
 TEST_F(QT5200LKRecords, UserPaperLimits) {
-  struct Case {
-    int n;
-    LONG length, width;
-    int unit;
-    bool passes;
-  } cases[] = {
+  RunUserForms({
       {5, 984, 889, 1, true},    {5, 983, 889, 1, false},   {5, 4320, 2970, 1, true},  {5, 4321, 2970, 1, false},
       {5, 1000, 888, 1, false},  {5, 2000, 2100, 1, false},  // the width above the length
       {5, 1701, 1169, 2, true},  {5, 386, 350, 2, false},   {5, 387, 350, 3, true},    {5, 1702, 1169, 2, false},
       {1, 2970, 2100, 1, true},  {20, 2970, 2100, 1, true}, {0, 2970, 2100, 1, false}, {21, 2970, 2100, 1, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.n << " " << c.length << "x" << c.width << " unit " << c.unit);
-    StartItems();
-    SinkScope s;
-    ASSERT_NE(Open(kLogTrace), nullptr);
-    const int result = h->object->SetForm(c.n, c.length, c.width, "Paper", c.unit);
-    const auto lines = s.sink.Texts();
-    EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
-                          [](const std::string& l) { return l.find("CDrvQvBase::SetForm()") != std::string::npos; }),
-              c.passes);
-    if (!c.passes) {
-      EXPECT_EQ(result, 0);
-    }
-    Close();
-  }
+  });
 }
 
 TEST_F(QT5200LKRecords, StatusFieldsAndTexts) {

@@ -215,33 +215,12 @@ TEST_F(RhudalDevice, TextsAndAccountPairs) {
 
 // A paper that passes the model's check reaches the frame's registration; one that fails answers 0.
 TEST_F(RhudalDevice, UserFormLimits) {
-  struct Case {
-    int n;
-    LONG longEdge, shortEdge;
-    int unit;
-    bool passes;
-  } cases[] = {
+  RunUserForms({
       {5, 980, 900, 1, true},    {5, 12000, 3050, 1, true},  {5, 980, 899, 1, false}, {5, 12001, 900, 1, false},
       {5, 1000, 1001, 1, false}, {5, 4000, 3051, 1, false},  {5, 386, 354, 2, true},  {5, 4724, 1201, 2, true},
       {5, 385, 354, 2, false},   {5, 4724, 1202, 2, false},  {1, 2970, 2100, 1, true}, {20, 2970, 2100, 1, true},
       {0, 2970, 2100, 1, false}, {21, 2970, 2100, 1, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.n << " " << c.longEdge << "x" << c.shortEdge << " unit " << c.unit);
-    StartItems();
-    SinkScope s;
-    ASSERT_NE(Open(kLogTrace), nullptr);
-    const int result = h->object->SetForm(c.n, c.longEdge, c.shortEdge, "Paper", c.unit);
-    const auto lines = s.sink.Texts();
-    const bool reached = std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
-      return l.find("CDrvQvBase::SetForm()") != std::string::npos;
-    });
-    EXPECT_EQ(reached, c.passes);
-    if (!c.passes) {
-      EXPECT_EQ(result, 0);
-    }
-    Close();
-  }
+  });
   CQvDdmRhudal object(0, "Model", "D", kKindPrinter, 125, 1068, catalogue::kRhudalMinVersion, 46);
   EXPECT_EQ(object.SetForm(5, 2970, 2100, "Paper", 1), 0);
 }

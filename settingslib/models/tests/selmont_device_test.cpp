@@ -212,32 +212,12 @@ TEST_F(SelmontDevice, FieldMaskAfterASetting) {
 
 // A paper that passes the family's limits goes on to the frame's registration, seen by its trace caption.
 TEST_F(SelmontDevice, UserFormLimits) {
-  struct Case {
-    int n;
-    LONG longEdge, shortEdge;
-    int unit;
-    bool passes;
-  } cases[] = {
+  RunUserForms({
       {20, 2970, 2100, 1, true},   {21, 2970, 2100, 1, false},  {0, 2970, 2100, 1, false},
       {5, 12000, 3200, 1, true},   {5, 12001, 3000, 1, false},  {5, 980, 890, 1, true},
       {5, 979, 890, 1, false},     {5, 2100, 2970, 1, false},   {5, 1169, 827, 2, true},
       {5, 4724, 1260, 2, true},    {5, 4725, 1260, 2, false},   {5, 386, 349, 2, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.n << " " << c.longEdge << "x" << c.shortEdge << " unit " << c.unit);
-    StartItems();
-    SinkScope s;
-    ASSERT_NE(Open(kLogTrace), nullptr);
-    const int result = h->object->SetForm(c.n, c.longEdge, c.shortEdge, "Paper", c.unit);
-    const auto lines = s.sink.Texts();
-    EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
-                          [](const std::string& l) { return l.find("CDrvQvBase::SetForm()") != std::string::npos; }),
-              c.passes);
-    if (!c.passes) {
-      EXPECT_EQ(result, 0);
-    }
-    Close();
-  }
+  });
 }
 
 }  // namespace

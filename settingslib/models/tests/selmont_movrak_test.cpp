@@ -252,30 +252,10 @@ TEST_F(Movrak, DeviceRecordReadAndWritten) {
 
 // A paper that passes the model's limits goes on to the frame's registration, seen by its trace caption.
 TEST_F(Movrak, UserFormLimitsAndMargins) {
-  struct Case {
-    int n;
-    LONG longEdge, shortEdge;
-    int unit;
-    bool passes;
-  } cases[] = {
+  RunUserForms({
       {5, 9000, 2970, 1, true}, {5, 9001, 2970, 1, false}, {5, 2000, 749, 1, false}, {5, 2000, 2100, 1, false},
       {5, 3543, 1169, 2, true}, {5, 3544, 1169, 2, false}, {21, 2970, 2100, 1, false}, {5, 386, 295, 2, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.n << " " << c.longEdge << "x" << c.shortEdge << " unit " << c.unit);
-    StartItems();
-    SinkScope s;
-    ASSERT_NE(Open(kLogTrace), nullptr);
-    const int result = h->object->SetForm(c.n, c.longEdge, c.shortEdge, "Paper", c.unit);
-    const auto lines = s.sink.Texts();
-    EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
-                          [](const std::string& l) { return l.find("CDrvQvBase::SetForm()") != std::string::npos; }),
-              c.passes);
-    if (!c.passes) {
-      EXPECT_EQ(result, 0);
-    }
-    Close();
-  }
+  });
   SelmontItems();
   ASSERT_NE(Open(), nullptr);
   struct Margin {

@@ -180,32 +180,11 @@ TEST_P(TalmeqDevice, NoPasswordReachesTheTrace) {
 // User papers within 980 to 4318 by 750 to 2970 (0.1 mm) or 386 to 1700 by 295 to 1169 (0.01 inch), the length
 // not below the width; SetForm registers nothing.
 TEST_P(TalmeqDevice, UserForms) {
-  struct Case {
-    LONG length, width;
-    int unit;
-    bool passes;
-  } cases[] = {
+  RunUserFormsHJVer6({
       {4318, 2970, 1, true},  {4319, 2970, 1, false}, {980, 750, 1, true},   {979, 750, 1, false},
       {4318, 749, 1, false},  {2000, 2100, 1, false}, {1700, 1169, 2, true}, {1701, 1169, 2, false},
       {386, 295, 2, true},    {1700, 1170, 2, false}, {4318, 2970, 2, false}, {1700, 1169, 3, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.length << "x" << c.width << " unit " << c.unit);
-    StartItems();
-    SinkScope s;
-    ASSERT_NE(Open(kLogTrace), nullptr);
-    const int result = h->object->SetForm_HJVer6(c.length, c.width, "Paper", c.unit, 0);
-    const auto lines = s.sink.Texts();
-    const bool passed = std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
-      return l.find("CDrvQvBase::SetForm_HJVer6()") != std::string::npos;
-    });
-    EXPECT_EQ(passed, c.passes);
-    if (!c.passes) {
-      EXPECT_EQ(result, 0);
-    }
-    EXPECT_EQ(h->object->SetForm(1, 2970, 2100, "Paper", 1), 0);
-    Close();
-  }
+  }, /*numberedRefused=*/true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Talmeq, TalmeqDevice,

@@ -60,31 +60,12 @@ LONG Long(const void* record, size_t offset) {
 
 TEST_F(Teskar4Records, UserFormsWithinTheModelsLimits) {
   Use(0);
-  struct Case {
-    LONG length, width;
-    int unit;
-    bool passes;
-  } cases[] = {
+  RunUserFormsHJVer6({
       {980, 890, 1, true},    {979, 890, 1, false},   {980, 889, 1, false},   {4320, 2970, 1, true},
       {4321, 2970, 1, false}, {4320, 2971, 1, false}, {2000, 2100, 1, false}, {2000, 2000, 1, true},
       {1701, 1169, 2, true},  {1702, 1169, 2, false}, {1701, 1170, 2, false}, {386, 350, 2, true},
       {385, 350, 2, false},   {1701, 1169, 3, true},  {4320, 2970, 3, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.length << "x" << c.width << " unit " << c.unit);
-    StartItems();
-    SinkScope s;
-    ASSERT_NE(Open(kLogTrace), nullptr);
-    const int result = h->object->SetForm_HJVer6(c.length, c.width, "Paper", c.unit, 0);
-    const auto lines = s.sink.Texts();
-    EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
-                          [](const std::string& l) { return l.find("CDrvQvBase::SetForm_HJVer6()") != std::string::npos; }),
-              c.passes);
-    if (!c.passes) {
-      EXPECT_EQ(result, 0);
-    }
-    Close();
-  }
+  });
 }
 
 TEST_F(Teskar4Records, UninitialisedObjectsRefuseFormsAndStatus) {

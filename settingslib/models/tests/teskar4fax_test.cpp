@@ -207,32 +207,12 @@ TEST_F(Teskar4Fax, MarginsAgainstThePaper) {
 
 // A form within the limits goes on to the frame's registration, seen by its trace caption.
 TEST_F(Teskar4Fax, UserFormsWithinTheLimits) {
-  struct Case {
-    int n;
-    LONG length, width;
-    int unit;
-    bool passes;
-  } cases[] = {
+  RunUserForms({
       {3, 2970, 2100, 1, true},  {21, 2970, 2100, 1, false}, {0, 2970, 2100, 1, false}, {3, 2100, 2970, 1, false},
       {3, 2970, 2970, 1, true},  {3, 983, 889, 1, false},    {3, 984, 889, 1, true},    {3, 984, 888, 1, false},
       {3, 4320, 2970, 1, true},  {3, 4321, 2000, 1, false},  {3, 1701, 1169, 2, true},  {3, 1702, 1169, 2, false},
       {3, 387, 350, 2, true},    {3, 386, 350, 2, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.n << ": " << c.length << "x" << c.width << " unit " << c.unit);
-    StartItems();
-    SinkScope s;
-    ASSERT_NE(Open(kLogTrace), nullptr);
-    const int result = h->object->SetForm(c.n, c.length, c.width, "Paper", c.unit);
-    const auto lines = s.sink.Texts();
-    EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
-                          [](const std::string& l) { return l.find("CDrvQvBase::SetForm()") != std::string::npos; }),
-              c.passes);
-    if (!c.passes) {
-      EXPECT_EQ(result, 0);
-    }
-    Close();
-  }
+  });
 }
 
 // A user paper is printed only when its form exists within the limits, as output size or at its own size.

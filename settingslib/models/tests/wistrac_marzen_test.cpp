@@ -240,30 +240,10 @@ TEST_F(MarzenTest, DeviceRecord) {
 }
 
 TEST_F(MarzenTest, UserForms) {
-  struct Case {
-    int n;
-    LONG longEdge, shortEdge;
-    int unit;
-    bool passes;
-  } cases[] = {
+  RunUserForms({
       {3, 9000, 2160, 1, true}, {3, 9000, 2161, 1, false}, {3, 1269, 760, 1, false}, {3, 1500, 1600, 1, false},
       {3, 3543, 850, 2, true},  {3, 3543, 851, 2, false},  {21, 2970, 2100, 1, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.n << " " << c.longEdge << "x" << c.shortEdge << " unit " << c.unit);
-    StartItems();
-    SinkScope s;
-    ASSERT_NE(Open(kLogTrace), nullptr);
-    const int result = h->object->SetForm(c.n, c.longEdge, c.shortEdge, "Paper", c.unit);
-    const auto lines = s.sink.Texts();
-    EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
-                          [](const std::string& l) { return l.find("CDrvQvBase::SetForm()") != std::string::npos; }),
-              c.passes);
-    if (!c.passes) {
-      EXPECT_EQ(result, 0);
-    }
-    Close();
-  }
+  });
 }
 
 // ---- MarzenK
