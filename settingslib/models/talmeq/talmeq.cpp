@@ -5,6 +5,7 @@
 #include "settingslib/catalogue/talmeq_drivers.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/talmeq/talmeq_print.h"
+#include "settingslib/models/talmeq/talmeq_records.h"
 #include "settingslib/models/talmeq/talmeq_rules.h"
 #include "settingslib/models/tembrol/tembrol_facts.h"
 #include "settingslib/rules/model_kit.h"
@@ -144,20 +145,6 @@ constexpr MemberSpec kMembers[] = {
     DEVCSR_EXIT2toFINISHER,
 };
 static_assert(std::size(kMembers) == 117);
-
-// The papers that margins are checked against; the long papers carry their long side as the width.
-constexpr PaperExtent kPapers[] = {
-    {"A1", 5940, 8410},          {"A2", 4200, 5940},        {"A3", 2970, 4200},
-    {"A4", 2100, 2970},          {"A5", 1480, 2100},        {"A6", 1050, 1480},
-    {"B4", 2570, 3640},          {"B5", 1820, 2570},        {"B6", 1280, 1820},
-    {"Hagaki", 1000, 1480},      {"OhhukuHagakiYoko", 1480, 2000}, {"JENVCHOU3", 1200, 2350},
-    {"JENVCHOU3YOU", 1200, 2350}, {"C5", 1620, 2290},       {"7.25X10.5", 1841, 2667},
-    {"8.5X11", 2159, 2794},      {"8.5X14", 2159, 3556},    {"8.5X13", 2159, 3302},
-    {"10X11", 2540, 2794},       {"11X17", 2794, 4318},     {"You2", 1140, 1620},
-    {"You3", 980, 1480},         {"You4", 1050, 2350},      {"COM10", 1048, 2413},
-    {"DL", 1100, 2200},          {"Monarch", 984, 1905},    {"LongAx3", 9000, 8910},
-    {"LongAx4", 9000, 11880},    {"LongBx3", 12000, 8910},  {"LongBx4", 12000, 11880},
-};
 
 }  // namespace
 }  // namespace talmeq

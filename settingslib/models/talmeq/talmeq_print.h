@@ -101,8 +101,9 @@ inline constexpr Arg kPaperSize3Rows[] = {
 };
 inline constexpr ConverterSpec AC_PaperSize3{"AC_PaperSize3", 1041, kPaperSize3T, kPaperSize3Rows};
 
+// The output sizes without the long papers, then "LongA" and "LongB".
 inline constexpr DWORD kOutPaperSizeT[] = {262};
-inline constexpr Arg kOutPaperSizeRows[] = {
+inline constexpr Arg kShortOutPaperSizeRows[] = {
     "SameAsPaperSize",  267,
     "A3",               8,
     "A4",               9,
@@ -127,9 +128,12 @@ inline constexpr Arg kOutPaperSizeRows[] = {
     "COM10",            20,
     "DL",               27,
     "Monarch",          37,
+};
+inline constexpr Arg kLongOutPaperSizeRows[] = {
     "LongA",            311,
     "LongB",            312,
 };
+inline constexpr auto kOutPaperSizeRows = words::Rows(kShortOutPaperSizeRows, kLongOutPaperSizeRows);
 inline constexpr ConverterSpec AC_OutPaperSize{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperSizeRows};
 
 // Only the empty value: seventeen job settings back to their defaults.

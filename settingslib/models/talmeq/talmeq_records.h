@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "settingslib/models/tembrol/tembrol_records.h"
 #include "settingslib/rules/converter_kit.h"
@@ -100,6 +101,23 @@ inline constexpr DeviceSpec kUpdate[] = {
 };
 
 // ---- forms
+
+// The papers that margins are checked against; the long papers carry their long side as the width.
+inline constexpr PaperExtent kPapers[] = {
+    {"A1", 5940, 8410},          {"A2", 4200, 5940},        {"A3", 2970, 4200},
+    {"A4", 2100, 2970},          {"A5", 1480, 2100},        {"A6", 1050, 1480},
+    {"B4", 2570, 3640},          {"B5", 1820, 2570},        {"B6", 1280, 1820},
+    {"Hagaki", 1000, 1480},      {"OhhukuHagakiYoko", 1480, 2000}, {"JENVCHOU3", 1200, 2350},
+    {"JENVCHOU3YOU", 1200, 2350}, {"C5", 1620, 2290},       {"7.25X10.5", 1841, 2667},
+    {"8.5X11", 2159, 2794},      {"8.5X14", 2159, 3556},    {"8.5X13", 2159, 3302},
+    {"10X11", 2540, 2794},       {"11X17", 2794, 4318},     {"You2", 1140, 1620},
+    {"You3", 980, 1480},         {"You4", 1050, 2350},      {"COM10", 1048, 2413},
+    {"DL", 1100, 2200},          {"Monarch", 984, 1905},    {"LongAx3", 9000, 8910},
+    {"LongAx4", 9000, 11880},    {"LongBx3", 12000, 8910},  {"LongBx4", 12000, 11880},
+};
+// The papers of the sister models, which have no long papers: the list up to "Monarch".
+inline constexpr std::span<const PaperExtent> kShortPapers = std::span<const PaperExtent>(kPapers).first(26);
+static_assert(std::string_view(kShortPapers.back().name) == "Monarch");
 
 // Form limits {least, greatest length, least, greatest width} in 0.1 mm and in 0.01 inch.
 inline constexpr LONG kFormMm[4] = {980, 4318, 750, 2970};

@@ -26,20 +26,26 @@ void Assign2(CAttrSet& local, Arg first, Arg second) {
   AssignAttributeValues(&local, values);
 }
 
-}  // namespace
-
-int PaperTypeBySize(CMemberLists&, CAttrSet& set, int* result) {
+// Envelopes, postcards and (with `longPapers`) the long papers of the printed size on their paper types.
+bool PaperTypeFits(const CAttrSet& set, bool longPapers) {
   const LONG output = GetAttrInt(&set, 262);
   const LONG size = output == kSameAsPaperSize ? GetAttrInt(&set, 8) : output;
   const LONG type = GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
-  bool allowed = true;
-  if (OneOf(size, {20, 27, 28, 31, 37, 73, 269, 271, 272}))
-    allowed = OneOf(type, {1, 2, 7, 8, 26, 86});
-  else if (OneOf(size, {43, 82}))
-    allowed = OneOf(type, {1, 2, 7, 8, 18, 19});
-  else if (size >= 307 && size <= 312)
-    allowed = OneOf(type, {1, 7});
-  *result = allowed ? A : P;
+  if (OneOf(size, {20, 27, 28, 31, 37, 73, 269, 271, 272})) return OneOf(type, {1, 2, 7, 8, 26, 86});
+  if (OneOf(size, {43, 82})) return OneOf(type, {1, 2, 7, 8, 18, 19});
+  if (longPapers && size >= 307 && size <= 312) return OneOf(type, {1, 7});
+  return true;
+}
+
+}  // namespace
+
+int PaperTypeBySize(CMemberLists&, CAttrSet& set, int* result) {
+  *result = PaperTypeFits(set, true) ? A : P;
+  return 1;
+}
+
+int PaperTypeBySizeWithoutLong(CMemberLists&, CAttrSet& set, int* result) {
+  *result = PaperTypeFits(set, false) ? A : P;
   return 1;
 }
 

@@ -16,14 +16,19 @@ using words::kSameAsPaperSize;
 
 inline constexpr const char* kOwner = "CQvDdmTalmeq";
 
+// The small and special sizes, fed only from "Tray5"; those of them printed one-sided only; the long papers
+// as paper sizes and as output sizes.
+inline constexpr LONG kSmallSizes[] = {70, 88, 7, 14, 43, 82, 73, 269, 20, 37, 27, 28, 31, 271, 272};
+inline constexpr LONG kSmallSimplexSizes[] = {70, 88, 43, 82, 73, 269, 20, 37, 27, 28, 31, 271, 272};
+inline constexpr LONG kLongSizes[] = {307, 308, 309, 310, 311, 312};
+inline constexpr LONG kLongOutputSizes[] = {311, 312};
+
 // Sizes fed only from "Tray5", and those printed one-sided only; as output sizes without the long papers
 // 307 to 310, which are no output size.
-inline constexpr LONG kTray5Sizes[] = {70, 88, 7, 14, 43, 82, 73, 269, 20, 37, 27,
-                                       28, 31, 271, 272, 307, 308, 309, 310, 311, 312};
-inline constexpr LONG kTray5OutputSizes[] = {70, 88, 7, 14, 43, 82, 73, 269, 20, 37, 27, 28, 31, 271, 272, 311, 312};
-inline constexpr LONG kSimplexSizes[] = {70, 88, 43, 82, 73, 269, 20, 37, 27, 28, 31, 271, 272,
-                                         307, 308, 309, 310, 311, 312};
-inline constexpr LONG kSimplexOutputSizes[] = {70, 88, 43, 82, 73, 269, 20, 37, 27, 28, 31, 271, 272, 311, 312};
+inline constexpr auto kTray5Sizes = words::Rows(kSmallSizes, kLongSizes);
+inline constexpr auto kTray5OutputSizes = words::Rows(kSmallSizes, kLongOutputSizes);
+inline constexpr auto kSimplexSizes = words::Rows(kSmallSimplexSizes, kLongSizes);
+inline constexpr auto kSimplexOutputSizes = words::Rows(kSmallSimplexSizes, kLongOutputSizes);
 
 // The rows over (output size 262, paper size 8, `Extra` fixed inputs, columns): "SameAsPaperSize" with each
 // paper size of `Papers`, then each output size of `Outputs` with any paper size.
@@ -76,6 +81,8 @@ inline constexpr RuleSpec CSR_DUPLEXtoOUTPAPER{"CSR_DUPLEXtoOUTPAPER", kOwner, k
 // 6. Envelopes, postcards and the long papers only on their paper types, of the tray or of the automatic
 // selection.
 int PaperTypeBySize(CMemberLists& owner, CAttrSet& set, int* result);
+// The same for the sister models, which have no long papers.
+int PaperTypeBySizeWithoutLong(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleSpec CSR_PAPERSIZEtoPAPETYPE{"CSR_PAPERSIZEtoPAPETYPE", kOwner, {}, {}, {}, 1, PaperTypeBySize};
 
 // 7. Heavy, coated, envelope and postcard paper types print one-sided only.
@@ -113,9 +120,11 @@ inline constexpr RuleSpec CSR_PRINTMODEtoRESOLUTION{"CSR_PRINTMODEtoRESOLUTION",
 
 // 9. No 1200 dpi on "A1", "A2" and the long papers.
 inline constexpr RuleInput kResSizeIn[] = {{443}, {8}};
-inline constexpr Arg kResSizeRows[] = {
+inline constexpr Arg kResSizeShortRows[] = {
     4, 270, P,
     4, 66,  P,
+};
+inline constexpr Arg kResSizeLongRows[] = {
     4, 307, P,
     4, 308, P,
     4, 309, P,
@@ -123,6 +132,7 @@ inline constexpr Arg kResSizeRows[] = {
     4, 311, P,
     4, 312, P,
 };
+inline constexpr auto kResSizeRows = words::Rows(kResSizeShortRows, kResSizeLongRows);
 inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE{"CSR_RESOLUTIONtoPAPERSIZE", kOwner, kResSizeIn, {},
                                                     kResSizeRows};
 

@@ -16,4 +16,12 @@ inline void TalmeqItems() {
     SetInt(id, v);
 }
 
+// The later drivers and the sister models add pseudo alpha blending and the web-browser option, off, without a
+// URL.
+inline void TalmeqLaterItems() {
+  TalmeqItems();
+  for (DWORD id : {8242u, 9488u}) SetInt(id, 0);
+  SetText(9487, "");
+}
+
 }  // namespace modeltest
