@@ -70,3 +70,17 @@ inline constexpr int GrivoltPL2FaxModelId(int n) {
 inline constexpr bool GrivoltPL2SharesBaseName(int n) { return n != 2 && n != 5; }
 
 }  // namespace catalogue
+
+namespace catalogue {
+
+// The language class of the monochrome printers: the six monochrome names from its least version, and their
+// fax names, model ids 1118 to 1120 for names 0 to 2 and 1115 to 1117 for names 3 to 5; its variants from
+// the later version on.
+inline constexpr unsigned kGrivoltMonoPLMinVersion = 0x02052601;      // 2.5.38.1
+inline constexpr unsigned kGrivoltMonoPLVariantVersion = 0x02052800;  // 2.5.40.0
+
+// The fax name of monochrome printer name `n` (0 to 5), and its model id.
+inline std::string GrivoltMonoFaxDriverName(int n) { return FaxName(GrivoltMonoDriverName(n)); }
+inline constexpr int GrivoltMonoFaxModelId(int n) { return n < 3 ? 1118 + n : 1112 + n; }
+
+}  // namespace catalogue

@@ -50,10 +50,10 @@ TEST_F(GrivoltMonoVersions, ClassByNameAndVersion) {
           row(0, "2.5.27.2", typeid(CQvDdmGrivoltMono_a)),
           row(2, "2.5.30.0", typeid(CQvDdmGrivoltMono_a)),
           row(3, "2.5.27.2", typeid(CQvDdmGrivoltMono_aVariant1)),
-          row(5, "2.5.38.255", typeid(CQvDdmGrivoltMono_aVariant1)),
+          row(5, "2.5.38.0", typeid(CQvDdmGrivoltMono_aVariant1)),
           row(1, "2.5.39.0", typeid(CQvDdmGrivoltMono_aVariant2)),
           row(4, "2.5.39.0", typeid(CQvDdmGrivoltMono_aVariant3)),
-          row(5, "2.9.0.0", typeid(CQvDdmGrivoltMono_aVariant3)),
+          row(5, "2.5.39.255", typeid(CQvDdmGrivoltMono_aVariant3)),
           row(4, "2.5.26.9"),
       },
       GrivoltMonoItems);

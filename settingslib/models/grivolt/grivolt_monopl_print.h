@@ -1,0 +1,53 @@
+// The print-setting converters of CQvDdmGrivoltMonoPL_a that take the place of inherited ones, and its new one.
+// Words that need an option read it from the device items: the large tray (810 = 1), the booklet tray (794)
+// and the finisher kind (807). The saddle stapler, folding, poster, TrueType and output-selection words are
+// those of the production printers' language class.
+#pragma once
+
+#include "settingslib/models/grivolt/grivolt_print.h"
+#include "settingslib/models/grivolt/grivoltpl_a_print.h"
+
+namespace grivolt::monopl {
+
+using language::AC_PosterDivision;
+using language::AC_TrueTypeBitmap;
+
+// Only the empty value: the job settings back to their defaults, the saddle stapler's mode (4112) with them;
+// the output bin by the finisher.
+inline constexpr auto kSetDefaultT = words::Rows(grivolt::kSetDefaultT, std::to_array<DWORD>({4112}));
+inline constexpr auto kSetDefaultFinisherRows = words::Rows(grivolt::kSetDefaultFinisherRows, std::to_array<Arg>({0}));
+inline constexpr auto kSetDefaultRows = words::Rows(grivolt::kSetDefaultRows, std::to_array<Arg>({0}));
+inline constexpr ConverterSpec kSetDefaultFinisher{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultFinisherRows,
+                                                   kWithFinisher};
+inline constexpr ConverterSpec kSetDefaultPlain{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultRows};
+inline constexpr ConverterChoice kSetDefaultChoices[] = {{&kSetDefaultFinisher}, {&kSetDefaultPlain}};
+inline constexpr ChoiceSpec AC_SPL_SetDefault{"AC_SPL_SetDefault", kSetDefaultChoices};
+
+// The trays; "Tray6" only with the large-capacity tray of this class (810 = 1).
+inline constexpr WordGate kTray6Gate[] = {{"Tray6", "Tray6", {810, kOne}}};
+inline constexpr ConverterSpec AC_PaperSource{"AC_PaperSource", 1000, kPaperSourceT, kSourceRows, {}, kTray6Gate};
+inline constexpr ConverterSpec AC_OHPInsertSheetBin{"AC_OHPInsertSheetBin", 1075, kOHPInsertSheetBinT, kSourceRows,
+                                                    {}, kTray6Gate};
+inline constexpr ConverterSpec AC_FrontCoverBin{"AC_FrontCoverBin", 1138, kFrontCoverBinT, kTrayRows, {},
+                                                kTray6Gate};
+inline constexpr ConverterSpec AC_BackCoverBin{"AC_BackCoverBin", 1139, kBackCoverBinT, kTrayRows, {}, kTray6Gate};
+inline constexpr ConverterSpec AC_InsertSheetInterposerBin{"AC_InsertSheetInterposerBin", 1140, kInsertSheetBinT,
+                                                           kTrayRows, {}, kTray6Gate};
+
+// Staple positions placed by the page's turn and orientation, "None" also clearing folding and the saddle
+// stapler when leaving saddle stitching; only saddle stitching needs an option (the booklet tray).
+template <bool Turned, bool Landscape, bool Saddle>
+inline constexpr ConverterSpec kStapleTable{"AC_Staple",
+                                            1006,
+                                            language::kStapleT,
+                                            language::kStapleRows<Turned, Landscape, Saddle>,
+                                            language::StapleGates<Turned, Landscape, Saddle>(),
+                                            kSaddleStichGate};
+inline constexpr ConverterChoice kStapleChoices[] = {
+    {&kStapleTable<true, true, true>},   {&kStapleTable<true, false, true>},  {&kStapleTable<false, true, true>},
+    {&kStapleTable<false, false, true>}, {&kStapleTable<true, true, false>},  {&kStapleTable<true, false, false>},
+    {&kStapleTable<false, true, false>}, {&kStapleTable<false, false, false>},
+};
+inline constexpr ChoiceSpec AC_Staple{"AC_Staple", kStapleChoices};
+
+}  // namespace grivolt::monopl

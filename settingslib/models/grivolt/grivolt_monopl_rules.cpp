@@ -1,0 +1,84 @@
+// The rule pre-check, the folding helper and the device-option converters of CQvDdmGrivoltMonoPL_a.
+#include "settingslib/models/grivolt/grivolt_monopl_rules.h"
+
+#include <algorithm>
+#include <span>
+
+#include "platform/win/winbase.h"
+#include "settingslib/frame/trace.h"
+
+namespace grivolt::monopl {
+namespace {
+
+bool Is(const CAttrSet* set, DWORD id, LONG value) {
+  return GetAttrType(set, id) == kAttrInt && GetAttrInt(set, id) == value;
+}
+
+// Writes `values` to `targets` when every target is in the set; changes nothing otherwise.
+void Assign(CAttrSet* set, std::span<const DWORD> targets, std::span<const Arg> values) {
+  CAttrSet local(false);
+  if (GatherTargets(set, targets, local)) AssignAttributeValues(&local, values);
+}
+
+}  // namespace
+
+int StitchedBookletWithinDevice(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 4112) != 2 || GetAttrInt(&set, 321) != 2)
+    *result = A;
+  else
+    *result = GetAttrInt(&set, 323) <= GetAttrInt(&set, 1062) ? A : P;
+  return 1;
+}
+
+int DEVAC_LargeTray::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set || !Is(set, 810, 0)) return 1;
+  static constexpr DWORD kTargets[] = {265, 407, 408, 409, 389};
+  static constexpr LONG kInstead[] = {words::kAutoTray, words::kTray1, words::kTray1, words::kTray1, words::kAutoTray};
+  Arg values[std::size(kTargets)];
+  for (size_t i = 0; i < std::size(kTargets); ++i)
+    values[i] = Is(set, kTargets[i], words::kTray6) ? Arg(kInstead[i]) : Arg(X);
+  Assign(set, kTargets, values);
+  return 1;
+}
+
+int DEVAC_ROMVERSION::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set || Is(set, 1029, 2) || !Is(set, 4112, 1)) return 1;
+  static constexpr DWORD kTargets[] = {4097, 4112};
+  static constexpr Arg kOff[] = {0, 0};
+  Assign(set, kTargets, kOff);
+  return 1;
+}
+
+int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set || !Is(set, 807, 0)) return 1;
+  static constexpr DWORD kTargets[] = {266, 444, 320, 326, 341, 344, 4112, 4097};
+  const Arg values[] = {Is(set, 266, 12) ? Arg(1) : Arg(X), Is(set, 444, 1) ? Arg(0) : Arg(X), 0, 0, 0, 0, 0, 0};
+  Assign(set, kTargets, values);
+  return 1;
+}
+
+int DEVAC_BookletTray::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set || !Is(set, 794, 0)) return 1;
+  static constexpr DWORD kTargets[] = {266, 320, 326, 4112, 4097};
+  Arg values[] = {X, X, X, X, X};
+  if (Is(set, 320, 11)) values[0] = 23, values[1] = 0, values[2] = 0, values[3] = 0;
+  if (GetAttrInt(set, 4097) != 0) values[0] = 23, values[3] = 0, values[4] = 0;
+  Assign(set, kTargets, values);
+  return 1;
+}
+
+}  // namespace grivolt::monopl
+
+int CQvDdmGrivoltMonoPL_a::LO_CSR_FOLIOtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                                   int* flags, int count, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_FOLIOtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  if (!flags) return 1;
+  int all[20] = {};
+  UserPaperFlags(*this, grivolt::monopl::kFolioUserPaper, all);
+  const int n = std::clamp(count, 0, 20);
+  for (int k = 0; k < n; ++k)
+    if (all[k]) flags[k] = 1;
+  return 1;
+}

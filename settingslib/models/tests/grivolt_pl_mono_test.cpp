@@ -1,0 +1,191 @@
+// CQvDdmGrivoltMonoPL_a and its variants: registrations by name and version, member lists, setting converters
+// and the device-option update.
+#include <set>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "settingslib/catalogue/grivolt_drivers.h"
+#include "settingslib/models/grivolt/grivolt_monopl.h"
+#include "settingslib/models/tests/grivolt_pl_items.h"
+
+namespace {
+
+using namespace modeltest;
+
+constexpr Item kFinisher{807, 3};
+constexpr Item kBooklet{794, 1};
+constexpr Item kLargeTray{810, 1};
+
+class GrivoltMonoPLVersions : public ModelTest {};
+
+// The printer names move between the monochrome line and this one as the driver version rises.
+TEST_F(GrivoltMonoPLVersions, ClassByNameAndVersion) {
+  auto row = [](int n, const char* version, std::type_index made) {
+    return RegistrationCase{catalogue::GrivoltMonoDriverName(n), version, made, 128, catalogue::GrivoltMonoModelId(n),
+                            kKindPrinter};
+  };
+  RunRegistrationCases(
+      {
+          row(0, "2.5.38.0", typeid(CQvDdmGrivoltMono_a)),
+          row(0, "2.5.38.1", typeid(CQvDdmGrivoltMonoPL_a)),
+          row(1, "2.5.38.9", typeid(CQvDdmGrivoltMonoPL_a)),
+          row(2, "2.5.39.0", typeid(CQvDdmGrivoltMono_aVariant2)),
+          row(0, "2.5.39.200", typeid(CQvDdmGrivoltMono_aVariant2)),
+          row(0, "2.5.40.0", typeid(CQvDdmGrivoltMonoPL_aVariant1)),
+          row(2, "2.9.0.0", typeid(CQvDdmGrivoltMonoPL_aVariant1)),
+          row(3, "2.5.38.0", typeid(CQvDdmGrivoltMono_aVariant1)),
+          row(4, "2.5.38.1", typeid(CQvDdmGrivoltMonoPL_aVariant3)),
+          row(5, "2.5.39.200", typeid(CQvDdmGrivoltMono_aVariant3)),
+          row(3, "2.5.40.0", typeid(CQvDdmGrivoltMonoPL_aVariant2)),
+          row(5, "2.6.1.0", typeid(CQvDdmGrivoltMonoPL_aVariant2)),
+      },
+      GrivoltMonoPLItems);
+  EXPECT_EQ(Working(19), -1);  // ignored, also after the variants' further tables
+}
+
+class GrivoltMonoPL : public ModelTest {
+ protected:
+  void SetUp() override { Install(catalogue::GrivoltMonoDriverName(0), "2.5.38.1", GrivoltMonoPLItems); }
+};
+
+TEST_F(GrivoltMonoPL, MembersEndTheirLists) {
+  GrivoltMonoPLItems();
+  ASSERT_NE(Open(), nullptr);
+  const auto converters = Names(h->object->converters);
+  EXPECT_EQ(std::set<std::string>(converters.begin(), converters.end()).size(), converters.size());
+  ASSERT_GE(converters.size(), 12u);
+  EXPECT_EQ(std::vector<std::string>(converters.end() - 12, converters.end()),
+            (std::vector<std::string>{"AC_SPL_SetDefault", "AC_PaperSource", "AC_OHPInsertSheetBin",
+                                      "AC_FrontCoverBin", "AC_BackCoverBin", "AC_InsertSheetInterposerBin",
+                                      "AC_PosterDivision", "AC_TrueTypeBitmap", "AC_UseSaddleStapler", "AC_Folding",
+                                      "AC_Staple", "AC_OutputSelection"}));
+  const auto rules = Names(h->object->rules);
+  EXPECT_EQ(std::set<std::string>(rules.begin(), rules.end()).size(), rules.size());
+  EXPECT_EQ(rules.size(), 98u + 4u);
+  EXPECT_EQ(rules[rules.size() - 22], "CSR_OUTPAPERtoFOLDING");
+  EXPECT_EQ(rules.back(), "CSR_OUTPAPERtoSADDLESTICH");
+  const auto device = Names(h->object->deviceConverters);
+  ASSERT_GE(device.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(device.end() - 4, device.end()),
+            (std::vector<std::string>{"DEVAC_LargeTray", "DEVAC_ROMVERSION", "DEVAC_Finisher", "DEVAC_BookletTray"}));
+}
+
+TEST_F(GrivoltMonoPL, DefaultsWithTheSaddleStapler) {
+  const std::vector<Item> changed = {{8, 12},  {262, 9}, {265, 1}, {320, 3},  {326, 5},  {481, 1}, {267, 2},
+                                     {325, 5}, {321, 2}, {332, 1}, {336, 1},  {339, 1},  {293, 0}, {334, 2},
+                                     {331, 1}, {444, 1}, {266, 12}, {4102, 0}, {388, 12}, {341, 2}, {344, 7},
+                                     {4097, 4}, {4112, 2}};
+  const std::vector<Item> defaults = {{8, 9},   {262, 267}, {265, 7}, {320, 0},  {326, 0},  {481, 0}, {267, 0},
+                                      {325, 0}, {321, 0},   {332, 0}, {336, 0},  {339, 0},  {293, 2}, {334, 0},
+                                      {331, 0}, {444, 0},   {4102, 48}, {388, 0}, {341, 0}, {344, 0}, {4097, 0},
+                                      {4112, 0}};
+  auto with = [](std::vector<Item> a, std::vector<Item> b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  RunSettings({
+      {"SetDefault:", changed, 1, with(defaults, {{266, 1}})},
+      {"SetDefault:", with(changed, {kFinisher}), 1, with(defaults, {{266, 23}})},
+      {"SetDefault:x", {}, 0},
+      {"SetDefault:", {{4112, kAbsent}, {320, 3}}, 0, {{320, 3}}},
+  }, kWorkingOnly);
+  RunSettings({{"SetDefault:", {}, 1, with(defaults, {{266, 1}})}});
+}
+
+TEST_F(GrivoltMonoPL, TraysPosterAndTrueType) {
+  RunSettings({
+      {"PaperSource:tray6", {}, 0},
+      {"PaperSource:tray6", {{769, 1}}, 0},  // the monochrome class's large tray does not count here
+      {"PaperSource:TRAY6", {kLargeTray}, 1, {{265, 11}}},
+      {"PaperSource:MSI", {}, 1, {{265, 4}}},
+      {"PaperSource:Tray5", {}, 1, {{265, 4}}},
+      {"PaperSource:Auto", {{265, 1}}, 1, {{265, 7}}},
+      {"OHPInsertSheetBin:Tray6", {kLargeTray}, 1, {{389, 11}}},
+      {"FaceCoverTray:Auto", {}, 0},
+      {"FaceCoverTray:Tray6", {kLargeTray}, 1, {{407, 11}}},
+      {"ReverceCoverTray:Tray3", {}, 1, {{408, 2}}},
+      {"InsertSheetTray:Tray6", {}, 0},
+      {"PosterDivision:3x3", {}, 1, {{296, 771}}},
+      {"PosterDivision:1X2", {}, 1, {{296, 258}}},
+      {"PosterDivision:5X5", {}, 0},
+      {"TT-Bitmap:Yes", {}, 1, {{500, 1}}},
+      {"TT-Bitmap:no", {{500, 1}}, 1, {{500, 0}}},
+      {"TT-Bitmap:Auto", {}, 0},
+  }, kWorkingOnly);
+}
+
+// The saddle stapler's modes, folding and stapling write one another's attributes.
+TEST_F(GrivoltMonoPL, SaddleStaplerFoldingAndStaples) {
+  const std::vector<Item> stitched = {{4112, 2}, {320, 11}, {326, 2056}, {4097, 5}};
+  RunSettings({
+      {"UseSaddleStapler:Fold", {kBooklet, {320, 3}}, 1, {{4112, 1}, {320, 0}, {326, 0}, {4097, 5}}},
+      {"UseSaddleStapler:Fold", {}, 0},
+      {"UseSaddleStapler:Yes", {kBooklet}, 1, {{4112, 2}, {320, 11}, {326, 2056}, {4097, 5}}},
+      {"UseSaddleStapler:No", stitched, 1, {{4112, 0}, {320, 0}, {326, 0}, {4097, 0}}},
+      {"UseSaddleStapler:No", {{320, 3}, {326, 259}, {4097, 4}}, 1, {{4112, 0}, {320, 3}, {326, 259}, {4097, 4}}},
+      {"Folding:FoldingFolioMulti", {kBooklet}, 1, {{4097, 5}, {4112, 1}}},
+      {"Folding:FoldingFolioMulti", {kBooklet, {320, 3}}, 1, {{4097, 5}, {4112, 0}, {320, 3}}},
+      {"Folding:FoldingFolioMulti", {}, 0},
+      {"Folding:FoldingFolio", {kBooklet, {4112, 1}}, 1, {{4097, 4}, {4112, 0}}},
+      {"Folding:FoldingNone", stitched, 1, {{4097, 0}, {4112, 0}, {320, 0}, {326, 0}}},
+      {"Folding:FoldingNone", {{4097, 4}, {320, 3}, {326, 259}}, 1, {{4097, 0}, {320, 3}, {326, 259}}},
+      {"Staple:UpperLeft", {{295, 2}}, 1, {{320, 2}, {326, 515}, {342, 0}}},
+      {"Staple:UpperLeft", {}, 1, {{320, 2}, {326, 259}}},
+      {"Staple:UpperLeftLAND", {}, 1, {{320, 2}, {326, 515}, {7, 2}}},
+      {"Staple:BottomLeft", {{7, 2}, {295, 2}}, 1, {{320, 8}, {326, 515}}},
+      {"Staple:MixSize2", {}, 1, {{320, 10}, {326, 1799}, {342, 1}}},
+      {"Staple:SaddleStich", {kBooklet}, 1, {{320, 11}, {326, 2056}, {342, 0}, {4097, 5}, {4112, 2}}},
+      {"Staple:SaddleStich", {}, 0},
+      {"Staple:None", stitched, 1, {{320, 0}, {326, 0}, {4097, 0}, {4112, 0}}},
+      {"Staple:None", {{320, 3}, {4097, 4}, {4112, 1}}, 1, {{320, 0}, {4097, 4}, {4112, 1}}},
+      {"Staple:None", {{4112, kAbsent}}, 0},
+  }, kWorkingOnly);
+}
+
+TEST_F(GrivoltMonoPL, OutputSelectionByTheFinisher) {
+  RunSettings({
+      {"OutputSelection:HighCapacityStacker", {}, 0},
+      {"OutputSelection:NotSpecified", {{444, 1}, {266, 12}}, 1, {{444, 0}, {266, 1}}},
+      {"OutputSelection:HighCapacityStacker", {kFinisher}, 1, {{444, 1}, {266, 12}}},
+      {"OutputSelection:NotSpecified", {kFinisher}, 1, {{444, 0}, {266, 23}}},
+      {"OutputSelection:NotSpecified", {kFinisher, {320, 3}}, 1, {{444, 0}, {266, 12}}},
+      {"OutputSelection:NotSpecified", {kFinisher, kBooklet, {320, 11}}, 1, {{444, 0}, {266, 21}}},
+      {"OutputSelection:NotSpecified", {kFinisher, kBooklet, {4097, 5}}, 1, {{444, 0}, {266, 21}}},
+      {"OutputSelection:NotSpecified", {kFinisher, {4097, 5}}, 1, {{444, 0}, {266, 23}}},
+  }, kWorkingOnly);
+  GrivoltMonoPLItems();
+  ASSERT_NE(Open(), nullptr);
+  for (CAttrConverter* c : h->object->converters)
+    if (std::string(c->name()) == "AC_OutputSelection") {
+      EXPECT_EQ(c->Convert(1168, "NotSpecified", nullptr), 1);
+      EXPECT_EQ(c->Convert(1168, "HighCapacityStacker", nullptr), 0);
+    }
+}
+
+// The device-option update resets what the installed options no longer allow.
+TEST_F(GrivoltMonoPL, DeviceOptionsReset) {
+  const std::vector<Item> finishing = {{266, 12}, {444, 1},   {320, 3},  {326, 259},
+                                       {341, 1},  {344, 771}, {4112, 2}, {4097, 5}};
+  const std::vector<Item> onTray6 = {{265, 11}, {407, 11}, {408, 11}, {409, 11}, {389, 11}};
+  auto with = [](std::vector<Item> a, std::vector<Item> b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  RunOptionCases({
+      {"no finisher", finishing, 1,
+       {{266, 1}, {444, 0}, {320, 0}, {326, 0}, {341, 0}, {344, 0}, {4112, 0}, {4097, 0}}},
+      {"finisher kind 3", with(finishing, {kFinisher, kBooklet}), 1, finishing},
+      {"no large tray", onTray6, 1, {{265, 7}, {407, 1}, {408, 1}, {409, 1}, {389, 7}}},
+      {"large tray", with(onTray6, {kLargeTray}), 1, onTray6},
+      {"ROM 1 with Fold", {kFinisher, kBooklet, {1029, 1}, {4112, 1}, {4097, 5}}, 1, {{4112, 0}, {4097, 0}}},
+      {"ROM 1 with Yes", {kFinisher, kBooklet, {1029, 1}, {4112, 2}, {4097, 5}}, 1, {{4112, 2}, {4097, 5}}},
+      {"ROM 2 with Fold", {kFinisher, kBooklet, {4112, 1}, {4097, 5}}, 1, {{4112, 1}, {4097, 5}}},
+      {"no booklet tray, stitched", {kFinisher, {266, 21}, {320, 11}, {326, 2056}, {4112, 2}, {4097, 5}}, 1,
+       {{266, 23}, {320, 0}, {326, 0}, {4112, 0}, {4097, 0}}},
+      {"no booklet tray, folded", {kFinisher, {266, 21}, {4097, 4}}, 1, {{266, 23}, {4112, 0}, {4097, 0}}},
+      {"no booklet tray, nothing to reset", {kFinisher, {266, 12}, {320, 3}}, 1, {{266, 12}, {320, 3}}},
+  });
+}
+
+}  // namespace
