@@ -1,7 +1,5 @@
-// The Vantoro printer class, installed for a driver name of its own until its rules and device methods join
-// its registrations: its members and its setting converters in the working set.
+// The Vantoro printer class: its members and its setting converters in the working set.
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,23 +13,13 @@ using namespace modeltest;
 
 class VantoroConverters : public ModelTest {
  protected:
-  void SetUp() override {
-    startItems = VantoroItems;
-    model_ = std::make_unique<InstallUnregistered<CQvDdmVantoro>>(machine, catalogue::VantoroDriverName(0),
-                                                                  "6.4.0.0", kKindPrinter, 1005,
-                                                                  catalogue::kVantoroFirstModelId);
-  }
-  void TearDown() override {
-    ModelTest::TearDown();
-    model_.reset();
-  }
+  void SetUp() override { Install(catalogue::VantoroDriverName(0), "6.4.0.0", VantoroItems); }
   // The converter of `keyword` called without an attribute set.
   int WithoutSet(LONG keyword, const char* value) {
     for (CAttrConverter* c : h->object->converters)
       if (c->Convert(keyword, value, nullptr)) return 1;
     return 0;
   }
-  std::unique_ptr<InstallUnregistered<CQvDdmVantoro>> model_;
 };
 
 TEST_F(VantoroConverters, OwnConvertersComeLastInConstructionOrder) {

@@ -1,6 +1,5 @@
-// The Vantoro printer's rules on paper size, trays, output, print mode and resolution, on the class installed
-// for a driver name of its own.
-#include <memory>
+// The Vantoro printer's rules: paper size, trays and output, staple and punch, folding, tab printing, OHP
+// insert sheets and paper types by output.
 #include <string>
 #include <vector>
 
@@ -14,23 +13,13 @@ using namespace modeltest;
 
 class VantoroRules : public ModelTest {
  protected:
-  void SetUp() override {
-    startItems = VantoroItems;
-    model_ = std::make_unique<InstallUnregistered<CQvDdmVantoro>>(machine, catalogue::VantoroDriverName(1),
-                                                                  "6.4.0.0", kKindPrinter, 1005,
-                                                                  catalogue::kVantoroFirstModelId + 1);
-  }
-  void TearDown() override {
-    ModelTest::TearDown();
-    model_.reset();
-  }
-  std::unique_ptr<InstallUnregistered<CQvDdmVantoro>> model_;
+  void SetUp() override { Install(catalogue::VantoroDriverName(1), "6.4.0.0", VantoroItems); }
 };
 
 // OHP insert sheets against copies; the effective size against the paper source and the cover trays.
 TEST_F(VantoroRules, CopiesSizesAndTrays) {
   RunRules({
-      {"Copies:1", {{481, 1}}, ""},
+      {"Copies:1", {{481, 1}, {265, 1}}, ""},
       {"Copies:2", {{481, 1}}, "OHPPRINTtoCOPIES"},
       {"Copies:5", {{481, 0}}, ""},
       {"Copies:1", {{481, 2}}, "OHPPRINTtoCOPIES"},
@@ -137,12 +126,13 @@ TEST_F(VantoroRules, StapleAndPunchByTrayAndPaperType) {
       {"Copies:1", {{265, 11}, {810, 1}, {344, 257}, {266, 12}}, "INPUTBINtoPUNCHPOSITION"},
       {"InsertSheetCover:Yes,InsertSheetTray:Tray3,InsertPaperPos:3", {{344, 514}, {266, 12}},
        "INSERTSHEETTRAYtoPUNCHPOSITION"},
-      {"PaperSource:MSI,PaperType:Envelope", {{9485, 1}, {344, 257}, {266, 12}}, "PUNCHtoPAPERTYPE"},
-      {"PaperSource:Auto", {{4102, 26}, {344, 257}, {266, 12}}, ""},
-      {"PaperSource:Auto,PaperTypeForAPS:OHP", {{344, 257}, {266, 12}}, "PUNCHtoAPSPAPERTYPE"},
-      {"PaperSource:Tray1,PaperType:OHP,FaceCover:Yes,FaceCoverTray:MSI", {{344, 257}, {266, 12}},
+      // Into the main tray, which takes every paper type.
+      {"PaperSource:MSI,PaperType:Envelope", {{9485, 1}, {344, 257}, {266, 1}}, "PUNCHtoPAPERTYPE"},
+      {"PaperSource:Auto", {{4102, 26}, {344, 257}, {266, 1}}, ""},
+      {"PaperSource:Auto,PaperTypeForAPS:OHP", {{344, 257}, {266, 1}}, "PUNCHtoAPSPAPERTYPE"},
+      {"PaperSource:Tray1,PaperType:OHP,FaceCover:Yes,FaceCoverTray:MSI", {{344, 257}, {266, 1}},
        "COVERBINtoPUNCHPOSITION"},
-      {"PaperSource:Tray1,PaperType:OHP", {{344, 257}, {266, 12}}, ""},
+      {"PaperSource:Tray1,PaperType:OHP", {{344, 257}, {266, 1}}, ""},
   });
 }
 
@@ -201,6 +191,206 @@ TEST_F(VantoroRules, TabPrinting) {
       {"Copies:1", {{18, 1}, {4112, 0}, {404, 1}, {407, 264}, {447, 1}}, ""},
       {"Copies:1", {{18, 1}, {4112, 1}, {404, 1}, {407, 264}, {447, 0}}, ""},
   });
+}
+
+}  // namespace
+
+namespace {
+
+// Folding by the printed size, paper type, tray, bin, covers, page composition and mixed sizes; Z-folding by
+// the binding margin and the fold's direction, whether the sheet stands upright, its paper types and trays.
+TEST_F(VantoroRules, Folding) {
+  const std::vector<Item> half = {{4097, 4}, {266, 21}};
+  const std::vector<Item> folio = {{4097, 5}, {4112, 1}, {18, 1}, {266, 21}};
+  const std::vector<Item> saddle = {{4097, 5}, {4112, 2}, {18, 1}, {266, 21}};
+  const std::vector<Item> triFold = {{4097, 3}, {266, 20}};
+  const std::vector<Item> zFold = {{497, 1}, {266, 1}};
+  auto with = [](std::vector<Item> base, std::vector<Item> more) {
+    base.insert(base.end(), more.begin(), more.end());
+    return base;
+  };
+  RunRules({
+      // The printed size: the output size, or the paper size with "SameAsPaperSize".
+      {"Copies:1", half, ""},
+      // Sizes the booklet tray refuses as well, into the main tray.
+      {"OutPaper:A5", {{4097, 4}}, "FOLDINGtoPAPERSIZE"},
+      {"PaperSize:B5", {{4097, 5}, {4112, 1}, {18, 1}}, "FOLDINGtoPAPERSIZE"},
+      {"PaperSize:User7", half, ""},
+      {"OutPaper:A3", half, ""},
+      {"OutPaper:A3", {{4097, 2}}, "FOLDINGtoPAPERSIZE"},
+      {"Copies:1", triFold, ""},
+      {"OutPaper:A5", {}, ""},
+      {"Copies:1", with(half, {{498, 1}}), "FOLDINGtoMIXSIZEPRINT"},
+      // Paper types from the bypass tray, by automatic selection and of a cover from the bypass tray.
+      {"PaperSource:MSI,PaperType:Punched", half, "FOLDINGtoPAPERTYPE"},
+      {"PaperSource:MSI,PaperType:Punched", triFold, ""},
+      {"PaperSource:MSI,PaperType:Thick", triFold, "FOLDINGtoPAPERTYPE"},
+      {"PaperSource:Tray1,PaperType:Thick", triFold, ""},
+      {"PaperSource:MSI,PaperType:CoatedPaper", with(half, {{807, 3}}), "FOLDINGtoPAPERTYPE"},
+      {"PaperSource:MSI,PaperType:CoatedPaper", half, ""},
+      {"PaperSource:MSI,PaperType:CoatedPaper", with(half, {{807, 0}}), ""},
+      {"PaperSource:MSI,PaperType:CoatedPaper", saddle, "FOLDINGtoPAPERTYPE"},
+      {"PaperSource:MSI,PaperType:CoatedPaper", folio, ""},
+      {"PaperSource:MSI", with(half, {{388, 26}, {9485, 1}}), "FOLDINGtoPAPERTYPE"},
+      {"PaperSource:Auto,PaperTypeForAPS:Thick", triFold, "FOLDINGtoAPSPAPERTYPE"},
+      // Envelopes by automatic selection pass the folding rule; the booklet tray then refuses them.
+      {"PaperSource:Auto", with(half, {{4102, 26}}), "OUTPUTSELECTtoPAPERTYPEAPS"},
+      {"FaceCover:Yes,FaceCoverTray:MSI,PaperType:Hagaki", folio, "COVERBINtoFOLDING"},
+      {"FaceCover:Yes,FaceCoverTray:Tray1,PaperType:Hagaki", folio, ""},
+      {"FaceCover:No,PaperType:Hagaki", with(folio, {{407, 4}}), ""},
+      // Trays and bins.
+      {"PaperSource:Tray3", half, "FOLDINGtoINPUTBIN"},
+      {"Copies:1", with(half, {{265, 283}, {810, 5}}), ""},
+      {"PaperSource:Tray4", zFold, "FOLDINGtoINPUTBIN"},
+      {"PaperSource:Tray3", {}, ""},
+      {"Copies:1", with(half, {{266, 12}}), "FOLDINGtoOUTBIN"},
+      {"Copies:1", with(zFold, {{266, 12}}), ""},
+      {"Copies:1", with(zFold, {{266, 23}}), "FOLDINGtoOUTBIN"},
+      // The binding margin with Z-folding.
+      {"Copies:1", with(zFold, {{267, 8}, {4098, 0}, {7, 1}, {295, 1}}), ""},
+      {"Copies:1", with(zFold, {{267, 8}, {4098, 1}, {7, 1}, {295, 1}}), "DIRECTION_OF_ZFOLDINGtoMARGINSIDE"},
+      {"Copies:1", with(zFold, {{267, 4}, {4098, 0}, {7, 2}, {295, 1}}), ""},
+      {"Copies:1", with(zFold, {{267, 4}, {4098, 0}, {7, 1}, {295, 2}}), ""},
+      {"Copies:1", with(zFold, {{267, 1}, {4098, 0}}), "DIRECTION_OF_ZFOLDINGtoMARGINSIDE"},
+      {"Copies:1", with(zFold, {{267, 2}, {4098, 1}}), "DIRECTION_OF_ZFOLDINGtoMARGINSIDE"},
+      {"Copies:1", {{267, 1}, {4098, 0}}, ""},
+      // Covers, page composition and Z-folding with other folding.
+      {"ReverceCover:Yes,ReverceCoverTray:Tray1", triFold, "FOLDINGtoCOVER"},
+      {"FaceCover:Yes,FaceCoverTray:Tray1", half, "FOLDINGtoCOVER"},
+      {"FaceCover:Yes,FaceCoverTray:Tray1", folio, ""},
+      {"Copies:1", with(half, {{321, 2}, {262, 9}, {16, 2}}), "PAGECOMPOSEtoFOLDING"},
+      {"Copies:1", with(folio, {{321, 2}, {262, 9}, {16, 2}}), ""},
+      {"Copies:1", with(half, {{321, 1}}), "PAGECOMPOSEtoFOLDING"},
+      {"Copies:1", with(zFold, {{4097, 4}, {266, 21}}), "FOLDINGtoZ_FOLDING"},
+      {"Copies:1", with(zFold, {{4112, 1}, {18, 1}}), "FINISHING_FOLDtoZ_FOLDING"},
+      {"PaperSource:MSI,PaperType:Punched", zFold, ""},
+      {"PaperSource:MSI,PaperType:Thick", zFold, "Z_FOLDINGtoPAPERTYPE"},
+      {"PaperSource:Auto,PaperTypeForAPS:Label1", zFold, "Z_FOLDINGtoAPSPAPERTYPE"},
+      {"PaperSource:Auto", with(zFold, {{4102, 26}}), ""},
+      {"FaceCover:Yes,FaceCoverTray:MSI,PaperType:Envelope", with(zFold, {{9485, 1}}), "COVERBINtoZ_FOLDING"},
+      {"FaceCover:Yes,FaceCoverTray:Tray2,PaperType:Envelope", with(zFold, {{9485, 1}}), ""},
+      // Staples and punch holes only without folding; booklet finishing takes its covers from some trays.
+      {"Copies:1", with(half, {{344, 771}}), "FOLDINGtoPUNCH"},
+      {"FaceCover:Yes,FaceCoverTray:Tray3", folio, "STAPLE_SADDLE_STITCHINGtoFRONTCOVERTRAY"},
+  });
+}
+
+// OHP insert sheets: their tray by the size and against the other trays, the paper they need and what they
+// exclude.
+TEST_F(VantoroRules, OhpInsertSheets) {
+  const std::vector<Item> ohp = {{265, 1}, {481, 1}, {389, 3}};
+  auto with = [&](std::vector<Item> more) {
+    std::vector<Item> all = ohp;
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+  };
+  RunRules({
+      {"Copies:1", ohp, ""},
+      {"OutPaper:A6,PaperSource:MSI,PaperType:OHP", {{481, 1}, {389, 1}}, "PAPERSIZEtoOHPINSERTSHEETBIN"},
+      {"OutPaper:A6,PaperSource:MSI", {{481, 0}, {389, 1}}, ""},
+      {"Copies:1", with({{4116, 1}}), "OHPINSERTSHEETtoSEPARATORSHEET"},
+      {"PaperSource:Auto,PaperTypeForAPS:Anything", with({}), "PAPERTYPEtoOHPINSERTSHEET"},
+      {"PaperSource:Auto,PaperTypeForAPS:OHP", with({}), ""},
+      {"PaperSource:MSI,PaperType:Normal", with({}), "PAPERTYPEtoOHPINSERTSHEET"},
+      {"PaperSource:MSI,PaperType:OHP", with({}), ""},
+      {"PaperSource:MSI,PaperType:OHP", with({{389, 4}}), "OHPINSERTSHEETBINtoPAPERTYPE"},
+      {"Copies:1", with({{16, 2}}), "DUPLEXtoOHPINSERTSHEET"},
+      {"Copies:1", with({{389, 1}}), "INPUTBINtoOHPINSERTSHEETBIN"},
+      {"PaperSource:Auto,PaperTypeForAPS:OHP", with({{389, 7}}), ""},
+      {"FaceCover:Yes,FaceCoverTray:Tray2", with({}), "FRONTCOVERBINtoOHPINSERTSHEETBIN"},
+      {"FaceCover:No,FaceCoverTray:Tray2", with({}), ""},
+      {"ReverceCover:Yes,ReverceCoverTray:Tray2", with({}), "BACKCOVERBINtoOHPINSERTSHEETBIN"},
+      {"InsertSheetCover:Yes,InsertSheetTray:Tray2,InsertPaperPos:3", with({}),
+       "INSERTSHEETtoOHPINSERTSHEETBIN"},
+      {"Copies:1", with({{444, 5}}), "OUTPUTSELECTIONtoOHPINSERTSHEET"},
+      {"Copies:1", with({{444, 2}}), ""},
+      {"Copies:1", with({{331, 2}}), "OFFSETCATCHtoOHPINSERTSHEET"},
+      {"Copies:1", with({{4121, 2}}), "OFFSETCATCHtoOHPINSERTSHEET"},
+      {"Copies:1", with({{326, 259}, {266, 12}}), "STAPLEPOSITIONtoOHPINSERTSHEET"},
+      {"Copies:1", with({{344, 771}, {266, 12}}), "PUNCHPOSITIONtoOHPINSERTSHEET"},
+      {"Copies:1", with({{4097, 4}, {266, 21}}), "FOLDINGtoOHPINSERTSHEET"},
+      {"Copies:1", with({{4112, 1}, {18, 1}}), "FINISHING_FOLDtoOHPINSERTSHEET"},
+      {"Copies:1", with({{497, 1}, {266, 12}}), "Z_FOLDtoOHPINSERTSHEET"},
+  });
+}
+
+// Paper types by the finishing bins, a mailbox bin and stapling, from the bypass tray, by automatic selection
+// and for a cover from the bypass tray; coated paper by the finisher's kind.
+TEST_F(VantoroRules, PaperTypesByOutput) {
+  RunRules({
+      {"PaperSource:MSI,PaperType:Thick", {{266, 20}}, "OUTPUTSELECTtoPAPERTYPE"},
+      {"PaperSource:MSI,PaperType:Thick", {{266, 12}}, ""},
+      {"PaperSource:MSI,PaperType:Punched", {{266, 21}}, "OUTPUTSELECTtoPAPERTYPE"},
+      {"PaperSource:MSI,PaperType:Label1", {{266, 1}}, ""},
+      {"PaperSource:MSI,PaperType:CoatedPaper", {{266, 21}, {807, 3}}, "OUTPUTSELECTtoPAPERTYPE"},
+      {"PaperSource:MSI,PaperType:CoatedPaper", {{266, 21}}, ""},
+      {"PaperSource:MSI,PaperType:CoatedPaper", {{266, 20}}, "OUTPUTSELECTtoPAPERTYPE"},
+      {"PaperSource:MSI,PaperType:CoatedPaper", {{266, 20}, {807, 0}}, ""},
+      {"PaperSource:Auto", {{4102, 98}, {266, 12}}, "OUTPUTSELECTtoPAPERTYPEAPS"},
+      {"PaperSource:Auto,PaperTypeForAPS:Index1", {{266, 12}}, ""},
+      {"FaceCover:Yes,FaceCoverTray:MSI,PaperType:OHP", {{266, 12}}, "COVERtoOUTBINtoPAPERTYPE"},
+      {"FaceCover:Yes,FaceCoverTray:Tray1,PaperType:OHP", {{266, 12}}, ""},
+      // A mailbox bin: the paper type of the source that feeds it.
+      {"PaperSource:MSI,PaperType:Thick", {{444, 5}}, "OUTPUTSELECT_MAILBINtoPAPERTYPE"},
+      {"PaperSource:MSI,PaperType:Punched", {{444, 5}, {4102, 1}}, ""},
+      {"PaperSource:Auto,PaperTypeForAPS:Thick", {{444, 5}}, "OUTPUTSELECT_MAILBINtoPAPERTYPE"},
+      {"PaperSource:Auto,PaperTypeForAPS:User3", {{444, 5}, {388, 1}}, ""},
+      {"PaperSource:Tray1,PaperTypeForAPS:Thick", {{444, 5}}, ""},
+  });
+}
+
+// Rules that an earlier rule decides first in the setting flow (stapling goes to the finisher only, a back
+// cover or interposer sheet never comes with booklet finishing, the finishing bins refuse the unstapled paper
+// types), and answers on absent or unusual items, each on the working set of a fresh printer.
+TEST_F(VantoroRules, AnswersOnTheWorkingSet) {
+  struct Case {
+    const char* rule;
+    std::vector<Item> given;
+    int want;
+  } cases[] = {
+      {"CSR_FOLDINGtoSTAPLE", {{326, 259}, {4097, 4}}, 0},
+      {"CSR_FOLDINGtoSTAPLE", {{326, 259}, {4097, 0}}, 1},
+      {"CSR_STAPLE_SADDLE_STITCHINGtoBACKCOVERTRAY", {{4097, 5}, {405, 1}, {408, 257}}, 0},
+      {"CSR_STAPLE_SADDLE_STITCHINGtoBACKCOVERTRAY", {{4097, 5}, {405, 1}, {408, 3}}, 1},
+      {"CSR_STAPLE_SADDLE_STITCHINGtoINSERTSHEETTRAY", {{4097, 5}, {406, 1}, {409, 11}}, 0},
+      {"CSR_STAPLE_SADDLE_STITCHINGtoINSERTSHEETTRAY", {{4097, 5}, {406, 1}, {409, 283}}, 1},
+      {"CSR_OUTBINtoPAPERTYPE", {{326, 259}, {265, 4}, {388, 58}}, 0},
+      {"CSR_OUTBINtoPAPERTYPE", {{326, kAbsent}, {265, 4}, {388, 58}}, 0},
+      {"CSR_OUTBINtoPAPERTYPE", {{326, 0}, {265, 4}, {388, 58}}, 1},
+      {"CSR_OUTBINtoPAPERTYPE", {{326, 259}, {265, 7}, {388, 58}}, 1},
+      {"CSR_OUTBINtoPAPERTYPEAPS", {{326, 259}, {265, 7}, {4102, 6}}, 0},
+      {"CSR_OUTBINtoPAPERTYPEAPS", {{326, 259}, {265, 7}, {4102, 26}}, 1},
+      {"CSR_COVERBINtoPAPERTYPE", {{326, 259}, {404, 1}, {407, 4}, {388, 3}}, 0},
+      {"CSR_COVERBINtoPAPERTYPE", {{326, 259}, {404, 1}, {407, 1}, {388, 3}}, 1},
+      {"CSR_COVERBINtoPAPERTYPE", {{326, 0}, {404, 1}, {407, 4}, {388, 3}}, 1},
+      // Postcards take OHP insert sheets by automatic selection only with the sixth tray of kind 5; an absent
+      // insert-sheet item does not switch the rows off.
+      {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {{8, 43}, {481, 1}, {389, 7}, {810, 5}}, 1},
+      {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {{8, 43}, {481, 1}, {389, 7}, {810, 1}}, 0},
+      {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {{262, 70}, {481, kAbsent}, {389, 1}}, 0},
+      {"CSR_OHPINSERTSHEETtoSEPARATORSHEET", {{481, 3}, {4116, 0}}, 0},
+      {"CSR_FRONTCOVERBINtoOHPINSERTSHEETBIN", {{404, 1}, {481, 1}, {407, kAbsent}, {389, kAbsent}}, 0},
+      {"CSR_OUTPUTSELECT_MAILBINtoPAPERTYPE", {{444, 5}, {265, 4}, {388, kAbsent}}, 0},
+      // A page count the portrait operation leaves open keeps the page's own orientation.
+      {"CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE", {{497, 1}, {267, 4}, {4098, 0}, {7, 2}, {295, 3}}, 1},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE", {{497, 1}, {267, 4}, {4098, 0}, {7, 1}, {295, 3}}, 0},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE", {{497, kAbsent}, {267, 4}, {4098, 1}}, 1},
+      {"CSR_FOLDINGtoINPUTBIN", {{4097, kAbsent}, {265, 2}}, 0},
+      {"CSR_FOLDINGtoOUTBIN", {{4097, kAbsent}, {497, 1}, {266, 23}}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    StartItems();
+    Given(c.given);
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(h->object->CreatePDInfo(), 1);
+    CConstraintRule* rule = nullptr;
+    for (CConstraintRule* r : h->object->rules)
+      if (r->name() == c.rule) rule = r;
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(rule->Check(&h->object->masterSet()), c.want);
+    Close();
+  }
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
-// CQvDdmVantoro: members, paper margins and the ignore-ID table.
+// CQvDdmVantoro: registrations, members, paper margins and the ignore-ID table.
 #include "settingslib/models/vantoro/vantoro.h"
 
+#include <array>
+#include <memory>
+
 #include "platform/win/winbase.h"
+#include "settingslib/catalogue/vantoro_drivers.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/vantoro/vantoro_print.h"
 #include "settingslib/models/vantoro/vantoro_rules.h"
@@ -10,9 +14,18 @@
 namespace vantoro {
 namespace {
 
-// In construction order, after the CQvDdmTembrol part; each replaces an inherited member of the same name but
-// the folding directions, Z-folding, the OHP insert-sheet tray, the tab, gradation, smoothing, mailbox-bin and
-// scaling converters.
+// The six models differ only in their driver name and model id.
+const auto kRegistrations = [] {
+  std::array<std::unique_ptr<RegisterModel<CQvDdmVantoro>>, catalogue::kVantoroModelCount> r;
+  for (int n = 0; n < catalogue::kVantoroModelCount; ++n)
+    r[n] = std::make_unique<RegisterModel<CQvDdmVantoro>>(
+        catalogue::VantoroDriverName(n), kKindPrinter, 1005, catalogue::kVantoroFirstModelId + n,
+        catalogue::kVantoroMinVersion, 46,
+        SupportedWindow{catalogue::kVantoroMinVersion, catalogue::kVantoroVersionEnd});
+  return r;
+}();
+
+// In construction order, after the CQvDdmTembrol part; a member replaces the inherited member of its name.
 constexpr MemberSpec kMembers[] = {
     // Print settings.
     MakeChoice<AC_SPL_SetDefault>,
@@ -62,6 +75,7 @@ constexpr MemberSpec kMembers[] = {
     // Constraint rules.
     CSR_OHPPRINTtoCOPIES,
     CSR_PAPERSOURCEtoPAPERSIZE,
+    CSR_PAPERSIZEtoOHPINSERTSHEETBIN,
     CSR_PAPERSIZEtoFRONTCOVERTRAY,
     CSR_PAPERSIZEtoBACKCOVERTRAY,
     CSR_PAPERSIZEtoINSERTSHEETTRAY,
@@ -71,11 +85,16 @@ constexpr MemberSpec kMembers[] = {
     CSR_OUTPAPERtoOUTPUTSELECTION,
     CSR_PAPERSIZEtoSTAPLEPOSITION,
     CSR_PAPERSIZEtoPUNCHPOSITION,
+    CSR_FOLDINGtoPAPERSIZE,
     CSR_DIRECTION_OF_ZFOLDINGtoMIXSTAPLE,
+    CSR_FOLDINGtoMIXSIZEPRINT,
     CSR_DUPLEXtoPAPERTYPE,
     CSR_STAPLE_SADDLE_STITCHINGtoFRONTCOVERTRAY,
     CSR_STAPLE_SADDLE_STITCHINGtoBACKCOVERTRAY,
     CSR_STAPLE_SADDLE_STITCHINGtoINSERTSHEETTRAY,
+    CSR_FOLDINGtoPAPERTYPE,
+    CSR_FOLDINGtoAPSPAPERTYPE,
+    CSR_COVERBINtoFOLDING,
     CSR_TABPRINTtoINPUTBIN,
     CSR_TABPRINTtoPAPERTYPE,
     CSR_TABPRINTtoCOLLATE,
@@ -90,8 +109,17 @@ constexpr MemberSpec kMembers[] = {
     CSR_TABPRINTtoPAPERSIZE,
     CSR_TABPRINTtoMSIORIENT,
     CSR_TABPRINTtoFINISHING_FOLD,
+    CSR_OHPINSERTSHEETtoSEPARATORSHEET,
+    CSR_OUTPUTSELECTtoPAPERTYPE,
+    CSR_OUTPUTSELECTtoPAPERTYPEAPS,
+    CSR_COVERtoOUTBINtoPAPERTYPE,
+    CSR_OUTPUTSELECT_MAILBINtoPAPERTYPE,
+    CSR_FOLDINGtoINPUTBIN,
+    CSR_FOLDINGtoOUTBIN,
     CSR_FOLDINGtoSTAPLE,
     CSR_FOLDINGtoPUNCH,
+    CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE,
+    CSR_FOLDINGtoCOVER,
     CSR_PUNCHtoPAPERTYPE,
     CSR_PUNCHtoAPSPAPERTYPE,
     CSR_COVERBINtoPUNCHPOSITION,
@@ -102,9 +130,33 @@ constexpr MemberSpec kMembers[] = {
     CSR_FRONTCOVERTRAYtoSTAPLEPOSITION,
     CSR_BACKCOVERTRAYtoSTAPLEPOSITION,
     CSR_INSERTSHEETTRAYtoSTAPLEPOSITION,
+    CSR_OUTBINtoPAPERTYPE,
+    CSR_OUTBINtoPAPERTYPEAPS,
+    CSR_COVERBINtoPAPERTYPE,
+    CSR_PAPERTYPEtoOHPINSERTSHEET,
+    CSR_OHPINSERTSHEETBINtoPAPERTYPE,
+    CSR_DUPLEXtoOHPINSERTSHEET,
+    CSR_INPUTBINtoOHPINSERTSHEETBIN,
+    CSR_FRONTCOVERBINtoOHPINSERTSHEETBIN,
+    CSR_BACKCOVERBINtoOHPINSERTSHEETBIN,
+    CSR_INSERTSHEETtoOHPINSERTSHEETBIN,
+    CSR_OUTPUTSELECTIONtoOHPINSERTSHEET,
+    CSR_OFFSETCATCHtoOHPINSERTSHEET,
+    CSR_STAPLEPOSITIONtoOHPINSERTSHEET,
+    CSR_PUNCHPOSITIONtoOHPINSERTSHEET,
+    CSR_FOLDINGtoOHPINSERTSHEET,
+    CSR_FINISHING_FOLDtoOHPINSERTSHEET,
+    CSR_Z_FOLDtoOHPINSERTSHEET,
     CSR_TABPRINTtoFINISHING_FOLD_FRONT,
     CSR_TABPRINTtoFINISHING_FOLD_BACK,
     CSR_TABPRINTtoFINISHING_FOLD_INSERTSHEET,
+    CSR_PAGECOMPOSEtoFOLDING,
+    CSR_FOLDINGtoZ_FOLDING,
+    CSR_FINISHING_FOLDtoZ_FOLDING,
+    CSR_Z_FOLDINGtoPAPERTYPE,
+    CSR_Z_FOLDINGtoAPSPAPERTYPE,
+    CSR_COVERBINtoZ_FOLDING,
+    CSR_OFFSETUNITtoOHPINSERTSHEET,
     CSR_POLISH,
     CSR_PRINTMODEtoRESOLUTION,
     CSR_RESOLUTIONtoPAPERSIZE,
@@ -113,8 +165,23 @@ constexpr MemberSpec kMembers[] = {
     CSR_BACKCOVERTRAYtoPUNCHPOSITION,
     CSR_INSERTSHEETTRAYtoPUNCHPOSITION,
     CSR_MAILBOX,
+    // Device-option converters.
+    MakeClass<DEVAC_PaperSizeGroup>,
+    MakeClass<DEVAC_POLISH>,
+    MakeClass<DEVAC_OptionHCFSelect>,
+    MakeClass<DEVAC_Finisher>,
+    MakeClass<DEVAC_BookletTray>,
+    MakeClass<DEVAC_FoldedPaperTray>,
+    MakeClass<DEVAC_MailBox>,
+    MakeClass<DEVAC_MailBoxBinN>,
+    MakeClass<DEVAC_PunchHoleStatusToPunchHole>,
+    MakeClass<DEVAC_FuserTray>,
+    // Device-option rules.
+    DEVCSR_FINISHERtoOPTION_BOOKLET_TRAY,
+    DEVCSR_FINISHERtoPUNCHHOLE,
+    DEVCSR_FINISHERtoOPTION_MAILBOX,
 };
-static_assert(std::size(kMembers) == 44 + 53);
+static_assert(std::size(kMembers) == 44 + 92 + 10 + 3);
 
 // The papers that margins are checked against.
 constexpr PaperExtent kPapers[] = {

@@ -11,6 +11,13 @@ class CQvDdmVantoro : public CQvDdmTembrol {
                 LONG modelId, DWORD driverVersion, LONG defaultMargin);
   ~CQvDdmVantoro() override;
 
+  // Refuses every form; user papers are registered through SetForm_HJVer6 within the model's limits.
+  int SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) override;
+  int SetForm_HJVer6(LONG length, LONG width, const char* name, int unit, int sharing) override;
+  // The Tembrol records first, then the Vantoro fields over them.
+  int GetStatus(PrintStatus* status) override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
   // Margins {left, top, right, bottom} in 0.1 mm against the named paper.
   int GetPaperSizeByName(const char* paperName, const LONG* margins) override;
   void CreateIgnoreIDTable() override;

@@ -140,6 +140,198 @@ int TabPrintOnItsSizes(CMemberLists&, CAttrSet& set, int* result) {
   return Decide(result, size == 9 || size == 1 || words::IsUserSize(size) ? A : P);
 }
 
+
+int Unfolded(CMemberLists&, CAttrSet& set, int* result) {
+  return GetAttrInt(&set, 4097) == 0 ? Decide(result, A) : 0;
+}
+
+bool SaddleStitchOnKind4(CMemberLists&, CAttrSet& set) {
+  return GetAttrInt(&set, 807) == 4 && GetAttrInt(&set, 4112) == 2;
+}
+
+int FoldingFromItsTrays(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 4097) == 0 && GetAttrInt(&set, 497) != 1) return Decide(result, A);
+  return Decide(result, OneOf(GetAttrInt(&set, 265), {2, 257, 11}) ? P : A);
+}
+
+int FoldingToItsBin(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG bin = GetAttrInt(&set, 266);
+  const LONG fold = GetAttrInt(&set, 4097);
+  if (fold == 4 || fold == 5) return Decide(result, bin == 21 ? A : P);
+  if (fold == 2 || fold == 3) return Decide(result, bin == 20 ? A : P);
+  if (GetAttrInt(&set, 497) == 1) return Decide(result, bin == 1 || bin == 12 ? A : P);
+  return Decide(result, A);
+}
+
+int OhpSheetsOff(CMemberLists&, CAttrSet& set, int* result) {
+  return GetAttrInt(&set, 481) == 0 ? Decide(result, A) : 0;
+}
+
+int MailboxPaperTypes(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG source = GetAttrInt(&set, 265);
+  const LONG type = source == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
+  const bool refused = IsMailbox(GetAttrInt(&set, 444)) && (source == words::kAutoTray || source == words::kTray5) &&
+                       !OneOf(type, {48, 0, 22, 11, 13, 14, 15, 16, 17, 56});
+  return Decide(result, refused ? P : A);
+}
+
+int NoStaple(CMemberLists&, CAttrSet& set, int* result) {
+  return GetAttrInt(&set, 326) == 0 ? Decide(result, A) : 0;
+}
+
+int NoStapleOrNoBypassCover(CMemberLists& owner, CAttrSet& set, int* result) {
+  if (FactHook<&CQvDdmTembrol::LO_CSR_COVERBINtoCOVERTYPE>(owner, set, result)) return 1;
+  return NoStaple(owner, set, result);
+}
+
+int OhpTrayNotThePaperSource(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG source = GetAttrInt(&set, 265);
+  return source == words::kAutoTray || source != GetAttrInt(&set, 389) ? Decide(result, A) : 0;
+}
+}  // namespace vantoro
+
+// ---- device options
+
+namespace vantoro {
+
+namespace {
+
+constexpr LONG kAny = kAnyValue;
+
+// The sizes each paper-size group lacks.
+constexpr LONG kGroup1Lacks[] = {278, 6, 7, 259, 280, 258, 257, 283, 282, kListEnd};
+constexpr LONG kGroup2Lacks[] = {43, 73, 71, 6, 7, 259, 280, 82, kListEnd};
+constexpr LONG kGroup034Lacks[] = {12, 88, 43, 73, 71, 258, 257, 283, 282, 82, kListEnd};
+// The automatic-selection paper types that need the feeder of kind 5.
+constexpr LONG kFeederKind5Types[] = {84, 85, 92, 93, 96, 97, 87, 98, 99, 59, 60, 6, 18};
+
+// Gathers the targets and assigns the values (kAnyValue leaves a target); nothing without every target.
+int Correct(CAttrSet* set, std::span<const DWORD> targets, std::span<const Arg> values) {
+  CAttrSet local(false);
+  if (GatherTargets(set, targets, local)) AssignAttributeValues(&local, values);
+  return 1;
+}
+bool Is(const CAttrSet* set, DWORD id, LONG value) { return GetAttrInt(set, id) == value; }
+// `value`, when the item holds `from`; else unchanged.
+Arg When(const CAttrSet* set, DWORD id, LONG from, LONG value) { return Is(set, id, from) ? value : kAny; }
+
+}  // namespace
+
+int DEVAC_PaperSizeGroup::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {8, 262, 327};
+  const LONG group = GetAttrInt(set, 804);
+  const std::span<const LONG> lacks = group == 1   ? std::span<const LONG>(kGroup1Lacks)
+                                      : group == 2 ? std::span<const LONG>(kGroup2Lacks)
+                                      : group == 0 || group == 3 || group == 4 ? std::span<const LONG>(kGroup034Lacks)
+                                                                               : std::span<const LONG>();
+  if (!set || lacks.empty()) return 1;
+  const bool paper = AttrValueIn(set, 8, lacks), output = AttrValueIn(set, 262, lacks);
+  const Arg values[] = {paper ? 9 : kAny, output ? kSameAsPaperSize : kAny, paper ? 8 : kAny};
+  return Correct(set, kTargets, values);
+}
+
+int DEVAC_POLISH::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {271};
+  if (!set || !Is(set, 799, 0) || !Is(set, 271, 1288)) return 1;
+  const Arg values[] = {264};
+  return Correct(set, kTargets, values);
+}
+
+int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {265, 407, 408, 409, 481, 389, 4102, 4116};
+  if (!set) return 1;
+  const LONG feeder = GetAttrInt(set, 810);
+  // The sixth tray's code the feeder lacks: both without one, 283 with kind 1, 11 with kind 5.
+  auto refused = [feeder](LONG code) {
+    return feeder == 0 ? code == 11 || code == 283 : feeder == 1 ? code == 283 : feeder == 5 && code == 11;
+  };
+  if (feeder != 0 && feeder != 1 && feeder != 5) return 1;
+  auto tray = [&](DWORD id, LONG to) { return refused(GetAttrInt(set, id)) ? Arg(to) : Arg(kAny); };
+  const bool ohpTray = refused(GetAttrInt(set, 389));
+  const bool apsType = feeder != 5 && std::find(std::begin(kFeederKind5Types), std::end(kFeederKind5Types),
+                                                GetAttrInt(set, 4102)) != std::end(kFeederKind5Types);
+  const Arg values[] = {tray(265, 7), tray(407, 1), tray(408, 1), tray(409, 1), ohpTray ? 0 : kAny,
+                        ohpTray ? 7 : kAny, apsType ? 48 : kAny, tray(4116, 0)};
+  return Correct(set, kTargets, values);
+}
+
+int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {266, 444, 326, 344, 4112, 4097, 331, 1058, 445, 407, 408, 409, 4116, 447};
+  if (!set) return 1;
+  const LONG finisher = GetAttrInt(set, 807);
+  const bool threeHoles = Is(set, 1058, 3);
+  if (finisher == 4) {
+    const Arg unit = threeHoles ? 3 : Is(set, 1058, 1) ? 2 : kAny;
+    const Arg holes = threeHoles ? 2 : Is(set, 1058, 1) ? 0 : kAny;
+    const Arg values[] = {kAny, kAny, kAny, kAny, kAny, kAny, kAny, unit, holes, kAny, kAny, kAny, kAny, kAny};
+    return Correct(set, kTargets, values);
+  }
+  if (finisher != 0 && finisher != 3) return 1;
+  // Tray8 and the index tabs are the finisher of kind 4's.
+  const Arg front = When(set, 407, 264, 1), back = When(set, 408, 264, 1), insert = When(set, 409, 264, 1);
+  const Arg separator = When(set, 4116, 264, 0), tabs = When(set, 447, 1, 0);
+  if (finisher == 0) {
+    const Arg offset = Is(set, 770, 0) ? 0 : kAny;
+    const Arg values[] = {1, 0, 0, 0, 0, 0, offset, 1, 0, front, back, insert, separator, tabs};
+    return Correct(set, kTargets, values);
+  }
+  const Arg values[] = {kAny,       kAny,  kAny, kAny,   kAny,   kAny,      kAny, threeHoles ? 3 : 1,
+                        threeHoles ? 2 : 0, front, back, insert, separator, tabs};
+  return Correct(set, kTargets, values);
+}
+
+int DEVAC_BookletTray::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {266, 326, 4112, 4097};
+  if (!set || !Is(set, 794, 0) || Is(set, 4097, 0)) return 1;
+  const Arg values[] = {1, kAny, 0, 0};
+  return Correct(set, kTargets, values);
+}
+
+int DEVAC_FoldedPaperTray::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {266, 4097, 497};
+  if (!set || !Is(set, 793, 0) || !Is(set, 807, 4)) return 1;
+  const bool triFold = Is(set, 4097, 2) || Is(set, 4097, 3);
+  const Arg values[] = {triFold ? 1 : kAny, triFold ? 0 : kAny, 0};
+  return Correct(set, kTargets, values);
+}
+
+int DEVAC_MailBox::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {444, 266, 972};
+  if (!set || !Is(set, 772, 0)) return 1;
+  const bool mailbox = IsMailbox(GetAttrInt(set, 444));
+  const Arg values[] = {mailbox ? 0 : kAny, mailbox ? 1 : kAny, When(set, 972, 1, 0)};
+  return Correct(set, kTargets, values);
+}
+
+int DEVAC_MailBoxBinN::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {444, 266};
+  if (!set) return 1;
+  for (LONG n = 1; n <= 10; ++n)
+    if (Is(set, 812 + n, 0) && Is(set, 444, n + 2)) {
+      const Arg values[] = {0, 23};
+      return Correct(set, kTargets, values);
+    }
+  return 1;
+}
+
+int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {445, 344};
+  if (!set) return 1;
+  const LONG unit = GetAttrInt(set, 1058);
+  Arg values[] = {0, 0};
+  if (unit == 2) values[0] = When(set, 445, 2, 0);
+  if (unit == 2 || unit == 3 || unit == 1) values[1] = kAny;
+  if (unit == 3) values[0] = 2;
+  return Correct(set, kTargets, values);
+}
+
+int DEVAC_FuserTray::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {388};
+  if (!set || !Is(set, 9485, 0) || !Is(set, 388, 26)) return 1;
+  const Arg values[] = {0};
+  return Correct(set, kTargets, values);
+}
+
 }  // namespace vantoro
 
 using namespace vantoro;

@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstddef>
+#include <iterator>
+#include <tuple>
 
 #include "settingslib/models/tembrol/tembrol_facts.h"
 #include "settingslib/models/vantoro/vantoro.h"
@@ -19,11 +21,59 @@ inline constexpr const char* kOwner = "CQvDdmVantoro";
 
 // One rule line per value of a list, from `line(value)`.
 template <size_t Stride, size_t N, class Line>
-constexpr auto LinesOf(const LONG (&values)[N], Line line) {
+constexpr auto LinesOf(const std::array<LONG, N>& values, Line line) {
   std::array<Arg, Stride * N> rows{};
   for (size_t i = 0; i < N; ++i) {
     const std::array<Arg, Stride> l = line(values[i]);
     for (size_t j = 0; j < Stride; ++j) rows[i * Stride + j] = l[j];
+  }
+  return rows;
+}
+template <size_t Stride, size_t N, class Line>
+constexpr auto LinesOf(const LONG (&values)[N], Line line) {
+  return LinesOf<Stride>(std::to_array(values), line);
+}
+
+// The list without `value`, which it holds once.
+template <size_t N>
+constexpr std::array<LONG, N - 1> Without(const LONG (&values)[N], LONG value) {
+  std::array<LONG, N - 1> out{};
+  size_t at = 0;
+  bool found = false;
+  for (LONG v : values) {
+    if (v == value && !found) {
+      found = true;
+      continue;
+    }
+    if (at == out.size()) throw "the value is not in the list";
+    out[at++] = v;
+  }
+  if (!found) throw "the value is not in the list";
+  return out;
+}
+
+// A paper type and its answers by the values of the rule's columns.
+template <size_t Cols>
+struct TypeAnswer {
+  LONG type;
+  std::array<Arg, Cols> answers;
+};
+// One rule line per paper type of `Table` but `WithoutType`: the `lead` values, the type, its answers.
+template <const auto& Table, LONG WithoutType = kListEnd, size_t Lead>
+constexpr auto TypeRows(std::array<Arg, Lead> lead) {
+  constexpr size_t kCols = std::tuple_size_v<decltype(std::begin(Table)->answers)>;
+  constexpr size_t kCount = [] {
+    size_t n = 0;
+    for (const auto& t : Table) n += t.type != WithoutType ? 1 : 0;
+    return n;
+  }();
+  std::array<Arg, kCount * (Lead + 1 + kCols)> rows{};
+  size_t at = 0;
+  for (const auto& t : Table) {
+    if (t.type == WithoutType) continue;
+    for (Arg a : lead) rows[at++] = a;
+    rows[at++] = t.type;
+    for (Arg a : t.answers) rows[at++] = a;
   }
   return rows;
 }
@@ -550,5 +600,543 @@ inline constexpr RuleSpec CSR_TABPRINTtoFINISHING_FOLD_BACK{"CSR_TABPRINTtoFINIS
 inline constexpr RuleInput kTray8InsertIn[] = {{4112}, {406}, {409}, {447}};
 inline constexpr RuleSpec CSR_TABPRINTtoFINISHING_FOLD_INSERTSHEET{"CSR_TABPRINTtoFINISHING_FOLD_INSERTSHEET",
                                                                    kOwner, kTray8InsertIn, {}, kTray8IndexRows};
+
+// ---- folding (4097: 0 none, 4 half fold, 5 booklet finishing, 2 and 3 the tri-folds; 497 Z-folding)
+
+// 13. The printed size each folding kind takes: half fold and booklet finishing these sizes and user papers,
+// the tri-folds A4, Letter and user papers; nothing else is allowed with folding.
+int Unfolded(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleInput kFoldSizeIn[] = {{262}, {8}, {4097}};
+inline constexpr Arg kFoldKindCols[] = {4, 5, 2, 3};
+inline constexpr SizeAnswer<4> kFoldSizes[] = {
+    {9,   {A, A, A, A}},
+    {8,   {A, A, P, P}},
+    {12,  {A, A, P, P}},
+    {1,   {A, A, A, A}},
+    {280, {A, A, P, P}},
+    {14,  {A, A, P, P}},
+    {5,   {A, A, P, P}},
+    {276, {A, A, P, P}},
+    {3,   {A, A, P, P}},
+    {260, {A, A, P, P}},
+    {261, {A, A, P, P}},
+    {285, {A, A, P, P}},
+    {257, {A, A, P, P}},
+    {282, {A, A, P, P}},
+};
+inline constexpr auto kFoldSizeRows =
+    words::Rows(LinesOf<6>(words::kUserSizes, [](LONG u) { return std::array<Arg, 6>{kSameAsPaperSize, u, A, A, A, A}; }),
+                EffectiveSizeRows(SizeOrder{SizeInputs::OutputThenPaper, SizeRuns::OutputFirst}, kFoldSizes));
+inline constexpr RuleSpec CSR_FOLDINGtoPAPERSIZE{"CSR_FOLDINGtoPAPERSIZE", kOwner, kFoldSizeIn, kFoldKindCols,
+                                                 kFoldSizeRows, 0, Unfolded};
+
+// 15. Mixed-size printing only without folding.
+inline constexpr RuleInput kFoldMixIn[] = {{498}, {4097}};
+inline constexpr Arg kFoldMixRows[] = {
+    1, 0, A,
+    1, X, P,
+};
+inline constexpr RuleSpec CSR_FOLDINGtoMIXSIZEPRINT{"CSR_FOLDINGtoMIXSIZEPRINT", kOwner, kFoldMixIn, {},
+                                                    kFoldMixRows};
+
+// The paper types each folding kind (0, 4, 5, 2, 3) takes; types without a row take every kind. Coated paper
+// follows with the finisher's kind (807) and, on kind 4, the booklet finishing mode (4112).
+inline constexpr Arg kFoldTypeCols[] = {0, 4, 5, 2, 3};
+inline constexpr TypeAnswer<5> kFoldTypes[] = {
+    {1,  {A, A, A, P, P}},
+    {7,  {A, A, A, P, P}},
+    {2,  {A, A, A, P, P}},
+    {8,  {A, A, A, P, P}},
+    {84, {A, A, A, P, P}},
+    {85, {A, A, A, P, P}},
+    {92, {A, A, A, P, P}},
+    {93, {A, A, A, P, P}},
+    {56, {A, P, P, A, A}},
+    {94, {A, P, P, P, P}},
+    {95, {A, P, P, P, P}},
+    {96, {A, P, P, P, P}},
+    {97, {A, P, P, P, P}},
+    {18, {A, P, P, P, P}},
+    {26, {A, P, P, P, P}},
+    {25, {A, A, A, P, P}},
+    {29, {A, A, A, P, P}},
+    {30, {A, A, A, P, P}},
+    {59, {A, A, A, P, P}},
+    {60, {A, A, A, P, P}},
+    {68, {A, P, P, P, P}},
+    {58, {A, P, P, P, P}},
+    {87, {A, P, P, P, P}},
+    {54, {A, P, P, P, P}},
+    {55, {A, P, P, P, P}},
+    {98, {A, P, P, P, P}},
+    {99, {A, P, P, P, P}},
+    {3,  {A, P, P, P, P}},
+    {6,  {A, P, P, P, P}},
+};
+inline constexpr TypeAnswer<5> kFoldCoatedKind3[] = {{24, {A, P, P, P, P}}};
+inline constexpr TypeAnswer<5> kFoldCoatedKind4[] = {{24, {A, A, A, P, P}}};
+inline constexpr TypeAnswer<5> kFoldCoatedKind4Saddle[] = {{24, {A, A, P, P, P}}};
+// The finisher of kind 4 with saddle stitching (4112 = 2).
+bool SaddleStitchOnKind4(CMemberLists& owner, CAttrSet& set);
+// The rows of the paper-type table after the `Lead` values, without `WithoutType`, in the finisher's groups.
+template <const auto& Lead, LONG WithoutType = kListEnd>
+struct FoldTypeGroups {
+  static constexpr auto kRows = TypeRows<kFoldTypes, WithoutType>(Lead);
+  static constexpr auto kSaddle = words::Rows(kRows, TypeRows<kFoldCoatedKind4Saddle>(Lead));
+  static constexpr auto kKind4 = words::Rows(kRows, TypeRows<kFoldCoatedKind4>(Lead));
+  static constexpr auto kKind3 = words::Rows(kRows, TypeRows<kFoldCoatedKind3>(Lead));
+  static constexpr RuleGroup kGroups[] = {
+      {0, 0, kSaddle, SaddleStitchOnKind4}, {807, 4, kKind4}, {807, 3, kKind3}, {0, 0, kRows}};
+};
+inline constexpr std::array<Arg, 1> kFromBypass{words::kTray5};
+inline constexpr std::array<Arg, 1> kFromAuto{words::kAutoTray};
+inline constexpr std::array<Arg, 0> kFromCoverTray{};
+using FoldBypassTypes = FoldTypeGroups<kFromBypass>;
+using FoldApsTypes = FoldTypeGroups<kFromAuto, 26>;
+using FoldCoverTypes = FoldTypeGroups<kFromCoverTray>;
+
+// 20. The paper type of the bypass tray by the folding kind.
+inline constexpr RuleInput kFoldTypeIn[] = {{265}, {388}, {4097}};
+inline constexpr RuleSpec CSR_FOLDINGtoPAPERTYPE{"CSR_FOLDINGtoPAPERTYPE", kOwner, kFoldTypeIn, kFoldTypeCols, {}, 1,
+                                                 nullptr, FoldBypassTypes::kGroups};
+
+// 21. The paper type of automatic selection by the folding kind (no envelopes there).
+inline constexpr RuleInput kFoldApsTypeIn[] = {{265}, {4102}, {4097}};
+inline constexpr RuleSpec CSR_FOLDINGtoAPSPAPERTYPE{"CSR_FOLDINGtoAPSPAPERTYPE", kOwner, kFoldApsTypeIn,
+                                                    kFoldTypeCols, {}, 1, nullptr, FoldApsTypes::kGroups};
+
+// 22. While a cover or interposer sheet comes from the bypass tray, its paper type by the folding kind.
+inline constexpr RuleInput kCoverFoldIn[] = {{388}, {4097}};
+inline constexpr RuleSpec CSR_COVERBINtoFOLDING{"CSR_COVERBINtoFOLDING", kOwner, kCoverFoldIn, kFoldTypeCols, {}, 1,
+                                                FactHook<&CQvDdmTembrol::LO_CSR_COVERBINtoCOVERTYPE>,
+                                                FoldCoverTypes::kGroups};
+
+// 42. Neither folding nor Z-folding takes paper from Tray3, Tray4 or Tray6 of kind 1.
+int FoldingFromItsTrays(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleSpec CSR_FOLDINGtoINPUTBIN{"CSR_FOLDINGtoINPUTBIN", kOwner, {}, {}, {}, 1, FoldingFromItsTrays};
+
+// 43. Half fold and booklet finishing into the booklet tray, the tri-folds into the folded-paper tray,
+// Z-folding into the main tray of value 1 or the finisher.
+int FoldingToItsBin(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleSpec CSR_FOLDINGtoOUTBIN{"CSR_FOLDINGtoOUTBIN", kOwner, {}, {}, {}, 1, FoldingToItsBin};
+
+// 46. With Z-folding the binding margin is none or on the short edge the fold's direction names: bottom or
+// upper for an upright sheet, left or right for one lying across; the rows apply only then.
+inline constexpr RuleInput kZFoldMarginIn[] = {{267}, {4098}};
+inline constexpr Arg kZFoldMarginUprightRows[] = {
+    0, X, A,
+    8, 0, A,
+    6, 1, A,
+};
+inline constexpr Arg kZFoldMarginLyingRows[] = {
+    0, X, A,
+    4, 0, A,
+    5, 1, A,
+};
+inline constexpr RuleGroup kZFoldMarginGroups[] = {
+    {0, 0, kZFoldMarginUprightRows, PortraitTest<&CQvDdmTembrol::LO_CSR_IS_PAPER_IN_PORTRAIT>},
+    {0, 0, kZFoldMarginLyingRows},
+};
+inline constexpr RuleSpec CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE{"CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE", kOwner,
+                                                                kZFoldMarginIn, {}, {}, 0, NoZFolding,
+                                                                kZFoldMarginGroups};
+
+// 47. The tri-folds and half fold take no cover and no interposer sheets.
+inline constexpr RuleInput kFoldCoverIn[] = {{4097}, {404}, {405}, {406}};
+inline constexpr Arg kFoldCoverRows[] = {
+    2, 1, X, X, P,
+    3, 1, X, X, P,
+    4, 1, X, X, P,
+    2, X, 1, X, P,
+    3, X, 1, X, P,
+    4, X, 1, X, P,
+    2, X, X, 1, P,
+    3, X, X, 1, P,
+    4, X, X, 1, P,
+};
+inline constexpr RuleSpec CSR_FOLDINGtoCOVER{"CSR_FOLDINGtoCOVER", kOwner, kFoldCoverIn, {}, kFoldCoverRows};
+
+// 78. The page composition (0 none, 1 poster, 2 booklet) each folding kind takes.
+inline constexpr RuleInput kComposeFoldIn[] = {{4097}, {4112}, {321}};
+inline constexpr Arg kComposeCols[] = {0, 1, 2};
+inline constexpr Arg kComposeFoldRows[] = {
+    4, X, A, P, P,
+    5, 1, A, P, A,
+    5, 2, A, P, A,
+    2, X, A, P, P,
+    3, X, A, P, P,
+};
+inline constexpr RuleSpec CSR_PAGECOMPOSEtoFOLDING{"CSR_PAGECOMPOSEtoFOLDING", kOwner, kComposeFoldIn, kComposeCols,
+                                                   kComposeFoldRows};
+
+// 79, 80. Z-folding without any other folding and without booklet finishing.
+inline constexpr Arg kZFoldAloneRows[] = {
+    0, X, A,
+    X, 1, P,
+};
+inline constexpr RuleInput kFoldZFoldIn[] = {{4097}, {497}};
+inline constexpr RuleSpec CSR_FOLDINGtoZ_FOLDING{"CSR_FOLDINGtoZ_FOLDING", kOwner, kFoldZFoldIn, {}, kZFoldAloneRows};
+inline constexpr RuleInput kFinishingZFoldIn[] = {{4112}, {497}};
+inline constexpr RuleSpec CSR_FINISHING_FOLDtoZ_FOLDING{"CSR_FINISHING_FOLDtoZ_FOLDING", kOwner, kFinishingZFoldIn,
+                                                        {}, kZFoldAloneRows};
+
+// 81 to 83. The paper types Z-folding refuses from the bypass tray, by automatic selection (no envelopes
+// there) and while a cover or interposer sheet comes from the bypass tray.
+inline constexpr LONG kZFoldRefusedTypes[] = {1,  7,  2,  8,  84, 85, 92, 93, 68, 58, 87, 94, 95, 96, 97,
+                                              18, 26, 24, 25, 29, 30, 59, 60, 54, 55, 98, 99, 3,  6};
+inline constexpr RuleInput kZFoldTypeIn[] = {{265}, {388}, {497}};
+inline constexpr auto kZFoldTypeRows = LinesOf<4>(
+    kZFoldRefusedTypes, [](LONG t) { return std::array<Arg, 4>{words::kTray5, t, 1, P}; });
+inline constexpr RuleSpec CSR_Z_FOLDINGtoPAPERTYPE{"CSR_Z_FOLDINGtoPAPERTYPE", kOwner, kZFoldTypeIn, {},
+                                                   kZFoldTypeRows};
+inline constexpr RuleInput kZFoldApsTypeIn[] = {{265}, {4102}, {497}};
+inline constexpr auto kZFoldApsTypeRows = LinesOf<4>(
+    Without(kZFoldRefusedTypes, 26), [](LONG t) { return std::array<Arg, 4>{words::kAutoTray, t, 1, P}; });
+inline constexpr RuleSpec CSR_Z_FOLDINGtoAPSPAPERTYPE{"CSR_Z_FOLDINGtoAPSPAPERTYPE", kOwner, kZFoldApsTypeIn, {},
+                                                      kZFoldApsTypeRows};
+inline constexpr RuleInput kCoverZFoldIn[] = {{388}, {497}};
+inline constexpr auto kCoverZFoldRows =
+    LinesOf<3>(kZFoldRefusedTypes, [](LONG t) { return std::array<Arg, 3>{t, 1, P}; });
+inline constexpr RuleSpec CSR_COVERBINtoZ_FOLDING{"CSR_COVERBINtoZ_FOLDING", kOwner, kCoverZFoldIn, {},
+                                                  kCoverZFoldRows, 1,
+                                                  FactHook<&CQvDdmTembrol::LO_CSR_COVERBINtoCOVERTYPE>};
+
+// ---- OHP insert sheets (481) and paper types by output
+
+// 3. The OHP insert-sheet tray by the effective size, as the paper source; the rows apply only while the
+// insert sheets are not off.
+int OhpSheetsOff(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleInput kOhpTraySizeIn[] = {{262}, {8}, {389}};
+inline constexpr RuleSpec CSR_PAPERSIZEtoOHPINSERTSHEETBIN{"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", kOwner, kOhpTraySizeIn,
+                                                           kSourceCols, {}, 1, OhpSheetsOff, kSourceSizeGroups};
+
+// 37. OHP insert sheets without separator sheets; nothing else is allowed.
+inline constexpr RuleInput kOhpSeparatorIn[] = {{481}, {4116}};
+inline constexpr Arg kOhpSeparatorRows[] = {
+    1, 0, A,
+    0, X, A,
+};
+inline constexpr RuleSpec CSR_OHPINSERTSHEETtoSEPARATORSHEET{"CSR_OHPINSERTSHEETtoSEPARATORSHEET", kOwner,
+                                                             kOhpSeparatorIn, {}, kOhpSeparatorRows, 0};
+
+// The paper types the finisher (12), the booklet tray (21) and the folded-paper tray (20) take; coated paper
+// follows with the finisher's kind (807). Types without a row go to every bin.
+inline constexpr Arg kFinishingBinCols[] = {12, 21, 20};
+inline constexpr TypeAnswer<3> kBinTypesHead[] = {
+    {1,  {A, A, P}},
+    {7,  {A, A, P}},
+    {2,  {A, A, P}},
+    {8,  {A, A, P}},
+    {84, {A, A, P}},
+    {85, {A, A, P}},
+    {92, {A, A, P}},
+    {93, {A, A, P}},
+    {56, {A, P, A}},
+    {94, {A, P, P}},
+    {95, {A, P, P}},
+    {96, {A, P, P}},
+    {97, {A, P, P}},
+    {18, {P, P, P}},
+    {26, {P, P, P}},
+    {68, {P, P, P}},
+    {58, {P, P, P}},
+    {87, {P, P, P}},
+    {54, {A, P, P}},
+    {55, {A, P, P}},
+    {98, {P, P, P}},
+    {99, {P, P, P}},
+};
+inline constexpr TypeAnswer<3> kBinTypesCoated[] = {
+    {25, {A, A, P}},
+    {29, {A, A, P}},
+    {30, {A, A, P}},
+    {59, {A, A, P}},
+    {60, {A, A, P}},
+};
+inline constexpr TypeAnswer<3> kBinTypesFilm[] = {
+    {3, {P, P, P}},
+    {6, {P, P, P}},
+};
+inline constexpr TypeAnswer<3> kBinCoatedKind3[] = {{24, {A, P, P}}};
+inline constexpr TypeAnswer<3> kBinCoatedKind4[] = {{24, {A, A, P}}};
+// The paper of the sheet, then the covers' order with the film types before the coated ones.
+inline constexpr auto kBinTypes = words::Rows(words::Rows(kBinTypesHead, kBinTypesCoated), kBinTypesFilm);
+inline constexpr auto kBinCoverTypes = words::Rows(words::Rows(kBinTypesHead, kBinTypesFilm), kBinTypesCoated);
+template <const auto& Table, const auto& Lead>
+struct BinTypeGroups {
+  static constexpr auto kRows = TypeRows<Table>(Lead);
+  static constexpr auto kKind3 = words::Rows(kRows, TypeRows<kBinCoatedKind3>(Lead));
+  static constexpr auto kKind4 = words::Rows(kRows, TypeRows<kBinCoatedKind4>(Lead));
+  static constexpr RuleGroup kGroups[] = {{807, 3, kKind3}, {807, 4, kKind4}, {0, 0, kRows}};
+};
+
+// 38 to 40. The paper type by the finishing bin: from the bypass tray, by automatic selection, and while a
+// cover or interposer sheet comes from the bypass tray.
+inline constexpr RuleInput kBinTypeIn[] = {{265}, {388}, {266}};
+inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPE{"CSR_OUTPUTSELECTtoPAPERTYPE", kOwner, kBinTypeIn,
+                                                      kFinishingBinCols, {}, 1, nullptr,
+                                                      BinTypeGroups<kBinTypes, kFromBypass>::kGroups};
+inline constexpr RuleInput kBinApsTypeIn[] = {{265}, {4102}, {266}};
+inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPEAPS{"CSR_OUTPUTSELECTtoPAPERTYPEAPS", kOwner, kBinApsTypeIn,
+                                                         kFinishingBinCols, {}, 1, nullptr,
+                                                         BinTypeGroups<kBinTypes, kFromAuto>::kGroups};
+inline constexpr RuleInput kCoverBinTypeIn[] = {{388}, {266}};
+inline constexpr RuleSpec CSR_COVERtoOUTBINtoPAPERTYPE{"CSR_COVERtoOUTBINtoPAPERTYPE", kOwner, kCoverBinTypeIn,
+                                                       kFinishingBinCols, {}, 1,
+                                                       FactHook<&CQvDdmTembrol::LO_CSR_COVERBINtoCOVERTYPE>,
+                                                       BinTypeGroups<kBinCoverTypes, kFromCoverTray>::kGroups};
+
+// 41. A mailbox bin takes plain, recycled, punched and the user paper types only, from the bypass tray or by
+// automatic selection.
+int MailboxPaperTypes(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleSpec CSR_OUTPUTSELECT_MAILBINtoPAPERTYPE{"CSR_OUTPUTSELECT_MAILBINtoPAPERTYPE", kOwner, {}, {},
+                                                              {}, 1, MailboxPaperTypes};
+
+// 58 to 60. The paper types that are not stapled: from the bypass tray, by automatic selection (no envelopes
+// there) and while a cover or interposer sheet comes from the bypass tray; the rows apply only with a staple
+// position.
+int NoStaple(CMemberLists& owner, CAttrSet& set, int* result);
+int NoStapleOrNoBypassCover(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr LONG kUnstapledTypes[] = {18, 26, 68, 58, 87, 98, 99, 6, 3};
+inline constexpr RuleInput kStapleTypeIn[] = {{265}, {388}};
+inline constexpr auto kStapleTypeRows =
+    LinesOf<3>(kUnstapledTypes, [](LONG t) { return std::array<Arg, 3>{words::kTray5, t, P}; });
+inline constexpr RuleSpec CSR_OUTBINtoPAPERTYPE{"CSR_OUTBINtoPAPERTYPE", kOwner, kStapleTypeIn, {}, kStapleTypeRows,
+                                                1, NoStaple};
+inline constexpr RuleInput kStapleApsTypeIn[] = {{265}, {4102}};
+inline constexpr auto kStapleApsTypeRows = LinesOf<3>(
+    Without(kUnstapledTypes, 26), [](LONG t) { return std::array<Arg, 3>{words::kAutoTray, t, P}; });
+inline constexpr RuleSpec CSR_OUTBINtoPAPERTYPEAPS{"CSR_OUTBINtoPAPERTYPEAPS", kOwner, kStapleApsTypeIn, {},
+                                                   kStapleApsTypeRows, 1, NoStaple};
+inline constexpr RuleInput kCoverStapleTypeIn[] = {{388}};
+inline constexpr auto kCoverStapleTypeRows =
+    LinesOf<2>(kUnstapledTypes, [](LONG t) { return std::array<Arg, 2>{t, P}; });
+inline constexpr RuleSpec CSR_COVERBINtoPAPERTYPE{"CSR_COVERBINtoPAPERTYPE", kOwner, kCoverStapleTypeIn, {},
+                                                  kCoverStapleTypeRows, 1, NoStapleOrNoBypassCover};
+
+// 61. With OHP insert sheets the paper type is "OHP": by automatic selection (4102) and from the bypass tray
+// (388); a source with OHP paper is allowed at once.
+inline constexpr RuleInput kOhpPaperIn[] = {{265}, {388}, {4102}, {481}};
+inline constexpr Arg kOhpPaperRows[] = {
+    7, X, 3, X, A,
+    7, X, X, 1, P,
+    4, 3, X, X, A,
+    4, X, X, 1, P,
+};
+inline constexpr RuleSpec CSR_PAPERTYPEtoOHPINSERTSHEET{"CSR_PAPERTYPEtoOHPINSERTSHEET", kOwner, kOhpPaperIn, {},
+                                                        kOhpPaperRows};
+
+// 62. The insert sheets do not come from the bypass tray while it holds the transparencies.
+inline constexpr RuleInput kOhpTrayTypeIn[] = {{389}, {481}, {388}};
+inline constexpr Arg kOhpTrayTypeRows[] = {
+    4, 1, 3, P,
+};
+inline constexpr RuleSpec CSR_OHPINSERTSHEETBINtoPAPERTYPE{"CSR_OHPINSERTSHEETBINtoPAPERTYPE", kOwner,
+                                                           kOhpTrayTypeIn, {}, kOhpTrayTypeRows};
+
+// 63. Two-sided printing without OHP insert sheets.
+inline constexpr RuleInput kDuplexOhpIn[] = {{16}, {481}};
+inline constexpr Arg kOhpCols[] = {1, 0};
+inline constexpr Arg kDuplexOhpRows[] = {
+    2, P, A,
+    3, P, A,
+};
+inline constexpr RuleSpec CSR_DUPLEXtoOHPINSERTSHEET{"CSR_DUPLEXtoOHPINSERTSHEET", kOwner, kDuplexOhpIn, kOhpCols,
+                                                     kDuplexOhpRows};
+
+// 64 to 67. The insert sheets do not share their tray with the paper source (but "Auto"), a cover or the
+// interposer sheets; the row applies only when the trays are the same.
+int OhpTrayNotThePaperSource(CMemberLists& owner, CAttrSet& set, int* result);
+template <DWORD Tray>
+int OhpTrayNotTheSheetTray(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, Tray) == GetAttrInt(&set, 389)) return 0;
+  *result = A;
+  return 1;
+}
+inline constexpr RuleInput kSourceOhpTrayIn[] = {{265}, {389}, {481}};
+inline constexpr Arg kSameTrayRows[] = {
+    X, X, 1, P,
+};
+inline constexpr RuleSpec CSR_INPUTBINtoOHPINSERTSHEETBIN{"CSR_INPUTBINtoOHPINSERTSHEETBIN", kOwner,
+                                                          kSourceOhpTrayIn, {}, kSameTrayRows, 1,
+                                                          OhpTrayNotThePaperSource};
+inline constexpr Arg kSameSheetTrayRows[] = {
+    1, 1, P,
+};
+inline constexpr RuleInput kFrontOhpIn[] = {{404}, {481}};
+inline constexpr RuleSpec CSR_FRONTCOVERBINtoOHPINSERTSHEETBIN{"CSR_FRONTCOVERBINtoOHPINSERTSHEETBIN", kOwner,
+                                                               kFrontOhpIn, {}, kSameSheetTrayRows, 1,
+                                                               OhpTrayNotTheSheetTray<407>};
+inline constexpr RuleInput kBackOhpIn[] = {{405}, {481}};
+inline constexpr RuleSpec CSR_BACKCOVERBINtoOHPINSERTSHEETBIN{"CSR_BACKCOVERBINtoOHPINSERTSHEETBIN", kOwner,
+                                                              kBackOhpIn, {}, kSameSheetTrayRows, 1,
+                                                              OhpTrayNotTheSheetTray<408>};
+inline constexpr RuleInput kInsertOhpIn[] = {{406}, {481}};
+inline constexpr RuleSpec CSR_INSERTSHEETtoOHPINSERTSHEETBIN{"CSR_INSERTSHEETtoOHPINSERTSHEETBIN", kOwner,
+                                                             kInsertOhpIn, {}, kSameSheetTrayRows, 1,
+                                                             OhpTrayNotTheSheetTray<409>};
+
+// 68. OHP insert sheets only with no output selection (or selection 2).
+inline constexpr RuleInput kSelectionOhpIn[] = {{444}, {481}};
+inline constexpr Arg kSelectionOhpRows[] = {
+    0,  A, A,
+    1,  P, A,
+    3,  P, A,
+    4,  P, A,
+    5,  P, A,
+    6,  P, A,
+    7,  P, A,
+    8,  P, A,
+    9,  P, A,
+    10, P, A,
+    11, P, A,
+    12, P, A,
+};
+inline constexpr RuleSpec CSR_OUTPUTSELECTIONtoOHPINSERTSHEET{"CSR_OUTPUTSELECTIONtoOHPINSERTSHEET", kOwner,
+                                                              kSelectionOhpIn, kOhpCols, kSelectionOhpRows};
+
+// 69, 84. No offset stacking by job, set, pages or units with OHP insert sheets.
+inline constexpr RuleInput kOffsetOhpIn[] = {{331}, {4121}, {481}};
+inline constexpr Arg kOffsetOhpRows[] = {
+    1, 0, 1, P,
+    2, 0, 1, P,
+    0, 1, 1, P,
+    0, 2, 1, P,
+};
+inline constexpr RuleSpec CSR_OFFSETCATCHtoOHPINSERTSHEET{"CSR_OFFSETCATCHtoOHPINSERTSHEET", kOwner, kOffsetOhpIn,
+                                                          {}, kOffsetOhpRows};
+inline constexpr RuleInput kOffsetUnitOhpIn[] = {{4121}, {481}};
+inline constexpr Arg kOffsetUnitOhpRows[] = {
+    1, 1, P,
+    2, 1, P,
+};
+inline constexpr RuleSpec CSR_OFFSETUNITtoOHPINSERTSHEET{"CSR_OFFSETUNITtoOHPINSERTSHEET", kOwner, kOffsetUnitOhpIn,
+                                                         {}, kOffsetUnitOhpRows};
+
+// 70 to 74. No staple, punch, folding, booklet finishing or Z-folding with OHP insert sheets.
+inline constexpr Arg kWithoutOhpRows[] = {
+    0, X, A,
+    X, 1, P,
+};
+inline constexpr RuleInput kStapleOhpIn[] = {{326}, {481}};
+inline constexpr RuleSpec CSR_STAPLEPOSITIONtoOHPINSERTSHEET{"CSR_STAPLEPOSITIONtoOHPINSERTSHEET", kOwner,
+                                                             kStapleOhpIn, {}, kWithoutOhpRows};
+inline constexpr RuleInput kPunchOhpIn[] = {{344}, {481}};
+inline constexpr RuleSpec CSR_PUNCHPOSITIONtoOHPINSERTSHEET{"CSR_PUNCHPOSITIONtoOHPINSERTSHEET", kOwner, kPunchOhpIn,
+                                                            {}, kWithoutOhpRows};
+inline constexpr RuleInput kFoldOhpIn[] = {{4097}, {481}};
+inline constexpr RuleSpec CSR_FOLDINGtoOHPINSERTSHEET{"CSR_FOLDINGtoOHPINSERTSHEET", kOwner, kFoldOhpIn, {},
+                                                      kWithoutOhpRows};
+inline constexpr RuleInput kFinishingOhpIn[] = {{4112}, {481}};
+inline constexpr RuleSpec CSR_FINISHING_FOLDtoOHPINSERTSHEET{"CSR_FINISHING_FOLDtoOHPINSERTSHEET", kOwner,
+                                                             kFinishingOhpIn, {}, kWithoutOhpRows};
+inline constexpr RuleInput kZFoldOhpIn[] = {{497}, {481}};
+inline constexpr Arg kZFoldOhpRows[] = {
+    0, X, A,
+    1, 1, P,
+};
+inline constexpr RuleSpec CSR_Z_FOLDtoOHPINSERTSHEET{"CSR_Z_FOLDtoOHPINSERTSHEET", kOwner, kZFoldOhpIn, {},
+                                                     kZFoldOhpRows};
+
+// ---- device options
+
+// Sizes the device's paper-size group (804) lacks move to A4, an output size to "SameAsPaperSize".
+class DEVAC_PaperSizeGroup : public CAttrConverter {
+ public:
+  explicit DEVAC_PaperSizeGroup(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_PaperSizeGroup") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// Without the polishing unit (799) the "Polish" print mode becomes "Normal".
+class DEVAC_POLISH : public CAttrConverter {
+ public:
+  explicit DEVAC_POLISH(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_POLISH") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// The sixth tray's codes the high-capacity feeder (810) lacks leave the paper source, the cover, interposer,
+// OHP insert-sheet and separator trays; without the feeder of kind 5 its paper types leave automatic selection.
+class DEVAC_OptionHCFSelect : public CAttrConverter {
+ public:
+  explicit DEVAC_OptionHCFSelect(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_OptionHCFSelect") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// Without a finisher the bins, staples, punch and folding are cleared; the punch unit and its holes follow the
+// finisher's kind; Tray8 and the index tabs only with the finisher of kind 4.
+class DEVAC_Finisher : public CAttrConverter {
+ public:
+  explicit DEVAC_Finisher(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_Finisher") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// Without the booklet tray a fold is cleared and the output goes to the main tray.
+class DEVAC_BookletTray : public CAttrConverter {
+ public:
+  explicit DEVAC_BookletTray(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_BookletTray") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// Without the folded-paper tray the finisher of kind 4 clears the tri-folds and Z-folding.
+class DEVAC_FoldedPaperTray : public CAttrConverter {
+ public:
+  explicit DEVAC_FoldedPaperTray(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_FoldedPaperTray") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// Without the mailbox sorter a mailbox output and the system's bin choice are cleared.
+class DEVAC_MailBox : public CAttrConverter {
+ public:
+  explicit DEVAC_MailBox(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_MailBox") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// The first chosen mailbox bin that is missing (813 to 822) moves the output to the main tray.
+class DEVAC_MailBoxBinN : public CAttrConverter {
+ public:
+  explicit DEVAC_MailBoxBinN(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_MailBoxBinN") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// The holes follow the punch unit (1058); without a known unit the punch is cleared.
+class DEVAC_PunchHoleStatusToPunchHole : public CAttrConverter {
+ public:
+  explicit DEVAC_PunchHoleStatusToPunchHole(CMemberLists& owner)
+      : CAttrConverter(owner, "DEVAC_PunchHoleStatusToPunchHole") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// Without the envelope fuser (9485) envelope paper becomes plain paper.
+class DEVAC_FuserTray : public CAttrConverter {
+ public:
+  explicit DEVAC_FuserTray(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_FuserTray") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// The booklet and folded-paper trays each finisher (807) takes.
+inline constexpr RuleInput kFinisherTraysIn[] = {{807}, {794}, {793}};
+inline constexpr Arg kFinisherTraysRows[] = {
+    4, 0, X, P,
+    3, X, 1, P,
+    0, 1, X, P,
+    0, X, 1, P,
+};
+inline constexpr RuleSpec DEVCSR_FINISHERtoOPTION_BOOKLET_TRAY{"DEVCSR_FINISHERtoOPTION_BOOKLET_TRAY", kOwner,
+                                                               kFinisherTraysIn, {}, kFinisherTraysRows};
+
+// Every finisher takes every punch unit.
+inline constexpr RuleSpec DEVCSR_FINISHERtoPUNCHHOLE{"DEVCSR_FINISHERtoPUNCHHOLE", kOwner, {}, {}, {}};
+
+// The mailbox sorter (772) with the finisher of kind 3 only beside the booklet tray, never with kind 4, and
+// without a finisher only when neither it nor the booklet tray is there.
+inline constexpr RuleInput kFinisherMailboxIn[] = {{807}, {794}, {772}};
+inline constexpr Arg kFinisherMailboxRows[] = {
+    4, X, 1, P,
+    3, 0, 1, P,
+    0, 0, 0, A,
+    0, X, X, P,
+};
+inline constexpr RuleSpec DEVCSR_FINISHERtoOPTION_MAILBOX{"DEVCSR_FINISHERtoOPTION_MAILBOX", kOwner,
+                                                          kFinisherMailboxIn, {}, kFinisherMailboxRows};
 
 }  // namespace vantoro
