@@ -44,6 +44,7 @@ inline constexpr IndexClaim kIndexClaims[] = {
     {"Wistrac", &kModulePrint9xNt, 44, 5},
     {"Pilvost", &kModulePrintNt6, 108, 2},
     {"Teskar3", &kModulePrintNt6, 30, 4},
+    {"Vantoro2", &kModulePrintNt6, 110, 6},
 };
 
 // Ranges compare by their contents: the addresses of two distinct constants are no constant expression.

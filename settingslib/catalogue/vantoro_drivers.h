@@ -19,4 +19,17 @@ inline constexpr unsigned kVantoroVersionEnd = 0xFFFFFFFF;
 
 inline std::string VantoroDriverName(int n) { return ClaimedName(kVantoroClaim, n); }
 
+// The next generation's six print drivers: the CQvDdmVantoro2 registrations from its least version, whose
+// names the later classes of that generation register again from their own versions on.
+inline constexpr const IndexClaim& kVantoro2Claim = ClaimOf("Vantoro2");
+inline constexpr int kVantoro2ModelCount = 6;
+static_assert(kVantoro2ModelCount <= kVantoro2Claim.count);
+// The model id of the n-th name (0 to 5): consecutive from the first.
+inline constexpr int kVantoro2FirstModelId = 1383;
+inline constexpr unsigned kVantoro2MinVersion = 0x0608000F;  // 6.8.0.15
+// Driver versions from here on are not supported by the generation's classes.
+inline constexpr unsigned kVantoro2VersionEnd = 0xFFFFFFFF;
+
+inline std::string Vantoro2DriverName(int n) { return ClaimedName(kVantoro2Claim, n); }
+
 }  // namespace catalogue

@@ -1,0 +1,136 @@
+// The constraint rules of the Vantoro2 printer, seen through the trace: paper sizes, trays and output; staple
+// and punch; folding and tab printing; OHP insert sheets and paper types by output.
+#include "settingslib/models/tests/vantoro2_items.h"
+
+namespace {
+
+using namespace modeltest;
+
+using Vantoro2Rules = Vantoro2Test;
+
+TEST_F(Vantoro2Rules, PaperSizesTraysAndOutput) {
+  RunRules({
+      {"Copies:1", {{8, 66}}, "OUTPUTPAPERSIZEtoPAPERSIZE"},
+      {"Copies:1", {{8, 66}, {262, 8}, {8194, 1}}, ""},
+      {"Copies:1", {{8, 270}, {262, 8}}, "PAPERSIZEtoDISPLAYOVERSIZE"},
+      {"Copies:1", {{8, 30}, {810, 5}, {4102, 1}}, ""},
+      {"Copies:1", {{8, 30}, {4102, 1}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{8, 30}, {265, 283}, {810, 5}, {4102, 1}}, ""},
+      {"Copies:1", {{8, 30}, {265, 11}, {810, 1}, {4102, 1}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{8, 259}, {265, 1}}, ""},
+      {"Copies:1", {{262, 260}, {265, 3}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{8, 70}, {265, 4}, {404, 1}, {407, 7}}, ""},
+      {"Copies:1", {{8, 70}, {265, 4}, {404, 1}, {407, 1}}, "PAPERSIZEtoFRONTCOVERTRAY"},
+      {"Copies:1", {{8, 286}, {265, 4}, {406, 1}, {409, 283}, {415, 2}}, ""},
+      {"Copies:1", {{8, 286}, {265, 4}, {405, 1}, {408, 11}}, "PAPERSIZEtoBACKCOVERTRAY"},
+      {"Copies:1", {{8, 70}, {265, 4}, {16, 2}}, "DUPLEXtoOUTPAPER"},
+      // The paper type of automatic selection, unless the first sheet that is on comes from the bypass.
+      {"Copies:1", {{8, 43}, {265, 283}, {810, 5}, {4102, 18}}, ""},
+      {"Copies:1", {{8, 43}, {265, 283}, {810, 5}, {4102, 18}, {404, 1}, {407, 4}}, "PAPERSIZEtoPAPETYPE"},
+      {"Copies:1", {{8, 43}, {265, 283}, {810, 5}, {4102, 18}, {404, 1}, {407, 283}, {405, 1}, {408, 4}}, ""},
+      {"Copies:1", {{8, 13}, {266, 21}}, ""},
+      {"Copies:1", {{8, 70}, {265, 4}, {266, 21}}, "PAPERSIZEtoOUTBIN"},
+      {"Copies:1", {{8, 70}, {265, 4}, {266, 21}, {807, 3}}, ""},
+      {"Copies:1", {{265, 4}, {388, 1}, {16, 2}}, ""},
+      {"Copies:1", {{4102, 26}, {16, 2}}, "DUPLEXtoPAPERTYPE"},
+      {"Copies:1", {{265, 4}, {388, 68}, {16, 3}}, "DUPLEXtoPAPERTYPE"},
+      {"Copies:1", {{271, 776}, {443, 4}}, "PRINTMODEtoRESOLUTION"},
+  });
+}
+
+TEST_F(Vantoro2Rules, StapleAndPunch) {
+  RunRules({
+      {"Copies:1", {{265, 2}, {326, 260}, {266, 12}}, ""},
+      {"Copies:1", {{265, 2}, {326, 257}, {266, 12}}, "INPUTBINtoSTAPLEPOSITION"},
+      {"Copies:1", {{406, 1}, {409, 257}, {415, 2}, {326, 514}, {266, 12}}, "INSERTSHEETTRAYtoSTAPLEPOSITION"},
+      {"Copies:1", {{8, 13}, {326, 771}, {266, 12}}, ""},
+      {"Copies:1", {{8, 13}, {326, 257}, {266, 12}}, "PAPERSIZEtoSTAPLEPOSITION"},
+      {"Copies:1", {{8, 13}, {326, 516}, {266, 12}}, ""},
+      {"Copies:1", {{262, 260}, {265, 1}, {326, 1028}, {266, 12}}, "PAPERSIZEtoSTAPLEPOSITION"},
+      {"Copies:1", {{8, 295}, {326, 514}, {266, 12}}, ""},  // a user paper
+      {"Copies:1", {{344, 1542}, {343, 1}, {498, 1}, {444, 3}, {266, 12}}, ""},
+      {"Copies:1", {{344, 257}, {266, 12}}, ""},
+      {"Copies:1", {{8, 13}, {344, 257}, {266, 12}}, "PAPERSIZEtoPUNCHPOSITION"},
+      {"Copies:1", {{8, 13}, {344, 1028}, {266, 12}}, ""},
+      {"Copies:1", {{344, 12}, {266, 12}}, "PAPERSIZEtoPUNCHPOSITION"},
+      {"Copies:1", {{4102, 26}, {344, 771}, {266, 12}}, "PUNCHtoAPSPAPERTYPE"},
+      {"Copies:1", {{265, 4}, {388, 6}, {344, 771}, {266, 12}}, "PUNCHtoPAPERTYPE"},
+      {"Copies:1", {{265, 1}, {388, 6}, {344, 771}, {266, 12}}, ""},
+      {"Copies:1", {{265, 1}, {388, 6}, {344, 771}, {266, 12}, {405, 1}, {408, 4}}, "COVERBINtoPUNCHPOSITION"},
+      {"Copies:1", {{265, 257}, {344, 514}, {266, 12}}, "INPUTBINtoPUNCHPOSITION"},
+      {"Copies:1", {{404, 1}, {407, 11}, {344, 257}, {266, 12}}, "FRONTCOVERTRAYtoPUNCHPOSITION"},
+      {"Copies:1", {{404, 0}, {407, 11}, {344, 257}, {266, 12}}, ""},
+  });
+}
+
+TEST_F(Vantoro2Rules, FoldingAndZFolding) {
+  RunRules({
+      {"Copies:1", {{18, 1}, {8, 13}, {4097, 4}, {266, 21}}, ""},
+      {"Copies:1", {{18, 1}, {262, 283}, {4097, 4}, {266, 21}}, ""},
+      // Without the finisher's bins by size (807 not 16) the folding judges the size.
+      {"Copies:1", {{18, 1}, {807, 0}, {1058, 1}, {8, 13}, {4097, 2}, {266, 20}}, "FOLDINGtoPAPERSIZE"},
+      {"Copies:1", {{18, 1}, {807, 0}, {1058, 1}, {262, 11}, {4097, 4}, {266, 21}}, "FOLDINGtoPAPERSIZE"},
+      {"Copies:1", {{18, 1}, {807, 0}, {1058, 1}, {262, 8}, {4097, 4}, {266, 21}}, ""},
+      {"Copies:1", {{18, 1}, {8, 290}, {4097, 3}, {266, 20}}, ""},
+      {"Copies:1", {{18, 1}, {265, 4}, {388, 84}, {4097, 4}, {266, 21}}, "FOLDINGtoPAPERTYPE"},
+      {"Copies:1", {{18, 1}, {265, 4}, {388, 84}}, ""},
+      {"Copies:1", {{18, 1}, {265, 4}, {388, 24}, {4097, 4}, {266, 21}}, ""},
+      {"Copies:1", {{18, 1}, {265, 4}, {388, 24}, {4097, 3}, {266, 20}}, "FOLDINGtoPAPERTYPE"},
+      {"Copies:1", {{18, 1}, {265, 4}, {388, 56}, {4097, 2}, {266, 20}}, ""},
+      {"Copies:1", {{18, 1}, {4102, 26}, {4097, 4}, {266, 21}}, "FOLDINGtoAPSPAPERTYPE"},
+      {"Copies:1", {{18, 1}, {404, 1}, {407, 4}, {388, 59}, {4097, 5}, {4112, 1}, {266, 21}}, "COVERBINtoFOLDING"},
+      {"Copies:1", {{18, 1}, {404, 1}, {407, 3}, {388, 59}, {4097, 5}, {4112, 1}, {266, 21}}, ""},
+      {"Copies:1", {{18, 1}, {265, 2}, {4097, 4}, {266, 21}}, "FOLDINGtoINPUTBIN"},
+      {"Copies:1", {{18, 1}, {265, 283}, {810, 5}, {4097, 4}, {266, 21}}, ""},
+      {"Copies:1", {{18, 1}, {265, 257}, {497, 1}, {266, 23}}, "FOLDINGtoINPUTBIN"},
+      {"Copies:1", {{18, 1}, {4097, 4}, {266, 12}}, "FOLDINGtoOUTBIN"},
+      {"Copies:1", {{18, 1}, {497, 1}, {266, 23}}, ""},
+      {"Copies:1", {{18, 1}, {497, 1}, {266, 12}}, ""},
+      {"Copies:1", {{18, 1}, {497, 1}, {266, 1}}, "FOLDINGtoOUTBIN"},
+      {"Copies:1", {{18, 1}, {4102, 26}, {497, 1}, {266, 23}}, "Z_FOLDINGtoAPSPAPERTYPE"},
+      {"Copies:1", {{18, 1}, {265, 4}, {388, 56}, {497, 1}, {266, 23}}, ""},
+      {"Copies:1", {{18, 1}, {265, 4}, {388, 1}, {497, 1}, {266, 23}}, "Z_FOLDINGtoPAPERTYPE"},
+      {"Copies:1", {{18, 1}, {406, 1}, {409, 4}, {415, 2}, {388, 26}, {497, 1}, {266, 23}}, "COVERBINtoZ_FOLDING"},
+  });
+}
+
+TEST_F(Vantoro2Rules, TabPrinting) {
+  RunRules({
+      {"Copies:1", {{4120, 1}, {4102, 54}, {18, 1}}, ""},
+      {"Copies:1", {{4120, 1}, {4102, 54}, {18, 1}, {295, 2}}, "TABPRINTtoNUP"},
+      {"Copies:1", {{4120, 1}, {4102, 9}, {18, 1}}, "TABPRINTtoPAPERTYPE"},
+      {"Copies:1", {{4120, 1}, {4102, 54}, {18, 0}}, "TABPRINTtoCOLLATE"},
+      {"Copies:1", {{4120, 1}, {4102, 54}, {18, 1}, {265, 2}}, "TABPRINTtoINPUTBIN"},
+      {"Copies:1", {{4120, 1}, {265, 1}, {4102, 0}, {18, 1}, {8, 13}}, "TABPRINTtoPAPERSIZE"},
+      // No tray of this class takes index tabs for booklets.
+      {"Copies:1", {{404, 1}, {407, 264}, {447, 1}, {4097, 5}, {4112, 1}, {266, 21}, {18, 1}}, ""},
+  });
+}
+
+TEST_F(Vantoro2Rules, OhpInsertSheetsAndPaperTypesByOutput) {
+  RunRules({
+      {"Copies:1", {{8, 30}, {265, 283}, {810, 5}, {4102, 1}, {389, 1}, {481, 1}}, ""},
+      {"Copies:1", {{262, 30}, {265, 283}, {810, 5}, {4102, 1}, {389, 1}, {481, 1}},
+       "PAPERSIZEtoOHPINSERTSHEETBIN"},
+      {"Copies:1", {{8, 286}, {265, 283}, {810, 5}, {389, 7}, {481, 1}}, ""},
+      {"Copies:1", {{8, 286}, {265, 283}, {810, 1}, {389, 7}, {481, 1}}, "PAPERSIZEtoOHPINSERTSHEETBIN"},
+      {"Copies:1", {{8, 8}, {265, 283}, {810, 5}, {389, 11}, {481, 1}}, "PAPERSIZEtoOHPINSERTSHEETBIN"},
+      {"Copies:1", {{8, 8}, {265, 283}, {810, 5}, {389, 11}, {481, 0}}, ""},
+      {"Copies:1", {{265, 1}, {389, 1}, {481, 1}, {4102, 3}}, "INPUTBINtoOHPINSERTSHEETBIN"},
+      {"Copies:1", {{331, 1}, {481, 1}, {4102, 3}}, "OFFSETCATCHtoOHPINSERTSHEET"},
+      {"Copies:1", {{444, 1}, {481, 1}, {4102, 3}, {807, 0}}, "OUTPUTSELECTIONtoOHPINSERTSHEET"},
+      {"Copies:1", {{444, 3}, {481, 1}, {4102, 3}}, ""},
+      {"Copies:1", {{265, 4}, {388, 84}, {444, 1}}, "OUTPUTSELECTtoPAPERTYPE"},
+      {"Copies:1", {{265, 4}, {388, 84}, {444, 1}, {807, 0}}, ""},
+      {"Copies:1", {{4102, 99}, {444, 1}}, "OUTPUTSELECTtoPAPERTYPEAPS"},
+      {"Copies:1", {{388, 6}, {444, 1}, {404, 1}, {407, 4}}, "COVERtoOUTBINtoPAPERTYPE"},
+      {"Copies:1", {{388, 6}, {444, 1}, {404, 1}, {407, 3}}, ""},
+      {"Copies:1", {{265, 4}, {388, 59}, {326, 771}, {266, 12}}, "OUTBINtoPAPERTYPE"},
+      {"Copies:1", {{265, 4}, {388, 59}}, ""},
+      {"Copies:1", {{4102, 26}, {326, 771}, {266, 12}}, "OUTBINtoPAPERTYPEAPS"},
+      {"Copies:1", {{388, 84}, {326, 771}, {266, 12}}, ""},
+      {"Copies:1", {{388, 84}, {326, 771}, {266, 12}, {404, 1}, {407, 4}}, "COVERBINtoPAPERTYPE"},
+  });
+}
+
+}  // namespace

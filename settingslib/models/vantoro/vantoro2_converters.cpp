@@ -1,0 +1,58 @@
+// The hand-written converters of CQvDdmVantoro2: the unspecified output selection, and the punch positions by
+// the finisher and the turn of the sheet.
+#include "platform/win/winbase.h"
+#include "settingslib/models/vantoro/vantoro2_print.h"
+
+namespace vantoro::v2 {
+namespace {
+
+bool Is(const CAttrSet* set, DWORD id, LONG value) {
+  const LONG values[] = {value, kListEnd};
+  return AttrValueIn(set, id, values);
+}
+
+bool IsWord(const char* value, const char* word) { return lstrcmpiA(value, word) == 0; }
+
+}  // namespace
+
+int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {444, 266};
+  if (keywordId != 1168 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  auto write = [&](Arg selection, Arg bin) {
+    const Arg v[] = {selection, bin};
+    return WriteTargets(set, kTargets, v);
+  };
+  if (!Is(set, 807, 16)) return IsWord(value, "NotSpecified") ? write(0, 1) : CAttrConverter::Convert(keywordId, value, set);
+  if (IsWord(value, "NotSpecified")) {
+    static constexpr LONG kThreeFolds[] = {2, 3, kListEnd};
+    LONG bin = 23;
+    if (Is(set, 794, 1) && !Is(set, 4112, 0))
+      bin = 21;
+    else if (!Is(set, 326, 0))
+      bin = 12;
+    else if (Is(set, 344, 0) && AttrValueIn(set, 4097, kThreeFolds))
+      bin = 20;
+    return write(0, bin);
+  }
+  if (IsWord(value, "HighCapacityStacker")) return write(1, 12);
+  return CAttrConverter::Convert(keywordId, value, set);
+}
+
+int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {344, 343, 7};
+  if (keywordId != 1042 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  auto write = [&](Arg position, Arg mixed, Arg orientation) {
+    const Arg v[] = {position, mixed, orientation};
+    return WriteTargets(set, kTargets, v);
+  };
+  if (Is(set, 807, 16) && !Is(set, 1058, 0)) {
+    Arg code, orientation;
+    if (tembrol::PositionCode(value, tembrol::kPunchEdges, set, &code, &orientation))
+      return write(code, 0, orientation);
+    if (IsWord(value, "MixSize")) return write(1542, 1, kAnyValue);
+  }
+  if (IsWord(value, "None")) return write(0, 0, kAnyValue);
+  return CAttrConverter::Convert(keywordId, value, set);
+}
+
+}  // namespace vantoro::v2
