@@ -45,6 +45,7 @@ inline constexpr IndexClaim kIndexClaims[] = {
     {"Pilvost", &kModulePrintNt6, 108, 2},
     {"Teskar3", &kModulePrintNt6, 30, 4},
     {"Vantoro2", &kModulePrintNt6, 110, 6},
+    {"Selvo", &kModulePrintNt6, 47, 1},
 };
 
 // Ranges compare by their contents: the addresses of two distinct constants are no constant expression.

@@ -1,0 +1,76 @@
+// The rule decisions and the tray-module device converter of CQvDdmSelvoPOrnish.
+#include "settingslib/models/selvo/selvo_rules.h"
+
+#include <span>
+
+#include "settingslib/frame/attr.h"
+#include "settingslib/models/selvo/selvo_print.h"
+#include "settingslib/rules/converter_kit.h"
+
+namespace selvo {
+
+namespace {
+
+bool OneOf(LONG v, std::initializer_list<LONG> values) {
+  for (LONG x : values)
+    if (x == v) return true;
+  return false;
+}
+
+}  // namespace
+
+int UserNameNotEmptyText(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrStringLength(&set, 1033) == 0) return 0;
+  *result = A;
+  return 1;
+}
+
+int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG output = GetAttrInt(&set, 262);
+  const LONG size = output == kSameAsPaperSize ? GetAttrInt(&set, 8) : output;
+  const LONG type = GetAttrInt(&set, 265) == words::kMsi ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
+  if (OneOf(size, {20, 27, 31, 37, 73, 74, 271, 272, 419}))
+    *result = type == 26 ? A : P;
+  else if (OneOf(size, {70, 88}))
+    *result = OneOf(type, {56, 69, 71}) ? P : A;
+  else
+    *result = A;
+  return 1;
+}
+
+namespace {
+
+// The tray values each tray-module configuration 0 to 6 lacks.
+constexpr LONG kLacks0[] = {3, 2, 257, 277, 285, 286};
+constexpr LONG kLacks1[] = {2, 257, 277, 285, 286};
+constexpr LONG kLacks2[] = {257, 277, 285, 286};
+constexpr LONG kLacks3[] = {277, 285, 286};
+constexpr LONG kLacks4[] = {285, 286};
+constexpr LONG kLacks5[] = {3, 2, 257, 277, 286};
+constexpr LONG kLacks6[] = {2, 257, 277, 285};
+constexpr std::span<const LONG> kLackedTrays[] = {kLacks0, kLacks1, kLacks2, kLacks3, kLacks4, kLacks5, kLacks6};
+
+bool In(LONG v, std::span<const LONG> values) {
+  for (LONG x : values)
+    if (x == v) return true;
+  return false;
+}
+
+}  // namespace
+
+int DEVAC_TrayMoculeSelect::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set) return 1;
+  static constexpr DWORD kTargets[] = {265, 407, 408, 409};
+  CAttrSet local(false);
+  if (!GatherTargets(set, kTargets, local)) return 1;
+  const LONG module = GetAttrInt(set, 805);
+  if (module < 0 || module >= static_cast<LONG>(std::size(kLackedTrays))) return 1;
+  const std::span<const LONG> lacked = kLackedTrays[module];
+  auto reset = [&](DWORD id, LONG to) { return In(GetAttrInt(set, id), lacked) ? Arg(to) : Arg(kAnyValue); };
+  const Arg values[] = {reset(265, words::kAutoTray), reset(407, words::kTray1), reset(408, words::kTray1),
+                        reset(409, words::kTray1)};
+  WriteTargets(set, kTargets, values);
+  return 1;
+}
+
+}  // namespace selvo
