@@ -10,8 +10,10 @@
 namespace grivolt::ii {
 namespace {
 
-// In construction order; the duplex-switching, dashed-line and tab-print converters and the rule on the sizes
-// that need an output size are new, the others replace an inherited member of the same name.
+// In construction order; the duplex-switching, dashed-line and tab-print converters, the rule on the sizes that
+// need an output size, the mail-box paper-type, Z-fold direction and tab-print rules, the 1200 dpi rules and
+// the colour, mail-box and job-owner device members are new, the others replace an inherited member of the
+// same name.
 constexpr MemberSpec kMembers[] = {
     // Print settings: trays.
     MakeChoice<AC_PaperSource>,
@@ -54,8 +56,61 @@ constexpr MemberSpec kMembers[] = {
     // Rules: output bins and folding by the output size.
     CSR_OUTPAPERtoSADDLESTICH,
     CSR_OUTPAPERtoFOLDING,
+    // Rules: mail-box outputs, staple and punch positions by size.
+    CSR_OUTPAPERtoOUTPUTSELECTION,
+    CSR_PAPERSIZEtoSTAPLEPOSITION,
+    CSR_PAPERSIZEtoPUNCHPOSITION,
+    CSR_OUTPUTSELECTIONtoPAPERTYPE,
+    CSR_PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION,
+    // Rules: output bins, Z-folding, folding with covers and page composition, OHP interleaf sheets.
+    CSR_OUTBINtoUSE_SADDLESTAPLER,
+    CSR_OUTBINtoSTAPLEPOSITION,
+    CSR_FOLDINGtoOUTBIN,
+    CSR_DIRECTION_OF_ZFOLDINGtoPUNCH,
+    CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE,
+    CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE,
+    CSR_DIRECTION_OF_ZFOLDINGtoMIXSTAPLE,
+    CSR_FOLDINGtoCOVER,
+    CSR_PAGECOMPOSEtoFOLDING,
+    CSR_OUTPUTSELECTIONtoOHPINSERTSHEET,
+    // Rules: index tabs with saddle stitching, and the ROM rules switched off.
+    CSR_TABPRINTtoSADDLESTAPLER_FRONT,
+    CSR_TABPRINTtoSADDLESTAPLER_BACK,
+    CSR_TABPRINTtoSADDLESTAPLER_INSERTSHEET,
+    CSR_ROMVERSIONtoFOLDINGMULTI,
+    CSR_ROMVERSIONtoPRINTMODE,
+    // Rules: printing on tab paper.
+    CSR_TABPRINTtoINPUTBIN,
+    CSR_TABPRINTtoSHINTENBOX,
+    CSR_TABPRINTtoPAPERTYPE,
+    CSR_TABPRINTtoCOLLATE,
+    CSR_TABPRINTtoNUP,
+    CSR_TABPRINTtoDUPLEX,
+    CSR_TABPRINTtoPAGECOMPOSE,
+    CSR_TABPRINTtoCOVER,
+    CSR_TABPRINTtoOHPINSERTSHEET,
+    CSR_TABPRINTtoSTAPLE,
+    CSR_TABPRINTtoPUNCH,
+    CSR_TABPRINTtoFOLDING,
+    CSR_TABPRINTtoOUTBIN,
+    CSR_TABPRINTtoPAPERSIZE,
+    CSR_TABPRINTtoMSIORIENT,
+    // Rules: 1200 dpi.
+    CSR_PRINTMODEtoRESOLUTION,
+    CSR_RESOLUTIONtoPAPERSIZE,
+    // Device-option converters.
+    DEVAC_ROMVERSION,
+    MakeClass<DEVAC_RestrictColorMode>,
+    MakeClass<DEVAC_MailBox>,
+    MakeClass<DEVAC_MailBoxBinN>,
+    MakeClass<DEVAC_OptionHCFSelect>,
+    // Device-option rules.
+    DEVCSR_JobOwnerName,
+    DEVCSR_JobOwnerNameUser,
+    DEVCSR_FINISHERtoOPTION_MAILBOX,
+    DEVCSR_FINISHERtoOPTION_BOOKLET_TRAY,
 };
-static_assert(std::size(kMembers) == 17 + 16);
+static_assert(std::size(kMembers) == 17 + 53 + 5 + 4);
 
 }  // namespace
 }  // namespace grivolt::ii

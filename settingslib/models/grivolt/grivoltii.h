@@ -30,4 +30,14 @@ class CQvDdmGrivoltII : public CQvDdmGrivoltPL2_a {
   // The same three bin windows for the custom size; 0.
   int LO_CSR_OUTBINtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* finisher3,
                                          int* finisher, int* booklet) override;
+  // The staple mask of the effective output size; the custom size and user papers by their edges and the
+  // finisher kind.
+  int LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int reserved1,
+                                       int reserved2, int reserved3) override;
+  // The punch edges (bit 0 long, bit 1 short) the effective output size allows with the punch holes.
+  int LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int reserved1,
+                                      int reserved2, int reserved3) override;
+  // The same for an output to a mail box: fewer sizes, the long edge only.
+  virtual int LO_CSR_PAPERSIZEtoPUNCHPOSITION_MAILBOX(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                      int reserved1, int reserved2, int reserved3);
 };

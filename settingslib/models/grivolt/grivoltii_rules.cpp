@@ -1,8 +1,133 @@
-// The rule helpers of CQvDdmGrivoltII.
+// The rule pre-checks, rule helpers and device-option converters of CQvDdmGrivoltII.
 #include "settingslib/models/grivolt/grivoltii_rules.h"
+
+#include <array>
+#include <span>
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
+
+namespace grivolt::ii {
+
+bool ToMailBox(const CAttrSet& set) {
+  const LONG selection = GetAttrInt(&set, 444);
+  return selection >= 3 && selection <= 12;
+}
+
+int NotToMailBox(CMemberLists&, CAttrSet& set, int* result) {
+  if (ToMailBox(set)) return 0;
+  *result = A;
+  return 1;
+}
+
+bool MailBoxOutput(CMemberLists&, CAttrSet& set) { return ToMailBox(set); }
+
+int NotZFolding(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 4097) == 1) return 0;
+  *result = A;
+  return 1;
+}
+
+void PunchEdgeFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
+  if (ToMailBox(set))
+    MaskFlags<&CQvDdmGrivoltII::LO_CSR_PAPERSIZEtoPUNCHPOSITION_MAILBOX>(owner, set, flags);
+  else
+    MaskFlags<&CQvDdmGrivolt_a::LO_CSR_PAPERSIZEtoPUNCHPOSITION>(owner, set, flags);
+}
+
+namespace {
+
+bool Is(const CAttrSet* set, DWORD id, LONG value) {
+  return GetAttrType(set, id) == kAttrInt && GetAttrInt(set, id) == value;
+}
+
+// The targets of a device converter gathered into `local`; false (nothing to change) when one is missing.
+bool Gather(CAttrSet* set, std::span<const DWORD> targets, CAttrSet& local) {
+  return set && GatherTargets(set, targets, local);
+}
+
+// One value for target `at` of `N`, the others unchanged.
+template <size_t N>
+void Put(CAttrSet& local, size_t at, LONG value) {
+  std::array<Arg, N> values;
+  values.fill(X);
+  values[at] = value;
+  AssignAttributeValues(&local, values);
+}
+
+constexpr LONG kMailBoxes[] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, kListEnd};
+
+}  // namespace
+
+int DEVAC_RestrictColorMode::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {270, 293};
+  CAttrSet local(false);
+  if (!Gather(set, kTargets, local)) return 1;
+  if (Is(set, 1106, 1)) {
+    const Arg values[] = {1, 2};
+    AssignAttributeValues(&local, values);
+  }
+  return 1;
+}
+
+int DEVAC_MailBox::Convert(LONG, const char*, CAttrSet* set) {
+  if (!Is(set, 772, 0)) return 1;
+  static constexpr DWORD kTargets[] = {444, 266};
+  CAttrSet local(false);
+  if (!Gather(set, kTargets, local)) return 1;
+  if (AttrValueIn(set, 444, kMailBoxes)) {
+    const Arg values[] = {0, 23};
+    AssignAttributeValues(&local, values);
+  }
+  return 1;
+}
+
+int DEVAC_MailBoxBinN::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {444, 266};
+  CAttrSet local(false);
+  if (!Gather(set, kTargets, local)) return 1;
+  for (LONG n = 1; n <= 10; ++n)
+    if (Is(set, 812 + n, 0) && Is(set, 444, n + 2)) {
+      const Arg values[] = {0, 23};
+      AssignAttributeValues(&local, values);
+      break;
+    }
+  return 1;
+}
+
+int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {265, 481, 389, 407, 408, 409, 262, 4102};
+  constexpr size_t n = std::size(kTargets);
+  CAttrSet local(false);
+  if (!Gather(set, kTargets, local)) return 1;
+  // The Tray6 codes the installed feeder cannot serve.
+  static constexpr LONG kNoFeeder[] = {words::kTray6, 273, kListEnd};
+  static constexpr LONG kFeeder1[] = {273, kListEnd};
+  static constexpr LONG kFeeder3[] = {words::kTray6, kListEnd};
+  static constexpr LONG kNone[] = {kListEnd};
+  const std::span<const LONG> missing = Is(set, 810, 0)   ? std::span<const LONG>(kNoFeeder)
+                                        : Is(set, 810, 1) ? std::span<const LONG>(kFeeder1)
+                                        : Is(set, 810, 3) ? std::span<const LONG>(kFeeder3)
+                                                          : std::span<const LONG>(kNone);
+  if (AttrValueIn(set, 265, missing)) Put<n>(local, 0, words::kAutoTray);
+  if (AttrValueIn(set, 389, missing)) {
+    const Arg values[] = {X, 0, words::kAutoTray, X, X, X, X, X};
+    AssignAttributeValues(&local, values);
+  }
+  for (size_t at : {3u, 4u, 5u})
+    if (AttrValueIn(set, kTargets[at], missing)) Put<n>(local, at, words::kTray1);
+  if (!Is(set, 810, 0) && !Is(set, 810, 1)) return 1;
+  static constexpr LONG kLargeSizes[] = {261, 260, 284, 285, 286, kListEnd};
+  static constexpr LONG kSpecialTypes[] = {7, 8, 2, 9, 58, 54, 55, 24, 25, 29, 30, 6, kListEnd};
+  if (Is(set, 265, words::kAutoTray) || (Is(set, 389, words::kAutoTray) && Is(set, 481, 1))) {
+    if (AttrValueIn(set, 262, kLargeSizes)) Put<n>(local, 6, 9);
+    if (AttrValueIn(set, 8, kLargeSizes) && Is(set, 262, kSameAsPaperSize)) Put<n>(local, 6, 9);
+  }
+  if (AttrValueIn(set, 4102, kSpecialTypes)) Put<n>(local, 7, 48);
+  return 1;
+}
+
+}  // namespace grivolt::ii
 
 using namespace grivolt::ii;
 
@@ -48,4 +173,35 @@ int CQvDdmGrivoltII::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER(CAttrSet* set, std::uniq
   if (finisher && grivolt::pl2::CustomSizeIn(set, kFinisherPaper)) *finisher = 1;
   if (booklet && grivolt::pl2::CustomSizeIn(set, kBookletPaper)) *booklet = 1;
   return 0;
+}
+
+int CQvDdmGrivoltII::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                      int, int) {
+  if (!scratch || !set || GetAttrType(set, 262) == 0 || GetAttrType(set, 8) == 0) return 0;
+  const LONG mask = EvaluateFact(std::move(scratch), set, kStapleFact);
+  if (mask) return mask;
+  // The custom size or a user paper as the effective output size: saddle stitching by its window, else both
+  // double-staple edges by the window of the finisher kind.
+  LONG size = GetAttrInt(set, 262);
+  if (size == kSameAsPaperSize) size = GetAttrInt(set, 8);
+  const bool saddle = GetAttrInt(set, 320) == 11;
+  const bool finisher3 = GetAttrInt(set, 807) == 3;
+  if (size == 256) {
+    if (saddle) return grivolt::pl2::CustomSizeIn(set, kSaddleStaplePaper) ? 48 : 0;
+    return grivolt::pl2::CustomSizeIn(set, finisher3 ? kCustomStaplePaper3 : kCustomStaplePaper) ? 3 : 0;
+  }
+  const int k = UserSizeIndex(size);
+  if (k < 0) return 0;
+  if (saddle) return grivolt::production::UserPaperIn(*this, k + 1, kSaddleStaplePaper) ? 48 : 0;
+  return grivolt::production::UserPaperIn(*this, k + 1, finisher3 ? kUserStaplePaper3 : kUserStaplePaper) ? 3 : 0;
+}
+
+int CQvDdmGrivoltII::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
+                                                     int) {
+  return EvaluateFact(std::move(scratch), set, grivolt::pl2::kPunchFact);
+}
+
+int CQvDdmGrivoltII::LO_CSR_PAPERSIZEtoPUNCHPOSITION_MAILBOX(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                             int, int, int) {
+  return EvaluateFact(std::move(scratch), set, kMailBoxPunchFact);
 }

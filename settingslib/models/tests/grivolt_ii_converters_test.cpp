@@ -1,13 +1,10 @@
 // CQvDdmGrivoltII, installed under a driver name no registration names: its member order and the setting
 // converters it replaces or adds.
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "settingslib/catalogue/driver_catalogue.h"
-#include "settingslib/models/grivolt/grivoltii.h"
-#include "settingslib/models/tests/grivolt_ii_items.h"
+#include "settingslib/models/tests/grivolt_ii_model.h"
 
 namespace {
 
@@ -19,26 +16,7 @@ constexpr Item kBooklet{794, 1};
 constexpr Item kFoldedTray{793, 1};
 constexpr Item kSorter{772, 1};
 
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
-class GrivoltIIConverters : public ModelTest {
- protected:
-  void SetUp() override {
-    model_ = std::make_unique<InstallUnregistered<CQvDdmGrivoltII>>(
-        machine, std::string(catalogue::kFixtel3300Pcl.name), "2.6.0.4", kKindPrinter, 145, 1146);
-    startItems = GrivoltIIItems;
-  }
-  void TearDown() override {
-    ModelTest::TearDown();
-    model_.reset();
-  }
-
- private:
-  std::unique_ptr<InstallUnregistered<CQvDdmGrivoltII>> model_;
-};
+class GrivoltIIConverters : public GrivoltIIModel {};
 
 TEST_F(GrivoltIIConverters, MemberOrderAndIgnoredItems) {
   GrivoltIIItems();

@@ -14,12 +14,14 @@ inline void GrivoltPL2Items() {
     SetInt(id, v);
 }
 
-// The same for the second generation: no duplex switching, plain dashed lines, no tab printing and no
-// mail-box sorter or bins.
+// The same for the second generation: no duplex switching, plain dashed lines, no tab printing, the manual
+// tray's paper upright, no mail-box sorter or bins, and neither the default account type nor the user
+// prompt that let a job owner go without a name.
 inline void GrivoltIIItems() {
   GrivoltPL2Items();
-  for (DWORD id : {772u, 963u, 967u, 4114u}) SetInt(id, 0);
+  for (DWORD id : {772u, 812u, 963u, 967u, 1108u, 4114u}) SetInt(id, 0);
   for (DWORD id = 813; id <= 822; ++id) SetInt(id, 0);
+  SetInt(438, 1);
 }
 
 }  // namespace modeltest

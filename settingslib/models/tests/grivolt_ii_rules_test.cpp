@@ -1,13 +1,10 @@
 // CQvDdmGrivoltII, installed under a driver name no registration names: its rules on paper sources, the
 // trays of saddle stitching, folding, stapling and punching, and output bins, seen through the trace.
-#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "platform/spool/winspool.h"
-#include "settingslib/catalogue/driver_catalogue.h"
-#include "settingslib/models/grivolt/grivoltii.h"
-#include "settingslib/models/tests/grivolt_ii_items.h"
+#include "settingslib/models/tests/grivolt_ii_model.h"
 
 namespace {
 
@@ -17,53 +14,24 @@ constexpr Item kManualFeed{265, 4};
 constexpr Item kLargeFeeder{810, 3};
 constexpr Item kCollated{18, 1};
 
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-// The custom size's edges, short and long, as the paper size.
-std::vector<Item> Custom(LONG shortEdge, LONG longEdge, const std::vector<Item>& more = {}) {
-  return With({{8, 256}, {555, shortEdge}, {556, longEdge}, {10, shortEdge}, {9, longEdge}}, more);
-}
-
 const std::vector<Item> kStapled = {kCollated, {262, 9}, {266, 12}};
 const std::vector<Item> kSaddleStitched = {{320, 11}, {794, 1}, {262, 9}, {266, 21}, kCollated};
 
-class GrivoltIIRules : public ModelTest {
- protected:
-  void SetUp() override {
-    model_ = std::make_unique<InstallUnregistered<CQvDdmGrivoltII>>(
-        machine, std::string(catalogue::kFixtel3300Pcl.name), "2.6.0.4", kKindPrinter, 145, 1147);
-    startItems = GrivoltIIItems;
-  }
-  void TearDown() override {
-    ModelTest::TearDown();
-    model_.reset();
-  }
-
-  // User paper `n` of the printer, its edges in 0.1 mm.
-  static void AddUserPaper(int n, LONG shortEdge, LONG longEdge) {
-    HANDLE printer = nullptr;
-    PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
-    ASSERT_TRUE(OpenPrinterW(u"Model", &printer, &all));
-    std::u16string name = u"ユーザー定義" + std::u16string(1, static_cast<char16_t>(u'0' + n));
-    DeleteFormW(printer, name.c_str());
-    FORM_INFO_1W form{0, name.data(), {shortEdge * 100, longEdge * 100}, {0, 0, shortEdge * 100, longEdge * 100}};
-    ASSERT_TRUE(AddFormW(printer, 1, reinterpret_cast<LPBYTE>(&form)));
-    ClosePrinter(printer);
-  }
-
- private:
-  std::unique_ptr<InstallUnregistered<CQvDdmGrivoltII>> model_;
-};
+class GrivoltIIRules : public GrivoltIIModel {};
 
 TEST_F(GrivoltIIRules, MemberOrder) {
   GrivoltIIItems();
   ASSERT_NE(Open(), nullptr);
   const auto rules = Names(h->object->rules);
-  ASSERT_GE(rules.size(), 84u + 16u);
-  EXPECT_EQ(rules[rules.size() - 16], "CSR_OUTPUTPAPERSIZEtoPAPERSIZE");
-  EXPECT_EQ(rules.back(), "CSR_OUTPAPERtoFOLDING");
+  ASSERT_EQ(rules.size(), 136u);
+  EXPECT_EQ(std::set<std::string>(rules.begin(), rules.end()).size(), rules.size());
+  EXPECT_EQ(rules[83], "CSR_OUTPUTPAPERSIZEtoPAPERSIZE");
+  EXPECT_EQ(rules[98], "CSR_OUTPAPERtoFOLDING");
+  EXPECT_EQ(rules[99], "CSR_OUTPAPERtoOUTPUTSELECTION");
+  EXPECT_EQ(rules[114], "CSR_TABPRINTtoSADDLESTAPLER_FRONT");
+  EXPECT_EQ(rules[119], "CSR_TABPRINTtoINPUTBIN");
+  EXPECT_EQ(rules[133], "CSR_TABPRINTtoMSIORIENT");
+  EXPECT_EQ(rules.back(), "CSR_RESOLUTIONtoPAPERSIZE");
 }
 
 // Paper sources by the effective output size; user papers (1 and 2 defined, 4 not) and the custom size by

@@ -1,0 +1,55 @@
+// CQvDdmGrivoltII installed under a driver name no registration names, from the items every rule allows, and
+// the user papers of its printer.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/spool/winspool.h"
+#include "settingslib/catalogue/driver_catalogue.h"
+#include "settingslib/models/grivolt/grivoltii.h"
+#include "settingslib/models/tests/grivolt_ii_items.h"
+
+namespace modeltest {
+
+class GrivoltIIModel : public ModelTest {
+ protected:
+  void SetUp() override {
+    model_ = std::make_unique<InstallUnregistered<CQvDdmGrivoltII>>(
+        machine, std::string(catalogue::kFixtel3300Pcl.name), "2.6.0.4", kKindPrinter, 145, 1147);
+    startItems = GrivoltIIItems;
+  }
+  void TearDown() override {
+    ModelTest::TearDown();
+    model_.reset();
+  }
+
+  // User paper `n` of the printer, its edges in 0.1 mm.
+  static void AddUserPaper(int n, LONG shortEdge, LONG longEdge) {
+    HANDLE printer = nullptr;
+    PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
+    ASSERT_TRUE(OpenPrinterW(u"Model", &printer, &all));
+    std::u16string name = u"ユーザー定義" + std::u16string(1, static_cast<char16_t>(u'0' + n));
+    DeleteFormW(printer, name.c_str());
+    FORM_INFO_1W form{0, name.data(), {shortEdge * 100, longEdge * 100}, {0, 0, shortEdge * 100, longEdge * 100}};
+    ASSERT_TRUE(AddFormW(printer, 1, reinterpret_cast<LPBYTE>(&form)));
+    ClosePrinter(printer);
+  }
+
+ private:
+  std::unique_ptr<InstallUnregistered<CQvDdmGrivoltII>> model_;
+};
+
+// The items of `a` followed by those of `b`.
+inline std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// The custom size's edges, short and long, as the paper size.
+inline std::vector<Item> Custom(LONG shortEdge, LONG longEdge, const std::vector<Item>& more = {}) {
+  return With({{8, 256}, {555, shortEdge}, {556, longEdge}, {10, shortEdge}, {9, longEdge}}, more);
+}
+
+}  // namespace modeltest
