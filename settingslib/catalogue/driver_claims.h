@@ -46,6 +46,9 @@ inline constexpr IndexClaim kIndexClaims[] = {
     {"Teskar3", &kModulePrintNt6, 30, 4},
     {"Vantoro2", &kModulePrintNt6, 110, 6},
     {"Selvo", &kModulePrintNt6, 47, 1},
+    {"Vantoro2Fax", &kModulePrintNt6, 54, 6},
+    {"Vantoro2FaxVariant1", &kModulePrintNt6b, 42, 6},
+    {"Vantoro2FaxVariant2", &kModulePrintNt6b, 48, 6},
 };
 
 // Ranges compare by their contents: the addresses of two distinct constants are no constant expression.
