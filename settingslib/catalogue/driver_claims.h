@@ -49,6 +49,7 @@ inline constexpr IndexClaim kIndexClaims[] = {
     {"Vantoro2Fax", &kModulePrintNt6, 54, 6},
     {"Vantoro2FaxVariant1", &kModulePrintNt6b, 42, 6},
     {"Vantoro2FaxVariant2", &kModulePrintNt6b, 48, 6},
+    {"Orbaldi2", &kModulePrint9xNt, 49, 8},
 };
 
 // Ranges compare by their contents: the addresses of two distinct constants are no constant expression.

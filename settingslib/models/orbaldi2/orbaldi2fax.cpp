@@ -1,0 +1,140 @@
+// CQvDdmOrbaldi2FAX: the registrations, members, paper margins, the ignore-ID table and the user-paper fact.
+#include "settingslib/models/orbaldi2/orbaldi2fax.h"
+
+#include "platform/win/winbase.h"
+#include "settingslib/catalogue/orbaldi2_drivers.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/models/orbaldi2/orbaldi2fax_fax.h"
+#include "settingslib/models/orbaldi2/orbaldi2fax_rules.h"
+#include "settingslib/models/tembrol/tembrol_facts.h"
+#include "settingslib/rules/common_fax.h"
+#include "settingslib/rules/model_kit.h"
+
+namespace orbaldi2::fax {
+
+namespace {
+
+constexpr LONG kGroup1Lacks[] = {278, 6, 7, 259, 280, 20, 27, 37, 258, 257, 283, 282, kListEnd};
+constexpr LONG kGroup2Lacks[] = {43, 73, 71, 31, 271, 272, 6, 7, 259, 280, 82, kListEnd};
+constexpr LONG kGroup034Lacks[] = {12, 88, 43, 73, 71, 31, 271, 272, 258, 257, 283, 282, 82, kListEnd};
+
+}  // namespace
+
+int DEVAC_PaperSizeGroup::Convert(LONG, const char*, CAttrSet* set) {
+  tf::ResetLackingSizes(set, tf::GroupLacks(set, kGroup1Lacks, kGroup2Lacks, kGroup034Lacks));
+  return 1;
+}
+
+namespace {
+
+// One row per fax driver, in the order of the printers' model ids.
+constexpr DWORD kMin = catalogue::kOrbaldi2FaxMinVersion, kEnd = catalogue::kOrbaldi2FaxVersionEnd;
+const RegisterModel<CQvDdmOrbaldi2FAX> kRegistrations[] = {
+    {catalogue::Orbaldi2FaxDriverName(0), kKindFax, 186, 1336, kMin, 46, kEnd},
+    {catalogue::Orbaldi2FaxDriverName(1), kKindFax, 186, 1337, kMin, 46, kEnd},
+    {catalogue::Orbaldi2FaxDriverName(2), kKindFax, 186, 1338, kMin, 46, kEnd},
+    {catalogue::Orbaldi2FaxDriverName(3), kKindFax, 186, 1339, kMin, 46, kEnd},
+    {catalogue::Orbaldi2FaxDriverName(4), kKindFax, 186, 1340, kMin, 46, kEnd},
+    {catalogue::Orbaldi2FaxDriverName(5), kKindFax, 186, 1341, kMin, 46, kEnd},
+    {catalogue::Orbaldi2FaxDriverName(6), kKindFax, 186, 1342, kMin, 46, kEnd},
+    {catalogue::Orbaldi2FaxDriverName(7), kKindFax, 186, 1343, kMin, 46, kEnd},
+};
+
+namespace vf = vantoro::fax;
+
+// In construction order, the members of the Vantoro fax class; each replaces an inherited one of the same name.
+constexpr MemberSpec kMembers[] = {
+    // Paper settings.
+    MakeChoice<AC_PaperSize>,
+    MakeChoice<AC_OutPaperSize>,
+    tf::MakeCustomEdge<AC_CsutomPaperSizeS>,
+    tf::MakeCustomEdge<AC_CsutomPaperSizeL>,
+    // Fax destinations.
+    MakeFaxDestination<vf::AC_FaxToNAISEN>,
+    MakeFaxDestination<vf::AC_FaxToGAISEN>,
+    MakeFaxDestination<vf::AC_FaxToNumber>,
+    MakeFaxShortNumber<vf::AC_FaxToShortNumber>,
+    MakeFaxDestination<vf::AC_FaxToSipNumber>,
+    MakeFaxText<vf::AC_FaxToName>,
+    MakeFaxText<vf::AC_FaxToAddInfo>,
+    // Fax job settings.
+    MakeFaxTable<tf::AC_FaxRes>,
+    MakeFaxTable<tf::AC_FaxReport>,
+    MakeClass<common::AC_FaxTime>,
+    MakeFaxTable<tf::AC_FaxSendSheet>,
+    MakeFaxTable<tf::AC_FaxSendSheetType>,
+    MakeFaxTable<tf::AC_FaxSendFormName>,
+    MakeFaxTable<tf::AC_FaxAddSelfHeader>,
+    MakeFaxTable<tf::AC_FaxSheetLang>,
+    MakeFaxTable<tf::AC_FaxAddInfoSuffix>,
+    MakeFaxTable<tf::AC_FaxNameSuffix>,
+    MakeFaxTable<tf::AC_FaxTitle>,
+    MakeFaxTable<tf::AC_FaxComment>,
+    MakeClass<common::AC_FaxPageCount>,
+    MakeFaxTable<tf::AC_FaxSendEntryName>,
+    MakeFaxTable<tf::AC_FaxFromName>,
+    MakeFaxTable<tf::AC_FaxFromAddInfo>,
+    MakeFaxTable<tf::AC_FaxFromTelNum>,
+    MakeFaxTable<tf::AC_FaxFromFaxNum>,
+    MakeFaxTable<tf::AC_FaxFromSipFaxNum>,
+    MakeFaxTable<tf::AC_FaxSendStyle>,
+    MakeFaxTable<tf::AC_FaxMultiSendName>,
+    MakeFaxTable<tf::AC_FaxOnSendNumber>,
+    // Constraint rules.
+    CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION,
+    // Device options.
+    MakeClass<DEVAC_PaperSizeGroup>,
+};
+static_assert(std::size(kMembers) == 35);
+
+// The papers that margins are checked against.
+constexpr PaperExtent kPapers[] = {
+    {"A1", 5940, 8410},          {"A2", 4200, 5940},        {"A3", 2970, 4200},        {"A4", 2100, 2970},
+    {"A5", 1480, 2100},          {"A6", 1050, 1480},        {"B4", 2570, 3640},        {"B5", 1820, 2570},
+    {"B6", 1280, 1820},          {"SRA3", 3200, 4500},      {"A4Cover", 2230, 2970},   {"4X6", 1016, 1524},
+    {"5X7", 1270, 1778},         {"5.5X8.5", 1397, 2159},   {"7.25X10.5", 1841, 2667}, {"8X10", 2032, 2540},
+    {"8.46X12.4", 2150, 3150},   {"8.5X11", 2159, 2794},    {"8.5X13", 2159, 3302},    {"8.5X14", 2159, 3556},
+    {"9X11", 2286, 2794},        {"10X11", 2540, 2794},     {"11X15", 2794, 3810},     {"11X17", 2794, 4318},
+    {"12X18", 3048, 4572},       {"Hagaki", 1000, 1480},    {"OhhukuHagakiYoko", 1480, 2000},
+    {"JENVCHOU3", 1200, 2350},   {"JENVKAKU2", 2400, 3320}, {"You2", 1140, 1620},      {"You3", 980, 1480},
+    {"You4", 1050, 2350},        {"C4", 2290, 3240},        {"C5", 1620, 2290},        {"COM10", 1048, 2413},
+    {"DL", 1100, 2200},          {"Monarch", 984, 1905},    {"16KAI", 1940, 2670},     {"16KAIW", 1950, 2700},
+    {"8KAI", 2670, 3880},        {"8KAIW", 2700, 3900},
+};
+
+// The user papers the fax takes, in 0.1 mm.
+constexpr PaperWindow kUserPaperWindow{890, 3200, 980, 4830};
+
+}  // namespace
+}  // namespace orbaldi2::fax
+
+using namespace orbaldi2::fax;
+
+CQvDdmOrbaldi2FAX::CQvDdmOrbaldi2FAX(DWORD logFlags, const char* printerName, const char* driverName, LONG kind,
+                                     LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin)
+    : CQvDdmTembrolFAXVariant1(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion,
+                               defaultMargin) {
+  AddMembers(*this, kMembers);
+  CQvDdmOrbaldi2FAX::CreateIgnoreIDTable();
+}
+
+CQvDdmOrbaldi2FAX::~CQvDdmOrbaldi2FAX() = default;
+
+int CQvDdmOrbaldi2FAX::GetPaperSizeByName(const char* paperName, const LONG* margins) {
+  return CheckPaperMargins(*this, paperName, margins, kPapers, tembrol::kMarginLimits);
+}
+
+void CQvDdmOrbaldi2FAX::CreateIgnoreIDTable() {
+  Sleep(0);
+  CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
+  ignoreTable_ = {19, -1};
+}
+
+int CQvDdmOrbaldi2FAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                                  int* flags, int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  if (flags) UserPaperFlags(*this, kUserPaperWindow, flags);
+  return 1;
+}

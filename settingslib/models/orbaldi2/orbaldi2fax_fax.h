@@ -1,0 +1,96 @@
+// The setting converters of CQvDdmOrbaldi2FAX that differ from the Vantoro fax class's: the paper words with
+// the envelopes by paper-size group, the custom edges and the device option of the paper-size group.
+#pragma once
+
+#include "settingslib/models/tembrol/tembrol_fax.h"
+#include "settingslib/models/tembrol/tembrol_print.h"
+#include "settingslib/models/vantoro/vantorofax_fax.h"
+
+namespace orbaldi2::fax {
+
+namespace tf = tembrol::fax;
+using rule_values::X;
+using tembrol::OutputRows;
+using tembrol::SizeWord;
+
+// ---- paper sizes
+
+// Sizes by the device's paper-size group (804), in runs of the groups that take them.
+inline constexpr SizeWord kGroupSizes[] = {
+    {"Hagaki",           43,  X},  // group 1
+    {"OhhukuHagakiYoko", 82,  X},
+    {"JENVCHOU3",        73,  X},
+    {"JENVKAKU2",        71,  X},
+    {"You2",             31,  X},
+    {"You3",             271, X},
+    {"You4",             272, X},
+    {"B4",               12,  X},  // groups 1 and 2
+    {"B6",               88,  X},
+    {"4X6",              278, X},  // groups 0, 2, 3 and 4
+    {"COM10",            20,  X},
+    {"DL",               27,  X},
+    {"Monarch",          37,  X},
+    {"5.5X8.5",          6,   X},  // groups 0, 3 and 4
+    {"7.25X10.5",        7,   X},
+    {"8X10",             259, X},
+    {"8.46X12.4",        280, X},
+};
+inline constexpr WordGate kGroupGates[] = {
+    {"Hagaki",  "You4",      {804, tf::kGroup1}},
+    {"B4",      "B6",        {804, tf::kGroups12}},
+    {"4X6",     "Monarch",   {804, tf::kGroups0234}},
+    {"5.5X8.5", "8.46X12.4", {804, tf::kGroups034}},
+    {"16KAI",   "8KAI",      {804, tembrol::kTwo}},
+};
+inline constexpr WordGate kGroupGatesW[] = {
+    {"Hagaki",  "You4",      {804, tf::kGroup1}},
+    {"B4",      "B6",        {804, tf::kGroups12}},
+    {"4X6",     "Monarch",   {804, tf::kGroups0234}},
+    {"5.5X8.5", "8.46X12.4", {804, tf::kGroups034}},
+    {"16KAIW",  "8KAIW",     {804, tembrol::kTwo}},
+};
+
+// The words every group takes are those of the Vantoro fax variant without the widest sheets.
+using vantoro::fax_variant2::kTailSizes;
+inline constexpr auto kPaperSizeBaseRows = words::Rows(
+    words::Rows(words::Rows(words::Rows(words::Rows(OutputRows<tf::kLargeSizes>(), OutputRows<tf::kCommonSizes>()),
+                                        OutputRows<tf::kTenByEleven>()),
+                            OutputRows<kTailSizes>()),
+                OutputRows<tembrol::kUserSizeWords>()),
+    OutputRows<kGroupSizes>());
+inline constexpr auto kPaperSizeKaiRows = words::Rows(kPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>());
+inline constexpr auto kPaperSizeKaiWRows = words::Rows(kPaperSizeBaseRows, OutputRows<tembrol::kKaiWSizes>());
+inline constexpr ConverterSpec kPaperSizeKai{"AC_PaperSize", 1041, tf::kPaperSizeT, kPaperSizeKaiRows,
+                                             tf::kKaiKindZero, kGroupGates};
+inline constexpr ConverterSpec kPaperSizeKaiW{"AC_PaperSize", 1041, tf::kPaperSizeT, kPaperSizeKaiWRows, {},
+                                              kGroupGatesW};
+inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeKai}, {&kPaperSizeKaiW}};
+inline constexpr ChoiceSpec AC_PaperSize{"AC_PaperSize", kPaperSizeChoices};
+
+inline constexpr auto kOutPaperSizeBaseRows = words::Rows(
+    words::Rows(words::Rows(words::Rows(tembrol::kSameAsPaperSizeRow, OutputRows<tf::kCommonSizes>()),
+                            OutputRows<kTailSizes>()),
+                OutputRows<tembrol::kUserSizeWords>()),
+    OutputRows<kGroupSizes>());
+inline constexpr auto kOutPaperSizeKaiRows = words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>());
+inline constexpr auto kOutPaperSizeKaiWRows = words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiWSizes>());
+inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, tf::kOutPaperSizeT, kOutPaperSizeKaiRows,
+                                                tf::kKaiKindZero, kGroupGates};
+inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, tf::kOutPaperSizeT, kOutPaperSizeKaiWRows,
+                                                 {}, kGroupGatesW};
+inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
+inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperSizeChoices};
+
+inline constexpr tf::CustomEdge AC_CsutomPaperSizeS{"AC_CsutomPaperSizeS", 1382, {10, 555}, 890, 3200};
+inline constexpr tf::CustomEdge AC_CsutomPaperSizeL{"AC_CsutomPaperSizeL", 1383, {9, 556}, 980, 4830};
+
+// ---- device options
+
+// A paper size that the paper-size group lacks becomes A4, an output size "SameAsPaperSize".
+class DEVAC_PaperSizeGroup : public CAttrConverter {
+ public:
+  explicit DEVAC_PaperSizeGroup(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_PaperSizeGroup") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+}  // namespace orbaldi2::fax
