@@ -25,4 +25,13 @@ inline std::string KetrovDriverName(int n) { return ClaimedName(kKetrovClaim, kK
 inline std::string KetrovFODriverName(int n) { return ClaimedName(kKetrovClaim, kKetrovFODriverIndex + n); }
 inline std::string Ketrov2DriverName(int n) { return ClaimedName(kKetrovClaim, kKetrov2DriverIndex + n); }
 
+// The fax drivers of the three printer classes' models, twelve each, with their least versions.
+inline constexpr unsigned kKetrovFaxMinVersion = 0x02070009;          // 2.7.0.9
+inline constexpr unsigned kKetrovFaxVariant1MinVersion = 0x02080008;  // 2.8.0.8
+inline constexpr unsigned kKetrov2FaxMinVersion = 0x02080002;         // 2.8.0.2
+inline constexpr unsigned kKetrovFaxVersionEnd = 0xFFFFFFFF;
+inline std::string KetrovFaxDriverName(int n) { return FaxName(KetrovDriverName(n)); }
+inline std::string KetrovFaxVariant1DriverName(int n) { return FaxName(KetrovFODriverName(n)); }
+inline std::string Ketrov2FaxDriverName(int n) { return FaxName(Ketrov2DriverName(n)); }
+
 }  // namespace catalogue
