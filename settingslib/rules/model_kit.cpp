@@ -107,6 +107,10 @@ int SetDeviceInfoBody(CDrvQvBase& o, DeviceInfo* info, std::u16string_view capti
   for (const DeviceSpec& part : parts) {
     if (!written) break;
     if (part.before) part.before(o, scope, info);
+    if (part.check && !part.check(o, scope, info)) {
+      written = false;
+      break;
+    }
     WriteDeviceFields(o, scope, r, part.writes);
     written = WriteDeviceTexts(o, r, part.texts);
     for (const DevicePassword& p : part.passwords) written = written && WriteDevicePassword(o, r, p);

@@ -328,6 +328,9 @@ void ApplyStatusSpec(CDrvQvBase& object, BYTE* record, const StatusSpec& spec);
 // A step of the model's own that a device update runs before a part's fields: it may write items and change
 // the caller's record, which the part's fields then read.
 using DeviceStep = void (*)(CDrvQvBase& object, CTraceScope& scope, DeviceInfo* info);
+// A check of the model's own that a device update runs after a part's step, before its fields: it may write
+// items; false refuses the update, so neither the part's fields nor the later parts are written.
+using DeviceCheck = bool (*)(CDrvQvBase& object, CTraceScope& scope, const DeviceInfo* info);
 
 // What a device update writes: its step, fields through their tables (each traced), then texts, then
 // passwords; the first refused text or password refuses the update.
@@ -336,6 +339,7 @@ struct DeviceSpec {
   std::span<const DeviceText> texts = {};
   std::span<const DevicePassword> passwords = {};
   DeviceStep before = nullptr;
+  DeviceCheck check = nullptr;
 };
 
 // The body of GetStatus: the scope with the caption texts; 0 when not initialised or without a record; the
@@ -362,7 +366,7 @@ int DeviceInfoBody(CDrvQvBase& o, DeviceInfo* info, std::u16string_view caption,
   return 1;
 }
 // The body of SetDeviceInfo: the scope; 0 without a record; the object initialised and its data built; the
-// parts in order (each its step first) until one refuses; the device data committed when none did; then EndFunction on every path,
+// parts in order (each its step and its check first) until one refuses; the device data committed when none did; then EndFunction on every path,
 // which releases both data objects, so what a refused update wrote is read again from the stored items and
 // no rollback is needed; the result traced.
 int SetDeviceInfoBody(CDrvQvBase& o, DeviceInfo* info, std::u16string_view caption, std::u16string_view detail,

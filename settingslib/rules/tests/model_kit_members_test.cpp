@@ -204,6 +204,56 @@ TEST_F(KitRecords, APartsStepRunsBeforeItsFields) {
   }
 }
 
+// A part's check runs after its step and before its fields: it may write items; when it refuses, neither the
+// part's fields nor the later parts are written and nothing is saved.
+bool RefuseOnDuplex(CDrvQvBase& o, CTraceScope&, const DeviceInfo* d) {
+  o.SetData(77, 12);
+  return d->sDuplex != 1;
+}
+constexpr DeviceSpec kCheckedDevice[] = {
+    {kDeviceWrites, {}, {}, nullptr, RefuseOnDuplex},
+    {{}, {}, {}, MarkLaterPart},
+};
+class CCheckedDevice : public CKitDevice {
+ public:
+  using CKitDevice::CKitDevice;
+  int SetDeviceInfo(DeviceInfo* d) override {
+    return SetDeviceInfoBody(*this, d, u"デバイス情報設定", u"CCheckedDevice::SetDeviceInfo()", kCheckedDevice);
+  }
+};
+
+TEST_F(KitRecords, APartsCheckMayRefuseTheUpdate) {
+  model.reset();
+  auto checked = std::make_unique<InstallUnregistered<CCheckedDevice>>(
+      machine, std::string(catalogue::kFixtel7100Pcl.name), "2.0.0.0", kKindPrinter, 0, 1);
+  struct Case {
+    const char* what;
+    SHORT duplex;
+    int result;
+    LONG tray, check, later;
+  } cases[] = {
+      {"check passes", 0, 1, 1, 77, 1},
+      {"check refuses", 1, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CMemoryItems::items.clear();
+    CMemoryItems::saves = 0;
+    for (DWORD id : {404u, 805u, 12u}) SetInt(id, 0);
+    SetText(1025, "");
+    ASSERT_NE(Open(), nullptr);
+    DeviceInfo d{};
+    d.sDuplex = c.duplex;
+    d.sTrayModuleSelect = 1;
+    EXPECT_EQ(h->object->SetDeviceInfo(&d), c.result);
+    EXPECT_EQ(Int(805), c.tray);
+    EXPECT_EQ(Int(12), c.check);
+    EXPECT_EQ(Int(404), c.later);
+    EXPECT_EQ(CMemoryItems::saves > 0, c.result == 1);
+    Close();
+  }
+}
+
 // A pair without a second item clears its password and stored form only: no item 0 is added.
 TEST_F(KitRecords, APasswordPairWithoutASecondItem) {
   constexpr DevicePassword kLonePassword{1428, 14, 1442, 18, 36870, 1085, 0, 0, 12};
