@@ -15,7 +15,8 @@ inline constexpr int kTeskar3DriverCount = 4;
 static_assert(kTeskar3DriverCount <= kTeskar3Claim.count);
 inline constexpr std::array<long, kTeskar3DriverCount> kTeskar3PrinterModelIds = {1211, 1212, 1209, 1210};
 inline constexpr std::array<long, kTeskar3DriverCount> kTeskar3FaxModelIds = {1215, 1216, 1213, 1214};
-inline constexpr unsigned kTeskar3MinVersion = 0x02070004;  // 2.7.0.4
+inline constexpr unsigned kTeskar3MinVersion = 0x02070004;    // 2.7.0.4
+inline constexpr unsigned kTeskar3PLMinVersion = 0x02070201;  // 2.7.2.1, the later-version classes
 // No driver version ends the window of these classes.
 inline constexpr unsigned kTeskar3VersionEnd = 0xFFFFFFFF;
 

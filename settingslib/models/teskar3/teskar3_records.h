@@ -1,7 +1,14 @@
 // The value tables and user-paper limits of the Teskar III status and device records.
 #pragma once
 
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "settingslib/frame/records.h"
 #include "settingslib/frame/value_map.h"
+#include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/model_kit.h"
 
 namespace teskar3 {
 
@@ -29,6 +36,16 @@ inline constexpr ValueMapEntry kPasswordLength[] = {
     {0, 0, 0, 0}, {1, 0, 1, 0}, {2, 0, 2, 0}, {3, 0, 3, 0},   {4, 0, 4, 0},   {5, 0, 5, 0},  {6, 0, 6, 0},
     {7, 0, 7, 0}, {8, 0, 8, 0}, {9, 0, 9, 0}, {10, 0, 10, 0}, {11, 0, 11, 0}, {12, 0, 12, 0}};
 inline constexpr ValueMapEntry kFaxSendPopUp[] = {{0, 0, 2, 0}, {1, 0, 1, 0}};
+
+// The fax options of a fax registration's device update.
+inline constexpr DeviceField kFaxFields[] = {
+    {"sFaxSendMarker", offsetof(DeviceInfo, sFaxSendMarker), 1043, kInstalled},
+    {"sFaxSendPopUp", offsetof(DeviceInfo, sFaxSendPopUp), 1081, kFaxSendPopUp},
+    {"sFaxPrintReport", offsetof(DeviceInfo, sFaxPrintReport), 1044, kThreeWay},
+};
+// The device update: the hard disk and duplex of the models that have them as options, then the options
+// through their tables and the texts, `faxFields` for a fax registration, and the passwords.
+std::vector<DeviceSpec> DeviceUpdateParts(CDrvQvBase& object, std::span<const DeviceField> faxFields);
 
 // User papers: {least, greatest first edge, least, greatest second edge} in 0.1 mm and in 0.01 inch.
 inline constexpr LONG kFormMm[4] = {984, 4320, 889, 2970};

@@ -130,11 +130,6 @@ constexpr DeviceText kDeviceTexts[] = {
     {416, 36, 1025, 32},  {774, 25, 1033, 24},  {550, 129, 1051, 128}, {679, 36, 1054, 32},
     {1368, 34, 1070, 32}, {1402, 26, 1083, 24}, {1460, 34, 1071, 32},  {1494, 26, 1084, 24},
 };
-constexpr DeviceField kFaxFields[] = {
-    {"sFaxSendMarker", offsetof(DeviceInfo, sFaxSendMarker), 1043, kInstalled},
-    {"sFaxSendPopUp", offsetof(DeviceInfo, sFaxSendPopUp), 1081, kFaxSendPopUp},
-    {"sFaxPrintReport", offsetof(DeviceInfo, sFaxPrintReport), 1044, kThreeWay},
-};
 // The fax registration's fixed setting, traced by its value.
 void WriteFaxSetting(CDrvQvBase& object, CTraceScope& scope, DeviceInfo*) {
   scope.Trace(u"0x000107d0");
@@ -142,11 +137,20 @@ void WriteFaxSetting(CDrvQvBase& object, CTraceScope& scope, DeviceInfo*) {
 }
 constexpr DeviceSpec kOptionalUnitsPart{kOptionalUnitFields};
 constexpr DeviceSpec kOptionsPart{kOptionFields, kDeviceTexts};
-constexpr DeviceSpec kFaxPart{kFaxFields};
 constexpr DeviceSpec kPasswordsPart{{}, {}, qt5200lk::kDevicePasswords};
 constexpr DeviceSpec kFaxPasswordsPart{{}, {}, qt5200lk::kDevicePasswords, WriteFaxSetting};
 
 }  // namespace
+
+std::vector<DeviceSpec> teskar3::DeviceUpdateParts(CDrvQvBase& object, std::span<const DeviceField> faxFields) {
+  const bool fax = object.GetDriverType() == 101;
+  std::vector<DeviceSpec> parts;
+  if (OptionalUnits(object.GetDriverID())) parts.push_back(kOptionalUnitsPart);
+  parts.push_back(kOptionsPart);
+  if (fax) parts.push_back({faxFields});
+  parts.push_back(fax ? kFaxPasswordsPart : kPasswordsPart);
+  return parts;
+}
 
 int CQvDdmTeskarIII::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
   Sleep(0);
@@ -178,11 +182,6 @@ int CQvDdmTeskarIII::GetDeviceInfo(DeviceInfo* info) {
 }
 
 int CQvDdmTeskarIII::SetDeviceInfo(DeviceInfo* info) {
-  const bool fax = GetDriverType() == 101;
-  std::vector<DeviceSpec> parts;
-  if (OptionalUnits(GetDriverID())) parts.push_back(kOptionalUnitsPart);
-  parts.push_back(kOptionsPart);
-  if (fax) parts.push_back(kFaxPart);
-  parts.push_back(fax ? kFaxPasswordsPart : kPasswordsPart);
-  return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmTeskarIII::SetDeviceInfo()", parts);
+  return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmTeskarIII::SetDeviceInfo()",
+                           DeviceUpdateParts(*this, kFaxFields));
 }

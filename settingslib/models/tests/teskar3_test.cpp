@@ -21,8 +21,9 @@ TEST_F(TeskarIII, RegistrationsByNameAndVersion) {
     cases.push_back({catalogue::Teskar3FaxDriverName(n), "2.7.0.4", typeid(CQvDdmTeskarIIIVariant1), 165,
                      static_cast<LONG>(catalogue::kTeskar3FaxModelIds[n]), 101});
   }
-  cases.push_back({catalogue::Teskar3DriverName(1), "2.9.0.0", typeid(CQvDdmTeskarIII), 164, 1212, 100});
-  cases.push_back({catalogue::Teskar3FaxDriverName(3), "3.0.0.0", typeid(CQvDdmTeskarIIIVariant1), 165, 1214, 101});
+  // Up to the later drivers, which the later-version classes serve.
+  cases.push_back({catalogue::Teskar3DriverName(1), "2.7.2.0", typeid(CQvDdmTeskarIII), 164, 1212, 100});
+  cases.push_back({catalogue::Teskar3FaxDriverName(3), "2.7.2.0", typeid(CQvDdmTeskarIIIVariant1), 165, 1214, 101});
   cases.push_back({catalogue::Teskar3DriverName(0), "2.7.0.3"});
   cases.push_back({catalogue::Teskar3FaxDriverName(0), "2.6.9.9"});
   RunRegistrationCases(cases, TeskarIIIItems);
