@@ -50,6 +50,7 @@ inline constexpr IndexClaim kIndexClaims[] = {
     {"Vantoro2FaxVariant1", &kModulePrintNt6b, 42, 6},
     {"Vantoro2FaxVariant2", &kModulePrintNt6b, 48, 6},
     {"Orbaldi2", &kModulePrint9xNt, 49, 8},
+    {"Gorvic", &kModulePrint9xNt, 10, 2},
 };
 
 // Ranges compare by their contents: the addresses of two distinct constants are no constant expression.
