@@ -134,4 +134,13 @@ inline constexpr DeviceText kTexts[] = {
     {1368, 34, 1070, 32}, {1402, 26, 1083, 24},  {1460, 34, 1071, 32}, {1494, 26, 1084, 24},
 };
 
+// The memory size is always 2048.
+void MemorySizeStep(CDrvQvBase& object, CTraceScope& scope, DeviceInfo* info);
+// The device update: the memory size, the fields, the texts and the five password pairs of the Tembrol line.
+inline constexpr DeviceSpec kUpdate[] = {{kOptionWrites, kTexts, tembrol::kPasswords, MemorySizeStep}};
+
+// User-defined paper: long edge 148.0 to 488.0 mm, short edge 100.0 to 330.0 mm (or in 0.01 inch).
+inline constexpr LONG kFormMm[4] = {1480, 4880, 1000, 3300};
+inline constexpr LONG kFormInch[4] = {583, 1921, 394, 1299};
+
 }  // namespace vantoro

@@ -10,21 +10,12 @@
 #include "settingslib/rules/model_kit.h"
 
 namespace vantoro {
-namespace {
 
-// The memory size is always 2048.
 void MemorySizeStep(CDrvQvBase& o, CTraceScope& scope, DeviceInfo*) {
   scope.Trace(u"2048");
   o.SetShortDataByTable(2048, 1428, 0, nullptr, 0);
 }
 
-constexpr DeviceSpec kUpdate[] = {{kOptionWrites, kTexts, tembrol::kPasswords, MemorySizeStep}};
-
-// User-defined paper: long edge 148.0 to 488.0 mm, short edge 100.0 to 330.0 mm (or in 0.01 inch).
-constexpr LONG kFormMm[4] = {1480, 4880, 1000, 3300};
-constexpr LONG kFormInch[4] = {583, 1921, 394, 1299};
-
-}  // namespace
 }  // namespace vantoro
 
 using namespace vantoro;
