@@ -1,5 +1,6 @@
 // The print drivers of the Vantoro colour multifunction generation: which six names of the catalogue's
-// version-6 print range the CQvDdmVantoro registrations serve, their model ids and their least version.
+// version-6 print range the CQvDdmVantoro and CQvDdmVantoroPL registrations serve, their model ids and their
+// least versions.
 #pragma once
 
 #include <string>
@@ -13,7 +14,8 @@ inline constexpr int kVantoroModelCount = 6;
 static_assert(kVantoroModelCount <= kVantoroClaim.count);
 // The model id of the n-th name (0 to 5): consecutive from the first.
 inline constexpr int kVantoroFirstModelId = 1287;
-inline constexpr unsigned kVantoroMinVersion = 0x06040000;  // 6.4.0.0
+inline constexpr unsigned kVantoroMinVersion = 0x06040000;    // 6.4.0.0
+inline constexpr unsigned kVantoroPLMinVersion = 0x06040501;  // 6.4.5.1, CQvDdmVantoroPL
 // Driver versions from here on are not supported by these classes.
 inline constexpr unsigned kVantoroVersionEnd = 0xFFFFFFFF;
 

@@ -1,0 +1,200 @@
+// The later Vantoro drivers: registrations, envelopes by automatic selection and from the sixth tray of kind 5,
+// confidential boxes up to 500, and the records under the class's own captions.
+#include <cstring>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "settingslib/catalogue/vantoro_drivers.h"
+#include "settingslib/models/tests/vantoro_items.h"
+#include "settingslib/models/vantoro/vantoropl.h"
+
+extern "C" {
+int qvPAPI_GetStatus(ApiHandle*, PrintStatus*);
+}
+
+namespace {
+
+using namespace modeltest;
+
+class VantoroPL : public ModelTest {
+ protected:
+  void SetUp() override { Install(catalogue::VantoroDriverName(2), "6.4.5.1", VantoroItems); }
+  // The named converter called without an attribute set.
+  int WithoutSet(const char* name, LONG keyword, const char* value) {
+    for (CAttrConverter* c : h->object->converters)
+      if (c->name() == name) return c->Convert(keyword, value, nullptr);
+    return -1;
+  }
+  // The named rule's answer on the working set of a fresh printer.
+  int RuleAnswer(const char* name, const std::vector<Item>& given) {
+    StartItems();
+    Given(given);
+    EXPECT_NE(Open(), nullptr);
+    EXPECT_EQ(h->object->CreatePDInfo(), 1);
+    int answer = -1;
+    for (CConstraintRule* r : h->object->rules)
+      if (r->name() == name) answer = r->Check(&h->object->masterSet());
+    Close();
+    return answer;
+  }
+};
+
+// The Vantoro names: the earlier class below 6.4.5.1, this one from there on.
+TEST_F(VantoroPL, Registrations) {
+  const std::type_index vantoro = typeid(CQvDdmVantoro), pl = typeid(CQvDdmVantoroPL);
+  const LONG first = catalogue::kVantoroFirstModelId;
+  RunRegistrationCases(
+      {
+          {catalogue::VantoroDriverName(0), "6.4.5.0", vantoro, 1005, first},
+          {catalogue::VantoroDriverName(0), "6.4.5.1", pl, 1005, first, kKindPrinter},
+          {catalogue::VantoroDriverName(3), "6.4.0.0", vantoro, 1005, first + 3},
+          {catalogue::VantoroDriverName(3), "6.4.5.2", pl, 1005, first + 3},
+          {catalogue::VantoroDriverName(5), "7.0.0.0", pl, 1005, first + 5},
+      },
+      VantoroItems);
+}
+
+TEST_F(VantoroPL, MemberLists) {
+  VantoroItems();
+  ASSERT_NE(Open(), nullptr);
+  const auto converters = Names(h->object->converters);
+  ASSERT_EQ(converters.size(), 185u);
+  EXPECT_EQ(std::vector<std::string>(converters.end() - 2, converters.end()),
+            (std::vector<std::string>{"AC_PaperTypeForAPS", "AC_SintenBoxNumber"}));
+  const auto rules = Names(h->object->rules);
+  ASSERT_EQ(rules.size(), 152u);
+  const std::vector<std::string> own = {
+      "CSR_PAPERSOURCEtoPAPERSIZE",     "CSR_PAPERSIZEtoOHPINSERTSHEETBIN", "CSR_PAPERSIZEtoFRONTCOVERTRAY",
+      "CSR_PAPERSIZEtoBACKCOVERTRAY",   "CSR_PAPERSIZEtoINSERTSHEETTRAY",   "CSR_DUPLEXtoPAPERTYPE",
+      "CSR_FOLDINGtoAPSPAPERTYPE",      "CSR_OUTPUTSELECTtoPAPERTYPEAPS",   "CSR_PUNCHtoAPSPAPERTYPE",
+      "CSR_OUTBINtoPAPERTYPEAPS",       "CSR_Z_FOLDINGtoAPSPAPERTYPE",
+  };
+  EXPECT_EQ(std::vector<std::string>(rules.end() - own.size(), rules.end()), own);
+  EXPECT_EQ(rules[60], "CSR_OHPPRINTtoCOPIES");
+  const auto devices = Names(h->object->deviceConverters);
+  ASSERT_EQ(devices.size(), 14u);
+  EXPECT_EQ(devices.back(), "DEVAC_FuserTray");
+  EXPECT_EQ(Working(19), -1);  // ignored
+}
+
+// "Envelope" by automatic selection with the sixth tray of kind 5 and the envelope fuser; boxes 1 to 500.
+TEST_F(VantoroPL, Converters) {
+  RunSettings(
+      {
+          {"PaperTypeForAPS:envelope", {{810, 5}, {9485, 1}}, 1, {{4102, 26}}},
+          {"PaperTypeForAPS:Envelope", {{810, 5}, {9485, 0}}, 0},
+          {"PaperTypeForAPS:Envelope", {{810, 1}, {9485, 1}}, 0},
+          {"PaperTypeForAPS:Hagaki", {{810, 5}, {9485, 0}}, 1, {{4102, 18}}},
+          {"PaperTypeForAPS:SuperThick3", {{810, 1}}, 0},
+          {"PaperTypeForAPS:TackFilm", {{810, 1}}, 0},
+          {"PaperTypeForAPS:User5", {{810, 1}}, 1, {{4102, 17}}},
+          {"PaperTypeForAPS:Normal", {{4102, kAbsent}}, 0},
+          {"SintenBoxNumber:500", {}, 1},
+          {"SintenBoxNumber: 42", {}, 1},
+          {"SintenBoxNumber:12abc", {}, 1},
+          {"SintenBoxNumber:501", {}, 0},
+          {"SintenBoxNumber:0", {}, 0},
+          {"SintenBoxNumber:abc", {}, 0},
+      },
+      kWorkingOnly);
+  VantoroItems();
+  ASSERT_NE(Open(), nullptr);
+  EXPECT_EQ(WithoutSet("AC_PaperTypeForAPS", 1182, "User5"), 1);
+  EXPECT_EQ(WithoutSet("AC_PaperTypeForAPS", 1182, "TackFilm"), 0);
+  EXPECT_EQ(WithoutSet("AC_PaperTypeForAPS", 1182, "Envelope"), 0);
+  EXPECT_EQ(WithoutSet("AC_SintenBoxNumber", 1158, "300"), 1);
+}
+
+// Envelopes as postcards from automatic selection and the sixth tray of kind 5; the envelope paper type of
+// automatic selection among the special papers.
+TEST_F(VantoroPL, Rules) {
+  const std::vector<Item> envelopes = {{265, 7}, {4102, 26}};
+  auto with = [&](std::vector<Item> more) {
+    std::vector<Item> all = envelopes;
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+  };
+  RunRules({
+      {"PaperSize:C5", with({{810, 5}}), ""},
+      {"PaperSize:C5", with({{810, 1}}), "PAPERSOURCEtoPAPERSIZE"},
+      {"PaperSize:C5", {{265, 283}, {810, 5}, {4102, 26}}, ""},
+      {"PaperSize:C5", {{265, 1}, {4102, 26}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"PaperSize:A4,OutPaper:C5", with({{810, 1}}), "PAPERSOURCEtoPAPERSIZE"},
+      {"PaperSize:A4", {{265, 2}}, ""},
+      {"PaperSize:C4,FaceCover:Yes", with({{810, 5}, {407, 283}}), ""},
+      {"PaperSize:C4,FaceCover:Yes", with({{810, 5}, {407, 1}}), "PAPERSIZEtoFRONTCOVERTRAY"},
+      {"Copies:1", with({{16, 2}}), "DUPLEXtoPAPERTYPE"},
+      {"PaperSource:MSI,PaperType:Envelope", {{9485, 1}, {16, 2}}, "DUPLEXtoPAPERTYPE"},
+      {"Copies:1", with({{4097, 4}, {266, 21}}), "FOLDINGtoAPSPAPERTYPE"},
+      {"Copies:1", with({{344, 771}, {266, 1}}), "PUNCHtoAPSPAPERTYPE"},
+      {"Copies:1", with({{326, 259}, {266, 12}}), "OUTPUTSELECTtoPAPERTYPEAPS"},
+      {"Copies:1", with({{497, 1}, {266, 1}}), "Z_FOLDINGtoAPSPAPERTYPE"},
+      {"Copies:1", {{265, 7}, {4102, 24}, {4097, 5}, {4112, 2}, {18, 1}, {266, 21}}, "FOLDINGtoAPSPAPERTYPE"},
+      {"Copies:1", {{265, 7}, {4102, 24}, {4097, 5}, {4112, 1}, {18, 1}, {266, 21}}, ""},
+      {"Copies:1", {{265, 7}, {4102, 24}, {4097, 4}, {266, 21}, {807, 3}}, "FOLDINGtoAPSPAPERTYPE"},
+  });
+  struct Case {
+    const char* rule;
+    std::vector<Item> given;
+    int want;
+  } cases[] = {
+      {"CSR_OUTBINtoPAPERTYPEAPS", {{326, 259}, {265, 7}, {4102, 26}}, 0},
+      {"CSR_OUTBINtoPAPERTYPEAPS", {{326, 0}, {265, 7}, {4102, 26}}, 1},
+      {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {{262, 28}, {481, 1}, {389, 7}, {810, 5}}, 1},
+      {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {{262, 28}, {481, 1}, {389, 7}, {810, 1}}, 0},
+      {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {{262, 28}, {481, 1}, {389, 283}, {810, 1}}, 1},
+      {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {{262, 70}, {481, 0}, {389, 1}}, 1},
+      {"CSR_PAPERSIZEtoBACKCOVERTRAY", {{8, 30}, {405, 1}, {408, 283}}, 1},
+      {"CSR_PAPERSIZEtoINSERTSHEETTRAY", {{8, 71}, {406, 1}, {409, 3}}, 0},
+      {"CSR_PAPERSIZEtoFRONTCOVERTRAY", {{8, 30}, {404, kAbsent}, {407, 1}}, 0},
+      {"CSR_PAPERSIZEtoFRONTCOVERTRAY", {{8, 30}, {404, 0}, {407, 1}}, 1},
+      {"CSR_PAPERSOURCEtoPAPERSIZE", {{8, 70}, {265, 264}}, 1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RuleAnswer(c.rule, c.given), c.want) << c.rule;
+}
+
+// Without the envelope fuser envelope paper becomes plain and the envelope type of automatic selection
+// "Anything"; without a bypass paper type nothing changes.
+TEST_F(VantoroPL, FuserTray) {
+  RunOptionCases({
+      {"no envelope fuser", {{9485, 0}, {388, 26}, {4102, 26}}, 1, {{388, 0}, {4102, 48}}},
+      {"envelope fuser", {{9485, 1}, {388, 26}, {4102, 26}}, 1, {{388, 26}, {4102, 26}}},
+      {"no bypass paper type", {{9485, 0}, {388, kAbsent}, {4102, 26}}, 1, {{4102, 26}}},
+  });
+}
+
+// The Vantoro records: the status fields, the options read and the device record applied.
+TEST_F(VantoroPL, Records) {
+  VantoroItems();
+  Given({{266, 21}, {810, 5}});
+  ASSERT_NE(Open(), nullptr);
+  PrintStatus status{};
+  EXPECT_EQ(qvPAPI_GetStatus(h, &status), 1);
+  EXPECT_EQ(Word(&status, 22), 29);
+  Close();
+  DeviceInfo* d = qvPAPI_CreateDevice(printer.c_str(), 0);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->sBigTray, 3);
+  EXPECT_EQ(d->sHardDisk, 1);
+  qvPAPI_DestroyDevice(d);
+  RunDeviceCases(
+      {
+          {"big tray", [](DeviceInfo& i) { i.sBigTray = 1; }, 1, {{810, 1}, {1428, 2048}}},
+          {"name of 33", [](DeviceInfo& i) { std::memset(reinterpret_cast<BYTE*>(&i) + 416, 'n', 33), i.sBigTray = 1; },
+           0, {{810, 5}, {1428, 0}}},
+      },
+      [] { Given({{810, 5}, {1428, 0}}); });
+}
+
+TEST_F(VantoroPL, UninitialisedObject) {
+  CQvDdmVantoroPL object(0, "Model", "D", kKindPrinter, 1005, catalogue::kVantoroFirstModelId,
+                         catalogue::kVantoroPLMinVersion, 46);
+  PrintStatus s{};
+  EXPECT_EQ(object.GetStatus(&s), 0);
+  DeviceInfo d{};
+  EXPECT_EQ(object.GetDeviceInfo(&d), 1);
+  EXPECT_EQ(d.sDuplexUnit, 1);
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+// CQvDdmVantoroPL: registrations, members, the device-option converter, the records and the ignore-ID table.
+#include "settingslib/models/vantoro/vantoropl.h"
+
+#include <array>
+#include <memory>
+
+#include "platform/win/winbase.h"
+#include "settingslib/catalogue/vantoro_drivers.h"
+#include "settingslib/frame/records.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/models/vantoro/vantoro_records.h"
+#include "settingslib/models/vantoro/vantoropl_print.h"
+#include "settingslib/models/vantoro/vantoropl_rules.h"
+#include "settingslib/rules/model_kit.h"
+
+namespace vantoro::pl {
+namespace {
+
+// The Vantoro names and model ids, from a later version on.
+const auto kRegistrations = [] {
+  std::array<std::unique_ptr<RegisterModel<CQvDdmVantoroPL>>, catalogue::kVantoroModelCount> r;
+  for (int n = 0; n < catalogue::kVantoroModelCount; ++n)
+    r[n] = std::make_unique<RegisterModel<CQvDdmVantoroPL>>(
+        catalogue::VantoroDriverName(n), kKindPrinter, 1005, catalogue::kVantoroFirstModelId + n,
+        catalogue::kVantoroPLMinVersion, 46,
+        SupportedWindow{catalogue::kVantoroMinVersion, catalogue::kVantoroVersionEnd});
+  return r;
+}();
+
+// After the inherited members; each replaces the inherited member of its name.
+constexpr MemberSpec kMembers[] = {
+    // Print settings.
+    AC_PaperTypeForAPS,
+    AC_SintenBoxNumber,
+    // Constraint rules.
+    CSR_PAPERSOURCEtoPAPERSIZE,
+    CSR_PAPERSIZEtoOHPINSERTSHEETBIN,
+    CSR_PAPERSIZEtoFRONTCOVERTRAY,
+    CSR_PAPERSIZEtoBACKCOVERTRAY,
+    CSR_PAPERSIZEtoINSERTSHEETTRAY,
+    CSR_DUPLEXtoPAPERTYPE,
+    CSR_FOLDINGtoAPSPAPERTYPE,
+    CSR_OUTPUTSELECTtoPAPERTYPEAPS,
+    CSR_PUNCHtoAPSPAPERTYPE,
+    CSR_OUTBINtoPAPERTYPEAPS,
+    CSR_Z_FOLDINGtoAPSPAPERTYPE,
+    // Device-option converters.
+    MakeClass<DEVAC_FuserTray>,
+};
+static_assert(std::size(kMembers) == 2 + 11 + 1);
+
+// Gathers the targets and assigns the values (kAnyValue leaves a target); nothing without every target.
+void Correct(CAttrSet* set, DWORD target, Arg value) {
+  const DWORD targets[] = {target};
+  const Arg values[] = {value};
+  CAttrSet local(false);
+  if (GatherTargets(set, targets, local)) AssignAttributeValues(&local, values);
+}
+
+}  // namespace
+
+int DEVAC_FuserTray::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set || GetAttrType(set, 388) == 0 || GetAttrInt(set, 9485) != 0) return 1;
+  if (GetAttrInt(set, 388) == 26) Correct(set, 388, 0);
+  if (GetAttrInt(set, 4102) == 26) Correct(set, 4102, 48);
+  return 1;
+}
+
+}  // namespace vantoro::pl
+
+using namespace vantoro::pl;
+
+CQvDdmVantoroPL::CQvDdmVantoroPL(DWORD logFlags, const char* printerName, const char* driverName, LONG kind,
+                                 LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin)
+    : CQvDdmVantoro(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
+  AddMembers(*this, kMembers);
+  CQvDdmVantoroPL::CreateIgnoreIDTable();
+}
+
+CQvDdmVantoroPL::~CQvDdmVantoroPL() = default;
+
+int CQvDdmVantoroPL::GetStatus(PrintStatus* status) {
+  return StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmVantoroPL::GetStatus()",
+                    [this](PrintStatus* s) { return CQvDdmVantoro::GetStatus(s); }, StatusSpec{});
+}
+
+int CQvDdmVantoroPL::GetDeviceInfo(DeviceInfo* info) {
+  return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmVantoroPL::GetDeviceInfo()",
+                        [this](DeviceInfo* d) { return CQvDdmVantoro::GetDeviceInfo(d); }, StatusSpec{});
+}
+
+int CQvDdmVantoroPL::SetDeviceInfo(DeviceInfo* info) {
+  return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmVantoroPL::SetDeviceInfo()", vantoro::kUpdate);
+}
+
+void CQvDdmVantoroPL::CreateIgnoreIDTable() {
+  Sleep(0);
+  CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
+  ignoreTable_ = {19, -1};
+}
