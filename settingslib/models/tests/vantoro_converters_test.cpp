@@ -110,8 +110,7 @@ TEST_F(VantoroConverters, Trays) {
           {"SeparatorSheet:Tray8", {{807, 0}}, 0},
           {"SeparatorSheet:Tray6", {{810, 1}}, 1, {{4116, 11}}},
           {"SeparatorSheet:Auto", {}, 0},
-      },
-      kWorkingOnly);
+      });
 }
 
 // Paper types: the envelope with the envelope fuser; for automatic selection the heavier and special types only
@@ -134,8 +133,7 @@ TEST_F(VantoroConverters, PaperTypes) {
           {"PaperTypeForAPS:Hagaki", {}, 0},
           {"PaperTypeForAPS:Unsetup", {{810, 5}}, 0},
           {"PaperTypeForAPS:Envelope", {{9485, 1}}, 0},
-      },
-      kWorkingOnly);
+      });
 }
 
 // Output bin and output selection by the finisher and its trays; the mailbox bins each while usable.
@@ -305,8 +303,7 @@ TEST_F(VantoroConverters, SetDefault) {
           {"SetDefault:", {{807, 0}, {798, 0}}, 1, {{266, 1}}},
           {"SetDefault:", {{807, 4}}, 1, {{266, 24}}},
           {"SetDefault:x", {}, 0},
-      },
-      kWorkingOnly);
+      });
 }
 
 // Without an attribute set a converter only answers: device conditions read false, so words that need an
