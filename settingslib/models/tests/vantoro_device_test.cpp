@@ -265,31 +265,13 @@ TEST_F(VantoroDevice, PasswordsStayOutOfTheTrace) {
 
 // No form by number; SetForm_HJVer6 within the limits goes on to the frame's registration.
 TEST_F(VantoroDevice, UserForms) {
-  struct Case {
-    LONG height, width;
-    int unit;
-    bool passes;
-  } cases[] = {
-      {4880, 3300, 1, true}, {1480, 1000, 1, true}, {4881, 3300, 1, false}, {1479, 1000, 1, false},
-      {2000, 999, 1, false}, {2000, 2100, 1, false}, {1921, 394, 2, true},  {583, 583, 2, true},
-      {1922, 394, 2, false}, {1000, 1300, 2, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.height << "x" << c.width << " unit " << c.unit);
-    StartItems();
-    SinkScope s;
-    ASSERT_NE(Open(kLogTrace), nullptr);
-    const int result = h->object->SetForm_HJVer6(c.height, c.width, "Paper", c.unit, 0);
-    const auto lines = s.sink.Texts();
-    EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
-                          [](const std::string& l) { return l.find("CDrvQvBase::SetForm_HJVer6()") != std::string::npos; }),
-              c.passes);
-    if (!c.passes) {
-      EXPECT_EQ(result, 0);
-    }
-    EXPECT_EQ(h->object->SetForm(1, 2970, 2100, "Paper", 1), 0);
-    Close();
-  }
+  RunUserFormsHJVer6(
+      {
+          {4880, 3300, 1, true}, {1480, 1000, 1, true}, {4881, 3300, 1, false}, {1479, 1000, 1, false},
+          {2000, 999, 1, false}, {2000, 2100, 1, false}, {1921, 394, 2, true},  {583, 583, 2, true},
+          {1922, 394, 2, false}, {1000, 1300, 2, false},
+      },
+      true);
   ASSERT_NE(Open(), nullptr);
   for (auto [code, index] : {std::pair{0L, -1}, std::pair{-5L, 0}, std::pair{10001L, -1}, std::pair{10000L, 0}})
     EXPECT_EQ(h->object->GetUserFormIndex(code), index) << code;
