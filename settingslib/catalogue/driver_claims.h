@@ -45,6 +45,7 @@ inline constexpr IndexClaim kIndexClaims[] = {
     {"Pilvost", &kModulePrintNt6, 108, 2},
     {"Teskar3", &kModulePrintNt6, 30, 4},
     {"Vantoro2", &kModulePrintNt6, 110, 6},
+    {"Brund3", &kModulePrintNt6, 46, 1},
     {"Selvo", &kModulePrintNt6, 47, 1},
     {"Vantoro2Fax", &kModulePrintNt6, 54, 6},
     {"Vantoro2FaxVariant1", &kModulePrintNt6b, 42, 6},

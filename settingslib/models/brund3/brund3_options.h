@@ -1,0 +1,137 @@
+// The device-option converters and rules of CQvDdmBrund3: print settings that the fitted options no longer
+// support fall back, and impossible option combinations are refused.
+#pragma once
+
+#include "settingslib/models/brund3/brund3_rules.h"
+#include "settingslib/rules/framework.h"
+
+namespace brund3 {
+
+// A device-option converter of this model: it changes nothing while a target is missing and answers 1.
+class CDeviceFallback : public CAttrConverter {
+ public:
+  using Step = void (*)(CAttrSet& set);
+  CDeviceFallback(CMemberLists& owner, const char* name, std::span<const DWORD> targets, Step step)
+      : CAttrConverter(owner, name), targets_(targets), step_(step) {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+
+ private:
+  std::span<const DWORD> targets_;
+  Step step_;
+};
+
+// Sizes the paper-size group does not offer become "A4" (paired with "A3") and "SameAsPaperSize".
+class DEVAC_PaperSizeGroup : public CDeviceFallback {
+ public:
+  explicit DEVAC_PaperSizeGroup(CMemberLists& owner);
+};
+// Without the high-capacity feeder: "Tray6" settings fall back, "Thin" becomes "Anything".
+class DEVAC_OptionHCFSelect : public CDeviceFallback {
+ public:
+  explicit DEVAC_OptionHCFSelect(CMemberLists& owner);
+};
+// Without the finisher: the finisher's bins become the main tray, and no stapling or punching.
+class DEVAC_Finisher : public CDeviceFallback {
+ public:
+  explicit DEVAC_Finisher(CMemberLists& owner);
+};
+// Without a hard disk or a RAM disk the stored print types become ordinary printing.
+class DEVAC_HDDRAMDisk : public CDeviceFallback {
+ public:
+  explicit DEVAC_HDDRAMDisk(CMemberLists& owner);
+};
+// Trays the tray module lacks fall back to "Auto" or "Tray1".
+class DEVAC_TrayModuleSelect : public CDeviceFallback {
+ public:
+  explicit DEVAC_TrayModuleSelect(CMemberLists& owner);
+};
+// Without the mailbox sorter a mailbox selection becomes the main tray.
+class DEVAC_MailBox : public CDeviceFallback {
+ public:
+  explicit DEVAC_MailBox(CMemberLists& owner);
+};
+// A mailbox whose bin is not fitted becomes the main tray of the finisher or of the printer.
+class DEVAC_MailBoxBinN : public CDeviceFallback {
+ public:
+  explicit DEVAC_MailBoxBinN(CMemberLists& owner);
+};
+
+inline constexpr OffDeviceSpec DEVAC_LongPaperSupport{"DEVAC_LongPaperSupport"};
+inline constexpr OffDeviceSpec DEVAC_RestrictColorMode{"DEVAC_RestrictColorMode"};
+inline constexpr OffDeviceSpec DEVAC_FoldedPaperTray{"DEVAC_FoldedPaperTray"};
+inline constexpr OffDeviceSpec DEVAC_FinisherA{"DEVAC_FinisherA"};
+inline constexpr OffDeviceSpec DEVAC_SIDETRAY{"DEVAC_SIDETRAY"};
+
+// The finisher needs the hard disk.
+inline constexpr RuleInput kHddFinisherIn[] = {{771}, {807}};
+inline constexpr Arg kHddFinisherRows[] = {
+    0, 16, P,
+};
+inline constexpr RuleSpec DEVCSR_HDDtoFINISHER{"DEVCSR_HDDtoFINISHER", kOwner, kHddFinisherIn, {}, kHddFinisherRows};
+
+// The booklet tray needs the finisher.
+inline constexpr RuleInput kFinisherBookletIn[] = {{807}, {794}};
+inline constexpr Arg kFinisherBookletRows[] = {
+    0, 1, P,
+};
+inline constexpr RuleSpec DEVCSR_FINISHERtoBOOKLETTRAY{"DEVCSR_FINISHERtoBOOKLETTRAY", kOwner, kFinisherBookletIn, {},
+                                                       kFinisherBookletRows};
+
+// The inner output tray and the finisher exclude each other.
+inline constexpr RuleInput kExit2FinisherIn[] = {{798}, {807}};
+inline constexpr Arg kExit2FinisherRows[] = {
+    1, 16, P,
+};
+inline constexpr RuleSpec DEVCSR_EXIT2toFINISHER{"DEVCSR_EXIT2toFINISHER", kOwner, kExit2FinisherIn, {},
+                                                 kExit2FinisherRows};
+
+// The punch unit needs the finisher.
+inline constexpr RuleInput kFinisherPunchIn[] = {{807}, {1058}};
+inline constexpr Arg kFinisherPunchRows[] = {
+    0, 2, P,
+    0, 4, P,
+};
+inline constexpr RuleSpec DEVCSR_FINISHERtoPUNCHHOLE{"DEVCSR_FINISHERtoPUNCHHOLE", kOwner, kFinisherPunchIn, {},
+                                                     kFinisherPunchRows};
+
+// The hard disk and the RAM disk exclude each other.
+inline constexpr RuleInput kRamDiskHddIn[] = {{771}, {1429}};
+inline constexpr Arg kRamDiskHddRows[] = {
+    1, 1, P,
+};
+inline constexpr RuleSpec DEVCSR_RAMDisktoHDD{"DEVCSR_RAMDisktoHDD", kOwner, kRamDiskHddIn, {}, kRamDiskHddRows};
+
+// The mailbox sorter needs the booklet tray.
+inline constexpr RuleInput kFinisherMailBoxIn[] = {{807}, {794}, {772}};
+inline constexpr Arg kFinisherMailBoxRows[] = {
+    0,  0, 1, P,
+    16, 0, 1, P,
+};
+inline constexpr RuleSpec DEVCSR_FINISHERtoOPTION_MAILBOX{"DEVCSR_FINISHERtoOPTION_MAILBOX", kOwner,
+                                                          kFinisherMailBoxIn, {}, kFinisherMailBoxRows};
+
+// The finisher and the RAM disk exclude each other.
+inline constexpr RuleInput kFinisherRamDiskIn[] = {{807}, {1429}};
+inline constexpr Arg kFinisherRamDiskRows[] = {
+    16, 1, P,
+};
+inline constexpr RuleSpec DEVCSR_FINISHERtoRAMDISK{"DEVCSR_FINISHERtoRAMDISK", kOwner, kFinisherRamDiskIn, {},
+                                                   kFinisherRamDiskRows};
+
+// The high-capacity feeder needs a tray module.
+inline constexpr RuleInput kHcfTrayModuleIn[] = {{810}, {805}};
+inline constexpr Arg kHcfTrayModuleRows[] = {
+    1, 0, P,
+};
+inline constexpr RuleSpec DEVCSR_OPTION_HCFtoTRAYMODLE{"DEVCSR_OPTION_HCFtoTRAYMODLE", kOwner, kHcfTrayModuleIn, {},
+                                                       kHcfTrayModuleRows};
+
+// The finisher needs a tray module.
+inline constexpr RuleInput kTrayModuleFinisherIn[] = {{807}, {805}};
+inline constexpr Arg kTrayModuleFinisherRows[] = {
+    16, 0, P,
+};
+inline constexpr RuleSpec DEVCSR_TRAYMODLEtoFINISHER{"DEVCSR_TRAYMODLEtoFINISHER", kOwner, kTrayModuleFinisherIn, {},
+                                                     kTrayModuleFinisherRows};
+
+}  // namespace brund3

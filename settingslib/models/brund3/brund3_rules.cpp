@@ -1,0 +1,217 @@
+// The rule decisions, the staple, punch and cover facts and the device-option converters of CQvDdmBrund3.
+#include "settingslib/models/brund3/brund3_rules.h"
+
+#include <span>
+
+#include "platform/win/winbase.h"
+#include "settingslib/models/brund3/brund3_options.h"
+#include "settingslib/models/brund3/brund3_print.h"
+#include "settingslib/rules/converter_kit.h"
+
+namespace brund3 {
+
+int OhpSheetsOff(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 481) != 0) return 0;
+  *result = A;
+  return 1;
+}
+
+int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG output = GetAttrInt(&set, 262);
+  const LONG size = output == kSameAsPaperSize ? GetAttrInt(&set, 8) : output;
+  const LONG type = GetAttrInt(&set, 265) == kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
+  *result = A;
+  if (OneOf(size, {20, 27, 28, 30, 37, 43, 82, 269, 278, 279})) *result = OneOf(type, {1, 7, 2, 8, 84, 85}) ? A : P;
+  return 1;
+}
+
+bool OutputToMailBox(CMemberLists&, CAttrSet& set) {
+  const LONG selection = GetAttrInt(&set, 444);
+  return selection >= 3 && selection <= 12;
+}
+
+int FoldingToInputBin(CMemberLists&, CAttrSet& set, int* result) {
+  const bool folding = GetAttrInt(&set, 4097) != 0;
+  *result = folding && OneOf(GetAttrInt(&set, 265), {11, 261, 262}) ? P : A;
+  return 1;
+}
+
+int FoldingToOutBin(CMemberLists&, CAttrSet& set, int* result) {
+  const bool folded = OneOf(GetAttrInt(&set, 4097), {4, 5});
+  *result = !folded || GetAttrInt(&set, 266) == 21 ? A : P;
+  return 1;
+}
+
+int NotStapled(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 326) != 0) return 0;
+  *result = A;
+  return 1;
+}
+
+int NoCoverFromBypassOrNotStapled(CMemberLists& owner, CAttrSet& set, int* result) {
+  return kNoCoverFromBypass(owner, set, result) || NotStapled(owner, set, result);
+}
+
+int OhpTrayNotTheSource(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG source = GetAttrInt(&set, 265);
+  if (source != kAuto && source == GetAttrInt(&set, 389)) return 0;
+  *result = A;
+  return 1;
+}
+
+// ---- device options
+
+int CDeviceFallback::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set) return 1;
+  CAttrSet local(false);
+  if (!GatherTargets(set, targets_, local)) return 1;
+  step_(*set);
+  return 1;
+}
+
+namespace {
+
+bool Is(const CAttrSet& set, DWORD id, LONG value) {
+  const LONG values[] = {value, kListEnd};
+  return AttrValueIn(&set, id, values);
+}
+bool In(LONG v, std::span<const LONG> values) {
+  for (LONG x : values)
+    if (x == v) return true;
+  return false;
+}
+void Write(CAttrSet& set, DWORD id, LONG value) {
+  const DWORD target[] = {id};
+  const Arg v[] = {value};
+  WriteTargets(&set, target, v);
+}
+// Writes `value` to `id` when it holds one of `values`.
+void Replace(CAttrSet& set, DWORD id, std::span<const LONG> values, LONG value) {
+  if (In(GetAttrInt(&set, id), values)) Write(set, id, value);
+}
+
+// The sizes each paper-size group does not offer.
+constexpr LONG kGroup1Lacks[] = {278, 6, 7, 259, 280, 20, 27, 37, 258, 257, 283, 282};
+constexpr LONG kGroup2Lacks[] = {43, 269, 6, 7, 259, 280, 82};
+constexpr LONG kGroup034Lacks[] = {12, 88, 43, 269, 258, 257, 283, 282, 82};
+
+constexpr DWORD kSizeGroupT[] = {8, 262, 327};
+void SizeGroupStep(CAttrSet& set) {
+  std::span<const LONG> lacks;
+  if (Is(set, 804, 1))
+    lacks = kGroup1Lacks;
+  else if (Is(set, 804, 2))
+    lacks = kGroup2Lacks;
+  else if (Is(set, 804, 0) || Is(set, 804, 3) || Is(set, 804, 4))
+    lacks = kGroup034Lacks;
+  if (In(GetAttrInt(&set, 8), lacks)) {
+    Write(set, 8, kA4);
+    Write(set, 327, kA3);
+  }
+  Replace(set, 262, lacks, kSameAsPaperSize);
+}
+
+// The tray settings that fall back, and the OHP sheets switched off with their tray.
+void TrayFallback(CAttrSet& set, std::span<const LONG> lacked) {
+  Replace(set, 265, lacked, kAuto);
+  for (DWORD cover : {407u, 408u, 409u}) Replace(set, cover, lacked, kTray1);
+  if (In(GetAttrInt(&set, 389), lacked)) {
+    Write(set, 481, 0);
+    Write(set, 389, kAuto);
+  }
+  Replace(set, 4116, lacked, 0);
+}
+
+constexpr DWORD kHcfT[] = {265, 407, 408, 409, 481, 389, 4116, 4102};
+void HcfStep(CAttrSet& set) {
+  static constexpr LONG kTray6Only[] = {kTray6};
+  static constexpr LONG kThin[] = {12};
+  if (!Is(set, 810, 0)) return;
+  TrayFallback(set, kTray6Only);
+  Replace(set, 4102, kThin, kAnything);
+}
+
+constexpr DWORD kFinisherT[] = {266, 444, 326, 344};
+void FinisherStep(CAttrSet& set) {
+  static constexpr LONG kFinisherBins[] = {12, 23, 24};
+  static constexpr LONG kFinisherSelections[] = {14, 1};
+  if (!Is(set, 807, 0)) return;
+  Replace(set, 266, kFinisherBins, 1);
+  Replace(set, 444, kFinisherSelections, 0);
+  Write(set, 326, 0);
+  Write(set, 344, 0);
+}
+
+constexpr DWORD kStoredPrintT[] = {334};
+void StoredPrintStep(CAttrSet& set) {
+  static constexpr LONG kStoredTypes[] = {1, 2, 4};
+  if (Is(set, 771, 0) && Is(set, 1429, 0)) Replace(set, 334, kStoredTypes, 0);
+}
+
+constexpr DWORD kTrayModuleT[] = {265, 407, 408, 409, 481, 389, 4116};
+void TrayModuleStep(CAttrSet& set) {
+  static constexpr LONG kNoModule[] = {2, 257, 261, 262};
+  static constexpr LONG kType1[] = {261, 262};
+  static constexpr LONG kType2[] = {2, 257};
+  if (Is(set, 805, 0))
+    TrayFallback(set, kNoModule);
+  else if (Is(set, 805, 1))
+    TrayFallback(set, kType1);
+  else if (Is(set, 805, 2))
+    TrayFallback(set, kType2);
+}
+
+constexpr DWORD kMailBoxT[] = {444, 266};
+void MailBoxStep(CAttrSet& set) {
+  const LONG selection = GetAttrInt(&set, 444);
+  if (Is(set, 772, 0) && selection >= 3 && selection <= 12) {
+    Write(set, 444, 0);
+    Write(set, 266, 1);
+  }
+}
+
+void MailBoxBinStep(CAttrSet& set) {
+  for (int n = 1; n <= kMailBoxes; ++n)
+    if (Is(set, 812 + n, 0) && GetAttrInt(&set, 444) == n + 2) {
+      Write(set, 444, 0);
+      Write(set, 266, Is(set, 807, 0) ? 1 : 24);
+      return;
+    }
+}
+
+}  // namespace
+
+DEVAC_PaperSizeGroup::DEVAC_PaperSizeGroup(CMemberLists& owner)
+    : CDeviceFallback(owner, "DEVAC_PaperSizeGroup", kSizeGroupT, SizeGroupStep) {}
+DEVAC_OptionHCFSelect::DEVAC_OptionHCFSelect(CMemberLists& owner)
+    : CDeviceFallback(owner, "DEVAC_OptionHCFSelect", kHcfT, HcfStep) {}
+DEVAC_Finisher::DEVAC_Finisher(CMemberLists& owner)
+    : CDeviceFallback(owner, "DEVAC_Finisher", kFinisherT, FinisherStep) {}
+DEVAC_HDDRAMDisk::DEVAC_HDDRAMDisk(CMemberLists& owner)
+    : CDeviceFallback(owner, "DEVAC_HDDRAMDisk", kStoredPrintT, StoredPrintStep) {}
+DEVAC_TrayModuleSelect::DEVAC_TrayModuleSelect(CMemberLists& owner)
+    : CDeviceFallback(owner, "DEVAC_TrayModuleSelect", kTrayModuleT, TrayModuleStep) {}
+DEVAC_MailBox::DEVAC_MailBox(CMemberLists& owner) : CDeviceFallback(owner, "DEVAC_MailBox", kMailBoxT, MailBoxStep) {}
+DEVAC_MailBoxBinN::DEVAC_MailBoxBinN(CMemberLists& owner)
+    : CDeviceFallback(owner, "DEVAC_MailBoxBinN", kMailBoxT, MailBoxBinStep) {}
+
+}  // namespace brund3
+
+// ---- the facts
+
+int CQvDdmBrund3::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule>, int, int, int) {
+  const auto fromBypass = [&](DWORD on, DWORD tray) {
+    return GetAttrInt(set, on) != 0 && GetAttrInt(set, tray) == ketrov::kTray5;
+  };
+  return fromBypass(404, 407) || fromBypass(405, 408) || fromBypass(406, 409) ? 0 : 1;
+}
+
+int CQvDdmBrund3::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                   int, int) {
+  return EvaluateFact(std::move(scratch), set, brund3::kStapleMaskFact);
+}
+
+int CQvDdmBrund3::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
+                                                  int) {
+  return EvaluateFact(std::move(scratch), set, brund3::kPunchMaskFact);
+}
