@@ -156,8 +156,8 @@ TEST_F(GrivoltIIOutputRules, OutputBinsAndFolding) {
   });
 }
 
-// With Z-folding, punch and staple positions by the Z-fold direction and the layout, and mixed sizes by the
-// paper size.
+// With Z-folding, punch and staple positions and the binding-margin side by the Z-fold direction and the
+// layout, and mixed sizes by the paper size.
 TEST_F(GrivoltIIOutputRules, ZFoldDirection) {
   const std::vector<Item> mixed = {{18, 1}, {320, 9}, {498, 1}, {262, 267}, {266, 12}, kZFold};
   RunRules({
@@ -169,6 +169,10 @@ TEST_F(GrivoltIIOutputRules, ZFoldDirection) {
       {"Copies:1", Stapled(4, 9, {kZFold, {4098, 0}}), "DIRECTION_OF_ZFOLDINGtoSTAPLE"},
       {"Copies:1", Stapled(4, 9, {kZFold, {4098, 1}, kLandscape}), ""},
       {"Copies:1", Stapled(2, 9, {kZFold, {4098, 1}, kLandscape}), "DIRECTION_OF_ZFOLDINGtoSTAPLE"},
+      {"Copies:1", {kZFold, {267, 6}, {4098, 0}}, "DIRECTION_OF_ZFOLDINGtoMARGINSIDE"},
+      {"Copies:1", {kZFold, {267, 6}, {4098, 1}}, ""},
+      {"Copies:1", {kZFold, {267, 8}, {4098, 0}}, ""},
+      {"Copies:1", {kZFold, {267, 1}, {4098, 1}}, ""},
       {"Copies:1", With(mixed, {{8, 9}, {4098, 0}}), "DIRECTION_OF_ZFOLDINGtoMIXSTAPLE"},
       {"Copies:1", With(mixed, {{8, 8}, {4098, 0}}), "DIRECTION_OF_ZFOLDINGtoMIXSTAPLE"},
       {"Copies:1", With(mixed, {{8, 8}, {4098, 0}, kLandscape}), ""},
