@@ -49,9 +49,9 @@ TEST_F(GrivoltAVersions, ClassByNameAndVersion) {
       {
           row(0, "2.5.12.11"),
           row(0, "2.5.12.12", typeid(CQvDdmGrivolt_a)),
-          row(1, "2.6.0.3", typeid(CQvDdmGrivolt_a)),  // from 2.6.0.4 on the third class's
+          row(1, "2.5.47.0", typeid(CQvDdmGrivolt_a)),  // from 2.5.47.1 on the second class's
           row(2, "2.5.12.12", typeid(CQvDdmGrivolt_aVariant1)),
-          row(3, "2.6.0.0", typeid(CQvDdmGrivolt_aVariant1)),
+          row(3, "2.5.47.0", typeid(CQvDdmGrivolt_aVariant1)),
           row(3, "2.5.11.99"),
           row(1, "3.0.0.0"),
       },

@@ -17,7 +17,7 @@ using catalogue::FaxName;
 using catalogue::GrivoltPL2DriverName;
 
 // Names 0 to 2 select the class and its fax class from 2.6.0.4 on, names 3 to 5 the variants; the base's
-// names keep the base below; the two names of the class's own have no class below.
+// names keep the base below the second class; the two names of the class's own have none below the second class.
 class GrivoltPL2Versions : public ModelTest {};
 TEST_F(GrivoltPL2Versions, RegistrationByNameAndVersion) {
   const std::type_index printer = typeid(CQvDdmGrivoltPL2_a), fax = typeid(CQvDdmGrivoltPL2_aFAX);
@@ -28,7 +28,7 @@ TEST_F(GrivoltPL2Versions, RegistrationByNameAndVersion) {
           {GrivoltPL2DriverName(0), "2.6.0.4", printer, 124, 1066, kKindPrinter},
           {GrivoltPL2DriverName(1), "2.6.5.4", printer, 124, 1067},
           {GrivoltPL2DriverName(2), "2.6.0.4", printer, 124, 1113},
-          {GrivoltPL2DriverName(2), "2.6.0.3"},
+          {GrivoltPL2DriverName(2), "2.5.47.0"},
           {FaxName(GrivoltPL2DriverName(0)), "2.6.0.4", fax, 134, 1111, kKindFax},
           {FaxName(GrivoltPL2DriverName(1)), "2.6.1.0", fax, 134, 1112},
           {FaxName(GrivoltPL2DriverName(2)), "2.6.0.4", fax, 134, 1114},
@@ -39,7 +39,7 @@ TEST_F(GrivoltPL2Versions, RegistrationByNameAndVersion) {
           {FaxName(GrivoltPL2DriverName(4)), "2.6.0.4", faxVariant, 134, 1108},
           {FaxName(GrivoltPL2DriverName(5)), "2.6.0.4", faxVariant, 134, 1110},
           {FaxName(GrivoltPL2DriverName(5)), "3.0.0.0"},
-          {GrivoltPL2DriverName(0), "2.6.0.3", typeid(CQvDdmGrivolt_a), 124, 1066},
+          {GrivoltPL2DriverName(0), "2.5.47.0", typeid(CQvDdmGrivolt_a), 124, 1066},
           {GrivoltPL2DriverName(3), "2.5.20.0", typeid(CQvDdmGrivolt_aVariant1), 124, 1064},
       },
       GrivoltPL2Items);
