@@ -52,6 +52,7 @@ inline constexpr IndexClaim kIndexClaims[] = {
     {"Vantoro2FaxVariant2", &kModulePrintNt6b, 48, 6},
     {"Orbaldi2", &kModulePrint9xNt, 49, 8},
     {"Gorvic", &kModulePrint9xNt, 10, 2},
+    {"GrivoltPrinter", &kModulePrintNt6, 148, 1},
 };
 
 // Ranges compare by their contents: the addresses of two distinct constants are no constant expression.

@@ -84,3 +84,13 @@ inline std::string GrivoltMonoFaxDriverName(int n) { return FaxName(GrivoltMonoD
 inline constexpr int GrivoltMonoFaxModelId(int n) { return n < 3 ? 1118 + n : 1112 + n; }
 
 }  // namespace catalogue
+
+namespace catalogue {
+
+// The printer class of the production printers' third class: one name of its own from 2.6.0.4 on, model id
+// 1142.
+inline constexpr const IndexClaim& kGrivoltPrinterClaim = ClaimOf("GrivoltPrinter");
+inline constexpr int kGrivoltPrinterModelId = 1142;
+inline std::string GrivoltPrinterDriverName() { return ClaimedName(kGrivoltPrinterClaim, 0); }
+
+}  // namespace catalogue
