@@ -13,6 +13,12 @@ class CQvDdmGrivoltMonoPL_a : public CQvDdmGrivoltMono_a {
                         LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin);
   ~CQvDdmGrivoltMonoPL_a() override;
 
+  // The saddle stapler and TrueType setting over the base's record.
+  int GetStatus(PrintStatus* status) override;
+  // The ROM version and the large tray over the base's record; a fax driver's fax options.
+  int GetDeviceInfo(DeviceInfo* info) override;
+  // The device record written to the device items, then the device-option update.
+  int SetDeviceInfo(DeviceInfo* info) override;
   void CreateIgnoreIDTable() override;
 
   // Marks in `flags` the stored user papers, among the first `count` (at most 20), that may be folded; takes

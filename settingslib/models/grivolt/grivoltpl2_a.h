@@ -13,6 +13,17 @@ class CQvDdmGrivoltPL2_a : public CQvDdmGrivoltPL_a {
                      LONG modelId, DWORD driverVersion, LONG defaultMargin);
   ~CQvDdmGrivoltPL2_a() override;
 
+  // A user-defined paper within the family's size limits, registered by the frame.
+  int SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) override;
+  int GetJobOwner(int* mode, char* name) override;
+  int SetJobOwner(int mode, const char* name) override;
+  // The tab kind, Z-folding and the custom size over the base's record.
+  int GetStatus(PrintStatus* status) override;
+  // The finisher, punch unit, folded-paper tray and colour restriction over the base's record, cleared for a
+  // fax driver.
+  int GetDeviceInfo(DeviceInfo* info) override;
+  // The device record written to the device items, then the device-option update.
+  int SetDeviceInfo(DeviceInfo* info) override;
   void CreateIgnoreIDTable() override;
 
   // The rule helpers this class judges in its own way; each frees the scratch rule it is given. The others

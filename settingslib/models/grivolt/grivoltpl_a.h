@@ -12,6 +12,16 @@ class CQvDdmGrivoltPL_a : public CQvDdmGrivolt_a {
                     LONG modelId, DWORD driverVersion, LONG defaultMargin);
   ~CQvDdmGrivoltPL_a() override;
 
+  // A user-defined paper within the family's size limits, registered by the frame.
+  int SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) override;
+  int GetJobOwner(int* mode, char* name) override;
+  int SetJobOwner(int mode, const char* name) override;
+  // The print mode, saddle stapler and TrueType setting over the base's record.
+  int GetStatus(PrintStatus* status) override;
+  // The large tray and the ROM version over the base's record; a fax driver's fax options.
+  int GetDeviceInfo(DeviceInfo* info) override;
+  // The device record written to the device items, then the device-option update.
+  int SetDeviceInfo(DeviceInfo* info) override;
   void CreateIgnoreIDTable() override;
 
   // The rule helpers this class judges in its own way; each frees the scratch rule it is given.
