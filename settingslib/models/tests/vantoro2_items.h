@@ -11,7 +11,7 @@ namespace modeltest {
 
 inline void Vantoro2Items() {
   KetrovItems();
-  for (DWORD id : {770u, 799u, 832u, 4117u, 4120u, 9485u}) SetInt(id, 0);
+  for (DWORD id : {770u, 799u, 832u, 1037u, 4117u, 4120u, 9485u}) SetInt(id, 0);
   for (auto [id, v] : std::initializer_list<std::pair<DWORD, LONG>>{{438, 1}, {4119, 1}}) SetInt(id, v);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/catalogue/vantoro_drivers.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/models/vantoro/vantoro2_device.h"
 #include "settingslib/models/vantoro/vantoro2_print.h"
 #include "settingslib/models/vantoro/vantoro2_rules.h"
 #include "settingslib/rules/model_kit.h"
@@ -27,7 +28,8 @@ const RegisterModel<CQvDdmVantoro2> kRegistrations[] = {
 static_assert(std::size(kRegistrations) == catalogue::kVantoro2ModelCount);
 
 // In construction order, after the CQvDdmKetrov part; each replaces the inherited member of its name but the
-// numbering and tab converters, the tab rules, the OHP rules of the paper source and of offset stacking.
+// numbering and tab converters, the tab rules, the OHP rules of the paper source and of offset stacking, the
+// fuser-tray and Polish device converters.
 constexpr MemberSpec kMembers[] = {
     // Print settings.
     MakeClass<AC_PaperSize>,
@@ -118,8 +120,23 @@ constexpr MemberSpec kMembers[] = {
     CSR_TABPRINTtoFINISHING_FOLD_FRONT,
     CSR_TABPRINTtoFINISHING_FOLD_BACK,
     CSR_TABPRINTtoFINISHING_FOLD_INSERTSHEET,
+    // Device converters.
+    MakeClass<DEVAC_PaperSizeGroup>,
+    DEVAC_LongPaperSupport,
+    MakeClass<DEVAC_OptionHCFSelect>,
+    DEVAC_FinisherA,
+    DEVAC_EXIT2TRAY,
+    MakeClass<DEVAC_Finisher>,
+    DEVAC_SIDETRAY,
+    MakeClass<DEVAC_FuserTray>,
+    // Device rules.
+    DEVCSR_FINISHERtoBOOKLETTRAY,
+    DEVCSR_EXIT2toFINISHER,
+    DEVCSR_FINISHERtoPUNCHHOLE,
+    // Device converters.
+    MakeClass<DEVAC_POLISH>,
 };
-static_assert(std::size(kMembers) == 19 + 65);
+static_assert(std::size(kMembers) == 19 + 65 + 8 + 3 + 1);
 
 // The papers that margins are checked against, in the order their names are compared.
 constexpr PaperExtent kPapers[] = {

@@ -12,6 +12,19 @@ class CQvDdmVantoro2 : public CQvDdmKetrov {
                  LONG modelId, DWORD driverVersion, LONG defaultMargin);
   ~CQvDdmVantoro2() override;
 
+  // No user paper is registered by form number: 0.
+  int SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) override;
+  // A user paper within the generation's edges, then the base's registration.
+  int SetForm_HJVer6(LONG length, LONG width, const char* name, int unit, int sharing) override;
+  // The Ketrov class's status record, then this generation's settings over it.
+  int GetStatus(PrintStatus* status) override;
+  // The Ketrov class's device record, then this generation's options over it.
+  int GetDeviceInfo(DeviceInfo* info) override;
+  // The device options, texts and passwords written and checked by the device rules.
+  int SetDeviceInfo(DeviceInfo* info) override;
+  // The device mode's field flags follow whether the paper is user-defined.
+  void SetAttributeTrueFunc() override;
+
   // Margins {left, top, right, bottom} in 0.1 mm against the named paper.
   int GetPaperSizeByName(const char* paperName, const LONG* margins) override;
   void CreateIgnoreIDTable() override;

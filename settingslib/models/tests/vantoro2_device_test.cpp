@@ -1,0 +1,199 @@
+// The device options, user papers, status and device records and the after-set hook of the Vantoro2 printer.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "settingslib/models/tests/vantoro2_items.h"
+
+namespace {
+
+using namespace modeltest;
+
+void Put(DeviceInfo& d, size_t offset, SHORT value) { std::memcpy(reinterpret_cast<BYTE*>(&d) + offset, &value, 2); }
+// A text written into a record field from its offset, with its zero when `terminated`.
+void PutText(DeviceInfo& d, size_t offset, const std::string& text, bool terminated = true) {
+  std::memcpy(reinterpret_cast<BYTE*>(&d) + offset, text.data(), text.size());
+  if (terminated) reinterpret_cast<BYTE*>(&d)[offset + text.size()] = 0;
+}
+
+class Vantoro2Device : public Vantoro2Test {
+ protected:
+  PrintStatus Status(const std::vector<Item>& given) {
+    StartItems();
+    Given(given);
+    PrintStatus s{};
+    EXPECT_NE(Open(), nullptr);
+    if (h) {
+      EXPECT_EQ(qvPAPI_GetStatus(h, &s), 1);
+    }
+    Close();
+    return s;
+  }
+};
+
+TEST_F(Vantoro2Device, DeviceMembers) {
+  ASSERT_NE(Open(), nullptr);
+  EXPECT_EQ(Names(h->object->deviceConverters),
+            (std::vector<std::string>{"DEVAC_8K16K", "DEVAC_RestrictColorMode", "DEVAC_PunchHoleStatusToPunchHole",
+                                      "DEVAC_BookletTray", "DEVAC_FoldedPaperTray", "DEVAC_CONFIDENTIALUSERNAME",
+                                      "DEVAC_PaperSizeGroup", "DEVAC_LongPaperSupport", "DEVAC_OptionHCFSelect",
+                                      "DEVAC_FinisherA", "DEVAC_EXIT2TRAY", "DEVAC_Finisher", "DEVAC_SIDETRAY",
+                                      "DEVAC_FuserTray", "DEVAC_POLISH"}));
+  EXPECT_EQ(Names(h->object->deviceRules),
+            (std::vector<std::string>{"DEVCSR_JobOwnerName", "DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS",
+                                      "DEVCSR_FINISHERtoBOOKLETTRAY", "DEVCSR_EXIT2toFINISHER",
+                                      "DEVCSR_FINISHERtoPUNCHHOLE"}));
+}
+
+// The device update over the items alone: the device rules on the finisher, and the settings the missing
+// options reset.
+TEST_F(Vantoro2Device, SettingsFollowTheOptions) {
+  RunOptionCases({
+      {"nothing set", {}, 1},
+      {"booklet tray without finisher", {{807, 0}, {794, 1}, {1058, 1}}, 0, {}, "FINISHERtoBOOKLETTRAY"},
+      {"booklet tray with finisher", {{807, 16}, {794, 1}}, 1},
+      {"no folded-paper tray item", {{793, kAbsent}}, 0, {}, "FINISHERtoBOOKLETTRAY"},
+      {"punch unit 2 without finisher", {{807, 0}, {1058, 2}}, 0, {}, "FINISHERtoPUNCHHOLE"},
+      {"punch unit 1 without finisher", {{807, 0}, {1058, 1}}, 1},
+      {"group 1 resets 4X6 and 16KAI", {{804, 1}, {8, 278}, {327, 0}, {262, 258}}, 1, {{8, 9}, {327, 8}, {262, 267}}},
+      {"group 2 keeps B4 and 4X6", {{804, 2}, {8, 12}, {262, 278}}, 1, {{8, 12}, {262, 278}}},
+      {"group 3 resets B4", {{804, 3}, {8, 12}, {327, 13}}, 1, {{8, 9}, {327, 8}}},
+      {"no sixth tray",
+       {{810, 0}, {265, 11}, {4116, 283}, {389, 283}, {481, 1}, {4102, 26}, {407, 11}},
+       1,
+       {{265, 7}, {4116, 0}, {389, 7}, {481, 0}, {4102, 48}, {407, 1}}},
+      {"sixth tray of kind 5", {{810, 5}, {265, 283}, {408, 11}, {4102, 84}}, 1, {{265, 283}, {408, 1}, {4102, 84}}},
+      {"sixth tray of kind 1", {{810, 1}, {265, 11}, {409, 283}, {4102, 96}}, 1, {{265, 11}, {409, 1}, {4102, 48}}},
+      {"no finisher, offset catch tray",
+       {{807, 0}, {1058, 1}, {770, 1}, {266, 12}, {444, 1}, {326, 771}, {4097, 4}, {4112, 1}, {445, 2}, {331, 2}},
+       1,
+       {{266, 1}, {444, 0}, {326, 0}, {344, 0}, {4097, 0}, {4112, 0}, {445, 0}, {1058, 1}, {331, 2}}},
+      {"no finisher, no offset catch tray", {{807, 0}, {1058, 1}, {770, 0}, {331, 2}}, 1, {{331, 0}}},
+      {"no envelope fuser", {{9485, 0}, {388, 26}, {4102, 26}}, 1, {{388, 0}, {4102, 48}}},
+      {"envelope fuser", {{9485, 1}, {810, 5}, {388, 26}, {4102, 26}}, 1, {{388, 26}, {4102, 26}}},
+      {"no Polish unit", {{799, 0}, {271, 1288}, {350, 600}}, 1, {{271, 264}, {350, 600}}},
+      {"Polish unit", {{799, 1}, {271, 1288}}, 1, {{271, 1288}}},
+  });
+}
+
+TEST_F(Vantoro2Device, UserPapers) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  EXPECT_EQ(h->object->SetForm(1, 2000, 1500, "form", 1), 0);
+  struct Case {
+    LONG length, width;
+    int unit, result;
+  } cases[] = {
+      {4880, 3300, 1, 1}, {1480, 1000, 1, 1}, {4881, 3300, 1, 0}, {1000, 1480, 1, 0},
+      {1479, 1000, 1, 0}, {1921, 1299, 2, 1}, {1922, 1299, 2, 0}, {583, 394, 2, 1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(h->object->SetForm_HJVer6(c.length, c.width, "user", c.unit, 0), c.result)
+        << c.length << " x " << c.width << " unit " << c.unit;
+}
+
+TEST_F(Vantoro2Device, StatusFields) {
+  struct Case {
+    std::vector<Item> given;
+    size_t offset;
+    LONG want;
+  } cases[] = {
+      {{{4112, 2}}, 338, 1},    {{{4111, 1}}, 1048, 2},  {{{4114, 24}}, 1090, 6},  {{{4115, 18}}, 1116, 19},
+      {{{4122, 7}}, 1138, 7},   {{{390, 9}}, 106, 25},   {{{389, 261}}, 68, 7},    {{{389, 283}}, 68, 10},
+      {{{389, 5}}, 68, 0},      {{{4120, 3}}, 1092, 5},  {{{4117, 150}}, 1118, 150}, {{{4119, 254}}, 1140, 254},
+      {{{407, 7}}, 258, 0},     {{{408, 261}}, 260, 13}, {{{409, 283}}, 262, 8},   {{{553, 3}}, 1062, 4},
+      {{{8242, 2}}, 1186, 3},   {{{8229, 0}}, 1180, 2},  {{}, 236, 0},              {{}, 350, 0},
+  };
+  for (const Case& c : cases) {
+    const PrintStatus s = Status(c.given);
+    EXPECT_EQ(Word(&s, c.offset), c.want) << c.offset;
+  }
+  PrintStatus s = Status({{4124, 70000}});
+  LONG pages = 0;
+  std::memcpy(&pages, reinterpret_cast<const BYTE*>(&s) + 2876, 4);
+  EXPECT_EQ(pages, 70000);
+}
+
+TEST_F(Vantoro2Device, DeviceFieldsRead) {
+  struct Case {
+    const char* what;
+    std::vector<Item> given;
+    std::vector<std::pair<size_t, SHORT>> want;
+  } cases[] = {
+      {"fixed and cleared", {}, {{270, 1}, {272, 1}, {290, 1}, {942, 0}, {276, 0}, {772, 0}, {386, 0}}},
+      {"sixth tray and finisher", {{810, 5}, {807, 16}}, {{294, 3}, {336, 6}}},
+      {"no sixth tray, no finisher", {{810, 0}, {807, 0}, {1058, 1}}, {{294, 2}, {336, 2}}},
+      {"offset with the finisher's pairing", {{770, 0}, {832, 1}, {807, 16}}, {{284, 1}, {286, 1}}},
+      {"offset tray alone", {{770, 1}, {832, 0}, {807, 0}, {1058, 1}}, {{284, 1}, {286, 1}}},
+      {"offset tray beside the finisher", {{770, 1}, {832, 0}, {807, 16}}, {{284, 2}, {286, 2}}},
+      {"no offset pairing item", {{770, 1}, {832, kAbsent}}, {{284, 2}, {286, 2}}},
+      {"units", {{799, 1}, {9485, 0}}, {{946, 1}, {1004, 2}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartItems();
+    Given(c.given);
+    DeviceInfo* d = qvPAPI_CreateDevice(printer.c_str(), 0);
+    ASSERT_NE(d, nullptr);
+    for (auto [offset, want] : c.want) EXPECT_EQ(Word(d, offset), want) << offset;
+    qvPAPI_DestroyDevice(d);
+  }
+}
+
+TEST_F(Vantoro2Device, DeviceRecordWritten) {
+  RunDeviceCases({
+      {"sixth tray without a row", [](DeviceInfo& d) { Put(d, 294, 4); }, 1, {{810, 0}}},
+      {"sixth tray of kind 5", [](DeviceInfo& d) { Put(d, 294, 3); }, 1, {{810, 5}}},
+      {"offset tray with the finisher", [](DeviceInfo& d) { Put(d, 284, 1), Put(d, 286, 1), Put(d, 336, 6); }, 1,
+       {{770, 1}, {832, 1}, {807, 16}}},
+      {"offset tray alone", [](DeviceInfo& d) { Put(d, 284, 1), Put(d, 286, 2), Put(d, 336, 2), Put(d, 408, 5); },
+       1, {{770, 0}, {832, 0}, {807, 0}, {1058, 1}}},
+      {"options through their tables",
+       [](DeviceInfo& d) { Put(d, 946, 1), Put(d, 1004, 1), Put(d, 904, 5), Put(d, 944, 2), Put(d, 340, 6); }, 1,
+       {{799, 1}, {9485, 1}, {804, 4}, {806, 1}, {1037, 5}}},
+      {"texts within their limits", [](DeviceInfo& d) { PutText(d, 550, std::string(128, 'm')); }, 1, {},
+       {{1051, std::string(128, 'm')}}},
+      {"a text over its limit",
+       [](DeviceInfo& d) { PutText(d, 550, std::string(129, 'm')), PutText(d, 2532, "later"), Put(d, 946, 1); }, 0,
+       {{799, 0}}, {{1117, "tail"}}},
+      {"an unterminated text", [](DeviceInfo& d) { PutText(d, 774, std::string(25, 'u'), false); }, 0, {},
+       {{1033, "User"}}},
+      {"a pair's first text", [](DeviceInfo& d) { PutText(d, 1746, "123456789012"); }, 1, {},
+       {{36865, "123456789012"}, {1063, "kept"}}},
+      {"a pair's first text over its limit", [](DeviceInfo& d) { PutText(d, 1746, "1234567890123"); }, 0, {},
+       {{36865, "secret"}}},
+      {"a pair's second text", [](DeviceInfo& d) { PutText(d, 1746, ""), PutText(d, 804, "7777"); }, 1, {},
+       {{1063, "7777"}, {1034, "kept"}, {36865, "secret"}}},
+      {"a tail text of 65", [](DeviceInfo& d) { PutText(d, 2597, std::string(65, 't')); }, 0, {}, {{1118, ""}}},
+      {"a refusing device rule", [](DeviceInfo& d) { Put(d, 336, 2), Put(d, 406, 1), Put(d, 946, 1); }, 0,
+       {{807, 16}, {799, 0}}},
+  },
+  [] {
+    SetText(1117, "tail");
+    SetText(1118, "");
+    SetText(1063, "kept");
+    SetText(1034, "kept");
+    SetText(36865, "secret", kDdmClassWriteOnlyText);
+  });
+}
+
+// After a set the device mode's field flags follow the paper size: the custom size (256) and 77 are
+// user-defined.
+TEST_F(Vantoro2Device, FieldFlagsAfterASet) {
+  struct Case {
+    LONG paper, flags, want;
+  } cases[] = {
+      {256, 0x10000, 0xC}, {77, 0x10001, 0xD}, {9, 0xC, 0x10000}, {9, 0x10003, 0x10003},
+  };
+  for (const Case& c : cases) {
+    StartItems();
+    Given({{8, c.paper}, {6, c.flags}});
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(h->object->CreatePDInfo(), 1);
+    h->object->SetAttributeTrueFunc();
+    EXPECT_EQ(Working(6), c.want) << c.paper;
+    Close();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+// The device converters of CQvDdmVantoro2.
+#include "settingslib/models/vantoro/vantoro2_device.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <span>
+
+namespace vantoro::v2 {
+namespace {
+
+bool OneOf(LONG v, std::span<const LONG> values) { return std::find(values.begin(), values.end(), v) != values.end(); }
+bool OneOf(LONG v, std::initializer_list<LONG> values) {
+  return std::find(values.begin(), values.end(), v) != values.end();
+}
+
+// Every target is in the set with a type.
+bool Present(CAttrSet* set, std::span<const DWORD> targets) {
+  CAttrSet local{false};
+  return set && GatherTargets(set, targets, local);
+}
+
+constexpr Arg _ = kAnyValue;
+
+}  // namespace
+
+int DEVAC_PaperSizeGroup::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {8, 262, 327};
+  if (!Present(set, kTargets)) return 1;
+  // The sizes each group does not offer.
+  static constexpr LONG kGroup1[] = {278, 6, 7, 259, 280, 258, 257, 283, 282};
+  static constexpr LONG kGroup2[] = {43, 73, 71, 6, 7, 259, 280, 82};
+  static constexpr LONG kOtherGroups[] = {12, 43, 73, 71, 258, 257, 283, 282, 82};
+  std::span<const LONG> refused;
+  switch (GetAttrInt(set, 804)) {
+    case 1:
+      refused = kGroup1;
+      break;
+    case 2:
+      refused = kGroup2;
+      break;
+    case 0:
+    case 3:
+    case 4:
+      refused = kOtherGroups;
+      break;
+    default:
+      return 1;
+  }
+  const bool paper = OneOf(GetAttrInt(set, 8), refused);
+  const bool output = OneOf(GetAttrInt(set, 262), refused);
+  const Arg values[] = {paper ? Arg(9) : _, output ? Arg(kSameAsPaperSize) : _, paper ? Arg(8) : _};
+  WriteTargets(set, kTargets, values);
+  return 1;
+}
+
+int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {265, 407, 408, 409, 481, 389, 4102, 4116};
+  if (!Present(set, kTargets)) return 1;
+  // The sixth-tray codes each kind does not have.
+  static constexpr LONG kNoTray[] = {11, 283};
+  static constexpr LONG kKind1[] = {283};
+  static constexpr LONG kKind5[] = {11};
+  std::span<const LONG> missing;
+  bool heavierTypes = true;
+  switch (GetAttrInt(set, 810)) {
+    case 0:
+      missing = kNoTray;
+      break;
+    case 1:
+      missing = kKind1;
+      break;
+    case 5:
+      missing = kKind5;
+      heavierTypes = false;
+      break;
+    default:
+      return 1;
+  }
+  Arg values[] = {_, _, _, _, _, _, _, _};
+  if (heavierTypes && OneOf(GetAttrInt(set, 4102), {84, 85, 92, 93, 96, 97, 18, 26, 87, 98, 99, 59, 60, 6}))
+    values[6] = 48;
+  const auto gone = [&](DWORD id) { return OneOf(GetAttrInt(set, id), missing); };
+  if (gone(265)) values[0] = words::kAutoTray;
+  for (size_t k = 1; k <= 3; ++k)
+    if (gone(kTargets[k])) values[k] = words::kTray1;
+  if (gone(389)) {
+    values[5] = words::kAutoTray;
+    values[4] = 0;
+  }
+  if (gone(4116)) values[7] = 0;
+  WriteTargets(set, kTargets, values);
+  return 1;
+}
+
+int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {266, 444, 326, 344, 4112, 4097, 331, 1058, 445, 407, 408, 409, 4116};
+  if (!Present(set, kTargets) || GetAttrInt(set, 807) != 0) return 1;
+  const Arg offset = GetAttrInt(set, 770) == 0 ? Arg(0) : _;
+  const Arg values[] = {1, 0, 0, 0, 0, 0, offset, 1, 0, _, _, _, _};
+  WriteTargets(set, kTargets, values);
+  return 1;
+}
+
+int DEVAC_FuserTray::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kPaperType[] = {388};
+  static constexpr DWORD kApsPaperType[] = {4102};
+  if (!Present(set, kPaperType) || GetAttrInt(set, 9485) != 0) return 1;
+  if (GetAttrInt(set, 388) == 26) {
+    const Arg v[] = {0};
+    WriteTargets(set, kPaperType, v);
+  }
+  if (GetAttrInt(set, 4102) == 26) {
+    const Arg v[] = {48};
+    WriteTargets(set, kApsPaperType, v);
+  }
+  return 1;
+}
+
+int DEVAC_POLISH::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {271};
+  if (!Present(set, kTargets)) return 1;
+  if (GetAttrInt(set, 799) == 0 && GetAttrInt(set, 271) == 1288) {
+    const Arg v[] = {264};
+    WriteTargets(set, kTargets, v);
+  }
+  return 1;
+}
+
+}  // namespace vantoro::v2
