@@ -28,7 +28,9 @@ inline constexpr int kVantoro2ModelCount = 6;
 static_assert(kVantoro2ModelCount <= kVantoro2Claim.count);
 // The model id of the n-th name (0 to 5): consecutive from the first.
 inline constexpr int kVantoro2FirstModelId = 1383;
-inline constexpr unsigned kVantoro2MinVersion = 0x0608000F;  // 6.8.0.15
+inline constexpr unsigned kVantoro2MinVersion = 0x0608000F;    // 6.8.0.15
+// The same names and model ids of the generation's later drivers.
+inline constexpr unsigned kVantoro2PLMinVersion = 0x06080601;  // 6.8.6.1
 // Driver versions from here on are not supported by the generation's classes.
 inline constexpr unsigned kVantoro2VersionEnd = 0xFFFFFFFF;
 

@@ -38,21 +38,26 @@ int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set
   return CAttrConverter::Convert(keywordId, value, set);
 }
 
-int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+int PunchWords(const char* value, CAttrSet* set, bool punching) {
   static constexpr DWORD kTargets[] = {344, 343, 7};
-  if (keywordId != 1042 || !value) return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg position, Arg mixed, Arg orientation) {
     const Arg v[] = {position, mixed, orientation};
     return WriteTargets(set, kTargets, v);
   };
-  if (Is(set, 807, 16) && !Is(set, 1058, 0)) {
+  if (punching) {
     Arg code, orientation;
     if (tembrol::PositionCode(value, tembrol::kPunchEdges, set, &code, &orientation))
       return write(code, 0, orientation);
     if (IsWord(value, "MixSize")) return write(1542, 1, kAnyValue);
   }
   if (IsWord(value, "None")) return write(0, 0, kAnyValue);
-  return CAttrConverter::Convert(keywordId, value, set);
+  return -1;
+}
+
+int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  if (keywordId != 1042 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  const int taken = PunchWords(value, set, Is(set, 807, 16) && !Is(set, 1058, 0));
+  return taken >= 0 ? taken : CAttrConverter::Convert(keywordId, value, set);
 }
 
 }  // namespace vantoro::v2

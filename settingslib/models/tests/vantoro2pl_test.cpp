@@ -1,0 +1,185 @@
+// The Vantoro2PL printer class, the later drivers of the Vantoro2 names: its choice by version, its members,
+// the converters and rules it replaces or adds for the finisher of type 4, the mailbox sorter, the three-hole
+// punch unit and tab stock, and the device options that follow them.
+#include <string>
+#include <vector>
+
+#include "settingslib/models/tests/vantoro2_items.h"
+#include "settingslib/models/vantoro/vantoro2pl.h"
+
+namespace {
+
+using namespace modeltest;
+
+// The Vantoro2 items with the mailbox sorter, its bins, the bin choice and the tab kind off.
+void Vantoro2PLItems() {
+  Vantoro2Items();
+  for (DWORD id : {447u, 772u, 972u}) SetInt(id, 0);
+  for (DWORD id = 813; id <= 822; ++id) SetInt(id, 0);
+}
+
+class Vantoro2PL : public ModelTest {
+ protected:
+  void SetUp() override {
+    Install(catalogue::Vantoro2DriverName(1), "6.8.6.1", Vantoro2PLItems);
+    StartItems();
+  }
+};
+
+// The same names choose the first class below 6.8.6.1 and this class from it on.
+TEST_F(Vantoro2PL, VersionChoosesTheClass) {
+  RunRegistrationCases(
+      {
+          {catalogue::Vantoro2DriverName(0), "6.8.6.0", typeid(CQvDdmVantoro2), 1020, catalogue::kVantoro2FirstModelId},
+          {catalogue::Vantoro2DriverName(0), "6.8.6.1", typeid(CQvDdmVantoro2PL), 1020,
+           catalogue::kVantoro2FirstModelId},
+          {catalogue::Vantoro2DriverName(4), "6.9.1.0", typeid(CQvDdmVantoro2PL), 1020,
+           catalogue::kVantoro2FirstModelId + 4},
+          {catalogue::Vantoro2DriverName(5), "6.8.0.15", typeid(CQvDdmVantoro2), 1020,
+           catalogue::kVantoro2FirstModelId + 5},
+      },
+      Vantoro2PLItems);
+}
+
+TEST_F(Vantoro2PL, MemberLists) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<std::string> converters = Names(h->object->converters);
+  ASSERT_EQ(converters.size(), 191u);
+  EXPECT_EQ(std::vector<std::string>(converters.end() - 10, converters.end()),
+            (std::vector<std::string>{"AC_OutBin", "AC_OutputSelection", "AC_Punch", "AC_FrontCoverBin",
+                                      "AC_BackCoverBin", "AC_InsertSheetInterposerBin", "AC_NumOfPunchHoles",
+                                      "AC_SeparatorSheet", "AC_SpecifyMailBoxBin", "AC_KindOfTab"}));
+  const std::vector<std::string> rules = Names(h->object->rules);
+  ASSERT_EQ(rules.size(), 154u);
+  EXPECT_EQ(rules[rules.size() - 23], "CSR_PAPERSIZEtoFRONTCOVERTRAY");
+  EXPECT_EQ(rules.back(), "CSR_TABPRINTtoFINISHING_FOLD_INSERTSHEET");
+  const std::vector<std::string> device = Names(h->object->deviceConverters);
+  ASSERT_EQ(device.size(), 17u);
+  EXPECT_EQ(std::vector<std::string>(device.end() - 4, device.end()),
+            (std::vector<std::string>{"DEVAC_PunchHoleStatusToPunchHole", "DEVAC_Finisher", "DEVAC_MailBox",
+                                      "DEVAC_MailBoxBinN"}));
+  EXPECT_EQ(Names(h->object->deviceRules).back(), "DEVCSR_FINISHERtoOPTION_MAILBOX");
+  RunMarginCases({{"a4", {50, 50, 50, 50}, 1},
+                  {"A4", {501, 0, 0, 0}, 0},
+                  {"JENVCHOU4", {450, 0, 450, 0}, 0},
+                  {"You3", {0, 0, 0, 0}, 1},
+                  {"User1", {0, 0, 0, 0}, 0}});
+  EXPECT_EQ(Working(19), -1);  // ignored
+}
+
+// Output by the finisher of type 16 or 4 and the mailbox bins, each with the booklet tray (794), the sorter
+// (772) and its bin (813 to 822).
+TEST_F(Vantoro2PL, OutputAndMailBins) {
+  const std::vector<Item> mailBins = {{794, 1}, {772, 1}, {815, 1}};
+  auto with = [](std::vector<Item> items, std::initializer_list<Item> more) {
+    items.insert(items.end(), more);
+    return items;
+  };
+  RunSettings(
+      {
+          {"OutBin:mailbox3", mailBins, 1, {{266, 4}, {444, 5}}},
+          {"OutBin:MailBox3", with(mailBins, {{815, 0}}), 0},
+          {"OutBin:MailBox3", with(mailBins, {{772, 0}}), 0},
+          {"OutBin:MailBox3", with(mailBins, {{794, 0}}), 0},
+          {"OutBin:MailBox3", with(mailBins, {{807, 4}}), 0},
+          {"OutBin:MainTray", {{807, 4}}, 1, {{266, 23}}},
+          {"OutBin:OutputTray", {{807, 4}}, 0},
+          {"OutBin:FoldedPaperTray", {{807, 4}, {793, 1}}, 1, {{266, 20}}},
+          {"OutBin:BookletTray", {{807, 4}, {794, 1}}, 1, {{266, 21}}},
+          {"OutBin:MainTray", {{807, 0}}, 1, {{266, 1}}},
+          {"OutBin:Finisher", {{807, 0}}, 0},
+          {"OutputSelection:MailBox3", mailBins, 1, {{444, 5}, {266, 4}}},
+          {"OutputSelection:MailBox3", with(mailBins, {{807, 4}}), 0},
+          {"OutputSelection:HighCapacityStacker", {{807, 4}}, 1, {{444, 1}, {266, 12}}},
+          {"OutputSelection:NotSpecified", {{807, 4}, {344, 771}}, 1, {{444, 0}, {266, 23}}},
+          {"OutputSelection:NotSpecified", {{807, 4}, {4097, 6}}, 1, {{266, 23}}},
+          {"OutputSelection:NotSpecified", {{807, 4}, {4097, 2}}, 1, {{266, 20}}},
+          {"OutputSelection:NotSpecified", {{807, 0}}, 1, {{444, 0}, {266, 1}}},
+          {"OutputSelection:HighCapacityStacker", {{807, 0}}, 0},
+          {"SpecifyMailBoxBin:System", {}, 1, {{972, 1}}},
+      },
+      kWorkingOnly);
+}
+
+// Punching with any finisher, three holes, the tab tray for covers and separators, and the tab kind.
+TEST_F(Vantoro2PL, PunchTraysAndTabs) {
+  RunSettings(
+      {
+          {"Punch:Left", {{7, 2}, {295, 8}}, 1, {{344, 771}}},
+          {"Punch:Upper", {{807, 4}}, 1, {{344, 257}}},
+          {"Punch:Upper", {{807, 0}, {1058, 2}}, 0},
+          {"Punch:MixSize", {{807, 4}, {1058, 0}}, 0},
+          {"NumOfPunchHoles:PunchHole3", {{1058, 3}}, 1, {{445, 2}}},
+          {"NumOfPunchHoles:PunchHole2", {{1058, 3}}, 0},
+          {"NumOfPunchHoles:PunchHole3", {{1058, 4}}, 1, {{445, 2}}},
+          {"NumOfPunchHoles:PunchHole4", {{1058, 2}}, 1, {{445, 1}}},
+          {"NumOfPunchHoles:PunchHole2", {{1058, 0}}, 0},
+          {"FaceCoverTray:Auto", {}, 0},
+          {"FaceCoverTray:TrayT1", {{807, 4}}, 1, {{407, 264}}},
+          {"FaceCoverTray:TrayT1", {}, 0},
+          {"ReverceCoverTray:Tray6", {{810, 5}}, 1, {{408, 283}}},
+          {"InsertSheetTray:MSI", {}, 1, {{409, 4}}},
+          {"SeparatorSheet:Auto", {}, 1, {{4116, 7}}},
+          {"SeparatorSheet:TrayT1", {{807, 4}}, 1, {{4116, 264}}},
+          {"KindOfTab:Index", {{807, 4}}, 1, {{447, 1}}},
+          {"KindOfTab:Index", {}, 0},
+          {"KindOfTab:None", {{447, 1}}, 1, {{447, 0}}},
+      },
+      kWorkingOnly);
+}
+
+TEST_F(Vantoro2PL, Rules) {
+  RunRules({
+      // The tab tray as a column of the cover trays.
+      {"Copies:1", {{8, 70}, {265, 4}, {404, 1}, {407, 264}, {807, 4}, {794, 1}}, "PAPERSIZEtoFRONTCOVERTRAY"},
+      {"Copies:1", {{8, 8}, {404, 1}, {407, 264}, {807, 4}, {794, 1}}, ""},
+      {"Copies:1", {{262, 8}, {8, 70}, {404, 1}, {407, 264}, {807, 4}, {794, 1}}, ""},
+      // The stacker's paper types by the finisher's type.
+      {"Copies:1", {{265, 4}, {388, 84}, {444, 1}, {807, 4}, {794, 1}}, ""},
+      {"Copies:1", {{265, 4}, {388, 84}, {444, 1}}, "OUTPUTSELECTtoPAPERTYPE"},
+      {"Copies:1", {{265, 4}, {388, 18}, {444, 1}, {807, 4}, {794, 1}, {8, 43}, {804, 1}}, "OUTPUTSELECTtoPAPERTYPE"},
+      // Mailbox bins: their sizes, paper types and punching.
+      {"Copies:1", {{444, 3}, {266, 2}, {8, 11}}, "OUTPAPERtoOUTPUTSELECTION"},
+      {"Copies:1", {{444, 3}, {266, 2}, {8, 12}, {804, 1}}, ""},
+      {"Copies:1", {{444, 3}, {266, 2}, {8, 9}}, ""},
+      {"Copies:1", {{444, 3}, {266, 2}, {8, 290}}, ""},
+      {"Copies:1", {{444, 3}, {266, 2}, {4102, 1}}, "OUTPUTSELECT_MAILBINtoPAPERTYPE"},
+      {"Copies:1", {{444, 3}, {266, 2}, {265, 1}, {4102, 1}}, ""},
+      {"Copies:1", {{444, 3}, {266, 2}, {344, 1542}, {343, 1}, {498, 1}}, "PAPERSIZEtoPUNCHPOSITION"},
+      {"Copies:1", {{444, 0}, {266, 12}, {344, 1542}, {343, 1}, {498, 1}}, ""},
+      {"Copies:1", {{444, 3}, {266, 2}, {8, 13}, {445, 1}, {344, 771}}, "PAPERSIZEtoPUNCHPOSITION"},
+      {"Copies:1", {{444, 3}, {266, 2}, {8, 13}, {445, 0}, {344, 771}}, ""},
+      {"Copies:1", {{444, 3}, {266, 2}, {8, 8}, {344, 771}}, "PAPERSIZEtoPUNCHPOSITION"},
+      {"Copies:1", {{266, 1}, {344, 771}}, "OUTBINtoPUNCHPOSITION"},
+      {"Copies:1", {{444, 3}, {266, 2}, {481, 1}, {265, 1}}, "OUTPUTSELECTIONtoOHPINSERTSHEET"},
+      {"Copies:1", {{972, 1}, {772, 0}}, "MAILBOX"},
+      {"Copies:1", {{972, 1}, {772, 1}}, ""},
+      // Folding the heavier and coated third types by the finisher's type.
+      {"Copies:1", {{18, 1}, {265, 4}, {388, 59}, {4097, 4}, {266, 21}}, "FOLDINGtoPAPERTYPE"},
+      {"Copies:1", {{18, 1}, {265, 4}, {388, 59}, {4097, 4}, {266, 21}, {807, 4}, {794, 1}}, ""},
+      // Index tabs from the tab tray with booklet finishing.
+      {"Copies:1", {{18, 1}, {404, 1}, {407, 264}, {447, 1}, {4097, 5}, {4112, 1}, {266, 21}, {807, 4}, {794, 1}},
+       "TABPRINTtoFINISHING_FOLD_FRONT"},
+  });
+}
+
+// The device update: the finisher's options and the settings that follow them.
+TEST_F(Vantoro2PL, DeviceOptions) {
+  RunOptionCases({
+      {"nothing set", {}, 1},
+      {"finisher 4 without the booklet tray", {{807, 4}, {794, 0}}, 0, {}, "FINISHERtoBOOKLETTRAY"},
+      {"finisher 4 with punch unit 4", {{807, 4}, {794, 1}, {1058, 4}}, 0, {}, "FINISHERtoPUNCHHOLE"},
+      {"finisher 16 with punch unit 3", {{1058, 3}}, 0, {}, "FINISHERtoPUNCHHOLE"},
+      {"no finisher with the sorter", {{807, 0}, {1058, 0}, {772, 1}}, 0, {}, "FINISHERtoOPTION_MAILBOX"},
+      {"no finisher, no sorter", {{807, 0}, {1058, 0}}, 1, {{266, 1}, {1058, 0}}},
+      {"sorter removed", {{444, 6}, {266, 5}, {972, 1}}, 1, {{444, 0}, {266, 1}, {972, 0}}},
+      {"bin 4 missing", {{794, 1}, {772, 1}, {444, 6}, {266, 5}, {816, 0}}, 1, {{444, 0}, {266, 23}}},
+      {"bin 4 there", {{794, 1}, {772, 1}, {444, 6}, {266, 5}, {816, 1}}, 1, {{444, 6}, {266, 5}}},
+      {"three-hole unit", {{807, 4}, {794, 1}, {1058, 3}, {445, 0}}, 1, {{445, 2}}},
+      {"two-hole unit without three holes", {{1058, 2}, {445, 2}, {344, 771}}, 1, {{445, 0}, {344, 771}}},
+      {"tab tray without finisher 4", {{407, 264}, {4116, 264}, {447, 1}}, 1, {{407, 1}, {4116, 0}, {447, 0}}},
+      {"tab tray with finisher 4", {{807, 4}, {794, 1}, {407, 264}, {447, 1}}, 1, {{407, 264}, {447, 1}}},
+  });
+}
+
+}  // namespace

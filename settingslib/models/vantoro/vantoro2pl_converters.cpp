@@ -1,0 +1,58 @@
+// The hand-written converters of CQvDdmVantoro2PL: the output selection with the mailbox bins, and punching
+// with any finisher.
+#include <string>
+
+#include "platform/win/winbase.h"
+#include "settingslib/models/vantoro/vantoro2pl_print.h"
+
+namespace vantoro::v2pl {
+namespace {
+
+bool Is(const CAttrSet* set, DWORD id, LONG value) {
+  const LONG values[] = {value, kListEnd};
+  return AttrValueIn(set, id, values);
+}
+
+bool IsWord(const char* value, const char* word) { return lstrcmpiA(value, word) == 0; }
+
+}  // namespace
+
+int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {444, 266};
+  if (keywordId != 1168 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  auto write = [&](Arg selection, Arg bin) {
+    const Arg v[] = {selection, bin};
+    return WriteTargets(set, kTargets, v);
+  };
+  const bool finisher16 = Is(set, 807, 16);
+  if (!finisher16 && !Is(set, 807, 4))
+    return IsWord(value, "NotSpecified") ? write(0, 1) : CAttrConverter::Convert(keywordId, value, set);
+  if (IsWord(value, "NotSpecified")) {
+    static constexpr LONG kThreeFolds[] = {2, 3, kListEnd};
+    LONG bin = 23;
+    if (Is(set, 794, 1) && !Is(set, 4112, 0))
+      bin = 21;
+    else if (!Is(set, 326, 0))
+      bin = 12;
+    else if (!Is(set, 344, 0) || Is(set, 4097, 6))
+      bin = 23;
+    else if (AttrValueIn(set, 4097, kThreeFolds))
+      bin = 20;
+    return write(0, bin);
+  }
+  if (finisher16 && Is(set, 794, 1) && Is(set, 772, 1))
+    for (LONG k = 1; k <= 10; ++k)
+      if (IsWord(value, ("MailBox" + std::to_string(k)).c_str()))
+        return Is(set, 812 + static_cast<DWORD>(k), 1) ? write(k + 2, k + 1)
+                                                       : CAttrConverter::Convert(keywordId, value, set);
+  if (IsWord(value, "HighCapacityStacker")) return write(1, 12);
+  return CAttrConverter::Convert(keywordId, value, set);
+}
+
+int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  if (keywordId != 1042 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  const int taken = PunchWords(value, set, !Is(set, 807, 0) && !Is(set, 1058, 0));
+  return taken >= 0 ? taken : CAttrConverter::Convert(keywordId, value, set);
+}
+
+}  // namespace vantoro::v2pl

@@ -1,0 +1,74 @@
+// The device converters of CQvDdmVantoro2PL.
+#include "settingslib/models/vantoro/vantoro2pl_device.h"
+
+namespace vantoro::v2pl {
+namespace {
+
+// Every target is in the set with a type.
+bool Present(CAttrSet* set, std::span<const DWORD> targets) {
+  CAttrSet local{false};
+  return set && GatherTargets(set, targets, local);
+}
+
+constexpr Arg _ = kAnyValue;
+
+}  // namespace
+
+int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {445, 344};
+  if (!Present(set, kTargets)) return 1;
+  const LONG unit = GetAttrInt(set, 1058), holes = GetAttrInt(set, 445);
+  Arg values[] = {_, _};
+  if (unit == 2 || unit == 4) {
+    if ((unit == 2 && holes == 2) || (unit == 4 && holes == 1)) values[0] = 0;
+  } else if (unit == 3) {
+    values[0] = 2;
+  } else {
+    values[0] = 0;
+    values[1] = 0;
+  }
+  WriteTargets(set, kTargets, values);
+  return 1;
+}
+
+int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {266, 444, 326, 344, 4112, 4097, 331, 407, 408, 409, 4116, 447};
+  if (!Present(set, kTargets)) return 1;
+  const LONG finisher = GetAttrInt(set, 807);
+  if (finisher != 0 && finisher != 16) return 1;
+  Arg values[] = {_, _, _, _, _, _, _, _, _, _, _, _};
+  if (finisher == 0) {
+    for (size_t k = 0; k < 6; ++k) values[k] = k == 0 ? 1 : 0;
+    if (GetAttrInt(set, 770) == 0) values[6] = 0;
+  }
+  for (size_t k = 7; k <= 9; ++k)
+    if (GetAttrInt(set, kTargets[k]) == 264) values[k] = words::kTray1;
+  if (GetAttrInt(set, 4116) == 264) values[10] = 0;
+  if (GetAttrInt(set, 447) == 1) values[11] = 0;
+  WriteTargets(set, kTargets, values);
+  return 1;
+}
+
+int DEVAC_MailBox::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {444, 266, 972};
+  if (!Present(set, kTargets) || GetAttrInt(set, 772) != 0) return 1;
+  const LONG selection = GetAttrInt(set, 444);
+  const bool mailBin = selection >= 3 && selection <= 12;
+  const Arg values[] = {mailBin ? Arg(0) : _, mailBin ? Arg(1) : _, GetAttrInt(set, 972) == 1 ? Arg(0) : _};
+  WriteTargets(set, kTargets, values);
+  return 1;
+}
+
+int DEVAC_MailBoxBinN::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {444, 266};
+  if (!Present(set, kTargets)) return 1;
+  for (LONG k = 1; k <= 10; ++k)
+    if (GetAttrInt(set, 812 + static_cast<DWORD>(k)) == 0 && GetAttrInt(set, 444) == k + 2) {
+      const Arg values[] = {0, 23};
+      WriteTargets(set, kTargets, values);
+      break;
+    }
+  return 1;
+}
+
+}  // namespace vantoro::v2pl

@@ -1,0 +1,76 @@
+// The rule decisions of CQvDdmVantoro2PL that the rows alone cannot express, and its mailbox punch fact.
+#include "settingslib/models/vantoro/vantoro2pl_rules.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <memory>
+
+#include "platform/win/winbase.h"
+#include "settingslib/frame/trace.h"
+
+namespace vantoro::v2pl {
+namespace {
+
+bool OneOf(LONG v, std::initializer_list<LONG> values) {
+  return std::find(values.begin(), values.end(), v) != values.end();
+}
+
+int Decide(int* result, int value) {
+  *result = value;
+  return 1;
+}
+
+bool IsMailBin(LONG selection) { return selection >= 3 && selection <= 12; }
+
+// The paper types a mailbox bin takes.
+bool MailBinType(LONG type) { return OneOf(type, {0, 11, 13, 14, 15, 16, 17, 22, 48, 56}); }
+
+bool CoverFromBypass(CMemberLists& owner, CAttrSet& set) {
+  return FactAnswer<&CQvDdmKetrov::LO_CSR_COVERBINtoCOVERTYPE>(owner, set) == 0;
+}
+
+}  // namespace
+
+int CoverNotFromBypass(CMemberLists& owner, CAttrSet& set, int* result) {
+  return CoverFromBypass(owner, set) ? 0 : Decide(result, A);
+}
+
+int MailBinPaperTypes(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG source = GetAttrInt(&set, 265);
+  const LONG type = source == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
+  if (IsMailBin(GetAttrInt(&set, 444)) && (source == words::kAutoTray || source == words::kTray5))
+    return Decide(result, MailBinType(type) ? A : P);
+  return Decide(result, A);
+}
+
+int MailBinCoverPaperTypes(CMemberLists& owner, CAttrSet& set, int* result) {
+  if (!CoverFromBypass(owner, set)) return Decide(result, A);
+  if (IsMailBin(GetAttrInt(&set, 444))) return Decide(result, MailBinType(GetAttrInt(&set, 388)) ? A : P);
+  return Decide(result, A);
+}
+
+int FinisherWithBins(CMemberLists&, CAttrSet& set, int* result) {
+  return OneOf(GetAttrInt(&set, 807), {16, 4}) ? 0 : Decide(result, A);
+}
+
+int NoMailBin(CMemberLists&, CAttrSet& set, int* result) {
+  return IsMailBin(GetAttrInt(&set, 444)) ? 0 : Decide(result, A);
+}
+
+bool MailBinChosen(CMemberLists&, CAttrSet& set) { return IsMailBin(GetAttrInt(&set, 444)); }
+
+void PunchSideFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
+  if (IsMailBin(GetAttrInt(&set, 444)))
+    MaskFlags<&CQvDdmVantoro2PL::LO_CSR_PAPERSIZEtoPUNCHPOSITION_MAILBOX>(owner, set, flags);
+  else
+    MaskFlags<&CQvDdmKetrov::LO_CSR_PAPERSIZEtoPUNCHPOSITION>(owner, set, flags);
+}
+
+}  // namespace vantoro::v2pl
+
+using namespace vantoro::v2pl;
+
+int CQvDdmVantoro2PL::LO_CSR_PAPERSIZEtoPUNCHPOSITION_MAILBOX(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                             int, int, int) {
+  return EvaluateFact(std::move(scratch), set, kMailBinPunchFact);
+}
