@@ -1,6 +1,7 @@
 // The Vantoro2PL printer class, the later drivers of the Vantoro2 names: its choice by version, its members,
 // the converters and rules it replaces or adds for the finisher of type 4, the mailbox sorter, the three-hole
 // punch unit and tab stock, and the device options that follow them.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,66 @@ TEST_F(Vantoro2PL, DeviceOptions) {
       {"two-hole unit without three holes", {{1058, 2}, {445, 2}, {344, 771}}, 1, {{445, 0}, {344, 771}}},
       {"tab tray without finisher 4", {{407, 264}, {4116, 264}, {447, 1}}, 1, {{407, 1}, {4116, 0}, {447, 0}}},
       {"tab tray with finisher 4", {{807, 4}, {794, 1}, {407, 264}, {447, 1}}, 1, {{407, 264}, {447, 1}}},
+  });
+}
+
+void Put(DeviceInfo& d, size_t offset, SHORT value) { std::memcpy(reinterpret_cast<BYTE*>(&d) + offset, &value, 2); }
+
+TEST_F(Vantoro2PL, StatusAndDeviceFieldsRead) {
+  struct StatusCase {
+    std::vector<Item> given;
+    size_t offset;
+    SHORT want;
+  } statusCases[] = {
+      {{{266, 23}}, 22, 1},  {{{266, 12}}, 22, 12},   {{{266, 2}}, 22, 2},    {{{407, 264}}, 258, 21},
+      {{{409, 7}}, 262, 0},  {{{4116, 264}}, 1112, 12}, {{{4116, 283}}, 1112, 9}, {{{447, 1}}, 350, 4},
+      {{{972, 1}}, 1144, 2}, {{}, 236, 0},             {{{4120, 3}}, 1092, 5},
+  };
+  for (const StatusCase& c : statusCases) {
+    StartItems();
+    Given(c.given);
+    PrintStatus st{};
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(qvPAPI_GetStatus(h, &st), 1);
+    EXPECT_EQ(Word(&st, c.offset), c.want) << c.offset;
+    Close();
+  }
+  struct DeviceCase {
+    std::vector<Item> given;
+    size_t offset;
+    SHORT want;
+  } deviceCases[] = {
+      {{{807, 4}}, 336, 4}, {{{807, 16}}, 336, 6}, {{{1058, 3}}, 408, 2}, {{{1058, 0}}, 408, 5},
+      {{{772, 1}}, 278, 1}, {{{772, 0}}, 278, 2},  {{{815, 1}}, 966, 1},  {{{822, 0}}, 980, 2},
+      {{{810, 5}}, 294, 3}, {{}, 942, 0},
+  };
+  for (const DeviceCase& c : deviceCases) {
+    StartItems();
+    Given(c.given);
+    DeviceInfo* d = qvPAPI_CreateDevice(printer.c_str(), 0);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(Word(d, c.offset), c.want) << c.offset;
+    qvPAPI_DestroyDevice(d);
+  }
+}
+
+TEST_F(Vantoro2PL, DeviceRecordWritten) {
+  RunDeviceCases({
+      {"finisher 4 with the booklet tray", [](DeviceInfo& d) { Put(d, 336, 4), Put(d, 406, 1); }, 1,
+       {{807, 4}, {794, 1}}},
+      {"three-hole unit", [](DeviceInfo& d) { Put(d, 336, 4), Put(d, 406, 1), Put(d, 408, 2); }, 1,
+       {{1058, 3}, {445, 2}}},
+      {"no punch unit", [](DeviceInfo& d) { Put(d, 408, 5); }, 1, {{1058, 0}, {445, 0}}},
+      {"three-hole unit with finisher 16", [](DeviceInfo& d) { Put(d, 408, 2); }, 0, {{1058, 2}}},
+      {"offset tray with finisher 16", [](DeviceInfo& d) { Put(d, 284, 1), Put(d, 336, 6); }, 1, {{832, 1}}},
+      // The offset tray field written after the offset catch tray stands.
+      {"offset tray with finisher 4", [](DeviceInfo& d) { Put(d, 284, 1), Put(d, 336, 4), Put(d, 406, 1); }, 1,
+       {{832, 0}, {770, 0}}},
+      {"the sorter and its second bin", [](DeviceInfo& d) { Put(d, 278, 1), Put(d, 406, 1), Put(d, 964, 1); }, 1,
+       {{772, 1}, {814, 1}, {813, 0}}},
+      {"the sorter without the booklet tray", [](DeviceInfo& d) { Put(d, 278, 1); }, 0, {{772, 0}}},
+      {"a first password text of 13",
+       [](DeviceInfo& d) { std::memcpy(reinterpret_cast<BYTE*>(&d) + 1746, "1234567890123", 14); }, 0},
   });
 }
 

@@ -63,16 +63,20 @@ inline constexpr size_t kClearedDevice[] = {942, 276, 772, 278, 282, 288, 296, 2
                                             402, 410, 412, 414, 764, 766, 768, 770, 358, 360, 386};
 
 // The options the device record writes, in order: the trays and the offset catch tray, then (after the offset
-// tray with the finisher) the rest.
+// tray with the finisher) the folded-paper tray, the punch unit and the rest.
 inline constexpr DeviceField kDeviceTrayWrites[] = {
     {"sBigTray", 294, 810, kBigTray},
     {"sFinisherTray", 336, 807, kFinisherC},
     {"sOffsetCatchTray", 284, 770, kYesNo},
     {"sOffsetTray", 286, 770, kYesNo},
 };
-inline constexpr DeviceField kDeviceWrites[] = {
+inline constexpr DeviceField kFoldedTrayWrite[] = {
     {"sFoldedPaperTray", 404, 793, kYesNo},
+};
+inline constexpr DeviceField kPunchUnitWrite[] = {
     {"sPanchHoleSetting", 408, 1058, ketrov::kPunchHole},
+};
+inline constexpr DeviceField kDeviceWrites[] = {
     {"sBookletTray", 406, 794, kYesNo},
     {"sHalfSpeed", 946, 799, kYesNo},
     {"sPaperSizeGroup", 904, 804, ketrov::kSizeGroup},
@@ -103,5 +107,8 @@ inline constexpr DeviceField kDeviceWrites[] = {
     {"sAppLink", 330, 1028, kYesNo},
     {"sRemoveAppNameFromDocName", 1014, 9491, kYesNo},
 };
+
+// The offset catch tray with the finisher (832), from the record's two fields, before the other options.
+void WriteOffsetWithFinisher(CDrvQvBase& object, CTraceScope& scope, DeviceInfo* info);
 
 }  // namespace vantoro::v2

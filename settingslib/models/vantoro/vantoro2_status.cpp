@@ -45,13 +45,13 @@ void ReadOffsetTrays(CDrvQvBase& o, DeviceInfo* info) {
   WriteWord(info, 286, fitted ? 1 : 2);
 }
 
-// The offset catch tray with the finisher (832), from the record's two fields, before the other options.
+}  // namespace
+
 void WriteOffsetWithFinisher(CDrvQvBase& o, CTraceScope&, DeviceInfo* info) {
   const int withFinisher = ReadWord(info, 284) == 1 && ReadWord(info, 336) == 6 ? 1 : 0;
   o.SetData(withFinisher, 832);
 }
 
-}  // namespace
 }  // namespace vantoro::v2
 
 using namespace vantoro::v2;
@@ -89,7 +89,9 @@ int CQvDdmVantoro2::GetDeviceInfo(DeviceInfo* info) {
 int CQvDdmVantoro2::SetDeviceInfo(DeviceInfo* info) {
   static constexpr DeviceSpec kParts[] = {
       {kDeviceTrayWrites},
-      {kDeviceWrites, ketrov::kDeviceTextWrites, ketrov::kKetrovPasswords, WriteOffsetWithFinisher},
+      {kFoldedTrayWrite, {}, {}, WriteOffsetWithFinisher},
+      {kPunchUnitWrite},
+      {kDeviceWrites, ketrov::kDeviceTextWrites, ketrov::kKetrovPasswords},
       {{}, ketrov::kDeviceTextTail},
   };
   return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmVantoro2::SetDeviceInfo()", kParts);

@@ -12,6 +12,15 @@ class CQvDdmVantoro2PL : public CQvDdmVantoro2 {
                    LONG modelId, DWORD driverVersion, LONG defaultMargin);
   ~CQvDdmVantoro2PL() override;
 
+  // The Vantoro2 status record, then the output, mailbox, cover, separator and tab fields over it.
+  int GetStatus(PrintStatus* status) override;
+  // The Vantoro2 device record, then the finisher, punch unit and mailbox sorter over it.
+  int GetDeviceInfo(DeviceInfo* info) override;
+  // The device options with the mailbox sorter, texts and passwords, checked by the device rules.
+  int SetDeviceInfo(DeviceInfo* info) override;
+  // The device mode's field flags follow whether the paper is user-defined.
+  void SetAttributeTrueFunc() override;
+
   // Margins {left, top, right, bottom} in 0.1 mm against the named paper; user papers are not named.
   int GetPaperSizeByName(const char* paperName, const LONG* margins) override;
   void CreateIgnoreIDTable() override;
