@@ -53,6 +53,7 @@ inline constexpr IndexClaim kIndexClaims[] = {
     {"Orbaldi2", &kModulePrint9xNt, 49, 8},
     {"Gorvic", &kModulePrint9xNt, 10, 2},
     {"GrivoltPrinter", &kModulePrintNt6, 148, 1},
+    {"Vantoro2FO", &kModulePrintNt6b, 30, 6},
 };
 
 // Ranges compare by their contents: the addresses of two distinct constants are no constant expression.

@@ -61,4 +61,12 @@ inline std::string Vantoro2FaxVariant2DriverName(int n) {
   return FaxName(ClaimedName(kVantoro2FaxVariant2Claim, n));
 }
 
+// The generation's six printers that also staple at four points, with names of their own.
+inline constexpr const IndexClaim& kVantoro2FOClaim = ClaimOf("Vantoro2FO");
+static_assert(kVantoro2ModelCount <= kVantoro2FOClaim.count);
+inline constexpr int kVantoro2FOFirstModelId = 1420;
+inline constexpr unsigned kVantoro2FOMinVersion = 0x0609000C;  // 6.9.0.12
+
+inline std::string Vantoro2FODriverName(int n) { return ClaimedName(kVantoro2FOClaim, n); }
+
 }  // namespace catalogue

@@ -15,6 +15,18 @@ inline void Vantoro2Items() {
   for (auto [id, v] : std::initializer_list<std::pair<DWORD, LONG>>{{438, 1}, {4119, 1}}) SetInt(id, v);
 }
 
+// With the mailbox sorter, its bins, the bin choice and the tab kind off, for the generation's later classes.
+inline void Vantoro2PLItems() {
+  Vantoro2Items();
+  for (DWORD id : {447u, 772u, 972u}) SetInt(id, 0);
+  for (DWORD id = 813; id <= 822; ++id) SetInt(id, 0);
+}
+// With text and line smoothing off.
+inline void Vantoro2FOItems() {
+  Vantoro2PLItems();
+  for (DWORD id : {475u, 478u}) SetInt(id, 0);
+}
+
 // A printer of the generation's first class, chosen by its driver name and version.
 class Vantoro2Test : public ModelTest {
  protected:

@@ -12,13 +12,6 @@ namespace {
 
 using namespace modeltest;
 
-// The Vantoro2 items with the mailbox sorter, its bins, the bin choice and the tab kind off.
-void Vantoro2PLItems() {
-  Vantoro2Items();
-  for (DWORD id : {447u, 772u, 972u}) SetInt(id, 0);
-  for (DWORD id = 813; id <= 822; ++id) SetInt(id, 0);
-}
-
 class Vantoro2PL : public ModelTest {
  protected:
   void SetUp() override {

@@ -8,6 +8,7 @@
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/vantoro/vantoro2pl_device.h"
 #include "settingslib/models/vantoro/vantoro2pl_print.h"
+#include "settingslib/models/vantoro/vantoro2pl_records.h"
 #include "settingslib/models/vantoro/vantoro2pl_rules.h"
 #include "settingslib/rules/model_kit.h"
 
@@ -78,24 +79,6 @@ constexpr MemberSpec kMembers[] = {
 };
 static_assert(std::size(kMembers) == 10 + 23 + 4 + 3);
 
-// The papers that margins are checked against, in the order their names are compared.
-constexpr PaperExtent kPapers[] = {
-    {"A1", 5940, 8410},           {"A2", 4200, 5940},        {"A3", 2970, 4200},         {"A4", 2100, 2970},
-    {"A5", 1480, 2100},           {"A6", 1050, 1480},        {"B4", 2570, 3640},         {"B5", 1820, 2570},
-    {"B6", 1280, 1820},           {"SRA3", 3200, 4500},      {"A4Cover", 2230, 2970},    {"4X6", 1016, 1524},
-    {"5X7", 1270, 1778},          {"5.5X8.5", 1397, 2159},   {"7.25X10.5", 1841, 2667},  {"8X10", 2032, 2540},
-    {"8.46X12.4", 2150, 3150},    {"8.5X11", 2159, 2794},    {"8.5X13", 2159, 3302},     {"8.5X14", 2159, 3556},
-    {"9X11", 2286, 2794},         {"10X11", 2540, 2794},     {"11X15", 2794, 3810},      {"11X17", 2794, 4318},
-    {"12X18", 3048, 4572},        {"Hagaki", 1000, 1480},    {"OhhukuHagakiYoko", 1480, 2000},
-    {"JENVCHOU3", 1200, 2350},    {"C4", 2290, 3240},        {"C5", 1620, 2290},         {"COM10", 1048, 2413},
-    {"DL", 1100, 2200},           {"Monarch", 984, 1905},    {"16KAI", 1940, 2670},      {"16KAIW", 1950, 2700},
-    {"8KAI", 2670, 3880},         {"8KAIW", 2700, 3900},     {"JENVKAKU20", 2290, 3240}, {"JENVKAKU2", 2400, 3320},
-    {"JENVKAKU6", 1620, 2290},    {"JENVCHOU3YOU", 1200, 2350}, {"JENVCHOU4", 900, 2050},
-    {"You2", 1140, 1620},         {"You3", 980, 1480},       {"You4", 1050, 2350},       {"Long", 2100, 9000},
-    {"LongA", 2970, 9000},        {"LongB", 2970, 12000},
-};
-static_assert(std::size(kPapers) == 48);
-
 // Each margin from 0 to 500 (least in the low half, greatest in the high half).
 constexpr DWORD kMarginLimit = 500u << 16;
 constexpr DWORD kMarginLimits[4] = {kMarginLimit, kMarginLimit, kMarginLimit, kMarginLimit};
@@ -126,7 +109,7 @@ CQvDdmVantoro2PL::~CQvDdmVantoro2PL() = default;
 
 int CQvDdmVantoro2PL::GetPaperSizeByName(const char* paperName, const LONG* margins) {
   if (!paperName || UserPaperName(paperName)) return 0;
-  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, vantoro::v2pl::kPapers, kMarginLimits);
 }
 
 void CQvDdmVantoro2PL::CreateIgnoreIDTable() {

@@ -1,0 +1,79 @@
+// The hand-written converters of CQvDdmVantoro2FO: staple positions with the four-point positions, and the
+// finisher device converter.
+#include <algorithm>
+
+#include "platform/win/winbase.h"
+#include "settingslib/models/vantoro/vantoro2fo_print.h"
+
+namespace vantoro::v2fo {
+namespace {
+
+bool Is(const CAttrSet* set, DWORD id, LONG value) {
+  const LONG values[] = {value, kListEnd};
+  return AttrValueIn(set, id, values);
+}
+
+bool IsWord(const char* value, const char* word) { return lstrcmpiA(value, word) == 0; }
+
+// The four-point words; each has one oriented form, "PORT" or "LAND".
+constexpr tembrol::PositionWord kQuads[] = {
+    {"LeftQuad", 2827, 2570, false},
+    {"TopQuad", 2313, 2827, false},
+    {"RightQuad", 3084, 2313, false},
+    {"BottomQuad", 2570, 3084, false},
+};
+struct OrientedQuad {
+  const char* word;
+  tembrol::PositionWord position;
+};
+constexpr OrientedQuad kOrientedQuads[] = {
+    {"LeftQuadPORT", {"LeftQuad", 2827, 2570, true}},
+    {"TopQuadLAND", {"TopQuad", 2313, 2827, true}},
+    {"RightQuadPORT", {"RightQuad", 3084, 2313, true}},
+    {"BottomQuadLAND", {"BottomQuad", 2570, 3084, true}},
+};
+
+}  // namespace
+
+int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {326, 342, 7, 4097};
+  if (keywordId != 1006 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  auto write = [&](Arg position, Arg mixed, Arg orientation) {
+    const Arg v[] = {position, mixed, orientation, kAnyValue};
+    return WriteTargets(set, kTargets, v);
+  };
+  if (IsWord(value, "None")) return write(0, 0, kAnyValue);
+  if (Is(set, 807, 0)) return CAttrConverter::Convert(keywordId, value, set);
+  if (IsWord(value, "TopLeft")) return write(774, 0, kAnyValue);
+  if (IsWord(value, "MixSize")) return write(1542, 1, kAnyValue);
+  if (IsWord(value, "MixSize2")) return write(1799, 1, kAnyValue);
+  Arg code, orientation;
+  if (tembrol::PositionCode(value, tembrol::kStapleCorners, set, &code, &orientation) ||
+      tembrol::PositionCode(value, tembrol::kStapleDoubles, set, &code, &orientation))
+    return write(code, 0, orientation);
+  if (Is(set, 807, 4)) {
+    if (tembrol::PositionCode(value, kQuads, set, &code, &orientation)) return write(code, 0, orientation);
+    for (const OrientedQuad& q : kOrientedQuads)
+      if (IsWord(value, q.word) &&
+          tembrol::PositionCode(value, std::span<const tembrol::PositionWord>(&q.position, 1), set, &code,
+                                &orientation))
+        return write(code, 0, orientation);
+  }
+  return CAttrConverter::Convert(keywordId, value, set);
+}
+
+int DEVAC_Finisher::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {266, 444, 326, 344, 4112, 4097, 331, 407, 408, 409, 4116, 447};
+  static constexpr DWORD kStaple[] = {326};
+  CAttrSet local{false};
+  if (!set || !GatherTargets(set, kTargets, local)) return 1;
+  v2pl::DEVAC_Finisher::Convert(keywordId, value, set);
+  const LONG finisher = GetAttrInt(set, 807);
+  if ((finisher == 0 || finisher == 16) && std::ranges::find(kFourPoint, GetAttrInt(set, 326)) != std::end(kFourPoint)) {
+    const Arg cleared[] = {0};
+    WriteTargets(set, kStaple, cleared);
+  }
+  return 1;
+}
+
+}  // namespace vantoro::v2fo
