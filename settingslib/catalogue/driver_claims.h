@@ -54,6 +54,7 @@ inline constexpr IndexClaim kIndexClaims[] = {
     {"Gorvic", &kModulePrint9xNt, 10, 2},
     {"GrivoltPrinter", &kModulePrintNt6, 148, 1},
     {"Vantoro2FO", &kModulePrintNt6b, 30, 6},
+    {"Vantoro3", &kModulePrintNt6b, 36, 6},
 };
 
 // Ranges compare by their contents: the addresses of two distinct constants are no constant expression.

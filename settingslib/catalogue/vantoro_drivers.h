@@ -69,4 +69,12 @@ inline constexpr unsigned kVantoro2FOMinVersion = 0x0609000C;  // 6.9.0.12
 
 inline std::string Vantoro2FODriverName(int n) { return ClaimedName(kVantoro2FOClaim, n); }
 
+// The third generation's six printers, on the four-point class.
+inline constexpr const IndexClaim& kVantoro3Claim = ClaimOf("Vantoro3");
+static_assert(kVantoro2ModelCount <= kVantoro3Claim.count);
+inline constexpr int kVantoro3FirstModelId = 1484;
+inline constexpr unsigned kVantoro3MinVersion = 0x06090004;  // 6.9.0.4
+
+inline std::string Vantoro3DriverName(int n) { return ClaimedName(kVantoro3Claim, n); }
+
 }  // namespace catalogue
