@@ -87,6 +87,7 @@ constexpr auto kEstvol2FaxPapers = [] {
 const std::span<const DeviceSpec> kEstvolFaxUpdate = kUpdate;
 const StatusSpec kEstvolFaxStatus = kStatus;
 const StatusSpec kEstvolFaxDevice = kDevice;
+const StatusSpec kEstvol2FaxDevice = kDevice2;
 const std::span<const DeviceField> kEstvolFaxFields = kFaxFirst;
 const std::span<const DeviceField> kEstvolFaxCardFields = kFaxSecond;
 

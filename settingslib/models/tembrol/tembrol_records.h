@@ -306,6 +306,9 @@ inline constexpr DeviceText kFaxTexts[] = {
 extern const std::span<const DeviceSpec> kEstvolFaxUpdate;
 extern const StatusSpec kEstvolFaxStatus;
 extern const StatusSpec kEstvolFaxDevice;
+// The device record of the second Estvol fax class: the metafile spooling, without the G4 kit, the extended
+// memory and the texts of the first two pairs.
+extern const StatusSpec kEstvol2FaxDevice;
 // The fax options of that update, and the card type written to its two items.
 extern const std::span<const DeviceField> kEstvolFaxFields;
 extern const std::span<const DeviceField> kEstvolFaxCardFields;

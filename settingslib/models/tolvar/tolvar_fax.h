@@ -32,4 +32,9 @@ class DEVAC_PaperSizeGroup : public CAttrConverter {
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
 
+// Steps of the device update: the line constant before the card type; the fax unit set with card type 4 and
+// left otherwise, and the three line items cleared unless the line kit is present.
+void LineConstant(CDrvQvBase& object, CTraceScope& scope, DeviceInfo* info);
+void UnitAndItems(CDrvQvBase& object, CTraceScope& scope, DeviceInfo* info);
+
 }  // namespace tolvar::fax

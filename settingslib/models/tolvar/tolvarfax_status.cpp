@@ -7,6 +7,7 @@
 #include "settingslib/models/tembrol/estvol_records.h"
 #include "settingslib/models/tembrol/tembrol_facts.h"
 #include "settingslib/models/tembrol/tembrol_records.h"
+#include "settingslib/models/tolvar/tolvar_fax.h"
 #include "settingslib/models/tolvar/tolvarfax.h"
 #include "settingslib/rules/model_kit.h"
 
@@ -25,17 +26,6 @@ constexpr auto kPapers = [] {
   return all;
 }();
 
-void LineConstant(CDrvQvBase& o, CTraceScope& scope, DeviceInfo*) { tembrol::FaxLineConstantStep(o, scope); }
-
-// The fax unit is set with card type 4 and left otherwise; the three line items are cleared unless the line kit
-// is present.
-void UnitAndItems(CDrvQvBase& o, CTraceScope& scope, DeviceInfo* info) {
-  const bool unit = info->sFaxCardType == 4;
-  scope.Trace(unit ? u"1" : u"0");
-  if (unit) o.SetShortDataByTable(1, 797, 0, nullptr, 0);
-  if (info->sFaxLineExtentionKit != 1) tembrol::FaxClearedItemsStep(o);
-}
-
 // The options and texts, the fax options, the card type after the line constant, the passwords, the last texts.
 const DeviceSpec kUpdate[] = {
     {tembrol::kFaxOptions, tembrol::kFaxTexts},
@@ -46,6 +36,16 @@ const DeviceSpec kUpdate[] = {
 };
 
 }  // namespace
+
+void LineConstant(CDrvQvBase& o, CTraceScope& scope, DeviceInfo*) { tembrol::FaxLineConstantStep(o, scope); }
+
+void UnitAndItems(CDrvQvBase& o, CTraceScope& scope, DeviceInfo* info) {
+  const bool unit = info->sFaxCardType == 4;
+  scope.Trace(unit ? u"1" : u"0");
+  if (unit) o.SetShortDataByTable(1, 797, 0, nullptr, 0);
+  if (info->sFaxLineExtentionKit != 1) tembrol::FaxClearedItemsStep(o);
+}
+
 }  // namespace tolvar::fax
 
 int CQvDdmTolvarFAX::SetForm(int n, LONG length, LONG width, const char* name, int unit) {
