@@ -55,6 +55,7 @@ inline constexpr IndexClaim kIndexClaims[] = {
     {"GrivoltPrinter", &kModulePrintNt6, 148, 1},
     {"Vantoro2FO", &kModulePrintNt6b, 30, 6},
     {"Vantoro3", &kModulePrintNt6b, 36, 6},
+    {"Zimeko", &kModulePrintNt6, 34, 12},
 };
 
 // Ranges compare by their contents: the addresses of two distinct constants are no constant expression.

@@ -1,0 +1,208 @@
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "settingslib/models/tests/zimeko_items.h"
+
+namespace {
+
+using namespace modeltest;
+
+using ZimekoDevice = ZimekoTest;
+
+// ---- device-option converters and rules over the items alone
+
+TEST_F(ZimekoDevice, OptionsCorrectThePrintSettings) {
+  RunOptionCases({
+      {"no finisher", {{807, 0}, {1058, 0}, {266, 24}, {444, 1}, {326, 259}, {344, 257}}, 1,
+       {{266, 1}, {444, 0}, {326, 0}, {344, 0}}},
+      {"finisher 11 clears the staple-less staples", {{807, 11}, {1058, 0}, {266, 23}, {444, 14}, {326, 4355}, {344, 257}},
+       1, {{266, 12}, {444, 0}, {326, 0}, {344, 0}}},
+      {"finisher 11 keeps a staple", {{807, 11}, {1058, 0}, {326, 259}}, 1, {{326, 259}}},
+      {"finisher 7", {{807, 7}, {266, 23}, {344, 0}, {444, 14}, {326, 4870}}, 1, {{266, 24}, {444, 0}, {326, 0}}},
+      {"finisher 17 keeps the staple-less staples", {{807, 17}, {794, 1}, {266, 23}, {344, 257}, {326, 4870}, {4097, 4},
+       {4099, 1}}, 1, {{266, 12}, {326, 4870}, {4097, 0}}},
+      {"finisher 17 keeps a folio along", {{807, 17}, {794, 1}, {4097, 4}, {4099, 0}}, 1, {{4097, 4}}},
+      {"finisher 16 clears the staple-less staples", {{807, 16}, {326, 5124}, {266, 23}}, 1, {{326, 0}, {266, 23}}},
+      {"finisher 16 keeps a staple", {{807, 16}, {326, 1028}}, 1, {{326, 1028}}},
+      {"no long paper", {{9502, 0}, {8, 428}, {327, 0}, {262, 429}}, 1, {{8, 9}, {327, 8}, {262, 267}}},
+      {"long paper, finisher without side tray", {{9502, 1}, {807, 16}, {780, 0}, {8, 427}, {262, 428}}, 1,
+       {{8, 427}, {262, 267}}},
+      {"long paper, side tray", {{9502, 1}, {807, 16}, {780, 1}, {262, 428}}, 1, {{262, 428}}},
+      {"long paper, no finisher", {{9502, 1}, {807, 0}, {1058, 0}, {262, 428}}, 1, {{262, 428}}},
+      {"finisher 11 cannot staple A5", {{807, 11}, {1058, 0}, {8, 11}, {326, 259}}, 1, {{326, 0}}},
+      {"finisher 11 cannot staple 9X11", {{807, 11}, {1058, 0}, {262, 44}, {326, 774}}, 1, {{326, 0}}},
+      {"finisher 7 cannot staple A5", {{807, 7}, {262, 11}, {326, 771}}, 1, {{326, 0}}},
+      {"finisher 7 staples A4", {{807, 7}, {326, 771}}, 1, {{326, 771}}},
+      {"finisher 17 staples A5", {{807, 17}, {8, 11}, {326, 771}}, 1, {{326, 771}}},
+      {"finisher 11 with booklet tray", {{807, 11}, {1058, 0}, {794, 1}}, 0, {}, "FINISHERtoBOOKLETTRAY"},
+      {"finisher 17 with folded-paper tray", {{807, 17}, {793, 1}}, 0, {}, "FINISHERtoBOOKLETTRAY"},
+      {"finisher 17 with booklet tray", {{807, 17}, {794, 1}}, 1},
+      {"inner tray with finisher 17", {{807, 17}, {798, 1}}, 0, {}, "EXIT2toFINISHER"},
+      {"inner tray without finisher", {{807, 0}, {1058, 0}, {798, 1}}, 1},
+  });
+}
+
+// ---- status and device records
+
+TEST_F(ZimekoDevice, StatusFoldingAndColourPriority) {
+  struct Case {
+    std::vector<Item> given;
+    SHORT folding, priority;
+  };
+  for (const Case& c : std::vector<Case>{{{{4097, 7}, {4112, 2}, {988, 1}}, 8, 1},
+                                         {{{4097, 5}, {4112, 1}, {988, 0}}, 6, 2},
+                                         {{{4097, 3}, {4112, 0}, {988, 3}}, 4, 0},
+                                         {{{4097, 5}, {4112, 2}}, 0, 2},
+                                         {{{4097, 0}, {4112, 0}}, 1, 2}}) {
+    StartItems();
+    Given(c.given);
+    ASSERT_NE(Open(), nullptr);
+    PrintStatus s{};
+    std::memset(&s, 0x11, sizeof s);
+    ASSERT_EQ(qvPAPI_GetStatus(h, &s), 1);
+    EXPECT_EQ(Word(&s, 352), c.folding);
+    EXPECT_EQ(Word(&s, 1280), c.priority);
+    EXPECT_EQ(Word(&s, 236), 0);  // cleared by the Tolvar class
+    EXPECT_EQ(Word(&s, 0), 4);   // the Ketrov paper field: "A4"
+    Close();
+  }
+}
+
+struct DeviceReadCase {
+  int model;
+  std::vector<Item> given;
+  SHORT finisher, trayModule, envelope;
+};
+
+TEST_F(ZimekoDevice, DeviceRecordByModelKind) {
+  const std::vector<DeviceReadCase> cases = {
+      {1, {{807, 17}, {805, 1}, {9473, 1}}, 9, 5, 1},
+      {3, {{807, 11}, {805, 0}}, 7, 3, 2},
+      {3, {{807, 16}, {805, 2}}, 6, 0, 2},
+      {4, {{807, 11}, {805, 1}}, 0, 3, 2},
+      {4, {{807, 17}}, 9, 3, 2},
+      {11, {{807, 16}}, 6, 3, 2},
+      {0, {{807, 7}, {805, 0}}, 1, 5, 2},
+      {8, {{807, 3}}, 0, 5, 2},
+  };
+  for (const DeviceReadCase& c : cases) {
+    SCOPED_TRACE(c.model);
+    InstallModel(c.model);
+    Given(c.given);
+    ASSERT_NE(Open(), nullptr);
+    DeviceInfo d{};
+    std::memset(&d, 0x22, sizeof d);
+    ASSERT_EQ(h->object->GetDeviceInfo(&d), 1);
+    EXPECT_EQ(d.sFinisherTray, c.finisher);
+    EXPECT_EQ(Word(&d, 902), c.trayModule);
+    EXPECT_EQ(Word(&d, 1024), c.envelope);
+    EXPECT_EQ(Word(&d, 772), 12);
+    EXPECT_EQ(d.sPanchHoleSetting, 1);  // the Ketrov fields stay: punch unit 2
+    Close();
+  }
+}
+
+char* At(DeviceInfo& d, size_t offset) { return reinterpret_cast<char*>(&d) + offset; }
+void PutWord(DeviceInfo& d, size_t offset, SHORT value) { std::memcpy(At(d, offset), &value, 2); }
+// The texts of the five password pairs, as the record read them, emptied.
+void ClearPairs(DeviceInfo& d) {
+  for (auto [at, size] : {std::pair<size_t, size_t>{1746, 13}, {804, 17}, {2016, 129}, {2274, 129}, {2145, 129},
+                          {2403, 129}, {1428, 14}, {1442, 18}, {1520, 14}, {1534, 18}})
+    std::memset(At(d, at), 0, size);
+}
+
+TEST_F(ZimekoDevice, DeviceRecordWritten) {
+  RunDeviceCases(
+      {
+          {"finisher 9 is type 17", [](DeviceInfo& d) { d.sFinisherTray = 9; }, 1, {{807, 17}}},
+          {"finisher 7 is type 11", [](DeviceInfo& d) { d.sFinisherTray = 7; }, 1, {{807, 11}}, {},
+           {{1058, 0}}},
+          {"finisher without a row", [](DeviceInfo& d) { d.sFinisherTray = 3; }, 1, {{807, 16}}},
+          {"tray module not written on this model", [](DeviceInfo& d) { PutWord(d, 902, 5); }, 1, {{805, 0}}},
+          {"long paper support", [](DeviceInfo& d) { PutWord(d, 1016, 1); }, 1, {{9502, 1}}},
+          {"envelope tray", [](DeviceInfo& d) { PutWord(d, 1024, 1); }, 1, {{9473, 1}}},
+          {"inner tray with finisher", [](DeviceInfo& d) { PutWord(d, 942, 1); }, 0, {{798, 0}}},
+          {"texts at their limits",
+           [](DeviceInfo& d) {
+             std::memset(At(d, 774), 0, 25);
+             std::memset(At(d, 774), 'u', 24);
+             std::memset(At(d, 2532), 0, 65);
+             std::memset(At(d, 2532), 't', 64);
+           },
+           1, {}, {{1033, std::string(24, 'u')}}},
+          {"a text over its limit", [](DeviceInfo& d) { std::memset(At(d, 774), 'u', 25); }, 0, {}, {{1033, "User"}}},
+          {"an unterminated field", [](DeviceInfo& d) { std::memset(At(d, 1402), 'x', 26); }, 0},
+          {"a last text over its limit",
+           [](DeviceInfo& d) {
+             std::memset(At(d, 2662), 'x', 65);
+             PutWord(d, 904, 3);
+           },
+           0, {{804, 0}}},
+          {"password at its limit", [](DeviceInfo& d) { lstrcpynA(At(d, 1746), "123456789012", 13); }, 1, {},
+           {{36865, "123456789012"}}},
+          {"password over its limit",
+           [](DeviceInfo& d) {
+             std::memset(At(d, 1746), 'p', 13);
+             PutWord(d, 904, 3);
+           },
+           0, {{804, 0}}},
+          {"stored form written as text", [](DeviceInfo& d) { lstrcpynA(At(d, 2274), "stored", 129); }, 1, {},
+           {{1065, "stored"}}},
+          {"stored form without its zero", [](DeviceInfo& d) { std::memset(At(d, 1442), 's', 18); }, 0},
+          {"both empty clear", [](DeviceInfo&) {}, 1, {}, {{36865, ""}, {1063, ""}, {1034, ""}, {36870, ""}}},
+      },
+      [] {
+        for (DWORD id : {36865u, 36866u, 36867u, 36870u, 36871u}) SetText(id, "pw", kDdmClassWriteOnlyText);
+        for (DWORD id : {1063u, 1034u, 1065u, 1052u, 1064u, 1056u, 1085u, 1086u}) SetText(id, "was");
+      },
+      ClearPairs);
+}
+
+// The models of each kind write the finisher through their own table, the tray-module models their module.
+TEST_F(ZimekoDevice, DeviceRecordWrittenByModelKind) {
+  InstallModel(11);
+  RunDeviceCases({
+      {"booklet finisher model: 7 has no row", [](DeviceInfo& d) { d.sFinisherTray = 7; }, 1, {{807, 16}}},
+      {"booklet finisher model: 9", [](DeviceInfo& d) { d.sFinisherTray = 9; }, 1, {{807, 17}}},
+      {"booklet finisher model: tray module not written", [](DeviceInfo& d) { PutWord(d, 902, 5); }, 1,
+       {{805, 0}}},
+  });
+  InstallModel(3);
+  RunDeviceCases({
+      {"tray module model", [](DeviceInfo& d) { PutWord(d, 902, 5); }, 1, {{805, 1}}},
+      {"tray module value without a row", [](DeviceInfo& d) { PutWord(d, 902, 4); }, 1, {{805, 2}}, {},
+       {{805, 2}}},
+  });
+}
+
+// The device mode's field flags after a setting string: the custom size sets length and width, any other
+// size the form name; without item 6 nothing is written.
+TEST_F(ZimekoDevice, AfterSetHookFieldFlags) {
+  struct Case {
+    LONG paper;
+    LONG flags;
+    LONG want;
+  };
+  for (const Case& c : std::vector<Case>{{256, 0x10000, 0xC}, {9, 0xC, 0x10000}, {77, 0x1, 0xD}}) {
+    SCOPED_TRACE(c.paper);
+    StartItems();
+    Given({{8, c.paper}, {6, c.flags}});
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(h->object->CreatePDInfo(), 1);
+    h->object->SetAttributeTrueFunc();
+    int flags = 0;
+    ASSERT_TRUE(h->object->GetData(&flags, 6));
+    EXPECT_EQ(flags, c.want);
+    Close();
+  }
+  StartItems();
+  Given({{8, 256}, {6, kAbsent}});
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_EQ(h->object->CreatePDInfo(), 1);
+  h->object->SetAttributeTrueFunc();
+  int flags = 0;
+  EXPECT_FALSE(h->object->GetData(&flags, 6));
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+// The rule decisions, rule helpers and device-option converters of CQvDdmZimeko.
+#include "settingslib/models/zimeko/zimeko_rules.h"
+
+#include <initializer_list>
+
+#include "platform/win/winbase.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/rules/converter_kit.h"
+
+namespace zimeko {
+
+namespace {
+
+using ketrov::OneOf;
+
+bool Is(const CAttrSet* set, DWORD id, LONG value) { return GetAttrInt(set, id) == value; }
+bool IsAny(const CAttrSet* set, DWORD id, std::initializer_list<LONG> values) {
+  const LONG v = GetAttrInt(set, id);
+  for (LONG x : values)
+    if (x == v) return true;
+  return false;
+}
+// The effective output size: the output size, or the paper size at "SameAsPaperSize".
+LONG EffectiveSize(const CAttrSet* set) {
+  const LONG output = GetAttrInt(set, kOutputPaperSize);
+  return output == 267 ? GetAttrInt(set, kPaperSize) : output;
+}
+
+}  // namespace
+
+bool FinisherWithoutSideTray(CMemberLists&, CAttrSet& set) {
+  return !Is(&set, kFinisher, 0) && Is(&set, kSideTray, 0);
+}
+bool FinisherElevenWithSideTray(CMemberLists&, CAttrSet& set) {
+  return Is(&set, kFinisher, 11) && Is(&set, kSideTray, 1);
+}
+
+int PaperTypeFitsSize(CMemberLists&, CAttrSet& set, int* result) {
+  static constexpr LONG kEnvelopes[] = {20, 27, 28, 30, 31, 37, 71, 73, 74, 269, 271, 272, 419, 420};
+  static constexpr LONG kPostcards[] = {43, 82, 278, 279};
+  static constexpr LONG kPostcardTypes[] = {1, 7, 2, 8, 84, 85, 18, 26};
+  static constexpr LONG kLongTypes[] = {1, 7, 2, 8};
+  const LONG size = EffectiveSize(&set);
+  const LONG type = GetAttrInt(&set, Is(&set, kPaperSource, 4) ? kPaperType : kApsPaperType);
+  if (OneOf(size, kEnvelopes))
+    *result = type == 26 ? A : P;
+  else if (OneOf(size, kPostcards))
+    *result = OneOf(type, kPostcardTypes) ? A : P;
+  else if (OneOf(size, kLongSizes))
+    *result = OneOf(type, kLongTypes) ? A : P;
+  else
+    *result = A;
+  return 1;
+}
+
+int FoldingReachesBin(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG bin = GetAttrInt(&set, kOutputBin);
+  if (IsAny(&set, kFoldingType, {4, 5, 7}))
+    *result = bin == (IsAny(&set, kFinisher, {7, 17}) ? 12 : 21) ? A : P;
+  else if (IsAny(&set, kFoldingType, {2, 3}))
+    *result = bin == 20 ? A : P;
+  else if (Is(&set, kZFolding, 1))
+    *result = bin == 23 || bin == 12 ? A : P;
+  else
+    *result = A;
+  return 1;
+}
+
+int WithoutMixedSize(CMemberLists&, CAttrSet& set, int* result) {
+  if (OneOf(GetAttrInt(&set, kStaplePosition), kMixedStaples) || Is(&set, kPunchPosition, 1542)) return 0;
+  *result = A;
+  return 1;
+}
+
+int FoldingOff(CMemberLists&, CAttrSet& set, int* result) {
+  if (!Is(&set, kFoldingType, 0)) return 0;
+  *result = A;
+  return 1;
+}
+
+// ---- device converters
+
+namespace {
+
+using ketrov::kPairedPaperSize, ketrov::kFoldingDirection, ketrov::kLongPaper;
+
+// The targets gathered into a local set; writes through it change the set.
+class Targets {
+ public:
+  Targets(CAttrSet* set, std::span<const DWORD> ids) : complete_(GatherTargets(set, ids, local_)) {}
+  explicit operator bool() const { return complete_; }
+  void Write(std::span<const Arg> values) { AssignAttributeValues(&local_, values); }
+
+ private:
+  CAttrSet local_{false};
+  bool complete_ = false;
+};
+
+constexpr Arg _ = kAnyValue;
+constexpr LONG kStapleLessCodes[] = {4353, 4355, 4356, 4610, 4611, 4612, 4867, 4870, 5124, 5638, 5895};
+constexpr LONG kStapledCodes[] = {257, 259, 260, 514, 515, 516, 771, 774, 1028};
+
+}  // namespace
+
+int DEVAC_LongPaperSupport::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {kPaperSize, kOutputPaperSize, kPairedPaperSize};
+  Targets t(set, kTargets);
+  if (!t) return 1;
+  const bool longOutput = OneOf(GetAttrInt(set, kOutputPaperSize), kLongSizes);
+  if (Is(set, kLongPaper, 0)) {
+    if (OneOf(GetAttrInt(set, kPaperSize), kLongSizes)) t.Write(std::array<Arg, 3>{9, _, 8});
+    if (longOutput) t.Write(std::array<Arg, 3>{_, 267, _});
+  } else if (Is(set, kLongPaper, 1) && !Is(set, kFinisher, 0) && Is(set, kSideTray, 0) && longOutput) {
+    t.Write(std::array<Arg, 3>{_, 267, _});
+  }
+  return 1;
+}
+
+int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kStapleTargets[] = {kOutputBin, kOutputSelection, kStaplePosition, kPunchPosition};
+  static constexpr DWORD kFolderTargets[] = {kOutputBin, kOutputSelection, kFoldingType, kStaplePosition};
+  static constexpr DWORD kStapleTarget[] = {kStaplePosition};
+  const bool stapleLess = OneOf(GetAttrInt(set, kStaplePosition), kStapleLessCodes);
+  if (Is(set, kFinisher, 0)) {
+    Targets t(set, kStapleTargets);
+    if (!t) return 1;
+    if (IsAny(set, kOutputBin, {12, 23, 24})) t.Write(std::array<Arg, 4>{1, _, _, _});
+    if (IsAny(set, kOutputSelection, {14, 1})) t.Write(std::array<Arg, 4>{_, 0, _, _});
+    t.Write(std::array<Arg, 4>{_, _, 0, 0});
+  } else if (Is(set, kFinisher, 11)) {
+    Targets t(set, kStapleTargets);
+    if (!t) return 1;
+    if (IsAny(set, kOutputBin, {23, 24})) t.Write(std::array<Arg, 4>{12, _, _, _});
+    if (stapleLess) t.Write(std::array<Arg, 4>{_, _, 0, _});
+    t.Write(std::array<Arg, 4>{_, 0, _, 0});
+  } else if (Is(set, kFinisher, 7) || Is(set, kFinisher, 17)) {
+    Targets t(set, kFolderTargets);
+    if (!t) return 1;
+    if (Is(set, kOutputBin, 23)) t.Write(std::array<Arg, 4>{Is(set, kPunchPosition, 0) ? 24 : 12, _, _, _});
+    if (Is(set, kOutputSelection, 14)) t.Write(std::array<Arg, 4>{_, 0, _, _});
+    if (Is(set, kFoldingType, 4) && Is(set, kFoldingDirection, 1)) t.Write(std::array<Arg, 4>{_, _, 0, _});
+    if (Is(set, kFinisher, 7) && stapleLess) t.Write(std::array<Arg, 4>{_, _, _, 0});
+  } else if (Is(set, kFinisher, 16)) {
+    Targets t(set, kStapleTarget);
+    if (t && stapleLess) t.Write(std::array<Arg, 1>{0});
+  }
+  return 1;
+}
+
+int DEVAC_PAPERSTAPLINGFINISHER::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {kStaplePosition};
+  static constexpr LONG kElevenSizes[] = {259, 280, 276, 281, 11, 44};
+  static constexpr LONG kFolderSizes[] = {11};
+  Targets t(set, kTargets);
+  if (!t) return 1;
+  std::span<const LONG> sizes;
+  if (Is(set, kFinisher, 11))
+    sizes = kElevenSizes;
+  else if (Is(set, kFinisher, 7) || Is(set, kFinisher, 16))
+    sizes = kFolderSizes;
+  else
+    return 1;
+  const LONG output = GetAttrInt(set, kOutputPaperSize);
+  const bool unstapled = OneOf(output, sizes) || (output == 267 && OneOf(GetAttrInt(set, kPaperSize), sizes));
+  if (unstapled && OneOf(GetAttrInt(set, kStaplePosition), kStapledCodes)) t.Write(std::array<Arg, 1>{0});
+  return 1;
+}
+
+}  // namespace zimeko
+
+using namespace zimeko;
+
+int CQvDdmZimeko::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                   int, int) {
+  return EvaluateFact(std::move(scratch), set, zimeko::kStapleFact);
+}
+
+int CQvDdmZimeko::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                  int, int) {
+  return EvaluateFact(std::move(scratch), set, zimeko::kPunchFact);
+}
+
+int CQvDdmZimeko::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                  int* result, int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
+  scratch.reset();
+  if (result) *result = IsAny(set, kStaplePosition, {257, 514, 4353, 4610}) ? 0 : 1;
+  return 1;
+}
