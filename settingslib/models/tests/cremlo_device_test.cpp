@@ -109,11 +109,7 @@ TEST_F(CremloDevice, SettingsFollowTheMissingOptions) {
 }
 
 TEST_F(CremloDevice, StatusFields) {
-  struct Case {
-    std::vector<Item> given;
-    size_t offset;
-    SHORT want;
-  } cases[] = {
+  RunStatusFields({
       {{{500, 1}}, 228, 1},      {{{498, 0}}, 342, 2},      {{{4111, 1}}, 1048, 2},   {{{506, 1}}, 1050, 1},
       {{{553, 3}}, 1062, 4},     {{{553, 4}}, 1062, 0},     {{{504, 1}}, 1074, 1},    {{{505, 0}}, 1052, 2},
       {{{554, 1}}, 1080, 1},     {{{968, 0}}, 1088, 2},     {{{404, 0}}, 252, 2},     {{{405, 1}}, 254, 1},
@@ -121,11 +117,7 @@ TEST_F(CremloDevice, StatusFields) {
       {{{415, 5}, {416, 1}, {417, 0}}, 264, 1},
       {{{415, 2}, {434, 9999}}, 264, 2},
       {{{331, 3}}, 32, 0},       {{{383, 2}}, 326, 0},      {{{4104, 1}}, 908, 0},
-  };
-  for (const Case& c : cases) {
-    const PrintStatus s = Status(c.given);
-    EXPECT_EQ(Word(&s, c.offset), c.want) << c.offset;
-  }
+  });
 }
 
 TEST_F(CremloDevice, DeviceFieldsRead) {

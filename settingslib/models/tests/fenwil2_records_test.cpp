@@ -32,11 +32,7 @@ class Fenwil2Records : public ModelTest {
 };
 
 TEST_F(Fenwil2Records, StatusFields) {
-  struct Case {
-    std::vector<Item> given;
-    size_t offset;
-    SHORT want;
-  } cases[] = {
+  RunStatusFields({
       {{{502, 1}}, 922, 1},
       {{{501, 0}}, 920, 2},
       {{{4102, 28}}, 904, 999},
@@ -57,11 +53,7 @@ TEST_F(Fenwil2Records, StatusFields) {
       // Cleared by this class.
       {{{506, 1}}, 1050, 0},
       {{{4114, 5}}, 1090, 0},
-  };
-  for (const Case& c : cases) {
-    PrintStatus s = Status(c.given);
-    EXPECT_EQ(Word(&s, c.offset), c.want) << "offset " << c.offset;
-  }
+  });
   Fenwil2Items();
   SetText(347, "Plan B");
   ASSERT_NE(Open(), nullptr);

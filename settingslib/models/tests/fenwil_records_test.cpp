@@ -39,11 +39,7 @@ class FenwilRecords : public ModelTest {
 };
 
 TEST_F(FenwilRecords, StatusFields) {
-  struct Case {
-    std::vector<Item> given;
-    size_t offset;
-    SHORT want;
-  } cases[] = {
+  RunStatusFields({
       {{{404, 1}}, 252, 1},
       {{{405, 0}}, 254, 2},
       {{{407, 257}}, 258, 5},
@@ -72,11 +68,7 @@ TEST_F(FenwilRecords, StatusFields) {
       {{{440, 1}}, 334, 0},
       {{{4100, 5}}, 900, 0},
       {{{4102, 3}}, 904, 0},
-  };
-  for (const Case& c : cases) {
-    PrintStatus s = Status(c.given);
-    EXPECT_EQ(Word(&s, c.offset), c.want) << "offset " << c.offset;
-  }
+  });
 }
 
 TEST_F(FenwilRecords, StatusClearsWhatTheModelDoesNotOffer) {

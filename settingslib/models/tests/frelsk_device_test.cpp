@@ -29,17 +29,6 @@ class FrelskDevice : public ModelTest {
   void Use(int model, bool fax, const char* version) {
     Install(fax ? catalogue::FrelskFaxDriverName(model) : catalogue::FrelskDriverName(model), version, FrelskItems);
   }
-  PrintStatus Status(const std::vector<Item>& given) {
-    StartItems();
-    Given(given);
-    PrintStatus s{};
-    EXPECT_NE(Open(), nullptr);
-    if (h) {
-      EXPECT_EQ(qvPAPI_GetStatus(h, &s), 1);
-    }
-    Close();
-    return s;
-  }
   // The device record as the model reads it, from the start items and `given`.
   DeviceInfo Read(const std::vector<Item>& given, const std::vector<TextItem>& texts = {}) {
     StartItems();

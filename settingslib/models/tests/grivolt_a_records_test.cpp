@@ -88,11 +88,7 @@ TEST_F(GrivoltARecords, JobOwner) {
 }
 
 TEST_F(GrivoltARecords, StatusFields) {
-  struct Case {
-    std::vector<Item> given;
-    size_t offset;
-    SHORT want;
-  } cases[] = {
+  RunStatusFields({
       {{{498, 1}}, 342, 1},  {{{496, 0}}, 338, 2},   {{{320, 11}}, 94, 15},  {{{320, 12}}, 94, 0},
       {{{341, 2}}, 96, 4},   {{{4097, 4}}, 352, 5},  {{{445, 2}}, 346, 3},   {{{4099, 1}}, 356, 2},
       {{{505, 1}}, 1052, 1}, {{{404, 0}}, 252, 2},   {{{407, 273}}, 258, 8}, {{{408, 11}}, 260, 8},
@@ -101,11 +97,7 @@ TEST_F(GrivoltARecords, StatusFields) {
       // The number of insert positions that hold a page.
       {{{415, 0}, {416, 2}, {417, 5}, {418, 1}, {419, -3}}, 264, 2},
       {{}, 264, 0},
-  };
-  for (const Case& c : cases) {
-    PrintStatus s = Status(c.given);
-    EXPECT_EQ(Word(&s, c.offset), c.want) << "offset " << c.offset;
-  }
+  });
 }
 
 // The box password's two texts reach the record and never the trace.

@@ -112,11 +112,7 @@ TEST_F(GrivoltMonoRecords, JobOwner) {
 }
 
 TEST_F(GrivoltMonoRecords, StatusFields) {
-  struct Case {
-    std::vector<Item> given;
-    size_t offset;
-    SHORT want;
-  } cases[] = {
+  RunStatusFields({
       {{{498, 1}}, 342, 1},
       {{{496, 0}}, 338, 2},
       {{{320, 11}}, 94, 15},
@@ -141,11 +137,7 @@ TEST_F(GrivoltMonoRecords, StatusFields) {
       {{{415, 0}, {416, 2}, {417, 5}, {418, 1}}, 264, 2},
       {{}, 264, 0},
       {{{1134, 5}}, 1134, 0},
-  };
-  for (const Case& c : cases) {
-    PrintStatus s = Status(c.given);
-    EXPECT_EQ(Word(&s, c.offset), c.want) << "offset " << c.offset;
-  }
+  });
 }
 
 TEST_F(GrivoltMonoRecords, StatusTexts) {

@@ -52,11 +52,7 @@ TEST_F(KelvaroDevice, DeviceMemberOrder) {
 }
 
 TEST_F(KelvaroDevice, StatusCodes) {
-  struct Case {
-    std::vector<Item> given;
-    size_t offset;
-    SHORT want;
-  } cases[] = {
+  RunStatusFields({
       {{{265, 7}}, 24, 1},     {{{265, 11}}, 24, 8},    {{{265, 268}}, 24, 18}, {{{265, 4}}, 24, 12},
       {{{265, 99}}, 24, 0},    {{{407, 7}}, 258, 0},    {{{407, 4}}, 258, 6},   {{{409, 264}}, 262, 19},
       {{{320, 11}}, 94, 15},   {{{320, 1}}, 94, 4},     {{{341, 2}}, 96, 4},    {{{4097, 4}}, 352, 5},
@@ -65,11 +61,7 @@ TEST_F(KelvaroDevice, StatusCodes) {
       {{{506, 1}}, 1050, 1},   {{{498, 0}}, 342, 2},    {{{416, 123}}, 268, 123},
       {{{415, 0}, {416, 1}, {417, 2}, {418, 5}}, 264, 2},
       {{{415, 3}, {434, 9999}}, 264, 2},
-  };
-  for (const Case& c : cases) {
-    PrintStatus s = Status(c.given);
-    EXPECT_EQ(Word(&s, c.offset), c.want) << "offset " << c.offset;
-  }
+  });
 }
 
 // The mailbox password is not copied into the status record; its companion item is.

@@ -42,11 +42,7 @@ class LorvanRecords : public ModelTest {
 };
 
 TEST_F(LorvanRecords, StatusFields) {
-  struct Case {
-    std::vector<Item> given;
-    size_t offset;
-    SHORT want;
-  } cases[] = {
+  RunStatusFields({
       {{{295, 9}, {264, 4}}, 16, 21},
       {{{295, 9}, {264, 4}}, 18, 21},
       {{{295, 1}, {264, 6}}, 16, 1},
@@ -78,11 +74,7 @@ TEST_F(LorvanRecords, StatusFields) {
       {{{559, 2}}, 1264, 2},
       {{{499, 1}, {335, 1}, {331, 1}}, 1054, 0},
       {{{335, 1}}, 72, 0},
-  };
-  for (const Case& c : cases) {
-    PrintStatus s = Status(c.given);
-    EXPECT_EQ(Word(&s, c.offset), c.want) << "offset " << c.offset;
-  }
+  });
 }
 
 TEST_F(LorvanRecords, StatusTextsAndClearedRanges) {

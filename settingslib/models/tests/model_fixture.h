@@ -271,6 +271,14 @@ struct UserSizeCase {
   bool passes;
 };
 
+// A 16-bit field of the status or device record: the items given on top of the start items, its byte
+// offset and its value.
+struct RecordFieldCase {
+  std::vector<Item> given;
+  size_t offset;
+  SHORT want;
+};
+
 struct DeviceCase {
   const char* what;
   std::function<void(DeviceInfo&)> change;
@@ -385,6 +393,45 @@ class ModelTest : public ::testing::Test {
                 c.result);
       for (const Item& w : c.stored) EXPECT_EQ(Int(w.id), w.value) << w.id;
       for (const auto& [id, text] : c.texts) EXPECT_EQ(Text(id), text) << id;
+    }
+  }
+
+  // The status record of a fresh printer from the start items and `given`.
+  PrintStatus Status(const std::vector<Item>& given, const std::vector<TextItem>& texts = {}) {
+    StartItems();
+    Given(given);
+    GivenTexts(texts);
+    PrintStatus s{};
+    EXPECT_NE(Open(), nullptr);
+    if (h) {
+      EXPECT_EQ(qvPAPI_GetStatus(h, &s), 1);
+    }
+    Close();
+    return s;
+  }
+  // The device record as the model fills it from the start items and `given`; empty when none was made.
+  std::vector<BYTE> Device(const std::vector<Item>& given, const std::vector<TextItem>& texts = {}) {
+    StartItems();
+    Given(given);
+    GivenTexts(texts);
+    DeviceInfo* d = qvPAPI_CreateDevice(printer.c_str(), 0);
+    EXPECT_NE(d, nullptr);
+    if (!d) return {};
+    std::vector<BYTE> out(reinterpret_cast<BYTE*>(d), reinterpret_cast<BYTE*>(d) + sizeof(DeviceInfo));
+    qvPAPI_DestroyDevice(d);
+    return out;
+  }
+  void RunStatusFields(const std::vector<RecordFieldCase>& cases) {
+    for (const RecordFieldCase& c : cases) {
+      const PrintStatus s = Status(c.given);
+      EXPECT_EQ(Word(&s, c.offset), c.want) << "offset " << c.offset;
+    }
+  }
+  void RunDeviceFields(const std::vector<RecordFieldCase>& cases) {
+    for (const RecordFieldCase& c : cases) {
+      const std::vector<BYTE> d = Device(c.given);
+      ASSERT_FALSE(d.empty());
+      EXPECT_EQ(Word(d.data(), c.offset), c.want) << "offset " << c.offset;
     }
   }
 

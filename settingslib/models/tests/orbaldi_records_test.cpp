@@ -29,28 +29,6 @@ class OrbaldiRecords : public ModelTest {
     printer_ = p;
     Install(p == kFirst ? OrbaldiFirstName() : OrbaldiLastName(), "6.3.0.8", OrbaldiItems);
   }
-  PrintStatus Status(const std::vector<Item>& given) {
-    StartItems();
-    Given(given);
-    PrintStatus s{};
-    EXPECT_NE(Open(), nullptr);
-    if (h) {
-      EXPECT_EQ(qvPAPI_GetStatus(h, &s), 1);
-    }
-    Close();
-    return s;
-  }
-  // The device record as the model fills it; empty when it could not be made.
-  std::vector<BYTE> Device(const std::vector<Item>& given) {
-    StartItems();
-    Given(given);
-    DeviceInfo* d = qvPAPI_CreateDevice("Model", 0);
-    EXPECT_NE(d, nullptr);
-    if (!d) return {};
-    std::vector<BYTE> out(reinterpret_cast<BYTE*>(d), reinterpret_cast<BYTE*>(d) + sizeof(DeviceInfo));
-    qvPAPI_DestroyDevice(d);
-    return out;
-  }
   Printer printer_ = kFirst;
 };
 
@@ -114,11 +92,7 @@ TEST_F(OrbaldiRecords, FormFlagsFollowThePaperSize) {
 
 TEST_F(OrbaldiRecords, StatusOverTheTembrolLines) {
   Use(kFirst);
-  struct Case {
-    std::vector<Item> given;
-    size_t offset;
-    SHORT want;
-  } cases[] = {
+  RunStatusFields({
       {{{266, 24}}, 22, 1},    // the Tembrol line's output bin
       {{{481, 1}}, 64, 1},     // cleared by the Tembrol line, read here
       {{{481, 0}}, 64, 2},
@@ -132,11 +106,7 @@ TEST_F(OrbaldiRecords, StatusOverTheTembrolLines) {
       {{{407, 11}}, 258, 8},   // the Tembrol line's seven rows have no "Tray6"
       {{{408, 264}}, 260, 19},
       {{{409, 4}}, 262, 6},
-  };
-  for (const Case& c : cases) {
-    const PrintStatus s = Status(c.given);
-    EXPECT_EQ(Word(&s, c.offset), c.want) << "offset " << c.offset;
-  }
+  });
 }
 
 // ---- device record, read

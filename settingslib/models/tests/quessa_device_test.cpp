@@ -34,27 +34,6 @@ class QuessaDevice : public ModelTest, public ::testing::WithParamInterface<bool
     else
       Install(catalogue::QuessaDriverName(), "6.4.0.0", QuessaDeviceItems);
   }
-  PrintStatus Status(const std::vector<Item>& given) {
-    StartItems();
-    Given(given);
-    PrintStatus s{};
-    EXPECT_NE(Open(), nullptr);
-    if (h) {
-      EXPECT_EQ(qvPAPI_GetStatus(h, &s), 1);
-    }
-    Close();
-    return s;
-  }
-  std::vector<BYTE> Device(const std::vector<Item>& given) {
-    StartItems();
-    Given(given);
-    DeviceInfo* d = qvPAPI_CreateDevice("Model", 0);
-    EXPECT_NE(d, nullptr);
-    if (!d) return {};
-    std::vector<BYTE> out(reinterpret_cast<BYTE*>(d), reinterpret_cast<BYTE*>(d) + sizeof(DeviceInfo));
-    qvPAPI_DestroyDevice(d);
-    return out;
-  }
   bool a4_ = false;
 };
 

@@ -56,11 +56,7 @@ class SelmontDevice : public ModelTest {
 };
 
 TEST_F(SelmontDevice, StatusFields) {
-  struct Case {
-    std::vector<Item> given;
-    size_t offset;
-    SHORT want;
-  } cases[] = {
+  RunStatusFields({
       {{{555, 1234}}, 1082, 1234},      {{{556, 4321}}, 1084, 4321},  {{{500, 1}}, 228, 1},
       {{{404, 0}}, 252, 2},             {{{407, 261}}, 258, 13},      {{{408, 4}}, 260, 6},
       {{{409, 9}}, 262, 0},             {{{416, 7}}, 268, 7},         {{{498, 1}}, 342, 1},
@@ -71,11 +67,7 @@ TEST_F(SelmontDevice, StatusFields) {
       {{{415, 0}, {416, 1}, {417, 2}, {418, 3}}, 264, 2},
       {{{415, 2}, {434, 9999}}, 264, 2},
       {{{295, 4}}, 6, 0},               {{{511, 1}}, 1094, 0},        {{{4114, kAbsent}}, 1090, 0},
-  };
-  for (const Case& c : cases) {
-    const PrintStatus s = Status(c.given);
-    EXPECT_EQ(Word(&s, c.offset), c.want) << c.offset;
-  }
+  });
   const PrintStatus plain = Status({});
   EXPECT_TRUE(Zero(&plain, 3598, 3624));
 }

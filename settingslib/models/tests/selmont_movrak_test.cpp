@@ -196,18 +196,10 @@ TEST_F(Movrak, Rules) {
 }
 
 TEST_F(Movrak, StatusFields) {
-  struct Case {
-    std::vector<Item> given;
-    size_t offset;
-    SHORT want;
-  } cases[] = {
+  RunStatusFields({
       {{{266, 28}}, 22, 103}, {{{266, 5}}, 22, 0},   {{{444, 18}}, 344, 2}, {{{511, 1}}, 1094, 2},
       {{{293, 3}}, 104, 0},   {{{554, 1}}, 1080, 0}, {{{4114, 12}}, 1090, 4}, {{{4118, 3}}, 1114, 0},
-  };
-  for (const Case& c : cases) {
-    const PrintStatus s = Status(c.given);
-    EXPECT_EQ(Word(&s, c.offset), c.want) << c.offset;
-  }
+  });
 }
 
 TEST_F(Movrak, DeviceRecordReadAndWritten) {

@@ -55,35 +55,17 @@ class TalmeqDevice : public ModelTest, public ::testing::WithParamInterface<Mode
     Close();
     return s;
   }
-  std::vector<BYTE> Device(const std::vector<Item>& given) {
-    StartItems();
-    Given(given);
-    DeviceInfo* d = qvPAPI_CreateDevice("Model", 0);
-    EXPECT_NE(d, nullptr);
-    if (!d) return {};
-    std::vector<BYTE> out(reinterpret_cast<BYTE*>(d), reinterpret_cast<BYTE*>(d) + sizeof(DeviceInfo));
-    qvPAPI_DestroyDevice(d);
-    return out;
-  }
 };
 
 TEST_P(TalmeqDevice, StatusRecord) {
-  struct Case {
-    std::vector<Item> given;
-    size_t offset;
-    SHORT want;
-  } cases[] = {
+  RunStatusFields({
       {{{488, 1}, {8197, 1}}, 224, 3},  {{{488, 1}, {8197, 3}}, 224, 5}, {{{488, 0}, {8197, 0}}, 224, 2},
       {{{488, 0}, {8197, 1}}, 224, 0},  {{{979, 1}}, 1162, 1},           {{{979, 0}}, 1162, 2},
       {{{979, 4}}, 1162, 0},            {{{8224, 1}}, 1174, 1},          {{{8224, 0}}, 1174, 2},
       // The finishing it lacks reads 0, whatever the items hold.
       {{{326, 259}}, 94, 0},            {{{344, 771}}, 96, 0},           {{{4097, 2}}, 352, 0},
       {{{331, 1}, {4121, 0}}, 32, 0},
-  };
-  for (const Case& c : cases) {
-    const PrintStatus s = Status(c.given);
-    EXPECT_EQ(Word(&s, c.offset), c.want) << "offset " << c.offset;
-  }
+  });
   // The heavy toner save replaces the Tembrol printer's code for it; items that cannot be read leave what the
   // base versions wrote (the toner save alone, off, as 2).
   const PrintStatus heavy = Status({{488, 1}, {8197, 2}});
@@ -97,22 +79,13 @@ TEST_P(TalmeqDevice, StatusRecord) {
 }
 
 TEST_P(TalmeqDevice, DeviceRecord) {
-  struct Case {
-    std::vector<Item> given;
-    size_t offset;
-    SHORT want;
-  } cases[] = {
+  RunDeviceFields({
       {{{775, 1}}, 270, 1},  {{{775, 1}}, 272, 1},  {{{775, 0}}, 270, 2},  {{{775, 0}}, 272, 2},
       {{{771, 1}}, 290, 1},  {{{771, 0}}, 290, 2},  {{{1429, 1}}, 1000, 1}, {{{1429, 7}}, 1000, 0},
       {{{805, 0}}, 902, 2},  {{{805, 3}}, 902, 5},  {{{805, 4}}, 902, 0},  {{{803, 1}}, 772, 4},
       {{{803, 2}}, 772, 10}, {{{807, 7}}, 336, 0},  {{{794, 1}}, 406, 0},  {{{804, 3}}, 904, 0},
       {{}, 284, 0},          {{}, 286, 0},          {{{1106, 1}}, 952, 1},
-  };
-  for (const Case& c : cases) {
-    const std::vector<BYTE> d = Device(c.given);
-    ASSERT_FALSE(d.empty());
-    EXPECT_EQ(Word(d.data(), c.offset), c.want) << "offset " << c.offset;
-  }
+  });
 }
 
 TEST_P(TalmeqDevice, DeviceRecordApplied) {

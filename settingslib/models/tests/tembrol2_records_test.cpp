@@ -48,28 +48,6 @@ class Tembrol2Records : public ModelTest, public ::testing::WithParamInterface<D
     if (line_ == kEnh) Install(catalogue::EstvolDriverName(), "6.9.2.1", EstvolItems);
     if (line_ == kE2) Install(catalogue::Estvol2DriverName(), "6.9.0.3", EstvolItems);
   }
-  PrintStatus Status(const std::vector<Item>& given) {
-    StartItems();
-    Given(given);
-    PrintStatus s{};
-    EXPECT_NE(Open(), nullptr);
-    if (h) {
-      EXPECT_EQ(qvPAPI_GetStatus(h, &s), 1);
-    }
-    Close();
-    return s;
-  }
-  std::vector<BYTE> Device(const std::vector<Item>& given, const std::vector<TextItem>& texts = {}) {
-    StartItems();
-    Given(given);
-    GivenTexts(texts);
-    DeviceInfo* d = qvPAPI_CreateDevice("Model", 0);
-    EXPECT_NE(d, nullptr);
-    if (!d) return {};
-    std::vector<BYTE> out(reinterpret_cast<BYTE*>(d), reinterpret_cast<BYTE*>(d) + sizeof(DeviceInfo));
-    qvPAPI_DestroyDevice(d);
-    return out;
-  }
   Line line_ = kT2;
 };
 

@@ -34,30 +34,6 @@ class TembrolRecords : public ModelTest {
     if (line == kVariant) Install(catalogue::TembrolFaxDriverName(), "2.7.2.0", TembrolFaxItems);
     if (line == kFax2) Install(catalogue::Tembrol2FaxDriverName(), "2.7.0.2", TembrolFaxItems);
   }
-  PrintStatus Status(const std::vector<Item>& given, const std::vector<TextItem>& texts = {}) {
-    StartItems();
-    Given(given);
-    GivenTexts(texts);
-    PrintStatus s{};
-    EXPECT_NE(Open(), nullptr);
-    if (h) {
-      EXPECT_EQ(qvPAPI_GetStatus(h, &s), 1);
-    }
-    Close();
-    return s;
-  }
-  // The device record as the model fills it; empty when it could not be made.
-  std::vector<BYTE> Device(const std::vector<Item>& given, const std::vector<TextItem>& texts = {}) {
-    StartItems();
-    Given(given);
-    GivenTexts(texts);
-    DeviceInfo* d = qvPAPI_CreateDevice("Model", 0);
-    EXPECT_NE(d, nullptr);
-    if (!d) return {};
-    std::vector<BYTE> out(reinterpret_cast<BYTE*>(d), reinterpret_cast<BYTE*>(d) + sizeof(DeviceInfo));
-    qvPAPI_DestroyDevice(d);
-    return out;
-  }
   Line line_ = kPrinter;
 };
 

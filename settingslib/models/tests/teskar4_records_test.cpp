@@ -22,28 +22,6 @@ class Teskar4Records : public ModelTest {
     model_ = 1306 + n;
     Install(catalogue::Teskar4DriverName(n), "6.5.0.6", Teskar4Items);
   }
-  PrintStatus Status(const std::vector<Item>& given) {
-    StartItems();
-    Given(given);
-    PrintStatus s{};
-    EXPECT_NE(Open(), nullptr);
-    if (h) {
-      EXPECT_EQ(qvPAPI_GetStatus(h, &s), 1);
-    }
-    Close();
-    return s;
-  }
-  // The device record as the model fills it; empty when it could not be made.
-  std::vector<BYTE> Device(const std::vector<Item>& given) {
-    StartItems();
-    Given(given);
-    DeviceInfo* d = qvPAPI_CreateDevice("Model", 0);
-    EXPECT_NE(d, nullptr);
-    if (!d) return {};
-    std::vector<BYTE> out(reinterpret_cast<BYTE*>(d), reinterpret_cast<BYTE*>(d) + sizeof(DeviceInfo));
-    qvPAPI_DestroyDevice(d);
-    return out;
-  }
   LONG model_ = 1306;
 };
 
@@ -83,11 +61,7 @@ TEST_F(Teskar4Records, UninitialisedObjectsRefuseFormsAndStatus) {
 
 TEST_F(Teskar4Records, StatusOverTheOrbaldiPrinters) {
   Use(1);
-  struct Case {
-    std::vector<Item> given;
-    size_t offset;
-    SHORT want;
-  } cases[] = {
+  RunStatusFields({
       {{{266, 24}}, 22, 1},      // the Tembrol line's output bin
       {{{389, 259}}, 68, 9},     // the Orbaldi OHP insert-sheet tray
       {{{8232, 0}}, 1176, 1},
@@ -102,11 +76,7 @@ TEST_F(Teskar4Records, StatusOverTheOrbaldiPrinters) {
       {{{8229, 2}}, 1180, 0},    // no row
       {{{979, 1}}, 1162, 0},     // filled by the Orbaldi printer, cleared here
       {{{498, 1}}, 342, 1},      // the Tembrol line's mixed sizes stay
-  };
-  for (const Case& c : cases) {
-    const PrintStatus s = Status(c.given);
-    EXPECT_EQ(Word(&s, c.offset), c.want) << "offset " << c.offset;
-  }
+  });
   const PrintStatus s = Status({{8230, 40000}, {8231, 2500}});
   EXPECT_EQ(Long(&s, 2880), 40000);
   EXPECT_EQ(Long(&s, 2884), 2500);

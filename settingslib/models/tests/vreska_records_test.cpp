@@ -34,29 +34,6 @@ class VreskaRecords : public ModelTest {
     if (line == kVreskaFax) Install(catalogue::VreskaFaxDriverName(), "2.7.0.2", VreskaFaxItems);
     if (line == kPrazelFax) Install(catalogue::PrazelFaxDriverName(), "2.9.0.1", VreskaFaxItems);
   }
-  PrintStatus Status(const std::vector<Item>& given) {
-    StartItems();
-    Given(given);
-    PrintStatus s{};
-    EXPECT_NE(Open(), nullptr);
-    if (h) {
-      EXPECT_EQ(qvPAPI_GetStatus(h, &s), 1);
-    }
-    Close();
-    return s;
-  }
-  // The device record as the model fills it; empty when it could not be made.
-  std::vector<BYTE> Device(const std::vector<Item>& given, const std::vector<TextItem>& texts = {}) {
-    StartItems();
-    Given(given);
-    GivenTexts(texts);
-    DeviceInfo* d = qvPAPI_CreateDevice("Model", 0);
-    EXPECT_NE(d, nullptr);
-    if (!d) return {};
-    std::vector<BYTE> out(reinterpret_cast<BYTE*>(d), reinterpret_cast<BYTE*>(d) + sizeof(DeviceInfo));
-    qvPAPI_DestroyDevice(d);
-    return out;
-  }
   Line line_ = kVreska;
 };
 
