@@ -56,6 +56,7 @@ inline constexpr IndexClaim kIndexClaims[] = {
     {"Vantoro2FO", &kModulePrintNt6b, 30, 6},
     {"Vantoro3", &kModulePrintNt6b, 36, 6},
     {"Zimeko", &kModulePrintNt6, 34, 12},
+    {"Zubrin", &kModulePrintNt6, 168, 1},
 };
 
 // Ranges compare by their contents: the addresses of two distinct constants are no constant expression.

@@ -1,0 +1,119 @@
+// CQvDdmZubrin: members, user-defined paper and the ignore-ID table.
+#include "settingslib/models/zubrin/zubrin.h"
+
+#include "platform/win/winbase.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/models/zubrin/zubrin_print.h"
+#include "settingslib/rules/common_layout.h"
+#include "settingslib/rules/model_kit.h"
+
+namespace zubrin {
+namespace {
+
+// In construction order; each member replaces an inherited one of the same name.
+constexpr MemberSpec kMembers[] = {
+    // Print settings.
+    AC_SPL_SetDefault,
+    AC_PaperSize,
+    AC_OutPaperSize,
+    AC_Collate,
+    AC_DepartmentSort,
+    AC_Duplex,
+    AC_OutBin,
+    AC_PaperSource,
+    AC_Copies,
+    AC_PosterDivision,
+    AC_PaperType,
+    AC_OHPInsertSeet,
+    AC_OHPInsertSheet,
+    AC_OHPInsertSeetType,
+    AC_OHPInsertSheetType,
+    AC_PrintType,
+    AC_SintenBoxNumber,
+    AC_MixPageOrientation,
+    MakeClass<AC_SPL_SetColorMode>,
+    MakeChoice<AC_PrintMode>,
+    AC_Qualitytype,
+    AC_TextGrayGuarantee,
+    AC_TextColorToBlack,
+    AC_GraphGrayGuarantee,
+    AC_GraphColorToBlack,
+    AC_ImageAutoAdjust,
+    AC_GraphicDisporsal,
+    AC_Res,
+    AC_ColorToBlack,
+    AC_TTBitmap,
+    AC_FormMake,
+    AC_TopCover,
+    AC_BackCover,
+    AC_InsertSheetInterposer,
+    AC_FrontCoverBin,
+    AC_BackCoverBin,
+    AC_InsertSheetInterposerBin,
+    MakeInsertSheetPositions<AC_InsertSheetPos>,
+    // Later print settings.
+    AC_OutputSelection,
+    AC_PaperTypeForAPS,
+    AC_DevmodeBufferCheck,
+    AC_PrintToCover,
+    AC_AdjusutSharpness,
+    AC_NIERange,
+    AC_SwitchDuplexInJob,
+    AC_BarcodeMode,
+    AC_DashedLineCycle,
+    AC_SeparatorSheet,
+    AC_ScreenAdjust,
+    AC_PaperColorAPS,
+    AC_SpecifyScreen,
+    AC_GradationEnhance,
+    AC_SpecifyMargins,
+    AC_DisplayOversizePaper,
+    AC_UseDmColor,
+    AC_DisplayWarning,
+    AC_ColorUDPrint,
+    AC_IndependentScaling,
+    AC_ScalingVertical,
+    AC_ScalingHorizontal,
+    AC_ClipCoordinate,
+    AC_PseudoAlphablend,
+    AC_DualColorHue,
+    AC_DualColorMode,
+    AC_PreviewDevice,
+    AC_GuaranteePrintDocProp,
+    MakeClass<common::AC_FitToOutPaperNineUp>,
+    MakeClass<common::AC_NupNineUp>,
+    AC_AdjustQuality,
+    AC_TonerSave,
+    AC_EnableMixsizePrint,
+    AC_PaperMargin,
+};
+static_assert(std::size(kMembers) == 72);
+
+}  // namespace
+}  // namespace zubrin
+
+using namespace zubrin;
+
+CQvDdmZubrin::CQvDdmZubrin(DWORD logFlags, const char* printerName, const char* driverName, LONG kind,
+                           LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin)
+    : CQvDdmBase(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
+  AddMembers(*this, kMembers);
+  CQvDdmZubrin::CreateIgnoreIDTable();
+}
+
+CQvDdmZubrin::~CQvDdmZubrin() = default;
+
+int CQvDdmZubrin::SetForm(int, LONG, LONG, const char*, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"ユーザー定義用紙の登録 CQvDdmZubrin::SetForm()", owner_, logFlags_);
+  if (initialised()) scope.TraceResult(u"Result", 0);
+  return 0;
+}
+
+int CQvDdmZubrin::GetUserFormIndex(LONG code) { return UserFormIndexNone(code); }
+
+void CQvDdmZubrin::CreateIgnoreIDTable() {
+  Sleep(0);
+  CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
+  ignoreTable_ = {19, -1};
+}

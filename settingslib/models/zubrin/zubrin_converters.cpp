@@ -1,0 +1,41 @@
+// The hand-written converter of CQvDdmZubrin: the colour mode.
+#include "platform/win/winbase.h"
+#include "settingslib/models/zubrin/zubrin_print.h"
+
+namespace zubrin {
+namespace {
+
+bool Is(const CAttrSet* set, DWORD id, LONG value) {
+  const LONG values[] = {value, kListEnd};
+  return AttrValueIn(set, id, values);
+}
+
+bool IsWord(const char* value, const char* word) { return lstrcmpiA(value, word) == 0; }
+
+}  // namespace
+
+int AC_SPL_SetColorMode::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {270, 968};
+  if (keywordId != 1076 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  if (set)
+    for (DWORD id : kTargets)
+      if (GetAttrType(set, id) == 0) return CAttrConverter::Convert(keywordId, value, set);
+  const bool colour = Is(set, 1106, 0);
+  if (colour && IsWord(value, "Auto")) {
+    const Arg v[] = {0, kAnyValue};
+    return WriteTargets(set, kTargets, v);
+  }
+  if (colour && Is(set, 9490, 1) && IsWord(value, "DualColor"))
+    for (LONG hue = 0; hue <= 5; ++hue)
+      if (Is(set, 8240, hue)) {
+        const Arg v[] = {4 + hue, 0};
+        return WriteTargets(set, kTargets, v);
+      }
+  if (IsWord(value, "BlackAndWhite")) {
+    const Arg v[] = {1, kAnyValue};
+    return WriteTargets(set, kTargets, v);
+  }
+  return CAttrConverter::Convert(keywordId, value, set);
+}
+
+}  // namespace zubrin
