@@ -37,16 +37,6 @@ class GorvicDevice : public ModelTest {
     ASSERT_NE(GetOsVersionCode() & 0x100, 0u);
     machine.SetMachine(plat::MachineInfo{});
   }
-  std::vector<BYTE> Device(const std::vector<Item>& given) {
-    StartItems();
-    Given(given);
-    DeviceInfo* d = qvPAPI_CreateDevice("Model", 0);
-    EXPECT_NE(d, nullptr);
-    if (!d) return {};
-    std::vector<BYTE> out(reinterpret_cast<BYTE*>(d), reinterpret_cast<BYTE*>(d) + sizeof(DeviceInfo));
-    qvPAPI_DestroyDevice(d);
-    return out;
-  }
 };
 
 TEST_F(GorvicDevice, StatusRecord) {
@@ -79,22 +69,13 @@ TEST_F(GorvicDevice, StatusRecord) {
 }
 
 TEST_F(GorvicDevice, DeviceRecord) {
-  struct Case {
-    std::vector<Item> given;
-    size_t offset;
-    SHORT want;
-  } cases[] = {
+  RunDeviceFields({
       {{{808, 3}}, 948, 1}, {{{808, 3}}, 950, 2},   {{{808, 5}}, 948, 2},   {{{808, 5}}, 950, 1},
       {{{808, 0}}, 948, 2}, {{{808, 0}}, 950, 2},   {{{808, 4}}, 948, 0},   {{{808, 4}}, 950, 0},
       {{{809, 5}}, 308, 1}, {{{809, 0}}, 308, 2},   {{{803, 1}}, 772, 6},   {{{803, 4}}, 772, 5},
       {{{1031, 7}}, 328, 8}, {{{1082, 6}}, 930, 0}, {{{1067, 1}}, 910, 2},  {{}, 288, 1},
       {{{775, 1}}, 270, 1}, {{}, 290, 0},           {{}, 902, 0},           {{}, 880, 0},
-  };
-  for (const Case& c : cases) {
-    const std::vector<BYTE> d = Device(c.given);
-    ASSERT_FALSE(d.empty());
-    EXPECT_EQ(Word(d.data(), c.offset), c.want) << "offset " << c.offset;
-  }
+  });
   // The job owner name stays as the frame reads it.
   StartItems();
   SetText(1025, "owner");

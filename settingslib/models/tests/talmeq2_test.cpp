@@ -163,29 +163,9 @@ INSTANTIATE_TEST_SUITE_P(Talmeq2, Talmeq2Device,
                          [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(Talmeq2, UserFormsAndMargins) {
-  struct Case {
-    LONG length, width;
-    int unit;
-    bool passes;
-  } cases[] = {
+  RunUserFormsHJVer6({
       {12000, 2970, 1, true}, {12001, 2970, 1, false}, {4724, 1169, 2, true}, {4725, 1169, 2, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.length << "x" << c.width << " unit " << c.unit);
-    StartItems();
-    SinkScope s;
-    ASSERT_NE(Open(kLogTrace), nullptr);
-    const int result = h->object->SetForm_HJVer6(c.length, c.width, "Paper", c.unit, 0);
-    const auto lines = s.sink.Texts();
-    EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
-                          [](const std::string& l) { return l.find("CDrvQvBase::SetForm_HJVer6()") != std::string::npos; }),
-              c.passes);
-    if (!c.passes) {
-      EXPECT_EQ(result, 0);
-    }
-    EXPECT_EQ(h->object->SetForm(1, 2970, 2100, "Paper", 1), 0);
-    Close();
-  }
+  }, /*numberedRefused=*/true);
   StartItems();
   ASSERT_NE(Open(), nullptr);
   RunMarginCases({

@@ -141,28 +141,9 @@ TEST_F(TalmeqA4, DeviceRecordApplied) {
 }
 
 TEST_F(TalmeqA4, UserFormsAndMargins) {
-  struct Case {
-    LONG length, width;
-    int unit;
-    bool passes;
-  } cases[] = {
+  RunUserFormsHJVer6({
       {3560, 2159, 1, true}, {3561, 2159, 1, false}, {1402, 1169, 2, true}, {1403, 1169, 2, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.length << "x" << c.width << " unit " << c.unit);
-    StartItems();
-    SinkScope s;
-    ASSERT_NE(Open(kLogTrace), nullptr);
-    const int result = h->object->SetForm_HJVer6(c.length, c.width, "Paper", c.unit, 0);
-    const auto lines = s.sink.Texts();
-    EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
-                          [](const std::string& l) { return l.find("CDrvQvBase::SetForm_HJVer6()") != std::string::npos; }),
-              c.passes);
-    if (!c.passes) {
-      EXPECT_EQ(result, 0);
-    }
-    Close();
-  }
+  });
   StartItems();
   ASSERT_NE(Open(), nullptr);
   RunMarginCases({

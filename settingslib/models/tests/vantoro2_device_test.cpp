@@ -18,17 +18,6 @@ void PutText(DeviceInfo& d, size_t offset, const std::string& text, bool termina
 
 class Vantoro2Device : public Vantoro2Test {
  protected:
-  PrintStatus Status(const std::vector<Item>& given) {
-    StartItems();
-    Given(given);
-    PrintStatus s{};
-    EXPECT_NE(Open(), nullptr);
-    if (h) {
-      EXPECT_EQ(qvPAPI_GetStatus(h, &s), 1);
-    }
-    Close();
-    return s;
-  }
 };
 
 TEST_F(Vantoro2Device, DeviceMembers) {

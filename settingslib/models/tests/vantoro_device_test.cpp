@@ -138,11 +138,7 @@ TEST_F(VantoroDevice, SettingsFollowTheOptions) {
 
 // The Vantoro fields over the Tembrol record.
 TEST_F(VantoroDevice, StatusFields) {
-  struct Case {
-    std::vector<Item> given;
-    size_t offset;
-    SHORT want;
-  } cases[] = {
+  RunStatusFields({
       {{{266, 21}}, 22, 29},     {{{266, 24}}, 22, 0},       {{{266, 28}}, 22, 1},     {{{265, 283}}, 24, 8},
       {{{265, 4}}, 24, 12},      {{{407, 264}}, 258, 19},    {{{409, 11}}, 262, 8},    {{{481, 1}}, 64, 1},
       {{{441, 1}}, 66, 2},       {{{389, 259}}, 68, 9},      {{{389, 7}}, 68, 6},      {{{4099, 1}}, 356, 2},
@@ -150,11 +146,7 @@ TEST_F(VantoroDevice, StatusFields) {
       {{{4119, 7}}, 1140, 7},    {{{979, 1}}, 1162, 1},      {{{8232, 1}}, 1176, 2},   {{{8233, 0}}, 1178, 1},
       {{{475, 0}}, 192, 2},      {{{478, 1}}, 1068, 1},      {{{447, 1}}, 350, 4},     {{{328, 2}}, 88, 2},
       {{{972, 1}}, 1144, 2},     {{{8229, 1}}, 1180, 1},
-  };
-  for (const Case& c : cases) {
-    const PrintStatus s = Status(c.given);
-    EXPECT_EQ(Word(&s, c.offset), c.want) << c.offset;
-  }
+  });
   // The scales fill 32 bits; an item that cannot be read leaves the Tembrol record's field.
   const PrintStatus s = Status({{8230, 70000}, {8231, 250}, {4120, kAbsent}, {1058, 3}});
   LONG vertical = 0, horizontal = 0;
