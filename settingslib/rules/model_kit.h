@@ -133,7 +133,8 @@ inline int PresetFlag(int preset, const CAttrSet& set) {
 }
 
 // The LO_CSR_ operations share one shape: (set, scratch rule, flag pointer, 0, 0) for those that write a
-// flag, (set, scratch rule, 0, 0, 0) for those that answer through their result.
+// flag, (set, scratch rule, 0, 0, 0) for those that answer through their result. An operation that takes
+// three arrays where its base did but answers through its result is called with null arrays.
 namespace kit_detail {
 template <class S>
 struct Slot;
@@ -141,11 +142,19 @@ template <class C>
 struct Slot<int (C::*)(CAttrSet*, std::unique_ptr<CConstraintRule>, int*, int, int)> {
   using Model = C;
   static constexpr bool kFlag = true;
+  static constexpr bool kArrays = false;
 };
 template <class C>
 struct Slot<int (C::*)(CAttrSet*, std::unique_ptr<CConstraintRule>, int, int, int)> {
   using Model = C;
   static constexpr bool kFlag = false;
+  static constexpr bool kArrays = false;
+};
+template <class C>
+struct Slot<int (C::*)(CAttrSet*, std::unique_ptr<CConstraintRule>, int*, int*, int*)> {
+  using Model = C;
+  static constexpr bool kFlag = false;
+  static constexpr bool kArrays = true;
 };
 }  // namespace kit_detail
 
@@ -159,6 +168,8 @@ int CallFact(CMemberLists& owner, CAttrSet& set, int* flag) {
   auto scratch = std::make_unique<CConstraintRule>(owner, "");
   if constexpr (Info::kFlag)
     return (model->*S)(&set, std::move(scratch), flag, 0, 0);
+  else if constexpr (Info::kArrays)
+    return (model->*S)(&set, std::move(scratch), nullptr, nullptr, nullptr);
   else
     return (model->*S)(&set, std::move(scratch), 0, 0, 0);
 }

@@ -634,6 +634,41 @@ TEST(ModelKitUserPapers, TwoFlagArraysAndAFactFlagFurtherOn) {
   }
 }
 
+// An operation of the three-array shape that answers through its result: called with null arrays, its
+// answer a flag further on, beside another operation's arrays.
+class CKitArraysAnswer : public CKitArrays {
+ public:
+  virtual int LO_CSR_CUSTOM(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* a, int* b, int* c) {
+    if (!scratch || a || b || c) return 0;
+    return GetAttrInt(set, 555) >= 1000 ? 1 : 0;
+  }
+};
+constexpr RuleInput kAnswerIn[] = {{8}};
+constexpr Arg kAnswerRows[] = {
+    262, UserFlag(262),
+    263, UserFlag(263),
+    256, Flag(60),
+};
+constexpr RuleSpec CSR_Answer{"CSR_Answer", "CKitArraysAnswer", kAnswerIn, {}, kAnswerRows, 1, nullptr, {},
+                              JoinFlags<ThreeFlagArrays<CKitArrays, &CKitArrays::LO_CSR_ARRAYS>,
+                                        FlagsAt<FactFlag<&CKitArraysAnswer::LO_CSR_CUSTOM>, 60>>};
+
+TEST(ModelKitUserPapers, AnswerOfAThreeArrayOperationAsAFlag) {
+  CKitArraysAnswer model;
+  CTableRule rule(model, CSR_Answer);
+  struct Case {
+    LONG size, edge;
+    int want;
+  } cases[] = {{256, 1000, A}, {256, 999, P}, {256, -1, P}, {262, 0, A}, {263, 2000, P}};
+  for (const Case& c : cases) {
+    auto set = Set({{8, c.size}, {555, c.edge}});
+    EXPECT_EQ(rule.Check(set.get()), c.want) << c.size << " " << c.edge;
+  }
+  auto set = Set({{555, 1200}});
+  EXPECT_EQ(CallFact<&CKitArraysAnswer::LO_CSR_CUSTOM>(model, *set, nullptr), 1);
+  EXPECT_EQ((FactAnswer<&CKitArraysAnswer::LO_CSR_CUSTOM, 0>(model, *set)), 1);
+}
+
 constexpr RuleInput kStapleIn[] = {{326}};
 constexpr Arg kStapleRows[] = {
     0,   A,
