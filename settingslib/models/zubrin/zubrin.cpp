@@ -4,6 +4,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/zubrin/zubrin_print.h"
+#include "settingslib/models/zubrin/zubrin_records.h"
 #include "settingslib/rules/common_layout.h"
 #include "settingslib/rules/model_kit.h"
 
@@ -98,6 +99,8 @@ CQvDdmZubrin::CQvDdmZubrin(DWORD logFlags, const char* printerName, const char* 
                            LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin)
     : CQvDdmBase(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
   AddMembers(*this, kMembers);
+  DeclarePasswordItems(*this, kPasswords);
+  DeclareSecretItems(kShortPasswordItems);
   CQvDdmZubrin::CreateIgnoreIDTable();
 }
 

@@ -11,6 +11,18 @@ class CQvDdmZubrin : public CQvDdmBase {
 
   // User-defined paper only through the newer drivers' form.
   int SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) override;
+  // User-defined paper within this model's size window, then the base's registration.
+  int SetForm_HJVer6(LONG length, LONG width, const char* name, int unit, int sharing) override;
+  // The job owner through the newer job-owner operations and their default table.
+  int GetJobOwner(int* mode, char* name) override;
+  int SetJobOwner(int mode, const char* name) override;
+  // The base's status, then this model's features, and 0 for those it lacks.
+  int GetStatus(PrintStatus* status) override;
+  // This model's options, account settings and texts, read and written back.
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
+  // Margins {left, top, right, bottom} in 0.1 mm against the named paper.
+  int GetPaperSizeByName(const char* paperName, const LONG* margins) override;
   // No paper code is resolved through the user-paper table: 0, or -1 for 0 and codes above 10000.
   int GetUserFormIndex(LONG code) override;
   void CreateIgnoreIDTable() override;
