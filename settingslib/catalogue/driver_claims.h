@@ -57,6 +57,7 @@ inline constexpr IndexClaim kIndexClaims[] = {
     {"Vantoro3", &kModulePrintNt6b, 36, 6},
     {"Zimeko", &kModulePrintNt6, 34, 12},
     {"Zubrin", &kModulePrintNt6, 168, 1},
+    {"Yostra", &kModulePrintNt6, 132, 2},
 };
 
 // Ranges compare by their contents: the addresses of two distinct constants are no constant expression.

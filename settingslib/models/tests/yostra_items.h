@@ -1,0 +1,45 @@
+// The driver items of the Yostra departmental printers at values that every constraint rule allows, and the
+// class installed under either Yostra driver name.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "settingslib/catalogue/yostra_drivers.h"
+#include "settingslib/models/tests/grivolt_ii_items.h"
+#include "settingslib/models/yostra/yostra.h"
+
+namespace modeltest {
+
+// The second generation's items, with no separator sheet, barcode mode, offset unit or mailbox-bin choice,
+// the screen by depth, no hard disk, memory or large tray and the first paper-size group.
+inline void YostraItems() {
+  GrivoltIIItems();
+  for (DWORD id : {4116u, 968u, 511u, 4121u, 972u, 771u, 803u, 804u, 805u, 806u, 810u}) SetInt(id, 0);
+  SetInt(4124, 2);
+  SetInt(4122, 2);
+}
+
+// The model ids of the two Yostra drivers.
+inline constexpr LONG kYostraModelId = 1207;
+inline constexpr LONG kYostra2ModelId = 1208;
+
+// CQvDdmYostra under the first Yostra driver name, from the items every rule allows.
+class YostraModel : public ModelTest {
+ protected:
+  void SetUp() override {
+    model_ = std::make_unique<InstallUnregistered<CQvDdmYostra>>(machine, catalogue::YostraDriverName(), "2.7.0.5",
+                                                                 kKindPrinter, 163, kYostraModelId);
+    startItems = YostraItems;
+  }
+  void TearDown() override {
+    ModelTest::TearDown();
+    model_.reset();
+  }
+
+ private:
+  std::unique_ptr<InstallUnregistered<CQvDdmYostra>> model_;
+};
+
+}  // namespace modeltest

@@ -1,0 +1,73 @@
+// CQvDdmYostra, installed under its first driver name: the keywords it refuses, the inherited finishing rules
+// it switches off and its ignore-ID table.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "settingslib/models/tests/yostra_items.h"
+
+namespace {
+
+using namespace modeltest;
+
+class Yostra : public YostraModel {};
+
+TEST_F(Yostra, IgnoredItems) {
+  YostraItems();
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_NE(ObjectAs<CQvDdmYostra>(), nullptr);
+  EXPECT_EQ(Working(19), -1);
+}
+
+// Saddle stitching, punch holes, folding, colour and image adjustment, trapping and tab printing: refused
+// whatever the value.
+TEST_F(Yostra, RefusedKeywords) {
+  std::vector<SettingCase> cases;
+  for (const char* keyword :
+       {"UseSaddleStapler", "NumOfPunchHoles", "Folding", "NIERange", "ScreenAdjust", "SintenBoxNumber",
+        "QualityType", "ImageAutoAdjust", "VagueAuto", "AdjustQuality", "IntentType", "AdjustColorLow",
+        "AdjustColorMid", "AdjustColorHigh", "ProfileType", "ProfileWhitePoint", "ProfileGamma",
+        "ICCProfileMonitorFile", "ICCProfileImageFile", "TextSmoothing", "GrayH", "Trapping", "MTFCorrection",
+        "LineSmoothing", "AdjustColorBalance", "TabPrint", "TextGrayGuarantee", "GraphGrayGuarantee"})
+    for (const char* value : {"Yes", "No", "0", "1", "Auto", "FoldingZ", "Normal"})
+      cases.push_back({std::string(keyword) + ":" + value, {}, 0});
+  RunSettings(cases, kWorkingOnly);
+}
+
+// Every switched-off rule allows and says so in the trace, also from an empty working set of its inputs.
+TEST_F(Yostra, SwitchedOffRulesAllow) {
+  YostraItems();
+  SinkScope s;
+  ASSERT_NE(Open(kLogTrace), nullptr);
+  EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 1);
+  const auto texts = s.sink.Texts();
+  for (const char* name :
+       {"OUTPAPERtoSADDLESTICH", "BOOKLETNUMtoMAXBOKLET", "BOOKLETPARTITION_AUTOtoFINISHING_FOLD",
+        "INPUTBINtoSTAPLE_SADDLE_STITCHING", "INPUTBINtoFINISHINGFOLD", "COVERBINtoUSE_SADDLESTAPLER",
+        "COVERBINtoFINISHINGFOLD", "PAPERTYPEtoFOLDING", "PAGECOMPOSEtoFOLDING", "STAPLE_SADDLE_STITCHINGtoINPUTBIN",
+        "STAPLE_SADDLE_STITCHINGtoFRONTCOVERTRAY", "STAPLE_SADDLE_STITCHINGtoBACKCOVERTRAY",
+        "STAPLE_SADDLE_STITCHINGtoINSERTSHEETTRAY", "TABPRINTtoINPUTBIN", "TABPRINTtoSHINTENBOX",
+        "TABPRINTtoPAPERTYPE", "TABPRINTtoCOLLATE", "TABPRINTtoNUP", "TABPRINTtoDUPLEX", "TABPRINTtoPAGECOMPOSE",
+        "TABPRINTtoCOVER", "TABPRINTtoOHPINSERTSHEET", "TABPRINTtoSTAPLE", "TABPRINTtoPUNCH", "TABPRINTtoFOLDING",
+        "TABPRINTtoOUTBIN", "TABPRINTtoPAPERSIZE", "TABPRINTtoMSIORIENT", "OUTBINtoUSE_SADDLESTAPLER",
+        "FOLDINGtoINPUTBIN", "FOLDINGtoOUTBIN", "FOLDINGtoSTAPLE", "FOLDINGtoPUNCH", "DIRECTION_OF_ZFOLDINGtoPUNCH",
+        "DIRECTION_OF_ZFOLDINGtoSTAPLE", "DIRECTION_OF_ZFOLDINGtoMARGINSIDE", "DIRECTION_OF_ZFOLDINGtoMIXSTAPLE",
+        "FOLDINGtoCOVER", "STAPLEto3PUNCH", "STAPLE_SADDLE_STITCHINGtoPUNCHPOSITION", "FOLDINGtoOHPINSERTSHEET",
+        "TABPRINTtoSADDLESTAPLER_FRONT", "TABPRINTtoSADDLESTAPLER_BACK", "TABPRINTtoSADDLESTAPLER_INSERTSHEET",
+        "POLISH", "PRINTTYPEtoPRIVATECOLLATE", "STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION"})
+    EXPECT_NE(std::find(texts.begin(), texts.end(), std::string(name) + ":True"), texts.end()) << name;
+}
+
+// Combinations the inherited tab-print, Z-fold and saddle-stitching rules refuse pass on this model.
+TEST_F(Yostra, FinishingCombinationsNoLongerRefused) {
+  RunRules({
+      {"Copies:1", {{967, 1}, {295, 4}}, ""},
+      {"Copies:1", {{967, 1}, {388, 0}}, ""},
+      {"Copies:1", {{967, 1}, {405, 1}}, ""},
+      {"Copies:1", {{967, 1}, {438, 2}}, ""},
+      {"Copies:1", {{4097, 1}, {267, 6}, {4098, 0}}, ""},
+      {"Copies:1", {{4112, 1}, {266, 12}}, ""},
+  });
+}
+
+}  // namespace
