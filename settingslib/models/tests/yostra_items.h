@@ -7,16 +7,18 @@
 #include <vector>
 
 #include "settingslib/catalogue/yostra_drivers.h"
-#include "settingslib/models/tests/grivolt_ii_items.h"
+#include "settingslib/models/tests/grivolt_ii_model.h"
 #include "settingslib/models/yostra/yostra.h"
 
 namespace modeltest {
 
-// The second generation's items, with no separator sheet, barcode mode, offset unit or mailbox-bin choice,
-// the screen by depth, no hard disk, memory or large tray and the first paper-size group.
+// The second generation's items, with no separator sheet, barcode mode, image compression, smoothing or
+// disposal, offset unit or mailbox-bin choice, the screen by depth, no hard disk, memory, tray module or large
+// tray, and paper-size group 0.
 inline void YostraItems() {
   GrivoltIIItems();
-  for (DWORD id : {4116u, 968u, 511u, 4121u, 972u, 771u, 803u, 804u, 805u, 806u, 810u}) SetInt(id, 0);
+  for (DWORD id : {330u, 470u, 484u, 511u, 771u, 803u, 804u, 805u, 806u, 810u, 968u, 972u, 4116u, 4121u})
+    SetInt(id, 0);
   SetInt(4124, 2);
   SetInt(4122, 2);
 }

@@ -4,7 +4,9 @@
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/yostra/yostra_allowing_rules.h"
+#include "settingslib/models/yostra/yostra_options.h"
 #include "settingslib/models/yostra/yostra_print.h"
+#include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
 
 namespace yostra {
@@ -15,6 +17,41 @@ namespace {
 // mode and the mailbox, and the hard-disk, memory and tray-module device members are new, the others replace
 // an inherited member of the same name.
 constexpr MemberSpec kMembers[] = {
+    // Print settings: copies, paper sizes and output.
+    AC_Copies,
+    AC_PaperSize,
+    AC_OutPaperSize,
+    MakeChoice<AC_OutBin>,
+    MakeChoice<AC_OutputSelection>,
+    AC_OffsetCatch,
+    AC_PaperType,
+    AC_PaperTypeForAPS,
+    // Print settings: trays.
+    AC_PaperSource,
+    AC_FrontCoverBin,
+    AC_BackCoverBin,
+    AC_InsertSheetInterposerBin,
+    AC_OHPInsertSheetBin,
+    AC_SeparatorSheet,
+    // Print settings: print type, finishing, colour, print mode and resolution.
+    AC_PrintType,
+    MakeChoice<AC_Staple>,
+    MakeChoice<AC_Punch>,
+    AC_SPL_SetColorMode,
+    MakeChoice<AC_PrintMode>,
+    MakeChoice<AC_GuaranteePrintDocProp>,
+    MakeChoice<AC_Res>,
+    MakeChoice<AC_DevmodeBufferCheck>,
+    // Print settings: barcode mode, screen, offset unit, mailbox bins, the custom size and graphics disposal.
+    AC_BarcodeMode,
+    AC_Screen,
+    AC_SpecifyOffsetUnit,
+    AC_SpecifyPages,
+    AC_SpecifyUnits,
+    AC_SpecifyMailBoxBin,
+    AC_CsutomPaperSizeS,
+    AC_CsutomPaperSizeL,
+    MakeChoice<AC_GraphicDisporsal>,
     // Print settings this class refuses.
     AC_UseSaddleStapler,
     AC_NumOfPunchHoles,
@@ -93,15 +130,52 @@ constexpr MemberSpec kMembers[] = {
     CSR_PRINTTYPEtoPRIVATECOLLATE,
     CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION,
     // Device-option converters.
+    MakeClass<DEVAC_HDD>,
+    MakeClass<DEVAC_Memory>,
+    MakeClass<DEVAC_PaperSizeGroup>,
+    MakeClass<DEVAC_8K16K>,
+    MakeClass<DEVAC_TrayModuleSelect>,
+    MakeClass<DEVAC_TrayModuleSelect_Yostra>,
+    MakeClass<DEVAC_OptionHCFSelect>,
+    MakeClass<DEVAC_Finisher>,
+    MakeClass<DEVAC_MailBox>,
+    MakeClass<DEVAC_MailBoxBinN>,
+    DEVAC_RestrictColorMode,
+    DEVAC_BookletTray,
+    DEVAC_FoldedPaperTray,
+    DEVAC_POLISH,
+    DEVAC_PunchHoleStatusToPunchHole,
     // Device-option rules.
+    DEVCSR_FINISHERtoOPTION_BOOKLET_TRAY,
+    DEVCSR_FINISHERtoOPTION_MAILBOX,
+    DEVCSR_HDDtoFINISHER,
+    DEVCSR_HDDtoMEMORY,
+    DEVCSR_TRAYMODULEtoHCS,
 };
 static_assert(std::size(kMembers) ==
-              26 +  // print settings
+              57 +  // print settings
               0 +   // rules: paper, duplex, staple and output bins
               0 +   // rules: punch, offset, barcode and mailbox
               47 +  // rules switched off
-              0 +   // device-option converters
-              0);   // device-option rules
+              15 +  // device-option converters
+              5);   // device-option rules
+
+// The papers that margins are checked against: width and length in 0.1 mm.
+constexpr PaperExtent kPapers[] = {
+    {"A1", 5940, 8410},        {"A2", 4200, 5940},        {"A3", 2970, 4200},        {"A4", 2100, 2970},
+    {"A5", 1480, 2100},        {"A6", 1050, 1480},        {"B4", 2570, 3640},        {"B5", 1820, 2570},
+    {"B6", 1280, 1820},        {"A4Cover", 2230, 2970},   {"4X6", 1016, 1524},       {"5X7", 1270, 1778},
+    {"5.5X8.5", 1397, 2159},   {"7.25X10.5", 1841, 2667}, {"8X10", 2032, 2540},      {"8.46X12.4", 2150, 3150},
+    {"8.5X11", 2159, 2794},    {"8.5X13", 2159, 3302},    {"8.5X14", 2159, 3556},    {"9X11", 2286, 2794},
+    {"10X11", 2540, 2794},     {"11X15", 2794, 3810},     {"11X17", 2794, 4318},     {"Hagaki", 1000, 1480},
+    {"OhhukuHagakiYoko", 1480, 2000}, {"JENVCHOU3YOU", 1200, 2350}, {"C4", 2290, 3240}, {"C5", 1620, 2290},
+    {"COM10", 1048, 2413},     {"DL", 1100, 2200},        {"Monarch", 984, 1905},    {"16KAI", 1940, 2670},
+    {"16KAIW", 1950, 2700},    {"8KAI", 2670, 3880},      {"8KAIW", 2700, 3900},
+};
+
+// Each margin from 0 to 500 (least in the low half, greatest in the high half).
+constexpr DWORD kMarginLimit = 500u << 16;
+constexpr DWORD kMarginLimits[4] = {kMarginLimit, kMarginLimit, kMarginLimit, kMarginLimit};
 
 }  // namespace
 }  // namespace yostra
@@ -115,6 +189,10 @@ CQvDdmYostra::CQvDdmYostra(DWORD logFlags, const char* printerName, const char* 
 }
 
 CQvDdmYostra::~CQvDdmYostra() = default;
+
+int CQvDdmYostra::GetPaperSizeByName(const char* paperName, const LONG* margins) {
+  return CheckPaperMargins(*this, paperName, margins, yostra::kPapers, yostra::kMarginLimits);
+}
 
 void CQvDdmYostra::CreateIgnoreIDTable() {
   Sleep(0);

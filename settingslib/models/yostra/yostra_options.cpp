@@ -1,0 +1,181 @@
+// The device-option converters of CQvDdmYostra.
+#include "settingslib/models/yostra/yostra_options.h"
+
+#include <array>
+#include <span>
+#include <utility>
+
+#include "settingslib/rules/words.h"
+
+namespace yostra {
+namespace {
+
+using rule_values::X;
+
+bool Is(const CAttrSet* set, DWORD id, LONG value) {
+  return GetAttrType(set, id) == kAttrInt && GetAttrInt(set, id) == value;
+}
+
+// The targets of a device converter gathered into `local`; false (nothing to change) when one is missing.
+bool Gather(CAttrSet* set, std::span<const DWORD> targets, CAttrSet& local) {
+  return set && GatherTargets(set, targets, local);
+}
+
+// The values for the targets named, the others unchanged.
+template <size_t N>
+void Put(CAttrSet& local, const DWORD (&targets)[N], std::initializer_list<std::pair<DWORD, LONG>> values) {
+  std::array<Arg, N> line;
+  line.fill(X);
+  for (auto [id, value] : values)
+    for (size_t i = 0; i < N; ++i)
+      if (targets[i] == id) line[i] = value;
+  AssignAttributeValues(&local, line);
+}
+
+constexpr LONG kMailBoxes[] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, kListEnd};
+
+// The sizes each paper-size group does not offer.
+constexpr LONG kNotInGroup1[] = {278, 6, 7, 259, 280, 20, 27, 37, 258, 257, 283, 282, kListEnd};
+constexpr LONG kNotInGroup2[] = {43, 269, 6, 7, 259, 280, 82, kListEnd};
+constexpr LONG kNotInGroup034[] = {12, 88, 43, 269, 258, 257, 283, 282, 82, kListEnd};
+
+// The trays of each tray module pair, and the large tray.
+constexpr LONG kTrays34[] = {2, 257, kListEnd};
+constexpr LONG kLargeTrays34[] = {261, 262, kListEnd};
+constexpr LONG kTray6[] = {11, kListEnd};
+
+// The trays of `missing` fall back: the paper source and the OHP tray to "Auto" (without OHP sheets), the
+// cover and insert-sheet trays to "Tray1", the separator sheet to "Off".
+template <size_t N>
+void TraysFallBack(CAttrSet* set, CAttrSet& local, const DWORD (&targets)[N], std::span<const LONG> missing) {
+  if (AttrValueIn(set, 265, missing)) Put(local, targets, {{265, 7}});
+  if (AttrValueIn(set, 389, missing)) Put(local, targets, {{481, 0}, {389, 7}});
+  for (DWORD id : {407u, 408u, 409u})
+    if (AttrValueIn(set, id, missing)) Put(local, targets, {{id, 1}});
+  if (AttrValueIn(set, 4116, missing)) Put(local, targets, {{4116, 0}});
+}
+
+}  // namespace
+
+int DEVAC_HDD::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {334};
+  CAttrSet local(false);
+  if (!Gather(set, kTargets, local)) return 1;
+  if (Is(set, 771, 0)) Put(local, kTargets, {{334, 0}});
+  return 1;
+}
+
+int DEVAC_Memory::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {771};
+  CAttrSet local(false);
+  if (!Gather(set, kTargets, local)) return 1;
+  if (Is(set, 803, 1)) Put(local, kTargets, {{771, 0}});
+  return 1;
+}
+
+int DEVAC_PaperSizeGroup::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {8, 262, 327};
+  CAttrSet local(false);
+  if (!Gather(set, kTargets, local)) return 1;
+  std::span<const LONG> missing;
+  if (Is(set, 804, 1))
+    missing = kNotInGroup1;
+  else if (Is(set, 804, 2))
+    missing = kNotInGroup2;
+  else if (Is(set, 804, 0) || Is(set, 804, 3) || Is(set, 804, 4))
+    missing = kNotInGroup034;
+  else
+    return 1;
+  if (AttrValueIn(set, 8, missing)) Put(local, kTargets, {{8, 9}, {327, 8}});
+  if (AttrValueIn(set, 262, missing)) Put(local, kTargets, {{262, words::kSameAsPaperSize}});
+  return 1;
+}
+
+int DEVAC_8K16K::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {8, 262, 327, 437, 320, 326, 341, 344};
+  static constexpr LONG kWide[] = {282, 283, kListEnd};
+  static constexpr LONG kPlain[] = {257, 258, kListEnd};
+  static constexpr LONG kMixedStaple[] = {10, 9, kListEnd};
+  CAttrSet local(false);
+  if (!Gather(set, kTargets, local)) return 1;
+  std::span<const LONG> missing;
+  if (Is(set, 806, 0))
+    missing = kWide;
+  else if (Is(set, 806, 1))
+    missing = kPlain;
+  else
+    return 1;
+  if (AttrValueIn(set, 8, missing)) {
+    Put(local, kTargets, {{8, 9}, {327, 8}});
+    if (Is(set, 262, words::kSameAsPaperSize) && (AttrValueIn(set, 320, kMixedStaple) || Is(set, 341, 5)))
+      Put(local, kTargets, {{437, 0}, {320, 0}, {326, 0}, {341, 0}, {344, 0}});
+  }
+  if (AttrValueIn(set, 262, missing)) {
+    Put(local, kTargets, {{262, words::kSameAsPaperSize}});
+    if (!(Is(set, 320, 0) && Is(set, 341, 0))) Put(local, kTargets, {{320, 0}, {326, 0}, {341, 0}, {344, 0}});
+  }
+  return 1;
+}
+
+int DEVAC_TrayModuleSelect::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {265, 481, 389, 407, 408, 409, 4116};
+  CAttrSet local(false);
+  if (!Gather(set, kTargets, local)) return 1;
+  if (Is(set, 805, 0) || Is(set, 805, 2)) TraysFallBack(set, local, kTargets, kTrays34);
+  if (Is(set, 805, 0) || Is(set, 805, 1)) TraysFallBack(set, local, kTargets, kLargeTrays34);
+  return 1;
+}
+
+int DEVAC_TrayModuleSelect_Yostra::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {810, 807};
+  CAttrSet local(false);
+  if (!Gather(set, kTargets, local)) return 1;
+  if (Is(set, 805, 0)) Put(local, kTargets, {{810, 0}, {807, 0}});
+  return 1;
+}
+
+int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
+  if (!Is(set, 810, 0)) return 1;
+  static constexpr DWORD kTargets[] = {265, 407, 408, 409, 481, 389, 4116};
+  CAttrSet local(false);
+  if (!Gather(set, kTargets, local)) return 1;
+  TraysFallBack(set, local, kTargets, kTray6);
+  return 1;
+}
+
+int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
+  if (!Is(set, 807, 0)) return 1;
+  static constexpr DWORD kTargets[] = {266, 444, 320, 326, 341, 344};
+  static constexpr LONG kFinisherBins[] = {12, 23, 24, kListEnd};
+  static constexpr LONG kFinisherSelections[] = {14, 1, kListEnd};
+  CAttrSet local(false);
+  if (!Gather(set, kTargets, local)) return 1;
+  if (AttrValueIn(set, 266, kFinisherBins)) Put(local, kTargets, {{266, 1}});
+  if (AttrValueIn(set, 444, kFinisherSelections)) Put(local, kTargets, {{444, 0}});
+  Put(local, kTargets, {{320, 0}, {326, 0}, {341, 0}, {344, 0}});
+  return 1;
+}
+
+int DEVAC_MailBox::Convert(LONG, const char*, CAttrSet* set) {
+  if (!Is(set, 772, 0)) return 1;
+  static constexpr DWORD kTargets[] = {444, 266, 972};
+  CAttrSet local(false);
+  if (!Gather(set, kTargets, local)) return 1;
+  if (AttrValueIn(set, 444, kMailBoxes)) Put(local, kTargets, {{444, 0}, {266, 1}});
+  if (Is(set, 972, 1)) Put(local, kTargets, {{972, 0}});
+  return 1;
+}
+
+int DEVAC_MailBoxBinN::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {444, 266};
+  CAttrSet local(false);
+  if (!Gather(set, kTargets, local)) return 1;
+  for (LONG n = 1; n <= 10; ++n)
+    if (Is(set, 812 + n, 0) && Is(set, 444, n + 2)) {
+      Put(local, kTargets, {{444, 0}});
+      break;
+    }
+  return 1;
+}
+
+}  // namespace yostra
