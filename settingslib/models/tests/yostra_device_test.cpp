@@ -31,6 +31,13 @@ TEST_F(YostraDevice, MemberLists) {
   EXPECT_EQ(converters[121], "AC_Copies");
   EXPECT_EQ(converters[122], "AC_PaperSize");
   EXPECT_EQ(converters.back(), "AC_TabPrint");
+  // The switched-off rules stand last, in their order.
+  const auto rules = Names(h->object->rules);
+  ASSERT_GE(rules.size(), 47u);
+  EXPECT_EQ(rules[rules.size() - 47], "CSR_OUTPAPERtoSADDLESTICH");
+  EXPECT_EQ(rules[rules.size() - 2], "CSR_PRINTTYPEtoPRIVATECOLLATE");
+  EXPECT_EQ(rules.back(), "CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION");
+  EXPECT_EQ(std::set<std::string>(rules.begin(), rules.end()).size(), rules.size());
   const auto devices = Names(h->object->deviceConverters);
   ASSERT_EQ(devices.size(), 17u);
   EXPECT_EQ(devices[0], "DEVAC_CONFIDENTIALUSERNAME");

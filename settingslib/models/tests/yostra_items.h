@@ -13,11 +13,12 @@
 namespace modeltest {
 
 // The second generation's items, with no separator sheet, barcode mode, image compression, smoothing or
-// disposal, offset unit or mailbox-bin choice, the screen by depth, no hard disk, memory, tray module or large
-// tray, and paper-size group 0.
+// disposal, toner saving, light printing, page save, offset unit or mailbox-bin choice, the screen by depth,
+// no hard disk, memory, tray module or large tray, and paper-size group 0.
 inline void YostraItems() {
   GrivoltIIItems();
-  for (DWORD id : {330u, 470u, 484u, 511u, 771u, 803u, 804u, 805u, 806u, 810u, 968u, 972u, 4116u, 4121u})
+  for (DWORD id : {330u, 470u, 484u, 486u, 488u, 511u, 771u, 803u, 804u, 805u, 806u, 810u, 968u, 972u, 1032u, 4116u,
+                   4121u})
     SetInt(id, 0);
   SetInt(4124, 2);
   SetInt(4122, 2);
@@ -27,12 +28,15 @@ inline void YostraItems() {
 inline constexpr LONG kYostraModelId = 1207;
 inline constexpr LONG kYostra2ModelId = 1208;
 
-// CQvDdmYostra under the first Yostra driver name, from the items every rule allows.
+// CQvDdmYostra under the first Yostra driver name (the second with `second`), from the items every rule
+// allows.
 class YostraModel : public ModelTest {
  protected:
+  explicit YostraModel(bool second = false) : second_(second) {}
   void SetUp() override {
-    model_ = std::make_unique<InstallUnregistered<CQvDdmYostra>>(machine, catalogue::YostraDriverName(), "2.7.0.5",
-                                                                 kKindPrinter, 163, kYostraModelId);
+    model_ = std::make_unique<InstallUnregistered<CQvDdmYostra>>(
+        machine, second_ ? catalogue::Yostra2DriverName() : catalogue::YostraDriverName(), "2.7.0.5", kKindPrinter,
+        163, second_ ? kYostra2ModelId : kYostraModelId);
     startItems = YostraItems;
   }
   void TearDown() override {
@@ -41,6 +45,7 @@ class YostraModel : public ModelTest {
   }
 
  private:
+  bool second_;
   std::unique_ptr<InstallUnregistered<CQvDdmYostra>> model_;
 };
 

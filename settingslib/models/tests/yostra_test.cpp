@@ -70,4 +70,26 @@ TEST_F(Yostra, FinishingCombinationsNoLongerRefused) {
   });
 }
 
+// The second printer model: the same class under its own model id, with the same words and rules.
+class Yostra2 : public YostraModel {
+ protected:
+  Yostra2() : YostraModel(true) {}
+};
+
+TEST_F(Yostra2, SameClassOwnModelId) {
+  YostraItems();
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_NE(ObjectAs<CQvDdmYostra>(), nullptr);
+  EXPECT_EQ(h->object->GetDriverID(), kYostra2ModelId);
+  Close();
+  RunSettings({
+      {"PaperSize:B4", {{804, 1}}, 1, {{8, 12}, {327, 13}}},
+      {"PaperSize:B4", {{804, 0}}, 0},
+      {"Staple:UpperLeft", {{807, 3}, {7, 2}}, 1, {{320, 2}, {326, 515}}},
+      {"Folding:FoldingZ", {}, 0},
+      {"ColorMode:Color", {}, 0},
+  }, kWorkingOnly);
+  RunRules({{"Copies:1", {{967, 1}, {295, 4}}, ""}});
+}
+
 }  // namespace
