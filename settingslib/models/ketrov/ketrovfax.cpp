@@ -1,5 +1,5 @@
 // CQvDdmKetrovFAX and CQvDdmKetrovFAXVariant1: their registrations, the clip coordinate and the user-paper rule
-// under the class's name, paper margins and the ignore-ID tables.
+// under the class's name, paper margins, the ignore-ID tables and the user-paper fact.
 #include "settingslib/models/ketrov/ketrovfax.h"
 
 #include "platform/win/winbase.h"
@@ -56,6 +56,9 @@ constexpr MemberSpec kMembers[] = {
 };
 static_assert(std::size(kMembers) == 2);
 
+// The user papers the fax takes, in 0.1 mm.
+constexpr PaperWindow kUserPaperWindow{890, 3200, 980, 4830};
+
 }  // namespace
 }  // namespace ketrov::fax
 
@@ -79,6 +82,15 @@ void CQvDdmKetrovFAX::CreateIgnoreIDTable() {
   Sleep(0);
   CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
   ignoreTable_ = {19, -1};
+}
+
+int CQvDdmKetrovFAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                                int* flags, int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  if (flags) UserPaperFlags(*this, kUserPaperWindow, flags);
+  return 1;
 }
 
 CQvDdmKetrovFAXVariant1::CQvDdmKetrovFAXVariant1(DWORD logFlags, const char* printerName, const char* driverName,

@@ -2,6 +2,8 @@
 // its later drivers, and CQvDdmKetrov2FAX with fewer papers and no "Portland" rotation.
 #pragma once
 
+#include <memory>
+
 #include "settingslib/models/orbaldi2/orbaldi2fax.h"
 
 class CQvDdmKetrovFAX : public CQvDdmOrbaldi2FAX {
@@ -17,6 +19,9 @@ class CQvDdmKetrovFAX : public CQvDdmOrbaldi2FAX {
   int GetDeviceInfo(DeviceInfo* info) override;
   int SetDeviceInfo(DeviceInfo* info) override;
   int SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) override;
+  // The user papers within the window of the second Vantoro fax generation.
+  int LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flags,
+                                                 int unused1, int unused2) override;
 };
 
 // The later drivers: the same class under other registrations.

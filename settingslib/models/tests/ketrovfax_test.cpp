@@ -1,5 +1,6 @@
 // The Ketrov fax classes: their 36 registrations, members, CQvDdmKetrov2FAX's paper words and rotation, margins
-// by paper name, user forms, the clip coordinate, and the device record by model read and applied.
+// by paper name, user forms, the user-paper window, the clip coordinate, and the device record by model read and
+// applied.
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -167,6 +168,30 @@ TEST_F(KetrovFaxTest, MarginsAndFormsByClass) {
                 f.passes);
       Close();
     }
+  }
+}
+
+// User papers 1 to 4 (0.1 mm) at the edges of the window, 5 and 6 beyond them; each class takes the window
+// of its own user-paper operation.
+TEST_F(KetrovFaxTest, UserPaperWindowByClass) {
+  AddUserPaper(1, 890, 980);
+  AddUserPaper(2, 3200, 4830);
+  AddUserPaper(3, 980, 890);
+  AddUserPaper(4, 890, 4830);
+  AddUserPaper(5, 889, 2000);
+  AddUserPaper(6, 1000, 4831);
+  const std::vector<RuleCase> cases = {
+      {"Copies:1", {{8, 262}, {262, 267}}, ""},
+      {"Copies:1", {{8, 263}, {262, 267}}, ""},
+      {"Copies:1", {{8, 264}, {262, 267}}, ""},
+      {"Copies:1", {{8, 265}, {262, 267}}, ""},
+      {"Copies:1", {{8, 266}, {262, 267}}, "PAPERSIZEtoPAPERSIZE_USERDEFINITION"},
+      {"Copies:1", {{8, 9}, {262, 287}}, "PAPERSIZEtoPAPERSIZE_USERDEFINITION"},
+  };
+  for (int line : {0, 1, 2}) {
+    SCOPED_TRACE(KetrovFaxLines()[line].what);
+    InstallModel(line, 0);
+    RunRules(cases);
   }
 }
 
