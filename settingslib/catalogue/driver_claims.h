@@ -58,6 +58,7 @@ inline constexpr IndexClaim kIndexClaims[] = {
     {"Zimeko", &kModulePrintNt6, 34, 12},
     {"Zubrin", &kModulePrintNt6, 168, 1},
     {"Yostra", &kModulePrintNt6, 132, 2},
+    {"ZubrinFax", &kModulePrintNt6, 169, 1},
 };
 
 // Ranges compare by their contents: the addresses of two distinct constants are no constant expression.

@@ -1,5 +1,5 @@
-// The driver of the Zubrin printer: which name of the catalogue's range its model class serves, with its least
-// driver version.
+// The drivers of the Zubrin printer and its fax: which names of the catalogue's range their model classes
+// serve, with their least driver versions.
 #pragma once
 
 #include <string>
@@ -14,5 +14,15 @@ static_assert(kZubrinDriverIndex < kZubrinClaim.count);
 inline constexpr unsigned kZubrinMinVersion = 0x06090006;  // 6.9.0.6
 
 inline std::string ZubrinDriverName() { return ClaimedName(kZubrinClaim, kZubrinDriverIndex); }
+
+// The fax driver of the Zubrin printer, with its least driver version.
+inline constexpr const IndexClaim& kZubrinFaxClaim = ClaimOf("ZubrinFax");
+inline constexpr int kZubrinFaxDriverIndex = 0;
+static_assert(kZubrinFaxDriverIndex < kZubrinFaxClaim.count);
+inline constexpr unsigned kZubrinFaxMinVersion = 0x02080007;  // 2.8.0.7
+// Driver versions from here on are not supported by the fax class.
+inline constexpr unsigned kZubrinFaxVersionEnd = 0xFFFFFFFF;
+
+inline std::string ZubrinFaxDriverName() { return FaxName(ClaimedName(kZubrinFaxClaim, kZubrinFaxDriverIndex)); }
 
 }  // namespace catalogue
