@@ -174,60 +174,20 @@ inline constexpr RuleSpec CSR_STAPLE_MIXSIZEtoPAPERSIZE{"CSR_STAPLE_MIXSIZEtoPAP
                                                         kMixSizeRows, P, NoMixedSizeFinishing};
 
 // 21. Mixed-size finishing excludes a duplex side per paper size.
-inline constexpr RuleInput kMixDuplexIn[] = {{kStaplePosition}, {kPunchPosition}, {kOutputPaperSize}, {kPaperSize},
-                                             {kDuplex}};
-inline constexpr Arg kMixDuplexRows[] = {
-    1799, X,    267, 8,   2, P,
-    1799, X,    267, 12,  2, P,
-    1799, X,    267, 9,   3, P,
-    1799, X,    267, 13,  3, P,
-    1799, X,    267, 258, 3, P,
-    1799, X,    267, 257, 2, P,
-    1799, X,    267, 283, 3, P,
-    1799, X,    267, 282, 2, P,
-    1799, X,    267, 1,   3, P,
-    1799, X,    267, 3,   2, P,
-    X,    1542, 267, 8,   2, P,
-    X,    1542, 267, 12,  2, P,
-    X,    1542, 267, 9,   3, P,
-    X,    1542, 267, 13,  3, P,
-    X,    1542, 267, 258, 3, P,
-    X,    1542, 267, 257, 2, P,
-    X,    1542, 267, 283, 3, P,
-    X,    1542, 267, 282, 2, P,
-    X,    1542, 267, 1,   3, P,
-    X,    1542, 267, 3,   2, P,
-};
-inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoDUPLEX{"CSR_STAPLE_PUNCH_MIXPOSITIONtoDUPLEX", kOwner,
-                                                               kMixDuplexIn, {}, kMixDuplexRows};
+inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoDUPLEX =
+    common::OwnedBy(tembrol::CSR_STAPLE_PUNCH_MIXPOSITIONtoDUPLEX, kOwner);
 
 // ---- page composition, mixed-size printing, booklets and binding margin (page compose type in columns)
 
 inline constexpr Arg kComposeCols[] = {0, 1, 2};
 
 // 22. Mixed-size printing only without poster or booklet.
-inline constexpr RuleInput kComposeMixIn[] = {{kMixedSizePrint}, {kPageCompose}};
-inline constexpr Arg kComposeMixRows[] = {
-    1, A, P, P,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoMIXSIZEPRINT{"CSR_PAGECOMPOSETYPEtoMIXSIZEPRINT", kOwner,
-                                                            kComposeMixIn, kComposeCols, kComposeMixRows};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoMIXSIZEPRINT =
+    common::OwnedBy(tembrol::CSR_PAGECOMPOSETYPEtoMIXSIZEPRINT, kOwner);
 
 // 23. to 25. Mixed-size printing needs "SameAsPaperSize", one page per sheet and folding off.
-inline constexpr RuleInput kMixOutPaperIn[] = {{kMixedSizePrint}, {kOutputPaperSize}};
-inline constexpr Arg kMixOutPaperRows[] = {
-    1, 267, A,
-    1, X,   P,
-};
-inline constexpr RuleSpec CSR_MIXSIZEPRINTtoOUTPAPER{"CSR_MIXSIZEPRINTtoOUTPAPER", kOwner, kMixOutPaperIn, {},
-                                                     kMixOutPaperRows};
-inline constexpr RuleInput kMixNupIn[] = {{kMixedSizePrint}, {kPagesPerSheet}};
-inline constexpr Arg kMixNupRows[] = {
-    1, 1, A,
-    1, X, P,
-};
-inline constexpr RuleSpec CSR_MIXSIZEPRINTtoNUPNUMBER{"CSR_MIXSIZEPRINTtoNUPNUMBER", kOwner, kMixNupIn, {},
-                                                      kMixNupRows};
+inline constexpr RuleSpec CSR_MIXSIZEPRINTtoOUTPAPER = common::OwnedBy(tembrol::CSR_MIXSIZEPRINTtoOUTPAPER, kOwner);
+inline constexpr RuleSpec CSR_MIXSIZEPRINTtoNUPNUMBER = common::OwnedBy(tembrol::CSR_MIXSIZEPRINTtoNUPNUMBER, kOwner);
 inline constexpr RuleInput kFoldMixIn[] = {{kMixedSizePrint}, {kFoldingType}};
 inline constexpr Arg kFoldMixRows[] = {
     1, 0, A,
@@ -237,17 +197,7 @@ inline constexpr RuleSpec CSR_FOLDINGtoMIXSIZEPRINT{"CSR_FOLDINGtoMIXSIZEPRINT",
                                                     kFoldMixRows};
 
 // 26. Several pages per sheet exclude the poster, nine and more also the booklet.
-inline constexpr RuleInput kNupComposeIn[] = {{kPagesPerSheet}, {kPageCompose}};
-inline constexpr Arg kNupComposeRows[] = {
-    2,  A, P, A,
-    4,  A, P, A,
-    8,  A, P, A,
-    9,  A, P, P,
-    16, A, P, P,
-    32, A, P, P,
-};
-inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE{"CSR_NUPtoPAGECOMPOSETYPE", kOwner, kNupComposeIn, kComposeCols,
-                                                   kNupComposeRows};
+inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE = common::OwnedBy(tembrol::CSR_NUPtoPAGECOMPOSETYPE, kOwner);
 
 // 27. A poster carries no stamp (only while the stamp text is not empty).
 inline constexpr RuleInput kComposeStampIn[] = {{kPageCompose}};
@@ -259,60 +209,30 @@ inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoSTAMP{"CSR_PAGECOMPOSETYPEtoSTAMP
                                                      A, nullptr, kStampGroups};
 
 // 28. Punching only without poster or booklet; unnamed values are prohibited.
-inline constexpr RuleInput kComposePunchIn[] = {{kPunchPosition}, {kPageCompose}};
-inline constexpr Arg kComposePunchRows[] = {
-    0, A, A, A,
-    X, A, P, P,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoPUNCHPOSITION{"CSR_PAGECOMPOSETYPEtoPUNCHPOSITION", kOwner,
-                                                             kComposePunchIn, kComposeCols, kComposePunchRows, P};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoPUNCHPOSITION =
+    common::OwnedBy(tembrol::CSR_PAGECOMPOSETYPEtoPUNCHPOSITION, kOwner);
 
 // 29. One-sided printing excludes the booklet, long-edge the poster, short-edge both; unnamed values prohibited.
-inline constexpr RuleInput kDuplexComposeIn[] = {{kDuplex}, {kPageCompose}};
-inline constexpr Arg kDuplexComposeRows[] = {
-    1, A, A, P,
-    2, A, P, A,
-    3, A, P, P,
-};
-inline constexpr RuleSpec CSR_DUPLEXtoPAGECOMPOSETYPE{"CSR_DUPLEXtoPAGECOMPOSETYPE", kOwner, kDuplexComposeIn,
-                                                      kComposeCols, kDuplexComposeRows, P};
+inline constexpr RuleSpec CSR_DUPLEXtoPAGECOMPOSETYPE = common::OwnedBy(tembrol::CSR_DUPLEXtoPAGECOMPOSETYPE, kOwner);
 
 // 30. Stapling only without poster or booklet.
-inline constexpr RuleInput kComposeStapleIn[] = {{kStaplePosition}, {kPageCompose}};
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION{"CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION", kOwner,
-                                                              kComposeStapleIn, kComposeCols, kComposePunchRows};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION =
+    common::OwnedBy(tembrol::CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION, kOwner);
 
 // 31. Folding modes 1 and 2 exclude the poster; unnamed values prohibited.
-inline constexpr RuleInput kFoldModeComposeIn[] = {{kFoldingMode}, {kPageCompose}};
-inline constexpr Arg kFoldModeComposeRows[] = {
-    0, A, A, A,
-    2, A, P, A,
-    1, A, P, A,
-};
-inline constexpr RuleSpec CSR_FINISHING_FOLDtoPAGECOMPOSETYPE{"CSR_FINISHING_FOLDtoPAGECOMPOSETYPE", kOwner,
-                                                              kFoldModeComposeIn, kComposeCols,
-                                                              kFoldModeComposeRows, P};
+inline constexpr RuleSpec CSR_FINISHING_FOLDtoPAGECOMPOSETYPE =
+    common::OwnedBy(tembrol::CSR_FINISHING_FOLDtoPAGECOMPOSETYPE, kOwner);
 
 // 32. A booklet has neither a back cover nor insert sheets.
-inline constexpr RuleInput kBookletCoverIn[] = {{kPageCompose}, {kBackCoverOn}, {kInsertSheetOn}};
-inline constexpr Arg kBookletCoverRows[] = {
-    2, 1, X, P,
-    2, X, 1, P,
-};
-inline constexpr RuleSpec CSR_BOOKLETtoCOVERSHEET{"CSR_BOOKLETtoCOVERSHEET", kOwner, kBookletCoverIn, {},
-                                                  kBookletCoverRows};
+inline constexpr RuleSpec CSR_BOOKLETtoCOVERSHEET = common::OwnedBy(common::CSR_BOOKLETtoCOVERSHEET, kOwner);
 
 // 33. A saddle-stitched booklet of specified parts holds no more sheets per part than the device allows.
 inline constexpr RuleSpec CSR_BOOKLETNUMtoMAXBOKLET{"CSR_BOOKLETNUMtoMAXBOKLET", kOwner, {}, {}, {}, A,
                                                     BookletWithinMaximum};
 
 // 34. Automatic booklet partition not with folding mode 1.
-inline constexpr RuleInput kPartitionFoldIn[] = {{kBookletPartition}, {kFoldingMode}};
-inline constexpr Arg kPartitionFoldRows[] = {
-    1, 1, P,
-};
-inline constexpr RuleSpec CSR_BOOKLETPARTITION_AUTOtoFINISHING_FOLD{"CSR_BOOKLETPARTITION_AUTOtoFINISHING_FOLD",
-                                                                    kOwner, kPartitionFoldIn, {}, kPartitionFoldRows};
+inline constexpr RuleSpec CSR_BOOKLETPARTITION_AUTOtoFINISHING_FOLD =
+    common::OwnedBy(tembrol::CSR_BOOKLETPARTITION_AUTOtoFINISHING_FOLD, kOwner);
 
 // 35. to 37. With saddle stitching covers and insert sheets come from none of the large-capacity trays.
 inline constexpr Arg kSaddleTrayRows[] = {
@@ -384,30 +304,12 @@ inline constexpr RuleSpec CSR_COVERBINtoFOLDING{"CSR_COVERBINtoFOLDING", kOwner,
                                                 kFoldCoverGroups};
 
 // 41. A back cover or insert sheets need folding mode 0.
-inline constexpr RuleInput kFoldModeCoverIn[] = {{kFoldingMode}, {kBackCoverOn}, {kInsertSheetOn}};
-inline constexpr Arg kFoldModeCoverRows[] = {
-    0, 1, X, A,
-    0, X, 1, A,
-    X, 1, X, P,
-    X, X, 1, P,
-};
-inline constexpr RuleSpec CSR_FINISHING_FOLDtoCOVERSHEET{"CSR_FINISHING_FOLDtoCOVERSHEET", kOwner, kFoldModeCoverIn,
-                                                         {}, kFoldModeCoverRows};
+inline constexpr RuleSpec CSR_FINISHING_FOLDtoCOVERSHEET =
+    common::OwnedBy(tembrol::CSR_FINISHING_FOLDtoCOVERSHEET, kOwner);
 
 // 42. A binding margin only without poster or booklet.
-inline constexpr RuleInput kComposeMarginIn[] = {{kBindingSide}, {kPageCompose}};
-inline constexpr Arg kComposeMarginRows[] = {
-    6, A, P, P,
-    8, A, P, P,
-    4, A, P, P,
-    5, A, P, P,
-    3, A, P, P,
-    7, A, P, P,
-    1, A, P, P,
-    2, A, P, P,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoMARGINSIDE{"CSR_PAGECOMPOSETYPEtoMARGINSIDE", kOwner,
-                                                          kComposeMarginIn, kComposeCols, kComposeMarginRows};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoMARGINSIDE =
+    common::OwnedBy(common::CSR_PAGECOMPOSETYPEtoMARGINSIDE, kOwner);
 
 // 43. Binding-margin sides that fit the sheet's orientation.
 inline constexpr RuleInput kMarginNupIn[] = {{kBindingSide}};
@@ -428,137 +330,37 @@ inline constexpr RuleSpec CSR_MARGINSIDEtoNUP_ORIENTATION{"CSR_MARGINSIDEtoNUP_O
                                                           {}, kMarginLandscapeRows, A, nullptr, kMarginNupGroups};
 
 // 44. No mixed-size printing with a binding margin.
-inline constexpr RuleInput kMarginMixIn[] = {{kBindingSide}, {kMixedSizePrint}};
 inline constexpr Arg kOnOffCols[] = {1, 0};
-inline constexpr Arg kMarginMixRows[] = {
-    1, P, A,
-    2, P, A,
-    3, P, A,
-    7, P, A,
-    4, P, A,
-    5, P, A,
-    6, P, A,
-    8, P, A,
-};
-inline constexpr RuleSpec CSR_MARGINSIDEtoMIXSIZEPRINT{"CSR_MARGINSIDEtoMIXSIZEPRINT", kOwner, kMarginMixIn,
-                                                       kOnOffCols, kMarginMixRows};
+inline constexpr RuleSpec CSR_MARGINSIDEtoMIXSIZEPRINT = common::OwnedBy(tembrol::CSR_MARGINSIDEtoMIXSIZEPRINT, kOwner);
 
 // ---- binding margin, staple and punch positions
 
 // 45. Staple positions the duplex side excludes.
-inline constexpr RuleInput kDuplexStapleIn[] = {{kDuplex}, {kStaplePosition}};
-inline constexpr Arg kDuplexStapleRows[] = {
-    2, 257,  P,
-    2, 514,  P,
-    3, 771,  P,
-    3, 1028, P,
-};
-inline constexpr RuleSpec CSR_DUPLEXtoSTAPLEPOSITION{"CSR_DUPLEXtoSTAPLEPOSITION", kOwner, kDuplexStapleIn, {},
-                                                     kDuplexStapleRows};
+using tembrol::kDuplexStapleIn;
+using tembrol::kDuplexStapleRows;
+inline constexpr RuleSpec CSR_DUPLEXtoSTAPLEPOSITION = common::OwnedBy(tembrol::CSR_DUPLEXtoSTAPLEPOSITION, kOwner);
 
 // 46. Punch positions the duplex side excludes.
-inline constexpr RuleInput kDuplexPunchIn[] = {{kPunchPosition}, {kDuplex}};
-inline constexpr Arg kDuplexPunchRows[] = {
-    257,  2, P,
-    514,  2, P,
-    771,  3, P,
-    1028, 3, P,
-};
-inline constexpr RuleSpec CSR_DUPLEX_ORIENTATION_NUPNUMBERtoPUNCHPOSITION{
-    "CSR_DUPLEX_ORIENTATION_NUPNUMBERtoPUNCHPOSITION", kOwner, kDuplexPunchIn, {}, kDuplexPunchRows};
+inline constexpr RuleSpec CSR_DUPLEX_ORIENTATION_NUPNUMBERtoPUNCHPOSITION =
+    common::OwnedBy(tembrol::CSR_DUPLEX_ORIENTATION_NUPNUMBERtoPUNCHPOSITION, kOwner);
 
 // 47. Staple positions each binding-margin side allows; other combinations are prohibited.
-inline constexpr RuleInput kMarginStapleIn[] = {{kBindingSide}, {kStaplePosition}};
-inline constexpr Arg kMarginStapleRows[] = {
-    0, X,    A,
-    X, 0,    A,
-    X, 16,   A,
-    X, 774,  A,
-    4, 515,  A,
-    4, 516,  A,
-    4, 514,  A,
-    1, 259,  A,
-    1, 771,  A,
-    1, 515,  A,
-    5, 259,  A,
-    5, 260,  A,
-    5, 257,  A,
-    2, 260,  A,
-    2, 1028, A,
-    2, 516,  A,
-    6, 259,  A,
-    6, 257,  A,
-    6, 260,  A,
-    3, 771,  A,
-    3, 515,  A,
-    3, 259,  A,
-    8, 515,  A,
-    8, 514,  A,
-    8, 516,  A,
-    7, 260,  A,
-    7, 516,  A,
-    7, 1028, A,
-};
-inline constexpr RuleSpec CSR_MARGINSIDEtoSTAPLEPOSITION{"CSR_MARGINSIDEtoSTAPLEPOSITION", kOwner, kMarginStapleIn,
-                                                         {}, kMarginStapleRows, P};
+using tembrol::kMarginStapleIn;
+using tembrol::kMarginStapleRows;
+inline constexpr RuleSpec CSR_MARGINSIDEtoSTAPLEPOSITION =
+    common::OwnedBy(tembrol::CSR_MARGINSIDEtoSTAPLEPOSITION, kOwner);
 
 // 48. Binding-margin sides each punch position excludes.
-inline constexpr RuleInput kMarginPunchIn[] = {{kPunchPosition}, {kBindingSide}};
-inline constexpr Arg kMarginPunchRows[] = {
-    771,  2, P,
-    771,  7, P,
-    771,  4, P,
-    771,  5, P,
-    771,  6, P,
-    771,  8, P,
-    257,  1, P,
-    257,  3, P,
-    257,  2, P,
-    257,  7, P,
-    257,  4, P,
-    257,  8, P,
-    1028, 1, P,
-    1028, 3, P,
-    1028, 4, P,
-    1028, 6, P,
-    1028, 8, P,
-    1028, 5, P,
-    514,  1, P,
-    514,  2, P,
-    514,  3, P,
-    514,  7, P,
-    514,  5, P,
-    514,  6, P,
-};
-inline constexpr RuleSpec CSR_MARGINSIDEtoPUNCHPOSITION{"CSR_MARGINSIDEtoPUNCHPOSITION", kOwner, kMarginPunchIn, {},
-                                                        kMarginPunchRows};
+inline constexpr RuleSpec CSR_MARGINSIDEtoPUNCHPOSITION =
+    common::OwnedBy(tembrol::CSR_MARGINSIDEtoPUNCHPOSITION, kOwner);
 
 // 49. The print-position adjustment only without a binding margin; unnamed values prohibited.
-inline constexpr Arg kOffOnCols[] = {0, 1};
-inline constexpr RuleInput kMarginPositionIn[] = {{kBindingSide}, {kPrintPosition}};
-inline constexpr Arg kMarginPositionRows[] = {
-    0, A, A,
-    1, A, P,
-    2, A, P,
-    3, A, P,
-    7, A, P,
-    4, A, P,
-    5, A, P,
-    6, A, P,
-    8, A, P,
-};
-inline constexpr RuleSpec CSR_MARGINSIDEtoPRINTPOSITION{"CSR_MARGINSIDEtoPRINTPOSITION", kOwner, kMarginPositionIn,
-                                                        kOffOnCols, kMarginPositionRows, P};
+inline constexpr RuleSpec CSR_MARGINSIDEtoPRINTPOSITION =
+    common::OwnedBy(tembrol::CSR_MARGINSIDEtoPRINTPOSITION, kOwner);
 
 // 50. The print-position adjustment only without poster or booklet; unnamed values prohibited.
-inline constexpr RuleInput kComposePositionIn[] = {{kPageCompose}, {kPrintPosition}};
-inline constexpr Arg kComposePositionRows[] = {
-    0, A, A,
-    1, A, P,
-    2, A, P,
-};
-inline constexpr RuleSpec CSR_MARGINSIDEtoPAGECOMPOSETYPE{"CSR_MARGINSIDEtoPAGECOMPOSETYPE", kOwner,
-                                                          kComposePositionIn, kOffOnCols, kComposePositionRows, P};
+inline constexpr RuleSpec CSR_MARGINSIDEtoPAGECOMPOSETYPE =
+    common::OwnedBy(tembrol::CSR_MARGINSIDEtoPAGECOMPOSETYPE, kOwner);
 
 // ---- folding, collation and separator sheets
 
@@ -572,13 +374,7 @@ inline constexpr RuleSpec CSR_COLLATEtoSEPARATORSHEET{"CSR_COLLATEtoSEPARATORSHE
                                                       kCollateSeparatorRows};
 
 // 52. Folding and separator sheets exclude each other.
-inline constexpr RuleInput kFoldSeparatorIn[] = {{kFoldingType}, {kSeparatorTray}};
-inline constexpr Arg kFoldSeparatorRows[] = {
-    0, X, A,
-    X, 0, A,
-};
-inline constexpr RuleSpec CSR_FOLDINGtoSEPARATORSHEET{"CSR_FOLDINGtoSEPARATORSHEET", kOwner, kFoldSeparatorIn, {},
-                                                      kFoldSeparatorRows, P};
+inline constexpr RuleSpec CSR_FOLDINGtoSEPARATORSHEET = common::OwnedBy(tembrol::CSR_FOLDINGtoSEPARATORSHEET, kOwner);
 
 // 53. OHP interleaving sheets and separator sheets exclude each other.
 inline constexpr RuleInput kOhpSeparatorIn[] = {{kOhpSheets}, {kSeparatorTray}};
@@ -590,17 +386,8 @@ inline constexpr RuleSpec CSR_OHPINSERTSHEETtoSEPARATORSHEET{"CSR_OHPINSERTSHEET
                                                              kOhpSeparatorIn, {}, kOhpSeparatorRows, P};
 
 // 54. With folding modes 1 and 2 staple and punch are not both set.
-inline constexpr RuleInput kSaddlePunchIn[] = {{kStaplePosition}, {kPunchPosition}, {kFoldingMode}};
-inline constexpr Arg kSaddlePunchRows[] = {
-    0, X, 2, A,
-    X, 0, 2, A,
-    X, X, 2, P,
-    0, X, 1, A,
-    X, 0, 1, A,
-    X, X, 1, P,
-};
-inline constexpr RuleSpec CSR_STAPLE_SADDLE_STITCHINGtoPUNCHPOSITION{"CSR_STAPLE_SADDLE_STITCHINGtoPUNCHPOSITION",
-                                                                     kOwner, kSaddlePunchIn, {}, kSaddlePunchRows};
+inline constexpr RuleSpec CSR_STAPLE_SADDLE_STITCHINGtoPUNCHPOSITION =
+    common::OwnedBy(tembrol::CSR_STAPLE_SADDLE_STITCHINGtoPUNCHPOSITION, kOwner);
 
 // 55. Stapling only into the finisher tray and only at a listed position; no staple with any bin.
 inline constexpr RuleInput kOutBinStapleIn[] = {{kStaplePosition}, {kOutputBin}};
@@ -692,15 +479,9 @@ inline constexpr RuleSpec CSR_OUTBINtoPUNCHPOSITION{"CSR_OUTBINtoPUNCHPOSITION",
                                                     kOutBinPunchRows, P};
 
 // 65. Uncollated output is neither folded nor saddle-stitched.
-inline constexpr RuleInput kFoldCollateIn[] = {{kCollate}, {kFoldingMode}};
-inline constexpr Arg kFoldCollateRows[] = {
-    0, A, P, P,
-};
-inline constexpr RuleSpec CSR_FOLDINGtoCOLLATE{"CSR_FOLDINGtoCOLLATE", kOwner, kFoldCollateIn, kComposeCols,
-                                               kFoldCollateRows};
+inline constexpr RuleSpec CSR_FOLDINGtoCOLLATE = common::OwnedBy(tembrol::CSR_FOLDINGtoCOLLATE, kOwner);
 
 // 66. Mixed-size stapling with finisher type 10 by paper size and orientation.
-inline constexpr RuleInput kFinisherMixIn[] = {{kOutputPaperSize}, {kPaperSize}, {kStaplePosition}, {kOrientation}};
 inline constexpr Arg kOrientationCols[] = {1, 2};
 inline constexpr Arg kFinisherMixRows[] = {
     267, 8,   1542, P, A,
@@ -714,9 +495,7 @@ inline constexpr Arg kFinisherMixRows[] = {
     267, 283, 1542, A, P,
     267, 282, 1542, P, A,
 };
-inline constexpr RuleGroup kFinisherMixGroups[] = {{kFinisher, kFinisher10, kFinisherMixRows}};
-inline constexpr RuleSpec CSR_FINISHERtoMIXSTAPLE{"CSR_FINISHERtoMIXSTAPLE", kOwner, kFinisherMixIn,
-                                                  kOrientationCols, {}, A, nullptr, kFinisherMixGroups};
+inline constexpr RuleSpec CSR_FINISHERtoMIXSTAPLE = common::OwnedBy(tembrol::CSR_FINISHERtoMIXSTAPLE, kOwner);
 
 // 67. Staple and punch positions that collide with three or four holes, by the output sheet's size and, for
 // some sizes, its orientation. Entries {size, punch, staple}.
@@ -929,33 +708,10 @@ inline constexpr RuleSpec CSR_COVERBINtoPAPERTYPE{"CSR_COVERBINtoPAPERTYPE", kOw
                                                   kStapleCoverGroups};
 
 // 75. Staple positions each punch position excludes.
-inline constexpr RuleInput kStaplePunchIn[] = {{kPunchPosition}, {kStaplePosition}};
-inline constexpr Arg kStaplePunchRows[] = {
-    771,  260,  P,
-    771,  516,  P,
-    771,  257,  P,
-    771,  1028, P,
-    771,  514,  P,
-    257,  516,  P,
-    257,  515,  P,
-    257,  771,  P,
-    257,  1028, P,
-    257,  514,  P,
-    1028, 774,  P,
-    1028, 16,   P,
-    1028, 259,  P,
-    1028, 515,  P,
-    1028, 771,  P,
-    1028, 257,  P,
-    1028, 514,  P,
-    514,  260,  P,
-    514,  259,  P,
-    514,  771,  P,
-    514,  257,  P,
-    514,  1028, P,
-};
-inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPUNCHPOSITION{"CSR_STAPLEPOSITIONtoPUNCHPOSITION", kOwner,
-                                                            kStaplePunchIn, {}, kStaplePunchRows};
+inline constexpr const auto& kStaplePunchIn = tembrol::kStaplePunchPositionIn;
+inline constexpr const auto& kStaplePunchRows = tembrol::kStaplePunchPositionRows;
+inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPUNCHPOSITION =
+    common::OwnedBy(tembrol::CSR_STAPLEPOSITIONtoPUNCHPOSITION, kOwner);
 
 // ---- OHP interleaving sheets
 
@@ -1029,13 +785,7 @@ inline constexpr RuleSpec CSR_FINISHING_FOLDtoOHPINSERTSHEET{"CSR_FINISHING_FOLD
 // ---- covers, offset, forms and print type
 
 // 87. A booklet with a partition has no front cover.
-inline constexpr RuleInput kBookletFrontIn[] = {{kPageCompose}, {kBookletPartition}, {kFrontCoverOn}};
-inline constexpr Arg kBookletFrontRows[] = {
-    2, 1, 1, P,
-    2, 2, 1, P,
-};
-inline constexpr RuleSpec CSR_BOOKLETtoFRONTCOVERSHEET{"CSR_BOOKLETtoFRONTCOVERSHEET", kOwner, kBookletFrontIn, {},
-                                                       kBookletFrontRows};
+inline constexpr RuleSpec CSR_BOOKLETtoFRONTCOVERSHEET = common::OwnedBy(tembrol::CSR_BOOKLETtoFRONTCOVERSHEET, kOwner);
 
 // 88. Insert sheets need a first position.
 inline constexpr RuleInput kInsertPosIn[] = {{kInsertSheetOn}, {kInsertSheetTray}, {kFirstInsertPosition}};
@@ -1047,14 +797,7 @@ inline constexpr RuleSpec CSR_INSERTSHEETtoINSERTSHEETPOS{"CSR_INSERTSHEETtoINSE
                                                           {}, {}, A, nullptr, kInsertPosGroups};
 
 // 89. A poster has no covers nor insert sheets.
-inline constexpr RuleInput kComposeCoverIn[] = {{kPageCompose}, {kFrontCoverOn}, {kBackCoverOn}, {kInsertSheetOn}};
-inline constexpr Arg kAnyCoverRows[] = {
-    1, 1, X, X, P,
-    1, X, 1, X, P,
-    1, X, X, 1, P,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSEtoCOVERSHEET{"CSR_PAGECOMPOSEtoCOVERSHEET", kOwner, kComposeCoverIn, {},
-                                                      kAnyCoverRows};
+inline constexpr RuleSpec CSR_PAGECOMPOSEtoCOVERSHEET = common::OwnedBy(common::CSR_PAGECOMPOSEtoCOVERSHEET, kOwner);
 
 // 90. Poster and booklet against the folding type and mode.
 inline constexpr RuleInput kComposeFoldIn[] = {{kFoldingType}, {kFoldingMode}, {kPageCompose}};
@@ -1069,66 +812,23 @@ inline constexpr RuleSpec CSR_PAGECOMPOSEtoFOLDING{"CSR_PAGECOMPOSEtoFOLDING", k
                                                    kComposeFoldRows};
 
 // 91. to 95. The offset unit against collation, pages per sheet, page composition, covers and page save.
-inline constexpr RuleInput kOffsetCollateIn[] = {{kCollate}, {kOffsetUnit}};
-inline constexpr Arg kOffsetCollateRows[] = {
-    1, 2, P,
-};
-inline constexpr RuleSpec CSR_OFFSETUNITTtoCOLLATE{"CSR_OFFSETUNITTtoCOLLATE", kOwner, kOffsetCollateIn, {},
-                                                   kOffsetCollateRows};
-inline constexpr RuleInput kOffsetNupIn[] = {{kOffsetUnit}, {kPagesPerSheet}};
-inline constexpr Arg kOffsetNupRows[] = {
-    1, 1, A,
-    1, X, P,
-};
-inline constexpr RuleSpec CSR_OFFSETUNITTtoNUP{"CSR_OFFSETUNITTtoNUP", kOwner, kOffsetNupIn, {}, kOffsetNupRows};
-inline constexpr RuleInput kOffsetComposeIn[] = {{kOffsetUnit}, {kPageCompose}};
-inline constexpr Arg kOffsetComposeRows[] = {
-    1, 1, P,
-    1, 2, P,
-    2, 2, P,
-};
-inline constexpr RuleSpec CSR_OFFSETUNITTtoPAGECOMPOSE{"CSR_OFFSETUNITTtoPAGECOMPOSE", kOwner, kOffsetComposeIn, {},
-                                                       kOffsetComposeRows};
-inline constexpr RuleInput kOffsetCoverIn[] = {{kOffsetUnit}, {kFrontCoverOn}, {kBackCoverOn}, {kInsertSheetOn}};
-inline constexpr RuleSpec CSR_OFFSETUNITtoCOVER{"CSR_OFFSETUNITtoCOVER", kOwner, kOffsetCoverIn, {}, kAnyCoverRows};
-inline constexpr RuleInput kPageSaveOffsetIn[] = {{kOffsetUnit}, {kPageSave}};
-inline constexpr Arg kPageSaveOffsetRows[] = {
-    1, 1, P,
-};
-inline constexpr RuleSpec CSR_PAGESAVEtoOFFSETUNIT{"CSR_PAGESAVEtoOFFSETUNIT", kOwner, kPageSaveOffsetIn, {},
-                                                   kPageSaveOffsetRows};
+inline constexpr RuleSpec CSR_OFFSETUNITTtoCOLLATE = common::OwnedBy(tembrol::CSR_OFFSETUNITTtoCOLLATE, kOwner);
+inline constexpr RuleSpec CSR_OFFSETUNITTtoNUP = common::OwnedBy(tembrol::CSR_OFFSETUNITTtoNUP, kOwner);
+inline constexpr RuleSpec CSR_OFFSETUNITTtoPAGECOMPOSE = common::OwnedBy(tembrol::CSR_OFFSETUNITTtoPAGECOMPOSE, kOwner);
+inline constexpr RuleSpec CSR_OFFSETUNITtoCOVER = common::OwnedBy(tembrol::CSR_OFFSETUNITtoCOVER, kOwner);
+inline constexpr RuleSpec CSR_PAGESAVEtoOFFSETUNIT = common::OwnedBy(tembrol::CSR_PAGESAVEtoOFFSETUNIT, kOwner);
 
 // 108. to 110. Form creation and form overlay against each other, pages per sheet and page composition.
-inline constexpr RuleInput kFormOverlayIn[] = {{kFormCreation}, {kFormOverlay}};
-inline constexpr Arg kFormOverlayRows[] = {
-    1, 1, P,
-};
-inline constexpr RuleSpec CSR_CREATEFORM_FORMOVERLAY{"CSR_CREATEFORM_FORMOVERLAY", kOwner, kFormOverlayIn, {},
-                                                     kFormOverlayRows};
+inline constexpr RuleSpec CSR_CREATEFORM_FORMOVERLAY = common::OwnedBy(tembrol::CSR_CREATEFORM_FORMOVERLAY, kOwner);
 inline constexpr LONG kSeveralPages[] = {2, 4, 8, 9, 16, 32};
 inline constexpr auto kNupFormRows = words::Rows(RowsFor<0, 3>({}, kSeveralPages, {1, X, P}),
                                                  RowsFor<0, 3>({}, kSeveralPages, {X, 1, P}));
-inline constexpr RuleInput kNupFormIn[] = {{kPagesPerSheet}, {kFormCreation}, {kFormOverlay}};
-inline constexpr RuleSpec CSR_NUPtoFORM{"CSR_NUPtoFORM", kOwner, kNupFormIn, {}, kNupFormRows};
-inline constexpr RuleInput kComposeFormIn[] = {{kPageCompose}, {kFormCreation}, {kFormOverlay}};
-inline constexpr Arg kComposeFormRows[] = {
-    1, 1, X, P,
-    1, X, 1, P,
-    2, 1, X, P,
-    2, X, 1, P,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoFORM{"CSR_PAGECOMPOSETYPEtoFORM", kOwner, kComposeFormIn, {},
-                                                    kComposeFormRows};
+inline constexpr RuleSpec CSR_NUPtoFORM = common::OwnedBy(tembrol::CSR_NUPtoFORM, kOwner);
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoFORM = common::OwnedBy(common::CSR_PAGECOMPOSETYPEtoFORM, kOwner);
 
 // 111. to 114. Confidential, sample and box prints against collation, the document name and the user name.
-inline constexpr RuleInput kPrintTypeCollateIn[] = {{kPrintType}, {kCollate}};
-inline constexpr Arg kPrintTypeCollateRows[] = {
-    2, 0, P,
-    3, 0, P,
-};
-inline constexpr RuleSpec CSR_PRINTTYPEtoCOLLATE{"CSR_PRINTTYPEtoCOLLATE", kOwner, kPrintTypeCollateIn, {},
-                                                 kPrintTypeCollateRows};
-inline constexpr RuleSpec CSR_PRINTTYPEtoBOXNUMBER{"CSR_PRINTTYPEtoBOXNUMBER", kOwner, {}, {}, {}};
+inline constexpr RuleSpec CSR_PRINTTYPEtoCOLLATE = common::OwnedBy(tembrol::CSR_PRINTTYPEtoCOLLATE, kOwner);
+inline constexpr RuleSpec CSR_PRINTTYPEtoBOXNUMBER = common::OwnedBy(tembrol::CSR_PRINTTYPEtoBOXNUMBER, kOwner);
 inline constexpr RuleInput kDocNameIn[] = {{kPrintType}, {kDocNameKind}};
 inline constexpr Arg kDocNameRows[] = {
     3, 0, P,
@@ -1171,14 +871,7 @@ inline constexpr RuleSpec CSR_PRINTMODEtoRESOLUTION{"CSR_PRINTMODEtoRESOLUTION",
                                                     kPrintModeResRows};
 
 // 97. Barcodes print only at the automatic resolution; other barcode modes are prohibited.
-inline constexpr RuleInput kBarcodeResIn[] = {{kBarcodeMode}, {kResolutionCode}};
-inline constexpr Arg kBarcodeResRows[] = {
-    0, X, A,
-    1, 0, A,
-    1, X, P,
-};
-inline constexpr RuleSpec CSR_BARCODEMODEtoRESOLUTION{"CSR_BARCODEMODEtoRESOLUTION", kOwner, kBarcodeResIn, {},
-                                                      kBarcodeResRows, P};
+inline constexpr RuleSpec CSR_BARCODEMODEtoRESOLUTION = common::OwnedBy(tembrol::CSR_BARCODEMODEtoRESOLUTION, kOwner);
 
 // 98. No barcodes with the two-colour modes.
 inline constexpr RuleInput kDualBarcodeIn[] = {{kColorMode}, {kBarcodeMode}};
@@ -1194,13 +887,7 @@ inline constexpr RuleSpec CSR_DUALCOLORtoBARCODE{"CSR_DUALCOLORtoBARCODE", kOwne
                                                  kDualBarcodeRows};
 
 // 99. Black and white takes only the "Offer" image adjustment.
-inline constexpr RuleInput kColorIcmIn[] = {{kColorMode}, {kImageQuality}};
-inline constexpr Arg kColorIcmRows[] = {
-    1, 3, P,
-    1, 1, P,
-    1, 4, P,
-};
-inline constexpr RuleSpec CSR_COLORMODEtoICMMODE{"CSR_COLORMODEtoICMMODE", kOwner, kColorIcmIn, {}, kColorIcmRows};
+inline constexpr RuleSpec CSR_COLORMODEtoICMMODE = common::OwnedBy(common::CSR_COLORMODEtoICMMODE, kOwner);
 
 // 100. No 1200 dpi on "A1" and "A2".
 inline constexpr RuleInput kResSizeIn[] = {{kResolutionCode}, {kPaperSize}};
@@ -1212,13 +899,8 @@ inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE{"CSR_RESOLUTIONtoPAPERSIZE",
                                                     kResSizeRows};
 
 // 101. to 103. Emphasis print against light print, a stamp and headers and footers.
-inline constexpr RuleInput kEmphasisUsuzumiIn[] = {{kEmphasisPrint}, {kUsuzumi}};
-inline constexpr Arg kEmphasisUsuzumiRows[] = {
-    0, 1, A,
-    X, 1, P,
-};
-inline constexpr RuleSpec CSR_UNIVERSALEMPHASISPRINTtoUSUZIMI{"CSR_UNIVERSALEMPHASISPRINTtoUSUZIMI", kOwner,
-                                                              kEmphasisUsuzumiIn, {}, kEmphasisUsuzumiRows};
+inline constexpr RuleSpec CSR_UNIVERSALEMPHASISPRINTtoUSUZIMI =
+    common::OwnedBy(tembrol::CSR_UNIVERSALEMPHASISPRINTtoUSUZIMI, kOwner);
 inline constexpr RuleInput kEmphasisIn[] = {{kEmphasisPrint}};
 inline constexpr Arg kEmphasisStampRows[] = {
     0, A,
@@ -1227,30 +909,11 @@ inline constexpr Arg kEmphasisStampRows[] = {
 inline constexpr RuleGroup kEmphasisStampGroups[] = {{0, 0, kEmphasisStampRows, StampSet}};
 inline constexpr RuleSpec CSR_UNIVERSALEMPHASISPRINTtoSTAMP{"CSR_UNIVERSALEMPHASISPRINTtoSTAMP", kOwner, kEmphasisIn,
                                                             {}, {}, A, nullptr, kEmphasisStampGroups};
-inline constexpr RuleInput kEmphasisHeaderIn[] = {{kEmphasisPrint},         {kFirstHeaderFooter},
-                                                  {kFirstHeaderFooter + 1}, {kFirstHeaderFooter + 2},
-                                                  {kFirstHeaderFooter + 3}, {kFirstHeaderFooter + 4},
-                                                  {kFirstHeaderFooter + 5}};
-inline constexpr Arg kEmphasisHeaderRows[] = {
-    0, X, X, X, X, X, X, A,
-    X, 1, X, X, X, X, X, P,
-    X, X, 1, X, X, X, X, P,
-    X, X, X, 1, X, X, X, P,
-    X, X, X, X, 1, X, X, P,
-    X, X, X, X, X, 1, X, P,
-    X, X, X, X, X, X, 1, P,
-};
-inline constexpr RuleSpec CSR_UNIVERSALEMPHASISPRINTtoHEADERFOOTER{"CSR_UNIVERSALEMPHASISPRINTtoHEADERFOOTER",
-                                                                   kOwner, kEmphasisHeaderIn, {},
-                                                                   kEmphasisHeaderRows};
+inline constexpr RuleSpec CSR_UNIVERSALEMPHASISPRINTtoHEADERFOOTER =
+    common::OwnedBy(tembrol::CSR_UNIVERSALEMPHASISPRINTtoHEADERFOOTER, kOwner);
 
 // 115. Barcodes not with box storage.
-inline constexpr RuleInput kBarcodeBoxIn[] = {{kBarcodeMode}, {kPrintType}};
-inline constexpr Arg kBarcodeBoxRows[] = {
-    1, 3, P,
-};
-inline constexpr RuleSpec CSR_BARCODEMODEtoSHINTENBOX{"CSR_BARCODEMODEtoSHINTENBOX", kOwner, kBarcodeBoxIn, {},
-                                                      kBarcodeBoxRows};
+inline constexpr RuleSpec CSR_BARCODEMODEtoSHINTENBOX = common::OwnedBy(tembrol::CSR_BARCODEMODEtoSHINTENBOX, kOwner);
 
 // 130. Always allows.
 inline constexpr RuleSpec CSR_BARCODEMODEtoTONERSAVE{"CSR_BARCODEMODEtoTONERSAVE", kOwner, {}, {}, {}};
@@ -1273,40 +936,12 @@ inline constexpr RuleSpec CSR_INSERTSHEETTRAYtoPUNCHPOSITION{"CSR_INSERTSHEETTRA
                                                              {}, kPunchTrayFlag};
 
 // 117. Mixed-size finishing needs mixed-size printing.
-inline constexpr RuleInput kMixFinishIn[] = {{kStaplePosition}, {kPunchPosition}, {kMixedSizePrint}};
-inline constexpr Arg kMixFinishRows[] = {
-    1542, X,    0, P,
-    1799, X,    0, P,
-    X,    1542, 0, P,
-};
-inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT{"CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT",
-                                                                      kOwner, kMixFinishIn, {}, kMixFinishRows};
+inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT =
+    common::OwnedBy(tembrol::CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT, kOwner);
 
 // 118. Mixed-size stapling excludes the punch positions, mixed-size punching the staple positions.
-inline constexpr RuleInput kMixStaplePunchIn[] = {{kStaplePosition}, {kPunchPosition}};
-inline constexpr Arg kMixStaplePunchRows[] = {
-    1542, 771,  P,
-    1542, 257,  P,
-    1542, 1028, P,
-    1542, 514,  P,
-    1799, 771,  P,
-    1799, 257,  P,
-    1799, 1028, P,
-    1799, 514,  P,
-    771,  1542, P,
-    259,  1542, P,
-    257,  1542, P,
-    260,  1542, P,
-    1028, 1542, P,
-    516,  1542, P,
-    514,  1542, P,
-    515,  1542, P,
-    774,  1542, P,
-    16,   1542, P,
-};
-inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH{"CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH",
-                                                                     kOwner, kMixStaplePunchIn, {},
-                                                                     kMixStaplePunchRows};
+inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH =
+    common::OwnedBy(tembrol::CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH, kOwner);
 
 // 119. to 121. Paper types that cannot be Z-folded, from "Tray5", from automatic selection, as a cover.
 inline constexpr LONG kNoZFoldTypes[] = {12, 1, 7, 2, 8, 84, 85, 26, 24, 25, 29, 30, 9, 3};

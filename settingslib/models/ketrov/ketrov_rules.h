@@ -6,6 +6,8 @@
 
 #include "settingslib/models/ketrov/ketrov.h"
 #include "settingslib/models/ketrov/ketrov_vocabulary.h"
+#include "settingslib/models/tembrol/tembrol_rules.h"
+#include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 
@@ -97,12 +99,7 @@ inline constexpr FactSpec kPunchFact{"LO_CSR_PAPERSIZEtoPUNCHPOSITION", kPunchFa
 // ---- constraint rules
 
 // 1. A sample print needs more than one copy.
-inline constexpr RuleInput kPrintTypeCopiesIn[] = {{kPrintType}, {kCopies}};
-inline constexpr Arg kPrintTypeCopiesRows[] = {
-    2, 1, P,
-};
-inline constexpr RuleSpec CSR_PRINTTYPEtoCOPIES{"CSR_PRINTTYPEtoCOPIES", kOwner, kPrintTypeCopiesIn, {},
-                                                kPrintTypeCopiesRows};
+inline constexpr RuleSpec CSR_PRINTTYPEtoCOPIES = common::OwnedBy(tembrol::CSR_PRINTTYPEtoCOPIES, kOwner);
 
 // 2. OHP interleaving sheets only with one copy; it starts at 0, so any other value of 481 is prohibited.
 inline constexpr RuleInput kOhpCopiesIn[] = {{kOhpSheets}, {kCopies}};

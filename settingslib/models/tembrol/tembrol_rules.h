@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "settingslib/models/tembrol/tembrol.h"
+#include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 
@@ -49,8 +50,8 @@ inline constexpr Arg kOutputPaperRows[] = {
     66,  kSameAsPaperSize, P,
     45,  kSameAsPaperSize, P,
 };
-inline constexpr RuleSpec CSR_OUTPUTPAPERSIZEtoPAPERSIZE{"CSR_OUTPUTPAPERSIZEtoPAPERSIZE", kOwner, kOutputPaperIn, {},
-                                                         kOutputPaperRows};
+inline constexpr RuleSpec CSR_OUTPUTPAPERSIZEtoPAPERSIZE =
+    common::OwnedBy(common::CSR_OUTPUTPAPERSIZEtoPAPERSIZE, kOwner);
 
 // 3. The Tray5 sizes come from "Tray5" only.
 inline constexpr RuleInput kSourceSizeIn[] = {{262}, {8}, {265}};
@@ -279,13 +280,7 @@ inline constexpr RuleSpec CSR_FINISHING_FOLDtoPAGECOMPOSETYPE{"CSR_FINISHING_FOL
                                                               kSaddleComposeIn, kComposeCols, kSaddleComposeRows, 0};
 
 // 28. A booklet has no back cover or insert sheets.
-inline constexpr RuleInput kBookletCoverIn[] = {{321}, {405}, {406}};
-inline constexpr Arg kBookletCoverRows[] = {
-    2, 1, X, P,
-    2, X, 1, P,
-};
-inline constexpr RuleSpec CSR_BOOKLETtoCOVERSHEET{"CSR_BOOKLETtoCOVERSHEET", kOwner, kBookletCoverIn, {},
-                                                  kBookletCoverRows};
+inline constexpr RuleSpec CSR_BOOKLETtoCOVERSHEET = common::OwnedBy(common::CSR_BOOKLETtoCOVERSHEET, kOwner);
 
 // 29. A stapled booklet in specified parts holds at most the device's booklet number.
 int BookletNumberWithinMaximum(CMemberLists& owner, CAttrSet& set, int* result);
@@ -350,19 +345,8 @@ inline constexpr RuleSpec CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE{
     kMarginDuplexGroups};
 
 // 34. A binding margin excludes posters and booklets.
-inline constexpr RuleInput kMarginComposeIn[] = {{267}, {321}};
-inline constexpr Arg kMarginComposeRows[] = {
-    6, A, P, P,
-    8, A, P, P,
-    4, A, P, P,
-    5, A, P, P,
-    3, A, P, P,
-    7, A, P, P,
-    1, A, P, P,
-    2, A, P, P,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoMARGINSIDE{"CSR_PAGECOMPOSETYPEtoMARGINSIDE", kOwner, kMarginComposeIn,
-                                                          kComposeCols, kMarginComposeRows};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoMARGINSIDE =
+    common::OwnedBy(common::CSR_PAGECOMPOSETYPEtoMARGINSIDE, kOwner);
 
 // 35. On a portrait sheet the binding margin lies on a short side left or right or a long side at the top or
 // bottom; on a landscape sheet the reverse.
@@ -945,14 +929,7 @@ inline constexpr RuleSpec CSR_INSERTSHEETtoINSERTSHEETPOS{"CSR_INSERTSHEETtoINSE
                                                           kInsertPosRows, 1, FirstInsertPositionGiven};
 
 // 68. A poster has no covers or insert sheets.
-inline constexpr RuleInput kPosterCoverIn[] = {{321}, {404}, {405}, {406}};
-inline constexpr Arg kPosterCoverRows[] = {
-    1, 1, X, X, P,
-    1, X, 1, X, P,
-    1, X, X, 1, P,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSEtoCOVERSHEET{"CSR_PAGECOMPOSEtoCOVERSHEET", kOwner, kPosterCoverIn, {},
-                                                      kPosterCoverRows};
+inline constexpr RuleSpec CSR_PAGECOMPOSEtoCOVERSHEET = common::OwnedBy(common::CSR_PAGECOMPOSEtoCOVERSHEET, kOwner);
 
 // 69. Posters exclude folding; the folio fold also excludes booklets.
 inline constexpr RuleInput kComposeFoldIn[] = {{4097}, {4112}, {321}};
@@ -1011,13 +988,7 @@ inline constexpr RuleSpec CSR_BARCODEMODEtoRESOLUTION{"CSR_BARCODEMODEtoRESOLUTI
                                                       kBarcodeResRows, 0};
 
 // 76. Black-and-white printing allows only the colour adjustment "Offer".
-inline constexpr RuleInput kColourIcmIn[] = {{270}, {293}};
-inline constexpr Arg kColourIcmRows[] = {
-    1, 3, P,
-    1, 1, P,
-    1, 4, P,
-};
-inline constexpr RuleSpec CSR_COLORMODEtoICMMODE{"CSR_COLORMODEtoICMMODE", kOwner, kColourIcmIn, {}, kColourIcmRows};
+inline constexpr RuleSpec CSR_COLORMODEtoICMMODE = common::OwnedBy(common::CSR_COLORMODEtoICMMODE, kOwner);
 
 // 77 to 79. Universal-design printing excludes thin ink, stamps (while a stamp text is set) and headers and
 // footers.
@@ -1072,15 +1043,7 @@ inline constexpr Arg kNupFormRows[] = {
     32, X, 1, P,
 };
 inline constexpr RuleSpec CSR_NUPtoFORM{"CSR_NUPtoFORM", kOwner, kNupFormIn, {}, kNupFormRows};
-inline constexpr RuleInput kComposeFormIn[] = {{321}, {336}, {339}};
-inline constexpr Arg kComposeFormRows[] = {
-    1, 1, X, P,
-    1, X, 1, P,
-    2, 1, X, P,
-    2, X, 1, P,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoFORM{"CSR_PAGECOMPOSETYPEtoFORM", kOwner, kComposeFormIn, {},
-                                                    kComposeFormRows};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoFORM = common::OwnedBy(common::CSR_PAGECOMPOSETYPEtoFORM, kOwner);
 
 // 83. Sample prints and the confidential box collate.
 inline constexpr RuleInput kPrintTypeCollateIn[] = {{334}, {18}};
