@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 
+#include "settingslib/models/selmont/selmont_print.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/words.h"
@@ -88,14 +89,7 @@ inline constexpr Arg kSetDefaultRows[] = {
 inline constexpr ConverterSpec AC_SPL_SetDefault{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultRows};
 
 // Colour only where the device does not restrict it.
-inline constexpr WordGate kColourAllowed[] = {{"Auto", "Auto", {1106, kZero}}};
-inline constexpr DWORD kColorModeT[] = {270};
-inline constexpr Arg kColorModeRows[] = {
-    "Auto",          0,
-    "BlackAndWhite", 1,
-};
-inline constexpr ConverterSpec AC_SPL_SetColorMode{"AC_SPL_SetColorMode", 1076, kColorModeT, kColorModeRows, {},
-                                                   kColourAllowed};
+using selmont::AC_SPL_SetColorMode;
 
 // Stored and sample printing need the hard disk.
 inline constexpr WordGate kHardDiskPrintTypes[] = {{"Yes", "SamplePrint", {771, kOne}}};
@@ -109,14 +103,7 @@ inline constexpr ConverterSpec AC_PrintType{"AC_PrintType", 1131, kPrintTypeT, k
                                             kHardDiskPrintTypes};
 
 // Rows times 256 plus columns.
-inline constexpr DWORD kPosterDivisionT[] = {296};
-inline constexpr Arg kPosterDivisionRows[] = {
-    "1X2", 258,
-    "2X2", 514,
-    "3X3", 771,
-    "4X4", 1028,
-};
-inline constexpr ConverterSpec AC_PosterDivision{"AC_PosterDivision", 1067, kPosterDivisionT, kPosterDivisionRows};
+using selmont::AC_PosterDivision;
 
 // ---- trays
 
@@ -221,31 +208,18 @@ inline constexpr Arg kCoverTypeRows[] = {
 };
 inline constexpr ConverterSpec AC_CoverType{"AC_CoverType", 1129, kCoverTypeT, kCoverTypeRows};
 
-inline constexpr DWORD kPrintToCoverT[] = {505};
-inline constexpr ConverterSpec AC_PrintToCover{"AC_PrintToCover", 1367, kPrintToCoverT, kYesNoRows};
-inline constexpr DWORD kTopCoverT[] = {404};
-inline constexpr ConverterSpec AC_TopCover{"AC_TopCover", 1135, kTopCoverT, kYesNoRows};
-inline constexpr DWORD kBackCoverT[] = {405};
-inline constexpr ConverterSpec AC_BackCover{"AC_BackCover", 1136, kBackCoverT, kYesNoRows};
-inline constexpr DWORD kInsertSheetT[] = {406};
-inline constexpr ConverterSpec AC_InsertSheetInterposer{"AC_InsertSheetInterposer", 1137, kInsertSheetT, kYesNoRows};
+using selmont::AC_PrintToCover;
+using selmont::AC_TopCover;
+using selmont::AC_BackCover;
+using selmont::AC_InsertSheetInterposer;
 // Up to twenty insert positions, a new page going into the first free position.
 inline constexpr InsertSheetPositions AC_InsertSheetPos{"AC_InsertSheetPos", 1141, 415, 20, 2, 9999,
                                                         InsertPolicy::FirstFree};
 
 // ---- output
 
-inline constexpr DWORD kOutBinT[] = {266};
-inline constexpr Arg kOutBinRows[] = {
-    "MainTray", 1,
-};
-inline constexpr ConverterSpec AC_OutBin{"AC_OutBin", 1001, kOutBinT, kOutBinRows};
-inline constexpr DWORD kOutputSelectionT[] = {444, 266};
-inline constexpr Arg kOutputSelectionRows[] = {
-    "NotSpecified", 0, 1,
-};
-inline constexpr ConverterSpec AC_OutputSelection{"AC_OutputSelection", 1168, kOutputSelectionT,
-                                                  kOutputSelectionRows};
+using selmont::AC_OutBin;
+using selmont::AC_OutputSelection;
 
 // ---- print mode, quality and resolution
 
@@ -266,16 +240,7 @@ inline constexpr Arg kQualityTypeRows[] = {
 };
 inline constexpr ConverterSpec AC_Qualitytype{"AC_Qualitytype", 1080, kQualityTypeT, kQualityTypeRows};
 
-inline constexpr DWORD kImageAutoAdjustT[] = {291};
-inline constexpr Arg kImageAutoAdjustRows[] = {
-    "None",   0,
-    "Normal", 3,
-    "Person", 4,
-    "Sight",  5,
-    "Photo",  6,
-};
-inline constexpr ConverterSpec AC_ImageAutoAdjust{"AC_ImageAutoAdjust", 1101, kImageAutoAdjustT,
-                                                  kImageAutoAdjustRows};
+using selmont::AC_ImageAutoAdjust;
 
 // "Auto" gives 300 dpi in the normal mode without the guarantee, else 600 dpi.
 inline constexpr LONG kNormalMode[] = {264, kListEnd};
@@ -306,14 +271,10 @@ inline constexpr ConverterSpec AC_AdjusutSharpness{"AC_AdjusutSharpness", 1371, 
 
 // ---- on/off settings
 
-inline constexpr DWORD kNieRangeT[] = {554};
-inline constexpr ConverterSpec AC_NIERange{"AC_NIERange", 1381, kNieRangeT, kYesNoRows};
-inline constexpr DWORD kBarcodeModeT[] = {968};
-inline constexpr ConverterSpec AC_BarcodeMode{"AC_BarcodeMode", 1386, kBarcodeModeT, kYesNoRows};
-inline constexpr DWORD kTtBitmapT[] = {500};
-inline constexpr ConverterSpec AC_TTBitmap{"AC_TTBitmap", 1115, kTtBitmapT, kYesNoRows};
-inline constexpr DWORD kTrustMarkingT[] = {504};
-inline constexpr ConverterSpec AC_TrustMarking{"AC_TrustMarking", 1379, kTrustMarkingT, kYesNoRows};
+using selmont::AC_NIERange;
+using selmont::AC_BarcodeMode;
+using selmont::AC_TTBitmap;
+using selmont::AC_TrustMarking;
 
 // Inherited keywords this model refuses.
 inline constexpr RefusedSpec AC_DelayedPrintHour{"AC_DelayedPrintHour", 1183};

@@ -5,6 +5,8 @@
 #include <cstddef>
 
 #include "settingslib/models/cremlo/cremlo.h"
+#include "settingslib/models/selmont/selmont_rules.h"
+#include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/words.h"
@@ -32,12 +34,7 @@ constexpr auto LinesOf(const LONG (&values)[N], Line line) {
 // ---- paper, trays, output and covers
 
 // 1. A sample print of a single copy.
-inline constexpr RuleInput kPrintTypeCopiesIn[] = {{334}, {12}};
-inline constexpr Arg kPrintTypeCopiesRows[] = {
-    2, 1, P,
-};
-inline constexpr RuleSpec CSR_PRINTTYPEtoCOPIES{"CSR_PRINTTYPEtoCOPIES", kOwner, kPrintTypeCopiesIn, {},
-                                                kPrintTypeCopiesRows};
+inline constexpr RuleSpec CSR_PRINTTYPEtoCOPIES = common::OwnedBy(selmont::CSR_PRINTTYPEtoCOPIES, kOwner);
 
 // 2. OHP insert sheets allow one copy only.
 int OhpInsertSheetsWithCopies(CMemberLists& owner, CAttrSet& set, int* result);
@@ -46,14 +43,8 @@ inline constexpr RuleSpec CSR_OHPINSERTSHEETtoCOPIES{"CSR_OHPINSERTSHEETtoCOPIES
                                                      OhpInsertSheetsWithCopies};
 
 // 3. A1, A2 and 10X11 print only onto another output paper size.
-inline constexpr RuleInput kOutputPaperIn[] = {{8}, {262}};
-inline constexpr Arg kOutputPaperRows[] = {
-    270, 267, P,
-    66,  267, P,
-    45,  267, P,
-};
-inline constexpr RuleSpec CSR_OUTPUTPAPERSIZEtoPAPERSIZE{"CSR_OUTPUTPAPERSIZEtoPAPERSIZE", kOwner, kOutputPaperIn, {},
-                                                         kOutputPaperRows};
+inline constexpr RuleSpec CSR_OUTPUTPAPERSIZEtoPAPERSIZE =
+    common::OwnedBy(common::CSR_OUTPUTPAPERSIZEtoPAPERSIZE, kOwner);
 
 // The sizes judged by tray, in row order: every tray, Tray5 only, user papers by their fit.
 inline constexpr LONG kTraySizes[] = {8,   9,   11,  12,  13,  7,   1,   14,  5,   3,   43,  82,  31,  271,
@@ -144,55 +135,16 @@ inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE{"CSR_NUPtoPAGECOMPOSETYPE", k
                                                    kNupComposeRows};
 
 // 11. Form creation and overlay printing need one page per sheet.
-inline constexpr RuleInput kNupFormIn[] = {{295}, {336}, {339}};
-inline constexpr Arg kNupFormRows[] = {
-    1,  1, X, A,
-    2,  1, X, P,
-    4,  1, X, P,
-    8,  1, X, P,
-    16, 1, X, P,
-    32, 1, X, P,
-    1,  X, 1, A,
-    2,  X, 1, P,
-    4,  X, 1, P,
-    8,  X, 1, P,
-    16, X, 1, P,
-    32, X, 1, P,
-};
-inline constexpr RuleSpec CSR_NUPtoFORM{"CSR_NUPtoFORM", kOwner, kNupFormIn, {}, kNupFormRows};
+inline constexpr RuleSpec CSR_NUPtoFORM = common::OwnedBy(common::CSR_NUPtoFORM, kOwner);
 
 // 12. A poster is printed from the upper left.
-inline constexpr RuleInput kComposeOriginIn[] = {{382}, {321}};
-inline constexpr Arg kComposeOriginRows[] = {
-    0, A, A, A,
-    3, A, P, A,
-    1, A, P, A,
-    2, A, P, A,
-    4, A, P, A,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoORIGIN{"CSR_PAGECOMPOSETYPEtoORIGIN", kOwner, kComposeOriginIn,
-                                                      kComposeCols, kComposeOriginRows};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoORIGIN = common::OwnedBy(selmont::CSR_PAGECOMPOSETYPEtoORIGIN, kOwner);
 
 // 13. A booklet needs long-edge duplex; a poster is one-sided.
-inline constexpr RuleInput kDuplexComposeIn[] = {{16}, {321}};
-inline constexpr Arg kDuplexComposeRows[] = {
-    1, A, A, P,
-    2, A, P, A,
-    3, A, P, P,
-};
-inline constexpr RuleSpec CSR_DUPLEXtoPAGECOMPOSETYPE{"CSR_DUPLEXtoPAGECOMPOSETYPE", kOwner, kDuplexComposeIn,
-                                                      kComposeCols, kDuplexComposeRows};
+inline constexpr RuleSpec CSR_DUPLEXtoPAGECOMPOSETYPE = common::OwnedBy(common::CSR_DUPLEXtoPAGECOMPOSETYPE, kOwner);
 
 // 14. No forms with posters and booklets.
-inline constexpr RuleInput kComposeFormIn[] = {{321}, {336}, {339}};
-inline constexpr Arg kComposeFormRows[] = {
-    1, 1, X, P,
-    1, X, 1, P,
-    2, 1, X, P,
-    2, X, 1, P,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoFORM{"CSR_PAGECOMPOSETYPEtoFORM", kOwner, kComposeFormIn, {},
-                                                    kComposeFormRows};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoFORM = common::OwnedBy(common::CSR_PAGECOMPOSETYPEtoFORM, kOwner);
 
 // 15. A poster carries no stamp; the row applies only while a stamp name is set.
 int StampNameEmpty(CMemberLists& owner, CAttrSet& set, int* result);
@@ -214,21 +166,11 @@ inline constexpr RuleSpec CSR_DUPLEXtoPAPERTYPE{"CSR_DUPLEXtoPAPERTYPE", kOwner,
                                                 kDuplexTypeRows};
 
 // 17. A booklet needs an output paper size.
-inline constexpr RuleInput kComposeOutputIn[] = {{262}, {321}};
-inline constexpr Arg kComposeOutputRows[] = {
-    267, A, A, P,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE{"CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE", kOwner,
-                                                               kComposeOutputIn, kComposeCols, kComposeOutputRows};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE =
+    common::OwnedBy(common::CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE, kOwner);
 
 // 18. A booklet takes no back cover and no interposer sheet.
-inline constexpr RuleInput kBookletCoverIn[] = {{321}, {405}, {406}};
-inline constexpr Arg kBookletCoverRows[] = {
-    2, 1, X, P,
-    2, X, 1, P,
-};
-inline constexpr RuleSpec CSR_BOOKLETtoCOVERSHEET{"CSR_BOOKLETtoCOVERSHEET", kOwner, kBookletCoverIn, {},
-                                                  kBookletCoverRows};
+inline constexpr RuleSpec CSR_BOOKLETtoCOVERSHEET = common::OwnedBy(common::CSR_BOOKLETtoCOVERSHEET, kOwner);
 
 // Binding margin sides in row order, and the pages per sheet within each.
 inline constexpr LONG kMarginSides[] = {6, 8, 4, 5, 3, 7, 1, 2};
@@ -278,19 +220,8 @@ inline constexpr RuleSpec CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE{
     "CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE", kOwner, kMarginDuplexIn, kOrientationCols, kMarginDuplexRows};
 
 // 20. A binding margin excludes posters and booklets.
-inline constexpr RuleInput kComposeMarginIn[] = {{267}, {321}};
-inline constexpr Arg kComposeMarginRows[] = {
-    6, A, P, P,
-    8, A, P, P,
-    4, A, P, P,
-    5, A, P, P,
-    3, A, P, P,
-    7, A, P, P,
-    1, A, P, P,
-    2, A, P, P,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoMARGINSIDE{"CSR_PAGECOMPOSETYPEtoMARGINSIDE", kOwner, kComposeMarginIn,
-                                                          kComposeCols, kComposeMarginRows};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoMARGINSIDE =
+    common::OwnedBy(common::CSR_PAGECOMPOSETYPEtoMARGINSIDE, kOwner);
 
 // 21. The binding margin side against pages per sheet and orientation.
 inline constexpr RuleInput kMarginNupIn[] = {{267}, {295}, {7}};
@@ -316,29 +247,12 @@ inline constexpr RuleSpec CSR_MARGINSIDEtoMIXSIZEPRINT{"CSR_MARGINSIDEtoMIXSIZEP
                                                        kYesNoCols, kMarginMixRows};
 
 // 23. A binding margin excludes the print-position adjustment.
-inline constexpr Arg kPositionCols[] = {0, 1};
-inline constexpr RuleInput kMarginPositionIn[] = {{267}, {4106}};
-inline constexpr Arg kMarginPositionRows[] = {
-    1, A, P,
-    2, A, P,
-    3, A, P,
-    7, A, P,
-    4, A, P,
-    5, A, P,
-    6, A, P,
-    8, A, P,
-};
-inline constexpr RuleSpec CSR_MARGINSIDEtoPRINTPOSITION{"CSR_MARGINSIDEtoPRINTPOSITION", kOwner, kMarginPositionIn,
-                                                        kPositionCols, kMarginPositionRows};
+inline constexpr RuleSpec CSR_MARGINSIDEtoPRINTPOSITION =
+    common::OwnedBy(selmont::CSR_MARGINSIDEtoPRINTPOSITION, kOwner);
 
 // 24. Posters and booklets exclude the print-position adjustment.
-inline constexpr RuleInput kComposePositionIn[] = {{321}, {4106}};
-inline constexpr Arg kComposePositionRows[] = {
-    1, A, P,
-    2, A, P,
-};
-inline constexpr RuleSpec CSR_MARGINSIDEtoPAGECOMPOSETYPE{"CSR_MARGINSIDEtoPAGECOMPOSETYPE", kOwner,
-                                                          kComposePositionIn, kPositionCols, kComposePositionRows};
+inline constexpr RuleSpec CSR_MARGINSIDEtoPAGECOMPOSETYPE =
+    common::OwnedBy(selmont::CSR_MARGINSIDEtoPAGECOMPOSETYPE, kOwner);
 
 // ---- OHP insert sheets, covers and interposer sheets
 
@@ -357,21 +271,11 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoOHPINSERTSHEET{"CSR_PAPERSIZEtoOHPINSER
                                                         kOhpSizeRows};
 
 // 27. OHP insert sheets not from Tray5 while it holds OHP film.
-inline constexpr RuleInput kOhpBinTypeIn[] = {{389}, {481}, {388}};
-inline constexpr Arg kOhpBinTypeRows[] = {
-    4, 1, 3, P,
-};
-inline constexpr RuleSpec CSR_OHPINSERTSHEETBINtoPAPERTYPE{"CSR_OHPINSERTSHEETBINtoPAPERTYPE", kOwner, kOhpBinTypeIn,
-                                                           {}, kOhpBinTypeRows};
+inline constexpr RuleSpec CSR_OHPINSERTSHEETBINtoPAPERTYPE =
+    common::OwnedBy(selmont::CSR_OHPINSERTSHEETBINtoPAPERTYPE, kOwner);
 
 // 28. OHP insert sheets print one-sided.
-inline constexpr RuleInput kDuplexOhpIn[] = {{16}, {481}};
-inline constexpr Arg kDuplexOhpRows[] = {
-    2, P, A,
-    3, P, A,
-};
-inline constexpr RuleSpec CSR_DUPLEXtoOHPINSERTSHEET{"CSR_DUPLEXtoOHPINSERTSHEET", kOwner, kDuplexOhpIn, kYesNoCols,
-                                                     kDuplexOhpRows};
+inline constexpr RuleSpec CSR_DUPLEXtoOHPINSERTSHEET = common::OwnedBy(selmont::CSR_DUPLEXtoOHPINSERTSHEET, kOwner);
 
 // 29. The insert sheets not from the tray that feeds the paper, unless that is Auto.
 int InsertSheetsFromTheSourceTray(CMemberLists& owner, CAttrSet& set, int* result);
@@ -403,13 +307,8 @@ inline constexpr RuleSpec CSR_INSERTSHEETtoOHPINSERTSHEETBIN{"CSR_INSERTSHEETtoO
                                                              CoverTrayDiffers<409>};
 
 // 33. A partitioned booklet takes no front cover.
-inline constexpr RuleInput kBookletPartitionIn[] = {{321}, {446}, {404}};
-inline constexpr Arg kBookletPartitionRows[] = {
-    2, 1, 1, P,
-    2, 2, 1, P,
-};
-inline constexpr RuleSpec CSR_COVERTYPEtoBOOKLETPARTITION{"CSR_COVERTYPEtoBOOKLETPARTITION", kOwner,
-                                                          kBookletPartitionIn, {}, kBookletPartitionRows};
+inline constexpr RuleSpec CSR_COVERTYPEtoBOOKLETPARTITION =
+    common::OwnedBy(selmont::CSR_COVERTYPEtoBOOKLETPARTITION, kOwner);
 
 // 34. Interposer sheets need a position; the row applies only while the first position is 0.
 int FirstInsertPositionGiven(CMemberLists& owner, CAttrSet& set, int* result);
@@ -421,25 +320,12 @@ inline constexpr RuleSpec CSR_INSERTSHEETtoINSERTSHEETPOS{"CSR_INSERTSHEETtoINSE
                                                           kInsertPosRows, 1, FirstInsertPositionGiven};
 
 // 35. A poster takes no cover and no interposer sheet.
-inline constexpr RuleInput kPosterCoverIn[] = {{321}, {404}, {405}, {406}};
-inline constexpr Arg kPosterCoverRows[] = {
-    1, 1, X, X, P,
-    1, X, 1, X, P,
-    1, X, X, 1, P,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSEtoCOVERSHEET{"CSR_PAGECOMPOSEtoCOVERSHEET", kOwner, kPosterCoverIn, {},
-                                                      kPosterCoverRows};
+inline constexpr RuleSpec CSR_PAGECOMPOSEtoCOVERSHEET = common::OwnedBy(common::CSR_PAGECOMPOSEtoCOVERSHEET, kOwner);
 
 // ---- colour, forms and job types
 
 // 36. Black-and-white printing allows only the colour adjustment "Offer".
-inline constexpr RuleInput kColourIcmIn[] = {{270}, {293}};
-inline constexpr Arg kColourIcmRows[] = {
-    1, 3, P,
-    1, 1, P,
-    1, 4, P,
-};
-inline constexpr RuleSpec CSR_COLORMODEtoICMMODE{"CSR_COLORMODEtoICMMODE", kOwner, kColourIcmIn, {}, kColourIcmRows};
+inline constexpr RuleSpec CSR_COLORMODEtoICMMODE = common::OwnedBy(common::CSR_COLORMODEtoICMMODE, kOwner);
 
 // 37. Creating a form needs a directory and a name; the row applies only while one of them is empty.
 int FormDirectoryAndNameGiven(CMemberLists& owner, CAttrSet& set, int* result);
@@ -451,12 +337,7 @@ inline constexpr RuleSpec CSR_FORMDIRECTORY_REGFORMNAME{"CSR_FORMDIRECTORY_REGFO
                                                         kFormNameRows, 1, FormDirectoryAndNameGiven};
 
 // 38. A sample print must be collated.
-inline constexpr RuleInput kPrintTypeCollateIn[] = {{334}, {18}};
-inline constexpr Arg kPrintTypeCollateRows[] = {
-    2, 0, P,
-};
-inline constexpr RuleSpec CSR_PRINTTYPEtoCOLLATE{"CSR_PRINTTYPEtoCOLLATE", kOwner, kPrintTypeCollateIn, {},
-                                                 kPrintTypeCollateRows};
+inline constexpr RuleSpec CSR_PRINTTYPEtoCOLLATE = common::OwnedBy(selmont::CSR_PRINTTYPEtoCOLLATE, kOwner);
 
 // 39. Stored and sample printing need a user name; the rows apply only while the name is not given.
 int UserNameGiven(CMemberLists& owner, CAttrSet& set, int* result);
