@@ -91,9 +91,11 @@ int FindDriverRegistration(const char* driverName, DWORD wantedVersion, size_t* 
 namespace ddm::testing {
 
 ScopedRegistration::ScopedRegistration(LONG itemSet, const char* driverName, DWORD minVersion, LONG platform,
-                                       DdmCreator creator, DdmLocationCallback locationCallback)
+                                       DdmCreator creator, DdmLocationCallback locationCallback, Place place)
     : reg_(Make(itemSet, driverName, minVersion, platform, creator, locationCallback)) {
-  if (reg_) List().items.push_back(reg_);
+  if (!reg_) return;
+  auto& items = List().items;
+  items.insert(place == Place::First ? items.begin() : items.end(), reg_);
 }
 
 ScopedRegistration::~ScopedRegistration() {

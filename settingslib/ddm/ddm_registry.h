@@ -42,11 +42,14 @@ CDdmDataBase* CreateDllAdapterPrint(const char* printerName, const DdmDriverRegi
 CDdmDataBase* CreateDllAdapterFax(const char* printerName, const DdmDriverRegistration* registration);
 
 namespace ddm::testing {
-// Appends a registration at run time and removes it again (tests only).
+// Where a registration made at run time stands: after every other (as a static registration would), or before
+// them all, so that it is chosen over a registration of the same name and version made earlier.
+enum class Place { Last, First };
+// Adds a registration at run time and removes it again (tests only).
 class ScopedRegistration {
  public:
   ScopedRegistration(LONG itemSet, const char* driverName, DWORD minVersion, LONG platform, DdmCreator creator,
-                     DdmLocationCallback locationCallback = nullptr);
+                     DdmLocationCallback locationCallback = nullptr, Place place = Place::Last);
   ~ScopedRegistration();
   ScopedRegistration(const ScopedRegistration&) = delete;
   ScopedRegistration& operator=(const ScopedRegistration&) = delete;

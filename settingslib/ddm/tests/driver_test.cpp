@@ -179,6 +179,30 @@ TEST_F(DdmDriverTest, ZeroVersionRegistrationNeedsAnExactMatch) {
   EXPECT_EQ(qvMFAPI_GetLastError(), 1003u);
 }
 
+// Of two registrations of one name and version the one standing first is chosen: the earlier one, unless the
+// later one was placed first.
+TEST_F(DdmDriverTest, SameVersionChoosesTheFirstStanding) {
+  const char* name = kFixtel3300Pcl.name.data();
+  const auto& list = DdmDriverRegistrations();
+  ScopedRegistration early(1, name, 0x02000000, kDdmPlatformNt, CreateLayout<Layout>);
+  size_t index = 0;
+  {
+    ScopedRegistration late(2, name, 0x02000000, kDdmPlatformNt, CreateLayout<Layout>);
+    ASSERT_EQ(FindDriverRegistration(name, 0x02000000, &index), 1);
+    EXPECT_EQ(list[index]->itemSet, 1);
+  }
+  {
+    ScopedRegistration first(3, name, 0x02000000, kDdmPlatformNt, CreateLayout<Layout>, nullptr,
+                             ddm::testing::Place::First);
+    ASSERT_EQ(FindDriverRegistration(name, 0x02000000, &index), 1);
+    EXPECT_EQ(list[index]->itemSet, 3);
+    ASSERT_EQ(FindDriverRegistration(name, 0x02010000, &index), 1);  // above it the same holds
+    EXPECT_EQ(list[index]->itemSet, 3);
+  }
+  ASSERT_EQ(FindDriverRegistration(name, 0x02000000, &index), 1);
+  EXPECT_EQ(list[index]->itemSet, 1);
+}
+
 TEST_F(DdmDriverTest, ReadItemsAddsAndRemovesSessionItems) {
   const char* name = kFixtel42Pcl.name.data();
   Layout::table = {ddmtest::Item(1, -1, 10, kDdmClassInt, 46, 2, kStInt16)};  // dmPaperSize
