@@ -8,6 +8,7 @@
 #include <span>
 
 #include "settingslib/models/dumarel/dumarel.h"
+#include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/words.h"
@@ -260,22 +261,7 @@ inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE{"CSR_NUPtoPAGECOMPOSETYPE", k
                                                    kNupComposeRows, P};
 
 // 13. Form creation and overlay printing need one page per sheet.
-inline constexpr RuleInput kNupFormIn[] = {{295}, {336}, {339}};
-inline constexpr Arg kNupFormRows[] = {
-    1,  1, X, A,
-    2,  1, X, P,
-    4,  1, X, P,
-    8,  1, X, P,
-    16, 1, X, P,
-    32, 1, X, P,
-    1,  X, 1, A,
-    2,  X, 1, P,
-    4,  X, 1, P,
-    8,  X, 1, P,
-    16, X, 1, P,
-    32, X, 1, P,
-};
-inline constexpr RuleSpec CSR_NUPtoFORM{"CSR_NUPtoFORM", kOwner, kNupFormIn, {}, kNupFormRows};
+inline constexpr RuleSpec CSR_NUPtoFORM = common::OwnedBy(common::CSR_NUPtoFORM, kOwner);
 
 // 14. A poster needs print position "LeftUpper".
 inline constexpr RuleInput kComposeOriginIn[] = {{382}, {321}};
@@ -318,15 +304,7 @@ inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION{"CSR_PAGECOMPOSETY
                                                               kComposeStapleIn, kComposeCols, kComposeStapleRows, P};
 
 // 17. Poster and booklet exclude form creation and overlay printing.
-inline constexpr RuleInput kComposeFormIn[] = {{321}, {336}, {339}};
-inline constexpr Arg kComposeFormRows[] = {
-    1, 1, X, P,
-    1, X, 1, P,
-    2, 1, X, P,
-    2, X, 1, P,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoFORM{"CSR_PAGECOMPOSETYPEtoFORM", kOwner, kComposeFormIn, {},
-                                                    kComposeFormRows};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoFORM = common::OwnedBy(common::CSR_PAGECOMPOSETYPEtoFORM, kOwner);
 
 // ---- constraint rules: binding margin side, staples and punching
 
@@ -372,21 +350,11 @@ inline constexpr RuleSpec CSR_DUPLEXtoPAPERTYPE{"CSR_DUPLEXtoPAPERTYPE", kOwner,
                                                 kDuplexTypeRows};
 
 // 21. A booklet needs an output paper size of its own.
-inline constexpr RuleInput kComposeOutputIn[] = {{262}, {321}};
-inline constexpr Arg kComposeOutputRows[] = {
-    267, A, A, P,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE{"CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE", kOwner,
-                                                               kComposeOutputIn, kComposeCols, kComposeOutputRows};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE =
+    common::OwnedBy(common::CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE, kOwner);
 
 // 22. A booklet excludes a back cover and insert sheets.
-inline constexpr RuleInput kBookletCoverIn[] = {{321}, {405}, {406}};
-inline constexpr Arg kBookletCoverRows[] = {
-    2, 1, X, P,
-    2, X, 1, P,
-};
-inline constexpr RuleSpec CSR_BOOKLETtoCOVERSHEET{"CSR_BOOKLETtoCOVERSHEET", kOwner, kBookletCoverIn, {},
-                                                  kBookletCoverRows};
+inline constexpr RuleSpec CSR_BOOKLETtoCOVERSHEET = common::OwnedBy(common::CSR_BOOKLETtoCOVERSHEET, kOwner);
 
 // Rows over (outer value, pages per sheet, duplex, orientation columns), the turn given by the outer value
 // and the duplex.
@@ -511,21 +479,8 @@ inline constexpr RuleSpec CSR_MARGINSIDEtoNUP_ORIENTATION{"CSR_MARGINSIDEtoNUP_O
                                                           kOrientationCols, kBindingNupRows};
 
 // 28. Mixed-size printing needs no binding margin side.
-inline constexpr RuleInput kBindingMixIn[] = {{267}, {498}};
 inline constexpr Arg kOnOffCols[] = {1, 0};
-inline constexpr Arg kBindingMixRows[] = {
-    0, A, A,
-    1, P, A,
-    2, P, A,
-    3, P, A,
-    7, P, A,
-    4, P, A,
-    5, P, A,
-    6, P, A,
-    8, P, A,
-};
-inline constexpr RuleSpec CSR_MARGINSIDEtoMIXSIZEPRINT{"CSR_MARGINSIDEtoMIXSIZEPRINT", kOwner, kBindingMixIn,
-                                                       kOnOffCols, kBindingMixRows, P};
+inline constexpr RuleSpec CSR_MARGINSIDEtoMIXSIZEPRINT = common::OwnedBy(common::CSR_MARGINSIDEtoMIXSIZEPRINT, kOwner);
 
 // 29. Punching on two-sided sheets follows the duplex edge, the pages per sheet and the orientation.
 constexpr Turn PunchTurn(LONG punch, LONG duplex) {
@@ -541,35 +496,8 @@ inline constexpr RuleSpec CSR_DUPLEX_ORIENTATION_NUPNUMBERtoPUNCHPOSITION{
     P};
 
 // 30. Each punch position takes only the bindings of its edge.
-inline constexpr RuleInput kPunchBindingIn[] = {{341}, {267}};
-inline constexpr Arg kPunchBindingRows[] = {
-    1, 2, P,
-    1, 3, P,
-    1, 7, P,
-    1, 5, P,
-    1, 6, P,
-    1, 8, P,
-    2, 1, P,
-    2, 2, P,
-    2, 7, P,
-    2, 4, P,
-    2, 5, P,
-    2, 8, P,
-    3, 1, P,
-    3, 3, P,
-    3, 7, P,
-    3, 4, P,
-    3, 6, P,
-    3, 8, P,
-    4, 1, P,
-    4, 2, P,
-    4, 3, P,
-    4, 4, P,
-    4, 5, P,
-    4, 6, P,
-};
-inline constexpr RuleSpec CSR_MARGINSIDEtoPUNCHPOSITION{"CSR_MARGINSIDEtoPUNCHPOSITION", kOwner, kPunchBindingIn, {},
-                                                        kPunchBindingRows};
+inline constexpr RuleSpec CSR_MARGINSIDEtoPUNCHPOSITION =
+    common::OwnedBy(common::CSR_MARGINSIDEtoPUNCHPOSITION, kOwner);
 
 // 31. Print-position adjustment needs no binding margin side.
 inline constexpr RuleInput kBindingAdjustIn[] = {{267}, {4106}};
@@ -904,31 +832,8 @@ inline constexpr RuleSpec CSR_PUNCHPOSITION_PUNCH_MIXSIZEtoOUTPAPER{"CSR_PUNCHPO
                                                                     kMixedPunchOutputRows};
 
 // 20. Staple positions each punch position excludes.
-inline constexpr RuleInput kPunchStapleIn[] = {{341}, {320}};
-inline constexpr Arg kPunchStapleRows[] = {
-    1, 3, P,
-    1, 4, P,
-    1, 5, P,
-    1, 6, P,
-    1, 7, P,
-    2, 1, P,
-    2, 5, P,
-    2, 6, P,
-    2, 7, P,
-    2, 8, P,
-    3, 1, P,
-    3, 2, P,
-    3, 3, P,
-    3, 7, P,
-    3, 8, P,
-    4, 1, P,
-    4, 2, P,
-    4, 3, P,
-    4, 4, P,
-    4, 5, P,
-};
-inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPUNCHPOSITION{"CSR_STAPLEPOSITIONtoPUNCHPOSITION", kOwner,
-                                                            kPunchStapleIn, {}, kPunchStapleRows};
+inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPUNCHPOSITION =
+    common::OwnedBy(common::CSR_STAPLEPOSITIONtoPUNCHPOSITION, kOwner);
 
 // 21 to 25. Sheets from "Tray6" (as paper, covers or insert sheets) take no double staple, and no punch, on the
 // edge their orientation excludes.

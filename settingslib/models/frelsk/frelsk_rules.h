@@ -4,7 +4,9 @@
 #include <array>
 #include <span>
 
+#include "settingslib/models/dumarel/dumarel_rules.h"
 #include "settingslib/models/frelsk/frelsk.h"
+#include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/words.h"
@@ -18,13 +20,7 @@ inline constexpr const char* kOwner = "CQvDdmFrelsk_a";
 // ---- options and finisher
 
 // Black and white only with the offered colour adjustment.
-inline constexpr RuleInput kColourIcmIn[] = {{270}, {293}};
-inline constexpr Arg kColourIcmRows[] = {
-    1, 3, P,
-    1, 1, P,
-    1, 4, P,
-};
-inline constexpr RuleSpec CSR_COLORMODEtoICMMODE{"CSR_COLORMODEtoICMMODE", kOwner, kColourIcmIn, {}, kColourIcmRows};
+inline constexpr RuleSpec CSR_COLORMODEtoICMMODE = common::OwnedBy(common::CSR_COLORMODEtoICMMODE, kOwner);
 
 // Tray module 1 has the standard third and fourth trays, module 2 the large ones.
 inline constexpr RuleInput kTrayModuleBinIn[] = {{805}, {265}};
@@ -38,16 +34,7 @@ inline constexpr RuleSpec CSR_TRAYMODULEtoINPUTBIN{"CSR_TRAYMODULEtoINPUTBIN", k
                                                    kTrayModuleBinRows};
 
 // Every print type but 0 needs the hard disk.
-inline constexpr RuleInput kHddIn[] = {{334}, {771}};
-inline constexpr Arg kHddCols[] = {1, 0};
-inline constexpr Arg kHddRows[] = {
-    0, A, A,
-    1, A, P,
-    2, A, P,
-    3, A, P,
-    4, A, P,
-};
-inline constexpr RuleSpec CSR_HDD{"CSR_HDD", kOwner, kHddIn, kHddCols, kHddRows, P};
+inline constexpr RuleSpec CSR_HDD = common::OwnedBy(dumarel::CSR_HDD, kOwner);
 
 // The stacker needs the finisher, the face-up tray the side tray.
 inline constexpr RuleInput kExtDischargeIn[] = {{773}, {780}, {444}};
@@ -92,14 +79,8 @@ inline constexpr RuleSpec CSR_COVERTYPEtoCOPIES{"CSR_COVERTYPEtoCOPIES", kOwner,
                                                 P};
 
 // A1, A2 and 10X11 need an output paper size.
-inline constexpr RuleInput kOutputPaperSizeIn[] = {{8}, {262}};
-inline constexpr Arg kOutputPaperSizeRows[] = {
-    270, 267, P,
-    66,  267, P,
-    45,  267, P,
-};
-inline constexpr RuleSpec CSR_OUTPUTPAPERSIZEtoPAPERSIZE{"CSR_OUTPUTPAPERSIZEtoPAPERSIZE", kOwner, kOutputPaperSizeIn,
-                                                         {}, kOutputPaperSizeRows};
+inline constexpr RuleSpec CSR_OUTPUTPAPERSIZEtoPAPERSIZE =
+    common::OwnedBy(common::CSR_OUTPUTPAPERSIZEtoPAPERSIZE, kOwner);
 
 // ---- paper sizes: by the effective size, against the paper source per paper-size group, the output bin and
 // two-sided printing.
@@ -333,66 +314,21 @@ inline constexpr RuleSpec CSR_DUPLEXtoPAPERTYPEAPS{"CSR_DUPLEXtoPAPERTYPEAPS", k
 // ---- layout and finishing
 
 // Only 1-up with poster or booklet.
-inline constexpr RuleInput kNupComposeIn[] = {{295}, {321}};
 inline constexpr Arg kComposeCols[] = {0, 1, 2};
-inline constexpr Arg kNupComposeRows[] = {
-    1,  A, A, A,
-    2,  A, P, P,
-    4,  A, P, P,
-    8,  A, P, P,
-    16, A, P, P,
-    32, A, P, P,
-};
-inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE{"CSR_NUPtoPAGECOMPOSETYPE", kOwner, kNupComposeIn, kComposeCols,
-                                                   kNupComposeRows, P};
+inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE = common::OwnedBy(dumarel::CSR_NUPtoPAGECOMPOSETYPE, kOwner);
 
 // N-up above 1 excludes form creation and overlay printing.
-inline constexpr RuleInput kNupFormIn[] = {{295}, {336}, {339}};
-inline constexpr Arg kNupFormRows[] = {
-    1,  1, X, A,
-    2,  1, X, P,
-    4,  1, X, P,
-    8,  1, X, P,
-    16, 1, X, P,
-    32, 1, X, P,
-    1,  X, 1, A,
-    2,  X, 1, P,
-    4,  X, 1, P,
-    8,  X, 1, P,
-    16, X, 1, P,
-    32, X, 1, P,
-};
-inline constexpr RuleSpec CSR_NUPtoFORM{"CSR_NUPtoFORM", kOwner, kNupFormIn, {}, kNupFormRows};
+inline constexpr RuleSpec CSR_NUPtoFORM = common::OwnedBy(common::CSR_NUPtoFORM, kOwner);
 
 // A booklet needs long-edge two-sided printing, a poster one-sided.
-inline constexpr RuleInput kDuplexComposeIn[] = {{16}, {321}};
-inline constexpr Arg kDuplexComposeRows[] = {
-    1, A, A, P,
-    2, A, P, A,
-    3, A, P, P,
-};
-inline constexpr RuleSpec CSR_DUPLEXtoPAGECOMPOSETYPE{"CSR_DUPLEXtoPAGECOMPOSETYPE", kOwner, kDuplexComposeIn,
-                                                      kComposeCols, kDuplexComposeRows, P};
+inline constexpr RuleSpec CSR_DUPLEXtoPAGECOMPOSETYPE = common::OwnedBy(dumarel::CSR_DUPLEXtoPAGECOMPOSETYPE, kOwner);
 
 // A booklet needs an output paper size.
-inline constexpr RuleInput kComposeOutputIn[] = {{262}, {321}};
-inline constexpr Arg kComposeOutputRows[] = {
-    267, A, A, P,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE{"CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE", kOwner,
-                                                               kComposeOutputIn, kComposeCols, kComposeOutputRows};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE =
+    common::OwnedBy(common::CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE, kOwner);
 
 // A poster needs the print position LeftUpper.
-inline constexpr RuleInput kComposeOriginIn[] = {{382}, {321}};
-inline constexpr Arg kComposeOriginRows[] = {
-    0, A, A, A,
-    3, A, P, A,
-    1, A, P, A,
-    2, A, P, A,
-    4, A, P, A,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoORIGIN{"CSR_PAGECOMPOSETYPEtoORIGIN", kOwner, kComposeOriginIn,
-                                                      kComposeCols, kComposeOriginRows, P};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoORIGIN = common::OwnedBy(dumarel::CSR_PAGECOMPOSETYPEtoORIGIN, kOwner);
 
 // Every listed paper source takes every duplex mode.
 inline constexpr RuleInput kDuplexSourceIn[] = {{265}, {16}};
@@ -426,7 +362,6 @@ constexpr std::array<LONG, 2> MarginSideResults(LONG side, bool turned, LONG dup
   if (duplex == 1 || duplex == flipOnSide) return byOrientation;
   return {P, P};
 }
-inline constexpr RuleInput kMarginSideIn[] = {{267}, {295}, {16}, {7}};
 inline constexpr Arg kOrientationCols[] = {1, 2};
 inline constexpr auto kMarginSideRows = [] {
   std::array<Arg, std::size(kMarginSides) * std::size(kNups) * 3 * 5> rows{};
@@ -442,24 +377,12 @@ inline constexpr auto kMarginSideRows = [] {
   if (at != rows.size()) throw "margin-side rows do not fill the table";
   return rows;
 }();
-inline constexpr RuleSpec CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE{
-    "CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE", kOwner, kMarginSideIn, kOrientationCols, kMarginSideRows, P};
+inline constexpr RuleSpec CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE =
+    common::OwnedBy(dumarel::CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE, kOwner);
 
 // A binding margin excludes poster and booklet.
-inline constexpr RuleInput kComposeMarginIn[] = {{267}, {321}};
-inline constexpr Arg kComposeMarginRows[] = {
-    0, A, A, A,
-    6, A, P, P,
-    8, A, P, P,
-    4, A, P, P,
-    5, A, P, P,
-    3, A, P, P,
-    7, A, P, P,
-    1, A, P, P,
-    2, A, P, P,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoMARGINSIDE{"CSR_PAGECOMPOSETYPEtoMARGINSIDE", kOwner, kComposeMarginIn,
-                                                          kComposeCols, kComposeMarginRows, P};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoMARGINSIDE =
+    common::OwnedBy(dumarel::CSR_PAGECOMPOSETYPEtoMARGINSIDE, kOwner);
 
 // Stapling excludes poster and booklet.
 inline constexpr RuleInput kComposeStapleIn[] = {{320}, {321}};
@@ -476,19 +399,11 @@ inline constexpr Arg kComposeStapleRows[] = {
     9,  A, P, P,
     10, A, P, P,
 };
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION{"CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION", kOwner,
-                                                              kComposeStapleIn, kComposeCols, kComposeStapleRows, P};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION =
+    common::OwnedBy(dumarel::CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION, kOwner);
 
 // Poster and booklet exclude form creation and overlay printing.
-inline constexpr RuleInput kComposeFormIn[] = {{321}, {336}, {339}};
-inline constexpr Arg kComposeFormRows[] = {
-    1, 1, X, P,
-    1, X, 1, P,
-    2, 1, X, P,
-    2, X, 1, P,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoFORM{"CSR_PAGECOMPOSETYPEtoFORM", kOwner, kComposeFormIn, {},
-                                                    kComposeFormRows};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoFORM = common::OwnedBy(common::CSR_PAGECOMPOSETYPEtoFORM, kOwner);
 
 // A poster takes no cover.
 inline constexpr RuleInput kComposeCoverIn[] = {{321}, {332}};
@@ -566,8 +481,8 @@ inline constexpr auto kStapleOutputRows = [] {
   }
   return rows;
 }();
-inline constexpr RuleSpec CSR_STAPLEPOSITIONtoDMPAPER_NONE{"CSR_STAPLEPOSITIONtoDMPAPER_NONE", kOwner, kStapleOutputIn,
-                                                           {}, kStapleOutputRows};
+inline constexpr RuleSpec CSR_STAPLEPOSITIONtoDMPAPER_NONE =
+    common::OwnedBy(dumarel::CSR_STAPLEPOSITIONtoDMPAPER_NONE, kOwner);
 
 // Stapled output goes to the finisher only.
 inline constexpr RuleInput kOutBinStapleIn[] = {{320}, {266}};
@@ -586,8 +501,7 @@ inline constexpr Arg kStapleCollateRows[] = {
     0, A, A,
     X, A, P,
 };
-inline constexpr RuleSpec CSR_STAPLEPOSITIONtoCOLLATE{"CSR_STAPLEPOSITIONtoCOLLATE", kOwner, kStapleCollateIn,
-                                                      kCollateCols, kStapleCollateRows, P};
+inline constexpr RuleSpec CSR_STAPLEPOSITIONtoCOLLATE = common::OwnedBy(dumarel::CSR_STAPLEPOSITIONtoCOLLATE, kOwner);
 
 // ---- staple positions, N-up and print types
 
@@ -681,8 +595,7 @@ constexpr auto DuplexStapleRows(const LONG (&free)[N]) {
   return rows;
 }
 inline constexpr auto kDuplexStapleRows = DuplexStapleRows(kFreePositions);
-inline constexpr RuleSpec CSR_DUPLEXtoSTAPLEPOSITION{"CSR_DUPLEXtoSTAPLEPOSITION", kOwner, kDuplexStapleIn,
-                                                     kOrientationCols, kDuplexStapleRows, P};
+inline constexpr RuleSpec CSR_DUPLEXtoSTAPLEPOSITION = common::OwnedBy(dumarel::CSR_DUPLEXtoSTAPLEPOSITION, kOwner);
 
 // A binding margin takes the staples on its own edge.
 inline constexpr RuleInput kMarginStapleIn[] = {{267}, {320}};
@@ -717,11 +630,10 @@ inline constexpr Arg kMarginStapleEdgeRows[] = {
     7, 6, A,
 };
 inline constexpr auto kMarginStapleRows = words::Rows(kMarginStapleFreeRows, kMarginStapleEdgeRows);
-inline constexpr RuleSpec CSR_MARGINSIDEtoSTAPLEPOSITION{"CSR_MARGINSIDEtoSTAPLEPOSITION", kOwner, kMarginStapleIn, {},
-                                                         kMarginStapleRows, P};
+inline constexpr RuleSpec CSR_MARGINSIDEtoSTAPLEPOSITION =
+    common::OwnedBy(dumarel::CSR_MARGINSIDEtoSTAPLEPOSITION, kOwner);
 
 // The binding margin on the edge the orientation and page turn give it.
-inline constexpr RuleInput kMarginNupIn[] = {{267}, {295}, {7}};
 inline constexpr auto kMarginNupRows = [] {
   std::array<Arg, 8 * std::size(kNups) * 4> rows{};
   size_t at = 0;
@@ -733,8 +645,8 @@ inline constexpr auto kMarginNupRows = [] {
     }
   return rows;
 }();
-inline constexpr RuleSpec CSR_MARGINSIDEtoNUP_ORIENTATION{"CSR_MARGINSIDEtoNUP_ORIENTATION", kOwner, kMarginNupIn,
-                                                          kOrientationCols, kMarginNupRows};
+inline constexpr RuleSpec CSR_MARGINSIDEtoNUP_ORIENTATION =
+    common::OwnedBy(dumarel::CSR_MARGINSIDEtoNUP_ORIENTATION, kOwner);
 
 // Print type 3 needs a box number.
 bool BoxNumberEmpty(CMemberLists& owner, CAttrSet& set);
@@ -758,11 +670,7 @@ inline constexpr RuleSpec CSR_PRINTTYPEtoUSERNAME{"CSR_PRINTTYPEtoUSERNAME", kOw
                                                   kUserNameGroups};
 
 // A sample print of one copy is refused.
-inline constexpr RuleInput kPrintCopiesIn[] = {{334}, {12}};
-inline constexpr Arg kPrintCopiesRows[] = {
-    2, 1, P,
-};
-inline constexpr RuleSpec CSR_PRINTTYPEtoCOPIES{"CSR_PRINTTYPEtoCOPIES", kOwner, kPrintCopiesIn, {}, kPrintCopiesRows};
+inline constexpr RuleSpec CSR_PRINTTYPEtoCOPIES = common::OwnedBy(dumarel::CSR_PRINTTYPEtoCOPIES, kOwner);
 
 // Sample printing and print type 3 need collation.
 inline constexpr RuleInput kPrintCollateIn[] = {{334}, {18}};

@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 
+#include "settingslib/models/dumarel/dumarel_rules.h"
 #include "settingslib/models/kelvaro/kelvaro.h"
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
@@ -67,20 +68,10 @@ inline constexpr PaperWindow kFolioUserWindow{2100, 3300, 2794, 4572, FolioWindo
 // ---- constraint rules
 
 // 1. A sample print needs more than one copy.
-inline constexpr RuleInput kPrintTypeCopiesIn[] = {{334}, {12}};
-inline constexpr Arg kPrintTypeCopiesRows[] = {
-    2, 1, P,
-};
-inline constexpr RuleSpec CSR_PRINTTYPEtoCOPIES{"CSR_PRINTTYPEtoCOPIES", kOwner, kPrintTypeCopiesIn, {},
-                                                kPrintTypeCopiesRows};
+inline constexpr RuleSpec CSR_PRINTTYPEtoCOPIES = common::OwnedBy(dumarel::CSR_PRINTTYPEtoCOPIES, kOwner);
 
 // 2. OHP interleaving sheets only with one copy.
-inline constexpr RuleInput kOhpCopiesIn[] = {{481}, {12}};
-inline constexpr Arg kOhpCopiesRows[] = {
-    0, X, A,
-    1, 1, A,
-};
-inline constexpr RuleSpec CSR_OHPPRINTtoCOPIES{"CSR_OHPPRINTtoCOPIES", kOwner, kOhpCopiesIn, {}, kOhpCopiesRows, P};
+inline constexpr RuleSpec CSR_OHPPRINTtoCOPIES = common::OwnedBy(dumarel::CSR_OHPPRINTtoCOPIES, kOwner);
 
 // 3. The trays that take each effective output size; a user paper by its flags A (0), B (20) and AB (40).
 inline constexpr RuleInput kSourceSizeIn[] = {{262}, {8}, {265}};
@@ -314,18 +305,7 @@ inline constexpr auto kFolioTailRows = words::GeneratedRows<9, 2 * std::size(kUs
 });
 
 // 11. The 8K and 16K sizes by the device's size variant, for the paper size and for the output size.
-inline constexpr RuleInput k8K16KIn[] = {{262}, {8}, {806}};
-inline constexpr Arg k8K16KRows[] = {
-    X,   257, 1, P,
-    X,   258, 1, P,
-    X,   282, 0, P,
-    X,   283, 0, P,
-    257, X,   1, P,
-    258, X,   1, P,
-    282, X,   0, P,
-    283, X,   0, P,
-};
-inline constexpr RuleSpec CSR_8K16K_PAPERSIZE{"CSR_8K16K_PAPERSIZE", kOwner, k8K16KIn, {}, k8K16KRows};
+inline constexpr RuleSpec CSR_8K16K_PAPERSIZE = common::OwnedBy(dumarel::CSR_8K16K_PAPERSIZE, kOwner);
 
 // 12. The paper types that postcards, envelopes, index papers and OHP film need.
 int PaperTypeForTheSize(CMemberLists& owner, CAttrSet& set, int* result);
@@ -333,43 +313,17 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoPAPETYPE{"CSR_PAPERSIZEtoPAPETYPE", kOw
                                                   PaperTypeForTheSize};
 
 // 13. Posters and booklets only at one page per sheet.
-inline constexpr RuleInput kNupComposeIn[] = {{295}, {321}};
 inline constexpr Arg kComposeCols[] = {0, 1, 2};
-inline constexpr Arg kNupComposeRows[] = {
-    1,  1, 1, 1,
-    2,  1, 0, 0,
-    4,  1, 0, 0,
-    8,  1, 0, 0,
-    16, 1, 0, 0,
-    32, 1, 0, 0,
-};
-inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE{"CSR_NUPtoPAGECOMPOSETYPE", kOwner, kNupComposeIn, kComposeCols,
-                                                   kNupComposeRows, P};
+inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE = common::OwnedBy(dumarel::CSR_NUPtoPAGECOMPOSETYPE, kOwner);
 
 // 14. Forms are made and laid over only at one page per sheet.
 inline constexpr RuleSpec CSR_NUPtoFORM = common::OwnedBy(common::CSR_NUPtoFORM, kOwner);
 
 // 15. A poster prints from the upper left only.
-inline constexpr RuleInput kOriginIn[] = {{382}, {321}};
-inline constexpr Arg kOriginRows[] = {
-    0, 1, 1, 1,
-    3, 1, 0, 1,
-    1, 1, 0, 1,
-    2, 1, 0, 1,
-    4, 1, 0, 1,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoORIGIN{"CSR_PAGECOMPOSETYPEtoORIGIN", kOwner, kOriginIn, kComposeCols,
-                                                      kOriginRows, P};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoORIGIN = common::OwnedBy(dumarel::CSR_PAGECOMPOSETYPEtoORIGIN, kOwner);
 
 // 16. Posters are one-sided; booklets print on the long edge.
-inline constexpr RuleInput kDuplexComposeIn[] = {{16}, {321}};
-inline constexpr Arg kDuplexComposeRows[] = {
-    1, 1, 1, 0,
-    2, 1, 0, 1,
-    3, 1, 0, 0,
-};
-inline constexpr RuleSpec CSR_DUPLEXtoPAGECOMPOSETYPE{"CSR_DUPLEXtoPAGECOMPOSETYPE", kOwner, kDuplexComposeIn,
-                                                      kComposeCols, kDuplexComposeRows, P};
+inline constexpr RuleSpec CSR_DUPLEXtoPAGECOMPOSETYPE = common::OwnedBy(dumarel::CSR_DUPLEXtoPAGECOMPOSETYPE, kOwner);
 
 // 17. No staples on posters or booklets.
 inline constexpr RuleInput kComposeStapleIn[] = {{320}, {321}};
@@ -403,17 +357,8 @@ inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoSTAMP{"CSR_PAGECOMPOSETYPEtoSTAMP
                                                      kComposeStampRows, A, StampSelected};
 
 // 20. No punching of posters or booklets.
-inline constexpr RuleInput kComposePunchIn[] = {{341}, {321}};
-inline constexpr Arg kComposePunchRows[] = {
-    0, 1, 1, 1,
-    1, 1, 0, 0,
-    2, 1, 0, 0,
-    3, 1, 0, 0,
-    4, 1, 0, 0,
-    5, 1, 0, 0,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoPUNCHPOSITION{"CSR_PAGECOMPOSETYPEtoPUNCHPOSITION", kOwner,
-                                                             kComposePunchIn, kComposeCols, kComposePunchRows, P};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoPUNCHPOSITION =
+    common::OwnedBy(dumarel::CSR_PAGECOMPOSETYPEtoPUNCHPOSITION, kOwner);
 
 // 21. Two-sided printing of the paper types of "Tray5".
 inline constexpr RuleInput kDuplexTypeIn[] = {{388}, {265}, {16}};
@@ -439,12 +384,8 @@ inline constexpr RuleSpec CSR_DUPLEXtoPAPERTYPE{"CSR_DUPLEXtoPAPERTYPE", kOwner,
                                                 kDuplexTypeRows};
 
 // 22. A booklet needs an output size set explicitly.
-inline constexpr RuleInput kComposeOutIn[] = {{262}, {321}};
-inline constexpr Arg kComposeOutRows[] = {
-    267, 1, 1, 0,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE{"CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE", kOwner,
-                                                               kComposeOutIn, kComposeCols, kComposeOutRows};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE =
+    common::OwnedBy(common::CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE, kOwner);
 
 // 23. Saddle stitching with the saddle stapler needs the booklet tray.
 inline constexpr RuleInput kBookletTraySaddleIn[] = {{794}, {320}, {496}};
@@ -532,7 +473,6 @@ inline constexpr RuleSpec CSR_BOOKLETNUMtoMAXBOKLET{"CSR_BOOKLETNUMtoMAXBOKLET",
                                                     BookletWithinTheDevice};
 
 // 27. The binding-margin side by duplex, pages per sheet and orientation.
-inline constexpr RuleInput kDuplexMarginIn[] = {{267}, {295}, {16}, {7}};
 inline constexpr LONG kMarginSides[] = {0, 6, 8, 4, 5, 3, 7, 1, 2};
 constexpr Turn MarginSideTurn(LONG side, LONG duplex) {
   if (side == 0) return Turn::Both;
@@ -543,24 +483,12 @@ constexpr Turn MarginSideTurn(LONG side, LONG duplex) {
 }
 inline constexpr auto kDuplexMarginRows = LeadNupDuplexRows(kMarginSides, MarginSideTurn);
 static_assert(kDuplexMarginRows.size() == 162 * 5);
-inline constexpr RuleSpec CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE{
-    "CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE", kOwner, kDuplexMarginIn, kOrientationCols, kDuplexMarginRows, P};
+inline constexpr RuleSpec CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE =
+    common::OwnedBy(dumarel::CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE, kOwner);
 
 // 28. No binding margin on posters or booklets.
-inline constexpr RuleInput kComposeMarginIn[] = {{267}, {321}};
-inline constexpr Arg kComposeMarginRows[] = {
-    0, A, A, A,
-    6, A, P, P,
-    8, A, P, P,
-    4, A, P, P,
-    5, A, P, P,
-    3, A, P, P,
-    7, A, P, P,
-    1, A, P, P,
-    2, A, P, P,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoMARGINSIDE{"CSR_PAGECOMPOSETYPEtoMARGINSIDE", kOwner, kComposeMarginIn,
-                                                          kComposeCols, kComposeMarginRows, P};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoMARGINSIDE =
+    common::OwnedBy(dumarel::CSR_PAGECOMPOSETYPEtoMARGINSIDE, kOwner);
 
 // 29. Double staples by the duplex edge, pages per sheet and orientation.
 inline constexpr RuleInput kDuplexStapleIn[] = {{16}, {320}, {295}, {7}};
@@ -595,7 +523,6 @@ inline constexpr RuleSpec CSR_MARGINSIDEtoSTAPLEPOSITION =
     common::OwnedBy(common::CSR_MARGINSIDEtoSTAPLEPOSITION, kOwner);
 
 // 31. The binding-margin side by pages per sheet and orientation.
-inline constexpr RuleInput kMarginNupIn[] = {{267}, {295}, {7}};
 inline constexpr auto kMarginNupRows = [] {
   constexpr LONG kSides[] = {6, 8, 4, 5, 3, 7, 1, 2};
   constexpr Turn kTurns[] = {Turn::P, Turn::P, Turn::L, Turn::L, Turn::L, Turn::L, Turn::P, Turn::P};
@@ -605,8 +532,8 @@ inline constexpr auto kMarginNupRows = [] {
     for (const Arg& a : NupRows<1>({kSides[i]}, kTurns[i])) out[at++] = a;
   return out;
 }();
-inline constexpr RuleSpec CSR_MARGINSIDEtoNUP_ORIENTATION{"CSR_MARGINSIDEtoNUP_ORIENTATION", kOwner, kMarginNupIn,
-                                                          kOrientationCols, kMarginNupRows};
+inline constexpr RuleSpec CSR_MARGINSIDEtoNUP_ORIENTATION =
+    common::OwnedBy(dumarel::CSR_MARGINSIDEtoNUP_ORIENTATION, kOwner);
 
 // 32. No binding margin with mixed-size printing.
 inline constexpr RuleInput kMarginMixIn[] = {{267}, {498}};
@@ -624,7 +551,6 @@ inline constexpr Arg kMarginMixRows[] = {
 inline constexpr RuleSpec CSR_MARGINSIDEtoMIXSIZEPRINT = common::OwnedBy(common::CSR_MARGINSIDEtoMIXSIZEPRINT, kOwner);
 
 // 33. Punch edges by the duplex edge, pages per sheet and orientation.
-inline constexpr RuleInput kDuplexPunchIn[] = {{341}, {295}, {16}, {7}};
 inline constexpr LONG kPunchEdges[] = {0, 1, 2, 3, 4, 5};
 constexpr Turn PunchEdgeTurn(LONG edge, LONG duplex) {
   if (edge == 0 || edge == 5 || duplex == 1) return Turn::Both;
@@ -633,49 +559,23 @@ constexpr Turn PunchEdgeTurn(LONG edge, LONG duplex) {
 }
 inline constexpr auto kDuplexPunchRows = LeadNupDuplexRows(kPunchEdges, PunchEdgeTurn);
 static_assert(kDuplexPunchRows.size() == 108 * 5);
-inline constexpr RuleSpec CSR_DUPLEX_ORIENTATION_NUPNUMBERtoPUNCHPOSITION{
-    "CSR_DUPLEX_ORIENTATION_NUPNUMBERtoPUNCHPOSITION", kOwner, kDuplexPunchIn, kOrientationCols, kDuplexPunchRows, P};
+inline constexpr RuleSpec CSR_DUPLEX_ORIENTATION_NUPNUMBERtoPUNCHPOSITION =
+    common::OwnedBy(dumarel::CSR_DUPLEX_ORIENTATION_NUPNUMBERtoPUNCHPOSITION, kOwner);
 
 // 34. A punch edge goes with no binding margin or one on its own side.
 inline constexpr RuleSpec CSR_MARGINSIDEtoPUNCHPOSITION =
     common::OwnedBy(common::CSR_MARGINSIDEtoPUNCHPOSITION, kOwner);
 
 // 35. No print-position adjustment with a binding margin.
-inline constexpr RuleInput kMarginPositionIn[] = {{267}, {4106}};
-inline constexpr Arg kAdjustCols[] = {0, 1};
-inline constexpr Arg kMarginPositionRows[] = {
-    0, A, A,
-    1, A, P,
-    2, A, P,
-    3, A, P,
-    7, A, P,
-    4, A, P,
-    5, A, P,
-    6, A, P,
-    8, A, P,
-};
-inline constexpr RuleSpec CSR_MARGINSIDEtoPRINTPOSITION{"CSR_MARGINSIDEtoPRINTPOSITION", kOwner, kMarginPositionIn,
-                                                        kAdjustCols, kMarginPositionRows, P};
+inline constexpr RuleSpec CSR_MARGINSIDEtoPRINTPOSITION =
+    common::OwnedBy(dumarel::CSR_MARGINSIDEtoPRINTPOSITION, kOwner);
 
 // 36. No print-position adjustment on posters or booklets.
-inline constexpr RuleInput kComposePositionIn[] = {{321}, {4106}};
-inline constexpr Arg kComposePositionRows[] = {
-    0, A, A,
-    1, A, P,
-    2, A, P,
-};
-inline constexpr RuleSpec CSR_MARGINSIDEtoPAGECOMPOSETYPE{"CSR_MARGINSIDEtoPAGECOMPOSETYPE", kOwner,
-                                                          kComposePositionIn, kAdjustCols, kComposePositionRows, P};
+inline constexpr RuleSpec CSR_MARGINSIDEtoPAGECOMPOSETYPE =
+    common::OwnedBy(dumarel::CSR_MARGINSIDEtoPAGECOMPOSETYPE, kOwner);
 
 // 37. Staples need collation.
-inline constexpr RuleInput kStapleCollateIn[] = {{320}, {18}};
-inline constexpr Arg kCollateCols[] = {1, 0};
-inline constexpr Arg kStapleCollateRows[] = {
-    0, A, A,
-    X, A, P,
-};
-inline constexpr RuleSpec CSR_STAPLEPOSITIONtoCOLLATE{"CSR_STAPLEPOSITIONtoCOLLATE", kOwner, kStapleCollateIn,
-                                                      kCollateCols, kStapleCollateRows, P};
+inline constexpr RuleSpec CSR_STAPLEPOSITIONtoCOLLATE = common::OwnedBy(dumarel::CSR_STAPLEPOSITIONtoCOLLATE, kOwner);
 
 // 38. Double staples by the finisher bits of the size, as rule 6.
 inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION{
@@ -884,8 +784,8 @@ inline constexpr Arg kMixPrintRows[] = {
     10, X, 0, P,
     X,  5, 0, P,
 };
-inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT{"CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT",
-                                                                      kOwner, kMixPrintIn, {}, kMixPrintRows};
+inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT =
+    common::OwnedBy(dumarel::CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT, kOwner);
 
 // 54. Mixed-size staples and punches only at one page per sheet.
 inline constexpr RuleInput kMixNupIn[] = {{320}, {341}, {295}};
@@ -906,35 +806,12 @@ inline constexpr Arg kMixNupRows[] = {
     X,  5, 16, P,
     X,  5, 32, P,
 };
-inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER{"CSR_STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER", kOwner,
-                                                                  kMixNupIn, {}, kMixNupRows};
+inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER =
+    common::OwnedBy(dumarel::CSR_STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER, kOwner);
 
 // 55. Mixed-size finishing refuses the long edge for the larger sizes and the short edge for the smaller.
-inline constexpr RuleInput kMixDuplexIn[] = {{320}, {341}, {262}, {8}, {16}};
-inline constexpr Arg kMixDuplexRows[] = {
-    10, X, 267, 8,   2, P,
-    10, X, 267, 12,  2, P,
-    10, X, 267, 9,   3, P,
-    10, X, 267, 13,  3, P,
-    10, X, 267, 258, 3, P,
-    10, X, 267, 257, 2, P,
-    10, X, 267, 283, 3, P,
-    10, X, 267, 282, 2, P,
-    10, X, 267, 1,   3, P,
-    10, X, 267, 3,   2, P,
-    X,  5, 267, 8,   2, P,
-    X,  5, 267, 12,  2, P,
-    X,  5, 267, 9,   3, P,
-    X,  5, 267, 13,  3, P,
-    X,  5, 267, 258, 3, P,
-    X,  5, 267, 257, 2, P,
-    X,  5, 267, 283, 3, P,
-    X,  5, 267, 282, 2, P,
-    X,  5, 267, 1,   3, P,
-    X,  5, 267, 3,   2, P,
-};
-inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoDUPLEX{"CSR_STAPLE_PUNCH_MIXPOSITIONtoDUPLEX", kOwner,
-                                                               kMixDuplexIn, {}, kMixDuplexRows};
+inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoDUPLEX =
+    common::OwnedBy(dumarel::CSR_STAPLE_PUNCH_MIXPOSITIONtoDUPLEX, kOwner);
 
 // ---- staples against punches, folding, print types, covers, tabs and forms
 
@@ -968,25 +845,13 @@ inline constexpr Arg kMixStaplePunchRows[] = {
     7,  5, P,
     8,  5, P,
 };
-inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH{"CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH",
-                                                                     kOwner, kMixStaplePunchIn, {}, kMixStaplePunchRows};
+inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH =
+    common::OwnedBy(dumarel::CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH, kOwner);
 
 // 58. and 59. A punch edge needs an output size set explicitly, mixed-size punching "SameAsPaperSize".
-inline constexpr RuleInput kPunchOutIn[] = {{341}, {262}};
-inline constexpr Arg kPunchOutRows[] = {
-    1, 267, P,
-    2, 267, P,
-    3, 267, P,
-    4, 267, P,
-};
-inline constexpr RuleSpec CSR_PUNCHPOSITIONtoOUTPAPER{"CSR_PUNCHPOSITIONtoOUTPAPER", kOwner, kPunchOutIn, {},
-                                                      kPunchOutRows};
-inline constexpr Arg kMixPunchOutRows[] = {
-    5, 267, A,
-    5, X,   P,
-};
-inline constexpr RuleSpec CSR_PUNCHPOSITION_PUNCH_MIXSIZEtoOUTPAPER{"CSR_PUNCHPOSITION_PUNCH_MIXSIZEtoOUTPAPER",
-                                                                    kOwner, kPunchOutIn, {}, kMixPunchOutRows};
+inline constexpr RuleSpec CSR_PUNCHPOSITIONtoOUTPAPER = common::OwnedBy(dumarel::CSR_PUNCHPOSITIONtoOUTPAPER, kOwner);
+inline constexpr RuleSpec CSR_PUNCHPOSITION_PUNCH_MIXSIZEtoOUTPAPER =
+    common::OwnedBy(dumarel::CSR_PUNCHPOSITION_PUNCH_MIXSIZEtoOUTPAPER, kOwner);
 
 // 60. A punch edge takes only the staples on its own edge.
 inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPUNCHPOSITION =
@@ -1077,17 +942,9 @@ inline constexpr auto kZFoldStapleRows = ZFoldRows(1, 5, 3, 7);
 inline constexpr RuleSpec CSR_ZFOLDtoSTAPLE{"CSR_ZFOLDtoSTAPLE", kOwner, kZFoldStapleIn, {}, kZFoldStapleRows};
 
 // 67. and 68. Sample prints and mailbox prints need collation.
-inline constexpr RuleInput kPrintTypeCollateIn[] = {{334}, {18}};
-inline constexpr Arg kSampleCollateRows[] = {
-    2, 0, P,
-};
-inline constexpr RuleSpec CSR_PRINTTYPEtoCOLLATE{"CSR_PRINTTYPEtoCOLLATE", kOwner, kPrintTypeCollateIn, {},
-                                                 kSampleCollateRows};
-inline constexpr Arg kBoxCollateRows[] = {
-    3, 0, P,
-};
-inline constexpr RuleSpec CSR_PRINTTYPEtoPRIVATECOLLATE{"CSR_PRINTTYPEtoPRIVATECOLLATE", kOwner, kPrintTypeCollateIn,
-                                                        {}, kBoxCollateRows};
+inline constexpr RuleSpec CSR_PRINTTYPEtoCOLLATE = common::OwnedBy(dumarel::CSR_PRINTTYPEtoCOLLATE, kOwner);
+inline constexpr RuleSpec CSR_PRINTTYPEtoPRIVATECOLLATE =
+    common::OwnedBy(dumarel::CSR_PRINTTYPEtoPRIVATECOLLATE, kOwner);
 
 // 69. Confidential and sample prints need a user name, unless the application is the one that sets none.
 int UserNameOrApplication(CMemberLists& owner, CAttrSet& set, int* result);
@@ -1100,16 +957,7 @@ inline constexpr RuleSpec CSR_PRINTTYPEtoUSERNAME{"CSR_PRINTTYPEtoUSERNAME", kOw
                                                   kPrintTypeUserRows, A, UserNameOrApplication};
 
 // 70. Every print type but "No" needs the hard disk.
-inline constexpr RuleInput kHddIn[] = {{334}, {771}};
-inline constexpr Arg kHddCols[] = {1, 0};
-inline constexpr Arg kHddRows[] = {
-    0, A, A,
-    1, A, P,
-    2, A, P,
-    3, A, P,
-    4, A, P,
-};
-inline constexpr RuleSpec CSR_HDD{"CSR_HDD", kOwner, kHddIn, kHddCols, kHddRows, P};
+inline constexpr RuleSpec CSR_HDD = common::OwnedBy(dumarel::CSR_HDD, kOwner);
 
 // 71. The OHP interleaving sheets come from a tray that no cover or insert sheet in use takes.
 int OhpTrayInUse(CMemberLists& owner, CAttrSet& set, int* result);
