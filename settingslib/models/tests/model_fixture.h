@@ -166,7 +166,8 @@ inline std::ostream& operator<<(std::ostream& o, const FaxDestination& d) {
 }
 
 // Installs the default printer "Model" of the given driver name and version on `machine`, its items served
-// by the memory items (emptied); the registration lasts as long as the answer.
+// by the memory items (emptied); the registration lasts as long as the answer. It stands before the built-in
+// registrations, so a built-in one of the same name and version does not take the printer's data.
 inline std::unique_ptr<ddm::testing::ScopedRegistration> InstallModelPrinter(plat::testing::MachineFixture& machine,
                                                                              const std::string& driverName,
                                                                              const std::string& version,
@@ -175,7 +176,8 @@ inline std::unique_ptr<ddm::testing::ScopedRegistration> InstallModelPrinter(pla
   machine.AddPrinter(ddmtest::DriverPrinter("Model", row, version), true);
   ddmtest::AddDriverFile(machine, "QVDRV.DLL", version);
   auto data = std::make_unique<ddm::testing::ScopedRegistration>(1, driverName.c_str(), versionKey, kDdmPlatformNt,
-                                                                 CreateLayout<CMemoryItems>);
+                                                                 CreateLayout<CMemoryItems>, nullptr,
+                                                                 ddm::testing::Place::First);
   CMemoryItems::items.clear();
   CMemoryItems::saves = 0;
   return data;

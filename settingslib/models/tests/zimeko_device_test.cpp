@@ -161,13 +161,16 @@ TEST_F(ZimekoDevice, DeviceRecordWritten) {
 
 // The models of each kind write the finisher through their own table, the tray-module models their module.
 TEST_F(ZimekoDevice, DeviceRecordWrittenByModelKind) {
-  InstallModel(11);
-  RunDeviceCases({
-      {"booklet finisher model: 7 has no row", [](DeviceInfo& d) { d.sFinisherTray = 7; }, 1, {{807, 16}}},
-      {"booklet finisher model: 9", [](DeviceInfo& d) { d.sFinisherTray = 9; }, 1, {{807, 17}}},
-      {"booklet finisher model: tray module not written", [](DeviceInfo& d) { PutWord(d, 902, 5); }, 1,
-       {{805, 0}}},
-  });
+  for (int model : {10, 11}) {
+    SCOPED_TRACE(model);
+    InstallModel(model);
+    RunDeviceCases({
+        {"booklet finisher model: 7 has no row", [](DeviceInfo& d) { d.sFinisherTray = 7; }, 1, {{807, 16}}},
+        {"booklet finisher model: 9", [](DeviceInfo& d) { d.sFinisherTray = 9; }, 1, {{807, 17}}},
+        {"booklet finisher model: tray module not written", [](DeviceInfo& d) { PutWord(d, 902, 5); }, 1,
+         {{805, 0}}},
+    });
+  }
   InstallModel(3);
   RunDeviceCases({
       {"tray module model", [](DeviceInfo& d) { PutWord(d, 902, 5); }, 1, {{805, 1}}},

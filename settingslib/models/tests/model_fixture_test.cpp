@@ -1,0 +1,34 @@
+// The fixture's own behaviour, on the Lorvan class.
+#include <algorithm>
+#include <string>
+
+#include "settingslib/catalogue/lorvan_drivers.h"
+#include "settingslib/ddm/registrations/ddm_module_registrations.h"
+#include "settingslib/models/tests/lorvan_items.h"
+
+namespace {
+
+using namespace modeltest;
+
+class ModelFixture : public ModelTest {};
+
+// At the Lorvan class's least version a built-in registration has the same driver name and version; the
+// printer still reads and writes the memory items.
+TEST_F(ModelFixture, MemoryItemsWinOverABuiltInRegistration) {
+  const std::string name = catalogue::LorvanDriverName();
+  const auto& rows = ddm::ModuleRegistrationRows();
+  ASSERT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const ddm::ModuleRegistrationRow& r) {
+    return r.driverName == name && r.minVersion == catalogue::kLorvanMinVersion;
+  }));
+  Install(name, "6.7.0.6", LorvanItems);
+  StartItems();
+  Given({{8, 12}});
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_EQ(h->object->CreatePDInfo(), 1);
+  EXPECT_EQ(Working(8), 12);
+  EXPECT_EQ(qvPAPI_SetEX(h, "PaperSize:A4"), 1);
+  EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 1);
+  EXPECT_EQ(Int(8), 9);
+}
+
+}  // namespace
