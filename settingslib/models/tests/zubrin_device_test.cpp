@@ -305,8 +305,14 @@ TEST_F(ZubrinDevice, DeviceRecordWritten) {
           {"password length 12", [](DeviceInfo& d) { d.sMinLengthPassword = 12; }, 1, {{811, 12}}},
           {"password length 0", [](DeviceInfo& d) { d.sMinLengthPassword = 0; }, 1, {{811, 0}}},
           {"password length 13", [](DeviceInfo& d) { d.sMinLengthPassword = 13; }, 1, {{811, 6}}},
-          {"job owner modes", [](DeviceInfo& d) { d.sJobOwner = 8; d.sJobOwnerUser = 8; }, 1, {{1031, 7}, {1082, 7}},
-           {}},
+          {"job owner modes",
+           [](DeviceInfo& d) {
+             d.sJobOwner = 8;
+             d.sJobOwnerUser = 8;
+             Put(d, 416, 36, "Tanaka");
+             Put(d, 679, 36, "Sato");
+           },
+           1, {{1031, 7}, {1082, 7}}, {{1025, "Tanaka"}, {1054, "Sato"}}},
           {"accounts and options",
            [](DeviceInfo& d) {
              d.sAppLink = 1;
