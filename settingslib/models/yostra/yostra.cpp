@@ -6,6 +6,7 @@
 #include "settingslib/models/yostra/yostra_allowing_rules.h"
 #include "settingslib/models/yostra/yostra_options.h"
 #include "settingslib/models/yostra/yostra_print.h"
+#include "settingslib/models/yostra/yostra_rules.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
 
@@ -80,7 +81,53 @@ constexpr MemberSpec kMembers[] = {
     AC_AdjustColorBalance,
     AC_TabPrint,
     // Rules: paper, duplex, staple and output bins.
+    CSR_PAPERSOURCEtoPAPERSIZE,
+    CSR_OHPPRINTtoPAPERSIZE,
+    CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION,
+    CSR_DUPLEXtoOUTPAPER,
+    CSR_PAPERSIZEtoSTAPLEPOSITION,
+    CSR_PAPERSIZEtoOUTBIN,
+    CSR_OUTPAPERtoOUTPUTSELECTION,
+    CSR_DMPAPERUSERtoLONGEGGE_SHORTEDGE,
+    CSR_PAPERSIZEtoPAPETYPE,
+    CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION,
+    CSR_DUPLEXtoPAPERTYPE,
+    CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE,
+    CSR_DUPLEXtoSTAPLEPOSITION,
+    CSR_MARGINSIDEtoSTAPLEPOSITION,
+    CSR_OHPINSERTSHEETtoSEPARATORSHEET,
+    CSR_OUTPUTSELECTIONtoPAPERTYPE,
+    CSR_STAPLEPOSITIONtoDMPAPER_NONE,
+    CSR_STAPLEtoPAPERTYPE,
+    CSR_STAPLEtoPAPERTYPEAPS,
+    CSR_OUTBINtoPAPERTYPE,
+    CSR_OUTBINtoPAPERTYPEAPS,
+    CSR_OUTBINtoSTAPLEPOSITION,
     // Rules: punch, offset, barcode and mailbox.
+    CSR_STAPLE_MIXSIZEtoPAPERSIZE,
+    CSR_PUNCHtoPAPERTYPE,
+    CSR_PUNCHtoAPSPAPERTYPE,
+    CSR_OFFSETUNITTtoCOLLATE,
+    CSR_OFFSETUNITTtoNUP,
+    CSR_OFFSETUNITTtoPAGECOMPOSE,
+    CSR_OFFSETUNITtoOHPINSERTSHEET,
+    CSR_OFFSETUNITtoCOVER,
+    CSR_PAGESAVEtoOFFSETUNIT,
+    CSR_INPUTBINtoSTAPLEPOSITION,
+    CSR_FRONTCOVERTRAYtoSTAPLEPOSITION,
+    CSR_BACKCOVERTRAYtoSTAPLEPOSITION,
+    CSR_INSERTSHEETTRAYtoSTAPLEPOSITION,
+    CSR_INPUTBINtoPUNCHPOSITION,
+    CSR_BARCODEMODEtoRESOLUTION,
+    CSR_BARCODEMODEtoTONERSAVE,
+    CSR_BARCODEMODEtoUSUZIMI,
+    CSR_PAPERSIZEtoPUNCHPOSITION,
+    CSR_STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN,
+    CSR_STAPLEPOSITIONtoOHPINSERTSHEET,
+    CSR_DUPLEX_ORIENTATION_NUPNUMBERtoPUNCHPOSITION,
+    CSR_OUTPUTSELECTIONtoOHPINSERTSHEET,
+    CSR_OFFSETCATCHtoCOLLATE,
+    CSR_MAILBOX,
     // Rules switched off: saddle stitching, folding, Z-folding, tab printing and other finishing.
     CSR_OUTPAPERtoSADDLESTICH,
     CSR_BOOKLETNUMtoMAXBOKLET,
@@ -154,8 +201,8 @@ constexpr MemberSpec kMembers[] = {
 };
 static_assert(std::size(kMembers) ==
               57 +  // print settings
-              0 +   // rules: paper, duplex, staple and output bins
-              0 +   // rules: punch, offset, barcode and mailbox
+              22 +  // rules: paper, duplex, staple and output bins
+              24 +  // rules: punch, offset, barcode and mailbox
               47 +  // rules switched off
               15 +  // device-option converters
               5);   // device-option rules

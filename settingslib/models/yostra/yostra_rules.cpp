@@ -1,0 +1,172 @@
+// The rule pre-checks and flag providers of CQvDdmYostra, and its rule helpers.
+#include "settingslib/models/yostra/yostra_rules.h"
+
+#include <algorithm>
+
+#include "platform/win/winbase.h"
+#include "settingslib/frame/trace.h"
+
+namespace yostra {
+
+int PaperTypeBySize(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG output = GetAttrInt(&set, 262);
+  const LONG fed = output == kSameAsPaperSize ? GetAttrInt(&set, 8) : output;
+  const LONG type = GetAttrInt(&set, GetAttrInt(&set, 265) == words::kTray5 ? 388 : 4102);
+  if (grivolt::OneOf(fed, {20, 27, 28, 30, 37, 43, 82, 269, 278, 279}))
+    *result = type == 1 || type == 2 ? A : P;
+  else
+    *result = type == 3 && (fed == 256 || words::IsUserSize(fed)) ? P : A;
+  return 1;
+}
+
+int NoMixedSize(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG staple = GetAttrInt(&set, 320);
+  if (staple == 9 || staple == 10 || GetAttrInt(&set, 341) == 5) return 0;
+  *result = A;
+  return 1;
+}
+
+void PunchEdgeAndMixFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
+  grivolt::ii::PunchEdgeFlags(owner, set, flags);
+  if (flags.size() > 2) flags[2] = grivolt::ii::ToMailBox(set) ? 0 : 1;
+}
+
+namespace {
+
+// Whether the layout is upright: a portrait orientation with 1, 4 or 16 pages per sheet, or another
+// orientation with any other count.
+bool Upright(const CAttrSet* set) {
+  return (GetAttrInt(set, 7) == words::kPortrait) == grivolt::production::UprightCount(GetAttrInt(set, 295));
+}
+
+}  // namespace
+
+}  // namespace yostra
+
+using namespace yostra;
+
+int CQvDdmYostra::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                               int* fits, int*, int*) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  if (fits) UserPaperFlags(*this, kTrayPaper, fits);
+  return 1;
+}
+
+int CQvDdmYostra::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                          int* fits, int count, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  if (!fits) return 1;
+  const int last = std::clamp(count, 0, 20);
+  for (int n = 1; n <= last; ++n)
+    if (grivolt::production::UserPaperIn(*this, n, kDuplexPaper)) fits[n - 1] = 1;
+  return 1;
+}
+
+int CQvDdmYostra::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
+                                                   int) {
+  if (!scratch) return 0;
+  const LONG staple = EvaluateFact(std::move(scratch), set, kStapleClassFact);
+  if (staple) return staple;
+  // A user paper as the output size: both edges when it is stored within the staple window and the finisher
+  // is fitted, unless saddle stitching is asked for.
+  const int k = UserSizeIndex(GetAttrInt(set, 262));
+  if (k < 0 || GetAttrInt(set, 807) != 3 || GetAttrInt(set, 320) == 11) return 0;
+  return grivolt::production::UserPaperIn(*this, k + 1, kStaplePaper) ? 3 : 0;
+}
+
+int CQvDdmYostra::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
+                                                  int) {
+  return EvaluateFact(std::move(scratch), set, kPunchFact);
+}
+
+int CQvDdmYostra::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
+                                                  int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
+  scratch.reset();
+  const LONG staple = GetAttrInt(set, 320);
+  const bool refused = Upright(set) ? staple == 3 || staple == 7 : staple == 1 || staple == 5;
+  if (flag) *flag = refused ? 0 : 1;
+  return 1;
+}
+
+int CQvDdmYostra::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                          int* finisher, int* outputTray, int*) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  if (finisher) UserPaperFlags(*this, kFinisherPaper, finisher);
+  if (outputTray) UserPaperFlags(*this, kOutputTrayPaper, outputTray);
+  return 1;
+}
+
+int CQvDdmYostra::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
+                                                 int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", nullptr, 0);
+  scratch.reset();
+  const LONG punch = GetAttrInt(set, 341);
+  const bool refused = Upright(set) ? punch == 2 || punch == 4 : punch == 1 || punch == 3;
+  if (flag) *flag = refused ? 0 : 1;
+  return 1;
+}
+
+int CQvDdmYostra::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                          int*, int*, int*) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER", nullptr, 0);
+  scratch.reset();
+  return grivolt::pl2::CustomSizeIn(set, kTrayPaper) ? 1 : 0;
+}
+
+int CQvDdmYostra::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                     int* finisher, int* outputTray, int*) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERPAPER", nullptr, 0);
+  scratch.reset();
+  if (finisher && grivolt::pl2::CustomSizeIn(set, kFinisherPaper)) *finisher = 1;
+  if (outputTray && grivolt::pl2::CustomSizeIn(set, kOutputTrayPaper)) *outputTray = 1;
+  return 0;
+}
+
+int CQvDdmYostra::LO_CSR_PAPERSIZEtoPUNCHPOSITION_MAILBOX(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                          int, int, int) {
+  return EvaluateFact(std::move(scratch), set, kMailBoxPunchFact);
+}
+
+int CQvDdmYostra::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                             int* fits, int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  if (fits) UserPaperFlags(*this, kAnyUserPaper, fits);
+  return 1;
+}
+
+int CQvDdmYostra::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
+                                                     int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER", nullptr, 0);
+  scratch.reset();
+  return grivolt::pl2::CustomSizeIn(set, kDuplexPaper) ? 1 : 0;
+}
+
+int CQvDdmYostra::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* portrait,
+                                              int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
+  scratch.reset();
+  const LONG pages = GetAttrInt(set, 295);
+  const bool port = GetAttrInt(set, 7) == words::kPortrait;
+  if (portrait) {
+    if (pages == 1 || pages == 4 || pages == 16)
+      *portrait = port ? 1 : 0;
+    else if (pages == 2 || pages == 8 || pages == 32)
+      *portrait = port ? 0 : 1;
+  }
+  return 1;
+}
