@@ -7,6 +7,7 @@
 #include "settingslib/models/orbaldi2/orbaldi2fax_fax.h"
 #include "settingslib/models/orbaldi2/orbaldi2fax_rules.h"
 #include "settingslib/models/tembrol/tembrol_facts.h"
+#include "settingslib/models/vantoro/vantorofax_fax.h"
 #include "settingslib/rules/common_fax.h"
 #include "settingslib/rules/model_kit.h"
 
@@ -87,20 +88,8 @@ constexpr MemberSpec kMembers[] = {
 };
 static_assert(std::size(kMembers) == 35);
 
-// The papers that margins are checked against.
-constexpr PaperExtent kPapers[] = {
-    {"A1", 5940, 8410},          {"A2", 4200, 5940},        {"A3", 2970, 4200},        {"A4", 2100, 2970},
-    {"A5", 1480, 2100},          {"A6", 1050, 1480},        {"B4", 2570, 3640},        {"B5", 1820, 2570},
-    {"B6", 1280, 1820},          {"SRA3", 3200, 4500},      {"A4Cover", 2230, 2970},   {"4X6", 1016, 1524},
-    {"5X7", 1270, 1778},         {"5.5X8.5", 1397, 2159},   {"7.25X10.5", 1841, 2667}, {"8X10", 2032, 2540},
-    {"8.46X12.4", 2150, 3150},   {"8.5X11", 2159, 2794},    {"8.5X13", 2159, 3302},    {"8.5X14", 2159, 3556},
-    {"9X11", 2286, 2794},        {"10X11", 2540, 2794},     {"11X15", 2794, 3810},     {"11X17", 2794, 4318},
-    {"12X18", 3048, 4572},       {"Hagaki", 1000, 1480},    {"OhhukuHagakiYoko", 1480, 2000},
-    {"JENVCHOU3", 1200, 2350},   {"JENVKAKU2", 2400, 3320}, {"You2", 1140, 1620},      {"You3", 980, 1480},
-    {"You4", 1050, 2350},        {"C4", 2290, 3240},        {"C5", 1620, 2290},        {"COM10", 1048, 2413},
-    {"DL", 1100, 2200},          {"Monarch", 984, 1905},    {"16KAI", 1940, 2670},     {"16KAIW", 1950, 2700},
-    {"8KAI", 2670, 3880},        {"8KAIW", 2700, 3900},
-};
+// The papers that margins are checked against: those of the second Vantoro fax generation.
+using vantoro::fax2::kPapers;
 
 // The user papers the fax takes, in 0.1 mm.
 constexpr PaperWindow kUserPaperWindow{890, 3200, 980, 4830};
