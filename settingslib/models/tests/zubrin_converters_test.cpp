@@ -12,6 +12,11 @@ namespace {
 
 using namespace modeltest;
 
+std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 class ZubrinConverters : public ModelTest {
  protected:
   void SetUp() override {
@@ -173,6 +178,167 @@ TEST_F(ZubrinConverters, InheritedKeywordsRefused) {
                               "GraphicDisposal:Yes", "ColorToBlack:Yes"})
     cases.push_back({setting, {}, 0});
   RunSettings(cases);
+}
+
+// The later on/off settings: "Yes" 1 and "No" 0 in any case.
+TEST_F(ZubrinConverters, LaterOnOffSettings) {
+  const std::pair<const char*, DWORD> members[] = {
+      {"PrintToCover", 505},   {"NIERange", 554},        {"SwitchDuplexInJob", 963},    {"GradationEnhance", 979},
+      {"SpecifyMargins", 8193}, {"DisplayOversizePaper", 8194}, {"UseDmColor", 977},   {"DisplayWarning", 8196},
+      {"ClipCoordinate", 8235}, {"PaperMargin", 387},
+  };
+  std::vector<SettingCase> cases;
+  for (auto [keyword, id] : members) {
+    const std::string k = std::string(keyword) + ":";
+    cases.push_back({k + "yes", {}, 1, {{id, 1}}});
+    cases.push_back({k + "NO", {{id, 1}}, 1, {{id, 0}}});
+    cases.push_back({k + "Yes", {{id, kAbsent}}, 0});
+  }
+  // The paper margin leaves the item the base's converter writes alongside.
+  cases.push_back({"PaperMargin:No", {{4110, 7}}, 1, {{387, 0}, {4110, 7}}});
+  cases.push_back({"PaperMargin:Yes", {{4110, kAbsent}}, 1, {{387, 1}}});
+  RunSettings(cases);
+}
+
+TEST_F(ZubrinConverters, LaterWordLists) {
+  RunSettings({
+      {"OutputSelection:NotSpecified", {{444, 3}, {266, 5}}, 1, {{444, 0}, {266, 1}}},
+      {"OutputSelection:MainTray", {}, 0},
+      {"OutputSelection:NotSpecified", {{266, kAbsent}}, 0},
+      {"PaperTypeForAPS:Anything", {{4102, 0}}, 1, {{4102, 48}}},
+      {"PaperTypeForAPS:SuperThickReverce", {}, 1, {{4102, 8}}},
+      {"PaperTypeForAPS:User5", {}, 1, {{4102, 17}}},
+      {"PaperTypeForAPS:Label", {}, 0},
+      {"AdjustSharpness:High", {}, 1, {{553, 3}}},
+      {"AdjustSharpness:Max", {}, 0},
+      {"DashedLineCycle:5", {}, 1, {{4114, 24}}},
+      {"DashedLineCycle:normal", {{4114, 5}}, 1, {{4114, 0}}},
+      {"DashedLineCycle:01", {}, 0},
+      {"DashedLineCycle:6", {}, 0},
+      {"ScreenAdjust:Depth", {}, 1, {{4118, 3}}},
+      {"PaperColorAPS:Clear", {}, 1, {{4115, 18}}},
+      {"PaperColorAPS:Ivory", {}, 1, {{4115, 5}}},
+      {"PaperColorAPS:Auto", {}, 1, {{4115, 17}}},
+      {"PaperColorAPS:Define6", {}, 0},
+      {"SpecifyScreen:Rop", {}, 1, {{4123, 1}}},
+      {"ColorUDPrint:UnderLine", {}, 1, {{8198, 3}}},
+      {"PseudoAlphablend:Type4", {}, 1, {{8242, 3}}},
+      {"DualColorHue:Yellow", {}, 1, {{8240, 5}}},
+      {"DualColorMode:Saturation", {}, 1, {{8241, 1}}},
+      {"PreviewByDevice:No", {}, 1, {{8277, 1}}},
+      {"PreviewByDevice:Yes", {}, 1, {{8277, 2}}},
+      {"PreviewDevice:Yes", {}, 0},
+      {"TonerSave:Yes", {}, 1, {{488, 1}, {8197, 2}}},
+      {"TonerSave:No", {{488, 1}, {8197, 2}}, 1, {{488, 0}, {8197, 0}}},
+      {"TonerSave:Yes", {{8197, kAbsent}}, 0},
+  });
+}
+
+TEST_F(ZubrinConverters, SeparatorSheetsAndColourAdjustment) {
+  RunSettings({
+      {"SeparatorSheet:Tray2", {}, 1, {{4116, 3}}},
+      {"SeparatorSheet:Tray2", {{805, 0}}, 0},
+      {"SeparatorSheet:Tray2", {{805, 2}}, 0},
+      {"SeparatorSheet:Tray5", {{805, 0}}, 1, {{4116, 4}}},
+      {"SeparatorSheet:Off", {{4116, 1}}, 1, {{4116, 0}}},
+      {"AdjustQuality:Offer", {{293, 1}, {8201, 1}, {1106, 1}}, 1, {{293, 2}, {8201, 0}}},
+      {"AdjustQuality:ICM", {}, 1, {{293, 3}, {8201, 1}}},
+      {"AdjustQuality:CMS", {}, 1, {{293, 1}, {8201, 1}}},
+      {"AdjustQuality:None", {}, 1, {{293, 4}, {8201, 1}}},
+      {"AdjustQuality:ICM", {{1106, 1}}, 0},
+      {"AdjustQuality:None", {{1106, kAbsent}}, 0},
+      {"AdjustQuality:Offer", {{8201, kAbsent}}, 0},
+  });
+}
+
+// Without a set only the unconditional words are known; words match whole texts only.
+TEST_F(ZubrinConverters, WithoutASetConditionalWordsAreRefused) {
+  ZubrinItems();
+  ASSERT_NE(Open(), nullptr);
+  const auto converter = [&](const char* name) -> CAttrConverter* {
+    for (CAttrConverter* c : h->object->converters)
+      if (std::string(c->name()) == name) return c;
+    return nullptr;
+  };
+  CAttrConverter* separator = converter("AC_SeparatorSheet");
+  CAttrConverter* adjust = converter("AC_AdjustQuality");
+  ASSERT_NE(separator, nullptr);
+  ASSERT_NE(adjust, nullptr);
+  EXPECT_EQ(separator->Convert(1395, "Tray2", nullptr), 0);
+  EXPECT_EQ(separator->Convert(1395, "Tray5", nullptr), 1);
+  EXPECT_EQ(adjust->Convert(1079, "Offer", nullptr), 1);
+  EXPECT_EQ(adjust->Convert(1079, "ICM", nullptr), 0);
+  EXPECT_EQ(adjust->Convert(1080, "Offer", nullptr), 0);
+  CAttrConverter* cover = converter("AC_PrintToCover");
+  ASSERT_NE(cover, nullptr);
+  EXPECT_EQ(cover->Convert(1367, "YES", nullptr), 1);
+  EXPECT_EQ(cover->Convert(1367, " Yes", nullptr), 0);
+  EXPECT_EQ(cover->Convert(1367, "Yes ", nullptr), 0);
+}
+
+// The items that the barcode mode, scaling by axis and the print-property guarantee must find.
+TEST_F(ZubrinConverters, BarcodeScalingAndGuarantee) {
+  const std::vector<Item> barcodeOn = {{968, 1}, {14, 39322200}, {20, 600}, {21, 600}, {443, 0}, {330, 0},
+                                       {440, 0}, {291, 0},       {484, 0},  {470, 0},  {493, 0}};
+  const std::vector<Item> busy = {{14, 19661100}, {20, 300}, {21, 300}, {443, 1}, {330, 2}, {440, 1},
+                                  {291, 3},       {484, 1},  {470, 1},  {493, 1}};
+  std::vector<SettingCase> cases = {
+      {"BarcodeMode:Yes", busy, 1, barcodeOn},
+      {"BarcodeMode:No", With(busy, {{968, 1}}), 1, With({{968, 0}}, busy)},
+      {"IndependentScaling:Yes", {{449, 1}, {295, 4}, {264, 3}, {7, 2}, {451, 1}, {321, 2}}, 1,
+       {{8229, 1}, {449, 0}, {295, 1}, {264, 0}, {7, 2}, {451, 0}, {321, 0}}},
+      {"IndependentScaling:No", {{8229, 1}, {449, 1}, {295, 4}}, 1, {{8229, 0}, {449, 1}, {295, 4}}},
+      {"IndependentScaling:Yes", {{7, kAbsent}}, 0},
+      {"IndependentScaling:No", {{451, kAbsent}}, 0},
+      {"GuaranteePrintDocProp:Yes", {{350, 300}, {20, 300}}, 1, {{440, 1}, {350, 300}, {20, 300}}},
+      {"GuaranteePrintDocProp:No", {{440, 1}}, 1, {{440, 0}}},
+      {"GuaranteePrintDocProp:Yes", {{350, kAbsent}}, 0},
+      {"GuaranteePrintDocProp:Yes", {{21, kAbsent}}, 0},
+  };
+  // "No" still needs every one of the eleven items.
+  for (const Item& item : barcodeOn) cases.push_back({"BarcodeMode:No", {{item.id, kAbsent}}, 0});
+  RunSettings(cases);
+}
+
+// A scale from 2500 to 40000, read from its leading number; digits beyond 32 bits are refused.
+TEST_F(ZubrinConverters, ScalesByAxis) {
+  std::vector<SettingCase> cases;
+  for (auto [keyword, id] : {std::pair<const char*, DWORD>{"ScaleVertical", 8230}, {"ScaleHorizontal", 8231}}) {
+    const std::string k = std::string(keyword) + ":";
+    for (auto [text, value] : std::initializer_list<std::pair<const char*, LONG>>{
+             {"2500", 2500}, {"40000", 40000}, {"3000mm", 3000}, {" +3000", 3000}, {"000000040000", 40000}})
+      cases.push_back({k + text, {}, 1, {{id, value}}});
+    for (const char* text : {"2499", "40001", "-3000", "abc", "", "400000000000", "4294970296", "-4294967296"})
+      cases.push_back({k + text, {}, 0});
+    cases.push_back({k + "2500", {{id, kAbsent}}, 0});
+  }
+  RunSettings(cases);
+}
+
+TEST_F(ZubrinConverters, PagesPerSheetWithNine) {
+  for (const char* keyword : {"Nup", "FitToOutPaper"}) {
+    SCOPED_TRACE(keyword);
+    const std::string k = std::string(keyword) + ":";
+    RunSettings({
+        {k + "9Up-GyakuTATE-LAND", {}, 1, {{295, 9}, {264, 6}, {7, 2}}},
+        {k + "9up-juntate", {{7, 2}}, 1, {{295, 9}, {264, 4}, {7, 2}}},
+        {k + "1Up", {{295, 4}, {264, 3}, {7, 2}}, 1, {{295, 1}, {264, 0}, {7, 2}}},
+        {k + "2Up-Gyaku-PORT", {{7, 2}}, 1, {{295, 2}, {264, 2}, {7, 1}}},
+        {k + "32Up-JunYOKO", {}, 1, {{295, 32}, {264, 3}}},
+        {k + "2Up-JunYOKO", {}, 0},
+        {k + "4Up-Jun", {}, 0},
+        {k + "1Up-PORT", {}, 0},
+    });
+  }
+}
+
+// Keywords this model takes away with the later members.
+TEST_F(ZubrinConverters, LaterKeywordsRefused) {
+  RunSettings({
+      {"DevmodeBufferCheck:Yes", {{506, 0}}, 0},
+      {"DevmodeBufferCheck:No", {{506, 0}}, 0},
+      {"EnableMixsizePrint:Yes", {{498, 0}}, 0},
+  });
 }
 
 TEST_F(ZubrinConverters, NoUserPaperIndex) {
