@@ -313,6 +313,12 @@ TEST_F(ZubrinDevice, DeviceRecordWritten) {
              Put(d, 679, 36, "Sato");
            },
            1, {{1031, 7}, {1082, 7}}, {{1025, "Tanaka"}, {1054, "Sato"}}},
+          {"job owner modes without names, nothing saved",
+           [](DeviceInfo& d) {
+             d.sJobOwner = 8;
+             d.sJobOwnerUser = 8;
+           },
+           0, {{1031, 0}, {1082, 0}}},
           {"accounts and options",
            [](DeviceInfo& d) {
              d.sAppLink = 1;

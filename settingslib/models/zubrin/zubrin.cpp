@@ -5,6 +5,7 @@
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/zubrin/zubrin_print.h"
 #include "settingslib/models/zubrin/zubrin_records.h"
+#include "settingslib/models/zubrin/zubrin_rules.h"
 #include "settingslib/rules/common_layout.h"
 #include "settingslib/rules/model_kit.h"
 
@@ -87,8 +88,54 @@ constexpr MemberSpec kMembers[] = {
     AC_TonerSave,
     AC_EnableMixsizePrint,
     AC_PaperMargin,
+    // Rules on paper and layout.
+    CSR_PRINTTYPEtoCOPIES,
+    CSR_OUTPUTPAPERSIZEtoPAPERSIZE,
+    CSR_PAPERSOURCEtoPAPERSIZE,
+    CSR_PAPERSIZEtoFRONTCOVERTRAY,
+    CSR_PAPERSIZEtoBACKCOVERTRAY,
+    CSR_PAPERSIZEtoINSERTSHEETTRAY,
+    CSR_DUPLEXtoOUTPAPER,
+    CSR_PAPERSIZEtoPAPETYPE,
+    CSR_PAPERSIZEtoDISPLAYOVERSIZE,
+    CSR_NUPtoPAGECOMPOSETYPE,
+    CSR_PAGECOMPOSETYPEtoSTAMP,
+    CSR_DUPLEXtoPAGECOMPOSETYPE,
+    CSR_DUPLEXtoPAPERTYPE,
+    CSR_BOOKLETtoCOVERSHEET,
+    CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE,
+    CSR_PAGECOMPOSETYPEtoMARGINSIDE,
+    CSR_MARGINSIDEtoNUP_ORIENTATION,
+    CSR_MARGINSIDEtoPRINTPOSITION,
+    CSR_MARGINSIDEtoPAGECOMPOSETYPE,
+    // Rules on output, quality and job type.
+    CSR_COLLATEtoSEPARATORSHEET,
+    CSR_BOOKLETtoFRONTCOVERSHEET,
+    CSR_INSERTSHEETtoINSERTSHEETPOS,
+    CSR_PAGECOMPOSEtoCOVERSHEET,
+    CSR_PRINTMODEtoRESOLUTION,
+    CSR_BARCODEMODEtoRESOLUTION,
+    CSR_DUALCOLORtoBARCODE,
+    CSR_COLORMODEtoICMMODE,
+    CSR_RESOLUTIONtoPAPERSIZE,
+    CSR_UNIVERSALEMPHASISPRINTtoUSUZIMI,
+    CSR_UNIVERSALEMPHASISPRINTtoSTAMP,
+    CSR_UNIVERSALEMPHASISPRINTtoHEADERFOOTER,
+    CSR_CREATEFORM_FORMOVERLAY,
+    CSR_NUPtoFORM,
+    CSR_PAGECOMPOSETYPEtoFORM,
+    CSR_PRINTTYPEtoCOLLATE,
+    CSR_PRINTTYPEtoDOCUMENTNAME,
+    CSR_PRINTTYPEtoUSERNAME,
+    CSR_BARCODEMODEtoSHINTENBOX,
+    // Device options.
+    MakeClass<DEVAC_TrayMoculeSelect>,
+    MakeClass<DEVAC_RestrictColorMode>,
+    MakeClass<DEVAC_CONFIDENTIALUSERNAME>,
+    DEVCSR_JobOwnerName,
+    DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS,
 };
-static_assert(std::size(kMembers) == 72);
+static_assert(std::size(kMembers) == 115);
 
 }  // namespace
 }  // namespace zubrin

@@ -1,6 +1,8 @@
 // CQvDdmZubrin: the Zubrin printer on the model base, and the members that its derived classes share.
 #pragma once
 
+#include <memory>
+
 #include "settingslib/rules/model_base.h"
 
 class CQvDdmZubrin : public CQvDdmBase {
@@ -26,4 +28,9 @@ class CQvDdmZubrin : public CQvDdmBase {
   // No paper code is resolved through the user-paper table: 0, or -1 for 0 and codes above 10000.
   int GetUserFormIndex(LONG code) override;
   void CreateIgnoreIDTable() override;
+
+  // Whether the printed sheet is in portrait (1) or landscape (0), from the pages per sheet and the
+  // orientation; other page counts leave `result`. Takes and destroys the scratch rule.
+  virtual int LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* result,
+                                          int unused1, int unused2);
 };

@@ -1,0 +1,114 @@
+// The rule decisions and device-option converters of CQvDdmZubrin, and its sheet-orientation fact.
+#include "settingslib/models/zubrin/zubrin_rules.h"
+
+#include <initializer_list>
+
+#include "platform/win/winbase.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/rules/converter_kit.h"
+
+namespace zubrin {
+
+namespace {
+
+bool OneOf(LONG v, std::initializer_list<LONG> values) {
+  for (LONG x : values)
+    if (x == v) return true;
+  return false;
+}
+
+}  // namespace
+
+int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG size = GetAttrInt(&set, 8);
+  LONG output = GetAttrInt(&set, 262);
+  if (output == words::kSameAsPaperSize) output = size;
+  const LONG type = GetAttrInt(&set, 265) == 4 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
+  if (OneOf(output, {43, 82}))
+    *result = OneOf(type, {1, 7, 2, 8, 18, 19}) ? A : P;
+  else if (OneOf(output, {419, 73, 269, 74, 31, 271, 272, 28, 20, 27, 37}))
+    *result = OneOf(type, {26, 86}) ? A : P;
+  else
+    *result = A;
+  return 1;
+}
+
+bool StampGiven(CMemberLists&, CAttrSet& set) { return GetAttrStringLength(&set, 297) > 0; }
+
+bool FirstInsertPositionMissing(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 415) == 0; }
+
+bool DocumentNameEmpty(CMemberLists&, CAttrSet& set) { return GetAttrStringLength(&set, 347) <= 0; }
+
+int ApplicationTwo(CMemberLists& owner, CAttrSet&, int* result) {
+  if (OwnerApplicationValue(owner) != 2) return 0;
+  *result = A;
+  return 1;
+}
+
+bool UserNamed(CMemberLists&, CAttrSet& set) { return GetAttrStringLength(&set, 1033) > 0; }
+
+int JobOwnerNameGiven(CMemberLists&, CAttrSet& set, int* result) {
+  *result = A;
+  if (GetAttrStringLength(&set, 1025) == 0 && GetAttrInt(&set, 1068) == 0 && GetAttrInt(&set, 1031) == 7)
+    *result = P;
+  else if (GetAttrStringLength(&set, 1054) == 0 && GetAttrInt(&set, 1069) == 0 && GetAttrInt(&set, 1082) == 7)
+    *result = P;
+  return 1;
+}
+
+bool MailAddressEmpty(CMemberLists&, CAttrSet& set) { return GetAttrStringLength(&set, 1051) == 0; }
+
+// ---- device options
+
+int DEVAC_TrayMoculeSelect::Convert(LONG, const char*, CAttrSet* set) {
+  const LONG none[] = {0, kListEnd};
+  if (!set || !AttrValueIn(set, 805, none)) return 1;
+  static constexpr DWORD kTargets[] = {265, 407, 408, 409, 4116};
+  CAttrSet local(false);
+  if (!GatherTargets(set, kTargets, local)) return 1;
+  auto moved = [&](DWORD id, LONG to) { return GetAttrInt(set, id) == 3 ? Arg(to) : Arg(kAnyValue); };
+  const Arg values[] = {moved(265, 7), moved(407, 1), moved(408, 1), moved(409, 1), moved(4116, 0)};
+  AssignAttributeValues(&local, values);
+  return 1;
+}
+
+int DEVAC_RestrictColorMode::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set) return 1;
+  static constexpr DWORD kTargets[] = {270, 293, 977};
+  CAttrSet local(false);
+  const LONG restricted[] = {1, kListEnd};
+  if (!GatherTargets(set, kTargets, local) || !AttrValueIn(set, 1106, restricted)) return 1;
+  const Arg values[] = {1, 2, 0};
+  AssignAttributeValues(&local, values);
+  return 1;
+}
+
+int DEVAC_CONFIDENTIALUSERNAME::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set) return 1;
+  static constexpr DWORD kTargets[] = {334};
+  CAttrSet local(false);
+  const LONG stored[] = {1, 2, kListEnd};
+  if (!GatherTargets(set, kTargets, local) || GetAttrTextLength(set, 1033) != 0 || !AttrValueIn(set, 334, stored))
+    return 1;
+  const Arg values[] = {0};
+  AssignAttributeValues(&local, values);
+  return 1;
+}
+
+}  // namespace zubrin
+
+int CQvDdmZubrin::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* result,
+                                              int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
+  const LONG pages = GetAttrInt(set, 295);
+  const bool port = GetAttrInt(set, 7) == 1;
+  if (result) {
+    if (pages == 1 || pages == 4 || pages == 9 || pages == 16)
+      *result = port ? 1 : 0;
+    else if (pages == 2 || pages == 8 || pages == 32)
+      *result = port ? 0 : 1;
+  }
+  scratch.reset();
+  return 1;
+}
