@@ -1,5 +1,5 @@
 // The drivers of the Zubrin printer and its fax: which names of the catalogue's range their model classes
-// serve, with their least driver versions.
+// serve, with their least driver versions and version ends.
 #pragma once
 
 #include <string>
@@ -12,6 +12,8 @@ inline constexpr const IndexClaim& kZubrinClaim = ClaimOf("Zubrin");
 inline constexpr int kZubrinDriverIndex = 0;
 static_assert(kZubrinDriverIndex < kZubrinClaim.count);
 inline constexpr unsigned kZubrinMinVersion = 0x06090006;  // 6.9.0.6
+// Every later driver version of the name is served.
+inline constexpr unsigned kZubrinVersionEnd = 0xFFFFFFFF;
 
 inline std::string ZubrinDriverName() { return ClaimedName(kZubrinClaim, kZubrinDriverIndex); }
 

@@ -1,6 +1,4 @@
-// CQvDdmZubrin installed for its driver name before its registration: the setting converters, the user-paper
-// index and the ignore-ID table.
-#include <memory>
+// CQvDdmZubrin: its registration, the setting converters, the user-paper index and the ignore-ID table.
 #include <string>
 #include <vector>
 
@@ -19,17 +17,20 @@ std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
 
 class ZubrinConverters : public ModelTest {
  protected:
-  void SetUp() override {
-    startItems = ZubrinItems;
-    model_ = std::make_unique<InstallUnregistered<CQvDdmZubrin>>(machine, catalogue::ZubrinDriverName(), "6.9.0.6",
-                                                                 100, 1024, 1434);
-  }
-  void TearDown() override {
-    ModelTest::TearDown();
-    model_.reset();
-  }
-  std::unique_ptr<InstallUnregistered<CQvDdmZubrin>> model_;
+  void SetUp() override { Install(catalogue::ZubrinDriverName(), "6.9.0.6", ZubrinItems); }
 };
+
+// The installed driver version chooses the class, or none.
+class ZubrinVersions : public ModelTest {};
+TEST_F(ZubrinVersions, TheVersionChoosesTheClass) {
+  const std::string name = catalogue::ZubrinDriverName();
+  RunRegistrationCases({{name, "6.9.0.5"},
+                        {name, "6.8.255.255"},
+                        {name, "6.9.0.6", typeid(CQvDdmZubrin), 1024, 1434, kKindPrinter},
+                        {name, "6.9.0.7", typeid(CQvDdmZubrin), 1024, 1434, kKindPrinter},
+                        {name, "9.255.255.255", typeid(CQvDdmZubrin), 1024, 1434, kKindPrinter}},
+                       ZubrinItems);
+}
 
 TEST_F(ZubrinConverters, TheClassServesItsDriver) {
   ZubrinItems();

@@ -1,5 +1,5 @@
-// CQvDdmZubrin installed for its driver name before its registration: margins by paper name, user-defined
-// paper, the job owner, the print status record and the device record read and written back.
+// CQvDdmZubrin: margins by paper name, user-defined paper, the job owner, the print status record and the device
+// record read and written back.
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -45,15 +45,7 @@ void Put(DeviceInfo& d, size_t offset, size_t size, const std::string& value) {
 
 class ZubrinDevice : public ModelTest {
  protected:
-  void SetUp() override {
-    startItems = DeviceItems;
-    model_ = std::make_unique<InstallUnregistered<CQvDdmZubrin>>(machine, catalogue::ZubrinDriverName(), "6.9.0.6",
-                                                                 100, 1024, 1434);
-  }
-  void TearDown() override {
-    ModelTest::TearDown();
-    model_.reset();
-  }
+  void SetUp() override { Install(catalogue::ZubrinDriverName(), "6.9.0.6", DeviceItems); }
   // User paper n as the spooler keeps it, edges in 0.1 mm.
   void AddUserPaper(int n, LONG longEdge, LONG shortEdge) {
     HANDLE p = nullptr;
@@ -64,7 +56,6 @@ class ZubrinDevice : public ModelTest {
     ASSERT_TRUE(AddFormW(p, 1, reinterpret_cast<LPBYTE>(&form)));
     ClosePrinter(p);
   }
-  std::unique_ptr<InstallUnregistered<CQvDdmZubrin>> model_;
 };
 
 // Margins against the paper's width (left and right) and length (top and bottom), each within 0 to 500; user

@@ -1,6 +1,5 @@
 // The device options of CQvDdmZubrin: the device rules that refuse an update and the converters that bring the
 // print settings in line with the installed options.
-#include <memory>
 
 #include "settingslib/catalogue/zubrin_drivers.h"
 #include "settingslib/models/tests/zubrin_items.h"
@@ -12,16 +11,7 @@ using namespace modeltest;
 
 class ZubrinOptions : public ModelTest {
  protected:
-  void SetUp() override {
-    startItems = ZubrinItems;
-    model_ = std::make_unique<InstallUnregistered<CQvDdmZubrin>>(machine, catalogue::ZubrinDriverName(), "6.9.0.6",
-                                                                 100, 1024, 1434);
-  }
-  void TearDown() override {
-    ModelTest::TearDown();
-    model_.reset();
-  }
-  std::unique_ptr<InstallUnregistered<CQvDdmZubrin>> model_;
+  void SetUp() override { Install(catalogue::ZubrinDriverName(), "6.9.0.6", ZubrinItems); }
 };
 
 TEST_F(ZubrinOptions, TraysWithoutTheTrayModule) {

@@ -19,16 +19,7 @@ using namespace modeltest;
 
 class ZubrinRules : public ModelTest {
  protected:
-  void SetUp() override {
-    startItems = ZubrinItems;
-    model_ = std::make_unique<InstallUnregistered<CQvDdmZubrin>>(machine, catalogue::ZubrinDriverName(), "6.9.0.6",
-                                                                 100, 1024, 1434);
-  }
-  void TearDown() override {
-    ModelTest::TearDown();
-    model_.reset();
-  }
-  std::unique_ptr<InstallUnregistered<CQvDdmZubrin>> model_;
+  void SetUp() override { Install(catalogue::ZubrinDriverName(), "6.9.0.6", ZubrinItems); }
 };
 
 std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {

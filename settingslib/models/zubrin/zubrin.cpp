@@ -1,7 +1,9 @@
-// CQvDdmZubrin: members, user-defined paper and the ignore-ID table.
+// CQvDdmZubrin: registration, members, user-defined paper and the ignore-ID table.
 #include "settingslib/models/zubrin/zubrin.h"
 
 #include "platform/win/winbase.h"
+#include "settingslib/catalogue/zubrin_drivers.h"
+#include "settingslib/frame/registry.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/zubrin/zubrin_print.h"
 #include "settingslib/models/zubrin/zubrin_records.h"
@@ -11,6 +13,9 @@
 
 namespace zubrin {
 namespace {
+
+const RegisterModel<CQvDdmZubrin> kRegistration{catalogue::ZubrinDriverName(), kKindPrinter, 1024, 1434,
+                                                catalogue::kZubrinMinVersion, 46, catalogue::kZubrinVersionEnd};
 
 // In construction order; each member replaces an inherited one of the same name.
 constexpr MemberSpec kMembers[] = {
