@@ -257,6 +257,9 @@ constexpr TextRow kDeviceTexts[] = {
     {739, 24, 1056}, {774, 25, 1033},  {1746, 13, 1034},
 };
 
+// The password texts among them, never traced in clear.
+constexpr DWORD kDevicePasswordTexts[] = {1052, 1056, 1034};
+
 LONG Lookup(const CodeRow& row, DWORD os, LONG a, LONG b) {
   LONG out = 0;
   if (row.map.empty()) return a;
@@ -295,6 +298,7 @@ int CDrvQvBase::GetDeviceInfo(DeviceInfo* info) {
     SHORT code = GetData(&value, row.item) ? static_cast<SHORT>(Lookup(row, osCode_, value, 0)) : 0;
     std::memcpy(bytes + row.offset, &code, sizeof code);
   }
+  DeclareSecretItems(kDevicePasswordTexts);
   for (const TextRow& row : kDeviceTexts) GetData(reinterpret_cast<char*>(bytes + row.offset), row.size, row.item);
   EndFunction();
   return 1;

@@ -57,13 +57,16 @@ constexpr IntItem kInts[] = {
     {1061, 60, 9},       // offset 414: 4
     {1029, 64, 3},       // outside its map
 };
-constexpr int kPrivateSize = 112;
+constexpr int kPrivateSize = 160;
 
 std::vector<BYTE> PrivateBytes() {
   std::vector<BYTE> b(kPrivateSize, 0);
   for (const IntItem& i : kInts) std::memcpy(b.data() + i.position, &i.value, 4);
   std::memcpy(b.data() + 32, "FORM-A", 6);     // item 337, 16 bytes
   std::memcpy(b.data() + 80, "Owner One", 9);  // item 1025, 32 bytes
+  std::memcpy(b.data() + 112, "box-secret", 10);   // item 1052, 16 bytes
+  std::memcpy(b.data() + 128, "code-secret", 11);  // item 1056, 16 bytes
+  std::memcpy(b.data() + 144, "fax-secret", 10);   // item 1034, 16 bytes
   return b;
 }
 
@@ -81,6 +84,8 @@ class RecordsTest : public ::testing::Test {
       Layout::table.push_back(ddmtest::Item(kDdmLocPrivate, -1, i.id, kDdmClassInt, i.position, 4, kStInt32));
     Layout::table.push_back(ddmtest::Item(kDdmLocPrivate, -1, 337, kDdmClassText, 32, 16, kStAnsi));
     Layout::table.push_back(ddmtest::Item(kDdmLocPrivate, -1, 1025, kDdmClassText, 80, 32, kStAnsi));
+    for (auto [id, position] : {std::pair{1052u, 112}, {1056u, 128}, {1034u, 144}})
+      Layout::table.push_back(ddmtest::Item(kDdmLocPrivate, -1, id, kDdmClassText, position, 16, kStAnsi));
     machine.AddPrinter(ddmtest::DriverPrinter("Orb", kRow, "2.5.0.0").Private(PrivateBytes(), 7), true);
     ddmtest::AddDriverFile(machine, "QVDRV.DLL", "2.5.0.0");
     AddSupportedDriver({Driver(), 0xFFFFFFFF, 0x02000000, 0x03000000});
@@ -171,6 +176,27 @@ TEST_F(RecordsTest, SecretItemValuesAreTracedMasked) {
   EXPECT_NE(trace.find("(0x00000384)=\"********\""), std::string::npos);
   EXPECT_NE(trace.find("Result : ********"), std::string::npos);
   EXPECT_NE(trace.find("(0x00000385)=\"plain-text\""), std::string::npos);
+  EXPECT_EQ(qvPAPI_Destroy(h), 1);
+}
+
+TEST_F(RecordsTest, DevicePasswordTextsAreReadButTracedMasked) {
+  ApiHandle* h = qvPAPI_Create(nullptr, "Orb", kLogTrace | kLogVerbose);
+  ASSERT_NE(h, nullptr);
+  DeviceInfo d{};
+  std::string trace;
+  {
+    SinkScope sink;
+    ASSERT_EQ(h->object->GetDeviceInfo(&d), 1);
+    for (const std::string& t : sink.sink.Texts()) trace += t + "\n";
+  }
+  const char* bytes = reinterpret_cast<const char*>(&d);
+  EXPECT_STREQ(bytes + 715, "box-secret");
+  EXPECT_STREQ(bytes + 739, "code-secret");
+  EXPECT_STREQ(bytes + 1746, "fax-secret");
+  EXPECT_STREQ(bytes + 416, "Owner One");
+  for (const char* secret : {"box-secret", "code-secret", "fax-secret"})
+    EXPECT_EQ(trace.find(secret), std::string::npos) << secret;
+  EXPECT_NE(trace.find("\"Owner One\""), std::string::npos);
   EXPECT_EQ(qvPAPI_Destroy(h), 1);
 }
 
