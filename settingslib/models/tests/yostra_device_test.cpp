@@ -31,10 +31,12 @@ TEST_F(YostraDevice, MemberLists) {
   EXPECT_EQ(converters[121], "AC_Copies");
   EXPECT_EQ(converters[122], "AC_PaperSize");
   EXPECT_EQ(converters.back(), "AC_TabPrint");
-  // The switched-off rules stand last, in their order.
+  // The inherited rules kept, then the class's own, the switched-off ones last.
   const auto rules = Names(h->object->rules);
-  ASSERT_GE(rules.size(), 47u);
-  EXPECT_EQ(rules[rules.size() - 47], "CSR_OUTPAPERtoSADDLESTICH");
+  ASSERT_EQ(rules.size(), 152u);
+  EXPECT_EQ(rules[59], "CSR_PAPERSOURCEtoPAPERSIZE");
+  EXPECT_EQ(rules[104], "CSR_MAILBOX");
+  EXPECT_EQ(rules[105], "CSR_OUTPAPERtoSADDLESTICH");
   EXPECT_EQ(rules[rules.size() - 2], "CSR_PRINTTYPEtoPRIVATECOLLATE");
   EXPECT_EQ(rules.back(), "CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION");
   EXPECT_EQ(std::set<std::string>(rules.begin(), rules.end()).size(), rules.size());

@@ -1,10 +1,6 @@
-// The driver items of the Yostra departmental printers at values that every constraint rule allows, and the
-// class installed under either Yostra driver name.
+// The driver items of the Yostra departmental printers at values that every constraint rule allows, and a
+// printer of either Yostra driver name.
 #pragma once
-
-#include <memory>
-#include <string>
-#include <vector>
 
 #include "settingslib/catalogue/yostra_drivers.h"
 #include "settingslib/models/tests/grivolt_ii_model.h"
@@ -28,25 +24,17 @@ inline void YostraItems() {
 inline constexpr LONG kYostraModelId = 1207;
 inline constexpr LONG kYostra2ModelId = 1208;
 
-// CQvDdmYostra under the first Yostra driver name (the second with `second`), from the items every rule
-// allows.
+// A printer of the first Yostra driver name (the second with `second`) at the least version, from the items
+// every rule allows.
 class YostraModel : public ModelTest {
  protected:
   explicit YostraModel(bool second = false) : second_(second) {}
   void SetUp() override {
-    model_ = std::make_unique<InstallUnregistered<CQvDdmYostra>>(
-        machine, second_ ? catalogue::Yostra2DriverName() : catalogue::YostraDriverName(), "2.7.0.5", kKindPrinter,
-        163, second_ ? kYostra2ModelId : kYostraModelId);
-    startItems = YostraItems;
-  }
-  void TearDown() override {
-    ModelTest::TearDown();
-    model_.reset();
+    Install(second_ ? catalogue::Yostra2DriverName() : catalogue::YostraDriverName(), "2.7.0.5", YostraItems);
   }
 
  private:
   bool second_;
-  std::unique_ptr<InstallUnregistered<CQvDdmYostra>> model_;
 };
 
 }  // namespace modeltest

@@ -1,14 +1,39 @@
-// CQvDdmYostra, installed under its first driver name: the keywords it refuses, the inherited finishing rules
-// it switches off and its ignore-ID table.
+// CQvDdmYostra: its registrations by driver name and version, the keywords it refuses, the inherited finishing
+// rules it switches off and its ignore-ID table.
 #include <algorithm>
 #include <string>
+#include <typeindex>
 #include <vector>
+
+#include "settingslib/frame/registry.h"
 
 #include "settingslib/models/tests/yostra_items.h"
 
 namespace {
 
 using namespace modeltest;
+
+// Both names make the class from 2.7.0.5 on, with their own model ids; below it the library's fallback object.
+class YostraVersions : public ModelTest {};
+TEST_F(YostraVersions, RegistrationByNameAndVersion) {
+  const std::type_index yostra = typeid(CQvDdmYostra);
+  RunRegistrationCases(
+      {
+          {catalogue::YostraDriverName(), "2.7.0.5", yostra, 163, kYostraModelId, kKindPrinter},
+          {catalogue::Yostra2DriverName(), "2.7.0.5", yostra, 163, kYostra2ModelId, kKindPrinter},
+          {catalogue::YostraDriverName(), "2.7.1.0", yostra, 163, kYostraModelId},
+          {catalogue::Yostra2DriverName(), "9.0.0.0", yostra, 163, kYostra2ModelId},
+          {catalogue::YostraDriverName(), "2.7.0.4"},
+          {catalogue::Yostra2DriverName(), "2.6.9.9"},
+      },
+      YostraItems);
+  for (const std::string& name : {catalogue::YostraDriverName(), catalogue::Yostra2DriverName()}) {
+    const PrtObjInfo* entry = PrtObjInfoList().FindEntry(name.c_str(), 0xFFFFFFFF);
+    ASSERT_NE(entry, nullptr) << name;
+    EXPECT_EQ(entry->defaultMargin, 41);
+    EXPECT_EQ(entry->minVersion, 0x02070005u);
+  }
+}
 
 class Yostra : public YostraModel {};
 

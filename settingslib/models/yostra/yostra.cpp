@@ -1,7 +1,10 @@
-// CQvDdmYostra: its members and the ignore-ID table; the rest is CQvDdmGrivoltII's.
+// CQvDdmYostra: its registrations, members, margins by paper name and the ignore-ID table; the rest is
+// CQvDdmGrivoltII's.
 #include "settingslib/models/yostra/yostra.h"
 
 #include "platform/win/winbase.h"
+#include "settingslib/catalogue/yostra_drivers.h"
+#include "settingslib/frame/registry.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/yostra/yostra_allowing_rules.h"
 #include "settingslib/models/yostra/yostra_options.h"
@@ -12,6 +15,14 @@
 
 namespace yostra {
 namespace {
+
+// The two printer models, alike but for their names and model ids, from 2.7.0.5 on with a default margin of
+// 4.1 mm, each registered by an object of its own.
+const RegisterModel<CQvDdmYostra> kRegistration{catalogue::YostraDriverName(), kKindPrinter, 163, 1207,
+                                                catalogue::kYostraMinVersion, 41, catalogue::kYostraFamilyVersionEnd};
+const RegisterModel<CQvDdmYostra> kRegistration2{catalogue::Yostra2DriverName(), kKindPrinter, 163, 1208,
+                                                 catalogue::kYostraMinVersion, 41,
+                                                 catalogue::kYostraFamilyVersionEnd};
 
 // In construction order; the separator-sheet, barcode, screen, offset-unit and mailbox-bin converters, the
 // rules on user papers, output bins, separator sheets, punching by paper type, the offset unit, the barcode
