@@ -4,6 +4,7 @@
 #include <array>
 
 #include "settingslib/models/ketrov/ketrov_vocabulary.h"
+#include "settingslib/models/tembrol/tembrol_print.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/words.h"
@@ -338,25 +339,10 @@ inline constexpr ConverterSpec AC_SeparatorSheet{"AC_SeparatorSheet", 1395, kSep
                                                  kTrayGates};
 
 // Offset output and offset unit.
-inline constexpr DWORD kOffsetCatchT[] = {kOffsetOutput, kOffsetUnit};
-inline constexpr Arg kOffsetCatchRows[] = {
-    "None",  0, 0,
-    "Job",   1, 0,
-    "Set",   2, 0,
-    "Pages", 0, 1,
-    "Units", 0, 2,
-};
-inline constexpr ConverterSpec AC_OffsetCatch{"AC_OffsetCatch", 1055, kOffsetCatchT, kOffsetCatchRows};
+using tembrol::AC_OffsetCatch;
 
 // Sheets across in the high byte, down in the low byte.
-inline constexpr DWORD kPosterDivisionT[] = {kPosterDivision};
-inline constexpr Arg kPosterDivisionRows[] = {
-    "1X2", 258,
-    "2X2", 514,
-    "3X3", 771,
-    "4X4", 1028,
-};
-inline constexpr ConverterSpec AC_PosterDivision{"AC_PosterDivision", 1067, kPosterDivisionT, kPosterDivisionRows};
+using tembrol::AC_PosterDivision;
 
 // Paper types; the super-thick third types as the large output sizes.
 inline constexpr DWORD kPaperTypeT[] = {kPaperType};
@@ -412,17 +398,7 @@ inline constexpr Arg kBarcodeModeRows[] = {
 inline constexpr ConverterSpec AC_BarcodeMode{"AC_BarcodeMode", 1386, kBarcodeModeT, kBarcodeModeRows};
 
 // "SintenBox" switches covers, inserts, composition, binding margin and barcode off.
-inline constexpr DWORD kPrintTypeT[] = {kPrintType,    kFormCreation, kFrontCoverOn, kBackCoverOn,     kInsertSheetOn,
-                                        kPageCompose, kBindingSide,  kBarcodeMode,  kGuaranteeDocProp};
-inline constexpr Arg kPrintTypeRows[] = {
-    "No",          0, 0, X, X, X, X, X, X, X,
-    "Yes",         1, 0, X, X, X, X, X, X, X,
-    "SamplePrint", 2, 0, X, X, X, X, X, X, X,
-    "Delayed",     4, 0, X, X, X, X, X, X, X,
-    "CreateForm",  0, 1, X, X, X, X, X, X, X,
-    "SintenBox",   3, 0, 0, 0, 0, 0, 0, 0, 1,
-};
-inline constexpr ConverterSpec AC_PrintType{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows};
+using tembrol::AC_PrintType;
 
 // The print mode sets the resolution to 600 dpi only while the resolution is automatic.
 inline constexpr DWORD kPrintModeT[] = {kPrintMode, kPrintModeLevel, kResolutionX, kResolutionY};
@@ -442,27 +418,9 @@ inline constexpr ConverterSpec kPrintModeFixed{"AC_PrintMode", 1078, kPrintModeT
 inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeAuto}, {&kPrintModeFixed}};
 inline constexpr ChoiceSpec AC_PrintMode{"AC_PrintMode", kPrintModeChoices};
 
-inline constexpr DWORD kQualitytypeT[] = {kQualityType};
-inline constexpr Arg kQualitytypeRows[] = {
-    "Standard",     0,
-    "Photo",        2,
-    "Presentation", 4,
-    "Design",       6,
-    "Draw",         3,
-    "POP",          9,
-};
-inline constexpr ConverterSpec AC_Qualitytype{"AC_Qualitytype", 1080, kQualitytypeT, kQualitytypeRows};
+using tembrol::AC_Qualitytype;
 
-inline constexpr DWORD kImageAutoAdjustT[] = {kImageAutoAdjust};
-inline constexpr Arg kImageAutoAdjustRows[] = {
-    "None",   0,
-    "Normal", 3,
-    "Person", 4,
-    "Sight",  5,
-    "Photo",  6,
-};
-inline constexpr ConverterSpec AC_ImageAutoAdjust{"AC_ImageAutoAdjust", 1101, kImageAutoAdjustT,
-                                                  kImageAutoAdjustRows};
+using tembrol::AC_ImageAutoAdjust;
 
 // Image disposal is refused on this model.
 inline constexpr RefusedSpec AC_GraphicDisporsal{"AC_GraphicDisporsal", 1133};
@@ -479,53 +437,22 @@ inline constexpr Arg kResRows[] = {
 inline constexpr ConverterSpec AC_Res{"AC_Res", 1007, kResT, kResRows};
 
 // The level and the resolution must be present though only the guarantee is written.
-inline constexpr DWORD kGuaranteeT[] = {kGuaranteeDocProp, kPrintModeLevel, kResolutionX, kResolutionY};
-inline constexpr Arg kGuaranteeRows[] = {
-    "Yes", 1, X, X, X,
-    "No",  0, X, X, X,
-};
-inline constexpr ConverterSpec AC_GuaranteePrintDocProp{"AC_GuaranteePrintDocProp", 1163, kGuaranteeT,
-                                                        kGuaranteeRows};
+using tembrol::AC_GuaranteePrintDocProp;
 
-inline constexpr DWORD kTTBitmapT[] = {kTrueTypeBitmap};
-inline constexpr ConverterSpec AC_TTBitmap{"AC_TTBitmap", 1115, kTTBitmapT, kYesNoRows};
-inline constexpr DWORD kPrintToCoverT[] = {kPrintOnCovers};
-inline constexpr ConverterSpec AC_PrintToCover{"AC_PrintToCover", 1367, kPrintToCoverT, kYesNoRows};
-inline constexpr DWORD kNIERangeT[] = {kNieRange};
-inline constexpr ConverterSpec AC_NIERange{"AC_NIERange", 1381, kNIERangeT, kYesNoRows};
-inline constexpr DWORD kSwitchDuplexT[] = {kSwitchDuplexInJob};
-inline constexpr ConverterSpec AC_SwitchDuplexInJob{"AC_SwitchDuplexInJob", 1384, kSwitchDuplexT, kYesNoRows};
+using tembrol::AC_TTBitmap;
+using tembrol::AC_PrintToCover;
+using tembrol::AC_NIERange;
+using tembrol::AC_SwitchDuplexInJob;
 
-inline constexpr DWORD kDashedLineCycleT[] = {kDashedLineCycle};
-inline constexpr Arg kDashedLineCycleRows[] = {
-    "Normal", 0,
-    "1",      5,
-    "2",      10,
-    "3",      12,
-    "4",      15,
-    "5",      24,
-};
-inline constexpr ConverterSpec AC_DashedLineCycle{"AC_DashedLineCycle", 1387, kDashedLineCycleT,
-                                                  kDashedLineCycleRows};
+using tembrol::AC_DashedLineCycle;
 
-inline constexpr DWORD kScreenAdjustT[] = {kScreenAdjust};
-inline constexpr Arg kScreenAdjustRows[] = {
-    "Auto",       0,
-    "Resolution", 1,
-    "Normal",     2,
-    "Depth",      3,
-};
-inline constexpr ConverterSpec AC_ScreenAdjust{"AC_ScreenAdjust", 1396, kScreenAdjustT, kScreenAdjustRows};
+using tembrol::AC_ScreenAdjust;
 
 // ---- finishing, covers and paper selection
 
-inline constexpr DWORD kTopCoverT[] = {kFrontCoverOn};
-inline constexpr ConverterSpec AC_TopCover{"AC_TopCover", 1135, kTopCoverT, kYesNoRows};
-inline constexpr DWORD kBackCoverT[] = {kBackCoverOn};
-inline constexpr ConverterSpec AC_BackCover{"AC_BackCover", 1136, kBackCoverT, kYesNoRows};
-inline constexpr DWORD kInsertSheetT[] = {kInsertSheetOn};
-inline constexpr ConverterSpec AC_InsertSheetInterposer{"AC_InsertSheetInterposer", 1137, kInsertSheetT,
-                                                        kYesNoRows};
+using tembrol::AC_TopCover;
+using tembrol::AC_BackCover;
+using tembrol::AC_InsertSheetInterposer;
 
 // The insert-sheet page positions: a page goes into the first free position (the kit's first-free policy).
 inline constexpr InsertSheetPositions AC_InsertSheetPos{"AC_InsertSheetPos", 1141, kFirstInsertPosition,
@@ -656,99 +583,35 @@ inline constexpr WordGate kApsEnvelopeGate[] = {{"Envelope", "Envelope", kWithHi
 inline constexpr ConverterSpec AC_PaperTypeForAPS{"AC_PaperTypeForAPS", 1182, kPaperTypeForAPST,
                                                   kPaperTypeForAPSRows, {}, kApsEnvelopeGate};
 
-inline constexpr DWORD kPaperColorAPST[] = {kApsPaperColor};
-inline constexpr Arg kPaperColorAPSRows[] = {
-    "White",     0,
-    "Blue",      1,
-    "Yellow",    2,
-    "Green",     3,
-    "Pink",      4,
-    "Clear",     18,
-    "Ivory",     5,
-    "Gray",      6,
-    "Buff",      7,
-    "Goldenrod", 8,
-    "Red",       9,
-    "Orange",    10,
-    "Define1",   11,
-    "Define2",   12,
-    "Define3",   13,
-    "Define4",   14,
-    "Define5",   15,
-    "Other",     16,
-    "Auto",      17,
-};
-inline constexpr ConverterSpec AC_PaperColorAPS{"AC_PaperColorAPS", 1397, kPaperColorAPST, kPaperColorAPSRows};
+using tembrol::AC_PaperColorAPS;
 
 // ---- copies, layout, scaling and colour
 
-inline constexpr DWORD kCopiesT[] = {kCopies};
-inline constexpr ConverterSpec AC_Copies{"AC_Copies", 1059, kCopiesT, ConvKind::Number, 1, 9999};
+using tembrol::AC_Copies;
 // Offset units are set through "OffsetCatch"; this keyword is refused.
 inline constexpr RefusedSpec AC_SpecifyOffsetUnit{"AC_SpecifyOffsetUnit", 1402};
-inline constexpr DWORD kSpecifyPagesT[] = {kSpecifiedPages};
-inline constexpr ConverterSpec AC_SpecifyPages{"AC_SpecifyPages", 1403, kSpecifyPagesT, ConvKind::Number, 2, 65000};
-inline constexpr DWORD kSpecifyUnitsT[] = {kSpecifiedUnits};
-inline constexpr ConverterSpec AC_SpecifyUnits{"AC_SpecifyUnits", 1404, kSpecifyUnitsT, ConvKind::Number, 2, 9999};
+using tembrol::AC_SpecifyPages;
+using tembrol::AC_SpecifyUnits;
 
-inline constexpr DWORD kSpecifyScreenT[] = {kScreen};
-inline constexpr Arg kSpecifyScreenRows[] = {
-    "Normal", 0,
-    "Rop",    1,
-    "Auto",   2,
-};
-inline constexpr ConverterSpec AC_SpecifyScreen{"AC_SpecifyScreen", 1406, kSpecifyScreenT, kSpecifyScreenRows};
+using tembrol::AC_SpecifyScreen;
 inline constexpr DWORD kGradationEnhanceT[] = {kGradationEnhance};
 inline constexpr ConverterSpec AC_GradationEnhance{"AC_GradationEnhance", 1418, kGradationEnhanceT, kYesNoRows};
 
 // The other quality adjustments need colour.
-inline constexpr DWORD kAdjustQualityT[] = {kImageQuality, kImageQuality2};
-inline constexpr Arg kAdjustQualityRows[] = {
-    "Offer", 2, 0,
-    "ICM",   3, 1,
-    "CMS",   1, 1,
-    "None",  4, 1,
-};
-inline constexpr WordGate kColourAdjustments[] = {{"ICM", "None", kColorAllowed}};
-inline constexpr ConverterSpec AC_AdjustQuality{"AC_AdjustQuality", 1079, kAdjustQualityT, kAdjustQualityRows, {},
-                                                kColourAdjustments};
+using tembrol::AC_AdjustQuality;
 
-inline constexpr DWORD kTonerSaveT[] = {kTonerSave, kTonerSave2};
-inline constexpr Arg kTonerSaveRows[] = {
-    "Yes", 1, 2,
-    "No",  0, 0,
-};
-inline constexpr ConverterSpec AC_TonerSave{"AC_TonerSave", 1058, kTonerSaveT, kTonerSaveRows};
+using tembrol::AC_TonerSave;
 
-inline constexpr DWORD kFormMakeT[] = {kFormOverlay};
-inline constexpr Arg kFormMakeRows[] = {
-    "None",         0,
-    "OverlayPrint", 1,
-};
-inline constexpr ConverterSpec AC_FormMake{"AC_FormMake", 1064, kFormMakeT, kFormMakeRows};
-inline constexpr DWORD kPaperMarginT[] = {kPaperMargin};
-inline constexpr ConverterSpec AC_PaperMargin{"AC_PaperMargin", 1385, kPaperMarginT, kYesNoRows};
-inline constexpr DWORD kCollateT[] = {kCollate};
-inline constexpr ConverterSpec AC_Collate{"AC_Collate", 1044, kCollateT, kYesNoRows};
-inline constexpr ConverterSpec AC_DepartmentSort{"AC_DepartmentSort", 1073, kCollateT, kYesNoRows};
+using tembrol::AC_FormMake;
+using tembrol::AC_PaperMargin;
+using tembrol::AC_Collate;
+using tembrol::AC_DepartmentSort;
 
-inline constexpr DWORD kColorUDPrintT[] = {kEmphasisPrint};
-inline constexpr Arg kColorUDPrintRows[] = {
-    "None",      0,
-    "TextLight", 1,
-    "TextDark",  2,
-    "UnderLine", 3,
-};
-inline constexpr ConverterSpec AC_ColorUDPrint{"AC_ColorUDPrint", 1421, kColorUDPrintT, kColorUDPrintRows};
-inline constexpr DWORD kSpecifyMarginsT[] = {kSpecifyMargins};
-inline constexpr ConverterSpec AC_SpecifyMargins{"AC_SpecifyMargins", 1422, kSpecifyMarginsT, kYesNoRows};
-inline constexpr DWORD kDisplayOversizeT[] = {kDisplayOversize};
-inline constexpr ConverterSpec AC_DisplayOversizePaper{"AC_DisplayOversizePaper", 1423, kDisplayOversizeT,
-                                                       kYesNoRows};
-inline constexpr DWORD kUseDmColorT[] = {kUseDevmodeColor};
-inline constexpr ConverterSpec AC_UseDmColor{"AC_UseDmColor", 1424, kUseDmColorT, kYesNoRows};
-inline constexpr DWORD kDisplayWarningT[] = {kDisplayWarning};
-inline constexpr ConverterSpec AC_DisplayWarning{"AC_DisplayWarning", 1425, kDisplayWarningT, kYesNoRows};
+using tembrol::AC_ColorUDPrint;
+using tembrol::AC_SpecifyMargins;
+using tembrol::AC_DisplayOversizePaper;
+using tembrol::AC_UseDmColor;
+using tembrol::AC_DisplayWarning;
 
 inline constexpr DWORD kAdjustSharpnessT[] = {kSharpness};
 inline constexpr Arg kAdjustSharpnessRows[] = {
