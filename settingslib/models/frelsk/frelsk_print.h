@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "settingslib/models/dumarel/dumarel_print.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/words.h"
@@ -188,14 +189,11 @@ inline constexpr Arg kOffsetCatchRows[] = {
     "Job",  1,
     "Set",  2,
 };
-inline constexpr Arg kOffsetCatchNoneRows[] = {
-    "None", 0,
-};
 inline constexpr ConverterSpec kOffsetCatchTray{"AC_OffsetCatch", 1055, kOffsetCatchT, kOffsetCatchRows,
                                                 kWithOffsetTray};
 inline constexpr ConverterSpec kOffsetCatchFinisher{"AC_OffsetCatch", 1055, kOffsetCatchT, kOffsetCatchRows,
                                                     kWithFinisher};
-inline constexpr ConverterSpec kOffsetCatchNone{"AC_OffsetCatch", 1055, kOffsetCatchT, kOffsetCatchNoneRows};
+using dumarel::kOffsetCatchNone;
 inline constexpr ConverterChoice kOffsetCatchChoices[] = {
     {&kOffsetCatchTray}, {&kOffsetCatchFinisher}, {&kOffsetCatchNone}};
 inline constexpr ChoiceSpec AC_OffsetCatch{"AC_OffsetCatch", kOffsetCatchChoices};
@@ -296,19 +294,8 @@ inline constexpr ConverterChoice kResChoices[] = {{&kResNormal}, {&kRes}};
 inline constexpr ChoiceSpec AC_Res{"AC_Res", kResChoices};
 
 // The document-property guarantee (440); in the normal print mode (271 = 264) also 350 and the resolution.
-inline constexpr ConvGate kInNormalMode[] = {{271, kNormalMode}};
-inline constexpr DWORD kGuaranteeT[] = {440, 350, 20, 21};
-inline constexpr Arg kGuaranteeNormalRows[] = {
-    "Yes", 1, 200, 600, 600,
-    "No",  0, 200, 300, 300,
-};
-inline constexpr Arg kGuaranteeRows[] = {
-    "Yes", 1, X, X, X,
-    "No",  0, X, X, X,
-};
-inline constexpr ConverterSpec kGuaranteeNormal{"AC_GuaranteePrintDocProp", 1163, kGuaranteeT, kGuaranteeNormalRows,
-                                                kInNormalMode};
-inline constexpr ConverterSpec kGuarantee{"AC_GuaranteePrintDocProp", 1163, kGuaranteeT, kGuaranteeRows};
+using dumarel::kGuaranteeNormal;
+using dumarel::kGuarantee;
 inline constexpr ConverterChoice kGuaranteeChoices[] = {{&kGuaranteeNormal}, {&kGuarantee}};
 inline constexpr ChoiceSpec AC_GuaranteePrintDocProp{"AC_GuaranteePrintDocProp", kGuaranteeChoices};
 
@@ -372,11 +359,10 @@ inline constexpr ConverterSpec AC_PaperTypeForAPS{"AC_PaperTypeForAPS", 1182, kP
 
 inline constexpr DWORD kTextSmoothingT[] = {475};
 inline constexpr DWORD kTextTrappingT[] = {485};
-inline constexpr DWORD kTrustMarkingT[] = {504};
 inline constexpr DWORD kPaperMarginT[] = {387};
 inline constexpr ConverterSpec AC_TextSmoothing{"AC_TextSmoothing", 1095, kTextSmoothingT, kYesNoRows};
 inline constexpr ConverterSpec AC_TextTrapping{"AC_TextTrapping", 1097, kTextTrappingT, kYesNoRows};
-inline constexpr ConverterSpec AC_TrustMarking{"AC_TrustMarking", 1379, kTrustMarkingT, kYesNoRows};
+using dumarel::AC_TrustMarking;
 inline constexpr ConverterSpec AC_PaperMargin{"AC_PaperMargin", 1385, kPaperMarginT, kYesNoRows};
 
 inline constexpr DWORD kImageAutoAdjustT[] = {291};

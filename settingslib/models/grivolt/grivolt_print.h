@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "settingslib/models/dumarel/dumarel_print.h"
+#include "settingslib/models/kelvaro/kelvaro_print.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/words.h"
@@ -49,7 +51,7 @@ inline constexpr DWORD kColorModeT[] = {270};
 inline constexpr Arg kColorModeRows[] = {
     "BlackAndWhite", 1,
 };
-inline constexpr ConverterSpec AC_SPL_SetColorMode{"AC_SPL_SetColorMode", 1076, kColorModeT, kColorModeRows};
+using dumarel::AC_SPL_SetColorMode;
 
 // ---- paper sizes
 
@@ -237,9 +239,8 @@ inline constexpr Arg kOffsetNoneRows[] = {
 inline constexpr ConvGate kWithOffsetTray[] = {kOffsetTray};
 inline constexpr ConverterSpec kOffsetCatchTray{"AC_OffsetCatch", 1055, kOffsetCatchT, kOffsetCatchRows,
                                                 kWithOffsetTray};
-inline constexpr ConverterSpec kOffsetCatchFinisher{"AC_OffsetCatch", 1055, kOffsetCatchT, kOffsetCatchRows,
-                                                    kWithFinisher};
-inline constexpr ConverterSpec kOffsetCatchNone{"AC_OffsetCatch", 1055, kOffsetCatchT, kOffsetNoneRows};
+using dumarel::kOffsetCatchFinisher;
+using dumarel::kOffsetCatchNone;
 inline constexpr ConverterChoice kOffsetCatchChoices[] = {
     {&kOffsetCatchTray}, {&kOffsetCatchFinisher}, {&kOffsetCatchNone}};
 inline constexpr ChoiceSpec AC_OffsetCatch{"AC_OffsetCatch", kOffsetCatchChoices};
@@ -297,27 +298,16 @@ inline constexpr Arg kPrintTypeRows[] = {
     "SintenBox",   3,
     "Delayed",     4,
 };
-inline constexpr ConverterSpec AC_PrintType{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows};
+using dumarel::AC_PrintType;
 
 // Front cover on (404) and printed on (505).
-inline constexpr DWORD kCoverTypeT[] = {404, 505};
-inline constexpr Arg kCoverTypeRows[] = {
-    "None",  0, 0,
-    "Top",   1, 1,
-    "Blank", 1, 0,
-};
-inline constexpr ConverterSpec AC_CoverType{"AC_CoverType", 1129, kCoverTypeT, kCoverTypeRows};
+using dumarel::AC_CoverType;
 
-inline constexpr DWORD kPrintToCoverT[] = {505};
-inline constexpr DWORD kTopCoverT[] = {404};
-inline constexpr DWORD kBackCoverT[] = {405};
-inline constexpr DWORD kInsertSheetT[] = {406};
-inline constexpr DWORD kTrustMarkingT[] = {504};
-inline constexpr ConverterSpec AC_PrintToCover{"AC_PrintToCover", 1367, kPrintToCoverT, kYesNoRows};
-inline constexpr ConverterSpec AC_TopCover{"AC_TopCover", 1135, kTopCoverT, kYesNoRows};
-inline constexpr ConverterSpec AC_BackCover{"AC_BackCover", 1136, kBackCoverT, kYesNoRows};
-inline constexpr ConverterSpec AC_InsertSheetInterposer{"AC_InsertSheetInterposer", 1137, kInsertSheetT, kYesNoRows};
-inline constexpr ConverterSpec AC_TrustMarking{"AC_TrustMarking", 1379, kTrustMarkingT, kYesNoRows};
+using dumarel::AC_PrintToCover;
+using dumarel::AC_TopCover;
+using dumarel::AC_BackCover;
+using dumarel::AC_InsertSheetInterposer;
+using dumarel::AC_TrustMarking;
 
 // The page number of one more insert sheet (2 to 9999) in the first position 415 to 434 not above 0, so a
 // position cleared in the middle is filled again and no filled one is overwritten; the empty value clears
@@ -330,7 +320,7 @@ inline constexpr Arg kPrintModeRows[] = {
     "Normal",     264,
     "HighMinute", 257,
 };
-inline constexpr ConverterSpec AC_PrintMode{"AC_PrintMode", 1078, kPrintModeT, kPrintModeRows};
+using kelvaro::AC_PrintMode;
 
 // ---- stapling and punching
 
@@ -384,10 +374,8 @@ inline constexpr auto kStapleRows = words::GeneratedRows<5, 22>([](auto line) {
   line({"SaddleStich", 11, 2056, 0, X});
 });
 inline constexpr WordGate kSaddleStichGate[] = {{"SaddleStich", "SaddleStich", kBookletTray}};
-inline constexpr ConverterSpec kStapleTL{"AC_Staple", 1006, kStapleT, kStapleRows<true, true>, kTurnedLandscape,
-                                         kSaddleStichGate};
-inline constexpr ConverterSpec kStapleTP{"AC_Staple", 1006, kStapleT, kStapleRows<true, false>, kTurnedOnly,
-                                         kSaddleStichGate};
+using kelvaro::kStapleTL;
+using kelvaro::kStapleTP;
 inline constexpr ConverterSpec kStapleUL{"AC_Staple", 1006, kStapleT, kStapleRows<false, true>, kLandscapeOnly,
                                          kSaddleStichGate};
 inline constexpr ConverterSpec kStapleUP{"AC_Staple", 1006, kStapleT, kStapleRows<false, false>, {},
@@ -441,22 +429,10 @@ inline constexpr Arg kFoldingRows[] = {
 };
 inline constexpr ConverterSpec AC_Folding{"AC_Folding", 1172, kFoldingT, kFoldingRows, {}, kFolioGate};
 
-inline constexpr DWORD kDirectionOfFoldingT[] = {4099};
-inline constexpr Arg kDirectionOfFoldingRows[] = {
-    "Inside",  0,
-    "Outside", 1,
-};
-inline constexpr ConverterSpec AC_DirectionOfFolding{"AC_DirectionOfFolding", 1174, kDirectionOfFoldingT,
-                                                     kDirectionOfFoldingRows};
+using kelvaro::AC_DirectionOfFolding;
 
 inline constexpr DWORD kUseSaddleStaplerT[] = {496};
-inline constexpr Arg kUseSaddleStaplerRows[] = {
-    "No",  0,
-    "Yes", 1,
-};
-inline constexpr WordGate kSaddleYesGate[] = {{"Yes", "Yes", kBookletTray}};
-inline constexpr ConverterSpec AC_UseSaddleStapler{"AC_UseSaddleStapler", 1165, kUseSaddleStaplerT,
-                                                   kUseSaddleStaplerRows, {}, kSaddleYesGate};
+using kelvaro::AC_UseSaddleStapler;
 
 inline constexpr DWORD kResT[] = {20, 21, 443};
 inline constexpr Arg kResRows[] = {
@@ -465,7 +441,7 @@ inline constexpr Arg kResRows[] = {
     "600",  600, 600, 3,
     "Auto", 600, 600, 0,
 };
-inline constexpr ConverterSpec AC_Res{"AC_Res", 1007, kResT, kResRows};
+using dumarel::AC_Res;
 
 // Output selection (444) and output bin (266): the booklet tray for saddle stitching, folio folding or a
 // booklet on the saddle stapler; else the main tray without stapling; else the finisher. Without the

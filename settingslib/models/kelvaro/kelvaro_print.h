@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 
+#include "settingslib/models/dumarel/dumarel_print.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/words.h"
@@ -46,11 +47,7 @@ inline constexpr ConverterSpec kSetDefaultKeep{"AC_SPL_SetDefault", 1134, kSetDe
 inline constexpr ConverterChoice kSetDefaultChoices[] = {{&kSetDefaultReset}, {&kSetDefaultKeep}};
 inline constexpr ChoiceSpec AC_SPL_SetDefault{"AC_SPL_SetDefault", kSetDefaultChoices};
 
-inline constexpr DWORD kColorModeT[] = {270};
-inline constexpr Arg kColorModeRows[] = {
-    "BlackAndWhite", 1,
-};
-inline constexpr ConverterSpec AC_SPL_SetColorMode{"AC_SPL_SetColorMode", 1076, kColorModeT, kColorModeRows};
+using dumarel::AC_SPL_SetColorMode;
 
 // Paper size (8) and the other size of a size pair (327); the words of every paper-size group of the device.
 inline constexpr DWORD kPaperSizeT[] = {8, 327};
@@ -285,35 +282,17 @@ inline constexpr Arg kOHPInsertSheetBinRows[] = {
 inline constexpr ConverterSpec AC_OHPInsertSheetBin{"AC_OHPInsertSheetBin", 1075, kOHPInsertSheetBinT,
                                                     kOHPInsertSheetBinRows, {}, kTrays6And7Words};
 
-inline constexpr DWORD kPrintTypeT[] = {334};
-inline constexpr Arg kPrintTypeRows[] = {
-    "No",          0,
-    "Yes",         1,
-    "SamplePrint", 2,
-    "SintenBox",   3,
-    "Delayed",     4,
-};
-inline constexpr ConverterSpec AC_PrintType{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows};
+using dumarel::AC_PrintType;
 
 // ---- covers and insert sheets
 
 // Front cover on (404) and print on the cover (505).
-inline constexpr DWORD kCoverTypeT[] = {404, 505};
-inline constexpr Arg kCoverTypeRows[] = {
-    "None",  0, 0,
-    "Top",   1, 1,
-    "Blank", 1, 0,
-};
-inline constexpr ConverterSpec AC_CoverType{"AC_CoverType", 1129, kCoverTypeT, kCoverTypeRows};
+using dumarel::AC_CoverType;
 
-inline constexpr DWORD kPrintToCoverT[] = {505};
-inline constexpr ConverterSpec AC_PrintToCover{"AC_PrintToCover", 1367, kPrintToCoverT, kYesNoRows};
-inline constexpr DWORD kTopCoverT[] = {404};
-inline constexpr ConverterSpec AC_TopCover{"AC_TopCover", 1135, kTopCoverT, kYesNoRows};
-inline constexpr DWORD kBackCoverT[] = {405};
-inline constexpr ConverterSpec AC_BackCover{"AC_BackCover", 1136, kBackCoverT, kYesNoRows};
-inline constexpr DWORD kInsertSheetT[] = {406};
-inline constexpr ConverterSpec AC_InsertSheetInterposer{"AC_InsertSheetInterposer", 1137, kInsertSheetT, kYesNoRows};
+using dumarel::AC_PrintToCover;
+using dumarel::AC_TopCover;
+using dumarel::AC_BackCover;
+using dumarel::AC_InsertSheetInterposer;
 
 // The trays of the covers and insert sheets (no "Auto").
 inline constexpr Arg kCoverTrayRows[] = {
@@ -631,8 +610,7 @@ inline constexpr RefusedSpec AC_AdjustColorBalance{"AC_AdjustColorBalance", 1401
 
 // ---- marking and tabs
 
-inline constexpr DWORD kTrustMarkingT[] = {504};
-inline constexpr ConverterSpec AC_TrustMarking{"AC_TrustMarking", 1379, kTrustMarkingT, kYesNoRows};
+using dumarel::AC_TrustMarking;
 
 inline constexpr DWORD kKindOfTabT[] = {447};
 inline constexpr Arg kKindOfTabRows[] = {
