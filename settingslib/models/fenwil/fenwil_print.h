@@ -6,6 +6,7 @@
 #include <array>
 #include <utility>
 
+#include "settingslib/models/dumarel/dumarel_print.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/words.h"
@@ -181,13 +182,7 @@ inline constexpr Arg kPrintTypeRows[] = {
 };
 inline constexpr ConverterSpec AC_PrintType{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows};
 
-inline constexpr DWORD kCoverTypeT[] = {404, 505};
-inline constexpr Arg kCoverTypeRows[] = {
-    "None",  0, 0,
-    "Top",   1, 1,
-    "Blank", 1, 0,
-};
-inline constexpr ConverterSpec AC_CoverType{"AC_CoverType", 1129, kCoverTypeT, kCoverTypeRows};
+using dumarel::AC_CoverType;
 
 // ---- stapling and punching
 
@@ -351,12 +346,9 @@ inline constexpr ConverterSpec AC_Res{"AC_Res", 1007, kResT, kResRows};
 
 // ---- covers and inserted sheets
 
-inline constexpr DWORD kTopCoverT[] = {404};
-inline constexpr DWORD kBackCoverT[] = {405};
-inline constexpr DWORD kInsertSheetT[] = {406};
-inline constexpr ConverterSpec AC_TopCover{"AC_TopCover", 1135, kTopCoverT, kYesNoRows};
-inline constexpr ConverterSpec AC_BackCover{"AC_BackCover", 1136, kBackCoverT, kYesNoRows};
-inline constexpr ConverterSpec AC_InsertSheetInterposer{"AC_InsertSheetInterposer", 1137, kInsertSheetT, kYesNoRows};
+using dumarel::AC_TopCover;
+using dumarel::AC_BackCover;
+using dumarel::AC_InsertSheetInterposer;
 
 inline constexpr DWORD kFrontCoverBinT[] = {407};
 inline constexpr DWORD kBackCoverBinT[] = {408};
@@ -501,8 +493,7 @@ inline constexpr Arg kDirectionOfZFoldingRows[] = {
 inline constexpr ConverterSpec AC_DirectionOfZFolding{"AC_DirectionOfZFolding", 1173, kDirectionOfZFoldingT,
                                                       kDirectionOfZFoldingRows};
 
-inline constexpr DWORD kPrintToCoverT[] = {505};
-inline constexpr ConverterSpec AC_PrintToCover{"AC_PrintToCover", 1367, kPrintToCoverT, kYesNoRows};
+using dumarel::AC_PrintToCover;
 
 inline constexpr DWORD kDashedLineCycleT[] = {4114};
 inline constexpr Arg kDashedLineCycleRows[] = {

@@ -4,6 +4,7 @@
 #include <array>
 #include <initializer_list>
 
+#include "settingslib/models/dumarel/dumarel_rules.h"
 #include "settingslib/models/fenwil/fenwil.h"
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
@@ -195,17 +196,8 @@ inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoSTAMP{"CSR_PAGECOMPOSETYPEtoSTAMP
                                                      kComposeStampRows, A, NoStampSelected};
 
 // 10. No punching on posters and booklets.
-inline constexpr RuleInput kComposePunchIn[] = {{341}, {321}};
-inline constexpr Arg kComposePunchRows[] = {
-    0, A, A, A,
-    1, A, P, P,
-    2, A, P, P,
-    3, A, P, P,
-    4, A, P, P,
-    5, A, P, P,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoPUNCHPOSITION{"CSR_PAGECOMPOSETYPEtoPUNCHPOSITION", kOwner,
-                                                             kComposePunchIn, kComposeCols, kComposePunchRows, P};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoPUNCHPOSITION =
+    common::OwnedBy(dumarel::CSR_PAGECOMPOSETYPEtoPUNCHPOSITION, kOwner);
 
 // 11. Extra-thick paper from "Tray5" prints one-sided.
 inline constexpr Arg kDuplexCols[] = {1, 2, 3};
@@ -293,12 +285,10 @@ inline constexpr auto kMarginNupRows = GeneratedRows<4, 48>([](auto line) {
       line({m, n, r[0], r[1]});
     }
 });
-inline constexpr RuleInput kMarginNupIn[] = {{267}, {295}, {7}};
-inline constexpr RuleSpec CSR_MARGINSIDEtoNUP_ORIENTATION{"CSR_MARGINSIDEtoNUP_ORIENTATION", kOwner, kMarginNupIn,
-                                                          kOrientationCols, kMarginNupRows};
+inline constexpr RuleSpec CSR_MARGINSIDEtoNUP_ORIENTATION =
+    common::OwnedBy(dumarel::CSR_MARGINSIDEtoNUP_ORIENTATION, kOwner);
 
 // 20. No mixed-size printing with a binding margin.
-inline constexpr Arg kYesNoCols[] = {1, 0};
 inline constexpr RuleSpec CSR_MARGINSIDEtoMIXSIZEPRINT = common::OwnedBy(common::CSR_MARGINSIDEtoMIXSIZEPRINT, kOwner);
 
 // 21. Punching in duplex on the binding edge of the sheet.
@@ -314,9 +304,8 @@ inline constexpr auto kDuplexPunchRows = GeneratedRows<5, 108>([](auto line) {
         }
       }
 });
-inline constexpr RuleInput kDuplexPunchIn[] = {{341}, {295}, {16}, {7}};
-inline constexpr RuleSpec CSR_DUPLEX_ORIENTATION_NUPNUMBERtoPUNCHPOSITION{
-    "CSR_DUPLEX_ORIENTATION_NUPNUMBERtoPUNCHPOSITION", kOwner, kDuplexPunchIn, kOrientationCols, kDuplexPunchRows, P};
+inline constexpr RuleSpec CSR_DUPLEX_ORIENTATION_NUPNUMBERtoPUNCHPOSITION =
+    common::OwnedBy(dumarel::CSR_DUPLEX_ORIENTATION_NUPNUMBERtoPUNCHPOSITION, kOwner);
 
 // 22. Punching on the binding side only.
 inline constexpr RuleInput kMarginPunchIn[] = {{341}, {267}};
@@ -342,13 +331,7 @@ inline constexpr RuleSpec CSR_MARGINSIDEtoPAGECOMPOSETYPE{"CSR_MARGINSIDEtoPAGEC
                                                           kComposeAdjustIn, kAdjustCols, kComposeAdjustRows};
 
 // 25. Stapling needs collated copies.
-inline constexpr RuleInput kStapleCollateIn[] = {{320}, {18}};
-inline constexpr Arg kStapleCollateRows[] = {
-    0, A, A,
-    X, A, P,
-};
-inline constexpr RuleSpec CSR_STAPLEPOSITIONtoCOLLATE{"CSR_STAPLEPOSITIONtoCOLLATE", kOwner, kStapleCollateIn,
-                                                      kYesNoCols, kStapleCollateRows, P};
+inline constexpr RuleSpec CSR_STAPLEPOSITIONtoCOLLATE = common::OwnedBy(dumarel::CSR_STAPLEPOSITIONtoCOLLATE, kOwner);
 
 // 26. A staple position or saddle stitching needs an output paper size; mixed-size stapling needs
 // "SameAsPaperSize".
@@ -401,14 +384,8 @@ inline constexpr RuleSpec CSR_STAPLE_MIXSIZEtoPAPERSIZE{"CSR_STAPLE_MIXSIZEtoPAP
                                                         kMixSizeRows, P, NoMixedFinishing};
 
 // 30. Mixed-size finishing needs mixed-size printing.
-inline constexpr RuleInput kMixPrintIn[] = {{320}, {341}, {498}};
-inline constexpr Arg kMixPrintRows[] = {
-    9,  X, 0, P,
-    10, X, 0, P,
-    X,  5, 0, P,
-};
-inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT{"CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT",
-                                                                      kOwner, kMixPrintIn, {}, kMixPrintRows};
+inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT =
+    common::OwnedBy(dumarel::CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT, kOwner);
 
 // 31. Mixed-size finishing needs one page per sheet.
 inline constexpr auto kMixNupRows = GeneratedRows<4, 15>([](auto line) {
@@ -416,9 +393,8 @@ inline constexpr auto kMixNupRows = GeneratedRows<4, 15>([](auto line) {
   for (LONG n : {2, 4, 8, 16, 32}) line({10, X, n, P});
   for (LONG n : {2, 4, 8, 16, 32}) line({X, 5, n, P});
 });
-inline constexpr RuleInput kMixNupIn[] = {{320}, {341}, {295}};
-inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER{"CSR_STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER", kOwner,
-                                                                  kMixNupIn, {}, kMixNupRows};
+inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER =
+    common::OwnedBy(dumarel::CSR_STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER, kOwner);
 
 // 32. Mixed-size finishing (but "MixSize" stapling) in duplex only on the binding edge of its size.
 constexpr LONG RefusedDuplex(LONG size) { return OneOf(size, {8, 12, 3}) ? 2 : 3; }
@@ -447,29 +423,15 @@ inline constexpr auto kMixStaplePunchRows = GeneratedRows<3, 16>([](auto line) {
   for (LONG s = 1; s <= 8; ++s) line({s, 5, P});
 });
 inline constexpr RuleInput kMixStaplePunchIn[] = {{320}, {341}};
-inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH{"CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH",
-                                                                     kOwner, kMixStaplePunchIn, {},
-                                                                     kMixStaplePunchRows};
+inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH =
+    common::OwnedBy(dumarel::CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH, kOwner);
 
 // 35. A punch position needs an output paper size.
-inline constexpr RuleInput kPunchOutPaperIn[] = {{341}, {262}};
-inline constexpr Arg kPunchOutPaperRows[] = {
-    1, 267, P,
-    2, 267, P,
-    3, 267, P,
-    4, 267, P,
-};
-inline constexpr RuleSpec CSR_PUNCHPOSITIONtoOUTPAPER{"CSR_PUNCHPOSITIONtoOUTPAPER", kOwner, kPunchOutPaperIn, {},
-                                                      kPunchOutPaperRows};
+inline constexpr RuleSpec CSR_PUNCHPOSITIONtoOUTPAPER = common::OwnedBy(dumarel::CSR_PUNCHPOSITIONtoOUTPAPER, kOwner);
 
 // 36. Mixed-size punching needs "SameAsPaperSize".
-inline constexpr Arg kMixPunchOutPaperRows[] = {
-    5, 267, A,
-    5, X,   P,
-};
-inline constexpr RuleSpec CSR_PUNCHPOSITION_PUNCH_MIXSIZEtoOUTPAPER{"CSR_PUNCHPOSITION_PUNCH_MIXSIZEtoOUTPAPER",
-                                                                    kOwner, kPunchOutPaperIn, {},
-                                                                    kMixPunchOutPaperRows};
+inline constexpr RuleSpec CSR_PUNCHPOSITION_PUNCH_MIXSIZEtoOUTPAPER =
+    common::OwnedBy(dumarel::CSR_PUNCHPOSITION_PUNCH_MIXSIZEtoOUTPAPER, kOwner);
 
 // 37. Staple positions away from the punched edge.
 inline constexpr RuleInput kPunchStapleIn[] = {{341}, {320}};

@@ -385,20 +385,6 @@ inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoMARGINSIDE =
     common::OwnedBy(dumarel::CSR_PAGECOMPOSETYPEtoMARGINSIDE, kOwner);
 
 // Stapling excludes poster and booklet.
-inline constexpr RuleInput kComposeStapleIn[] = {{320}, {321}};
-inline constexpr Arg kComposeStapleRows[] = {
-    0,  A, A, A,
-    1,  A, P, P,
-    2,  A, P, P,
-    3,  A, P, P,
-    4,  A, P, P,
-    5,  A, P, P,
-    6,  A, P, P,
-    7,  A, P, P,
-    8,  A, P, P,
-    9,  A, P, P,
-    10, A, P, P,
-};
 inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION =
     common::OwnedBy(dumarel::CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION, kOwner);
 

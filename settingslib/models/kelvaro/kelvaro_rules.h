@@ -778,34 +778,10 @@ inline constexpr RuleSpec CSR_STAPLE_MIXSIZEtoPAPERSIZE{"CSR_STAPLE_MIXSIZEtoPAP
                                                         kMixFinishRows, P, MixedSizeFinishing};
 
 // 53. Mixed-size staples and punches need mixed-size printing.
-inline constexpr RuleInput kMixPrintIn[] = {{320}, {341}, {498}};
-inline constexpr Arg kMixPrintRows[] = {
-    9,  X, 0, P,
-    10, X, 0, P,
-    X,  5, 0, P,
-};
 inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT =
     common::OwnedBy(dumarel::CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT, kOwner);
 
 // 54. Mixed-size staples and punches only at one page per sheet.
-inline constexpr RuleInput kMixNupIn[] = {{320}, {341}, {295}};
-inline constexpr Arg kMixNupRows[] = {
-    9,  X, 2,  P,
-    9,  X, 4,  P,
-    9,  X, 8,  P,
-    9,  X, 16, P,
-    9,  X, 32, P,
-    10, X, 2,  P,
-    10, X, 4,  P,
-    10, X, 8,  P,
-    10, X, 16, P,
-    10, X, 32, P,
-    X,  5, 2,  P,
-    X,  5, 4,  P,
-    X,  5, 8,  P,
-    X,  5, 16, P,
-    X,  5, 32, P,
-};
 inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER =
     common::OwnedBy(dumarel::CSR_STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER, kOwner);
 
@@ -826,25 +802,6 @@ inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN{"CSR_STAPLE_PUN
                                                                  kMixSourceIn, {}, kMixSourceRows};
 
 // 57. Mixed-size staples exclude the punch edges, mixed-size punches the staple positions.
-inline constexpr RuleInput kMixStaplePunchIn[] = {{320}, {341}};
-inline constexpr Arg kMixStaplePunchRows[] = {
-    9,  1, P,
-    9,  2, P,
-    9,  3, P,
-    9,  4, P,
-    10, 1, P,
-    10, 2, P,
-    10, 3, P,
-    10, 4, P,
-    1,  5, P,
-    2,  5, P,
-    3,  5, P,
-    4,  5, P,
-    5,  5, P,
-    6,  5, P,
-    7,  5, P,
-    8,  5, P,
-};
 inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH =
     common::OwnedBy(dumarel::CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH, kOwner);
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <span>
 
+#include "settingslib/models/ketrov/ketrov_finishing_rules.h"
 #include "settingslib/models/orbaldi/orbaldi.h"
 #include "settingslib/models/tembrol/tembrol_rules.h"
 #include "settingslib/rules/framework.h"
@@ -193,13 +194,8 @@ inline constexpr RuleSpec CSR_DUPLEXtoPAPERTYPE{"CSR_DUPLEXtoPAPERTYPE", kOwner,
                                                 tembrol::kDuplexCols, kDuplexTypeRows};
 
 // 16. OHP insert sheets exclude separator sheets.
-inline constexpr RuleInput kOhpSeparatorIn[] = {{481}, {4116}};
-inline constexpr Arg kOhpSeparatorRows[] = {
-    1, 0, A,
-    0, X, A,
-};
-inline constexpr RuleSpec CSR_OHPINSERTSHEETtoSEPARATORSHEET{"CSR_OHPINSERTSHEETtoSEPARATORSHEET", kOwner,
-                                                             kOhpSeparatorIn, {}, kOhpSeparatorRows, 0};
+inline constexpr RuleSpec CSR_OHPINSERTSHEETtoSEPARATORSHEET =
+    common::OwnedBy(ketrov::CSR_OHPINSERTSHEETtoSEPARATORSHEET, kOwner);
 
 // ---- finishing
 
@@ -394,13 +390,7 @@ inline constexpr RuleSpec CSR_COVERBINtoPUNCHPOSITION{"CSR_COVERBINtoPUNCHPOSITI
                                                       FactHook<&CQvDdmOrbaldiPL_uKRW::LO_CSR_COVERBINtoCOVERTYPE>};
 
 // 19. Punching needs the output tray or the finisher bin.
-inline constexpr Arg kBinPunchRows[] = {
-    0, X,  A,
-    X, 23, A,
-    X, 12, A,
-};
-inline constexpr RuleSpec CSR_OUTBINtoPUNCHPOSITION{"CSR_OUTBINtoPUNCHPOSITION", kOwner, tembrol::kBinPunchIn, {},
-                                                    kBinPunchRows, 0};
+inline constexpr RuleSpec CSR_OUTBINtoPUNCHPOSITION = common::OwnedBy(ketrov::CSR_OUTBINtoPUNCHPOSITION, kOwner);
 
 // 20. The finisher of kind 10 staples mixed sizes of the large papers in landscape and the small ones in
 // portrait (the Tembrol line's rows).
@@ -567,12 +557,8 @@ inline constexpr RuleSpec CSR_PAPERTYPEtoOHPINSERTSHEET{"CSR_PAPERTYPEtoOHPINSER
                                                         kTypeOhpSheetsRows};
 
 // 5. OHP insert sheets from "Tray5" are not OHP paper.
-inline constexpr RuleInput kOhpTrayTypeIn[] = {{389}, {481}, {388}};
-inline constexpr Arg kOhpTrayTypeRows[] = {
-    4, 1, 3, P,
-};
-inline constexpr RuleSpec CSR_OHPINSERTSHEETBINtoPAPERTYPE{"CSR_OHPINSERTSHEETBINtoPAPERTYPE", kOwner, kOhpTrayTypeIn,
-                                                           {}, kOhpTrayTypeRows};
+inline constexpr RuleSpec CSR_OHPINSERTSHEETBINtoPAPERTYPE =
+    common::OwnedBy(ketrov::CSR_OHPINSERTSHEETBINtoPAPERTYPE, kOwner);
 
 // 6 to 8. A cover or insert sheet and OHP insert sheets do not come from one tray; the row applies only while
 // the two trays are the same.
@@ -599,44 +585,23 @@ inline constexpr RuleSpec CSR_INSERTSHEETtoOHPINSERTSHEETBIN{"CSR_INSERTSHEETtoO
                                                              kInsertSheetOhpGroups};
 
 // 9. No OHP insert sheets with duplex printing.
-inline constexpr RuleInput kDuplexOhpIn[] = {{16}, {481}};
-inline constexpr Arg kDuplexOhpCols[] = {1, 0};
-inline constexpr Arg kDuplexOhpRows[] = {
-    2, P, A,
-    3, P, A,
-};
-inline constexpr RuleSpec CSR_DUPLEXtoOHPINSERTSHEET{"CSR_DUPLEXtoOHPINSERTSHEET", kOwner, kDuplexOhpIn,
-                                                     kDuplexOhpCols, kDuplexOhpRows};
+inline constexpr RuleSpec CSR_DUPLEXtoOHPINSERTSHEET = common::OwnedBy(ketrov::CSR_DUPLEXtoOHPINSERTSHEET, kOwner);
 
 // 10 to 13. No OHP insert sheets with a staple, a punch, a fold or saddle finishing.
-inline constexpr Arg kFinishingOhpRows[] = {
-    0, X, A,
-    X, 1, P,
-};
-inline constexpr RuleInput kStapleOhpIn[] = {{326}, {481}};
-inline constexpr RuleInput kPunchOhpIn[] = {{344}, {481}};
-inline constexpr RuleInput kFoldOhpIn[] = {{4097}, {481}};
-inline constexpr RuleInput kSaddleOhpIn[] = {{4112}, {481}};
-inline constexpr RuleSpec CSR_STAPLEPOSITIONtoOHPINSERTSHEET{"CSR_STAPLEPOSITIONtoOHPINSERTSHEET", kOwner, kStapleOhpIn,
-                                                             {}, kFinishingOhpRows};
-inline constexpr RuleSpec CSR_PUNCHPOSITIONtoOHPINSERTSHEET{"CSR_PUNCHPOSITIONtoOHPINSERTSHEET", kOwner, kPunchOhpIn,
-                                                            {}, kFinishingOhpRows};
-inline constexpr RuleSpec CSR_FOLDINGtoOHPINSERTSHEET{"CSR_FOLDINGtoOHPINSERTSHEET", kOwner, kFoldOhpIn, {},
-                                                      kFinishingOhpRows};
-inline constexpr RuleSpec CSR_FINISHING_FOLDtoOHPINSERTSHEET{"CSR_FINISHING_FOLDtoOHPINSERTSHEET", kOwner,
-                                                             kSaddleOhpIn, {}, kFinishingOhpRows};
+inline constexpr RuleSpec CSR_STAPLEPOSITIONtoOHPINSERTSHEET =
+    common::OwnedBy(ketrov::CSR_STAPLEPOSITIONtoOHPINSERTSHEET, kOwner);
+inline constexpr RuleSpec CSR_PUNCHPOSITIONtoOHPINSERTSHEET =
+    common::OwnedBy(ketrov::CSR_PUNCHPOSITIONtoOHPINSERTSHEET, kOwner);
+inline constexpr RuleSpec CSR_FOLDINGtoOHPINSERTSHEET = common::OwnedBy(ketrov::CSR_FOLDINGtoOHPINSERTSHEET, kOwner);
+inline constexpr RuleSpec CSR_FINISHING_FOLDtoOHPINSERTSHEET =
+    common::OwnedBy(ketrov::CSR_FINISHING_FOLDtoOHPINSERTSHEET, kOwner);
 
 // 14. 1200 dots per inch only with "HighMinute".
 inline constexpr RuleInput kPrintModeResIn[] = {{271}, {443}};
-inline constexpr Arg kPrintModeResRows[] = {
-    264, 4, P,
-    776, 4, P,
-};
-inline constexpr RuleSpec CSR_PRINTMODEtoRESOLUTION{"CSR_PRINTMODEtoRESOLUTION", kOwner, kPrintModeResIn, {},
-                                                    kPrintModeResRows};
+inline constexpr RuleSpec CSR_PRINTMODEtoRESOLUTION = common::OwnedBy(ketrov::CSR_PRINTMODEtoRESOLUTION, kOwner);
 
 // 15, 16. Switched off: bar codes go with toner saving and light printing.
-inline constexpr RuleSpec CSR_BARCODEMODEtoTONERSAVE{"CSR_BARCODEMODEtoTONERSAVE", kOwner, {}, {}, {}};
+inline constexpr RuleSpec CSR_BARCODEMODEtoTONERSAVE = common::OwnedBy(ketrov::CSR_BARCODEMODEtoTONERSAVE, kOwner);
 inline constexpr RuleSpec CSR_BARCODEMODEtoUSUZIMI{"CSR_BARCODEMODEtoUSUZIMI", kOwner, {}, {}, {}};
 
 // 17. Not 1200 dots per inch on "A1" or "A2".
