@@ -41,18 +41,6 @@ static_assert(std::size(kMembers) == 2);
 
 namespace kzt6pl {
 
-int AdminOwnerNameGiven(CMemberLists&, CAttrSet& set, int* result) {
-  if (GetAttrStringLength(&set, 1025) == 0) return 0;
-  *result = A;
-  return 1;
-}
-
-int UserOwnerNameGiven(CMemberLists&, CAttrSet& set, int* result) {
-  if (GetAttrStringLength(&set, 1054) == 0) return 0;
-  *result = A;
-  return 1;
-}
-
 namespace {
 
 constexpr MemberSpec kMembers[] = {

@@ -7,6 +7,8 @@
 
 #include "settingslib/models/fostrel/fostrel_rules.h"
 #include "settingslib/models/fostrel/fostrelkzt6.h"
+#include "settingslib/models/grivolt/grivoltii_rules.h"
+#include "settingslib/rules/common_rules.h"
 
 namespace fostrel {
 
@@ -84,29 +86,11 @@ inline constexpr Arg kPrintModeResRows[] = {
 };
 inline constexpr RuleSpec CSR_PRINTMODEtoRESOLUTION{"CSR_PRINTMODEtoRESOLUTION", kOwner, kPrintModeResIn, {},
                                                     kPrintModeResRows};
-inline constexpr RuleInput kResSizeIn[] = {{443}, {8}};
-inline constexpr Arg kResSizeRows[] = {
-    4, 270, P,
-    4, 66,  P,
-};
-inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE{"CSR_RESOLUTIONtoPAPERSIZE", kOwner, kResSizeIn, {},
-                                                    kResSizeRows};
+inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE = common::OwnedBy(grivolt::ii::CSR_RESOLUTIONtoPAPERSIZE, kOwner);
 
-// A job owner given by name needs a name unless the default account type or the user prompt says otherwise,
-// on the administrator's side and on the users' side; the rows apply only to an empty name.
-int AdminOwnerNameGiven(CMemberLists& owner, CAttrSet& set, int* result);
-int UserOwnerNameGiven(CMemberLists& owner, CAttrSet& set, int* result);
-inline constexpr Arg kJobOwnerRows[] = {
-    1, X, X, 7, A,
-    X, 2, X, 7, A,
-    X, X, 0, 7, P,
-};
-inline constexpr RuleInput kAdminOwnerIn[] = {{1108}, {812}, {1068}, {1031}};
-inline constexpr RuleSpec DEVCSR_JobOwnerName{"DEVCSR_JobOwnerName", kOwner, kAdminOwnerIn, {}, kJobOwnerRows, A,
-                                              AdminOwnerNameGiven};
-inline constexpr RuleInput kUserOwnerIn[] = {{1108}, {812}, {1069}, {1082}};
-inline constexpr RuleSpec DEVCSR_JobOwnerNameUser{"DEVCSR_JobOwnerNameUser", kOwner, kUserOwnerIn, {}, kJobOwnerRows,
-                                                  A, UserOwnerNameGiven};
+// A job owner given by name needs a name, on the administrator's side and on the users' side.
+inline constexpr RuleSpec DEVCSR_JobOwnerName = common::OwnedBy(grivolt::ii::DEVCSR_JobOwnerName, kOwner);
+inline constexpr RuleSpec DEVCSR_JobOwnerNameUser = common::OwnedBy(grivolt::ii::DEVCSR_JobOwnerNameUser, kOwner);
 
 }  // namespace kzt6pl
 
