@@ -165,7 +165,7 @@ inline constexpr Arg kComposeFormRows[] = {
 inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoFORM{
     "CSR_PAGECOMPOSETYPEtoFORM", "", kComposeFormIn, {}, kComposeFormRows};
 
-// A booklet needs an output paper size.
+// A binding margin excludes posters and booklets; columns on the page composition: none, poster, booklet.
 inline constexpr RuleInput kComposeMarginIn[] = {{267}, {321}};
 inline constexpr Arg kComposeCols2[] = {0, 1, 2};
 inline constexpr Arg kComposeMarginRows[] = {
@@ -181,7 +181,7 @@ inline constexpr Arg kComposeMarginRows[] = {
 inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoMARGINSIDE{"CSR_PAGECOMPOSETYPEtoMARGINSIDE", "", kComposeMarginIn,
                                                           kComposeCols2, kComposeMarginRows};
 
-// Columns on the page composition: none, poster, booklet.
+// A booklet needs an output paper size; columns on the page composition: none, poster, booklet.
 inline constexpr RuleInput kComposeOutPaperIn[] = {{262}, {321}};
 inline constexpr Arg kComposeCols22[] = {0, 1, 2};
 inline constexpr Arg kComposeOutPaperRows[] = {
