@@ -506,3 +506,17 @@ std::optional<std::string> TracedFaxDestination(CMemberLists& owner, LONG keywor
   if (keywordId == 1408) return MaskFaxDestinationText(text, kSplitAtLast);
   return std::nullopt;
 }
+
+int DEVAC_G4FAX::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr LONG kZero[] = {0, kListEnd};
+  static constexpr FaxPurge kWithoutG4Kit[] = {{784, fax_record::kMode, 2}};
+  CDrvQvBase* object = OwnerObject(owner_);
+  if (!object || !AttrValueIn(set, 784, kZero)) return 1;
+  int count = 0;
+  if (!object->GetData(&count, kCommonFaxBook.countId)) count = 0;
+  if (CAttrValue* book = FindAttr(&object->masterSet(), kCommonFaxBook.bookId);
+      book && book->GetType() == kAttrRecordArray)
+    count = PurgeFaxBook(*static_cast<CAttrRecordArray*>(book), count, set, kWithoutG4Kit);
+  object->SetData(count, kCommonFaxBook.countId);
+  return 1;
+}

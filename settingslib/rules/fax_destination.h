@@ -95,6 +95,14 @@ struct FaxPurge {
 // force matches: later records move down and the last record is zeroed. Answers the lowered count.
 LONG PurgeFaxBook(CAttrRecordArray& book, LONG count, const CAttrSet* set, std::span<const FaxPurge> purges);
 
+// Device converter: without the G4 kit (784 = 0) the G4 destinations leave the owner's book and its count
+// follows.
+class DEVAC_G4FAX : public CAttrConverter {
+ public:
+  explicit DEVAC_G4FAX(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_G4FAX") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
 // ---- the book
 
 // A capacity by card type: while the integer attribute cardTypeId holds `cardType`, the book takes `capacity`

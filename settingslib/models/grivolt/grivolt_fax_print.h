@@ -2,7 +2,6 @@
 // settings, the colour balance refused and the G4 purge.
 #pragma once
 
-#include "settingslib/models/qt5200lk/qt5200lk_fax.h"
 #include "settingslib/rules/common_fax.h"
 #include "settingslib/rules/fax_destination.h"
 
@@ -27,8 +26,5 @@ inline constexpr FaxTextSpec AC_FaxToName{"AC_FaxToName", 1017, &kFaxNamePolicy,
 inline constexpr FaxTextSpec AC_FaxToAddInfo{"AC_FaxToAddInfo", 1018, &kAddInfoText, &kBook};
 
 inline constexpr RefusedSpec AC_AdjustColorBalance{"AC_AdjustColorBalance", 1401};
-
-// Without the G4 kit (784 = 0) the G4 destinations leave the book and the count follows.
-using qt5200lk::DEVAC_G4FAX;
 
 }  // namespace grivolt::fax

@@ -30,12 +30,4 @@ inline constexpr ConverterSpec kFaxOutputSelection{"AC_OutputSelection", 1168, d
 
 inline constexpr RuleSpec kFaxPaperType{"CSR_PAPERSIZEtoPAPETYPE", "CQvDdmQT5200LKFAX", {}, {}, {}};
 
-// Without the G4 kit (784 = 0) the G4 destinations leave the book and the count follows.
-inline constexpr FaxPurge kWithoutG4Kit[] = {{784, fax_record::kMode, 2}};
-class DEVAC_G4FAX : public CAttrConverter {
- public:
-  explicit DEVAC_G4FAX(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_G4FAX") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
-};
-
 }  // namespace qt5200lk

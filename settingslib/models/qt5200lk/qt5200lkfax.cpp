@@ -28,19 +28,6 @@ constexpr MemberSpec kFaxMembers[] = {
 static_assert(std::size(kFaxMembers) == 8);
 
 }  // namespace
-
-int DEVAC_G4FAX::Convert(LONG, const char*, CAttrSet* set) {
-  static constexpr LONG kZero[] = {0, kListEnd};
-  CDrvQvBase* object = OwnerObject(owner_);
-  if (!object || !AttrValueIn(set, 784, kZero)) return 1;
-  int count = 0;
-  if (!object->GetData(&count, kFaxBook.countId)) count = 0;
-  if (CAttrValue* book = FindAttr(&object->masterSet(), kFaxBook.bookId); book && book->GetType() == kAttrRecordArray)
-    count = PurgeFaxBook(*static_cast<CAttrRecordArray*>(book), count, set, kWithoutG4Kit);
-  object->SetData(count, kFaxBook.countId);
-  return 1;
-}
-
 }  // namespace qt5200lk
 
 CQvDdmQT5200LKFAX::CQvDdmQT5200LKFAX(DWORD logFlags, const char* printerName, const char* driverName, LONG kind,

@@ -84,7 +84,7 @@ constexpr MemberSpec kMembers[] = {
     // Device options.
     MakeClass<DEVAC_PaperSizeGroup>,
     MakeClass<qt5270lk::DEVAC_8K16K>,
-    MakeClass<qt5200lk::DEVAC_G4FAX>,
+    MakeClass<DEVAC_G4FAX>,
     DEVCSR_JobOwnerName,
     DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS,
 };

@@ -578,6 +578,25 @@ TEST(FaxBookPurge, G4DestinationsLeaveInOrder) {
   EXPECT_EQ(GetText(model.Record(2), kNumber), "");
 }
 
+TEST(FaxBookPurge, G4DeviceConverterEmptiesTheBookOfG4DestinationsWithoutTheKit) {
+  FaxModel model({}, 50);
+  const SHORT modes[] = {2, 0, 2, 0};
+  const char* numbers[] = {"one", "two", "three", "four"};
+  for (LONG i = 0; i < 4; ++i) PutRecord(model.Record(i), kDialled, numbers[i], modes[i]);
+  model.masterSet().Add(380, std::make_unique<CAttrIntValue>(4));
+  model.workingSet().Add(380, std::make_unique<CAttrIntValue>(4));
+  DEVAC_G4FAX purge(model);
+  auto kit = MakeSet(0, {{784, 1}});
+  EXPECT_EQ(purge.Convert(0, nullptr, kit.get()), 1);
+  EXPECT_EQ(GetAttrInt(&model.workingSet(), 380), 4);
+  auto noKit = MakeSet(0, {{784, 0}});
+  EXPECT_EQ(purge.Convert(0, nullptr, noKit.get()), 1);
+  EXPECT_EQ(GetAttrInt(&model.workingSet(), 380), 2);
+  EXPECT_EQ(GetText(model.Record(0), kNumber), "two");
+  EXPECT_EQ(GetText(model.Record(1), kNumber), "four");
+  EXPECT_EQ(GetText(model.Record(2), kNumber), "");
+}
+
 // ---- traces
 
 // Box and station numbers by their low 16 bits where a family's syntax reads them so.
