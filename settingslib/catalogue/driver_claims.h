@@ -59,6 +59,7 @@ inline constexpr IndexClaim kIndexClaims[] = {
     {"Zubrin", &kModulePrintNt6, 168, 1},
     {"Yostra", &kModulePrintNt6, 132, 2},
     {"ZubrinFax", &kModulePrintNt6, 169, 1},
+    {"Pruvel", &kModulePrint9xNt, 74, 2},
 };
 
 // Ranges compare by their contents: the addresses of two distinct constants are no constant expression.

@@ -586,6 +586,36 @@ inline constexpr Arg kPaperTypeForAPSRows[] = {
 };
 inline constexpr ConverterSpec AC_PaperTypeForAPS{"AC_PaperTypeForAPS", 1182, kPaperTypeForAPST,
                                                   kPaperTypeForAPSRows};
+// The later generations' paper types for automatic selection; those from "SuperThick" on need a feeder option.
+inline constexpr Arg kPaperTypeForAPSFeederRows[] = {
+    "Anything",        48,
+    "Normal",          0,
+    "NormalReverce",   22,
+    "Recycle",         11,
+    "Thin",            12,
+    "Thick",           1,
+    "Punched",         56,
+    "Index1",          54,
+    "User1",           13,
+    "User2",           14,
+    "User3",           15,
+    "User4",           16,
+    "User5",           17,
+    "SuperThick",      2,
+    "OHP",             3,
+    "Label1",          68,
+    "Label2",          58,
+    "Index2",          55,
+    "CoatedPaper",     24,
+    "CoatedPaperA",    66,
+    "CoatedPaperB",    67,
+    "CoatedPaper2",    29,
+    "NormalS1",        61,
+    "NormalReverceS1", 63,
+    "RecycleS1",       62,
+    "ThickS1",         64,
+    "SuperThickS1",    65,
+};
 
 // ---- colour adjustments that the family refuses
 

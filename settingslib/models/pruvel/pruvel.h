@@ -1,0 +1,49 @@
+// CQvDdmPruvel: the production printer of the Pruvel family on the Kelvaro chain, and its later driver
+// generations CQvDdmPruvelPL and CQvDdmPruvelPL2.
+#pragma once
+
+#include <memory>
+
+#include "settingslib/models/kelvaro/kelvaro.h"
+
+class CQvDdmPruvel : public CQvDdmKelvaro90 {
+ public:
+  CQvDdmPruvel(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+               LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDdmPruvel() override;
+
+  int GetStatus(PrintStatus* status) override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
+  // Margins {left, top, right, bottom} in 0.1 mm against the named paper.
+  int GetPaperSizeByName(const char* paperName, const LONG* margins) override;
+  // The paper-length and paper-width bits of the field mask follow the custom paper size.
+  void SetAttributeTrueFunc() override;
+  void CreateIgnoreIDTable() override;
+
+  // User papers that the feeder trays take (feeder), that the two-tray feeder takes, and that the one-tray
+  // feeder takes.
+  int LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                   int* feeder, int* twoTray, int* oneTray) override;
+  // The staple bits of the effective output size (bits 0 and 1 the double and single staples, 0x30 saddle).
+  int LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused1,
+                                       int unused2, int unused3) override;
+  // User papers that the high-capacity stacker takes, at flags 0 to count - 1, and with `perSize` 2 those
+  // that the stacker takes, at count to 2 * count - 1.
+  int LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                       int* flags, int count, int perSize) override;
+  int LO_CSR_FOLIOtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flags,
+                                             int count, int unused) override;
+  // The custom paper's feeder ranges, as the three flags of the user papers; answers 0.
+  virtual int LO_CSR_PAPERSOURCEtoPAPERSIZE_USERSETTING(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                        int* feeder, int* twoTray, int* oneTray);
+  // User papers within the printable range.
+  virtual int LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                         int* flags, int unused1, int unused2);
+  // 1 when the custom paper prints on both sides.
+  virtual int LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                 int unused1, int unused2, int unused3);
+  // The custom paper's high-capacity stacker and stacker flags; answers 0.
+  virtual int LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                          int* highCapacity, int* stacker, int unused);
+};

@@ -1,0 +1,346 @@
+// The rule-helper operations of CQvDdmPruvel, the pre-checks of its rules, its output-selection converter and
+// its device-option converters.
+#include "settingslib/models/pruvel/pruvel_rules.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/win/winbase.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/models/pruvel/pruvel_print.h"
+
+namespace pruvel {
+
+bool OneTrayFeederAlso(LONG shortEdge, LONG longEdge) { return shortEdge >= 2100 || longEdge <= 3300; }
+bool StackerAlso(LONG shortEdge, LONG longEdge) { return shortEdge >= 2030 || longEdge <= 3300; }
+bool StapleAlso(LONG shortEdge, LONG longEdge) { return shortEdge >= 2030 || longEdge <= 2969; }
+
+bool CustomPaperWithin(const CAttrSet* set, const PaperWindow& w) {
+  const LONG a = GetAttrInt(set, 555), b = GetAttrInt(set, 556);
+  const LONG shortEdge = std::min(a, b), longEdge = std::max(a, b);
+  if (shortEdge < w.shortMin || shortEdge > w.shortMax || longEdge < w.longMin || longEdge > w.longMax) return false;
+  return !w.also || w.also(shortEdge, longEdge);
+}
+
+int OhpInterleavingChecked(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 481) != 0 && GetAttrInt(&set, 265) != 274) return 0;
+  *result = A;
+  return 1;
+}
+
+int PaperTypeForTheSize(CMemberLists&, CAttrSet& set, int* result) {
+  static constexpr LONG kThickOnly[] = {43, 82, 278, 279};
+  LONG size = GetAttrInt(&set, 8);
+  if (const LONG output = GetAttrInt(&set, 262); output != kSameAsPaperSize) size = output;
+  const LONG type = GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
+  if (OneOf(size, kThickOnly))
+    *result = type == 1 || type == 2 ? A : P;
+  else if (type == 54 || type == 55)
+    *result = size == 9 || size == 1 ? A : P;
+  else if (type == 3)
+    *result = size == 256 || words::IsUserSize(size) ? P : A;
+  else
+    *result = A;
+  return 1;
+}
+
+int ShortEdgeBeyondLong(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 555) <= GetAttrInt(&set, 556)) return 0;
+  *result = P;
+  return 1;
+}
+
+namespace {
+
+// The targets of a member gathered into a local set; without all of them the member changes nothing.
+class Targets {
+ public:
+  Targets(CAttrSet* set, std::span<const DWORD> ids) : complete_(GatherTargets(set, ids, local_)) {}
+  explicit operator bool() const { return complete_; }
+  int Write(std::span<const Arg> values) { return AssignAttributeValues(&local_, values); }
+
+ private:
+  CAttrSet local_{false};
+  bool complete_ = false;
+};
+
+bool Holds(const CAttrSet* set, DWORD id, std::span<const LONG> values) { return OneOf(GetAttrInt(set, id), values); }
+bool Is(const CAttrSet* set, DWORD id, LONG value) { return GetAttrInt(set, id) == value; }
+
+// The flags of the user papers within `window`, into the caller's array of `count` entries (at most 20).
+void FlagsWithin(CDrvQvBase& object, const PaperWindow& window, int* flags, int count) {
+  int local[20] = {};
+  UserPaperFlags(object, window, local);
+  for (int i = 0; flags && i < std::min(count, 20); ++i)
+    if (local[i]) flags[i] = 1;
+}
+
+}  // namespace
+
+// ---- output selection
+
+int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {444, 266};
+  if (keywordId != 1168 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  Targets t(set, kTargets);
+  if (set && !t) return 0;
+  static constexpr LONG kTriFolds[] = {2, 3}, kFolioFolds[] = {4, 5};
+  auto is = [value](const char* w) { return lstrcmpiA(value, w) == 0; };
+  const bool booklet = Is(set, 794, 1), folder = Is(set, 793, 1);
+  const bool noFinisher = Is(set, 807, 0), noStacker = Is(set, 823, 0);
+  const bool noStaple = Is(set, 320, 0), noPunch = Is(set, 341, 0), noOffset = Is(set, 331, 0);
+  const bool zFold = Is(set, 4097, 1);
+  const bool interposed = (Is(set, 404, 1) && Is(set, 407, 264)) || (Is(set, 405, 1) && Is(set, 408, 264)) ||
+                          (Is(set, 406, 1) && Is(set, 409, 264)) || Is(set, 4116, 264);
+  std::array<Arg, 2> out{};
+  bool found = false;
+  auto give = [&](LONG selection, LONG bin) {
+    out = {selection, bin};
+    found = true;
+  };
+  // Booklets go to the booklet tray, tri-folds to the folded-paper tray.
+  if (is("NotSpecified")) {
+    if (booklet && (Holds(set, 4097, kFolioFolds) || Is(set, 320, 11)))
+      give(0, 21);
+    else if (folder && Holds(set, 4097, kTriFolds))
+      give(0, 20);
+  }
+  if (!found) {
+    if (noFinisher && !noStacker) {
+      if (is("NotSpecified")) give(0, 28);
+      if (is("Stacker")) give(18, 27);
+      if (!found) return CAttrConverter::Convert(keywordId, value, set);
+    } else if (!noFinisher && noStacker) {
+      if (is("NotSpecified")) give(0, !noOffset || !noStaple ? 12 : 1);
+      if (is("HighCapacityStacker")) give(1, 12);
+      if (!found) return CAttrConverter::Convert(keywordId, value, set);
+    } else if (is("NotSpecified")) {
+      if (zFold || interposed || !noPunch)
+        give(0, 1);
+      else if (!noOffset || !noStaple)
+        give(0, 12);
+    }
+  }
+  if (!found) {
+    if (is("NotSpecified")) give(0, 28);
+    if (is("HighCapacityStacker")) give(1, 12);
+    if (is("OutputTray")) give(14, 1);
+    if (is("Stacker")) give(18, 27);
+  }
+  if (!found) return CAttrConverter::Convert(keywordId, value, set);
+  return set ? t.Write(out) : 1;
+}
+
+// ---- device options
+
+int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {265, 481, 389, 407, 408, 409, 4102, 4116};
+  static constexpr LONG kOneTrayFeederTypes[] = {2, 3, 68, 58, 55, 24, 66, 67, 29, 61, 63, 62, 64, 65};
+  static constexpr LONG kNotWithNone[] = {273, 268, 274};
+  static constexpr LONG kNotWithTwoTrays[] = {274};
+  static constexpr LONG kNotWithOneTray[] = {273, 268};
+  Targets t(set, kTargets);
+  if (!t) return 1;
+  std::span<const LONG> missing;
+  switch (GetAttrInt(set, 810)) {
+    case 0: missing = kNotWithNone; break;
+    case 2: missing = kNotWithTwoTrays; break;
+    case 3: missing = kNotWithOneTray; break;
+    default: return 1;
+  }
+  auto write = [&](std::array<Arg, 8> values) { t.Write(values); };
+  if (GetAttrInt(set, 810) != 3 && Holds(set, 4102, kOneTrayFeederTypes)) write({X, X, X, X, X, X, 48, X});
+  if (Holds(set, 265, missing)) write({words::kAutoTray, X, X, X, X, X, X, X});
+  if (Holds(set, 389, missing)) write({X, 0, words::kAutoTray, X, X, X, X, X});
+  if (Holds(set, 407, missing)) write({X, X, X, words::kTray1, X, X, X, X});
+  if (Holds(set, 408, missing)) write({X, X, X, X, words::kTray1, X, X, X});
+  if (Holds(set, 409, missing)) write({X, X, X, X, X, words::kTray1, X, X});
+  if (Holds(set, 4116, missing)) write({X, X, X, X, X, X, X, 0});
+  return 1;
+}
+
+namespace {
+// The main bin without the booklet or folded-paper tray: the output tray without the stacker.
+LONG MainBin(const CAttrSet* set) { return Is(set, 823, 0) ? 1 : 28; }
+}  // namespace
+
+int DEVAC_BookletTray::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {266, 320, 326, 4112, 4097};
+  static constexpr LONG kFolioFolds[] = {4, 5};
+  if (!Is(set, 794, 0)) return 1;
+  Targets t(set, kTargets);
+  if (!t) return 1;
+  if (Is(set, 320, 11)) t.Write(std::array<Arg, 5>{X, 0, 0, 0, X});
+  if (Holds(set, 4097, kFolioFolds)) t.Write(std::array<Arg, 5>{X, X, X, 0, 0});
+  if (Is(set, 266, 21)) t.Write(std::array<Arg, 5>{MainBin(set), X, X, X, X});
+  return 1;
+}
+
+int DEVAC_FoldedPaperTray::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {266, 4097, 497};
+  static constexpr LONG kTrayFolds[] = {1, 6, 2, 3};
+  if (!Is(set, 793, 0)) return 1;
+  Targets t(set, kTargets);
+  if (!t) return 1;
+  if (Holds(set, 4097, kTrayFolds)) t.Write(std::array<Arg, 3>{X, 0, 0});
+  if (Is(set, 266, 20)) t.Write(std::array<Arg, 3>{MainBin(set), X, X});
+  return 1;
+}
+
+int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
+  if (Is(set, 807, 0)) {
+    static constexpr DWORD kTargets[] = {266, 444, 320, 326, 341, 344};
+    static constexpr LONG kFinisherBins[] = {12, 1}, kFinisherOutputs[] = {14, 1};
+    Targets t(set, kTargets);
+    if (!t) return 1;
+    if (Holds(set, 266, kFinisherBins)) t.Write(std::array<Arg, 6>{28, X, X, X, X, X});
+    if (Holds(set, 444, kFinisherOutputs)) t.Write(std::array<Arg, 6>{X, 0, X, X, X, X});
+    t.Write(std::array<Arg, 6>{X, X, 0, 0, 0, 0});
+  } else if (Is(set, 807, 4) && Is(set, 823, 0)) {
+    static constexpr DWORD kTargets[] = {266, 444};
+    static constexpr LONG kStackerBins[] = {28, 27}, kStackerOutputs[] = {14, 18};
+    Targets t(set, kTargets);
+    if (!t) return 1;
+    if (Holds(set, 266, kStackerBins)) t.Write(std::array<Arg, 2>{1, X});
+    if (Holds(set, 444, kStackerOutputs)) t.Write(std::array<Arg, 2>{X, 0});
+  }
+  return 1;
+}
+
+int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {445};
+  Targets t(set, kTargets);
+  if (!t) return 1;
+  if (!Is(set, 1058, 2))
+    t.Write(std::array<Arg, 1>{2});
+  else if (Is(set, 445, 2))
+    t.Write(std::array<Arg, 1>{0});
+  return 1;
+}
+
+int DEVAC_PaperSizeGroup::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {8, 262};
+  // The codes that each paper-size group does not offer.
+  static constexpr LONG kGroup1[] = {257, 258, 282, 283, 278, 6, 7, 259, 280};
+  static constexpr LONG kGroup2[] = {43, 6, 7, 259, 280, 82};
+  static constexpr LONG kOtherGroups[] = {12, 314, 315, 43, 257, 258, 282, 283, 82};
+  Targets t(set, kTargets);
+  if (!t) return 1;
+  std::span<const LONG> missing;
+  switch (GetAttrInt(set, 804)) {
+    case 1: missing = kGroup1; break;
+    case 2: missing = kGroup2; break;
+    case 0:
+    case 3:
+    case 4: missing = kOtherGroups; break;
+    default: return 1;
+  }
+  if (Holds(set, 8, missing)) t.Write(std::array<Arg, 2>{9, X});
+  if (Holds(set, 262, missing)) t.Write(std::array<Arg, 2>{X, kSameAsPaperSize});
+  return 1;
+}
+
+}  // namespace pruvel
+
+using namespace pruvel;
+
+// ---- rule-helper operations
+
+int CQvDdmPruvel::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                               int* feeder, int* twoTray, int* oneTray) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  FlagsWithin(*this, kFeederWindow, feeder, 20);
+  FlagsWithin(*this, kTwoTrayFeederWindow, twoTray, 20);
+  FlagsWithin(*this, kOneTrayFeederWindow, oneTray, 20);
+  scratch.reset();
+  return 1;
+}
+
+int CQvDdmPruvel::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERSETTING(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                            int* feeder, int* twoTray, int* oneTray) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERSETTING", nullptr, 0);
+  if (feeder && CustomPaperWithin(set, kFeederWindow)) *feeder = 1;
+  if (twoTray && CustomPaperWithin(set, kTwoTrayFeederWindow)) *twoTray = 1;
+  if (oneTray && CustomPaperWithin(set, kOneTrayFeederWindow)) *oneTray = 1;
+  scratch.reset();
+  return 0;
+}
+
+int CQvDdmPruvel::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                             int* flags, int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  FlagsWithin(*this, kPrintableWindow, flags, 20);
+  scratch.reset();
+  return 1;
+}
+
+int CQvDdmPruvel::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
+                                                     int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER", nullptr, 0);
+  scratch.reset();
+  return CustomPaperWithin(set, kDuplexWindow) ? 1 : 0;
+}
+
+int CQvDdmPruvel::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
+                                                   int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", nullptr, 0);
+  scratch.reset();
+  struct Bits {
+    std::span<const LONG> sizes;
+    int bits;
+  };
+  static constexpr LONG k35[] = {9, 1};
+  static constexpr LONG k34[] = {8, 12, 280, 14, 5, 276, 3, 315, 257, 282};
+  static constexpr LONG k1[] = {13, 7, 281, 44, 258, 283};
+  static constexpr LONG k3[] = {259};
+  static constexpr LONG k32[] = {314, 260, 261, 285};
+  static constexpr Bits kTable[] = {{k35, 35}, {k34, 34}, {k1, 1}, {k3, 3}, {k32, 32}};
+  if (GetAttrType(set, 262) == 0) return 0;
+  LONG size = GetAttrInt(set, 262);
+  if (size == kSameAsPaperSize) size = GetAttrInt(set, 8);
+  for (const Bits& b : kTable)
+    if (OneOf(size, b.sizes)) return b.bits;
+  const int k = UserSizeIndex(size);
+  if (k < 0) return 0;
+  LONG x = 0, y = 0;
+  char name[64] = {};
+  if (!GetForm(k + 1, &x, &y, name, sizeof name)) return 0;
+  int staple[20] = {}, saddle[20] = {};
+  UserPaperFlags(*this, kStapleWindow, staple);
+  UserPaperFlags(*this, kSaddleWindow, saddle);
+  return (staple[k] ? 3 : 0) + (saddle[k] ? 0x30 : 0);
+}
+
+int CQvDdmPruvel::LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                                   int* flags, int count, int perSize) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  FlagsWithin(*this, kHighCapacityStackerWindow, flags, count);
+  if (flags && perSize >= 2) FlagsWithin(*this, kStackerWindow, flags + count, count);
+  scratch.reset();
+  return 1;
+}
+
+int CQvDdmPruvel::LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                              int* highCapacity, int* stacker, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERPAPER", nullptr, 0);
+  if (highCapacity && CustomPaperWithin(set, kHighCapacityStackerWindow)) *highCapacity = 1;
+  if (stacker && CustomPaperWithin(set, kStackerWindow)) *stacker = 1;
+  scratch.reset();
+  return 0;
+}
+
+int CQvDdmPruvel::LO_CSR_FOLIOtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                         int* flags, int count, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_FOLIOtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  FlagsWithin(*this, kFolioWindow, flags, count);
+  scratch.reset();
+  return 1;
+}

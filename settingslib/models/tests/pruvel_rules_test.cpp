@@ -1,0 +1,419 @@
+// CQvDdmPruvel's constraint rules as tables of refused and allowed settings, by group.
+#include <string>
+#include <vector>
+
+#include "settingslib/catalogue/pruvel_drivers.h"
+#include "settingslib/models/pruvel/pruvel.h"
+#include "settingslib/models/tests/pruvel_items.h"
+
+namespace {
+
+using namespace modeltest;
+
+class PruvelRules : public ModelTest {
+ protected:
+  void SetUp() override { Install(catalogue::PruvelDriverName(1), "2.6.0.9", PruvelItems); }
+};
+
+std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+const std::vector<Item> kTwoTrays = {{810, 2}};
+const std::vector<Item> kOneTray = {{810, 3}};
+const std::string kCustom = "PaperSize:UserSetting,";
+
+TEST_F(PruvelRules, PaperSizeAndSource) {
+  RunRules({
+      {"PaperSize:A1", {}, "OUTPUTPAPERSIZEtoPAPERSIZE"},
+      {"PaperSize:10X11", {}, "OUTPUTPAPERSIZEtoPAPERSIZE"},
+      {"PaperSize:A1,OutPaper:A4,PaperSource:Tray1", {}, ""},
+      {"PaperSize:Hagaki,PaperSource:Tray1,PaperType:Thick", {{804, 1}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"PaperSize:Hagaki,PaperSource:MSI,PaperType:Thick", {{804, 1}}, ""},
+      {"PaperSource:Tray6", kTwoTrays, ""},
+      {"PaperSize:A3,PaperSource:Tray6", kTwoTrays, "PAPERSOURCEtoPAPERSIZE"},
+      {"PaperSize:A3,PaperSource:Tray6", kOneTray, ""},
+      {"PaperSize:TokuA3,PaperSource:Tray6", With(kTwoTrays, {{804, 1}}), ""},
+      {"PaperSize:8X10,PaperSource:Tray3", {{804, 0}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"PaperSize:A5,PaperSource:Tray6", kOneTray, "PAPERSOURCEtoPAPERSIZE"},
+      {"OutPaper:A5,PaperSource:Tray1", {}, "PAPERSOURCEtoPAPERSIZE"},
+      {"OutPaper:A4,PaperSize:A3,PaperSource:Tray1", {}, ""},
+      // The custom paper by its edges.
+      {kCustom + "CustomPaperSizeS:2100,CustomPaperSizeL:2970,PaperSource:Tray1", {}, "PAPERSOURCEtoPAPERSIZE"},
+      {kCustom + "CustomPaperSizeS:2100,CustomPaperSizeL:2970,PaperSource:Tray2", {}, "PAPERSOURCEtoPAPERSIZE"},
+      {kCustom + "CustomPaperSizeS:2100,CustomPaperSizeL:2970,PaperSource:Tray3", {}, ""},
+      {kCustom + "CustomPaperSizeS:2100,CustomPaperSizeL:2970,PaperSource:Tray7", kTwoTrays, ""},
+      {kCustom + "CustomPaperSizeS:2100,CustomPaperSizeL:2970,PaperSource:Tray6", kOneTray, ""},
+      {kCustom + "CustomPaperSizeS:1000,CustomPaperSizeL:1480,PaperSource:Auto", {}, "PAPERSOURCEtoPAPERSIZE"},
+      {kCustom + "CustomPaperSizeS:1000,CustomPaperSizeL:1480,PaperSource:MSI", {}, ""},
+      {kCustom + "CustomPaperSizeS:2000,CustomPaperSizeL:3500,PaperSource:Tray4", {}, ""},
+      {kCustom + "CustomPaperSizeS:2000,CustomPaperSizeL:3500,PaperSource:Tray6", kTwoTrays, "PAPERSOURCEtoPAPERSIZE"},
+      {kCustom + "CustomPaperSizeS:2000,CustomPaperSizeL:3500,PaperSource:Tray6", kOneTray, "PAPERSOURCEtoPAPERSIZE"},
+      {kCustom + "CustomPaperSizeS:2500,CustomPaperSizeL:4000,PaperSource:Tray6", kOneTray, ""},
+  });
+}
+
+TEST_F(PruvelRules, UserPapers) {
+  struct Paper {
+    LONG shortEdge, longEdge;
+    std::string source, refusedBy;
+    std::vector<Item> given = {};
+  } papers[] = {
+      {2100, 2970, "Tray3", ""},
+      {2100, 2970, "Tray1", "PAPERSOURCEtoPAPERSIZE"},
+      {2100, 2970, "Tray7", "", {{810, 2}}},
+      {2100, 3400, "Tray7", "PAPERSOURCEtoPAPERSIZE", {{810, 2}}},
+      {2000, 3500, "Tray6", "PAPERSOURCEtoPAPERSIZE", {{810, 3}}},
+      {2100, 3500, "Tray6", "", {{810, 3}}},
+      {1000, 1480, "Tray4", "PAPERSOURCEtoPAPERSIZE"},
+      {1000, 1480, "MSI", ""},
+      {999, 1480, "MSI", "PAPERSIZEtoPAPERSIZE_USERDEFINITION"},
+      {3300, 4881, "MSI", "PAPERSIZEtoPAPERSIZE_USERDEFINITION"},
+  };
+  for (const Paper& p : papers) {
+    SCOPED_TRACE(testing::Message() << p.shortEdge << "x" << p.longEdge << " " << p.source);
+    StoreKelvaroUserPaper(7, p.shortEdge, p.longEdge);
+    RunRules({{"PaperSize:User7,PaperSource:" + p.source, p.given, p.refusedBy},
+              {"OutPaper:User7,PaperSize:A3,PaperSource:" + p.source, p.given, p.refusedBy}});
+  }
+  RemoveKelvaroUserPaper(7);
+  RunRules({{"PaperSize:User7,PaperSource:MSI", {}, "PAPERSIZEtoPAPERSIZE_USERDEFINITION"},
+            {"PaperSize:User7,PaperSource:Tray3", {}, "PAPERSOURCEtoPAPERSIZE"}});
+}
+
+TEST_F(PruvelRules, OhpInterleaving) {
+  const std::string kOhp = "OHPInsertSheet:Yes,PaperSource:MSI,PaperType:OHP,";
+  RunRules({
+      {"PaperSize:A6,PaperSource:MSI,PaperType:OHP", {}, ""},
+      {kOhp + "OHPInsertSheetBin:Tray3", {}, ""},
+      {kOhp + "OHPInsertSheetBin:Tray1,OutPaper:A3", {}, "OHPPRINTtoPAPERSIZE"},
+      {kOhp + "OHPInsertSheetBin:Tray1,OutPaper:A4", {}, ""},
+      {kOhp + "OHPInsertSheetBin:Tray3,PaperSize:A6", {}, "OHPPRINTtoPAPERSIZE"},
+      {kOhp + "OHPInsertSheetBin:Tray3,PaperSize:A4Cover", {}, "OHPPRINTtoPAPERSIZE"},
+  });
+}
+
+TEST_F(PruvelRules, Duplex) {
+  RunRules({
+      {"PaperSize:A6,PaperSource:MSI,PaperType:Thick,Duplex:LongEdge", {}, "DUPLEXtoOUTPAPER"},
+      {"PaperSize:A6,PaperSource:MSI,PaperType:Thick,Duplex:None", {}, ""},
+      {"OutPaper:B6,PaperSource:MSI,PaperType:Thick,Duplex:ShortEdge", {}, "DUPLEXtoOUTPAPER"},
+      {kCustom + "CustomPaperSizeS:1397,CustomPaperSizeL:1820,PaperSource:MSI,Duplex:LongEdge", {}, ""},
+      {kCustom + "CustomPaperSizeS:1396,CustomPaperSizeL:1820,PaperSource:MSI,Duplex:LongEdge", {}, "DUPLEXtoOUTPAPER"},
+      {"PaperSource:MSI,PaperType:OHP,Duplex:LongEdge", {}, "DUPLEXtoPAPERTYPE"},
+      {"PaperSource:MSI,PaperType:Punched,Duplex:LongEdge", {}, ""},
+      {"PaperSource:Auto,PaperType:OHP,Duplex:LongEdge", {}, ""},
+      {"PaperTypeForAPS:Index1,Duplex:ShortEdge", {}, "DUPLEXtoPAPERTYPEAPS"},
+      {"PaperTypeForAPS:CoatedPaper,Duplex:LongEdge", kOneTray, "DUPLEXtoPAPERTYPEAPS"},
+      {"PaperTypeForAPS:CoatedPaper,Duplex:LongEdge", With(kOneTray, {{824, 1}}), ""},
+      {"PaperTypeForAPS:CoatedPaper2,Duplex:LongEdge", With(kOneTray, {{824, 1}}), "DUPLEXtoPAPERTYPEAPS"},
+  });
+  StoreKelvaroUserPaper(2, 1300, 1800);
+  RunRules({{"PaperSize:User2,PaperSource:MSI,Duplex:LongEdge", {}, "DUPLEXtoOUTPAPER"},
+            {"PaperSize:User2,PaperSource:MSI", {}, ""}});
+  RemoveKelvaroUserPaper(2);
+}
+
+TEST_F(PruvelRules, StaplesBySizeAndOrientation) {
+  const std::string kStapled = "Collate:Yes,OutBin:Finisher,";
+  const std::string kSaddle = "Collate:Yes,OutBin:BookletTray,Staple:SaddleStich,";
+  RunRules({
+      {kStapled + "Staple:UpperLeft,OutPaper:A4", {}, ""},
+      {kStapled + "Staple:LeftDouble,OutPaper:B5", {}, ""},
+      {kStapled + "Staple:UpperDouble,OutPaper:B5", {}, "PAPERSIZEtoSTAPLEPOSITION"},
+      {kStapled + "Staple:LeftDouble,OutPaper:A3,Nup:2Up-Jun", {}, ""},
+      {kStapled + "Staple:UpperDouble,OutPaper:A3,Nup:2Up-Jun", {}, "PAPERSIZEtoSTAPLEPOSITION"},
+      {kStapled + "Staple:BottomDouble,OutPaper:A3", {}, ""},
+      {kStapled + "Staple:UpperLeft,OutPaper:SRA3", {}, "PAPERSIZEtoSTAPLEPOSITION"},
+      {kStapled + "Staple:UpperLeft,OutPaper:13X19", {}, "PAPERSIZEtoSTAPLEPOSITION"},
+      {kStapled + "Staple:UpperLeft,OutPaper:TokuA4", {{804, 1}}, ""},
+      {kStapled + "Staple:MixSize,PaperSize:A3,EnableMixsizePrint:Yes", {}, ""},
+      {kSaddle + "OutPaper:B5", {{794, 1}}, "PAPERSIZEtoSTAPLEPOSITION"},
+      {kSaddle + "OutPaper:A3", {{794, 1}}, ""},
+      {kSaddle + "OutPaper:TokuA3", {{794, 1}, {804, 1}}, ""},
+      {kSaddle + "OutPaper:12.6X19.2", {{794, 1}}, "PAPERSIZEtoSTAPLEPOSITION"},
+  });
+  struct Paper {
+    LONG shortEdge, longEdge;
+    std::string staple, refusedBy;
+  } papers[] = {
+      {2100, 2970, "UpperLeft", ""},
+      {2100, 2970, "SaddleStich", ""},
+      {1820, 2570, "UpperLeft", ""},
+      {1820, 2570, "SaddleStich", "PAPERSIZEtoSTAPLEPOSITION"},
+      {2100, 2970, "LeftDouble", ""},
+      {3000, 4200, "UpperLeft", "PAPERSIZEtoSTAPLEPOSITION"},
+  };
+  for (const Paper& p : papers) {
+    SCOPED_TRACE(testing::Message() << p.shortEdge << "x" << p.longEdge);
+    StoreKelvaroUserPaper(4, p.shortEdge, p.longEdge);
+    RunRules({{"Collate:Yes,OutBin:" + std::string(p.staple == "SaddleStich" ? "BookletTray" : "Finisher") +
+                   ",PaperSource:MSI,OutPaper:User4,PaperSize:A3,Staple:" + p.staple,
+               {{794, 1}}, p.refusedBy}});
+  }
+  RemoveKelvaroUserPaper(4);
+}
+
+TEST_F(PruvelRules, Stackers) {
+  const std::vector<Item> stacker = {{823, 1}};
+  RunRules({
+      {"OutputSelection:Stacker,OutPaper:A5", stacker, "OUTPAPERtoOUTPUTSELECTION"},
+      {"OutputSelection:Stacker", stacker, ""},
+      {"OutputSelection:HighCapacityStacker,PaperSize:A6,PaperSource:MSI,PaperType:Thick", stacker,
+       "OUTPAPERtoOUTPUTSELECTION"},
+      {kCustom + "CustomPaperSizeS:1820,CustomPaperSizeL:4880,PaperSource:MSI,OutputSelection:HighCapacityStacker",
+       stacker, ""},
+      {kCustom + "CustomPaperSizeS:1820,CustomPaperSizeL:4880,PaperSource:MSI,OutputSelection:Stacker", stacker,
+       "OUTPAPERtoOUTPUTSELECTION"},
+      {kCustom + "CustomPaperSizeS:2030,CustomPaperSizeL:4880,PaperSource:MSI,OutputSelection:Stacker", stacker, ""},
+      {"OutputSelection:HighCapacityStacker,PaperSource:MSI,PaperType:SuperThick", stacker,
+       "PAPERTYPEtoOUTPUTSELECTION"},
+      {"OutputSelection:HighCapacityStacker,PaperTypeForAPS:CoatedPaper2", With(stacker, kOneTray),
+       "PAPERTYPEtoOUTPUTSELECTION"},
+      {"OutputSelection:HighCapacityStacker,PaperType:OHP,FaceCover:Yes,FaceCoverTray:MSI", stacker,
+       "COVERtoPAPERTYPEtoOUTPUTSELECTION"},
+      {"OutputSelection:HighCapacityStacker,PaperType:OHP", stacker, ""},
+  });
+  StoreKelvaroUserPaper(5, 2000, 3400);
+  RunRules({{"OutputSelection:HighCapacityStacker,PaperSource:MSI,PaperSize:User5", stacker, ""},
+            {"OutputSelection:Stacker,PaperSource:MSI,PaperSize:User5", stacker, "OUTPAPERtoOUTPUTSELECTION"}});
+  RemoveKelvaroUserPaper(5);
+}
+
+TEST_F(PruvelRules, PaperTypeBySize) {
+  RunRules({
+      {"PaperSize:Hagaki,PaperSource:MSI", {{804, 1}}, "PAPERSIZEtoPAPETYPE"},
+      {"PaperSize:Hagaki,PaperSource:MSI,PaperType:Thick", {{804, 1}}, ""},
+      {"PaperSize:Hagaki,PaperSource:MSI,PaperType:SuperThick", {{804, 1}}, ""},
+      {"OutPaper:5X7,PaperSource:MSI,PaperType:Thick", {}, ""},
+      {"PaperSource:MSI,PaperType:Index1", {}, ""},
+      {"PaperSize:B5,PaperSource:MSI,PaperType:Index1", {}, "PAPERSIZEtoPAPETYPE"},
+      {"PaperSize:B5,PaperTypeForAPS:Index1", {}, "PAPERSIZEtoPAPETYPE"},
+      {"PaperSize:B5,PaperSource:MSI,PaperTypeForAPS:Index1", {}, ""},
+      {"PaperSource:MSI,PaperType:OHP,PaperSize:UserSetting", {}, "PAPERSIZEtoPAPETYPE"},
+  });
+}
+
+TEST_F(PruvelRules, SaddleUnitTrays) {
+  const std::vector<Item> booklet = {{794, 1}};
+  const std::string kSaddle = "Collate:Yes,OutBin:BookletTray,Staple:SaddleStich,OutPaper:A4,";
+  RunRules({
+      {kSaddle + "PaperSource:Tray1", booklet, "STAPLE_SADDLE_STITCHINGtoINPUTBIN"},
+      {kSaddle + "PaperSource:Tray3", booklet, ""},
+      {kSaddle + "PaperSource:Auto", booklet, ""},
+      {kSaddle + "PaperSource:Tray7", With(booklet, kTwoTrays), "STAPLE_SADDLE_STITCHINGtoINPUTBIN"},
+      {kSaddle + "PaperSource:Tray6", With(booklet, kOneTray), ""},
+      {kSaddle + "FaceCover:Yes,FaceCoverTray:Tray2", booklet, "STAPLE_SADDLE_STITCHINGtoFRONTCOVERTRAY"},
+      {kSaddle + "FaceCoverTray:Tray2", booklet, ""},
+      {kSaddle + "FaceCover:Yes,FaceCoverTray:Tray8", booklet, ""},
+      {kSaddle + "ReverceCover:Yes,ReverceCoverTray:Tray1", booklet, "STAPLE_SADDLE_STITCHINGtoBACKCOVERTRAY"},
+      {kSaddle + "InsertSheetTray:Tray6", With(booklet, {{810, 2}, {406, 1}, {415, 3}}),
+       "STAPLE_SADDLE_STITCHINGtoINSERTSHEETTRAY"},
+      {"PaperSource:Tray1,FaceCover:Yes,FaceCoverTray:Tray1", {}, ""},
+  });
+}
+
+TEST_F(PruvelRules, TabPrint) {
+  const std::string kTab = "TabPrint:Yes,Collate:Yes,PaperSource:Tray3,";
+  RunRules({
+      {kTab + "PaperSize:A4", {}, ""},
+      {kTab + "PaperSize:8.5X11", {}, ""},
+      {"TabPrint:Yes,Collate:Yes,PaperSource:Tray1", {}, "TABPRINTtoINPUTBIN"},
+      {"TabPrint:Yes,Collate:Yes,PaperSource:Tray6", kTwoTrays, "TABPRINTtoINPUTBIN"},
+      {"TabPrint:Yes,Collate:Yes,PaperSource:Tray6", kOneTray, ""},
+      {kTab + "PrintType:SintenBox,SintenBoxNumber:5", {}, "TABPRINTtoSHINTENBOX", {{347, "Doc"}}},
+      {"TabPrint:Yes,Collate:Yes,PaperSource:MSI,PaperType:Normal", {}, "TABPRINTtoPAPERTYPE"},
+      {"TabPrint:Yes,Collate:Yes,PaperSource:MSI,PaperType:Index2", {}, ""},
+      {"TabPrint:Yes,Collate:Yes,PaperSource:MSI,PaperType:Index1,MsiOrient:YOKO", {}, "TABPRINTtoMSIORIENT"},
+      {"TabPrint:Yes,Collate:Yes,PaperSource:Auto", {}, "TABPRINTtoPAPERTYPE"},
+      {"TabPrint:Yes,Collate:Yes,PaperSource:Auto,PaperTypeForAPS:Index1", {}, ""},
+      {"TabPrint:Yes,PaperSource:Tray3", {}, "TABPRINTtoCOLLATE"},
+      {kTab + "Nup:2Up-Jun", {}, "TABPRINTtoNUP"},
+      {kTab + "Duplex:LongEdge", {}, "TABPRINTtoDUPLEX"},
+      {kTab + "PageComposeType:Poster", {}, "TABPRINTtoPAGECOMPOSE"},
+      {kTab + "ReverceCover:Yes", {}, "TABPRINTtoCOVER"},
+      {kTab + "PaperSize:A4", {{481, 1}}, "TABPRINTtoOHPINSERTSHEET"},
+      {kTab + "OutBin:Finisher,Staple:UpperLeft,OutPaper:A4", {}, "TABPRINTtoSTAPLE"},
+      {kTab + "OutBin:Finisher,Punch:Left,OutPaper:A4", {}, ""},
+      {kTab + "OutBin:Finisher,Punch:MixSize,EnableMixsizePrint:Yes", {}, "TABPRINTtoPUNCH"},
+      {kTab + "Folding:FoldingFolio,OutPaper:A4,OutBin:BookletTray", {{794, 1}}, "TABPRINTtoFOLDING"},
+      {kTab + "PaperSize:B5", {}, "TABPRINTtoPAPERSIZE"},
+      {kTab + "PaperSize:A3,OutPaper:B4", {{804, 1}}, "TABPRINTtoPAPERSIZE"},
+      {kTab + "PaperSize:A3,OutPaper:A4", {}, ""},
+      {"TabPrint:No,PaperSource:Tray1,Nup:2Up-Jun,Duplex:LongEdge", {}, ""},
+      {"PaperSource:Tray3", {{967, kAbsent}}, "TABPRINTtoINPUTBIN"},
+  });
+}
+
+TEST_F(PruvelRules, FoldingCustomSizeAndPagesPerSheet) {
+  const std::vector<Item> booklet = {{794, 1}}, folder = {{793, 1}};
+  RunRules({
+      {"Folding:FoldingFolio,OutBin:BookletTray,OutPaper:A4", booklet, ""},
+      {"Folding:FoldingFolio,OutBin:BookletTray", booklet, "OUTPAPERtoFOLDING"},
+      {"Folding:Folding3Outside,OutBin:FoldedPaperTray,OutPaper:A3", folder, "OUTPAPERtoFOLDING"},
+      {"Folding:Folding3Outside,OutBin:FoldedPaperTray,OutPaper:A4", folder, ""},
+      {"Folding:FoldingZ,OutBin:Finisher", folder, ""},
+      {kCustom + "CustomPaperSizeS:3000,CustomPaperSizeL:2000,PaperSource:MSI", {}, "DMPAPERUSERtoLONGEGGE_SHORTEDGE"},
+      {kCustom + "CustomPaperSizeS:2970,CustomPaperSizeL:2970,PaperSource:MSI", {}, ""},
+      {"Nup:2Up-Jun,PageComposeType:Poster", {}, "NUPtoPAGECOMPOSETYPE"},
+      {"Nup:8Up-JunYOKO,PageComposeType:Booklet,OutPaper:A4,Duplex:LongEdge", {}, ""},
+      {"Nup:16Up-JunYOKO,PageComposeType:Booklet,OutPaper:A4,Duplex:LongEdge", {}, "NUPtoPAGECOMPOSETYPE"},
+  });
+  struct Paper {
+    LONG shortEdge, longEdge;
+    std::string refusedBy;
+  } papers[] = {{2970, 4200, ""}, {2000, 2970, "OUTPAPERtoFOLDING"}, {3300, 4573, "OUTPAPERtoFOLDING"}};
+  for (const Paper& p : papers) {
+    SCOPED_TRACE(testing::Message() << p.shortEdge << "x" << p.longEdge);
+    StoreKelvaroUserPaper(9, p.shortEdge, p.longEdge);
+    RunRules({{"Folding:FoldingFolio,OutBin:BookletTray,PaperSource:MSI,OutPaper:User9", booklet, p.refusedBy}});
+  }
+  RemoveKelvaroUserPaper(9);
+}
+
+TEST_F(PruvelRules, SeparatorSheetsCoversAndInterposer) {
+  const std::string kOhp = "OHPInsertSheet:Yes,OHPInsertSheetBin:Tray3,PaperSource:MSI,PaperType:OHP,";
+  const std::vector<Item> stacker = {{823, 1}}, booklet = {{794, 1}};
+  RunRules({
+      {"Folding:FoldingFolio,OutBin:BookletTray,OutPaper:A4,SeparatorSheet:Tray3", booklet,
+       "FOLDINGtoSEPARATORSHEET"},
+      {"Folding:FoldingFolio,OutBin:BookletTray,OutPaper:A4,SeparatorSheet:Off", booklet, ""},
+      {"SeparatorSheet:Tray3", {}, ""},
+      {kOhp + "SeparatorSheet:Tray4", {}, "OHPINSERTSHEETtoSEPARATORSHEET"},
+      {kOhp + "SeparatorSheet:Off", {}, ""},
+      {"OutputSelection:Stacker,FaceCover:Yes,FaceCoverTray:Tray8", stacker, "HCStoINTERPOSERtoFRONTCOVER"},
+      {"OutputSelection:Stacker,FaceCoverTray:Tray8", stacker, ""},
+      {"OutputSelection:Stacker,ReverceCover:Yes,ReverceCoverTray:Tray8", stacker, "HCStoINTERPOSERtoBACKCOVER"},
+      {"OutputSelection:Stacker,InsertSheetTray:Tray8", With(stacker, {{406, 1}, {415, 3}}),
+       "HCStoINTERPOSERtoINSERTSHEET"},
+      {"OutputSelection:Stacker,SeparatorSheet:Tray8", stacker, "HCStoINTERPOSERtoSEPARETOR"},
+      {"OutputSelection:HighCapacityStacker,SeparatorSheet:Tray8", stacker, ""},
+      {"OutputSelection:Stacker,EnableMixsizePrint:Yes", stacker, "HCStoMIXSIZE_PRINT"},
+  });
+}
+
+TEST_F(PruvelRules, PaperTypesAgainstStaplesAndBins) {
+  const std::string kStapled = "Collate:Yes,OutBin:Finisher,Staple:UpperLeft,OutPaper:A4,";
+  const std::string kSaddle = "Collate:Yes,OutBin:BookletTray,Staple:SaddleStich,OutPaper:A3,";
+  const std::vector<Item> booklet = {{794, 1}};
+  RunRules({
+      {kStapled + "PaperSource:MSI,PaperType:SuperThick", {}, "OUTBINtoPAPERTYPE"},
+      {kSaddle + "PaperSource:MSI,PaperType:SuperThick", booklet, ""},
+      {kSaddle + "PaperSource:MSI,PaperType:Punched", booklet, "OUTBINtoPAPERTYPE"},
+      {kStapled + "PaperSource:MSI,PaperType:Index1", {}, ""},
+      {kStapled + "PaperTypeForAPS:CoatedPaper2", kOneTray, "OUTBINtoPAPERTYPEAPS"},
+      {kStapled + "PaperTypeForAPS:NormalReverceS1", kOneTray, ""},
+      {kStapled + "PaperTypeForAPS:CoatedPaper", kOneTray, "OUTBINtoPAPERTYPEAPS"},
+      {kStapled + "PaperTypeForAPS:CoatedPaper", With(kOneTray, {{824, 1}}), ""},
+      {kSaddle + "PaperTypeForAPS:SuperThickS1", With(booklet, kOneTray), ""},
+      // While a cover comes from the bypass tray.
+      {"Collate:Yes,OutBin:Finisher,Staple:RightDouble,OutPaper:A4,PaperType:SuperThick,FaceCover:Yes,FaceCoverTray:MSI",
+       {}, "COVERBINtoPAPERTYPE"},
+      {kSaddle + "PaperType:SuperThick,FaceCover:Yes,FaceCoverTray:MSI", booklet, ""},
+      {"Collate:Yes,OutBin:Finisher,Staple:RightDouble,OutPaper:A4,PaperType:SuperThick", {}, ""},
+      // Staples by the bin.
+      {"Collate:Yes,Staple:UpperLeft,OutPaper:A4", {}, "OUTBINtoSTAPLEPOSITION"},
+      {"Collate:Yes,OutBin:Finisher,Staple:SaddleStich,OutPaper:A3", booklet, "OUTBINtoSTAPLEPOSITION"},
+      {"OutBin:MainTray", {{823, 1}}, ""},
+  });
+}
+
+TEST_F(PruvelRules, FoldingAndPunch) {
+  const std::string kMix = "Collate:Yes,OutBin:Finisher,PaperSize:A4,EnableMixsizePrint:Yes,";
+  const std::vector<Item> folder = {{793, 1}}, booklet = {{794, 1}};
+  RunRules({
+      {kMix + "Staple:MixSize,PaperSource:Tray1", {}, "STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN"},
+      {kMix + "Staple:MixSize,PaperSource:Auto", {}, ""},
+      {kMix + "Staple:MixSize,PaperSource:MSI", {}, ""},
+      {kMix + "Staple:MixSize,PaperSource:Tray6", kOneTray, "STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN"},
+      {kMix + "Punch:MixSize,PaperSource:Tray4", {}, "STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN"},
+      {"Folding:FoldingZ,OutBin:Finisher,PaperSource:Tray1", folder, "FOLDINGtoINPUTBIN"},
+      {"Folding:FoldingZ,OutBin:Finisher,PaperSource:Tray6", With(folder, kOneTray), ""},
+      {"Folding:FoldingFolioMulti,OutBin:BookletTray,OutPaper:A4", booklet, ""},
+      {"Folding:FoldingFolioMulti,OutBin:FoldedPaperTray,OutPaper:A4", With(booklet, folder), "FOLDINGtoOUTBIN"},
+      {"Folding:FoldingZ,OutBin:MainTray", With(folder, {{823, 1}}), "FOLDINGtoOUTBIN"},
+      {"Folding:FoldingFolio,OutBin:BookletTray,OutPaper:A4,PaperTypeForAPS:CoatedPaperA", With(booklet, kOneTray),
+       "PAPERTYPEtoFOLDING"},
+      {"Folding:FoldingFolio,OutBin:BookletTray,OutPaper:A4,PaperTypeForAPS:CoatedPaperA",
+       With(With(booklet, kOneTray), {{824, 1}}), ""},
+      {"Folding:FoldingZ,OutBin:Finisher,PaperTypeForAPS:CoatedPaperA", With(With(folder, kOneTray), {{824, 1}}),
+       "PAPERTYPEtoFOLDING"},
+      {"Folding:FoldingZ,OutBin:Finisher,PaperSource:MSI,PaperType:Punched", folder, ""},
+      {"Folding:FoldingFolio,OutBin:BookletTray,OutPaper:A4,PaperSource:MSI,PaperType:Punched", booklet,
+       "PAPERTYPEtoFOLDING"},
+      {"Folding:FoldingZ,OutBin:Finisher,PaperType:Thick,FaceCover:Yes,FaceCoverTray:MSI", folder,
+       "COVERBINtoPAPERTYPEtoFOLDING"},
+      {"Folding:FoldingZ,OutBin:Finisher,PaperType:Thick", folder, ""},
+      {"UseSaddleStapler:Fold,OutBin:BookletTray,OutPaper:A4,PaperType:Punched,FaceCover:Yes,FaceCoverTray:MSI", booklet,
+       "COVERBINtoFINISHINGFOLD"},
+      {"OutBin:Finisher,Punch:Left,OutPaper:A4,PaperSource:MSI,PaperType:Punched", {}, "PUNCHPOSITIONtoPAPERTYPE"},
+      {"OutBin:Finisher,PaperSource:MSI,PaperType:Punched", {}, ""},
+      {"OutBin:Finisher,Punch:Left,OutPaper:A4,PaperType:OHP,FaceCover:Yes,FaceCoverTray:MSI", {}, "COVERBINtoPUNCHPOSITION"},
+      {"OutBin:MainTray,Punch:Left,OutPaper:A4", {{823, 1}}, "OUTBINtoPUNCHPOSITION"},
+      {"OutBin:OutputTray,Punch:Left,OutPaper:A4", {{823, 1}}, ""},
+  });
+}
+
+// Three- and four-hole punch edges against corner staples, by the sheet's orientation.
+TEST_F(PruvelRules, PunchEdgesAgainstStaples) {
+  const std::string kBoth = "Collate:Yes,OutBin:Finisher,";
+  RunRules({
+      {kBoth + "OutPaper:B5,Punch:Left,Staple:UpperLeft", {}, "STAPLEto3PUNCH"},
+      {kBoth + "OutPaper:B5,Punch:Left,Staple:UpperLeft", {{1058, 2}, {445, 0}}, ""},
+      {kBoth + "OutPaper:B4,Orientation:Land,Punch:Left,Staple:BottomLeft", {{804, 1}}, "STAPLEto3PUNCH"},
+      {kBoth + "OutPaper:B4,Nup:2Up-Jun,Punch:Left,Staple:BottomLeft", {{804, 1}}, "STAPLEto3PUNCH"},
+      {kBoth + "OutPaper:B4,Punch:Upper,Staple:UpperRight", {{804, 1}}, "STAPLEto3PUNCH"},
+      {kBoth + "OutPaper:11X17,Punch:Upper,Staple:UpperLeft,NumOfPunchHoles:PunchHole4", {{1058, 2}},
+       "STAPLEto3PUNCH"},
+      {kBoth + "OutPaper:11X17,Punch:Upper,Staple:UpperRight,NumOfPunchHoles:PunchHole4", {{1058, 2}}, ""},
+      {kBoth + "OutPaper:11X17,Punch:Upper,Staple:UpperLeft", {{1058, 2}, {445, 0}}, ""},
+  });
+}
+
+TEST_F(PruvelRules, PrintModeBarcodeAndInterleaving) {
+  RunRules({
+      {"OHPInsertSheet:Yes,OHPInsertSheetBin:Tray3,PaperSource:Tray1,PaperType:OHP", {}, "INPUTBINtoOHPINSERTSHEET"},
+      {"OHPInsertSheet:Yes,OHPInsertSheetBin:Tray3,PaperSource:MSI,PaperType:OHP", {}, ""},
+      {"OHPInsertSheet:Yes,OHPInsertSheetBin:Tray3,PaperSource:MSI,PaperType:OHP,OffsetCatch:Job", {},
+       "OFFSETCATCHtoOHPINSERTSHEET"},
+      {"Res:1200", {}, "PRINTMODEtoRESOLUTION"},
+      {"Res:1200,PrintMode:HighMinute", {}, ""},
+      {"Res:1200,PrintMode:HighMinute,PaperSize:A1,OutPaper:A4", {}, "RESOLUTIONtoPAPERSIZE"},
+      {"Res:600,PaperSize:A1,OutPaper:A4", {}, ""},
+      {"BarcodeMode:Yes", {}, ""},
+      {"BarcodeMode:Yes,Res:600", {}, "BARCODEMODEtoRESOLUTION"},
+      {"BarcodeMode:No,Res:600", {}, ""},
+      {"BarcodeMode:Yes,TonerSave:Yes", {}, "BARCODEMODEtoTONERSAVE"},
+      {"BarcodeMode:Yes,PrintType:SintenBox,SintenBoxNumber:5,Collate:Yes", {}, "BARCODEMODEtoSHINTENBOX", {{347, "Doc"}}},
+      {"PaperSource:Tray3", {{968, 2}}, "BARCODEMODEtoRESOLUTION"},
+      {"PaperSource:Tray3", {{968, 1}, {486, 1}}, "BARCODEMODEtoUSUZIMI"},
+  });
+}
+
+TEST_F(PruvelRules, StaplesAndPunchesByTheSheetFromFixedTrays) {
+  const std::vector<Item> twoHoles = {{1058, 2}, {445, 0}};
+  const std::string kStapled = "Collate:Yes,OutBin:Finisher,OutPaper:A4,";
+  RunRules({
+      {kStapled + "PaperSource:Tray1,Staple:UpperDouble", {}, "INPUTBINtoSTAPLEPOSITION"},
+      {kStapled + "PaperSource:Tray1,Staple:LeftDouble", {}, ""},
+      {kStapled + "PaperSource:Tray1,Staple:UpperDouble,Orientation:Land", {}, ""},
+      {kStapled + "PaperSource:Tray1,Staple:LeftDouble,Orientation:Land", {}, "INPUTBINtoSTAPLEPOSITION"},
+      {kStapled + "PaperSource:Tray1,Staple:LeftDouble,Nup:2Up-Jun", {}, "INPUTBINtoSTAPLEPOSITION"},
+      {kStapled + "PaperSource:Tray4,Staple:UpperDouble", {}, ""},
+      {kStapled + "FaceCover:Yes,FaceCoverTray:Tray2,Staple:BottomDouble", {}, "FRONTCOVERTRAYtoSTAPLEPOSITION"},
+      {kStapled + "FaceCoverTray:Tray2,Staple:BottomDouble", {}, ""},
+      {kStapled + "ReverceCover:Yes,ReverceCoverTray:Tray1,Staple:UpperDouble", {},
+       "BACKCOVERTRAYtoSTAPLEPOSITION"},
+      {kStapled + "InsertSheetTray:Tray6,Staple:UpperDouble", With(kTwoTrays, {{406, 1}, {415, 3}}),
+       "INSERTSHEETTRAYtoSTAPLEPOSITION"},
+      // Two holes, which every edge of "A4" takes.
+      {"OutBin:Finisher,OutPaper:A4,PaperSource:Tray2,Punch:Upper", twoHoles, "INPUTBINtoPUNCHPOSITION"},
+      {"OutBin:Finisher,OutPaper:A4,PaperSource:Tray2,Punch:Left", twoHoles, ""},
+      {"OutBin:Finisher,OutPaper:A4,PaperSource:Tray2,Punch:Left,Nup:2Up-Jun", twoHoles, "INPUTBINtoPUNCHPOSITION"},
+      {"OutBin:Finisher,OutPaper:A4,PaperSource:Tray2,Punch:Upper,Nup:2Up-Jun", twoHoles, ""},
+      {"OutBin:Finisher,OutPaper:A4,PaperSource:Tray4,Punch:Upper", twoHoles, ""},
+  });
+}
+
+}  // namespace
