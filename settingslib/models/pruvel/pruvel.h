@@ -47,3 +47,20 @@ class CQvDdmPruvel : public CQvDdmKelvaro90 {
   virtual int LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                           int* highCapacity, int* stacker, int unused);
 };
+
+// The second generation: job offset, sequence numbering and the screen choice, tab paper in place of the tab
+// print switch, the copy limit by the ROM version, and the ROM version in the device record.
+class CQvDdmPruvelPL : public CQvDdmPruvel {
+ public:
+  CQvDdmPruvelPL(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                 LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDdmPruvelPL() override;
+
+  int GetStatus(PrintStatus* status) override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
+  void CreateIgnoreIDTable() override;
+  // The staple bits with the user papers' staple range up to a long edge of 297.0 mm.
+  int LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused1,
+                                       int unused2, int unused3) override;
+};

@@ -57,13 +57,13 @@ inline constexpr auto kPasswordLengths = [] {
   return rows;
 }();
 inline constexpr ValueMapEntry kCopyDefaultSource[] = {{0, 0, 2, 0}, {1, 0, 1, 0}, {2, 0, 3, 0}};
-inline constexpr ValueMapEntry kFinisher[] = {{0, 0, 2, 0}, {4, 0, 4, 0}};
-inline constexpr ValueMapEntry kFinisherPresent[] = {{0, 0, 2, 0}, {1, 0, 4, 0}};
+inline constexpr ValueMapEntry kFinisherCodes[] = {{0, 0, 2, 0}, {4, 0, 4, 0}};
+inline constexpr ValueMapEntry kFinisherPresentCodes[] = {{0, 0, 2, 0}, {1, 0, 4, 0}};
 
 inline constexpr RecordField kDeviceReads[] = {
     {294, 810, 0, kBigTray},          {408, 1058, 0, kPunchUnit}, {954, 1107, 0, kOnOff},
     {956, 1108, 0, kThreeSteps},      {772, 803, 0, kMemory},     {958, 811, 0, kPasswordLengths},
-    {960, 812, 0, kThreeSteps},       {400, 1055, 0, kCopyDefaultSource}, {336, 807, 0, kFinisher},
+    {960, 812, 0, kThreeSteps},       {400, 1055, 0, kCopyDefaultSource}, {336, 807, 0, kFinisherCodes},
     {982, 823, 0, kOnOff},            {984, 824, 0, kOnOff},
 };
 inline constexpr size_t kDeviceCleared[] = {332, 276, 282, 296, 334, 396};
@@ -91,8 +91,8 @@ inline constexpr DeviceField kDeviceWrites[] = {
     {"sMinLengthPassword", 958, 811, kPasswordLengths},
     {"sCustomizeUserPrompt", 960, 812, kThreeSteps},
     {"sCopyDefaultSource", 400, 1055, kCopyDefaultSource},
-    {"sFinisherTray", 336, 807, kFinisher},
-    {"sFinisherTray", 336, 773, kFinisherPresent},
+    {"sFinisherTray", 336, 807, kFinisherCodes},
+    {"sFinisherTray", 336, 773, kFinisherPresentCodes},
     {"sHCS", 982, 823, kOnOff},
     {"sAllowPaperTypeLimit", 984, 824, kOnOff},
     {"sAccountMode", 910, 1067, kOffOn},

@@ -240,6 +240,33 @@ int DEVAC_PaperSizeGroup::Convert(LONG, const char*, CAttrSet* set) {
   return 1;
 }
 
+int StapleBits(CDrvQvBase& object, const CAttrSet* set, const PaperWindow& stapleWindow) {
+  struct Bits {
+    std::span<const LONG> sizes;
+    int bits;
+  };
+  static constexpr LONG k35[] = {9, 1};
+  static constexpr LONG k34[] = {8, 12, 280, 14, 5, 276, 3, 315, 257, 282};
+  static constexpr LONG k1[] = {13, 7, 281, 44, 258, 283};
+  static constexpr LONG k3[] = {259};
+  static constexpr LONG k32[] = {314, 260, 261, 285};
+  static constexpr Bits kTable[] = {{k35, 35}, {k34, 34}, {k1, 1}, {k3, 3}, {k32, 32}};
+  if (GetAttrType(set, 262) == 0) return 0;
+  LONG size = GetAttrInt(set, 262);
+  if (size == kSameAsPaperSize) size = GetAttrInt(set, 8);
+  for (const Bits& b : kTable)
+    if (OneOf(size, b.sizes)) return b.bits;
+  const int k = UserSizeIndex(size);
+  if (k < 0) return 0;
+  LONG x = 0, y = 0;
+  char name[64] = {};
+  if (!object.GetForm(k + 1, &x, &y, name, sizeof name)) return 0;
+  int staple[20] = {}, saddle[20] = {};
+  UserPaperFlags(object, stapleWindow, staple);
+  UserPaperFlags(object, kSaddleWindow, saddle);
+  return (staple[k] ? 3 : 0) + (saddle[k] ? 0x30 : 0);
+}
+
 }  // namespace pruvel
 
 using namespace pruvel;
@@ -290,30 +317,7 @@ int CQvDdmPruvel::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_pt
   Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", nullptr, 0);
   scratch.reset();
-  struct Bits {
-    std::span<const LONG> sizes;
-    int bits;
-  };
-  static constexpr LONG k35[] = {9, 1};
-  static constexpr LONG k34[] = {8, 12, 280, 14, 5, 276, 3, 315, 257, 282};
-  static constexpr LONG k1[] = {13, 7, 281, 44, 258, 283};
-  static constexpr LONG k3[] = {259};
-  static constexpr LONG k32[] = {314, 260, 261, 285};
-  static constexpr Bits kTable[] = {{k35, 35}, {k34, 34}, {k1, 1}, {k3, 3}, {k32, 32}};
-  if (GetAttrType(set, 262) == 0) return 0;
-  LONG size = GetAttrInt(set, 262);
-  if (size == kSameAsPaperSize) size = GetAttrInt(set, 8);
-  for (const Bits& b : kTable)
-    if (OneOf(size, b.sizes)) return b.bits;
-  const int k = UserSizeIndex(size);
-  if (k < 0) return 0;
-  LONG x = 0, y = 0;
-  char name[64] = {};
-  if (!GetForm(k + 1, &x, &y, name, sizeof name)) return 0;
-  int staple[20] = {}, saddle[20] = {};
-  UserPaperFlags(*this, kStapleWindow, staple);
-  UserPaperFlags(*this, kSaddleWindow, saddle);
-  return (staple[k] ? 3 : 0) + (saddle[k] ? 0x30 : 0);
+  return StapleBits(*this, set, kStapleWindow);
 }
 
 int CQvDdmPruvel::LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,

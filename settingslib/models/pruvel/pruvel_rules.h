@@ -39,6 +39,8 @@ inline constexpr PaperWindow kSaddleWindow{2100, 3300, 2794, 4572};
 inline constexpr PaperWindow kFolioWindow{2100, 3300, 2794, 4572};
 // Whether the custom paper (555, 556, either order) lies within the window; false with an edge missing.
 bool CustomPaperWithin(const CAttrSet* set, const PaperWindow& window);
+// The staple bits of the effective output size, a user paper's by the staple window given and the saddle window.
+int StapleBits(CDrvQvBase& object, const CAttrSet* set, const PaperWindow& stapleWindow);
 
 // ---- paper size and paper source
 

@@ -20,4 +20,12 @@ inline void PruvelItems() {
     SetInt(id, v);
 }
 
+// The later generations: ROM version 2, no tab paper or offset, sequence numbering from 1.
+inline void PruvelPLItems() {
+  PruvelItems();
+  for (auto [id, v] : std::initializer_list<std::pair<DWORD, LONG>>{
+           {1029, 2}, {4119, 1}, {4122, 2}, {4123, 0}, {4124, 2}})
+    SetInt(id, v);
+}
+
 }  // namespace modeltest
