@@ -124,6 +124,24 @@ TEST_F(ListerTest, PrintersWithoutADefaultAreStillListed) {
             R"([{"default":false,"name":"Solo","driver":"Generic PCL","jobcount":0,"index":0,"ver":5}])");
 }
 
+TEST_F(ListerTest, HiddenDefaultPrinter) {
+  machine_.AddPrinter(PrinterSetup("Office (hidden)").Attributes(PRINTER_ATTRIBUTE_LOCAL | PRINTER_ATTRIBUTE_HIDDEN)
+                          .Paper(8, "A3", 2970, 4200)
+                          .Bin(1, "Hidden tray"),
+                      true);
+  machine_.AddPrinter(PrinterSetup("Front").Paper(9, "A4", 2100, 2970).Bin(7, "Auto"));
+  machine_.AddPrinter(PrinterSetup("Back").Paper(11, "A5", 1480, 2100).Bin(2, "Manual"));
+  // The visible printers, none of them the default; papers and trays by their positions in that list.
+  EXPECT_EQ(run({"pn.txt", "PrinterNames"}),
+            R"([{"default":false,"name":"Front","driver":"Generic PCL","jobcount":0,"index":0,"ver":5},)"
+            R"({"default":false,"name":"Back","driver":"Generic PCL","jobcount":0,"index":1,"ver":5}])");
+  EXPECT_EQ(run({"pp.txt", "PaperNames", "0"}), R"([{"name":"A4","index":9,"width":2100,"height":2970,"version":5}])");
+  EXPECT_EQ(run({"pp.txt", "PaperNames", "1"}), R"([{"name":"A5","index":11,"width":1480,"height":2100,"version":5}])");
+  EXPECT_EQ(run({"bn.txt", "BinNames", "0"}), R"([{"name":"Auto","number":"7"}])");
+  EXPECT_EQ(run({"bn.txt", "BinNames", "1"}), R"([{"name":"Manual","number":"2"}])");
+  EXPECT_EQ(run({"bn.txt", "BinNames", "-1"}), R"([{"name":"Hidden tray","number":"1"}])");  // the default
+}
+
 TEST(ListerParams, QueryWords) {
   const auto p = lmn::TAppParams::Parse({"bn.txt", "BinNames", "-1"});
   EXPECT_TRUE(p.isBinNames);

@@ -176,7 +176,14 @@ int TVpPrinter::Index() {
 void TVpPrinter::SetIndex(int index) {
   CheckNoPrinter();
   if (index < -1) throw EVPPrinterRangeError("SetIndex: Index is out of Range");
-  if (index == Index()) return;
+  // A platform printer on a hidden printer (a hidden default, say) has no position among the visible ones:
+  // any choice is a change.
+  int current = -2;
+  try {
+    current = Index();
+  } catch (const EVpPrinterIllegalIndex&) {
+  }
+  if (index == current) return;
   TPrinter& printer = Printer();
   if (index == -1) {
     printer.SetPrinterIndex(-1);

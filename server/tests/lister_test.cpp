@@ -1,5 +1,9 @@
 #include <future>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/machine/machine.h"
+#include "platform/testing/fixture.h"
 #include "server/tests/harness.h"
 
 namespace lm3::test {
@@ -94,6 +98,36 @@ TEST_F(ListerTest, ConcurrentQueriesGetTheirOwnResults) {
     replies.push_back(std::async(std::launch::async, [this, action] { return Get(Url("/api/lmd/1/" + action), kOrigin); }));
   }
   for (int i = 0; i < 8; ++i) EXPECT_EQ("[{\"id\":\"" + std::to_string(i) + "\"}]\r\n", replies[i].get().body);
+  EXPECT_TRUE(ResultFiles().empty());
+}
+
+// The real lister on a copy of the demo machine whose default printer is hidden: the list holds the other
+// printers, none of them the default, and their trays go by their places in that list.
+TEST_F(ListerTest, HiddenDefaultPrinterThroughTheLister) {
+  plat::testing::MachineFixture machine;
+  plat::CopyMachineFolder(fs::path(LMD_BIN_DIR) / "demo" / "machine", machine.folder());
+  const fs::path printers = machine.folder() / "printers.json";
+  nlohmann::json j = nlohmann::json::parse(ReadAll(printers));
+  std::vector<std::string> visible;
+  for (auto& p : j["printers"]) {
+    if (p["name"] == "Office Laser A4") p["attributes"].push_back("hidden");
+    else visible.push_back(p["name"]);
+  }
+  WriteAll(printers, j.dump());
+  options_.listerProgram = fs::path(LMD_BIN_DIR) / "lmn";
+  Start();
+  const Reply r = Get(Url("/api/lmd/1/printers"), kOrigin);
+  ASSERT_EQ(200, r.status);
+  const nlohmann::json list = nlohmann::json::parse(r.body);
+  ASSERT_EQ(visible.size(), list.size()) << r.body;
+  for (size_t i = 0; i < list.size(); ++i) {
+    EXPECT_EQ(visible[i], list[i]["name"]);
+    EXPECT_EQ(false, list[i]["default"]);
+    EXPECT_EQ(i, list[i]["index"]);
+  }
+  const nlohmann::json trays = nlohmann::json::parse(Get(Url("/api/lmd/1/tray?id=0"), kOrigin).body);
+  ASSERT_GE(trays.size(), 2u);
+  EXPECT_EQ("Manual Feed", trays[1]["name"]);  // Multi Paper Color's, not the hidden printer's
   EXPECT_TRUE(ResultFiles().empty());
 }
 

@@ -82,6 +82,13 @@ TEST_F(VpPrinterTest, IndexCountsVisiblePrintersOnly) {
   EXPECT_EQ(Printer().PrinterName(), u"Back");
   Printer().SetPrinterIndex(0);
   EXPECT_EQ(messageOf<EVpPrinterIllegalIndex>([&] { vp.Index(); }), "GetIndex: Printers.PrinterIndex is Illegal");
+  // From the hidden printer, every visible one can be chosen.
+  for (int i : {0, 1}) {
+    Printer().SetPrinterIndex(0);
+    vp.SetIndex(i);
+    EXPECT_EQ(vp.Index(), i);
+    EXPECT_EQ(Printer().PrinterIndex(), i + 1);
+  }
 }
 
 TEST_F(VpPrinterTest, IndexWriteKeepsOrDropsTheWorkingCopy) {
