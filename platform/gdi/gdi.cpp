@@ -49,6 +49,7 @@ struct Job {
   cairo_surface_t* surface = nullptr;
   cairo_t* page = nullptr;
   nlohmann::json pages = nlohmann::json::array();
+  nlohmann::json warnings = nlohmann::json::array();
 };
 
 struct DC {
@@ -103,7 +104,8 @@ struct DC {
                                {"output", spool::ToUtf8(job->output)},
                                {"aborted", aborted},
                                {"pageCount", job->pages.size()},
-                               {"pages", job->pages}};
+                               {"pages", job->pages},
+                               {"warnings", job->warnings}};
     if (!WriteJsonFileAtomic(job->folder / (id + ".json"), manifest)) ok = false;
     job.reset();
     return ok;
@@ -185,6 +187,16 @@ cairo_t* GetCairo(HDC hdc) {
   if (!dc) return nullptr;
   if (dc->job && dc->job->page) return dc->job->page;
   return dc->measure;
+}
+
+bool AddJobWarning(HDC hdc, std::string_view jsonObject) {
+  nlohmann::json warning = nlohmann::json::parse(jsonObject, nullptr, false);
+  if (!warning.is_object()) return false;
+  std::lock_guard<std::mutex> lock(g_mutex);
+  DC* dc = Find(hdc);
+  if (!dc || !dc->job) return false;
+  dc->job->warnings.push_back(std::move(warning));
+  return true;
 }
 
 std::filesystem::path JobFolder(std::u16string_view printerName) {

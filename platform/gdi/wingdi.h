@@ -5,7 +5,8 @@
 // StartPage/EndPage, each sized from the DEVMODE in force at its StartPage) and <job id>.json:
 // {"job": 3, "printer": "...", "document": "...", "output": "", "aborted": false, "pageCount": 2,
 //  "pages": [{"paper": 9, "size": [2100, 2970], "bin": 7, "orientation": 1, "copies": 1, "collate": 0,
-//             "duplex": 1, "color": 1, "resolution": [600, 600]}]}
+//             "duplex": 1, "color": 1, "resolution": [600, 600]}],
+//  "warnings": [{...}]}
 // Sizes are in 0.1 mm, portrait. Device units are pixels at the DEVMODE's resolution with the origin at the
 // printable area's top left, as on a Windows printer DC.
 #pragma once
@@ -237,5 +238,10 @@ std::filesystem::path JobFolder(std::u16string_view printerName);
 
 // The whole DEVMODEW in force on a printer DC; empty for other DCs.
 std::vector<BYTE> GetDevmode(HDC hdc);
+
+// Adds a note about the open job of a printer DC (a part of the document that could not be printed, ...) to the
+// manifest's "warnings" list, in order: one JSON object as UTF-8 text. False for a DC without an open job and for
+// text that is not a JSON object.
+bool AddJobWarning(HDC hdc, std::string_view jsonObject);
 
 }  // namespace plat::gdi

@@ -81,9 +81,13 @@ void CLmMetafile::changePage(int pageNo, bool hidden) {
   log.debug(kMetaLoc, u"|createMeta.", joined({0, 0, width_, height_}));
   cairo_surface_t* meta = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &frame);
   log.trace(kMetaLoc, u"< createMeta.");
+  pageNo_ = pageNo;
+  notDrawn_.clear();
   try {
+    TNotDrawnSymbols notDrawn;
     CPageNode node(lmd, meta, width_, height_);
     node.readPage(page);
+    notDrawn_ = std::move(notDrawn.list);
   } catch (...) {
     cairo_surface_destroy(meta);
     throw;

@@ -13,6 +13,7 @@
 #include "printprog/model/uLmdNode.h"
 #include "printprog/model/uQueryNode.h"
 #include "printprog/model/uXMLDocument.h"
+#include "printprog/render/uBarcodeCanvas.h"
 
 class CSvgChildNode;
 
@@ -35,6 +36,9 @@ class CLmMetafile {
   cairo_surface_t* meta() const { return fMeta; }
   double width() const { return width_; }
   double height() const { return height_; }
+  // The page's number and the symbols its rendering could not draw.
+  int pageNo() const { return pageNo_; }
+  const std::vector<TNotDrawnSymbol>& notDrawn() const { return notDrawn_; }
 
   // Replays the page stretched onto the rectangle (x, y, w, h) of cr's user space.
   void play(cairo_t* cr, double x, double y, double w, double h) const;
@@ -47,6 +51,8 @@ class CLmMetafile {
   CLmdNode& lmd;
   cairo_surface_t* fMeta = nullptr;
   double width_ = 0, height_ = 0;
+  int pageNo_ = 0;
+  std::vector<TNotDrawnSymbol> notDrawn_;
 };
 
 // Draws one page element with its children onto a page metafile.

@@ -14,6 +14,7 @@
 #include "platform/ui/event_loop.h"
 #include "platform/win/winbase.h"
 #include "printprog/model/uLmMetafile.h"
+#include "printprog/print/uPrinterTools.h"
 #include "printprog/print/uTRELM64Print.h"
 #include "printprog/print/uWinPrinters.h"
 #include "printprog/session/uCommandParams.h"
@@ -307,6 +308,7 @@ bool CLmPrint::runJob(CBook& book) {
   enum { normal, cancelled, stopped } end = normal;
   bool first = true;
   std::unique_ptr<CLmMetafile> meta;
+  std::vector<int> reported;
   book.isPrinting = true;
   for (int pass = 0; pass < passes && end == normal; ++pass) {
     for (int p = printPageFrom; p <= printPageTo && end == normal; ++p) {
@@ -341,6 +343,7 @@ bool CLmPrint::runJob(CBook& book) {
           }
           first = false;
           log.info(kLoc, u"send to printer");
+          reportNotDrawn(vp.Handle(), *meta, reported);
           try {
             drawSheet(*meta);
           } catch (const std::exception& e) {

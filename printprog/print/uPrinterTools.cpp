@@ -5,18 +5,36 @@
 #include <exception>
 #include <string>
 
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
 #include "platform/gdi/wingdi.h"
 #include "platform/spool/devmode.h"
 #include "platform/spool/winspool.h"
 #include "platform/win/errors.h"
 #include "platform/text/text.h"
 #include "platform/win/memory.h"
+#include "printprog/model/uLmMetafile.h"
 #include "printprog/print/uPrinters.h"
 #include "printprog/print/uWinPrinters.h"
 #include "printprog/session/uLog.h"
 #include "printprog/session/uTypeConv.h"
 
 namespace lmp {
+
+void reportNotDrawn(HDC dc, const CLmMetafile& meta, std::vector<int>& reported) {
+  if (std::find(reported.begin(), reported.end(), meta.pageNo()) != reported.end()) return;
+  reported.push_back(meta.pageNo());
+  for (const TNotDrawnSymbol& s : meta.notDrawn()) {
+    const nlohmann::json warning = {{"page", meta.pageNo()},
+                                    {"element", plat::Utf16ToUtf8(s.element)},
+                                    {"type", plat::Utf16ToUtf8(s.type)},
+                                    {"data", plat::Utf16ToUtf8(s.data)},
+                                    {"reason", plat::Utf16ToUtf8(s.reason)}};
+    plat::gdi::AddJobWarning(dc, warning.dump());
+  }
+}
 
 TPrinterToolsSettings savedSettings;
 

@@ -3,10 +3,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/win/types.h"
 
 namespace lmp {
+
+class CLmMetafile;
+
+// Adds the symbols that the page could not draw to the manifest of the printer DC's open job: each page of a
+// job once, whatever its copies and passes (`reported` holds the pages done).
+void reportNotDrawn(HDC dc, const CLmMetafile& meta, std::vector<int>& reported);
 
 // Sets the default paper source in the second printer object's device mode; nothing when it has none.
 void setBin(int bin);

@@ -256,6 +256,7 @@ bool CTRELM64Print::runJob(CBook& book) {
   book.isPrinting = true;
 
   bool first = true;
+  std::vector<int> reported;
   for (int pass = 0; pass < passes && !cancelled; ++pass) {
     for (int p = printPageFrom; p <= printPageTo && !cancelled; ++p) {
       if (book.isClosing) {
@@ -276,6 +277,7 @@ bool CTRELM64Print::runJob(CBook& book) {
           if (!first) callEndPage();
           first = false;
           callStartPage();
+          reportNotDrawn(printDC, meta, reported);
           log.info(kLoc, u"send to printer");
           const TRectF rect{0, 0, paperRect.Width / static_cast<float>(printerDPI.cx),
                             paperRect.Height / static_cast<float>(printerDPI.cy)};

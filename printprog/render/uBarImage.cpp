@@ -636,7 +636,7 @@ void TBarImage::PaintBarcode() {
   }
   // A recorded drawing: the bars stay filled rectangles at any size they are drawn at.
   const cairo_rectangle_t frame{0, 0, double(FWidth), double(FHeight)};
-  FPicture = cairo_recording_surface_create(CAIRO_CONTENT_COLOR, &frame);
+  FPicture = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &frame);
   if (cairo_surface_status(FPicture) != CAIRO_STATUS_SUCCESS) {
     ClearPicture();
     ReportError(u"TBarImage.PaintBarcode", "no picture of " + std::to_string(FWidth) + " x " +

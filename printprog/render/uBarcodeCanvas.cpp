@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "platform/text/text.h"
@@ -42,7 +43,55 @@ using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
+TNotDrawnSymbols* collector = nullptr;
+
+// The element's id, else its place: the names from the root with their positions among siblings of that name.
+std::u16string elementPlace(pugi::xml_node node) {
+  if (const char* id = node.attribute("id").value(); *id) return plat::Utf8ToUtf16(id);
+  std::string place;
+  for (pugi::xml_node n = node; n && n.type() == pugi::node_element; n = n.parent()) {
+    int position = 1;
+    for (pugi::xml_node s = n.previous_sibling(n.name()); s; s = s.previous_sibling(n.name())) ++position;
+    place = "/" + std::string(n.name()) + "[" + std::to_string(position) + "]" + place;
+  }
+  return plat::Utf8ToUtf16(place);
+}
+
+// Whether the element or its inline style names the property at all.
+bool names(pugi::xml_node node, const char* property) {
+  if (node.attribute(property)) return true;
+  const std::string style = node.attribute("style").value();
+  for (size_t at = style.find(property); at != std::string::npos; at = style.find(property, at + 1)) {
+    const bool starts = at == 0 || style[at - 1] == ';' || style[at - 1] == ' ';
+    const size_t colon = style.find_first_not_of(" ", at + std::strlen(property));
+    if (starts && colon != std::string::npos && style[colon] == ':') return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+TNotDrawnSymbols::TNotDrawnSymbols() : outer_(collector) { collector = this; }
+TNotDrawnSymbols::~TNotDrawnSymbols() { collector = outer_; }
+void TNotDrawnSymbols::add(TNotDrawnSymbol symbol) {
+  if (collector) collector->list.push_back(std::move(symbol));
+}
+
+std::u16string BarcodeBoxProblem(pugi::xml_node node, const CSvgAttr& attr) {
+  const CCss& c = *attr.css;
+  const struct {
+    const char* name;
+    const char16_t* text;
+    double value;
+  } sides[] = {{"width", u"width", c.width}, {"height", u"height", c.height}};
+  for (const auto& side : sides) {
+    if (side.value == 0 && !names(node, side.name)) return u"the element has no " + std::u16string(side.text);
+    if (side.value == 0) return u"the " + std::u16string(side.text) + u" is 0";
+    if (side.value < 0) return u"the " + std::u16string(side.text) + u" is negative";
+    if (!std::isfinite(side.value)) return u"the " + std::u16string(side.text) + u" is not a usable number";
+  }
+  return {};
+}
 
 std::u16string BarcodeTypeName(EnumBarcodeType t) {
   switch (t) {
@@ -183,7 +232,7 @@ bool BarcodeMainQR(TGpGraphics& g, const CBarcodeAttr& barcode, CSvgAttr& attr) 
   if (rows > 0 && cols > 0) {
     // One unit per module, quiet zone included: white ground, each run of dark modules in a row one rectangle.
     const cairo_rectangle_t frame{0, 0, double(cols), double(rows)};
-    SurfacePtr picture(cairo_recording_surface_create(CAIRO_CONTENT_COLOR, &frame));
+    SurfacePtr picture(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &frame));
     cairo_t* cr = cairo_create(picture.get());
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     cairo_set_source_rgb(cr, 1, 1, 1);
@@ -210,7 +259,6 @@ bool BarcodeMainQR(TGpGraphics& g, const CBarcodeAttr& barcode, CSvgAttr& attr) 
 }
 
 void WriteBarcode(TGpGraphics& g, pugi::xml_node node, const CBarcodeAttr& barcode, CSvgAttr& attr) {
-  (void)node;
   lmp::log.start(u"barCanv", u"writeBarcode.");
   if (lmp::log.isTrace()) {
     const CCss& c = *attr.css;
@@ -218,16 +266,27 @@ void WriteBarcode(TGpGraphics& g, pugi::xml_node node, const CBarcodeAttr& barco
                                                      lmp::vstr(c.width) + u"," + lmp::vstr(c.height));
   }
   const std::u16string id = plat::Utf8ToUtf16(node.attribute("id").value());
-  const std::u16string what = u"barcode" + (id.empty() ? std::u16string() : u" \"" + id + u"\"") + u" (" +
-                              BarcodeTypeName(barcode.barcodeType) + u" \"" + barcode.data + u"\") not drawn:";
+  const std::u16string type = BarcodeTypeName(barcode.barcodeType);
+  const std::u16string what = u"barcode" + (id.empty() ? std::u16string() : u" \"" + id + u"\"") + u" (" + type +
+                              u" \"" + barcode.data + u"\") not drawn:";
+  // Logged as a warning and kept for the job's manifest.
+  auto notDrawn = [&](const std::u16string& reason) {
+    lmp::log.notice(u"barcode", what, reason);
+    TNotDrawnSymbols::add({elementPlace(node), type, barcode.data, reason});
+  };
+  if (const std::u16string box = BarcodeBoxProblem(node, attr); !box.empty()) {
+    notDrawn(box);
+    lmp::log.fin(u"BarCanv", u"writeBarcode.");
+    return;
+  }
   bool drawn = false;
   try {
     drawn = isQR(barcode.barcodeType) ? BarcodeMainQR(g, barcode, attr) : BarcodeMain(g, barcode, attr);
   } catch (const EBarcodeError& e) {
-    lmp::log.notice(u"barcode", what, plat::Utf8ToUtf16(e.what()));
+    notDrawn(plat::Utf8ToUtf16(e.what()));
     throw;
   }
-  if (!drawn) lmp::log.notice(u"barcode", what, BarcodeDataProblem(barcode));
+  if (!drawn) notDrawn(BarcodeDataProblem(barcode));
   lmp::log.fin(u"BarCanv", u"writeBarcode.");
 }
 

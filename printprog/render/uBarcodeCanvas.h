@@ -3,6 +3,9 @@
 
 #include <cairo.h>
 
+#include <string>
+#include <vector>
+
 #include <pugixml.hpp>
 
 #include "printprog/render/uBarcodeAttr.h"
@@ -16,6 +19,28 @@ bool BarcodeMainQR(TGpGraphics& g, const CBarcodeAttr& barcode, CSvgAttr& attr);
 // The type as documents write it, and why the element's data gave no symbol.
 std::u16string BarcodeTypeName(EnumBarcodeType t);
 std::u16string BarcodeDataProblem(const CBarcodeAttr& barcode);
+
+// Why the style context's rectangle cannot hold a symbol (no width or height, 0 or negative); empty when it can.
+std::u16string BarcodeBoxProblem(pugi::xml_node node, const CSvgAttr& attr);
+
+// A symbol that a page did not draw: its element (the id, else its place in the document), type, data and why.
+struct TNotDrawnSymbol {
+  std::u16string element, type, data, reason;
+};
+// While one lives, every symbol that is not drawn is also added to its list (the innermost one's).
+class TNotDrawnSymbols {
+ public:
+  TNotDrawnSymbols();
+  ~TNotDrawnSymbols();
+  TNotDrawnSymbols(const TNotDrawnSymbols&) = delete;
+  TNotDrawnSymbols& operator=(const TNotDrawnSymbols&) = delete;
+  static void add(TNotDrawnSymbol symbol);
+
+  std::vector<TNotDrawnSymbol> list;
+
+ private:
+  TNotDrawnSymbols* outer_;
+};
 
 // Wide-to-narrow ratio in tenths for the element value: value x 10 from 2.0 to 3.0, else 20.
 int BarcodeElementRatio(double element);

@@ -87,8 +87,13 @@ TEST_F(GdiTest, PrintsTwoPagesAndAManifest) {
   EXPECT_EQ(GetDeviceCaps(dc, TECHNOLOGY), DT_RASPRINTER);
 
   DOCINFOW di{sizeof di, u"Report", nullptr, nullptr, 0};
+  EXPECT_FALSE(plat::gdi::AddJobWarning(dc, R"({"page":1})"));  // no job yet
   int job = StartDocW(dc, &di);
   ASSERT_GT(job, 0);
+  EXPECT_TRUE(plat::gdi::AddJobWarning(dc, R"({"page":1,"reason":"not drawn"})"));
+  EXPECT_FALSE(plat::gdi::AddJobWarning(dc, R"(["page"])"));
+  EXPECT_FALSE(plat::gdi::AddJobWarning(dc, "{"));
+  EXPECT_TRUE(plat::gdi::AddJobWarning(dc, R"({"page":2})"));
   for (int i = 0; i < 2; ++i) {
     ASSERT_GT(StartPage(dc), 0);
     cairo_t* cr = plat::gdi::GetCairo(dc);
@@ -130,6 +135,7 @@ TEST_F(GdiTest, PrintsTwoPagesAndAManifest) {
   EXPECT_EQ(m["pages"][0]["collate"], 1);
   EXPECT_EQ(m["pages"][0]["orientation"], DMORIENT_PORTRAIT);
   EXPECT_EQ(m["pages"][1]["orientation"], DMORIENT_LANDSCAPE);
+  EXPECT_EQ(m["warnings"], nlohmann::json::parse(R"([{"page":1,"reason":"not drawn"},{"page":2}])"));
 }
 
 TEST_F(GdiTest, AbortAndJobIds) {
@@ -144,6 +150,7 @@ TEST_F(GdiTest, AbortAndJobIds) {
   nlohmann::json m = plat::ReadJsonFile(plat::SpoolFolder() / "Office" / (std::to_string(first) + ".json"));
   EXPECT_EQ(m["aborted"], true);
   EXPECT_EQ(m["pageCount"], 1);
+  EXPECT_EQ(m["warnings"], nlohmann::json::array());
   int second = StartDocW(dc, &di);
   EXPECT_EQ(second, first + 1);
   EXPECT_TRUE(DeleteDC(dc));  // deleting the DC aborts its job

@@ -80,6 +80,23 @@ inline Image raster(const fs::path& pdf, int page, int w, int h) {
   return img;
 }
 
+// The part of page `page` from (x, y) of size w by h pixels, the page rendered at dpi dots per inch by
+// pdftocairo, whose antialiasing shows what lies under a shape's edge (null when it cannot be).
+inline Image crop(const fs::path& pdf, int page, int dpi, int x, int y, int w, int h) {
+  const fs::path out = pdf.parent_path() / (pdf.stem().string() + "-crop");
+  const std::string cmd = "pdftocairo -png -singlefile -r " + std::to_string(dpi) + " -f " + std::to_string(page) +
+                          " -l " + std::to_string(page) + " -x " + std::to_string(x) + " -y " + std::to_string(y) +
+                          " -W " + std::to_string(w) + " -H " + std::to_string(h) + " '" + pdf.string() + "' '" +
+                          out.string() + "'";
+  if (std::system(cmd.c_str()) != 0) return Image(nullptr, cairo_surface_destroy);
+  const fs::path png = out.string() + ".png";
+  Image img(cairo_image_surface_create_from_png(png.c_str()), cairo_surface_destroy);
+  fs::remove(png);
+  if (cairo_surface_status(img.get()) != CAIRO_STATUS_SUCCESS) return Image(nullptr, cairo_surface_destroy);
+  cairo_surface_flush(img.get());
+  return img;
+}
+
 // The number of raster images that pdfimages lists in the PDF; -1 when it cannot be read.
 inline int imageCount(const fs::path& pdf) {
   const std::string out = (pdf.parent_path() / "pdfimages.txt").string();

@@ -22,6 +22,7 @@
 #include "printprog/print/uPrinters.h"
 #include "printprog/print/uWinPrinters.h"
 #include "printprog/session/uBooks.h"
+#include "printprog/session/uLog.h"
 #include "printprog/ui/uPrinterSettings.h"
 #include "printprog/model/uLmMetafile.h"
 
@@ -380,8 +381,8 @@ TEST_F(LmPrintTest, DeviceContextMeasures) {
 // ---- what is printed looks as the preview shows it
 
 // The page drawn as the preview draws it, onto a white image of w by h pixels.
-spool_pages::Image preview(CLmdNode& lmd, int w, int h) {
-  CLmMetafile meta(lmd, 1, false);
+spool_pages::Image preview(CLmdNode& lmd, int w, int h, int page = 1) {
+  CLmMetafile meta(lmd, page, false);
   spool_pages::Image img(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h), cairo_surface_destroy);
   cairo_t* cr = cairo_create(img.get());
   cairo_set_source_rgb(cr, 1, 1, 1);
@@ -541,6 +542,104 @@ TEST_F(LmPrintTest, BarcodesAndQrCodesPrintAsVectors) {
     const ZXing::Result r = ZXing::ReadBarcode(view, hints);
     ASSERT_TRUE(r.isValid());
     EXPECT_EQ(r.text(), sym.text);
+  }
+}
+
+// Every symbol that is not drawn is named in the job's manifest, once per page however many sheets the page
+// gives, and logged as a warning.
+TEST_F(LmPrintTest, SymbolsNotDrawnAreNamedInTheManifest) {
+  const struct {
+    const char* element;  // the id, or the place of an element without one
+    const char* attrs;
+    const char* type;
+    const char* data;
+    const char* reason;
+  } cases[] = {
+      {"jan", R"(type="JAN" data="4901234567894")", "JAN", "4901234567894",
+       "the data already ends with its check digit (give 12 or 7 digits)"},
+      {"c128", R"(type="CODE128" startcode="C" data="[FNC1]012")", "CODE128", "[FNC1]012",
+       "start code C takes digits in pairs"},
+      {"itf", R"(type="ITF" data="12A4")", "ITF", "12A4", R"(only digits are allowed, not "A")"},
+      {"qr", R"(type="QR_UTF8" data="{long}")", "QR_UTF8", "{long}", "the data does not fit in a QR code"},
+      {"zero", R"(type="JAN" data="490123456789" width="0")", "JAN", "490123456789", "the width is 0"},
+      {"negative", R"(type="JAN" data="490123456789" width="-5mm")", "JAN", "490123456789", "the width is negative"},
+      {"none", R"(type="JAN" data="490123456789")", "JAN", "490123456789", "the element has no width"},
+      {"flat", R"(type="QR_UTF8" data="q" width="20mm" height="0")", "QR_UTF8", "q", "the height is 0"},
+      {"/lmd[1]/page[2]/svg[1]/lmd:barcode[2]", R"(type="UPC" data="12345")", "UPC", "12345",
+       "UPC data has 11 or 7 digits"},
+  };
+  std::string page1, page2;
+  json expected = json::array();
+  for (const auto& c : cases) {
+    const std::string element = c.element;
+    const bool second = element[0] == '/';
+    const std::string longData(3000, 'x');
+    std::string attrs = c.attrs, data = c.data;
+    if (data == "{long}") {
+      attrs.replace(attrs.find(data), data.size(), longData);
+      data = longData;
+    }
+    if (attrs.find("width=") == std::string::npos && element != "none") attrs += R"( width="40mm")";
+    if (attrs.find("height=") == std::string::npos) attrs += R"( height="20mm")";
+    const std::string e = "<lmd:barcode " + (second ? std::string() : "id=\"" + element + "\" ") +
+                          R"(x="10mm" y="10mm" )" + attrs + "/>";
+    (second ? page2 : page1) += e;
+    expected.push_back({{"page", second ? 2 : 1}, {"element", element}, {"type", c.type}, {"data", data},
+                        {"reason", c.reason}});
+  }
+  // A drawn symbol before the failing one of page 2 leaves no warning.
+  page2 = R"(<lmd:barcode x="10mm" y="50mm" width="40mm" height="20mm" type="JAN" data="490123456789"/>)" + page2;
+  load("<page><svg>" + page1 + "</svg></page><page><svg>" + page2 + "</svg></page>");
+  const size_t logged = lmp::log.list().lines().size();
+  ASSERT_TRUE(print(u"Plain", 1, 2, 2, true));  // two passes over both pages
+  const auto printed = spool_pages::jobs(u"Plain");
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_EQ(printed[0]["pageCount"], 4);
+  EXPECT_EQ(printed[0]["warnings"], expected);
+  // The log has them as warnings, from every rendering of the pages.
+  size_t warned = 0;
+  for (size_t i = logged; i < lmp::log.list().lines().size(); ++i)
+    warned += plat::Utf16ToUtf8(lmp::log.list().lines()[i]).rfind("WARN [barcode]", 0) == 0;
+  EXPECT_GE(warned, std::size(cases));
+  // A job without such symbols has an empty list.
+  load(pages(1));
+  ASSERT_TRUE(print(u"Plain", 1, 1, 1, false));
+  EXPECT_EQ(spool_pages::jobs(u"Plain")[0]["warnings"], json::array());
+}
+
+// A symbol's box off the printer's pixel grid: its light margin prints as white as the paper up to the first
+// bar or module, with no grey line along the box's edge.
+TEST_F(LmPrintTest, SymbolBoxesHaveNoEdgeLine) {
+  load(R"~(<page><svg>)~"
+       R"~(<lmd:barcode x="20.04mm" y="30.04mm" width="40mm" height="15mm" type="JAN" data="490123456789"/>)~"
+       R"~(<lmd:barcode x="70.04mm" y="30.04mm" width="15mm" height="15mm" type="QR_UTF8" data="edge"/>)~"
+       R"~(</svg></page>)~");
+  ASSERT_TRUE(print(u"Plain", 1, 1, 1, false));
+  const auto printed = spool_pages::jobs(u"Plain");
+  ASSERT_EQ(printed.size(), 1u);
+  constexpr int kDpi = 300;
+  auto px = [](double mm) { return int(mm / 25.4 * kDpi); };
+  // From 15 mm to 90 mm across, 25 mm to 50 mm down.
+  spool_pages::Image paper = spool_pages::crop(spool_pages::pdfOf(u"Plain", printed[0]), 1, kDpi, px(15), px(25),
+                                               px(75), px(25));
+  ASSERT_TRUE(paper);
+  const int stride = cairo_image_surface_get_stride(paper.get());
+  const unsigned char* data = cairo_image_surface_get_data(paper.get());
+  auto grey = [&](int x, int y) { return data[y * stride + x * 4 + 1]; };  // green of BGRX
+  for (double startMm : {15.0, 62.0}) {  // the barcode's left margin, the QR symbol's
+    int lines = 0, thin = 0;
+    for (int y = px(32) - px(25); y < px(43) - px(25); ++y) {
+      // The first pixel darker than the paper begins a bar or module (its edge or its inside, at least three
+      // pixels wide), not a thin line with the paper after it.
+      const int width = cairo_image_surface_get_width(paper.get());
+      int x = px(startMm) - px(15);
+      while (x < width && grey(x, y) >= 250) ++x;
+      if (x + 2 >= width) continue;
+      thin += grey(x + 1, y) >= 250 || grey(x + 2, y) >= 250;
+      ++lines;
+    }
+    EXPECT_GT(lines, 0) << startMm;  // a bar or module was found on the lines
+    EXPECT_EQ(thin, 0) << startMm;
   }
 }
 
