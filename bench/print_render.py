@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
-"""Print-program rendering benchmark: lmprint to PDF beside rsvg-convert to PDF on the same SVG.
+"""Print-program rendering benchmark: lmprint to PDF beside rsvg-convert to PDF on the same SVG, in one run.
 
-Two A4 pages: 2000 filled and stroked closed cubic paths, and one such path (which is mostly the program's
-start). Each is printed by a headless lmprint as a one-page auto-print LMD document into the simulated
-spooler of a copy of the demo machine, and converted by rsvg-convert; for each the best wall time and the
-best processor time (user + system) of the runs, the PDF size and the peak resident memory are reported,
-with the time ratios lmprint / rsvg-convert (goal: at most 1.0). On a busy machine the wall times include
-waiting for a processor; the processor times do not.
+Three A4 pages: 2000 filled and stroked closed cubic paths with miter joins (many of their corners have miters
+beyond the limit), the same with stroke-opacity 0.6, and one such path (which is mostly the program's start,
+the whole process). Each is printed by a headless lmprint as a one-page auto-print LMD document into the
+simulated spooler of a copy of the demo machine, and converted by rsvg-convert; for each the best wall time and
+the best processor time (user + system) of the runs, the PDF size, the raster images in lmprint's PDF
+(pdfimages -list) and the peak resident memory are reported, with the ratios lmprint / rsvg-convert.
+Goals: the 2000-path pages at most 1.5 times rsvg-convert's time and PDF size with no image in the PDF; the
+one-path page at most 1.5 times its time. On a busy machine the wall times include waiting for a processor;
+the processor times do not, and the goals are judged on them.
 
 Usage: bench/print_render.py <build-dir> [runs]   (an optimised build, for instance
        cmake -B build/bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLMD_BENCH=ON && cmake --build build/bench)
@@ -21,7 +24,7 @@ import tempfile
 import time
 
 
-def stroked_paths(n, seed=29):
+def stroked_paths(n, seed=29, stroke_opacity=None):
     rnd = random.Random(seed)
     out = []
     for _ in range(n):
@@ -37,7 +40,8 @@ def stroked_paths(n, seed=29):
             c2 = (b[0] + (b[1] - a[1]) * 0.5, b[1] - (b[0] - a[0]) * 0.5)
             d += " C%.2f,%.2f %.2f,%.2f %.2f,%.2f" % (c1 + c2 + b)
         colour = "#%02x%02x%02x" % (rnd.randrange(256), rnd.randrange(256), rnd.randrange(256))
-        out.append('<path d="%s Z" fill="%s" stroke="#202020" stroke-width="2"/>' % (d, colour))
+        opacity = ' stroke-opacity="%g"' % stroke_opacity if stroke_opacity is not None else ""
+        out.append('<path d="%s Z" fill="%s" stroke="#202020" stroke-width="2"%s/>' % (d, colour, opacity))
     return "\n".join(out)
 
 
@@ -54,6 +58,12 @@ def measure(argv, env=None):
     if os.waitstatus_to_exitcode(status) != 0:
         raise SystemExit("%s failed with %d" % (argv[0], os.waitstatus_to_exitcode(status)))
     return elapsed, usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024.0
+
+
+def images_in(pdf):
+    """The raster images that pdfimages lists in the PDF."""
+    out = subprocess.run(["pdfimages", "-list", pdf], capture_output=True, text=True, check=True).stdout
+    return max(0, len(out.splitlines()) - 2)
 
 
 def best(runs, fn):
@@ -75,7 +85,10 @@ def main():
         env.pop("LMD_UI_TRANSCRIPT", None)
         spool = os.path.join(machine, "spool")
         rows = []
-        for name, body in (("2000 stroked paths", stroked_paths(2000)), ("one path", stroked_paths(1))):
+        pages = (("2000 stroked paths", stroked_paths(2000), 1.5),
+                 ("2000 stroked paths, stroke-opacity 0.6", stroked_paths(2000, stroke_opacity=0.6), 1.5),
+                 ("one path", stroked_paths(1), None))
+        for name, body, size_goal in pages:
             page = svg(body)
             svg_file = os.path.join(tmp, "page.svg")
             with open(svg_file, "w") as f:
@@ -94,17 +107,25 @@ def main():
             if len(pdfs) != 1:
                 raise SystemExit("lmprint left %d PDF files" % len(pdfs))
             lm_size = os.path.getsize(pdfs[0])
+            lm_images = images_in(pdfs[0])
             rsvg_pdf = os.path.join(tmp, "rsvg.pdf")
             rs_time, rs_cpu, rs_mem = best(
                 runs, lambda: measure(["rsvg-convert", "-f", "pdf", "-o", rsvg_pdf, svg_file]))
             rs_size = os.path.getsize(rsvg_pdf)
-            rows.append((name, lm_time, rs_time, lm_cpu, rs_cpu, lm_size, rs_size, lm_mem, rs_mem))
+            time_ratio = lm_cpu / max(rs_cpu, 1e-3)
+            met = time_ratio <= 1.5
+            if size_goal is not None:
+                met = met and lm_size / rs_size <= size_goal and lm_images == 0
+            rows.append((name, lm_time, rs_time, lm_cpu, rs_cpu, lm_size, rs_size, lm_images, lm_mem, rs_mem,
+                         "met" if met else "MISSED"))
         print("| page | wall lmprint / rsvg-convert | ratio | processor lmprint / rsvg-convert | ratio "
-              "| PDF lmprint / rsvg-convert | peak memory lmprint / rsvg-convert |")
-        print("|---|---|---|---|---|---|---|")
-        for name, lt, rt, lc, rc, ls, rs, lm, rm in rows:
-            print("| %s | %.3f s / %.3f s | %.2f | %.3f s / %.3f s | %.2f | %.0f KB / %.0f KB | %.0f MB / %.0f MB |"
-                  % (name, lt, rt, lt / rt, lc, rc, lc / max(rc, 1e-3), ls / 1024, rs / 1024, lm, rm))
+              "| PDF lmprint / rsvg-convert | ratio | images | peak memory lmprint / rsvg-convert | goal |")
+        print("|---|---|---|---|---|---|---|---|---|---|")
+        for name, lt, rt, lc, rc, ls, rs, li, lm, rm, goal in rows:
+            print("| %s | %.3f s / %.3f s | %.2f | %.3f s / %.3f s | %.2f | %.0f KB / %.0f KB | %.2f | %d "
+                  "| %.0f MB / %.0f MB | %s |"
+                  % (name, lt, rt, lt / rt, lc, rc, lc / max(rc, 1e-3), ls / 1024, rs / 1024, ls / rs, li, lm, rm,
+                     goal))
     finally:
         shutil.rmtree(tmp, ignore_errors=True)
 

@@ -37,6 +37,7 @@ struct Figure {
   std::vector<Pt> pts;
   std::vector<Corner> corners;
   bool closed = false;
+  bool drawn = false;  // a line, curve or close followed the start, even of no length
 };
 
 Pt firstNonZero(std::initializer_list<Pt> ds) {
@@ -73,6 +74,7 @@ std::vector<Figure> figuresOf(const TGpPath& path, int bezierSteps) {
     haveDir = false;
   };
   auto lineTo = [&](Pt p) {
+    f->drawn = true;
     const Pt d = p - cur;
     if (d.x == 0 && d.y == 0) return;
     const Pt u = unit(d);
@@ -81,6 +83,7 @@ std::vector<Figure> figuresOf(const TGpPath& path, int bezierSteps) {
     cur = p;
   };
   auto close = [&]() {
+    f->drawn = true;
     lineTo(start);
     if (haveDir && f->pts.size() > 1) f->corners.push_back({0, lastDir, firstDir});
     f->closed = true;
@@ -94,6 +97,7 @@ std::vector<Figure> figuresOf(const TGpPath& path, int bezierSteps) {
     } else {
       if (closedLast) begin(start);
       if (t == PathPointTypeBezier && i + 2 < P.size()) {
+        f->drawn = true;
         const Pt c1 = p, c2{P[i + 1].X, P[i + 1].Y}, e{P[i + 2].X, P[i + 2].Y};
         i += 2;
         const Pt ds = firstNonZero({c1 - cur, c2 - cur, e - cur});
@@ -199,22 +203,124 @@ void addCap(TGpPath& out, Pt e, Pt d, double h, double back, int kind) {
   }
 }
 
-// The part of a miter join at p (from direction d1 into d2) that lies beyond the bevel when the miter is
-// longer than limit half widths: the miter cut square to the bisector at limit half widths from p.
-void addCutMiter(TGpPath& out, Pt p, Pt d1, Pt d2, double h, double limit) {
+// A miter longer than the limit at a corner: the piece GDI+ draws beyond the bevel (the miter cut square to
+// the bisector at limit half widths from the corner), and the region beyond that cut that a whole miter
+// would cover, widened outwards by a half width.
+struct CutMiter {
+  std::vector<Pt> piece, beyond;
+  double ratio = 0;  // miter length over the pen width
+};
+
+// The cut miter at p (from direction d1 into d2); false when the miter is within limit half widths (Cairo
+// draws it itself) or the corner has no miter.
+bool cutMiter(Pt p, Pt d1, Pt d2, double h, double limit, CutMiter* out) {
   const double c = cross(d1, d2);
-  if (std::fabs(c) < 1e-9) return;
+  if (std::fabs(c) < 1e-9) return false;
   const Pt o1 = c > 0 ? Pt{d1.y, -d1.x} : Pt{-d1.y, d1.x};
   const Pt o2 = c > 0 ? Pt{d2.y, -d2.x} : Pt{-d2.y, d2.x};
   const Pt m = unit(o1 + o2);
   const double cosHalf = dot(m, o1);
-  if (cosHalf <= 1e-9 || 1 / cosHalf <= limit) return;  // Cairo draws this miter itself
+  if (cosHalf <= 1e-9 || 1 / cosHalf <= limit) return false;
   const Pt a = p + o1 * h, b = p + o2 * h;
   const double cut = limit * h;
   const double ta = (cut - h * cosHalf) / dot(d1, m);
   const double tb = (cut - h * cosHalf) / -dot(d2, m);
-  if (!std::isfinite(ta) || !std::isfinite(tb) || ta < 0 || tb < 0) return;
-  addPiece(out, {p, a, a + d1 * ta, b - d2 * tb, b});
+  if (!std::isfinite(ta) || !std::isfinite(tb) || ta < 0 || tb < 0) return false;
+  const Pt c1 = a + d1 * ta, c2 = b - d2 * tb, apex = p + m * (h / cosHalf);
+  out->piece = {p, a, c1, c2, b};
+  out->beyond = {c1, c1 + o1 * h, apex + m * h, c2 + o2 * h, c2};
+  out->ratio = 1 / cosHalf;
+  return true;
+}
+
+// Adds the cut miter at p to out (see cutMiter).
+void addCutMiter(TGpPath& out, Pt p, Pt d1, Pt d2, double h, double limit) {
+  CutMiter cm;
+  if (cutMiter(p, d1, d2, h, limit, &cm)) addPiece(out, cm.piece);
+}
+
+// The distance from point q to the segment a-b.
+double pointSegment(Pt q, Pt a, Pt b) {
+  const Pt ab = b - a;
+  const double l2 = dot(ab, ab);
+  const double t = l2 > 0 ? std::clamp(dot(q - a, ab) / l2, 0.0, 1.0) : 0;
+  return len(q - (a + ab * t));
+}
+
+bool segmentsCross(Pt a, Pt b, Pt c, Pt d) {
+  const double d1 = cross(b - a, c - a), d2 = cross(b - a, d - a), d3 = cross(d - c, a - c), d4 = cross(d - c, b - c);
+  return ((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0));
+}
+
+bool insideConvex(Pt q, const std::vector<Pt>& poly) {
+  int sign = 0;
+  for (size_t i = 0; i < poly.size(); ++i) {
+    const double c = cross(poly[(i + 1) % poly.size()] - poly[i], q - poly[i]);
+    if (c == 0) continue;
+    if (sign == 0) sign = c > 0 ? 1 : -1;
+    else if ((c > 0 ? 1 : -1) != sign) return false;
+  }
+  return true;
+}
+
+// The distance from the segment a-b to the convex polygon (0 when they meet).
+double segmentPolygon(Pt a, Pt b, const std::vector<Pt>& poly) {
+  if (insideConvex(a, poly) || insideConvex(b, poly)) return 0;
+  double d = HUGE_VAL;
+  for (size_t i = 0; i < poly.size(); ++i) {
+    const Pt p = poly[i], q = poly[(i + 1) % poly.size()];
+    if (segmentsCross(a, b, p, q)) return 0;
+    d = std::min({d, pointSegment(p, a, b), pointSegment(a, p, q), pointSegment(b, p, q)});
+  }
+  return d;
+}
+
+// The miters longer than the limit of the figures, each with the figure and corner it belongs to, whether or
+// not a dash runs through the corner.
+struct Tip {
+  CutMiter miter;
+  size_t figure, corner;
+};
+std::vector<Tip> tipsOf(const std::vector<Figure>& figs, double h, double limit) {
+  std::vector<Tip> tips;
+  for (size_t fi = 0; fi < figs.size(); ++fi)
+    for (size_t k = 0; k < figs[fi].corners.size(); ++k) {
+      const Corner& c = figs[fi].corners[k];
+      Tip t{{}, fi, k};
+      if (cutMiter(figs[fi].pts[c.at], c.dIn, c.dOut, h, limit, &t.miter)) tips.push_back(std::move(t));
+    }
+  return tips;
+}
+
+// Whether the stroke of the figures has nothing in the regions beyond the cut miters but those miters: each
+// region keeps a half width from every segment of the figures but the two that meet at its corner, limit half
+// widths from every other corner (its join) and one and a half from the figures' ends (their caps).
+bool tipsApart(const std::vector<Figure>& figs, const std::vector<Tip>& tips, double h, double limit) {
+  for (const Tip& t : tips) {
+    const std::vector<Pt>& region = t.miter.beyond;
+    for (size_t fi = 0; fi < figs.size(); ++fi) {
+      const Figure& f = figs[fi];
+      const size_t n = f.pts.size();
+      const size_t at = fi == t.figure ? f.corners[t.corner].at : SIZE_MAX;
+      const size_t chords = f.closed ? n : n - 1;
+      for (size_t i = 0; n > 1 && i < chords; ++i) {
+        const size_t j = (i + 1) % n;
+        if (i == at || j == at) continue;
+        if (segmentPolygon(f.pts[i], f.pts[j], region) < h) return false;
+      }
+      if (n == 1 && segmentPolygon(f.pts[0], f.pts[0], region) < 1.5 * h) return false;
+      for (size_t k = 0; k < f.corners.size(); ++k) {
+        if (fi == t.figure && k == t.corner) continue;
+        const Pt p = f.pts[f.corners[k].at];
+        if (segmentPolygon(p, p, region) < limit * h) return false;
+      }
+      if (!f.closed && n > 1) {
+        for (const Pt& e : {f.pts.front(), f.pts.back()})
+          if (segmentPolygon(e, e, region) < 1.5 * h) return false;
+      }
+    }
+  }
+  return true;
 }
 
 int capKind(LineCap c) {
@@ -288,8 +394,12 @@ void TGpSolidBrush::apply(cairo_t* cr, const TPaintArea&) const {
                         (argb_ >> 24) / 255.0);
 }
 
-TGpPath strokeExtras(const TGpPath& path, const TGpPen& pen) {
+namespace {
+
+// strokeExtras; *capPieces tells whether any of the pieces is a cap (not only cut miters).
+TGpPath extrasOf(const TGpPath& path, const TGpPen& pen, bool* capPieces) {
   TGpPath out(FillModeWinding);
+  *capPieces = false;
   const double w = pen.GetWidth();
   if (!usableWidth(w)) return out;
   const double h = w / 2;
@@ -298,10 +408,18 @@ TGpPath strokeExtras(const TGpPath& path, const TGpPen& pen) {
   const bool dashed = !dash.empty();
   const bool caps = !nativeCaps(pen, dashed);
   const bool miter = pen.GetLineJoin() == LineJoinMiter;
-  if (!caps && !miter) return out;
+  // Cairo draws nothing for a subpath of no length with square caps; its square is added.
+  const bool squares = pen.GetStartCap() == LineCapSquare;
+  if (!caps && !miter && !squares) return out;
   // Positions along the figure matter only for dashes and caps; corners alone need no flattening.
   const std::vector<Figure> figs = figuresOf(path, dashed || caps ? 64 : 1);
   for (const Figure& f : figs) {
+    if (squares && f.drawn && f.pts.size() == 1) {
+      const Pt p = f.pts[0];
+      addPiece(out, {p + Pt{-h, -h}, p + Pt{h, -h}, p + Pt{h, h}, p + Pt{-h, h}});
+      *capPieces = true;
+      continue;
+    }
     if (miter) {
       std::vector<double> at;
       if (dashed) {
@@ -327,12 +445,21 @@ TGpPath strokeExtras(const TGpPath& path, const TGpPen& pen) {
       if (n < 2) continue;
       const int startKind = pc.startIsLineEnd ? capKind(pen.GetStartCap()) : capKind(pen.GetDashCap());
       const int endKind = pc.endIsLineEnd ? capKind(pen.GetEndCap()) : capKind(pen.GetDashCap());
+      const size_t before = out.GetPointCount();
       addCap(out, pc.pts[0], unit(pc.pts[0] - pc.pts[1]), h, std::min(h, len(pc.pts[1] - pc.pts[0])), startKind);
       addCap(out, pc.pts[n - 1], unit(pc.pts[n - 1] - pc.pts[n - 2]), h,
              std::min(h, len(pc.pts[n - 1] - pc.pts[n - 2])), endKind);
+      if (out.GetPointCount() != before) *capPieces = true;
     }
   }
   return out;
+}
+
+}  // namespace
+
+TGpPath strokeExtras(const TGpPath& path, const TGpPen& pen) {
+  bool capPieces = false;
+  return extrasOf(path, pen, &capPieces);
 }
 
 TGpGraphics::TGpGraphics(cairo_t* cr) : cr_(cr) {
@@ -384,7 +511,8 @@ void TGpGraphics::DrawPath(const TGpPen& pen, const TGpPath& path) {
   if (brush.alpha() == 0) return;
   double period = 0;
   const bool dashed = !dashLengths(pen, &period).empty();
-  const TGpPath extras = strokeExtras(path, pen);
+  bool capPieces = false;
+  const TGpPath extras = extrasOf(path, pen, &capPieces);
   cairo_save(cr_);
   setStroke(cr_, pen, dashed);
   path.toCairo(cr_);
@@ -393,19 +521,57 @@ void TGpGraphics::DrawPath(const TGpPen& pen, const TGpPath& path) {
   cairo_path_extents(cr_, &area.x1, &area.y1, &area.x2, &area.y2);
   const double grow = w * std::max(1.0, double(pen.GetMiterLimit()));
   area = {area.x1 - grow, area.y1 - grow, area.x2 + grow, area.y2 + grow};
-  const bool layered = extras.GetPointCount() > 0;
-  if (layered) {
-    // The added pieces overlap the stroke: both replace the colour of a layer laid on once.
-    cairo_push_group(cr_);
-    cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+  if (extras.GetPointCount() == 0 || brush.opaque()) {
+    // Opaque pieces over an opaque stroke of the same paint show no seam.
+    brush.apply(cr_, area);
+    cairo_stroke(cr_);
+    if (extras.GetPointCount() > 0) {
+      extras.toCairo(cr_);
+      cairo_fill(cr_);
+    }
+    cairo_restore(cr_);
+    return;
   }
-  brush.apply(cr_, area);
-  cairo_stroke(cr_);
-  if (layered) {
+  // A translucent paint covers stroke and pieces once, as one shape.
+  const double h = w / 2, limit = std::max(1.0, double(pen.GetMiterLimit()));
+  std::vector<Figure> figs;
+  std::vector<Tip> tips;
+  if (!capPieces) {
+    figs = figuresOf(path, 16);
+    tips = tipsOf(figs, h, limit);
+  }
+  if (!tips.empty() && tipsApart(figs, tips, h, limit)) {
+    // The only pieces are cut miters, and nothing else of the stroke comes near them: Cairo draws every miter
+    // whole, and each is cut off by the clip beyond its cut.
+    double ratio = limit;
+    for (const Tip& t : tips) ratio = std::max(ratio, t.miter.ratio);
+    cairo_set_miter_limit(cr_, ratio * (1 + 1e-6) + 1e-6);
+    double x1, y1, x2, y2;
+    cairo_stroke_extents(cr_, &x1, &y1, &x2, &y2);
+    cairo_new_path(cr_);
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
+    for (const Tip& t : tips) {
+      cairo_rectangle(cr_, x1 - w, y1 - w, x2 - x1 + 2 * w, y2 - y1 + 2 * w);
+      const std::vector<Pt>& r = t.miter.beyond;
+      cairo_move_to(cr_, r[0].x, r[0].y);
+      for (size_t i = 1; i < r.size(); ++i) cairo_line_to(cr_, r[i].x, r[i].y);
+      cairo_close_path(cr_);
+      cairo_clip(cr_);
+    }
+    path.toCairo(cr_);
+    brush.apply(cr_, area);
+    cairo_stroke(cr_);
+  } else {
+    // The stroke and its pieces as one coverage mask, painted with the paint once.
+    cairo_push_group_with_content(cr_, CAIRO_CONTENT_ALPHA);
+    cairo_set_source_rgba(cr_, 0, 0, 0, 1);
+    cairo_stroke(cr_);
     extras.toCairo(cr_);
     cairo_fill(cr_);
-    cairo_pop_group_to_source(cr_);
-    cairo_paint(cr_);
+    cairo_pattern_t* shape = cairo_pop_group(cr_);
+    brush.apply(cr_, area);
+    cairo_mask(cr_, shape);
+    cairo_pattern_destroy(shape);
   }
   cairo_restore(cr_);
 }

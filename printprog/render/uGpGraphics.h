@@ -1,8 +1,9 @@
 // Drawing surface, brushes and pens on a Cairo context, with the graphics behaviour the renderer relies on:
 // world transform over the surface's own mapping, clips from paths, line caps apart from dash caps, and
 // miter joins clipped at the miter limit. Strokes are Cairo's own, so vector output keeps curves and stroke
-// operators; only what Cairo cannot express (triangle caps, square line ends of dashed lines, cut miters) is
-// added as small filled pieces.
+// operators; only what Cairo cannot express (triangle caps, square line ends of dashed lines, the squares of
+// subpaths without length, cut miters) is added as small filled pieces. A translucent paint covers a stroke
+// and its pieces once: whole miters cut off by a clip, or else stroke and pieces as one mask.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +27,8 @@ class TGpBrush {
   virtual void apply(cairo_t* cr, const TPaintArea& area) const = 0;
   // Alpha that applies to the whole paint (255 when the source carries its own).
   virtual uint8_t alpha() const { return 255; }
+  // Whether the paint covers every point it paints fully.
+  virtual bool opaque() const { return false; }
 };
 
 class TGpSolidBrush : public TGpBrush {
@@ -33,6 +36,7 @@ class TGpSolidBrush : public TGpBrush {
   explicit TGpSolidBrush(uint32_t argb) : argb_(argb) {}
   void apply(cairo_t* cr, const TPaintArea& area) const override;
   uint8_t alpha() const override { return uint8_t(argb_ >> 24); }
+  bool opaque() const override { return alpha() == 255; }
   uint32_t argb() const { return argb_; }
 
  private:
@@ -83,7 +87,8 @@ class TGpPen {
 
 // What a pen draws beyond Cairo's own stroke of path (see DrawPath), as closed figures to fill with the
 // winding rule, in the path's coordinates: cut miters where a miter is longer than the limit, and the caps
-// that Cairo cannot draw (triangles, and square line ends of a dashed line whose dash ends are flat).
+// that Cairo cannot draw (triangles, square line ends of a dashed line whose dash ends are flat, and the
+// squares of subpaths without length).
 // Empty for most pens. The pieces overlap the stroke so that no seam shows between them.
 TGpPath strokeExtras(const TGpPath& path, const TGpPen& pen);
 

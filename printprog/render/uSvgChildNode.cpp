@@ -240,7 +240,14 @@ std::unique_ptr<TGpPen> CSvgChildNode::createPen(CSvgAttr& a, const TRectF& boun
     case LINE_CAP_TRIANGLE: pen->SetLineCap(LineCapTriangle, LineCapTriangle, DashCapTriangle); break;
   }
   const int count = std::min<int>(c.StrokeDashArrayCount, CCss::kDashSlots);
-  if (count > 1 && width > 0) {
+  // A list with a negative entry or without any length strokes solid.
+  double sum = 0;
+  bool negative = false;
+  for (int i = 0; i < count; ++i) {
+    sum += c.StrokeDashArray[i];
+    negative = negative || c.StrokeDashArray[i] < 0;
+  }
+  if (count > 1 && width > 0 && !negative && sum > 0) {
     std::vector<float> pattern(count);
     for (int i = 0; i < count; ++i) {
       pattern[i] = round1(c.StrokeDashArray[i] / width);
@@ -352,6 +359,7 @@ void CSvgChildNode::read_use(pugi::xml_node node) {
 
 void CSvgChildNode::read_circle() {
   const CCss& c = *attr->css;
+  if (c.rx < 0 || c.ry < 0) return;  // a negative radius draws nothing
   TGpPath path(FillModeAlternate);
   path.AddEllipse(float(c.cx - c.rx), float(c.cy - c.ry), float(2 * c.rx), float(2 * c.ry));
   writePath(path, *attr);
@@ -373,6 +381,10 @@ void CSvgChildNode::read_rect() {
   if (trace) lmp::log.trace(kLoc, u">read_rect.");
   const CCss& c = *attr->css;
   const double x = c.getX(0), y = c.getY(0), w = c.width, h = c.height;
+  if (w < 0 || h < 0) {  // a negative size draws nothing
+    if (trace) lmp::log.trace(kLoc, u"<read_rect.");
+    return;
+  }
   double rx = c.rx, ry = c.ry;
   if (rx < 0) rx = 0;
   if (ry < 0) ry = 0;

@@ -142,6 +142,11 @@ TGpLinearGradientBrush::TGpLinearGradientBrush(TPointF p1, TPointF p2, std::vect
                                                bool gammaCorrection, const TGpMatrix& transform)
     : p1_(p1), p2_(p2), stops_(ordered(std::move(stops))), gamma_(gammaCorrection), transform_(transform) {}
 
+bool TGpLinearGradientBrush::opaque() const {
+  return !stops_.empty() &&
+         std::all_of(stops_.begin(), stops_.end(), [](const TGradientStop& s) { return s.argb >> 24 == 0xFF; });
+}
+
 void TGpLinearGradientBrush::apply(cairo_t* cr, const TPaintArea& area) const {
   constexpr int kGammaSteps = 32;
   cairo_matrix_t m = transform_.toCairo();

@@ -59,6 +59,8 @@ class TGpLinearGradientBrush : public TGpBrush {
   TGpLinearGradientBrush(TPointF p1, TPointF p2, std::vector<TGradientStop> stops, bool gammaCorrection,
                          const TGpMatrix& transform);
   void apply(cairo_t* cr, const TPaintArea& area) const override;
+  // Padded beyond its ends, the gradient is opaque wherever all its stops are.
+  bool opaque() const override;
 
  private:
   TPointF p1_, p2_;

@@ -643,4 +643,129 @@ TEST_F(LmPrintTest, SymbolBoxesHaveNoEdgeLine) {
   }
 }
 
+// Strokes with cut miters, opaque and translucent, print as vectors with no picture in the PDF; a translucent
+// one is one even shade over its whole body, cut miters included, as the preview shows it.
+TEST_F(LmPrintTest, CutMitersPrintAsVectorsWithoutSeams) {
+  // Zigzags whose corners have miters beyond the limit (the pen 6 mm wide), in mid grey at 0.6 opacity: one
+  // alone, one with a line of the same path through a cut miter; and one opaque.
+  load("<page><svg viewBox=\"0 0 210 297\" width=\"210mm\" height=\"297mm\">"
+       "<path d=\"M 20 60 L 30 20 L 40 60 L 50 20 L 60 60\" fill=\"none\" stroke=\"#808080\" "
+       "stroke-opacity=\"0.6\" stroke-width=\"6\"/>"
+       "<path d=\"M 20 160 L 30 120 L 40 160 L 50 120 L 60 160 M 10 171 L 70 171\" fill=\"none\" "
+       "stroke=\"#808080\" stroke-opacity=\"0.6\" stroke-width=\"6\"/>"
+       "<path d=\"M 120 60 L 130 20 L 140 60 L 150 20 L 160 60\" fill=\"none\" stroke=\"#000080\" "
+       "stroke-width=\"6\"/></svg></page>");
+  ASSERT_TRUE(print(u"Plain", 1, 1, 1, false));
+  const auto printed = spool_pages::jobs(u"Plain");
+  ASSERT_EQ(printed.size(), 1u);
+  const fs::path pdf = spool_pages::pdfOf(u"Plain", printed[0]);
+  EXPECT_EQ(spool_pages::imageCount(pdf), 0);
+  // Two pixels per millimetre.
+  constexpr int kW = 420, kH = 594;
+  spool_pages::Image paper = spool_pages::raster(pdf, 1, kW, kH);
+  ASSERT_TRUE(paper);
+  spool_pages::Image shown = preview(*book->lmd, kW, kH);
+  auto inked = [](cairo_surface_t* image, int x, int y) { return channelGap(rgbAt(image, x, y), kWhite) >= 30; };
+  for (const auto& [image, name] : {std::pair{paper.get(), "print"}, std::pair{shown.get(), "preview"}}) {
+    for (int top : {0, 100}) {
+      SCOPED_TRACE(std::string(name) + (top ? ", over a line" : ""));
+      // Down the middle of each corner from inside its segments to beyond its cut miter (3 half widths from
+      // the corner): every pixel inside the stroke is 0.6 of grey 128 over white, 255 - 0.6 x 127 = 179.
+      for (const auto& [x, up] : {std::pair{30, true}, std::pair{40, false}, std::pair{50, true}}) {
+        const int from = 2 * (top + (up ? 8 : 49)), to = 2 * (top + (up ? 31 : 73));
+        int inside = 0;
+        for (int y = from; y <= to; ++y) {
+          if (!inked(image, 2 * x, y - 1) || !inked(image, 2 * x, y) || !inked(image, 2 * x, y + 1)) continue;
+          ++inside;
+          const uint32_t c = rgbAt(image, 2 * x, y);
+          if (channelGap(c, 0xB3B3B3) > 6) {
+            ADD_FAILURE() << "corner at " << x << " mm, " << y << " px: " << std::hex << c;
+            break;
+          }
+        }
+        EXPECT_GT(inside, 20) << x;
+      }
+    }
+  }
+  const Shares s = compare(paper.get(), shown.get(), Region{0, 0, kW, 2 * 190});
+  EXPECT_LT(s.differing, 0.01);
+}
+
+// Shapes whose values SVG rules out, drawn as SVG draws them (nothing, a solid line, a square cap), the same on
+// paper as in the preview: each case on page 1 beside what it must look like on page 2.
+TEST_F(LmPrintTest, ShapesWithValuesOutsideTheirRange) {
+  const struct {
+    const char* name;
+    const char* shape;      // {x}, {y}: the cell's top left corner, in millimetres
+    const char* reference;  // empty: nothing
+  } cases[] = {
+      {"a dash list with a negative entry", R"(<line x1="{x+2}" y1="{y+15}" x2="{x+38}" y2="{y+15}" stroke-width="3" )"
+                                            R"(stroke="black" stroke-dasharray="5 -2"/>)",
+       R"(<line x1="{x+2}" y1="{y+15}" x2="{x+38}" y2="{y+15}" stroke-width="3" stroke="black"/>)"},
+      {"an odd dash list with a negative entry", R"(<line x1="{x+2}" y1="{y+15}" x2="{x+38}" y2="{y+15}" )"
+                                                 R"(stroke-width="3" stroke="black" stroke-dasharray="4 -1 3"/>)",
+       R"(<line x1="{x+2}" y1="{y+15}" x2="{x+38}" y2="{y+15}" stroke-width="3" stroke="black"/>)"},
+      {"a dash list of zeros", R"(<line x1="{x+2}" y1="{y+15}" x2="{x+38}" y2="{y+15}" stroke-width="3" )"
+                               R"(stroke="black" stroke-linecap="round" stroke-dasharray="0 0"/>)",
+       R"(<line x1="{x+2}" y1="{y+15}" x2="{x+38}" y2="{y+15}" stroke-width="3" stroke="black" )"
+       R"(stroke-linecap="round"/>)"},
+      {"a circle of negative radius", R"(<circle cx="{x+20}" cy="{y+15}" r="-10" fill="black" stroke="red"/>)", ""},
+      {"an ellipse of negative rx", R"(<ellipse cx="{x+20}" cy="{y+15}" rx="-10" ry="8" fill="black"/>)", ""},
+      {"an ellipse of negative ry", R"(<ellipse cx="{x+20}" cy="{y+15}" rx="10" ry="-8" fill="black"/>)", ""},
+      {"a rectangle of negative width", R"(<rect x="{x+5}" y="{y+5}" width="-20" height="20" fill="black" )"
+                                        R"(stroke="red"/>)", ""},
+      {"a rectangle of negative height", R"(<rect x="{x+5}" y="{y+5}" width="20" height="-20" fill="black"/>)", ""},
+      {"a rectangle of negative corner radius", R"(<rect x="{x+5}" y="{y+5}" width="30" height="20" rx="-4" )"
+                                                R"(fill="black"/>)",
+       R"(<rect x="{x+5}" y="{y+5}" width="30" height="20" fill="black"/>)"},
+      {"a curve of no length, square caps", R"(<path d="M {x+20} {y+15} C {x+20} {y+15} {x+20} {y+15} {x+20} )"
+                                            R"({y+15}" stroke="black" stroke-width="8" stroke-linecap="square"/>)",
+       R"(<rect x="{x+16}" y="{y+11}" width="8" height="8" fill="black"/>)"},
+      {"a line of no length, square caps", R"(<path d="M {x+20} {y+15} L {x+20} {y+15}" stroke="black" )"
+                                           R"(stroke-width="8" stroke-linecap="square"/>)",
+       R"(<rect x="{x+16}" y="{y+11}" width="8" height="8" fill="black"/>)"},
+      {"a line of no length, round caps", R"(<path d="M {x+20} {y+15} L {x+20} {y+15}" stroke="black" )"
+                                          R"(stroke-width="8" stroke-linecap="round"/>)",
+       R"(<circle cx="{x+20}" cy="{y+15}" r="4" fill="black"/>)"},
+  };
+  // Cells of 40 by 30 mm, four across.
+  auto place = [](std::string text, int cell) {
+    const int x = 5 + 50 * (cell % 4), y = 5 + 40 * (cell / 4);
+    for (size_t open; (open = text.find('{')) != std::string::npos;) {
+      const size_t close = text.find('}', open);
+      const std::string term = text.substr(open + 1, close - open - 1);
+      const int base = term[0] == 'x' ? x : y;
+      const int add = term.size() > 2 ? std::stoi(term.substr(2)) : 0;
+      text.replace(open, close - open + 1, std::to_string(base + add));
+    }
+    return text;
+  };
+  std::string shapes, references;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    shapes += place(cases[i].shape, int(i));
+    references += place(cases[i].reference, int(i));
+  }
+  const std::string svg = R"(<svg viewBox="0 0 210 297" width="210mm" height="297mm">)";
+  load("<page>" + svg + shapes + "</svg></page><page>" + svg + references + "</svg></page>");
+  ASSERT_TRUE(print(u"Plain", 1, 2, 1, false));
+  const auto printed = spool_pages::jobs(u"Plain");
+  ASSERT_EQ(printed.size(), 1u);
+  const fs::path pdf = spool_pages::pdfOf(u"Plain", printed[0]);
+  // Two pixels per millimetre.
+  constexpr int kW = 420, kH = 594;
+  const spool_pages::Image pictures[][2] = {
+      {spool_pages::raster(pdf, 1, kW, kH), spool_pages::raster(pdf, 2, kW, kH)},
+      {preview(*book->lmd, kW, kH, 1), preview(*book->lmd, kW, kH, 2)},
+  };
+  for (const auto& pair : pictures) {
+    ASSERT_TRUE(pair[0] && pair[1]);
+    const char* what = &pair == &pictures[0] ? "print" : "preview";
+    for (size_t i = 0; i < std::size(cases); ++i) {
+      const Region cell{2 * (5 + 50 * int(i % 4)), 2 * (5 + 40 * int(i / 4)), 2 * 40, 2 * 30};
+      const Shares s = compare(pair[0].get(), pair[1].get(), cell);
+      EXPECT_LT(s.differing, 0.002) << what << ": " << cases[i].name << " (inked " << s.inked << ")";
+    }
+  }
+}
+
 }  // namespace

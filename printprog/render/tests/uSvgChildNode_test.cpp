@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -242,22 +243,40 @@ TEST(SvgChildNode, PenEmulation) {
 }
 
 // A stroke reaches the surface as one stroke operation, its curves kept; only what the stroker cannot draw (a
-// cut miter, square line ends of a dashed line) adds filled pieces, laid on with the stroke as one layer.
+// cut miter, square line ends of a dashed line) adds filled pieces. Opaque pieces lie on the stroke as they are;
+// with a translucent pen the stroke's whole miters are cut off by a clip, or, when something else of the stroke
+// lies beyond a cut, stroke and pieces make one mask that the paint goes through once. No layer is composited.
 TEST(SvgChildNode, StrokesAreOneStrokeOperation) {
+  enum Shape { kEllipse, kCorner, kCornerOverALine };
   struct Case {
     const char* name;
+    uint32_t colour;
     LineJoin join;
     LineCap cap;
     DashCap dashCap;
     std::vector<float> dashes;
-    bool sharpCorner;
-    int strokes, fills, paints;
+    Shape shape;
+    int strokes, fills, clips, masks;
   } cases[] = {
-      {"closed curves, miter joins", LineJoinMiter, LineCapFlat, DashCapFlat, {}, false, 1, 0, 0},
-      {"round joins and caps", LineJoinRound, LineCapRound, DashCapRound, {}, true, 1, 0, 0},
-      {"dashes with flat ends", LineJoinMiter, LineCapFlat, DashCapFlat, {2, 1}, false, 1, 0, 0},
-      {"a miter beyond the limit", LineJoinMiter, LineCapFlat, DashCapFlat, {}, true, 1, 1, 1},
-      {"square line ends of a dashed line", LineJoinBevel, LineCapSquare, DashCapFlat, {2, 1}, true, 1, 1, 1},
+      {"closed curves, miter joins", 0x80000000u, LineJoinMiter, LineCapFlat, DashCapFlat, {}, kEllipse, 1, 0, 0, 0},
+      {"round joins and caps", 0x80000000u, LineJoinRound, LineCapRound, DashCapRound, {}, kCorner, 1, 0, 0, 0},
+      {"dashes with flat ends", 0x80000000u, LineJoinMiter, LineCapFlat, DashCapFlat, {2, 1}, kEllipse, 1, 0, 0, 0},
+      {"a miter beyond the limit", 0xFF000000u, LineJoinMiter, LineCapFlat, DashCapFlat, {}, kCorner, 1, 1, 0, 0},
+      {"a translucent miter beyond the limit", 0x80000000u, LineJoinMiter, LineCapFlat, DashCapFlat, {}, kCorner, 1,
+       0, 1, 0},
+      {"a translucent cut miter over a line", 0x80000000u, LineJoinMiter, LineCapFlat, DashCapFlat, {},
+       kCornerOverALine, 1, 1, 0, 1},
+      {"square line ends of a dashed line", 0xFF000000u, LineJoinBevel, LineCapSquare, DashCapFlat, {2, 1}, kCorner,
+       1, 1, 0, 0},
+      {"translucent square line ends of a dashed line", 0x80000000u, LineJoinBevel, LineCapSquare, DashCapFlat,
+       {2, 1}, kCorner, 1, 1, 0, 1},
+  };
+  // The operations of the script named `op`, with or without the "+" that keeps the path.
+  auto ops = [](const std::string& script, const std::string& op) {
+    std::istringstream in(script);
+    int n = 0;
+    for (std::string word; in >> word;) n += word == op || word == op + "+";
+    return n;
   };
   auto occurrences = [](const std::string& text, const std::string& word) {
     int n = 0;
@@ -273,18 +292,20 @@ TEST(SvgChildNode, StrokesAreOneStrokeOperation) {
           return CAIRO_STATUS_SUCCESS;
         },
         &script);
-    cairo_surface_t* surface = cairo_script_surface_create(device, CAIRO_CONTENT_COLOR_ALPHA, 200, 200);
+    cairo_surface_t* surface = cairo_script_surface_create(device, CAIRO_CONTENT_COLOR_ALPHA, 200, 240);
     cairo_t* cr = cairo_create(surface);
     {
       TGpGraphics g(cr);
-      TGpPen pen(0x80000000u, 10);
+      TGpPen pen(c.colour, 10);
       pen.SetMiterLimit(3);
       pen.SetLineJoin(c.join);
       pen.SetLineCap(c.cap, c.cap, c.dashCap);
       pen.SetDashPattern(c.dashes);
       TGpPath path;
-      if (c.sharpCorner)
+      if (c.shape == kCorner)
         path.AddLines({{60, 20}, {100, 180}, {140, 20}});
+      else if (c.shape == kCornerOverALine)
+        path.AddLines({{60, 20}, {100, 180}, {140, 20}, {180, 200}, {20, 200}});  // the last line under the tip
       else
         path.AddEllipse(20, 20, 160, 100);
       g.DrawPath(pen, path);
@@ -293,10 +314,13 @@ TEST(SvgChildNode, StrokesAreOneStrokeOperation) {
     cairo_surface_destroy(surface);
     cairo_device_finish(device);
     cairo_device_destroy(device);
-    EXPECT_EQ(occurrences(script, "stroke+"), c.strokes) << c.name << "\n" << script;
-    EXPECT_EQ(occurrences(script, "fill+"), c.fills) << c.name;
-    EXPECT_EQ(occurrences(script, "\npaint"), c.paints) << c.name;
-    if (!c.sharpCorner) {
+    EXPECT_EQ(ops(script, "stroke"), c.strokes) << c.name << "\n" << script;
+    EXPECT_EQ(ops(script, "fill"), c.fills) << c.name;
+    EXPECT_EQ(ops(script, "clip") > 0, c.clips > 0) << c.name;
+    EXPECT_EQ(ops(script, "mask"), c.masks) << c.name;
+    EXPECT_EQ(ops(script, "paint"), 0) << c.name;
+    EXPECT_EQ(occurrences(script, "set-operator"), 0) << c.name;  // nothing but the usual compositing
+    if (c.shape == kEllipse) {
       EXPECT_GE(occurrences(script, " c "), 4) << c.name;  // the ellipse's four curves
     }
   }
