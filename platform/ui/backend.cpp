@@ -1,8 +1,11 @@
 #include "platform/ui/backend.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -30,6 +33,24 @@ bool Set(const char* name) {
   return v && *v;
 }
 
+// The GTK backend lives in a module of its own beside this library, so that GTK and the libraries under it
+// are loaded only by a run that uses it. Loading it registers its factory; it stays loaded.
+void LoadGtkModule() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    Dl_info self{};
+    if (!dladdr(reinterpret_cast<void*>(&LoadGtkModule), &self) || !self.dli_fname) return;
+    std::string path = self.dli_fname;
+    const size_t slash = path.rfind('/');
+    path = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + "libwinplat_ui_gtk.so";
+    if (!dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE)) {
+      // Without it the program runs headless; say why once.
+      const char* why = dlerror();
+      std::fprintf(stderr, "lmd: no window backend: %s\n", why ? why : path.c_str());
+    }
+  });
+}
+
 }  // namespace
 
 BackendKind ChooseBackend() {
@@ -44,9 +65,17 @@ const char* BackendName(BackendKind kind) { return kind == BackendKind::Gtk ? "g
 
 Backend& CurrentBackend() {
   State& s = S();
+  const BackendKind kind = ChooseBackend();
+  bool load = false;
+  {
+    std::lock_guard<std::mutex> lock(s.mu);
+    if (s.current) return *s.current;
+    load = kind == BackendKind::Gtk && !s.factories.count(kind);
+  }
+  if (load) LoadGtkModule();  // outside the lock: the module registers its factory as it loads
   std::lock_guard<std::mutex> lock(s.mu);
   if (!s.current) {
-    auto f = s.factories.find(ChooseBackend());
+    auto f = s.factories.find(kind);
     if (f != s.factories.end() && f->second) s.current = f->second();
     if (!s.current) s.current = std::make_unique<HeadlessBackend>();
   }
