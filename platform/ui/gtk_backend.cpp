@@ -490,6 +490,38 @@ class GtkBackend : public Backend {
     shownOrder_.erase(std::remove(shownOrder_.begin(), shownOrder_.end(), window), shownOrder_.end());
   }
 
+  // A report list fills the window's client area: a mark (info, question, warning, error) indented by the
+  // row's level, then the row's columns.
+  void ListRowAdded(std::string_view window, int index, const std::vector<std::u16string>& columns, int indent,
+                    int image) override {
+    GtkListStore* store = listOf(window, true);
+    if (!store) return;
+    const int rows = gtk_tree_model_iter_n_children(GTK_TREE_MODEL(store), nullptr);
+    static const char* const kIcons[] = {"dialog-information", "dialog-question", "dialog-warning", "dialog-error"};
+    GtkTreeIter it;
+    gtk_list_store_insert(store, &it, index < 0 || index > rows ? rows : index);
+    gtk_list_store_set(store, &it, kListIcon, image >= 0 && image < 4 ? kIcons[image] : nullptr, kListIndent,
+                       16 * std::max(0, indent), -1);
+    for (size_t i = 0; i < columns.size() && i < kListTexts; ++i)
+      gtk_list_store_set(store, &it, kListText + static_cast<int>(i), u8(columns[i]).c_str(), -1);
+    changed(windows_[std::string(window)]);
+  }
+
+  void ListRowDeleted(std::string_view window, int index) override {
+    GtkListStore* store = listOf(window, false);
+    GtkTreeIter it;
+    if (!store || !gtk_tree_model_iter_nth_child(GTK_TREE_MODEL(store), &it, nullptr, index)) return;
+    gtk_list_store_remove(store, &it);
+    changed(windows_[std::string(window)]);
+  }
+
+  void ListCleared(std::string_view window) override {
+    if (GtkListStore* store = listOf(window, false)) {
+      gtk_list_store_clear(store);
+      changed(windows_[std::string(window)]);
+    }
+  }
+
   void WindowEnabled(std::string_view window, bool enabled) override {
     const auto it = windows_.find(std::string(window));
     if (it == windows_.end() || !it->second.window) return;
@@ -501,6 +533,8 @@ class GtkBackend : public Backend {
     const auto it = windows_.find(std::string(window));
     if (it == windows_.end() || !it->second.window) return;
     gtk_window_set_keep_above(GTK_WINDOW(it->second.window), topmost);
+    // Above all others: also to the front, with the input focus.
+    if (topmost && gtk_widget_get_visible(it->second.window)) gtk_window_present(GTK_WINDOW(it->second.window));
   }
 
   void WindowMoved(std::string_view window, int left, int top) override {
@@ -668,6 +702,53 @@ class GtkBackend : public Backend {
     if (answered) answered(run.response);
     WindowClosed(key);
     return run.response;
+  }
+
+  static constexpr int kListIcon = 0, kListIndent = 1, kListText = 2, kListTexts = 4;
+
+  // The report list of a window, its control "list"; made when `make` (the window too, not shown).
+  GtkListStore* listOf(std::string_view window, bool make) {
+    const auto found = windows_.find(std::string(window));
+    if (found == windows_.end() && !make) return nullptr;
+    Window& w = windows_[std::string(window)];
+    if (!w.window) {
+      if (!make) return nullptr;
+      create(w, std::string(window));
+    }
+    if (const auto c = w.controls.find("list"); c != w.controls.end())
+      return GTK_LIST_STORE(gtk_tree_view_get_model(GTK_TREE_VIEW(c->second.widget)));
+    if (!make) return nullptr;
+    GtkListStore* store = gtk_list_store_new(kListText + kListTexts, G_TYPE_STRING, G_TYPE_INT, G_TYPE_STRING,
+                                             G_TYPE_STRING, G_TYPE_STRING, G_TYPE_STRING);
+    GtkWidget* view = gtk_tree_view_new_with_model(GTK_TREE_MODEL(store));
+    g_object_unref(store);
+    gtk_tree_view_set_headers_visible(GTK_TREE_VIEW(view), FALSE);
+    GtkTreeViewColumn* first = gtk_tree_view_column_new();
+    GtkCellRenderer* icon = gtk_cell_renderer_pixbuf_new();
+    gtk_tree_view_column_pack_start(first, icon, FALSE);
+    gtk_tree_view_column_add_attribute(first, icon, "icon-name", kListIcon);
+    GtkCellRenderer* text = gtk_cell_renderer_text_new();
+    gtk_cell_renderer_set_alignment(text, 0, 0.5);
+    gtk_tree_view_column_pack_start(first, text, TRUE);
+    gtk_tree_view_column_add_attribute(first, text, "text", kListText);
+    gtk_tree_view_column_add_attribute(first, text, "xpad", kListIndent);
+    gtk_tree_view_column_set_expand(first, TRUE);
+    gtk_tree_view_append_column(GTK_TREE_VIEW(view), first);
+    for (int i = 1; i < kListTexts; ++i)
+      gtk_tree_view_insert_column_with_attributes(GTK_TREE_VIEW(view), -1, "", gtk_cell_renderer_text_new(), "text",
+                                                  kListText + i, nullptr);
+    GtkWidget* scroll = gtk_scrolled_window_new(nullptr, nullptr);
+    gtk_container_add(GTK_CONTAINER(scroll), view);
+    LmdPlace* place = asPlace(w.client);
+    if (place->designWidth <= 0 || place->designHeight <= 0) {
+      place->designWidth = 480;
+      place->designHeight = 320;
+    }
+    setPlace(scroll, ChildPlace{0, 0, place->designWidth, place->designHeight, kAnchorAll});
+    gtk_container_add(GTK_CONTAINER(w.client), scroll);
+    gtk_widget_show_all(scroll);
+    w.controls["list"] = Control{"list", scroll, view, nullptr, {}};
+    return store;
   }
 
   // Draws of a toplevel, for settled(): a change by the program or by a person's input waits for the next.

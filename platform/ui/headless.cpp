@@ -253,7 +253,7 @@ int HeadlessBackend::RunDialog(std::string_view name, json& data) {
   }
   json event = {{"event", "dialog"}, {"name", name}, {"answer", AnswerName(answer)}};
   // What the dialog showed besides its fields.
-  for (const char* key : {"caption", "labels", "units", "buttons", "owner"})
+  for (const char* key : {"caption", "labels", "units", "buttons", "owner", "printer"})
     if (data.contains(key)) event[key] = data[key];
   transcript_.Write(event);
   return answer;

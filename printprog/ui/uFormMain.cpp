@@ -319,6 +319,9 @@ void TFormMain::Show() {
 }
 
 void TFormMain::FormShow() {
+  // To the front: above all others for a moment.
+  ui().WindowTopmost(kWindow, true);
+  ui().WindowTopmost(kWindow, false);
   plat::ui::ProcessPendingEvents();
   SetFilteredPrinterNames();
   isFirstFormShow = false;
@@ -529,7 +532,8 @@ void TFormMain::resizeImage() {
     const double ratio = book->paperType.paperRatio;
     int height = scrollBoxHeight - 15;
     int width = static_cast<int>(std::floor(height * ratio));
-    if (width > clientWidth) {
+    // Too wide for the page area (a landscape page): fitted to its width instead.
+    if (width > scrollBoxWidth - 15) {
       width = scrollBoxWidth - 15;
       if (ratio != 0) height = static_cast<int>(std::floor(width / ratio));
     }
@@ -673,6 +677,10 @@ void TFormMain::ReloadPrinterSetting() {
 
 void TFormMain::ActionPrinterPropertyExecute(const char* owner) {
   ComboBoxPrinterChange();
+  OpenPrinterProperties(owner);
+}
+
+void TFormMain::OpenPrinterProperties(const char* owner) {
   try {
     TVpPrinter& vp = VpPrinter();
     vp.ApplySettings();
@@ -686,7 +694,7 @@ void TFormMain::ActionPrinterPropertyExecute(const char* owner) {
     vp.ReleaseInfo(info);
     vp.DiscardModification();
   } catch (const std::exception& e) {
-    log.error(kLoc, u"ActionPrinterPropertyExecute", what(e));
+    log.error(kLoc, u"OpenPrinterProperties", what(e));
   }
 }
 

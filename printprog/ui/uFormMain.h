@@ -60,8 +60,11 @@ class TFormMain : public IBookWindow {
   void FormClose();
   void ActionCancelExecute();
   void ActionPrintExecute();
-  // The driver's dialog is shown over `owner` (this window, or the print dialog that asked).
+  // Applies this window's printer choice, then shows the driver's dialog over `owner`.
   void ActionPrinterPropertyExecute(const char* owner = kWindow);
+  // The driver's own properties dialog on the printer wrapper's current printer, over the window `owner`; the
+  // changed device mode stays with the wrapper.
+  static void OpenPrinterProperties(const char* owner);
   void ComboBoxPrinterChange();
   void SpeedButtonStartPageClick();
   void SpeedButtonRightPageClick();

@@ -279,7 +279,18 @@ void TFormPrintDialog::FormClose() {
 }
 
 void TFormPrintDialog::ActionPropertiesExecute() {
-  if (FormMain) FormMain->ActionPrinterPropertyExecute(kWindow);
+  // The printer chosen in this dialog's list, not the main window's.
+  const Control& combo = control("ComboBoxPrinter");
+  if (combo.selected >= 0) {
+    try {
+      const CPrinterFilter* filter = book && book->lmd ? book->lmd->printerFilter.get() : nullptr;
+      const bool filtered = filter && !filter->enableList.empty();
+      VpPrinter().SetIndex(filtered ? filter->getOriginalIndex(combo.selected) : combo.selected);
+    } catch (const std::exception& e) {
+      log.warn(u"TFormPrintDialog", u"ActionPropertiesExecute", plat::Utf8ToUtf16(e.what()));
+    }
+  }
+  TFormMain::OpenPrinterProperties(kWindow);
 }
 
 void TFormPrintDialog::ActionPrintExecute() {

@@ -64,7 +64,7 @@ TEST_F(DriverDialogTest, ScriptedFieldsAreMergedOnOk) {
   std::string line;
   ASSERT_TRUE(std::getline(in, line));
   EXPECT_EQ(nlohmann::json::parse(line),
-            (nlohmann::json{{"event", "dialog"}, {"name", "driverProperties"}, {"answer", "ok"}}));
+            (nlohmann::json{{"event", "dialog"}, {"name", "driverProperties"}, {"answer", "ok"}, {"printer", "Office"}}));
 }
 
 TEST_F(DriverDialogTest, CancelOrNoAnswerKeepsTheDeviceMode) {

@@ -294,6 +294,21 @@ TEST_F(PreviewTest, APersonPagesPicksPrinterRangeAndCopiesThenPrints) {
   EXPECT_TRUE(fs::exists(doc));
 }
 
+// A landscape page is fitted to the page area's width; the window comes to the front when it is shown.
+TEST_F(PreviewTest, ALandscapePageFitsThePageAreaAndTheWindowComesToTheFront) {
+  EXPECT_EQ(run({writeDoc(kPages, " orientation=\"landscape\""), "-ln", "en"}, ""), 0);
+  const auto images = events("image");
+  ASSERT_FALSE(images.empty());
+  for (const json& img : images) {
+    EXPECT_EQ(img["width"], TFormMain::kScrollBoxWidth - 15);
+    EXPECT_NEAR(img["height"].get<double>(), img["width"].get<double>() * 210 / 297, 1);
+  }
+  std::vector<bool> topmost;
+  for (const json& e : events("windowTopmost"))
+    if (e["window"] == "FormMain") topmost.push_back(e["topmost"]);
+  EXPECT_EQ(topmost, (std::vector<bool>{true, false}));
+}
+
 TEST_F(PreviewTest, RangeCopiesAndCollationOfThePrint) {
   struct Case {
     const char* name;

@@ -308,6 +308,19 @@ TEST_F(PrintDialogTest, ThePrinterPropertiesAreShownOverTheDialog) {
   ASSERT_EQ(dialogs.size(), 1u);
   EXPECT_EQ(dialogs[0]["name"], "driverProperties");
   EXPECT_EQ(dialogs[0]["owner"], "FormPrintDialog");
+  EXPECT_EQ(dialogs[0]["printer"], "Front");
+}
+
+// Properties shows the printer chosen in the dialog's list, whatever the main window's list holds.
+TEST_F(PrintDialogTest, ThePrinterPropertiesAreOfTheDialogsChoice) {
+  const std::string script =
+      input("FormPrintDialog", "ComboBoxPrinter", "select", 1) +
+      json{{"kind", "dialog"}, {"name", "driverProperties"}, {"answer", "cancel"}}.dump() + "\n" +
+      input("FormPrintDialog", "ActionProperties", "click") + input("FormPrintDialog", "ActionCancel", "click");
+  EXPECT_EQ(run(kAuto, "<dialog visible=\"true\"/>", {"-ln", "en"}, script), 0);
+  const auto dialogs = events("dialog", "");
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(dialogs[0]["printer"], "Back");
 }
 
 TEST_F(PrintDialogTest, FilterWithoutPrintersLeavesOnlyCancel) {

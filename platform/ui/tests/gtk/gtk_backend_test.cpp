@@ -4,6 +4,7 @@
 #include <gtk/gtk.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,14 @@
 #include "platform/ui/event_loop.h"
 #include "platform/ui/gtk_backend.h"
 #include "platform/ui/testing/gtk_driver.h"
+
+extern "C" {
+void lmdui_TraceWindowShow(const char16_t* caption);
+void lmdui_TraceWindowHide();
+void lmdui_TraceWindowAddRow(int index, const char16_t* message, const char16_t* threadId, int indent, int image);
+void lmdui_TraceWindowDeleteRow(int index);
+void lmdui_TraceWindowClear();
+}
 
 namespace {
 
@@ -145,6 +154,54 @@ TEST_F(GtkBackendTest, AMessageBoxIsModalAndTheProgramsTimersRunMeanwhile) {
   EXPECT_EQ(answer, kIdNo);
   EXPECT_TRUE(GtkWindowWidget("messageBox") == nullptr);
   ui.WindowClosed("W");
+}
+
+// The settings library's message window shows its rows as the program gives them: inserted at their index, with
+// their columns, removed again, cleared.
+TEST_F(GtkBackendTest, TheMessageWindowShowsItsRows) {
+  lmdui_TraceWindowShow(u"Messages");
+  lmdui_TraceWindowAddRow(0, u"second", u"0000001A", 1, 2);
+  lmdui_TraceWindowAddRow(0, u"first", u"0000001A", 0, 0);
+  lmdui_TraceWindowAddRow(2, u"third", u"0000002B", 2, -1);
+  lmdui_TraceWindowAddRow(3, u"gone", u"0000002B", 0, 3);
+  lmdui_TraceWindowDeleteRow(3);
+  auto rows = [] {
+    std::vector<std::vector<std::string>> out;
+    GtkWidget* view = GtkControlWidget("TRELM Message", "list");
+    if (!view) return out;
+    GtkTreeModel* model = gtk_tree_view_get_model(GTK_TREE_VIEW(view));
+    GtkTreeIter it;
+    for (bool ok = gtk_tree_model_get_iter_first(model, &it); ok; ok = gtk_tree_model_iter_next(model, &it)) {
+      gchar *icon = nullptr, *message = nullptr, *thread = nullptr;
+      gint indent = 0;
+      gtk_tree_model_get(model, &it, 0, &icon, 1, &indent, 2, &message, 3, &thread, -1);
+      out.push_back({icon ? icon : "", std::to_string(indent), message ? message : "", thread ? thread : ""});
+      g_free(icon);
+      g_free(message);
+      g_free(thread);
+    }
+    return out;
+  };
+  const std::vector<std::vector<std::string>> expected = {
+      {"dialog-information", "0", "first", "0000001A"},
+      {"dialog-warning", "16", "second", "0000001A"},
+      {"", "32", "third", "0000002B"},
+  };
+  run({{"shown", [] { return drive::Visible("TRELM Message", "list"); },
+        [&] {
+          EXPECT_EQ(rows(), expected);
+          EXPECT_EQ(drive::Text("TRELM Message", ""), "Messages");
+        }},
+       {"drawn", [] { return GtkWindowSettled("TRELM Message"); },
+        [] {
+          const char* dir = std::getenv("LMD_ARTIFACT_DIR");
+          const std::filesystem::path folder = dir ? dir : "/tmp";
+          std::filesystem::create_directories(folder);
+          EXPECT_TRUE(drive::SaveScreenPng("TRELM Message", "", (folder / "gtk_message_window.png").string()));
+        }}});
+  lmdui_TraceWindowClear();
+  EXPECT_TRUE(rows().empty());
+  lmdui_TraceWindowHide();
 }
 
 }  // namespace

@@ -480,6 +480,45 @@ TEST_F(GtkWindowsTest, APersonUsesTheWindows) {
          ASSERT_EQ(printed.size(), 1u);
          EXPECT_EQ(printed[0]["pageCount"], 1);  // the selection: page 1
        }},
+
+      {"a landscape page fitted to the page area",
+       {writeDoc(kColourPage, " orientation=\"landscape\"", "landscape.lmd")},
+       {wait("page 1", [] { return showsPage(1); }),
+        check("the picture as wide as the page area allows, in the page's proportions",
+              [] {
+                const auto box = drive::ControlBounds(kMain, "ScrollBox1"), image = drive::ControlBounds(kMain, "Image1");
+                ASSERT_TRUE(box && image);
+                EXPECT_EQ(image->width, box->width - 15);
+                EXPECT_NEAR(image->height, image->width * 210.0 / 297.0, 1.5);
+                EXPECT_GE(image->left, box->left);
+                EXPECT_LE(image->left + image->width, box->left + box->width);
+              }),
+        screenshot(kMain, "gtk_landscape_page.png"), click(kMain, "ActionCancel")},
+       nullptr},
+
+      // Last: the printer chosen here stays the wrapper's.
+      {"the print dialog's Properties on the printer chosen in it",
+       {writeDoc("<dialog visible=\"true\"/>" + kThreePages, " auto-print=\"true\"", "properties.lmd"), "-ln", "en"},
+       {wait("the print dialog", [] { return shown("FormPrintDialog"); }),
+        check("the second printer chosen",
+              [] {
+                GtkWidget* list = plat::ui::GtkControlWidget("FormPrintDialog", "ComboBoxPrinter");
+                ASSERT_TRUE(list);
+                gtk_combo_box_set_active(GTK_COMBO_BOX(list), 1);
+              }),
+        wait("chosen", [] { return text("FormPrintDialog", "ComboBoxPrinter") == "Back"; }),
+        click("FormPrintDialog", "ActionProperties"),
+        wait("the driver's dialog", [] { return shown("driverProperties"); }),
+        check("of the chosen printer, over the print dialog",
+              [] {
+                EXPECT_EQ(text("driverProperties", "printer"), "Back");
+                GtkWidget* d = plat::ui::GtkWindowWidget("driverProperties");
+                EXPECT_EQ(GTK_WIDGET(gtk_window_get_transient_for(GTK_WINDOW(d))),
+                          plat::ui::GtkWindowWidget("FormPrintDialog"));
+              }),
+        screenshot("driverProperties", "gtk_print_dialog_properties.png"), click("driverProperties", "cancel"),
+        wait("closed", [] { return !shown("driverProperties"); }), click("FormPrintDialog", "ActionCancel")},
+       [this] { EXPECT_TRUE(jobs(u"Front").empty() && jobs(u"Back").empty()); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
