@@ -1,7 +1,9 @@
 // Fuzz target of the server's request path: the input is one raw HTTP request, read by the HTTP layer and
 // answered through the router (public and internal interfaces, the settings pages and their static files).
 // The print program and the lister do not exist here and no wait lasts. Property: no answer carries a file
-// from outside the settings pages' _static folder.
+// from outside the settings pages' _static folder. A redirect repeats the request's path and query, so
+// requests that hold the secret text themselves (also percent-encoded) are left out.
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -62,6 +64,21 @@ fs::path root;
 std::unique_ptr<lm3::Context> context;
 std::unique_ptr<RequestServer> server;
 
+// The text with every %XX sequence decoded.
+std::string PercentDecoded(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
+        std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
+      out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -90,7 +107,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > (1 << 16)) return 0;
-  const std::string answer = server->Serve(std::string(reinterpret_cast<const char*>(data), size));
+  const std::string request(reinterpret_cast<const char*>(data), size);
+  if (PercentDecoded(request).find(kSecret) != std::string::npos || request.find(kSecret) != std::string::npos)
+    return 0;
+  const std::string answer = server->Serve(request);
   LMD_FUZZ_CHECK(answer.find(kSecret) == std::string::npos);
   std::error_code ec;
   for (const auto& e : fs::directory_iterator(root / "upload", ec)) fs::remove_all(e.path(), ec);

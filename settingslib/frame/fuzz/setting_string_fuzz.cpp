@@ -1,6 +1,8 @@
 // Fuzz target of the setting-string exports on the demo machine's printers. The first byte picks the printer;
 // the rest is a setting string for qvPAPI_SetEX and a keyword list for qvPAPI_Reset. Property: settings that
 // are only applied (no qvPAPI_SetDefaultPrinter) change nothing of the printer's stored state.
+#include <dlfcn.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +16,7 @@
 #include "platform/machine/machine.h"
 #include "platform/testing/fixture.h"
 #include "platform/testing/fuzz/fuzz_check.h"
+#include "settingslib/ddm/ddm_module_choice.h"
 #include "settingslib/frame/exports.h"
 
 extern "C" {
@@ -47,6 +50,13 @@ std::vector<std::string> stored() {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   machine = std::make_unique<plat::testing::MachineFixture>();
   plat::CopyMachineFolder(fs::path(LMD_BIN_DIR) / "demo" / "machine", machine->folder());
+  // The drivers' data modules are loaded and freed by every handle. libFuzzer keeps the coverage counters of
+  // each module it has seen, so a module must stay mapped for the whole run once loaded.
+  for (const char* printer : kPrinters) {
+    std::string module;
+    FindDdmInterfaceDll(printer, module);
+    if (!module.empty()) (void)dlopen(module.c_str(), RTLD_NOW | RTLD_NODELETE);
+  }
   // The first handle of a printer records what it finds; only later ones are held to the property.
   for (const char* printer : kPrinters)
     if (ApiHandle* h = qvPAPI_Create(nullptr, printer, 0)) qvPAPI_Destroy(h);
