@@ -1,5 +1,6 @@
 // The local print server on a loopback port for the load benchmark, with N page sessions made ahead
-// and one job secret each (so the load script can act as the print program).
+// and one job secret each (so the load script can act as the print program); TLS on a free port with a
+// self-signed pair. Prints "ready <plain port> <TLS port>".
 // Usage: lm3_bench_server <port> <sessions> <sessions.json>
 #include <sys/resource.h>
 
@@ -12,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "server/crypto.h"
 #include "server/log.h"
 #include "server/service.h"
 
@@ -35,7 +37,8 @@ int main(int argc, char** argv) {
   fs::create_directories(root / "temp");
   lm3::Options o;
   o.plainPort = std::atoi(argv[1]);
-  o.tlsPort = -1;
+  o.tlsPort = 0;
+  lm3::MakeSelfSignedPair(o.certPem, o.keyPem);
   o.dataDir = root;
   o.tempDir = root / "temp";
   o.uploadDir = root;
@@ -60,7 +63,7 @@ int main(int argc, char** argv) {
     sigwait(&stop, &sig);
     service.Stop();
   }).detach();
-  std::printf("ready %d\n", service.plainPort());
+  std::printf("ready %d %d\n", service.plainPort(), service.tlsPort());
   std::fflush(stdout);
   service.Run();
   std::error_code ec;

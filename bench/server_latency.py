@@ -4,15 +4,23 @@
 Both servers run on loopback ports of their own; the print server holds N long polls (one per page
 session) the whole time. Requests alternate between the two servers, each over a new connection and
 over one kept-alive connection, so both see the same machine load. Reports p50 and p99 of each and
-their ratios (print server / nginx). Bounded: it stops by itself.
+their ratios (print server / nginx, goal at most 2), first with the polls alone, then during each of
+these loads on the print server:
+  - 4200 connections that each sent a POST head with "Content-Length: 1000000" and no body,
+  - 4200 POSTs without Content-Length (bodyless),
+  - 4200 long polls on the shared queue of requests without a session,
+  - TLS handshakes, as fast as two client processes make them.
+Bounded: it stops by itself. Installs Debian's nginx when it is missing (apt-get, with sudo unless root).
 
-Usage: bench/server_latency.py <build-dir> [polls] [requests]   (needs /usr/sbin/nginx: apt-get install nginx)
+Usage: bench/server_latency.py <build-dir> [polls] [requests] [flood]
 """
 import json
+import multiprocessing
 import os
 import resource
 import shutil
 import socket
+import ssl
 import statistics
 import subprocess
 import sys
@@ -85,12 +93,112 @@ http {{
     return subprocess.Popen(["/usr/sbin/nginx", "-c", conf], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
+def ensure_nginx():
+    if os.path.exists("/usr/sbin/nginx"):
+        return
+    sudo = [] if os.geteuid() == 0 else ["sudo"]
+    env = dict(os.environ, DEBIAN_FRONTEND="noninteractive")
+    cmd = sudo + ["apt-get", "install", "-y", "--no-install-recommends", "nginx"]
+    if subprocess.call(cmd, env=env) != 0:
+        subprocess.check_call(sudo + ["apt-get", "update"], env=env)
+        subprocess.check_call(cmd, env=env)
+
+
+def handshakes(port, stop, made):
+    """Makes TLS handshakes one after the other until `stop` is set; adds their number to `made`."""
+    ctx = ssl.create_default_context()
+    ctx.check_hostname = False
+    ctx.verify_mode = ssl.CERT_NONE
+    ctx.set_alpn_protocols(["http/1.1"])
+    n = 0
+    while not stop.is_set():
+        try:
+            with socket.create_connection((HOST, port)) as raw:
+                with ctx.wrap_socket(raw, server_hostname="localhost"):
+                    n += 1
+        except OSError:
+            time.sleep(0.01)
+    with made.get_lock():
+        made.value += n
+
+
+def flood(port, kind, count):
+    """Opens `count` connections on the print server that each do one hostile thing, and keeps them."""
+    socks = []
+    for i in range(count):
+        try:
+            c = socket.create_connection((HOST, port))
+        except OSError:
+            break
+        if kind == "unsent bodies":
+            c.sendall(b"POST /api/lmd/1/other HTTP/1.1\r\nHost: x\r\nOrigin: https://flood.example\r\n"
+                      b"Content-Length: 1000000\r\n\r\n")
+        elif kind == "bodyless POSTs":
+            c.sendall(b"POST /api/lmd/1/other HTTP/1.1\r\nHost: x\r\nOrigin: https://flood.example\r\n\r\n")
+        elif kind == "shared-queue polls":
+            c.sendall(b"GET /inapi/lmd/1/event HTTP/1.1\r\nHost: x\r\nOrigin: https://flood.example\r\n\r\n")
+        socks.append(c)
+    return socks
+
+
+def measure(lm3_port, nginx_port, count):
+    lm3_req = b"GET /api/lmd/1/version HTTP/1.1\r\nHost: x\r\nOrigin: https://bench0.example\r\n\r\n"
+    nginx_req = b"GET /small.txt HTTP/1.1\r\nHost: x\r\n\r\n"
+
+    def new_conn(port, req):
+        def run():
+            c = socket.create_connection((HOST, port))
+            c.sendall(req)
+            assert read_answer(c) == 200
+            c.close()
+        return run
+
+    kept = {p: socket.create_connection((HOST, p)) for p in (lm3_port, nginx_port)}
+
+    def kept_alive(port, req):
+        def run():
+            try:
+                kept[port].sendall(req)
+                assert read_answer(kept[port]) == 200
+            except (OSError, RuntimeError):
+                # Both servers end a connection after 1000 requests, as a browser finds too.
+                kept[port] = socket.create_connection((HOST, port))
+                kept[port].sendall(req)
+                assert read_answer(kept[port]) == 200
+        return run
+
+    results = {k: [] for k in ("lm3 new", "nginx new", "lm3 kept", "nginx kept")}
+    for i in range(count + 50):
+        pairs = [("lm3 new", new_conn(lm3_port, lm3_req)), ("nginx new", new_conn(nginx_port, nginx_req)),
+                 ("lm3 kept", kept_alive(lm3_port, lm3_req)), ("nginx kept", kept_alive(nginx_port, nginx_req))]
+        if i % 2:
+            pairs.reverse()
+        for name, fn in pairs:
+            ms = timed(fn)
+            if i >= 50:  # warm-up left out
+                results[name].append(ms)
+    for c in kept.values():
+        c.close()
+    return results
+
+
+def report(label, results):
+    print(label)
+    for kind in ("new", "kept"):
+        a, b = results[f"lm3 {kind}"], results[f"nginx {kind}"]
+        name = "  new connection" if kind == "new" else "  kept-alive connection"
+        print(f"{name:24s} print server p50 {statistics.median(a):.3f} ms p99 {pct(a, 0.99):.3f} ms | "
+              f"nginx p50 {statistics.median(b):.3f} ms p99 {pct(b, 0.99):.3f} ms | "
+              f"ratio p50 {statistics.median(a) / statistics.median(b):.2f} p99 {pct(a, 0.99) / pct(b, 0.99):.2f}")
+    sys.stdout.flush()
+
+
 def main():
     build = sys.argv[1]
     polls = int(sys.argv[2]) if len(sys.argv) > 2 else 1000
     count = int(sys.argv[3]) if len(sys.argv) > 3 else 2000
-    if not shutil.which("nginx") and not os.path.exists("/usr/sbin/nginx"):
-        sys.exit("nginx is not installed (apt-get install nginx)")
+    flood_size = int(sys.argv[4]) if len(sys.argv) > 4 else 4200
+    ensure_nginx()
     soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
     resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))
     tmp = tempfile.mkdtemp(prefix="lm3lat")
@@ -101,7 +209,8 @@ def main():
     nginx = start_nginx(tmp, nginx_port)
     held = []
     try:
-        lm3_port = int(lm3.stdout.readline().split()[1])
+        ready = lm3.stdout.readline().split()
+        lm3_port, tls_port = int(ready[1]), int(ready[2])
         sessions = json.load(open(sessions_file))
         # Long polls held on the print server (its poll time-out is 30 s: they are renewed as they end).
         for s in sessions:
@@ -116,49 +225,28 @@ def main():
                 time.sleep(0.05)
         time.sleep(1.0)
 
-        lm3_req = b"GET /api/lmd/1/version HTTP/1.1\r\nHost: x\r\nOrigin: https://bench0.example\r\n\r\n"
-        nginx_req = b"GET /small.txt HTTP/1.1\r\nHost: x\r\n\r\n"
-
-        def new_conn(port, req):
-            def run():
-                c = socket.create_connection((HOST, port))
-                c.sendall(req)
-                assert read_answer(c) == 200
-                c.close()
-            return run
-
-        kept = {p: socket.create_connection((HOST, p)) for p in (lm3_port, nginx_port)}
-
-        def kept_alive(port, req):
-            def run():
-                try:
-                    kept[port].sendall(req)
-                    assert read_answer(kept[port]) == 200
-                except (OSError, RuntimeError):
-                    # Both servers end a connection after 1000 requests, as a browser finds too.
-                    kept[port] = socket.create_connection((HOST, port))
-                    kept[port].sendall(req)
-                    assert read_answer(kept[port]) == 200
-            return run
-
-        results = {k: [] for k in ("lm3 new", "nginx new", "lm3 kept", "nginx kept")}
-        for i in range(count + 50):
-            pairs = [("lm3 new", new_conn(lm3_port, lm3_req)), ("nginx new", new_conn(nginx_port, nginx_req)),
-                     ("lm3 kept", kept_alive(lm3_port, lm3_req)), ("nginx kept", kept_alive(nginx_port, nginx_req))]
-            if i % 2:
-                pairs.reverse()
-            for name, fn in pairs:
-                ms = timed(fn)
-                if i >= 50:  # warm-up left out
-                    results[name].append(ms)
-
         print(f"{polls} long polls held on the print server; {count} requests of each kind, interleaved")
-        for kind in ("new", "kept"):
-            a, b = results[f"lm3 {kind}"], results[f"nginx {kind}"]
-            label = "new connection" if kind == "new" else "kept-alive connection"
-            print(f"{label:22s} print server p50 {statistics.median(a):.3f} ms p99 {pct(a, 0.99):.3f} ms | "
-                  f"nginx p50 {statistics.median(b):.3f} ms p99 {pct(b, 0.99):.3f} ms | "
-                  f"ratio p50 {statistics.median(a) / statistics.median(b):.2f} p99 {pct(a, 0.99) / pct(b, 0.99):.2f}")
+        report("polls only", measure(lm3_port, nginx_port, count))
+        for kind in ("unsent bodies", "bodyless POSTs", "shared-queue polls"):
+            socks = flood(lm3_port, kind, flood_size)
+            time.sleep(1.0)
+            report(f"during {len(socks)} {kind}", measure(lm3_port, nginx_port, count))
+            for c in socks:
+                c.close()
+            time.sleep(1.0)
+        stop = multiprocessing.Event()
+        made = multiprocessing.Value("l", 0)
+        procs = [multiprocessing.Process(target=handshakes, args=(tls_port, stop, made)) for _ in range(2)]
+        for p in procs:
+            p.start()
+        time.sleep(1.0)
+        t0 = time.perf_counter()
+        results = measure(lm3_port, nginx_port, count)
+        seconds = time.perf_counter() - t0
+        stop.set()
+        for p in procs:
+            p.join(timeout=60)
+        report(f"during TLS handshakes (about {made.value / (seconds + 1.0):.0f} a second)", results)
     finally:
         for c in held:
             c.close()
@@ -169,4 +257,5 @@ def main():
         shutil.rmtree(tmp, ignore_errors=True)
 
 
-main()
+if __name__ == "__main__":
+    main()

@@ -2,7 +2,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -52,14 +54,49 @@ bool HasControl(const std::string& s) {
   return false;
 }
 
+// A part of the memory budget of bodies in flight, given back when it goes.
+class BudgetShare {
+ public:
+  BudgetShare() = default;
+  explicit BudgetShare(std::shared_ptr<MemoryBudget> budget) : budget_(std::move(budget)) {}
+  BudgetShare(BudgetShare&& o) noexcept : budget_(std::move(o.budget_)), held_(std::exchange(o.held_, 0)) {}
+  BudgetShare& operator=(BudgetShare&& o) noexcept {
+    Release();
+    budget_ = std::move(o.budget_);
+    held_ = std::exchange(o.held_, 0);
+    return *this;
+  }
+  ~BudgetShare() { Release(); }
+  bool Take(size_t n) {
+    if (!budget_) return true;
+    if (!budget_->Take(n)) return false;
+    held_ += n;
+    return true;
+  }
+  void Give(size_t n) {
+    n = std::min(n, held_);
+    if (budget_) budget_->Give(n);
+    held_ -= n;
+  }
+  void Release() { Give(held_); }
+  size_t Limit() const { return budget_ ? budget_->Limit() : 0; }
+
+ private:
+  std::shared_ptr<MemoryBudget> budget_;
+  size_t held_ = 0;
+};
+
 // The parsed multipart form of one request; the file "data" goes straight into an upload file.
 struct Form {
   bool multipart = false;
   std::string parseError;  // the form facility's text when the form could not be read
+  int errorStatus = 400;
+  BudgetShare memory;      // what its values take of the memory budget
   std::multimap<std::string, std::string> values;
   bool hasData = false;    // a file part "data" came
   std::string dataFile;    // the upload file, when it was made
   std::string uploadError; // making or filling the upload file failed
+  int uploadErrno = 0;
 
   std::string Value(const std::string& key) const {
     auto it = values.find(key);
@@ -78,19 +115,69 @@ bool WriteAll(int fd, const char* p, size_t n) {
   return true;
 }
 
+// The bytes of a form value while they come: grown in place (large blocks are remapped, not copied), so a
+// value never takes more than its size rounded up to the next step.
+class GrowingValue {
+ public:
+  GrowingValue() = default;
+  GrowingValue(const GrowingValue&) = delete;
+  GrowingValue& operator=(const GrowingValue&) = delete;
+  ~GrowingValue() { std::free(data_); }
+  size_t size() const { return size_; }
+  size_t capacity() const { return capacity_; }
+  bool Reserve(size_t n) {
+    void* p = std::realloc(data_, n);
+    if (!p) return false;
+    data_ = static_cast<char*>(p);
+    capacity_ = n;
+    return true;
+  }
+  void Append(const char* d, size_t n) {
+    std::memcpy(data_ + size_, d, n);
+    size_ += n;
+  }
+  std::string Take() {
+    std::string s(data_ ? data_ : "", size_);
+    Clear();
+    return s;
+  }
+  void Clear() {
+    std::free(data_);
+    data_ = nullptr;
+    size_ = capacity_ = 0;
+  }
+
+ private:
+  char* data_ = nullptr;
+  size_t size_ = 0;
+  size_t capacity_ = 0;
+};
+
 // Reads the form. With `keepData`, the first file "data" is copied into a new upload file.
 Form ReadForm(Context& ctx, const httplib::Request& req, Body& body, bool keepData) {
   Form form;
   if (!req.is_multipart_form_data()) return form;
   form.multipart = true;
+  form.memory = BudgetShare(ctx.bodyMemory);
   enum class Target { Value, Data, Drop } target = Target::Drop;
-  std::string name, value;
+  std::string name;
+  GrowingValue value;
   size_t memory = 0;
   int fd = -1;
   auto finishPart = [&] {
-    if (target == Target::Value) form.values.emplace(name, value);
+    if (target == Target::Value) {
+      // The growing buffer is given back; the kept text is counted while the request lasts.
+      form.memory.Give(value.capacity());
+      std::string text = value.Take();
+      form.memory.Take(text.size());
+      form.values.emplace(name, std::move(text));
+    }
+    value.Clear();
     if (target == Target::Data && fd >= 0) {
-      if (::close(fd) != 0 && form.uploadError.empty()) form.uploadError = std::strerror(errno);
+      if (::close(fd) != 0 && form.uploadError.empty()) {
+        form.uploadErrno = errno;
+        form.uploadError = "close " + form.dataFile + ": " + std::strerror(errno);
+      }
       fd = -1;
     }
     target = Target::Drop;
@@ -99,13 +186,16 @@ Form ReadForm(Context& ctx, const httplib::Request& req, Body& body, bool keepDa
       [&](const httplib::MultipartFormData& part) {
         finishPart();
         name = part.name;
-        value.clear();
+        value.Clear();
         if (part.filename.empty()) {
           target = Target::Value;
         } else if (part.name == "data" && !form.hasData) {
           form.hasData = true;
           target = Target::Data;
-          if (keepData) fd = MakeUpload(ctx.options.uploadDir, UploadMarks(ctx), form.dataFile, form.uploadError);
+          if (keepData) {
+            fd = MakeUpload(ctx.options.uploadDir, UploadMarks(ctx), form.dataFile, form.uploadError);
+            if (fd < 0) form.uploadErrno = errno;
+          }
         }
         return true;
       },
@@ -118,11 +208,32 @@ Form ReadForm(Context& ctx, const httplib::Request& req, Body& body, bool keepDa
             target = Target::Drop;
             conn::CloseAfterAnswer();
             return false;
-          } else {
-            value.append(d, n);
           }
+          if (value.size() + n > value.capacity()) {
+            // Grown in steps that never pass the limit of the form's values; each step is taken from the
+            // memory that bodies in flight may have together.
+            size_t want = std::min(kFormMemory, std::max(value.capacity() * 2, value.size() + n));
+            size_t more = want - value.capacity();
+            bool ok = form.memory.Take(more);
+            if (ok && !value.Reserve(want)) {
+              form.memory.Give(more);
+              ok = false;
+            }
+            if (!ok) {
+              form.parseError = "the server holds as much form data as it may now (" +
+                                std::to_string(form.memory.Limit() >> 20) + " MiB); try again shortly";
+              form.errorStatus = 503;
+              target = Target::Drop;
+              conn::CloseAfterAnswer();
+              return false;
+            }
+          }
+          value.Append(d, n);
         } else if (target == Target::Data && fd >= 0 && form.uploadError.empty()) {
-          if (!WriteAll(fd, d, n)) form.uploadError = "write " + form.dataFile + ": " + std::strerror(errno);
+          if (!WriteAll(fd, d, n)) {
+            form.uploadErrno = errno;
+            form.uploadError = "write " + form.dataFile + ": " + std::strerror(errno);
+          }
         }
         return true;
       });
@@ -131,6 +242,8 @@ Form ReadForm(Context& ctx, const httplib::Request& req, Body& body, bool keepDa
   if (!form.parseError.empty()) {
     form.values.clear();
     form.hasData = false;
+    value.Clear();
+    form.memory.Release();
   }
   return form;
 }
@@ -140,7 +253,9 @@ class Api {
   Api(Context& ctx, const httplib::Request& req, httplib::Response& res, Body& body)
       : ctx_(ctx), req_(req), res_(res), body_(body) {}
 
-  void Set(bool admitted) {
+  // `listed`: the page's site may print (the allowed list or the settings pages); only such a page gets
+  // a page session.
+  void Set(bool admitted, bool listed) {
     rawOrigin_ = req_.get_header_value("Origin");
     referer_ = req_.get_header_value("Referer");
     method_ = req_.method;
@@ -189,13 +304,20 @@ class Api {
         log::Info({5183944, sessionId_});
       }
     }
-    // A preflight request creates nothing.
-    if (sessionId_.empty() && !origin_.empty() && method_ != "OPTIONS") {
-      sessionId_ = ctx_.sessions.Create(rawOrigin_).sessionId;
-      log::Info({5183944, sessionId_});
-      log::Debug({159992, sessionId_});
+    // A preflight request creates nothing, nor does a site that may not print.
+    if (sessionId_.empty() && !origin_.empty() && method_ != "OPTIONS" && listed) {
+      if (auto page = ctx_.sessions.TryCreate(rawOrigin_)) {
+        sessionId_ = page->sessionId;
+        log::Info({5183944, sessionId_});
+        log::Debug({159992, sessionId_});
+      } else {
+        sessionRefused_ = true;
+        log::Warning({7310541, " no page session for ", rawOrigin_, ": the store is full of sessions in use"});
+      }
     }
   }
+
+  bool SessionRefused() const { return sessionRefused_; }
 
   void Dispatch() {
     if (action_ == "version") {
@@ -240,7 +362,7 @@ class Api {
     else if (!form_.parseError.empty()) err = form_.parseError;
     else if (!form_.hasData) err = "http: no such file";
     if (!err.empty()) {
-      ErrorAnswer(res_, err, 400);
+      ErrorAnswer(res_, err, form_.parseError.empty() ? 400 : form_.errorStatus);
       return false;
     }
     if (!badArgument_.empty()) {
@@ -252,14 +374,30 @@ class Api {
       log::Info({951838});
       log::Warning({log::Err{form_.uploadError}});
       RemoveUpload();
-      res_.set_content("{}", "application/json");
+      int e = form_.uploadErrno;
+      bool full = e == ENOSPC || e == EDQUOT || e == EFBIG;
+      ErrorAnswer(res_, "the document could not be stored: " + form_.uploadError, full ? 507 : 500);
       return false;
     }
-    StartResult started = StartLMP(ctx_, form_.dataFile, sessionId_, dataUrl_, lang_ == "ja", printerName_);
+    const std::string site = rawOrigin_.empty() ? std::string() : SiteOf(rawOrigin_);
+    StartResult started =
+        StartLMP(ctx_, form_.dataFile, sessionId_, dataUrl_, lang_ == "ja", printerName_, site);
     handedOver = started == StartResult::Started;
     if (started == StartResult::Busy) {
       res_.set_header("Retry-After", "10");
-      ErrorAnswer(res_, "too many print programs are running; try again when one has ended", 429);
+      ErrorAnswer(res_,
+                  "too many print programs are running: " + std::to_string(ctx_.options.maxPrintPrograms) +
+                      ", the most the server runs at once; try again when one has ended",
+                  429);
+      return false;
+    }
+    if (started == StartResult::SiteBusy) {
+      res_.set_header("Retry-After", "10");
+      ErrorAnswer(res_,
+                  "too many print programs are running for " + (site.empty() ? std::string("this page") : site) +
+                      ": " + std::to_string(SiteShare(ctx_.options.maxPrintPrograms)) +
+                      ", the most one site may have at once; try again when one has ended",
+                  429);
       return false;
     }
     if (started == StartResult::TooLong) {
@@ -298,6 +436,7 @@ class Api {
       printerName_, lang_, badArgument_;
   std::vector<std::string> paths_;
   Form form_;
+  bool sessionRefused_ = false;
 };
 
 }  // namespace
@@ -338,7 +477,8 @@ std::pair<bool, std::string> CheckAllowedURL(const Context& ctx, const httplib::
     if (log) log::Info({4778292});
     return {true, ""};
   }
-  return {false, ""};
+  // Browsers send the Origin of the page with each of its requests; without one, nothing says who asks.
+  return {false, "a page's Origin header is required: requests come from web pages, whose browsers send it"};
 }
 
 // The settings pages' own origins, over plain HTTP and HTTPS.
@@ -383,6 +523,8 @@ void Api1Handler(Context& ctx, const httplib::Request& req, httplib::Response& r
   log::Debug({9517282});
   ScopeExit done{[] { log::Info({951849}); }};
   AddAccessControlHeaders(res);
+  // A preflight asks whether the request may be sent; it runs nothing.
+  if (req.method == "OPTIONS") return;
   // Sites not on the allowed list get only the version (the settings pages are always let through).
   std::vector<std::string> paths = SplitPath(req.path);
   std::string action = paths.size() > 4 ? paths[4] : std::string();
@@ -391,20 +533,24 @@ void Api1Handler(Context& ctx, const httplib::Request& req, httplib::Response& r
     OriginsApi(ctx, req, res);
     return;
   }
-  if (!origin.empty() && action != "version" && !IsSettingsOrigin(ctx, origin) &&
-      !OriginAllowed(AllowedOrigins(), origin)) {
+  const bool listed = !origin.empty() && (IsSettingsOrigin(ctx, origin) || OriginAllowed(AllowedOrigins(), origin));
+  if (!origin.empty() && action != "version" && !listed) {
     log::Warning({7310530, " origin not allowed: ", origin, ", action ", action});
-    res.status = 403;
+    ErrorAnswer(res, "origin not allowed: " + origin + "; add it on the Sites page", 403);
     return;
   }
   Api api(ctx, req, res, body);
   bool admitted = CheckAllowedURL(ctx, req, false).first;
-  api.Set(admitted);
+  api.Set(admitted, listed);
   auto [allowed, reason] = CheckAllowedURL(ctx, req, true);
   if (!allowed) {
     log::Info({139392});
     res.status = 403;
-    if (!reason.empty()) res.set_content(reason, "text/plain; charset=utf-8");
+    res.set_content(reason, "text/plain; charset=utf-8");
+    return;
+  }
+  if (api.SessionRefused()) {
+    ErrorAnswer(res, "too many page sessions are in use; try again in a few minutes", 503);
     return;
   }
   res.set_header("Content-Type", "application/json");

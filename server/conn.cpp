@@ -5,6 +5,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <stdlib.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -13,6 +14,7 @@
 #include <httplib.h>
 #include <openssl/err.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <deque>
@@ -27,6 +29,10 @@ namespace {
 
 constexpr size_t kChunk = 16 * 1024;
 constexpr size_t kFlushAt = 64 * 1024;
+// What one wake-up of the poller reads of one body before it turns to the other connections.
+constexpr size_t kBodyReadPerTurn = 1u << 20;
+constexpr size_t kMaxChunkLine = 4096;
+constexpr size_t kMaxLingerDrop = 64u << 20;
 
 int Remaining(Clock::time_point deadline) {
   auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
@@ -44,7 +50,34 @@ bool WaitFd(int fd, short events, Clock::time_point deadline) {
   }
 }
 
+std::string Lower(std::string s) {
+  for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+std::string Trim(const std::string& s) {
+  size_t b = s.find_first_not_of(" \t");
+  if (b == std::string::npos) return {};
+  size_t e = s.find_last_not_of(" \t");
+  return s.substr(b, e - b + 1);
+}
+
+bool IsStorageFull(int e) { return e == ENOSPC || e == EDQUOT || e == EFBIG; }
+
 }  // namespace
+
+bool MemoryBudget::Take(size_t n) {
+  size_t cur = used_.load();
+  do {
+    if (cur + n > limit_) return false;
+  } while (!used_.compare_exchange_weak(cur, cur + n));
+  size_t peak = peak_.load();
+  while (cur + n > peak && !peak_.compare_exchange_weak(peak, cur + n)) {
+  }
+  return true;
+}
+
+void MemoryBudget::Give(size_t n) { used_ -= n; }
 
 // A task queue that grows: a waiting long poll holds its worker, so a fixed pool would starve.
 class GrowingPool : public httplib::TaskQueue {
@@ -127,13 +160,24 @@ class GrowingPool : public httplib::TaskQueue {
 
 httplib::TaskQueue* NewGrowingPool(size_t maxThreads) { return new GrowingPool(maxThreads); }
 
+struct HubLink {
+  std::mutex mutex;
+  ConnHub* hub = nullptr;
+};
+
 struct Conn {
+  enum class Phase { Shake, Head, Body, Busy, Linger, Held };
+  enum class Framing { None, Length, Chunked };
+  enum class Chunk { Size, Data, DataEnd, Trailer };
+
   int fd = -1;
   SSL* ssl = nullptr;
-  bool handshaken = false;
   bool wantWrite = false;  // the TLS handshake waits to write
+  bool watched = false;    // in the poller's set
   const ServeFn* serve = nullptr;
-  std::string in;          // bytes read and not yet taken
+  ConnHub* hub = nullptr;
+  Phase phase = Phase::Head;
+  std::string in;          // bytes read and not yet taken; once a request is whole, its head
   size_t pos = 0;
   std::string out;         // answer bytes not yet sent
   Clock::time_point deadline;
@@ -144,6 +188,34 @@ struct Conn {
   bool closeAfter = false;
   std::vector<std::function<void()>> onLost;
   ConnLimits limits;
+
+  // The body of the request, received before a worker takes it: in memory, or in a file when large.
+  Framing framing = Framing::None;
+  bool lengthHeader = false;  // the head gets a Content-Length of the body
+  uint64_t want = 0;          // bytes of a Content-Length body still to come
+  std::string body;
+  size_t budgetHeld = 0;
+  int spill = -1;
+  uint64_t bodySize = 0;
+  uint64_t bodyPos = 0;       // what the HTTP layer has read of it
+  Clock::time_point bodyStart;
+  std::string after;          // bytes that came after the body (the next request)
+  Chunk chunk = Chunk::Size;
+  uint64_t chunkLeft = 0;
+  std::string chunkLine;
+  bool continueAsked = false;
+  int storeErrno = 0;         // why the body could not be stored
+
+  // A held request (a long poll) and its answer.
+  uint64_t heldId = 0;
+  bool discard = false;       // what the HTTP layer answers is dropped: the answer comes later
+  Clock::time_point holdDeadline;
+  bool timeoutRan = false;
+  std::function<void()> onTimeout, onGone;
+  bool heldAnswered = false;
+  std::string heldBytes;
+  std::function<void()> heldLost;
+  bool heldClose = false;
 
   size_t Buffered() const { return in.size() - pos; }
   void Compact() {
@@ -222,18 +294,133 @@ struct Conn {
     return !broken;
   }
 
-  // Finds the end of a head in the buffer; skips empty lines before it. Sets `lines` to its header lines.
-  size_t HeadEnd(size_t& lines) {
+  // Finds the end of a head in the buffer; skips empty lines before it. Sets `lines` to its header lines
+  // and `longest` to the length of its longest header line (the request line aside).
+  size_t HeadEnd(size_t& lines, size_t& longest) {
     while (pos < in.size() && (in[pos] == '\r' || in[pos] == '\n')) ++pos;
     lines = 0;
+    longest = 0;
+    size_t lineStart = pos;
     for (size_t i = pos; i < in.size(); ++i) {
       if (in[i] != '\n') continue;
+      if (lines > 0) longest = std::max(longest, i - lineStart);
       size_t next = i + 1;
       if (next < in.size() && in[next] == '\n') return next + 1;
       if (next + 1 < in.size() && in[next] == '\r' && in[next + 1] == '\n') return next + 2;
       ++lines;
+      lineStart = next;
     }
+    if (lines > 0) longest = std::max(longest, in.size() - lineStart);
     return std::string::npos;
+  }
+
+  void ReleaseBody() {
+    if (limits.budget && budgetHeld) limits.budget->Give(budgetHeld);
+    budgetHeld = 0;
+    std::string().swap(body);
+    if (spill >= 0) ::close(spill);
+    spill = -1;
+    framing = Framing::None;
+    lengthHeader = false;
+    want = bodySize = bodyPos = 0;
+    chunk = Chunk::Size;
+    chunkLeft = 0;
+    chunkLine.clear();
+    continueAsked = false;
+  }
+
+  // Keeps body bytes: in memory while small, else in a file. 0, or the status of a refusal.
+  int AddBody(const char* d, size_t n) {
+    if (n == 0) return 0;
+    bool small = framing == Framing::Length ? bodySize + want + n <= limits.bodyInMemory
+                                            : bodySize + n <= limits.bodyInMemory;
+    if (spill < 0 && small) {
+      if (limits.budget && !limits.budget->Take(n)) return 503;
+      budgetHeld += n;
+      body.append(d, n);
+      bodySize += n;
+      return 0;
+    }
+    if (spill < 0) {
+      std::filesystem::path dir = limits.spillDir.empty() ? std::filesystem::path("/tmp") : limits.spillDir;
+      std::string path = (dir / "lmbodyXXXXXX").string();
+      spill = ::mkostemp(path.data(), O_CLOEXEC);
+      if (spill < 0) {
+        storeErrno = errno;
+        return IsStorageFull(errno) ? 507 : 500;
+      }
+      ::unlink(path.c_str());
+      std::string held;
+      held.swap(body);
+      if (limits.budget && budgetHeld) limits.budget->Give(budgetHeld);
+      budgetHeld = 0;
+      if (int e = Write(held.data(), held.size())) return e;
+    }
+    if (int e = Write(d, n)) return e;
+    bodySize += n;
+    return 0;
+  }
+
+  int Write(const char* d, size_t n) {
+    while (n > 0) {
+      ssize_t w = ::write(spill, d, n);
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) {
+        storeErrno = w < 0 ? errno : ENOSPC;
+        return IsStorageFull(storeErrno) ? 507 : 500;
+      }
+      d += w;
+      n -= static_cast<size_t>(w);
+    }
+    return 0;
+  }
+
+  // Takes bytes of the body as they came. 0: more to come, 1: the body is whole (what follows it is kept
+  // in `after`), else the status of a refusal.
+  int Feed(const char* d, size_t n) {
+    if (framing == Framing::Length) {
+      size_t m = static_cast<size_t>(std::min<uint64_t>(n, want));
+      want -= m;
+      if (int e = AddBody(d, m)) return e;
+      if (want > 0) return 0;
+      after.append(d + m, n - m);
+      return 1;
+    }
+    size_t i = 0;
+    while (i < n) {
+      if (chunk == Chunk::Data) {
+        size_t m = static_cast<size_t>(std::min<uint64_t>(n - i, chunkLeft));
+        if (int e = AddBody(d + i, m)) return e;
+        i += m;
+        chunkLeft -= m;
+        if (chunkLeft == 0) chunk = Chunk::DataEnd;
+        continue;
+      }
+      // The size lines, the line end after each chunk and the trailer lines.
+      char ch = d[i++];
+      if (ch != '\n') {
+        if (chunkLine.size() >= kMaxChunkLine) return 400;
+        chunkLine += ch;
+        continue;
+      }
+      std::string line;
+      line.swap(chunkLine);
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (chunk == Chunk::DataEnd) {
+        if (!line.empty()) return 400;
+        chunk = Chunk::Size;
+      } else if (chunk == Chunk::Size) {
+        std::string hex = Trim(line.substr(0, line.find(';')));
+        if (hex.empty() || hex.size() > 15 || hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+          return 400;
+        chunkLeft = std::stoull(hex, nullptr, 16);
+        chunk = chunkLeft == 0 ? Chunk::Trailer : Chunk::Data;
+      } else if (line.empty()) {
+        after.append(d + i, n - i);
+        return 1;
+      }
+    }
+    return 0;
   }
 };
 
@@ -255,40 +442,38 @@ std::string Ip(const sockaddr_storage& a, int& port) {
   return buf;
 }
 
-// The stream the HTTP layer reads requests from and writes answers to.
+// The stream the HTTP layer reads a request from (its head, then its body, both here already) and writes
+// the answer to.
 class ConnStream : public httplib::Stream {
  public:
   explicit ConnStream(Conn& c) : c_(c) {}
 
-  bool is_readable() const override {
-    if (c_.Buffered() > 0 || (c_.ssl && SSL_pending(c_.ssl) > 0)) return true;
-    return WaitFd(c_.fd, POLLIN, Clock::now() + c_.limits.ioTimeout);
-  }
+  bool is_readable() const override { return c_.pos < c_.in.size() || c_.bodyPos < c_.bodySize; }
   bool is_writable() const override { return !c_.broken; }
 
   ssize_t read(char* ptr, size_t size) override {
-    if (c_.Buffered() == 0) {
-      c_.Compact();
-      // What was answered so far goes out before waiting for the client (100-continue, for one).
-      if (!c_.out.empty() && !c_.Flush()) return -1;
-      auto deadline = Clock::now() + c_.limits.ioTimeout;
-      for (;;) {
-        if (c_.broken) return -1;
-        if (c_.eof) return 0;
-        size_t before = c_.Buffered();
-        bool ok = c_.Slurp(kChunk * 4);
-        if (c_.Buffered() > before) break;
-        if (!ok) return c_.eof ? 0 : -1;
-        if (!WaitFd(c_.fd, POLLIN, deadline)) return -1;
-      }
+    if (c_.pos < c_.in.size()) {
+      size_t n = std::min(size, c_.in.size() - c_.pos);
+      std::memcpy(ptr, c_.in.data() + c_.pos, n);
+      c_.pos += n;
+      return static_cast<ssize_t>(n);
     }
-    size_t n = std::min(size, c_.Buffered());
-    std::memcpy(ptr, c_.in.data() + c_.pos, n);
-    c_.pos += n;
+    uint64_t left = c_.bodySize - c_.bodyPos;
+    if (left == 0) return 0;
+    size_t n = static_cast<size_t>(std::min<uint64_t>(size, left));
+    if (c_.spill >= 0) {
+      ssize_t r = ::pread(c_.spill, ptr, n, static_cast<off_t>(c_.bodyPos));
+      if (r <= 0) return -1;
+      n = static_cast<size_t>(r);
+    } else {
+      std::memcpy(ptr, c_.body.data() + c_.bodyPos, n);
+    }
+    c_.bodyPos += n;
     return static_cast<ssize_t>(n);
   }
 
   ssize_t write(const char* ptr, size_t size) override {
+    if (c_.discard) return static_cast<ssize_t>(size);
     if (c_.broken) return -1;
     c_.out.append(ptr, size);
     if (c_.out.size() >= kFlushAt && !c_.Flush()) return -1;
@@ -311,17 +496,15 @@ class ConnStream : public httplib::Stream {
   Conn& c_;
 };
 
-}  // namespace
-
-namespace conn {
-
-namespace {
 bool FdGone(int fd) {
   pollfd p{fd, static_cast<short>(POLLIN | POLLRDHUP), 0};
   if (::poll(&p, 1, 0) <= 0) return false;
   return (p.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
 }
+
 }  // namespace
+
+namespace conn {
 
 bool PeerGone() {
   Conn* c = t_current;
@@ -344,22 +527,57 @@ void OnAnswerLost(std::function<void()> fn) {
   if (t_current) t_current->onLost.push_back(std::move(fn));
 }
 
+std::shared_ptr<Held> Hold(const httplib::Request& req, const httplib::Response& res,
+                           std::chrono::milliseconds timeout, std::function<void()> onTimeout,
+                           std::function<void()> onGone) {
+  Conn* c = t_current;
+  if (!c || !c->hub || c->heldId) return nullptr;
+  std::string head = "HTTP/1.1 200 OK\r\n";
+  for (const auto& [name, value] : res.headers) {
+    std::string n = Lower(name);
+    if (n == "content-type" || n == "content-length" || n == "connection" || n == "keep-alive") continue;
+    head += name + ": " + value + "\r\n";
+  }
+  bool close = c->requests >= c->limits.maxRequests || Lower(req.get_header_value("Connection")) == "close" ||
+               req.version == "HTTP/1.0";
+  return c->hub->Hold(c, std::move(head), close, timeout, std::move(onTimeout), std::move(onGone));
+}
+
 }  // namespace conn
 
-ConnHub::ConnHub(ConnLimits limits, size_t maxWorkers) : limits_(limits), pool_(NewGrowingPool(maxWorkers)) {
+bool Held::Answer(const std::string& body, const std::string& contentType, std::function<void()> onLost) {
+  std::string bytes = head_ + "Content-Type: " + contentType + "\r\nContent-Length: " + std::to_string(body.size()) +
+                      "\r\n\r\n" + body;
+  std::lock_guard lock(link_->mutex);
+  if (!link_->hub) return false;
+  return link_->hub->AnswerHeld(id_, std::move(bytes), std::move(onLost), close_);
+}
+
+ConnHub::ConnHub(ConnLimits limits, size_t maxWorkers)
+    : limits_(std::move(limits)), pool_(NewGrowingPool(maxWorkers)), link_(std::make_shared<HubLink>()) {
+  link_->hub = this;
   epoll_ = ::epoll_create1(EPOLL_CLOEXEC);
+  shakeEpoll_ = ::epoll_create1(EPOLL_CLOEXEC);
   wake_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-  epoll_event ev{};
-  ev.events = EPOLLIN;
-  ev.data.ptr = nullptr;
-  ::epoll_ctl(epoll_, EPOLL_CTL_ADD, wake_, &ev);
+  for (int ep : {epoll_, shakeEpoll_}) {
+    epoll_event ev{};
+    ev.events = EPOLLIN;
+    ev.data.ptr = nullptr;
+    ::epoll_ctl(ep, EPOLL_CTL_ADD, wake_, &ev);
+  }
   poller_ = std::thread([this] { PollLoop(); });
+  shaker_ = std::thread([this] { ShakeLoop(); });
 }
 
 ConnHub::~ConnHub() {
+  {
+    std::lock_guard lock(link_->mutex);
+    link_->hub = nullptr;
+  }
   StopIdle();
   Shutdown();
   ::close(epoll_);
+  ::close(shakeEpoll_);
   ::close(wake_);
 }
 
@@ -371,6 +589,7 @@ void ConnHub::Adopt(int fd, SSL_CTX* tls, const ServeFn* serve) {
   auto* c = new Conn;
   c->fd = fd;
   c->serve = serve;
+  c->hub = this;
   c->limits = limits_;
   c->deadline = Clock::now() + limits_.headTimeout;
   if (tls) {
@@ -383,6 +602,7 @@ void ConnHub::Adopt(int fd, SSL_CTX* tls, const ServeFn* serve) {
     }
     SSL_set_mode(c->ssl, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
     SSL_set_accept_state(c->ssl);
+    c->phase = Conn::Phase::Shake;
   }
   std::lock_guard lock(mutex_);
   if (stopped_) {
@@ -391,18 +611,99 @@ void ConnHub::Adopt(int fd, SSL_CTX* tls, const ServeFn* serve) {
     delete c;
     return;
   }
-  parked_.insert(c);
   epoll_event ev{};
   ev.events = EPOLLIN;
   ev.data.ptr = c;
-  ::epoll_ctl(epoll_, EPOLL_CTL_ADD, fd, &ev);
+  // Handshakes take the processor a while: they run beside the poller, which goes on with plain requests.
+  if (c->ssl) {
+    shaking_.insert(c);
+    ::epoll_ctl(shakeEpoll_, EPOLL_CTL_ADD, fd, &ev);
+  } else {
+    parked_.insert(c);
+    c->watched = true;
+    ::epoll_ctl(epoll_, EPOLL_CTL_ADD, fd, &ev);
+  }
 }
 
 void ConnHub::PollLoop() {
   epoll_event events[256];
   auto lastSweep = Clock::now();
+  std::vector<Conn*> again;  // TLS connections with bytes decrypted but not yet taken
   for (;;) {
-    int n = ::epoll_wait(epoll_, events, 256, 100);
+    int n = ::epoll_wait(epoll_, events, 256, again.empty() ? 100 : 0);
+    {
+      std::lock_guard lock(mutex_);
+      if (stopped_) return;
+    }
+    std::vector<Conn*> ready;
+    std::vector<uint32_t> flags;
+    for (Conn* c : again) {
+      ready.push_back(c);
+      flags.push_back(EPOLLIN);
+    }
+    again.clear();
+    for (int i = 0; i < n; ++i) {
+      if (!events[i].data.ptr) continue;
+      ready.push_back(static_cast<Conn*>(events[i].data.ptr));
+      flags.push_back(events[i].events);
+    }
+    for (size_t i = 0; i < ready.size(); ++i) {
+      Conn* c = ready[i];
+      std::function<void()> gone;
+      bool leftHeld = false;
+      {
+        std::lock_guard lock(mutex_);
+        if (!parked_.count(c)) continue;
+        if (c->phase == Conn::Phase::Held) {
+          // A held request's client left: its wait ends, the connection closes.
+          if (!c->heldId || !held_.erase(c->heldId)) continue;
+          c->heldId = 0;
+          gone = std::move(c->onGone);
+          leftHeld = true;
+        }
+      }
+      if (leftHeld) {
+        if (gone) gone();
+        Close(c);
+        continue;
+      }
+      OnReady(c, flags[i]);
+    }
+    if (Clock::now() - lastSweep >= std::chrono::milliseconds(100)) {
+      lastSweep = Clock::now();
+      Sweep();
+    }
+    // Whatever is still watched with decrypted bytes waiting is looked at again at once.
+    std::lock_guard lock(mutex_);
+    for (Conn* c : ready)
+      if (parked_.count(c) && c->ssl && (c->phase == Conn::Phase::Head || c->phase == Conn::Phase::Body) &&
+          SSL_pending(c->ssl) > 0 && std::find(again.begin(), again.end(), c) == again.end())
+        again.push_back(c);
+  }
+}
+
+void ConnHub::OnReady(Conn* c, uint32_t) {
+  if (c->phase == Conn::Phase::Linger) {
+    char buf[kChunk];
+    for (;;) {
+      ssize_t n = ::recv(c->fd, buf, sizeof buf, MSG_DONTWAIT);
+      if (n > 0) {
+        c->bodySize += static_cast<size_t>(n);
+        if (c->bodySize < kMaxLingerDrop) continue;
+      }
+      if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return;
+      Close(c);
+      return;
+    }
+  }
+  if (Advance(c, true) == Next::Ready) Dispatch(c);
+}
+
+void ConnHub::ShakeLoop() {
+  epoll_event events[256];
+  auto lastSweep = Clock::now();
+  for (;;) {
+    int n = ::epoll_wait(shakeEpoll_, events, 256, 100);
     {
       std::lock_guard lock(mutex_);
       if (stopped_) return;
@@ -412,119 +713,283 @@ void ConnHub::PollLoop() {
       Conn* c = static_cast<Conn*>(events[i].data.ptr);
       {
         std::lock_guard lock(mutex_);
-        if (!parked_.count(c)) continue;
+        if (!shaking_.count(c)) continue;
       }
-      OnReady(c, events[i].events);
+      OnShake(c);
     }
     if (Clock::now() - lastSweep >= std::chrono::milliseconds(100)) {
       lastSweep = Clock::now();
-      Sweep();
+      SweepShaking();
     }
   }
 }
 
-void ConnHub::OnReady(Conn* c, uint32_t) {
-  if (c->ssl && !c->handshaken) {
-    ERR_clear_error();
-    int r = SSL_do_handshake(c->ssl);
-    if (r != 1) {
-      int e = SSL_get_error(c->ssl, r);
-      if (e == SSL_ERROR_WANT_READ || e == SSL_ERROR_WANT_WRITE) {
-        bool want = e == SSL_ERROR_WANT_WRITE;
-        if (want != c->wantWrite) {
-          c->wantWrite = want;
-          epoll_event ev{};
-          ev.events = want ? EPOLLOUT : EPOLLIN;
-          ev.data.ptr = c;
-          ::epoll_ctl(epoll_, EPOLL_CTL_MOD, c->fd, &ev);
-        }
-        return;
+void ConnHub::OnShake(Conn* c) {
+  ERR_clear_error();
+  int r = SSL_do_handshake(c->ssl);
+  if (r != 1) {
+    int e = SSL_get_error(c->ssl, r);
+    if (e == SSL_ERROR_WANT_READ || e == SSL_ERROR_WANT_WRITE) {
+      bool want = e == SSL_ERROR_WANT_WRITE;
+      if (want != c->wantWrite) {
+        c->wantWrite = want;
+        epoll_event ev{};
+        ev.events = want ? EPOLLOUT : EPOLLIN;
+        ev.data.ptr = c;
+        ::epoll_ctl(shakeEpoll_, EPOLL_CTL_MOD, c->fd, &ev);
       }
-      Close(c);
       return;
     }
-    c->handshaken = true;
-    if (c->wantWrite) {
-      c->wantWrite = false;
-      epoll_event ev{};
-      ev.events = EPOLLIN;
-      ev.data.ptr = c;
-      ::epoll_ctl(epoll_, EPOLL_CTL_MOD, c->fd, &ev);
-    }
-  }
-  size_t before = c->Buffered();
-  bool ok = c->Slurp(limits_.maxHeadBytes + 1);
-  if (c->Buffered() > before && !c->headStarted) {
-    c->headStarted = true;
-    c->deadline = std::min(c->deadline, Clock::now() + limits_.headTimeout);
-  }
-  size_t lines = 0;
-  size_t end = c->HeadEnd(lines);
-  if (end == std::string::npos) {
-    if (lines > limits_.maxHeaderLines + 1) return Refuse(c, 431, "Request Header Fields Too Large");
-    if (c->Buffered() > limits_.maxHeadBytes) return Refuse(c, 431, "Request Header Fields Too Large");
-    if (!ok) Close(c);
+    Close(c);
     return;
   }
-  if (lines > limits_.maxHeaderLines + 1 || end - c->pos > limits_.maxHeadBytes)
-    return Refuse(c, 431, "Request Header Fields Too Large");
-  Dispatch(c);
+  {
+    std::lock_guard lock(mutex_);
+    shaking_.erase(c);
+    ::epoll_ctl(shakeEpoll_, EPOLL_CTL_DEL, c->fd, nullptr);
+  }
+  c->phase = Conn::Phase::Head;
+  // The request may have come with the handshake's last flight.
+  Next next = Advance(c, true);
+  if (next == Next::Keep) Watch(c, EPOLLIN);
+  else if (next == Next::Ready) Dispatch(c);
 }
 
-void ConnHub::Refuse(Conn* c, int status, const char* text) {
-  std::string body = std::to_string(status) + " " + text + "\n";
+void ConnHub::Watch(Conn* c, uint32_t events) {
+  bool close = false;
+  {
+    std::lock_guard lock(mutex_);
+    if (stopped_) {
+      close = true;
+    } else {
+      epoll_event ev{};
+      ev.events = events;
+      ev.data.ptr = c;
+      ::epoll_ctl(epoll_, c->watched ? EPOLL_CTL_MOD : EPOLL_CTL_ADD, c->fd, &ev);
+      c->watched = true;
+      parked_.insert(c);
+    }
+  }
+  if (close) Close(c);
+}
+
+ConnHub::Next ConnHub::Advance(Conn* c, bool slurp) {
+  if (c->phase == Conn::Phase::Head) {
+    bool ok = true;
+    if (slurp) {
+      size_t before = c->Buffered();
+      ok = c->Slurp(limits_.maxHeadBytes + 1);
+      if (c->Buffered() > before && !c->headStarted) {
+        c->headStarted = true;
+        c->deadline = std::min(c->deadline, Clock::now() + limits_.headTimeout);
+      }
+    }
+    size_t lines = 0, longest = 0;
+    size_t end = c->HeadEnd(lines, longest);
+    bool tooLarge = lines > limits_.maxHeaderLines + 1 || longest > limits_.maxHeaderLine ||
+                    (end == std::string::npos ? c->Buffered() > limits_.maxHeadBytes : end - c->pos > limits_.maxHeadBytes);
+    if (tooLarge) {
+      Refuse(c, 431, "Request Header Fields Too Large");
+      return Next::Gone;
+    }
+    if (end == std::string::npos) {
+      if (!ok) {
+        Close(c);
+        return Next::Gone;
+      }
+      return Next::Keep;
+    }
+    // The head as the HTTP layer will read it: the body's framing is the hub's business.
+    std::string head = c->in.substr(c->pos, end - c->pos);
+    std::string rest = c->in.substr(end);
+    std::vector<std::string> lines_;
+    for (size_t i = 0; i < head.size();) {
+      size_t nl = head.find('\n', i);
+      if (nl == std::string::npos) nl = head.size();
+      std::string line = head.substr(i, nl - i);
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (!line.empty()) lines_.push_back(line);
+      i = nl + 1;
+    }
+    std::string method = lines_.empty() ? std::string() : lines_[0].substr(0, lines_[0].find(' '));
+    std::string kept = lines_.empty() ? std::string() : lines_[0] + "\r\n";
+    std::string length, coding;
+    bool badLength = false;
+    c->ReleaseBody();
+    c->after.clear();
+    for (size_t i = 1; i < lines_.size(); ++i) {
+      size_t colon = lines_[i].find(':');
+      std::string name = Lower(Trim(lines_[i].substr(0, colon)));
+      std::string value = colon == std::string::npos ? std::string() : Trim(lines_[i].substr(colon + 1));
+      if (name == "content-length") {
+        if (!length.empty() && length != value) badLength = true;
+        length = value;
+        continue;
+      }
+      if (name == "transfer-encoding") {
+        coding += (coding.empty() ? "" : ",") + Lower(value);
+        continue;
+      }
+      if (name == "expect") {
+        c->continueAsked = Lower(value) == "100-continue";
+        continue;
+      }
+      kept += lines_[i] + "\r\n";
+    }
+    if (!coding.empty()) {
+      // Only chunked framing is taken, as the last coding; the layer gets the body with its length.
+      std::string last = Trim(coding.substr(coding.rfind(',') == std::string::npos ? 0 : coding.rfind(',') + 1));
+      if (last != "chunked" || coding.find(',') != std::string::npos) {
+        Refuse(c, 501, "Not Implemented");
+        return Next::Gone;
+      }
+      c->framing = Conn::Framing::Chunked;
+      c->lengthHeader = true;
+    } else if (!length.empty()) {
+      if (badLength || length.size() > 18 || length.find_first_not_of("0123456789") != std::string::npos) {
+        Refuse(c, 400, "Bad Request");
+        return Next::Gone;
+      }
+      c->want = std::stoull(length);
+      c->framing = c->want ? Conn::Framing::Length : Conn::Framing::None;
+      c->lengthHeader = true;
+    } else {
+      // Neither a length nor chunks: the request has no body.
+      c->lengthHeader = method == "POST" || method == "PUT" || method == "PATCH" || method == "DELETE";
+    }
+    c->in = std::move(kept);
+    c->pos = 0;
+    if (c->framing == Conn::Framing::None) {
+      c->after = std::move(rest);
+    } else {
+      c->phase = Conn::Phase::Body;
+      c->bodyStart = Clock::now();
+      c->deadline = c->bodyStart + limits_.bodyGrace;
+      int r = c->Feed(rest.data(), rest.size());
+      if (r > 1) {
+        RefuseBody(c, r);
+        return Next::Gone;
+      }
+      if (r == 0 && c->continueAsked) {
+        // The client waits for leave to send the body.
+        c->out = "HTTP/1.1 100 Continue\r\n\r\n";
+        auto io = c->limits.ioTimeout;
+        c->limits.ioTimeout = std::chrono::milliseconds(0);
+        c->Flush();
+        c->limits.ioTimeout = io;
+      }
+      if (r == 0 && !ok) {
+        Close(c);
+        return Next::Gone;
+      }
+      if (r == 1) c->phase = Conn::Phase::Head;
+    }
+    if (c->phase == Conn::Phase::Head) {
+      if (c->lengthHeader) c->in += "Content-Length: " + std::to_string(c->bodySize) + "\r\n";
+      c->in += "\r\n";
+      c->phase = Conn::Phase::Busy;
+      return Next::Ready;
+    }
+  }
+  if (c->phase == Conn::Phase::Body) {
+    if (slurp) {
+      char buf[kChunk];
+      size_t taken = 0;
+      int r = 0;
+      while (r == 0 && taken < kBodyReadPerTurn) {
+        size_t lim = sizeof buf;
+        if (c->framing == Conn::Framing::Length) lim = static_cast<size_t>(std::min<uint64_t>(lim, c->want));
+        ssize_t n = c->ReadSome(buf, lim);
+        if (n == -2) break;
+        if (n <= 0) {
+          Close(c);
+          return Next::Gone;
+        }
+        taken += static_cast<size_t>(n);
+        r = c->Feed(buf, static_cast<size_t>(n));
+      }
+      if (r > 1) {
+        RefuseBody(c, r);
+        return Next::Gone;
+      }
+      if (r == 1) {
+        if (c->lengthHeader) c->in += "Content-Length: " + std::to_string(c->bodySize) + "\r\n";
+        c->in += "\r\n";
+        c->phase = Conn::Phase::Busy;
+        return Next::Ready;
+      }
+    }
+    // A slow body keeps its connection only while it comes at the least rate.
+    c->deadline = c->bodyStart + limits_.bodyGrace +
+                  std::chrono::milliseconds(c->bodySize * 1000 / std::max<size_t>(limits_.bodyMinRate, 1));
+    return Next::Keep;
+  }
+  return Next::Keep;
+}
+
+void ConnHub::RefuseBody(Conn* c, int status) {
+  switch (status) {
+    case 503:
+      Refuse(c, 503, "Service Unavailable",
+             "the server holds as many request bodies as it may now; try again shortly\n");
+      break;
+    case 507:
+    case 500:
+      Refuse(c, status, status == 507 ? "Insufficient Storage" : "Internal Server Error",
+             "the request body could not be stored: " + std::string(std::strerror(c->storeErrno)) + "\n");
+      break;
+    default: Refuse(c, 400, "Bad Request");
+  }
+}
+
+void ConnHub::Refuse(Conn* c, int status, const char* text, const std::string& body) {
+  std::string b = body.empty() ? std::to_string(status) + " " + text + "\n" : body;
   c->out = "HTTP/1.1 " + std::to_string(status) + " " + text +
            "\r\nConnection: close\r\nContent-Type: text/plain; charset=utf-8\r\nX-Content-Type-Options: nosniff\r\n"
            "Content-Length: " +
-           std::to_string(body.size()) + "\r\n\r\n" + body;
-  // The poller does not wait for a client that does not read.
+           std::to_string(b.size()) + "\r\n\r\n" + b;
+  // No thread waits for a client that does not read.
   c->limits.ioTimeout = std::chrono::milliseconds(0);
   c->Flush();
-  {
-    std::lock_guard lock(mutex_);
-    parked_.erase(c);
-    ::epoll_ctl(epoll_, EPOLL_CTL_DEL, c->fd, nullptr);
-    ++busy_;
-  }
-  pool_->enqueue([this, c] {
-    Linger(c);
-    Close(c);
-    std::lock_guard lock(mutex_);
-    --busy_;
-    idleCv_.notify_all();
-  });
+  Linger(c);
 }
 
 void ConnHub::Linger(Conn* c) {
   // Closing with request bytes unread would reset the connection and could destroy the answer on its
-  // way: the sending side is shut first, and what the client still sends is read and dropped a while.
-  if (c->broken || c->eof) return;
-  if (c->ssl && c->handshaken) SSL_shutdown(c->ssl);
-  ::shutdown(c->fd, SHUT_WR);
-  auto end = Clock::now() + std::chrono::seconds(2);
-  char buf[kChunk];
-  size_t dropped = 0;
-  while (dropped < (64u << 20) && WaitFd(c->fd, POLLIN, end)) {
-    ssize_t n = ::recv(c->fd, buf, sizeof buf, MSG_DONTWAIT);
-    if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) break;
-    if (n > 0) dropped += static_cast<size_t>(n);
+  // way: the sending side is shut first, and what the client still sends is dropped a while, in the poller.
+  c->ReleaseBody();
+  if (c->broken || c->eof) {
+    Close(c);
+    return;
   }
+  if (c->ssl && SSL_is_init_finished(c->ssl)) SSL_shutdown(c->ssl);
+  ::shutdown(c->fd, SHUT_WR);
   c->broken = true;  // no TLS close_notify again
+  c->phase = Conn::Phase::Linger;
+  c->bodySize = 0;  // counts what is dropped
+  c->deadline = Clock::now() + limits_.linger;
+  bool shaking;
+  {
+    std::lock_guard lock(mutex_);
+    shaking = shaking_.erase(c) > 0;
+    if (shaking) ::epoll_ctl(shakeEpoll_, EPOLL_CTL_DEL, c->fd, nullptr);
+  }
+  Watch(c, EPOLLIN);
 }
 
 void ConnHub::Dispatch(Conn* c) {
   {
     std::lock_guard lock(mutex_);
-    parked_.erase(c);
-    ::epoll_ctl(epoll_, EPOLL_CTL_DEL, c->fd, nullptr);
+    if (parked_.erase(c)) ::epoll_ctl(epoll_, EPOLL_CTL_DEL, c->fd, nullptr);
+    c->watched = false;
     ++busy_;
   }
   pool_->enqueue([this, c] { Work(c); });
 }
 
 void ConnHub::Work(Conn* c) {
-  t_current = c;
   for (;;) {
+    t_current = c;
     ++c->requests;
     bool stopping;
     {
@@ -537,63 +1002,176 @@ void ConnHub::Work(Conn* c) {
     c->onLost.clear();
     ConnStream stream(*c);
     bool ok = (*c->serve)(stream, closeConn, clientClosed);
-    if (!c->out.empty() && !c->Flush()) {
+    if (c->discard) {
+      // Held: the answer comes later; the connection waits in the poller unless it came already.
+      c->discard = false;
+      c->out.clear();
+      c->ReleaseBody();
+      std::unique_lock lock(mutex_);
+      if (!c->heldAnswered && !stopped_) {
+        c->phase = Conn::Phase::Held;
+        c->deadline = c->holdDeadline;
+        epoll_event ev{};
+        ev.events = EPOLLRDHUP;
+        ev.data.ptr = c;
+        ::epoll_ctl(epoll_, EPOLL_CTL_ADD, c->fd, &ev);
+        c->watched = true;
+        parked_.insert(c);
+        --busy_;
+        idleCv_.notify_all();
+        t_current = nullptr;
+        return;
+      }
+      if (!c->heldAnswered) {
+        // Stopping: the wait ends with the connection.
+        if (c->heldId) held_.erase(c->heldId);
+        c->heldId = 0;
+        auto gone = std::move(c->onGone);
+        lock.unlock();
+        if (gone) gone();
+        ok = false;
+        c->broken = true;
+      } else {
+        lock.unlock();
+        c->heldAnswered = false;
+        c->out = std::move(c->heldBytes);
+        auto lost = std::move(c->heldLost);
+        if (c->heldClose) closeConn = true;
+        c->onTimeout = nullptr;
+        c->onGone = nullptr;
+        if (!c->Flush() && lost) lost();
+      }
+    } else if (!c->out.empty() && !c->Flush()) {
       for (auto& fn : c->onLost) fn();
     }
     c->onLost.clear();
+    c->ReleaseBody();
+    t_current = nullptr;
     if (!ok || clientClosed || closeConn || c->closeAfter || c->broken || c->eof) {
-      if (!ok || c->closeAfter) Linger(c);
+      if ((!ok || c->closeAfter) && !c->broken && !c->eof) Linger(c);
+      else Close(c);
       break;
     }
-    // A pipelined request that is already here is answered next.
-    c->Compact();
-    size_t lines = 0;
-    if (c->ssl) c->Slurp(limits_.maxHeadBytes + 1);
-    if (c->HeadEnd(lines) != std::string::npos && lines <= limits_.maxHeaderLines + 1) continue;
-    // A busy connection keeps its worker a short while: its next request needs no hand-over.
-    if (c->Buffered() == 0 && WaitFd(c->fd, POLLIN, Clock::now() + limits_.keepHold)) {
-      if (!c->Slurp(limits_.maxHeadBytes + 1) && c->Buffered() == 0) break;
-      if (c->HeadEnd(lines) != std::string::npos && lines <= limits_.maxHeaderLines + 1) continue;
-    }
-    c->headStarted = c->Buffered() > 0;
-    c->deadline = Clock::now() + (c->headStarted ? limits_.headTimeout : limits_.idleTimeout);
-    t_current = nullptr;
-    Park(c);
-    return;
+    if (!NextRequest(c)) break;
   }
-  t_current = nullptr;
-  Close(c);
   std::lock_guard lock(mutex_);
   --busy_;
   idleCv_.notify_all();
 }
 
+bool ConnHub::NextRequest(Conn* c) {
+  // What came after the last request is the next one's beginning.
+  c->in = std::move(c->after);
+  c->after.clear();
+  c->pos = 0;
+  c->phase = Conn::Phase::Head;
+  c->headStarted = c->Buffered() > 0;
+  c->deadline = Clock::now() + limits_.headTimeout;
+  // TLS bytes the library decrypted already would not wake the poller.
+  if (c->ssl) c->Slurp(limits_.maxHeadBytes + 1);
+  Next next = Advance(c, false);
+  // A busy connection keeps its worker a short while: its next request needs no hand-over.
+  if (next == Next::Keep && c->phase == Conn::Phase::Head && c->Buffered() == 0 &&
+      WaitFd(c->fd, POLLIN, Clock::now() + limits_.keepHold)) {
+    if (!c->Slurp(limits_.maxHeadBytes + 1) && c->Buffered() == 0) {
+      Close(c);
+      return false;
+    }
+    c->headStarted = c->Buffered() > 0;
+    next = Advance(c, false);
+  }
+  if (next == Next::Ready) return true;
+  if (next == Next::Gone) return false;
+  if (c->phase == Conn::Phase::Head) {
+    c->headStarted = c->Buffered() > 0;
+    c->deadline = Clock::now() + (c->headStarted ? limits_.headTimeout : limits_.idleTimeout);
+  }
+  Park(c);
+  return false;
+}
+
 void ConnHub::Park(Conn* c) {
-  bool close;
+  Watch(c, EPOLLIN);
+}
+
+std::shared_ptr<Held> ConnHub::Hold(Conn* c, std::string head, bool close, std::chrono::milliseconds timeout,
+                                    std::function<void()> onTimeout, std::function<void()> onGone) {
+  auto held = std::make_shared<Held>();
+  held->link_ = link_;
+  held->close_ = close;
+  if (close) head += "Connection: close\r\n";
+  else
+    head += "Keep-Alive: timeout=" +
+            std::to_string(std::chrono::duration_cast<std::chrono::seconds>(limits_.idleTimeout).count()) +
+            ", max=" + std::to_string(limits_.maxRequests) + "\r\n";
+  held->head_ = std::move(head);
+  std::lock_guard lock(mutex_);
+  held->id_ = nextHeld_++;
+  held_[held->id_] = c;
+  c->heldId = held->id_;
+  c->discard = true;
+  c->heldAnswered = false;
+  c->timeoutRan = false;
+  c->holdDeadline = Clock::now() + timeout;
+  c->onTimeout = std::move(onTimeout);
+  c->onGone = std::move(onGone);
+  return held;
+}
+
+bool ConnHub::AnswerHeld(uint64_t id, std::string bytes, std::function<void()> onLost, bool close) {
+  std::function<void()> dropTimeout, dropGone;
+  Conn* c = nullptr;
   {
     std::lock_guard lock(mutex_);
-    close = stopped_;
-    if (!close) {
-      parked_.insert(c);
-      epoll_event ev{};
-      ev.events = EPOLLIN;
-      ev.data.ptr = c;
-      ::epoll_ctl(epoll_, EPOLL_CTL_ADD, c->fd, &ev);
+    auto it = held_.find(id);
+    if (it == held_.end()) return false;
+    c = it->second;
+    held_.erase(it);
+    c->heldId = 0;
+    if (c->phase != Conn::Phase::Held) {
+      // Answered while its handler still runs: the worker sends it.
+      c->heldAnswered = true;
+      c->heldBytes = std::move(bytes);
+      c->heldLost = std::move(onLost);
+      c->heldClose = close;
+      return true;
     }
+    parked_.erase(c);
+    ::epoll_ctl(epoll_, EPOLL_CTL_DEL, c->fd, nullptr);
+    c->watched = false;
+    c->phase = Conn::Phase::Busy;
+    dropTimeout = std::move(c->onTimeout);
+    dropGone = std::move(c->onGone);
+    ++busy_;
   }
-  if (close) Close(c);
-  std::lock_guard lock(mutex_);
-  --busy_;
-  idleCv_.notify_all();
+  pool_->enqueue([this, c, bytes = std::move(bytes), onLost = std::move(onLost), close]() mutable {
+    c->out = std::move(bytes);
+    bool sent = c->Flush();
+    if (!sent && onLost) onLost();
+    if (!sent || close || c->eof) {
+      Close(c);
+    } else if (NextRequest(c)) {
+      Work(c);  // which ends the count of this request
+      return;
+    }
+    std::lock_guard lock(mutex_);
+    --busy_;
+    idleCv_.notify_all();
+  });
+  return true;
 }
 
 void ConnHub::Close(Conn* c) {
   {
     std::lock_guard lock(mutex_);
     if (parked_.erase(c)) ::epoll_ctl(epoll_, EPOLL_CTL_DEL, c->fd, nullptr);
+    if (shaking_.erase(c)) ::epoll_ctl(shakeEpoll_, EPOLL_CTL_DEL, c->fd, nullptr);
+    if (c->heldId) held_.erase(c->heldId);
+    c->heldId = 0;
   }
+  c->ReleaseBody();
   if (c->ssl) {
-    if (c->handshaken && !c->broken) SSL_shutdown(c->ssl);
+    if (SSL_is_init_finished(c->ssl) && !c->broken) SSL_shutdown(c->ssl);
     SSL_free(c->ssl);
   }
   ::shutdown(c->fd, SHUT_RDWR);
@@ -603,18 +1181,47 @@ void ConnHub::Close(Conn* c) {
 
 void ConnHub::Sweep() {
   std::vector<Conn*> late;
+  std::vector<std::function<void()>> timeouts;
+  std::vector<std::pair<Conn*, std::function<void()>>> unanswered;
   auto now = Clock::now();
   {
     std::lock_guard lock(mutex_);
-    for (Conn* c : parked_)
-      if (c->deadline <= now) late.push_back(c);
+    for (Conn* c : parked_) {
+      if (c->deadline > now) continue;
+      if (c->phase != Conn::Phase::Held) {
+        late.push_back(c);
+      } else if (!c->timeoutRan) {
+        c->timeoutRan = true;
+        if (c->onTimeout) timeouts.push_back(c->onTimeout);
+      } else if (now - c->deadline > limits_.headTimeout) {
+        // Its time-out did not answer it: the wait ends with the connection.
+        held_.erase(c->heldId);
+        c->heldId = 0;
+        unanswered.emplace_back(c, std::move(c->onGone));
+      }
+    }
+  }
+  for (auto& fn : timeouts) fn();
+  for (auto& [c, gone] : unanswered) {
+    if (gone) gone();
+    Close(c);
   }
   for (Conn* c : late) {
-    if (c->headStarted && c->Buffered() > 0 && (!c->ssl || c->handshaken))
-      Refuse(c, 408, "Request Timeout");
-    else
-      Close(c);
+    if (c->phase == Conn::Phase::Body) Refuse(c, 408, "Request Timeout");
+    else if (c->phase == Conn::Phase::Head && c->headStarted && c->Buffered() > 0) Refuse(c, 408, "Request Timeout");
+    else Close(c);
   }
+}
+
+void ConnHub::SweepShaking() {
+  std::vector<Conn*> late;
+  auto now = Clock::now();
+  {
+    std::lock_guard lock(mutex_);
+    for (Conn* c : shaking_)
+      if (c->deadline <= now) late.push_back(c);
+  }
+  for (Conn* c : late) Close(c);
 }
 
 void ConnHub::StopIdle() {
@@ -626,12 +1233,22 @@ void ConnHub::StopIdle() {
   uint64_t one = 1;
   [[maybe_unused]] ssize_t w = ::write(wake_, &one, sizeof one);
   if (poller_.joinable()) poller_.join();
-  // Only the poller closed parked connections; with it gone, the rest are closed here.
+  if (shaker_.joinable()) shaker_.join();
+  // Only the pollers closed watched connections; with them gone, the rest are closed here.
   std::vector<Conn*> idle;
+  std::vector<std::function<void()>> gone;
   {
     std::lock_guard lock(mutex_);
     idle.assign(parked_.begin(), parked_.end());
+    idle.insert(idle.end(), shaking_.begin(), shaking_.end());
+    for (Conn* c : idle)
+      if (c->heldId && held_.erase(c->heldId)) {
+        c->heldId = 0;
+        gone.push_back(std::move(c->onGone));
+      }
   }
+  for (auto& fn : gone)
+    if (fn) fn();
   for (Conn* c : idle) Close(c);
 }
 
@@ -651,7 +1268,14 @@ void ConnHub::Shutdown() {
 
 size_t ConnHub::IdleCount() {
   std::lock_guard lock(mutex_);
-  return parked_.size();
+  size_t n = shaking_.size();
+  for (Conn* c : parked_) n += c->phase == Conn::Phase::Head;
+  return n;
+}
+
+size_t ConnHub::HeldCount() {
+  std::lock_guard lock(mutex_);
+  return held_.size();
 }
 
 }  // namespace lm3

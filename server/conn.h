@@ -1,11 +1,15 @@
-// Accepted connections: idle ones wait in one poller thread, a worker takes a connection only once a
-// whole request head has arrived; answers leave in one write where they fit, pipelined requests are
+// Accepted connections: idle ones wait in one poller thread, TLS handshakes run on a thread of their own,
+// a worker takes a connection only once a whole request (head and body) has arrived, and a long poll waits
+// in the poller without a worker; answers leave in one write where they fit, pipelined requests are
 // answered in order.
 #pragma once
 
 #include <openssl/ssl.h>
 
+#include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <map>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -16,18 +20,45 @@
 
 namespace httplib {
 class Stream;
+struct Request;
+struct Response;
 class TaskQueue;
 }  // namespace httplib
 
 namespace lm3 {
 
+// Memory that request bodies in flight may take together (bytes), shared by the hub and the handlers.
+class MemoryBudget {
+ public:
+  explicit MemoryBudget(size_t limit) : limit_(limit) {}
+  // False, and nothing taken, when `n` more would pass the limit.
+  bool Take(size_t n);
+  void Give(size_t n);
+  size_t Used() const { return used_.load(); }
+  size_t Peak() const { return peak_.load(); }
+  size_t Limit() const { return limit_; }
+
+ private:
+  std::atomic<size_t> used_{0};
+  std::atomic<size_t> peak_{0};
+  size_t limit_;
+};
+
 struct ConnLimits {
   std::chrono::milliseconds headTimeout{5000};     // from the connection (or the head's first byte) to its end
   std::chrono::milliseconds idleTimeout{600000};   // a kept-alive connection between requests
-  std::chrono::milliseconds ioTimeout{600000};     // body reads and answer writes
+  std::chrono::milliseconds ioTimeout{600000};     // answer writes
   size_t maxHeadBytes = 64 * 1024;                 // request line and headers together
   size_t maxHeaderLines = 100;
+  size_t maxHeaderLine = 8192;                     // one header line, as the HTTP layer reads it
   size_t maxRequests = 1000;                       // per connection
+  // A body must arrive whole within this, plus one second for each `bodyMinRate` bytes that came.
+  std::chrono::milliseconds bodyGrace{5000};
+  size_t bodyMinRate = 16 * 1024;
+  size_t bodyInMemory = 64 * 1024;                 // larger bodies wait in a file of `spillDir`
+  std::filesystem::path spillDir;                  // empty: the system's temporary folder
+  std::shared_ptr<MemoryBudget> budget;            // what bodies kept in memory may take together
+  std::chrono::milliseconds linger{2000};          // a refused connection's unread bytes are dropped this long
   // A worker waits this long for the next request of a kept-alive connection before handing it to the poller.
   std::chrono::milliseconds keepHold{50};
 };
@@ -36,9 +67,25 @@ struct ConnLimits {
 using ServeFn = std::function<bool(httplib::Stream&, bool, bool&)>;
 
 struct Conn;
+struct HubLink;
 
 // A task queue whose threads grow up to `maxThreads` while jobs wait, and retire when idle.
 httplib::TaskQueue* NewGrowingPool(size_t maxThreads);
+
+// A request whose answer comes later (a long poll): its connection waits in the hub without a thread.
+class Held {
+ public:
+  // Sends the answer: status 200, the headers the handler had set, this body. False when the connection
+  // has gone or the request was answered already. `onLost` runs when the answer could not be written.
+  bool Answer(const std::string& body, const std::string& contentType, std::function<void()> onLost = {});
+
+ private:
+  friend class ConnHub;
+  std::shared_ptr<HubLink> link_;
+  uint64_t id_ = 0;
+  std::string head_;  // status line and the handler's headers
+  bool close_ = false;
+};
 
 class ConnHub {
  public:
@@ -58,31 +105,53 @@ class ConnHub {
   // Ends the workers (after WaitIdle and cutting the connections left).
   void Shutdown();
   size_t IdleCount();
+  // Requests held for a later answer.
+  size_t HeldCount();
+  // Holds the request that `c` serves now (see conn::Hold); `head` is its answer's status line and headers.
+  std::shared_ptr<Held> Hold(Conn* c, std::string head, bool close, std::chrono::milliseconds timeout,
+                             std::function<void()> onTimeout, std::function<void()> onGone);
 
  private:
+  friend class Held;
+  enum class Next { Keep, Gone, Ready };
   void PollLoop();
+  void ShakeLoop();
   void OnReady(Conn* c, uint32_t events);
+  void OnShake(Conn* c);
+  // Takes what has arrived: head, then body. Dispatches, refuses, or keeps watching.
+  Next Advance(Conn* c, bool slurp);
   void Dispatch(Conn* c);
   void Work(Conn* c);
   // Back to the poller (or closed when stopped).
   void Park(Conn* c);
+  void Watch(Conn* c, uint32_t events);
   void Close(Conn* c);
-  // Shuts the sending side and drops what the client still sends, for a while.
-  void Linger(Conn* c);
   void Sweep();
-  // Answers a head that breaks a limit, then closes.
-  void Refuse(Conn* c, int status, const char* text);
+  void SweepShaking();
+  // Answers with a refusal, then drops what the client still sends a while, in the poller.
+  void Refuse(Conn* c, int status, const char* text, const std::string& body = {});
+  void RefuseBody(Conn* c, int status);
+  void Linger(Conn* c);
+  bool AnswerHeld(uint64_t id, std::string bytes, std::function<void()> onLost, bool close);
+  // After a request: the next one's head and body, in this worker or the poller. True to serve it here.
+  bool NextRequest(Conn* c);
 
   ConnLimits limits_;
   int epoll_ = -1;
-  int wake_ = -1;  // eventfd that ends the poller
+  int shakeEpoll_ = -1;
+  int wake_ = -1;  // eventfd that ends the pollers
   std::unique_ptr<httplib::TaskQueue> pool_;
   std::mutex mutex_;
   std::condition_variable idleCv_;
-  std::set<Conn*> parked_;
+  std::set<Conn*> parked_;   // watched by the poller (heads, bodies, lingering, held)
+  std::set<Conn*> shaking_;  // TLS handshakes, watched by the handshake thread
+  std::map<uint64_t, Conn*> held_;
+  uint64_t nextHeld_ = 1;
   size_t busy_ = 0;
   bool stopped_ = false;
+  std::shared_ptr<HubLink> link_;
   std::thread poller_;
+  std::thread shaker_;
 };
 
 namespace conn {
@@ -95,6 +164,12 @@ void CloseAfterAnswer();
 std::function<bool()> GoneCheck();
 // Runs when the answer of this request could not be written whole.
 void OnAnswerLost(std::function<void()> fn);
+// Holds the request under way: the handler returns, and the answer comes through the handle. After
+// `timeout` without an answer `onTimeout` runs once (it should answer); `onGone` runs when the client
+// leaves first. The answer carries the headers `res` holds now. Null when no hub serves this request.
+std::shared_ptr<Held> Hold(const httplib::Request& req, const httplib::Response& res,
+                           std::chrono::milliseconds timeout, std::function<void()> onTimeout,
+                           std::function<void()> onGone);
 }  // namespace conn
 
 }  // namespace lm3

@@ -84,8 +84,10 @@ Settings SettingsFromEnvironment() {
   s.printProgram = Env("LMD_PRINT_PROGRAM");
   s.listerProgram = Env("LMD_LISTER_PROGRAM");
   if (std::string n = Env("LMD_MAX_PRINT_PROGRAMS"); !n.empty()) {
-    int v = std::atoi(n.c_str());
-    if (v > 0) s.maxPrintPrograms = v;
+    bool digits = n.size() <= 6 && n.find_first_not_of("0123456789") == std::string::npos;
+    int v = digits ? std::stoi(n) : 0;
+    if (v < 1) s.error = "LMD_MAX_PRINT_PROGRAMS is not a number from 1 to 999999: " + n;
+    else s.maxPrintPrograms = v;
   }
   s.httpPort = Port("LMD_HTTP_PORT", s.httpPort, s.error);
   s.httpsPort = Port("LMD_HTTPS_PORT", s.httpsPort, s.error);

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <atomic>
 #include <memory>
 
 #include "server/conn.h"
@@ -101,6 +102,51 @@ std::string ReqToFile(Context& ctx, Body& body) {
   return path;
 }
 
+// One of the waiting polls a site may hold; given back when the last reference goes.
+struct PollSlot {
+  static std::shared_ptr<PollSlot> Take(Context& ctx, const std::string& site) {
+    std::lock_guard lock(ctx.pollMutex);
+    size_t& n = ctx.pollsBySite[site];
+    if (n >= ctx.options.maxPollsPerSite) return nullptr;
+    ++n;
+    return std::shared_ptr<PollSlot>(new PollSlot{ctx, site});
+  }
+  ~PollSlot() {
+    std::lock_guard lock(ctx.pollMutex);
+    auto it = ctx.pollsBySite.find(site);
+    if (it != ctx.pollsBySite.end() && --it->second == 0) ctx.pollsBySite.erase(it);
+  }
+  Context& ctx;
+  std::string site;
+};
+
+// A poll held in the hub: answered by the queue's delivery, or by its time-out.
+struct PollBox {
+  std::shared_ptr<EventQueue> queue;
+  std::shared_ptr<PollSlot> slot;
+  std::shared_ptr<Held> held;
+  std::atomic<uint64_t> ticket{0};
+  std::string sessionId;
+
+  void Answer(std::optional<Event> e) {
+    Event event = e.value_or(Event{400, "", "", ""});
+    bool real = e && event.code != 0;
+    if (e) log::Debug({429684, ",", event.code});
+    std::string json = EventJson(event);
+    log::Debug({86532, " ", json});
+    std::function<void()> lost;
+    // An event whose page has gone (reloaded, closed) goes on to the next poll.
+    if (real) lost = [queue = queue, event] { queue->PutBack(event); };
+    if (!held->Answer(json, "application/json", lost) && real) {
+      queue->PutBack(event);
+      log::Warning({7310514, " poll of session ", sessionId, " gone, event ", event.code, " put back"});
+    }
+    if (e) log::Debug({429685});
+    log::Debug({429103});
+    slot.reset();
+  }
+};
+
 class InApi {
  public:
   InApi(Context& ctx, const httplib::Request& req, httplib::Response& res, Body& body)
@@ -188,11 +234,43 @@ class InApi {
  private:
   void EventApi() {
     log::Debug({429102});
-    ScopeExit done{[] { log::Debug({429103}); }};
     if (req_.get_param_value("n") == "0") {
       queue_->Clear();
       for (const auto& e : queue_->ListWaiting()) queue_->Put(*e, std::chrono::milliseconds(0));
     }
+    // A site holds a bounded number of waiting polls.
+    std::string site = hasOriginHeader_ ? SiteOf(origin_) : std::string();
+    auto slot = PollSlot::Take(ctx_, site);
+    if (!slot) {
+      log::Warning({7310540, " poll refused: ", ctx_.options.maxPollsPerSite, " polls of ", site, " wait already"});
+      ErrorAnswer(res_,
+                  "too many polls are waiting for " + (site.empty() ? std::string("requests without an Origin") : site) +
+                      " (at most " + std::to_string(ctx_.options.maxPollsPerSite) +
+                      "); poll again when one has been answered",
+                  429);
+      log::Debug({429103});
+      return;
+    }
+    // The poll waits in the connection hub, without a thread, until its event or its time-out comes.
+    auto box = std::make_shared<PollBox>();
+    box->queue = queue_;
+    box->slot = slot;
+    box->sessionId = sessionId_;
+    box->held = conn::Hold(
+        req_, res_, ctx_.options.pollTimeout,
+        [box] {
+          if (box->queue->Cancel(box->ticket)) box->Answer(std::nullopt);
+        },
+        [box] {
+          if (box->queue->Cancel(box->ticket))
+            log::Debug({7310515, " poll of session ", box->sessionId, " ended: its client has gone"});
+          log::Debug({429103});
+        });
+    if (box->held) {
+      box->ticket = queue_->TakeLater([box](std::optional<Event> e) { box->Answer(std::move(e)); });
+      return;
+    }
+    ScopeExit done{[] { log::Debug({429103}); }};
     auto e = queue_->Take(ctx_.options.pollTimeout, conn::GoneCheck());
     if (!e && conn::PeerGone()) {
       log::Debug({7310515, " poll of session ", sessionId_, " ended: its client has gone"});
@@ -289,7 +367,9 @@ class InApi {
       log::Warning({938482});
       return {};
     }
-    std::string id = ctx_.downloads.Create(sessionId_);
+    // The download belongs to the program's job secret: it ends with that program.
+    std::string token = req_.get_header_value("X-Lmd-Job-Token");
+    std::string id = ctx_.downloads.Create(sessionId_, ctx_.secrets->Valid(token, sessionId_) ? token : "");
     auto e = std::make_shared<Event>(Event{1, url, id, ""});
     queue_->AddWaiting(e);
     std::string file;
@@ -341,9 +421,11 @@ class InApi {
 void InApi1Handler(Context& ctx, const httplib::Request& req, httplib::Response& res, Body& body) {
   log::Info({392010});
   ScopeExit done{[] { log::Debug({839102}); }};
+  AddAccessControlHeaders(res);
+  // A preflight asks whether the request may be sent; it runs nothing.
+  if (req.method == "OPTIONS") return;
   InApi api(ctx, req, res, body);
   api.Set();
-  AddAccessControlHeaders(res);
   if (!api.Admit()) {
     res.status = 403;
     return;

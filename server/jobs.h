@@ -26,10 +26,14 @@ enum class StartResult {
   Failed,   // the start failed
   TooLong,  // the arguments do not fit on a command line
   Busy,     // as many print programs as allowed are running
+  SiteBusy, // as many as one site may have are running for the site
 };
-// Starts the print program for a stored upload, then pauses (not after a refused start).
+// Print programs one site may have running at once: half of all, at least one.
+int SiteShare(int maxPrintPrograms);
+// Starts the print program for a stored upload of the page site `site`, then pauses (not after a refused
+// start).
 StartResult StartLMP(Context& ctx, const std::string& file, const std::string& sessionId, const std::string& baseUrl,
-              bool ja, const std::string& printerName);
+                     bool ja, const std::string& printerName, const std::string& site = {});
 
 enum class ListKind { Printers, Papers, Trays };
 // Runs the lister and answers its result as UTF-8, or nothing.

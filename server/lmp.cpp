@@ -1,5 +1,6 @@
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 
@@ -33,8 +34,10 @@ std::vector<std::string> PrintArguments(const std::string& file, const std::stri
   return args;
 }
 
+int SiteShare(int maxPrintPrograms) { return std::max(1, maxPrintPrograms / 2); }
+
 StartResult StartLMP(Context& ctx, const std::string& file, const std::string& sessionId, const std::string& baseUrl,
-              bool ja, const std::string& printerName) {
+                     bool ja, const std::string& printerName, const std::string& site) {
   const Options& o = ctx.options;
   std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -49,15 +52,33 @@ StartResult StartLMP(Context& ctx, const std::string& file, const std::string& s
     log::Warning({program.string(), "not found"});
     return StartResult::Missing;
   }
-  // A bounded number of print programs run at once.
-  int running = ctx.printPrograms->load();
-  do {
+  // A bounded number of print programs run at once, and one site has at most its share of them.
+  auto& jobs = *ctx.printJobs;
+  {
+    std::lock_guard lock(jobs.mutex);
+    int running = ctx.printPrograms->load();
     if (running >= o.maxPrintPrograms) {
       log::Warning({7310522, " print refused: ", running, " print programs are running, at most ",
                     o.maxPrintPrograms});
       return StartResult::Busy;
     }
-  } while (!ctx.printPrograms->compare_exchange_weak(running, running + 1));
+    int& mine = jobs.bySite[site];
+    if (mine >= SiteShare(o.maxPrintPrograms)) {
+      log::Warning({7310525, " print refused: ", mine, " print programs are running for ", site, ", at most ",
+                    SiteShare(o.maxPrintPrograms)});
+      if (mine == 0) jobs.bySite.erase(site);
+      return StartResult::SiteBusy;
+    }
+    ++mine;
+    ++*ctx.printPrograms;
+  }
+  auto release = [weak = std::weak_ptr<PrintJobs>(ctx.printJobs), site, count = ctx.printPrograms] {
+    if (auto j = weak.lock()) {
+      std::lock_guard lock(j->mutex);
+      if (--j->bySite[site] <= 0) j->bySite.erase(site);
+    }
+    --*count;
+  };
   std::string secret = ctx.secrets->Issue(sessionId);
   // The program reaches the server on the plain port it listens on.
   Spawned child = Spawn(program, PrintArguments(file, o.starterWord, token, sessionId, baseUrl, ja, printerName),
@@ -65,16 +86,28 @@ StartResult StartLMP(Context& ctx, const std::string& file, const std::string& s
   bool started = child.pid > 0;
   if (!started) {
     ctx.secrets->Revoke(secret);
-    --*ctx.printPrograms;
+    release();
     log::Warning({894829, log::Err{child.error}});
     if (child.err == E2BIG) return StartResult::TooLong;
   } else {
     // The secret lives until its print program has been reaped; an upload it left goes then too.
     std::weak_ptr<JobSecrets> secrets = ctx.secrets;
-    Reap(child.pid, [secrets, secret, marks = UploadMarks(ctx), file, count = ctx.printPrograms](int) {
+    Reap(child.pid, [secrets, secret, marks = UploadMarks(ctx), file, release, link = ctx.link, sessionId](int) {
       if (auto s = secrets.lock()) s->Revoke(secret);
+      {
+        // Downloads it still waited for end, and their events are offered to the page no more.
+        std::lock_guard lock(link->mutex);
+        if (Context* c = link->ctx) {
+          std::vector<std::string> ids = c->downloads.CancelOwner(secret);
+          if (!ids.empty()) {
+            if (auto q = c->sessions.FindQueue(sessionId)) q->DropDownloads(ids);
+            log::Info({7310526, " print program of session ", sessionId, " ended; downloads dropped: ",
+                       static_cast<long long>(ids.size())});
+          }
+        }
+      }
       RemoveUpload(marks, file);
-      --*count;
+      release();
     });
   }
   ctx.SleepFor(o.printPause);

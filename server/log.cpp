@@ -194,7 +194,10 @@ std::string NowRfc3339() {
 bool Open(const std::filesystem::path& file) {
   std::lock_guard lock(g_mutex);
   if (g_fd >= 0) ::close(g_fd);
-  ::unlink(file.c_str());
+  // The log of the run before is kept beside the new one.
+  std::filesystem::path old = file;
+  old += ".1";
+  if (::rename(file.c_str(), old.c_str()) != 0) ::unlink(file.c_str());
   g_path = file;
   g_size = 0;
   g_fd = OpenFile(file);

@@ -55,7 +55,8 @@ std::string FormatValue(const std::string& value);
 std::string NowRfc3339();
 const char* LevelName(Level level);
 
-// Deletes the file, then opens it for appending (mode 0600). False when it cannot be opened.
+// Renames the file (an earlier run's log) with ".1" appended, then opens it anew for appending (mode 0600).
+// False when it cannot be opened.
 bool Open(const std::filesystem::path& file);
 // Past this size the file is renamed with ".1" appended (replacing the older one) and begun anew;
 // 0: no limit. 10 MiB unless set.

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <future>
 #include <thread>
 
 #include "server/crypto.h"
@@ -61,9 +62,10 @@ int main() {
   Service service(options);
   service.SetWebHandler(MakeWebHandler(DocDir()));
   err = service.Start();
+  std::promise<void> stopped;
   if (err.empty()) {
     log::Info({"listening on http://localhost:", service.plainPort(), " and https://localhost:", service.tlsPort()});
-    std::thread([&service, stopSignals] {
+    std::thread([&service, &stopped, stopSignals] {
       int sig = 0;
       sigwait(&stopSignals, &sig);
       log::Info({"stopping on signal ", sig});
@@ -73,6 +75,7 @@ int main() {
         log::Close();
         ::_exit(0);
       }
+      stopped.set_value();
     }).detach();
     err = service.Run();
   }
@@ -81,6 +84,8 @@ int main() {
     log::Warning({log::Err{err}});
     return 1;
   }
+  // Serving ended because of a stop: "stopped" once the requests under way have ended too.
+  stopped.get_future().wait();
   log::Info({"stopped"});
   return 0;
 }

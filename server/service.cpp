@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <dirent.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -254,6 +255,7 @@ Options ProductOptions(const Settings& s) {
   o.tokenSuffix = s.tokenSuffix;
   o.plainPort = s.httpPort;
   o.tlsPort = s.httpsPort;
+  o.maxPrintPrograms = s.maxPrintPrograms;
   return o;
 }
 
@@ -280,7 +282,7 @@ struct Service::Impl {
     s.set_read_timeout(kTimeoutSeconds, 0);
     s.set_write_timeout(kTimeoutSeconds, 0);
     s.set_keep_alive_timeout(kTimeoutSeconds);
-    s.set_keep_alive_max_count(100);
+    s.set_keep_alive_max_count(ConnLimits{}.maxRequests);
     s.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
       if (req.headers.size() > kMaxHeaders + kAddedHeaders) {
         ErrorAnswer(res, "431 Request Header Fields Too Large", 431);
@@ -337,6 +339,8 @@ void Service::SetWebHandler(RouteHandler handler) { impl_->web = std::move(handl
 
 std::string Service::Start() {
   ::signal(SIGPIPE, SIG_IGN);
+  // Large blocks (bodies, form values) go back to the system when freed, whatever sizes came before.
+  ::mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   Options& o = ctx_->options;
   if (std::string err = LoadServerSecret(o.tempDir / "server-secret", ctx_->serverSecret); !err.empty())
     log::Warning({7310523, " no server secret: ", err});
@@ -348,7 +352,11 @@ std::string Service::Start() {
   for (fs::directory_iterator it(o.tempDir, ec), end; !ec && it != end; it.increment(ec))
     if (it->path().filename().string().rfind('z', 0) == 0 && it->is_regular_file(rm)) fs::remove(it->path(), rm);
   ConnLimits limits;
+  ctx_->bodyMemory = std::make_shared<MemoryBudget>(o.bodyMemory);
+  limits.budget = ctx_->bodyMemory;
+  limits.spillDir = o.tempDir;
   limits.headTimeout = o.headTimeout;
+  limits.bodyGrace = o.headTimeout;
   limits.idleTimeout = std::chrono::seconds(kTimeoutSeconds);
   limits.ioTimeout = std::chrono::seconds(kTimeoutSeconds);
   limits.maxHeaderLines = kMaxHeaders;

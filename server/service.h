@@ -10,6 +10,9 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_map>
+
+#include "server/conn.h"
 
 #include "server/folders.h"
 #include "server/stores.h"
@@ -47,20 +50,50 @@ struct Options {
   std::chrono::milliseconds stopGrace{3000};  // for requests under way; then connections are cut
   size_t maxWorkers = 4096;
   int maxPrintPrograms = 8;  // print programs running at once
+  size_t maxPollsPerSite = 128;  // long polls a site may hold waiting at once
+  size_t bodyMemory = 256u << 20;  // what request bodies and form values in memory may take together
 };
 
 // The defaults of the product: its ports (2070, 2071 unless a test sets others), the user's folders and the
 // environment's settings.
 Options ProductOptions(const Settings& settings);
 
+// Print programs running now, by the site of the page that printed.
+struct PrintJobs {
+  std::mutex mutex;
+  std::unordered_map<std::string, int> bySite;
+};
+
+struct Context;
+// Lets threads that may outlive the server (the reapers of print programs) reach it while it lives.
+struct ContextLink {
+  std::mutex mutex;
+  Context* ctx = nullptr;
+};
+
 // What the request handlers share.
 struct Context {
+  Context() : link(std::make_shared<ContextLink>()) { link->ctx = this; }
+  ~Context() {
+    std::lock_guard lock(link->mutex);
+    link->ctx = nullptr;
+  }
+  Context(const Context&) = delete;
+  Context& operator=(const Context&) = delete;
+  std::shared_ptr<ContextLink> link;
+
   Options options;
   SessionStore sessions;
   DownloadStore downloads;
   std::shared_ptr<JobSecrets> secrets = std::make_shared<JobSecrets>();
   // Print programs running now.
   std::shared_ptr<std::atomic<int>> printPrograms = std::make_shared<std::atomic<int>>(0);
+  std::shared_ptr<PrintJobs> printJobs = std::make_shared<PrintJobs>();
+  // Long polls waiting now, by site.
+  std::mutex pollMutex;
+  std::unordered_map<std::string, size_t> pollsBySite;
+  // The memory request bodies and form values in flight take.
+  std::shared_ptr<MemoryBudget> bodyMemory;
   // The per-user secret of the private folder, for print programs without a job secret.
   std::string serverSecret;
   int plainPort = 0;  // as bound

@@ -24,11 +24,62 @@ EventQueue::Waiter* EventQueue::NextWaiter() {
   while (!waiters_.empty()) {
     Waiter* w = waiters_.front();
     waiters_.pop_front();
-    if (!w->gone || !w->gone()) return w;
+    if (w->deliver || !w->gone || !w->gone()) return w;
     w->passedOver = true;
     w->cv.notify_one();
   }
   return nullptr;
+}
+
+EventQueue::Deliver EventQueue::Detach(Waiter* w) {
+  Deliver fn = std::move(w->deliver);
+  later_.erase(w->ticket);
+  return fn;
+}
+
+uint64_t EventQueue::TakeLater(Deliver deliver) {
+  std::unique_lock lock(mutex_);
+  lastUse_ = Clock::now();
+  if (!events_.empty() || stopped_) {
+    std::optional<Event> e;
+    if (!events_.empty()) {
+      e = std::move(events_.front());
+      events_.pop_front();
+      notFull_.notify_one();
+    }
+    lock.unlock();
+    deliver(std::move(e));
+    return 0;
+  }
+  auto w = std::make_unique<Waiter>();
+  w->deliver = std::move(deliver);
+  w->ticket = nextTicket_++;
+  waiters_.push_back(w.get());
+  uint64_t ticket = w->ticket;
+  later_[ticket] = std::move(w);
+  return ticket;
+}
+
+bool EventQueue::Cancel(uint64_t ticket) {
+  std::unique_ptr<Waiter> w;
+  {
+    std::lock_guard lock(mutex_);
+    auto it = later_.find(ticket);
+    if (it == later_.end()) return false;
+    w = std::move(it->second);
+    later_.erase(it);
+    waiters_.remove(w.get());
+    lastUse_ = Clock::now();
+  }
+  return true;
+}
+
+void EventQueue::DropDownloads(const std::vector<std::string>& ids) {
+  std::lock_guard lock(mutex_);
+  auto listed = [&](const Event& e) { return e.code == 1 && std::find(ids.begin(), ids.end(), e.id) != ids.end(); };
+  std::erase_if(events_, listed);
+  waiting_.remove_if([&](const std::shared_ptr<Event>& e) { return listed(*e); });
+  notFull_.notify_all();
 }
 
 bool EventQueue::Put(const Event& e, std::chrono::milliseconds timeout) {
@@ -38,6 +89,12 @@ bool EventQueue::Put(const Event& e, std::chrono::milliseconds timeout) {
   for (;;) {
     if (stopped_) return false;
     if (Waiter* w = NextWaiter()) {
+      if (w->deliver) {
+        Deliver fn = Detach(w);
+        lock.unlock();
+        fn(e);
+        return true;
+      }
       w->event = e;
       w->cv.notify_one();
       return true;
@@ -53,10 +110,16 @@ bool EventQueue::Put(const Event& e, std::chrono::milliseconds timeout) {
 }
 
 void EventQueue::PutBack(const Event& e) {
-  std::lock_guard lock(mutex_);
+  std::unique_lock lock(mutex_);
   lastUse_ = Clock::now();
   if (stopped_) return;
   if (Waiter* w = NextWaiter()) {
+    if (w->deliver) {
+      Deliver fn = Detach(w);
+      lock.unlock();
+      fn(e);
+      return;
+    }
     w->event = e;
     w->cv.notify_one();
     return;
@@ -86,24 +149,39 @@ std::optional<Event> EventQueue::Take(std::chrono::milliseconds timeout, std::fu
 }
 
 void EventQueue::Clear(size_t fillers) {
-  std::lock_guard lock(mutex_);
-  lastUse_ = Clock::now();
-  for (size_t i = 0; i < fillers && !waiters_.empty(); ++i) {
-    Waiter* w = waiters_.front();
-    waiters_.pop_front();
-    w->event = Event{};
-    w->cv.notify_one();
+  std::vector<Deliver> later;
+  {
+    std::lock_guard lock(mutex_);
+    lastUse_ = Clock::now();
+    for (size_t i = 0; i < fillers && !waiters_.empty(); ++i) {
+      Waiter* w = waiters_.front();
+      waiters_.pop_front();
+      if (w->deliver) {
+        later.push_back(Detach(w));
+        continue;
+      }
+      w->event = Event{};
+      w->cv.notify_one();
+    }
+    events_.clear();
+    notFull_.notify_all();
   }
-  events_.clear();
-  notFull_.notify_all();
+  for (auto& fn : later) fn(Event{});
 }
 
 void EventQueue::Stop() {
-  std::lock_guard lock(mutex_);
-  stopped_ = true;
-  for (Waiter* w : waiters_) w->cv.notify_one();
-  waiters_.clear();
-  notFull_.notify_all();
+  std::vector<Deliver> later;
+  {
+    std::lock_guard lock(mutex_);
+    stopped_ = true;
+    for (Waiter* w : waiters_) {
+      if (w->deliver) later.push_back(Detach(w));
+      else w->cv.notify_one();
+    }
+    waiters_.clear();
+    notFull_.notify_all();
+  }
+  for (auto& fn : later) fn(std::nullopt);
 }
 
 size_t EventQueue::Size() {
@@ -144,13 +222,28 @@ void EventQueue::Touch() {
 
 // ---- DownloadStore
 
-std::string DownloadStore::Create(const std::string& sessionId) {
+std::string DownloadStore::Create(const std::string& sessionId, const std::string& owner) {
   std::string id = NewUuid();
   auto slot = std::make_shared<Slot>();
   slot->sessionId = sessionId;
+  slot->owner = owner;
   std::lock_guard lock(mutex_);
   slots_[id] = slot;
   return id;
+}
+
+std::vector<std::string> DownloadStore::CancelOwner(const std::string& owner) {
+  std::vector<std::string> ids;
+  if (owner.empty()) return ids;
+  std::lock_guard lock(mutex_);
+  for (auto& [id, slot] : slots_) {
+    std::lock_guard l(slot->mutex);
+    if (slot->owner != owner || slot->closed) continue;
+    slot->closed = true;
+    slot->cv.notify_all();
+    ids.push_back(id);
+  }
+  return ids;
 }
 
 bool DownloadStore::SetFilename(const std::string& id, const std::string& file, const std::string& sessionId) {
@@ -273,17 +366,41 @@ std::string SessionStore::Oldest(const std::vector<std::string>& ids) {
   return oldestIdle.empty() ? oldest : oldestIdle;
 }
 
-Page SessionStore::Update(const std::string& id, const std::string& origin) {
+bool SessionStore::Recent(const std::string& id) {
+  auto it = pages_.find(id);
+  if (it == pages_.end()) return false;
+  auto last = it->second.lastUse;
+  auto q = queues_.find(id);
+  if (q != queues_.end()) last = std::max(last, q->second->LastUse());
+  return Clock::now() - last < kept_;
+}
+
+std::optional<Page> SessionStore::Make(const std::string& id, const std::string& origin, bool force) {
   std::lock_guard lock(mutex_);
   Drop(id);
   Page p{id, WithoutScheme(origin), SiteOf(origin)};
-  auto& ids = bySite_[p.site];
-  if (perSite_ > 0 && ids.size() >= perSite_) Drop(Oldest(ids));
+  auto own = bySite_.find(p.site);
+  if (perSite_ > 0 && own != bySite_.end() && own->second.size() >= perSite_) {
+    std::string victim = Oldest(own->second);
+    if (!force && Recent(victim)) return std::nullopt;
+    Drop(victim);
+  }
   if (total_ > 0 && pages_.size() >= total_) {
-    // The least recently used sessions are looked at first; one with nobody waiting goes.
-    std::vector<std::string> front;
-    for (auto it = lru_.begin(); it != lru_.end() && front.size() < 16; ++it) front.push_back(*it);
-    Drop(Oldest(front));
+    // A site that fills the store makes room among its own sessions first.
+    std::string victim;
+    own = bySite_.find(p.site);
+    if (own != bySite_.end()) {
+      victim = Oldest(own->second);
+      if (Recent(victim)) victim.clear();
+    }
+    if (victim.empty()) {
+      // Else the least recently used sessions are looked at first; one with nobody waiting goes.
+      std::vector<std::string> front;
+      for (auto it = lru_.begin(); it != lru_.end() && front.size() < 16; ++it) front.push_back(*it);
+      victim = Oldest(front);
+      if (!force && Recent(victim)) return std::nullopt;
+    }
+    Drop(victim);
   }
   lru_.push_back(id);
   pages_[id] = Entry{p, Clock::now(), std::prev(lru_.end())};
@@ -291,7 +408,11 @@ Page SessionStore::Update(const std::string& id, const std::string& origin) {
   return p;
 }
 
-Page SessionStore::Create(const std::string& origin) { return Update(NewUuid(), origin); }
+Page SessionStore::Update(const std::string& id, const std::string& origin) { return *Make(id, origin, true); }
+
+Page SessionStore::Create(const std::string& origin) { return *Make(NewUuid(), origin, true); }
+
+std::optional<Page> SessionStore::TryCreate(const std::string& origin) { return Make(NewUuid(), origin, false); }
 
 std::optional<Page> SessionStore::Get(const std::string& id) {
   std::lock_guard lock(mutex_);

@@ -58,6 +58,15 @@ class EventQueue {
   std::optional<Event> Take(std::chrono::milliseconds timeout, std::function<bool()> gone = {});
   // Polls waiting now get a filler (code 0), up to `fillers` of them; then the queue is emptied.
   void Clear(size_t fillers = 10);
+  // A take that waits on no thread: `deliver` runs with the next event, or with none when the queue
+  // stops, on the thread that puts it (never under the queue's lock). Answers 0 when it ran at once,
+  // else a ticket for Cancel.
+  using Deliver = std::function<void(std::optional<Event>)>;
+  uint64_t TakeLater(Deliver deliver);
+  // Withdraws a waiting take; false when it has had its event (or none) already.
+  bool Cancel(uint64_t ticket);
+  // Drops the code-1 events whose download id `ids` holds, queued and waiting.
+  void DropDownloads(const std::vector<std::string>& ids);
   void Stop();
   size_t Size();
   size_t Waiters();
@@ -76,13 +85,19 @@ class EventQueue {
     std::optional<Event> event;
     std::function<bool()> gone;
     bool passedOver = false;
+    Deliver deliver;  // a take that waits on no thread
+    uint64_t ticket = 0;
   };
+  // Takes an async waiter out of the store; its delivery runs once the lock is let go.
+  Deliver Detach(Waiter* w);
   // The oldest waiter whose client is still there, or none; those passed over are woken.
   Waiter* NextWaiter();
   std::mutex mutex_;
   std::condition_variable notFull_;
   std::deque<Event> events_;
   std::list<Waiter*> waiters_;
+  std::map<uint64_t, std::unique_ptr<Waiter>> later_;
+  uint64_t nextTicket_ = 1;
   std::list<std::shared_ptr<Event>> waiting_;
   size_t capacity_;
   bool stopped_ = false;
@@ -92,8 +107,11 @@ class EventQueue {
 // Download sessions: a one-place slot per download id.
 class DownloadStore {
  public:
-  // A new download id for a download of the page session `sessionId`.
-  std::string Create(const std::string& sessionId = {});
+  // A new download id for a download of the page session `sessionId`, asked by the print program that
+  // holds the job secret `owner` (empty: none).
+  std::string Create(const std::string& sessionId = {}, const std::string& owner = {});
+  // Ends the waits of the downloads of `owner` (a print program that has ended); answers their ids.
+  std::vector<std::string> CancelOwner(const std::string& owner);
   // False when the id is unknown or of another session, its wait has ended or its slot is already full.
   bool SetFilename(const std::string& id, const std::string& file, const std::string& sessionId = {});
   // The name posted for the id, or none after `timeout`; the session is removed either way.
@@ -109,6 +127,7 @@ class DownloadStore {
     std::optional<std::string> file;
     bool closed = false;
     std::string sessionId;
+    std::string owner;
   };
   std::mutex mutex_;
   std::unordered_map<std::string, std::shared_ptr<Slot>> slots_;
@@ -121,10 +140,13 @@ class DownloadStore {
 class SessionStore {
  public:
   explicit SessionStore(std::chrono::milliseconds idleLimit = std::chrono::hours(24), size_t perSite = 64,
-                        size_t total = 10000)
-      : idleLimit_(idleLimit), perSite_(perSite), total_(total) {}
+                        size_t total = 10000, std::chrono::milliseconds kept = std::chrono::minutes(10))
+      : idleLimit_(idleLimit), perSite_(perSite), total_(total), kept_(kept) {}
 
-  // A new session for the page of an Origin header.
+  // A new session for the page of an Origin header. When the site or the store is full, an unused session
+  // makes room: of the asking site first, never one used within the `kept` time; none when there is none.
+  std::optional<Page> TryCreate(const std::string& origin);
+  // As TryCreate, but room is made in any case (a test seam).
   Page Create(const std::string& origin);
   // Stores a session under a given id (a test seam; requests never name their own ids).
   Page Update(const std::string& id, const std::string& origin);
@@ -151,6 +173,9 @@ class SessionStore {
   void Drop(const std::string& id);
   // The least recently used session among `ids` whose queue has nobody waiting, else the least used.
   std::string Oldest(const std::vector<std::string>& ids);
+  // Used within the `kept` time, by a request or by its queue.
+  bool Recent(const std::string& id);
+  std::optional<Page> Make(const std::string& id, const std::string& origin, bool force);
 
   std::mutex mutex_;
   std::unordered_map<std::string, Entry> pages_;
@@ -160,6 +185,7 @@ class SessionStore {
   std::chrono::milliseconds idleLimit_;
   size_t perSite_;
   size_t total_;
+  std::chrono::milliseconds kept_;
   Clock::time_point lastSweep_ = Clock::now();
   bool stopped_ = false;
 };

@@ -131,7 +131,12 @@ std::optional<std::string> ReadStaticFile(const fs::path& docDir, std::string_vi
 
 RouteHandler MakeWebHandler(fs::path docDir) {
   return [docDir = std::move(docDir)](Context& ctx, const httplib::Request& req, httplib::Response& res, Body&) {
-    if (!IsPublicPage(req.path) && !IsLocalReferer(ctx, req)) {
+    // No other site may show the settings pages in a frame of its own.
+    res.set_header("Content-Security-Policy", "frame-ancestors 'none'");
+    res.set_header("X-Frame-Options", "DENY");
+    // The Sites page opens when its address is typed too (it changes nothing by itself; its requests
+    // need the settings pages' Referer).
+    if (!IsPublicPage(req.path) && !IsLocalReferer(ctx, req) && req.path != "/lmd/sites.html") {
       WriteGoTop(req, res);
       return;
     }

@@ -85,6 +85,8 @@ TEST_F(ConnTest, OversizedHeadsAreRefusedWhileReading) {
   for (int i = 0; i < 20; ++i) huge += "X-Big" + std::to_string(i) + ": " + std::string(4096, 'b') + "\r\n";
   const Case cases[] = {
       {"101 header lines", many + "\r\n", 431},
+      {"one header line of 9000 bytes",
+       "GET /api/lmd/1/version HTTP/1.1\r\nHost: x\r\nX-Long: " + std::string(9000, 'l') + "\r\n\r\n", 431},
       {"80 KiB of headers", huge + "\r\n", 431},
       // Never finished: refused once the limit is passed, without waiting for the end.
       {"endless headers", huge, 431},
@@ -141,6 +143,139 @@ TEST_F(ConnTest, TlsConnectionsAreServedThroughTheHub) {
   EXPECT_EQ(0, connects) << "the last request reused the connection";
   curl_slist_free_all(hs);
   curl_easy_cleanup(curl);
+}
+
+}  // namespace
+}  // namespace lm3::test
+
+namespace lm3::test {
+namespace {
+
+std::string Post(const std::string& path, const std::string& headers, const std::string& body = {}) {
+  return "POST " + path + " HTTP/1.1\r\nHost: x\r\nOrigin: https://shop.example\r\n" + headers + "\r\n" + body;
+}
+
+Reply Version(const std::string& url) {
+  Call c;
+  c.url = url;
+  c.headers = {"Origin: https://a.example"};
+  c.timeoutSeconds = 10;
+  return Do(c);
+}
+
+class HubTest : public ServerTest {};
+
+TEST_F(HubTest, BodiesAndPollsWaitWithoutAWorker) {
+  options_.maxWorkers = 4;
+  options_.headTimeout = std::chrono::milliseconds(1500);
+  Start();
+  auto& sessions = service_->context().sessions;
+  std::vector<std::unique_ptr<Raw>> held;
+  auto open = [&](const std::string& bytes) {
+    held.push_back(std::make_unique<Raw>(service_->plainPort()));
+    EXPECT_TRUE(held.back()->Send(bytes));
+  };
+  // Bodies announced and never sent, and polls that wait: far more than the workers.
+  for (int i = 0; i < 20; ++i) open(Post("/api/lmd/1/other", "Content-Length: 1000000\r\n"));
+  std::vector<std::string> ids;
+  for (int i = 0; i < 20; ++i) {
+    ids.push_back(sessions.Create("https://site" + std::to_string(i) + ".example").sessionId);
+    open("GET /inapi/lmd/1/event?s=" + ids.back() + " HTTP/1.1\r\nHost: x\r\nOrigin: https://site" +
+         std::to_string(i) + ".example\r\n\r\n");
+  }
+  for (int i = 0; i < 20 && service_->context().sessions.Queue(ids.back())->Waiters() == 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(200, Version(Url("/api/lmd/1/version")).status) << i;
+  // A POST with neither a length nor chunks has no body: answered at once.
+  Raw bare(service_->plainPort());
+  ASSERT_TRUE(bare.Send(Post("/api/lmd/1/other", "")));
+  std::string answer = bare.Answer(10);
+  EXPECT_EQ(200, Raw::Status(answer)) << answer;
+  EXPECT_EQ("{}", Raw::BodyOf(answer));
+  // Each held poll gets its event once, over its own connection, which stays usable.
+  for (int i = 0; i < 20; ++i) EXPECT_TRUE(sessions.Queue(ids[i])->Put(Event{3, "", "", ""}, std::chrono::milliseconds(0)));
+  for (int i = 0; i < 20; ++i) {
+    Raw& c = *held[20 + i];
+    std::string a = c.Answer(10);
+    EXPECT_EQ(R"({"code":3,"value":"","id":"","index":""})", Raw::BodyOf(a)) << i;
+    EXPECT_NE(std::string::npos, a.find("Access-Control-Allow-Origin: *")) << a;
+    EXPECT_NE(std::string::npos, a.find("Keep-Alive: timeout=600, max=1000")) << a;
+    ASSERT_TRUE(c.Send("GET /api/lmd/1/version HTTP/1.1\r\nHost: x\r\nOrigin: https://a.example\r\n\r\n"));
+    EXPECT_EQ(200, Raw::Status(c.Answer(10))) << i;
+  }
+  // The bodies that never came are refused once their time is up.
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(408, Raw::Status(held[i]->Answer(20))) << i;
+}
+
+TEST_F(HubTest, HeldPollsEndByTimeOutByLeavingAndByStop) {
+  options_.pollTimeout = std::chrono::milliseconds(300);
+  options_.maxPollsPerSite = 2;
+  Start();
+  auto& sessions = service_->context().sessions;
+  std::string sid = sessions.Create("https://shop.example").sessionId;
+  auto poll = [&] {
+    return "GET /inapi/lmd/1/event?s=" + sid + " HTTP/1.1\r\nHost: x\r\nOrigin: https://shop.example\r\n\r\n";
+  };
+  Raw timed(service_->plainPort());
+  ASSERT_TRUE(timed.Send(poll()));
+  EXPECT_EQ(R"({"code":400,"value":"","id":"","index":""})", Raw::BodyOf(timed.Answer(10)));
+  // A poll whose page left gives its place and its event to the next one.
+  auto queue = sessions.Queue(sid);
+  {
+    Raw gone(service_->plainPort());
+    ASSERT_TRUE(gone.Send(poll()));
+    for (int i = 0; i < 100 && queue->Waiters() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  for (int i = 0; i < 100 && queue->Waiters() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(0u, queue->Waiters());
+  queue->Put(Event{4, "", "", ""}, std::chrono::milliseconds(0));
+  Raw next(service_->plainPort());
+  ASSERT_TRUE(next.Send(poll()));
+  EXPECT_EQ(R"({"code":4,"value":"","id":"","index":""})", Raw::BodyOf(next.Answer(10)));
+  // A site holds a bounded number of waiting polls.
+  service_->context().options.pollTimeout = std::chrono::milliseconds(30000);
+  Raw a(service_->plainPort()), b(service_->plainPort()), c(service_->plainPort());
+  ASSERT_TRUE(a.Send(poll()));
+  ASSERT_TRUE(b.Send(poll()));
+  for (int i = 0; i < 100 && queue->Waiters() < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_TRUE(c.Send(poll()));
+  std::string refused = c.Answer(10);
+  EXPECT_EQ(429, Raw::Status(refused));
+  EXPECT_EQ("too many polls are waiting for https://shop.example (at most 2); poll again when one has been answered\n",
+            Raw::BodyOf(refused));
+}
+
+TEST_F(HubTest, RefusalsAndChunkedBodies) {
+  options_.maxWorkers = 2;
+  Start();
+  // Refused heads linger without a worker, even when their clients never read or close.
+  std::vector<std::unique_ptr<Raw>> refused;
+  for (int i = 0; i < 10; ++i) {
+    refused.push_back(std::make_unique<Raw>(service_->plainPort()));
+    refused.back()->Send("GET / HTTP/1.1\r\nX: " + std::string(9000, 'x') + "\r\n\r\n");
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(200, Version(Url("/api/lmd/1/version")).status);
+  // A chunked body is taken whole before the request is served; the next request follows it.
+  Raw c(service_->plainPort());
+  ASSERT_TRUE(c.Send(Post("/api/lmd/1/other", "Transfer-Encoding: chunked\r\nExpect: 100-continue\r\n")));
+  std::string interim = c.ReadUntil([](const std::string& s) { return s.find("\r\n\r\n") != std::string::npos; }, 10);
+  EXPECT_EQ(0u, interim.rfind("HTTP/1.1 100 Continue\r\n\r\n", 0)) << interim;
+  c.Answer(0);
+  ASSERT_TRUE(c.Send("5;x=y\r\nhello\r\n0\r\nTrailer: t\r\n\r\nGET /api/lmd/1/version HTTP/1.1\r\nHost: x\r\n"
+                     "Origin: https://a.example\r\n\r\n"));
+  std::string first = c.Answer(10);
+  EXPECT_EQ("{}", Raw::BodyOf(first)) << first;
+  EXPECT_EQ(200, Raw::Status(c.Answer(10)));
+  // Framing the server does not take is refused and the connection closed.
+  for (const std::string bad : {"Transfer-Encoding: gzip\r\n", "Content-Length: 5\r\nContent-Length: 6\r\n",
+                                "Content-Length: -1\r\n"}) {
+    Raw r(service_->plainPort());
+    ASSERT_TRUE(r.Send(Post("/api/lmd/1/other", bad)));
+    long status = Raw::Status(r.Answer(10));
+    EXPECT_TRUE(status == 400 || status == 501) << bad << status;
+    EXPECT_TRUE(r.ClosedWithin(10)) << bad;
+  }
 }
 
 }  // namespace

@@ -111,6 +111,11 @@ TEST_F(HostileTest, RequestsAndWhatTheyLeave) {
       {"poll of a session not issued here", Request("GET", "/inapi/lmd/1/event?s=" + notIssued, {victimOrigin}), 403,
        0, 0, 0, 0, ""},
       {"preflight of version", Request("OPTIONS", "/api/lmd/1/version", {victimOrigin}), 200, 0, 0, 0, 0, ""},
+      // A preflight runs nothing: no lister, no print, no answer of the action.
+      {"preflight of printers", Request("OPTIONS", "/api/lmd/1/printers", {victimOrigin}), 200, 0, 0, 0, 0, ""},
+      {"preflight of print", Request("OPTIONS", "/api/lmd/1/print", {victimOrigin}), 200, 0, 0, 0, 0, ""},
+      {"preflight of download", Request("OPTIONS", "/inapi/lmd/1/download?s=" + victim_ + "&url=" + Encode("/x"),
+                                        {victimOrigin}), 200, 0, 0, 0, 0, ""},
       {"preflight of a poll with a random session",
        Request("OPTIONS", "/inapi/lmd/1/event?s=" + NewUuid(), {victimOrigin}), 200, 0, 0, 0, 0, ""},
       {"printer name with a NUL byte",
@@ -204,7 +209,8 @@ TEST_F(OriginListTest, OnlyListedSitesUseThePublicInterface) {
       {"other site lists printers", Request("GET", "/api/lmd/1/printers", {"Origin: https://evil.example"}), 403, 0, 0},
       {"other site prints", PrintRequest("", "https://evil.example", {}), 403, 0, 0},
       {"http: twin of the listed site prints", PrintRequest("", "http://shop.example", {}), 403, 0, 0},
-      {"other site asks the version", Request("GET", "/api/lmd/1/version", {"Origin: https://evil.example"}), 200, 1,
+      // It learns the version, but gets no page session: it may not print.
+      {"other site asks the version", Request("GET", "/api/lmd/1/version", {"Origin: https://evil.example"}), 200, 0,
        0},
       {"settings pages over HTTPS",
        Request("GET", "/api/lmd/1/other",
@@ -228,6 +234,10 @@ TEST_F(OriginListTest, OnlyListedSitesUseThePublicInterface) {
     EXPECT_TRUE(Files(options_.uploadDir).empty()) << c.name;
   }
   EXPECT_TRUE(Logged("origin not allowed: https://evil.example"));
+  Reply refused = Get(Url("/api/lmd/1/printers"), {"Origin: https://evil.example"});
+  EXPECT_EQ(403, refused.status);
+  EXPECT_EQ("origin not allowed: https://evil.example; add it on the Sites page\n", refused.body);
+  EXPECT_EQ("*", refused.Header("access-control-allow-origin"));
 }
 
 }  // namespace

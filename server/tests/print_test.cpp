@@ -1,6 +1,10 @@
 #include <algorithm>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
+
+#include <future>
 #include <optional>
 #include <regex>
 
@@ -153,7 +157,8 @@ TEST_F(PrintTest, PrintProgramsRunningAtOnceAreBounded) {
   Reply r = Print("<lmd/>", {});
   ::unsetenv("LMD_STUB_HOLD");
   EXPECT_EQ(429, r.status);
-  EXPECT_EQ("too many print programs are running; try again when one has ended\n", r.body);
+  EXPECT_EQ("too many print programs are running: 1, the most the server runs at once; try again when one has ended\n",
+            r.body);
   EXPECT_TRUE(Logged("print refused: 1 print programs are running, at most 1"));
   EXPECT_EQ(1u, Records(1).size());
   WriteAll(release, "");
@@ -166,26 +171,134 @@ TEST_F(PrintTest, PrintProgramsRunningAtOnceAreBounded) {
   EXPECT_TRUE(Files(options_.uploadDir).empty());
 }
 
+TEST_F(PrintTest, OneSiteTakesAtMostHalfOfThePrintPrograms) {
+  options_.maxPrintPrograms = 4;
+  const fs::path release = root_ / "release";
+  ::setenv("LMD_STUB_HOLD", release.c_str(), 1);
+  Start();
+  auto print = [&](const std::string& origin) { return Print("<lmd/>", {}, {"Origin: " + origin}, ""); };
+  EXPECT_EQ(200, print("https://a.example").status);
+  EXPECT_EQ(200, print("https://A.example:443").status);
+  Reply own = print("https://a.example");
+  EXPECT_EQ(429, own.status);
+  EXPECT_EQ("too many print programs are running for https://a.example: 2, the most one site may have at once; "
+            "try again when one has ended\n",
+            own.body);
+  EXPECT_EQ(200, print("https://b.example").status);
+  EXPECT_EQ(200, print("http://a.example").status);
+  Reply all = print("https://c.example");
+  ::unsetenv("LMD_STUB_HOLD");
+  EXPECT_EQ(429, all.status);
+  EXPECT_EQ("too many print programs are running: 4, the most the server runs at once; try again when one has ended\n",
+            all.body);
+  EXPECT_TRUE(Logged("print refused: 2 print programs are running for https://a.example, at most 2"));
+  WriteAll(release, "");
+  for (int i = 0; i < 500 && *service_->context().printPrograms > 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  // A site's share comes back when its programs end.
+  EXPECT_EQ(200, print("https://a.example").status);
+  EXPECT_EQ(5u, Records(5).size());
+  EXPECT_EQ(1, SiteShare(1));
+  EXPECT_EQ(1, SiteShare(3));
+  EXPECT_EQ(4, SiteShare(8));
+}
+
+TEST_F(PrintTest, AKilledProgramsDownloadsAreOfferedNoMore) {
+  options_.pollTimeout = std::chrono::milliseconds(300);
+  const fs::path release = root_ / "release", pids = root_ / "pids";
+  ::setenv("LMD_STUB_HOLD", release.c_str(), 1);
+  ::setenv("LMD_STUB_PIDS", pids.c_str(), 1);
+  Start();
+  ASSERT_EQ(200, Print("<lmd/>", {}).status);
+  ::unsetenv("LMD_STUB_HOLD");
+  ::unsetenv("LMD_STUB_PIDS");
+  auto recs = Records(1);
+  ASSERT_EQ(1u, recs.size());
+  const std::string token = recs[0].back().substr(6);
+  // The program asks for a download and waits for it; the page sees the event.
+  auto queue = service_->context().sessions.Queue(Sid());
+  auto download = std::async(std::launch::async, [&] {
+    return Get(Url("/inapi/lmd/1/download?s=" + Sid() + "&url=aHR0cHM6Ly9zaG9wLmV4YW1wbGUvYS5wbmc"),
+               {"X-Lmd-Job-Token: " + token});
+  });
+  for (int i = 0; i < 500 && queue->ListWaiting().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_EQ(1u, queue->ListWaiting().size());
+  // Killed while it waits: its download ends at once and its event is gone, also from a new page's first poll.
+  pid_t pid = std::stoi(ReadAll(pids));
+  ASSERT_EQ(0, ::kill(pid, SIGKILL));
+  EXPECT_EQ(std::future_status::ready, download.wait_for(std::chrono::seconds(10)));
+  EXPECT_EQ("", download.get().body);
+  EXPECT_TRUE(queue->ListWaiting().empty());
+  EXPECT_EQ(0u, queue->Size());
+  EXPECT_EQ(R"({"code":400,"value":"","id":"","index":""})",
+            Get(Url("/inapi/lmd/1/event?n=0&s=" + Sid()), {kOrigin}).body);
+  EXPECT_TRUE(Logged("downloads dropped: 1"));
+  WriteAll(release, "");
+}
+
+TEST_F(PrintTest, AnUploadThatFindsNoRoomIsRefusedAndRemoved) {
+  Start();
+  // The files this process writes may not grow past 1 MiB, as on a full disk.
+  rlimit before{};
+  ::getrlimit(RLIMIT_FSIZE, &before);
+  auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = before;
+  small.rlim_cur = 1u << 20;
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  Reply r = Print(std::string(3u << 20, 'd'), {});
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  ::signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(507, r.status);
+  EXPECT_NE(std::string::npos, r.body.find("could not be stored: ")) << r.body;
+  EXPECT_NE(std::string::npos, r.body.find("File too large")) << r.body;
+  EXPECT_FALSE(fs::exists(record_));
+  EXPECT_TRUE(Files(options_.uploadDir).empty());
+  EXPECT_TRUE(Files(options_.uploadMarkDir).empty());
+  EXPECT_TRUE(Files(options_.tempDir, "z").empty());
+}
+
 TEST_F(PrintTest, FormValuesPastTheLimitStopTheReading) {
   Start();
   Raw c(service_->plainPort());
   const std::string boundary = "b0undary";
   const size_t size = (32u << 20) + (8u << 20);
+  const std::string start = "--" + boundary + "\r\nContent-Disposition: form-data; name=\"base\"\r\n\r\n";
+  const std::string end = "\r\n--" + boundary + "--\r\n";
   std::string head = "POST /api/lmd/1/print?s=" + Sid() + " HTTP/1.1\r\nHost: x\r\n" + kOrigin +
                      "\r\nContent-Type: multipart/form-data; boundary=" + boundary +
-                     "\r\nContent-Length: " + std::to_string(size + 200) + "\r\n\r\n--" + boundary +
-                     "\r\nContent-Disposition: form-data; name=\"base\"\r\n\r\n";
+                     "\r\nContent-Length: " + std::to_string(start.size() + size + end.size()) + "\r\n\r\n" + start;
   ASSERT_TRUE(c.Send(head));
-  // The server stops taking the form past 32 MiB, answers and closes.
+  // The server takes the form up to 32 MiB of values, answers and closes.
   const std::string chunk(1u << 20, 'v');
   size_t sent = 0;
   while (sent < size && c.Send(chunk)) sent += chunk.size();
-  std::string answer = c.Answer();
+  c.Send(end);
+  std::string answer = c.Answer(60);
   EXPECT_EQ(400, Raw::Status(answer));
   EXPECT_EQ("multipart: message too large\n", Raw::BodyOf(answer));
   EXPECT_TRUE(c.ClosedWithin(20));
   EXPECT_FALSE(fs::exists(record_));
   EXPECT_TRUE(Files(options_.uploadDir).empty());
+  // The refused value never held more than the limit, and its memory is given back.
+  const auto& budget = *service_->context().bodyMemory;
+  EXPECT_LE(budget.Peak(), 32u << 20);
+  EXPECT_EQ(0u, budget.Used());
+  EXPECT_TRUE(Files(options_.tempDir, "lmbody").empty()) << "no body left waiting in a file";
+}
+
+TEST_F(PrintTest, FormValuesInMemoryHaveABudget) {
+  options_.bodyMemory = 24u << 20;
+  Start();
+  // A value of 20 MiB would need more memory than all bodies may take together; one of 10 MiB fits.
+  Reply big = Print("<lmd/>", {{"note", std::string(20u << 20, 'b')}});
+  EXPECT_EQ(503, big.status);
+  EXPECT_EQ("the server holds as much form data as it may now (24 MiB); try again shortly\n", big.body);
+  EXPECT_FALSE(fs::exists(record_));
+  Reply fits = Print("<lmd/>", {{"note", std::string(10u << 20, 'b')}});
+  EXPECT_EQ(200, fits.status) << fits.body;
+  EXPECT_EQ(1u, Records(1).size());
+  EXPECT_EQ(0u, service_->context().bodyMemory->Used());
+  EXPECT_LE(service_->context().bodyMemory->Peak(), 24u << 20);
 }
 
 TEST_F(PrintTest, UploadsLeftByAnEarlierRunAreRemovedAtStart) {
@@ -255,8 +368,9 @@ TEST_F(PrintTest, UploadThatCannotBeStoredStartsNothing) {
   options_.uploadDir = root_ / "missing-folder";
   Start();
   Reply r = Print("<lmd/>", {});
-  EXPECT_EQ(200, r.status);
-  EXPECT_EQ("{}", r.body);
+  EXPECT_EQ(500, r.status);
+  EXPECT_EQ(0u, r.body.rfind("the document could not be stored: open " + (root_ / "missing-folder").string()))
+      << r.body;
   EXPECT_TRUE(Logged("msg=951838 "));
   EXPECT_TRUE(Logged("level=warning msg=\"open "));
   EXPECT_FALSE(fs::exists(record_));

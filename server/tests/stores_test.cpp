@@ -65,6 +65,74 @@ TEST(EventQueue, StopEndsWaits) {
   EXPECT_FALSE(taker.get());
 }
 
+TEST(EventQueue, TakesThatWaitOnNoThread) {
+  EventQueue q;
+  std::vector<int> got;
+  auto deliver = [&](std::optional<Event> e) { got.push_back(e ? e->code : -1); };
+  // Queued already: delivered at once, no ticket.
+  q.Put(Event{1, "", "", ""}, milliseconds(0));
+  EXPECT_EQ(0u, q.TakeLater(deliver));
+  // Waiting: each event to one take, the oldest first, beside the takes that hold threads.
+  uint64_t a = q.TakeLater(deliver);
+  uint64_t b = q.TakeLater(deliver);
+  EXPECT_NE(0u, a);
+  EXPECT_EQ(2u, q.Waiters());
+  q.Put(Event{2, "", "", ""}, milliseconds(0));
+  EXPECT_FALSE(q.Cancel(a)) << "delivered already";
+  EXPECT_TRUE(q.Cancel(b));
+  q.Put(Event{3, "", "", ""}, milliseconds(0));
+  EXPECT_EQ(1u, q.Size()) << "a withdrawn take gets nothing";
+  EXPECT_EQ(3, q.Take(milliseconds(0))->code);
+  // The first poll of a page gives fillers; a stop ends the rest without an event.
+  q.TakeLater(deliver);
+  q.Clear();
+  q.TakeLater(deliver);
+  q.Stop();
+  EXPECT_EQ((std::vector<int>{1, 2, 0, -1}), got);
+  // A delivery may put its event back (its client has gone) without a deadlock.
+  EventQueue r;
+  r.TakeLater([&](std::optional<Event> e) { r.PutBack(*e); });
+  r.Put(Event{4, "", "", ""}, milliseconds(0));
+  EXPECT_EQ(4, r.Take(milliseconds(0))->code);
+}
+
+TEST(EventQueue, DroppedDownloadsLeaveQueueAndWaitingList) {
+  EventQueue q;
+  auto mine = std::make_shared<Event>(Event{1, "https://a/x", "d1", ""});
+  auto other = std::make_shared<Event>(Event{1, "https://a/y", "d2", ""});
+  for (const auto& e : {mine, other}) {
+    q.AddWaiting(e);
+    q.Put(*e, milliseconds(0));
+  }
+  q.Put(Event{3, "", "d1", ""}, milliseconds(0));
+  q.DropDownloads({"d1"});
+  ASSERT_EQ(1u, q.ListWaiting().size());
+  EXPECT_EQ(other, q.ListWaiting()[0]);
+  EXPECT_EQ("d2", q.Take(milliseconds(0))->id);
+  EXPECT_EQ(3, q.Take(milliseconds(0))->code) << "only downloads go";
+}
+
+TEST(SessionStore, SessionsInUseAreNeverEvicted) {
+  // Full: a new page is refused while every session was used within the kept time.
+  SessionStore s(std::chrono::hours(24), 2, 3, std::chrono::minutes(10));
+  for (const char* o : {"https://a.example", "https://a.example", "https://b.example"}) ASSERT_TRUE(s.TryCreate(o));
+  EXPECT_FALSE(s.TryCreate("https://a.example")) << "the site is full";
+  EXPECT_FALSE(s.TryCreate("https://c.example")) << "the store is full";
+  EXPECT_EQ(3u, s.SessionCount());
+  // Past the kept time: a full store makes room among the asking site's own sessions first.
+  SessionStore old(std::chrono::hours(24), 8, 3, milliseconds(0));
+  std::string victim = old.Create("https://victim.example").sessionId;
+  std::string first = old.Create("https://flood.example").sessionId;
+  std::string second = old.Create("https://flood.example").sessionId;
+  ASSERT_TRUE(old.TryCreate("https://flood.example"));
+  EXPECT_TRUE(old.Get(victim)) << "the least recently used session of another site stays";
+  EXPECT_FALSE(old.Get(first));
+  // A site without sessions takes the least recently used one (the victim was just used).
+  ASSERT_TRUE(old.TryCreate("https://new.example"));
+  EXPECT_FALSE(old.Get(second));
+  EXPECT_TRUE(old.Get(victim));
+}
+
 TEST(SessionStore, IdleEntriesAreDropped) {
   SessionStore s(milliseconds(0));
   s.Update("a", "x.example");
@@ -138,6 +206,22 @@ TEST(DownloadStore, OneNamePerDownloadAndNoneAfterItsWait) {
   EXPECT_FALSE(d.Wait(late, milliseconds(10), known));
   EXPECT_TRUE(known);
   EXPECT_FALSE(d.SetFilename(late, "/f3"));
+}
+
+TEST(DownloadStore, AnEndedProgramsDownloadsStopWaiting) {
+  DownloadStore d;
+  std::string mine = d.Create("s", "secret-a"), other = d.Create("s", "secret-b");
+  auto wait = std::async(std::launch::async, [&] {
+    bool known = false;
+    return d.Wait(mine, milliseconds(60000), known);
+  });
+  std::this_thread::sleep_for(milliseconds(20));
+  EXPECT_EQ(std::vector<std::string>{mine}, d.CancelOwner("secret-a"));
+  EXPECT_EQ(std::future_status::ready, wait.wait_for(milliseconds(10000)));
+  EXPECT_FALSE(wait.get());
+  EXPECT_FALSE(d.SetFilename(mine, "/tmp/z", "s"));
+  EXPECT_TRUE(d.SetFilename(other, "/tmp/z", "s"));
+  EXPECT_TRUE(d.CancelOwner("").empty());
 }
 
 TEST(JobSecrets, BoundToOneSession) {

@@ -5,6 +5,7 @@
 //   LMD_STUB_KEEP: folder into which a copy of the document file (argv[1]) is made, named after it with
 //                  its mode in octal appended (zzAb12Cd.600).
 //   LMD_STUB_HOLD: a file; the program waits until it exists (at most 60 s) before it ends.
+//   LMD_STUB_PIDS: file to which the program's process id is appended, one line per start.
 //   LMD_STUB_LISTER: "ok" (default), "fail" (exit status 3), "hang" (sleeps), "nofile" (writes nothing).
 //   LMD_STUB_RESULT: file whose bytes the lister writes as its result; else [{"id":"<index>"}].
 //   LMD_STUB_RESULT_DIR: folder of results by query: <query>-<index>.json, else <query>.json
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     out << "token=" << env("LMD_JOB_TOKEN") << "\n--\n";
     std::ofstream(record + ".env", std::ios::app) << "LMD_HTTP_PORT=" << env("LMD_HTTP_PORT") << "\n";
   }
+  if (std::string pids = env("LMD_STUB_PIDS"); !pids.empty()) std::ofstream(pids, std::ios::app) << getpid() << "\n";
   if (std::string hold = env("LMD_STUB_HOLD"); !hold.empty())
     for (int i = 0; i < 6000 && !std::filesystem::exists(hold); ++i) usleep(10000);
   std::string mode = env("LMD_STUB_LISTER");

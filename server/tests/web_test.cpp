@@ -41,6 +41,20 @@ TEST_F(WebTest, HomeWithoutReferer) {
   EXPECT_NE(std::string::npos, Page("/lmd/index.html").find("<title>Lumeq - Settings -</title>"));
 }
 
+TEST_F(WebTest, NoSiteFramesTheSettingsPagesAndSitesOpensWhenTyped) {
+  for (const std::string path : {"/lmd/", "/lmd/printers.html", "/lmd/sites.html", "/lmd/js/index.js"}) {
+    for (bool referer : {false, true}) {
+      Reply r = Get(Url(path), referer ? std::vector<std::string>{Referer()} : std::vector<std::string>{});
+      EXPECT_EQ("frame-ancestors 'none'", r.Header("content-security-policy")) << path;
+      EXPECT_EQ("DENY", r.Header("x-frame-options")) << path;
+    }
+  }
+  // The Sites page, named in the README, opens when its address is typed.
+  Reply sites = Get(Url("/lmd/sites.html"));
+  EXPECT_EQ(200, sites.status);
+  EXPECT_EQ(Served("/lmd/sites.html"), sites.body);
+}
+
 TEST_F(WebTest, PagesNeedALocalReferer) {
   Reply r = Get(Url("/lmd/printers.html"));
   EXPECT_EQ(302, r.status);

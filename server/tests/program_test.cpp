@@ -1,0 +1,87 @@
+// The server program as a user starts it: settings from the environment, the log of the run.
+#include <future>
+
+#include "platform/testing/fixture.h"
+#include "server/tests/program.h"
+
+namespace lm3::test {
+namespace {
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/lm3progXXXXXX";
+    root_ = ::mkdtemp(tmpl);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+  std::string Stub() const { return (fs::path(LMD_BIN_DIR) / "lm3_stub_program").string(); }
+
+  fs::path root_;
+  plat::testing::MachineFixture machine_;
+};
+
+Reply PrintAt(const ProgramRun& run, const std::string& origin) {
+  static const std::string doc = "<lmd/>";
+  return PostForm(run.Url("/api/lmd/1/print"), Upload{&doc, {}}, {"Origin: " + origin});
+}
+
+TEST_F(ProgramTest, MaxPrintProgramsComesFromTheEnvironment) {
+  const fs::path release = root_ / "release";
+  for (int cap : {2, 3}) {
+    std::error_code ec;
+    fs::remove(release, ec);
+    ProgramRun run(root_ / std::to_string(cap), {"LMD_MAX_PRINT_PROGRAMS=" + std::to_string(cap),
+                                                 "LMD_PRINT_PROGRAM=" + Stub(), "LMD_STUB_HOLD=" + release.string()});
+    ASSERT_NE(0, run.port()) << run.Log();
+    // Sites of their own, so that no site's share of the programs is what stops them.
+    for (int i = 0; i < cap; ++i)
+      EXPECT_EQ(200, PrintAt(run, "https://site" + std::to_string(i) + ".example").status) << cap << " " << i;
+    Reply refused = PrintAt(run, "https://late.example");
+    EXPECT_EQ(429, refused.status) << cap;
+    WriteAll(release, "");
+  }
+  for (const std::string bad : {"0", "many", "-3"}) {
+    ProgramRun run(root_ / ("bad" + bad), {"LMD_MAX_PRINT_PROGRAMS=" + bad});
+    EXPECT_EQ(0, run.port());
+    EXPECT_EQ(1, run.status()) << bad;
+  }
+}
+
+TEST_F(ProgramTest, StoppedComesAfterTheRequestsAndTheLastLogIsKept) {
+  const fs::path release = root_ / "release";
+  const fs::path results = root_ / "results";
+  fs::create_directories(results);
+  WriteAll(results / "PrinterNames.json", "[]");
+  std::vector<std::string> env = {"LMD_LISTER_PROGRAM=" + Stub(), "LMD_STUB_HOLD=" + release.string(),
+                                  "LMD_STUB_RESULT_DIR=" + results.string()};
+  {
+    ProgramRun first(root_ / "run", env);
+    ASSERT_NE(0, first.port());
+    // A request under way when the stop comes: its lister waits for the release.
+    auto list = std::async(std::launch::async, [&] {
+      return Get(first.Url("/api/lmd/1/printers"), {"Origin: https://a.example"});
+    });
+    for (int i = 0; i < 500 && first.Log().find("msg=591023") == std::string::npos; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::thread stopper([&] { first.Stop(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    WriteAll(release, "");
+    stopper.join();
+    EXPECT_EQ(200, list.get().status);
+    std::string log = first.Log();
+    size_t ended = log.rfind("msg=951849 ");
+    size_t stopped = log.find("msg=stopped ");
+    ASSERT_NE(std::string::npos, stopped) << log;
+    EXPECT_LT(ended, stopped) << "the request ended before the server says it stopped";
+  }
+  ProgramRun second(root_ / "run", {});
+  ASSERT_NE(0, second.port());
+  EXPECT_NE(std::string::npos, ReadAll(second.DataDir() / "lm3.log.1").find("msg=stopped "));
+  EXPECT_EQ(std::string::npos, second.Log().find("msg=stopped "));
+}
+
+}  // namespace
+}  // namespace lm3::test
