@@ -133,6 +133,7 @@ class GrowingValue {
     return true;
   }
   void Append(const char* d, size_t n) {
+    if (n == 0) return;
     std::memcpy(data_ + size_, d, n);
     size_ += n;
   }

@@ -294,7 +294,7 @@ TEST_F(PrintTest, FormValuesInMemoryHaveABudget) {
   EXPECT_EQ(503, big.status);
   EXPECT_EQ("the server holds as much form data as it may now (24 MiB); try again shortly\n", big.body);
   EXPECT_FALSE(fs::exists(record_));
-  Reply fits = Print("<lmd/>", {{"note", std::string(10u << 20, 'b')}});
+  Reply fits = Print("<lmd/>", {{"link", ""}, {"note", std::string(10u << 20, 'b')}});
   EXPECT_EQ(200, fits.status) << fits.body;
   EXPECT_EQ(1u, Records(1).size());
   EXPECT_EQ(0u, service_->context().bodyMemory->Used());

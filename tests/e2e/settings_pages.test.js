@@ -278,6 +278,31 @@ test('a page opened directly without a Referer ends on the Home page', async () 
   await page.close();
 });
 
+test('the Sites page opens when typed, and a long origin keeps clear of its button at 420 px', async () => {
+  const page = await openPage();
+  await page.setViewportSize({ width: 420, height: 640 });
+  const res = await page.goto(`${HTTP}/lmd/sites.html`);
+  assert.equal(res.status(), 200);
+  assert.equal(page.url(), `${HTTP}/lmd/sites.html`);
+  await shown(page, page.locator('#origins .origin').first());
+  await settled(page);
+  assert.equal(await page.locator('h1').innerText(), 'Sites');
+  const long = 'https://a-rather-long-host-name-of-a-shop.example:8443';
+  await page.locator('#new-origin').fill(long);
+  await page.locator('#add-origin').click();
+  const item = page.locator('#origins li', { hasText: long });
+  await shown(page, item);
+  const text = await item.locator('.origin').boundingBox();
+  const button = await item.getByRole('button', { name: 'Remove' }).boundingBox();
+  assert.ok(text.x + text.width <= button.x, `origin ${JSON.stringify(text)} runs under ${JSON.stringify(button)}`);
+  await shot(page, 'sites-420');
+  await item.getByRole('button', { name: 'Remove' }).click();
+  await page.waitForFunction((o) => ![...document.querySelectorAll('#origins .origin')].some((e) => e.innerText === o),
+    long);
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
 test('the HTTPS pages work with the test certificate', async () => {
   const page = await openPage();
   await page.goto(`${HTTPS}/lmd/`);
