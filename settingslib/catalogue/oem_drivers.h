@@ -1,0 +1,51 @@
+// Driver names of the OEM brand's model classes and of the wide-format class: which names of the layout
+// ranges serve which class, and their least driver versions.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "settingslib/catalogue/driver_catalogue.h"
+#include "settingslib/catalogue/oem_nt_drivers.h"
+
+namespace catalogue {
+
+// Every OEM-brand class and the wide-format class are supported from these versions on.
+inline constexpr unsigned kOemMinVersion = 0x01000000;         // 1.0.0.0
+inline constexpr unsigned kWideFormatMinVersion = 0x01020100;  // 1.2.1.0
+
+// A name of a layout range.
+struct RangeName {
+  const DriverNameRange* range;
+  int index;
+};
+inline std::string NameOf(const RangeName& n) { return DriverName(*n.range, n.index); }
+
+// The Windows 9x name first, then the NT names, of each class.
+inline const std::vector<RangeName>& RZ1170NDriverNames() {
+  static const std::vector<RangeName> names = {{&kLayoutRZ1170, 0}, {&kOemNtRZ1170, 0}, {&kOemNtPagePrinters, 0}};
+  return names;
+}
+inline const std::vector<RangeName>& RZ1170NTMBDriverNames() {
+  static const std::vector<RangeName> names = {{&kLayoutRZ1170, 1}, {&kOemNtRZ1170, 1}};
+  return names;
+}
+inline const std::vector<RangeName>& RZ1340NDriverNames() {
+  static const std::vector<RangeName> names = {
+      {&kLayoutRZ1340, 0}, {&kLayoutRZ1340, 1}, {&kOemNtPagePrinters, 1}, {&kOemNtPagePrinters, 2}};
+  return names;
+}
+inline const std::vector<RangeName>& RZ1630NDriverNames() {
+  static const std::vector<RangeName> names = {{&kLayoutRZ1630, 0}, {&kOemNtPagePrinters, 3}};
+  return names;
+}
+inline const std::vector<RangeName>& RZ1640NDriverNames() {
+  static const std::vector<RangeName> names = {
+      {&kLayoutRZ1640, 0}, {&kLayoutRZ1640, 1}, {&kOemNtPagePrinters, 4}, {&kOemNtPagePrinters, 5}};
+  return names;
+}
+
+// The wide-format drivers: name i is model 5001 + i.
+inline std::string WideFormatDriverName(int i) { return DriverName(kLayoutWideFormat, i); }
+
+}  // namespace catalogue

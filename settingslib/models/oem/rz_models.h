@@ -1,0 +1,60 @@
+// The OEM brand's first printer classes: CQvDvmdRZ1630N with CQvDvmdRZ1640N and CQvDvmdRZ1170N derived from
+// it, and CQvDvmdRZ1170NTMB and CQvDvmdRZ1340N on the brand's base.
+#pragma once
+
+#include "settingslib/models/oem/rz_base.h"
+
+class CQvDvmdRZ1630N : public CQvDvmdRZ {
+ public:
+  CQvDvmdRZ1630N(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                 LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDvmdRZ1630N() override;
+  int GetStatus(PrintStatus* status) override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
+  void CreateIgnoreIDTable() override;
+};
+
+class CQvDvmdRZ1640N : public CQvDvmdRZ1630N {
+ public:
+  CQvDvmdRZ1640N(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                 LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDvmdRZ1640N() override;
+  int GetStatus(PrintStatus* status) override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
+  void CreateIgnoreIDTable() override;
+};
+
+class CQvDvmdRZ1170N : public CQvDvmdRZ1640N {
+ public:
+  CQvDvmdRZ1170N(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                 LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDvmdRZ1170N() override;
+  int GetStatus(PrintStatus* status) override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
+  void CreateIgnoreIDTable() override;
+};
+
+class CQvDvmdRZ1170NTMB : public CQvDvmdRZ {
+ public:
+  CQvDvmdRZ1170NTMB(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                    LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDvmdRZ1170NTMB() override;
+  int GetStatus(PrintStatus* status) override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
+  void CreateIgnoreIDTable() override;
+};
+
+class CQvDvmdRZ1340N : public CQvDvmdRZ {
+ public:
+  CQvDvmdRZ1340N(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                 LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDvmdRZ1340N() override;
+  int GetStatus(PrintStatus* status) override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
+  void CreateIgnoreIDTable() override;
+};

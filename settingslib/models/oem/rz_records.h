@@ -1,0 +1,110 @@
+// The status and device records of the OEM brand's classes: value tables, the record bodies and the
+// device-field writers that the classes share.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+#include "settingslib/frame/value_map.h"
+#include "settingslib/models/oem/rz_base.h"
+#include "settingslib/rules/model_kit.h"
+
+namespace oem {
+
+// Driver value -> record value.
+inline constexpr ValueMapEntry kV1[] = {
+    {0, 0, 1, 0},     {356, 0, 1, 0},   {66, 0, 44, 0},   {8, 0, 2, 0},     {12, 0, 3, 0},    {9, 0, 4, 0},
+    {13, 0, 5, 0},    {11, 0, 6, 0},    {1, 0, 9, 0},     {43, 0, 7, 0},    {272, 0, 36, 0},  {273, 0, 34, 0},
+    {46, 0, 201, 0},  {258, 0, 301, 0}, {259, 0, 302, 0}, {260, 0, 303, 0}, {261, 0, 304, 0}, {262, 0, 305, 0},
+    {263, 0, 306, 0}, {264, 0, 307, 0}, {265, 0, 308, 0}, {266, 0, 309, 0}, {267, 0, 310, 0}, {268, 0, 311, 0},
+    {269, 0, 312, 0}, {270, 0, 313, 0}, {271, 0, 314, 0}, {256, 0, 501, 0}, {274, 0, 37, 0}};
+inline constexpr ValueMapEntry kV2[] = {{1, 0, 1, 0}, {2, 0, 2, 0}};
+inline constexpr ValueMapEntry kV3[] = {{1, 0, 1, 0}, {3, 0, 2, 0}, {2, 0, 3, 0}};
+inline constexpr ValueMapEntry kV4[] = {{7, 0, 1, 0},   {1, 0, 101, 0}, {3, 0, 102, 0}, {2, 0, 103, 0},
+                                        {256, 0, 104, 0}, {4, 0, 12, 0}, {14, 0, 107, 0}, {300, 0, 99, 0}};
+inline constexpr ValueMapEntry kV5[] = {{7, 0, 1, 0},     {1, 0, 101, 0},   {3, 0, 102, 0},   {2, 0, 103, 0},
+                                        {257, 0, 104, 0}, {260, 0, 105, 0}, {4, 0, 12, 0},    {14, 0, 107, 0},
+                                        {281, 0, 121, 0}, {282, 0, 122, 0}, {261, 0, 110, 0}, {300, 0, 99, 0}};
+inline constexpr ValueMapEntry kV6[] = {{1, 0, 1, 0}, {0, 0, 2, 0}};
+inline constexpr ValueMapEntry kV7[] = {{0, 0, 1, 0}, {1, 0, 101, 0}};
+inline constexpr ValueMapEntry kV8[] = {{0, 0, 1, 0}, {2, 0, 2, 0}, {3, 0, 42, 0}, {4, 0, 6, 0}, {1, 0, 13, 0}};
+inline constexpr ValueMapEntry kV9[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {6, 0, 42, 0}, {2, 0, 6, 0}, {3, 0, 10, 0}};
+inline constexpr ValueMapEntry kV10[] = {{1, 0, 3, 0}, {2, 0, 4, 0}, {4, 0, 11, 0}};
+inline constexpr ValueMapEntry kV11[] = {{1, 0, 2, 0}, {0, 0, 1, 0}};
+inline constexpr ValueMapEntry kV12[] = {{200, 0, 1, 0}, {300, 0, 2, 0}, {600, 0, 3, 0}, {600, 0, 999, 0},
+                                         {240, 0, 5, 0}, {400, 0, 4, 0}, {1200, 0, 6, 0}};
+inline constexpr ValueMapEntry kV13[] = {{4, 0, 1, 0}, {0, 0, 2, 0}, {8, 0, 3, 0}};
+inline constexpr ValueMapEntry kV14[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}, {3, 0, 4, 0}, {4, 0, 5, 0}};
+inline constexpr ValueMapEntry kV15[] = {{0, 0, 1, 0}, {1, 0, 3, 0}, {2, 0, 5, 0}};
+inline constexpr ValueMapEntry kV16[] = {{1, 0, 1, 0}, {2, 0, 2, 0}, {5, 0, 3, 0}};
+inline constexpr ValueMapEntry kV17[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}};
+inline constexpr ValueMapEntry kV18[] = {{0, 0, 1, 0}, {1, 0, 2, 0}};
+inline constexpr ValueMapEntry kV19[] = {{1, 0, 103, 0}, {3, 0, 104, 0}, {2, 0, 105, 0},
+                                         {4, 0, 101, 0}, {14, 0, 106, 0}, {256, 0, 107, 0}};
+inline constexpr ValueMapEntry kV20[] = {{0, 0, 1, 0}, {1, 0, 5, 0}, {2, 0, 3, 0},
+                                         {3, 0, 2, 0}, {4, 0, 6, 0}, {5, 0, 4, 0}};
+inline constexpr ValueMapEntry kV21[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}, {3, 0, 4, 0}, {4, 0, 5, 0},
+                                         {5, 0, 6, 0}, {6, 0, 7, 0}, {7, 0, 8, 0}, {8, 0, 9, 0}};
+inline constexpr ValueMapEntry kV22[] = {{0, 0, 101, 0}, {1, 0, 102, 0}, {2, 0, 31, 0}, {3, 0, 13, 0}};
+
+inline constexpr ValueMapEntry kD1[] = {{1, 0, 1, 0}, {0, 0, 2, 0}};
+inline constexpr ValueMapEntry kD2[] = {{24576, 0, 103, 0}, {155648, 0, 119, 0}};
+inline constexpr ValueMapEntry kD3[] = {{12288, 0, 101, 0},  {45056, 0, 106, 0},  {77824, 0, 111, 0},
+                                        {143360, 0, 117, 0}, {274432, 0, 124, 0}, {536576, 0, 132, 0}};
+inline constexpr ValueMapEntry kD4[] = {{2, 0, 2, 0}, {3, 0, 3, 0}};
+inline constexpr ValueMapEntry kD5[] = {{1, 0, 1, 0}, {3, 0, 3, 0}};
+inline constexpr ValueMapEntry kD6[] = {{1, 0, 1, 0}, {2, 0, 2, 0}, {3, 0, 3, 0}};
+inline constexpr auto kD7 = [] {
+  std::array<ValueMapEntry, 19> t{};
+  for (LONG v = 0; v < 19; ++v) t[static_cast<size_t>(v)] = {v, 0, v + 1, 0};
+  return t;
+}();
+// The memory selections of CQvDvmdRZ1630N and CQvDvmdRZ1640N.
+inline constexpr ValueMapEntry kMemory1630N[] = {{24576, 0, 103, 0},  {57344, 0, 108, 0},  {90112, 0, 113, 0},
+                                                 {155648, 0, 119, 0}, {286720, 0, 126, 0}, {548864, 0, 138, 0}};
+
+// A status record: the fields and texts read as they are, then the page-order pair and the paper source.
+struct RZStatusSpec {
+  StatusSpec record;
+  std::span<const ValueMapEntry> sourceTable;
+  // The per-page and OHP-insert modes report themselves before the source tray.
+  bool sourceByMode = true;
+};
+// GetStatus: 0 when not initialised; the driver data built, the record's first four bytes cleared, then
+// the fields; 1.
+int RZStatusBody(CQvDvmdRZ& object, PrintStatus* status, std::u16string_view detail, const RZStatusSpec& spec);
+// GetDeviceInfo: the fields of the class and the half-tone pixel; what CreatePDInfo answered.
+int RZDeviceInfoBody(CQvDvmdRZ& object, DeviceInfo* info, std::u16string_view detail,
+                     std::span<const RecordField> fields);
+
+// How a device field is written back.
+enum class DeviceWrite {
+  Short,          // the 16-bit field through its table
+  Long,           // the 16-bit field through its table, as a 32-bit item
+  Gamma,          // the 32-bit field when 100 to 65500
+  Luminosity,     // the 32-bit field when 2500 to 40000
+  HalftonePixel,  // -1800..-100 negated, 0, or 333..6000 with bit 15 set
+};
+struct RZDeviceField {
+  const char* name;
+  size_t offset;
+  DWORD id;
+  std::span<const ValueMapEntry> table;
+  DeviceWrite kind = DeviceWrite::Short;
+};
+// Writes the fields in order, each after its trace line.
+void WriteRZDeviceFields(CDrvQvBase& object, CTraceScope& scope, const BYTE* record,
+                         std::span<const RZDeviceField> fields);
+template <const auto& Fields>
+void RZDeviceStep(CDrvQvBase& object, CTraceScope& scope, DeviceInfo* info) {
+  WriteRZDeviceFields(object, scope, reinterpret_cast<const BYTE*>(info), Fields);
+}
+// The device update of the brand: the fields, then the device items committed.
+template <const auto& Fields>
+int RZSetDeviceInfoBody(CQvDvmdRZ& object, DeviceInfo* info, std::u16string_view detail) {
+  static constexpr DeviceSpec kParts[] = {{{}, {}, {}, &RZDeviceStep<Fields>}};
+  return SetDeviceInfoBody(object, info, u"デバイス情報設定", detail, kParts);
+}
+
+}  // namespace oem

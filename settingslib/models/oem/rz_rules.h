@@ -1,0 +1,317 @@
+// The constraint rules of the OEM brand's first classes: the shared tables in `oem`, each class's
+// instances (under its own trace name) in its namespace.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "settingslib/models/oem/rz_base.h"
+#include "settingslib/rules/common_rules.h"
+#include "settingslib/rules/framework.h"
+#include "settingslib/rules/model_kit.h"
+
+namespace oem {
+
+using namespace rule_values;
+using common::OwnedBy;
+
+// ---- pre-checks and group tests (rz_rules.cpp)
+
+// The base paper size of the set is a postcard, a double postcard or a "You4" envelope (43, 272, 273).
+bool PostcardLikeBase(CMemberLists& owner, CAttrSet& set);
+// The same, or user paper (256) on the Windows 9x family.
+bool RestrictedFeedBase(CMemberLists& owner, CAttrSet& set);
+// The base paper size is the postcard (43) alone; double postcards, "You4" and (9x) user paper.
+bool PostcardBase(CMemberLists& owner, CAttrSet& set);
+bool DoublePostcardOrEnvelopeBase(CMemberLists& owner, CAttrSet& set);
+// Base paper sizes that may not be printed on both sides.
+bool OneSidedBaseA(CMemberLists& owner, CAttrSet& set);
+bool OneSidedBaseB(CMemberLists& owner, CAttrSet& set);
+// Decides 1 on the Windows 9x family.
+int AllowOn9x(CMemberLists& owner, CAttrSet& set, int* result);
+// The form-overlay file check of the owner.
+int FormFileHook(CMemberLists& owner, CAttrSet& set, int* result);
+// Hopper 2, 3 or 4 counts as missing (the 9x family also counts the hoppers above it); otherwise decides 1.
+int Hopper2Missing(CMemberLists& owner, CAttrSet& set, int* result);
+int Hopper3Missing(CMemberLists& owner, CAttrSet& set, int* result);
+int Hopper4Missing(CMemberLists& owner, CAttrSet& set, int* result);
+// The hopper's own state is 1; otherwise decides 1.
+int Hopper3OwnMissing(CMemberLists& owner, CAttrSet& set, int* result);
+int Hopper4OwnMissing(CMemberLists& owner, CAttrSet& set, int* result);
+// A missing upper hopper above an installed (or unknown) lower one: decides 0, else 1.
+int Hopper2Above3(CMemberLists& owner, CAttrSet& set, int* result);
+int Hopper3Above4(CMemberLists& owner, CAttrSet& set, int* result);
+// A 500-sheet hopper (state 3) feeding A5 or B5: decides 0; the default source only, over hoppers 2 to 4
+// (A), 2 and 3 (C); or any tray of the feed modes (B).
+int SmallPaperFromHopper500A(CMemberLists& owner, CAttrSet& set, int* result);
+int SmallPaperFromHopper500B(CMemberLists& owner, CAttrSet& set, int* result);
+int SmallPaperFromHopper500C(CMemberLists& owner, CAttrSet& set, int* result);
+// Flags of the postcard test: flag 0 the base paper size is the postcard, flag 1 it is not.
+void PostcardFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
+
+// ---- tray rows over 216, 221, 13, 226, 227, 222, 223, 224, 217 (and 218 when there are ten inputs)
+
+inline constexpr RuleInput kNineTrayIn[] = {{216}, {221}, {13}, {226}, {227}, {222}, {223}, {224}, {217}};
+inline constexpr RuleInput kTenTrayIn[] = {{216}, {221}, {13}, {226}, {227}, {222}, {223}, {224}, {217}, {218}};
+// The seven rows in which tray `x` feeds something: the default source in the ordinary mode, the OHP sheets,
+// the covers and pages of the per-page mode.
+constexpr std::array<Arg, 70> TrayRows(LONG x, int result) {
+  return {0, 0, x, X, X, X, X, X, X, result,  //
+          1, 0, X, X, X, X, X, X, x, result,  //
+          0, 1, X, x, X, X, X, X, X, result,  //
+          0, 1, X, X, x, X, X, X, X, result,  //
+          0, 1, X, X, X, x, X, X, X, result,  //
+          0, 1, X, X, X, X, x, X, X, result,  //
+          0, 1, X, X, X, X, X, x, X, result};
+}
+
+// ---- shared tables (owner set by each class)
+
+inline constexpr RuleInput kNupZoomIn[] = {{138}, {93}};
+inline constexpr Arg kNupZoomCols[] = {1, 0};
+inline constexpr Arg kNupZoomRows[] = {
+    1,  A, A,
+    2,  P, A,
+    4,  P, A,
+    6,  P, A,
+    8,  P, A,
+    9,  P, A,
+    16, P, A,
+};
+inline constexpr RuleSpec kNupToZoom{"CSR_NUPtoZOOM", "", kNupZoomIn, kNupZoomCols, kNupZoomRows, P};
+
+inline constexpr RuleInput kNupPaperIn[] = {{138}, {8}};
+inline constexpr Arg kNupPaperRowsA[] = {
+    1, X,   A,
+    X, 259, P,
+    X, 258, P,
+    X, 265, P,
+    X, 266, P,
+    X, 262, P,
+    X, 263, P,
+    X, 267, P,
+    X, 260, P,
+    X, 261, P,
+    X, 268, P,
+    X, 269, P,
+    X, 264, P,
+    X, 270, P,
+    X, 271, P,
+};
+inline constexpr Arg kNupPaperRowsB[] = {
+    1, X,   A,
+    X, 259, P,
+    X, 260, P,
+    X, 261, P,
+    X, 262, P,
+    X, 263, P,
+    X, 264, P,
+    X, 268, P,
+    X, 270, P,
+};
+inline constexpr RuleSpec kNupToPaperA{"CSR_NUPtoPAPERSIZE", "", kNupPaperIn, {}, kNupPaperRowsA};
+inline constexpr RuleSpec kNupToPaperB{"CSR_NUPtoPAPERSIZE", "", kNupPaperIn, {}, kNupPaperRowsB};
+
+inline constexpr RuleInput kOrientationPaperIn[] = {{7}, {8}};
+inline constexpr Arg kOrientationPaperRowsB[] = {
+    2, X,   A,
+    1, 270, P,
+};
+inline constexpr Arg kOrientationPaperLpB4[] = {
+    1, 271, P,
+};
+inline constexpr auto kOrientationPaperRowsA = words::Rows(kOrientationPaperRowsB, kOrientationPaperLpB4);
+inline constexpr RuleSpec kOrientationToPaperA{"CSR_ORIENTATIONtoPAPERSIZE", "", kOrientationPaperIn, {},
+                                               kOrientationPaperRowsA};
+inline constexpr RuleSpec kOrientationToPaperB{"CSR_ORIENTATIONtoPAPERSIZE", "", kOrientationPaperIn, {},
+                                               kOrientationPaperRowsB};
+
+// Postcards and "You4" need thick paper (1 in the three-type list, 2 in the five-type list).
+inline constexpr RuleInput kPaperQualityIn[] = {{136}};
+inline constexpr Arg kAnyAllowed[] = {X, A};
+inline constexpr Arg kThickOnlyA[] = {1, A, X, P};
+inline constexpr Arg kThickOnlyB[] = {2, A, X, P};
+inline constexpr RuleGroup kPaperQualityGroupsA[] = {{0, 0, kThickOnlyA, PostcardLikeBase}};
+inline constexpr RuleGroup kPaperQualityGroupsB[] = {{0, 0, kThickOnlyB, PostcardLikeBase}};
+inline constexpr RuleSpec kPaperSizeToQualityA{"CSR_PAPERSIZEtoPAPERQUALITY", "", kPaperQualityIn, {}, kAnyAllowed,
+                                               P, nullptr, kPaperQualityGroupsA};
+inline constexpr RuleSpec kPaperSizeToQualityB{"CSR_PAPERSIZEtoPAPERQUALITY", "", kPaperQualityIn, {}, kAnyAllowed,
+                                               P, nullptr, kPaperQualityGroupsB};
+
+// Two-sided printing on the NT family: not on the base sizes of the instance.
+inline constexpr RuleInput kDuplexIn[] = {{16}};
+inline constexpr Arg kOneSidedOnly[] = {1, A, X, P};
+inline constexpr RuleGroup kDuplexOutGroupsA[] = {{0, 0, kOneSidedOnly, OneSidedBaseA}};
+inline constexpr RuleGroup kDuplexOutGroupsB[] = {{0, 0, kOneSidedOnly, OneSidedBaseB}};
+inline constexpr RuleSpec kDuplexToOutPaperA{"CSR_DUPLEXtoOUTPAPERSIZE", "", kDuplexIn, {}, {}, A, AllowOn9x,
+                                             kDuplexOutGroupsA};
+inline constexpr RuleSpec kDuplexToOutPaperB{"CSR_DUPLEXtoOUTPAPERSIZE", "", kDuplexIn, {}, {}, A, AllowOn9x,
+                                             kDuplexOutGroupsB};
+
+inline constexpr RuleInput kDuplexQualityIn[] = {{16}, {136}};
+inline constexpr Arg kDuplexQualityRowsA[] = {
+    1, X, A,
+    X, 0, A,
+    X, 1, P,
+    X, 2, P,
+};
+inline constexpr Arg kDuplexQualityRowsB[] = {
+    1, X, A,
+    X, 2, P,
+    X, 3, P,
+    X, 4, P,
+};
+inline constexpr RuleSpec kDuplexToQualityA{"CSR_DUPLEXtoPAPERQUALITY", "", kDuplexQualityIn, {}, kDuplexQualityRowsA, P};
+inline constexpr RuleSpec kDuplexToQualityB{"CSR_DUPLEXtoPAPERQUALITY", "", kDuplexQualityIn, {}, kDuplexQualityRowsB};
+
+inline constexpr RuleSpec kFormFile{"CSR_FORMFILE", "", {}, {}, {}, P, FormFileHook};
+
+// Restricted paper (43, 272, 273; 9x user paper) may use no hopper.
+inline constexpr RuleInput kSourceIn[] = {{13}};
+inline constexpr Arg kNoHopperA[] = {
+    1,   P,
+    3,   P,
+    2,   P,
+    257, P,
+};
+inline constexpr RuleGroup kSourceOutGroupsA[] = {{0, 0, kNoHopperA, RestrictedFeedBase}};
+inline constexpr RuleSpec kSourceToOutPaperA{"CSR_DEFAULTSOURCEtoOUTPAPERSIZE", "", kSourceIn, {}, {}, A, nullptr,
+                                             kSourceOutGroupsA};
+inline constexpr auto kNoHopperB =
+    words::Rows(words::Rows(TrayRows(1, P), TrayRows(3, P)), words::Rows(TrayRows(2, P), TrayRows(256, P)));
+inline constexpr RuleGroup kSourceOutGroupsB[] = {{0, 0, kNoHopperB, RestrictedFeedBase}};
+inline constexpr RuleSpec kSourceToOutPaperB{"CSR_DEFAULTSOURCEtoOUTPAPERSIZE", "", kNineTrayIn, {}, {}, A, nullptr,
+                                             kSourceOutGroupsB};
+inline constexpr Arg kPostcardTraysC[] = {
+    0, 0, 3, X, X, X, X, X, X, X, P,
+    1, 0, X, X, X, X, X, X, 3, X, P,
+    1, 0, X, X, X, X, X, X, X, 3, P,
+    0, 1, X, X, X, X, X, 3, X, X, P,
+};
+inline constexpr Arg kMsiOnlyC[] = {
+    0, 0, 7, X, X, X, X, X, X, X, P,
+    0, 0, 1, X, X, X, X, X, X, X, P,
+    0, 0, 3, X, X, X, X, X, X, X, P,
+    1, 0, X, X, X, X, X, X, X, X, P,
+    0, 1, X, X, X, X, X, X, X, X, P,
+};
+inline constexpr RuleGroup kSourceOutGroupsC[] = {{0, 0, kPostcardTraysC, PostcardBase},
+                                                  {0, 0, kMsiOnlyC, DoublePostcardOrEnvelopeBase}};
+inline constexpr RuleSpec kSourceToOutPaperC{"CSR_DEFAULTSOURCEtoOUTPAPERSIZE", "", kTenTrayIn, {}, {}, A, nullptr,
+                                             kSourceOutGroupsC};
+inline constexpr Arg kMpOnlyD[] = {
+    14, A,
+    X,  P,
+};
+inline constexpr RuleGroup kSourceOutGroupsD[] = {{0, 0, kMpOnlyD, PostcardLikeBase}};
+inline constexpr RuleSpec kSourceToOutPaperD{"CSR_DEFAULTSOURCEtoOUTPAPERSIZE", "", kSourceIn, {}, {}, A, AllowOn9x,
+                                             kSourceOutGroupsD};
+
+inline constexpr RuleSpec kHopper500A{"CSR_PAPERSIZEtoHOPPER_500", "", kSourceIn, {}, {}, A, SmallPaperFromHopper500A};
+inline constexpr RuleSpec kHopper500B{"CSR_PAPERSIZEtoHOPPER_500", "", kNineTrayIn, {}, {}, A, SmallPaperFromHopper500B};
+inline constexpr RuleSpec kHopper500C{"CSR_PAPERSIZEtoHOPPER_500", "", kSourceIn, {}, {}, A, SmallPaperFromHopper500C};
+
+// A missing hopper as the default source (one input), or as any tray of the feed modes (nine inputs).
+inline constexpr Arg kSourceIsHopper2[] = {3, P};
+inline constexpr Arg kSourceIsHopper3[] = {2, P};
+inline constexpr Arg kSourceIsHopper4[] = {257, P};
+inline constexpr RuleSpec kFeeder2ToSource{"CSR_FEEDER2toDEFAULTSOURCE", "", kSourceIn, {}, kSourceIsHopper2, A,
+                                           Hopper2Missing};
+inline constexpr RuleSpec kFeeder3ToSource{"CSR_FEEDER3toDEFAULTSOURCE", "", kSourceIn, {}, kSourceIsHopper3, A,
+                                           Hopper3Missing};
+inline constexpr RuleSpec kFeeder4ToSource{"CSR_FEEDER4toDEFAULTSOURCE", "", kSourceIn, {}, kSourceIsHopper4, A,
+                                           Hopper4Missing};
+inline constexpr auto kTrayIsHopper2 = TrayRows(3, P);
+inline constexpr auto kTrayIsHopper3 = TrayRows(2, P);
+inline constexpr auto kTrayIsHopper4 = TrayRows(256, P);
+inline constexpr RuleSpec kFeeder2ToTrays{"CSR_FEEDER2toDEFAULTSOURCE", "", kNineTrayIn, {}, kTrayIsHopper2, A,
+                                          Hopper2Missing};
+inline constexpr RuleSpec kFeeder3ToTrays{"CSR_FEEDER3toDEFAULTSOURCE", "", kNineTrayIn, {}, kTrayIsHopper3, A,
+                                          Hopper3OwnMissing};
+inline constexpr RuleSpec kFeeder4ToTrays{"CSR_FEEDER4toDEFAULTSOURCE", "", kNineTrayIn, {}, kTrayIsHopper4, A,
+                                          Hopper4OwnMissing};
+inline constexpr RuleSpec kFeeder2ToFeeder3{"CSR_FEEDER2toFEEDER3", "", {}, {}, {}, A, Hopper2Above3};
+inline constexpr RuleSpec kFeeder3ToFeeder4{"CSR_FEEDER3toFEEDER4", "", {}, {}, {}, A, Hopper3Above4};
+
+// Hopper 2 not installed (533 = 1): "Hopper2" (3) may feed nothing.
+inline constexpr RuleInput kHopSourceIn[] = {{216}, {221}, {533}, {13}};
+inline constexpr Arg kHopSourceRows[] = {0, 0, 1, 3, P};
+inline constexpr RuleSpec kHopToSource{"CSR_HOPtoPAPERSOURCE", "", kHopSourceIn, {}, kHopSourceRows};
+inline constexpr RuleInput kHopOhpIn[] = {{216}, {221}, {533}, {217}, {218}};
+inline constexpr Arg kHopOhpRows[] = {
+    1, 0, 1, 3, X, P,
+    1, 0, 1, X, 3, P,
+};
+inline constexpr RuleSpec kHopToOhpTray{"CSR_HOPtoOHPTray", "", kHopOhpIn, {}, kHopOhpRows};
+inline constexpr RuleInput kHopPerPageIn[] = {{216}, {221}, {533}, {222}, {223}, {224}, {228}, {226}, {229}, {227}};
+inline constexpr Arg kHopPerPageRows[] = {
+    0, 1, 1, 3, X, X, X, X, X, X, P,
+    0, 1, 1, X, 3, X, X, X, X, X, P,
+    0, 1, 1, X, X, 3, X, X, X, X, P,
+    0, 1, 1, X, X, X, 1, 3, X, X, P,
+    0, 1, 1, X, X, X, X, X, 1, 3, P,
+};
+inline constexpr RuleSpec kHopToPerPageTray{"CSR_HOPtoPerPageTray", "", kHopPerPageIn, {}, kHopPerPageRows};
+
+// Media by default source in the ordinary mode (columns on 13: "Auto", "Hopper1", "Hopper2", "MSI").
+inline constexpr RuleInput kQualitySourceIn[] = {{136}, {216}, {221}, {13}};
+inline constexpr Arg kQualitySourceCols[] = {7, 1, 3, 4};
+inline constexpr Arg kQualitySourceRows[] = {
+    2, 0, 0, Flag(0), Flag(0), P, A,
+    3, 0, 0, P,       P,       P, A,
+    4, 0, 0, A,       A,       P, A,
+};
+inline constexpr RuleSpec kQualityToSource{"CSR_PAPERQUALITYtoDEFAULTSOURCE", "", kQualitySourceIn,
+                                           kQualitySourceCols, kQualitySourceRows, A, nullptr, {}, PostcardFlags};
+
+// Media by tray in a feed mode: allow lists (default 0), or columns on the tray ("Hopper1", "Hopper2", "MSI").
+inline constexpr RuleInput kOtherPageIn[] = {{221}, {136}, {224}};
+inline constexpr RuleInput kOhpIn[] = {{216}, {136}, {217}};
+inline constexpr RuleInput kSlipSheetIn[] = {{216}, {136}, {218}};
+inline constexpr Arg kFeedAllowed1640[] = {
+    0, X, X,  A,
+    1, 0, X,  A,
+    1, X, 4,  A,
+    1, X, 14, A,
+};
+inline constexpr Arg kFeedAllowed1340[] = {
+    0, X, X,  A,
+    1, 0, X,  A,
+    1, X, 14, A,
+};
+inline constexpr RuleSpec kOtherPageAllowed1640{"CSR_PAPERQUALITYtoFEED_OTHERPAGE", "", kOtherPageIn, {},
+                                                kFeedAllowed1640, P};
+inline constexpr RuleSpec kOhpAllowed1640{"CSR_PAPERQUALITYtoFEED_OHP", "", kOhpIn, {}, kFeedAllowed1640, P};
+inline constexpr RuleSpec kOtherPageAllowed1340{"CSR_PAPERQUALITYtoFEED_OTHERPAGE", "", kOtherPageIn, {},
+                                                kFeedAllowed1340, P};
+inline constexpr RuleSpec kOhpAllowed1340{"CSR_PAPERQUALITYtoFEED_OHP", "", kOhpIn, {}, kFeedAllowed1340, P};
+inline constexpr Arg kFeedTrayCols[] = {1, 3, 4};
+inline constexpr Arg kFeedTrayRows[] = {
+    1, 2, Flag(0), P, A,
+    1, 3, P,       P, A,
+    1, 4, A,       P, A,
+};
+inline constexpr Arg kSlipSheetTrayRows[] = {
+    1, 2, A, Flag(1), A,
+};
+inline constexpr RuleSpec kOtherPageByTray{"CSR_PAPERQUALITYtoFEED_OTHERPAGE", "", kOtherPageIn, kFeedTrayCols,
+                                           kFeedTrayRows, A, nullptr, {}, PostcardFlags};
+inline constexpr RuleSpec kOhpByTray{"CSR_PAPERQUALITYtoFEED_OHP", "", kOhpIn, kFeedTrayCols, kFeedTrayRows, A,
+                                     nullptr, {}, PostcardFlags};
+inline constexpr RuleSpec kSlipSheetByTray{"CSR_PAPERQUALITYtoFEED_SLIPSHEET", "", kSlipSheetIn, kFeedTrayCols,
+                                           kSlipSheetTrayRows, A, nullptr, {}, PostcardFlags};
+
+// The hopper rules of the feed-mode places of CQvDvmdRZ1340N.
+inline constexpr RuleInput kTopCoverIn[] = {{221}, {228}, {226}};
+inline constexpr RuleInput kEndCoverIn[] = {{221}, {229}, {227}};
+inline constexpr RuleInput kFirstPageIn[] = {{221}, {222}};
+inline constexpr RuleInput kSecondPageIn[] = {{221}, {223}};
+inline constexpr RuleInput kOtherPagesIn[] = {{221}, {224}};
+inline constexpr RuleInput kSlipSheetTrayIn[] = {{216}, {218}};
+inline constexpr RuleInput kOhpTrayIn[] = {{216}, {217}};
+inline constexpr Arg kCoverIsHopper2[] = {1, 1, 3, P};
+inline constexpr Arg kCoverIsHopper3[] = {1, 1, 2, P};
+inline constexpr Arg kPlaceIsHopper2[] = {1, 3, P};
+inline constexpr Arg kPlaceIsHopper3[] = {1, 2, P};
+
+}  // namespace oem

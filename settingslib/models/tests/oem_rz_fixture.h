@@ -1,0 +1,122 @@
+// The OEM brand's first five classes on a fixture printer of either system family, and setting cases that
+// say per class what a setting writes (classes not named refuse it).
+#pragma once
+
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "settingslib/catalogue/driver_catalogue.h"
+#include "settingslib/catalogue/oem_drivers.h"
+#include "settingslib/models/oem/rz_models.h"
+#include "settingslib/models/tests/oem_rz_items.h"
+#include "settingslib/models/tests/os_family.h"
+
+namespace modeltest {
+
+enum class RZ { k1630N, k1640N, k1170N, k1170NTMB, k1340N };
+inline constexpr RZ kAllRZ[] = {RZ::k1630N, RZ::k1640N, RZ::k1170N, RZ::k1170NTMB, RZ::k1340N};
+inline const char* RZName(RZ m) {
+  switch (m) {
+    case RZ::k1630N: return "RZ1630N";
+    case RZ::k1640N: return "RZ1640N";
+    case RZ::k1170N: return "RZ1170N";
+    case RZ::k1170NTMB: return "RZ1170NTMB";
+    case RZ::k1340N: return "RZ1340N";
+  }
+  return "";
+}
+
+// Per class, the items a setting writes; a class not named refuses the setting.
+using Writes = std::map<RZ, std::vector<Item>>;
+inline Writes On(std::initializer_list<RZ> models, const std::vector<Item>& items) {
+  Writes w;
+  for (RZ m : models) w[m] = items;
+  return w;
+}
+inline Writes OnAll(const std::vector<Item>& items) { return On({RZ::k1630N, RZ::k1640N, RZ::k1170N, RZ::k1170NTMB, RZ::k1340N}, items); }
+inline Writes Join(Writes a, const Writes& b) {
+  for (const auto& [m, items] : b) a[m] = items;
+  return a;
+}
+struct RZCase {
+  std::string settings;
+  Writes writes;
+  std::vector<Item> given = {};
+};
+
+class OemRZTest : public TwoFamilyTest {
+ protected:
+  // A printer of the class on the family; the registered classes by a driver name of theirs, the others by
+  // a registration of the test's own.
+  void InstallRZ(RZ m, Family f) {
+    unregistered_.reset();
+    if (f == Family::W9x) {
+      Use9xFamily();
+    } else {
+      UseNtFamily();
+    }
+    const size_t name = f == Family::W9x ? 0 : 1;
+    switch (m) {
+      case RZ::k1630N:
+        Unregistered<CQvDvmdRZ1630N>(4053);
+        break;
+      case RZ::k1640N:
+        Unregistered<CQvDvmdRZ1640N>(4058);
+        break;
+      case RZ::k1170N:
+        Install(catalogue::NameOf(catalogue::RZ1170NDriverNames()[name]), "1.0.0.0", OemRZItems);
+        break;
+      case RZ::k1170NTMB:
+        Install(catalogue::NameOf(catalogue::RZ1170NTMBDriverNames()[name]), "1.0.0.0", OemRZItems);
+        break;
+      case RZ::k1340N:
+        Install(catalogue::NameOf(catalogue::RZ1340NDriverNames()[name == 0 ? 0 : 2]), "1.0.0.0", OemRZItems);
+        break;
+    }
+  }
+  void TearDown() override {
+    TwoFamilyTest::TearDown();
+    unregistered_.reset();
+  }
+
+  // Each case on each class on the family: accepted with its writes, or refused.
+  void RunRZCases(Family f, const std::vector<RZCase>& cases, bool stored = true) {
+    for (RZ m : kAllRZ) {
+      SCOPED_TRACE(std::string(RZName(m)) + " on the " + FamilyName(f));
+      InstallRZ(m, f);
+      std::vector<SettingCase> settings;
+      for (const RZCase& c : cases) {
+        auto it = c.writes.find(m);
+        settings.push_back({c.settings, c.given, it != c.writes.end() ? 1 : 0,
+                            it != c.writes.end() ? it->second : std::vector<Item>{}});
+      }
+      RunSettings(settings, stored);
+    }
+  }
+  void RunRZCasesOnBoth(const std::vector<RZCase>& cases) {
+    RunRZCases(Family::Nt, cases);
+    RunRZCases(Family::W9x, cases);
+  }
+
+  // Rule cases on one class and family.
+  void RunRZRules(RZ m, Family f, const std::vector<RuleCase>& cases) {
+    SCOPED_TRACE(std::string(RZName(m)) + " on the " + FamilyName(f));
+    InstallRZ(m, f);
+    RunRules(cases);
+  }
+
+ private:
+  template <class Class>
+  void Unregistered(LONG modelId) {
+    Close();
+    unregistered_ = std::make_shared<InstallUnregistered<Class>>(machine, std::string(catalogue::kFixtel42Pcl.name),
+                                                                 "1.0.0.0", kKindOem, 301, modelId);
+    startItems = OemRZItems;
+  }
+  std::shared_ptr<void> unregistered_;
+};
+
+}  // namespace modeltest

@@ -1,0 +1,234 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "settingslib/models/tests/oem_rz_fixture.h"
+
+namespace {
+
+using namespace modeltest;
+using enum RZ;
+
+class OemRZRules : public OemRZTest {};
+
+TEST_F(OemRZRules, PagesDuplexAndPaperOfTheRZ1630NLine) {
+  const std::vector<RuleCase> kShared = {
+      {"FitToOutPaper:4Up,Zoom:Yes", {}, "NUPtoZOOM"},
+      {"FitToOutPaper:4Up,Zoom:No", {}, ""},
+      {"FitToOutPaper:1Up,Zoom:Yes", {}, ""},
+      {"Orientation:Port", {{138, 3}, {93, 0}}, "NUPtoZOOM"},
+      {"FitToOutPaper:2Up,PaperSize:A3->A4", {}, "NUPtoPAPERSIZE"},
+      {"FitToOutPaper:2Up,PaperSize:A3->B4", {}, "NUPtoPAPERSIZE"},
+      {"Orientation:Port,PaperSize:LP->B4", {}, "ORIENTATIONtoPAPERSIZE"},
+      {"Orientation:Land,PaperSize:LP->B4", {}, ""},
+      {"PaperSize:Hagaki", {}, "PAPERSIZEtoPAPERQUALITY"},
+      {"PaperSize:Hagaki,PaperType:Thick", {}, ""},
+      {"PaperSize:A4,PaperType:OHP", {}, ""},
+      {"Duplex:LongEdge,PaperType:Thick", {}, "DUPLEXtoPAPERQUALITY"},
+      {"Duplex:LongEdge", {{136, 3}}, "DUPLEXtoPAPERQUALITY"},
+      {"Duplex:LongEdge,PaperSize:A5", {}, ""},
+      {"Duplex:LongEdge,PaperSource:MSI,RZPaperSizeErrDetect:No", {}, "DUPLEXtoDEFAULTSOURCE"},
+      {"Duplex:LongEdge,PaperSource:MP,RZPaperSizeErrDetect:Yes", {}, ""},
+      {"Orientation:Port", {{16, kAbsent}}, "DUPLEXtoOUTPAPERSIZE"},
+      {"PaperSize:Hagaki,PaperType:Thick,PaperSource:Hopper1", {}, "DEFAULTSOURCEtoOUTPAPERSIZE"},
+      {"PaperSize:Hagaki,PaperType:Thick,PaperSource:MSI", {}, ""},
+      {"FormMake:OverlayPrint", {}, "FORMFILE"},
+  };
+  for (RZ m : {k1630N, k1640N}) {
+    RunRZRules(m, Family::Nt, kShared);
+    RunRZRules(m, Family::Nt, {{"Duplex:LongEdge,PaperSize:Hagaki,PaperType:Thick", {}, "DUPLEXtoOUTPAPERSIZE"}});
+    // The Windows 9x family prints postcards on both sides.
+    RunRZRules(m, Family::W9x, {{"Duplex:LongEdge,PaperSize:Hagaki", {}, "PAPERSIZEtoPAPERQUALITY"},
+                                {"Orientation:Port", {{16, kAbsent}}, "DUPLEXtoOUTPAPERSIZE"}});
+  }
+}
+
+TEST_F(OemRZRules, HoppersOfRZ1630N) {
+  RunRZRules(k1630N, Family::Nt,
+             {
+                 {"PaperSize:A5,PaperSource:Hopper2", {{533, 3}}, "PAPERSIZEtoHOPPER_500"},
+                 {"PaperSize:A5,PaperSource:Hopper2", {{533, 2}}, ""},
+                 {"PaperSize:A4,PaperSource:Hopper2", {{533, 3}}, ""},
+                 {"PaperSize:B5,PaperSource:Hopper4", {{535, 3}}, "PAPERSIZEtoHOPPER_500"},
+                 {"PaperSize:B5,PaperSource:Hopper3", {{534, 3}}, "PAPERSIZEtoHOPPER_500"},
+                 {"PaperSource:Hopper2", {{533, 1}}, "FEEDER2toDEFAULTSOURCE"},
+                 {"PaperSource:Hopper1", {{533, 1}}, "FEEDER2toFEEDER3"},
+                 {"PaperSource:Hopper1", {{533, 1}, {534, 1}}, "FEEDER3toFEEDER4"},
+                 {"PaperSource:Hopper1", {{533, 1}, {534, 1}, {535, 1}}, ""},
+                 {"PaperSource:Hopper1", {{533, kAbsent}}, ""},
+                 {"PaperSource:Hopper1", {{534, 1}, {535, kAbsent}}, "FEEDER3toFEEDER4"},
+                 {"PaperSource:Hopper3", {{533, 1}}, "FEEDER2toFEEDER3"},
+                 {"PaperSource:Hopper4", {{535, 1}}, "FEEDER4toDEFAULTSOURCE"},
+                 // Its "Hopper4" is 257: a source of 256 is no hopper of this class.
+                 {"Orientation:Port", {{535, 1}, {13, 256}}, ""},
+                 {"Orientation:Port", {{13, kAbsent}}, "DUPLEXtoDEFAULTSOURCE"},
+                 // User paper from a hopper is refused on the Windows 9x family only.
+                 {"PaperSource:Hopper2", {{8, 256}}, ""},
+             });
+  RunRZRules(k1630N, Family::W9x,
+             {
+                 {"PaperSource:Hopper3", {{533, 1}}, "FEEDER3toDEFAULTSOURCE"},
+                 {"PaperSource:Hopper4", {{533, 1}, {534, 1}}, "FEEDER4toDEFAULTSOURCE"},
+                 {"PaperSize:User,PaperSource:Hopper2", {}, "DEFAULTSOURCEtoOUTPAPERSIZE"},
+                 {"PaperSize:User,PaperSource:MP", {}, ""},
+             });
+}
+
+TEST_F(OemRZRules, FeedModesOfRZ1640N) {
+  const std::vector<Item> kMpTrays = {{222, 14}, {223, 14}, {224, 14}, {226, 14}, {227, 14}, {217, 14}};
+  auto with = [&](std::initializer_list<Item> more) {
+    std::vector<Item> items = kMpTrays;
+    items.insert(items.end(), more);
+    return items;
+  };
+  RunRZRules(k1640N, Family::Nt,
+             {
+                 // A back-cover tray counts whether the cover is printed or not.
+                 {"PaperSize:Hagaki,PaperType:Thick,PaperSource:Page", with({{227, 256}, {229, 0}}),
+                  "DEFAULTSOURCEtoOUTPAPERSIZE"},
+                 {"PaperSize:Hagaki,PaperType:Thick,PaperSource:Page", kMpTrays, ""},
+                 {"PaperSize:Hagaki,PaperType:Thick,PaperSource:OHPInsert", with({{218, 1}}), ""},
+                 {"PaperSize:Hagaki,PaperType:Thick,PaperSource:OHPInsert", {}, "DEFAULTSOURCEtoOUTPAPERSIZE"},
+                 {"PaperSize:B5,PaperSource:Page", {{534, 3}, {224, 2}}, "PAPERSIZEtoHOPPER_500"},
+                 {"PaperSize:B5,PaperSource:Page", {{534, 3}, {13, 2}}, ""},
+                 {"PaperSize:B5,PaperSource:Hopper3", {{534, 3}}, "PAPERSIZEtoHOPPER_500"},
+                 {"PaperSource:Page", {{534, 1}, {535, 1}, {227, 2}, {229, 0}}, "FEEDER3toDEFAULTSOURCE"},
+                 {"PaperSource:Page", {{533, 1}, {534, 1}, {535, 1}, {13, 3}}, ""},
+                 {"PaperSource:OHPInsert", {{533, 1}, {534, 1}, {535, 1}, {218, 3}, {217, 1}}, ""},
+                 {"PaperSource:OHPInsert", {{533, 1}, {534, 1}, {535, 1}, {217, 3}}, "FEEDER2toDEFAULTSOURCE"},
+                 {"PaperSource:Hopper4", {{535, 1}}, "FEEDER4toDEFAULTSOURCE"},
+                 {"Orientation:Port", {{535, 1}, {13, 256}}, "FEEDER4toDEFAULTSOURCE"},
+                 {"PaperType:Thick,PaperSource:Page", {{224, 1}}, "PAPERQUALITYtoFEED_OTHERPAGE"},
+                 {"PaperType:Thick,PaperSource:Page", {{224, 4}}, ""},
+                 {"PaperType:Thick,PaperSource:Page", {{224, 14}}, ""},
+                 {"PaperType:Normal,PaperSource:Page", {{224, 2}}, ""},
+                 {"PaperType:OHP,PaperSource:Hopper1", {{224, 1}}, ""},
+                 {"PaperType:Thick,PaperSource:OHPInsert", {{217, 2}}, "PAPERQUALITYtoFEED_OHP"},
+             });
+}
+
+TEST_F(OemRZRules, HoppersAndMediaOfRZ1170NAndRZ1170NTMB) {
+  const std::vector<RuleCase> kShared = {
+      {"PaperSource:Hopper2", {{533, 1}}, "HOPtoPAPERSOURCE"},
+      {"PaperSource:OHPInsert", {{533, 1}, {217, 3}}, "HOPtoOHPTray"},
+      {"PaperSource:OHPInsert", {{533, 1}, {218, 3}}, "HOPtoOHPTray"},
+      {"PaperSource:Page", {{533, 1}, {222, 3}}, "HOPtoPerPageTray"},
+      {"PaperSource:Page", {{533, 1}, {224, 3}}, "HOPtoPerPageTray"},
+      {"PaperSource:Page,FaceCover:No", {{533, 1}, {226, 3}}, ""},
+      {"PaperSource:Page,FaceCover:Yes", {{533, 1}, {226, 3}}, "HOPtoPerPageTray"},
+      {"Orientation:Port", {{533, kAbsent}}, "HOPtoPAPERSOURCE"},
+      {"Duplex:LongEdge,PaperSize:A5", {}, "DUPLEXtoOUTPAPERSIZE"},
+      {"Duplex:LongEdge,PaperType:Thin", {}, ""},
+      {"Duplex:LongEdge,PaperType:Thick2", {}, "DUPLEXtoPAPERQUALITY"},
+      {"Duplex:LongEdge,PaperSource:MSI", {{98, 0}}, ""},
+      {"FitToOutPaper:2Up,PaperSize:A3->A4", {}, "NUPtoPAPERSIZE"},
+      {"FitToOutPaper:2Up", {{8, 258}}, ""},
+      {"Orientation:Port", {{8, 271}}, ""},
+      {"PaperSize:Hagaki,PaperType:Thick,PaperSource:OHPInsert", {{217, 3}}, "DEFAULTSOURCEtoOUTPAPERSIZE"},
+      {"PaperSize:Hagaki,PaperType:Thick,PaperSource:Page", {{222, 3}}, ""},
+      {"PaperSize:OhhukuHagaki,PaperType:Thick,PaperSource:MSI", {}, ""},
+      {"PaperSize:OhhukuHagaki,PaperType:Thick,PaperSource:Auto", {}, "DEFAULTSOURCEtoOUTPAPERSIZE"},
+      {"PaperSize:OhhukuHagaki,PaperType:Thick,PaperSource:Page", {{222, 4}, {223, 4}, {224, 4}}, "DEFAULTSOURCEtoOUTPAPERSIZE"},
+      {"PaperType:Thick,PaperSource:Hopper1", {}, "PAPERQUALITYtoDEFAULTSOURCE"},
+      {"PaperSize:Hagaki,PaperType:Thick,PaperSource:Hopper1", {}, ""},
+      {"PaperType:Thick,PaperSource:MSI", {}, ""},
+      {"PaperType:Thick,PaperSource:Hopper2", {}, "PAPERQUALITYtoDEFAULTSOURCE"},
+      {"PaperType:Thick2,PaperSource:Auto", {}, "PAPERQUALITYtoDEFAULTSOURCE"},
+      {"PaperType:OHP,PaperSource:Auto", {}, ""},
+      {"PaperType:Thick2,PaperSource:Page", {{13, 3}, {224, 4}}, ""},
+      {"PaperType:Thick,PaperSource:Page", {{224, 1}}, "PAPERQUALITYtoFEED_OTHERPAGE"},
+      {"PaperType:Thick,PaperSource:Page", {{224, 3}}, "PAPERQUALITYtoFEED_OTHERPAGE"},
+      {"PaperType:Thick,PaperSource:Page", {{224, 4}}, ""},
+      {"PaperType:Thick,PaperSource:Page", {{224, 14}}, ""},
+      {"PaperType:Thick2,PaperSource:OHPInsert", {{217, 1}}, "PAPERQUALITYtoFEED_OHP"},
+      {"PaperType:OHP,PaperSource:OHPInsert", {{217, 1}}, ""},
+      {"PaperType:OHP,PaperSource:OHPInsert", {{217, 3}}, "PAPERQUALITYtoFEED_OHP"},
+      {"PaperType:Thick,PaperSource:OHPInsert", {{217, 4}, {218, 3}}, ""},
+      {"PaperType:Thick2,PaperSource:OHPInsert", {{217, 4}, {218, 3}}, ""},
+      {"FormMake:OverlayPrint", {}, "FORMFILE"},
+  };
+  RunRZRules(k1170N, Family::Nt, kShared);
+  RunRZRules(k1170NTMB, Family::Nt, kShared);
+  // RZ1170N switches the inherited hopper rules off.
+  RunRZRules(k1170N, Family::Nt,
+             {
+                 {"PaperSize:A5,PaperSource:Hopper2", {{533, 3}}, ""},
+                 {"PaperSource:Hopper1", {{533, 3}, {534, 1}, {535, 3}}, ""},
+                 {"Orientation:Port", {{533, 3}, {534, 1}}, ""},
+             });
+  RunRZRules(k1170NTMB, Family::Nt, {{"FitToOutPaper:4Up,Zoom:Yes", {}, "NUPtoZOOM"}});
+}
+
+TEST_F(OemRZRules, HoppersAndFeedsOfRZ1340N) {
+  RunRZRules(k1340N, Family::Nt,
+             {
+                 {"PaperSize:You4,PaperType:Thick,PaperSource:Hopper1", {}, "DEFAULTSOURCEtoOUTPAPERSIZE"},
+                 {"PaperSize:You4,PaperType:Thick,PaperSource:MP", {}, ""},
+                 {"PaperSize:A5,PaperSource:Hopper2", {{533, 3}}, "PAPERSIZEtoHOPPER_500"},
+                 {"PaperSize:A5,PaperSource:Hopper3", {{534, 3}}, "PAPERSIZEtoHOPPER_500"},
+                 {"PaperSize:B5", {{535, 3}, {13, 257}}, ""},
+                 {"PaperSource:Page,FaceCover:Yes", {{533, 1}, {534, 1}, {226, 3}}, "FEEDER2toTOPCOVERPAGE"},
+                 {"PaperSource:Page,FaceCover:No", {{533, 1}, {534, 1}, {226, 3}}, ""},
+                 {"PaperSource:Page,ReverceCover:Yes", {{534, 1}, {227, 2}}, "FEEDER3toENDCOVERPAGE"},
+                 {"PaperSource:Page", {{533, 1}, {534, 1}, {223, 3}}, "FEEDER2to2NDPAGE"},
+                 {"PaperSource:Page", {{533, 1}, {534, 1}, {224, 3}}, "FEEDER2toOTHERPAGE"},
+                 {"PaperSource:Page", {{533, 1}, {534, 1}, {222, 300}}, ""},
+                 {"PaperSource:OHPInsert", {{534, 1}, {218, 2}}, "FEEDER3toSLIPSHEET"},
+                 {"PaperSource:Page", {{534, 1}, {218, 2}}, ""},
+                 {"PaperSource:OHPInsert", {{533, 1}, {534, 1}, {217, 3}}, "FEEDER2toOHP"},
+                 {"PaperSource:Page", {{533, 1}, {534, 2}, {222, 2}}, "FEEDER2toFEEDER3"},
+                 {"PaperType:Thick,PaperSource:OHPInsert", {{217, 4}}, "PAPERQUALITYtoFEED_OHP"},
+                 {"PaperType:Thick,PaperSource:OHPInsert", {{217, 14}}, ""},
+                 {"PaperType:Thick,PaperSource:Page", {{224, 4}}, "PAPERQUALITYtoFEED_OTHERPAGE"},
+                 {"FitToOutPaper:4Up,Zoom:Yes", {}, "NUPtoZOOM"},
+                 {"FormMake:OverlayPrint", {}, "FORMFILE"},
+             });
+  RunRZRules(k1340N, Family::W9x,
+             {
+                 {"PaperSize:You4,PaperType:Thick,PaperSource:Hopper1", {}, ""},
+                 {"PaperSource:Page", {{533, 1}, {534, 2}, {222, 2}}, "FEEDER3to1STPAGE"},
+                 {"PaperSource:Hopper3", {{533, 1}, {534, 2}}, "FEEDER3toDEFAULTSOURCE"},
+             });
+}
+
+// The form-overlay file: folder and name within their limits, a name without separators, an existing file
+// that is not a folder.
+TEST_F(OemRZRules, FormFile) {
+  namespace fs = std::filesystem;
+  const std::string base = machine.folder().string();
+  ASSERT_LT(base.size() + 2, 120u);
+  // Folders of 127 and 128 bytes holding the file "F.fn2".
+  auto folderOf = [&](size_t length) {
+    std::string folder = base + "/" + std::string(length - base.size() - 1, 'd');
+    fs::create_directories(folder);
+    std::ofstream(folder + "/F.fn2") << "form";
+    return folder;
+  };
+  const std::string folder127 = folderOf(127), folder128 = folderOf(128);
+  fs::create_directories(base + "/forms/Dir.fn2");
+  std::ofstream(base + "/forms/F.fn2") << "form";
+  const std::string forms = base + "/forms";
+  auto overlay = [](const std::string& folder, const std::string& name) {
+    return std::vector<TextItem>{{84, folder}, {85, name}, {175, name}};
+  };
+  const std::vector<RuleCase> kCases = {
+      {"FormMake:OverlayPrint", {}, "", overlay(forms, "F")},
+      {"FormMake:OverlayPrint", {}, "FORMFILE", overlay(forms, "G")},
+      {"FormMake:OverlayPrint", {}, "FORMFILE", overlay(forms, "Dir")},
+      {"FormMake:OverlayPrint", {}, "", overlay(folder127, "F")},
+      {"FormMake:OverlayPrint", {}, "FORMFILE", overlay(folder128, "F")},
+      {"FormMake:OverlayPrint", {}, "FORMFILE", overlay("", "F")},
+      {"FormMake:OverlayPrint", {}, "FORMFILE", overlay(forms, "")},
+      {"FormMake:OverlayPrint", {}, "FORMFILE", overlay(forms, std::string(14, 'F'))},
+      {"FormMake:OverlayPrint", {}, "FORMFILE", overlay(base, "forms\\F")},
+      {"FormMake:OverlayPrint", {}, "FORMFILE", overlay(forms + "/x", "..\\F")},
+      {"FormMake:None", {}, "", overlay("", "")},
+      // Without the switch the overlay counts as on.
+      {"Orientation:Port", {{80, kAbsent}}, "FORMFILE", overlay(forms, "G")},
+      {"Orientation:Port", {{80, kAbsent}}, "", overlay(forms, "F")},
+  };
+  for (RZ m : {k1630N, k1170NTMB, k1340N}) RunRZRules(m, Family::Nt, kCases);
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+// Kit pieces of the OEM-brand and wide-format classes: the form-overlay file check, a text converter that
+// refuses double-byte characters, and a "SetDefault" converter made from a table of reset items.
+#pragma once
+
+#include <cstddef>
+#include <span>
+
+#include "settingslib/frame/attr.h"
+#include "settingslib/frame/members.h"
+#include "settingslib/rules/framework.h"
+
+// ---- form-overlay file
+
+// The items of the overlay switch, folder and name, the limits of folder and name in bytes, and the file's
+// extension ("%s\\%s" and the extension).
+struct FormFileSpec {
+  DWORD onId, folderId, nameId;
+  size_t maxFolder, maxName;
+  const char* extension;
+};
+// 1 when the overlay is off (its integer is 0); otherwise 1 only when folder and name are set within their
+// limits, the name holds no path separator and no "..", the path fits its 256-byte buffer and names an
+// existing file that is not a folder. Only the file's attributes are asked for.
+int FormOverlayFileAllowed(const CAttrSet* set, const FormFileSpec& spec);
+// The same test for a folder and a name.
+bool FormOverlayFileExists(const char* folder, const char* name, const FormFileSpec& spec);
+
+// ---- texts without double-byte characters
+
+// A text converter (ConvKind::Text) that also refuses a text holding a lead byte of a double-byte character
+// of the system's code page; every byte is tested.
+class CLeadByteFreeText : public CTableConverter {
+ public:
+  CLeadByteFreeText(CMemberLists& owner, const ConverterSpec& spec) : CTableConverter(owner, spec), spec_(spec) {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+
+ private:
+  const ConverterSpec& spec_;
+};
+template <const ConverterSpec& S>
+CAttrConverter& MakeLeadByteFreeText(CMemberLists& owner) {
+  return owner.Make<CLeadByteFreeText>(S);
+}
+
+// ---- "SetDefault" from a table
+
+// Which system family resets an item.
+enum class ResetOn { Both, NtOnly, W9xOnly };
+// One reset item: its name in the exclusion text, its attribute, its default on the NT and on the Windows 9x
+// family, the families that reset it, and whether the memory condition takes it out of the list.
+struct ResetItem {
+  const char* name;
+  DWORD id;
+  LONG ntDefault;
+  LONG w9xDefault;
+  ResetOn on = ResetOn::Both;
+  bool memoryBound = false;
+};
+// The converter: its keyword, the items in list order, and the memory condition (the items marked
+// `memoryBound` are left out while the integer attribute `memoryId` holds one of `memoryValues`).
+struct ResetSpec {
+  const char* name;
+  LONG keywordId;
+  std::span<const ResetItem> items;
+  DWORD memoryId = 0;
+  std::span<const LONG> memoryValues = {};
+};
+// Answers 1 for its keyword whatever the value: the value is the "#"-separated list of item names kept; the
+// other items of the running family take their defaults where the set holds them (no set: nothing written).
+class CResetListConverter : public CAttrConverter {
+ public:
+  CResetListConverter(CMemberLists& owner, const ResetSpec& spec) : CAttrConverter(owner, spec.name), spec_(spec) {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+
+ private:
+  const ResetSpec& spec_;
+};
+template <const ResetSpec& S>
+CAttrConverter& MakeResetList(CMemberLists& owner) {
+  return owner.Make<CResetListConverter>(S);
+}
