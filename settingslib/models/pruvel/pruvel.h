@@ -64,3 +64,25 @@ class CQvDdmPruvelPL : public CQvDdmPruvel {
   int LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused1,
                                        int unused2, int unused3) override;
 };
+
+// The third generation: the trimmer and square-fold unit, a third high-capacity feeder (trays 275 and 276),
+// and the copy and document-name limits by the ROM version.
+class CQvDdmPruvelPL2 : public CQvDdmPruvelPL {
+ public:
+  CQvDdmPruvelPL2(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                  LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDdmPruvelPL2() override;
+
+  // The base's record with the trimmer unit's settings; 0 when the trimming size cannot be checked.
+  int GetStatus(PrintStatus* status) override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
+  void CreateIgnoreIDTable() override;
+  // Called with one block of 80 flags (the other pointers null): user papers in the feeder, two-tray,
+  // one-tray and two-tray A3 feeder ranges, 20 each; with three arrays, as the base.
+  int LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                   int* block, int* twoTray, int* oneTray) override;
+  // Called with one block of 4 flags: the custom paper in the same four ranges; with three flags, as the base.
+  int LO_CSR_PAPERSOURCEtoPAPERSIZE_USERSETTING(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* block,
+                                                int* twoTray, int* oneTray) override;
+};

@@ -250,22 +250,6 @@ inline constexpr RuleSpec CSR_PAGESAVEtoOFFSETUNIT{"CSR_PAGESAVEtoOFFSETUNIT", k
 
 // ---- device options
 
-// With ROM version 1 no copy count above 999 and no offset unit.
-class DEVAC_ROMVERSION : public CAttrConverter {
- public:
-  explicit DEVAC_ROMVERSION(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_ROMVERSION") {}
-  int Convert(LONG, const char*, CAttrSet* set) override {
-    static constexpr DWORD kTargets[] = {12, 4121};
-    static constexpr LONG kUnits[] = {1, 2};
-    CAttrSet local(false);
-    if (!set || !GatherTargets(set, kTargets, local)) return 1;
-    if (!AttrValueIn(set, 1029, kOne)) return 1;
-    if (GetAttrInt(set, 12) >= 1000) AssignAttributeValues(&local, std::array<Arg, 2>{1, X});
-    if (OneOf(GetAttrInt(set, 4121), kUnits)) AssignAttributeValues(&local, std::array<Arg, 2>{X, 0});
-    return 1;
-  }
-};
-
 // In construction order; a member of an inherited name replaces it.
 constexpr MemberSpec kMembers[] = {
     // Print settings.
@@ -304,7 +288,7 @@ constexpr MemberSpec kMembers[] = {
     CSR_OFFSETUNITtoCOVER,
     CSR_PAGESAVEtoOFFSETUNIT,
     // Device options.
-    MakeClass<DEVAC_ROMVERSION>,
+    MakeClass<RomVersionLimits>,
 };
 static_assert(std::size(kMembers) == 34);
 

@@ -257,12 +257,12 @@ inline constexpr Arg kStapleMixRows[] = {
 inline constexpr Arg kSaddleStichRows[] = {
     "SaddleStich", 11, 0x0808, 0, X, 5, 2,
 };
-template <int Turned, int Landscape>
+template <int Turned, int Landscape, const auto& NoneRows = kStapleNoneRows>
 constexpr auto StapleRows() {
   using namespace kelvaro;
   const auto plain = PlainPositionRows<2>(kStaplePositions, kStapleDetail[Turned][Landscape]);
   const auto turned = TurnedPositionRows<5, 2>(kStaplePositions, kStapleDetail[Turned]);
-  return words::Rows(words::Rows(words::Rows(words::Rows(kStapleNoneRows, plain), kStapleMixRows), turned),
+  return words::Rows(words::Rows(words::Rows(words::Rows(NoneRows, plain), kStapleMixRows), turned),
                      kSaddleStichRows);
 }
 inline constexpr auto kStapleTurnedLandscape = StapleRows<1, 1>();

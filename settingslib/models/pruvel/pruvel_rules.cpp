@@ -133,29 +133,44 @@ int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set
 
 // ---- device options
 
-int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
-  static constexpr DWORD kTargets[] = {265, 481, 389, 407, 408, 409, 4102, 4116};
-  static constexpr LONG kOneTrayFeederTypes[] = {2, 3, 68, 58, 55, 24, 66, 67, 29, 61, 63, 62, 64, 65};
+bool DEVAC_OptionHCFSelect::MissingTrays(LONG feeder, std::span<const LONG>* trays) const {
   static constexpr LONG kNotWithNone[] = {273, 268, 274};
   static constexpr LONG kNotWithTwoTrays[] = {274};
   static constexpr LONG kNotWithOneTray[] = {273, 268};
+  switch (feeder) {
+    case 0: *trays = kNotWithNone; return true;
+    case 2: *trays = kNotWithTwoTrays; return true;
+    case 3: *trays = kNotWithOneTray; return true;
+    default: return false;
+  }
+}
+
+int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {265, 481, 389, 407, 408, 409, 4102, 4116};
+  static constexpr LONG kOneTrayFeederTypes[] = {2, 3, 68, 58, 55, 24, 66, 67, 29, 61, 63, 62, 64, 65};
+  static constexpr LONG kWithoutThoseTypes[] = {0, 2};
   Targets t(set, kTargets);
   if (!t) return 1;
   std::span<const LONG> missing;
-  switch (GetAttrInt(set, 810)) {
-    case 0: missing = kNotWithNone; break;
-    case 2: missing = kNotWithTwoTrays; break;
-    case 3: missing = kNotWithOneTray; break;
-    default: return 1;
-  }
+  if (!MissingTrays(GetAttrInt(set, 810), &missing)) return 1;
   auto write = [&](std::array<Arg, 8> values) { t.Write(values); };
-  if (GetAttrInt(set, 810) != 3 && Holds(set, 4102, kOneTrayFeederTypes)) write({X, X, X, X, X, X, 48, X});
+  if (Holds(set, 810, kWithoutThoseTypes) && Holds(set, 4102, kOneTrayFeederTypes)) write({X, X, X, X, X, X, 48, X});
   if (Holds(set, 265, missing)) write({words::kAutoTray, X, X, X, X, X, X, X});
   if (Holds(set, 389, missing)) write({X, 0, words::kAutoTray, X, X, X, X, X});
   if (Holds(set, 407, missing)) write({X, X, X, words::kTray1, X, X, X, X});
   if (Holds(set, 408, missing)) write({X, X, X, X, words::kTray1, X, X, X});
   if (Holds(set, 409, missing)) write({X, X, X, X, X, words::kTray1, X, X});
   if (Holds(set, 4116, missing)) write({X, X, X, X, X, X, X, 0});
+  return 1;
+}
+
+int RomVersionLimits::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {12, 4121};
+  static constexpr LONG kUnits[] = {1, 2};
+  Targets t(set, kTargets);
+  if (!t || !Is(set, 1029, 1)) return 1;
+  if (GetAttrInt(set, 12) >= 1000) t.Write(std::array<Arg, 2>{1, X});
+  if (Holds(set, 4121, kUnits)) t.Write(std::array<Arg, 2>{X, 0});
   return 1;
 }
 

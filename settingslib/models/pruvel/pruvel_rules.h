@@ -823,6 +823,17 @@ class DEVAC_OptionHCFSelect : public CAttrConverter {
  public:
   explicit DEVAC_OptionHCFSelect(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_OptionHCFSelect") {}
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+
+ protected:
+  // The tray codes that feeder option `feeder` does not offer; false for an option that changes nothing.
+  virtual bool MissingTrays(LONG feeder, std::span<const LONG>* trays) const;
+};
+// With ROM version 1 (1029) no copy count above 999 and no offset unit ("DEVAC_ROMVERSION" of the later
+// generations).
+class RomVersionLimits : public CAttrConverter {
+ public:
+  explicit RomVersionLimits(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_ROMVERSION") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
 // Without the booklet tray: no saddle stitching or folio folds, and not its bin.
 class DEVAC_BookletTray : public CAttrConverter {

@@ -28,4 +28,12 @@ inline void PruvelPLItems() {
     SetInt(id, v);
 }
 
+// The third generation: no trimmer and square-fold unit, its settings at their defaults.
+inline void PruvelPL2Items() {
+  PruvelPLItems();
+  for (auto [id, v] : std::initializer_list<std::pair<DWORD, LONG>>{
+           {828, 0}, {974, 0}, {975, 0}, {976, 0}, {4125, 80}, {4126, 2}, {4127, 0}, {4128, 0}, {4129, 0}})
+    SetInt(id, v);
+}
+
 }  // namespace modeltest

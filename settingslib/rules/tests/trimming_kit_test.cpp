@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "settingslib/catalogue/driver_catalogue.h"
+#include "settingslib/models/tests/model_fixture.h"
+#include "settingslib/rules/model_base.h"
+#include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/trimming_kit.h"
+
+namespace {
+
+using namespace modeltest;
+
+class CTrimmingModel : public CQvDdmBase {
+ public:
+  using CQvDdmBase::CQvDdmBase;
+  int GetUserFormIndex(LONG code) override { return UserFormIndexNone(code); }
+};
+
+class TrimmingKit : public ModelTest {
+ protected:
+  void SetUp() override {
+    model = std::make_unique<InstallUnregistered<CTrimmingModel>>(
+        machine, std::string(catalogue::kFixtel7100Pcl.name), "2.0.0.0", kKindPrinter, 0, 1);
+  }
+  void TearDown() override {
+    ModelTest::TearDown();
+    model.reset();
+  }
+  std::unique_ptr<InstallUnregistered<CTrimmingModel>> model;
+};
+
+// The custom paper's long side (556) is the output paper's length here.
+TEST_F(TrimmingKit, SizeByTheUnitAndThePaper) {
+  struct Case {
+    LONG trimmer, booklet, longSide, entered;
+    int answer;
+    LONG result;
+  } cases[] = {
+      {1, 1, 4200, 2000, 1, 100},  {1, 1, 4200, 1900, 1, 200},  {1, 1, 4200, 1899, 0, -7},
+      {1, 1, 4200, 2090, 0, -7},   {1, 1, 4201, 2080, 1, 20},   {0, 1, 4200, 5, 1, 80},
+      {1, 0, 4200, 99999, 1, 80},  {kAbsent, 1, 4200, 2000, 0, -7}, {1, kAbsent, 4200, 2000, 0, -7},
+      {1, 1, kAbsent, 2000, 0, -7},
+      // A size past 16 bits is what the unit's field makes of it.
+      {1, 1, 4200, 2100 - 65536 - 100, 1, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.trimmer << " " << c.booklet << " " << c.longSide << " " << c.entered);
+    CMemoryItems::items.clear();
+    Given({{8, 256}, {262, 267}, {9, c.longSide}, {556, c.longSide}, {828, c.trimmer}, {794, c.booklet}});
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(h->object->CreatePDInfo(), 1);
+    LONG result = -7;
+    EXPECT_EQ(TrimmingSizeForSetting(*h->object, 200, 20, 80, c.entered, &result), c.answer);
+    EXPECT_EQ(result, c.result);
+    Close();
+  }
+}
+
+}  // namespace
