@@ -1,10 +1,12 @@
 // CQvDdmPruvel: its status record, its device record read and applied, the device options' rules and
 // members, and the field mask after a setting string.
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/win/winbase.h"
+#include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/catalogue/pruvel_drivers.h"
 #include "settingslib/models/pruvel/pruvel.h"
 #include "settingslib/models/tests/pruvel_items.h"
@@ -166,6 +168,33 @@ TEST_F(PruvelDevice, OptionMembers) {
       {"group 1 drops 4X6 as output", {{804, 1}, {8, 43}, {262, 278}}, 1, {{8, 43}, {262, 267}}},
       {"group 2 drops Hagaki", {{804, 2}, {8, 43}}, 1, {{8, 9}}},
   });
+}
+
+// User papers within the family's limits; forms from 21 on only for drivers of type detail 1000 and more.
+TEST_F(PruvelDevice, UserForms) {
+  RunUserForms({
+      {1, 2970, 2100, 1, true},    {20, 4880, 3300, 1, true},  {21, 2970, 2100, 1, false},
+      {0, 2970, 2100, 1, false},   {1, 4881, 2100, 1, false},  {1, 1479, 1000, 1, false},
+      {2, 1920, 1300, 2, true},    {2, 1921, 1300, 2, false},
+  });
+}
+
+class PruvelWideForms : public ModelTest {
+ protected:
+  void SetUp() override {
+    model_ = std::make_unique<InstallUnregistered<CQvDdmPruvel>>(
+        machine, std::string(catalogue::kFixtel7100Pcl.name), "2.6.0.9", kKindPrinter, 1000, 1196);
+    startItems = PruvelItems;
+  }
+  void TearDown() override {
+    ModelTest::TearDown();
+    model_.reset();
+  }
+  std::unique_ptr<InstallUnregistered<CQvDdmPruvel>> model_;
+};
+
+TEST_F(PruvelWideForms, FormsFrom21AtTypeDetail1000) {
+  RunUserForms({{21, 2970, 2100, 1, true}, {1, 2970, 2100, 1, true}});
 }
 
 // After a setting string the field mask's paper-length and paper-width bits follow the custom paper.
