@@ -54,6 +54,8 @@ def read_answer(sock):
     while len(body) < length:
         body += sock.recv(65536)
     status = int(head.split(b" ", 2)[1])
+    if status != 200:
+        print("answer:", (head + b"\r\n\r\n" + body)[:400].decode("latin1"), file=sys.stderr)
     return status
 
 

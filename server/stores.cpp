@@ -329,6 +329,7 @@ std::string WithoutScheme(std::string origin) {
 
 void SessionStore::Use(Entry& e) {
   e.lastUse = Clock::now();
+  e.usedAgain = true;
   lru_.splice(lru_.end(), lru_, e.lru);
 }
 
@@ -368,7 +369,8 @@ std::string SessionStore::Oldest(const std::vector<std::string>& ids) {
 
 bool SessionStore::Recent(const std::string& id) {
   auto it = pages_.find(id);
-  if (it == pages_.end()) return false;
+  // A session nobody named again (a page that left at once, a flood of version requests) is not kept.
+  if (it == pages_.end() || !it->second.usedAgain) return false;
   auto last = it->second.lastUse;
   auto q = queues_.find(id);
   if (q != queues_.end()) last = std::max(last, q->second->LastUse());
@@ -379,26 +381,36 @@ std::optional<Page> SessionStore::Make(const std::string& id, const std::string&
   std::lock_guard lock(mutex_);
   Drop(id);
   Page p{id, WithoutScheme(origin), SiteOf(origin)};
+  // Sessions that may make room: none that a later request used within the kept time.
+  auto evictable = [&](const std::vector<std::string>& ids) {
+    std::vector<std::string> out;
+    for (const auto& id : ids)
+      if (!Recent(id)) out.push_back(id);
+    return out;
+  };
   auto own = bySite_.find(p.site);
   if (perSite_ > 0 && own != bySite_.end() && own->second.size() >= perSite_) {
-    std::string victim = Oldest(own->second);
-    if (!force && Recent(victim)) return std::nullopt;
-    Drop(victim);
+    std::vector<std::string> free = evictable(own->second);
+    if (free.empty() && !force) return std::nullopt;
+    Drop(Oldest(free.empty() ? own->second : free));
   }
   if (total_ > 0 && pages_.size() >= total_) {
     // A site that fills the store makes room among its own sessions first.
     std::string victim;
     own = bySite_.find(p.site);
     if (own != bySite_.end()) {
-      victim = Oldest(own->second);
-      if (Recent(victim)) victim.clear();
+      std::vector<std::string> free = evictable(own->second);
+      if (!free.empty()) victim = Oldest(free);
     }
     if (victim.empty()) {
       // Else the least recently used sessions are looked at first; one with nobody waiting goes.
-      std::vector<std::string> front;
-      for (auto it = lru_.begin(); it != lru_.end() && front.size() < 16; ++it) front.push_back(*it);
-      victim = Oldest(front);
-      if (!force && Recent(victim)) return std::nullopt;
+      std::vector<std::string> front, all;
+      for (auto it = lru_.begin(); it != lru_.end() && front.size() < 16 && all.size() < 1024; ++it) {
+        all.push_back(*it);
+        if (!Recent(*it)) front.push_back(*it);
+      }
+      if (front.empty() && !force) return std::nullopt;
+      victim = Oldest(front.empty() ? all : front);
     }
     Drop(victim);
   }

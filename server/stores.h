@@ -144,7 +144,8 @@ class SessionStore {
       : idleLimit_(idleLimit), perSite_(perSite), total_(total), kept_(kept) {}
 
   // A new session for the page of an Origin header. When the site or the store is full, an unused session
-  // makes room: of the asking site first, never one used within the `kept` time; none when there is none.
+  // makes room: of the asking site first, never one that a later request used within the `kept` time;
+  // none when there is none.
   std::optional<Page> TryCreate(const std::string& origin);
   // As TryCreate, but room is made in any case (a test seam).
   Page Create(const std::string& origin);
@@ -168,6 +169,7 @@ class SessionStore {
     Page page;
     Clock::time_point lastUse;
     std::list<std::string>::iterator lru;
+    bool usedAgain = false;  // named by a request after the one that made it
   };
   void Use(Entry& e);
   void Drop(const std::string& id);

@@ -115,8 +115,25 @@ TEST(EventQueue, DroppedDownloadsLeaveQueueAndWaitingList) {
 TEST(SessionStore, SessionsInUseAreNeverEvicted) {
   // Full: a new page is refused while every session was used within the kept time.
   SessionStore s(std::chrono::hours(24), 2, 3, std::chrono::minutes(10));
-  for (const char* o : {"https://a.example", "https://a.example", "https://b.example"}) ASSERT_TRUE(s.TryCreate(o));
+  std::vector<std::string> made;
+  for (const char* o : {"https://a.example", "https://a.example", "https://b.example"}) {
+    auto page = s.TryCreate(o);
+    ASSERT_TRUE(page);
+    made.push_back(page->sessionId);
+  }
+  // A session that no later request named makes room even when it is new.
+  std::string flood = s.TryCreate("https://a.example")->sessionId;
+  EXPECT_FALSE(s.Get(made[0]));
+  for (const auto& id : {made[1], made[2], flood}) EXPECT_TRUE(s.Get(id));
   EXPECT_FALSE(s.TryCreate("https://a.example")) << "the site is full";
+  // A kept session that was used longest ago does not stop a newer unkept one from making room.
+  SessionStore mixed(std::chrono::hours(24), 2, 10, std::chrono::minutes(10));
+  std::string kept = mixed.Create("https://m.example").sessionId;
+  mixed.Get(kept);
+  std::string once = mixed.Create("https://m.example").sessionId;
+  ASSERT_TRUE(mixed.TryCreate("https://m.example"));
+  EXPECT_TRUE(mixed.Get(kept));
+  EXPECT_FALSE(mixed.Get(once));
   EXPECT_FALSE(s.TryCreate("https://c.example")) << "the store is full";
   EXPECT_EQ(3u, s.SessionCount());
   // Past the kept time: a full store makes room among the asking site's own sessions first.
