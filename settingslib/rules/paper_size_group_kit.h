@@ -1,0 +1,43 @@
+// A device-option converter many families share: the paper and output sizes that the device's paper-size
+// group does not offer fall back, the paper size to A4 (and its size-pair companion, where the family writes
+// one) and the output size to "SameAsPaperSize".
+#pragma once
+
+#include <span>
+
+#include "settingslib/rules/framework.h"
+
+// The sizes (up to kListEnd) that fall back while the group attribute holds one of `groups`.
+struct PaperSizeGroupFallback {
+  std::span<const LONG> groups;
+  std::span<const LONG> sizes;
+};
+
+struct PaperSizeGroupSpec {
+  const char* name;  // "DEVAC_PaperSizeGroup"
+  std::span<const PaperSizeGroupFallback> fallbacks;
+  DWORD groupId = 804;
+  LONG paperFallback = 9;                    // A4
+  LONG outputFallback = 267;                 // "SameAsPaperSize"
+  DWORD companionId = 0;                     // the size-pair item written with the paper size (0: none)
+  LONG companionFallback = 8;                // A4's companion, A3
+};
+
+// With a set holding the paper size (8), the output size (262) and the companion, the first fallback whose
+// groups hold the group attribute decides: a paper size among its sizes becomes the paper fallback (with the
+// companion's), and then, on its own, an output size among them the output fallback. A missing target, or a
+// group without a fallback, changes nothing. Always 1.
+class CPaperSizeGroupConverter : public CAttrConverter {
+ public:
+  CPaperSizeGroupConverter(CMemberLists& owner, const PaperSizeGroupSpec& spec)
+      : CAttrConverter(owner, spec.name), spec_(spec) {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+
+ private:
+  const PaperSizeGroupSpec& spec_;
+};
+
+template <const PaperSizeGroupSpec& S>
+CAttrConverter& MakePaperSizeGroup(CMemberLists& owner) {
+  return owner.Make<CPaperSizeGroupConverter>(S);
+}
