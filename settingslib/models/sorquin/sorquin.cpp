@@ -1,0 +1,221 @@
+// CQvDdmSorquin and CQvDdmSorquinFAX: their registrations, members and the ignore-ID table; the rest is
+// CQvDdmGrivoltPL2_a's.
+#include "settingslib/models/sorquin/sorquin.h"
+
+#include "platform/win/winbase.h"
+#include "settingslib/catalogue/sorquin_drivers.h"
+#include "settingslib/frame/registry.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/models/sorquin/sorquin_fax.h"
+#include "settingslib/models/sorquin/sorquin_print.h"
+#include "settingslib/models/sorquin/sorquin_rules.h"
+#include "settingslib/rules/model_kit.h"
+
+namespace sorquin {
+namespace {
+
+// Printer name `n` (0 to 5) or its fax name.
+template <class Class>
+struct SorquinRegistration : RegisterModel<Class> {
+  SorquinRegistration(int n, bool fax)
+      : RegisterModel<Class>(fax ? catalogue::SorquinFaxDriverName(n) : catalogue::SorquinDriverName(n),
+                             fax ? kKindFax : kKindPrinter, fax ? 148 : 147,
+                             fax ? catalogue::SorquinFaxModelId(n) : catalogue::SorquinModelId(n),
+                             catalogue::kSorquinMinVersion, 46, catalogue::kSorquinFamilyVersionEnd) {}
+};
+const SorquinRegistration<CQvDdmSorquin> kPrinter0{0, false};
+const SorquinRegistration<CQvDdmSorquin> kPrinter1{1, false};
+const SorquinRegistration<CQvDdmSorquin> kPrinter2{2, false};
+const SorquinRegistration<CQvDdmSorquinFAX> kFax0{0, true};
+const SorquinRegistration<CQvDdmSorquinFAX> kFax1{1, true};
+const SorquinRegistration<CQvDdmSorquinFAX> kFax2{2, true};
+const SorquinRegistration<CQvDdmSorquin> kPrinter3{3, false};
+const SorquinRegistration<CQvDdmSorquin> kPrinter4{4, false};
+const SorquinRegistration<CQvDdmSorquin> kPrinter5{5, false};
+const SorquinRegistration<CQvDdmSorquinFAX> kFax3{3, true};
+const SorquinRegistration<CQvDdmSorquinFAX> kFax4{4, true};
+const SorquinRegistration<CQvDdmSorquinFAX> kFax5{5, true};
+
+// In construction order; each replaces an inherited member of the same name but the duplex-switching,
+// dashed-line, tab-print and screen converters, the rules on large sizes, user papers, tab paper, Z-folding,
+// index tabs and 1200 dpi, the offset device converter and the users' job-owner rule.
+constexpr MemberSpec kMembers[] = {
+    // Print settings: colour, paper sizes and the custom size.
+    AC_SPL_SetColorMode,
+    MakeChoice<AC_PaperSize>,
+    MakeChoice<AC_OutPaperSize>,
+    AC_CsutomPaperSizeS,
+    AC_CsutomPaperSizeL,
+    // Print settings: trays, output and paper types.
+    MakeChoice<AC_PaperSource>,
+    MakeChoice<AC_OutBin>,
+    MakeChoice<AC_OutputSelection>,
+    AC_PaperType,
+    AC_PaperTypeForAPS,
+    MakeChoice<AC_FrontCoverBin>,
+    MakeChoice<AC_BackCoverBin>,
+    MakeChoice<AC_InsertSheetInterposerBin>,
+    MakeChoice<AC_OHPInsertSheetBin>,
+    // Print settings: folding, the saddle stapler, print mode and resolution.
+    MakeChoice<AC_Folding>,
+    MakeChoice<AC_UseSaddleStapler>,
+    MakeChoice<AC_PrintMode>,
+    AC_Res,
+    // Print settings: duplex switching, dashed lines, tab paper and screen.
+    AC_SwitchDuplexInJob,
+    AC_DashedLineCycle,
+    AC_TabPrint,
+    AC_Screen,
+    // Print settings this class refuses.
+    AC_VagueAuto,
+    AC_AdjustQuality,
+    AC_Qualitytype,
+    AC_IntentType,
+    AC_ImageAutoAdjust,
+    AC_AdjustObjectChroma,
+    AC_AdjustColorLow,
+    AC_AdjustColorMid,
+    AC_AdjustColorHigh,
+    AC_ProfileType,
+    AC_ProfileWhitePoint,
+    AC_ProfileGamma,
+    AC_ICCProfileMonitorFile,
+    AC_ICCProfileImageFile,
+    AC_TextSmoothing,
+    AC_LineSmoothing,
+    AC_GrayH,
+    AC_TextGrayGuarantee,
+    AC_GraphGrayGuarantee,
+    AC_TextTrapping,
+    AC_Trapping,
+    AC_MTFCorrection,
+    AC_NIERange,
+    AC_AdjustColorBalance,
+    // Rules: paper sizes, sources, duplex and staple positions.
+    CSR_OUTPUTPAPERSIZEtoPAPERSIZE,
+    CSR_PAPERSOURCEtoPAPERSIZE,
+    CSR_OHPPRINTtoPAPERSIZE,
+    CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION,
+    CSR_DUPLEXtoOUTPAPER,
+    CSR_PAPERSIZEtoSTAPLEPOSITION,
+    // Rules: saddle stitching, paper types and the trays of saddle-stitched sets.
+    CSR_OUTPAPERtoSADDLESTICH,
+    CSR_PAPERSIZEtoPAPETYPE,
+    CSR_DUPLEXtoPAPERTYPE,
+    CSR_INPUTBINtoSTAPLE_SADDLE_STITCHING,
+    CSR_INPUTBINtoFINISHINGFOLD,
+    CSR_COVERBINtoUSE_SADDLESTAPLER,
+    CSR_COVERBINtoFINISHINGFOLD,
+    CSR_STAPLE_SADDLE_STITCHINGtoINPUTBIN,
+    CSR_STAPLE_SADDLE_STITCHINGtoFRONTCOVERTRAY,
+    CSR_STAPLE_SADDLE_STITCHINGtoBACKCOVERTRAY,
+    CSR_STAPLE_SADDLE_STITCHINGtoINSERTSHEETTRAY,
+    // Rules: printing on tab paper.
+    CSR_TABPRINTtoINPUTBIN,
+    CSR_TABPRINTtoSHINTENBOX,
+    CSR_TABPRINTtoPAPERTYPE,
+    CSR_TABPRINTtoCOLLATE,
+    CSR_TABPRINTtoNUP,
+    CSR_TABPRINTtoDUPLEX,
+    CSR_TABPRINTtoPAGECOMPOSE,
+    CSR_TABPRINTtoCOVER,
+    CSR_TABPRINTtoOHPINSERTSHEET,
+    CSR_TABPRINTtoSTAPLE,
+    CSR_TABPRINTtoPUNCH,
+    CSR_TABPRINTtoFOLDING,
+    CSR_TABPRINTtoOUTBIN,
+    CSR_TABPRINTtoPAPERSIZE,
+    CSR_TABPRINTtoMSIORIENT,
+    // Rules: output bins, staples and covers by paper type.
+    CSR_OUTBINtoPAPERTYPE,
+    CSR_OUTBINtoPAPERTYPEAPS,
+    CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION,
+    CSR_STAPLEtoPAPERTYPE,
+    CSR_STAPLEtoPAPERTYPEAPS,
+    CSR_COVERBINtoPAPERTYPE,
+    CSR_PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION,
+    // Rules: output bins and trays of staples, folding and Z-folding.
+    CSR_OUTBINtoUSE_SADDLESTAPLER,
+    CSR_OUTBINtoSTAPLEPOSITION,
+    CSR_STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN,
+    CSR_FOLDINGtoINPUTBIN,
+    CSR_DIRECTION_OF_ZFOLDINGtoPUNCH,
+    CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE,
+    CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE,
+    CSR_DIRECTION_OF_ZFOLDINGtoMIXSTAPLE,
+    CSR_FOLDINGtoCOVER,
+    CSR_PAPERTYPEtoFOLDING,
+    CSR_PAGECOMPOSEtoFOLDING,
+    // Rules: punching by paper type, OHP interleaf sheets, index tabs and 1200 dpi.
+    CSR_PUNCHPOSITIONtoPAPERTYPEAPS,
+    CSR_PUNCHPOSITIONtoPAPERTYPE,
+    CSR_COVERBINtoPUNCHPOSITION,
+    CSR_PAPERTYPEtoOHPINSERTSHEET,
+    CSR_TABPRINTtoSADDLESTAPLER_FRONT,
+    CSR_TABPRINTtoSADDLESTAPLER_BACK,
+    CSR_TABPRINTtoSADDLESTAPLER_INSERTSHEET,
+    CSR_PRINTMODEtoRESOLUTION,
+    CSR_RESOLUTIONtoPAPERSIZE,
+    // Rules: tray positions, folding by output size, and the rules switched off.
+    CSR_INPUTBINtoSTAPLEPOSITION,
+    CSR_FRONTCOVERTRAYtoSTAPLEPOSITION,
+    CSR_BACKCOVERTRAYtoSTAPLEPOSITION,
+    CSR_INSERTSHEETTRAYtoSTAPLEPOSITION,
+    CSR_INPUTBINtoPUNCHPOSITION,
+    CSR_OUTPAPERtoFOLDING,
+    CSR_ROMVERSIONtoFOLDINGMULTI,
+    CSR_ROMVERSIONtoPRINTMODE,
+    CSR_COLORMODEtoICMMODE,
+    CSR_POLISH,
+    CSR_OUTPAPERtoOUTPUTSELECTION,
+    // Device-option converters.
+    DEVAC_ROMVERSION,
+    MakeClass<DEVAC_HddToOffset>,
+    MakeClass<DEVAC_OptionHCFSelect>,
+    MakePaperSizeGroup<DEVAC_PaperSizeGroup>,
+    DEVAC_POLISH,
+    // Device-option rules.
+    DEVCSR_JobOwnerName,
+    DEVCSR_JobOwnerNameUser,
+};
+static_assert(std::size(kMembers) == 46 + 70 + 5 + 2);
+
+// The fax class's members, in construction order; each replaces the member of the same name.
+constexpr MemberSpec kFaxMembers[] = {
+    // Colour balance, refused again, and the resolutions.
+    AC_AdjustColorBalance,
+    fax::AC_Res,
+    // Fax destinations.
+    MakeFaxDestination<fax::AC_FaxToNAISEN>,
+    MakeFaxDestination<fax::AC_FaxToGAISEN>,
+    MakeFaxDestination<fax::AC_FaxToNumber>,
+    // Rules.
+    fax::CSR_PAPERSIZEtoPAPETYPE,
+};
+static_assert(std::size(kFaxMembers) == 6);
+
+}  // namespace
+}  // namespace sorquin
+
+CQvDdmSorquin::CQvDdmSorquin(DWORD logFlags, const char* printerName, const char* driverName, LONG kind,
+                             LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin)
+    : CQvDdmGrivoltPL2_a(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion,
+                         defaultMargin) {
+  AddMembers(*this, sorquin::kMembers);
+  CQvDdmSorquin::CreateIgnoreIDTable();
+}
+
+CQvDdmSorquin::~CQvDdmSorquin() = default;
+
+void CQvDdmSorquin::CreateIgnoreIDTable() {
+  Sleep(0);
+  CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
+  ignoreTable_ = {19, -1};
+}
+
+CQvDdmSorquinFAX::CQvDdmSorquinFAX(DWORD logFlags, const char* printerName, const char* driverName, LONG kind,
+                                   LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin)
+    : CQvDdmSorquin(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
+  AddMembers(*this, sorquin::kFaxMembers);
+  CQvDdmSorquin::CreateIgnoreIDTable();
+}

@@ -1,0 +1,323 @@
+// The print-setting converters of CQvDdmSorquin that take the place of inherited ones, its new ones and those
+// it refuses. Words that need an option read it from the device items: the high-capacity feeder (810, 1 or
+// 2), finisher kind (807, 3 or 4), booklet tray (794), folded-paper tray (793) and the paper-size group (804)
+// with its 8K/16K variant (806).
+#pragma once
+
+#include "settingslib/models/grivolt/grivoltii_print.h"
+
+namespace sorquin {
+
+using rule_values::X;
+using words::kOne;
+using words::kYesNoRows;
+using words::kZero;
+
+inline constexpr LONG kTwo[] = {2, kListEnd};
+inline constexpr ConvGate kFeeder1{810, kOne};
+inline constexpr ConvGate kFeeder2{810, kTwo};
+inline constexpr ConvGate kWithFeeder2[] = {kFeeder2};
+
+// ---- colour
+
+// Black and white only.
+inline constexpr Arg kColorModeRows[] = {
+    "BlackAndWhite", 1,
+};
+inline constexpr ConverterSpec AC_SPL_SetColorMode{"AC_SPL_SetColorMode", 1076, grivolt::kColorModeT,
+                                                   kColorModeRows};
+
+// ---- paper sizes and the custom size
+
+// Paper size (8) and the other size of a size pair (327): the words every paper-size group (804) has.
+inline constexpr Arg kPaperCommonRows[] = {
+    "A1",          270, X,
+    "A2",          66,  X,
+    "A3",          8,   9,
+    "A4",          9,   8,
+    "B5",          13,  12,
+    "A5",          11,  X,
+    "B6",          88,  X,
+    "A6",          70,  X,
+    "8.5X11",      1,   3,
+    "8.5X14",      5,   X,
+    "5X7",         279, X,
+    "8.5X13",      14,  X,
+    "9X11",        44,  X,
+    "10X11",       45,  X,
+    "11X15",       276, X,
+    "11X17",       3,   1,
+    "12X18",       260, X,
+    "A4Cover",     281, X,
+    "C4",          30,  X,
+    "C5",          28,  X,
+    "UserSetting", 256, X,
+    "User1",       262, X,
+    "User2",       263, X,
+    "User3",       264, X,
+    "User4",       265, X,
+    "User5",       266, X,
+    "User6",       287, X,
+    "User7",       288, X,
+    "User8",       289, X,
+    "User9",       290, X,
+    "User10",      291, X,
+    "User11",      292, X,
+    "User12",      293, X,
+    "User13",      294, X,
+    "User14",      295, X,
+    "User15",      296, X,
+    "User16",      297, X,
+    "User17",      298, X,
+    "User18",      299, X,
+    "User19",      300, X,
+    "User20",      301, X,
+};
+// Group 1 (the Japanese sizes); group 2 by its 8K/16K variant and groups 0, 3 and 4 as the third class's.
+inline constexpr Arg kPaperGroup1Rows[] = {
+    "B4",               12, 13,
+    "Hagaki",           43, X,
+    "OhhukuHagakiYoko", 82, X,
+};
+template <const auto& Group>
+inline constexpr auto kPaperRows = words::Rows(kPaperCommonRows, Group);
+inline constexpr ConverterSpec kPaperSize1{"AC_PaperSize", 1041, grivolt::kPaperSizeT, kPaperRows<kPaperGroup1Rows>,
+                                           grivolt::kInGroup1};
+inline constexpr ConverterSpec kPaperSize2Plain{"AC_PaperSize", 1041, grivolt::kPaperSizeT,
+                                                kPaperRows<grivolt::pl2::kGroup2PlainRows>,
+                                                grivolt::production::kInGroup2Plain};
+inline constexpr ConverterSpec kPaperSize2Wide{"AC_PaperSize", 1041, grivolt::kPaperSizeT,
+                                               kPaperRows<grivolt::pl2::kGroup2WideRows>,
+                                               grivolt::production::kInGroup2Wide};
+inline constexpr ConverterSpec kPaperSize034{"AC_PaperSize", 1041, grivolt::kPaperSizeT,
+                                             kPaperRows<grivolt::kPaperGroup034Rows>, grivolt::kInGroup034};
+inline constexpr ConverterSpec kPaperSizeCommon{"AC_PaperSize", 1041, grivolt::kPaperSizeT, kPaperCommonRows};
+inline constexpr ConverterChoice kPaperSizeChoices[] = {
+    {&kPaperSize1}, {&kPaperSize2Plain}, {&kPaperSize2Wide}, {&kPaperSize034}, {&kPaperSizeCommon}};
+inline constexpr ChoiceSpec AC_PaperSize{"AC_PaperSize", kPaperSizeChoices};
+
+// The output size (262): "SameAsPaperSize", then the paper size's words but "A1", "A2", "10X11" and the custom
+// size, each with its first value.
+constexpr bool NotAnOutputSize(LONG code) { return code == 270 || code == 66 || code == 45 || code == 256; }
+inline constexpr auto kOutPaperCommonRows = words::GeneratedRows<2, 1 + 41 - 4>([](auto line) {
+  line({"SameAsPaperSize", words::kSameAsPaperSize});
+  for (size_t at = 0; at < std::size(kPaperCommonRows); at += 3)
+    if (!NotAnOutputSize(kPaperCommonRows[at + 1].i)) line({kPaperCommonRows[at], kPaperCommonRows[at + 1]});
+});
+template <const auto& Group>
+inline constexpr auto kOutPaperRows = words::Rows(kOutPaperCommonRows, grivolt::FirstValues<Group>());
+inline constexpr ConverterSpec kOutPaperSize1{"AC_OutPaperSize", 1002, grivolt::kOutPaperSizeT,
+                                              kOutPaperRows<kPaperGroup1Rows>, grivolt::kInGroup1};
+inline constexpr ConverterSpec kOutPaperSize2Plain{"AC_OutPaperSize", 1002, grivolt::kOutPaperSizeT,
+                                                   kOutPaperRows<grivolt::pl2::kGroup2PlainRows>,
+                                                   grivolt::production::kInGroup2Plain};
+inline constexpr ConverterSpec kOutPaperSize2Wide{"AC_OutPaperSize", 1002, grivolt::kOutPaperSizeT,
+                                                  kOutPaperRows<grivolt::pl2::kGroup2WideRows>,
+                                                  grivolt::production::kInGroup2Wide};
+inline constexpr ConverterSpec kOutPaperSize034{"AC_OutPaperSize", 1002, grivolt::kOutPaperSizeT,
+                                                kOutPaperRows<grivolt::kPaperGroup034Rows>, grivolt::kInGroup034};
+inline constexpr ConverterSpec kOutPaperSizeCommon{"AC_OutPaperSize", 1002, grivolt::kOutPaperSizeT,
+                                                   kOutPaperCommonRows};
+inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSize1}, {&kOutPaperSize2Plain},
+                                                           {&kOutPaperSize2Wide}, {&kOutPaperSize034},
+                                                           {&kOutPaperSizeCommon}};
+inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperSizeChoices};
+
+// The custom size's edges in 0.1 mm, each to the device mode's item and the driver's own: the user papers'
+// limits.
+inline constexpr ConverterSpec AC_CsutomPaperSizeS{"AC_CsutomPaperSizeS", 1382, grivolt::pl2::kCustomShortT,
+                                                   ConvKind::Number, 1000, 3050};
+inline constexpr ConverterSpec AC_CsutomPaperSizeL{"AC_CsutomPaperSizeL", 1383, grivolt::pl2::kCustomLongT,
+                                                   ConvKind::Number, 1480, 4570};
+
+// ---- trays
+
+// The paper source (265) and the OHP interleaf tray (389): "Tray6" is 11 on feeder 1; feeder 2 has "Tray6" 273
+// and "Tray7" 268.
+inline constexpr Arg kAutoRow[] = {
+    "Auto", 7,
+};
+inline constexpr Arg kTrayRows[] = {
+    "Tray1", 1,
+    "Tray2", 3,
+    "Tray3", 2,
+    "Tray4", 257,
+    "Tray5", 4,
+    "MSI",   4,
+};
+inline constexpr auto kSourceRows = words::Rows(kAutoRow, kTrayRows);
+inline constexpr Arg kFeeder1Rows[] = {
+    "Tray6", 11,
+};
+inline constexpr Arg kFeeder2Rows[] = {
+    "Tray6", 273,
+    "Tray7", 268,
+};
+inline constexpr auto kSourceFeeder1Rows = words::Rows(kSourceRows, kFeeder1Rows);
+inline constexpr auto kSourceFeeder2Rows = words::Rows(kSourceRows, kFeeder2Rows);
+inline constexpr WordGate kTray6Feeder1[] = {{"Tray6", "Tray6", kFeeder1}};
+template <const DWORD (&T)[1], const char* Name, LONG Keyword>
+struct SourceTray {
+  static constexpr ConverterSpec feeder2{Name, Keyword, T, kSourceFeeder2Rows, kWithFeeder2};
+  static constexpr ConverterSpec other{Name, Keyword, T, kSourceFeeder1Rows, {}, kTray6Feeder1};
+  static constexpr ConverterChoice choices[] = {{&feeder2}, {&other}};
+  static constexpr ChoiceSpec spec{Name, choices};
+};
+inline constexpr char kPaperSourceName[] = "AC_PaperSource";
+inline constexpr char kOhpTrayName[] = "AC_OHPInsertSheetBin";
+inline constexpr const ChoiceSpec& AC_PaperSource =
+    SourceTray<grivolt::kPaperSourceT, kPaperSourceName, 1000>::spec;
+inline constexpr const ChoiceSpec& AC_OHPInsertSheetBin =
+    SourceTray<grivolt::kOHPInsertSheetBinT, kOhpTrayName, 1075>::spec;
+
+// The cover and insert-sheet trays (407, 408, 409): the paper sources but "Auto", and "Tray8" with finisher 4.
+inline constexpr Arg kTray8Rows[] = {
+    "Tray8", 264,
+};
+inline constexpr auto kCoverTray1Rows = words::Rows(words::Rows(kTrayRows, kFeeder1Rows), kTray8Rows);
+inline constexpr auto kCoverTray2Rows = words::Rows(words::Rows(kTrayRows, kFeeder2Rows), kTray8Rows);
+inline constexpr WordGate kCoverTray2Gates[] = {{"Tray8", "Tray8", grivolt::pl2::kFinisher4}};
+inline constexpr WordGate kCoverTray1Gates[] = {{"Tray6", "Tray6", kFeeder1},
+                                                {"Tray8", "Tray8", grivolt::pl2::kFinisher4}};
+template <const DWORD (&T)[1], const char* Name, LONG Keyword>
+struct CoverTray {
+  static constexpr ConverterSpec feeder2{Name, Keyword, T, kCoverTray2Rows, kWithFeeder2, kCoverTray2Gates};
+  static constexpr ConverterSpec other{Name, Keyword, T, kCoverTray1Rows, {}, kCoverTray1Gates};
+  static constexpr ConverterChoice choices[] = {{&feeder2}, {&other}};
+  static constexpr ChoiceSpec spec{Name, choices};
+};
+inline constexpr const ChoiceSpec& AC_FrontCoverBin =
+    CoverTray<grivolt::kFrontCoverBinT, grivolt::ii::kFrontCoverBinName, 1138>::spec;
+inline constexpr const ChoiceSpec& AC_BackCoverBin =
+    CoverTray<grivolt::kBackCoverBinT, grivolt::ii::kBackCoverBinName, 1139>::spec;
+inline constexpr const ChoiceSpec& AC_InsertSheetInterposerBin =
+    CoverTray<grivolt::kInsertSheetBinT, grivolt::ii::kInsertSheetBinName, 1140>::spec;
+
+// ---- output
+
+// The output bins by the finisher kind, as the third class's.
+using grivolt::pl2::AC_OutBin;
+
+// Output selection as the third class's; with finisher 4 the main tray only without a staple and without
+// offset catch.
+inline constexpr ConverterChoice kOutputSelectionChoices[] = {
+    {&grivolt::pl2::kSelectFolio3},    {&grivolt::pl2::kSelectSaddle3},  {&grivolt::pl2::kSelectUnstapled3},
+    {&grivolt::pl2::kSelectStapled3},  {&grivolt::pl2::kSelectFolio4},   {&grivolt::pl2::kSelectSaddle4},
+    {&grivolt::pl2::kSelectTriFold4},  {&grivolt::ii::kSelectMainTray4}, {&grivolt::pl2::kSelectStapled4},
+    {&grivolt::pl2::kSelectPlain}};
+inline constexpr ChoiceSpec AC_OutputSelection{"AC_OutputSelection", kOutputSelectionChoices};
+
+// ---- paper types
+
+inline constexpr Arg kPaperTypeRows[] = {
+    "Unsetup",       0,
+    "Normal",        0,
+    "NormalReverce", 22,
+    "Recycle",       11,
+    "Thick",         1,
+    "SuperThick",    2,
+    "Thin",          12,
+    "OHP",           3,
+    "Punched",       56,
+    "Label",         9,
+    "Index1",        54,
+    "Index2",        55,
+    "User1",         13,
+    "User2",         14,
+    "User3",         15,
+    "User4",         16,
+    "User5",         17,
+};
+inline constexpr ConverterSpec AC_PaperType{"AC_PaperType", 1074, grivolt::kPaperTypeT, kPaperTypeRows};
+
+inline constexpr Arg kPaperTypeForAPSRows[] = {
+    "Anything",      48,
+    "Normal",        0,
+    "NormalReverce", 22,
+    "Recycle",       11,
+    "Thick",         1,
+    "Thin",          12,
+    "Punched",       56,
+    "User1",         13,
+    "User2",         14,
+    "User3",         15,
+    "User4",         16,
+    "User5",         17,
+    "Index1",        54,
+};
+inline constexpr ConverterSpec AC_PaperTypeForAPS{"AC_PaperTypeForAPS", 1182, grivolt::kPaperTypeForAPST,
+                                                  kPaperTypeForAPSRows};
+
+// ---- folding, the saddle stapler, print mode and resolution
+
+// Folding and the saddle stapler as the second generation's: the folio foldings need the booklet tray, the
+// others the folded-paper tray.
+using grivolt::ii::AC_Folding;
+using grivolt::ii::AC_UseSaddleStapler;
+
+// "Normal" and "HighMinute", the resolution set only while it is automatic.
+inline constexpr Arg kPrintModeKeptRows[] = {
+    "Normal",     264, 200, 600, 600,
+    "HighMinute", 257, 300, 600, 600,
+};
+inline constexpr Arg kPrintModeAutoRows[] = {
+    "Normal",     264, 200, 300, 300,
+    "HighMinute", 257, 300, 600, 600,
+};
+inline constexpr Arg kPrintModeFixedRows[] = {
+    "Normal",     264, 200, X, X,
+    "HighMinute", 257, 300, X, X,
+};
+inline constexpr ConverterSpec kPrintModeKept{"AC_PrintMode", 1078, grivolt::production::kPrintModeT,
+                                             kPrintModeKeptRows, grivolt::production::kAutoResKept};
+inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, grivolt::production::kPrintModeT,
+                                             kPrintModeAutoRows, grivolt::production::kAutoResOnly};
+inline constexpr ConverterSpec kPrintModeFixed{"AC_PrintMode", 1078, grivolt::production::kPrintModeT,
+                                              kPrintModeFixedRows};
+inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeKept}, {&kPrintModeAuto}, {&kPrintModeFixed}};
+inline constexpr ChoiceSpec AC_PrintMode{"AC_PrintMode", kPrintModeChoices};
+
+// Resolution with 1200 dpi; "Auto" is always 600.
+inline constexpr ConverterSpec AC_Res = grivolt::ii::kResPlain;
+
+// ---- duplex switching, dashed lines, tab paper and screen
+
+using grivolt::ii::AC_DashedLineCycle;
+using grivolt::ii::AC_SwitchDuplexInJob;
+using grivolt::ii::AC_TabPrint;
+
+inline constexpr DWORD kScreenT[] = {511};
+inline constexpr Arg kScreenRows[] = {
+    "Depth",      0,
+    "Resolution", 1,
+};
+inline constexpr ConverterSpec AC_Screen{"AC_Screen", 1388, kScreenT, kScreenRows};
+
+// ---- the keywords this class refuses
+
+inline constexpr RefusedSpec AC_VagueAuto{"AC_VagueAuto", 1077};
+inline constexpr RefusedSpec AC_AdjustQuality{"AC_AdjustQuality", 1079};
+inline constexpr RefusedSpec AC_Qualitytype{"AC_Qualitytype", 1080};
+inline constexpr RefusedSpec AC_IntentType{"AC_IntentType", 1081};
+inline constexpr RefusedSpec AC_ImageAutoAdjust{"AC_ImageAutoAdjust", 1101};
+inline constexpr RefusedSpec AC_AdjustObjectChroma{"AC_AdjustObjectChroma", 1083};
+inline constexpr RefusedSpec AC_AdjustColorLow{"AC_AdjustColorLow", 1085};
+inline constexpr RefusedSpec AC_AdjustColorMid{"AC_AdjustColorMid", 1086};
+inline constexpr RefusedSpec AC_AdjustColorHigh{"AC_AdjustColorHigh", 1087};
+inline constexpr RefusedSpec AC_ProfileType{"AC_ProfileType", 1088};
+inline constexpr RefusedSpec AC_ProfileWhitePoint{"AC_ProfileWhitePoint", 1089};
+inline constexpr RefusedSpec AC_ProfileGamma{"AC_ProfileGamma", 1090};
+inline constexpr RefusedSpec AC_ICCProfileMonitorFile{"AC_ICCProfileMonitorFile", 1091};
+inline constexpr RefusedSpec AC_ICCProfileImageFile{"AC_ICCProfileImageFile", 1093};
+inline constexpr RefusedSpec AC_TextSmoothing{"AC_TextSmoothing", 1095};
+inline constexpr RefusedSpec AC_LineSmoothing{"AC_LineSmoothing", 1376};
+inline constexpr RefusedSpec AC_GrayH{"AC_GrayH", 1177};
+using grivolt::ii::AC_GraphGrayGuarantee;
+using grivolt::ii::AC_TextGrayGuarantee;
+inline constexpr RefusedSpec AC_TextTrapping{"AC_TextTrapping", 1097};
+using grivolt::ii::AC_Trapping;
+inline constexpr RefusedSpec AC_MTFCorrection{"AC_MTFCorrection", 1372};
+inline constexpr RefusedSpec AC_NIERange{"AC_NIERange", 1381};
+inline constexpr RefusedSpec AC_AdjustColorBalance{"AC_AdjustColorBalance", 1401};
+
+}  // namespace sorquin

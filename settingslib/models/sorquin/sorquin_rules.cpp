@@ -1,0 +1,169 @@
+// The rule pre-checks, rule helpers and device-option converters of CQvDdmSorquin.
+#include "settingslib/models/sorquin/sorquin_rules.h"
+
+#include <algorithm>
+
+#include "platform/win/winbase.h"
+#include "settingslib/frame/trace.h"
+
+namespace sorquin {
+
+int PaperTypeBySize(CMemberLists&, CAttrSet& set, int* result) {
+  LONG size = GetAttrInt(&set, 262);
+  if (size == kSameAsPaperSize) size = GetAttrInt(&set, 8);
+  const LONG type = GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
+  if (OneOf(size, {28, 30, 43, 73, 82, 278, 279}))
+    *result = OneOf(type, {1, 2}) ? A : P;
+  else if (OneOf(type, {54, 55}))
+    *result = OneOf(size, {9, 1}) ? A : P;
+  else if (type == 3)
+    *result = words::IsUserSize(size) || size == 256 ? P : A;
+  else
+    *result = A;
+  return 1;
+}
+
+int OhpFilmFromManualFeed(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 265) != words::kTray5 || GetAttrInt(&set, 388) != 3) return 0;
+  *result = A;
+  return 1;
+}
+
+namespace {
+
+bool Is(const CAttrSet* set, DWORD id, LONG value) {
+  return GetAttrType(set, id) == kAttrInt && GetAttrInt(set, id) == value;
+}
+
+}  // namespace
+
+int DEVAC_HddToOffset::Convert(LONG, const char*, CAttrSet* set) {
+  if (!Is(set, 770, 0) || !Is(set, 807, 0)) return 1;
+  static constexpr DWORD kTargets[] = {331};
+  CAttrSet local(false);
+  if (!GatherTargets(set, kTargets, local)) return 1;
+  const Arg values[] = {0};
+  AssignAttributeValues(&local, values);
+  return 1;
+}
+
+int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {265, 481, 389, 407, 408, 409};
+  CAttrSet local(false);
+  if (!set || !GatherTargets(set, kTargets, local)) return 1;
+  static constexpr LONG kNoFeeder[] = {11, 273, 268, kListEnd};
+  static constexpr LONG kOneTray[] = {273, 268, kListEnd};
+  static constexpr LONG kTwoTrays[] = {11, kListEnd};
+  std::span<const LONG> stale;
+  if (Is(set, 810, 0))
+    stale = kNoFeeder;
+  else if (Is(set, 810, 1))
+    stale = kOneTray;
+  else if (Is(set, 810, 2))
+    stale = kTwoTrays;
+  else
+    return 1;
+  const auto put = [&](size_t at, LONG value) {
+    Arg values[std::size(kTargets)];
+    std::fill(std::begin(values), std::end(values), Arg(X));
+    values[at] = value;
+    if (at == 2) values[1] = 0;  // the interleaf sheets go off with their tray
+    AssignAttributeValues(&local, values);
+  };
+  if (AttrValueIn(set, 265, stale)) put(0, words::kAutoTray);
+  if (AttrValueIn(set, 389, stale)) put(2, words::kAutoTray);
+  for (size_t at : {3u, 4u, 5u})
+    if (AttrValueIn(set, kTargets[at], stale)) put(at, words::kTray1);
+  return 1;
+}
+
+}  // namespace sorquin
+
+using namespace sorquin;
+using grivolt::pl2::CustomSizeIn;
+using grivolt::production::UserPaperIn;
+
+int CQvDdmSorquin::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                                int* first, int* feeder2, int*) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  if (first) UserPaperFlags(*this, kFirstTrayPaper, first);
+  if (feeder2) UserPaperFlags(*this, kFeeder2Paper, feeder2);
+  return 1;
+}
+
+int CQvDdmSorquin::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                           int* first, int* feeder2, int*) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER", nullptr, 0);
+  scratch.reset();
+  if (first && CustomSizeIn(set, kFirstTrayPaper)) *first = 1;
+  if (feeder2 && CustomSizeIn(set, kFeeder2Paper)) *feeder2 = 1;
+  return 0;
+}
+
+int CQvDdmSorquin::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                              int* fits, int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  if (fits) UserPaperFlags(*this, kRegisteredPaper, fits);
+  return 1;
+}
+
+int CQvDdmSorquin::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                           int* fits, int count, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  if (!fits) return 1;
+  for (int k = 1; k <= std::min(count, 20); ++k)
+    if (UserPaperIn(*this, k, kDuplexPaper)) fits[k - 1] = 1;
+  return 1;
+}
+
+int CQvDdmSorquin::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                      int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER", nullptr, 0);
+  scratch.reset();
+  return CustomSizeIn(set, kDuplexPaper) ? 1 : 0;
+}
+
+int CQvDdmSorquin::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                    int, int) {
+  if (!scratch || !set || GetAttrType(set, 262) == 0 || GetAttrType(set, 8) == 0) return 0;
+  const LONG mask = EvaluateFact(std::move(scratch), set, kStapleFact);
+  if (mask) return mask;
+  // A user paper as the effective output size: saddle stitching by its window, else both double-staple edges
+  // by the window of the finisher kind; the custom size takes none.
+  LONG size = GetAttrInt(set, 262);
+  if (size == kSameAsPaperSize) size = GetAttrInt(set, 8);
+  const int k = UserSizeIndex(size);
+  if (k < 0) return 0;
+  if (GetAttrInt(set, 320) == 11) return UserPaperIn(*this, k + 1, kSaddleStaplePaper) ? 48 : 0;
+  return UserPaperIn(*this, k + 1, GetAttrInt(set, 807) == 3 ? kStaplePaper3 : kStaplePaper) ? 3 : 0;
+}
+
+int CQvDdmSorquin::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                           int* finisher3, int* finisher, int* booklet) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  if (finisher3) UserPaperFlags(*this, kFinisher3Paper, finisher3);
+  if (finisher) UserPaperFlags(*this, kFinisherPaper, finisher);
+  if (booklet) UserPaperFlags(*this, kBookletPaper, booklet);
+  return 1;
+}
+
+int CQvDdmSorquin::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                      int* finisher3, int* finisher, int* booklet) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERPAPER", nullptr, 0);
+  scratch.reset();
+  if (finisher3 && CustomSizeIn(set, kFinisher3Paper)) *finisher3 = 1;
+  if (finisher && CustomSizeIn(set, kFinisherPaper)) *finisher = 1;
+  if (booklet && CustomSizeIn(set, kBookletPaper)) *booklet = 1;
+  return 0;
+}

@@ -1,0 +1,61 @@
+// The status and device methods and the user-paper registration of CQvDdmSorquin.
+#include "platform/win/winbase.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/models/sorquin/sorquin.h"
+#include "settingslib/models/sorquin/sorquin_records.h"
+#include "settingslib/rules/model_kit.h"
+
+namespace sorquin {
+namespace {
+
+// User-defined paper: long edge 148.0 to 457.0 mm, short edge 100.0 to 305.0 mm, or in 0.01 inch.
+constexpr LONG kFormMm[4] = {1480, 4570, 1000, 3050};
+constexpr LONG kFormInch[4] = {583, 1799, 394, 1201};
+
+}  // namespace
+
+std::vector<DeviceSpec> Update(LONG modelId, bool nt, bool fax) {
+  std::span<const DeviceField> memory = kMemoryTraceOnly;
+  if (modelId >= 1158 && modelId <= 1160)
+    memory = kMemoryWrite1158;
+  else if (modelId >= 1161 && modelId <= 1163)
+    memory = kMemoryWrite1161;
+  std::vector<DeviceSpec> parts{{memory}, {kOptionWrites}};
+  if (nt) parts.push_back({grivolt::kMonoHeaderWrite});
+  parts.push_back({kLaterWrites});
+  parts.push_back({kFinisherWrites, {}, {}, grivolt::pl::FinisherRuleKeep});
+  parts.push_back({grivolt::pl::kAccountWrites, grivolt::kMonoTextWrites});
+  parts.push_back({{}, {}, grivolt::kMonoPasswords, fax ? grivolt::pl::WriteFaxBlock : nullptr});
+  return parts;
+}
+
+}  // namespace sorquin
+
+int CQvDdmSorquin::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
+  Sleep(0);
+  CTraceScope scope(u"", u"ユーザー定義用紙の登録 CQvDdmSorquin::SetForm()", owner_, logFlags_);
+  if (!initialised()) return 0;
+  if (!CheckUserFormSize(1, 20, sorquin::kFormMm, sorquin::kFormInch, n, longEdge, shortEdge, unit)) {
+    scope.TraceResult(u"Result", 0);
+    return 0;
+  }
+  const int result = CQvDdmBase::SetForm(n, longEdge, shortEdge, name, unit);
+  scope.TraceResult(u"Result", result);
+  return result;
+}
+
+int CQvDdmSorquin::GetStatus(PrintStatus* status) {
+  return StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmSorquin::GetStatus()",
+                    [this](PrintStatus* s) { return CQvDdmGrivoltPL2_a::GetStatus(s); }, sorquin::kStatus);
+}
+
+int CQvDdmSorquin::GetDeviceInfo(DeviceInfo* info) {
+  return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmSorquin::GetDeviceInfo()",
+                        [this](DeviceInfo* d) { return CQvDdmGrivoltPL2_a::GetDeviceInfo(d); },
+                        GetDriverType() == kKindFax ? sorquin::kFaxDevice : sorquin::kDevice);
+}
+
+int CQvDdmSorquin::SetDeviceInfo(DeviceInfo* info) {
+  return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmSorquin::SetDeviceInfo()",
+                           sorquin::Update(modelId_, IsNtFamilyOwner(*this), GetDriverType() == kKindFax));
+}

@@ -1,0 +1,133 @@
+// CQvDdmSorquinFAX: its member lists, resolutions, the paper-type rule switched off, the fax destinations and
+// the printer options its device record leaves out.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "settingslib/models/tests/sorquin_model.h"
+
+namespace {
+
+using namespace modeltest;
+using namespace fax_record;
+
+class SorquinFaxTest : public SorquinModel {
+ protected:
+  void SetUp() override { Install(catalogue::SorquinFaxDriverName(2), "2.6.0.1", SorquinFaxItems); }
+};
+
+TEST_F(SorquinFaxTest, MembersResolutionAndPaperTypes) {
+  SorquinFaxItems();
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_NE(ObjectAs<CQvDdmSorquinFAX>(), nullptr);
+  const auto converters = Names(h->object->converters);
+  ASSERT_EQ(converters.size(), 171u);
+  EXPECT_EQ(std::vector<std::string>(converters.end() - 5, converters.end()),
+            (std::vector<std::string>{"AC_AdjustColorBalance", "AC_Res", "AC_FaxToNAISEN", "AC_FaxToGAISEN",
+                                      "AC_FaxToNumber"}));
+  EXPECT_EQ(converters[78], "AC_FaxToShortNumber");
+  EXPECT_EQ(h->object->rules.size(), 136u);
+  EXPECT_EQ(Names(h->object->rules).back(), "CSR_PAPERSIZEtoPAPETYPE");
+  Close();
+  RunSettings({
+      {"Res:auto", {{20, 300}}, 1, {{20, 600}, {21, 600}, {443, 0}}},
+      {"Res:300", {}, 1, {{20, 300}, {443, 1}}},
+      {"Res:1200", {}, 0},
+      {"AdjustColorBalance:Yes", {}, 0},
+  }, kWorkingOnly);
+  RunRules({
+      {"Copies:1", {{8, 43}, {265, 4}, {388, 0}}, ""},
+      {"Copies:1", {{8, 13}, {265, 4}, {388, 54}}, ""},
+  });
+}
+
+FaxDestination Dialled(const char* number, SHORT mode = 0) { return {number, "", "", mode, 0, 0, "", 0, 0, ""}; }
+
+TEST_F(SorquinFaxTest, FaxDestinations) {
+  struct Case {
+    const char* what;
+    std::vector<Item> given;
+    std::string settings;
+    bool accepted;
+    std::optional<FaxDestination> record = {};
+    SHORT line = 0;
+  } cases[] = {
+      {"a sub-address only", {}, "FaxToNumber:123-45<031234/>[G3]", true,
+       FaxDestination{"123-45", "031234", "", 0, 0, 0, "", 0, 0, ""}},
+      {"a plain number on an extension line", {}, "FaxToNAISEN:123-45[G3]", true, Dialled("123-45"), 1},
+      {"an empty option", {}, "FaxToGAISEN:123-45[G3,]", true, Dialled("123-45"), 2},
+      {"a box without its code", {}, "FaxToNumber:123-45<031234/99>[KOKUSAI,SHINTEN/12]", true,
+       FaxDestination{"123-45", "031234", "99", 1, 1, 12, "", 0, 0, ""}},
+      {"box 999 with its code", {}, "FaxToNumber:1<2/>[G3,SHINTEN/999/1234]", true,
+       FaxDestination{"1", "2", "", 0, 1, 999, "1234", 0, 0, ""}},
+      {"box 1000", {}, "FaxToNumber:1[G3,SHINTEN/1000]", false},
+      {"box 65537", {}, "FaxToNumber:1[G3,SHINTEN/65537]", false},
+      {"a code of three", {}, "FaxToNumber:1[G3,SHINTEN/5/123]", false},
+      {"a code with a letter", {}, "FaxToNumber:1[G3,SHINTEN/5/12a4]", false},
+      {"a relay", {}, "FaxToNumber:1[G3,CHUUKEI/5/01,2*,#3/TRUE]", true,
+       FaxDestination{"1", "", "", 0, 2, 0, "", 5, 1, "01,2*,#3"}},
+      {"a relay list of 0,1", {}, "FaxToNumber:1[G3,CHUUKEI/5/0,1/TRUE]", false},
+      {"a relay list of 123", {}, "FaxToNumber:1[G3,CHUUKEI/5/123/TRUE]", false},
+      {"a relay list of #0", {}, "FaxToNumber:1[G3,CHUUKEI/5/#0/TRUE]", false},
+      {"a relay without its flag", {}, "FaxToNumber:1[G3,CHUUKEI/5/1]", false},
+      {"G4 with the kit", {{784, 1}}, "FaxToNumber:1[G4]", true, Dialled("1", 2)},
+      {"G4 without the kit", {{784, 0}}, "FaxToNumber:1[G4]", false},
+      {"g3 in lower case", {}, "FaxToNumber:1[g3]", false},
+      {"a number of 100", {}, "FaxToNumber:" + std::string(100, '1') + "[G3]", true},
+      {"a number of 101", {}, "FaxToNumber:" + std::string(101, '1') + "[G3]", false},
+      {"an empty number", {}, "FaxToNumber:[G3]", false},
+      {"the 50th", {{380, 49}}, "FaxToNumber:1[G3]", true},
+      {"the 51st", {{380, 50}}, "FaxToNumber:1[G3]", false},
+      {"a count below 0", {{380, -1}}, "FaxToNumber:1[G3]", false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    StartItems();
+    Given(k.given);
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);  // loads the book
+    const LONG count = Working(380);
+    EXPECT_EQ(qvPAPI_SetEX(h, k.settings.c_str()), k.accepted ? 1 : 0);
+    EXPECT_EQ(Working(380), k.accepted ? count + 1 : count);
+    if (k.accepted && k.record) {
+      const BYTE* r = FaxBookRecord(count);
+      ASSERT_NE(r, nullptr);
+      EXPECT_EQ(ReadFaxRecord(r), *k.record);
+      EXPECT_EQ(GetShort(r, kKind), kDialled);
+      EXPECT_EQ(GetShort(r, kLine), k.line);
+    }
+    Close();
+  }
+}
+
+// A short text written into a slot that held a longer one leaves nothing of the longer one behind.
+TEST_F(SorquinFaxTest, ShortTextOverALongOne) {
+  SorquinFaxItems();
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
+  BYTE* slot = const_cast<BYTE*>(FaxBookRecord(0));
+  ASSERT_NE(slot, nullptr);
+  SetText(slot, kNumber, "987654321");
+  SetText(slot, kSubAddress, "12345678");
+  ASSERT_EQ(Working(380), 0);
+  EXPECT_EQ(qvPAPI_SetEX(h, "FaxToNumber:12<3/>[G3]"), 1);
+  EXPECT_EQ(GetText(slot, kNumber), "12");
+  EXPECT_EQ(GetText(slot, kSubAddress), "3");
+  for (size_t i = 2; i < kNumber.size; ++i) EXPECT_EQ(slot[kNumber.offset + i], 0) << i;
+}
+
+// A fax driver's device record leaves out the printer options.
+TEST_F(SorquinFaxTest, DeviceRecordOfAFaxDriver) {
+  RunDeviceFields({
+      {{{810, 2}}, offsetof(DeviceInfo, sBigTray), 0},
+      {{{803, 3}}, offsetof(DeviceInfo, sMemorySelect), 0},
+      {{{1107, 1}}, offsetof(DeviceInfo, sEnableJBA), 0},
+      {{{812, 2}}, offsetof(DeviceInfo, sCustomizeUserPrompt), 3},
+  });
+  RunDeviceCases({
+      {"fax kits written", [](DeviceInfo& d) { d.sFaxG4Kit = 1, d.sFaxExtMemory = 2, d.sFaxLineExtentionKit = 2; }, 1,
+       {{784, 1}, {785, 0}, {1310, 0x101F4}, {1046, 0}}},
+  }, [] { Given({{1046, 5}}); });
+}
+
+}  // namespace

@@ -1,0 +1,272 @@
+// CQvDdmSorquin: its constraint rules seen through the trace, a table per group.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "settingslib/models/tests/sorquin_model.h"
+
+namespace {
+
+using namespace modeltest;
+
+constexpr Item kManualFeed{265, 4};
+constexpr Item kFeeder1{810, 1};
+constexpr Item kFeeder2{810, 2};
+constexpr Item kCollated{18, 1};
+constexpr Item kFinisher4{807, 4};
+constexpr Item kBooklet{794, 1};
+const std::vector<Item> kStapled = {kCollated, {262, 9}, {266, 12}, kFinisher4};
+const std::vector<Item> kSaddle = {kCollated,  {262, 9},   {320, 11}, {4112, 2},
+                                   {4097, 5}, {266, 21}, kFinisher4, kBooklet};
+
+class SorquinRules : public SorquinModel {};
+
+TEST_F(SorquinRules, RuleOrder) {
+  SorquinItems();
+  ASSERT_NE(Open(), nullptr);
+  const auto rules = Names(h->object->rules);
+  ASSERT_EQ(rules.size(), 136u);
+  EXPECT_EQ(std::set<std::string>(rules.begin(), rules.end()).size(), rules.size());
+  EXPECT_EQ(rules[66], "CSR_OUTPUTPAPERSIZEtoPAPERSIZE");
+  EXPECT_EQ(rules[83], "CSR_TABPRINTtoINPUTBIN");
+  EXPECT_EQ(rules[135], "CSR_OUTPAPERtoOUTPUTSELECTION");
+}
+
+// Paper sources by the effective output size; user papers (1 defined at 2100 x 2970, 2 at 1000 x 1480, 3 at
+// 900 x 1480, 4 not) and the custom size by the tray windows.
+TEST_F(SorquinRules, PaperSizesAndSources) {
+  AddUserPaper(1, 2100, 2970);
+  AddUserPaper(2, 1000, 1480);
+  AddUserPaper(3, 900, 1480);
+  RunRules({
+      {"Copies:1", {{8, 8}, {265, 2}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{8, 8}, {265, 1}}, ""},
+      {"Copies:1", {{262, 8}, {8, 9}, {265, 2}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{8, 270}, kManualFeed}, "OUTPUTPAPERSIZEtoPAPERSIZE"},
+      {"Copies:1", {{8, 270}, {262, 9}, kManualFeed}, ""},
+      {"Copies:1", {{8, 45}, {262, 45}, kManualFeed}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{8, 88}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{8, 88}, kManualFeed}, ""},
+      {"Copies:1", {{8, 9}, {265, 268}, kFeeder2}, ""},
+      {"Copies:1", {{8, 9}, {265, 5}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{8, 262}}, ""},
+      {"Copies:1", {{8, 262}, {265, 3}}, ""},
+      {"Copies:1", {{8, 262}, {265, 273}, kFeeder2}, ""},
+      {"Copies:1", {{8, 262}, {265, 268}, kFeeder2}, ""},
+      {"Copies:1", {{8, 262}, {265, 2}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{8, 262}, {265, 11}, kFeeder1}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{8, 263}, kManualFeed}, ""},
+      {"Copies:1", {{8, 263}, {265, 1}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", {{8, 264}, kManualFeed}, "PAPERSIZEtoPAPERSIZE_USERDEFINITION"},
+      {"Copies:1", {{262, 265}, kManualFeed}, "PAPERSIZEtoPAPERSIZE_USERDEFINITION"},
+      {"Copies:1", Custom(1500, 2000), ""},
+      {"Copies:1", Custom(2100, 3000, {{265, 273}, kFeeder2}), ""},
+      {"Copies:1", Custom(2100, 3100, {{265, 273}, kFeeder2}), "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", Custom(1000, 1480), "PAPERSOURCEtoPAPERSIZE"},
+      {"Copies:1", Custom(1000, 1480, {kManualFeed}), ""},
+      {"Copies:1", {{481, 1}, {389, 4}}, "OHPPRINTtoPAPERSIZE"},
+      {"Copies:1", {{481, 1}, {389, 1}, kManualFeed, {388, 3}}, ""},
+      {"Copies:1", {{481, 1}, {389, 1}, {8, 88}, kManualFeed}, "OHPPRINTtoPAPERSIZE"},
+      {"Copies:1", {{481, 0}, {389, 4}, {8, 88}, kManualFeed}, ""},
+  });
+}
+
+// Duplex by size: cards and small sizes one-sided, user papers and the custom size by their window.
+TEST_F(SorquinRules, DuplexBySize) {
+  AddUserPaper(1, 1397, 1820);
+  AddUserPaper(2, 1396, 1820);
+  RunRules({
+      {"Copies:1", {{8, 70}, kManualFeed, {16, 2}}, "DUPLEXtoOUTPAPER"},
+      {"Copies:1", {{8, 70}, kManualFeed, {16, 1}}, ""},
+      {"Copies:1", {{8, 9}, {16, 3}}, ""},
+      {"Copies:1", {{262, 30}, kManualFeed, {16, 3}}, "DUPLEXtoOUTPAPER"},
+      {"Copies:1", Custom(1397, 1820, {{16, 2}}), ""},
+      {"Copies:1", Custom(1396, 1820, {kManualFeed, {16, 2}}), "DUPLEXtoOUTPAPER"},
+      {"Copies:1", {{8, 262}, {16, 2}}, ""},
+      {"Copies:1", {{8, 263}, kManualFeed, {16, 2}}, "DUPLEXtoOUTPAPER"},
+  });
+}
+
+// Staple positions by the staple mask of the effective size, the orientation and the pages per sheet; user
+// papers by their edges and the finisher kind.
+TEST_F(SorquinRules, StaplePositionsBySize) {
+  AddUserPaper(1, 2970, 4200);
+  AddUserPaper(2, 2000, 3000);
+  const auto stapled = [](std::vector<Item> more) { return With(kStapled, more); };
+  RunRules({
+      {"Copies:1", stapled({{320, 1}}), ""},
+      {"Copies:1", stapled({{320, 3}}), ""},
+      {"Copies:1", stapled({{262, 13}, {320, 3}}), "PAPERSIZEtoSTAPLEPOSITION"},
+      {"Copies:1", stapled({{262, 13}, {320, 3}, {7, 2}}), ""},
+      {"Copies:1", stapled({{262, 13}, {320, 2}}), ""},
+      {"Copies:1", stapled({{262, 11}, {320, 2}}), "PAPERSIZEtoSTAPLEPOSITION"},
+      {"Copies:1", stapled({{262, 267}, {498, 1}, {320, 9}}), ""},
+      {"Copies:1", stapled({{262, 9}, {320, 1}, {295, 2}}), ""},
+      {"Copies:1", stapled({{262, 262}, {320, 4}, kManualFeed}), ""},
+      {"Copies:1", stapled({{262, 263}, {320, 4}, kManualFeed}), "PAPERSIZEtoSTAPLEPOSITION"},
+      {"Copies:1", stapled({{262, 267}, {8, 13}, {498, 1}, {320, 10}}), ""},
+  });
+}
+
+// Saddle stitching by size and output bin, the special papers of the saddle unit, and the trays of saddle
+// stitched sets and their covers.
+TEST_F(SorquinRules, SaddleStitchingAndItsTrays) {
+  AddUserPaper(1, 2970, 4200);
+  AddUserPaper(2, 2000, 3400);
+  RunRules({
+      {"Copies:1", kSaddle, ""},
+      {"Copies:1", With(kSaddle, {{262, 13}}), "PAPERSIZEtoSTAPLEPOSITION"},
+      {"Copies:1", {{262, 11}, {266, 12}, kFinisher4}, "OUTPAPERtoSADDLESTICH"},
+      {"Copies:1", {{262, 11}, {266, 23}, {807, 3}}, ""},
+      {"Copies:1", {{262, 263}, {266, 12}, {807, 3}, kManualFeed}, "OUTPAPERtoSADDLESTICH"},
+      {"Copies:1", {{262, 263}, {266, 12}, kFinisher4, kManualFeed}, ""},
+      {"Copies:1", With(kSaddle, {{262, 262}, kManualFeed}), ""},
+      {"Copies:1", With(kSaddle, {kManualFeed, {388, 54}}), "INPUTBINtoSTAPLE_SADDLE_STITCHING"},
+      {"Copies:1", With(kSaddle, {{265, 1}, {388, 54}}), ""},
+      {"Copies:1", With(kSaddle, {{4102, 22}}), "INPUTBINtoSTAPLE_SADDLE_STITCHING"},
+      {"Copies:1", {{4112, 1}, {4097, 5}, {262, 9}, {266, 21}, kBooklet, kFinisher4, kManualFeed, {388, 22}}, ""},
+      {"Copies:1", {{4112, 1}, {4097, 5}, {262, 9}, {266, 21}, kBooklet, kFinisher4, kManualFeed, {388, 9}},
+       "INPUTBINtoFINISHINGFOLD"},
+      {"Copies:1", With(kSaddle, {{404, 1}, {407, 4}, {388, 9}}), "COVERBINtoUSE_SADDLESTAPLER"},
+      {"Copies:1", With(kSaddle, {{404, 1}, {407, 1}, {388, 9}}), ""},
+      {"Copies:1", With(kSaddle, {{265, 2}}), "STAPLE_SADDLE_STITCHINGtoINPUTBIN"},
+      {"Copies:1", With(kSaddle, {{265, 268}, kFeeder2}), "STAPLE_SADDLE_STITCHINGtoINPUTBIN"},
+      {"Copies:1", With(kSaddle, {{404, 1}, {407, 264}}), ""},
+      {"Copies:1", With(kSaddle, {{404, 1}, {407, 273}, kFeeder2}), "STAPLE_SADDLE_STITCHINGtoFRONTCOVERTRAY"},
+      {"Copies:1", With(kSaddle, {{405, 1}, {408, 2}}), "STAPLE_SADDLE_STITCHINGtoBACKCOVERTRAY"},
+      {"Copies:1", With(kSaddle, {{405, 0}, {408, 2}}), ""},
+      {"Copies:1", With(kSaddle, {{406, 1}, {409, 257}, {415, 1}}), "STAPLE_SADDLE_STITCHINGtoINSERTSHEETTRAY"},
+  });
+}
+
+// Printing on tab paper: the trays it may come from; the rules it shares with the second Grivolt generation
+// traced under this class.
+TEST_F(SorquinRules, TabPaper) {
+  const std::vector<Item> tab = {{967, 1}, kCollated, {265, 3}};
+  RunRules({
+      {"Copies:1", {{967, 1}, kCollated}, "TABPRINTtoINPUTBIN"},
+      {"Copies:1", tab, ""},
+      {"Copies:1", With(tab, {{265, 1}}), ""},
+      {"Copies:1", {{967, 1}, kCollated, {265, 268}, kFeeder2}, "TABPRINTtoINPUTBIN"},
+      {"Copies:1", {{967, 1}, kCollated, kManualFeed, {388, 0}}, "TABPRINTtoPAPERTYPE"},
+      {"Copies:1", {{967, 1}, kCollated, kManualFeed, {388, 55}}, ""},
+      {"Copies:1", {{967, 1}, kCollated, kManualFeed, {388, 55}, {438, 2}}, "TABPRINTtoMSIORIENT"},
+      {"Copies:1", With(tab, {{266, 12}, kFinisher4}), "TABPRINTtoOUTBIN"},
+      {"Copies:1", With(tab, {{8, 8}}), "TABPRINTtoPAPERSIZE"},
+      {"Copies:1", With(tab, {{8, 8}, {262, 9}}), ""},
+      {"Copies:1", {{967, 1}, {265, 3}}, "TABPRINTtoCOLLATE"},
+      {"Copies:1", {{967, 0}, {265, 2}, {18, 0}}, ""},
+  });
+}
+
+// Paper types against size, duplex and output bins.
+TEST_F(SorquinRules, PaperTypes) {
+  AddUserPaper(3, 2100, 2970);
+  RunRules({
+      {"Copies:1", {{8, 43}, kManualFeed, {388, 0}}, "PAPERSIZEtoPAPETYPE"},
+      {"Copies:1", {{8, 43}, kManualFeed, {388, 1}}, ""},
+      {"Copies:1", {{8, 43}, kManualFeed, {388, 2}}, ""},
+      {"Copies:1", {kManualFeed, {388, 54}}, ""},
+      {"Copies:1", {{8, 13}, kManualFeed, {388, 54}}, "PAPERSIZEtoPAPETYPE"},
+      {"Copies:1", {{8, 264}, kManualFeed, {388, 3}}, "PAPERSIZEtoPAPETYPE"},
+      {"Copies:1", {kManualFeed, {388, 9}, {16, 2}}, "DUPLEXtoPAPERTYPE"},
+      {"Copies:1", {{265, 3}, {388, 9}, {16, 2}}, ""},
+      {"Copies:1", {kManualFeed, {388, 2}, {266, 12}, {807, 3}}, "OUTBINtoPAPERTYPE"},
+      {"Copies:1", {kManualFeed, {388, 2}, {266, 12}, kFinisher4}, ""},
+      {"Copies:1", {kManualFeed, {388, 2}, {266, 21}, kFinisher4, kBooklet}, ""},
+      {"Copies:1", {kManualFeed, {388, 56}, {266, 21}, kFinisher4, kBooklet}, "OUTBINtoPAPERTYPE"},
+      {"Copies:1", {{4102, 54}, {266, 21}, kFinisher4, kBooklet}, "OUTBINtoPAPERTYPEAPS"},
+  });
+}
+
+// Staples and punching by the paper type of the manual feed, of automatic selection and of a cover from the
+// manual feed; OHP interleaf sheets only with OHP film from it.
+TEST_F(SorquinRules, StaplesPunchingAndInterleafByPaperType) {
+  RunRules({
+      {"Copies:1", {kManualFeed, {388, 9}}, ""},
+      {"Copies:1", With(kStapled, {kManualFeed, {388, 9}, {320, 2}, {266, 1}}), "STAPLEtoPAPERTYPE"},
+      {"Copies:1", With(kSaddle, {kManualFeed, {388, 2}}), ""},
+      {"Copies:1", With(kStapled, {kManualFeed, {388, 2}, {320, 1}}), "STAPLEtoPAPERTYPE"},
+      {"Copies:1", With(kStapled, {{265, 1}, {388, 9}, {320, 2}}), ""},
+      {"Copies:1", With(kSaddle, {{4112, 0}, {4102, 22}}), "STAPLEtoPAPERTYPEAPS"},
+      {"Copies:1", With(kStapled, {{4102, 56}, {320, 2}}), ""},
+      {"Copies:1", With(kStapled, {{4102, 56}, {341, 1}}), "PUNCHPOSITIONtoPAPERTYPEAPS"},
+      {"Copies:1", With(kStapled, {kManualFeed, {388, 56}, {341, 2}}), "PUNCHPOSITIONtoPAPERTYPE"},
+      {"Copies:1", With(kStapled, {{404, 1}, {407, 4}, {388, 3}, {320, 3}}), "COVERBINtoPAPERTYPE"},
+      {"Copies:1", With(kStapled, {{404, 1}, {407, 1}, {388, 3}, {320, 3}}), ""},
+      {"Copies:1", With(kStapled, {{404, 1}, {407, 4}, {388, 2}, {341, 1}}), "COVERBINtoPUNCHPOSITION"},
+      {"Copies:1", {{481, 1}, {389, 1}, kManualFeed, {388, 3}}, ""},
+      {"Copies:1", {{481, 1}, {389, 1}, {265, 3}, {388, 3}}, "PAPERTYPEtoOHPINSERTSHEET"},
+      {"Copies:1", {{481, 1}, {389, 1}, kManualFeed, {388, 0}}, "PAPERTYPEtoOHPINSERTSHEET"},
+  });
+}
+
+// Output bins of stapling and the saddle stapler; mixed sizes and the positions the lower trays cannot serve.
+TEST_F(SorquinRules, OutputBinsAndTrayPositions) {
+  RunRules({
+      {"Copies:1", {{4112, 1}, {266, 23}, {807, 3}, kBooklet}, "OUTBINtoUSE_SADDLESTAPLER"},
+      {"Copies:1", {kCollated, {262, 9}, {320, 2}, {266, 23}, {807, 3}}, "OUTBINtoSTAPLEPOSITION"},
+      {"Copies:1", With(kStapled, {{320, 2}}), ""},
+      {"Copies:1", With(kStapled, {{4112, 2}, kBooklet}), "OUTBINtoUSE_SADDLESTAPLER"},
+      {"Copies:1", With(kStapled, {{262, 267}, {498, 1}, {320, 9}, {265, 1}}), "STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN"},
+      {"Copies:1", With(kStapled, {{262, 267}, {498, 1}, {320, 9}, kManualFeed}), ""},
+      {"Copies:1", With(kStapled, {{262, 267}, {498, 1}, {341, 5}, {265, 268}, kFeeder2}), "STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN"},
+      {"Copies:1", With(kStapled, {{265, 2}, {320, 3}}), "INPUTBINtoSTAPLEPOSITION"},
+      {"Copies:1", With(kStapled, {{265, 2}, {320, 1}}), ""},
+      {"Copies:1", With(kStapled, {{265, 2}, {320, 1}, {295, 2}}), "INPUTBINtoSTAPLEPOSITION"},
+      {"Copies:1", With(kStapled, {{265, 2}, {320, 1}, {7, 2}}), "INPUTBINtoSTAPLEPOSITION"},
+      {"Copies:1", With(kStapled, {{265, 257}, {341, 2}, {295, 4}}), "INPUTBINtoPUNCHPOSITION"},
+      {"Copies:1", With(kStapled, {{265, 257}, {341, 1}, {295, 4}}), ""},
+      {"Copies:1", With(kStapled, {{404, 1}, {407, 11}, kFeeder1, {320, 3}}), "FRONTCOVERTRAYtoSTAPLEPOSITION"},
+      {"Copies:1", With(kStapled, {{404, 0}, {407, 11}, kFeeder1, {320, 3}}), ""},
+  });
+}
+
+// Folding by tray, covers, paper type, page composition and output size; Z-folding by direction.
+TEST_F(SorquinRules, FoldingAndZFolding) {
+  const std::vector<Item> zFold = {{4097, 1}, {497, 1}, {793, 1}, kFinisher4, {262, 9}, kCollated};
+  RunRules({
+      {"Copies:1", {{265, 2}, {4097, 0}}, ""},
+      {"Copies:1", With(zFold, {{265, 2}}), "FOLDINGtoINPUTBIN"},
+      {"Copies:1", With(zFold, {{405, 1}}), ""},
+      {"Copies:1", {{4097, 4}, {405, 1}, {794, 1}, kFinisher4, {262, 9}, {266, 21}}, "FOLDINGtoCOVER"},
+      {"Copies:1", With(zFold, {kManualFeed, {388, 1}}), "PAPERTYPEtoFOLDING"},
+      {"Copies:1", With(zFold, {{265, 1}, {388, 1}}), ""},
+      {"Copies:1", With(zFold, {{321, 2}, {16, 2}}), "PAGECOMPOSEtoFOLDING"},
+      {"Copies:1", {{4097, 2}, {793, 1}, kFinisher4, {266, 20}}, "OUTPAPERtoFOLDING"},
+      {"Copies:1", With(zFold, {{341, 1}, {4098, 0}, {7, 2}}), ""},
+      {"Copies:1", With(zFold, {{341, 1}, {4098, 1}, {7, 2}}), "DIRECTION_OF_ZFOLDINGtoPUNCH"},
+      {"Copies:1", With(zFold, {{320, 4}, {4098, 1}, {266, 12}}), ""},
+      {"Copies:1", With(zFold, {{320, 4}, {4098, 0}, {266, 12}}), "DIRECTION_OF_ZFOLDINGtoSTAPLE"},
+      {"Copies:1", With(zFold, {{267, 6}, {4098, 1}, {295, 4}}), ""},
+      {"Copies:1", With(zFold, {{262, 267}, {498, 1}, {320, 9}, {4098, 0}, {266, 12}}), "DIRECTION_OF_ZFOLDINGtoMIXSTAPLE"},
+      {"Copies:1", With(zFold, {{262, 267}, {498, 1}, {320, 9}, {4098, 1}, {266, 12}}), ""},
+  });
+}
+
+// Index tabs with saddle stitching from Tray8, and 1200 dpi.
+TEST_F(SorquinRules, IndexTabsAndResolution) {
+  const std::vector<Item> tabCover = With(kSaddle, {{404, 1}, {407, 264}, {447, 1}});
+  RunRules({
+      {"Copies:1", tabCover, "TABPRINTtoSADDLESTAPLER_FRONT"},
+      {"Copies:1", With(kSaddle, {{404, 1}, {407, 264}, {447, 0}}), ""},
+      {"Copies:1", With(kSaddle, {{405, 1}, {408, 264}, {447, 1}}), "TABPRINTtoSADDLESTAPLER_BACK"},
+      {"Copies:1", With(kSaddle, {{406, 1}, {409, 264}, {415, 1}, {447, 1}}), "TABPRINTtoSADDLESTAPLER_INSERTSHEET"},
+      {"Copies:1", {{271, 257}, {443, 4}, {20, 1200}, {21, 1200}}, ""},
+      {"Copies:1", {{271, 264}, {443, 4}, {20, 1200}, {21, 1200}}, "PRINTMODEtoRESOLUTION"},
+      {"Copies:1", {{271, 257}, {443, 4}, {8, 270}, {262, 9}, kManualFeed}, "RESOLUTIONtoPAPERSIZE"},
+      {"Copies:1", {{8, 270}, {262, 9}, kManualFeed}, ""},
+  });
+}
+
+// The rules this class switches off allow what their namesakes refuse: the ROM's multi-folding and print
+// mode, black and white with any colour adjustment, polishing, the stacker with any size.
+TEST_F(SorquinRules, SwitchedOffRules) {
+  RunRules({
+      {"Copies:1", {{1029, 1}, {271, 257}}, ""},
+      {"Copies:1", {{270, 1}, {293, 3}}, ""},
+      {"Copies:1", {{271, 1288}, {799, 0}}, ""},
+  });
+}
+
+}  // namespace
