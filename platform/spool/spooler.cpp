@@ -109,9 +109,20 @@ void EnsurePrinterKeys(const Printer& p) {
   const std::u16string path = PrinterKeyPath(p.name);
   HKEY key = nullptr;
   if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_READ, &key) == ERROR_SUCCESS) {
+    DWORD type = 0;
+    bool named = RegQueryValueExW(key, u"Name", nullptr, &type, nullptr, nullptr) == ERROR_SUCCESS;
     RegCloseKey(key);
+    // A key made before the printer was known (by a test's printer data) gets its names now.
+    if (!named && RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_ALL_ACCESS, &key) == ERROR_SUCCESS) {
+      SetString(key, u"Name", p.name);
+      SetString(key, u"Printer Driver", p.driver.name);
+      RegCloseKey(key);
+    }
   } else if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
                              nullptr) == ERROR_SUCCESS) {
+    // The printer's own key names the printer and its driver.
+    SetString(key, u"Name", p.name);
+    SetString(key, u"Printer Driver", p.driver.name);
     RegCloseKey(key);
     HKEY data = nullptr;
     if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, (path + u"\\PrinterDriverData").c_str(), 0, nullptr, 0,

@@ -151,6 +151,9 @@ MachineFixture& MachineFixture::AddPrinter(const PrinterSetup& printer, bool mak
   LONG rc = RegCreateKeyExW(HKEY_LOCAL_MACHINE, dataKey.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, nullptr);
   if (rc != ERROR_SUCCESS) throw std::runtime_error("AddPrinter " + printer.name() + ": registry error " + std::to_string(rc));
   RegCloseKey(k);
+  // As the spooler installs it, the printer's key names the printer and its driver.
+  SetRegistryString(HKEY_LOCAL_MACHINE, key, "Name", printer.name());
+  SetRegistryString(HKEY_LOCAL_MACHINE, key, "Printer Driver", rec.value("/driver/name"_json_pointer, std::string()));
   for (const auto& d : printer.data()) SetRegistryValue(HKEY_LOCAL_MACHINE, key + "\\" + d.key, d.name, d.type, d.bytes);
   if (makeDefault) SetDefaultPrinter(printer.name());
   return *this;

@@ -23,7 +23,7 @@ Listeners& L() {
   return l;
 }
 
-void Deliver(const std::u16string& section) {
+void Deliver(UINT message, const std::u16string& text) {
   std::vector<std::pair<int, std::shared_ptr<SettingChangeListener>>> now;
   {
     std::lock_guard<std::mutex> g(L().mu);
@@ -35,11 +35,13 @@ void Deliver(const std::u16string& section) {
       std::lock_guard<std::mutex> g(L().mu);
       if (!L().byId.count(id)) continue;
     }
-    (*fn)(WM_WININICHANGE, section);
+    (*fn)(message, text);
   }
 }
 
-void FromLayer(std::u16string_view section) { BroadcastSettingChange(section); }
+void FromLayer(UINT message, std::u16string_view text) {
+  Post([message, s = std::u16string(text)] { Deliver(message, s); });
+}
 
 const bool installed = (plat::SetSettingChangeHook(&FromLayer), true);
 
@@ -59,7 +61,7 @@ void RemoveSettingChangeListener(int id) {
 }
 
 void BroadcastSettingChange(std::u16string_view section) {
-  Post([s = std::u16string(section)] { Deliver(s); });
+  Post([s = std::u16string(section)] { Deliver(WM_WININICHANGE, s); });
 }
 
 }  // namespace plat::ui

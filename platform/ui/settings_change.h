@@ -1,5 +1,6 @@
 // The settings-changed broadcast of programs with windows: a system setting change (the default printer, ...)
-// reaches every listener as WM_WININICHANGE on the event loop's thread.
+// reaches every listener as WM_WININICHANGE, a printer's new default device mode as WM_DEVMODECHANGE with the
+// device name, on the event loop's thread.
 #pragma once
 
 #include <functional>

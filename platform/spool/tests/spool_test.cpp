@@ -718,6 +718,19 @@ TEST(SpoolWin9x, LocalPrintersIncludeConnectionsAndDriversLiveInTheSystemFolder)
             u"OLDDRIVE.DLL");
 }
 
+// The printer's key names the printer and its driver, also when the key was made before the printer opened.
+TEST(SpoolKeys, PrinterKeyNamesThePrinterAndItsDriver) {
+  MachineFixture fx;
+  fx.AddPrinter(PrinterSetup("Office 1").Driver("Office Driver", "2.0.0.0"));
+  {
+    Handle h(u"Office 1");
+    ASSERT_NE(h.h, nullptr);
+  }
+  const std::u16string key = u"System\\CurrentControlSet\\Control\\Print\\Printers\\Office 1";
+  EXPECT_EQ(plat::RegReadString(HKEY_LOCAL_MACHINE, key, u"Name"), u"Office 1");
+  EXPECT_EQ(plat::RegReadString(HKEY_LOCAL_MACHINE, key, u"Printer Driver"), u"Office Driver");
+}
+
 TEST(SpoolNames, LocalAndConnectionNames) {
   using plat::spool::IsConnectionName;
   using plat::spool::IsValidLocalName;

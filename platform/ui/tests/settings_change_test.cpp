@@ -10,6 +10,8 @@
 #include "platform/testing/printer_setup.h"
 #include "platform/text/text.h"
 #include "platform/ui/event_loop.h"
+#include "platform/win/settingchange.h"
+#include "platform/win/winbase.h"
 
 namespace {
 
@@ -37,6 +39,25 @@ TEST(SettingChange, ADefaultPrinterChangeReachesEveryListenerOnTheLoop) {
   EXPECT_EQ(a, (std::vector<std::string>{"26 windows", "26 intl"}));
   EXPECT_EQ(b.size(), 1u);
   RemoveSettingChangeListener(ida);
+}
+
+TEST(SettingChange, ADevmodeBroadcastReachesListenersWithTheDeviceName) {
+  std::vector<std::string> seen;
+  const int id = AddSettingChangeListener([&](UINT m, std::u16string_view s) {
+    seen.push_back(std::to_string(m) + " " + plat::Utf16ToUtf8(s));
+  });
+  DWORD_PTR answer = 7;
+  EXPECT_EQ(SendMessageTimeoutA(HWND_BROADCAST, WM_DEVMODECHANGE, 0, reinterpret_cast<LPARAM>("Office"),
+                                SMTO_NORMAL, 1000, &answer),
+            1);
+  EXPECT_EQ(answer, 0u);
+  // Only the broadcast of that message is delivered.
+  EXPECT_EQ(SendMessageTimeoutA(nullptr, WM_DEVMODECHANGE, 0, 0, SMTO_NORMAL, 1000, nullptr), 0);
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_WINDOW_HANDLE);
+  EXPECT_EQ(SendMessageTimeoutA(HWND_BROADCAST, 0x0010, 0, 0, SMTO_NORMAL, 1000, nullptr), 0);
+  ProcessPendingEvents();
+  EXPECT_EQ(seen, (std::vector<std::string>{"27 Office"}));
+  RemoveSettingChangeListener(id);
 }
 
 }  // namespace
