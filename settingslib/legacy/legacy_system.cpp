@@ -1,8 +1,14 @@
 #include "settingslib/legacy/legacy_system.h"
 
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/registry/registry.h"
 #include "platform/spool/winspool.h"
@@ -10,7 +16,12 @@
 #include "platform/win/memory.h"
 #include "platform/win/path.h"
 #include "platform/win/winbase.h"
+#include "platform/win/version.h"
 #include "settingslib/ddm/ddm_sys.h"
+#include "settingslib/frame/messages.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/legacy/layoutmaps/legacy_services.h"
+#include "settingslib/legacy/rtn/rtn_family.h"
 
 int GetOSType() {
   OSVERSIONINFOA os{};
@@ -111,4 +122,184 @@ int MakeTempFileInTempPath(char* buffer) {
   char folder[MAX_PATH + 1] = {};
   if (!UsableFolder(GetTempPathA(MAX_PATH, folder))) return 0;
   return MakeIn(folder, buffer);
+}
+
+int IsWindows98OrMe() {
+  OSVERSIONINFOA os{};
+  os.dwOSVersionInfoSize = sizeof os;
+  if (!GetVersionExA(&os)) return 0;
+  return os.dwPlatformId == VER_PLATFORM_WIN32_WINDOWS && os.dwMajorVersion == 4 &&
+         (os.dwMinorVersion == 10 || os.dwMinorVersion == 90);
+}
+
+int IsWindowsNT4() {
+  OSVERSIONINFOA os{};
+  os.dwOSVersionInfoSize = sizeof os;
+  if (!GetVersionExA(&os)) return 0;
+  return os.dwPlatformId == VER_PLATFORM_WIN32_NT && os.dwMajorVersion == 4;
+}
+
+namespace {
+std::atomic<int> g_modelCode{0};
+}  // namespace
+
+void SetLegacyModelCode(int code) { g_modelCode.store(code); }
+int GetLegacyModelCode() { return g_modelCode.load(); }
+void SetLegacyGeneration(int generation) { SetLegacyLayoutValue(generation); }
+int GetLegacyGeneration() { return GetLegacyLayoutValue(); }
+void SetRtnLayoutCode(int16_t code) { SetRtnServedLayout(code); }
+int16_t GetRtnLayoutCode() { return static_cast<int16_t>(GetRtnServedLayout()); }
+
+namespace {
+
+constexpr const char kPrintersKey[] = "System\\CurrentControlSet\\Control\\Print\\Printers";
+
+bool ReadString(HKEY root, const std::string& key, const char* name, std::string* out) {
+  HKEY h = nullptr;
+  if (RegOpenKeyExA(root, key.c_str(), 0, KEY_READ, &h) != static_cast<LONG>(ERROR_SUCCESS)) return false;
+  char value[MAX_PATH + 1] = {};
+  DWORD size = MAX_PATH, type = 0;
+  LONG rc = RegQueryValueExA(h, name, nullptr, &type, reinterpret_cast<BYTE*>(value), &size);
+  RegCloseKey(h);
+  if (rc != static_cast<LONG>(ERROR_SUCCESS) || (type != REG_SZ && type != REG_EXPAND_SZ)) return false;
+  *out = std::string(value, strnlen(value, sizeof value));
+  return true;
+}
+
+// The first translation's ProductVersion of a file's version resource.
+bool ProductVersionOf(const std::string& path, std::string* text) {
+  DWORD ignored = 0;
+  DWORD size = GetFileVersionInfoSizeA(path.c_str(), &ignored);
+  if (!size) return false;
+  std::vector<BYTE> block(size);
+  if (!GetFileVersionInfoA(path.c_str(), 0, size, block.data())) return false;
+  void* p = nullptr;
+  UINT len = 0;
+  if (!VerQueryValueA(block.data(), "\\VarFileInfo\\Translation", &p, &len) || len < 4) return false;
+  WORD pair[2];
+  std::memcpy(pair, p, 4);
+  char sub[64];
+  std::snprintf(sub, sizeof sub, "\\StringFileInfo\\%04x%04x\\ProductVersion", pair[0], pair[1]);
+  if (!VerQueryValueA(block.data(), sub, &p, &len) || !p) return false;
+  *text = static_cast<const char*>(p);
+  return true;
+}
+
+// The system root of the registry, or the Windows folder when the machine stores none.
+std::string SystemRoot(const char* key) {
+  std::string root;
+  if (ReadString(HKEY_LOCAL_MACHINE, key, "SystemRoot", &root) && !root.empty()) return root;
+  char folder[MAX_PATH + 1] = {};
+  UINT n = GetWindowsDirectoryA(folder, MAX_PATH);
+  return n && n <= MAX_PATH ? std::string(folder, n) : std::string();
+}
+
+}  // namespace
+
+int GetPrinterDriverNameAndVersion(const char* printerName, char* driverName, DWORD logFlags) {
+  if (!printerName || !driverName) return 0;
+  HKEY printers = nullptr;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kPrintersKey, 0, KEY_READ, &printers) != static_cast<LONG>(ERROR_SUCCESS)) {
+    ReportIf(logFlags, kLevelError, 4302);
+    CaptureLastError();
+    return 0;
+  }
+  int result = 0;
+  for (DWORD i = 0;; ++i) {
+    char sub[MAX_PATH] = {};
+    DWORD len = sizeof sub;
+    if (RegEnumKeyExA(printers, i, sub, &len, nullptr, nullptr, nullptr, nullptr) != static_cast<LONG>(ERROR_SUCCESS))
+      break;
+    std::string name;
+    if (!ReadString(printers, sub, "Name", &name) || name != printerName) continue;
+    std::string driver;
+    if (ReadString(printers, sub, "Printer Driver", &driver) && driver.size() < MAX_PATH) {
+      std::memcpy(driverName, driver.c_str(), driver.size() + 1);
+      result = 1;
+    } else if (logFlags & kLogTrace) {
+      CTraceScope scope(u"", u"", nullptr, logFlags);
+      scope.ShowMessage(u"RegQueryValueEx ERROR!\n", u"SHOW_MESSAGEBOX_DEBUG", 16);
+    }
+    break;
+  }
+  RegCloseKey(printers);
+  return result;
+}
+
+int GetDriverFileVersion(const char* driverName, char* versionText) {
+  if (!driverName || !versionText) return 0;
+  int os = GetOSType();
+  struct Place {
+    std::string key, dir;
+  };
+  std::vector<Place> places;
+  std::string root;
+  if (os == 3) {
+    // The drivers lie in the system folder of the machine (the Windows folder's "system" on Windows 95).
+    char system[MAX_PATH + 1] = {};
+    UINT n = GetSystemDirectoryA(system, MAX_PATH);
+    root = n && n <= MAX_PATH ? std::string(system, n) : std::string();
+    places.push_back({"System\\CurrentControlSet\\control\\Print\\Environments\\Windows 4.0\\Drivers\\", "\\"});
+  } else if (os == 1) {
+    root = SystemRoot("SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion");
+    const char* base = "SYSTEM\\CurrentControlSet\\Control\\Print\\Environments\\Windows NT x86\\Drivers\\";
+    if (IsNT5OrLater()) places.push_back({std::string(base) + "Version-3\\", "\\system32\\spool\\drivers\\w32x86\\3\\"});
+    places.push_back({std::string(base) + "Version-2\\", "\\system32\\spool\\drivers\\w32x86\\2\\"});
+  } else {
+    return 1;
+  }
+  for (const Place& p : places) {
+    HKEY h = nullptr;
+    std::string key = p.key + driverName;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_READ, &h) != static_cast<LONG>(ERROR_SUCCESS)) continue;
+    RegCloseKey(h);
+    std::string file, text;
+    if (!ReadString(HKEY_LOCAL_MACHINE, key, "Driver", &file)) return 0;
+    if (!ProductVersionOf(plat::NativePath(root + p.dir + file), &text)) return 0;
+    size_t n = std::min<size_t>(text.size(), 11);
+    std::memcpy(versionText, text.data(), n);
+    versionText[n] = 0;
+    return 1;
+  }
+  return 0;
+}
+
+int GetDriverProductVersionText(const char* driverName, char* versionText) {
+  char scratch[12] = {};
+  return GetDriverFileVersion(driverName, versionText ? versionText : scratch);
+}
+
+int GetLegacyPrinterDriverName(HANDLE printer, char* driverName) {
+  if (!driverName) return 0;
+  driverName[0] = 0;
+  DWORD needed = 0;
+  GetPrinterA(printer, 2, nullptr, 0, &needed);
+  if (!needed) return 0;
+  std::vector<BYTE> buffer(needed);
+  if (!GetPrinterA(printer, 2, buffer.data(), needed, &needed)) return 0;
+  const auto* info = reinterpret_cast<const PRINTER_INFO_2A*>(buffer.data());
+  if (!info->pDriverName) return 0;
+  size_t n = std::strlen(info->pDriverName);
+  if (n > 32) return 0;
+  std::memcpy(driverName, info->pDriverName, n + 1);
+  return 1;
+}
+
+int IsDriverVersionThirdBelow4(const char* driverName) {
+  char text[12] = {};
+  if (!GetDriverProductVersionText(driverName, text)) return 0;
+  std::string_view v(text);
+  size_t a = v.find('.');
+  size_t b = a == std::string_view::npos ? a : v.find('.', a + 1);
+  if (b == std::string_view::npos) return 0;
+  return std::atol(text + b + 1) < 4 ? 1 : 0;
+}
+
+int IsVeldVersionAtMost617(const char* versionText) {
+  const unsigned char* v = reinterpret_cast<const unsigned char*>(versionText ? versionText : "");
+  if (v[0] != '6') return v[0] < '6' ? 1 : 0;
+  unsigned char third = v[1] ? v[2] : 0;
+  unsigned char fourth = third ? v[3] : 0;
+  if (third == '1') return fourth <= '7' ? 1 : 0;
+  return third <= '0' ? 1 : 0;
 }

@@ -1,10 +1,11 @@
 // What the layout maps and fax helpers use of the legacy engine core: model tests, the system test,
-// the recorded VELD NT 4 driver generation and the fields of a legacy printer handle.
+// the recorded VELD NT 4 driver generation and the legacy printer handle.
 #pragma once
 
 #include <cstdint>
 
 #include "platform/win/types.h"
+#include "settingslib/legacy/legacy_handle.h"
 
 int IsVeldModel9or13or20(int model);
 int IsVeldModel14to16(int model);
@@ -20,7 +21,3 @@ void SetLegacyLayoutValue(int generation);
 // Log flags of a legacy handle.
 enum : DWORD { kLegacyLogErrors = 1, kLegacyLogWarnings = 2, kLegacyLogTraces = 4 };
 
-struct LegacyPrinterHandle {
-  char printerName[260];
-  DWORD logFlags;
-};

@@ -60,11 +60,6 @@ constexpr MainFile kMainNT[] = {{"rtnpg0.dll", 0}, {"rtnpg1.dll", 1}, {"rtnpg2.d
                                 {"rtnpg2c.dll", 2}, {"rtnpg4.dll", 4}, {"rtnfx5.dll", 5}, {"rtnpg6.dll", 6},
                                 {"rtnpg7.dll", 7}, {"rtnpg8.dll", 8}};
 
-bool IsWindowsNT4() {
-  plat::MachineInfo info = plat::GetMachineInfo();
-  return info.platformId == 2 && info.major == 4;
-}
-
 std::atomic<int> g_servedLayout{0};
 
 constexpr DWORD kChunk = 768;

@@ -1,0 +1,34 @@
+// Helpers the legacy core files share.
+#pragma once
+
+#include <string>
+
+#include "platform/win/types.h"
+#include "settingslib/legacy/legacy_handle.h"
+
+// One debug line of the library's message window ("SHOW_MESSAGEBOX_DEBUG"); the caller tests log bit 2.
+void LegacyDebugLine(DWORD logFlags, const std::string& text);
+std::u16string AnsiText(const std::string& text);
+// The answer for an operation the handle's family row does not offer: 4331 at error level, last error 50.
+void RefuseMissingOperation(DWORD logFlags);
+// A dispatcher's answer for a family other than 1, 2 and 3: warning 4354, last error 87, 0.
+int RefuseUnknownFamily(DWORD logFlags);
+// The handle check of the legacy functions: on failure the library last error becomes the thread's.
+int CheckLegacyHandleAndReport(const LegacyPrinterHandle* handle);
+
+// The RTN fax address book of a handle.
+int LoadRtnFaxAddressBook(LegacyPrinterHandle* handle);
+int RtnFaxAddressFileExists(const LegacyPrinterHandle* handle);
+int DeleteRtnFaxAddressFile(LegacyPrinterHandle* handle);
+// The RTN fax steps of making the settings the default: the send list and sender when the pending settings
+// carry them, and the address file unless the driver shows its own dialog.
+int FinishRtnFaxSettings(LegacyPrinterHandle* handle);
+// After the saved device mode was written back: the send list saved and the senders restored.
+int RestoreRtnFaxSettings(LegacyPrinterHandle* handle);
+// Writes the fax address file; `hideDialog` clears the show-dialog flag during the write.
+int WriteRtnFaxAddressFile(LegacyPrinterHandle* handle, bool hideDialog);
+// The RTN fax block: the show-dialog word, then the 16-bit destination count.
+inline constexpr size_t kRtnFaxCountOffset = 4;
+int GetRtnFaxAddressInfo(LegacyPrinterHandle* handle, FaxAddressInfo* info, LONG index);
+int GetRtnFaxSendSheet(LegacyPrinterHandle* handle, FaxSendSheet* sheet);
+int DeleteRtnFaxAddressInfo(LegacyPrinterHandle* handle);
