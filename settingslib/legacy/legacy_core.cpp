@@ -8,6 +8,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/frame/messages.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/legacy/ddm_bridge.h"
 #include "settingslib/legacy/legacy_checks.h"
 #include "settingslib/legacy/legacy_engine.h"
 #include "settingslib/legacy/legacy_internal.h"
@@ -359,6 +360,10 @@ LegacyPrinterHandle* LO_Create_RTN(HWND owner, const char* printerName, DWORD lo
   Made m;
   if (!CreateCommon(owner, printerName, logFlags, kFamilyRtn, 4007, &CheckDevmodeRtn, &m)) return m.Fail();
   LegacyPrinterHandle* h = m.handle;
+  if (GetDdmDriverCode(h->driverName)) {
+    if (!ReadRtnHandleFromModule(h)) return m.Fail();
+    return Finish(&m);
+  }
   const LegacyFamilyRow* row = FindLegacyFamily(kFamilyRtn);
   h->optionValueD = 0;
   if (row && row->readBack && !row->readBack(h)) return m.Fail();

@@ -32,3 +32,7 @@ inline constexpr size_t kRtnFaxCountOffset = 4;
 int GetRtnFaxAddressInfo(LegacyPrinterHandle* handle, FaxAddressInfo* info, LONG index);
 int GetRtnFaxSendSheet(LegacyPrinterHandle* handle, FaxSendSheet* sheet);
 int DeleteRtnFaxAddressInfo(LegacyPrinterHandle* handle);
+
+// The data-manager branch of the RTN handle creation: option bits and words, the header and footer block and
+// the model code, read through the driver's module; 0 when the module cannot be bound or opened.
+int ReadRtnHandleFromModule(LegacyPrinterHandle* handle);

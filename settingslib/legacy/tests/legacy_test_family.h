@@ -8,6 +8,7 @@
 #include "platform/testing/fixture.h"
 #include "platform/testing/printer_setup.h"
 #include "settingslib/catalogue/driver_catalogue.h"
+#include "settingslib/frame/messages.h"
 #include "settingslib/frame/records.h"
 #include "settingslib/legacy/legacy_engine.h"
 #include "settingslib/legacy/legacy_handle.h"

@@ -1,0 +1,87 @@
+// What the RTN operations of the core do through a driver's data-manager module.
+#include <cstring>
+
+#include "platform/win/memory.h"
+#include "settingslib/frame/value_map.h"
+#include "settingslib/legacy/ddm_bridge.h"
+#include "settingslib/legacy/legacy_engine.h"
+#include "settingslib/legacy/legacy_internal.h"
+#include "settingslib/legacy/legacy_system.h"
+#include "settingslib/legacy/old_printers.h"
+
+namespace {
+
+constexpr LONG W = static_cast<LONG>(0xFACEFACE);
+
+// Header and footer items and their values: {driver value, -, record value, -}.
+constexpr ValueMapEntry kSwitches[] = {{1, W, 1, W}, {0, W, 2, W}};
+constexpr ValueMapEntry kPositions[] = {{0x101, W, 1, W}, {0x103, W, 2, W}, {0x301, W, 3, W},
+                                        {0x303, W, 4, W}, {0x201, W, 5, W}, {0x203, W, 6, W}};
+constexpr ValueMapEntry kWeights[] = {{700, W, 1, W}, {0, W, 2, W}};
+constexpr ValueMapEntry kColours[] = {{0x000000, W, 1, W}, {0x0033FF, W, 2, W}, {0x3399FF, W, 3, W},
+                                      {0x00CCFF, W, 4, W}, {0x658963, W, 5, W}, {0xCC6633, W, 6, W},
+                                      {0x93518D, W, 7, W}};
+
+template <size_t N>
+int Get(DdmDllBinding* b, WORD id, SHORT* field, const ValueMapEntry (&table)[N]) {
+  LONG v = 0;
+  if (!DdmGetValueMapped(b, id, &v, table, sizeof table)) return 0;
+  *field = static_cast<SHORT>(v);
+  return 1;
+}
+
+// The header and footer record from the driver's items, each field only when its item reads.
+void ReadHeaderFooter(DdmDllBinding* b, HeaderFooterInfo* r) {
+  for (int i = 0; i < 6; ++i) {
+    Get(b, static_cast<WORD>(464 + i), &r->elements[i].enabled, kSwitches);
+    Get(b, static_cast<WORD>(351 + i), &r->elements[i].position, kPositions);
+  }
+  char text[260] = {};
+  DWORD needed = 0;
+  if (b->getStringData && b->getStringData(b->connection, 358, nullptr, &needed) == -5 && needed <= sizeof text &&
+      b->getStringData(b->connection, 358, text, &needed) == 1) {
+    std::memcpy(r->text, text, strnlen(text, sizeof r->text - 1));
+  }
+  LONG size = 0;
+  if (DdmGetValueMapped(b, 359, &size, nullptr, 0)) r->size = static_cast<SHORT>(size);
+  Get(b, 360, &r->weight, kWeights);
+  Get(b, 361, &r->second, kSwitches);
+  Get(b, 373, &r->colour, kColours);
+}
+
+}  // namespace
+
+int ReadRtnHandleFromModule(LegacyPrinterHandle* h) {
+  DdmDllBinding b;
+  if (!BindDdmDll(&b)) return 0;
+  if (!DdmOpen(&b, h->printerName, 1)) {
+    UnbindDdmDll(&b);
+    return 0;
+  }
+  MakeLegacyHandleCurrent(h);
+  h->deviceOptionFlags = ReadDdmOptionBits(&b);
+  h->optionWordA = static_cast<WORD>(DdmGetItem<1027>(&b));
+  h->optionValueD = static_cast<DWORD>(DdmGetItem<1281>(&b));
+  h->optionWordB = static_cast<WORD>(DdmGetItem<1029>(&b));
+  h->optionWordC = static_cast<WORD>(DdmGetItem<1038>(&b));
+  h->optionWordE = static_cast<WORD>(DdmGetItem<801>(&b));
+  h->optionWordF = static_cast<WORD>(DdmGetItem<802>(&b));
+  h->optionWordG = static_cast<WORD>(DdmGetItem<803>(&b));
+  int ok = 1;
+  auto* hf = static_cast<HeaderFooterInfo*>(AllocGlobalBlock(&h->headerFooterMemory, sizeof(HeaderFooterInfo)));
+  if (!hf) {
+    ok = 0;
+  } else {
+    ReadHeaderFooter(&b, hf);
+    GlobalUnlock(h->headerFooterMemory);
+  }
+  if (ok && !CheckRtnModelCode(h)) ok = 0;
+  if (ok && GetDdmDriverCode2(h->driverName) && h->entry->fax) std::memset(h->entry->fax, 0, 2);
+  DdmClose(&b);
+  UnbindDdmDll(&b);
+  if (!ok && h->headerFooterMemory) {
+    FreeGlobalBlock(h->headerFooterMemory);
+    h->headerFooterMemory = 0;
+  }
+  return ok;
+}
