@@ -27,8 +27,8 @@ int FinishRtnFaxSettings(LegacyPrinterHandle* handle);
 int RestoreRtnFaxSettings(LegacyPrinterHandle* handle);
 // Writes the fax address file; `hideDialog` clears the show-dialog flag during the write.
 int WriteRtnFaxAddressFile(LegacyPrinterHandle* handle, bool hideDialog);
-// The RTN fax block: the show-dialog word, then the 16-bit destination count.
-inline constexpr size_t kRtnFaxCountOffset = 4;
+// The 16-bit destination count of the RTN fax block.
+inline constexpr size_t kRtnFaxCountOffset = 547;
 int GetRtnFaxAddressInfo(LegacyPrinterHandle* handle, FaxAddressInfo* info, LONG index);
 int GetRtnFaxSendSheet(LegacyPrinterHandle* handle, FaxSendSheet* sheet);
 int DeleteRtnFaxAddressInfo(LegacyPrinterHandle* handle);

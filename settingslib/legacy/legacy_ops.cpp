@@ -15,6 +15,7 @@
 #include "settingslib/frame/printer_object.h"
 #include "settingslib/frame/records.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/legacy/ddm_bridge.h"
 #include "settingslib/legacy/keyword_table.h"
 #include "settingslib/legacy/legacy_checks.h"
 #include "settingslib/legacy/legacy_engine.h"
@@ -45,6 +46,14 @@ bool OwnFamily(LegacyPrinterHandle* handle, int32_t family) {
 int FailWith(DWORD error) {
   SetLastError(error);
   return 0;
+}
+
+// The settings of a module-served RTN driver go through its data-manager module, which needs the RTN
+// family's settings block; until the family serves it the operation is refused.
+bool ModuleServed(LegacyPrinterHandle* handle) {
+  if (handle->family != kFamilyRtn || !GetDdmDriverCode(handle->driverName)) return false;
+  RefuseMissingOperation(handle->logFlags);
+  return true;
 }
 
 int FailWithLibraryError() { return FailWith(GetLibraryLastError()); }
@@ -203,6 +212,7 @@ int LO_SetDefaultPrinterDispatch(LegacyPrinterHandle* handle, int showDialog) {
       return RefuseUnknownFamily(handle->logFlags);
   }
   MakeLegacyHandleCurrent(handle);
+  if (ModuleServed(handle)) return 0;
   if (!CheckAndUpdateFor(handle)) {
     if (handle->family == kFamilyRtn) RestoreRtnFaxBlock(handle);
     return FailWithLibraryError();
@@ -261,6 +271,7 @@ HDC LO_CreateDCDispatch(LegacyPrinterHandle* handle) {
     return nullptr;
   }
   MakeLegacyHandleCurrent(handle);
+  if (ModuleServed(handle)) return nullptr;
   if (!CheckAndUpdateFor(handle)) {
     if (handle->family == kFamilyRtn) RestoreRtnFaxBlock(handle);
     FailWithLibraryError();
@@ -290,6 +301,7 @@ int LO_ResetDCDispatch(LegacyPrinterHandle* handle, HDC dc) {
     return FailWith(ERROR_INVALID_WINDOW_HANDLE);
   }
   MakeLegacyHandleCurrent(handle);
+  if (ModuleServed(handle)) return 0;
   if (!CheckAndUpdateFor(handle)) {
     if (handle->family == kFamilyRtn) RestoreRtnFaxBlock(handle);
     return FailWithLibraryError();
@@ -446,6 +458,7 @@ int LO_GetStatusDispatch(LegacyPrinterHandle* handle, PrintStatus* status) {
   if (handle->family != kFamilyVeld && !OwnFamily(handle, handle->family)) return 0;
   ReportIf(handle->logFlags, kLevelTrace, kTrace[handle->family]);
   MakeLegacyHandleCurrent(handle);
+  if (ModuleServed(handle)) return 0;
   return StatusFor(handle, status, sizeof(PrintStatus), [&](const LegacyGenerationOps* ops) {
     return ops && ops->getStatus ? ops->getStatus(handle, status) : 0;
   }, kUnknown[handle->family]);
