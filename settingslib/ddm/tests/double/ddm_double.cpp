@@ -9,8 +9,7 @@
 //    "fontTable": "<hex>",
 //    "unsupported": ["DdmDLL_GetSupportIDList", "list:3"],  answer -12
 //    "faults": {"DdmDLL_GetValue": -3},           forced results
-//    "failInitialize": false,
-//    "devmodeSizeAnswer": 1}                       the answer of a device-mode size query (a null buffer)
+//    "failInitialize": false}
 // SaveData writes the session's state back; SaveDataForUser does the same. The build switches
 // DDM_DOUBLE_NO_OPTIONAL and DDM_DOUBLE_NO_REPLACEDATA leave out the optional exports or a required one.
 #include <cstring>
@@ -56,7 +55,6 @@ struct Session {
   std::vector<BYTE> fontTable;
   std::set<std::string> unsupported;
   std::map<std::string, int> faults;
-  int devmodeSizeAnswer = kDdmOk;
 };
 
 // The sender list: an entry's name is also its item 539.
@@ -137,7 +135,6 @@ Session* Load(const std::string& printer, bool& failInit) {
   if (auto f = j.find("faults"); f != j.end() && f->is_object())
     for (auto e = f->begin(); e != f->end(); ++e) s->faults[e.key()] = e->get<int>();
   failInit = j.value("failInitialize", false);
-  s->devmodeSizeAnswer = j.value("devmodeSizeAnswer", kDdmOk);
   return s;
 }
 
@@ -198,7 +195,7 @@ int Extract(Session* s, DWORD* size, void* buffer) {
   DWORD total = DevmodeTotal(s->devmode);
   if (!buffer) {
     *size = total;
-    return s->devmodeSizeAnswer;
+    return kDdmOk;
   }
   if (*size < total) {
     *size = total;
