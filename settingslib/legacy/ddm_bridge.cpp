@@ -65,7 +65,9 @@ std::vector<Run> OptionRuns(int driverClass) {
 bool FetchModuleDevmode(DdmDllBinding* b, std::vector<BYTE>* out) {
   if (!b->extractDevmode || !b->connection) return false;
   DWORD size = 0;
-  if (b->extractDevmode(b->connection, &size, nullptr) != kNeedsSize || size < sizeof(DEVMODEA)) return false;
+  // The module answers the size query as "buffer too small" or, as the data manager's adapter knows it, 1.
+  int query = b->extractDevmode(b->connection, &size, nullptr);
+  if ((query != kNeedsSize && query != kDdmOk) || size < sizeof(DEVMODEA)) return false;
   out->assign(size, 0);
   DWORD given = size;
   if (b->extractDevmode(b->connection, &given, out->data()) != kDdmOk) return false;

@@ -177,15 +177,16 @@ TEST(DdmBridge, OptionBitsFollowTheDriverClass) {
 }
 
 TEST(DdmBridge, DevmodeTransferKeepsTheCallersSizesAndMovesThePrivatePart) {
-  {  // a module whose size query does not answer "buffer too small" moves nothing
-    ModuleMachine other(legacytest::Nt());
+  {  // a module whose size query fails moves nothing
+    ModuleMachine other(legacytest::Nt(), json{{"faults", {{"DdmDLL_ExtractDevmode", -8}}}});
     Open plain;
     ASSERT_TRUE(plain.ok);
     std::vector<BYTE> dm(4096, 0);
     reinterpret_cast<DEVMODEA*>(dm.data())->dmSize = sizeof(DEVMODEA);
     EXPECT_EQ(DdmExtractDevmode(&plain.b, dm.data(), dm.size()), 0);
+    EXPECT_EQ(reinterpret_cast<DEVMODEA*>(dm.data())->dmSpecVersion, 0);
   }
-  ModuleMachine machine(legacytest::Nt(), json{{"devmodeSizeAnswer", -5}});
+  ModuleMachine machine(legacytest::Nt());
   Open o;
   ASSERT_TRUE(o.ok);
   HANDLE p = nullptr;
