@@ -1,0 +1,457 @@
+// The stored forms of the RTN fax address book: the send list in the printer's registry data and the
+// send-list file handed to the driver through the device mode.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/text/codepage.h"
+#include "settingslib/frame/fax_files.h"
+#include "settingslib/frame/messages.h"
+#include "settingslib/legacy/layoutmaps/rtn95_map.h"
+#include "settingslib/legacy/layoutmaps/rtnnt_map.h"
+#include "settingslib/legacy/legacy_checks.h"
+#include "settingslib/legacy/legacy_handle.h"
+#include "settingslib/legacy/legacy_system.h"
+#include "settingslib/legacy/rtn_fax.h"
+#include "settingslib/legacy/rtn_fax_sendlist.h"
+
+using namespace rtnfax;
+
+namespace {
+
+constexpr DWORD kPiece = 768;
+constexpr const char* kPrintersKey = "System\\CurrentControlSet\\Control\\Print\\Printers";
+constexpr const char* kTagText = "TLVN001";
+
+// ---- the two stored forms ----
+
+// Head and record layouts of a generation: {offset, width} per field; widths are characters.
+struct Form {
+  bool nt;
+  size_t head, record;
+  size_t tag, count, title, comment;
+  size_t type, number, kind, name, addInfo, comMode, sendMode, box, password, relayId, relayReport, shortNumbers,
+      bracket1, bracket2;
+};
+// NT 4: UTF-16 texts; Windows 95: the book's own layout.
+constexpr Form kNt{true, 1442, 742, 0, 16, 18, 100, 0, 2, 260, 262, 344, 510, 512, 514, 516, 534, 536, 538, 658, 700};
+constexpr Form k95{false, 722, 378, 0, 8, 10, 51, rec::kType, rec::kNumber, rec::kKind, rec::kName, rec::kAddInfo,
+                   rec::kComMode, rec::kSendMode, rec::kBox, rec::kPassword, rec::kRelayId, rec::kRelayReport,
+                   rec::kShortNumbers, rec::kBracket1, rec::kBracket2};
+
+// Text fields of a record: {book offset, form offset member, book width}.
+struct TextField {
+  size_t bookOffset;
+  size_t Form::*formOffset;
+  size_t width;
+};
+constexpr TextField kTexts[] = {
+    {rec::kNumber, &Form::number, 129},         {rec::kName, &Form::name, 41},
+    {rec::kAddInfo, &Form::addInfo, 83},        {rec::kPassword, &Form::password, 9},
+    {rec::kShortNumbers, &Form::shortNumbers, 60}, {rec::kBracket1, &Form::bracket1, 21},
+    {rec::kBracket2, &Form::bracket2, 21},
+};
+
+SHORT GetShort(const BYTE* p) {
+  SHORT v;
+  std::memcpy(&v, p, 2);
+  return v;
+}
+void PutShort(BYTE* p, SHORT v) { std::memcpy(p, &v, 2); }
+
+void PutText(const Form& f, BYTE* at, size_t width, const char* text, size_t textWidth) {
+  size_t n = strnlen(text, textWidth);
+  if (!f.nt) {
+    std::memset(at, 0, width);
+    std::memcpy(at, text, std::min(n, width - 1));
+    return;
+  }
+  std::memset(at, 0, width * 2);
+  MultiByteToWideChar(CP_ACP, 0, text, static_cast<int>(n), reinterpret_cast<LPWSTR>(at), static_cast<int>(width) - 1);
+}
+
+void GetText(const Form& f, const BYTE* at, size_t width, char* out, size_t outWidth) {
+  std::memset(out, 0, outWidth);
+  if (!f.nt) {
+    std::memcpy(out, at, std::min(strnlen(reinterpret_cast<const char*>(at), width), outWidth - 1));
+    return;
+  }
+  const char16_t* w = reinterpret_cast<const char16_t*>(at);
+  size_t n = 0;
+  while (n < width && w[n]) ++n;
+  WideCharToMultiByte(CP_ACP, 0, reinterpret_cast<LPCWSTR>(w), static_cast<int>(n), out,
+                      static_cast<int>(outWidth) - 1, nullptr, nullptr);
+}
+
+// The stored record of a book record; false for a code outside the book's ranges.
+bool EncodeRecord(const Form& f, const BYTE* r, BYTE* out) {
+  SHORT type = GetShort(r + rec::kType), kind = GetShort(r + rec::kKind), com = GetShort(r + rec::kComMode),
+        send = GetShort(r + rec::kSendMode), report = GetShort(r + rec::kRelayReport);
+  if ((type != 1 && type != 2) || report < 0 || report > 1) return false;
+  bool coded = !f.nt || type == 1;  // NT stores the modes of a record without modes as 0
+  if (coded && (kind < 1 || kind > 3 || com < 1 || com > 3 || send < 1 || send > 3)) return false;
+  PutShort(out + f.type, static_cast<SHORT>(type - 1));
+  PutShort(out + f.kind, coded ? static_cast<SHORT>(kind - 1) : 0);
+  PutShort(out + f.comMode, coded ? static_cast<SHORT>(com - 1) : 0);
+  PutShort(out + f.sendMode, coded ? static_cast<SHORT>(send - 1) : 0);
+  PutShort(out + f.box, GetShort(r + rec::kBox));
+  PutShort(out + f.relayId, GetShort(r + rec::kRelayId));
+  PutShort(out + f.relayReport, coded ? report : 0);
+  for (const TextField& t : kTexts)
+    PutText(f, out + f.*t.formOffset, t.width, reinterpret_cast<const char*>(r + t.bookOffset), t.width);
+  return true;
+}
+
+bool DecodeRecord(const Form& f, const BYTE* in, BYTE* r) {
+  SHORT type = GetShort(in + f.type), kind = GetShort(in + f.kind), com = GetShort(in + f.comMode),
+        send = GetShort(in + f.sendMode), report = GetShort(in + f.relayReport);
+  if (type < 0 || type > 1 || kind < 0 || kind > 2 || com < 0 || com > 2 || send < 0 || send > 2 || report < 0 ||
+      report > 1)
+    return false;
+  std::memset(r, 0, kRecordSize);
+  PutShort(r + rec::kType, static_cast<SHORT>(type + 1));
+  PutShort(r + rec::kKind, static_cast<SHORT>(kind + 1));
+  PutShort(r + rec::kComMode, static_cast<SHORT>(com + 1));
+  PutShort(r + rec::kSendMode, static_cast<SHORT>(send + 1));
+  PutShort(r + rec::kBox, GetShort(in + f.box));
+  PutShort(r + rec::kRelayId, GetShort(in + f.relayId));
+  PutShort(r + rec::kRelayReport, report);
+  for (const TextField& t : kTexts)
+    GetText(f, in + f.*t.formOffset, t.width, reinterpret_cast<char*>(r + t.bookOffset), t.width);
+  return true;
+}
+
+// The stored data of a book; empty when a record does not convert.
+std::vector<BYTE> Encode(const Form& f, const BYTE* book) {
+  SHORT count = std::clamp<SHORT>(GetShort(book + kCount), 0, kMaxRecords);
+  std::vector<BYTE> data(f.head + static_cast<size_t>(count) * f.record, 0);
+  PutText(f, data.data() + f.tag, 8, reinterpret_cast<const char*>(book + kTag), 8);
+  PutShort(data.data() + f.count, count);
+  PutText(f, data.data() + f.title, 41, reinterpret_cast<const char*>(book + kTitle), 41);
+  PutText(f, data.data() + f.comment, 671, reinterpret_cast<const char*>(book + kComment), 671);
+  for (SHORT i = 0; i < count; ++i)
+    if (!EncodeRecord(f, book + kRecords + i * kRecordSize, data.data() + f.head + i * f.record)) return {};
+  return data;
+}
+
+// Decodes into a copy and takes it only when everything converts: a failed decode changes nothing.
+bool Decode(const Form& f, const BYTE* data, size_t size, BYTE* book) {
+  if (size < f.head) return false;
+  SHORT count = GetShort(data + f.count);
+  if (count < 0 || count > kMaxRecords || f.head + static_cast<size_t>(count) * f.record > size) return false;
+  std::vector<BYTE> copy(book, book + kBookSize);
+  BYTE* b = copy.data();
+  char tag[8] = {};
+  GetText(f, data + f.tag, 8, tag, 8);
+  std::memset(b + kTag, 0, 8);
+  std::memcpy(b + kTag, tag[0] ? tag : kTagText, strnlen(tag[0] ? tag : kTagText, 7));
+  PutShort(b + kCount, count);
+  GetText(f, data + f.title, 41, reinterpret_cast<char*>(b + kTitle), 41);
+  GetText(f, data + f.comment, 671, reinterpret_cast<char*>(b + kComment), 671);
+  for (SHORT i = 0; i < count; ++i)
+    if (!DecodeRecord(f, data + f.head + i * f.record, b + kRecords + i * kRecordSize)) return false;
+  std::memcpy(book, b, kBookSize);
+  return true;
+}
+
+// ---- the registry form ----
+
+// The "PrinterDriverData" key of the printer: found by its "Name" on NT, opened by name on Windows 95.
+// 1 found, 0 not found, -1 the printers key cannot be read.
+int DataKeyPath(const char* printerName, bool nt, std::string* path) {
+  if (!printerName || !*printerName) return 0;
+  if (!nt) {
+    *path = std::string("System\\CurrentControlSet\\control\\Print\\Printers\\") + printerName + "\\PrinterDriverData";
+    return 1;
+  }
+  HKEY root = nullptr;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kPrintersKey, 0, KEY_READ, &root) != static_cast<LONG>(ERROR_SUCCESS))
+    return -1;
+  int found = 0;
+  for (DWORD i = 0; !found; ++i) {
+    char sub[MAX_PATH] = {};
+    DWORD len = sizeof sub;
+    if (RegEnumKeyExA(root, i, sub, &len, nullptr, nullptr, nullptr, nullptr) != static_cast<LONG>(ERROR_SUCCESS))
+      break;
+    HKEY h = nullptr;
+    if (RegOpenKeyExA(root, sub, 0, KEY_READ, &h) != static_cast<LONG>(ERROR_SUCCESS)) continue;
+    char name[MAX_PATH + 1] = {};
+    DWORD size = MAX_PATH, type = 0;
+    if (RegQueryValueExA(h, "Name", nullptr, &type, reinterpret_cast<BYTE*>(name), &size) ==
+            static_cast<LONG>(ERROR_SUCCESS) &&
+        std::strcmp(name, printerName) == 0) {
+      *path = std::string(kPrintersKey) + "\\" + sub + "\\PrinterDriverData";
+      found = 1;
+    }
+    RegCloseKey(h);
+  }
+  RegCloseKey(root);
+  return found;
+}
+
+int GetSize(const char* printerName, DWORD* size, bool nt) {
+  *size = 0;
+  std::string path;
+  int found = DataKeyPath(printerName, nt, &path);
+  if (found < 0) return 2;
+  if (!found) return nt ? 1 : 2;
+  HKEY h = nullptr;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_READ, &h) != static_cast<LONG>(ERROR_SUCCESS)) return 2;
+  DWORD value = 0, bytes = sizeof value, type = 0;
+  LONG rc = RegQueryValueExA(h, "FaxSendListSize", nullptr, &type, reinterpret_cast<BYTE*>(&value), &bytes);
+  RegCloseKey(h);
+  if (rc == static_cast<LONG>(ERROR_FILE_NOT_FOUND)) return 3;
+  if (rc != static_cast<LONG>(ERROR_SUCCESS) || type != REG_DWORD) return 2;
+  *size = value;
+  return 1;
+}
+
+int ReadPieces(const char* printerName, BYTE* buffer, DWORD pieces, bool nt, DWORD* total) {
+  *total = 0;
+  std::string path;
+  int found = DataKeyPath(printerName, nt, &path);
+  if (found < 0) return 0;
+  if (!found) return nt ? 1 : 0;
+  HKEY h = nullptr;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_READ, &h) != static_cast<LONG>(ERROR_SUCCESS)) return 0;
+  int ok = 1;
+  for (DWORD i = 1; i <= pieces && ok; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "FaxSendList%lu", static_cast<unsigned long>(i));
+    DWORD bytes = kPiece, type = 0;
+    LONG rc = RegQueryValueExA(h, name, nullptr, &type, buffer + (i - 1) * kPiece, &bytes);
+    if (rc != static_cast<LONG>(ERROR_SUCCESS) || bytes > kPiece) ok = 0;
+    else *total += bytes;
+  }
+  RegCloseKey(h);
+  return ok;
+}
+
+int WritePieces(const char* printerName, const BYTE* data, DWORD size, DWORD pieces, bool nt) {
+  std::string path;
+  int found = DataKeyPath(printerName, nt, &path);
+  if (found < 0) return 0;
+  if (!found) return nt ? 1 : 0;
+  HKEY h = nullptr;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_WRITE, &h) != static_cast<LONG>(ERROR_SUCCESS)) return 0;
+  DWORD written = 0;
+  int ok = 1;
+  for (DWORD i = 1; i <= pieces && ok; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "FaxSendList%lu", static_cast<unsigned long>(i));
+    DWORD n = size > written ? std::min(kPiece, size - written) : 0;
+    if (RegSetValueExA(h, name, 0, REG_BINARY, data + written, n) != static_cast<LONG>(ERROR_SUCCESS)) ok = 0;
+    written += n;
+  }
+  if (ok && RegSetValueExA(h, "FaxSendListSize", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&written), 4) !=
+                static_cast<LONG>(ERROR_SUCCESS))
+    ok = 0;
+  RegCloseKey(h);
+  return ok;
+}
+
+// The stored data, bounded by what its pieces hold; false when it cannot be read or its size exceeds them.
+int ReadStored(const char* printerName, bool nt, std::vector<BYTE>* data) {
+  DWORD size = 0;
+  int r = GetSize(printerName, &size, nt);
+  if (r != 1) return r;
+  if (size > (kMaxRecords + 1) * kNt.record + kNt.head) return 2;  // larger than any book's list
+  DWORD pieces = size / kPiece + 1;
+  data->assign(static_cast<size_t>(pieces) * kPiece, 0);
+  DWORD total = 0;
+  if (!ReadPieces(printerName, data->data(), pieces, nt, &total)) return 2;
+  if (total < size) return 2;
+  data->resize(size);
+  return 1;
+}
+
+const Form& FormOf(bool nt) { return nt ? kNt : k95; }
+
+// The device mode's two file-name fields (129 characters).
+std::string FileField(BYTE* devmode, bool job, bool nt) {
+  BYTE* f = nt ? (job ? NT40GetDmField0x1138Rtn(devmode) : NT40GetDmField0x1036Rtn(devmode))
+               : (job ? W95GetDmField0x947Rtn(devmode) : W95GetDmField0x8C6Rtn(devmode));
+  if (!f) return {};
+  char text[260] = {};
+  GetText(FormOf(nt), f, 129, text, sizeof text);
+  return text;
+}
+
+void SetFileField(BYTE* devmode, bool job, bool nt, const std::string& name) {
+  BYTE* f = nt ? (job ? NT40GetDmField0x1138Rtn(devmode) : NT40GetDmField0x1036Rtn(devmode))
+               : (job ? W95GetDmField0x947Rtn(devmode) : W95GetDmField0x8C6Rtn(devmode));
+  if (f) PutText(FormOf(nt), f, 129, name.c_str(), name.size() + 1);
+}
+
+bool InGroup(const LegacyPrinterHandle* handle) {
+  return handle && handle->entry && IsRtnModelGroupA(LegacyOptionModel(handle->entry));
+}
+
+}  // namespace
+
+int RtnGetFaxSendListSize(const char* printerName, DWORD* size, bool nt) { return GetSize(printerName, size, nt); }
+
+int RtnDecodeFaxSendList(const BYTE* data, size_t size, BYTE* book, bool nt) {
+  return data && book && Decode(FormOf(nt), data, size, book) ? 1 : 0;
+}
+
+int RtnLoadFaxSendList(const char* printerName, BYTE* book, bool nt) {
+  std::vector<BYTE> data;
+  int r = ReadStored(printerName, nt, &data);
+  if (r == 3) {
+    std::memset(book + kTag, 0, 8);
+    std::memcpy(book + kTag, kTagText, 7);
+    PutShort(book + kCount, 0);
+    return 1;
+  }
+  if (r != 1) return 0;
+  return RtnDecodeFaxSendList(data.data(), data.size(), book, nt);
+}
+
+int RtnSaveFaxSendList(LegacyPrinterHandle* handle, bool nt) {
+  if (!InGroup(handle)) return 1;
+  std::vector<BYTE> data = Encode(FormOf(nt), handle->entry->fax);
+  if (data.empty()) return 0;
+  DWORD size = static_cast<DWORD>(data.size());
+  DWORD pieces = size / kPiece + 1;
+  data.resize(static_cast<size_t>(pieces) * kPiece, 0);
+  return WritePieces(handle->printerName, data.data(), size, pieces, nt);
+}
+
+int RtnDeleteStoredFaxAddressInfo(LegacyPrinterHandle* handle, bool nt) {
+  if (!handle || !handle->workDevmode) return 0;
+  std::string book = FileField(handle->workDevmode, false, nt);
+  if (!book.empty()) {
+    faxfiles::Remove(book);
+    BYTE* f = nt ? NT40GetDmField0x1036Rtn(handle->workDevmode) : W95GetDmField0x8C6Rtn(handle->workDevmode);
+    if (f) std::memset(f, 0, 5);
+  }
+  DWORD size = 0;
+  if (GetSize(handle->printerName, &size, nt) != 1) return 1;
+  std::vector<BYTE> data;
+  if (ReadStored(handle->printerName, nt, &data) != 1) return 0;
+  const Form& f = FormOf(nt);
+  if (data.size() < f.head) return 0;
+  PutShort(data.data() + f.count, 0);
+  std::memset(data.data() + f.title, 0, (f.nt ? 2 : 1) * 41);
+  std::memset(data.data() + f.comment, 0, (f.nt ? 2 : 1) * 671);
+  DWORD pieces = size / kPiece + 1;
+  data.resize(static_cast<size_t>(pieces) * kPiece, 0);
+  return WritePieces(handle->printerName, data.data(), size, pieces, nt);
+}
+
+int RtnLoadFaxAddressBook(const char* printerName, BYTE* devmode, BYTE* book, bool nt) {
+  DWORD one = 1;
+  std::memcpy(book + kShowDialog, &one, 4);
+  if (!RtnLoadFaxSendList(printerName, book, nt)) return 0;
+  SHORT count = GetShort(book + kCount);
+  if (count >= kMaxRecords || !devmode) return 1;
+  // The device mode's current destination starts the entry at index count.
+  BYTE* r = book + kRecords + count * kRecordSize;
+  const Form& f = FormOf(nt);
+  struct Field {
+    BYTE* (*nt)(void*);
+    BYTE* (*w95)(void*);
+    size_t bookOffset, width;  // width 0: a 16-bit code
+    int add;                   // added to a code
+  } fields[] = {
+      {NT40GetDmField0x836Rtn, W95GetDmField0x4B6Rtn, rec::kName, 41, 0},
+      {NT40GetDmField0x888Rtn, W95GetDmField0x4DFRtn, rec::kAddInfo, 81, 0},
+      {NT40GetDmField0xC94Rtn, W95GetDmField0x6F0Rtn, rec::kComMode, 0, 1},
+      {NT40GetDmField0xC96Rtn, W95GetDmField0x6F2Rtn, rec::kSendMode, 0, 1},
+      {NT40GetDmField0xC98Rtn, W95GetDmField0x6F4Rtn, rec::kBox, 0, 0},
+      {NT40GetDmField0xC9ARtn, W95GetDmField0x6F6Rtn, rec::kPassword, 9, 0},
+      {NT40GetDmField0xCA4Rtn, W95GetDmField0x6FBRtn, rec::kRelayId, 0, 0},
+      {NT40GetDmField0xCA6Rtn, W95GetDmField0x6FDRtn, rec::kRelayReport, 0, 0},
+      {NT40GetDmField0xCA8Rtn, W95GetDmField0x6FFRtn, rec::kShortNumbers, 60, 0},
+      {NT40GetDmField0xD20Rtn, W95GetDmField0x73BRtn, rec::kBracket1, 21, 0},
+      {NT40GetDmField0xD4ARtn, W95GetDmField0x750Rtn, rec::kBracket2, 21, 0},
+  };
+  for (const Field& d : fields) {
+    BYTE* at = nt ? d.nt(devmode) : d.w95(devmode);
+    if (!at) continue;
+    if (!d.width) {
+      PutShort(r + d.bookOffset, static_cast<SHORT>(GetShort(at) + d.add));
+      continue;
+    }
+    char text[700] = {};
+    GetText(f, at, d.width, text, d.width);
+    // Windows 95 takes only the texts that are given.
+    if (nt || text[0]) std::memcpy(r + d.bookOffset, text, d.width);
+  }
+  return 1;
+}
+
+int RtnLoadFaxAddressFile(const char* printerName, BYTE* devmode, BYTE* book, bool nt) {
+  std::string accepted = devmode ? faxfiles::Accept(FileField(devmode, false, nt)) : std::string();
+  int fd = accepted.empty() ? -1 : faxfiles::OpenExistingForRead(accepted);
+  if (fd < 0) return RtnLoadFaxAddressBook(printerName, devmode, book, nt);
+  const Form& f = FormOf(nt);
+  std::vector<BYTE> data;
+  BYTE chunk[4096];
+  for (;;) {
+    ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n <= 0) break;
+    data.insert(data.end(), chunk, chunk + n);
+    if (data.size() > f.head + (kMaxRecords + 1) * f.record) break;
+  }
+  faxfiles::Close(fd);
+  if (data.size() < f.head) return 0;
+  char tag[8] = {};
+  GetText(f, data.data() + f.tag, 8, tag, 8);
+  if (std::strncmp(tag, kTagText, 7) != 0) return 1;  // a foreign file leaves the book as it is
+  return Decode(f, data.data(), data.size(), book) ? 1 : 0;
+}
+
+int RtnWriteFaxAddressFile(LegacyPrinterHandle* handle, BYTE* book, std::string* name, bool nt) {
+  if (!InGroup(handle)) return 1;
+  std::vector<BYTE> data = Encode(FormOf(nt), book);
+  if (data.empty()) return 0;
+  std::string path = faxfiles::NewFile();
+  int fd = path.empty() ? -1 : faxfiles::CreateNew(path);
+  if (fd < 0) return 0;
+  bool written = faxfiles::WriteAll(fd, data.data(), data.size());
+  faxfiles::Close(fd);
+  if (!written) {
+    ReportIf(handle->logFlags, kLevelWarning, 4784);
+    faxfiles::Remove(path);
+    return 0;
+  }
+  if (name) *name = path;
+  DWORD show = 0;
+  std::memcpy(&show, book + kShowDialog, 4);
+  SetFileField(handle->workDevmode, show != 1, nt, path);
+  return 1;
+}
+
+void RtnClearFaxAddressFileNames(LegacyPrinterHandle* handle, bool nt) {
+  if (!InGroup(handle) || !handle->workDevmode) return;
+  SetFileField(handle->workDevmode, false, nt, "");
+  SetFileField(handle->workDevmode, true, nt, "");
+}
+
+int RtnDeleteFaxAddressFile(LegacyPrinterHandle* handle, bool nt) {
+  if (!InGroup(handle) || !handle->workDevmode) return 1;
+  return faxfiles::Remove(FileField(handle->workDevmode, true, nt)) ? 1 : 0;
+}
+
+int RtnHasFaxAddressFile(const LegacyPrinterHandle* handle, bool nt) {
+  if (!InGroup(handle) || !handle->workDevmode) return 0;
+  return FileField(handle->workDevmode, true, nt).empty() ? 0 : 1;
+}
+
+int MakeFaxListTempName(std::string* name) {
+  *name = faxfiles::NewFile(faxfiles::Place::kFirstUsable);
+  return name->empty() ? 0 : 1;
+}
+
+int MakeTempPathName(std::string* name) { return MakeFaxListTempName(name); }
+
+int MakeWindowsTempName(std::string* name) {
+  *name = faxfiles::NewFile(faxfiles::Place::kWindowsTemp);
+  return name->empty() ? 0 : 1;
+}

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/registry/registry.h"
+#include "platform/spool/devmode.h"
+#include "platform/testing/fixture.h"
+#include "platform/testing/printer_setup.h"
+#include "platform/text/text.h"
+#include "platform/win/path.h"
+#include "settingslib/frame/fax_files.h"
+#include "settingslib/legacy/layoutmaps/rtnnt_map.h"
+#include "settingslib/legacy/legacy_handle.h"
+#include "settingslib/legacy/rtn_fax.h"
+#include "settingslib/legacy/rtn_fax_sendlist.h"
+#include "settingslib/legacy/tests/legacy_test_family.h"
+
+using namespace rtnfax;
+
+namespace {
+
+const std::string kData = "System\\CurrentControlSet\\Control\\Print\\Printers\\Fax\\PrinterDriverData";
+const std::string kData95 = "System\\CurrentControlSet\\control\\Print\\Printers\\Fax\\PrinterDriverData";
+
+void PutShort(BYTE* p, SHORT v) { std::memcpy(p, &v, 2); }
+SHORT GetShort(const BYTE* p) {
+  SHORT v;
+  std::memcpy(&v, p, 2);
+  return v;
+}
+char* Text(std::vector<BYTE>& b, size_t at) { return reinterpret_cast<char*>(b.data() + at); }
+
+// A book of `n` destinations with their texts and codes.
+std::vector<BYTE> Book(int n) {
+  std::vector<BYTE> b(kBookSize, 0);
+  std::memcpy(Text(b, kTag), "TLVN001", 7);
+  PutShort(b.data() + kCount, static_cast<SHORT>(n));
+  std::strcpy(Text(b, kTitle), "Title");
+  std::strcpy(Text(b, kComment), "Comment");
+  for (int i = 0; i < n; ++i) {
+    BYTE* r = b.data() + kRecords + i * kRecordSize;
+    PutShort(r + rec::kType, 1);
+    std::snprintf(reinterpret_cast<char*>(r + rec::kNumber), 129, "03-%04d", i);
+    PutShort(r + rec::kKind, static_cast<SHORT>(1 + i % 3));
+    std::strcpy(reinterpret_cast<char*>(r + rec::kName), "Name");
+    PutShort(r + rec::kComMode, 2);
+    PutShort(r + rec::kSendMode, 2);
+    PutShort(r + rec::kBox, 12);
+    std::strcpy(reinterpret_cast<char*>(r + rec::kPassword), "1234");
+    PutShort(r + rec::kRelayReport, 1);
+    std::strcpy(reinterpret_cast<char*>(r + rec::kBracket2), "B2");
+  }
+  return b;
+}
+
+struct FaxPrinter {
+  plat::testing::MachineFixture m;
+  LegacyPrinterHandle h{};
+  PrnAPIEntry e{};
+  BYTE option[16] = {};
+  std::vector<BYTE> devmode = std::vector<BYTE>(6000, 0);
+  std::vector<BYTE> book;
+  explicit FaxPrinter(bool nt, int n = 3) : book(Book(n)) {
+    m.SetMachine(nt ? legacytest::Nt() : legacytest::W95());
+    m.AddPrinter(plat::testing::PrinterSetup("Fax").Driver("Fax Driver", "1.0.0.0", nt ? "Windows NT x86" : "Windows 4.0"));
+    if (!nt) m.SetRegistryDword(HKEY_LOCAL_MACHINE, kData95, "Seed", 0);
+    PutShort(option, 100);
+    e.optionBlock = option;
+    e.fax = book.data();
+    h.entry = &e;
+    std::strcpy(h.printerName, "Fax");
+    auto* dm = reinterpret_cast<DEVMODEA*>(devmode.data());
+    dm->dmSize = sizeof(DEVMODEA);
+    dm->dmDriverExtra = 5000;
+    h.workDevmode = devmode.data();
+    if (nt) NT40ClassifyDriverVersionRtn("1.0.0", 3, nullptr, 0);  // layout 100
+  }
+};
+
+}  // namespace
+
+TEST(RtnFaxSendList, SavedListsLoadBackOnBothGenerations) {
+  for (bool nt : {true, false}) {
+    FaxPrinter p(nt);
+    ASSERT_EQ(RtnSaveFaxSendList(&p.h, nt), 1) << nt;
+    DWORD size = 0;
+    ASSERT_EQ(RtnGetFaxSendListSize("Fax", &size, nt), 1);
+    EXPECT_EQ(size, nt ? 1442u + 3 * 742 : 722u + 3 * 378);
+    std::vector<BYTE> loaded(kBookSize, 0);
+    ASSERT_EQ(RtnLoadFaxSendList("Fax", loaded.data(), nt), 1);
+    EXPECT_EQ(std::memcmp(loaded.data() + kTag, p.book.data() + kTag, kSender - kTag), 0) << nt;
+  }
+}
+
+TEST(RtnFaxSendList, TheListIsStoredInPiecesOf768Bytes) {
+  // Full pieces of 768 bytes and a shorter last one.
+  FaxPrinter p(false, 50);
+  ASSERT_EQ(RtnSaveFaxSendList(&p.h, false), 1);
+  DWORD size = 0;
+  ASSERT_EQ(RtnGetFaxSendListSize("Fax", &size, false), 1);
+  DWORD pieces = size / 768 + 1;
+  for (DWORD i = 1; i <= pieces; ++i) {
+    auto v = plat::RegReadBinary(HKEY_LOCAL_MACHINE, plat::Utf8ToUtf16(kData95),
+                                 plat::Utf8ToUtf16("FaxSendList" + std::to_string(i)));
+    ASSERT_TRUE(v.has_value()) << i;
+    EXPECT_EQ(v->size(), i < pieces ? 768u : size % 768) << i;
+  }
+}
+
+TEST(RtnFaxSendList, ANewPrinterLoadsAnEmptyBook) {
+  FaxPrinter p(true);
+  std::vector<BYTE> loaded(kBookSize, 0xAB);
+  ASSERT_EQ(RtnLoadFaxSendList("Fax", loaded.data(), true), 1);
+  EXPECT_STREQ(Text(loaded, kTag), "TLVN001");
+  EXPECT_EQ(GetShort(loaded.data() + kCount), 0);
+}
+
+TEST(RtnFaxSendList, BadStoredDataLeavesTheBookAsItWas) {
+  FaxPrinter p(false);
+  ASSERT_EQ(RtnSaveFaxSendList(&p.h, false), 1);
+  std::vector<BYTE> data(722 + 3 * 378, 0);
+  struct Case {
+    const char* what;
+    void (*spoil)(std::vector<BYTE>&);
+  } cases[] = {
+      {"count above 50", [](std::vector<BYTE>& d) { PutShort(d.data() + 8, 51); }},
+      {"count beyond the data", [](std::vector<BYTE>& d) { PutShort(d.data() + 8, 4); }},
+      {"bad code in the third record", [](std::vector<BYTE>& d) { PutShort(d.data() + 722 + 2 * 378 + rec::kKind, 7); }},
+  };
+  std::vector<BYTE> good = Book(3);
+  for (const Case& c : cases) {
+    std::vector<BYTE> d = data;
+    PutShort(d.data() + 8, 3);
+    c.spoil(d);
+    std::vector<BYTE> book = Book(1);
+    std::vector<BYTE> before = book;
+    EXPECT_EQ(RtnDecodeFaxSendList(d.data(), d.size(), book.data(), false), 0) << c.what;
+    EXPECT_EQ(book, before) << c.what;
+  }
+  // A stored size beyond what the pieces hold is refused.
+  plat::testing::MachineFixture& m = p.m;
+  m.SetRegistryDword(HKEY_LOCAL_MACHINE, kData95, "FaxSendListSize", 5000);
+  std::vector<BYTE> book = Book(1), before = book;
+  EXPECT_EQ(RtnLoadFaxSendList("Fax", book.data(), false), 0);
+  EXPECT_EQ(book, before);
+}
+
+TEST(RtnFaxSendList, ForgettingEmptiesTheStoredListButKeepsItsSize) {
+  FaxPrinter p(true);
+  ASSERT_EQ(RtnSaveFaxSendList(&p.h, true), 1);
+  DWORD before = 0, after = 0;
+  RtnGetFaxSendListSize("Fax", &before, true);
+  ASSERT_EQ(RtnDeleteStoredFaxAddressInfo(&p.h, true), 1);
+  RtnGetFaxSendListSize("Fax", &after, true);
+  EXPECT_EQ(before, after);
+  std::vector<BYTE> loaded(kBookSize, 0);
+  ASSERT_EQ(RtnLoadFaxSendList("Fax", loaded.data(), true), 1);
+  EXPECT_EQ(GetShort(loaded.data() + kCount), 0);
+  EXPECT_STREQ(Text(loaded, kTitle), "");
+}
+
+TEST(RtnFaxSendList, TheJobFileIsPrivateAndOnlyAcceptedNamesAreRead) {
+  FaxPrinter p(true);
+  std::string name;
+  ASSERT_EQ(RtnWriteFaxAddressFile(&p.h, p.book.data(), &name, true), 1);
+  EXPECT_EQ(RtnHasFaxAddressFile(&p.h, true), 1);  // show-dialog 0: the job field
+  EXPECT_FALSE(faxfiles::Accept(name).empty());
+  auto perms = std::filesystem::status(plat::NativePath(name)).permissions();
+  EXPECT_EQ(perms & std::filesystem::perms::all, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  // Written with show-dialog 1 the file is named as the address book, and it loads back.
+  DWORD one = 1;
+  std::memcpy(p.book.data(), &one, 4);
+  ASSERT_EQ(RtnWriteFaxAddressFile(&p.h, p.book.data(), &name, true), 1);
+  std::vector<BYTE> loaded(kBookSize, 0);
+  ASSERT_EQ(RtnLoadFaxAddressFile("Fax", p.devmode.data(), loaded.data(), true), 1);
+  EXPECT_EQ(GetShort(loaded.data() + kCount), 3);
+  EXPECT_STREQ(Text(loaded, kRecords + 2 * kRecordSize + rec::kNumber), "03-0002");
+  // A hostile name in the device mode is not opened: the stored list is loaded instead.
+  const std::string outside = (p.m.folder() / "elsewhere.tmp").string();
+  { std::ofstream(plat::NativePath(outside)) << "TLVN001"; }
+  BYTE* field = NT40GetDmField0x1036Rtn(p.devmode.data());
+  ASSERT_NE(field, nullptr);
+  std::memset(field, 0, 258);
+  for (size_t i = 0; i < outside.size() && i < 128; ++i) field[i * 2] = static_cast<BYTE>(outside[i]);
+  std::vector<BYTE> fallback(kBookSize, 0);
+  ASSERT_EQ(RtnLoadFaxAddressFile("Fax", p.devmode.data(), fallback.data(), true), 1);
+  EXPECT_EQ(GetShort(fallback.data() + kCount), 0);  // nothing stored yet
+  EXPECT_EQ(GetShort(fallback.data()), 1);           // loaded from the registry
+  // Deleting removes the job file; clearing empties both names.
+  ASSERT_EQ(RtnWriteFaxAddressFile(&(p.h), (std::memset(p.book.data(), 0, 4), p.book.data()), &name, true), 1);
+  EXPECT_EQ(RtnDeleteFaxAddressFile(&p.h, true), 1);
+  EXPECT_FALSE(std::filesystem::exists(plat::NativePath(name)));
+  RtnClearFaxAddressFileNames(&p.h, true);
+  EXPECT_EQ(RtnHasFaxAddressFile(&p.h, true), 0);
+}
