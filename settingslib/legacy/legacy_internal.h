@@ -16,8 +16,12 @@ int RefuseUnknownFamily(DWORD logFlags);
 // The handle check of the legacy functions: on failure the library last error becomes the thread's.
 int CheckLegacyHandleAndReport(const LegacyPrinterHandle* handle);
 
-// The RTN fax address book of a handle.
+// The RTN fax address book of a handle: the prefixes and the stored list (creation) or the device mode's
+// address-book file (device-mode replacement).
 int LoadRtnFaxAddressBook(LegacyPrinterHandle* handle);
+int LoadRtnFaxAddressFileOf(LegacyPrinterHandle* handle);
+// The two dialling prefixes of the printer's data into the book.
+int LoadRtnFaxPrefixes(const char* printerName, BYTE* book, bool nt);
 int RtnFaxAddressFileExists(const LegacyPrinterHandle* handle);
 int DeleteRtnFaxAddressFile(LegacyPrinterHandle* handle);
 // The RTN fax steps of making the settings the default: the send list and sender when the pending settings

@@ -379,7 +379,7 @@ int LO_SetDevmodeInfoDispatch(LegacyPrinterHandle* handle, const BYTE* devmode) 
     case kFamilyRtn:
       if (HasRtnFaxData(handle)) {
         if (handle->entry->fax) std::memset(handle->entry->fax, 0, 4);
-        if (!LoadRtnFaxAddressBook(handle)) {
+        if (!LoadRtnFaxAddressFileOf(handle)) {
           ReportIf(handle->logFlags, kLevelError, 4347);
           return 0;
         }

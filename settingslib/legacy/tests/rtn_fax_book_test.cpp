@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/spool/devmode.h"
+#include "platform/testing/fixture.h"
+#include "platform/testing/printer_setup.h"
+#include "settingslib/frame/fax_records.h"
+#include "settingslib/legacy/layoutmaps/rtnnt_map.h"
+#include "settingslib/legacy/legacy_handle.h"
+#include "settingslib/legacy/legacy_internal.h"
+#include "settingslib/legacy/rtn_fax.h"
+#include "settingslib/legacy/rtn_fax_sendlist.h"
+#include "settingslib/legacy/tests/legacy_test_family.h"
+
+using namespace rtnfax;
+
+namespace {
+
+void PutShort(BYTE* p, SHORT v) { std::memcpy(p, &v, 2); }
+SHORT GetShort(const BYTE* p) {
+  SHORT v;
+  std::memcpy(&v, p, 2);
+  return v;
+}
+
+// An NT RTN fax printer (layout 100) whose printer data carries the two prefixes.
+struct Fax {
+  plat::testing::MachineFixture m;
+  LegacyPrinterHandle h{};
+  PrnAPIEntry e{};
+  BYTE option[16] = {};
+  BYTE settings[1340] = {};
+  std::vector<BYTE> book = std::vector<BYTE>(kBookSize, 0);
+  std::vector<BYTE> devmode = std::vector<BYTE>(6000, 0);
+  Fax() {
+    m.SetMachine(legacytest::Nt());
+    std::vector<BYTE> data(1300, 0);
+    for (int i = 0; i < 3; ++i) data[1208 + 2 * i] = static_cast<BYTE>('0' + i);  // "012"
+    data[1222] = '9';
+    m.AddPrinter(plat::testing::PrinterSetup("Fax")
+                     .Driver("Fax Driver")
+                     .DataDword("PrinterDataSize", static_cast<DWORD>(data.size()))
+                     .Data("PrinterData1", REG_BINARY, std::vector<BYTE>(data.begin(), data.begin() + 768))
+                     .Data("PrinterData2", REG_BINARY, std::vector<BYTE>(data.begin() + 768, data.end())));
+    PutShort(option, 100);
+    e.optionBlock = option;
+    e.fax = book.data();
+    e.settings = settings;
+    h.entry = &e;
+    std::strcpy(h.printerName, "Fax");
+    auto* dm = reinterpret_cast<DEVMODEA*>(devmode.data());
+    dm->dmSize = sizeof(DEVMODEA);
+    dm->dmDriverExtra = 5000;
+    h.workDevmode = devmode.data();
+    NT40ClassifyDriverVersionRtn("1.0.0", 3, nullptr, 0);
+  }
+  BYTE* Record(int i) { return book.data() + kRecords + i * kRecordSize; }
+};
+
+}  // namespace
+
+TEST(RtnFaxBook, CreationLoadsThePrefixesAndTheCurrentDestination) {
+  Fax f;
+  BYTE* name = NT40GetDmField0x836Rtn(f.devmode.data());
+  ASSERT_NE(name, nullptr);
+  name[0] = 'Z';  // "Z" in UTF-16
+  PutShort(NT40GetDmField0xC96Rtn(f.devmode.data()), 2);  // relay broadcast
+  ASSERT_EQ(LoadRtnFaxAddressBook(&f.h), 1);
+  EXPECT_STREQ(reinterpret_cast<char*>(f.book.data() + kOutsidePrefix), "012");
+  EXPECT_STREQ(reinterpret_cast<char*>(f.book.data() + kExtensionPrefix), "9");
+  EXPECT_EQ(GetShort(f.book.data() + kCount), 0);
+  EXPECT_STREQ(reinterpret_cast<char*>(f.Record(0) + rec::kName), "Z");
+  EXPECT_EQ(GetShort(f.Record(0) + rec::kSendMode), 3);
+}
+
+TEST(RtnFaxBook, AddressQueriesByIndex) {
+  Fax f;
+  PutShort(f.book.data() + kCount, 1);
+  BYTE* r = f.Record(0);
+  PutShort(r + rec::kType, 1);
+  std::strcpy(reinterpret_cast<char*>(r + rec::kNumber), "0312345678");
+  PutShort(r + rec::kKind, 2);
+  PutShort(r + rec::kComMode, 1);
+  PutShort(r + rec::kSendMode, 2);
+  PutShort(r + rec::kBox, 12);
+  std::strcpy(reinterpret_cast<char*>(r + rec::kBracket1), "123456789012345678901");  // 21: cut to 20
+  FaxAddressInfo info{};
+  ASSERT_EQ(GetRtnFaxAddressInfo(&f.h, &info, 1), 1);
+  EXPECT_STREQ(info.number, "0312345678");
+  EXPECT_EQ(info.line, 2);
+  EXPECT_EQ(info.mailboxSend, 1);
+  EXPECT_EQ(info.mailbox, 12);
+  EXPECT_EQ(info.relaySend, 2);
+  EXPECT_EQ(std::string(info.subAddress), "12345678901234567890");
+  for (LONG index : {0, 2, 51}) EXPECT_EQ(GetRtnFaxAddressInfo(&f.h, &info, index), 0) << index;
+  PutShort(f.option, 9);  // a print model
+  EXPECT_EQ(GetRtnFaxAddressInfo(&f.h, &info, 1), 0);
+}
+
+TEST(RtnFaxBook, PendingSendListAndFileWhenTheSettingsAreApplied) {
+  Fax f;
+  std::memcpy(f.book.data() + kTag, "TLVN001", 7);
+  PutShort(f.book.data() + kCount, 0);
+  // W9.9: the send list is saved; the show-dialog value 0: the job file is written.
+  DWORD w9 = 1u << 9;
+  std::memcpy(f.settings + 36, &w9, 4);
+  ASSERT_EQ(FinishRtnFaxSettings(&f.h), 1);
+  DWORD size = 0;
+  EXPECT_EQ(RtnGetFaxSendListSize("Fax", &size, true), 1);
+  EXPECT_EQ(size, 1442u);
+  EXPECT_EQ(RtnFaxAddressFileExists(&f.h), 1);
+  EXPECT_EQ(DeleteRtnFaxAddressFile(&f.h), 1);
+  EXPECT_EQ(RtnFaxAddressFileExists(&f.h), 0);
+  // Forgetting empties the book's list.
+  PutShort(f.book.data() + kCount, 2);
+  f.Record(1)[rec::kNumber] = '5';
+  ASSERT_EQ(DeleteRtnFaxAddressInfo(&f.h), 1);
+  EXPECT_EQ(GetShort(f.book.data() + kCount), 0);
+  EXPECT_EQ(f.Record(1)[rec::kNumber], 0);
+}
