@@ -1,9 +1,11 @@
 // The RTN fax address book of a legacy handle: what the core's operations do with it, by system generation.
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "platform/text/codepage.h"
 #include "settingslib/frame/fax_records.h"
 #include "settingslib/legacy/layoutmaps/rtn95_map.h"
 #include "settingslib/legacy/layoutmaps/rtnnt_map.h"
@@ -181,8 +183,85 @@ int GetRtnFaxAddressInfo(LegacyPrinterHandle* handle, FaxAddressInfo* info, LONG
   return 1;
 }
 
-int GetRtnFaxSendSheet(LegacyPrinterHandle* handle, FaxSendSheet*) {
-  // The cover-sheet record needs the RTN family's cover-sheet fields, which its family serves.
-  RefuseMissingOperation(handle ? handle->logFlags : 0);
+namespace {
+
+// A device-mode field of the generation: UTF-16 on NT 4 (converted), ANSI on Windows 95.
+struct Dm {
+  BYTE* dm;
+  bool nt;
+  SHORT Word(BYTE* (*ntField)(void*), BYTE* (*w95Field)(void*)) const {
+    BYTE* f = nt ? ntField(dm) : w95Field(dm);
+    return f ? Short(f) : SHORT(-1);
+  }
+  void Text(BYTE* (*ntField)(void*), BYTE* (*w95Field)(void*), char* out, size_t outSize, size_t chars) const {
+    std::memset(out, 0, outSize);
+    BYTE* f = nt ? ntField(dm) : w95Field(dm);
+    if (!f) return;
+    size_t room = std::min(outSize - 1, chars);
+    if (!nt) {
+      std::memcpy(out, f, strnlen(reinterpret_cast<const char*>(f), room));
+      return;
+    }
+    const char16_t* w = reinterpret_cast<const char16_t*>(f);
+    size_t n = 0;
+    while (n < chars && w[n]) ++n;
+    WideCharToMultiByte(CP_ACP, 0, reinterpret_cast<LPCWSTR>(w), static_cast<int>(n), out, static_cast<int>(room),
+                        nullptr, nullptr);
+  }
+};
+
+// The code of a device-mode value by a list of device-mode values (index + 1); 0 when not listed.
+SHORT Code(SHORT value, std::initializer_list<SHORT> codes) {
+  SHORT i = 0;
+  for (SHORT c : codes) {
+    if (value == i) return c;
+    ++i;
+  }
   return 0;
+}
+
+}  // namespace
+
+int GetRtnFaxSendSheet(LegacyPrinterHandle* handle, FaxSendSheet* sheet) {
+  BYTE* book = Book(handle);
+  int nt = Generation();
+  if (!book || !sheet || nt < 0 || !handle->workDevmode || !IsRtnModelGroupA(LegacyOptionModel(handle->entry)))
+    return 0;
+  Dm d{handle->workDevmode, nt == 1};
+  sheet->sendSheet = Code(d.Word(NT40GetDmFaxSendSheetRtn, W95GetDmFaxSendSheetRtn), {2, 1});
+  SHORT type = d.Word(NT40GetDmFaxSendSheetTypeRtn, W95GetDmFaxSendSheetTypeRtn);
+  sheet->sheetType = Code(type, {1, 2});
+  std::memset(sheet->formName, 0, sizeof sheet->formName);
+  if (type == 1) d.Text(NT40GetDmField0xB44Rtn, W95GetDmField0x643Rtn, sheet->formName, sizeof sheet->formName, 129);
+  d.Text(NT40GetDmField0xD74Rtn, W95GetDmField0x765Rtn, sheet->entryName, sizeof sheet->entryName, 41);
+  sheet->sheetLanguage = Code(d.Word(NT40GetDmFaxSheetLangRtn, W95GetDmFaxSheetLangRtn), {1, 2});
+  sheet->addInfoSuffix = Code(d.Word(NT40GetDmFaxAddInfoSuffixRtn, W95GetDmFaxAddInfoSuffixRtn), {1, 2, 3});
+  sheet->nameSuffix = Code(d.Word(NT40GetDmFaxNameSuffixRtn, W95GetDmFaxNameSuffixRtn), {1, 3, 2});
+  sheet->sendStyle = Code(d.Word(NT40GetDmFaxSendStyleRtn, W95GetDmFaxSendStyleRtn), {1, 2});
+  d.Text(NT40GetDmField0xC48Rtn, W95GetDmField0x6C6Rtn, sheet->pageCount, sizeof sheet->pageCount, 5);
+  d.Text(NT40GetDmField0xC54Rtn, W95GetDmField0x6CDRtn, sheet->multiSendName, sizeof sheet->multiSendName, 29);
+  sheet->line = Code(d.Word(NT40GetDmField0x834Rtn, W95GetDmField0x4B4Rtn), {1, 2, 3});
+  sheet->kind = Code(d.Word(NT40GetDmField0x730Rtn, W95GetDmField0x431Rtn), {1, 2});
+  // The current destination.
+  d.Text(NT40GetDmField0x836Rtn, W95GetDmField0x4B6Rtn, sheet->name, sizeof sheet->name, 29);
+  d.Text(NT40GetDmField0x888Rtn, W95GetDmField0x4DFRtn, sheet->addInfo, sizeof sheet->addInfo, 83);
+  sheet->mode = Code(d.Word(NT40GetDmField0xC94Rtn, W95GetDmField0x6F0Rtn), {1, 2, 3});
+  SHORT send = d.Word(NT40GetDmField0xC96Rtn, W95GetDmField0x6F2Rtn);
+  sheet->mailboxSend = Code(send, {2, 1, 2});
+  sheet->relaySend = Code(send, {2, 2, 1});
+  SHORT box = d.Word(NT40GetDmField0xC98Rtn, W95GetDmField0x6F4Rtn);
+  sheet->mailbox = box < 0 ? 0 : box;
+  d.Text(NT40GetDmField0xC9ARtn, W95GetDmField0x6F6Rtn, sheet->mailboxText, sizeof sheet->mailboxText, 4);
+  SHORT relay = d.Word(NT40GetDmField0xCA4Rtn, W95GetDmField0x6FBRtn);
+  sheet->relayId = relay < 0 ? 0 : relay;
+  SHORT report = d.Word(NT40GetDmField0xCA6Rtn, W95GetDmField0x6FDRtn);
+  sheet->printAtRelay = report == 1 ? 1 : report == 0 ? 2 : 0;
+  d.Text(NT40GetDmField0xCA8Rtn, W95GetDmField0x6FFRtn, sheet->broadcast, sizeof sheet->broadcast, 60);
+  d.Text(NT40GetDmField0xD20Rtn, W95GetDmField0x73BRtn, sheet->subAddress, sizeof sheet->subAddress, 21);
+  d.Text(NT40GetDmField0xD4ARtn, W95GetDmField0x750Rtn, sheet->subPassword, sizeof sheet->subPassword, 21);
+  // From the book: title and comment.
+  CopyText(sheet->title, sizeof sheet->title, book + kTitle, 41, 41);
+  CopyText(sheet->comment, sizeof sheet->comment, book + kComment, 671, sizeof sheet->comment - 1);
+  sheet->addSelfHeader = 0;
+  return 1;
 }

@@ -121,3 +121,31 @@ TEST(RtnFaxBook, PendingSendListAndFileWhenTheSettingsAreApplied) {
   EXPECT_EQ(GetShort(f.book.data() + kCount), 0);
   EXPECT_EQ(f.Record(1)[rec::kNumber], 0);
 }
+
+TEST(RtnFaxBook, TheSendSheetFromTheDevmodeAndTheBook) {
+  Fax f;
+  BYTE* dm = f.devmode.data();
+  PutShort(NT40GetDmFaxSendSheetRtn(dm), 1);
+  PutShort(NT40GetDmFaxSendSheetTypeRtn(dm), 1);
+  NT40GetDmField0xB44Rtn(dm)[0] = 'F';  // "F" in UTF-16
+  PutShort(NT40GetDmFaxNameSuffixRtn(dm), 1);
+  PutShort(NT40GetDmField0x834Rtn(dm), 2);
+  PutShort(NT40GetDmField0xC96Rtn(dm), 2);  // relay broadcast
+  PutShort(NT40GetDmField0xCA6Rtn(dm), 0);
+  PutShort(NT40GetDmFaxSheetLangRtn(dm), 7);  // not a listed code
+  std::strcpy(reinterpret_cast<char*>(f.book.data() + kTitle), "T");
+  FaxSendSheet sheet{};
+  ASSERT_EQ(GetRtnFaxSendSheet(&f.h, &sheet), 1);
+  EXPECT_EQ(sheet.sendSheet, 1);
+  EXPECT_EQ(sheet.sheetType, 2);
+  EXPECT_STREQ(sheet.formName, "F");
+  EXPECT_EQ(sheet.nameSuffix, 3);
+  EXPECT_EQ(sheet.line, 3);
+  EXPECT_EQ(sheet.mailboxSend, 2);
+  EXPECT_EQ(sheet.relaySend, 1);
+  EXPECT_EQ(sheet.printAtRelay, 2);
+  EXPECT_EQ(sheet.sheetLanguage, 0);
+  EXPECT_STREQ(sheet.title, "T");
+  PutShort(f.option, 9);
+  EXPECT_EQ(GetRtnFaxSendSheet(&f.h, &sheet), 0);
+}
