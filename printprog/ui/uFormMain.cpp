@@ -94,7 +94,6 @@ TFormMain::TFormMain() {
     control(panel).checked = true;
 
   XMLDocument_main = std::make_unique<TXMLDocument>();
-  ui().SetInputHandler(kWindow, [this](const plat::ui::UserInput& input) { OnInput(input); });
   settingListener_ = plat::ui::AddSettingChangeListener([](UINT message, std::u16string_view) {
     VpPrinter().AppHook(message);
   });
@@ -110,7 +109,7 @@ TFormMain::~TFormMain() {
   if (timerClose_) plat::ui::CancelTimer(timerClose_);
   plat::ui::RemoveSettingChangeListener(settingListener_);
   VpPrinter().OnSystemChanged = nullptr;
-  ui().SetInputHandler(kWindow, nullptr);
+  if (backendMade_) ui().SetInputHandler(kWindow, nullptr);
   if (visible && !closed) ui().WindowClosed(kWindow);
   if (bitmap_) cairo_surface_destroy(bitmap_);
   if (FormMain == this) FormMain = nullptr;
@@ -224,8 +223,18 @@ void TFormMain::publish() {
   };
   if (states.size() == published_.size() && std::equal(states.begin(), states.end(), published_.begin(), same))
     return;
+  // A window that was never shown makes no window backend (an auto-print run loads none).
+  if (!visible && !backendMade_) return;
   published_ = states;
-  ui().ControlsChanged(kWindow, states);
+  backend().ControlsChanged(kWindow, states);
+}
+
+plat::ui::Backend& TFormMain::backend() {
+  if (!backendMade_) {
+    backendMade_ = true;
+    ui().SetInputHandler(kWindow, [this](const plat::ui::UserInput& input) { OnInput(input); });
+  }
+  return ui();
 }
 
 // ---- creation, show, open
@@ -310,7 +319,7 @@ void TFormMain::Show() {
     style.clientHeight = kClientHeight;
     style.minWidth = kMinClientWidth;
     style.minHeight = kMinClientHeight;
-    ui().SetWindowStyle(kWindow, style);
+    backend().SetWindowStyle(kWindow, style);
     ui().WindowShown(kWindow, caption);
   }
   published_.clear();
@@ -337,7 +346,7 @@ void TFormMain::showPreview() {
 void TFormMain::hideWindow() {
   if (!visible || closed) return;
   visible = false;
-  ui().WindowHidden(kWindow);
+  if (backendMade_) ui().WindowHidden(kWindow);
 }
 
 void TFormMain::deleteUploadedDocument() {
@@ -441,8 +450,10 @@ void TFormMain::Close() {
   if (timerOpen_) plat::ui::CancelTimer(timerOpen_);
   if (timerClose_) plat::ui::CancelTimer(timerClose_);
   timerOpen_ = timerClose_ = 0;
-  ui().SetInputHandler(kWindow, nullptr);
-  ui().WindowClosed(kWindow);
+  if (backendMade_) {
+    ui().SetInputHandler(kWindow, nullptr);
+    ui().WindowClosed(kWindow);
+  }
   visible = false;
   // The main window closed: the program ends.
   plat::ui::Quit(0);
@@ -589,7 +600,7 @@ void TFormMain::writeImage() {
     cairo_set_source_surface(c2, shown, 0, 0);
     cairo_paint(c2);
     cairo_destroy(c2);
-    ui().ImageChanged(kWindow, "Image1", copy);
+    backend().ImageChanged(kWindow, "Image1", copy);
     cairo_surface_destroy(copy);
     cairo_surface_destroy(shown);
   }
@@ -753,7 +764,7 @@ void TFormMain::ActionPrintExecute() {
 // ---- options
 
 void TFormMain::ButtonOpenFileClick() {
-  std::optional<std::u16string> file = ui().OpenFileDialog(u"Open", u"LMD document|*.lmd;*.xml;*.svg|All files|*");
+  std::optional<std::u16string> file = backend().OpenFileDialog(u"Open", u"LMD document|*.lmd;*.xml;*.svg|All files|*");
   if (!file) return;
   lmdFileName = *file;
   std::error_code ec;

@@ -131,6 +131,11 @@ class TFormMain : public IBookWindow {
   int clientWidth = kClientWidth, clientHeight = kClientHeight;
 
  private:
+  // The window backend, made (with this window's input handler) when the window is first shown or updated
+  // after that.
+  plat::ui::Backend& backend();
+  bool backendMade_ = false;
+
   void addControl(const std::string& name, const std::string& kind, std::u16string text);
   // Puts a control into its parent's client area.
   void place(const std::string& name, const std::string& parent, int left, int top, int width, int height,

@@ -35,8 +35,10 @@ TDialogWindow::TDialogWindow(const char* window, std::u16string caption_, int cl
     : caption(std::move(caption_)), window_(window), clientWidth_(clientWidth), clientHeight_(clientHeight) {}
 
 TDialogWindow::~TDialogWindow() {
+  // A dialog never shown (or closed already) leaves the window backend alone: a run that shows nothing makes none.
+  if (closed) return;
   ui().SetInputHandler(window_, nullptr);
-  if (!closed) ui().WindowClosed(window_);
+  ui().WindowClosed(window_);
 }
 
 void TDialogWindow::addControl(const std::string& name, const std::string& kind, std::u16string text) {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -510,6 +511,33 @@ TEST_F(PreviewTest, AutoPrintPrintsWithoutAWindow) {
   ASSERT_EQ(printed.size(), 1u);
   EXPECT_EQ(printed[0]["pageCount"], 6);  // pages 2 and 3, three copies each
   EXPECT_EQ(server_.requests().at(2), "report http://h.test/end?x=1&lmver=3&copy=3&collate=1&from=2&to=3");
+}
+
+// A run of the program that shows no window loads no window backend, also with a display named: the GTK
+// module and GTK stay out of the process.
+TEST_F(PreviewTest, APrintWithoutWindowsLoadsNoWindowLibraries) {
+  const std::string doc = writeDoc(kPages, " auto-print=\"true\"");
+  const fs::path loaded = dir_ / "loaded.txt";
+  for (const char* ui : {"headless", ""}) {
+    SCOPED_TRACE(*ui ? ui : "a display named");
+    for (const auto& e : fs::directory_iterator(dir_))
+      if (e.path().filename().string().rfind("loaded.txt", 0) == 0) fs::remove(e.path());
+    const std::string command = std::string("env ") + (*ui ? "LMD_UI=headless DISPLAY=" : "-u LMD_UI DISPLAY=:99 ") +
+                                " LD_DEBUG=files LD_DEBUG_OUTPUT='" + loaded.string() + "' '" LMD_BIN_DIR "/lmprint' '" +
+                                doc + "' > /dev/null 2>&1";
+    writeDoc(kPages, " auto-print=\"true\"");
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::string all;
+    for (const auto& e : fs::directory_iterator(dir_))
+      if (e.path().filename().string().rfind("loaded.txt", 0) == 0) {
+        std::ifstream in(e.path());
+        all.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      }
+    EXPECT_NE(all.find("libwinplat_ui.so"), std::string::npos);  // what was loaded is listed
+    EXPECT_EQ(all.find("libwinplat_ui_gtk.so"), std::string::npos);
+    EXPECT_EQ(all.find("libgtk-3.so"), std::string::npos);
+  }
+  EXPECT_EQ(jobs(u"Front").size(), 2u);
 }
 
 TEST_F(PreviewTest, AMissingPictureIsShownInsteadOfThePageAndStopsPrinting) {
