@@ -1,0 +1,123 @@
+// CQvDdmBandrel: members, user-defined paper, job owner, paper margins and the ignore-ID table.
+#include "settingslib/models/bandrel/bandrel.h"
+
+#include "platform/win/winbase.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/models/bandrel/bandrel_print.h"
+#include "settingslib/models/kelvaro/kelvaro_rules.h"
+#include "settingslib/rules/common_rules.h"
+#include "settingslib/rules/model_kit.h"
+
+namespace bandrel {
+namespace {
+
+inline constexpr const char* kOwner = "CQvDdmBandrel";
+inline constexpr RuleSpec DEVCSR_OStoJobOwner = common::OwnedBy(kelvaro::DEVCSR_OStoJobOwner, kOwner);
+inline constexpr RuleSpec DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS =
+    common::OwnedBy(kelvaro::DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS, kOwner);
+inline constexpr RuleSpec DEVCSR_JobOwnerName = common::OwnedBy(kelvaro::DEVCSR_JobOwnerName, kOwner);
+
+// In construction order; a member of a name of the model base replaces it.
+constexpr MemberSpec kMembers[] = {
+    // Print settings.
+    MakeChoice<AC_SPL_SetDefault>,
+    AC_SPL_SetColorMode,
+    AC_PaperSize,
+    AC_PaperSize2,
+    AC_OutPaperSize,
+    AC_OutBin,
+    AC_PaperSource,
+    AC_PosterDivision,
+    AC_PaperType,
+    AC_OHPInsertSheetBin,
+    AC_PrintType,
+    AC_CoverType,
+    AC_CoverBin,
+    AC_PrintMode,
+    MakeChoice<AC_Res>,
+    AC_OutputSelection,
+    AC_PaperTypeForAPS,
+    AC_ImageAutoAdjust,
+    AC_Qualitytype,
+    AC_AdjusutSharpness,
+    AC_SwitchMonoPrint,
+    AC_PrintArea,
+    AC_SintenBoxNumber,
+    AC_SintenBoxPassword,
+    AC_TrustMarking,
+    // Device options.
+    MakeClass<DEVAC_HDD>,
+    MakeClass<DEVAC_TrayModuleSelect>,
+    MakeClass<DEVAC_PaperSizeGroup>,
+    MakeClass<kelvaro::DEVAC_CONFIDENTIALUSERNAME>,
+    DEVCSR_OStoJobOwner,
+    DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS,
+    DEVCSR_JobOwnerName,
+};
+static_assert(std::size(kMembers) == 32);
+
+// The papers that margins are checked against; the long papers are wider than long.
+constexpr PaperExtent kPapers[] = {
+    {"A1", 5940, 8410},       {"A2", 4200, 5940},           {"A3", 2970, 4200},       {"B4", 2570, 3640},
+    {"A4", 2100, 2970},       {"B5", 1820, 2570},           {"A5", 1480, 2100},       {"B6", 1280, 1820},
+    {"A6", 1050, 1480},       {"Hagaki", 1000, 1480},       {"You2", 1140, 1620},     {"You3", 980, 1480},
+    {"You4", 1050, 2350},     {"JENVCHOU3", 1200, 2350},    {"JENVCHOU3YOU", 1200, 2350},
+    {"5.5X8.5", 1397, 2159},  {"7.25X10.5", 1842, 2667},    {"8X10", 2032, 2540},     {"16KAI", 1940, 2670},
+    {"8KAI", 2670, 3880},     {"8.5X11", 2159, 2794},       {"8.5X14", 2159, 3302},   {"8.5X13", 2159, 3556},
+    {"10X11", 2540, 2794},    {"11X17", 2794, 4318},        {"12X18", 3048, 4572},    {"C5", 1620, 2290},
+    {"COM10", 1048, 2413},    {"DL", 1100, 2200},           {"Monarch", 984, 1905},   {"LongA", 9000, 2100},
+    {"LongAx3", 9000, 6300},  {"LongAx4", 9000, 8400},
+};
+
+// Each margin from 0 to 500 (least in the low half, greatest in the high half).
+constexpr DWORD kMarginLimit = 500u << 16;
+constexpr DWORD kMarginLimits[4] = {kMarginLimit, kMarginLimit, kMarginLimit, kMarginLimit};
+
+// User-defined paper: first edge 139.7 to 900.0 mm, second edge 88.9 to 215.9 mm (or in 0.01 inch).
+constexpr LONG kFormMm[4] = {1397, 9000, 889, 2159};
+constexpr LONG kFormInch[4] = {550, 3543, 350, 850};
+
+}  // namespace
+}  // namespace bandrel
+
+using namespace bandrel;
+
+CQvDdmBandrel::CQvDdmBandrel(DWORD logFlags, const char* printerName, const char* driverName, LONG kind,
+                             LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin)
+    : CQvDdmBase(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
+  AddMembers(*this, kMembers);
+  CQvDdmBandrel::CreateIgnoreIDTable();
+}
+
+CQvDdmBandrel::~CQvDdmBandrel() = default;
+
+int CQvDdmBandrel::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
+  Sleep(0);
+  CTraceScope scope(u"", u"ユーザー定義用紙の登録 CQvDdmBandrel::SetForm()", owner_, logFlags_);
+  if (!initialised()) return 0;
+  if (!CheckUserFormSize(1, 20, kFormMm, kFormInch, n, longEdge, shortEdge, unit)) {
+    scope.TraceResult(u"Result", 0);
+    return 0;
+  }
+  const int result = CQvDdmBase::SetForm(n, longEdge, shortEdge, name, unit);
+  scope.TraceResult(u"Result", result);
+  return result;
+}
+
+int CQvDdmBandrel::GetJobOwner(int* mode, char* name) {
+  return ForwardGetJobOwnerHJ25(*this, u"CQvDdmBandrel::GetJobOwner()", mode, name);
+}
+
+int CQvDdmBandrel::SetJobOwner(int mode, const char* name) {
+  return ForwardSetJobOwnerHJ25(*this, u"CQvDdmBandrel::SetJobOwner()", mode, name);
+}
+
+int CQvDdmBandrel::GetPaperSizeByName(const char* paperName, const LONG* margins) {
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginLimits);
+}
+
+void CQvDdmBandrel::CreateIgnoreIDTable() {
+  Sleep(0);
+  CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
+  ignoreTable_ = {19, -1};
+}

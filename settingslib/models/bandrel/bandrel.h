@@ -1,0 +1,48 @@
+// CQvDdmBandrel: the printer of the Bandrel family, sold under the maker's and an OEM brand, on the model base.
+#pragma once
+
+#include <memory>
+
+#include "settingslib/rules/model_base.h"
+
+namespace bandrel {
+
+// Without the hard disk (771) no print type that stores the job.
+class DEVAC_HDD : public CAttrConverter {
+ public:
+  explicit DEVAC_HDD(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_HDD") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+// The paper source, OHP interleaving tray and cover tray off the trays that the tray module (805) lacks.
+class DEVAC_TrayModuleSelect : public CAttrConverter {
+ public:
+  explicit DEVAC_TrayModuleSelect(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_TrayModuleSelect") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+// The paper and output sizes that the paper-size group (804) does not offer, back to "A4" and
+// "SameAsPaperSize".
+class DEVAC_PaperSizeGroup : public CAttrConverter {
+ public:
+  explicit DEVAC_PaperSizeGroup(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_PaperSizeGroup") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+}  // namespace bandrel
+
+class CQvDdmBandrel : public CQvDdmBase {
+ public:
+  CQvDdmBandrel(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDdmBandrel() override;
+
+  // User-defined paper within this family's size limits.
+  int SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) override;
+  int GetJobOwner(int* mode, char* name) override;
+  int SetJobOwner(int mode, const char* name) override;
+  int GetStatus(PrintStatus* status) override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
+  // Margins {left, top, right, bottom} in 0.1 mm against the named paper.
+  int GetPaperSizeByName(const char* paperName, const LONG* margins) override;
+  void CreateIgnoreIDTable() override;
+};
