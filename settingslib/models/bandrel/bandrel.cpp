@@ -4,6 +4,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/bandrel/bandrel_print.h"
+#include "settingslib/models/bandrel/bandrel_rules.h"
 #include "settingslib/models/kelvaro/kelvaro_rules.h"
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/model_kit.h"
@@ -45,6 +46,16 @@ constexpr MemberSpec kMembers[] = {
     AC_SintenBoxNumber,
     AC_SintenBoxPassword,
     AC_TrustMarking,
+    // Constraint rules: covers, print type, forms, page composition and paper sources.
+    CSR_COVERTYPEtoCOPIES,
+    CSR_PRINTTYPEtoCOPIES,
+    CSR_NUPtoFORM,
+    CSR_PAGECOMPOSETYPEtoFORM,
+    CSR_PAGECOMPOSETYPEtoCOVERTYPE,
+    CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE,
+    CSR_OHPINSERTSHEETtoCOPIES,
+    CSR_OUTPUTPAPERSIZEtoPAPERSIZE,
+    CSR_PAPERSOURCEtoPAPERSIZE,
     // Device options.
     MakeClass<DEVAC_HDD>,
     MakeClass<DEVAC_TrayModuleSelect>,
@@ -54,7 +65,7 @@ constexpr MemberSpec kMembers[] = {
     DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS,
     DEVCSR_JobOwnerName,
 };
-static_assert(std::size(kMembers) == 32);
+static_assert(std::size(kMembers) == 41);
 
 // The papers that margins are checked against; the long papers are wider than long.
 constexpr PaperExtent kPapers[] = {
@@ -114,6 +125,24 @@ int CQvDdmBandrel::SetJobOwner(int mode, const char* name) {
 
 int CQvDdmBandrel::GetPaperSizeByName(const char* paperName, const LONG* margins) {
   return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginLimits);
+}
+
+int CQvDdmBandrel::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                                int* flags, int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  int within[20] = {};
+  UserPaperFlags(*this, kBypassWindow, within);
+  for (int k = 0; flags && k < 20; ++k)
+    if (within[k]) flags[k] = 1;
+  return 1;
+}
+
+int bandrel::OhpWithCopies(CMemberLists&, CAttrSet& set, int* result) {
+  // One copy is never refused; otherwise interleaving sheets are.
+  *result = GetAttrInt(&set, 12) == 1 || GetAttrInt(&set, 481) != 1 ? A : P;
+  return 1;
 }
 
 void CQvDdmBandrel::CreateIgnoreIDTable() {

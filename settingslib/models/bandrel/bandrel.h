@@ -45,4 +45,8 @@ class CQvDdmBandrel : public CQvDdmBase {
   // Margins {left, top, right, bottom} in 0.1 mm against the named paper.
   int GetPaperSizeByName(const char* paperName, const LONG* margins) override;
   void CreateIgnoreIDTable() override;
+
+  // User papers that the bypass tray takes (the flags are only set). Takes and destroys the scratch rule.
+  virtual int LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                           int* flags, int unused1, int unused2);
 };
