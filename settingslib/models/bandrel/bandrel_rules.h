@@ -4,6 +4,7 @@
 #include <array>
 
 #include "settingslib/models/bandrel/bandrel.h"
+#include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/words.h"
@@ -47,34 +48,9 @@ inline constexpr Arg kSampleCopiesRows[] = {
 inline constexpr RuleSpec CSR_PRINTTYPEtoCOPIES{"CSR_PRINTTYPEtoCOPIES", kRuleOwner, kSampleCopiesIn, {},
                                                 kSampleCopiesRows};
 
-// 3. Form creation and overlay printing at one page per sheet.
-inline constexpr RuleInput kNupFormIn[] = {{295}, {336}, {339}};
-inline constexpr Arg kNupFormRows[] = {
-    1,  1, X, A,
-    2,  1, X, P,
-    4,  1, X, P,
-    8,  1, X, P,
-    16, 1, X, P,
-    32, 1, X, P,
-    1,  X, 1, A,
-    2,  X, 1, P,
-    4,  X, 1, P,
-    8,  X, 1, P,
-    16, X, 1, P,
-    32, X, 1, P,
-};
-inline constexpr RuleSpec CSR_NUPtoFORM{"CSR_NUPtoFORM", kRuleOwner, kNupFormIn, {}, kNupFormRows};
-
-// 4. No form creation or overlay printing with posters and booklets.
-inline constexpr RuleInput kComposeFormIn[] = {{321}, {336}, {339}};
-inline constexpr Arg kComposeFormRows[] = {
-    1, 1, X, P,
-    1, X, 1, P,
-    2, 1, X, P,
-    2, X, 1, P,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoFORM{"CSR_PAGECOMPOSETYPEtoFORM", kRuleOwner, kComposeFormIn, {},
-                                                    kComposeFormRows};
+// 3. and 4. Form creation and overlay printing at one page per sheet, and not with posters and booklets.
+inline constexpr RuleSpec CSR_NUPtoFORM = common::OwnedBy(common::CSR_NUPtoFORM, kRuleOwner);
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoFORM = common::OwnedBy(common::CSR_PAGECOMPOSETYPEtoFORM, kRuleOwner);
 
 // 5. No cover on a poster.
 inline constexpr RuleInput kComposeCoverIn[] = {{321}, {332}};
@@ -88,13 +64,8 @@ inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoCOVERTYPE{"CSR_PAGECOMPOSETYPEtoC
                                                          kComposeCoverIn, kCoverCols, kComposeCoverRows, P};
 
 // 6. A booklet needs an output paper size.
-inline constexpr RuleInput kComposeOutputIn[] = {{262}, {321}};
-inline constexpr Arg kComposeCols[] = {0, 1, 2};
-inline constexpr Arg kComposeOutputRows[] = {
-    kSameAsPaperSize, A, A, P,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE{"CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE", kRuleOwner,
-                                                               kComposeOutputIn, kComposeCols, kComposeOutputRows};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE =
+    common::OwnedBy(common::CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE, kRuleOwner);
 
 // 7. OHP interleaving sheets only for one copy.
 int OhpWithCopies(CMemberLists& owner, CAttrSet& set, int* result);
