@@ -47,7 +47,6 @@ inline constexpr IndexClaim kIndexClaims[] = {
     {"Vantoro2", &kModulePrintNt6, 110, 6},
     {"Brund3", &kModulePrintNt6, 46, 1},
     {"Selvo", &kModulePrintNt6, 47, 1},
-    {"Vantoro2Fax", &kModulePrintNt6, 54, 6},
     {"Vantoro2FaxVariant1", &kModulePrintNt6b, 42, 6},
     {"Vantoro2FaxVariant2", &kModulePrintNt6b, 48, 6},
     {"Orbaldi2", &kModulePrint9xNt, 49, 8},

@@ -36,14 +36,13 @@ inline constexpr unsigned kVantoro2VersionEnd = 0xFFFFFFFF;
 
 inline std::string Vantoro2DriverName(int n) { return ClaimedName(kVantoro2Claim, n); }
 
-// ---- the fax drivers: those of the Vantoro printers, and three lines of six names of the second generation
-// (the first class, its later drivers and its narrower papers), each with its least version.
+// ---- the fax drivers: those of the Vantoro printers and of the second generation's printers, and two lines of
+// six names of the second generation (its later drivers and its narrower papers), each with its least version.
 inline constexpr int kVantoroFaxModelCount = 6;
 inline constexpr unsigned kVantoroFaxMinVersion = 0x02070000;  // 2.7.0.0
-inline constexpr const IndexClaim& kVantoro2FaxClaim = ClaimOf("Vantoro2Fax");
 inline constexpr const IndexClaim& kVantoro2FaxVariant1Claim = ClaimOf("Vantoro2FaxVariant1");
 inline constexpr const IndexClaim& kVantoro2FaxVariant2Claim = ClaimOf("Vantoro2FaxVariant2");
-static_assert(kVantoroFaxModelCount <= kVantoro2FaxClaim.count);
+static_assert(kVantoroFaxModelCount <= kVantoro2ModelCount);
 static_assert(kVantoroFaxModelCount <= kVantoro2FaxVariant1Claim.count);
 static_assert(kVantoroFaxModelCount <= kVantoro2FaxVariant2Claim.count);
 inline constexpr unsigned kVantoro2FaxMinVersion = 0x02070007;          // 2.7.0.7
@@ -53,7 +52,7 @@ inline constexpr unsigned kVantoroFaxVersionEnd = 0xFFFFFFFF;
 
 // The n-th name (0 to 5) of each fax line.
 inline std::string VantoroFaxDriverName(int n) { return FaxName(VantoroDriverName(n)); }
-inline std::string Vantoro2FaxDriverName(int n) { return FaxName(ClaimedName(kVantoro2FaxClaim, n)); }
+inline std::string Vantoro2FaxDriverName(int n) { return FaxName(Vantoro2DriverName(n)); }
 inline std::string Vantoro2FaxVariant1DriverName(int n) {
   return FaxName(ClaimedName(kVantoro2FaxVariant1Claim, n));
 }
