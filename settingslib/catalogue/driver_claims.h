@@ -60,6 +60,7 @@ inline constexpr IndexClaim kIndexClaims[] = {
     {"ZubrinFax", &kModulePrintNt6, 169, 1},
     {"Pruvel", &kModulePrint9xNt, 74, 2},
     {"Sorquin", &kModulePrintNt6, 18, 6},
+    {"Renvolt", &kModulePrintNt6, 24, 6},
 };
 
 // Ranges compare by their contents: the addresses of two distinct constants are no constant expression.

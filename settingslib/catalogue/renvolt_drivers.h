@@ -1,0 +1,28 @@
+// The drivers of the Renvolt family: which names of the catalogue's range the four Renvolt models and the two
+// Glimsa models serve, with their least driver version. The Glimsa fax drivers carry the fax names of the
+// Glimsa printer names.
+#pragma once
+
+#include <string>
+
+#include "settingslib/catalogue/driver_catalogue.h"
+#include "settingslib/catalogue/driver_claims.h"
+
+namespace catalogue {
+
+inline constexpr const IndexClaim& kRenvoltClaim = ClaimOf("Renvolt");
+inline constexpr int kRenvoltDriverIndex = 0;  // model ids 1178 to 1181 at indices 0 to 3
+inline constexpr int kGlimsaDriverIndex = 4;   // model ids 1187 and 1188 at indices 4 and 5
+static_assert(kGlimsaDriverIndex + 1 < kRenvoltClaim.count);
+inline constexpr unsigned kRenvoltMinVersion = 0x02060003;  // 2.6.0.3
+inline constexpr unsigned kGlimsaMinVersion = 0x02060003;   // 2.6.0.3
+// Driver versions from here on are not supported by these classes.
+inline constexpr unsigned kRenvoltFamilyVersionEnd = 0x03000000;  // 3.0.0.0
+
+// Model k (0 to 3) of the Renvolt family, model ids 1178 + k.
+inline std::string RenvoltDriverName(int k) { return ClaimedName(kRenvoltClaim, kRenvoltDriverIndex + k); }
+// Model k (0 or 1) of the Glimsa family, model ids 1187 + k; the fax drivers 1189 + k carry FaxName of it.
+inline std::string GlimsaDriverName(int k) { return ClaimedName(kRenvoltClaim, kGlimsaDriverIndex + k); }
+inline std::string GlimsaFaxDriverName(int k) { return FaxName(GlimsaDriverName(k)); }
+
+}  // namespace catalogue

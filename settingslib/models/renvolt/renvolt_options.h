@@ -1,0 +1,142 @@
+// The device-option rules and converters of CQvDdmRenvolt: impossible option combinations are refused, and the
+// print settings are pulled back into what the installed options allow.
+#pragma once
+
+#include "settingslib/models/cremlo/cremlo_rules.h"
+#include "settingslib/models/selmont/selmont_rules.h"
+#include "settingslib/rules/framework.h"
+#include "settingslib/rules/paper_size_group_kit.h"
+
+namespace renvolt {
+
+using namespace rule_values;
+inline constexpr const char* kOptionOwner = "CQvDdmRenvolt";
+
+// ---- device-option rules
+
+// A job owner given by name (7) without the pop-up needs the administrator's name; only when that name is
+// given, the user's.
+inline constexpr RuleGroup kJobOwnerGroups[] = {
+    {0, 0, cremlo::kAdminOwnerRows, cremlo::AdminOwnerNameEmpty},
+    {0, 0, cremlo::kUserOwnerRows, cremlo::UserOwnerNameEmpty},
+};
+inline constexpr RuleSpec DEVCSR_JobOwnerName{"DEVCSR_JobOwnerName", kOptionOwner, cremlo::kJobOwnerIn, {}, {}, 1,
+                                              nullptr, kJobOwnerGroups};
+
+// A job-end report by mail needs an address.
+inline constexpr RuleSpec DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS{
+    "DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS", kOptionOwner, selmont::kSendMailIn, {}, selmont::kSendMailRows, 1,
+    selmont::TextGiven<1051>};
+
+// The finishers need the hard disk and exclude the second exit tray.
+inline constexpr RuleInput kHddFinisherIn[] = {{771}, {807}};
+inline constexpr Arg kHddFinisherRows[] = {
+    0, 10, P,
+    0, 7,  P,
+    0, 3,  P,
+};
+inline constexpr RuleSpec DEVCSR_HDDtoFINISHER{"DEVCSR_HDDtoFINISHER", kOptionOwner, kHddFinisherIn, {},
+                                               kHddFinisherRows};
+inline constexpr RuleInput kExit2FinisherIn[] = {{798}, {807}};
+inline constexpr Arg kExit2FinisherRows[] = {
+    1, 10, P,
+    1, 7,  P,
+    1, 3,  P,
+};
+inline constexpr RuleSpec DEVCSR_EXIT2toFINISHER{"DEVCSR_EXIT2toFINISHER", kOptionOwner, kExit2FinisherIn, {},
+                                                 kExit2FinisherRows};
+
+// The punch units each finisher takes; any other pair is prohibited.
+inline constexpr RuleInput kFinisherPunchIn[] = {{807}, {1058}};
+inline constexpr Arg kFinisherPunchRows[] = {
+    10, 0, A,
+    0,  0, A,
+    7,  0, A,
+    7,  2, A,
+    7,  4, A,
+    3,  1, A,
+    3,  3, A,
+};
+inline constexpr RuleSpec DEVCSR_FINISHERtoPUNCHHOLE{"DEVCSR_FINISHERtoPUNCHHOLE", kOptionOwner, kFinisherPunchIn, {},
+                                                     kFinisherPunchRows, P};
+
+// The booklet tray needs finisher 3 or 7.
+inline constexpr RuleInput kFinisherBookletIn[] = {{807}, {794}};
+inline constexpr Arg kFinisherBookletRows[] = {
+    0,  1, P,
+    10, 1, P,
+};
+inline constexpr RuleSpec DEVCSR_FINISHERtoBOOKLETTRAY{"DEVCSR_FINISHERtoBOOKLETTRAY", kOptionOwner,
+                                                       kFinisherBookletIn, {}, kFinisherBookletRows};
+
+// ---- device-option converters
+
+// A colour-restricted device prints black and white with "Offer"; without a confidential user name secure
+// and sample printing become "No".
+using cremlo::DEVAC_CONFIDENTIALUSERNAME;
+using cremlo::DEVAC_RestrictColorMode;
+
+// Without the hard disk (771 = 0): print type "No", and offset stacking per set with collation off.
+class DEVAC_HDD : public CAttrConverter {
+ public:
+  explicit DEVAC_HDD(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_HDD") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// Without the second exit tray (798 = 0): its bins 25 and 26 become the main tray.
+class DEVAC_EXIT2TRAY : public CAttrConverter {
+ public:
+  explicit DEVAC_EXIT2TRAY(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_EXIT2TRAY") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// Without the side tray (780 = 0): its bin 15 becomes the main tray.
+class DEVAC_SIDETRAY : public CAttrConverter {
+ public:
+  explicit DEVAC_SIDETRAY(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_SIDETRAY") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// Without the booklet unit (794 = 0): no saddle stitch and no folding, to the finisher's main tray.
+class DEVAC_BookletTray : public CAttrConverter {
+ public:
+  explicit DEVAC_BookletTray(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_BookletTray") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// The output bins, staples and punching that the finisher configuration (807) offers.
+class DEVAC_Finisher : public CAttrConverter {
+ public:
+  explicit DEVAC_Finisher(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_Finisher") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// The numbers of holes that the punch unit (1058) offers; no unit, no punching.
+class DEVAC_PunchHoleStatusToPunchHole : public CAttrConverter {
+ public:
+  explicit DEVAC_PunchHoleStatusToPunchHole(CMemberLists& owner)
+      : CAttrConverter(owner, "DEVAC_PunchHoleStatusToPunchHole") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// The sizes each paper-size group lacks.
+inline constexpr LONG kGroup1Lacks[] = {278, 6, 7, 259, 280, 20, 27, 37, 258, 257, 283, 282, kListEnd};
+inline constexpr LONG kGroup2Lacks[] = {43, 73, 6, 7, 259, 280, 82, kListEnd};
+inline constexpr LONG kGroup034Lacks[] = {12, 88, 43, 73, 258, 257, 283, 282, 82, kListEnd};
+inline constexpr LONG kGroup1[] = {1, kListEnd};
+inline constexpr LONG kGroup2[] = {2, kListEnd};
+inline constexpr LONG kGroups034[] = {0, 3, 4, kListEnd};
+inline constexpr PaperSizeGroupFallback kSizeGroupFallbacks[] = {
+    {kGroup1, kGroup1Lacks}, {kGroup2, kGroup2Lacks}, {kGroups034, kGroup034Lacks}};
+inline constexpr PaperSizeGroupSpec DEVAC_PaperSizeGroup{"DEVAC_PaperSizeGroup", kSizeGroupFallbacks, 804, 9, 267,
+                                                         327, 8};
+
+// The 8K and 16K codes of the variant that 806 does not offer become A4 and "SameAsPaperSize", and the
+// mixed-size and finishing positions they took end.
+class DEVAC_8K16K : public CAttrConverter {
+ public:
+  explicit DEVAC_8K16K(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_8K16K") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+}  // namespace renvolt

@@ -1,0 +1,313 @@
+// The rule decisions and the rule helpers of CQvDdmRenvolt.
+#include "settingslib/models/renvolt/renvolt_rules.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "platform/win/winbase.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/paper_kit.h"
+
+namespace renvolt {
+
+namespace {
+
+bool OneOf(LONG v, std::initializer_list<LONG> values) {
+  return std::find(values.begin(), values.end(), v) != values.end();
+}
+
+int Decide(int* result, int value) {
+  *result = value;
+  return 1;
+}
+
+LONG HoleCount(CAttrSet& set) { return GetAttrInt(&set, 445); }
+
+}  // namespace
+
+void StapleMaskFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
+  if (GetAttrInt(&set, 807) == 10)
+    MaskFlags<&Model::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_A>(owner, set, flags);
+  else
+    MaskFlags<&Model::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>(owner, set, flags);
+}
+
+int NoFolding(CMemberLists&, CAttrSet& set, int* result) {
+  return GetAttrInt(&set, 4097) == 0 ? Decide(result, A) : 0;
+}
+
+int NoStampText(CMemberLists&, CAttrSet& set, int* result) {
+  return GetAttrStringLength(&set, 297) <= 0 ? Decide(result, A) : 0;
+}
+
+int BookletWithinMaximum(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 4112) == 2 && GetAttrInt(&set, 321) == 2 && GetAttrInt(&set, 446) == 2)
+    return Decide(result, GetAttrInt(&set, 323) <= GetAttrInt(&set, 1062) ? A : P);
+  return Decide(result, A);
+}
+
+bool SaddleOnFinisher10(CMemberLists&, CAttrSet& set) {
+  return GetAttrInt(&set, 320) == 11 && GetAttrInt(&set, 807) == 10;
+}
+bool Saddle(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 320) == 11; }
+bool StapledOnFinisher10(CMemberLists&, CAttrSet& set) {
+  return GetAttrInt(&set, 320) != 0 && GetAttrInt(&set, 807) == 10;
+}
+bool Stapled(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 320) != 0; }
+
+int NoMixedSizePosition(CMemberLists&, CAttrSet& set, int* result) {
+  return OneOf(GetAttrInt(&set, 320), {9, 10}) || GetAttrInt(&set, 341) == 5 ? 0 : Decide(result, A);
+}
+
+bool PortraitThreeHoles(CMemberLists& owner, CAttrSet& set) { return kPortrait(owner, set) && HoleCount(set) == 2; }
+bool PortraitFourHoles(CMemberLists& owner, CAttrSet& set) { return kPortrait(owner, set) && HoleCount(set) == 1; }
+bool LandscapeThreeHoles(CMemberLists& owner, CAttrSet& set) { return !kPortrait(owner, set) && HoleCount(set) == 2; }
+bool LandscapeFourHoles(CMemberLists& owner, CAttrSet& set) { return !kPortrait(owner, set) && HoleCount(set) == 1; }
+
+int BoxNumberGiven(CMemberLists&, CAttrSet& set, int* result) {
+  return GetAttrStringLength(&set, 435) > 0 ? Decide(result, A) : 0;
+}
+
+int DocumentNameGiven(CMemberLists&, CAttrSet& set, int* result) {
+  return GetAttrStringLength(&set, 347) > 0 ? Decide(result, A) : 0;
+}
+
+}  // namespace renvolt
+
+using namespace renvolt;
+
+namespace {
+
+// Edges of user papers and of the custom paper in 0.1 mm.
+constexpr PaperWindow kTrayWindow{1400, 2970, 1820, 4320};
+constexpr PaperWindow kPrintable{890, 3200, 980, 4830};
+constexpr PaperWindow kDuplexWindow{1280, 3200, 1400, 4830};
+constexpr PaperWindow kFoldWindow7{2100, 2970, 2794, 4320};
+constexpr PaperWindow kFoldWindow{2100, 3200, 2794, 4572};
+// The finisher (flag A) by its configuration, and the output tray (flag B).
+constexpr PaperWindow kFinisherWindow10{890, 2970, 980, 4320};
+constexpr PaperWindow kFinisherWindow7{1820, 2970, 2100, 4320,
+                                       [](LONG s, LONG l) { return s >= 2100 || l <= 2970; }};
+constexpr PaperWindow kFinisherWindow{1820, 3200, 2030, 4830, [](LONG s, LONG l) { return s >= 2030 || l <= 3200; }};
+constexpr PaperWindow kOutputTrayWindow{1820, 3200, 1820, 4830};
+// User papers for the saddle stitch and the other staples, by the finisher.
+constexpr PaperWindow kSaddleWindow3{2100, 3200, 2794, 4572};
+constexpr PaperWindow kSaddleWindow{2100, 2970, 2794, 4320};
+constexpr PaperWindow kStapleWindow3{1820, 2970, 2030, 4320, [](LONG s, LONG l) { return s >= 2030 || l < 2970; }};
+constexpr PaperWindow kStapleWindow{1820, 2970, 2100, 4320, [](LONG s, LONG l) { return s >= 2100 || l < 2970; }};
+
+const PaperWindow& FinisherWindow(const CAttrSet* set) {
+  const LONG finisher = GetAttrInt(set, 807);
+  return finisher == 10 ? kFinisherWindow10 : finisher == 7 ? kFinisherWindow7 : kFinisherWindow;
+}
+
+// The staple masks of the output paper size; the user papers follow with the rows' "no match".
+constexpr LONG kNoMatch = -1;
+constexpr RuleInput kOutputSizeIn[] = {{262}};
+constexpr Arg kStapleMaskRows[] = {
+    9,   35,
+    8,   34,
+    13,  1,
+    12,  34,
+    7,   1,
+    1,   35,
+    280, 34,
+    14,  34,
+    5,   34,
+    276, 34,
+    3,   34,
+    281, 1,
+    44,  1,
+    258, 1,
+    257, 34,
+    283, 1,
+    282, 34,
+};
+constexpr Arg kStapleMask3Rows[] = {
+    259, 3,
+    260, 32,
+};
+constexpr Arg kStapleMaskOtherRows[] = {
+    259, 1,
+};
+constexpr LONG kFinisher3Only[] = {3, kListEnd};
+constexpr FactGroup kStapleMaskTails[] = {{807, kFinisher3Only, kStapleMask3Rows},
+                                          {0, {}, kStapleMaskOtherRows, true}};
+constexpr FactSpec kStapleMask{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", kOutputSizeIn, {}, kStapleMaskRows,
+                               kStapleMaskTails, kNoMatch};
+
+constexpr Arg kStapleMaskARows[] = {
+    9,   3,
+    8,   2,
+    13,  1,
+    12,  2,
+    7,   1,
+    1,   3,
+    14,  2,
+    5,   2,
+    3,   2,
+    258, 1,
+    257, 2,
+    283, 1,
+    282, 2,
+};
+constexpr FactSpec kStapleMaskA{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION_A", kOutputSizeIn, {}, kStapleMaskARows};
+
+// Punch masks by the number of holes, columns 445 = 0, 2, 1.
+constexpr RuleInput kPunchMaskIn[] = {{262}, {445}};
+constexpr Arg kPunchMaskCols[] = {0, 2, 1};
+constexpr Arg kPunchMaskRows[] = {
+    9,   3, 1, 1,
+    8,   2, 2, 2,
+    13,  1, 1, 0,
+    12,  2, 2, 0,
+    7,   1, 1, 1,
+    1,   3, 1, 1,
+    280, 2, 0, 0,
+    14,  2, 0, 0,
+    5,   2, 0, 0,
+    276, 2, 2, 2,
+    3,   2, 2, 2,
+    281, 1, 1, 1,
+    44,  1, 1, 1,
+    258, 1, 1, 1,
+    257, 2, 2, 2,
+    283, 1, 1, 1,
+    282, 2, 2, 2,
+};
+constexpr Arg kPunchMask3Rows[] = {
+    259, 3, 1, 0,
+};
+constexpr Arg kPunchMaskOtherRows[] = {
+    259, 1, 1, 0,
+};
+constexpr FactGroup kPunchMaskTails[] = {{807, kFinisher3Only, kPunchMask3Rows},
+                                         {0, {}, kPunchMaskOtherRows, true}};
+constexpr FactSpec kPunchMask{"LO_CSR_PAPERSIZEtoPUNCHPOSITION", kPunchMaskIn, kPunchMaskCols, kPunchMaskRows,
+                              kPunchMaskTails};
+
+}  // namespace
+
+int CQvDdmRenvolt::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                                int* flags, int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  UserPaperFlagsUpTo(*this, kTrayWindow, flags, 20);
+  return 1;
+}
+
+int CQvDdmRenvolt::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                           int, int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER", nullptr, 0);
+  scratch.reset();
+  return CustomPaperInWindow(set, kTrayWindow) ? 1 : 0;
+}
+
+int CQvDdmRenvolt::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                              int* flags, int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  UserPaperFlagsUpTo(*this, kPrintable, flags, 20);
+  return 1;
+}
+
+int CQvDdmRenvolt::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                           int* flags, int count, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  UserPaperFlagsUpTo(*this, kDuplexWindow, flags, count);
+  return 1;
+}
+
+int CQvDdmRenvolt::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                      int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER", nullptr, 0);
+  scratch.reset();
+  return CustomPaperInWindow(set, kDuplexWindow) ? 1 : 0;
+}
+
+int CQvDdmRenvolt::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* result,
+                                               int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
+  scratch.reset();
+  const LONG pages = GetAttrInt(set, 295);
+  const bool portrait = GetAttrInt(set, 7) == words::kPortrait;
+  if (result) {
+    if (OneOf(pages, {1, 4, 16}))
+      *result = portrait ? 1 : 0;
+    else if (OneOf(pages, {2, 8, 32}))
+      *result = portrait ? 0 : 1;
+  }
+  return 1;
+}
+
+int CQvDdmRenvolt::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
+                                                    int) {
+  if (!scratch) return 0;
+  const LONG mask = EvaluateFact(std::move(scratch), set, kStapleMask);
+  if (mask != kNoMatch) return mask;
+  // No row: a user paper by its edges, for the saddle stitch or the other staples.
+  const int n = UserSizeIndex(GetAttrInt(set, 262)) + 1;
+  if (n < 1) return 0;
+  const bool finisher3 = GetAttrInt(set, 807) == 3;
+  if (GetAttrInt(set, 320) == 11)
+    return UserPaperInWindow(*this, n, finisher3 ? kSaddleWindow3 : kSaddleWindow) ? 48 : 0;
+  return UserPaperInWindow(*this, n, finisher3 ? kStapleWindow3 : kStapleWindow) ? 3 : 0;
+}
+
+int CQvDdmRenvolt::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_A(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                      int, int) {
+  return EvaluateFact(std::move(scratch), set, kStapleMaskA);
+}
+
+int CQvDdmRenvolt::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                           int* a, int* b, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  UserPaperFlagsUpTo(*this, FinisherWindow(set), a, 20);
+  UserPaperFlagsUpTo(*this, kOutputTrayWindow, b, 20);
+  return 1;
+}
+
+int CQvDdmRenvolt::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* a,
+                                                      int* b, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERPAPER", nullptr, 0);
+  scratch.reset();
+  if (a && CustomPaperInWindow(set, FinisherWindow(set))) *a = 1;
+  if (b && CustomPaperInWindow(set, kOutputTrayWindow)) *b = 1;
+  return 0;
+}
+
+int CQvDdmRenvolt::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
+                                                   int) {
+  return EvaluateFact(std::move(scratch), set, kPunchMask);
+}
+
+int CQvDdmRenvolt::LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                            int* flags, int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  UserPaperFlagsUpTo(*this, GetAttrInt(set, 807) == 7 ? kFoldWindow7 : kFoldWindow, flags, 20);
+  return 1;
+}
+
+int CQvDdmRenvolt::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
+                                              int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
+  scratch.reset();
+  const DWORD covers[][2] = {{404, 407}, {405, 408}, {406, 409}};
+  for (const auto& [cover, tray] : covers)
+    if (GetAttrInt(set, cover) != 0 && GetAttrInt(set, tray) == words::kTray5) return 0;
+  return 1;
+}

@@ -1,0 +1,46 @@
+// Paper windows, custom and user papers within them, and the form flags read through a paper-code table.
+#include "settingslib/rules/paper_kit.h"
+
+#include <algorithm>
+
+bool EdgesInWindow(const PaperWindow& w, LONG a, LONG b) {
+  const LONG shortEdge = std::min(a, b), longEdge = std::max(a, b);
+  if (shortEdge < w.shortMin || shortEdge > w.shortMax || longEdge < w.longMin || longEdge > w.longMax) return false;
+  return !w.also || w.also(shortEdge, longEdge);
+}
+
+bool CustomPaperInWindow(const CAttrSet* set, const PaperWindow& w) {
+  return EdgesInWindow(w, GetAttrInt(set, 555), GetAttrInt(set, 556));
+}
+
+bool UserPaperInWindow(CDrvQvBase& o, int n, const PaperWindow& w) {
+  LONG x = 0, y = 0;
+  char name[64] = {};
+  if (n < 1 || n > 20 || !o.GetForm(n, &x, &y, name, sizeof name)) return false;
+  return EdgesInWindow(w, x, y);
+}
+
+void UserPaperFlagsUpTo(CDrvQvBase& o, const PaperWindow& w, int* flags, int count) {
+  if (!flags) return;
+  for (int n = 1; n <= std::min(count, 20); ++n)
+    if (UserPaperInWindow(o, n, w)) flags[n - 1] = 1;
+}
+
+void PaperFieldFlagsByCode(CDrvQvBase& o, CTraceScope& scope, std::span<const ValueMapEntry> paperCodes,
+                           LONG userCode) {
+  int paper = 0;
+  LONG code = 0;
+  if (o.GetData(&paper, 8)) {
+    CValueMap map(o.osCode(), paperCodes);
+    if (!map.ToInterfaceValue(paper, &code)) code = 0;
+  }
+  int flags = 0;
+  if (!o.GetData(&flags, 6)) return;
+  DWORD f = static_cast<DWORD>(flags);
+  if ((code & 0xFFFF) == (userCode & 0xFFFF))
+    f |= 0x4u | 0x8u;
+  else
+    f &= ~(0x4u | 0x8u);
+  scope.Trace(u"lFields");
+  o.SetLongDataByTable(static_cast<LONG>(f), 6, 0, nullptr, 0);
+}

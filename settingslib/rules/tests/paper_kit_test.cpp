@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/spool/winspool.h"
+#include "platform/text/text.h"
+#include "settingslib/catalogue/driver_catalogue.h"
+#include "settingslib/models/tests/model_fixture.h"
+#include "settingslib/rules/model_base.h"
+#include "settingslib/rules/paper_kit.h"
+
+namespace {
+
+using namespace modeltest;
+
+// Sizes in either order, with and without the window's further condition.
+TEST(PaperKit, EdgesAndTheCustomPaperInAWindow) {
+  constexpr PaperWindow plain{1400, 2970, 1820, 4320};
+  constexpr PaperWindow narrowShort{1820, 2970, 2100, 4320, [](LONG s, LONG l) { return s >= 2100 || l <= 2970; }};
+  struct Case {
+    const PaperWindow* window;
+    LONG a, b;
+    bool in;
+  } cases[] = {
+      {&plain, 1400, 1820, true},  {&plain, 1820, 1400, true},   {&plain, 1399, 1820, false},
+      {&plain, 2970, 4320, true},  {&plain, 2971, 4320, false},  {&plain, 2000, 4321, false},
+      {&plain, -1, 2000, false},   {&narrowShort, 2000, 2970, true}, {&narrowShort, 2000, 2971, false},
+      {&narrowShort, 2100, 4320, true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(EdgesInWindow(*c.window, c.a, c.b), c.in) << c.a << " " << c.b;
+  CAttrSet set(true);
+  EXPECT_FALSE(CustomPaperInWindow(&set, plain));
+  set.Add(555, std::make_unique<CAttrIntValue>(2100));
+  EXPECT_FALSE(CustomPaperInWindow(&set, plain));  // 556 absent
+  set.Add(556, std::make_unique<CAttrIntValue>(2970));
+  EXPECT_TRUE(CustomPaperInWindow(&set, plain));
+  EXPECT_FALSE(CustomPaperInWindow(nullptr, plain));
+}
+
+// The form flags by a table without a raw fallback, compared by their low 16 bits.
+constexpr ValueMapEntry kPaperCodes[] = {{256, 0, 77, 0}, {300, 0, 0x1004D, 0}};
+class CPaperKitObject : public CQvDdmBase {
+ public:
+  using CQvDdmBase::CQvDdmBase;
+  void SetAttributeTrueFunc() override {
+    CTraceScope scope(u"SetEX成功時の処理関数", u"CPaperKitObject::SetAttributeTrueFunc()", owner_, logFlags_);
+    PaperFieldFlagsByCode(*this, scope, kPaperCodes, 77);
+  }
+};
+
+class PaperKitObject : public ModelTest {
+ protected:
+  void SetUp() override {
+    model = std::make_unique<InstallUnregistered<CPaperKitObject>>(
+        machine, std::string(catalogue::kFixtel7100Pcl.name), "2.0.0.0", kKindPrinter, 0, 1);
+  }
+  void TearDown() override {
+    ModelTest::TearDown();
+    model.reset();
+  }
+  std::unique_ptr<InstallUnregistered<CPaperKitObject>> model;
+};
+
+TEST_F(PaperKitObject, FormFlagsByTheTableOnly) {
+  struct Case {
+    LONG paper, flags, want;
+  } cases[] = {
+      {256, 0x10001, 0x1000D}, {9, 0x1F, 0x13}, {77, 0xC, 0x0}, {300, 0x0, 0xC}, {kAbsent, 0xC, 0x0},
+      {256, kAbsent, -1},
+  };
+  for (const Case& c : cases) {
+    CMemoryItems::items.clear();
+    SetInt(12, 1);
+    Given({{8, c.paper}, {6, c.flags}});
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(qvPAPI_SetEX(h, "Copies:2"), 1);
+    EXPECT_EQ(Working(6), c.want) << c.paper << " " << c.flags;
+    Close();
+  }
+}
+
+// User papers within a window up to a count: an undefined paper and the papers past the count stay 0.
+TEST_F(PaperKitObject, UserPaperFlagsUpToACount) {
+  HANDLE p = nullptr;
+  PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
+  ASSERT_TRUE(OpenPrinterW(u"Model", &p, &all));
+  for (auto [n, longEdge, shortEdge] : std::vector<std::tuple<int, LONG, LONG>>{
+           {1, 2970, 2100}, {2, 1500, 1300}, {4, 2100, 2970}, {20, 2970, 2100}}) {
+    std::u16string name = u"ユーザー定義" + plat::Utf8ToUtf16(std::to_string(n));
+    FORM_INFO_1W form{0, name.data(), {longEdge * 100, shortEdge * 100}, {0, 0, longEdge * 100, shortEdge * 100}};
+    ASSERT_TRUE(AddFormW(p, 1, reinterpret_cast<LPBYTE>(&form)));
+  }
+  ClosePrinter(p);
+  CMemoryItems::items.clear();
+  ASSERT_NE(Open(), nullptr);
+  constexpr PaperWindow window{1400, 2970, 1820, 4320};
+  int flags[20] = {};
+  UserPaperFlagsUpTo(*h->object, window, flags, 19);
+  EXPECT_EQ(std::vector<int>(flags, flags + 5), (std::vector<int>{1, 0, 0, 1, 0}));
+  EXPECT_EQ(flags[19], 0);
+  UserPaperFlagsUpTo(*h->object, window, flags, 99);
+  EXPECT_EQ(flags[19], 1);
+  EXPECT_TRUE(UserPaperInWindow(*h->object, 4, window));
+  EXPECT_FALSE(UserPaperInWindow(*h->object, 3, window));
+  EXPECT_FALSE(UserPaperInWindow(*h->object, 21, window));
+  UserPaperFlagsUpTo(*h->object, window, nullptr, 20);
+}
+
+}  // namespace
