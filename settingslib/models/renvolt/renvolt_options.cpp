@@ -69,26 +69,26 @@ int DEVAC_BookletTray::Convert(LONG, const char*, CAttrSet* set) {
   return 1;
 }
 
-int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
+int CFinisherConverter::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 444, 320, 326, 341, 344};
   static constexpr DWORD kBinTargets[] = {266, 444};
   if (Is(set, 807, {0})) {
     Targets t(set, kTargets);
     if (!t.complete) return 1;
-    if (Is(set, 266, {12, 23, 24})) t.Assign({1, kKeep, kKeep, kKeep, kKeep, kKeep});
-    if (Is(set, 444, {14, 1})) t.Assign({kKeep, 0, kKeep, kKeep, kKeep, kKeep});
+    if (AttrValueIn(set, 266, policy_.binsWithout)) t.Assign({1, kKeep, kKeep, kKeep, kKeep, kKeep});
+    if (AttrValueIn(set, 444, policy_.selectionsWithout)) t.Assign({kKeep, 0, kKeep, kKeep, kKeep, kKeep});
     t.Assign({kKeep, kKeep, 0, 0, 0, 0});
   } else if (Is(set, 807, {10})) {
     Targets t(set, kTargets);
     if (!t.complete) return 1;
-    if (Is(set, 266, {23, 24})) t.Assign({12, kKeep, kKeep, kKeep, kKeep, kKeep});
+    if (AttrValueIn(set, 266, policy_.binsOn10)) t.Assign({12, kKeep, kKeep, kKeep, kKeep, kKeep});
     if (Is(set, 320, {1, 3, 5, 7, 10})) t.Assign({kKeep, kKeep, 0, 0, kKeep, kKeep});
     // A mixed-size staple where the paper's size and orientation put it across the edge.
     const bool across = (Is(set, 7, {1}) && Is(set, 8, {8, 12, 3, 257, 282})) ||
                         (Is(set, 7, {2}) && Is(set, 8, {9, 13, 1, 258, 283}));
     if (Is(set, 320, {9}) && across) t.Assign({kKeep, kKeep, 0, 0, kKeep, kKeep});
     t.Assign({kKeep, 0, kKeep, kKeep, 0, 0});
-  } else if (Is(set, 807, {7})) {
+  } else if (policy_.tray7 && Is(set, 807, {7})) {
     Targets t(set, kBinTargets);
     if (!t.complete) return 1;
     if (Is(set, 266, {23})) t.Assign({Is(set, 341, {0}) ? Arg(24) : Arg(12), kKeep});

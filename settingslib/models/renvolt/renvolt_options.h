@@ -2,6 +2,8 @@
 // print settings are pulled back into what the installed options allow.
 #pragma once
 
+#include <span>
+
 #include "settingslib/models/cremlo/cremlo_rules.h"
 #include "settingslib/models/selmont/selmont_rules.h"
 #include "settingslib/rules/framework.h"
@@ -104,11 +106,30 @@ class DEVAC_BookletTray : public CAttrConverter {
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
 
-// The output bins, staples and punching that the finisher configuration (807) offers.
-class DEVAC_Finisher : public CAttrConverter {
+// The output bins, staples and punching that the finisher configuration (807) offers: without a finisher the
+// finisher's bins go to the main tray (1), its output selections to none and staples and punching end; on
+// finisher 10 its bins go to the finisher (12), the double and unsuitable mixed-size staples and punching end;
+// on finisher 7 (when `tray7`) the output tray goes to the main tray, or to the finisher with punching.
+struct FinisherPolicy {
+  std::span<const LONG> binsWithout, selectionsWithout, binsOn10;  // each ended by kListEnd
+  bool tray7;
+};
+class CFinisherConverter : public CAttrConverter {
  public:
-  explicit DEVAC_Finisher(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_Finisher") {}
+  CFinisherConverter(CMemberLists& owner, const FinisherPolicy& policy)
+      : CAttrConverter(owner, "DEVAC_Finisher"), policy_(policy) {}
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+
+ private:
+  const FinisherPolicy& policy_;
+};
+inline constexpr LONG kFinisherBins[] = {12, 23, 24, kListEnd};
+inline constexpr LONG kFinisherSelections[] = {14, 1, kListEnd};
+inline constexpr LONG kMainTrayBins[] = {23, 24, kListEnd};
+inline constexpr FinisherPolicy kFinisherPolicy{kFinisherBins, kFinisherSelections, kMainTrayBins, true};
+class DEVAC_Finisher : public CFinisherConverter {
+ public:
+  explicit DEVAC_Finisher(CMemberLists& owner) : CFinisherConverter(owner, kFinisherPolicy) {}
 };
 
 // The numbers of holes that the punch unit (1058) offers; no unit, no punching.

@@ -272,10 +272,10 @@ constexpr size_t PositionLines(const FinishPosition (&list)[N]) {
 }
 // Rows {word, position, code, mixed 0, orientation, then `Tail` leaves}: with N-up that turns the page images
 // (`nupTurns`: 2, 8 or 32 pages per sheet) and the orientation `landscape`, a plain word takes the turned code
-// when exactly one of the two holds; "LAND" words set landscape and take it unless the N-up turns, "PORT"
-// words set portrait and take it when the N-up turns.
+// when exactly one of the two holds; "LAND" words set landscape and take it unless the N-up turns (or, with
+// `landLikePort`, when it turns), "PORT" words set portrait and take it when the N-up turns.
 template <size_t Lines, size_t Tail, size_t N>
-constexpr auto PositionRows(const FinishPosition (&list)[N], bool nupTurns, bool landscape) {
+constexpr auto PositionRows(const FinishPosition (&list)[N], bool nupTurns, bool landscape, bool landLikePort = false) {
   std::array<Arg, Lines*(5 + Tail)> rows{};
   size_t at = 0;
   auto line = [&](const char* word, LONG position, LONG code, Arg orientation) {
@@ -290,7 +290,7 @@ constexpr auto PositionRows(const FinishPosition (&list)[N], bool nupTurns, bool
     line(p.word, p.position, nupTurns != landscape ? p.turned : p.plain, X);
     if (!p.oriented) continue;
     const OrientedWords w = Oriented(p.word);
-    line(w.land, p.position, nupTurns ? p.plain : p.turned, words::kLandscape);
+    line(w.land, p.position, nupTurns != landLikePort ? p.plain : p.turned, words::kLandscape);
     line(w.port, p.position, nupTurns ? p.turned : p.plain, words::kPortrait);
   }
   return rows;

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstddef>
 
+#include "settingslib/frame/records.h"
+#include "settingslib/frame/trace.h"
 #include "settingslib/frame/value_map.h"
 #include "settingslib/models/cremlo/cremlo_records.h"
 #include "settingslib/rules/converter_kit.h"
@@ -71,5 +73,26 @@ inline constexpr DevicePassword kPasswords[] = {
     {739, 24, 838, 17, 36866, 1064, 1056, 0, 12},   {1428, 14, 1442, 18, 36870, 1085, 0, 0, 12},
     {1520, 14, 1534, 18, 36871, 1086, 0, 0, 12},
 };
+
+// The update of the five passwords.
+inline constexpr DeviceSpec kPasswordUpdate{{}, {}, kPasswords};
+
+// The fax drivers' options: the kits, then the memory's code (1310) with the pop-up and report, then without
+// the line extension kit the extension's items cleared.
+void WriteFaxMemory(CDrvQvBase& object, CTraceScope& scope, DeviceInfo* info);
+void ClearLineExtension(CDrvQvBase& object, CTraceScope& scope, DeviceInfo* info);
+inline constexpr DeviceField kFaxKitWrites[] = {
+    {"sFaxLineExtentionKit", 358, 783, kYesNo},
+    {"sFaxG4Kit", 360, 784, kYesNo},
+    {"sFaxExtMemory", 386, 785, kYesNo},
+    {"sFaxSendMarker", 388, 1043, kYesNo},
+};
+inline constexpr DeviceField kFaxSendWrites[] = {
+    {"sFaxSendPopUp", 908, 1081, kYesNo},
+    {"sFaxPrintReport", 390, 1044, kPlusOne3},
+};
+inline constexpr DeviceSpec kFaxKitUpdate{kFaxKitWrites};
+inline constexpr DeviceSpec kFaxSendUpdate{kFaxSendWrites, {}, {}, WriteFaxMemory};
+inline constexpr DeviceSpec kLineExtensionUpdate{{}, {}, {}, ClearLineExtension};
 
 }  // namespace renvolt

@@ -73,6 +73,13 @@ int DocumentNameGiven(CMemberLists&, CAttrSet& set, int* result) {
   return GetAttrStringLength(&set, 347) > 0 ? Decide(result, A) : 0;
 }
 
+LONG UserPaperStapleMask(CDrvQvBase& object, CAttrSet* set, const PaperWindow& saddle, const PaperWindow& staple) {
+  const int n = UserSizeIndex(GetAttrInt(set, 262)) + 1;
+  if (n < 1) return 0;
+  if (GetAttrInt(set, 320) == 11) return UserPaperInWindow(object, n, saddle) ? 48 : 0;
+  return UserPaperInWindow(object, n, staple) ? 3 : 0;
+}
+
 }  // namespace renvolt
 
 using namespace renvolt;
@@ -102,28 +109,8 @@ const PaperWindow& FinisherWindow(const CAttrSet* set) {
   return finisher == 10 ? kFinisherWindow10 : finisher == 7 ? kFinisherWindow7 : kFinisherWindow;
 }
 
-// The staple masks of the output paper size; the user papers follow with the rows' "no match".
+// The user papers follow the staple masks' rows with their "no match".
 constexpr LONG kNoMatch = -1;
-constexpr RuleInput kOutputSizeIn[] = {{262}};
-constexpr Arg kStapleMaskRows[] = {
-    9,   35,
-    8,   34,
-    13,  1,
-    12,  34,
-    7,   1,
-    1,   35,
-    280, 34,
-    14,  34,
-    5,   34,
-    276, 34,
-    3,   34,
-    281, 1,
-    44,  1,
-    258, 1,
-    257, 34,
-    283, 1,
-    282, 34,
-};
 constexpr Arg kStapleMask3Rows[] = {
     259, 3,
     260, 32,
@@ -137,45 +124,8 @@ constexpr FactGroup kStapleMaskTails[] = {{807, kFinisher3Only, kStapleMask3Rows
 constexpr FactSpec kStapleMask{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", kOutputSizeIn, {}, kStapleMaskRows,
                                kStapleMaskTails, kNoMatch};
 
-constexpr Arg kStapleMaskARows[] = {
-    9,   3,
-    8,   2,
-    13,  1,
-    12,  2,
-    7,   1,
-    1,   3,
-    14,  2,
-    5,   2,
-    3,   2,
-    258, 1,
-    257, 2,
-    283, 1,
-    282, 2,
-};
 constexpr FactSpec kStapleMaskA{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION_A", kOutputSizeIn, {}, kStapleMaskARows};
 
-// Punch masks by the number of holes, columns 445 = 0, 2, 1.
-constexpr RuleInput kPunchMaskIn[] = {{262}, {445}};
-constexpr Arg kPunchMaskCols[] = {0, 2, 1};
-constexpr Arg kPunchMaskRows[] = {
-    9,   3, 1, 1,
-    8,   2, 2, 2,
-    13,  1, 1, 0,
-    12,  2, 2, 0,
-    7,   1, 1, 1,
-    1,   3, 1, 1,
-    280, 2, 0, 0,
-    14,  2, 0, 0,
-    5,   2, 0, 0,
-    276, 2, 2, 2,
-    3,   2, 2, 2,
-    281, 1, 1, 1,
-    44,  1, 1, 1,
-    258, 1, 1, 1,
-    257, 2, 2, 2,
-    283, 1, 1, 1,
-    282, 2, 2, 2,
-};
 constexpr Arg kPunchMask3Rows[] = {
     259, 3, 1, 0,
 };
@@ -253,13 +203,9 @@ int CQvDdmRenvolt::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_p
   if (!scratch) return 0;
   const LONG mask = EvaluateFact(std::move(scratch), set, kStapleMask);
   if (mask != kNoMatch) return mask;
-  // No row: a user paper by its edges, for the saddle stitch or the other staples.
-  const int n = UserSizeIndex(GetAttrInt(set, 262)) + 1;
-  if (n < 1) return 0;
   const bool finisher3 = GetAttrInt(set, 807) == 3;
-  if (GetAttrInt(set, 320) == 11)
-    return UserPaperInWindow(*this, n, finisher3 ? kSaddleWindow3 : kSaddleWindow) ? 48 : 0;
-  return UserPaperInWindow(*this, n, finisher3 ? kStapleWindow3 : kStapleWindow) ? 3 : 0;
+  return UserPaperStapleMask(*this, set, finisher3 ? kSaddleWindow3 : kSaddleWindow,
+                             finisher3 ? kStapleWindow3 : kStapleWindow);
 }
 
 int CQvDdmRenvolt::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_A(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,

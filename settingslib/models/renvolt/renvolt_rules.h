@@ -59,19 +59,26 @@ using TrayLine = std::array<Arg, kTrayStride>;
 constexpr TrayLine TrayFlags(Arg output, Arg paper, int result) {
   return {output, paper, result, result, result, result, result, A};
 }
-inline constexpr auto kTray5SamePaperRows =
-    LinesOf<kTrayStride>(kTray5Sizes, [](LONG s) { return TrayFlags(kSameAsPaperSize, s, P); });
-inline constexpr auto kTray5OutputRows = LinesOf<kTrayStride>(kTray5Sizes, [](LONG s) { return TrayFlags(s, X, P); });
 // The custom paper's fit at flag 20, the user papers' at 0 to 19.
 inline constexpr int kCustomFlag = 20;
-inline constexpr TrayLine kCustomTrayRow = TrayFlags(kSameAsPaperSize, 256, Flag(kCustomFlag));
-inline constexpr auto kUserSamePaperTrayRows =
-    LinesOf<kTrayStride>(kUserSizes, [](LONG c) { return TrayFlags(kSameAsPaperSize, c, UserFlag(c)); });
-inline constexpr auto kUserOutputTrayRows =
-    LinesOf<kTrayStride>(kUserSizes, [](LONG c) { return TrayFlags(c, X, UserFlag(c)); });
-inline constexpr auto kSourceSizeRows = words::Rows(
-    words::Rows(words::Rows(words::Rows(kTray5SamePaperRows, kCustomTrayRow), kUserSamePaperTrayRows), kTray5OutputRows),
-    kUserOutputTrayRows);
+// The sizes that only Tray5 feeds, as the paper with "SameAsPaperSize" and as the output size.
+template <size_t N>
+constexpr auto Tray5OnlyRows(const LONG (&sizes)[N]) {
+  return words::Rows(LinesOf<kTrayStride>(sizes, [](LONG s) { return TrayFlags(kSameAsPaperSize, s, P); }),
+                     LinesOf<kTrayStride>(sizes, [](LONG s) { return TrayFlags(s, X, P); }));
+}
+// The same, then the custom paper and the user papers by their fit, in the rows' order.
+template <size_t N>
+constexpr auto TraySizeRows(const LONG (&sizes)[N]) {
+  const TrayLine custom = TrayFlags(kSameAsPaperSize, 256, Flag(kCustomFlag));
+  const auto sameUser =
+      LinesOf<kTrayStride>(kUserSizes, [](LONG c) { return TrayFlags(kSameAsPaperSize, c, UserFlag(c)); });
+  const auto outputUser = LinesOf<kTrayStride>(kUserSizes, [](LONG c) { return TrayFlags(c, X, UserFlag(c)); });
+  const auto samePaper = LinesOf<kTrayStride>(sizes, [](LONG s) { return TrayFlags(kSameAsPaperSize, s, P); });
+  const auto output = LinesOf<kTrayStride>(sizes, [](LONG s) { return TrayFlags(s, X, P); });
+  return words::Rows(words::Rows(words::Rows(words::Rows(samePaper, custom), sameUser), output), outputUser);
+}
+inline constexpr auto kSourceSizeRows = TraySizeRows(kTray5Sizes);
 inline constexpr FlagProvider kSourceFlags =
     JoinFlags<SlotFlags<&Model::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION>,
               FlagsAt<FactFlag<&Model::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER>, kCustomFlag>>;
@@ -83,7 +90,7 @@ inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{"CSR_PAPERSOURCEtoPAPERSIZE
 
 // 5. The same sizes for the OHP insert sheets' tray, unless they are off.
 inline constexpr RuleInput kOhpBinSizeIn[] = {{262}, {8}, {389}};
-inline constexpr auto kOhpBinSizeRows = words::Rows(kTray5SamePaperRows, kTray5OutputRows);
+inline constexpr auto kOhpBinSizeRows = Tray5OnlyRows(kTray5Sizes);
 inline constexpr RuleSpec CSR_PAPERSIZEtoOHPINSERTSHEETBIN{"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", kOwner, kOhpBinSizeIn,
                                                            kTrayCols, kOhpBinSizeRows, 1, selmont::OhpInsertSheetsOff};
 
@@ -189,6 +196,68 @@ inline constexpr RuleInput kPunchSizeIn[] = {{341}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{"CSR_PAPERSIZEtoPUNCHPOSITION", kOwner, kPunchSizeIn, {}, {},
                                                        P, nullptr, kPunchSizeGroups,
                                                        MaskFlags<&Model::LO_CSR_PAPERSIZEtoPUNCHPOSITION>};
+
+// The staple masks of the output paper size (115, and 116 on finisher 10) and its punch masks by the number of
+// holes (119, columns 445 = 0, 2, 1).
+inline constexpr RuleInput kOutputSizeIn[] = {{262}};
+inline constexpr Arg kStapleMaskRows[] = {
+    9,   35,
+    8,   34,
+    13,  1,
+    12,  34,
+    7,   1,
+    1,   35,
+    280, 34,
+    14,  34,
+    5,   34,
+    276, 34,
+    3,   34,
+    281, 1,
+    44,  1,
+    258, 1,
+    257, 34,
+    283, 1,
+    282, 34,
+};
+inline constexpr Arg kStapleMaskARows[] = {
+    9,   3,
+    8,   2,
+    13,  1,
+    12,  2,
+    7,   1,
+    1,   3,
+    14,  2,
+    5,   2,
+    3,   2,
+    258, 1,
+    257, 2,
+    283, 1,
+    282, 2,
+};
+// With no row for the output size: a user paper's mask, 48 within the saddle window for the saddle stitch,
+// else 3 within the staple window; any other size, or a paper GetForm does not give, 0.
+LONG UserPaperStapleMask(CDrvQvBase& object, CAttrSet* set, const PaperWindow& saddle, const PaperWindow& staple);
+inline constexpr RuleInput kPunchMaskIn[] = {{262}, {445}};
+inline constexpr Arg kPunchMaskCols[] = {0, 2, 1};
+inline constexpr Arg kPunchMaskRows[] = {
+    9,   3, 1, 1,
+    8,   2, 2, 2,
+    13,  1, 1, 0,
+    12,  2, 2, 0,
+    7,   1, 1, 1,
+    1,   3, 1, 1,
+    280, 2, 0, 0,
+    14,  2, 0, 0,
+    5,   2, 0, 0,
+    276, 2, 2, 2,
+    3,   2, 2, 2,
+    281, 1, 1, 1,
+    44,  1, 1, 1,
+    258, 1, 1, 1,
+    257, 2, 2, 2,
+    283, 1, 1, 1,
+    282, 2, 2, 2,
+};
 
 // 11. The custom paper's short edge is not longer than its long edge.
 inline constexpr RuleSpec CSR_DMPAPERUSERtoLONGEGGE_SHORTEDGE =

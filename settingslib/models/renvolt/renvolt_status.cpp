@@ -114,39 +114,9 @@ constexpr DeviceField kWrites[] = {
     {"sMinLengthPassword", 958, 811, kPasswordLengths},
     {"sCustomizeUserPrompt", 960, 812, kPlusOne3},
 };
-// The fax drivers' options: the kits, the memory's code (1310), the pop-up and report, and without the line
-// extension kit the extension's items cleared.
-constexpr DeviceField kFaxKitWrites[] = {
-    {"sFaxLineExtentionKit", 358, 783, kYesNo},
-    {"sFaxG4Kit", 360, 784, kYesNo},
-    {"sFaxExtMemory", 386, 785, kYesNo},
-    {"sFaxSendMarker", 388, 1043, kYesNo},
-};
-constexpr DeviceField kFaxSendWrites[] = {
-    {"sFaxSendPopUp", 908, 1081, kYesNo},
-    {"sFaxPrintReport", 390, 1044, kPlusOne3},
-};
-void WriteFaxMemory(CDrvQvBase& o, CTraceScope& scope, DeviceInfo* info) {
-  if (info->sFaxExtMemory == 1) {
-    scope.Trace(u"0x000103e7");
-    o.SetLongDataByTable(0x103E7, 1310, 0, nullptr, 0);
-  } else if (info->sFaxExtMemory == 2) {
-    scope.Trace(u"0x000101f4");
-    o.SetLongDataByTable(0x101F4, 1310, 0, nullptr, 0);
-  }
-}
-void ClearLineExtension(CDrvQvBase& o, CTraceScope&, DeviceInfo* info) {
-  if (info->sFaxLineExtentionKit == 1) return;
-  for (DWORD id : {1046u, 1048u, 1049u}) o.SetLongDataByTable(0, id, 0, nullptr, 0);
-}
-
 constexpr DeviceSpec kFirstPairUpdate{kFirstPairWrites};
 constexpr DeviceSpec kSecondPairUpdate{kSecondPairWrites};
 constexpr DeviceSpec kSettingsUpdate{kWrites, kDeviceTexts};
-constexpr DeviceSpec kPasswordUpdate{{}, {}, kPasswords};
-constexpr DeviceSpec kFaxKitUpdate{kFaxKitWrites};
-constexpr DeviceSpec kFaxSendUpdate{kFaxSendWrites, {}, {}, WriteFaxMemory};
-constexpr DeviceSpec kLineExtensionUpdate{{}, {}, {}, ClearLineExtension};
 
 void PutWord(void* record, size_t offset, SHORT value) { std::memcpy(static_cast<BYTE*>(record) + offset, &value, 2); }
 SHORT WordOf(const void* record, size_t offset) {
@@ -159,6 +129,25 @@ bool FirstPair(LONG model) { return model == 1178 || model == 1179; }
 bool SecondPair(LONG model) { return model == 1180 || model == 1181; }
 
 }  // namespace
+
+namespace renvolt {
+
+void WriteFaxMemory(CDrvQvBase& o, CTraceScope& scope, DeviceInfo* info) {
+  if (info->sFaxExtMemory == 1) {
+    scope.Trace(u"0x000103e7");
+    o.SetLongDataByTable(0x103E7, 1310, 0, nullptr, 0);
+  } else if (info->sFaxExtMemory == 2) {
+    scope.Trace(u"0x000101f4");
+    o.SetLongDataByTable(0x101F4, 1310, 0, nullptr, 0);
+  }
+}
+
+void ClearLineExtension(CDrvQvBase& o, CTraceScope&, DeviceInfo* info) {
+  if (info->sFaxLineExtentionKit == 1) return;
+  for (DWORD id : {1046u, 1048u, 1049u}) o.SetLongDataByTable(0, id, 0, nullptr, 0);
+}
+
+}  // namespace renvolt
 
 int CQvDdmRenvolt::GetStatus(PrintStatus* status) {
   const int result = StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmRenvolt::GetStatus()",

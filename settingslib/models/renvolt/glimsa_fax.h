@@ -1,0 +1,29 @@
+// The members of CQvDdmGlimsaFAX: the colour balance refused, fewer resolutions, fax destinations into the
+// Grivolt fax classes' book of 50 records, and the paper-type rule switched off.
+#pragma once
+
+#include "settingslib/models/grivolt/grivolt_fax_print.h"
+#include "settingslib/models/selmont/selmont_print.h"
+#include "settingslib/rules/fax_destination.h"
+#include "settingslib/rules/framework.h"
+
+namespace glimsa::fax {
+
+using grivolt::fax::AC_AdjustColorBalance;
+using grivolt::fax::AC_FaxToGAISEN;
+using grivolt::fax::AC_FaxToNAISEN;
+using grivolt::fax::AC_FaxToNumber;
+
+// "1200" is not offered.
+inline constexpr Arg kResRows[] = {
+    "200",  200, 200, 2,
+    "300",  300, 300, 1,
+    "600",  600, 600, 3,
+    "Auto", 600, 600, 0,
+};
+inline constexpr ConverterSpec AC_Res{"AC_Res", 1007, selmont::kResT, kResRows};
+
+// The paper-type rule switched off.
+inline constexpr RuleSpec CSR_PAPERSIZEtoPAPETYPE{"CSR_PAPERSIZEtoPAPETYPE", "CQvDdmGlimsaFAX", {}, {}, {}};
+
+}  // namespace glimsa::fax

@@ -1,0 +1,179 @@
+// The rule decisions, the paper windows and the device-option converters of CQvDdmGlimsa.
+#include "settingslib/models/renvolt/glimsa_rules.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "platform/win/winbase.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/paper_kit.h"
+
+namespace glimsa {
+
+namespace {
+
+bool OneOf(LONG v, std::initializer_list<LONG> values) {
+  return std::find(values.begin(), values.end(), v) != values.end();
+}
+
+int Decide(int* result, int value) {
+  *result = value;
+  return 1;
+}
+
+// An integer attribute present with the value.
+bool Is(const CAttrSet* set, DWORD id, LONG value) {
+  return GetAttrType(set, id) == kAttrInt && GetAttrInt(set, id) == value;
+}
+
+}  // namespace
+
+int PaperTypeBySize(CMemberLists&, CAttrSet& set, int* result) {
+  LONG size = GetAttrInt(&set, 262);
+  if (size == kSameAsPaperSize) size = GetAttrInt(&set, 8);
+  const LONG type = GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
+  if (OneOf(size, {20, 27, 28, 30, 37, 43, 82, 269, 278, 279})) return Decide(result, type == 1 || type == 2 ? A : P);
+  if (type == 3 && (size == 256 || words::IsUserSize(size))) return Decide(result, P);
+  return Decide(result, A);
+}
+
+int DEVAC_TRAYMODULESELECT::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {265, 407, 408, 409, 481, 389, 4116};
+  if (!Is(set, 805, 0)) return 1;
+  CAttrSet local(false);
+  if (!GatherTargets(set, kTargets, local)) return 1;
+  const Arg keep(kAnyValue);
+  auto moved = [&](DWORD id, LONG to) { return Is(set, id, words::kTray4) ? Arg(to) : keep; };
+  const bool ohpTray4 = Is(set, 389, words::kTray4);
+  const Arg values[] = {moved(265, words::kAutoTray),
+                        moved(407, words::kTray1),
+                        moved(408, words::kTray1),
+                        moved(409, words::kTray1),
+                        ohpTray4 ? Arg(0) : keep,
+                        ohpTray4 ? Arg(words::kAutoTray) : keep,
+                        moved(4116, 0)};
+  AssignAttributeValues(&local, values);
+  return 1;
+}
+
+int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {445};
+  CAttrSet local(false);
+  if (!GatherTargets(set, kTargets, local)) return 1;
+  const bool keep = (Is(set, 1058, 1) && !Is(set, 445, 2)) || (Is(set, 1058, 2) && !Is(set, 445, 1));
+  const Arg values[] = {keep ? Arg(kAnyValue) : Arg(0)};
+  AssignAttributeValues(&local, values);
+  return 1;
+}
+
+}  // namespace glimsa
+
+using namespace glimsa;
+
+namespace {
+
+// Edges of user papers and of the custom paper in 0.1 mm.
+constexpr PaperWindow kTrayWindow{1397, 2970, 1820, 4320};
+constexpr PaperWindow kSizeWindow{889, 2970, 984, 4320};
+constexpr PaperWindow kDuplexWindow{889, 2970, 1270, 4320};
+constexpr PaperWindow kFinisherWindow{1820, 2970, 2100, 4320, [](LONG s, LONG l) { return s >= 2100 || l <= 2970; }};
+constexpr PaperWindow kStapleWindow{1820, 2970, 2100, 4320, [](LONG s, LONG l) { return s >= 2100 || l < 2970; }};
+constexpr PaperWindow kSaddleWindow{2100, 2970, 2794, 4320};
+constexpr PaperWindow kFoldWindow{2100, 2970, 2794, 4320};
+
+// Renvolt's staple masks with 8X10 always 1, and its punch masks with 8X10 always 1, 1, 0; a user paper
+// follows the staple rows' "no match".
+constexpr LONG kNoMatch = -1;
+constexpr Arg k8X10StapleRows[] = {259, 1};
+constexpr auto kStapleMaskRows = words::Rows(renvolt::kStapleMaskRows, k8X10StapleRows);
+constexpr FactSpec kStapleMask{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", renvolt::kOutputSizeIn, {}, kStapleMaskRows, {},
+                               kNoMatch};
+constexpr Arg k8X10PunchRows[] = {259, 1, 1, 0};
+constexpr auto kPunchMaskRows = words::Rows(renvolt::kPunchMaskRows, k8X10PunchRows);
+constexpr FactSpec kPunchMask{"LO_CSR_PAPERSIZEtoPUNCHPOSITION", renvolt::kPunchMaskIn, renvolt::kPunchMaskCols,
+                              kPunchMaskRows};
+
+}  // namespace
+
+int CQvDdmGlimsa::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                               int* flags, int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  UserPaperFlagsUpTo(*this, kTrayWindow, flags, 20);
+  return 1;
+}
+
+int CQvDdmGlimsa::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                          int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER", nullptr, 0);
+  scratch.reset();
+  return CustomPaperInWindow(set, kTrayWindow) ? 1 : 0;
+}
+
+int CQvDdmGlimsa::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                             int* flags, int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  UserPaperFlagsUpTo(*this, kSizeWindow, flags, 20);
+  return 1;
+}
+
+int CQvDdmGlimsa::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                          int* flags, int count, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  UserPaperFlagsUpTo(*this, kDuplexWindow, flags, count);
+  return 1;
+}
+
+int CQvDdmGlimsa::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
+                                                     int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER", nullptr, 0);
+  scratch.reset();
+  return CustomPaperInWindow(set, kDuplexWindow) ? 1 : 0;
+}
+
+int CQvDdmGlimsa::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
+                                                   int) {
+  if (!scratch) return 0;
+  const LONG mask = EvaluateFact(std::move(scratch), set, kStapleMask);
+  if (mask != kNoMatch) return mask;
+  return renvolt::UserPaperStapleMask(*this, set, kSaddleWindow, kStapleWindow);
+}
+
+int CQvDdmGlimsa::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch, int* a,
+                                                          int*, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  UserPaperFlagsUpTo(*this, kFinisherWindow, a, 20);
+  return 1;
+}
+
+int CQvDdmGlimsa::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int*,
+                                                     int*, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERPAPER", nullptr, 0);
+  scratch.reset();
+  return CustomPaperInWindow(set, kFinisherWindow) ? 1 : 0;
+}
+
+int CQvDdmGlimsa::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
+                                                  int) {
+  return EvaluateFact(std::move(scratch), set, kPunchMask);
+}
+
+int CQvDdmGlimsa::LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                           int* flags, int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  UserPaperFlagsUpTo(*this, kFoldWindow, flags, 20);
+  return 1;
+}
