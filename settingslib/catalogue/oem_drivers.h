@@ -45,6 +45,13 @@ inline const std::vector<RangeName>& RZ1640NDriverNames() {
   return names;
 }
 
+// The one model of the line that no layout serves.
+inline constexpr DriverNameRange kRZ1610{"Zorvek", "PCL", 1610, 1};
+inline const std::vector<RangeName>& RZ1610NDriverNames() {
+  static const std::vector<RangeName> names = {{&kRZ1610, 0}};
+  return names;
+}
+
 // The wide-format drivers: name i is model 5001 + i.
 inline std::string WideFormatDriverName(int i) { return DriverName(kLayoutWideFormat, i); }
 

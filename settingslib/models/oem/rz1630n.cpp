@@ -1,13 +1,17 @@
-// CQvDvmdRZ1630N: members and ignore-ID table. Its registration comes with the later models of its line.
+// CQvDvmdRZ1630N: registration, members and ignore-ID table.
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/oem/rz_models.h"
 #include "settingslib/models/oem/rz_print.h"
+#include "settingslib/models/oem/rz_register.h"
 #include "settingslib/models/oem/rz_reset.h"
 #include "settingslib/models/oem/rz_rules.h"
 
 namespace oem {
 namespace {
+
+const RegisterNames<CQvDvmdRZ1630N> kRegistrations{catalogue::RZ1630NDriverNames(), kKindOem, 301, 4053,
+                                                   catalogue::kOemMinVersion};
 
 constexpr const char* kOwner = "CQvDvmdRZ1630N";
 
@@ -109,8 +113,9 @@ constexpr MemberSpec kMembers[] = {
     CSR_FEEDER4toDEFAULTSOURCE,
     CSR_DEFAULTSOURCEtoOUTPAPERSIZE,
     CSR_FORMFILE,
-    CSR_FEEDER2toFEEDER3,
-    CSR_FEEDER3toFEEDER4,
+    // Device rules: the hoppers' stacking order is checked when the device options are written.
+    MemberSpec(CSR_FEEDER2toFEEDER3).In(MemberList::DeviceRules),
+    MemberSpec(CSR_FEEDER3toFEEDER4).In(MemberList::DeviceRules),
 };
 static_assert(std::size(kMembers) == 54 + 15);
 

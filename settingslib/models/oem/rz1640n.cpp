@@ -1,10 +1,14 @@
-// CQvDvmdRZ1640N: the feed modes, covers, inserted sheets and header/footer over CQvDvmdRZ1630N.
+// CQvDvmdRZ1640N: registration, and the feed modes, covers, inserted sheets and header/footer over CQvDvmdRZ1630N.
 #include "settingslib/models/oem/rz_models.h"
 #include "settingslib/models/oem/rz_print.h"
+#include "settingslib/models/oem/rz_register.h"
 #include "settingslib/models/oem/rz_rules.h"
 
 namespace oem {
 namespace {
+
+const RegisterNames<CQvDvmdRZ1640N> kRegistrations{catalogue::RZ1640NDriverNames(), kKindOem, 301, 4058,
+                                                   catalogue::kOemMinVersion};
 
 constexpr const char* kOwner = "CQvDvmdRZ1640N";
 
@@ -50,8 +54,9 @@ constexpr MemberSpec kMembers[] = {
     CSR_DEFAULTSOURCEtoOUTPAPERSIZE,
     CSR_PAPERQUALITYtoFEED_OTHERPAGE,
     CSR_PAPERQUALITYtoFEED_OHP,
-    CSR_FEEDER2toFEEDER3,
-    CSR_FEEDER3toFEEDER4,
+    // Device rules: the hoppers' stacking order is checked when the device options are written.
+    MemberSpec(CSR_FEEDER2toFEEDER3).In(MemberList::DeviceRules),
+    MemberSpec(CSR_FEEDER3toFEEDER4).In(MemberList::DeviceRules),
 };
 static_assert(std::size(kMembers) == 19 + 9);
 

@@ -26,6 +26,22 @@ class CQvDvmdRZ1640N : public CQvDvmdRZ1630N {
   void CreateIgnoreIDTable() override;
 };
 
+// Two-sided printing only with the duplex unit, and no "MSI" tray.
+class CQvDvmdRZ1610N : public CQvDvmdRZ1640N {
+ public:
+  CQvDvmdRZ1610N(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                 LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDvmdRZ1610N() override;
+  void CreateIgnoreIDTable() override;
+};
+
+// Without the duplex unit (541 = 0) two-sided printing goes back to "None"; always 1.
+class AC_DefDuplex : public CAttrConverter {
+ public:
+  explicit AC_DefDuplex(CMemberLists& owner) : CAttrConverter(owner, "AC_DefDuplex") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
 class CQvDvmdRZ1170N : public CQvDvmdRZ1640N {
  public:
   CQvDvmdRZ1170N(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,

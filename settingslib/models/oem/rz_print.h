@@ -465,6 +465,34 @@ inline constexpr ConverterSpec AC_RZOHPSheetBin =
 
 }  // namespace rz1640
 
+// ---- the members of CQvDvmdRZ1610N: the trays of CQvDvmdRZ1640N without "MSI"
+
+namespace rz1610 {
+
+inline constexpr Tray kSourceTrays[] = {{"Auto", 7},      {"Hopper1", 1}, {"Hopper2", 3},
+                                        {"Hopper3", 2},   {"Hopper4", 256}, {"MP", 14}};
+inline constexpr Tray kTrays[] = {{"Hopper1", 1}, {"Hopper2", 3}, {"Hopper3", 2}, {"Hopper4", 256}, {"MP", 14}};
+inline constexpr auto kTrayRows = TrayRows(kTrays);
+inline constexpr auto kTraysAndSame = words::Rows(kTrayRows, kSameTrayRows);
+inline constexpr auto kFeedSourceRows = FeedModeSourceRows(kSourceTrays);
+// "LongEdge" and "ShortEdge" only with the duplex unit installed.
+inline constexpr LONG kInstalled[] = {1, kListEnd};
+inline constexpr WordGate kTwoSidedNeedsUnit[] = {{"LongEdge", "ShortEdge", ConvGate{541, kInstalled}}};
+inline constexpr ConverterSpec AC_Duplex{"AC_Duplex", 1004, kItem<16>, kDuplexRows, {}, kTwoSidedNeedsUnit};
+inline constexpr ConverterSpec AC_PaperSource =
+    SystemSplit({"AC_PaperSource", 1000, kFeedSourceT, kFeedSourceRows}, kFeedSourceNtSecond);
+inline constexpr ConverterSpec AC_OHPInsertSheetBin{"AC_OHPInsertSheetBin", 1075, kItem<218>, kTrayRows};
+inline constexpr ConverterSpec AC_FaceCoverTray{"AC_FaceCoverTray", 1138, kItem<226>, kTrayRows};
+inline constexpr ConverterSpec AC_ReverceCoverTray{"AC_ReverceCoverTray", 1139, kItem<227>, kTrayRows};
+inline constexpr ConverterSpec AC_RZFirstPageFeed{"AC_RZFirstPageFeed", 1210, kItem<222>, kTraysAndSame};
+inline constexpr ConverterSpec AC_RZSecondPageFeed{"AC_RZSecondPageFeed", 1211, kItem<223>, kTraysAndSame};
+inline constexpr ConverterSpec AC_RZOtherPageFeed =
+    SystemSplit({"AC_RZOtherPageFeed", 1212, kItem<224>, kTrayRows}, kItem<192>);
+inline constexpr ConverterSpec AC_RZOHPSheetBin =
+    SystemSplit({"AC_RZOHPSheetBin", 1213, kItem<217>, kTrayRows}, kItem<193>);
+
+}  // namespace rz1610
+
 // ---- the members CQvDvmdRZ1170N adds (CQvDvmdRZ1170NTMB shares them)
 
 namespace rz1170 {

@@ -49,10 +49,8 @@ struct RZCase {
 
 class OemRZTest : public TwoFamilyTest {
  protected:
-  // A printer of the class on the family; the registered classes by a driver name of theirs, the others by
-  // a registration of the test's own.
+  // A printer of the class on the family, by a driver name of the class.
   void InstallRZ(RZ m, Family f) {
-    unregistered_.reset();
     if (f == Family::W9x) {
       Use9xFamily();
     } else {
@@ -61,10 +59,10 @@ class OemRZTest : public TwoFamilyTest {
     const size_t name = f == Family::W9x ? 0 : 1;
     switch (m) {
       case RZ::k1630N:
-        Unregistered<CQvDvmdRZ1630N>(4053);
+        Install(catalogue::NameOf(catalogue::RZ1630NDriverNames()[name]), "1.0.0.0", OemRZItems);
         break;
       case RZ::k1640N:
-        Unregistered<CQvDvmdRZ1640N>(4058);
+        Install(catalogue::NameOf(catalogue::RZ1640NDriverNames()[name == 0 ? 0 : 2]), "1.0.0.0", OemRZItems);
         break;
       case RZ::k1170N:
         Install(catalogue::NameOf(catalogue::RZ1170NDriverNames()[name]), "1.0.0.0", OemRZItems);
@@ -76,10 +74,6 @@ class OemRZTest : public TwoFamilyTest {
         Install(catalogue::NameOf(catalogue::RZ1340NDriverNames()[name == 0 ? 0 : 2]), "1.0.0.0", OemRZItems);
         break;
     }
-  }
-  void TearDown() override {
-    TwoFamilyTest::TearDown();
-    unregistered_.reset();
   }
 
   // Each case on each class on the family: accepted with its writes, or refused.
@@ -107,16 +101,6 @@ class OemRZTest : public TwoFamilyTest {
     InstallRZ(m, f);
     RunRules(cases);
   }
-
- private:
-  template <class Class>
-  void Unregistered(LONG modelId) {
-    Close();
-    unregistered_ = std::make_shared<InstallUnregistered<Class>>(machine, std::string(catalogue::kFixtel42Pcl.name),
-                                                                 "1.0.0.0", kKindOem, 301, modelId);
-    startItems = OemRZItems;
-  }
-  std::shared_ptr<void> unregistered_;
 };
 
 }  // namespace modeltest
