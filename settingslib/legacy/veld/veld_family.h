@@ -1,0 +1,31 @@
+// The VELD driver family of the legacy engine: model codes, device-option blocks and the device-mode checks.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/win/types.h"
+#include "settingslib/legacy/legacy_handle.h"
+
+// Model code of the first VELD driver row whose text begins `driverName` (1-22, 50 for the form-overlay
+// drivers); 0 when no row matches.
+int16_t FindVeldModelByDriverName(const char* driverName);
+
+// The device-option block of the Windows NT 4 generation; the model code is 0 until the device options
+// were read.
+struct VeldDeviceOptionsNt {
+  int32_t model;
+  BYTE* faxSendData;  // the fax send-data block, whose own memory handle is stored in its last bytes
+  HGLOBAL printerDataMemory;
+  BYTE* printerData;  // the driver's printer-data record
+};
+
+// The printer-data record of the running layout with the driver's defaults for `model`; its size is the
+// layout's record size. 0 when the memory cannot be had (4302 reported).
+HGLOBAL MakeDefaultVeldPrinterData(int16_t model, DWORD logFlags, BYTE** record);
+
+// Reads the model code and (Windows NT 4) the printer-data record of the handle's device options; 1 or 0.
+int NT40GetDeviceOptionsVeld(HANDLE printer, LegacyPrinterHandle* handle);
+
+// 1 when the work device mode is the VELD driver's; else 4304 or 4305, library last error 1801, 0.
+int NT40CheckDevmodeVeld(const BYTE* devmode, DWORD logFlags);
+int Win95CheckDevmodeVeld(const BYTE* devmode, DWORD logFlags);

@@ -1,0 +1,215 @@
+#include "settingslib/legacy/veld/veld_owner.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "platform/registry/registry.h"
+#include "platform/win/errors.h"
+#include "platform/text/codepage.h"
+#include "settingslib/frame/messages.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/legacy/layoutmaps/veldnt_map.h"
+#include "settingslib/legacy/legacy_internal.h"
+
+namespace {
+
+constexpr const char kPrintersNt[] = "System\\CurrentControlSet\\Control\\Print\\Printers";
+constexpr const char kPrinters95[] = "System\\CurrentControlSet\\control\\Print\\Printers\\";
+
+constexpr size_t kRecordKindAt = 104;
+constexpr size_t kOwnerKindAt = 174;
+constexpr size_t kOwnerNameAt = 176;
+constexpr size_t kOwnerNameBytes = 50;
+constexpr size_t kAuthorityAt = 248;
+constexpr size_t kOwnerName95At = 6;
+constexpr size_t kOwnerName95Bytes = 36;
+
+// Interface kind n is stored as kStoredKind[n].
+constexpr int16_t kStoredKind[] = {2, 0, 1, 3, 4};
+
+void TraceLine(DWORD logFlags, const char* text) {
+  if (logFlags & kLogTrace) LegacyDebugLine(logFlags, text);
+}
+
+void KeyFailed(DWORD logFlags) {
+  ReportIf(logFlags, kLevelError, 4302);
+  CaptureLastError();
+}
+
+// The "PrinterDriverData" key of the NT printer named `printerName`, or null.
+HKEY OpenDriverDataNt(const char* printerName, REGSAM sam) {
+  HKEY printers = nullptr;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kPrintersNt, 0, KEY_READ, &printers) != ERROR_SUCCESS) return nullptr;
+  HKEY data = nullptr;
+  for (DWORD i = 0;; ++i) {
+    char sub[MAX_PATH] = {};
+    DWORD len = sizeof sub;
+    if (RegEnumKeyExA(printers, i, sub, &len, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(printers, sub, 0, KEY_READ, &key) != ERROR_SUCCESS) continue;
+    char name[MAX_PATH] = {};
+    DWORD size = sizeof name - 1, type = 0;
+    bool match = RegQueryValueExA(key, "Name", nullptr, &type, reinterpret_cast<BYTE*>(name), &size) ==
+                     ERROR_SUCCESS &&
+                 std::strcmp(name, printerName) == 0;
+    RegCloseKey(key);
+    if (!match) continue;
+    std::string path = std::string(sub) + "\\PrinterDriverData";
+    if (RegOpenKeyExA(printers, path.c_str(), 0, sam, &data) != ERROR_SUCCESS) data = nullptr;
+    break;
+  }
+  RegCloseKey(printers);
+  return data;
+}
+
+HKEY OpenDriverData95(const char* printerName, REGSAM sam) {
+  std::string path = std::string(kPrinters95) + printerName + "\\PrinterDriverData";
+  HKEY data = nullptr;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, sam, &data) != ERROR_SUCCESS) return nullptr;
+  return data;
+}
+
+// Reads `value` whole into a zeroed record of `size` bytes; another stored size fails.
+int ReadRecord(HKEY key, const char* value, DWORD size, std::vector<BYTE>* record, DWORD logFlags) {
+  record->assign(size, 0);
+  DWORD type = 0, got = size;
+  LONG rc = RegQueryValueExA(key, value, nullptr, &type, record->data(), &got);
+  RegCloseKey(key);
+  if (rc != ERROR_SUCCESS || got != size) {
+    TraceLine(logFlags, "RegQueryValueEx ERROR!\n");
+    return 0;
+  }
+  return 1;
+}
+
+int WriteRecord(HKEY key, const char* value, const std::vector<BYTE>& record, DWORD logFlags) {
+  LONG rc = RegSetValueExA(key, value, 0, REG_BINARY, record.data(), static_cast<DWORD>(record.size()));
+  RegCloseKey(key);
+  if (rc != ERROR_SUCCESS) {
+    TraceLine(logFlags, "RegSetValueEx ERROR!\n");
+    return 0;
+  }
+  return 1;
+}
+
+int16_t Get16(const std::vector<BYTE>& r, size_t at) {
+  int16_t v;
+  std::memcpy(&v, r.data() + at, 2);
+  return v;
+}
+void Put16(std::vector<BYTE>& r, size_t at, int16_t v) { std::memcpy(r.data() + at, &v, 2); }
+
+bool HasAuthorityField() { return NT40GetDmLayoutVeld() > 6; }
+
+}  // namespace
+
+int ReadVeldPrinterDataNt(const char* printerName, std::vector<BYTE>* record, DWORD logFlags) {
+  HKEY key = OpenDriverDataNt(printerName, KEY_READ);
+  if (!key) {
+    KeyFailed(logFlags);
+    return 0;
+  }
+  return ReadRecord(key, "PrinterData", static_cast<DWORD>(NT40GetPdRecordSizeVeld()), record, logFlags);
+}
+
+int WriteVeldPrinterDataNt(const char* printerName, const std::vector<BYTE>& record, DWORD logFlags) {
+  HKEY key = OpenDriverDataNt(printerName, KEY_WRITE);
+  if (!key) {
+    KeyFailed(logFlags);
+    return 0;
+  }
+  return WriteRecord(key, "PrinterData", record, logFlags);
+}
+
+int ReadVeldPrivateEnv95(const char* printerName, std::vector<BYTE>* record, DWORD logFlags) {
+  HKEY key = OpenDriverData95(printerName, KEY_READ);
+  if (!key) {
+    KeyFailed(logFlags);
+    return 0;
+  }
+  return ReadRecord(key, "PrivateEnv", kVeldPrivateEnvSize, record, logFlags);
+}
+
+int WriteVeldPrivateEnv95(const char* printerName, const std::vector<BYTE>& record, DWORD logFlags) {
+  HKEY key = OpenDriverData95(printerName, KEY_WRITE);
+  if (!key) {
+    KeyFailed(logFlags);
+    return 0;
+  }
+  return WriteRecord(key, "PrivateEnv", record, logFlags);
+}
+
+int NT40SetJobOwnerVeld(const char* printerName, int kind, const char* name, DWORD logFlags) {
+  if (kind < 0 || kind > 4) return 0;
+  std::vector<BYTE> r;
+  if (!ReadVeldPrinterDataNt(printerName, &r, logFlags)) return 0;
+  Put16(r, kOwnerKindAt, kStoredKind[kind]);
+  if (name && *name) {
+    std::memset(r.data() + kOwnerNameAt, 0, kOwnerNameBytes);
+    auto* wide = reinterpret_cast<WCHAR*>(r.data() + kOwnerNameAt);
+    MultiByteToWideChar(CP_ACP, 0, name, -1, wide, static_cast<int>(kOwnerNameBytes / 2) - 1);
+    wide[kOwnerNameBytes / 2 - 1] = 0;
+  }
+  return WriteVeldPrinterDataNt(printerName, r, logFlags);
+}
+
+int NT40GetJobOwnerVeld(const char* printerName, int* kind, char* name, DWORD logFlags) {
+  std::vector<BYTE> r;
+  if (!ReadVeldPrinterDataNt(printerName, &r, logFlags)) return 0;
+  const int16_t stored = Get16(r, kOwnerKindAt);
+  int found = -1;
+  for (int k = 0; k < 5; ++k)
+    if (kStoredKind[k] == stored) found = k;
+  if (found < 0) return 0;
+  *kind = found;
+  WCHAR wide[kOwnerNameBytes / 2 + 1] = {};
+  std::memcpy(wide, r.data() + kOwnerNameAt, kOwnerNameBytes);
+  std::memset(name, 0, 24);
+  int n = WideCharToMultiByte(CP_ACP, 0, wide, -1, name, 24, nullptr, nullptr);
+  if (n <= 0) name[0] = 0;
+  name[23] = 0;
+  return 1;
+}
+
+int Win95SetJobOwnerVeld(const char* printerName, int kind, const char* name, DWORD logFlags) {
+  if (kind < 0 || kind > 4) return 0;
+  std::vector<BYTE> r;
+  if (!ReadVeldPrivateEnv95(printerName, &r, logFlags)) return 0;
+  Put16(r, 4, static_cast<int16_t>(kind));
+  if ((kind == 2 || kind == 4) && name && *name) {
+    std::memset(r.data() + kOwnerName95At, 0, kOwnerName95Bytes);
+    std::memcpy(r.data() + kOwnerName95At, name, std::min(std::strlen(name), kOwnerName95Bytes - 1));
+  }
+  return WriteVeldPrivateEnv95(printerName, r, logFlags);
+}
+
+int Win95GetJobOwnerVeld(const char* printerName, int* kind, char* name, DWORD logFlags) {
+  std::memset(name, 0, 24);
+  std::vector<BYTE> r;
+  if (!ReadVeldPrivateEnv95(printerName, &r, logFlags)) return 0;
+  *kind = Get16(r, 4);
+  std::memcpy(name, r.data() + kOwnerName95At, 24);
+  name[23] = 0;
+  return 1;
+}
+
+int IsVeldRecordKindWithoutAuthority(int kind) { return kind == 8 || kind == 12 || kind == 23; }
+
+int NT40SetUserNameAuthorityVeld(const char* printerName, DWORD flag, DWORD logFlags) {
+  if (!HasAuthorityField()) return 0;
+  std::vector<BYTE> r;
+  if (!ReadVeldPrinterDataNt(printerName, &r, logFlags)) return 0;
+  if (IsVeldRecordKindWithoutAuthority(Get16(r, kRecordKindAt)) || flag > 1) return 0;
+  std::memcpy(r.data() + kAuthorityAt, &flag, 4);
+  return WriteVeldPrinterDataNt(printerName, r, logFlags);
+}
+
+int NT40GetUserNameAuthorityVeld(const char* printerName, DWORD* flag, DWORD logFlags) {
+  if (!HasAuthorityField()) return 0;
+  std::vector<BYTE> r;
+  if (!ReadVeldPrinterDataNt(printerName, &r, logFlags)) return 0;
+  if (IsVeldRecordKindWithoutAuthority(Get16(r, kRecordKindAt))) return 0;
+  std::memcpy(flag, r.data() + kAuthorityAt, 4);
+  return 1;
+}

@@ -1,0 +1,28 @@
+// The VELD job owner and user-name authority kept in the printer's stored driver data.
+#pragma once
+
+#include <vector>
+
+#include "platform/win/types.h"
+
+// The Windows NT 4 printer-data record ("PrinterData" of the printer's "PrinterDriverData" key; the printer's
+// key is the one whose "Name" is the printer name), at the running layout's record size. A stored value of
+// another size is a failed read. A key that cannot be opened reports 4302; a failed query or write traces
+// "RegQueryValueEx ERROR!" or "RegSetValueEx ERROR!".
+int ReadVeldPrinterDataNt(const char* printerName, std::vector<BYTE>* record, DWORD logFlags);
+int WriteVeldPrinterDataNt(const char* printerName, const std::vector<BYTE>& record, DWORD logFlags);
+// The 42-byte Windows 95 record "PrivateEnv" of the printer's "PrinterDriverData" key.
+inline constexpr DWORD kVeldPrivateEnvSize = 42;
+int ReadVeldPrivateEnv95(const char* printerName, std::vector<BYTE>* record, DWORD logFlags);
+int WriteVeldPrivateEnv95(const char* printerName, const std::vector<BYTE>& record, DWORD logFlags);
+
+// Job-owner kinds 0 to 4; the name (at most 24 characters) for kinds 2 and 4. Out names take 24 bytes.
+int NT40SetJobOwnerVeld(const char* printerName, int kind, const char* name, DWORD logFlags);
+int NT40GetJobOwnerVeld(const char* printerName, int* kind, char* name, DWORD logFlags);
+int Win95SetJobOwnerVeld(const char* printerName, int kind, const char* name, DWORD logFlags);
+int Win95GetJobOwnerVeld(const char* printerName, int* kind, char* name, DWORD logFlags);
+
+// The user-name authority flag (0 or 1) of layouts above 6 whose record kind has it.
+int IsVeldRecordKindWithoutAuthority(int kind);
+int NT40SetUserNameAuthorityVeld(const char* printerName, DWORD flag, DWORD logFlags);
+int NT40GetUserNameAuthorityVeld(const char* printerName, DWORD* flag, DWORD logFlags);
