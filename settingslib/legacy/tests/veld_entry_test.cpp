@@ -20,6 +20,8 @@ using namespace legacytest;
 
 namespace {
 
+PRINTER_DEFAULTSA kAdmin{nullptr, nullptr, PRINTER_ALL_ACCESS};
+
 std::string Msg(UINT id) { return plat::Utf16ToUtf8(LoadMessageTextW(id)); }
 
 bool HasLine(const RecordingSink& sink, const std::string& text) {
@@ -151,7 +153,7 @@ struct VeldPrinter {
   explicit VeldPrinter(const std::string& driver) {
     m.SetMachine(Nt());
     m.AddPrinter(plat::testing::PrinterSetup("Office").Driver(driver, "2.1.0.0", "Windows NT x86"), true);
-    EXPECT_TRUE(OpenPrinterA(const_cast<char*>("Office"), &printer, nullptr));
+    EXPECT_TRUE(OpenPrinterA(const_cast<char*>("Office"), &printer, &kAdmin));
     std::snprintf(handle.driverName, sizeof handle.driverName, "%s", driver.c_str());
     handle.logFlags = 7;
     handle.entry = &entry;
@@ -195,7 +197,7 @@ TEST(VeldEntry, DeviceOptionsOfWindowsNt4) {
       SetPrinterDataA(p.printer, "PrinterData", REG_BINARY, record.data(), 200);
       ASSERT_EQ(NT40GetDeviceOptionsVeld(p.printer, &p.handle), 1);
       if (stored == 200) {
-        EXPECT_EQ(GlobalSize(p.block.printerDataMemory), 200u);
+        ASSERT_EQ(GlobalSize(p.block.printerDataMemory), 200u);
         EXPECT_EQ(std::memcmp(p.block.printerData, record.data(), 200), 0);
       } else {
         EXPECT_EQ(At16(p.block.printerData, 114), 1);

@@ -17,20 +17,22 @@ using namespace legacytest;
 
 namespace {
 
+PRINTER_DEFAULTSA kAdmin{nullptr, nullptr, PRINTER_ALL_ACCESS};
+
 // A VELD printer "Office" with its stored record (printer data on NT 4, "PrivateEnv" on Windows 95).
 struct OwnerPrinter {
   plat::testing::MachineFixture m;
   bool nt;
-  OwnerPrinter(bool isNt, const std::vector<BYTE>& record) : nt(isNt) {
+  OwnerPrinter(bool isNt, const std::vector<BYTE>& record, const char* version = "6.10") : nt(isNt) {
     m.SetMachine(nt ? Nt() : W95());
     const std::string driver = catalogue::DriverName(catalogue::kLayoutVeldPrint, 0);
-    m.AddPrinter(plat::testing::PrinterSetup("Office").Driver(driver, "2.1.0.0",
+    m.AddPrinter(plat::testing::PrinterSetup("Office").Driver(driver, version,
                                                               nt ? "Windows NT x86" : "Windows 4.0"),
                  true);
     int code = 0, generation = 0;
-    NT40SetDmLayoutVeld(driver.c_str(), "2.1.0.0", &code, &generation);
+    NT40SetDmLayoutVeld(driver.c_str(), version, &code, &generation);
     HANDLE p = nullptr;
-    EXPECT_TRUE(OpenPrinterA(const_cast<char*>("Office"), &p, nullptr));
+    EXPECT_TRUE(OpenPrinterA(const_cast<char*>("Office"), &p, &kAdmin));
     if (!record.empty())
       SetPrinterDataA(p, nt ? "PrinterData" : "PrivateEnv", REG_BINARY, record.data(),
                       static_cast<DWORD>(record.size()));
@@ -38,7 +40,7 @@ struct OwnerPrinter {
   }
   std::vector<BYTE> Stored() {
     HANDLE p = nullptr;
-    EXPECT_TRUE(OpenPrinterA(const_cast<char*>("Office"), &p, nullptr));
+    EXPECT_TRUE(OpenPrinterA(const_cast<char*>("Office"), &p, &kAdmin));
     std::vector<BYTE> out(2048);
     DWORD type = 0, needed = 0;
     GetPrinterDataA(p, nt ? "PrinterData" : "PrivateEnv", &type, out.data(), 2048, &needed);
@@ -61,6 +63,13 @@ TEST(VeldOwner, JobOwnerOnWindowsNt4) {
     OwnerPrinter probe(true, {});
     return NT40GetPdRecordSizeVeld();
   }());
+  {  // the first layouts' records end before the owner fields: nothing is read or written
+    OwnerPrinter q(true, std::vector<BYTE>(176, 0), "3.00");
+    ASSERT_EQ(NT40GetPdRecordSizeVeld(), 176);
+    EXPECT_EQ(NT40SetJobOwnerVeld("Office", 1, "", 7), 0);
+    DWORD flag = 0;
+    EXPECT_EQ(NT40GetUserNameAuthorityVeld("Office", &flag, 7), 0);
+  }
   std::vector<BYTE> record(size, 0x11);
   std::optional<OwnerPrinter> p;
   p.emplace(true, record);

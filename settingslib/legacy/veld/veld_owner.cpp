@@ -102,6 +102,9 @@ void Put16(std::vector<BYTE>& r, size_t at, int16_t v) { std::memcpy(r.data() + 
 
 bool HasAuthorityField() { return NT40GetDmLayoutVeld() > 6; }
 
+// The layout's record holds the field (records of the first layouts end before the owner fields).
+bool RecordHolds(size_t at, size_t bytes) { return static_cast<size_t>(NT40GetPdRecordSizeVeld()) >= at + bytes; }
+
 }  // namespace
 
 int ReadVeldPrinterDataNt(const char* printerName, std::vector<BYTE>* record, DWORD logFlags) {
@@ -141,7 +144,7 @@ int WriteVeldPrivateEnv95(const char* printerName, const std::vector<BYTE>& reco
 }
 
 int NT40SetJobOwnerVeld(const char* printerName, int kind, const char* name, DWORD logFlags) {
-  if (kind < 0 || kind > 4) return 0;
+  if (kind < 0 || kind > 4 || !RecordHolds(kOwnerNameAt, kOwnerNameBytes)) return 0;
   std::vector<BYTE> r;
   if (!ReadVeldPrinterDataNt(printerName, &r, logFlags)) return 0;
   Put16(r, kOwnerKindAt, kStoredKind[kind]);
@@ -155,6 +158,7 @@ int NT40SetJobOwnerVeld(const char* printerName, int kind, const char* name, DWO
 }
 
 int NT40GetJobOwnerVeld(const char* printerName, int* kind, char* name, DWORD logFlags) {
+  if (!RecordHolds(kOwnerNameAt, kOwnerNameBytes)) return 0;
   std::vector<BYTE> r;
   if (!ReadVeldPrinterDataNt(printerName, &r, logFlags)) return 0;
   const int16_t stored = Get16(r, kOwnerKindAt);
@@ -197,7 +201,7 @@ int Win95GetJobOwnerVeld(const char* printerName, int* kind, char* name, DWORD l
 int IsVeldRecordKindWithoutAuthority(int kind) { return kind == 8 || kind == 12 || kind == 23; }
 
 int NT40SetUserNameAuthorityVeld(const char* printerName, DWORD flag, DWORD logFlags) {
-  if (!HasAuthorityField()) return 0;
+  if (!HasAuthorityField() || !RecordHolds(kAuthorityAt, 4)) return 0;
   std::vector<BYTE> r;
   if (!ReadVeldPrinterDataNt(printerName, &r, logFlags)) return 0;
   if (IsVeldRecordKindWithoutAuthority(Get16(r, kRecordKindAt)) || flag > 1) return 0;
@@ -206,7 +210,7 @@ int NT40SetUserNameAuthorityVeld(const char* printerName, DWORD flag, DWORD logF
 }
 
 int NT40GetUserNameAuthorityVeld(const char* printerName, DWORD* flag, DWORD logFlags) {
-  if (!HasAuthorityField()) return 0;
+  if (!HasAuthorityField() || !RecordHolds(kAuthorityAt, 4)) return 0;
   std::vector<BYTE> r;
   if (!ReadVeldPrinterDataNt(printerName, &r, logFlags)) return 0;
   if (IsVeldRecordKindWithoutAuthority(Get16(r, kRecordKindAt))) return 0;
