@@ -513,10 +513,22 @@ int DEVAC_G4FAX::Convert(LONG, const char*, CAttrSet* set) {
   CDrvQvBase* object = OwnerObject(owner_);
   if (!object || !AttrValueIn(set, 784, kZero)) return 1;
   int count = 0;
-  if (!object->GetData(&count, kCommonFaxBook.countId)) count = 0;
-  if (CAttrValue* book = FindAttr(&object->masterSet(), kCommonFaxBook.bookId);
-      book && book->GetType() == kAttrRecordArray)
-    count = PurgeFaxBook(*static_cast<CAttrRecordArray*>(book), count, set, kWithoutG4Kit);
-  object->SetData(count, kCommonFaxBook.countId);
+  if (!object->GetData(&count, kCommonFaxBook.countId)) return 1;
+  // The book of the set being stored and the owner's master book lose the same records, so the stored count
+  // and records agree; the count is held to each book's records.
+  auto bookOf = [](CAttrSet* s) {
+    CAttrValue* v = FindAttr(s, kCommonFaxBook.bookId);
+    return v && v->GetType() == kAttrRecordArray ? static_cast<CAttrRecordArray*>(v) : nullptr;
+  };
+  CAttrRecordArray* stored = bookOf(set);
+  CAttrRecordArray* master = bookOf(&object->masterSet());
+  if (!stored && !master) return 1;
+  LONG left = count;
+  if (stored) left = PurgeFaxBook(*stored, std::clamp<LONG>(count, 0, stored->count()), set, kWithoutG4Kit);
+  if (master && master != stored) {
+    const LONG fromMaster = PurgeFaxBook(*master, std::clamp<LONG>(count, 0, master->count()), set, kWithoutG4Kit);
+    if (!stored) left = fromMaster;
+  }
+  object->SetData(static_cast<long>(left), kCommonFaxBook.countId);
   return 1;
 }

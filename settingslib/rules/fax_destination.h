@@ -95,8 +95,8 @@ struct FaxPurge {
 // force matches: later records move down and the last record is zeroed. Answers the lowered count.
 LONG PurgeFaxBook(CAttrRecordArray& book, LONG count, const CAttrSet* set, std::span<const FaxPurge> purges);
 
-// Device converter: without the G4 kit (784 = 0) the G4 destinations leave the owner's book and its count
-// follows.
+// Device converter: without the G4 kit (784 = 0) the G4 destinations leave the book of the given set (the set
+// the device update stores) and the owner's master book alike, and the count follows.
 class DEVAC_G4FAX : public CAttrConverter {
  public:
   explicit DEVAC_G4FAX(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_G4FAX") {}

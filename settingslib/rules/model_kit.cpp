@@ -154,16 +154,20 @@ int ForwardSetJobOwnerHJ25(CDrvQvBase& o, std::u16string_view detail, int mode, 
 }
 
 void PaperFieldFlagsHook(CDrvQvBase& o, CTraceScope& scope, std::span<const ValueMapEntry> paperCodes, LONG userCode,
-                         DWORD otherPaperFlags) {
+                         DWORD otherPaperFlags, UnmappedPaper unmapped, UnreadableFlags unreadable) {
   int paper = 0;
   LONG code = 0;
   if (o.GetData(&paper, 8)) {
     CValueMap map(o.osCode(), paperCodes);
     map.ToInterfaceValue(paper, &code);
-    if (code == 0) code = paper;
+    if (code == 0 && unmapped == UnmappedPaper::Whole) code = paper;
+    if (code == 0 && unmapped == UnmappedPaper::Low16) code = paper & 0xFFFF;
   }
   int flags = 0;
-  if (!o.GetData(&flags, 6)) return;
+  if (!o.GetData(&flags, 6)) {
+    if (unreadable == UnreadableFlags::Skip) return;
+    flags = 0;
+  }
   DWORD f = static_cast<DWORD>(flags);
   if (code == userCode)
     f = (f | 0x4 | 0x8) & ~otherPaperFlags;

@@ -401,12 +401,20 @@ int SetFormHJVer6Checked(CDrvQvBase& object, std::u16string_view detail, const L
 int ForwardGetJobOwnerHJ25(CDrvQvBase& object, std::u16string_view detail, int* mode, char* name);
 int ForwardSetJobOwnerHJ25(CDrvQvBase& object, std::u16string_view detail, int mode, const char* name);
 
-// SetAttributeTrueFunc's form flags: the paper size (8) through `paperCodes` (driver -> interface code; its raw
-// value when no row gives one) decides the field-selection flags (6): a code of `userCode` sets bits 0x4 and
-// 0x8 and clears `otherPaperFlags`, any other clears 0x4 and 0x8 and sets `otherPaperFlags` (0: the other bits
-// stay); "lFields" is traced and the flags written back. Nothing is written when the flags cannot be read.
+// What the paper size (8) counts as when `paperCodes` has no row for it: its whole value, its low 16 bits
+// (0x1004D is 77), or nothing (0).
+enum class UnmappedPaper { Whole, Low16, None };
+// Flags (6) that cannot be read: start from 0 and write, or leave them unwritten.
+enum class UnreadableFlags { FromZero, Skip };
+
+// SetAttributeTrueFunc's form flags: the paper size (8) through `paperCodes` (driver -> interface code; an
+// unmapped size as `unmapped` says, an unreadable one 0) decides the field-selection flags (6): a code of
+// `userCode` sets bits 0x4 and 0x8 and clears `otherPaperFlags`, any other clears 0x4 and 0x8 and sets
+// `otherPaperFlags` (0: the other bits stay); "lFields" is traced and the flags written back.
 void PaperFieldFlagsHook(CDrvQvBase& object, CTraceScope& scope, std::span<const ValueMapEntry> paperCodes,
-                         LONG userCode = 77, DWORD otherPaperFlags = 0x10000);
+                         LONG userCode = 77, DWORD otherPaperFlags = 0x10000,
+                         UnmappedPaper unmapped = UnmappedPaper::Whole,
+                         UnreadableFlags unreadable = UnreadableFlags::FromZero);
 
 // The insert-sheet page positions: `count` integer items from `firstId`. The empty value clears all; a page
 // within [min, max] (the value starting with a digit) goes after the filled positions (CountIndexed: at the

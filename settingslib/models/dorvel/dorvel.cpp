@@ -9,6 +9,7 @@
 #include "settingslib/models/dorvel/dorvel_print.h"
 #include "settingslib/models/dorvel/dorvel_rules.h"
 #include "settingslib/models/frelsk/frelsk_facts.h"
+#include "settingslib/rules/fax_destination.h"
 #include "settingslib/rules/model_kit.h"
 
 namespace dorvel {
@@ -108,7 +109,7 @@ static_assert(std::size(kMembers) == 40);
 inline constexpr RuleSpec CSR_OUTPAPERtoPAPERTYPE_FAX{"CSR_OUTPAPERtoPAPERTYPE", "CQvDdmDorvel_aFAX", {}, {}, {}};
 constexpr MemberSpec kFaxMembers[] = {
     // Device options.
-    MakeClass<frelsk::pl2::DEVAC_G4FAX>,
+    MakeClass<DEVAC_G4FAX>,
     // Constraint rules.
     CSR_OUTPAPERtoPAPERTYPE_FAX,
 };

@@ -49,6 +49,14 @@ constexpr DeviceField kTrayFields[] = {
     {"sOffsetTray", 286, 770, kOnOff},       {"sJobOwner", 328, 1031, kJobOwnerMode},
     {"sAppLink", 330, 1028, kOnOff},         {"sPageSave", 334, 1032, kOnOff},
 };
+// The substitute tray has no row for driver value 4; the spooling and fax kit fields are the Frelsk line's.
+constexpr ValueMapEntry kSubst[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}, {3, 0, 4, 0}, {5, 0, 6, 0}};
+constexpr DeviceField kSpoolWrites[] = {
+    {"sSubstTray", 340, 1037, kSubst},
+    {"sMetafileSpooling", 342, 1026, kOnOff},
+    {"sFaxLineExtentionKit", 358, 783, kOnOff},
+    {"sFaxG4Kit", 360, 784, kOnOff},
+};
 constexpr DeviceField kHeaderPrint[] = {kHeaderPrintField};
 constexpr DeviceField kMemoryFields[] = {kMemoryField};
 constexpr DeviceField kFaxFieldsAfterMemory[] = {
@@ -71,7 +79,7 @@ int DeviceUpdate(CDrvQvBase& object, DeviceInfo* info, std::u16string_view detai
   parts.push_back({g.romVersion});
   parts.push_back({kTrayFields});
   parts.push_back({kFinisherField, {}, {}, FinisherFollowsMailBox});
-  parts.push_back({kSpoolFields});
+  parts.push_back({kSpoolWrites});
   if (IsNtFamilyOwner(object)) parts.push_back({kHeaderPrint});
   parts.push_back({g.copy});
   parts.push_back({g.booklet, {}, {}, BookletTrayFollowsFinisher});

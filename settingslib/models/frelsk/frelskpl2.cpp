@@ -11,6 +11,7 @@
 #include "settingslib/models/frelsk/frelsk_facts.h"
 #include "settingslib/models/frelsk/frelskpl2_print.h"
 #include "settingslib/models/frelsk/frelskpl2_rules.h"
+#include "settingslib/rules/fax_destination.h"
 #include "settingslib/rules/model_kit.h"
 
 namespace frelsk::pl2 {

@@ -76,31 +76,6 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   return 1;
 }
 
-int DEVAC_G4FAX::Convert(LONG, const char*, CAttrSet* set) {
-  static constexpr FaxPurge kDropG4[] = {{784, fax_record::kMode, 2}};
-  CDrvQvBase* object = OwnerObject(owner_);
-  if (!object || !Is(set, 784, 0)) return 1;
-  int count = 0;
-  if (!object->GetData(&count, 380)) return 1;
-  // The book of the set being stored, and the owner's master book, lose the same records, so the stored count
-  // and records agree; the count is held to each book's records.
-  auto bookOf = [](CAttrSet* s) {
-    CAttrValue* v = FindAttr(s, 52994);
-    return v && v->GetType() == kAttrRecordArray ? static_cast<CAttrRecordArray*>(v) : nullptr;
-  };
-  CAttrRecordArray* stored = bookOf(set);
-  CAttrRecordArray* master = bookOf(&object->masterSet());
-  if (!stored && !master) return 1;
-  LONG left = count;
-  if (stored) left = PurgeFaxBook(*stored, std::clamp<LONG>(count, 0, stored->count()), set, kDropG4);
-  if (master && master != stored) {
-    const LONG fromMaster = PurgeFaxBook(*master, std::clamp<LONG>(count, 0, master->count()), set, kDropG4);
-    if (!stored) left = fromMaster;
-  }
-  object->SetData(static_cast<long>(left), 380);
-  return 1;
-}
-
 // The size class of the effective size by the finisher, for double staples: 1, 2, 3 or 0.
 inline constexpr RuleInput kStapleSizeIn[] = {{807}, {262}, {8}};
 struct FinisherSize {

@@ -922,11 +922,4 @@ class DEVAC_Finisher : public CAttrConverter {
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
 
-// Of the fax classes: without the G4 kit (784 = 0) the G4 destinations leave the book and the count follows.
-class DEVAC_G4FAX : public CAttrConverter {
- public:
-  explicit DEVAC_G4FAX(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_G4FAX") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
-};
-
 }  // namespace frelsk::pl2

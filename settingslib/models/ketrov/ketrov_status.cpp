@@ -121,14 +121,6 @@ void ReadFinisherTray(CDrvQvBase& o, DeviceInfo* info, LONG firstId) {
 
 }  // namespace
 
-int GetFinishedDeviceInfo(CDrvQvBase& o, DeviceInfo* info, std::u16string_view detail, LONG firstId) {
-  Sleep(0);
-  CTraceScope scope(u"デバイス情報取得", detail, o.OwnerWindow(), o.GetLogFlags());
-  if (!info) return 0;
-  ReadFinisherTray(o, info, firstId);
-  return 1;
-}
-
 int SetKetrovDeviceInfo(CDrvQvBase& o, DeviceInfo* info, std::u16string_view detail, LONG firstId) {
   const std::span<const ValueMapEntry> map = FinisherMap(o.GetDriverID(), firstId);
   const DeviceField finisher[] = {{"sFinisherTray", 336, kFinisher, map}};
@@ -182,8 +174,13 @@ int CQvDdmKetrov::SetDeviceInfo(DeviceInfo* info) {
 }
 
 int CQvDdmKetrovFO::GetDeviceInfo(DeviceInfo* info) {
-  if (!CQvDdmKetrov::GetDeviceInfo(info)) return 0;
-  return GetFinishedDeviceInfo(*this, info, u"CQvDdmKetrovFO::GetDeviceInfo()", 1395);
+  return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmKetrovFO::GetDeviceInfo()",
+                        [this](DeviceInfo* d) {
+                          CQvDdmKetrov::GetDeviceInfo(d);
+                          ReadFinisherTray(*this, d, 1395);
+                          return 1;
+                        },
+                        StatusSpec{});
 }
 
 int CQvDdmKetrovFO::SetDeviceInfo(DeviceInfo* info) {
@@ -191,8 +188,13 @@ int CQvDdmKetrovFO::SetDeviceInfo(DeviceInfo* info) {
 }
 
 int CQvDdmKetrov2::GetDeviceInfo(DeviceInfo* info) {
-  if (!CQvDdmKetrovFO::GetDeviceInfo(info)) return 0;
-  return GetFinishedDeviceInfo(*this, info, u"CQvDdmKetrov2::GetDeviceInfo()", 1460);
+  return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmKetrov2::GetDeviceInfo()",
+                        [this](DeviceInfo* d) {
+                          CQvDdmKetrovFO::GetDeviceInfo(d);
+                          ReadFinisherTray(*this, d, 1460);
+                          return 1;
+                        },
+                        StatusSpec{});
 }
 
 int CQvDdmKetrov2::SetDeviceInfo(DeviceInfo* info) {

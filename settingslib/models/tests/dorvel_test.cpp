@@ -253,6 +253,20 @@ TEST_F(Dorvel, DeviceMembersAndWrites) {
       {}, NoDevicePasswords);
 }
 
+// The substitute tray by the family's own table: 5 has no row and writes nothing.
+TEST_F(Dorvel, SubstituteTrayWrites) {
+  for (int model : {0, 6}) {
+    SCOPED_TRACE(model);
+    Use(model, model == 6);
+    RunDeviceCases({
+        {"5 has no row", [](DeviceInfo& d) { d.sSubstTray = 5; }, 1, {{1037, 9}}},
+        {"6 is driver value 5", [](DeviceInfo& d) { d.sSubstTray = 6; }, 1, {{1037, 5}}},
+        {"4 is driver value 3", [](DeviceInfo& d) { d.sSubstTray = 4; }, 1, {{1037, 3}}},
+        {"1 is driver value 0", [](DeviceInfo& d) { d.sSubstTray = 1; }, 1, {{1037, 0}}},
+    }, [] { Given({{1037, 9}}); }, NoDevicePasswords);
+  }
+}
+
 TEST_F(Dorvel, SecondSeriesMemoryAndRecords) {
   Use(10);
   RunDeviceCases({{"memory fixed", [](DeviceInfo& d) { d.sMemorySelect = 2; }, 1, {{803, 3}}}}, {}, NoDevicePasswords);

@@ -435,7 +435,7 @@ TEST_F(DorvelVup, HookAfterASettingString) {
       {"PaperSize:UserSetting", {{807, 3}, {266, 23}, {556, 1399}}, 1, {{266, 1}, {6, 0x1C}}},
       {"PaperSize:UserSetting", {{807, 3}, {266, 23}, {556, 1400}}, 1, {{266, 23}}},
       {"PaperSize:A4", {{6, 0x1C}}, 1, {{6, 0x10}}},
-      {"PaperSize:UserSetting", {{6, kAbsent}}, 1, {{6, -1}}},
+      {"PaperSize:UserSetting", {{6, kAbsent}}, 1, {{6, 0xC}}},  // unreadable flags start from 0
   }, kWorkingOnly);
 }
 

@@ -38,6 +38,34 @@ TEST_F(KetrovRegistrations, NameAndVersionChooseTheClass) {
   RunRegistrationCases(cases, KetrovItems);
 }
 
+// The derived classes' device reads open their scope around the base class's read.
+TEST_F(KetrovRegistrations, DerivedDeviceReadsTraceAroundTheirBase) {
+  struct Case {
+    const ClassRow& row;
+    const char* own;
+    const char* base;
+  } cases[] = {
+      {kClassRows[1], "CQvDdmKetrovFO::GetDeviceInfo()", "CQvDdmKetrov::GetDeviceInfo()"},
+      {kClassRows[2], "CQvDdmKetrov2::GetDeviceInfo()", "CQvDdmKetrovFO::GetDeviceInfo()"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.own);
+    Install(c.row.name(0), VersionText(c.row.minVersion), KetrovItems);
+    StartItems();
+    SinkScope s;
+    DeviceInfo* d = qvPAPI_CreateDevice(printer.c_str(), kLogVerbose);
+    ASSERT_NE(d, nullptr);
+    qvPAPI_DestroyDevice(d);
+    const auto lines = s.sink.Texts();
+    const std::string caption = "デバイス情報取得:";
+    const auto own = std::find(lines.begin(), lines.end(), caption + c.own + "{");
+    const auto base = std::find(lines.begin(), lines.end(), caption + c.base + "{");
+    ASSERT_NE(own, lines.end());
+    ASSERT_NE(base, lines.end());
+    EXPECT_LT(own, base);
+  }
+}
+
 // ---- member lists of the derived classes: the replaced rules leave their places and stand at the end.
 using KetrovFOModel = KetrovFOTest;
 using Ketrov2Model = Ketrov2Test;
@@ -182,13 +210,15 @@ TEST_F(KetrovMethods, FieldFlagsFollowTheCustomSize) {
   struct Case {
     LONG paper;
     LONG flags;  // kAbsent: item 6 missing
-    LONG want;   // kAbsent: nothing written
+    LONG want;
   } cases[] = {
       {256, 0x10000, 0xC},
       {9, 0xC, 0x10000},
       {256, 0x10003, 0xF},
-      {77, 0, 0xC},  // a code the paper table lacks counts as itself
-      {256, kAbsent, kAbsent},
+      {77, 0, 0xC},  // a code the paper table lacks counts by its low 16 bits
+      {0x1004D, 0x10000, 0xC},
+      {0x1004C, 0xC, 0x10000},
+      {256, kAbsent, 0xC},  // unreadable flags start from 0
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.paper);
@@ -196,10 +226,7 @@ TEST_F(KetrovMethods, FieldFlagsFollowTheCustomSize) {
     Given({{8, c.paper}, {6, c.flags}});
     ASSERT_NE(Open(), nullptr);
     ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
-    if (c.want == kAbsent)
-      EXPECT_EQ(Working(6), -1);
-    else
-      EXPECT_EQ(Working(6), c.want);
+    EXPECT_EQ(Working(6), c.want);
     Close();
   }
 }

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "settingslib/ddm/ddm_driver.h"
 #include "settingslib/ddm/ddm_registry.h"
 #include "settingslib/ddm/ddm_storage.h"
 #include "settingslib/ddm/tests/ddm_test_support.h"
@@ -140,6 +141,25 @@ inline DWORD VersionKey(const std::string& version) {
   unsigned a = 0, b = 0, c = 0, d = 0;
   std::sscanf(version.c_str(), "%u.%u.%u.%u", &a, &b, &c, &d);
   return (a << 24) | ((b & 0xFF) << 16) | ((c & 0xFF) << 8) | (d & 0xFF);
+}
+
+// Record `n` of the fax address book as stored (item 52994), or null past its end.
+inline const BYTE* StoredFaxRecord(int n) {
+  auto it = CMemoryItems::items.find(52994);
+  if (it == CMemoryItems::items.end() || n < 0) return nullptr;
+  if ((static_cast<size_t>(n) + 1) * fax_record::kSize > it->second.bytes.size()) return nullptr;
+  return it->second.bytes.data() + static_cast<size_t>(n) * fax_record::kSize;
+}
+// Stores the first records of the fax address book, each a number and a transmission mode, and their count.
+inline void GivenFaxBook(const std::vector<std::pair<std::string, SHORT>>& records) {
+  std::vector<BYTE>& book = CMemoryItems::items[52994].bytes;
+  for (size_t i = 0; i < records.size(); ++i) {
+    if ((i + 1) * fax_record::kSize > book.size()) break;
+    BYTE* r = book.data() + i * fax_record::kSize;
+    fax_record::SetText(r, fax_record::kNumber, records[i].first);
+    fax_record::SetShort(r, fax_record::kMode, records[i].second);
+  }
+  SetInt(380, static_cast<LONG>(records.size()));
 }
 
 // The fields of a fax address record, as a test compares them.
@@ -303,6 +323,19 @@ class ModelTest : public ::testing::Test {
   void TearDown() override {
     Close();
     CMemoryItems::items.clear();
+    ResetOsVersionCodeForTests();
+  }
+  // Objects made from now on take the Windows 9x family's version code, while the printer's driver is still
+  // found where the NT family keeps it (the fixture installs drivers there only); TearDown ends it.
+  void Use9xFamily() {
+    plat::MachineInfo info;
+    info.platformId = 1;
+    info.major = 4;
+    info.minor = 10;
+    machine.SetMachine(info);
+    ResetOsVersionCodeForTests();
+    ASSERT_NE(GetOsVersionCode() & 0x100, 0u);
+    machine.SetMachine(plat::MachineInfo{});
   }
   ApiHandle* Open(DWORD flags = 0) {
     Close();
@@ -531,7 +564,8 @@ class ModelTest : public ::testing::Test {
     }
   }
 
-  // Record `n` of the working set's fax address book, or null.
+  // Record `n` of the open object's master fax address book, or null: the book the destination settings fill
+  // and committing them stores. What a commit did store is StoredFaxRecord.
   const BYTE* FaxBookRecord(int n) {
     AttrPair* p = h ? h->object->masterSet().Find(52994) : nullptr;
     return p ? static_cast<CAttrRecordArray*>(p->value)->GetItem(n) : nullptr;

@@ -80,12 +80,12 @@ TEST_F(OrbaldiRecords, FormFlagsFollowThePaperSize) {
     EXPECT_EQ(Working(6), c.flags);
     Close();
   }
-  // Without the flags item nothing is written.
+  // Without the flags item they start from 0.
   StartItems();
   CMemoryItems::items.erase(6);
   ASSERT_NE(Open(), nullptr);
   EXPECT_EQ(qvPAPI_SetEX(h, "PaperSize:a4"), 1);
-  EXPECT_EQ(Working(6), -1);
+  EXPECT_EQ(Working(6), 0x10000);
 }
 
 // ---- status record: the Tembrol line's, then the OHP insert sheets, gradation and the trays of this class

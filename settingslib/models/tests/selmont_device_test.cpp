@@ -189,7 +189,7 @@ TEST_F(SelmontDevice, FieldMaskAfterASetting) {
       {"PaperSize:UserSetting", 0x1, 0xD},
       {"PaperSize:A4", 0xF, 0x3},
       {"PaperSize:A4", 0x10000, 0x10000},
-      {"PaperSize:UserSetting", kAbsent, -1},
+      {"PaperSize:UserSetting", kAbsent, 0xC},  // unreadable flags start from 0
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.setting);

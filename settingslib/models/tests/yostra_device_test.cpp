@@ -211,8 +211,10 @@ TEST_F(YostraDevice, DeviceUpdate) {
 
 // After a setting string the device mode's paper length and width bits follow a user-defined size.
 TEST_F(YostraDevice, FieldBitsAfterASetting) {
+  // Flags that cannot be read start from 0.
   for (auto [settings, start, want] : {std::tuple{"PaperSize:UserSetting", 0x10, 0x1C},
-                                       std::tuple{"PaperSize:A4", 0x1C, 0x10}}) {
+                                       std::tuple{"PaperSize:A4", 0x1C, 0x10},
+                                       std::tuple{"PaperSize:UserSetting", kAbsent, 0xC}}) {
     SCOPED_TRACE(settings);
     StartItems();
     Given({{6, start}});

@@ -180,7 +180,7 @@ TEST_F(ZimekoDevice, DeviceRecordWrittenByModelKind) {
 }
 
 // The device mode's field flags after a setting string: the custom size sets length and width, any other
-// size the form name; without item 6 nothing is written.
+// size the form name; without item 6 the flags start from 0.
 TEST_F(ZimekoDevice, AfterSetHookFieldFlags) {
   struct Case {
     LONG paper;
@@ -205,7 +205,8 @@ TEST_F(ZimekoDevice, AfterSetHookFieldFlags) {
   ASSERT_EQ(h->object->CreatePDInfo(), 1);
   h->object->SetAttributeTrueFunc();
   int flags = 0;
-  EXPECT_FALSE(h->object->GetData(&flags, 6));
+  EXPECT_TRUE(h->object->GetData(&flags, 6));
+  EXPECT_EQ(flags, 0xC);
 }
 
 }  // namespace

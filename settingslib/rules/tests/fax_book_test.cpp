@@ -597,6 +597,34 @@ TEST(FaxBookPurge, G4DeviceConverterEmptiesTheBookOfG4DestinationsWithoutTheKit)
   EXPECT_EQ(GetText(model.Record(2), kNumber), "");
 }
 
+// The working set, which the device update stores, loses the same records as the master book, and the count
+// follows.
+TEST(FaxBookPurge, G4DeviceConverterPurgesTheStoredBookAsWell) {
+  FaxModel model({}, 50);
+  const SHORT modes[] = {0, 2, 0};
+  const char* numbers[] = {"one", "two", "three"};
+  std::vector<BYTE> book(50 * kSize, 0);
+  for (LONG i = 0; i < 3; ++i) {
+    PutRecord(model.Record(i), kDialled, numbers[i], modes[i]);
+    PutRecord(book.data() + i * kSize, kDialled, numbers[i], modes[i]);
+  }
+  CAttrSet& working = model.workingSet();
+  working.Add(52994, std::make_unique<CAttrRecordArray>(book.data(), static_cast<DWORD>(book.size()), 50));
+  working.Add(784, std::make_unique<CAttrIntValue>(0));
+  working.Add(380, std::make_unique<CAttrIntValue>(3));
+  model.masterSet().Add(380, std::make_unique<CAttrIntValue>(3));
+  DEVAC_G4FAX purge(model);
+  EXPECT_EQ(purge.Convert(0, nullptr, &working), 1);
+  EXPECT_EQ(GetAttrInt(&working, 380), 2);
+  EXPECT_EQ(GetAttrInt(&model.masterSet(), 380), 2);
+  for (CAttrSet* set : {&working, &model.masterSet()}) {
+    auto* b = static_cast<CAttrRecordArray*>(set->Find(52994)->value);
+    EXPECT_EQ(GetText(b->GetItem(0), kNumber), "one");
+    EXPECT_EQ(GetText(b->GetItem(1), kNumber), "three");
+    EXPECT_EQ(GetText(b->GetItem(2), kNumber), "");
+  }
+}
+
 // ---- traces
 
 // Box and station numbers by their low 16 bits where a family's syntax reads them so.

@@ -745,16 +745,18 @@ TEST(ModelKitBodies, InsertSheetPositions) {
   EXPECT_EQ(conv.Convert(1141, "5", missing.get()), 0);
 }
 
-// The form flags follow the paper size; without a readable flag item nothing is written.
+// The form flags follow the paper size; without a readable flag item they start from 0.
 constexpr ValueMapEntry kPaperCodes[] = {{9, 0, 4, 0}, {256, 0, 77, 0}};
 class CKitFlags : public CQvDdmBase {
  public:
   using CQvDdmBase::CQvDdmBase;
   void SetAttributeTrueFunc() override {
     CTraceScope scope(u"SetEX成功時の処理関数", u"CKitFlags::SetAttributeTrueFunc()", owner_, logFlags_);
-    PaperFieldFlagsHook(*this, scope, kPaperCodes, 77, otherPaperFlags);
+    PaperFieldFlagsHook(*this, scope, kPaperCodes, 77, otherPaperFlags, unmapped, unreadable);
   }
   static inline DWORD otherPaperFlags = 0x10000;
+  static inline UnmappedPaper unmapped = UnmappedPaper::Whole;
+  static inline UnreadableFlags unreadable = UnreadableFlags::FromZero;
 };
 
 class KitFormFlags : public ModelTest {
@@ -775,7 +777,7 @@ TEST_F(KitFormFlags, FollowThePaperSize) {
     LONG paper, flags, want;
   } cases[] = {
       {9, 0x1F, 0x10013}, {256, 0x10013, 0x1F}, {77, 0x10000, 0xC}, {12, 0xC, 0x10000}, {kAbsent, 0xC, 0x10000},
-      {9, kAbsent, -1},
+      {9, kAbsent, 0x10000}, {256, kAbsent, 0xC}, {0x1004D, 0xC, 0x10000},
   };
   for (const Case& c : cases) {
     CMemoryItems::items.clear();
@@ -795,7 +797,7 @@ TEST_F(KitFormFlags, OtherBitsStayWithoutAnOtherPaperFlag) {
     LONG paper, flags, want;
   } cases[] = {
       {256, 0x1, 0xD}, {9, 0xF, 0x3}, {9, 0x10000, 0x10000}, {256, 0x10000, 0x1000C}, {kAbsent, 0xC, 0x0},
-      {256, kAbsent, -1},
+      {256, kAbsent, 0xC},
   };
   for (const Case& c : cases) {
     CMemoryItems::items.clear();
@@ -807,6 +809,40 @@ TEST_F(KitFormFlags, OtherBitsStayWithoutAnOtherPaperFlag) {
     Close();
   }
   CKitFlags::otherPaperFlags = 0x10000;
+}
+
+// An unmapped paper size counts by its whole value, by its low 16 bits, or not at all.
+TEST_F(KitFormFlags, UnmappedPaperSizes) {
+  struct Case {
+    UnmappedPaper unmapped;
+    LONG paper, want;
+  } cases[] = {
+      {UnmappedPaper::Whole, 77, 0xC},         {UnmappedPaper::Whole, 0x1004D, 0x10000},
+      {UnmappedPaper::Low16, 0x1004D, 0xC},    {UnmappedPaper::Low16, 0x2004C, 0x10000},
+      {UnmappedPaper::Low16, 256, 0xC},        {UnmappedPaper::None, 77, 0x10000},
+      {UnmappedPaper::None, 256, 0xC},
+  };
+  for (const Case& c : cases) {
+    CKitFlags::unmapped = c.unmapped;
+    CMemoryItems::items.clear();
+    SetInt(12, 1);
+    Given({{8, c.paper}, {6, 0x10000}});
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(qvPAPI_SetEX(h, "Copies:2"), 1);
+    EXPECT_EQ(Working(6), c.want) << static_cast<int>(c.unmapped) << " " << c.paper;
+    Close();
+  }
+  CKitFlags::unmapped = UnmappedPaper::Whole;
+  // Unreadable flags may be left unwritten instead.
+  CKitFlags::unreadable = UnreadableFlags::Skip;
+  CMemoryItems::items.clear();
+  SetInt(12, 1);
+  Given({{8, 256}});
+  ASSERT_NE(Open(), nullptr);
+  EXPECT_EQ(qvPAPI_SetEX(h, "Copies:2"), 1);
+  EXPECT_EQ(Working(6), -1);
+  Close();
+  CKitFlags::unreadable = UnreadableFlags::FromZero;
 }
 
 }  // namespace
