@@ -222,6 +222,7 @@ bool ReadNumber(const char* s, LONG* value) {
 }
 
 bool GateHolds(const CAttrSet* set, const ConvGate& gate) {
+  if (gate.present && GetAttrType(set, gate.id) != kAttrInt) return false;
   return AttrValueIn(set, gate.id, gate.values) != gate.none;
 }
 

@@ -137,6 +137,7 @@ struct ConvGate {
   DWORD id;
   std::span<const LONG> values;
   bool none = false;
+  bool present = false;  // the attribute must also be an integer of the set (so `none` fails on an absent one)
 };
 // Whether the gate holds for the set (a null set holds no `values`).
 bool GateHolds(const CAttrSet* set, const ConvGate& gate);

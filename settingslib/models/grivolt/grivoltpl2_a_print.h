@@ -112,9 +112,10 @@ inline constexpr ConverterSpec kPaperSize1{"AC_PaperSize", 1041, kPaperSizeT,
 inline constexpr ConverterSpec kPaperSize2Plain{"AC_PaperSize", 1041, kPaperSizeT,
                                                 kGroupRows<kPaperCommonRows, kGroup2PlainRows>,
                                                 production::kInGroup2Plain};
+// The wide sizes need the variant item itself: absent, it opens neither group.
+inline constexpr ConvGate kInGroup2WideOnly[] = {{804, grivolt::kGroup2}, {806, kZero, true, true}};
 inline constexpr ConverterSpec kPaperSize2Wide{"AC_PaperSize", 1041, kPaperSizeT,
-                                               kGroupRows<kPaperCommonRows, kGroup2WideRows>,
-                                               production::kInGroup2Wide};
+                                               kGroupRows<kPaperCommonRows, kGroup2WideRows>, kInGroup2WideOnly};
 inline constexpr ConverterSpec kPaperSize034{"AC_PaperSize", 1041, kPaperSizeT,
                                              kGroupRows<kPaperCommonRows, kPaperGroup034Rows>, kInGroup034};
 inline constexpr ConverterSpec kPaperSizeCommon{"AC_PaperSize", 1041, kPaperSizeT, kPaperCommonRows};

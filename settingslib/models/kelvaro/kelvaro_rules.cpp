@@ -266,6 +266,7 @@ int CQvDdmKelvaro_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique
   const bool withScratch = scratch != nullptr;
   const LONG bits = EvaluateFact(std::move(scratch), set, kStapleFact);
   if (bits || !withScratch || !set) return bits;
+  if (GetAttrType(set, 262) == 0 || GetAttrType(set, 8) == 0) return 0;
   // No size row matched: a user paper by its edges.
   LONG size = GetAttrInt(set, 262);
   if (size == words::kSameAsPaperSize) size = GetAttrInt(set, 8);

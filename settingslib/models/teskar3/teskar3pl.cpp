@@ -50,7 +50,7 @@ CQvDdmTeskarIII_PL::~CQvDdmTeskarIII_PL() = default;
 
 void CQvDdmTeskarIII_PL::CreateIgnoreIDTable() {
   Sleep(0);
-  CTraceScope scope(u"", u"無視IDテーブル生成", OwnerWindow(), GetLogFlags());
+  CTraceScope scope(u"無視IDテーブル生成", u"", owner_, logFlags_);
   ignoreTable_ = {19, -1};
 }
 

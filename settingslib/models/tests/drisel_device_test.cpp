@@ -184,6 +184,14 @@ TEST_F(DriselDevice, DeviceRecordApplied) {
   EXPECT_EQ(Text(1086), "");
 }
 
+// The header print setting is written on the NT family only.
+TEST_F(DriselDevice, HeaderPrintOnTheNtFamilyOnly) {
+  const auto header = [](DeviceInfo& d) { d.sHeaderPrintSetting = 2; };
+  RunDeviceCases({{"NT family", header, 1, {{1042, 0}}}}, [] { Given({{1042, 1}}); });
+  Use9xFamily();
+  RunDeviceCases({{"9x family", header, 1, {{1042, 1}}}}, [] { Given({{1042, 1}}); });
+}
+
 TEST_F(DriselDevice, UserFormLimits) {
   RunUserForms({
       {3, 2970, 2100, 1, true},  {3, 4320, 2970, 1, true},  {3, 4321, 2970, 1, false}, {21, 2970, 2100, 1, false},

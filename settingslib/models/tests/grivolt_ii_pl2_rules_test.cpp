@@ -8,6 +8,7 @@
 #include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/models/grivolt/grivoltpl2_a.h"
 #include "settingslib/models/tests/grivolt_ii_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -168,6 +169,9 @@ TEST_F(GrivoltPL2Rules, SaddleUnitCoversAndPaperTypes) {
       {"Copies:1", With(kSaddleStitched, {{404, 1}, {407, 2}}), "STAPLE_SADDLE_STITCHINGtoFRONTCOVERTRAY"},
       {"Copies:1", With(kSaddleStitched, {{406, 1}, {409, 11}, {415, 1}}), "STAPLE_SADDLE_STITCHINGtoINSERTSHEETTRAY"},
       {"Copies:1", With(kSaddleStitched, {{406, 1}, {409, 11}, {415, 1}, kLargeFeeder}), ""},
+      {"Copies:1", With(kSaddleStitched, {{405, 1}, {408, 264}, {807, 4}}), ""},
+      {"Copies:1", With(kSaddleStitched, {{405, 1}, {408, 2}}), "STAPLE_SADDLE_STITCHINGtoBACKCOVERTRAY"},
+      {"Copies:1", {{321, 0}, {404, 1}, {407, 1}}, ""},
       {"Copies:1", With(kSaddleStitched, {kManualFeed, {388, 2}, {807, 3}}), "OUTBINtoPAPERTYPE"},
       {"Copies:1", With(kSaddleStitched, {kManualFeed, {388, 2}, {807, 4}}), "STAPLEtoPAPERTYPE"},
       {"Copies:1", With(kStapled, {kManualFeed, {388, 2}, {320, 3}}), "STAPLEtoPAPERTYPE"},
@@ -180,6 +184,17 @@ TEST_F(GrivoltPL2Rules, SaddleUnitCoversAndPaperTypes) {
       {"Copies:1", {{4102, 2}, {266, 21}, {794, 1}}, ""},
       {"Copies:1", {{4102, 56}, {266, 21}, {794, 1}}, "OUTBINtoPAPERTYPEAPS"},
   });
+  // Posters take no covers and no insert sheets; the stamp rule refuses a poster first in the setting flow.
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  RunRuleAnswers(*h->object, {
+      {"CSR_PAGECOMPOSEtoCOVERSHEET", {{321, 1}, {404, 1}, {405, 0}, {406, 0}}, 0},
+      {"CSR_PAGECOMPOSEtoCOVERSHEET", {{321, 1}, {404, 0}, {405, 1}, {406, 0}}, 0},
+      {"CSR_PAGECOMPOSEtoCOVERSHEET", {{321, 1}, {404, 0}, {405, 0}, {406, 1}}, 0},
+      {"CSR_PAGECOMPOSEtoCOVERSHEET", {{321, 1}, {404, 0}, {405, 0}, {406, 0}}, 1},
+      {"CSR_PAGECOMPOSEtoCOVERSHEET", {{321, 2}, {404, 1}, {405, 1}, {406, 1}}, 1},
+  });
+  Close();
 }
 
 // Folding against trays, bins, staples, punching, paper types and the interleaf sheets; Z-folding against the
@@ -221,6 +236,8 @@ TEST_F(GrivoltPL2Rules, PunchPositionsBySize) {
       {"Copies:1", With(punched, {{262, 88}, kManualFeed}), "PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION"},
       {"Copies:1", With(punched, {{445, 1}, {262, 13}}), "PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION"},
       {"Copies:1", With(punched, {kManualFeed, {388, 2}}), "PUNCHPOSITIONtoPAPERTYPE"},
+      {"Copies:1", With(punched, {{265, 7}, {4102, 2}}), "PUNCHPOSITIONtoPAPERTYPEAPS"},
+      {"Copies:1", With(punched, {{265, 7}, {4102, 2}, {341, 0}}), ""},
   });
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "settingslib/models/tests/ketrov_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 extern "C" uintptr_t qvPAPI_SetApplication(uintptr_t);
 
@@ -242,12 +243,28 @@ TEST_F(KetrovFinishing, PaperTypesCoversAndOhpSheets) {
       {"Copies:1", {{481, 1}, {4102, 3}, {404, 1}, {407, 3}, {389, 3}}, "FRONTCOVERBINtoOHPINSERTSHEETBIN"},
       {"Copies:1", {{481, 1}, {4102, 3}, {404, 1}, {407, 3}, {389, 1}}, ""},
       {"Copies:1", {{481, 1}, {4102, 3}, {405, 1}, {408, 3}, {389, 3}}, "BACKCOVERBINtoOHPINSERTSHEETBIN"},
+      {"Copies:1", {{481, 1}, {4102, 3}, {406, 1}, {409, 3}, {389, 3}, {415, 2}}, "INSERTSHEETtoOHPINSERTSHEETBIN"},
+      {"Copies:1", {{481, 1}, {4102, 3}, {406, 1}, {409, 3}, {389, 1}, {415, 2}}, ""},
       {"Copies:1", {{481, 1}, {265, 1}, {8, 12}, {16, 2}}, "DUPLEXtoOHPINSERTSHEET"},
       {"Copies:1", {{481, 1}, {4102, 3}, {444, 14}}, "OUTPUTSELECTIONtoOHPINSERTSHEET"},
       {"Copies:1", {{481, 1}, {265, 1}, {8, 12}, {326, 774}, {266, 12}}, "STAPLEPOSITIONtoOHPINSERTSHEET"},
       {"Copies:1", {{481, 0}, {326, 774}, {266, 12}}, ""},
       {"Copies:1", {{481, 1}, {4102, 3}, {4112, 1}, {18, 1}}, "FINISHING_FOLDtoOHPINSERTSHEET"},
+      {"Copies:1", {{481, 0}, {344, 771}, {266, 23}}, ""},
   });
+  // Punching and folding with interleaving sheets, which the size and paper-type rules refuse first in the
+  // setting flow, on their own.
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  RunRuleAnswers(*h->object, {
+      {"CSR_PUNCHPOSITIONtoOHPINSERTSHEET", {{344, 771}, {481, 1}}, 0},
+      {"CSR_PUNCHPOSITIONtoOHPINSERTSHEET", {{344, 771}, {481, 0}}, 1},
+      {"CSR_PUNCHPOSITIONtoOHPINSERTSHEET", {{344, 0}, {481, 1}}, 1},
+      {"CSR_FOLDINGtoOHPINSERTSHEET", {{4097, 4}, {481, 1}}, 0},
+      {"CSR_FOLDINGtoOHPINSERTSHEET", {{4097, 0}, {481, 1}}, 1},
+      {"CSR_FOLDINGtoOHPINSERTSHEET", {{4097, 4}, {481, 0}}, 1},
+  });
+  Close();
 }
 
 TEST_F(KetrovFinishing, OffsetFormsPrintTypesAndImage) {

@@ -53,6 +53,22 @@ TEST_F(Tembrol2Converters, ReplacedMembersComeOnceAtTheEnd) {
   EXPECT_EQ(Working(19), -1);  // ignored
 }
 
+// The device update takes away what the options no longer offer: sizes outside the paper-size group, the
+// side tray's bin, and the trays of the tray module.
+TEST_F(Tembrol2Converters, DeviceOptionCorrections) {
+  RunOptionCases({
+      {"group 1 takes COM10 away", {{804, 1}, {8, 20}, {262, 20}, {327, 0}}, 1, {{8, 9}, {327, 8}, {262, 267}}},
+      {"group 5 changes nothing", {{804, 5}, {8, 20}, {262, 20}, {327, 0}}, 1, {{8, 20}, {327, 0}, {262, 20}}},
+      {"group 2 takes Hagaki away", {{804, 2}, {8, 43}, {327, 0}}, 1, {{8, 9}, {327, 8}}},
+      {"group 0 takes a B4 output away", {{804, 0}, {8, 9}, {262, 12}, {327, 8}}, 1, {{8, 9}, {262, 267}}},
+      {"no side tray: the main tray", {{780, 0}, {266, 15}, {444, 2}}, 1, {{444, 0}, {266, 1}}},
+      {"the side tray installed", {{780, 1}, {266, 15}, {444, 2}}, 1, {{444, 2}, {266, 15}}},
+      {"no tray module", {{805, 0}, {265, 257}, {407, 3}, {408, 2}, {409, 257}, {4116, 2}}, 1,
+       {{265, 7}, {407, 3}, {408, 1}, {409, 1}, {4116, 0}}},
+      {"the tray module installed", {{805, 1}, {265, 257}, {408, 2}}, 1, {{265, 257}, {408, 2}}},
+  });
+}
+
 // The small sizes print on thick paper from "Tray5".
 const std::vector<Item> kThickFromTray5 = {{265, 4}, {388, 1}};
 std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {

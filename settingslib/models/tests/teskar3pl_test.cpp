@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "settingslib/models/teskar3/teskar3pl.h"
@@ -52,6 +53,28 @@ TEST_F(TeskarIIIPL, MemberLists) {
   EXPECT_EQ(converters.back(), "AC_FaxOnSendNumber");
   EXPECT_EQ(std::count(converters.begin(), converters.end(), "AC_FaxFromSipFaxNum"), 1);
   EXPECT_EQ(Names(h->object->rules).back(), "CSR_PAPERSIZEtoPAPETYPE");
+}
+
+// The ignore-ID table is traced under its caption, with no class text, by the later classes as by the earlier
+// ones.
+TEST_F(TeskarIIIPL, IgnoreTableTracedUnderItsCaption) {
+  const std::pair<std::string, const char*> drivers[] = {
+      {catalogue::Teskar3DriverName(3), kLater},
+      {catalogue::Teskar3FaxDriverName(2), kLater},
+      {catalogue::Teskar3DriverName(0), "2.7.0.4"},
+  };
+  for (const auto& [name, version] : drivers) {
+    SCOPED_TRACE(name + " " + version);
+    Install(name, version, LaterFaxItems);
+    StartItems();
+    ASSERT_NE(Open(kLogVerbose), nullptr);
+    SinkScope s;
+    h->object->CreateIgnoreIDTable();
+    const auto lines = s.sink.Texts();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "無視IDテーブル生成:{");
+    Close();
+  }
 }
 
 // The later fax class against the earlier one, by version.

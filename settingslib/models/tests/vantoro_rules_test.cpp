@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "settingslib/catalogue/vantoro_drivers.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/vantoro_items.h"
 #include "settingslib/models/vantoro/vantoro.h"
 
@@ -184,6 +185,10 @@ TEST_F(VantoroRules, TabPrinting) {
       {"TabPrint:A4", with({{481, 1}}), "TABPRINTtoOHPINSERTSHEET"},
       {"TabPrint:A4", with({{326, 259}, {266, 12}}), "TABPRINTtoSTAPLE"},
       {"TabPrint:A4", with({{344, 771}, {266, 12}, {498, 0}}), ""},
+      {"TabPrint:A4", with({{344, 771}, {266, 12}, {498, 1}}), "TABPRINTtoPUNCH"},
+      {"TabPrint:A4,PageComposeType:Poster", tray1, "TABPRINTtoPAGECOMPOSE"},
+      {"TabPrint:A4", with({{4097, 4}}), "TABPRINTtoFOLDING"},
+      {"TabPrint:A4", with({{4112, 1}}), "TABPRINTtoFINISHING_FOLD"},
       {"TabPrint:A4,PaperSource:MSI,PaperType:Index1", {{18, 1}, {438, 2}}, "TABPRINTtoMSIORIENT"},
       {"TabPrint:A4", with({{438, 2}}), ""},
       {"Copies:1", {{4120, kAbsent}}, "TABPRINTtoPAPERTYPE"},
@@ -191,6 +196,22 @@ TEST_F(VantoroRules, TabPrinting) {
       {"Copies:1", {{18, 1}, {4112, 0}, {404, 1}, {407, 264}, {447, 1}}, ""},
       {"Copies:1", {{18, 1}, {4112, 1}, {404, 1}, {407, 264}, {447, 0}}, ""},
   });
+  // Rules that another rule of the list answers first in the setting flow, on their own: an absent cover item
+  // counts as a cover used, and the back cover and interposer sheets from "Tray8" with index tabs forbid
+  // booklet finishing as the front cover does.
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  RunRuleAnswers(*h->object, {
+      {"CSR_TABPRINTtoCOVER", {{4120, 2}, {404, 0}, {405, 0}, {406, 0}}, 1},
+      {"CSR_TABPRINTtoCOVER", {{4120, 2}, {404, 0}, {406, 0}}, 0},
+      {"CSR_TABPRINTtoCOVER", {{4120, 0}, {404, 0}, {406, 0}}, 1},
+      {"CSR_TABPRINTtoFINISHING_FOLD_BACK", {{4112, 1}, {405, 1}, {408, 264}, {447, 1}}, 0},
+      {"CSR_TABPRINTtoFINISHING_FOLD_BACK", {{4112, 0}, {405, 1}, {408, 264}, {447, 1}}, 1},
+      {"CSR_TABPRINTtoFINISHING_FOLD_BACK", {{4112, 1}, {405, 1}, {408, 1}, {447, 1}}, 1},
+      {"CSR_TABPRINTtoFINISHING_FOLD_INSERTSHEET", {{4112, 2}, {406, 1}, {409, 264}, {447, 1}}, 0},
+      {"CSR_TABPRINTtoFINISHING_FOLD_INSERTSHEET", {{4112, 2}, {406, 1}, {409, 264}, {447, 0}}, 1},
+  });
+  Close();
 }
 
 }  // namespace

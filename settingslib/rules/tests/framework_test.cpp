@@ -414,4 +414,17 @@ TEST(TableConverter, NegatedGatesHoldWhileTheAttributeHoldsNoneOfTheirValues) {
   EXPECT_FALSE(GateHolds(nullptr, {71, kZeroOnly}));
 }
 
+// A gate that needs its attribute fails without it, negated or not.
+TEST(TableConverter, PresentGatesFailOnAnAbsentAttribute) {
+  CAttrSet set(true);
+  Put(set, 72, 1);
+  Put(set, 73, 0);
+  EXPECT_TRUE(GateHolds(&set, {72, kZeroOnly, true, true}));
+  EXPECT_FALSE(GateHolds(&set, {73, kZeroOnly, true, true}));
+  EXPECT_FALSE(GateHolds(&set, {71, kZeroOnly, true, true}));
+  EXPECT_TRUE(GateHolds(&set, {71, kZeroOnly, true}));
+  EXPECT_TRUE(GateHolds(&set, {73, kZeroOnly, false, true}));
+  EXPECT_FALSE(GateHolds(nullptr, {71, kZeroOnly, true, true}));
+}
+
 }  // namespace
