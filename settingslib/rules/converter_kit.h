@@ -166,3 +166,6 @@ struct PaperExtent {
 // across and along the paper; 0 otherwise, also for another name or a user paper GetForm does not give.
 int CheckPaperMargins(CDrvQvBase& object, const char* paperName, const LONG* margins,
                       std::span<const PaperExtent> papers, const DWORD limits[4]);
+// The limits word of margins from 0 to 500 (0.1 mm), and those limits on every side.
+inline constexpr DWORD kMarginUpTo500 = 500u << 16;
+inline constexpr DWORD kMarginsUpTo500[4] = {kMarginUpTo500, kMarginUpTo500, kMarginUpTo500, kMarginUpTo500};

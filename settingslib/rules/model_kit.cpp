@@ -123,6 +123,20 @@ int SetDeviceInfoBody(CDrvQvBase& o, DeviceInfo* info, std::u16string_view capti
 
 // ---- shared bodies
 
+int SetFormChecked(CDrvQvBase& o, std::u16string_view detail, const LONG mm[4], const LONG inch[4], int n,
+                   LONG longEdge, LONG shortEdge, const char* name, int unit) {
+  Sleep(0);
+  CTraceScope scope(u"", detail, o.OwnerWindow(), o.GetLogFlags());
+  if (!o.initialised()) return 0;
+  if (!o.CheckUserFormSize(1, 20, mm, inch, n, longEdge, shortEdge, unit)) {
+    scope.TraceResult(u"Result", 0);
+    return 0;
+  }
+  const int result = o.CDrvQvBase::SetForm(n, longEdge, shortEdge, name, unit);
+  scope.TraceResult(u"Result", result);
+  return result;
+}
+
 int SetFormHJVer6Checked(CDrvQvBase& o, std::u16string_view detail, const LONG mm[4], const LONG inch[4], LONG length,
                          LONG width, const char* name, int unit, int sharing) {
   Sleep(0);

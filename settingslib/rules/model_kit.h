@@ -390,6 +390,13 @@ constexpr int UserFormIndexNone(LONG code) { return code == 0 || code > 10000 ? 
 // GetMaxFaxAddressCount of the models whose address book holds 200 records.
 constexpr LONG MaxFaxAddress200() { return 200; }
 
+// SetForm with the model's size limits ({least, greatest long edge, least, greatest short edge} in 0.1 mm and
+// in 0.01 inch): the scope with `detail` and no purpose text; 0 when not initialised; a form number outside 1
+// to 20 (unless the type detail is 1000 or more) or a size outside the limits traces "Result" 0 and answers 0;
+// otherwise the frame's SetForm, its answer traced.
+int SetFormChecked(CDrvQvBase& object, std::u16string_view detail, const LONG mm[4], const LONG inch[4], int n,
+                   LONG longEdge, LONG shortEdge, const char* name, int unit);
+
 // SetForm_HJVer6 with the model's size limits ({least, greatest long edge, least, greatest short edge} in
 // 0.1 mm and in 0.01 inch): the scope with `detail`; 0 when not initialised; a size outside the limits traces
 // "Result" 0 and answers 0; otherwise the base's answer, traced.

@@ -170,10 +170,6 @@ constexpr PaperExtent kPapers[] = {
     {"8KAI", 2670, 3880},      {"8KAIW", 2700, 3900},     {"JENVCHOU3YOU", 1200, 2350},
 };
 
-// Each margin from 0 to 500 (least in the low half, greatest in the high half).
-constexpr DWORD kMarginLimit = 500u << 16;
-constexpr DWORD kMarginLimits[4] = {kMarginLimit, kMarginLimit, kMarginLimit, kMarginLimit};
-
 }  // namespace
 }  // namespace brund3
 
@@ -187,5 +183,5 @@ CQvDdmBrund3::CQvDdmBrund3(DWORD logFlags, const char* printerName, const char* 
 CQvDdmBrund3::~CQvDdmBrund3() = default;
 
 int CQvDdmBrund3::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, brund3::kPapers, brund3::kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, brund3::kPapers, kMarginsUpTo500);
 }

@@ -128,10 +128,6 @@ constexpr PaperExtent kPapers[] = {
     {"C5", 1620, 2290},        {"DL", 1100, 2200},     {"Monarch", 984, 1905},
 };
 
-// Each margin from 0 to 500 (least in the low half, greatest in the high half).
-constexpr DWORD kMarginLimit = 500u << 16;
-constexpr DWORD kMarginLimits[4] = {kMarginLimit, kMarginLimit, kMarginLimit, kMarginLimit};
-
 // User-defined paper: long edge 98.0 to 431.8 mm, short edge 75.0 to 297.0 mm (or in 0.01 inch).
 constexpr LONG kFormMm[4] = {980, 4318, 750, 2970};
 constexpr LONG kFormInch[4] = {386, 1700, 295, 1169};
@@ -152,16 +148,8 @@ CQvDdmCremlo::CQvDdmCremlo(DWORD logFlags, const char* printerName, const char* 
 CQvDdmCremlo::~CQvDdmCremlo() = default;
 
 int CQvDdmCremlo::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
-  Sleep(0);
-  CTraceScope scope(u"", u"ユーザー定義用紙の登録 CQvDdmCremlo::SetForm()", owner_, logFlags_);
-  if (!initialised()) return 0;
-  if (!CheckUserFormSize(1, 20, kFormMm, kFormInch, n, longEdge, shortEdge, unit)) {
-    scope.TraceResult(u"Result", 0);
-    return 0;
-  }
-  const int result = CQvDdmBase::SetForm(n, longEdge, shortEdge, name, unit);
-  scope.TraceResult(u"Result", result);
-  return result;
+  return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmCremlo::SetForm()", kFormMm, kFormInch, n, longEdge, shortEdge, name,
+                        unit);
 }
 
 int CQvDdmCremlo::GetJobOwner(int* mode, char* name) {
@@ -173,7 +161,7 @@ int CQvDdmCremlo::SetJobOwner(int mode, const char* name) {
 }
 
 int CQvDdmCremlo::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmCremlo::CreateIgnoreIDTable() {

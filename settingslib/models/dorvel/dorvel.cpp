@@ -142,8 +142,8 @@ CQvDdmDorvel_aFAX::CQvDdmDorvel_aFAX(DWORD logFlags, const char* printerName, co
 }
 
 int CQvDdmDorvel_a::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
-  return SetFormWithin(u"ユーザー定義用紙の登録 CQvDdmDorvel_a::SetForm()", kFormMm, kFormInch, n, longEdge, shortEdge,
-                       name, unit);
+  return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmDorvel_a::SetForm()", kFormMm, kFormInch, n, longEdge, shortEdge,
+                        name, unit);
 }
 
 void CQvDdmDorvel_a::SetAttributeTrueFunc() {

@@ -167,8 +167,8 @@ CQvDdmDorvelVup_FAX::CQvDdmDorvelVup_FAX(DWORD logFlags, const char* printerName
 }
 
 int CQvDdmDorvelVup::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
-  return SetFormWithin(u"ユーザー定義用紙の登録 CQvDdmDorvelVup::SetForm()", kFormMm, kFormInch, n, longEdge, shortEdge,
-                       name, unit);
+  return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmDorvelVup::SetForm()", kFormMm, kFormInch, n, longEdge, shortEdge,
+                        name, unit);
 }
 
 void CQvDdmDorvelVup::SetAttributeTrueFunc() {

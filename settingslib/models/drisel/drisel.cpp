@@ -213,7 +213,7 @@ CQvDdmDrisel_40::CQvDdmDrisel_40(DWORD logFlags, const char* printerName, const 
 CQvDdmDrisel_40::~CQvDdmDrisel_40() = default;
 
 int CQvDdmDrisel_40::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmDrisel_40::CreateIgnoreIDTable() {

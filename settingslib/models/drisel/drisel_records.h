@@ -24,10 +24,6 @@ inline constexpr PaperExtent kPapers[] = {
     {"11X17", 2794, 4318},    {"A4Cover", 2230, 2970},  {"OhhukuHagaki", 1480, 2000},
 };
 
-// Each margin from 0 to 500 (least in the low half, greatest in the high half).
-inline constexpr DWORD kMarginLimit = 500u << 16;
-inline constexpr DWORD kMarginLimits[4] = {kMarginLimit, kMarginLimit, kMarginLimit, kMarginLimit};
-
 // User-defined paper: long edge 98.4 to 432.0 mm, short edge 88.9 to 297.0 mm (or in 0.01 inch).
 inline constexpr LONG kFormMm[4] = {984, 4320, 889, 2970};
 inline constexpr LONG kFormInch[4] = {387, 1701, 350, 1169};

@@ -19,16 +19,8 @@ constexpr LONG kDuplexUnitModel = 1054;
 }  // namespace
 
 int CQvDdmDrisel_40::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
-  Sleep(0);
-  CTraceScope scope(u"", u"ユーザー定義用紙の登録 CQvDdmDrisel_40::SetForm()", owner_, logFlags_);
-  if (!initialised()) return 0;
-  if (!CheckUserFormSize(1, 20, kFormMm, kFormInch, n, longEdge, shortEdge, unit)) {
-    scope.TraceResult(u"Result", 0);
-    return 0;
-  }
-  const int result = CQvDdmBase::SetForm(n, longEdge, shortEdge, name, unit);
-  scope.TraceResult(u"Result", result);
-  return result;
+  return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmDrisel_40::SetForm()", kFormMm, kFormInch, n, longEdge, shortEdge,
+                        name, unit);
 }
 
 int CQvDdmDrisel_40::GetJobOwner(int* mode, char* name) {

@@ -176,10 +176,6 @@ constexpr PaperExtent kPapers[] = {
     {"9X11", 2286, 2794},       {"11X15", 2794, 3810},   {"11X17", 2794, 4318},     {"A4Cover", 2230, 2970},
 };
 
-// Each margin from 0 to 500 (least in the low half, greatest in the high half).
-constexpr DWORD kMarginLimit = 500u << 16;
-constexpr DWORD kMarginLimits[4] = {kMarginLimit, kMarginLimit, kMarginLimit, kMarginLimit};
-
 }  // namespace
 }  // namespace dumarel
 
@@ -195,7 +191,7 @@ CQvDdmDumarel_a::CQvDdmDumarel_a(DWORD logFlags, const char* printerName, const 
 CQvDdmDumarel_a::~CQvDdmDumarel_a() = default;
 
 int CQvDdmDumarel_a::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmDumarel_a::CreateIgnoreIDTable() {

@@ -172,10 +172,6 @@ constexpr PaperExtent kPapers[] = {
     {"B5", 1820, 2570},     {"8.5X11", 2159, 2794}, {"8.5X14", 2159, 3556}, {"11X17", 2794, 4318},
 };
 
-// Each margin from 0 to 500 (least in the low half, greatest in the high half).
-constexpr DWORD kMarginLimit = 500u << 16;
-constexpr DWORD kMarginLimits[4] = {kMarginLimit, kMarginLimit, kMarginLimit, kMarginLimit};
-
 // User-defined paper: long edge 210.0 to 432.0 mm, short edge 148.0 to 297.0 mm (or in 0.01 inch), papers 1
 // to 20 (any number from type detail 1000 on; the frame then refuses those outside 1 to 20).
 constexpr LONG kFormMm[4] = {2100, 4320, 1480, 2970};
@@ -197,16 +193,8 @@ CQvDdmFenwil::CQvDdmFenwil(DWORD logFlags, const char* printerName, const char* 
 CQvDdmFenwil::~CQvDdmFenwil() = default;
 
 int CQvDdmFenwil::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
-  Sleep(0);
-  CTraceScope scope(u"", u"ユーザー定義用紙の登録 CQvDdmFenwil::SetForm()", owner_, logFlags_);
-  if (!initialised()) return 0;
-  if (!CheckUserFormSize(1, 20, kFormMm, kFormInch, n, longEdge, shortEdge, unit)) {
-    scope.TraceResult(u"Result", 0);
-    return 0;
-  }
-  const int result = CQvDdmBase::SetForm(n, longEdge, shortEdge, name, unit);
-  scope.TraceResult(u"Result", result);
-  return result;
+  return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmFenwil::SetForm()", kFormMm, kFormInch, n, longEdge, shortEdge, name,
+                        unit);
 }
 
 int CQvDdmFenwil::GetJobOwner(int* mode, char* name) {
@@ -218,7 +206,7 @@ int CQvDdmFenwil::SetJobOwner(int mode, const char* name) {
 }
 
 int CQvDdmFenwil::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmFenwil::CreateIgnoreIDTable() {

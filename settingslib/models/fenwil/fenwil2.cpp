@@ -117,9 +117,6 @@ constexpr PaperExtent kPapers[] = {
     {"B5", 1820, 2570},     {"8.5X11", 2159, 2794}, {"8.5X14", 2159, 3556}, {"11X17", 2794, 4318},
     {"Hagaki", 1000, 1480},
 };
-// Each margin from 0 to 500 (least in the low half, greatest in the high half).
-constexpr DWORD kMarginLimit = 500u << 16;
-constexpr DWORD kMarginLimits[4] = {kMarginLimit, kMarginLimit, kMarginLimit, kMarginLimit};
 
 }  // namespace
 }  // namespace fenwil2
@@ -137,7 +134,7 @@ CQvDdmFenwil2::CQvDdmFenwil2(DWORD logFlags, const char* printerName, const char
 CQvDdmFenwil2::~CQvDdmFenwil2() = default;
 
 int CQvDdmFenwil2::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmFenwil2::CreateIgnoreIDTable() {

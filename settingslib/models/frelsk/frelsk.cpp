@@ -173,22 +173,8 @@ CQvDdmFrelsk_aFAX::CQvDdmFrelsk_aFAX(DWORD logFlags, const char* printerName, co
 }
 
 int CQvDdmFrelsk_a::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
-  return SetFormWithin(u"ユーザー定義用紙の登録 CQvDdmFrelsk_a::SetForm()", kFormMm, kFormInch, n, longEdge, shortEdge,
-                       name, unit);
-}
-
-int CQvDdmFrelsk_a::SetFormWithin(std::u16string_view detail, const LONG mm[4], const LONG inch[4], int n,
-                                  LONG longEdge, LONG shortEdge, const char* name, int unit) {
-  Sleep(0);
-  CTraceScope scope(u"", detail, owner_, logFlags_);
-  if (!initialised()) return 0;
-  if (!CheckUserFormSize(1, 20, mm, inch, n, longEdge, shortEdge, unit)) {
-    scope.TraceResult(u"Result", 0);
-    return 0;
-  }
-  const int result = CQvDdmBase::SetForm(n, longEdge, shortEdge, name, unit);
-  scope.TraceResult(u"Result", result);
-  return result;
+  return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmFrelsk_a::SetForm()", kFormMm, kFormInch, n, longEdge, shortEdge,
+                        name, unit);
 }
 
 int CQvDdmFrelsk_a::GetJobOwner(int* mode, char* name) {
@@ -200,7 +186,7 @@ int CQvDdmFrelsk_a::SetJobOwner(int mode, const char* name) {
 }
 
 int CQvDdmFrelsk_a::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmFrelsk_a::CreateIgnoreIDTable() {

@@ -39,10 +39,6 @@ class CQvDdmFrelsk_a : public CQvDdmBase {
                                               int unused2, int unused3);
 
  protected:
-  // SetForm within the limits {least, greatest long edge, least, greatest short edge} in 0.1 mm and 0.01 inch,
-  // traced with `detail`.
-  int SetFormWithin(std::u16string_view detail, const LONG mm[4], const LONG inch[4], int n, LONG longEdge,
-                    LONG shortEdge, const char* name, int unit);
 };
 
 // The fax drivers: the output-paper paper-type rule switched off.

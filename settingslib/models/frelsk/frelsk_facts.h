@@ -21,10 +21,6 @@ inline constexpr PaperExtent kPapers[] = {
     {"11X17", 2794, 4318},       {"12X18", 3048, 4572},     {"A4Cover", 2230, 2970},   {"OhhukuHagaki", 1480, 2000},
 };
 
-// Each margin from 0 to 500 (least in the low half, greatest in the high half).
-inline constexpr DWORD kMarginLimit = 500u << 16;
-inline constexpr DWORD kMarginLimits[4] = {kMarginLimit, kMarginLimit, kMarginLimit, kMarginLimit};
-
 // User papers that the standard trays and two-sided printing take (0.1 mm, bounds included).
 inline constexpr PaperWindow kTrayWindow{1473, 2972, 2100, 4320};
 inline constexpr PaperWindow kDuplexWindow{1397, 2972, 1473, 4320};

@@ -176,8 +176,8 @@ CQvDdmFrelskPL2_aFAX::CQvDdmFrelskPL2_aFAX(DWORD logFlags, const char* printerNa
 }
 
 int CQvDdmFrelskPL2_a::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
-  return SetFormWithin(u"ユーザー定義用紙の登録 CQvDdmFrelskPL2_a::SetForm()", kFormMm, kFormInch, n, longEdge,
-                       shortEdge, name, unit);
+  return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmFrelskPL2_a::SetForm()", kFormMm, kFormInch, n, longEdge, shortEdge,
+                        name, unit);
 }
 
 void CQvDdmFrelskPL2_a::SetAttributeTrueFunc() {

@@ -148,10 +148,6 @@ constexpr PaperExtent kPapers[] = {
     {"11X15", 2794, 3810},    {"11X17", 2794, 4318},
 };
 
-// Each margin from 0 to 500 (least in the low half, greatest in the high half).
-constexpr DWORD kMarginLimit = 500u << 16;
-constexpr DWORD kMarginLimits[4] = {kMarginLimit, kMarginLimit, kMarginLimit, kMarginLimit};
-
 // User papers {least, greatest length, least, greatest width} in 0.1 mm and in 0.01 inch.
 constexpr LONG kFormMm[4] = {1397, 3556, 900, 2159};
 constexpr LONG kFormInch[4] = {550, 1400, 354, 850};
@@ -171,7 +167,7 @@ CQvDdmGorvic::CQvDdmGorvic(DWORD logFlags, const char* printerName, const char* 
 CQvDdmGorvic::~CQvDdmGorvic() = default;
 
 int CQvDdmGorvic::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmGorvic::CreateIgnoreIDTable() {
@@ -181,16 +177,8 @@ void CQvDdmGorvic::CreateIgnoreIDTable() {
 }
 
 int CQvDdmGorvic::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
-  Sleep(0);
-  CTraceScope scope(u"", u"ユーザー定義用紙の登録 CQvDdmGorvic::SetForm()", owner_, logFlags_);
-  if (!initialised()) return 0;
-  if (!CheckUserFormSize(1, 20, kFormMm, kFormInch, n, longEdge, shortEdge, unit)) {
-    scope.TraceResult(u"Result", 0);
-    return 0;
-  }
-  const int result = CQvDdmBase::SetForm(n, longEdge, shortEdge, name, unit);
-  scope.TraceResult(u"Result", result);
-  return result;
+  return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmGorvic::SetForm()", kFormMm, kFormInch, n, longEdge, shortEdge, name,
+                        unit);
 }
 
 int CQvDdmGorvic::GetJobOwner(int* mode, char* name) {

@@ -185,10 +185,6 @@ constexpr PaperExtent kPapers[] = {
     {"OhhukuHagakiYoko", 1480, 2000},
 };
 
-// Each margin from 0 to 500 (least in the low half, greatest in the high half).
-constexpr DWORD kMarginLimit = 500u << 16;
-constexpr DWORD kMarginLimits[4] = {kMarginLimit, kMarginLimit, kMarginLimit, kMarginLimit};
-
 }  // namespace
 }  // namespace grivolt::production
 
@@ -206,7 +202,7 @@ CQvDdmGrivolt_a::CQvDdmGrivolt_a(DWORD logFlags, const char* printerName, const 
 CQvDdmGrivolt_a::~CQvDdmGrivolt_a() = default;
 
 int CQvDdmGrivolt_a::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmGrivolt_a::CreateIgnoreIDTable() {

@@ -231,10 +231,6 @@ constexpr PaperExtent kPapers[] = {
     {"OhhukuHagakiYoko", 1480, 2000},
 };
 
-// Each margin from 0 to 500 (least in the low half, greatest in the high half).
-constexpr DWORD kMarginLimit = 500u << 16;
-constexpr DWORD kMarginLimits[4] = {kMarginLimit, kMarginLimit, kMarginLimit, kMarginLimit};
-
 }  // namespace
 }  // namespace grivolt
 
@@ -251,7 +247,7 @@ CQvDdmGrivoltMono_a::CQvDdmGrivoltMono_a(DWORD logFlags, const char* printerName
 CQvDdmGrivoltMono_a::~CQvDdmGrivoltMono_a() = default;
 
 int CQvDdmGrivoltMono_a::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmGrivoltMono_a::CreateIgnoreIDTable() {

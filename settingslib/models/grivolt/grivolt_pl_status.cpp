@@ -101,16 +101,8 @@ std::vector<DeviceSpec> PrinterUpdate(bool nt) {
 using namespace grivolt::pl;
 
 int CQvDdmGrivoltPL_a::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
-  Sleep(0);
-  CTraceScope scope(u"", u"ユーザー定義用紙の登録 CQvDdmGrivoltPL_a::SetForm()", owner_, logFlags_);
-  if (!initialised()) return 0;
-  if (!CheckUserFormSize(1, 20, kFormMm, kPLFormInch, n, longEdge, shortEdge, unit)) {
-    scope.TraceResult(u"Result", 0);
-    return 0;
-  }
-  const int result = CQvDdmBase::SetForm(n, longEdge, shortEdge, name, unit);
-  scope.TraceResult(u"Result", result);
-  return result;
+  return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmGrivoltPL_a::SetForm()", kFormMm, kPLFormInch, n, longEdge,
+                        shortEdge, name, unit);
 }
 
 int CQvDdmGrivoltPL_a::GetJobOwner(int* mode, char* name) {
@@ -138,16 +130,8 @@ int CQvDdmGrivoltPL_a::SetDeviceInfo(DeviceInfo* info) {
 }
 
 int CQvDdmGrivoltPL2_a::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
-  Sleep(0);
-  CTraceScope scope(u"", u"ユーザー定義用紙の登録 CQvDdmGrivoltPL2_a::SetForm()", owner_, logFlags_);
-  if (!initialised()) return 0;
-  if (!CheckUserFormSize(1, 20, kFormMm, kFormInch, n, longEdge, shortEdge, unit)) {
-    scope.TraceResult(u"Result", 0);
-    return 0;
-  }
-  const int result = CQvDdmBase::SetForm(n, longEdge, shortEdge, name, unit);
-  scope.TraceResult(u"Result", result);
-  return result;
+  return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmGrivoltPL2_a::SetForm()", kFormMm, kFormInch, n, longEdge, shortEdge,
+                        name, unit);
 }
 
 int CQvDdmGrivoltPL2_a::GetJobOwner(int* mode, char* name) {

@@ -202,10 +202,6 @@ constexpr PaperExtent kPapers[] = {
     {"A4Cover", 2230, 2970},   {"OhhukuHagaki", 1480, 2000},
 };
 
-// Each margin from 0 to 500 (least in the low half, greatest in the high half).
-constexpr DWORD kMarginLimit = 500u << 16;
-constexpr DWORD kMarginLimits[4] = {kMarginLimit, kMarginLimit, kMarginLimit, kMarginLimit};
-
 // User-defined paper: first edge 148.0 to 488.0 mm, second edge 100.0 to 330.0 mm (or in 0.01 inch).
 constexpr LONG kFormMm[4] = {1480, 4880, 1000, 3300};
 constexpr LONG kFormInch[4] = {580, 1920, 390, 1300};
@@ -226,20 +222,12 @@ CQvDdmKelvaro_a::CQvDdmKelvaro_a(DWORD logFlags, const char* printerName, const 
 CQvDdmKelvaro_a::~CQvDdmKelvaro_a() = default;
 
 int CQvDdmKelvaro_a::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
-  Sleep(0);
-  CTraceScope scope(u"", u"ユーザー定義用紙の登録 CQvDdmKelvaro_a::SetForm()", owner_, logFlags_);
-  if (!initialised()) return 0;
-  if (!CheckUserFormSize(1, 20, kFormMm, kFormInch, n, longEdge, shortEdge, unit)) {
-    scope.TraceResult(u"Result", 0);
-    return 0;
-  }
-  const int result = CQvDdmBase::SetForm(n, longEdge, shortEdge, name, unit);
-  scope.TraceResult(u"Result", result);
-  return result;
+  return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmKelvaro_a::SetForm()", kFormMm, kFormInch, n, longEdge, shortEdge,
+                        name, unit);
 }
 
 int CQvDdmKelvaro_a::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmKelvaro_a::CreateIgnoreIDTable() {

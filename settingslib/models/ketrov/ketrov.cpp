@@ -295,10 +295,6 @@ constexpr PaperExtent kPapers[] = {
 };
 static_assert(std::size(kPapers) == 48);
 
-// Each margin from 0 to 500 (least in the low half, greatest in the high half).
-constexpr DWORD kMarginLimit = 500u << 16;
-constexpr DWORD kMarginLimits[4] = {kMarginLimit, kMarginLimit, kMarginLimit, kMarginLimit};
-
 // User-paper edges {least, greatest length, least, greatest width} in 0.1 mm and in 0.01 inch, without and
 // with long-paper support.
 constexpr LONG kFormMm[4] = {980, 4830, 890, 3200};
@@ -322,7 +318,7 @@ CQvDdmKetrov::CQvDdmKetrov(DWORD logFlags, const char* printerName, const char* 
 CQvDdmKetrov::~CQvDdmKetrov() = default;
 
 int CQvDdmKetrov::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 int CQvDdmKetrov::GetUserFormIndex(LONG code) { return UserFormIndexNone(code); }

@@ -67,7 +67,7 @@ CQvDdmKetrov2FAX::CQvDdmKetrov2FAX(DWORD logFlags, const char* printerName, cons
 CQvDdmKetrov2FAX::~CQvDdmKetrov2FAX() = default;
 
 int CQvDdmKetrov2FAX::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, tembrol::kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmKetrov2FAX::CreateIgnoreIDTable() {

@@ -75,7 +75,7 @@ CQvDdmKetrovFAX::~CQvDdmKetrovFAX() = default;
 
 // The papers of the second Vantoro fax generation.
 int CQvDdmKetrovFAX::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, vantoro::fax2::kPapers, tembrol::kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, vantoro::fax2::kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmKetrovFAX::CreateIgnoreIDTable() {

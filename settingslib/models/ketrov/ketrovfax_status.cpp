@@ -61,8 +61,8 @@ int ApplyKetrovFaxDevice(CDrvQvBase& o, DeviceInfo* info, std::u16string_view de
 using namespace ketrov::fax;
 
 int CQvDdmKetrovFAX::SetForm(int n, LONG length, LONG width, const char* name, int unit) {
-  return tembrol::LimitedSetForm(*this, u"ユーザー定義用紙の登録 CQvDdmKetrovFAX::SetForm()", tembrol::kFormMmWide,
-                                 tembrol::kFormInchWide, n, length, width, name, unit);
+  return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmKetrovFAX::SetForm()", tembrol::kFormMmWide, tembrol::kFormInchWide,
+                        n, length, width, name, unit);
 }
 
 int CQvDdmKetrovFAX::GetStatus(PrintStatus* status) {

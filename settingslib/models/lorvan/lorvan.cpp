@@ -169,10 +169,6 @@ constexpr PaperExtent kPapers[] = {
     {"C4", 2290, 3240},
 };
 
-// Each margin from 0 to 500 (least in the low half, greatest in the high half).
-constexpr DWORD kMarginLimit = 500u << 16;
-constexpr DWORD kMarginLimits[4] = {kMarginLimit, kMarginLimit, kMarginLimit, kMarginLimit};
-
 // User-defined paper: long edge 98.0 to 432.0 mm, short edge 89.0 to 297.0 mm (or in 0.01 inch).
 constexpr LONG kFormMm[4] = {980, 4320, 890, 2970};
 constexpr LONG kFormInch[4] = {386, 1701, 350, 1169};
@@ -218,7 +214,7 @@ std::string CQvDdmLorvan::TracedSettingValue(LONG keywordId, const char* value) 
 }
 
 int CQvDdmLorvan::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 int CQvDdmLorvan::GetUserFormIndex(LONG code) { return UserFormIndexNone(code); }

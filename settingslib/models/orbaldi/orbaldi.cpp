@@ -178,7 +178,7 @@ CQvDdmOrbaldiPL_uKRW::CQvDdmOrbaldiPL_uKRW(DWORD logFlags, const char* printerNa
 CQvDdmOrbaldiPL_uKRW::~CQvDdmOrbaldiPL_uKRW() = default;
 
 int CQvDdmOrbaldiPL_uKRW::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, tembrol::kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmOrbaldiPL_uKRW::CreateIgnoreIDTable() {

@@ -110,7 +110,7 @@ CQvDdmOrbaldi2FAX::CQvDdmOrbaldi2FAX(DWORD logFlags, const char* printerName, co
 CQvDdmOrbaldi2FAX::~CQvDdmOrbaldi2FAX() = default;
 
 int CQvDdmOrbaldi2FAX::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, tembrol::kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmOrbaldi2FAX::CreateIgnoreIDTable() {

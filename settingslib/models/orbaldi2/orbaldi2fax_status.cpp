@@ -77,8 +77,8 @@ void CardKitsAndItems(CDrvQvBase& o, CTraceScope& scope, DeviceInfo* info) {
 using namespace orbaldi2::fax;
 
 int CQvDdmOrbaldi2FAX::SetForm(int n, LONG length, LONG width, const char* name, int unit) {
-  return tembrol::LimitedSetForm(*this, u"ユーザー定義用紙の登録 CQvDdmOrbaldi2FAX::SetForm()", tembrol::kFormMmWide,
-                                 tembrol::kFormInchWide, n, length, width, name, unit);
+  return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmOrbaldi2FAX::SetForm()", tembrol::kFormMmWide,
+                        tembrol::kFormInchWide, n, length, width, name, unit);
 }
 
 int CQvDdmOrbaldi2FAX::GetStatus(PrintStatus* status) {

@@ -137,16 +137,8 @@ CQvDdmPalven_15::CQvDdmPalven_15(DWORD logFlags, const char* printerName, const 
 CQvDdmPalven_15::~CQvDdmPalven_15() = default;
 
 int CQvDdmPalven_15::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
-  Sleep(0);
-  CTraceScope scope(u"", u"ユーザー定義用紙の登録 CQvDdmPalven_15::SetForm()", owner_, logFlags_);
-  if (!initialised()) return 0;
-  if (!CheckUserFormSize(1, 20, kFormMm, kFormInch, n, longEdge, shortEdge, unit)) {
-    scope.TraceResult(u"Result", 0);
-    return 0;
-  }
-  const int result = CQvDdmBase::SetForm(n, longEdge, shortEdge, name, unit);
-  scope.TraceResult(u"Result", result);
-  return result;
+  return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmPalven_15::SetForm()", kFormMm, kFormInch, n, longEdge, shortEdge,
+                        name, unit);
 }
 
 int CQvDdmPalven_15::GetJobOwner(int* mode, char* name) {
@@ -158,7 +150,7 @@ int CQvDdmPalven_15::SetJobOwner(int mode, const char* name) {
 }
 
 int CQvDdmPalven_15::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmPalven_15::CreateIgnoreIDTable() {

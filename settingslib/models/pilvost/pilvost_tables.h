@@ -141,8 +141,6 @@ inline constexpr PaperExtent kPapers[] = {
     {"JENVCHOU3", 1200, 2350},  {"C4", 2290, 3240},     {"C5", 1620, 2290},     {"12X18", 3048, 4572},
     {"SRA3", 3200, 4500},
 };
-inline constexpr DWORD kMarginLimit = 500u << 16;
-inline constexpr DWORD kMarginLimits[4] = {kMarginLimit, kMarginLimit, kMarginLimit, kMarginLimit};
 
 // User-defined paper: long edge 148.0 to 488.0 mm, short edge 100.0 to 330.0 mm (or in 0.01 inch).
 inline constexpr LONG kFormMm[4] = {1480, 4880, 1000, 3300};

@@ -155,10 +155,6 @@ constexpr PaperExtent kPapers[] = {
     {"16KAI", 1940, 2670},     {"8KAI", 2670, 3880},      {"16KAIW", 1950, 2700},   {"8KAIW", 2700, 3900},
 };
 
-// Each margin from 0 to 500 (least in the low half, greatest in the high half).
-constexpr DWORD kMarginLimit = 500u << 16;
-constexpr DWORD kMarginLimits[4] = {kMarginLimit, kMarginLimit, kMarginLimit, kMarginLimit};
-
 }  // namespace
 }  // namespace pruvel
 
@@ -174,7 +170,7 @@ CQvDdmPruvel::CQvDdmPruvel(DWORD logFlags, const char* printerName, const char* 
 CQvDdmPruvel::~CQvDdmPruvel() = default;
 
 int CQvDdmPruvel::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmPruvel::CreateIgnoreIDTable() {

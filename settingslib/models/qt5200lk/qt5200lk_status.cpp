@@ -162,20 +162,6 @@ constexpr StatusSpec kType2Device{{}, {}, {}, kReportAddress};
 constexpr size_t kType2StatusCleared[] = {90, 94, 96};
 constexpr StatusSpec kType2Status{{}, {}, kType2StatusCleared};
 
-int FormBody(CDrvQvBase& o, std::u16string_view detail, int n, LONG longEdge, LONG shortEdge, const char* name,
-             int unit) {
-  Sleep(0);
-  CTraceScope scope(u"", detail, o.OwnerWindow(), o.GetLogFlags());
-  if (!o.initialised()) return 0;
-  if (!o.CheckUserFormSize(1, 20, kFormMm, kFormInch, n, longEdge, shortEdge, unit)) {
-    scope.TraceResult(u"Result", 0);
-    return 0;
-  }
-  const int result = o.CDrvQvBase::SetForm(n, longEdge, shortEdge, name, unit);
-  scope.TraceResult(u"Result", result);
-  return result;
-}
-
 int DeviceUpdate(CDrvQvBase& o, DeviceInfo* info, std::u16string_view detail, bool fax) {
   const bool on9x = Is9xFamilyOwner(o);
   const std::span<const DeviceSpec> parts = fax ? (on9x ? std::span<const DeviceSpec>(kFaxUpdate9x) : kFaxUpdateNt)
@@ -198,7 +184,8 @@ void AfterSetting(CDrvQvBase& o, std::u16string_view detail) {
 }  // namespace
 
 int CQvDdmQT5200LK::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
-  return FormBody(*this, u"ユーザー定義用紙の登録 CQvDdmQT5200LK::SetForm()", n, longEdge, shortEdge, name, unit);
+  return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmQT5200LK::SetForm()", kFormMm, kFormInch, n, longEdge, shortEdge,
+                        name, unit);
 }
 
 int CQvDdmQT5200LK::GetJobOwner(int* mode, char* name) {
@@ -227,8 +214,8 @@ int CQvDdmQT5200LK::SetDeviceInfo(DeviceInfo* info) {
 void CQvDdmQT5200LK::SetAttributeTrueFunc() { AfterSetting(*this, u"CQvDdmQT5200LK::SetAttributeTrueFunc()"); }
 
 int CQvDdmQT5200LK_Type2::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
-  return FormBody(*this, u"ユーザー定義用紙の登録 CQvDdmQT5200LK_Type2::SetForm()", n, longEdge, shortEdge, name,
-                  unit);
+  return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmQT5200LK_Type2::SetForm()", kFormMm, kFormInch, n, longEdge,
+                        shortEdge, name, unit);
 }
 
 int CQvDdmQT5200LK_Type2::GetJobOwner(int* mode, char* name) {

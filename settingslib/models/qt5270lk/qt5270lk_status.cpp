@@ -142,16 +142,8 @@ void AfterSettingString(CDrvQvBase& o, std::u16string_view detail) {
 }  // namespace qt5270lk
 
 int CQvDdmQT5270LK::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
-  Sleep(0);
-  CTraceScope scope(u"", u"ユーザー定義用紙の登録 CQvDdmQT5270LK::SetForm()", OwnerWindow(), GetLogFlags());
-  if (!initialised()) return 0;
-  if (!CheckUserFormSize(1, 20, kFormMm, kFormInch, n, longEdge, shortEdge, unit)) {
-    scope.TraceResult(u"Result", 0);
-    return 0;
-  }
-  const int result = CDrvQvBase::SetForm(n, longEdge, shortEdge, name, unit);
-  scope.TraceResult(u"Result", result);
-  return result;
+  return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmQT5270LK::SetForm()", kFormMm, kFormInch, n, longEdge, shortEdge,
+                        name, unit);
 }
 
 int CQvDdmQT5270LK::SetForm_HJVer6(LONG length, LONG width, const char* name, int unit, int sharing) {

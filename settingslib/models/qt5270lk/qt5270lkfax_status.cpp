@@ -111,8 +111,8 @@ constexpr DeviceSpec kDeviceUpdate[] = {
 }  // namespace
 
 int CQvDdmQT5270LKFAX::SetForm(int n, LONG length, LONG width, const char* name, int unit) {
-  return tembrol::LimitedSetForm(*this, u"ユーザー定義用紙の登録 CQvDdmQT5270LKFAX::SetForm()", kFormMm, kFormInch, n,
-                                 length, width, name, unit);
+  return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmQT5270LKFAX::SetForm()", kFormMm, kFormInch, n, length, width, name,
+                        unit);
 }
 
 int CQvDdmQT5270LKFAX::GetJobOwner(int* mode, char* name) {

@@ -129,7 +129,7 @@ CQvDdmQuessa::CQvDdmQuessa(DWORD logFlags, const char* printerName, const char* 
 CQvDdmQuessa::~CQvDdmQuessa() = default;
 
 int CQvDdmQuessa::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, tembrol::kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmQuessa::CreateIgnoreIDTable() {

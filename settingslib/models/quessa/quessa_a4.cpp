@@ -85,7 +85,7 @@ CQvDdmQuessaA4::CQvDdmQuessaA4(DWORD logFlags, const char* printerName, const ch
 CQvDdmQuessaA4::~CQvDdmQuessaA4() = default;
 
 int CQvDdmQuessaA4::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kA4Papers, tembrol::kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kA4Papers, kMarginsUpTo500);
 }
 
 void CQvDdmQuessaA4::CreateIgnoreIDTable() {

@@ -129,16 +129,8 @@ CQvDdmRhudal::CQvDdmRhudal(DWORD logFlags, const char* printerName, const char* 
 CQvDdmRhudal::~CQvDdmRhudal() = default;
 
 int CQvDdmRhudal::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
-  Sleep(0);
-  CTraceScope scope(u"", u"ユーザー定義用紙の登録 CQvDdmRhudal::SetForm()", owner_, logFlags_);
-  if (!initialised()) return 0;
-  if (!CheckUserFormSize(1, 20, kFormMm, kFormInch, n, longEdge, shortEdge, unit)) {
-    scope.TraceResult(u"Result", 0);
-    return 0;
-  }
-  const int result = CQvDdmBase::SetForm(n, longEdge, shortEdge, name, unit);
-  scope.TraceResult(u"Result", result);
-  return result;
+  return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmRhudal::SetForm()", kFormMm, kFormInch, n, longEdge, shortEdge, name,
+                        unit);
 }
 
 int CQvDdmRhudal::GetJobOwner(int* mode, char* name) {
@@ -150,7 +142,7 @@ int CQvDdmRhudal::SetJobOwner(int mode, const char* name) {
 }
 
 int CQvDdmRhudal::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmRhudal::CreateIgnoreIDTable() {

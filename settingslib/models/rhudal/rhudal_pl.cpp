@@ -112,16 +112,8 @@ CQvDdmRhudalPL::CQvDdmRhudalPL(DWORD logFlags, const char* printerName, const ch
 CQvDdmRhudalPL::~CQvDdmRhudalPL() = default;
 
 int CQvDdmRhudalPL::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
-  Sleep(0);
-  CTraceScope scope(u"", u"ユーザー定義用紙の登録 CQvDdmRhudalPL::SetForm()", owner_, logFlags_);
-  if (!initialised()) return 0;
-  if (!CheckUserFormSize(1, 20, rhudal::kFormMm, rhudal::kFormInch, n, longEdge, shortEdge, unit)) {
-    scope.TraceResult(u"Result", 0);
-    return 0;
-  }
-  const int result = CQvDdmBase::SetForm(n, longEdge, shortEdge, name, unit);
-  scope.TraceResult(u"Result", result);
-  return result;
+  return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmRhudalPL::SetForm()", rhudal::kFormMm, rhudal::kFormInch, n,
+                        longEdge, shortEdge, name, unit);
 }
 
 int CQvDdmRhudalPL::GetStatus(PrintStatus* status) {
@@ -142,7 +134,7 @@ int CQvDdmRhudalPL::SetDeviceInfo(DeviceInfo* info) {
 }
 
 int CQvDdmRhudalPL::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPlPapers, rhudal::kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kPlPapers, kMarginsUpTo500);
 }
 
 void CQvDdmRhudalPL::CreateIgnoreIDTable() {

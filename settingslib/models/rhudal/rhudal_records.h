@@ -37,10 +37,6 @@ inline constexpr PaperExtent kPapers[] = {
     {"8KAI", 2670, 3880},
 };
 
-// Each margin from 0 to 500 (least in the low half, greatest in the high half).
-inline constexpr DWORD kMarginLimit = 500u << 16;
-inline constexpr DWORD kMarginLimits[4] = {kMarginLimit, kMarginLimit, kMarginLimit, kMarginLimit};
-
 // User-defined paper: long edge 98.0 to 1200.0 mm, short edge 90.0 to 305.0 mm (or in 0.01 inch).
 inline constexpr LONG kFormMm[4] = {980, 12000, 900, 3050};
 inline constexpr LONG kFormInch[4] = {386, 4724, 354, 1201};

@@ -110,10 +110,6 @@ constexpr PaperExtent kPapers[] = {
     {"Monarch", 984, 1905},    {"LongAx3", 9000, 8910}, {"LongAx4", 9000, 11880},
 };
 
-// Each margin from 0 to 500 (least in the low half, greatest in the high half).
-constexpr DWORD kMarginLimit = 500u << 16;
-constexpr DWORD kMarginLimits[4] = {kMarginLimit, kMarginLimit, kMarginLimit, kMarginLimit};
-
 // User-defined paper: long edge 98.0 to 900.0 mm, short edge 75.0 to 297.0 mm (or in 0.01 inch).
 constexpr LONG kFormMm[4] = {980, 9000, 750, 2970};
 constexpr LONG kFormInch[4] = {386, 3543, 295, 1169};
@@ -133,20 +129,12 @@ CQvDdmMovrak::CQvDdmMovrak(DWORD logFlags, const char* printerName, const char* 
 CQvDdmMovrak::~CQvDdmMovrak() = default;
 
 int CQvDdmMovrak::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
-  Sleep(0);
-  CTraceScope scope(u"", u"ユーザー定義用紙の登録 CQvDdmMovrak::SetForm()", owner_, logFlags_);
-  if (!initialised()) return 0;
-  if (!CheckUserFormSize(1, 20, kFormMm, kFormInch, n, longEdge, shortEdge, unit)) {
-    scope.TraceResult(u"Result", 0);
-    return 0;
-  }
-  const int result = CQvDdmBase::SetForm(n, longEdge, shortEdge, name, unit);
-  scope.TraceResult(u"Result", result);
-  return result;
+  return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmMovrak::SetForm()", kFormMm, kFormInch, n, longEdge, shortEdge, name,
+                        unit);
 }
 
 int CQvDdmMovrak::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmMovrak::CreateIgnoreIDTable() {

@@ -147,10 +147,6 @@ constexpr PaperExtent kPapers[] = {
     {"LongAx4", 9000, 11880}, {"LongBx3", 12000, 8910}, {"LongBx4", 12000, 11880},
 };
 
-// Each margin from 0 to 500 (least in the low half, greatest in the high half).
-constexpr DWORD kMarginLimit = 500u << 16;
-constexpr DWORD kMarginLimits[4] = {kMarginLimit, kMarginLimit, kMarginLimit, kMarginLimit};
-
 // User-defined paper: long edge 98.0 to 1200.0 mm, short edge 89.0 to 320.0 mm (or in 0.01 inch).
 constexpr LONG kFormMm[4] = {980, 12000, 890, 3200};
 constexpr LONG kFormInch[4] = {386, 4724, 350, 1260};
@@ -174,16 +170,8 @@ CQvDdmSelmontLite::CQvDdmSelmontLite(DWORD logFlags, const char* printerName, co
 CQvDdmSelmontLite::~CQvDdmSelmontLite() = default;
 
 int CQvDdmSelmontLite::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
-  Sleep(0);
-  CTraceScope scope(u"", u"ユーザー定義用紙の登録 CQvDdmSelmontLite::SetForm()", owner_, logFlags_);
-  if (!initialised()) return 0;
-  if (!CheckUserFormSize(1, 20, kFormMm, kFormInch, n, longEdge, shortEdge, unit)) {
-    scope.TraceResult(u"Result", 0);
-    return 0;
-  }
-  const int result = CQvDdmBase::SetForm(n, longEdge, shortEdge, name, unit);
-  scope.TraceResult(u"Result", result);
-  return result;
+  return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmSelmontLite::SetForm()", kFormMm, kFormInch, n, longEdge, shortEdge,
+                        name, unit);
 }
 
 int CQvDdmSelmontLite::GetJobOwner(int* mode, char* name) {
@@ -195,7 +183,7 @@ int CQvDdmSelmontLite::SetJobOwner(int mode, const char* name) {
 }
 
 int CQvDdmSelmontLite::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmSelmontLite::SetAttributeTrueFunc() {

@@ -80,10 +80,6 @@ constexpr PaperExtent kPapers[] = {
     {"DL", 1100, 2200},
 };
 
-// Each margin from 0 to 500 (least in the low half, greatest in the high half).
-constexpr DWORD kMarginLimit = 500u << 16;
-constexpr DWORD kMarginLimits[4] = {kMarginLimit, kMarginLimit, kMarginLimit, kMarginLimit};
-
 // User-defined paper: long edge 127.0 to 450.0 mm, short edge 64.0 to 215.9 mm (or in 0.01 inch).
 constexpr LONG kFormMm[4] = {1270, 4500, 640, 2159};
 constexpr LONG kFormInch[4] = {500, 1772, 252, 850};
@@ -106,5 +102,5 @@ int CQvDdmSelvoPOrnish::SetForm_HJVer6(LONG length, LONG width, const char* name
 }
 
 int CQvDdmSelvoPOrnish::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, selvo::kPapers, selvo::kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, selvo::kPapers, kMarginsUpTo500);
 }

@@ -161,7 +161,7 @@ CQvDdmTalmeq::CQvDdmTalmeq(DWORD logFlags, const char* printerName, const char* 
 CQvDdmTalmeq::~CQvDdmTalmeq() = default;
 
 int CQvDdmTalmeq::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, tembrol::kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmTalmeq::CreateIgnoreIDTable() {

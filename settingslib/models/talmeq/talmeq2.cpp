@@ -138,7 +138,7 @@ int CQvDdmTalmeq2::SetForm_HJVer6(LONG length, LONG width, const char* name, int
 }
 
 int CQvDdmTalmeq2::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kShortPapers, tembrol::kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kShortPapers, kMarginsUpTo500);
 }
 
 int CQvDdmTalmeq2::GetDeviceInfo(DeviceInfo* info) {

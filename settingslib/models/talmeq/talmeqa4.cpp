@@ -124,7 +124,7 @@ int CQvDdmTalmeqA4::SetForm_HJVer6(LONG length, LONG width, const char* name, in
 }
 
 int CQvDdmTalmeqA4::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kShortPapers, tembrol::kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kShortPapers, kMarginsUpTo500);
 }
 
 int CQvDdmTalmeqA4::GetStatus(PrintStatus* status) {

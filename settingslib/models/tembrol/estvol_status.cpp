@@ -51,7 +51,7 @@ int CQvDdmEstvol::SetDeviceInfo(DeviceInfo* info) {
 }
 
 int CQvDdmEstvol::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kTembrol2PaperList, kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kTembrol2PaperList, kMarginsUpTo500);
 }
 
 int CQvDdmEstvolEnh::GetStatus(PrintStatus* status) {

@@ -110,12 +110,12 @@ int CQvDdmEstvolFAX::SetDeviceInfo(DeviceInfo* info) {
 }
 
 int CQvDdmEstvolFAX::SetForm(int n, LONG length, LONG width, const char* name, int unit) {
-  return LimitedSetForm(*this, u"ユーザー定義用紙の登録 CQvDdmEstvolFAX::SetForm()", kFormMmLong, kFormInchLong, n,
-                        length, width, name, unit);
+  return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmEstvolFAX::SetForm()", kFormMmLong, kFormInchLong, n, length, width,
+                        name, unit);
 }
 
 int CQvDdmEstvolFAX::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kEstvolFaxPapers, kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kEstvolFaxPapers, kMarginsUpTo500);
 }
 
 int CQvDdmEstvol2FAX::GetDeviceInfo(DeviceInfo* info) {
@@ -128,10 +128,10 @@ int CQvDdmEstvol2FAX::SetDeviceInfo(DeviceInfo* info) {
 }
 
 int CQvDdmEstvol2FAX::SetForm(int n, LONG length, LONG width, const char* name, int unit) {
-  return LimitedSetForm(*this, u"ユーザー定義用紙の登録 CQvDdmEstvol2FAX::SetForm()", kFormMmWide, kFormInchWide, n,
-                        length, width, name, unit);
+  return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmEstvol2FAX::SetForm()", kFormMmWide, kFormInchWide, n, length, width,
+                        name, unit);
 }
 
 int CQvDdmEstvol2FAX::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kEstvol2FaxPapers, kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kEstvol2FaxPapers, kMarginsUpTo500);
 }

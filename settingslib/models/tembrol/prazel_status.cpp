@@ -55,5 +55,5 @@ int CQvDdmPrazel::SetForm_HJVer6(LONG length, LONG width, const char* name, int 
 }
 
 int CQvDdmPrazel::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, vreska::kPapers, kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, vreska::kPapers, kMarginsUpTo500);
 }

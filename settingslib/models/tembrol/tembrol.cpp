@@ -230,7 +230,7 @@ CQvDdmTembrol::CQvDdmTembrol(DWORD logFlags, const char* printerName, const char
 CQvDdmTembrol::~CQvDdmTembrol() = default;
 
 int CQvDdmTembrol::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 int CQvDdmTembrol::GetUserFormIndex(LONG code) { return UserFormIndexNone(code); }

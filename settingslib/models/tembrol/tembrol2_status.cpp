@@ -45,5 +45,5 @@ int CQvDdmTembrol2::SetForm_HJVer6(LONG length, LONG width, const char* name, in
 }
 
 int CQvDdmTembrol2::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kTembrol2PaperList, kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kTembrol2PaperList, kMarginsUpTo500);
 }

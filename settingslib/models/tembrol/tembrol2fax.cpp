@@ -68,7 +68,7 @@ CQvDdmTembrol2FAX::CQvDdmTembrol2FAX(DWORD logFlags, const char* printerName, co
 CQvDdmTembrol2FAX::~CQvDdmTembrol2FAX() = default;
 
 int CQvDdmTembrol2FAX::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, tembrol::kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmTembrol2FAX::CreateIgnoreIDTable() {

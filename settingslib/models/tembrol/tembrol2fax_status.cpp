@@ -57,6 +57,6 @@ int CQvDdmTembrol2FAX::SetDeviceInfo(DeviceInfo* info) {
 }
 
 int CQvDdmTembrol2FAX::SetForm(int n, LONG length, LONG width, const char* name, int unit) {
-  return LimitedSetForm(*this, u"ユーザー定義用紙の登録 CQvDdmTembrol2FAX::SetForm()", kFormMmLong, kFormInchLong, n,
-                        length, width, name, unit);
+  return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmTembrol2FAX::SetForm()", kFormMmLong, kFormInchLong, n, length,
+                        width, name, unit);
 }

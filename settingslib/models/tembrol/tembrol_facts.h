@@ -8,10 +8,6 @@ namespace tembrol {
 
 using rule_values::X;
 
-// Each margin from 0 to 500 (least in the low half, greatest in the high half).
-inline constexpr DWORD kMarginLimit = 500u << 16;
-inline constexpr DWORD kMarginLimits[4] = {kMarginLimit, kMarginLimit, kMarginLimit, kMarginLimit};
-
 // The sheet's orientation, 1 portrait or 0 landscape, by the pages per sheet (295) and the orientation (7):
 // 1, 4, 9 and 16 pages keep the page's orientation, 2, 8 and 32 turn it; other counts leave `result`.
 void SheetInPortrait(const CAttrSet* set, int* result);

@@ -330,9 +330,6 @@ inline constexpr LONG kFormInchLong[4] = {386, 1902, 350, 1169};
 // The wide forms reach 3200 (0.1 mm) and 1260 (0.01 inch) across.
 inline constexpr LONG kFormMmWide[4] = {980, 4830, 890, 3200};
 inline constexpr LONG kFormInchWide[4] = {386, 1902, 350, 1260};
-// SetForm of a fax class: form numbers 1 to 20 within the limits, traced with `detail`.
-int LimitedSetForm(CDrvQvBase& object, std::u16string_view detail, const LONG mm[4], const LONG inch[4], int n,
-                   LONG length, LONG width, const char* name, int unit);
 
 // Paper size -> interface code for the form flags (77 the user-defined size).
 inline constexpr ValueMapEntry kFormPaperCodes[] = {

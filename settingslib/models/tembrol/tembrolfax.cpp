@@ -116,7 +116,7 @@ CQvDdmTembrolFAX::CQvDdmTembrolFAX(DWORD logFlags, const char* printerName, cons
 CQvDdmTembrolFAX::~CQvDdmTembrolFAX() = default;
 
 int CQvDdmTembrolFAX::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, tembrol::kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 LONG CQvDdmTembrolFAX::GetMaxFaxAddressCount() { return MaxFaxAddress200(); }

@@ -27,20 +27,6 @@ void FaxClearedItemsStep(CDrvQvBase& o) {
   for (DWORD id : {1046u, 1048u, 1049u}) o.SetData(0, id);
 }
 
-int LimitedSetForm(CDrvQvBase& o, std::u16string_view detail, const LONG mm[4], const LONG inch[4], int n,
-                   LONG length, LONG width, const char* name, int unit) {
-  Sleep(0);
-  CTraceScope scope(u"", detail, o.OwnerWindow(), o.GetLogFlags());
-  if (!o.initialised()) return 0;
-  if (!o.CheckUserFormSize(1, 20, mm, inch, n, length, width, unit)) {
-    scope.TraceResult(u"Result", 0);
-    return 0;
-  }
-  const int result = o.CDrvQvBase::SetForm(n, length, width, name, unit);
-  scope.TraceResult(u"Result", result);
-  return result;
-}
-
 namespace {
 
 void UnitAndLine(CDrvQvBase& o, CTraceScope& scope, DeviceInfo* info) {
@@ -80,8 +66,8 @@ int CQvDdmTembrolFAX::SetDeviceInfo(DeviceInfo* info) {
 }
 
 int CQvDdmTembrolFAX::SetForm(int n, LONG length, LONG width, const char* name, int unit) {
-  return LimitedSetForm(*this, u"ユーザー定義用紙の登録 CQvDdmTembrolFAX::SetForm()", kFormMm, kFormInch, n, length,
-                        width, name, unit);
+  return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmTembrolFAX::SetForm()", kFormMm, kFormInch, n, length, width, name,
+                        unit);
 }
 
 int CQvDdmTembrolFAX::GetJobOwner(int* mode, char* name) {

@@ -56,5 +56,5 @@ int CQvDdmVreska::SetForm_HJVer6(LONG length, LONG width, const char* name, int 
 }
 
 int CQvDdmVreska::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, vreska::kPapers, kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, vreska::kPapers, kMarginsUpTo500);
 }

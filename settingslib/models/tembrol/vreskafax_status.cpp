@@ -41,8 +41,8 @@ constexpr DeviceSpec kUpdate[] = {
 using namespace tembrol;
 
 int CQvDdmVreskaFAX::SetForm(int n, LONG length, LONG width, const char* name, int unit) {
-  return LimitedSetForm(*this, u"ユーザー定義用紙の登録 CQvDdmVreskaFAX::SetForm()", kFormMm, kFormInch, n, length,
-                        width, name, unit);
+  return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmVreskaFAX::SetForm()", kFormMm, kFormInch, n, length, width, name,
+                        unit);
 }
 
 int CQvDdmVreskaFAX::GetStatus(PrintStatus* status) {
@@ -61,12 +61,12 @@ int CQvDdmVreskaFAX::SetDeviceInfo(DeviceInfo* info) {
 }
 
 int CQvDdmVreskaFAX::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, vreska::kPapers, kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, vreska::kPapers, kMarginsUpTo500);
 }
 
 int CQvDdmPrazelFAX::SetForm(int n, LONG length, LONG width, const char* name, int unit) {
-  return LimitedSetForm(*this, u"ユーザー定義用紙の登録 CQvDdmPrazelFAX::SetForm()", kFormMmLong, kFormInchLong, n,
-                        length, width, name, unit);
+  return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmPrazelFAX::SetForm()", kFormMmLong, kFormInchLong, n, length, width,
+                        name, unit);
 }
 
 int CQvDdmPrazelFAX::GetStatus(PrintStatus* status) {
@@ -84,5 +84,5 @@ int CQvDdmPrazelFAX::SetDeviceInfo(DeviceInfo* info) {
 }
 
 int CQvDdmPrazelFAX::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, vreska::kPrazelFaxPapers, kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, vreska::kPrazelFaxPapers, kMarginsUpTo500);
 }

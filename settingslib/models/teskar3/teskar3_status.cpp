@@ -153,16 +153,8 @@ std::vector<DeviceSpec> teskar3::DeviceUpdateParts(CDrvQvBase& object, std::span
 }
 
 int CQvDdmTeskarIII::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
-  Sleep(0);
-  CTraceScope scope(u"", u"ユーザー定義用紙の登録 CQvDdmPontisk_a::SetForm()", OwnerWindow(), GetLogFlags());
-  if (!initialised()) return 0;
-  if (!CheckUserFormSize(1, 20, kFormMm, kFormInch, n, longEdge, shortEdge, unit)) {
-    scope.TraceResult(u"Result", 0);
-    return 0;
-  }
-  const int result = CDrvQvBase::SetForm(n, longEdge, shortEdge, name, unit);
-  scope.TraceResult(u"Result", result);
-  return result;
+  return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmPontisk_a::SetForm()", kFormMm, kFormInch, n, longEdge, shortEdge,
+                        name, unit);
 }
 
 int CQvDdmTeskarIII::GetStatus(PrintStatus* status) {

@@ -140,7 +140,7 @@ CQvDdmTeskar4::CQvDdmTeskar4(DWORD logFlags, const char* printerName, const char
 CQvDdmTeskar4::~CQvDdmTeskar4() = default;
 
 int CQvDdmTeskar4::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPrinterPapers, tembrol::kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kPrinterPapers, kMarginsUpTo500);
 }
 
 int CQvDdmTeskar4::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,

@@ -106,7 +106,7 @@ CQvDdmTeskar4FAX::CQvDdmTeskar4FAX(DWORD logFlags, const char* printerName, cons
 CQvDdmTeskar4FAX::~CQvDdmTeskar4FAX() = default;
 
 int CQvDdmTeskar4FAX::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, teskar4::kFaxPapers, tembrol::kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, teskar4::kFaxPapers, kMarginsUpTo500);
 }
 
 void CQvDdmTeskar4FAX::CreateIgnoreIDTable() {
@@ -125,6 +125,6 @@ int CQvDdmTeskar4FAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std:
 }
 
 int CQvDdmTeskar4FAX::SetForm(int n, LONG length, LONG width, const char* name, int unit) {
-  return tembrol::LimitedSetForm(*this, u"ユーザー定義用紙の登録 CQvDdmTeskar4FAX::SetForm()", kFormMm, kFormInch, n,
-                                 length, width, name, unit);
+  return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmTeskar4FAX::SetForm()", kFormMm, kFormInch, n, length, width, name,
+                        unit);
 }

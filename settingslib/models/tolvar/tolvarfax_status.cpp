@@ -49,8 +49,8 @@ void UnitAndItems(CDrvQvBase& o, CTraceScope& scope, DeviceInfo* info) {
 }  // namespace tolvar::fax
 
 int CQvDdmTolvarFAX::SetForm(int n, LONG length, LONG width, const char* name, int unit) {
-  return tembrol::LimitedSetForm(*this, u"ユーザー定義用紙の登録 CQvDdmTolvarFAX::SetForm()", tembrol::kFormMmWide,
-                                 tembrol::kFormInchWide, n, length, width, name, unit);
+  return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmTolvarFAX::SetForm()", tembrol::kFormMmWide, tembrol::kFormInchWide,
+                        n, length, width, name, unit);
 }
 
 int CQvDdmTolvarFAX::GetStatus(PrintStatus* status) {
@@ -70,5 +70,5 @@ int CQvDdmTolvarFAX::SetDeviceInfo(DeviceInfo* info) {
 }
 
 int CQvDdmTolvarFAX::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, tolvar::fax::kPapers, tembrol::kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, tolvar::fax::kPapers, kMarginsUpTo500);
 }

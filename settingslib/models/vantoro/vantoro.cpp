@@ -197,10 +197,6 @@ constexpr PaperExtent kPapers[] = {
     {"16KAIW", 1950, 2700},    {"8KAI", 2670, 3880},      {"8KAIW", 2700, 3900},
 };
 
-// Each margin from 0 to 500 (least in the low half, greatest in the high half).
-constexpr DWORD kMarginLimit = 500u << 16;
-constexpr DWORD kMarginLimits[4] = {kMarginLimit, kMarginLimit, kMarginLimit, kMarginLimit};
-
 }  // namespace
 }  // namespace vantoro
 
@@ -216,7 +212,7 @@ CQvDdmVantoro::CQvDdmVantoro(DWORD logFlags, const char* printerName, const char
 CQvDdmVantoro::~CQvDdmVantoro() = default;
 
 int CQvDdmVantoro::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmVantoro::CreateIgnoreIDTable() {

@@ -153,10 +153,6 @@ constexpr PaperExtent kPapers[] = {
     {"LongA", 2970, 9000},     {"LongB", 2970, 12000},
 };
 
-// Each margin from 0 to 500 (least in the low half, greatest in the high half).
-constexpr DWORD kMarginLimit = 500u << 16;
-constexpr DWORD kMarginLimits[4] = {kMarginLimit, kMarginLimit, kMarginLimit, kMarginLimit};
-
 }  // namespace
 }  // namespace vantoro::v2
 
@@ -172,7 +168,7 @@ CQvDdmVantoro2::CQvDdmVantoro2(DWORD logFlags, const char* printerName, const ch
 CQvDdmVantoro2::~CQvDdmVantoro2() = default;
 
 int CQvDdmVantoro2::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmVantoro2::CreateIgnoreIDTable() {

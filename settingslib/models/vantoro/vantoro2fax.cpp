@@ -53,7 +53,7 @@ CQvDdmVantoro2FAX::CQvDdmVantoro2FAX(DWORD logFlags, const char* printerName, co
 CQvDdmVantoro2FAX::~CQvDdmVantoro2FAX() = default;
 
 int CQvDdmVantoro2FAX::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, tembrol::kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmVantoro2FAX::CreateIgnoreIDTable() {

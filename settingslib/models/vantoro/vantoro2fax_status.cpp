@@ -74,8 +74,8 @@ constexpr DeviceSpec kFaxUpdate[] = {
 using namespace vantoro::fax2;
 
 int CQvDdmVantoro2FAX::SetForm(int n, LONG length, LONG width, const char* name, int unit) {
-  return tembrol::LimitedSetForm(*this, u"ユーザー定義用紙の登録 CQvDdmVantoro2FAX::SetForm()", kFaxFormMm, kFaxFormInch, n,
-                                 length, width, name, unit);
+  return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmVantoro2FAX::SetForm()", kFaxFormMm, kFaxFormInch, n, length, width,
+                        name, unit);
 }
 
 int CQvDdmVantoro2FAX::GetStatus(PrintStatus* status) {

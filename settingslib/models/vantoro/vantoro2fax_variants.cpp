@@ -86,7 +86,7 @@ CQvDdmVantoro2FAXVariant2::CQvDdmVantoro2FAXVariant2(DWORD logFlags, const char*
 CQvDdmVantoro2FAXVariant2::~CQvDdmVantoro2FAXVariant2() = default;
 
 int CQvDdmVantoro2FAXVariant2::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, tembrol::kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmVantoro2FAXVariant2::CreateIgnoreIDTable() {

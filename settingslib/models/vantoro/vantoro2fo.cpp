@@ -51,10 +51,6 @@ constexpr MemberSpec kMembers[] = {
 };
 static_assert(std::size(kMembers) == 3 + 11 + 1);
 
-// Each margin from 0 to 500 (least in the low half, greatest in the high half).
-constexpr DWORD kMarginLimitFO = 500u << 16;
-constexpr DWORD kMarginLimitsFO[4] = {kMarginLimitFO, kMarginLimitFO, kMarginLimitFO, kMarginLimitFO};
-
 // Text and line smoothing in the status record.
 constexpr RecordField kSmoothingStatus[] = {{192, 475, 0, kYesNo}, {1068, 478, 0, kYesNo}};
 
@@ -87,7 +83,7 @@ CQvDdmVantoro2FO::CQvDdmVantoro2FO(DWORD logFlags, const char* printerName, cons
 CQvDdmVantoro2FO::~CQvDdmVantoro2FO() = default;
 
 int CQvDdmVantoro2FO::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, v2pl::kPapers, v2fo::kMarginLimitsFO);
+  return CheckPaperMargins(*this, paperName, margins, v2pl::kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmVantoro2FO::CreateIgnoreIDTable() {

@@ -79,10 +79,6 @@ constexpr MemberSpec kMembers[] = {
 };
 static_assert(std::size(kMembers) == 10 + 23 + 4 + 3);
 
-// Each margin from 0 to 500 (least in the low half, greatest in the high half).
-constexpr DWORD kMarginLimit = 500u << 16;
-constexpr DWORD kMarginLimits[4] = {kMarginLimit, kMarginLimit, kMarginLimit, kMarginLimit};
-
 // "User1" to "User20", which this class does not name.
 bool UserPaperName(const char* name) {
   for (int n = 1; n <= 20; ++n) {
@@ -109,7 +105,7 @@ CQvDdmVantoro2PL::~CQvDdmVantoro2PL() = default;
 
 int CQvDdmVantoro2PL::GetPaperSizeByName(const char* paperName, const LONG* margins) {
   if (!paperName || UserPaperName(paperName)) return 0;
-  return CheckPaperMargins(*this, paperName, margins, vantoro::v2pl::kPapers, kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, vantoro::v2pl::kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmVantoro2PL::CreateIgnoreIDTable() {

@@ -115,7 +115,7 @@ CQvDdmVantoroFAX::CQvDdmVantoroFAX(DWORD logFlags, const char* printerName, cons
 CQvDdmVantoroFAX::~CQvDdmVantoroFAX() = default;
 
 int CQvDdmVantoroFAX::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, tembrol::kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmVantoroFAX::CreateIgnoreIDTable() {

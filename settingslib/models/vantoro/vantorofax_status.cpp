@@ -60,8 +60,8 @@ constexpr DeviceSpec kFaxUpdate[] = {
 using namespace vantoro::fax;
 
 int CQvDdmVantoroFAX::SetForm(int n, LONG length, LONG width, const char* name, int unit) {
-  return tembrol::LimitedSetForm(*this, u"ユーザー定義用紙の登録 CQvDdmVantoroFAX::SetForm()", kFaxFormMm, kFaxFormInch, n,
-                                 length, width, name, unit);
+  return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmVantoroFAX::SetForm()", kFaxFormMm, kFaxFormInch, n, length, width,
+                        name, unit);
 }
 
 int CQvDdmVantoroFAX::GetStatus(PrintStatus* status) {

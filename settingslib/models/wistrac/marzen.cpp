@@ -92,7 +92,7 @@ CQvDdmMarzen::CQvDdmMarzen(DWORD logFlags, const char* printerName, const char* 
 CQvDdmMarzen::~CQvDdmMarzen() = default;
 
 int CQvDdmMarzen::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, wistrac::kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmMarzen::CreateIgnoreIDTable() {

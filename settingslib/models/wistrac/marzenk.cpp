@@ -207,16 +207,8 @@ CQvDdmMarzenK::CQvDdmMarzenK(DWORD logFlags, const char* printerName, const char
 CQvDdmMarzenK::~CQvDdmMarzenK() = default;
 
 int CQvDdmMarzenK::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
-  Sleep(0);
-  CTraceScope scope(u"", u"ユーザー定義用紙の登録 CQvDdmMarzenK::SetForm()", owner_, logFlags_);
-  if (!initialised()) return 0;
-  if (!CheckUserFormSize(1, 20, kFormMm, kFormInch, n, longEdge, shortEdge, unit)) {
-    scope.TraceResult(u"Result", 0);
-    return 0;
-  }
-  const int result = CDrvQvBase::SetForm(n, longEdge, shortEdge, name, unit);
-  scope.TraceResult(u"Result", result);
-  return result;
+  return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmMarzenK::SetForm()", kFormMm, kFormInch, n, longEdge, shortEdge,
+                        name, unit);
 }
 
 int CQvDdmMarzenK::GetStatus(PrintStatus* status) {
@@ -230,7 +222,7 @@ int CQvDdmMarzenK::GetDeviceInfo(DeviceInfo* info) {
 }
 
 int CQvDdmMarzenK::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, wistrac::kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 int CQvDdmMarzenK::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,

@@ -169,7 +169,7 @@ CQvDdmWistrac::CQvDdmWistrac(DWORD logFlags, const char* printerName, const char
 CQvDdmWistrac::~CQvDdmWistrac() = default;
 
 int CQvDdmWistrac::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmWistrac::CreateIgnoreIDTable() {

@@ -21,10 +21,6 @@ inline constexpr PaperExtent kPapers[] = {
     {"C5", 1620, 2290},
 };
 
-// Each margin from 0 to 500 (least in the low half, greatest in the high half).
-inline constexpr DWORD kMarginLimit = 500u << 16;
-inline constexpr DWORD kMarginLimits[4] = {kMarginLimit, kMarginLimit, kMarginLimit, kMarginLimit};
-
 // User-defined paper: long edge 98.0 to 900.0 mm, short edge 76.0 to 305.0 mm (or in 0.01 inch).
 inline constexpr LONG kFormMm[4] = {980, 9000, 760, 3050};
 inline constexpr LONG kFormInch[4] = {386, 3543, 299, 1201};

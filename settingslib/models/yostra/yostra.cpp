@@ -231,10 +231,6 @@ constexpr PaperExtent kPapers[] = {
     {"16KAIW", 1950, 2700},    {"8KAI", 2670, 3880},      {"8KAIW", 2700, 3900},
 };
 
-// Each margin from 0 to 500 (least in the low half, greatest in the high half).
-constexpr DWORD kMarginLimit = 500u << 16;
-constexpr DWORD kMarginLimits[4] = {kMarginLimit, kMarginLimit, kMarginLimit, kMarginLimit};
-
 }  // namespace
 }  // namespace yostra
 
@@ -249,7 +245,7 @@ CQvDdmYostra::CQvDdmYostra(DWORD logFlags, const char* printerName, const char* 
 CQvDdmYostra::~CQvDdmYostra() = default;
 
 int CQvDdmYostra::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, yostra::kPapers, yostra::kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, yostra::kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmYostra::CreateIgnoreIDTable() {

@@ -210,8 +210,5 @@ inline constexpr PaperExtent kPapers[] = {
     {"JENVCHOU4", 900, 2050},  {"You2", 1140, 1620},      {"You3", 980, 1480},       {"You4", 1050, 2350},
 };
 static_assert(std::size(kPapers) == 28);
-// The limits of each margin (least in the low half, greatest in the high half).
-inline constexpr DWORD kMarginLimit = 500u << 16;
-inline constexpr DWORD kMarginLimits[4] = {kMarginLimit, kMarginLimit, kMarginLimit, kMarginLimit};
 
 }  // namespace zubrin

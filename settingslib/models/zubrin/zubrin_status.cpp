@@ -57,5 +57,5 @@ int CQvDdmZubrin::SetDeviceInfo(DeviceInfo* info) {
 }
 
 int CQvDdmZubrin::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }

@@ -55,7 +55,7 @@ CQvDdmZubrinFAX::CQvDdmZubrinFAX(DWORD logFlags, const char* printerName, const 
 CQvDdmZubrinFAX::~CQvDdmZubrinFAX() = default;
 
 int CQvDdmZubrinFAX::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, tembrol::kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmZubrinFAX::CreateIgnoreIDTable() {

@@ -56,8 +56,8 @@ constexpr DeviceSpec kFaxUpdate[] = {
 using namespace zubrin::fax;
 
 int CQvDdmZubrinFAX::SetForm(int n, LONG length, LONG width, const char* name, int unit) {
-  return tembrol::LimitedSetForm(*this, u"ユーザー定義用紙の登録 CQvDdmZubrinFAX::SetForm()", kFaxFormMm, kFaxFormInch, n,
-                                 length, width, name, unit);
+  return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmZubrinFAX::SetForm()", kFaxFormMm, kFaxFormInch, n, length, width,
+                        name, unit);
 }
 
 int CQvDdmZubrinFAX::GetStatus(PrintStatus* status) {

@@ -845,4 +845,40 @@ TEST_F(KitFormFlags, UnmappedPaperSizes) {
   CKitFlags::unreadable = UnreadableFlags::FromZero;
 }
 
+
+// SetForm within a model's limits: form numbers 1 to 20 and the edges within both units' windows go on to the
+// frame, anything else answers 0 without it.
+constexpr LONG kKitFormMm[4] = {1000, 3000, 800, 2000};
+constexpr LONG kKitFormInch[4] = {400, 1200, 300, 800};
+class CKitForms : public CQvDdmBase {
+ public:
+  using CQvDdmBase::CQvDdmBase;
+  int SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) override {
+    return SetFormChecked(*this, u"ユーザー定義用紙の登録 CKitForms::SetForm()", kKitFormMm, kKitFormInch, n, longEdge,
+                          shortEdge, name, unit);
+  }
+};
+
+class KitUserForms : public ModelTest {
+ protected:
+  void SetUp() override {
+    model = std::make_unique<InstallUnregistered<CKitForms>>(machine, std::string(catalogue::kFixtel7100Pcl.name),
+                                                             "2.0.0.0", kKindPrinter, 0, 1);
+    startItems = [] { SetInt(12, 1); };
+  }
+  void TearDown() override {
+    ModelTest::TearDown();
+    model.reset();
+  }
+  std::unique_ptr<InstallUnregistered<CKitForms>> model;
+};
+
+TEST_F(KitUserForms, WithinTheLimits) {
+  RunUserForms({
+      {1, 3000, 2000, 1, true},  {20, 1000, 800, 1, true},  {21, 2000, 1000, 1, false}, {0, 2000, 1000, 1, false},
+      {5, 3001, 1000, 1, false}, {5, 999, 800, 1, false},   {5, 2000, 2001, 1, false},  {5, 1500, 1600, 1, false},
+      {5, 1200, 800, 2, true},   {5, 1201, 800, 2, false},  {5, 400, 299, 2, false},
+  });
+}
+
 }  // namespace
