@@ -32,16 +32,8 @@ std::vector<DeviceSpec> Update(LONG modelId, bool nt, bool fax) {
 }  // namespace sorquin
 
 int CQvDdmSorquin::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
-  Sleep(0);
-  CTraceScope scope(u"", u"ユーザー定義用紙の登録 CQvDdmSorquin::SetForm()", owner_, logFlags_);
-  if (!initialised()) return 0;
-  if (!CheckUserFormSize(1, 20, sorquin::kFormMm, sorquin::kFormInch, n, longEdge, shortEdge, unit)) {
-    scope.TraceResult(u"Result", 0);
-    return 0;
-  }
-  const int result = CQvDdmBase::SetForm(n, longEdge, shortEdge, name, unit);
-  scope.TraceResult(u"Result", result);
-  return result;
+  return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmSorquin::SetForm()", sorquin::kFormMm, sorquin::kFormInch,
+                        n, longEdge, shortEdge, name, unit);
 }
 
 int CQvDdmSorquin::GetStatus(PrintStatus* status) {
