@@ -61,6 +61,7 @@ inline constexpr IndexClaim kIndexClaims[] = {
     {"Pruvel", &kModulePrint9xNt, 74, 2},
     {"Sorquin", &kModulePrintNt6, 18, 6},
     {"Renvolt", &kModulePrintNt6, 24, 6},
+    {"Pallund", &kModulePrintNt6, 156, 4},
 };
 
 // Ranges compare by their contents: the addresses of two distinct constants are no constant expression.

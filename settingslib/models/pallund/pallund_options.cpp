@@ -1,0 +1,109 @@
+// The device options of CQvDdmPallund_a.
+#include "settingslib/models/pallund/pallund_options.h"
+
+#include "settingslib/rules/converter_kit.h"
+
+namespace pallund {
+namespace {
+
+bool Is(const CAttrSet* set, DWORD id, LONG value) {
+  const LONG values[] = {value, kListEnd};
+  return AttrValueIn(set, id, values);
+}
+
+// The targets gathered; false (nothing to change) when one is missing.
+bool Targets(CAttrSet* set, std::span<const DWORD> ids, CAttrSet& local) {
+  return set && GatherTargets(set, ids, local);
+}
+
+}  // namespace
+
+int MailAddressGiven(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrStringLength(&set, 1051) == 0) return 0;
+  *result = A;
+  return 1;
+}
+
+int JobOwnerNames(CMemberLists&, CAttrSet& set, int* result) {
+  *result = A;
+  if (GetAttrStringLength(&set, 1025) == 0 && Is(&set, 1068, 0) && Is(&set, 1031, 7))
+    *result = P;
+  else if (GetAttrStringLength(&set, 1054) == 0 && Is(&set, 1069, 0) && Is(&set, 1082, 7))
+    *result = P;
+  return 1;
+}
+
+int DEVAC_DuplexUnit::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {16, 321};
+  CAttrSet local(false);
+  if (!Targets(set, kTargets, local) || !Is(set, 775, 0) || Is(set, 16, 1)) return 1;
+  const Arg v[] = {1, Is(set, 321, 2) ? 0 : kAnyValue};
+  AssignAttributeValues(&local, v);
+  return 1;
+}
+
+int DEVAC_HDD::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {334};
+  CAttrSet local(false);
+  if (!Targets(set, kTargets, local) || !Is(set, 771, 0)) return 1;
+  const Arg v[] = {0};
+  AssignAttributeValues(&local, v);
+  return 1;
+}
+
+int DEVAC_FINISHERTRAY::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {444, 266, 320, 326, 342};
+  CAttrSet local(false);
+  if (!Targets(set, kTargets, local) || !Is(set, 773, 0)) return 1;
+  if (Is(set, 266, 12)) {
+    const Arg v[] = {0, 1, kAnyValue, kAnyValue, kAnyValue};
+    AssignAttributeValues(&local, v);
+  }
+  if (!Is(set, 320, 0)) {
+    const Arg v[] = {kAnyValue, kAnyValue, 0, 0, 0};
+    AssignAttributeValues(&local, v);
+  }
+  return 1;
+}
+
+int DEVAC_CONFIDENTIALUSERNAME::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {334};
+  static constexpr LONG kSecure[] = {1, 2, kListEnd};
+  CAttrSet local(false);
+  if (!Targets(set, kTargets, local) || GetAttrTextLength(set, 1033) != 0 || !AttrValueIn(set, 334, kSecure))
+    return 1;
+  const Arg v[] = {0};
+  AssignAttributeValues(&local, v);
+  return 1;
+}
+
+int DEVAC_TRAYMODULESELECT::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {265, 333, 389};
+  CAttrSet local(false);
+  if (!Targets(set, kTargets, local) || !Is(set, 805, 0)) return 1;
+  const Arg v[] = {Is(set, 265, 257) ? 7 : kAnyValue, Is(set, 333, 257) ? 1 : kAnyValue,
+                   Is(set, 389, 257) ? 7 : kAnyValue};
+  AssignAttributeValues(&local, v);
+  return 1;
+}
+
+int DEVAC_SIDETRAY::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {444, 266};
+  CAttrSet local(false);
+  if (!Targets(set, kTargets, local) || !Is(set, 780, 0) || !Is(set, 266, 15)) return 1;
+  const Arg v[] = {0, 1};
+  AssignAttributeValues(&local, v);
+  return 1;
+}
+
+int DEVAC_EXIT2TRAY::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {444, 266};
+  static constexpr LONG kInnerTrays[] = {26, 25, kListEnd};
+  CAttrSet local(false);
+  if (!Targets(set, kTargets, local) || !Is(set, 798, 0) || !AttrValueIn(set, 266, kInnerTrays)) return 1;
+  const Arg v[] = {0, 1};
+  AssignAttributeValues(&local, v);
+  return 1;
+}
+
+}  // namespace pallund
