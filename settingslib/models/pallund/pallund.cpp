@@ -8,7 +8,7 @@
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/pallund/pallund_options.h"
 #include "settingslib/models/pallund/pallund_print.h"
-#include "settingslib/rules/fax_destination.h"
+#include "settingslib/rules/g4fax_kit.h"
 #include "settingslib/rules/model_kit.h"
 
 namespace pallund {
@@ -101,7 +101,7 @@ static_assert(std::size(kMembers) == 40 + 13);
 constexpr RuleSpec CSR_OUTPAPERtoPAPERTYPE{"CSR_OUTPAPERtoPAPERTYPE", "CQvDdmPallund_aFAX", {}, {}, {}};
 constexpr MemberSpec kFaxMembers[] = {
     CSR_OUTPAPERtoPAPERTYPE,
-    MakeClass<DEVAC_G4FAX>,
+    MakeClass<CG4FaxStoredPurge>,
 };
 
 // The papers that margins are checked against.

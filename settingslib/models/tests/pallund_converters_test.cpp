@@ -72,8 +72,9 @@ TEST_F(PallundConverters, PaperSizesByGroup) {
       {"PaperSize:12X18", {{804, 1}}, 0},
       {"PaperSize:8X10", {{804, 4}}, 1, {{8, 259}}},
       {"PaperSize:COM10", {{804, 1}}, 0},
-      {"PaperSize:A4", {{804, 5}}, 0},
-      {"PaperSize:A4", {{804, kAbsent}}, 0},
+      {"PaperSize:A5", {{804, 5}}, 0},
+      {"PaperSize:A5", {{804, kAbsent}}, 0},
+      {"PaperSize:A3", {{804, kAbsent}, {327, 0}}, 1, {{8, 9}, {327, 9}}},
       {"PaperSize:A1", {}, 1, {{8, 270}}},
       {"PaperSize:User20", {}, 1, {{8, 301}}},
       {"OutPaper:SameAsPaperSize", {{262, 9}}, 1, {{262, 267}}},
@@ -165,6 +166,8 @@ TEST_F(PallundConverters, RefusedKeywords) {
 }
 
 TEST_F(PallundConverters, PaperMargins) {
+  PallundItems();
+  ASSERT_NE(Open(), nullptr);
   RunMarginCases({
       {"A4", {0, 0, 0, 0}, 1},        {"a4", {500, 500, 500, 500}, 1}, {"A6", {500, 0, 500, 0}, 1},
       {"A4", {501, 0, 0, 0}, 0},      {"A4", {0, -1, 0, 0}, 0},        {"Monarch", {492, 0, 492, 0}, 0},

@@ -112,8 +112,8 @@ TEST_F(PallundDevice, DeviceRecordWritten) {
           // Texts within their limits; an unterminated one is too long.
           {"job owner at its limit", [](DeviceInfo& d) { PutText(d, 416, std::string(32, 'o')); }, 1, {},
            {{1025, std::string(32, 'o')}}},
-          {"job owner over it", [](DeviceInfo& d) { PutText(d, 416, std::string(33, 'o')); d.sSideTray = 1; }, 0,
-           {{780, 0}}, {{1025, "owner"}}},
+          {"job owner over it", [](DeviceInfo& d) { PutText(d, 416, std::string(33, 'o')); d.sSideTray = 2; }, 0,
+           {{780, 1}}, {{1025, "owner"}}},
           {"mail address unterminated", [](DeviceInfo& d) { PutText(d, 550, std::string(129, 'm'), false); }, 0},
           {"user id at its limit", [](DeviceInfo& d) { PutText(d, 1402, std::string(24, 'u')); }, 1, {},
            {{1083, std::string(24, 'u')}}},
@@ -212,7 +212,7 @@ TEST_F(PallundFax, MembersOfTheFaxClass) {
 }
 
 TEST_F(PallundFax, FaxFieldsOfTheDeviceRecord) {
-  RunDeviceFields({{{{1043, 1}}, 388, 1}, {{{1043, 0}, {771, 1}}, 290, 0}});
+  RunDeviceFields({{{{1043, 1}}, 388, 1}, {{{1043, 0}}, 388, 2}});
   RunDeviceCases({
       {"fax kits", [](DeviceInfo& d) { d.sFaxLineExtentionKit = 1, d.sFaxG4Kit = 1, d.sFaxExtMemory = 1; }, 1,
        {{783, 1}, {784, 1}, {785, 1}, {1310, 66535}, {1046, 5}}},
