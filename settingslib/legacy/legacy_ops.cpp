@@ -410,7 +410,7 @@ int LO_GetDispatch(LegacyPrinterHandle* handle, DriverInfoRecord* record) {
   std::memcpy(record->printerName, handle->printerName, strnlen(handle->printerName, sizeof record->printerName - 1));
   std::memcpy(record->driverName, handle->driverName, strnlen(handle->driverName, sizeof record->driverName - 1));
   const auto* dm = reinterpret_cast<const DEVMODEA*>(handle->workDevmode);
-  // The record's two words carry the device mode's specification and driver versions.
+  // The record's two words carry the device mode's own version and the driver's version.
   record->dmSize = dm->dmSpecVersion;
   record->dmDriverExtra = dm->dmDriverVersion;
   record->devmode = handle->workDevmode;
