@@ -80,10 +80,6 @@ constexpr PaperExtent kPapers[] = {
     {"LongAx3", 9000, 6300},  {"LongAx4", 9000, 8400},
 };
 
-// Each margin from 0 to 500 (least in the low half, greatest in the high half).
-constexpr DWORD kMarginLimit = 500u << 16;
-constexpr DWORD kMarginLimits[4] = {kMarginLimit, kMarginLimit, kMarginLimit, kMarginLimit};
-
 // User-defined paper: first edge 139.7 to 900.0 mm, second edge 88.9 to 215.9 mm (or in 0.01 inch).
 constexpr LONG kFormMm[4] = {1397, 9000, 889, 2159};
 constexpr LONG kFormInch[4] = {550, 3543, 350, 850};
@@ -103,16 +99,7 @@ CQvDdmBandrel::CQvDdmBandrel(DWORD logFlags, const char* printerName, const char
 CQvDdmBandrel::~CQvDdmBandrel() = default;
 
 int CQvDdmBandrel::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
-  Sleep(0);
-  CTraceScope scope(u"", u"ユーザー定義用紙の登録 CQvDdmBandrel::SetForm()", owner_, logFlags_);
-  if (!initialised()) return 0;
-  if (!CheckUserFormSize(1, 20, kFormMm, kFormInch, n, longEdge, shortEdge, unit)) {
-    scope.TraceResult(u"Result", 0);
-    return 0;
-  }
-  const int result = CQvDdmBase::SetForm(n, longEdge, shortEdge, name, unit);
-  scope.TraceResult(u"Result", result);
-  return result;
+  return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmBandrel::SetForm()", kFormMm, kFormInch, n, longEdge, shortEdge, name, unit);
 }
 
 int CQvDdmBandrel::GetJobOwner(int* mode, char* name) {
@@ -124,7 +111,7 @@ int CQvDdmBandrel::SetJobOwner(int mode, const char* name) {
 }
 
 int CQvDdmBandrel::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 int CQvDdmBandrel::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,

@@ -117,10 +117,6 @@ constexpr PaperExtent kPapers[] = {
     {"COM10", 1050, 2410},     {"DL", 1100, 2200},      {"Monarch", 984, 1910},
 };
 
-// Each margin from 0 to 500 (least in the low half, greatest in the high half).
-constexpr DWORD kMarginLimit = 500u << 16;
-constexpr DWORD kMarginLimits[4] = {kMarginLimit, kMarginLimit, kMarginLimit, kMarginLimit};
-
 // User-defined paper: long edge 98.4 to 432.0 mm, short edge 88.9 to 297.0 mm (or in 0.01 inch).
 constexpr LONG kFormMm[4] = {984, 4320, 889, 2970};
 constexpr LONG kFormInch[4] = {387, 1701, 350, 1169};
@@ -151,16 +147,7 @@ CQvDdmPallund_aVariant1::~CQvDdmPallund_aVariant1() = default;
 CQvDdmPallund_aFAXVariant1::~CQvDdmPallund_aFAXVariant1() = default;
 
 int CQvDdmPallund_a::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
-  Sleep(0);
-  CTraceScope scope(u"", u"ユーザー定義用紙の登録 CQvDdmPallund_a::SetForm()", owner_, logFlags_);
-  if (!initialised()) return 0;
-  if (!CheckUserFormSize(1, 20, kFormMm, kFormInch, n, longEdge, shortEdge, unit)) {
-    scope.TraceResult(u"Result", 0);
-    return 0;
-  }
-  const int result = CQvDdmBase::SetForm(n, longEdge, shortEdge, name, unit);
-  scope.TraceResult(u"Result", result);
-  return result;
+  return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmPallund_a::SetForm()", kFormMm, kFormInch, n, longEdge, shortEdge, name, unit);
 }
 
 int CQvDdmPallund_a::GetJobOwner(int* mode, char* name) {
@@ -172,7 +159,7 @@ int CQvDdmPallund_a::SetJobOwner(int mode, const char* name) {
 }
 
 int CQvDdmPallund_a::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmPallund_a::CreateIgnoreIDTable() {

@@ -120,10 +120,6 @@ constexpr PaperExtent kPapers[] = {
     {"16KAIW", 1950, 2700},     {"8KAI", 2670, 3880},      {"8KAIW", 2700, 3900},
 };
 
-// Each margin from 0 to 500 (least in the low half, greatest in the high half).
-constexpr DWORD kMarginLimit = 500u << 16;
-constexpr DWORD kMarginLimits[4] = {kMarginLimit, kMarginLimit, kMarginLimit, kMarginLimit};
-
 // User-defined paper: first edge 98.4 to 432.0 mm, second edge 88.9 to 297.0 mm (or in 0.01 inch).
 constexpr LONG kFormMm[4] = {984, 4320, 889, 2970};
 constexpr LONG kFormInch[4] = {387, 1701, 350, 1169};
@@ -143,20 +139,11 @@ CQvDdmGlimsa::CQvDdmGlimsa(DWORD logFlags, const char* printerName, const char* 
 CQvDdmGlimsa::~CQvDdmGlimsa() = default;
 
 int CQvDdmGlimsa::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
-  Sleep(0);
-  CTraceScope scope(u"", u"ユーザー定義用紙の登録 CQvDdmGlimsa::SetForm()", owner_, logFlags_);
-  if (!initialised()) return 0;
-  if (!CheckUserFormSize(1, 20, kFormMm, kFormInch, n, longEdge, shortEdge, unit)) {
-    scope.TraceResult(u"Result", 0);
-    return 0;
-  }
-  const int result = CQvDdmBase::SetForm(n, longEdge, shortEdge, name, unit);
-  scope.TraceResult(u"Result", result);
-  return result;
+  return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmGlimsa::SetForm()", kFormMm, kFormInch, n, longEdge, shortEdge, name, unit);
 }
 
 int CQvDdmGlimsa::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmGlimsa::CreateIgnoreIDTable() {

@@ -210,10 +210,6 @@ constexpr PaperExtent kPapers[] = {
     {"8KAI", 2670, 3880},      {"8KAIW", 2700, 3900},
 };
 
-// Each margin from 0 to 500 (least in the low half, greatest in the high half).
-constexpr DWORD kMarginLimit = 500u << 16;
-constexpr DWORD kMarginLimits[4] = {kMarginLimit, kMarginLimit, kMarginLimit, kMarginLimit};
-
 // User-defined paper: long edge 98.0 to 483.0 mm, short edge 89.0 to 320.0 mm (or in 0.01 inch).
 constexpr LONG kFormMm[4] = {980, 4830, 890, 3200};
 constexpr LONG kFormInch[4] = {386, 1902, 350, 1260};
@@ -237,16 +233,7 @@ CQvDdmRenvolt::CQvDdmRenvolt(DWORD logFlags, const char* printerName, const char
 CQvDdmRenvolt::~CQvDdmRenvolt() = default;
 
 int CQvDdmRenvolt::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
-  Sleep(0);
-  CTraceScope scope(u"", u"ユーザー定義用紙の登録 CQvDdmRenvolt::SetForm()", owner_, logFlags_);
-  if (!initialised()) return 0;
-  if (!CheckUserFormSize(1, 20, kFormMm, kFormInch, n, longEdge, shortEdge, unit)) {
-    scope.TraceResult(u"Result", 0);
-    return 0;
-  }
-  const int result = CQvDdmBase::SetForm(n, longEdge, shortEdge, name, unit);
-  scope.TraceResult(u"Result", result);
-  return result;
+  return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmRenvolt::SetForm()", kFormMm, kFormInch, n, longEdge, shortEdge, name, unit);
 }
 
 int CQvDdmRenvolt::GetJobOwner(int* mode, char* name) {
@@ -258,7 +245,7 @@ int CQvDdmRenvolt::SetJobOwner(int mode, const char* name) {
 }
 
 int CQvDdmRenvolt::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginLimits);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmRenvolt::SetAttributeTrueFunc() {
