@@ -32,6 +32,9 @@ class CQvDvmdRZ1610N : public CQvDvmdRZ1640N {
   CQvDvmdRZ1610N(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
                  LONG modelId, DWORD driverVersion, LONG defaultMargin);
   ~CQvDvmdRZ1610N() override;
+  int GetStatus(PrintStatus* status) override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
   void CreateIgnoreIDTable() override;
 };
 

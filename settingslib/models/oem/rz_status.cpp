@@ -153,7 +153,6 @@ constexpr RecordField kGrayDotErrDetectFields[] = {{990, 104, 0, kV11}, {1006, 9
 constexpr RecordField kNupPageNumberField[] = {{924, 101, 0, kV6}};
 
 constexpr RecordTextField kTexts[] = {{360, 128, 84}, {488, 16, 85}, {2970, 68, 233}, {3038, 20, 151}};
-constexpr RecordTextField kTextsWithoutHeaderFooter[] = {{360, 128, 84}, {488, 16, 85}, {3038, 20, 151}};
 
 using words::Rows;
 constexpr auto kFields1630N = Rows(Rows(Rows(Rows(kCommonFields, kDuplexFields), kOffsetField),
@@ -170,7 +169,7 @@ constexpr auto kFields1170NTMB = Rows(Rows(Rows(kCommonFields, kFeedFields<kV4>)
 constexpr auto kFields1340N = Rows(Rows(Rows(kCommonFields, kFeedFields<kV5>), Rows(kHeaderFooterFields, kOffsetField)),
                                    Rows(kThreeTypeFields, kGrayDotErrDetectFields));
 
-constexpr RZStatusSpec kStatus1630N{{kFields1630N, kTextsWithoutHeaderFooter}, kV5, false};
+constexpr RZStatusSpec kStatus1630N{{kFields1630N, kTexts}, kV5, false};
 constexpr RZStatusSpec kStatus1640N{{kFields1640N, kTexts}, kV4};
 constexpr RZStatusSpec kStatus1170N{{kFields1170N, kTexts}, kV4};
 constexpr RZStatusSpec kStatus1170NTMB{{kFields1170NTMB, kTexts}, kV4};
@@ -193,6 +192,8 @@ constexpr auto kDeviceReads1170 = Rows(kDevice1170Only, kDeviceCommon);
 constexpr auto kDeviceReads1340 = Rows(kDevice1340Only, kDeviceCommon);
 constexpr auto kDeviceReads1640 = Rows(kDevice1640Only, kDeviceCommon);
 constexpr auto kDeviceReads1630 = Rows(Rows(kDevice1630Only, kDevice1640Only), kDeviceCommon);
+constexpr RecordField kDuplexUnitField[] = {{270, 541, 0, kD1}};
+constexpr auto kDeviceReads1610 = Rows(kDeviceReads1640, kDuplexUnitField);
 
 // The writes after the hoppers, in order.
 constexpr RZDeviceField kDeviceWritesCommon[] = {
@@ -236,6 +237,8 @@ constexpr auto kDeviceWrites1170 = Rows(kDeviceWrites1170Head, kDeviceWritesComm
 constexpr auto kDeviceWrites1340 = Rows(kDeviceWrites1340Head, kDeviceWritesCommon);
 constexpr auto kDeviceWrites1640 = Rows(kDeviceWrites1640Head, kDeviceWritesCommon);
 constexpr auto kDeviceWrites1630 = Rows(kDeviceWrites1630Head, kDeviceWritesCommon);
+constexpr RZDeviceField kDuplexUnitWrite[] = {{"sDuplexUnit", 270, 541, kD1}};
+constexpr auto kDeviceWrites1610 = Rows(kDeviceWrites1640, kDuplexUnitWrite);
 
 }  // namespace
 }  // namespace oem
@@ -256,6 +259,14 @@ int CQvDvmdRZ1640N::GetDeviceInfo(DeviceInfo* d) {
 }
 int CQvDvmdRZ1640N::SetDeviceInfo(DeviceInfo* d) {
   return RZSetDeviceInfoBody<kDeviceWrites1640>(*this, d, u"CQvDvmdRZ1640N::SetDeviceInfo()");
+}
+
+int CQvDvmdRZ1610N::GetStatus(PrintStatus* s) { return RZStatusBody(*this, s, u"CQvDvmdRZ1610N::GetStatus()", kStatus1640N); }
+int CQvDvmdRZ1610N::GetDeviceInfo(DeviceInfo* d) {
+  return RZDeviceInfoBody(*this, d, u"CQvDvmdRZ1610N::GetDeviceInfo()", kDeviceReads1610);
+}
+int CQvDvmdRZ1610N::SetDeviceInfo(DeviceInfo* d) {
+  return RZSetDeviceInfoBody<kDeviceWrites1610>(*this, d, u"CQvDvmdRZ1610N::SetDeviceInfo()");
 }
 
 int CQvDvmdRZ1170N::GetStatus(PrintStatus* s) { return RZStatusBody(*this, s, u"CQvDvmdRZ1170N::GetStatus()", kStatus1170N); }

@@ -85,4 +85,15 @@ TEST_F(OemRZ1610N, DeviceOptionsFollowTheDuplexUnit) {
   });
 }
 
+TEST_F(OemRZ1610N, StatusAndDeviceRecords) {
+  Use(Family::Nt);
+  RunStatusFields({{{{216, 1}}, 24, 109}, {{{13, 256}}, 24, 104}, {{{226, 256}}, 258, 104}, {{{8, 9}}, 0, 4}});
+  RunDeviceFields({{{{541, 1}}, 270, 1}, {{{541, 0}}, 270, 2}, {{{531, 90112}}, 772, 113}, {{{550, 1}}, 290, 0}});
+  RunDeviceCases({
+      {"duplex unit", [](DeviceInfo& i) { i.sDuplexUnit = 1; }, 1, {{541, 1}}},
+      {"no duplex unit turns two-sided printing off", [](DeviceInfo& i) { i.sDuplexUnit = 2; }, 1, {{541, 0}, {16, 1}},
+       {}, {{541, 1}, {16, 2}}},
+  });
+}
+
 }  // namespace

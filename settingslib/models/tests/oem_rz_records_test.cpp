@@ -248,6 +248,8 @@ TEST_F(OemRZRecords, StatusFields) {
       {{{216, 1}, {13, 257}}, 24, 104}, {{{101, 1}}, 924, 1}, {{{215, 1}}, 6, 0}, {{{231, 1}}, 936, 0},
       {{{16, 3}}, 20, 2},
   });
+  const PrintStatus withFooter = Status({}, {{233, "footer"}});
+  EXPECT_EQ(TextAt(&withFooter, 2970, 68), "footer");
   InstallRZ(k1640N, Family::Nt);
   RunStatusFields({{{{216, 1}}, 24, 109}, {{{215, 1}}, 6, 1}, {{{231, 1}}, 936, 1}, {{{101, 1}}, 924, 0}});
   InstallRZ(k1170NTMB, Family::Nt);
