@@ -56,6 +56,17 @@ constexpr MemberSpec kMembers[] = {
     CSR_OHPINSERTSHEETtoCOPIES,
     CSR_OUTPUTPAPERSIZEtoPAPERSIZE,
     CSR_PAPERSOURCEtoPAPERSIZE,
+    // Constraint rules: paper, duplex and page composition.
+    CSR_PAPERSIZEtoOHPINSERTSHEETBIN,
+    CSR_PAPERSIZEtoCOVERBIN,
+    CSR_DUPLEXtoOUTPAPER,
+    CSR_OUTPAPERtoPAPERTYPE,
+    CSR_NUPtoPAGECOMPOSETYPE,
+    CSR_PAGECOMPOSETYPEtoORIGIN,
+    CSR_DUPLEXtoPAGECOMPOSETYPE,
+    CSR_PAGECOMPOSETYPEtoSTAMP,
+    CSR_DUPLEXtoPAPERTYPE,
+    CSR_DUPLEXtoPAPERTYPEAPS,
     // Device options.
     MakeClass<DEVAC_HDD>,
     MakeClass<DEVAC_TrayModuleSelect>,
@@ -65,7 +76,7 @@ constexpr MemberSpec kMembers[] = {
     DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS,
     DEVCSR_JobOwnerName,
 };
-static_assert(std::size(kMembers) == 41);
+static_assert(std::size(kMembers) == 51);
 
 // The papers that margins are checked against; the long papers are wider than long.
 constexpr PaperExtent kPapers[] = {
@@ -129,6 +140,48 @@ int CQvDdmBandrel::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::
 int bandrel::OhpWithCopies(CMemberLists&, CAttrSet& set, int* result) {
   // One copy is never refused; otherwise interleaving sheets are.
   *result = GetAttrInt(&set, 12) == 1 || GetAttrInt(&set, 481) != 1 ? A : P;
+  return 1;
+}
+
+int bandrel::OhpInterleavingOff(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 481) != 0) return 0;
+  *result = A;
+  return 1;
+}
+
+int bandrel::NoCover(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 332) != 0) return 0;
+  *result = A;
+  return 1;
+}
+
+int bandrel::NoStampText(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrStringLength(&set, 297) != 0) return 0;
+  *result = A;
+  return 1;
+}
+
+int bandrel::BypassPaperTypeForTheSize(CMemberLists&, CAttrSet& set, int* result) {
+  static constexpr LONG kPostcardTypes[] = {10, 21, 0, 22, 11, 23, 9, 24, 25, 29, 30, 26, 13, 14, 15, 16, 17};
+  static constexpr LONG kEnvelopeTypes[] = {10, 21, 0, 22, 11, 23, 9, 24, 25, 29, 30, 18, 19, 13, 14, 15, 16, 17};
+  static constexpr LONG kLongPaperTypes[] = {10, 21, 0, 22, 11, 23, 2, 8, 3, 9, 24, 25,
+                                             29, 30, 26, 18, 19, 13, 14, 15, 16, 17};
+  static constexpr LONG kEnvelopes[] = {20, 27, 28, 31, 37, 269, 271, 272};
+  static constexpr LONG kOhp[] = {3};
+  *result = A;
+  const LONG output = GetAttrInt(&set, 262);
+  const bool ownSize = output == kSameAsPaperSize;
+  const LONG size = ownSize ? GetAttrInt(&set, 8) : output;
+  std::span<const LONG> refused;
+  if (size == 43)
+    refused = kPostcardTypes;
+  else if (OneOf(size, kEnvelopes))
+    refused = kEnvelopeTypes;
+  else if (ownSize ? size == 307 || size == 308 : size == 311)
+    refused = kLongPaperTypes;
+  else if (words::IsUserSize(size))
+    refused = kOhp;
+  if (GetAttrInt(&set, 265) == words::kTray5 && OneOf(GetAttrInt(&set, 388), refused)) *result = P;
   return 1;
 }
 

@@ -118,6 +118,123 @@ inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{
     "CSR_PAPERSOURCEtoPAPERSIZE", kRuleOwner, kSourceIn, kTrayCols, kSourceRows, A, nullptr, {},
     SlotFlags<&CQvDdmBandrel::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION>};
 
+// ---- paper, duplex and page composition
+
+// 10. With OHP interleaving on (481), the interleaving tray of the printed size: the common sizes from any
+// tray but the bypass tray, the others from none.
+int OhpInterleavingOff(CMemberLists& owner, CAttrSet& set, int* result);
+constexpr std::array<LONG, 6> OhpTrayAnswers(LONG size) {
+  if (OneOf(size, kAnyTray)) return {A, A, A, A, A, P};
+  return {P, P, P, P, P, P};
+}
+template <auto Answers>
+constexpr auto KeyRows() {
+  constexpr size_t cols = Answers(9).size();
+  std::array<Arg, (std::size(kPaperKeys) + std::size(kOutputKeys)) * (2 + cols)> out{};
+  size_t at = 0;
+  auto put = [&](LONG output, LONG paper, LONG size) {
+    out[at++] = output;
+    out[at++] = paper;
+    for (LONG r : Answers(size)) out[at++] = r;
+  };
+  for (LONG size : kPaperKeys) put(kSameAsPaperSize, size, size);
+  for (LONG size : kOutputKeys) put(size, X, size);
+  return out;
+}
+inline constexpr auto kOhpTrayRows = KeyRows<OhpTrayAnswers>();
+inline constexpr RuleInput kOhpTrayIn[] = {{262}, {8}, {389}};
+inline constexpr RuleSpec CSR_PAPERSIZEtoOHPINSERTSHEETBIN{"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", kRuleOwner, kOhpTrayIn,
+                                                           kTrayCols, kOhpTrayRows, A, OhpInterleavingOff};
+
+// 11. With a cover (332), the cover tray of the printed size, as the paper sources but never "Auto".
+int NoCover(CMemberLists& owner, CAttrSet& set, int* result);
+constexpr std::array<LONG, 6> CoverTrayAnswers(LONG size) {
+  std::array<LONG, 6> a = SourceAnswers(size);
+  a[0] = P;
+  return a;
+}
+inline constexpr auto kCoverTrayRows = KeyRows<CoverTrayAnswers>();
+inline constexpr RuleInput kCoverTrayIn[] = {{262}, {8}, {333}};
+inline constexpr RuleSpec CSR_PAPERSIZEtoCOVERBIN{
+    "CSR_PAPERSIZEtoCOVERBIN", kRuleOwner, kCoverTrayIn, kTrayCols, kCoverTrayRows, A, NoCover, {},
+    SlotFlags<&CQvDdmBandrel::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION>};
+
+// 12. Both sides only on the common sizes; a size without a row refused.
+constexpr std::array<LONG, 3> DuplexAnswers(LONG size) {
+  if (OneOf(size, kAnyTray)) return {A, A, A};
+  return {A, P, P};
+}
+inline constexpr auto kDuplexSizeRows = KeyRows<DuplexAnswers>();
+inline constexpr RuleInput kDuplexSizeIn[] = {{262}, {8}, {16}};
+inline constexpr Arg kDuplexCols[] = {1, 2, 3};
+inline constexpr RuleSpec CSR_DUPLEXtoOUTPAPER{"CSR_DUPLEXtoOUTPAPER", kRuleOwner, kDuplexSizeIn, kDuplexCols,
+                                               kDuplexSizeRows, P};
+
+// 13. The paper types of postcards, envelopes, long paper and user papers from the bypass tray.
+int BypassPaperTypeForTheSize(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleInput kSizeTypeIn[] = {{262}, {8}, {265}, {388}};
+inline constexpr RuleSpec CSR_OUTPAPERtoPAPERTYPE{"CSR_OUTPAPERtoPAPERTYPE", kRuleOwner, kSizeTypeIn, {}, {}, A,
+                                                  BypassPaperTypeForTheSize};
+
+// 14. Posters at one page per sheet and booklets too; other page counts allowed.
+inline constexpr RuleInput kNupComposeIn[] = {{295}, {321}};
+inline constexpr Arg kNupComposeRows[] = {
+    1,  A, A, A,
+    2,  A, P, P,
+    4,  A, P, P,
+    8,  A, P, P,
+    16, A, P, P,
+    32, A, P, P,
+};
+inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE{"CSR_NUPtoPAGECOMPOSETYPE", kRuleOwner, kNupComposeIn,
+                                                   kCoverCols, kNupComposeRows};
+
+// 15. A poster from the upper left only.
+inline constexpr RuleInput kComposeOriginIn[] = {{382}, {321}};
+inline constexpr Arg kComposeOriginRows[] = {
+    0, A, A, A,
+    3, A, P, A,
+    1, A, P, A,
+    2, A, P, A,
+    4, A, P, A,
+};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoORIGIN{"CSR_PAGECOMPOSETYPEtoORIGIN", kRuleOwner, kComposeOriginIn,
+                                                      kCoverCols, kComposeOriginRows};
+
+// 16. Posters one-sided, booklets on the long edge.
+inline constexpr RuleSpec CSR_DUPLEXtoPAGECOMPOSETYPE = common::OwnedBy(common::CSR_DUPLEXtoPAGECOMPOSETYPE, kRuleOwner);
+
+// 17. No stamp on a poster.
+int NoStampText(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleInput kComposeStampIn[] = {{321}, {297, kAttrString}};
+inline constexpr Arg kComposeStampRows[] = {
+    1, X, P,
+};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoSTAMP{"CSR_PAGECOMPOSETYPEtoSTAMP", kRuleOwner, kComposeStampIn, {},
+                                                     kComposeStampRows, A, NoStampText};
+
+// 18. and 19. One side only for the special paper types from the bypass tray and by automatic selection.
+inline constexpr LONG kTwoSidedTypes[] = {10, 0, 11, 1, 24, 13, 14, 15, 16, 17};
+inline constexpr LONG kBypassTypes[] = {10, 21, 0, 22, 11, 23, 1, 7, 2, 8, 3, 9, 24, 25, 29, 30, 26, 18, 19, 13, 14,
+                                        15, 16, 17};
+inline constexpr RuleInput kDuplexTypeIn[] = {{388}, {265}, {16}};
+inline constexpr auto kDuplexTypeRows = GeneratedRows<5, std::size(kBypassTypes)>([](auto line) {
+  for (LONG type : kBypassTypes)
+    line({type, words::kTray5, A, OneOf(type, kTwoSidedTypes) ? A : P, OneOf(type, kTwoSidedTypes) ? A : P});
+});
+inline constexpr RuleSpec CSR_DUPLEXtoPAPERTYPE{"CSR_DUPLEXtoPAPERTYPE", kRuleOwner, kDuplexTypeIn, kDuplexCols,
+                                                kDuplexTypeRows};
+inline constexpr LONG kAutoTwoSidedTypes[] = {48, 10, 0, 11, 1, 24, 13, 14, 15, 16, 17};
+inline constexpr LONG kAutoTypes[] = {48, 10, 21, 0, 22, 11, 23, 1, 7, 2, 8, 3, 9, 24, 25, 29, 30, 26, 18, 19, 13,
+                                      14, 15, 16, 17};
+inline constexpr RuleInput kDuplexTypeApsIn[] = {{4102}, {265}, {16}};
+inline constexpr auto kDuplexTypeApsRows = GeneratedRows<5, std::size(kAutoTypes)>([](auto line) {
+  for (LONG type : kAutoTypes)
+    line({type, words::kAutoTray, A, OneOf(type, kAutoTwoSidedTypes) ? A : P, OneOf(type, kAutoTwoSidedTypes) ? A : P});
+});
+inline constexpr RuleSpec CSR_DUPLEXtoPAPERTYPEAPS{"CSR_DUPLEXtoPAPERTYPEAPS", kRuleOwner, kDuplexTypeApsIn,
+                                                   kDuplexCols, kDuplexTypeApsRows};
+
 // User papers that the bypass tray takes.
 inline constexpr PaperWindow kBypassWindow{889, 2159, 1397, 3556};
 

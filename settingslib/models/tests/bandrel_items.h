@@ -25,6 +25,7 @@ inline void BandrelItems() {
     SetInt(id, 0);
   for (DWORD id : {1025u, 1033u, 1034u, 1051u, 1052u, 1054u, 1056u, 1063u, 1064u, 1065u, 1070u, 1071u})
     SetText(id, "");
+  SetText(297, "");
   for (DWORD id = 36865; id <= 36867; ++id) SetText(id, "", kDdmClassWriteOnlyText);
 }
 

@@ -41,7 +41,7 @@ TEST_F(BandrelRules, CoversPrintTypeFormsAndComposition) {
       {"PageComposeType:Poster,CoverType:Top", {}, "PAGECOMPOSETYPEtoCOVERTYPE"},
       {"Copies:1", {{321, 3}}, "PAGECOMPOSETYPEtoCOVERTYPE"},
       {"PageComposeType:Booklet", {}, "PAGECOMPOSETYPEtoOUTPUTPAPERSIZE"},
-      {"PageComposeType:Booklet,OutPaper:A4,CoverType:Blank", {}, ""},
+      {"PageComposeType:Booklet,OutPaper:A4,CoverType:Blank", {{16, 2}}, ""},
       {"PageComposeType:Poster", {}, ""},
       {"OHPInsertSheet:Yes", {}, ""},
       {"OHPInsertSheet:Yes,Copies:5", {}, "OHPINSERTSHEETtoCOPIES"},
@@ -56,8 +56,8 @@ TEST_F(BandrelRules, PaperSizesAndSources) {
       {"PaperSize:A3,OutPaper:A4,PaperSource:Tray1", {}, ""},
       {"PaperSource:Tray2", {{805, 2}}, ""},
       {"PaperSize:Hagaki,PaperSource:Tray1", {{804, 1}}, "PAPERSOURCEtoPAPERSIZE"},
-      {"PaperSize:Hagaki,PaperSource:MSI", {{804, 1}}, ""},
-      {"PaperSize:LongAx3,PaperSource:MSI", {{804, 1}}, ""},
+      {"PaperSize:Hagaki,PaperSource:MSI,PaperType:Thick", {{804, 1}}, ""},
+      {"PaperSize:LongAx3,PaperSource:MSI,PaperType:Thick", {{804, 1}}, ""},
       {"PaperSize:LongAx3,PaperSource:Auto", {{804, 1}}, "PAPERSOURCEtoPAPERSIZE"},
       {"Copies:1", {{265, 5}}, ""},
   });
@@ -79,6 +79,43 @@ TEST_F(BandrelRules, PaperSizesAndSources) {
   }
   RemoveKelvaroUserPaper(1);
   RunRules({{"PaperSize:User1,PaperSource:MSI", {}, "PAPERSOURCEtoPAPERSIZE"}});
+}
+
+TEST_F(BandrelRules, TraysDuplexTypesAndComposition) {
+  const std::vector<Item> group1 = {{804, 1}};
+  RunRules({
+      {"OHPInsertSheet:Yes,OHPInsertSheetBin:Tray1", {}, ""},
+      {"OHPInsertSheet:Yes,OHPInsertSheetBin:Tray1,PaperSize:A3,OutPaper:A5", {}, ""},
+      {"OHPInsertSheet:Yes,OHPInsertSheetBin:Tray1,OutPaper:C5,PaperSource:MSI,PaperType:Envelope", {},
+       "PAPERSIZEtoOHPINSERTSHEETBIN"},
+      {"OHPInsertSheetBin:Tray1,OutPaper:C5,PaperSource:MSI,PaperType:Envelope", {}, ""},
+      {"CoverType:Top,CoverBin:Tray1", {}, ""},
+      {"CoverType:Top,CoverBin:Tray1,PaperSize:Hagaki,PaperSource:MSI,PaperType:Thick", group1,
+       "PAPERSIZEtoCOVERBIN"},
+      {"CoverType:Top,CoverBin:MSI,PaperSize:Hagaki,PaperSource:MSI,PaperType:Thick", group1, ""},
+      {"Copies:1", {{332, 1}, {333, 7}}, "PAPERSIZEtoCOVERBIN"},
+      {"Copies:1", {{16, 2}}, ""},
+      {"OutPaper:C5,PaperSource:MSI,PaperType:Envelope", {{16, 2}}, "DUPLEXtoOUTPAPER"},
+      {"Copies:1", {{16, 4}}, "DUPLEXtoOUTPAPER"},
+      {"PaperSize:Hagaki,PaperSource:MSI,PaperType:Normal", group1, "OUTPAPERtoPAPERTYPE"},
+      {"PaperSize:Hagaki,PaperSource:MSI,PaperType:Hagaki", group1, ""},
+      {"OutPaper:DL,PaperSource:MSI,PaperType:Hagaki", {}, "OUTPAPERtoPAPERTYPE"},
+      {"OutPaper:DL,PaperSource:MSI,PaperType:Envelope", {}, ""},
+      {"PaperSize:LongAx3,PaperSource:MSI,PaperType:SuperThick", group1, "OUTPAPERtoPAPERTYPE"},
+      {"PaperSize:LongAx3,PaperSource:MSI,PaperType:Thick", group1, ""},
+      {"PageComposeType:Booklet,OutPaper:A4", {{295, 2}, {16, 2}}, "NUPtoPAGECOMPOSETYPE"},
+      {"Copies:1", {{295, 3}, {321, 1}}, ""},
+      {"PageComposeType:Poster", {{382, 3}}, "PAGECOMPOSETYPEtoORIGIN"},
+      {"PageComposeType:Booklet,OutPaper:A4", {{382, 3}, {16, 2}}, ""},
+      {"PageComposeType:Poster", {{16, 2}}, "DUPLEXtoPAGECOMPOSETYPE"},
+      {"PageComposeType:Booklet,OutPaper:A4", {{16, 3}}, "DUPLEXtoPAGECOMPOSETYPE"},
+      {"PageComposeType:Poster", {}, "PAGECOMPOSETYPEtoSTAMP", {{297, "Approved"}}},
+      {"PageComposeType:Booklet,OutPaper:A4", {{16, 2}}, "", {{297, "Approved"}}},
+      {"PaperSource:MSI,PaperType:Label", {{16, 2}}, "DUPLEXtoPAPERTYPE"},
+      {"PaperSource:MSI,PaperType:CoatedPaper", {{16, 2}}, ""},
+      {"PaperTypeForAPS:Anything", {{16, 3}}, ""},
+      {"Copies:1", {{16, 3}, {4102, 22}}, "DUPLEXtoPAPERTYPEAPS"},
+  });
 }
 
 }  // namespace
