@@ -62,6 +62,7 @@ inline constexpr IndexClaim kIndexClaims[] = {
     {"Sorquin", &kModulePrintNt6, 18, 6},
     {"Renvolt", &kModulePrintNt6, 24, 6},
     {"Pallund", &kModulePrintNt6, 156, 4},
+    {"Bandrel", &kModulePrint9xNt, 76, 2},
 };
 
 // Ranges compare by their contents: the addresses of two distinct constants are no constant expression.

@@ -2,6 +2,8 @@
 #include "settingslib/models/bandrel/bandrel.h"
 
 #include "platform/win/winbase.h"
+#include "settingslib/catalogue/bandrel_drivers.h"
+#include "settingslib/frame/registry.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/bandrel/bandrel_print.h"
 #include "settingslib/models/bandrel/bandrel_rules.h"
@@ -11,6 +13,12 @@
 
 namespace bandrel {
 namespace {
+
+const RegisterModel<CQvDdmBandrel> kRegistration{catalogue::BandrelDriverName(), kKindPrinter, 138, 1121,
+                                                 catalogue::kBandrelMinVersion, 46, catalogue::kBandrelVersionEnd};
+const RegisterModel<CQvDdmBandrel> kOemRegistration{catalogue::BandrelOemDriverName(), kKindPrinter, 138, 4066,
+                                                    catalogue::kBandrelOemMinVersion, 46,
+                                                    catalogue::kBandrelVersionEnd};
 
 inline constexpr const char* kOwner = "CQvDdmBandrel";
 inline constexpr RuleSpec DEVCSR_OStoJobOwner = common::OwnedBy(kelvaro::DEVCSR_OStoJobOwner, kOwner);
@@ -67,6 +75,26 @@ constexpr MemberSpec kMembers[] = {
     CSR_PAGECOMPOSETYPEtoSTAMP,
     CSR_DUPLEXtoPAPERTYPE,
     CSR_DUPLEXtoPAPERTYPEAPS,
+    // Constraint rules: binding margin, OHP insert sheets and job.
+    CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE,
+    CSR_PAGECOMPOSETYPEtoMARGINSIDE,
+    CSR_MARGINSIDEtoNUP_ORIENTATION,
+    CSR_MARGINSIDEtoMIXSIZEPRINT,
+    CSR_MARGINSIDEtoPRINTPOSITION,
+    CSR_MARGINSIDEtoPAGECOMPOSETYPE,
+    CSR_PAPERTYPEtoOHPINSERTSHEET,
+    CSR_OHPINSERTSHEETBINtoPAPERTYPE,
+    CSR_DUPLEXtoOHPINSERTSHEET,
+    CSR_INPUTBINtoOHPINSERTSHEETBIN,
+    CSR_OHPINSERTSHEETBINtoCOVERBIN,
+    CSR_COLORMODEtoICMMODE,
+    CSR_FORMDIRECTORY_REGFORMNAME,
+    CSR_PRINTTYPEtoCOLLATE,
+    CSR_PRINTTYPEtoUSERNAME,
+    CSR_TRAYMODULEtoINPUTBIN,
+    CSR_POLISHtoPARAM_NONE,
+    CSR_HIGHMINUTEtoPAPERTYPE,
+    CSR_HDD,
     // Device options.
     MakeClass<DEVAC_HDD>,
     MakeClass<DEVAC_TrayModuleSelect>,
@@ -76,7 +104,7 @@ constexpr MemberSpec kMembers[] = {
     DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS,
     DEVCSR_JobOwnerName,
 };
-static_assert(std::size(kMembers) == 51);
+static_assert(std::size(kMembers) == 70);
 
 // The papers that margins are checked against; the long papers are wider than long.
 constexpr PaperExtent kPapers[] = {

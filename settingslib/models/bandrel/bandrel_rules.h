@@ -4,6 +4,8 @@
 #include <array>
 
 #include "settingslib/models/bandrel/bandrel.h"
+#include "settingslib/models/kelvaro/kelvaro_rules.h"
+#include "settingslib/models/rhudal/rhudal_rules.h"
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
@@ -234,6 +236,103 @@ inline constexpr auto kDuplexTypeApsRows = GeneratedRows<5, std::size(kAutoTypes
 });
 inline constexpr RuleSpec CSR_DUPLEXtoPAPERTYPEAPS{"CSR_DUPLEXtoPAPERTYPEAPS", kRuleOwner, kDuplexTypeApsIn,
                                                    kDuplexCols, kDuplexTypeApsRows};
+
+// ---- binding margin, OHP insert sheets and job
+
+// 20. The binding-margin side by duplex, pages per sheet and orientation; other values refused.
+inline constexpr RuleSpec CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE =
+    common::OwnedBy(dumarel::CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE, kRuleOwner);
+
+// 21. No binding margin on posters or booklets.
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoMARGINSIDE =
+    common::OwnedBy(common::CSR_PAGECOMPOSETYPEtoMARGINSIDE, kRuleOwner);
+
+// 22. The orientation a binding-margin side needs over the pages per sheet.
+inline constexpr RuleSpec CSR_MARGINSIDEtoNUP_ORIENTATION =
+    common::OwnedBy(dumarel::CSR_MARGINSIDEtoNUP_ORIENTATION, kRuleOwner);
+
+// 23. No binding margin with mixed-size printing.
+inline constexpr RuleSpec CSR_MARGINSIDEtoMIXSIZEPRINT =
+    common::OwnedBy(common::CSR_MARGINSIDEtoMIXSIZEPRINT, kRuleOwner);
+
+// 24. and 25. No print-position adjustment with a binding margin, nor on posters or booklets; values without a
+// row allowed.
+inline constexpr RuleSpec CSR_MARGINSIDEtoPRINTPOSITION{"CSR_MARGINSIDEtoPRINTPOSITION", kRuleOwner,
+                                                        dumarel::kBindingAdjustIn, dumarel::kOffOnCols,
+                                                        dumarel::kBindingAdjustRows};
+inline constexpr RuleSpec CSR_MARGINSIDEtoPAGECOMPOSETYPE{"CSR_MARGINSIDEtoPAGECOMPOSETYPE", kRuleOwner,
+                                                          dumarel::kComposeAdjustIn, dumarel::kOffOnCols,
+                                                          dumarel::kComposeAdjustRows};
+
+// 26. OHP insert sheets need the paper type "OHP" from the bypass tray, and as the type of automatic selection.
+inline constexpr RuleSpec CSR_PAPERTYPEtoOHPINSERTSHEET =
+    common::OwnedBy(dumarel::CSR_PAPERTYPEtoOHPINSERTSHEET, kRuleOwner);
+
+// 27. No insert sheets from the bypass tray onto OHP paper.
+inline constexpr RuleSpec CSR_OHPINSERTSHEETBINtoPAPERTYPE =
+    common::OwnedBy(dumarel::CSR_OHPINSERTSHEETBINtoPAPERTYPE, kRuleOwner);
+
+// 28. Insert sheets one-sided only; values without a row allowed.
+inline constexpr RuleSpec CSR_DUPLEXtoOHPINSERTSHEET{"CSR_DUPLEXtoOHPINSERTSHEET", kRuleOwner,
+                                                     dumarel::kDuplexInterleafIn, dumarel::kOnOffCols,
+                                                     dumarel::kDuplexInterleafRows};
+
+// 29. Insert sheets from another tray than the paper ("Auto" never refused).
+inline constexpr RuleSpec CSR_INPUTBINtoOHPINSERTSHEETBIN{"CSR_INPUTBINtoOHPINSERTSHEETBIN", kRuleOwner,
+                                                          rhudal::kInsertBinSourceIn, {},
+                                                          rhudal::kInsertBinSourceRows};
+
+// 30. With insert sheets and a cover, the insert-sheet tray and the cover tray differ.
+inline constexpr RuleSpec CSR_OHPINSERTSHEETBINtoCOVERBIN =
+    common::OwnedBy(rhudal::CSR_OHPINSERTSHEETBINtoCOVERBIN, kRuleOwner);
+
+// 31. Black-and-white printing keeps only the colour adjustment "Offer".
+inline constexpr RuleSpec CSR_COLORMODEtoICMMODE = common::OwnedBy(common::CSR_COLORMODEtoICMMODE, kRuleOwner);
+
+// 32. Creating a form needs its path and name.
+inline constexpr RuleSpec CSR_FORMDIRECTORY_REGFORMNAME =
+    common::OwnedBy(kelvaro::CSR_FORMDIRECTORY_REGFORMNAME, kRuleOwner);
+
+// 33. A sample print needs collation.
+inline constexpr RuleSpec CSR_PRINTTYPEtoCOLLATE = common::OwnedBy(dumarel::CSR_PRINTTYPEtoCOLLATE, kRuleOwner);
+
+// 34. Confidential and sample prints need a user name, unless the application is the one that sets none.
+inline constexpr RuleSpec CSR_PRINTTYPEtoUSERNAME = common::OwnedBy(kelvaro::CSR_PRINTTYPEtoUSERNAME, kRuleOwner);
+
+// 35. The trays that each tray module lacks.
+inline constexpr Arg kTrayModuleLargeRows[] = {
+    3, 257, P,
+};
+inline constexpr auto kTrayModuleRows = words::Rows(rhudal::kTrayModuleRows, kTrayModuleLargeRows);
+inline constexpr RuleSpec CSR_TRAYMODULEtoINPUTBIN{"CSR_TRAYMODULEtoINPUTBIN", kRuleOwner, rhudal::kTrayModuleIn, {},
+                                                   kTrayModuleRows};
+
+// 36. Polish printing not with the colour adjustment "None".
+inline constexpr RuleInput kPolishAdjustIn[] = {{271}, {293}};
+inline constexpr Arg kPolishAdjustRows[] = {
+    1288, 4, P,
+};
+inline constexpr RuleSpec CSR_POLISHtoPARAM_NONE{"CSR_POLISHtoPARAM_NONE", kRuleOwner, kPolishAdjustIn, {},
+                                                 kPolishAdjustRows};
+
+// 37. High-minute printing takes no super-thick, OHP, label, second coated or postcard paper from the bypass tray.
+inline constexpr LONG kHighMinuteRefusedTypes[] = {2, 8, 3, 9, 29, 30, 18, 19};
+inline constexpr RuleInput kHighMinuteTypeIn[] = {{271}, {265}, {388}};
+inline constexpr auto kHighMinuteTypeRows =
+    GeneratedRows<4, std::size(kHighMinuteRefusedTypes)>([](auto line) {
+      for (LONG type : kHighMinuteRefusedTypes) line({257, words::kTray5, type, P});
+    });
+inline constexpr RuleSpec CSR_HIGHMINUTEtoPAPERTYPE{"CSR_HIGHMINUTEtoPAPERTYPE", kRuleOwner, kHighMinuteTypeIn, {},
+                                                    kHighMinuteTypeRows};
+
+// 38. Every print type but "No" needs the hard disk; columns installed, not installed.
+inline constexpr RuleInput kHddIn[] = {{334}, {771}};
+inline constexpr Arg kHddCols[] = {1, 0};
+inline constexpr Arg kHddRows[] = {
+    0, A, A,
+    X, A, P,
+};
+inline constexpr RuleSpec CSR_HDD{"CSR_HDD", kRuleOwner, kHddIn, kHddCols, kHddRows, P};
 
 // User papers that the bypass tray takes.
 inline constexpr PaperWindow kBypassWindow{889, 2159, 1397, 3556};

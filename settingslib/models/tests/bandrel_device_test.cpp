@@ -1,12 +1,11 @@
 // CQvDdmBandrel: its status record, its device record read and applied, and the device options' rules and
 // members.
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/win/winbase.h"
-#include "settingslib/catalogue/driver_catalogue.h"
+#include "settingslib/catalogue/bandrel_drivers.h"
 #include "settingslib/models/bandrel/bandrel.h"
 #include "settingslib/models/tests/bandrel_items.h"
 
@@ -16,16 +15,7 @@ using namespace modeltest;
 
 class BandrelDevice : public ModelTest {
  protected:
-  void SetUp() override {
-    model_ = std::make_unique<InstallUnregistered<CQvDdmBandrel>>(
-        machine, std::string(catalogue::kFixtel7100Pcl.name), "2.5.5.11", kKindPrinter, 138, 1121);
-    startItems = BandrelItems;
-  }
-  void TearDown() override {
-    ModelTest::TearDown();
-    model_.reset();
-  }
-  std::unique_ptr<InstallUnregistered<CQvDdmBandrel>> model_;
+  void SetUp() override { Install(catalogue::BandrelDriverName(), "2.5.5.11", BandrelItems); }
 };
 
 TEST_F(BandrelDevice, StatusFields) {

@@ -1,12 +1,15 @@
-// CQvDdmBandrel's constraint rules on covers, print type, forms, page composition and paper sources.
-#include <memory>
+// CQvDdmBandrel's constraint rules: covers, print type, forms, paper, trays, duplex, page composition, binding
+// margin, insert sheets, colour, tray module, print mode and hard disk.
 #include <string>
 #include <vector>
 
-#include "settingslib/catalogue/driver_catalogue.h"
+#include "settingslib/catalogue/bandrel_drivers.h"
 #include "settingslib/models/bandrel/bandrel.h"
 #include "settingslib/models/tests/bandrel_items.h"
 #include "settingslib/models/tests/kelvaro_items.h"
+#include "settingslib/models/tests/rule_answers.h"
+
+extern "C" uintptr_t qvPAPI_SetApplication(uintptr_t);
 
 namespace {
 
@@ -14,16 +17,11 @@ using namespace modeltest;
 
 class BandrelRules : public ModelTest {
  protected:
-  void SetUp() override {
-    model_ = std::make_unique<InstallUnregistered<CQvDdmBandrel>>(
-        machine, std::string(catalogue::kFixtel7100Pcl.name), "2.5.5.11", kKindPrinter, 138, 1121);
-    startItems = BandrelItems;
-  }
+  void SetUp() override { Install(catalogue::BandrelDriverName(), "2.5.5.11", BandrelItems); }
   void TearDown() override {
+    qvPAPI_SetApplication(0);
     ModelTest::TearDown();
-    model_.reset();
   }
-  std::unique_ptr<InstallUnregistered<CQvDdmBandrel>> model_;
 };
 
 TEST_F(BandrelRules, CoversPrintTypeFormsAndComposition) {
@@ -33,18 +31,18 @@ TEST_F(BandrelRules, CoversPrintTypeFormsAndComposition) {
       {"CoverType:Blank,Copies:2", {{18, 1}}, ""},
       {"Copies:2", {{332, 3}}, "COVERTYPEtoCOPIES"},
       {"PrintType:SamplePrint", {{771, 1}}, "PRINTTYPEtoCOPIES", {{1033, "Sato"}}},
-      {"PrintType:SamplePrint,Copies:2", {{771, 1}}, "", {{1033, "Sato"}}},
+      {"PrintType:SamplePrint,Copies:2", {{771, 1}, {18, 1}}, "", {{1033, "Sato"}}},
       {"Copies:1", {{295, 2}, {336, 1}}, "NUPtoFORM"},
       {"Copies:1", {{339, 1}}, ""},
-      {"Copies:1", {{295, 3}, {336, 1}}, ""},
+      {"Copies:1", {{295, 3}, {336, 1}}, "DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE"},
       {"PageComposeType:Poster", {{336, 1}}, "PAGECOMPOSETYPEtoFORM"},
       {"PageComposeType:Poster,CoverType:Top", {}, "PAGECOMPOSETYPEtoCOVERTYPE"},
       {"Copies:1", {{321, 3}}, "PAGECOMPOSETYPEtoCOVERTYPE"},
       {"PageComposeType:Booklet", {}, "PAGECOMPOSETYPEtoOUTPUTPAPERSIZE"},
       {"PageComposeType:Booklet,OutPaper:A4,CoverType:Blank", {{16, 2}}, ""},
       {"PageComposeType:Poster", {}, ""},
-      {"OHPInsertSheet:Yes", {}, ""},
-      {"OHPInsertSheet:Yes,Copies:5", {}, "OHPINSERTSHEETtoCOPIES"},
+      {"OHPInsertSheet:Yes", {{4102, 3}}, ""},
+      {"OHPInsertSheet:Yes,Copies:5", {{4102, 3}}, "OHPINSERTSHEETtoCOPIES"},
       {"Copies:5", {}, ""},
   });
 }
@@ -84,8 +82,8 @@ TEST_F(BandrelRules, PaperSizesAndSources) {
 TEST_F(BandrelRules, TraysDuplexTypesAndComposition) {
   const std::vector<Item> group1 = {{804, 1}};
   RunRules({
-      {"OHPInsertSheet:Yes,OHPInsertSheetBin:Tray1", {}, ""},
-      {"OHPInsertSheet:Yes,OHPInsertSheetBin:Tray1,PaperSize:A3,OutPaper:A5", {}, ""},
+      {"OHPInsertSheet:Yes,OHPInsertSheetBin:Tray1", {{4102, 3}}, ""},
+      {"OHPInsertSheet:Yes,OHPInsertSheetBin:Tray1,PaperSize:A3,OutPaper:A5", {{4102, 3}}, ""},
       {"OHPInsertSheet:Yes,OHPInsertSheetBin:Tray1,OutPaper:C5,PaperSource:MSI,PaperType:Envelope", {},
        "PAPERSIZEtoOHPINSERTSHEETBIN"},
       {"OHPInsertSheetBin:Tray1,OutPaper:C5,PaperSource:MSI,PaperType:Envelope", {}, ""},
@@ -104,7 +102,7 @@ TEST_F(BandrelRules, TraysDuplexTypesAndComposition) {
       {"PaperSize:LongAx3,PaperSource:MSI,PaperType:SuperThick", group1, "OUTPAPERtoPAPERTYPE"},
       {"PaperSize:LongAx3,PaperSource:MSI,PaperType:Thick", group1, ""},
       {"PageComposeType:Booklet,OutPaper:A4", {{295, 2}, {16, 2}}, "NUPtoPAGECOMPOSETYPE"},
-      {"Copies:1", {{295, 3}, {321, 1}}, ""},
+      {"Copies:1", {{295, 3}, {321, 1}}, "DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE"},
       {"PageComposeType:Poster", {{382, 3}}, "PAGECOMPOSETYPEtoORIGIN"},
       {"PageComposeType:Booklet,OutPaper:A4", {{382, 3}, {16, 2}}, ""},
       {"PageComposeType:Poster", {{16, 2}}, "DUPLEXtoPAGECOMPOSETYPE"},
@@ -116,6 +114,121 @@ TEST_F(BandrelRules, TraysDuplexTypesAndComposition) {
       {"PaperTypeForAPS:Anything", {{16, 3}}, ""},
       {"Copies:1", {{16, 3}, {4102, 22}}, "DUPLEXtoPAPERTYPEAPS"},
   });
+}
+
+TEST_F(BandrelRules, BindingMarginSide) {
+  constexpr Item kShortUpper{267, 6}, kLongLeft{267, 1}, kLand{7, 2}, kTwoUp{295, 2};
+  RunRules({
+      {"Copies:1", {kShortUpper}, ""},
+      {"Copies:1", {kShortUpper, kLand}, "DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE"},
+      {"Copies:1", {kShortUpper, kTwoUp, kLand}, ""},
+      {"Copies:1", {kShortUpper, {16, 2}}, "DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE"},
+      {"Copies:1", {kShortUpper, {16, 2}, kLand}, "DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE"},
+      {"Copies:1", {kShortUpper, {16, 3}}, ""},
+      {"Copies:1", {{267, 3}, {16, 2}, kLand}, ""},
+      {"Copies:1", {{267, 3}, {16, 3}, kLand}, "DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE"},
+      {"Copies:1", {{267, 0}, {295, 32}, {16, 3}, kLand}, ""},
+      {"Copies:1", {{7, 0}}, "DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE"},
+      {"Copies:1", {{267, 9}}, "DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE"},
+      {"PageComposeType:Poster", {kLongLeft}, "PAGECOMPOSETYPEtoMARGINSIDE"},
+      {"PageComposeType:Booklet,OutPaper:A4", {kLongLeft, {16, 2}}, "PAGECOMPOSETYPEtoMARGINSIDE"},
+      {"Copies:1", {kLongLeft, {498, 1}}, "MARGINSIDEtoMIXSIZEPRINT"},
+      {"Copies:1", {{498, 1}}, ""},
+      {"Copies:1", {{498, 2}}, "MARGINSIDEtoMIXSIZEPRINT"},
+      {"Copies:1", {kLongLeft, {4106, 1}}, "MARGINSIDEtoPRINTPOSITION"},
+      {"Copies:1", {{4106, 1}}, ""},
+      {"Copies:1", {kLongLeft, {4106, 2}}, ""},
+      {"PageComposeType:Poster", {{4106, 1}}, "MARGINSIDEtoPAGECOMPOSETYPE"},
+      {"PageComposeType:Booklet,OutPaper:A4", {{4106, 1}, {16, 2}}, "MARGINSIDEtoPAGECOMPOSETYPE"},
+  });
+}
+
+// The rules that an earlier rule answers first in the setting flow, each alone.
+TEST_F(BandrelRules, RulesAnsweredFirstByAnother) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  RunRuleAnswers(*h->object, {
+      // Side 0 has no row: any page count is allowed here, where the duplex rule refuses 3.
+      {"CSR_MARGINSIDEtoNUP_ORIENTATION", {{267, 0}, {295, 3}, {7, 1}}, 1},
+      {"CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE", {{267, 0}, {295, 3}, {16, 1}, {7, 1}}, 0},
+      {"CSR_MARGINSIDEtoNUP_ORIENTATION", {{267, 4}, {295, 1}, {7, 1}}, 0},
+      {"CSR_MARGINSIDEtoNUP_ORIENTATION", {{267, 4}, {295, 8}, {7, 1}}, 1},
+      {"CSR_MARGINSIDEtoNUP_ORIENTATION", {{267, 2}, {295, 16}, {7, 2}}, 0},
+      {"CSR_MARGINSIDEtoNUP_ORIENTATION", {{267, 2}, {295, 1}, {7, kAbsent}}, 0},
+      // A poster refuses print-position adjustment whatever the side.
+      {"CSR_MARGINSIDEtoPAGECOMPOSETYPE", {{321, 1}, {4106, 1}}, 0},
+      {"CSR_MARGINSIDEtoPAGECOMPOSETYPE", {{321, 0}, {4106, 1}}, 1},
+      {"CSR_PAGECOMPOSETYPEtoMARGINSIDE", {{267, 0}, {321, 2}}, 1},
+      {"CSR_OHPINSERTSHEETBINtoPAPERTYPE", {{389, 4}, {481, 1}, {388, 3}}, 0},
+      {"CSR_OHPINSERTSHEETBINtoPAPERTYPE", {{389, 4}, {481, 0}, {388, 3}}, 1},
+      {"CSR_OHPINSERTSHEETBINtoPAPERTYPE", {{389, 4}, {481, 1}, {388, 1}}, 1},
+      {"CSR_DUPLEXtoOHPINSERTSHEET", {{16, 4}, {481, 1}}, 1},
+      {"CSR_HDD", {{334, 3}, {771, 1}}, 1},
+      {"CSR_HDD", {{334, 3}, {771, kAbsent}}, 0},
+  });
+}
+
+TEST_F(BandrelRules, InsertSheets) {
+  constexpr Item kOhpForAuto{4102, 3};
+  RunRules({
+      {"OHPInsertSheet:Yes", {}, "PAPERTYPEtoOHPINSERTSHEET"},
+      {"OHPInsertSheet:Yes", {kOhpForAuto}, ""},
+      {"OHPInsertSheet:Yes,PaperSource:MSI,PaperType:OHP", {}, ""},
+      {"OHPInsertSheet:Yes,PaperSource:MSI,PaperType:Normal", {kOhpForAuto}, "PAPERTYPEtoOHPINSERTSHEET"},
+      {"OHPInsertSheet:Yes,PaperSource:Tray1,PaperType:Normal", {}, ""},
+      {"OHPInsertSheet:Yes,PaperSource:Tray1", {{16, 2}}, "DUPLEXtoOHPINSERTSHEET"},
+      {"OHPInsertSheet:Yes,PaperSource:Tray1", {{16, 3}}, "DUPLEXtoOHPINSERTSHEET"},
+      {"PaperSource:Tray1", {{16, 2}}, ""},
+      {"OHPInsertSheet:Yes", {{805, 2}, {265, 3}, {389, 3}}, "INPUTBINtoOHPINSERTSHEETBIN"},
+      {"OHPInsertSheet:No", {{805, 2}, {265, 3}, {389, 3}}, ""},
+      {"OHPInsertSheet:Yes,OHPInsertSheetBin:Tray1,PaperSource:Tray1", {}, "INPUTBINtoOHPINSERTSHEETBIN"},
+      {"OHPInsertSheet:Yes,OHPInsertSheetBin:Tray1,CoverType:Top,CoverBin:Tray1", {kOhpForAuto},
+       "OHPINSERTSHEETBINtoCOVERBIN"},
+      {"OHPInsertSheet:Yes,OHPInsertSheetBin:Tray1,CoverBin:Tray1", {kOhpForAuto}, ""},
+      {"OHPInsertSheetBin:Tray1,CoverType:Top,CoverBin:Tray1", {}, ""},
+  });
+}
+
+TEST_F(BandrelRules, ColourFormsPrintTypeTraysAndModes) {
+  constexpr Item kSample{334, 2}, kHardDisk{771, 1}, kCollate{18, 1};
+  const std::vector<TextItem> named = {{1033, "Sato"}};
+  RunRules({
+      {"Copies:1", {{270, 1}, {293, 3}}, "COLORMODEtoICMMODE"},
+      {"Copies:1", {{270, 1}, {293, 4}}, "COLORMODEtoICMMODE"},
+      {"Copies:1", {{270, 1}, {293, 2}}, ""},
+      {"Copies:1", {{293, 4}}, ""},
+      {"Copies:1", {{336, 1}}, "FORMDIRECTORY_REGFORMNAME", {{337, "C:\\Forms"}}},
+      {"Copies:1", {{336, 1}}, "FORMDIRECTORY_REGFORMNAME", {{338, "Invoice"}}},
+      {"Copies:1", {{336, 1}}, "", {{337, "C:\\Forms"}, {338, "Invoice"}}},
+      {"Copies:2", {kSample, kHardDisk}, "PRINTTYPEtoCOLLATE", named},
+      {"Copies:2", {kSample, kHardDisk, kCollate}, "PRINTTYPEtoUSERNAME"},
+      {"Copies:1", {{334, 1}, kHardDisk}, "PRINTTYPEtoUSERNAME"},
+      {"Copies:1", {{334, 1}, kHardDisk}, "", named},
+      {"Copies:1", {{334, 4}, kHardDisk}, ""},
+      {"Copies:2", {kSample, kCollate}, "HDD", named},
+      {"Copies:1", {{334, 4}}, "HDD"},
+      {"Copies:1", {{334, 5}, kHardDisk}, ""},
+      {"Copies:1", {{771, 2}}, "HDD"},
+      {"Copies:1", {{334, 1}, {771, 2}}, "HDD", named},
+      {"Copies:1", {{805, 1}, {265, 3}}, "TRAYMODULEtoINPUTBIN"},
+      {"Copies:1", {{805, 1}, {265, 2}}, "TRAYMODULEtoINPUTBIN"},
+      {"Copies:1", {{805, 2}, {265, 2}}, "TRAYMODULEtoINPUTBIN"},
+      {"Copies:1", {{805, 2}, {265, 3}}, ""},
+      {"Copies:1", {{805, 3}, {265, 257}}, "TRAYMODULEtoINPUTBIN"},
+      {"Copies:1", {{805, 3}, {265, 2}}, ""},
+      {"Copies:1", {{805, 0}, {265, 257}}, ""},
+      {"PaperSource:Tray1", {{805, 1}}, ""},
+      {"PaperSource:MSI", {{805, 1}}, ""},
+      {"Copies:1", {{271, 1288}, {293, 4}}, "POLISHtoPARAM_NONE"},
+      {"Copies:1", {{271, 1288}}, ""},
+      {"Copies:1", {{271, 257}, {265, 4}, {388, 3}}, "HIGHMINUTEtoPAPERTYPE"},
+      {"Copies:1", {{271, 257}, {265, 4}, {388, 19}}, "HIGHMINUTEtoPAPERTYPE"},
+      {"Copies:1", {{271, 257}, {265, 4}, {388, 1}}, ""},
+      {"Copies:1", {{271, 257}, {265, 1}, {388, 3}}, ""},
+  });
+  // Under application value 2 no user name is needed.
+  qvPAPI_SetApplication(2);
+  RunRules({{"Copies:1", {{334, 1}, kHardDisk}, ""}});
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
-// CQvDdmBandrel: its member lists, its setting converters, user forms, job owner and paper margins.
+// CQvDdmBandrel: its registrations, member lists, setting converters, user forms, job owner and paper margins.
 #include <algorithm>
-#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "settingslib/catalogue/driver_catalogue.h"
+#include "settingslib/catalogue/bandrel_drivers.h"
 #include "settingslib/models/bandrel/bandrel.h"
 #include "settingslib/models/tests/bandrel_items.h"
 
@@ -14,22 +14,26 @@ using namespace modeltest;
 
 class Bandrel : public ModelTest {
  protected:
-  void SetUp() override {
-    model_ = std::make_unique<InstallUnregistered<CQvDdmBandrel>>(
-        machine, std::string(catalogue::kFixtel7100Pcl.name), "2.5.5.11", kKindPrinter, 138, 1121);
-    startItems = BandrelItems;
-  }
-  void TearDown() override {
-    ModelTest::TearDown();
-    model_.reset();
-  }
+  void SetUp() override { Install(catalogue::BandrelDriverName(), "2.5.5.11", BandrelItems); }
   int WithoutSet(LONG keyword, const char* value) {
     for (CAttrConverter* c : h->object->converters)
       if (int r = c->Convert(keyword, value, nullptr)) return r;
     return 0;
   }
-  std::unique_ptr<InstallUnregistered<CQvDdmBandrel>> model_;
 };
+
+TEST_F(Bandrel, RegistrationByNameAndVersion) {
+  RunRegistrationCases(
+      {
+          {catalogue::BandrelDriverName(), "2.5.5.11", typeid(CQvDdmBandrel), 138, 1121, kKindPrinter},
+          {catalogue::BandrelDriverName(), "3.0.0.0", typeid(CQvDdmBandrel), 138, 1121},
+          {catalogue::BandrelDriverName(), "2.5.5.10"},
+          {catalogue::BandrelOemDriverName(), "1.0.0.4", typeid(CQvDdmBandrel), 138, 4066, kKindPrinter},
+          {catalogue::BandrelOemDriverName(), "2.5.5.11", typeid(CQvDdmBandrel), 138, 4066},
+          {catalogue::BandrelOemDriverName(), "1.0.0.3"},
+      },
+      BandrelItems);
+}
 
 TEST_F(Bandrel, MemberLists) {
   StartItems();
@@ -43,6 +47,14 @@ TEST_F(Bandrel, MemberLists) {
     EXPECT_EQ(std::count(converters.begin(), converters.end(), replaced), 1) << replaced;
     EXPECT_NE(std::find(converters.end() - 25, converters.end(), replaced), converters.end()) << replaced;
   }
+  // Only the class's own rules, in construction order.
+  const auto rules = Names(h->object->rules);
+  EXPECT_EQ(std::set<std::string>(rules.begin(), rules.end()).size(), 38u);
+  ASSERT_EQ(rules.size(), 38u);
+  EXPECT_EQ(rules.front(), "CSR_COVERTYPEtoCOPIES");
+  EXPECT_EQ(rules[9], "CSR_PAPERSIZEtoOHPINSERTSHEETBIN");
+  EXPECT_EQ(rules[19], "CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE");
+  EXPECT_EQ(rules.back(), "CSR_HDD");
   EXPECT_EQ(Working(19), -1);
 }
 
