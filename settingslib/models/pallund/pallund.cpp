@@ -8,6 +8,7 @@
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/pallund/pallund_options.h"
 #include "settingslib/models/pallund/pallund_print.h"
+#include "settingslib/models/pallund/pallund_rules.h"
 #include "settingslib/rules/g4fax_kit.h"
 #include "settingslib/rules/model_kit.h"
 
@@ -80,6 +81,62 @@ constexpr MemberSpec kMembers[] = {
     AC_VagueAuto,
     AC_PaperMargin,
     AC_AdjustColorBalance,
+    // Constraint rules: copies, paper source, covers and OHP sheets.
+    CSR_PRINTTYPEtoCOPIES,
+    CSR_COPIEStoOHPINSERTSHEET,
+    CSR_OUTPUTPAPERSIZEtoPAPERSIZE,
+    CSR_PAPERSOURCEtoPAPERSIZE,
+    CSR_PAPERSIZEtoOHPINSERTSHEETBIN,
+    CSR_PAPERSIZEtoCOVERBIN,
+    CSR_PAPERSIZE_OUTPAPERtoUSERDEFINITION,
+    CSR_PAPERSIZE_OUTPAPERtoDUPLEX,
+    // Constraint rules: output paper, stapling, N-up and page composition.
+    CSR_OUTPAPERtoPAPERTYPE,
+    CSR_STAPLEtoOUTPAPER_ORIENTATION_NUP,
+    CSR_OUTBINtoOUTPAPER,
+    CSR_8K16K_PAPERSIZE,
+    CSR_NUPtoPAGECOMPOSETYPE,
+    CSR_NUPtoFORM,
+    CSR_PAGECOMPOSETYPEtoORIGIN,
+    CSR_DUPLEXtoPAGECOMPOSETYPE,
+    CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION,
+    CSR_PAGECOMPOSETYPEtoFORM,
+    CSR_PAGECOMPOSETYPEtoCOVERTYPE,
+    CSR_DUPLEXtoPAPERTYPE,
+    // Constraint rules: duplex, binding margin, staple positions, paper type and OHP sheets.
+    CSR_DUPLEXtoPAPERTYPEAPS,
+    CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE,
+    CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE,
+    CSR_PAGECOMPOSETYPEtoMARGINSIDE,
+    CSR_DUPLEXtoSTAPLEPOSITION,
+    CSR_MARGINSIDEtoSTAPLEPOSITION,
+    CSR_BINDINGMARGINtoMIXPRINT,
+    CSR_BINDINGMARGINtoADJUSTPRINTPOSITION,
+    CSR_PAGECOMPOSETYPEtoADJUSTPRINTPOSITION,
+    CSR_OUTBINtoPAPERTYPEAPS,
+    CSR_OUTBINtoPAPERTYPE,
+    CSR_COVERBIN_MANUALtoSTAPLEPOSITION,
+    CSR_STAPLEPOSITIONtoCOLLATE,
+    CSR_STAPLEPOSITIONtoDMPAPER_NONE,
+    CSR_OUTBINtoSTAPLEPOSITION,
+    CSR_STAPLE_MIXSIZEtoPAPERSIZE,
+    CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT,
+    CSR_STAPLEPOSITIONtoNUPNUMBER,
+    CSR_STAPLE_PUNCH_MIXPOSITIONtoDUPLEX,
+    CSR_STAPLEPOSITIONtoINPUTBIN,
+    CSR_STAPLE_PUNCH_MIXPOSITIONtoMARGINSIDE,
+    CSR_APSPAPERTYPEtoOHPINSERTSHEET,
+    CSR_MSIPAPERTYPEtoOHPINSERTSHEET,
+    CSR_OHPINSERTSHEETBINToPAPERTYPE,
+    CSR_DUPLEXtoOHPINSERTSHEET,
+    CSR_OHPINSERTSHEETBINtoPAPERSOURCE,
+    CSR_OHPINSERTSHEETBINtoCOVERBIN,
+    CSR_PAGECOMPOSETYPEToOHPINSERTSHEET,
+    CSR_OUTPUTSELECTIONtoOHPINSERTSHEET,
+    CSR_COVERTYPEtoBOOKLETPARTITION,
+    CSR_FORMDIRECTORY_REGFORMNAME,
+    CSR_PRINTTYPEtoPRIVATECOLLATE,
+    CSR_HDD,
     // Device options.
     MakeClass<DEVAC_DuplexUnit>,
     MakeClass<DEVAC_HDD>,
@@ -95,12 +152,14 @@ constexpr MemberSpec kMembers[] = {
     DEVCSR_SENDMAILtoMAILADDRESS,
     DEVCSR_JobOwnerName,
 };
-static_assert(std::size(kMembers) == 40 + 13);
+static_assert(std::size(kMembers) == 40 + 53 + 13);
 
 // Fax drivers never refuse an output paper for a paper type.
+namespace fax {
 constexpr RuleSpec CSR_OUTPAPERtoPAPERTYPE{"CSR_OUTPAPERtoPAPERTYPE", "CQvDdmPallund_aFAX", {}, {}, {}};
+}  // namespace fax
 constexpr MemberSpec kFaxMembers[] = {
-    CSR_OUTPAPERtoPAPERTYPE,
+    fax::CSR_OUTPAPERtoPAPERTYPE,
     MakeClass<CG4FaxStoredPurge>,
 };
 

@@ -2,6 +2,8 @@
 // the second edition.
 #pragma once
 
+#include <memory>
+
 #include "settingslib/rules/model_base.h"
 
 class CQvDdmPallund_a : public CQvDdmBase {
@@ -20,6 +22,19 @@ class CQvDdmPallund_a : public CQvDdmBase {
   // Margins {left, top, right, bottom} in 0.1 mm against the named paper.
   int GetPaperSizeByName(const char* paperName, const LONG* margins) override;
   void CreateIgnoreIDTable() override;
+
+  // User papers registered within the printable range (the flags are only set). Each takes and destroys the
+  // scratch rule.
+  virtual int LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                           int* flags, int count, int unused);
+  virtual int LO_CSR_PAPERSIZE_OUTPAPERtoUSERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                        int* flags, int count, int unused);
+  virtual int LO_CSR_PAPERSIZE_OUTPAPERtoDUPLEX_USERDEFINITION(CAttrSet* set,
+                                                               std::unique_ptr<CConstraintRule> scratch, int* flags,
+                                                               int count, int unused);
+  // The size class of the output paper: 2 for the A3 class, 1 for the A4 class, else 0.
+  virtual int LO_CSR_STAPLEtoOUTPAPER_ORIENTATION_NUP(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                      int, int);
 
   // The model ids of the fax drivers and of the second edition.
   bool IsFaxModel() const { return modelId_ % 2 == 1; }
