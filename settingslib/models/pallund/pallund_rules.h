@@ -72,12 +72,7 @@ inline constexpr std::array<LONG, 20> kUsers = [] {
 // ---- copies, paper source, covers and OHP sheets
 
 // 1. No sample print of a single copy.
-inline constexpr RuleInput kSampleCopiesIn[] = {{334}, {12}};
-inline constexpr Arg kSampleCopiesRows[] = {
-    2, 1, P,
-};
-inline constexpr RuleSpec CSR_PRINTTYPEtoCOPIES{"CSR_PRINTTYPEtoCOPIES", kRuleOwner, kSampleCopiesIn, {},
-                                                kSampleCopiesRows};
+inline constexpr RuleSpec CSR_PRINTTYPEtoCOPIES = common::OwnedBy(dumarel::CSR_PRINTTYPEtoCOPIES, kRuleOwner);
 
 // 2. OHP insert sheets only with one copy.
 inline constexpr RuleInput kCopiesOhpIn[] = {{12}, {481}};
@@ -249,60 +244,25 @@ inline constexpr RuleSpec CSR_OUTBINtoOUTPAPER{"CSR_OUTBINtoOUTPAPER", kRuleOwne
                                                kOutBinSizeRows, P};
 
 // 12. The wide 8K and 16K sizes with the 8K16K setting (806) on, the others with it off.
-inline constexpr RuleInput k8K16KIn[] = {{262}, {8}, {806}};
-inline constexpr Arg k8K16KRows[] = {
-    X,   257, 1, P,
-    X,   258, 1, P,
-    X,   282, 0, P,
-    X,   283, 0, P,
-    257, X,   1, P,
-    258, X,   1, P,
-    282, X,   0, P,
-    283, X,   0, P,
-};
-inline constexpr RuleSpec CSR_8K16K_PAPERSIZE{"CSR_8K16K_PAPERSIZE", kRuleOwner, k8K16KIn, {}, k8K16KRows};
+inline constexpr RuleSpec CSR_8K16K_PAPERSIZE = common::OwnedBy(dumarel::CSR_8K16K_PAPERSIZE, kRuleOwner);
 
 // 13. More pages per sheet only without poster or booklet; other page counts refused.
-inline constexpr RuleInput kNupComposeIn[] = {{295}, {321}};
-inline constexpr Arg kNupComposeRows[] = {
-    1,  A, A, A,
-    2,  A, P, P,
-    4,  A, P, P,
-    8,  A, P, P,
-    16, A, P, P,
-    32, A, P, P,
-};
-inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE{"CSR_NUPtoPAGECOMPOSETYPE", kRuleOwner, kNupComposeIn,
-                                                   kComposeCols, kNupComposeRows, P};
+inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE = common::OwnedBy(dumarel::CSR_NUPtoPAGECOMPOSETYPE, kRuleOwner);
 
 // 14. Forms are made and laid over only at one page per sheet.
 inline constexpr RuleSpec CSR_NUPtoFORM = common::OwnedBy(common::CSR_NUPtoFORM, kRuleOwner);
 
 // 15. A poster only from the upper left; other print positions refused.
-inline constexpr RuleInput kComposeOriginIn[] = {{382}, {321}};
-inline constexpr Arg kComposeOriginRows[] = {
-    0, A, A, A,
-    3, A, P, A,
-    1, A, P, A,
-    2, A, P, A,
-    4, A, P, A,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoORIGIN{"CSR_PAGECOMPOSETYPEtoORIGIN", kRuleOwner, kComposeOriginIn,
-                                                      kComposeCols, kComposeOriginRows, P};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoORIGIN =
+    common::OwnedBy(dumarel::CSR_PAGECOMPOSETYPEtoORIGIN, kRuleOwner);
 
 // 16. Posters one-sided, booklets on the long edge; other duplex values refused.
-inline constexpr RuleSpec CSR_DUPLEXtoPAGECOMPOSETYPE{"CSR_DUPLEXtoPAGECOMPOSETYPE", kRuleOwner,
-                                                      common::kDuplexComposeIn, common::kComposeCols,
-                                                      common::kDuplexComposeRows, P};
+inline constexpr RuleSpec CSR_DUPLEXtoPAGECOMPOSETYPE =
+    common::OwnedBy(dumarel::CSR_DUPLEXtoPAGECOMPOSETYPE, kRuleOwner);
 
 // 17. No staples with posters or booklets; other staple positions refused.
-inline constexpr RuleInput kComposeStapleIn[] = {{320}, {321}};
-inline constexpr auto kComposeStapleRows = words::GeneratedRows<4, 11>([](auto line) {
-  line({0, A, A, A});
-  for (LONG position = 1; position <= 10; ++position) line({position, A, P, P});
-});
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION{"CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION", kRuleOwner,
-                                                              kComposeStapleIn, kComposeCols, kComposeStapleRows, P};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION =
+    common::OwnedBy(dumarel::CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION, kRuleOwner);
 
 // 18. No forms on posters or booklets.
 inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoFORM = common::OwnedBy(common::CSR_PAGECOMPOSETYPEtoFORM, kRuleOwner);
@@ -354,69 +314,15 @@ inline constexpr RuleSpec CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE =
     common::OwnedBy(dumarel::CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE, kRuleOwner);
 
 // 24. A binding margin only without poster or booklet; other sides refused.
-inline constexpr RuleInput kComposeMarginIn[] = {{267}, {321}};
-inline constexpr Arg kComposeMarginRows[] = {
-    0, A, A, A,
-    6, A, P, P,
-    8, A, P, P,
-    4, A, P, P,
-    5, A, P, P,
-    3, A, P, P,
-    7, A, P, P,
-    1, A, P, P,
-    2, A, P, P,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoMARGINSIDE{"CSR_PAGECOMPOSETYPEtoMARGINSIDE", kRuleOwner,
-                                                          kComposeMarginIn, kComposeCols, kComposeMarginRows, P};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoMARGINSIDE =
+    common::OwnedBy(dumarel::CSR_PAGECOMPOSETYPEtoMARGINSIDE, kRuleOwner);
 
 // 25. With duplex, a double staple position in one orientation only, alternating with the pages per sheet.
-inline constexpr auto kDuplexStapleRows = words::GeneratedRows<5, 8 + 2 * 4 * 6>([](auto line) {
-  line({1, X, X, A, A});
-  for (LONG free : {0, 9, 10, 2, 4, 8, 6}) line({X, free, X, A, A});
-  for (LONG duplex : {2, 3})
-    for (LONG position : {1, 5, 3, 7})
-      for (LONG nup : {1, 2, 4, 8, 16, 32}) {
-        const bool upright =
-            ((nup == 1 || nup == 4 || nup == 16) == (position == 1 || position == 5)) == (duplex == 2);
-        line({duplex, position, nup, upright ? A : P, upright ? P : A});
-      }
-});
-inline constexpr RuleInput kDuplexStapleIn[] = {{16}, {320}, {295}, {7}};
-inline constexpr RuleSpec CSR_DUPLEXtoSTAPLEPOSITION{"CSR_DUPLEXtoSTAPLEPOSITION", kRuleOwner, kDuplexStapleIn,
-                                                     kPortLandCols, kDuplexStapleRows, P};
+inline constexpr RuleSpec CSR_DUPLEXtoSTAPLEPOSITION = common::OwnedBy(dumarel::CSR_DUPLEXtoSTAPLEPOSITION, kRuleOwner);
 
 // 26. With a binding margin, the staples on its edge.
-inline constexpr RuleInput kMarginStapleIn[] = {{267}, {320}};
-inline constexpr Arg kMarginStapleRows[] = {
-    0, X, A,
-    X, 0, A,
-    4, 2, A,
-    4, 1, A,
-    4, 8, A,
-    1, 2, A,
-    1, 1, A,
-    1, 8, A,
-    5, 4, A,
-    5, 5, A,
-    5, 6, A,
-    2, 4, A,
-    2, 5, A,
-    2, 6, A,
-    6, 2, A,
-    6, 3, A,
-    6, 4, A,
-    3, 2, A,
-    3, 3, A,
-    3, 4, A,
-    8, 8, A,
-    8, 7, A,
-    8, 6, A,
-    7, 8, A,
-    7, 7, A,
-    7, 6, A,
-};
-inline constexpr RuleSpec CSR_MARGINSIDEtoSTAPLEPOSITION{"CSR_MARGINSIDEtoSTAPLEPOSITION", kRuleOwner,
-                                                         kMarginStapleIn, {}, kMarginStapleRows, P};
+inline constexpr RuleSpec CSR_MARGINSIDEtoSTAPLEPOSITION =
+    common::OwnedBy(dumarel::CSR_MARGINSIDEtoSTAPLEPOSITION, kRuleOwner);
 
 // 27. No binding margin with mixed-size printing.
 inline constexpr RuleInput kMarginMixIn[] = {{267}, {498}};
@@ -468,31 +374,13 @@ inline constexpr RuleSpec CSR_COVERBIN_MANUALtoSTAPLEPOSITION{"CSR_COVERBIN_MANU
                                                               kCoverTray5TypeIn, {}, kCoverTray5TypeRows, A,
                                                               NotStapled};
 
-// 33. Staples need collation; columns collated, not collated.
-inline constexpr RuleInput kStapleCollateIn[] = {{320}, {18}};
-inline constexpr Arg kStapleCollateRows[] = {
-    0, A, A,
-    X, A, P,
-};
-inline constexpr RuleSpec CSR_STAPLEPOSITIONtoCOLLATE{"CSR_STAPLEPOSITIONtoCOLLATE", kRuleOwner, kStapleCollateIn,
-                                                      kOnOffCols, kStapleCollateRows, P};
+// 33. Staples need collation.
+inline constexpr RuleSpec CSR_STAPLEPOSITIONtoCOLLATE =
+    common::OwnedBy(dumarel::CSR_STAPLEPOSITIONtoCOLLATE, kRuleOwner);
 
 // 34. The staple positions need an output paper size, the mixed-size ones "SameAsPaperSize".
-inline constexpr RuleInput kStapleOutputIn[] = {{320}, {262}};
-inline constexpr auto kStapleOutputRows = words::GeneratedRows<3, 2 + 2 * 8 + 4>([](auto line) {
-  line({0, kSameAsPaperSize, A});
-  line({0, X, A});
-  for (LONG position = 1; position <= 8; ++position) {
-    line({position, kSameAsPaperSize, P});
-    line({position, X, A});
-  }
-  for (LONG mixed : {9, 10}) {
-    line({mixed, kSameAsPaperSize, A});
-    line({mixed, X, P});
-  }
-});
-inline constexpr RuleSpec CSR_STAPLEPOSITIONtoDMPAPER_NONE{"CSR_STAPLEPOSITIONtoDMPAPER_NONE", kRuleOwner,
-                                                           kStapleOutputIn, {}, kStapleOutputRows};
+inline constexpr RuleSpec CSR_STAPLEPOSITIONtoDMPAPER_NONE =
+    common::OwnedBy(dumarel::CSR_STAPLEPOSITIONtoDMPAPER_NONE, kRuleOwner);
 
 // 35. Staples only into the finisher.
 inline constexpr RuleInput kStapleOutBinIn[] = {{320}, {266}};
