@@ -43,12 +43,7 @@ inline constexpr RuleSpec CSR_COVERTYPEtoCOPIES{"CSR_COVERTYPEtoCOPIES", kRuleOw
                                                 kCoverCopiesRows, P};
 
 // 2. No sample print of a single copy.
-inline constexpr RuleInput kSampleCopiesIn[] = {{334}, {12}};
-inline constexpr Arg kSampleCopiesRows[] = {
-    2, 1, P,
-};
-inline constexpr RuleSpec CSR_PRINTTYPEtoCOPIES{"CSR_PRINTTYPEtoCOPIES", kRuleOwner, kSampleCopiesIn, {},
-                                                kSampleCopiesRows};
+inline constexpr RuleSpec CSR_PRINTTYPEtoCOPIES = common::OwnedBy(dumarel::CSR_PRINTTYPEtoCOPIES, kRuleOwner);
 
 // 3. and 4. Form creation and overlay printing at one page per sheet, and not with posters and booklets.
 inline constexpr RuleSpec CSR_NUPtoFORM = common::OwnedBy(common::CSR_NUPtoFORM, kRuleOwner);
@@ -179,29 +174,13 @@ inline constexpr RuleSpec CSR_OUTPAPERtoPAPERTYPE{"CSR_OUTPAPERtoPAPERTYPE", kRu
                                                   BypassPaperTypeForTheSize};
 
 // 14. Posters at one page per sheet and booklets too; other page counts allowed.
-inline constexpr RuleInput kNupComposeIn[] = {{295}, {321}};
-inline constexpr Arg kNupComposeRows[] = {
-    1,  A, A, A,
-    2,  A, P, P,
-    4,  A, P, P,
-    8,  A, P, P,
-    16, A, P, P,
-    32, A, P, P,
-};
-inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE{"CSR_NUPtoPAGECOMPOSETYPE", kRuleOwner, kNupComposeIn,
-                                                   kCoverCols, kNupComposeRows};
+inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE{"CSR_NUPtoPAGECOMPOSETYPE", kRuleOwner, dumarel::kNupComposeIn,
+                                                   dumarel::kComposeCols, dumarel::kNupComposeRows};
 
-// 15. A poster from the upper left only.
-inline constexpr RuleInput kComposeOriginIn[] = {{382}, {321}};
-inline constexpr Arg kComposeOriginRows[] = {
-    0, A, A, A,
-    3, A, P, A,
-    1, A, P, A,
-    2, A, P, A,
-    4, A, P, A,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoORIGIN{"CSR_PAGECOMPOSETYPEtoORIGIN", kRuleOwner, kComposeOriginIn,
-                                                      kCoverCols, kComposeOriginRows};
+// 15. A poster from the upper left only; other print positions allowed.
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoORIGIN{"CSR_PAGECOMPOSETYPEtoORIGIN", kRuleOwner,
+                                                      dumarel::kComposeOriginIn, dumarel::kComposeCols,
+                                                      dumarel::kComposeOriginRows};
 
 // 16. Posters one-sided, booklets on the long edge.
 inline constexpr RuleSpec CSR_DUPLEXtoPAGECOMPOSETYPE = common::OwnedBy(common::CSR_DUPLEXtoPAGECOMPOSETYPE, kRuleOwner);
