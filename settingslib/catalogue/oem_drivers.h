@@ -7,6 +7,7 @@
 
 #include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/catalogue/oem_nt_drivers.h"
+#include "settingslib/catalogue/oemd_drivers.h"
 
 namespace catalogue {
 
@@ -45,10 +46,32 @@ inline const std::vector<RangeName>& RZ1640NDriverNames() {
   return names;
 }
 
-// The one model of the line that no layout serves.
+inline const std::vector<RangeName>& RZ1680CWRSLDriverNames() {
+  static const std::vector<RangeName> names = {{&kLayoutRZ1680, 0}};
+  return names;
+}
+inline const std::vector<RangeName>& RZ1910NDriverNames() {
+  static const std::vector<RangeName> names = {{&kLayoutRZ1910, 0}};
+  return names;
+}
+inline const std::vector<RangeName>& RZ1910NTMBDriverNames() {
+  static const std::vector<RangeName> names = {{&kLayoutNtRZ1910Alt, 0}};
+  return names;
+}
+inline const std::vector<RangeName>& RZ2070NDriverNames() {
+  static const std::vector<RangeName> names = {{&kLayoutRZ2070, 0}, {&kLayoutNtRZ2070, 0}};
+  return names;
+}
+
+// The models that no layout serves.
 inline constexpr DriverNameRange kRZ1610{"Zorvek", "PCL", 1610, 1};
 inline const std::vector<RangeName>& RZ1610NDriverNames() {
   static const std::vector<RangeName> names = {{&kRZ1610, 0}};
+  return names;
+}
+inline constexpr DriverNameRange kRZ1420{"Zorvek", "PCL", 1420, 1};
+inline const std::vector<RangeName>& RZ1420NDriverNames() {
+  static const std::vector<RangeName> names = {{&kRZ1420, 0}};
   return names;
 }
 

@@ -2,9 +2,13 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/text/codepage.h"
 #include "platform/win/fileapi.h"
+#include "platform/win/winbase.h"
 #include "settingslib/rules/attr_reset_list.h"
 #include "settingslib/rules/converter_kit.h"
 
@@ -48,4 +52,39 @@ int CResetListConverter::Convert(LONG keywordId, const char* value, CAttrSet* se
   list.Exclude(value ? value : "");
   list.Apply();
   return 1;
+}
+
+int CDeviceFixConverter::Convert(LONG, const char*, CAttrSet* set) {
+  const ConvGate& option = spec_.option9x && Is9xFamilyOwner(owner_) ? *spec_.option9x : spec_.option;
+  if (!set || !GateHolds(set, option) || !GateHolds(set, spec_.when)) return 1;
+  if (spec_.emptyText && GetAttrTextLength(set, spec_.emptyText) != 0) return 1;
+  std::vector<DWORD> targets(spec_.targets.begin(), spec_.targets.end());
+  if (!Is9xFamilyOwner(owner_)) targets.insert(targets.end(), spec_.second.begin(), spec_.second.end());
+  CAttrSet local(false);
+  if (!GatherTargets(set, targets, local)) return 1;
+  std::vector<Arg> values;
+  for (DWORD id : targets)
+    values.push_back(spec_.from == kAnyValue || GetAttrInt(set, id) == spec_.from ? Arg(spec_.to) : Arg(kAnyValue));
+  AssignAttributeValues(&local, values);
+  return 1;
+}
+
+int CBracketNumberConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  if (keywordId != spec_.keywordId || !value) return CAttrConverter::Convert(keywordId, value, set);
+  const std::string_view text = value;
+  const size_t open = text.find('['), close = open == std::string_view::npos ? open : text.find(']', open + 1);
+  if (close == std::string_view::npos) return CAttrConverter::Convert(keywordId, value, set);
+  const std::string word(text.substr(0, open)), digits(text.substr(open + 1, close - open - 1));
+  LONG number = 0;
+  if (!ReadNumber(digits.c_str(), &number) || number < spec_.min || number > spec_.max)
+    return CAttrConverter::Convert(keywordId, value, set);
+  size_t at = 0;
+  while (at < spec_.words.size() && lstrcmpiA(word.c_str(), spec_.words[at]) != 0) ++at;
+  if (at >= spec_.words.size() || at >= spec_.targets.size()) return CAttrConverter::Convert(keywordId, value, set);
+  if (!set) return 1;
+  CAttrSet local(false);
+  if (!GatherTargets(set, spec_.targets, local)) return 0;
+  std::vector<Arg> values(spec_.targets.size(), Arg(kAnyValue));
+  values[at] = Arg(number);
+  return AssignAttributeValues(&local, values);
 }

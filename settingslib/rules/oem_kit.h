@@ -1,5 +1,6 @@
 // Kit pieces of the OEM-brand and wide-format classes: the form-overlay file check, a text converter that
-// refuses double-byte characters, and a "SetDefault" converter made from a table of reset items.
+// refuses double-byte characters, a "SetDefault" converter made from a table of reset items, device
+// converters that take back settings an option no longer allows, and a converter of "word[number]" values.
 #pragma once
 
 #include <cstddef>
@@ -78,4 +79,63 @@ class CResetListConverter : public CAttrConverter {
 template <const ResetSpec& S>
 CAttrConverter& MakeResetList(CMemberLists& owner) {
   return owner.Make<CResetListConverter>(S);
+}
+
+// ---- device converters from a table
+
+// When both gates hold on the working set (an installed-option item and a setting), the targets take `to`:
+// all of them, or with `from` set only those holding `from` (the others stay). On a set that is not of the
+// Windows 9x family the second items are written as well. Nothing is written unless every target is there.
+struct DeviceFixSpec {
+  const char* name;
+  ConvGate option;
+  ConvGate when;
+  std::span<const DWORD> targets;
+  std::span<const DWORD> second = {};
+  LONG from = kAnyValue;
+  LONG to = 0;
+  // The option gate of the Windows 9x family, when it differs.
+  const ConvGate* option9x = nullptr;
+  // Also only while this item is a text (or password) of length 0; 0: no such condition.
+  DWORD emptyText = 0;
+};
+// Answers 1 whatever it could change; it never stops the device update.
+class CDeviceFixConverter : public CAttrConverter {
+ public:
+  CDeviceFixConverter(CMemberLists& owner, const DeviceFixSpec& spec) : CAttrConverter(owner, spec.name), spec_(spec) {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+
+ private:
+  const DeviceFixSpec& spec_;
+};
+// The member, in the device-converter list whatever its name.
+template <const DeviceFixSpec& S>
+CAttrConverter& MakeDeviceFix(CMemberLists& owner) {
+  return owner.MakeIn<CDeviceFixConverter>(MemberList::DeviceConverters, S);
+}
+
+// ---- "word[number]" values
+
+// The value names one target by its word (compared without regard to case) and gives the number between
+// "[" and the first "]" after it, within [min, max] (digits beyond 32 bits refused). The named target takes
+// the number, the others stay; every target must be in the set.
+struct BracketNumberSpec {
+  const char* name;
+  LONG keywordId;
+  std::span<const DWORD> targets;
+  std::span<const char* const> words;  // one per target
+  LONG min, max;
+};
+class CBracketNumberConverter : public CAttrConverter {
+ public:
+  CBracketNumberConverter(CMemberLists& owner, const BracketNumberSpec& spec)
+      : CAttrConverter(owner, spec.name), spec_(spec) {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+
+ private:
+  const BracketNumberSpec& spec_;
+};
+template <const BracketNumberSpec& S>
+CAttrConverter& MakeBracketNumber(CMemberLists& owner) {
+  return owner.Make<CBracketNumberConverter>(S);
 }

@@ -20,33 +20,20 @@ constexpr RuleSpec CSR_PAPERSIZEtoPAPERQUALITY = OwnedBy(kPaperSizeToQualityA, k
 constexpr RuleSpec CSR_PAPERSIZEtoHOPPER_500 = OwnedBy(kHopper500C, kOwner);
 constexpr RuleSpec CSR_FEEDER2toDEFAULTSOURCE = OwnedBy(kFeeder2ToSource, kOwner);
 constexpr RuleSpec CSR_FEEDER3toDEFAULTSOURCE = OwnedBy(kFeeder3ToSource, kOwner);
-// A missing hopper at a place of the feed modes.
-constexpr RuleSpec CSR_FEEDER2toTOPCOVERPAGE{"CSR_FEEDER2toTOPCOVERPAGE", kOwner, kTopCoverIn, {}, kCoverIsHopper2,
-                                             A, Hopper2Missing};
-constexpr RuleSpec CSR_FEEDER3toTOPCOVERPAGE{"CSR_FEEDER3toTOPCOVERPAGE", kOwner, kTopCoverIn, {}, kCoverIsHopper3,
-                                             A, Hopper3Missing};
-constexpr RuleSpec CSR_FEEDER2toENDCOVERPAGE{"CSR_FEEDER2toENDCOVERPAGE", kOwner, kEndCoverIn, {}, kCoverIsHopper2,
-                                             A, Hopper2Missing};
-constexpr RuleSpec CSR_FEEDER3toENDCOVERPAGE{"CSR_FEEDER3toENDCOVERPAGE", kOwner, kEndCoverIn, {}, kCoverIsHopper3,
-                                             A, Hopper3Missing};
-constexpr RuleSpec CSR_FEEDER2to1STPAGE{"CSR_FEEDER2to1STPAGE", kOwner, kFirstPageIn, {}, kPlaceIsHopper2, A,
-                                        Hopper2Missing};
-constexpr RuleSpec CSR_FEEDER3to1STPAGE{"CSR_FEEDER3to1STPAGE", kOwner, kFirstPageIn, {}, kPlaceIsHopper3, A,
-                                        Hopper3Missing};
-constexpr RuleSpec CSR_FEEDER2to2NDPAGE{"CSR_FEEDER2to2NDPAGE", kOwner, kSecondPageIn, {}, kPlaceIsHopper2, A,
-                                        Hopper2Missing};
-constexpr RuleSpec CSR_FEEDER3to2NDPAGE{"CSR_FEEDER3to2NDPAGE", kOwner, kSecondPageIn, {}, kPlaceIsHopper3, A,
-                                        Hopper3Missing};
-constexpr RuleSpec CSR_FEEDER2toOTHERPAGE{"CSR_FEEDER2toOTHERPAGE", kOwner, kOtherPagesIn, {}, kPlaceIsHopper2, A,
-                                          Hopper2Missing};
-constexpr RuleSpec CSR_FEEDER3toOTHERPAGE{"CSR_FEEDER3toOTHERPAGE", kOwner, kOtherPagesIn, {}, kPlaceIsHopper3, A,
-                                          Hopper3Missing};
-constexpr RuleSpec CSR_FEEDER2toSLIPSHEET{"CSR_FEEDER2toSLIPSHEET", kOwner, kSlipSheetTrayIn, {}, kPlaceIsHopper2, A,
-                                          Hopper2Missing};
-constexpr RuleSpec CSR_FEEDER3toSLIPSHEET{"CSR_FEEDER3toSLIPSHEET", kOwner, kSlipSheetTrayIn, {}, kPlaceIsHopper3, A,
-                                          Hopper3Missing};
-constexpr RuleSpec CSR_FEEDER2toOHP{"CSR_FEEDER2toOHP", kOwner, kOhpTrayIn, {}, kPlaceIsHopper2, A, Hopper2Missing};
-constexpr RuleSpec CSR_FEEDER3toOHP{"CSR_FEEDER3toOHP", kOwner, kOhpTrayIn, {}, kPlaceIsHopper3, A, Hopper3Missing};
+constexpr RuleSpec CSR_FEEDER2toTOPCOVERPAGE = OwnedBy(kFeeder2ToTopCover, kOwner);
+constexpr RuleSpec CSR_FEEDER3toTOPCOVERPAGE = OwnedBy(kFeeder3ToTopCover, kOwner);
+constexpr RuleSpec CSR_FEEDER2toENDCOVERPAGE = OwnedBy(kFeeder2ToEndCover, kOwner);
+constexpr RuleSpec CSR_FEEDER3toENDCOVERPAGE = OwnedBy(kFeeder3ToEndCover, kOwner);
+constexpr RuleSpec CSR_FEEDER2to1STPAGE = OwnedBy(kFeeder2ToFirstPage, kOwner);
+constexpr RuleSpec CSR_FEEDER3to1STPAGE = OwnedBy(kFeeder3ToFirstPage, kOwner);
+constexpr RuleSpec CSR_FEEDER2to2NDPAGE = OwnedBy(kFeeder2ToSecondPage, kOwner);
+constexpr RuleSpec CSR_FEEDER3to2NDPAGE = OwnedBy(kFeeder3ToSecondPage, kOwner);
+constexpr RuleSpec CSR_FEEDER2toOTHERPAGE = OwnedBy(kFeeder2ToOtherPage, kOwner);
+constexpr RuleSpec CSR_FEEDER3toOTHERPAGE = OwnedBy(kFeeder3ToOtherPage, kOwner);
+constexpr RuleSpec CSR_FEEDER2toSLIPSHEET = OwnedBy(kFeeder2ToSlipSheet, kOwner);
+constexpr RuleSpec CSR_FEEDER3toSLIPSHEET = OwnedBy(kFeeder3ToSlipSheet, kOwner);
+constexpr RuleSpec CSR_FEEDER2toOHP = OwnedBy(kFeeder2ToOhp, kOwner);
+constexpr RuleSpec CSR_FEEDER3toOHP = OwnedBy(kFeeder3ToOhp, kOwner);
 constexpr RuleSpec CSR_DEFAULTSOURCEtoOUTPAPERSIZE = OwnedBy(kSourceToOutPaperD, kOwner);
 constexpr RuleSpec CSR_PAPERQUALITYtoFEED_OTHERPAGE = OwnedBy(kOtherPageAllowed1340, kOwner);
 constexpr RuleSpec CSR_PAPERQUALITYtoFEED_OHP = OwnedBy(kOhpAllowed1340, kOwner);

@@ -25,21 +25,12 @@ constexpr MemberSpec kMembers[] = {
     AC_RZOtherPageFeed,
     AC_RZOHPSheetBin,
     // Device options.
-    MakeClassIn<AC_DefDuplex, MemberList::DeviceConverters>,
+    MakeDeviceFix<AC_DefDuplex>,
 };
 static_assert(std::size(kMembers) == 10);
 
 }  // namespace
 }  // namespace oem
-
-int AC_DefDuplex::Convert(LONG, const char*, CAttrSet* set) {
-  static constexpr LONG kNoUnit[] = {0, kListEnd};
-  static constexpr LONG kOneSided[] = {1, kListEnd};
-  static constexpr DWORD kDuplex[] = {16};
-  static constexpr Arg kNone[] = {1};
-  if (set && AttrValueIn(set, 541, kNoUnit) && !AttrValueIn(set, 16, kOneSided)) WriteTargets(set, kDuplex, kNone);
-  return 1;
-}
 
 CQvDvmdRZ1610N::CQvDvmdRZ1610N(DWORD logFlags, const char* printerName, const char* driverName, LONG kind,
                                LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin)

@@ -18,16 +18,7 @@ constexpr const char* kOwner = "CQvDvmdRZ1630N";
 constexpr RuleSpec CSR_NUPtoZOOM = OwnedBy(kNupToZoom, kOwner);
 constexpr RuleSpec CSR_DUPLEXtoOUTPAPERSIZE = OwnedBy(kDuplexToOutPaperA, kOwner);
 constexpr RuleSpec CSR_DUPLEXtoPAPERQUALITY = OwnedBy(kDuplexToQualityA, kOwner);
-// Two-sided printing from "MP" or "MSI" needs paper-size error detection.
-constexpr RuleInput kDuplexSourceIn[] = {{16}, {13}, {98}};
-constexpr Arg kDuplexSourceCols[] = {1, 0};
-constexpr Arg kDuplexSourceRows[] = {
-    1, X,  A, A,
-    X, 14, A, P,
-    X, 4,  A, P,
-};
-constexpr RuleSpec CSR_DUPLEXtoDEFAULTSOURCE{"CSR_DUPLEXtoDEFAULTSOURCE", kOwner, kDuplexSourceIn, kDuplexSourceCols,
-                                             kDuplexSourceRows};
+constexpr RuleSpec CSR_DUPLEXtoDEFAULTSOURCE = OwnedBy(kDuplexToSource, kOwner);
 constexpr RuleSpec CSR_NUPtoPAPERSIZE = OwnedBy(kNupToPaperA, kOwner);
 constexpr RuleSpec CSR_ORIENTATIONtoPAPERSIZE = OwnedBy(kOrientationToPaperA, kOwner);
 constexpr RuleSpec CSR_PAPERSIZEtoPAPERQUALITY = OwnedBy(kPaperSizeToQualityA, kOwner);

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 
 #include "platform/win/winbase.h"
 #include "settingslib/ddm/ddm_items.h"
+#include "settingslib/models/oem/rz_items.h"
 #include "settingslib/frame/records.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/rules/framework.h"
@@ -228,5 +230,5 @@ int CQvDvmdRZ::LO_CSR_FORMFILE(CAttrSet* set, std::unique_ptr<CConstraintRule> s
 void CQvDvmdRZ::InstallRZIgnoreTable() {
   Sleep(0);
   CTraceScope scope(u"無視IDテーブル生成", u"", owner_, logFlags_);
-  ignoreTable_ = {19, 134, 186, -1};
+  ignoreTable_.assign(std::begin(oem::items::kIgnored), std::end(oem::items::kIgnored));
 }

@@ -1,5 +1,6 @@
-// The OEM brand's first printer classes: CQvDvmdRZ1630N with CQvDvmdRZ1640N and CQvDvmdRZ1170N derived from
-// it, and CQvDvmdRZ1170NTMB and CQvDvmdRZ1340N on the brand's base.
+// The OEM brand's printer classes: CQvDvmdRZ1630N with CQvDvmdRZ1640N, CQvDvmdRZ1610N, CQvDvmdRZ1680CWRSL,
+// CQvDvmdRZ1910N and CQvDvmdRZ1170N derived from it, and CQvDvmdRZ1170NTMB, CQvDvmdRZ1340N, CQvDvmdRZ1420N,
+// CQvDvmdRZ1910NTMB and CQvDvmdRZ2070N on the brand's base.
 #pragma once
 
 #include "settingslib/models/oem/rz_base.h"
@@ -38,11 +39,65 @@ class CQvDvmdRZ1610N : public CQvDvmdRZ1640N {
   void CreateIgnoreIDTable() override;
 };
 
-// Without the duplex unit (541 = 0) two-sided printing goes back to "None"; always 1.
-class AC_DefDuplex : public CAttrConverter {
+// Stored and sample print with the hard disk, per-object adjustments, and the account and job-owner device
+// options; the base of two later classes.
+class CQvDvmdRZ1680CWRSL : public CQvDvmdRZ1640N {
  public:
-  explicit AC_DefDuplex(CMemberLists& owner) : CAttrConverter(owner, "AC_DefDuplex") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+  CQvDvmdRZ1680CWRSL(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                     LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDvmdRZ1680CWRSL() override;
+  int GetStatus(PrintStatus* status) override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
+  void CreateIgnoreIDTable() override;
+};
+
+// Long paper, four output bins and paper types, and the device converters of the installed options.
+class CQvDvmdRZ1910N : public CQvDvmdRZ1640N {
+ public:
+  CQvDvmdRZ1910N(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                 LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDvmdRZ1910N() override;
+  int GetStatus(PrintStatus* status) override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
+  void CreateIgnoreIDTable() override;
+};
+
+// 1200 dpi, its own half-tone parameters and no fourth hopper.
+class CQvDvmdRZ1420N : public CQvDvmdRZ {
+ public:
+  CQvDvmdRZ1420N(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                 LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDvmdRZ1420N() override;
+  int GetStatus(PrintStatus* status) override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
+  void CreateIgnoreIDTable() override;
+};
+
+// The members of CQvDvmdRZ1910N on the brand's base, without header and footer.
+class CQvDvmdRZ1910NTMB : public CQvDvmdRZ {
+ public:
+  CQvDvmdRZ1910NTMB(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                    LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDvmdRZ1910NTMB() override;
+  int GetStatus(PrintStatus* status) override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
+  void CreateIgnoreIDTable() override;
+};
+
+// Hopper units of 2000 and 500 sheets and a high-capacity stacker; no feed modes.
+class CQvDvmdRZ2070N : public CQvDvmdRZ {
+ public:
+  CQvDvmdRZ2070N(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                 LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDvmdRZ2070N() override;
+  int GetStatus(PrintStatus* status) override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
+  void CreateIgnoreIDTable() override;
 };
 
 class CQvDvmdRZ1170N : public CQvDvmdRZ1640N {

@@ -544,4 +544,112 @@ inline constexpr ConverterSpec AC_RZOHPSheetBin =
 
 }  // namespace rz1340
 
+// ---- the members of CQvDvmdRZ1420N that no earlier class has (CQvDvmdRZ2070N shares the resolutions)
+
+namespace rz1420 {
+
+inline constexpr Tray kSourceTrays[] = {{"Auto", 7}, {"Hopper1", 1}, {"Hopper2", 3}, {"Hopper3", 2}, {"MP", 14}, {"MSI", 4}};
+inline constexpr Tray kTrays[] = {{"Hopper1", 1}, {"Hopper2", 3}, {"Hopper3", 2}, {"MP", 14}, {"MSI", 4}};
+inline constexpr auto kTrayRows = TrayRows(kTrays);
+inline constexpr auto kTraysAndSame = words::Rows(kTrayRows, kSameTrayRows);
+inline constexpr auto kFeedSourceRows = FeedModeSourceRows(kSourceTrays);
+inline constexpr ConverterSpec AC_PaperSource =
+    SystemSplit({"AC_PaperSource", 1000, kFeedSourceT, kFeedSourceRows}, kFeedSourceNtSecond);
+inline constexpr ConverterSpec AC_OHPInsertSheetBin{"AC_OHPInsertSheetBin", 1075, kItem<218>, kTrayRows};
+inline constexpr ConverterSpec AC_FaceCoverTray{"AC_FaceCoverTray", 1138, kItem<226>, kTrayRows};
+inline constexpr ConverterSpec AC_ReverceCoverTray{"AC_ReverceCoverTray", 1139, kItem<227>, kTrayRows};
+inline constexpr ConverterSpec AC_RZFirstPageFeed{"AC_RZFirstPageFeed", 1210, kItem<222>, kTraysAndSame};
+inline constexpr ConverterSpec AC_RZSecondPageFeed{"AC_RZSecondPageFeed", 1211, kItem<223>, kTraysAndSame};
+inline constexpr ConverterSpec AC_RZOtherPageFeed =
+    SystemSplit({"AC_RZOtherPageFeed", 1212, kItem<224>, kTrayRows}, kItem<192>);
+inline constexpr ConverterSpec AC_RZOHPSheetBin =
+    SystemSplit({"AC_RZOHPSheetBin", 1213, kItem<217>, kTrayRows}, kItem<193>);
+// "1200" after the others; "200" on the NT family only.
+inline constexpr Arg kResolution1200[] = {"1200", 1200};
+inline constexpr auto kRes9xRows = words::Rows(kResolutions240To600, kResolution1200);
+inline constexpr auto kResNtRows = words::Rows(kResolutionsNtRows, kResolution1200);
+inline constexpr ConverterSpec kRes9x{"AC_Res", 1007, kItem<20>, kRes9xRows};
+inline constexpr ConverterSpec kResNt{"AC_Res", 1007, kItem<20>, kResNtRows};
+inline constexpr ConverterChoice kResChoices[] = {{&kRes9x, Is9xFamilyOwner}, {&kResNt}};
+inline constexpr ChoiceSpec AC_Res{"AC_Res", kResChoices};
+
+}  // namespace rz1420
+
+// ---- the members of CQvDvmdRZ2070N that no earlier class has
+
+namespace rz2070 {
+
+inline constexpr Arg kOutBinRows[] = {
+    "Auto",                0,
+    "Stacker",             1,
+    "HighCapacityStacker", 2,
+};
+inline constexpr ConverterSpec AC_OutBin = SystemSplit({"AC_OutBin", 1001, kItem<137>, kOutBinRows}, kItem<393>);
+// One item (and its second); no feed modes and no "MP".
+inline constexpr Tray kSourceTrays[] = {{"Auto", 7}, {"Hopper1", 1}, {"Hopper2", 3}, {"Hopper3", 2}, {"MSI", 4}};
+inline constexpr auto kSourceRows = TrayRows(kSourceTrays);
+inline constexpr ConverterSpec AC_PaperSource =
+    SystemSplit({"AC_PaperSource", 1000, kSourceT, kSourceRows}, kSourceNtSecond);
+
+}  // namespace rz2070
+
+// ---- the members that CQvDvmdRZ1910N and CQvDvmdRZ1910NTMB share: long paper, four output bins and four
+// paper types
+
+namespace rz1910 {
+
+inline constexpr Arg kLongPaper[] = {"Long", 274};
+inline constexpr auto kPaperSize9xRows = words::Rows(kPaperSizeFull9xRows, kLongPaper);
+inline constexpr auto kPaperSizeNtRows = words::Rows(kPaperSizeFullNtRows, kLongPaper);
+inline constexpr ConverterSpec kPaperSize9x{"AC_PaperSize", 1041, kPaperSizeT, kPaperSize9xRows};
+inline constexpr ConverterSpec kPaperSizeNt{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeNtRows};
+inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSize9x, Is9xFamilyOwner}, {&kPaperSizeNt}};
+inline constexpr ChoiceSpec AC_PaperSize{"AC_PaperSize", kPaperSizeChoices};
+inline constexpr auto kOutPaper9xRows = words::Rows(kOutPaperFull9xRows, kLongPaper);
+inline constexpr auto kOutPaperNtRows = words::Rows(kOutPaperFullNtRows, kLongPaper);
+inline constexpr ConverterSpec kOutPaper9x{"AC_OutPaperSize", 1002, kOutPaperT, kOutPaper9xRows};
+inline constexpr ConverterSpec kOutPaperNt =
+    SystemSplit({"AC_OutPaperSize", 1002, kOutPaperT, kOutPaperNtRows}, kOutPaperNtSecond);
+inline constexpr ConverterChoice kOutPaperChoices[] = {{&kOutPaper9x, Is9xFamilyOwner}, {&kOutPaperNt}};
+inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperChoices};
+inline constexpr Arg kOutBinRows[] = {
+    "Auto",            0,
+    "Stacker",         1,
+    "OffsetCatchTray", 2,
+    "FaceUp",          3,
+};
+inline constexpr ConverterSpec AC_OutBin = SystemSplit({"AC_OutBin", 1001, kItem<137>, kOutBinRows}, kItem<393>);
+inline constexpr Arg kPaperTypeRows[] = {
+    "Normal", 0,
+    "Thick",  1,
+    "Thick2", 2,
+    "OHP",    3,
+};
+inline constexpr ConverterSpec AC_PaperType =
+    SystemSplit({"AC_PaperType", 1074, kPaperTypeT, kPaperTypeRows}, kPaperTypeNtSecond);
+
+}  // namespace rz1910
+
+// ---- device converters: an option not installed (0) takes back the settings that need it
+
+inline constexpr LONG kNotInstalled[] = {0, kListEnd};
+inline constexpr LONG kOn[] = {1, kListEnd};
+inline constexpr LONG kOffsetCatchTray[] = {2, kListEnd};
+inline constexpr LONG kFaceUpTray[] = {3, kListEnd};
+inline constexpr DWORD kPageTrays[] = {222, 223, 224, 226, 227};
+inline constexpr DWORD kOhpTrays[] = {217, 218};
+// Without the duplex unit (541) two-sided printing goes back to "None".
+inline constexpr DeviceFixSpec AC_DefDuplex{"AC_DefDuplex", {541, kNotInstalled}, {16, kOn, true}, kItem<16>, {},
+                                            kAnyValue, 1};
+// Without the offset catch tray (551) or the face-up tray (549) the output bin that needs it goes back to "Auto".
+inline constexpr DeviceFixSpec AC_DefOCT{"AC_DefOCT", {551, kNotInstalled}, {137, kOffsetCatchTray}, kItem<137>,
+                                         kItem<393>, kAnyValue, 0};
+inline constexpr DeviceFixSpec AC_DefFUT{"AC_DefFUT", {549, kNotInstalled}, {137, kFaceUpTray}, kItem<137>,
+                                         kItem<393>, kAnyValue, 0};
+// Without the manual sheet inserter (552) "MSI" (4) becomes "Hopper1" (1) where a feed mode uses it.
+inline constexpr DeviceFixSpec AC_DefMSItoPageSourceMSI{"AC_DefMSItoPageSourceMSI", {552, kNotInstalled}, {221, kOn},
+                                                        kPageTrays, {}, 4, 1};
+inline constexpr DeviceFixSpec AC_DefMSItoOHPSourceMSI{"AC_DefMSItoOHPSourceMSI", {552, kNotInstalled}, {216, kOn},
+                                                       kOhpTrays, {}, 4, 1};
+
 }  // namespace oem

@@ -60,7 +60,35 @@ inline constexpr auto kD7 = [] {
   for (LONG v = 0; v < 19; ++v) t[static_cast<size_t>(v)] = {v, 0, v + 1, 0};
   return t;
 }();
-// The memory selections of CQvDvmdRZ1630N and CQvDvmdRZ1640N.
+// Paper types of the four-type list, and the output bins of CQvDvmdRZ2070N.
+inline constexpr ValueMapEntry kV23[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 42, 0}, {3, 0, 6, 0}};
+inline constexpr ValueMapEntry kV24[] = {{0, 0, 101, 0}, {1, 0, 102, 0}, {2, 0, 103, 0}};
+// The hopper units of CQvDvmdRZ2070N: hopper 1, hoppers 2 and 3.
+inline constexpr ValueMapEntry kD8[] = {{5, 0, 5, 0}, {6, 0, 6, 0}};
+inline constexpr ValueMapEntry kD9[] = {{1, 0, 1, 0}, {4, 0, 4, 0}, {5, 0, 5, 0}, {6, 0, 6, 0}};
+// The memory selections of CQvDvmdRZ1420N, of CQvDvmdRZ1910N and CQvDvmdRZ1910NTMB, and of CQvDvmdRZ2070N.
+inline constexpr ValueMapEntry kMemory1420N[] = {{16384, 0, 102, 0},  {49152, 0, 107, 0},  {81920, 0, 112, 0},
+                                                 {147456, 0, 118, 0}, {278528, 0, 125, 0}, {540672, 0, 133, 0}};
+inline constexpr ValueMapEntry kMemory1910N[] = {{24576, 0, 103, 0}, {90112, 0, 113, 0}, {155648, 0, 119, 0},
+                                                 {286720, 0, 126, 0}, {548864, 0, 138, 0}};
+inline constexpr ValueMapEntry kMemory2070N[] = {{28672, 0, 104, 0}, {61440, 0, 109, 0}, {94208, 0, 114, 0},
+                                                 {159744, 0, 120, 0}, {290816, 0, 127, 0}};
+// CQvDvmdRZ1680CWRSL: paper types, print types and paper types of automatic selection; swapped hopper
+// states, the hard disk of either family, the job owner, and the memory selections.
+inline constexpr ValueMapEntry kV25[] = {
+    {0, 0, 1, 0},   {1, 0, 19, 0},  {2, 0, 12, 0},  {3, 0, 31, 0},  {4, 0, 11, 0},  {5, 0, 30, 0},  {6, 0, 2, 0},
+    {7, 0, 3, 0},   {8, 0, 4, 0},   {9, 0, 5, 0},   {10, 0, 10, 0}, {11, 0, 22, 0}, {12, 0, 23, 0}, {13, 0, 28, 0},
+    {14, 0, 29, 0}, {15, 0, 78, 0}, {16, 0, 79, 0}, {17, 0, 24, 0}, {18, 0, 25, 0}, {19, 0, 26, 0}, {20, 0, 6, 0}};
+inline constexpr ValueMapEntry kV26[] = {{0, 0, 2, 0}, {1, 0, 1, 0}, {2, 0, 3, 0}};
+inline constexpr ValueMapEntry kV27[] = {{0, 0, 1, 0}, {1, 0, 12, 0}, {2, 0, 11, 0}, {3, 0, 2, 0},
+                                         {4, 0, 4, 0}, {5, 0, 10, 0}, {6, 0, 6, 0},  {9, 0, 6, 0}};
+inline constexpr ValueMapEntry kD10[] = {{2, 0, 1, 0}, {1, 0, 2, 0}};
+inline constexpr ValueMapEntry kD11[] = {{0x91B59, 0, 1, 0}, {0x11B59, 0, 2, 0}};
+inline constexpr ValueMapEntry kD12[] = {{0, 0, 2, 0}, {0x80001, 0, 1, 0}};
+inline constexpr ValueMapEntry kD13[] = {{1, 0, 2, 0}, {0, 0, 8, 0}};
+inline constexpr ValueMapEntry kMemory1680CWRSL[] = {{131072, 0, 116, 0}, {262144, 0, 123, 0}, {393216, 0, 130, 0},
+                                                     {655360, 0, 135, 0}};
+// The memory selections of CQvDvmdRZ1630N, CQvDvmdRZ1640N and CQvDvmdRZ1610N.
 inline constexpr ValueMapEntry kMemory1630N[] = {{24576, 0, 103, 0},  {57344, 0, 108, 0},  {90112, 0, 113, 0},
                                                  {155648, 0, 119, 0}, {286720, 0, 126, 0}, {548864, 0, 138, 0}};
 
@@ -70,13 +98,30 @@ struct RZStatusSpec {
   std::span<const ValueMapEntry> sourceTable;
   // The per-page and OHP-insert modes report themselves before the source tray.
   bool sourceByMode = true;
+  // Without the driver data (CreatePDInfo failing) the report answers 0 and writes nothing.
+  bool needsDriverData = false;
+  // The page order (140) counts from 0.
+  bool nupFromZero = false;
 };
 // GetStatus: 0 when not initialised; the driver data built, the record's first four bytes cleared, then
 // the fields; 1.
 int RZStatusBody(CQvDvmdRZ& object, PrintStatus* status, std::u16string_view detail, const RZStatusSpec& spec);
-// GetDeviceInfo: the fields of the class and the half-tone pixel; what CreatePDInfo answered.
-int RZDeviceInfoBody(CQvDvmdRZ& object, DeviceInfo* info, std::u16string_view detail,
-                     std::span<const RecordField> fields);
+// A half-tone pixel field: bit 15 set gives the low 15 bits, else the value negated; an unreadable item
+// counts as 0.
+struct PixelField {
+  size_t offset;
+  DWORD id;
+};
+inline constexpr PixelField kHalfTonePixel[] = {{858, 594}};
+// What GetDeviceInfo reads: the fields, the pixel fields, fixed words and texts.
+struct RZDeviceReads {
+  std::span<const RecordField> fields;
+  std::span<const PixelField> pixels = kHalfTonePixel;
+  std::span<const FixedWord> fixed = {};
+  std::span<const RecordTextField> texts = {};
+};
+// GetDeviceInfo: the fields of the class and its pixel fields; what CreatePDInfo answered.
+int RZDeviceInfoBody(CQvDvmdRZ& object, DeviceInfo* info, std::u16string_view detail, const RZDeviceReads& reads);
 
 // How a device field is written back.
 enum class DeviceWrite {
@@ -85,6 +130,8 @@ enum class DeviceWrite {
   Gamma,          // the 32-bit field when 100 to 65500
   Luminosity,     // the 32-bit field when 2500 to 40000
   HalftonePixel,  // -1800..-100 negated, 0, or 333..6000 with bit 15 set
+  Text,           // the text of a field of `size` bytes, at most `limit` bytes; a longer one (or one without
+                  // its zero inside the field) stops the update
 };
 struct RZDeviceField {
   const char* name;
@@ -92,19 +139,14 @@ struct RZDeviceField {
   DWORD id;
   std::span<const ValueMapEntry> table;
   DeviceWrite kind = DeviceWrite::Short;
+  size_t size = 0, limit = 0;  // texts
 };
-// Writes the fields in order, each after its trace line.
-void WriteRZDeviceFields(CDrvQvBase& object, CTraceScope& scope, const BYTE* record,
+// Writes the fields in order, each but the texts after its trace line; false at a text that is too long.
+bool WriteRZDeviceFields(CDrvQvBase& object, CTraceScope& scope, const BYTE* record,
                          std::span<const RZDeviceField> fields);
-template <const auto& Fields>
-void RZDeviceStep(CDrvQvBase& object, CTraceScope& scope, DeviceInfo* info) {
-  WriteRZDeviceFields(object, scope, reinterpret_cast<const BYTE*>(info), Fields);
-}
-// The device update of the brand: the fields, then the device items committed.
-template <const auto& Fields>
-int RZSetDeviceInfoBody(CQvDvmdRZ& object, DeviceInfo* info, std::u16string_view detail) {
-  static constexpr DeviceSpec kParts[] = {{{}, {}, {}, &RZDeviceStep<Fields>}};
-  return SetDeviceInfoBody(object, info, u"デバイス情報設定", detail, kParts);
-}
+// SetDeviceInfo: 0 without writing when the driver data cannot be built; else the fields, then the device
+// update, whose lowest bit is the answer; EndFunction on every path.
+int RZSetDeviceInfoBody(CQvDvmdRZ& object, DeviceInfo* info, std::u16string_view detail,
+                        std::span<const RZDeviceField> fields);
 
 }  // namespace oem

@@ -1,4 +1,5 @@
-// "SetDefault" of the OEM brand's first classes: the reset items in list order, by the items each class has.
+// "SetDefault" of the OEM brand's classes: the reset items in list order, by the items each class has. The
+// name "Vandril" stands for item 768, the multiple-original printing feature: "SetDefault:Vandril" keeps it.
 #pragma once
 
 #include <array>
@@ -69,13 +70,21 @@ constexpr auto MakeResetItems() {
 inline constexpr LONG kMemory1630[] = {0x16000, 0x26000, 0x46000, 0x86000, kListEnd};
 inline constexpr LONG kMemory1170[] = {0x26000, kListEnd};
 inline constexpr LONG kMemory1340[] = {0x13000, 0x23000, 0x43000, 0x83000, kListEnd};
+inline constexpr LONG kMemory1420[] = {0x14000, 0x24000, 0x44000, 0x84000, kListEnd};
+inline constexpr LONG kMemory1910[] = {0x17000, 0x27000, 0x47000, 0x87000, kListEnd};
 
 inline constexpr auto kReset1630Items = MakeResetItems<ResetItems{false, true, true}>();
 inline constexpr auto kReset1170Items = MakeResetItems<ResetItems{true, false, true}>();
 inline constexpr auto kReset1340Items = MakeResetItems<ResetItems{false, true, false}>();
+inline constexpr auto kReset1910Items = MakeResetItems<ResetItems{true, true, true}>();
 
 inline constexpr ResetSpec kSetDefault1630{"AC_SPL_SetDefault", 1134, kReset1630Items, 531, kMemory1630};
 inline constexpr ResetSpec kSetDefault1170{"AC_SPL_SetDefault", 1134, kReset1170Items, 531, kMemory1170};
 inline constexpr ResetSpec kSetDefault1340{"AC_SPL_SetDefault", 1134, kReset1340Items, 531, kMemory1340};
+// CQvDvmdRZ1420N; CQvDvmdRZ2070N has its items with the memory codes of CQvDvmdRZ1910N.
+inline constexpr ResetSpec kSetDefault1420{"AC_SPL_SetDefault", 1134, kReset1340Items, 531, kMemory1420};
+inline constexpr ResetSpec kSetDefault2070{"AC_SPL_SetDefault", 1134, kReset1340Items, 531, kMemory1910};
+// CQvDvmdRZ1910N and CQvDvmdRZ1910NTMB.
+inline constexpr ResetSpec kSetDefault1910{"AC_SPL_SetDefault", 1134, kReset1910Items, 531, kMemory1910};
 
 }  // namespace oem

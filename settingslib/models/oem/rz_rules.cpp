@@ -1,6 +1,11 @@
 // The pre-checks and group tests of the OEM brand's rules.
 #include "settingslib/models/oem/rz_rules.h"
 
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
+#include "settingslib/models/oem/rz_items.h"
 #include "settingslib/rules/converter_kit.h"
 
 namespace oem {
@@ -130,6 +135,75 @@ void PostcardFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
   if (flags.size() >= 2) {
     flags[0] = postcard ? 1 : 0;
     flags[1] = postcard ? 0 : 1;
+  }
+}
+
+namespace {
+
+bool SizeIn(LONG f, std::initializer_list<LONG> sizes) {
+  for (LONG s : sizes)
+    if (f == s) return true;
+  return false;
+}
+
+// The first hopper of 532 (source 1), 533 (source 3), 534 (source 2) with the unit that feeds `source`.
+bool UnitFeeds(const CAttrSet& set, LONG unit, std::initializer_list<std::pair<DWORD, LONG>> hoppers) {
+  const LONG source = GetAttrInt(&set, 13);
+  for (auto [item, tray] : hoppers)
+    if (GetAttrInt(&set, item) == unit && source == tray) return true;
+  return false;
+}
+
+// A unit-bound rule: 0 when the unit feeds the source and the size does not fit it, else no decision.
+int RefuseWhenUnitFeeds(int* result, bool fits, bool feeds) { return !fits && feeds ? Decide(result, P) : 0; }
+
+}  // namespace
+
+int SizeFromHopper2000(CMemberLists& owner, CAttrSet& set, int* result) {
+  const bool fits = SizeIn(BaseOf(owner, set), {9, 1});
+  return RefuseWhenUnitFeeds(result, fits, UnitFeeds(set, 4, {{533, 3}, {534, 2}}));
+}
+
+int OhpFromHopper2000(CMemberLists&, CAttrSet& set, int* result) {
+  return RefuseWhenUnitFeeds(result, GetAttrInt(&set, 136) != 2, UnitFeeds(set, 4, {{533, 3}, {534, 2}}));
+}
+
+int SizeFromA3Unit(CMemberLists& owner, CAttrSet& set, int* result) {
+  bool fits = !PostcardLikeBase(owner, set);
+  if (fits && Is9xFamilyOwner(owner) && BaseOf(owner, set) == 256) {
+    const LONG a = GetAttrInt(&set, items::kUserShortEdge), b = GetAttrInt(&set, items::kUserShortEdge + 1);
+    const LONG shortEdge = std::min(a, b), longEdge = std::max(a, b);
+    fits = shortEdge >= 2100 && shortEdge <= 2970 && longEdge >= 1480 && longEdge <= 4200;
+  }
+  return RefuseWhenUnitFeeds(result, fits, UnitFeeds(set, 5, {{532, 1}, {533, 3}, {534, 2}}));
+}
+
+int SizeFromA4Unit(CMemberLists& owner, CAttrSet& set, int* result) {
+  const bool fits = !SizeIn(BaseOf(owner, set), {8, 12});
+  return RefuseWhenUnitFeeds(result, fits, UnitFeeds(set, 6, {{532, 1}, {533, 3}, {534, 2}}));
+}
+
+int PostcardNotFromA4Unit(CMemberLists& owner, CAttrSet& set, int* result) {
+  if (!PostcardLikeBase(owner, set)) return 0;
+  const bool a4[] = {GetAttrInt(&set, 532) == 6, GetAttrInt(&set, 533) == 6, GetAttrInt(&set, 534) == 6};
+  if (a4[0] && a4[1] && a4[2]) return 0;
+  const LONG source = GetAttrInt(&set, 13);
+  if (source == 7 || (source == 1 && !a4[0]) || (source == 3 && !a4[1]) || (source == 2 && !a4[2]))
+    return Decide(result, P);
+  return 0;
+}
+
+int Hopper3BelowMissingOr2000(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG hopper2 = GetAttrInt(&set, items::kHopper2);
+  return Decide(result, (hopper2 == 1 || hopper2 == 4) && GetAttrInt(&set, items::kHopper3) != 1 ? P : A);
+}
+
+void OutBinFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
+  const LONG f = BaseOf(owner, set);
+  const bool w9x = Is9xFamilyOwner(owner);
+  if (flags.size() >= 2) {
+    flags[0] = w9x || SizeIn(f, {9, 13, 11, 1, 8, 12}) ? 1 : 0;
+    flags[1] = w9x || SizeIn(f, {9, 13, 11, 1}) ? 1 : 0;
   }
 }
 

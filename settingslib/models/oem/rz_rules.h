@@ -9,6 +9,7 @@
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/words.h"
 
 namespace oem {
 
@@ -48,6 +49,20 @@ int SmallPaperFromHopper500B(CMemberLists& owner, CAttrSet& set, int* result);
 int SmallPaperFromHopper500C(CMemberLists& owner, CAttrSet& set, int* result);
 // Flags of the postcard test: flag 0 the base paper size is the postcard, flag 1 it is not.
 void PostcardFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
+// The units of CQvDvmdRZ2070N's hoppers (532 to 534: 4 the 2000-sheet unit, 5 and 6 the A3 and A4 500-sheet
+// units): a base size other than A4 and 8.5X11, or "OHP", from a 2000-sheet unit; a size the A3 or A4 unit
+// does not take (postcards, and on the 9x family a user size out of its bounds; A3 and B4); postcards from
+// "Auto" or a hopper without the A4 unit. Each decides 0, else nothing.
+int SizeFromHopper2000(CMemberLists& owner, CAttrSet& set, int* result);
+int OhpFromHopper2000(CMemberLists& owner, CAttrSet& set, int* result);
+int SizeFromA3Unit(CMemberLists& owner, CAttrSet& set, int* result);
+int SizeFromA4Unit(CMemberLists& owner, CAttrSet& set, int* result);
+int PostcardNotFromA4Unit(CMemberLists& owner, CAttrSet& set, int* result);
+// Hopper 3 fitted (534 not 1) while hopper 2 is missing or the 2000-sheet unit (533 is 1 or 4): decides 0.
+int Hopper3BelowMissingOr2000(CMemberLists& owner, CAttrSet& set, int* result);
+// The output-bin flags: flag 0 the base size fits the high-capacity stacker (A4, B5, A5, 8.5X11, A3, B4),
+// flag 1 the stacker (A4, B5, A5, 8.5X11); both set on the 9x family.
+void OutBinFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
 
 // ---- tray rows over 216, 221, 13, 226, 227, 222, 223, 224, 217 (and 218 when there are ten inputs)
 
@@ -313,5 +328,148 @@ inline constexpr Arg kCoverIsHopper2[] = {1, 1, 3, P};
 inline constexpr Arg kCoverIsHopper3[] = {1, 1, 2, P};
 inline constexpr Arg kPlaceIsHopper2[] = {1, 3, P};
 inline constexpr Arg kPlaceIsHopper3[] = {1, 2, P};
+
+// Two-sided printing from "MP" or "MSI" needs paper-size error detection (columns on 98: on, off); the
+// second order tries "MSI" first, the third knows "MSI" only.
+inline constexpr RuleInput kDuplexSourceIn[] = {{16}, {13}, {98}};
+inline constexpr Arg kDuplexSourceCols[] = {1, 0};
+inline constexpr Arg kDuplexSourceRows[] = {
+    1, X,  A, A,
+    X, 14, A, P,
+    X, 4,  A, P,
+};
+inline constexpr Arg kDuplexSourceMsiFirstRows[] = {
+    1, X,  A, A,
+    X, 4,  A, P,
+    X, 14, A, P,
+};
+inline constexpr Arg kDuplexSourceMsiRows[] = {
+    1, X, A, A,
+    X, 4, A, P,
+};
+inline constexpr RuleSpec kDuplexToSource{"CSR_DUPLEXtoDEFAULTSOURCE", "", kDuplexSourceIn, kDuplexSourceCols,
+                                          kDuplexSourceRows};
+inline constexpr RuleSpec kDuplexToSourceMsiFirst{"CSR_DUPLEXtoDEFAULTSOURCE", "", kDuplexSourceIn, kDuplexSourceCols,
+                                                  kDuplexSourceMsiFirstRows};
+inline constexpr RuleSpec kDuplexToSourceMsi{"CSR_DUPLEXtoDEFAULTSOURCE", "", kDuplexSourceIn, kDuplexSourceCols,
+                                             kDuplexSourceMsiRows};
+
+// Two-sided printing refused on "OHP" (3) of the four-type list only.
+inline constexpr Arg kDuplexQualityRowsC[] = {
+    1, X, A,
+    X, 3, P,
+};
+inline constexpr RuleSpec kDuplexToQualityC{"CSR_DUPLEXtoPAPERQUALITY", "", kDuplexQualityIn, {}, kDuplexQualityRowsC};
+
+// Restricted paper may come from no hopper (hoppers 1 to 3 only).
+inline constexpr Arg kNoHopperE[] = {
+    1, P,
+    3, P,
+    2, P,
+};
+inline constexpr RuleGroup kSourceOutGroupsE[] = {{0, 0, kNoHopperE, RestrictedFeedBase}};
+inline constexpr RuleSpec kSourceToOutPaperE{"CSR_DEFAULTSOURCEtoOUTPAPERSIZE", "", kSourceIn, {}, {}, A, nullptr,
+                                             kSourceOutGroupsE};
+
+// A missing hopper at a place of the feed modes (hoppers 2 and 3).
+inline constexpr RuleSpec kFeeder2ToTopCover{"CSR_FEEDER2toTOPCOVERPAGE", "", kTopCoverIn, {}, kCoverIsHopper2, A,
+                                             Hopper2Missing};
+inline constexpr RuleSpec kFeeder3ToTopCover{"CSR_FEEDER3toTOPCOVERPAGE", "", kTopCoverIn, {}, kCoverIsHopper3, A,
+                                             Hopper3Missing};
+inline constexpr RuleSpec kFeeder2ToEndCover{"CSR_FEEDER2toENDCOVERPAGE", "", kEndCoverIn, {}, kCoverIsHopper2, A,
+                                             Hopper2Missing};
+inline constexpr RuleSpec kFeeder3ToEndCover{"CSR_FEEDER3toENDCOVERPAGE", "", kEndCoverIn, {}, kCoverIsHopper3, A,
+                                             Hopper3Missing};
+inline constexpr RuleSpec kFeeder2ToFirstPage{"CSR_FEEDER2to1STPAGE", "", kFirstPageIn, {}, kPlaceIsHopper2, A,
+                                              Hopper2Missing};
+inline constexpr RuleSpec kFeeder3ToFirstPage{"CSR_FEEDER3to1STPAGE", "", kFirstPageIn, {}, kPlaceIsHopper3, A,
+                                              Hopper3Missing};
+inline constexpr RuleSpec kFeeder2ToSecondPage{"CSR_FEEDER2to2NDPAGE", "", kSecondPageIn, {}, kPlaceIsHopper2, A,
+                                               Hopper2Missing};
+inline constexpr RuleSpec kFeeder3ToSecondPage{"CSR_FEEDER3to2NDPAGE", "", kSecondPageIn, {}, kPlaceIsHopper3, A,
+                                               Hopper3Missing};
+inline constexpr RuleSpec kFeeder2ToOtherPage{"CSR_FEEDER2toOTHERPAGE", "", kOtherPagesIn, {}, kPlaceIsHopper2, A,
+                                              Hopper2Missing};
+inline constexpr RuleSpec kFeeder3ToOtherPage{"CSR_FEEDER3toOTHERPAGE", "", kOtherPagesIn, {}, kPlaceIsHopper3, A,
+                                              Hopper3Missing};
+inline constexpr RuleSpec kFeeder2ToSlipSheet{"CSR_FEEDER2toSLIPSHEET", "", kSlipSheetTrayIn, {}, kPlaceIsHopper2, A,
+                                              Hopper2Missing};
+inline constexpr RuleSpec kFeeder3ToSlipSheet{"CSR_FEEDER3toSLIPSHEET", "", kSlipSheetTrayIn, {}, kPlaceIsHopper3, A,
+                                              Hopper3Missing};
+inline constexpr RuleSpec kFeeder2ToOhp{"CSR_FEEDER2toOHP", "", kOhpTrayIn, {}, kPlaceIsHopper2, A, Hopper2Missing};
+inline constexpr RuleSpec kFeeder3ToOhp{"CSR_FEEDER3toOHP", "", kOhpTrayIn, {}, kPlaceIsHopper3, A, Hopper3Missing};
+
+// A source, OHP tray or per-page tray whose hopper (2 to 4) or manual sheet inserter is not fitted (533 to
+// 535 = 1, 552 = 0), with the feed mode of the rule.
+inline constexpr RuleInput kHopSourceInB[] = {{216}, {221}, {533}, {534}, {535}, {552}, {13}};
+inline constexpr Arg kHopSourceRowsB[] = {
+    0, 0, 1, X, X, X, 3,   P,
+    0, 0, X, 1, X, X, 2,   P,
+    0, 0, X, X, 1, X, 256, P,
+    0, 0, X, X, X, 0, 4,   P,
+};
+inline constexpr RuleSpec kHopToSourceB{"CSR_HOPtoPAPERSOURCE", "", kHopSourceInB, {}, kHopSourceRowsB};
+inline constexpr RuleInput kHopOhpInB[] = {{216}, {221}, {533}, {534}, {535}, {552}, {217}, {218}};
+inline constexpr Arg kHopOhpRowsB[] = {
+    1, 0, 1, X, X, X, 3,   X,   P,
+    1, 0, X, 1, X, X, 2,   X,   P,
+    1, 0, X, X, 1, X, 256, X,   P,
+    1, 0, X, X, X, 0, 4,   X,   P,
+    1, 0, 1, X, X, X, X,   3,   P,
+    1, 0, X, 1, X, X, X,   2,   P,
+    1, 0, X, X, 1, X, X,   256, P,
+    1, 0, X, X, X, 0, X,   4,   P,
+};
+inline constexpr RuleSpec kHopToOhpTrayB{"CSR_HOPtoOHPTray", "", kHopOhpInB, {}, kHopOhpRowsB};
+inline constexpr RuleInput kHopPerPageInB[] = {{216}, {221}, {533}, {534}, {535}, {552}, {222},
+                                               {223}, {224}, {228}, {226}, {229}, {227}};
+// The four rows of one place: the place at 6 + `at` holds the tray of a missing option; a cover place also
+// needs its cover (the item before it) on.
+constexpr std::array<Arg, 4 * 14> PerPagePlaceRows(size_t at, bool cover) {
+  std::array<Arg, 4 * 14> rows{};
+  constexpr struct {
+    size_t option;
+    LONG missing, tray;
+  } kOptions[] = {{2, 1, 3}, {3, 1, 2}, {4, 1, 256}, {5, 0, 4}};
+  for (size_t r = 0; r < 4; ++r) {
+    Arg* row = rows.data() + 14 * r;
+    for (size_t i = 0; i < 13; ++i) row[i] = X;
+    row[0] = 0;
+    row[1] = 1;
+    row[kOptions[r].option] = kOptions[r].missing;
+    row[6 + at] = kOptions[r].tray;
+    if (cover) row[6 + at - 1] = 1;
+    row[13] = P;
+  }
+  return rows;
+}
+inline constexpr auto kHopPerPageRowsB =
+    words::Rows(words::Rows(words::Rows(PerPagePlaceRows(0, false), PerPagePlaceRows(1, false)),
+                            words::Rows(PerPagePlaceRows(2, false), PerPagePlaceRows(4, true))),
+                PerPagePlaceRows(6, true));
+inline constexpr RuleSpec kHopToPerPageTrayB{"CSR_HOPtoPerPageTray", "", kHopPerPageInB, {}, kHopPerPageRowsB};
+
+// ---- the hopper units of CQvDvmdRZ2070N
+
+inline constexpr RuleInput kHop2000QualityIn[] = {{13}, {136}};
+inline constexpr RuleSpec kSizeToHopper2000{"CSR_PAPERSIZEtoHOPPER_2000", "", kSourceIn, {}, {}, A, SizeFromHopper2000};
+inline constexpr RuleSpec kQualityToHopper2000{"CSR_PAPERQUALITYtoHOPPER_2000", "", kHop2000QualityIn, {}, {}, A,
+                                               OhpFromHopper2000};
+inline constexpr RuleSpec kSizeToA3Unit{"CSR_PAPERSIZEtoA3_500", "", kSourceIn, {}, {}, A, SizeFromA3Unit};
+inline constexpr RuleSpec kSizeToA4Unit{"CSR_PAPERSIZEtoA4_500", "", kSourceIn, {}, {}, A, SizeFromA4Unit};
+// "Auto" with the high-capacity stacker, or any source but "Auto" with an output bin but the stacker, needs a
+// base size the bin takes.
+inline constexpr RuleInput kSourceOutBinIn[] = {{13}, {137}};
+inline constexpr Arg kSourceOutBinRows[] = {
+    7, 2, Flag(0),
+    7, X, A,
+    X, 1, A,
+    X, X, Flag(1),
+};
+inline constexpr RuleSpec kSourceToOutBin{"CSR_DEFAULTSOURCEtoOUTBIN", "", kSourceOutBinIn, {}, kSourceOutBinRows, P,
+                                          nullptr, {}, OutBinFlags};
+inline constexpr RuleSpec kA4UnitToSource{"CSR_A4_500toDEFAULTSOURCE", "", kSourceIn, {}, {}, A,
+                                          PostcardNotFromA4Unit};
+inline constexpr RuleSpec kFeeder2ToFeeder3Units{"CSR_FEEDER2toFEEDER3", "", {}, {}, {}, A, Hopper3BelowMissingOr2000};
 
 }  // namespace oem

@@ -1,4 +1,4 @@
-// The status and device records of the OEM brand's first classes.
+// The status and device records of the OEM brand's classes.
 #include <cstring>
 
 #include "platform/text/text.h"
@@ -14,7 +14,7 @@ int RZStatusBody(CQvDvmdRZ& o, PrintStatus* status, std::u16string_view detail, 
   Sleep(0);
   CTraceScope scope(u"サポート可能な全印刷情報の取得", detail, o.OwnerWindow(), o.GetLogFlags());
   if (!o.initialised() || !status) return 0;
-  o.CreatePDInfo();
+  if (!o.CreatePDInfo() && spec.needsDriverData) return 0;
   BYTE* record = reinterpret_cast<BYTE*>(status);
   std::memset(record, 0, 4);
   ApplyStatusSpec(o, record, spec.record);
@@ -27,13 +27,16 @@ int RZStatusBody(CQvDvmdRZ& o, PrintStatus* status, std::u16string_view detail, 
     const SHORT w = static_cast<SHORT>(v);
     std::memcpy(record + at, &w, 2);
   };
+  // The page orders from 1, or from 0.
+  const int first = spec.nupFromZero ? 0 : 1;
   if (pages == 1) {
     put(12, 0);
-  } else if (pages == 2 && (order == 1 || order == 2)) {
-    put(12, order == 1 ? 101 : 102);
+  } else if (pages == 2 && (order == first || order == first + 1)) {
+    put(12, order == first ? 101 : 102);
   } else if (pages == 4 || pages == 6 || pages == 8 || pages == 9 || pages == 16) {
-    constexpr LONG kOrder[] = {0, 103, 104, 106, 105};
-    if (order >= 1 && order <= 4) put(12, kOrder[order]);
+    constexpr LONG kOrder[] = {103, 104, 106, 105};
+    constexpr LONG kOrderFromZero[] = {103, 106, 104, 105};
+    if (order >= first && order <= first + 3) put(12, (spec.nupFromZero ? kOrderFromZero : kOrder)[order - first]);
   }
   constexpr struct {
     int pages;
@@ -61,7 +64,7 @@ int RZStatusBody(CQvDvmdRZ& o, PrintStatus* status, std::u16string_view detail, 
   return 1;
 }
 
-int RZDeviceInfoBody(CQvDvmdRZ& o, DeviceInfo* info, std::u16string_view detail, std::span<const RecordField> fields) {
+int RZDeviceInfoBody(CQvDvmdRZ& o, DeviceInfo* info, std::u16string_view detail, const RZDeviceReads& reads) {
   Sleep(0);
   CTraceScope scope(u"デバイス情報取得", detail, o.OwnerWindow(), o.GetLogFlags());
   if (!info) return 0;
@@ -71,16 +74,35 @@ int RZDeviceInfoBody(CQvDvmdRZ& o, DeviceInfo* info, std::u16string_view detail,
   info->block = 0;
   info->logFlags = static_cast<WORD>(o.GetLogFlags());
   BYTE* record = reinterpret_cast<BYTE*>(info);
-  ReadRecordFields(o, record, fields);
-  int pixel = 0;
-  o.GetData(&pixel, 594);
-  info->sHalfTonePixel = static_cast<SHORT>(pixel & 0x8000 ? pixel & ~0x8000 : -pixel);
+  for (const FixedWord& w : reads.fixed) std::memcpy(record + w.offset, &w.value, 2);
+  ReadRecordFields(o, record, reads.fields);
+  for (const RecordTextField& t : reads.texts) o.GetData(reinterpret_cast<char*>(record + t.offset), t.size, t.id);
+  for (const PixelField& p : reads.pixels) {
+    int pixel = 0;
+    o.GetData(&pixel, p.id);
+    const SHORT v = static_cast<SHORT>(pixel & 0x8000 ? pixel & 0x7FFF : -pixel);
+    std::memcpy(record + p.offset, &v, 2);
+  }
   o.EndFunction();
   scope.TraceResult(u"Result", result);
   return result;
 }
 
-void WriteRZDeviceFields(CDrvQvBase& o, CTraceScope& scope, const BYTE* record, std::span<const RZDeviceField> fields) {
+int RZSetDeviceInfoBody(CQvDvmdRZ& o, DeviceInfo* info, std::u16string_view detail,
+                        std::span<const RZDeviceField> fields) {
+  Sleep(0);
+  CTraceScope scope(u"デバイス情報設定", detail, o.OwnerWindow(), o.GetLogFlags());
+  if (!info) return 0;
+  o.Initialize(o.OwnerWindow(), o.GetLogFlags());
+  int result = 0;
+  if (o.CreatePDInfo() && WriteRZDeviceFields(o, scope, reinterpret_cast<const BYTE*>(info), fields))
+    result = o.UpdateComdevInfo() & 1;
+  o.EndFunction();
+  scope.TraceResult(u"Result", result);
+  return result;
+}
+
+bool WriteRZDeviceFields(CDrvQvBase& o, CTraceScope& scope, const BYTE* record, std::span<const RZDeviceField> fields) {
   for (const RZDeviceField& f : fields) {
     SHORT word = 0;
     LONG value = 0;
@@ -117,8 +139,16 @@ void WriteRZDeviceFields(CDrvQvBase& o, CTraceScope& scope, const BYTE* record, 
           o.SetShortDataByTable(word | 0x8000, f.id, 0, nullptr, 0);
         }
         break;
+      case DeviceWrite::Text: {
+        const char* text = reinterpret_cast<const char*>(record + f.offset);
+        const size_t length = strnlen(text, f.size);
+        if (length >= f.size || length > f.limit) return false;
+        o.SetData(text, f.id);
+        break;
+      }
     }
   }
+  return true;
 }
 
 namespace {
@@ -169,11 +199,26 @@ constexpr auto kFields1170NTMB = Rows(Rows(Rows(kCommonFields, kFeedFields<kV4>)
 constexpr auto kFields1340N = Rows(Rows(Rows(kCommonFields, kFeedFields<kV5>), Rows(kHeaderFooterFields, kOffsetField)),
                                    Rows(kThreeTypeFields, kGrayDotErrDetectFields));
 
-constexpr RZStatusSpec kStatus1630N{{kFields1630N, kTexts}, kV5, false};
-constexpr RZStatusSpec kStatus1640N{{kFields1640N, kTexts}, kV4};
+constexpr auto kFields1420N = Rows(Rows(Rows(Rows(kCommonFields, kFeedFields<kV5>), kHeaderFooterFields),
+                                        Rows(kDuplexFields, kOffsetField)),
+                                   Rows(Rows(kTonerSharpFields, kThreeTypeFields), kGrayDotErrDetectFields));
+constexpr RecordField kFourTypeFields[] = {{62, 136, 0, kV23}, {976, 141, 0, kV14}};
+constexpr auto kFields1910NTMB = Rows(Rows(Rows(Rows(kCommonFields, kFeedFields<kV4>), kOutBinField),
+                                           Rows(kDuplexFields, kOffsetField)),
+                                      Rows(Rows(kTonerSharpFields, kFourTypeFields), kGrayDotErrDetectFields));
+constexpr auto kFields1910N = Rows(kFields1910NTMB, kHeaderFooterFields);
+constexpr RecordField kOutBin2070Field[] = {{22, 137, 0, kV24}};
+constexpr auto kFields2070N = Rows(kFields1630N, kOutBin2070Field);
+
+constexpr RZStatusSpec kStatus1630N{{kFields1630N, kTexts}, kV5, false, true};
+constexpr RZStatusSpec kStatus1640N{{kFields1640N, kTexts}, kV4, true, true};
 constexpr RZStatusSpec kStatus1170N{{kFields1170N, kTexts}, kV4};
 constexpr RZStatusSpec kStatus1170NTMB{{kFields1170NTMB, kTexts}, kV4};
 constexpr RZStatusSpec kStatus1340N{{kFields1340N, kTexts}, kV5};
+constexpr RZStatusSpec kStatus1420N{{kFields1420N, kTexts}, kV5, true, true};
+constexpr RZStatusSpec kStatus1910N{{kFields1910N, kTexts}, kV4, true, true};
+constexpr RZStatusSpec kStatus1910NTMB{{kFields1910NTMB, kTexts}, kV4, true, true};
+constexpr RZStatusSpec kStatus2070N{{kFields2070N, kTexts}, kV5, false, true};
 
 // ---- device fields, read and written
 
@@ -188,15 +233,30 @@ constexpr RecordField kDevice1340Only[] = {{290, 550, 0, kD1}, {772, 531, 0, kD3
 constexpr RecordField kDevice1640Only[] = {{772, 531, 0, kMemory1630N}, {874, 533, 0, kD6}, {876, 534, 0, kD6},
                                            {878, 535, 0, kD6}};
 constexpr RecordField kDevice1630Only[] = {{290, 550, 0, kD1}, {872, 532, 0, kD4}};
+constexpr RecordField kDevice1420Only[] = {{290, 550, 0, kD1},  {772, 531, 0, kMemory1420N}, {872, 532, 0, kD4},
+                                           {874, 533, 0, kD6},  {876, 534, 0, kD6},          {898, 596, 0, kD7},
+                                           {1304, 597, 0, {}, 4}, {1308, 599, 0, {}, 4}};
+constexpr RecordField kDevice1910Only[] = {{772, 531, 0, kMemory1910N}, {874, 533, 0, kD6}, {876, 534, 0, kD6},
+                                           {878, 535, 0, kD6},          {270, 541, 0, kD1}, {274, 549, 0, kD1},
+                                           {284, 551, 0, kD1},          {288, 552, 0, kD1}};
+constexpr RecordField kDevice2070Only[] = {{290, 550, 0, kD1}, {772, 531, 0, kMemory2070N}, {872, 532, 0, kD8},
+                                           {874, 533, 0, kD9}, {876, 534, 0, kD9},          {880, 548, 0, kD1}};
+constexpr RecordField kDuplexUnitField[] = {{270, 541, 0, kD1}};
+constexpr PixelField kPixels1420N[] = {{858, 594}, {900, 598}};
+constexpr FixedWord kDuplexUnitInstalled[] = {{270, 1}};
+
 constexpr auto kDeviceReads1170 = Rows(kDevice1170Only, kDeviceCommon);
 constexpr auto kDeviceReads1340 = Rows(kDevice1340Only, kDeviceCommon);
 constexpr auto kDeviceReads1640 = Rows(kDevice1640Only, kDeviceCommon);
 constexpr auto kDeviceReads1630 = Rows(Rows(kDevice1630Only, kDevice1640Only), kDeviceCommon);
-constexpr RecordField kDuplexUnitField[] = {{270, 541, 0, kD1}};
 constexpr auto kDeviceReads1610 = Rows(kDeviceReads1640, kDuplexUnitField);
+constexpr auto kDeviceReads1420 = Rows(kDevice1420Only, kDeviceCommon);
+constexpr auto kDeviceReads1910 = Rows(kDevice1910Only, kDeviceCommon);
+constexpr auto kDeviceReads2070 = Rows(kDevice2070Only, kDeviceCommon);
 
-// The writes after the hoppers, in order.
-constexpr RZDeviceField kDeviceWritesCommon[] = {
+// The writes after the hoppers, in order; the last names the multiple-original field as the class's
+// description does.
+constexpr RZDeviceField kDeviceWritesCommonHead[] = {
     {"sRZTTFontAllotment", 888, 527, kD1},
     {"sRZOutputAllotment", 890, 529, kD1},
     {"sRZCharSet", 892, 514, kD1},
@@ -206,8 +266,17 @@ constexpr RZDeviceField kDeviceWritesCommon[] = {
     {"lHalfToneDevGamma", 864, 593, {}, DeviceWrite::Gamma},
     {"sHalfTonePixel", 858, 594, {}, DeviceWrite::HalftonePixel},
     {"lHalfToneLuminosity", 868, 595, {}, DeviceWrite::Luminosity},
-    {"sRZShowVANDRIL", 896, 768, kD1},
 };
+constexpr RZDeviceField kShowVandril[] = {{"sRZShowVANDRIL", 896, 768, kD1}};
+constexpr RZDeviceField kShowMultiOriginal[] = {{"sRZShowMultiOriginal", 896, 768, kD1}};
+constexpr RZDeviceField kDevice1200Writes[] = {
+    {"sRZHalfTonePattern1200", 898, 596, kD7},
+    {"lRZHalfToneDevGamma1200", 1304, 597, {}, DeviceWrite::Gamma},
+    {"sRZHalfTonePixel1200", 900, 598, {}, DeviceWrite::HalftonePixel},
+    {"lRZHalfToneLuminosity1200", 1308, 599, {}, DeviceWrite::Luminosity},
+};
+constexpr auto kDeviceWritesOld = Rows(kDeviceWritesCommonHead, kShowVandril);
+constexpr auto kDeviceWritesCommon = Rows(kDeviceWritesCommonHead, kShowMultiOriginal);
 constexpr RZDeviceField kDeviceWrites1170Head[] = {
     {"sMemorySelect", 772, 531, kD2, DeviceWrite::Long},
     {"sRZHopper2", 874, 533, kD5, DeviceWrite::Long},
@@ -233,64 +302,150 @@ constexpr RZDeviceField kDeviceWrites1630Head[] = {
     {"sRZHopper3", 876, 534, kD6, DeviceWrite::Long},
     {"sRZHopper4", 878, 535, kD6, DeviceWrite::Long},
 };
-constexpr auto kDeviceWrites1170 = Rows(kDeviceWrites1170Head, kDeviceWritesCommon);
-constexpr auto kDeviceWrites1340 = Rows(kDeviceWrites1340Head, kDeviceWritesCommon);
+constexpr RZDeviceField kDeviceWrites1420Head[] = {
+    {"sHardDisk", 290, 550, kD1},
+    {"sMemorySelect", 772, 531, kMemory1420N, DeviceWrite::Long},
+    {"sRZHopper1", 872, 532, kD4, DeviceWrite::Long},
+    {"sRZHopper2", 874, 533, kD6, DeviceWrite::Long},
+    {"sRZHopper3", 876, 534, kD6, DeviceWrite::Long},
+};
+constexpr RZDeviceField kDeviceWrites1910Head[] = {
+    {"sMemorySelect", 772, 531, kMemory1910N, DeviceWrite::Long},
+    {"sRZHopper2", 874, 533, kD6, DeviceWrite::Long},
+    {"sRZHopper3", 876, 534, kD6, DeviceWrite::Long},
+    {"sRZHopper4", 878, 535, kD6, DeviceWrite::Long},
+};
+constexpr RZDeviceField kDeviceWrites1910Options[] = {
+    {"sDuplexUnit", 270, 541, kD1},
+    {"sFaceUpTray", 274, 549, kD1},
+    {"sOffsetCatchTray", 284, 551, kD1},
+    {"sManualTray", 288, 552, kD1},
+};
+constexpr RZDeviceField kDeviceWrites2070Head[] = {
+    {"sHardDisk", 290, 550, kD1},
+    {"sMemorySelect", 772, 531, kMemory2070N, DeviceWrite::Long},
+    {"sRZHopper1", 872, 532, kD8, DeviceWrite::Long},
+    {"sRZHopper2", 874, 533, kD9, DeviceWrite::Long},
+    {"sRZHopper3", 876, 534, kD9, DeviceWrite::Long},
+    {"sRZStacker", 880, 548, kD1, DeviceWrite::Long},
+};
+constexpr RZDeviceField kDuplexUnitWrite[] = {{"sDuplexUnit", 270, 541, kD1}};
+constexpr auto kDeviceWrites1170 = Rows(kDeviceWrites1170Head, kDeviceWritesOld);
+constexpr auto kDeviceWrites1340 = Rows(kDeviceWrites1340Head, kDeviceWritesOld);
 constexpr auto kDeviceWrites1640 = Rows(kDeviceWrites1640Head, kDeviceWritesCommon);
 constexpr auto kDeviceWrites1630 = Rows(kDeviceWrites1630Head, kDeviceWritesCommon);
-constexpr RZDeviceField kDuplexUnitWrite[] = {{"sDuplexUnit", 270, 541, kD1}};
 constexpr auto kDeviceWrites1610 = Rows(kDeviceWrites1640, kDuplexUnitWrite);
+constexpr auto kDeviceWrites1420 =
+    Rows(Rows(kDeviceWrites1420Head, kDeviceWritesCommonHead), Rows(kDevice1200Writes, kShowMultiOriginal));
+constexpr auto kDeviceWrites1910 = Rows(Rows(kDeviceWrites1910Head, kDeviceWritesCommon), kDeviceWrites1910Options);
+constexpr auto kDeviceWrites2070 = Rows(kDeviceWrites2070Head, kDeviceWritesCommon);
+
+// ---- CQvDvmdRZ1680CWRSL: its own status list, and device items by family
+
+constexpr RecordField kFields1680CWRSL[] = {
+    {0, 8, 0, kV1},        {2, 131, 0, kV1},      {4, 135},              {6, 215, 0, kV6},      {10, 7, 0, kV2},
+    {20, 16, 0, kV3},      {26, 12},              {30, 94, 0, kV6},      {32, 95, 0, kV7},      {62, 420, 0, kV25},
+    {64, 216, 0, kV6},     {66, 219, 0, kV18},    {68, 218, 0, kV19},    {70, 431, 0, kV26},    {72, 434, 0, kV18},
+    {102, 1026, 0, kV10},  {110, 423},            {112, 424},            {114, 425},            {116, 426},
+    {126, 427},            {128, 428},            {130, 429},            {132, 430},            {192, 106, 0, kV11},
+    {216, 20, 0, kV12},    {222, 120, 0, kV11},   {224, 109, 0, kV6},    {226, 105, 0, kV13},   {240, 80, 0, kV6},
+    {252, 228, 0, kV6},    {254, 229, 0, kV6},    {258, 226, 0, kV4},    {260, 227, 0, kV4},    {358, 93, 0, kV6},
+    {904, 136, 0, kV27},   {928, 100, 0, kV11},   {936, 231, 0, kV6},    {938, 234, 0, kV20},   {940, 232, 0, kV21},
+    {942, 92, 0, kV6},     {946, 222, 0, kV4},    {948, 223, 0, kV4},    {950, 224, 0, kV4},    {974, 108, 0, kV6},
+    {988, 102, 0, kV11},   {992, 107, 0, kV6},    {1004, 1024, 0, kV17}, {1010, 83, 0, kV6},    {1056, 421, 0, kV6},
+    {1096, 221, 0, kV6},   {2860, 142, 0, {}, 4}, {2864, 143, 0, {}, 4}, {2868, 144, 0, {}, 4}, {2872, 145, 0, {}, 4},
+};
+constexpr RecordTextField kDocumentNameText[] = {{780, 52, 435}};
+constexpr auto kTexts1680CWRSL = Rows(kTexts, kDocumentNameText);
+constexpr RZStatusSpec kStatus1680CWRSL{{kFields1680CWRSL, kTexts1680CWRSL}, kV4, false, true, true};
+
+constexpr RecordField kDevice1680Shared[] = {
+    {892, 514, 0, kD1},  {894, 515, 0, kD1},  {270, 541, 0, kD1},  {272, 541, 0, kD1},
+    {874, 533, 0, kD10}, {876, 534, 0, kD10}, {878, 535, 0, kD10}, {772, 531, 0, kMemory1680CWRSL},
+};
+constexpr RecordField kDevice1680Nt[] = {{290, 550, 0, kD11}, {378, 555, 0, kV11}, {910, 553, 0, kV18},
+                                         {920, 556, 0, kD1},  {328, 557, 0, kD13}, {922, 554, 0, kD1},
+                                         {924, 560, 0, kD1}};
+constexpr RecordField kDevice1680W9x[] = {{290, 550, 0, kD12}, {910, 276, 0, kV18}, {920, 277, 0, kD1},
+                                          {328, 278, 0, kD13}, {922, 279, 0, kD1},  {924, 280, 0, kD1}};
+constexpr RecordTextField kDeviceTexts1680Shared[] = {{774, 25, 432}, {1746, 13, 433}};
+constexpr RecordTextField kDeviceTexts1680Nt[] = {{416, 36, 559}, {715, 24, 558}};
+constexpr RecordTextField kDeviceTexts1680W9x[] = {{416, 36, 441}, {715, 24, 442}};
+constexpr auto kDeviceReads1680Nt = Rows(kDevice1680Shared, kDevice1680Nt);
+constexpr auto kDeviceReads1680W9x = Rows(kDevice1680Shared, kDevice1680W9x);
+constexpr auto kDeviceTextReads1680Nt = Rows(kDeviceTexts1680Shared, kDeviceTexts1680Nt);
+constexpr auto kDeviceTextReads1680W9x = Rows(kDeviceTexts1680Shared, kDeviceTexts1680W9x);
+
+// Written in this order: the options, memory and the stored-print texts, then the account items of the family.
+constexpr RZDeviceField kDeviceWrites1680Head[] = {
+    {"sRZCharSet", 892, 514, kD1},
+    {"sRZCommonPrintArea", 894, 515, kD1},
+    {"sRZCommonPrintArea", 894, 516, kD1},
+    {"sDuplexUnit", 270, 541, kD1},
+    {"sRZHopper2", 874, 533, kD10},
+    {"sRZHopper3", 876, 534, kD10},
+    {"sRZHopper4", 878, 535, kD10},
+    {"sMemorySelect", 772, 531, kMemory1680CWRSL, DeviceWrite::Long},
+    {"szConfidentialUserName", 774, 432, {}, DeviceWrite::Text, 25, 24},
+    {"szConfidentialCode", 1746, 433, {}, DeviceWrite::Text, 13, 12},
+};
+constexpr RZDeviceField kDeviceWrites1680NtTail[] = {
+    {"sHardDisk", 290, 550, kD11, DeviceWrite::Long},
+    {"sHeaderPrintSetting", 378, 555, kV11},
+    {"sAccountMode", 910, 553, kV18},
+    {"sAccountPopUpUser", 920, 556, kD1},
+    {"sJobOwner", 328, 557, kD13},
+    {"sAccountBeforeSettingUser", 922, 554, kD1},
+    {"sUserIDAsteriskUser", 924, 560, kD1},
+    {"szJobOwnerName", 416, 559, {}, DeviceWrite::Text, 36, 32},
+    {"szAccountCode", 715, 558, {}, DeviceWrite::Text, 24, 12},
+};
+constexpr RZDeviceField kDeviceWrites1680W9xTail[] = {
+    {"sHardDisk", 290, 550, kD12, DeviceWrite::Long},
+    {"sAccountMode", 910, 276, kV18},
+    {"sAccountPopUpUser", 920, 277, kD1},
+    {"sJobOwner", 328, 278, kD13},
+    {"sAccountBeforeSettingUser", 922, 279, kD1},
+    {"sUserIDAsteriskUser", 924, 280, kD1},
+    {"szJobOwnerName", 416, 441, {}, DeviceWrite::Text, 36, 32},
+    {"szAccountCode", 715, 442, {}, DeviceWrite::Text, 24, 12},
+};
+constexpr auto kDeviceWrites1680Nt = Rows(kDeviceWrites1680Head, kDeviceWrites1680NtTail);
+constexpr auto kDeviceWrites1680W9x = Rows(kDeviceWrites1680Head, kDeviceWrites1680W9xTail);
 
 }  // namespace
 }  // namespace oem
 
 using namespace oem;
 
-int CQvDvmdRZ1630N::GetStatus(PrintStatus* s) { return RZStatusBody(*this, s, u"CQvDvmdRZ1630N::GetStatus()", kStatus1630N); }
-int CQvDvmdRZ1630N::GetDeviceInfo(DeviceInfo* d) {
-  return RZDeviceInfoBody(*this, d, u"CQvDvmdRZ1630N::GetDeviceInfo()", kDeviceReads1630);
-}
-int CQvDvmdRZ1630N::SetDeviceInfo(DeviceInfo* d) {
-  return RZSetDeviceInfoBody<kDeviceWrites1630>(*this, d, u"CQvDvmdRZ1630N::SetDeviceInfo()");
-}
+#define RZ_RECORDS(Class, status, reads, writes)                                                            \
+  int Class::GetStatus(PrintStatus* s) { return RZStatusBody(*this, s, u"" #Class "::GetStatus()", status); }  \
+  int Class::GetDeviceInfo(DeviceInfo* d) { return RZDeviceInfoBody(*this, d, u"" #Class "::GetDeviceInfo()", reads); } \
+  int Class::SetDeviceInfo(DeviceInfo* d) { return RZSetDeviceInfoBody(*this, d, u"" #Class "::SetDeviceInfo()", writes); }
 
-int CQvDvmdRZ1640N::GetStatus(PrintStatus* s) { return RZStatusBody(*this, s, u"CQvDvmdRZ1640N::GetStatus()", kStatus1640N); }
-int CQvDvmdRZ1640N::GetDeviceInfo(DeviceInfo* d) {
-  return RZDeviceInfoBody(*this, d, u"CQvDvmdRZ1640N::GetDeviceInfo()", kDeviceReads1640);
-}
-int CQvDvmdRZ1640N::SetDeviceInfo(DeviceInfo* d) {
-  return RZSetDeviceInfoBody<kDeviceWrites1640>(*this, d, u"CQvDvmdRZ1640N::SetDeviceInfo()");
-}
+RZ_RECORDS(CQvDvmdRZ1630N, kStatus1630N, {kDeviceReads1630}, kDeviceWrites1630)
+RZ_RECORDS(CQvDvmdRZ1640N, kStatus1640N, {kDeviceReads1640}, kDeviceWrites1640)
+RZ_RECORDS(CQvDvmdRZ1610N, kStatus1640N, {kDeviceReads1610}, kDeviceWrites1610)
+RZ_RECORDS(CQvDvmdRZ1170N, kStatus1170N, {kDeviceReads1170}, kDeviceWrites1170)
+RZ_RECORDS(CQvDvmdRZ1170NTMB, kStatus1170NTMB, {kDeviceReads1170}, kDeviceWrites1170)
+RZ_RECORDS(CQvDvmdRZ1340N, kStatus1340N, {kDeviceReads1340}, kDeviceWrites1340)
+RZ_RECORDS(CQvDvmdRZ1420N, kStatus1420N, (RZDeviceReads{kDeviceReads1420, kPixels1420N, kDuplexUnitInstalled}),
+           kDeviceWrites1420)
+RZ_RECORDS(CQvDvmdRZ1910N, kStatus1910N, {kDeviceReads1910}, kDeviceWrites1910)
+RZ_RECORDS(CQvDvmdRZ1910NTMB, kStatus1910NTMB, {kDeviceReads1910}, kDeviceWrites1910)
+RZ_RECORDS(CQvDvmdRZ2070N, kStatus2070N, {kDeviceReads2070}, kDeviceWrites2070)
 
-int CQvDvmdRZ1610N::GetStatus(PrintStatus* s) { return RZStatusBody(*this, s, u"CQvDvmdRZ1610N::GetStatus()", kStatus1640N); }
-int CQvDvmdRZ1610N::GetDeviceInfo(DeviceInfo* d) {
-  return RZDeviceInfoBody(*this, d, u"CQvDvmdRZ1610N::GetDeviceInfo()", kDeviceReads1610);
+int CQvDvmdRZ1680CWRSL::GetStatus(PrintStatus* s) {
+  return RZStatusBody(*this, s, u"CQvDvmdRZ1680CWRSL::GetStatus()", kStatus1680CWRSL);
 }
-int CQvDvmdRZ1610N::SetDeviceInfo(DeviceInfo* d) {
-  return RZSetDeviceInfoBody<kDeviceWrites1610>(*this, d, u"CQvDvmdRZ1610N::SetDeviceInfo()");
+int CQvDvmdRZ1680CWRSL::GetDeviceInfo(DeviceInfo* d) {
+  const bool w9x = (osCode() & 0x100) != 0;
+  const RZDeviceReads reads{w9x ? std::span<const RecordField>(kDeviceReads1680W9x) : kDeviceReads1680Nt, {}, {},
+                            w9x ? std::span<const RecordTextField>(kDeviceTextReads1680W9x) : kDeviceTextReads1680Nt};
+  return RZDeviceInfoBody(*this, d, u"CQvDvmdRZ1680CWRSL::GetDeviceInfo()", reads);
 }
-
-int CQvDvmdRZ1170N::GetStatus(PrintStatus* s) { return RZStatusBody(*this, s, u"CQvDvmdRZ1170N::GetStatus()", kStatus1170N); }
-int CQvDvmdRZ1170N::GetDeviceInfo(DeviceInfo* d) {
-  return RZDeviceInfoBody(*this, d, u"CQvDvmdRZ1170N::GetDeviceInfo()", kDeviceReads1170);
-}
-int CQvDvmdRZ1170N::SetDeviceInfo(DeviceInfo* d) {
-  return RZSetDeviceInfoBody<kDeviceWrites1170>(*this, d, u"CQvDvmdRZ1170N::SetDeviceInfo()");
-}
-
-int CQvDvmdRZ1170NTMB::GetStatus(PrintStatus* s) {
-  return RZStatusBody(*this, s, u"CQvDvmdRZ1170NTMB::GetStatus()", kStatus1170NTMB);
-}
-int CQvDvmdRZ1170NTMB::GetDeviceInfo(DeviceInfo* d) {
-  return RZDeviceInfoBody(*this, d, u"CQvDvmdRZ1170NTMB::GetDeviceInfo()", kDeviceReads1170);
-}
-int CQvDvmdRZ1170NTMB::SetDeviceInfo(DeviceInfo* d) {
-  return RZSetDeviceInfoBody<kDeviceWrites1170>(*this, d, u"CQvDvmdRZ1170NTMB::SetDeviceInfo()");
-}
-
-int CQvDvmdRZ1340N::GetStatus(PrintStatus* s) { return RZStatusBody(*this, s, u"CQvDvmdRZ1340N::GetStatus()", kStatus1340N); }
-int CQvDvmdRZ1340N::GetDeviceInfo(DeviceInfo* d) {
-  return RZDeviceInfoBody(*this, d, u"CQvDvmdRZ1340N::GetDeviceInfo()", kDeviceReads1340);
-}
-int CQvDvmdRZ1340N::SetDeviceInfo(DeviceInfo* d) {
-  return RZSetDeviceInfoBody<kDeviceWrites1340>(*this, d, u"CQvDvmdRZ1340N::SetDeviceInfo()");
+int CQvDvmdRZ1680CWRSL::SetDeviceInfo(DeviceInfo* d) {
+  const bool w9x = (osCode() & 0x100) != 0;
+  return RZSetDeviceInfoBody(*this, d, u"CQvDvmdRZ1680CWRSL::SetDeviceInfo()",
+                             w9x ? std::span<const RZDeviceField>(kDeviceWrites1680W9x) : kDeviceWrites1680Nt);
 }

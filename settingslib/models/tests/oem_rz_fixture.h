@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <span>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,8 +17,11 @@
 
 namespace modeltest {
 
-enum class RZ { k1630N, k1640N, k1170N, k1170NTMB, k1340N };
+enum class RZ { k1630N, k1640N, k1170N, k1170NTMB, k1340N, k1420N, k1910N, k1910NTMB, k2070N, k1680CWRSL };
+// The first five classes, which the shared tables of cases name.
 inline constexpr RZ kAllRZ[] = {RZ::k1630N, RZ::k1640N, RZ::k1170N, RZ::k1170NTMB, RZ::k1340N};
+// The later classes.
+inline constexpr RZ kLaterRZ[] = {RZ::k1420N, RZ::k1910N, RZ::k1910NTMB, RZ::k2070N};
 inline const char* RZName(RZ m) {
   switch (m) {
     case RZ::k1630N: return "RZ1630N";
@@ -25,6 +29,11 @@ inline const char* RZName(RZ m) {
     case RZ::k1170N: return "RZ1170N";
     case RZ::k1170NTMB: return "RZ1170NTMB";
     case RZ::k1340N: return "RZ1340N";
+    case RZ::k1420N: return "RZ1420N";
+    case RZ::k1910N: return "RZ1910N";
+    case RZ::k1910NTMB: return "RZ1910NTMB";
+    case RZ::k2070N: return "RZ2070N";
+    case RZ::k1680CWRSL: return "RZ1680CWRSL";
   }
   return "";
 }
@@ -73,12 +82,29 @@ class OemRZTest : public TwoFamilyTest {
       case RZ::k1340N:
         Install(catalogue::NameOf(catalogue::RZ1340NDriverNames()[name == 0 ? 0 : 2]), "1.0.0.0", OemRZItems);
         break;
+      case RZ::k1420N:
+        Install(catalogue::NameOf(catalogue::RZ1420NDriverNames()[0]), "1.0.0.0", OemRZItems);
+        break;
+      case RZ::k1910N:
+        Install(catalogue::NameOf(catalogue::RZ1910NDriverNames()[0]), "1.0.0.0", OemRZItems);
+        break;
+      case RZ::k1910NTMB:
+        Install(catalogue::NameOf(catalogue::RZ1910NTMBDriverNames()[0]), "1.0.0.0", OemRZItems);
+        break;
+      case RZ::k2070N:
+        Install(catalogue::NameOf(catalogue::RZ2070NDriverNames()[name]), "1.0.0.0", OemRZItems);
+        break;
+      case RZ::k1680CWRSL:
+        Install(catalogue::NameOf(catalogue::RZ1680CWRSLDriverNames()[0]), "1.0.0.0", OemRZCWRSLItems);
+        break;
     }
   }
 
   // Each case on each class on the family: accepted with its writes, or refused.
-  void RunRZCases(Family f, const std::vector<RZCase>& cases, bool stored = true) {
-    for (RZ m : kAllRZ) {
+  void RunRZCases(Family f, const std::vector<RZCase>& cases, bool stored = true) { RunRZCases(kAllRZ, f, cases, stored); }
+  // The same on the given classes.
+  void RunRZCases(std::span<const RZ> models, Family f, const std::vector<RZCase>& cases, bool stored = true) {
+    for (RZ m : models) {
       SCOPED_TRACE(std::string(RZName(m)) + " on the " + FamilyName(f));
       InstallRZ(m, f);
       std::vector<SettingCase> settings;

@@ -27,4 +27,16 @@ inline void OemRZItems() {
   for (DWORD id : {84u, 85u, 151u, 175u, 233u}) SetText(id, "");
 }
 
+// RZ1680CWRSL's items on top: hoppers 2 to 4 installed (2), no hard disk, normal printing, the paper type,
+// page unit, OHP-insert, per-object adjustment, account and job-owner items and texts.
+inline void OemRZCWRSLItems() {
+  OemRZItems();
+  for (DWORD id : {220u, 230u, 276u, 277u, 278u, 279u, 280u, 281u, 282u, 283u, 284u, 285u, 286u, 420u, 421u, 423u,
+                   424u, 425u, 426u, 427u, 428u, 429u, 430u, 431u, 434u, 553u, 554u, 555u, 556u, 557u, 560u})
+    SetInt(id, 0);
+  for (auto [id, v] : std::initializer_list<std::pair<DWORD, LONG>>{{282, 1}, {283, 1}, {284, 1}, {285, 1}, {286, 1}})
+    SetInt(id, v);
+  for (DWORD id : {432u, 433u, 435u, 441u, 442u, 558u, 559u}) SetText(id, "");
+}
+
 }  // namespace modeltest

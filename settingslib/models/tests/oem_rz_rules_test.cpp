@@ -245,7 +245,7 @@ TEST_F(OemRZRules, FormFile) {
       {"Orientation:Port", {{80, kAbsent}}, "FORMFILE", overlay(forms, "G")},
       {"Orientation:Port", {{80, kAbsent}}, "", overlay(forms, "F")},
   };
-  for (RZ m : {k1630N, k1170NTMB, k1340N}) RunRZRules(m, Family::Nt, kCases);
+  for (RZ m : {k1630N, k1170NTMB, k1340N, k1420N, k1910NTMB, k2070N}) RunRZRules(m, Family::Nt, kCases);
 }
 
 }  // namespace

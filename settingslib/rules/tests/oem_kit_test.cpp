@@ -1,5 +1,7 @@
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -113,6 +115,120 @@ TEST(OemKitTest, ResetListFromATable) {
   EXPECT_EQ(GetAttrInt(set.get(), 94), 1);
   EXPECT_EQ(c.Convert(1134, "x", nullptr), 1);
   EXPECT_EQ(c.Convert(1041, "", set.get()), 0);
+}
+
+TEST(OemKitTest, DeviceFixFromATable) {
+  plat::testing::MachineFixture machine;
+  static constexpr LONG kNone[] = {0, kListEnd};
+  static constexpr LONG kTwo[] = {2, kListEnd};
+  static constexpr LONG kOne[] = {1, kListEnd};
+  static constexpr DWORD kBin[] = {137};
+  static constexpr DWORD kBinSecond[] = {393};
+  static constexpr DWORD kTrays[] = {222, 223};
+  // Every target takes the value (and, not being of the 9x family, the second items too).
+  static constexpr DeviceFixSpec kBinFix{"AC_DefBin", {551, kNone}, {137, kTwo}, kBin, kBinSecond, kAnyValue, 0};
+  // Only the targets holding 4 take 1; the setting gate negated holds on an absent item.
+  static constexpr DeviceFixSpec kTrayFix{"AC_DefTray", {552, kNone}, {221, kOne, true}, kTrays, {}, 4, 1};
+  Owner owner;
+  CDeviceFixConverter bin(owner, kBinFix), trays(owner, kTrayFix);
+  auto setOf = [](std::initializer_list<std::pair<DWORD, LONG>> items) {
+    auto set = std::make_unique<CAttrSet>(true);
+    for (auto [id, v] : items) set->Add(id, std::make_unique<CAttrIntValue>(v));
+    return set;
+  };
+  const struct {
+    const char* what;
+    const CDeviceFixConverter& converter;
+    std::initializer_list<std::pair<DWORD, LONG>> given, expected;
+  } cases[] = {
+      {"option missing: all targets", bin, {{551, 0}, {137, 2}, {393, 2}}, {{137, 0}, {393, 0}}},
+      {"option installed", bin, {{551, 1}, {137, 2}, {393, 2}}, {{137, 2}, {393, 2}}},
+      {"option unknown", bin, {{137, 2}, {393, 2}}, {{137, 2}, {393, 2}}},
+      {"another setting", bin, {{551, 0}, {137, 3}, {393, 3}}, {{137, 3}, {393, 3}}},
+      {"a second item missing: nothing", bin, {{551, 0}, {137, 2}}, {{137, 2}}},
+      {"only the targets holding the value", trays, {{552, 0}, {221, 0}, {222, 4}, {223, 3}}, {{222, 1}, {223, 3}}},
+      {"negated gate, setting absent", trays, {{552, 0}, {222, 4}, {223, 4}}, {{222, 1}, {223, 1}}},
+      {"negated gate fails", trays, {{552, 0}, {221, 1}, {222, 4}, {223, 4}}, {{222, 4}, {223, 4}}},
+  };
+  for (const auto& c : cases) {
+    auto set = setOf(c.given);
+    EXPECT_EQ(const_cast<CDeviceFixConverter&>(c.converter).Convert(0, nullptr, set.get()), 1) << c.what;
+    for (auto [id, v] : c.expected) EXPECT_EQ(GetAttrInt(set.get(), id), v) << c.what << " item " << id;
+  }
+  EXPECT_EQ(bin.Convert(0, nullptr, nullptr), 1);
+}
+
+TEST(OemKitTest, DeviceFixWithAnEmptyTextAndA9xGate) {
+  plat::testing::MachineFixture machine;
+  static constexpr LONG kNone[] = {0, kListEnd};
+  static constexpr LONG kSet[] = {1, 2, kListEnd};
+  static constexpr LONG kInstalledNt[] = {0x91B59, kListEnd};
+  static constexpr LONG kInstalled9x[] = {0x80001, kListEnd};
+  static constexpr ConvGate kHdd9x{550, kInstalled9x, true};
+  static constexpr DWORD kType[] = {431};
+  // Off while the user name is empty; off without the disk of the family (not being 9x: the NT value).
+  static constexpr DeviceFixSpec kName{"AC_DefName", {431, kSet}, {431, kSet}, kType, {}, kAnyValue, 0, nullptr, 432};
+  static constexpr DeviceFixSpec kHdd{"AC_DefHdd", {550, kInstalledNt, true}, {431, kNone, true}, kType, {},
+                                      kAnyValue, 0, &kHdd9x};
+  Owner owner;
+  CDeviceFixConverter name(owner, kName), hdd(owner, kHdd);
+  const struct {
+    const char* what;
+    CDeviceFixConverter& converter;
+    LONG type;
+    const char* user;  // null: absent
+    LONG disk;
+    LONG want;
+  } cases[] = {
+      {"empty name", name, 1, "", 0, 0},
+      {"a name", name, 2, "u", 0, 2},
+      {"no name item", name, 2, nullptr, 0, 2},
+      {"normal printing", name, 0, "", 0, 0},
+      {"no disk", hdd, 2, "u", 0x80001, 0},
+      {"the disk", hdd, 2, "u", 0x91B59, 2},
+  };
+  for (const auto& c : cases) {
+    CAttrSet set(true);
+    set.Add(431, std::make_unique<CAttrIntValue>(c.type));
+    set.Add(550, std::make_unique<CAttrIntValue>(c.disk));
+    if (c.user) set.Add(432, std::make_unique<CAttrStringValue>(c.user));
+    EXPECT_EQ(c.converter.Convert(0, nullptr, &set), 1) << c.what;
+    EXPECT_EQ(GetAttrInt(&set, 431), c.want) << c.what;
+  }
+}
+
+TEST(OemKitTest, BracketNumbers) {
+  plat::testing::MachineFixture machine;
+  static constexpr DWORD kTargets[] = {423, 424, 425, 426};
+  static constexpr const char* kWords[] = {"All", "Text", "Graph", "Image"};
+  static constexpr BracketNumberSpec kSpec{"AC_AdjustObjectLightness", 1082, kTargets, kWords, -100, 100};
+  Owner owner;
+  CBracketNumberConverter c(owner, kSpec);
+  const struct {
+    const char* value;
+    int result;
+    LONG a, t, g, i;
+  } cases[] = {
+      {"Image[-100]", 1, 5, 5, 5, -100}, {"text[20]", 1, 5, 20, 5, 5},  {"All[101]", 0, 5, 5, 5, 5},
+      {"50", 0, 5, 5, 5, 5},             {"All[5", 0, 5, 5, 5, 5},      {"Other[5]", 0, 5, 5, 5, 5},
+      {"All[99999999999]", 0, 5, 5, 5, 5}, {"Graph[7]x", 1, 5, 5, 7, 5}, {"[5]", 0, 5, 5, 5, 5},
+  };
+  for (const auto& k : cases) {
+    CAttrSet set(true);
+    for (DWORD id : kTargets) set.Add(id, std::make_unique<CAttrIntValue>(5));
+    EXPECT_EQ(c.Convert(1082, k.value, &set), k.result) << k.value;
+    EXPECT_EQ(c.Convert(1082, k.value, nullptr), k.result) << k.value;
+    EXPECT_EQ(GetAttrInt(&set, 423), k.a) << k.value;
+    EXPECT_EQ(GetAttrInt(&set, 424), k.t) << k.value;
+    EXPECT_EQ(GetAttrInt(&set, 425), k.g) << k.value;
+    EXPECT_EQ(GetAttrInt(&set, 426), k.i) << k.value;
+  }
+  // Every target must be there, even those not written.
+  CAttrSet three(true);
+  for (DWORD id : {423u, 424u, 425u}) three.Add(id, std::make_unique<CAttrIntValue>(5));
+  EXPECT_EQ(c.Convert(1082, "All[1]", &three), 0);
+  EXPECT_EQ(GetAttrInt(&three, 423), 5);
+  EXPECT_EQ(c.Convert(1084, "All[1]", nullptr), 0);
 }
 
 }  // namespace
