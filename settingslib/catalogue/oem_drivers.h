@@ -74,6 +74,11 @@ inline const std::vector<RangeName>& RZ1420NDriverNames() {
   static const std::vector<RangeName> names = {{&kRZ1420, 0}};
   return names;
 }
+inline constexpr DriverNameRange kRZ2790{"Zorvek", "PCL", 2790, 1};
+inline const std::vector<RangeName>& RZ2790NDriverNames() {
+  static const std::vector<RangeName> names = {{&kRZ2790, 0}};
+  return names;
+}
 
 // The wide-format drivers: name i is model 5001 + i.
 inline std::string WideFormatDriverName(int i) { return DriverName(kLayoutWideFormat, i); }

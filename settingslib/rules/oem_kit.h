@@ -84,8 +84,8 @@ CAttrConverter& MakeResetList(CMemberLists& owner) {
 // ---- device converters from a table
 
 // When both gates hold on the working set (an installed-option item and a setting), the targets take `to`:
-// all of them, or with `from` set only those holding `from` (the others stay). On a set that is not of the
-// Windows 9x family the second items are written as well. Nothing is written unless every target is there.
+// all of them, or with `from` set only those holding `from` (the others stay). An owner not of the Windows
+// 9x family writes the second items as well. Nothing is written unless every target is there.
 struct DeviceFixSpec {
   const char* name;
   ConvGate option;

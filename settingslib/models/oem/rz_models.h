@@ -1,6 +1,6 @@
 // The OEM brand's printer classes: CQvDvmdRZ1630N with CQvDvmdRZ1640N, CQvDvmdRZ1610N, CQvDvmdRZ1680CWRSL,
-// CQvDvmdRZ1910N and CQvDvmdRZ1170N derived from it, and CQvDvmdRZ1170NTMB, CQvDvmdRZ1340N, CQvDvmdRZ1420N,
-// CQvDvmdRZ1910NTMB and CQvDvmdRZ2070N on the brand's base.
+// CQvDvmdRZ1910N, CQvDvmdRZ1170N and CQvDvmdRZ2790N derived from it, and CQvDvmdRZ1170NTMB, CQvDvmdRZ1340N,
+// CQvDvmdRZ1420N, CQvDvmdRZ1910NTMB and CQvDvmdRZ2070N on the brand's base.
 #pragma once
 
 #include "settingslib/models/oem/rz_base.h"
@@ -105,6 +105,18 @@ class CQvDvmdRZ1170N : public CQvDvmdRZ1640N {
   CQvDvmdRZ1170N(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
                  LONG modelId, DWORD driverVersion, LONG defaultMargin);
   ~CQvDvmdRZ1170N() override;
+  int GetStatus(PrintStatus* status) override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
+  void CreateIgnoreIDTable() override;
+};
+
+// The members of CQvDvmdRZ1170N under its own name.
+class CQvDvmdRZ2790N : public CQvDvmdRZ1170N {
+ public:
+  CQvDvmdRZ2790N(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                 LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDvmdRZ2790N() override;
   int GetStatus(PrintStatus* status) override;
   int GetDeviceInfo(DeviceInfo* info) override;
   int SetDeviceInfo(DeviceInfo* info) override;

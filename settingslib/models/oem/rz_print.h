@@ -548,7 +548,8 @@ inline constexpr ConverterSpec AC_RZOHPSheetBin =
 
 namespace rz1420 {
 
-inline constexpr Tray kSourceTrays[] = {{"Auto", 7}, {"Hopper1", 1}, {"Hopper2", 3}, {"Hopper3", 2}, {"MP", 14}, {"MSI", 4}};
+inline constexpr Tray kSourceTrays[] = {{"Auto", 7},    {"Hopper1", 1}, {"Hopper2", 3},
+                                        {"Hopper3", 2}, {"MP", 14},     {"MSI", 4}};
 inline constexpr Tray kTrays[] = {{"Hopper1", 1}, {"Hopper2", 3}, {"Hopper3", 2}, {"MP", 14}, {"MSI", 4}};
 inline constexpr auto kTrayRows = TrayRows(kTrays);
 inline constexpr auto kTraysAndSame = words::Rows(kTrayRows, kSameTrayRows);

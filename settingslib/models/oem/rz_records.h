@@ -50,6 +50,8 @@ inline constexpr ValueMapEntry kV22[] = {{0, 0, 101, 0}, {1, 0, 102, 0}, {2, 0, 
 
 inline constexpr ValueMapEntry kD1[] = {{1, 0, 1, 0}, {0, 0, 2, 0}};
 inline constexpr ValueMapEntry kD2[] = {{24576, 0, 103, 0}, {155648, 0, 119, 0}};
+// The one memory selection of CQvDvmdRZ2790N.
+inline constexpr ValueMapEntry kD14[] = {{155648, 0, 119, 0}};
 inline constexpr ValueMapEntry kD3[] = {{12288, 0, 101, 0},  {45056, 0, 106, 0},  {77824, 0, 111, 0},
                                         {143360, 0, 117, 0}, {274432, 0, 124, 0}, {536576, 0, 132, 0}};
 inline constexpr ValueMapEntry kD4[] = {{2, 0, 2, 0}, {3, 0, 3, 0}};

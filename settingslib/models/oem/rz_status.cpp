@@ -269,6 +269,7 @@ constexpr RZDeviceField kDeviceWritesCommonHead[] = {
 };
 constexpr RZDeviceField kShowVandril[] = {{"sRZShowVANDRIL", 896, 768, kD1}};
 constexpr RZDeviceField kShowMultiOriginal[] = {{"sRZShowMultiOriginal", 896, 768, kD1}};
+constexpr RZDeviceField kShowTandrix[] = {{"sRZShowTANDRIX", 896, 768, kD1}};
 constexpr RZDeviceField kDevice1200Writes[] = {
     {"sRZHalfTonePattern1200", 898, 596, kD7},
     {"lRZHalfToneDevGamma1200", 1304, 597, {}, DeviceWrite::Gamma},
@@ -331,6 +332,15 @@ constexpr RZDeviceField kDeviceWrites2070Head[] = {
 };
 constexpr RZDeviceField kDuplexUnitWrite[] = {{"sDuplexUnit", 270, 541, kD1}};
 constexpr auto kDeviceWrites1170 = Rows(kDeviceWrites1170Head, kDeviceWritesOld);
+// CQvDvmdRZ2790N: the fields of CQvDvmdRZ1170N with its one memory selection.
+constexpr RecordField kDevice2790Only[] = {{270, 541, 0, kD1}, {274, 549, 0, kD1}, {288, 552, 0, kD1},
+                                           {772, 531, 0, kD14}, {874, 533, 0, kD5}};
+constexpr auto kDeviceReads2790 = Rows(kDevice2790Only, kDeviceCommon);
+constexpr RZDeviceField kDeviceWrites2790Head[] = {
+    {"sMemorySelect", 772, 531, kD14, DeviceWrite::Long},
+    {"sRZHopper2", 874, 533, kD5, DeviceWrite::Long},
+};
+constexpr auto kDeviceWrites2790 = Rows(Rows(kDeviceWrites2790Head, kDeviceWritesCommonHead), kShowTandrix);
 constexpr auto kDeviceWrites1340 = Rows(kDeviceWrites1340Head, kDeviceWritesOld);
 constexpr auto kDeviceWrites1640 = Rows(kDeviceWrites1640Head, kDeviceWritesCommon);
 constexpr auto kDeviceWrites1630 = Rows(kDeviceWrites1630Head, kDeviceWritesCommon);
@@ -418,22 +428,32 @@ constexpr auto kDeviceWrites1680W9x = Rows(kDeviceWrites1680Head, kDeviceWrites1
 
 using namespace oem;
 
-#define RZ_RECORDS(Class, status, reads, writes)                                                            \
-  int Class::GetStatus(PrintStatus* s) { return RZStatusBody(*this, s, u"" #Class "::GetStatus()", status); }  \
-  int Class::GetDeviceInfo(DeviceInfo* d) { return RZDeviceInfoBody(*this, d, u"" #Class "::GetDeviceInfo()", reads); } \
-  int Class::SetDeviceInfo(DeviceInfo* d) { return RZSetDeviceInfoBody(*this, d, u"" #Class "::SetDeviceInfo()", writes); }
+// The three record operations of a class, captioned "<class>::<operation>()".
+#define RZ_RECORDS(Class, status, reads, writes)                                         \
+  int Class::GetStatus(PrintStatus* s) {                                                 \
+    return RZStatusBody(*this, s, u"" #Class "::GetStatus()", status);                   \
+  }                                                                                      \
+  int Class::GetDeviceInfo(DeviceInfo* d) {                                              \
+    return RZDeviceInfoBody(*this, d, u"" #Class "::GetDeviceInfo()", reads);            \
+  }                                                                                      \
+  int Class::SetDeviceInfo(DeviceInfo* d) {                                              \
+    return RZSetDeviceInfoBody(*this, d, u"" #Class "::SetDeviceInfo()", writes);        \
+  }
 
 RZ_RECORDS(CQvDvmdRZ1630N, kStatus1630N, {kDeviceReads1630}, kDeviceWrites1630)
 RZ_RECORDS(CQvDvmdRZ1640N, kStatus1640N, {kDeviceReads1640}, kDeviceWrites1640)
 RZ_RECORDS(CQvDvmdRZ1610N, kStatus1640N, {kDeviceReads1610}, kDeviceWrites1610)
 RZ_RECORDS(CQvDvmdRZ1170N, kStatus1170N, {kDeviceReads1170}, kDeviceWrites1170)
 RZ_RECORDS(CQvDvmdRZ1170NTMB, kStatus1170NTMB, {kDeviceReads1170}, kDeviceWrites1170)
+RZ_RECORDS(CQvDvmdRZ2790N, kStatus1170N, {kDeviceReads2790}, kDeviceWrites2790)
 RZ_RECORDS(CQvDvmdRZ1340N, kStatus1340N, {kDeviceReads1340}, kDeviceWrites1340)
 RZ_RECORDS(CQvDvmdRZ1420N, kStatus1420N, (RZDeviceReads{kDeviceReads1420, kPixels1420N, kDuplexUnitInstalled}),
            kDeviceWrites1420)
 RZ_RECORDS(CQvDvmdRZ1910N, kStatus1910N, {kDeviceReads1910}, kDeviceWrites1910)
 RZ_RECORDS(CQvDvmdRZ1910NTMB, kStatus1910NTMB, {kDeviceReads1910}, kDeviceWrites1910)
 RZ_RECORDS(CQvDvmdRZ2070N, kStatus2070N, {kDeviceReads2070}, kDeviceWrites2070)
+
+#undef RZ_RECORDS
 
 int CQvDvmdRZ1680CWRSL::GetStatus(PrintStatus* s) {
   return RZStatusBody(*this, s, u"CQvDvmdRZ1680CWRSL::GetStatus()", kStatus1680CWRSL);

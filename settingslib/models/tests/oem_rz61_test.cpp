@@ -167,7 +167,8 @@ TEST_F(OemRZ61, SetDefaultByMemoryAndExclusions) {
     RunSettings({
         {"SetDefault:", {{531, m.keeps}, {94, 1}, {95, 1}, {350, 1}, {351, 1}, {8, 8}}, 1,
          {{94, 1}, {95, 1}, {350, 1}, {351, 1}, {8, 9}}},
-        {"SetDefault:", {{531, m.resets}, {94, 1}, {95, 1}, {350, 1}, {351, 1}}, 1, {{94, 0}, {95, 0}, {350, 0}, {351, 0}}},
+        {"SetDefault:", {{531, m.resets}, {94, 1}, {95, 1}, {350, 1}, {351, 1}}, 1,
+         {{94, 0}, {95, 0}, {350, 0}, {351, 0}}},
         {"SetDefault:papersource#ZOOM#", {{13, 1}, {178, 1}, {221, 1}, {93, 1}, {349, 1}, {92, 1}}, 1,
          {{13, 1}, {178, 1}, {221, 1}, {93, 1}, {349, 1}, {92, 0}}},
         // The multiple-original item goes by the name "Vandril".
@@ -183,7 +184,8 @@ TEST_F(OemRZ61, SetDefaultByMemoryAndExclusions) {
   for (RZ m : kLaterRZ) {
     SCOPED_TRACE(RZName(m));
     InstallRZ(m, Family::W9x);
-    RunSettings({{"SetDefault:", {{262, 1}, {349, 1}, {178, 1}, {131, 1}}, 1, {{262, 0}, {349, 1}, {178, 1}, {131, 9}}}});
+    RunSettings(
+        {{"SetDefault:", {{262, 1}, {349, 1}, {178, 1}, {131, 1}}, 1, {{262, 0}, {349, 1}, {178, 1}, {131, 9}}}});
   }
 }
 
