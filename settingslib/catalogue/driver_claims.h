@@ -63,6 +63,7 @@ inline constexpr IndexClaim kIndexClaims[] = {
     {"Renvolt", &kModulePrintNt6, 24, 6},
     {"Pallund", &kModulePrintNt6, 156, 4},
     {"Bandrel", &kModulePrint9xNt, 76, 2},
+    {"Pesquin", &kModulePrint9xNt, 20, 7},
 };
 
 // Ranges compare by their contents: the addresses of two distinct constants are no constant expression.

@@ -1,0 +1,39 @@
+// The hooks of the CQvDdmPesquin rules.
+#include "settingslib/models/pesquin/pesquin_rules.h"
+
+#include "settingslib/rules/converter_kit.h"
+
+namespace pesquin {
+
+int PaperTypeForSize(CAttrSet& set, std::span<const ThickPaperSize> sizes) {
+  static constexpr LONG kOhpSizes[] = {1, 3, 8, 9, 12};
+  const LONG output = GetAttrInt(&set, 262);
+  const LONG size = output == words::kSameAsPaperSize ? GetAttrInt(&set, 8) : output;
+  const LONG type = GetAttrInt(&set, 388);
+  int result = A;
+  for (const ThickPaperSize& s : sizes)
+    if (s.size == size) result = Among(type, s.types) ? A : P;
+  if (type == 3) result = Among(size, kOhpSizes) ? A : P;
+  return result;
+}
+
+int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
+  static constexpr LONG kThickTypes[] = {1, 2, 7, 8};
+  static constexpr ThickPaperSize kSizes[] = {{43, kThickTypes}, {73, kThickTypes}};
+  *result = PaperTypeForSize(set, kSizes);
+  return 1;
+}
+
+int UserNameGiven(CMemberLists& owner, CAttrSet& set, int* result) {
+  if (OwnerApplicationValue(owner) != 2 && GetAttrStringLength(&set, 1033) <= 0) return 0;
+  *result = A;
+  return 1;
+}
+
+int OhpPaperType(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrType(&set, 388) == kAttrInt && GetAttrInt(&set, 388) != 3) return 0;
+  *result = A;
+  return 1;
+}
+
+}  // namespace pesquin
