@@ -64,6 +64,9 @@ inline constexpr IndexClaim kIndexClaims[] = {
     {"Pallund", &kModulePrintNt6, 156, 4},
     {"Bandrel", &kModulePrint9xNt, 76, 2},
     {"Pesquin", &kModulePrint9xNt, 20, 7},
+    {"Pontisk", &kModulePrintNt6, 50, 6},
+    {"Cortisk", &kModulePrintNt6, 56, 2},
+    {"Crondal", &kModulePrintNt6, 58, 2},
 };
 
 // Ranges compare by their contents: the addresses of two distinct constants are no constant expression.

@@ -171,14 +171,12 @@ int CQvDdmDorvelVup::SetForm(int n, LONG longEdge, LONG shortEdge, const char* n
                         name, unit);
 }
 
-void CQvDdmDorvelVup::SetAttributeTrueFunc() {
-  Sleep(0);
-  CTraceScope scope(u"SetEX成功時の処理関数", u"CQvDdmDorvelVup::SetAttributeTrueFunc()", owner_, logFlags_);
+void dorvel::vup::AfterSettingString(CQvDdmBase& o, CTraceScope& scope, UnmappedPaper unmapped) {
   // A failed read, or a value without a row, is 0.
-  auto read = [this](DWORD id, std::span<const ValueMapEntry> table) {
+  auto read = [&o](DWORD id, std::span<const ValueMapEntry> table) {
     int value = 0;
     LONG code = 0;
-    if (GetData(&value, id)) CValueMap(osCode(), table).ToInterfaceValue(value, &code);
+    if (o.GetData(&value, id)) CValueMap(o.osCode(), table).ToInterfaceValue(value, &code);
     return code;
   };
   const LONG finisher = read(807, frelsk::kFinisherKinds);
@@ -186,18 +184,24 @@ void CQvDdmDorvelVup::SetAttributeTrueFunc() {
   const LONG paper = read(8, kPaperCodes);
   const LONG output = read(262, kPaperCodes);
   int customLong = 0;
-  if (!GetData(&customLong, 556)) customLong = 0;
+  if (!o.GetData(&customLong, 556)) customLong = 0;
   if (finisher == 3 && bin == 1) {
     const LONG size = output == kSameAsPaperCode ? paper : output;
     bool unsuitable = size == kSra3Code || (size == kCustomCode && static_cast<SHORT>(customLong) < kShortPaper);
     if (const int k = UserPaperOfCode(size)) {
       WORD longEdge = 0, shortEdge = 0;
-      GetUserFormExtent(k, &longEdge, &shortEdge);
+      o.GetUserFormExtent(k, &longEdge, &shortEdge);
       unsuitable = longEdge < kShortPaper;
     }
-    if (unsuitable) SetData(1, 266);
+    if (unsuitable) o.SetData(1, 266);
   }
-  PaperFieldFlagsHook(*this, scope, kPaperCodes, kCustomCode, 0);
+  PaperFieldFlagsHook(o, scope, kPaperCodes, kCustomCode, 0, unmapped);
+}
+
+void CQvDdmDorvelVup::SetAttributeTrueFunc() {
+  Sleep(0);
+  CTraceScope scope(u"SetEX成功時の処理関数", u"CQvDdmDorvelVup::SetAttributeTrueFunc()", owner_, logFlags_);
+  dorvel::vup::AfterSettingString(*this, scope, UnmappedPaper::Whole);
 }
 
 void CQvDdmDorvelVup::CreateIgnoreIDTable() {

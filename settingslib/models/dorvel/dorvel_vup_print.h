@@ -5,7 +5,10 @@
 
 #include "settingslib/models/dorvel/dorvel_mainte_print.h"
 #include "settingslib/models/frelsk/frelsk_print.h"
+#include "settingslib/frame/trace.h"
 #include "settingslib/rules/framework.h"
+#include "settingslib/rules/model_base.h"
+#include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/words.h"
 
 namespace dorvel::vup {
@@ -53,6 +56,10 @@ inline constexpr ConverterSpec AC_SwitchDuplexInJob{"AC_SwitchDuplexInJob", 1384
 // Saddle folding and multi-sheet folding by every controller version but 1 and 3 (an absent one included).
 inline constexpr LONG kNoFoldingRomList[] = {1, 3, kListEnd};
 inline constexpr ConvGate kFoldingRoms{1029, kNoFoldingRomList, true};
+
+// The hook after a setting string: SRA3 and short user or custom papers go to output bin 1 from the main tray
+// of finisher 3, and the form flags follow the paper size (an unmapped paper size as `unmapped` says).
+void AfterSettingString(CQvDdmBase& object, CTraceScope& scope, UnmappedPaper unmapped);
 
 // ---- device converters: the settings brought in line with the device options; each answers 1.
 

@@ -1,0 +1,71 @@
+// The hand-written setting and device-option converters of CQvDdmPontisk_a.
+#include "platform/win/winbase.h"
+#include "settingslib/models/frelsk/frelsk_rules.h"
+#include "settingslib/models/pontisk/pontisk_print.h"
+#include "settingslib/rules/converter_kit.h"
+
+namespace pontisk {
+
+using frelsk::Correct;
+using frelsk::Is;
+using words::kOne;
+using words::kZero;
+
+namespace {
+inline constexpr LONG kOneOrThree[] = {1, 3, kListEnd};
+inline constexpr LONG kSaddle[] = {11, kListEnd};
+bool Word(const char* value, const char* word) { return lstrcmpiA(value, word) == 0; }
+}  // namespace
+
+int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {444, 266};
+  if (keywordId != 1168 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  auto write = [&](Arg destination, Arg bin) {
+    const Arg v[] = {destination, bin};
+    return WriteTargets(set, kTargets, v);
+  };
+  if (Word(value, "NotSpecified")) {
+    const bool unstapled = AttrValueIn(set, 320, kZero);
+    LONG bin = 1;
+    if (Is(set, 807, 1)) {
+      bin = unstapled ? 1 : 12;
+    } else if (Is(set, 807, 3)) {
+      // Saddle stitched or folded sheets go to the booklet tray.
+      const bool booklet = AttrValueIn(set, 320, kSaddle) || !AttrValueIn(set, 4097, kZero);
+      bin = AttrValueIn(set, 794, kOne) && booklet ? 21 : (unstapled ? 23 : 12);
+    }
+    return write(0, bin);
+  }
+  if (Word(value, "HighCapacityStacker") && AttrValueIn(set, 807, kOneOrThree)) return write(1, 12);
+  if (Word(value, "FaceUpTray") && AttrValueIn(set, 780, kOne)) return write(2, 15);
+  return CAttrConverter::Convert(keywordId, value, set);
+}
+
+int DEVAC_HDD::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {334, 331};
+  if (!Is(set, 771, 0)) return 1;
+  const Arg values[] = {0, Is(set, 331, 2) && Is(set, 18, 1) ? 0 : kAnyValue};
+  return Correct(set, kTargets, values);
+}
+
+int DEVAC_HddToOffset::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {331};
+  if (!Is(set, 770, 0) || !Is(set, 807, 0)) return 1;
+  const Arg values[] = {0};
+  return Correct(set, kTargets, values);
+}
+
+int DEVAC_TrayModuleSelect::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {265, 407, 408, 409, 389};
+  static constexpr LONG kLargeTrays[] = {261, 262, kListEnd};
+  static constexpr LONG kStandardTrays[] = {2, 257, kListEnd};
+  const bool module1 = Is(set, 805, 1);
+  if (!module1 && !Is(set, 805, 2)) return 1;
+  const std::span<const LONG> lacking = module1 ? kLargeTrays : kStandardTrays;
+  auto to = [&](DWORD id, LONG tray) { return AttrValueIn(set, id, lacking) ? Arg(tray) : Arg(kAnyValue); };
+  const Arg values[] = {to(265, words::kAutoTray), to(407, words::kTray1), to(408, words::kTray1),
+                        to(409, words::kTray1), to(389, words::kAutoTray)};
+  return Correct(set, kTargets, values);
+}
+
+}  // namespace pontisk

@@ -1,0 +1,39 @@
+// The hooks, row-group tests and flag providers of CQvDdmPontisk_a's rules.
+#include "settingslib/models/pontisk/pontisk_rules.h"
+
+namespace pontisk {
+
+void StapleFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
+  if (GetAttrInt(&set, 807) == 3)
+    MaskFlags<&CQvDdmPontisk_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C>(owner, set, flags);
+  else
+    MaskFlags<&CQvDdmPontisk_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_B>(owner, set, flags);
+}
+
+void OutBinFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
+  JoinFlags<TwoFlagArrays<CQvDdmPontisk_a, &CQvDdmPontisk_a::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION>,
+            FlagsAt<FactFlag<&CQvDdmPontisk_a::LO_CSR_USERPAPER_RANGE>, 41>>(owner, set, flags);
+}
+
+int WithoutStampText(CMemberLists&, CAttrSet& set, int* result) {
+  // A stamp that is no text (-1) counts as set.
+  if (GetAttrStringLength(&set, 297) != 0) return 0;
+  *result = A;
+  return 1;
+}
+
+int WithInsertPosition(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 415) == 0) return 0;
+  *result = A;
+  return 1;
+}
+
+bool FrontCoverTrayIsInsertTray(CMemberLists&, CAttrSet& set) {
+  return GetAttrInt(&set, 407) == GetAttrInt(&set, 389);
+}
+bool BackCoverTrayIsInsertTray(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 408) == GetAttrInt(&set, 389); }
+bool InsertSheetTrayIsInsertTray(CMemberLists&, CAttrSet& set) {
+  return GetAttrInt(&set, 409) == GetAttrInt(&set, 389);
+}
+
+}  // namespace pontisk

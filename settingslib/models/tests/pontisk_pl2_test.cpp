@@ -1,0 +1,228 @@
+// The PontiskPL2 generation: registrations, members, the mailbox, resolution, dashed-line and form-name
+// converters, its rules, device options and device rules, and its records and device update.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "settingslib/catalogue/pontisk_drivers.h"
+#include "settingslib/models/pontisk/pontisk.h"
+#include "settingslib/models/tests/pontisk_items.h"
+
+namespace {
+
+using namespace modeltest;
+
+std::string DriverOf(int model, bool fax) {
+  return fax ? catalogue::PontiskFaxDriverName(model) : catalogue::PontiskDriverName(model);
+}
+
+// The Pontisk items, and no mailbox sorter, JBA, user prompt, dashed lines or second form name.
+void PontiskPL2Items() {
+  PontiskItems();
+  for (DWORD id : {1107u, 1108u, 772u, 811u, 812u, 4114u, 1041u}) SetInt(id, 0);
+  for (DWORD id = 813; id <= 822; ++id) SetInt(id, 0);
+  for (DWORD id : {4115u, 340u}) SetText(id, "");
+}
+
+class PontiskPL2 : public ModelTest {
+ protected:
+  void SetUp() override { Use(0); }
+  void Use(int model, bool fax = false) { Install(DriverOf(model, fax), "2.6.14.1", PontiskPL2Items); }
+};
+
+TEST_F(PontiskPL2, RegistrationsAndMembers) {
+  RunRegistrationCases(
+      {
+          {DriverOf(0, false), "2.6.14.1", typeid(CQvDdmPontiskPL2), 139, 1125, kKindPrinter},
+          {DriverOf(3, false), "2.6.14.1", typeid(CQvDdmPontiskPL2), 139, 1122, kKindPrinter},
+          {DriverOf(5, false), "2.9.0.0", typeid(CQvDdmPontiskPL2), 139, 1124, kKindPrinter},
+          {DriverOf(3, true), "2.6.14.1", typeid(CQvDdmPontiskPL2FAX), 140, 1128, kKindFax},
+          {DriverOf(0, false), "2.6.13.0", typeid(CQvDdmPontiskPL), 139, 1125, kKindPrinter},
+          {DriverOf(2, true), "2.6.14.0", typeid(CQvDdmPontiskPLFAX), 140, 1133, kKindFax},
+      },
+      PontiskPL2Items);
+  for (bool fax : {false, true}) {
+    SCOPED_TRACE(fax ? "fax" : "printer");
+    Use(0, fax);
+    StartItems();
+    ASSERT_NE(Open(), nullptr);
+    const auto c = Names(h->object->converters);
+    const auto last = fax ? std::vector<std::string>{"AC_AdjustColorBalance", "AC_Res", "AC_FaxToNAISEN",
+                                                     "AC_FaxToGAISEN", "AC_FaxToNumber"}
+                          : std::vector<std::string>{"AC_OutBin", "AC_OutputSelection", "AC_Res",
+                                                     "AC_DashedLineCycle", "AC_UseFormName2"};
+    EXPECT_EQ(std::vector<std::string>(c.end() - 5, c.end()), last);
+    const auto r = Names(h->object->rules);
+    EXPECT_EQ(r.back(), fax ? "CSR_OUTPAPERtoPAPERTYPE" : "CSR_FORMNAME1toFORMNAME2");
+    const auto d = Names(h->object->deviceConverters);
+    EXPECT_EQ(std::vector<std::string>(d.end() - 3, d.end()),
+              (std::vector<std::string>{"DEVAC_ROMVERSION", "DEVAC_MailBox", "DEVAC_MailBoxBinN"}));
+    const auto dr = Names(h->object->deviceRules);
+    EXPECT_EQ(std::vector<std::string>(dr.end() - 3, dr.end()),
+              (std::vector<std::string>{"DEVCSR_JobOwnerName", "DEVCSR_JobOwnerNameUser",
+                                        "DEVCSR_MAILBOXtoOPTION_BOOKLET_TRAY"}));
+    Close();
+  }
+}
+
+TEST_F(PontiskPL2, Converters) {
+  const std::vector<Item> mailbox = {{807, 3}, {794, 1}, {772, 1}, {815, 1}, {822, 1}};
+  auto with = [&](std::vector<Item> extra) {
+    extra.insert(extra.begin(), mailbox.begin(), mailbox.end());
+    return extra;
+  };
+  RunSettings({
+      {"OutBin:MailBox3", with({}), 1, {{266, 4}, {444, 5}}},
+      {"OutBin:MailBox3", with({{815, 0}}), 0},
+      {"OutBin:MailBox3", with({{794, 0}}), 0},
+      {"OutBin:MailBox3", with({{772, 0}}), 0},
+      {"OutBin:MailBox2", with({}), 0},
+      {"OutBin:MainTray", with({}), 1, {{266, 23}}},
+      {"OutBin:MainTray", {{807, 1}}, 1, {{266, 1}}},
+      {"OutBin:Finisher", {{807, 1}}, 1, {{266, 12}}},
+      {"OutBin:Finisher", {{807, 0}}, 0},
+      {"OutBin:BookletTray", with({}), 1, {{266, 21}}},
+      {"OutBin:SideJun", {{780, 1}, {444, 0}}, 1, {{266, 15}, {444, 2}}},
+      {"OutputSelection:MailBox10", with({}), 1, {{444, 12}, {266, 11}}},
+      {"OutputSelection:MailBox10", with({{807, 1}}), 0},
+      {"OutputSelection:NotSpecified", with({{320, 0}, {4097, 0}}), 1, {{444, 0}, {266, 23}}},
+      {"Res:1200", {}, 1, {{20, 1200}, {21, 1200}, {443, 4}}},
+      {"Res:Auto", {{271, 264}, {440, 0}}, 1, {{20, 300}, {443, 0}}},
+      {"DashedLineCycle:3", {}, 1, {{4114, 12}}},
+      {"DashedLineCycle:6", {}, 0},
+      {"FormName2:ABCDEFGH", {{1041, 845}}, 1},
+      {"FormName2:ABCDEFGH", {{1041, 860}}, 1},
+      {"FormName2:ABCDEFGHI", {{1041, 845}}, 0},
+      {"FormName2:ABCDEFGH", {{1041, 848}}, 0},
+  }, kWorkingOnly);
+  // Without a set only the main tray and the unspecified destination are taken.
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  int mainTray = 0, mailboxWord = 0, notSpecified = 0;
+  for (CAttrConverter* conv : h->object->converters) {
+    mainTray = mainTray || conv->Convert(1001, "MainTray", nullptr);
+    mailboxWord = mailboxWord || conv->Convert(1001, "MailBox1", nullptr) || conv->Convert(1168, "MailBox1", nullptr);
+    notSpecified = notSpecified || conv->Convert(1168, "NotSpecified", nullptr);
+  }
+  EXPECT_EQ(mainTray, 1);
+  EXPECT_EQ(mailboxWord, 0);
+  EXPECT_EQ(notSpecified, 1);
+  Close();
+}
+
+TEST_F(PontiskPL2, Rules) {
+  const std::vector<Item> toMailbox = {{807, 3}, {794, 1}, {772, 1}, {815, 1}, {444, 5}, {266, 4}};
+  auto with = [&](std::vector<Item> extra) {
+    extra.insert(extra.begin(), toMailbox.begin(), toMailbox.end());
+    return extra;
+  };
+  RunRules({
+      {"Copies:1", {}, ""},
+      {"Copies:1", with({}), ""},
+      {"Copies:1", with({{8, 11}}), "OUTPAPERtoOUTPUTSELECTION"},
+      {"Copies:1", with({{8, 11}, {262, 9}}), ""},
+      {"Copies:1", {{807, 3}, {794, 1}, {266, 12}, {8, 260}, {265, 4}}, ""},
+      {"Copies:1", {{807, 3}, {794, 1}, {266, 21}, {8, 260}, {265, 4}}, "OUTBINtoOUTPAPER"},
+      {"Copies:1", {{807, 3}, {794, 1}, {266, 21}, {8, 270}, {262, 9}}, ""},
+      {"Copies:1", {{807, 3}, {794, 1}, {341, 1}, {295, 1}, {7, 1}, {262, 9}, {266, 12}}, ""},
+      {"Copies:1", {{807, 3}, {794, 1}, {341, 1}, {295, 1}, {7, 2}, {262, 9}, {266, 12}}, "PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION"},
+      {"Copies:1", {{807, 3}, {794, 1}, {341, 1}, {295, 2}, {7, 2}, {262, 9}, {266, 12}}, ""},
+      {"Copies:1", with({{341, 1}, {262, 8}}), "PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION"},
+      {"Copies:1", {{4112, 2}, {321, 2}, {16, 2}, {323, 30}, {1062, 30}, {262, 9}}, ""},
+      {"Copies:1", {{4112, 2}, {321, 2}, {16, 2}, {323, 31}, {1062, 30}, {262, 9}}, "BOOKLETNUMtoMAXBOKLET"},
+      {"Copies:1", with({{265, 4}, {388, 1}}), "OUTBIN_MAILBOXtoPAPERTYPE"},
+      {"Copies:1", with({{265, 4}, {388, 13}}), ""},
+      {"Copies:1", with({{4102, 1}}), "OUTBIN_MAILBOXtoPAPERTYPE"},
+      {"Copies:1", {{4112, 2}, {4102, 22}, {320, 11}, {807, 3}, {794, 1}, {4097, 5}, {262, 9}, {266, 21}},
+       "SADDLESTICHtoPAPERTYPE"},
+      {"Copies:1", {{404, 1}, {407, 4}, {807, 3}, {388, 22}, {320, 2}, {262, 9}, {266, 12}}, ""},
+      {"Copies:1", {{404, 1}, {407, 4}, {807, 3}, {388, 22}, {320, 11}, {794, 1}, {262, 9}, {266, 21}}, "COVERTYPEtoSTAPLEPOSITION"},
+      {"Copies:1", with({{320, 2}, {262, 9}}), "OUTBIN_MAILBOXtoSTAPLEPOSITION"},
+      {"Copies:1", with({{4097, 4}, {262, 9}}), "FOLDINGtoOUTBIN_MAILBOX"},
+      {"Copies:1", {{443, 4}, {271, 264}}, "PRINTMODEtoRESOLUTION"},
+      {"Copies:1", {{443, 4}, {271, 257}}, ""},
+      {"Copies:1", {{443, 4}, {271, 257}, {8, 66}, {262, 9}}, "RESOLUTIONtoPAPERSIZE"},
+      {"Copies:1", {{16, 2}, {8, 43}, {804, 1}, {265, 4}, {388, 1}}, "DUPLEXtoOUTPAPER"},
+      {"Copies:1", {{16, 2}, {8, 43}, {804, 1}, {265, 4}, {388, 1}, {1041, 842}}, ""},
+      {"Copies:1", {{16, 2}, {8, 70}, {265, 4}, {1041, 842}}, "DUPLEXtoOUTPAPER"},
+      {"Copies:1", {{16, 2}, {388, 7}, {265, 4}}, "DUPLEXtoPAPERTYPE"},
+      {"Copies:1", {{16, 2}, {388, 7}, {265, 4}, {1041, 847}}, ""},
+      {"Copies:1", {{16, 2}, {388, 12}, {265, 4}, {1041, 847}}, "DUPLEXtoPAPERTYPE"},
+      {"Copies:1", {{339, 1}, {1041, 843}}, "FORMNAME1toFORMNAME2"},
+      {"Copies:1", {{339, 1}, {1041, 843}}, "", {{340, "form"}}},
+      {"Copies:1", {{339, 1}, {1041, 848}}, ""},
+  });
+}
+
+TEST_F(PontiskPL2, DeviceOptionsAndRules) {
+  RunOptionCases({
+      {"no mailbox sorter", {{772, 0}, {444, 7}, {266, 6}}, 1, {{444, 0}, {266, 23}}},
+      {"an unusable bin", {{772, 1}, {794, 1}, {807, 3}, {814, 0}, {444, 4}, {266, 3}}, 1, {{444, 0}, {266, 23}}},
+      {"a usable bin", {{772, 1}, {794, 1}, {807, 3}, {814, 1}, {444, 4}, {266, 3}}, 1, {{444, 4}, {266, 3}}},
+      {"the mailbox sorter without the booklet tray", {{772, 1}, {794, 0}}, 0, {}, "MAILBOXtoOPTION_BOOKLET_TRAY"},
+      {"an owner without a name", {{1031, 7}, {1068, 0}}, 0, {}, "JobOwnerName"},
+      {"an owner without a name, JBA type 1", {{1031, 7}, {1068, 0}, {1108, 1}}, 1},
+      {"an owner without a name, user prompt 2", {{1031, 7}, {1068, 0}, {812, 2}}, 1},
+      {"a user owner without a name", {{1082, 7}, {1069, 0}}, 0, {}, "JobOwnerNameUser"},
+  });
+}
+
+TEST_F(PontiskPL2, Records) {
+  RunStatusFields({
+      {{{4114, 12}}, 1090, 4},
+      {{{4114, 7}}, 1090, 0},
+  });
+  const PrintStatus named = Status({{1041, 846}}, {{4115, "Form2"}});
+  EXPECT_EQ(TextAt(&named, 888, 9), "Form2");
+  const PrintStatus unnamed = Status({{1041, 848}}, {{4115, "Form2"}});
+  EXPECT_EQ(TextAt(&unnamed, 888, 9), "");
+  RunDeviceFields({
+      {{{772, 1}}, 278, 1},
+      {{{1108, 2}}, 956, 3},
+      {{{811, 8}}, 958, 8},
+      {{{812, 1}}, 960, 2},
+      {{{817, 1}}, 970, 1},
+      {{{822, 0}}, 980, 2},
+      {{{1107, 1}}, 954, 1},
+  });
+  Use(0, true);
+  RunDeviceFields({
+      {{{772, 1}}, 278, 0},
+      {{{813, 1}}, 962, 0},
+      {{{822, 1}}, 980, 0},
+  });
+}
+
+TEST_F(PontiskPL2, DeviceUpdate) {
+  RunDeviceCases(
+      {
+          {"password length 8", [](DeviceInfo& d) { d.sMinLengthPassword = 8; }, 1, {{811, 8}}},
+          {"password length 13", [](DeviceInfo& d) { d.sMinLengthPassword = 13; }, 1, {{811, 3}}},
+          {"mailbox bin 5 off", [](DeviceInfo& d) { d.sOutBinCapsMailN[4] = 2; }, 1, {{817, 0}}},
+          {"mailbox bin 5 on", [](DeviceInfo& d) { d.sOutBinCapsMailN[4] = 1; }, 1, {{817, 1}}},
+          {"JBA type and user prompt",
+           [](DeviceInfo& d) {
+             d.sDefaultJBAType = 3;
+             d.sCustomizeUserPrompt = 2;
+             d.sEnableJBA = 1;
+           },
+           1, {{1108, 2}, {812, 1}, {1107, 1}}},
+          {"the mailbox sorter without the booklet tray",
+           [](DeviceInfo& d) {
+             d.sMailBoxSorter = 1;
+             d.sBookletTray = 2;
+           },
+           0},
+          {"the mailbox sorter with the booklet tray",
+           [](DeviceInfo& d) {
+             d.sMailBoxSorter = 1;
+             d.sBookletTray = 1;
+             d.sFinisherTray = 3;
+             d.sMailBoxFinisher = 1;
+           },
+           1, {{772, 1}, {794, 1}}},
+      },
+      [] { SetInt(811, 3); }, [](DeviceInfo& d) { NoDevicePasswords(d); });
+}
+
+}  // namespace
