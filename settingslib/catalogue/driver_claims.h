@@ -67,6 +67,7 @@ inline constexpr IndexClaim kIndexClaims[] = {
     {"Pontisk", &kModulePrintNt6, 50, 6},
     {"Cortisk", &kModulePrintNt6, 56, 2},
     {"Crondal", &kModulePrintNt6, 58, 2},
+    {"OrbaldiClassic", &kModulePrintNt, 20, 8},
 };
 
 // Ranges compare by their contents: the addresses of two distinct constants are no constant expression.

@@ -26,6 +26,22 @@ inline constexpr LONG kTen[] = {10, kListEnd};
 inline constexpr LONG kTwo[] = {2, kListEnd};
 inline constexpr LONG kFour[] = {4, kListEnd};
 
+// ---- margins
+
+// The papers that margins are checked against: the Tembrol line's, with "SRA3" and "12X18".
+inline constexpr PaperExtent kPapers[] = {
+    {"A1", 5940, 8410},        {"A2", 4200, 5940},      {"A3", 2970, 4200},        {"A4", 2100, 2970},
+    {"A5", 1480, 2100},        {"A6", 1050, 1480},      {"B4", 2570, 3640},        {"B5", 1820, 2570},
+    {"B6", 1280, 1820},        {"SRA3", 3200, 4500},    {"A4Cover", 2230, 2970},   {"4X6", 1016, 1524},
+    {"5X7", 1270, 1778},       {"5.5X8.5", 1397, 2159}, {"7.25X10.5", 1841, 2667}, {"8X10", 2032, 2540},
+    {"8.46X12.4", 2150, 3150}, {"8.5X11", 2159, 2794},  {"8.5X13", 2159, 3302},    {"8.5X14", 2159, 3556},
+    {"9X11", 2286, 2794},      {"10X11", 2540, 2794},   {"11X15", 2794, 3810},     {"11X17", 2794, 4318},
+    {"12X18", 3048, 4572},     {"Hagaki", 1000, 1480},  {"OhhukuHagakiYoko", 1480, 2000},
+    {"JENVCHOU3", 1200, 2350}, {"C4", 2290, 3240},      {"C5", 1620, 2290},        {"COM10", 1048, 2413},
+    {"DL", 1100, 2200},        {"Monarch", 984, 1905},  {"16KAI", 1940, 2670},     {"16KAIW", 1950, 2700},
+    {"8KAI", 2670, 3880},      {"8KAIW", 2700, 3900},
+};
+
 // ---- paper sizes: the words every paper-size group has, then the group's words (as the Tembrol line's)
 
 inline constexpr SizeWord kMidSizes[] = {

@@ -1,0 +1,134 @@
+// The hand-written converters of CQvDdmOrbaldi: staple, punch and folding.
+#include <span>
+
+#include "platform/win/winbase.h"
+#include "settingslib/models/orbaldi/orbaldi_classic_print.h"
+
+namespace orbaldi_classic {
+namespace {
+
+inline constexpr LONG kSaddle[] = {11, kListEnd};
+inline constexpr LONG kTen[] = {10, kListEnd};
+inline constexpr LONG kFive[] = {5, kListEnd};
+inline constexpr LONG kPunchFinishers[] = {3, 7, kListEnd};
+
+// A position word with the staple or punch choice it writes.
+struct Choice {
+  const tembrol::PositionWord& word;
+  LONG choice;
+};
+inline constexpr Choice kCorners[] = {{tembrol::kStapleCorners[0], 2},
+                                      {tembrol::kStapleCorners[1], 4},
+                                      {tembrol::kStapleCorners[2], 6},
+                                      {tembrol::kStapleCorners[3], 8}};
+inline constexpr Choice kDoubles[] = {{tembrol::kStapleDoubles[0], 1},
+                                      {tembrol::kStapleDoubles[1], 3},
+                                      {tembrol::kStapleDoubles[2], 5},
+                                      {tembrol::kStapleDoubles[3], 7}};
+inline constexpr Choice kEdges[] = {{tembrol::kPunchEdges[0], 1},
+                                    {tembrol::kPunchEdges[1], 2},
+                                    {tembrol::kPunchEdges[2], 3},
+                                    {tembrol::kPunchEdges[3], 4}};
+
+// The choice, edge pair and orientation of a position word (its "LAND" and "PORT" forms included).
+bool FindPosition(const char* value, std::span<const Choice> choices, const CAttrSet* set, Arg* choice, Arg* pair,
+                  Arg* orientation) {
+  for (const Choice& c : choices)
+    if (tembrol::PositionCode(value, std::span(&c.word, 1), set, pair, orientation)) {
+      *choice = c.choice;
+      return true;
+    }
+  return false;
+}
+
+}  // namespace
+
+int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {320, 326, 342, 7, 4097, 4112};
+  if (keywordId != 1006 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  auto write = [&](Arg choice, Arg pair, Arg mixed, Arg orientation, Arg folding, Arg finishing) {
+    const Arg v[] = {choice, pair, mixed, orientation, folding, finishing};
+    return WriteTargets(set, kTargets, v);
+  };
+  if (lstrcmpiA(value, "None") == 0) {
+    // Leaving saddle stitching also leaves its fold.
+    const Arg fold = AttrValueIn(set, 320, kSaddle) ? Arg(0) : Arg(kAnyValue);
+    return write(0, 0, 0, kAnyValue, fold, fold);
+  }
+  if (lstrcmpiA(value, "SaddleStich") == 0) {
+    if (!AttrValueIn(set, 794, kOne)) return CAttrConverter::Convert(keywordId, value, set);
+    return write(11, 0x0808, 0, kAnyValue, 5, 2);
+  }
+  if (AttrValueIn(set, 807, kZero)) return CAttrConverter::Convert(keywordId, value, set);
+  if (lstrcmpiA(value, "MixSize") == 0) return write(9, 0x0606, 1, kAnyValue, kAnyValue, kAnyValue);
+  Arg choice, pair, orientation;
+  if (FindPosition(value, kCorners, set, &choice, &pair, &orientation))
+    return write(choice, pair, 0, orientation, kAnyValue, kAnyValue);
+  if (!AttrValueIn(set, 807, kTen)) {
+    if (FindPosition(value, kDoubles, set, &choice, &pair, &orientation))
+      return write(choice, pair, 0, orientation, kAnyValue, kAnyValue);
+    if (lstrcmpiA(value, "MixSize2") == 0) return write(10, 0x0707, 1, kAnyValue, kAnyValue, kAnyValue);
+  }
+  return CAttrConverter::Convert(keywordId, value, set);
+}
+
+int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {341, 344, 343, 7};
+  if (keywordId != 1042 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  auto write = [&](Arg choice, Arg pair, Arg mixed, Arg orientation) {
+    const Arg v[] = {choice, pair, mixed, orientation};
+    return WriteTargets(set, kTargets, v);
+  };
+  if (lstrcmpiA(value, "None") == 0) return write(0, 0, 0, kAnyValue);
+  // An absent punch unit counts as one.
+  if (!AttrValueIn(set, 807, kPunchFinishers) || AttrValueIn(set, 1058, kZero))
+    return CAttrConverter::Convert(keywordId, value, set);
+  if (lstrcmpiA(value, "MixSize") == 0) return write(5, 0x0606, 1, kAnyValue);
+  Arg choice, pair, orientation;
+  if (FindPosition(value, kEdges, set, &choice, &pair, &orientation)) return write(choice, pair, 0, orientation);
+  return CAttrConverter::Convert(keywordId, value, set);
+}
+
+int AC_Folding::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {4097, 4112, 320, 326};
+  if (keywordId != 1172 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  auto write = [&](Arg folding, Arg finishing, Arg choice, Arg pair) {
+    const Arg v[] = {folding, finishing, choice, pair};
+    return WriteTargets(set, kTargets, v);
+  };
+  if (lstrcmpiA(value, "FoldingNone") == 0) {
+    // Leaving the booklet fold also leaves its staple.
+    const Arg staple = AttrValueIn(set, 4097, kFive) ? Arg(0) : Arg(kAnyValue);
+    return write(0, 0, staple, staple);
+  }
+  if (!AttrValueIn(set, 794, kOne)) return CAttrConverter::Convert(keywordId, value, set);
+  if (lstrcmpiA(value, "FoldingFolio") == 0) return write(4, 0, kAnyValue, kAnyValue);
+  if (lstrcmpiA(value, "FoldingFolioMulti") == 0)
+    return write(5, AttrValueIn(set, 320, kZero) ? Arg(1) : Arg(kAnyValue), kAnyValue, kAnyValue);
+  return CAttrConverter::Convert(keywordId, value, set);
+}
+
+int DEVAC_AFinisher::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {8, 262, 327, 388};
+  static constexpr LONG kEnvelopesAndCards[] = {43, 82, 278, 279, 73, 30, 28, 20, 27, 37, kListEnd};
+  static constexpr LONG kSuperThick3[] = {84, 85, kListEnd};
+  static constexpr LONG kTen[] = {10, kListEnd};
+  if (!set || !AttrValueIn(set, 807, kTen) || !AttrValueIn(set, 444, kZero) || !AttrValueIn(set, 388, kSuperThick3))
+    return 1;
+  CAttrSet local(false);
+  if (!GatherTargets(set, kTargets, local)) return 1;
+  // The paper size's step clears the paper type, so the output size's step then no longer applies.
+  if (AttrValueIn(set, 8, kEnvelopesAndCards)) {
+    const Arg values[] = {9, kAnyValue, 8, 0};
+    AssignAttributeValues(&local, values);
+  } else if (AttrValueIn(set, 262, kEnvelopesAndCards)) {
+    const Arg values[] = {kAnyValue, words::kSameAsPaperSize, kAnyValue, 0};
+    AssignAttributeValues(&local, values);
+  } else {
+    const Arg values[] = {kAnyValue, kAnyValue, kAnyValue, 0};
+    AssignAttributeValues(&local, values);
+  }
+  return 1;
+}
+
+}  // namespace orbaldi_classic

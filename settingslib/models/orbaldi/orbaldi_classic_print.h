@@ -1,0 +1,208 @@
+// The print-setting converters of CQvDdmOrbaldi that differ from those of the later Orbaldi line and of the
+// other families it shares tables with: paper sizes with the custom size and the user output sizes, print
+// type, print mode, resolution, the document-property guarantee, insert positions, stapling, punching,
+// folding, saddle stitching and the output selection.
+#pragma once
+
+#include <array>
+
+#include "settingslib/models/orbaldi/orbaldi_print.h"
+#include "settingslib/models/tembrol/tembrol_print.h"
+#include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/words.h"
+
+namespace orbaldi_classic {
+
+using rule_values::X;
+using tembrol::OutputRows;
+using tembrol::PaperRows;
+using tembrol::SizeWord;
+using words::kOne;
+using words::kZero;
+
+// ---- paper sizes: the later line's words with the custom size, and the user papers as output sizes
+
+inline constexpr SizeWord kCustomSize[] = {
+    {"UserSetting", 256, X},
+};
+inline constexpr auto kPaperSizeBaseRows = words::Rows(orbaldi::kPaperSizeBaseRows, PaperRows<kCustomSize>());
+inline constexpr auto kPaperSizeKaiRows = words::Rows(kPaperSizeBaseRows, PaperRows<tembrol::kKaiSizes>());
+inline constexpr auto kPaperSizeKaiWRows = words::Rows(kPaperSizeBaseRows, PaperRows<tembrol::kKaiWSizes>());
+inline constexpr ConverterSpec kPaperSizeKai{"AC_PaperSize", 1041, tembrol::kPaperSizeT, kPaperSizeKaiRows,
+                                             tembrol::kKaiKindZero, tembrol::kGroupGates};
+inline constexpr ConverterSpec kPaperSizeKaiW{"AC_PaperSize", 1041, tembrol::kPaperSizeT, kPaperSizeKaiWRows, {},
+                                              tembrol::kGroupGatesW};
+inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeKai}, {&kPaperSizeKaiW}};
+inline constexpr ChoiceSpec AC_PaperSize{"AC_PaperSize", kPaperSizeChoices};
+
+inline constexpr auto kOutPaperSizeBaseRows =
+    words::Rows(orbaldi::kOutPaperSizeBaseRows, OutputRows<tembrol::kUserSizeWords>());
+inline constexpr auto kOutPaperSizeKaiRows = words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>());
+inline constexpr auto kOutPaperSizeKaiWRows = words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiWSizes>());
+inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, tembrol::kOutPaperSizeT,
+                                                kOutPaperSizeKaiRows, tembrol::kKaiKindZero, tembrol::kGroupGates};
+inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, tembrol::kOutPaperSizeT,
+                                                 kOutPaperSizeKaiWRows, {}, tembrol::kGroupGatesW};
+inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
+inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperSizeChoices};
+
+// The insert positions fill from the first: a page goes after the positions in use.
+inline constexpr InsertSheetPositions AC_InsertSheetPos{"AC_InsertSheetPos", 1141, 415, 20, 2, 9999,
+                                                        InsertPolicy::CountIndexed};
+
+// ---- print type, print mode, resolution and the document-property guarantee
+
+inline constexpr DWORD kPrintTypeT[] = {334};
+inline constexpr Arg kPrintTypeRows[] = {
+    "No",          0,
+    "Yes",         1,
+    "SamplePrint", 2,
+    "SintenBox",   3,
+    "Delayed",     4,
+};
+inline constexpr ConverterSpec AC_PrintType{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows};
+
+// With the automatic resolution (443 = 0) the print mode sets the resolution too: 600 dots per inch, or 300
+// for "Normal" without the document-property guarantee (440).
+inline constexpr Arg kPrintModeGuaranteedRows[] = {
+    "Normal",      264, 200, 600, 600,
+    "HighQuality", 776, 400, 600, 600,
+    "HighMinute",  257, 300, 600, 600,
+};
+inline constexpr Arg kPrintModeAutoRows[] = {
+    "Normal",      264, 200, 300, 300,
+    "HighQuality", 776, 400, 600, 600,
+    "HighMinute",  257, 300, 600, 600,
+};
+inline constexpr ConvGate kAutoResolutionGuaranteed[] = {{443, kZero}, {440, kOne}};
+inline constexpr ConverterSpec kPrintModeGuaranteed{"AC_PrintMode", 1078, tembrol::kPrintModeT,
+                                                    kPrintModeGuaranteedRows, kAutoResolutionGuaranteed};
+inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, tembrol::kPrintModeT, kPrintModeAutoRows,
+                                              tembrol::kAutoResolution};
+inline constexpr ConverterChoice kPrintModeChoices[] = {
+    {&kPrintModeGuaranteed}, {&kPrintModeAuto}, {&orbaldi::kPrintModeFixed}};
+inline constexpr ChoiceSpec AC_PrintMode{"AC_PrintMode", kPrintModeChoices};
+
+// Resolution (20, 21) and its choice (443); "Auto" prints at 300 dots per inch only in the normal print mode
+// (271 = 264) without the document-property guarantee.
+inline constexpr DWORD kResT[] = {20, 21, 443};
+inline constexpr Arg kResFixedRows[] = {
+    "200",  200,  200,  2,
+    "300",  300,  300,  1,
+    "600",  600,  600,  3,
+    "1200", 1200, 1200, 4,
+};
+inline constexpr Arg kResAuto300Row[] = {
+    "Auto", 300, 300, 0,
+};
+inline constexpr Arg kResAuto600Row[] = {
+    "Auto", 600, 600, 0,
+};
+inline constexpr LONG kNormalMode[] = {264, kListEnd};
+inline constexpr ConvGate kNormalUnguaranteed[] = {{271, kNormalMode}, {440, kOne, true}};
+inline constexpr auto kResAuto300Rows = words::Rows(kResFixedRows, kResAuto300Row);
+inline constexpr auto kResAuto600Rows = words::Rows(kResFixedRows, kResAuto600Row);
+inline constexpr ConverterSpec kResAuto300{"AC_Res", 1007, kResT, kResAuto300Rows, kNormalUnguaranteed};
+inline constexpr ConverterSpec kResAuto600{"AC_Res", 1007, kResT, kResAuto600Rows};
+inline constexpr ConverterChoice kResChoices[] = {{&kResAuto300}, {&kResAuto600}};
+inline constexpr ChoiceSpec AC_Res{"AC_Res", kResChoices};
+
+// In the normal print mode the guarantee also sets the print quality and the resolution.
+inline constexpr Arg kGuaranteeNormalRows[] = {
+    "Yes", 1, 200, 600, 600,
+    "No",  0, 200, 300, 300,
+};
+inline constexpr ConvGate kNormalPrintMode[] = {{271, kNormalMode}};
+inline constexpr ConverterSpec kGuaranteeNormal{"AC_GuaranteePrintDocProp", 1163, tembrol::kGuaranteeT,
+                                                kGuaranteeNormalRows, kNormalPrintMode};
+inline constexpr ConverterChoice kGuaranteeChoices[] = {{&kGuaranteeNormal}, {&tembrol::AC_GuaranteePrintDocProp}};
+inline constexpr ChoiceSpec AC_GuaranteePrintDocProp{"AC_GuaranteePrintDocProp", kGuaranteeChoices};
+
+// ---- output selection (444) and output bin (266): the later line's rows, the finisher of kind 7 and 3 by
+// the staple (320), punch (341) and folding (4097) choices
+
+inline constexpr ConvGate kFinisher7Unfinished[] = {{807, orbaldi::kSeven}, {320, kZero}, {341, kZero},
+                                                    {4097, kZero}};
+inline constexpr ConvGate kFinisher3Booklet[] = {{807, orbaldi::kThree}, {794, kOne}, {4112, kZero, true}};
+inline constexpr ConvGate kFinisher3Unfinished[] = {{807, orbaldi::kThree}, {320, kZero}, {341, kZero}};
+inline constexpr ConvGate kFinisher3Unstapled[] = {{807, orbaldi::kThree}, {320, kZero}};
+inline constexpr ConverterSpec kSelection7Unfinished{"AC_OutputSelection", 1168, orbaldi::kOutputSelectionT,
+                                                     orbaldi::kSelection7Rows<24>, kFinisher7Unfinished,
+                                                     orbaldi::kFaceUpGates};
+inline constexpr ConverterSpec kSelection3Booklet{"AC_OutputSelection", 1168, orbaldi::kOutputSelectionT,
+                                                  orbaldi::kSelection3Rows<21>, kFinisher3Booklet,
+                                                  orbaldi::kFaceUpGates};
+inline constexpr ConverterSpec kSelection3Unfinished{"AC_OutputSelection", 1168, orbaldi::kOutputSelectionT,
+                                                     orbaldi::kSelection3Rows<24>, kFinisher3Unfinished,
+                                                     orbaldi::kFaceUpGates};
+inline constexpr ConverterSpec kSelection3Unstapled{"AC_OutputSelection", 1168, orbaldi::kOutputSelectionT,
+                                                    orbaldi::kSelection3Rows<23>, kFinisher3Unstapled,
+                                                    orbaldi::kFaceUpGates};
+inline constexpr ConverterSpec kSelection3Stapled{"AC_OutputSelection", 1168, orbaldi::kOutputSelectionT,
+                                                  orbaldi::kSelection3Rows<12>, orbaldi::kFinisher3,
+                                                  orbaldi::kFaceUpGates};
+inline constexpr ConverterChoice kSelectionChoices[] = {
+    {&orbaldi::kSelection10},   {&kSelection7Unfinished}, {&orbaldi::kSelection7},
+    {&kSelection3Booklet},      {&kSelection3Unfinished}, {&kSelection3Unstapled},
+    {&kSelection3Stapled},      {&orbaldi::kSelectionCenter}, {&orbaldi::kSelectionMain}};
+inline constexpr ChoiceSpec AC_OutputSelection{"AC_OutputSelection", kSelectionChoices};
+
+// ---- finishing
+
+// Saddle stitching (4112) with the staple (320, 326) and folding (4097); "No" clears the staple and the fold
+// only after saddle finishing; the others need the booklet tray (794).
+inline constexpr DWORD kSaddleT[] = {4112, 320, 326, 4097};
+inline constexpr Arg kSaddleOffRows[] = {
+    "No",   0, X,  X,   X,
+    "Yes",  2, 11, 2056, 5,
+    "Fold", 1, 0,  0,   5,
+};
+inline constexpr Arg kSaddleRows[] = {
+    "No",   0, 0,  0,   0,
+    "Yes",  2, 11, 2056, 5,
+    "Fold", 1, 0,  0,   5,
+};
+inline constexpr ConverterSpec kSaddleOff{"AC_UseSaddleStapler", 1165, kSaddleT, kSaddleOffRows,
+                                          tembrol::kNoSaddle, tembrol::kSaddleNeedsBookletUnit};
+inline constexpr ConverterSpec kSaddleOn{"AC_UseSaddleStapler", 1165, kSaddleT, kSaddleRows, {},
+                                         tembrol::kSaddleNeedsBookletUnit};
+inline constexpr ConverterChoice kSaddleChoices[] = {{&kSaddleOff}, {&kSaddleOn}};
+inline constexpr ChoiceSpec AC_UseSaddleStapler{"AC_UseSaddleStapler", kSaddleChoices};
+
+// Staple position (320), edge pair (326), mix-size flag (342), orientation (7), folding (4097) and saddle
+// finishing (4112): by the finisher (807) and the booklet tray (794).
+class AC_Staple : public CAttrConverter {
+ public:
+  explicit AC_Staple(CMemberLists& owner) : CAttrConverter(owner, "AC_Staple") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// Punch position (341), edge pair (344), mix-size flag (343) and orientation (7): only with the finisher of
+// kind 3 or 7 and a punch unit (1058).
+class AC_Punch : public CAttrConverter {
+ public:
+  explicit AC_Punch(CMemberLists& owner) : CAttrConverter(owner, "AC_Punch") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// Folding (4097) and saddle finishing (4112), clearing the staple (320, 326) after a booklet fold; folding
+// needs the booklet tray (794).
+class AC_Folding : public CAttrConverter {
+ public:
+  explicit AC_Folding(CMemberLists& owner) : CAttrConverter(owner, "AC_Folding") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// ---- device options
+
+// With the finisher of kind 10 and no output selection, "SuperThick3" paper goes back to the first paper
+// type, taking an envelope or card paper size back to A4 (and then leaving the output size) or an envelope
+// or card output size back to "SameAsPaperSize".
+class DEVAC_AFinisher : public CAttrConverter {
+ public:
+  explicit DEVAC_AFinisher(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_AFinisher") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+}  // namespace orbaldi_classic

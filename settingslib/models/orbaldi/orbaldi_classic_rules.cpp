@@ -1,0 +1,261 @@
+// The rule hooks of CQvDdmOrbaldi and its derived facts: the user-paper and custom-size windows, the sheet's
+// direction, the staple and punch masks of the output size, the covers from "Tray5" and the "Tray6" positions.
+#include <algorithm>
+
+#include "platform/win/winbase.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/models/orbaldi/orbaldi_classic_rules.h"
+#include "settingslib/rules/paper_kit.h"
+
+namespace orbaldi_classic {
+namespace {
+
+inline constexpr LONG kThreeList[] = {3, kListEnd};
+
+// Edges of user papers and of the custom size in 0.1 mm, both bounds included.
+constexpr PaperWindow kTray1Window{1400, 2970, 1820, 4320};
+constexpr PaperWindow kTrayWindow{1400, 3200, 1820, 4570};
+constexpr PaperWindow kPrintableWindow{890, 3200, 980, 4830};
+constexpr PaperWindow kDuplexWindow{1280, 3200, 1400, 4830};
+constexpr PaperWindow kOutputTrayWindow{1820, 3200, 1820, 4830};
+constexpr PaperWindow kFinisherWindow10{890, 2970, 980, 4320};
+constexpr PaperWindow kFinisherWindow7{1820, 2970, 2100, 4320, [](LONG s, LONG l) { return s >= 2100 || l <= 2970; }};
+constexpr PaperWindow kFinisherWindow{1820, 3200, 2030, 4830, [](LONG s, LONG l) { return s >= 2030 || l <= 3200; }};
+constexpr PaperWindow kFoldWindow7{2100, 2970, 2794, 4320};
+constexpr PaperWindow kFoldWindow{2100, 3200, 2794, 4572};
+// The saddle-stitch and staple windows of a user paper as output size, with the finisher of kind 3 and without.
+constexpr PaperWindow kSaddleWindow3{2100, 3200, 2794, 4572};
+constexpr PaperWindow kStapleWindow3{1820, 2970, 2030, 4320, [](LONG s, LONG l) { return !(s < 2030 && l >= 2970); }};
+constexpr PaperWindow kSaddleWindow{2100, 2970, 2794, 4320};
+constexpr PaperWindow kStapleWindow{1820, 2970, 2100, 4320, [](LONG s, LONG l) { return !(s < 2100 && l >= 2970); }};
+
+const PaperWindow& FinisherWindow(const CAttrSet* set) {
+  const LONG finisher = GetAttrInt(set, 807);
+  return finisher == 10 ? kFinisherWindow10 : finisher == 7 ? kFinisherWindow7 : kFinisherWindow;
+}
+
+// The staple masks of the output size, "8X10" by the finisher (and "12X18" with the finisher of kind 3).
+inline constexpr Arg kStapleFinisher3Rows[] = {
+    259, 3,
+    260, 32,
+};
+inline constexpr Arg kStapleOtherFinisherRows[] = {
+    259, 1,
+};
+inline constexpr FactGroup kStapleTails[] = {
+    {807, kThreeList, kStapleFinisher3Rows},
+    {0, {}, kStapleOtherFinisherRows, true},
+};
+inline constexpr FactSpec kStapleMask{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", renvolt::kOutputSizeIn, {},
+                                      renvolt::kStapleMaskRows, kStapleTails};
+inline constexpr FactSpec kStapleMaskA{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION_A", renvolt::kOutputSizeIn, {},
+                                       renvolt::kStapleMaskARows};
+// The punch masks by the number of holes, "8X10" by the finisher.
+inline constexpr Arg kPunchFinisher3Rows[] = {
+    259, 3, 1, 0,
+};
+inline constexpr Arg kPunchOtherFinisherRows[] = {
+    259, 1, 1, 0,
+};
+inline constexpr FactGroup kPunchTails[] = {
+    {807, kThreeList, kPunchFinisher3Rows},
+    {0, {}, kPunchOtherFinisherRows, true},
+};
+inline constexpr FactSpec kPunchMask{"LO_CSR_PAPERSIZEtoPUNCHPOSITION", renvolt::kPunchMaskIn, renvolt::kPunchMaskCols,
+                                     renvolt::kPunchMaskRows, kPunchTails};
+
+bool Is(const CAttrSet& set, DWORD id, LONG value) { return GetAttrInt(&set, id) == value; }
+bool OneOf(LONG v, std::initializer_list<LONG> values) { return std::find(values.begin(), values.end(), v) != values.end(); }
+
+}  // namespace
+
+void StapleMaskByFinisher(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
+  if (Is(set, 807, 10))
+    MaskFlags<&C::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_A>(owner, set, flags);
+  else
+    MaskFlags<&C::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>(owner, set, flags);
+}
+
+int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG output = GetAttrInt(&set, 262);
+  const LONG size = output == kSameAsPaperSize ? GetAttrInt(&set, 8) : output;
+  const LONG type = Is(set, 265, words::kTray5) ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
+  if (OneOf(size, {43, 82, 278, 279, 73, 20, 37, 27, 30, 28}))
+    *result = OneOf(type, {1, 2, 7, 8, 84, 85}) ? A : P;
+  else if (type == 3)
+    *result = size == 256 || words::IsUserSize(size) ? P : A;
+  else
+    *result = A;
+  return 1;
+}
+
+// An absent staple position counts as a staple.
+bool SaddleStitching(CMemberLists&, CAttrSet& set) { return Is(set, 320, 11); }
+bool StaplingOnFinisher10(CMemberLists&, CAttrSet& set) { return Is(set, 807, 10) && !Is(set, 320, 0); }
+bool Stapling(CMemberLists&, CAttrSet& set) { return !Is(set, 320, 0); }
+
+int NoMixedFinishing(CMemberLists&, CAttrSet& set, int* result) {
+  if (Is(set, 320, 9) || Is(set, 320, 10) || Is(set, 341, 5)) return 0;
+  *result = A;
+  return 1;
+}
+
+bool ThreeHolesInPortrait(CMemberLists& owner, CAttrSet& set) {
+  return tembrol::ThreeHoles(owner, set) && kInPortrait(owner, set);
+}
+bool FourHolesInPortrait(CMemberLists& owner, CAttrSet& set) {
+  return tembrol::FourHoles(owner, set) && kInPortrait(owner, set);
+}
+
+}  // namespace orbaldi_classic
+
+using namespace orbaldi_classic;
+
+int CQvDdmOrbaldi::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                                int* a, int* b, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  UserPaperFlagsUpTo(*this, kTray1Window, a, 20);
+  UserPaperFlagsUpTo(*this, kTrayWindow, b, 20);
+  return 1;
+}
+
+int CQvDdmOrbaldi::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                           int* a, int* b, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER", nullptr, 0);
+  scratch.reset();
+  if (a && CustomPaperInWindow(set, kTray1Window)) *a = 1;
+  if (b && CustomPaperInWindow(set, kTrayWindow)) *b = 1;
+  return 1;
+}
+
+int CQvDdmOrbaldi::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                              int* fits, int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  UserPaperFlagsUpTo(*this, kPrintableWindow, fits, 20);
+  return 1;
+}
+
+int CQvDdmOrbaldi::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                           int* fits, int count, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  UserPaperFlagsUpTo(*this, kDuplexWindow, fits, std::clamp(count, 0, 20));
+  return 1;
+}
+
+int CQvDdmOrbaldi::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                      int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER", nullptr, 0);
+  scratch.reset();
+  return CustomPaperInWindow(set, kDuplexWindow) ? 1 : 0;
+}
+
+int CQvDdmOrbaldi::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* result,
+                                               int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
+  scratch.reset();
+  const LONG pages = GetAttrInt(set, 295);
+  const bool upright = pages == 1 || pages == 4 || pages == 16, turned = pages == 2 || pages == 8 || pages == 32;
+  if (result && (upright || turned)) *result = (GetAttrInt(set, 7) == words::kPortrait) == upright ? 1 : 0;
+  return 1;
+}
+
+int CQvDdmOrbaldi::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
+                                                    int) {
+  if (!scratch) return 0;
+  const LONG mask = EvaluateFact(std::move(scratch), set, kStapleMask);
+  if (mask != 0) return mask;
+  const bool finisher3 = GetAttrInt(set, 807) == 3;
+  return renvolt::UserPaperStapleMask(*this, set, finisher3 ? kSaddleWindow3 : kSaddleWindow,
+                                      finisher3 ? kStapleWindow3 : kStapleWindow);
+}
+
+int CQvDdmOrbaldi::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_A(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                      int, int) {
+  return EvaluateFact(std::move(scratch), set, kStapleMaskA);
+}
+
+int CQvDdmOrbaldi::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                           int* f, int* t, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  UserPaperFlagsUpTo(*this, FinisherWindow(set), f, 20);
+  UserPaperFlagsUpTo(*this, kOutputTrayWindow, t, 20);
+  return 1;
+}
+
+int CQvDdmOrbaldi::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* f,
+                                                      int* t, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERPAPER", nullptr, 0);
+  scratch.reset();
+  if (f && CustomPaperInWindow(set, FinisherWindow(set))) *f = 1;
+  if (t && CustomPaperInWindow(set, kOutputTrayWindow)) *t = 1;
+  return 0;
+}
+
+int CQvDdmOrbaldi::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
+                                                   int) {
+  return EvaluateFact(std::move(scratch), set, kPunchMask);
+}
+
+int CQvDdmOrbaldi::LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                            int* fits, int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  UserPaperFlagsUpTo(*this, GetAttrInt(set, 807) == 7 ? kFoldWindow7 : kFoldWindow, fits, 20);
+  return 1;
+}
+
+int CQvDdmOrbaldi::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
+                                              int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
+  scratch.reset();
+  static constexpr DWORD kSheets[][2] = {{404, 407}, {405, 408}, {406, 409}};
+  for (const auto& [sheet, tray] : kSheets)
+    if (GetAttrInt(set, sheet) != 0 && GetAttrInt(set, tray) == words::kMsi) return 0;
+  return 1;
+}
+
+namespace {
+
+// Whether the sheet lies portrait-wise in the tray: the orientation and the page count agree.
+bool PortraitInTray(const CAttrSet* set) {
+  const LONG pages = GetAttrInt(set, 295);
+  return (GetAttrInt(set, 7) == words::kPortrait) == (pages == 1 || pages == 4 || pages == 16);
+}
+
+}  // namespace
+
+int CQvDdmOrbaldi::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                   int* verdict, int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
+  scratch.reset();
+  const LONG staple = GetAttrInt(set, 320);
+  const bool prohibited = PortraitInTray(set) ? staple == 3 || staple == 7 : staple == 1 || staple == 5;
+  if (verdict) *verdict = prohibited ? 0 : 1;
+  return 1;
+}
+
+int CQvDdmOrbaldi::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                  int* verdict, int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", nullptr, 0);
+  scratch.reset();
+  const LONG punch = GetAttrInt(set, 341);
+  const bool prohibited = PortraitInTray(set) ? punch == 2 || punch == 4 : punch == 1 || punch == 3;
+  if (verdict) *verdict = prohibited ? 0 : 1;
+  return 1;
+}

@@ -1,0 +1,418 @@
+#include <set>
+#include <string>
+#include <vector>
+
+#include "settingslib/models/orbaldi/orbaldi_classic.h"
+#include "settingslib/models/tests/orbaldi_classic_items.h"
+
+namespace {
+
+using namespace modeltest;
+
+class OrbaldiClassicConverters : public ModelTest {
+ protected:
+  void SetUp() override { Install(OrbaldiClassicName(), "2.7.0.7", OrbaldiClassicItems); }
+};
+
+// Each printer name selects the first class from 2.7.0.7 and the later one from 2.7.10.1.
+class OrbaldiClassicVersions : public ModelTest {};
+TEST_F(OrbaldiClassicVersions, RegistrationByNameAndVersion) {
+  const std::type_index first = typeid(CQvDdmOrbaldi), later = typeid(CQvDdmOrbaldiVariant1);
+  std::vector<RegistrationCase> cases;
+  for (int n : {0, 3, 7}) {
+    const std::string name = OrbaldiClassicName(n);
+    const LONG id = OrbaldiClassicModelId(n);
+    cases.push_back({name, "2.7.0.6"});
+    cases.push_back({name, "2.7.0.7", first, 177, id, kKindPrinter});
+    cases.push_back({name, "2.7.5.0", first, 177, id});
+    cases.push_back({name, "2.7.10.0", first, 177, id});
+    cases.push_back({name, "2.7.10.1", later, 177, id, kKindPrinter});
+    cases.push_back({name, "3.0.0.0", later, 177, id});
+  }
+  RunRegistrationCases(cases, OrbaldiClassicItems);
+}
+
+TEST_F(OrbaldiClassicConverters, MemberListsAfterConstruction) {
+  OrbaldiClassicItems();
+  ASSERT_NE(Open(), nullptr);
+  const auto converters = Names(h->object->converters);
+  EXPECT_EQ(std::set<std::string>(converters.begin(), converters.end()).size(), converters.size());
+  // The common converters that no member replaces keep the base's order and come first, then the 51 own.
+  CQvDdmBase base(0, "P", "D", kKindPrinter, 0, 1, 0x01000000, 46);
+  const auto common = Names(base.converters);
+  ASSERT_EQ(converters.size(), 169u);
+  const size_t own = converters.size() - 51;
+  std::set<std::string> ownNames(converters.begin() + own, converters.end());
+  std::vector<std::string> kept;
+  for (const std::string& n : common)
+    if (!ownNames.count(n)) kept.push_back(n);
+  EXPECT_EQ(std::vector<std::string>(converters.begin(), converters.begin() + own), kept);
+  EXPECT_EQ(converters[own], "AC_SPL_SetDefault");
+  EXPECT_EQ(converters[own + 6], "AC_PosterDivision");
+  EXPECT_EQ(converters[own + 33], "AC_DevmodeBufferCheck");
+  EXPECT_EQ(converters[own + 44], "AC_Copies");
+  EXPECT_EQ(converters.back(), "AC_TrustMarking");
+  const auto rules = Names(h->object->rules);
+  ASSERT_EQ(rules.size(), 112u);
+  EXPECT_EQ(std::set<std::string>(rules.begin(), rules.end()).size(), rules.size());
+  EXPECT_EQ(rules.front(), "CSR_PRINTTYPEtoCOPIES");
+  EXPECT_EQ(rules[12], "CSR_PAPERSIZEtoPAPETYPE");
+  EXPECT_EQ(rules[44], "CSR_COVERBINtoPAPERTYPE");
+  EXPECT_EQ(rules[70], "CSR_FINISHERtoMIXSTAPLE");
+  EXPECT_EQ(rules[96], "CSR_FORMDIRECTORY_REGFORMNAME");
+  EXPECT_EQ(rules.back(), "CSR_STAPLE_SADDLE_STITCHINGtoINSERTSHEETTRAY");
+  EXPECT_EQ(Names(h->object->deviceConverters),
+            (std::vector<std::string>{"DEVAC_RestrictColorMode", "DEVAC_EXIT2TRAY", "DEVAC_SIDETRAY",
+                                      "DEVAC_BookletTray", "DEVAC_Finisher", "DEVAC_AFinisher",
+                                      "DEVAC_PunchHoleStatusToPunchHole", "DEVAC_PaperSizeGroup", "DEVAC_8K16K",
+                                      "DEVAC_OptionHCFSelect", "DEVAC_CONFIDENTIALUSERNAME"}));
+  EXPECT_EQ(Names(h->object->deviceRules),
+            (std::vector<std::string>{"DEVCSR_JobOwnerName", "DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS",
+                                      "DEVCSR_EXIT2toFINISHER", "DEVCSR_FINISHERtoPUNCHHOLE",
+                                      "DEVCSR_FINISHERtoBOOKLETTRAY"}));
+  EXPECT_EQ(Working(19), -1);
+  EXPECT_EQ(h->object->GetMaxFaxAddressCount(), 200);
+}
+
+// Margins against the named paper, or a user paper the spooler holds.
+TEST_F(OrbaldiClassicConverters, MarginsByPaperName) {
+  OrbaldiClassicItems();
+  ASSERT_NE(Open(), nullptr);
+  RunMarginCases({
+      {"a4", {500, 500, 500, 500}, 1},   {"A4", {0, 0, 501, 0}, 0},        {"A4", {0, -1, 0, 0}, 0},
+      {"Monarch", {500, 0, 484, 0}, 0},  {"Monarch", {500, 0, 483, 0}, 1}, {"8KAIW", {0, 500, 0, 500}, 1},
+      {"Letter", {0, 0, 0, 0}, 0},       {"User7", {0, 0, 0, 0}, 0},       {"User21", {0, 0, 0, 0}, 0},
+      {"User0", {0, 0, 0, 0}, 0},        {"UserSetting", {0, 0, 0, 0}, 0}, {"12x18", {0, 0, 0, 0}, 1},
+  });
+}
+
+// The defaults, with the output bin by the finisher and the exit 2 tray.
+TEST_F(OrbaldiClassicConverters, SetDefault) {
+  const std::vector<Item> reset{{8, 9},   {262, 267}, {265, 7},  {320, 0}, {326, 0}, {481, 0}, {293, 2},
+                                {334, 0}, {331, 0},   {444, 0},  {4102, 48}, {388, 0}, {341, 0}, {344, 0},
+                                {4097, 0}, {271, 264}, {4112, 0}};
+  auto with = [&](LONG bin) {
+    std::vector<Item> w = reset;
+    w.push_back({266, bin});
+    return w;
+  };
+  const std::vector<Item> changed{{8, 12},  {262, 9},   {265, 1},  {320, 2},   {293, 3},
+                                  {331, 2}, {4102, 0},  {271, 776}, {266, 15}, {4097, 4}};
+  auto given = [&](std::vector<Item> extra) {
+    std::vector<Item> g = changed;
+    g.insert(g.end(), extra.begin(), extra.end());
+    return g;
+  };
+  RunSettings({
+      {"SetDefault:", given({{807, 10}}), 1, with(12)},
+      {"SetDefault:", given({{807, 0}, {798, 1}}), 1, with(26)},
+      {"SetDefault:", given({{807, 0}}), 1, with(1)},
+      {"SetDefault:", given({{807, 3}, {798, 1}}), 1, with(24)},
+      {"SetDefault:", given({{807, kAbsent}}), 1, with(24)},
+      {"SetDefault:A4", {}, 0},
+  });
+}
+
+// Paper sizes by the paper-size group and the 8K/16K variant; output sizes without the largest and the custom
+// size, with the user papers.
+TEST_F(OrbaldiClassicConverters, PaperSizes) {
+  RunSettings(
+      {
+          {"PaperSize:a4", {{8, 12}, {327, 0}}, 1, {{8, 9}, {327, 8}}},
+          {"PaperSize:A1", {{327, 12}}, 1, {{8, 270}, {327, 12}}},
+          {"PaperSize:11X17", {}, 1, {{8, 3}, {327, 1}}},
+          {"PaperSize:User6", {}, 1, {{8, 287}}},
+          {"PaperSize:UserSetting", {}, 1, {{8, 256}}},
+          {"PaperSize:SRA3", {}, 1, {{8, 261}}},
+          {"PaperSize:b4", {{804, 0}}, 0},
+          {"PaperSize:B4", {{804, 2}}, 1, {{8, 12}, {327, 13}}},
+          {"PaperSize:Hagaki", {{804, 1}}, 1, {{8, 43}}},
+          {"PaperSize:Hagaki", {{804, 2}}, 0},
+          {"PaperSize:COM10", {{804, 3}}, 1, {{8, 20}}},
+          {"PaperSize:COM10", {{804, 1}}, 0},
+          {"PaperSize:8X10", {{804, 4}}, 1, {{8, 259}}},
+          {"PaperSize:8X10", {{804, 2}}, 0},
+          {"PaperSize:16KAI", {{804, 2}, {806, 0}}, 1, {{8, 258}, {327, 257}}},
+          {"PaperSize:16KAIW", {{804, 2}, {806, 0}}, 0},
+          {"PaperSize:16KAIW", {{804, 2}, {806, 1}}, 1, {{8, 283}, {327, 282}}},
+          {"PaperSize:16KAIW", {{804, 2}, {806, kAbsent}}, 1, {{8, 283}, {327, 282}}},
+          {"PaperSize:16KAI", {{804, 2}, {806, kAbsent}}, 0},
+          {"PaperSize:Hagaki", {{804, kAbsent}}, 0},
+          {"PaperSize:A4", {{327, kAbsent}}, 0},
+          {"OutPaper:SameAsPaperSize", {{262, 9}}, 1, {{262, 267}}},
+          {"OutPaper:A1", {}, 0},
+          {"OutPaper:10X11", {}, 0},
+          {"OutPaper:UserSetting", {}, 0},
+          {"OutPaper:12X18", {}, 1, {{262, 260}}},
+          {"OutPaper:JENVCHOU3", {{804, 1}}, 1, {{262, 73}}},
+          {"OutPaper:8KAI", {{804, 2}, {806, 0}}, 1, {{262, 257}}},
+          {"OutPaper:User20", {}, 1, {{262, 301}}},
+          {"CustomPaperSizeS:889", {}, 0},
+          {"CustomPaperSizeS:890", {}, 1, {{10, 890}, {555, 890}}},
+          {"CustomPaperSizeS:3201", {}, 0},
+          {"CustomPaperSizeL:979", {}, 0},
+          {"CustomPaperSizeL:4830", {}, 1, {{9, 4830}, {556, 4830}}},
+          {"CustomPaperSizeL:4831", {}, 0},
+      },
+      kWorkingOnly);
+}
+
+// Output bins and output selections by the finisher, the booklet tray and the trays fitted.
+TEST_F(OrbaldiClassicConverters, Output) {
+  RunSettings(
+      {
+          {"OutBin:SideJun", {{780, 1}}, 1, {{266, 15}, {444, 2}}},
+          {"OutBin:SideJun", {{780, 0}}, 0},
+          {"OutBin:MainTray", {{807, 10}, {798, 1}}, 1, {{266, 12}, {444, 0}}},
+          {"OutBin:MainTray", {{807, 7}, {798, 1}}, 1, {{266, 24}}},
+          {"OutBin:MainTray", {{807, 3}}, 1, {{266, 24}}},
+          {"OutBin:MainTray", {{807, 0}, {798, 1}}, 1, {{266, 26}}},
+          {"OutBin:MainTray", {{807, 0}}, 1, {{266, 1}}},
+          {"OutBin:Finisher", {{807, 7}}, 1, {{266, 12}}},
+          {"OutBin:Finisher", {{807, 10}}, 0},
+          {"OutBin:OutputTray", {{807, 3}}, 1, {{266, 23}}},
+          {"OutBin:OutputTray", {{807, 7}}, 0},
+          {"OutBin:BookletTray", {{807, 3}, {794, 1}}, 1, {{266, 21}}},
+          {"OutBin:BookletTray", {{807, 3}}, 0},
+          {"OutBin:CenterUpperTray", {{798, 1}, {807, 10}}, 1, {{266, 25}, {444, 13}}},
+          {"OutBin:CenterUpperTray", {}, 0},
+          {"OutputSelection:NotSpecified", {{807, 10}}, 1, {{444, 0}, {266, 12}}},
+          {"OutputSelection:NotSpecified", {{807, 7}}, 1, {{266, 24}}},
+          {"OutputSelection:NotSpecified", {{807, 7}, {4097, 4}}, 1, {{266, 12}}},
+          {"OutputSelection:NotSpecified", {{807, 7}, {341, 1}}, 1, {{266, 12}}},
+          {"OutputSelection:NotSpecified", {{807, 3}, {794, 1}, {4112, 2}}, 1, {{266, 21}}},
+          {"OutputSelection:NotSpecified", {{807, 3}, {794, 1}}, 1, {{266, 24}}},
+          {"OutputSelection:NotSpecified", {{807, 3}, {341, 1}}, 1, {{266, 23}}},
+          {"OutputSelection:NotSpecified", {{807, 3}, {320, 2}}, 1, {{266, 12}}},
+          {"OutputSelection:NotSpecified", {{807, 0}, {798, 1}}, 1, {{266, 26}}},
+          {"OutputSelection:NotSpecified", {{807, 0}}, 1, {{266, 1}}},
+          {"OutputSelection:HighCapacityStacker", {{807, 3}}, 1, {{444, 1}, {266, 12}}},
+          {"OutputSelection:HighCapacityStacker", {{807, 10}}, 0},
+          {"OutputSelection:OutputTray", {{807, 3}}, 1, {{444, 14}, {266, 23}}},
+          {"OutputSelection:OutputTray", {{807, 7}}, 0},
+          {"OutputSelection:CenterTray", {{807, 10}, {798, 1}}, 1, {{444, 13}, {266, 25}}},
+          {"OutputSelection:CenterTray", {{807, 7}, {798, 1}}, 0},
+          {"OutputSelection:FaceUpTray", {{780, 1}, {807, 3}}, 1, {{444, 2}, {266, 15}}},
+          {"OutputSelection:FaceUpTray", {}, 0},
+          {"OffsetCatch:Set", {}, 1, {{331, 2}}},
+          {"OffsetCatch:Pages", {}, 0},
+          {"SpecifyOffsetUnit:Units", {}, 1, {{4121, 2}}},
+          {"SpecifyPages:65000", {}, 1, {{4124, 65000}}},
+          {"SpecifyPages:1", {}, 0},
+          {"SpecifyUnits:9999", {}, 1, {{4122, 9999}}},
+          {"SpecifyUnits:10000", {}, 0},
+      },
+      kWorkingOnly);
+}
+
+// Without an attribute set every condition is false.
+TEST_F(OrbaldiClassicConverters, ValidityWithoutASet) {
+  OrbaldiClassicItems();
+  ASSERT_NE(Open(), nullptr);
+  struct Case {
+    LONG keyword;
+    const char* value;
+    int result;
+  } cases[] = {
+      {1001, "MainTray", 1}, {1001, "Finisher", 0},  {1168, "NotSpecified", 1}, {1168, "FaceUpTray", 0},
+      {1041, "A4", 1},       {1041, "B4", 0},        {1006, "UpperLeft", 1},    {1006, "LeftDouble", 1},
+      {1006, "SaddleStich", 0}, {1042, "None", 1},   {1042, "Left", 0},         {1141, "9999", 1},
+      {1141, "1", 0},        {1141, "", 1},          {1134, "", 1},             {1169, "PunchHole2", 1},
+      {1169, "PunchHole4", 0}, {1000, "Tray6", 0},   {1000, "Tray5", 1},        {1182, "Thin", 0},
+      {1076, "Auto", 0},     {1076, "BlackAndWhite", 1}, {1165, "No", 1},       {1165, "Yes", 0},
+      {1172, "FoldingNone", 1}, {1172, "FoldingFolio", 0}, {1074, "SuperThick3", 1},
+  };
+  for (const Case& c : cases) {
+    int accepted = 0;
+    for (CAttrConverter* conv : h->object->converters) accepted = accepted || conv->Convert(c.keyword, c.value, nullptr);
+    EXPECT_EQ(accepted, c.result) << c.keyword << " " << c.value;
+  }
+}
+
+// Trays ("Tray6" with the sixth tray), paper types and the cover settings.
+TEST_F(OrbaldiClassicConverters, TraysAndPaperTypes) {
+  RunSettings(
+      {
+          {"PaperSource:Tray2", {}, 1, {{265, 3}}},
+          {"PaperSource:Tray3", {}, 1, {{265, 2}}},
+          {"PaperSource:msi", {}, 1, {{265, 4}}},
+          {"PaperSource:Tray6", {{810, 1}}, 1, {{265, 11}}},
+          {"PaperSource:Tray6", {{810, 0}}, 0},
+          {"OHPInsertSheetBin:Tray6", {{810, 1}}, 1, {{389, 11}}},
+          {"FaceCoverTray:Auto", {}, 0},
+          {"FaceCoverTray:Tray2", {}, 1, {{407, 3}}},
+          {"ReverceCoverTray:Tray6", {{810, 1}}, 1, {{408, 11}}},
+          {"InsertSheetTray:Tray4", {}, 1, {{409, 257}}},
+          {"SeparatorSheet:Off", {{4116, 2}}, 1, {{4116, 0}}},
+          {"SeparatorSheet:Tray6", {{810, kAbsent}}, 0},
+          {"PaperType:Anything", {}, 0},
+          {"PaperType:Label", {}, 1, {{388, 9}}},
+          {"PaperType:SuperThick3", {{807, 10}, {780, 0}}, 0},
+          {"PaperType:SuperThick3Reverce", {{807, 10}, {780, 1}}, 1, {{388, 85}}},
+          {"PaperType:SuperThick3", {{807, 7}}, 1, {{388, 84}}},
+          {"PaperTypeForAPS:Thin", {{810, 0}}, 0},
+          {"PaperTypeForAPS:Thin", {{810, 1}}, 1, {{4102, 12}}},
+          {"PaperTypeForAPS:SuperThickReverceS", {}, 1, {{4102, 81}}},
+          {"PaperColorAPS:Clear", {}, 1, {{4115, 18}}},
+          {"FaceCover:Yes", {}, 1, {{404, 1}}},
+          {"ReverceCover:Yes", {}, 1, {{405, 1}}},
+          {"InsertSheetCover:No", {{406, 1}}, 1, {{406, 0}}},
+      },
+      kWorkingOnly);
+}
+
+// The insert-sheet positions fill from the first: a page goes after the positions in use.
+TEST_F(OrbaldiClassicConverters, InsertSheetPositions) {
+  std::vector<Item> full;
+  for (DWORD id = 415; id <= 434; ++id) full.push_back({id, static_cast<LONG>(id - 400)});
+  RunSettings(
+      {
+          {"InsertPaperPos:9999", {}, 1, {{415, 9999}}},
+          {"InsertPaperPos:1", {}, 0},
+          {"InsertPaperPos:10000", {}, 0},
+          {"InsertPaperPos:5", {{415, 3}, {416, 7}}, 1, {{415, 3}, {416, 7}, {417, 5}}},
+          {"InsertPaperPos:12ab", {}, 1, {{415, 12}}},
+          {"InsertPaperPos:9", full, 0},
+          {"InsertPaperPos:", full, 1, {{415, 0}, {425, 0}, {434, 0}}},
+      },
+      kWorkingOnly);
+}
+
+// Staples: the edge pair by the orientation and the page images' turn, and the finisher and booklet tray.
+TEST_F(OrbaldiClassicConverters, Staples) {
+  RunSettings(
+      {
+          {"Staple:UpperLeft", {{807, 7}, {7, 1}, {295, 1}}, 1, {{320, 2}, {326, 0x0103}, {342, 0}, {7, 1}}},
+          {"Staple:UpperLeft", {{807, 7}, {7, 2}, {295, 1}}, 1, {{326, 0x0203}, {7, 2}}},
+          {"Staple:UpperLeft", {{807, 7}, {7, 2}, {295, 2}}, 1, {{326, 0x0103}}},
+          {"Staple:UpperLeftLAND", {{807, 7}, {7, 1}, {295, 1}}, 1, {{326, 0x0203}, {7, 2}}},
+          {"Staple:UpperLeftLAND", {{807, 7}, {7, 1}, {295, 2}}, 1, {{326, 0x0103}, {7, 2}}},
+          {"Staple:UpperRightPORT", {{807, 7}, {7, 2}, {295, 8}}, 1, {{320, 4}, {326, 0x0103}, {7, 1}}},
+          {"Staple:BottomRight", {{807, 7}, {7, 1}, {295, 32}}, 1, {{320, 6}, {326, 0x0104}}},
+          {"Staple:BottomLeftLAND", {{807, 7}}, 0},
+          {"Staple:LeftDouble", {{807, 10}}, 0},
+          {"Staple:LeftDouble", {{807, 0}}, 0},
+          {"Staple:LeftDouble", {{807, 3}}, 1, {{320, 1}, {326, 0x0303}}},
+          {"Staple:RightDoubleLAND", {{807, 3}, {295, 1}}, 1, {{320, 5}, {326, 0x0101}, {7, 2}}},
+          {"Staple:BottomDouble", {{807, 7}, {7, 2}}, 1, {{320, 7}, {326, 0x0404}}},
+          {"Staple:UpperLeft", {{807, 10}}, 1, {{320, 2}}},
+          {"Staple:UpperLeft", {{807, 0}}, 0},
+          {"Staple:MixSize", {{807, 10}}, 1, {{320, 9}, {326, 0x0606}, {342, 1}}},
+          {"Staple:MixSize2", {{807, 10}}, 0},
+          {"Staple:MixSize2", {{807, 7}}, 1, {{320, 10}, {326, 0x0707}, {342, 1}}},
+          {"Staple:SaddleStich", {{807, 0}, {794, 1}}, 1, {{320, 11}, {326, 0x0808}, {4097, 5}, {4112, 2}}},
+          {"Staple:SaddleStich", {{807, 7}}, 0},
+          {"Staple:None", {{807, 7}, {320, 11}, {4097, 5}, {4112, 2}}, 1,
+           {{320, 0}, {326, 0}, {4097, 0}, {4112, 0}}},
+          {"Staple:None", {{807, 0}, {320, 2}, {4097, 4}, {4112, 1}}, 1, {{320, 0}, {4097, 4}, {4112, 1}}},
+      },
+      kWorkingOnly);
+}
+
+// Punching needs finisher 3 or 7 and a punch unit; the holes follow the unit.
+TEST_F(OrbaldiClassicConverters, Punching) {
+  RunSettings(
+      {
+          {"Punch:Left", {{807, 7}, {1058, 2}}, 1, {{341, 1}, {344, 0x0303}, {343, 0}}},
+          {"Punch:Left", {{807, 3}, {1058, 1}, {7, 2}}, 1, {{344, 0x0202}}},
+          {"Punch:LeftLAND", {{807, 3}, {1058, kAbsent}, {295, 2}}, 1, {{344, 0x0303}, {7, 2}}},
+          {"Punch:UpperPORT", {{807, 7}, {1058, 2}, {295, 8}, {7, 2}}, 1, {{341, 2}, {344, 0x0303}, {7, 1}}},
+          {"Punch:BottomPORT", {{807, 7}, {1058, 2}}, 0},
+          {"Punch:MixSize", {{807, 7}, {1058, 2}}, 1, {{341, 5}, {344, 0x0606}, {343, 1}}},
+          {"Punch:Left", {{807, 7}, {1058, 0}}, 0},
+          {"Punch:Left", {{807, 10}, {1058, 2}}, 0},
+          {"Punch:None", {{807, 10}, {341, 3}, {344, 0x0404}}, 1, {{341, 0}, {344, 0}}},
+          {"NumOfPunchHoles:PunchHole2", {{1058, kAbsent}}, 1, {{445, 0}}},
+          {"NumOfPunchHoles:PunchHole2", {{1058, 3}}, 0},
+          {"NumOfPunchHoles:PunchHole3", {{1058, 3}}, 1, {{445, 2}}},
+          {"NumOfPunchHoles:PunchHole4", {{1058, 2}}, 1, {{445, 1}}},
+          {"NumOfPunchHoles:PunchHole4", {{1058, 4}}, 0},
+          {"NumOfPunchHoles:PunchHole3", {{1058, 4}}, 1, {{445, 2}}},
+      },
+      kWorkingOnly);
+}
+
+// The saddle stapler and folding need the booklet tray.
+TEST_F(OrbaldiClassicConverters, SaddleStaplerAndFolding) {
+  RunSettings(
+      {
+          {"UseSaddleStapler:Yes", {{794, 1}}, 1, {{4112, 2}, {320, 11}, {326, 0x0808}, {4097, 5}}},
+          {"UseSaddleStapler:Fold", {{794, 1}, {320, 2}}, 1, {{4112, 1}, {320, 0}, {326, 0}, {4097, 5}}},
+          {"UseSaddleStapler:Yes", {}, 0},
+          {"UseSaddleStapler:No", {{4112, 0}, {320, 2}, {4097, 4}}, 1, {{4112, 0}, {320, 2}, {4097, 4}}},
+          {"UseSaddleStapler:No", {{4112, 2}, {320, 11}, {4097, 5}}, 1, {{4112, 0}, {320, 0}, {326, 0}, {4097, 0}}},
+          {"Folding:FoldingNone", {{4097, 5}, {320, 11}, {4112, 2}}, 1, {{4097, 0}, {4112, 0}, {320, 0}}},
+          {"Folding:FoldingNone", {{4097, 4}, {320, 2}}, 1, {{4097, 0}, {320, 2}}},
+          {"Folding:FoldingFolio", {{794, 1}}, 1, {{4097, 4}, {4112, 0}}},
+          {"Folding:FoldingFolio", {}, 0},
+          {"Folding:FoldingFolioMulti", {{794, 1}}, 1, {{4097, 5}, {4112, 1}}},
+          {"Folding:FoldingFolioMulti", {{794, 1}, {320, 11}, {4112, 2}}, 1, {{4097, 5}, {4112, 2}}},
+      },
+      kWorkingOnly);
+}
+
+// Job types, colour, print mode, resolution, quality and the switches of this class.
+TEST_F(OrbaldiClassicConverters, QualityAndJob) {
+  RunSettings(
+      {
+          {"PrintType:SintenBox", {}, 1, {{334, 3}}},
+          {"PrintType:Delayed", {}, 1, {{334, 4}}},
+          {"PrintType:CreateForm", {}, 0},
+          {"ColorMode:Auto", {{1106, 0}}, 1, {{270, 0}}},
+          {"ColorMode:Auto", {{1106, 1}}, 0},
+          {"ColorMode:Auto", {{1106, kAbsent}}, 0},
+          {"PrintMode:Normal", {{443, 0}, {440, 1}}, 1, {{271, 264}, {350, 200}, {20, 600}, {21, 600}}},
+          {"PrintMode:Normal", {{443, 0}, {440, 0}}, 1, {{20, 300}, {21, 300}}},
+          {"PrintMode:HighQuality", {{443, 0}, {440, 0}}, 1, {{271, 776}, {350, 400}, {20, 600}}},
+          {"PrintMode:HighMinute", {{443, 3}, {20, 200}}, 1, {{271, 257}, {350, 300}, {20, 200}}},
+          {"Res:Auto", {{271, 264}, {440, 1}}, 1, {{20, 600}, {443, 0}}},
+          {"Res:Auto", {{271, 264}, {440, 0}}, 1, {{20, 300}, {21, 300}, {443, 0}}},
+          {"Res:Auto", {{271, 776}, {440, 0}}, 1, {{20, 600}, {443, 0}}},
+          {"Res:1200", {}, 1, {{20, 1200}, {21, 1200}, {443, 4}}},
+          {"GuaranteePrintDocProp:No", {{271, 264}, {440, 1}}, 1, {{440, 0}, {350, 200}, {20, 300}}},
+          {"GuaranteePrintDocProp:Yes", {{271, 264}}, 1, {{440, 1}, {20, 600}, {21, 600}}},
+          {"GuaranteePrintDocProp:Yes", {{271, 776}, {20, 200}}, 1, {{440, 1}, {20, 200}}},
+          {"QualityType:Draw", {}, 1, {{390, 3}}},
+          {"ImageAutoAdjust:Sight", {}, 1, {{291, 5}}},
+          {"DashedLineCycle:5", {}, 1, {{4114, 24}}},
+          {"DashedLineCycle:05", {}, 0},
+          {"ScreenAdjust:Depth", {}, 1, {{4118, 3}}},
+          {"SpecifyScreen:Rop", {}, 1, {{4123, 1}}},
+          {"PosterDivision:1X2", {}, 1, {{296, 0x0102}}},
+          {"GraphicDisposal:Yes", {}, 0},
+          {"GraphicDisposal:No", {}, 0},
+          {"Copies:9999", {}, 1, {{12, 9999}}},
+          {"Copies:10000", {}, 0},
+          {"Copies:0", {}, 0},
+          {"TT-Bitmap:Yes", {}, 1, {{500, 1}}},
+          {"DevmodeBufferCheck:Yes", {}, 1, {{506, 1}}},
+          {"NIERange:Yes", {}, 1, {{554, 1}}},
+          {"SwitchDuplexInJob:Yes", {}, 1, {{963, 1}}},
+          {"BarcodeMode:Yes", {}, 1, {{968, 1}}},
+          {"GradationEnhance:Yes", {}, 1, {{979, 1}}},
+          {"TrustMarking:Yes", {}, 1, {{504, 1}}},
+          {"PrintToCover:Yes", {}, 1, {{505, 1}}},
+      },
+      kWorkingOnly);
+}
+
+// The secure box number is kept as its text.
+TEST_F(OrbaldiClassicConverters, SecureBoxNumber) {
+  struct Case {
+    const char* value;
+    int result;
+  } cases[] = {{"007", 1}, {"200", 1}, {"150x", 1}, {"0", 0}, {"201", 0}, {"x", 0}};
+  for (const Case& c : cases) {
+    OrbaldiClassicItems();
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(qvPAPI_SetEX(h, (std::string("SintenBoxNumber:") + c.value).c_str()), c.result) << c.value;
+    if (c.result) {
+      char text[16] = {};
+      ASSERT_TRUE(h->object->GetData(text, sizeof text, 435));
+      EXPECT_EQ(std::string(text), c.value);
+    }
+    Close();
+  }
+}
+
+}  // namespace
