@@ -21,7 +21,7 @@ int CPaperSizeGroupConverter::Convert(LONG, const char*, CAttrSet* set) {
     if (spec_.companionId) values.push_back(spec_.companionFallback);
     AssignAttributeValues(&local, values);
   }
-  if (AttrValueIn(set, 262, fallback->sizes)) {
+  if (AttrValueIn(set, 262, fallback->outputSizes.empty() ? fallback->sizes : fallback->outputSizes)) {
     std::vector<Arg> values{rule_values::X, spec_.outputFallback};
     if (spec_.companionId) values.push_back(rule_values::X);
     AssignAttributeValues(&local, values);

@@ -7,11 +7,20 @@
 
 #include "settingslib/rules/framework.h"
 
-// The sizes (up to kListEnd) that fall back while the group attribute holds one of `groups`.
+// The sizes (up to kListEnd) that fall back while the group attribute holds one of `groups`: paper sizes
+// among `sizes`, output sizes among `outputSizes` (none given: `sizes` as well).
 struct PaperSizeGroupFallback {
   std::span<const LONG> groups;
   std::span<const LONG> sizes;
+  std::span<const LONG> outputSizes = {};
 };
+
+// The group values most families tell apart: group 1, group 2, and groups 0, 3 and 4 together.
+namespace size_groups {
+inline constexpr LONG k1[] = {1, kListEnd};
+inline constexpr LONG k2[] = {2, kListEnd};
+inline constexpr LONG k034[] = {0, 3, 4, kListEnd};
+}  // namespace size_groups
 
 struct PaperSizeGroupSpec {
   const char* name;  // "DEVAC_PaperSizeGroup"
@@ -25,7 +34,8 @@ struct PaperSizeGroupSpec {
 
 // With a set holding the paper size (8), the output size (262) and the companion, the first fallback whose
 // groups hold the group attribute decides: a paper size among its sizes becomes the paper fallback (with the
-// companion's), and then, on its own, an output size among them the output fallback. A missing target, or a
+// companion's), and then, on its own, an output size among its output sizes the output fallback (both judged
+// as the set held them on entry). A missing target, or a
 // group without a fallback, changes nothing. Always 1.
 class CPaperSizeGroupConverter : public CAttrConverter {
  public:

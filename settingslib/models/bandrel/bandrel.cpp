@@ -98,7 +98,7 @@ constexpr MemberSpec kMembers[] = {
     // Device options.
     MakeClass<DEVAC_HDD>,
     MakeClass<DEVAC_TrayModuleSelect>,
-    MakeClass<DEVAC_PaperSizeGroup>,
+    MakePaperSizeGroup<DEVAC_PaperSizeGroup>,
     MakeClass<kelvaro::DEVAC_CONFIDENTIALUSERNAME>,
     DEVCSR_OStoJobOwner,
     DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS,

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "settingslib/rules/model_base.h"
+#include "settingslib/rules/paper_size_group_kit.h"
 
 namespace bandrel {
 
@@ -20,12 +21,17 @@ class DEVAC_TrayModuleSelect : public CAttrConverter {
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
 // The paper and output sizes that the paper-size group (804) does not offer, back to "A4" and
-// "SameAsPaperSize".
-class DEVAC_PaperSizeGroup : public CAttrConverter {
- public:
-  explicit DEVAC_PaperSizeGroup(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_PaperSizeGroup") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
-};
+// "SameAsPaperSize"; each group has a list of paper sizes and one of output sizes.
+inline constexpr LONG kGroup1Paper[] = {258, 257, 6, 7, 259, 20, 27, 37, kListEnd};
+inline constexpr LONG kGroup1Output[] = {7, 20, 27, 37, kListEnd};
+inline constexpr LONG kGroup2Paper[] = {43, 31, 271, 272, 73, 269, 6, 7, 259, kListEnd};
+inline constexpr LONG kGroup2Output[] = {43, 31, 271, 272, 269, 7, kListEnd};
+inline constexpr LONG kGroup034Paper[] = {12, 88, 43, 31, 271, 272, 73, 269, 258, 257, kListEnd};
+inline constexpr LONG kGroup034Output[] = {43, 31, 271, 272, 269, kListEnd};
+inline constexpr PaperSizeGroupFallback kSizeGroupFallbacks[] = {{size_groups::k1, kGroup1Paper, kGroup1Output},
+                                                                 {size_groups::k2, kGroup2Paper, kGroup2Output},
+                                                                 {size_groups::k034, kGroup034Paper, kGroup034Output}};
+inline constexpr PaperSizeGroupSpec DEVAC_PaperSizeGroup{"DEVAC_PaperSizeGroup", kSizeGroupFallbacks};
 
 }  // namespace bandrel
 

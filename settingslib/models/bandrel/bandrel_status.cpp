@@ -128,30 +128,6 @@ int DEVAC_TrayModuleSelect::Convert(LONG, const char*, CAttrSet* set) {
   return 1;
 }
 
-int DEVAC_PaperSizeGroup::Convert(LONG, const char*, CAttrSet* set) {
-  static constexpr DWORD kTargets[] = {8, 262};
-  static constexpr LONG kPaper1[] = {258, 257, 6, 7, 259, 20, 27, 37};
-  static constexpr LONG kOutput1[] = {7, 20, 27, 37};
-  static constexpr LONG kPaper2[] = {43, 31, 271, 272, 73, 269, 6, 7, 259};
-  static constexpr LONG kOutput2[] = {43, 31, 271, 272, 269, 7};
-  static constexpr LONG kPaperOther[] = {12, 88, 43, 31, 271, 272, 73, 269, 258, 257};
-  static constexpr LONG kOutputOther[] = {43, 31, 271, 272, 269};
-  Targets t(set, kTargets);
-  if (!t) return 1;
-  std::span<const LONG> paper, output;
-  switch (GetAttrInt(set, 804)) {
-    case 1: paper = kPaper1, output = kOutput1; break;
-    case 2: paper = kPaper2, output = kOutput2; break;
-    case 0:
-    case 3:
-    case 4: paper = kPaperOther, output = kOutputOther; break;
-    default: return 1;
-  }
-  if (Holds(set, 8, paper)) t.Write(std::array<Arg, 2>{9, X});
-  if (Holds(set, 262, output)) t.Write(std::array<Arg, 2>{X, words::kSameAsPaperSize});
-  return 1;
-}
-
 }  // namespace bandrel
 
 using namespace bandrel;

@@ -68,25 +68,17 @@ int DEVAC_CONFIDENTIALUSERNAME::Convert(LONG, const char*, CAttrSet* set) {
   return Correct(set, kTargets, values);
 }
 
-int DEVAC_PaperSizeGroup::Convert(LONG, const char*, CAttrSet* set) {
-  static constexpr DWORD kTargets[] = {8, 262};
-  static constexpr LONG kGroup1Lacks[] = {278, 6, 7, 259, 280, 257, 258, kListEnd};
-  static constexpr LONG kGroup2Lacks[] = {43, 73, 6, 7, 259, 280, 82, kListEnd};
-  static constexpr LONG kOtherGroupsLack[] = {12, 88, 43, 73, 257, 258, 82, kListEnd};
-  if (!set) return 1;
-  const LONG group = GetAttrInt(set, 804);
-  std::span<const LONG> lacks;
-  if (group == 1)
-    lacks = kGroup1Lacks;
-  else if (group == 2)
-    lacks = kGroup2Lacks;
-  else if (group == 0 || group == 3 || group == 4)
-    lacks = kOtherGroupsLack;
-  else
-    return 1;
-  const Arg values[] = {AttrValueIn(set, 8, lacks) ? 9 : kAnyValue,
-                        AttrValueIn(set, 262, lacks) ? words::kSameAsPaperSize : kAnyValue};
-  return Correct(set, kTargets, values);
-}
+namespace {
+
+constexpr LONG kGroup1Lacks[] = {278, 6, 7, 259, 280, 257, 258, kListEnd};
+constexpr LONG kGroup2Lacks[] = {43, 73, 6, 7, 259, 280, 82, kListEnd};
+constexpr LONG kOtherGroupsLack[] = {12, 88, 43, 73, 257, 258, 82, kListEnd};
+constexpr PaperSizeGroupFallback kSizeGroupFallbacks[] = {
+    {size_groups::k1, kGroup1Lacks}, {size_groups::k2, kGroup2Lacks}, {size_groups::k034, kOtherGroupsLack}};
+constexpr PaperSizeGroupSpec kSizeGroupSpec{"DEVAC_PaperSizeGroup", kSizeGroupFallbacks};
+
+}  // namespace
+
+DEVAC_PaperSizeGroup::DEVAC_PaperSizeGroup(CMemberLists& owner) : CPaperSizeGroupConverter(owner, kSizeGroupSpec) {}
 
 }  // namespace dorvel

@@ -82,22 +82,15 @@ int DEVAC_HCF::Convert(LONG, const char*, CAttrSet* set) {
   return 1;
 }
 
-int DEVAC_PaperSizeGroup::Convert(LONG, const char*, CAttrSet* set) {
-  static constexpr DWORD kTargets[] = {8, 262};
-  if (!Present(set, kTargets)) return 1;
-  std::span<const LONG> away;
-  if (Is(set, 804, 0) || Is(set, 804, 3) || Is(set, 804, 4))
-    away = kGroup034Away;
-  else if (Is(set, 804, 1))
-    away = kGroup1Away;
-  else if (Is(set, 804, 2))
-    away = kGroup2Away;
-  else
-    return 1;
-  if (AnyOf(set, 8, away)) Apply(set, kTargets, {Arg(kA4), Arg(X)});
-  if (AnyOf(set, 262, away)) Apply(set, kTargets, {Arg(X), Arg(kSame)});
-  return 1;
-}
+namespace {
+
+constexpr PaperSizeGroupFallback kSizeGroupFallbacks[] = {
+    {size_groups::k1, kGroup1Away}, {size_groups::k2, kGroup2Away}, {size_groups::k034, kGroup034Away}};
+constexpr PaperSizeGroupSpec kSizeGroupSpec{"DEVAC_PaperSizeGroup", kSizeGroupFallbacks};
+
+}  // namespace
+
+DEVAC_PaperSizeGroup::DEVAC_PaperSizeGroup(CMemberLists& owner) : CPaperSizeGroupConverter(owner, kSizeGroupSpec) {}
 
 int DEVAC_8K16K::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {8, 262, 437, 320};

@@ -11,6 +11,7 @@
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/words.h"
+#include "settingslib/rules/paper_size_group_kit.h"
 
 namespace drisel {
 
@@ -925,7 +926,10 @@ DRISEL_DEVICE_OPTION(DEVAC_TrayModule)
 // Without the high-capacity feeder the same for "Tray6".
 DRISEL_DEVICE_OPTION(DEVAC_HCF)
 // Sizes outside the paper-size group become "A4" and "SameAsPaperSize".
-DRISEL_DEVICE_OPTION(DEVAC_PaperSizeGroup)
+class DEVAC_PaperSizeGroup : public CPaperSizeGroupConverter {
+ public:
+  explicit DEVAC_PaperSizeGroup(CMemberLists& owner);
+};
 // The sizes of the 8K/16K set the machine does not have become "A4" and "SameAsPaperSize", without staples.
 DRISEL_DEVICE_OPTION(DEVAC_8K16K)
 // Stored and sample prints without a user name become plain prints.

@@ -52,27 +52,18 @@ bool Is(const CAttrSet* set, DWORD id, LONG value) {
 
 }  // namespace
 
-int DEVAC_PaperSizeGroup::Convert(LONG, const char*, CAttrSet* set) {
-  static constexpr DWORD kTargets[] = {8, 262};
-  CAttrSet local(false);
-  if (!set || !GatherTargets(set, kTargets, local)) return 1;
-  static constexpr LONG kGroup1[] = {257, 258, 282, 283, 278, 6, 7, 259, 280, 20, 27, 37, kListEnd};
-  static constexpr LONG kGroup2[] = {43, 269, 6, 7, 259, 280, 82, kListEnd};
-  static constexpr LONG kOthers[] = {12, 88, 43, 269, 257, 258, 282, 283, 82, kListEnd};
-  std::span<const LONG> missing;
-  if (Is(set, 804, 0) || Is(set, 804, 3) || Is(set, 804, 4))
-    missing = kOthers;
-  else if (Is(set, 804, 1))
-    missing = kGroup1;
-  else if (Is(set, 804, 2))
-    missing = kGroup2;
-  else
-    return 1;
-  const Arg values[] = {AttrValueIn(set, 8, missing) ? Arg(9) : Arg(X),
-                        AttrValueIn(set, 262, missing) ? Arg(kSameAsPaperSize) : Arg(X)};
-  AssignAttributeValues(&local, values);
-  return 1;
-}
+namespace {
+
+constexpr LONG kGroup1[] = {257, 258, 282, 283, 278, 6, 7, 259, 280, 20, 27, 37, kListEnd};
+constexpr LONG kGroup2[] = {43, 269, 6, 7, 259, 280, 82, kListEnd};
+constexpr LONG kOthers[] = {12, 88, 43, 269, 257, 258, 282, 283, 82, kListEnd};
+constexpr PaperSizeGroupFallback kSizeGroupFallbacks[] = {
+    {size_groups::k1, kGroup1}, {size_groups::k2, kGroup2}, {size_groups::k034, kOthers}};
+constexpr PaperSizeGroupSpec kSizeGroupSpec{"DEVAC_PaperSizeGroup", kSizeGroupFallbacks};
+
+}  // namespace
+
+DEVAC_PaperSizeGroup::DEVAC_PaperSizeGroup(CMemberLists& owner) : CPaperSizeGroupConverter(owner, kSizeGroupSpec) {}
 
 int DEVAC_CONFIDENTIALUSERNAME::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {334};

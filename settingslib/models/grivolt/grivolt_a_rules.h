@@ -10,6 +10,7 @@
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/words.h"
+#include "settingslib/rules/paper_size_group_kit.h"
 
 namespace grivolt::production {
 
@@ -754,10 +755,9 @@ using grivolt::DEVAC_PunchHoleStatusToPunchHole;
 
 // Sizes the paper-size group (804) does not offer: the paper size becomes A4, the output size
 // "SameAsPaperSize".
-class DEVAC_PaperSizeGroup : public CAttrConverter {
+class DEVAC_PaperSizeGroup : public CPaperSizeGroupConverter {
  public:
-  explicit DEVAC_PaperSizeGroup(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_PaperSizeGroup") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+  explicit DEVAC_PaperSizeGroup(CMemberLists& owner);
 };
 
 // A confidential or sample print without a user name (1033 an empty text) becomes a plain print.

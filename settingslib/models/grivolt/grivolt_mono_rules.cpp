@@ -85,23 +85,18 @@ int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) 
   return 1;
 }
 
-int DEVAC_PaperSizeGroup::Convert(LONG, const char*, CAttrSet* set) {
-  if (!set || GetAttrType(set, 804) != kAttrInt) return 1;
-  static constexpr LONG kGroup1[] = {257, 258, 282, 283, 278, 6, 7, 259, 280, kListEnd};
-  static constexpr LONG kGroup2[] = {43, 73, 6, 7, 259, 280, 82, kListEnd};
-  static constexpr LONG kOthers[] = {12, 43, 73, 257, 258, 282, 283, 82, kListEnd};
-  const LONG group = GetAttrInt(set, 804);
-  const std::span<const LONG> missing = group == 1   ? std::span<const LONG>(kGroup1)
-                                        : group == 2 ? std::span<const LONG>(kGroup2)
-                                        : OneOf(group, {0, 3, 4}) ? std::span<const LONG>(kOthers)
-                                                                  : std::span<const LONG>();
-  if (missing.empty()) return 1;
-  static constexpr DWORD kTargets[] = {8, 262};
-  const Arg values[] = {AttrValueIn(set, 8, missing) ? Arg(9) : Arg(X),
-                        AttrValueIn(set, 262, missing) ? Arg(kSameAsPaperSize) : Arg(X)};
-  Assign(set, kTargets, values);
-  return 1;
-}
+namespace {
+
+constexpr LONG kGroup1[] = {257, 258, 282, 283, 278, 6, 7, 259, 280, kListEnd};
+constexpr LONG kGroup2[] = {43, 73, 6, 7, 259, 280, 82, kListEnd};
+constexpr LONG kOthers[] = {12, 43, 73, 257, 258, 282, 283, 82, kListEnd};
+constexpr PaperSizeGroupFallback kSizeGroupFallbacks[] = {
+    {size_groups::k1, kGroup1}, {size_groups::k2, kGroup2}, {size_groups::k034, kOthers}};
+constexpr PaperSizeGroupSpec kSizeGroupSpec{"DEVAC_PaperSizeGroup", kSizeGroupFallbacks};
+
+}  // namespace
+
+DEVAC_PaperSizeGroup::DEVAC_PaperSizeGroup(CMemberLists& owner) : CPaperSizeGroupConverter(owner, kSizeGroupSpec) {}
 
 int DEVAC_8K16K::Convert(LONG, const char*, CAttrSet* set) {
   if (!set || GetAttrType(set, 806) != kAttrInt) return 1;

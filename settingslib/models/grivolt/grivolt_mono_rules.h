@@ -9,6 +9,7 @@
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/words.h"
+#include "settingslib/rules/paper_size_group_kit.h"
 
 namespace grivolt {
 
@@ -416,10 +417,9 @@ class DEVAC_PunchHoleStatusToPunchHole : public CAttrConverter {
 
 // Sizes the paper-size group (804) does not offer: the paper size becomes A4, the output size
 // "SameAsPaperSize".
-class DEVAC_PaperSizeGroup : public CAttrConverter {
+class DEVAC_PaperSizeGroup : public CPaperSizeGroupConverter {
  public:
-  explicit DEVAC_PaperSizeGroup(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_PaperSizeGroup") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+  explicit DEVAC_PaperSizeGroup(CMemberLists& owner);
 };
 
 // The 8K/16K sizes of the kind the device does not have (806): as for the size group, with mixed-size

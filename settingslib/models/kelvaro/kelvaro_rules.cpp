@@ -167,27 +167,18 @@ int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) 
   return 1;
 }
 
-int DEVAC_PaperSizeGroup::Convert(LONG, const char*, CAttrSet* set) {
-  static constexpr DWORD kTargets[] = {8, 262};
-  // The codes that each paper-size group does not offer.
-  static constexpr LONG kOtherGroups[] = {12, 43, 82, 88, 257, 258, 269, 282, 283};
-  static constexpr LONG kGroup1[] = {6, 7, 20, 27, 37, 257, 258, 259, 278, 280, 282, 283};
-  static constexpr LONG kGroup2[] = {6, 7, 43, 82, 259, 269, 280};
-  Targets t(set, kTargets);
-  if (!t) return 1;
-  std::span<const LONG> refused;
-  switch (GetAttrInt(set, 804)) {
-    case 0:
-    case 3:
-    case 4: refused = kOtherGroups; break;
-    case 1: refused = kGroup1; break;
-    case 2: refused = kGroup2; break;
-    default: return 1;
-  }
-  if (Holds(set, 8, refused)) t.Write(std::array<Arg, 2>{9, X});
-  if (Holds(set, 262, refused)) t.Write(std::array<Arg, 2>{X, words::kSameAsPaperSize});
-  return 1;
-}
+namespace {
+
+constexpr LONG kOtherGroups[] = {12, 43, 82, 88, 257, 258, 269, 282, 283, kListEnd};
+constexpr LONG kGroup1[] = {6, 7, 20, 27, 37, 257, 258, 259, 278, 280, 282, 283, kListEnd};
+constexpr LONG kGroup2[] = {6, 7, 43, 82, 259, 269, 280, kListEnd};
+constexpr PaperSizeGroupFallback kSizeGroupFallbacks[] = {
+    {size_groups::k1, kGroup1}, {size_groups::k2, kGroup2}, {size_groups::k034, kOtherGroups}};
+constexpr PaperSizeGroupSpec kSizeGroupSpec{"DEVAC_PaperSizeGroup", kSizeGroupFallbacks};
+
+}  // namespace
+
+DEVAC_PaperSizeGroup::DEVAC_PaperSizeGroup(CMemberLists& owner) : CPaperSizeGroupConverter(owner, kSizeGroupSpec) {}
 
 int DEVAC_8K16K::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {8, 262, 437, 320};

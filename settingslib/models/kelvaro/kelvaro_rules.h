@@ -10,6 +10,7 @@
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/words.h"
+#include "settingslib/rules/paper_size_group_kit.h"
 
 namespace kelvaro {
 
@@ -1214,10 +1215,9 @@ class DEVAC_PunchHoleStatusToPunchHole : public CAttrConverter {
 };
 // Paper and output sizes that the device's paper-size group (804) does not offer become A4 and
 // "SameAsPaperSize".
-class DEVAC_PaperSizeGroup : public CAttrConverter {
+class DEVAC_PaperSizeGroup : public CPaperSizeGroupConverter {
  public:
-  explicit DEVAC_PaperSizeGroup(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_PaperSizeGroup") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+  explicit DEVAC_PaperSizeGroup(CMemberLists& owner);
 };
 // The 8K/16K pair that the device's size variant (806) does not offer, with the mixed-size staples it ends.
 class DEVAC_8K16K : public CAttrConverter {

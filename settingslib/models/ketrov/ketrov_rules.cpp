@@ -72,27 +72,18 @@ constexpr Arg _ = kAnyValue;
 
 }  // namespace
 
-int DEVAC_PaperSizeGroup::Convert(LONG, const char*, CAttrSet* set) {
-  static constexpr DWORD kTargets[] = {kPaperSize, kOutputPaperSize, kPairedPaperSize};
-  static constexpr LONG kGroup1[] = {278, 6, 7, 259, 280, 20, 27, 37, 30, 28, 258, 257, 283, 282};
-  static constexpr LONG kGroup2[] = {43, 73, 420, 71, 419, 269, 74, 31, 271, 272, 6, 7, 259, 280, 82};
-  static constexpr LONG kOtherGroups[] = {12,  88,  43,  73,  420, 71,  419, 269, 74,  31,
-                                          271, 272, 427, 428, 429, 258, 257, 283, 282, 82};
-  Targets t(set, kTargets);
-  if (!t) return 1;
-  std::span<const LONG> refused;
-  if (Is(set, kPaperSizeGroup, 1))
-    refused = kGroup1;
-  else if (Is(set, kPaperSizeGroup, 2))
-    refused = kGroup2;
-  else if (IsAny(set, kPaperSizeGroup, {0, 3, 4}))
-    refused = kOtherGroups;
-  else
-    return 1;
-  if (OneOf(GetAttrInt(set, kPaperSize), refused)) t.Write(std::array<Arg, 3>{kA4, _, kA3});
-  if (OneOf(GetAttrInt(set, kOutputPaperSize), refused)) t.Write(std::array<Arg, 3>{_, kSameAsPaperSize, _});
-  return 1;
-}
+namespace {
+
+constexpr LONG kGroup1[] = {278, 6, 7, 259, 280, 20, 27, 37, 30, 28, 258, 257, 283, 282, kListEnd};
+constexpr LONG kGroup2[] = {43, 73, 420, 71, 419, 269, 74, 31, 271, 272, 6, 7, 259, 280, 82, kListEnd};
+constexpr LONG kOtherGroups[] = {12, 88, 43, 73, 420, 71, 419, 269, 74, 31, 271, 272, 427, 428, 429, 258, 257, 283, 282, 82, kListEnd};
+constexpr PaperSizeGroupFallback kSizeGroupFallbacks[] = {
+    {size_groups::k1, kGroup1}, {size_groups::k2, kGroup2}, {size_groups::k034, kOtherGroups}};
+constexpr PaperSizeGroupSpec kSizeGroupSpec{"DEVAC_PaperSizeGroup", kSizeGroupFallbacks, 804, 9, 267, 327, 8};
+
+}  // namespace
+
+DEVAC_PaperSizeGroup::DEVAC_PaperSizeGroup(CMemberLists& owner) : CPaperSizeGroupConverter(owner, kSizeGroupSpec) {}
 
 int DEVAC_8K16K::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {kPaperSize, kOutputPaperSize, kPairedPaperSize, kPageRotation,

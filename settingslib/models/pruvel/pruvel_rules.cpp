@@ -233,27 +233,18 @@ int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) 
   return 1;
 }
 
-int DEVAC_PaperSizeGroup::Convert(LONG, const char*, CAttrSet* set) {
-  static constexpr DWORD kTargets[] = {8, 262};
-  // The codes that each paper-size group does not offer.
-  static constexpr LONG kGroup1[] = {257, 258, 282, 283, 278, 6, 7, 259, 280};
-  static constexpr LONG kGroup2[] = {43, 6, 7, 259, 280, 82};
-  static constexpr LONG kOtherGroups[] = {12, 314, 315, 43, 257, 258, 282, 283, 82};
-  Targets t(set, kTargets);
-  if (!t) return 1;
-  std::span<const LONG> missing;
-  switch (GetAttrInt(set, 804)) {
-    case 1: missing = kGroup1; break;
-    case 2: missing = kGroup2; break;
-    case 0:
-    case 3:
-    case 4: missing = kOtherGroups; break;
-    default: return 1;
-  }
-  if (Holds(set, 8, missing)) t.Write(std::array<Arg, 2>{9, X});
-  if (Holds(set, 262, missing)) t.Write(std::array<Arg, 2>{X, kSameAsPaperSize});
-  return 1;
-}
+namespace {
+
+constexpr LONG kGroup1[] = {257, 258, 282, 283, 278, 6, 7, 259, 280, kListEnd};
+constexpr LONG kGroup2[] = {43, 6, 7, 259, 280, 82, kListEnd};
+constexpr LONG kOtherGroups[] = {12, 314, 315, 43, 257, 258, 282, 283, 82, kListEnd};
+constexpr PaperSizeGroupFallback kSizeGroupFallbacks[] = {
+    {size_groups::k1, kGroup1}, {size_groups::k2, kGroup2}, {size_groups::k034, kOtherGroups}};
+constexpr PaperSizeGroupSpec kSizeGroupSpec{"DEVAC_PaperSizeGroup", kSizeGroupFallbacks};
+
+}  // namespace
+
+DEVAC_PaperSizeGroup::DEVAC_PaperSizeGroup(CMemberLists& owner) : CPaperSizeGroupConverter(owner, kSizeGroupSpec) {}
 
 int StapleBits(CDrvQvBase& object, const CAttrSet* set, const PaperWindow& stapleWindow) {
   struct Bits {

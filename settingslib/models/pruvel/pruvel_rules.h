@@ -10,6 +10,7 @@
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/words.h"
+#include "settingslib/rules/paper_size_group_kit.h"
 
 namespace pruvel {
 
@@ -863,10 +864,9 @@ class DEVAC_PunchHoleStatusToPunchHole : public CAttrConverter {
 };
 // The paper and output sizes that the paper-size group (804) does not offer, back to "A4" and
 // "SameAsPaperSize".
-class DEVAC_PaperSizeGroup : public CAttrConverter {
+class DEVAC_PaperSizeGroup : public CPaperSizeGroupConverter {
  public:
-  explicit DEVAC_PaperSizeGroup(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_PaperSizeGroup") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+  explicit DEVAC_PaperSizeGroup(CMemberLists& owner);
 };
 
 // A booklet tray or a folded-paper tray needs the finisher; the finisher or the high-capacity stacker is

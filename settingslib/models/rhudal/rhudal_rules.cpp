@@ -100,21 +100,14 @@ int DEVAC_TrayModuleSelect::Convert(LONG, const char*, CAttrSet* set) {
   return 1;
 }
 
-int DEVAC_PaperSizeGroup::Convert(LONG, const char*, CAttrSet* set) {
-  static constexpr DWORD kTargets[] = {8, 262};
-  if (!Present(set, kTargets)) return 1;
-  std::span<const LONG> away;
-  const LONG group = GetAttrInt(set, 804);
-  if (group == 1)
-    away = kGroup1Away;
-  else if (group == 2)
-    away = kGroup2Away;
-  else if (In(group, {0, 3, 4}) && GetAttrType(set, 804) == kAttrInt)
-    away = kGroup034Away;
-  else
-    return 1;
-  auto taken = [&](DWORD id) { return std::find(away.begin(), away.end(), GetAttrInt(set, id)) != away.end(); };
-  return Apply(set, kTargets, {taken(8) ? Arg(9) : Arg(X), taken(262) ? Arg(267) : Arg(X)});
-}
+namespace {
+
+constexpr PaperSizeGroupFallback kSizeGroupFallbacks[] = {
+    {size_groups::k1, kGroup1Away}, {size_groups::k2, kGroup2Away}, {size_groups::k034, kGroup034Away}};
+constexpr PaperSizeGroupSpec kSizeGroupSpec{"DEVAC_PaperSizeGroup", kSizeGroupFallbacks};
+
+}  // namespace
+
+DEVAC_PaperSizeGroup::DEVAC_PaperSizeGroup(CMemberLists& owner) : CPaperSizeGroupConverter(owner, kSizeGroupSpec) {}
 
 }  // namespace rhudal

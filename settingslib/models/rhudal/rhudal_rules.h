@@ -8,6 +8,7 @@
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/words.h"
+#include "settingslib/rules/paper_size_group_kit.h"
 
 namespace rhudal {
 
@@ -597,7 +598,10 @@ RHUDAL_DEVICE_OPTION(DEVAC_SideTray)
 // Trays the tray module does not have become "Auto" (paper and insert sheets) or "Tray1" without covers.
 RHUDAL_DEVICE_OPTION(DEVAC_TrayModuleSelect)
 // Paper sizes outside the paper-size group become "A4" and "SameAsPaperSize".
-RHUDAL_DEVICE_OPTION(DEVAC_PaperSizeGroup)
+class DEVAC_PaperSizeGroup : public CPaperSizeGroupConverter {
+ public:
+  explicit DEVAC_PaperSizeGroup(CMemberLists& owner);
+};
 
 #undef RHUDAL_DEVICE_OPTION
 

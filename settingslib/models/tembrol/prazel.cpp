@@ -36,7 +36,7 @@ constexpr MemberSpec kMembers[] = {
     AC_OHPInsertSheetType,
     AC_OHPInsertSheetBin,
     // Device options.
-    MakeClass<DEVAC_PaperSizeGroup>,
+    MakePaperSizeGroup<DEVAC_PaperSizeGroup>,
     MakeClass<DEVAC_TrayModuleSelect>,
     DEVCSR_TRAYMODLEtoFINISHER,
     // Constraint rules.

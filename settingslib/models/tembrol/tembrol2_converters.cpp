@@ -44,20 +44,15 @@ int AC_SPL_SetColorMode::Convert(LONG keywordId, const char* value, CAttrSet* se
   return CAttrConverter::Convert(keywordId, value, set);
 }
 
-int DEVAC_PaperSizeGroup::Convert(LONG, const char*, CAttrSet* set) {
-  static constexpr DWORD kTargets[] = {8, 262, 327};
-  const LONG group = GetAttrInt(set, 804);
-  const std::span<const LONG> lacks = group == 1   ? std::span<const LONG>(kGroup1Lacks)
-                                      : group == 2 ? std::span<const LONG>(kGroup2Lacks)
-                                      : group == 0 || group == 3 || group == 4 ? std::span<const LONG>(kGroup034Lacks)
-                                                                               : std::span<const LONG>();
-  if (!set || lacks.empty() || !Is(set, 804, group)) return 1;
-  const bool paper = AttrValueIn(set, 8, lacks), output = AttrValueIn(set, 262, lacks);
-  const Arg values[] = {paper ? Arg(9) : Arg(kAnyValue), output ? Arg(words::kSameAsPaperSize) : Arg(kAnyValue),
-                        paper ? Arg(8) : Arg(kAnyValue)};
-  WriteTargets(set, kTargets, values);
-  return 1;
-}
+namespace {
+
+constexpr PaperSizeGroupFallback kSizeGroupFallbacks[] = {
+    {size_groups::k1, kGroup1Lacks}, {size_groups::k2, kGroup2Lacks}, {size_groups::k034, kGroup034Lacks}};
+constexpr PaperSizeGroupSpec kSizeGroupSpec{"DEVAC_PaperSizeGroup", kSizeGroupFallbacks, 804, 9, 267, 327, 8};
+
+}  // namespace
+
+DEVAC_PaperSizeGroup::DEVAC_PaperSizeGroup(CMemberLists& owner) : CPaperSizeGroupConverter(owner, kSizeGroupSpec) {}
 
 int DEVAC_SIDETRAY::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {444, 266};

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "settingslib/models/tembrol/tembrol_print.h"
+#include "settingslib/rules/paper_size_group_kit.h"
 
 namespace tembrol::print2 {
 
@@ -402,10 +403,9 @@ inline constexpr ConverterSpec AC_DualColorMode{"AC_DualColorMode", 1436, kDualC
 // ---- device options
 
 // Paper and output sizes the device's paper-size group lacks: A4 (with A3 paired), and the same as the paper.
-class DEVAC_PaperSizeGroup : public CAttrConverter {
+class DEVAC_PaperSizeGroup : public CPaperSizeGroupConverter {
  public:
-  explicit DEVAC_PaperSizeGroup(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_PaperSizeGroup") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+  explicit DEVAC_PaperSizeGroup(CMemberLists& owner);
 };
 
 // Without the side tray, its output goes to the main tray.

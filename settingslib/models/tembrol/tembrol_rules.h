@@ -8,6 +8,7 @@
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/paper_size_group_kit.h"
 
 namespace tembrol {
 
@@ -1130,10 +1131,9 @@ inline constexpr RuleSpec CSR_FORMDIRECTORY_REGFORMNAME{"CSR_FORMDIRECTORY_REGFO
 // ---- device options
 
 // Sizes the device's paper-size group lacks move to A4, an output size to "SameAsPaperSize".
-class DEVAC_PaperSizeGroup : public CAttrConverter {
+class DEVAC_PaperSizeGroup : public CPaperSizeGroupConverter {
  public:
-  explicit DEVAC_PaperSizeGroup(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_PaperSizeGroup") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+  explicit DEVAC_PaperSizeGroup(CMemberLists& owner);
 };
 
 // The 8K and 16K sizes of the kind the device lacks move to A4 (an output size to "SameAsPaperSize"), and the

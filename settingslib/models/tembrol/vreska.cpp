@@ -118,7 +118,7 @@ constexpr MemberSpec kMembers[] = {
     CSR_HDD,
     CSR_COLORMODEtoICMMODE,
     // Device options.
-    MakeClass<DEVAC_PaperSizeGroup>,
+    MakePaperSizeGroup<DEVAC_PaperSizeGroup>,
     MakeClass<print2::DEVAC_SIDETRAY>,
     MakeClass<DEVAC_HDD>,
     DEVAC_RestrictColorMode,

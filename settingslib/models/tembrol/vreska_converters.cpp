@@ -24,23 +24,6 @@ int CMixedSizePaperConverter::Convert(LONG keywordId, const char* value, CAttrSe
   return CChoiceConverter::Convert(keywordId, value, set);
 }
 
-int CSizeGroupConverter::Convert(LONG, const char*, CAttrSet* set) {
-  static constexpr DWORD kTargets[] = {8, 262, 327};
-  const LONG group = GetAttrInt(set, 804);
-  const std::span<const LONG> lacks = !Is(set, 804, group) ? std::span<const LONG>()
-                                      : group == 1          ? lacks_.group1
-                                      : group == 2          ? lacks_.group2
-                                      : group == 0 || group == 3 || group == 4 ? lacks_.groups034
-                                                                               : std::span<const LONG>();
-  if (!set || lacks.empty()) return 1;
-  // The output size is judged as the set held it on entry.
-  const bool paper = AttrValueIn(set, 8, lacks), output = AttrValueIn(set, 262, lacks);
-  const Arg values[] = {paper ? Arg(9) : Arg(kAnyValue), output ? Arg(words::kSameAsPaperSize) : Arg(kAnyValue),
-                        paper ? Arg(8) : Arg(kAnyValue)};
-  WriteTargets(set, kTargets, values);
-  return 1;
-}
-
 int DEVAC_HDD::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {334, 794};
   if (!set || !Is(set, 771, 0)) return 1;

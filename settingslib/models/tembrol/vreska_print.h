@@ -7,6 +7,7 @@
 
 #include "settingslib/models/tembrol/tembrol2_print.h"
 #include "settingslib/rules/common_colour.h"
+#include "settingslib/rules/paper_size_group_kit.h"
 
 namespace tembrol::vreska {
 
@@ -294,26 +295,13 @@ inline constexpr RefusedSpec AC_UseDmColor{"AC_UseDmColor", 1424};
 // ---- device options
 
 // Paper and output sizes the device's paper-size group lacks: A4 with A3 paired, and the same as the paper.
-struct SizeGroupLacks {
-  std::span<const LONG> group1, group2, groups034;
-};
-class CSizeGroupConverter : public CAttrConverter {
- public:
-  CSizeGroupConverter(CMemberLists& owner, const SizeGroupLacks& lacks)
-      : CAttrConverter(owner, "DEVAC_PaperSizeGroup"), lacks_(lacks) {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
-
- private:
-  const SizeGroupLacks& lacks_;
-};
 inline constexpr LONG kGroup1Lacks[] = {278, 6, 7, 259, 280, 28, 20, 27, 37, 258, 257, 283, 282, kListEnd};
 inline constexpr LONG kGroup2Lacks[] = {43, 73, 71, 6, 7, 259, 280, 82, kListEnd};
 inline constexpr LONG kGroup034Lacks[] = {12, 88, 43, 73, 71, 258, 257, 283, 282, 82, kListEnd};
-inline constexpr SizeGroupLacks kSizeGroupLacks{kGroup1Lacks, kGroup2Lacks, kGroup034Lacks};
-class DEVAC_PaperSizeGroup : public CSizeGroupConverter {
- public:
-  explicit DEVAC_PaperSizeGroup(CMemberLists& owner) : CSizeGroupConverter(owner, kSizeGroupLacks) {}
-};
+inline constexpr PaperSizeGroupFallback kSizeGroupLacks[] = {
+    {size_groups::k1, kGroup1Lacks}, {size_groups::k2, kGroup2Lacks}, {size_groups::k034, kGroup034Lacks}};
+inline constexpr PaperSizeGroupSpec DEVAC_PaperSizeGroup{"DEVAC_PaperSizeGroup", kSizeGroupLacks, 804, 9, 267,
+                                                         327, 8};
 
 // Without the hard disk (771 = 0) the print type goes back to normal print and the booklet unit counts as absent.
 class DEVAC_HDD : public CAttrConverter {
@@ -482,11 +470,10 @@ inline constexpr RefusedSpec AC_OHPInsertSheetBin{"AC_OHPInsertSheetBin", 1075};
 // The paper-size groups with "JENVKAKU6" lacked by groups 0, 2, 3 and 4.
 inline constexpr LONG kGroup2Lacks[] = {43, 73, 419, 71, 6, 7, 259, 280, 82, kListEnd};
 inline constexpr LONG kGroup034Lacks[] = {12, 88, 43, 73, 419, 71, 258, 257, 283, 282, 82, kListEnd};
-inline constexpr vreska::SizeGroupLacks kSizeGroupLacks{vreska::kGroup1Lacks, kGroup2Lacks, kGroup034Lacks};
-class DEVAC_PaperSizeGroup : public vreska::CSizeGroupConverter {
- public:
-  explicit DEVAC_PaperSizeGroup(CMemberLists& owner) : CSizeGroupConverter(owner, kSizeGroupLacks) {}
-};
+inline constexpr PaperSizeGroupFallback kSizeGroupLacks[] = {
+    {size_groups::k1, vreska::kGroup1Lacks}, {size_groups::k2, kGroup2Lacks}, {size_groups::k034, kGroup034Lacks}};
+inline constexpr PaperSizeGroupSpec DEVAC_PaperSizeGroup{"DEVAC_PaperSizeGroup", kSizeGroupLacks, 804, 9, 267,
+                                                         327, 8};
 
 // Trays the tray module (805) does not offer: "Tray2" to "Tray4" without it, "Tray3" and "Tray4" with modules 1
 // and 2; the paper source goes to "Auto", cover and insert trays to "Tray1", separator sheets off.

@@ -6,6 +6,7 @@
 #include "settingslib/models/tembrol/tembrol2_print.h"
 #include "settingslib/models/tembrol/tembrol_print.h"
 #include "settingslib/rules/common_colour.h"
+#include "settingslib/rules/paper_size_group_kit.h"
 
 namespace teskar4 {
 
@@ -205,10 +206,9 @@ inline constexpr RefusedSpec AC_GradationEnhance{"AC_GradationEnhance", 1418};
 // ---- device options
 
 // Paper and output sizes the device's paper-size group lacks: A4 (with A3 paired), and the same as the paper.
-class DEVAC_PaperSizeGroup : public CAttrConverter {
+class DEVAC_PaperSizeGroup : public CPaperSizeGroupConverter {
  public:
-  explicit DEVAC_PaperSizeGroup(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_PaperSizeGroup") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+  explicit DEVAC_PaperSizeGroup(CMemberLists& owner);
 };
 
 // Without the hard disk (771), no stored-job print type and no booklet tray.

@@ -99,27 +99,18 @@ void ResetTrays(CAttrSet* set, std::initializer_list<LONG> codes) {
 
 }  // namespace
 
-int DEVAC_PaperSizeGroup::Convert(LONG, const char*, CAttrSet* set) {
-  static constexpr DWORD kTargets[] = {kPaperSize, kOutputPaperSize, kPairedPaperSize};
-  static constexpr LONG kGroup1[] = {278, 6, 7, 259, 280, 20, 27, 37, 28, 258, 257, 283, 282};
-  static constexpr LONG kGroup2[] = {43, 73, 420, 71, 419, 269, 74, 31, 271, 272, 6, 7, 259, 280, 82};
-  static constexpr LONG kOtherGroups[] = {12,  88,  43,  73,  420, 71,  419, 269, 74,
-                                          31,  271, 272, 258, 257, 283, 282, 82};
-  Targets t(set, kTargets);
-  if (!t) return 1;
-  std::span<const LONG> reset;
-  if (Is(set, ketrov::kPaperSizeGroup, 1))
-    reset = kGroup1;
-  else if (Is(set, ketrov::kPaperSizeGroup, 2))
-    reset = kGroup2;
-  else if (IsAny(set, ketrov::kPaperSizeGroup, {0, 3, 4}))
-    reset = kOtherGroups;
-  else
-    return 1;
-  if (OneOf(GetAttrInt(set, kPaperSize), reset)) t.Write(std::array<Arg, 3>{9, _, 8});
-  if (OneOf(GetAttrInt(set, kOutputPaperSize), reset)) t.Write(std::array<Arg, 3>{_, 267, _});
-  return 1;
-}
+namespace {
+
+constexpr LONG kGroup1[] = {278, 6, 7, 259, 280, 20, 27, 37, 28, 258, 257, 283, 282, kListEnd};
+constexpr LONG kGroup2[] = {43, 73, 420, 71, 419, 269, 74, 31, 271, 272, 6, 7, 259, 280, 82, kListEnd};
+constexpr LONG kOtherGroups[] = {12, 88, 43, 73, 420, 71, 419, 269, 74, 31, 271, 272, 258, 257, 283, 282, 82, kListEnd};
+constexpr PaperSizeGroupFallback kSizeGroupFallbacks[] = {
+    {size_groups::k1, kGroup1}, {size_groups::k2, kGroup2}, {size_groups::k034, kOtherGroups}};
+constexpr PaperSizeGroupSpec kSizeGroupSpec{"DEVAC_PaperSizeGroup", kSizeGroupFallbacks, 804, 9, 267, 327, 8};
+
+}  // namespace
+
+DEVAC_PaperSizeGroup::DEVAC_PaperSizeGroup(CMemberLists& owner) : CPaperSizeGroupConverter(owner, kSizeGroupSpec) {}
 
 int DEVAC_FinisherA::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {kOutputPaperSize, kPaperType};

@@ -11,6 +11,7 @@
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/paper_size_group_kit.h"
 
 namespace tolvar {
 
@@ -404,7 +405,10 @@ inline constexpr RuleSpec DEVCSR_EXIT2toFINISHER{"DEVCSR_EXIT2toFINISHER", kOwne
     int Convert(LONG keywordId, const char* value, CAttrSet* set) override; \
   };
 // Sizes the paper size group lacks back to "A4" and "SameAsPaperSize".
-TOLVAR_DEVICE_OPTION(DEVAC_PaperSizeGroup)
+class DEVAC_PaperSizeGroup : public CPaperSizeGroupConverter {
+ public:
+  explicit DEVAC_PaperSizeGroup(CMemberLists& owner);
+};
 // With finisher type 11 and no side tray, no "SRA3" or "12X18" output.
 TOLVAR_DEVICE_OPTION(DEVAC_FinisherA)
 // Bins, output selection, staples, punches and folding by the finisher type.

@@ -23,35 +23,18 @@ constexpr Arg _ = kAnyValue;
 
 }  // namespace
 
-int DEVAC_PaperSizeGroup::Convert(LONG, const char*, CAttrSet* set) {
-  static constexpr DWORD kTargets[] = {8, 262, 327};
-  if (!Present(set, kTargets)) return 1;
-  // The sizes each group does not offer.
-  static constexpr LONG kGroup1[] = {278, 6, 7, 259, 280, 258, 257, 283, 282};
-  static constexpr LONG kGroup2[] = {43, 73, 71, 6, 7, 259, 280, 82};
-  static constexpr LONG kOtherGroups[] = {12, 43, 73, 71, 258, 257, 283, 282, 82};
-  std::span<const LONG> refused;
-  switch (GetAttrInt(set, 804)) {
-    case 1:
-      refused = kGroup1;
-      break;
-    case 2:
-      refused = kGroup2;
-      break;
-    case 0:
-    case 3:
-    case 4:
-      refused = kOtherGroups;
-      break;
-    default:
-      return 1;
-  }
-  const bool paper = OneOf(GetAttrInt(set, 8), refused);
-  const bool output = OneOf(GetAttrInt(set, 262), refused);
-  const Arg values[] = {paper ? Arg(9) : _, output ? Arg(kSameAsPaperSize) : _, paper ? Arg(8) : _};
-  WriteTargets(set, kTargets, values);
-  return 1;
-}
+namespace {
+
+constexpr LONG kGroup1[] = {278, 6, 7, 259, 280, 258, 257, 283, 282, kListEnd};
+constexpr LONG kGroup2[] = {43, 73, 71, 6, 7, 259, 280, 82, kListEnd};
+constexpr LONG kOtherGroups[] = {12, 43, 73, 71, 258, 257, 283, 282, 82, kListEnd};
+constexpr PaperSizeGroupFallback kSizeGroupFallbacks[] = {
+    {size_groups::k1, kGroup1}, {size_groups::k2, kGroup2}, {size_groups::k034, kOtherGroups}};
+constexpr PaperSizeGroupSpec kSizeGroupSpec{"DEVAC_PaperSizeGroup", kSizeGroupFallbacks, 804, 9, 267, 327, 8};
+
+}  // namespace
+
+DEVAC_PaperSizeGroup::DEVAC_PaperSizeGroup(CMemberLists& owner) : CPaperSizeGroupConverter(owner, kSizeGroupSpec) {}
 
 int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {265, 407, 408, 409, 481, 389, 4102, 4116};

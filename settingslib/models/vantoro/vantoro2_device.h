@@ -3,15 +3,15 @@
 #pragma once
 
 #include "settingslib/models/vantoro/vantoro2_rules.h"
+#include "settingslib/rules/paper_size_group_kit.h"
 
 namespace vantoro::v2 {
 
 // Paper sizes the device's paper-size group (804) does not offer: the paper size back to "A4" (paired "A3"),
 // the output size back to "SameAsPaperSize".
-class DEVAC_PaperSizeGroup : public CAttrConverter {
+class DEVAC_PaperSizeGroup : public CPaperSizeGroupConverter {
  public:
-  explicit DEVAC_PaperSizeGroup(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_PaperSizeGroup") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+  explicit DEVAC_PaperSizeGroup(CMemberLists& owner);
 };
 
 // Sixth-tray codes the installed kind (810) does not have: trays back to "Auto", "Tray1" or "Off", the OHP

@@ -217,18 +217,15 @@ Arg When(const CAttrSet* set, DWORD id, LONG from, LONG value) { return Is(set, 
 
 }  // namespace
 
-int DEVAC_PaperSizeGroup::Convert(LONG, const char*, CAttrSet* set) {
-  static constexpr DWORD kTargets[] = {8, 262, 327};
-  const LONG group = GetAttrInt(set, 804);
-  const std::span<const LONG> lacks = group == 1   ? std::span<const LONG>(kGroup1Lacks)
-                                      : group == 2 ? std::span<const LONG>(kGroup2Lacks)
-                                      : group == 0 || group == 3 || group == 4 ? std::span<const LONG>(kGroup034Lacks)
-                                                                               : std::span<const LONG>();
-  if (!set || lacks.empty()) return 1;
-  const bool paper = AttrValueIn(set, 8, lacks), output = AttrValueIn(set, 262, lacks);
-  const Arg values[] = {paper ? 9 : kAny, output ? kSameAsPaperSize : kAny, paper ? 8 : kAny};
-  return Correct(set, kTargets, values);
-}
+namespace {
+
+constexpr PaperSizeGroupFallback kSizeGroupFallbacks[] = {
+    {size_groups::k1, kGroup1Lacks}, {size_groups::k2, kGroup2Lacks}, {size_groups::k034, kGroup034Lacks}};
+constexpr PaperSizeGroupSpec kSizeGroupSpec{"DEVAC_PaperSizeGroup", kSizeGroupFallbacks, 804, 9, 267, 327, 8};
+
+}  // namespace
+
+DEVAC_PaperSizeGroup::DEVAC_PaperSizeGroup(CMemberLists& owner) : CPaperSizeGroupConverter(owner, kSizeGroupSpec) {}
 
 int DEVAC_POLISH::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {271};

@@ -11,6 +11,7 @@
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/words.h"
+#include "settingslib/rules/paper_size_group_kit.h"
 
 namespace vantoro {
 
@@ -1041,10 +1042,9 @@ inline constexpr RuleSpec CSR_Z_FOLDtoOHPINSERTSHEET{"CSR_Z_FOLDtoOHPINSERTSHEET
 // ---- device options
 
 // Sizes the device's paper-size group (804) lacks move to A4, an output size to "SameAsPaperSize".
-class DEVAC_PaperSizeGroup : public CAttrConverter {
+class DEVAC_PaperSizeGroup : public CPaperSizeGroupConverter {
  public:
-  explicit DEVAC_PaperSizeGroup(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_PaperSizeGroup") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+  explicit DEVAC_PaperSizeGroup(CMemberLists& owner);
 };
 
 // Without the polishing unit (799) the "Polish" print mode becomes "Normal".

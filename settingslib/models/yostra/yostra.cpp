@@ -190,7 +190,7 @@ constexpr MemberSpec kMembers[] = {
     // Device-option converters.
     MakeClass<DEVAC_HDD>,
     MakeClass<DEVAC_Memory>,
-    MakeClass<DEVAC_PaperSizeGroup>,
+    MakePaperSizeGroup<DEVAC_PaperSizeGroup>,
     MakeClass<DEVAC_8K16K>,
     MakeClass<DEVAC_TrayModuleSelect>,
     MakeClass<DEVAC_TrayModuleSelect_Yostra>,

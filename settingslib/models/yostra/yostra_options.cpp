@@ -34,11 +34,6 @@ void Put(CAttrSet& local, const DWORD (&targets)[N], std::initializer_list<std::
 
 constexpr LONG kMailBoxes[] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, kListEnd};
 
-// The sizes each paper-size group does not offer.
-constexpr LONG kNotInGroup1[] = {278, 6, 7, 259, 280, 20, 27, 37, 258, 257, 283, 282, kListEnd};
-constexpr LONG kNotInGroup2[] = {43, 269, 6, 7, 259, 280, 82, kListEnd};
-constexpr LONG kNotInGroup034[] = {12, 88, 43, 269, 258, 257, 283, 282, 82, kListEnd};
-
 // The trays of each tray module pair, and the large tray.
 constexpr LONG kTrays34[] = {2, 257, kListEnd};
 constexpr LONG kLargeTrays34[] = {261, 262, kListEnd};
@@ -70,24 +65,6 @@ int DEVAC_Memory::Convert(LONG, const char*, CAttrSet* set) {
   CAttrSet local(false);
   if (!Gather(set, kTargets, local)) return 1;
   if (Is(set, 803, 1)) Put(local, kTargets, {{771, 0}});
-  return 1;
-}
-
-int DEVAC_PaperSizeGroup::Convert(LONG, const char*, CAttrSet* set) {
-  static constexpr DWORD kTargets[] = {8, 262, 327};
-  CAttrSet local(false);
-  if (!Gather(set, kTargets, local)) return 1;
-  std::span<const LONG> missing;
-  if (Is(set, 804, 1))
-    missing = kNotInGroup1;
-  else if (Is(set, 804, 2))
-    missing = kNotInGroup2;
-  else if (Is(set, 804, 0) || Is(set, 804, 3) || Is(set, 804, 4))
-    missing = kNotInGroup034;
-  else
-    return 1;
-  if (AttrValueIn(set, 8, missing)) Put(local, kTargets, {{8, 9}, {327, 8}});
-  if (AttrValueIn(set, 262, missing)) Put(local, kTargets, {{262, words::kSameAsPaperSize}});
   return 1;
 }
 

@@ -4,6 +4,7 @@
 
 #include "settingslib/models/yostra/yostra_allowing_rules.h"
 #include "settingslib/rules/framework.h"
+#include "settingslib/rules/paper_size_group_kit.h"
 
 namespace yostra {
 
@@ -24,12 +25,15 @@ class DEVAC_Memory : public CAttrConverter {
   explicit DEVAC_Memory(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_Memory") {}
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
-// Paper and output sizes the paper-size group (804) does not offer become "A4" and "SameAsPaperSize".
-class DEVAC_PaperSizeGroup : public CAttrConverter {
- public:
-  explicit DEVAC_PaperSizeGroup(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_PaperSizeGroup") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
-};
+// Paper and output sizes the paper-size group (804) does not offer become "A4" (with the paired size A3) and
+// "SameAsPaperSize".
+inline constexpr LONG kNotInGroup1[] = {278, 6, 7, 259, 280, 20, 27, 37, 258, 257, 283, 282, kListEnd};
+inline constexpr LONG kNotInGroup2[] = {43, 269, 6, 7, 259, 280, 82, kListEnd};
+inline constexpr LONG kNotInGroup034[] = {12, 88, 43, 269, 258, 257, 283, 282, 82, kListEnd};
+inline constexpr PaperSizeGroupFallback kSizeGroupFallbacks[] = {
+    {size_groups::k1, kNotInGroup1}, {size_groups::k2, kNotInGroup2}, {size_groups::k034, kNotInGroup034}};
+inline constexpr PaperSizeGroupSpec DEVAC_PaperSizeGroup{"DEVAC_PaperSizeGroup", kSizeGroupFallbacks, 804, 9, 267,
+                                                         327, 8};
 // The 8K and 16K sizes of the other kind (806) become "A4" and "SameAsPaperSize", clearing the mixed-size
 // staple or punch with them.
 class DEVAC_8K16K : public CAttrConverter {

@@ -79,4 +79,31 @@ TEST(PaperSizeGroupKit, CompanionFollowsThePaperSizeAndIsNeeded) {
   EXPECT_EQ(conv.Convert(0, nullptr, nullptr), 1);
 }
 
+// A group whose output sizes fall back by a list of their own: a paper size of the paper list only, or an
+// output size of the output list only, falls back alone.
+TEST(PaperSizeGroupKit, OutputSizesByTheirOwnList) {
+  static constexpr LONG kPaper[] = {12, 43, kListEnd};
+  static constexpr LONG kOutput[] = {43, 6, kListEnd};
+  static constexpr PaperSizeGroupFallback kOwnOutput[] = {{size_groups::k034, kPaper, kOutput}};
+  static constexpr PaperSizeGroupSpec kSpec{"DEVAC_PaperSizeGroup", kOwnOutput};
+  const Case cases[] = {
+      {"paper of the paper list, output of neither", 4, 12, 12, 0, 9, 12, 0},
+      {"output of the output list only", 0, 8, 6, 0, 8, 267, 0},
+      {"both lists", 3, 43, 43, 0, 9, 267, 0},
+      {"group 1 has no fallback", 1, 12, 6, 0, 12, 6, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Owner o;
+    auto& conv = o.Make<CPaperSizeGroupConverter>(kSpec);
+    CAttrSet set(true);
+    Put(set, 804, c.group);
+    Put(set, 8, c.paper);
+    Put(set, 262, c.output);
+    EXPECT_EQ(conv.Convert(0, nullptr, &set), 1);
+    EXPECT_EQ(GetAttrInt(&set, 8), c.wantPaper);
+    EXPECT_EQ(GetAttrInt(&set, 262), c.wantOutput);
+  }
+}
+
 }  // namespace
