@@ -183,7 +183,8 @@ void PaperFieldFlagsHook(CDrvQvBase& o, CTraceScope& scope, std::span<const Valu
     flags = 0;
   }
   DWORD f = static_cast<DWORD>(flags);
-  if (code == userCode)
+  const bool user = unmapped == UnmappedPaper::Whole ? code == userCode : (code & 0xFFFF) == (userCode & 0xFFFF);
+  if (user)
     f = (f | 0x4 | 0x8) & ~otherPaperFlags;
   else
     f = (f & ~(0x4u | 0x8u)) | otherPaperFlags;

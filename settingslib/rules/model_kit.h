@@ -409,7 +409,7 @@ int ForwardGetJobOwnerHJ25(CDrvQvBase& object, std::u16string_view detail, int* 
 int ForwardSetJobOwnerHJ25(CDrvQvBase& object, std::u16string_view detail, int mode, const char* name);
 
 // What the paper size (8) counts as when `paperCodes` has no row for it: its whole value, its low 16 bits
-// (0x1004D is 77), or nothing (0).
+// (0x1004D is 77), or nothing (0). With Low16 and None the paper is a 16-bit code, a row's code included.
 enum class UnmappedPaper { Whole, Low16, None };
 // Flags (6) that cannot be read: start from 0 and write, or leave them unwritten.
 enum class UnreadableFlags { FromZero, Skip };

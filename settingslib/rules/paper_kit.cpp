@@ -1,4 +1,4 @@
-// Paper windows, custom and user papers within them, and the form flags read through a paper-code table.
+// Paper windows, and custom and user papers within them.
 #include "settingslib/rules/paper_kit.h"
 
 #include <algorithm>
@@ -24,23 +24,4 @@ void UserPaperFlagsUpTo(CDrvQvBase& o, const PaperWindow& w, int* flags, int cou
   if (!flags) return;
   for (int n = 1; n <= std::min(count, 20); ++n)
     if (UserPaperInWindow(o, n, w)) flags[n - 1] = 1;
-}
-
-void PaperFieldFlagsByCode(CDrvQvBase& o, CTraceScope& scope, std::span<const ValueMapEntry> paperCodes,
-                           LONG userCode) {
-  int paper = 0;
-  LONG code = 0;
-  if (o.GetData(&paper, 8)) {
-    CValueMap map(o.osCode(), paperCodes);
-    if (!map.ToInterfaceValue(paper, &code)) code = 0;
-  }
-  int flags = 0;
-  if (!o.GetData(&flags, 6)) return;
-  DWORD f = static_cast<DWORD>(flags);
-  if ((code & 0xFFFF) == (userCode & 0xFFFF))
-    f |= 0x4u | 0x8u;
-  else
-    f &= ~(0x4u | 0x8u);
-  scope.Trace(u"lFields");
-  o.SetLongDataByTable(static_cast<LONG>(f), 6, 0, nullptr, 0);
 }

@@ -1,13 +1,10 @@
 // Paper helpers that model families share beyond model_kit.h: whether a size, the custom paper (555 and 556)
-// or a user paper lies within a window, user-paper flags up to a count, and the form flags of
-// SetAttributeTrueFunc read through a paper-code table without a raw fallback.
+// or a user paper lies within a window, and user-paper flags up to a count.
 #pragma once
 
 #include <span>
 
 #include "settingslib/frame/printer_object.h"
-#include "settingslib/frame/trace.h"
-#include "settingslib/frame/value_map.h"
 #include "settingslib/rules/model_kit.h"
 
 // Two edges in 0.1 mm, in either order, against the window (its further condition included).
@@ -18,10 +15,3 @@ bool CustomPaperInWindow(const CAttrSet* set, const PaperWindow& window);
 bool UserPaperInWindow(CDrvQvBase& object, int n, const PaperWindow& window);
 // Sets flags[k] to 1 for each user paper k + 1 up to `count` (held to 20) within the window; clears none.
 void UserPaperFlagsUpTo(CDrvQvBase& object, const PaperWindow& window, int* flags, int count);
-
-// SetAttributeTrueFunc's form flags where the paper code comes only from the table: the paper size (8)
-// through `paperCodes` (driver -> interface code; a value without a row, or an unreadable item, gives 0),
-// taken by its low 16 bits; `userCode` sets the flags 0x4 and 0x8, any other code clears them, the other
-// bits stay. "lFields" is traced and the flags are written back; nothing is written when they cannot be read.
-void PaperFieldFlagsByCode(CDrvQvBase& object, CTraceScope& scope, std::span<const ValueMapEntry> paperCodes,
-                           LONG userCode);

@@ -251,7 +251,7 @@ int CQvDdmRenvolt::GetPaperSizeByName(const char* paperName, const LONG* margins
 void CQvDdmRenvolt::SetAttributeTrueFunc() {
   Sleep(0);
   CTraceScope scope(u"SetEX成功時の処理関数", u"CQvDdmRenvolt::SetAttributeTrueFunc()", owner_, logFlags_);
-  PaperFieldFlagsByCode(*this, scope, kCustomPaperCode, 77);
+  PaperFieldFlagsHook(*this, scope, kCustomPaperCode, 77, 0, UnmappedPaper::None, UnreadableFlags::Skip);
 }
 
 void CQvDdmRenvolt::CreateIgnoreIDTable() {

@@ -39,14 +39,15 @@ TEST(PaperKit, EdgesAndTheCustomPaperInAWindow) {
   EXPECT_FALSE(CustomPaperInWindow(nullptr, plain));
 }
 
-// The form flags by a table without a raw fallback, compared by their low 16 bits.
+// The form flags by a table without a raw fallback, compared by their low 16 bits, the other bits kept and
+// nothing written without readable flags.
 constexpr ValueMapEntry kPaperCodes[] = {{256, 0, 77, 0}, {300, 0, 0x1004D, 0}};
 class CPaperKitObject : public CQvDdmBase {
  public:
   using CQvDdmBase::CQvDdmBase;
   void SetAttributeTrueFunc() override {
     CTraceScope scope(u"SetEX成功時の処理関数", u"CPaperKitObject::SetAttributeTrueFunc()", owner_, logFlags_);
-    PaperFieldFlagsByCode(*this, scope, kPaperCodes, 77);
+    PaperFieldFlagsHook(*this, scope, kPaperCodes, 77, 0, UnmappedPaper::None, UnreadableFlags::Skip);
   }
 };
 
