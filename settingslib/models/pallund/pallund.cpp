@@ -9,7 +9,7 @@
 #include "settingslib/models/pallund/pallund_options.h"
 #include "settingslib/models/pallund/pallund_print.h"
 #include "settingslib/models/pallund/pallund_rules.h"
-#include "settingslib/rules/g4fax_kit.h"
+#include "settingslib/rules/fax_destination.h"
 #include "settingslib/rules/model_kit.h"
 
 namespace pallund {
@@ -160,7 +160,7 @@ constexpr RuleSpec CSR_OUTPAPERtoPAPERTYPE{"CSR_OUTPAPERtoPAPERTYPE", "CQvDdmPal
 }  // namespace fax
 constexpr MemberSpec kFaxMembers[] = {
     fax::CSR_OUTPAPERtoPAPERTYPE,
-    MakeClass<CG4FaxStoredPurge>,
+    MakeClass<DEVAC_G4FAX>,
 };
 
 // The papers that margins are checked against.

@@ -625,6 +625,35 @@ TEST(FaxBookPurge, G4DeviceConverterPurgesTheStoredBookAsWell) {
   }
 }
 
+// A count beyond the records of the stored book is held to them; only a master book gives the count then.
+TEST(FaxBookPurge, G4CountHeldToEachBooksRecords) {
+  FaxModel model({}, 5);
+  std::vector<BYTE> book(2 * kSize, 0);
+  PutRecord(book.data(), kDialled, "one", 2);
+  PutRecord(book.data() + kSize, kDialled, "two", 2);
+  CAttrSet& working = model.workingSet();
+  working.Add(52994, std::make_unique<CAttrRecordArray>(book.data(), static_cast<DWORD>(book.size()), 2));
+  working.Add(784, std::make_unique<CAttrIntValue>(0));
+  working.Add(380, std::make_unique<CAttrIntValue>(9));
+  model.masterSet().Add(380, std::make_unique<CAttrIntValue>(9));
+  DEVAC_G4FAX purge(model);
+  EXPECT_EQ(purge.Convert(0, nullptr, &working), 1);
+  EXPECT_EQ(GetAttrInt(&working, 380), 0);
+
+  FaxModel masterOnly({}, 2);
+  PutRecord(masterOnly.Record(0), kDialled, "one", 0);
+  PutRecord(masterOnly.Record(1), kDialled, "two", 2);
+  CAttrSet& set = masterOnly.workingSet();
+  set.Add(784, std::make_unique<CAttrIntValue>(0));
+  set.Add(380, std::make_unique<CAttrIntValue>(7));
+  masterOnly.masterSet().Add(380, std::make_unique<CAttrIntValue>(7));
+  DEVAC_G4FAX masterPurge(masterOnly);
+  EXPECT_EQ(masterPurge.Convert(0, nullptr, &set), 1);
+  EXPECT_EQ(GetAttrInt(&set, 380), 1);
+  EXPECT_EQ(GetText(masterOnly.Record(0), kNumber), "one");
+  EXPECT_EQ(GetText(masterOnly.Record(1), kNumber), "");
+}
+
 // ---- traces
 
 // Box and station numbers by their low 16 bits where a family's syntax reads them so.
