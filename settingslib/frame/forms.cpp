@@ -398,12 +398,13 @@ int CDrvQvBase::ClampTrimmingSizeForConverter(LONG upper, LONG lower, LONG x, LO
   if (!value || !result) return 0;
   LONG length = 0;
   if (GetOutputPaperLength(&length) != 1) return 0;
-  LONG half = length / 2;
-  if (!GetTrimmingInputs(half, x, value, result)) return 0;
-  LONG d = half - *value;
-  if (lower <= d && d <= upper) {
-    *result = d;
-    return 1;
-  }
-  return 0;
+  const LONG half = length / 2;
+  // The number is the second input, so without both units it becomes half - x and the amount x; the first
+  // input is not the result, which changes only on success.
+  LONG first = 0;
+  if (!GetTrimmingInputs(half, x, &first, value)) return 0;
+  const SHORT amount = static_cast<SHORT>(half - static_cast<SHORT>(*value));
+  if (amount < lower || amount > upper) return 0;
+  *result = amount;
+  return 1;
 }

@@ -16,7 +16,6 @@
 #include "settingslib/models/pruvel/pruvel_rules.h"
 #include "settingslib/rules/flag_block_kit.h"
 #include "settingslib/rules/model_kit.h"
-#include "settingslib/rules/trimming_kit.h"
 
 namespace pruvel {
 namespace pl2 {
@@ -81,7 +80,7 @@ class AC_TrimmingSize : public CAttrConverter {
     CDrvQvBase* object = OwnerObject(owner_);
     // A number past 32 bits is no width.
     if (!object || !ReadNumber(value, &entered) ||
-        !TrimmingSizeForSetting(*object, kTrimmingMax, kTrimmingMin, kTrimmingDefault, entered, &size))
+        !object->ClampTrimmingSizeForConverter(kTrimmingMax, kTrimmingMin, kTrimmingDefault, &entered, &size))
       return CAttrConverter::Convert(keywordId, value, set);
     if (!set) return 1;
     const Arg values[] = {size};

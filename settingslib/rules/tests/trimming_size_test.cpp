@@ -7,7 +7,6 @@
 #include "settingslib/models/tests/model_fixture.h"
 #include "settingslib/rules/model_base.h"
 #include "settingslib/rules/model_kit.h"
-#include "settingslib/rules/trimming_kit.h"
 
 namespace {
 
@@ -19,7 +18,7 @@ class CTrimmingModel : public CQvDdmBase {
   int GetUserFormIndex(LONG code) override { return UserFormIndexNone(code); }
 };
 
-class TrimmingKit : public ModelTest {
+class TrimmingSize : public ModelTest {
  protected:
   void SetUp() override {
     model = std::make_unique<InstallUnregistered<CTrimmingModel>>(
@@ -32,19 +31,26 @@ class TrimmingKit : public ModelTest {
   std::unique_ptr<InstallUnregistered<CTrimmingModel>> model;
 };
 
-// The custom paper's long side (556) is the output paper's length here.
-TEST_F(TrimmingKit, SizeByTheUnitAndThePaper) {
+// The converter's trimming amount. The custom paper's long side (556) is the output paper's length here;
+// without both units the entered number becomes half the length less the default.
+TEST_F(TrimmingSize, ByTheUnitsAndThePaper) {
   struct Case {
     LONG trimmer, booklet, longSide, entered;
     int answer;
-    LONG result;
+    LONG result, number;
   } cases[] = {
-      {1, 1, 4200, 2000, 1, 100},  {1, 1, 4200, 1900, 1, 200},  {1, 1, 4200, 1899, 0, -7},
-      {1, 1, 4200, 2090, 0, -7},   {1, 1, 4201, 2080, 1, 20},   {0, 1, 4200, 5, 1, 80},
-      {1, 0, 4200, 99999, 1, 80},  {kAbsent, 1, 4200, 2000, 0, -7}, {1, kAbsent, 4200, 2000, 0, -7},
-      {1, 1, kAbsent, 2000, 0, -7},
-      // A size past 16 bits is what the unit's field makes of it.
-      {1, 1, 4200, 2100 - 65536 - 100, 1, 100},
+      {1, 1, 4200, 2000, 1, 100, 2000},
+      {1, 1, 4200, 1900, 1, 200, 1900},
+      {1, 1, 4200, 1899, 0, -7, 1899},
+      {1, 1, 4200, 2090, 0, -7, 2090},
+      {1, 1, 4201, 2080, 1, 20, 2080},
+      {0, 1, 4200, 5, 1, 80, 2020},
+      {1, 0, 4200, 99999, 1, 80, 2020},
+      {kAbsent, 1, 4200, 2000, 0, -7, 2000},
+      {1, kAbsent, 4200, 2000, 0, -7, 2000},
+      {1, 1, kAbsent, 2000, 0, -7, 2000},
+      // A number past 16 bits counts by its low 16 bits.
+      {1, 1, 4200, 2100 - 65536 - 100, 1, 100, 2100 - 65536 - 100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.trimmer << " " << c.booklet << " " << c.longSide << " " << c.entered);
@@ -52,9 +58,10 @@ TEST_F(TrimmingKit, SizeByTheUnitAndThePaper) {
     Given({{8, 256}, {262, 267}, {9, c.longSide}, {556, c.longSide}, {828, c.trimmer}, {794, c.booklet}});
     ASSERT_NE(Open(), nullptr);
     ASSERT_EQ(h->object->CreatePDInfo(), 1);
-    LONG result = -7;
-    EXPECT_EQ(TrimmingSizeForSetting(*h->object, 200, 20, 80, c.entered, &result), c.answer);
+    LONG result = -7, number = c.entered;
+    EXPECT_EQ(h->object->ClampTrimmingSizeForConverter(200, 20, 80, &number, &result), c.answer);
     EXPECT_EQ(result, c.result);
+    EXPECT_EQ(number, c.number);
     Close();
   }
 }
