@@ -10,6 +10,7 @@
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/words.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace bandrel {
 
@@ -20,11 +21,7 @@ using words::kUserSizes;
 
 inline constexpr const char* kRuleOwner = "CQvDdmBandrel";
 
-constexpr bool OneOf(LONG v, std::span<const LONG> list) {
-  for (LONG x : list)
-    if (x == v) return true;
-  return false;
-}
+using value_tests::OneOf;
 
 // ---- covers, print type, forms and page composition
 

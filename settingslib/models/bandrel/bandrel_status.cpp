@@ -9,6 +9,7 @@
 #include "settingslib/models/kelvaro/kelvaro_records.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace bandrel {
 namespace {
@@ -84,17 +85,7 @@ inline constexpr DeviceSpec kDeviceUpdateNt[] = {
 inline constexpr DeviceSpec kDeviceUpdate9x[] = {
     {kDeviceWritesBefore}, {kDeviceWritesAfter, kTextsBefore}, {{}, kTextsAfter, kPasswords}};
 
-// The targets of a device member gathered into a local set; without all of them the member changes nothing.
-class Targets {
- public:
-  Targets(CAttrSet* set, std::span<const DWORD> ids) : complete_(GatherTargets(set, ids, local_)) {}
-  explicit operator bool() const { return complete_; }
-  void Write(std::span<const Arg> values) { AssignAttributeValues(&local_, values); }
-
- private:
-  CAttrSet local_{false};
-  bool complete_ = false;
-};
+using value_tests::Targets;
 bool Holds(const CAttrSet* set, DWORD id, std::span<const LONG> values) {
   return std::find(values.begin(), values.end(), GetAttrInt(set, id)) != values.end();
 }

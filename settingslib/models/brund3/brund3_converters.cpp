@@ -3,14 +3,12 @@
 
 #include "platform/win/winbase.h"
 #include "settingslib/models/brund3/brund3_print.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace brund3 {
 namespace {
 
-bool Is(const CAttrSet* set, DWORD id, LONG value) {
-  const LONG values[] = {value, kListEnd};
-  return AttrValueIn(set, id, values);
-}
+using value_tests::Is;
 
 bool IsWord(const char* value, const char* word) { return lstrcmpiA(value, word) == 0; }
 

@@ -8,6 +8,7 @@
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/words.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace brund3 {
 
@@ -16,11 +17,7 @@ using words::kSameAsPaperSize;
 
 inline constexpr const char* kOwner = "CQvDdmBrund3";
 
-constexpr bool OneOf(LONG v, std::initializer_list<LONG> values) {
-  for (LONG x : values)
-    if (x == v) return true;
-  return false;
-}
+using value_tests::OneOf;
 
 // The sizes of the tray table, in row order: the restricted sizes are fed by Auto, Tray1 to Tray4 of a type-1
 // module and Tray5; the bypass sizes by Tray5 alone.

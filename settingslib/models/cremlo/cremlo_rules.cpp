@@ -7,19 +7,14 @@
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace cremlo {
 
 namespace {
 
-bool OneOf(LONG v, std::initializer_list<LONG> values) {
-  return std::find(values.begin(), values.end(), v) != values.end();
-}
-
-int Decide(int* result, int value) {
-  *result = value;
-  return 1;
-}
+using value_tests::OneOf;
+using value_tests::Decide;
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace dumarel {
 
@@ -83,11 +84,7 @@ int JobOwnerNameGiven(CMemberLists&, CAttrSet& set, int* result) {
 
 namespace {
 
-// The integer attribute holds `value` (present as an integer).
-bool Is(const CAttrSet* set, DWORD id, LONG value) {
-  const LONG values[] = {value, kListEnd};
-  return AttrValueIn(set, id, values);
-}
+using value_tests::Is;
 bool In(LONG v, std::initializer_list<LONG> values) { return std::find(values.begin(), values.end(), v) != values.end(); }
 
 // Writes one value per target when every target is present (kAnyValue keeps one); a device option answers 1.

@@ -4,6 +4,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace fenwil2 {
 
@@ -13,10 +14,7 @@ using fenwil::Assign;
 
 constexpr LONG kHoleSettings[] = {1, 2, 4, kListEnd};
 
-bool Is(const CAttrSet* set, DWORD id, LONG value) {
-  const LONG values[] = {value, kListEnd};
-  return AttrValueIn(set, id, values);
-}
+using value_tests::Is;
 
 bool HasHoleSetting(const CAttrSet& set) { return AttrValueIn(&set, 1058, kHoleSettings); }
 

@@ -10,6 +10,7 @@
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/words.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace fenwil {
 
@@ -32,11 +33,7 @@ constexpr bool Upright(LONG nup) { return nup == 1 || nup == 4 || nup == 16; }
 constexpr std::array<int, 2> SheetIs(bool portrait, LONG nup) {
   return portrait == Upright(nup) ? std::array<int, 2>{A, P} : std::array<int, 2>{P, A};
 }
-constexpr bool OneOf(LONG v, std::initializer_list<LONG> list) {
-  for (LONG x : list)
-    if (x == v) return true;
-  return false;
-}
+using value_tests::OneOf;
 
 // ---- rule-helper facts
 

@@ -10,6 +10,7 @@
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/words.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace frelsk {
 
@@ -181,11 +182,7 @@ inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{
 
 // Output bins MainTray, SideJun, Finisher: every bin; not the finisher; the main tray only.
 inline constexpr LONG kNotToFinisher[] = {11, 88, 70, 43, 73, 278, 279, 6, 7, 280, 44, 276, 260, 281, 82};
-constexpr bool OneOf(LONG v, std::span<const LONG> list) {
-  for (LONG x : list)
-    if (x == v) return true;
-  return false;
-}
+using value_tests::OneOf;
 inline constexpr RuleInput kOutBinPaperIn[] = {{262}, {8}, {266}};
 inline constexpr Arg kOutBinPaperCols[] = {1, 15, 12};
 inline constexpr auto kOutBinPaperRows = EffectiveSizeRows<kRowSizes, 0, 3>(kSameAsPaperFirst, {}, [](LONG size) {

@@ -2,14 +2,12 @@
 #include "settingslib/models/gorvic/gorvic_rules.h"
 
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace gorvic {
 namespace {
 
-bool Is(const CAttrSet* set, DWORD id, LONG value) {
-  const LONG values[] = {value, kListEnd};
-  return AttrValueIn(set, id, values);
-}
+using value_tests::Is;
 
 // Decides the rule with `allowed`.
 int Decide(int* result, bool allowed) {

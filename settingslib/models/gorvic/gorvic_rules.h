@@ -10,6 +10,7 @@
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/words.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace gorvic {
 
@@ -24,11 +25,7 @@ inline constexpr LONG kNamedSizes[] = {270, 66, 8, 12, 9, 13, 11, 31, 271, 73, 4
 inline constexpr auto kAllSizes = words::Rows(kNamedSizes, words::kUserSizes);
 static_assert(kAllSizes.size() == 42);
 
-constexpr bool OneOf(LONG v, std::initializer_list<LONG> values) {
-  for (LONG x : values)
-    if (v == x) return true;
-  return false;
-}
+using value_tests::OneOf;
 
 // A tray-module option (808), a size, and the answers per column.
 template <size_t Cols>

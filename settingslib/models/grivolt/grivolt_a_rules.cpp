@@ -6,6 +6,7 @@
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace grivolt::production {
 
@@ -46,9 +47,7 @@ bool UserNameGiven(CMemberLists&, CAttrSet& set) { return GetAttrStringLength(&s
 
 namespace {
 
-bool Is(const CAttrSet* set, DWORD id, LONG value) {
-  return GetAttrType(set, id) == kAttrInt && GetAttrInt(set, id) == value;
-}
+using value_tests::Is;
 
 }  // namespace
 

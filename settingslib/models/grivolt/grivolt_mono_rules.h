@@ -10,6 +10,7 @@
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/words.h"
 #include "settingslib/rules/paper_size_group_kit.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace grivolt {
 
@@ -75,11 +76,7 @@ constexpr auto SizeRows(const LONG (&sizes)[N], Results results, LONG skipSecond
   return rows;
 }
 
-constexpr bool OneOf(LONG v, std::initializer_list<LONG> list) {
-  for (LONG x : list)
-    if (x == v) return true;
-  return false;
-}
+using value_tests::OneOf;
 
 // ---- paper rules
 

@@ -6,13 +6,12 @@
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace grivolt::monopl {
 namespace {
 
-bool Is(const CAttrSet* set, DWORD id, LONG value) {
-  return GetAttrType(set, id) == kAttrInt && GetAttrInt(set, id) == value;
-}
+using value_tests::Is;
 
 // Writes `values` to `targets` when every target is in the set; changes nothing otherwise.
 void Assign(CAttrSet* set, std::span<const DWORD> targets, std::span<const Arg> values) {

@@ -6,6 +6,7 @@
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace grivolt::ii {
 
@@ -37,14 +38,8 @@ void PunchEdgeFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
 
 namespace {
 
-bool Is(const CAttrSet* set, DWORD id, LONG value) {
-  return GetAttrType(set, id) == kAttrInt && GetAttrInt(set, id) == value;
-}
-
-// The targets of a device converter gathered into `local`; false (nothing to change) when one is missing.
-bool Gather(CAttrSet* set, std::span<const DWORD> targets, CAttrSet& local) {
-  return set && GatherTargets(set, targets, local);
-}
+using value_tests::Is;
+using value_tests::Gather;
 
 // One value for target `at` of `N`, the others unchanged.
 template <size_t N>

@@ -5,6 +5,7 @@
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace grivolt::pl2 {
 
@@ -37,9 +38,7 @@ int PaperTypeBySize(CMemberLists&, CAttrSet& set, int* result) {
 
 namespace {
 
-bool Is(const CAttrSet* set, DWORD id, LONG value) {
-  return GetAttrType(set, id) == kAttrInt && GetAttrInt(set, id) == value;
-}
+using value_tests::Is;
 
 // The targets of a device converter gathered into `local`; false (nothing to change) when one is missing.
 template <size_t N>

@@ -3,6 +3,7 @@
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace grivolt::language {
 
@@ -51,9 +52,7 @@ int FormWithoutPathOrName(CMemberLists&, CAttrSet& set, int* result) {
 
 namespace {
 
-bool Is(const CAttrSet* set, DWORD id, LONG value) {
-  return GetAttrType(set, id) == kAttrInt && GetAttrInt(set, id) == value;
-}
+using value_tests::Is;
 
 // The targets of a device converter gathered into `local`; false (nothing to change) when one is missing.
 template <size_t N>

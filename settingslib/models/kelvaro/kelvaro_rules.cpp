@@ -5,6 +5,7 @@
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace kelvaro {
 
@@ -140,17 +141,7 @@ bool BothOwnerNamesEmpty(CMemberLists& owner, CAttrSet& set) {
 
 namespace {
 
-// The targets of a device member gathered into a local set; without all of them the member changes nothing.
-class Targets {
- public:
-  Targets(CAttrSet* set, std::span<const DWORD> ids) : complete_(GatherTargets(set, ids, local_)) {}
-  explicit operator bool() const { return complete_; }
-  void Write(std::span<const Arg> values) { AssignAttributeValues(&local_, values); }
-
- private:
-  CAttrSet local_{false};
-  bool complete_ = false;
-};
+using value_tests::Targets;
 
 bool Holds(const CAttrSet* set, DWORD id, std::span<const LONG> values) { return OneOf(GetAttrInt(set, id), values); }
 

@@ -11,6 +11,7 @@
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/words.h"
 #include "settingslib/rules/paper_size_group_kit.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace kelvaro {
 
@@ -20,11 +21,7 @@ using words::kUserSizes;
 inline constexpr const char* kOwner = "CQvDdmKelvaro_a";
 using Model = CQvDdmKelvaro_a;
 
-constexpr bool OneOf(LONG v, std::span<const LONG> list) {
-  for (LONG x : list)
-    if (x == v) return true;
-  return false;
-}
+using value_tests::OneOf;
 
 // The rows over (output size, paper size): each size first with "SameAsPaperSize" and that paper size, then
 // as the output size with any paper size.
@@ -420,7 +417,6 @@ inline constexpr Arg kSaddleTypeRows[] = {
 };
 inline constexpr RuleSpec CSR_INPUTBINtoSTAPLE_SADDLE_STITCHING{"CSR_INPUTBINtoSTAPLE_SADDLE_STITCHING", kOwner,
                                                                 kSaddleTypeIn, {}, kSaddleTypeRows};
-
 
 // ---- finishing against duplex, binding margin, bins, covers and mixed sizes
 
@@ -1163,7 +1159,6 @@ inline constexpr Arg kInsertPositionRows[] = {
 inline constexpr RuleSpec CSR_INSERTSHEETtoINSERTSHEETPOS{"CSR_INSERTSHEETtoINSERTSHEETPOS", kOwner,
                                                           kInsertPositionIn, {}, kInsertPositionRows, A,
                                                           InsertPositionGiven};
-
 
 // ---- device options: the rules that accept new options, and the members that bring the print settings
 // in line with them (each answers 1).

@@ -2,6 +2,7 @@
 #include "settingslib/models/ketrov/ketrov_finishing_rules.h"
 
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace ketrov {
 
@@ -15,10 +16,7 @@ bool IsAny(const CAttrSet& set, DWORD id, std::initializer_list<LONG> values) {
     if (x == v) return true;
   return false;
 }
-int Decide(int* result, int value) {
-  *result = value;
-  return 1;
-}
+using value_tests::Decide;
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/paper_size_group_kit.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace ketrov {
 
@@ -18,11 +19,7 @@ using namespace rule_values;
 
 inline constexpr const char* kOwner = "CQvDdmKetrov";
 
-constexpr bool OneOf(LONG v, std::span<const LONG> list) {
-  for (LONG x : list)
-    if (x == v) return true;
-  return false;
-}
+using value_tests::OneOf;
 
 // ---- rule-helper facts: the rows run over (paper size, output size), each size first as the output size
 // with any paper size, then as the paper size printed at its own size.

@@ -3,16 +3,13 @@
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace lorvan {
 
 namespace {
 
-bool OneOf(LONG v, std::initializer_list<LONG> values) {
-  for (LONG x : values)
-    if (x == v) return true;
-  return false;
-}
+using value_tests::OneOf;
 
 }  // namespace
 

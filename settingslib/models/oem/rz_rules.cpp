@@ -7,6 +7,7 @@
 
 #include "settingslib/models/oem/rz_items.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace oem {
 namespace {
@@ -16,11 +17,7 @@ LONG BaseOf(CMemberLists& owner, CAttrSet& set) {
   return model ? model->BasePaperSizeOf(set) : -1;
 }
 
-// Decides `value` and answers 1.
-int Decide(int* result, int value) {
-  *result = value;
-  return 1;
-}
+using value_tests::Decide;
 
 // The seven places of the feed modes where tray `x` is used (the tray rows).
 bool TrayFeeds(const CAttrSet& set, LONG x) {

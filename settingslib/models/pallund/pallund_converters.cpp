@@ -6,14 +6,12 @@
 #include "platform/win/winbase.h"
 #include "settingslib/models/pallund/pallund.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace pallund {
 namespace {
 
-bool Is(const CAttrSet* set, DWORD id, LONG value) {
-  const LONG values[] = {value, kListEnd};
-  return AttrValueIn(set, id, values);
-}
+using value_tests::Is;
 
 bool IsWord(const char* value, const char* word) { return lstrcmpiA(value, word) == 0; }
 

@@ -2,14 +2,12 @@
 #include "settingslib/models/pallund/pallund_options.h"
 
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace pallund {
 namespace {
 
-bool Is(const CAttrSet* set, DWORD id, LONG value) {
-  const LONG values[] = {value, kListEnd};
-  return AttrValueIn(set, id, values);
-}
+using value_tests::Is;
 
 // The targets gathered; false (nothing to change) when one is missing.
 bool Targets(CAttrSet* set, std::span<const DWORD> ids, CAttrSet& local) {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace palven {
 
@@ -32,10 +33,7 @@ bool OverlayNameEmpty(CMemberLists&, CAttrSet& set) { return GetAttrStringLength
 
 namespace {
 
-bool Is(const CAttrSet* set, DWORD id, LONG value) {
-  const LONG values[] = {value, kListEnd};
-  return AttrValueIn(set, id, values);
-}
+using value_tests::Is;
 bool AnyOf(const CAttrSet* set, DWORD id, std::span<const LONG> codes) {
   for (LONG c : codes)
     if (Is(set, id, c)) return true;

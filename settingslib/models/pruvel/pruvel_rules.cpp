@@ -8,6 +8,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/pruvel/pruvel_print.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace pruvel {
 
@@ -52,20 +53,10 @@ int ShortEdgeBeyondLong(CMemberLists&, CAttrSet& set, int* result) {
 
 namespace {
 
-// The targets of a member gathered into a local set; without all of them the member changes nothing.
-class Targets {
- public:
-  Targets(CAttrSet* set, std::span<const DWORD> ids) : complete_(GatherTargets(set, ids, local_)) {}
-  explicit operator bool() const { return complete_; }
-  int Write(std::span<const Arg> values) { return AssignAttributeValues(&local_, values); }
-
- private:
-  CAttrSet local_{false};
-  bool complete_ = false;
-};
+using value_tests::Targets;
+using value_tests::Is;
 
 bool Holds(const CAttrSet* set, DWORD id, std::span<const LONG> values) { return OneOf(GetAttrInt(set, id), values); }
-bool Is(const CAttrSet* set, DWORD id, LONG value) { return GetAttrInt(set, id) == value; }
 
 // The flags of the user papers within `window`, into the caller's array of `count` entries (at most 20).
 void FlagsWithin(CDrvQvBase& object, const PaperWindow& window, int* flags, int count) {

@@ -6,18 +6,13 @@
 #include <span>
 #include <vector>
 
+#include "settingslib/rules/value_kit.h"
+
 namespace quessa {
 namespace {
 
-bool OneOf(LONG v, std::initializer_list<LONG> values) {
-  return std::find(values.begin(), values.end(), v) != values.end();
-}
-
-// Whether the attribute is an integer equal to `value`.
-bool Is(const CAttrSet* set, DWORD id, LONG value) {
-  const LONG values[] = {value, kListEnd};
-  return AttrValueIn(set, id, values);
-}
+using value_tests::OneOf;
+using value_tests::Is;
 
 }  // namespace
 

@@ -8,24 +8,15 @@
 #include "settingslib/frame/trace.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/paper_kit.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace glimsa {
 
 namespace {
 
-bool OneOf(LONG v, std::initializer_list<LONG> values) {
-  return std::find(values.begin(), values.end(), v) != values.end();
-}
-
-int Decide(int* result, int value) {
-  *result = value;
-  return 1;
-}
-
-// An integer attribute present with the value.
-bool Is(const CAttrSet* set, DWORD id, LONG value) {
-  return GetAttrType(set, id) == kAttrInt && GetAttrInt(set, id) == value;
-}
+using value_tests::OneOf;
+using value_tests::Decide;
+using value_tests::Is;
 
 }  // namespace
 

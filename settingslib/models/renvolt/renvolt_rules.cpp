@@ -8,19 +8,14 @@
 #include "settingslib/frame/trace.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/paper_kit.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace renvolt {
 
 namespace {
 
-bool OneOf(LONG v, std::initializer_list<LONG> values) {
-  return std::find(values.begin(), values.end(), v) != values.end();
-}
-
-int Decide(int* result, int value) {
-  *result = value;
-  return 1;
-}
+using value_tests::OneOf;
+using value_tests::Decide;
 
 LONG HoleCount(CAttrSet& set) { return GetAttrInt(&set, 445); }
 

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace rhudal {
 
@@ -38,11 +39,7 @@ int JobOwnerNameGiven(CMemberLists&, CAttrSet& set, int* result) {
 
 namespace {
 
-// The integer attribute holds `value` (present as an integer).
-bool Is(const CAttrSet* set, DWORD id, LONG value) {
-  const LONG values[] = {value, kListEnd};
-  return AttrValueIn(set, id, values);
-}
+using value_tests::Is;
 bool In(LONG v, std::initializer_list<LONG> values) {
   return std::find(values.begin(), values.end(), v) != values.end();
 }

@@ -7,14 +7,14 @@
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace selmont {
 
 namespace {
 
-bool OneOf(LONG v, std::initializer_list<LONG> values) {
-  return std::find(values.begin(), values.end(), v) != values.end();
-}
+using value_tests::OneOf;
+using value_tests::Decide;
 
 // The output paper size, or the paper size with "SameAsPaperSize".
 LONG EffectiveSize(CAttrSet& set) {
@@ -25,11 +25,6 @@ LONG EffectiveSize(CAttrSet& set) {
 // The paper type of Tray5 when it feeds, else the paper type of automatic selection.
 LONG EffectivePaperType(CAttrSet& set) {
   return GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
-}
-
-int Decide(int* result, int value) {
-  *result = value;
-  return 1;
 }
 
 }  // namespace

@@ -6,16 +6,13 @@
 #include "settingslib/frame/attr.h"
 #include "settingslib/models/selvo/selvo_print.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace selvo {
 
 namespace {
 
-bool OneOf(LONG v, std::initializer_list<LONG> values) {
-  for (LONG x : values)
-    if (x == v) return true;
-  return false;
-}
+using value_tests::OneOf;
 
 }  // namespace
 

@@ -5,20 +5,13 @@
 #include <initializer_list>
 #include <span>
 
+#include "settingslib/rules/value_kit.h"
+
 namespace talmeq {
 namespace {
 
-bool OneOf(LONG v, std::initializer_list<LONG> values) {
-  for (LONG x : values)
-    if (v == x) return true;
-  return false;
-}
-
-// Whether the attribute is an integer equal to `value`.
-bool Is(const CAttrSet* set, DWORD id, LONG value) {
-  const LONG values[] = {value, kListEnd};
-  return AttrValueIn(set, id, values);
-}
+using value_tests::OneOf;
+using value_tests::Is;
 
 // Writes two values to the two gathered targets.
 void Assign2(CAttrSet& local, Arg first, Arg second) {

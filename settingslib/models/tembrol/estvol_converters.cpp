@@ -5,18 +5,13 @@
 
 #include "settingslib/models/tembrol/estvol_print.h"
 #include "settingslib/models/tembrol/estvol_rules.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace tembrol::estvol {
 namespace {
 
-bool Is(const CAttrSet* set, DWORD id, LONG value) {
-  const LONG values[] = {value, kListEnd};
-  return AttrValueIn(set, id, values);
-}
-
-bool OneOf(LONG v, std::initializer_list<LONG> values) {
-  return std::find(values.begin(), values.end(), v) != values.end();
-}
+using value_tests::Is;
+using value_tests::OneOf;
 
 constexpr LONG kOptionalTrayCodes[] = {3, 2, 257, kListEnd};
 constexpr LONG kLargeModuleTrayCodes[] = {2, 257, kListEnd};

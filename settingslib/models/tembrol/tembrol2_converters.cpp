@@ -2,14 +2,12 @@
 // device-option corrections.
 #include "platform/win/winbase.h"
 #include "settingslib/models/tembrol/tembrol2_print.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace tembrol::print2 {
 namespace {
 
-bool Is(const CAttrSet* set, DWORD id, LONG value) {
-  const LONG values[] = {value, kListEnd};
-  return AttrValueIn(set, id, values);
-}
+using value_tests::Is;
 
 // The codes a group offers no word for.
 constexpr LONG kGroup1Lacks[] = {278, 6, 7, 259, 280, 20, 27, 37, 30, 28, 258, 257, 283, 282, kListEnd};

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "settingslib/rules/value_kit.h"
+
 namespace tembrol::print2 {
 namespace {
 
-bool OneOf(LONG v, std::initializer_list<LONG> values) {
-  return std::find(values.begin(), values.end(), v) != values.end();
-}
+using value_tests::OneOf;
 
 }  // namespace
 

@@ -5,16 +5,15 @@
 #include <span>
 
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace tembrol {
 
 namespace {
 
-bool OneOf(LONG v, std::initializer_list<LONG> values) {
-  for (LONG x : values)
-    if (x == v) return true;
-  return false;
-}
+using value_tests::OneOf;
+using value_tests::Correct;
+using value_tests::Is;
 
 // A position code and the bits of the size fact that allow it (1 the first, 2 the second, 3 either).
 struct PositionBits {
@@ -165,14 +164,6 @@ constexpr LONG kMixedStaples[] = {1799, 1542, kListEnd};
 constexpr LONG kDoubleStaples[] = {771, 257, 1028, 514, 1799, kListEnd};
 constexpr LONG kLargeSizes[] = {8, 12, 3, 257, 282, kListEnd};
 constexpr LONG kSmallSizes[] = {9, 13, 1, 258, 283, kListEnd};
-
-// Gathers the targets and assigns the values (kAnyValue leaves a target); nothing without every target.
-int Correct(CAttrSet* set, std::span<const DWORD> targets, std::span<const Arg> values) {
-  CAttrSet local(false);
-  if (GatherTargets(set, targets, local)) AssignAttributeValues(&local, values);
-  return 1;
-}
-bool Is(const CAttrSet* set, DWORD id, LONG value) { return GetAttrInt(set, id) == value; }
 
 }  // namespace
 

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "settingslib/rules/value_kit.h"
+
 namespace tembrol::vreska {
 namespace {
 
-bool OneOf(LONG v, std::initializer_list<LONG> values) {
-  return std::find(values.begin(), values.end(), v) != values.end();
-}
+using value_tests::OneOf;
 
 // The printed size: the output size, or the paper size while the output is the same as the paper.
 LONG EffectiveSize(const CAttrSet& set) {

@@ -1,14 +1,12 @@
 // The hand-written converters of CQvDdmTeskar4: the paper size with mixed sizes and the device-option
 // corrections.
 #include "settingslib/models/teskar4/teskar4_print.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace teskar4 {
 namespace {
 
-bool Is(const CAttrSet* set, DWORD id, LONG value) {
-  const LONG values[] = {value, kListEnd};
-  return AttrValueIn(set, id, values);
-}
+using value_tests::Is;
 
 // The codes a group offers no word for.
 constexpr LONG kGroup1Lacks[] = {278, 6, 7, 259, 280, 20, 27, 37, 258, 257, 283, 282, kListEnd};

@@ -3,14 +3,12 @@
 
 #include <initializer_list>
 
+#include "settingslib/rules/value_kit.h"
+
 namespace teskar4 {
 namespace {
 
-bool OneOf(LONG v, std::initializer_list<LONG> values) {
-  for (LONG x : values)
-    if (x == v) return true;
-  return false;
-}
+using value_tests::OneOf;
 
 }  // namespace
 

@@ -4,14 +4,12 @@
 
 #include "platform/win/winbase.h"
 #include "settingslib/models/tolvar/tolvar_print.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace tolvar {
 namespace {
 
-bool Is(const CAttrSet* set, DWORD id, LONG value) {
-  const LONG values[] = {value, kListEnd};
-  return AttrValueIn(set, id, values);
-}
+using value_tests::Is;
 
 bool IsWord(const char* value, const char* word) { return lstrcmpiA(value, word) == 0; }
 

@@ -6,6 +6,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace tolvar {
 
@@ -13,13 +14,9 @@ namespace {
 
 using ketrov::OneOf;
 
-bool Is(const CAttrSet* set, DWORD id, LONG value) { return GetAttrInt(set, id) == value; }
-bool IsAny(const CAttrSet* set, DWORD id, std::initializer_list<LONG> values) {
-  const LONG v = GetAttrInt(set, id);
-  for (LONG x : values)
-    if (x == v) return true;
-  return false;
-}
+using value_tests::Is;
+using value_tests::IsAny;
+using value_tests::Targets;
 
 }  // namespace
 
@@ -70,18 +67,6 @@ namespace {
 
 using ketrov::kFrontCoverTray, ketrov::kBackCoverTray, ketrov::kInsertSheetTray, ketrov::kSeparatorTray,
     ketrov::kPairedPaperSize, ketrov::kFoldingDirection;
-
-// The targets gathered into a local set; writes through it change the set.
-class Targets {
- public:
-  Targets(CAttrSet* set, std::span<const DWORD> ids) : complete_(GatherTargets(set, ids, local_)) {}
-  explicit operator bool() const { return complete_; }
-  void Write(std::span<const Arg> values) { AssignAttributeValues(&local_, values); }
-
- private:
-  CAttrSet local_{false};
-  bool complete_ = false;
-};
 
 constexpr Arg _ = kAnyValue;
 

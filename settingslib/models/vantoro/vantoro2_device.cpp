@@ -5,13 +5,12 @@
 #include <initializer_list>
 #include <span>
 
+#include "settingslib/rules/value_kit.h"
+
 namespace vantoro::v2 {
 namespace {
 
-bool OneOf(LONG v, std::span<const LONG> values) { return std::find(values.begin(), values.end(), v) != values.end(); }
-bool OneOf(LONG v, std::initializer_list<LONG> values) {
-  return std::find(values.begin(), values.end(), v) != values.end();
-}
+using value_tests::OneOf;
 
 // Every target is in the set with a type.
 bool Present(CAttrSet* set, std::span<const DWORD> targets) {

@@ -8,18 +8,13 @@
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace vantoro::v2 {
 namespace {
 
-bool OneOf(LONG v, std::initializer_list<LONG> values) {
-  return std::find(values.begin(), values.end(), v) != values.end();
-}
-
-int Decide(int* result, int value) {
-  *result = value;
-  return 1;
-}
+using value_tests::OneOf;
+using value_tests::Decide;
 
 // A cover, the interposer sheets or the OHP insert sheets fed from the bypass tray: the first of them that is
 // on (an absent item counts as on) decides.

@@ -10,19 +10,16 @@
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace vantoro {
 
 namespace {
 
-bool OneOf(LONG v, std::initializer_list<LONG> values) {
-  return std::find(values.begin(), values.end(), v) != values.end();
-}
-
-int Decide(int* result, int value) {
-  *result = value;
-  return 1;
-}
+using value_tests::OneOf;
+using value_tests::Decide;
+using value_tests::Correct;
+using value_tests::Is;
 
 // The paper sizes a mailbox takes.
 constexpr LONG kMailboxSizes[] = {8, 12, 9, 13, 283, 282, 258, 257, 1, 14, 5, 44, 276, 3, 281, 7, 259, 280};
@@ -107,7 +104,6 @@ int NoZFolding(CMemberLists&, CAttrSet& set, int* result) {
   return GetAttrInt(&set, 497) == 1 ? 0 : Decide(result, A);
 }
 
-
 int TabPrintFromItsTrays(CMemberLists&, CAttrSet& set, int* result) {
   if (GetAttrInt(&set, 4120) == 0) return Decide(result, A);
   return Decide(result, OneOf(GetAttrInt(&set, 265), {7, 1, 3, 4, 283}) ? A : P);
@@ -139,7 +135,6 @@ int TabPrintOnItsSizes(CMemberLists&, CAttrSet& set, int* result) {
   if (GetAttrInt(&set, 4120) == 0) return Decide(result, A);
   return Decide(result, size == 9 || size == 1 || words::IsUserSize(size) ? A : P);
 }
-
 
 int Unfolded(CMemberLists&, CAttrSet& set, int* result) {
   return GetAttrInt(&set, 4097) == 0 ? Decide(result, A) : 0;
@@ -205,13 +200,6 @@ constexpr LONG kGroup034Lacks[] = {12, 88, 43, 73, 71, 258, 257, 283, 282, 82, k
 // The automatic-selection paper types that need the feeder of kind 5.
 constexpr LONG kFeederKind5Types[] = {84, 85, 92, 93, 96, 97, 87, 98, 99, 59, 60, 6, 18};
 
-// Gathers the targets and assigns the values (kAnyValue leaves a target); nothing without every target.
-int Correct(CAttrSet* set, std::span<const DWORD> targets, std::span<const Arg> values) {
-  CAttrSet local(false);
-  if (GatherTargets(set, targets, local)) AssignAttributeValues(&local, values);
-  return 1;
-}
-bool Is(const CAttrSet* set, DWORD id, LONG value) { return GetAttrInt(set, id) == value; }
 // `value`, when the item holds `from`; else unchanged.
 Arg When(const CAttrSet* set, DWORD id, LONG from, LONG value) { return Is(set, id, from) ? value : kAny; }
 

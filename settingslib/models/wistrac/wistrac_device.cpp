@@ -4,14 +4,12 @@
 #include <array>
 
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace wistrac {
 namespace {
 
-bool Is(const CAttrSet* set, DWORD id, LONG value) {
-  const LONG values[] = {value, kListEnd};
-  return AttrValueIn(set, id, values);
-}
+using value_tests::Is;
 
 // The main tray, no output selection and no offset stacking.
 constexpr DWORD kMainTrayT[] = {444, 266, 331};

@@ -6,20 +6,15 @@
 #include <utility>
 
 #include "settingslib/rules/words.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace yostra {
 namespace {
 
 using rule_values::X;
 
-bool Is(const CAttrSet* set, DWORD id, LONG value) {
-  return GetAttrType(set, id) == kAttrInt && GetAttrInt(set, id) == value;
-}
-
-// The targets of a device converter gathered into `local`; false (nothing to change) when one is missing.
-bool Gather(CAttrSet* set, std::span<const DWORD> targets, CAttrSet& local) {
-  return set && GatherTargets(set, targets, local);
-}
+using value_tests::Is;
+using value_tests::Gather;
 
 // The values for the targets named, the others unchanged.
 template <size_t N>

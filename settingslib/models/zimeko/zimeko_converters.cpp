@@ -3,14 +3,12 @@
 
 #include "platform/win/winbase.h"
 #include "settingslib/models/zimeko/zimeko_print.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace zimeko {
 namespace {
 
-bool Is(const CAttrSet* set, DWORD id, LONG value) {
-  const LONG values[] = {value, kListEnd};
-  return AttrValueIn(set, id, values);
-}
+using value_tests::Is;
 bool IsWord(const char* value, const char* word) { return lstrcmpiA(value, word) == 0; }
 
 // Every target present with a known type; without a set nothing is needed.

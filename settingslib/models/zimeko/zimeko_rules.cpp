@@ -6,6 +6,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace zimeko {
 
@@ -13,13 +14,9 @@ namespace {
 
 using ketrov::OneOf;
 
-bool Is(const CAttrSet* set, DWORD id, LONG value) { return GetAttrInt(set, id) == value; }
-bool IsAny(const CAttrSet* set, DWORD id, std::initializer_list<LONG> values) {
-  const LONG v = GetAttrInt(set, id);
-  for (LONG x : values)
-    if (x == v) return true;
-  return false;
-}
+using value_tests::Is;
+using value_tests::IsAny;
+using value_tests::Targets;
 // The effective output size: the output size, or the paper size at "SameAsPaperSize".
 LONG EffectiveSize(const CAttrSet* set) {
   const LONG output = GetAttrInt(set, kOutputPaperSize);
@@ -83,18 +80,6 @@ int FoldingOff(CMemberLists&, CAttrSet& set, int* result) {
 namespace {
 
 using ketrov::kPairedPaperSize, ketrov::kFoldingDirection, ketrov::kLongPaper;
-
-// The targets gathered into a local set; writes through it change the set.
-class Targets {
- public:
-  Targets(CAttrSet* set, std::span<const DWORD> ids) : complete_(GatherTargets(set, ids, local_)) {}
-  explicit operator bool() const { return complete_; }
-  void Write(std::span<const Arg> values) { AssignAttributeValues(&local_, values); }
-
- private:
-  CAttrSet local_{false};
-  bool complete_ = false;
-};
 
 constexpr Arg _ = kAnyValue;
 constexpr LONG kStapleLessCodes[] = {4353, 4355, 4356, 4610, 4611, 4612, 4867, 4870, 5124, 5638, 5895};

@@ -1,14 +1,12 @@
 // The hand-written converter of CQvDdmZubrin: the colour mode.
 #include "platform/win/winbase.h"
 #include "settingslib/models/zubrin/zubrin_print.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace zubrin {
 namespace {
 
-bool Is(const CAttrSet* set, DWORD id, LONG value) {
-  const LONG values[] = {value, kListEnd};
-  return AttrValueIn(set, id, values);
-}
+using value_tests::Is;
 
 bool IsWord(const char* value, const char* word) { return lstrcmpiA(value, word) == 0; }
 
