@@ -6,6 +6,7 @@
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/orbaldi/orbaldi_classic_rules.h"
 #include "settingslib/rules/paper_kit.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace orbaldi_classic {
 namespace {
@@ -64,8 +65,8 @@ inline constexpr FactGroup kPunchTails[] = {
 inline constexpr FactSpec kPunchMask{"LO_CSR_PAPERSIZEtoPUNCHPOSITION", renvolt::kPunchMaskIn, renvolt::kPunchMaskCols,
                                      renvolt::kPunchMaskRows, kPunchTails};
 
-bool Is(const CAttrSet& set, DWORD id, LONG value) { return GetAttrInt(&set, id) == value; }
-bool OneOf(LONG v, std::initializer_list<LONG> values) { return std::find(values.begin(), values.end(), v) != values.end(); }
+using value_tests::Is;
+using value_tests::OneOf;
 
 }  // namespace
 

@@ -1,16 +1,12 @@
 // The rule decisions of CQvDdmOrbaldiPL_uKRW.
 #include "settingslib/models/orbaldi/orbaldi_rules.h"
 
-#include <initializer_list>
+#include "settingslib/rules/value_kit.h"
 
 namespace orbaldi {
 namespace {
 
-bool OneOf(LONG v, std::initializer_list<LONG> values) {
-  for (LONG x : values)
-    if (x == v) return true;
-  return false;
-}
+using value_tests::OneOf;
 
 }  // namespace
 
