@@ -5,6 +5,7 @@
 
 #include "platform/win/types.h"
 #include "settingslib/legacy/legacy_handle.h"
+#include "settingslib/legacy/veld_fax.h"
 
 // Model code of the first VELD driver row whose text begins `driverName` (1-22, 50 for the form-overlay
 // drivers); 0 when no row matches.
@@ -14,7 +15,7 @@ int16_t FindVeldModelByDriverName(const char* driverName);
 // were read.
 struct VeldDeviceOptionsNt {
   int32_t model;
-  BYTE* faxSendData;  // the fax send-data block, whose own memory handle is stored in its last bytes
+  veldfax::FaxSendData* faxSendData;  // holds its own memory handle
   HGLOBAL printerDataMemory;
   BYTE* printerData;  // the driver's printer-data record
 };

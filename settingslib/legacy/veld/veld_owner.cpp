@@ -63,12 +63,17 @@ HKEY OpenDriverDataNt(const char* printerName, REGSAM sam) {
   return data;
 }
 
-HKEY OpenDriverData95(const char* printerName, REGSAM sam) {
+}  // namespace
+
+HKEY OpenVeldDriverData95(const char* printerName, REGSAM sam) {
+  if (!printerName) return nullptr;
   std::string path = std::string(kPrinters95) + printerName + "\\PrinterDriverData";
   HKEY data = nullptr;
   if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, sam, &data) != ERROR_SUCCESS) return nullptr;
   return data;
 }
+
+namespace {
 
 // Reads `value` whole into a zeroed record of `size` bytes; another stored size fails.
 int ReadRecord(HKEY key, const char* value, DWORD size, std::vector<BYTE>* record, DWORD logFlags) {
@@ -126,7 +131,7 @@ int WriteVeldPrinterDataNt(const char* printerName, const std::vector<BYTE>& rec
 }
 
 int ReadVeldPrivateEnv95(const char* printerName, std::vector<BYTE>* record, DWORD logFlags) {
-  HKEY key = OpenDriverData95(printerName, KEY_READ);
+  HKEY key = OpenVeldDriverData95(printerName, KEY_READ);
   if (!key) {
     KeyFailed(logFlags);
     return 0;
@@ -135,7 +140,7 @@ int ReadVeldPrivateEnv95(const char* printerName, std::vector<BYTE>* record, DWO
 }
 
 int WriteVeldPrivateEnv95(const char* printerName, const std::vector<BYTE>& record, DWORD logFlags) {
-  HKEY key = OpenDriverData95(printerName, KEY_WRITE);
+  HKEY key = OpenVeldDriverData95(printerName, KEY_WRITE);
   if (!key) {
     KeyFailed(logFlags);
     return 0;

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "platform/registry/registry.h"
 #include "platform/win/types.h"
 
 // The Windows NT 4 printer-data record ("PrinterData" of the printer's "PrinterDriverData" key; the printer's
@@ -11,6 +12,8 @@
 // "RegQueryValueEx ERROR!" or "RegSetValueEx ERROR!".
 int ReadVeldPrinterDataNt(const char* printerName, std::vector<BYTE>* record, DWORD logFlags);
 int WriteVeldPrinterDataNt(const char* printerName, const std::vector<BYTE>& record, DWORD logFlags);
+// The Windows 95 printer's "PrinterDriverData" key, or null.
+HKEY OpenVeldDriverData95(const char* printerName, REGSAM sam);
 // The 42-byte Windows 95 record "PrivateEnv" of the printer's "PrinterDriverData" key.
 inline constexpr DWORD kVeldPrivateEnvSize = 42;
 int ReadVeldPrivateEnv95(const char* printerName, std::vector<BYTE>* record, DWORD logFlags);
