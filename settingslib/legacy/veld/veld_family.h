@@ -20,12 +20,24 @@ struct VeldDeviceOptionsNt {
   BYTE* printerData;  // the driver's printer-data record
 };
 
+// The operation records of the two generations: the blocks they refer to and the driver's layout code; a
+// failure releases what was made. The free functions release every block (0 for a null record).
+int NT40AllocPrnAPIEntryVeld(LegacyPrinterHandle* handle, PrnAPIEntry* entry);
+int Win95AllocPrnAPIEntryVeld(LegacyPrinterHandle* handle, PrnAPIEntry* entry);
+int NT40FreePrnAPIEntryVeld(PrnAPIEntry* entry);
+int Win95FreePrnAPIEntryVeld(PrnAPIEntry* entry);
+// The empty record of the NT 3.51 generation: the magic and no slots.
+int NT351LockPrnAPIEntry(LegacyPrinterHandle* handle, PrnAPIEntry* entry);
+
 // The printer-data record of the running layout with the driver's defaults for `model`; its size is the
 // layout's record size. 0 when the memory cannot be had (4302 reported).
 HGLOBAL MakeDefaultVeldPrinterData(int16_t model, DWORD logFlags, BYTE** record);
 
 // Reads the model code and (Windows NT 4) the printer-data record of the handle's device options; 1 or 0.
 int NT40GetDeviceOptionsVeld(HANDLE printer, LegacyPrinterHandle* handle);
+// Windows 95: the model code, and for the fax models the prefixes, multi-send name and driver words of the
+// printer's stored fax record.
+int Win95GetDeviceOptionsVeld(HANDLE printer, LegacyPrinterHandle* handle);
 
 // 1 when the work device mode is the VELD driver's; else 4304 or 4305, library last error 1801, 0.
 int NT40CheckDevmodeVeld(const BYTE* devmode, DWORD logFlags);
