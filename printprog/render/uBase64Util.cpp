@@ -46,15 +46,13 @@ bool decode(std::u16string_view payload, TMemoryStream& out, size_t limit = CBas
 
 CBase64Util base64;
 
-CBase64Util::CBase64Util() {
-  char16_t folder[1001] = {};
-  if (GetTempPathW(1000, folder) == 0) return;
-  char16_t name[1001] = {};
-  if (GetTempFileNameW(folder, u"TMP", 0, name) != 0) tmpFileName_ = name;
-}
-
 CBase64Util::~CBase64Util() {
   if (!tmpFileName_.empty()) DeleteFileW(tmpFileName_.c_str());
+}
+
+std::u16string CBase64Util::tmpFileName() const {
+  std::lock_guard lock(mutex_);
+  return tmpFileName_;
 }
 
 bool CBase64Util::Base64ToMemStream(std::u16string_view payload, TMemoryStream& stream, size_t limit) const {
@@ -71,9 +69,16 @@ bool CBase64Util::Base64ToIStream(std::u16string_view payload, TMemoryStream& st
 }
 
 bool CBase64Util::Base64ToTmpFile(std::u16string_view payload, std::u16string& fileName) const {
-  if (tmpFileName_.empty()) return false;
   TMemoryStream data;
   if (!decode(payload, data)) return false;
+  std::lock_guard lock(mutex_);
+  if (tmpFileName_.empty()) {
+    char16_t folder[1001] = {};
+    if (GetTempPathW(1000, folder) == 0) return false;
+    char16_t name[1001] = {};
+    if (GetTempFileNameW(folder, u"TMP", 0, name) == 0) return false;
+    tmpFileName_ = name;
+  }
   std::ofstream f(plat::Utf16ToUtf8(tmpFileName_), std::ios::binary | std::ios::trunc);
   f.write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
   if (!f) return false;

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,9 +15,8 @@ class CBase64Util {
   // Payloads longer than four characters per three bytes of this limit are refused.
   static constexpr size_t kMaxDecodedBytes = size_t(64) << 20;
 
-  // Makes the empty temporary file of the program in the system temporary folder.
-  CBase64Util();
-  // Deletes the temporary file when it still exists.
+  CBase64Util() = default;
+  // Deletes the temporary file when it was made and still exists.
   ~CBase64Util();
   CBase64Util(const CBase64Util&) = delete;
   CBase64Util& operator=(const CBase64Util&) = delete;
@@ -28,13 +28,16 @@ class CBase64Util {
   // The stream the image element builds its picture from (the same bytes as Base64ToMemStream).
   bool Base64ToIStream(std::u16string_view payload, TMemoryStream& stream) const;
   // Writes the decoded data into the temporary file from its start and gives its path; false when the
-  // file cannot be written or the payload is over the limit.
+  // file cannot be made or written or the payload is over the limit. The file (in the system temporary
+  // folder) is made by the first call, so a run that never writes one leaves nothing behind when killed.
   bool Base64ToTmpFile(std::u16string_view payload, std::u16string& fileName) const;
 
-  const std::u16string& tmpFileName() const { return tmpFileName_; }
+  // The temporary file's path; empty until Base64ToTmpFile has made it.
+  std::u16string tmpFileName() const;
 
  private:
-  std::u16string tmpFileName_;
+  mutable std::mutex mutex_;
+  mutable std::u16string tmpFileName_;
 };
 
 extern CBase64Util base64;

@@ -1,7 +1,9 @@
 #include "printprog/render/uBase64Util.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -51,17 +53,38 @@ TEST(Base64Util, RefusesPayloadsOverTheLimit) {
   EXPECT_TRUE(out.empty());
 }
 
-TEST(Base64Util, TemporaryFileHoldsTheDecodedData) {
-  const std::filesystem::path tmp(plat::Utf16ToUtf8(base64.tmpFileName()));
-  ASSERT_FALSE(tmp.empty());
-  EXPECT_EQ(tmp.filename().string().substr(0, 3), "TMP");
-  ASSERT_TRUE(std::filesystem::exists(tmp));
-  std::u16string name;
-  ASSERT_TRUE(base64.Base64ToTmpFile(u"QUJDREVG", name));
-  EXPECT_EQ(name, base64.tmpFileName());
-  ASSERT_TRUE(base64.Base64ToTmpFile(u"QUI=", name));  // rewritten from the start
-  std::ifstream f(tmp, std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "AB");
+TEST(Base64Util, TemporaryFileIsMadeByItsFirstWriteAndDeletedAtTheEnd) {
+  // In a folder of its own: the file is made in the system temporary folder.
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("b64-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const char* old = std::getenv("TMPDIR");
+  const std::string saved = old ? old : "";
+  ::setenv("TMPDIR", dir.c_str(), 1);
+  auto files = [&] {
+    return std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator());
+  };
+  {
+    CBase64Util util;
+    // Nothing is left in the folder by a run that never writes the file (also when it is killed).
+    EXPECT_EQ(files(), 0);
+    EXPECT_TRUE(util.tmpFileName().empty());
+    std::u16string name;
+    ASSERT_TRUE(util.Base64ToTmpFile(u"QUJDREVG", name));
+    const std::filesystem::path tmp(plat::Utf16ToUtf8(name));
+    EXPECT_EQ(tmp.parent_path(), dir);
+    EXPECT_EQ(tmp.filename().string().substr(0, 3), "TMP");
+    EXPECT_EQ(name, util.tmpFileName());
+    std::u16string again;
+    ASSERT_TRUE(util.Base64ToTmpFile(u"QUI=", again));  // the same file, rewritten from the start
+    EXPECT_EQ(again, name);
+    EXPECT_EQ(files(), 1);
+    std::ifstream f(tmp, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "AB");
+  }
+  EXPECT_EQ(files(), 0);
+  if (old) ::setenv("TMPDIR", saved.c_str(), 1);
+  else ::unsetenv("TMPDIR");
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
