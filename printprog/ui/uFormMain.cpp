@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <system_error>
 
@@ -31,6 +33,16 @@ constexpr size_t kMaxSpinText = 10;
 std::u16string what(const std::exception& e) { return plat::Utf8ToUtf16(e.what()); }
 
 plat::ui::Backend& ui() { return plat::ui::CurrentBackend(); }
+
+// Why nobody can see the window: headless without being asked to be (no display, or no window backend).
+std::u16string unseenWindow() {
+  if (ui().kind() != plat::ui::BackendKind::Headless) return {};
+  const char* asked = std::getenv("LMD_UI");
+  if (asked && std::strcmp(asked, "headless") == 0) return {};
+  if (plat::ui::ChooseBackend() == plat::ui::BackendKind::Headless)
+    return u"no display for the window: DISPLAY and WAYLAND_DISPLAY are not set; the print is cancelled";
+  return u"no window backend for the display; the print is cancelled";
+}
 
 // A whole number in a box; nothing otherwise.
 bool wholeNumber(const std::u16string& text, int& value) {
@@ -321,6 +333,12 @@ void TFormMain::Show() {
     style.minHeight = kMinClientHeight;
     backend().SetWindowStyle(kWindow, style);
     ui().WindowShown(kWindow, caption);
+    // A preview nobody can see would wait for ever: say why, and close (the page gets its cancel report).
+    if (const std::u16string why = unseenWindow(); !why.empty()) {
+      log.error(kLoc, u"formMain.show.", why);
+      if (timerClose_) plat::ui::CancelTimer(timerClose_);
+      timerClose_ = plat::ui::SetOneShotTimer(1, [this] { TimerCloseTimer(); });
+    }
   }
   published_.clear();
   publish();

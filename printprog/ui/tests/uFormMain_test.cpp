@@ -411,6 +411,43 @@ TEST_F(PreviewTest, CancelReportsAndGoesBack) {
   EXPECT_TRUE(jobs(u"Front").empty());
 }
 
+// Without a display nobody can see the preview: the run says so in its log and cancels, as a person would.
+TEST_F(PreviewTest, APreviewWithoutADisplayIsCancelledWithAnError) {
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const std::optional<std::string> savedDisplay = display ? std::optional<std::string>(display) : std::nullopt;
+  const std::optional<std::string> savedWayland = wayland ? std::optional<std::string>(wayland) : std::nullopt;
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  const struct {
+    const char* ui;  // LMD_UI; null: not set
+    bool error;
+  } cases[] = {{nullptr, true}, {"headless", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ui ? c.ui : "LMD_UI not set");
+    if (c.ui) setenv("LMD_UI", c.ui, 1);
+    else unsetenv("LMD_UI");
+    const size_t sent = server_.requests().size();
+    const std::string doc = writeDoc(kEvents + kPages);
+    const size_t before = lmp::log.list().lines().size();
+    EXPECT_EQ(run({doc, "-s", "S1", "-v", "3"}, ""), 0);
+    size_t errors = 0;
+    for (size_t i = before; i < lmp::log.list().lines().size(); ++i) {
+      const std::string line = plat::Utf16ToUtf8(lmp::log.list().lines()[i]);
+      errors += line.find("ERROR[") != std::string::npos && line.find("no display") != std::string::npos;
+    }
+    EXPECT_EQ(errors, c.error ? 1u : 0u);
+    const auto requests = server_.requests();
+    EXPECT_EQ(std::vector<std::string>(requests.begin() + static_cast<std::ptrdiff_t>(sent), requests.end()),
+              (std::vector<std::string>{"report http://h.test/open?lmver=3", "report http://h.test/cancel?lmver=3",
+                                        "back"}));
+    EXPECT_TRUE(jobs(u"Front").empty());
+  }
+  setenv("LMD_UI", "headless", 1);
+  if (savedDisplay) setenv("DISPLAY", savedDisplay->c_str(), 1);
+  if (savedWayland) setenv("WAYLAND_DISPLAY", savedWayland->c_str(), 1);
+}
+
 TEST_F(PreviewTest, ACloseDuringAReportRunsAfterItReturns) {
   struct Case {
     const char* name;
