@@ -1,5 +1,9 @@
 #include "server/crypto.h"
 
+#include <sys/random.h>
+
+#include <cerrno>
+
 #include <openssl/bio.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -23,7 +27,17 @@ using X509Ptr = std::unique_ptr<X509, Deleter<X509, X509_free>>;
 using KeyPtr = std::unique_ptr<EVP_PKEY, Deleter<EVP_PKEY, EVP_PKEY_free>>;
 using CipherCtxPtr = std::unique_ptr<EVP_CIPHER_CTX, Deleter<EVP_CIPHER_CTX, EVP_CIPHER_CTX_free>>;
 
+// The kernel's generator (one call, no library locks: every page session id takes 16 bytes); the library's
+// when the kernel's cannot answer.
 void RandomBytes(unsigned char* p, size_t n) {
+  size_t got = 0;
+  while (got < n) {
+    ssize_t r = ::getrandom(p + got, n - got, 0);
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) break;
+    got += static_cast<size_t>(r);
+  }
+  if (got == n) return;
   if (RAND_bytes(p, static_cast<int>(n)) != 1) throw std::runtime_error("no random bytes");
 }
 

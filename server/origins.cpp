@@ -1,6 +1,10 @@
 #include "server/origins.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <mutex>
 
 #include "platform/registry/registry.h"
 #include "platform/text/text.h"
@@ -13,9 +17,33 @@ namespace {
 constexpr const char16_t* kKey = u"Software\\\\lmd3";
 constexpr const char16_t* kValue = u"allowedOrigins";
 
-}  // namespace
+// Every request asks for the list: it is read again at most once a second (sooner when the server changes
+// it), for the registry that the environment names.
+struct Cache {
+  std::mutex mutex;
+  bool valid = false;
+  uint64_t changes = 0;  // by SetAllowedOrigins
+  std::chrono::steady_clock::time_point readAt;
+  std::string where;
+  std::vector<std::string> list;
+};
+Cache& TheCache() {
+  static Cache c;
+  return c;
+}
+constexpr std::chrono::seconds kReadAgain{1};
 
-std::vector<std::string> AllowedOrigins() {
+std::string RegistryPlace() {
+  std::string where;
+  for (const char* name : {"LMD_MACHINE", "XDG_DATA_HOME", "HOME"}) {
+    const char* v = std::getenv(name);
+    where += v ? v : "";
+    where += '\0';
+  }
+  return where;
+}
+
+std::vector<std::string> ReadAllowedOrigins() {
   HKEY key = nullptr;
   if (RegOpenKeyExW(HKEY_CURRENT_USER, kKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return {"*"};
   DWORD type = 0, size = 0;
@@ -41,6 +69,29 @@ std::vector<std::string> AllowedOrigins() {
   return list;
 }
 
+}  // namespace
+
+std::vector<std::string> AllowedOrigins() {
+  Cache& c = TheCache();
+  const auto now = std::chrono::steady_clock::now();
+  std::string where = RegistryPlace();
+  uint64_t changes;
+  {
+    std::lock_guard lock(c.mutex);
+    if (c.valid && c.where == where && now - c.readAt < kReadAgain) return c.list;
+    changes = c.changes;
+  }
+  std::vector<std::string> list = ReadAllowedOrigins();
+  std::lock_guard lock(c.mutex);
+  // A list read while the server changed it is not kept.
+  if (c.changes != changes) return list;
+  c.valid = true;
+  c.readAt = now;
+  c.where = std::move(where);
+  c.list = list;
+  return list;
+}
+
 bool SetAllowedOrigins(const std::vector<std::string>& origins) {
   std::string text;
   for (const auto& o : origins) text += (text.empty() ? "" : " ") + o;
@@ -51,6 +102,9 @@ bool SetAllowedOrigins(const std::vector<std::string>& origins) {
   bool ok = RegSetValueExW(key, kValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(wide.c_str()),
                            static_cast<DWORD>((wide.size() + 1) * sizeof(char16_t))) == ERROR_SUCCESS;
   RegCloseKey(key);
+  std::lock_guard lock(TheCache().mutex);
+  TheCache().valid = false;
+  ++TheCache().changes;
   return ok;
 }
 

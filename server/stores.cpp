@@ -348,69 +348,71 @@ void SessionStore::Drop(const std::string& id) {
   }
 }
 
-std::string SessionStore::Oldest(const std::vector<std::string>& ids) {
-  std::string oldest, oldestIdle;
-  Clock::time_point at{}, atIdle{};
-  for (const auto& id : ids) {
-    const Entry& e = pages_.at(id);
-    auto q = queues_.find(id);
-    bool idle = q == queues_.end() || (q->second->Waiters() == 0 && q->second->ListWaiting().empty());
-    if (oldest.empty() || e.lastUse < at) {
-      oldest = id;
-      at = e.lastUse;
+template <typename It>
+SessionStore::Choice SessionStore::Choose(It begin, It end, size_t maxMayGo, size_t maxSeen) {
+  struct Best {
+    const std::string* id = nullptr;
+    Clock::time_point at{};
+    void Take(const std::string& i, Clock::time_point t) {
+      if (!id || t < at) {
+        id = &i;
+        at = t;
+      }
     }
-    if (idle && (oldestIdle.empty() || e.lastUse < atIdle)) {
-      oldestIdle = id;
-      atIdle = e.lastUse;
+  };
+  Best any, anyIdle, mayGo, mayGoIdle;
+  size_t seen = 0, mayGoSeen = 0;
+  const auto now = Clock::now();
+  for (It it = begin; it != end && seen < maxSeen && mayGoSeen < maxMayGo; ++it, ++seen) {
+    const std::string& id = *it;
+    auto e = pages_.find(id);
+    if (e == pages_.end()) continue;
+    auto q = queues_.find(id);
+    const bool queue = q != queues_.end();
+    const bool idle = !queue || (q->second->Waiters() == 0 && q->second->ListWaiting().empty());
+    // A session nobody named again (a page that left at once, a flood of version requests) is not kept.
+    bool recent = false;
+    if (e->second.usedAgain) {
+      auto last = e->second.lastUse;
+      if (queue) last = std::max(last, q->second->LastUse());
+      recent = now - last < kept_;
+    }
+    const auto at = e->second.lastUse;
+    any.Take(id, at);
+    if (idle) anyIdle.Take(id, at);
+    if (!recent) {
+      ++mayGoSeen;
+      mayGo.Take(id, at);
+      if (idle) mayGoIdle.Take(id, at);
     }
   }
-  return oldestIdle.empty() ? oldest : oldestIdle;
-}
-
-bool SessionStore::Recent(const std::string& id) {
-  auto it = pages_.find(id);
-  // A session nobody named again (a page that left at once, a flood of version requests) is not kept.
-  if (it == pages_.end() || !it->second.usedAgain) return false;
-  auto last = it->second.lastUse;
-  auto q = queues_.find(id);
-  if (q != queues_.end()) last = std::max(last, q->second->LastUse());
-  return Clock::now() - last < kept_;
+  auto pick = [](const Best& idle, const Best& all) { return idle.id ? *idle.id : all.id ? *all.id : std::string(); };
+  return {pick(anyIdle, any), pick(mayGoIdle, mayGo)};
 }
 
 std::optional<Page> SessionStore::Make(const std::string& id, const std::string& origin, bool force) {
   std::lock_guard lock(mutex_);
   Drop(id);
   Page p{id, WithoutScheme(origin), SiteOf(origin)};
-  // Sessions that may make room: none that a later request used within the kept time.
-  auto evictable = [&](const std::vector<std::string>& ids) {
-    std::vector<std::string> out;
-    for (const auto& id : ids)
-      if (!Recent(id)) out.push_back(id);
-    return out;
-  };
+  // Sessions that may make room: none that a later request used within the kept time. Of those (or, when
+  // forced and there are none, of all), the least recently used with nobody waiting goes, else the least
+  // recently used.
   auto own = bySite_.find(p.site);
   if (perSite_ > 0 && own != bySite_.end() && own->second.size() >= perSite_) {
-    std::vector<std::string> free = evictable(own->second);
-    if (free.empty() && !force) return std::nullopt;
-    Drop(Oldest(free.empty() ? own->second : free));
+    Choice c = Choose(own->second.begin(), own->second.end());
+    if (c.mayGo.empty() && !force) return std::nullopt;
+    Drop(c.mayGo.empty() ? c.any : c.mayGo);
   }
   if (total_ > 0 && pages_.size() >= total_) {
     // A site that fills the store makes room among its own sessions first.
     std::string victim;
     own = bySite_.find(p.site);
-    if (own != bySite_.end()) {
-      std::vector<std::string> free = evictable(own->second);
-      if (!free.empty()) victim = Oldest(free);
-    }
+    if (own != bySite_.end()) victim = Choose(own->second.begin(), own->second.end()).mayGo;
     if (victim.empty()) {
-      // Else the least recently used sessions are looked at first; one with nobody waiting goes.
-      std::vector<std::string> front, all;
-      for (auto it = lru_.begin(); it != lru_.end() && front.size() < 16 && all.size() < 1024; ++it) {
-        all.push_back(*it);
-        if (!Recent(*it)) front.push_back(*it);
-      }
-      if (front.empty() && !force) return std::nullopt;
-      victim = Oldest(front.empty() ? all : front);
+      // Else the least recently used sessions are looked at first.
+      Choice c = Choose(lru_.begin(), lru_.end(), 16, 1024);
+      if (c.mayGo.empty() && !force) return std::nullopt;
+      victim = c.mayGo.empty() ? c.any : c.mayGo;
     }
     Drop(victim);
   }
@@ -420,9 +422,8 @@ std::optional<Page> SessionStore::Make(const std::string& id, const std::string&
   return p;
 }
 
-Page SessionStore::Update(const std::string& id, const std::string& origin) { return *Make(id, origin, true); }
-
 Page SessionStore::Create(const std::string& origin) { return *Make(NewUuid(), origin, true); }
+Page SessionStore::Update(const std::string& id, const std::string& origin) { return *Make(id, origin, true); }
 
 std::optional<Page> SessionStore::TryCreate(const std::string& origin) { return Make(NewUuid(), origin, false); }
 

@@ -173,10 +173,15 @@ class SessionStore {
   };
   void Use(Entry& e);
   void Drop(const std::string& id);
-  // The least recently used session among `ids` whose queue has nobody waiting, else the least used.
-  std::string Oldest(const std::vector<std::string>& ids);
-  // Used within the `kept` time, by a request or by its queue.
-  bool Recent(const std::string& id);
+  // Among the first `maxSeen` sessions of the ids from `begin` (up to the `maxMayGo`th that may go): the
+  // least recently used one whose queue has nobody waiting, else the least recently used, of all and of
+  // those that may make room (no later request used them within the `kept` time, by a request or by its
+  // queue). Empty when there is none.
+  struct Choice {
+    std::string any, mayGo;
+  };
+  template <typename It>
+  Choice Choose(It begin, It end, size_t maxMayGo = SIZE_MAX, size_t maxSeen = SIZE_MAX);
   std::optional<Page> Make(const std::string& id, const std::string& origin, bool force);
 
   std::mutex mutex_;
