@@ -63,6 +63,11 @@ inline const std::vector<RangeName>& RZ2070NDriverNames() {
   return names;
 }
 
+inline const std::vector<RangeName>& RZ2380DriverNames() {
+  static const std::vector<RangeName> names = {{&kLayoutRZ2380, 0}};
+  return names;
+}
+
 // The models that no layout serves.
 inline constexpr DriverNameRange kRZ1610{"Zorvek", "PCL", 1610, 1};
 inline const std::vector<RangeName>& RZ1610NDriverNames() {

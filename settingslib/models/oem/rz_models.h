@@ -144,3 +144,24 @@ class CQvDvmdRZ1340N : public CQvDvmdRZ {
   int SetDeviceInfo(DeviceInfo* info) override;
   void CreateIgnoreIDTable() override;
 };
+
+// Finisher, large-capacity tray and envelope feeder, the hopper options and group trays; its own items.
+class CQvDvmdRZ2380 : public CQvDvmdRZ {
+ public:
+  CQvDvmdRZ2380(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDvmdRZ2380() override;
+  int GetStatus(PrintStatus* status) override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
+  void CreateIgnoreIDTable() override;
+  // The overlay switch 95, folder 99 and name 100.
+  int LO_CSR_FORMFILE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused1, int unused2,
+                      int unused3) override;
+  // 1 when one of the hopper options 622, 624, 627 is not 0 (an absent one counts as not 0). Takes and destroys
+  // the scratch rule.
+  virtual int LO_UNFIXED_FORM_CASSETTE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused1,
+                                       int unused2, int unused3);
+  // The size of the sheet really printed: items 8, 115, 173, 618 and the pair list 619.
+  LONG PrintedSizeOf(const CAttrSet& set);
+};
