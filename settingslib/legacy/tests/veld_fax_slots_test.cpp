@@ -15,6 +15,7 @@
 #include "settingslib/frame/tests/trace_support.h"
 #include "settingslib/legacy/layoutmaps/veldnt_map.h"
 #include "settingslib/legacy/tests/legacy_test_family.h"
+#include "settingslib/legacy/tests/veld_fixture.h"
 #include "settingslib/legacy/veld/legacy_settings.h"
 #include "settingslib/legacy/veld/veld_family.h"
 #include "settingslib/legacy/veld/veld_owner.h"
@@ -23,61 +24,9 @@
 #include "settingslib/legacy/veld_fax.h"
 
 using namespace veldfax;
+using namespace veldtest;
 
 namespace {
-
-int16_t Get16(const BYTE* p) {
-  int16_t v;
-  std::memcpy(&v, p, 2);
-  return v;
-}
-
-std::string Message(UINT id) { return plat::Utf16ToUtf8(LoadMessageTextW(id)); }
-bool EndsWith(const std::string& t, const std::string& end) {
-  return t.size() >= end.size() && t.compare(t.size() - end.size(), end.size(), end) == 0;
-}
-
-// A VELD fax printer "Fax" and an operation record made by the family's allocator of the generation.
-struct Veld {
-  plat::testing::MachineFixture m;
-  bool nt;
-  LegacyPrinterHandle h{};
-  PrnAPIEntry e{};
-  std::vector<BYTE> devmode = std::vector<BYTE>(4000, 0);
-
-  explicit Veld(bool isNt, const std::string& version = "6.30", const std::string& driver = legacytest::kFaxDriver)
-      : nt(isNt) {
-    m.SetMachine(nt ? legacytest::Nt() : legacytest::W95());
-    m.AddPrinter(plat::testing::PrinterSetup("Fax").Driver(driver, version, nt ? "Windows NT x86" : "Windows 4.0"));
-    std::strcpy(h.printerName, "Fax");
-    std::strcpy(h.driverName, driver.c_str());
-    std::strcpy(h.driverVersion, version.c_str());
-    h.logFlags = kLogError | kLogWarning;
-    EXPECT_EQ(nt ? NT40AllocPrnAPIEntryVeld(&h, &e) : Win95AllocPrnAPIEntryVeld(&h, &e), 1);
-    e.logFlags = h.logFlags;
-    h.entry = &e;
-    h.workDevmode = devmode.data();
-    auto* dm = reinterpret_cast<DEVMODEA*>(devmode.data());
-    dm->dmSize = sizeof(DEVMODEA);
-    dm->dmDriverExtra = 3000;
-    dm->dmDriverVersion = nt ? 0x600 : 500;
-    std::memcpy(devmode.data() + dm->dmSize, "VLDX", 4);
-    SetModel(FindVeldModelByDriverName(h.driverName));
-  }
-  ~Veld() { EXPECT_EQ(nt ? NT40FreePrnAPIEntryVeld(&e) : Win95FreePrnAPIEntryVeld(&e), 1); }
-  void SetModel(int16_t model) {
-    if (nt) reinterpret_cast<VeldDeviceOptionsNt*>(e.optionBlock)->model = model;
-    else reinterpret_cast<VeldDeviceOptions95*>(e.optionBlock)->model = model;
-  }
-  VeldDeviceOptionsNt* Nt() { return reinterpret_cast<VeldDeviceOptionsNt*>(e.optionBlock); }
-  VeldDeviceOptions95* W95() { return reinterpret_cast<VeldDeviceOptions95*>(e.optionBlock); }
-  FaxSendData* Data() { return Nt()->faxSendData; }
-  FaxDestination* Current() { return static_cast<FaxDestination*>(e.faxDestination); }
-  LegacySettings& S() { return *AsLegacySettings(e.settings); }
-  BYTE* Dm() { return devmode.data(); }
-};
-
-using Slot = int (*)(PrnAPIEntry*, BYTE*, LONG, const char*);
 
 }  // namespace
 

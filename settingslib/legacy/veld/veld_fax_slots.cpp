@@ -15,10 +15,12 @@
 #include "settingslib/legacy/veld/legacy_settings.h"
 #include "settingslib/legacy/veld/veld_family.h"
 #include "settingslib/legacy/veld/veld_settings.h"
+#include "settingslib/legacy/veld/veld_slot_context.h"
 #include "settingslib/legacy/veld/veld_slots.h"
 #include "settingslib/legacy/veld_fax.h"
 
 using namespace veldfax;
+using namespace veldslot;
 
 namespace {
 
@@ -31,48 +33,6 @@ enum : int {
 };
 
 void Put16(BYTE* p, int16_t v) { std::memcpy(p, &v, 2); }
-
-// One handler call: its record, device mode and generation.
-struct Call {
-  PrnAPIEntry* entry;
-  BYTE* dm;
-  bool nt;
-  DWORD flags;
-  LegacySettings* s;
-  int model;
-
-  VeldDeviceOptionsNt* ntBlock() const { return reinterpret_cast<VeldDeviceOptionsNt*>(entry->optionBlock); }
-  VeldDeviceOptions95* w95Block() const { return reinterpret_cast<VeldDeviceOptions95*>(entry->optionBlock); }
-  FaxSendData* data() const { return ntBlock()->faxSendData; }
-  FaxDestination* current() const { return static_cast<FaxDestination*>(entry->faxDestination); }
-  BYTE* record() const { return w95Block()->record; }
-  BYTE* list() const { return w95Block()->list; }
-  int osKind() const { return nt ? kLegacyNT : kLegacyW95; }
-  void Accept(std::initializer_list<ChangeBit> bits) const {
-    for (ChangeBit b : bits) SetChange(*s, b);
-    MarkOrigin(*s, osKind());
-  }
-};
-
-Call Make(PrnAPIEntry* entry, BYTE* dm, bool nt) {
-  Call c{entry, dm, nt, entry->logFlags, AsLegacySettings(entry->settings), LegacyOptionModel(entry)};
-  return c;
-}
-
-// The trace line and the device-mode check.
-int Begin(const Call& c, std::u16string_view trace, std::u16string_view value) {
-  if (!trace.empty()) ReportTracePair(c.flags, trace, value);
-  if (!c.entry->optionBlock || !c.s) {
-    SetLibraryLastError(ERROR_INVALID_DATA);
-    return 0;
-  }
-  return c.nt ? NT40CheckDevmodeVeld(c.dm, c.flags) : Win95CheckDevmodeVeld(c.dm, c.flags);
-}
-std::u16string Text(const char* text) { return plat::AnsiToUtf16(text ? text : ""); }
-std::u16string Number(LONG value) {
-  std::string s = std::to_string(value);
-  return std::u16string(s.begin(), s.end());
-}
 
 int FaxGate(const Call& c, int keyword) {
   if (IsVeldModel9or13or20(c.model)) return 1;

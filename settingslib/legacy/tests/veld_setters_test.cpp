@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/spool/devmode.h"
+#include "settingslib/frame/tests/trace_support.h"
+#include "settingslib/legacy/layoutmaps/veld95_map.h"
+#include "settingslib/legacy/tests/veld_fixture.h"
+#include "settingslib/legacy/veld/veld_settings.h"
+#include "settingslib/legacy/veld/veld_slots.h"
+
+using namespace veldtest;
+
+namespace {
+
+struct Word {
+  size_t offset;
+  int16_t value;
+};
+
+// One setting through its handler: the printer (generation, model, printer-data or device-mode option words),
+// the value, and what must follow: the result, the one line shown (its end; empty for none), the stored code
+// and whether the change bit is set.
+struct Case {
+  const char* what;
+  bool nt;
+  int16_t model;
+  std::vector<Word> words;
+  Slot slot;
+  LONG value;
+  const char* text;
+  int result;
+  std::string shown;
+  std::function<int(const LegacySettings&)> field;
+  int stored;
+  ChangeBit bit;
+  bool changed;
+};
+
+void Check(const Case& c) {
+  Veld v(c.nt);
+  v.SetModel(c.model);
+  for (const Word& w : c.words) {
+    if (c.nt) v.PdWord(w.offset, w.value);
+    else std::memcpy(v.Dm() + w.offset, &w.value, 2);
+  }
+  SinkScope s;
+  EXPECT_EQ(c.slot(&v.e, v.Dm(), c.value, c.text), c.result) << c.what;
+  auto texts = s.sink.Texts();
+  if (c.shown.empty()) {
+    EXPECT_TRUE(texts.empty()) << c.what << ": " << (texts.empty() ? "" : texts[0]);
+  } else {
+    ASSERT_EQ(texts.size(), 1u) << c.what;
+    EXPECT_TRUE(EndsWith(texts[0], c.shown)) << c.what << ": " << texts[0];
+  }
+  if (c.field) {
+    EXPECT_EQ(c.field(v.S()), c.stored) << c.what;
+  }
+  EXPECT_EQ(HasChange(v.S(), c.bit), c.changed) << c.what;
+  // Any accepted setting marks the origin of its generation; a refused one leaves the other bits alone.
+  if (c.changed) {
+    EXPECT_EQ(v.S().origin, c.nt ? 1u : 2u) << c.what;
+  }
+  uint32_t others = 0;
+  for (int w = 0; w < 9; ++w) others |= v.S().changes[w] & ~(w == c.bit.word - 1 ? 1u << c.bit.bit : 0u);
+  EXPECT_EQ(others, 0u) << c.what;
+}
+
+#define FIELD(name) [](const LegacySettings& s) { return static_cast<int>(s.name); }
+
+}  // namespace
+
+TEST(VeldSetters, PaperSourceOutputAndFinishing) {
+  const std::string unusedTray = Message(4362);
+  const Case cases[] = {
+      {"Tray6 on model 16", true, 16, {}, NT40SetPaperSourceVeld, 2010, nullptr, 1, "", FIELD(paperSource), 11,
+       veldbits::kPaperSource, true},
+      {"Tray6 on model 6", true, 6, {}, NT40SetPaperSourceVeld, 2010, nullptr, 0, Message(4497), FIELD(paperSource), 11,
+       veldbits::kPaperSource, false},
+      {"MSI without the manual tray", true, 3, {{140, 1}}, NT40SetPaperSourceVeld, 2001, nullptr, 0, unusedTray,
+       FIELD(paperSource), 2, veldbits::kPaperSource, false},
+      {"MSI with the manual tray", true, 3, {{140, 0}}, NT40SetPaperSourceVeld, 2001, nullptr, 1, "",
+       FIELD(paperSource), 2, veldbits::kPaperSource, true},
+      {"Tray2 with one tray", true, 1, {{132, 0}}, NT40SetPaperSourceVeld, 2003, nullptr, 0, Message(4363), nullptr, 0,
+       veldbits::kPaperSource, false},
+      {"Tray2-1 without the multi-tray configuration", true, 14, {{132, 0}}, NT40SetPaperSourceVeld, 2006, nullptr, 0,
+       Message(4410), nullptr, 0, veldbits::kPaperSource, false},
+      {"Tray2-1 with it", true, 14, {{132, 3}}, NT40SetPaperSourceVeld, 2006, nullptr, 1, "", FIELD(paperSource), 7,
+       veldbits::kPaperSource, true},
+      {"PaperSource on a fax model", true, 9, {}, NT40SetPaperSourceVeld, 2000, nullptr, 0, Message(4351),
+       FIELD(paperSource), 0, veldbits::kPaperSource, false},
+      {"unknown PaperSource word", true, 6, {}, NT40SetPaperSourceVeld, 2011, nullptr, 0,
+       "PaperSource:Unknown Parameter", FIELD(paperSource), 0, veldbits::kPaperSource, false},
+      {"PaperSize 10X11", true, 6, {}, NT40SetPaperSizeVeld, 2134, nullptr, 0, Message(4351), nullptr, 0,
+       veldbits::kPaperSize, false},
+      {"PaperSize 10X11 on a form-overlay driver", false, 50, {}, Win95SetPaperSizeVeld, 2134, nullptr, 1, "",
+       FIELD(paperSize), 25, veldbits::kPaperSize, true},
+      {"PaperSize Long on model 21", true, 21, {}, NT40SetPaperSizeVeld, 2112, nullptr, 1, "", FIELD(paperSize), 24,
+       veldbits::kPaperSize, true},
+      {"PaperSize does not take Letter", true, 6, {}, NT40SetPaperSizeVeld, 2079, nullptr, 0,
+       "PaperSize:Unknown Parameter", nullptr, 0, veldbits::kPaperSize, false},
+      {"OutPaper HalfLetter", true, 6, {}, NT40SetOutPaperVeld, 2087, nullptr, 1, "", FIELD(outPaper), 14,
+       veldbits::kOutPaper, true},
+      {"2Up-Jun-PORT on model 14", true, 14, {}, NT40SetFitToOutPaperVeld, 2217, nullptr, 1, "", FIELD(nupCode), 8,
+       veldbits::kFitToOutPaper, true},
+      {"2Up-Jun-PORT on model 3", true, 3, {}, NT40SetFitToOutPaperVeld, 2217, nullptr, 0, Message(4351), nullptr, 0,
+       veldbits::kFitToOutPaper, false},
+      {"2Up-Jun on model 14", false, 14, {}, Win95SetFitToOutPaperVeld, 2211, nullptr, 0, Message(4351), nullptr, 0,
+       veldbits::kFitToOutPaper, false},
+      {"MailBox3 used as a sorter", true, 4, {{118, 0}, {138, 0}}, NT40SetOutBinVeld, 2033, nullptr, 0, Message(4386),
+       FIELD(outBin), 14, veldbits::kOutBin, false},
+      {"MailBox3 used as a mailbox", true, 4, {{118, 1}, {138, 0}}, NT40SetOutBinVeld, 2033, nullptr, 1, "",
+       FIELD(outBin), 14, veldbits::kOutBin, true},
+      {"MailBox3 without the mailbox", true, 4, {{118, 1}, {138, 1}}, NT40SetOutBinVeld, 2033, nullptr, 0,
+       Message(4375), nullptr, 0, veldbits::kOutBin, false},
+      {"FaceDownJOBOCT on model 6", true, 6, {{142, 0}}, NT40SetOutBinVeld, 2022, nullptr, 0, Message(4351), nullptr, 0,
+       veldbits::kOutBin, false},
+      {"MainTray on model 14 with finisher kind 3", true, 14, {{116, 3}}, NT40SetOutBinVeld, 2024, nullptr, 1, "",
+       FIELD(outBin), 7, veldbits::kOutBin, true},
+      {"MainTray on model 14 (Windows 95)", false, 14, {}, Win95SetOutBinVeld, 2024, nullptr, 1, "", FIELD(outBin), 5,
+       veldbits::kOutBin, true},
+      {"Finisher2-3 on model 6", true, 6, {{172, 0}}, NT40SetOutBinVeld, 2054, nullptr, 0, Message(4411), nullptr, 0,
+       veldbits::kOutBin, false},
+      {"OutBinEX MainTray with the staple finisher", true, 14, {{116, 4}}, NT40SetOutBinEXVeld, 2024, nullptr, 0,
+       Message(4500), nullptr, 0, veldbits::kOutBinEx, false},
+      {"OutBinEX does not take FaceDownJOBOCT", true, 6, {}, NT40SetOutBinEXVeld, 2022, nullptr, 0,
+       "OutBinEX:Unknown Parameter", nullptr, 0, veldbits::kOutBinEx, false},
+      {"OffsetCatch Job on model 1", true, 1, {}, NT40SetOffsetCatchVeld, 2441, nullptr, 0, Message(4351), nullptr, 0,
+       veldbits::kOffsetCatch, false},
+      {"OffsetCatch Set without the tray", true, 6, {{142, 1}}, NT40SetOffsetCatchVeld, 2442, nullptr, 0,
+       Message(4378), nullptr, 0, veldbits::kOffsetCatch, false},
+      {"LongEdge without the duplex unit", true, 6, {{134, 1}}, NT40SetDuplexVeld, 2251, nullptr, 0, Message(4382),
+       nullptr, 0, veldbits::kDuplex, false},
+      {"LongEdge on Windows 95 with the unit", false, 6, {{397, 4}}, Win95SetDuplexVeld, 2251, nullptr, 1, "",
+       FIELD(duplex), 3, veldbits::kDuplex, true},
+      {"unknown Duplex word goes on", true, 6, {}, NT40SetDuplexVeld, 2253, nullptr, 1, "Duplex:Unknown Parameter",
+       nullptr, 0, veldbits::kDuplex, false},
+      {"Staple on model 1", true, 1, {}, NT40SetStapleVeld, 2902, nullptr, 0, Message(4351), nullptr, 0,
+       veldbits::kStaple, false},
+      {"UpperLeftLAND with the finisher", true, 6, {{172, 0}}, NT40SetStapleVeld, 2451, nullptr, 1, "", FIELD(staple), 2,
+       veldbits::kStaple, true},
+      {"Punch without the finisher", true, 14, {{116, 0}}, NT40SetPunchVeld, 2481, nullptr, 0, Message(4377), nullptr, 0,
+       veldbits::kPunch, false},
+      {"Collate yes on model 1", true, 1, {}, NT40SetCollateVeld, 1, nullptr, 0, Message(4351), nullptr, 0,
+       veldbits::kCollate, false},
+      {"Collate yes without the hard disk", true, 6, {{164, 1}}, NT40SetCollateVeld, 1, nullptr, 0, Message(4353),
+       nullptr, 0, veldbits::kCollate, false},
+      {"Collate no without the hard disk", true, 6, {{164, 1}}, NT40SetCollateVeld, 0, nullptr, 1, "", FIELD(collate),
+       2, veldbits::kCollate, true},
+      {"Collate of another value goes on", true, 6, {}, NT40SetCollateVeld, 5, nullptr, 1, "Collate:Unknown Parameter",
+       nullptr, 0, veldbits::kCollate, false},
+      {"Copies 100 on model 3", true, 3, {}, NT40SetCopiesVeld, 100, nullptr, 0, Message(4491), nullptr, 0,
+       veldbits::kCopies, false},
+      {"Copies 0 on model 6", true, 6, {}, NT40SetCopiesVeld, 0, nullptr, 0, Message(4493), nullptr, 0,
+       veldbits::kCopies, false},
+      {"Copies 999 on model 14", false, 14, {}, Win95SetCopiesVeld, 999, nullptr, 1, "", FIELD(copies), 999,
+       veldbits::kCopies, true},
+      {"Copies beyond the field on a form-overlay driver", true, 50, {}, NT40SetCopiesVeld, 40000, nullptr, 0,
+       Message(4350), nullptr, 0, veldbits::kCopies, false},
+      {"Scale 24", true, 6, {}, NT40SetScaleVeld, 24, nullptr, 0, "", nullptr, 0, veldbits::kScale, false},
+      {"ImageArea Shift", true, 6, {}, NT40SetImageAreaVeld, 2680, nullptr, 1, "", FIELD(autoScale), 3,
+       veldbits::kAutoScale, true},
+      {"AutoScale No", false, 6, {}, Win95SetAutoScaleVeld, 2901, nullptr, 1, "", FIELD(autoScale), 3,
+       veldbits::kAutoScale, true},
+      {"EnvelopeRotate on model 6", true, 6, {}, NT40SetEnvelopeRotateVeld, 2900, nullptr, 0, Message(4351), nullptr,
+       0, veldbits::kEnvelopeRotate, false},
+      {"PageRotate yes on model 3", true, 3, {}, NT40SetPageRotateVeld, 1, nullptr, 0, Message(4351), nullptr, 0,
+       veldbits::kPageRotate, false},
+      {"Reverce[120]", true, 6, {}, NT40SetBindingMarginPlaceVeld, 0, "Reverce[120]", 1, "", FIELD(bindingWidthBack),
+       120, veldbits::kBindingMarginBack, true},
+      {"face[501]", true, 6, {}, NT40SetBindingMarginPlaceVeld, 0, "face[501]", 0,
+       "BindingMarginPlace:Unknown Parameter", nullptr, 0, veldbits::kBindingMarginFront, false},
+      {"BindingMargin LongLeft", true, 6, {}, NT40SetBindingMarginVeld, 2285, nullptr, 1, "", FIELD(bindingMargin), 11,
+       veldbits::kBindingMargin, true},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+TEST(VeldSetters, PaperSourceMarksTheDeviceModeField) {
+  Veld v(false);
+  v.SetModel(16);
+  ASSERT_EQ(Win95SetPaperSourceVeld(&v.e, v.Dm(), 2010, nullptr), 1);
+  EXPECT_TRUE(reinterpret_cast<DEVMODEA*>(v.Dm())->dmFields & DM_DEFAULTSOURCE);
+  EXPECT_EQ(v.S().origin, 2u);
+}
