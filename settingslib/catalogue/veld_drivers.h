@@ -17,6 +17,9 @@ inline constexpr std::array<int16_t, 3> kVeldFaxModelCodes = {9, 13, 20};
 static_assert(kVeldPrintModelCodes.size() == kLayoutVeldPrint.count);
 static_assert(kVeldFaxModelCodes.size() == kLayoutVeldFax.count);
 
+// The print drivers (rows of kLayoutVeldPrint) that carry a job owner.
+inline constexpr std::array<int, 8> kVeldJobOwnerDriverRows = {11, 12, 13, 14, 17, 18, 19, 20};
+
 // Form-overlay drivers: every name that begins with one of these texts, model code 50.
 inline constexpr std::array<std::string_view, 2> kVeldFormOverlayDrivers = {"QV FORM Driver", "Norvik FORM Driver"};
 inline constexpr int16_t kVeldFormOverlayModel = 50;

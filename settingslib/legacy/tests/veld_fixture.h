@@ -56,6 +56,7 @@ struct Veld {
     dm->dmDriverExtra = 3000;
     dm->dmDriverVersion = nt ? 0x600 : 500;
     std::memcpy(devmode.data() + dm->dmSize, "VLDX", 4);
+    std::strcpy(reinterpret_cast<char*>(dm->dmDeviceName), "Fax");
     SetModel(FindVeldModelByDriverName(h.driverName));
     if (nt) Nt()->printerDataMemory = MakeDefaultVeldPrinterData(Nt()->model, h.logFlags, &Nt()->printerData);
   }

@@ -2,14 +2,20 @@
 
 #include <cstring>
 #include <functional>
+#include <tuple>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "platform/spool/devmode.h"
+#include "platform/spool/winspool.h"
+#include "settingslib/catalogue/veld_drivers.h"
+#include "settingslib/legacy/layoutmaps/veldnt_map.h"
 #include "settingslib/frame/tests/trace_support.h"
 #include "settingslib/legacy/layoutmaps/veld95_map.h"
 #include "settingslib/legacy/tests/veld_fixture.h"
 #include "settingslib/legacy/veld/veld_settings.h"
+#include "settingslib/legacy/veld/veld_setters.h"
 #include "settingslib/legacy/veld/veld_slots.h"
 
 using namespace veldtest;
@@ -38,10 +44,11 @@ struct Case {
   int stored;
   ChangeBit bit;
   bool changed;
+  const char* version = "6.30";
 };
 
 void Check(const Case& c) {
-  Veld v(c.nt);
+  Veld v(c.nt, c.version);
   v.SetModel(c.model);
   for (const Word& w : c.words) {
     if (c.nt) v.PdWord(w.offset, w.value);
@@ -185,4 +192,103 @@ TEST(VeldSetters, PaperSourceMarksTheDeviceModeField) {
   ASSERT_EQ(Win95SetPaperSourceVeld(&v.e, v.Dm(), 2010, nullptr), 1);
   EXPECT_TRUE(reinterpret_cast<DEVMODEA*>(v.Dm())->dmFields & DM_DEFAULTSOURCE);
   EXPECT_EQ(v.S().origin, 2u);
+}
+
+TEST(VeldSetters, QualityFormsJobAndUserName) {
+  const std::string id48(48, 'j'), id49(49, 'j');
+  const Case cases[] = {
+      {"Res 400 on model 1", true, 1, {}, NT40SetResVeld, 400, nullptr, 0, Message(4351), FIELD(res), 400,
+       veldbits::kRes, false},
+      {"Res 600 on model 6", true, 6, {}, NT40SetResVeld, 600, nullptr, 1, "", FIELD(res), 600, veldbits::kRes, true},
+      {"Res 500", true, 6, {}, NT40SetResVeld, 500, nullptr, 1, "Res:Unknown Parameter", nullptr, 0, veldbits::kRes,
+       false},
+      {"TT-Substitute Printer on NT 4", true, 6, {}, NT40SetTTSubstituteVeld, 2830, nullptr, 0, Message(4352), nullptr,
+       0, veldbits::kTtSubstitute, false},
+      {"TT-Substitute Printer on Windows 95", false, 6, {}, Win95SetTTSubstituteVeld, 2830, nullptr, 1, "",
+       FIELD(ttSubstitute), 1, veldbits::kTtSubstitute, true},
+      {"TT-Substitute IBM on model 6", true, 6, {}, NT40SetTTSubstituteVeld, 2593, nullptr, 0, Message(4351), nullptr,
+       0, veldbits::kTtSubstitute, false},
+      {"Usuzumi on a fax model", true, 9, {}, NT40SetUsuzumiVeld, 1, nullptr, 0, Message(4351), nullptr, 0,
+       veldbits::kUsuzumi, false},
+      {"TonerSave on model 1 keeps its code", true, 1, {}, NT40SetTonerSaveVeld, 1, nullptr, 0, Message(4351),
+       FIELD(tonerSave), 1, veldbits::kTonerSave, false},
+      {"TonerSave no on model 6", true, 6, {}, NT40SetTonerSaveVeld, 0, nullptr, 1, "", FIELD(tonerSave), 2,
+       veldbits::kTonerSave, true},
+      {"GrayMode 72", true, 6, {}, NT40SetGrayModeVeld, 72, nullptr, 1, "", FIELD(grayMode), 72, veldbits::kGrayMode,
+       true},
+      {"CompMode Tiff on a fax model", true, 9, {}, NT40SetCompModeVeld, 3022, nullptr, 1, "", FIELD(compMode), 2,
+       veldbits::kCompMode, true},
+      {"CompMode Tiff on a print model", true, 6, {}, NT40SetCompModeVeld, 3022, nullptr, 0, "CompMode:Unknown Parameter",
+       nullptr, 0, veldbits::kCompMode, false},
+      {"ImageEnhancement on a fax model", true, 9, {}, NT40SetImageEnhancementVeld, 2900, nullptr, 1, "",
+       FIELD(imageEnhancement), 0, veldbits::kImageEnhancement, false},
+      {"ClipVELD on NT 4", true, 6, {}, NT40SetClipVELDVeld, 2901, nullptr, 1, "", FIELD(clipVeld), 2,
+       veldbits::kClipVeld, true},
+      {"ClipVELD on Windows 95", false, 6, {}, Win95SetClipVELDVeld, 2901, nullptr, 1, "", FIELD(clipVeld), 0,
+       veldbits::kClipVeld, false},
+      {"Yohaku_top 4311", true, 6, {}, NT40SetYohaku_topVeld, 4311, nullptr, 1, "Yohaku_top:Unknown Parameter", nullptr,
+       0, veldbits::kYohakuTop, false},
+      {"Yohaku_top 4310", true, 6, {}, NT40SetYohaku_topVeld, 4310, nullptr, 1, "", FIELD(yohakuTop), 4310,
+       veldbits::kYohakuTop, true},
+      {"HoseiV -12", true, 6, {}, NT40SetHoseiVVeld, 0, "-12", 1, "", FIELD(hoseiV), -12, veldbits::kHoseiV, true},
+      {"HoseiH abc", false, 6, {}, Win95SetHoseiHVeld, 0, "abc", 1, "", FIELD(hoseiH), 0, veldbits::kHoseiH, true},
+      {"FormSpool on a print model", true, 6, {}, NT40SetFormSpoolVeld, 2900, nullptr, 1, "", FIELD(formSpool), 0,
+       veldbits::kFormSpool, false},
+      {"FormSpool on a form-overlay driver", true, 50, {}, NT40SetFormSpoolVeld, 2900, nullptr, 1, "", FIELD(formSpool),
+       1, veldbits::kFormSpool, true},
+      {"FormName of 9 characters", true, 6, {}, NT40SetFormNameVeld, 0, "ABCDEFGHI", 0, Message(4313), nullptr, 0,
+       veldbits::kFormName, false},
+      {"FormPath on a fax model", true, 9, {}, NT40SetFormPathVeld, 0, "C:\\forms", 0, Message(4351), nullptr, 0,
+       veldbits::kFormPath, false},
+      {"DocumentMonitor on layout 4", true, 6, {}, NT40SetDocumentMonitorVeld, 1, nullptr, 0, "", nullptr, 0,
+       veldbits::kDocumentMonitor, false, "5.30"},
+      {"DocumentMonitor on layout 9", true, 6, {}, NT40SetDocumentMonitorVeld, 1, nullptr, 1, "",
+       FIELD(documentMonitor), 1, veldbits::kDocumentMonitor, true},
+      {"JobID of 48 characters", true, 6, {}, NT40SetJobIDVeld, 0, id48.c_str(), 1, "", nullptr, 0, veldbits::kJobId,
+       true},
+      {"JobID of 49 characters", true, 6, {}, NT40SetJobIDVeld, 0, id49.c_str(), 0, Message(4590), nullptr, 0,
+       veldbits::kJobId, false},
+      {"OwnerName on a driver without a job owner", true, 17, {}, NT40SetPrintUserNameVeld, 2561, nullptr, 0, "",
+       FIELD(printUserName), 3, veldbits::kPrintUserName, false},
+      {"LoginName", true, 17, {}, NT40SetPrintUserNameVeld, 2560, nullptr, 1, "", FIELD(printUserName), 2,
+       veldbits::kPrintUserName, true},
+      {"UserNamePos on layout 5", true, 17, {}, NT40SetUserNamePosVeld, 2571, nullptr, 0, "", nullptr, 0,
+       veldbits::kUserNamePos, false, "5.61"},
+      {"UserNameSize 241", true, 17, {}, NT40SetUserNameSizeVeld, 241, nullptr, 0, Message(4483), nullptr, 0,
+       veldbits::kUserNameSize, false},
+      {"UserNameSize 240 on Windows 95", false, 17, {}, Win95SetUserNameSizeVeld, 240, nullptr, 1, "",
+       FIELD(userNameSize), 240, veldbits::kUserNameSize, true},
+      {"MultiJobMode Last", false, 6, {}, Win95SetMultiJobModeVeld, 2602, nullptr, 1, "", FIELD(multiJobMode), 3,
+       veldbits::kMultiJobMode, true},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+TEST(VeldSetters, FormMakeSetsBothFormFields) {
+  for (auto [value, create, overlay] : {std::tuple{1010, 1, 2}, {1065, 2, 1}, {2902, 2, 2}}) {
+    Veld v(true);
+    v.SetModel(6);
+    ASSERT_EQ(NT40SetFormMakeVeld(&v.e, v.Dm(), value, nullptr), 1);
+    EXPECT_EQ(v.S().formCreate, create);
+    EXPECT_EQ(v.S().overleyPrint, overlay);
+    EXPECT_TRUE(HasChange(v.S(), veldbits::kFormCreate));
+    EXPECT_TRUE(HasChange(v.S(), veldbits::kOverleyPrint));
+  }
+}
+
+TEST(VeldSetters, OwnerNameNeedsAListedDriverWithAnOwnerKind) {
+  const std::string driver = catalogue::DriverName(catalogue::kLayoutVeldPrint, catalogue::kVeldJobOwnerDriverRows[0]);
+  for (auto [storedKind, result] : {std::pair{1, 1}, {0, 0}}) {  // stored 1: interface kind 2; stored 0: kind 1
+    Veld v(true, "6.30", driver);
+    std::vector<BYTE> record(static_cast<size_t>(NT40GetPdRecordSizeVeld()), 0);
+    record[174] = static_cast<BYTE>(storedKind);
+    PRINTER_DEFAULTSA admin{nullptr, nullptr, PRINTER_ALL_ACCESS};
+    HANDLE p = nullptr;
+    ASSERT_TRUE(OpenPrinterA(const_cast<char*>("Fax"), &p, &admin));
+    SetPrinterDataA(p, "PrinterData", REG_BINARY, record.data(), static_cast<DWORD>(record.size()));
+    ClosePrinter(p);
+    EXPECT_EQ(IsVeldJobOwnerPrinter("Fax", 0), 1);
+    EXPECT_EQ(NT40SetPrintUserNameVeld(&v.e, v.Dm(), 2561, nullptr), result) << storedKind;
+    EXPECT_EQ(HasChange(v.S(), veldbits::kPrintUserName), result == 1);
+  }
 }

@@ -5,10 +5,13 @@
 #include <string>
 
 #include "platform/registry/registry.h"
+#include "platform/spool/devmode.h"
+#include "platform/spool/winspool.h"
 #include "platform/win/errors.h"
 #include "platform/text/codepage.h"
 #include "settingslib/frame/messages.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/legacy/layoutmaps/veld95_map.h"
 #include "settingslib/legacy/layoutmaps/veldnt_map.h"
 #include "settingslib/legacy/legacy_internal.h"
 
@@ -220,5 +223,78 @@ int NT40GetUserNameAuthorityVeld(const char* printerName, DWORD* flag, DWORD log
   if (!ReadVeldPrinterDataNt(printerName, &r, logFlags)) return 0;
   if (IsVeldRecordKindWithoutAuthority(Get16(r, kRecordKindAt))) return 0;
   std::memcpy(flag, r.data() + kAuthorityAt, 4);
+  return 1;
+}
+
+namespace {
+
+// The printer's device mode as DocumentProperties gives it; empty after 4301, 4302 or 4303.
+std::vector<BYTE> LoadPrinterDevmode95(const char* printerName, DWORD logFlags) {
+  HANDLE printer = nullptr;
+  if (!OpenPrinterA(const_cast<char*>(printerName), &printer, nullptr)) {
+    ReportIf(logFlags, kLevelError, 4301);
+    return {};
+  }
+  std::vector<BYTE> dm;
+  LONG size = DocumentPropertiesA(nullptr, printer, const_cast<char*>(printerName), nullptr, nullptr, 0);
+  if (size <= 0) {
+    ReportIf(logFlags, kLevelError, 4303);
+  } else {
+    try {
+      dm.assign(static_cast<size_t>(size), 0);
+    } catch (...) {
+      ReportIf(logFlags, kLevelError, 4302);
+    }
+    if (!dm.empty() && DocumentPropertiesA(nullptr, printer, const_cast<char*>(printerName),
+                                           reinterpret_cast<DEVMODEA*>(dm.data()), nullptr, DM_OUT_BUFFER) < 0) {
+      ReportIf(logFlags, kLevelError, 4303);
+      dm.clear();
+    }
+  }
+  ClosePrinter(printer);
+  return dm;
+}
+
+// The owner of a loaded device mode: its kind and its name cut at 24 characters (15 for kind 4).
+int OwnerOfDevmode95(BYTE* dm, int* kind, char* name, size_t room) {
+  const BYTE* kindField = W95GetDmPrintUserNameAt0x377Veld(dm);
+  const BYTE* nameField = W95GetDmPrintUserNameAt0x379Veld(dm);
+  if (!kindField || !nameField) return 0;
+  int16_t k;
+  std::memcpy(&k, kindField, 2);
+  *kind = k;
+  const size_t cut = std::min<size_t>(k == 4 ? 15 : 24, room - 1);
+  std::memset(name, 0, room);
+  std::memcpy(name, nameField, strnlen(reinterpret_cast<const char*>(nameField), cut));
+  return 1;
+}
+
+}  // namespace
+
+int Win95GetJobOwnerFromDmVeld(const char* printerName, int* kind, char* name, DWORD logFlags) {
+  std::vector<BYTE> dm = LoadPrinterDevmode95(printerName, logFlags);
+  if (dm.empty() || static_cast<int>(dm.size()) < W95GetDmTotalSizeVeld() || !OwnerOfDevmode95(dm.data(), kind, name, 25)) {
+    ReportIf(logFlags, kLevelError, 4490);
+    return 0;
+  }
+  return 1;
+}
+
+int Win95CopyJobOwnerToWorkDmVeld(LegacyPrinterHandle* handle) {
+  const DWORD flags = handle->logFlags;
+  std::vector<BYTE> dm = LoadPrinterDevmode95(handle->printerName, flags);
+  int kind = 0;
+  char name[25];
+  BYTE* workKind = handle->workDevmode ? W95GetDmPrintUserNameAt0x377Veld(handle->workDevmode) : nullptr;
+  BYTE* workName = handle->workDevmode ? W95GetDmPrintUserNameAt0x379Veld(handle->workDevmode) : nullptr;
+  if (dm.empty() || static_cast<int>(dm.size()) < W95GetDmTotalSizeVeld() || !OwnerOfDevmode95(dm.data(), &kind, name, 25) ||
+      !workKind || !workName) {
+    ReportIf(flags, kLevelError, 4490);
+    return 0;
+  }
+  const int16_t k = static_cast<int16_t>(kind);
+  std::memcpy(workKind, &k, 2);
+  std::memset(workName, 0, 32);
+  std::memcpy(workName, name, std::strlen(name));
   return 1;
 }

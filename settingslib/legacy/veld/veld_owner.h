@@ -5,6 +5,7 @@
 
 #include "platform/registry/registry.h"
 #include "platform/win/types.h"
+#include "settingslib/legacy/legacy_handle.h"
 
 // The Windows NT 4 printer-data record ("PrinterData" of the printer's "PrinterDriverData" key; the printer's
 // key is the one whose "Name" is the printer name), at the running layout's record size. A stored value of
@@ -24,6 +25,12 @@ int NT40SetJobOwnerVeld(const char* printerName, int kind, const char* name, DWO
 int NT40GetJobOwnerVeld(const char* printerName, int* kind, char* name, DWORD logFlags);
 int Win95SetJobOwnerVeld(const char* printerName, int kind, const char* name, DWORD logFlags);
 int Win95GetJobOwnerVeld(const char* printerName, int* kind, char* name, DWORD logFlags);
+
+// Windows 95 layouts with the owner in the device mode: the printer's device mode (DocumentProperties) gives
+// the kind and the name (25-byte out name, cut at 24 characters, 15 for kind 4); 0 after 4490. The copy puts
+// them into the handle's work device mode.
+int Win95GetJobOwnerFromDmVeld(const char* printerName, int* kind, char* name, DWORD logFlags);
+int Win95CopyJobOwnerToWorkDmVeld(LegacyPrinterHandle* handle);
 
 // The user-name authority flag (0 or 1) of layouts above 6 whose record kind has it.
 int IsVeldRecordKindWithoutAuthority(int kind);

@@ -56,3 +56,44 @@ int CommonSetBindingMarginPlaceVeld(LegacySettings* s, int face, int width, int 
 int PaseBindingMarginPlaceStrVeld(const char* text, int* face, int* width, DWORD logFlags);
 int CommonSetCopiesVeld(LegacySettings* s, LONG value, int model, int osKind, DWORD logFlags);
 int CommonSetScaleVeld(LegacySettings* s, LONG value, int model, int osKind, DWORD logFlags);
+
+// Print quality, toner, compression, margins, corrections, forms, job and user-name printing.
+int CommonSetResVeld(BYTE* devmode, LegacySettings* s, LONG value, int model, int osKind, DWORD logFlags);
+int CommonSetTTSubstVeld(LegacySettings* s, LONG value, int model, int osKind, DWORD logFlags);
+int CommonSetUsuzumiVeld(LegacySettings* s, LONG value, int model, int osKind, DWORD logFlags);
+int CommonSetColorToBlackVeld(LegacySettings* s, LONG value, int model, int osKind, DWORD logFlags);
+int CommonSetPageSaveVeld(LegacySettings* s, LONG value, int model, int osKind, DWORD logFlags);
+int CommonSetTonerSaveVeld(LegacySettings* s, LONG value, int model, int osKind, DWORD logFlags);
+int CommonSetGrayModeVeld(LegacySettings* s, LONG value, int model, int osKind, DWORD logFlags);
+int CommonSetCompModeVeld(LegacySettings* s, LONG value, int model, int osKind, DWORD logFlags);
+int CommonSetImageEnhancementVeld(LegacySettings* s, LONG value, int model, int osKind, DWORD logFlags);
+int CommonSetClipVELDVeld(LegacySettings* s, LONG value, int model, int osKind, DWORD logFlags);
+int CommonSetClipVELDQualityVeld(LegacySettings* s, LONG value, int model, int osKind, DWORD logFlags);
+int CommonSetYohakuVeld(LegacySettings* s, LONG value, int model, int osKind, DWORD logFlags);
+int CommonSetYohaku_leftVeld(LegacySettings* s, LONG value, int model, int osKind, DWORD logFlags);
+int CommonSetYohaku_rightVeld(LegacySettings* s, LONG value, int model, int osKind, DWORD logFlags);
+int CommonSetYohaku_topVeld(LegacySettings* s, LONG value, int model, int osKind, DWORD logFlags);
+int CommonSetYohaku_bottomVeld(LegacySettings* s, LONG value, int model, int osKind, DWORD logFlags);
+int CommonSetHoseiVVeld(LegacySettings* s, const char* text, int model, int osKind, DWORD logFlags);
+int CommonSetHoseiHVeld(LegacySettings* s, const char* text, int model, int osKind, DWORD logFlags);
+int CommonSetFormSpoolVeld(LegacySettings* s, LONG value, int model, int osKind, DWORD logFlags);
+int CommonSetFormWatcherVeld(LegacySettings* s, LONG value, int model, int osKind, DWORD logFlags);
+int CommonSetBlacknessVeld(LegacySettings* s, LONG value, int model, int osKind, DWORD logFlags);
+int CommonSetFormCreateVeld(LegacySettings* s, LONG value, int model, int osKind, DWORD logFlags);
+int CommonSetOverLeyPrintVeld(LegacySettings* s, LONG value, int model, int osKind, DWORD logFlags);
+int CommonSetFormMakeVeld(LegacySettings* s, LONG value, int model, int osKind, DWORD logFlags);
+int CommonSetFormNameVeld(LegacySettings* s, const char* text, int model, int osKind, DWORD logFlags);
+int CommonSetFormPathVeld(LegacySettings* s, const char* text, int model, int osKind, DWORD logFlags);
+int CommonSetDocumentMonitorVeld(LegacySettings* s, LONG value, int model, int osKind, DWORD logFlags);
+int CommonSetJobIDVeld(LegacySettings* s, const char* text, int model, int osKind, DWORD logFlags);
+// `ownerCapable` 1 when the driver is on the job-owner list; OwnerName needs it and owner kind 2 or 4.
+int CommonSetPrintUserNameVeld(LegacySettings* s, LONG value, int ownerCapable, int ownerKind, int model,
+                               int osKind, DWORD logFlags);
+int CommonSetUserNamePosVeld(LegacySettings* s, LONG value, int model, int osKind, DWORD logFlags);
+int CommonSetUserNameFontVeld(LegacySettings* s, LONG value, int model, int osKind, DWORD logFlags);
+int CommonSetUserNameSizeVeld(LegacySettings* s, LONG value, int model, int osKind, DWORD logFlags);
+int CommonSetMultiJobModeVeld(LegacySettings* s, LONG value, int model, int osKind, DWORD logFlags);
+
+// 1 when the printer's driver is one of the job-owner-capable VELD drivers; else 0 (with log bit 2 a trace
+// names the printer type that is missing from the list).
+int IsVeldJobOwnerPrinter(const char* printerName, DWORD logFlags);
