@@ -67,6 +67,11 @@ inline const std::vector<RangeName>& RZ2380DriverNames() {
   static const std::vector<RangeName> names = {{&kLayoutRZ2380, 0}};
   return names;
 }
+// The second name is the first with a suffix.
+inline const std::vector<RangeName>& RZ2410DriverNames() {
+  static const std::vector<RangeName> names = {{&kLayoutRZ2410, 0}, {&kLayoutRZ2410, 1}};
+  return names;
+}
 
 // The models that no layout serves.
 inline constexpr DriverNameRange kRZ1610{"Zorvek", "PCL", 1610, 1};

@@ -16,9 +16,6 @@ constexpr ValueMapEntry kPaperTypePairs[] = {
     {1, 4, 44, 0},           {1, 5, 45, 0}, {1, 6, 46, 0}, {2, kValueMapAny, 6, 0},
     {3, kValueMapAny, 10, 0}, {4, kValueMapAny, 51, 0}};
 constexpr ValueMapEntry kOutBin[] = {{5, 0, 12, 0}, {4, 0, 13, 0}, {3, 0, 14, 0}};
-constexpr ValueMapEntry kStaple[] = {{0, 0, 1, 0},  {7, 0, 14, 0}, {1, 0, 2, 0}, {4, 0, 3, 0},
-                                     {5, 0, 4, 0},  {6, 0, 5, 0},  {2, 0, 13, 0}, {3, 0, 6, 0}};
-constexpr ValueMapEntry kPunch[] = {{0, 0, 1, 0}, {2, 0, 2, 0}, {3, 0, 3, 0}, {1, 0, 4, 0}};
 constexpr ValueMapEntry kMemory[] = {{32768, 0, 105, 0}, {98304, 0, 115, 0}, {163840, 0, 121, 0},
                                      {294912, 0, 128, 0}};
 // Yes/no, separate tables of the same rows for department sort and the allotments.
@@ -29,7 +26,7 @@ constexpr RecordField kStatusFields[] = {
     {0, 8, 0, kV1},        {2, 115, 0, kV1},      {4, 119},              {10, 7, 0, kV2},
     {20, 16, 0, kV3},      {22, 158, 0, kOutBin}, {24, 13, 0, kV5},      {26, 12},
     {30, 164, 0, kDepartmentSort},                {62, 120, 416, kPaperTypePairs},
-    {78, 413},             {94, 414, 0, kStaple}, {96, 415, 0, kPunch},  {102, 151, 0, kV10},
+    {78, 413},             {94, 414, 0, kStapleRZ2380}, {96, 415, 0, kPunchRZ2380},  {102, 151, 0, kV10},
     {110, 422},            {126, 424},            {192, 160, 0, kV11},   {216, 20, 0, kV12},
     {224, 153, 0, kV6},    {226, 147, 0, kV13},   {240, 95, 0, kV6},     {358, 175, 0, kV6},
     {922, 122, 0, kV14},   {924, 124, 0, kV6},    {928, 162, 0, kV11},   {942, 173, 0, kV6},

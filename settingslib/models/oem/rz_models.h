@@ -1,6 +1,6 @@
 // The OEM brand's printer classes: CQvDvmdRZ1630N with CQvDvmdRZ1640N, CQvDvmdRZ1610N, CQvDvmdRZ1680CWRSL,
 // CQvDvmdRZ1910N, CQvDvmdRZ1170N and CQvDvmdRZ2790N derived from it, and CQvDvmdRZ1170NTMB, CQvDvmdRZ1340N,
-// CQvDvmdRZ1420N, CQvDvmdRZ1910NTMB and CQvDvmdRZ2070N on the brand's base.
+// CQvDvmdRZ1420N, CQvDvmdRZ1910NTMB, CQvDvmdRZ2070N, CQvDvmdRZ2380 and CQvDvmdRZ2410 on the brand's base.
 #pragma once
 
 #include "settingslib/models/oem/rz_base.h"
@@ -162,6 +162,34 @@ class CQvDvmdRZ2380 : public CQvDvmdRZ {
   // the scratch rule.
   virtual int LO_UNFIXED_FORM_CASSETTE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused1,
                                        int unused2, int unused3);
+  // The size of the sheet really printed: items 8, 115, 173, 618 and the pair list 619.
+  LONG PrintedSizeOf(const CAttrSet& set);
+};
+
+// Finisher with delivery tray, top tray and stacker, the A3 and A4 hoppers, header and footer, 180-degree
+// rotation per tray and the print port; user paper and user output paper.
+class CQvDvmdRZ2410 : public CQvDvmdRZ {
+ public:
+  CQvDvmdRZ2410(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDvmdRZ2410() override;
+  int GetStatus(PrintStatus* status) override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
+  // Form 100 the user paper, 101 the user output paper, both sides in 0.1 mm; the name and unit are not used.
+  int SetForm(int n, LONG first, LONG second, const char* name, int unit) override;
+  void CreateIgnoreIDTable() override;
+  // 1 when one of the hopper options 622, 624, 627, 630 is not 0 (an absent one counts as not 0). Takes and
+  // destroys the scratch rule.
+  virtual int LO_UNFIXED_FORM_CASSETTE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused1,
+                                       int unused2, int unused3);
+  // The overlay switch 95, folder 99 and name 100.
+  int LO_CSR_FORMFILE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused1, int unused2,
+                      int unused3) override;
+  // With the print port on (457): the user directory (459, 461) and the user file (460, 462) fit in 255 bytes
+  // with one separator; the library opens neither. Takes and destroys the scratch rule.
+  virtual int LO_CSR_PPTIEUP_USERDIRtoUSERFILE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused1,
+                                               int unused2, int unused3);
   // The size of the sheet really printed: items 8, 115, 173, 618 and the pair list 619.
   LONG PrintedSizeOf(const CAttrSet& set);
 };

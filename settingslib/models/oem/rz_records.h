@@ -94,6 +94,11 @@ inline constexpr ValueMapEntry kMemory1680CWRSL[] = {{131072, 0, 116, 0}, {26214
 inline constexpr ValueMapEntry kMemory1630N[] = {{24576, 0, 103, 0},  {57344, 0, 108, 0},  {90112, 0, 113, 0},
                                                  {155648, 0, 119, 0}, {286720, 0, 126, 0}, {548864, 0, 138, 0}};
 
+// The staple and punch positions of CQvDvmdRZ2380 and CQvDvmdRZ2410.
+inline constexpr ValueMapEntry kStapleRZ2380[] = {{0, 0, 1, 0}, {7, 0, 14, 0}, {1, 0, 2, 0},  {4, 0, 3, 0},
+                                                  {5, 0, 4, 0}, {6, 0, 5, 0},  {2, 0, 13, 0}, {3, 0, 6, 0}};
+inline constexpr ValueMapEntry kPunchRZ2380[] = {{0, 0, 1, 0}, {2, 0, 2, 0}, {3, 0, 3, 0}, {1, 0, 4, 0}};
+
 // A status record: the fields and texts read as they are, then the page-order pair and the paper source.
 struct RZStatusSpec {
   StatusSpec record;
