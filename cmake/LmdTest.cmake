@@ -1,3 +1,19 @@
+# The source and build folders as LMD_SOURCE_DIR, LMD_BINARY_DIR and LMD_BIN_DIR, only for test folders that
+# name them: the absolute paths on a command line keep the compiler cache from sharing objects between checkouts.
+function(_lmd_test_paths name dir)
+  file(GLOB _files ${dir}/*.cpp ${dir}/*.h)
+  foreach(_f ${_files})
+    file(STRINGS ${_f} _hit REGEX "LMD_(SOURCE|BINARY|BIN)_DIR" LIMIT_COUNT 1)
+    if(_hit)
+      target_compile_definitions(${name} PRIVATE
+        LMD_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+        LMD_BINARY_DIR="${CMAKE_BINARY_DIR}"
+        LMD_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
+      return()
+    endif()
+  endforeach()
+endfunction()
+
 # lmd_add_tests(<name> DIR <dir> LIBS <libs...>)
 # One GoogleTest executable from every *_test.cpp in <dir>; registered with CTest.
 function(lmd_add_tests name)
@@ -12,10 +28,7 @@ function(lmd_add_tests name)
   endif()
   add_executable(${name} ${_srcs})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  target_compile_definitions(${name} PRIVATE
-    LMD_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    LMD_BINARY_DIR="${CMAKE_BINARY_DIR}"
-    LMD_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
+  _lmd_test_paths(${name} ${T_DIR})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "LMD_UI=headless")
 endfunction()
@@ -34,10 +47,7 @@ function(lmd_add_gtk_tests name)
   endif()
   add_executable(${name} ${_srcs})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  target_compile_definitions(${name} PRIVATE
-    LMD_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    LMD_BINARY_DIR="${CMAKE_BINARY_DIR}"
-    LMD_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
+  _lmd_test_paths(${name} ${T_DIR})
   find_program(LMD_XVFB_RUN xvfb-run)
   set(_run)
   if(LMD_XVFB_RUN)

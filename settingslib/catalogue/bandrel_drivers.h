@@ -8,7 +8,7 @@
 
 namespace catalogue {
 
-inline constexpr const IndexClaim& kBandrelClaim = ClaimOf("Bandrel");
+inline constexpr IndexClaim kBandrelClaim{"Bandrel", &kModulePrint9xNt, 76, 2};
 inline constexpr int kBandrelDriverIndex = 0;     // the maker's driver, model id 1121
 inline constexpr int kBandrelOemDriverIndex = 1;  // the OEM-brand driver, model id 4066
 static_assert(kBandrelOemDriverIndex < kBandrelClaim.count);

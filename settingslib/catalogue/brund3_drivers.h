@@ -8,7 +8,7 @@
 
 namespace catalogue {
 
-inline constexpr const IndexClaim& kBrund3Claim = ClaimOf("Brund3");
+inline constexpr IndexClaim kBrund3Claim{"Brund3", &kModulePrintNt6, 46, 1};
 inline constexpr int kBrund3DriverIndex = 0;
 static_assert(kBrund3DriverIndex < kBrund3Claim.count);
 inline constexpr unsigned kBrund3MinVersion = 0x06090006;  // 6.9.0.6

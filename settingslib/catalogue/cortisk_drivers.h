@@ -8,8 +8,8 @@
 
 namespace catalogue {
 
-inline constexpr const IndexClaim& kCortiskClaim = ClaimOf("Cortisk");
-inline constexpr const IndexClaim& kCrondalClaim = ClaimOf("Crondal");
+inline constexpr IndexClaim kCortiskClaim{"Cortisk", &kModulePrintNt6, 56, 2};
+inline constexpr IndexClaim kCrondalClaim{"Crondal", &kModulePrintNt6, 58, 2};
 inline constexpr unsigned kCortiskMinVersion = 0x02051007;  // 2.5.16.7
 inline constexpr unsigned kCrondalMinVersion = 0x02060000;  // 2.6.0.0
 // Driver versions from here on are not supported by these classes.

@@ -8,7 +8,7 @@
 
 namespace catalogue {
 
-inline constexpr const IndexClaim& kCremloClaim = ClaimOf("Cremlo");
+inline constexpr IndexClaim kCremloClaim{"Cremlo", &kModulePrint9xNt, 120, 2};
 inline constexpr int kCremloDriverIndex = 0;     // the maker's driver, model id 1145
 inline constexpr int kCremloOemDriverIndex = 1;  // the OEM-brand driver, model id 4067
 static_assert(kCremloOemDriverIndex < kCremloClaim.count);

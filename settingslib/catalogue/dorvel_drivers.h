@@ -10,7 +10,7 @@
 
 namespace catalogue {
 
-inline constexpr const IndexClaim& kDorvelClaim = ClaimOf("Dorvel");
+inline constexpr IndexClaim kDorvelClaim{"Dorvel", &kModulePrint9xNt, 100, 6};
 // Printers 0 to 5 are the Frelsk printers (their names and model ids), 6 to 11 the family's own.
 inline constexpr int kDorvelModels = 12;
 inline constexpr int kDorvelOwnModels = kDorvelModels - kFrelskModels;

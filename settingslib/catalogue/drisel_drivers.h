@@ -8,7 +8,7 @@
 
 namespace catalogue {
 
-inline constexpr const IndexClaim& kDriselClaim = ClaimOf("Drisel");
+inline constexpr IndexClaim kDriselClaim{"Drisel", &kModulePrint9xNt, 118, 2};
 inline constexpr int kDriselDriverIndex = 0;
 inline constexpr int kDrisel50DriverIndex = 1;
 static_assert(kDrisel50DriverIndex < kDriselClaim.count);

@@ -1,5 +1,6 @@
-// Which family serves which names of the module ranges: one table of index blocks, checked at compile time to
-// lie inside their ranges and never to overlap. A family adds its row here and reads its first index back.
+// Which family serves which names of the module ranges: each family's drivers header holds its index block
+// (`k<Family>Claim`); driver_claims.cpp lists them all and checks at compile time that they lie inside their
+// ranges and never overlap. A new block goes into its family's header and into that list.
 #pragma once
 
 #include <span>
@@ -15,59 +16,6 @@ struct IndexClaim {
   const DriverNameRange* range;
   int first;
   int count;
-};
-
-inline constexpr IndexClaim kIndexClaims[] = {
-    {"Lorvan", &kModuleSecondLanguage, 0, 2},
-    {"Fenwil", &kModulePrintNt, 10, 1},
-    {"Tembrol", &kModulePrintNt6, 1, 6},
-    {"Vreska", &kModulePrintNt6, 7, 3},
-    {"Ketrov", &kModulePrintNt6, 60, 36},
-    {"Dumarel", &kModulePrint9xNt, 60, 5},
-    {"Kelvaro", &kModulePrint9xNt, 65, 5},
-    {"Frelsk", &kModulePrint9xNt, 80, 6},
-    {"Rhudal", &kModulePrint9xNt, 90, 1},
-    {"Selmont", &kModulePrint9xNt, 70, 3},
-    {"Grivolt", &kModulePrintNt6, 120, 6},
-    {"GrivoltBase", &kModulePrintNt6, 126, 4},
-    {"GrivoltPL2", &kModulePrintNt6, 130, 2},
-    {"Dorvel", &kModulePrint9xNt, 100, 6},
-    {"Orbaldi", &kModulePrintNt6, 140, 8},
-    {"Palven", &kModulePrint9xNt, 110, 4},
-    {"Drisel", &kModulePrint9xNt, 118, 2},
-    {"Cremlo", &kModulePrint9xNt, 120, 2},
-    {"Vantoro", &kModulePrintNt6, 150, 6},
-    {"Talmeq", &kModulePrintNt6, 10, 5},
-    {"Quessa", &kModulePrintNt6, 15, 3},
-    {"Teskar4", &kModulePrintNt6, 164, 4},
-    {"Tolvar", &kModulePrintNt6, 96, 12},
-    {"Wistrac", &kModulePrint9xNt, 44, 5},
-    {"Pilvost", &kModulePrintNt6, 108, 2},
-    {"Teskar3", &kModulePrintNt6, 30, 4},
-    {"Vantoro2", &kModulePrintNt6, 110, 6},
-    {"Brund3", &kModulePrintNt6, 46, 1},
-    {"Selvo", &kModulePrintNt6, 47, 1},
-    {"Vantoro2FaxVariant1", &kModulePrintNt6b, 42, 6},
-    {"Vantoro2FaxVariant2", &kModulePrintNt6b, 48, 6},
-    {"Orbaldi2", &kModulePrint9xNt, 49, 8},
-    {"Gorvic", &kModulePrint9xNt, 10, 2},
-    {"GrivoltPrinter", &kModulePrintNt6, 148, 1},
-    {"Vantoro2FO", &kModulePrintNt6b, 30, 6},
-    {"Vantoro3", &kModulePrintNt6b, 36, 6},
-    {"Zimeko", &kModulePrintNt6, 34, 12},
-    {"Zubrin", &kModulePrintNt6, 168, 1},
-    {"Yostra", &kModulePrintNt6, 132, 2},
-    {"ZubrinFax", &kModulePrintNt6, 169, 1},
-    {"Pruvel", &kModulePrint9xNt, 74, 2},
-    {"Sorquin", &kModulePrintNt6, 18, 6},
-    {"Renvolt", &kModulePrintNt6, 24, 6},
-    {"Pallund", &kModulePrintNt6, 156, 4},
-    {"Bandrel", &kModulePrint9xNt, 76, 2},
-    {"Pesquin", &kModulePrint9xNt, 20, 7},
-    {"Pontisk", &kModulePrintNt6, 50, 6},
-    {"Cortisk", &kModulePrintNt6, 56, 2},
-    {"Crondal", &kModulePrintNt6, 58, 2},
-    {"OrbaldiClassic", &kModulePrintNt, 20, 8},
 };
 
 // Ranges compare by their contents: the addresses of two distinct constants are no constant expression.
@@ -87,14 +35,9 @@ constexpr bool ClaimsFit(std::span<const IndexClaim> claims) {
   }
   return true;
 }
-static_assert(ClaimsFit(kIndexClaims), "an index claim leaves its range or overlaps another");
 
-// The claim of a family (a family without one fails to compile where it is used as a constant).
-constexpr const IndexClaim& ClaimOf(std::string_view family) {
-  for (const IndexClaim& c : kIndexClaims)
-    if (c.family == family) return c;
-  throw "the family claims no names";
-}
+// Every family's block, in the order of the checked list.
+std::span<const IndexClaim> IndexClaims();
 
 // Name `index` of a family's block (0 is its first).
 inline std::string ClaimedName(const IndexClaim& claim, int index) {

@@ -8,7 +8,7 @@
 
 namespace catalogue {
 
-inline constexpr const IndexClaim& kDumarelClaim = ClaimOf("Dumarel");
+inline constexpr IndexClaim kDumarelClaim{"Dumarel", &kModulePrint9xNt, 60, 5};
 inline constexpr int kDumarelDriverIndex = 0;        // the family base, first driver
 inline constexpr int kDumarelSecondDriverIndex = 1;  // the family base, second driver
 inline constexpr int kQT5200LKDriverIndex = 2;

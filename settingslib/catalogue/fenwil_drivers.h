@@ -8,7 +8,7 @@
 
 namespace catalogue {
 
-inline constexpr const IndexClaim& kFenwilClaim = ClaimOf("Fenwil");
+inline constexpr IndexClaim kFenwilClaim{"Fenwil", &kModulePrintNt, 10, 1};
 inline constexpr int kFenwilDriverIndex = 0;
 static_assert(kFenwilDriverIndex < kFenwilClaim.count);
 inline constexpr unsigned kFenwilMinVersion = 0x0206000A;   // 2.6.0.10

@@ -8,7 +8,7 @@
 
 namespace catalogue {
 
-inline constexpr const IndexClaim& kFrelskClaim = ClaimOf("Frelsk");
+inline constexpr IndexClaim kFrelskClaim{"Frelsk", &kModulePrint9xNt, 80, 6};
 // Printers 0 to 2 are the first product series, 3 to 5 the second.
 inline constexpr int kFrelskModels = 6;
 static_assert(kFrelskModels <= kFrelskClaim.count);

@@ -8,7 +8,7 @@
 
 namespace catalogue {
 
-inline constexpr const IndexClaim& kGorvicClaim = ClaimOf("Gorvic");
+inline constexpr IndexClaim kGorvicClaim{"Gorvic", &kModulePrint9xNt, 10, 2};
 inline constexpr int kGorvicDriverIndex = 0;     // the maker's driver, model id 1085
 inline constexpr int kGorvicOemDriverIndex = 1;  // the OEM-brand driver, model id 4065
 static_assert(kGorvicOemDriverIndex < kGorvicClaim.count);

@@ -9,7 +9,7 @@
 
 namespace catalogue {
 
-inline constexpr const IndexClaim& kGrivoltClaim = ClaimOf("Grivolt");
+inline constexpr IndexClaim kGrivoltClaim{"Grivolt", &kModulePrintNt6, 120, 6};
 inline constexpr int kGrivoltMonoNames = 6;
 static_assert(kGrivoltMonoNames <= kGrivoltClaim.count);
 inline constexpr unsigned kGrivoltMonoMinVersion = 0x02051B02;         // 2.5.27.2
@@ -27,7 +27,7 @@ namespace catalogue {
 
 // The production printers' base: four names of the catalogue's print range, the first two for model ids
 // 1066 and 1067, the last two (the variant class) for 1064 and 1065.
-inline constexpr const IndexClaim& kGrivoltBaseClaim = ClaimOf("GrivoltBase");
+inline constexpr IndexClaim kGrivoltBaseClaim{"GrivoltBase", &kModulePrintNt6, 126, 4};
 inline constexpr int kGrivoltBaseNames = 4;
 static_assert(kGrivoltBaseNames <= kGrivoltBaseClaim.count);
 inline constexpr unsigned kGrivoltBaseMinVersion = 0x02050C0C;  // 2.5.12.12
@@ -43,7 +43,7 @@ namespace catalogue {
 // The production printers' third class: the base's four names and two of its own, in the order of model ids
 // 1066, 1067, 1113 (the class) and 1064, 1065, 1109 (its variant); each name's fax driver is its FaxName, with
 // model ids 1111, 1112, 1114 and 1107, 1108, 1110.
-inline constexpr const IndexClaim& kGrivoltPL2Claim = ClaimOf("GrivoltPL2");
+inline constexpr IndexClaim kGrivoltPL2Claim{"GrivoltPL2", &kModulePrintNt6, 130, 2};
 inline constexpr int kGrivoltPL2OwnNames = 2;
 static_assert(kGrivoltPL2OwnNames <= kGrivoltPL2Claim.count);
 inline constexpr int kGrivoltPL2Names = 6;
@@ -89,7 +89,7 @@ namespace catalogue {
 
 // The printer class of the production printers' third class: one name of its own from 2.6.0.4 on, model id
 // 1142.
-inline constexpr const IndexClaim& kGrivoltPrinterClaim = ClaimOf("GrivoltPrinter");
+inline constexpr IndexClaim kGrivoltPrinterClaim{"GrivoltPrinter", &kModulePrintNt6, 148, 1};
 inline constexpr int kGrivoltPrinterModelId = 1142;
 inline std::string GrivoltPrinterDriverName() { return ClaimedName(kGrivoltPrinterClaim, 0); }
 

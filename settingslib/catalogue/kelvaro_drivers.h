@@ -9,7 +9,7 @@
 
 namespace catalogue {
 
-inline constexpr const IndexClaim& kKelvaroClaim = ClaimOf("Kelvaro");
+inline constexpr IndexClaim kKelvaroClaim{"Kelvaro", &kModulePrint9xNt, 65, 5};
 inline constexpr int kKelvaroProducts = 4;       // products 1 to 4: indices 0 to 3
 inline constexpr int kKelvaro9000DriverIndex = 4;  // product 5
 static_assert(kKelvaro9000DriverIndex < kKelvaroClaim.count);

@@ -8,7 +8,7 @@
 
 namespace catalogue {
 
-inline constexpr const IndexClaim& kKetrovClaim = ClaimOf("Ketrov");
+inline constexpr IndexClaim kKetrovClaim{"Ketrov", &kModulePrintNt6, 60, 36};
 inline constexpr int kKetrovModels = 12;
 inline constexpr int kKetrovDriverIndex = 0;
 inline constexpr int kKetrovFODriverIndex = kKetrovDriverIndex + kKetrovModels;

@@ -8,7 +8,7 @@
 
 namespace catalogue {
 
-inline constexpr const IndexClaim& kLorvanClaim = ClaimOf("Lorvan");
+inline constexpr IndexClaim kLorvanClaim{"Lorvan", &kModuleSecondLanguage, 0, 2};
 inline constexpr int kLorvanDriverIndex = 0;
 inline constexpr int kVorlenDriverIndex = 1;
 static_assert(kVorlenDriverIndex < kLorvanClaim.count);

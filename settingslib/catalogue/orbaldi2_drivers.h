@@ -8,7 +8,7 @@
 
 namespace catalogue {
 
-inline constexpr const IndexClaim& kOrbaldi2Claim = ClaimOf("Orbaldi2");
+inline constexpr IndexClaim kOrbaldi2Claim{"Orbaldi2", &kModulePrint9xNt, 49, 8};
 inline constexpr int kOrbaldi2FaxModelCount = 8;
 static_assert(kOrbaldi2FaxModelCount <= kOrbaldi2Claim.count);
 inline constexpr unsigned kOrbaldi2FaxMinVersion = 0x02070002;  // 2.7.0.2

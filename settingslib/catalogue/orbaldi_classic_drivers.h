@@ -8,7 +8,7 @@
 
 namespace catalogue {
 
-inline constexpr const IndexClaim& kOrbaldiClassicClaim = ClaimOf("OrbaldiClassic");
+inline constexpr IndexClaim kOrbaldiClassicClaim{"OrbaldiClassic", &kModulePrintNt, 20, 8};
 // The eight printers, in the order of their model ids from kOrbaldiClassicFirstModelId; the fax driver of
 // printer n has the model id kOrbaldiClassicFirstFaxModelId + n.
 inline constexpr int kOrbaldiClassicDriverCount = 8;

@@ -8,7 +8,7 @@
 
 namespace catalogue {
 
-inline constexpr const IndexClaim& kOrbaldiClaim = ClaimOf("Orbaldi");
+inline constexpr IndexClaim kOrbaldiClaim{"Orbaldi", &kModulePrintNt6, 140, 8};
 // The eight printers of CQvDdmOrbaldiPL_uKRW, in the order of their model ids from kOrbaldiFirstModelId.
 inline constexpr int kOrbaldiPLDriverCount = 8;
 inline constexpr long kOrbaldiFirstModelId = 1275;

@@ -8,7 +8,7 @@
 
 namespace catalogue {
 
-inline constexpr const IndexClaim& kPallundClaim = ClaimOf("Pallund");
+inline constexpr IndexClaim kPallundClaim{"Pallund", &kModulePrintNt6, 156, 4};
 // Printer names 1 and 2 (first edition), 3 and 4 (second edition).
 inline constexpr int kPallundDriverCount = 4;
 static_assert(kPallundDriverCount <= kPallundClaim.count);

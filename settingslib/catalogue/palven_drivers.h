@@ -9,7 +9,7 @@
 
 namespace catalogue {
 
-inline constexpr const IndexClaim& kPalvenClaim = ClaimOf("Palven");
+inline constexpr IndexClaim kPalvenClaim{"Palven", &kModulePrint9xNt, 110, 4};
 inline constexpr int kPalvenDriverIndex = 0;          // the first printer model
 inline constexpr int kPalvenSecondDriverIndex = 1;    // the second printer model
 inline constexpr int kPalvenLaterDriverIndex = 2;     // the first model's later driver

@@ -10,7 +10,7 @@
 
 namespace catalogue {
 
-inline constexpr const IndexClaim& kPesquinClaim = ClaimOf("Pesquin");
+inline constexpr IndexClaim kPesquinClaim{"Pesquin", &kModulePrint9xNt, 20, 7};
 inline constexpr int kPesquinDriverIndex = 0;         // model id 1001
 inline constexpr int kPesquinHantrelDriverIndex = 1;  // model id 1002
 inline constexpr int kPesquinMFDriverIndex = 2;       // model ids 1019, 1007 and 1009 at indices 2 to 4

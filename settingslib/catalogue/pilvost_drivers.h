@@ -8,7 +8,7 @@
 
 namespace catalogue {
 
-inline constexpr const IndexClaim& kPilvostClaim = ClaimOf("Pilvost");
+inline constexpr IndexClaim kPilvostClaim{"Pilvost", &kModulePrintNt6, 108, 2};
 inline constexpr int kPilvostDriverIndex = 0;
 inline constexpr int kPilvost2DriverIndex = 1;
 static_assert(kPilvost2DriverIndex < kPilvostClaim.count);

@@ -9,7 +9,7 @@
 
 namespace catalogue {
 
-inline constexpr const IndexClaim& kPontiskClaim = ClaimOf("Pontisk");
+inline constexpr IndexClaim kPontiskClaim{"Pontisk", &kModulePrintNt6, 50, 6};
 // Printers 0 to 2 are the second series (model ids 1125 to 1127), 3 to 5 the first (1122 to 1124).
 inline constexpr int kPontiskModels = 6;
 static_assert(kPontiskModels <= kPontiskClaim.count);

@@ -8,7 +8,7 @@
 
 namespace catalogue {
 
-inline constexpr const IndexClaim& kPruvelClaim = ClaimOf("Pruvel");
+inline constexpr IndexClaim kPruvelClaim{"Pruvel", &kModulePrint9xNt, 74, 2};
 inline constexpr int kPruvelProducts = 2;
 static_assert(kPruvelProducts <= kPruvelClaim.count);
 inline constexpr unsigned kPruvelMinVersion = 0x02060009;     // 2.6.0.9

@@ -8,7 +8,7 @@
 
 namespace catalogue {
 
-inline constexpr const IndexClaim& kQuessaClaim = ClaimOf("Quessa");
+inline constexpr IndexClaim kQuessaClaim{"Quessa", &kModulePrintNt6, 15, 3};
 inline constexpr int kQuessaDriverIndex = 0;     // model id 1285
 inline constexpr int kQuessaSecondDriverIndex = 1;  // model id 1286
 inline constexpr int kQuessaA4DriverIndex = 2;   // model id 1299

@@ -10,7 +10,7 @@
 
 namespace catalogue {
 
-inline constexpr const IndexClaim& kRenvoltClaim = ClaimOf("Renvolt");
+inline constexpr IndexClaim kRenvoltClaim{"Renvolt", &kModulePrintNt6, 24, 6};
 inline constexpr int kRenvoltDriverIndex = 0;  // model ids 1178 to 1181 at indices 0 to 3
 inline constexpr int kGlimsaDriverIndex = 4;   // model ids 1187 and 1188 at indices 4 and 5
 static_assert(kGlimsaDriverIndex + 1 < kRenvoltClaim.count);

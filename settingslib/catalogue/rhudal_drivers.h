@@ -8,7 +8,7 @@
 
 namespace catalogue {
 
-inline constexpr const IndexClaim& kRhudalClaim = ClaimOf("Rhudal");
+inline constexpr IndexClaim kRhudalClaim{"Rhudal", &kModulePrint9xNt, 90, 1};
 inline constexpr int kRhudalDriverIndex = 0;  // both classes, by driver version
 static_assert(kRhudalDriverIndex < kRhudalClaim.count);
 inline constexpr unsigned kRhudalMinVersion = 0x02050000;    // 2.5.0.0

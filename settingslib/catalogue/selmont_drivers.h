@@ -8,7 +8,7 @@
 
 namespace catalogue {
 
-inline constexpr const IndexClaim& kSelmontClaim = ClaimOf("Selmont");
+inline constexpr IndexClaim kSelmontClaim{"Selmont", &kModulePrint9xNt, 70, 3};
 inline constexpr int kSelmontLiteDriverIndex = 0;        // the base model, model id 1186
 inline constexpr int kSelmontLiteSecondDriverIndex = 1;  // the base model, model id 4080
 inline constexpr int kMovrakDriverIndex = 2;

@@ -8,7 +8,7 @@
 
 namespace catalogue {
 
-inline constexpr const IndexClaim& kSelvoClaim = ClaimOf("Selvo");
+inline constexpr IndexClaim kSelvoClaim{"Selvo", &kModulePrintNt6, 47, 1};
 inline constexpr int kSelvoPOrnishDriverIndex = 0;
 static_assert(kSelvoPOrnishDriverIndex < kSelvoClaim.count);
 inline constexpr unsigned kSelvoPOrnishMinVersion = 0x060B0004;  // 6.11.0.4

@@ -8,7 +8,7 @@
 
 namespace catalogue {
 
-inline constexpr const IndexClaim& kSorquinClaim = ClaimOf("Sorquin");
+inline constexpr IndexClaim kSorquinClaim{"Sorquin", &kModulePrintNt6, 18, 6};
 inline constexpr int kSorquinNames = 6;
 static_assert(kSorquinNames <= kSorquinClaim.count);
 inline constexpr unsigned kSorquinMinVersion = 0x02060001;  // 2.6.0.1

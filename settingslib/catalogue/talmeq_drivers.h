@@ -9,7 +9,7 @@
 
 namespace catalogue {
 
-inline constexpr const IndexClaim& kTalmeqClaim = ClaimOf("Talmeq");
+inline constexpr IndexClaim kTalmeqClaim{"Talmeq", &kModulePrintNt6, 10, 5};
 inline constexpr int kTalmeqDriverIndex = 0;             // the maker's driver, model id 1274
 inline constexpr int kTalmeqOemDriverIndex = 1;          // the OEM-brand driver, model id 4092
 inline constexpr int kTalmeq2DriverIndex = 2;            // the sister model with the duplex unit, model id 1504

@@ -8,7 +8,7 @@
 
 namespace catalogue {
 
-inline constexpr const IndexClaim& kTembrolClaim = ClaimOf("Tembrol");
+inline constexpr IndexClaim kTembrolClaim{"Tembrol", &kModulePrintNt6, 1, 6};
 inline constexpr int kTembrolDriverIndex = 0;
 inline constexpr int kTembrol2DriverIndex = 1;
 inline constexpr int kEstvolDriverIndex = 2;

@@ -9,7 +9,7 @@
 
 namespace catalogue {
 
-inline constexpr const IndexClaim& kTeskar3Claim = ClaimOf("Teskar3");
+inline constexpr IndexClaim kTeskar3Claim{"Teskar3", &kModulePrintNt6, 30, 4};
 // The four printers of CQvDdmTeskarIII and their fax drivers, in the order of their registrations.
 inline constexpr int kTeskar3DriverCount = 4;
 static_assert(kTeskar3DriverCount <= kTeskar3Claim.count);

@@ -8,7 +8,7 @@
 
 namespace catalogue {
 
-inline constexpr const IndexClaim& kTeskar4Claim = ClaimOf("Teskar4");
+inline constexpr IndexClaim kTeskar4Claim{"Teskar4", &kModulePrintNt6, 164, 4};
 // The four printers of CQvDdmTeskar4, in the order of their model ids from kTeskar4FirstModelId.
 inline constexpr int kTeskar4DriverCount = 4;
 inline constexpr long kTeskar4FirstModelId = 1306;

@@ -9,7 +9,7 @@
 
 namespace catalogue {
 
-inline constexpr const IndexClaim& kTolvarClaim = ClaimOf("Tolvar");
+inline constexpr IndexClaim kTolvarClaim{"Tolvar", &kModulePrintNt6, 96, 12};
 inline constexpr int kTolvarModels = 12;
 inline constexpr int kTolvarDriverIndex = 0;
 static_assert(kTolvarDriverIndex + kTolvarModels <= kTolvarClaim.count);

@@ -9,7 +9,7 @@
 
 namespace catalogue {
 
-inline constexpr const IndexClaim& kVantoroClaim = ClaimOf("Vantoro");
+inline constexpr IndexClaim kVantoroClaim{"Vantoro", &kModulePrintNt6, 150, 6};
 inline constexpr int kVantoroModelCount = 6;
 static_assert(kVantoroModelCount <= kVantoroClaim.count);
 // The model id of the n-th name (0 to 5): consecutive from the first.
@@ -23,7 +23,7 @@ inline std::string VantoroDriverName(int n) { return ClaimedName(kVantoroClaim, 
 
 // The next generation's six print drivers: the CQvDdmVantoro2 registrations from its least version, whose
 // names the later classes of that generation register again from their own versions on.
-inline constexpr const IndexClaim& kVantoro2Claim = ClaimOf("Vantoro2");
+inline constexpr IndexClaim kVantoro2Claim{"Vantoro2", &kModulePrintNt6, 110, 6};
 inline constexpr int kVantoro2ModelCount = 6;
 static_assert(kVantoro2ModelCount <= kVantoro2Claim.count);
 // The model id of the n-th name (0 to 5): consecutive from the first.
@@ -40,8 +40,8 @@ inline std::string Vantoro2DriverName(int n) { return ClaimedName(kVantoro2Claim
 // six names of the second generation (its later drivers and its narrower papers), each with its least version.
 inline constexpr int kVantoroFaxModelCount = 6;
 inline constexpr unsigned kVantoroFaxMinVersion = 0x02070000;  // 2.7.0.0
-inline constexpr const IndexClaim& kVantoro2FaxVariant1Claim = ClaimOf("Vantoro2FaxVariant1");
-inline constexpr const IndexClaim& kVantoro2FaxVariant2Claim = ClaimOf("Vantoro2FaxVariant2");
+inline constexpr IndexClaim kVantoro2FaxVariant1Claim{"Vantoro2FaxVariant1", &kModulePrintNt6b, 42, 6};
+inline constexpr IndexClaim kVantoro2FaxVariant2Claim{"Vantoro2FaxVariant2", &kModulePrintNt6b, 48, 6};
 static_assert(kVantoroFaxModelCount <= kVantoro2ModelCount);
 static_assert(kVantoroFaxModelCount <= kVantoro2FaxVariant1Claim.count);
 static_assert(kVantoroFaxModelCount <= kVantoro2FaxVariant2Claim.count);
@@ -61,7 +61,7 @@ inline std::string Vantoro2FaxVariant2DriverName(int n) {
 }
 
 // The generation's six printers that also staple at four points, with names of their own.
-inline constexpr const IndexClaim& kVantoro2FOClaim = ClaimOf("Vantoro2FO");
+inline constexpr IndexClaim kVantoro2FOClaim{"Vantoro2FO", &kModulePrintNt6b, 30, 6};
 static_assert(kVantoro2ModelCount <= kVantoro2FOClaim.count);
 inline constexpr int kVantoro2FOFirstModelId = 1420;
 inline constexpr unsigned kVantoro2FOMinVersion = 0x0609000C;  // 6.9.0.12
@@ -69,7 +69,7 @@ inline constexpr unsigned kVantoro2FOMinVersion = 0x0609000C;  // 6.9.0.12
 inline std::string Vantoro2FODriverName(int n) { return ClaimedName(kVantoro2FOClaim, n); }
 
 // The third generation's six printers, on the four-point class.
-inline constexpr const IndexClaim& kVantoro3Claim = ClaimOf("Vantoro3");
+inline constexpr IndexClaim kVantoro3Claim{"Vantoro3", &kModulePrintNt6b, 36, 6};
 static_assert(kVantoro2ModelCount <= kVantoro3Claim.count);
 inline constexpr int kVantoro3FirstModelId = 1484;
 inline constexpr unsigned kVantoro3MinVersion = 0x06090004;  // 6.9.0.4

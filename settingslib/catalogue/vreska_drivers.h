@@ -8,7 +8,7 @@
 
 namespace catalogue {
 
-inline constexpr const IndexClaim& kVreskaClaim = ClaimOf("Vreska");
+inline constexpr IndexClaim kVreskaClaim{"Vreska", &kModulePrintNt6, 7, 3};
 inline constexpr int kVreskaSecondDriverIndex = 0;
 inline constexpr int kPrazelSecondDriverIndex = 1;
 inline constexpr int kPrazelThirdDriverIndex = 2;

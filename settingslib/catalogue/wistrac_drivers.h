@@ -8,7 +8,7 @@
 
 namespace catalogue {
 
-inline constexpr const IndexClaim& kWistracClaim = ClaimOf("Wistrac");
+inline constexpr IndexClaim kWistracClaim{"Wistrac", &kModulePrint9xNt, 44, 5};
 inline constexpr int kWistracDriverIndex = 0;  // three products, one after another
 inline constexpr int kWistracProducts = 3;
 inline constexpr int kMarzenDriverIndex = 3;

@@ -8,7 +8,7 @@
 
 namespace catalogue {
 
-inline constexpr const IndexClaim& kYostraClaim = ClaimOf("Yostra");
+inline constexpr IndexClaim kYostraClaim{"Yostra", &kModulePrintNt6, 132, 2};
 inline constexpr int kYostraDriverIndex = 0;
 inline constexpr int kYostra2DriverIndex = 1;
 static_assert(kYostra2DriverIndex < kYostraClaim.count);

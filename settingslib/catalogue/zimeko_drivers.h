@@ -9,7 +9,7 @@
 
 namespace catalogue {
 
-inline constexpr const IndexClaim& kZimekoClaim = ClaimOf("Zimeko");
+inline constexpr IndexClaim kZimekoClaim{"Zimeko", &kModulePrintNt6, 34, 12};
 inline constexpr int kZimekoModels = 12;
 inline constexpr int kZimekoDriverIndex = 0;
 static_assert(kZimekoDriverIndex + kZimekoModels <= kZimekoClaim.count);

@@ -8,7 +8,7 @@
 
 namespace catalogue {
 
-inline constexpr const IndexClaim& kZubrinClaim = ClaimOf("Zubrin");
+inline constexpr IndexClaim kZubrinClaim{"Zubrin", &kModulePrintNt6, 168, 1};
 inline constexpr int kZubrinDriverIndex = 0;
 static_assert(kZubrinDriverIndex < kZubrinClaim.count);
 inline constexpr unsigned kZubrinMinVersion = 0x06090006;  // 6.9.0.6
@@ -18,7 +18,7 @@ inline constexpr unsigned kZubrinVersionEnd = 0xFFFFFFFF;
 inline std::string ZubrinDriverName() { return ClaimedName(kZubrinClaim, kZubrinDriverIndex); }
 
 // The fax driver of the Zubrin printer, with its least driver version.
-inline constexpr const IndexClaim& kZubrinFaxClaim = ClaimOf("ZubrinFax");
+inline constexpr IndexClaim kZubrinFaxClaim{"ZubrinFax", &kModulePrintNt6, 169, 1};
 inline constexpr int kZubrinFaxDriverIndex = 0;
 static_assert(kZubrinFaxDriverIndex < kZubrinFaxClaim.count);
 inline constexpr unsigned kZubrinFaxMinVersion = 0x02080007;  // 2.8.0.7

@@ -311,7 +311,7 @@ TEST(ModelKitCatalogue, ClaimsStayInsideTheirRangesAndApart) {
   static_assert(!catalogue::ClaimsFit(kApartOverlapping));
   for (const catalogue::DriverRow& row : catalogue::kDrivers) {
     if (row.family == "Lorvan") continue;  // the row that no registration names
-    for (const IndexClaim& c : catalogue::kIndexClaims) EXPECT_NE(row.family, c.family) << row.name;
+    for (const IndexClaim& c : catalogue::IndexClaims()) EXPECT_NE(row.family, c.family) << row.name;
   }
 }
 

@@ -1,0 +1,106 @@
+// Every family's index claim in one list, checked here once: inside its range and never overlapping another.
+#include "settingslib/catalogue/driver_claims.h"
+
+#include "settingslib/catalogue/bandrel_drivers.h"
+#include "settingslib/catalogue/brund3_drivers.h"
+#include "settingslib/catalogue/cortisk_drivers.h"
+#include "settingslib/catalogue/cremlo_drivers.h"
+#include "settingslib/catalogue/dorvel_drivers.h"
+#include "settingslib/catalogue/drisel_drivers.h"
+#include "settingslib/catalogue/dumarel_drivers.h"
+#include "settingslib/catalogue/fenwil_drivers.h"
+#include "settingslib/catalogue/frelsk_drivers.h"
+#include "settingslib/catalogue/gorvic_drivers.h"
+#include "settingslib/catalogue/grivolt_drivers.h"
+#include "settingslib/catalogue/kelvaro_drivers.h"
+#include "settingslib/catalogue/ketrov_drivers.h"
+#include "settingslib/catalogue/lorvan_drivers.h"
+#include "settingslib/catalogue/orbaldi2_drivers.h"
+#include "settingslib/catalogue/orbaldi_classic_drivers.h"
+#include "settingslib/catalogue/orbaldi_drivers.h"
+#include "settingslib/catalogue/pallund_drivers.h"
+#include "settingslib/catalogue/palven_drivers.h"
+#include "settingslib/catalogue/pesquin_drivers.h"
+#include "settingslib/catalogue/pilvost_drivers.h"
+#include "settingslib/catalogue/pontisk_drivers.h"
+#include "settingslib/catalogue/pruvel_drivers.h"
+#include "settingslib/catalogue/quessa_drivers.h"
+#include "settingslib/catalogue/renvolt_drivers.h"
+#include "settingslib/catalogue/rhudal_drivers.h"
+#include "settingslib/catalogue/selmont_drivers.h"
+#include "settingslib/catalogue/selvo_drivers.h"
+#include "settingslib/catalogue/sorquin_drivers.h"
+#include "settingslib/catalogue/talmeq_drivers.h"
+#include "settingslib/catalogue/tembrol_drivers.h"
+#include "settingslib/catalogue/teskar3_drivers.h"
+#include "settingslib/catalogue/teskar4_drivers.h"
+#include "settingslib/catalogue/tolvar_drivers.h"
+#include "settingslib/catalogue/vantoro_drivers.h"
+#include "settingslib/catalogue/vreska_drivers.h"
+#include "settingslib/catalogue/wistrac_drivers.h"
+#include "settingslib/catalogue/yostra_drivers.h"
+#include "settingslib/catalogue/zimeko_drivers.h"
+#include "settingslib/catalogue/zubrin_drivers.h"
+
+namespace catalogue {
+namespace {
+
+constexpr IndexClaim kIndexClaims[] = {
+    kLorvanClaim,
+    kFenwilClaim,
+    kTembrolClaim,
+    kVreskaClaim,
+    kKetrovClaim,
+    kDumarelClaim,
+    kKelvaroClaim,
+    kFrelskClaim,
+    kRhudalClaim,
+    kSelmontClaim,
+    kGrivoltClaim,
+    kGrivoltBaseClaim,
+    kGrivoltPL2Claim,
+    kDorvelClaim,
+    kOrbaldiClaim,
+    kPalvenClaim,
+    kDriselClaim,
+    kCremloClaim,
+    kVantoroClaim,
+    kTalmeqClaim,
+    kQuessaClaim,
+    kTeskar4Claim,
+    kTolvarClaim,
+    kWistracClaim,
+    kPilvostClaim,
+    kTeskar3Claim,
+    kVantoro2Claim,
+    kBrund3Claim,
+    kSelvoClaim,
+    kVantoro2FaxVariant1Claim,
+    kVantoro2FaxVariant2Claim,
+    kOrbaldi2Claim,
+    kGorvicClaim,
+    kGrivoltPrinterClaim,
+    kVantoro2FOClaim,
+    kVantoro3Claim,
+    kZimekoClaim,
+    kZubrinClaim,
+    kYostraClaim,
+    kZubrinFaxClaim,
+    kPruvelClaim,
+    kSorquinClaim,
+    kRenvoltClaim,
+    kPallundClaim,
+    kBandrelClaim,
+    kPesquinClaim,
+    kPontiskClaim,
+    kCortiskClaim,
+    kCrondalClaim,
+    kOrbaldiClassicClaim,
+};
+static_assert(ClaimsFit(kIndexClaims), "an index claim leaves its range or overlaps another");
+
+}  // namespace
+
+std::span<const IndexClaim> IndexClaims() { return kIndexClaims; }
+
+}  // namespace catalogue
