@@ -69,6 +69,8 @@ int IgnoreInvalidKeyword(PrnAPIEntry* entry, BYTE*, LONG, const char*) {
   return 1;
 }
 
+int ReturnTrue(PrnAPIEntry*, BYTE*, LONG, const char*) { return 1; }
+
 PrnAPIEntry MakePrnAPIEntryTemplate(std::span<const SlotAssignment> assignments) {
   PrnAPIEntry t{};
   std::memcpy(t.magic, "TRMK", 4);

@@ -89,6 +89,9 @@ inline int16_t LegacyOptionModel(const PrnAPIEntry* entry) {
 // Handler of every slot that a template does not serve: traces "Invalid Keyword" and accepts.
 int IgnoreInvalidKeyword(PrnAPIEntry* entry, BYTE* devmode, LONG value, const char* text);
 
+// A slot that accepts without effect and without a trace.
+int ReturnTrue(PrnAPIEntry* entry, BYTE* devmode, LONG value, const char* text);
+
 // One slot of a template.
 struct SlotAssignment {
   int slot;

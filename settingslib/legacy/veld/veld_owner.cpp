@@ -226,10 +226,8 @@ int NT40GetUserNameAuthorityVeld(const char* printerName, DWORD* flag, DWORD log
   return 1;
 }
 
-namespace {
-
 // The printer's device mode as DocumentProperties gives it; empty after 4301, 4302 or 4303.
-std::vector<BYTE> LoadPrinterDevmode95(const char* printerName, DWORD logFlags) {
+std::vector<BYTE> LoadVeldPrinterDevmode95(const char* printerName, DWORD logFlags) {
   HANDLE printer = nullptr;
   if (!OpenPrinterA(const_cast<char*>(printerName), &printer, nullptr)) {
     ReportIf(logFlags, kLevelError, 4301);
@@ -255,6 +253,21 @@ std::vector<BYTE> LoadPrinterDevmode95(const char* printerName, DWORD logFlags) 
   return dm;
 }
 
+int StoreVeldPrinterDevmode95(const char* printerName, std::vector<BYTE>& dm, DWORD logFlags) {
+  HANDLE printer = nullptr;
+  if (!OpenPrinterA(const_cast<char*>(printerName), &printer, nullptr)) {
+    ReportIf(logFlags, kLevelError, 4301);
+    return 0;
+  }
+  // The user's default device mode: what DocumentProperties hands out next.
+  PRINTER_INFO_9A info{reinterpret_cast<DEVMODEA*>(dm.data())};
+  const BOOL stored = SetPrinterA(printer, 9, reinterpret_cast<BYTE*>(&info), 0);
+  ClosePrinter(printer);
+  return stored ? 1 : 0;
+}
+
+namespace {
+
 // The owner of a loaded device mode: its kind and its name cut at 24 characters (15 for kind 4).
 int OwnerOfDevmode95(BYTE* dm, int* kind, char* name, size_t room) {
   const BYTE* kindField = W95GetDmPrintUserNameAt0x377Veld(dm);
@@ -272,7 +285,7 @@ int OwnerOfDevmode95(BYTE* dm, int* kind, char* name, size_t room) {
 }  // namespace
 
 int Win95GetJobOwnerFromDmVeld(const char* printerName, int* kind, char* name, DWORD logFlags) {
-  std::vector<BYTE> dm = LoadPrinterDevmode95(printerName, logFlags);
+  std::vector<BYTE> dm = LoadVeldPrinterDevmode95(printerName, logFlags);
   if (dm.empty() || static_cast<int>(dm.size()) < W95GetDmTotalSizeVeld() || !OwnerOfDevmode95(dm.data(), kind, name, 25)) {
     ReportIf(logFlags, kLevelError, 4490);
     return 0;
@@ -282,7 +295,7 @@ int Win95GetJobOwnerFromDmVeld(const char* printerName, int* kind, char* name, D
 
 int Win95CopyJobOwnerToWorkDmVeld(LegacyPrinterHandle* handle) {
   const DWORD flags = handle->logFlags;
-  std::vector<BYTE> dm = LoadPrinterDevmode95(handle->printerName, flags);
+  std::vector<BYTE> dm = LoadVeldPrinterDevmode95(handle->printerName, flags);
   int kind = 0;
   char name[25];
   BYTE* workKind = handle->workDevmode ? W95GetDmPrintUserNameAt0x377Veld(handle->workDevmode) : nullptr;
@@ -297,4 +310,23 @@ int Win95CopyJobOwnerToWorkDmVeld(LegacyPrinterHandle* handle) {
   std::memset(workName, 0, 32);
   std::memcpy(workName, name, std::strlen(name));
   return 1;
+}
+
+int Win95SetJobOwnerInDmVeld(const char* printerName, int kind, const char* name, DWORD logFlags) {
+  std::vector<BYTE> dm = LoadVeldPrinterDevmode95(printerName, logFlags);
+  BYTE* kindField = dm.size() >= static_cast<size_t>(W95GetDmTotalSizeVeld()) && !dm.empty()
+                        ? W95GetDmPrintUserNameAt0x377Veld(dm.data())
+                        : nullptr;
+  BYTE* nameField = kindField ? W95GetDmPrintUserNameAt0x379Veld(dm.data()) : nullptr;
+  if (!kindField || !nameField) {
+    ReportIf(logFlags, kLevelError, 4490);
+    return 0;
+  }
+  const int16_t k = static_cast<int16_t>(kind);
+  std::memcpy(kindField, &k, 2);
+  const size_t n = name ? strnlen(name, 24) : 0;
+  if ((kind == 2 || kind == 4) && n == 0) return 1;
+  std::memset(nameField, 0, 32);
+  std::memcpy(nameField, name ? name : "", n);
+  return StoreVeldPrinterDevmode95(printerName, dm, logFlags);
 }

@@ -31,6 +31,12 @@ int Win95GetJobOwnerVeld(const char* printerName, int* kind, char* name, DWORD l
 // them into the handle's work device mode.
 int Win95GetJobOwnerFromDmVeld(const char* printerName, int* kind, char* name, DWORD logFlags);
 int Win95CopyJobOwnerToWorkDmVeld(LegacyPrinterHandle* handle);
+// Stores the kind and, for a name given, the name (24 characters) in the printer's device mode; kinds 2 and
+// 4 without a name store nothing and answer 1.
+int Win95SetJobOwnerInDmVeld(const char* printerName, int kind, const char* name, DWORD logFlags);
+// The printer's device mode (empty after 4301, 4302 or 4303), and storing it as the user's default.
+std::vector<BYTE> LoadVeldPrinterDevmode95(const char* printerName, DWORD logFlags);
+int StoreVeldPrinterDevmode95(const char* printerName, std::vector<BYTE>& devmode, DWORD logFlags);
 
 // The user-name authority flag (0 or 1) of layouts above 6 whose record kind has it.
 int IsVeldRecordKindWithoutAuthority(int kind);

@@ -32,6 +32,8 @@ VELD_SLOT_PAIR(AutoScale)
 VELD_SLOT_PAIR(ImageArea)
 VELD_SLOT_PAIR(EnvelopeRotate)
 VELD_SLOT_PAIR(Zoom)
+// Back to the driver's defaults: A4, automatic source, no staple, punch or binding margin.
+VELD_SLOT_PAIR(Default)
 
 // Quality, forms, job and user-name printing.
 VELD_SLOT_PAIR(Usuzumi)

@@ -1,6 +1,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "platform/spool/devmode.h"
 #include "settingslib/frame/messages.h"
 #include "settingslib/legacy/layoutmaps/veld95_map.h"
 #include "settingslib/legacy/layoutmaps/veldnt_map.h"
@@ -170,3 +171,48 @@ VELD_SAME(Zoom, u"Set ZoomFlag", Word(v), Yes(CommonSetZoomFlagVeld(c.s, v, c.mo
 
 #undef VELD_SAME
 #undef VELD_HANDLER
+
+namespace {
+
+template <class T>
+void Put(BYTE* field, T value) {
+  if (field) std::memcpy(field, &value, sizeof value);
+}
+
+int SetDefault(PrnAPIEntry* e, BYTE* dm, bool nt) {
+  Call c = Make(e, dm, nt);
+  if (!Begin(c, {}, {})) return 0;
+  auto* pub = reinterpret_cast<DEVMODEA*>(dm);
+  if (nt) {
+    pub->dmPaperSize = 9;  // A4
+    Put<int16_t>(NT40GetDmOutPaperVeld(dm), 0);  // the same as the paper size
+    pub->dmDefaultSource = 7;  // automatic
+    Put<BYTE>(NT40GetDmPaperSourceAt0x78Veld(dm), 0);
+    Put<int16_t>(NT40GetDmStaplePositionVeld(dm), 0);
+    Put<int16_t>(NT40GetDmPunchPositionVeld(dm), 0);
+    if (BYTE* flags = NT40GetDmOutBinAt0x70Veld(dm)) {
+      uint32_t v;
+      std::memcpy(&v, flags, 4);
+      Put<uint32_t>(flags, v & ~NT40GetLayoutFlagWordVeld());
+    }
+    Put<int16_t>(NT40GetDmBindingMarginVeld(dm), 0);
+  } else {
+    pub->dmPaperSize = 9;
+    pub->dmFields |= DM_PAPERSIZE;
+    Put<int16_t>(W95GetDmFitOutPaperSizeVeld(dm), 0);
+    Put<int16_t>(W95GetDmOutPaperSizeVeld(dm), 0);
+    Put<int16_t>(W95GetDmZoomVeld(dm), 100);
+    pub->dmDefaultSource = 7;
+    Put<int16_t>(W95GetDmPaperSourceVeld(dm), 7);
+    Put<int16_t>(W95GetDmStaplePositionVeld(dm), 0);
+    Put<int16_t>(W95GetDmPunchPositionVeld(dm), 0);
+    Put<int16_t>(W95GetDmBindingMarginVeld(dm), 0);
+  }
+  MarkOrigin(*c.s, c.osKind());
+  return 1;
+}
+
+}  // namespace
+
+int NT40SetDefaultVeld(PrnAPIEntry* e, BYTE* dm, LONG, const char*) { return SetDefault(e, dm, true); }
+int Win95SetDefaultVeld(PrnAPIEntry* e, BYTE* dm, LONG, const char*) { return SetDefault(e, dm, false); }

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/spool/devmode.h"
+#include "platform/spool/winspool.h"
+#include "platform/testing/fixture.h"
+#include "platform/testing/printer_setup.h"
+#include "settingslib/catalogue/veld_drivers.h"
+#include "settingslib/frame/fax_records.h"
+#include "settingslib/frame/tests/trace_support.h"
+#include "settingslib/legacy/layoutmaps/veld95_map.h"
+#include "settingslib/legacy/legacy_engine.h"
+#include "settingslib/legacy/tests/legacy_test_family.h"
+#include "settingslib/legacy/veld/veld_family.h"
+#include "settingslib/legacy/veld/veld_owner.h"
+#include "settingslib/legacy/veld/veld_row.h"
+#include "settingslib/legacy/veld_fax.h"
+
+namespace {
+
+// A VELD printer "Office" with the driver's device mode, and the VELD row in the family table.
+struct VeldMachine {
+  plat::testing::MachineFixture m;
+  legacytest::FamilyScope scope{VeldFamilyRow()};
+  VeldMachine(bool nt, const std::string& driver, const std::string& version) {
+    m.SetMachine(nt ? legacytest::Nt() : legacytest::W95());
+    std::vector<BYTE> priv(1500, 0);
+    std::memcpy(priv.data(), "VLDX", 4);
+    m.AddPrinter(plat::testing::PrinterSetup("Office")
+                     .Driver(driver, version, nt ? "Windows NT x86" : "Windows 4.0")
+                     .Private(priv, nt ? 0x600 : 500),
+                 true);
+  }
+};
+
+}  // namespace
+
+TEST(VeldRow, TemplatesServeTheirGenerationsSlots) {
+  const PrnAPIEntry& nt = VeldEntryTemplate(true);
+  const PrnAPIEntry& w95 = VeldEntryTemplate(false);
+  auto served = [](const PrnAPIEntry& e) {
+    int n = 0;
+    for (LegacySlot s : e.slots) n += s != &IgnoreInvalidKeyword && s != &ReturnTrue;
+    return n;
+  };
+  EXPECT_EQ(std::memcmp(nt.magic, "TRMK", 4), 0);
+  EXPECT_EQ(served(nt), 89);
+  EXPECT_EQ(served(w95), 89);
+  EXPECT_EQ(nt.slots[23], &IgnoreInvalidKeyword);  // MultiJobMode: Windows 95 only
+  EXPECT_NE(w95.slots[23], &IgnoreInvalidKeyword);
+  EXPECT_EQ(w95.slots[161], &ReturnTrue);  // FaxSendListFile: NT 4 only
+  EXPECT_NE(nt.slots[161], &IgnoreInvalidKeyword);
+  for (int unserved : {67, 74, 79, 100, 102, 104, 120, 122, 133, 135, 160, 162, 175, 177, 185, 200}) {
+    EXPECT_EQ(nt.slots[unserved], &IgnoreInvalidKeyword) << unserved;
+    EXPECT_EQ(w95.slots[unserved], &IgnoreInvalidKeyword) << unserved;
+  }
+}
+
+TEST(VeldRow, DriverTypesAndIds) {
+  const std::string print0 = catalogue::DriverName(catalogue::kLayoutVeldPrint, 0);
+  const std::string print9 = catalogue::DriverName(catalogue::kLayoutVeldPrint, 9);
+  const std::string fax1 = catalogue::DriverName(catalogue::kLayoutVeldFax, 1);
+  struct Case {
+    std::string driver;
+    LONG type, id;
+  } cases[] = {{print0, 1, 3001}, {print9 + " (copy)", 1, 3013}, {fax1, 2, 3011}, {"Other Driver", 1000, 0}};
+  for (const Case& c : cases) {
+    VeldMachine v(true, c.driver, "6.30");
+    EXPECT_EQ(LO_GetDriverType("Office", 0), c.type) << c.driver;
+    EXPECT_EQ(GetVeldDriverId("Office", 0), c.id) << c.driver;
+  }
+  std::vector<LONG> ids;
+  for (int i = 0; i < catalogue::kLayoutVeldPrint.count; ++i) ids.push_back(VeldDriverIdOf(kVeldPrintDriverIdFirst, i));
+  for (int i = 0; i < catalogue::kLayoutVeldFax.count; ++i) ids.push_back(VeldDriverIdOf(kVeldFaxDriverIdFirst, i));
+  std::sort(ids.begin(), ids.end());
+  EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());  // no two drivers share an id
+}
+
+TEST(VeldRow, HandleFaxSettingsAndQueriesThroughTheExports) {
+  for (bool nt : {true, false}) {
+    VeldMachine v(nt, legacytest::kFaxDriver, "6.30");
+    LegacyPrinterHandle* h = LO_CreateDispatch(nullptr, "Office", kLogError | kLogWarning);
+    ASSERT_NE(h, nullptr) << nt;
+    EXPECT_EQ(LegacyOptionModel(h->entry), 9);
+    ASSERT_EQ(LO_SetDispatch(h, "FaxToNumber:\"0312[G3]\",FaxTitle:Quarter,MultiJobMode:First"), 1);
+    if (nt) {
+      auto* block = reinterpret_cast<VeldDeviceOptionsNt*>(h->entry->optionBlock);
+      EXPECT_EQ(block->faxSendData->count, 1);
+      EXPECT_STREQ(block->faxSendData->title, "Quarter");
+    } else {
+      auto* block = reinterpret_cast<VeldDeviceOptions95*>(h->entry->optionBlock);
+      EXPECT_EQ(block->count, 1);
+      EXPECT_STREQ(reinterpret_cast<char*>(block->list + veldfax::list95::kTitle), "Quarter");
+    }
+    // Nothing is written before the settings are applied: no file, no destinations to report.
+    EXPECT_EQ(LO_GetFaxAddressNumDispatch(h), 0);
+    EXPECT_EQ(LO_DeleteFaxAddressInfoDispatch(h), 1);
+    EXPECT_EQ(LO_DestroyDispatch(h), 1);
+  }
+}
+
+TEST(VeldRow, JobOwnerAndUserFormsByPrinterName) {
+  const std::string driver = catalogue::DriverName(catalogue::kLayoutVeldPrint, catalogue::kVeldJobOwnerDriverRows[0]);
+  {  // Windows 95 layout 10: the owner lives in the printer's device mode.
+    VeldMachine v(false, driver, "6.60");
+    ASSERT_EQ(LO_SetJobOwnerDispatch("Office", 4, "fifteen-chars-1", 0), 1);
+    int kind = 0;
+    char name[24] = {};
+    ASSERT_EQ(LO_GetJobOwnerDispatch("Office", &kind, name, 0), 1);
+    EXPECT_EQ(kind, 4);
+    EXPECT_STREQ(name, "fifteen-chars-1");
+    EXPECT_EQ(LO_SetJobOwnerDispatch("Office", 4, "sixteen-chars-12", 0), 0);  // kind 4 takes 15
+    EXPECT_EQ(LO_SetJobOwnerDispatch("Office", 5, "", 0), 0);
+    // A user form: entry n-1 of the device mode's user papers, in millimetres (the export's tenths / 10).
+    ASSERT_EQ(LO_SetFormDispatch("Office", 0, 2, 2105, 2970, nullptr, 0), 1);
+    std::vector<BYTE> dm = LoadVeldPrinterDevmode95("Office", 0);
+    BYTE *w = nullptr, *l = nullptr;
+    ASSERT_NE(W95GetDmUserPaperVeld(dm.data(), 1, &w, &l), nullptr);
+    int16_t width, length;
+    std::memcpy(&width, w, 2);
+    std::memcpy(&length, l, 2);
+    EXPECT_EQ(width, 210);
+    EXPECT_EQ(length, 297);
+    EXPECT_EQ(LO_SetFormDispatch("Office", 0, 6, 2100, 2970, nullptr, 0), 0);
+    EXPECT_EQ(GetLibraryLastError(), 4322u);
+  }
+  {  // NT 4: kinds 3 and 4 need a layout above 8; a driver off the job-owner list is refused.
+    VeldMachine v(true, driver, "6.10");
+    std::vector<BYTE> record(252, 0);  // the printer data of layout 8
+    PRINTER_DEFAULTSA admin{nullptr, nullptr, PRINTER_ALL_ACCESS};
+    HANDLE p = nullptr;
+    ASSERT_TRUE(OpenPrinterA(const_cast<char*>("Office"), &p, &admin));
+    SetPrinterDataA(p, "PrinterData", REG_BINARY, record.data(), static_cast<DWORD>(record.size()));
+    ClosePrinter(p);
+    EXPECT_EQ(LO_SetJobOwnerDispatch("Office", 3, "", 0), 0);
+    EXPECT_EQ(LO_SetJobOwnerDispatch("Office", 2, "owner", 0), 1);
+    int kind = 0;
+    char name[24] = {};
+    ASSERT_EQ(LO_GetJobOwnerDispatch("Office", &kind, name, 0), 1);
+    EXPECT_EQ(kind, 2);
+    EXPECT_STREQ(name, "owner");
+  }
+  {
+    VeldMachine v(true, catalogue::DriverName(catalogue::kLayoutVeldPrint, 0), "6.30");
+    EXPECT_EQ(LO_SetJobOwnerDispatch("Office", 2, "owner", 0), 0);
+  }
+}
