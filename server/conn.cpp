@@ -21,6 +21,8 @@
 #include <map>
 #include <vector>
 
+#include "server/log.h"
+
 namespace lm3 {
 
 using Clock = std::chrono::steady_clock;
@@ -188,6 +190,10 @@ struct Conn {
   bool closeAfter = false;
   std::vector<std::function<void()>> onLost;
   ConnLimits limits;
+  // The addresses of both ends, asked once for the connection.
+  bool addressesKnown = false;
+  std::string peerIp, localIp;
+  int peerPort = 0, localPort = 0;
 
   // The body of the request, received before a worker takes it: in memory, or in a file when large.
   Framing framing = Framing::None;
@@ -264,6 +270,8 @@ struct Conn {
   }
 
   bool Flush() {
+    // What the request logged is in the log before its answer leaves.
+    log::WriteHeld();
     size_t done = 0;
     auto deadline = Clock::now() + limits.ioTimeout;
     while (!broken && done < out.size()) {
@@ -481,18 +489,29 @@ class ConnStream : public httplib::Stream {
   }
 
   void get_remote_ip_and_port(std::string& ip, int& port) const override {
-    sockaddr_storage a{};
-    socklen_t len = sizeof a;
-    if (::getpeername(c_.fd, reinterpret_cast<sockaddr*>(&a), &len) == 0) ip = Ip(a, port);
+    Addresses();
+    ip = c_.peerIp;
+    port = c_.peerPort;
   }
   void get_local_ip_and_port(std::string& ip, int& port) const override {
-    sockaddr_storage a{};
-    socklen_t len = sizeof a;
-    if (::getsockname(c_.fd, reinterpret_cast<sockaddr*>(&a), &len) == 0) ip = Ip(a, port);
+    Addresses();
+    ip = c_.localIp;
+    port = c_.localPort;
   }
   socket_t socket() const override { return c_.fd; }
 
  private:
+  void Addresses() const {
+    if (c_.addressesKnown) return;
+    c_.addressesKnown = true;
+    sockaddr_storage a{};
+    socklen_t len = sizeof a;
+    if (::getpeername(c_.fd, reinterpret_cast<sockaddr*>(&a), &len) == 0) c_.peerIp = Ip(a, c_.peerPort);
+    a = {};
+    len = sizeof a;
+    if (::getsockname(c_.fd, reinterpret_cast<sockaddr*>(&a), &len) == 0) c_.localIp = Ip(a, c_.localPort);
+  }
+
   Conn& c_;
 };
 
@@ -604,25 +623,27 @@ void ConnHub::Adopt(int fd, SSL_CTX* tls, const ServeFn* serve) {
     SSL_set_accept_state(c->ssl);
     c->phase = Conn::Phase::Shake;
   }
-  std::lock_guard lock(mutex_);
+  std::unique_lock lock(mutex_);
   if (stopped_) {
     if (c->ssl) SSL_free(c->ssl);
     ::close(fd);
     delete c;
     return;
   }
-  epoll_event ev{};
-  ev.events = EPOLLIN;
-  ev.data.ptr = c;
   // Handshakes take the processor a while: they run beside the poller, which goes on with plain requests.
   if (c->ssl) {
+    epoll_event ev{};
+    ev.events = EPOLLIN;
+    ev.data.ptr = c;
     shaking_.insert(c);
     ::epoll_ctl(shakeEpoll_, EPOLL_CTL_ADD, fd, &ev);
-  } else {
-    parked_.insert(c);
-    c->watched = true;
-    ::epoll_ctl(epoll_, EPOLL_CTL_ADD, fd, &ev);
+    return;
   }
+  // The request often came with the connection: then it goes to a worker at once.
+  lock.unlock();
+  Next next = Advance(c, true);
+  if (next == Next::Ready) Dispatch(c);
+  else if (next == Next::Keep) Watch(c, EPOLLIN);
 }
 
 void ConnHub::PollLoop() {
@@ -672,6 +693,8 @@ void ConnHub::PollLoop() {
     if (Clock::now() - lastSweep >= std::chrono::milliseconds(100)) {
       lastSweep = Clock::now();
       Sweep();
+      // Entries of a request that takes long (a lister run, a relay) do not wait for its answer.
+      log::WriteHeldOlderThan(std::chrono::milliseconds(100));
     }
     // Whatever is still watched with decrypted bytes waiting is looked at again at once.
     std::lock_guard lock(mutex_);
@@ -988,15 +1011,13 @@ void ConnHub::Dispatch(Conn* c) {
 }
 
 void ConnHub::Work(Conn* c) {
+  // The entries of a request go out together, before its answer.
+  log::Hold holdLog;
   for (;;) {
     t_current = c;
     ++c->requests;
-    bool stopping;
-    {
-      std::lock_guard lock(mutex_);
-      stopping = stopped_;
-    }
-    bool closeConn = stopping || c->requests >= limits_.maxRequests;
+    // Read without the hub's lock: a kept-alive connection's requests never wait for the poller's sweeps.
+    bool closeConn = stopped_.load() || c->requests >= limits_.maxRequests;
     bool clientClosed = false;
     c->closeAfter = false;
     c->onLost.clear();

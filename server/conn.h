@@ -148,7 +148,7 @@ class ConnHub {
   std::map<uint64_t, Conn*> held_;
   uint64_t nextHeld_ = 1;
   size_t busy_ = 0;
-  bool stopped_ = false;
+  std::atomic<bool> stopped_{false};  // set under mutex_
   std::shared_ptr<HubLink> link_;
   std::thread poller_;
   std::thread shaker_;

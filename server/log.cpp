@@ -15,8 +15,32 @@ namespace {
 std::mutex g_mutex;
 int g_fd = -1;
 std::filesystem::path g_path;
-size_t g_size = 0;
+size_t g_size = 0;  // of the file, with the entries held
 size_t g_limit = 10u << 20;
+// Entries of held threads not yet written, the time the first of them came, and the threads holding.
+std::string g_held;
+std::chrono::steady_clock::time_point g_heldSince;
+thread_local int t_hold = 0;
+constexpr size_t kHeldMax = 64 * 1024;
+
+void WriteOut(const std::string& text) {
+  const char* p = text.data();
+  size_t left = text.size();
+  while (left > 0) {
+    ssize_t n = ::write(g_fd, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+}
+
+// With g_mutex held.
+void WriteHeldLocked() {
+  if (g_held.empty()) return;
+  if (g_fd >= 0) WriteOut(g_held);
+  g_held.clear();
+}
 
 int OpenFile(const std::filesystem::path& file) {
   int fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
@@ -25,6 +49,7 @@ int OpenFile(const std::filesystem::path& file) {
 }
 
 void Rotate() {
+  WriteHeldLocked();
   if (g_fd >= 0) ::close(g_fd);
   std::filesystem::path old = g_path;
   old += ".1";
@@ -64,10 +89,22 @@ bool IsPrintableNonAscii(char32_t cp) {
   return true;
 }
 
+bool Plain(unsigned char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; }
+
 std::string Quote(const std::string& s) {
   static const char* hex = "0123456789abcdef";
-  std::string out = "\"";
+  std::string out;
+  out.reserve(s.size() + 8);
+  out += '"';
   for (size_t i = 0; i < s.size();) {
+    // Runs that need no escape go in whole.
+    size_t run = i;
+    while (run < s.size() && Plain(static_cast<unsigned char>(s[run]))) ++run;
+    if (run > i) {
+      out.append(s, i, run - i);
+      i = run;
+      continue;
+    }
     unsigned char c = static_cast<unsigned char>(s[i]);
     if (c < 0x80) {
       switch (c) {
@@ -81,13 +118,9 @@ std::string Quote(const std::string& s) {
         case '\t': out += "\\t"; break;
         case '\v': out += "\\v"; break;
         default:
-          if (c < 0x20 || c == 0x7F) {
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-          } else {
-            out += static_cast<char>(c);
-          }
+          out += "\\x";
+          out += hex[c >> 4];
+          out += hex[c & 15];
       }
       ++i;
       continue;
@@ -164,9 +197,24 @@ const char* LevelName(Level level) {
 }
 
 std::string FormatEntry(const std::string& time, Level level, const std::string& msg, const Fields& fields) {
-  std::string line = "time=" + FormatValue(time) + " level=" + LevelName(level) + " ";
-  if (!msg.empty()) line += "msg=" + FormatValue(msg) + " ";
-  for (const auto& [key, value] : fields) line += key + "=" + FormatValue(value) + " ";
+  std::string line;
+  line.reserve(48 + msg.size() + time.size());
+  line += "time=";
+  line += FormatValue(time);
+  line += " level=";
+  line += LevelName(level);
+  line += ' ';
+  if (!msg.empty()) {
+    line += "msg=";
+    line += FormatValue(msg);
+    line += ' ';
+  }
+  for (const auto& [key, value] : fields) {
+    line += key;
+    line += '=';
+    line += FormatValue(value);
+    line += ' ';
+  }
   line += '\n';
   return line;
 }
@@ -193,6 +241,7 @@ std::string NowRfc3339() {
 
 bool Open(const std::filesystem::path& file) {
   std::lock_guard lock(g_mutex);
+  WriteHeldLocked();
   if (g_fd >= 0) ::close(g_fd);
   // The log of the run before is kept beside the new one.
   std::filesystem::path old = file;
@@ -211,6 +260,7 @@ void SetRotation(size_t maxBytes) {
 
 void Close() {
   std::lock_guard lock(g_mutex);
+  WriteHeldLocked();
   if (g_fd >= 0) ::close(g_fd);
   g_fd = -1;
 }
@@ -226,15 +276,25 @@ void Write(Level level, Operands ops, const Fields& fields) {
   if (g_limit > 0 && g_size > 0 && g_size + line.size() > g_limit) Rotate();
   if (g_fd < 0) return;
   g_size += line.size();
-  const char* p = line.data();
-  size_t left = line.size();
-  while (left > 0) {
-    ssize_t n = ::write(g_fd, p, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
+  if (g_held.empty()) g_heldSince = std::chrono::steady_clock::now();
+  g_held += line;
+  if (t_hold == 0 || level <= Level::Error || g_held.size() >= kHeldMax) WriteHeldLocked();
+}
+
+Hold::Hold() { ++t_hold; }
+
+Hold::~Hold() {
+  if (--t_hold == 0) WriteHeld();
+}
+
+void WriteHeld() {
+  std::lock_guard lock(g_mutex);
+  WriteHeldLocked();
+}
+
+void WriteHeldOlderThan(std::chrono::milliseconds age) {
+  std::lock_guard lock(g_mutex);
+  if (!g_held.empty() && std::chrono::steady_clock::now() - g_heldSince >= age) WriteHeldLocked();
 }
 
 }  // namespace lm3::log

@@ -1,6 +1,7 @@
 // The levelled server log: one "key=value " line per entry.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
@@ -64,6 +65,20 @@ void SetRotation(size_t maxBytes);
 void Close();
 
 void Write(Level level, Operands ops, const Fields& fields = {});
+
+// While one lives on a thread, the entries below error level that the thread writes wait, in order with
+// every other entry, and go out together in one write: at WriteHeld (before a request's answer leaves),
+// when another thread or an error entry is written, past 64 KiB, or by WriteHeldOlderThan.
+class Hold {
+ public:
+  Hold();
+  ~Hold();
+  Hold(const Hold&) = delete;
+  Hold& operator=(const Hold&) = delete;
+};
+void WriteHeld();
+// Writes the waiting entries when the first of them has waited this long.
+void WriteHeldOlderThan(std::chrono::milliseconds age);
 inline void Error(Operands ops) { Write(Level::Error, ops); }
 inline void Warning(Operands ops) { Write(Level::Warning, ops); }
 inline void Info(Operands ops) { Write(Level::Info, ops); }

@@ -33,6 +33,13 @@ constexpr size_t kMaxHeaders = 100;
 constexpr size_t kAddedHeaders = 4;
 constexpr unsigned long long kMaxHeldBody = 1u << 20;
 
+// A task queue that runs each task at once on the thread that gives it.
+class AtOnce : public httplib::TaskQueue {
+ public:
+  void enqueue(std::function<void()> fn) override { fn(); }
+  void shutdown() override {}
+};
+
 template <typename Base>
 class Listener : public Base {
  public:
@@ -272,8 +279,8 @@ struct Service::Impl {
 
   template <typename S>
   void Configure(S& s, Context& ctx) {
-    // The listener's own tasks only hand accepted sockets to the hub.
-    s.new_task_queue = [] { return NewGrowingPool(8); };
+    // The listener's own tasks only hand accepted sockets to the hub: done at once on the accepting thread.
+    s.new_task_queue = [] { return new AtOnce; };
     // Address reuse only: a port that another server holds must fail the bind (no SO_REUSEPORT).
     s.set_socket_options([](int sock) {
       int yes = 1;

@@ -367,7 +367,7 @@ SessionStore::Choice SessionStore::Choose(It begin, It end, size_t maxMayGo, siz
     const std::string& id = *it;
     auto e = pages_.find(id);
     if (e == pages_.end()) continue;
-    auto q = queues_.find(id);
+    auto q = e->second.queued ? queues_.find(id) : queues_.end();
     const bool queue = q != queues_.end();
     const bool idle = !queue || (q->second->Waiters() == 0 && q->second->ListWaiting().empty());
     // A session nobody named again (a page that left at once, a flood of version requests) is not kept.
@@ -443,6 +443,7 @@ std::shared_ptr<EventQueue> SessionStore::Queue(const std::string& id) {
       auto page = pages_.find(id);
       if (page == pages_.end()) return nullptr;
       Use(page->second);
+      page->second.queued = true;
     }
     auto& slot = queues_[id];
     if (!slot) {

@@ -170,6 +170,7 @@ class SessionStore {
     Clock::time_point lastUse;
     std::list<std::string>::iterator lru;
     bool usedAgain = false;  // named by a request after the one that made it
+    bool queued = false;     // has a queue in queues_
   };
   void Use(Entry& e);
   void Drop(const std::string& id);

@@ -2,9 +2,13 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
+#include <thread>
 
 #include "server/log.h"
 
@@ -82,5 +86,60 @@ TEST(LogFile, RotatesAtItsSizeKeepingOneOldFile) {
   std::string last, line;
   while (std::getline(in, line)) last = line;
   EXPECT_NE(std::string::npos, last.find("entry 199")) << last;
+  fs::remove_all(dir);
+}
+
+// A request's entries wait on its thread and go out in one write before its answer, in order with every
+// other entry; nothing waits for ever.
+TEST(LogFile, HeldEntriesGoOutInOrderWithTheOthers) {
+  namespace fs = std::filesystem;
+  std::string t = (fs::temp_directory_path() / "lm3logXXXXXX").string();
+  fs::path dir = ::mkdtemp(t.data());
+  fs::path file = dir / "lm3.log";
+  ASSERT_TRUE(Open(file));
+  auto text = [&] {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  // The texts in the file, in order, of those asked for.
+  auto order = [&](std::vector<std::string> texts) {
+    std::string all = text(), seen;
+    std::vector<std::pair<size_t, std::string>> at;
+    for (const auto& s : texts)
+      if (size_t p = all.find(s); p != std::string::npos) at.emplace_back(p, s);
+    std::sort(at.begin(), at.end());
+    for (const auto& [p, s] : at) seen += s + ";";
+    return seen;
+  };
+  {
+    Hold hold;
+    Info({"held one"});
+    Debug({"held two"});
+    EXPECT_EQ(order({"held one", "held two"}), "");
+    std::thread([] { Info({"other thread"}); }).join();
+    EXPECT_EQ(order({"held one", "held two", "other thread"}), "held one;held two;other thread;");
+    Info({"held three"});
+    Error({"an error"});  // at once, after what waited
+    EXPECT_EQ(order({"held three", "an error"}), "held three;an error;");
+    Warning({"before the answer"});
+    WriteHeldOlderThan(std::chrono::hours(1));
+    EXPECT_EQ(order({"before the answer"}), "");
+    WriteHeldOlderThan(std::chrono::milliseconds(0));
+    EXPECT_EQ(order({"before the answer"}), "before the answer;");
+    Info({"at the answer"});
+    WriteHeld();
+    EXPECT_EQ(order({"at the answer"}), "at the answer;");
+    Info({"last"});
+  }
+  EXPECT_EQ(order({"at the answer", "last"}), "at the answer;last;");
+  {
+    Hold hold;
+    Info({"at the close"});
+    Close();
+  }
+  EXPECT_EQ(order({"last", "at the close"}), "last;at the close;");
+  // Each entry once.
+  std::string all = text();
+  EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 9);
   fs::remove_all(dir);
 }
