@@ -9,10 +9,12 @@ these loads on the print server:
   - 4200 connections that each sent a POST head with "Content-Length: 1000000" and no body,
   - 4200 POSTs without Content-Length (bodyless),
   - 4200 long polls on the shared queue of requests without a session,
-  - TLS handshakes, as fast as two client processes make them.
+  - TLS handshakes (TLS 1.3, a new session each), as fast as `clients` processes make them: "openssl s_time"
+    where the openssl program is installed (it makes them several times faster than Python's ssl), else
+    Python clients. Four s_time processes made 1500-2000 a second on a 15-core machine.
 Bounded: it stops by itself. Installs Debian's nginx when it is missing (apt-get, with sudo unless root).
 
-Usage: bench/server_latency.py <build-dir> [polls] [requests] [flood]
+Usage: bench/server_latency.py <build-dir> [polls] [requests] [flood] [clients]
 """
 import json
 import multiprocessing
@@ -25,6 +27,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 HOST = "127.0.0.1"
@@ -124,6 +127,46 @@ def handshakes(port, stop, made):
         made.value += n
 
 
+def start_handshakes(port, clients):
+    """Starts the handshake load; returns a function that stops it and answers how many were made."""
+    openssl = shutil.which("openssl")
+    if openssl:
+        stop_flag = threading.Event()
+        counts = [0] * clients
+
+        def client(i):
+            # Runs of 2 s each until stopped, each counted from its summary line.
+            while not stop_flag.is_set():
+                out = subprocess.run([openssl, "s_time", "-connect", f"{HOST}:{port}", "-new", "-time", "2"],
+                                     capture_output=True, text=True, timeout=60).stdout
+                for line in out.splitlines():
+                    if "connections in" in line and "real seconds" in line:
+                        counts[i] += int(line.split()[0])
+
+        threads = [threading.Thread(target=client, args=(i,)) for i in range(clients)]
+        for t in threads:
+            t.start()
+
+        def stop():
+            stop_flag.set()
+            for t in threads:
+                t.join(timeout=60)
+            return sum(counts)
+        return stop
+    stop_event = multiprocessing.Event()
+    made = multiprocessing.Value("l", 0)
+    procs = [multiprocessing.Process(target=handshakes, args=(port, stop_event, made)) for _ in range(clients)]
+    for p in procs:
+        p.start()
+
+    def stop():
+        stop_event.set()
+        for p in procs:
+            p.join(timeout=60)
+        return made.value
+    return stop
+
+
 def flood(port, kind, count):
     """Opens `count` connections on the print server that each do one hostile thing, and keeps them."""
     socks = []
@@ -200,6 +243,7 @@ def main():
     polls = int(sys.argv[2]) if len(sys.argv) > 2 else 1000
     count = int(sys.argv[3]) if len(sys.argv) > 3 else 2000
     flood_size = int(sys.argv[4]) if len(sys.argv) > 4 else 4200
+    clients = int(sys.argv[5]) if len(sys.argv) > 5 else 4
     ensure_nginx()
     soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
     resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))
@@ -236,19 +280,13 @@ def main():
             for c in socks:
                 c.close()
             time.sleep(1.0)
-        stop = multiprocessing.Event()
-        made = multiprocessing.Value("l", 0)
-        procs = [multiprocessing.Process(target=handshakes, args=(tls_port, stop, made)) for _ in range(2)]
-        for p in procs:
-            p.start()
-        time.sleep(1.0)
         t0 = time.perf_counter()
+        stop = start_handshakes(tls_port, clients)
+        time.sleep(1.0)
         results = measure(lm3_port, nginx_port, count)
+        made = stop()
         seconds = time.perf_counter() - t0
-        stop.set()
-        for p in procs:
-            p.join(timeout=60)
-        report(f"during TLS handshakes (about {made.value / (seconds + 1.0):.0f} a second)", results)
+        report(f"during TLS handshakes (about {made / seconds:.0f} a second)", results)
     finally:
         for c in held:
             c.close()
