@@ -13,6 +13,7 @@
 #include "platform/testing/printer_setup.h"
 #include "platform/text/text.h"
 #include "settingslib/frame/messages.h"
+#include "settingslib/frame/trace.h"
 #include "settingslib/legacy/tests/legacy_test_family.h"
 #include "settingslib/legacy/veld/legacy_settings.h"
 #include "settingslib/legacy/veld/veld_family.h"

@@ -19,6 +19,7 @@
 #include "settingslib/legacy/veld/veld_row.h"
 #include "settingslib/legacy/veld/veld_setters.h"
 #include "settingslib/legacy/veld/veld_slots.h"
+#include "settingslib/legacy/veld/veld_status.h"
 #include "settingslib/legacy/veld_fax.h"
 
 namespace {
@@ -187,6 +188,8 @@ LegacyFamilyRow MakeRow() {
   row.nt40.free = &NT40FreePrnAPIEntryVeld;
   row.nt40.checkDevmode = &NT40CheckDevmodeVeld;
   row.nt40.getDeviceOptions = &NT40GetDeviceOptionsVeld;
+  row.nt40.getStatus = &NT40GetStatusVeld;
+  row.nt40.getFormStatus = &NT40GetFormStatusVeld;
   row.w95.entryTemplate = &w95;
   row.w95.alloc = &Win95AllocPrnAPIEntryVeld;
   row.w95.free = &Win95FreePrnAPIEntryVeld;

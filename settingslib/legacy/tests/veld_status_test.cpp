@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "settingslib/frame/records.h"
+#include "settingslib/legacy/layoutmaps/veldnt_map.h"
+#include "settingslib/legacy/tests/veld_fixture.h"
+#include "settingslib/legacy/veld/veld_slots.h"
+#include "settingslib/legacy/veld/veld_status.h"
+
+using namespace veldtest;
+
+namespace {
+
+int16_t At(const BYTE* r, size_t offset) { return Get16(r + offset); }
+
+}  // namespace
+
+TEST(VeldStatus, PendingValuesWinOverTheDeviceMode) {
+  Veld v(true);
+  v.SetModel(3);
+  v.PdWord(142, 0);  // the offset catch tray is installed
+  auto* dm = reinterpret_cast<DEVMODEA*>(v.Dm());
+  dm->dmOrientation = 1;
+  dm->dmDefaultSource = 7;
+  dm->dmCopies = 3;
+  dm->dmPrintQuality = 600;
+  ASSERT_EQ(NT40SetOrientationVeld(&v.e, v.Dm(), 2910, nullptr), 1);    // Land, pending
+  ASSERT_EQ(NT40SetFitToOutPaperVeld(&v.e, v.Dm(), 2212, nullptr), 1);  // 2Up-Gyaku (3)
+  ASSERT_EQ(NT40SetNupVeld(&v.e, v.Dm(), 2211, nullptr), 1);            // 2Up-Jun (2): Nup wins
+  ASSERT_EQ(NT40SetOutBinVeld(&v.e, v.Dm(), 2022, nullptr), 1);         // FaceDownJOBOCT
+  PrintStatus status{};
+  ASSERT_EQ(NT40GetStatusVeld(&v.h, &status), 1);
+  const BYTE* r = status.bytes;
+  EXPECT_EQ(At(r, 10), 2);   // the pending orientation, not dmOrientation
+  EXPECT_EQ(At(r, 16), 2);
+  EXPECT_EQ(At(r, 18), 2);
+  EXPECT_EQ(At(r, 32), 2);   // offset per job from the pending output bin
+  EXPECT_EQ(At(r, 22), 14);  // FaceDown group
+  EXPECT_EQ(At(r, 24), 1);   // automatic source from the device mode
+  EXPECT_EQ(At(r, 26), 3);
+  EXPECT_EQ(At(r, 216), 3);  // 600 dpi
+  EXPECT_EQ(At(r, 14), 2);   // PageRotate: never on model 3
+}
+
+TEST(VeldStatus, PlainAndFormReadersFromTheDeviceMode) {
+  Veld v(true);
+  v.SetModel(3);
+  // Staple position 1 with the layout's landscape bit: UpperLeftLAND (2), status 2.
+  int16_t position = 1;
+  std::memcpy(NT40GetDmStaplePositionVeld(v.Dm()), &position, 2);
+  uint32_t flags = NT40GetLayoutFlagWordVeld() | 0x40 | 0x2000;  // collate, ClipVELD
+  std::memcpy(NT40GetDmOutBinAt0x70Veld(v.Dm()), &flags, 4);
+  BYTE grayMode = 1;
+  std::memcpy(NT40GetDmGrayModeVeld(v.Dm()), &grayMode, 1);
+  std::strcpy(reinterpret_cast<char*>(NT40GetDmField0x28EVeld(v.Dm())), "JOB7");
+  PrintStatus plain{};
+  ASSERT_EQ(NT40GetStatusVeld(&v.h, &plain), 1);
+  std::vector<BYTE> form(1006, 0);
+  ASSERT_EQ(NT40GetFormStatusVeld(&v.h, form.data()), 1);
+  EXPECT_EQ(At(plain.bytes, 94), 0);  // the plain reader reports no staple on model 3
+  EXPECT_EQ(At(form.data(), 94), 2);
+  EXPECT_EQ(At(plain.bytes, 28), 1);
+  EXPECT_EQ(At(form.data(), 360), 72);  // gray mode 1
+  EXPECT_EQ(At(form.data(), 364), 1);   // ClipVELD
+  EXPECT_STREQ(reinterpret_cast<const char*>(plain.bytes + 360 + 472), "JOB7");
+  EXPECT_STREQ(reinterpret_cast<const char*>(form.data() + 388 + 472), "JOB7");
+  // A pending JobID wins.
+  ASSERT_EQ(NT40SetJobIDVeld(&v.e, v.Dm(), 0, "NEW"), 1);
+  plain = PrintStatus{};
+  ASSERT_EQ(NT40GetStatusVeld(&v.h, &plain), 1);
+  EXPECT_STREQ(reinterpret_cast<const char*>(plain.bytes + 360 + 472), "NEW");
+}
