@@ -1205,9 +1205,16 @@ void ConnHub::Sweep() {
   std::vector<std::function<void()>> timeouts;
   std::vector<std::pair<Conn*, std::function<void()>>> unanswered;
   auto now = Clock::now();
-  {
+  // In slices, each under the lock a short while: thousands of parked connections would otherwise keep
+  // the accepting thread waiting. A connection parked meanwhile below the cursor waits for the next sweep.
+  constexpr size_t kSlice = 256;
+  Conn* cursor = nullptr;
+  for (bool more = true; more;) {
     std::lock_guard lock(mutex_);
-    for (Conn* c : parked_) {
+    auto it = cursor ? parked_.upper_bound(cursor) : parked_.begin();
+    for (size_t n = 0; it != parked_.end() && n < kSlice; ++it, ++n) {
+      Conn* c = *it;
+      cursor = c;
       if (c->deadline > now) continue;
       if (c->phase != Conn::Phase::Held) {
         late.push_back(c);
@@ -1221,6 +1228,7 @@ void ConnHub::Sweep() {
         unanswered.emplace_back(c, std::move(c->onGone));
       }
     }
+    more = it != parked_.end();
   }
   for (auto& fn : timeouts) fn();
   for (auto& [c, gone] : unanswered) {

@@ -175,8 +175,10 @@ TEST_F(HubTest, BodiesAndPollsWaitWithoutAWorker) {
     held.push_back(std::make_unique<Raw>(service_->plainPort()));
     EXPECT_TRUE(held.back()->Send(bytes));
   };
-  // Bodies announced and never sent, and polls that wait: far more than the workers.
-  for (int i = 0; i < 20; ++i) open(Post("/api/lmd/1/other", "Content-Length: 1000000\r\n"));
+  // Bodies announced and never sent (more than the poller sweeps at a time under its lock), and polls that
+  // wait: far more than the workers.
+  constexpr int kBodies = 600;
+  for (int i = 0; i < kBodies; ++i) open(Post("/api/lmd/1/other", "Content-Length: 1000000\r\n"));
   std::vector<std::string> ids;
   for (int i = 0; i < 20; ++i) {
     ids.push_back(sessions.Create("https://site" + std::to_string(i) + ".example").sessionId);
@@ -195,7 +197,7 @@ TEST_F(HubTest, BodiesAndPollsWaitWithoutAWorker) {
   // Each held poll gets its event once, over its own connection, which stays usable.
   for (int i = 0; i < 20; ++i) EXPECT_TRUE(sessions.Queue(ids[i])->Put(Event{3, "", "", ""}, std::chrono::milliseconds(0)));
   for (int i = 0; i < 20; ++i) {
-    Raw& c = *held[20 + i];
+    Raw& c = *held[kBodies + i];
     std::string a = c.Answer(10);
     EXPECT_EQ(R"({"code":3,"value":"","id":"","index":""})", Raw::BodyOf(a)) << i;
     EXPECT_NE(std::string::npos, a.find("Access-Control-Allow-Origin: *")) << a;
@@ -204,7 +206,7 @@ TEST_F(HubTest, BodiesAndPollsWaitWithoutAWorker) {
     EXPECT_EQ(200, Raw::Status(c.Answer(10))) << i;
   }
   // The bodies that never came are refused once their time is up.
-  for (int i = 0; i < 20; ++i) EXPECT_EQ(408, Raw::Status(held[i]->Answer(20))) << i;
+  for (int i = 0; i < kBodies; ++i) EXPECT_EQ(408, Raw::Status(held[i]->Answer(20))) << i;
 }
 
 TEST_F(HubTest, HeldPollsEndByTimeOutByLeavingAndByStop) {
