@@ -25,6 +25,7 @@
 #include "settingslib/catalogue/pontisk_drivers.h"
 #include "settingslib/catalogue/pruvel_drivers.h"
 #include "settingslib/catalogue/quessa_drivers.h"
+#include "settingslib/catalogue/quorvel_drivers.h"
 #include "settingslib/catalogue/renvolt_drivers.h"
 #include "settingslib/catalogue/rhudal_drivers.h"
 #include "settingslib/catalogue/selmont_drivers.h"
@@ -96,6 +97,7 @@ constexpr IndexClaim kIndexClaims[] = {
     kCortiskClaim,
     kCrondalClaim,
     kOrbaldiClassicClaim,
+    kQuorvelClaim,
 };
 static_assert(ClaimsFit(kIndexClaims), "an index claim leaves its range or overlaps another");
 

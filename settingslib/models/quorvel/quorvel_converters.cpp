@@ -1,0 +1,141 @@
+// The hand-written converters of CQvDdmQuorvel: paper size, stapling, punching, output selection and the
+// trimming size.
+#include <string>
+
+#include "platform/win/winbase.h"
+#include "settingslib/models/quorvel/quorvel_print.h"
+
+namespace quorvel {
+
+namespace {
+
+inline constexpr LONG kTurningNup[] = {2, 8, 32, kListEnd};
+inline constexpr LONG kLandscapeList[] = {words::kLandscape, kListEnd};
+
+bool AllPresent(const CAttrSet* set, std::span<const DWORD> targets) {
+  if (!set) return true;
+  for (DWORD id : targets)
+    if (GetAttrType(set, id) == 0) return false;
+  return true;
+}
+
+// A staple or punch word: "None", a fixed word, a position, or a position with "LAND" or "PORT".
+struct PositionWords {
+  std::span<const SheetPosition> positions;
+  std::span<const char* const> suffixed;
+  std::span<const DWORD> targets;  // position, mixed-size flag, orientation, [kept]
+  LONG mixSize, mixSize2;          // codes of "MixSize" and "MixSize2" (0: no such word)
+};
+
+int ConvertPosition(CAttrConverter& self, const PositionWords& w, bool onlyNone, LONG keywordId, const char* value,
+                    CAttrSet* set) {
+  const size_t extra = w.targets.size() - 3;
+  auto write = [&](Arg position, Arg mixed, Arg orientation) {
+    Arg values[4] = {position, mixed, orientation, X};
+    return WriteTargets(set, w.targets, std::span<const Arg>(values, 3 + extra));
+  };
+  if (lstrcmpiA(value, "None") == 0) return write(0, 0, X);
+  if (onlyNone) return self.CAttrConverter::Convert(keywordId, value, set);
+  if (w.mixSize && lstrcmpiA(value, "MixSize") == 0) return write(w.mixSize, 1, X);
+  if (w.mixSize2 && lstrcmpiA(value, "MixSize2") == 0) return write(w.mixSize2, 1, X);
+  const bool nupTurns = set && AttrValueIn(set, 295, kTurningNup);
+  for (const SheetPosition& p : w.positions) {
+    if (lstrcmpiA(value, p.word) != 0) continue;
+    const bool turned = (set && AttrValueIn(set, 7, kLandscapeList)) != nupTurns;
+    return write(turned ? p.turned : p.upright, 0, X);
+  }
+  for (const char* word : w.suffixed)
+    for (LONG orientation : {words::kLandscape, words::kPortrait}) {
+      const std::string text = std::string(word) + (orientation == words::kLandscape ? "LAND" : "PORT");
+      if (lstrcmpiA(value, text.c_str()) != 0) continue;
+      for (const SheetPosition& p : w.positions)
+        if (std::string_view(p.word) == word) {
+          const bool turned = (orientation == words::kLandscape) != nupTurns;
+          return write(turned ? p.turned : p.upright, 0, orientation);
+        }
+    }
+  return self.CAttrConverter::Convert(keywordId, value, set);
+}
+
+inline constexpr DWORD kStapleT[] = {326, 342, 7, 4097};
+inline constexpr DWORD kPunchT[] = {344, 343, 7};
+inline constexpr PositionWords kStapleWords{kStaplePositions, kStapleSuffixed, kStapleT, 1542, 1799};
+inline constexpr PositionWords kPunchWords{kPunchPositions, kPunchSuffixed, kPunchT, 1542, 0};
+
+}  // namespace
+
+int AC_PaperSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr DWORD kRotate[] = {437};
+  static constexpr Arg kCleared[] = {0};
+  if (keywordId == 1041 && set && AttrValueIn(set, 498, kOne) && GetAttrType(set, 437) != 0)
+    WriteTargets(set, kRotate, kCleared);
+  return CChoiceConverter::Convert(keywordId, value, set);
+}
+
+int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  if (keywordId != 1006 || !value || !AllPresent(set, kStapleT)) return CAttrConverter::Convert(keywordId, value, set);
+  if (lstrcmpiA(value, "TopLeft") == 0 && !(set && AttrValueIn(set, 807, kZero))) {
+    const Arg values[] = {774, 0, X, X};
+    return WriteTargets(set, kStapleT, values);
+  }
+  return ConvertPosition(*this, kStapleWords, set && AttrValueIn(set, 807, kZero), keywordId, value, set);
+}
+
+int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  if (keywordId != 1042 || !value || !AllPresent(set, kPunchT)) return CAttrConverter::Convert(keywordId, value, set);
+  const bool onlyNone = set && (AttrValueIn(set, 807, kZero) || AttrValueIn(set, 1058, kZero));
+  return ConvertPosition(*this, kPunchWords, onlyNone, keywordId, value, set);
+}
+
+int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {444, 266};
+  static constexpr LONG kFolioKinds[] = {4, 5, 7, kListEnd};
+  static constexpr LONG kThreeFoldKinds[] = {2, 3, kListEnd};
+  if (keywordId != 1168 || !value || !AllPresent(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
+  auto is = [&](DWORD id, std::span<const LONG> values) { return set && AttrValueIn(set, id, values); };
+  auto write = [&](LONG selection, LONG bin) {
+    const Arg values[] = {selection, bin};
+    return WriteTargets(set, kTargets, values);
+  };
+  auto word = [&](const char* w) { return lstrcmpiA(value, w) == 0; };
+  const bool notSpecified = word("NotSpecified");
+  // The tray that folding or the mailbox print type already decides.
+  if (is(794, kOne) && is(4097, kFolioKinds)) {
+    if (notSpecified) return write(0, 21);
+  } else if (is(793, kOne) && is(4097, kThreeFoldKinds)) {
+    if (notSpecified) return write(0, 20);
+  } else if (is(334, kThree)) {
+    if (notSpecified) return write(0, 1);
+  }
+  const bool finishing = !is(326, kZero) || !is(331, kZero) || !is(4121, kZero);
+  const bool noFinisher = is(807, kZero), noStacker = is(823, kZero);
+  if (noFinisher && !noStacker) {
+    if (notSpecified) return write(0, 28);
+    if (word("Stacker")) return write(18, 27);
+  } else if (!noFinisher && noStacker) {
+    if (notSpecified) return write(0, finishing ? 12 : 23);
+    if (word("HighCapacityStacker")) return write(1, 12);
+  } else {
+    if (notSpecified) return write(0, is(497, kOne) || !is(344, kZero) ? 23 : finishing ? 12 : 28);
+    if (word("OutputTray")) return write(14, 23);
+    if (word("HighCapacityStacker")) return write(1, 12);
+    if (word("Stacker")) return write(18, 27);
+  }
+  return CAttrConverter::Convert(keywordId, value, set);
+}
+
+int AC_TrimmingSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {4125};
+  if (keywordId != 1413 || !value || !set || !AttrValueIn(set, 828, kOne) || !AllPresent(set, kTargets))
+    return CAttrConverter::Convert(keywordId, value, set);
+  LONG entered = 0, size = 0;
+  CDrvQvBase* object = OwnerObject(owner_);
+  // A number past 32 bits is no width.
+  if (!object || !ReadNumber(value, &entered) ||
+      !object->ClampTrimmingSizeForConverter(kTrimmingMax, kTrimmingMin, kTrimmingDefault, &entered, &size))
+    return CAttrConverter::Convert(keywordId, value, set);
+  const Arg values[] = {size};
+  return WriteTargets(set, kTargets, values);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,75 @@
+// The device options of CQvDdmQuorvel: the rules on the option set and the settings they move back.
+#include "settingslib/catalogue/quorvel_drivers.h"
+#include "settingslib/models/quorvel/quorvel.h"
+#include "settingslib/models/tests/quorvel_items.h"
+
+namespace {
+
+using namespace modeltest;
+
+class QuorvelDevice : public ModelTest {
+ protected:
+  void SetUp() override { Install(catalogue::QuorvelDriverName(0), "6.11.1.1", QuorvelItems); }
+};
+
+TEST_F(QuorvelDevice, OptionRules) {
+  RunOptionCases({
+      {"the finisher alone", {}, 1},
+      {"neither finisher nor stacker", {{807, 0}, {823, 0}}, 0, {}, "FINISHERtoHCS"},
+      {"booklet tray without finisher", {{807, 0}, {823, 1}, {794, 1}}, 0, {}, "FINISHERtoOPTION_BOOKLET_TRAY"},
+      {"folded-paper tray without finisher", {{807, 0}, {823, 1}, {793, 1}}, 0, {},
+       "FINISHERtoOPTION_FOLDEDPAPERTRAY"},
+      {"trimmer without finisher", {{807, 0}, {823, 1}, {834, 2}}, 0, {}, "FINISHERtoOPTION_TWOSIDEDTRIMMER"},
+      {"square fold without booklet tray", {{828, 1}, {794, 0}}, 0, {}, "TRIMMER_SQUAREFOLDtoBOOKLETTRAY"},
+      {"punch unit with finisher", {{1058, 2}, {445, 2}}, 1, {{445, 0}}},
+      {"punch unit without finisher", {{807, 0}, {823, 1}, {1058, 2}}, 0, {}, "FINISHERtoPUNCHHOLE"},
+      {"unknown punch unit", {{1058, 1}}, 0, {}, "FINISHERtoPUNCHHOLE"},
+      {"unknown finisher", {{807, 5}}, 0, {}, "FINISHERtoPUNCHHOLE"},
+      {"job owner without name", {{1031, 7}}, 0, {}, "JobOwnerName"},
+      {"job owner with pop-up", {{1031, 7}, {1068, 1}}, 1},
+      {"user job owner without name", {{1082, 7}}, 0, {}, "JobOwnerName"},
+      {"mail without address", {{1050, 1}}, 0, {}, "JOBENDREPORTtoJOBREPORTMAILADDRESS"},
+  });
+}
+
+TEST_F(QuorvelDevice, SettingsMovedBack) {
+  RunOptionCases({
+      {"group 1 drops 4X6", {{804, 1}, {8, 278}, {327, 0}}, 1, {{8, 9}, {327, 8}, {262, 267}}},
+      // Without the trimmer the printed size needs a length (the trimmer's check): B4 has a spooler form.
+      {"group 2 keeps B4", {{804, 2}, {8, 12}}, 1, {{8, 12}}},
+      {"group 0 drops an output B4", {{804, 0}, {262, 12}}, 1, {{262, 267}, {8, 9}}},
+      {"group 5 changes nothing", {{804, 5}, {8, 43}}, 1, {{8, 43}}},
+      {"8KAIW with mixed staple", {{804, 2}, {806, 0}, {8, 282}, {326, 1542}, {437, 1}, {344, 0}}, 1,
+       {{8, 9}, {327, 8}, {437, 0}, {326, 0}}},
+      {"16KAI output with the wide family", {{806, 1}, {804, 2}, {262, 258}, {326, 1542}}, 1,
+       {{262, 267}, {326, 0}, {344, 0}}},
+      {"trays of a missing large tray", {{810, 0}, {265, 274}, {389, 275}, {481, 1}, {4116, 276}}, 1,
+       {{265, 7}, {389, 7}, {481, 0}, {4116, 0}}},
+      {"tray 6 of BigTray 3 with BigTray 2", {{810, 2}, {265, 273}, {407, 273}, {388, 84}}, 1,
+       {{265, 7}, {407, 1}, {388, 0}}},
+      {"APS type of BigTray 4 with BigTray 3", {{810, 3}, {4102, 92}}, 1, {{4102, 48}}},
+      {"no finisher", {{807, 0}, {823, 1}, {266, 12}, {326, 774}, {4097, 3}, {331, 1}}, 1,
+       {{266, 28}, {326, 0}, {4097, 0}, {331, 0}}},
+      {"finisher without stacker", {{266, 27}, {444, 18}}, 1, {{266, 23}, {444, 0}}},
+      {"no interposer", {{782, 0}, {407, 264}, {4116, 264}, {447, 1}}, 1, {{407, 1}, {4116, 0}, {447, 0}}},
+      {"no punch unit", {{1058, 0}, {344, 771}, {445, 1}}, 1, {{344, 0}, {445, 0}}},
+      {"no booklet tray", {{794, 0}, {4097, 7}, {4112, 2}, {266, 21}}, 1, {{4097, 0}, {4112, 0}, {266, 23}}},
+      {"no folded-paper tray", {{793, 0}, {4097, 2}, {497, 1}, {266, 20}}, 1, {{4097, 0}, {497, 0}, {266, 23}}},
+      {"no trimmer", {{834, 0}, {4135, 4}, {4136, 1}, {4137, 1}, {987, 1}}, 1,
+       {{4135, 0}, {4136, 0}, {4137, 0}, {987, 0}}},
+      {"trimmer and booklet tray keep firm folding", {{834, 2}, {794, 1}, {987, 1}}, 1, {{987, 1}}},
+      {"no trimming unit", {{974, 1}, {4125, 120}, {975, 1}, {4126, 0}}, 1,
+       {{974, 0}, {4125, 80}, {975, 0}, {4126, 2}}},
+  });
+}
+
+// Without a confidential user name the secure and sample prints become plain prints.
+TEST_F(QuorvelDevice, ConfidentialUserName) {
+  RunOptionCases({
+      {"sample print", {{334, 2}}, 1, {{334, 0}}},
+      {"delayed print", {{334, 4}}, 1, {{334, 4}}},
+      {"named", {{334, 1}}, 1, {{334, 1}}, {}, {{1033, "user"}}},
+  });
+}
+
+}  // namespace
