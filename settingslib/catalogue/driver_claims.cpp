@@ -36,6 +36,7 @@
 #include "settingslib/catalogue/teskar3_drivers.h"
 #include "settingslib/catalogue/teskar4_drivers.h"
 #include "settingslib/catalogue/tolvar_drivers.h"
+#include "settingslib/catalogue/trovin_drivers.h"
 #include "settingslib/catalogue/vantoro_drivers.h"
 #include "settingslib/catalogue/vreska_drivers.h"
 #include "settingslib/catalogue/wistrac_drivers.h"
@@ -98,6 +99,7 @@ constexpr IndexClaim kIndexClaims[] = {
     kCrondalClaim,
     kOrbaldiClassicClaim,
     kQuorvelClaim,
+    kTrovinClaim,
 };
 static_assert(ClaimsFit(kIndexClaims), "an index claim leaves its range or overlaps another");
 
