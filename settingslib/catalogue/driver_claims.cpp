@@ -15,6 +15,7 @@
 #include "settingslib/catalogue/kelvaro_drivers.h"
 #include "settingslib/catalogue/ketrov_drivers.h"
 #include "settingslib/catalogue/lorvan_drivers.h"
+#include "settingslib/catalogue/muskel_drivers.h"
 #include "settingslib/catalogue/orbaldi2_drivers.h"
 #include "settingslib/catalogue/orbaldi_classic_drivers.h"
 #include "settingslib/catalogue/orbaldi_drivers.h"
@@ -100,6 +101,7 @@ constexpr IndexClaim kIndexClaims[] = {
     kOrbaldiClassicClaim,
     kQuorvelClaim,
     kTrovinClaim,
+    kMuskelClaim,
 };
 static_assert(ClaimsFit(kIndexClaims), "an index claim leaves its range or overlaps another");
 

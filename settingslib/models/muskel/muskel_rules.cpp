@@ -1,0 +1,156 @@
+// The rule decisions of CQvDdmMuskel_31 and its user-paper and capability facts.
+#include "settingslib/models/muskel/muskel_rules.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/win/winbase.h"
+#include "settingslib/frame/trace.h"
+
+namespace muskel {
+
+namespace {
+
+// The paper type that counts: the tray's (388) from "Tray5"/"MSI", else the automatic selection's (4102).
+LONG PaperTypeThatCounts(CAttrSet& set) {
+  return GetAttrInt(&set, 265) == 4 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
+}
+
+LONG EffectiveSize(CAttrSet* set) {
+  const LONG output = GetAttrInt(set, 262);
+  return output == words::kSameAsPaperSize ? GetAttrInt(set, 8) : output;
+}
+
+// The short and long edge of user paper `n` (1 to 20); false when GetForm does not give it.
+bool UserPaperEdges(CDrvQvBase& object, int n, LONG* shortEdge, LONG* longEdge) {
+  LONG x = 0, y = 0;
+  char name[64] = {};
+  if (!object.GetForm(n, &x, &y, name, sizeof name)) return false;
+  *shortEdge = std::min(x, y);
+  *longEdge = std::max(x, y);
+  return true;
+}
+
+bool StackerFits(LONG shortEdge, LONG longEdge) { return shortEdge >= 2032 || longEdge <= 2972; }
+bool StapleFits(LONG shortEdge, LONG longEdge) { return shortEdge >= 2032 || longEdge <= 2970; }
+
+constexpr PaperWindow kTrayWindow{1473, 2972, 2100, 4320};
+constexpr PaperWindow kBypassWindow{1000, 3050, 1000, 12000};
+constexpr PaperWindow kDuplexWindow{1397, 2972, 1473, 4320};
+constexpr PaperWindow kStackerWindow{1820, 2970, 2032, 4318, StackerFits};
+constexpr PaperWindow kFaceUpWindow{1000, 3050, 1000, 4830};
+constexpr PaperWindow kStapleWindow{1820, 2970, 2032, 4318, StapleFits};
+
+void CopyFlags(const int (&from)[20], int* to, int count) {
+  for (int k = 0; to && k < count && k < 20; ++k)
+    if (from[k]) to[k] = 1;
+}
+
+}  // namespace
+
+int WithoutOhpSheets(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 481) != 0) return 0;
+  *result = A;
+  return 1;
+}
+
+int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG size = EffectiveSize(&set);
+  const LONG type = PaperTypeThatCounts(set);
+  if (In(size, {43, 82, 278, 279, 73}))
+    *result = In(type, {1, 2, 7, 8}) ? A : P;
+  else if (size == 261)
+    *result = In(type, {10, 0, 11, 13, 14, 15, 16, 17, 1, 7, 2, 8, 24, 25, 29, 30}) ? A : P;
+  else
+    *result = type == 3 && words::IsUserSize(size) ? P : A;
+  return 1;
+}
+
+int BookletNumberWithinDevice(CMemberLists&, CAttrSet& set, int* result) {
+  *result = GetAttrInt(&set, 496) == 0 || GetAttrInt(&set, 323) <= GetAttrInt(&set, 1062) ? A : P;
+  return 1;
+}
+
+int LongUserPaperType(CMemberLists& owner, CAttrSet& set, int* result) {
+  const LONG type = PaperTypeThatCounts(set);
+  const int longPaper = FactAnswer<&Model::LO_CSR_PAPETYPEtoPAPERSIZE_USERDEFINITION, 0>(owner, set);
+  *result = longPaper != 1 || In(type, {10, 0, 11, 13, 14, 15, 16, 17, 1, 7}) ? A : P;
+  return 1;
+}
+
+}  // namespace muskel
+
+using namespace muskel;
+
+int CQvDdmMuskel_31::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                                  int* trays, int* bypass, int) {
+  CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  int inTrays[20] = {}, inBypass[20] = {};
+  UserPaperFlags(*this, kTrayWindow, inTrays);
+  UserPaperFlags(*this, kBypassWindow, inBypass);
+  CopyFlags(inTrays, trays, 20);
+  CopyFlags(inBypass, bypass, 20);
+  return 1;
+}
+
+int CQvDdmMuskel_31::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                             int* duplex, int count, int) {
+  CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  int within[20] = {};
+  UserPaperFlags(*this, kDuplexWindow, within);
+  CopyFlags(within, duplex, count);
+  return 1;
+}
+
+int CQvDdmMuskel_31::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                      int, int) {
+  CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", nullptr, 0);
+  const LONG caps = EvaluateFact(std::move(scratch), set, kStapleCaps);
+  if (caps != kNoStapleRow) return caps;
+  const int k = UserSizeIndex(EffectiveSize(set));
+  LONG shortEdge = 0, longEdge = 0;
+  if (k < 0 || !UserPaperEdges(*this, k + 1, &shortEdge, &longEdge)) return 0;
+  const PaperWindow& w = kStapleWindow;
+  const bool fits = shortEdge >= w.shortMin && shortEdge <= w.shortMax && longEdge >= w.longMin &&
+                    longEdge <= w.longMax && w.also(shortEdge, longEdge);
+  return fits ? 3 : 0;
+}
+
+int CQvDdmMuskel_31::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                             int* stacker, int* faceUp, int) {
+  CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  int inStacker[20] = {}, inFaceUp[20] = {};
+  UserPaperFlags(*this, kStackerWindow, inStacker);
+  UserPaperFlags(*this, kFaceUpWindow, inFaceUp);
+  CopyFlags(inStacker, stacker, 20);
+  CopyFlags(inFaceUp, faceUp, 20);
+  return 1;
+}
+
+int CQvDdmMuskel_31::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                     int, int) {
+  CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPUNCHPOSITION", nullptr, 0);
+  return EvaluateFact(std::move(scratch), set, kPunchCaps);
+}
+
+int CQvDdmMuskel_31::LO_CSR_PAPETYPEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                               int, int, int) {
+  CTraceScope scope(u"", u"LO_CSR_PAPETYPEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  const int k = UserSizeIndex(EffectiveSize(set));
+  LONG shortEdge = 0, longEdge = 0;
+  if (k < 0 || !UserPaperEdges(*this, k + 1, &shortEdge, &longEdge)) return 0;
+  return longEdge >= 4831 ? 1 : 0;
+}
+
+int CQvDdmMuskel_31::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
+                                                int) {
+  CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
+  scratch.reset();
+  for (auto [sheet, tray] : {std::pair<DWORD, DWORD>{404, 407}, {405, 408}, {406, 409}})
+    if (GetAttrInt(set, sheet) != 0 && GetAttrInt(set, tray) == 4) return 0;
+  return 1;
+}

@@ -1,0 +1,97 @@
+// CQvDdmMuskel_31: the print status record, reading and applying the device record, and the output bin after a
+// successful set.
+#include <cstring>
+
+#include "platform/win/winbase.h"
+#include "settingslib/frame/records.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/models/muskel/muskel.h"
+#include "settingslib/models/muskel/muskel_records.h"
+#include "settingslib/rules/model_kit.h"
+
+namespace muskel {
+namespace {
+
+SHORT WordAt(const BYTE* r, size_t offset) {
+  SHORT v = 0;
+  std::memcpy(&v, r + offset, 2);
+  return v;
+}
+void PutWordAt(BYTE* r, size_t offset, SHORT v) { std::memcpy(r + offset, &v, 2); }
+
+// Stores at its field how many insert positions hold a page (2 or more).
+void CountInsertPositions(PrintStatus* status) {
+  BYTE* r = reinterpret_cast<BYTE*>(status);
+  SHORT count = 0;
+  for (size_t i = 0; i < kInsertPositionFields.size(); ++i)
+    if (WordAt(r, kInsertPositionsAt + 2 * i) >= 2) ++count;
+  PutWordAt(r, kInsertCountAt, count);
+}
+
+}  // namespace
+
+void TrayModuleAndFinisherStep(CDrvQvBase& o, CTraceScope& scope, DeviceInfo* info) {
+  BYTE* r = reinterpret_cast<BYTE*>(info);
+  const SHORT one = WordAt(r, 300), three = WordAt(r, 314), large = WordAt(r, 318);
+  LONG module = -1;
+  if (one == 2 && three == 2 && large == 2) module = 0;
+  else if (one == 1 && three == 2 && large == 2) module = 1;
+  else if (one == 2 && three == 1 && large == 2) module = 2;
+  else if (one == 2 && three == 2 && large == 1) module = 3;
+  if (module >= 0) o.SetData(module, 805);
+  // The header print setting, on the NT family only.
+  static constexpr DeviceField kHeaderPrint[] = {{"sHeaderPrintSetting", 378, 1042, kOnOff}};
+  if (o.osCode() & 0x200) WriteDeviceFields(o, scope, r, kHeaderPrint);
+  if (info->sMailBoxFinisher == 2) {
+    info->sFinisherTray = 2;
+    info->sBookletTray = 2;
+    info->sPanchHoleSetting = 1;
+  } else {
+    info->sFinisherTray = 3;
+  }
+}
+
+}  // namespace muskel
+
+using namespace muskel;
+
+int CQvDdmMuskel_31::GetStatus(PrintStatus* status) {
+  const int result = StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmMuskel_31::GetStatus()",
+                                [this](PrintStatus* s) { CDrvQvBase::GetStatus(s); }, kStatus);
+  if (result) CountInsertPositions(status);
+  return result;
+}
+
+int CQvDdmMuskel_31::GetDeviceInfo(DeviceInfo* info) {
+  const int result = DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmMuskel_31::GetDeviceInfo()",
+                                    [this](DeviceInfo* d) { CDrvQvBase::GetDeviceInfo(d); }, kDevice);
+  if (result) info->sMailBoxFinisher = info->sStapleFinisher = info->sFinisherTray == 2 ? 2 : 1;
+  return result;
+}
+
+int CQvDdmMuskel_31::SetDeviceInfo(DeviceInfo* info) {
+  return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmMuskel_31::SetDeviceInfo()", kUpdate);
+}
+
+void CQvDdmMuskel_31::SetAttributeTrueFunc() {
+  Sleep(0);
+  CTraceScope scope(u"SetEX成功時の処理関数", u"CQvDdmMuskel_31::SetAttributeTrueFunc()", owner_, logFlags_);
+  LONG finisher = 0, bin = 0, paper = 0, output = 0;
+  if (!GetData(&finisher, 807)) finisher = 0;
+  if (!GetData(&bin, 266)) bin = 0;
+  if (!GetData(&paper, 8)) paper = 0;
+  if (!GetData(&output, 262)) output = 0;
+  // The finisher (3) with its main tray (the bins 1, 23 and 28 read as the main tray).
+  if (finisher != 3 || (bin != 1 && bin != 23 && bin != 28)) return;
+  // "SameAsPaperSize" (267, and 0 reads as it too) takes the paper size.
+  const LONG size = output == 267 || output == 0 ? paper : output;
+  if (size == 261) {
+    SetData(1, 266);
+    return;
+  }
+  const int k = UserSizeIndex(size);
+  if (k < 0) return;
+  WORD longEdge = 0, shortEdge = 0;
+  if (!GetUserFormExtent(k + 1, &longEdge, &shortEdge)) longEdge = 0;
+  if (longEdge < 1400) SetData(1, 266);
+}

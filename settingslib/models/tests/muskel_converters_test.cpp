@@ -1,0 +1,226 @@
+// CQvDdmMuskel_31: registrations, member lists, setting converters by group, paper margins, user forms and the
+// job owner.
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "settingslib/catalogue/muskel_drivers.h"
+#include "settingslib/models/muskel/muskel.h"
+#include "settingslib/models/tests/muskel_items.h"
+
+namespace {
+
+using namespace modeltest;
+
+class MuskelConverters : public ModelTest {
+ protected:
+  void SetUp() override { Install(catalogue::MuskelDriverName(), "2.5.34.3", MuskelItems); }
+};
+
+TEST_F(MuskelConverters, Registrations) {
+  const std::type_index made = typeid(CQvDdmMuskel_31);
+  RunRegistrationCases(
+      {
+          {catalogue::MuskelDriverName(), "2.5.34.3", made, 129, 1083, 100},
+          {catalogue::MuskelDriverName(), "2.5.34.2"},
+          {catalogue::MuskelOemDriverName(), "1.0.0.8", made, 129, 4063, 100},
+          {catalogue::MuskelOemDriverName(), "1.0.0.7"},
+      },
+      MuskelItems);
+}
+
+TEST_F(MuskelConverters, MemberLists) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<std::string> converters = Names(h->object->converters);
+  ASSERT_EQ(converters.size(), 121u + 35u);
+  EXPECT_EQ(converters[121], "AC_SPL_SetDefault");
+  EXPECT_EQ(converters[121 + 4], "AC_Duplex");
+  EXPECT_EQ(converters.back(), "AC_TrustMarking");
+  const std::vector<std::string> rules = Names(h->object->rules);
+  ASSERT_EQ(rules.size(), 58u);
+  EXPECT_EQ(rules.front(), "CSR_PRINTTYPEtoCOPIES");
+  EXPECT_EQ(rules[12], "CSR_NUPtoPAGECOMPOSETYPE");
+  EXPECT_EQ(rules[26], "CSR_PAGECOMPOSETYPEtoMARGINSIDE");
+  EXPECT_EQ(rules.back(), "CSR_PUNCH_MIXSIZEtoPAPERSIZE");
+  EXPECT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
+  EXPECT_EQ(Working(19), -1);  // ignored
+}
+
+TEST_F(MuskelConverters, PaperByGroup) {
+  RunSettings({
+      {"PaperSize:A3", {}, 1, {{8, 8}, {327, 9}}},
+      {"PaperSize:B5", {}, 1, {{8, 13}, {327, 12}}},
+      {"PaperSize:11X17", {}, 1, {{8, 3}, {327, 1}}},
+      {"PaperSize:A5", {{327, 13}}, 1, {{8, 11}, {327, 13}}},
+      {"PaperSize:B4", {{804, 1}}, 1, {{8, 12}, {327, 13}}},
+      {"PaperSize:B4", {{804, 2}}, 1, {{8, 12}, {327, 13}}},
+      {"PaperSize:B4", {}, 0},
+      {"PaperSize:B4", {{804, 3}}, 0},
+      {"PaperSize:B4", {{804, kAbsent}}, 0},
+      {"PaperSize:4X6", {{804, 4}}, 1, {{8, 278}}},
+      {"PaperSize:4X6", {{804, 2}}, 1, {{8, 278}}},
+      {"PaperSize:4X6", {{804, 1}}, 0},
+      {"PaperSize:Hagaki", {{804, 1}}, 1, {{8, 43}}},
+      {"PaperSize:Hagaki", {{804, 2}}, 0},
+      {"PaperSize:8KAI", {{804, 2}}, 1, {{8, 257}}},
+      {"PaperSize:8X10", {}, 1, {{8, 259}}},
+      {"PaperSize:user20", {}, 1, {{8, 301}}},
+      {"PaperSize:A2", {}, 1, {{8, 66}}},
+      {"OutPaper:A2", {}, 0},
+      {"OutPaper:A1", {}, 0},
+      {"OutPaper:10X11", {}, 0},
+      {"OutPaper:SameAsPaperSize", {{262, 9}}, 1, {{262, 267}}},
+      {"OutPaper:A3", {{327, 13}}, 1, {{262, 8}, {327, 13}}},
+      {"OutPaper:JENVCHOU3", {{804, 1}}, 1, {{262, 73}}},
+      {"OutPaper:JENVCHOU3", {}, 0},
+      {"OutPaper:5.5X8.5", {{804, 3}}, 1, {{262, 6}}},
+  }, kWorkingOnly);
+}
+
+TEST_F(MuskelConverters, TraysAndOutput) {
+  RunSettings({
+      {"PaperSource:Tray2", {}, 0},
+      {"PaperSource:Tray2", {{805, 3}}, 1, {{265, 3}}},
+      {"PaperSource:Tray3", {{805, 2}}, 1, {{265, 2}}},
+      {"PaperSource:Tray4", {{805, 2}}, 1, {{265, 257}}},
+      {"PaperSource:Tray3", {{805, 3}}, 0},
+      {"PaperSource:Tray3Large", {{805, 3}}, 1, {{265, 261}}},
+      {"PaperSource:Tray4Large", {{805, 2}}, 0},
+      {"PaperSource:MSI", {}, 1, {{265, 4}}},
+      {"OHPInsertSheetBin:Tray4Large", {{805, 3}}, 1, {{389, 262}}},
+      {"OHPInsertSheetBin:Auto", {{389, 1}}, 1, {{389, 7}}},
+      {"FaceCoverTray:Auto", {}, 0},
+      {"FaceCoverTray:Tray3", {{805, 2}}, 1, {{407, 2}}},
+      {"ReverceCoverTray:Tray5", {}, 1, {{408, 4}}},
+      {"InsertSheetTray:Tray2", {{805, 1}}, 1, {{409, 3}}},
+      {"Duplex:None", {{16, 2}}, 1, {{16, 1}}},
+      {"Duplex:LongEdge", {}, 0},
+      {"Duplex:ShortEdge", {{775, 1}}, 1, {{16, 3}}},
+      {"OutBin:MainTray", {{266, 5}, {444, 1}}, 1, {{266, 1}, {444, 1}}},
+      {"OutBin:MainTray", {{807, 3}}, 1, {{266, 23}}},
+      {"OutBin:Finisher", {}, 0},
+      {"OutBin:Finisher", {{807, 3}}, 1, {{266, 12}}},
+      {"OutBin:BookletTray", {{807, 3}}, 0},
+      {"OutBin:BookletTray", {{807, 3}, {794, 1}}, 1, {{266, 21}}},
+      {"OutBin:SideJun", {}, 0},
+      {"OutBin:SideJun", {{780, 1}}, 1, {{266, 15}, {444, 2}}},
+      {"OffsetCatch:Job", {}, 0},
+      {"OffsetCatch:Job", {{770, 1}}, 1, {{331, 1}}},
+      {"OffsetCatch:Set", {{807, 3}}, 1, {{331, 2}}},
+      {"OffsetCatch:None", {{331, 2}}, 1, {{331, 0}}},
+      {"OutputSelection:NotSpecified", {{266, 5}}, 1, {{444, 0}, {266, 1}}},
+      {"OutputSelection:HighCapacityStacker", {}, 0},
+      {"OutputSelection:FaceUpTray", {{780, 1}}, 1, {{444, 2}, {266, 15}}},
+      {"OutputSelection:NotSpecified", {{807, 3}}, 1, {{266, 23}}},
+      {"OutputSelection:NotSpecified", {{807, 3}, {320, 2}}, 1, {{266, 12}}},
+      {"OutputSelection:NotSpecified", {{807, 3}, {794, 1}, {320, 11}}, 1, {{266, 21}}},
+      {"OutputSelection:NotSpecified", {{807, 3}, {320, 11}}, 1, {{266, 12}}},
+      {"OutputSelection:NotSpecified", {{807, 3}, {794, 1}, {4097, 4}, {320, 3}}, 1, {{266, 21}}},
+      {"OutputSelection:NotSpecified", {{807, 3}, {794, 1}, {496, 1}, {321, 2}}, 1, {{266, 21}}},
+      {"OutputSelection:NotSpecified", {{807, 3}, {794, 1}, {496, 1}, {321, 1}}, 1, {{266, 23}}},
+      {"OutputSelection:HighCapacityStacker", {{807, 3}}, 1, {{444, 1}, {266, 12}}},
+      {"SetDefault:", {{8, 12}, {266, 12}, {320, 2}, {326, 259}, {4097, 4}, {293, 3}, {4102, 0}}, 1,
+       {{8, 9}, {266, 1}, {320, 0}, {326, 0}, {4097, 0}, {293, 2}, {4102, 48}}},
+      {"SetDefault:", {{807, 3}}, 1, {{266, 23}}},
+      {"SetDefault:x", {}, 0},
+  }, kWorkingOnly);
+}
+
+// Staple and punch codes by orientation and the pages per sheet: 2, 8 and 32 turn the page images.
+TEST_F(MuskelConverters, FinishingCodes) {
+  RunSettings({
+      {"Staple:UpperLeft", {}, 1, {{320, 2}, {326, 0x0103}, {342, 0}, {7, 1}}},
+      {"Staple:UpperLeft", {{7, 2}}, 1, {{326, 0x0203}, {7, 2}}},
+      {"Staple:UpperLeft", {{7, 2}, {295, 2}}, 1, {{326, 0x0103}}},
+      {"Staple:UpperLeft", {{295, 8}}, 1, {{326, 0x0203}}},
+      {"Staple:UpperLeftLAND", {}, 1, {{320, 2}, {326, 0x0203}, {7, 2}}},
+      {"Staple:UpperLeftLAND", {{295, 32}}, 1, {{326, 0x0103}, {7, 2}}},
+      {"Staple:LeftDoublePORT", {{7, 2}, {295, 2}}, 1, {{320, 1}, {326, 0x0202}, {7, 1}}},
+      {"Staple:BottomLeft", {{7, 2}}, 1, {{320, 8}, {326, 0x0204}}},
+      {"Staple:BottomLeftLAND", {}, 0},
+      {"Staple:MixSize2", {}, 1, {{320, 10}, {326, 0x0707}, {342, 1}}},
+      {"Staple:None", {{320, 3}, {326, 257}, {342, 1}}, 1, {{320, 0}, {326, 0}, {342, 0}}},
+      {"Staple:SaddleStich", {}, 0},
+      {"Staple:SaddleStich", {{794, 1}}, 1, {{320, 11}, {326, 0x0808}, {342, 0}}},
+      {"Punch:Left", {}, 1, {{341, 1}, {344, 0x0303}, {343, 0}}},
+      {"Punch:Left", {{7, 2}}, 1, {{344, 0x0202}}},
+      {"Punch:LeftLAND", {}, 1, {{344, 0x0303}, {7, 2}}},
+      {"Punch:LeftPORT", {{7, 2}}, 1, {{344, 0x0303}, {7, 1}}},
+      {"Punch:LeftLAND", {{295, 2}}, 1, {{344, 0x0202}, {7, 2}}},
+      {"Punch:Bottom", {{295, 2}}, 1, {{341, 4}, {344, 0x0404}}},
+      {"Punch:MixSize", {}, 1, {{341, 5}, {344, 0x0606}, {343, 1}}},
+      {"Punch:BottomPORT", {}, 0},
+      {"NumOfPunchHoles:PunchHole2", {}, 1, {{445, 0}}},
+      {"NumOfPunchHoles:PunchHole2", {{1058, 1}}, 0},
+      {"NumOfPunchHoles:PunchHole2", {{1058, kAbsent}}, 0},
+      {"NumOfPunchHoles:PunchHole3", {}, 0},
+      {"NumOfPunchHoles:PunchHole3", {{1058, 1}}, 1, {{445, 2}}},
+      {"Folding:FoldingFolio", {}, 0},
+      {"Folding:FoldingFolio", {{794, 1}}, 1, {{4097, 4}}},
+      {"UseSaddleStapler:Yes", {}, 0},
+      {"UseSaddleStapler:Yes", {{794, 1}}, 1, {{496, 1}}},
+  }, kWorkingOnly);
+}
+
+TEST_F(MuskelConverters, JobAndQuality) {
+  RunSettings({
+      {"Res:Auto", {}, 1, {{20, 300}, {21, 300}, {443, 0}}},
+      {"Res:Auto", {{440, 1}}, 1, {{20, 600}, {443, 0}}},
+      {"Res:Auto", {{271, 776}}, 1, {{20, 600}, {21, 600}}},
+      {"Res:200", {}, 1, {{20, 200}, {21, 200}, {443, 2}}},
+      {"Res:400", {}, 0},
+      {"PrintType:Delayed", {}, 1, {{334, 4}}},
+      {"CoverType:Top", {}, 1, {{404, 1}, {505, 1}}},
+      {"CoverType:Blank", {{505, 1}}, 1, {{404, 1}, {505, 0}}},
+      {"PrintMode:HighMinute", {}, 1, {{271, 257}}},
+      {"QualityType:Web", {}, 1, {{390, 6}}},
+      {"PaperType:User5", {}, 1, {{388, 17}}},
+      {"PaperType:ThickF", {}, 0},
+      {"PaperTypeForAPS:ThickS", {}, 1, {{4102, 39}}},
+      {"PaperTypeForAPS:CoatedPaperF", {}, 1, {{4102, 45}}},
+      {"TrustMarking:Yes", {}, 1, {{504, 1}}},
+      {"TextTrapping:Yes", {}, 1, {{485, 1}}},
+      {"ColorMode:BlackAndWhite", {}, 1, {{270, 1}}},
+      {"InsertPaperPos:5", {}, 1, {{415, 5}, {416, 0}}},
+      {"InsertPaperPos:10000", {}, 0},
+      {"SintenBoxNumber:1", {}, 0},
+      {"SintenBoxPassword:1", {}, 0},
+  });
+}
+
+TEST_F(MuskelConverters, MarginsFormsAndJobOwner) {
+  RunUserForms({
+      {1, 12000, 3050, 1, true},
+      {1, 2000, 2100, 1, false},
+      {2, 12001, 3050, 1, false},
+      {2, 1000, 999, 1, false},
+      {21, 2970, 2100, 1, false},
+      {20, 4724, 1201, 2, true},
+      {20, 4725, 1201, 2, false},
+  });
+  StartItems();
+  Given({{1031, 7}, {1067, 0}});
+  SetText(1025, "Sato");
+  ASSERT_NE(Open(), nullptr);
+  int mode = 0;
+  char name[64] = {};
+  EXPECT_EQ(h->object->GetJobOwner(&mode, name), 1);
+  EXPECT_EQ(mode, 7);
+  EXPECT_STREQ(name, "Sato");
+  Close();
+}
+
+// What a commit stores, for settings that every rule allows.
+TEST_F(MuskelConverters, StoredAfterCommit) {
+  RunSettings({
+      {"PaperSize:B4,OutPaper:B5,PaperSource:Tray3", {{804, 1}, {805, 2}}, 1,
+       {{8, 12}, {327, 13}, {262, 13}, {265, 2}}},
+      {"Staple:UpperLeft,OutPaper:A4,OutBin:Finisher", {{807, 3}}, 1, {{320, 2}, {326, 0x0103}, {262, 9}, {266, 12}}},
+      {"Punch:RightLAND,NumOfPunchHoles:PunchHole3", {{1058, 1}, {262, 8}}, 1, {{341, 3}, {344, 0x0404}, {7, 2}, {445, 2}}},
+      {"SetDefault:", {{8, 12}, {262, 9}, {266, 12}, {320, 2}, {326, 259}, {341, 1}, {344, 771}}, 1,
+       {{8, 9}, {262, 267}, {266, 1}, {320, 0}, {326, 0}, {341, 0}, {344, 0}}},
+  });
+}
+
+}  // namespace
