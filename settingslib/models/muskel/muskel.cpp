@@ -129,7 +129,7 @@ constexpr MemberSpec kMembers[] = {
     MakeClass<DEVAC_HddToOffset>,
     MakeClass<DEVAC_SIDETRAY>,
     MakeClass<DEVAC_TrayModuleSelect>,
-    MakeClass<DEVAC_PaperSizeGroup>,
+    MakePaperSizeGroup<DEVAC_PaperSizeGroup>,
     MakeClass<DEVAC_PunchHoleStatusToPunchHole>,
     MakeClass<DEVAC_CONFIDENTIALUSERNAME>,
     DEVCSR_OStoJobOwner,

@@ -4,19 +4,15 @@
 #include <initializer_list>
 #include <span>
 
+#include "settingslib/rules/value_kit.h"
+
 namespace muskel {
 
 namespace {
 
-bool Is(CAttrSet& set, DWORD id, LONG value) {
-  const LONG values[] = {value};
-  return AttrValueIn(&set, id, values);
-}
-bool IsOneOf(CAttrSet& set, DWORD id, std::initializer_list<LONG> values) {
-  for (LONG v : values)
-    if (Is(set, id, v)) return true;
-  return false;
-}
+using value_tests::Is;
+using value_tests::IsAny;
+
 void Put(CAttrSet& set, DWORD id, LONG value) {
   const DWORD ids[] = {id};
   const Arg values[] = {value};
@@ -51,10 +47,10 @@ void BookletTrayStep(CAttrSet& set) {
 constexpr DWORD kFinisherT[] = {266, 444, 320, 326, 341, 344, 496, 4097, 331};
 void FinisherStep(CAttrSet& set) {
   if (!Is(set, 807, 0)) return;
-  if (IsOneOf(set, 266, {12, 23})) Put(set, 266, 1);
+  if (IsAny(set, 266, {12, 23})) Put(set, 266, 1);
   if (Is(set, 444, 1)) {
     Put(set, 444, 0);
-    if (IsOneOf(set, 331, {2, 1})) Put(set, 331, 0);
+    if (IsAny(set, 331, {2, 1})) Put(set, 331, 0);
   }
   for (DWORD id : {320u, 326u, 341u, 344u, 496u, 4097u}) Put(set, id, 0);
 }
@@ -86,37 +82,19 @@ constexpr DWORD kTrayModuleT[] = {265, 481, 389, 407, 408, 409};
 // Resets the trays holding one of `trays`: the paper source to "Auto" without OHP sheets, the OHP sheets' tray
 // to "Auto", the cover and insert-sheet trays to "Tray1".
 void ResetTrays(CAttrSet& set, std::initializer_list<LONG> trays) {
-  if (IsOneOf(set, 265, trays)) {
+  if (IsAny(set, 265, trays)) {
     Put(set, 265, 7);
     Put(set, 481, 0);
   }
-  if (IsOneOf(set, 389, trays)) Put(set, 389, 7);
+  if (IsAny(set, 389, trays)) Put(set, 389, 7);
   for (DWORD id : {407u, 408u, 409u})
-    if (IsOneOf(set, id, trays)) Put(set, id, 1);
+    if (IsAny(set, id, trays)) Put(set, id, 1);
 }
 void TrayModuleStep(CAttrSet& set) {
   if (Is(set, 805, 0)) ResetTrays(set, {3});
   if (Is(set, 805, 0) || Is(set, 805, 1)) ResetTrays(set, {2, 257, 261, 262});
   else if (Is(set, 805, 2)) ResetTrays(set, {261, 262});
   else if (Is(set, 805, 3)) ResetTrays(set, {2, 257});
-}
-
-constexpr DWORD kPaperSizeGroupT[] = {8, 262};
-void PaperSizeGroupStep(CAttrSet& set) {
-  static constexpr LONG kGroup1Lacks[] = {257, 258, 278, 6, 7, 259, 280};
-  static constexpr LONG kGroup2Lacks[] = {43, 73, 6, 7, 259, 280, 82};
-  static constexpr LONG kOtherGroupsLack[] = {12, 88, 43, 73, 257, 258, 82};
-  std::span<const LONG> lacking;
-  if (Is(set, 804, 1))
-    lacking = kGroup1Lacks;
-  else if (Is(set, 804, 2))
-    lacking = kGroup2Lacks;
-  else if (IsOneOf(set, 804, {0, 3, 4}))
-    lacking = kOtherGroupsLack;
-  else
-    return;
-  if (AttrValueIn(&set, 8, lacking)) Put(set, 8, 9);
-  if (AttrValueIn(&set, 262, lacking)) Put(set, 262, 267);
 }
 
 constexpr DWORD kPunchHolesT[] = {445};
@@ -130,7 +108,7 @@ void PunchHolesStep(CAttrSet& set) {
 constexpr DWORD kUserNameT[] = {334};
 void UserNameStep(CAttrSet& set) {
   const DWORD type = GetAttrType(&set, 1033);
-  if ((type == 2 || type == 6) && GetAttrTextLength(&set, 1033) == 0 && IsOneOf(set, 334, {1, 2})) Put(set, 334, 0);
+  if ((type == 2 || type == 6) && GetAttrTextLength(&set, 1033) == 0 && IsAny(set, 334, {1, 2})) Put(set, 334, 0);
 }
 
 }  // namespace
@@ -152,8 +130,6 @@ DEVAC_HddToOffset::DEVAC_HddToOffset(CMemberLists& o) : CDeviceCorrection(o, "DE
 DEVAC_SIDETRAY::DEVAC_SIDETRAY(CMemberLists& o) : CDeviceCorrection(o, "DEVAC_SIDETRAY", kSideTrayT, SideTrayStep) {}
 DEVAC_TrayModuleSelect::DEVAC_TrayModuleSelect(CMemberLists& o)
     : CDeviceCorrection(o, "DEVAC_TrayModuleSelect", kTrayModuleT, TrayModuleStep) {}
-DEVAC_PaperSizeGroup::DEVAC_PaperSizeGroup(CMemberLists& o)
-    : CDeviceCorrection(o, "DEVAC_PaperSizeGroup", kPaperSizeGroupT, PaperSizeGroupStep) {}
 DEVAC_PunchHoleStatusToPunchHole::DEVAC_PunchHoleStatusToPunchHole(CMemberLists& o)
     : CDeviceCorrection(o, "DEVAC_PunchHoleStatusToPunchHole", kPunchHolesT, PunchHolesStep) {}
 DEVAC_CONFIDENTIALUSERNAME::DEVAC_CONFIDENTIALUSERNAME(CMemberLists& o)

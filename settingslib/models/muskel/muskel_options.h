@@ -6,6 +6,7 @@
 #include "settingslib/models/dumarel/dumarel_rules.h"
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
+#include "settingslib/rules/paper_size_group_kit.h"
 
 namespace muskel {
 
@@ -59,10 +60,13 @@ class DEVAC_TrayModuleSelect : public CDeviceCorrection {
   explicit DEVAC_TrayModuleSelect(CMemberLists& owner);
 };
 // The paper sizes that the paper-size group (804) lacks fall back to "A4" and "SameAsPaperSize".
-class DEVAC_PaperSizeGroup : public CDeviceCorrection {
- public:
-  explicit DEVAC_PaperSizeGroup(CMemberLists& owner);
-};
+inline constexpr LONG kGroup1Lacks[] = {257, 258, 278, 6, 7, 259, 280, kListEnd};
+inline constexpr LONG kGroup2Lacks[] = {43, 73, 6, 7, 259, 280, 82, kListEnd};
+inline constexpr LONG kGroup034Lacks[] = {12, 88, 43, 73, 257, 258, 82, kListEnd};
+inline constexpr PaperSizeGroupFallback kSizeGroupFallbacks[] = {{size_groups::k1, kGroup1Lacks},
+                                                                 {size_groups::k2, kGroup2Lacks},
+                                                                 {size_groups::k034, kGroup034Lacks}};
+inline constexpr PaperSizeGroupSpec DEVAC_PaperSizeGroup{"DEVAC_PaperSizeGroup", kSizeGroupFallbacks};
 // The punch unit decides the number of holes.
 class DEVAC_PunchHoleStatusToPunchHole : public CDeviceCorrection {
  public:

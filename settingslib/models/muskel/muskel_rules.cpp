@@ -57,10 +57,10 @@ int WithoutOhpSheets(CMemberLists&, CAttrSet& set, int* result) {
 int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
   const LONG size = EffectiveSize(&set);
   const LONG type = PaperTypeThatCounts(set);
-  if (In(size, {43, 82, 278, 279, 73}))
-    *result = In(type, {1, 2, 7, 8}) ? A : P;
+  if (OneOf(size, {43, 82, 278, 279, 73}))
+    *result = OneOf(type, {1, 2, 7, 8}) ? A : P;
   else if (size == 261)
-    *result = In(type, {10, 0, 11, 13, 14, 15, 16, 17, 1, 7, 2, 8, 24, 25, 29, 30}) ? A : P;
+    *result = OneOf(type, {10, 0, 11, 13, 14, 15, 16, 17, 1, 7, 2, 8, 24, 25, 29, 30}) ? A : P;
   else
     *result = type == 3 && words::IsUserSize(size) ? P : A;
   return 1;
@@ -74,7 +74,7 @@ int BookletNumberWithinDevice(CMemberLists&, CAttrSet& set, int* result) {
 int LongUserPaperType(CMemberLists& owner, CAttrSet& set, int* result) {
   const LONG type = PaperTypeThatCounts(set);
   const int longPaper = FactAnswer<&Model::LO_CSR_PAPETYPEtoPAPERSIZE_USERDEFINITION, 0>(owner, set);
-  *result = longPaper != 1 || In(type, {10, 0, 11, 13, 14, 15, 16, 17, 1, 7}) ? A : P;
+  *result = longPaper != 1 || OneOf(type, {10, 0, 11, 13, 14, 15, 16, 17, 1, 7}) ? A : P;
   return 1;
 }
 

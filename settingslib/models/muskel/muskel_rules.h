@@ -14,12 +14,14 @@
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/value_kit.h"
 #include "settingslib/rules/words.h"
 
 namespace muskel {
 
 using namespace rule_values;
 using common::OwnedBy;
+using value_tests::OneOf;
 using Model = CQvDdmMuskel_31;
 
 inline constexpr const char* kOwner = "CQvDdmMuskel_31";
@@ -38,19 +40,14 @@ inline constexpr LONG kSourceSizes[] = {270, 66, 8,   9,   11,  70,  12,  13,  8
                                         259, 280, 1,  14,  5,   44,  277, 276, 3,   260, 43,  82,  73,  258, 257,
                                         262, 263, 264, 265, 266, 287, 288, 289, 290, 291, 292, 293, 294, 295, 296,
                                         297, 298, 299, 300, 301};
-constexpr bool In(LONG v, std::initializer_list<LONG> list) {
-  for (LONG x : list)
-    if (x == v) return true;
-  return false;
-}
 constexpr std::array<LONG, 8> SourceAnswers(LONG size) {
   if (words::IsUserSize(size)) {
     const LONG t = UserFlag(size), m = UserFlag(size, 20);
     return {t, t, t, t, t, P, P, m};
   }
-  if (In(size, {270, 66, 277})) return {P, P, P, P, P, P, P, P};
-  if (In(size, {8, 11, 12, 6, 259, 14, 5, 3, 258, 257})) return {A, A, A, A, A, P, P, A};
-  if (In(size, {9, 13, 1})) return {A, A, A, A, A, A, A, A};
+  if (OneOf(size, {270, 66, 277})) return {P, P, P, P, P, P, P, P};
+  if (OneOf(size, {8, 11, 12, 6, 259, 14, 5, 3, 258, 257})) return {A, A, A, A, A, P, P, A};
+  if (OneOf(size, {9, 13, 1})) return {A, A, A, A, A, A, A, A};
   return {P, P, P, P, P, P, P, A};
 }
 inline constexpr Arg kTrayCols[] = {7, 1, 3, 2, 257, 261, 262, 4};
@@ -74,7 +71,7 @@ inline constexpr LONG kDuplexSizes[] = {8,   12,  9,   13,  11,  88,  70,  43,  
                                         297, 298, 299, 300, 301};
 constexpr std::array<LONG, 3> DuplexAnswers(LONG size) {
   if (words::IsUserSize(size)) return {A, UserFlag(size), UserFlag(size)};
-  if (In(size, {88, 70, 43, 82, 278, 73, 261, 279, 260})) return {A, P, P};
+  if (OneOf(size, {88, 70, 43, 82, 278, 73, 261, 279, 260})) return {A, P, P};
   return {A, A, A};
 }
 inline constexpr Arg kDuplexCols[] = {1, 2, 3};
@@ -134,7 +131,7 @@ inline constexpr LONG kOutputSizes[] = {8,   12,  9,   13,  11,  88,  70,  43,  
 constexpr std::array<LONG, 3> OutputAnswers(LONG size) {
   if (words::IsUserSize(size)) return {A, UserFlag(size), UserFlag(size, 20)};
   if (size == 261) return {A, P, P};
-  if (In(size, {8, 12, 9, 13, 258, 257, 1, 5, 259, 14, 3, 260})) return {A, A, A};
+  if (OneOf(size, {8, 12, 9, 13, 258, 257, 1, 5, 259, 14, 3, 260})) return {A, A, A};
   return {A, P, A};
 }
 inline constexpr Arg kOutputSelectionCols[] = {0, 1, 2};
@@ -481,7 +478,7 @@ inline constexpr RuleSpec CSR_STAPLEPOSITIONtoDMPAPER_NONE = OwnedBy(kelvaro::CS
 // 44 to 46. With a cover or insert sheet from "Tray5"/"MSI" (the cover fact answers 0): thin, OHP, label and
 // coated papers take no staples, thick and coated papers no saddle stitch, and so on.
 inline constexpr LONG kStapleTypes[] = {12, 1, 7, 2, 8, 3, 9, 24, 25, 29, 30};
-constexpr bool Unstapled(LONG t) { return In(t, {12, 3, 9, 29, 30}); }
+constexpr bool Unstapled(LONG t) { return OneOf(t, {12, 3, 9, 29, 30}); }
 template <size_t Lead>
 constexpr auto StapleTypeRows(std::array<LONG, Lead> lead) {
   std::array<Arg, std::size(kStapleTypes) * (Lead + 1 + 12)> rows{};
