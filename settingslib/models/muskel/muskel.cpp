@@ -5,6 +5,7 @@
 #include "settingslib/catalogue/muskel_drivers.h"
 #include "settingslib/frame/registry.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/models/muskel/muskel_finishing_rules.h"
 #include "settingslib/models/muskel/muskel_options.h"
 #include "settingslib/models/muskel/muskel_print.h"
 #include "settingslib/models/muskel/muskel_records.h"
@@ -121,6 +122,59 @@ constexpr MemberSpec kMembers[] = {
     CSR_OUTBINtoSTAPLEPOSITION,
     CSR_STAPLE_MIXSIZEtoPAPERSIZE,
     CSR_PUNCH_MIXSIZEtoPAPERSIZE,
+    // Constraint rules: mixed-size and punch positions, folding.
+    CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT,
+    CSR_STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER,
+    CSR_STAPLE_PUNCH_MIXPOSITIONtoDUPLEX,
+    CSR_STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN,
+    CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH,
+    CSR_PUNCHPOSITIONtoOUTPAPER,
+    CSR_PUNCHPOSITION_PUNCH_MIXSIZEtoOUTPAPER,
+    CSR_STAPLEPOSITIONtoPUNCHPOSITION,
+    CSR_FOLDINGtoINPUTBIN,
+    CSR_FOLDINGtoOUTBINSELECTION,
+    CSR_FOLDINGtoOUTBIN,
+    CSR_FOLDINGtoSTAPLE,
+    CSR_FOLDINGtoPUNCH,
+    CSR_FOLDINGtoCOVER,
+    CSR_INPUTBINtoFOLDING,
+    CSR_PAGECOMPOSEtoFOLDING,
+    CSR_STAPLE_SADDLE_STITCHINGtoPUNCHPOSITION,
+    CSR_PUNCHPOSITIONtoPAPERTYPE,
+    CSR_PUNCHPOSITIONtoPAPERTYPEAPS,
+    CSR_OUTBINtoPUNCHPOSITION,
+    CSR_OUTPUTtoPUNCHPOSITION,
+    // Constraint rules: OHP insert sheets.
+    CSR_PAPERTYPEtoOHPINSERTSHEET,
+    CSR_OHPINSERTSHEETBINtoPAPERTYPE,
+    CSR_DUPLEXtoOHPINSERTSHEET,
+    CSR_INPUTBINtoOHPINSERTSHEETBIN,
+    CSR_FRONTCOVERBINtoOHPINSERTSHEETBIN,
+    CSR_BACKCOVERBINtoOHPINSERTSHEETBIN,
+    CSR_INSERTSHEETtoOHPINSERTSHEETBIN,
+    CSR_OUTPUTSELECTIONtoOHPINSERTSHEET,
+    CSR_OFFSETCATCHtoOHPINSERTSHEET,
+    CSR_STAPLEPOSITIONtoOHPINSERTSHEET,
+    CSR_PUNCHPOSITIONtoOHPINSERTSHEET,
+    CSR_FOLDINGtoOHPINSERTSHEET,
+    // Constraint rules: covers, colour mode, forms, the large trays, the finisher, print types and devices.
+    CSR_BOOKLETtoFRONTCOVERSHEET,
+    CSR_INSERTSHEETtoINSERTSHEETPOS,
+    CSR_PAGECOMPOSEtoCOVERSHEET,
+    CSR_COLORMODEtoICMMODE,
+    CSR_FORMDIRECTORY_REGFORMNAME,
+    CSR_INPUTBINtoSTAPLEPOSITION,
+    CSR_FRONTCOVERTRAYtoSTAPLEPOSITION,
+    CSR_BACKCOVERTRAYtoSTAPLEPOSITION,
+    CSR_INSERTSHEETTRAYtoSTAPLEPOSITION,
+    CSR_INPUTBINtoPUNCHPOSITION,
+    CSR_FINISHERtoPAPERSIZE,
+    CSR_FINISHERtoOUTPUTSELECT,
+    CSR_PRINTTYPEtoCOLLATE,
+    CSR_PRINTTYPEtoUSERNAME,
+    CSR_HDD,
+    CSR_TOPTRAYtoPAPERSIZE,
+    CSR_OFFSETTRAYtoOFFSETOUT,
     // Device options.
     MakeClass<DEVAC_DuplexUnit>,
     MakeClass<DEVAC_BookletTray>,
@@ -139,7 +193,7 @@ constexpr MemberSpec kMembers[] = {
     DEVCSR_FINISHERtoOPTION_TRAYMODULE_SELECT,
     DEVCSR_HDDtoFINISHER,
 };
-static_assert(std::size(kMembers) == 35 + 58 + 10 + 6);
+static_assert(std::size(kMembers) == 35 + 108 + 10 + 6);
 
 // The papers that margins are checked against.
 constexpr PaperExtent kPapers[] = {

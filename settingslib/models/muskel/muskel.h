@@ -47,4 +47,17 @@ class CQvDdmMuskel_31 : public CQvDdmBase {
   // 0 when a front cover, back cover or insert sheet comes from "Tray5"/"MSI", else 1.
   virtual int LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused1,
                                          int unused2, int unused3);
+  // Into `fits`: 0 when the staple position lies on the edge that the large trays' sheet direction excludes,
+  // else 1; 1.
+  virtual int LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* fits,
+                                              int unused1, int unused2);
+  // The same for the punch position.
+  virtual int LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* fits,
+                                             int unused1, int unused2);
+  // The first `count` user papers shorter than 483.1 mm on their long edge, which the finisher takes; 1.
+  virtual int LO_CSR_CFINISHERtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                         int* allowed, int count, int unused);
+  // The user papers of 140.0 mm or more on their long edge, which the finisher's main tray takes; 1.
+  virtual int LO_CSR_TOPTRAYoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                      int* allowed, int unused1, int unused2);
 };

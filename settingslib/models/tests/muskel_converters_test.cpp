@@ -38,11 +38,14 @@ TEST_F(MuskelConverters, MemberLists) {
   EXPECT_EQ(converters[121 + 4], "AC_Duplex");
   EXPECT_EQ(converters.back(), "AC_TrustMarking");
   const std::vector<std::string> rules = Names(h->object->rules);
-  ASSERT_EQ(rules.size(), 58u);
+  ASSERT_EQ(rules.size(), 108u);
   EXPECT_EQ(rules.front(), "CSR_PRINTTYPEtoCOPIES");
   EXPECT_EQ(rules[12], "CSR_NUPtoPAGECOMPOSETYPE");
   EXPECT_EQ(rules[26], "CSR_PAGECOMPOSETYPEtoMARGINSIDE");
-  EXPECT_EQ(rules.back(), "CSR_PUNCH_MIXSIZEtoPAPERSIZE");
+  EXPECT_EQ(rules[57], "CSR_PUNCH_MIXSIZEtoPAPERSIZE");
+  EXPECT_EQ(rules[58], "CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT");
+  EXPECT_EQ(rules[79], "CSR_PAPERTYPEtoOHPINSERTSHEET");
+  EXPECT_EQ(rules.back(), "CSR_OFFSETTRAYtoOFFSETOUT");
   EXPECT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
   EXPECT_EQ(Working(19), -1);  // ignored
 }
@@ -170,7 +173,7 @@ TEST_F(MuskelConverters, JobAndQuality) {
       {"Res:Auto", {{271, 776}}, 1, {{20, 600}, {21, 600}}},
       {"Res:200", {}, 1, {{20, 200}, {21, 200}, {443, 2}}},
       {"Res:400", {}, 0},
-      {"PrintType:Delayed", {}, 1, {{334, 4}}},
+      {"PrintType:Delayed", {{771, 1}}, 1, {{334, 4}}},
       {"CoverType:Top", {}, 1, {{404, 1}, {505, 1}}},
       {"CoverType:Blank", {{505, 1}}, 1, {{404, 1}, {505, 0}}},
       {"PrintMode:HighMinute", {}, 1, {{271, 257}}},
@@ -217,7 +220,7 @@ TEST_F(MuskelConverters, StoredAfterCommit) {
       {"PaperSize:B4,OutPaper:B5,PaperSource:Tray3", {{804, 1}, {805, 2}}, 1,
        {{8, 12}, {327, 13}, {262, 13}, {265, 2}}},
       {"Staple:UpperLeft,OutPaper:A4,OutBin:Finisher", {{807, 3}}, 1, {{320, 2}, {326, 0x0103}, {262, 9}, {266, 12}}},
-      {"Punch:RightLAND,NumOfPunchHoles:PunchHole3", {{1058, 1}, {262, 8}}, 1, {{341, 3}, {344, 0x0404}, {7, 2}, {445, 2}}},
+      {"Punch:RightLAND,NumOfPunchHoles:PunchHole3", {{1058, 1}, {262, 8}, {266, 12}}, 1, {{341, 3}, {344, 0x0404}, {7, 2}, {445, 2}}},
       {"SetDefault:", {{8, 12}, {262, 9}, {266, 12}, {320, 2}, {326, 259}, {341, 1}, {344, 771}}, 1,
        {{8, 9}, {262, 267}, {266, 1}, {320, 0}, {326, 0}, {341, 0}, {344, 0}}},
   });

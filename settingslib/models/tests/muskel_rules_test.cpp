@@ -1,6 +1,11 @@
 // CQvDdmMuskel_31 constraint rules: copies, paper sizes with their trays and user papers, duplex, staples and
 // punches by the paper's capabilities, output selection, saddle stitching, folding and paper types.
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/spool/winspool.h"
@@ -10,9 +15,16 @@
 #include "settingslib/models/tests/muskel_items.h"
 #include "settingslib/models/tests/rule_answers.h"
 
+extern "C" uintptr_t qvPAPI_SetApplication(uintptr_t);
+
 namespace {
 
 using namespace modeltest;
+
+std::vector<Item> With(std::vector<Item> items, std::initializer_list<Item> more) {
+  items.insert(items.end(), more);
+  return items;
+}
 
 class MuskelRules : public ModelTest {
  protected:
@@ -26,6 +38,8 @@ class MuskelRules : public ModelTest {
     AddUserForm(6, 4830, 1000);   // just not long paper
     AddUserForm(7, 2970, 2100);   // staples on both edges
     AddUserForm(8, 3000, 2000);   // no staples
+    AddUserForm(10, 1399, 1000);  // too short for the finisher's main tray
+    AddUserForm(11, 1400, 1000);  // the shortest for the finisher's main tray
   }
   // User paper n of `longEdge` by `shortEdge` (0.1 mm) as the spooler's form.
   void AddUserForm(int n, LONG longEdge, LONG shortEdge) {
@@ -42,7 +56,7 @@ class MuskelRules : public ModelTest {
 TEST_F(MuskelRules, CopiesAndTrays) {
   RunRules({
       {"PrintType:SamplePrint", {}, "PRINTTYPEtoCOPIES"},
-      {"PrintType:SamplePrint,Copies:2", {}, ""},
+      {"PrintType:SamplePrint,Copies:2", {{771, 1}}, "", {{1033, "user"}}},
       {"Copies:2", {{481, 1}}, "OHPPRINTtoCOPIES"},
       {"PaperSource:Tray3Large", {{805, 3}}, ""},
       {"PaperSize:A3,PaperSource:Tray3Large", {{805, 3}}, "PAPERSOURCEtoPAPERSIZE"},
@@ -76,13 +90,13 @@ TEST_F(MuskelRules, DuplexAndOutput) {
       {"PaperSize:SRA3,PaperSource:MSI,PaperType:Thick", {{444, 2}}, "OUTPAPERtoOUTPUTSELECT"},
       {"PaperSize:User2,PaperSource:MSI", {{444, 2}}, ""},
       {"PaperSize:User2,PaperSource:MSI", {{444, 1}}, "OUTPAPERtoOUTPUTSELECT"},
-      {"PaperSize:User7,PaperSource:Tray1", {{444, 1}}, ""},
+      {"PaperSize:User7,PaperSource:Tray1", {{444, 1}, {807, 3}}, ""},
       {"PaperSize:A5", {{794, 1}, {321, 2}, {496, 1}}, "OUTPAPERtoSADDLESTICH"},
       {"PaperSize:A5", {{794, 1}, {321, 1}, {496, 1}}, ""},
       {"PaperSize:A3", {{794, 1}, {321, 2}, {496, 1}, {266, 21}, {16, 2}, {262, 8}}, ""},
       {"PaperSize:A3", {{321, 3}, {496, 1}}, "OUTPAPERtoSADDLESTICH"},
       {"Folding:FoldingFolio", {{794, 1}}, "OUTPAPERtoFOLDING"},
-      {"OutPaper:A4,Folding:FoldingFolio", {{794, 1}}, ""},
+      {"OutPaper:A4,Folding:FoldingFolio", {{794, 1}, {266, 21}}, ""},
       {"OutPaper:A5,Folding:FoldingFolio", {{794, 1}}, "OUTPAPERtoFOLDING"},
   });
 }
@@ -101,21 +115,21 @@ TEST_F(MuskelRules, StaplesAndPunches) {
       {"PaperSize:A3,Staple:UpperDouble", {{295, 8}}, "PAPERSIZEtoSTAPLEPOSITION"},
       {"PaperSize:A5,Staple:UpperLeft", {}, "PAPERSIZEtoSTAPLEPOSITION"},
       {"PaperSize:A5,Staple:MixSize", {{266, 12}}, "STAPLE_MIXSIZEtoPAPERSIZE"},
-      {"PaperSize:B4,Staple:MixSize", {{266, 12}, {804, 1}}, ""},
+      {"PaperSize:B4,Staple:MixSize", {{266, 12}, {804, 1}, {498, 1}}, ""},
       {"OutPaper:User7,PaperSource:Tray1,Staple:LeftDouble", {{266, 12}}, ""},
       {"OutPaper:User7,PaperSource:Tray1,Staple:UpperDouble", {{7, 2}, {266, 12}}, ""},
       {"PaperSize:User7,PaperSource:Tray1,Staple:SaddleStich", {{794, 1}}, "PAPERSIZEtoSTAPLEPOSITION"},
       {"PaperSize:User8,PaperSource:Tray1,Staple:UpperLeft", {}, "PAPERSIZEtoSTAPLEPOSITION"},
       {"PaperSize:User8,PaperSource:Tray1,Staple:MixSize2", {{266, 12}}, "STAPLE_MIXSIZEtoPAPERSIZE"},
-      {"Punch:Left", {}, ""},
+      {"Punch:Left,OutPaper:A4", {{266, 12}}, ""},
       {"PaperSize:B5,Punch:Left", {{1058, 1}}, "PAPERSIZEtoPUNCHPOSITION"},
       {"PaperSize:B5,Punch:MixSize", {{1058, 1}}, "PUNCH_MIXSIZEtoPAPERSIZE"},
-      {"PaperSize:B5,Punch:MixSize", {}, ""},
+      {"PaperSize:B5,Punch:MixSize", {{498, 1}, {266, 12}}, ""},
       {"PaperSize:A5,Punch:MixSize", {}, "PUNCH_MIXSIZEtoPAPERSIZE"},
       {"PaperSize:B5,Punch:Upper", {}, "PAPERSIZEtoPUNCHPOSITION"},
-      {"PaperSize:B5,Punch:Upper", {{7, 2}}, ""},
+      {"PaperSize:B5,OutPaper:B5,Punch:Upper", {{7, 2}, {266, 12}}, ""},
       {"PaperSize:A3,Punch:Left", {{1058, 1}}, "PAPERSIZEtoPUNCHPOSITION"},
-      {"PaperSize:A3,Punch:Left", {{1058, 1}, {7, 2}}, ""},
+      {"PaperSize:A3,OutPaper:A3,Punch:Left", {{1058, 1}, {7, 2}, {266, 12}}, ""},
       {"PaperSize:User1,PaperSource:Tray1,Punch:Left", {}, "PAPERSIZEtoPUNCHPOSITION"},
   });
 }
@@ -232,11 +246,11 @@ TEST_F(MuskelRules, BindingMarginAndFinishingOrientation) {
       {"Staple:SaddleStich", {{267, 5}, {7, 2}, {794, 1}, {262, 9}, {266, 21}}, ""},
       {"Copies:1", {{267, 1}, {498, 1}}, "MARGINSIDEtoMIXSIZEPRINT"},
       {"Copies:1", {{498, 1}}, ""},
-      {"Punch:Left", {{16, 2}}, ""},
+      {"Punch:Left,OutPaper:A4", {{16, 2}, {266, 12}}, ""},
       {"PaperSize:A3,Punch:Left", {{16, 2}, {7, 2}}, "DUPLEX_ORIENTATION_NUPNUMBERtoPUNCHPOSITION"},
-      {"PaperSize:A3,Punch:Left", {{16, 3}, {7, 2}}, ""},
+      {"PaperSize:A3,OutPaper:A3,Punch:Left", {{16, 3}, {7, 2}, {266, 12}}, ""},
       {"PaperSize:A3,Punch:Left", {{267, 3}, {7, 2}}, "MARGINSIDEtoPUNCHPOSITION"},
-      {"PaperSize:A3,Punch:Left", {{267, 4}, {7, 2}}, ""},
+      {"PaperSize:A3,OutPaper:A3,Punch:Left", {{267, 4}, {7, 2}, {266, 12}}, ""},
       {"Copies:1", {{267, 1}, {4106, 1}}, "MARGINSIDEtoPRINTPOSITION"},
       {"Copies:1", {{321, 1}, {4106, 1}}, "MARGINSIDEtoPAGECOMPOSETYPE"},
       {"Copies:1", {{4106, 1}}, ""},
@@ -333,7 +347,7 @@ TEST_F(MuskelRules, SaddleStitchingAndOutputBins) {
       {"Copies:1", saddleBooklet, ""},
       {"Copies:1", with(saddle, {{444, 1}}), "OUTBINSELECTIONtoSTAPLEPOSITION"},
       {"Copies:1", {{320, 2}, {262, 9}, {266, 12}, {444, 2}}, "OUTBINSELECTIONtoSTAPLEPOSITION"},
-      {"Copies:1", {{320, 2}, {262, 9}, {266, 12}, {444, 1}}, ""},
+      {"Copies:1", {{320, 2}, {262, 9}, {266, 12}, {444, 1}, {807, 3}}, ""},
       {"Copies:1", {{320, 2}, {262, 9}}, "OUTBINtoSTAPLEPOSITION"},
       {"Copies:1", {{320, 2}, {262, 9}, {266, 21}}, "OUTBINtoSTAPLEPOSITION"},
       {"Copies:1", with(saddle, {{266, 12}}), "OUTBINtoSTAPLEPOSITION"},
@@ -351,6 +365,293 @@ TEST_F(MuskelRules, SaddleStitchingAndOutputBins) {
                                  {"CSR_PUNCH_MIXSIZEtoPAPERSIZE", {{262, 267}, {8, 12}, {341, 5}, {1058, 0}}, 1},
                                  {"CSR_PUNCH_MIXSIZEtoPAPERSIZE", {{262, 267}, {8, 9}, {341, 1}, {1058, 2}}, 0},
                              });
+}
+
+// The mixed-size staple and punch positions, and punch positions against the output size and the staples.
+TEST_F(MuskelRules, MixedSizeAndPunchPositions) {
+  const std::vector<Item> mixed = {{320, 9}, {266, 12}, {498, 1}};
+  const std::vector<Item> mixed2 = {{320, 10}, {266, 12}, {498, 1}};
+  RunRules({
+      {"Copies:1", {{320, 9}, {266, 12}}, "STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT"},
+      {"Copies:1", mixed, ""},
+      {"Copies:1", With(mixed, {{295, 2}}), "STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER"},
+      // With "SameAsPaperSize": "MixSize2" refuses A3 on the long edge, plain "MixSize" is not listed.
+      {"PaperSize:A3", With(mixed2, {{16, 2}}), "STAPLE_PUNCH_MIXPOSITIONtoDUPLEX"},
+      {"PaperSize:A3", With(mixed2, {{16, 3}}), ""},
+      {"PaperSize:A3", With(mixed, {{16, 2}}), ""},
+      {"PaperSize:A4", With(mixed2, {{16, 3}}), "STAPLE_PUNCH_MIXPOSITIONtoDUPLEX"},
+      {"PaperSource:Tray1", mixed, "STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN"},
+      {"PaperSource:Tray3Large", With(mixed, {{805, 3}}), "STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN"},
+      {"PaperSource:MSI", mixed, ""},
+      {"Punch:Left", mixed, "STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH"},
+      {"Punch:MixSize", mixed, ""},
+      {"Punch:Left", {}, "PUNCHPOSITIONtoOUTPAPER"},
+      {"Punch:Left,OutPaper:A4", {{266, 12}}, ""},
+      {"Staple:UpperDouble,Punch:Left,OutPaper:A4", {{266, 12}}, "STAPLEPOSITIONtoPUNCHPOSITION"},
+      {"Staple:LeftDouble,Punch:Left,OutPaper:A4", {{266, 12}}, ""},
+  });
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  RunRuleAnswers(*h->object, {
+                                 {"CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT", {{320, 0}, {341, 0}}, 0},
+                                 {"CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH", {{320, 11}, {341, 5}}, 0},
+                                 {"CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH", {{320, 10}, {341, 4}}, 0},
+                                 {"CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH", {{320, 10}, {341, 5}}, 1},
+                                 {"CSR_PUNCHPOSITION_PUNCH_MIXSIZEtoOUTPAPER", {{341, 5}, {262, 9}}, 0},
+                                 {"CSR_PUNCHPOSITION_PUNCH_MIXSIZEtoOUTPAPER", {{341, 5}, {262, 267}}, 1},
+                                 {"CSR_STAPLEPOSITIONtoPUNCHPOSITION", {{341, 4}, {320, 11}}, 0},
+                                 {"CSR_STAPLEPOSITIONtoPUNCHPOSITION", {{341, 4}, {320, 6}}, 1},
+                             });
+}
+
+// Folding: the trays, the output, finishing, covers, paper types and page composition.
+TEST_F(MuskelRules, Folding) {
+  const std::vector<Item> folded = {{794, 1}, {266, 21}};
+  RunRules({
+      {"OutPaper:A4,Folding:FoldingFolio", folded, ""},
+      {"OutPaper:A4,Folding:FoldingFolio", {{794, 1}, {266, 23}}, "FOLDINGtoOUTBIN"},
+      {"OutPaper:A4,Folding:FoldingFolio,PaperSource:Tray3Large", With(folded, {{805, 3}}), "FOLDINGtoINPUTBIN"},
+      {"OutPaper:A4,Folding:FoldingFolio,PaperSource:Tray1", folded, ""},
+      {"OutPaper:A4,Folding:FoldingFolio", With(folded, {{444, 2}}), "FOLDINGtoOUTBINSELECTION"},
+      {"OutPaper:A4,Folding:FoldingFolio,Punch:Left", folded, "FOLDINGtoPUNCH"},
+      {"OutPaper:A4,Folding:FoldingFolio", With(folded, {{404, 1}}), "FOLDINGtoCOVER"},
+      {"OutPaper:A4,Folding:FoldingFolio", With(folded, {{321, 1}}), "PAGECOMPOSEtoFOLDING"},
+  });
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  RunRuleAnswers(*h->object, {
+                                 {"CSR_FOLDINGtoINPUTBIN", {{265, 262}, {4097, 0}}, 1},
+                                 {"CSR_FOLDINGtoINPUTBIN", {{265, 4}, {4097, 4}}, 1},
+                                 {"CSR_FOLDINGtoINPUTBIN", {{265, 5}, {4097, 0}}, 0},
+                                 {"CSR_FOLDINGtoINPUTBIN", {{265, 7}, {4097, 2}}, 0},
+                                 {"CSR_FOLDINGtoOUTBIN", {{4097, 4}, {266, 12}}, 0},
+                                 {"CSR_FOLDINGtoOUTBIN", {{4097, 2}, {266, 12}}, 1},
+                                 {"CSR_FOLDINGtoSTAPLE", {{320, 11}, {4097, 4}}, 0},
+                                 {"CSR_FOLDINGtoSTAPLE", {{320, 11}, {4097, 0}}, 1},
+                                 {"CSR_FOLDINGtoSTAPLE", {{320, 0}, {4097, 4}}, 1},
+                                 {"CSR_INPUTBINtoFOLDING", {{388, 12}, {4102, 48}, {265, 4}, {4097, 4}}, 0},
+                                 {"CSR_INPUTBINtoFOLDING", {{388, 12}, {4102, 48}, {265, 4}, {4097, 0}}, 1},
+                                 {"CSR_INPUTBINtoFOLDING", {{388, 0}, {4102, 48}, {265, 4}, {4097, 4}}, 1},
+                                 {"CSR_INPUTBINtoFOLDING", {{388, 0}, {4102, 39}, {265, 7}, {4097, 4}}, 0},
+                                 {"CSR_INPUTBINtoFOLDING", {{388, 0}, {4102, 39}, {265, 4}, {4097, 4}}, 1},
+                                 {"CSR_INPUTBINtoFOLDING", {{388, 0}, {4102, 2}, {265, 7}, {4097, 4}}, 1},
+                             });
+}
+
+// Punches against saddle stitching, the paper types of the bypass tray and the automatic selection, and the
+// output.
+TEST_F(MuskelRules, PunchesByPaperTypeAndOutput) {
+  const std::vector<Item> landscape = {{7, 2}, {266, 23}};
+  RunRules({
+      {"PaperSource:MSI,PaperType:Thin,Punch:Upper,OutPaper:A4", landscape, "PUNCHPOSITIONtoPAPERTYPE"},
+      {"PaperSource:MSI,PaperType:Thin,OutPaper:A4", landscape, ""},
+      {"PaperSource:Tray1,PaperType:Thin,Punch:Upper,OutPaper:A4", landscape, ""},
+      {"PaperSource:Auto,PaperTypeForAPS:Thin,Punch:Upper,OutPaper:A4", landscape, "PUNCHPOSITIONtoPAPERTYPEAPS"},
+      {"PaperSource:Auto,PaperTypeForAPS:ThickA,Punch:Upper,OutPaper:A4", landscape, ""},
+      {"Punch:Right,OutPaper:A4", {{266, 15}}, "OUTBINtoPUNCHPOSITION"},
+      {"Punch:Right,OutPaper:A4", {{266, 1}}, "OUTBINtoPUNCHPOSITION"},
+      {"Punch:Right,OutPaper:A4", {{266, 23}}, ""},
+      {"Punch:Right,OutPaper:A4", {{266, 12}, {444, 2}}, "OUTPUTtoPUNCHPOSITION"},
+      {"Punch:Right,OutPaper:A4", {{266, 12}, {444, 1}, {807, 3}}, ""},
+  });
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  RunRuleAnswers(*h->object, {
+                                 {"CSR_STAPLE_SADDLE_STITCHINGtoPUNCHPOSITION", {{320, 11}, {341, 0}}, 1},
+                                 {"CSR_STAPLE_SADDLE_STITCHINGtoPUNCHPOSITION", {{320, 11}, {341, 3}}, 0},
+                                 {"CSR_PUNCHPOSITIONtoPAPERTYPE", {{265, 4}, {388, 30}, {341, 0}}, 1},
+                                 {"CSR_PUNCHPOSITIONtoPAPERTYPE", {{265, 4}, {388, 30}, {341, 5}}, 0},
+                                 {"CSR_PUNCHPOSITIONtoPAPERTYPE", {{265, 4}, {388, 1}, {341, 5}}, 1},
+                                 {"CSR_PUNCHPOSITIONtoPAPERTYPE", {{265, 4}, {388, 0}, {341, 6}}, 1},
+                                 {"CSR_PUNCHPOSITIONtoPAPERTYPEAPS", {{265, 7}, {4102, 3}, {341, 4}}, 0},
+                                 {"CSR_OUTBINtoPUNCHPOSITION", {{341, 6}, {266, 12}}, 1},
+                                 {"CSR_OUTBINtoPUNCHPOSITION", {{341, 5}, {266, 21}}, 0},
+                                 {"CSR_OUTPUTtoPUNCHPOSITION", {{341, 5}, {444, 2}}, 0},
+                             });
+}
+
+// OHP insert sheets: the paper type and tray, duplex, covers from the sheets' tray, output, offset and
+// finishing; unlisted values are refused also without sheets.
+TEST_F(MuskelRules, OhpInsertSheets) {
+  const std::vector<Item> sheets = {{481, 1}};
+  const std::vector<Item> tray2Sheets = {{481, 1}, {805, 1}};
+  RunRules({
+      {"PaperSource:Auto,PaperTypeForAPS:OHP", sheets, ""},
+      {"PaperSource:Auto", sheets, "PAPERTYPEtoOHPINSERTSHEET"},
+      {"PaperSource:MSI,PaperType:Thin", sheets, "PAPERTYPEtoOHPINSERTSHEET"},
+      {"PaperSource:MSI,PaperType:OHP", With(sheets, {{389, 4}}), "OHPINSERTSHEETBINtoPAPERTYPE"},
+      {"PaperSource:Tray1", With(sheets, {{16, 2}}), "DUPLEXtoOHPINSERTSHEET"},
+      {"PaperSource:Tray2", With(tray2Sheets, {{389, 3}}), "INPUTBINtoOHPINSERTSHEETBIN"},
+      {"PaperSource:Tray2", With(tray2Sheets, {{389, 1}}), ""},
+      {"PaperSource:Tray2", With(tray2Sheets, {{389, 1}, {404, 1}, {407, 1}}), "FRONTCOVERBINtoOHPINSERTSHEETBIN"},
+      {"PaperSource:Tray2", With(tray2Sheets, {{389, 1}, {404, 1}, {407, 2}}), ""},
+      {"PaperSource:Tray2", With(tray2Sheets, {{389, 1}, {405, 1}, {408, 1}}), "BACKCOVERBINtoOHPINSERTSHEETBIN"},
+      {"PaperSource:Tray2", With(tray2Sheets, {{389, 1}, {406, 1}, {409, 1}, {415, 2}}), "INSERTSHEETtoOHPINSERTSHEETBIN"},
+      {"PaperSource:Tray1", With(sheets, {{444, 1}, {807, 3}}), "OUTPUTSELECTIONtoOHPINSERTSHEET"},
+      {"PaperSource:Tray1", With(sheets, {{444, 2}}), ""},
+      {"PaperSource:Tray1", With(sheets, {{331, 1}}), "OFFSETCATCHtoOHPINSERTSHEET"},
+      {"PaperSource:Tray1,Staple:UpperLeft,OutPaper:A4", With(sheets, {{266, 12}}), "STAPLEPOSITIONtoOHPINSERTSHEET"},
+      {"PaperSource:Tray1,Punch:Right,OutPaper:A4", With(sheets, {{266, 12}}), "PUNCHPOSITIONtoOHPINSERTSHEET"},
+      {"PaperSource:Tray1,OutPaper:A4,Folding:FoldingFolio", With(sheets, {{794, 1}, {266, 21}}),
+       "FOLDINGtoOHPINSERTSHEET"},
+  });
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  RunRuleAnswers(*h->object, {
+                                 // Neither tray in the set: both read alike.
+                                 {"CSR_FRONTCOVERBINtoOHPINSERTSHEETBIN", {{404, 1}, {481, 1}}, 0},
+                                 {"CSR_FRONTCOVERBINtoOHPINSERTSHEETBIN", {{404, 1}, {481, 1}, {389, 7}}, 1},
+                                 {"CSR_INPUTBINtoOHPINSERTSHEETBIN", {{265, 7}, {389, 7}, {481, 1}}, 1},
+                                 {"CSR_DUPLEXtoOHPINSERTSHEET", {{16, 4}, {481, 0}}, 0},
+                                 {"CSR_DUPLEXtoOHPINSERTSHEET", {{16, 1}, {481, 2}}, 0},
+                                 {"CSR_OUTPUTSELECTIONtoOHPINSERTSHEET", {{444, 3}, {481, 0}}, 0},
+                                 {"CSR_OFFSETCATCHtoOHPINSERTSHEET", {{331, 3}, {481, 0}}, 0},
+                                 {"CSR_STAPLEPOSITIONtoOHPINSERTSHEET", {{320, 11}, {481, 1}}, 0},
+                                 {"CSR_STAPLEPOSITIONtoOHPINSERTSHEET", {{320, 12}, {481, 0}}, 0},
+                                 {"CSR_PUNCHPOSITIONtoOHPINSERTSHEET", {{341, 6}, {481, 0}}, 0},
+                                 {"CSR_FOLDINGtoOHPINSERTSHEET", {{4097, 2}, {481, 0}}, 0},
+                                 {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 7}, {388, 0}, {4102, 48}, {481, 0}}, 1},
+                             });
+}
+
+// Covers and insert sheets with booklets and posters, the colour adjustment and form creation.
+TEST_F(MuskelRules, CoversColourAndForms) {
+  const std::vector<Item> booklet = {{321, 2}, {16, 2}, {262, 9}, {404, 1}};
+  RunRules({
+      {"Copies:1", With(booklet, {{446, 1}}), "BOOKLETtoFRONTCOVERSHEET"},
+      {"Copies:1", booklet, ""},
+      {"Copies:1", {{406, 1}, {409, 1}}, "INSERTSHEETtoINSERTSHEETPOS"},
+      {"Copies:1", {{406, 1}, {409, 1}, {415, 2}}, ""},
+      {"Copies:1", {{321, 1}, {404, 1}}, "PAGECOMPOSEtoCOVERSHEET"},
+      {"Copies:1", {{270, 1}, {293, 3}}, "COLORMODEtoICMMODE"},
+      {"Copies:1", {{270, 1}, {293, 2}}, ""},
+      {"Copies:1", {{336, 1}}, "FORMDIRECTORY_REGFORMNAME", {{337, "C:\\forms"}}},
+      {"Copies:1", {{336, 1}}, "", {{337, "C:\\forms"}, {338, "form"}}},
+      {"Copies:1", {}, "", {{337, "C:\\forms"}}},
+  });
+}
+
+// The double staples and punches that paper from the large trays takes by the sheet's direction.
+TEST_F(MuskelRules, LargeTrayStapleAndPunchEdges) {
+  const std::vector<Item> large = {{805, 3}, {266, 12}};
+  RunRules({
+      {"PaperSource:Tray3Large,Staple:UpperDouble,OutPaper:A4", large, "INPUTBINtoSTAPLEPOSITION"},
+      {"PaperSource:Tray3Large,Staple:UpperDouble,OutPaper:A4", With(large, {{295, 2}}), ""},
+      {"PaperSource:Tray3Large,Staple:LeftDouble,OutPaper:A4", With(large, {{295, 2}}), "INPUTBINtoSTAPLEPOSITION"},
+      {"PaperSource:Tray4Large,Staple:LeftDouble,OutPaper:A4", With(large, {{7, 2}, {295, 4}}),
+       "INPUTBINtoSTAPLEPOSITION"},
+      {"PaperSource:Tray4Large,Staple:RightDouble,OutPaper:A4", With(large, {{7, 2}, {295, 4}}),
+       "INPUTBINtoSTAPLEPOSITION"},
+      {"PaperSource:Tray4Large,Staple:UpperDouble,OutPaper:A4", With(large, {{7, 2}, {295, 4}}), ""},
+      {"PaperSource:Tray1,Staple:UpperDouble,OutPaper:A4", large, ""},
+      {"Staple:UpperDouble,OutPaper:A4", With(large, {{404, 1}, {407, 261}}), "FRONTCOVERTRAYtoSTAPLEPOSITION"},
+      {"Staple:UpperDouble,OutPaper:A4", With(large, {{404, 0}, {407, 261}}), ""},
+      {"Staple:UpperDouble,OutPaper:A4", With(large, {{405, 1}, {408, 262}}), "BACKCOVERTRAYtoSTAPLEPOSITION"},
+      {"Staple:UpperDouble,OutPaper:A4", With(large, {{406, 1}, {409, 261}, {415, 2}}),
+       "INSERTSHEETTRAYtoSTAPLEPOSITION"},
+  });
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  RunRuleAnswers(*h->object, {
+                                 // Landscape at 4 pages per sheet: not the left and right edges.
+                                 {"CSR_INPUTBINtoPUNCHPOSITION", {{265, 262}, {7, 2}, {295, 4}, {341, 1}}, 0},
+                                 {"CSR_INPUTBINtoPUNCHPOSITION", {{265, 262}, {7, 2}, {295, 4}, {341, 3}}, 0},
+                                 {"CSR_INPUTBINtoPUNCHPOSITION", {{265, 262}, {7, 2}, {295, 4}, {341, 2}}, 1},
+                                 // Portrait at 1 page per sheet: not the upper and bottom edges.
+                                 {"CSR_INPUTBINtoPUNCHPOSITION", {{265, 261}, {7, 1}, {295, 1}, {341, 4}}, 0},
+                                 {"CSR_INPUTBINtoPUNCHPOSITION", {{265, 261}, {7, 1}, {295, 1}, {341, 1}}, 1},
+                                 {"CSR_INPUTBINtoPUNCHPOSITION", {{265, 1}, {7, 1}, {295, 1}, {341, 4}}, 1},
+                                 // Without orientation and page count (neither portrait nor grouped).
+                                 {"CSR_INPUTBINtoPUNCHPOSITION", {{265, 261}, {341, 2}}, 0},
+                                 {"CSR_INPUTBINtoPUNCHPOSITION", {{265, 261}, {295, 16}, {341, 1}}, 0},
+                                 {"CSR_INPUTBINtoSTAPLEPOSITION", {{265, 261}, {320, 7}}, 0},
+                                 {"CSR_INPUTBINtoSTAPLEPOSITION", {{265, 261}, {7, 1}, {295, 8}, {320, 5}}, 0},
+                                 {"CSR_INPUTBINtoSTAPLEPOSITION", {{265, 261}, {7, 1}, {295, 8}, {320, 7}}, 1},
+                                 {"CSR_INPUTBINtoSTAPLEPOSITION", {{265, 261}, {7, 1}, {295, 1}}, 1},
+                             });
+}
+
+// User papers for the finisher and its main tray, the stacker, print types, the hard disk and offsetting.
+TEST_F(MuskelRules, FinisherPrintTypesAndOffset) {
+  RunRules({
+      {"PaperSize:User5,PaperSource:MSI", {{807, 3}}, "FINISHERtoPAPERSIZE"},
+      {"OutPaper:User5,PaperSource:MSI", {{807, 3}}, "FINISHERtoPAPERSIZE"},
+      {"PaperSize:User6,PaperSource:MSI", {{807, 3}}, ""},
+      {"PaperSize:User5,PaperSource:MSI", {}, ""},
+      {"PaperSize:User10,PaperSource:MSI", {{266, 23}}, "TOPTRAYtoPAPERSIZE"},
+      {"OutPaper:User10,PaperSource:MSI", {{266, 23}}, "TOPTRAYtoPAPERSIZE"},
+      {"PaperSize:User11,PaperSource:MSI", {{266, 23}}, ""},
+      {"PaperSize:User10,PaperSource:MSI", {{266, 1}}, ""},
+      {"PaperSize:SRA3,PaperSource:MSI,PaperType:Thick", {{266, 23}}, "TOPTRAYtoPAPERSIZE"},
+      {"PaperSize:SRA3,PaperSource:MSI,PaperType:Thick", {}, ""},
+      {"Copies:1", {{444, 1}}, "FINISHERtoOUTPUTSELECT"},
+      {"Copies:1", {{444, 1}, {807, 3}}, ""},
+      {"PrintType:SamplePrint,Copies:2", {{18, 0}, {771, 1}}, "PRINTTYPEtoCOLLATE", {{1033, "user"}}},
+      {"PrintType:SamplePrint,Copies:2", {{771, 1}}, "", {{1033, "user"}}},
+      {"PrintType:Yes", {{771, 1}}, "PRINTTYPEtoUSERNAME"},
+      {"PrintType:Yes", {{771, 1}}, "", {{1033, "user"}}},
+      {"PrintType:Delayed", {{771, 1}}, ""},
+      {"PrintType:Delayed", {}, "HDD"},
+      {"Copies:1", {{331, 2}}, "OFFSETTRAYtoOFFSETOUT"},
+      {"Copies:1", {{331, 1}, {770, 1}}, ""},
+      {"Copies:1", {{331, 2}, {807, 3}}, ""},
+  });
+  // Application value 2 asks for no user name.
+  qvPAPI_SetApplication(2);
+  RunRules({{"PrintType:Yes", {{771, 1}}, ""}});
+  qvPAPI_SetApplication(0);
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  RunRuleAnswers(*h->object, {
+                                 // User paper 9 has no form: refused where it counts.
+                                 {"CSR_FINISHERtoPAPERSIZE", {{262, 267}, {8, 290}, {807, 3}}, 0},
+                                 {"CSR_FINISHERtoPAPERSIZE", {{262, 267}, {8, 262}, {807, 3}}, 1},
+                                 {"CSR_FINISHERtoPAPERSIZE", {{262, 9}, {8, 266}, {807, 3}}, 1},
+                                 {"CSR_TOPTRAYtoPAPERSIZE", {{262, 267}, {8, 290}, {266, 23}}, 0},
+                                 {"CSR_TOPTRAYtoPAPERSIZE", {{262, 261}, {8, 9}, {266, 23}}, 0},
+                                 {"CSR_TOPTRAYtoPAPERSIZE", {{262, 261}, {8, 9}, {266, 1}}, 1},
+                                 // A user name that is no text counts as none.
+                                 {"CSR_PRINTTYPEtoUSERNAME", {{334, 1}, {1033, 5}}, 0},
+                                 {"CSR_PRINTTYPEtoUSERNAME", {{334, 4}, {1033, 5}}, 1},
+                                 {"CSR_HDD", {{334, 3}, {771, 1}}, 0},
+                                 {"CSR_HDD", {{334, 4}, {771, 1}}, 1},
+                                 {"CSR_HDD", {{334, 0}, {771, 2}}, 0},
+                                 {"CSR_OFFSETTRAYtoOFFSETOUT", {{770, 0}, {807, 0}, {331, 3}}, 1},
+                             });
+}
+
+// The later operations called directly: without a scratch rule they still answer from the set, and the
+// finisher's verdicts stay within the count and the twenty papers and leave the other entries alone.
+TEST_F(MuskelRules, LargeTrayAndFinisherOperations) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  auto* model = ObjectAs<CQvDdmMuskel_31>();
+  ASSERT_NE(model, nullptr);
+  CAttrSet set(true);
+  for (auto [id, v] : std::vector<std::pair<DWORD, LONG>>{{7, 1}, {295, 1}, {320, 3}, {341, 1}})
+    set.Add(id, std::make_unique<CAttrIntValue>(v));
+  int fits = -1;
+  EXPECT_EQ(model->LO_CSR_INPUTBINtoSTAPLEPOSITION(&set, nullptr, &fits, 0, 0), 1);
+  EXPECT_EQ(fits, 0);
+  EXPECT_EQ(model->LO_CSR_INPUTBINtoPUNCHPOSITION(&set, nullptr, &fits, 0, 0), 1);
+  EXPECT_EQ(fits, 1);
+  int allowed[24];
+  std::fill(std::begin(allowed), std::end(allowed), 7);
+  EXPECT_EQ(model->LO_CSR_CFINISHERtoPAPERSIZE_USERDEFINITION(&set, nullptr, allowed, 24, 0), 1);
+  EXPECT_EQ(allowed[0], 1);   // 210.0 mm
+  EXPECT_EQ(allowed[4], 7);   // 483.1 mm
+  EXPECT_EQ(allowed[5], 1);   // 483.0 mm
+  EXPECT_EQ(allowed[8], 7);   // no form
+  for (int k = 20; k < 24; ++k) EXPECT_EQ(allowed[k], 7) << k;
+  std::fill(std::begin(allowed), std::end(allowed), 7);
+  EXPECT_EQ(model->LO_CSR_CFINISHERtoPAPERSIZE_USERDEFINITION(&set, nullptr, allowed, 5, 0), 1);
+  EXPECT_EQ(allowed[0], 1);
+  EXPECT_EQ(allowed[5], 7);  // beyond the count
+  // The main tray's verdicts ignore the count.
+  std::fill(std::begin(allowed), std::end(allowed), 0);
+  EXPECT_EQ(model->LO_CSR_TOPTRAYoPAPERSIZE_USERDEFINITION(&set, nullptr, allowed, 0, 0), 1);
+  EXPECT_EQ(allowed[9], 0);   // 139.9 mm
+  EXPECT_EQ(allowed[10], 1);  // 140.0 mm
 }
 
 // Margins by paper name: the fixed papers and the user papers as GetForm gives them.
