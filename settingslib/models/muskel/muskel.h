@@ -61,3 +61,40 @@ class CQvDdmMuskel_31 : public CQvDdmBase {
   virtual int LO_CSR_TOPTRAYoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                       int* allowed, int unused1, int unused2);
 };
+
+// The later type of the family's second driver names; behaves as CQvDdmMuskel_31.
+class CQvDdmMuskel_31Variant1 : public CQvDdmMuskel_31 {
+ public:
+  CQvDdmMuskel_31Variant1(DWORD logFlags, const char* printerName, const char* driverName, LONG kind,
+                          LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin);
+};
+
+// The later drivers: the automatic selection's further paper types with ROM version 2, and the ROM version in
+// the device record.
+class CQvDdmMuskelMainte : public CQvDdmMuskel_31 {
+ public:
+  CQvDdmMuskelMainte(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                     LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDdmMuskelMainte() override;
+
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
+};
+
+// The drivers from 2.5.53.2 on: other paper types on long user papers.
+class CQvDdmMuskelLow : public CQvDdmMuskelMainte {
+ public:
+  CQvDdmMuskelLow(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                  LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDdmMuskelLow() override;
+
+  int SetDeviceInfo(DeviceInfo* info) override;
+};
+
+// The third driver names: the further paper types whatever the ROM version.
+class CQvDdmMuskelLowVariant1 : public CQvDdmMuskelLow {
+ public:
+  CQvDdmMuskelLowVariant1(DWORD logFlags, const char* printerName, const char* driverName, LONG kind,
+                          LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDdmMuskelLowVariant1() override;
+};
