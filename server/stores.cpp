@@ -337,7 +337,7 @@ void SessionStore::Drop(const std::string& id) {
   auto it = pages_.find(id);
   if (it == pages_.end()) return;
   auto& ids = bySite_[it->second.page.site];
-  std::erase(ids, id);
+  std::erase(ids, &it->second);
   if (ids.empty()) bySite_.erase(it->second.page.site);
   lru_.erase(it->second.lru);
   pages_.erase(it);
@@ -364,20 +364,20 @@ SessionStore::Choice SessionStore::Choose(It begin, It end, size_t maxMayGo, siz
   size_t seen = 0, mayGoSeen = 0;
   const auto now = Clock::now();
   for (It it = begin; it != end && seen < maxSeen && mayGoSeen < maxMayGo; ++it, ++seen) {
-    const std::string& id = *it;
-    auto e = pages_.find(id);
-    if (e == pages_.end()) continue;
-    auto q = e->second.queued ? queues_.find(id) : queues_.end();
+    Entry* e = Lookup(*it);
+    if (!e) continue;
+    const std::string& id = e->page.sessionId;
+    auto q = e->queued ? queues_.find(id) : queues_.end();
     const bool queue = q != queues_.end();
     const bool idle = !queue || (q->second->Waiters() == 0 && q->second->ListWaiting().empty());
     // A session nobody named again (a page that left at once, a flood of version requests) is not kept.
     bool recent = false;
-    if (e->second.usedAgain) {
-      auto last = e->second.lastUse;
+    if (e->usedAgain) {
+      auto last = e->lastUse;
       if (queue) last = std::max(last, q->second->LastUse());
       recent = now - last < kept_;
     }
-    const auto at = e->second.lastUse;
+    const auto at = e->lastUse;
     any.Take(id, at);
     if (idle) anyIdle.Take(id, at);
     if (!recent) {
@@ -417,8 +417,8 @@ std::optional<Page> SessionStore::Make(const std::string& id, const std::string&
     Drop(victim);
   }
   lru_.push_back(id);
-  pages_[id] = Entry{p, Clock::now(), std::prev(lru_.end())};
-  bySite_[p.site].push_back(id);
+  Entry& e = pages_[id] = Entry{p, Clock::now(), std::prev(lru_.end())};
+  bySite_[p.site].push_back(&e);
   return p;
 }
 

@@ -183,12 +183,18 @@ class SessionStore {
   };
   template <typename It>
   Choice Choose(It begin, It end, size_t maxMayGo = SIZE_MAX, size_t maxSeen = SIZE_MAX);
+  Entry* Lookup(Entry* e) { return e; }
+  Entry* Lookup(const std::string& id) {
+    auto it = pages_.find(id);
+    return it == pages_.end() ? nullptr : &it->second;
+  }
   std::optional<Page> Make(const std::string& id, const std::string& origin, bool force);
 
   std::mutex mutex_;
   std::unordered_map<std::string, Entry> pages_;
   std::list<std::string> lru_;  // least recently used first
-  std::unordered_map<std::string, std::vector<std::string>> bySite_;
+  // Each site's sessions, oldest first (entries of pages_, whose elements stay where they are).
+  std::unordered_map<std::string, std::vector<Entry*>> bySite_;
   std::unordered_map<std::string, std::shared_ptr<EventQueue>> queues_;
   std::chrono::milliseconds idleLimit_;
   size_t perSite_;
