@@ -19,6 +19,7 @@
 #include <cstring>
 #include <deque>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "server/log.h"
@@ -62,6 +63,21 @@ std::string Trim(const std::string& s) {
   if (b == std::string::npos) return {};
   size_t e = s.find_last_not_of(" \t");
   return s.substr(b, e - b + 1);
+}
+
+std::string_view TrimView(std::string_view s) {
+  size_t b = s.find_first_not_of(" \t");
+  if (b == std::string_view::npos) return {};
+  size_t e = s.find_last_not_of(" \t");
+  return s.substr(b, e - b + 1);
+}
+
+// A header name against a lower-case one, letter case aside.
+bool SameName(std::string_view name, std::string_view lower) {
+  if (name.size() != lower.size()) return false;
+  for (size_t i = 0; i < name.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(name[i])) != lower[i]) return false;
+  return true;
 }
 
 bool IsStorageFull(int e) { return e == ENOSPC || e == EDQUOT || e == EFBIG; }
@@ -822,42 +838,45 @@ ConnHub::Next ConnHub::Advance(Conn* c, bool slurp) {
       }
       return Next::Keep;
     }
-    // The head as the HTTP layer will read it: the body's framing is the hub's business.
-    std::string head = c->in.substr(c->pos, end - c->pos);
+    // The head as the HTTP layer will read it: the body's framing is the hub's business. Lines are looked at
+    // in place; what is kept is copied once.
+    const std::string_view head = std::string_view(c->in).substr(c->pos, end - c->pos);
     std::string rest = c->in.substr(end);
-    std::vector<std::string> lines_;
-    for (size_t i = 0; i < head.size();) {
-      size_t nl = head.find('\n', i);
-      if (nl == std::string::npos) nl = head.size();
-      std::string line = head.substr(i, nl - i);
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      if (!line.empty()) lines_.push_back(line);
-      i = nl + 1;
-    }
-    std::string method = lines_.empty() ? std::string() : lines_[0].substr(0, lines_[0].find(' '));
-    std::string kept = lines_.empty() ? std::string() : lines_[0] + "\r\n";
-    std::string length, coding;
-    bool badLength = false;
+    std::string method, kept, length, coding;
+    kept.reserve(head.size() + 32);
+    bool badLength = false, first = true;
     c->ReleaseBody();
     c->after.clear();
-    for (size_t i = 1; i < lines_.size(); ++i) {
-      size_t colon = lines_[i].find(':');
-      std::string name = Lower(Trim(lines_[i].substr(0, colon)));
-      std::string value = colon == std::string::npos ? std::string() : Trim(lines_[i].substr(colon + 1));
-      if (name == "content-length") {
+    for (size_t i = 0; i < head.size();) {
+      size_t nl = head.find('\n', i);
+      if (nl == std::string_view::npos) nl = head.size();
+      std::string_view line = head.substr(i, nl - i);
+      i = nl + 1;
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      if (line.empty()) continue;
+      if (first) {
+        first = false;
+        method = std::string(line.substr(0, line.find(' ')));
+        kept.append(line).append("\r\n");
+        continue;
+      }
+      size_t colon = line.find(':');
+      std::string_view name = TrimView(line.substr(0, colon));
+      std::string_view value = colon == std::string_view::npos ? std::string_view() : TrimView(line.substr(colon + 1));
+      if (SameName(name, "content-length")) {
         if (!length.empty() && length != value) badLength = true;
-        length = value;
+        length = std::string(value);
         continue;
       }
-      if (name == "transfer-encoding") {
-        coding += (coding.empty() ? "" : ",") + Lower(value);
+      if (SameName(name, "transfer-encoding")) {
+        coding += (coding.empty() ? "" : ",") + Lower(std::string(value));
         continue;
       }
-      if (name == "expect") {
-        c->continueAsked = Lower(value) == "100-continue";
+      if (SameName(name, "expect")) {
+        c->continueAsked = Lower(std::string(value)) == "100-continue";
         continue;
       }
-      kept += lines_[i] + "\r\n";
+      kept.append(line).append("\r\n");
     }
     if (!coding.empty()) {
       // Only chunked framing is taken, as the last coding; the layer gets the body with its length.
