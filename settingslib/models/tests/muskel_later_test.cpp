@@ -113,7 +113,8 @@ TEST_F(MuskelLater, MemberLists) {
   EXPECT_EQ(Working(19), -1);  // still ignored
 }
 
-// The further paper types of the automatic selection: with ROM version 2 only, but always on the third names.
+// The further paper types of the automatic selection: with ROM version 2 only, but always on the third names;
+// what is taken is stored.
 TEST_F(MuskelLater, FurtherPaperTypes) {
   const std::vector<SettingCase> withRom = {
       {"PaperTypeForAPS:SuperThick", {{1029, 1}}, 0},
@@ -124,18 +125,16 @@ TEST_F(MuskelLater, FurtherPaperTypes) {
       {"PaperTypeForAPS:SuperThickE", {{1029, 2}}, 0},
   };
   UseMainte();
-  RunSettings(withRom, kWorkingOnly);
+  RunSettings(withRom);
   UseLow();
-  RunSettings(withRom, kWorkingOnly);
+  RunSettings(withRom);
   UseLowVariant1();
-  RunSettings(
-      {
-          {"PaperTypeForAPS:Label", {{1029, 1}}, 1, {{4102, 9}}},
-          {"PaperTypeForAPS:CoatedPaper2", {{1029, kAbsent}}, 1, {{4102, 29}}},
-      },
-      kWorkingOnly);
+  RunSettings({
+      {"PaperTypeForAPS:Label", {{1029, 1}}, 1, {{4102, 9}}},
+      {"PaperTypeForAPS:CoatedPaper2", {{1029, kAbsent}}, 1, {{4102, 29}}},
+  });
   UseFirst();
-  RunSettings({{"PaperTypeForAPS:SuperThick", {{1029, 2}}, 0}}, kWorkingOnly);
+  RunSettings({{"PaperTypeForAPS:SuperThick", {{1029, 2}}, 0}});
 }
 
 // Without ROM version 2 a device update takes a further paper type of "Auto" back to "Anything", in every later
