@@ -73,6 +73,11 @@ inline const std::vector<RangeName>& RZ2410DriverNames() {
   return names;
 }
 
+inline const std::vector<RangeName>& RZ2460WRSLDriverNames() {
+  static const std::vector<RangeName> names = {{&kLayoutNtRZ2460, 0}};
+  return names;
+}
+
 // The models that no layout serves.
 inline constexpr DriverNameRange kRZ1610{"Zorvek", "PCL", 1610, 1};
 inline const std::vector<RangeName>& RZ1610NDriverNames() {

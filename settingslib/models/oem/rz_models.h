@@ -1,6 +1,7 @@
 // The OEM brand's printer classes: CQvDvmdRZ1630N with CQvDvmdRZ1640N, CQvDvmdRZ1610N, CQvDvmdRZ1680CWRSL,
 // CQvDvmdRZ1910N, CQvDvmdRZ1170N and CQvDvmdRZ2790N derived from it, and CQvDvmdRZ1170NTMB, CQvDvmdRZ1340N,
-// CQvDvmdRZ1420N, CQvDvmdRZ1910NTMB, CQvDvmdRZ2070N, CQvDvmdRZ2380 and CQvDvmdRZ2410 on the brand's base.
+// CQvDvmdRZ1420N, CQvDvmdRZ1910NTMB, CQvDvmdRZ2070N, CQvDvmdRZ2380, CQvDvmdRZ2410 and CQvDvmdRZ2460WRSL
+// on the brand's base.
 #pragma once
 
 #include "settingslib/models/oem/rz_base.h"
@@ -192,4 +193,22 @@ class CQvDvmdRZ2410 : public CQvDvmdRZ {
                                                int unused2, int unused3);
   // The size of the sheet really printed: items 8, 115, 173, 618 and the pair list 619.
   LONG PrintedSizeOf(const CAttrSet& set);
+};
+
+// The brand's own printer language: stored and sample print, covers and page trays, finisher, tray groups,
+// the high-capacity feeder and the A3/A4 hopper setting of trays 3 and 4, with device options and rules;
+// every item of a setting is written on both families.
+class CQvDvmdRZ2460WRSL : public CQvDvmdRZ {
+ public:
+  CQvDvmdRZ2460WRSL(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                    LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDvmdRZ2460WRSL() override;
+  int GetStatus(PrintStatus* status) override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
+  void CreateIgnoreIDTable() override;
+  // The sheet flag of the finishing rules: 1 when portrait (7) holds 1, 4 or 16 pages per sheet (138), or
+  // another orientation any other count; always answers 1. Takes and destroys the scratch rule.
+  virtual int LO_CSR_NUPtoORIENTATION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* result,
+                                      int unused1, int unused2);
 };

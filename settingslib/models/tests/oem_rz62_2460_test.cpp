@@ -1,0 +1,480 @@
+// RZ2460WRSL: registration, members, converters (every item on both families), rules, device options and
+// rules, status and device records.
+#include <algorithm>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "settingslib/models/tests/oem_rz_fixture.h"
+
+namespace {
+
+using namespace modeltest;
+
+void Put(DeviceInfo& d, size_t offset, SHORT value) { std::memcpy(reinterpret_cast<BYTE*>(&d) + offset, &value, 2); }
+// A text into a field of `size` bytes, zero-filled; without its zero when the text fills the field.
+void PutText(DeviceInfo& d, size_t offset, size_t size, const std::string& text) {
+  BYTE* at = reinterpret_cast<BYTE*>(&d) + offset;
+  std::memset(at, 0, size);
+  std::memcpy(at, text.data(), std::min(size, text.size()));
+}
+
+constexpr LONG kNoHopper534 = 0x50006, kNoHopper535 = 0x50003;
+
+// The items of an RZ2460WRSL printer at values every rule allows: A4 portrait from "Auto", one page per sheet,
+// no output destination, normal paper, no finishing, no option installed, trays 3 and 4 without the A3 or A4
+// hopper.
+void RZ2460Items() {
+  for (DWORD id : {80u,  83u,  92u,  93u,  94u,  100u, 102u, 105u, 106u, 107u, 108u, 109u, 120u, 136u, 137u, 139u,
+                   140u, 142u, 143u, 144u, 145u, 188u, 190u, 191u, 194u, 195u, 215u, 216u, 220u, 221u, 228u, 229u,
+                   230u, 231u, 232u, 234u, 272u, 281u, 312u, 313u, 320u, 323u, 336u, 339u, 348u, 349u, 350u, 356u,
+                   358u, 361u, 362u, 363u, 365u, 420u, 421u, 423u, 424u, 425u, 426u, 427u, 428u, 429u, 430u, 431u,
+                   434u, 514u, 515u, 516u, 529u, 536u, 546u, 550u, 553u, 554u, 555u, 556u, 557u, 560u, 611u, 612u,
+                   613u, 614u, 618u, 619u, 620u, 1024u, 1026u})
+    SetInt(id, 0);
+  for (auto [id, v] : std::initializer_list<std::pair<DWORD, LONG>>{
+           {7, 1},   {8, 9},   {12, 1},  {13, 7},   {16, 1},   {20, 600}, {131, 0},   {135, 100},
+           {138, 1}, {178, 7}, {183, 0}, {187, 100}, {189, 1}, {192, 1},  {222, 1},   {223, 300},
+           {224, 1}, {226, 4}, {227, 4}, {282, 1},   {283, 300}, {284, 4}, {285, 4},  {534, kNoHopper534},
+           {535, kNoHopper535}, {609, 2}, {610, 2}})
+    SetInt(id, v);
+  for (DWORD id : {84u, 85u, 151u, 233u, 432u, 433u, 435u, 558u, 559u}) SetText(id, "");
+}
+
+const std::string kName = catalogue::NameOf(catalogue::RZ2460WRSLDriverNames()[0]);
+
+class OemRZ2460WRSL : public TwoFamilyTest {
+ protected:
+  void Use(Family f) {
+    if (f == Family::W9x) {
+      Use9xFamily();
+    } else {
+      UseNtFamily();
+    }
+    Install(kName, "1.0.0.0", RZ2460Items);
+  }
+};
+
+TEST_F(OemRZ2460WRSL, RegistrationMembersAndIgnoredItems) {
+  RunRegistrationCases({{kName, "1.0.0.0", typeid(CQvDvmdRZ2460WRSL), 301, 4104, kKindOem},
+                        {kName, "2.0.0.0", typeid(CQvDvmdRZ2460WRSL), 301, 4104, kKindOem},
+                        {kName, "0.9.0.0"}},
+                       RZ2460Items);
+  Use(Family::Nt);
+  StartItems();
+  for (DWORD id : {19u, 134u, 186u}) SetInt(id, 1);
+  ASSERT_NE(Open(), nullptr);
+  const auto converters = Names(h->object->converters), rules = Names(h->object->rules);
+  const auto deviceConverters = Names(h->object->deviceConverters), deviceRules = Names(h->object->deviceRules);
+  ASSERT_EQ(converters.size(), 60u);
+  EXPECT_EQ(converters.front(), "AC_SPL_SetDefault");
+  EXPECT_EQ(converters[38], "RZPageUnit");
+  EXPECT_EQ(converters.back(), "AC_ImageEnhancement");
+  ASSERT_EQ(rules.size(), 22u);
+  EXPECT_EQ(rules.front(), "CSR_PRINTTYPEtoUSERNAME");
+  EXPECT_EQ(rules.back(), "CSR_DUPLEXtoPUNCH");
+  EXPECT_EQ(deviceRules, (std::vector<std::string>{"DEVCSR_JobOwnerName", "DEVCSR_EXIT2toFINISHER",
+                                                   "DEVCSR_HDDtoFINISHER", "DEVCSR_BIGTARYtoHOP3",
+                                                   "DEVCSR_BIGTARYtoHOP4"}));
+  EXPECT_EQ(deviceConverters,
+            (std::vector<std::string>{"AC_HDD", "AC_CONFIDENTIALUSERNAME", "DEVAC_Finisher", "DEVAC_EXIT2TRAY",
+                                      "DEVAC_GroupA", "DEVAC_GroupB", "DEVAC_HCF", "DEVAC_HoppA3A4"}));
+  for (const auto& names : {converters, rules})
+    for (const auto& n : names) EXPECT_EQ(std::count(names.begin(), names.end(), n), 1) << n;
+  for (DWORD id : {19, 134, 186}) EXPECT_EQ(Working(id), -1) << id;
+  Close();
+}
+
+// No converter reads the system family: both families take the same values into every item.
+TEST_F(OemRZ2460WRSL, Converters) {
+  const std::vector<Item> moved = {{8, 12},   {131, 9},  {183, 9},  {92, 1},   {348, 1},  {16, 2},
+                                   {94, 1},   {350, 1},  {13, 1},   {178, 1},  {216, 1},  {195, 1},
+                                   {220, 1},  {221, 1},  {194, 1},  {230, 1},  {80, 1},   {336, 1},
+                                   {431, 1},  {136, 6},  {188, 6},  {420, 6},  {281, 6},  {7, 2}};
+  for (Family f : {Family::Nt, Family::W9x}) {
+    SCOPED_TRACE(FamilyName(f));
+    Use(f);
+    RunSettings({
+        {"SetDefault:", moved, 1,
+         {{8, 9},   {131, 0}, {183, 0}, {92, 0},  {348, 0}, {16, 1},  {94, 0},  {350, 0},  {13, 7},
+          {178, 7}, {216, 0}, {195, 0}, {220, 0}, {221, 0}, {194, 0}, {230, 0}, {80, 0},   {336, 0},
+          {431, 0}, {136, 0}, {188, 0}, {420, 0}, {281, 0}, {7, 2}}},
+        {"SetDefault:", {{8, 12}, {336, kAbsent}}, 0, {{8, 12}}},
+        {"SetDefault:Zoom", {{8, 12}}, 0, {{8, 12}}},
+        {"PaperSize:a4", {{8, 12}}, 1, {{8, 9}}},
+        {"PaperSize:User", {}, 0},
+        {"PaperSize:LP", {}, 0},
+        {"OutPaper:SameAsPaperSize", {{131, 9}, {183, 9}}, 1, {{131, 0}, {183, 0}}},
+        {"OutPaper:B5", {{183, kAbsent}}, 0},
+        {"Scale:150%", {}, 1, {{135, 150}, {187, 150}}},
+        {"Scale:9", {}, 0},
+        {"Zoom:Yes", {}, 1, {{93, 1}, {349, 1}}},
+        {"FitToOutPaper:4Up", {}, 1, {{138, 4}, {189, 4}}},
+        {"Nup:4Up", {}, 0},
+        {"NupOrientation:Gyaku", {}, 1, {{140, 1}, {191, 1}}},
+        {"NupOrientation:JunTATE", {}, 1, {{140, 1}, {191, 1}}},
+        {"NupOrientation:GyakuTATE", {}, 1, {{140, 4}}},
+        {"NupOrientation:JunYOKO", {{140, 2}}, 1, {{140, 0}}},
+        {"NupFrame:CutMark", {}, 1, {{139, 4}, {190, 4}}},
+        {"RZDuplexStartPage:Reverce", {}, 1, {{100, 1}, {356, 1}}},
+        {"DepartmentSort:No,Collate:Yes", {}, 1, {{94, 1}, {350, 1}}},
+        {"Copies:999", {}, 1, {{12, 999}}},
+        {"OutputSelection:OutputTray", {}, 1, {{137, 5}}},
+        {"OffsetCatch:Units", {}, 1, {{272, 4}}},
+        {"SpecifyPages:1", {}, 0},
+        {"SpecifyPages:65000", {}, 1, {{609, 65000}}},
+        {"SpecifyPages:65001", {}, 0},
+        {"SpecifyUnits:999", {}, 1, {{610, 999}}},
+        {"SpecifyUnits:1000", {}, 0},
+        {"RZPageUnit:Yes", {}, 1, {{221, 1}, {194, 1}, {230, 1}}},
+        // Trays.
+        {"PaperSource:Tray5", {}, 1, {{13, 4}, {178, 4}}},
+        {"PaperSource:MSI", {}, 1, {{13, 4}, {178, 4}}},
+        {"PaperSource:Tray2", {}, 1, {{13, 3}, {178, 3}}},
+        {"PaperSource:Hopper1", {}, 0},
+        {"FaceCoverTray:Auto", {}, 0},
+        {"ReverceCoverTray:Tray6", {}, 1, {{227, 11}, {285, 11}}},
+        {"RZFirstPageFeed:Tray1", {}, 0},
+        {"RZSecondPageFeed:Same", {{223, 1}}, 1, {{223, 300}, {283, 300}}},
+        {"RZOtherPageFeed:Hopper6", {}, 1, {{224, 11}, {13, 11}, {192, 11}, {178, 11}}},
+        {"RZOtherPageFeed:Hopper6", {{192, kAbsent}}, 0},
+        // Paper types.
+        {"PaperType:OHP", {}, 1, {{420, 20}, {281, 20}}},
+        {"PaperType:Thin", {}, 0},
+        {"PaperTypeForAPS:Thin", {}, 1, {{136, 12}, {188, 12}}},
+        {"PaperTypeForAPS:HighQuality", {}, 1, {{136, 2}}},
+        // Staple and punch: the position code and edge follow the other finishing setting.
+        {"Staple:TopLeft", {{612, 0}}, 1, {{611, 1}, {613, 1}, {614, 2}}},
+        {"Staple:TopLeft", {{612, 1}, {614, 3}}, 1, {{611, 1}, {613, 1}, {614, 3}}},
+        {"Staple:LeftDoubleLAND", {{612, 1}}, 1, {{611, 2}, {613, 6}, {614, 3}}},
+        {"Staple:RightDoublePORT", {}, 1, {{611, 2}, {613, 7}, {614, 4}}},
+        {"Staple:None", {{612, 0}, {613, 5}, {614, 4}}, 1, {{611, 0}, {613, 0}, {614, 4}}},
+        {"Staple:None", {{612, 1}, {613, 5}, {614, 4}}, 1, {{611, 0}, {613, 5}, {614, 4}}},
+        {"Staple:UpperLeftLAND", {{612, 0}}, 1, {{611, 1}, {613, 6}, {614, 3}}},
+        {"Staple:Middle", {}, 0},
+        {"Punch:Left", {{611, 1}, {613, 5}}, 1, {{612, 1}, {614, 1}, {613, 5}}},
+        {"Punch:Left", {{611, 2}, {613, 5}}, 1, {{612, 1}, {614, 1}, {613, 6}}},
+        {"Punch:BottomLAND", {}, 1, {{612, 1}, {614, 4}, {613, 7}}},
+        {"Punch:None", {{612, 1}, {614, 2}, {613, 7}}, 1, {{612, 0}, {614, 0}, {613, 7}}},
+        // Image, job and panel.
+        {"PrintMode:Printer", {}, 0},
+        {"PrintMode:Bitmap", {}, 1, {{1026, 4}}},
+        {"Res:1200", {}, 1, {{20, 1200}}},
+        {"Res:0600", {}, 0},
+        {"TonerSave:Yes", {}, 1, {{109, 1}, {365, 1}}},
+        {"PageSave:No", {}, 1, {{120, 1}}},
+        {"TextSmoothing:Yes", {{106, 1}, {362, 1}}, 1, {{106, 0}, {362, 0}}},
+        {"TT-Substitute:Yes", {}, 1, {{105, 1}, {361, 1}}},
+        {"TT-Substitute:Printer", {}, 0},
+        {"ImageEnhancement:Yes", {}, 1, {{312, 1}}},
+        {"AdjustEachGraphicsObject:Yes", {}, 1, {{421, 1}}},
+        {"AdjustObjectLightness:Graph[100]", {{423, 5}, {424, 5}, {426, 5}}, 1, {{425, 100}, {423, 5}, {424, 5}, {426, 5}}},
+        {"AdjustObjectLightness:Graph[101]", {}, 0},
+        {"AdjustObjectLightness:all[-5]", {{424, 5}}, 1, {{423, -5}, {424, 5}}},
+        {"AdjustObjectContrast:Text[]", {{428, 5}}, 1, {{428, 0}}},
+        {"AdjustObjectContrast:Text -20", {}, 0},
+        {"RZDrawFormDataFirst:Yes", {}, 1, {{83, 1}, {339, 1}}},
+        {"RZOCRPitch:Yes", {}, 1, {{107, 1}, {363, 1}}},
+        {"RZBrushPattern:Expansion", {}, 1, {{102, 1}, {358, 1}}},
+        {"BarcodeMode:Yes", {}, 1, {{320, 1}, {323, 1}}},
+        {"QRCodeMode:Yes", {}, 1, {{313, 1}}},
+        {"RZHeaderFooter:Yes", {}, 1, {{231, 1}}},
+        {"RZHFType:DocuName", {}, 1, {{232, 6}}},
+        {"RZHFPosition:RightBottom", {}, 1, {{234, 5}}},
+        {"RZPrintFacePosLeft:-32768", {}, 0},
+        {"RZPrintFacePosLeft:32767", {}, 1, {{143, 32767}}},
+        {"RZPrintReversePosUpper:-32767", {}, 1, {{144, -32767}}},
+        {"RZPrintReversePosLeft:32768", {}, 0},
+        {"ConfidentialDocumentNameType:Auto", {}, 1, {{434, 1}}},
+        {"EnvelopeRotate:Yes", {}, 1, {{215, 1}}},
+        {"FaceCover:Yes", {}, 1, {{228, 1}}},
+        // Stored and sample print need the hard disk.
+        {"PrintType:SamplePrint", {{550, 1}}, 1, {{431, 2}}},
+        {"PrintType:SamplePrint", {}, 0},
+        {"PrintType:Yes", {{550, kAbsent}}, 0},
+        {"PrintType:No", {{431, 1}}, 1, {{431, 0}}},
+    }, kWorkingOnly);
+  }
+}
+
+// The settings string trims its values; "SetDefault" takes only the empty text, and "Yes" with a blank no
+// converter takes.
+TEST_F(OemRZ2460WRSL, WordsCompareWhole) {
+  Use(Family::Nt);
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  auto takers = [&](LONG keyword, const char* value) {
+    int n = 0;
+    for (CAttrConverter* c : h->object->converters) n += c->Convert(keyword, value, nullptr) != 0;
+    return n;
+  };
+  EXPECT_EQ(takers(1134, ""), 1);
+  EXPECT_EQ(takers(1134, " "), 0);
+  EXPECT_EQ(takers(1131, "No"), 1);
+  EXPECT_EQ(takers(1131, "Yes"), 0);
+  EXPECT_EQ(takers(1386, "Yes "), 0);
+  Close();
+}
+
+TEST_F(OemRZ2460WRSL, TextConverters) {
+  Use(Family::Nt);
+  const struct {
+    std::string settings;
+    int result;
+    DWORD id;
+    std::string stored;
+  } kCases[] = {
+      {"RZHFString:" + std::string(64, 'h'), 1, 233, std::string(64, 'h')},
+      {"RZHFString:" + std::string(65, 'h'), 0, 0, ""},
+      {"ConfidentialDocumentName:" + std::string(24, 'c'), 1, 435, std::string(24, 'c')},
+      {"ConfidentialDocumentName:" + std::string(25, 'c'), 0, 0, ""},
+      {"RZPanelString:" + std::string(16, 'x'), 1, 151, std::string(16, 'x')},
+      {"RZPanelString:" + std::string(17, 'x'), 0, 0, ""},
+      {"RZPanelString:\x82\xa0", 0, 0, ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.settings);
+    StartItems();
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), c.result);
+    if (c.result) {
+      EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 1);
+      EXPECT_EQ(Text(c.id), c.stored);
+    }
+    Close();
+  }
+}
+
+TEST_F(OemRZ2460WRSL, Rules) {
+  Use(Family::Nt);
+  const std::vector<TextItem> user = {{432, "u"}};
+  RunRules({
+      {"Orientation:Port", {}, ""},
+      // Print type.
+      {"PrintType:Yes", {{550, 1}}, "PRINTTYPEtoUSERNAME"},
+      {"PrintType:SamplePrint,Copies:2", {{550, 1}}, "", user},
+      {"PrintType:SamplePrint", {{550, 1}}, "PRINTTYPEtoCOPIES", user},
+      {"Orientation:Port", {{432, kAbsent}}, "PRINTTYPEtoUSERNAME"},
+      // Paper and output sizes.
+      {"PaperSize:A3->A4", {}, "OUTPUTPAPERSIZEtoPAPERSIZE"},
+      {"PaperSize:A3->A4,OutPaper:A4", {}, ""},
+      {"PaperSize:A2", {}, "OUTPUTPAPERSIZEtoPAPERSIZE"},
+      {"PaperSize:LP->A4,OutPaper:A4", {}, "ORIENTATIONtoPAPERSIZE"},
+      {"PaperSize:LP->A4,OutPaper:A4,Orientation:Land", {}, ""},
+      // Postcards and envelopes: paper types and trays.
+      {"PaperSize:Hagaki,PaperSource:MSI", {}, "PAPERSIZEtoMSIPAPERQUALITY"},
+      {"PaperSize:Hagaki,PaperSource:MSI,PaperType:SuperThick", {}, ""},
+      {"PaperSize:You4,PaperSource:MSI,PaperType:OHP", {}, "PAPERSIZEtoMSIPAPERQUALITY"},
+      {"PaperSize:You4,PaperSource:MSI,PaperType:Label", {}, ""},
+      {"PaperSize:You4", {}, "DEFAULTSOURCEtoOUTPAPERSIZE"},
+      {"PaperSize:OhhukuHagaki,PaperType:SuperThick,PaperSource:GroupB", {}, "DEFAULTSOURCEtoOUTPAPERSIZE"},
+      {"PaperSize:A3,PaperSource:Tray6", {}, "DEFAULTSOURCEtoOUTPAPERSIZE"},
+      {"PaperSize:A3,PaperSource:Tray3", {}, ""},
+      {"PaperSize:A3,PaperSource:Tray3", {{534, 0xD0006}, {535, 0xD0003}}, "DEFAULTSOURCEtoOUTPAPERSIZE"},
+      {"PaperSize:A4,PaperSource:Tray4", {{534, 0xD0006}, {535, 0xD0003}}, ""},
+      {"PaperSize:B4,PaperTypeForAPS:Thin", {}, "PAPERSIZEtoAPSPAPERQUALITY"},
+      {"PaperSize:A4,PaperTypeForAPS:Thin", {}, ""},
+      // Duplex.
+      {"PaperSize:Hagaki,PaperSource:MSI,PaperType:SuperThick,Duplex:LongEdge", {}, "DUPLEXtoOUTPAPERSIZE"},
+      {"Duplex:LongEdge,PaperTypeForAPS:Thick", {}, "DUPLEXtoPAPERQUALITY"},
+      {"Duplex:LongEdge,PaperTypeForAPS:Punched,PaperType:Thick", {}, ""},
+      {"Duplex:LongEdge,PaperTypeForAPS:Thick,PaperSource:Tray1", {}, ""},
+      {"Duplex:LongEdge,PaperType:Label,PaperSource:Tray1", {}, "DUPLEXtoPAPERQUALITY"},
+      {"Duplex:LongEdge,PaperSource:Tray1", {{420, 3}}, "DUPLEXtoPAPERQUALITY"},
+      // Outputs.
+      {"PaperSize:A5,OutputSelection:HighCapacityStacker", {}, "PAPERSIZEtoOUTPUTSELECTION"},
+      {"PaperSize:A4,OutputSelection:HighCapacityStacker", {}, ""},
+      {"OutputSelection:OutputTray,PaperTypeForAPS:Label", {}, "PAERTYPEtoOUTPUTSELECTION"},
+      {"OutputSelection:OutputTray,PaperType:OHP,PaperSource:Tray1", {}, "PAERTYPEtoOUTPUTSELECTION"},
+      {"OutputSelection:CenterTray,PaperType:OHP,PaperSource:Tray1", {}, ""},
+      {"OutputSelection:CenterTray,Staple:UpperLeft", {}, "STAPLEtoOUTPUTSELECTION"},
+      {"OutputSelection:HighCapacityStacker,Staple:UpperLeft", {}, ""},
+      {"OutputSelection:CenterTray,Punch:Left", {}, "PUNCHtoOUTPUTSELECTION"},
+      {"OutputSelection:OutputTray,Punch:Left", {}, ""},
+      // Finishing by paper type: from "Auto" the type for automatic selection decides.
+      {"Punch:Left,PaperTypeForAPS:SuperThick", {}, "PUNCHtoPaperType"},
+      {"Punch:Left,PaperTypeForAPS:SuperThick,PaperSource:Tray1", {}, ""},
+      {"Punch:Left,PaperType:SuperThick,PaperSource:Tray1", {}, "PUNCHtoPaperType"},
+      {"Punch:Left,PaperSource:Tray1", {{420, 3}}, "PUNCHtoPaperType"},
+      {"Punch:Left", {{136, 3}, {420, 2}}, ""},
+      {"Staple:UpperLeft,PaperTypeForAPS:SuperThick", {}, ""},
+      {"Staple:LeftDouble,PaperTypeForAPS:Label", {}, "STAPLEtoPaperType"},
+      {"Staple:UpperLeft,PaperType:OHP,PaperSource:Tray1", {}, "STAPLEtoPaperType"},
+      // Barcode and offset stacking.
+      {"BarcodeMode:Yes,Res:1200", {}, "BARCODEMODEtoRESOLUTION"},
+      {"BarcodeMode:Yes,Res:600", {}, ""},
+      {"OffsetCatch:Units,Collate:Yes", {}, "OFFSETUNITTtoCOLLATE"},
+      {"OffsetCatch:Pages,FitToOutPaper:2Up", {}, "OFFSETUNITTtoNUP"},
+      {"OffsetCatch:Job,FitToOutPaper:16Up", {}, ""},
+      // Finishing positions by size, sheet flag and duplex.
+      {"Staple:LeftDouble,PaperSize:A4", {}, ""},
+      {"Staple:LeftDouble,PaperSize:A3,OutPaper:A3", {}, "PAPERSIZEtoSTAPLE"},
+      {"Staple:LeftDouble,Punch:Upper,PaperSize:A3,OutPaper:A3", {}, ""},
+      {"Staple:LeftDouble,PaperSize:A3,OutPaper:A3,FitToOutPaper:2Up", {}, ""},
+      {"Staple:UpperDouble,PaperSize:A3,OutPaper:A3,FitToOutPaper:2Up", {}, "PAPERSIZEtoSTAPLE"},
+      {"Staple:UpperDouble,PaperSize:B5", {}, "PAPERSIZEtoSTAPLE"},
+      {"Staple:TopLeft,PaperSize:A5", {}, "PAPERSIZEtoSTAPLE"},
+      {"Punch:Upper,PaperSize:A5", {}, "PAPERSIZEtoPUNCH"},
+      {"Punch:Left,PaperSize:B4,OutPaper:B4", {}, "PAPERSIZEtoPUNCH"},
+      {"Punch:Upper,PaperSize:B4,OutPaper:B4", {}, ""},
+      {"Punch:Upper,PaperSize:B4,OutPaper:B4,Orientation:Land", {}, "PAPERSIZEtoPUNCH"},
+      {"Staple:RightDouble,Duplex:ShortEdge", {}, "DUPLEXtoSTAPLE"},
+      {"Staple:RightDouble,Duplex:LongEdge", {}, ""},
+      {"Staple:UpperDouble,Duplex:LongEdge", {}, "DUPLEXtoSTAPLE"},
+      {"Staple:UpperDouble,Duplex:ShortEdge,Orientation:Land", {}, "DUPLEXtoSTAPLE"},
+      {"Punch:Left,Duplex:ShortEdge", {}, "DUPLEXtoPUNCH"},
+      {"Punch:Upper,Duplex:ShortEdge,Orientation:Land", {}, "DUPLEXtoPUNCH"},
+      {"Punch:Left,Duplex:LongEdge", {}, ""},
+      // A missing input refuses.
+      {"Orientation:Port", {{614, kAbsent}}, "PAPERSIZEtoSTAPLE"},
+  });
+}
+
+TEST_F(OemRZ2460WRSL, DeviceOptionsAndRules) {
+  Use(Family::Nt);
+  auto none = [](DeviceInfo&) {};
+  RunDeviceCases({
+      // Device options take back what the installed options cannot serve.
+      {"no hard disk: print type back to No", none, 1, {{431, 0}}, {}, {{431, 2}}},
+      {"no finisher", none, 1, {{137, 0}, {611, 0}, {613, 0}, {612, 0}, {614, 0}}, {},
+       {{137, 5}, {611, 1}, {613, 5}, {612, 1}, {614, 1}, {550, 1}}},
+      {"no finisher keeps the centre tray", none, 1, {{137, 1}, {611, 0}}, {},
+       {{137, 1}, {618, 1}, {611, 2}, {550, 1}}},
+      {"no inner tray", none, 1, {{137, 0}}, {}, {{137, 1}}},
+      {"no group A", none, 1, {{13, 7}, {178, 281}}, {}, {{13, 281}, {178, 281}}},
+      {"group A installed", none, 1, {{13, 281}}, {}, {{13, 281}, {619, 1}}},
+      {"no group B", none, 1, {{13, 7}}, {}, {{13, 282}}},
+      {"no feeder: tray 6 falls back", none, 1,
+       {{13, 7}, {226, 4}, {284, 4}, {227, 1}, {222, 4}, {282, 4}, {223, 300}, {283, 300}, {224, 1}, {192, 1}}, {},
+       {{13, 11}, {226, 11}, {284, 11}, {227, 1}, {222, 11}, {282, 11}, {223, 11}, {283, 11}, {224, 11}, {192, 11}}},
+      {"no feeder, 192 missing: nothing", none, 1, {{13, 11}, {224, 11}}, {}, {{13, 11}, {224, 11}, {192, kAbsent}}},
+      {"neither hopper: trays 3 and 4 fall back", none, 1, {{13, 7}, {222, 4}, {224, 1}, {192, 1}}, {},
+       {{13, 2}, {222, 256}, {224, 2}, {192, 2}}},
+      {"the A4 hopper keeps tray 3", [](DeviceInfo& i) { Put(i, 988, 1); }, 1, {{13, 2}, {534, 0xD0006}, {535, 0xD0003}},
+       {}, {{13, 2}}},
+      {"no user name: print type back to No", none, 1, {{431, 0}}, {}, {{431, 1}, {550, 1}}},
+      // Device rules.
+      {"account pop-up and job owner need its name", none, 0, {{556, 1}}, {}, {{556, 1}, {557, 1}}},
+      {"inner tray and finisher", none, 0, {{618, 1}}, {}, {{618, 1}, {546, 1}, {550, 1}}},
+      {"finisher without hard disk", none, 0, {{546, 1}}, {}, {{546, 1}}},
+      {"finisher with hard disk", none, 1, {{546, 1}}, {}, {{546, 1}, {550, 1}}},
+      {"feeder without a hopper", none, 0, {{536, 1}}, {}, {{536, 1}}},
+      {"feeder with the A3 hopper", [](DeviceInfo& i) { Put(i, 986, 1); }, 1, {{536, 1}, {534, 0xD0002}, {535, 0xD0002}},
+       {}, {{536, 1}}},
+  });
+}
+
+// The device record writes the user name and the job owner's name as texts; over the items alone an absent
+// one is no empty text.
+TEST_F(OemRZ2460WRSL, DeviceUpdateWithoutTheTexts) {
+  Use(Family::Nt);
+  const struct {
+    const char* what;
+    std::vector<Item> given;
+    int result;
+    std::vector<Item> stored;
+  } kCases[] = {
+      {"no user-name item: print type stays", {{431, 1}, {550, 1}, {432, kAbsent}}, 1, {{431, 1}}},
+      {"an empty user name: print type back to No", {{431, 2}, {550, 1}}, 1, {{431, 0}}},
+      {"no job-owner name item", {{556, 1}, {557, 1}, {559, kAbsent}}, 1, {{556, 1}}},
+      {"an empty job-owner name", {{556, 1}, {557, 1}}, 0, {}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    StartItems();
+    Given(c.given);
+    ASSERT_NE(Open(), nullptr);
+    h->object->CreatePDInfo();
+    EXPECT_EQ(h->object->UpdateComdevInfo(), c.result);
+    Close();
+    for (const Item& w : c.stored) EXPECT_EQ(Int(w.id), w.value) << w.id;
+  }
+}
+
+TEST_F(OemRZ2460WRSL, Records) {
+  for (Family f : {Family::Nt, Family::W9x}) {
+    SCOPED_TRACE(FamilyName(f));
+    Use(f);
+    RunStatusFields({
+        {{{8, 259}}, 0, 302},
+        {{{8, 999}}, 0, 0},
+        {{{138, 4}, {140, 1}}, 12, 106},
+        {{{138, 4}, {140, 1}}, 18, 102},
+        {{{138, 1}}, 12, 0},
+        {{{138, 1}}, 18, 1},
+        {{{138, 3}}, 12, 0},
+        {{{138, 3}}, 18, 3},
+        {{{138, 2}, {140, 1}}, 12, 102},
+        {{{611, 1}, {613, 5}}, 94, 2},
+        {{{611, 2}, {614, 3}}, 94, 8},
+        {{{611, 0}, {613, 5}}, 94, 1},
+        {{{611, 1}, {613, 3}}, 94, 0},
+        {{{612, 0}, {614, 3}}, 96, 1},
+        {{{612, 1}, {614, 4}}, 96, 3},
+        {{{94, 0}}, 28, 2},
+        {{{94, 0}}, 30, 2},
+        {{{20, 600}}, 216, 3},
+        {{{20, 1200}}, 216, 6},
+        {{{13, 11}}, 24, 8},
+        {{{224, 11}}, 950, 123},
+        {{{137, 5}}, 344, 15},
+        {{{272, 3}}, 32, 5},
+        {{{431, 2}}, 70, 3},
+        {{{420, 1}}, 62, 19},
+        {{{136, 12}}, 904, 13},
+        {{{105, 1}}, 226, 3},
+        {{{610, 7}}, 1138, 7},
+    });
+    const PrintStatus s = Status({}, {{435, std::string(60, 'c')}, {233, "Footer"}, {151, "Panel"}});
+    EXPECT_EQ(TextAt(&s, 780, 52), std::string(51, 'c'));
+    EXPECT_EQ(TextAt(&s, 2970, 68), "Footer");
+    EXPECT_EQ(TextAt(&s, 3038, 20), "Panel");
+    RunDeviceFields({
+        {{{534, 0xD0006}, {535, 0xD0003}}, 986, 0},
+        {{{534, 0xD0006}, {535, 0xD0003}}, 988, 1},
+        {{}, 986, 2},
+        {{}, 988, 2},
+        {{{535, kAbsent}}, 986, 2},
+        {{{534, 0xD0002}, {535, 0xD0002}}, 986, 1},
+        {{}, 772, 12},
+        {{}, 270, 1},
+        {{}, 904, 2},
+        {{{557, 1}}, 328, 8},
+        {{{555, 1}}, 378, 2},
+        {{{618, 1}}, 942, 1},
+        {{{620, 0}}, 1022, 2},
+    });
+    RunDeviceCases({
+        {"the A3 hopper", [](DeviceInfo& i) { Put(i, 986, 1); Put(i, 988, 2); }, 1, {{534, 0xD0002}, {535, 0xD0002}}},
+        {"neither hopper", [](DeviceInfo& i) { Put(i, 986, 2); Put(i, 988, 2); }, 1,
+         {{534, kNoHopper534}, {535, kNoHopper535}}, {}, {{534, 0xD0006}, {535, 0xD0003}}},
+        {"both hoppers write neither", [](DeviceInfo& i) { Put(i, 986, 1); Put(i, 988, 1); }, 1,
+         {{534, 7}, {535, 8}}, {}, {{534, 7}, {535, 8}}},
+        {"job owner 8", [](DeviceInfo& i) { Put(i, 328, 8); }, 1, {{557, 1}}},
+        {"job owner 1 writes nothing", [](DeviceInfo& i) { Put(i, 328, 1); }, 1, {{557, 1}}, {}, {{557, 1}}},
+        {"account mode", [](DeviceInfo& i) { Put(i, 910, 2); }, 1, {{553, 1}}},
+        // The texts at and over their limits, and one without its zero.
+        {"user name of 24", [](DeviceInfo& i) { PutText(i, 774, 25, std::string(24, 'u')); }, 1, {}, {{432, std::string(24, 'u')}}},
+        {"user name of 25 stops the update",
+         [](DeviceInfo& i) {
+           PutText(i, 774, 25, std::string(25, 'u'));
+           Put(i, 910, 2);
+         },
+         0, {{553, 0}}, {{432, ""}}},
+        {"user text of 12", [](DeviceInfo& i) { PutText(i, 1746, 13, std::string(12, 't')); }, 1, {}, {{433, std::string(12, 't')}}},
+        {"user text of 13", [](DeviceInfo& i) { PutText(i, 1746, 13, std::string(13, 't')); }, 0, {}, {{433, ""}}},
+        {"job owner name of 32", [](DeviceInfo& i) { PutText(i, 416, 36, std::string(32, 'j')); }, 1, {}, {{559, std::string(32, 'j')}}},
+        {"job owner name of 33", [](DeviceInfo& i) { PutText(i, 416, 36, std::string(33, 'j')); }, 0, {}, {{559, ""}}},
+        {"job owner name without its zero", [](DeviceInfo& i) { PutText(i, 416, 36, std::string(36, 'j')); }, 0, {}, {{559, ""}}},
+        {"second job owner text of 12", [](DeviceInfo& i) { PutText(i, 715, 24, std::string(12, 's')); }, 1, {}, {{558, std::string(12, 's')}}},
+        {"second job owner text of 13", [](DeviceInfo& i) { PutText(i, 715, 24, std::string(13, 's')); }, 0, {}, {{558, ""}}},
+        {"account pop-up and job owner with an empty name", [](DeviceInfo& i) { Put(i, 920, 1); Put(i, 328, 8); }, 0,
+         {{556, 0}, {557, 0}}},
+    });
+  }
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+#include "platform/testing/fixture.h"
+#include "settingslib/rules/device_fallback_kit.h"
+
+namespace {
+
+class Owner : public CMemberLists {
+ public:
+  DWORD GetLogFlags() override { return 0; }
+  HWND OwnerWindow() const override { return nullptr; }
+};
+
+constexpr LONG kOff[] = {0, kListEnd};
+constexpr LONG kTwoOrFive[] = {2, 5, kListEnd};
+constexpr ConvGate kGates[] = {{546, kOff}};
+constexpr DWORD kTargets[] = {137, 611, 612};
+constexpr DWORD kOutput[] = {137};
+constexpr DWORD kFinishing[] = {611, 612};
+constexpr FallbackStep kSteps[] = {{137, kTwoOrFive, kOutput, 0}, {0, {}, kFinishing, 0}};
+constexpr DeviceFallbackSpec kSpec{"DEVAC_Finisher", kGates, kTargets, kSteps};
+
+TEST(DeviceFallbackKitTest, StepsRunWhileTheGatesHold) {
+  plat::testing::MachineFixture machine;
+  Owner owner;
+  CDeviceFallbackConverter c(owner, kSpec);
+  const struct {
+    const char* what;
+    LONG option, output;
+    bool staplePresent;
+    LONG wantOutput, wantFinishing;
+  } cases[] = {
+      {"option off, output 5", 0, 5, true, 0, 0},
+      {"option off, output 1 stays", 0, 1, true, 1, 0},
+      {"option on changes nothing", 1, 5, true, 5, 1},
+      {"a missing target changes nothing", 0, 5, false, 5, 1},
+  };
+  for (const auto& k : cases) {
+    CAttrSet set(true);
+    for (auto [id, v] : std::initializer_list<std::pair<DWORD, LONG>>{{546, k.option}, {137, k.output}, {612, 1}})
+      set.Add(id, std::make_unique<CAttrIntValue>(v));
+    if (k.staplePresent) set.Add(611, std::make_unique<CAttrIntValue>(1));
+    EXPECT_EQ(c.Convert(0, nullptr, &set), 1) << k.what;
+    EXPECT_EQ(GetAttrInt(&set, 137), k.wantOutput) << k.what;
+    EXPECT_EQ(GetAttrInt(&set, 612), k.wantFinishing) << k.what;
+  }
+  CAttrSet empty(true);
+  EXPECT_EQ(c.Convert(0, nullptr, &empty), 1);
+  EXPECT_EQ(c.Convert(0, nullptr, nullptr), 1);
+}
+
+}  // namespace
