@@ -91,6 +91,8 @@ constexpr IndexClaim kIndexClaims[] = {
     kZubrinFaxClaim,
     kPruvelClaim,
     kSorquinClaim,
+    kSorquin4Claim,
+    kSorquin5Claim,
     kRenvoltClaim,
     kPallundClaim,
     kBandrelClaim,

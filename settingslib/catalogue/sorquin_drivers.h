@@ -1,5 +1,5 @@
-// The Sorquin multifunction printers: the names of the catalogue's print range that the first generation's
-// classes serve, two product lines of three, each name's fax driver its FaxName.
+// The Sorquin multifunction printers: the names of the catalogue's print range that the three generations'
+// classes serve, each name's fax driver its FaxName.
 #pragma once
 
 #include <string>
@@ -21,5 +21,27 @@ inline std::string SorquinDriverName(int n) { return ClaimedName(kSorquinClaim, 
 inline std::string SorquinFaxDriverName(int n) { return FaxName(SorquinDriverName(n)); }
 inline constexpr int SorquinModelId(int n) { return 1163 - n; }
 inline constexpr int SorquinFaxModelId(int n) { return 1169 - n; }
+
+// The second and third generations: six names each, model ids consecutive in registration order, each name's
+// fax driver its FaxName; every version from the least one on is supported.
+inline constexpr int kSorquinGenerationNames = 6;
+inline constexpr unsigned kSorquinGenerationVersionEnd = 0xFFFFFFFF;
+inline constexpr IndexClaim kSorquin4Claim{"Sorquin4", &kModulePrintNt6b, 0, 6};
+static_assert(kSorquinGenerationNames <= kSorquin4Claim.count);
+inline constexpr unsigned kSorquin4MinVersion = 0x06050006;     // 6.5.0.6
+inline constexpr unsigned kSorquin4FaxMinVersion = 0x02070002;  // 2.7.0.2
+inline std::string Sorquin4DriverName(int n) { return ClaimedName(kSorquin4Claim, n); }
+inline std::string Sorquin4FaxDriverName(int n) { return FaxName(Sorquin4DriverName(n)); }
+inline constexpr int Sorquin4ModelId(int n) { return 1314 + n; }
+inline constexpr int Sorquin4FaxModelId(int n) { return 1320 + n; }
+
+inline constexpr IndexClaim kSorquin5Claim{"Sorquin5", &kModulePrintNt6b, 20, 6};
+static_assert(kSorquinGenerationNames <= kSorquin5Claim.count);
+inline constexpr unsigned kSorquin5MinVersion = 0x06090006;     // 6.9.0.6
+inline constexpr unsigned kSorquin5FaxMinVersion = 0x02080004;  // 2.8.0.4
+inline std::string Sorquin5DriverName(int n) { return ClaimedName(kSorquin5Claim, n); }
+inline std::string Sorquin5FaxDriverName(int n) { return FaxName(Sorquin5DriverName(n)); }
+inline constexpr int Sorquin5ModelId(int n) { return 1447 + n; }
+inline constexpr int Sorquin5FaxModelId(int n) { return 1453 + n; }
 
 }  // namespace catalogue

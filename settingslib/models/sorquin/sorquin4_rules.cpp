@@ -1,0 +1,236 @@
+// The rule decisions of CQvDdmSorquin4 that the rows alone cannot express, its staple, punch and tray facts,
+// and its device-option converters.
+#include "settingslib/models/sorquin/sorquin4_rules.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <memory>
+#include <span>
+
+#include "platform/win/winbase.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/rules/converter_kit.h"
+
+namespace sorquin4 {
+
+namespace {
+
+bool OneOf(LONG v, std::initializer_list<LONG> values) {
+  return std::find(values.begin(), values.end(), v) != values.end();
+}
+
+int Decide(int* result, int value) {
+  *result = value;
+  return 1;
+}
+
+// The paper type of the sheet's source: the bypass tray's, else automatic selection's.
+LONG SourcePaperType(const CAttrSet& set) {
+  return GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
+}
+
+struct PositionBits {
+  LONG position;
+  LONG bits;
+};
+constexpr PositionBits kPunchBits[] = {{771, 1}, {257, 2}, {1028, 1}, {514, 2}};
+
+}  // namespace
+
+int TabPrintFromItsTrays(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG source = GetAttrInt(&set, 265);
+  if (GetAttrInt(&set, 4120) == 0) return Decide(result, A);
+  return Decide(result, OneOf(source, {7, 1, 3, 4, 11, 274, 268}) ? A : P);
+}
+
+int FoldingFromItsTrays(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG source = GetAttrInt(&set, 265);
+  if (GetAttrInt(&set, 4097) == 0 && GetAttrInt(&set, 497) != 1) return Decide(result, A);
+  return Decide(result, OneOf(source, {2, 257, 11, 274, 268}) ? P : A);
+}
+
+int FoldingToItsBin(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG bin = GetAttrInt(&set, 266);
+  const LONG fold = GetAttrInt(&set, 4097);
+  if (fold == 4 || fold == 5) return Decide(result, bin == 21 ? A : P);
+  if (fold == 2 || fold == 3) return Decide(result, bin == 20 ? A : P);
+  if (GetAttrInt(&set, 497) == 1) return Decide(result, bin == 23 || bin == 12 ? A : P);
+  return Decide(result, A);
+}
+
+int PunchPositionBySize(CMemberLists& owner, CAttrSet& set, int* result) {
+  const LONG position = GetAttrInt(&set, 344);
+  if (position == 0 || position == 1542) return 0;
+  const LONG answer = FactAnswer<&CQvDdmVantoro::LO_CSR_PAPERSIZEtoPUNCHPOSITION>(owner, set);
+  *result = P;
+  for (const PositionBits& p : kPunchBits)
+    if (p.position == position) *result = (answer & p.bits) != 0 ? A : P;
+  return 1;
+}
+
+int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
+  LONG size = GetAttrInt(&set, 8);
+  const LONG out = GetAttrInt(&set, 262);
+  if (out != kSameAsPaperSize) size = out;
+  const LONG type = SourcePaperType(set);
+  if (words::IsUserSize(size)) return Decide(result, A);
+  if (OneOf(size, {43, 82, 278, 279, 420, 419})) return Decide(result, OneOf(type, {1, 2}) ? A : P);
+  if (OneOf(type, {54, 55}) && !OneOf(size, {9, 1})) return Decide(result, P);
+  return Decide(result, A);
+}
+
+int TabPrintOnIndexPaper(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG type = SourcePaperType(set);
+  const LONG source = GetAttrInt(&set, 265);
+  const bool refused = (source == words::kAutoTray || source == words::kTray5) && GetAttrInt(&set, 4120) != 0 &&
+                       !OneOf(type, {54, 55});
+  return Decide(result, refused ? P : A);
+}
+
+}  // namespace sorquin4
+
+// ---- device options
+
+namespace sorquin4 {
+
+namespace {
+
+constexpr LONG kAny = kAnyValue;
+
+// Gathers the targets and assigns the values (kAnyValue leaves a target); nothing without every target.
+int Correct(CAttrSet* set, std::span<const DWORD> targets, std::span<const Arg> values) {
+  CAttrSet local(false);
+  if (GatherTargets(set, targets, local)) AssignAttributeValues(&local, values);
+  return 1;
+}
+bool Is(const CAttrSet* set, DWORD id, LONG value) {
+  const LONG values[] = {value, kListEnd};
+  return AttrValueIn(set, id, values);
+}
+
+}  // namespace
+
+int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {265, 481, 389, 407, 408, 409, 4116};
+  if (!set) return 1;
+  // The feeders' tray codes that are stale: all without a feeder, the two-tray feeder's with the one-tray
+  // feeder, the one-tray feeder's with the two-tray feeder.
+  const bool none = Is(set, 810, 0), one = Is(set, 810, 1), two = Is(set, 810, 2);
+  if (!none && !one && !two) return 1;
+  auto stale = [&](DWORD id) {
+    const LONG code = GetAttrInt(set, id);
+    return ((none || two) && code == 11) || ((none || one) && (code == 274 || code == 268));
+  };
+  auto tray = [&](DWORD id, LONG to) { return stale(id) ? Arg(to) : Arg(kAny); };
+  const bool ohpTray = stale(389);
+  const Arg values[] = {tray(265, 7),       ohpTray ? 0 : kAny, ohpTray ? 7 : kAny, tray(407, 1),
+                        tray(408, 1),       tray(409, 1),       tray(4116, 0)};
+  return Correct(set, kTargets, values);
+}
+
+int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {266, 444, 326, 344, 4112, 4097, 331, 1058, 445, 407, 408, 409, 4116, 447};
+  if (!set) return 1;
+  CAttrSet local(false);
+  if (!GatherTargets(set, kTargets, local)) return 1;
+  auto write = [&](std::span<const Arg> values) { AssignAttributeValues(&local, values); };
+  if (Is(set, 807, 0) || Is(set, 807, 3)) {
+    if (Is(set, 807, 0)) {
+      const Arg cleared[] = {1, 0, 0, 0, 0, 0, kAny, 0, 0, kAny, kAny, kAny, kAny, kAny};
+      write(cleared);
+      if (Is(set, 770, 0)) {
+        const Arg offset[] = {kAny, kAny, kAny, kAny, kAny, kAny, 0, kAny, kAny, kAny, kAny, kAny, kAny, kAny};
+        write(offset);
+      }
+    } else {
+      Arg punch = kAny, unit = 1, holes = 0;
+      if (Is(set, 1058, 3)) {
+        unit = 3, holes = 2;
+      } else if (Is(set, 1058, 2) && Is(set, 445, 1)) {
+        punch = 0;
+      } else if (Is(set, 1058, 4)) {
+        unit = 4, holes = Is(set, 445, 2) ? 2 : 0;
+      }
+      const Arg values[] = {kAny, kAny, kAny, punch, kAny, kAny, kAny, unit, holes, kAny, kAny, kAny, kAny, kAny};
+      write(values);
+    }
+    // Tray8 and the index tabs are the finisher of kind 4's.
+    static constexpr struct {
+      size_t at;
+      DWORD id;
+      LONG from, to;
+    } kResets[] = {{9, 407, 264, 1}, {10, 408, 264, 1}, {11, 409, 264, 1}, {12, 4116, 264, 0}, {13, 447, 1, 0}};
+    for (const auto& r : kResets)
+      if (Is(set, r.id, r.from)) {
+        Arg values[std::size(kTargets)];
+        std::fill(std::begin(values), std::end(values), Arg(kAny));
+        values[r.at] = r.to;
+        write(values);
+      }
+    return 1;
+  }
+  if (!Is(set, 807, 4)) return 1;
+  Arg punch = kAny, unit = 2, holes = 0;
+  if (Is(set, 1058, 3)) {
+    unit = 3, holes = 2;
+  } else if (Is(set, 1058, 4) && Is(set, 445, 2)) {
+    punch = 0;
+  } else if (Is(set, 1058, 2) && Is(set, 445, 1)) {
+    holes = 1;
+  }
+  const Arg values[] = {kAny, kAny, kAny, punch, kAny, kAny, kAny, unit, holes, kAny, kAny, kAny, kAny, kAny};
+  write(values);
+  return 1;
+}
+
+int DEVAC_BookletTray::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {266, 326, 4112, 4097};
+  if (!set || !Is(set, 794, 0) || GetAttrInt(set, 4097) == 0) return 1;
+  const Arg values[] = {23, kAny, 0, 0};
+  return Correct(set, kTargets, values);
+}
+
+int DEVAC_FoldedPaperTray::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {266, 4097, 497};
+  if (!set || !Is(set, 793, 0)) return 1;
+  const bool triFold = Is(set, 4097, 2) || Is(set, 4097, 3);
+  const Arg values[] = {triFold ? 23 : kAny, triFold ? 0 : kAny, 0};
+  return Correct(set, kTargets, values);
+}
+
+int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {445, 344};
+  if (!set) return 1;
+  Arg values[] = {0, kAny};
+  if (Is(set, 1058, 2))
+    values[0] = Is(set, 445, 2) ? 0 : kAny;
+  else if (Is(set, 1058, 4))
+    values[0] = Is(set, 445, 1) ? 0 : kAny;
+  else if (Is(set, 1058, 3))
+    values[0] = 2;
+  else if (!Is(set, 1058, 1))
+    values[1] = 0;
+  return Correct(set, kTargets, values);
+}
+
+}  // namespace sorquin4
+
+using namespace sorquin4;
+
+int CQvDdmSorquin4::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                     int, int) {
+  return EvaluateFact(std::move(scratch), set, kStaplePositionFact);
+}
+
+int CQvDdmSorquin4::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                    int, int) {
+  return EvaluateFact(std::move(scratch), set, kPunchPositionFact);
+}
+
+int CQvDdmSorquin4::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                    int* flag, int, int) {
+  CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
+  scratch.reset();
+  if (flag) *flag = OneOf(GetAttrInt(set, 326), {257, 514}) ? 0 : 1;
+  return 1;
+}

@@ -1,0 +1,151 @@
+// The print-setting converters of CQvDdmSorquin5: its defaults, output by the finisher types 16 and 4, the
+// four-point staples and "TrayT1" of finisher 4, punch holes and folding by the units fitted, and the device
+// preview.
+#pragma once
+
+#include "settingslib/models/sorquin/sorquin4_print.h"
+#include "settingslib/models/vantoro/vantoro2fo_print.h"
+
+namespace sorquin5 {
+
+using rule_values::X;
+using words::kOne;
+using words::kZero;
+
+inline constexpr LONG kFour[] = {4, kListEnd};
+inline constexpr LONG kFive[] = {5, kListEnd};
+inline constexpr LONG kFinishers[] = {16, 4, kListEnd};
+inline constexpr ConvGate kWithFinisher[] = {{807, kFinishers}};
+inline constexpr ConvGate kNoFinisher[] = {{807, kZero}};
+
+// ---- defaults: A4 as printed from "Auto", no finishing, the main tray of the finisher or the printer
+
+inline constexpr DWORD kSetDefaultT[] = {8,   262, 265, 320, 267,  325, 321, 404, 405, 406, 336,  339,
+                                         334, 331, 444, 266, 4102, 388, 341, 344, 4097, 271, 4112};
+constexpr auto SetDefaultRows(LONG bin) {
+  return std::array<Arg, 24>{"", 9, 267, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, bin, 48, 0, 0, 0, 0, 264, 0};
+}
+inline constexpr auto kSetDefaultMainTrayRows = SetDefaultRows(1);
+inline constexpr auto kSetDefaultFinisherRows = SetDefaultRows(23);
+inline constexpr ConverterSpec kSetDefaultMainTray{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultMainTrayRows,
+                                                   kNoFinisher};
+inline constexpr ConverterSpec kSetDefaultFinisher{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultFinisherRows};
+inline constexpr ConverterChoice kSetDefaultChoices[] = {{&kSetDefaultMainTray}, {&kSetDefaultFinisher}};
+inline constexpr ChoiceSpec AC_SPL_SetDefault{"AC_SPL_SetDefault", kSetDefaultChoices};
+
+// ---- output bin (266, and 444 left), offset catch and output selection
+
+inline constexpr ConverterSpec kOutBinFinisher{"AC_OutBin", 1001, vantoro::kOutBinT, sorquin4::kOutBinFinisher4Rows,
+                                               kWithFinisher, vantoro::kFinisher4Trays};
+inline constexpr ConverterChoice kOutBinChoices[] = {{&kOutBinFinisher}, {&tembrol::kOutBinMainTray}};
+inline constexpr ChoiceSpec AC_OutBin{"AC_OutBin", kOutBinChoices};
+
+inline constexpr ConverterSpec kOffsetFinisher{"AC_OffsetCatch", 1055, tembrol::kOffsetCatchT,
+                                               tembrol::kOffsetCatchRows, kWithFinisher};
+inline constexpr ConverterChoice kOffsetChoices[] = {
+    {&kOffsetFinisher}, {&vantoro::kOffsetTrayFitted}, {&vantoro::kOffsetNone}};
+inline constexpr ChoiceSpec AC_OffsetCatch{"AC_OffsetCatch", kOffsetChoices};
+
+// "NotSpecified" by the first case that holds; without a finisher the main tray only.
+inline constexpr ConvGate kFolioBooklet[] = {{794, kOne}, {4097, vantoro::kFolio}};
+inline constexpr ConvGate kThreeFolded[] = {{793, kOne}, {4097, vantoro::kThreeFold}};
+inline constexpr ConvGate kUnfinished[] = {{326, kZero}, {331, kZero}};
+using vantoro::kHighCapacityRow;
+using vantoro::NotSpecifiedRows;
+inline constexpr auto kSelectionBookletRows = words::Rows(NotSpecifiedRows(21), kHighCapacityRow);
+inline constexpr auto kSelectionFoldedRows = words::Rows(NotSpecifiedRows(20), kHighCapacityRow);
+inline constexpr auto kSelectionMainRows = words::Rows(NotSpecifiedRows(23), kHighCapacityRow);
+inline constexpr auto kSelectionStackerRows = words::Rows(NotSpecifiedRows(12), kHighCapacityRow);
+using vantoro::kOutputSelectionT;
+inline constexpr ConverterSpec kSelNoFinisher{"AC_OutputSelection", 1168, kOutputSelectionT,
+                                              tembrol::kOutputSelectionRows, kNoFinisher};
+inline constexpr ConverterSpec kSelBooklet{"AC_OutputSelection", 1168, kOutputSelectionT, kSelectionBookletRows,
+                                           kFolioBooklet};
+inline constexpr ConverterSpec kSelFolded{"AC_OutputSelection", 1168, kOutputSelectionT, kSelectionFoldedRows,
+                                          kThreeFolded};
+inline constexpr ConverterSpec kSelUnfinished{"AC_OutputSelection", 1168, kOutputSelectionT, kSelectionMainRows,
+                                              kUnfinished};
+inline constexpr ConverterSpec kSelStacker{"AC_OutputSelection", 1168, kOutputSelectionT, kSelectionStackerRows};
+inline constexpr ConverterChoice kOutputSelectionChoices[] = {
+    {&kSelNoFinisher}, {&kSelBooklet}, {&kSelFolded}, {&kSelUnfinished}, {&kSelStacker}};
+inline constexpr ChoiceSpec AC_OutputSelection{"AC_OutputSelection", kOutputSelectionChoices};
+
+// ---- staples: the four-point positions with finisher 4, as the Vantoro FO printers staple
+
+using vantoro::v2fo::AC_Staple;
+
+// ---- colour: black and white only
+
+using sorquin::AC_SPL_SetColorMode;
+
+// ---- trays: covers, inserted sheets and separators from "TrayT1" (264) with finisher 4
+
+inline constexpr Arg kTrayT1Row[] = {
+    "TrayT1", 264,
+};
+inline constexpr WordGate kTrayT1Gate[] = {{"TrayT1", "TrayT1", {807, kFour}}};
+inline constexpr auto kCoverRows = words::Rows(tembrol::kTrayRows, kTrayT1Row);
+inline constexpr auto kCoverRows1 = words::Rows(words::Rows(tembrol::kTrayRows, sorquin4::kFeeder1Rows), kTrayT1Row);
+inline constexpr auto kCoverRows2 = words::Rows(words::Rows(tembrol::kTrayRows, sorquin4::kFeeder2Rows), kTrayT1Row);
+inline constexpr auto kSeparatorRows = words::Rows(tembrol::kOffTrayRow, kCoverRows);
+inline constexpr auto kSeparatorRows1 = words::Rows(tembrol::kOffTrayRow, kCoverRows1);
+inline constexpr auto kSeparatorRows2 = words::Rows(tembrol::kOffTrayRow, kCoverRows2);
+inline constexpr const WordGate* kTrayT1 = kTrayT1Gate;
+using sorquin4::TrayConverter;
+inline constexpr ChoiceSpec AC_FrontCoverBin =
+    TrayConverter<vantoro::kFrontCoverBinName, 1138, tembrol::kFrontCoverBinT, kCoverRows1, kCoverRows2, kCoverRows,
+                  kTrayT1, 1>::spec;
+inline constexpr ChoiceSpec AC_BackCoverBin =
+    TrayConverter<vantoro::kBackCoverBinName, 1139, tembrol::kBackCoverBinT, kCoverRows1, kCoverRows2, kCoverRows,
+                  kTrayT1, 1>::spec;
+inline constexpr ChoiceSpec AC_InsertSheetInterposerBin =
+    TrayConverter<vantoro::kInsertSheetBinName, 1140, tembrol::kInsertSheetBinT, kCoverRows1, kCoverRows2,
+                  kCoverRows, kTrayT1, 1>::spec;
+inline constexpr ChoiceSpec AC_SeparatorSheet =
+    TrayConverter<vantoro::kSeparatorSheetName, 1395, tembrol::kSeparatorSheetT, kSeparatorRows1, kSeparatorRows2,
+                  kSeparatorRows, kTrayT1, 1>::spec;
+
+// ---- punch holes (445) by the punch unit (1058): none without one
+
+inline constexpr ConverterChoice kPunchHolesChoices[] = {
+    {&tembrol::kPunchHoles24}, {&tembrol::kPunchHoles23}, {&vantoro::kPunchHoles3}};
+inline constexpr ChoiceSpec AC_NumOfPunchHoles{"AC_NumOfPunchHoles", kPunchHolesChoices};
+
+// ---- folding (4097), its variant (4112) and the staple (326): "FoldingNone" after a booklet clears the
+// staple; the folio folds need the booklet tray (794), the tri-folds the folded-paper tray (793)
+
+inline constexpr DWORD kFoldingT[] = {4097, 4112, 326};
+inline constexpr Arg kFoldingNoneAfterBookletRow[] = {
+    "FoldingNone", 0, 0, 0,
+};
+inline constexpr Arg kFoldingNoneRow[] = {
+    "FoldingNone", 0, 0, X,
+};
+inline constexpr Arg kFoldingRows[] = {
+    "FoldingFolio",       4, 0, X,
+    "FoldingFolioMulti",  5, 1, X,
+    "FoldingSaddleStich", 5, 2, X,
+    "Folding3Outside",    2, 0, X,
+    "Folding3Inside",     3, 0, X,
+};
+inline constexpr auto kFoldingAfterBookletRows = words::Rows(kFoldingNoneAfterBookletRow, kFoldingRows);
+inline constexpr auto kFoldingPlainRows = words::Rows(kFoldingNoneRow, kFoldingRows);
+inline constexpr ConvGate kAfterBooklet[] = {{4097, kFive}};
+inline constexpr ConverterSpec kFoldingAfterBooklet{"AC_Folding", 1172, kFoldingT, kFoldingAfterBookletRows,
+                                                    kAfterBooklet, vantoro::kFoldingTrays};
+inline constexpr ConverterSpec kFoldingPlain{"AC_Folding", 1172, kFoldingT, kFoldingPlainRows, {},
+                                             vantoro::kFoldingTrays};
+inline constexpr ConverterChoice kFoldingChoices[] = {{&kFoldingAfterBooklet}, {&kFoldingPlain}};
+inline constexpr ChoiceSpec AC_Folding{"AC_Folding", kFoldingChoices};
+
+// ---- the device preview
+
+inline constexpr DWORD kPreviewDeviceT[] = {8277};
+inline constexpr Arg kPreviewDeviceRows[] = {
+    "PrinterSetting", 0,
+    "No",             1,
+    "Yes",            2,
+};
+inline constexpr ConverterSpec AC_PreviewDevice{"AC_PreviewDevice", 1439, kPreviewDeviceT, kPreviewDeviceRows};
+
+}  // namespace sorquin5

@@ -1,0 +1,23 @@
+// The driver items of a Sorquin4 or Sorquin5 printer at values that every constraint rule allows: the Vantoro
+// items with the finisher's main tray as the output bin, the clip and blending items and the document-name
+// option.
+#pragma once
+
+#include "settingslib/catalogue/sorquin_drivers.h"
+#include "settingslib/models/sorquin/sorquin4.h"
+#include "settingslib/models/tests/vantoro_items.h"
+
+namespace modeltest {
+
+inline void Sorquin4Items() {
+  VantoroItems();
+  for (DWORD id : {8235u, 8242u, 9491u, 1428u, 391u, 401u, 402u, 403u, 483u}) SetInt(id, 0);
+  SetInt(266, 23);
+}
+
+class Sorquin4Model : public ModelTest {
+ protected:
+  void SetUp() override { Install(catalogue::Sorquin4DriverName(0), "6.5.0.6", Sorquin4Items); }
+};
+
+}  // namespace modeltest

@@ -1,0 +1,246 @@
+// CQvDdmSorquin5: its registrations and member lists, the converters it draws anew, its staple, booklet and
+// output rules, device options, status and device records.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "settingslib/models/sorquin/sorquin5.h"
+#include "settingslib/models/tests/sorquin4_items.h"
+
+namespace {
+
+using namespace modeltest;
+
+// The Sorquin4 items with finisher 16, its punch unit 2 and the device preview.
+void Sorquin5Items() {
+  Sorquin4Items();
+  for (auto [id, v] : std::initializer_list<std::pair<DWORD, LONG>>{{807, 16}, {1058, 2}, {8277, 0}, {342, 0}})
+    SetInt(id, v);
+}
+
+class Sorquin5 : public ModelTest {
+ protected:
+  void SetUp() override { Install(catalogue::Sorquin5DriverName(0), "6.9.0.6", Sorquin5Items); }
+};
+
+TEST_F(Sorquin5, NameAndVersionChooseTheClass) {
+  std::vector<RegistrationCase> cases;
+  for (int n = 0; n < catalogue::kSorquinGenerationNames; ++n)
+    cases.push_back({catalogue::Sorquin5DriverName(n), "6.9.0.6", typeid(CQvDdmSorquin5), 1028, 1447 + n,
+                     kKindPrinter});
+  cases.push_back({catalogue::Sorquin5DriverName(0), "6.9.0.5"});
+  RunRegistrationCases(cases, Sorquin5Items);
+}
+
+TEST_F(Sorquin5, MemberLists) {
+  Sorquin5Items();
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_NE(ObjectAs<CQvDdmSorquin5>(), nullptr);
+  const auto converters = Names(h->object->converters);
+  ASSERT_EQ(converters.size(), 188u);
+  EXPECT_EQ(converters[138], "AC_PaperSize");
+  EXPECT_EQ(converters[175], "AC_SPL_SetDefault");
+  EXPECT_EQ(converters[176], "AC_OutBin");
+  EXPECT_EQ(converters.back(), "AC_PreviewDevice");
+  const auto rules = Names(h->object->rules);
+  ASSERT_EQ(rules.size(), 158u);
+  EXPECT_EQ(rules[152], "CSR_STAPLEto3PUNCH");
+  EXPECT_EQ(rules.back(), "CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH");
+  EXPECT_EQ(Names(h->object->deviceConverters),
+            (std::vector<std::string>{"DEVAC_8K16K", "DEVAC_CONFIDENTIALUSERNAME", "DEVAC_PaperSizeGroup",
+                                      "DEVAC_OptionHCFSelect", "DEVAC_HddToOffset", "DEVAC_BookletTray",
+                                      "DEVAC_FoldedPaperTray", "DEVAC_RestrictColorMode", "DEVAC_POLISH",
+                                      "DEVAC_MailBox", "DEVAC_MailBoxBinN", "DEVAC_FuserTray", "DEVAC_Finisher",
+                                      "DEVAC_EXIT2TRAY", "DEVAC_PunchHoleStatusToPunchHole"}));
+  EXPECT_EQ(Names(h->object->deviceRules),
+            (std::vector<std::string>{"DEVCSR_JobOwnerName", "DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS",
+                                      "DEVCSR_FINISHERtoOPTION_MAILBOX", "DEVCSR_FINISHERtoOPTION_BOOKLET_TRAY",
+                                      "DEVCSR_FINISHERtoBOOKLETTRAY", "DEVCSR_FINISHERtoPUNCHHOLE",
+                                      "DEVCSR_OFFSETTRAYtoFINISHER", "DEVCSR_EXIT2toFINISHER"}));
+  EXPECT_EQ(Working(19), -1);
+}
+
+TEST_F(Sorquin5, Converters) {
+  RunSettings({
+      {"SetDefault:", {{807, 16}, {8, 12}, {266, 12}, {4097, 5}}, 1, {{8, 9}, {266, 23}, {4097, 0}, {271, 264}}},
+      {"SetDefault:", {{807, 0}, {1058, 0}, {266, 12}}, 1, {{266, 1}, {4102, 48}}},
+      {"SetDefault:Yes", {}, 0},
+      {"OutBin:Finisher", {{807, 0}}, 0},
+      {"OutBin:MainTray", {{807, 0}}, 1, {{266, 1}}},
+      {"OutBin:BookletTray", {{807, 16}, {794, 1}}, 1, {{266, 21}}},
+      {"OutBin:FoldedPaperTray", {{807, 4}, {793, 0}}, 0},
+      {"OffsetCatch:Job", {{807, 16}}, 1, {{331, 1}, {4121, 0}}},
+      {"OffsetCatch:Units", {{807, 0}, {770, 1}}, 1, {{331, 0}, {4121, 2}}},
+      {"OffsetCatch:Set", {{807, 0}, {770, 0}}, 0},
+      {"Staple:UpperLeft", {{7, 1}, {295, 1}}, 1, {{326, 259}}},
+      {"Staple:UpperLeft", {{7, 2}, {295, 1}}, 1, {{326, 515}}},
+      {"Staple:UpperLeft", {{7, 2}, {295, 2}}, 1, {{326, 259}}},
+      {"Staple:UpperLeftLAND", {{7, 1}, {295, 1}}, 1, {{326, 515}, {7, 2}}},
+      {"Staple:LeftQuad", {{807, 16}}, 0},
+      {"Staple:LeftQuad", {{807, 4}, {1058, 3}}, 1, {{326, 2827}}},
+      {"Staple:LeftQuadPORT", {{807, 4}, {1058, 3}}, 1, {{326, 2827}, {7, 1}}},
+      {"Staple:LeftQuadLAND", {{807, 4}, {1058, 3}}, 0},
+      {"Staple:TopLeft", {{7, 2}}, 1, {{326, 774}}},
+      {"Staple:TopLeft", {{807, 0}, {1058, 0}}, 0},
+      {"ColorMode:Color", {}, 0},
+      {"ColorMode:BlackAndWhite", {}, 1, {{270, 1}}},
+      {"FaceCoverTray:TrayT1", {{807, 16}}, 0},
+      {"FaceCoverTray:TrayT1", {{807, 4}, {1058, 3}}, 1, {{407, 264}}},
+      {"ReverceCoverTray:MSI", {}, 1, {{408, 4}}},
+      {"InsertSheetTray:Tray7", {{810, 1}}, 0},
+      {"InsertSheetTray:Tray7", {{810, 2}}, 1, {{409, 268}}},
+      {"SeparatorSheet:TrayT1", {{807, 4}, {1058, 3}}, 1, {{4116, 264}}},
+      {"OutputSelection:NotSpecified", {{807, 16}, {794, 1}, {4097, 5}}, 1, {{444, 0}, {266, 21}}},
+      {"OutputSelection:HighCapacityStacker", {{807, 0}}, 0},
+      {"OutputSelection:NotSpecified", {{807, 16}, {326, 0}, {331, 0}}, 1, {{266, 23}}},
+      {"OutputSelection:NotSpecified", {{807, 16}, {326, 259}}, 1, {{266, 12}}},
+      {"NumOfPunchHoles:PunchHole4", {{1058, 4}}, 0},
+      {"NumOfPunchHoles:PunchHole4", {{1058, 2}}, 1, {{445, 1}}},
+      {"NumOfPunchHoles:PunchHole2", {{1058, 0}}, 0},
+      {"Folding:FoldingNone", {{4097, 5}, {326, 259}}, 1, {{4097, 0}, {4112, 0}, {326, 0}}},
+      {"Folding:FoldingNone", {{4097, 4}, {326, 259}}, 1, {{4097, 0}, {326, 259}}},
+      {"Folding:FoldingFolioMulti", {{794, 1}}, 1, {{4097, 5}, {4112, 1}}},
+      {"Folding:Folding3Inside", {{793, 0}}, 0},
+      {"PreviewByDevice:Yes", {}, 1, {{8277, 2}}},
+      {"PreviewByDevice:PrinterSetting", {{8277, 2}}, 1, {{8277, 0}}},
+  }, kWorkingOnly);
+}
+
+TEST_F(Sorquin5, StapleRules) {
+  RunRules({
+      {"Copies:1", {{326, 2827}, {266, 12}}, ""},
+      {"Copies:1", {{326, 2313}, {266, 12}}, "PAPERSIZEtoSTAPLEPOSITION"},
+      {"PaperSize:A3", {{326, 2827}, {266, 12}}, "PAPERSIZEtoSTAPLEPOSITION"},
+      {"PaperSize:A3", {{326, 771}, {266, 12}}, "PAPERSIZEtoSTAPLEPOSITION"},
+      {"PaperSize:A3", {{326, 257}, {266, 12}}, ""},
+      {"PaperSize:8X10,PaperSource:MSI", {{326, 771}, {266, 12}, {804, 3}}, ""},
+      {"PaperSize:12X18", {{326, 259}, {266, 12}}, "PAPERSIZEtoSTAPLEPOSITION"},
+      {"PaperSize:User2", {{326, 2827}, {266, 12}}, "PAPERSIZEtoSTAPLEPOSITION"},
+      {"PaperSize:User2", {{326, 514}, {266, 12}}, ""},
+      {"Copies:1", {{498, 1}, {326, 3084}, {266, 12}}, "4STAPLEtoMIXSIZEPRINT"},
+      {"Copies:1", {{16, 2}, {326, 514}, {266, 12}}, "DUPLEXtoSTAPLEPOSITION"},
+      {"Copies:1", {{16, 3}, {326, 514}, {266, 12}}, ""},
+      {"Copies:1", {{267, 1}, {326, 260}, {266, 12}}, "MARGINSIDEtoSTAPLEPOSITION"},
+      {"Copies:1", {{267, 1}, {326, 774}, {266, 12}}, ""},
+      {"Copies:1", {{326, 259}, {266, 23}}, "OUTBINtoSTAPLEPOSITION"},
+      {"Copies:1", {{497, 1}, {793, 1}, {326, 515}, {4098, 1}, {266, 12}}, "DIRECTION_OF_ZFOLDINGtoSTAPLE"},
+      {"Copies:1", {{497, 1}, {793, 1}, {326, 515}, {4098, 0}, {266, 12}}, ""},
+      {"Copies:1", {{497, 0}, {326, 515}, {4098, 1}, {266, 12}}, ""},
+      {"Copies:1", {{344, 771}, {326, 259}, {266, 12}}, ""},
+      {"Copies:1", {{344, 1028}, {326, 774}, {266, 12}}, "STAPLEPOSITIONtoPUNCHPOSITION"},
+      {"Copies:1", {{344, 771}, {326, 2827}, {445, 2}, {1058, 4}, {807, 4}, {266, 12}}, "STAPLEto3PUNCH"},
+      {"Copies:1", {{344, 771}, {326, 2827}, {445, 0}, {266, 12}}, "STAPLEto3PUNCH"},
+  });
+}
+
+TEST_F(Sorquin5, OutputAndBookletRules) {
+  RunRules({
+      {"Copies:1", {{266, 12}}, ""},
+      {"PaperSize:A5", {{266, 12}}, "PAPERSIZEtoOUTBIN"},
+      {"PaperSize:A5", {{266, 23}}, ""},
+      {"PaperSize:B5", {{266, 21}, {794, 1}, {4097, 4}}, ""},
+      {"PaperSize:B5", {{266, 21}, {794, 1}, {4097, 4}, {807, 4}, {1058, 3}}, "PAPERSIZEtoOUTBIN"},
+      {"PaperSize:8X10,PaperSource:MSI", {{266, 21}, {794, 1}, {4097, 4}, {804, 3}, {18, 1}}, "PAPERSIZEtoOUTBIN"},
+      {"PaperSize:User4", {{266, 20}, {793, 1}, {4097, 2}}, ""},
+      {"PaperSize:A4,OutPaper:A5", {{266, 12}}, "PAPERSIZEtoOUTBIN"},
+      {"PaperSize:A4", {{266, 12}, {807, 0}, {1058, 0}}, "PAPERSIZEtoOUTBIN"},
+      {"PaperSource:MSI,PaperType:Label", {{4097, 5}, {4112, 2}, {794, 1}, {266, 21}, {18, 1}}, "PAPERTYPEtoBOOKLETFINISHING"},
+      {"PaperSource:MSI,PaperType:Normal", {{4097, 5}, {4112, 2}, {794, 1}, {266, 21}, {18, 1}}, ""},
+      {"PaperSource:MSI,PaperType:NormalReverce", {{4097, 5}, {4112, 2}, {794, 1}, {266, 21}, {18, 1}}, ""},
+      {"PaperSource:MSI,PaperType:NormalReverce", {{4097, 5}, {4112, 2}, {794, 1}, {266, 21}, {18, 1}, {807, 4}, {1058, 3}},
+       "PAPERTYPEtoBOOKLETFINISHING"},
+      {"PaperSource:MSI,PaperType:NormalReverce", {{4097, 5}, {4112, 1}, {794, 1}, {266, 21}, {18, 1}, {807, 4}, {1058, 3}},
+       ""},
+      {"FaceCover:Yes,FaceCoverTray:Tray5,PaperType:Label", {{4097, 5}, {4112, 2}, {794, 1}, {266, 21}, {18, 1}},
+       "COVERtoPAPERTYPEtoBOOKLETFINISHING"},
+      {"FaceCover:Yes,FaceCoverTray:Tray1,PaperType:Label", {{4097, 5}, {4112, 2}, {794, 1}, {266, 21}, {18, 1}}, ""},
+      {"Collate:Yes,SeparatorSheet:Tray1", {}, "COLLATEtoSEPARATORSHEET"},
+      {"Collate:No,SeparatorSheet:Tray1", {}, ""},
+      {"PaperSource:MSI,PaperType:Label", {{266, 12}}, "OUTPUTSELECTtoPAPERTYPE"},
+      {"PaperSource:MSI,PaperType:Punched", {{266, 21}, {794, 1}, {4097, 0}}, "OUTPUTSELECTtoPAPERTYPE"},
+      {"PaperSource:MSI,PaperType:Index2", {{266, 12}}, ""},
+      {"PaperSource:MSI,PaperType:Index2", {{266, 12}, {807, 4}, {1058, 3}}, "OUTPUTSELECTtoPAPERTYPE"},
+      {"Copies:1", {{4112, 2}, {4097, 0}, {266, 12}, {18, 1}}, "OUTBINtoBOOKLETFINISHING"},
+  });
+}
+
+TEST_F(Sorquin5, DeviceOptions) {
+  RunOptionCases({
+      {"no finisher", {{807, 0}, {1058, 0}, {794, 0}, {770, 1}, {266, 21}, {326, 259}, {407, 264}, {447, 1}, {331, 2}},
+       1, {{266, 1}, {326, 0}, {407, 1}, {447, 0}, {331, 2}}},
+      {"finisher 16 clears four points", {{807, 16}, {1058, 2}, {326, 2827}}, 1, {{326, 0}}},
+      {"finisher 16 keeps a corner", {{807, 16}, {1058, 2}, {326, 259}}, 1, {{326, 259}}},
+      {"unit 3 takes three holes", {{807, 4}, {1058, 3}, {445, 0}}, 1, {{445, 2}}},
+      {"finisher 16 with unit 3", {{807, 16}, {1058, 3}}, 0, {}, "FINISHERtoPUNCHHOLE"},
+      {"finisher 4 without a unit", {{807, 4}, {1058, 0}}, 0, {}, "FINISHERtoPUNCHHOLE"},
+      {"offset tray with finisher 4", {{807, 4}, {1058, 3}, {770, 1}}, 0, {}, "OFFSETTRAYtoFINISHER"},
+      {"offset tray without finisher", {{807, 0}, {1058, 0}, {794, 0}, {770, 1}}, 1},
+      {"booklet tray without finisher", {{807, 0}, {1058, 0}, {794, 1}}, 0, {}, "FINISHERtoOPTION_BOOKLET_TRAY"},
+  });
+}
+
+// The device rules refuse finisher 4 with punch unit 4 before the converters run; called alone the finisher
+// converter brings the unit to 2 and clears three holes with their position.
+TEST_F(Sorquin5, FinisherConverterAlone) {
+  Sorquin5Items();
+  Given({{807, 4}, {1058, 4}, {445, 2}, {344, 257}});
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
+  CAttrSet& set = h->object->masterSet();
+  int found = 0;
+  for (CAttrConverter* c : h->object->deviceConverters)
+    if (c->name() == "DEVAC_Finisher") found += c->Convert(0, "", &set);
+  EXPECT_EQ(found, 1);
+  EXPECT_EQ(GetAttrInt(&set, 344), 0);
+  EXPECT_EQ(GetAttrInt(&set, 1058), 2);
+  EXPECT_EQ(GetAttrInt(&set, 445), 0);
+}
+
+TEST_F(Sorquin5, Records) {
+  RunStatusFields({
+      {{{8277, 2}}, 1192, 3},
+      {{{407, 264}}, 258, 21},
+      {{{4116, 264}}, 1112, 12},
+      {{{408, 7}}, 260, 0},
+  });
+  RunDeviceFields({
+      {{{807, 16}}, offsetof(DeviceInfo, sFinisherTray), 6},
+      {{{807, 3}}, offsetof(DeviceInfo, sFinisherTray), 0},
+      {{{1058, 1}}, offsetof(DeviceInfo, sPanchHoleSetting), 0},
+      {{{1058, 4}}, offsetof(DeviceInfo, sPanchHoleSetting), 6},
+      {{}, offsetof(DeviceInfo, sDuplex), 1},
+  });
+}
+
+void PutText(DeviceInfo& d, size_t offset, const std::string& text) {
+  std::memcpy(reinterpret_cast<BYTE*>(&d) + offset, text.data(), text.size());
+  reinterpret_cast<BYTE*>(&d)[offset + text.size()] = 0;
+}
+
+TEST_F(Sorquin5, DeviceRecordWriter) {
+  RunDeviceCases({
+      {"finisher 6 is 16", [](DeviceInfo& d) { d.sFinisherTray = 6, d.sPanchHoleSetting = 1; }, 1,
+       {{807, 16}, {1058, 2}, {1428, 5}}},
+      {"finisher 3 has no row", [](DeviceInfo& d) { d.sFinisherTray = 3, d.sPanchHoleSetting = 3; }, 1,
+       {{807, 16}, {1058, 2}}},
+      {"password 2 of 128", [](DeviceInfo& d) { PutText(d, 2016, std::string(128, 'p')); }, 1, {},
+       {{36867, std::string(128, 'p')}}},
+      {"password 2 of 129", [](DeviceInfo& d) { PutText(d, 2016, std::string(129, 'p')); }, 0, {}, {{36867, "pw-2"}}},
+      {"password 1 of 13", [](DeviceInfo& d) { PutText(d, 1746, std::string(13, 'p')); }, 0},
+      {"text 1117 of 65", [](DeviceInfo& d) { PutText(d, 2532, std::string(65, 't')); }, 0, {}, {{1117, ""}}},
+      {"text 1117 of 64", [](DeviceInfo& d) { PutText(d, 2532, std::string(64, 't')); }, 1, {},
+       {{1117, std::string(64, 't')}}},
+  }, [] {
+    Given({{1428, 5}, {1087, 0}});
+    SetText(1117, "");
+    SetText(36867, "pw-2", kDdmClassWriteOnlyText);
+  });
+}
+
+TEST_F(Sorquin5, PaperMargins) {
+  Sorquin5Items();
+  ASSERT_NE(Open(), nullptr);
+  RunMarginCases({{"JENVKAKU6", {0, 0, 0, 0}, 1}, {"Hagaki", {499, 0, 500, 0}, 1}, {"SRA3", {0, 0, 0, 0}, 0}});
+}
+
+}  // namespace
