@@ -273,7 +273,8 @@ struct Conn {
   bool Slurp(size_t limit) {
     char buf[kChunk];
     while (Buffered() < limit) {
-      ssize_t r = ReadSome(buf, std::min(sizeof buf, limit - Buffered()));
+      size_t want = std::min(sizeof buf, limit - Buffered());
+      ssize_t r = ReadSome(buf, want);
       if (r == -2) return true;
       if (r <= 0) {
         eof = r == 0;
@@ -281,6 +282,8 @@ struct Conn {
         return false;
       }
       in.append(buf, static_cast<size_t>(r));
+      // A short read took what the socket held: what comes later wakes the poller (or the waiting worker).
+      if (!ssl && static_cast<size_t>(r) < want) return true;
     }
     return true;
   }
