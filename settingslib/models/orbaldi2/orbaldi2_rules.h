@@ -1,0 +1,314 @@
+// The constraint rules of CQvDdmOrbaldi2, its device-option rule, and the device-option rules of the
+// tray-module model.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+
+#include "settingslib/models/orbaldi/orbaldi_rules.h"
+#include "settingslib/models/orbaldi2/orbaldi2.h"
+#include "settingslib/models/teskar4/teskar4_rules.h"
+#include "settingslib/models/tembrol/tembrol2_rules.h"
+#include "settingslib/models/zubrin/zubrin_rules.h"
+#include "settingslib/rules/common_rules.h"
+#include "settingslib/rules/framework.h"
+#include "settingslib/rules/model_kit.h"
+
+namespace orbaldi2 {
+
+using namespace rule_values;
+using words::kSameAsPaperSize;
+
+inline constexpr const char* kOwner = "CQvDdmOrbaldi2";
+inline constexpr const char* kOwnerQK47 = "CQvDdmOrbaldi2_QK47";
+
+// Cards, then envelopes, and the small and envelope sizes (A6, the cards, the envelopes).
+inline constexpr LONG kCards[] = {43, 82, 278, 279};
+inline constexpr LONG kEnvelopes[] = {73, 420, 71, 419, 269, 74, 31, 271, 272, 20, 37, 27, 30, 28};
+inline constexpr auto kCardsAndEnvelopes = words::Rows(kCards, kEnvelopes);
+inline constexpr LONG kA6[] = {70};
+inline constexpr auto kSmallSizes = words::Rows(kA6, kCardsAndEnvelopes);
+
+// ---- output selection, covers, paper source and paper size
+
+// 1, 2. The heaviest paper, labels, OHP film and envelopes from "Tray5", or asked for by automatic selection,
+// by the output selection and the finisher.
+inline constexpr Arg kSelectTypeFinisher73Rows[] = {
+    4, 84, A, A, A, A, P,
+    4, 85, A, A, A, A, P,
+    4, 9,  A, A, A, P, P,
+    4, 3,  A, A, A, P, P,
+    4, 26, A, A, A, P, P,
+};
+inline constexpr RuleGroup kSelectTypeGroups[] = {
+    {807, 10, orbaldi::kSelectTypeFinisher10Rows},
+    {807, 7, kSelectTypeFinisher73Rows},
+    {807, 3, kSelectTypeFinisher73Rows},
+};
+inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPE{"CSR_OUTPUTSELECTtoPAPERTYPE", kOwner, orbaldi::kSelectTypeIn,
+                                                      orbaldi::kOutputSelectCols, {}, 1, nullptr, kSelectTypeGroups};
+inline constexpr Arg kSelectApsTypeRows[] = {
+    7, 9,  A, A, A, P, P,
+    7, 3,  A, A, A, P, P,
+    7, 26, A, A, A, P, P,
+};
+inline constexpr RuleGroup kSelectApsTypeGroups[] = {
+    {807, 3, kSelectApsTypeRows},
+    {807, 7, kSelectApsTypeRows},
+};
+inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPEAPS{"CSR_OUTPUTSELECTtoPAPERTYPEAPS", kOwner,
+                                                         orbaldi::kSelectApsTypeIn, orbaldi::kOutputSelectCols, {}, 1,
+                                                         nullptr, kSelectApsTypeGroups};
+
+// 3. The same for covers and insert sheets; the rows apply only while one comes from "Tray5".
+inline constexpr Arg kCoverSelectTypeFinisher73Rows[] = {
+    84, A, A, A, A, P,
+    85, A, A, A, A, P,
+    9,  A, A, A, P, P,
+    3,  A, A, A, P, P,
+    26, A, A, A, P, P,
+};
+inline constexpr RuleGroup kCoverSelectTypeGroups[] = {
+    {807, 10, orbaldi::kCoverSelectTypeFinisher10Rows},
+    {807, 7, kCoverSelectTypeFinisher73Rows},
+    {807, 3, kCoverSelectTypeFinisher73Rows},
+};
+inline constexpr RuleHook kCoverFromTray5 = FactHook<&CQvDdmOrbaldiPL_uKRW::LO_CSR_COVERBINtoCOVERTYPE>;
+inline constexpr RuleSpec CSR_COVERtoOUTBINtoPAPERTYPE{
+    "CSR_COVERtoOUTBINtoPAPERTYPE", kOwner, orbaldi::kCoverSelectTypeIn, orbaldi::kOutputSelectCols, {}, 1,
+    kCoverFromTray5, kCoverSelectTypeGroups};
+
+// 4 to 8. The trays each printed size comes from: the paper, the OHP insert sheets (while they are on), the
+// covers and the insert sheets; "Tray6" feeds none of these sizes, the small ones come from "Tray5" only.
+inline constexpr LONG kLargeSourceSizes[] = {70, 11, 8,   88,  12,  6,   259, 280, 14,  5,
+                                             276, 3, 281, 44, 260, 261, 258, 257, 283, 282};
+inline constexpr auto kSourceSizes = words::Rows(kLargeSourceSizes, kCardsAndEnvelopes);
+static_assert(kSourceSizes.size() == 38);
+inline constexpr auto kSourceSizeRows =
+    EffectiveSizeRows<kSourceSizes, 0, 7>(kSameAsPaperFirst, {}, orbaldi::SourceAnswers);
+inline constexpr auto kCoverTraySizeRows =
+    EffectiveSizeRows<kSourceSizes, 1, 6>(kSameAsPaperFirst, {1}, orbaldi::CoverTrayAnswers);
+inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{"CSR_PAPERSOURCEtoPAPERSIZE", kOwner, orbaldi::kSourceSizeIn,
+                                                     orbaldi::kSourceCols, kSourceSizeRows};
+inline constexpr RuleSpec CSR_PAPERSIZEtoOHPINSERTSHEETBIN{"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", kOwner,
+                                                           orbaldi::kOhpTraySizeIn, orbaldi::kSourceCols,
+                                                           kSourceSizeRows, 1, orbaldi::OhpSheetsOff};
+inline constexpr RuleSpec CSR_PAPERSIZEtoFRONTCOVERTRAY{"CSR_PAPERSIZEtoFRONTCOVERTRAY", kOwner,
+                                                        tembrol::kFrontCoverTrayIn, orbaldi::kCoverTrayCols,
+                                                        kCoverTraySizeRows};
+inline constexpr RuleSpec CSR_PAPERSIZEtoBACKCOVERTRAY{"CSR_PAPERSIZEtoBACKCOVERTRAY", kOwner,
+                                                       tembrol::kBackCoverTrayIn, orbaldi::kCoverTrayCols,
+                                                       kCoverTraySizeRows};
+inline constexpr RuleSpec CSR_PAPERSIZEtoINSERTSHEETTRAY{"CSR_PAPERSIZEtoINSERTSHEETTRAY", kOwner,
+                                                         tembrol::kInsertSheetTrayIn, orbaldi::kCoverTrayCols,
+                                                         kCoverTraySizeRows};
+
+// 9. A6, cards and envelopes print one-sided only.
+inline constexpr auto kDuplexOutRows = tembrol::SizeRows<kSmallSizes, 0, 3>({}, {A, P, P});
+inline constexpr RuleSpec CSR_DUPLEXtoOUTPAPER{"CSR_DUPLEXtoOUTPAPER", kOwner, tembrol::kDuplexOutIn,
+                                               tembrol::kDuplexCols, kDuplexOutRows};
+
+// 10. Cards only on thick paper, envelopes on thick paper or envelopes, of the tray or of the automatic
+// selection.
+int PaperSizeToPaperType(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleSpec CSR_PAPERSIZEtoPAPETYPE{"CSR_PAPERSIZEtoPAPETYPE", kOwner, {}, {}, {}, 1,
+                                                  PaperSizeToPaperType};
+
+// 11. The finisher bins take neither the oversize papers (finishers of kind 10 and 7) nor the small ones
+// (finishers of kind 7 and 3).
+inline constexpr LONG kOversizeSizes[] = {260, 261, 271};
+inline constexpr LONG kSmallBinSizes0[] = {70, 11, 88, 6};
+inline constexpr auto kSmallBinSizes = words::Rows(kSmallBinSizes0, kCardsAndEnvelopes);
+inline constexpr auto kOversizeBinRows = tembrol::SizeRows<kOversizeSizes, 0, 2>({}, {P, P});
+inline constexpr auto kSmallBinRows = tembrol::SizeRows<kSmallBinSizes, 0, 2>({}, {P, P});
+inline constexpr auto kBothBinRows = words::Rows(kOversizeBinRows, kSmallBinRows);
+inline constexpr RuleGroup kOutBinSizeGroups[] = {
+    {807, 10, kOversizeBinRows},
+    {807, 7, kBothBinRows},
+    {807, 3, kSmallBinRows},
+};
+inline constexpr RuleSpec CSR_PAPERSIZEtoOUTBIN{"CSR_PAPERSIZEtoOUTBIN", kOwner, tembrol::kOutBinSizeIn,
+                                                orbaldi::kFinisherBinCols, {}, 1, nullptr, kOutBinSizeGroups};
+
+// 12. Folding only for the Tembrol line's sizes, user sizes at their own size, "12X18" and "SRA3" too with the
+// finisher of kind 3; the rows apply while folding is on.
+inline constexpr Arg kFoldingOversizeRows[] = {
+    260,              X,   A,
+    261,              X,   A,
+    kSameAsPaperSize, 260, A,
+    kSameAsPaperSize, 261, A,
+};
+inline constexpr auto kFoldingFinisher3Rows = words::Rows(tembrol::kFoldingSizeRows, kFoldingOversizeRows);
+inline constexpr RuleGroup kFoldingSizeGroups[] = {{807, 3, kFoldingFinisher3Rows}};
+inline constexpr RuleSpec CSR_FOLDINGtoPAPERSIZE{"CSR_FOLDINGtoPAPERSIZE", kOwner, tembrol::kFoldingSizeIn, {},
+                                                 tembrol::kFoldingSizeRows, 0, tembrol::FoldingOff,
+                                                 kFoldingSizeGroups};
+
+// 13. Paper types from "Tray5", or asked for by automatic selection, that print one-sided only.
+inline constexpr LONG kTray5OneSidedTypes[] = {22, 7, 8, 84, 85, 12, 3, 9, 25, 30, 26};
+inline constexpr LONG kAutoOneSidedTypes[] = {22, 7, 8, 3, 9, 12, 25, 30, 26, 73, 74, 75, 76, 77, 78, 79, 80, 81};
+inline constexpr auto kDuplexTypeRows =
+    words::GeneratedRows<6, std::size(kTray5OneSidedTypes) + std::size(kAutoOneSidedTypes)>([](auto line) {
+      for (LONG t : kTray5OneSidedTypes) line({t, X, words::kTray5, A, P, P});
+      for (LONG t : kAutoOneSidedTypes) line({X, t, words::kAutoTray, A, P, P});
+    });
+inline constexpr RuleSpec CSR_DUPLEXtoPAPERTYPE{"CSR_DUPLEXtoPAPERTYPE", kOwner, tembrol::kDuplexTypeIn,
+                                                tembrol::kDuplexCols, kDuplexTypeRows};
+
+// ---- folding, punch, staple, output bins and dual colour
+
+// 14 to 16. Thin, reverse-side, heavy, coated, envelope, label and OHP paper is not folded: from "Tray5",
+// asked for by automatic selection, or as covers from "Tray5"; plain reverse-side paper not saddle-stitched.
+inline constexpr LONG kUnfoldedTypes[] = {12, 7, 8, 84, 85, 24, 25, 29, 30, 26, 9, 3};
+inline constexpr LONG kUnfoldedApsTypes[] = {12, 7, 8, 24, 25, 29, 30, 26, 9, 3, 73, 74, 75, 76, 77, 78, 79, 80, 81};
+inline constexpr auto kFoldTypeRows = words::GeneratedRows<4, 1 + std::size(kUnfoldedTypes)>([](auto line) {
+  line({4, X, 0, A});
+  for (LONG t : kUnfoldedTypes) line({4, t, X, P});
+});
+inline constexpr auto kFoldTypeSaddleRows = words::Rows(kFoldTypeRows, orbaldi::kFoldTypeSaddleRows);
+inline constexpr RuleGroup kFoldTypeGroups[] = {{4112, 2, kFoldTypeSaddleRows}};
+inline constexpr RuleSpec CSR_FOLDINGtoPAPERTYPE{"CSR_FOLDINGtoPAPERTYPE", kOwner, tembrol::kFoldTypeIn, {},
+                                                 kFoldTypeRows, 1, nullptr, kFoldTypeGroups};
+inline constexpr auto kFoldApsTypeRows = words::GeneratedRows<4, 1 + std::size(kUnfoldedApsTypes)>([](auto line) {
+  line({7, X, 0, A});
+  for (LONG t : kUnfoldedApsTypes) line({7, t, X, P});
+});
+inline constexpr auto kFoldApsTypeSaddleRows = words::Rows(kFoldApsTypeRows, orbaldi::kFoldApsTypeSaddleRows);
+inline constexpr RuleGroup kFoldApsTypeGroups[] = {{4112, 2, kFoldApsTypeSaddleRows}};
+inline constexpr RuleSpec CSR_FOLDINGtoAPSPAPERTYPE{"CSR_FOLDINGtoAPSPAPERTYPE", kOwner, tembrol::kFoldApsTypeIn, {},
+                                                    kFoldApsTypeRows, 1, nullptr, kFoldApsTypeGroups};
+inline constexpr auto kCoverFoldRows = words::GeneratedRows<3, std::size(kUnfoldedTypes)>([](auto line) {
+  for (LONG t : kUnfoldedTypes) line({t, 5, P});
+});
+inline constexpr auto kCoverFoldSaddleRows = words::Rows(kCoverFoldRows, orbaldi::kCoverFoldSaddleRows);
+inline constexpr RuleGroup kCoverFoldGroups[] = {{4112, 2, kCoverFoldSaddleRows}};
+inline constexpr RuleSpec CSR_COVERBINtoFOLDING{"CSR_COVERBINtoFOLDING", kOwner, tembrol::kCoverFoldIn, {},
+                                                kCoverFoldRows, 1, kCoverFromTray5, kCoverFoldGroups};
+
+// 17 to 19. The heaviest, coated, envelope, label and OHP paper is not punched: from "Tray5", asked for by
+// automatic selection, or as covers from "Tray5".
+inline constexpr LONG kUnpunchedTypes[] = {84, 85, 29, 30, 26, 9, 3};
+inline constexpr LONG kUnpunchedApsTypes[] = {29, 30, 26, 9, 3};
+inline constexpr auto kPunchTypeRows = words::GeneratedRows<8, std::size(kUnpunchedTypes)>([](auto line) {
+  for (LONG t : kUnpunchedTypes) line({4, t, A, P, P, P, P, P});
+});
+inline constexpr RuleSpec CSR_PUNCHtoPAPERTYPE{"CSR_PUNCHtoPAPERTYPE", kOwner, tembrol::kPunchTypeIn,
+                                               tembrol::kPunchCols, kPunchTypeRows};
+inline constexpr auto kPunchApsTypeRows = words::GeneratedRows<8, std::size(kUnpunchedApsTypes)>([](auto line) {
+  for (LONG t : kUnpunchedApsTypes) line({7, t, A, P, P, P, P, P});
+});
+inline constexpr RuleSpec CSR_PUNCHtoAPSPAPERTYPE{"CSR_PUNCHtoAPSPAPERTYPE", kOwner, tembrol::kPunchApsTypeIn,
+                                                  tembrol::kPunchCols, kPunchApsTypeRows};
+inline constexpr auto kCoverPunchRows = words::GeneratedRows<7, std::size(kUnpunchedTypes)>([](auto line) {
+  for (LONG t : kUnpunchedTypes) line({t, A, P, P, P, P, P});
+});
+inline constexpr RuleSpec CSR_COVERBINtoPUNCHPOSITION{"CSR_COVERBINtoPUNCHPOSITION", kOwner, tembrol::kCoverPunchIn,
+                                                      tembrol::kPunchCols, kCoverPunchRows, 1, kCoverFromTray5};
+
+// 20. A 3-hole or 4-hole punch against the staples it would cross, by printed size and the sheet's
+// orientation (the Tembrol 2 line's rows; with four holes in portrait also "8KAI" and "8KAIW" printed at their
+// own size).
+inline constexpr Arg kFourHolePortraitKaiRows[] = {
+    257, kSameAsPaperSize, 514, 774, P,
+    282, kSameAsPaperSize, 514, 774, P,
+};
+inline constexpr auto kFourHolePortraitRows =
+    words::Rows(tembrol::print2::kFourHolePortraitRows, kFourHolePortraitKaiRows);
+inline constexpr RuleGroup kStaplePunchGroups[] = {
+    {0, 0, tembrol::print2::kThreeHolePortraitRows, tembrol::ThreeHolesInPortrait},
+    {0, 0, tembrol::print2::kThreeHoleLandscapeRows, tembrol::ThreeHoles},
+    {0, 0, kFourHolePortraitRows, tembrol::FourHolesInPortrait},
+    {0, 0, tembrol::print2::kFourHoleLandscapeRows, tembrol::FourHoles},
+};
+inline constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwner, tembrol::kStaplePunchIn, {}, {}, 1,
+                                             nullptr, kStaplePunchGroups};
+
+// 21 to 24. "Tray6" as paper, cover or insert-sheet tray only without a two-staple position (the base's rows,
+// through this class's tray fact).
+inline constexpr RuleSpec CSR_INPUTBINtoSTAPLEPOSITION = common::OwnedBy(orbaldi::CSR_INPUTBINtoSTAPLEPOSITION, kOwner);
+inline constexpr RuleSpec CSR_FRONTCOVERTRAYtoSTAPLEPOSITION =
+    common::OwnedBy(orbaldi::CSR_FRONTCOVERTRAYtoSTAPLEPOSITION, kOwner);
+inline constexpr RuleSpec CSR_BACKCOVERTRAYtoSTAPLEPOSITION =
+    common::OwnedBy(orbaldi::CSR_BACKCOVERTRAYtoSTAPLEPOSITION, kOwner);
+inline constexpr RuleSpec CSR_INSERTSHEETTRAYtoSTAPLEPOSITION =
+    common::OwnedBy(orbaldi::CSR_INSERTSHEETTRAYtoSTAPLEPOSITION, kOwner);
+
+// 25 to 27. While stapling, "Tray5" (or automatic selection) feeds no labels, OHP film, envelopes or the
+// heaviest paper, and with the finisher of kind 10 no coated paper: as paper, or as covers from "Tray5".
+inline constexpr Arg kStapleTypeRows[] = {
+    4, 9,  P,
+    4, 3,  P,
+    4, 84, P,
+    4, 85, P,
+    4, 26, P,
+};
+inline constexpr auto kStapleTypeFinisher10Rows = words::Rows(kStapleTypeRows, orbaldi::kStapleCoatedRows);
+inline constexpr RuleGroup kStapleTypeGroups[] = {
+    {0, 0, kStapleTypeFinisher10Rows, tembrol::StaplingOnFinisherA},
+    {0, 0, kStapleTypeRows, orbaldi::Stapling},
+};
+inline constexpr RuleSpec CSR_OUTBINtoPAPERTYPE{"CSR_OUTBINtoPAPERTYPE", kOwner, orbaldi::kStapleTypeIn, {}, {}, 1,
+                                                nullptr, kStapleTypeGroups};
+inline constexpr Arg kStapleApsTypeRows[] = {
+    7, 9,  P,
+    7, 3,  P,
+    7, 26, P,
+};
+inline constexpr auto kStapleApsTypeFinisher10Rows = words::Rows(kStapleApsTypeRows, orbaldi::kStapleApsCoatedRows);
+inline constexpr RuleGroup kStapleApsTypeGroups[] = {
+    {0, 0, kStapleApsTypeFinisher10Rows, tembrol::StaplingOnFinisherA},
+    {0, 0, kStapleApsTypeRows, orbaldi::Stapling},
+};
+inline constexpr RuleSpec CSR_OUTBINtoPAPERTYPEAPS{"CSR_OUTBINtoPAPERTYPEAPS", kOwner, orbaldi::kStapleApsTypeIn, {},
+                                                   {}, 1, nullptr, kStapleApsTypeGroups};
+inline constexpr Arg kCoverStapleTypeRows[] = {
+    9,  P,
+    3,  P,
+    84, P,
+    85, P,
+    26, P,
+};
+inline constexpr auto kCoverStapleTypeFinisher10Rows =
+    words::Rows(kCoverStapleTypeRows, orbaldi::kCoverStapleCoatedRows);
+inline constexpr RuleGroup kCoverStapleTypeGroups[] = {
+    {0, 0, kCoverStapleTypeFinisher10Rows, tembrol::StaplingOnFinisherA},
+    {0, 0, kCoverStapleTypeRows, orbaldi::Stapling},
+};
+inline constexpr RuleSpec CSR_COVERBINtoPAPERTYPE{"CSR_COVERBINtoPAPERTYPE", kOwner, orbaldi::kCoverStapleTypeIn, {},
+                                                  {}, 1, kCoverFromTray5, kCoverStapleTypeGroups};
+
+// 28. No OHP insert sheets to the stacker or the output tray.
+inline constexpr RuleSpec CSR_OUTPUTSELECTIONtoOHPINSERTSHEET =
+    common::OwnedBy(teskar4::CSR_OUTPUTSELECTIONtoOHPINSERTSHEET, kOwner);
+
+// 29. Dual colour in any hue excludes the barcode mode.
+inline constexpr RuleSpec CSR_DUALCOLORtoBARCODE = common::OwnedBy(zubrin::CSR_DUALCOLORtoBARCODE, kOwner);
+
+// ---- device options
+
+// Only these finishers with these punch units: the base's pairs and the four-hole unit on the finisher of
+// kind 3; no pair outside them.
+inline constexpr Arg kFinisher3FourHoleRow[] = {
+    3, 4, A,
+};
+inline constexpr auto kFinisherPunchRows = words::Rows(orbaldi::kFinisherPunchRows, kFinisher3FourHoleRow);
+inline constexpr RuleSpec DEVCSR_FINISHERtoPUNCHHOLE{"DEVCSR_FINISHERtoPUNCHHOLE", kOwner, orbaldi::kFinisherPunchIn,
+                                                     {}, kFinisherPunchRows, 0};
+
+// The finishers of kinds 7 and 3, and the sixth tray, need the tray module.
+inline constexpr RuleInput kTrayModuleFinisherIn[] = {{805}, {807}};
+inline constexpr Arg kTrayModuleFinisherRows[] = {
+    0, 7, P,
+    0, 3, P,
+};
+inline constexpr RuleSpec DEVCSR_TRAYMODULEtoFINISHER{"DEVCSR_TRAYMODULEtoFINISHER", kOwnerQK47,
+                                                      kTrayModuleFinisherIn, {}, kTrayModuleFinisherRows};
+inline constexpr RuleInput kTrayModuleBigTrayIn[] = {{805}, {810}};
+inline constexpr Arg kTrayModuleBigTrayRows[] = {
+    0, 1, P,
+};
+inline constexpr RuleSpec DEVCSR_TRAYMODULEtoBIGTRAY{"DEVCSR_TRAYMODULEtoBIGTRAY", kOwnerQK47, kTrayModuleBigTrayIn,
+                                                     {}, kTrayModuleBigTrayRows};
+
+}  // namespace orbaldi2

@@ -1,0 +1,166 @@
+#include <string>
+#include <vector>
+
+#include "settingslib/models/orbaldi2/orbaldi2.h"
+#include "settingslib/models/tests/orbaldi2_items.h"
+#include "settingslib/models/tests/rule_answers.h"
+
+namespace {
+
+using namespace modeltest;
+
+class Orbaldi2Rules : public ModelTest {
+ protected:
+  void SetUp() override { Install(Orbaldi2Name(0), "6.5.0.6", Orbaldi2Items); }
+  void RunAnswers(const std::vector<RuleAnswerCase>& cases) {
+    StartItems();
+    ASSERT_NE(Open(), nullptr);
+    RunRuleAnswers(*h->object, cases);
+    Close();
+  }
+};
+
+// Output selection (columns 0, 2, 13, 14, 1) against paper types by the finisher; covers only from "Tray5".
+TEST_F(Orbaldi2Rules, OutputSelectionAndCovers) {
+  RunAnswers({
+      {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 26}, {444, 14}, {807, 7}}, 0},
+      {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 26}, {444, 2}, {807, 3}}, 1},
+      {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 26}, {444, 14}, {807, 10}}, 1},
+      {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 84}, {444, 0}, {807, 10}}, 0},
+      {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 84}, {807, 7}}, 0},  // no output selection
+      {"CSR_OUTPUTSELECTtoPAPERTYPEAPS", {{265, 7}, {4102, 26}, {444, 1}, {807, 3}}, 0},
+      {"CSR_OUTPUTSELECTtoPAPERTYPEAPS", {{265, 7}, {4102, 36}, {444, 1}, {807, 7}}, 1},
+      {"CSR_OUTPUTSELECTtoPAPERTYPEAPS", {{265, 7}, {4102, 26}, {444, 1}, {807, 10}}, 1},
+      {"CSR_COVERtoOUTBINtoPAPERTYPE", {{388, 26}, {444, 14}, {807, 7}, {404, 1}, {407, 4}}, 0},
+      {"CSR_COVERtoOUTBINtoPAPERTYPE", {{388, 26}, {444, 14}, {807, 7}, {404, 1}, {407, 1}}, 1},
+      {"CSR_COVERtoOUTBINtoPAPERTYPE", {{388, 26}, {444, 14}, {807, 7}, {404, 0}, {407, 4}}, 1},
+  });
+}
+
+// The trays each printed size comes from: the output size, or the paper size with "SameAsPaperSize".
+TEST_F(Orbaldi2Rules, PaperSourceAndSize) {
+  RunAnswers({
+      {"CSR_PAPERSOURCEtoPAPERSIZE", {{262, 267}, {8, 260}, {265, 1}}, 0},
+      {"CSR_PAPERSOURCEtoPAPERSIZE", {{262, 267}, {8, 260}, {265, 3}}, 1},
+      {"CSR_PAPERSOURCEtoPAPERSIZE", {{262, 267}, {8, 9}, {265, 11}}, 1},  // A4 has no row
+      {"CSR_PAPERSOURCEtoPAPERSIZE", {{262, 8}, {8, 70}, {265, 1}}, 1},    // the A3 output decides
+      {"CSR_PAPERSOURCEtoPAPERSIZE", {{262, 8}, {8, 70}, {265, 11}}, 0},
+      {"CSR_PAPERSOURCEtoPAPERSIZE", {{262, 267}, {8, 420}, {265, 4}}, 1},
+      {"CSR_PAPERSOURCEtoPAPERSIZE", {{262, 267}, {8, 420}, {265, 7}}, 0},
+      {"CSR_PAPERSOURCEtoPAPERSIZE", {{262, 267}, {8, 70}}, 0},  // no paper source
+      {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {{481, 0}, {262, 267}, {8, 70}, {389, 1}}, 1},
+      {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {{481, 1}, {262, 267}, {8, 70}, {389, 1}}, 0},
+      {"CSR_PAPERSIZEtoFRONTCOVERTRAY", {{262, 267}, {8, 70}, {404, 0}, {407, 1}}, 1},
+      {"CSR_PAPERSIZEtoFRONTCOVERTRAY", {{262, 267}, {8, 70}, {404, 1}, {407, 1}}, 0},
+      {"CSR_PAPERSIZEtoFRONTCOVERTRAY", {{262, 267}, {8, 70}, {404, 1}, {407, 4}}, 1},
+      {"CSR_PAPERSIZEtoINSERTSHEETTRAY", {{262, 31}, {8, 9}, {406, 1}, {409, 3}}, 0},
+      {"CSR_PAPERSIZEtoBACKCOVERTRAY", {{262, 267}, {8, 12}, {405, 1}, {408, 11}}, 0},
+      {"CSR_DUPLEXtoOUTPAPER", {{262, 267}, {8, 43}, {16, 2}}, 0},
+      {"CSR_DUPLEXtoOUTPAPER", {{262, 267}, {8, 43}, {16, 1}}, 1},
+      {"CSR_DUPLEXtoOUTPAPER", {{262, 272}, {8, 9}, {16, 3}}, 0},
+      {"CSR_DUPLEXtoOUTPAPER", {{262, 267}, {8, 11}, {16, 3}}, 1},
+      // Cards on thick paper, envelopes on thick or envelope paper: of "Tray5", else of automatic selection.
+      {"CSR_PAPERSIZEtoPAPETYPE", {{262, 267}, {8, 420}, {265, 7}, {4102, 26}}, 1},
+      {"CSR_PAPERSIZEtoPAPETYPE", {{262, 267}, {8, 43}, {265, 7}, {4102, 26}}, 0},
+      {"CSR_PAPERSIZEtoPAPETYPE", {{262, 267}, {8, 43}, {265, 4}, {388, 1}, {4102, 0}}, 1},
+      {"CSR_PAPERSIZEtoPAPETYPE", {{262, 267}, {8, 43}, {265, 7}, {388, 1}, {4102, 0}}, 0},
+      {"CSR_PAPERSIZEtoPAPETYPE", {{262, 31}, {8, 9}, {265, 4}, {388, 0}}, 0},
+      {"CSR_PAPERSIZEtoPAPETYPE", {{262, 9}, {265, 4}, {388, 0}}, 1},
+      {"CSR_PAPERSIZEtoOUTBIN", {{262, 267}, {8, 271}, {266, 12}, {807, 10}}, 0},
+      {"CSR_PAPERSIZEtoOUTBIN", {{262, 267}, {8, 271}, {266, 12}, {807, 3}}, 0},  // "You3" is an envelope too
+      {"CSR_PAPERSIZEtoOUTBIN", {{262, 267}, {8, 260}, {266, 12}, {807, 3}}, 1},
+      {"CSR_PAPERSIZEtoOUTBIN", {{262, 11}, {8, 9}, {266, 23}, {807, 7}}, 0},
+      {"CSR_PAPERSIZEtoOUTBIN", {{262, 11}, {8, 9}, {266, 23}, {807, 10}}, 1},
+      {"CSR_PAPERSIZEtoOUTBIN", {{262, 11}, {8, 9}, {266, 24}, {807, 7}}, 1},
+  });
+}
+
+// Folding by size; one-sided, unfolded and unpunched paper types of "Tray5", of automatic selection or as covers.
+TEST_F(Orbaldi2Rules, FoldingDuplexAndPunchByPaperType) {
+  RunAnswers({
+      {"CSR_FOLDINGtoPAPERSIZE", {{4097, 5}, {262, 267}, {8, 9}}, 1},
+      {"CSR_FOLDINGtoPAPERSIZE", {{4097, 5}, {262, 267}, {8, 11}}, 0},
+      {"CSR_FOLDINGtoPAPERSIZE", {{4097, 0}, {262, 267}, {8, 11}}, 1},
+      {"CSR_FOLDINGtoPAPERSIZE", {{4097, 5}, {262, 267}, {8, 260}, {807, 3}}, 1},
+      {"CSR_FOLDINGtoPAPERSIZE", {{4097, 5}, {262, 261}, {8, 9}, {807, 3}}, 1},
+      {"CSR_FOLDINGtoPAPERSIZE", {{4097, 5}, {262, 267}, {8, 260}, {807, 7}}, 0},
+      {"CSR_FOLDINGtoPAPERSIZE", {{4097, 4}, {262, 267}, {8, 290}}, 1},  // a user size at its own size
+      {"CSR_FOLDINGtoPAPERSIZE", {{4097, 4}, {262, 290}, {8, 9}}, 0},
+      {"CSR_DUPLEXtoPAPERTYPE", {{388, 26}, {4102, 0}, {265, 4}, {16, 2}}, 0},
+      {"CSR_DUPLEXtoPAPERTYPE", {{388, 0}, {4102, 26}, {265, 7}, {16, 3}}, 0},
+      {"CSR_DUPLEXtoPAPERTYPE", {{388, 26}, {4102, 26}, {265, 1}, {16, 2}}, 1},
+      {"CSR_DUPLEXtoPAPERTYPE", {{388, 26}, {4102, 0}, {265, 4}, {16, 1}}, 1},
+      {"CSR_FOLDINGtoPAPERTYPE", {{265, 4}, {388, 26}, {4097, 5}}, 0},
+      {"CSR_FOLDINGtoPAPERTYPE", {{265, 4}, {388, 26}, {4097, 0}}, 1},
+      {"CSR_FOLDINGtoPAPERTYPE", {{265, 4}, {388, 22}, {4097, 5}, {4112, 2}}, 0},
+      {"CSR_FOLDINGtoPAPERTYPE", {{265, 4}, {388, 22}, {4097, 5}, {4112, 1}}, 1},
+      {"CSR_FOLDINGtoAPSPAPERTYPE", {{265, 7}, {4102, 26}, {4097, 5}}, 0},
+      {"CSR_FOLDINGtoAPSPAPERTYPE", {{265, 7}, {4102, 81}, {4097, 4}}, 0},
+      {"CSR_COVERBINtoFOLDING", {{388, 26}, {4097, 5}, {404, 1}, {407, 4}}, 0},
+      {"CSR_COVERBINtoFOLDING", {{388, 26}, {4097, 5}, {404, 1}, {407, 1}}, 1},
+      {"CSR_PUNCHtoPAPERTYPE", {{265, 4}, {388, 26}, {344, 771}}, 0},
+      {"CSR_PUNCHtoPAPERTYPE", {{265, 4}, {388, 26}, {344, 0}}, 1},
+      {"CSR_PUNCHtoAPSPAPERTYPE", {{265, 7}, {4102, 26}, {344, 257}}, 0},
+      {"CSR_COVERBINtoPUNCHPOSITION", {{388, 26}, {344, 771}, {405, 1}, {408, 4}}, 0},
+      {"CSR_COVERBINtoPUNCHPOSITION", {{388, 26}, {344, 771}, {405, 0}, {408, 4}}, 1},
+  });
+}
+
+// Three and four holes against the staples they cross, by printed size and the sheet's orientation (7 and 295).
+TEST_F(Orbaldi2Rules, StapleAgainstPunch) {
+  RunAnswers({
+      {"CSR_STAPLEto3PUNCH", {{445, 0}, {8, 12}, {262, 267}, {344, 257}, {326, 774}}, 1},
+      {"CSR_STAPLEto3PUNCH", {{445, 2}, {8, 12}, {262, 267}, {344, 257}, {326, 774}}, 0},
+      {"CSR_STAPLEto3PUNCH", {{445, 2}, {8, 9}, {262, 12}, {344, 257}, {326, 774}}, 0},
+      {"CSR_STAPLEto3PUNCH", {{445, 2}, {8, 9}, {262, 267}, {344, 1028}, {326, 774}, {7, 2}, {295, 1}}, 0},
+      {"CSR_STAPLEto3PUNCH", {{445, 2}, {8, 9}, {262, 267}, {344, 1028}, {326, 774}, {7, 1}, {295, 1}}, 1},
+      {"CSR_STAPLEto3PUNCH", {{445, 2}, {8, 9}, {262, 267}, {344, 1028}, {326, 774}, {7, 1}, {295, 2}}, 0},
+      {"CSR_STAPLEto3PUNCH", {{445, 2}, {8, 8}, {262, 267}, {344, 514}, {326, 774}, {7, 1}, {295, 1}}, 0},
+      {"CSR_STAPLEto3PUNCH", {{445, 2}, {8, 8}, {262, 267}, {344, 514}, {326, 774}, {7, 2}, {295, 1}}, 1},
+      {"CSR_STAPLEto3PUNCH", {{445, 1}, {8, 9}, {262, 257}, {344, 514}, {326, 774}, {7, 1}, {295, 1}}, 0},
+      {"CSR_STAPLEto3PUNCH", {{445, 1}, {8, 9}, {262, 257}, {344, 514}, {326, 774}, {7, 2}, {295, 1}}, 0},
+      {"CSR_STAPLEto3PUNCH", {{445, 1}, {8, 1}, {262, 267}, {344, 771}, {326, 515}}, 0},
+      {"CSR_STAPLEto3PUNCH", {{445, 1}, {8, 1}, {262, 267}, {344, 771}, {326, 259}}, 1},
+      // "Tray6" against two-staple positions only.
+      {"CSR_INPUTBINtoSTAPLEPOSITION", {{265, 11}, {326, 514}}, 0},
+      {"CSR_INPUTBINtoSTAPLEPOSITION", {{265, 11}, {326, 259}}, 1},
+      {"CSR_INPUTBINtoSTAPLEPOSITION", {{265, 11}, {326, 260}}, 1},
+      {"CSR_INPUTBINtoSTAPLEPOSITION", {{265, 4}, {326, 514}}, 1},
+      {"CSR_FRONTCOVERTRAYtoSTAPLEPOSITION", {{404, 1}, {407, 11}, {326, 257}}, 0},
+      {"CSR_INSERTSHEETTRAYtoSTAPLEPOSITION", {{406, 0}, {409, 11}, {326, 257}}, 1},
+  });
+}
+
+// While stapling, labels, film, envelopes and the heaviest paper, and coated paper on the finisher of kind 10;
+// OHP insert sheets by the output selection; dual colour against bar codes.
+TEST_F(Orbaldi2Rules, StaplingOutputAndColour) {
+  RunAnswers({
+      {"CSR_OUTBINtoPAPERTYPE", {{265, 4}, {388, 24}, {326, 0}, {807, 10}}, 1},
+      {"CSR_OUTBINtoPAPERTYPE", {{265, 4}, {388, 24}, {326, 259}, {807, 10}}, 0},
+      {"CSR_OUTBINtoPAPERTYPE", {{265, 4}, {388, 24}, {326, 259}, {807, 7}}, 1},
+      {"CSR_OUTBINtoPAPERTYPE", {{265, 4}, {388, 26}, {326, 259}, {807, 7}}, 0},
+      {"CSR_OUTBINtoPAPERTYPEAPS", {{265, 7}, {4102, 26}, {326, 259}}, 0},
+      {"CSR_OUTBINtoPAPERTYPEAPS", {{265, 7}, {4102, 84}, {326, 259}}, 1},
+      {"CSR_COVERBINtoPAPERTYPE", {{388, 26}, {326, 259}, {406, 1}, {409, 4}}, 0},
+      {"CSR_COVERBINtoPAPERTYPE", {{388, 26}, {326, 259}, {406, 1}, {409, 3}}, 1},
+      {"CSR_OUTPUTSELECTIONtoOHPINSERTSHEET", {{444, 1}, {481, 1}}, 0},
+      {"CSR_OUTPUTSELECTIONtoOHPINSERTSHEET", {{444, 14}, {481, 1}}, 0},
+      {"CSR_OUTPUTSELECTIONtoOHPINSERTSHEET", {{444, 14}, {481, 0}}, 1},
+      {"CSR_OUTPUTSELECTIONtoOHPINSERTSHEET", {{444, 2}, {481, 1}}, 1},
+      {"CSR_DUALCOLORtoBARCODE", {{270, 6}, {968, 1}}, 0},
+      {"CSR_DUALCOLORtoBARCODE", {{270, 1}, {968, 1}}, 1},
+      {"CSR_DUALCOLORtoBARCODE", {{270, 9}, {968, 0}}, 1},
+  });
+}
+
+// Through the setting flow: the refusing rule is this class's.
+TEST_F(Orbaldi2Rules, RefusedInTheFlow) {
+  RunRules({
+      {"Copies:1", {}, ""},
+      {"PaperSize:12X18,PaperSource:Tray1", {}, "PAPERSOURCEtoPAPERSIZE"},
+      {"ColorMode:DualColor,BarcodeMode:Yes", {{9490, 1}, {8240, 2}}, ""},
+      {"Copies:1", {{270, 6}, {968, 1}}, "DUALCOLORtoBARCODE"},
+  });
+}
+
+}  // namespace
