@@ -106,13 +106,6 @@ constexpr MemberSpec kTrayModuleMembers[] = {
 };
 static_assert(std::size(kTrayModuleMembers) == 9);
 
-// The base's papers, then the envelopes of paper-size group 1.
-constexpr PaperExtent kEnvelopePapers[] = {
-    {"JENVKAKU20", 2290, 3240}, {"JENVKAKU2", 2400, 3320}, {"JENVKAKU6", 1620, 2290}, {"JENVCHOU3YOU", 1200, 2350},
-    {"JENVCHOU4", 900, 2050},   {"You2", 1140, 1620},      {"You3", 980, 1480},       {"You4", 1050, 2350},
-};
-constexpr auto kPapers = words::Rows(orbaldi::kPapers, kEnvelopePapers);
-
 }  // namespace
 }  // namespace orbaldi2
 

@@ -19,6 +19,14 @@ using tembrol::SizeWord;
 using words::kOne;
 using words::kZero;
 
+// ---- margins: the base's papers, then the envelopes of paper-size group 1
+
+inline constexpr PaperExtent kEnvelopePapers[] = {
+    {"JENVKAKU20", 2290, 3240}, {"JENVKAKU2", 2400, 3320}, {"JENVKAKU6", 1620, 2290}, {"JENVCHOU3YOU", 1200, 2350},
+    {"JENVCHOU4", 900, 2050},   {"You2", 1140, 1620},      {"You3", 980, 1480},       {"You4", 1050, 2350},
+};
+inline constexpr auto kPapers = words::Rows(orbaldi::kPapers, kEnvelopePapers);
+
 // ---- paper sizes (8), paired size (327) and, on mixed sizes, the rotation (437): the sizes every group
 // has, then the group's own (804), then 8K and 16K by their kind (806)
 
