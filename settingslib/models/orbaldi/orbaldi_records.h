@@ -112,6 +112,9 @@ inline constexpr DeviceText kTexts[] = {
     {416, 36, 1025, 32},  {550, 129, 1051, 128}, {679, 36, 1054, 32},  {774, 25, 1033, 24},
     {1368, 34, 1070, 32}, {1402, 26, 1083, 24},  {1460, 34, 1071, 32}, {1494, 26, 1084, 24},
 };
+// The memory size follows the memory choice: 1024 for code 9, 1536 for 11, else 2048.
+inline constexpr MemorySize kMemorySizesOf9And11[] = {{9, 1024}, {11, 1536}};
+inline constexpr DeviceStep MemorySizeStep = MemorySizeWrite<kMemorySizesOf9And11, 2048>;
 // The five password pairs are the Tembrol line's: a new text of at most 12 characters, or the stored one.
 using tembrol::kPasswords;
 

@@ -15,13 +15,6 @@ namespace {
 constexpr LONG kFormMm[4] = {980, 4830, 890, 3200};
 constexpr LONG kFormInch[4] = {386, 1902, 350, 1260};
 
-// The memory size follows the memory choice: 1024 for code 9, 1536 for 11, else 2048.
-void MemorySizeStep(CDrvQvBase& o, CTraceScope& scope, DeviceInfo* info) {
-  const LONG size = info->sMemorySelect == 9 ? 1024 : info->sMemorySelect == 11 ? 1536 : 2048;
-  scope.Trace(size == 1024 ? u"1024" : size == 1536 ? u"1536" : u"2048");
-  o.SetShortDataByTable(size, 1428, 0, nullptr, 0);
-}
-
 template <const auto& Finisher, const auto& Memory>
 constexpr DeviceSpec kUpdate[] = {
     {kModelWrites<Finisher, Memory>},

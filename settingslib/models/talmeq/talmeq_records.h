@@ -92,7 +92,8 @@ inline constexpr DeviceText kTexts[] = {
 using tembrol::kPasswords;
 
 // The memory size of the memory choice (2, 4, 10) into item 1428; no size for another choice.
-void MemorySizeStep(CDrvQvBase& object, CTraceScope& scope, DeviceInfo* info);
+inline constexpr MemorySize kMemorySizesOf2To10[] = {{2, 256}, {4, 768}, {10, 1280}};
+inline constexpr DeviceStep MemorySizeStep = MemorySizeWrite<kMemorySizesOf2To10>;
 
 // The device update: the options with the memory choice, then the memory size, the settings, texts and passwords.
 inline constexpr DeviceSpec kUpdate[] = {

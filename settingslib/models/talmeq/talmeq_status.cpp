@@ -6,29 +6,6 @@
 #include "settingslib/models/talmeq/talmeq_records.h"
 #include "settingslib/rules/model_kit.h"
 
-namespace talmeq {
-
-void MemorySizeStep(CDrvQvBase& o, CTraceScope& scope, DeviceInfo* info) {
-  switch (info->sMemorySelect) {
-    case 2:
-      scope.Trace(u"256");
-      o.SetShortDataByTable(256, 1428, 0, nullptr, 0);
-      break;
-    case 4:
-      scope.Trace(u"768");
-      o.SetShortDataByTable(768, 1428, 0, nullptr, 0);
-      break;
-    case 10:
-      scope.Trace(u"1280");
-      o.SetShortDataByTable(1280, 1428, 0, nullptr, 0);
-      break;
-    default:
-      break;
-  }
-}
-
-}  // namespace talmeq
-
 using namespace talmeq;
 
 int CQvDdmTalmeq::GetStatus(PrintStatus* status) {

@@ -8,6 +8,7 @@
 
 #include "settingslib/frame/value_map.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/memory_size_kit.h"
 #include "settingslib/rules/model_kit.h"
 
 namespace tembrol {
@@ -318,7 +319,8 @@ void FaxUnitStep(CDrvQvBase& object, CTraceScope& scope, SHORT cardType, SHORT u
 void FaxLineConstantStep(CDrvQvBase& object, CTraceScope& scope);
 void FaxClearedItemsStep(CDrvQvBase& object);
 // The memory size follows the memory choice: 1024 for code 9, else 2048.
-void MemorySizeStep(CDrvQvBase& object, CTraceScope& scope, DeviceInfo* info);
+inline constexpr MemorySize kMemorySizeOf9[] = {{9, 1024}};
+inline constexpr DeviceStep MemorySizeStep = MemorySizeWrite<kMemorySizeOf9, 2048>;
 
 // ---- forms
 

@@ -12,13 +12,6 @@
 namespace tembrol::vreska {
 namespace {
 
-// The memory size follows the memory choice: 1024 for code 9, else 2048.
-void MemorySizeStep(CDrvQvBase& o, CTraceScope& scope, DeviceInfo* info) {
-  const LONG size = info->sMemorySelect == 9 ? 1024 : 2048;
-  scope.Trace(size == 1024 ? u"1024" : u"2048");
-  o.SetShortDataByTable(size, 1428, 0, nullptr, 0);
-}
-
 constexpr DeviceSpec kUpdate[] = {
     {kDiskOptions},
     {kOptions, kTexts, kPasswords, MemorySizeStep},

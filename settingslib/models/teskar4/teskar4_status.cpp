@@ -15,12 +15,8 @@ namespace {
 constexpr LONG kFormMm[4] = {980, 4320, 890, 2970};
 constexpr LONG kFormInch[4] = {386, 1701, 350, 1169};
 
-// The memory size follows the memory choice: 1024 for code 9, 1536 for 11, else 2048.
-void MemorySizeStep(CDrvQvBase& o, CTraceScope& scope, DeviceInfo* info) {
-  const LONG size = info->sMemorySelect == 9 ? 1024 : info->sMemorySelect == 11 ? 1536 : 2048;
-  scope.Trace(size == 1024 ? u"1024" : size == 1536 ? u"1536" : u"2048");
-  o.SetShortDataByTable(size, 1428, 0, nullptr, 0);
-}
+// The memory size as the Orbaldi printer's.
+using orbaldi::MemorySizeStep;
 
 // The model's own items first, then for every model the memory size, options, texts and passwords.
 constexpr DeviceSpec kCommonUpdate{kOptionWrites, kTexts, kPasswords, MemorySizeStep};

@@ -135,7 +135,8 @@ inline constexpr DeviceText kTexts[] = {
 };
 
 // The memory size is always 2048.
-void MemorySizeStep(CDrvQvBase& object, CTraceScope& scope, DeviceInfo* info);
+inline constexpr std::span<const MemorySize> kNoMemoryChoices{};
+inline constexpr DeviceStep MemorySizeStep = MemorySizeWrite<kNoMemoryChoices, 2048>;
 // The device update: the memory size, the fields, the texts and the five password pairs of the Tembrol line.
 inline constexpr DeviceSpec kUpdate[] = {{kOptionWrites, kTexts, tembrol::kPasswords, MemorySizeStep}};
 

@@ -9,15 +9,6 @@
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
 
-namespace vantoro {
-
-void MemorySizeStep(CDrvQvBase& o, CTraceScope& scope, DeviceInfo*) {
-  scope.Trace(u"2048");
-  o.SetShortDataByTable(2048, 1428, 0, nullptr, 0);
-}
-
-}  // namespace vantoro
-
 using namespace vantoro;
 
 int CQvDdmVantoro::GetStatus(PrintStatus* status) {
