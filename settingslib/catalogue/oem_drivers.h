@@ -78,6 +78,12 @@ inline const std::vector<RangeName>& RZ2460WRSLDriverNames() {
   return names;
 }
 
+// The second name is the first with a suffix.
+inline const std::vector<RangeName>& RZ3150DriverNames() {
+  static const std::vector<RangeName> names = {{&kLayoutRZ3150, 0}, {&kLayoutRZ3150, 1}};
+  return names;
+}
+
 // The models that no layout serves.
 inline constexpr DriverNameRange kRZ1610{"Zorvek", "PCL", 1610, 1};
 inline const std::vector<RangeName>& RZ1610NDriverNames() {

@@ -544,22 +544,7 @@ int CQvDvmdRZ2410::LO_CSR_PPTIEUP_USERDIRtoUSERFILE(CAttrSet* set, std::unique_p
                                                    int) {
   CTraceScope scope(u"", u"LO_CSR_PPTIEUP_USERDIRtoUSERFILE", nullptr, 0);
   scratch.reset();
-  const LONG port = GetAttrInt(set, 457), toDir = GetAttrInt(set, 459), toFile = GetAttrInt(set, 460);
-  // An absent text has length 0.
-  const LONG dirLength = std::max<LONG>(0, GetAttrTextLength(set, 461));
-  const LONG fileLength = std::max<LONG>(0, GetAttrTextLength(set, 462));
-  if (port == 0) return 1;
-  LONG dir = 0;
-  if (toDir != 0) {
-    if (dirLength == 0) return 0;
-    dir = dirLength;
-  } else if (toFile != 0) {
-    dir = 2;
-  } else {
-    return 1;
-  }
-  if (toFile != 0) return fileLength != 0 && dir + 1 + fileLength <= 255 ? 1 : 0;
-  return dir + 1 + 20 <= 255 ? 1 : 0;
+  return oem::PrintPortPathFits(set);
 }
 
 LONG CQvDvmdRZ2410::PrintedSizeOf(const CAttrSet& set) {

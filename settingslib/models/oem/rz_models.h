@@ -1,5 +1,5 @@
 // The OEM brand's printer classes: CQvDvmdRZ1630N with CQvDvmdRZ1640N, CQvDvmdRZ1610N, CQvDvmdRZ1680CWRSL,
-// CQvDvmdRZ1910N, CQvDvmdRZ1170N and CQvDvmdRZ2790N derived from it, and CQvDvmdRZ1170NTMB, CQvDvmdRZ1340N,
+// CQvDvmdRZ1910N, CQvDvmdRZ1170N and CQvDvmdRZ2790N derived from it, CQvDvmdRZ3150 on CQvDvmdRZ2380, and CQvDvmdRZ1170NTMB, CQvDvmdRZ1340N,
 // CQvDvmdRZ1420N, CQvDvmdRZ1910NTMB, CQvDvmdRZ2070N, CQvDvmdRZ2380, CQvDvmdRZ2410 and CQvDvmdRZ2460WRSL
 // on the brand's base.
 #pragma once
@@ -211,4 +211,20 @@ class CQvDvmdRZ2460WRSL : public CQvDvmdRZ {
   // another orientation any other count; always answers 1. Takes and destroys the scratch rule.
   virtual int LO_CSR_NUPtoORIENTATION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* result,
                                       int unused1, int unused2);
+};
+
+// RZ2380's class with most members redeclared: the finisher's output trays, output face, hoppers 4 and 5,
+// header and footer and the print port; many inherited rules switched off.
+class CQvDvmdRZ3150 : public CQvDvmdRZ2380 {
+ public:
+  CQvDvmdRZ3150(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDvmdRZ3150() override;
+  int GetStatus(PrintStatus* status) override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
+  // With the print port on (457): the user directory (459, 461) and the user file (460, 462) fit in 255 bytes
+  // with one separator; the library opens neither. Takes and destroys the scratch rule.
+  virtual int LO_CSR_PPTIEUP_USERDIRtoUSERFILE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused1,
+                                               int unused2, int unused3);
 };

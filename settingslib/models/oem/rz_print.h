@@ -69,7 +69,7 @@ inline constexpr auto kSameTrayRows = TrayRows(kSameTray);
 // ---- paper (the Windows 9x family alone knows "LP" and "User")
 
 inline constexpr DWORD kPaperSizeT[] = {8};
-inline constexpr Arg kPaperSizeHead[] = {
+inline constexpr Arg kPaperSizeHeadNoYou4[] = {
     "A2",           66,
     "A3",           8,
     "A4",           9,
@@ -79,8 +79,9 @@ inline constexpr Arg kPaperSizeHead[] = {
     "8.5X11",       1,
     "Hagaki",       43,
     "OhhukuHagaki", 272,
-    "You4",         273,
 };
+inline constexpr Arg kYou4[] = {"You4", 273};
+inline constexpr auto kPaperSizeHead = words::Rows(kPaperSizeHeadNoYou4, kYou4);
 inline constexpr Arg kPaperSize9xOnly[] = {
     "LP",   46,
     "User", 256,
@@ -141,13 +142,13 @@ inline constexpr Arg kOutPaperMiddle[] = {
 inline constexpr Arg kOutPaperB4[] = {
     "B4", 12,
 };
-inline constexpr Arg kOutPaperTail[] = {
+inline constexpr Arg kOutPaperTailNoYou4[] = {
     "B5",           13,
     "8.5X11",       1,
     "Hagaki",       43,
     "OhhukuHagaki", 272,
-    "You4",         273,
 };
+inline constexpr auto kOutPaperTail = words::Rows(kOutPaperTailNoYou4, kYou4);
 inline constexpr Arg kOutPaperUser[] = {"User", 256};
 inline constexpr auto kOutPaperFullSizes =
     words::Rows(words::Rows(words::Rows(kOutPaperLarge, kOutPaperMiddle), kOutPaperB4), kOutPaperTail);

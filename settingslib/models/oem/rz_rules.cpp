@@ -63,6 +63,24 @@ bool OneSidedBaseB(CMemberLists& owner, CAttrSet& set) {
 
 int AllowOn9x(CMemberLists& owner, CAttrSet&, int* result) { return Is9xFamilyOwner(owner) ? Decide(result, A) : 0; }
 
+int PrintPortPathFits(const CAttrSet* set) {
+  const LONG port = GetAttrInt(set, 457), toDir = GetAttrInt(set, 459), toFile = GetAttrInt(set, 460);
+  const LONG dirLength = std::max<LONG>(0, GetAttrTextLength(set, 461));
+  const LONG fileLength = std::max<LONG>(0, GetAttrTextLength(set, 462));
+  if (port == 0) return 1;
+  LONG dir = 0;
+  if (toDir != 0) {
+    if (dirLength == 0) return 0;
+    dir = dirLength;
+  } else if (toFile != 0) {
+    dir = 2;
+  } else {
+    return 1;
+  }
+  if (toFile != 0) return fileLength != 0 && dir + 1 + fileLength <= 255 ? 1 : 0;
+  return dir + 1 + 20 <= 255 ? 1 : 0;
+}
+
 int FormFileHook(CMemberLists& owner, CAttrSet& set, int* result) {
   return Decide(result, CallFact<&CQvDvmdRZ::LO_CSR_FORMFILE>(owner, set, nullptr) ? A : P);
 }

@@ -28,6 +28,9 @@ bool DoublePostcardOrEnvelopeBase(CMemberLists& owner, CAttrSet& set);
 // Base paper sizes that may not be printed on both sides.
 bool OneSidedBaseA(CMemberLists& owner, CAttrSet& set);
 bool OneSidedBaseB(CMemberLists& owner, CAttrSet& set);
+// With the print port on (457): the user directory (459, 461) and the user file (460, 462) fit in 255 bytes
+// with one separator (an absent text has length 0; without a file name 20 bytes are kept for it).
+int PrintPortPathFits(const CAttrSet* set);
 // Decides 1 on the Windows 9x family.
 int AllowOn9x(CMemberLists& owner, CAttrSet& set, int* result);
 // The form-overlay file check of the owner.
