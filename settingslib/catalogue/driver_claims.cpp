@@ -93,6 +93,8 @@ constexpr IndexClaim kIndexClaims[] = {
     kSorquinClaim,
     kSorquin4Claim,
     kSorquin5Claim,
+    kSorquinKClaim,
+    kSorquinIIIClaim,
     kRenvoltClaim,
     kPallundClaim,
     kBandrelClaim,

@@ -1,5 +1,5 @@
-// The Sorquin multifunction printers: the names of the catalogue's print range that the three generations'
-// classes serve, each name's fax driver its FaxName.
+// The Sorquin multifunction printers: the names of the catalogue's print ranges that the generations' classes
+// serve, each name's fax driver its FaxName.
 #pragma once
 
 #include <string>
@@ -43,5 +43,24 @@ inline std::string Sorquin5DriverName(int n) { return ClaimedName(kSorquin5Claim
 inline std::string Sorquin5FaxDriverName(int n) { return FaxName(Sorquin5DriverName(n)); }
 inline constexpr int Sorquin5ModelId(int n) { return 1447 + n; }
 inline constexpr int Sorquin5FaxModelId(int n) { return 1453 + n; }
+
+// The K generation: three printer names, model ids 1199 to 1201 in registration order.
+inline constexpr IndexClaim kSorquinKClaim{"SorquinK", &kModulePrintNt6b, 6, 3};
+inline constexpr int kSorquinKNames = 3;
+static_assert(kSorquinKNames <= kSorquinKClaim.count);
+inline constexpr unsigned kSorquinKMinVersion = 0x02060003;  // 2.6.0.3
+inline std::string SorquinKDriverName(int n) { return ClaimedName(kSorquinKClaim, n); }
+inline constexpr int SorquinKModelId(int n) { return 1199 + n; }
+
+// The III generation: six names, model ids 1235 down to 1230, each name's fax driver (1241 down to 1236) its
+// FaxName; the later driver version's classes serve the same names.
+inline constexpr IndexClaim kSorquinIIIClaim{"SorquinIII", &kModulePrintNt6, 134, 6};
+static_assert(kSorquinGenerationNames <= kSorquinIIIClaim.count);
+inline constexpr unsigned kSorquinIIIMinVersion = 0x02070002;    // 2.7.0.2
+inline constexpr unsigned kSorquinIIIPLMinVersion = 0x02070205;  // 2.7.2.5
+inline std::string SorquinIIIDriverName(int n) { return ClaimedName(kSorquinIIIClaim, n); }
+inline std::string SorquinIIIFaxDriverName(int n) { return FaxName(SorquinIIIDriverName(n)); }
+inline constexpr int SorquinIIIModelId(int n) { return 1235 - n; }
+inline constexpr int SorquinIIIFaxModelId(int n) { return 1241 - n; }
 
 }  // namespace catalogue

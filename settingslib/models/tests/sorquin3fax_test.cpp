@@ -1,0 +1,192 @@
+// The Sorquin III fax classes: registrations by version, the III generation's fax members in both forms, the
+// destination book of 200 and the device records of a fax driver.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "settingslib/models/tests/sorquink_items.h"
+
+namespace {
+
+using namespace modeltest;
+
+class SorquinIIIFax : public ModelTest {
+ protected:
+  void SetUp() override { UseVersion("2.7.0.2"); }
+  void UseVersion(const std::string& version) {
+    Install(catalogue::SorquinIIIFaxDriverName(0), version, SorquinIIIFaxItems);
+    StartItems();
+  }
+  CAttrConverter* Member(const char* name) {
+    for (CAttrConverter* m : h->object->converters)
+      if (m->name() == name) return m;
+    return nullptr;
+  }
+};
+
+// Records of the book, each a kind and a number, and their count.
+void GivenRecords(const std::vector<std::pair<SHORT, std::string>>& records) {
+  BYTE* book = CMemoryItems::items[52994].bytes.data();
+  for (size_t i = 0; i < records.size(); ++i) {
+    fax_record::SetShort(book + i * 378, fax_record::kKind, records[i].first);
+    fax_record::SetText(book + i * 378, fax_record::kNumber, records[i].second);
+  }
+  SetInt(380, static_cast<LONG>(records.size()));
+}
+
+TEST_F(SorquinIIIFax, NameAndVersionChooseTheClass) {
+  std::vector<RegistrationCase> cases;
+  for (int n = 0; n < catalogue::kSorquinGenerationNames; ++n) {
+    const std::string name = catalogue::SorquinIIIFaxDriverName(n);
+    cases.push_back({name, "2.7.0.2", typeid(CQvDdmSorquinIIIVariant1), 170, 1241 - n, kKindFax});
+    cases.push_back({name, "2.7.2.5", typeid(CQvDdmSorquinIII_PLVariant1), 170, 1241 - n, kKindFax});
+  }
+  cases.push_back({catalogue::SorquinIIIFaxDriverName(0), "2.7.2.4", typeid(CQvDdmSorquinIIIVariant1), 170, 1241,
+                   kKindFax});
+  RunRegistrationCases(cases, SorquinIIIFaxItems);
+}
+
+TEST_F(SorquinIIIFax, MemberListsOfBothForms) {
+  for (const char* version : {"2.7.0.2", "2.7.2.5"}) {
+    SCOPED_TRACE(version);
+    UseVersion(version);
+    const bool later = std::string(version) == "2.7.2.5";
+    ASSERT_NE(Open(), nullptr);
+    const auto converters = Names(h->object->converters);
+    EXPECT_EQ(converters.size(), 179u + (later ? 2u : 0u));
+    EXPECT_EQ(std::count(converters.begin(), converters.end(), "AC_FaxToNumber"), 1);
+    EXPECT_EQ(converters[converters.size() - (later ? 29 : 27)], "AC_FaxToNAISEN");
+    EXPECT_EQ(converters.back(), "AC_FaxOnSendNumber");
+    const auto rules = Names(h->object->rules);
+    EXPECT_EQ(rules.back(), "CSR_PAPERSIZEtoPAPETYPE");
+    EXPECT_EQ(std::count(rules.begin(), rules.end(), "CSR_PAPERSIZEtoPAPETYPE"), 1);
+    EXPECT_EQ(h->object->GetMaxFaxAddressCount(), 200);
+    EXPECT_EQ(Working(19), -1);
+    Close();
+  }
+}
+
+// One table through the shared converters: the book of 200, the weight of 600, the count, the two units and
+// their purges, and the next destination's name.
+TEST_F(SorquinIIIFax, Destinations) {
+  struct Case {
+    const char* what;
+    const char* version;
+    std::vector<std::pair<SHORT, std::string>> book;
+    std::vector<Item> given;
+    std::string settings;
+    int result;
+    LONG count;  // item 380 afterwards
+    std::vector<std::string> numbers = {};  // the numbers of the book's first records afterwards
+  };
+  using fax_record::kDialled;
+  using fax_record::kShortDial;
+  using fax_record::kSip;
+  const std::vector<std::pair<SHORT, std::string>> heavy(6, {kShortDial, "01**"});
+  const std::vector<std::pair<SHORT, std::string>> mixed = {{kSip, "a@b"}, {kDialled, "1"}, {kSip, "c@d"}};
+  const Case cases[] = {
+      {"a number", "2.7.0.2", {}, {}, "FaxToNumber:0123[G3]", 1, 1, {"0123"}},
+      {"the 200th record", "2.7.0.2", {}, {{380, 199}}, "FaxToGAISEN:0123[G3]", 1, 200},
+      {"the 201st record", "2.7.0.2", {}, {{380, 200}}, "FaxToGAISEN:0123[G3]", 0, 200},
+      {"a count of -1", "2.7.0.2", {}, {{380, -1}}, "FaxToNumber:0123[G3]", 0, -1},
+      {"a number of 100", "2.7.0.2", {}, {}, "FaxToNumber:" + std::string(100, '7') + "[G3]", 1, 1},
+      {"a number of 101", "2.7.0.2", {}, {}, "FaxToNumber:" + std::string(101, '7') + "[G3]", 0, 0},
+      {"weight 600: an extension", "2.7.0.2", heavy, {}, "FaxToNAISEN:9[G3]", 1, 7},
+      {"weight 600: a plain number", "2.7.0.2", heavy, {}, "FaxToNumber:9[G3]", 0, 6},
+      {"weight 600: a short number", "2.7.0.2", heavy, {}, "FaxToShortNumber:1", 0, 6},
+      {"a short group 00**", "2.7.0.2", {}, {}, "FaxToShortNumber:00**", 1, 1, {"00**"}},
+      {"a short number of 2001", "2.7.0.2", {}, {}, "FaxToShortNumber:2001", 0, 0},
+      {"no SIP form", "2.7.0.2", {}, {}, "FaxToSipNumber:sip@host[G3]", 0, 0},
+      {"a SIP address", "2.7.2.5", {}, {}, "FaxToSipNumber:123[4]5[G3]", 1, 1, {"123[4]5"}},
+      {"a SIP address of 129", "2.7.2.5", {}, {}, "FaxToSipNumber:" + std::string(129, 's') + "[G3]", 0, 0},
+      {"no fax unit: numbers refused", "2.7.2.5", {}, {{797, 0}}, "FaxToNumber:0123[G3]", 0, 0},
+      {"no fax unit: SIP drops the numbers", "2.7.2.5", mixed, {{797, 0}}, "FaxToSipNumber:e@f[G3]", 1, 3,
+       {"a@b", "c@d", "e@f"}},
+      {"no SIP unit: SIP refused", "2.7.2.5", mixed, {{827, 0}}, "FaxToSipNumber:e@f[G3]", 0, 3},
+      {"no SIP unit: a number drops the SIP records", "2.7.2.5", mixed, {{827, 0}}, "FaxToNAISEN:2[G3]", 1, 2,
+       {"1", "2"}},
+      {"the purge stays when refused", "2.7.2.5", mixed, {{827, 0}}, "FaxToNumber:2", 0, 1, {"1", ""}},
+      {"the purge makes room", "2.7.2.5", std::vector<std::pair<SHORT, std::string>>(200, {kSip, "s"}), {{827, 0}},
+       "FaxToGAISEN:2[G3]", 1, 1, {"2", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    UseVersion(c.version);
+    GivenRecords(c.book);
+    Given(c.given);
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), c.result);
+    EXPECT_EQ(Working(380), c.count);
+    for (size_t i = 0; i < c.numbers.size(); ++i)
+      EXPECT_EQ(fax_record::GetText(FaxBookRecord(static_cast<int>(i)), fax_record::kNumber), c.numbers[i]) << i;
+    Close();
+  }
+}
+
+// The name and additional information go into the next record, cleared over their whole fields; without a
+// set they answer 0, while a destination checks its text alone.
+TEST_F(SorquinIIIFax, NameAndInformationOfTheNextDestination) {
+  ASSERT_NE(Open(), nullptr);
+  EXPECT_EQ(qvPAPI_SetEX(h, ("FaxToName:" + std::string(40, 'n')).c_str()), 1);
+  EXPECT_EQ(qvPAPI_SetEX(h, "FaxToName:short"), 1);
+  EXPECT_EQ(qvPAPI_SetEX(h, ("FaxToName:" + std::string(41, 'n')).c_str()), 0);
+  EXPECT_EQ(qvPAPI_SetEX(h, ("FaxToAddInfo:" + std::string(80, 'a')).c_str()), 1);
+  EXPECT_EQ(qvPAPI_SetEX(h, ("FaxToAddInfo:" + std::string(81, 'a')).c_str()), 0);
+  EXPECT_EQ(Working(380), 0);
+  EXPECT_EQ(qvPAPI_SetEX(h, "FaxToNumber:9[G3]"), 1);
+  const BYTE* record = FaxBookRecord(0);
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(fax_record::GetText(record, fax_record::kName), "short");
+  EXPECT_EQ(std::count(record + 133 + 5, record + 133 + 41, 0), 36);
+  EXPECT_EQ(fax_record::GetText(record, fax_record::kAddInfo), std::string(80, 'a'));
+  EXPECT_EQ(Working(380), 1);
+  EXPECT_EQ(qvPAPI_SetEX(h, "FaxToName:next"), 1);
+  EXPECT_EQ(fax_record::GetText(FaxBookRecord(0), fax_record::kName), "short");
+  EXPECT_EQ(fax_record::GetText(FaxBookRecord(1), fax_record::kName), "next");
+  EXPECT_EQ(Member("AC_FaxToName")->Convert(1017, "name", nullptr), 0);
+  EXPECT_EQ(Member("AC_FaxToNumber")->Convert(1016, "0123[G3]", nullptr), 1);
+  EXPECT_EQ(Member("AC_FaxToNumber")->Convert(1016, "0123", nullptr), 0);
+}
+
+TEST_F(SorquinIIIFax, JobSettingsOfBothForms) {
+  RunSettings({
+      {"FaxRes:400x400", {}, 1, {{523, 2}}},
+      {"FaxSendSheetType:Address", {}, 0},
+      {"FaxNameSuffix:ONCHU", {}, 0},
+      {"FaxAddInfoSuffix:DONO", {}, 0},
+      {"FaxFromSipFaxNum:sip", {}, 0},
+      {"Res:1200", {}, 0},
+      {"Res:600", {}, 1, {{443, 3}}},
+  }, kWorkingOnly);
+  UseVersion("2.7.2.5");
+  RunSettings({
+      {"FaxSendSheetType:Address", {}, 1, {{377, 2}}},
+      {"FaxNameSuffix:ONCHU", {}, 1, {{527, 3}}},
+      {"FaxAddInfoSuffix:DONO", {}, 1, {{528, 3}}},
+      {"FaxFromSipFaxNum:" + std::string(128, 's'), {}, 1},
+      {"FaxFromSipFaxNum:" + std::string(129, 's'), {}, 0},
+      {"Res:1200", {}, 0},
+  }, kWorkingOnly);
+}
+
+// A fax driver's device record: the sending options read and written, the fixed memory value, and the later
+// version's SIP fax and fax unit.
+TEST_F(SorquinIIIFax, DeviceRecords) {
+  RunDeviceFields({
+      {{{1043, 1}}, offsetof(DeviceInfo, sFaxSendMarker), 1},
+      {{{1044, 2}}, offsetof(DeviceInfo, sFaxPrintReport), 3},
+      {{{785, 0}}, offsetof(DeviceInfo, sFaxExtMemory), 1},
+  });
+  const auto sending = [](DeviceInfo& d) { d.sFaxSendMarker = 2, d.sFaxSendPopUp = 1, d.sFaxPrintReport = 3; };
+  RunDeviceCases({{"sending options", sending, 1, {{1043, 0}, {1081, 1}, {1044, 2}, {1310, 0x107D0}, {827, 1}}}},
+                 [] { Given({{1081, 0}}); });
+  UseVersion("2.7.2.5");
+  RunDeviceFields({
+      {{{827, 0}}, offsetof(DeviceInfo, sSipFax), 2},
+      {{{797, 1}}, offsetof(DeviceInfo, sFaxUnit), 1},
+  });
+  RunDeviceCases({{"SIP fax and fax unit", [](DeviceInfo& d) { d.sSipFax = 2, d.sFaxUnit = 2; }, 1,
+                   {{827, 0}, {797, 0}, {1310, 0x107D0}}}});
+}
+
+}  // namespace
