@@ -21,6 +21,8 @@ inline constexpr unsigned kRenvoltFamilyVersionEnd = 0x03000000;  // 3.0.0.0
 
 // Model k (0 to 3) of the Renvolt family, model ids 1178 + k.
 inline std::string RenvoltDriverName(int k) { return ClaimedName(kRenvoltClaim, kRenvoltDriverIndex + k); }
+// The fax driver of Renvolt model k (0 to 3), model ids 1182 + k.
+inline std::string RenvoltFaxDriverName(int k) { return FaxName(RenvoltDriverName(k)); }
 // Model k (0 or 1) of the Glimsa family, model ids 1187 + k; the fax drivers 1189 + k carry FaxName of it.
 inline std::string GlimsaDriverName(int k) { return ClaimedName(kRenvoltClaim, kGlimsaDriverIndex + k); }
 inline std::string GlimsaFaxDriverName(int k) { return FaxName(GlimsaDriverName(k)); }
