@@ -36,6 +36,7 @@
 #include "settingslib/catalogue/tembrol_drivers.h"
 #include "settingslib/catalogue/teskar3_drivers.h"
 #include "settingslib/catalogue/teskar4_drivers.h"
+#include "settingslib/catalogue/tolbrisk_drivers.h"
 #include "settingslib/catalogue/tolvar_drivers.h"
 #include "settingslib/catalogue/trovin_drivers.h"
 #include "settingslib/catalogue/vantoro_drivers.h"
@@ -71,6 +72,7 @@ constexpr IndexClaim kIndexClaims[] = {
     kTalmeqClaim,
     kQuessaClaim,
     kTeskar4Claim,
+    kTolbriskClaim,
     kTolvarClaim,
     kWistracClaim,
     kPilvostClaim,
