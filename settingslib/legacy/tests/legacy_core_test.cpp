@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -66,6 +68,7 @@ TEST(LegacyCore, HandleOfATestFamilyCarriesBothDevmodesAndTheTemplate) {
 TEST(LegacyCore, CreationRefusals) {
   {  // no family knows the driver: no handle and no message
     Machine machine(Nt());
+    WithoutFamily noVeld(kFamilyVeld);
     SinkScope s;
     EXPECT_EQ(LO_GetDriverType("Office", 0), kLegacyTypeNone);
     EXPECT_EQ(LO_CreateDispatch(nullptr, "Office", kAllLogs), nullptr);
@@ -184,6 +187,9 @@ TEST(LegacyCore, SettingStringsReachTheirSlots) {
   Machine machine(Nt());
   for (const Case& c : cases) {
     FamilyScope family(MakeRow(c.family));
+    // The VELD row would claim the ZGB case's driver first.
+    std::optional<WithoutFamily> noVeld;
+    if (c.family == kFamilyZgb) noVeld.emplace(kFamilyVeld);
     // The RTN family is identified by its own rule; its handle is made by hand from a test row.
     LegacyPrinterHandle* h = c.family == kFamilyRtn ? nullptr : LO_CreateDispatch(nullptr, "Office", 0);
     if (c.family == kFamilyRtn) {

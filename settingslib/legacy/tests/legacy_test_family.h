@@ -139,6 +139,20 @@ class FamilyScope {
   const LegacyFamilyRow* before_;
 };
 
+// Takes a family's row out of the table for the span of a test and puts it back after it.
+class WithoutFamily {
+ public:
+  explicit WithoutFamily(int32_t family) : before_(FindLegacyFamily(family)) {
+    UnregisterLegacyFamily(family);
+  }
+  ~WithoutFamily() {
+    if (before_) RegisterLegacyFamily(before_);
+  }
+
+ private:
+  const LegacyFamilyRow* before_;
+};
+
 inline plat::MachineInfo System(DWORD platform, DWORD major, DWORD minor) {
   plat::MachineInfo info;
   info.platformId = platform;

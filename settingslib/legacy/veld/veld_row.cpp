@@ -304,3 +304,8 @@ int ReadBackFaxSendDataVeld(LegacyPrinterHandle* handle) {
   if (W95()) return Win95ReadBackFaxSendDataVeld(handle);
   return 0;
 }
+
+namespace {
+// The VELD family joins the legacy engine's family table at load.
+[[maybe_unused]] const bool kVeldRowRegistered = (RegisterLegacyFamily(&VeldFamilyRow()), true);
+}  // namespace
