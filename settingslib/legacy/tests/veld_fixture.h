@@ -58,6 +58,8 @@ struct Veld {
     dm->dmDriverVersion = nt ? 0x600 : 500;
     std::memcpy(devmode.data() + dm->dmSize, "VLDX", 4);
     std::strcpy(reinterpret_cast<char*>(dm->dmDeviceName), "Fax");
+    dm->dmPaperSize = 9;  // A4
+    dm->dmOrientation = 1;
     SetModel(FindVeldModelByDriverName(h.driverName));
     if (nt) Nt()->printerDataMemory = MakeDefaultVeldPrinterData(Nt()->model, h.logFlags, &Nt()->printerData);
   }

@@ -20,6 +20,7 @@
 #include "settingslib/legacy/veld/veld_setters.h"
 #include "settingslib/legacy/veld/veld_slots.h"
 #include "settingslib/legacy/veld/veld_status.h"
+#include "settingslib/legacy/veld/veld_update.h"
 #include "settingslib/legacy/veld_fax.h"
 
 namespace {
@@ -188,6 +189,7 @@ LegacyFamilyRow MakeRow() {
   row.nt40.free = &NT40FreePrnAPIEntryVeld;
   row.nt40.checkDevmode = &NT40CheckDevmodeVeld;
   row.nt40.getDeviceOptions = &NT40GetDeviceOptionsVeld;
+  row.nt40.checkAndUpdate = &NT40CheckAndUpdateDevmodeVeld;
   row.nt40.getStatus = &NT40GetStatusVeld;
   row.nt40.getFormStatus = &NT40GetFormStatusVeld;
   row.w95.entryTemplate = &w95;

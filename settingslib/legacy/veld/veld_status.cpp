@@ -16,15 +16,19 @@
 #include "settingslib/legacy/veld/veld_family.h"
 #include "settingslib/legacy/veld/veld_settings.h"
 #include "settingslib/legacy/veld/veld_setters.h"
+#include "settingslib/legacy/veld/veld_effective.h"
 #include "settingslib/legacy/veld/veld_status.h"
 
-namespace {
+namespace veldnt {
 
+namespace {
 bool In(int v, std::initializer_list<int> set) {
   for (int x : set)
     if (x == v) return true;
   return false;
 }
+
+}  // namespace
 
 int Read(const BYTE* field, int width) {
   if (!field) return 0;
@@ -67,21 +71,6 @@ int16_t PaperSourceStatus(int c) {
 }
 // Staple and punch: none 1, then one status per LAND/PORT pair.
 int16_t PairStatus(int c) { return c == 1 ? 1 : c >= 2 ? static_cast<int16_t>(c / 2 + 1) : 0; }
-
-// The Windows NT 4 reading of one handle: its device mode, settings block and model.
-struct NtView {
-  LegacyPrinterHandle* h;
-  BYTE* dm;
-  const LegacySettings& s;
-  int model;
-
-  const DEVMODEA& pub() const { return *reinterpret_cast<const DEVMODEA*>(dm); }
-  bool pending(ChangeBit b) const { return HasChange(s, b); }
-  uint32_t flags() const { return static_cast<uint32_t>(Read(NT40GetDmOutBinAt0x70Veld(dm), 4)); }
-  int16_t flag(uint32_t mask) const { return (flags() & mask) ? 1 : 2; }
-  int16_t yesNo(ChangeBit b, int16_t pendingCode, uint32_t mask) const { return pending(b) ? pendingCode : flag(mask); }
-  bool landscapeBit() const { return (flags() & NT40GetLayoutFlagWordVeld()) != 0; }
-};
 
 // The paper size of a spooler form position: the form names of codes 15-26 in the printer's form list.
 int FormPaperCode(const NtView& v, int paperSize) {
@@ -298,7 +287,9 @@ int NT40FillStatus(LegacyPrinterHandle* handle, BYTE* r, bool form) {
   return 1;
 }
 
-}  // namespace
+}  // namespace veldnt
+
+using namespace veldnt;
 
 int NT40GetStatusVeld(LegacyPrinterHandle* handle, PrintStatus* status) {
   return status ? NT40FillStatus(handle, status->bytes, false) : 0;

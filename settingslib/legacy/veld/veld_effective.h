@@ -1,0 +1,39 @@
+// Effective values of the VELD Windows NT 4 keywords: the pending value when its change bit is set, else the
+// device mode's value read back into the settings block's code.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+#include "platform/spool/devmode.h"
+#include "settingslib/legacy/layoutmaps/veldnt_map.h"
+#include "settingslib/legacy/legacy_handle.h"
+#include "settingslib/legacy/veld/legacy_settings.h"
+
+namespace veldnt {
+
+int Read(const BYTE* field, int width);
+
+struct NtView {
+  LegacyPrinterHandle* h;
+  BYTE* dm;
+  const LegacySettings& s;
+  int model;
+
+  const DEVMODEA& pub() const { return *reinterpret_cast<const DEVMODEA*>(dm); }
+  bool pending(ChangeBit b) const { return HasChange(s, b); }
+  uint32_t flags() const { return static_cast<uint32_t>(Read(NT40GetDmOutBinAt0x70Veld(dm), 4)); }
+  int16_t flag(uint32_t mask) const { return (flags() & mask) ? 1 : 2; }
+  int16_t yesNo(ChangeBit b, int16_t pendingCode, uint32_t mask) const { return pending(b) ? pendingCode : flag(mask); }
+  bool landscapeBit() const { return (flags() & NT40GetLayoutFlagWordVeld()) != 0; }
+};
+
+int PaperSizeCode(const NtView& v);
+int OutPaperCode(const NtView& v);
+int NupCode(const NtView& v);
+int OrientationCode(const NtView& v, int nup);
+int OffsetMode(const NtView& v);
+int OutBinCode(const NtView& v, int offsetMode);
+int PositionCode(const NtView& v, BYTE* (*field)(void*), int positions);
+
+}  // namespace veldnt

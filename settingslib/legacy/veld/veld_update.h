@@ -1,0 +1,12 @@
+// "Check and Update DEVMODE" of the VELD family: every pending setting checked against the others and the
+// printer's options, written into the work device mode (or the printer data and the registry), and the
+// settings block cleared. 1, or 0 after the failing check's message.
+#pragma once
+
+#include "platform/win/types.h"
+#include "settingslib/legacy/legacy_handle.h"
+
+// The key of the fax address-book paths under the current user; one subkey per driver name.
+inline constexpr const char kVeldFaxBookKey[] = "Software\\Halvern Pellago";
+
+int NT40CheckAndUpdateDevmodeVeld(LegacyPrinterHandle* handle);
