@@ -149,3 +149,22 @@ TEST(VeldRow, JobOwnerAndUserFormsByPrinterName) {
     EXPECT_EQ(LO_SetJobOwnerDispatch("Office", 2, "owner", 0), 0);
   }
 }
+
+TEST(VeldRow, ADeviceContextAppliesThePendingSettingsOnWindowsNt4) {
+  VeldMachine v(true, legacytest::kFaxDriver, "6.30");
+  LegacyPrinterHandle* h = LO_CreateDispatch(nullptr, "Office", kLogError | kLogWarning);
+  ASSERT_NE(h, nullptr);
+  ASSERT_EQ(LO_SetDispatch(h, "FaxTitle:Quarter,FaxToNumber:\"0312[G3]\""), 1);
+  HDC dc = LO_CreateDCDispatch(h);
+  ASSERT_NE(dc, nullptr);
+  // The pending fax data went into the send-data file named in the work device mode, and the block is clear.
+  EXPECT_EQ(LO_GetFaxAddressNumDispatch(h), 1);
+  FaxSendSheet sheet{};
+  ASSERT_EQ(LO_GetFaxSendSheetDispatch(h, &sheet), 1);
+  EXPECT_STREQ(sheet.title, "Quarter");
+  const auto* s = reinterpret_cast<const uint32_t*>(h->entry->settings + 4);
+  for (int w = 0; w < 9; ++w) EXPECT_EQ(s[w], 0u) << w;
+  EXPECT_EQ(LO_DeleteDCDispatch(h, dc), 1);
+  EXPECT_EQ(LO_DeleteFaxAddressInfoDispatch(h), 1);
+  EXPECT_EQ(LO_DestroyDispatch(h), 1);
+}
