@@ -387,7 +387,6 @@ int CheckOutPaper(const Eff& e, DWORD f) {
 }
 
 int CheckPaperSize(const Eff& e, DWORD f) {
-  ReportIf(f, kLevelTrace, 4057 - 1);
   const int m = e.model, size = e.size, src = e.source;
   if (m == 50) return 1;
   if (size >= 15 && size <= 18 && m != 2) return Refuse(f, kSilent);
