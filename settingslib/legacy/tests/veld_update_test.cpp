@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/registry/registry.h"
 #include "settingslib/frame/tests/trace_support.h"
 #include "settingslib/legacy/layoutmaps/veldnt_map.h"
 #include "settingslib/legacy/tests/veld_fixture.h"
@@ -128,4 +129,22 @@ TEST(VeldUpdate, FaxDestinationsReachTheSendDataFile) {
   ASSERT_EQ(NT40CheckAndUpdateDevmodeVeld(&v.h), 1);
   EXPECT_EQ(NT40GetFaxAddressNumVeld(&v.h), 1);
   EXPECT_EQ(NT40DeleteFaxAddressInfoVeld(&v.h), 1);
+}
+
+TEST(VeldUpdate, TheAddressBookPathGoesUnderTheCurrentUser) {
+  Veld v(true);
+  ASSERT_EQ(NT40SetFaxSendListFileVeld(&v.e, v.Dm(), 0, "C:\\book\\list.csv"), 1);
+  ASSERT_EQ(NT40CheckAndUpdateDevmodeVeld(&v.h), 1);
+  HKEY key = nullptr;
+  const std::string path = std::string(kVeldFaxBookKey) + "\\" + v.h.driverName;
+  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key), ERROR_SUCCESS);
+  char book[300] = {}, version[32] = {};
+  DWORD type = 0, bookSize = sizeof book, versionSize = sizeof version;
+  EXPECT_EQ(RegQueryValueExA(key, "FaxBookPath", nullptr, &type, reinterpret_cast<BYTE*>(book), &bookSize),
+            ERROR_SUCCESS);
+  EXPECT_EQ(RegQueryValueExA(key, "Version", nullptr, &type, reinterpret_cast<BYTE*>(version), &versionSize),
+            ERROR_SUCCESS);
+  RegCloseKey(key);
+  EXPECT_STREQ(book, "C:\\book\\list.csv");
+  EXPECT_STREQ(version, "6.30");
 }
