@@ -151,6 +151,18 @@ TEST_F(SorquinIIIFax, NameAndInformationOfTheNextDestination) {
 TEST_F(SorquinIIIFax, JobSettingsOfBothForms) {
   RunSettings({
       {"FaxRes:400x400", {}, 1, {{523, 2}}},
+      {"FaxRes:1200X1200", {}, 0},
+      {"FaxSendStyle:Yes", {{379, 1}}, 1, {{379, 0}}},
+      {"FaxSendSheet:Yes", {}, 1, {{376, 1}}},
+      {"FaxTime:9:5", {}, 1, {{520, 1}, {521, 9}, {522, 5}}},
+      {"FaxTime::", {}, 1, {{520, 1}, {521, 0}, {522, 0}}},
+      {"FaxTime:no", {}, 0},
+      {"FaxTime:12:60", {}, 0},
+      {"FaxPageCount:", {}, 1},
+      {"FaxPageCount:0012", {}, 1},
+      {"FaxPageCount:12a", {}, 0},
+      {"FaxPageCount:10000", {}, 0},
+      {"FaxMultiSendName:" + std::string(29, 'm'), {}, 0},
       {"FaxSendSheetType:Address", {}, 0},
       {"FaxNameSuffix:ONCHU", {}, 0},
       {"FaxAddInfoSuffix:DONO", {}, 0},
