@@ -8,6 +8,7 @@
 
 #include "platform/registry/registry.h"
 #include "settingslib/frame/tests/trace_support.h"
+#include "settingslib/legacy/layoutmaps/veld95_map.h"
 #include "settingslib/legacy/layoutmaps/veldnt_map.h"
 #include "settingslib/legacy/tests/veld_fixture.h"
 #include "settingslib/legacy/veld/veld_settings.h"
@@ -147,4 +148,47 @@ TEST(VeldUpdate, TheAddressBookPathGoesUnderTheCurrentUser) {
   RegCloseKey(key);
   EXPECT_STREQ(book, "C:\\book\\list.csv");
   EXPECT_STREQ(version, "6.30");
+}
+
+TEST(VeldUpdate, Windows95FormGroup) {
+  struct Case {
+    const char* what;
+    int16_t createFlag, overlayFlag;  // before
+    std::vector<std::pair<Slot, LONG>> settings;
+    const char* name;
+    int result;
+    UINT message;
+    int16_t createAfter, overlayAfter;
+  } cases[] = {
+      {"both yes", 0, 0, {{Win95SetFormCreateVeld, 1}, {Win95SetOverleyPrintVeld, 1}}, nullptr, 0, 4387, 0, 0},
+      {"overlay while creating", 1, 0, {{Win95SetOverleyPrintVeld, 1}}, nullptr, 0, 4387, 1, 0},
+      {"creation with its name", 0, 0, {{Win95SetFormCreateVeld, 1}}, "FORM1", 1, 0, 1, 0},
+      {"a name without a mode", 0, 0, {}, "FORM1", 0, 4389, 0, 0},
+      {"creation without a name", 0, 1, {{Win95SetFormCreateVeld, 1}, {Win95SetOverleyPrintVeld, 0}}, nullptr, 0, 4399,
+       0, 1},
+  };
+  for (const Case& c : cases) {
+    Veld v(false);
+    v.SetModel(6);
+    std::memcpy(W95GetDmFormCreateVeld(v.Dm()), &c.createFlag, 2);
+    std::memcpy(W95GetDmOverlayPrintVeld(v.Dm()), &c.overlayFlag, 2);
+    for (auto [slot, value] : c.settings) ASSERT_EQ(slot(&v.e, v.Dm(), value, nullptr), 1) << c.what;
+    if (c.name) {
+      ASSERT_EQ(Win95SetFormNameVeld(&v.e, v.Dm(), 0, c.name), 1) << c.what;
+    }
+    SinkScope s;
+    EXPECT_EQ(Win95WriteFormGroupVeld(v.Dm(), v.S(), kLogError | kLogWarning), c.result) << c.what;
+    if (c.message) {
+      ASSERT_EQ(s.sink.Texts().size(), 1u) << c.what;
+      EXPECT_TRUE(EndsWith(s.sink.Texts()[0], Message(c.message))) << c.what;
+    }
+    int16_t create, overlay;
+    std::memcpy(&create, W95GetDmFormCreateVeld(v.Dm()), 2);
+    std::memcpy(&overlay, W95GetDmOverlayPrintVeld(v.Dm()), 2);
+    EXPECT_EQ(create, c.createAfter) << c.what;
+    EXPECT_EQ(overlay, c.overlayAfter) << c.what;
+    if (c.result) {
+      EXPECT_STREQ(reinterpret_cast<char*>(W95GetDmFormCreateNameVeld(v.Dm())), c.name) << c.what;
+    }
+  }
 }

@@ -5,8 +5,13 @@
 
 #include "platform/win/types.h"
 #include "settingslib/legacy/legacy_handle.h"
+#include "settingslib/legacy/veld/legacy_settings.h"
 
 // The key of the fax address-book paths under the current user; one subkey per driver name.
 inline constexpr const char kVeldFaxBookKey[] = "Software\\Halvern Pellago";
 
 int NT40CheckAndUpdateDevmodeVeld(LegacyPrinterHandle* handle);
+
+// The Windows 95 form group (FormCreate, OverleyPrint, FormName, FormPath) into the device mode's form flags,
+// names and folder; a conflict or a missing name restores the flags (4387, 4389, 4399 with "FormFile").
+int Win95WriteFormGroupVeld(BYTE* devmode, const LegacySettings& s, DWORD logFlags);
