@@ -7,6 +7,7 @@
 #include "settingslib/catalogue/cremlo_drivers.h"
 #include "settingslib/catalogue/dorvel_drivers.h"
 #include "settingslib/catalogue/drisel_drivers.h"
+#include "settingslib/catalogue/drovask_drivers.h"
 #include "settingslib/catalogue/dumarel_drivers.h"
 #include "settingslib/catalogue/fenwil_drivers.h"
 #include "settingslib/catalogue/frelsk_drivers.h"
@@ -108,6 +109,7 @@ constexpr IndexClaim kIndexClaims[] = {
     kQuorvelClaim,
     kTrovinClaim,
     kMuskelClaim,
+    kDrovaskClaim,
 };
 static_assert(ClaimsFit(kIndexClaims), "an index claim leaves its range or overlaps another");
 

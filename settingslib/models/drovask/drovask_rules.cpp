@@ -1,0 +1,42 @@
+// The paper-type decision and the tray-module device option of CQvDdmDrovask.
+#include "settingslib/models/drovask/drovask_rules.h"
+
+#include <initializer_list>
+#include <span>
+
+#include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/value_kit.h"
+
+namespace drovask {
+
+using value_tests::OneOf;
+
+int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
+  LONG size = GetAttrInt(&set, 262);
+  if (size == words::kSameAsPaperSize) size = GetAttrInt(&set, 8);
+  const LONG type = GetAttrInt(&set, 265) == 4 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
+  if (OneOf(size, {43, 82}))
+    *result = OneOf(type, {1, 7, 2, 8, 84, 85, 18, 19}) ? A : P;
+  else if (OneOf(size, {419, 73, 269, 74, 31, 271, 272, 28, 20, 27, 37}))
+    *result = OneOf(type, {26, 86}) ? A : P;
+  else
+    *result = A;
+  return 1;
+}
+
+int DEVAC_TrayMoculeSelect::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {265, 407, 408, 409, 4116};
+  // The trays each module setting cannot reach: "Tray2" (3), "Tray3" (2), "Tray4" (257).
+  static constexpr LONG kBeyond[] = {3, 2, 257};
+  CAttrSet local(false);
+  if (!set || !GatherTargets(set, kTargets, local) || GetAttrType(set, 805) == 0) return 1;
+  const LONG module = GetAttrInt(set, 805);
+  if (module < 0 || module > 2) return 1;
+  const std::span<const LONG> beyond = std::span(kBeyond).subspan(static_cast<size_t>(module));
+  auto reset = [&](DWORD id, LONG to) { return OneOf(GetAttrInt(set, id), beyond) ? Arg(to) : Arg(kAnyValue); };
+  const Arg values[] = {reset(265, 7), reset(407, 1), reset(408, 1), reset(409, 1), reset(4116, 0)};
+  AssignAttributeValues(&local, values);
+  return 1;
+}
+
+}  // namespace drovask
