@@ -8,7 +8,7 @@
 
 namespace catalogue {
 
-inline constexpr IndexClaim kDrovaskClaim{"Drovask", &kModulePrintNt6b, 6, 1};
+inline constexpr IndexClaim kDrovaskClaim{"Drovask", &kModulePrintNt6b, 57, 1};
 inline constexpr int kDrovaskDriverIndex = 0;
 static_assert(kDrovaskDriverIndex < kDrovaskClaim.count);
 inline constexpr unsigned kDrovaskMinVersion = 0x06090007;  // 6.9.0.7
