@@ -82,4 +82,22 @@ TEST_F(QuorvelRecords, RefusedTrimmerUpdateLeavesNothing) {
   EXPECT_EQ(Int(974), 1);
 }
 
+// The third driver has no large-capacity option 3: it neither reads nor writes that value.
+class QuorvelThirdDriverRecords : public ModelTest {
+ protected:
+  void SetUp() override { Install(catalogue::QuorvelDriverName(2), "6.11.1.1", QuorvelItems); }
+};
+
+TEST_F(QuorvelThirdDriverRecords, BigTrayByModel) {
+  RunDeviceFields({
+      {{{810, 3}}, 294, 0},
+      {{{810, 4}}, 294, 5},
+      {{{810, 0}}, 294, 2},
+  });
+  RunDeviceCases({
+      {"big tray 3", [](DeviceInfo& d) { Put(d, 294, 3); }, 1, {{810, 0}}},
+      {"big tray 4", [](DeviceInfo& d) { Put(d, 294, 5); }, 1, {{810, 4}}},
+  });
+}
+
 }  // namespace
