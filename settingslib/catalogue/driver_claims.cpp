@@ -3,6 +3,7 @@
 
 #include "settingslib/catalogue/bandrel_drivers.h"
 #include "settingslib/catalogue/brund3_drivers.h"
+#include "settingslib/catalogue/casdro_drivers.h"
 #include "settingslib/catalogue/cortisk_drivers.h"
 #include "settingslib/catalogue/cremlo_drivers.h"
 #include "settingslib/catalogue/dorvel_drivers.h"
@@ -110,6 +111,8 @@ constexpr IndexClaim kIndexClaims[] = {
     kTrovinClaim,
     kMuskelClaim,
     kDrovaskClaim,
+    kCasdroClaim,
+    kCasdroPSClaim,
 };
 static_assert(ClaimsFit(kIndexClaims), "an index claim leaves its range or overlaps another");
 

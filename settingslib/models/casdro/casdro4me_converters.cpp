@@ -1,0 +1,72 @@
+// The hand-written members of CQvDdmCasdro4Me: the paper size's steps before the word, the hooks of its rules
+// and its device-option converters.
+#include <span>
+
+#include "platform/win/winbase.h"
+#include "settingslib/models/casdro/casdro4me_print.h"
+#include "settingslib/models/casdro/casdro4me_rules.h"
+#include "settingslib/rules/value_kit.h"
+
+namespace casdro {
+
+using value_tests::Correct;
+using value_tests::Is;
+using value_tests::IsAny;
+using value_tests::OneOf;
+
+int AC_PaperSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  if (keywordId == 1041 && set) {
+    if (Is(set, 8232, 0) && Is(set, 498, 1)) {
+      static constexpr DWORD kRotation[] = {437};
+      const Arg cleared[] = {0};
+      WriteTargets(set, kRotation, cleared);
+    }
+    if (IsAny(set, 8, {307, 308})) {
+      static constexpr DWORD kLayout[] = {321, 296};
+      const Arg plain[] = {0, 514};
+      WriteTargets(set, kLayout, plain);
+    }
+  }
+  return CTableConverter::Convert(keywordId, value, set);
+}
+
+int ThickPaperForEnvelopes(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG output = GetAttrInt(&set, 262);
+  const LONG size = output == 267 ? GetAttrInt(&set, 8) : output;
+  const LONG type = GetAttrInt(&set, GetAttrInt(&set, 265) == 4 ? 388 : 4102);
+  return value_tests::Decide(result, !OneOf(size, {272, 73}) || type == 1 || type == 2 ? A : P);
+}
+
+int AnyMemoryOnModel4109(CMemberLists& owner, CAttrSet&, int* result) {
+  auto* object = dynamic_cast<CDrvQvBase*>(&owner);
+  if (!object || object->GetDriverID() != 4109) return 0;
+  return value_tests::Decide(result, A);
+}
+
+int DEVAC_TrayModuleSelect::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {265, 481, 389, 407, 408, 409, 4116};
+  static constexpr LONG kWithoutModule[] = {3, 2};
+  static constexpr LONG kWithOneModule[] = {2};
+  std::span<const LONG> lacking;
+  if (Is(set, 805, 0))
+    lacking = kWithoutModule;
+  else if (Is(set, 805, 1))
+    lacking = kWithOneModule;
+  else
+    return 1;
+  auto lacks = [&](DWORD id) { return OneOf(GetAttrInt(set, id), lacking); };
+  const bool interleafTray = lacks(389);
+  const Arg values[] = {lacks(265) ? Arg(7) : Arg(X),  interleafTray ? Arg(0) : Arg(X), interleafTray ? Arg(7) : Arg(X),
+                        lacks(407) ? Arg(1) : Arg(X),  lacks(408) ? Arg(1) : Arg(X),   lacks(409) ? Arg(1) : Arg(X),
+                        lacks(4116) ? Arg(0) : Arg(X)};
+  return Correct(set, kTargets, values);
+}
+
+int DEVAC_HDDRAMDisk::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {334};
+  if (!Is(set, 771, 0) || !Is(set, 1429, 0) || !IsAny(set, 334, {1, 2})) return 1;
+  const Arg values[] = {0};
+  return Correct(set, kTargets, values);
+}
+
+}  // namespace casdro
