@@ -9,7 +9,7 @@
 
 namespace catalogue {
 
-inline constexpr IndexClaim kCasdroClaim{"Casdro", &kModulePrintNt6, 116, 2};
+inline constexpr IndexClaim kCasdroClaim{"Casdro", &kModulePrintNt6, 48, 2};
 inline constexpr int kCasdro4MeModelCount = 2;
 static_assert(kCasdro4MeModelCount <= kCasdroClaim.count);
 // The model id and least version of the n-th name (0 or 1).
