@@ -84,6 +84,11 @@ inline const std::vector<RangeName>& RZ3150DriverNames() {
   return names;
 }
 
+inline const std::vector<RangeName>& RZ4020CDriverNames() {
+  static const std::vector<RangeName> names = {{&kLayoutRZ4020, 0}};
+  return names;
+}
+
 // The models that no layout serves.
 inline constexpr DriverNameRange kRZ1610{"Zorvek", "PCL", 1610, 1};
 inline const std::vector<RangeName>& RZ1610NDriverNames() {

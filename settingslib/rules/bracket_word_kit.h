@@ -1,5 +1,5 @@
-// A converter of "target[word]" values: the text before the first "[" names one of several targets, the
-// word between it and the first "]" gives the value that target takes.
+// Converters that write a target named in the value or a fixed companion item with it: "Tray[Word]" (the
+// word gives the value), "Name[number]" with a companion, and a plain number with a companion.
 #pragma once
 
 #include <span>
@@ -35,4 +35,52 @@ class CBracketWordConverter : public CAttrConverter {
 template <const BracketWordSpec& S>
 CAttrConverter& MakeBracketWord(CMemberLists& owner) {
   return owner.Make<CBracketWordConverter>(S);
+}
+
+// "Name[number]": the named target takes the number and a second item takes a fixed value; only those two
+// must be in the set. The number is read as atol reads it (digits beyond 32 bits refused) within [min, max].
+struct BracketNumberPairSpec {
+  const char* name;
+  LONG keywordId;
+  std::span<const DWORD> targets;      // one per name
+  std::span<const char* const> names;
+  LONG min, max;
+  DWORD alsoId;
+  LONG alsoValue;
+};
+class CBracketNumberPairConverter : public CAttrConverter {
+ public:
+  CBracketNumberPairConverter(CMemberLists& owner, const BracketNumberPairSpec& spec)
+      : CAttrConverter(owner, spec.name), spec_(spec) {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+
+ private:
+  const BracketNumberPairSpec& spec_;
+};
+template <const BracketNumberPairSpec& S>
+CAttrConverter& MakeBracketNumberPair(CMemberLists& owner) {
+  return owner.Make<CBracketNumberPairConverter>(S);
+}
+
+// A number read as atol reads it (saturating) within [min, max] into `target`, with a fixed value into a
+// second item; both must be in the set.
+struct NumberPairSpec {
+  const char* name;
+  LONG keywordId;
+  DWORD target;
+  LONG min, max;
+  DWORD alsoId;
+  LONG alsoValue;
+};
+class CNumberPairConverter : public CAttrConverter {
+ public:
+  CNumberPairConverter(CMemberLists& owner, const NumberPairSpec& spec) : CAttrConverter(owner, spec.name), spec_(spec) {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+
+ private:
+  const NumberPairSpec& spec_;
+};
+template <const NumberPairSpec& S>
+CAttrConverter& MakeNumberPair(CMemberLists& owner) {
+  return owner.Make<CNumberPairConverter>(S);
 }

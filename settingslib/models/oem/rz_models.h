@@ -228,3 +228,28 @@ class CQvDvmdRZ3150 : public CQvDvmdRZ2380 {
   virtual int LO_CSR_PPTIEUP_USERDIRtoUSERFILE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused1,
                                                int unused2, int unused3);
 };
+
+// A colour page printer: page composition, colour and image quality, the user-paper cache of its rules.
+class CQvDvmdRZ4020C : public CQvDvmdRZ {
+ public:
+  CQvDvmdRZ4020C(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                 LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDvmdRZ4020C() override;
+  // The base's, then the user-paper cache cleared.
+  int Initialize(HWND owner, DWORD logFlags) override;
+  // Form 1 only, both sides in 0.1 mm; 0 when the settings update after the write fails.
+  int SetForm(int n, LONG first, LONG second, const char* name, int unit) override;
+  int GetStatus(PrintStatus* status) override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
+  // The user paper's sides (162, 167) once after each Initialize.
+  void LoadUserSizeCache();
+  // The cached sides within the bounds (each pair in either order, bounds included).
+  bool UserSizeInRange(LONG short1, LONG short2, LONG long1, LONG long2);
+  // Short side 900 to 3280, long side 1397 to 4530.
+  bool UserSizeFitsMsi();
+
+ private:
+  LONG userShortSide_ = 0, userLongSide_ = 0;
+  bool userSizeLoaded_ = false;
+};

@@ -68,6 +68,9 @@ TEST_F(OemRZ2380, RegistrationMembersAndIgnoredItems) {
   for (const auto& r : rules) EXPECT_EQ(std::count(rules.begin(), rules.end(), r), 1) << r;
   EXPECT_TRUE(h->object->deviceConverters.empty());
   EXPECT_TRUE(h->object->deviceRules.empty());
+  // The working set is built, without the ignored items.
+  ASSERT_EQ(h->object->CreatePDInfo(), 1);
+  EXPECT_EQ(Working(8), 9);
   for (DWORD id : {19, 118, 313}) EXPECT_EQ(Working(id), -1) << id;
   Close();
 }

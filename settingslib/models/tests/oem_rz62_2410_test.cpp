@@ -75,6 +75,9 @@ TEST_F(OemRZ2410, RegistrationMembersAndIgnoredItems) {
   for (const auto& c : converters) EXPECT_EQ(std::count(converters.begin(), converters.end(), c), 1) << c;
   EXPECT_TRUE(h->object->deviceConverters.empty());
   EXPECT_TRUE(h->object->deviceRules.empty());
+  // The working set is built, without the ignored items.
+  ASSERT_EQ(h->object->CreatePDInfo(), 1);
+  EXPECT_EQ(Working(8), 9);
   for (DWORD id : {19, 118, 313}) EXPECT_EQ(Working(id), -1) << id;
   Close();
 }

@@ -84,6 +84,9 @@ TEST_F(OemRZ2460WRSL, RegistrationMembersAndIgnoredItems) {
                                       "DEVAC_GroupA", "DEVAC_GroupB", "DEVAC_HCF", "DEVAC_HoppA3A4"}));
   for (const auto& names : {converters, rules})
     for (const auto& n : names) EXPECT_EQ(std::count(names.begin(), names.end(), n), 1) << n;
+  // The working set is built, without the ignored items.
+  ASSERT_EQ(h->object->CreatePDInfo(), 1);
+  EXPECT_EQ(Working(8), 9);
   for (DWORD id : {19, 134, 186}) EXPECT_EQ(Working(id), -1) << id;
   Close();
 }

@@ -77,6 +77,9 @@ TEST_F(OemRZ3150, RegistrationMembersAndIgnoredItems) {
     for (const auto& n : names) EXPECT_EQ(std::count(names.begin(), names.end(), n), 1) << n;
   EXPECT_TRUE(h->object->deviceConverters.empty());
   EXPECT_TRUE(h->object->deviceRules.empty());
+  // The working set is built, without the ignored items.
+  ASSERT_EQ(h->object->CreatePDInfo(), 1);
+  EXPECT_EQ(Working(8), 9);
   for (DWORD id : {19, 118, 313}) EXPECT_EQ(Working(id), -1) << id;
   Close();
 }

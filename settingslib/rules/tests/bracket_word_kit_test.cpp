@@ -50,3 +50,69 @@ TEST(BracketWordKitTest, NamedTargetTakesTheWordsValue) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr DWORD kBalanceT[] = {177, 178, 179};
+constexpr const char* kBalanceNames[] = {"AllColorRed", "AllColorGreen", "AllColorBlue"};
+constexpr BracketNumberPairSpec kBalance{"AC_AdjustObjectColorBalance", 1117, kBalanceT, kBalanceNames, -5, 5, 134, 0};
+
+TEST(BracketWordKitTest, NamedNumberAndItsCompanion) {
+  plat::testing::MachineFixture machine;
+  Owner owner;
+  CBracketNumberPairConverter c(owner, kBalance);
+  const struct {
+    const char* value;
+    int result;
+    LONG red, green, companion;
+  } cases[] = {
+      {"AllColorGreen[-5]", 1, 9, -5, 0}, {"allcolorred[5]", 1, 5, 9, 0},  {"AllColorGreen[6]", 0, 9, 9, 9},
+      {"AllColorGreen-5", 0, 9, 9, 9},    {"AllColorCyan[1]", 0, 9, 9, 9}, {"AllColorRed[]", 1, 0, 9, 0},
+      {"AllColorRed[99999999999]", 0, 9, 9, 9},
+  };
+  for (const auto& k : cases) {
+    CAttrSet set(true);
+    for (DWORD id : {177u, 178u, 134u}) set.Add(id, std::make_unique<CAttrIntValue>(9));
+    EXPECT_EQ(c.Convert(1117, k.value, nullptr), k.result) << k.value;
+    EXPECT_EQ(c.Convert(1117, k.value, &set), k.result) << k.value;
+    EXPECT_EQ(GetAttrInt(&set, 177), k.red) << k.value;
+    EXPECT_EQ(GetAttrInt(&set, 178), k.green) << k.value;
+    EXPECT_EQ(GetAttrInt(&set, 134), k.companion) << k.value;
+  }
+  // Only the named item and the companion must be there; without the companion nothing is written.
+  CAttrSet noCompanion(true);
+  noCompanion.Add(177, std::make_unique<CAttrIntValue>(9));
+  EXPECT_EQ(c.Convert(1117, "AllColorRed[1]", &noCompanion), 0);
+  EXPECT_EQ(GetAttrInt(&noCompanion, 177), 9);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr NumberPairSpec kLightness{"AC_AdjustObjectLightness", 1082, 174, -5, 5, 134, 0};
+
+TEST(BracketWordKitTest, NumberWithItsCompanion) {
+  plat::testing::MachineFixture machine;
+  Owner owner;
+  CNumberPairConverter c(owner, kLightness);
+  const struct {
+    const char* value;
+    int result;
+    LONG level, companion;
+  } cases[] = {{"-5", 1, -5, 0}, {"+3x", 1, 3, 0}, {"abc", 1, 0, 0}, {"6", 0, 9, 9}, {"99999999999", 0, 9, 9}};
+  for (const auto& k : cases) {
+    CAttrSet set(true);
+    for (DWORD id : {174u, 134u}) set.Add(id, std::make_unique<CAttrIntValue>(9));
+    EXPECT_EQ(c.Convert(1082, k.value, nullptr), k.result) << k.value;
+    EXPECT_EQ(c.Convert(1082, k.value, &set), k.result) << k.value;
+    EXPECT_EQ(GetAttrInt(&set, 174), k.level) << k.value;
+    EXPECT_EQ(GetAttrInt(&set, 134), k.companion) << k.value;
+  }
+  CAttrSet alone(true);
+  alone.Add(174, std::make_unique<CAttrIntValue>(9));
+  EXPECT_EQ(c.Convert(1082, "1", &alone), 0);
+  EXPECT_EQ(GetAttrInt(&alone, 174), 9);
+}
+
+}  // namespace
