@@ -1,0 +1,310 @@
+// CQvDdmTolbrisk: registrations, members, the setting converters, the rules with the user-paper range and the
+// sheet's turn, the tray-module device option, and the status and device records.
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/spool/winspool.h"
+#include "platform/text/text.h"
+#include "settingslib/catalogue/tolbrisk_drivers.h"
+#include "settingslib/models/tests/pontisk_items.h"
+#include "settingslib/models/tolbrisk/tolbrisk.h"
+
+namespace {
+
+using namespace modeltest;
+
+// The Pontisk items, and the tray module with trays 3 and 4, no separator sheets, barcode, dashed lines,
+// screen adjustment, OHP sheets, stacker, folding or saddle unit, automatic resolution.
+void TolbriskItems() {
+  PontiskItems();
+  for (auto [id, v] : std::initializer_list<std::pair<DWORD, LONG>>{
+           {805, 1},  {4116, 0}, {4115, 0}, {968, 0}, {4114, 0}, {4118, 0}, {443, 0}, {481, 0}, {444, 0},
+           {486, 0},  {488, 0},  {334, 0},  {4097, 0}, {4112, 0}, {4102, 0}, {445, 0}, {1107, 0}})
+    SetInt(id, v);
+}
+
+std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+class Tolbrisk : public ModelTest {
+ protected:
+  void Use(int model) { Install(catalogue::TolbriskDriverName(model), "2.6.0.4", TolbriskItems); }
+  void SetUp() override { Use(0); }
+  void AddUserForm(int n, LONG shortEdge, LONG longEdge) {
+    HANDLE printer = nullptr;
+    PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
+    ASSERT_TRUE(OpenPrinterW(u"Model", &printer, &all));
+    std::u16string name = u"ユーザー定義" + plat::Utf8ToUtf16(std::to_string(n));
+    DeleteFormW(printer, name.data());
+    FORM_INFO_1W form{0, name.data(), {shortEdge * 100, longEdge * 100}, {0, 0, shortEdge * 100, longEdge * 100}};
+    ASSERT_TRUE(AddFormW(printer, 1, reinterpret_cast<LPBYTE>(&form)));
+    ClosePrinter(printer);
+  }
+  // Each rule alone on the working set of a fresh printer from the start items and `given`, so that an
+  // inherited rule listed earlier cannot answer first.
+  struct RuleAnswer {
+    std::vector<Item> given;
+    const char* rule;
+    int answer;
+  };
+  void RunRuleAnswers(const std::vector<RuleAnswer>& cases) {
+    for (const RuleAnswer& c : cases) {
+      SCOPED_TRACE(c.rule);
+      SCOPED_TRACE(testing::Message() << "case " << (&c - cases.data()));
+      StartItems();
+      Given(c.given);
+      ASSERT_NE(Open(), nullptr);
+      ASSERT_NE(h->object->CreatePDInfo(), 0);
+      const auto& rules = h->object->rules;
+      const auto rule = std::find_if(rules.begin(), rules.end(),
+                                     [&](CConstraintRule* r) { return r->name() == std::string(c.rule); });
+      ASSERT_NE(rule, rules.end());
+      EXPECT_EQ((*rule)->Check(&h->object->workingSet()), c.answer);
+      Close();
+    }
+  }
+};
+
+TEST_F(Tolbrisk, RegistrationsByNameAndVersion) {
+  RunRegistrationCases(
+      {
+          {catalogue::TolbriskDriverName(0), "2.6.0.4", typeid(CQvDdmTolbrisk), 157, 1192, kKindPrinter},
+          {catalogue::TolbriskDriverName(1), "2.6.0.4", typeid(CQvDdmTolbrisk), 157, 1193, kKindPrinter},
+          {catalogue::TolbriskDriverName(1), "2.9.1.0", typeid(CQvDdmTolbrisk), 157, 1193, kKindPrinter},
+          {catalogue::TolbriskDriverName(0), "2.6.0.3"},
+      },
+      TolbriskItems);
+}
+
+// New and replacing members join the end of their lists in declaration order; the inherited tray-module
+// option stays ahead of the new one.
+TEST_F(Tolbrisk, MemberOrder) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const auto tail = [](const std::vector<std::string>& names, size_t n) {
+    return std::vector<std::string>(names.end() - static_cast<std::ptrdiff_t>(n), names.end());
+  };
+  EXPECT_EQ(tail(Names(h->object->converters), 6),
+            (std::vector<std::string>{"AC_PaperColorAPS", "AC_SeparatorSheet", "AC_Res", "AC_BarcodeMode",
+                                      "AC_DashedLineCycle", "AC_ScreenAdjust"}));
+  const auto rules = Names(h->object->rules);
+  EXPECT_EQ(rules[rules.size() - 21], "CSR_OUTBINtoOUTPAPER");
+  EXPECT_EQ(rules.back(), "CSR_BARCODEMODEtoSHINTENBOX");
+  const auto devices = Names(h->object->deviceConverters);
+  EXPECT_EQ(tail(devices, 4), (std::vector<std::string>{"DEVAC_DuplexUnit", "DEVAC_HddToOffset", "DEVAC_ROMVERSION",
+                                                         "DEVAC_TrayModuleSelect2"}));
+  EXPECT_NE(std::find(devices.begin(), devices.end(), "DEVAC_TrayModuleSelect"), devices.end());
+  EXPECT_EQ(Working(19), -1);
+  Close();
+}
+
+TEST_F(Tolbrisk, Settings) {
+  RunSettings({
+      {"SeparatorSheet:Tray1", {}, 1, {{4116, 1}}},
+      {"SeparatorSheet:Tray2", {}, 1, {{4116, 3}}},
+      {"SeparatorSheet:MSI", {}, 1, {{4116, 4}}},
+      {"SeparatorSheet:Tray5", {}, 1, {{4116, 4}}},
+      {"SeparatorSheet:Tray3", {}, 1, {{4116, 2}}},
+      {"SeparatorSheet:Tray4", {}, 1, {{4116, 257}}},
+      {"SeparatorSheet:Tray3Large", {}, 0},
+      {"SeparatorSheet:Tray3", {{805, 2}}, 0},
+      {"SeparatorSheet:Tray3Large", {{805, 2}}, 1, {{4116, 261}}},
+      {"SeparatorSheet:Tray4Large", {{805, 2}}, 1, {{4116, 262}}},
+      {"Res:Auto", {{271, 264}, {440, 0}}, 1, {{20, 300}, {21, 300}, {443, 0}}},
+      {"Res:Auto", {{271, 264}, {440, 1}}, 1, {{20, 600}, {21, 600}, {443, 0}}},
+      {"Res:Auto", {{271, 257}, {440, 0}}, 1, {{20, 600}, {21, 600}, {443, 0}}},
+      {"Res:1200", {{271, 257}}, 1, {{20, 1200}, {21, 1200}, {443, 4}}},
+      {"Res:200", {}, 1, {{20, 200}, {21, 200}, {443, 2}}},
+      {"PaperColorAPS:Clear", {}, 1, {{4115, 18}}},
+      {"PaperColorAPS:Ivory", {}, 1, {{4115, 5}}},
+      {"PaperColorAPS:Auto", {}, 1, {{4115, 17}}},
+      {"BarcodeMode:Yes", {}, 1, {{968, 1}}},
+      {"DashedLineCycle:3", {}, 1, {{4114, 12}}},
+      {"DashedLineCycle:5", {}, 1, {{4114, 24}}},
+      {"DashedLineCycle:6", {}, 0},
+      {"ScreenAdjust:Resolution", {}, 1, {{4118, 1}}},
+      {"ScreenAdjust:Depth", {}, 1, {{4118, 3}}},
+  });
+}
+
+TEST_F(Tolbrisk, WordsWithoutASet) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const auto valid = [&](const char* name, const char* word) {
+    for (CAttrConverter* c : h->object->converters)
+      if (c->name() == std::string(name)) return c->Convert(1395, word, nullptr);
+    return -1;
+  };
+  EXPECT_EQ(valid("AC_SeparatorSheet", "Tray3"), 0);
+  EXPECT_EQ(valid("AC_SeparatorSheet", "Tray4"), 0);
+  EXPECT_EQ(valid("AC_SeparatorSheet", "Tray3Large"), 1);
+  EXPECT_EQ(valid("AC_SeparatorSheet", "Tray4Large"), 1);
+  Close();
+}
+
+// Output bins by output size: the booklet tray, the side tray, and with finisher 3 12X18, the custom size and
+// the user papers within the range.
+TEST_F(Tolbrisk, OutputBinsBySize) {
+  AddUserForm(1, 1900, 3000);
+  AddUserForm(2, 2100, 2970);
+  AddUserForm(3, 2970, 4200);
+  AddUserForm(4, 1819, 2500);
+  const std::vector<Item> finisher3 = {{807, 3}, {794, 1}, {266, 12}};
+  RunRuleAnswers({
+      {{{807, 3}, {794, 1}, {266, 21}, {262, 267}, {8, 9}}, "CSR_OUTBINtoOUTPAPER", 0},
+      {{{807, 3}, {794, 1}, {266, 21}, {262, 9}, {8, 8}}, "CSR_OUTBINtoOUTPAPER", 1},
+      {{{807, 1}, {266, 12}, {262, 260}, {8, 9}}, "CSR_OUTBINtoOUTPAPER", 0},
+      {With(finisher3, {{262, 260}, {8, 9}}), "CSR_OUTBINtoOUTPAPER", 1},
+      {{{780, 1}, {266, 15}, {262, 267}, {8, 261}}, "CSR_OUTBINtoOUTPAPER", 0},
+      {{{780, 1}, {266, 15}, {262, 9}, {8, 261}}, "CSR_OUTBINtoOUTPAPER", 1},
+      {With(finisher3, {{262, 267}, {8, 262}}), "CSR_OUTBINtoOUTPAPER", 0},
+      {With(finisher3, {{262, 267}, {8, 263}}), "CSR_OUTBINtoOUTPAPER", 1},
+      {With(finisher3, {{262, 264}, {8, 9}}), "CSR_OUTBINtoOUTPAPER", 1},
+      {With(finisher3, {{262, 265}, {8, 9}}), "CSR_OUTBINtoOUTPAPER", 0},
+      {With(finisher3, {{262, 267}, {8, 256}, {555, 2100}, {556, 2970}}), "CSR_OUTBINtoOUTPAPER", 1},
+      {With(finisher3, {{262, 267}, {8, 256}, {555, 1900}, {556, 3000}}), "CSR_OUTBINtoOUTPAPER", 0},
+      {{{807, 1}, {266, 1}, {262, 260}, {8, 9}}, "CSR_OUTBINtoOUTPAPER", 1},
+  });
+}
+
+TEST_F(Tolbrisk, RuleRefusals) {
+  const std::vector<Item> bypassCover = {{404, 1}, {407, 4}};
+  RunRuleAnswers({
+      {{{4112, 2}, {265, 4}, {388, 1}}, "CSR_SADDLESTAPLEtoPAPERTYPE", 0},
+      {{{4112, 2}, {265, 4}, {388, 0}}, "CSR_SADDLESTAPLEtoPAPERTYPE", 1},
+      {{{4112, 2}, {265, 1}, {388, 1}}, "CSR_SADDLESTAPLEtoPAPERTYPE", 1},
+      {{{4112, 2}, {265, 7}, {4102, 48}, {388, 1}}, "CSR_SADDLESTAPLEtoPAPERTYPE", 1},
+      {{{4112, 2}, {265, 7}, {4102, 1}}, "CSR_SADDLESTAPLEtoPAPERTYPE", 0},
+      {With(bypassCover, {{807, 1}, {388, 22}, {320, 11}}), "CSR_COVERTYPEtoSTAPLEPOSITION", 1},
+      {With(bypassCover, {{807, 3}, {388, 22}, {320, 11}}), "CSR_COVERTYPEtoSTAPLEPOSITION", 0},
+      {With(bypassCover, {{807, 3}, {388, 1}, {320, 2}}), "CSR_COVERTYPEtoSTAPLEPOSITION", 1},
+      {With(bypassCover, {{807, 1}, {388, 1}, {320, 2}}), "CSR_COVERTYPEtoSTAPLEPOSITION", 0},
+      {With(bypassCover, {{388, 3}, {266, 12}}), "CSR_COVERtoOUTBINtoPAPERTYPE", 0},
+      {With(bypassCover, {{807, 3}, {388, 1}, {266, 12}}), "CSR_COVERtoOUTBINtoPAPERTYPE", 1},
+      {With(bypassCover, {{807, 1}, {388, 1}, {266, 12}}), "CSR_COVERtoOUTBINtoPAPERTYPE", 0},
+      {{{404, 1}, {407, 1}, {388, 3}, {266, 12}}, "CSR_COVERtoOUTBINtoPAPERTYPE", 1},
+      {{{295, 2}, {321, 1}}, "CSR_NUPtoPAGECOMPOSETYPE", 0},
+      {{{295, 16}, {321, 2}}, "CSR_NUPtoPAGECOMPOSETYPE", 0},
+      {{{295, 4}, {321, 2}}, "CSR_NUPtoPAGECOMPOSETYPE", 1},
+      {{{404, 1}, {407, 261}, {4112, 1}}, "CSR_FOLDINGtoFACECOVERBIN", 0},
+      {{{4097, 1}, {4116, 1}}, "CSR_FOLDINGtoSEPARATORSHEET", 0},
+      {{{481, 1}, {4116, 1}}, "CSR_OHPINSERTSHEETtoSEPARATORSHEET", 0},
+      {{{444, 1}, {481, 1}}, "CSR_OUTPUTSELECTIONtoOHPINSERTSHEET", 0},
+      {{{271, 264}, {443, 4}}, "CSR_PRINTMODEtoRESOLUTION", 0},
+      {{{271, 257}, {443, 4}, {8, 66}}, "CSR_RESOLUTIONtoPAPERSIZE", 0},
+      {{{968, 1}, {443, 3}}, "CSR_BARCODEMODEtoRESOLUTION", 0},
+      {{{968, 1}, {488, 1}}, "CSR_BARCODEMODEtoTONERSAVE", 0},
+      {{{968, 1}, {486, 1}}, "CSR_BARCODEMODEtoUSUZIMI", 0},
+      {{{968, 1}, {334, 3}}, "CSR_BARCODEMODEtoSHINTENBOX", 0},
+      {{{405, 1}, {408, 4}, {807, 1}, {444, 1}}, "CSR_MANUALTRAYtoOUTPUTSELECTION_BACK", 0},
+      {{{406, 1}, {409, 4}, {807, 3}, {444, 1}}, "CSR_MANUALTRAYtoOUTPUTSELECTION_INS", 1},
+  });
+}
+
+// Three holes against the staple on the punched edge, by the sheet's turn from pages per sheet and
+// orientation.
+TEST_F(Tolbrisk, StapleAgainstThreeHoles) {
+  const std::vector<Item> holes = {{445, 2}, {341, 4}, {320, 6}};
+  RunRuleAnswers({
+      {With(holes, {{7, 1}, {295, 1}, {262, 282}}), "CSR_STAPLEto3PUNCH", 0},
+      {With(holes, {{7, 1}, {295, 4}, {262, 257}}), "CSR_STAPLEto3PUNCH", 0},
+      {With(holes, {{7, 2}, {295, 2}, {262, 257}}), "CSR_STAPLEto3PUNCH", 0},
+      {With(holes, {{7, 2}, {295, 1}, {262, 257}}), "CSR_STAPLEto3PUNCH", 1},
+      {With(holes, {{7, 1}, {295, 2}, {262, 258}}), "CSR_STAPLEto3PUNCH", 0},
+      {With(holes, {{7, 1}, {295, 1}, {262, 258}}), "CSR_STAPLEto3PUNCH", 1},
+      {{{445, 0}, {341, 4}, {320, 6}, {7, 1}, {295, 1}, {262, 282}}, "CSR_STAPLEto3PUNCH", 1},
+  });
+}
+
+// The tray-module option turns off separator sheets from trays the fitted module lacks.
+TEST_F(Tolbrisk, TrayModuleOption) {
+  RunDeviceCases({
+      {"large trays, module with trays 3 and 4", [](DeviceInfo& d) { d.sTrayModuleSelect = 2; }, 1, {{805, 1}, {4116, 0}},
+       {}, {{805, 2}, {4116, 261}}},
+      {"tray 4, large-tray module", [](DeviceInfo& d) { d.sTrayModuleSelect = 3; }, 1, {{805, 2}, {4116, 0}}, {},
+       {{805, 1}, {4116, 257}}},
+      {"large tray kept", [](DeviceInfo& d) { d.sTrayModuleSelect = 3; }, 1, {{805, 2}, {4116, 262}}, {},
+       {{805, 2}, {4116, 262}}},
+      {"tray 3 kept", [](DeviceInfo& d) { d.sTrayModuleSelect = 2; }, 1, {{805, 1}, {4116, 2}}, {},
+       {{805, 1}, {4116, 2}}},
+  }, {}, NoDevicePasswords);
+}
+
+TEST_F(Tolbrisk, StatusRecord) {
+  RunStatusFields({
+      {{{4114, 12}}, 1090, 4},
+      {{{4114, 7}}, 1090, 0},
+      {{{4115, 18}}, 1116, 19},
+      {{{4116, 3}}, 1112, 3},
+      {{{4116, 261}}, 1112, 7},
+      {{{968, 1}}, 1088, 1},
+      {{{4118, 3}}, 1114, 4},
+      {{{474, 1}}, 190, 0},
+      {{{452, 1}}, 208, 0},
+  });
+}
+
+TEST_F(Tolbrisk, DeviceRecord) {
+  struct Case {
+    int model;
+    std::vector<Item> given;
+    size_t offset;
+    SHORT want;
+  } cases[] = {
+      {0, {{771, 0}}, offsetof(DeviceInfo, sHardDisk), 1},
+      {1, {{771, 0}}, offsetof(DeviceInfo, sHardDisk), 2},
+      {1, {{771, 1}}, offsetof(DeviceInfo, sHardDisk), 1},
+      {0, {{805, 2}}, offsetof(DeviceInfo, sTrayModuleSelect), 3},
+      {0, {{803, 4}}, offsetof(DeviceInfo, sMemorySelect), 11},
+      {0, {{803, 1}}, offsetof(DeviceInfo, sMemorySelect), 0},
+      {0, {{1108, 2}}, offsetof(DeviceInfo, sDefaultJBAType), 3},
+      {0, {{812, 1}}, offsetof(DeviceInfo, sCustomizeUserPrompt), 2},
+      {0, {}, offsetof(DeviceInfo, sDuplex), 1},
+      {0, {}, offsetof(DeviceInfo, sOffsetTray), 1},
+      {0, {{773, 1}}, offsetof(DeviceInfo, sMailBoxFinisher), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.offset);
+    Use(c.model);
+    const std::vector<BYTE> d = Device(c.given);
+    ASSERT_FALSE(d.empty());
+    EXPECT_EQ(Word(d.data(), c.offset), c.want);
+  }
+}
+
+// What the device update stores: the hard disk only on the model that has it as an option, the family's
+// value tables, and the texts within their fields.
+TEST_F(Tolbrisk, DeviceUpdate) {
+  const std::vector<DeviceCase> common = {
+      {"punch 1 has no row", [](DeviceInfo& d) { d.sPanchHoleSetting = 1; }, 1, {{1058, 5}}, {}, {{1058, 5}}},
+      {"punch 2", [](DeviceInfo& d) { d.sPanchHoleSetting = 2; }, 1, {{1058, 1}}, {}, {{1058, 5}}},
+      {"punch 3", [](DeviceInfo& d) { d.sPanchHoleSetting = 3; }, 1, {{1058, 0}}, {}, {{1058, 1}}},
+      {"no finisher", [](DeviceInfo& d) { d.sFinisherTray = 2; }, 1, {{807, 0}}},
+      {"finisher 3", [](DeviceInfo& d) { d.sFinisherTray = 3; }, 1, {{807, 3}}},
+      {"memory 11", [](DeviceInfo& d) { d.sMemorySelect = 11; }, 1, {{803, 4}}},
+      {"memory 4", [](DeviceInfo& d) { d.sMemorySelect = 4; }, 1, {{803, 2}}},
+      {"tray module 3", [](DeviceInfo& d) { d.sTrayModuleSelect = 3; }, 1, {{805, 2}}},
+      {"side tray off", [](DeviceInfo& d) { d.sSideTray = 2; }, 1, {{780, 0}}},
+      {"job owner name at its limit",
+       [](DeviceInfo& d) { std::memset(d.jobOwnerName, 'a', 32), d.jobOwnerName[32] = 0; }, 1, {}, {{1025, std::string(32, 'a')}}},
+      {"job owner name over its limit",
+       [](DeviceInfo& d) { std::memset(d.jobOwnerName, 'a', 33), d.jobOwnerName[33] = 0; d.sMemorySelect = 11; }, 0,
+       {{803, 0}}, {}, {{803, 0}}},
+      {"unterminated job owner name",
+       [](DeviceInfo& d) { std::memset(d.jobOwnerName, 'a', sizeof d.jobOwnerName); d.sMemorySelect = 11; }, 0,
+       {{803, 0}}, {}, {{803, 0}}},
+  };
+  RunDeviceCases(common, {}, NoDevicePasswords);
+
+  const auto hardDisk = [](DeviceInfo& d) { d.sHardDisk = 2; };
+  RunDeviceCases({{"model 1192 keeps the hard disk", hardDisk, 1, {{771, 1}}, {}, {{771, 1}}}}, {}, NoDevicePasswords);
+  Use(1);
+  RunDeviceCases({{"model 1193 writes it", hardDisk, 1, {{771, 0}}, {}, {{771, 1}}}}, {}, NoDevicePasswords);
+}
+
+}  // namespace
