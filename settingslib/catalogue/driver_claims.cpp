@@ -62,6 +62,7 @@ constexpr IndexClaim kIndexClaims[] = {
     kFrelskClaim,
     kRhudalClaim,
     kSelmontClaim,
+    kSelmontHighClaim,
     kGrivoltClaim,
     kGrivoltBaseClaim,
     kGrivoltPL2Claim,

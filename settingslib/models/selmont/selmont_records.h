@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 
 #include "settingslib/frame/value_map.h"
 #include "settingslib/rules/converter_kit.h"
@@ -51,5 +52,8 @@ inline constexpr DeviceText kSelmontTexts[] = {
 inline constexpr RecordTextField kPlainTexts[] = {
     {838, 17, 1064}, {821, 17, 1065}, {804, 17, 1063}, {1442, 18, 1085}, {1534, 18, 1086},
 };
+
+// The parts of the base model's device update, for the owner's system family.
+std::span<const DeviceSpec> LiteDeviceUpdate(CMemberLists& owner);
 
 }  // namespace selmont

@@ -143,8 +143,11 @@ int CQvDdmSelmontLite::GetDeviceInfo(DeviceInfo* info) {
   return result;
 }
 
+std::span<const DeviceSpec> selmont::LiteDeviceUpdate(CMemberLists& owner) {
+  return IsNtFamilyOwner(owner) ? std::span<const DeviceSpec>(kUpdateNt) : std::span<const DeviceSpec>(kUpdate9x);
+}
+
 int CQvDdmSelmontLite::SetDeviceInfo(DeviceInfo* info) {
   return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmSelmontLite::SetDeviceInfo()",
-                           IsNtFamilyOwner(*this) ? std::span<const DeviceSpec>(kUpdateNt)
-                                                  : std::span<const DeviceSpec>(kUpdate9x));
+                           LiteDeviceUpdate(*this));
 }
