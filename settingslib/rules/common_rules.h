@@ -2,7 +2,11 @@
 // OwnedBy.
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 #include "settingslib/rules/framework.h"
+#include "settingslib/rules/words.h"
 
 namespace common {
 
@@ -226,5 +230,50 @@ inline constexpr Arg kPunchStapleRows[] = {
 };
 inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPUNCHPOSITION{
     "CSR_STAPLEPOSITIONtoPUNCHPOSITION", "", kPunchStapleIn, {}, kPunchStapleRows};
+
+// A poster takes no cover; columns on the cover type: None, Top, Blank; other page compositions refused.
+inline constexpr RuleInput kComposeCoverIn[] = {{321}, {332}};
+inline constexpr Arg kCoverCols[] = {0, 1, 2};
+inline constexpr Arg kComposeCoverRows[] = {
+    0, A, A, A,
+    1, A, P, P,
+    2, A, A, A,
+};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoCOVERTYPE{"CSR_PAGECOMPOSETYPEtoCOVERTYPE", "", kComposeCoverIn,
+                                                         kCoverCols, kComposeCoverRows, P};
+
+// Every print type but "No" (0) needs the hard disk; columns installed, not installed.
+inline constexpr RuleInput kHddIn[] = {{334}, {771}};
+inline constexpr Arg kHddCols[] = {1, 0};
+inline constexpr Arg kHddRows[] = {
+    0, A, A,
+    X, A, P,
+};
+inline constexpr RuleSpec CSR_HDD{"CSR_HDD", "", kHddIn, kHddCols, kHddRows, P};
+
+// A mixed-size staple (320 = 9 or 10) or punch (341 = 5) needs "SameAsPaperSize" (262) and one of the mixable
+// paper sizes (8); any other staple and punch pass at once (the hook allows them before the rows).
+inline int NoMixedPosition(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG staple = GetAttrInt(&set, 320);
+  if (staple == 9 || staple == 10 || GetAttrInt(&set, 341) == 5) return 0;
+  *result = A;
+  return 1;
+}
+inline constexpr RuleInput kMixSizeIn[] = {{262}, {8}, {320}, {341}};
+// The rows over kMixSizeIn for a list of mixable sizes: staple 9, staple 10, then punch 5, each over the list.
+template <size_t N>
+constexpr std::array<Arg, 3 * N * 5> MixSizeRows(const LONG (&sizes)[N]) {
+  std::array<Arg, 3 * N * 5> rows{};
+  size_t at = 0;
+  const Arg positions[3][2] = {{9, X}, {10, X}, {X, 5}};
+  for (const auto& p : positions)
+    for (LONG size : sizes)
+      for (const Arg& a : {Arg(words::kSameAsPaperSize), Arg(size), p[0], p[1], Arg(A)}) rows[at++] = a;
+  return rows;
+}
+inline constexpr LONG kMixSizes[] = {8, 9, 12, 13, 3, 1, 258, 257, 283, 282};
+inline constexpr auto kMixSizeRows = MixSizeRows(kMixSizes);
+inline constexpr RuleSpec CSR_STAPLE_MIXSIZEtoPAPERSIZE{"CSR_STAPLE_MIXSIZEtoPAPERSIZE", "", kMixSizeIn, {},
+                                                        kMixSizeRows, P, NoMixedPosition};
 
 }  // namespace common

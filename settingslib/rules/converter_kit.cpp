@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "settingslib/frame/printer_object.h"
 #include "settingslib/frame/registry.h"
@@ -49,6 +50,13 @@ int WriteTargets(CAttrSet* set, std::span<const DWORD> targets, std::span<const 
   CAttrSet local(false);
   if (!GatherTargets(set, targets, local)) return 0;
   return AssignAttributeValues(&local, values);
+}
+
+void ClearRotationForMixedSizes(LONG keywordId, CAttrSet* set, std::span<const DWORD> targets) {
+  if (keywordId != 1041 || targets.empty() || GetAttrType(set, 498) != kAttrInt || GetAttrInt(set, 498) != 1) return;
+  std::vector<Arg> values(targets.size(), Arg(kAnyValue));
+  values.back() = 0;
+  WriteTargets(set, targets, values);
 }
 
 bool SplitBracketValue(const char* text, BracketValue& out) {

@@ -67,12 +67,6 @@ LONG EvaluateFact(std::unique_ptr<CConstraintRule> scratch, CAttrSet* set, const
 
 // ---- user-paper flags
 
-int UserSizeIndex(LONG code) {
-  for (size_t i = 0; i < std::size(words::kUserSizes); ++i)
-    if (words::kUserSizes[i] == code) return static_cast<int>(i);
-  return -1;
-}
-
 void UserPaperFlags(CDrvQvBase& o, const PaperWindow& w, int flags[20]) {
   for (int n = 1; n <= 20; ++n) {
     LONG x = 0, y = 0;
@@ -83,6 +77,13 @@ void UserPaperFlags(CDrvQvBase& o, const PaperWindow& w, int flags[20]) {
     if (w.also && !w.also(shortEdge, longEdge)) continue;
     flags[n - 1] = 1;
   }
+}
+
+void UserPaperFlags(CDrvQvBase& o, const PaperWindow& w, int* flags, int count) {
+  int all[20] = {};
+  UserPaperFlags(o, w, all);
+  for (int k = 0; flags && k < std::min(count, 20); ++k)
+    if (all[k]) flags[k] = 1;
 }
 
 // ---- device records

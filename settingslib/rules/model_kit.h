@@ -237,7 +237,11 @@ class RegisterModel {
 
 // The index 0 to 19 of a user-paper code ("User1" to "User5" = 262 to 266, "User6" to "User20" = 287 to 301),
 // or -1 for any other code.
-int UserSizeIndex(LONG code);
+constexpr int UserSizeIndex(LONG code) {
+  for (size_t i = 0; i < std::size(words::kUserSizes); ++i)
+    if (words::kUserSizes[i] == code) return static_cast<int>(i);
+  return -1;
+}
 
 // Edges of a user paper in 0.1 mm, both bounds included.
 struct PaperWindow {
@@ -246,6 +250,9 @@ struct PaperWindow {
 };
 // Sets flags[k] to 1 for each user paper k + 1 that GetForm gives within the window; clears none.
 void UserPaperFlags(CDrvQvBase& object, const PaperWindow& window, int flags[20]);
+// The same read of all twenty papers, the flags then set only below `count` (held to 20); without flags the
+// papers are still read.
+void UserPaperFlags(CDrvQvBase& object, const PaperWindow& window, int* flags, int count);
 
 // Flag providers (RuleSpec::flags) through the owner's LO_CSR_ operations:
 // the bits of the answer of an operation that answers a mask (flag k = bit k);
@@ -305,9 +312,7 @@ void JoinFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
 }
 // The flag of user size `code` in array `base` (0, 20 or 40) as a row result.
 constexpr int UserFlag(LONG code, int base = 0) {
-  int k = -1;
-  for (size_t i = 0; i < std::size(words::kUserSizes); ++i)
-    if (words::kUserSizes[i] == code) k = static_cast<int>(i);
+  const int k = UserSizeIndex(code);
   if (k < 0) throw "not a user size";
   return rule_values::Flag(base + k);
 }

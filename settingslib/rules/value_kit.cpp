@@ -11,6 +11,10 @@ bool IsAny(const CAttrSet* set, DWORD id, std::initializer_list<LONG> values) {
   return GetAttrType(set, id) == kAttrInt && OneOf(GetAttrInt(set, id), values);
 }
 
+bool IsAny(const CAttrSet* set, DWORD id, std::span<const LONG> values) {
+  return GetAttrType(set, id) == kAttrInt && OneOf(GetAttrInt(set, id), values);
+}
+
 bool Gather(CAttrSet* set, std::span<const DWORD> targets, CAttrSet& local) {
   return set && GatherTargets(set, targets, local);
 }

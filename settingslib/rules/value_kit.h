@@ -26,6 +26,8 @@ bool Is(const CAttrSet* set, DWORD id, LONG value);
 inline bool Is(const CAttrSet& set, DWORD id, LONG value) { return Is(&set, id, value); }
 bool IsAny(const CAttrSet* set, DWORD id, std::initializer_list<LONG> values);
 inline bool IsAny(const CAttrSet& set, DWORD id, std::initializer_list<LONG> values) { return IsAny(&set, id, values); }
+bool IsAny(const CAttrSet* set, DWORD id, std::span<const LONG> values);
+inline bool IsAny(const CAttrSet& set, DWORD id, std::span<const LONG> values) { return IsAny(&set, id, values); }
 
 // A rule hook's decision: `value` into the result, answering 1 (decided).
 inline int Decide(int* result, int value) {

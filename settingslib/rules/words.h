@@ -78,6 +78,21 @@ constexpr auto Rows(const A& base, const B& extra) {
   return out;
 }
 
+// One rule line per value of a list, from `line(value)` (a std::array<Arg, Stride>).
+template <size_t Stride, size_t N, class Line>
+constexpr auto LinesOf(const std::array<LONG, N>& values, Line line) {
+  std::array<Arg, Stride * N> rows{};
+  for (size_t i = 0; i < N; ++i) {
+    const std::array<Arg, Stride> l = line(values[i]);
+    for (size_t j = 0; j < Stride; ++j) rows[i * Stride + j] = l[j];
+  }
+  return rows;
+}
+template <size_t Stride, size_t N, class Line>
+constexpr auto LinesOf(const LONG (&values)[N], Line line) {
+  return LinesOf<Stride>(std::to_array(values), line);
+}
+
 // Rows made by a generator: `make(line)` is called once per row; the row length and count are checked.
 template <size_t Stride, size_t Count, class Make>
 constexpr auto GeneratedRows(Make make) {

@@ -47,15 +47,8 @@ inline constexpr RuleSpec CSR_NUPtoFORM = common::OwnedBy(common::CSR_NUPtoFORM,
 inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoFORM = common::OwnedBy(common::CSR_PAGECOMPOSETYPEtoFORM, kRuleOwner);
 
 // 5. No cover on a poster.
-inline constexpr RuleInput kComposeCoverIn[] = {{321}, {332}};
-inline constexpr Arg kCoverCols[] = {0, 1, 2};
-inline constexpr Arg kComposeCoverRows[] = {
-    0, A, A, A,
-    1, A, P, P,
-    2, A, A, A,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoCOVERTYPE{"CSR_PAGECOMPOSETYPEtoCOVERTYPE", kRuleOwner,
-                                                         kComposeCoverIn, kCoverCols, kComposeCoverRows, P};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoCOVERTYPE =
+    common::OwnedBy(common::CSR_PAGECOMPOSETYPEtoCOVERTYPE, kRuleOwner);
 
 // 6. A booklet needs an output paper size.
 inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE =
@@ -180,7 +173,8 @@ inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoORIGIN{"CSR_PAGECOMPOSETYPEtoORIG
                                                       dumarel::kComposeOriginRows};
 
 // 16. Posters one-sided, booklets on the long edge.
-inline constexpr RuleSpec CSR_DUPLEXtoPAGECOMPOSETYPE = common::OwnedBy(common::CSR_DUPLEXtoPAGECOMPOSETYPE, kRuleOwner);
+inline constexpr RuleSpec CSR_DUPLEXtoPAGECOMPOSETYPE =
+    common::OwnedBy(common::CSR_DUPLEXtoPAGECOMPOSETYPE, kRuleOwner);
 
 // 17. No stamp on a poster.
 int NoStampText(CMemberLists& owner, CAttrSet& set, int* result);
@@ -302,13 +296,7 @@ inline constexpr RuleSpec CSR_HIGHMINUTEtoPAPERTYPE{"CSR_HIGHMINUTEtoPAPERTYPE",
                                                     kHighMinuteTypeRows};
 
 // 38. Every print type but "No" needs the hard disk; columns installed, not installed.
-inline constexpr RuleInput kHddIn[] = {{334}, {771}};
-inline constexpr Arg kHddCols[] = {1, 0};
-inline constexpr Arg kHddRows[] = {
-    0, A, A,
-    X, A, P,
-};
-inline constexpr RuleSpec CSR_HDD{"CSR_HDD", kRuleOwner, kHddIn, kHddCols, kHddRows, P};
+inline constexpr RuleSpec CSR_HDD = common::OwnedBy(common::CSR_HDD, kRuleOwner);
 
 // User papers that the bypass tray takes.
 inline constexpr PaperWindow kBypassWindow{889, 2159, 1397, 3556};

@@ -1,6 +1,5 @@
 // CQvDdmBandrel: the print status record, reading and applying the device record, and the device-option
 // members that follow the options.
-#include <algorithm>
 #include <array>
 #include <span>
 
@@ -85,10 +84,8 @@ inline constexpr DeviceSpec kDeviceUpdateNt[] = {
 inline constexpr DeviceSpec kDeviceUpdate9x[] = {
     {kDeviceWritesBefore}, {kDeviceWritesAfter, kTextsBefore}, {{}, kTextsAfter, kPasswords}};
 
+using value_tests::IsAny;
 using value_tests::Targets;
-bool Holds(const CAttrSet* set, DWORD id, std::span<const LONG> values) {
-  return std::find(values.begin(), values.end(), GetAttrInt(set, id)) != values.end();
-}
 
 }  // namespace
 
@@ -113,9 +110,9 @@ int DEVAC_TrayModuleSelect::Convert(LONG, const char*, CAttrSet* set) {
     case 3: missing = kWithTray3; break;
     default: return 1;
   }
-  if (Holds(set, 265, missing)) t.Write(std::array<Arg, 5>{words::kAutoTray, X, X, X, X});
-  if (Holds(set, 389, missing)) t.Write(std::array<Arg, 5>{X, 0, words::kAutoTray, X, X});
-  if (Holds(set, 333, missing)) t.Write(std::array<Arg, 5>{X, X, X, 0, words::kTray1});
+  if (IsAny(set, 265, missing)) t.Write(std::array<Arg, 5>{words::kAutoTray, X, X, X, X});
+  if (IsAny(set, 389, missing)) t.Write(std::array<Arg, 5>{X, 0, words::kAutoTray, X, X});
+  if (IsAny(set, 333, missing)) t.Write(std::array<Arg, 5>{X, X, X, 0, words::kTray1});
   return 1;
 }
 

@@ -7,6 +7,7 @@
 #include "settingslib/models/brund3/brund3_options.h"
 #include "settingslib/models/brund3/brund3_print.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace brund3 {
 
@@ -71,15 +72,9 @@ int CDeviceFallback::Convert(LONG, const char*, CAttrSet* set) {
 
 namespace {
 
-bool Is(const CAttrSet& set, DWORD id, LONG value) {
-  const LONG values[] = {value, kListEnd};
-  return AttrValueIn(&set, id, values);
-}
-bool In(LONG v, std::span<const LONG> values) {
-  for (LONG x : values)
-    if (x == v) return true;
-  return false;
-}
+using value_tests::Is;
+using value_tests::OneOf;
+
 void Write(CAttrSet& set, DWORD id, LONG value) {
   const DWORD target[] = {id};
   const Arg v[] = {value};
@@ -87,7 +82,7 @@ void Write(CAttrSet& set, DWORD id, LONG value) {
 }
 // Writes `value` to `id` when it holds one of `values`.
 void Replace(CAttrSet& set, DWORD id, std::span<const LONG> values, LONG value) {
-  if (In(GetAttrInt(&set, id), values)) Write(set, id, value);
+  if (OneOf(GetAttrInt(&set, id), values)) Write(set, id, value);
 }
 
 // The sizes each paper-size group does not offer.
@@ -104,7 +99,7 @@ void SizeGroupStep(CAttrSet& set) {
     lacks = kGroup2Lacks;
   else if (Is(set, 804, 0) || Is(set, 804, 3) || Is(set, 804, 4))
     lacks = kGroup034Lacks;
-  if (In(GetAttrInt(&set, 8), lacks)) {
+  if (OneOf(GetAttrInt(&set, 8), lacks)) {
     Write(set, 8, kA4);
     Write(set, 327, kA3);
   }
@@ -115,7 +110,7 @@ void SizeGroupStep(CAttrSet& set) {
 void TrayFallback(CAttrSet& set, std::span<const LONG> lacked) {
   Replace(set, 265, lacked, kAuto);
   for (DWORD cover : {407u, 408u, 409u}) Replace(set, cover, lacked, kTray1);
-  if (In(GetAttrInt(&set, 389), lacked)) {
+  if (OneOf(GetAttrInt(&set, 389), lacked)) {
     Write(set, 481, 0);
     Write(set, 389, kAuto);
   }

@@ -186,10 +186,7 @@ int CQvDdmCremlo::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   if (!flags) return 1;
-  int all[20] = {};
-  UserPaperFlags(*this, kTrayRange, all);
-  for (int k = 0; k < std::min(count, 20); ++k)
-    if (all[k]) flags[k] = 1;
+  UserPaperFlags(*this, kTrayRange, flags, count);
   return 1;
 }
 

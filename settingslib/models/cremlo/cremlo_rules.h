@@ -15,21 +15,11 @@ namespace cremlo {
 
 using namespace rule_values;
 using words::kSameAsPaperSize;
+using words::LinesOf;
 using words::kUserSizes;
 
 inline constexpr const char* kOwner = "CQvDdmCremlo";
 using Model = CQvDdmCremlo;
-
-// One rule line per value of a list, from `line(value)`.
-template <size_t Stride, size_t N, class Line>
-constexpr auto LinesOf(const LONG (&values)[N], Line line) {
-  std::array<Arg, Stride * N> rows{};
-  for (size_t i = 0; i < N; ++i) {
-    const std::array<Arg, Stride> l = line(values[i]);
-    for (size_t j = 0; j < Stride; ++j) rows[i * Stride + j] = l[j];
-  }
-  return rows;
-}
 
 // ---- paper, trays, output and covers
 

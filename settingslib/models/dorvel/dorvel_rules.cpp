@@ -44,13 +44,6 @@ int InsertSheetsFromThePaperTray(CMemberLists&, CAttrSet& set, int* result) {
 
 bool CoverAndInsertTraysEqual(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 333) == GetAttrInt(&set, 389); }
 
-int NotMixedSize(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG staple = GetAttrInt(&set, 320);
-  if (staple == 9 || staple == 10 || GetAttrInt(&set, 341) == 5) return 0;
-  *result = A;
-  return 1;
-}
-
 bool FormTextEmpty(CMemberLists&, CAttrSet& set) { return TextEmpty(set, 337) || TextEmpty(set, 338); }
 bool ReportAddressEmpty(CMemberLists&, CAttrSet& set) { return TextEmpty(set, 1051); }
 

@@ -6,6 +6,7 @@
 
 #include "settingslib/models/dorvel/dorvel.h"
 #include "settingslib/models/frelsk/frelskpl2_rules.h"
+#include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/words.h"
@@ -185,18 +186,9 @@ inline constexpr RuleSpec CSR_OFFSETCATCHtoCOLLATE{"CSR_OFFSETCATCHtoCOLLATE", k
 
 // Mixed-size stapling or punching needs "SameAsPaperSize" and one of the eight mixable sizes.
 inline constexpr LONG kMixableSizes[] = {8, 9, 12, 13, 3, 1, 258, 257};
-int NotMixedSize(CMemberLists& owner, CAttrSet& set, int* result);
-inline constexpr RuleInput kMixSizeIn[] = {{262}, {8}, {320}, {341}};
-inline constexpr auto kMixSizeRows = [] {
-  std::array<Arg, 3 * std::size(kMixableSizes) * 5> rows{};
-  size_t at = 0;
-  for (const auto& [staple, punch] : {std::pair<Arg, Arg>{9, X}, std::pair<Arg, Arg>{10, X}, std::pair<Arg, Arg>{X, 5}})
-    for (LONG size : kMixableSizes)
-      for (const Arg& a : {Arg(words::kSameAsPaperSize), Arg(size), staple, punch, Arg(A)}) rows[at++] = a;
-  return rows;
-}();
-inline constexpr RuleSpec CSR_STAPLE_MIXSIZEtoPAPERSIZE{"CSR_STAPLE_MIXSIZEtoPAPERSIZE", kOwner, kMixSizeIn, {},
-                                                        kMixSizeRows, P, NotMixedSize};
+inline constexpr auto kMixSizeRows = common::MixSizeRows(kMixableSizes);
+inline constexpr RuleSpec CSR_STAPLE_MIXSIZEtoPAPERSIZE{"CSR_STAPLE_MIXSIZEtoPAPERSIZE", kOwner, common::kMixSizeIn, {},
+                                                        kMixSizeRows, P, common::NoMixedPosition};
 
 // MixSize2 stapling or mixed-size punching: not long-edge on the large mixable sizes, not short-edge on the
 // small ones.

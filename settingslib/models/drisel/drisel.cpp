@@ -176,10 +176,7 @@ int WindowFlags(CDrvQvBase& object, std::u16string_view name, const PaperWindow&
   Sleep(0);
   CTraceScope scope(u"", name, nullptr, 0);
   if (!flags) return 1;
-  int all[20] = {};
-  UserPaperFlags(object, window, all);
-  for (int k = 0; k < std::min(count, 20); ++k)
-    if (all[k]) flags[k] = 1;
+  UserPaperFlags(object, window, flags, count);
   return 1;
 }
 

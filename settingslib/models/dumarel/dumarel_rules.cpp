@@ -32,13 +32,6 @@ int NoStamp(CMemberLists&, CAttrSet& set, int* result) {
   return 1;
 }
 
-int NoMixedFinishing(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG staple = GetAttrInt(&set, 320);
-  if (staple == 9 || staple == 10 || GetAttrInt(&set, 341) == 5) return 0;
-  *result = A;
-  return 1;
-}
-
 int UserNameNotNeeded(CMemberLists& owner, CAttrSet& set, int* result) {
   if (OwnerApplicationValue(owner) != 2 && GetAttrStringLength(&set, 1033) <= 0) return 0;
   *result = A;
@@ -229,10 +222,7 @@ int CQvDdmDumarel_a::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uni
   scratch.reset();
   if (!duplex || count < 1) return 1;
   // The array holds at most the 20 user papers; a larger count is held to them.
-  int flags[20] = {};
-  UserPaperFlags(*this, kDuplexWindow, flags);
-  for (int k = 0; k < std::min(count, 20); ++k)
-    if (flags[k]) duplex[k] = 1;
+  UserPaperFlags(*this, kDuplexWindow, duplex, count);
   return 1;
 }
 

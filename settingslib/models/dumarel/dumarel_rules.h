@@ -26,12 +26,6 @@ constexpr bool Among(LONG v, std::span<const LONG> list) {
     if (x == v) return true;
   return false;
 }
-// The user-paper index 0 to 19 of a code, or -1.
-constexpr int UserIndex(LONG code) {
-  for (size_t i = 0; i < std::size(words::kUserSizes); ++i)
-    if (words::kUserSizes[i] == code) return static_cast<int>(i);
-  return -1;
-}
 // Pages per sheet that keep the sheet's own orientation.
 inline constexpr LONG kUprightPages[] = {1, 4, 16};
 inline constexpr LONG kPagesPerSheet[] = {1, 2, 4, 8, 16, 32};
@@ -130,7 +124,7 @@ inline constexpr LONG kEveryTraySizes[] = {9, 13, 1, 7};
 inline constexpr LONG kNotTray6Sizes[] = {8, 12, 11, 258, 257, 283, 282, 5, 6, 14, 3};
 inline constexpr LONG kBypassOnlySizes[] = {88, 70, 43, 269, 278, 279, 259, 280, 44, 276, 281, 82, 30, 28, 20, 27, 37};
 constexpr std::array<LONG, 7> SourceResults(LONG size) {
-  if (const int k = UserIndex(size); k >= 0) {
+  if (const int k = UserSizeIndex(size); k >= 0) {
     const LONG t = Flag(k), b = Flag(20 + k);
     return {t, t, t, t, t, P, b};
   }
@@ -160,7 +154,7 @@ inline constexpr LONG kDuplexSizesFixed[] = {8,   12,  9,   13,  11,  88, 70, 43
 inline constexpr auto kDuplexSizes = words::Rows(kDuplexSizesFixed, words::kUserSizes);
 inline constexpr LONG kSimplexSizes[] = {70, 43, 269, 30, 28, 82, 20, 27, 37};
 constexpr std::array<LONG, 3> DuplexResults(LONG size) {
-  if (const int k = UserIndex(size); k >= 0) return {A, Flag(k), Flag(k)};
+  if (const int k = UserSizeIndex(size); k >= 0) return {A, Flag(k), Flag(k)};
   if (Among(size, kSimplexSizes)) return {A, P, P};
   return {A, A, A};
 }
@@ -206,7 +200,7 @@ inline constexpr RuleSpec CSR_OUTPAPERtoSTAPLE{"CSR_OUTPAPERtoSTAPLE", kOwner, k
 inline constexpr LONG kEveryOutputSizes[] = {8, 12, 9, 13, 258, 257, 283, 282, 1, 5, 7, 259, 280, 14, 44, 276, 3, 281};
 inline constexpr LONG kSmallOutputSizes[] = {11, 88, 70, 43, 269, 278, 279, 6, 82, 28, 20, 27, 37};
 constexpr std::array<LONG, 5> OutputResults(LONG size) {
-  if (const int k = UserIndex(size); k >= 0) return {A, Flag(k), A, A, Flag(20 + k)};
+  if (const int k = UserSizeIndex(size); k >= 0) return {A, Flag(k), A, A, Flag(20 + k)};
   if (Among(size, kEveryOutputSizes)) return {A, A, A, A, A};
   if (Among(size, kSmallOutputSizes)) return {A, P, A, A, P};
   if (size == 30) return {A, P, A, A, A};
@@ -720,20 +714,8 @@ inline constexpr RuleSpec CSR_OUTPUTtoPUNCHPOSITION{"CSR_OUTPUTtoPUNCHPOSITION",
 
 // 12. Mixed-size finishing needs "SameAsPaperSize" and one of these paper sizes; the rows apply while a
 // mixed-size position is set.
-int NoMixedFinishing(CMemberLists& owner, CAttrSet& set, int* result);
-inline constexpr LONG kMixedSizes[] = {8, 9, 12, 13, 3, 1, 258, 257, 283, 282};
-inline constexpr RuleInput kMixedSizeIn[] = {{262}, {8}, {320}, {341}};
-inline constexpr auto kMixedSizeRows = [] {
-  constexpr Arg kPositions[][2] = {{9, X}, {10, X}, {X, 5}};
-  std::array<Arg, 5 * 3 * std::size(kMixedSizes)> rows{};
-  size_t at = 0;
-  for (const auto& position : kPositions)
-    for (LONG s : kMixedSizes)
-      rows[at++] = 267, rows[at++] = s, rows[at++] = position[0], rows[at++] = position[1], rows[at++] = A;
-  return rows;
-}();
-inline constexpr RuleSpec CSR_STAPLE_MIXSIZEtoPAPERSIZE{"CSR_STAPLE_MIXSIZEtoPAPERSIZE", kOwner, kMixedSizeIn, {},
-                                                        kMixedSizeRows, P, NoMixedFinishing};
+inline constexpr RuleSpec CSR_STAPLE_MIXSIZEtoPAPERSIZE =
+    common::OwnedBy(common::CSR_STAPLE_MIXSIZEtoPAPERSIZE, kOwner);
 
 // 13. Mixed-size finishing needs mixed-size printing.
 inline constexpr RuleInput kMixedPrintIn[] = {{320}, {341}, {498}};

@@ -116,7 +116,7 @@ inline constexpr LONG kKind3MiddleSizes[] = {13, 258, 283, 7, 259, 44, 281};
 inline constexpr LONG kFinisherSizes[] = {8, 12, 9, 13, 258, 257, 283, 282, 1, 5, 7, 14, 3};
 inline constexpr size_t kOutBinColumns = 8;
 constexpr std::array<LONG, kOutBinColumns> Kind3OutBinResults(LONG size, bool explicitSize) {
-  if (const int k = UserIndex(size); k >= 0)
+  if (const int k = UserSizeIndex(size); k >= 0)
     return {A, A, A, Flag(k), Flag(20 + k), explicitSize ? Flag(40 + k) : P, A, A};
   if (Among(size, kNoOutputSizes)) return {P, P, P, P, P, P, P, P};
   if (Among(size, kKind3LargeSizes)) return {A, A, A, A, A, explicitSize ? A : P, A, A};

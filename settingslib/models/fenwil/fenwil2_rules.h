@@ -5,6 +5,7 @@
 
 #include "settingslib/models/fenwil/fenwil2.h"
 #include "settingslib/models/fenwil/fenwil_rules.h"
+#include "settingslib/rules/common_rules.h"
 
 namespace fenwil2 {
 
@@ -148,8 +149,8 @@ inline constexpr auto kMixFourHoleRows = words::Rows(kMixSizeRows, kMixBRefusedR
 inline constexpr auto kMixOtherRows = words::Rows(kMixSizeRows, kMixBAllowedRows);
 inline constexpr RuleGroup kMixSizeGroups[] = {{0, 0, kMixFourHoleRows, FourHoleMixedPunching},
                                                {0, 0, kMixOtherRows}};
-inline constexpr RuleSpec CSR_STAPLE_MIXSIZEtoPAPERSIZE{"CSR_STAPLE_MIXSIZEtoPAPERSIZE", kOwner, fenwil::kMixSizeIn,
-                                                        {}, {}, P, fenwil::NoMixedFinishing, kMixSizeGroups};
+inline constexpr RuleSpec CSR_STAPLE_MIXSIZEtoPAPERSIZE{"CSR_STAPLE_MIXSIZEtoPAPERSIZE", kOwner, common::kMixSizeIn,
+                                                        {}, {}, P, common::NoMixedPosition, kMixSizeGroups};
 
 // 12. Mixed-size stapling with mixed-size punching: the sizes and orientations each hole setting allows.
 int NoMixedStapleAndPunch(CMemberLists& owner, CAttrSet& set, int* result);

@@ -95,13 +95,6 @@ int NoStampSelected(CMemberLists&, CAttrSet& set, int* result) {
   return 1;
 }
 
-int NoMixedFinishing(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG staple = GetAttrInt(&set, 320);
-  if (staple == 9 || staple == 10 || GetAttrInt(&set, 341) == 5) return 0;
-  *result = A;
-  return 1;
-}
-
 int NotZFolded(CMemberLists&, CAttrSet& set, int* result) {
   if (GetAttrInt(&set, 4097) == 1) return 0;
   *result = A;

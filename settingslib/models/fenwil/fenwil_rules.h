@@ -369,16 +369,10 @@ inline constexpr RuleSpec CSR_COVERBINtoPAPERTYPE{"CSR_COVERBINtoPAPERTYPE", kOw
 
 // 29. Mixed-size stapling and punching only at "SameAsPaperSize" on the sizes that mix; other finishing is
 // allowed at once.
-int NoMixedFinishing(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr LONG kMixSizes[] = {8, 9, 12, 13, 3, 1};
-inline constexpr auto kMixSizeRows = GeneratedRows<5, 18>([](auto line) {
-  for (LONG s : kMixSizes) line({kSameAsPaperSize, s, 9, X, A});
-  for (LONG s : kMixSizes) line({kSameAsPaperSize, s, 10, X, A});
-  for (LONG s : kMixSizes) line({kSameAsPaperSize, s, X, 5, A});
-});
-inline constexpr RuleInput kMixSizeIn[] = {{262}, {8}, {320}, {341}};
-inline constexpr RuleSpec CSR_STAPLE_MIXSIZEtoPAPERSIZE{"CSR_STAPLE_MIXSIZEtoPAPERSIZE", kOwner, kMixSizeIn, {},
-                                                        kMixSizeRows, P, NoMixedFinishing};
+inline constexpr auto kMixSizeRows = common::MixSizeRows(kMixSizes);
+inline constexpr RuleSpec CSR_STAPLE_MIXSIZEtoPAPERSIZE{"CSR_STAPLE_MIXSIZEtoPAPERSIZE", kOwner, common::kMixSizeIn, {},
+                                                        kMixSizeRows, P, common::NoMixedPosition};
 
 // 30. Mixed-size finishing needs mixed-size printing.
 inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT =

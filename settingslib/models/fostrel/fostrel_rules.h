@@ -16,7 +16,6 @@ namespace fostrel {
 using namespace rule_values;
 using dumarel::Among;
 using dumarel::kOrientationCols;
-using dumarel::UserIndex;
 
 inline constexpr const char* kOwner = "CQvDdmFostrel_a";
 
@@ -77,7 +76,7 @@ inline constexpr LONG kEveryTraySizes[] = {9, 13, 1, 7};
 inline constexpr LONG kNotTray6Sizes[] = {8, 12, 11, 258, 257, 283, 282, 5, 6, 14, 3};
 inline constexpr size_t kTrayColumns = 7;
 constexpr std::array<LONG, kTrayColumns> TrayResults(LONG size) {
-  if (const int k = UserIndex(size); k >= 0) return {Flag(k), Flag(k), Flag(k), Flag(k), Flag(k), P, A};
+  if (const int k = UserSizeIndex(size); k >= 0) return {Flag(k), Flag(k), Flag(k), Flag(k), Flag(k), P, A};
   if (size == 256) return {CustomSize(), CustomSize(), CustomSize(), CustomSize(), CustomSize(), P, A};
   if (Among(size, kNoFeedSizes)) return {P, P, P, P, P, P, P};
   if (Among(size, kEveryTraySizes)) return {A, A, A, A, A, A, A};
@@ -129,7 +128,7 @@ inline constexpr auto kDuplexSizes =
     words::Rows(words::Rows(kSimplexSizes, std::array<LONG, 1>{256}), words::kUserSizes);
 inline constexpr auto kDuplexExplicitSizes = words::Rows(kSimplexSizes, words::kUserSizes);
 constexpr std::array<LONG, 3> DuplexResults(LONG size) {
-  if (const int k = UserIndex(size); k >= 0) return {A, Flag(k), Flag(k)};
+  if (const int k = UserSizeIndex(size); k >= 0) return {A, Flag(k), Flag(k)};
   if (size == 256) return {A, Flag(20), Flag(20)};
   return {A, P, P};
 }
@@ -167,7 +166,7 @@ inline constexpr LONG kKind3LargeSizes[] = {8, 12, 9, 257, 282, 1, 5, 280, 14, 2
 inline constexpr LONG kKind3MiddleSizes[] = {13, 258, 283, 7, 259, 44, 281};
 inline constexpr LONG kFinisherSizes[] = {8, 12, 9, 13, 258, 257, 283, 282, 1, 5, 7, 14, 3};
 constexpr std::array<LONG, 8> Kind3OutBinResults(LONG size) {
-  if (const int k = UserIndex(size); k >= 0) return {A, A, A, Flag(k), Flag(20 + k), Flag(40 + k), A, A};
+  if (const int k = UserSizeIndex(size); k >= 0) return {A, A, A, Flag(k), Flag(20 + k), Flag(40 + k), A, A};
   if (size == 256) return {A, A, A, CustomSize(0), CustomSize(1), CustomSize(2), A, A};
   if (Among(size, kKind3LargeSizes)) return {A, A, A, A, A, A, A, A};
   if (Among(size, kKind3MiddleSizes)) return {A, A, A, A, A, P, A, A};

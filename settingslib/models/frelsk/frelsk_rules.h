@@ -389,15 +389,8 @@ inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION =
 inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoFORM = common::OwnedBy(common::CSR_PAGECOMPOSETYPEtoFORM, kOwner);
 
 // A poster takes no cover.
-inline constexpr RuleInput kComposeCoverIn[] = {{321}, {332}};
-inline constexpr Arg kCoverCols[] = {0, 1, 2};
-inline constexpr Arg kComposeCoverRows[] = {
-    0, A, A, A,
-    1, A, P, P,
-    2, A, A, A,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoCOVERTYPE{"CSR_PAGECOMPOSETYPEtoCOVERTYPE", kOwner, kComposeCoverIn,
-                                                         kCoverCols, kComposeCoverRows, P};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoCOVERTYPE =
+    common::OwnedBy(common::CSR_PAGECOMPOSETYPEtoCOVERTYPE, kOwner);
 
 // Paper or covers from Tray5 do not go to the stacker.
 inline constexpr RuleInput kManualOutputIn[] = {{265}, {333}, {444}};

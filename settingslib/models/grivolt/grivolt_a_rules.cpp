@@ -25,12 +25,6 @@ int PaperTypeBySize(CMemberLists&, CAttrSet& set, int* result) {
   return 1;
 }
 
-int NoMixedPosition(CMemberLists&, CAttrSet& set, int* result) {
-  if (OneOf(GetAttrInt(&set, 320), {9, 10}) || GetAttrInt(&set, 341) == 5) return 0;
-  *result = A;
-  return 1;
-}
-
 bool PageAlongSheet(CMemberLists&, CAttrSet& set) {
   const LONG nup = GetAttrInt(&set, 295);
   const bool upright = UprightCount(nup), turned = OneOf(nup, {2, 8, 32});
@@ -84,15 +78,6 @@ int DEVAC_POLISH::Convert(LONG, const char*, CAttrSet* set) {
   return 1;
 }
 
-bool UserPaperIn(CDrvQvBase& object, int n, const PaperWindow& window) {
-  LONG x = 0, y = 0;
-  char name[64] = {};
-  if (n < 1 || n > 20 || !object.GetForm(n, &x, &y, name, sizeof name)) return false;
-  const LONG shortEdge = std::min(x, y), longEdge = std::max(x, y);
-  return shortEdge >= window.shortMin && shortEdge <= window.shortMax && longEdge >= window.longMin &&
-         longEdge <= window.longMax && (!window.also || window.also(shortEdge, longEdge));
-}
-
 }  // namespace grivolt::production
 
 using namespace grivolt::production;
@@ -134,8 +119,8 @@ int CQvDdmGrivolt_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique
   if (size == kSameAsPaperSize) size = GetAttrInt(set, 8);
   const int k = UserSizeIndex(size);
   if (k < 0) return 0;
-  if (UserPaperIn(*this, k + 1, kSaddleUserPaper)) return 48;
-  return UserPaperIn(*this, k + 1, kDoubleStapleUserPaper) ? 3 : 0;
+  if (UserPaperInWindow(*this, k + 1, kSaddleUserPaper)) return 48;
+  return UserPaperInWindow(*this, k + 1, kDoubleStapleUserPaper) ? 3 : 0;
 }
 
 int CQvDdmGrivolt_a::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,

@@ -7,8 +7,10 @@
 
 #include "settingslib/models/grivolt/grivolt_a.h"
 #include "settingslib/models/grivolt/grivolt_mono_rules.h"
+#include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/paper_kit.h"
 #include "settingslib/rules/words.h"
 #include "settingslib/rules/paper_size_group_kit.h"
 
@@ -37,8 +39,6 @@ inline constexpr PaperWindow kSecondTrayUserPaper{2100, 2413, 2970, 3300};
 // (code 48, kSaddleUserPaper) win over them.
 constexpr bool NotNarrowAndLong(LONG shortEdge, LONG longEdge) { return !(shortEdge < 2030 && longEdge >= 2970); }
 inline constexpr PaperWindow kDoubleStapleUserPaper{1820, 2970, 2030, 4320, NotNarrowAndLong};
-// Whether user paper `n` (1 to 20) is stored with its edges inside the window.
-bool UserPaperIn(CDrvQvBase& object, int n, const PaperWindow& window);
 
 // Double-staple codes by effective output size: bit 0 the long edge, bit 1 the short edge.
 inline constexpr SizeAnswer<1> kStapleCodes[] = {
@@ -460,16 +460,8 @@ inline constexpr RuleSpec CSR_OUTBINtoSTAPLEPOSITION{"CSR_OUTBINtoSTAPLEPOSITION
 
 // 87. A mixed-size staple or punch only with "SameAsPaperSize" and one of the listed paper sizes; without one
 // the rule allows.
-int NoMixedPosition(CMemberLists& owner, CAttrSet& set, int* result);
-inline constexpr RuleInput kMixSizeIn[] = {{262}, {8}, {320}, {341}};
-inline constexpr LONG kMixSizes[] = {8, 9, 12, 13, 3, 1, 258, 257, 283, 282};
-inline constexpr auto kMixSizeRows = GeneratedRows<5, 30>([](auto line) {
-  for (LONG s : kMixSizes) line({kSameAsPaperSize, s, 9, X, A});
-  for (LONG s : kMixSizes) line({kSameAsPaperSize, s, 10, X, A});
-  for (LONG s : kMixSizes) line({kSameAsPaperSize, s, X, 5, A});
-});
-inline constexpr RuleSpec CSR_STAPLE_MIXSIZEtoPAPERSIZE{"CSR_STAPLE_MIXSIZEtoPAPERSIZE", kOwner, kMixSizeIn, {},
-                                                        kMixSizeRows, P, NoMixedPosition};
+inline constexpr RuleSpec CSR_STAPLE_MIXSIZEtoPAPERSIZE =
+    common::OwnedBy(common::CSR_STAPLE_MIXSIZEtoPAPERSIZE, kOwner);
 
 // 88. A mixed-size position needs mixed-size printing.
 inline constexpr RuleInput kMixPrintIn[] = {{320}, {341}, {498}};

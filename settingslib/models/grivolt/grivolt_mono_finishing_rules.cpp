@@ -5,13 +5,6 @@
 
 namespace grivolt {
 
-int NoMixedPosition(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG staple = GetAttrInt(&set, 320);
-  if (staple == 9 || staple == 10 || GetAttrInt(&set, 341) == 5) return 0;
-  *result = A;
-  return 1;
-}
-
 bool UprightForThreeHoles(CMemberLists&, CAttrSet& set) {
   const LONG nup = GetAttrInt(&set, 295);
   return GetAttrInt(&set, 7) == words::kPortrait ? OneOf(nup, {1, 4, 16}) : OneOf(nup, {2, 8, 32});

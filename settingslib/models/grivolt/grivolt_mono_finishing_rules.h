@@ -4,6 +4,7 @@
 #pragma once
 
 #include "settingslib/models/grivolt/grivolt_mono_rules.h"
+#include "settingslib/rules/common_rules.h"
 
 namespace grivolt {
 
@@ -384,15 +385,8 @@ constexpr bool LargeMixSize(LONG s) { return OneOf(s, {8, 12, 257, 282, 3}); }
 
 // 57. A mixed-size position needs "SameAsPaperSize" with a listed paper size; the rule applies only to a
 // mixed-size staple or punch position.
-int NoMixedPosition(CMemberLists& owner, CAttrSet& set, int* result);
-inline constexpr RuleInput kMixSizeIn[] = {{262}, {8}, {320}, {341}};
-inline constexpr auto kMixSizeRows = GeneratedRows<5, 30>([](auto line) {
-  for (LONG s : kMixSizes) line({kSameAsPaperSize, s, 9, X, A});
-  for (LONG s : kMixSizes) line({kSameAsPaperSize, s, 10, X, A});
-  for (LONG s : kMixSizes) line({kSameAsPaperSize, s, X, 5, A});
-});
-inline constexpr RuleSpec CSR_STAPLE_MIXSIZEtoPAPERSIZE{"CSR_STAPLE_MIXSIZEtoPAPERSIZE", kMonoOwner, kMixSizeIn, {},
-                                                        kMixSizeRows, P, NoMixedPosition};
+inline constexpr RuleSpec CSR_STAPLE_MIXSIZEtoPAPERSIZE =
+    common::OwnedBy(common::CSR_STAPLE_MIXSIZEtoPAPERSIZE, kMonoOwner);
 
 // 58. The mixed-size positions need mixed-size printing.
 inline constexpr RuleInput kMixPrintIn[] = {{320}, {341}, {498}};

@@ -6,6 +6,7 @@
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/rules/paper_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace grivolt {
@@ -159,30 +160,6 @@ int OwnerNamesGiven(CMemberLists&, CAttrSet& set, int* result) {
   return 1;
 }
 
-namespace {
-
-// The flags of the first `count` (at most 20) user papers within the window.
-void FirstUserPaperFlags(CDrvQvBase& object, const PaperWindow& window, int* flags, int count) {
-  int all[20] = {};
-  UserPaperFlags(object, window, all);
-  const int n = std::clamp(count, 0, 20);
-  for (int k = 0; k < n; ++k)
-    if (all[k]) flags[k] = 1;
-}
-
-// Whether user paper `n` is stored with its edges inside the window.
-bool UserPaperIn(CDrvQvBase& object, int n, const PaperWindow& window) {
-  LONG x = 0, y = 0;
-  char name[64] = {};
-  if (!object.GetForm(n, &x, &y, name, sizeof name)) return false;
-  const LONG shortEdge = std::min(x, y), longEdge = std::max(x, y);
-  if (shortEdge < window.shortMin || shortEdge > window.shortMax || longEdge < window.longMin ||
-      longEdge > window.longMax)
-    return false;
-  return !window.also || window.also(shortEdge, longEdge);
-}
-
-}  // namespace
 }  // namespace grivolt
 
 using namespace grivolt;
@@ -212,7 +189,7 @@ int CQvDdmGrivoltMono_a::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std:
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   // Only the first `count` slots are the caller's; the count is held to the twenty user papers.
-  if (flags) FirstUserPaperFlags(*this, kDuplexUserPaper, flags, count);
+  if (flags) UserPaperFlags(*this, kDuplexUserPaper, flags, count);
   return 1;
 }
 
@@ -226,8 +203,8 @@ int CQvDdmGrivoltMono_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::un
   if (size == kSameAsPaperSize) size = GetAttrInt(set, 8);
   const int k = UserSizeIndex(size);
   if (k < 0) return 0;
-  if (UserPaperIn(*this, k + 1, kSaddleUserPaper)) return 48;
-  return UserPaperIn(*this, k + 1, kStapleUserPaper) ? 3 : 0;
+  if (UserPaperInWindow(*this, k + 1, kSaddleUserPaper)) return 48;
+  return UserPaperInWindow(*this, k + 1, kStapleUserPaper) ? 3 : 0;
 }
 
 int CQvDdmGrivoltMono_a::LO_CSR_OUTPAPERtoSADDLESTICH(CAttrSet*, std::unique_ptr<CConstraintRule> scratch, int* flags,
@@ -235,7 +212,7 @@ int CQvDdmGrivoltMono_a::LO_CSR_OUTPAPERtoSADDLESTICH(CAttrSet*, std::unique_ptr
   Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_OUTPAPERtoSADDLESTICH", nullptr, 0);
   scratch.reset();
-  if (flags) FirstUserPaperFlags(*this, kSaddleUserPaper, flags, count);
+  if (flags) UserPaperFlags(*this, kSaddleUserPaper, flags, count);
   return 1;
 }
 

@@ -187,8 +187,8 @@ int CQvDdmGrivoltII::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique
   }
   const int k = UserSizeIndex(size);
   if (k < 0) return 0;
-  if (saddle) return grivolt::production::UserPaperIn(*this, k + 1, kSaddleStaplePaper) ? 48 : 0;
-  return grivolt::production::UserPaperIn(*this, k + 1, finisher3 ? kUserStaplePaper3 : kUserStaplePaper) ? 3 : 0;
+  if (saddle) return UserPaperInWindow(*this, k + 1, kSaddleStaplePaper) ? 48 : 0;
+  return UserPaperInWindow(*this, k + 1, finisher3 ? kUserStaplePaper3 : kUserStaplePaper) ? 3 : 0;
 }
 
 int CQvDdmGrivoltII::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,

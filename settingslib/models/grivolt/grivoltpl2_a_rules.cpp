@@ -157,8 +157,8 @@ int CQvDdmGrivoltPL2_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::uni
   if (size == 256) return saddle ? (CustomSizeIn(set, kSaddlePaper) ? 48 : 0) : (CustomSizeIn(set, kCustomStaplePaper) ? 3 : 0);
   const int k = UserSizeIndex(size);
   if (k < 0) return 0;
-  if (saddle) return grivolt::production::UserPaperIn(*this, k + 1, kSaddlePaper) ? 48 : 0;
-  return grivolt::production::UserPaperIn(*this, k + 1, kUserStaplePaper) ? 3 : 0;
+  if (saddle) return UserPaperInWindow(*this, k + 1, kSaddlePaper) ? 48 : 0;
+  return UserPaperInWindow(*this, k + 1, kUserStaplePaper) ? 3 : 0;
 }
 
 int CQvDdmGrivoltPL2_a::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,

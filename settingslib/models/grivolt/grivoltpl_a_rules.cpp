@@ -143,7 +143,6 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
 }  // namespace grivolt::language
 
 using namespace grivolt::language;
-using grivolt::production::UserPaperIn;
 
 int CQvDdmGrivoltPL_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*,
                                                                     std::unique_ptr<CConstraintRule> scratch,
@@ -168,8 +167,8 @@ int CQvDdmGrivoltPL_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::uniq
   if (size == kSameAsPaperSize) size = GetAttrInt(set, 8);
   const int k = UserSizeIndex(size);
   if (k < 0) return 0;
-  if (GetAttrInt(set, 320) == 11) return UserPaperIn(*this, k + 1, grivolt::kSaddleUserPaper) ? 48 : 0;
-  return UserPaperIn(*this, k + 1, grivolt::production::kDoubleStapleUserPaper) ? 3 : 0;
+  if (GetAttrInt(set, 320) == 11) return UserPaperInWindow(*this, k + 1, grivolt::kSaddleUserPaper) ? 48 : 0;
+  return UserPaperInWindow(*this, k + 1, grivolt::production::kDoubleStapleUserPaper) ? 3 : 0;
 }
 
 int CQvDdmGrivoltPL_a::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,

@@ -141,9 +141,8 @@ bool BothOwnerNamesEmpty(CMemberLists& owner, CAttrSet& set) {
 
 namespace {
 
+using value_tests::IsAny;
 using value_tests::Targets;
-
-bool Holds(const CAttrSet* set, DWORD id, std::span<const LONG> values) { return OneOf(GetAttrInt(set, id), values); }
 
 }  // namespace
 
@@ -184,12 +183,12 @@ int DEVAC_8K16K::Convert(LONG, const char*, CAttrSet* set) {
     case 1: refused = kPlain; break;
     default: return 1;
   }
-  if (Holds(set, 8, refused)) {
+  if (IsAny(set, 8, refused)) {
     t.Write(std::array<Arg, 4>{9, X, X, X});
-    if (GetAttrInt(set, 262) == words::kSameAsPaperSize && Holds(set, 320, kMixedStaples))
+    if (GetAttrInt(set, 262) == words::kSameAsPaperSize && IsAny(set, 320, kMixedStaples))
       t.Write(std::array<Arg, 4>{X, X, 0, 0});
   }
-  if (Holds(set, 262, refused)) {
+  if (IsAny(set, 262, refused)) {
     t.Write(std::array<Arg, 4>{X, words::kSameAsPaperSize, X, X});
     if (GetAttrInt(set, 320) != 0) t.Write(std::array<Arg, 4>{X, X, X, 0});
   }
@@ -200,21 +199,9 @@ int DEVAC_CONFIDENTIALUSERNAME::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {334};
   static constexpr LONG kNeedingName[] = {1, 2};
   Targets t(set, kTargets);
-  if (t && GetAttrTextLength(set, 1033) == 0 && Holds(set, 334, kNeedingName)) t.Write(std::array<Arg, 1>{0});
+  if (t && GetAttrTextLength(set, 1033) == 0 && IsAny(set, 334, kNeedingName)) t.Write(std::array<Arg, 1>{0});
   return 1;
 }
-
-namespace {
-
-// The flags of the user papers within `window`, into the caller's array of `count` entries (at most 20).
-void FlagsWithin(CDrvQvBase& object, const PaperWindow& window, int* flags, int count) {
-  int local[20] = {};
-  UserPaperFlags(object, window, local);
-  for (int i = 0; flags && i < std::min(count, 20); ++i)
-    if (local[i]) flags[i] = 1;
-}
-
-}  // namespace
 
 }  // namespace kelvaro
 
@@ -239,7 +226,7 @@ int CQvDdmKelvaro_a::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uni
                                                              int count, int) {
   Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  FlagsWithin(*this, kDuplexUserWindow, flags, count);
+  UserPaperFlags(*this, kDuplexUserWindow, flags, count);
   return 1;
 }
 
@@ -264,7 +251,7 @@ int CQvDdmKelvaro_a::LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERDEFINITION(CAttrSet*,
                                                                       int* flags, int count, int) {
   Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  FlagsWithin(*this, kStackerUserWindow, flags, count);
+  UserPaperFlags(*this, kStackerUserWindow, flags, count);
   return 1;
 }
 
@@ -277,7 +264,7 @@ int CQvDdmKelvaro_a::LO_CSR_FOLIOtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uniq
                                                             int count, int) {
   Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_FOLIOtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  FlagsWithin(*this, kFolioUserWindow, flags, count);
+  UserPaperFlags(*this, kFolioUserWindow, flags, count);
   return 1;
 }
 

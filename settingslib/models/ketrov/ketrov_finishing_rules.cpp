@@ -9,14 +9,9 @@ namespace ketrov {
 namespace {
 
 LONG Int(const CAttrSet& set, DWORD id) { return GetAttrInt(&set, id); }
-bool Is(const CAttrSet& set, DWORD id, LONG value) { return Int(set, id) == value; }
-bool IsAny(const CAttrSet& set, DWORD id, std::initializer_list<LONG> values) {
-  const LONG v = Int(set, id);
-  for (LONG x : values)
-    if (x == v) return true;
-  return false;
-}
 using value_tests::Decide;
+using value_tests::Is;
+using value_tests::IsAny;
 
 }  // namespace
 

@@ -95,12 +95,6 @@ bool SaddleStitching(CMemberLists&, CAttrSet& set) { return Is(set, 320, 11); }
 bool StaplingOnFinisher10(CMemberLists&, CAttrSet& set) { return Is(set, 807, 10) && !Is(set, 320, 0); }
 bool Stapling(CMemberLists&, CAttrSet& set) { return !Is(set, 320, 0); }
 
-int NoMixedFinishing(CMemberLists&, CAttrSet& set, int* result) {
-  if (Is(set, 320, 9) || Is(set, 320, 10) || Is(set, 341, 5)) return 0;
-  *result = A;
-  return 1;
-}
-
 bool ThreeHolesInPortrait(CMemberLists& owner, CAttrSet& set) {
   return tembrol::ThreeHoles(owner, set) && kInPortrait(owner, set);
 }

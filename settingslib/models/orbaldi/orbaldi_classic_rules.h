@@ -292,7 +292,8 @@ inline constexpr RuleSpec CSR_DUPLEX_ORIENTATION_NUPNUMBERtoPUNCHPOSITION{
 
 // 34 to 36. The punch on the binding side; a binding side, a poster or a booklet exclude the print-position
 // adjustment.
-inline constexpr RuleSpec CSR_MARGINSIDEtoPUNCHPOSITION = common::OwnedBy(common::CSR_MARGINSIDEtoPUNCHPOSITION, kOwner);
+inline constexpr RuleSpec CSR_MARGINSIDEtoPUNCHPOSITION =
+    common::OwnedBy(common::CSR_MARGINSIDEtoPUNCHPOSITION, kOwner);
 inline constexpr RuleSpec CSR_MARGINSIDEtoPRINTPOSITION =
     common::OwnedBy(tembrol::CSR_MARGINSIDEtoPRINTPOSITION, kOwner);
 inline constexpr RuleSpec CSR_MARGINSIDEtoPAGECOMPOSETYPE =
@@ -393,16 +394,8 @@ inline constexpr RuleSpec CSR_OUTBINtoSTAPLEPOSITION{"CSR_OUTBINtoSTAPLEPOSITION
 
 // 47. Mixed-size stapling or punching only at the paper's own size, for these sizes; the rows apply while a
 // mixed-size position is set.
-int NoMixedFinishing(CMemberLists& owner, CAttrSet& set, int* result);
-inline constexpr LONG kMixedSizes[] = {8, 9, 12, 13, 3, 1, 258, 257, 283, 282};
-inline constexpr RuleInput kMixedSizeIn[] = {{262}, {8}, {320}, {341}};
-inline constexpr auto kMixedSizeRows = GeneratedRows<5, 3 * std::size(kMixedSizes)>([](auto line) {
-  for (LONG s : kMixedSizes) line({kSameAsPaperSize, s, 9, X, A});
-  for (LONG s : kMixedSizes) line({kSameAsPaperSize, s, 10, X, A});
-  for (LONG s : kMixedSizes) line({kSameAsPaperSize, s, X, 5, A});
-});
-inline constexpr RuleSpec CSR_STAPLE_MIXSIZEtoPAPERSIZE{"CSR_STAPLE_MIXSIZEtoPAPERSIZE", kOwner, kMixedSizeIn, {},
-                                                        kMixedSizeRows, P, NoMixedFinishing};
+inline constexpr RuleSpec CSR_STAPLE_MIXSIZEtoPAPERSIZE =
+    common::OwnedBy(common::CSR_STAPLE_MIXSIZEtoPAPERSIZE, kOwner);
 
 // 48, 49. Mixed-size positions need mixed-size printing and one page per sheet.
 inline constexpr RuleInput kMixPrintIn[] = {{320}, {341}, {498}};
@@ -654,7 +647,8 @@ inline constexpr RuleSpec CSR_FINISHERtoMIXSTAPLE{"CSR_FINISHERtoMIXSTAPLE", kOw
 
 // 72, 73. OHP insert sheets need the OHP paper type of the source in use (of the automatic selection from
 // "Auto", of the paper from "Tray5"), and not OHP paper in "Tray5" when they come from there.
-inline constexpr RuleSpec CSR_PAPERTYPEtoOHPINSERTSHEET = common::OwnedBy(selmont::CSR_PAPERTYPEtoOHPINSERTSHEET, kOwner);
+inline constexpr RuleSpec CSR_PAPERTYPEtoOHPINSERTSHEET =
+    common::OwnedBy(selmont::CSR_PAPERTYPEtoOHPINSERTSHEET, kOwner);
 inline constexpr RuleSpec CSR_OHPINSERTSHEETBINtoPAPERTYPE =
     common::OwnedBy(selmont::CSR_OHPINSERTSHEETBINtoPAPERTYPE, kOwner);
 

@@ -4,6 +4,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/models/orbaldi/orbaldi_print.h"
 #include "settingslib/models/orbaldi/orbaldi_vocabulary.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace orbaldi {
 namespace {
@@ -11,15 +12,8 @@ namespace {
 constexpr LONG kAny = kAnyValue;
 constexpr LONG kPunchingFinishers[] = {3, 7, kListEnd};
 
-bool Is(const CAttrSet* set, DWORD id, LONG value) {
-  const LONG values[] = {value, kListEnd};
-  return AttrValueIn(set, id, values);
-}
-bool OneOf(const CAttrSet* set, DWORD id, std::initializer_list<LONG> values) {
-  for (LONG v : values)
-    if (Is(set, id, v)) return true;
-  return false;
-}
+using value_tests::Is;
+using value_tests::IsAny;
 // Writes the values (kAnyValue leaves a target) when every target is present; a device option answers 1
 // whatever it changed.
 int Correct(CAttrSet* set, std::span<const DWORD> targets, std::span<const Arg> values) {
@@ -68,15 +62,15 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 444, 326, 344};
   if (!set) return 1;
   if (Is(set, 807, 0)) {
-    const Arg values[] = {OneOf(set, 266, {12, 23, 24}) ? 1 : kAny, OneOf(set, 444, {14, 1}) ? 0 : kAny, 0, 0};
+    const Arg values[] = {IsAny(set, 266, {12, 23, 24}) ? 1 : kAny, IsAny(set, 444, {14, 1}) ? 0 : kAny, 0, 0};
     return Correct(set, kTargets, values);
   }
   if (Is(set, 807, 10)) {
     const bool mixedOff =
-        Is(set, 326, 1542) && ((Is(set, 7, words::kPortrait) && OneOf(set, 8, {8, 12, 3, 257, 282})) ||
-                               (Is(set, 7, words::kLandscape) && OneOf(set, 8, {9, 13, 1, 258, 283})));
-    const bool stapleOff = OneOf(set, 326, {771, 257, 1028, 514, 1799}) || mixedOff;
-    const Arg values[] = {OneOf(set, 266, {23, 24}) ? 12 : kAny, 0, stapleOff ? 0 : kAny, 0};
+        Is(set, 326, 1542) && ((Is(set, 7, words::kPortrait) && IsAny(set, 8, {8, 12, 3, 257, 282})) ||
+                               (Is(set, 7, words::kLandscape) && IsAny(set, 8, {9, 13, 1, 258, 283})));
+    const bool stapleOff = IsAny(set, 326, {771, 257, 1028, 514, 1799}) || mixedOff;
+    const Arg values[] = {IsAny(set, 266, {23, 24}) ? 12 : kAny, 0, stapleOff ? 0 : kAny, 0};
     return Correct(set, kTargets, values);
   }
   if (Is(set, 807, 7)) {

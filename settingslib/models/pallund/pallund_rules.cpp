@@ -33,10 +33,7 @@ namespace {
 int PrintableUserPapers(CQvDdmPallund_a& object, const char16_t* caption, std::unique_ptr<CConstraintRule> scratch,
                         int* flags, int count) {
   CTraceScope scope(u"", caption, nullptr, 0);
-  int within[20] = {};
-  UserPaperFlags(object, kPrintableWindow, within);
-  for (int k = 0; flags && k < std::min(count, 20); ++k)
-    if (within[k]) flags[k] = 1;
+  UserPaperFlags(object, kPrintableWindow, flags, count);
   scratch.reset();
   return 1;
 }

@@ -268,14 +268,8 @@ inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION =
 inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoFORM = common::OwnedBy(common::CSR_PAGECOMPOSETYPEtoFORM, kRuleOwner);
 
 // 19. No cover on a poster.
-inline constexpr RuleInput kComposeCoverIn[] = {{321}, {332}};
-inline constexpr Arg kComposeCoverRows[] = {
-    0, A, A, A,
-    1, A, P, P,
-    2, A, A, A,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoCOVERTYPE{"CSR_PAGECOMPOSETYPEtoCOVERTYPE", kRuleOwner,
-                                                         kComposeCoverIn, kComposeCols, kComposeCoverRows, P};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoCOVERTYPE =
+    common::OwnedBy(common::CSR_PAGECOMPOSETYPEtoCOVERTYPE, kRuleOwner);
 
 // 20. Thick and special paper types from Tray5 one-sided only.
 inline constexpr LONG kTray5Types[] = {0, 1, 2, 3, 9, 11, 12, 13, 14, 15, 16, 17, 22, 28, 48};
@@ -567,12 +561,7 @@ inline constexpr RuleSpec CSR_PRINTTYPEtoPRIVATECOLLATE{"CSR_PRINTTYPEtoPRIVATEC
                                                         dumarel::kSampleCollateRows};
 
 // 53. Every print type but "No" needs the hard disk; columns installed, not installed; other values refused.
-inline constexpr RuleInput kHddIn[] = {{334}, {771}};
-inline constexpr Arg kHddRows[] = {
-    0, A, A,
-    X, A, P,
-};
-inline constexpr RuleSpec CSR_HDD{"CSR_HDD", kRuleOwner, kHddIn, kOnOffCols, kHddRows, P};
+inline constexpr RuleSpec CSR_HDD = common::OwnedBy(common::CSR_HDD, kRuleOwner);
 
 // User papers within the printable range.
 inline constexpr PaperWindow kPrintableWindow{889, 2970, 984, 4320};

@@ -103,11 +103,7 @@ constexpr LONG kFormInch[4] = {551, 1900, 394, 1201};
 
 // The user papers 1 to min(count, 20) within the window set their flags.
 void FlagUserPapers(CDrvQvBase& object, const PaperWindow& window, int* flags, int count) {
-  if (!flags) return;
-  int all[20] = {};
-  UserPaperFlags(object, window, all);
-  for (int i = 0; i < std::min(count, 20); ++i)
-    if (all[i]) flags[i] = 1;
+  if (flags) UserPaperFlags(object, window, flags, count);
 }
 
 }  // namespace pesquin

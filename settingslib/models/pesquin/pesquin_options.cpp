@@ -6,18 +6,12 @@
 
 #include "settingslib/frame/printer_object.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace pesquin {
 namespace {
 
-// An integer attribute present with one of the values.
-bool Is(const CAttrSet* set, DWORD id, std::initializer_list<LONG> values) {
-  if (GetAttrType(set, id) != kAttrInt) return false;
-  const LONG v = GetAttrInt(set, id);
-  for (LONG x : values)
-    if (v == x) return true;
-  return false;
-}
+using value_tests::IsAny;
 
 // The targets gathered, or none when one is missing (the converter then changes nothing).
 struct Targets {
@@ -45,16 +39,16 @@ int CMemoryConverter::Convert(LONG, const char*, CAttrSet* set) {
   if (!set || !GateHolds(set, policy_.memory)) return 1;
   Targets t(set, policy_.longPaper ? std::span<const DWORD>(kQualityAndOutput) : std::span<const DWORD>(kQuality));
   if (!t.complete) return 1;
-  if (Is(set, 270, {0}) && Is(set, 271, {769})) t.Assign({1, kKeep});
-  if (policy_.longPaper && Is(set, 8, {268})) t.Assign({kKeep, 9});
-  if (policy_.longPaper && Is(set, 262, {268})) t.Assign({kKeep, 9});
+  if (IsAny(set, 270, {0}) && IsAny(set, 271, {769})) t.Assign({1, kKeep});
+  if (policy_.longPaper && IsAny(set, 8, {268})) t.Assign({kKeep, 9});
+  if (policy_.longPaper && IsAny(set, 262, {268})) t.Assign({kKeep, 9});
   return 1;
 }
 
 int DEVAC_HDD::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {334, 331};
   Targets t(set, kTargets);
-  if (t.complete && Is(set, 771, {0}) && Is(set, 770, {1}) && Is(set, 331, {2}) && Is(set, 18, {1}))
+  if (t.complete && IsAny(set, 771, {0}) && IsAny(set, 770, {1}) && IsAny(set, 331, {2}) && IsAny(set, 18, {1}))
     t.Assign({0, 0});
   return 1;
 }
@@ -62,14 +56,14 @@ int DEVAC_HDD::Convert(LONG, const char*, CAttrSet* set) {
 int DEVAC_DUPLEXUNIT::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {16, 321};
   Targets t(set, kTargets);
-  if (t.complete && Is(set, 775, {0}) && !Is(set, 16, {1})) t.Assign({1, Is(set, 321, {2}) ? Arg(0) : kKeep});
+  if (t.complete && IsAny(set, 775, {0}) && !IsAny(set, 16, {1})) t.Assign({1, IsAny(set, 321, {2}) ? Arg(0) : kKeep});
   return 1;
 }
 
 int DEVAC_HddToOffset::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {331};
   Targets t(set, kTargets);
-  if (t.complete && Is(set, 770, {0})) t.Assign({0});
+  if (t.complete && IsAny(set, 770, {0})) t.Assign({0});
   return 1;
 }
 
@@ -89,9 +83,9 @@ int DEVAC_TrayModuleSelect::Convert(LONG, const char*, CAttrSet* set) {
       {3, {2, 257}},
   };
   for (const Lacks& l : kLacks) {
-    if (!Is(set, 805, {l.module})) continue;
-    if (Is(set, 265, l.trays)) t.Assign({7, kKeep});
-    if (Is(set, 333, l.trays)) t.Assign({kKeep, 1});
+    if (!IsAny(set, 805, {l.module})) continue;
+    if (IsAny(set, 265, l.trays)) t.Assign({7, kKeep});
+    if (IsAny(set, 333, l.trays)) t.Assign({kKeep, 1});
   }
   return 1;
 }
@@ -99,7 +93,7 @@ int DEVAC_TrayModuleSelect::Convert(LONG, const char*, CAttrSet* set) {
 int DEVAC_CONFIDENTIALUSERNAME::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {334};
   Targets t(set, kTargets);
-  if (t.complete && GetAttrStringLength(set, 1033) == 0 && Is(set, 334, {1})) t.Assign({0});
+  if (t.complete && GetAttrStringLength(set, 1033) == 0 && IsAny(set, 334, {1})) t.Assign({0});
   return 1;
 }
 
@@ -107,7 +101,7 @@ int DEVAC_CONFIDENTIALUSERNAME::Convert(LONG, const char*, CAttrSet* set) {
 
 namespace pesquin::mf {
 namespace {
-using pesquin::Is;
+using value_tests::IsAny;
 using pesquin::kKeep;
 using pesquin::Targets;
 }  // namespace
@@ -115,39 +109,39 @@ using pesquin::Targets;
 int DEVAC_ROMVERSION::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {334};
   Targets t(set, kTargets);
-  if (t.complete && Is(set, 1029, {2}) && Is(set, 334, {2})) t.Assign({0});
+  if (t.complete && IsAny(set, 1029, {2}) && IsAny(set, 334, {2})) t.Assign({0});
   return 1;
 }
 
 int DEVAC_HDD::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {334, 331};
   Targets t(set, kTargets);
-  if (!t.complete || !Is(set, 771, {0})) return 1;
-  t.Assign({0, Is(set, 770, {1}) && Is(set, 331, {2}) && Is(set, 18, {1}) ? Arg(0) : kKeep});
+  if (!t.complete || !IsAny(set, 771, {0})) return 1;
+  t.Assign({0, IsAny(set, 770, {1}) && IsAny(set, 331, {2}) && IsAny(set, 18, {1}) ? Arg(0) : kKeep});
   return 1;
 }
 
 int DEVAC_HddToOffset::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {331};
   Targets t(set, kTargets);
-  if (t.complete && Is(set, 770, {0}) && Is(set, 807, {0})) t.Assign({0});
+  if (t.complete && IsAny(set, 770, {0}) && IsAny(set, 807, {0})) t.Assign({0});
   return 1;
 }
 
 int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   if (GetAttrType(set, 807) != kAttrInt) return 1;
-  if (Is(set, 807, {0})) {
+  if (IsAny(set, 807, {0})) {
     static constexpr DWORD kTargets[] = {266, 444, 320, 326};
     Targets t(set, kTargets);
     if (!t.complete) return 1;
-    t.Assign({Is(set, 266, {12}) ? Arg(1) : kKeep, Is(set, 444, {1}) ? Arg(0) : kKeep, 0, 0});
+    t.Assign({IsAny(set, 266, {12}) ? Arg(1) : kKeep, IsAny(set, 444, {1}) ? Arg(0) : kKeep, 0, 0});
     return 1;
   }
   static constexpr DWORD kTargets[] = {803, 771};
   Targets t(set, kTargets);
   if (!t.complete) return 1;
   CDrvQvBase* object = OwnerObject(owner_);
-  const bool raise = Is(set, 803, {1}) && object && object->GetDriverID() != 1027;
+  const bool raise = IsAny(set, 803, {1}) && object && object->GetDriverID() != 1027;
   t.Assign({raise ? Arg(2) : kKeep, 1});
   return 1;
 }
@@ -156,10 +150,10 @@ int DEVAC_TRAYMODULESELECT::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {265, 407, 389};
   Targets t(set, kTargets);
   if (!t.complete) return 1;
-  const bool module2 = Is(set, 805, {2});
+  const bool module2 = IsAny(set, 805, {2});
   const LONG x = module2 ? 261 : 2, y = module2 ? 262 : 257;
-  t.Assign({Is(set, 265, {x, y}) ? Arg(7) : kKeep, Is(set, 407, {x, y}) ? Arg(1) : kKeep,
-            Is(set, 389, {x, y}) ? Arg(7) : kKeep});
+  t.Assign({IsAny(set, 265, {x, y}) ? Arg(7) : kKeep, IsAny(set, 407, {x, y}) ? Arg(1) : kKeep,
+            IsAny(set, 389, {x, y}) ? Arg(7) : kKeep});
   return 1;
 }
 

@@ -40,7 +40,7 @@ inline constexpr LONG kEveryTraySizes[] = {9, 13, 1};
 inline constexpr LONG kNoLargeTraySizes[] = {8, 12, 11, 5, 14, 3};
 inline constexpr LONG kBypassOnlySizes[] = {88, 70, 43, 73, 260, 268};
 constexpr std::array<LONG, 8> SourceResults(LONG size) {
-  if (const int k = dumarel::UserIndex(size); k >= 0) return {P, P, P, P, P, P, P, Flag(k)};
+  if (const int k = UserSizeIndex(size); k >= 0) return {P, P, P, P, P, P, P, Flag(k)};
   if (Among(size, kEveryTraySizes)) return {A, A, A, A, A, A, A, A};
   if (Among(size, kNoLargeTraySizes)) return {A, A, A, A, A, P, P, A};
   if (Among(size, kBypassOnlySizes)) return {P, P, P, P, P, P, P, A};
@@ -59,7 +59,7 @@ inline constexpr LONG kDuplexSizesFixed[] = {8, 12, 9, 13, 11, 88, 70, 43, 73, 1
 inline constexpr auto kDuplexSizes = words::Rows(kDuplexSizesFixed, words::kUserSizes);
 inline constexpr LONG kSimplexSizes[] = {88, 70, 43, 73, 260, 268};
 constexpr std::array<LONG, 3> DuplexResults(LONG size) {
-  if (const int k = dumarel::UserIndex(size); k >= 0) return {A, Flag(k), Flag(k)};
+  if (const int k = UserSizeIndex(size); k >= 0) return {A, Flag(k), Flag(k)};
   if (Among(size, kSimplexSizes)) return {A, P, P};
   return {A, A, A};
 }

@@ -53,18 +53,10 @@ int ShortEdgeBeyondLong(CMemberLists&, CAttrSet& set, int* result) {
 
 namespace {
 
-using value_tests::Targets;
 using value_tests::Is;
+using value_tests::IsAny;
+using value_tests::Targets;
 
-bool Holds(const CAttrSet* set, DWORD id, std::span<const LONG> values) { return OneOf(GetAttrInt(set, id), values); }
-
-// The flags of the user papers within `window`, into the caller's array of `count` entries (at most 20).
-void FlagsWithin(CDrvQvBase& object, const PaperWindow& window, int* flags, int count) {
-  int local[20] = {};
-  UserPaperFlags(object, window, local);
-  for (int i = 0; flags && i < std::min(count, 20); ++i)
-    if (local[i]) flags[i] = 1;
-}
 
 }  // namespace
 
@@ -91,9 +83,9 @@ int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set
   };
   // Booklets go to the booklet tray, tri-folds to the folded-paper tray.
   if (is("NotSpecified")) {
-    if (booklet && (Holds(set, 4097, kFolioFolds) || Is(set, 320, 11)))
+    if (booklet && (IsAny(set, 4097, kFolioFolds) || Is(set, 320, 11)))
       give(0, 21);
-    else if (folder && Holds(set, 4097, kTriFolds))
+    else if (folder && IsAny(set, 4097, kTriFolds))
       give(0, 20);
   }
   if (!found) {
@@ -145,13 +137,13 @@ int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
   std::span<const LONG> missing;
   if (!MissingTrays(GetAttrInt(set, 810), &missing)) return 1;
   auto write = [&](std::array<Arg, 8> values) { t.Write(values); };
-  if (Holds(set, 810, kWithoutThoseTypes) && Holds(set, 4102, kOneTrayFeederTypes)) write({X, X, X, X, X, X, 48, X});
-  if (Holds(set, 265, missing)) write({words::kAutoTray, X, X, X, X, X, X, X});
-  if (Holds(set, 389, missing)) write({X, 0, words::kAutoTray, X, X, X, X, X});
-  if (Holds(set, 407, missing)) write({X, X, X, words::kTray1, X, X, X, X});
-  if (Holds(set, 408, missing)) write({X, X, X, X, words::kTray1, X, X, X});
-  if (Holds(set, 409, missing)) write({X, X, X, X, X, words::kTray1, X, X});
-  if (Holds(set, 4116, missing)) write({X, X, X, X, X, X, X, 0});
+  if (IsAny(set, 810, kWithoutThoseTypes) && IsAny(set, 4102, kOneTrayFeederTypes)) write({X, X, X, X, X, X, 48, X});
+  if (IsAny(set, 265, missing)) write({words::kAutoTray, X, X, X, X, X, X, X});
+  if (IsAny(set, 389, missing)) write({X, 0, words::kAutoTray, X, X, X, X, X});
+  if (IsAny(set, 407, missing)) write({X, X, X, words::kTray1, X, X, X, X});
+  if (IsAny(set, 408, missing)) write({X, X, X, X, words::kTray1, X, X, X});
+  if (IsAny(set, 409, missing)) write({X, X, X, X, X, words::kTray1, X, X});
+  if (IsAny(set, 4116, missing)) write({X, X, X, X, X, X, X, 0});
   return 1;
 }
 
@@ -161,7 +153,7 @@ int RomVersionLimits::Convert(LONG, const char*, CAttrSet* set) {
   Targets t(set, kTargets);
   if (!t || !Is(set, 1029, 1)) return 1;
   if (GetAttrInt(set, 12) >= 1000) t.Write(std::array<Arg, 2>{1, X});
-  if (Holds(set, 4121, kUnits)) t.Write(std::array<Arg, 2>{X, 0});
+  if (IsAny(set, 4121, kUnits)) t.Write(std::array<Arg, 2>{X, 0});
   return 1;
 }
 
@@ -177,7 +169,7 @@ int DEVAC_BookletTray::Convert(LONG, const char*, CAttrSet* set) {
   Targets t(set, kTargets);
   if (!t) return 1;
   if (Is(set, 320, 11)) t.Write(std::array<Arg, 5>{X, 0, 0, 0, X});
-  if (Holds(set, 4097, kFolioFolds)) t.Write(std::array<Arg, 5>{X, X, X, 0, 0});
+  if (IsAny(set, 4097, kFolioFolds)) t.Write(std::array<Arg, 5>{X, X, X, 0, 0});
   if (Is(set, 266, 21)) t.Write(std::array<Arg, 5>{MainBin(set), X, X, X, X});
   return 1;
 }
@@ -188,7 +180,7 @@ int DEVAC_FoldedPaperTray::Convert(LONG, const char*, CAttrSet* set) {
   if (!Is(set, 793, 0)) return 1;
   Targets t(set, kTargets);
   if (!t) return 1;
-  if (Holds(set, 4097, kTrayFolds)) t.Write(std::array<Arg, 3>{X, 0, 0});
+  if (IsAny(set, 4097, kTrayFolds)) t.Write(std::array<Arg, 3>{X, 0, 0});
   if (Is(set, 266, 20)) t.Write(std::array<Arg, 3>{MainBin(set), X, X});
   return 1;
 }
@@ -199,16 +191,16 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
     static constexpr LONG kFinisherBins[] = {12, 1}, kFinisherOutputs[] = {14, 1};
     Targets t(set, kTargets);
     if (!t) return 1;
-    if (Holds(set, 266, kFinisherBins)) t.Write(std::array<Arg, 6>{28, X, X, X, X, X});
-    if (Holds(set, 444, kFinisherOutputs)) t.Write(std::array<Arg, 6>{X, 0, X, X, X, X});
+    if (IsAny(set, 266, kFinisherBins)) t.Write(std::array<Arg, 6>{28, X, X, X, X, X});
+    if (IsAny(set, 444, kFinisherOutputs)) t.Write(std::array<Arg, 6>{X, 0, X, X, X, X});
     t.Write(std::array<Arg, 6>{X, X, 0, 0, 0, 0});
   } else if (Is(set, 807, 4) && Is(set, 823, 0)) {
     static constexpr DWORD kTargets[] = {266, 444};
     static constexpr LONG kStackerBins[] = {28, 27}, kStackerOutputs[] = {14, 18};
     Targets t(set, kTargets);
     if (!t) return 1;
-    if (Holds(set, 266, kStackerBins)) t.Write(std::array<Arg, 2>{1, X});
-    if (Holds(set, 444, kStackerOutputs)) t.Write(std::array<Arg, 2>{X, 0});
+    if (IsAny(set, 266, kStackerBins)) t.Write(std::array<Arg, 2>{1, X});
+    if (IsAny(set, 444, kStackerOutputs)) t.Write(std::array<Arg, 2>{X, 0});
   }
   return 1;
 }
@@ -274,9 +266,9 @@ int CQvDdmPruvel::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::u
                                                                int* feeder, int* twoTray, int* oneTray) {
   Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  FlagsWithin(*this, kFeederWindow, feeder, 20);
-  FlagsWithin(*this, kTwoTrayFeederWindow, twoTray, 20);
-  FlagsWithin(*this, kOneTrayFeederWindow, oneTray, 20);
+  UserPaperFlags(*this, kFeederWindow, feeder, 20);
+  UserPaperFlags(*this, kTwoTrayFeederWindow, twoTray, 20);
+  UserPaperFlags(*this, kOneTrayFeederWindow, oneTray, 20);
   scratch.reset();
   return 1;
 }
@@ -296,7 +288,7 @@ int CQvDdmPruvel::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uni
                                                              int* flags, int, int) {
   Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  FlagsWithin(*this, kPrintableWindow, flags, 20);
+  UserPaperFlags(*this, kPrintableWindow, flags, 20);
   scratch.reset();
   return 1;
 }
@@ -321,8 +313,8 @@ int CQvDdmPruvel::LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERDEFINITION(CAttrSet*, st
                                                                    int* flags, int count, int perSize) {
   Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  FlagsWithin(*this, kHighCapacityStackerWindow, flags, count);
-  if (flags && perSize >= 2) FlagsWithin(*this, kStackerWindow, flags + count, count);
+  UserPaperFlags(*this, kHighCapacityStackerWindow, flags, count);
+  if (flags && perSize >= 2) UserPaperFlags(*this, kStackerWindow, flags + count, count);
   scratch.reset();
   return 1;
 }
@@ -341,7 +333,7 @@ int CQvDdmPruvel::LO_CSR_FOLIOtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_
                                                          int* flags, int count, int) {
   Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_FOLIOtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  FlagsWithin(*this, kFolioWindow, flags, count);
+  UserPaperFlags(*this, kFolioWindow, flags, count);
   scratch.reset();
   return 1;
 }

@@ -12,7 +12,6 @@ namespace qt5200lk {
 
 using namespace rule_values;
 using dumarel::Among;
-using dumarel::UserIndex;
 
 inline constexpr const char* kOwner = "CQvDdmQT5200LK";
 
@@ -52,7 +51,7 @@ inline constexpr auto kSaddleOutputRows = [] {
   for (Arg a : first) rows[at++] = a;
   for (LONG s : kSaddleSizes) rows[at++] = s, rows[at++] = X, rows[at++] = 2, rows[at++] = 1, rows[at++] = A;
   for (LONG u : words::kUserSizes)
-    rows[at++] = u, rows[at++] = X, rows[at++] = 2, rows[at++] = 1, rows[at++] = Flag(UserIndex(u));
+    rows[at++] = u, rows[at++] = X, rows[at++] = 2, rows[at++] = 1, rows[at++] = Flag(UserSizeIndex(u));
   return rows;
 }();
 inline constexpr RuleSpec CSR_OUTPAPERtoSADDLESTICH{
@@ -107,7 +106,7 @@ inline constexpr LONG kBinNotSaddleSizes3[] = {13, 258, 283, 7, 259, 44, 281};
 inline constexpr LONG kBinFinisherSizes[] = {8, 12, 9, 13, 258, 257, 283, 282, 1, 5, 7, 14, 3};
 inline constexpr LONG kNoBinSizes[] = {270, 66, 277};
 constexpr std::array<LONG, 7> BinResults3(LONG size) {
-  if (const int k = UserIndex(size); k >= 0) return {A, A, A, Flag(k), Flag(20 + k), Flag(40 + k), A};
+  if (const int k = UserSizeIndex(size); k >= 0) return {A, A, A, Flag(k), Flag(20 + k), Flag(40 + k), A};
   if (Among(size, kNoBinSizes)) return {P, P, P, P, P, P, P};
   if (Among(size, kBinAllSizes3)) return {A, A, A, A, A, A, A};
   if (Among(size, kBinNotSaddleSizes3)) return {A, A, A, A, A, P, A};

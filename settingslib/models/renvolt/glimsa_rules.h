@@ -15,7 +15,7 @@
 namespace glimsa {
 
 using namespace rule_values;
-using renvolt::LinesOf;
+using words::LinesOf;
 using renvolt::TrayFlags;
 using words::kSameAsPaperSize;
 using words::kUserSizes;

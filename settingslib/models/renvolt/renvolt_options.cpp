@@ -5,20 +5,14 @@
 #include <span>
 
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/value_kit.h"
 #include "settingslib/rules/words.h"
 
 namespace renvolt {
 
 namespace {
 
-// An integer attribute present with one of the values.
-bool Is(const CAttrSet* set, DWORD id, std::initializer_list<LONG> values) {
-  if (GetAttrType(set, id) != kAttrInt) return false;
-  const LONG v = GetAttrInt(set, id);
-  for (LONG x : values)
-    if (v == x) return true;
-  return false;
-}
+using value_tests::IsAny;
 
 // The targets gathered, or none when one is missing (the converter then changes nothing).
 struct Targets {
@@ -36,63 +30,63 @@ constexpr Arg kKeep(kAnyValue);
 
 int DEVAC_HDD::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {334, 331};
-  if (!Is(set, 771, {0})) return 1;
+  if (!IsAny(set, 771, {0})) return 1;
   Targets t(set, kTargets);
   if (!t.complete) return 1;
-  if (Is(set, 331, {2}) && Is(set, 18, {1})) t.Assign({0, 0});
+  if (IsAny(set, 331, {2}) && IsAny(set, 18, {1})) t.Assign({0, 0});
   t.Assign({0, kKeep});
   return 1;
 }
 
 int DEVAC_EXIT2TRAY::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {444, 266};
-  if (!Is(set, 798, {0})) return 1;
+  if (!IsAny(set, 798, {0})) return 1;
   Targets t(set, kTargets);
-  if (t.complete && Is(set, 266, {26, 25})) t.Assign({0, 1});
+  if (t.complete && IsAny(set, 266, {26, 25})) t.Assign({0, 1});
   return 1;
 }
 
 int DEVAC_SIDETRAY::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {444, 266};
   Targets t(set, kTargets);
-  if (t.complete && Is(set, 780, {0}) && Is(set, 266, {15})) t.Assign({0, 1});
+  if (t.complete && IsAny(set, 780, {0}) && IsAny(set, 266, {15})) t.Assign({0, 1});
   return 1;
 }
 
 int DEVAC_BookletTray::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 320, 326, 4112, 4097};
-  if (!Is(set, 794, {0})) return 1;
+  if (!IsAny(set, 794, {0})) return 1;
   Targets t(set, kTargets);
   if (!t.complete) return 1;
-  if (Is(set, 320, {11})) t.Assign({24, 0, 0, 0, 0});
-  if (!Is(set, 4097, {0})) t.Assign({24, kKeep, kKeep, 0, 0});
+  if (IsAny(set, 320, {11})) t.Assign({24, 0, 0, 0, 0});
+  if (!IsAny(set, 4097, {0})) t.Assign({24, kKeep, kKeep, 0, 0});
   return 1;
 }
 
 int CFinisherConverter::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 444, 320, 326, 341, 344};
   static constexpr DWORD kBinTargets[] = {266, 444};
-  if (Is(set, 807, {0})) {
+  if (IsAny(set, 807, {0})) {
     Targets t(set, kTargets);
     if (!t.complete) return 1;
     if (AttrValueIn(set, 266, policy_.binsWithout)) t.Assign({1, kKeep, kKeep, kKeep, kKeep, kKeep});
     if (AttrValueIn(set, 444, policy_.selectionsWithout)) t.Assign({kKeep, 0, kKeep, kKeep, kKeep, kKeep});
     t.Assign({kKeep, kKeep, 0, 0, 0, 0});
-  } else if (Is(set, 807, {10})) {
+  } else if (IsAny(set, 807, {10})) {
     Targets t(set, kTargets);
     if (!t.complete) return 1;
     if (AttrValueIn(set, 266, policy_.binsOn10)) t.Assign({12, kKeep, kKeep, kKeep, kKeep, kKeep});
-    if (Is(set, 320, {1, 3, 5, 7, 10})) t.Assign({kKeep, kKeep, 0, 0, kKeep, kKeep});
+    if (IsAny(set, 320, {1, 3, 5, 7, 10})) t.Assign({kKeep, kKeep, 0, 0, kKeep, kKeep});
     // A mixed-size staple where the paper's size and orientation put it across the edge.
-    const bool across = (Is(set, 7, {1}) && Is(set, 8, {8, 12, 3, 257, 282})) ||
-                        (Is(set, 7, {2}) && Is(set, 8, {9, 13, 1, 258, 283}));
-    if (Is(set, 320, {9}) && across) t.Assign({kKeep, kKeep, 0, 0, kKeep, kKeep});
+    const bool across = (IsAny(set, 7, {1}) && IsAny(set, 8, {8, 12, 3, 257, 282})) ||
+                        (IsAny(set, 7, {2}) && IsAny(set, 8, {9, 13, 1, 258, 283}));
+    if (IsAny(set, 320, {9}) && across) t.Assign({kKeep, kKeep, 0, 0, kKeep, kKeep});
     t.Assign({kKeep, 0, kKeep, kKeep, 0, 0});
-  } else if (policy_.tray7 && Is(set, 807, {7})) {
+  } else if (policy_.tray7 && IsAny(set, 807, {7})) {
     Targets t(set, kBinTargets);
     if (!t.complete) return 1;
-    if (Is(set, 266, {23})) t.Assign({Is(set, 341, {0}) ? Arg(24) : Arg(12), kKeep});
-    if (Is(set, 444, {14})) t.Assign({kKeep, 0});
+    if (IsAny(set, 266, {23})) t.Assign({IsAny(set, 341, {0}) ? Arg(24) : Arg(12), kKeep});
+    if (IsAny(set, 444, {14})) t.Assign({kKeep, 0});
   }
   return 1;
 }
@@ -101,13 +95,13 @@ int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) 
   static constexpr DWORD kTargets[] = {445, 341, 344};
   Targets t(set, kTargets);
   if (!t.complete) return 1;
-  if (Is(set, 1058, {2})) {
-    if (Is(set, 445, {2})) t.Assign({0, kKeep, kKeep});
-  } else if (Is(set, 1058, {4})) {
-    if (Is(set, 445, {1})) t.Assign({0, kKeep, kKeep});
-  } else if (Is(set, 1058, {3})) {
+  if (IsAny(set, 1058, {2})) {
+    if (IsAny(set, 445, {2})) t.Assign({0, kKeep, kKeep});
+  } else if (IsAny(set, 1058, {4})) {
+    if (IsAny(set, 445, {1})) t.Assign({0, kKeep, kKeep});
+  } else if (IsAny(set, 1058, {3})) {
     t.Assign({2, kKeep, kKeep});
-  } else if (Is(set, 1058, {1})) {
+  } else if (IsAny(set, 1058, {1})) {
     t.Assign({0, kKeep, kKeep});
   } else {
     t.Assign({0, 0, 0});
@@ -120,20 +114,20 @@ int DEVAC_8K16K::Convert(LONG, const char*, CAttrSet* set) {
   // The wide codes are unavailable with 806 = 0, the narrow ones with 806 = 1.
   static constexpr LONG kWide[] = {282, 283, kListEnd};
   static constexpr LONG kNarrow[] = {257, 258, kListEnd};
-  const std::span<const LONG> unavailable = Is(set, 806, {0})   ? std::span<const LONG>(kWide)
-                                            : Is(set, 806, {1}) ? std::span<const LONG>(kNarrow)
+  const std::span<const LONG> unavailable = IsAny(set, 806, {0})   ? std::span<const LONG>(kWide)
+                                            : IsAny(set, 806, {1}) ? std::span<const LONG>(kNarrow)
                                                                 : std::span<const LONG>();
   if (unavailable.empty()) return 1;
   Targets t(set, kTargets);
   if (!t.complete) return 1;
   if (AttrValueIn(set, 8, unavailable)) {
     t.Assign({9, kKeep, 8, kKeep, kKeep, kKeep, kKeep, kKeep});
-    if (Is(set, 262, {words::kSameAsPaperSize}) && (Is(set, 320, {10, 9}) || Is(set, 341, {5})))
+    if (IsAny(set, 262, {words::kSameAsPaperSize}) && (IsAny(set, 320, {10, 9}) || IsAny(set, 341, {5})))
       t.Assign({kKeep, kKeep, kKeep, 0, 0, 0, 0, 0});
   }
   if (AttrValueIn(set, 262, unavailable)) {
     t.Assign({kKeep, words::kSameAsPaperSize, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep});
-    if (!(Is(set, 320, {0}) && Is(set, 341, {0}))) t.Assign({kKeep, kKeep, kKeep, kKeep, 0, 0, 0, 0});
+    if (!(IsAny(set, 320, {0}) && IsAny(set, 341, {0}))) t.Assign({kKeep, kKeep, kKeep, kKeep, 0, 0, 0, 0});
   }
   return 1;
 }

@@ -51,10 +51,6 @@ bool StapledOnFinisher10(CMemberLists&, CAttrSet& set) {
 }
 bool Stapled(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 320) != 0; }
 
-int NoMixedSizePosition(CMemberLists&, CAttrSet& set, int* result) {
-  return OneOf(GetAttrInt(&set, 320), {9, 10}) || GetAttrInt(&set, 341) == 5 ? 0 : Decide(result, A);
-}
-
 bool PortraitThreeHoles(CMemberLists& owner, CAttrSet& set) { return kPortrait(owner, set) && HoleCount(set) == 2; }
 bool PortraitFourHoles(CMemberLists& owner, CAttrSet& set) { return kPortrait(owner, set) && HoleCount(set) == 1; }
 bool LandscapeThreeHoles(CMemberLists& owner, CAttrSet& set) { return !kPortrait(owner, set) && HoleCount(set) == 2; }

@@ -14,7 +14,7 @@
 namespace renvolt {
 
 using namespace rule_values;
-using selmont::LinesOf;
+using words::LinesOf;
 using words::kSameAsPaperSize;
 using words::kUserSizes;
 
@@ -445,7 +445,8 @@ inline constexpr RuleSpec CSR_DUPLEX_ORIENTATION_NUPNUMBERtoPUNCHPOSITION{
     "CSR_DUPLEX_ORIENTATION_NUPNUMBERtoPUNCHPOSITION", kOwner, kDuplexPunchIn, {}, {}, 1, nullptr, kDuplexPunchGroups};
 
 // 34. A punch edge goes with no binding margin or one on its own side.
-inline constexpr RuleSpec CSR_MARGINSIDEtoPUNCHPOSITION = common::OwnedBy(common::CSR_MARGINSIDEtoPUNCHPOSITION, kOwner);
+inline constexpr RuleSpec CSR_MARGINSIDEtoPUNCHPOSITION =
+    common::OwnedBy(common::CSR_MARGINSIDEtoPUNCHPOSITION, kOwner);
 
 // 35. A binding margin excludes the print-position adjustment; a side outside 0 to 8 is prohibited.
 inline constexpr Arg kNoMarginRows[] = {0, A, A};
@@ -653,15 +654,8 @@ inline constexpr RuleSpec CSR_OUTBINtoSTAPLEPOSITION{"CSR_OUTBINtoSTAPLEPOSITION
                                                      kOutBinStapleRows, P, nullptr, kOutBinStapleGroups};
 
 // 49. The mixed-size positions only with "SameAsPaperSize" on the sizes of list M.
-int NoMixedSizePosition(CMemberLists& owner, CAttrSet& set, int* result);
-inline constexpr LONG kMixSizes[] = {8, 9, 12, 13, 3, 1, 258, 257, 283, 282};
-inline constexpr auto kMixSizeRows = words::Rows(
-    words::Rows(LinesOf<5>(kMixSizes, [](LONG s) { return std::array<Arg, 5>{kSameAsPaperSize, s, 9, X, A}; }),
-                LinesOf<5>(kMixSizes, [](LONG s) { return std::array<Arg, 5>{kSameAsPaperSize, s, 10, X, A}; })),
-    LinesOf<5>(kMixSizes, [](LONG s) { return std::array<Arg, 5>{kSameAsPaperSize, s, X, 5, A}; }));
-inline constexpr RuleInput kMixSizeIn[] = {{262}, {8}, {320}, {341}};
-inline constexpr RuleSpec CSR_STAPLE_MIXSIZEtoPAPERSIZE{"CSR_STAPLE_MIXSIZEtoPAPERSIZE", kOwner, kMixSizeIn, {},
-                                                        kMixSizeRows, P, NoMixedSizePosition};
+inline constexpr RuleSpec CSR_STAPLE_MIXSIZEtoPAPERSIZE =
+    common::OwnedBy(common::CSR_STAPLE_MIXSIZEtoPAPERSIZE, kOwner);
 
 // 50. A mixed-size position needs mixed-size printing.
 inline constexpr RuleInput kMixPrintIn[] = {{320}, {341}, {498}};
@@ -1033,7 +1027,8 @@ inline constexpr RuleSpec CSR_FINISHERtoMIXSTAPLE{"CSR_FINISHERtoMIXSTAPLE", kOw
 // ---- OHP and insert sheets, covers, quality, forms and print types (73 to 99)
 
 // 73. With OHP insert sheets, automatic selection needs the APS type OHP and Tray5 the paper type OHP.
-inline constexpr RuleSpec CSR_PAPERTYPEtoOHPINSERTSHEET = common::OwnedBy(selmont::CSR_PAPERTYPEtoOHPINSERTSHEET, kOwner);
+inline constexpr RuleSpec CSR_PAPERTYPEtoOHPINSERTSHEET =
+    common::OwnedBy(selmont::CSR_PAPERTYPEtoOHPINSERTSHEET, kOwner);
 // 74. OHP insert sheets not from Tray5 while it holds OHP film.
 inline constexpr RuleSpec CSR_OHPINSERTSHEETBINtoPAPERTYPE =
     common::OwnedBy(selmont::CSR_OHPINSERTSHEETBINtoPAPERTYPE, kOwner);

@@ -87,10 +87,7 @@ constexpr PaperWindow kSideBinWindow{1350, 3050, 1350, 12000};
 // Sets flags[k] for the user papers within the window, k below `count` (at most twenty).
 void WindowFlags(CDrvQvBase& object, const PaperWindow& window, int* flags, int count) {
   if (!flags) return;
-  int all[20] = {};
-  UserPaperFlags(object, window, all);
-  for (int k = 0; k < std::min(count, 20); ++k)
-    if (all[k]) flags[k] = 1;
+  UserPaperFlags(object, window, flags, count);
 }
 
 constexpr ValueMapEntry kOnOff[] = {{1, 0, 1, 0}, {0, 0, 2, 0}};

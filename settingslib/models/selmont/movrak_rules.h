@@ -13,7 +13,7 @@ using namespace rule_values;
 using selmont::FlagLine;
 using selmont::kTrayCols;
 using selmont::kTrayStride;
-using selmont::LinesOf;
+using words::LinesOf;
 using words::kSameAsPaperSize;
 using words::kUserSizes;
 

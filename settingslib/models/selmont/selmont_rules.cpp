@@ -281,10 +281,7 @@ int CQvDdmSelmontLite::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::u
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   if (!flags) return 1;
-  int all[20] = {};
-  UserPaperFlags(*this, kDuplexRange, all);
-  for (int k = 0; k < std::min(count, 20); ++k)
-    if (all[k]) flags[k] = 1;
+  UserPaperFlags(*this, kDuplexRange, flags, count);
   return 1;
 }
 

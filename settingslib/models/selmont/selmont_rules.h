@@ -15,21 +15,11 @@ namespace selmont {
 
 using namespace rule_values;
 using words::kSameAsPaperSize;
+using words::LinesOf;
 using words::kUserSizes;
 
 inline constexpr const char* kOwner = "CQvDdmSelmontLite";
 using Model = CQvDdmSelmontLite;
-
-// One rule line per size of a list, from `line(size)`.
-template <size_t Stride, size_t N, class Line>
-constexpr auto LinesOf(const LONG (&sizes)[N], Line line) {
-  std::array<Arg, Stride * N> rows{};
-  for (size_t i = 0; i < N; ++i) {
-    const std::array<Arg, Stride> l = line(sizes[i]);
-    for (size_t j = 0; j < Stride; ++j) rows[i * Stride + j] = l[j];
-  }
-  return rows;
-}
 
 // ---- paper sources (rules 5, 6, 27)
 
@@ -487,12 +477,7 @@ inline constexpr RuleSpec CSR_PRINTMODEtoRESOLUTION{"CSR_PRINTMODEtoRESOLUTION",
                                                     kPrintModeResRows};
 
 // 44. Every print type but "No" needs the hard disk; any other value is prohibited.
-inline constexpr RuleInput kHddIn[] = {{334}, {771}};
-inline constexpr Arg kHddRows[] = {
-    0, A, A,
-    X, A, P,
-};
-inline constexpr RuleSpec CSR_HDD{"CSR_HDD", kOwner, kHddIn, kYesNoCols, kHddRows, P};
+inline constexpr RuleSpec CSR_HDD = common::OwnedBy(common::CSR_HDD, kOwner);
 
 // ---- device options
 

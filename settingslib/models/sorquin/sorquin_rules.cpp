@@ -5,6 +5,8 @@
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/rules/paper_kit.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace sorquin {
 
@@ -31,9 +33,7 @@ int OhpFilmFromManualFeed(CMemberLists&, CAttrSet& set, int* result) {
 
 namespace {
 
-bool Is(const CAttrSet* set, DWORD id, LONG value) {
-  return GetAttrType(set, id) == kAttrInt && GetAttrInt(set, id) == value;
-}
+using value_tests::Is;
 
 }  // namespace
 
@@ -81,7 +81,6 @@ int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
 
 using namespace sorquin;
 using grivolt::pl2::CustomSizeIn;
-using grivolt::production::UserPaperIn;
 
 int CQvDdmSorquin::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                 int* first, int* feeder2, int*) {
@@ -119,7 +118,7 @@ int CQvDdmSorquin::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uniqu
   scratch.reset();
   if (!fits) return 1;
   for (int k = 1; k <= std::min(count, 20); ++k)
-    if (UserPaperIn(*this, k, kDuplexPaper)) fits[k - 1] = 1;
+    if (UserPaperInWindow(*this, k, kDuplexPaper)) fits[k - 1] = 1;
   return 1;
 }
 
@@ -142,8 +141,8 @@ int CQvDdmSorquin::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_p
   if (size == kSameAsPaperSize) size = GetAttrInt(set, 8);
   const int k = UserSizeIndex(size);
   if (k < 0) return 0;
-  if (GetAttrInt(set, 320) == 11) return UserPaperIn(*this, k + 1, kSaddleStaplePaper) ? 48 : 0;
-  return UserPaperIn(*this, k + 1, GetAttrInt(set, 807) == 3 ? kStaplePaper3 : kStaplePaper) ? 3 : 0;
+  if (GetAttrInt(set, 320) == 11) return UserPaperInWindow(*this, k + 1, kSaddleStaplePaper) ? 48 : 0;
+  return UserPaperInWindow(*this, k + 1, GetAttrInt(set, 807) == 3 ? kStaplePaper3 : kStaplePaper) ? 3 : 0;
 }
 
 int CQvDdmSorquin::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,

@@ -18,11 +18,7 @@ constexpr LONG kTrayModuleTrayCodes[] = {2, 257, kListEnd};
 }  // namespace
 
 int AC_PaperSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  if (keywordId == 1041 && Is(set, 498, 1)) {
-    // Only while every target is present.
-    const Arg cleared[] = {kAnyValue, kAnyValue, 0};
-    WriteTargets(set, kPaperSizeT, cleared);
-  }
+  ClearRotationForMixedSizes(keywordId, set, kPaperSizeT);
   return CChoiceConverter::Convert(keywordId, value, set);
 }
 

@@ -14,11 +14,7 @@ using value_tests::Is;
 }  // namespace
 
 int CMixedSizePaperConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  if (keywordId == 1041 && Is(set, 498, 1)) {
-    // Only while every target is present.
-    const Arg cleared[] = {kAnyValue, kAnyValue, 0};
-    WriteTargets(set, kPaperSizeT, cleared);
-  }
+  ClearRotationForMixedSizes(keywordId, set, kPaperSizeT);
   return CChoiceConverter::Convert(keywordId, value, set);
 }
 

@@ -16,11 +16,7 @@ constexpr LONG kGroup034Lacks[] = {12, 88, 43, 73, 258, 257, 283, 282, 82, kList
 }  // namespace
 
 int AC_PaperSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  if (keywordId == 1041 && Is(set, 498, 1)) {
-    // Only while every target is present.
-    const Arg cleared[] = {kAnyValue, kAnyValue, 0};
-    WriteTargets(set, tembrol::print2::kPaperSizeT, cleared);
-  }
+  ClearRotationForMixedSizes(keywordId, set, tembrol::print2::kPaperSizeT);
   return CChoiceConverter::Convert(keywordId, value, set);
 }
 

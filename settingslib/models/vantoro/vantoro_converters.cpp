@@ -6,11 +6,7 @@
 namespace vantoro {
 
 int AC_PaperSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  if (keywordId == 1041 && AttrValueIn(set, 498, kOne)) {
-    // Only while every target is present.
-    const Arg cleared[] = {kAnyValue, kAnyValue, 0};
-    WriteTargets(set, kPaperSizeT, cleared);
-  }
+  ClearRotationForMixedSizes(keywordId, set, kPaperSizeT);
   return CChoiceConverter::Convert(keywordId, value, set);
 }
 

@@ -17,23 +17,9 @@ namespace vantoro {
 
 using namespace rule_values;
 using words::kSameAsPaperSize;
+using words::LinesOf;
 
 inline constexpr const char* kOwner = "CQvDdmVantoro";
-
-// One rule line per value of a list, from `line(value)`.
-template <size_t Stride, size_t N, class Line>
-constexpr auto LinesOf(const std::array<LONG, N>& values, Line line) {
-  std::array<Arg, Stride * N> rows{};
-  for (size_t i = 0; i < N; ++i) {
-    const std::array<Arg, Stride> l = line(values[i]);
-    for (size_t j = 0; j < Stride; ++j) rows[i * Stride + j] = l[j];
-  }
-  return rows;
-}
-template <size_t Stride, size_t N, class Line>
-constexpr auto LinesOf(const LONG (&values)[N], Line line) {
-  return LinesOf<Stride>(std::to_array(values), line);
-}
 
 // The list without `value`, which it holds once.
 template <size_t N>

@@ -184,14 +184,6 @@ constexpr StatusSpec kStatus{{}, {}, kStatusCleared};
 constexpr size_t kDeviceCleared[] = {284, 286, 766};
 constexpr StatusSpec kDevice{{}, {}, kDeviceCleared};
 
-// Flags of the first `count` user papers (at most 20) from the window.
-void WindowFlags(CDrvQvBase& object, const PaperWindow& window, int* flags, int count) {
-  int all[20] = {};
-  UserPaperFlags(object, window, all);
-  for (int k = 0; k < std::min(count, 20); ++k)
-    if (all[k]) flags[k] = 1;
-}
-
 }  // namespace
 }  // namespace marzenk
 
@@ -228,13 +220,13 @@ int CQvDdmMarzenK::GetPaperSizeByName(const char* paperName, const LONG* margins
 int CQvDdmMarzenK::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
                                                                  int* flags, int count, int) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  if (flags) WindowFlags(*this, kTrayWindow, flags, count);
+  if (flags) UserPaperFlags(*this, kTrayWindow, flags, count);
   return 1;
 }
 
 int CQvDdmMarzenK::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>, int* flags,
                                                             int count, int) {
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  if (flags) WindowFlags(*this, kDuplexWindow, flags, count);
+  if (flags) UserPaperFlags(*this, kDuplexWindow, flags, count);
   return 1;
 }

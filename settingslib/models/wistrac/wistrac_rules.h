@@ -6,6 +6,7 @@
 #include "settingslib/models/frelsk/frelsk_rules.h"
 #include "settingslib/models/rhudal/rhudal_rules.h"
 #include "settingslib/models/wistrac/wistrac.h"
+#include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/words.h"
@@ -470,15 +471,8 @@ inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoFORM{"CSR_PAGECOMPOSETYPEtoFORM",
                                                     kComposeFormRows};
 
 // No covers with posters (None, Top, Blank).
-inline constexpr RuleInput kComposeCoverIn[] = {{321}, {332}};
-inline constexpr Arg kCoverCols[] = {0, 1, 2};
-inline constexpr Arg kComposeCoverRows[] = {
-    0, A, A, A,
-    1, A, P, P,
-    2, A, A, A,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoCOVERTYPE{"CSR_PAGECOMPOSETYPEtoCOVERTYPE", kOwner, kComposeCoverIn,
-                                                         kCoverCols, kComposeCoverRows, P};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoCOVERTYPE =
+    common::OwnedBy(common::CSR_PAGECOMPOSETYPEtoCOVERTYPE, kOwner);
 
 // Print-position adjustment (Position, None) only without a binding margin, and not with posters or booklets.
 inline constexpr RuleInput kMarginPositionIn[] = {{267}, {4106}};

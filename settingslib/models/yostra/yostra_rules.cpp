@@ -5,6 +5,7 @@
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/rules/paper_kit.h"
 
 namespace yostra {
 
@@ -16,13 +17,6 @@ int PaperTypeBySize(CMemberLists&, CAttrSet& set, int* result) {
     *result = type == 1 || type == 2 ? A : P;
   else
     *result = type == 3 && (fed == 256 || words::IsUserSize(fed)) ? P : A;
-  return 1;
-}
-
-int NoMixedSize(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG staple = GetAttrInt(&set, 320);
-  if (staple == 9 || staple == 10 || GetAttrInt(&set, 341) == 5) return 0;
-  *result = A;
   return 1;
 }
 
@@ -62,7 +56,7 @@ int CQvDdmYostra::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique
   if (!fits) return 1;
   const int last = std::clamp(count, 0, 20);
   for (int n = 1; n <= last; ++n)
-    if (grivolt::production::UserPaperIn(*this, n, kDuplexPaper)) fits[n - 1] = 1;
+    if (UserPaperInWindow(*this, n, kDuplexPaper)) fits[n - 1] = 1;
   return 1;
 }
 
@@ -75,7 +69,7 @@ int CQvDdmYostra::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_pt
   // is fitted, unless saddle stitching is asked for.
   const int k = UserSizeIndex(GetAttrInt(set, 262));
   if (k < 0 || GetAttrInt(set, 807) != 3 || GetAttrInt(set, 320) == 11) return 0;
-  return grivolt::production::UserPaperIn(*this, k + 1, kStaplePaper) ? 3 : 0;
+  return UserPaperInWindow(*this, k + 1, kStaplePaper) ? 3 : 0;
 }
 
 int CQvDdmYostra::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,

@@ -8,6 +8,7 @@
 
 #include "settingslib/models/grivolt/grivoltii_rules.h"
 #include "settingslib/models/yostra/yostra.h"
+#include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/model_kit.h"
 
 namespace yostra {
@@ -392,16 +393,8 @@ inline constexpr RuleSpec CSR_OUTBINtoSTAPLEPOSITION{"CSR_OUTBINtoSTAPLEPOSITION
 
 // 82. Mixed-size stapling or punching only with "SameAsPaperSize" and one of ten paper sizes; any other
 // staple and punch pass at once.
-inline constexpr RuleInput kMixSizeIn[] = {{262}, {8}, {320}, {341}};
-int NoMixedSize(CMemberLists& owner, CAttrSet& set, int* result);
-inline constexpr auto kMixSizeRows = GeneratedRows<5, 30>([](auto line) {
-  constexpr LONG kSizes[] = {8, 9, 12, 13, 3, 1, 258, 257, 283, 282};
-  for (LONG s : kSizes) line({kSameAsPaperSize, s, 9, X, A});
-  for (LONG s : kSizes) line({kSameAsPaperSize, s, 10, X, A});
-  for (LONG s : kSizes) line({kSameAsPaperSize, s, X, 5, A});
-});
-inline constexpr RuleSpec CSR_STAPLE_MIXSIZEtoPAPERSIZE{"CSR_STAPLE_MIXSIZEtoPAPERSIZE", kOwner, kMixSizeIn, {},
-                                                        kMixSizeRows, P, NoMixedSize};
+inline constexpr RuleSpec CSR_STAPLE_MIXSIZEtoPAPERSIZE =
+    common::OwnedBy(common::CSR_STAPLE_MIXSIZEtoPAPERSIZE, kOwner);
 
 // 83, 84. No punching (columns the punch positions 0 to 5) on super-thick, label or OHP paper from "Tray5" or
 // chosen by "Auto".

@@ -3,11 +3,13 @@
 
 #include "platform/win/winbase.h"
 #include "settingslib/models/zimeko/zimeko_print.h"
+#include "settingslib/rules/finishing_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace zimeko {
 namespace {
 
+using namespace finishing;
 using value_tests::Is;
 bool IsWord(const char* value, const char* word) { return lstrcmpiA(value, word) == 0; }
 
@@ -31,35 +33,15 @@ int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set
     const Arg v[] = {selection, bin};
     return WriteTargets(set, kTargets, v);
   };
-  const bool notSpecified = IsWord(value, "NotSpecified");
+  if (IsWord(value, "NotSpecified")) return write(0, UnspecifiedOutputBin(set, {11}, {7, 17}));
   const bool stacker = IsWord(value, "HighCapacityStacker");
-  if (Is(set, kFinisher, 11) && notSpecified) return write(0, 12);
   if (Is(set, kFinisher, 7) || Is(set, kFinisher, 17)) {
-    if (notSpecified) {
-      const bool plain = Is(set, kStaplePosition, 0) && Is(set, kPunchPosition, 0) && Is(set, kFoldingType, 0);
-      return write(0, plain ? 24 : 12);
-    }
     if (stacker) return write(1, 12);
   } else if (Is(set, kFinisher, 16)) {
-    if (notSpecified) {
-      LONG bin = 24;
-      if (Is(set, kBookletTray, 1) && !Is(set, kFoldingMode, 0))
-        bin = 21;
-      else if (!Is(set, kStaplePosition, 0))
-        bin = 12;
-      else if (!Is(set, kPunchPosition, 0) || Is(set, kFoldingType, 6))
-        bin = 23;
-      else if (Is(set, kFoldingType, 2) || Is(set, kFoldingType, 3))
-        bin = 20;
-      return write(0, bin);
-    }
     if (stacker) return write(1, 12);
     if (IsWord(value, "OutputTray")) return write(14, 23);
   } else if (Is(set, kInnerTray, 1)) {
-    if (notSpecified) return write(0, 26);
     if (IsWord(value, "CenterTray")) return write(13, 25);
-  } else if (notSpecified) {
-    return write(0, 1);
   }
   if (Is(set, kSideTray, 1) && IsWord(value, "FaceUpTray")) return write(2, 15);
   return CAttrConverter::Convert(keywordId, value, set);
@@ -92,54 +74,18 @@ int AC_OutBin::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   return CAttrConverter::Convert(keywordId, value, set);
 }
 
-namespace {
-
-// A position word with its portrait and landscape codes, and whether it has LAND and PORT forms.
-struct Position {
-  const char* word;
-  LONG portrait, landscape;
-  bool turned;
-};
-
-// The code and orientation a position word gives, or no match; `suffix` follows the word before the LAND and
-// PORT forms, `offset` is added to the codes.
-struct PositionChoice {
-  LONG code;
-  Arg orientation;
-  bool matched;
-};
-PositionChoice ChoosePosition(const char* value, const Position& p, const char* suffix, LONG offset, bool landscape,
-                              bool turnedPages) {
-  const std::string word = std::string(p.word) + suffix;
-  if (IsWord(value, word.c_str()))
-    return {(landscape == turnedPages ? p.portrait : p.landscape) + offset, _, true};
-  if (p.turned) {
-    if (IsWord(value, (word + "LAND").c_str())) return {(turnedPages ? p.portrait : p.landscape) + offset, 2, true};
-    if (IsWord(value, (word + "PORT").c_str())) return {(turnedPages ? p.landscape : p.portrait) + offset, 1, true};
-  }
-  return {0, _, false};
-}
-
-constexpr LONG kTurning[] = {2, 8, 32, kListEnd};
-constexpr LONG kStapleLess = 4096;
-
-}  // namespace
-
 int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {kStaplePosition, kStapleMixed, kOrientation, kFoldingType};
-  static constexpr Position kPositions[] = {
-      {"UpperLeft", 259, 515, true},    {"UpperRight", 260, 259, true},  {"BottomRight", 516, 260, false},
-      {"BottomLeft", 515, 516, false},  {"LeftDouble", 771, 514, true},  {"UpperDouble", 257, 771, true},
-      {"RightDouble", 1028, 257, true}, {"BottomDouble", 514, 1028, false}};
   // The words of one code each: {word, code}.
   struct Fixed {
     const char* word;
     LONG code, mixed;
   };
   static constexpr Fixed kFixed[] = {{"TopLeft", 774, 0}, {"MixSize", 1542, 1}, {"MixSize2", 1799, 1}};
+  static constexpr LONG kStapleLess = 4096;
   if (keywordId != 1006 || !value || !TargetsPresent(set, kTargets))
     return CAttrConverter::Convert(keywordId, value, set);
-  const bool turnedPages = AttrValueIn(set, kPagesPerSheet, kTurning);
+  const bool turnedPages = TurnedPages(set, kPagesPerSheet);
   const bool landscape = Is(set, kOrientation, 2);
   auto write = [&](LONG code, LONG mixed, Arg orientation) {
     const Arg v[] = {code, mixed, orientation, _};
@@ -151,14 +97,9 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
         *result = write(f.code + offset, f.mixed, _);
         return true;
       }
-    for (const Position& p : kPositions) {
-      const PositionChoice c = ChoosePosition(value, p, suffix, offset, landscape, turnedPages);
-      if (c.matched) {
-        *result = write(c.code, 0, c.orientation);
-        return true;
-      }
-    }
-    return false;
+    const PositionChoice c = ChoosePosition(value, kStaplePositions, landscape, turnedPages, suffix, offset);
+    if (c.matched) *result = write(c.code, 0, c.orientation);
+    return c.matched;
   };
   int result = 0;
   if (!Is(set, kFinisher, kNoFinisher)) {
@@ -171,10 +112,6 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 
 int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {kPunchPosition, kPunchMixed, kOrientation};
-  static constexpr Position kPositions[] = {{"Left", 771, 514, true},
-                                            {"Upper", 257, 771, true},
-                                            {"Right", 1028, 257, true},
-                                            {"Bottom", 514, 1028, false}};
   if (keywordId != 1042 || !value || !TargetsPresent(set, kTargets))
     return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](LONG code, LONG mixed, Arg orientation) {
@@ -184,12 +121,10 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   const bool punching = (Is(set, kFinisher, 7) || Is(set, kFinisher, 16) || Is(set, kFinisher, 17)) &&
                         !Is(set, kPunchUnit, 0);
   if (punching) {
-    const bool turnedPages = AttrValueIn(set, kPagesPerSheet, kTurning);
+    const bool turnedPages = TurnedPages(set, kPagesPerSheet);
     const bool landscape = Is(set, kOrientation, 2);
-    for (const Position& p : kPositions) {
-      const PositionChoice c = ChoosePosition(value, p, "", 0, landscape, turnedPages);
-      if (c.matched) return write(c.code, 0, c.orientation);
-    }
+    if (const PositionChoice c = ChoosePosition(value, kPunchPositions, landscape, turnedPages); c.matched)
+      return write(c.code, 0, c.orientation);
     if (IsWord(value, "MixSize")) return write(1542, 1, _);
   }
   if (IsWord(value, "None")) return write(0, 0, _);

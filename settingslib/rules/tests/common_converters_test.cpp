@@ -4,6 +4,7 @@
 
 #include "settingslib/rules/common_colour.h"
 #include "settingslib/rules/common_layout.h"
+#include "settingslib/rules/converter_kit.h"
 
 namespace {
 
@@ -64,6 +65,37 @@ TEST(ToneLevelConverter, BlackOnlyWritesTheBlackLevelAlone) {
   // The four-colour form needs every colour's target.
   auto& four = o.Make<common::AC_AdjustColorLow>();
   EXPECT_EQ(four.Convert(1085, "Black[0]", &set), 0);
+}
+
+// With mixed-size printing on, a paper-size word first clears the rotation, the last target, while every target
+// is there; another keyword, mixed sizes off or not an integer, or a missing target leave the set alone.
+TEST(MixedSizeRotation, ClearedBeforeAPaperSizeWord) {
+  static constexpr DWORD kTargets[] = {8, 327, 437};
+  struct Case {
+    const char* what;
+    LONG keyword;
+    int mixed;  // -1: absent, 2: a text "1"
+    bool pairedThere;
+    LONG rotation;
+  } cases[] = {
+      {"cleared", 1041, 1, true, 0},          {"another keyword", 1042, 1, true, 5},
+      {"mixed sizes off", 1041, 0, true, 5},  {"no mixed-size item", 1041, -1, true, 5},
+      {"a text item", 1041, 2, true, 5},      {"a target missing", 1041, 1, false, 5},
+  };
+  for (const Case& c : cases) {
+    CAttrSet set(true);
+    Put(set, 8, 9);
+    if (c.pairedThere) Put(set, 327, 4);
+    Put(set, 437, 5);
+    if (c.mixed == 2)
+      set.Add(498, std::make_unique<CAttrStringValue>("1"));
+    else if (c.mixed >= 0)
+      Put(set, 498, c.mixed);
+    ClearRotationForMixedSizes(c.keyword, &set, kTargets);
+    EXPECT_EQ(GetAttrInt(&set, 437), c.rotation) << c.what;
+    EXPECT_EQ(GetAttrInt(&set, 8), 9) << c.what;
+  }
+  ClearRotationForMixedSizes(1041, nullptr, kTargets);
 }
 
 }  // namespace

@@ -48,4 +48,31 @@ TEST(CommonRules, SharedRowsDecide) {
   }
 }
 
+// The shared hard-disk and poster-cover rules: a value outside the rows' first column is refused, an unknown
+// column (a disk item other than 0 and 1) answers the default too.
+TEST(CommonRules, HardDiskAndPosterCover) {
+  struct Case {
+    const RuleSpec* rule;
+    DWORD first, second;
+    LONG a, b;
+    int want;
+  } cases[] = {
+      {&common::CSR_HDD, 334, 771, 0, 0, 1},  {&common::CSR_HDD, 334, 771, 3, 1, 1},
+      {&common::CSR_HDD, 334, 771, 3, 0, 0},  {&common::CSR_HDD, 334, 771, 3, 2, 0},
+      {&common::CSR_PAGECOMPOSETYPEtoCOVERTYPE, 321, 332, 1, 0, 1},
+      {&common::CSR_PAGECOMPOSETYPEtoCOVERTYPE, 321, 332, 1, 2, 0},
+      {&common::CSR_PAGECOMPOSETYPEtoCOVERTYPE, 321, 332, 2, 2, 1},
+      {&common::CSR_PAGECOMPOSETYPEtoCOVERTYPE, 321, 332, 3, 0, 0},
+  };
+  Owner o;
+  for (const Case& c : cases) {
+    const RuleSpec spec = common::OwnedBy(*c.rule, "CQvDdmTest");
+    CTableRule rule(o, spec);
+    CAttrSet set(true);
+    Put(set, c.first, c.a);
+    Put(set, c.second, c.b);
+    EXPECT_EQ(rule.Check(&set), c.want) << c.rule->name << " " << c.a << " " << c.b;
+  }
+}
+
 }  // namespace

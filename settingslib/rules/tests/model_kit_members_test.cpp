@@ -429,6 +429,7 @@ TEST(ModelKitUserPapers, SizeIndexes) {
     int index;
   } cases[] = {{262, 0}, {266, 4}, {267, -1}, {286, -1}, {287, 5}, {301, 19}, {302, -1}, {0, -1}, {-262, -1}};
   for (const Case& c : cases) EXPECT_EQ(UserSizeIndex(c.code), c.index) << c.code;
+  static_assert(UserSizeIndex(287) == 5 && UserSizeIndex(267) == -1, "usable in row builders");
   static_assert(UserFlag(262) == Flag(0) && UserFlag(301, 20) == Flag(39));
 }
 
@@ -488,6 +489,13 @@ TEST_F(KitUserPapers, FlagsOfPapersInOutOfAndWithoutAForm) {
   UserPaperFlags(*object, {1397, 3300, 1820, 4880, [](LONG s, LONG) { return s > 1397; }}, also);
   EXPECT_EQ(also[0], 1);
   EXPECT_EQ(also[2], 0);
+  // Held to a count: flags from it on are not written; no flags, nothing written.
+  int first[4] = {0, 0, 0, 7};
+  UserPaperFlags(*object, {1397, 3300, 1820, 4880}, first, 2);
+  EXPECT_EQ(first[0], 1);
+  EXPECT_EQ(first[2], 0);
+  EXPECT_EQ(first[3], 7);
+  UserPaperFlags(*object, {1397, 3300, 1820, 4880}, nullptr, 20);
 
   CTableRule rule(*object, CSR_UserDuplex);
   struct Case {

@@ -334,4 +334,13 @@ constexpr auto kGenerated = words::GeneratedRows<2, 3>([](auto line) {
 static_assert(kGenerated.size() == 6 && kGenerated[0].i == 5 && kGenerated[3].i == 60 && kGenerated[4].s != nullptr &&
               kGenerated[5].i == 1);
 
+// One line per listed value, in the list's order, from a C array or a std::array alike.
+constexpr LONG kLineValues[] = {4, 7};
+constexpr auto kLines = words::LinesOf<3>(kLineValues, [](LONG v) { return std::array<Arg, 3>{v, X, v + 1}; });
+constexpr auto kArrayLines =
+    words::LinesOf<2>(std::array<LONG, 3>{1, 2, 3}, [](LONG v) { return std::array<Arg, 2>{v, P}; });
+static_assert(kLines.size() == 6 && kLines[0].i == 4 && kLines[1].i == kAnyValue && kLines[2].i == 5 &&
+              kLines[3].i == 7 && kLines[5].i == 8);
+static_assert(kArrayLines.size() == 6 && kArrayLines[4].i == 3 && kArrayLines[5].i == P);
+
 }  // namespace

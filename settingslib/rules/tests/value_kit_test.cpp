@@ -26,6 +26,9 @@ TEST(ValueKit, IntegerAttributesOnly) {
   EXPECT_FALSE(IsAny(&set, 2, {-1, 3}));
   // A plain list has no end mark.
   constexpr LONG kList[] = {1, kListEnd, 5};
+  EXPECT_FALSE(IsAny(&set, 9, std::span<const LONG>(kList)));
+  set.Add(4, std::make_unique<CAttrIntValue>(5));
+  EXPECT_TRUE(IsAny(set, 4, std::span<const LONG>(kList)));
   EXPECT_TRUE(OneOf(5, kList));
   EXPECT_TRUE(OneOf(-1, kList));
   EXPECT_FALSE(OneOf(2, {1, 5}));

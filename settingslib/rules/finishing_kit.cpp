@@ -1,0 +1,49 @@
+#include "settingslib/rules/finishing_kit.h"
+
+#include <string>
+
+#include "platform/win/winbase.h"
+#include "settingslib/rules/value_kit.h"
+
+namespace finishing {
+namespace {
+
+bool IsWord(const char* value, const std::string& word) { return lstrcmpiA(value, word.c_str()) == 0; }
+
+}  // namespace
+
+PositionChoice ChoosePosition(const char* value, std::span<const Position> positions, bool landscape,
+                              bool turnedPages, const char* suffix, LONG offset) {
+  if (!value) return {0, kAnyValue, false};
+  for (const Position& p : positions) {
+    const std::string word = std::string(p.word) + suffix;
+    if (IsWord(value, word)) return {(landscape == turnedPages ? p.portrait : p.landscape) + offset, kAnyValue, true};
+    if (!p.turned) continue;
+    if (IsWord(value, word + "LAND")) return {(turnedPages ? p.portrait : p.landscape) + offset, 2, true};
+    if (IsWord(value, word + "PORT")) return {(turnedPages ? p.landscape : p.portrait) + offset, 1, true};
+  }
+  return {0, kAnyValue, false};
+}
+
+bool TurnedPages(const CAttrSet* set, DWORD pagesPerSheet) {
+  static constexpr LONG kTurning[] = {2, 8, 32, kListEnd};
+  return AttrValueIn(set, pagesPerSheet, kTurning);
+}
+
+LONG UnspecifiedOutputBin(const CAttrSet* set, std::initializer_list<LONG> stacking,
+                          std::initializer_list<LONG> plain) {
+  using value_tests::Is;
+  using value_tests::IsAny;
+  if (IsAny(set, 807, stacking)) return 12;
+  if (IsAny(set, 807, plain)) return Is(set, 326, 0) && Is(set, 344, 0) && Is(set, 4097, 0) ? 24 : 12;
+  if (Is(set, 807, 16)) {
+    if (Is(set, 794, 1) && !Is(set, 4112, 0)) return 21;
+    if (!Is(set, 326, 0)) return 12;
+    if (!Is(set, 344, 0) || Is(set, 4097, 6)) return 23;
+    if (IsAny(set, 4097, {2, 3})) return 20;
+    return 24;
+  }
+  return Is(set, 798, 1) ? 26 : 1;
+}
+
+}  // namespace finishing

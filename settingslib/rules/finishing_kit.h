@@ -1,0 +1,57 @@
+// Finishing words: the staple and punch positions, where a position's own word follows the sheet's
+// orientation and its "LAND" and "PORT" forms set the orientation they name, and the output bin of
+// "NotSpecified".
+#pragma once
+
+#include <initializer_list>
+#include <span>
+
+#include "settingslib/rules/framework.h"
+
+namespace finishing {
+
+// A position word with its portrait and landscape codes, and whether it has LAND and PORT forms.
+struct Position {
+  const char* word;
+  LONG portrait, landscape;
+  bool turned;
+};
+
+// The staple positions: the four corners, then the four double positions.
+inline constexpr Position kStaplePositions[] = {
+    {"UpperLeft", 0x0103, 0x0203, true},    {"UpperRight", 0x0104, 0x0103, true},
+    {"BottomRight", 0x0204, 0x0104, false}, {"BottomLeft", 0x0203, 0x0204, false},
+    {"LeftDouble", 0x0303, 0x0202, true},   {"UpperDouble", 0x0101, 0x0303, true},
+    {"RightDouble", 0x0404, 0x0101, true},  {"BottomDouble", 0x0202, 0x0404, false}};
+inline constexpr std::span<const Position> kStapleCorners = std::span(kStaplePositions).first(4);
+inline constexpr std::span<const Position> kStapleDoubles = std::span(kStaplePositions).last(4);
+// The punch edges.
+inline constexpr Position kPunchPositions[] = {{"Left", 0x0303, 0x0202, true},
+                                               {"Upper", 0x0101, 0x0303, true},
+                                               {"Right", 0x0404, 0x0101, true},
+                                               {"Bottom", 0x0202, 0x0404, false}};
+
+// The code and the orientation (kAnyValue: unchanged) a position word gives, or no match.
+struct PositionChoice {
+  LONG code;
+  Arg orientation;
+  bool matched;
+};
+// `value` read as one of `positions` (words compared without case; `suffix` follows each word before the
+// LAND and PORT forms, `offset` is added to the codes): the word itself gives the portrait code when the
+// sheet's being landscape equals the pages' turning, else the landscape code, and leaves the orientation;
+// its LAND form gives the portrait code on turned pages, else the landscape one, and orientation 2; its PORT
+// form the other code and orientation 1.
+PositionChoice ChoosePosition(const char* value, std::span<const Position> positions, bool landscape,
+                              bool turnedPages, const char* suffix = "", LONG offset = 0);
+
+// The pages per sheet (2, 8 or 32) that turn the page on the sheet.
+bool TurnedPages(const CAttrSet* set, DWORD pagesPerSheet);
+
+// The output bin "NotSpecified" gives by the finisher (807): 12 with one of `stacking`; with one of `plain`,
+// 24 without staples (326), punching (344) and folding (4097), else 12; with finisher 16, 21 for a booklet
+// tray (794 = 1) with a folding mode (4112 not 0), else 12 with staples, 23 with punching or folding type 6,
+// 20 with folding type 2 or 3, else 24; without those finishers 26 with the inner tray (798 = 1), else 1.
+LONG UnspecifiedOutputBin(const CAttrSet* set, std::initializer_list<LONG> stacking, std::initializer_list<LONG> plain);
+
+}  // namespace finishing
