@@ -58,6 +58,7 @@ constexpr IndexClaim kIndexClaims[] = {
     kVreskaClaim,
     kKetrovClaim,
     kDumarelClaim,
+    kDumarelVariantClaim,
     kKelvaroClaim,
     kFrelskClaim,
     kRhudalClaim,

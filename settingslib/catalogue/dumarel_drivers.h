@@ -1,5 +1,6 @@
 // The print drivers of the Dumarel family: which names of the catalogue's print range with Windows 9x twins
-// the family base, the QT5200LK classes and the QT5270LK class serve, with their least driver versions.
+// the family base (four printers, each with its fax driver), the QT5200LK classes and the QT5270LK class
+// serve, with their least driver versions.
 #pragma once
 
 #include <string>
@@ -15,7 +16,12 @@ inline constexpr int kQT5200LKDriverIndex = 2;
 inline constexpr int kQT5200LKType2DriverIndex = 3;
 inline constexpr int kQT5270LKDriverIndex = 4;
 static_assert(kQT5270LKDriverIndex < kDumarelClaim.count);
+// The family base's third and fourth printers, served by its variant classes.
+inline constexpr IndexClaim kDumarelVariantClaim{"DumarelVariant", &kModulePrint9xNt, 78, 2};
+inline constexpr int kDumarelThirdDriverIndex = 0;
+inline constexpr int kDumarelFourthDriverIndex = 1;
 inline constexpr unsigned kDumarelMinVersion = 0x02051608;  // 2.5.22.8
+inline constexpr unsigned kDumarelPLMinVersion = 0x02052E01;  // 2.5.46.1
 inline constexpr unsigned kQT5200LKMinVersion = 0x02050000;  // 2.5.0.0
 inline constexpr unsigned kQT5200LKType2MinVersion = 0x02060102;  // 2.6.1.2
 inline constexpr unsigned kQT5270LKMinVersion = 0x06050001;  // 6.5.0.1
@@ -25,6 +31,8 @@ inline constexpr unsigned kDumarelVersionEnd = 0xFFFFFFFF;
 
 inline std::string DumarelDriverName() { return ClaimedName(kDumarelClaim, kDumarelDriverIndex); }
 inline std::string DumarelSecondDriverName() { return ClaimedName(kDumarelClaim, kDumarelSecondDriverIndex); }
+inline std::string DumarelThirdDriverName() { return ClaimedName(kDumarelVariantClaim, kDumarelThirdDriverIndex); }
+inline std::string DumarelFourthDriverName() { return ClaimedName(kDumarelVariantClaim, kDumarelFourthDriverIndex); }
 inline std::string QT5200LKDriverName() { return ClaimedName(kDumarelClaim, kQT5200LKDriverIndex); }
 inline std::string QT5200LKFaxDriverName() { return FaxName(QT5200LKDriverName()); }
 inline std::string QT5200LKType2DriverName() { return ClaimedName(kDumarelClaim, kQT5200LKType2DriverIndex); }

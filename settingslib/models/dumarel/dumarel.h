@@ -1,4 +1,5 @@
-// CQvDdmDumarel_a: the family base of the Dumarel printers, and of the QT5200LK and later families.
+// CQvDdmDumarel_a: the family base of the Dumarel printers, and of the QT5200LK and later families; its fax
+// class and the variant classes of the third and fourth printers and faxes.
 #pragma once
 
 #include <memory>
@@ -11,6 +12,15 @@ class CQvDdmDumarel_a : public CQvDdmBase {
                   LONG modelId, DWORD driverVersion, LONG defaultMargin);
   ~CQvDdmDumarel_a() override;
 
+  // User paper 1 to 20 within this family's size limits.
+  int SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) override;
+  int GetJobOwner(int* mode, char* name) override;
+  int SetJobOwner(int mode, const char* name) override;
+  int GetStatus(PrintStatus* status) override;
+  // The options by model id: fixed on the variant printers, read on the others; a fax reports no printer option.
+  int GetDeviceInfo(DeviceInfo* info) override;
+  // Changes the caller's finisher fields before it writes them.
+  int SetDeviceInfo(DeviceInfo* info) override;
   // Margins {left, top, right, bottom} in 0.1 mm against the named paper.
   int GetPaperSizeByName(const char* paperName, const LONG* margins) override;
   void CreateIgnoreIDTable() override;
@@ -41,4 +51,22 @@ class CQvDdmDumarel_a : public CQvDdmBase {
   // The same for the punch position.
   virtual int LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* allowed,
                                              int unused1, int unused2);
+};
+
+// The fax drivers: no paper type refused by size, and the G4 destinations leave without the G4 kit.
+class CQvDdmDumarel_aFAX : public CQvDdmDumarel_a {
+ public:
+  CQvDdmDumarel_aFAX(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                     LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDdmDumarel_aFAX() override;
+};
+
+// The variant registrations; the model id alone tells the device methods which product they serve.
+class CQvDdmDumarel_aVariant1 : public CQvDdmDumarel_a {
+ public:
+  using CQvDdmDumarel_a::CQvDdmDumarel_a;
+};
+class CQvDdmDumarel_aFAXVariant1 : public CQvDdmDumarel_aFAX {
+ public:
+  using CQvDdmDumarel_aFAX::CQvDdmDumarel_aFAX;
 };

@@ -1,5 +1,6 @@
 // CQvDdmDumarelPL_a: the later driver version of the Dumarel printers, with the finisher kinds, the booklet
-// tray, saddle stitching and folio folding; the base of the Fostrel line.
+// tray, saddle stitching and folio folding; the base of the Fostrel line. Its fax class and the variant
+// classes of the third and fourth printers and faxes.
 #pragma once
 
 #include <memory>
@@ -12,6 +13,15 @@ class CQvDdmDumarelPL_a : public CQvDdmDumarel_a {
                     LONG modelId, DWORD driverVersion, LONG defaultMargin);
   ~CQvDdmDumarelPL_a() override;
 
+  // User paper 1 to 20 within the family's size limits.
+  int SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) override;
+  int GetJobOwner(int* mode, char* name) override;
+  int SetJobOwner(int mode, const char* name) override;
+  int GetStatus(PrintStatus* status) override;
+  // The family base's record, then the finisher kind, booklet tray and booklet count, on faxes too.
+  int GetDeviceInfo(DeviceInfo* info) override;
+  // Changes the caller's finisher and booklet-tray fields before it writes them.
+  int SetDeviceInfo(DeviceInfo* info) override;
   void CreateIgnoreIDTable() override;
 
   // The user papers the finisher, its output tray and the booklet tray take; 1.
@@ -23,4 +33,22 @@ class CQvDdmDumarelPL_a : public CQvDdmDumarel_a {
   // The size class bits of the effective output size for the third finisher kind, user papers included.
   virtual int LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                  int unused1, int unused2, int unused3);
+};
+
+// The fax drivers: no paper type refused by size, and the G4 destinations leave without the G4 kit.
+class CQvDdmDumarelPL_aFAX : public CQvDdmDumarelPL_a {
+ public:
+  CQvDdmDumarelPL_aFAX(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                       LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDdmDumarelPL_aFAX() override;
+};
+
+// The variant registrations; the model id alone tells the device methods which product they serve.
+class CQvDdmDumarelPL_aVariant1 : public CQvDdmDumarelPL_a {
+ public:
+  using CQvDdmDumarelPL_a::CQvDdmDumarelPL_a;
+};
+class CQvDdmDumarelPL_aFAXVariant1 : public CQvDdmDumarelPL_aFAX {
+ public:
+  using CQvDdmDumarelPL_aFAX::CQvDdmDumarelPL_aFAX;
 };

@@ -1,5 +1,4 @@
-// The family base CQvDdmDumarel_a, installed for a driver name of its own: its registrations and device
-// operations come with the family's registration work, so its status and device records are still the frame's.
+// The family base CQvDdmDumarel_a, installed through its registration for the first printer.
 #include <memory>
 #include <set>
 #include <string>
@@ -17,15 +16,8 @@ using namespace modeltest;
 class DumarelConverters : public ModelTest {
  protected:
   void SetUp() override {
-    startItems = DumarelItems;
-    model_ = std::make_unique<InstallUnregistered<CQvDdmDumarel_a>>(machine, catalogue::DumarelDriverName(),
-                                                                    "2.5.22.8", 100, 126, 1073);
+    Install(catalogue::DumarelDriverName(), "2.5.22.8", DumarelItems);
   }
-  void TearDown() override {
-    ModelTest::TearDown();
-    model_.reset();
-  }
-  std::unique_ptr<InstallUnregistered<CQvDdmDumarel_a>> model_;
 };
 
 // Finisher (807 = 3), exit-2 tray (798), side tray (780), tray module (805), large tray (769).

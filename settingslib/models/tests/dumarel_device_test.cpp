@@ -1,5 +1,4 @@
-// The device options of the family base CQvDdmDumarel_a. Its own SetDeviceInfo comes with the family's
-// registration work; until then the device update runs through the object the exports made.
+// The device options and device rules of the family base CQvDdmDumarel_a, installed through its registration.
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,15 +14,8 @@ using namespace modeltest;
 class DumarelDevice : public ModelTest {
  protected:
   void SetUp() override {
-    startItems = DumarelItems;
-    model_ = std::make_unique<InstallUnregistered<CQvDdmDumarel_a>>(machine, catalogue::DumarelDriverName(),
-                                                                    "2.5.22.8", 100, 126, 1073);
+    Install(catalogue::DumarelDriverName(), "2.5.22.8", DumarelItems);
   }
-  void TearDown() override {
-    ModelTest::TearDown();
-    model_.reset();
-  }
-  std::unique_ptr<InstallUnregistered<CQvDdmDumarel_a>> model_;
 };
 
 TEST_F(DumarelDevice, MemberLists) {

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "platform/spool/winspool.h"
 #include "settingslib/catalogue/dumarel_drivers.h"
@@ -26,6 +27,13 @@ inline void DumarelItems() {
   for (DWORD id : {297u, 435u, 1025u, 1033u, 1051u, 1054u}) SetText(id, "");
 }
 
+// The same with the fax options and an empty address book of 50 records.
+inline void DumarelFaxItems() {
+  DumarelItems();
+  for (DWORD id : {380u, 783u, 784u, 785u, 1043u, 1044u, 1046u, 1048u, 1049u, 1081u, 1310u}) SetInt(id, 0);
+  CMemoryItems::items[52994] = {kDdmClassBlock, std::vector<BYTE>(50 * 378, 0)};
+}
+
 // Stores user paper `n` (1 to 20) on the printer "Model", its edges in 0.1 mm.
 inline void AddUserPaper(int n, LONG width, LONG length) {
   HANDLE printer = nullptr;
@@ -37,13 +45,17 @@ inline void AddUserPaper(int n, LONG width, LONG length) {
   ClosePrinter(printer);
 }
 
-// The family base, or a class derived from it, installed under the family base's driver name.
+// The family base through its registration for the first printer, or a class derived from it through a
+// registration of its own under a driver name that no model registration names.
 template <class Class = CQvDdmDumarel_a>
 class DumarelTest : public ModelTest {
  protected:
   void SetUp() override {
-    model_ = std::make_unique<InstallUnregistered<Class>>(machine, catalogue::DumarelDriverName(), "2.5.22.8", 100,
-                                                          126, 1073);
+    if constexpr (std::is_same_v<Class, CQvDdmDumarel_a>)
+      Install(catalogue::DumarelDriverName(), "2.5.22.8");
+    else
+      model_ = std::make_unique<InstallUnregistered<Class>>(machine, std::string(catalogue::kFixtel7100Pcl.name),
+                                                            "2.5.22.8", 100, 126, 1073);
     startItems = DumarelItems;
     StartItems();
   }

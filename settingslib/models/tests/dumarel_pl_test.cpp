@@ -1,5 +1,5 @@
-// CQvDdmDumarelPL_a installed through the exports for the family base's driver name (its registrations come
-// with the family's registration work): member lists, setting converters and device options.
+// CQvDdmDumarelPL_a installed through its registration for the first printer: member lists, setting
+// converters and device options.
 #include <memory>
 #include <set>
 #include <string>

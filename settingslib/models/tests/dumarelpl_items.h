@@ -1,9 +1,10 @@
 // The driver items of a DumarelPL-line printer at values that every rule allows, with no option installed,
-// and the fixture that installs a class of the line for the family base's driver name.
+// and the fixture that installs a class of the line.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "settingslib/catalogue/dumarel_drivers.h"
 #include "settingslib/models/dumarel/dumarelpl.h"
@@ -20,13 +21,32 @@ inline void DumarelPLItems() {
   SetText(36869, "", kDdmClassWriteOnlyText);
 }
 
-// A class of the line installed through the exports for a driver name no registration of it names yet.
+// The driver name of a model id of the line: the four printers and their faxes.
+inline std::string DumarelNameOf(LONG modelId) {
+  switch (modelId) {
+    case 1073: return catalogue::DumarelDriverName();
+    case 1075: return catalogue::DumarelSecondDriverName();
+    case 1069: return catalogue::DumarelThirdDriverName();
+    case 1071: return catalogue::DumarelFourthDriverName();
+    case 1074: return catalogue::FaxName(catalogue::DumarelDriverName());
+    case 1076: return catalogue::FaxName(catalogue::DumarelSecondDriverName());
+    case 1070: return catalogue::FaxName(catalogue::DumarelThirdDriverName());
+    case 1072: return catalogue::FaxName(catalogue::DumarelFourthDriverName());
+    default: return {};
+  }
+}
+
+// The line's class through its registration for the model id's driver name, or a class derived from it
+// through a registration of its own under a driver name that no model registration names.
 template <class Class = CQvDdmDumarelPL_a>
 class DumarelPLTest : public ModelTest {
  protected:
   void SetUp() override {
-    model_ = std::make_unique<InstallUnregistered<Class>>(machine, catalogue::DumarelDriverName(), version_, kind_,
-                                                          typeDetail_, modelId_);
+    if constexpr (std::is_same_v<Class, CQvDdmDumarelPL_a>)
+      Install(DumarelNameOf(modelId_), version_);
+    else
+      model_ = std::make_unique<InstallUnregistered<Class>>(machine, std::string(catalogue::kFixtel7100Pcl.name),
+                                                            version_, kind_, typeDetail_, modelId_);
     startItems = DumarelPLItems;
     StartItems();
   }

@@ -9,6 +9,7 @@
 #include "settingslib/catalogue/frelsk_drivers.h"
 #include "settingslib/catalogue/grivolt_drivers.h"
 #include "settingslib/models/tests/dorvel_items.h"
+#include "settingslib/models/tests/dumarel_items.h"
 #include "settingslib/models/tests/grivolt_pl_items.h"
 #include "settingslib/models/tests/qt5270lk_items.h"
 
@@ -34,6 +35,8 @@ TEST_F(G4Purge, StoredBookLosesItsG4DestinationsWithoutTheKit) {
       {catalogue::FaxName(catalogue::GrivoltPL2DriverName(0)), "2.5.47.1", GrivoltPLAFaxItems},
       {catalogue::FrelskFaxDriverName(0), "2.5.10.2", FrelskItems},
       {catalogue::DorvelFaxDriverName(6), "2.5.31.1", DorvelItems},
+      {catalogue::FaxName(catalogue::DumarelDriverName()), "2.5.22.8", DumarelFaxItems},
+      {catalogue::FaxName(catalogue::DumarelFourthDriverName()), "2.5.46.1", DumarelFaxItems},
   };
   struct Case {
     const char* what;
@@ -44,6 +47,8 @@ TEST_F(G4Purge, StoredBookLosesItsG4DestinationsWithoutTheKit) {
   const Case cases[] = {
       {"G3, G4, G3 without the kit", 2, {{"one", 0}, {"two", 2}, {"three", 0}}, {"one", "three"}},
       {"G4 first and last without the kit", 2, {{"one", 2}, {"two", 1}, {"three", 2}}, {"two"}},
+      {"entries 1 and 3 of five in G4 without the kit", 2,
+       {{"zero", 0}, {"one", 2}, {"two", 1}, {"three", 2}, {"four", 0}}, {"zero", "two", "four"}},
       {"with the kit", 1, {{"one", 0}, {"two", 2}, {"three", 0}}, {"one", "two", "three"}},
   };
   for (const PurgeDriver& d : drivers) {

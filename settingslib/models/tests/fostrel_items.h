@@ -1,5 +1,5 @@
 // The driver items of a Fostrel-line printer at values that every rule allows, with no option installed,
-// and the fixture that installs a class of the line for the Dumarel family base's driver name.
+// and the fixture that installs a class of the line under a driver name that no registration names.
 #pragma once
 
 #include "settingslib/models/fostrel/fostrel.h"

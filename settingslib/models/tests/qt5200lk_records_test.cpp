@@ -1,6 +1,5 @@
 // The QT5200LK printer's user papers, status and device records, and what follows a setting string. The
-// family base's own status and device operations come with its registration work, so the records start from
-// the frame's.
+// records start from the family base's.
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -48,6 +47,22 @@ TEST_F(QT5200LKRecords, StatusFieldsAndTexts) {
     EXPECT_EQ(TextAt(&status, 3625, 30), "");
     Close();
   }
+}
+
+// The family base's fields reach the record; its model branches do not apply to this model id.
+TEST_F(QT5200LKRecords, FamilyBaseFields) {
+  RunStatusFields({
+      {{{266, 24}}, 22, 1},
+      {{{341, 2}}, 96, 4},
+      {{{416, 2}, {417, 3}}, 264, 2},
+      {{{407, 261}}, 258, 13},
+  });
+  RunDeviceFields({
+      {{{1031, 7}}, 328, 8},
+      {{{807, 0}}, 296, 2},
+      {{{807, 3}}, 282, 1},
+      {{{805, 1}}, 902, 2},
+  });
 }
 
 TEST_F(QT5200LKRecords, DeviceRecordOfThePrinter) {

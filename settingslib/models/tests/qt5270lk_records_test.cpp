@@ -1,6 +1,5 @@
 // The QT5270LK printer's user papers, device options, status and device records, device update, and what
-// follows a setting string. The family's own status and device operations come with its registration work,
-// so the records start from the QT5200LK's over the frame's.
+// follows a setting string. The records start from the QT5200LK's over the family base's.
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -103,6 +102,18 @@ TEST_F(QT5270LKRecords, StatusFields) {
   for (size_t at : {1050u, 1074u, 90u, 98u, 236u, 1070u, 1072u}) EXPECT_EQ(Word(&s, at), 0) << at;
   EXPECT_EQ(TextAt(&s, 3625, 30), "box-text");
   EXPECT_EQ(TextAt(&s, 3603, 22), "");  // the mailbox password stays out of the record
+}
+
+// The family base's fields reach the record through the QT5200LK's.
+TEST_F(QT5270LKRecords, FamilyBaseFields) {
+  RunStatusFields({
+      {{{266, 24}}, 22, 1},
+      {{{416, 2}, {417, 3}}, 264, 2},
+  });
+  RunDeviceFields({
+      {{{1031, 7}}, 328, 8},
+      {{{1068, 1}}, 912, 2},
+  });
 }
 
 TEST_F(QT5270LKRecords, DeviceRecordRead) {

@@ -1,0 +1,343 @@
+// The registrations of the Dumarel printers and faxes for both driver generations, and the status and device
+// records, user papers and device update of CQvDdmDumarel_a and CQvDdmDumarelPL_a.
+#include <cstring>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "settingslib/catalogue/dumarel_drivers.h"
+#include "settingslib/models/dumarel/dumarelpl.h"
+#include "settingslib/models/tests/dorvel_items.h"
+#include "settingslib/models/tests/dumarelpl_items.h"
+
+namespace {
+
+using namespace modeltest;
+
+// The line's items with the device record's options, texts and passwords.
+void RecordItems() {
+  DumarelPLItems();
+  for (DWORD id : {773u, 803u, 1026u, 1028u, 1032u, 1037u, 1042u, 1055u, 1072u, 1073u, 1074u, 1075u, 1076u, 1077u,
+                   1087u})
+    SetInt(id, 0);
+  for (DWORD id : {1034u, 1052u, 1056u, 1063u, 1064u, 1065u, 1070u, 1071u, 1083u, 1084u, 1085u, 1086u}) SetText(id, "");
+  for (DWORD id : {36865u, 36866u, 36867u, 36870u, 36871u}) SetText(id, "", kDdmClassWriteOnlyText);
+}
+void FaxRecordItems() {
+  RecordItems();
+  for (DWORD id : {380u, 783u, 784u, 785u, 1043u, 1044u, 1046u, 1048u, 1049u, 1081u, 1310u}) SetInt(id, 0);
+}
+
+class DumarelRecords : public ModelTest {
+ protected:
+  // The printer or fax of the model id under the given driver generation.
+  void InstallModel(LONG modelId, const char* version = "2.5.22.8") {
+    Install(DumarelNameOf(modelId), version, modelId % 2 ? RecordItems : FaxRecordItems);
+  }
+};
+
+// No texts or passwords unless a case gives its own.
+void NoTexts(DeviceInfo& d) {
+  NoDevicePasswords(d);
+  for (auto [at, size] : std::initializer_list<std::pair<size_t, size_t>>{
+           {416, 36}, {774, 25}, {550, 129}, {679, 36}, {1368, 34}, {1402, 26}, {1460, 34}, {1494, 26}})
+    std::memset(reinterpret_cast<BYTE*>(&d) + at, 0, size);
+}
+// The booklet tray on finisher 3 with the hard disk, and a booklet count.
+void WithBookletTray(DeviceInfo& d, SHORT count) {
+  d.sHardDisk = 1, d.sMailBoxFinisher = 1, d.sFinisherTray = 3, d.sBookletTray = 1, d.sMaxBookletNumber = count;
+}
+
+TEST_F(DumarelRecords, RegistrationsByNameAndVersion) {
+  const struct {
+    LONG modelId;
+    std::type_index first, later;
+    LONG typeDetail;
+  } products[] = {
+      {1073, typeid(CQvDdmDumarel_a), typeid(CQvDdmDumarelPL_a), 126},
+      {1075, typeid(CQvDdmDumarel_a), typeid(CQvDdmDumarelPL_a), 126},
+      {1074, typeid(CQvDdmDumarel_aFAX), typeid(CQvDdmDumarelPL_aFAX), 127},
+      {1076, typeid(CQvDdmDumarel_aFAX), typeid(CQvDdmDumarelPL_aFAX), 127},
+      {1069, typeid(CQvDdmDumarel_aVariant1), typeid(CQvDdmDumarelPL_aVariant1), 126},
+      {1071, typeid(CQvDdmDumarel_aVariant1), typeid(CQvDdmDumarelPL_aVariant1), 126},
+      {1070, typeid(CQvDdmDumarel_aFAXVariant1), typeid(CQvDdmDumarelPL_aFAXVariant1), 127},
+      {1072, typeid(CQvDdmDumarel_aFAXVariant1), typeid(CQvDdmDumarelPL_aFAXVariant1), 127},
+  };
+  std::vector<RegistrationCase> cases;
+  for (const auto& p : products) {
+    const std::string name = DumarelNameOf(p.modelId);
+    const LONG kind = p.typeDetail == 127 ? 101 : 100;
+    cases.push_back({name, "2.5.22.7"});
+    cases.push_back({name, "2.5.22.8", p.first, p.typeDetail, p.modelId, kind});
+    cases.push_back({name, "2.5.46.0", p.first, p.typeDetail, p.modelId, kind});
+    cases.push_back({name, "2.5.46.1", p.later, p.typeDetail, p.modelId, kind});
+  }
+  RunRegistrationCases(cases, DumarelItems);
+}
+
+TEST_F(DumarelRecords, FaxMembers) {
+  for (const char* version : {"2.5.22.8", "2.5.46.1"}) {
+    InstallModel(1074, version);
+    StartItems();
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Names(h->object->rules).back(), "CSR_PAPERSIZEtoPAPETYPE");
+    EXPECT_EQ(Names(h->object->deviceConverters).back(), "DEVAC_G4FAX");
+    Close();
+  }
+}
+
+// Plain paper on Hagaki from the bypass: the printer's paper-type rule (the family base's) refuses it, the
+// fax's allows it.
+TEST_F(DumarelRecords, FaxRestrictsNoPaperTypeBySize) {
+  for (const char* version : {"2.5.22.8", "2.5.46.1"}) {
+    SCOPED_TRACE(version);
+    InstallModel(1073, version);
+    RunRules({{"Copies:1", {{8, 43}, {265, 4}, {388, 0}}, "PAPERSIZEtoPAPETYPE"}});
+    InstallModel(1074, version);
+    RunRules({{"Copies:1", {{8, 43}, {265, 4}, {388, 0}}, ""}});
+  }
+}
+
+TEST_F(DumarelRecords, UserPaperLimits) {
+  for (const char* version : {"2.5.22.8", "2.5.46.1"}) {
+    SCOPED_TRACE(version);
+    InstallModel(1073, version);
+    RunUserForms({
+        {5, 984, 889, 1, true},   {5, 983, 889, 1, false},  {5, 4320, 2970, 1, true}, {5, 4321, 2970, 1, false},
+        {5, 1000, 888, 1, false}, {5, 2000, 2100, 1, false}, {5, 387, 350, 2, true},  {5, 386, 350, 2, false},
+        {5, 1701, 1170, 2, false}, {20, 2970, 2100, 1, true}, {21, 2970, 2100, 1, false},
+    });
+  }
+}
+
+TEST_F(DumarelRecords, StatusFields) {
+  InstallModel(1073);
+  RunStatusFields({
+      {{{266, 24}}, 22, 1},
+      {{{266, 13}}, 22, 0},
+      {{{266, 15}}, 22, 23},
+      {{{320, 11}}, 94, 15},
+      {{{320, 1}}, 94, 4},
+      {{{341, 2}}, 96, 4},
+      {{{445, 2}}, 346, 3},
+      {{{407, 261}}, 258, 13},
+      {{{409, 283}}, 262, 8},
+      {{{408, 5}}, 260, 0},
+      {{{4111, 1}}, 1048, 2},
+      {{{506, 1}}, 1050, 1},
+      {{{504, 0}}, 1074, 2},
+      {{{483, 3}}, 1134, 0},
+      {{{415, 0}, {416, 1}, {417, 2}, {418, 3}}, 264, 2},
+      {{{415, 7}, {434, 2}}, 264, 2},
+      {{{417, 3}}, 270, 3},
+  });
+}
+
+TEST_F(DumarelRecords, LaterStatusFields) {
+  InstallModel(1073, "2.5.46.1");
+  RunStatusFields({
+      {{{4097, 6}}, 352, 7},
+      {{{4097, 7}}, 352, 0},
+      {{{496, 1}}, 338, 1},
+      {{{500, 0}}, 228, 2},
+      {{{266, 24}}, 22, 1},  // the family base's fields first
+      {{{416, 2}}, 264, 1},
+  });
+}
+
+TEST_F(DumarelRecords, DeviceRecordByModel) {
+  struct Case {
+    LONG modelId;
+    const char* version;
+    std::vector<Item> given;
+    std::vector<std::pair<size_t, SHORT>> want;
+  } cases[] = {
+      // Duplex unit, duplex and hard disk: fixed on the variant printers, read on the others.
+      {1069, "2.5.22.8", {{775, 0}, {771, 0}}, {{270, 1}, {272, 1}, {290, 1}}},
+      {1071, "2.5.46.1", {{775, 0}, {771, 0}}, {{270, 1}, {272, 1}, {290, 1}}},
+      {1073, "2.5.22.8", {{775, 0}, {771, 1}}, {{270, 2}, {272, 2}, {290, 1}}},
+      {1075, "2.5.22.8", {{775, 1}, {771, 0}}, {{270, 1}, {272, 1}, {290, 2}}},
+      // The finisher fields follow the finisher kind.
+      {1073, "2.5.22.8", {{807, 0}}, {{336, 2}, {296, 2}, {282, 2}}},
+      {1073, "2.5.22.8", {{807, 1}}, {{336, 1}, {296, 1}, {282, 1}}},
+      {1073, "2.5.22.8", {{807, 3}}, {{336, 3}, {296, 1}, {282, 1}}},
+      // The options through their tables; the printers report no fax option.
+      {1073, "2.5.22.8",
+       {{1031, 7}, {805, 1}, {803, 2}, {806, 1}, {1067, 1}, {1087, 0}, {1082, 3}, {784, 1}, {1081, 1}},
+       {{328, 8}, {902, 2}, {772, 3}, {944, 2}, {910, 2}, {928, 1}, {930, 0}, {360, 0}, {908, 0}, {406, 0}}},
+      // A fax reports its fax options and no printer option.
+      {1074, "2.5.22.8",
+       {{1081, 0}, {1043, 1}, {1044, 2}, {775, 1}, {780, 1}, {807, 3}, {803, 2}},
+       {{908, 2}, {388, 1}, {390, 3}, {270, 0}, {272, 0}, {276, 0}, {336, 0}, {772, 0}, {296, 0}}},
+      // The later drivers' finisher kinds, booklet tray and booklet count, on a fax too.
+      {1073, "2.5.46.1", {{807, 1}}, {{336, 0}, {296, 1}, {282, 1}}},
+      {1073, "2.5.46.1", {{807, 2}}, {{336, 1}, {296, 1}, {282, 1}}},
+      {1073, "2.5.46.1", {{807, 0}}, {{336, 2}, {296, 2}, {282, 2}}},
+      {1073, "2.5.46.1", {{1062, 1}, {794, 1}}, {{932, 0}, {406, 1}}},
+      {1075, "2.5.46.1", {{1062, 25}}, {{932, 25}}},
+      {1074, "2.5.46.1", {{807, 3}, {794, 1}, {1062, 10}, {775, 1}}, {{336, 3}, {406, 1}, {932, 10}, {270, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.modelId << " " << c.version);
+    InstallModel(c.modelId, c.version);
+    const std::vector<BYTE> d = Device(c.given);
+    ASSERT_FALSE(d.empty());
+    for (auto [at, value] : c.want) EXPECT_EQ(Word(d.data(), at), value) << "offset " << at;
+  }
+}
+
+TEST_F(DumarelRecords, DeviceTextsRead) {
+  InstallModel(1073);
+  const std::vector<BYTE> d = Device({}, {{1070, "mail-1070"}, {1086, "form-5"}, {1063, "form-1"}});
+  ASSERT_FALSE(d.empty());
+  EXPECT_EQ(TextAt(d.data(), 1368, 34), "mail-1070");
+  EXPECT_EQ(TextAt(d.data(), 1534, 18), "form-5");
+  EXPECT_EQ(TextAt(d.data(), 804, 17), "form-1");
+}
+
+TEST_F(DumarelRecords, DeviceWrites) {
+  struct Case {
+    LONG modelId;
+    const char* version;
+    DeviceCase device;
+  };
+  const std::string over32(33, 't');
+  const std::vector<Case> cases = {
+      {1073, "2.5.22.8",
+       {"the plain printer writes its duplex unit and hard disk",
+        [](DeviceInfo& d) { d.sDuplexUnit = 1, d.sDuplex = 2, d.sHardDisk = 1; }, 1, {{775, 0}, {771, 1}}}},
+      {1069, "2.5.22.8",
+       {"the variant printer writes neither",
+        [](DeviceInfo& d) { d.sDuplexUnit = 2, d.sDuplex = 2, d.sHardDisk = 2; }, 1, {{775, 1}, {771, 1}},
+        {}, {{775, 1}, {771, 1}}}},
+      {1071, "2.5.46.1",
+       {"nor the later one", [](DeviceInfo& d) { d.sDuplexUnit = 2, d.sDuplex = 2, d.sHardDisk = 2; }, 1,
+        {{775, 1}, {771, 1}}, {}, {{775, 1}, {771, 1}}}},
+      {1073, "2.5.22.8",
+       {"the job owner through its table", [](DeviceInfo& d) { d.sJobOwner = 2, d.sJobOwnerUser = 2; }, 1,
+        {{1031, 0}, {1082, 0}}}},
+      {1073, "2.5.22.8",
+       {"an owner mode without a row writes nothing", [](DeviceInfo& d) { d.sJobOwner = 1; }, 1, {{1031, 5}}, {},
+        {{1031, 5}}}},
+      {1073, "2.5.22.8",
+       {"the inner output tray takes the finisher's place", [](DeviceInfo& d) { d.sInnerOutputTray = 1; }, 1,
+        {{798, 1}, {773, 0}, {807, 0}}}},
+      {1073, "2.5.22.8",
+       {"the mailbox finisher gives finisher kind 3",
+        [](DeviceInfo& d) { d.sHardDisk = 1, d.sInnerOutputTray = 2, d.sMailBoxFinisher = 1, d.sFinisherTray = 2; }, 1,
+        {{773, 1}, {807, 3}}}},
+      {1073, "2.5.22.8",
+       {"options through their tables",
+        [](DeviceInfo& d) { d.sTrayModuleSelect = 2, d.sMemorySelect = 3, d.s8K16KSize = 2, d.sSubstTray = 6; }, 1,
+        {{805, 1}, {803, 2}, {806, 1}, {1037, 5}}}},
+      {1073, "2.5.22.8",
+       {"a text at its limit", [](DeviceInfo& d) { std::memset(d.jobOwnerName, 'o', 32); }, 1, {},
+        {{1025, std::string(32, 'o')}}}},
+      {1073, "2.5.22.8",
+       {"a text over its limit: nothing stored", [](DeviceInfo& d) { std::memset(d.jobOwnerName, 'o', 33), d.sSideTray = 1; },
+        0, {{780, 0}}, {{1025, ""}}}},
+      {1073, "2.5.22.8",
+       {"an unterminated field", [](DeviceInfo& d) { std::memset(d.text1494, 'n', sizeof d.text1494); }, 0, {},
+        {{1084, ""}}}},
+      {1073, "2.5.22.8",
+       {"a password at its limit", [](DeviceInfo& d) { lstrcpynA(d.text715, "123456789012", 13); }, 1, {},
+        {{36867, "123456789012"}}}},
+      {1073, "2.5.22.8",
+       {"a password over its limit", [](DeviceInfo& d) { lstrcpynA(d.text739, "1234567890123", 14); }, 0, {},
+        {{36866, ""}}}},
+      {1073, "2.5.22.8",
+       {"a password without its zero inside its field",
+        [](DeviceInfo& d) { std::memset(d.text1746, '1', sizeof d.text1746); }, 0, {}, {{36865, ""}}}},
+      {1073, "2.5.22.8",
+       {"the stored form of a password", [](DeviceInfo& d) { lstrcpynA(d.text821, "form-2", 17); }, 1, {},
+        {{1065, "form-2"}, {36867, ""}}}},
+      {1073, "2.5.22.8",
+       {"both empty clear the password and its items", [](DeviceInfo&) {}, 1, {},
+        {{1063, ""}, {1034, ""}, {36865, ""}}}},
+      {1073, "2.5.22.8",
+       {"a device rule refuses: the owner by name without a name", [](DeviceInfo& d) { d.sJobOwner = 8; }, 0}},
+      {1073, "2.5.22.8",
+       {"a printer writes no fax option", [](DeviceInfo& d) { d.sFaxG4Kit = 1, d.sFaxExtMemory = 1; }, 1,
+        {{784, -1}, {1310, 7}}}},
+      {1074, "2.5.22.8",
+       {"the fax options, the memory and the extension lines",
+        [](DeviceInfo& d) {
+          d.sFaxLineExtentionKit = 2, d.sFaxG4Kit = 1, d.sFaxExtMemory = 1, d.sFaxSendMarker = 1;
+          d.sFaxSendPopUp = 1, d.sFaxPrintReport = 3;
+        },
+        1, {{783, 0}, {784, 1}, {785, 1}, {1310, 0x000103E7}, {1043, 1}, {1081, 1}, {1044, 2}, {1046, 0}, {1048, 0}}}},
+      {1072, "2.5.46.1",
+       {"the other memory; the extension kit keeps its lines",
+        [](DeviceInfo& d) { d.sFaxLineExtentionKit = 1, d.sFaxExtMemory = 2; }, 1,
+        {{783, 1}, {1310, 0x000101F4}, {1046, 5}}}},
+      {1076, "2.5.22.8",
+       {"a memory value without a meaning writes nothing", [](DeviceInfo& d) { d.sFaxExtMemory = 3; }, 1,
+        {{1310, 7}}, {}, {{1310, 7}}}},
+      {1073, "2.5.46.1",
+       {"the later drivers: the mailbox finisher off takes the finisher and the booklet tray",
+        [](DeviceInfo& d) { d.sMailBoxFinisher = 2, d.sFinisherTray = 3, d.sBookletTray = 1; }, 1,
+        {{807, 0}, {794, 0}}}},
+      {1073, "2.5.46.1",
+       {"finisher kind 3 keeps the booklet tray",
+        [](DeviceInfo& d) { d.sHardDisk = 1, d.sMailBoxFinisher = 1, d.sFinisherTray = 3, d.sBookletTray = 1; }, 1,
+        {{807, 3}, {794, 1}}}},
+      {1073, "2.5.46.1",
+       {"another finisher kind takes the booklet tray",
+        [](DeviceInfo& d) { d.sMailBoxFinisher = 1, d.sFinisherTray = 1, d.sBookletTray = 1; }, 1,
+        {{807, 2}, {794, 0}, {773, 1}}}},
+      {1073, "2.5.46.1",
+       {"a booklet count within its table, with the booklet tray", [](DeviceInfo& d) { WithBookletTray(d, 25); }, 1,
+        {{1062, 25}}}},
+      {1073, "2.5.46.1",
+       {"a booklet count outside it writes nothing", [](DeviceInfo& d) { WithBookletTray(d, 26); }, 1, {{1062, 20}},
+        {}, {{1062, 20}}}},
+      {1073, "2.5.46.1",
+       {"nor does 1", [](DeviceInfo& d) { WithBookletTray(d, 1); }, 1, {{1062, 20}}, {}, {{1062, 20}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.modelId << " " << c.version);
+    InstallModel(c.modelId, c.version);
+    RunDeviceCases({c.device}, [] { Given({{1046, 5}, {1048, 5}, {1049, 5}, {1310, 7}, {1031, 5}, {1082, 5}}); }, NoTexts);
+  }
+}
+
+// The caller's record comes back with the adjusted finisher fields.
+TEST_F(DumarelRecords, AdjustedFinisherFieldsReachTheCaller) {
+  struct Case {
+    const char* version;
+    SHORT inner, mailBox, finisher;
+    SHORT wantMailBox, wantFinisher, wantBooklet;
+  } cases[] = {
+      {"2.5.22.8", 1, 1, 3, 2, 2, 1},
+      {"2.5.22.8", 2, 1, 2, 1, 3, 1},
+      {"2.5.22.8", 2, 2, 3, 2, 2, 1},
+      {"2.5.46.1", 1, 2, 3, 2, 2, 2},
+      {"2.5.46.1", 2, 1, 3, 1, 3, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.version << " " << c.inner << c.mailBox << c.finisher);
+    InstallModel(1073, c.version);
+    StartItems();
+    DeviceInfo* info = qvPAPI_CreateDevice(printer.c_str(), 0);
+    ASSERT_NE(info, nullptr);
+    NoTexts(*info);
+    info->sInnerOutputTray = c.inner, info->sMailBoxFinisher = c.mailBox, info->sFinisherTray = c.finisher;
+    info->sBookletTray = 1, info->sHardDisk = 1;
+    EXPECT_EQ(qvPAPI_SetDefaultDevice(info), 1);
+    EXPECT_EQ(info->sMailBoxFinisher, c.wantMailBox);
+    EXPECT_EQ(info->sFinisherTray, c.wantFinisher);
+    EXPECT_EQ(info->sBookletTray, c.wantBooklet);
+    qvPAPI_DestroyDevice(info);
+  }
+}
+
+TEST_F(DumarelRecords, HeaderPrintOnlyOnTheNtFamily) {
+  for (bool on9x : {false, true}) {
+    InstallModel(1073);
+    if (on9x) Use9xFamily();
+    RunDeviceCases({{"header print", [](DeviceInfo& d) { d.sHeaderPrintSetting = 1; }, 1, {{1042, on9x ? 0 : 1}}}},
+                   [] { Given({{1042, 0}}); }, NoTexts);
+  }
+}
+
+}  // namespace
