@@ -21,6 +21,7 @@
 #include "settingslib/frame/fax_records.h"
 #include "settingslib/frame/printer_object.h"
 #include "settingslib/frame/registry.h"
+#include "settingslib/frame/tests/scoped_temp_dir.h"
 #include "settingslib/frame/tests/trace_support.h"
 
 extern "C" {
@@ -85,32 +86,6 @@ mode_t ModeOf(const std::string& native) {
   return ::lstat(native.c_str(), &st) == 0 ? (st.st_mode & 0777) : 0;
 }
 
-// A temporary folder for one test, with TMPDIR pointing at it.
-class ScopedTempDir {
- public:
-  ScopedTempDir() {
-    char pattern[] = "/tmp/faxtest-XXXXXX";
-    dir_ = ::mkdtemp(pattern);
-    if (const char* t = ::getenv("TMPDIR")) {
-      previous_ = t;
-      had_ = true;
-    }
-    ::setenv("TMPDIR", dir_.c_str(), 1);
-  }
-  ~ScopedTempDir() {
-    if (had_)
-      ::setenv("TMPDIR", previous_.c_str(), 1);
-    else
-      ::unsetenv("TMPDIR");
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  const std::string& path() const { return dir_; }
-
- private:
-  std::string dir_, previous_;
-  bool had_ = false;
-};
 
 class FaxTest : public ::testing::Test {
  protected:

@@ -16,6 +16,7 @@
 #include "settingslib/frame/fax_files.h"
 #include "settingslib/frame/fax_records.h"
 #include "settingslib/frame/messages.h"
+#include "settingslib/frame/tests/scoped_temp_dir.h"
 #include "settingslib/frame/tests/trace_support.h"
 #include "settingslib/legacy/layoutmaps/veld95_map.h"
 #include "settingslib/legacy/layoutmaps/veldnt_map.h"
@@ -57,6 +58,7 @@ std::vector<std::string> FaxFolderFiles() {
 // A VELD fax printer "Fax" with a handle of its own records: on NT 4 its printer-data record carries the two
 // dialling prefixes; on Windows 95 its stored fax record does.
 struct FaxPrinter {
+  ScopedTempDir temp;  // the fax folder of this test alone
   plat::testing::MachineFixture m;
   bool nt;
   LegacyPrinterHandle h{};
