@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "settingslib/models/oem/rz2380_print.h"
+#include "settingslib/models/oem/rz2380_printed.h"
 #include "settingslib/models/oem/rz_models.h"
 #include "settingslib/models/oem/rz_register.h"
 #include "settingslib/models/oem/rz_rules.h"
@@ -15,14 +16,6 @@ const RegisterNames<CQvDvmdRZ2380> kRegistrations{catalogue::RZ2380DriverNames()
 
 constexpr const char* kOwner = "CQvDvmdRZ2380";
 
-LONG Printed(CMemberLists& owner, CAttrSet& set) {
-  auto* model = dynamic_cast<CQvDvmdRZ2380*>(&owner);
-  return model ? model->PrintedSizeOf(set) : -1;
-}
-bool PrintedIn(CMemberLists& owner, CAttrSet& set, std::initializer_list<LONG> sizes) {
-  const LONG p = Printed(owner, set);
-  return std::find(sizes.begin(), sizes.end(), p) != sizes.end();
-}
 bool Standard(CMemberLists& o, CAttrSet& s) { return PrintedIn(o, s, {1, 8, 9, 11, 12, 13}); }
 bool NotStandard(CMemberLists& o, CAttrSet& s) { return !Standard(o, s); }
 bool PostcardOrEnvelope(CMemberLists& o, CAttrSet& s) { return PrintedIn(o, s, {43, 272, 273}); }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "settingslib/models/oem/rz2380_printed.h"
 #include "settingslib/models/oem/rz3150_print.h"
 #include "settingslib/models/oem/rz_models.h"
 #include "settingslib/models/oem/rz_register.h"
@@ -18,13 +19,8 @@ const RegisterNames<CQvDvmdRZ3150> kRegistrations{catalogue::RZ3150DriverNames()
 
 constexpr const char* kOwner = "CQvDvmdRZ3150";
 
-LONG Printed(CMemberLists& owner, CAttrSet& set) {
-  auto* model = dynamic_cast<CQvDvmdRZ2380*>(&owner);
-  return model ? model->PrintedSizeOf(set) : -1;
-}
-bool PrintedIn(CMemberLists& owner, CAttrSet& set, std::initializer_list<LONG> sizes) {
-  return value_tests::OneOf(Printed(owner, set), sizes);
-}
+using rz2380::Printed;
+using rz2380::PrintedIn;
 bool Postcard(CMemberLists& o, CAttrSet& s) { return PrintedIn(o, s, {43, 272}); }
 bool A5OrPostcard(CMemberLists& o, CAttrSet& s) { return PrintedIn(o, s, {11, 43}); }
 bool ReturnPostcard(CMemberLists& o, CAttrSet& s) { return PrintedIn(o, s, {272}); }
