@@ -1,5 +1,5 @@
 // RTN driver family services of the legacy engine: model lookup by driver name, driver class from the driver's
-// main file, the served handle's layout code, and the printer-data block in the registry.
+// main file, the driver id, the served handle's layout code, and the printer-data block in the registry.
 #pragma once
 
 #include <cstdint>
@@ -24,8 +24,11 @@ int IsRtnDriverClass0From850();
 void SetRtnServedLayout(int code);
 int GetRtnServedLayout();
 
-// The printer-data block: "PrinterDataSize" and the chunks "PrinterData1", "PrinterData2", ... (at most 768
-// bytes each) under the printer's "PrinterDriverData" key. `nt` finds the printer key by its "Name" value.
-// Reading fails when a chunk is missing or too long, or the chunks do not add up to the size.
+// The driver id of the printer's driver in the maker's tables: 100 with the id, 0 (id 0) when the driver is not
+// listed, -1 (id -1) when the printer's driver name cannot be read.
+int GetRtnDriverID(const char* printerName, LONG* id, DWORD logFlags);
+
+// The whole printer-data block of the stores (rtn_stores.h): its "PrinterDataSize" bytes, or the block written
+// with that size (pieces of a longer earlier block removed). `nt` finds the printer key by its "Name" value.
 int ReadRtnPrinterData(const char* printerName, bool nt, std::vector<BYTE>* data);
 int WriteRtnPrinterData(const char* printerName, bool nt, const BYTE* data, DWORD size);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,8 @@
 #include "settingslib/legacy/layoutmaps/rtn95_map.h"
 #include "settingslib/legacy/layoutmaps/rtnnt_map.h"
 #include "settingslib/legacy/rtn/rtn_family.h"
+#include "settingslib/legacy/rtn/rtn_stores.h"
+#include "settingslib/legacy/tests/rtn_fixture.h"
 
 namespace {
 
@@ -126,4 +130,183 @@ TEST(RtnFamily, PrinterDataBlockThroughTheRegistry) {
       EXPECT_EQ(read.size(), c.total);
     }
   }
+}
+
+namespace {
+
+// The printer-data key of a printer of each generation ("RTN 95" by key name, "RTN NT" by its "Name").
+struct Stores {
+  plat::testing::MachineFixture m;
+  std::string key95 = kW95Printers + "RTN 95\\PrinterDriverData";
+  std::string keyNt = kW95Printers + "Printer 7\\PrinterDriverData";
+  Stores() {
+    m.SetRegistryString(HKEY_LOCAL_MACHINE, kW95Printers + "Printer 7", "Name", "RTN NT");
+    m.SetRegistryString(HKEY_LOCAL_MACHINE, kW95Printers + "RTN 95", "Name", "RTN 95");
+  }
+  const std::string& Key(bool nt) const { return nt ? keyNt : key95; }
+  void Put(bool nt, DWORD size, const std::vector<std::vector<BYTE>>& pieces) {
+    m.SetRegistryDword(HKEY_LOCAL_MACHINE, Key(nt), "PrinterDataSize", size);
+    for (size_t i = 0; i < pieces.size(); ++i)
+      m.SetRegistryValue(HKEY_LOCAL_MACHINE, Key(nt), "PrinterData" + std::to_string(i + 1), REG_BINARY, pieces[i]);
+  }
+  // A stored piece: its type and bytes, or type -1 when missing.
+  std::pair<long, std::vector<BYTE>> Piece(bool nt, int i) const {
+    HKEY h = nullptr;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, Key(nt).c_str(), 0, KEY_READ, &h) != 0) return {-1, {}};
+    std::string name = "PrinterData" + std::to_string(i);
+    DWORD type = 0, len = 0;
+    std::vector<BYTE> bytes;
+    long result = -1;
+    if (RegQueryValueExA(h, name.c_str(), nullptr, &type, nullptr, &len) == 0) {
+      bytes.resize(len);
+      RegQueryValueExA(h, name.c_str(), nullptr, &type, bytes.data(), &len);
+      bytes.resize(len);
+      result = static_cast<long>(type);
+    }
+    RegCloseKey(h);
+    return {result, bytes};
+  }
+};
+
+std::vector<BYTE> Bytes(size_t n, BYTE first) {
+  std::vector<BYTE> v(n);
+  for (size_t i = 0; i < n; ++i) v[i] = static_cast<BYTE>(first + i);
+  return v;
+}
+
+}  // namespace
+
+// The pieces are read at their stored sizes into a buffer of whole pieces and written back by the stored size.
+TEST(RtnStores, PiecesReadIntoWholePiecesAndWrittenBackBySize) {
+  for (bool nt : {true, false}) {
+    struct Case {
+      DWORD size;
+      std::vector<size_t> stored;    // the pieces in the registry
+      std::vector<size_t> written;   // the pieces after the write-back
+    } cases[] = {{1500, {768, 732}, {768, 732}}, {1536, {768, 768, 0}, {768, 768, 0}}, {700, {700}, {700}}};
+    for (const Case& c : cases) {
+      Stores st;
+      std::vector<std::vector<BYTE>> pieces;
+      for (size_t i = 0; i < c.stored.size(); ++i) pieces.push_back(Bytes(c.stored[i], static_cast<BYTE>(i * 16 + 1)));
+      st.Put(nt, c.size, pieces);
+      const char* printer = nt ? "RTN NT" : "RTN 95";
+      DWORD size = nt ? NT40GetPrinterDataSizeRtn(printer) : Win95GetPrinterDataSizeRtn(printer);
+      ASSERT_EQ(size, c.size);
+      DWORD count = RtnPrinterDataPieces(size);
+      std::vector<BYTE> buffer(count * 768, 0xEE);
+      ASSERT_EQ((nt ? NT40ReadPrinterDataChunksRtn : Win95ReadPrinterDataChunksRtn)(printer, buffer.data(), count), 1)
+          << nt << " " << c.size;
+      std::vector<BYTE> joined;
+      for (const auto& p : pieces) joined.insert(joined.end(), p.begin(), p.end());
+      EXPECT_TRUE(std::equal(joined.begin(), joined.end(), buffer.begin()));
+      EXPECT_EQ(buffer[joined.size()], 0) << "the rest of the buffer is zero";
+      buffer[0] = 0x5A;
+      ASSERT_EQ((nt ? NT40WritePrinterDataChunksRtn : Win95WritePrinterDataChunksRtn)(printer, buffer.data(), count), 1);
+      for (size_t i = 0; i < c.written.size(); ++i) {
+        auto [type, bytes] = st.Piece(nt, static_cast<int>(i + 1));
+        EXPECT_EQ(type, static_cast<long>(REG_NONE)) << i;
+        EXPECT_EQ(bytes.size(), c.written[i]) << c.size << " piece " << i + 1;
+      }
+      EXPECT_EQ(st.Piece(nt, 1).second[0], 0x5A);
+    }
+  }
+}
+
+TEST(RtnStores, StoresThatDoNotHoldTogetherAreNotRead) {
+  for (bool nt : {true, false}) {
+    struct Case {
+      DWORD size;
+      std::vector<size_t> stored;
+    } cases[] = {
+        {1500, {768}},        // the second piece is missing
+        {1536, {768, 768}},   // so is the (empty) third one
+        {1000, {768, 300}},   // the pieces hold more than the size says
+        {100, {768}},         // understated: the one piece holds far more
+        {800, {800, 32}},     // a piece longer than 768 bytes
+    };
+    for (const Case& c : cases) {
+      Stores st;
+      std::vector<std::vector<BYTE>> pieces;
+      for (size_t n : c.stored) pieces.push_back(Bytes(n, 3));
+      st.Put(nt, c.size, pieces);
+      const char* printer = nt ? "RTN NT" : "RTN 95";
+      DWORD count = RtnPrinterDataPieces(c.size);
+      std::vector<BYTE> buffer(count * 768, 0);
+      EXPECT_EQ((nt ? NT40ReadPrinterDataChunksRtn : Win95ReadPrinterDataChunksRtn)(printer, buffer.data(), count), 0)
+          << nt << " " << c.size;
+      // The wrappers read 0 and change nothing.
+      rtntest::UseLayout(nt ? 1 : 3, 5);
+      EXPECT_EQ(nt ? NT40ReadPdField0x8Rtn(printer) : Win95ReadPdField0x6Rtn(printer), 0u);
+      EXPECT_EQ(nt ? NT40WritePdField0x8Rtn(printer, 7) : Win95WritePdField0x6Rtn(printer, 7), 0);
+      EXPECT_EQ(st.Piece(nt, 1).second, pieces[0]);
+    }
+  }
+  // Windows 95 addresses the printer by key name: a printer without one has no stores; NT 4 reads nothing
+  // into the buffer and answers 1 for a printer without a key.
+  Stores st;
+  std::vector<BYTE> buffer(768, 9);
+  EXPECT_EQ(Win95GetPrinterDataSizeRtn("Printer 7"), 0u);
+  EXPECT_EQ(Win95ReadPrinterDataChunksRtn("Missing", buffer.data(), 1), 0);
+  EXPECT_EQ(Win95WritePrinterDataChunksRtn("Missing", buffer.data(), 1), 0);
+  EXPECT_EQ(NT40ReadPrinterDataChunksRtn("Missing", buffer.data(), 1), 1);
+  EXPECT_EQ(buffer[0], 9);
+  EXPECT_EQ(NT40GetPrinterDataSizeRtn("Printer 7"), 0u);  // a key name, not a printer name
+}
+
+// A write that fails part-way puts back what it had written, so no reader joins new and old pieces.
+TEST(RtnStores, AFailedWriteRestoresTheEarlierPieces) {
+  for (bool nt : {true, false}) {
+    Stores st;
+    std::vector<std::vector<BYTE>> pieces = {Bytes(768, 1), Bytes(768, 2), Bytes(100, 3)};
+    st.Put(nt, 1636, pieces);
+    const char* printer = nt ? "RTN NT" : "RTN 95";
+    std::vector<BYTE> buffer(3 * 768, 0x77);
+    SetRtnPieceWriteFailureForTest(3);
+    EXPECT_EQ((nt ? NT40WritePrinterDataChunksRtn : Win95WritePrinterDataChunksRtn)(printer, buffer.data(), 3), 0);
+    SetRtnPieceWriteFailureForTest(0);
+    for (int i = 1; i <= 3; ++i) {
+      auto [type, bytes] = st.Piece(nt, i);
+      EXPECT_EQ(type, static_cast<long>(REG_BINARY)) << i;
+      EXPECT_EQ(bytes, pieces[i - 1]) << nt << " piece " << i;
+    }
+    // A piece that was not there before is taken away again.
+    Stores fresh;
+    fresh.Put(nt, 1000, {Bytes(768, 1), Bytes(232, 2)});
+    SetRtnPieceWriteFailureForTest(2);
+    EXPECT_EQ((nt ? NT40WritePrinterDataChunksRtn : Win95WritePrinterDataChunksRtn)(printer, buffer.data(), 3), 0);
+    SetRtnPieceWriteFailureForTest(0);
+    EXPECT_EQ(fresh.Piece(nt, 1).second, Bytes(768, 1));
+    EXPECT_EQ(fresh.Piece(nt, 3).first, -1);
+  }
+}
+
+TEST(RtnStores, FieldWrappersChangeOneFieldOfTheStore) {
+  for (bool nt : {true, false}) {
+    Stores st;
+    std::vector<BYTE> first = Bytes(768, 1), second(300, 0);
+    st.Put(nt, 1068, {first, second});
+    const char* printer = nt ? "RTN NT" : "RTN 95";
+    rtntest::UseLayout(nt ? 1 : 3, 9);
+    // The installed-options word (NT 4 bytes 8-11, Windows 95 from byte 6).
+    ASSERT_EQ(nt ? NT40WritePdField0x8Rtn(printer, 0x12345) : Win95WritePdField0x6Rtn(printer, 0x12345), 1);
+    EXPECT_EQ(nt ? NT40ReadPdField0x8Rtn(printer) : Win95ReadPdField0x6Rtn(printer), 0x12345u);
+    auto piece = st.Piece(nt, 1).second;
+    EXPECT_EQ(piece[0], first[0]);
+    EXPECT_EQ(piece[nt ? 8 : 6], 0x45);
+    EXPECT_EQ(st.Piece(nt, 2).second.size(), 300u);
+    // A text field: the job-owner name (NT 4 wide characters, Windows 95 ANSI).
+    char text[256] = "unchanged";
+    ASSERT_EQ(nt ? NT40WritePdField0x12For9Rtn(printer, "Owner") : Win95WritePdField0xEFor9Rtn(printer, "Owner"), 1);
+    ASSERT_EQ(nt ? NT40ReadPdField0x12For9Rtn(printer, text) : Win95ReadPdField0xEFor9Rtn(printer, text), 1);
+    EXPECT_STREQ(text, "Owner");
+    std::strcpy(text, "unchanged");
+    EXPECT_EQ(nt ? NT40ReadPdField0x12For9Rtn("Missing", text) : Win95ReadPdField0xEFor9Rtn("Missing", text), 0);
+    EXPECT_STREQ(text, "unchanged");
+  }
+  // A field beyond the stored data is not written (it would be lost on the write-back).
+  Stores st;
+  st.Put(true, 500, {Bytes(500, 1)});
+  rtntest::UseLayout(1, 11);
+  EXPECT_EQ(NT40WritePdField0x642Rtn("RTN NT", 1), 0);
+  EXPECT_EQ(st.Piece(true, 1).second, Bytes(500, 1));
 }
