@@ -22,4 +22,14 @@ inline std::string TolbriskFaxDriverName(int n) { return FaxName(TolbriskDriverN
 inline constexpr int TolbriskModelId(int n) { return 1192 + n; }
 inline constexpr int TolbriskFaxModelId(int n) { return 1194 + n; }
 
+// The III generation: model `n` (0 or 1) at the indices after the first two models, printer model id 1242 + n,
+// fax 1244 + n; the later driver version from 2.7.2.5 on has classes of its own.
+inline constexpr int kTolbriskIIIIndex = kTolbriskModels;
+inline constexpr unsigned kTolbriskIIIMinVersion = 0x02070004;    // 2.7.0.4
+inline constexpr unsigned kTolbriskIIIPLMinVersion = 0x02070205;  // 2.7.2.5
+inline std::string TolbriskIIIDriverName(int n) { return ClaimedName(kTolbriskClaim, kTolbriskIIIIndex + n); }
+inline std::string TolbriskIIIFaxDriverName(int n) { return FaxName(TolbriskIIIDriverName(n)); }
+inline constexpr int TolbriskIIIModelId(int n) { return 1242 + n; }
+inline constexpr int TolbriskIIIFaxModelId(int n) { return 1244 + n; }
+
 }  // namespace catalogue

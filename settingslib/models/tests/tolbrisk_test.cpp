@@ -9,22 +9,12 @@
 #include "platform/spool/winspool.h"
 #include "platform/text/text.h"
 #include "settingslib/catalogue/tolbrisk_drivers.h"
-#include "settingslib/models/tests/pontisk_items.h"
+#include "settingslib/models/tests/tolbrisk_items.h"
 #include "settingslib/models/tolbrisk/tolbrisk.h"
 
 namespace {
 
 using namespace modeltest;
-
-// The Pontisk items, and the tray module with trays 3 and 4, no separator sheets, barcode, dashed lines,
-// screen adjustment, OHP sheets, stacker, folding or saddle unit, automatic resolution.
-void TolbriskItems() {
-  PontiskItems();
-  for (auto [id, v] : std::initializer_list<std::pair<DWORD, LONG>>{
-           {805, 1},  {4116, 0}, {4115, 0}, {968, 0}, {4114, 0}, {4118, 0}, {443, 0}, {481, 0}, {444, 0},
-           {486, 0},  {488, 0},  {334, 0},  {4097, 0}, {4112, 0}, {4102, 0}, {445, 0}, {1107, 0}})
-    SetInt(id, v);
-}
 
 std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -290,6 +280,9 @@ TEST_F(Tolbrisk, DeviceUpdate) {
       {"memory 4", [](DeviceInfo& d) { d.sMemorySelect = 4; }, 1, {{803, 2}}},
       {"tray module 3", [](DeviceInfo& d) { d.sTrayModuleSelect = 3; }, 1, {{805, 2}}},
       {"side tray off", [](DeviceInfo& d) { d.sSideTray = 2; }, 1, {{780, 0}}},
+      {"user prompt 3", [](DeviceInfo& d) { d.sCustomizeUserPrompt = 3; }, 1, {{812, 2}}, {}, {{812, 0}}},
+      {"user prompt 4 has no row", [](DeviceInfo& d) { d.sCustomizeUserPrompt = 4; }, 1, {{812, 1}}, {}, {{812, 1}}},
+      {"JBA type 3", [](DeviceInfo& d) { d.sDefaultJBAType = 3; }, 1, {{1108, 2}}, {}, {{1108, 0}}},
       {"job owner name at its limit",
        [](DeviceInfo& d) { std::memset(d.jobOwnerName, 'a', 32), d.jobOwnerName[32] = 0; }, 1, {}, {{1025, std::string(32, 'a')}}},
       {"job owner name over its limit",
