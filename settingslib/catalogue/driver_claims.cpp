@@ -13,6 +13,7 @@
 #include "settingslib/catalogue/fenwil_drivers.h"
 #include "settingslib/catalogue/frelsk_drivers.h"
 #include "settingslib/catalogue/gorvic_drivers.h"
+#include "settingslib/catalogue/grivolt3_drivers.h"
 #include "settingslib/catalogue/grivolt_drivers.h"
 #include "settingslib/catalogue/kelvaro_drivers.h"
 #include "settingslib/catalogue/ketrov_drivers.h"
@@ -67,6 +68,7 @@ constexpr IndexClaim kIndexClaims[] = {
     kGrivoltClaim,
     kGrivoltBaseClaim,
     kGrivoltPL2Claim,
+    kGrivoltIIIClaim,
     kDorvelClaim,
     kOrbaldiClaim,
     kPalvenClaim,

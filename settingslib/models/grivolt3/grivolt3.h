@@ -1,0 +1,17 @@
+// CQvDdmGrivoltIII: the third generation of the Grivolt production printers, built on CQvDdmGrivoltII, with
+// barcode mode, separator sheets, offset units, screen selection, the Z-fold of mixed sizes, tab paper by
+// size and label-paper rules; its fax class CQvDdmGrivoltIIIVariant1.
+#pragma once
+
+#include "settingslib/models/grivolt/grivoltii.h"
+
+class CQvDdmGrivoltIII : public CQvDdmGrivoltII {
+ public:
+  CQvDdmGrivoltIII(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                   LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDdmGrivoltIII() override;
+
+  void CreateIgnoreIDTable() override;
+  // The address book holds 200 records.
+  LONG GetMaxFaxAddressCount() override;
+};

@@ -1,0 +1,234 @@
+// The print-setting converters of CQvDdmGrivoltIII: the eleven keywords no class of its chain takes, and seven
+// that replace inherited ones with other words, ranges or conditions. Words that need an option read it from
+// the device items: folded-paper tray (793), booklet tray (794), finisher kind (807) and large-capacity tray
+// (810).
+#pragma once
+
+#include <array>
+
+#include "settingslib/models/grivolt/grivoltii_print.h"
+#include "settingslib/rules/common_layout.h"
+
+namespace grivolt::iii {
+
+using rule_values::X;
+using words::kOne;
+using words::kYesNoRows;
+using words::kZero;
+
+inline constexpr LONG kFive[] = {5, kListEnd};
+inline constexpr ConvGate kFoldedTray{793, kOne};
+inline constexpr ConvGate kWasFolioMulti{4097, kFive};
+inline constexpr ConvGate kNoStaple{320, kZero};
+
+// ---- copies, barcode, tab paper, paper colour and the numbers of the offset and sequence
+
+inline constexpr ConverterSpec AC_Copies{"AC_Copies", 1059, common::kCopiesT, ConvKind::Number, 1, 9999};
+
+inline constexpr DWORD kBarcodeModeT[] = {968};
+inline constexpr ConverterSpec AC_BarcodeMode{"AC_BarcodeMode", 1386, kBarcodeModeT, kYesNoRows};
+
+// The tab paper's size (4120); 0 prints no tabs.
+inline constexpr DWORD kTabPrintT[] = {4120};
+inline constexpr Arg kTabPrintRows[] = {
+    "No",     0,
+    "Letter", 1,
+    "A4",     2,
+    "Custom", 3,
+};
+inline constexpr ConverterSpec AC_TabPrint{"AC_TabPrint", 1389, kTabPrintT, kTabPrintRows};
+
+inline constexpr DWORD kPaperColorAPST[] = {4115};
+inline constexpr Arg kPaperColorAPSRows[] = {
+    "White",     0,
+    "Blue",      1,
+    "Yellow",    2,
+    "Green",     3,
+    "Pink",      4,
+    "Clear",     18,
+    "Ivory",     5,
+    "Gray",      6,
+    "Buff",      7,
+    "Goldenrod", 8,
+    "Red",       9,
+    "Orange",    10,
+    "Define1",   11,
+    "Define2",   12,
+    "Define3",   13,
+    "Define4",   14,
+    "Define5",   15,
+    "Other",     16,
+    "Auto",      17,
+};
+inline constexpr ConverterSpec AC_PaperColorAPS{"AC_PaperColorAPS", 1397, kPaperColorAPST, kPaperColorAPSRows};
+
+inline constexpr DWORD kTabMarginShiftLengthT[] = {4117};
+inline constexpr ConverterSpec AC_TabMarginShiftLength{"AC_TabMarginShiftLength", 1398, kTabMarginShiftLengthT,
+                                                       ConvKind::Number, 0, 150};
+
+// The offset unit (4121): none, every N pages (4124), every N units (4122).
+inline constexpr DWORD kSpecifyOffsetUnitT[] = {4121};
+inline constexpr Arg kSpecifyOffsetUnitRows[] = {
+    "No",    0,
+    "Pages", 1,
+    "Units", 2,
+};
+inline constexpr ConverterSpec AC_SpecifyOffsetUnit{"AC_SpecifyOffsetUnit", 1402, kSpecifyOffsetUnitT,
+                                                    kSpecifyOffsetUnitRows};
+inline constexpr DWORD kSpecifyPagesT[] = {4124};
+inline constexpr ConverterSpec AC_SpecifyPages{"AC_SpecifyPages", 1403, kSpecifyPagesT, ConvKind::Number, 2, 65000};
+inline constexpr DWORD kSpecifyUnitsT[] = {4122};
+inline constexpr ConverterSpec AC_SpecifyUnits{"AC_SpecifyUnits", 1404, kSpecifyUnitsT, ConvKind::Number, 2, 9999};
+inline constexpr DWORD kNumberInSequenceT[] = {4119};
+inline constexpr ConverterSpec AC_NumberInSequence{"AC_NumberInSequence", 1405, kNumberInSequenceT,
+                                                   ConvKind::Number, 1, 254};
+
+// ---- paper types
+
+// The paper types (388) and those of automatic selection (4102) share one code table; automatic selection
+// takes the special papers only with the large-capacity tray of kind 3.
+inline constexpr Arg kPlainTypeRows[] = {
+    "Normal",        0,
+    "NormalThick",   16,
+    "NormalReverce", 22,
+    "Recycle",       11,
+    "RecycleThick",  17,
+    "Thick",         1,
+    "OHP",           3,
+    "Punched",       56,
+    "User1",         13,
+    "User2",         14,
+    "User3",         15,
+};
+inline constexpr Arg kSpecialTypeRows[] = {
+    "ThickReverce",        7,
+    "SuperThick",          2,
+    "SuperThickReverce",   8,
+    "Label",               68,
+    "Label1",              68,
+    "Label2",              58,
+    "Index1",              54,
+    "Index2",              55,
+    "CoatedPaper",         24,
+    "CoatedPaperReverce",  25,
+    "CoatedPaper2",        29,
+    "CoatedPaper2Reverce", 30,
+    "TackFilm",            6,
+};
+inline constexpr Arg kUnsetupRow[] = {
+    "Unsetup", 0,
+};
+inline constexpr Arg kAnythingRow[] = {
+    "Anything", 48,
+};
+inline constexpr auto kPaperTypeRows = words::Rows(words::Rows(kUnsetupRow, kPlainTypeRows), kSpecialTypeRows);
+inline constexpr ConverterSpec AC_PaperType{"AC_PaperType", 1074, kPaperTypeT, kPaperTypeRows};
+inline constexpr auto kPaperTypeForAPSRows =
+    words::Rows(words::Rows(kAnythingRow, kPlainTypeRows), kSpecialTypeRows);
+inline constexpr WordGate kSpecialTypesGate[] = {{"ThickReverce", "TackFilm", ii::kFeeder3}};
+inline constexpr ConverterSpec AC_PaperTypeForAPS{"AC_PaperTypeForAPS", 1182, kPaperTypeForAPST,
+                                                  kPaperTypeForAPSRows, {}, kSpecialTypesGate};
+
+// ---- folding
+
+// Z-folding on (497) is the Z-fold of mixed sizes (4097 = 6); only with the folded-paper tray.
+inline constexpr Arg kEnableZFoldRows[] = {
+    "No",  0, 0,
+    "Yes", 1, 6,
+};
+inline constexpr WordGate kZFoldGate[] = {{"Yes", "Yes", kFoldedTray}};
+inline constexpr ConverterSpec AC_EnableZFolding{"AC_EnableZFolding", 1166, pl2::kEnableZFoldT, kEnableZFoldRows, {},
+                                                 kZFoldGate};
+
+// Folding (4097), the saddle stapler's use (4112), staple position and code, Z-fold half sheet (497): leaving
+// multi-folding clears the staple; multi-folding without a staple folds with the saddle stapler; only the Z-fold
+// of mixed sizes sets the half sheet. The folio foldings need the booklet tray, the others the folded-paper
+// tray.
+template <bool WasMulti, bool Unstapled>
+inline constexpr auto kFoldingRows = std::to_array<Arg>({
+    "FoldingNone",       0, 0, WasMulti ? Arg(0) : Arg(X), WasMulti ? Arg(0) : Arg(X), 0,
+    "FoldingFolio",      4, 0, X, X, 0,
+    "FoldingFolioMulti", 5, Unstapled ? Arg(1) : Arg(X), X, X, 0,
+    "FoldingZ",          1, 0, X, X, 0,
+    "FoldingZMixSize",   6, 0, X, X, 1,
+    "Folding3Outside",   2, 0, X, X, 0,
+    "Folding3Inside",    3, 0, X, X, 0,
+});
+inline constexpr WordGate kFoldGates[] = {{"FoldingFolio", "FoldingFolioMulti", kBookletTray},
+                                          {"FoldingZ", "Folding3Inside", kFoldedTray}};
+inline constexpr ConvGate kMultiUnstapled[] = {kWasFolioMulti, kNoStaple};
+inline constexpr ConvGate kMultiOnly[] = {kWasFolioMulti};
+inline constexpr ConvGate kUnstapledOnly[] = {kNoStaple};
+inline constexpr ConverterSpec kFoldingMU{"AC_Folding", 1172, pl2::kFoldingT, kFoldingRows<true, true>, kMultiUnstapled,
+                                          kFoldGates};
+inline constexpr ConverterSpec kFoldingM{"AC_Folding", 1172, pl2::kFoldingT, kFoldingRows<true, false>, kMultiOnly,
+                                         kFoldGates};
+inline constexpr ConverterSpec kFoldingU{"AC_Folding", 1172, pl2::kFoldingT, kFoldingRows<false, true>, kUnstapledOnly,
+                                         kFoldGates};
+inline constexpr ConverterSpec kFoldingPlain{"AC_Folding", 1172, pl2::kFoldingT, kFoldingRows<false, false>, {},
+                                             kFoldGates};
+inline constexpr ConverterChoice kFoldingChoices[] = {{&kFoldingMU}, {&kFoldingM}, {&kFoldingU}, {&kFoldingPlain}};
+inline constexpr ChoiceSpec AC_Folding{"AC_Folding", kFoldingChoices};
+
+// ---- separator sheets, screens and the mail-box bins
+
+// The separator sheets' tray (4116) by the paper source's codes; "Tray6" by the large-capacity tray's kind,
+// "Tray8" with finisher 4.
+template <LONG Tray6>
+inline constexpr Arg kSeparatorRows[] = {
+    "Off",   0,
+    "Tray1", 1,
+    "Tray2", 3,
+    "Tray3", 2,
+    "Tray4", 257,
+    "Tray5", 4,
+    "MSI",   4,
+    "Tray6", Tray6,
+    "Tray8", 264,
+};
+inline constexpr DWORD kSeparatorSheetT[] = {4116};
+inline constexpr WordGate kSeparatorFeeder3Gates[] = {{"Tray8", "Tray8", pl2::kFinisher4}};
+inline constexpr WordGate kSeparatorGates[] = {{"Tray6", "Tray6", ii::kFeeder1}, {"Tray8", "Tray8", pl2::kFinisher4}};
+inline constexpr ConverterSpec kSeparatorFeeder3{"AC_SeparatorSheet", 1395, kSeparatorSheetT, kSeparatorRows<273>,
+                                                 ii::kWithFeeder3, kSeparatorFeeder3Gates};
+inline constexpr ConverterSpec kSeparatorOther{"AC_SeparatorSheet", 1395, kSeparatorSheetT, kSeparatorRows<11>, {},
+                                               kSeparatorGates};
+inline constexpr ConverterChoice kSeparatorChoices[] = {{&kSeparatorFeeder3}, {&kSeparatorOther}};
+inline constexpr ChoiceSpec AC_SeparatorSheet{"AC_SeparatorSheet", kSeparatorChoices};
+
+inline constexpr DWORD kScreenAdjustT[] = {4118};
+inline constexpr Arg kScreenAdjustRows[] = {
+    "Auto",       0,
+    "Resolution", 1,
+    "Normal",     2,
+    "Depth",      3,
+};
+inline constexpr ConverterSpec AC_ScreenAdjust{"AC_ScreenAdjust", 1396, kScreenAdjustT, kScreenAdjustRows};
+
+inline constexpr DWORD kSpecifyScreenT[] = {4123};
+inline constexpr Arg kSpecifyScreenRows[] = {
+    "Normal", 0,
+    "Rop",    1,
+    "Auto",   2,
+};
+inline constexpr ConverterSpec AC_SpecifyScreen{"AC_SpecifyScreen", 1406, kSpecifyScreenT, kSpecifyScreenRows};
+
+inline constexpr DWORD kSpecifyMailBoxBinT[] = {972};
+inline constexpr Arg kSpecifyMailBoxBinRows[] = {
+    "Application", 0,
+    "System",      1,
+};
+inline constexpr ConverterSpec AC_SpecifyMailBoxBin{"AC_SpecifyMailBoxBin", 1407, kSpecifyMailBoxBinT,
+                                                    kSpecifyMailBoxBinRows};
+
+// ---- resolution
+
+// The second class's resolutions; a fax driver has no 1200 dpi.
+bool IsPrinterOwner(CMemberLists& owner);
+inline constexpr ConverterChoice kResChoices[] = {{&ii::kResLowAuto, IsPrinterOwner},
+                                                  {&production::kResLowAuto},
+                                                  {&ii::kResPlain, IsPrinterOwner},
+                                                  {&production::kResPlain}};
+inline constexpr ChoiceSpec AC_Res{"AC_Res", kResChoices};
+
+}  // namespace grivolt::iii
