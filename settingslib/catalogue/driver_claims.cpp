@@ -42,6 +42,7 @@
 #include "settingslib/catalogue/tolbrisk_drivers.h"
 #include "settingslib/catalogue/tolvar_drivers.h"
 #include "settingslib/catalogue/trovin_drivers.h"
+#include "settingslib/catalogue/v7qa_drivers.h"
 #include "settingslib/catalogue/vantoro_drivers.h"
 #include "settingslib/catalogue/vreska_drivers.h"
 #include "settingslib/catalogue/wistrac_drivers.h"
@@ -117,6 +118,7 @@ constexpr IndexClaim kIndexClaims[] = {
     kDrovaskClaim,
     kCasdroClaim,
     kCasdroPSClaim,
+    kV7QAClaim,
 };
 static_assert(ClaimsFit(kIndexClaims), "an index claim leaves its range or overlaps another");
 

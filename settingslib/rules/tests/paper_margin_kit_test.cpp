@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/spool/winspool.h"
+#include "platform/text/text.h"
+#include "settingslib/catalogue/driver_catalogue.h"
+#include "settingslib/models/tests/model_fixture.h"
+#include "settingslib/rules/model_base.h"
+#include "settingslib/rules/paper_margin_kit.h"
+
+namespace {
+
+using namespace modeltest;
+
+class PaperMarginKit : public ModelTest {
+ protected:
+  void SetUp() override {
+    model = std::make_unique<InstallUnregistered<CQvDdmBase>>(machine, std::string(catalogue::kFixtel7100Pcl.name),
+                                                               "2.0.0.0", kKindPrinter, 0, 1);
+  }
+  void TearDown() override {
+    ModelTest::TearDown();
+    model.reset();
+  }
+  std::unique_ptr<InstallUnregistered<CQvDdmBase>> model;
+};
+
+constexpr PaperExtent kPapers[] = {{"A4", 2100, 2970}};
+
+// User papers past the model's count answer 0 though their forms exist; those within it and the named papers
+// are checked as CheckPaperMargins checks them.
+TEST_F(PaperMarginKit, UserPapersPastTheCountAreRefused) {
+  HANDLE p = nullptr;
+  PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
+  ASSERT_TRUE(OpenPrinterW(u"Model", &p, &all));
+  for (int n : {10, 11, 20}) {
+    std::u16string name = u"ユーザー定義" + plat::Utf8ToUtf16(std::to_string(n));
+    FORM_INFO_1W form{0, name.data(), {210000, 297000}, {0, 0, 210000, 297000}};
+    ASSERT_TRUE(AddFormW(p, 1, reinterpret_cast<LPBYTE>(&form)));
+  }
+  ClosePrinter(p);
+  CMemoryItems::items.clear();
+  ASSERT_NE(Open(), nullptr);
+  const LONG margins[4] = {10, 10, 10, 10};
+  struct Case {
+    const char* paper;
+    int want;
+  } cases[] = {{"User10", 1}, {"user10", 1}, {"User11", 0}, {"USER20", 0}, {"User9", 0}, {"A4", 1}, {"A5", 0}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(CheckPaperMarginsUpTo(*h->object, c.paper, margins, kPapers, kMarginsUpTo500, 10), c.want) << c.paper;
+  }
+  EXPECT_EQ(CheckPaperMargins(*h->object, "User11", margins, kPapers, kMarginsUpTo500), 1);
+  EXPECT_EQ(CheckPaperMarginsUpTo(*h->object, nullptr, margins, kPapers, kMarginsUpTo500, 10), 0);
+}
+
+}  // namespace
