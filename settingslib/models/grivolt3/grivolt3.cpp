@@ -1,4 +1,4 @@
-// CQvDdmGrivoltIII: its registrations, members, ignore-ID table and address-book size.
+// CQvDdmGrivoltIII: the registrations of the printer and fax classes, its members, ignore-ID table and address-book size.
 #include "settingslib/models/grivolt3/grivolt3.h"
 
 #include "platform/win/winbase.h"
@@ -20,9 +20,15 @@ constexpr DWORD kVersion = catalogue::kGrivoltIIIMinVersion;
 RegisterModel<CQvDdmGrivoltIII> Printer(int n) {
   return {GrivoltIIIDriverName(n), kKindPrinter, 167, GrivoltIIIModelId(n), kVersion, 46, kWindow};
 }
-// Printer rows 1 to 3 and 4 to 6.
+RegisterModel<CQvDdmGrivoltIIIVariant1> Fax(int n) {
+  return {catalogue::GrivoltIIIFaxDriverName(n), kKindFax, 168, catalogue::GrivoltIIIFaxModelId(n), kVersion, 46,
+          kWindow};
+}
+// Printer rows 1 to 3, fax rows 1 to 3, printer rows 4 to 6, fax rows 4 to 6.
 const RegisterModel<CQvDdmGrivoltIII> kPrinters1[] = {Printer(0), Printer(1), Printer(2)};
+const RegisterModel<CQvDdmGrivoltIIIVariant1> kFaxes1[] = {Fax(0), Fax(1), Fax(2)};
 const RegisterModel<CQvDdmGrivoltIII> kPrinters4[] = {Printer(3), Printer(4), Printer(5)};
+const RegisterModel<CQvDdmGrivoltIIIVariant1> kFaxes4[] = {Fax(3), Fax(4), Fax(5)};
 
 // In construction order; the barcode, paper-colour, tab-margin, offset, sequence, separator-sheet, screen and
 // mail-box converters, most rules and two device converters are new, the others replace an inherited member

@@ -15,3 +15,11 @@ class CQvDdmGrivoltIII : public CQvDdmGrivoltII {
   // The address book holds 200 records.
   LONG GetMaxFaxAddressCount() override;
 };
+
+// The fax drivers of the generation: the III fax members, the address book of 200 records weighed to 600.
+class CQvDdmGrivoltIIIVariant1 : public CQvDdmGrivoltIII {
+ public:
+  CQvDdmGrivoltIIIVariant1(DWORD logFlags, const char* printerName, const char* driverName, LONG kind,
+                           LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDdmGrivoltIIIVariant1() override;
+};

@@ -130,6 +130,10 @@ TEST_F(GrivoltIIIPrinter, TabsPaperTypesAndSeparatorSheets) {
       {"Res:Auto", {{271, 776}}, 1, {{20, 600}, {21, 600}, {443, 0}}},
       {"Res:200", {}, 1, {{20, 200}, {21, 200}, {443, 2}}},
       {"Res:400", {}, 0},
+      // The fax keywords are the fax drivers'.
+      {"FaxRes:200X200", {}, 0},
+      {"FaxToNumber:123[G3]", {}, 0},
+      {"FaxTime:No", {}, 0},
   }, kWorkingOnly);
 }
 
