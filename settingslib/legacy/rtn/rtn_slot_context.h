@@ -30,8 +30,8 @@ struct Call {
   WORD optionWordB() const { return *(nt ? NT40GetOptionWordBPtrRtn() : W95GetOptionWordBPtrRtn()); }
   WORD optionWordC() const { return *(nt ? NT40GetOptionWordCPtrRtn() : W95GetOptionWordCPtrRtn()); }
   bool tracing() const { return (flags & kLogTrace) != 0; }
-  // The generation's own change bit: bit 0 (NT 4) or 1 (Windows 95) of the first change word.
-  void MarkOwn() const { s->changes[0] |= nt ? 1u : 2u; }
+  // The generation's own bit of the block's first word, the generation mark: bit 0 (NT 4) or 1 (Windows 95).
+  void MarkOwn() const { MarkRtnGeneration(*s, g()); }
 };
 
 inline Call Make(PrnAPIEntry* entry, BYTE* dm, bool nt) {
