@@ -67,7 +67,10 @@ int CheckAdjustQualityForColorModeRtn(int colorMode, int adjustQuality, DWORD lo
 
 // ---- paper rules shared by the paper-source, paper-size and output-size checks ----
 // The effective size is the output size, or the paper size when the output size is 1 (SameAsPaperSize).
-// `shortEdges` and `longEdges` hold the user sizes User1 to User20 in 0.1 mm at entries 1 to 20.
+// `shortEdges` and `longEdges` hold the edges of the user sizes User1 to User20 in 0.1 mm, entry n at index n - 1
+// (User1 to User5 are sizes 18 to 22, User6 to User10 sizes 38 to 42, User11 to User20 sizes 48 to 57).
+// A source of 17 (as the application chose) is replaced by the caller with the device's source. A tray or a
+// size beyond a rule's table is refused.
 
 struct RtnUserSizes {
   const WORD* shortEdges;
