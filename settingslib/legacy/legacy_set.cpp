@@ -2,6 +2,8 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <strings.h>
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/messages.h"
@@ -278,6 +280,21 @@ int Fail(DWORD error) {
   return 0;
 }
 
+// The setting string as the trace shows it: a mailbox password's value is starred out.
+std::string TracedSettings(const char* text) {
+  std::string s = text;
+  static constexpr std::string_view kSecret = "SintenBoxPassword:";
+  for (size_t at = 0; at + kSecret.size() <= s.size(); ++at) {
+    if (strncasecmp(s.c_str() + at, kSecret.data(), kSecret.size()) != 0) continue;
+    size_t i = at + kSecret.size();
+    bool quoted = i < s.size() && s[i] == '"';
+    if (quoted) ++i;
+    for (; i < s.size() && (quoted ? s[i] != '"' : s[i] != ','); ++i) s[i] = '*';
+    at = i;
+  }
+  return s;
+}
+
 // The setting loop of a family.
 int SetLoop(LegacyPrinterHandle* handle, const char* text, int32_t family) {
   if (!CheckLegacyHandleAndReport(handle)) return 0;
@@ -287,7 +304,7 @@ int SetLoop(LegacyPrinterHandle* handle, const char* text, int32_t family) {
     ReportIf(flags, kLevelError, 4308);
     return Fail(ERROR_INVALID_PARAMETER);
   }
-  if (flags & kLogTrace) LegacyDebugLine(flags, std::string(SetTraceFormat(family)) + text);
+  if (flags & kLogTrace) LegacyDebugLine(flags, std::string(SetTraceFormat(family)) + TracedSettings(text));
   PrnAPIEntry* entry = handle->entry;
   if (!entry) return Fail(ERROR_INVALID_DATA);
   MakeLegacyHandleCurrent(handle);

@@ -37,7 +37,7 @@ struct Machine {
   explicit Machine(const plat::MachineInfo& system) : w95(system.platformId == 1) { m.SetMachine(system); }
 
   void Add(const Printer& p) {
-    std::vector<BYTE> priv(3000, 0);
+    std::vector<BYTE> priv(6000, 0);  // room for every private field the maps know
     // The Windows 95 driver keeps its model name at the start of the private part (after 4 bytes).
     std::memcpy(priv.data() + 4, p.driver.data(), std::min<size_t>(p.driver.size(), 31));
     auto setup = plat::testing::PrinterSetup(p.name)
