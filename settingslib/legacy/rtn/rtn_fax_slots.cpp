@@ -71,8 +71,11 @@ int Refuse(const Call& c, UINT message, int keyword) {
   SetLibraryLastError(ERROR_INVALID_PARAMETER);
   return 0;
 }
-int Full(const Call& c, int keyword) {
-  return Count(c) >= rtnfax::kMaxRecords ? Refuse(c, 4783, keyword) : 0;
+// True (after 4783) when the list holds 50 destinations already.
+bool Full(const Call& c, int keyword) {
+  if (Count(c) < rtnfax::kMaxRecords) return false;
+  Refuse(c, 4783, keyword);
+  return true;
 }
 void Accept(const Call& c, std::initializer_list<ChangeBit> bits) {
   for (ChangeBit b : bits) SetChange(*c.s, b);

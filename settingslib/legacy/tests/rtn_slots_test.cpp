@@ -54,7 +54,12 @@ TEST(RtnSlots, HandlesOfTheRtnDrivers) {
 
 namespace {
 
-std::string Text(UINT id) { return plat::Utf16ToUtf8(LoadMessageTextW(id)); }
+// A message's text; a message without one would make every "holds the text" test pass.
+std::string Text(UINT id) {
+  std::string t = plat::Utf16ToUtf8(LoadMessageTextW(id));
+  if (t.empty()) ADD_FAILURE() << "no text for message " << id;
+  return t.empty() ? "(no text)" : t;
+}
 bool Has(const std::vector<std::string>& lines, const std::string& part) {
   return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
 }
@@ -133,4 +138,138 @@ TEST(RtnSlots, JobIdResetLeavesAnEmptyTextWithItsBit) {
     EXPECT_TRUE(HasChange(x.S(), rtnbits::kJobId));
     EXPECT_EQ(x.S().origin, nt ? 1u : 2u);
   }
+}
+
+namespace {
+
+int16_t Get16(const BYTE* p) {
+  int16_t v;
+  std::memcpy(&v, p, 2);
+  return v;
+}
+const BYTE* Entry(const LegacyPrinterHandle* h, int i) { return h->entry->fax + rtnfax::kRecords + i * rtnfax::kRecordSize; }
+std::string EntryText(const LegacyPrinterHandle* h, int i, size_t at) {
+  return reinterpret_cast<const char*>(Entry(h, i) + at);
+}
+int16_t Count(const LegacyPrinterHandle* h) { return Get16(h->entry->fax + rtnfax::kCount); }
+
+}  // namespace
+
+// A name given before a number belongs to the destination the number adds; the next name to the next one.
+TEST(RtnSlots, FaxDestinationsAndTheirTexts) {
+  for (bool nt : {true, false}) {
+    Handle x(nt, "RTN Color 900 FAX");
+    ASSERT_NE(x.h, nullptr);
+    ASSERT_EQ(LO_SetDispatch(x.h, "FaxToName:Ann,FaxToNumber:\"0312[G3]\",FaxToName:Bob,FaxTitle:Quarter"), 1) << nt;
+    EXPECT_EQ(Count(x.h), 1);
+    EXPECT_EQ(EntryText(x.h, 0, rtnfax::rec::kName), "Ann");
+    EXPECT_EQ(Get16(Entry(x.h, 0) + rtnfax::rec::kKind), 1);
+    EXPECT_EQ(Get16(Entry(x.h, 0) + rtnfax::rec::kType), 1);
+    EXPECT_EQ(EntryText(x.h, 1, rtnfax::rec::kName), "Bob");
+    EXPECT_STREQ(reinterpret_cast<const char*>(x.h->entry->fax + rtnfax::kTitle), "Quarter");
+    EXPECT_TRUE(HasChange(x.S(), rtnbits::kFaxSendList));
+    EXPECT_EQ(x.S().origin, nt ? 1u : 2u);
+    // A refused address leaves the entry being prepared as it was; the count does not rise.
+    EXPECT_EQ(LO_SetDispatch(x.h, "FaxToNAISEN:\"12[bad]\""), 0);
+    EXPECT_EQ(Count(x.h), 1);
+    EXPECT_EQ(EntryText(x.h, 1, rtnfax::rec::kName), "Bob");
+    // Texts longer than their fields are refused.
+    EXPECT_EQ(LO_SetDispatch(x.h, ("FaxToName:" + std::string(41, 'n')).c_str()), 0);
+    EXPECT_EQ(GetLastError(), 87u);
+    EXPECT_EQ(EntryText(x.h, 1, rtnfax::rec::kName), "Bob");
+    ASSERT_EQ(LO_SetDispatch(x.h, ("FaxFromName:" + std::string(40, 's')).c_str()), 1);
+    // The sender texts go into both copies.
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(x.h->entry->fax + 57 + 41)), std::string(40, 's'));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(x.h->entry->fax + rtnfax::kSender + 41)), std::string(40, 's'));
+    ASSERT_EQ(LO_ResetDispatch(x.h, "FaxFromName"), 1);
+    EXPECT_EQ(x.h->entry->fax[rtnfax::kSender + 41], 0);
+    EXPECT_TRUE(HasChange(x.S(), rtnbits::kFaxSender));
+    // The reset of the destinations empties the list.
+    ASSERT_EQ(LO_ResetDispatch(x.h, "FaxToNum"), 1);
+    EXPECT_EQ(Count(x.h), 0);
+    EXPECT_EQ(EntryText(x.h, 0, rtnfax::rec::kName), "");
+  }
+}
+
+TEST(RtnSlots, FiftyDestinationsAtMost) {
+  Handle x(true, "RTN Color 900 FAX");
+  ASSERT_NE(x.h, nullptr);
+  std::string text;
+  for (int i = 0; i < 50; ++i) text += (i ? "," : "") + std::string("FaxToNumber:\"03") + std::to_string(1000 + i) + "[G3]\"";
+  ASSERT_EQ(LO_SetDispatch(x.h, text.c_str()), 1);
+  EXPECT_EQ(Count(x.h), 50);
+  SinkScope sink;
+  for (const char* more : {"FaxToNumber:\"0399[G3]\"", "FaxToShortNumber:***", "FaxToName:Late"}) {
+    EXPECT_EQ(LO_SetDispatch(x.h, more), 0) << more;
+    EXPECT_TRUE(Has(sink.sink.Texts(), Text(4783))) << more;
+  }
+  EXPECT_EQ(Count(x.h), 50);
+  // Resetting the texts of the entry being prepared changes nothing when there is none.
+  std::vector<BYTE> before(x.h->entry->fax, x.h->entry->fax + rtnfax::kBookSize);
+  EXPECT_EQ(LO_ResetDispatch(x.h, "FaxToName"), 1);
+  EXPECT_EQ(LO_ResetDispatch(x.h, "FaxToAddInfo"), 1);
+  EXPECT_TRUE(std::equal(before.begin(), before.end(), x.h->entry->fax));
+}
+
+TEST(RtnSlots, ShortDialNumbersByDriverClassAndOptions) {
+  struct Case {
+    const char* value;
+    DWORD options;  // the device-option flags of the handle
+    int result;
+  } cases[] = {
+      {"***", 0, 1},     {"1**", 0, 0},   {"*12", 0, 0},   {"012", 0, 1},     {"000", 0, 0},
+      {"50*", 0, 1},     {"51*", 0, 0},   {"51*", 0x10000, 1}, {"500", 0, 1}, {"501", 0, 0},
+      {"999", 0x10000, 1}, {"000", 0x10000, 0}, {"12", 0, 0}, {"1a2", 0, 0},
+  };
+  for (const Case& c : cases) {
+    Handle x(true, "RTN Color 900 FAX");
+    ASSERT_NE(x.h, nullptr);
+    x.h->deviceOptionFlags = c.options;
+    SinkScope sink;
+    EXPECT_EQ(LO_SetDispatch(x.h, (std::string("FaxToShortNumber:") + c.value).c_str()), c.result) << c.value;
+    EXPECT_EQ(Count(x.h), c.result);
+    if (c.result) {
+      EXPECT_EQ(EntryText(x.h, 0, rtnfax::rec::kNumber), c.value);
+      EXPECT_EQ(Get16(Entry(x.h, 0) + rtnfax::rec::kType), 2);
+      EXPECT_EQ(Get16(Entry(x.h, 0) + rtnfax::rec::kComMode), 1);
+    } else {
+      EXPECT_TRUE(Has(sink.sink.Texts(), Text(4349))) << c.value;
+    }
+  }
+}
+
+// The job's page count, send time and value words.
+TEST(RtnSlots, FaxJobValues) {
+  struct Case {
+    std::string text;
+    int result;
+    size_t at;       // the block's field
+    int16_t value;   // what it holds afterwards
+    UINT message;    // a warning's message, 0 none
+  } cases[] = {
+      {"FaxPageCount:12", 1, 6, 12, 0},        {"FaxPageCount:12a", 0, 6, 0, 0},
+      {"FaxPageCount:10000", 0, 6, 0, 4350},   {"FaxTime:no", 1, 10, 2, 0},
+      {"FaxTime:9:30", 1, 12, 9, 0},       {"FaxTime:24:00", 0, 10, 0, 4441},
+      {"FaxTime:9", 0, 10, 0, 4441},           {"FaxRes:200X200", 1, 4, 2, 0},
+      {"FaxRes:No", 0, 4, 0, 0},               {"FaxSheetLang:Japanese", 1, 16, 1, 0},
+      {"FaxNameSuffix:SAMA", 1, 18, 2, 0},     {"FaxSendStyle:Yes", 1, 22, 2, 0},
+      {"FaxSendSheet:No", 1, 8, 2, 0},         {"FaxSendSheetType:Default", 1, 26, 1, 0},
+  };
+  for (bool nt : {true, false}) {
+    for (const Case& c : cases) {
+      Handle x(nt, "RTN Color 900 FAX");
+      ASSERT_NE(x.h, nullptr);
+      std::memset(x.h->entry->fax + c.at, 0, 2);
+      SinkScope sink;
+      EXPECT_EQ(LO_SetDispatch(x.h, c.text.c_str()), c.result) << nt << " " << c.text;
+      EXPECT_EQ(Get16(x.h->entry->fax + c.at), c.value) << nt << " " << c.text;
+      if (c.message) EXPECT_TRUE(Has(sink.sink.Texts(), Text(c.message))) << c.text;
+      if (!c.result && !c.message && c.text.starts_with("FaxPageCount")) EXPECT_TRUE(sink.sink.Texts().empty());
+    }
+  }
+  // Resetting the multi-send name writes its default text and marks it like setting it.
+  Handle x(true, "RTN Color 900 FAX");
+  ASSERT_EQ(LO_ResetDispatch(x.h, "FaxMultiSendName"), 1);
+  EXPECT_EQ(plat::AnsiToUtf16(reinterpret_cast<const char*>(x.h->entry->fax + 28)), u"各位");
+  EXPECT_TRUE(HasChange(x.S(), rtnbits::kFaxMultiSendName));
 }
