@@ -11,6 +11,10 @@ class CQvDdmGrivoltIII : public CQvDdmGrivoltII {
                    LONG modelId, DWORD driverVersion, LONG defaultMargin);
   ~CQvDdmGrivoltIII() override;
 
+  // The status record and the device record of this generation, and the device update.
+  int GetStatus(PrintStatus* status) override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
   void CreateIgnoreIDTable() override;
   // The address book holds 200 records.
   LONG GetMaxFaxAddressCount() override;
