@@ -148,25 +148,15 @@ inline constexpr RuleSpec CSR_OUTBINtoPAPERSIZE{
     "CSR_OUTBINtoPAPERSIZE", kOwner, kOutBinSizeIn, kOutBinCols, kOutBinSizeRows, P, nullptr, kOutBinGroups,
     ThreeFlagArrays<CQvDdmDumarel_a, &CQvDdmDumarel_a::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION>};
 
-// Poster composition takes no staple; a booklet only "SaddleStich".
-inline constexpr RuleInput kComposeStapleIn[] = {{320}, {321}};
-inline constexpr Arg kComposeCols[] = {0, 1, 2};
-inline constexpr Arg kComposeStapleRows[] = {
-    0,  A, A, A,
-    1,  A, P, P,
-    2,  A, P, P,
-    3,  A, P, P,
-    4,  A, P, P,
-    5,  A, P, P,
-    6,  A, P, P,
-    7,  A, P, P,
-    8,  A, P, P,
-    9,  A, P, P,
-    10, A, P, P,
+// Poster composition takes no staple; a booklet only "SaddleStich", the row added to the family base's.
+using dumarel::kComposeCols;
+inline constexpr Arg kSaddleComposeRows[] = {
     11, A, P, A,
 };
+inline constexpr auto kComposeStapleRows = words::Rows(dumarel::kComposeStapleRows, kSaddleComposeRows);
 inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION{"CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION", kOwner,
-                                                              kComposeStapleIn, kComposeCols, kComposeStapleRows, P};
+                                                              dumarel::kComposeStapleIn, kComposeCols,
+                                                              kComposeStapleRows, P};
 
 // "SaddleStich" and the saddle stapler need the booklet tray.
 inline constexpr RuleInput kBookletTraySaddleIn[] = {{794}, {320}, {496}};

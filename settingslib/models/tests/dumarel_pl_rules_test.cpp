@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "settingslib/models/tests/dumarelpl_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -233,6 +234,18 @@ TEST_F(DumarelPLHelpers, UserPapersOfTheFinisherTrays) {
   EXPECT_EQ(ones(finisher), (std::vector<int>{1, 3, 5}));
   EXPECT_EQ(ones(output), (std::vector<int>{1, 2, 3, 5}));
   EXPECT_EQ(ones(booklet), (std::vector<int>{1, 20}));
+}
+
+// The page composition against the staple: the family base's rows, and a booklet with "SaddleStich" only.
+TEST_F(DumarelPLRules, BookletTakesOnlySaddleStitching) {
+  ASSERT_NE(Open(), nullptr);
+  RunRuleAnswers(*h->object, {
+      {"CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION", {{320, 11}, {321, 2}}, 1},
+      {"CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION", {{320, 11}, {321, 1}}, 0},
+      {"CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION", {{320, 10}, {321, 2}}, 0},
+      {"CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION", {{320, 0}, {321, 1}}, 1},
+      {"CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION", {{320, 12}, {321, 0}}, 0},
+  });
 }
 
 }  // namespace
