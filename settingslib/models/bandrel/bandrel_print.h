@@ -4,6 +4,7 @@
 
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/framework.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
 namespace bandrel {
@@ -195,12 +196,7 @@ inline constexpr ConverterSpec AC_PaperSource{"AC_PaperSource", 1000, kPaperSour
                                               kModuleTrays};
 
 inline constexpr DWORD kPosterDivisionT[] = {296};
-inline constexpr Arg kPosterDivisionRows[] = {
-    "1X2", 258,
-    "2X2", 514,
-    "3X3", 771,
-    "4X4", 1028,
-};
+using words::kPosterDivisionRows;
 inline constexpr ConverterSpec AC_PosterDivision{"AC_PosterDivision", 1067, kPosterDivisionT, kPosterDivisionRows};
 
 inline constexpr DWORD kPaperTypeT[] = {388};
@@ -244,12 +240,7 @@ inline constexpr ConverterSpec AC_OHPInsertSheetBin{"AC_OHPInsertSheetBin", 1075
 
 // Secure, sample and delayed printing need the hard disk.
 inline constexpr DWORD kPrintTypeT[] = {334};
-inline constexpr Arg kPrintTypeRows[] = {
-    "No",          0,
-    "Yes",         1,
-    "SamplePrint", 2,
-    "Delayed",     4,
-};
+using words::kPrintTypeRows;
 inline constexpr WordGate kPrintTypeNeedsDisk[] = {{"Yes", "Delayed", {771, kOne}}};
 inline constexpr ConverterSpec AC_PrintType{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows, {},
                                             kPrintTypeNeedsDisk};
@@ -327,31 +318,14 @@ inline constexpr ConverterSpec AC_PaperTypeForAPS{"AC_PaperTypeForAPS", 1182, kP
                                                   kPaperTypeForAPSRows};
 
 inline constexpr DWORD kImageAutoAdjustT[] = {291};
-inline constexpr Arg kImageAutoAdjustRows[] = {
-    "None",   0,
-    "Normal", 3,
-    "Person", 4,
-    "Sight",  5,
-    "Photo",  6,
-};
+using words::kImageAutoAdjustRows;
 inline constexpr ConverterSpec AC_ImageAutoAdjust{"AC_ImageAutoAdjust", 1101, kImageAutoAdjustT,
                                                   kImageAutoAdjustRows};
 inline constexpr DWORD kQualitytypeT[] = {390};
-inline constexpr Arg kQualitytypeRows[] = {
-    "Standard",     0,
-    "Photo",        2,
-    "Presentation", 4,
-    "Web",          6,
-    "POP",          9,
-};
+inline constexpr const auto& kQualitytypeRows = words::kQualityTypeRows;
 inline constexpr ConverterSpec AC_Qualitytype{"AC_Qualitytype", 1080, kQualitytypeT, kQualitytypeRows};
 inline constexpr DWORD kSharpnessT[] = {553};
-inline constexpr Arg kSharpnessRows[] = {
-    "None", 0,
-    "Low",  1,
-    "Mid",  2,
-    "High", 3,
-};
+using words::kSharpnessRows;
 inline constexpr ConverterSpec AC_AdjusutSharpness{"AC_AdjusutSharpness", 1371, kSharpnessT, kSharpnessRows};
 inline constexpr DWORD kSwitchMonoPrintT[] = {961};
 inline constexpr ConverterSpec AC_SwitchMonoPrint{"AC_SwitchMonoPrint", 1380, kSwitchMonoPrintT, kYesNoRows};

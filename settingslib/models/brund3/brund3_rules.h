@@ -7,6 +7,7 @@
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 #include "settingslib/rules/value_kit.h"
 
@@ -352,11 +353,7 @@ inline constexpr RuleSpec CSR_FOLDINGtoOUTBIN{"CSR_FOLDINGtoOUTBIN", kOwner, {},
 
 // 77. Folio folding excludes covers and insert sheets.
 inline constexpr RuleInput kFoldingCoverIn[] = {{4097}, {404}, {405}, {406}};
-inline constexpr Arg kFoldingCoverRows[] = {
-    4, 1, X, X, P,
-    4, X, 1, X, P,
-    4, X, X, 1, P,
-};
+inline constexpr const auto& kFoldingCoverRows = common::kFoldCoverRows;
 inline constexpr RuleSpec CSR_FOLDINGtoCOVER{"CSR_FOLDINGtoCOVER", kOwner, kFoldingCoverIn, {}, kFoldingCoverRows};
 
 // 78 to 80. No punching of super-thick paper, labels and OHP film.

@@ -8,6 +8,7 @@
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
 namespace cortisk {
@@ -72,14 +73,7 @@ inline constexpr RuleSpec CSR_OUTPAPERtoPAPERTYPE{"CSR_OUTPAPERtoPAPERTYPE", kOw
 // Posters and booklets at one page per sheet only.
 inline constexpr RuleInput kNupComposeIn[] = {{295}, {321}};
 inline constexpr Arg kComposeCols[] = {0, 1, 2};
-inline constexpr Arg kNupComposeRows[] = {
-    1,  A, A, A,
-    2,  A, P, P,
-    4,  A, P, P,
-    8,  A, P, P,
-    16, A, P, P,
-    32, A, P, P,
-};
+using common::kNupComposeRows;
 inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE{"CSR_NUPtoPAGECOMPOSETYPE", kOwner, kNupComposeIn, kComposeCols,
                                                    kNupComposeRows};
 
@@ -114,13 +108,7 @@ inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE =
 
 // A poster only from the upper left print position.
 inline constexpr RuleInput kOriginIn[] = {{382}, {321}};
-inline constexpr Arg kOriginRows[] = {
-    0, A, A, A,
-    3, A, P, A,
-    1, A, P, A,
-    2, A, P, A,
-    4, A, P, A,
-};
+inline constexpr const auto& kOriginRows = common::kComposeOriginRows;
 inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoORIGIN{"CSR_PAGECOMPOSETYPEtoORIGIN", kOwner, kOriginIn, kComposeCols,
                                                       kOriginRows};
 
@@ -139,26 +127,8 @@ inline constexpr RuleSpec CSR_MARGINSIDEtoPAGECOMPOSETYPE{"CSR_MARGINSIDEtoPAGEC
 
 // The binding side is an edge of the sheet as it lies, and duplex turns about it.
 inline constexpr RuleInput kMarginDuplexIn[] = {{267}, {16}};
-inline constexpr Arg kPortraitMarginRows[] = {
-    6, A, P, A,
-    8, A, P, A,
-    4, P, P, P,
-    5, P, P, P,
-    3, P, P, P,
-    7, P, P, P,
-    1, A, A, P,
-    2, A, A, P,
-};
-inline constexpr Arg kLandscapeMarginRows[] = {
-    6, P, P, P,
-    8, P, P, P,
-    4, A, P, A,
-    5, A, P, A,
-    3, A, A, P,
-    7, A, A, P,
-    1, P, P, P,
-    2, P, P, P,
-};
+inline constexpr const auto& kPortraitMarginRows = common::kMarginDuplexPortraitRows;
+inline constexpr const auto& kLandscapeMarginRows = common::kMarginDuplexLandscapeRows;
 inline constexpr RuleGroup kMarginDuplexGroups[] = {
     {0, 0, kPortraitMarginRows, PortraitTest<&CQvDdmCortisk::LO_CSR_IS_PAPER_IN_PORTRAIT>},
     {0, 0, kLandscapeMarginRows}};

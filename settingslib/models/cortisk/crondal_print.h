@@ -10,6 +10,7 @@
 #include "settingslib/rules/common_layout.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
 namespace crondal {
@@ -48,12 +49,7 @@ inline constexpr Arg kBarcodeModeRows[] = {
 inline constexpr ConverterSpec AC_BarcodeMode{"AC_BarcodeMode", 1386, kBarcodeModeT, kBarcodeModeRows};
 
 inline constexpr DWORD kScreenAdjustT[] = {4118};
-inline constexpr Arg kScreenAdjustRows[] = {
-    "Auto",       0,
-    "Resolution", 1,
-    "Normal",     2,
-    "Depth",      3,
-};
+using words::kScreenAdjustRows;
 inline constexpr ConverterSpec AC_ScreenAdjust{"AC_ScreenAdjust", 1396, kScreenAdjustT, kScreenAdjustRows};
 
 inline constexpr RefusedSpec AC_MDUPBackJamRecovery{"AC_MDUPBackJamRecovery", 1394};

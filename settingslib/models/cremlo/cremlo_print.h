@@ -8,6 +8,7 @@
 #include "settingslib/models/selmont/selmont_print.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
 namespace cremlo {
@@ -231,13 +232,7 @@ inline constexpr Arg kPrintModeRows[] = {
 inline constexpr ConverterSpec AC_PrintMode{"AC_PrintMode", 1078, kPrintModeT, kPrintModeRows};
 
 inline constexpr DWORD kQualityTypeT[] = {390};
-inline constexpr Arg kQualityTypeRows[] = {
-    "Standard",     0,
-    "Photo",        2,
-    "Presentation", 4,
-    "Web",          6,
-    "POP",          9,
-};
+using words::kQualityTypeRows;
 inline constexpr ConverterSpec AC_Qualitytype{"AC_Qualitytype", 1080, kQualityTypeT, kQualityTypeRows};
 
 using selmont::AC_ImageAutoAdjust;
@@ -261,12 +256,7 @@ inline constexpr ConverterChoice kResChoices[] = {{&kResNormal}, {&kResOther}};
 inline constexpr ChoiceSpec AC_Res{"AC_Res", kResChoices};
 
 inline constexpr DWORD kSharpnessT[] = {553};
-inline constexpr Arg kSharpnessRows[] = {
-    "None", 0,
-    "Low",  1,
-    "Mid",  2,
-    "High", 3,
-};
+using words::kSharpnessRows;
 inline constexpr ConverterSpec AC_AdjusutSharpness{"AC_AdjusutSharpness", 1371, kSharpnessT, kSharpnessRows};
 
 // ---- on/off settings

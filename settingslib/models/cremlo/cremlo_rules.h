@@ -9,6 +9,7 @@
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
 namespace cremlo {
@@ -113,14 +114,7 @@ inline constexpr RuleSpec CSR_COVERBINtoOUTPAPER_PAPERTYPE{"CSR_COVERBINtoOUTPAP
 // 10. Several pages per sheet never with a poster or a booklet.
 inline constexpr Arg kComposeCols[] = {0, 1, 2};
 inline constexpr RuleInput kNupComposeIn[] = {{295}, {321}};
-inline constexpr Arg kNupComposeRows[] = {
-    1,  A, A, A,
-    2,  A, P, P,
-    4,  A, P, P,
-    8,  A, P, P,
-    16, A, P, P,
-    32, A, P, P,
-};
+using common::kNupComposeRows;
 inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE{"CSR_NUPtoPAGECOMPOSETYPE", kOwner, kNupComposeIn, kComposeCols,
                                                    kNupComposeRows};
 

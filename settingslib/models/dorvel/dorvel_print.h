@@ -5,6 +5,7 @@
 #include "settingslib/rules/common_job.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
 namespace dorvel {
@@ -15,13 +16,7 @@ using words::kYesNoRows;
 // Every print type but "No" needs the hard disk.
 inline constexpr ConvGate kHardDisk{771, kOne};
 inline constexpr DWORD kPrintTypeT[] = {334};
-inline constexpr Arg kPrintTypeRows[] = {
-    "No",          0,
-    "Yes",         1,
-    "SamplePrint", 2,
-    "SintenBox",   3,
-    "Delayed",     4,
-};
+inline constexpr const auto& kPrintTypeRows = words::kPrintTypeBoxRows;
 inline constexpr WordGate kPrintTypeNeedsDisk[] = {{"Yes", "Delayed", kHardDisk}};
 inline constexpr ConverterSpec AC_PrintType{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows, {}, kPrintTypeNeedsDisk};
 

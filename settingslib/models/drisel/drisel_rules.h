@@ -10,6 +10,7 @@
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 #include "settingslib/rules/paper_size_group_kit.h"
 
@@ -71,14 +72,7 @@ inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoCOVERTYPE = Traced(rhudal::CSR_PA
 
 // Posters and booklets are not punched.
 inline constexpr RuleInput kComposePunchIn[] = {{341}, {321}};
-inline constexpr Arg kComposePunchRows[] = {
-    0, A, A, A,
-    1, A, P, P,
-    2, A, P, P,
-    3, A, P, P,
-    4, A, P, P,
-    5, A, P, P,
-};
+using common::kComposePunchRows;
 inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoPUNCHPOSITION{"CSR_PAGECOMPOSETYPEtoPUNCHPOSITION", kOwner,
                                                              kComposePunchIn, kComposeCols, kComposePunchRows, 0};
 

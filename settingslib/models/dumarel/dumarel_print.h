@@ -6,6 +6,7 @@
 
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
 namespace dumarel {
@@ -259,13 +260,7 @@ inline constexpr Arg kPaperTypeRows[] = {
 inline constexpr ConverterSpec AC_PaperType{"AC_PaperType", 1074, kPaperTypeT, kPaperTypeRows};
 
 inline constexpr DWORD kPrintTypeT[] = {334};
-inline constexpr Arg kPrintTypeRows[] = {
-    "No",          0,
-    "Yes",         1,
-    "SamplePrint", 2,
-    "SintenBox",   3,
-    "Delayed",     4,
-};
+inline constexpr const auto& kPrintTypeRows = words::kPrintTypeBoxRows;
 inline constexpr ConverterSpec AC_PrintType{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows};
 
 // A mailbox number from 1 to 200, written as its text.
@@ -329,10 +324,7 @@ inline constexpr ChoiceSpec AC_PrintMode{"AC_PrintMode", kPrintModeChoices};
 inline constexpr LONG kNormalMode[] = {264, kListEnd};
 inline constexpr ConvGate kInNormalMode[] = {{271, kNormalMode}};
 inline constexpr DWORD kGuaranteeT[] = {440, 350, 20, 21};
-inline constexpr Arg kGuaranteeNormalRows[] = {
-    "Yes", 1, 200, 600, 600,
-    "No",  0, 200, 300, 300,
-};
+using words::kGuaranteeNormalRows;
 inline constexpr Arg kGuaranteeRows[] = {
     "Yes", 1, X, X, X,
     "No",  0, X, X, X,
@@ -351,12 +343,7 @@ inline constexpr ConverterSpec AC_NumOfPunchHoles{"AC_NumOfPunchHoles", 1169, kN
                                                   kNumOfPunchHolesRows};
 
 inline constexpr DWORD kResT[] = {20, 21, 443};
-inline constexpr Arg kResRows[] = {
-    "200",  200, 200, 2,
-    "300",  300, 300, 1,
-    "600",  600, 600, 3,
-    "Auto", 600, 600, 0,
-};
+using words::kResRows;
 inline constexpr ConverterSpec AC_Res{"AC_Res", 1007, kResT, kResRows};
 
 // Output destinations (444) and bins (266), by the installed finisher and exit-2 tray; "NotSpecified" with

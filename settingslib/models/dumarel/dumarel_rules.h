@@ -11,6 +11,7 @@
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
 namespace dumarel {
@@ -243,14 +244,7 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoPAPETYPE{"CSR_PAPERSIZEtoPAPETYPE", kOw
 // 12. Poster and booklet need one page per sheet.
 inline constexpr RuleInput kNupComposeIn[] = {{295}, {321}};
 inline constexpr Arg kComposeCols[] = {0, 1, 2};
-inline constexpr Arg kNupComposeRows[] = {
-    1,  A, A, A,
-    2,  A, P, P,
-    4,  A, P, P,
-    8,  A, P, P,
-    16, A, P, P,
-    32, A, P, P,
-};
+using common::kNupComposeRows;
 inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE{"CSR_NUPtoPAGECOMPOSETYPE", kOwner, kNupComposeIn, kComposeCols,
                                                    kNupComposeRows, P};
 
@@ -259,13 +253,7 @@ inline constexpr RuleSpec CSR_NUPtoFORM = common::OwnedBy(common::CSR_NUPtoFORM,
 
 // 14. A poster needs print position "LeftUpper".
 inline constexpr RuleInput kComposeOriginIn[] = {{382}, {321}};
-inline constexpr Arg kComposeOriginRows[] = {
-    0, A, A, A,
-    3, A, P, A,
-    1, A, P, A,
-    2, A, P, A,
-    4, A, P, A,
-};
+using common::kComposeOriginRows;
 inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoORIGIN{"CSR_PAGECOMPOSETYPEtoORIGIN", kOwner, kComposeOriginIn,
                                                       kComposeCols, kComposeOriginRows, P};
 
@@ -313,14 +301,7 @@ inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoSTAMP{"CSR_PAGECOMPOSETYPEtoSTAMP
 
 // 19. Poster and booklet exclude punching.
 inline constexpr RuleInput kComposePunchIn[] = {{341}, {321}};
-inline constexpr Arg kComposePunchRows[] = {
-    0, A, A, A,
-    1, A, P, P,
-    2, A, P, P,
-    3, A, P, P,
-    4, A, P, P,
-    5, A, P, P,
-};
+using common::kComposePunchRows;
 inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoPUNCHPOSITION{"CSR_PAGECOMPOSETYPEtoPUNCHPOSITION", kOwner,
                                                              kComposePunchIn, kComposeCols, kComposePunchRows, P};
 
@@ -496,17 +477,7 @@ inline constexpr RuleSpec CSR_MARGINSIDEtoPUNCHPOSITION =
 // 31. Print-position adjustment needs no binding margin side.
 inline constexpr RuleInput kBindingAdjustIn[] = {{267}, {4106}};
 inline constexpr Arg kOffOnCols[] = {0, 1};
-inline constexpr Arg kBindingAdjustRows[] = {
-    0, A, A,
-    1, A, P,
-    2, A, P,
-    3, A, P,
-    7, A, P,
-    4, A, P,
-    5, A, P,
-    6, A, P,
-    8, A, P,
-};
+inline constexpr const auto& kBindingAdjustRows = common::kMarginPositionRows;
 inline constexpr RuleSpec CSR_MARGINSIDEtoPRINTPOSITION{"CSR_MARGINSIDEtoPRINTPOSITION", kOwner, kBindingAdjustIn,
                                                         kOffOnCols, kBindingAdjustRows, P};
 

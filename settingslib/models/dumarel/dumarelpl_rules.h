@@ -9,6 +9,7 @@
 #include "settingslib/models/dumarel/dumarelpl.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
 namespace dumarel::pl {
@@ -468,11 +469,7 @@ inline constexpr RuleSpec CSR_PUNCHtoFOLDING{"CSR_PUNCHtoFOLDING", kOwner, kPunc
 
 // No cover or insert sheets with folding.
 inline constexpr RuleInput kFoldingCoverIn[] = {{4097}, {404}, {405}, {406}};
-inline constexpr Arg kFoldingCoverRows[] = {
-    4, 1, X, X, P,
-    4, X, 1, X, P,
-    4, X, X, 1, P,
-};
+inline constexpr const auto& kFoldingCoverRows = common::kFoldCoverRows;
 inline constexpr RuleSpec CSR_FOLDINGtoCOVER{"CSR_FOLDINGtoCOVER", kOwner, kFoldingCoverIn, {}, kFoldingCoverRows};
 
 // No folding of these paper types from the bypass (by 388) or "Auto" (by 4102).

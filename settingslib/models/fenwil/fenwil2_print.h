@@ -6,6 +6,7 @@
 
 #include "settingslib/models/fenwil/fenwil_print.h"
 #include "settingslib/rules/common_output.h"
+#include "settingslib/rules/shared_rows.h"
 
 namespace fenwil2 {
 
@@ -92,12 +93,7 @@ inline constexpr Arg kPaperColorApsRows[] = {
 };
 inline constexpr ConverterSpec AC_PaperColorAPS{"AC_PaperColorAPS", 1397, kPaperColorApsT, kPaperColorApsRows};
 
-inline constexpr Arg kPrintTypeRows[] = {
-    "No",          0,
-    "Yes",         1,
-    "SamplePrint", 2,
-    "Delayed",     4,
-};
+using words::kPrintTypeRows;
 inline constexpr ConverterSpec AC_PrintType{"AC_PrintType", 1131, fenwil::kPrintTypeT, kPrintTypeRows};
 
 // ---- print mode and resolution: print mode (271), its second item (350), resolution (20, 21, 443) and the
@@ -135,12 +131,7 @@ inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeGuaranteed},
 inline constexpr ChoiceSpec AC_PrintMode{"AC_PrintMode", kPrintModeChoices};
 
 // "Auto" takes 300 dpi in the normal print mode without the guarantee.
-inline constexpr Arg kResNormalRows[] = {
-    "200",  200, 200, 2,
-    "300",  300, 300, 1,
-    "600",  600, 600, 3,
-    "Auto", 300, 300, 0,
-};
+inline constexpr const auto& kResNormalRows = words::kResAuto300Rows;
 inline constexpr ConvGate kNormalUnguaranteed[] = {kNormalPrintMode, kNotGuaranteed};
 inline constexpr ConverterSpec kResNormal{"AC_Res", 1007, fenwil::kResT, kResNormalRows, kNormalUnguaranteed};
 inline constexpr ConverterSpec kResOther{"AC_Res", 1007, fenwil::kResT, fenwil::kResRows};
@@ -160,10 +151,7 @@ inline constexpr ConverterSpec AC_ConfidentialDocumentName{"AC_ConfidentialDocum
 
 // In the normal print mode the guarantee also sets the second print-mode item and the resolution.
 inline constexpr DWORD kGuaranteeT[] = {440, 350, 20, 21};
-inline constexpr Arg kGuaranteeNormalRows[] = {
-    "Yes", 1, 200, 600, 600,
-    "No",  0, 200, 300, 300,
-};
+using words::kGuaranteeNormalRows;
 inline constexpr Arg kGuaranteeRows[] = {
     "Yes", 1, X, X, X,
     "No",  0, X, X, X,

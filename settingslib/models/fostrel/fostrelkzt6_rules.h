@@ -9,6 +9,7 @@
 #include "settingslib/models/fostrel/fostrelkzt6.h"
 #include "settingslib/models/grivolt/grivoltii_rules.h"
 #include "settingslib/rules/common_rules.h"
+#include "settingslib/rules/shared_rows.h"
 
 namespace fostrel {
 
@@ -53,14 +54,7 @@ inline constexpr Arg kResRows[] = {
 inline constexpr ConverterSpec AC_Res{"AC_Res", 1007, kResT, kResRows};
 
 inline constexpr DWORD kDashedLineCycleT[] = {4114};
-inline constexpr Arg kDashedLineCycleRows[] = {
-    "Normal", 0,
-    "1",      5,
-    "2",      10,
-    "3",      12,
-    "4",      15,
-    "5",      24,
-};
+using words::kDashedLineCycleRows;
 inline constexpr ConverterSpec AC_DashedLineCycle{"AC_DashedLineCycle", 1387, kDashedLineCycleT, kDashedLineCycleRows};
 
 inline constexpr DWORD kScreenT[] = {511};

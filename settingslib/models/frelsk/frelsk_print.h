@@ -8,6 +8,7 @@
 #include "settingslib/models/dumarel/dumarel_print.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
 namespace frelsk {
@@ -226,12 +227,7 @@ inline constexpr ConverterSpec AC_PaperType{"AC_PaperType", 1074, kPaperTypeT, k
 
 // Stored, sample and delayed printing need the hard disk.
 inline constexpr DWORD kPrintTypeT[] = {334};
-inline constexpr Arg kPrintTypeRows[] = {
-    "No",          0,
-    "Yes",         1,
-    "SamplePrint", 2,
-    "Delayed",     4,
-};
+using words::kPrintTypeRows;
 inline constexpr WordGate kPrintTypeNeedsDisk[] = {{"Yes", "Delayed", kHardDisk}};
 inline constexpr ConverterSpec AC_PrintType{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows, {},
                                             kPrintTypeNeedsDisk};
@@ -276,18 +272,8 @@ inline constexpr ChoiceSpec AC_PrintMode{"AC_PrintMode", kPrintModeChoices};
 inline constexpr LONG kOneList[] = {1, kListEnd};
 inline constexpr ConvGate kNormalUnguaranteed[] = {{271, kNormalMode}, {440, kOneList, true}};
 inline constexpr DWORD kResT[] = {20, 21, 443};
-inline constexpr Arg kResNormalRows[] = {
-    "200",  200, 200, 2,
-    "300",  300, 300, 1,
-    "600",  600, 600, 3,
-    "Auto", 300, 300, 0,
-};
-inline constexpr Arg kResRows[] = {
-    "200",  200, 200, 2,
-    "300",  300, 300, 1,
-    "600",  600, 600, 3,
-    "Auto", 600, 600, 0,
-};
+inline constexpr const auto& kResNormalRows = words::kResAuto300Rows;
+using words::kResRows;
 inline constexpr ConverterSpec kResNormal{"AC_Res", 1007, kResT, kResNormalRows, kNormalUnguaranteed};
 inline constexpr ConverterSpec kRes{"AC_Res", 1007, kResT, kResRows};
 inline constexpr ConverterChoice kResChoices[] = {{&kResNormal}, {&kRes}};
@@ -366,13 +352,7 @@ using dumarel::AC_TrustMarking;
 inline constexpr ConverterSpec AC_PaperMargin{"AC_PaperMargin", 1385, kPaperMarginT, kYesNoRows};
 
 inline constexpr DWORD kImageAutoAdjustT[] = {291};
-inline constexpr Arg kImageAutoAdjustRows[] = {
-    "None",   0,
-    "Normal", 3,
-    "Person", 4,
-    "Sight",  5,
-    "Photo",  6,
-};
+using words::kImageAutoAdjustRows;
 inline constexpr ConverterSpec AC_ImageAutoAdjust{"AC_ImageAutoAdjust", 1101, kImageAutoAdjustT,
                                                   kImageAutoAdjustRows};
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "settingslib/models/frelsk/frelsk_rules.h"
+#include "settingslib/rules/shared_rows.h"
 
 namespace frelsk::pl2 {
 
@@ -224,14 +225,7 @@ inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION{"CSR_PAGECOMPOSETY
                                                               kComposeStapleIn, frelsk::kComposeCols,
                                                               kComposeStapleRows, P};
 inline constexpr RuleInput kComposePunchIn[] = {{341}, {321}};
-inline constexpr Arg kComposePunchRows[] = {
-    0, A, A, A,
-    1, A, P, P,
-    2, A, P, P,
-    3, A, P, P,
-    4, A, P, P,
-    5, A, P, P,
-};
+using common::kComposePunchRows;
 inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoPUNCHPOSITION{"CSR_PAGECOMPOSETYPEtoPUNCHPOSITION", kOwner,
                                                              kComposePunchIn, frelsk::kComposeCols, kComposePunchRows,
                                                              P};

@@ -9,6 +9,7 @@
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 #include "settingslib/rules/value_kit.h"
 
@@ -141,24 +142,11 @@ inline constexpr RuleSpec CSR_OUTPAPERtoPAPERTYPE{"CSR_OUTPAPERtoPAPERTYPE", kOw
 // "LongEdge".
 inline constexpr Arg kComposeCols[] = {0, 1, 2};
 inline constexpr RuleInput kNupComposeIn[] = {{295}, {321}};
-inline constexpr Arg kNupComposeRows[] = {
-    1,  A, A, A,
-    2,  A, P, P,
-    4,  A, P, P,
-    8,  A, P, P,
-    16, A, P, P,
-    32, A, P, P,
-};
+using common::kNupComposeRows;
 inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE{"CSR_NUPtoPAGECOMPOSETYPE", kOwner, kNupComposeIn, kComposeCols,
                                                    kNupComposeRows};
 inline constexpr RuleInput kOriginComposeIn[] = {{382}, {321}};
-inline constexpr Arg kOriginComposeRows[] = {
-    0, A, A, A,
-    3, A, P, A,
-    1, A, P, A,
-    2, A, P, A,
-    4, A, P, A,
-};
+inline constexpr const auto& kOriginComposeRows = common::kComposeOriginRows;
 inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoORIGIN{"CSR_PAGECOMPOSETYPEtoORIGIN", kOwner, kOriginComposeIn,
                                                       kComposeCols, kOriginComposeRows};
 inline constexpr RuleSpec CSR_DUPLEXtoPAGECOMPOSETYPE = common::OwnedBy(common::CSR_DUPLEXtoPAGECOMPOSETYPE, kOwner);
@@ -240,17 +228,7 @@ inline constexpr RuleSpec CSR_MARGINSIDEtoNUP_ORIENTATION{"CSR_MARGINSIDEtoNUP_O
 // 16, 17. No print-position adjustment with a binding margin, a poster or a booklet.
 inline constexpr Arg kAdjustCols[] = {0, 1};
 inline constexpr RuleInput kMarginAdjustIn[] = {{267}, {4106}};
-inline constexpr Arg kMarginAdjustRows[] = {
-    0, A, A,
-    1, A, P,
-    2, A, P,
-    3, A, P,
-    7, A, P,
-    4, A, P,
-    5, A, P,
-    6, A, P,
-    8, A, P,
-};
+inline constexpr const auto& kMarginAdjustRows = common::kMarginPositionRows;
 inline constexpr RuleSpec CSR_MARGINSIDEtoPRINTPOSITION{"CSR_MARGINSIDEtoPRINTPOSITION", kOwner, kMarginAdjustIn,
                                                         kAdjustCols, kMarginAdjustRows};
 inline constexpr RuleInput kComposeAdjustIn[] = {{321}, {4106}};

@@ -10,6 +10,7 @@
 #include "settingslib/models/grivolt/grivolt_print.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
 namespace grivolt::production {
@@ -230,18 +231,8 @@ inline constexpr ChoiceSpec AC_PrintMode{"AC_PrintMode", kPrintModeChoices};
 // Resolution (20, 21) and its choice (443); "Auto" is 300 only in normal print mode without the document's
 // properties kept.
 inline constexpr DWORD kResT[] = {20, 21, 443};
-inline constexpr Arg kResLowAutoRows[] = {
-    "200",  200, 200, 2,
-    "300",  300, 300, 1,
-    "600",  600, 600, 3,
-    "Auto", 300, 300, 0,
-};
-inline constexpr Arg kResRows[] = {
-    "200",  200, 200, 2,
-    "300",  300, 300, 1,
-    "600",  600, 600, 3,
-    "Auto", 600, 600, 0,
-};
+inline constexpr const auto& kResLowAutoRows = words::kResAuto300Rows;
+using words::kResRows;
 inline constexpr ConvGate kNormalNotKept[] = {kNormalPrintMode, {440, kOne, true}};
 inline constexpr ConverterSpec kResLowAuto{"AC_Res", 1007, kResT, kResLowAutoRows, kNormalNotKept};
 inline constexpr ConverterSpec kResPlain{"AC_Res", 1007, kResT, kResRows};
@@ -250,10 +241,7 @@ inline constexpr ChoiceSpec AC_Res{"AC_Res", kResChoices};
 
 // Keeping the document's properties (440); in normal print mode also the mode code and the resolution.
 inline constexpr DWORD kGuaranteeT[] = {440, 350, 20, 21};
-inline constexpr Arg kGuaranteeNormalRows[] = {
-    "Yes", 1, 200, 600, 600,
-    "No",  0, 200, 300, 300,
-};
+using words::kGuaranteeNormalRows;
 inline constexpr Arg kGuaranteeRows[] = {
     "Yes", 1, X, X, X,
     "No",  0, X, X, X,
@@ -345,13 +333,7 @@ inline constexpr ConverterSpec AC_MTFCorrection{"AC_MTFCorrection", 1372, kMTFCo
 inline constexpr ConverterSpec AC_LineSmoothing{"AC_LineSmoothing", 1376, kLineSmoothingT, kYesNoRows};
 
 inline constexpr DWORD kImageAutoAdjustT[] = {291};
-inline constexpr Arg kImageAutoAdjustRows[] = {
-    "None",   0,
-    "Normal", 3,
-    "Person", 4,
-    "Sight",  5,
-    "Photo",  6,
-};
+using words::kImageAutoAdjustRows;
 inline constexpr ConverterSpec AC_ImageAutoAdjust{"AC_ImageAutoAdjust", 1101, kImageAutoAdjustT,
                                                   kImageAutoAdjustRows};
 

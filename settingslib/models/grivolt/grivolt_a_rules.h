@@ -11,6 +11,7 @@
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/paper_kit.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 #include "settingslib/rules/paper_size_group_kit.h"
 
@@ -587,11 +588,7 @@ inline constexpr RuleSpec CSR_FOLDINGtoPUNCH{"CSR_FOLDINGtoPUNCH", kOwner, kFold
 
 // 100. Folding with no cover and no insert sheets.
 inline constexpr RuleInput kFoldCoverIn[] = {{4097}, {404}, {405}, {406}};
-inline constexpr Arg kFoldCoverRows[] = {
-    4, 1, X, X, P,
-    4, X, 1, X, P,
-    4, X, X, 1, P,
-};
+using common::kFoldCoverRows;
 inline constexpr RuleSpec CSR_FOLDINGtoCOVER{"CSR_FOLDINGtoCOVER", kOwner, kFoldCoverIn, {}, kFoldCoverRows, A};
 
 // 101. Folding needs page composition "None".

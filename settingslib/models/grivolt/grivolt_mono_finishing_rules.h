@@ -5,6 +5,7 @@
 
 #include "settingslib/models/grivolt/grivolt_mono_rules.h"
 #include "settingslib/rules/common_rules.h"
+#include "settingslib/rules/shared_rows.h"
 
 namespace grivolt {
 
@@ -534,11 +535,7 @@ inline constexpr RuleSpec CSR_FOLDINGtoPUNCH{"CSR_FOLDINGtoPUNCH", kMonoOwner, k
 
 // 71. No cover or insert sheet with folding.
 inline constexpr RuleInput kFoldCoverIn[] = {{4097}, {404}, {405}, {406}};
-inline constexpr Arg kFoldCoverRows[] = {
-    4, 1, X, X, P,
-    4, X, 1, X, P,
-    4, X, X, 1, P,
-};
+using common::kFoldCoverRows;
 inline constexpr RuleSpec CSR_FOLDINGtoCOVER{"CSR_FOLDINGtoCOVER", kMonoOwner, kFoldCoverIn, {}, kFoldCoverRows, A};
 
 // 72. No folding of special paper from the manual feed, nor of thick, OHP or punched paper of automatic

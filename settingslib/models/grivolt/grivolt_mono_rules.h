@@ -8,6 +8,7 @@
 #include "settingslib/models/grivolt/grivolt_mono.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 #include "settingslib/rules/paper_size_group_kit.h"
 #include "settingslib/rules/value_kit.h"
@@ -265,14 +266,7 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoPAPETYPE{"CSR_PAPERSIZEtoPAPETYPE", kMo
 // 14. Posters and booklets need one page per sheet (columns None, Poster, Booklet).
 inline constexpr Arg kComposeCols[] = {0, 1, 2};
 inline constexpr RuleInput kNupComposeIn[] = {{295}, {321}};
-inline constexpr Arg kNupComposeRows[] = {
-    1,  A, A, A,
-    2,  A, P, P,
-    4,  A, P, P,
-    8,  A, P, P,
-    16, A, P, P,
-    32, A, P, P,
-};
+using common::kNupComposeRows;
 inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE{"CSR_NUPtoPAGECOMPOSETYPE", kMonoOwner, kNupComposeIn, kComposeCols,
                                                    kNupComposeRows, P};
 
@@ -288,13 +282,7 @@ inline constexpr RuleSpec CSR_NUPtoFORM{"CSR_NUPtoFORM", kMonoOwner, kNupFormIn,
 
 // 16. A poster needs the origin at the upper left.
 inline constexpr RuleInput kOriginIn[] = {{382}, {321}};
-inline constexpr Arg kOriginRows[] = {
-    0, A, A, A,
-    3, A, P, A,
-    1, A, P, A,
-    2, A, P, A,
-    4, A, P, A,
-};
+inline constexpr const auto& kOriginRows = common::kComposeOriginRows;
 inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoORIGIN{"CSR_PAGECOMPOSETYPEtoORIGIN", kMonoOwner, kOriginIn,
                                                       kComposeCols, kOriginRows, P};
 

@@ -5,6 +5,7 @@
 #include "settingslib/models/grivolt/grivolt_mono_finishing_rules.h"
 #include "settingslib/models/grivolt/grivolt_monopl.h"
 #include "settingslib/models/grivolt/grivoltpl_a_rules.h"
+#include "settingslib/rules/shared_rows.h"
 
 namespace grivolt::monopl {
 
@@ -163,11 +164,7 @@ inline constexpr RuleSpec CSR_FOLDINGtoPUNCH{"CSR_FOLDINGtoPUNCH", kOwner, produ
 
 // 30. Folio folding takes no cover and no insert sheet.
 inline constexpr RuleInput kFoldCoverIn[] = {{4097}, {404}, {405}, {406}};
-inline constexpr Arg kFoldCoverRows[] = {
-    4, 1, X, X, P,
-    4, X, 1, X, P,
-    4, X, X, 1, P,
-};
+using common::kFoldCoverRows;
 inline constexpr RuleSpec CSR_FOLDINGtoCOVER{"CSR_FOLDINGtoCOVER", kOwner, kFoldCoverIn, {}, kFoldCoverRows, A};
 
 // 31. No staple on a poster; on a booklet only saddle stitching.

@@ -9,6 +9,7 @@
 #include "settingslib/models/kelvaro/kelvaro_print.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
 namespace grivolt {
@@ -291,13 +292,7 @@ inline constexpr ConverterSpec AC_PaperTypeForAPS{"AC_PaperTypeForAPS", 1182, kP
                                                   kPaperTypeForAPSRows};
 
 inline constexpr DWORD kPrintTypeT[] = {334};
-inline constexpr Arg kPrintTypeRows[] = {
-    "No",          0,
-    "Yes",         1,
-    "SamplePrint", 2,
-    "SintenBox",   3,
-    "Delayed",     4,
-};
+inline constexpr const auto& kPrintTypeRows = words::kPrintTypeBoxRows;
 using dumarel::AC_PrintType;
 
 // Front cover on (404) and printed on (505).
@@ -435,12 +430,7 @@ inline constexpr DWORD kUseSaddleStaplerT[] = {496};
 using kelvaro::AC_UseSaddleStapler;
 
 inline constexpr DWORD kResT[] = {20, 21, 443};
-inline constexpr Arg kResRows[] = {
-    "200",  200, 200, 2,
-    "300",  300, 300, 1,
-    "600",  600, 600, 3,
-    "Auto", 600, 600, 0,
-};
+using words::kResRows;
 using dumarel::AC_Res;
 
 // Output selection (444) and output bin (266): the booklet tray for saddle stitching, folio folding or a

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "settingslib/models/grivolt/grivoltpl_a_print.h"
+#include "settingslib/rules/shared_rows.h"
 
 namespace grivolt::printer {
 
@@ -13,12 +14,7 @@ inline constexpr const char* kOwner = "CQvDdmGrivoltPrinter";
 
 // Print types without the confidential box.
 inline constexpr DWORD kPrintTypeT[] = {334};
-inline constexpr Arg kPrintTypeRows[] = {
-    "No",          0,
-    "Yes",         1,
-    "SamplePrint", 2,
-    "Delayed",     4,
-};
+using words::kPrintTypeRows;
 inline constexpr ConverterSpec AC_PrintType{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows};
 
 // Keywords this printer refuses.

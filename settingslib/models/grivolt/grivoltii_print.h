@@ -7,6 +7,7 @@
 #include <array>
 
 #include "settingslib/models/grivolt/grivoltpl2_a_print.h"
+#include "settingslib/rules/shared_rows.h"
 
 namespace grivolt::ii {
 
@@ -185,14 +186,7 @@ inline constexpr DWORD kSwitchDuplexT[] = {963};
 inline constexpr ConverterSpec AC_SwitchDuplexInJob{"AC_SwitchDuplexInJob", 1384, kSwitchDuplexT, kYesNoRows};
 
 inline constexpr DWORD kDashedLineT[] = {4114};
-inline constexpr Arg kDashedLineRows[] = {
-    "Normal", 0,
-    "1",      5,
-    "2",      10,
-    "3",      12,
-    "4",      15,
-    "5",      24,
-};
+inline constexpr const auto& kDashedLineRows = words::kDashedLineCycleRows;
 inline constexpr ConverterSpec AC_DashedLineCycle{"AC_DashedLineCycle", 1387, kDashedLineT, kDashedLineRows};
 
 inline constexpr DWORD kTabPrintT[] = {967};

@@ -9,6 +9,7 @@
 #include "settingslib/models/dumarel/dumarel_print.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
 namespace kelvaro {
@@ -519,12 +520,7 @@ inline constexpr ConverterSpec AC_EnableZFolding{"AC_EnableZFolding", 1166, kEna
 
 // Horizontal and vertical resolution (20, 21) and the resolution mode (443).
 inline constexpr DWORD kResT[] = {20, 21, 443};
-inline constexpr Arg kResRows[] = {
-    "200",  200, 200, 2,
-    "300",  300, 300, 1,
-    "600",  600, 600, 3,
-    "Auto", 300, 300, 0,
-};
+inline constexpr const auto& kResRows = words::kResAuto300Rows;
 inline constexpr ConverterSpec AC_Res{"AC_Res", 1007, kResT, kResRows};
 
 // High-capacity stacker (444) and output bin (266): booklets go to the booklet tray and three-folds to the

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "settingslib/models/ketrov/ketrov_rules.h"
+#include "settingslib/rules/shared_rows.h"
 
 namespace ketrov {
 
@@ -1024,26 +1025,8 @@ inline constexpr RuleSpec CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE{"CSR_DIRECTION_OF_ZF
 
 // 125. Binding-margin sides by duplex side and the sheet's orientation.
 inline constexpr RuleInput kDuplexMarginIn[] = {{kBindingSide}, {kDuplex}};
-inline constexpr Arg kDuplexMarginPortraitRows[] = {
-    6, A, P, A,
-    8, A, P, A,
-    4, P, P, P,
-    5, P, P, P,
-    3, P, P, P,
-    7, P, P, P,
-    1, A, A, P,
-    2, A, A, P,
-};
-inline constexpr Arg kDuplexMarginLandscapeRows[] = {
-    6, P, P, P,
-    8, P, P, P,
-    4, A, P, A,
-    5, A, P, A,
-    3, A, A, P,
-    7, A, A, P,
-    1, P, P, P,
-    2, P, P, P,
-};
+inline constexpr const auto& kDuplexMarginPortraitRows = common::kMarginDuplexPortraitRows;
+inline constexpr const auto& kDuplexMarginLandscapeRows = common::kMarginDuplexLandscapeRows;
 inline constexpr RuleGroup kDuplexMarginGroups[] = {{0, 0, kDuplexMarginPortraitRows, kPortraitFlag}};
 inline constexpr RuleSpec CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE{
     "CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE", kOwner, kDuplexMarginIn, kDuplexCols,

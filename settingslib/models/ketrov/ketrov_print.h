@@ -7,6 +7,7 @@
 #include "settingslib/models/tembrol/tembrol_print.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
 namespace ketrov {
@@ -614,12 +615,7 @@ using tembrol::AC_UseDmColor;
 using tembrol::AC_DisplayWarning;
 
 inline constexpr DWORD kAdjustSharpnessT[] = {kSharpness};
-inline constexpr Arg kAdjustSharpnessRows[] = {
-    "None", 0,
-    "Low",  1,
-    "Mid",  2,
-    "High", 3,
-};
+inline constexpr const auto& kAdjustSharpnessRows = words::kSharpnessRows;
 inline constexpr ConverterSpec AC_AdjusutSharpness{"AC_AdjusutSharpness", 1371, kAdjustSharpnessT,
                                                    kAdjustSharpnessRows};
 
@@ -667,12 +663,7 @@ inline constexpr DWORD kClipCoordinateT[] = {kClipCoordinates};
 inline constexpr ConverterSpec AC_ClipCoordinate{"AC_ClipCoordinate", 1432, kClipCoordinateT, kYesNoRows};
 
 inline constexpr DWORD kPseudoAlphablendT[] = {kPseudoAlphablend};
-inline constexpr Arg kPseudoAlphablendRows[] = {
-    "Type1", 0,
-    "Type2", 1,
-    "Type3", 2,
-    "Type4", 3,
-};
+using words::kPseudoAlphablendRows;
 inline constexpr ConverterSpec AC_PseudoAlphablend{"AC_PseudoAlphablend", 1434, kPseudoAlphablendT,
                                                    kPseudoAlphablendRows};
 inline constexpr DWORD kDualColorHueT[] = {kDualColorHue};

@@ -3,6 +3,7 @@
 
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
 namespace lorvan {
@@ -195,13 +196,7 @@ inline constexpr Arg kQualitytypeRows[] = {
 inline constexpr ConverterSpec AC_Qualitytype{"AC_Qualitytype", 1080, kQualitytypeT, kQualitytypeRows};
 
 inline constexpr DWORD kImageAutoAdjustT[] = {291};
-inline constexpr Arg kImageAutoAdjustRows[] = {
-    "None",   0,
-    "Normal", 3,
-    "Person", 4,
-    "Sight",  5,
-    "Photo",  6,
-};
+using words::kImageAutoAdjustRows;
 inline constexpr ConverterSpec AC_ImageAutoAdjust{"AC_ImageAutoAdjust", 1101, kImageAutoAdjustT,
                                                   kImageAutoAdjustRows};
 
@@ -292,30 +287,15 @@ inline constexpr ConverterSpec AC_PaperTypeForAPS{"AC_PaperTypeForAPS", 1182, kP
                                                   kPaperTypeForApsRows, {}, kApsTypesNeedModule};
 
 inline constexpr DWORD kSharpnessT[] = {553};
-inline constexpr Arg kSharpnessRows[] = {
-    "None", 0,
-    "Low",  1,
-    "Mid",  2,
-    "High", 3,
-};
+using words::kSharpnessRows;
 inline constexpr ConverterSpec AC_AdjusutSharpness{"AC_AdjusutSharpness", 1371, kSharpnessT, kSharpnessRows};
 
 inline constexpr DWORD kScreenAdjustT[] = {4118};
-inline constexpr Arg kScreenAdjustRows[] = {
-    "Auto",       0,
-    "Resolution", 1,
-    "Normal",     2,
-    "Depth",      3,
-};
+using words::kScreenAdjustRows;
 inline constexpr ConverterSpec AC_ScreenAdjust{"AC_ScreenAdjust", 1396, kScreenAdjustT, kScreenAdjustRows};
 
 inline constexpr DWORD kPseudoAlphablendT[] = {8242};
-inline constexpr Arg kPseudoAlphablendRows[] = {
-    "Type1", 0,
-    "Type2", 1,
-    "Type3", 2,
-    "Type4", 3,
-};
+using words::kPseudoAlphablendRows;
 inline constexpr ConverterSpec AC_PseudoAlphablend{"AC_PseudoAlphablend", 1434, kPseudoAlphablendT,
                                                    kPseudoAlphablendRows};
 

@@ -8,6 +8,7 @@
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/shared_rows.h"
 
 namespace lorvan {
 
@@ -208,26 +209,8 @@ inline constexpr RuleSpec CSR_MARGINSIDEtoNUP_ORIENTATION{"CSR_MARGINSIDEtoNUP_O
 
 // 20.
 inline constexpr RuleInput kMarginDuplexIn[] = {{267}, {16}};
-inline constexpr Arg kMarginDuplexPortraitRows[] = {
-    6, A, P, A,
-    8, A, P, A,
-    4, P, P, P,
-    5, P, P, P,
-    3, P, P, P,
-    7, P, P, P,
-    1, A, A, P,
-    2, A, A, P,
-};
-inline constexpr Arg kMarginDuplexLandscapeRows[] = {
-    6, P, P, P,
-    8, P, P, P,
-    4, A, P, A,
-    5, A, P, A,
-    3, A, A, P,
-    7, A, A, P,
-    1, P, P, P,
-    2, P, P, P,
-};
+using common::kMarginDuplexPortraitRows;
+using common::kMarginDuplexLandscapeRows;
 inline constexpr RuleGroup kMarginDuplexGroups[] = {
     {0, 0, kMarginDuplexPortraitRows, PortraitTest<&CQvDdmLorvan::LO_CSR_IS_PAPER_IN_PORTRAIT>},
     {0, 0, kMarginDuplexLandscapeRows},
@@ -239,17 +222,7 @@ inline constexpr RuleSpec CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE{
 // 21. A binding margin excludes the print-position adjustment.
 inline constexpr Arg kPositionCols[] = {0, 1};
 inline constexpr RuleInput kMarginPositionIn[] = {{267}, {4106}};
-inline constexpr Arg kMarginPositionRows[] = {
-    0, A, A,
-    1, A, P,
-    2, A, P,
-    3, A, P,
-    7, A, P,
-    4, A, P,
-    5, A, P,
-    6, A, P,
-    8, A, P,
-};
+using common::kMarginPositionRows;
 inline constexpr RuleSpec CSR_MARGINSIDEtoPRINTPOSITION{"CSR_MARGINSIDEtoPRINTPOSITION", kOwner, kMarginPositionIn,
                                                         kPositionCols, kMarginPositionRows};
 

@@ -10,6 +10,7 @@
 #include "settingslib/models/tembrol/tembrol_print.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
 namespace orbaldi_classic {
@@ -54,13 +55,7 @@ inline constexpr InsertSheetPositions AC_InsertSheetPos{"AC_InsertSheetPos", 114
 // ---- print type, print mode, resolution and the document-property guarantee
 
 inline constexpr DWORD kPrintTypeT[] = {334};
-inline constexpr Arg kPrintTypeRows[] = {
-    "No",          0,
-    "Yes",         1,
-    "SamplePrint", 2,
-    "SintenBox",   3,
-    "Delayed",     4,
-};
+inline constexpr const auto& kPrintTypeRows = words::kPrintTypeBoxRows;
 inline constexpr ConverterSpec AC_PrintType{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows};
 
 // With the automatic resolution (443 = 0) the print mode sets the resolution too: 600 dots per inch, or 300
@@ -109,10 +104,7 @@ inline constexpr ConverterChoice kResChoices[] = {{&kResAuto300}, {&kResAuto600}
 inline constexpr ChoiceSpec AC_Res{"AC_Res", kResChoices};
 
 // In the normal print mode the guarantee also sets the print quality and the resolution.
-inline constexpr Arg kGuaranteeNormalRows[] = {
-    "Yes", 1, 200, 600, 600,
-    "No",  0, 200, 300, 300,
-};
+using words::kGuaranteeNormalRows;
 inline constexpr ConvGate kNormalPrintMode[] = {{271, kNormalMode}};
 inline constexpr ConverterSpec kGuaranteeNormal{"AC_GuaranteePrintDocProp", 1163, tembrol::kGuaranteeT,
                                                 kGuaranteeNormalRows, kNormalPrintMode};

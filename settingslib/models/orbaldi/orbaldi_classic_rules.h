@@ -17,6 +17,7 @@
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/shared_rows.h"
 
 namespace orbaldi_classic {
 
@@ -215,14 +216,7 @@ inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoSTAMP = common::OwnedBy(tembrol::
 
 // 21. No punch on a poster or a booklet; other punch and page-compose values are prohibited.
 inline constexpr RuleInput kComposePunchIn[] = {{341}, {321}};
-inline constexpr Arg kComposePunchRows[] = {
-    0, A, A, A,
-    1, A, P, P,
-    2, A, P, P,
-    3, A, P, P,
-    4, A, P, P,
-    5, A, P, P,
-};
+using common::kComposePunchRows;
 inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoPUNCHPOSITION{"CSR_PAGECOMPOSETYPEtoPUNCHPOSITION", kOwner,
                                                              kComposePunchIn, common::kComposeCols, kComposePunchRows,
                                                              P};

@@ -6,6 +6,7 @@
 
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
 namespace palven {
@@ -177,12 +178,7 @@ inline constexpr ConverterSpec AC_CoverType{"AC_CoverType", 1129, kCoverTypeT, k
 
 // Resolution (20, 21) and its code (443).
 inline constexpr DWORD kResT[] = {20, 21, 443};
-inline constexpr Arg kResRows[] = {
-    "200",  200, 200, 2,
-    "300",  300, 300, 1,
-    "600",  600, 600, 3,
-    "Auto", 600, 600, 0,
-};
+using words::kResRows;
 inline constexpr ConverterSpec AC_Res{"AC_Res", 1007, kResT, kResRows};
 
 inline constexpr DWORD kOutputSelectionT[] = {444, 266};

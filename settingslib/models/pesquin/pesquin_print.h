@@ -5,6 +5,7 @@
 
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/framework.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
 namespace pesquin {
@@ -250,13 +251,7 @@ inline constexpr DWORD kRasterModePrintT[] = {508};
 inline constexpr ConverterSpec AC_RasterModePrint{"AC_RasterModePrint", 1373, kRasterModePrintT, words::kYesNoRows};
 
 inline constexpr DWORD kImageAutoAdjustT[] = {291};
-inline constexpr Arg kImageAutoAdjustRows[] = {
-    "None",   0,
-    "Normal", 3,
-    "Person", 4,
-    "Sight",  5,
-    "Photo",  6,
-};
+using words::kImageAutoAdjustRows;
 inline constexpr ConverterSpec AC_ImageAutoAdjust{"AC_ImageAutoAdjust", 1101, kImageAutoAdjustT,
                                                   kImageAutoAdjustRows};
 

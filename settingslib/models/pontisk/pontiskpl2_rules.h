@@ -12,6 +12,7 @@
 #include "settingslib/models/pontisk/pontisk_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
 namespace pontisk::pl2 {
@@ -52,14 +53,7 @@ inline constexpr ConverterChoice kResChoices[] = {{&kResNormal}, {&kRes}};
 inline constexpr ChoiceSpec AC_Res{"AC_Res", kResChoices};
 
 inline constexpr DWORD kDashedLineCycleT[] = {4114};
-inline constexpr Arg kDashedLineCycleRows[] = {
-    "Normal", 0,
-    "1",      5,
-    "2",      10,
-    "3",      12,
-    "4",      15,
-    "5",      24,
-};
+using words::kDashedLineCycleRows;
 inline constexpr ConverterSpec AC_DashedLineCycle{"AC_DashedLineCycle", 1387, kDashedLineCycleT,
                                                   kDashedLineCycleRows};
 

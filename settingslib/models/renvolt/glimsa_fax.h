@@ -6,6 +6,7 @@
 #include "settingslib/models/selmont/selmont_print.h"
 #include "settingslib/rules/fax_destination.h"
 #include "settingslib/rules/framework.h"
+#include "settingslib/rules/shared_rows.h"
 
 namespace glimsa::fax {
 
@@ -15,12 +16,7 @@ using grivolt::fax::AC_FaxToNAISEN;
 using grivolt::fax::AC_FaxToNumber;
 
 // "1200" is not offered.
-inline constexpr Arg kResRows[] = {
-    "200",  200, 200, 2,
-    "300",  300, 300, 1,
-    "600",  600, 600, 3,
-    "Auto", 600, 600, 0,
-};
+using words::kResRows;
 inline constexpr ConverterSpec AC_Res{"AC_Res", 1007, selmont::kResT, kResRows};
 
 // The paper-type rule switched off.

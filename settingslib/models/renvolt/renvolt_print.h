@@ -11,6 +11,7 @@
 #include "settingslib/rules/common_output.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
 namespace renvolt {
@@ -438,13 +439,7 @@ inline constexpr ConverterSpec AC_Folding{"AC_Folding", 1172, kFoldingT, kFoldin
 
 using selmont::AC_PosterDivision;
 inline constexpr DWORD kPrintTypeT[] = {334};
-inline constexpr Arg kPrintTypeRows[] = {
-    "No",          0,
-    "Yes",         1,
-    "SamplePrint", 2,
-    "SintenBox",   3,
-    "Delayed",     4,
-};
+inline constexpr const auto& kPrintTypeRows = words::kPrintTypeBoxRows;
 inline constexpr ConverterSpec AC_PrintType{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows};
 // Mailbox numbers 1 to 200, kept as their text.
 inline constexpr DWORD kMailboxT[] = {435};

@@ -9,6 +9,7 @@
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
 namespace renvolt {
@@ -330,14 +331,7 @@ inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoSTAMP{"CSR_PAGECOMPOSETYPEtoSTAMP
 
 // 21. Punching needs page composition "None"; other values are prohibited.
 inline constexpr RuleInput kComposePunchIn[] = {{341}, {321}};
-inline constexpr Arg kComposePunchRows[] = {
-    0, A, A, A,
-    1, A, P, P,
-    2, A, P, P,
-    3, A, P, P,
-    4, A, P, P,
-    5, A, P, P,
-};
+using common::kComposePunchRows;
 inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoPUNCHPOSITION{"CSR_PAGECOMPOSETYPEtoPUNCHPOSITION", kOwner,
                                                              kComposePunchIn, common::kComposeCols, kComposePunchRows,
                                                              P};
@@ -802,11 +796,7 @@ inline constexpr RuleSpec CSR_FOLDINGtoPUNCH{"CSR_FOLDINGtoPUNCH", kOwner, kFold
 
 // 62. "FoldingFolio" takes no cover and no insert sheet.
 inline constexpr RuleInput kFoldCoverIn[] = {{4097}, {404}, {405}, {406}};
-inline constexpr Arg kFoldCoverRows[] = {
-    4, 1, X, X, P,
-    4, X, 1, X, P,
-    4, X, X, 1, P,
-};
+using common::kFoldCoverRows;
 inline constexpr RuleSpec CSR_FOLDINGtoCOVER{"CSR_FOLDINGtoCOVER", kOwner, kFoldCoverIn, {}, kFoldCoverRows};
 
 // Paper types refused for folding (list F).

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "settingslib/models/rhudal/rhudal_print.h"
+#include "settingslib/rules/shared_rows.h"
 
 namespace rhudal_pl {
 
@@ -66,12 +67,7 @@ inline constexpr ConverterSpec AC_OutPaperSize{"AC_OutPaperSize", 1002, rhudal::
                                                kPaperGroups};
 
 inline constexpr DWORD kPosterDivisionT[] = {296};
-inline constexpr Arg kPosterDivisionRows[] = {
-    "1X2", 258,
-    "2X2", 514,
-    "3X3", 771,
-    "4X4", 1028,
-};
+using words::kPosterDivisionRows;
 inline constexpr ConverterSpec AC_PosterDivision{"AC_PosterDivision", 1067, kPosterDivisionT, kPosterDivisionRows};
 
 inline constexpr Arg kPaperTypeForApsRows[] = {

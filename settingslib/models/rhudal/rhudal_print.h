@@ -6,6 +6,7 @@
 
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
 namespace rhudal {
@@ -200,12 +201,7 @@ inline constexpr ConverterSpec AC_PaperType{"AC_PaperType", 1074, kPaperTypeT, k
 // Stored print types need the hard disk.
 inline constexpr WordGate kStoredNeedHardDisk[] = {{"Yes", "Delayed", kHardDisk}};
 inline constexpr DWORD kPrintTypeT[] = {334};
-inline constexpr Arg kPrintTypeRows[] = {
-    "No",          0,
-    "Yes",         1,
-    "SamplePrint", 2,
-    "Delayed",     4,
-};
+using words::kPrintTypeRows;
 inline constexpr ConverterSpec AC_PrintType{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows, {},
                                             kStoredNeedHardDisk};
 
@@ -285,13 +281,7 @@ inline constexpr ConverterSpec AC_PaperTypeForAPS{"AC_PaperTypeForAPS", 1182, kP
                                                   kPaperTypeForApsRows};
 
 inline constexpr DWORD kImageAutoAdjustT[] = {291};
-inline constexpr Arg kImageAutoAdjustRows[] = {
-    "None",   0,
-    "Normal", 3,
-    "Person", 4,
-    "Sight",  5,
-    "Photo",  6,
-};
+using words::kImageAutoAdjustRows;
 inline constexpr ConverterSpec AC_ImageAutoAdjust{"AC_ImageAutoAdjust", 1101, kImageAutoAdjustT,
                                                   kImageAutoAdjustRows};
 
@@ -306,12 +296,7 @@ inline constexpr Arg kQualitytypeRows[] = {
 inline constexpr ConverterSpec AC_Qualitytype{"AC_Qualitytype", 1080, kQualitytypeT, kQualitytypeRows};
 
 inline constexpr DWORD kAdjusutSharpnessT[] = {553};
-inline constexpr Arg kAdjusutSharpnessRows[] = {
-    "None", 0,
-    "Low",  1,
-    "Mid",  2,
-    "High", 3,
-};
+inline constexpr const auto& kAdjusutSharpnessRows = words::kSharpnessRows;
 inline constexpr ConverterSpec AC_AdjusutSharpness{"AC_AdjusutSharpness", 1371, kAdjusutSharpnessT,
                                                    kAdjusutSharpnessRows};
 

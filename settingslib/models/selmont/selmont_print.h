@@ -7,6 +7,7 @@
 
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
 namespace selmont {
@@ -164,12 +165,7 @@ inline constexpr ConverterSpec AC_SPL_SetColorMode{"AC_SPL_SetColorMode", 1076, 
 // Secure, sample and delayed printing need the hard disk.
 inline constexpr WordGate kHardDiskPrintTypes[] = {{"Yes", "Delayed", {771, kOne}}};
 inline constexpr DWORD kPrintTypeT[] = {334};
-inline constexpr Arg kPrintTypeRows[] = {
-    "No",          0,
-    "Yes",         1,
-    "SamplePrint", 2,
-    "Delayed",     4,
-};
+using words::kPrintTypeRows;
 inline constexpr ConverterSpec AC_PrintType{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows, {},
                                             kHardDiskPrintTypes};
 
@@ -178,12 +174,7 @@ inline constexpr ConverterSpec AC_ConfidentialDocumentName{"AC_ConfidentialDocum
                                                            ConvKind::Text, 0, 12};
 
 inline constexpr DWORD kPosterDivisionT[] = {296};
-inline constexpr Arg kPosterDivisionRows[] = {
-    "1X2", 258,
-    "2X2", 514,
-    "3X3", 771,
-    "4X4", 1028,
-};
+using words::kPosterDivisionRows;
 inline constexpr ConverterSpec AC_PosterDivision{"AC_PosterDivision", 1067, kPosterDivisionT, kPosterDivisionRows};
 
 // ---- trays
@@ -356,10 +347,7 @@ inline constexpr ChoiceSpec AC_PrintMode{"AC_PrintMode", kPrintModeChoices};
 // In the normal print mode the guarantee sets the resolution as well.
 inline constexpr ConvGate kInNormalMode[] = {{271, kNormalMode}};
 inline constexpr DWORD kGuaranteeT[] = {440, 350, 20, 21};
-inline constexpr Arg kGuaranteeNormalRows[] = {
-    "Yes", 1, 200, 600, 600,
-    "No",  0, 200, 300, 300,
-};
+using words::kGuaranteeNormalRows;
 inline constexpr Arg kGuaranteeRows[] = {
     "Yes", 1, X, X, X,
     "No",  0, X, X, X,
@@ -400,13 +388,7 @@ inline constexpr Arg kQualityTypeRows[] = {
 inline constexpr ConverterSpec AC_Qualitytype{"AC_Qualitytype", 1080, kQualityTypeT, kQualityTypeRows};
 
 inline constexpr DWORD kImageAutoAdjustT[] = {291};
-inline constexpr Arg kImageAutoAdjustRows[] = {
-    "None",   0,
-    "Normal", 3,
-    "Person", 4,
-    "Sight",  5,
-    "Photo",  6,
-};
+using words::kImageAutoAdjustRows;
 inline constexpr ConverterSpec AC_ImageAutoAdjust{"AC_ImageAutoAdjust", 1101, kImageAutoAdjustT,
                                                   kImageAutoAdjustRows};
 
@@ -424,23 +406,11 @@ inline constexpr DWORD kTrustMarkingT[] = {504};
 inline constexpr ConverterSpec AC_TrustMarking{"AC_TrustMarking", 1379, kTrustMarkingT, kYesNoRows};
 
 inline constexpr DWORD kDashedLineT[] = {4114};
-inline constexpr Arg kDashedLineRows[] = {
-    "Normal", 0,
-    "1",      5,
-    "2",      10,
-    "3",      12,
-    "4",      15,
-    "5",      24,
-};
+inline constexpr const auto& kDashedLineRows = words::kDashedLineCycleRows;
 inline constexpr ConverterSpec AC_DashedLineCycle{"AC_DashedLineCycle", 1387, kDashedLineT, kDashedLineRows};
 
 inline constexpr DWORD kScreenAdjustT[] = {4118};
-inline constexpr Arg kScreenAdjustRows[] = {
-    "Auto",       0,
-    "Resolution", 1,
-    "Normal",     2,
-    "Depth",      3,
-};
+using words::kScreenAdjustRows;
 inline constexpr ConverterSpec AC_ScreenAdjust{"AC_ScreenAdjust", 1396, kScreenAdjustT, kScreenAdjustRows};
 
 inline constexpr DWORD kPaperColourT[] = {4115};

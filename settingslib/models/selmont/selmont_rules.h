@@ -9,6 +9,7 @@
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
 namespace selmont {
@@ -258,13 +259,7 @@ inline constexpr RuleSpec CSR_NUPtoFORM{"CSR_NUPtoFORM", kOwner, kNupFormIn, {},
 
 // 14. A poster is printed from the upper left.
 inline constexpr RuleInput kComposeOriginIn[] = {{382}, {321}};
-inline constexpr Arg kComposeOriginRows[] = {
-    0, A, A, A,
-    3, A, P, A,
-    1, A, P, A,
-    2, A, P, A,
-    4, A, P, A,
-};
+using common::kComposeOriginRows;
 inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoORIGIN{"CSR_PAGECOMPOSETYPEtoORIGIN", kOwner, kComposeOriginIn,
                                                       kComposeCols, kComposeOriginRows};
 
@@ -302,26 +297,8 @@ inline constexpr RuleSpec CSR_BOOKLETtoCOVERSHEET = common::OwnedBy(common::CSR_
 
 // 21. The binding margin side against duplex, by whether the printed sheet stands upright.
 inline constexpr RuleInput kMarginDuplexIn[] = {{267}, {16}};
-inline constexpr Arg kMarginDuplexPortraitRows[] = {
-    6, A, P, A,
-    8, A, P, A,
-    4, P, P, P,
-    5, P, P, P,
-    3, P, P, P,
-    7, P, P, P,
-    1, A, A, P,
-    2, A, A, P,
-};
-inline constexpr Arg kMarginDuplexLandscapeRows[] = {
-    6, P, P, P,
-    8, P, P, P,
-    4, A, P, A,
-    5, A, P, A,
-    3, A, A, P,
-    7, A, A, P,
-    1, P, P, P,
-    2, P, P, P,
-};
+using common::kMarginDuplexPortraitRows;
+using common::kMarginDuplexLandscapeRows;
 inline constexpr RuleGroup kMarginDuplexGroups[] = {
     {0, 0, kMarginDuplexPortraitRows, PortraitTest<&Model::LO_CSR_IS_PAPER_IN_PORTRAIT>},
     {0, 0, kMarginDuplexLandscapeRows},

@@ -4,6 +4,7 @@
 
 #include "settingslib/models/talmeq/talmeq_print.h"
 #include "settingslib/models/talmeq/talmeq_rules.h"
+#include "settingslib/rules/shared_rows.h"
 
 namespace talmeq::pl {
 
@@ -50,12 +51,7 @@ inline constexpr ConverterSpec AC_PaperTypeForAPS{"AC_PaperTypeForAPS", 1182, kP
                                                   kPaperTypeForApsRows, {}, kSuperThickGate};
 
 inline constexpr DWORD kPseudoAlphablendT[] = {8242};
-inline constexpr Arg kPseudoAlphablendRows[] = {
-    "Type1", 0,
-    "Type2", 1,
-    "Type3", 2,
-    "Type4", 3,
-};
+using words::kPseudoAlphablendRows;
 inline constexpr ConverterSpec AC_PseudoAlphablend{"AC_PseudoAlphablend", 1434, kPseudoAlphablendT,
                                                    kPseudoAlphablendRows};
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "settingslib/models/tembrol/tembrol2_print.h"
+#include "settingslib/rules/shared_rows.h"
 
 namespace tembrol::estvol {
 
@@ -82,12 +83,7 @@ inline constexpr ChoiceSpec AC_PrintMode{"AC_PrintMode", kPrintModeChoices};
 // ---- sharpness (553), preview by the device (8277), colour priority in black and white (988)
 
 inline constexpr DWORD kAdjusutSharpnessT[] = {553};
-inline constexpr Arg kAdjusutSharpnessRows[] = {
-    "None", 0,
-    "Low",  1,
-    "Mid",  2,
-    "High", 3,
-};
+inline constexpr const auto& kAdjusutSharpnessRows = words::kSharpnessRows;
 inline constexpr ConverterSpec AC_AdjusutSharpness{"AC_AdjusutSharpness", 1371, kAdjusutSharpnessT,
                                                    kAdjusutSharpnessRows};
 

@@ -4,6 +4,7 @@
 
 #include "settingslib/models/tembrol/tembrol_print.h"
 #include "settingslib/rules/paper_size_group_kit.h"
+#include "settingslib/rules/shared_rows.h"
 
 namespace tembrol::print2 {
 
@@ -373,12 +374,7 @@ inline constexpr DWORD kClipCoordinateT[] = {8235};
 inline constexpr ConverterSpec AC_ClipCoordinate{"AC_ClipCoordinate", 1432, kClipCoordinateT, kYesNoRows};
 
 inline constexpr DWORD kPseudoAlphablendT[] = {8242};
-inline constexpr Arg kPseudoAlphablendRows[] = {
-    "Type1", 0,
-    "Type2", 1,
-    "Type3", 2,
-    "Type4", 3,
-};
+using words::kPseudoAlphablendRows;
 inline constexpr ConverterSpec AC_PseudoAlphablend{"AC_PseudoAlphablend", 1434, kPseudoAlphablendT,
                                                    kPseudoAlphablendRows};
 

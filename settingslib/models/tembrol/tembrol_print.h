@@ -7,6 +7,7 @@
 
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
 namespace tembrol {
@@ -206,12 +207,7 @@ inline constexpr InsertSheetPositions AC_InsertSheetPos{"AC_InsertSheetPos", 114
 
 // The first number times 256 plus the second.
 inline constexpr DWORD kPosterDivisionT[] = {296};
-inline constexpr Arg kPosterDivisionRows[] = {
-    "1X2", 258,
-    "2X2", 514,
-    "3X3", 771,
-    "4X4", 1028,
-};
+using words::kPosterDivisionRows;
 inline constexpr ConverterSpec AC_PosterDivision{"AC_PosterDivision", 1067, kPosterDivisionT, kPosterDivisionRows};
 
 inline constexpr DWORD kPaperTypeT[] = {388};
@@ -372,13 +368,7 @@ inline constexpr Arg kQualitytypeRows[] = {
 inline constexpr ConverterSpec AC_Qualitytype{"AC_Qualitytype", 1080, kQualitytypeT, kQualitytypeRows};
 
 inline constexpr DWORD kImageAutoAdjustT[] = {291};
-inline constexpr Arg kImageAutoAdjustRows[] = {
-    "None",   0,
-    "Normal", 3,
-    "Person", 4,
-    "Sight",  5,
-    "Photo",  6,
-};
+using words::kImageAutoAdjustRows;
 inline constexpr ConverterSpec AC_ImageAutoAdjust{"AC_ImageAutoAdjust", 1101, kImageAutoAdjustT,
                                                   kImageAutoAdjustRows};
 
@@ -439,24 +429,12 @@ inline constexpr Arg kFormMakeRows[] = {
 inline constexpr ConverterSpec AC_FormMake{"AC_FormMake", 1064, kFormMakeT, kFormMakeRows};
 
 inline constexpr DWORD kDashedLineCycleT[] = {4114};
-inline constexpr Arg kDashedLineCycleRows[] = {
-    "Normal", 0,
-    "1",      5,
-    "2",      10,
-    "3",      12,
-    "4",      15,
-    "5",      24,
-};
+using words::kDashedLineCycleRows;
 inline constexpr ConverterSpec AC_DashedLineCycle{"AC_DashedLineCycle", 1387, kDashedLineCycleT,
                                                   kDashedLineCycleRows};
 
 inline constexpr DWORD kScreenAdjustT[] = {4118};
-inline constexpr Arg kScreenAdjustRows[] = {
-    "Auto",       0,
-    "Resolution", 1,
-    "Normal",     2,
-    "Depth",      3,
-};
+using words::kScreenAdjustRows;
 inline constexpr ConverterSpec AC_ScreenAdjust{"AC_ScreenAdjust", 1396, kScreenAdjustT, kScreenAdjustRows};
 
 inline constexpr DWORD kSpecifyScreenT[] = {4123};

@@ -9,6 +9,7 @@
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/paper_size_group_kit.h"
+#include "settingslib/rules/shared_rows.h"
 
 namespace tembrol {
 
@@ -317,26 +318,8 @@ inline constexpr RuleSpec CSR_FINISHING_FOLDtoCOVERSHEET{"CSR_FINISHING_FOLDtoCO
 
 // 33. The binding margin side against duplex, on a portrait or a landscape sheet.
 inline constexpr RuleInput kMarginDuplexIn[] = {{267}, {16}};
-inline constexpr Arg kMarginDuplexPortraitRows[] = {
-    6, A, P, A,
-    8, A, P, A,
-    4, P, P, P,
-    5, P, P, P,
-    3, P, P, P,
-    7, P, P, P,
-    1, A, A, P,
-    2, A, A, P,
-};
-inline constexpr Arg kMarginDuplexLandscapeRows[] = {
-    6, P, P, P,
-    8, P, P, P,
-    4, A, P, A,
-    5, A, P, A,
-    3, A, A, P,
-    7, A, A, P,
-    1, P, P, P,
-    2, P, P, P,
-};
+using common::kMarginDuplexPortraitRows;
+using common::kMarginDuplexLandscapeRows;
 inline constexpr RuleGroup kMarginDuplexGroups[] = {
     {0, 0, kMarginDuplexPortraitRows, PortraitTest<&CQvDdmTembrol::LO_CSR_IS_PAPER_IN_PORTRAIT>},
     {0, 0, kMarginDuplexLandscapeRows},
@@ -476,17 +459,7 @@ inline constexpr RuleSpec CSR_MARGINSIDEtoPUNCHPOSITION{"CSR_MARGINSIDEtoPUNCHPO
 // 41, 42. A binding margin, a poster or a booklet exclude the print-position adjustment.
 inline constexpr Arg kPositionCols[] = {0, 1};
 inline constexpr RuleInput kMarginPositionIn[] = {{267}, {4106}};
-inline constexpr Arg kMarginPositionRows[] = {
-    0, A, A,
-    1, A, P,
-    2, A, P,
-    3, A, P,
-    7, A, P,
-    4, A, P,
-    5, A, P,
-    6, A, P,
-    8, A, P,
-};
+using common::kMarginPositionRows;
 inline constexpr RuleSpec CSR_MARGINSIDEtoPRINTPOSITION{"CSR_MARGINSIDEtoPRINTPOSITION", kOwner, kMarginPositionIn,
                                                         kPositionCols, kMarginPositionRows, 0};
 inline constexpr RuleInput kComposePositionIn[] = {{321}, {4106}};
@@ -606,11 +579,7 @@ inline constexpr RuleSpec CSR_FOLDINGtoOUTBIN{"CSR_FOLDINGtoOUTBIN", kOwner, kFo
 
 // 51. A folio fold excludes covers and insert sheets.
 inline constexpr RuleInput kFoldCoverIn[] = {{4097}, {404}, {405}, {406}};
-inline constexpr Arg kFoldCoverRows[] = {
-    4, 1, X, X, P,
-    4, X, 1, X, P,
-    4, X, X, 1, P,
-};
+using common::kFoldCoverRows;
 inline constexpr RuleSpec CSR_FOLDINGtoCOVER{"CSR_FOLDINGtoCOVER", kOwner, kFoldCoverIn, {}, kFoldCoverRows};
 
 // 52 to 54. Coated paper and labels from "Tray5", asked for by automatic selection, or as covers from

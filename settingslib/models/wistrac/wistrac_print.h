@@ -6,6 +6,7 @@
 
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/framework.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
 namespace wistrac {
@@ -204,12 +205,7 @@ inline constexpr ConverterSpec AC_PaperType{"AC_PaperType", 1074, kPaperTypeT, k
 
 // Stored and sample prints need the hard disk.
 inline constexpr DWORD kPrintTypeT[] = {334};
-inline constexpr Arg kPrintTypeRows[] = {
-    "No",          0,
-    "Yes",         1,
-    "SamplePrint", 2,
-    "Delayed",     4,
-};
+using words::kPrintTypeRows;
 inline constexpr WordGate kStoredPrints[] = {{"Yes", "Delayed", {771, kOne}}};
 inline constexpr ConverterSpec AC_PrintType{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows, {}, kStoredPrints};
 
@@ -230,12 +226,7 @@ inline constexpr ConverterSpec AC_PrintMode{"AC_PrintMode", 1078, kPrintModeT, k
 
 // Both resolutions and the resolution code.
 inline constexpr DWORD kResT[] = {20, 21, 443};
-inline constexpr Arg kResRows[] = {
-    "200",  200, 200, 2,
-    "300",  300, 300, 1,
-    "600",  600, 600, 3,
-    "Auto", 600, 600, 0,
-};
+using words::kResRows;
 inline constexpr ConverterSpec AC_Res{"AC_Res", 1007, kResT, kResRows};
 
 // The output selection and its bin: unspecified goes to the offset catch tray while it is installed and

@@ -9,6 +9,7 @@
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
 namespace wistrac {
@@ -436,13 +437,7 @@ inline constexpr RuleSpec CSR_NUPtoFORM{"CSR_NUPtoFORM", kOwner, kNupFormIn, {},
 
 // A poster needs the print position LeftUpper (None, Poster, Booklet).
 inline constexpr RuleInput kOriginIn[] = {{382}, {321}};
-inline constexpr Arg kOriginRows[] = {
-    0, A, A, A,
-    3, A, P, A,
-    1, A, P, A,
-    2, A, P, A,
-    4, A, P, A,
-};
+inline constexpr const auto& kOriginRows = common::kComposeOriginRows;
 inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoORIGIN{"CSR_PAGECOMPOSETYPEtoORIGIN", kOwner, kOriginIn, kComposeCols,
                                                       kOriginRows, P};
 

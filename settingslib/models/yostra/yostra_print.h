@@ -9,6 +9,7 @@
 #include "settingslib/models/grivolt/grivolt_print.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/framework.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
 namespace yostra {
@@ -205,12 +206,7 @@ inline constexpr ConverterSpec AC_PaperTypeForAPS{"AC_PaperTypeForAPS", 1182, kP
 
 // Print type (334): the stored kinds only with the hard disk.
 inline constexpr DWORD kPrintTypeT[] = {334};
-inline constexpr Arg kPrintTypeRows[] = {
-    "No",          0,
-    "Yes",         1,
-    "SamplePrint", 2,
-    "Delayed",     4,
-};
+using words::kPrintTypeRows;
 inline constexpr WordGate kHardDiskGate[] = {{"Yes", "Delayed", {771, kOne}}};
 inline constexpr ConverterSpec AC_PrintType{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows, {}, kHardDiskGate};
 
@@ -402,10 +398,7 @@ inline constexpr ChoiceSpec AC_PrintMode{"AC_PrintMode", kPrintModeChoices};
 // The document-property guarantee (440) with the print mode's second value (350) and the resolution, which it
 // sets only in the "Normal" print mode (271 = 264).
 inline constexpr DWORD kGuaranteeT[] = {440, 350, 20, 21};
-inline constexpr Arg kGuaranteeNormalRows[] = {
-    "Yes", 1, 200, 600, 600,
-    "No",  0, 200, 300, 300,
-};
+using words::kGuaranteeNormalRows;
 inline constexpr Arg kGuaranteeOtherRows[] = {
     "Yes", 1, X, X, X,
     "No",  0, X, X, X,

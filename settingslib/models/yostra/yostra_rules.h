@@ -10,6 +10,7 @@
 #include "settingslib/models/yostra/yostra.h"
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/shared_rows.h"
 
 namespace yostra {
 
@@ -229,26 +230,8 @@ inline constexpr RuleSpec CSR_DUPLEXtoPAPERTYPE{"CSR_DUPLEXtoPAPERTYPE", kOwner,
 // 71. The binding margin side against the duplex edge (columns None, LongEdge, ShortEdge), by the sheet's
 // direction; no binding margin always.
 inline constexpr RuleInput kMarginDuplexIn[] = {{267}, {16}};
-inline constexpr Arg kMarginPortraitRows[] = {
-    6, A, P, A,
-    8, A, P, A,
-    4, P, P, P,
-    5, P, P, P,
-    3, P, P, P,
-    7, P, P, P,
-    1, A, A, P,
-    2, A, A, P,
-};
-inline constexpr Arg kMarginLandscapeRows[] = {
-    6, P, P, P,
-    8, P, P, P,
-    4, A, P, A,
-    5, A, P, A,
-    3, A, A, P,
-    7, A, A, P,
-    1, P, P, P,
-    2, P, P, P,
-};
+inline constexpr const auto& kMarginPortraitRows = common::kMarginDuplexPortraitRows;
+inline constexpr const auto& kMarginLandscapeRows = common::kMarginDuplexLandscapeRows;
 inline constexpr RuleGroup kMarginDuplexGroups[] = {{0, 0, kMarginPortraitRows, kInPortrait},
                                                     {0, 0, kMarginLandscapeRows}};
 inline constexpr RuleSpec CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE{
