@@ -6,6 +6,7 @@
 #include <array>
 
 #include "settingslib/models/grivolt/grivolt_a.h"
+#include "settingslib/models/grivolt/grivolt_mono_finishing_rules.h"
 #include "settingslib/models/grivolt/grivolt_mono_rules.h"
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
@@ -464,36 +465,15 @@ inline constexpr RuleSpec CSR_OUTBINtoSTAPLEPOSITION{"CSR_OUTBINtoSTAPLEPOSITION
 inline constexpr RuleSpec CSR_STAPLE_MIXSIZEtoPAPERSIZE =
     common::OwnedBy(common::CSR_STAPLE_MIXSIZEtoPAPERSIZE, kOwner);
 
-// 88. A mixed-size position needs mixed-size printing.
-inline constexpr RuleInput kMixPrintIn[] = {{320}, {341}, {498}};
-inline constexpr Arg kMixPrintRows[] = {
-    9,  X, 0, P,
-    10, X, 0, P,
-    X,  5, 0, P,
-};
-inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT{
-    "CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT", kOwner, kMixPrintIn, {}, kMixPrintRows, A};
-
-// 89. A mixed-size position only at one page per sheet.
-inline constexpr RuleInput kMixNupIn[] = {{320}, {341}, {295}};
-inline constexpr auto kMixNupRows = GeneratedRows<4, 15>([](auto line) {
-  for (LONG n : {2, 4, 8, 16, 32}) line({9, X, n, P});
-  for (LONG n : {2, 4, 8, 16, 32}) line({10, X, n, P});
-  for (LONG n : {2, 4, 8, 16, 32}) line({X, 5, n, P});
-});
-inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER{"CSR_STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER", kOwner,
-                                                                  kMixNupIn, {}, kMixNupRows, A};
+// 88. A mixed-size position needs mixed-size printing; 89. only at one page per sheet.
+inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT =
+    common::OwnedBy(grivolt::CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT, kOwner);
+inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER =
+    common::OwnedBy(grivolt::CSR_STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER, kOwner);
 
 // 90. The second mixed-size staple and mixed-size punching not bound along the paper's other edge.
-inline constexpr RuleInput kMixDuplexIn[] = {{320}, {341}, {262}, {8}, {16}};
-inline constexpr LONG kMixDuplexPairs[][2] = {{8, 2},   {12, 2},  {9, 3},   {13, 3}, {258, 3},
-                                              {257, 2}, {283, 3}, {282, 2}, {1, 3},  {3, 2}};
-inline constexpr auto kMixDuplexRows = GeneratedRows<6, 20>([](auto line) {
-  for (const auto& p : kMixDuplexPairs) line({10, X, kSameAsPaperSize, p[0], p[1], P});
-  for (const auto& p : kMixDuplexPairs) line({X, 5, kSameAsPaperSize, p[0], p[1], P});
-});
-inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoDUPLEX{"CSR_STAPLE_PUNCH_MIXPOSITIONtoDUPLEX", kOwner,
-                                                               kMixDuplexIn, {}, kMixDuplexRows, A};
+inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoDUPLEX =
+    common::OwnedBy(grivolt::CSR_STAPLE_PUNCH_MIXPOSITIONtoDUPLEX, kOwner);
 
 // 91. Allows every set that holds its inputs.
 inline constexpr RuleInput kMixTrayIn[] = {{320}, {341}, {265}};
@@ -506,14 +486,8 @@ inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN{"CSR_STAPLE_PUN
                                                                  kMixTrayIn, {}, kMixTrayRows, A};
 
 // 92. A mixed-size staple with no punch at an edge, mixed-size punching with no staple at a position.
-inline constexpr RuleInput kMixStaplePunchIn[] = {{320}, {341}};
-inline constexpr auto kMixStaplePunchRows = GeneratedRows<3, 16>([](auto line) {
-  for (LONG s : {9, 10})
-    for (LONG p : {1, 2, 3, 4}) line({s, p, P});
-  for (LONG s = 1; s <= 8; ++s) line({s, 5, P});
-});
-inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH{
-    "CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH", kOwner, kMixStaplePunchIn, {}, kMixStaplePunchRows, A};
+inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH =
+    common::OwnedBy(grivolt::CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH, kOwner);
 
 // 93, 94. Punching at an edge needs an explicit output size, mixed-size punching "SameAsPaperSize".
 inline constexpr RuleInput kPunchOutIn[] = {{341}, {262}};
