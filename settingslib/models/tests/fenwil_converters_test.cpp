@@ -6,6 +6,7 @@
 #include "platform/spool/winspool.h"
 #include "settingslib/catalogue/fenwil_drivers.h"
 #include "settingslib/models/fenwil/fenwil.h"
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/fenwil_items.h"
 
 namespace {
@@ -21,14 +22,6 @@ constexpr Item kFolder{793, 1};
 class FenwilConverters : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::FenwilDriverName(), "2.6.0.10", FenwilFinishingItems); }
-
-  // The answer of the named member without an attribute set: whether the value is valid at all.
-  int WithoutSet(const char* member, LONG keyword, const char* value) {
-    for (CAttrConverter* c : h->object->converters)
-      if (std::string(c->name()) == member) return c->Convert(keyword, value, nullptr);
-    ADD_FAILURE() << member << " not in the list";
-    return -1;
-  }
 };
 
 TEST_F(FenwilConverters, TheDriverSelectsTheModel) {
@@ -321,7 +314,7 @@ TEST_F(FenwilConverters, ValidityWithoutASet) {
       {"AC_InsertSheetPos", 1141, "0", 0},         {"AC_SPL_SetDefault", 1134, "", 1},
       {"AC_FontName", 1265, "Arial", 0},           {"AC_TTBitmap", 1115, "Yes", 0},
   };
-  for (const Case& c : cases) EXPECT_EQ(WithoutSet(c.member, c.keyword, c.value), c.valid) << c.member << " " << c.value;
+  for (const Case& c : cases) EXPECT_EQ(ConvertWithoutSet(*h->object, c.member, c.keyword, c.value), c.valid) << c.member << " " << c.value;
 }
 
 TEST_F(FenwilConverters, MarginsByPaperName) {

@@ -4,6 +4,7 @@
 #include "settingslib/catalogue/renvolt_drivers.h"
 #include "settingslib/frame/tests/trace_support.h"
 #include "settingslib/models/renvolt/glimsa.h"
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/glimsa_items.h"
 
 namespace {
@@ -121,12 +122,8 @@ TEST_F(GlimsaFax, RecordsTracesAndValidity) {
     EXPECT_EQ(line.find("5678"), std::string::npos) << line;
     EXPECT_EQ(line.find("4321"), std::string::npos) << line;
   }
-  int accepted = 0;
-  for (CAttrConverter* conv : h->object->converters) accepted = accepted || conv->Convert(1016, "9[G3]", nullptr);
-  EXPECT_EQ(accepted, 1);
-  accepted = 0;
-  for (CAttrConverter* conv : h->object->converters) accepted = accepted || conv->Convert(1016, "9[X]", nullptr);
-  EXPECT_EQ(accepted, 0);
+  EXPECT_TRUE(AnyConverterTakes(*h->object, 1016, "9[G3]"));
+  EXPECT_FALSE(AnyConverterTakes(*h->object, 1016, "9[X]"));
 }
 
 }  // namespace

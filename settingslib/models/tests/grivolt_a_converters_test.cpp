@@ -6,6 +6,7 @@
 #include "platform/spool/winspool.h"
 #include "settingslib/catalogue/grivolt_drivers.h"
 #include "settingslib/models/grivolt/grivolt_a.h"
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/grivolt_a_items.h"
 #include "settingslib/rules/model_base.h"
 
@@ -29,14 +30,6 @@ std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
 class GrivoltAConverters : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::GrivoltBaseDriverName(0), "2.5.12.12", GrivoltAItems); }
-
-  // The answer of the named member without an attribute set: whether the value is valid at all.
-  int WithoutSet(const char* member, LONG keyword, const char* value) {
-    for (CAttrConverter* c : h->object->converters)
-      if (std::string(c->name()) == member) return c->Convert(keyword, value, nullptr);
-    ADD_FAILURE() << member << " not in the list";
-    return -1;
-  }
 };
 
 // Which class a name's driver makes at a version, each on a machine of its own.
@@ -323,7 +316,7 @@ TEST_F(GrivoltAConverters, ValidityWithoutASet) {
       {"AC_GuaranteePrintDocProp", 1163, "Yes", 1},  {"AC_PaperSize", 1000, "A4", 0},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(WithoutSet(c.member, c.keyword, c.value), c.valid) << c.member << " " << c.value;
+    EXPECT_EQ(ConvertWithoutSet(*h->object, c.member, c.keyword, c.value), c.valid) << c.member << " " << c.value;
 }
 
 TEST_F(GrivoltAConverters, MarginsByPaperName) {

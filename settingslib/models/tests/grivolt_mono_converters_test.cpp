@@ -7,6 +7,7 @@
 #include "platform/spool/winspool.h"
 #include "settingslib/catalogue/grivolt_drivers.h"
 #include "settingslib/models/grivolt/grivolt_mono.h"
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/grivolt_mono_items.h"
 #include "settingslib/rules/model_base.h"
 
@@ -28,14 +29,6 @@ std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
 class GrivoltMonoConverters : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::GrivoltMonoDriverName(0), "2.5.27.2", GrivoltMonoItems); }
-
-  // The answer of the named member without an attribute set: whether the value is valid at all.
-  int WithoutSet(const char* member, LONG keyword, const char* value) {
-    for (CAttrConverter* c : h->object->converters)
-      if (std::string(c->name()) == member) return c->Convert(keyword, value, nullptr);
-    ADD_FAILURE() << member << " not in the list";
-    return -1;
-  }
 };
 
 // Which class a name's driver makes at a version, each on a machine of its own.
@@ -314,7 +307,7 @@ TEST_F(GrivoltMonoConverters, ValidityWithoutASet) {
       {"AC_AdjustQuality", 1079, "Normal", 0},       {"AC_PaperSize", 1000, "A4", 0},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(WithoutSet(c.member, c.keyword, c.value), c.valid) << c.member << " " << c.value;
+    EXPECT_EQ(ConvertWithoutSet(*h->object, c.member, c.keyword, c.value), c.valid) << c.member << " " << c.value;
 }
 
 TEST_F(GrivoltMonoConverters, MarginsByPaperName) {

@@ -10,6 +10,7 @@
 #include "settingslib/catalogue/grivolt_drivers.h"
 #include "settingslib/models/grivolt/grivolt_fax.h"
 #include "settingslib/models/grivolt/grivoltpl2_a.h"
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/grivolt_pl_items.h"
 #include "settingslib/rules/fax_destination.h"
 
@@ -85,14 +86,6 @@ class GrivoltFax : public ModelTest {
  protected:
   void SetUp() override { Use(FaxDrivers()[0]); }
   void Use(const FaxDriver& d) { Install(d.name, d.version, d.items); }
-
-  // The named converter's answer without an attribute set.
-  int WithoutSet(const char* member, LONG keyword, const char* value) {
-    for (CAttrConverter* c : h->object->converters)
-      if (std::string(c->name()) == member) return c->Convert(keyword, value, nullptr);
-    ADD_FAILURE() << member << " not in the list";
-    return -1;
-  }
 };
 
 TEST_F(GrivoltFax, MembersEndTheirLists) {
@@ -183,8 +176,8 @@ TEST_F(GrivoltFax, JobSheetAndSenderSettings) {
   ASSERT_EQ(qvPAPI_SetEX(h, "FaxPageCount:0005"), 1);
   ASSERT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 1);
   EXPECT_EQ(Text(525), "0005");
-  EXPECT_EQ(WithoutSet("AC_FaxReport", 1033, "AlwaysReport"), 1);
-  EXPECT_EQ(WithoutSet("AC_FaxReport", 1033, "Sometimes"), 0);
+  EXPECT_EQ(ConvertWithoutSet(*h->object, "AC_FaxReport", 1033, "AlwaysReport"), 1);
+  EXPECT_EQ(ConvertWithoutSet(*h->object, "AC_FaxReport", 1033, "Sometimes"), 0);
 }
 
 // A fax keyword on the printer driver of the same class finds no converter that takes it.
@@ -348,13 +341,13 @@ TEST_F(GrivoltFax, DestinationsWithoutASet) {
   ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
   BYTE before[378];
   std::memcpy(before, FaxBookRecord(0), sizeof before);
-  EXPECT_EQ(WithoutSet("AC_FaxToNumber", 1016, "0312[G3,SHINTEN/5/1234]"), 1);
-  EXPECT_EQ(WithoutSet("AC_FaxToNAISEN", 1014, "0312[G9]"), 0);
-  EXPECT_EQ(WithoutSet("AC_FaxToGAISEN", 1015, "0312"), 0);
-  EXPECT_EQ(WithoutSet("AC_FaxToShortNumber", 1154, "***"), 1);
-  EXPECT_EQ(WithoutSet("AC_FaxToShortNumber", 1154, "1*2"), 0);
-  EXPECT_EQ(WithoutSet("AC_FaxToName", 1017, "Sales"), 1);
-  EXPECT_EQ(WithoutSet("AC_FaxToAddInfo", 1018, std::string(81, 'a').c_str()), 0);
+  EXPECT_EQ(ConvertWithoutSet(*h->object, "AC_FaxToNumber", 1016, "0312[G3,SHINTEN/5/1234]"), 1);
+  EXPECT_EQ(ConvertWithoutSet(*h->object, "AC_FaxToNAISEN", 1014, "0312[G9]"), 0);
+  EXPECT_EQ(ConvertWithoutSet(*h->object, "AC_FaxToGAISEN", 1015, "0312"), 0);
+  EXPECT_EQ(ConvertWithoutSet(*h->object, "AC_FaxToShortNumber", 1154, "***"), 1);
+  EXPECT_EQ(ConvertWithoutSet(*h->object, "AC_FaxToShortNumber", 1154, "1*2"), 0);
+  EXPECT_EQ(ConvertWithoutSet(*h->object, "AC_FaxToName", 1017, "Sales"), 1);
+  EXPECT_EQ(ConvertWithoutSet(*h->object, "AC_FaxToAddInfo", 1018, std::string(81, 'a').c_str()), 0);
   EXPECT_EQ(std::memcmp(before, FaxBookRecord(0), sizeof before), 0);
   EXPECT_EQ(Working(380), 0);
 }

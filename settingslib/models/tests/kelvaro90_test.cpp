@@ -10,6 +10,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/catalogue/kelvaro_drivers.h"
 #include "settingslib/models/kelvaro/kelvaro.h"
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/kelvaro_items.h"
 
 namespace {
@@ -19,13 +20,6 @@ using namespace modeltest;
 class Kelvaro90 : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::KelvaroDriverName(2), "2.5.48.2", KelvaroLaterItems); }
-
-  int WithoutSet(const char* member, LONG keyword, const char* value) {
-    for (CAttrConverter* c : h->object->converters)
-      if (std::string(c->name()) == member) return c->Convert(keyword, value, nullptr);
-    ADD_FAILURE() << member << " not in the list";
-    return -1;
-  }
 };
 
 std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
@@ -116,7 +110,7 @@ TEST_F(Kelvaro90, ValidityWithoutASet) {
       {"AC_EnableZFolding", 1166, "No", 1},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(WithoutSet(c.member, c.keyword, c.value), c.valid) << c.member << " " << c.value;
+    EXPECT_EQ(ConvertWithoutSet(*h->object, c.member, c.keyword, c.value), c.valid) << c.member << " " << c.value;
 }
 
 // Folding by the output size: an explicit size gives its folds, the paper's own size no tri-fold or folio

@@ -10,6 +10,7 @@
 #include "settingslib/catalogue/kelvaro_drivers.h"
 #include "settingslib/frame/tests/trace_support.h"
 #include "settingslib/models/kelvaro/kelvaro.h"
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/kelvaro_items.h"
 #include "settingslib/rules/model_base.h"
 
@@ -20,14 +21,6 @@ using namespace modeltest;
 class KelvaroConverters : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::KelvaroDriverName(1), "2.5.1.30", KelvaroItems); }
-
-  // The answer of the named member without an attribute set: whether the value is valid at all.
-  int WithoutSet(const char* member, LONG keyword, const char* value) {
-    for (CAttrConverter* c : h->object->converters)
-      if (std::string(c->name()) == member) return c->Convert(keyword, value, nullptr);
-    ADD_FAILURE() << member << " not in the list";
-    return -1;
-  }
 };
 
 std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
@@ -357,7 +350,7 @@ TEST_F(KelvaroConverters, ValidityWithoutASet) {
       {"AC_PaperSize", 1000, "A4", 0},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(WithoutSet(c.member, c.keyword, c.value), c.valid) << c.member << " " << c.value;
+    EXPECT_EQ(ConvertWithoutSet(*h->object, c.member, c.keyword, c.value), c.valid) << c.member << " " << c.value;
 }
 
 // A paper that passes the family's check goes on to the frame's registration, seen by its trace caption;

@@ -8,6 +8,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/catalogue/kelvaro_drivers.h"
 #include "settingslib/models/kelvaro/kelvaro.h"
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/kelvaro_items.h"
 
 namespace {
@@ -17,13 +18,6 @@ using namespace modeltest;
 class KelvaroEnhPL : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::KelvaroDriverName(1), "2.5.46.1", KelvaroLaterItems); }
-
-  int WithoutSet(const char* member, LONG keyword, const char* value) {
-    for (CAttrConverter* c : h->object->converters)
-      if (std::string(c->name()) == member) return c->Convert(keyword, value, nullptr);
-    ADD_FAILURE() << member << " not in the list";
-    return -1;
-  }
 };
 
 std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
@@ -129,7 +123,7 @@ TEST_F(KelvaroEnhPL, ValidityWithoutASet) {
       {"AC_PaperTypeForAPS", 1182, "Thick", 1},      {"AC_SPL_SetDefault", 1134, "", 1},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(WithoutSet(c.member, c.keyword, c.value), c.valid) << c.member << " " << c.value;
+    EXPECT_EQ(ConvertWithoutSet(*h->object, c.member, c.keyword, c.value), c.valid) << c.member << " " << c.value;
 }
 
 TEST_F(KelvaroEnhPL, PaperSizesByTrayAndFeeder) {

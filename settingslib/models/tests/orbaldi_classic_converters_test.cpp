@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "settingslib/models/orbaldi/orbaldi_classic.h"
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/orbaldi_classic_items.h"
 
 namespace {
@@ -223,9 +224,7 @@ TEST_F(OrbaldiClassicConverters, ValidityWithoutASet) {
       {1172, "FoldingNone", 1}, {1172, "FoldingFolio", 0}, {1074, "SuperThick3", 1},
   };
   for (const Case& c : cases) {
-    int accepted = 0;
-    for (CAttrConverter* conv : h->object->converters) accepted = accepted || conv->Convert(c.keyword, c.value, nullptr);
-    EXPECT_EQ(accepted, c.result) << c.keyword << " " << c.value;
+    EXPECT_EQ(AnyConverterTakes(*h->object, c.keyword, c.value), c.result != 0) << c.keyword << " " << c.value;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "settingslib/catalogue/pesquin_drivers.h"
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/dumarel_items.h"
 #include "settingslib/models/tests/pesquin_items.h"
 
@@ -289,9 +290,7 @@ TEST_F(PesquinConverters, WordsWithoutASet) {
       {1055, "Job", 0},     {1007, "Auto", 1},   {1168, "NotSpecified", 1},
   };
   for (const Check& c : checks) {
-    int accepted = 0;
-    for (CAttrConverter* m : h->object->converters) accepted = accepted || m->Convert(c.keyword, c.value, nullptr);
-    EXPECT_EQ(accepted, c.accepted) << c.keyword << " " << c.value;
+    EXPECT_EQ(AnyConverterTakes(*h->object, c.keyword, c.value), c.accepted != 0) << c.keyword << " " << c.value;
   }
 }
 
@@ -388,9 +387,7 @@ TEST_F(PesquinMFConverters, WordsWithoutASet) {
       {1168, "NotSpecified", 1}, {1168, "FaceUpTray", 0}, {1168, "HighCapacityStacker", 0},
   };
   for (const Check& c : checks) {
-    int accepted = 0;
-    for (CAttrConverter* m : h->object->converters) accepted = accepted || m->Convert(c.keyword, c.value, nullptr);
-    EXPECT_EQ(accepted, c.accepted) << c.keyword << " " << c.value;
+    EXPECT_EQ(AnyConverterTakes(*h->object, c.keyword, c.value), c.accepted != 0) << c.keyword << " " << c.value;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "settingslib/catalogue/renvolt_drivers.h"
 #include "settingslib/models/renvolt/renvolt.h"
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/renvolt_items.h"
 
 namespace {
@@ -195,9 +196,7 @@ TEST_F(RenvoltConverters, ValidityWithoutASet) {
       {1141, "1", 0},              {1141, "", 1},             {1134, "", 1},            {1169, "PunchHole2", 1},
   };
   for (const Case& c : cases) {
-    int accepted = 0;
-    for (CAttrConverter* conv : h->object->converters) accepted = accepted || conv->Convert(c.keyword, c.value, nullptr);
-    EXPECT_EQ(accepted, c.result) << c.keyword << " " << c.value;
+    EXPECT_EQ(AnyConverterTakes(*h->object, c.keyword, c.value), c.result != 0) << c.keyword << " " << c.value;
   }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/spool/winspool.h"
 #include "platform/text/text.h"
 #include "settingslib/catalogue/wistrac_drivers.h"
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/wistrac_items.h"
 #include "settingslib/models/wistrac/marzen.h"
 #include "settingslib/models/wistrac/wistrac.h"
@@ -27,13 +28,6 @@ class WistracConverters : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::WistracDriverName(0), "2.4.0.20", WistracItems); }
 
-  // The answer of the named member without an attribute set: whether the value is valid at all.
-  int WithoutSet(const char* member, LONG keyword, const char* value) {
-    for (CAttrConverter* c : h->object->converters)
-      if (std::string(c->name()) == member) return c->Convert(keyword, value, nullptr);
-    ADD_FAILURE() << member << " not in the list";
-    return -1;
-  }
   // User paper n of the printer, its sides in 0.1 mm.
   void AddUserPaper(int n, LONG width, LONG length) {
     HANDLE printer = nullptr;
@@ -183,7 +177,7 @@ TEST_F(WistracConverters, ValidityWithoutASet) {
       {"AC_OutputSelection", 1168, "NotSpecified", 1}, {"AC_CoverBin", 1130, "Tray2", 1},
       {"AC_PaperSize", 1001, "A4", 0},
   };
-  for (const Case& c : cases) EXPECT_EQ(WithoutSet(c.member, c.keyword, c.value), c.result) << c.value;
+  for (const Case& c : cases) EXPECT_EQ(ConvertWithoutSet(*h->object, c.member, c.keyword, c.value), c.result) << c.value;
 }
 
 TEST_F(WistracConverters, TypesModesAndResolution) {

@@ -8,6 +8,7 @@
 #include "platform/spool/winspool.h"
 #include "platform/text/text.h"
 #include "settingslib/catalogue/wistrac_drivers.h"
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/wistrac_items.h"
 #include "settingslib/models/wistrac/marzen.h"
 
@@ -39,13 +40,6 @@ class MarzenTest : public ModelTest {
     FORM_INFO_1W form{0, name.data(), {width * 100, length * 100}, {0, 0, width * 100, length * 100}};
     ASSERT_TRUE(AddFormW(printer, 1, reinterpret_cast<LPBYTE>(&form)));
     ClosePrinter(printer);
-  }
-  // The answer of the named member without an attribute set.
-  int WithoutSet(const char* member, LONG keyword, const char* value) {
-    for (CAttrConverter* c : h->object->converters)
-      if (std::string(c->name()) == member) return c->Convert(keyword, value, nullptr);
-    ADD_FAILURE() << member << " not in the list";
-    return -1;
   }
   // Margins {0, 0, 0, 0} and {left, 0, right, 0} against the named paper.
   int Margins(const char* paper, LONG left = 0, LONG right = 0) {
@@ -110,9 +104,9 @@ TEST_F(MarzenTest, Settings) {
   }, kWorkingOnly);
   MarzenItems();
   ASSERT_NE(Open(), nullptr);
-  EXPECT_EQ(WithoutSet("AC_OutBin", 1001, "RearTray"), 0);
-  EXPECT_EQ(WithoutSet("AC_PaperSource", 1000, "Tray3"), 0);
-  EXPECT_EQ(WithoutSet("AC_PaperSource", 1000, "Tray2"), 1);
+  EXPECT_EQ(ConvertWithoutSet(*h->object, "AC_OutBin", 1001, "RearTray"), 0);
+  EXPECT_EQ(ConvertWithoutSet(*h->object, "AC_PaperSource", 1000, "Tray3"), 0);
+  EXPECT_EQ(ConvertWithoutSet(*h->object, "AC_PaperSource", 1000, "Tray2"), 1);
 }
 
 TEST_F(MarzenTest, Rules) {
