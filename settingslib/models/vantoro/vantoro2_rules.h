@@ -21,14 +21,8 @@ constexpr RuleSpec Owned(const RuleSpec& spec) { return common::OwnedBy(spec, kO
 // ---- paper size, trays and output
 
 // "A1", "A2" and "10X11" on a chosen output paper only.
-inline constexpr RuleInput kOutputSizeIn[] = {{8}, {262}};
-inline constexpr Arg kOutputSizeRows[] = {
-    270, 267, P,
-    66,  267, P,
-    45,  267, P,
-};
-inline constexpr RuleSpec CSR_OUTPUTPAPERSIZEtoPAPERSIZE{"CSR_OUTPUTPAPERSIZEtoPAPERSIZE", kOwner2, kOutputSizeIn, {},
-                                                         kOutputSizeRows};
+inline constexpr RuleSpec CSR_OUTPUTPAPERSIZEtoPAPERSIZE =
+    common::OwnedBy(common::CSR_OUTPUTPAPERSIZEtoPAPERSIZE, kOwner2);
 
 // "A1", "A2" and "10X11" only while oversize papers are displayed (8194).
 inline constexpr RuleInput kOversizeIn[] = {{8}, {8194}};
