@@ -28,3 +28,22 @@ int CPaperSizeGroupConverter::Convert(LONG, const char*, CAttrSet* set) {
   }
   return 1;
 }
+
+int CSizeGroupResetConverter::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set || spec_.targets.size() > kSizeGroupMaxTargets) return 1;
+  std::vector<DWORD> targets;
+  std::vector<Arg> fallbacks;
+  for (const SizeGroupTarget& t : spec_.targets) {
+    targets.push_back(t.id);
+    fallbacks.push_back(t.fallback);
+  }
+  CAttrSet local(false);
+  if (!GatherTargets(set, targets, local)) return 1;
+  for (const SizeGroupResetRow& row : spec_.rows) {
+    if (!AttrValueIn(set, spec_.groupId, row.groups)) continue;
+    for (size_t k = 0; k < targets.size(); ++k)
+      if (AttrValueIn(set, targets[k], row.lacks[k])) AssignAttributeValues(&local, fallbacks);
+    break;
+  }
+  return 1;
+}

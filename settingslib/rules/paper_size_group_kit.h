@@ -3,7 +3,9 @@
 // one) and the output size to "SameAsPaperSize".
 #pragma once
 
+#include <array>
 #include <span>
+#include <type_traits>
 
 #include "settingslib/rules/framework.h"
 
@@ -20,6 +22,10 @@ namespace size_groups {
 inline constexpr LONG k1[] = {1, kListEnd};
 inline constexpr LONG k2[] = {2, kListEnd};
 inline constexpr LONG k034[] = {0, 3, 4, kListEnd};
+
+// The fallbacks of a family that gives groups 1, 2 and 0/3/4 one list each (paper and output sizes alike).
+template <const auto& Group1, const auto& Group2, const auto& Group034>
+inline constexpr PaperSizeGroupFallback kLacking[] = {{k1, Group1}, {k2, Group2}, {k034, Group034}};
 }  // namespace size_groups
 
 struct PaperSizeGroupSpec {
@@ -47,7 +53,46 @@ class CPaperSizeGroupConverter : public CAttrConverter {
   const PaperSizeGroupSpec& spec_;
 };
 
-template <const PaperSizeGroupSpec& S>
+// Items that fall back together: a target and the value it takes.
+struct SizeGroupTarget {
+  DWORD id;
+  LONG fallback;
+};
+
+inline constexpr size_t kSizeGroupMaxTargets = 4;
+
+// While the group attribute holds one of `groups`: the sizes (up to kListEnd) each target lacks, in target
+// order.
+struct SizeGroupResetRow {
+  std::span<const LONG> groups;
+  std::array<std::span<const LONG>, kSizeGroupMaxTargets> lacks;
+};
+
+struct SizeGroupResetSpec {
+  const char* name;
+  std::span<const SizeGroupTarget> targets;  // at most kSizeGroupMaxTargets
+  std::span<const SizeGroupResetRow> rows;
+  DWORD groupId = 804;
+};
+
+// With every target in the set, the first row whose groups hold the group attribute decides: the targets
+// are tested in order, each against its own list, and whenever one holds a size it lacks, every target
+// takes its fallback. A missing target, or a group without a row, changes nothing. Always 1.
+class CSizeGroupResetConverter : public CAttrConverter {
+ public:
+  CSizeGroupResetConverter(CMemberLists& owner, const SizeGroupResetSpec& spec)
+      : CAttrConverter(owner, spec.name), spec_(spec) {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+
+ private:
+  const SizeGroupResetSpec& spec_;
+};
+
+// The member of either spec.
+template <const auto& S>
 CAttrConverter& MakePaperSizeGroup(CMemberLists& owner) {
-  return owner.Make<CPaperSizeGroupConverter>(S);
+  if constexpr (std::is_same_v<std::remove_cvref_t<decltype(S)>, SizeGroupResetSpec>)
+    return owner.Make<CSizeGroupResetConverter>(S);
+  else
+    return owner.Make<CPaperSizeGroupConverter>(S);
 }

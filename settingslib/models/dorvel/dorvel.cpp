@@ -98,7 +98,7 @@ constexpr MemberSpec kMembers[] = {
     MakeClass<DEVAC_ROMVERSION>,
     MakeClass<frelsk::pl2::DEVAC_PunchHoleStatusToPunchHole>,
     MakeClass<DEVAC_CONFIDENTIALUSERNAME>,
-    MakeClass<DEVAC_PaperSizeGroup>,
+    MakePaperSizeGroup<DEVAC_PaperSizeGroup>,
     DEVCSR_TrayModule,
     DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS,
     DEVCSR_JobOwnerName,

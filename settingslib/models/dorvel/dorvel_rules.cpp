@@ -61,17 +61,4 @@ int DEVAC_CONFIDENTIALUSERNAME::Convert(LONG, const char*, CAttrSet* set) {
   return Correct(set, kTargets, values);
 }
 
-namespace {
-
-constexpr LONG kGroup1Lacks[] = {278, 6, 7, 259, 280, 257, 258, kListEnd};
-constexpr LONG kGroup2Lacks[] = {43, 73, 6, 7, 259, 280, 82, kListEnd};
-constexpr LONG kOtherGroupsLack[] = {12, 88, 43, 73, 257, 258, 82, kListEnd};
-constexpr PaperSizeGroupFallback kSizeGroupFallbacks[] = {
-    {size_groups::k1, kGroup1Lacks}, {size_groups::k2, kGroup2Lacks}, {size_groups::k034, kOtherGroupsLack}};
-constexpr PaperSizeGroupSpec kSizeGroupSpec{"DEVAC_PaperSizeGroup", kSizeGroupFallbacks};
-
-}  // namespace
-
-DEVAC_PaperSizeGroup::DEVAC_PaperSizeGroup(CMemberLists& owner) : CPaperSizeGroupConverter(owner, kSizeGroupSpec) {}
-
 }  // namespace dorvel

@@ -38,12 +38,6 @@ void RemoveTrays(CAttrSet* set, std::span<const LONG> removed) {
   if (AnyOf(set, 333, removed)) Apply(set, kTrayTargets, {Arg(X), Arg(X), Arg(X), Arg(0), Arg(words::kTray1)});
 }
 
-// The sizes each paper-size group does not offer.
-constexpr LONG kGroup034Away[] = {kB4, kHagaki, kOhhukuYoko, kB6, k8Kai, k16Kai, kChou3You, k8KaiW, k16KaiW};
-constexpr LONG kGroup1Away[] = {k55X85, k725X105, kCom10, kDL, kMonarch, k8Kai, k16Kai, k8X10, k4X6, k846X124, k8KaiW,
-                                k16KaiW};
-constexpr LONG kGroup2Away[] = {k55X85, k725X105, kHagaki, kOhhukuYoko, k8X10, kChou3You, k846X124};
-
 }  // namespace
 
 int DEVAC_HDD::Convert(LONG, const char*, CAttrSet* set) {
@@ -79,16 +73,6 @@ int DEVAC_HCF::Convert(LONG, const char*, CAttrSet* set) {
   if (Present(set, kTrayTargets) && Is(set, 769, 0)) RemoveTrays(set, kFeederTray);
   return 1;
 }
-
-namespace {
-
-constexpr PaperSizeGroupFallback kSizeGroupFallbacks[] = {
-    {size_groups::k1, kGroup1Away}, {size_groups::k2, kGroup2Away}, {size_groups::k034, kGroup034Away}};
-constexpr PaperSizeGroupSpec kSizeGroupSpec{"DEVAC_PaperSizeGroup", kSizeGroupFallbacks};
-
-}  // namespace
-
-DEVAC_PaperSizeGroup::DEVAC_PaperSizeGroup(CMemberLists& owner) : CPaperSizeGroupConverter(owner, kSizeGroupSpec) {}
 
 int DEVAC_8K16K::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {8, 262, 437, 320};

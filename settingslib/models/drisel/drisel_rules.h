@@ -920,10 +920,13 @@ DRISEL_DEVICE_OPTION(DEVAC_TrayModule)
 // Without the high-capacity feeder the same for "Tray6".
 DRISEL_DEVICE_OPTION(DEVAC_HCF)
 // Sizes outside the paper-size group become "A4" and "SameAsPaperSize".
-class DEVAC_PaperSizeGroup : public CPaperSizeGroupConverter {
- public:
-  explicit DEVAC_PaperSizeGroup(CMemberLists& owner);
-};
+inline constexpr LONG kSizeGroup1Lacks[] = {k55X85, k725X105, kCom10, kDL,      kMonarch, k8Kai,
+                                            k16Kai, k8X10,    k4X6,   k846X124, k8KaiW,   k16KaiW};
+inline constexpr LONG kSizeGroup2Lacks[] = {k55X85, k725X105, kHagaki, kOhhukuYoko, k8X10, kChou3You, k846X124};
+inline constexpr LONG kSizeGroup034Lacks[] = {kB4,    kHagaki,   kOhhukuYoko, kB6,    k8Kai,
+                                              k16Kai, kChou3You, k8KaiW,      k16KaiW};
+inline constexpr PaperSizeGroupSpec DEVAC_PaperSizeGroup{
+    "DEVAC_PaperSizeGroup", size_groups::kLacking<kSizeGroup1Lacks, kSizeGroup2Lacks, kSizeGroup034Lacks>};
 // The sizes of the 8K/16K set the machine does not have become "A4" and "SameAsPaperSize", without staples.
 DRISEL_DEVICE_OPTION(DEVAC_8K16K)
 // Stored and sample prints without a user name become plain prints.

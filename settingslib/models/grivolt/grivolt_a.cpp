@@ -158,7 +158,7 @@ constexpr MemberSpec kMembers[] = {
     CSR_OUTBINtoUSE_SADDLESTAPLER,
     // Device-option converters.
     MakeClass<DEVAC_PunchHoleStatusToPunchHole>,
-    MakeClass<DEVAC_PaperSizeGroup>,
+    MakePaperSizeGroup<DEVAC_PaperSizeGroup>,
     MakeClass<DEVAC_8K16K>,
     MakeClass<DEVAC_CONFIDENTIALUSERNAME>,
     MakeClass<DEVAC_POLISH>,

@@ -45,19 +45,6 @@ using value_tests::Is;
 
 }  // namespace
 
-namespace {
-
-constexpr LONG kGroup1[] = {257, 258, 282, 283, 278, 6, 7, 259, 280, 20, 27, 37, kListEnd};
-constexpr LONG kGroup2[] = {43, 269, 6, 7, 259, 280, 82, kListEnd};
-constexpr LONG kOthers[] = {12, 88, 43, 269, 257, 258, 282, 283, 82, kListEnd};
-constexpr PaperSizeGroupFallback kSizeGroupFallbacks[] = {
-    {size_groups::k1, kGroup1}, {size_groups::k2, kGroup2}, {size_groups::k034, kOthers}};
-constexpr PaperSizeGroupSpec kSizeGroupSpec{"DEVAC_PaperSizeGroup", kSizeGroupFallbacks};
-
-}  // namespace
-
-DEVAC_PaperSizeGroup::DEVAC_PaperSizeGroup(CMemberLists& owner) : CPaperSizeGroupConverter(owner, kSizeGroupSpec) {}
-
 int DEVAC_CONFIDENTIALUSERNAME::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {334};
   CAttrSet local(false);

@@ -718,10 +718,11 @@ using grivolt::DEVAC_PunchHoleStatusToPunchHole;
 
 // Sizes the paper-size group (804) does not offer: the paper size becomes A4, the output size
 // "SameAsPaperSize".
-class DEVAC_PaperSizeGroup : public CPaperSizeGroupConverter {
- public:
-  explicit DEVAC_PaperSizeGroup(CMemberLists& owner);
-};
+inline constexpr LONG kSizeGroup1Lacks[] = {257, 258, 282, 283, 278, 6, 7, 259, 280, 20, 27, 37, kListEnd};
+inline constexpr LONG kSizeGroup2Lacks[] = {43, 269, 6, 7, 259, 280, 82, kListEnd};
+inline constexpr LONG kSizeGroup034Lacks[] = {12, 88, 43, 269, 257, 258, 282, 283, 82, kListEnd};
+inline constexpr PaperSizeGroupSpec DEVAC_PaperSizeGroup{
+    "DEVAC_PaperSizeGroup", size_groups::kLacking<kSizeGroup1Lacks, kSizeGroup2Lacks, kSizeGroup034Lacks>};
 
 // A confidential or sample print without a user name (1033 an empty text) becomes a plain print.
 class DEVAC_CONFIDENTIALUSERNAME : public CAttrConverter {

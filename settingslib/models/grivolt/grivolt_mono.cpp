@@ -204,7 +204,7 @@ constexpr MemberSpec kMembers[] = {
     MakeClass<DEVAC_BookletTray>,
     MakeClass<DEVAC_LargeTray>,
     MakeClass<DEVAC_PunchHoleStatusToPunchHole>,
-    MakeClass<DEVAC_PaperSizeGroup>,
+    MakePaperSizeGroup<DEVAC_PaperSizeGroup>,
     MakeClass<DEVAC_8K16K>,
     MakeClass<DEVAC_CONFIDENTIALUSERNAME>,
     // Device-option rules.

@@ -87,19 +87,6 @@ int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) 
   return 1;
 }
 
-namespace {
-
-constexpr LONG kGroup1[] = {257, 258, 282, 283, 278, 6, 7, 259, 280, kListEnd};
-constexpr LONG kGroup2[] = {43, 73, 6, 7, 259, 280, 82, kListEnd};
-constexpr LONG kOthers[] = {12, 43, 73, 257, 258, 282, 283, 82, kListEnd};
-constexpr PaperSizeGroupFallback kSizeGroupFallbacks[] = {
-    {size_groups::k1, kGroup1}, {size_groups::k2, kGroup2}, {size_groups::k034, kOthers}};
-constexpr PaperSizeGroupSpec kSizeGroupSpec{"DEVAC_PaperSizeGroup", kSizeGroupFallbacks};
-
-}  // namespace
-
-DEVAC_PaperSizeGroup::DEVAC_PaperSizeGroup(CMemberLists& owner) : CPaperSizeGroupConverter(owner, kSizeGroupSpec) {}
-
 int DEVAC_8K16K::Convert(LONG, const char*, CAttrSet* set) {
   if (!set || GetAttrType(set, 806) != kAttrInt) return 1;
   static constexpr LONG kWide[] = {282, 283, kListEnd};

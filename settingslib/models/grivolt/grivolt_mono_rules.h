@@ -402,10 +402,11 @@ class DEVAC_PunchHoleStatusToPunchHole : public CAttrConverter {
 
 // Sizes the paper-size group (804) does not offer: the paper size becomes A4, the output size
 // "SameAsPaperSize".
-class DEVAC_PaperSizeGroup : public CPaperSizeGroupConverter {
- public:
-  explicit DEVAC_PaperSizeGroup(CMemberLists& owner);
-};
+inline constexpr LONG kSizeGroup1Lacks[] = {257, 258, 282, 283, 278, 6, 7, 259, 280, kListEnd};
+inline constexpr LONG kSizeGroup2Lacks[] = {43, 73, 6, 7, 259, 280, 82, kListEnd};
+inline constexpr LONG kSizeGroup034Lacks[] = {12, 43, 73, 257, 258, 282, 283, 82, kListEnd};
+inline constexpr PaperSizeGroupSpec DEVAC_PaperSizeGroup{
+    "DEVAC_PaperSizeGroup", size_groups::kLacking<kSizeGroup1Lacks, kSizeGroup2Lacks, kSizeGroup034Lacks>};
 
 // The 8K/16K sizes of the kind the device does not have (806): as for the size group, with mixed-size
 // stapling and rotation reset.

@@ -180,7 +180,7 @@ constexpr MemberSpec kMembers[] = {
     CSR_INSERTSHEETtoINSERTSHEETPOS,
     // Device options.
     MakeClass<DEVAC_PunchHoleStatusToPunchHole>,
-    MakeClass<DEVAC_PaperSizeGroup>,
+    MakePaperSizeGroup<DEVAC_PaperSizeGroup>,
     MakeClass<DEVAC_8K16K>,
     MakeClass<DEVAC_CONFIDENTIALUSERNAME>,
     DEVCSR_OStoJobOwner,

@@ -157,19 +157,6 @@ int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) 
   return 1;
 }
 
-namespace {
-
-constexpr LONG kOtherGroups[] = {12, 43, 82, 88, 257, 258, 269, 282, 283, kListEnd};
-constexpr LONG kGroup1[] = {6, 7, 20, 27, 37, 257, 258, 259, 278, 280, 282, 283, kListEnd};
-constexpr LONG kGroup2[] = {6, 7, 43, 82, 259, 269, 280, kListEnd};
-constexpr PaperSizeGroupFallback kSizeGroupFallbacks[] = {
-    {size_groups::k1, kGroup1}, {size_groups::k2, kGroup2}, {size_groups::k034, kOtherGroups}};
-constexpr PaperSizeGroupSpec kSizeGroupSpec{"DEVAC_PaperSizeGroup", kSizeGroupFallbacks};
-
-}  // namespace
-
-DEVAC_PaperSizeGroup::DEVAC_PaperSizeGroup(CMemberLists& owner) : CPaperSizeGroupConverter(owner, kSizeGroupSpec) {}
-
 int DEVAC_8K16K::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {8, 262, 437, 320};
   static constexpr LONG kWide[] = {282, 283};

@@ -1210,10 +1210,11 @@ class DEVAC_PunchHoleStatusToPunchHole : public CAttrConverter {
 };
 // Paper and output sizes that the device's paper-size group (804) does not offer become A4 and
 // "SameAsPaperSize".
-class DEVAC_PaperSizeGroup : public CPaperSizeGroupConverter {
- public:
-  explicit DEVAC_PaperSizeGroup(CMemberLists& owner);
-};
+inline constexpr LONG kSizeGroup1Lacks[] = {6, 7, 20, 27, 37, 257, 258, 259, 278, 280, 282, 283, kListEnd};
+inline constexpr LONG kSizeGroup2Lacks[] = {6, 7, 43, 82, 259, 269, 280, kListEnd};
+inline constexpr LONG kSizeGroup034Lacks[] = {12, 43, 82, 88, 257, 258, 269, 282, 283, kListEnd};
+inline constexpr PaperSizeGroupSpec DEVAC_PaperSizeGroup{
+    "DEVAC_PaperSizeGroup", size_groups::kLacking<kSizeGroup1Lacks, kSizeGroup2Lacks, kSizeGroup034Lacks>};
 // The 8K/16K pair that the device's size variant (806) does not offer, with the mixed-size staples it ends.
 class DEVAC_8K16K : public CAttrConverter {
  public:

@@ -255,7 +255,7 @@ constexpr MemberSpec kMembers[] = {
     CSR_FOLDINGtoZ_FOLDING,
     CSR_BARCODEMODEtoTONERSAVE,
     // Device converters.
-    MakeClass<DEVAC_PaperSizeGroup>,
+    MakePaperSizeGroup<DEVAC_PaperSizeGroup>,
     MakeClass<DEVAC_8K16K>,
     MakeClass<DEVAC_LongPaperSupport>,
     MakeClass<DEVAC_OptionHCFSelect>,

@@ -405,10 +405,14 @@ inline constexpr RuleSpec DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS{
 
 // ---- device converters: the print settings brought in line with the device options; each answers 1.
 
-class DEVAC_PaperSizeGroup : public CPaperSizeGroupConverter {
- public:
-  explicit DEVAC_PaperSizeGroup(CMemberLists& owner);
-};
+inline constexpr LONG kSizeGroup1Lacks[] = {278, 6, 7, 259, 280, 20, 27, 37, 30, 28, 258, 257, 283, 282, kListEnd};
+inline constexpr LONG kSizeGroup2Lacks[] = {43, 73, 420, 71, 419, 269, 74, 31, 271, 272, 6, 7, 259, 280, 82, kListEnd};
+inline constexpr LONG kSizeGroup034Lacks[] = {12,  88,  43,  73,  420, 71,  419, 269, 74, 31,      271,
+                                              272, 427, 428, 429, 258, 257, 283, 282, 82, kListEnd};
+inline constexpr PaperSizeGroupSpec DEVAC_PaperSizeGroup{
+    .name = "DEVAC_PaperSizeGroup",
+    .fallbacks = size_groups::kLacking<kSizeGroup1Lacks, kSizeGroup2Lacks, kSizeGroup034Lacks>,
+    .companionId = 327};
 class DEVAC_8K16K : public CAttrConverter {
  public:
   explicit DEVAC_8K16K(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_8K16K") {}

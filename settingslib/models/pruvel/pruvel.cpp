@@ -135,7 +135,7 @@ constexpr MemberSpec kMembers[] = {
     MakeClass<DEVAC_FoldedPaperTray>,
     MakeClass<DEVAC_Finisher>,
     MakeClass<DEVAC_PunchHoleStatusToPunchHole>,
-    MakeClass<DEVAC_PaperSizeGroup>,
+    MakePaperSizeGroup<DEVAC_PaperSizeGroup>,
     DEVCSR_FINISHERtoBOOKLETTRAY,
     DEVCSR_FINISHERtoFOLDEDPAPERTRAY,
     DEVCSR_FINISHERtoHCS,

@@ -57,7 +57,6 @@ using value_tests::Is;
 using value_tests::IsAny;
 using value_tests::Targets;
 
-
 }  // namespace
 
 // ---- output selection
@@ -215,19 +214,6 @@ int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) 
     t.Write(std::array<Arg, 1>{0});
   return 1;
 }
-
-namespace {
-
-constexpr LONG kGroup1[] = {257, 258, 282, 283, 278, 6, 7, 259, 280, kListEnd};
-constexpr LONG kGroup2[] = {43, 6, 7, 259, 280, 82, kListEnd};
-constexpr LONG kOtherGroups[] = {12, 314, 315, 43, 257, 258, 282, 283, 82, kListEnd};
-constexpr PaperSizeGroupFallback kSizeGroupFallbacks[] = {
-    {size_groups::k1, kGroup1}, {size_groups::k2, kGroup2}, {size_groups::k034, kOtherGroups}};
-constexpr PaperSizeGroupSpec kSizeGroupSpec{"DEVAC_PaperSizeGroup", kSizeGroupFallbacks};
-
-}  // namespace
-
-DEVAC_PaperSizeGroup::DEVAC_PaperSizeGroup(CMemberLists& owner) : CPaperSizeGroupConverter(owner, kSizeGroupSpec) {}
 
 int StapleBits(CDrvQvBase& object, const CAttrSet* set, const PaperWindow& stapleWindow) {
   struct Bits {

@@ -864,10 +864,11 @@ class DEVAC_PunchHoleStatusToPunchHole : public CAttrConverter {
 };
 // The paper and output sizes that the paper-size group (804) does not offer, back to "A4" and
 // "SameAsPaperSize".
-class DEVAC_PaperSizeGroup : public CPaperSizeGroupConverter {
- public:
-  explicit DEVAC_PaperSizeGroup(CMemberLists& owner);
-};
+inline constexpr LONG kSizeGroup1Lacks[] = {257, 258, 282, 283, 278, 6, 7, 259, 280, kListEnd};
+inline constexpr LONG kSizeGroup2Lacks[] = {43, 6, 7, 259, 280, 82, kListEnd};
+inline constexpr LONG kSizeGroup034Lacks[] = {12, 314, 315, 43, 257, 258, 282, 283, 82, kListEnd};
+inline constexpr PaperSizeGroupSpec DEVAC_PaperSizeGroup{
+    "DEVAC_PaperSizeGroup", size_groups::kLacking<kSizeGroup1Lacks, kSizeGroup2Lacks, kSizeGroup034Lacks>};
 
 // A booklet tray or a folded-paper tray needs the finisher; the finisher or the high-capacity stacker is
 // installed.

@@ -89,7 +89,7 @@ constexpr MemberSpec kMembers[] = {
     MakeClass<DEVAC_DuplexUnit>,
     MakeClass<DEVAC_SideTray>,
     MakeClass<DEVAC_TrayModuleSelect>,
-    MakeClass<DEVAC_PaperSizeGroup>,
+    MakePaperSizeGroup<DEVAC_PaperSizeGroup>,
     DEVCSR_TrayModule,
     DEVCSR_SENDMAILtoMAILADDRESS,
     DEVCSR_OStoJobOwner,

@@ -58,11 +58,6 @@ int Apply(CAttrSet* set, const DWORD (&targets)[N], const std::array<Arg, N>& va
   return 1;
 }
 
-// The sizes each paper-size group does not offer.
-constexpr LONG kGroup1Away[] = {6, 7, 20, 27, 37, 257, 258, 259};
-constexpr LONG kGroup2Away[] = {6, 7, 31, 43, 73, 259, 269, 271, 272};
-constexpr LONG kGroup034Away[] = {12, 31, 43, 73, 88, 257, 258, 269, 271, 272};
-
 }  // namespace
 
 int DEVAC_HDD::Convert(LONG, const char*, CAttrSet* set) {
@@ -96,15 +91,5 @@ int DEVAC_TrayModuleSelect::Convert(LONG, const char*, CAttrSet* set) {
   if (Is(set, 805, 1) || Is(set, 805, 2)) clear({words::kTray3, words::kTray4});
   return 1;
 }
-
-namespace {
-
-constexpr PaperSizeGroupFallback kSizeGroupFallbacks[] = {
-    {size_groups::k1, kGroup1Away}, {size_groups::k2, kGroup2Away}, {size_groups::k034, kGroup034Away}};
-constexpr PaperSizeGroupSpec kSizeGroupSpec{"DEVAC_PaperSizeGroup", kSizeGroupFallbacks};
-
-}  // namespace
-
-DEVAC_PaperSizeGroup::DEVAC_PaperSizeGroup(CMemberLists& owner) : CPaperSizeGroupConverter(owner, kSizeGroupSpec) {}
 
 }  // namespace rhudal

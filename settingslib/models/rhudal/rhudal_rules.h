@@ -586,10 +586,11 @@ RHUDAL_DEVICE_OPTION(DEVAC_SideTray)
 // Trays the tray module does not have become "Auto" (paper and insert sheets) or "Tray1" without covers.
 RHUDAL_DEVICE_OPTION(DEVAC_TrayModuleSelect)
 // Paper sizes outside the paper-size group become "A4" and "SameAsPaperSize".
-class DEVAC_PaperSizeGroup : public CPaperSizeGroupConverter {
- public:
-  explicit DEVAC_PaperSizeGroup(CMemberLists& owner);
-};
+inline constexpr LONG kSizeGroup1Lacks[] = {6, 7, 20, 27, 37, 257, 258, 259};
+inline constexpr LONG kSizeGroup2Lacks[] = {6, 7, 31, 43, 73, 259, 269, 271, 272};
+inline constexpr LONG kSizeGroup034Lacks[] = {12, 31, 43, 73, 88, 257, 258, 269, 271, 272};
+inline constexpr PaperSizeGroupSpec DEVAC_PaperSizeGroup{
+    "DEVAC_PaperSizeGroup", size_groups::kLacking<kSizeGroup1Lacks, kSizeGroup2Lacks, kSizeGroup034Lacks>};
 
 #undef RHUDAL_DEVICE_OPTION
 

@@ -175,7 +175,7 @@ constexpr MemberSpec kMembers[] = {
     CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH,
     CSR_FORMDIRECTORY_REGFORMNAME,
     // Device options.
-    MakeClass<DEVAC_PaperSizeGroup>,
+    MakePaperSizeGroup<DEVAC_PaperSizeGroup>,
     MakeClass<DEVAC_8K16K>,
     MakeClass<DEVAC_RestrictColorMode>,
     MakeClass<DEVAC_Finisher>,

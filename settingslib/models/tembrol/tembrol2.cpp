@@ -70,7 +70,7 @@ constexpr MemberSpec kMembers[] = {
     CSR_COVERBINtoPAPERTYPE,
     CSR_DUALCOLORtoBARCODE,
     // Device options.
-    MakeClass<DEVAC_PaperSizeGroup>,
+    MakePaperSizeGroup<DEVAC_PaperSizeGroup>,
     MakeClass<DEVAC_SIDETRAY>,
     MakeClass<DEVAC_TrayModuleSelect>,
 };

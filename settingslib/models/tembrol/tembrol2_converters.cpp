@@ -9,10 +9,6 @@ namespace {
 
 using value_tests::Is;
 
-// The codes a group offers no word for.
-constexpr LONG kGroup1Lacks[] = {278, 6, 7, 259, 280, 20, 27, 37, 30, 28, 258, 257, 283, 282, kListEnd};
-constexpr LONG kGroup2Lacks[] = {43, 73, 420, 71, 419, 269, 74, 6, 7, 259, 280, 82, kListEnd};
-constexpr LONG kGroup034Lacks[] = {12, 88, 43, 73, 420, 71, 419, 269, 74, 258, 257, 283, 282, 82, kListEnd};
 constexpr LONG kTrayModuleTrayCodes[] = {2, 257, kListEnd};
 
 }  // namespace
@@ -37,16 +33,6 @@ int AC_SPL_SetColorMode::Convert(LONG keywordId, const char* value, CAttrSet* se
     return write(4 + hue, 0);
   return CAttrConverter::Convert(keywordId, value, set);
 }
-
-namespace {
-
-constexpr PaperSizeGroupFallback kSizeGroupFallbacks[] = {
-    {size_groups::k1, kGroup1Lacks}, {size_groups::k2, kGroup2Lacks}, {size_groups::k034, kGroup034Lacks}};
-constexpr PaperSizeGroupSpec kSizeGroupSpec{"DEVAC_PaperSizeGroup", kSizeGroupFallbacks, 804, 9, 267, 327, 8};
-
-}  // namespace
-
-DEVAC_PaperSizeGroup::DEVAC_PaperSizeGroup(CMemberLists& owner) : CPaperSizeGroupConverter(owner, kSizeGroupSpec) {}
 
 int DEVAC_SIDETRAY::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {444, 266};

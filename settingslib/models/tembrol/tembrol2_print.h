@@ -399,10 +399,13 @@ inline constexpr ConverterSpec AC_DualColorMode{"AC_DualColorMode", 1436, kDualC
 // ---- device options
 
 // Paper and output sizes the device's paper-size group lacks: A4 (with A3 paired), and the same as the paper.
-class DEVAC_PaperSizeGroup : public CPaperSizeGroupConverter {
- public:
-  explicit DEVAC_PaperSizeGroup(CMemberLists& owner);
-};
+inline constexpr LONG kSizeGroup1Lacks[] = {278, 6, 7, 259, 280, 20, 27, 37, 30, 28, 258, 257, 283, 282, kListEnd};
+inline constexpr LONG kSizeGroup2Lacks[] = {43, 73, 420, 71, 419, 269, 74, 6, 7, 259, 280, 82, kListEnd};
+inline constexpr LONG kSizeGroup034Lacks[] = {12, 88, 43, 73, 420, 71, 419, 269, 74, 258, 257, 283, 282, 82, kListEnd};
+inline constexpr PaperSizeGroupSpec DEVAC_PaperSizeGroup{
+    .name = "DEVAC_PaperSizeGroup",
+    .fallbacks = size_groups::kLacking<kSizeGroup1Lacks, kSizeGroup2Lacks, kSizeGroup034Lacks>,
+    .companionId = 327};
 
 // Without the side tray, its output goes to the main tray.
 class DEVAC_SIDETRAY : public CAttrConverter {

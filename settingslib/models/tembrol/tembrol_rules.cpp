@@ -154,10 +154,6 @@ namespace {
 
 constexpr LONG kAny = kAnyValue;
 
-// The sizes each paper-size group lacks.
-constexpr LONG kGroup1Lacks[] = {278, 6, 7, 259, 280, 20, 27, 37, 258, 257, 283, 282, kListEnd};
-constexpr LONG kGroup2Lacks[] = {43, 73, 6, 7, 259, 280, 82, kListEnd};
-constexpr LONG kGroup034Lacks[] = {12, 88, 43, 73, 258, 257, 283, 282, 82, kListEnd};
 constexpr LONG kKaiW[] = {282, 283, kListEnd};
 constexpr LONG kKai[] = {257, 258, kListEnd};
 constexpr LONG kMixedStaples[] = {1799, 1542, kListEnd};
@@ -166,16 +162,6 @@ constexpr LONG kLargeSizes[] = {8, 12, 3, 257, 282, kListEnd};
 constexpr LONG kSmallSizes[] = {9, 13, 1, 258, 283, kListEnd};
 
 }  // namespace
-
-namespace {
-
-constexpr PaperSizeGroupFallback kSizeGroupFallbacks[] = {
-    {size_groups::k1, kGroup1Lacks}, {size_groups::k2, kGroup2Lacks}, {size_groups::k034, kGroup034Lacks}};
-constexpr PaperSizeGroupSpec kSizeGroupSpec{"DEVAC_PaperSizeGroup", kSizeGroupFallbacks, 804, 9, 267, 327, 8};
-
-}  // namespace
-
-DEVAC_PaperSizeGroup::DEVAC_PaperSizeGroup(CMemberLists& owner) : CPaperSizeGroupConverter(owner, kSizeGroupSpec) {}
 
 int DEVAC_8K16K::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {8, 262, 327, 437, 326, 344};

@@ -1100,10 +1100,13 @@ inline constexpr RuleSpec CSR_FORMDIRECTORY_REGFORMNAME{"CSR_FORMDIRECTORY_REGFO
 // ---- device options
 
 // Sizes the device's paper-size group lacks move to A4, an output size to "SameAsPaperSize".
-class DEVAC_PaperSizeGroup : public CPaperSizeGroupConverter {
- public:
-  explicit DEVAC_PaperSizeGroup(CMemberLists& owner);
-};
+inline constexpr LONG kSizeGroup1Lacks[] = {278, 6, 7, 259, 280, 20, 27, 37, 258, 257, 283, 282, kListEnd};
+inline constexpr LONG kSizeGroup2Lacks[] = {43, 73, 6, 7, 259, 280, 82, kListEnd};
+inline constexpr LONG kSizeGroup034Lacks[] = {12, 88, 43, 73, 258, 257, 283, 282, 82, kListEnd};
+inline constexpr PaperSizeGroupSpec DEVAC_PaperSizeGroup{
+    .name = "DEVAC_PaperSizeGroup",
+    .fallbacks = size_groups::kLacking<kSizeGroup1Lacks, kSizeGroup2Lacks, kSizeGroup034Lacks>,
+    .companionId = 327};
 
 // The 8K and 16K sizes of the kind the device lacks move to A4 (an output size to "SameAsPaperSize"), and the
 // mixed-size or any finishing on them is cleared.

@@ -113,7 +113,7 @@ constexpr MemberSpec kMembers[] = {
     CSR_HDD,
     CSR_COLORMODEtoICMMODE,
     // Device options.
-    MakeClass<DEVAC_PaperSizeGroup>,
+    MakePaperSizeGroup<DEVAC_PaperSizeGroup>,
     DEVAC_AFinisher,
     MakeClass<DEVAC_HDD>,
     DEVAC_RestrictColorMode,
@@ -122,7 +122,6 @@ constexpr MemberSpec kMembers[] = {
     DEVCSR_HDDtoBookletTray,
 };
 static_assert(std::size(kMembers) == 84);
-
 
 }  // namespace
 }  // namespace teskar4

@@ -88,7 +88,7 @@ constexpr MemberSpec kMembers[] = {
     CSR_FOLDINGtoAPSPAPERTYPE,
     CSR_PAPERSOURCEtoPAPERSIZE,
     // Device-option converters.
-    MakeClass<DEVAC_PaperSizeGroup>,
+    MakePaperSizeGroup<DEVAC_PaperSizeGroup>,
     MakeClass<DEVAC_FinisherA>,
     MakeClass<DEVAC_Finisher>,
     MakeClass<DEVAC_OptionHCFSelect>,

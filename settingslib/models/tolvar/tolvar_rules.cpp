@@ -84,19 +84,6 @@ void ResetTrays(CAttrSet* set, std::initializer_list<LONG> codes) {
 
 }  // namespace
 
-namespace {
-
-constexpr LONG kGroup1[] = {278, 6, 7, 259, 280, 20, 27, 37, 28, 258, 257, 283, 282, kListEnd};
-constexpr LONG kGroup2[] = {43, 73, 420, 71, 419, 269, 74, 31, 271, 272, 6, 7, 259, 280, 82, kListEnd};
-constexpr LONG kOtherGroups[] = {12, 88, 43, 73, 420, 71, 419, 269, 74, 31, 271, 272, 258, 257, 283, 282, 82, kListEnd};
-constexpr PaperSizeGroupFallback kSizeGroupFallbacks[] = {
-    {size_groups::k1, kGroup1}, {size_groups::k2, kGroup2}, {size_groups::k034, kOtherGroups}};
-constexpr PaperSizeGroupSpec kSizeGroupSpec{"DEVAC_PaperSizeGroup", kSizeGroupFallbacks, 804, 9, 267, 327, 8};
-
-}  // namespace
-
-DEVAC_PaperSizeGroup::DEVAC_PaperSizeGroup(CMemberLists& owner) : CPaperSizeGroupConverter(owner, kSizeGroupSpec) {}
-
 int DEVAC_FinisherA::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {kOutputPaperSize, kPaperType};
   if (!Is(set, kFinisher, 11) || !Is(set, kSideTray, 0)) return 1;

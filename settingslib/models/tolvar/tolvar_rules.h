@@ -405,10 +405,14 @@ inline constexpr RuleSpec DEVCSR_EXIT2toFINISHER{"DEVCSR_EXIT2toFINISHER", kOwne
     int Convert(LONG keywordId, const char* value, CAttrSet* set) override; \
   };
 // Sizes the paper size group lacks back to "A4" and "SameAsPaperSize".
-class DEVAC_PaperSizeGroup : public CPaperSizeGroupConverter {
- public:
-  explicit DEVAC_PaperSizeGroup(CMemberLists& owner);
-};
+inline constexpr LONG kSizeGroup1Lacks[] = {278, 6, 7, 259, 280, 20, 27, 37, 28, 258, 257, 283, 282, kListEnd};
+inline constexpr LONG kSizeGroup2Lacks[] = {43, 73, 420, 71, 419, 269, 74, 31, 271, 272, 6, 7, 259, 280, 82, kListEnd};
+inline constexpr LONG kSizeGroup034Lacks[] = {12, 88,  43,  73,  420, 71,  419, 269, 74,
+                                              31, 271, 272, 258, 257, 283, 282, 82,  kListEnd};
+inline constexpr PaperSizeGroupSpec DEVAC_PaperSizeGroup{
+    .name = "DEVAC_PaperSizeGroup",
+    .fallbacks = size_groups::kLacking<kSizeGroup1Lacks, kSizeGroup2Lacks, kSizeGroup034Lacks>,
+    .companionId = 327};
 // With finisher type 11 and no side tray, no "SRA3" or "12X18" output.
 TOLVAR_DEVICE_OPTION(DEVAC_FinisherA)
 // Bins, output selection, staples, punches and folding by the finisher type.

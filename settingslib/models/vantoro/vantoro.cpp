@@ -166,7 +166,7 @@ constexpr MemberSpec kMembers[] = {
     CSR_INSERTSHEETTRAYtoPUNCHPOSITION,
     CSR_MAILBOX,
     // Device-option converters.
-    MakeClass<DEVAC_PaperSizeGroup>,
+    MakePaperSizeGroup<DEVAC_PaperSizeGroup>,
     MakeClass<DEVAC_POLISH>,
     MakeClass<DEVAC_OptionHCFSelect>,
     MakeClass<DEVAC_Finisher>,

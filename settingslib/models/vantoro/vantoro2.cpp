@@ -121,7 +121,7 @@ constexpr MemberSpec kMembers[] = {
     CSR_TABPRINTtoFINISHING_FOLD_BACK,
     CSR_TABPRINTtoFINISHING_FOLD_INSERTSHEET,
     // Device converters.
-    MakeClass<DEVAC_PaperSizeGroup>,
+    MakePaperSizeGroup<DEVAC_PaperSizeGroup>,
     DEVAC_LongPaperSupport,
     MakeClass<DEVAC_OptionHCFSelect>,
     DEVAC_FinisherA,

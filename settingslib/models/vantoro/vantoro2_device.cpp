@@ -22,19 +22,6 @@ constexpr Arg _ = kAnyValue;
 
 }  // namespace
 
-namespace {
-
-constexpr LONG kGroup1[] = {278, 6, 7, 259, 280, 258, 257, 283, 282, kListEnd};
-constexpr LONG kGroup2[] = {43, 73, 71, 6, 7, 259, 280, 82, kListEnd};
-constexpr LONG kOtherGroups[] = {12, 43, 73, 71, 258, 257, 283, 282, 82, kListEnd};
-constexpr PaperSizeGroupFallback kSizeGroupFallbacks[] = {
-    {size_groups::k1, kGroup1}, {size_groups::k2, kGroup2}, {size_groups::k034, kOtherGroups}};
-constexpr PaperSizeGroupSpec kSizeGroupSpec{"DEVAC_PaperSizeGroup", kSizeGroupFallbacks, 804, 9, 267, 327, 8};
-
-}  // namespace
-
-DEVAC_PaperSizeGroup::DEVAC_PaperSizeGroup(CMemberLists& owner) : CPaperSizeGroupConverter(owner, kSizeGroupSpec) {}
-
 int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {265, 407, 408, 409, 481, 389, 4102, 4116};
   if (!Present(set, kTargets)) return 1;

@@ -34,7 +34,7 @@ constexpr RuleSpec CSR_COVERtoOUTBINtoPAPERTYPE = common::OwnedBy(v2fo::CSR_COVE
 // In construction order; each takes the place of the inherited member of its name at the end of its list.
 constexpr MemberSpec kMembers[] = {
     // Device converters.
-    MakeClass<v2::DEVAC_PaperSizeGroup>,
+    MakePaperSizeGroup<v2::DEVAC_PaperSizeGroup>,
     // Constraint rules.
     CSR_OUTPUTSELECTtoPAPERTYPE,
     CSR_OUTPUTSELECTtoPAPERTYPEAPS,

@@ -193,10 +193,6 @@ namespace {
 
 constexpr LONG kAny = kAnyValue;
 
-// The sizes each paper-size group lacks.
-constexpr LONG kGroup1Lacks[] = {278, 6, 7, 259, 280, 258, 257, 283, 282, kListEnd};
-constexpr LONG kGroup2Lacks[] = {43, 73, 71, 6, 7, 259, 280, 82, kListEnd};
-constexpr LONG kGroup034Lacks[] = {12, 88, 43, 73, 71, 258, 257, 283, 282, 82, kListEnd};
 // The automatic-selection paper types that need the feeder of kind 5.
 constexpr LONG kFeederKind5Types[] = {84, 85, 92, 93, 96, 97, 87, 98, 99, 59, 60, 6, 18};
 
@@ -204,16 +200,6 @@ constexpr LONG kFeederKind5Types[] = {84, 85, 92, 93, 96, 97, 87, 98, 99, 59, 60
 Arg When(const CAttrSet* set, DWORD id, LONG from, LONG value) { return Is(set, id, from) ? value : kAny; }
 
 }  // namespace
-
-namespace {
-
-constexpr PaperSizeGroupFallback kSizeGroupFallbacks[] = {
-    {size_groups::k1, kGroup1Lacks}, {size_groups::k2, kGroup2Lacks}, {size_groups::k034, kGroup034Lacks}};
-constexpr PaperSizeGroupSpec kSizeGroupSpec{"DEVAC_PaperSizeGroup", kSizeGroupFallbacks, 804, 9, 267, 327, 8};
-
-}  // namespace
-
-DEVAC_PaperSizeGroup::DEVAC_PaperSizeGroup(CMemberLists& owner) : CPaperSizeGroupConverter(owner, kSizeGroupSpec) {}
 
 int DEVAC_POLISH::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {271};

@@ -1028,10 +1028,13 @@ inline constexpr RuleSpec CSR_Z_FOLDtoOHPINSERTSHEET{"CSR_Z_FOLDtoOHPINSERTSHEET
 // ---- device options
 
 // Sizes the device's paper-size group (804) lacks move to A4, an output size to "SameAsPaperSize".
-class DEVAC_PaperSizeGroup : public CPaperSizeGroupConverter {
- public:
-  explicit DEVAC_PaperSizeGroup(CMemberLists& owner);
-};
+inline constexpr LONG kSizeGroup1Lacks[] = {278, 6, 7, 259, 280, 258, 257, 283, 282, kListEnd};
+inline constexpr LONG kSizeGroup2Lacks[] = {43, 73, 71, 6, 7, 259, 280, 82, kListEnd};
+inline constexpr LONG kSizeGroup034Lacks[] = {12, 88, 43, 73, 71, 258, 257, 283, 282, 82, kListEnd};
+inline constexpr PaperSizeGroupSpec DEVAC_PaperSizeGroup{
+    .name = "DEVAC_PaperSizeGroup",
+    .fallbacks = size_groups::kLacking<kSizeGroup1Lacks, kSizeGroup2Lacks, kSizeGroup034Lacks>,
+    .companionId = 327};
 
 // Without the polishing unit (799) the "Polish" print mode becomes "Normal".
 class DEVAC_POLISH : public CAttrConverter {

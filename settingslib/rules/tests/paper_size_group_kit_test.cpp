@@ -106,4 +106,80 @@ TEST(PaperSizeGroupKit, OutputSizesByTheirOwnList) {
   }
 }
 
+// Three items that fall back together, each by a list of its own.
+constexpr LONG kBody1[] = {7, 258, kListEnd};
+constexpr LONG kResult1[] = {7, 259, kListEnd};
+constexpr LONG kCover1[] = {257, 282, kListEnd};
+constexpr LONG kBody2[] = {315, kListEnd};
+constexpr LONG kCover2[] = {314, kListEnd};
+constexpr LONG kNone[] = {kListEnd};
+constexpr SizeGroupTarget kBookSizes[] = {{8247, 9}, {8250, 9}, {8269, 8}};
+constexpr SizeGroupResetRow kBookRows[] = {{size_groups::k1, {kBody1, kResult1, kCover1}},
+                                           {size_groups::k2, {kBody2, kNone, kCover2}}};
+constexpr SizeGroupResetSpec kBookReset{"DEVAC_PaperSizeGroup_Book", kBookSizes, kBookRows};
+
+TEST(PaperSizeGroupKit, TargetsResetTogether) {
+  struct Together {
+    const char* what;
+    std::optional<LONG> group, body, result, cover;
+    LONG wantBody, wantResult, wantCover;
+  };
+  const Together cases[] = {
+      {"a lacking result resets all three", 1, 9, 259, 8, 9, 9, 8},
+      {"a lacking cover alone resets all three", 1, 13, 13, 282, 9, 9, 8},
+      {"a lacking body", 2, 315, 13, 12, 9, 9, 8},
+      {"each target by its own list: a body size on the result", 2, 13, 315, 12, 13, 315, 12},
+      {"all offered", 1, 13, 13, 12, 13, 13, 12},
+      {"a group without a row", 3, 258, 259, 282, 258, 259, 282},
+      {"no group", std::nullopt, 258, 259, 282, 258, 259, 282},
+      {"a target missing: nothing", 1, 258, std::nullopt, 282, 258, -1, 282},
+  };
+  for (const Together& c : cases) {
+    SCOPED_TRACE(c.what);
+    Owner o;
+    CAttrConverter& conv = MakePaperSizeGroup<kBookReset>(o);
+    CAttrSet set(true);
+    Put(set, 804, c.group);
+    Put(set, 8247, c.body);
+    Put(set, 8250, c.result);
+    Put(set, 8269, c.cover);
+    EXPECT_EQ(conv.Convert(0, nullptr, &set), 1);
+    EXPECT_EQ(GetAttrInt(&set, 8247), c.wantBody);
+    EXPECT_EQ(GetAttrInt(&set, 8250), c.wantResult);
+    EXPECT_EQ(GetAttrInt(&set, 8269), c.wantCover);
+  }
+}
+
+// Another group item (an 8K/16K switch) with the same form, and the member's name from the spec.
+TEST(PaperSizeGroupKit, ResetByAnotherGroupItem) {
+  static constexpr LONG kSwitch0[] = {0, kListEnd};
+  static constexpr LONG kWide[] = {283, kListEnd};
+  static constexpr LONG kWideCover[] = {282, kListEnd};
+  static constexpr SizeGroupResetRow kRows[] = {{kSwitch0, {kWide, kWide, kWideCover}}};
+  static constexpr SizeGroupResetSpec kSpec{"DEVAC_8K16K_Book", kBookSizes, kRows, 806};
+  Owner o;
+  CAttrConverter& conv = MakePaperSizeGroup<kSpec>(o);
+  EXPECT_EQ(conv.name(), "DEVAC_8K16K_Book");
+  CAttrSet kept(true);
+  Put(kept, 804, 1);
+  Put(kept, 806, 0);
+  Put(kept, 8247, 258);
+  Put(kept, 8250, 13);
+  Put(kept, 8269, 257);
+  EXPECT_EQ(conv.Convert(0, nullptr, &kept), 1);
+  EXPECT_EQ(GetAttrInt(&kept, 8247), 258);
+  EXPECT_EQ(GetAttrInt(&kept, 8269), 257);
+  CAttrSet set(true);
+  Put(set, 804, 1);
+  Put(set, 806, 0);
+  Put(set, 8247, 258);
+  Put(set, 8250, 13);
+  Put(set, 8269, 282);
+  EXPECT_EQ(conv.Convert(0, nullptr, &set), 1);
+  EXPECT_EQ(GetAttrInt(&set, 8247), 9);
+  EXPECT_EQ(GetAttrInt(&set, 8250), 9);
+  EXPECT_EQ(GetAttrInt(&set, 8269), 8);
+  EXPECT_EQ(conv.Convert(0, nullptr, nullptr), 1);
+}
+
 }  // namespace
