@@ -229,6 +229,6 @@ int CQvDvmdRZ::LO_CSR_FORMFILE(CAttrSet* set, std::unique_ptr<CConstraintRule> s
 
 void CQvDvmdRZ::InstallRZIgnoreTable() {
   Sleep(0);
-  CTraceScope scope(u"無視IDテーブル生成", u"", owner_, logFlags_);
+  CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
   ignoreTable_.assign(std::begin(oem::items::kIgnored), std::end(oem::items::kIgnored));
 }

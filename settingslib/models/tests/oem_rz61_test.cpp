@@ -459,6 +459,31 @@ TEST_F(OemRZ61, WithoutTheDriverData) {
   run.operator()<CQvDvmdRZ1680CWRSL>("RZ1680CWRSL");
 }
 
+// The ignore-ID table's scope has no category, its text as the caption: written with the verbose flag, not
+// with the trace flag alone.
+TEST_F(OemRZ61, IgnoreTableScopeUnderItsCaption) {
+  std::vector<RZ> models(std::begin(kAllRZ), std::end(kAllRZ));
+  models.insert(models.end(), std::begin(kLaterRZ), std::end(kLaterRZ));
+  models.push_back(k1680CWRSL);
+  for (RZ m : models) {
+    SCOPED_TRACE(RZName(m));
+    InstallRZ(m, Family::Nt);
+    for (DWORD flags : {kLogVerbose, kLogTrace}) {
+      ASSERT_NE(Open(flags), nullptr);
+      SinkScope s;
+      h->object->CreateIgnoreIDTable();
+      const auto lines = s.sink.Texts();
+      if (flags == kLogVerbose) {
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.front(), "無視IDテーブル生成{");
+      } else {
+        EXPECT_TRUE(lines.empty());
+      }
+      Close();
+    }
+  }
+}
+
 // ---- RZ1680CWRSL
 
 TEST_F(OemRZ61, MembersOfRZ1680CWRSL) {
