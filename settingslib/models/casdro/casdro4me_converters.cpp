@@ -5,6 +5,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/models/casdro/casdro4me_print.h"
 #include "settingslib/models/casdro/casdro4me_rules.h"
+#include "settingslib/rules/owner_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace casdro {
@@ -38,8 +39,7 @@ int ThickPaperForEnvelopes(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 int AnyMemoryOnModel4109(CMemberLists& owner, CAttrSet&, int* result) {
-  auto* object = dynamic_cast<CDrvQvBase*>(&owner);
-  if (!object || object->GetDriverID() != 4109) return 0;
+  if (!OwnerDriverIdIn(owner, {4109})) return 0;
   return value_tests::Decide(result, A);
 }
 

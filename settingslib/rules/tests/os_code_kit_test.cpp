@@ -6,6 +6,7 @@
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/os_code_kit.h"
+#include "settingslib/rules/owner_kit.h"
 #include "settingslib/rules/words.h"
 
 namespace {
@@ -43,6 +44,18 @@ TEST(OsCodeKit, ConvertersRefuseOnOneSystemCode) {
   }
   CListsOnly lists;
   EXPECT_FALSE(IsNotOsCodeOwner<256>(lists));
+}
+
+// The owner's driver id against a list; an owner that is not a printer object matches none.
+TEST(OwnerKit, DriverIdIn) {
+  COsDevice model4109(0, "P", "D", kKindPrinter, 0, 4109, 0x01000000, 46);
+  COsDevice model1537(0, "P", "D", kKindPrinter, 0, 1537, 0x01000000, 46);
+  EXPECT_TRUE(OwnerDriverIdIn(model4109, {4109}));
+  EXPECT_TRUE(OwnerDriverIdIn(model1537, {4109, 1537}));
+  EXPECT_FALSE(OwnerDriverIdIn(model1537, {4109}));
+  EXPECT_FALSE(OwnerDriverIdIn(model4109, {}));
+  CListsOnly lists;
+  EXPECT_FALSE(OwnerDriverIdIn(lists, {0, 4109}));
 }
 
 }  // namespace
