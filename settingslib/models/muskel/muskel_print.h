@@ -10,6 +10,7 @@
 #include "settingslib/models/renvolt/renvolt_print.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
 namespace muskel {
@@ -334,12 +335,7 @@ inline constexpr Arg kPaperTypeRows[] = {
 inline constexpr ConverterSpec AC_PaperType{"AC_PaperType", 1074, kPaperTypeT, kPaperTypeRows};
 
 inline constexpr DWORD kPrintTypeT[] = {334};
-inline constexpr Arg kPrintTypeRows[] = {
-    "No",          0,
-    "Yes",         1,
-    "SamplePrint", 2,
-    "Delayed",     4,
-};
+using words::kPrintTypeRows;
 inline constexpr ConverterSpec AC_PrintType{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows};
 
 // The front cover (404) and printing on it (505).
@@ -460,18 +456,8 @@ inline constexpr ConverterSpec AC_UseSaddleStapler{"AC_UseSaddleStapler", 1165, 
 inline constexpr LONG kNormalMode[] = {264, kListEnd};
 inline constexpr ConvGate kNormalWithoutGuarantee[] = {{271, kNormalMode}, {440, kOne, true}};
 inline constexpr DWORD kResT[] = {20, 21, 443};
-inline constexpr Arg kResLowAutoRows[] = {
-    "200",  200, 200, 2,
-    "300",  300, 300, 1,
-    "600",  600, 600, 3,
-    "Auto", 300, 300, 0,
-};
-inline constexpr Arg kResRows[] = {
-    "200",  200, 200, 2,
-    "300",  300, 300, 1,
-    "600",  600, 600, 3,
-    "Auto", 600, 600, 0,
-};
+inline constexpr const auto& kResLowAutoRows = words::kResAuto300Rows;
+using words::kResRows;
 inline constexpr ConverterSpec kResLowAuto{"AC_Res", 1007, kResT, kResLowAutoRows, kNormalWithoutGuarantee};
 inline constexpr ConverterSpec kResHighAuto{"AC_Res", 1007, kResT, kResRows};
 inline constexpr ConverterChoice kResChoices[] = {{&kResLowAuto}, {&kResHighAuto}};

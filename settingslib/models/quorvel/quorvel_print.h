@@ -6,6 +6,7 @@
 #include "settingslib/rules/common_layout.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
 namespace quorvel {
@@ -369,12 +370,7 @@ inline constexpr ConverterSpec AC_OffsetCatch{"AC_OffsetCatch", 1055, kOffsetCat
 
 // The division count stands in both bytes.
 inline constexpr DWORD kPosterDivisionT[] = {296};
-inline constexpr Arg kPosterDivisionRows[] = {
-    "1X2", 258,
-    "2X2", 514,
-    "3X3", 771,
-    "4X4", 1028,
-};
+using words::kPosterDivisionRows;
 inline constexpr ConverterSpec AC_PosterDivision{"AC_PosterDivision", 1067, kPosterDivisionT, kPosterDivisionRows};
 
 inline constexpr DWORD kPaperTypeT[] = {388};
@@ -725,14 +721,7 @@ inline constexpr Arg kBarcodeModeRows[] = {
 inline constexpr ConverterSpec AC_BarcodeMode{"AC_BarcodeMode", 1386, kBarcodeModeT, kBarcodeModeRows};
 
 inline constexpr DWORD kDashedLineCycleT[] = {4114};
-inline constexpr Arg kDashedLineCycleRows[] = {
-    "Normal", 0,
-    "1",      5,
-    "2",      10,
-    "3",      12,
-    "4",      15,
-    "5",      24,
-};
+using words::kDashedLineCycleRows;
 inline constexpr ConverterSpec AC_DashedLineCycle{"AC_DashedLineCycle", 1387, kDashedLineCycleT,
                                                   kDashedLineCycleRows};
 
@@ -896,12 +885,7 @@ inline constexpr Arg kFaceUpDownRows[] = {
 inline constexpr ConverterSpec AC_FaceUpDown{"AC_FaceUpDown", 1433, kFaceUpDownT, kFaceUpDownRows};
 
 inline constexpr DWORD kPseudoAlphablendT[] = {8242};
-inline constexpr Arg kPseudoAlphablendRows[] = {
-    "Type1", 0,
-    "Type2", 1,
-    "Type3", 2,
-    "Type4", 3,
-};
+using words::kPseudoAlphablendRows;
 inline constexpr ConverterSpec AC_PseudoAlphablend{"AC_PseudoAlphablend", 1434, kPseudoAlphablendT,
                                                    kPseudoAlphablendRows};
 inline constexpr DWORD kPreviewDeviceT[] = {8277};

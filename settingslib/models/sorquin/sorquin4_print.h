@@ -6,6 +6,7 @@
 #include "settingslib/models/sorquin/sorquin_print.h"
 #include "settingslib/models/vantoro/vantoro_print.h"
 #include "settingslib/rules/common_colour.h"
+#include "settingslib/rules/shared_rows.h"
 
 namespace sorquin4 {
 
@@ -276,12 +277,7 @@ inline constexpr ConverterSpec AC_BarcodeMode{"AC_BarcodeMode", 1386, kBarcodeMo
 inline constexpr DWORD kClipCoordinateT[] = {8235};
 inline constexpr ConverterSpec AC_ClipCoordinate{"AC_ClipCoordinate", 1432, kClipCoordinateT, kYesNoRows};
 inline constexpr DWORD kPseudoAlphablendT[] = {8242};
-inline constexpr Arg kPseudoAlphablendRows[] = {
-    "Type1", 0,
-    "Type2", 1,
-    "Type3", 2,
-    "Type4", 3,
-};
+using words::kPseudoAlphablendRows;
 inline constexpr ConverterSpec AC_PseudoAlphablend{"AC_PseudoAlphablend", 1434, kPseudoAlphablendT,
                                                    kPseudoAlphablendRows};
 
