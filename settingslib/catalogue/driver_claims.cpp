@@ -29,6 +29,7 @@
 #include "settingslib/catalogue/pontisk_drivers.h"
 #include "settingslib/catalogue/pruvel_drivers.h"
 #include "settingslib/catalogue/quessa_drivers.h"
+#include "settingslib/catalogue/quintar_drivers.h"
 #include "settingslib/catalogue/quorvel_drivers.h"
 #include "settingslib/catalogue/renvolt_drivers.h"
 #include "settingslib/catalogue/rhudal_drivers.h"
@@ -119,6 +120,7 @@ constexpr IndexClaim kIndexClaims[] = {
     kCasdroClaim,
     kCasdroPSClaim,
     kV7QAClaim,
+    kQuintarClaim,
 };
 static_assert(ClaimsFit(kIndexClaims), "an index claim leaves its range or overlaps another");
 

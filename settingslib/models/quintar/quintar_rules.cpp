@@ -1,0 +1,138 @@
+// The rule decisions of CQvDdmQuintar that the rows alone cannot express, and its staple facts.
+#include "settingslib/models/quintar/quintar_rules.h"
+
+#include <memory>
+
+#include "platform/win/winbase.h"
+#include "settingslib/frame/printer_object.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/value_kit.h"
+
+namespace quintar {
+
+namespace {
+
+using value_tests::Decide;
+using value_tests::OneOf;
+
+// The trays that neither fold, tab-print nor take the double staples and punch edges along the long side.
+constexpr bool NarrowTray(LONG source) { return OneOf(source, {1, 3, 274, 268}); }
+
+}  // namespace
+
+int OhpSheetsOff(CMemberLists&, CAttrSet& set, int* result) {
+  return GetAttrInt(&set, 481) == 0 ? Decide(result, A) : 0;
+}
+
+int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
+  LONG size = GetAttrInt(&set, 8);
+  const LONG out = GetAttrInt(&set, 262);
+  if (out != kSameAsPaperSize) size = out;
+  const LONG type = GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
+  if (words::IsUserSize(size)) return Decide(result, A);
+  if (OneOf(size, {43, 82, 278, 279})) return Decide(result, OneOf(type, {1, 2}) ? A : P);
+  if (OneOf(type, {54, 55})) return Decide(result, OneOf(size, {9, 1}) ? A : P);
+  return Decide(result, A);
+}
+
+int PunchPositionBySize(CMemberLists& owner, CAttrSet& set, int* result) {
+  const LONG position = GetAttrInt(&set, 344);
+  if (OneOf(position, {0, 1542})) return 0;
+  const LONG mask = FactAnswer<&CQvDdmVantoro::LO_CSR_PAPERSIZEtoPUNCHPOSITION>(owner, set);
+  if (OneOf(position, {771, 1028})) return Decide(result, (mask & 1) != 0 ? A : P);
+  if (OneOf(position, {257, 514})) return Decide(result, (mask & 2) != 0 ? A : P);
+  return Decide(result, P);
+}
+
+bool SaddleStitched(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 4112) == 2; }
+bool TypesLimited(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 824) == 0; }
+bool SaddleStitchedLimited(CMemberLists& owner, CAttrSet& set) {
+  return SaddleStitched(owner, set) && TypesLimited(owner, set);
+}
+
+int TabPrintFromItsTrays(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 4120) == 0) return Decide(result, A);
+  return Decide(result, NarrowTray(GetAttrInt(&set, 265)) ? P : A);
+}
+
+int TabPrintOnIndexPaper(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG source = GetAttrInt(&set, 265);
+  const LONG type = source == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
+  const bool refused = OneOf(source, {words::kAutoTray, words::kTray5}) && GetAttrInt(&set, 4120) != 0 &&
+                       !OneOf(type, {54, 55});
+  return Decide(result, refused ? P : A);
+}
+
+int FoldingFromItsTrays(CMemberLists&, CAttrSet& set, int* result) {
+  const bool folding = GetAttrInt(&set, 4097) != 0 || GetAttrInt(&set, 497) == 1;
+  return Decide(result, folding && NarrowTray(GetAttrInt(&set, 265)) ? P : A);
+}
+
+int FoldingIntoItsBin(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG folding = GetAttrInt(&set, 4097);
+  const LONG bin = GetAttrInt(&set, 266);
+  if (OneOf(folding, {4, 5})) return Decide(result, bin == 21 ? A : P);
+  if (OneOf(folding, {2, 3})) return Decide(result, bin == 20 ? A : P);
+  if (GetAttrInt(&set, 497) == 1) return Decide(result, OneOf(bin, {23, 12, 28}) ? A : P);
+  return Decide(result, A);
+}
+
+int TwoHoles(CMemberLists&, CAttrSet& set, int* result) {
+  return OneOf(GetAttrInt(&set, 445), {1, 2}) ? 0 : Decide(result, A);
+}
+
+namespace {
+bool Upright(CMemberLists& owner, CAttrSet& set) {
+  return PortraitTest<&CQvDdmTembrol::LO_CSR_IS_PAPER_IN_PORTRAIT>(owner, set);
+}
+}  // namespace
+
+bool ThreeHoles(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 445) == 2; }
+bool ThreeHolesUpright(CMemberLists& owner, CAttrSet& set) { return ThreeHoles(owner, set) && Upright(owner, set); }
+bool FourHolesUpright(CMemberLists& owner, CAttrSet& set) {
+  return GetAttrInt(&set, 445) == 1 && Upright(owner, set);
+}
+
+int TrimmerFolds(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG folding = GetAttrInt(&set, 4097);
+  if (GetAttrInt(&set, 974) == 1) return Decide(result, OneOf(folding, {4, 5}) ? A : P);
+  if (GetAttrInt(&set, 975) == 1) return Decide(result, folding == 5 ? A : P);
+  return Decide(result, A);
+}
+
+int TrimmerFinishingFold(CMemberLists&, CAttrSet& set, int* result) {
+  // The finishing-fold input is attribute 0, which nothing sets, so it reads -1 and every fold passes.
+  if (GetAttrInt(&set, 974) == 1 || GetAttrInt(&set, 975) == 1) return Decide(result, GetAttrInt(&set, 0) != 0 ? A : P);
+  return Decide(result, A);
+}
+
+int TrimmingFromItsTrays(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 974) != 1) return Decide(result, A);
+  return Decide(result, OneOf(GetAttrInt(&set, 265), {words::kAutoTray, words::kTray5}) ? A : P);
+}
+
+int TrimmingSizeFits(CMemberLists& owner, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 974) == 0) return Decide(result, A);
+  CDrvQvBase* object = OwnerObject(owner);
+  SHORT remaining = 0;
+  SHORT size = static_cast<SHORT>(GetAttrInt(&set, 4125));
+  return Decide(result, object && object->CheckTrimmingSizeForRule(200, 20, 80, &remaining, &size) == 1 ? A : P);
+}
+
+}  // namespace quintar
+
+using namespace quintar;
+
+int CQvDdmQuintar::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                    int, int) {
+  return EvaluateFact(std::move(scratch), set, kStaplePositionFact);
+}
+
+int CQvDdmQuintar::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                   int* flag, int, int) {
+  CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
+  scratch.reset();
+  if (flag) *flag = OneOf(GetAttrInt(set, 326), {257, 514}) ? 0 : 1;
+  return 1;
+}

@@ -1,0 +1,227 @@
+// The Quintar printer's rules: paper sizes, trays and finishing positions; paper types, tab printing, stacker
+// and face-up output; folding, punching, stapling, trimming and output.
+#include <vector>
+
+#include "settingslib/models/tests/rule_answers.h"
+
+#include "settingslib/models/tests/quintar_items.h"
+
+namespace {
+
+using namespace modeltest;
+
+// The effective size against the paper source, the OHP insert-sheet tray, the cover trays, duplex and the
+// paper type.
+TEST_F(QuintarTest, RulesSizesAndTrays) {
+  RunRules({
+      {"OutPaper:A3,PaperSource:Tray1", {}, "PAPERSOURCEtoPAPERSIZE"},
+      {"PaperSize:A3,OutPaper:SameAsPaperSize,PaperSource:Tray1", {}, "PAPERSOURCEtoPAPERSIZE"},
+      {"PaperSize:A3,OutPaper:A4,PaperSource:Tray1", {}, ""},
+      {"PaperSize:Hagaki,PaperSource:Tray6,PaperTypeForAPS:Thick", {{810, 4}}, ""},
+      {"PaperSize:Hagaki,PaperSource:Tray6", {{810, 3}, {4102, 1}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"PaperSize:Hagaki,PaperSource:Auto", {{4102, 1}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"PaperSize:TokuA4,PaperSource:Tray7", {{810, 2}}, ""},
+      {"PaperSize:TokuA3,PaperSource:Tray7", {{810, 2}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"PaperSize:8X10,PaperSource:Tray4", {{804, 3}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"PaperSize:A6,PaperSource:MSI", {}, ""},
+      {"PaperSize:A3,PaperSource:Tray3", {{481, 1}, {389, 1}}, "PAPERSIZEtoOHPINSERTSHEETBIN"},
+      {"PaperSize:A3,PaperSource:Tray3", {{481, 0}, {389, 1}}, ""},
+      {"PaperSize:A3,PaperSource:Tray3,FaceCover:Yes,FaceCoverTray:Tray1", {}, "PAPERSIZEtoFRONTCOVERTRAY"},
+      {"PaperSize:A3,PaperSource:Tray3,FaceCover:No,FaceCoverTray:Tray1", {}, ""},
+      {"PaperSize:A3,PaperSource:Tray3,ReverceCover:Yes,ReverceCoverTray:Tray8", {}, ""},
+      {"PaperSize:A6,PaperSource:MSI,InsertSheetCover:Yes,InsertSheetTray:Tray3,InsertPaperPos:3", {},
+       "PAPERSIZEtoINSERTSHEETTRAY"},
+      {"PaperSize:B6,PaperSource:MSI", {{16, 2}}, "DUPLEXtoOUTPAPER"},
+      {"PaperSize:A5,PaperSource:MSI", {{16, 3}}, ""},
+      {"PaperSize:A5,PaperSource:MSI,PaperType:Index1", {}, "PAPERSIZEtoPAPETYPE"},
+      {"PaperSize:A4,PaperSource:MSI,PaperType:Index1", {}, ""},
+      {"PaperSize:4X6,PaperSource:MSI,PaperType:Thick", {{804, 2}}, ""},
+      {"PaperSize:4X6,PaperSource:MSI,PaperType:Normal", {{804, 2}}, "PAPERSIZEtoPAPETYPE"},
+      {"PaperSize:User3,PaperSource:MSI,PaperType:Index2", {}, ""},
+  });
+}
+
+// The finishing bins by size, staple and punch positions by size and holes, folding by size.
+TEST_F(QuintarTest, RulesBinsPositionsAndFolds) {
+  RunRules({
+      {"PaperSize:B5,OutBin:BookletTray", {}, "PAPERSIZEtoOUTBIN"},
+      {"PaperSize:B5,OutBin:Finisher", {}, ""},
+      {"PaperSize:A5,OutBin:Finisher", {}, "PAPERSIZEtoOUTBIN"},
+      {"PaperSize:A3,OutBin:FoldedPaperTray", {{793, 1}}, "PAPERSIZEtoOUTBIN"},
+      {"PaperSize:A3", {{266, 12}, {326, 771}}, "PAPERSIZEtoSTAPLEPOSITION"},
+      {"PaperSize:A3", {{266, 12}, {326, 257}}, ""},
+      {"PaperSize:B5", {{266, 12}, {326, 771}}, ""},
+      {"PaperSize:B5", {{266, 12}, {326, 257}}, "PAPERSIZEtoSTAPLEPOSITION"},
+      {"PaperSize:TokuA3", {{266, 12}, {326, 259}}, "PAPERSIZEtoSTAPLEPOSITION"},
+      {"PaperSize:TokuA4", {{266, 12}, {326, 257}}, ""},
+      {"PaperSize:12.6X19.2", {{266, 12}, {326, 259}}, "PAPERSIZEtoSTAPLEPOSITION"},
+      {"PaperSize:B4", {{344, 257}, {445, 1}}, "PAPERSIZEtoPUNCHPOSITION"},
+      {"PaperSize:B4", {{344, 257}, {445, 0}}, ""},
+      {"PaperSize:B4", {{344, 771}, {445, 0}}, "PAPERSIZEtoPUNCHPOSITION"},
+      {"PaperSize:A4", {{344, 1542}, {343, 1}, {498, 1}}, ""},
+      {"PaperSize:B5,Folding:FoldingFolio,OutBin:Finisher", {}, "FOLDINGtoPAPERSIZE"},
+      {"PaperSize:A3,Folding:Folding3Inside,OutBin:Finisher", {{793, 1}}, "FOLDINGtoPAPERSIZE"},
+      {"PaperSize:User7,Folding:FoldingFolio,OutBin:BookletTray", {}, ""},
+      {"PaperSize:TokuA3,Folding:FoldingSaddleStich,OutBin:BookletTray", {}, ""},
+  });
+}
+
+// Three- and four-hole punching against the staple corners, by the output size and the sheet's orientation.
+TEST_F(QuintarTest, RulesStapleWithPunch) {
+  RunRules({
+      {"PaperSize:B4,OutPaper:SameAsPaperSize", {{445, 2}, {344, 257}, {266, 12}, {326, 774}}, "STAPLEto3PUNCH"},
+      {"PaperSize:B4,OutPaper:SameAsPaperSize", {{445, 0}, {344, 257}, {266, 12}, {326, 774}}, ""},
+      {"OutPaper:A3", {{445, 1}, {344, 514}, {266, 12}, {326, 774}}, "STAPLEto3PUNCH"},
+      {"OutPaper:A3", {{445, 1}, {344, 514}, {266, 12}, {326, 774}, {295, 2}}, ""},
+      {"OutPaper:8KAI", {{804, 2}, {445, 2}, {344, 514}, {266, 12}, {326, 774}}, "STAPLEto3PUNCH"},
+      {"OutPaper:8KAI", {{804, 2}, {445, 1}, {344, 514}, {266, 12}, {326, 774}, {295, 2}}, "STAPLEto3PUNCH"},
+      {"OutPaper:8KAI", {{804, 2}, {445, 2}, {344, 514}, {266, 12}, {326, 774}, {295, 2}}, ""},
+  });
+}
+
+// Tray limits of staples, punching and folding; paper types that are not punched, stapled or Z-folded.
+TEST_F(QuintarTest, RulesTraysAndPaperTypesOfFinishing) {
+  RunRules({
+      {"PaperSource:Tray6", {{810, 2}, {266, 12}, {326, 257}}, "INPUTBINtoSTAPLEPOSITION"},
+      {"PaperSource:Tray6", {{810, 3}, {266, 12}, {326, 257}}, ""},
+      {"PaperSource:Tray2", {{266, 12}, {326, 260}}, ""},
+      {"PaperSource:Tray3,FaceCover:Yes,FaceCoverTray:Tray1", {{266, 12}, {326, 514}}, "FRONTCOVERTRAYtoSTAPLEPOSITION"},
+      {"PaperSource:Tray1", {{344, 257}}, "INPUTBINtoPUNCHPOSITION"},
+      {"PaperSource:Tray3,InsertSheetCover:Yes,InsertSheetTray:Tray2,InsertPaperPos:3", {{344, 514}},
+       "INSERTSHEETTRAYtoPUNCHPOSITION"},
+      {"PaperSource:MSI,PaperType:Punched", {{344, 257}}, "PUNCHtoPAPERTYPE"},
+      {"PaperSource:MSI,PaperType:Punched", {{344, 0}}, ""},
+      {"PaperSource:Tray1,PaperType:Punched", {{344, 771}}, ""},
+      {"PaperSource:Auto", {{4102, 109}, {344, 771}}, "PUNCHtoAPSPAPERTYPE"},
+      {"PaperSource:Tray3,PaperType:OHP,FaceCover:Yes,FaceCoverTray:MSI", {{344, 771}}, "COVERBINtoPUNCHPOSITION"},
+      {"OutBin:Stacker", {{823, 1}, {344, 771}}, "OUTBINtoPUNCHPOSITION"},
+      {"OutBin:MainTray", {{823, 1}, {344, 0}}, ""},
+            {"PaperSource:Auto,PaperTypeForAPS:CoatedPaper", {{810, 3}, {266, 12}, {326, 259}, {824, 0}}, "OUTBINtoPAPERTYPEAPS"},
+      {"PaperSource:Auto,PaperTypeForAPS:CoatedPaper", {{810, 3}, {266, 12}, {326, 259}, {824, 1}}, ""},
+      {"PaperSource:Auto,PaperTypeForAPS:CoatedPaper", {{810, 3}, {266, 12}, {326, 259}, {824, kAbsent}}, ""},
+            {"PaperSource:MSI,PaperType:Thick", {{497, 1}, {793, 1}}, "Z_FOLDINGtoPAPERTYPE"},
+      {"PaperSource:Auto", {{4102, 24}, {497, 1}, {793, 1}, {824, 0}}, "Z_FOLDINGtoAPSPAPERTYPE"},
+      {"PaperSource:Auto", {{4102, 24}, {497, 1}, {793, 1}}, ""},
+      {"PaperSource:Tray3,PaperType:Index1,InsertSheetCover:Yes,InsertSheetTray:MSI,InsertPaperPos:3",
+       {{497, 1}, {793, 1}},
+       "COVERBINtoZ_FOLDING"},
+      {"PaperSource:Tray1,Folding:FoldingFolio,OutBin:BookletTray", {}, "FOLDINGtoINPUTBIN"},
+      {"PaperSource:Tray2", {{497, 1}, {793, 1}}, "FOLDINGtoINPUTBIN"},
+      {"Folding:FoldingFolio,OutBin:Finisher", {}, "FOLDINGtoOUTBIN"},
+      {"Folding:Folding3Inside,OutBin:BookletTray", {{793, 1}}, "FOLDINGtoOUTBIN"},
+      {"OutBin:MainTray", {{497, 1}, {793, 1}}, ""},
+      {"OutBin:BookletTray", {{497, 1}, {793, 1}}, "FOLDINGtoOUTBIN"},
+  });
+}
+
+// Trimming and square fold by the fold, the paper source and the trimming size; print mode and resolution.
+TEST_F(QuintarTest, RulesTrimmingAndResolution) {
+  RunRules({
+      {"Trimming:Yes,Folding:FoldingFolio,OutBin:BookletTray,PaperSource:Tray3", {}, "TRIMMINGtoINPUTBIN"},
+      {"Trimming:Yes,Folding:FoldingFolio,OutBin:BookletTray", {}, ""},
+      {"Trimming:Yes", {}, "FOLDINGtoTRIMMER_SQUARE_FOLD"},
+      {"SquareFold:Yes,Folding:FoldingFolio,OutBin:BookletTray", {}, "FOLDINGtoTRIMMER_SQUARE_FOLD"},
+      {"SquareFold:Yes,Folding:FoldingSaddleStich,OutBin:BookletTray", {}, ""},
+      {"Trimming:Yes,Folding:FoldingFolio,OutBin:BookletTray", {{4125, 200}}, ""},
+      {"Trimming:Yes,Folding:FoldingFolio,OutBin:BookletTray", {{4125, 201}}, "OUTPAPERtoTRIMMINGSIZE"},
+      {"Trimming:Yes,Folding:FoldingFolio,OutBin:BookletTray", {{4125, 19}}, "OUTPAPERtoTRIMMINGSIZE"},
+      {"Trimming:No", {{4125, 5000}}, ""},
+      {"PrintMode:Normal,Res:1200", {}, "PRINTMODEtoRESOLUTION"},
+      {"PrintMode:HighMinute,Res:1200", {}, ""},
+  });
+}
+
+// Duplex, folding and output bins by paper type; tab printing; the stacker; face-up output.
+TEST_F(QuintarTest, RulesPaperTypesTabsStackerAndFaceUp) {
+  RunRules({
+      {"PaperSource:MSI,PaperType:OHP", {{16, 2}}, "DUPLEXtoPAPERTYPE"},
+      {"PaperSource:Auto,PaperTypeForAPS:CoatedPaper", {{810, 3}, {16, 2}, {824, 0}}, "DUPLEXtoPAPERTYPE"},
+      {"PaperSource:Auto,PaperTypeForAPS:CoatedPaper", {{810, 3}, {16, 2}}, ""},
+      {"PaperSource:MSI,PaperType:NormalReverce,Folding:FoldingSaddleStich,OutBin:BookletTray", {},
+       "FOLDINGtoPAPERTYPE"},
+      {"PaperSource:MSI,PaperType:NormalReverce,Folding:FoldingFolioMulti,OutBin:BookletTray", {}, ""},
+      {"PaperSource:MSI,PaperType:Punched,Folding:FoldingFolio,OutBin:BookletTray", {}, "FOLDINGtoPAPERTYPE"},
+      {"PaperSource:Auto,Folding:FoldingFolio,OutBin:BookletTray", {{810, 3}, {4102, 67}, {824, 0}},
+       "FOLDINGtoAPSPAPERTYPE"},
+      {"PaperSource:Auto,Folding:FoldingFolio,OutBin:BookletTray", {{810, 3}, {4102, 67}}, ""},
+      {"PaperSource:Auto,Folding:FoldingSaddleStich,OutBin:BookletTray", {{4102, 63}}, "FOLDINGtoAPSPAPERTYPE"},
+      {"PaperSource:Tray3,PaperType:Label2,FaceCover:Yes,FaceCoverTray:MSI,Folding:FoldingFolioMulti,"
+       "OutBin:BookletTray",
+       {}, "COVERBINtoFOLDING"},
+      {"PaperSource:Tray3,PaperType:Label2,FaceCover:Yes,FaceCoverTray:Tray4,Folding:FoldingFolioMulti,"
+       "OutBin:BookletTray",
+       {}, ""},
+      {"PaperSource:MSI,PaperType:SuperThick,OutBin:Finisher", {}, "OUTPUTSELECTtoPAPERTYPE"},
+      {"PaperSource:MSI,PaperType:SuperThick,OutBin:BookletTray", {}, ""},
+      {"PaperSource:Auto,OutBin:BookletTray", {{810, 3}, {4102, 24}, {824, 0}},
+       "OUTPUTSELECTtoPAPERTYPEAPS"},
+      {"PaperSource:Auto,OutBin:BookletTray", {{810, 3}, {4102, 24}}, ""},
+      {"PaperSource:Tray3,PaperType:Index1,FaceCover:Yes,FaceCoverTray:MSI,OutBin:BookletTray", {},
+       "COVERtoOUTBINtoPAPERTYPE"},
+      {"PaperSource:Tray2,TabPrint:A4", {}, "TABPRINTtoINPUTBIN"},
+      {"PaperSource:Tray3,TabPrint:A4", {}, ""},
+      {"PaperSource:Auto,TabPrint:A4", {{4102, 0}}, "TABPRINTtoPAPERTYPE"},
+      {"PaperSource:Auto,TabPrint:A4", {{4102, 54}}, ""},
+      {"PaperSource:Tray3,TabPrint:Letter", {{321, 1}}, "TABPRINTtoPAGECOMPOSE"},
+      {"OutputSelection:Stacker", {{823, 1}, {4116, 264}}, "HCStoINTERPOSERtoSEPARETOR"},
+      {"OutputSelection:Stacker", {{823, 1}, {498, 1}}, "HCStoMIXSIZE_PRINT"},
+      {"OutputSelection:Stacker,FaceCover:Yes,FaceCoverTray:Tray8", {{823, 1}}, "HCStoINTERPOSERtoFRONTCOVER"},
+      {"OutputSelection:Stacker,InsertSheetCover:Yes,InsertSheetTray:Tray8,InsertPaperPos:3", {{823, 1}},
+       "HCStoINTERPOSERtoINSERTSHEET"},
+      {"PaperSource:Tray3,OutputSelection:HighCapacityStacker", {{481, 1}}, "OUTPUTSELECTIONtoOHPINSERTSHEET"},
+      {"FaceUpDown:FaceUp", {{266, 12}, {326, 259}}, "STAPLEEDGEtoFACEUPDOWNOUTPUT"},
+      {"FaceUpDown:Auto", {{266, 12}, {326, 259}}, ""},
+      {"FaceUpDown:FaceDown", {{344, 771}}, "PUNCHEDGEtoFACEUPDOWNOUTPUT"},
+      {"FaceUpDown:FaceUp,Folding:FoldingFolio,OutBin:BookletTray", {}, "FOLDINGtoFACEUPDOWNOUTPUT"},
+      {"FaceUpDown:FaceUp", {{4112, 1}}, "FINISHING_FOLDtoFACEUPDOWNOUTPUT"},
+      {"FaceUpDown:FaceUpReverse", {{497, 1}, {793, 1}}, "ENABLE_Z_FOLDINGtoFACEUPDOWNOUTPUT"},
+      {"PaperSize:A6,PaperSource:MSI,FaceUpDown:FaceDown", {}, "PAPERSIZE_OUTPAPERtoFACEUPDOWN"},
+      {"PaperSize:A6,PaperSource:MSI,FaceUpDown:FaceUpReverse", {}, ""},
+      {"PaperSource:MSI,PaperType:Index2,FaceUpDown:FaceUp", {}, "FACEUPDOWNtoPAPERTYPE"},
+      {"PaperSource:Auto,FaceUpDown:FaceDownReverse", {{4102, 66}, {824, 0}}, "FACEUPDOWNtoPAPERTYPE"},
+      {"PaperSource:Auto,FaceUpDown:FaceDownReverse", {{4102, 66}}, ""},
+      {"FaceUpDown:FaceUpReverse", {{481, 1}, {4102, 3}}, "FACEUPDOWNtoOHPINSERTSHEET"},
+      {"FaceUpDown:FaceUp", {{481, 1}, {4102, 3}}, ""},
+  });
+}
+
+// Rules that an earlier rule of the list answers first in the setting flow, checked alone: the right punch
+// edge with the top-left staple on a lying sheet (the base's staple and punch pairs refuse it before), staples
+// on heavy, label and film paper (no bin but the finisher takes stapled sheets of those types), and the
+// high-capacity stacker with OHP insert sheets.
+TEST_F(QuintarTest, RulesAnsweredAlone) {
+  QuintarItems();
+  ASSERT_NE(Open(), nullptr);
+  RunRuleAnswers(*h->object,
+                 {
+                     {"CSR_STAPLEto3PUNCH", {{8, 9}, {262, 267}, {344, 1028}, {326, 774}, {445, 1}, {7, 1}, {295, 2}}, 0},
+                     {"CSR_STAPLEto3PUNCH", {{8, 9}, {262, 267}, {344, 1028}, {326, 774}, {445, 1}, {7, 1}, {295, 1}}, 1},
+                     {"CSR_STAPLEto3PUNCH", {{8, 9}, {262, 267}, {344, 1028}, {326, 774}, {445, 2}, {7, 2}, {295, 1}}, 0},
+                     {"CSR_STAPLEto3PUNCH", {{8, 9}, {262, 267}, {344, 1028}, {326, 774}, {445, 0}, {7, 2}, {295, 1}}, 1},
+                     // A page count the portrait test leaves open keeps the page's own orientation.
+                     {"CSR_STAPLEto3PUNCH", {{8, 9}, {262, 267}, {344, 1028}, {326, 774}, {445, 1}, {7, 2}, {295, 3}}, 0},
+                     {"CSR_STAPLEto3PUNCH", {{8, 9}, {262, 267}, {344, 1028}, {326, 774}, {445, 1}, {7, 1}, {295, 3}}, 1},
+                     {"CSR_OUTBINtoPAPERTYPE", {{265, 4}, {388, 68}, {326, 259}}, 0},
+                     {"CSR_OUTBINtoPAPERTYPE", {{265, 4}, {388, 68}, {326, 0}}, 1},
+                     {"CSR_OUTBINtoPAPERTYPE", {{265, 4}, {388, 1}, {326, 259}}, 1},
+                     {"CSR_COVERBINtoPAPERTYPE", {{388, 2}, {326, 259}, {404, 1}, {407, 4}}, 0},
+                     {"CSR_COVERBINtoPAPERTYPE", {{388, 2}, {326, 259}, {404, 1}, {407, 2}}, 1},
+                     {"CSR_OUTPUTSELECTIONtoOHPINSERTSHEET", {{444, 1}, {481, 1}}, 0},
+                     {"CSR_OUTPUTSELECTIONtoOHPINSERTSHEET", {{444, 18}, {481, 1}}, 1},
+                     {"CSR_FINISHING_FOLDtoTRIMMER_SQUARE_FOLD", {{974, 1}, {975, 1}, {4112, 0}}, 1},
+                     {"CSR_OUTPAPERtoTRIMMINGSIZE", {{974, kAbsent}}, 0},
+                     {"CSR_TABPRINTtoINPUTBIN", {{265, 3}}, 0},
+                     {"CSR_TABPRINTtoPAPERTYPE", {{265, 4}, {388, 0}}, 0},
+                 });
+}
+
+// The rules this model switches off allow whatever their bases refused.
+TEST_F(QuintarTest, RulesSwitchedOff) {
+  RunRules({
+      {"PrintMode:HighMinute", {{1106, 1}, {972, 1}, {772, 0}, {799, 0}}, ""},
+      {"PaperSize:A4", {{444, 5}}, ""},
+      {"PaperSize:A4,PaperSource:MSI,PaperType:Index2", {{266, 23}}, ""},
+  });
+}
+
+}  // namespace
