@@ -1,4 +1,4 @@
-// CQvDdmGrivoltIII: the registrations of the printer and fax classes, its members, ignore-ID table and address-book size.
+// CQvDdmGrivoltIII: the registrations of both generations' printer and fax classes, its members, ignore-ID table and address-book size.
 #include "settingslib/models/grivolt3/grivolt3.h"
 
 #include "platform/win/winbase.h"
@@ -29,6 +29,20 @@ const RegisterModel<CQvDdmGrivoltIII> kPrinters1[] = {Printer(0), Printer(1), Pr
 const RegisterModel<CQvDdmGrivoltIIIVariant1> kFaxes1[] = {Fax(0), Fax(1), Fax(2)};
 const RegisterModel<CQvDdmGrivoltIII> kPrinters4[] = {Printer(3), Printer(4), Printer(5)};
 const RegisterModel<CQvDdmGrivoltIIIVariant1> kFaxes4[] = {Fax(3), Fax(4), Fax(5)};
+
+// The later drivers' classes for the same names, in the same order.
+constexpr DWORD kLaterVersion = catalogue::kGrivoltIIIPLMinVersion;
+RegisterModel<CQvDdmGrivoltIII_PL> LaterPrinter(int n) {
+  return {GrivoltIIIDriverName(n), kKindPrinter, 167, GrivoltIIIModelId(n), kLaterVersion, 46, kWindow};
+}
+RegisterModel<CQvDdmGrivoltIII_PLVariant1> LaterFax(int n) {
+  return {catalogue::GrivoltIIIFaxDriverName(n), kKindFax, 168, catalogue::GrivoltIIIFaxModelId(n), kLaterVersion,
+          46, kWindow};
+}
+const RegisterModel<CQvDdmGrivoltIII_PL> kLaterPrinters1[] = {LaterPrinter(0), LaterPrinter(1), LaterPrinter(2)};
+const RegisterModel<CQvDdmGrivoltIII_PLVariant1> kLaterFaxes1[] = {LaterFax(0), LaterFax(1), LaterFax(2)};
+const RegisterModel<CQvDdmGrivoltIII_PL> kLaterPrinters7[] = {LaterPrinter(3), LaterPrinter(4), LaterPrinter(5)};
+const RegisterModel<CQvDdmGrivoltIII_PLVariant1> kLaterFaxes10[] = {LaterFax(3), LaterFax(4), LaterFax(5)};
 
 // In construction order; the barcode, paper-colour, tab-margin, offset, sequence, separator-sheet, screen and
 // mail-box converters, most rules and two device converters are new, the others replace an inherited member
@@ -138,3 +152,11 @@ void CQvDdmGrivoltIII::CreateIgnoreIDTable() {
 }
 
 LONG CQvDdmGrivoltIII::GetMaxFaxAddressCount() { return MaxFaxAddress200(); }
+
+CQvDdmGrivoltIII_PL::CQvDdmGrivoltIII_PL(DWORD logFlags, const char* printerName, const char* driverName, LONG kind,
+                                         LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin)
+    : CQvDdmGrivoltIII(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
+  CQvDdmGrivoltIII::CreateIgnoreIDTable();
+}
+
+CQvDdmGrivoltIII_PL::~CQvDdmGrivoltIII_PL() = default;

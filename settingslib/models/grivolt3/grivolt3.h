@@ -27,3 +27,24 @@ class CQvDdmGrivoltIIIVariant1 : public CQvDdmGrivoltIII {
                            LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin);
   ~CQvDdmGrivoltIIIVariant1() override;
 };
+
+// The later drivers' printer class (from 2.7.2.5): the fax unit and SIP fax options of a fax driver's device
+// record.
+class CQvDdmGrivoltIII_PL : public CQvDdmGrivoltIII {
+ public:
+  CQvDdmGrivoltIII_PL(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                      LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDdmGrivoltIII_PL() override;
+
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
+};
+
+// The later drivers' fax class: SIP destinations and senders, destinations gated and the book pruned by the fax
+// unit and the SIP fax option.
+class CQvDdmGrivoltIII_PLVariant1 : public CQvDdmGrivoltIII_PL {
+ public:
+  CQvDdmGrivoltIII_PLVariant1(DWORD logFlags, const char* printerName, const char* driverName, LONG kind,
+                              LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDdmGrivoltIII_PLVariant1() override;
+};

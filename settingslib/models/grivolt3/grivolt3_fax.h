@@ -31,3 +31,37 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoPAPETYPE{"CSR_PAPERSIZEtoPAPETYPE", "TA
 std::span<const MemberSpec> FaxMembers();
 
 }  // namespace grivolt::iii
+
+namespace grivolt::iii::later {
+
+// The later book: SIP destinations weigh as dialled numbers; a call without a set is refused.
+inline constexpr const FaxBookParams& kFaxBook = iii_fax::pl::kTextBook;
+// A SIP address splits at its last "[" and has up to 128 printable characters, brackets included; box and
+// station numbers read whole.
+inline constexpr FaxDestinationSyntax kSipDestination{.maxNumber = 128, .numberChar = IsPrintableAscii,
+                                                      .splitAtLast = true};
+
+// Numbers need the fax unit and prune the SIP records while the SIP fax option is off; SIP addresses the other
+// way round; short numbers prune both.
+inline constexpr FaxDestinationSpec AC_FaxToNAISEN{.name = "AC_FaxToNAISEN", .keywordId = 1014, .line = 1,
+                                                   .book = &kFaxBook, .gates = iii_fax::pl::kNumberGates,
+                                                   .weighsItself = false};
+inline constexpr FaxDestinationSpec AC_FaxToGAISEN{.name = "AC_FaxToGAISEN", .keywordId = 1015, .line = 2,
+                                                   .book = &kFaxBook, .gates = iii_fax::pl::kNumberGates,
+                                                   .weighsItself = false};
+inline constexpr FaxDestinationSpec AC_FaxToNumber{.name = "AC_FaxToNumber", .keywordId = 1016, .line = 0,
+                                                   .book = &kFaxBook, .gates = iii_fax::pl::kNumberGates};
+inline constexpr FaxShortNumberSpec AC_FaxToShortNumber{"AC_FaxToShortNumber", 1154, &kFaxBook,
+                                                        {.purges = iii_fax::pl::kBothPurges}};
+inline constexpr FaxDestinationSpec AC_FaxToSipNumber{.name = "AC_FaxToSipNumber", .keywordId = 1408, .line = 0,
+                                                      .kind = fax_record::kSip, .book = &kFaxBook,
+                                                      .syntax = &kSipDestination, .gates = iii_fax::pl::kSipGates};
+using iii_fax::pl::AC_FaxToName;
+inline constexpr FaxTextSpec AC_FaxToAddInfo{"AC_FaxToAddInfo", 1018, &kFaxAddInfoText, &kFaxBook};
+
+inline constexpr RuleSpec CSR_PAPERSIZEtoPAPETYPE{"CSR_PAPERSIZEtoPAPETYPE", "TAMI1PL_CHILD_DEF", {}, {}, {}};
+
+// The later fax class's 30 members, in construction order.
+std::span<const MemberSpec> FaxMembers();
+
+}  // namespace grivolt::iii::later

@@ -1,4 +1,4 @@
-// The status and device methods of CQvDdmGrivoltIII.
+// The status and device methods of CQvDdmGrivoltIII and CQvDdmGrivoltIII_PL.
 #include "platform/win/winbase.h"
 #include "settingslib/frame/records.h"
 #include "settingslib/frame/trace.h"
@@ -61,4 +61,17 @@ int CQvDdmGrivoltIII::SetDeviceInfo(DeviceInfo* info) {
   return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmGrivoltIII::SetDeviceInfo()",
                            DeviceUpdate(IsNtFamilyOwner(*this), ShortFinisherModel(GetDriverID()),
                                         GetDriverType() == kKindFax, false));
+}
+
+int CQvDdmGrivoltIII_PL::GetDeviceInfo(DeviceInfo* info) {
+  static constexpr StatusSpec kNone{{}};
+  return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmGrivoltIII_PL::GetDeviceInfo()",
+                        [this](DeviceInfo* d) { return CQvDdmGrivoltIII::GetDeviceInfo(d); },
+                        GetDriverType() == kKindFax ? kFaxUnitDevice : kNone);
+}
+
+int CQvDdmGrivoltIII_PL::SetDeviceInfo(DeviceInfo* info) {
+  return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmGrivoltIII_PL::SetDeviceInfo()",
+                           DeviceUpdate(IsNtFamilyOwner(*this), ShortFinisherModel(GetDriverID()),
+                                        GetDriverType() == kKindFax, true));
 }
