@@ -24,15 +24,6 @@ class GrivoltIIIFax : public GrivoltIIITest {
   }
 };
 
-// Records of the book, each a kind and a number, and their count.
-void GivenRecords(const std::vector<std::pair<SHORT, std::string>>& records) {
-  BYTE* book = CMemoryItems::items[52994].bytes.data();
-  for (size_t i = 0; i < records.size(); ++i) {
-    fax_record::SetShort(book + i * fax_record::kSize, fax_record::kKind, records[i].first);
-    fax_record::SetText(book + i * fax_record::kSize, fax_record::kNumber, records[i].second);
-  }
-  SetInt(380, static_cast<LONG>(records.size()));
-}
 
 TEST_F(GrivoltIIIFax, RegistrationsByNameAndVersion) {
   std::vector<RegistrationCase> cases;
@@ -96,42 +87,34 @@ TEST_F(GrivoltIIIFax, JobSettings) {
 
 // One table of destinations: the grammar, the book of 200, the weight of 600 and the count.
 TEST_F(GrivoltIIIFax, Destinations) {
-  struct Case {
-    const char* what;
-    std::vector<std::pair<SHORT, std::string>> book;
-    std::vector<Item> given;
-    std::string settings;
-    int result;
-    LONG count;  // item 380 afterwards
-    std::vector<FaxDestination> records = {};  // the book's first records afterwards
-  };
+
   const std::vector<std::pair<SHORT, std::string>> heavy(6, {kShortDial, "01**"});
   const std::vector<std::pair<SHORT, std::string>> almost = {{kShortDial, "01**"}, {kShortDial, "02**"},
                                                              {kShortDial, "03**"}, {kShortDial, "04**"},
                                                              {kShortDial, "05**"}, {kShortDial, "00**"}};
   const FaxDestination plain{"123", "", "", 0, 0, 0, "", 0, 0, ""};
-  const Case cases[] = {
-      {"a number", {}, {}, "FaxToNumber:123[G3]", 1, 1, {plain}},
-      {"an extension with its sub-address", {}, {}, "FaxToNAISEN:\"123<45/6#>[KOKUSAI]\"", 1, 1,
+  RunFaxDestinations({
+      {"a number", {}, {}, "FaxToNumber:123[G3]", 1, 1, {}, {plain}},
+      {"an extension with its sub-address", {}, {}, "FaxToNAISEN:\"123<45/6#>[KOKUSAI]\"", 1, 1, {},
        {{"123", "45", "6#", 1, 0, 0, "", 0, 0, ""}}},
-      {"an empty sub-address", {}, {}, "FaxToNAISEN:123</6>[G3]", 1, 1, {{"123", "", "6", 0, 0, 0, "", 0, 0, ""}}},
-      {"both empty: the head is the number", {}, {}, "FaxToNAISEN:123</>[G3]", 1, 1,
+      {"an empty sub-address", {}, {}, "FaxToNAISEN:123</6>[G3]", 1, 1, {}, {{"123", "", "6", 0, 0, 0, "", 0, 0, ""}}},
+      {"both empty: the head is the number", {}, {}, "FaxToNAISEN:123</>[G3]", 1, 1, {},
        {{"123</>", "", "", 0, 0, 0, "", 0, 0, ""}}},
       {"a sub-address of 21", {}, {}, "FaxToNumber:1<" + std::string(21, '1') + "/2>[G3]", 0, 0},
       {"G4 without the kit", {}, {}, "FaxToGAISEN:12[G4]", 0, 0},
-      {"G4 with the kit", {}, {{784, 1}}, "FaxToGAISEN:12[G4]", 1, 1, {{"12", "", "", 2, 0, 0, "", 0, 0, ""}}},
+      {"G4 with the kit", {}, {{784, 1}}, "FaxToGAISEN:12[G4]", 1, 1, {}, {{"12", "", "", 2, 0, 0, "", 0, 0, ""}}},
       {"the mode by its case", {}, {}, "FaxToGAISEN:12[g3]", 0, 0},
       {"no bracket", {}, {}, "FaxToNumber:123", 0, 0},
       {"a number of 100", {}, {}, "FaxToNumber:" + std::string(100, '7') + "[G3]", 1, 1},
       {"a number of 101", {}, {}, "FaxToNumber:" + std::string(101, '7') + "[G3]", 0, 0},
-      {"box 999 and its password", {}, {}, "FaxToNumber:\"123[G3,SHINTEN/999/1234]\"", 1, 1,
+      {"box 999 and its password", {}, {}, "FaxToNumber:\"123[G3,SHINTEN/999/1234]\"", 1, 1, {},
        {{"123", "", "", 0, 1, 999, "1234", 0, 0, ""}}},
-      {"box 999 with an empty password", {}, {}, "FaxToNumber:\"123[G3,SHINTEN/999/]\"", 1, 1,
+      {"box 999 with an empty password", {}, {}, "FaxToNumber:\"123[G3,SHINTEN/999/]\"", 1, 1, {},
        {{"123", "", "", 0, 1, 999, "", 0, 0, ""}}},
       {"box 1000", {}, {}, "FaxToNumber:\"123[G3,SHINTEN/1000]\"", 0, 0},
       {"box 65537 read whole", {}, {}, "FaxToNumber:\"123[G3,SHINTEN/65537]\"", 0, 0},
       {"a password of three digits", {}, {}, "FaxToNumber:\"123[G3,SHINTEN/5/123]\"", 0, 0},
-      {"a relay broadcast", {}, {}, "FaxToNumber:\"5[G3,CHUUKEI/12/01,#3,5*,**/TRUE]\"", 1, 1,
+      {"a relay broadcast", {}, {}, "FaxToNumber:\"5[G3,CHUUKEI/12/01,#3,5*,**/TRUE]\"", 1, 1, {},
        {{"5", "", "", 0, 2, 0, "", 12, 1, "01,#3,5*,**"}}},
       {"a relay list 00", {}, {}, "FaxToNumber:\"5[G3,CHUUKEI/12/00/TRUE]\"", 0, 0},
       {"a relay list 1,,2", {}, {}, "FaxToNumber:\"5[G3,CHUUKEI/12/1,,2/TRUE]\"", 0, 0},
@@ -139,7 +122,7 @@ TEST_F(GrivoltIIIFax, Destinations) {
       {"relay station 100", {}, {}, "FaxToNumber:\"5[G3,CHUUKEI/100/1/TRUE]\"", 0, 0},
       {"a report word in lower case", {}, {}, "FaxToNumber:\"5[G3,CHUUKEI/12/1/true]\"", 0, 0},
       {"another option word", {}, {}, "FaxToNumber:\"5[G3,OTHER/1]\"", 0, 0},
-      {"an option without a slash", {}, {}, "FaxToNumber:\"123[G3,ANY]\"", 1, 1, {plain}},
+      {"an option without a slash", {}, {}, "FaxToNumber:\"123[G3,ANY]\"", 1, 1, {}, {plain}},
       // The book of 200.
       {"the 200th record", {}, {{380, 199}}, "FaxToGAISEN:123[G3]", 1, 200},
       {"the 201st record", {}, {{380, 200}}, "FaxToGAISEN:123[G3]", 0, 200},
@@ -173,19 +156,7 @@ TEST_F(GrivoltIIIFax, Destinations) {
                                      {kShortDial, "04**"}, {kShortDial, "05**"}, {kDialled, "1"}},
        {}, "FaxToShortNumber:00**", 1, 7},
       {"20** weighs 1 with 599 in the book", almost, {}, "FaxToShortNumber:20**", 1, 7},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    StartItems();
-    GivenRecords(c.book);
-    Given(c.given);
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), c.result);
-    EXPECT_EQ(Working(380), c.count);
-    for (size_t i = 0; i < c.records.size(); ++i)
-      EXPECT_EQ(ReadFaxRecord(FaxBookRecord(static_cast<int>(i))), c.records[i]) << i;
-    Close();
-  }
+  });
 }
 
 // The next destination's name and additional information: the field cleared first, the count kept; a refused

@@ -10,6 +10,7 @@
 
 #include "settingslib/catalogue/grivolt3_drivers.h"
 #include "settingslib/models/tests/grivolt_ii_items.h"
+#include "settingslib/models/tests/fax_destination_runner.h"
 #include "settingslib/models/tests/grivolt_pl_items.h"
 
 namespace modeltest {
@@ -36,7 +37,7 @@ inline std::vector<Item> Plus(std::vector<Item> a, const std::vector<Item>& b) {
 }
 
 // A Grivolt III printer (name 0, model id 1223) or fax driver (name 0, model id 1229) of the given version.
-class GrivoltIIITest : public ModelTest {
+class GrivoltIIITest : public FaxDestinationTest {
  protected:
   void SetUp() override { Install(catalogue::GrivoltIIIDriverName(0), "2.7.0.4", GrivoltIIIItems); }
   void InstallFax(const std::string& version = "2.7.0.4") {

@@ -26,14 +26,6 @@ class GrivoltIIILater : public GrivoltIIITest {
   }
 };
 
-void GivenRecords(const std::vector<std::pair<SHORT, std::string>>& records) {
-  BYTE* book = CMemoryItems::items[52994].bytes.data();
-  for (size_t i = 0; i < records.size(); ++i) {
-    fax_record::SetShort(book + i * fax_record::kSize, fax_record::kKind, records[i].first);
-    fax_record::SetText(book + i * fax_record::kSize, fax_record::kNumber, records[i].second);
-  }
-  SetInt(380, static_cast<LONG>(records.size()));
-}
 
 // The later drivers' classes take over from 2.7.2.5 for the same names and model ids.
 TEST_F(GrivoltIIILater, RegistrationsByNameAndVersion) {
@@ -90,21 +82,13 @@ TEST_F(GrivoltIIILater, JobSettings) {
 
 // One table of destinations: the SIP grammar, the book of 200, the weight of 600, the gates and the pruning.
 TEST_F(GrivoltIIILater, Destinations) {
-  struct Case {
-    const char* what;
-    std::vector<std::pair<SHORT, std::string>> book;
-    std::vector<Item> given;
-    std::string settings;
-    int result;
-    LONG count;  // item 380 afterwards
-    std::vector<std::string> numbers = {};  // the numbers of the book's first records afterwards
-  };
+
   const std::vector<std::pair<SHORT, std::string>> heavy(6, {kShortDial, "01**"});
   const std::vector<std::pair<SHORT, std::string>> almost = {{kShortDial, "01**"}, {kShortDial, "02**"},
                                                              {kShortDial, "03**"}, {kShortDial, "04**"},
                                                              {kShortDial, "05**"}, {kShortDial, "00**"}};
   const std::vector<std::pair<SHORT, std::string>> mixed = {{kSip, "a@b"}, {kDialled, "1"}, {kSip, "c@d"}};
-  const Case cases[] = {
+  RunFaxDestinations({
       {"a SIP address", {}, {}, "FaxToSipNumber:sip:ab12[G3]", 1, 1, {"sip:ab12"}},
       {"a SIP address of 128", {}, {}, "FaxToSipNumber:" + std::string(128, 's') + "[G3]", 1, 1},
       {"a SIP address of 129", {}, {}, "FaxToSipNumber:" + std::string(129, 's') + "[G3]", 0, 0},
@@ -141,19 +125,7 @@ TEST_F(GrivoltIIILater, Destinations) {
        "FaxToGAISEN:2[G3]", 1, 1, {"2", ""}},
       {"absent options neither refuse nor prune", mixed, {{797, kAbsent}, {827, kAbsent}}, "FaxToNumber:2[G3]", 1, 4,
        {"a@b", "1", "c@d", "2"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    StartItems();
-    GivenRecords(c.book);
-    Given(c.given);
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), c.result);
-    EXPECT_EQ(Working(380), c.count);
-    for (size_t i = 0; i < c.numbers.size(); ++i)
-      EXPECT_EQ(fax_record::GetText(FaxBookRecord(static_cast<int>(i)), fax_record::kNumber), c.numbers[i]) << i;
-    Close();
-  }
+  });
 }
 
 // A SIP destination's fields, the count a pruning records, and the calls without a set.
@@ -180,7 +152,7 @@ TEST_F(GrivoltIIILater, SipRecordAndPrunedCount) {
   Close();
   // A pruning's count stands in the stored items as well, though the value is then refused.
   StartItems();
-  GivenRecords({{kSip, "a@b"}, {kDialled, "1"}});
+  GivenFaxRecords({{kSip, "a@b"}, {kDialled, "1"}});
   Given({{827, 0}});
   ASSERT_NE(Open(), nullptr);
   EXPECT_EQ(qvPAPI_SetEX(h, "FaxToNumber:bad"), 0);
