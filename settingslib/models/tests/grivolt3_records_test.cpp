@@ -106,8 +106,9 @@ TEST_F(GrivoltIIIRecords, DeviceUpdate) {
            {{1043, 9}, {1044, 9}, {1310, 9}}},
           {"a user name at its limit", [](DeviceInfo& d) { PutText(d, 774, std::string(24, 'u')); }, 1, {},
            {{1033, std::string(24, 'u')}}},
-          {"a user name over it", [](DeviceInfo& d) { PutText(d, 774, std::string(25, 'u')); }, 0, {{803, 7}},
-           {{1033, "stored"}}},
+          {"a user name over it: nothing saved",
+           [](DeviceInfo& d) { PutText(d, 774, std::string(25, 'u')), d.sMemorySelect = 9, d.sEnableJBA = 1; }, 0,
+           {{803, 7}, {1107, 0}}, {{1033, "stored"}}},
           {"a mail address unterminated", [](DeviceInfo& d) { PutText(d, 550, std::string(129, 'm'), false); }, 0,
            {}, {{1051, ""}}},
           {"password at its limit", [](DeviceInfo& d) { PutText(d, 1746, "123456789012"); }, 1, {},
@@ -119,7 +120,7 @@ TEST_F(GrivoltIIIRecords, DeviceUpdate) {
           {"group 4 empty keeps no further item", [](DeviceInfo&) {}, 1, {}, {{36870, ""}, {1085, ""}}},
       },
       [] {
-        Given({{803, 7}, {811, 4}, {1043, 9}, {1044, 9}, {1310, 9}, {807, 3}, {1055, 0}});
+        Given({{803, 7}, {811, 4}, {1043, 9}, {1044, 9}, {1310, 9}, {807, 3}, {1055, 0}, {1107, 0}});
         SetText(1033, "stored");
         SetText(1065, "old");
         SetText(1052, "other");
@@ -133,6 +134,7 @@ TEST_F(GrivoltIIIRecords, DeviceUpdate) {
 
 TEST_F(GrivoltIIIRecords, DeviceUpdateChangesTheCallersRecord) {
   StartItems();
+  Given({{807, 3}, {794, 1}});
   DeviceInfo* info = qvPAPI_CreateDevice(printer.c_str(), 0);
   ASSERT_NE(info, nullptr);
   ClearTexts(*info);
@@ -143,7 +145,8 @@ TEST_F(GrivoltIIIRecords, DeviceUpdateChangesTheCallersRecord) {
   EXPECT_EQ(info->sBookletTray, 2);
   EXPECT_EQ(info->sPanchHoleSetting, 3);
   qvPAPI_DestroyDevice(info);
-  EXPECT_EQ(Int(807), 0);  // the start value: nothing saved
+  EXPECT_EQ(Int(807), 3);  // nothing saved
+  EXPECT_EQ(Int(794), 1);
 }
 
 TEST_F(GrivoltIIIRecords, FaxDeviceUpdate) {
