@@ -106,6 +106,7 @@ constexpr IndexClaim kIndexClaims[] = {
     kSorquinKClaim,
     kSorquinIIIClaim,
     kRenvoltClaim,
+    kRenvoltIIIClaim,
     kPallundClaim,
     kBandrelClaim,
     kPesquinClaim,

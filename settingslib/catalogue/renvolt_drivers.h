@@ -27,4 +27,17 @@ inline std::string RenvoltFaxDriverName(int k) { return FaxName(RenvoltDriverNam
 inline std::string GlimsaDriverName(int k) { return ClaimedName(kRenvoltClaim, kGlimsaDriverIndex + k); }
 inline std::string GlimsaFaxDriverName(int k) { return FaxName(GlimsaDriverName(k)); }
 
+// The III generation: model k (0 to 3), printer model ids 1246 + k, fax 1250 + k; the later driver version from
+// 2.7.2.5 on has classes of its own. Every version from the least one on is supported.
+inline constexpr IndexClaim kRenvoltIIIClaim{"RenvoltIII", &kModulePrintNt6b, 26, 4};
+inline constexpr int kRenvoltIIIModels = 4;
+static_assert(kRenvoltIIIModels <= kRenvoltIIIClaim.count);
+inline constexpr unsigned kRenvoltIIIMinVersion = 0x02070003;    // 2.7.0.3
+inline constexpr unsigned kRenvoltIIIPLMinVersion = 0x02070205;  // 2.7.2.5
+inline constexpr unsigned kRenvoltIIIVersionEnd = 0xFFFFFFFF;
+inline std::string RenvoltIIIDriverName(int k) { return ClaimedName(kRenvoltIIIClaim, k); }
+inline std::string RenvoltIIIFaxDriverName(int k) { return FaxName(RenvoltIIIDriverName(k)); }
+inline constexpr int RenvoltIIIModelId(int k) { return 1246 + k; }
+inline constexpr int RenvoltIIIFaxModelId(int k) { return 1250 + k; }
+
 }  // namespace catalogue

@@ -74,6 +74,41 @@ inline constexpr DevicePassword kPasswords[] = {
     {1520, 14, 1534, 18, 36871, 1086, 0, 0, 12},
 };
 
+// The settings an update writes after the model pair's disk and memory, then the texts.
+inline constexpr DeviceField kSettingFields[] = {
+    {"sSideTray", 276, 780, kYesNo},
+    {"sJobOwner", 328, 1031, kJobOwner},
+    {"sAppLink", 330, 1028, kYesNo},
+    {"sFinisherTray", 336, 807, kFinisher},
+    {"sSubstTray", 340, 1037, kSubstTray},
+    {"sMetafileSpooling", 342, 1026, kYesNo},
+    {"sHeaderPrintSetting", 378, 1042, kYesNo},
+    {"sSendMail", 384, 1050, kYesNo},
+    {"sCopyDefaultSource", 400, 1055, kCopySource},
+    {"sBookletTray", 406, 794, kYesNo},
+    {"sPanchHoleSetting", 408, 1058, kPunchUnit},
+    {"sPaperSizeGroup", 904, 804, kPlusOne5},
+    {"sAccountMode", 910, 1067, kPlusOne2},
+    {"sAccountPopUpAdmin", 912, 1068, kPlusOne2},
+    {"sAccountBeforeSettingAdmin", 914, 1072, kYesNo},
+    {"sUserIDAsteriskAdmin", 916, 1074, kYesNo},
+    {"sAccountIDAsteriskAdmin", 918, 1076, kYesNo},
+    {"sAccountPopUpUser", 920, 1069, kPlusOne2},
+    {"sAccountBeforeSettingUser", 922, 1073, kYesNo},
+    {"sUserIDAsteriskUser", 924, 1075, kYesNo},
+    {"sAccountIDAsteriskUser", 926, 1077, kYesNo},
+    {"sUserIDType", 928, 1087, kPlusOne2},
+    {"sJobOwnerUser", 930, 1082, kJobOwner},
+    {"sInnerOutputTray", 942, 798, kYesNo},
+    {"s8K16KSize", 944, 806, kPlusOne2},
+    {"sRestrictColorMode", 952, 1106, kYesNo},
+    {"sEnableJBA", 954, 1107, kYesNo},
+    {"sDefaultJBAType", 956, 1108, kPlusOne3},
+    {"sMinLengthPassword", 958, 811, kPasswordLengths},
+    {"sCustomizeUserPrompt", 960, 812, kPlusOne3},
+};
+inline constexpr DeviceSpec kSettingFieldsUpdate{kSettingFields, kDeviceTexts};
+
 // The update of the five passwords.
 inline constexpr DeviceSpec kPasswordUpdate{{}, {}, kPasswords};
 

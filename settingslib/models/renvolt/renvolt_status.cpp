@@ -76,47 +76,14 @@ constexpr StatusSpec kFaxDevice{kFaxReads, {}, kFaxCleared, kFaxClearedTexts};
 constexpr size_t kFaxKits[] = {358, 360, 386};
 constexpr StatusSpec kPrinterDevice{{}, {}, kFaxKits};
 
-// The device fields an update writes: the model pair's disk and memory, then the settings.
+// The device fields an update writes first: the model pair's disk and memory.
 constexpr DeviceField kFirstPairWrites[] = {{"sMemorySelect", 772, 803, kMemoryFirstPair}};
 constexpr DeviceField kSecondPairWrites[] = {
     {"sHardDisk", 290, 771, kYesNo},
     {"sMemorySelect", 772, 803, kMemorySecondPair},
 };
-constexpr DeviceField kWrites[] = {
-    {"sSideTray", 276, 780, kYesNo},
-    {"sJobOwner", 328, 1031, kJobOwner},
-    {"sAppLink", 330, 1028, kYesNo},
-    {"sFinisherTray", 336, 807, kFinisher},
-    {"sSubstTray", 340, 1037, kSubstTray},
-    {"sMetafileSpooling", 342, 1026, kYesNo},
-    {"sHeaderPrintSetting", 378, 1042, kYesNo},
-    {"sSendMail", 384, 1050, kYesNo},
-    {"sCopyDefaultSource", 400, 1055, kCopySource},
-    {"sBookletTray", 406, 794, kYesNo},
-    {"sPanchHoleSetting", 408, 1058, kPunchUnit},
-    {"sPaperSizeGroup", 904, 804, kPlusOne5},
-    {"sAccountMode", 910, 1067, kPlusOne2},
-    {"sAccountPopUpAdmin", 912, 1068, kPlusOne2},
-    {"sAccountBeforeSettingAdmin", 914, 1072, kYesNo},
-    {"sUserIDAsteriskAdmin", 916, 1074, kYesNo},
-    {"sAccountIDAsteriskAdmin", 918, 1076, kYesNo},
-    {"sAccountPopUpUser", 920, 1069, kPlusOne2},
-    {"sAccountBeforeSettingUser", 922, 1073, kYesNo},
-    {"sUserIDAsteriskUser", 924, 1075, kYesNo},
-    {"sAccountIDAsteriskUser", 926, 1077, kYesNo},
-    {"sUserIDType", 928, 1087, kPlusOne2},
-    {"sJobOwnerUser", 930, 1082, kJobOwner},
-    {"sInnerOutputTray", 942, 798, kYesNo},
-    {"s8K16KSize", 944, 806, kPlusOne2},
-    {"sRestrictColorMode", 952, 1106, kYesNo},
-    {"sEnableJBA", 954, 1107, kYesNo},
-    {"sDefaultJBAType", 956, 1108, kPlusOne3},
-    {"sMinLengthPassword", 958, 811, kPasswordLengths},
-    {"sCustomizeUserPrompt", 960, 812, kPlusOne3},
-};
 constexpr DeviceSpec kFirstPairUpdate{kFirstPairWrites};
 constexpr DeviceSpec kSecondPairUpdate{kSecondPairWrites};
-constexpr DeviceSpec kSettingsUpdate{kWrites, kDeviceTexts};
 
 void PutWord(void* record, size_t offset, SHORT value) { std::memcpy(static_cast<BYTE*>(record) + offset, &value, 2); }
 SHORT WordOf(const void* record, size_t offset) {
@@ -183,7 +150,7 @@ int CQvDdmRenvolt::SetDeviceInfo(DeviceInfo* info) {
   size_t n = 0;
   if (FirstPair(model)) parts[n++] = kFirstPairUpdate;
   if (SecondPair(model)) parts[n++] = kSecondPairUpdate;
-  parts[n++] = kSettingsUpdate;
+  parts[n++] = kSettingFieldsUpdate;
   if (IsFaxOwner(*this)) {
     parts[n++] = kFaxKitUpdate;
     parts[n++] = kFaxSendUpdate;

@@ -1,0 +1,192 @@
+// CQvDdmRenvoltIII's device contexts: collation and the paper source in the device mode, the work files and
+// the open-context count on success and on each failure.
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "platform/gdi/wingdi.h"
+#include "platform/spool/devmode.h"
+#include "settingslib/ddm/ddm_data.h"
+#include "settingslib/ddm/tests/ddm_test_support.h"
+#include "settingslib/frame/fax_files.h"
+#include "settingslib/frame/tests/scoped_temp_dir.h"
+#include "settingslib/models/renvolt/renvolt3fax.h"
+#include "settingslib/models/tests/renvolt3_items.h"
+
+extern "C" {
+HDC qvPAPI_CreateDC(ApiHandle*);
+int qvPAPI_ResetDC(ApiHandle*, HDC);
+int qvPAPI_DeleteDC(ApiHandle*, HDC, int);
+}
+
+namespace {
+
+using namespace modeltest;
+
+constexpr const char* kResetRefused = "ﾃﾞﾊﾞｲｽｺﾝﾃｷｽﾄを更新できませんでした。";
+
+class RenvoltIIIContext : public ModelTest {
+ protected:
+  void SetUp() override { Use(catalogue::RenvoltIIIDriverName(0), RenvoltIIIItems); }
+  // The printer with the collation capability, so that a context keeps the collation of the device mode it is
+  // given.
+  void Use(const std::string& name, void (*items)(), const std::string& version = "2.7.0.3") {
+    Install(name, version, items);
+    machine.AddPrinter(ddmtest::DriverPrinter("Model", catalogue::DriverRow{name, "", "", ""}, version).Collate(),
+                       true);
+    StartItems();
+    SetInt(257, 0x5250);  // the property file's layout
+  }
+  // Opens the printer with its driver data's device mode changed by `change`.
+  void OpenWith(const std::function<void(DEVMODEA&)>& change, DWORD logFlags = 0) {
+    ASSERT_NE(Open(logFlags), nullptr);
+    ASSERT_NE(h->object->CreatePDInfo(), 0);
+    std::vector<BYTE> dm = Master();
+    ASSERT_GE(dm.size(), sizeof(DEVMODEA));
+    change(Mode(dm));
+    ASSERT_NE(h->object->masterData()->SetDevmode(&Mode(dm), 1), 0);
+  }
+  std::vector<BYTE> Master() {
+    std::vector<BYTE> dm(h->object->masterData()->GetDevmodeSize(), 0);
+    h->object->masterData()->GetDevmode(dm.data(), static_cast<int>(dm.size()));
+    return dm;
+  }
+  static DEVMODEA& Mode(std::vector<BYTE>& dm) { return *reinterpret_cast<DEVMODEA*>(dm.data()); }
+  // The work files in the private fax folder.
+  size_t WorkFiles() {
+    std::error_code ec;
+    size_t n = 0;
+    for (auto it = std::filesystem::directory_iterator(faxfiles::Folder(), ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+      ++n;
+    return n;
+  }
+  size_t Reports(SinkScope& s, const std::string& text) {
+    const auto texts = s.sink.Texts();
+    return static_cast<size_t>(std::count(texts.begin(), texts.end(), text));
+  }
+
+  ScopedTempDir temp;
+};
+
+// Without the collation flag; collation itself on.
+void NoCollateFlag(DEVMODEA& d) {
+  d.dmFields &= ~DM_COLLATE;
+  d.dmCollate = DMCOLLATE_TRUE;
+}
+// A device mode the spooler refuses: its public part is too short for the fields.
+void Refused(DEVMODEA& d) {
+  d.dmDriverExtra = static_cast<WORD>(d.dmDriverExtra + d.dmSize - 20);
+  d.dmSize = 20;
+}
+
+TEST_F(RenvoltIIIContext, CreatedWithCollationFlaggedInACopy) {
+  OpenWith(NoCollateFlag);
+  HDC dc = nullptr;
+  EXPECT_EQ(h->object->CreatePrinterDC(&dc), 1);
+  ASSERT_NE(dc, nullptr);
+  EXPECT_EQ(h->object->openDcCount(), 1);
+  EXPECT_EQ(WorkFiles(), 1u);  // the property file; a printer has no one-time file
+  std::vector<BYTE> given = plat::gdi::GetDevmode(dc);
+  ASSERT_GE(given.size(), sizeof(DEVMODEW));
+  EXPECT_EQ(reinterpret_cast<const DEVMODEW*>(given.data())->dmCollate, DMCOLLATE_TRUE);
+  std::vector<BYTE> master = Master();
+  EXPECT_EQ(Mode(master).dmFields & DM_COLLATE, 0u);  // the driver data keeps its own
+  EXPECT_EQ(h->object->DeletePrinterDC(dc, 1), 1);
+  EXPECT_EQ(WorkFiles(), 0u);
+  Close();
+}
+
+// A refused printer update and a refused context answer 0, count nothing and leave no work file.
+TEST_F(RenvoltIIIContext, FailuresLeaveNoFiles) {
+  Given({{4121, 1}, {295, 2}});  // offset by pages with two pages per sheet
+  OpenWith(NoCollateFlag);
+  EXPECT_EQ(h->object->UpdatePrinter(0, 0), 0);
+  HDC dc = nullptr;
+  EXPECT_EQ(h->object->CreatePrinterDC(&dc), 0);
+  EXPECT_EQ(dc, nullptr);
+  EXPECT_EQ(h->object->openDcCount(), 0);
+  EXPECT_EQ(WorkFiles(), 0u);
+  Close();
+
+  StartItems();
+  SetInt(257, 0x5250);
+  OpenWith(Refused);
+  EXPECT_EQ(h->object->UpdatePrinter(0, 0), 1);  // the settings pass; the spooler refuses the context
+  EXPECT_EQ(qvPAPI_CreateDC(h), nullptr);
+  EXPECT_EQ(h->dc, nullptr);
+  EXPECT_EQ(h->object->openDcCount(), 0);
+  EXPECT_EQ(WorkFiles(), 0u);
+  Close();
+}
+
+// The paper source goes into the device mode (not 258), collation is flagged, and the device mode goes back to
+// the driver data.
+TEST_F(RenvoltIIIContext, ResetByPaperSource) {
+  const auto noSourceFlag = [](DEVMODEA& d) {
+    NoCollateFlag(d);
+    d.dmFields &= ~DM_DEFAULTSOURCE;
+    d.dmDefaultSource = 7;
+  };
+  struct Case {
+    LONG source;
+    bool flagged;
+    SHORT held;
+  } cases[] = {{4, true, 4}, {258, false, 7}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    StartItems();
+    SetInt(257, 0x5250);
+    SetInt(265, c.source);
+    OpenWith(noSourceFlag);
+    HDC dc = qvPAPI_CreateDC(h);
+    ASSERT_NE(dc, nullptr);
+    EXPECT_EQ(qvPAPI_ResetDC(h, dc), 1);
+    std::vector<BYTE> master = Master();
+    EXPECT_NE(Mode(master).dmFields & DM_COLLATE, 0u);
+    EXPECT_EQ((Mode(master).dmFields & DM_DEFAULTSOURCE) != 0, c.flagged);
+    EXPECT_EQ(Mode(master).dmDefaultSource, c.held);
+    EXPECT_EQ(qvPAPI_DeleteDC(h, dc, 1), 1);
+    Close();
+  }
+}
+
+// A refused reset answers 0 and keeps the handle's context; the export reports it once.
+TEST_F(RenvoltIIIContext, RefusedReset) {
+  SinkScope s;
+  OpenWith(NoCollateFlag, kLogError);
+  HDC dc = qvPAPI_CreateDC(h);
+  ASSERT_NE(dc, nullptr);
+  std::vector<BYTE> dm = Master();
+  Refused(Mode(dm));
+  ASSERT_NE(h->object->masterData()->SetDevmode(&Mode(dm), 1), 0);
+  EXPECT_EQ(qvPAPI_ResetDC(h, dc), 0);
+  EXPECT_EQ(h->dc, dc);
+  EXPECT_EQ(Reports(s, kResetRefused), 1u);
+  EXPECT_EQ(qvPAPI_DeleteDC(h, dc, 1), 1);
+  Close();
+}
+
+// A fax object writes both work files and makes its context the same way.
+TEST_F(RenvoltIIIContext, FaxDriver) {
+  for (const char* version : {"2.7.0.3", "2.7.2.5"}) {
+    SCOPED_TRACE(version);
+    Use(catalogue::RenvoltIIIFaxDriverName(1), RenvoltIIIFaxItems, version);
+    OpenWith(NoCollateFlag);
+    HDC dc = nullptr;
+    EXPECT_EQ(h->object->CreatePrinterDC(&dc), 1);
+    ASSERT_NE(dc, nullptr);
+    EXPECT_EQ(WorkFiles(), 2u);
+    std::vector<BYTE> given = plat::gdi::GetDevmode(dc);
+    ASSERT_GE(given.size(), sizeof(DEVMODEW));
+    EXPECT_EQ(reinterpret_cast<const DEVMODEW*>(given.data())->dmCollate, DMCOLLATE_TRUE);
+    EXPECT_EQ(h->object->DeletePrinterDC(dc, 1), 1);
+    EXPECT_EQ(WorkFiles(), 0u);
+    Close();
+  }
+}
+
+}  // namespace
