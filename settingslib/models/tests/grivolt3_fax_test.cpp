@@ -197,4 +197,20 @@ TEST_F(GrivoltIIIFax, NameInformationAndRefusals) {
   }
 }
 
+// The trace of a destination setting shows both its passwords masked.
+TEST_F(GrivoltIIIFax, TracesMaskPasswords) {
+  StartItems();
+  SinkScope s;
+  ASSERT_NE(Open(kLogTrace), nullptr);
+  EXPECT_EQ(qvPAPI_SetEX(h, "FaxToNumber:\"123<45/6789>[G3,SHINTEN/5/1234]\""), 1);
+  const auto texts = s.sink.Texts();
+  bool masked = false;
+  for (const std::string& t : texts) {
+    EXPECT_EQ(t.find("6789"), std::string::npos) << t;
+    EXPECT_EQ(t.find("1234"), std::string::npos) << t;
+    masked = masked || t.find("123<45/********>[G3,SHINTEN/5/********]") != std::string::npos;
+  }
+  EXPECT_TRUE(masked);
+}
+
 }  // namespace

@@ -193,4 +193,20 @@ TEST_F(GrivoltIIILater, DeviceOptions) {
   RunDeviceCases({{"printer", [](DeviceInfo& d) { d.sSipFax = 2, d.sFaxUnit = 2; }, 1, {{827, 1}, {797, 1}}}});
 }
 
+// A SIP destination's trace masks its passwords, the address split at its last "[".
+TEST_F(GrivoltIIILater, TracesMaskPasswords) {
+  StartItems();
+  SinkScope s;
+  ASSERT_NE(Open(kLogTrace), nullptr);
+  EXPECT_EQ(qvPAPI_SetEX(h, "FaxToSipNumber:\"a[1]<45/6789>[G3,SHINTEN/5/1234]\""), 1);
+  const auto texts = s.sink.Texts();
+  bool masked = false;
+  for (const std::string& t : texts) {
+    EXPECT_EQ(t.find("6789"), std::string::npos) << t;
+    EXPECT_EQ(t.find("1234"), std::string::npos) << t;
+    masked = masked || t.find("a[1]<45/********>[G3,SHINTEN/5/********]") != std::string::npos;
+  }
+  EXPECT_TRUE(masked);
+}
+
 }  // namespace
