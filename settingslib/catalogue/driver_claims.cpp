@@ -71,6 +71,7 @@ constexpr IndexClaim kIndexClaims[] = {
     kGrivoltBaseClaim,
     kGrivoltPL2Claim,
     kGrivoltIIIClaim,
+    kGrivoltIIClaim,
     kDorvelClaim,
     kOrbaldiClaim,
     kPalvenClaim,

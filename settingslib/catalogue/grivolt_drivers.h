@@ -94,3 +94,25 @@ inline constexpr int kGrivoltPrinterModelId = 1142;
 inline std::string GrivoltPrinterDriverName() { return ClaimedName(kGrivoltPrinterClaim, 0); }
 
 }  // namespace catalogue
+
+namespace catalogue {
+
+// The second generation of the production printers: six names of their own, model ids 1151 down to 1146,
+// each with its fax name, model ids 1157 down to 1152; the version-up class takes the same names later.
+inline constexpr IndexClaim kGrivoltIIClaim{"GrivoltII", &kModulePrintNt, 34, 6};
+inline constexpr int kGrivoltIINames = 6;
+static_assert(kGrivoltIINames <= kGrivoltIIClaim.count);
+inline constexpr unsigned kGrivoltIIMinVersion = 0x02060004;     // 2.6.0.4
+inline constexpr unsigned kGrivoltIIVupMinVersion = 0x02060900;  // 2.6.9.0
+
+// Printer name `n` (0 to 5) of the second generation, its model id and its fax name's model id.
+inline std::string GrivoltIIDriverName(int n) { return ClaimedName(kGrivoltIIClaim, n); }
+inline constexpr int GrivoltIIModelId(int n) { return 1151 - n; }
+inline constexpr int GrivoltIIFaxModelId(int n) { return 1157 - n; }
+
+// The later generations of the third class's printer names (on the second generation's classes) and of its
+// fax names.
+inline constexpr unsigned kGrivoltVupFMinVersion = 0x02060505;   // 2.6.5.5
+inline constexpr unsigned kGrivoltVup2FMinVersion = 0x02060B00;  // 2.6.11.0
+
+}  // namespace catalogue

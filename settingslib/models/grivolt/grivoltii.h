@@ -1,6 +1,6 @@
 // CQvDdmGrivoltII: the second generation of the Grivolt production printers, built on CQvDdmGrivoltPL2_a,
 // with mail-box bins, two kinds of large-capacity feeder, 1200 dpi, tab-paper printing and duplex switching
-// within a job. Its registrations and record operations belong to the Selmont and Grivolt high-end classes.
+// within a job; its fax class withdraws the colour balance and fills a fax address book of 50 records.
 #pragma once
 
 #include <memory>
@@ -13,6 +13,13 @@ class CQvDdmGrivoltII : public CQvDdmGrivoltPL2_a {
                   LONG modelId, DWORD driverVersion, LONG defaultMargin);
   ~CQvDdmGrivoltII() override;
 
+  // The duplex switching, dashed lines, tab printing and paper source over the base's record.
+  int GetStatus(PrintStatus* status) override;
+  // The job boxes, mail-box sorter and bins, copy source and prompts over the base's record; a fax driver
+  // reports none of them.
+  int GetDeviceInfo(DeviceInfo* info) override;
+  // The device record written to the device items (the fax options of a fax driver), then the update.
+  int SetDeviceInfo(DeviceInfo* info) override;
   void CreateIgnoreIDTable() override;
 
   // The rule helpers this class judges in its own way; each frees the scratch rule it is given. The tray edges
@@ -40,4 +47,13 @@ class CQvDdmGrivoltII : public CQvDdmGrivoltPL2_a {
   // The same for an output to a mail box: fewer sizes, the long edge only.
   virtual int LO_CSR_PAPERSIZEtoPUNCHPOSITION_MAILBOX(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                       int reserved1, int reserved2, int reserved3);
+};
+
+// The fax class: no colour balance, the fax resolutions, an address book of 50 records without a destination
+// budget, and every paper type with every paper size.
+class CQvDdmGrivoltII_FAX : public CQvDdmGrivoltII {
+ public:
+  CQvDdmGrivoltII_FAX(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                      LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDdmGrivoltII_FAX() override;
 };

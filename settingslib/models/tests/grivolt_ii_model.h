@@ -1,13 +1,12 @@
-// CQvDdmGrivoltII installed under a driver name no registration names, from the items every rule allows, and
-// the user papers of its printer.
+// CQvDdmGrivoltII installed under one of its driver names (model id 1147), from the items every rule allows,
+// and the user papers of its printer.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/spool/winspool.h"
-#include "settingslib/catalogue/driver_catalogue.h"
+#include "settingslib/catalogue/grivolt_drivers.h"
 #include "settingslib/models/grivolt/grivoltii.h"
 #include "settingslib/models/tests/grivolt_ii_items.h"
 
@@ -15,15 +14,7 @@ namespace modeltest {
 
 class GrivoltIIModel : public ModelTest {
  protected:
-  void SetUp() override {
-    model_ = std::make_unique<InstallUnregistered<CQvDdmGrivoltII>>(
-        machine, std::string(catalogue::kFixtel3300Pcl.name), "2.6.0.4", kKindPrinter, 145, 1147);
-    startItems = GrivoltIIItems;
-  }
-  void TearDown() override {
-    ModelTest::TearDown();
-    model_.reset();
-  }
+  void SetUp() override { Install(catalogue::GrivoltIIDriverName(4), "2.6.0.4", GrivoltIIItems); }
 
   // User paper `n` of the printer, its edges in 0.1 mm.
   static void AddUserPaper(int n, LONG shortEdge, LONG longEdge) {
@@ -36,9 +27,6 @@ class GrivoltIIModel : public ModelTest {
     ASSERT_TRUE(AddFormW(printer, 1, reinterpret_cast<LPBYTE>(&form)));
     ClosePrinter(printer);
   }
-
- private:
-  std::unique_ptr<InstallUnregistered<CQvDdmGrivoltII>> model_;
 };
 
 // The items of `a` followed by those of `b`.

@@ -1,6 +1,5 @@
 // CQvDdmYostra, installed under its first driver name: its member lists, device options, user forms, the
-// status and device records and the device update. The records start from CQvDdmGrivoltII's, whose fields are
-// as far as the Grivolt chain has built them.
+// status and device records and the device update. The records start from CQvDdmGrivoltII's.
 #include <cstring>
 #include <set>
 #include <string>
@@ -130,6 +129,9 @@ TEST_F(YostraDevice, StatusFields) {
       {{{4097, 1}}, 352, 0},
       {{{445, 2}}, 346, 0},
       {{{967, 1}}, 1092, 0},
+      // The base's duplex switching and dashed lines.
+      {{{963, 1}}, 1086, 1},
+      {{{4114, 15}}, 1090, 5},
   });
   const PrintStatus s = Status({{4124, 65000}});
   LONG pages = 0;
@@ -154,6 +156,12 @@ TEST_F(YostraDevice, DeviceFields) {
       {{{805, 2}}, offsetof(DeviceInfo, sTrayModuleSelect), 3},
       {{{794, 1}}, offsetof(DeviceInfo, sBookletTray), 0},
       {{{1058, 1}}, offsetof(DeviceInfo, sPanchHoleSetting), 0},
+      // The base's mail-box sorter and bins, job boxes and copy source.
+      {{{772, 1}}, offsetof(DeviceInfo, sMailBoxSorter), 1},
+      {{{816, 0}}, offsetof(DeviceInfo, sOutBinCapsMailN[3]), 2},
+      {{{1107, 1}}, offsetof(DeviceInfo, sEnableJBA), 1},
+      {{{1055, 2}}, offsetof(DeviceInfo, sCopyDefaultSource), 3},
+      {{}, offsetof(DeviceInfo, sSideTray), 0},
   });
 }
 

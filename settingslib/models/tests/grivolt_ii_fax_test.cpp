@@ -1,0 +1,180 @@
+// CQvDdmGrivoltII and its fax class by their registrations: the classes by name and version, the fax class's
+// members, colour balance, resolutions, the paper-type rule, and its book of 50 destinations.
+#include <cstring>
+#include <set>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "settingslib/catalogue/grivolt_drivers.h"
+#include "settingslib/models/grivolt/grivoltii.h"
+#include "settingslib/models/tests/grivolt_ii_items.h"
+#include "settingslib/models/tests/grivolt_pl_items.h"
+#include "settingslib/rules/fax_destination.h"
+
+namespace {
+
+using namespace modeltest;
+using catalogue::FaxName;
+using catalogue::GrivoltIIDriverName;
+
+inline void GrivoltIIFaxItems() {
+  GrivoltIIItems();
+  GrivoltFaxItems();
+}
+
+// Each printer name makes the class from 2.6.0.4 on and its fax name the fax class, with their type details
+// and model ids; older drivers and those from 3.0.0.0 on get no model class.
+class GrivoltIIVersions : public ModelTest {};
+TEST_F(GrivoltIIVersions, RegistrationByNameAndVersion) {
+  std::vector<RegistrationCase> cases;
+  for (int n = 0; n < catalogue::kGrivoltIINames; ++n) {
+    cases.push_back({GrivoltIIDriverName(n), n % 2 ? "2.6.0.4" : "2.6.8.9", typeid(CQvDdmGrivoltII), 145,
+                     1151 - n, kKindPrinter});
+    cases.push_back({FaxName(GrivoltIIDriverName(n)), n % 2 ? "2.6.8.9" : "2.6.0.4", typeid(CQvDdmGrivoltII_FAX),
+                     146, 1157 - n, kKindFax});
+  }
+  cases.push_back({GrivoltIIDriverName(0), "2.6.0.3"});
+  cases.push_back({FaxName(GrivoltIIDriverName(5)), "2.6.0.3"});
+  cases.push_back({FaxName(GrivoltIIDriverName(2)), "3.0.0.0"});
+  RunRegistrationCases(cases, GrivoltIIFaxItems);
+}
+
+class GrivoltIIFax : public ModelTest {
+ protected:
+  void SetUp() override { Install(FaxName(GrivoltIIDriverName(1)), "2.6.0.4", GrivoltIIFaxItems); }
+
+  // The named converter's answer without an attribute set.
+  int WithoutSet(const char* member, LONG keyword, const char* value) {
+    for (CAttrConverter* c : h->object->converters)
+      if (std::string(c->name()) == member) return c->Convert(keyword, value, nullptr);
+    ADD_FAILURE() << member << " not in the list";
+    return -1;
+  }
+};
+
+// The six members replace the inherited ones by name and stand last; the ignore list holds item 19.
+TEST_F(GrivoltIIFax, MembersEndTheirLists) {
+  GrivoltIIFaxItems();
+  ASSERT_NE(Open(), nullptr);
+  const auto converters = Names(h->object->converters);
+  const std::vector<std::string> own = {"AC_AdjustColorBalance", "AC_Res", "AC_FaxToNAISEN", "AC_FaxToGAISEN",
+                                        "AC_FaxToNumber"};
+  ASSERT_GE(converters.size(), own.size());
+  EXPECT_EQ(std::vector<std::string>(converters.end() - static_cast<long>(own.size()), converters.end()), own);
+  EXPECT_EQ(std::set<std::string>(converters.begin(), converters.end()).size(), converters.size());
+  const auto rules = Names(h->object->rules);
+  EXPECT_EQ(rules.back(), "CSR_PAPERSIZEtoPAPETYPE");
+  EXPECT_EQ(std::set<std::string>(rules.begin(), rules.end()).size(), rules.size());
+  EXPECT_EQ(Working(19), -1);
+  EXPECT_EQ(h->object->GetMaxFaxAddressCount(), 50);
+}
+
+// Colour balance is refused by the fax class only; the fax resolutions have no 1200 dpi; every paper type
+// goes with every paper size on the fax class.
+TEST_F(GrivoltIIFax, ColourBalanceResolutionAndPaperTypes) {
+  const std::vector<SettingCase> fax = {
+      {"AdjustColorBalance:Yes", {{483, 0}}, 0},
+      {"AdjustColorBalance:No", {}, 0},
+      {"Res:auto", {}, 1, {{20, 600}, {21, 600}, {443, 0}}},
+      {"Res:200", {}, 1, {{20, 200}, {21, 200}, {443, 2}}},
+      {"Res:300", {}, 1, {{20, 300}, {21, 300}, {443, 1}}},
+      {"Res:600", {}, 1, {{20, 600}, {21, 600}, {443, 3}}},
+      {"Res:1200", {}, 0},
+      {"Res:600", {{443, kAbsent}}, 0},
+  };
+  RunSettings(fax, kWorkingOnly);
+  const RuleCase typed = {"Copies:1", {{265, 4}, {388, 54}, {8, 13}}, ""};
+  RunRules({typed});
+  Install(GrivoltIIDriverName(1), "2.6.0.4", GrivoltIIItems);
+  RunSettings({{"AdjustColorBalance:Yes", {{483, 0}}, 1, {{483, 1}}}, {"Res:1200", {}, 1, {{20, 1200}}}},
+              kWorkingOnly);
+  RunRules({{typed.settings, typed.given, "PAPERSIZEtoPAPETYPE"}});
+}
+
+// A fax keyword on the printer class finds no converter that takes it.
+TEST_F(GrivoltIIFax, FaxKeywordsNeedTheFaxDriver) {
+  Install(GrivoltIIDriverName(1), "2.6.0.4", GrivoltIIFaxItems);
+  RunSettings({{"FaxToNumber:0312[G3]", {}, 0}, {"FaxToNAISEN:0312[G3]", {}, 0}}, kWorkingOnly);
+}
+
+// Stores `n` short-dial records standing for 99 destinations each, and their count.
+void GivenHeavyBook(int n) {
+  GivenFaxBook(std::vector<std::pair<std::string, SHORT>>(static_cast<size_t>(n), {"00**", 0}));
+  for (int i = 0; i < n; ++i)
+    fax_record::SetShort(CMemoryItems::items[52994].bytes.data() + i * fax_record::kSize, fax_record::kKind,
+                         fax_record::kShortDial);
+}
+
+// Each destination into the next entry of the book: accepted with the record it writes and the count raised,
+// or refused with the entry and the count as they were. The book has 50 entries and no destination budget.
+TEST_F(GrivoltIIFax, Destinations) {
+  struct Case {
+    std::string settings;
+    std::vector<Item> given;
+    int heavy;  // records of 99 destinations each before the entry
+    bool accepted;
+    FaxDestination want = {};
+    SHORT line = 0;
+  } cases[] = {
+      {"FaxToNumber:0312[G3]", {}, 0, true, {"0312", "", "", 0, 0, 0, "", 0, 0, ""}},
+      {"FaxToNAISEN:031234<12/34>[G3]", {}, 0, true, {"031234", "12", "34", 0, 0, 0, "", 0, 0, ""}, 1},
+      {"FaxToGAISEN:031234<12/>[KOKUSAI]", {}, 0, true, {"031234", "12", "", 1, 0, 0, "", 0, 0, ""}, 2},
+      {"FaxToNumber:0312[G4]", {}, 0, false},
+      {"FaxToNumber:0312[G4]", {{784, 1}}, 0, true, {"0312", "", "", 2, 0, 0, "", 0, 0, ""}},
+      {"FaxToNumber:0312", {}, 0, false},
+      {"FaxToNumber:0312[G3,SHINTEN/999/1234]", {}, 0, true, {"0312", "", "", 0, 1, 999, "1234", 0, 0, ""}},
+      {"FaxToNumber:0312[G3,SHINTEN/1000]", {}, 0, false},
+      {"FaxToNumber:0312[G3,CHUUKEI/99/01,2*/TRUE]", {}, 0, true, {"0312", "", "", 0, 2, 0, "", 99, 1, "01,2*"}},
+      {"FaxToNumber:0312[G3,CHUUKEI/100/1/TRUE]", {}, 0, false},
+      // The 50th entry fills the book; the 51st and a count below 0 are refused.
+      {"FaxToNumber:0312[G3]", {{380, 49}}, 0, true, {"0312", "", "", 0, 0, 0, "", 0, 0, ""}},
+      {"FaxToNAISEN:0312[G3]", {{380, 50}}, 0, false},
+      {"FaxToNumber:0312[G3]", {{380, -1}}, 0, false},
+      // Earlier entries standing for more than 600 destinations do not stop the next one.
+      {"FaxToNumber:0312[G3]", {}, 7, true, {"0312", "", "", 0, 0, 0, "", 0, 0, ""}},
+      {"FaxToGAISEN:0312[G3]", {}, 7, true, {"0312", "", "", 0, 0, 0, "", 0, 0, ""}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.settings << " after " << c.heavy);
+    GrivoltIIFaxItems();
+    GivenHeavyBook(c.heavy);
+    Given(c.given);
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);  // loads the book
+    const LONG n = Working(380);
+    const int at = n < 0 || n >= 50 ? 0 : n;
+    BYTE before[378];
+    std::memcpy(before, FaxBookRecord(at), sizeof before);
+    EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), c.accepted ? 1 : 0);
+    EXPECT_EQ(Working(380), c.accepted ? n + 1 : n);
+    if (!c.accepted) {
+      EXPECT_EQ(std::memcmp(before, FaxBookRecord(at), sizeof before), 0);
+    } else {
+      EXPECT_EQ(ReadFaxRecord(FaxBookRecord(at)), c.want);
+      EXPECT_EQ(fax_record::GetShort(FaxBookRecord(at), fax_record::kLine), c.line);
+      EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 1);
+      ASSERT_NE(StoredFaxRecord(at), nullptr);
+      EXPECT_EQ(ReadFaxRecord(StoredFaxRecord(at)), c.want);
+      EXPECT_EQ(Int(380), n + 1);
+    }
+    Close();
+  }
+}
+
+// Without a set a destination is refused and nothing is written.
+TEST_F(GrivoltIIFax, DestinationsWithoutASetAreRefused) {
+  GrivoltIIFaxItems();
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
+  BYTE before[378];
+  std::memcpy(before, FaxBookRecord(0), sizeof before);
+  EXPECT_EQ(WithoutSet("AC_FaxToNumber", 1016, "0312[G3]"), 0);
+  EXPECT_EQ(WithoutSet("AC_FaxToNAISEN", 1014, "0312[G3]"), 0);
+  EXPECT_EQ(WithoutSet("AC_FaxToGAISEN", 1015, "0312[G3]"), 0);
+  EXPECT_EQ(WithoutSet("AC_Res", 1007, "Auto"), 1);
+  EXPECT_EQ(std::memcmp(before, FaxBookRecord(0), sizeof before), 0);
+  EXPECT_EQ(Working(380), 0);
+}
+
+}  // namespace
