@@ -184,6 +184,8 @@ TEST_F(RenvoltIII, DeviceUpdate) {
        {{1033, std::string(24, 'u')}}},
       {"user name of 25", [](DeviceInfo& d) { PutText(d, 774, std::string(25, 'u'), false); d.sMemorySelect = 9; }, 0,
        {{803, 1}}, {{1033, ""}}},
+      {"new password of 13", [](DeviceInfo& d) { PutText(d, 1428, "1234567890123"); d.sMemorySelect = 9; }, 0,
+       {{803, 1}}},
       {"a printer writes no fax item", [](DeviceInfo& d) { d.sFaxSendMarker = 1, d.sSipFax = 1; }, 1,
        {{1043, 0}, {1310, 0}}},
   }, [] { Given({{803, 1}}); }, Plain);

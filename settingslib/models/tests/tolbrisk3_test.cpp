@@ -249,6 +249,12 @@ TEST_F(TolbriskIII, DeviceUpdate) {
       {"job owner name over its limit",
        [](DeviceInfo& d) { std::memset(d.jobOwnerName, 'a', 33), d.jobOwnerName[33] = 0, d.sMemorySelect = 11; }, 0,
        {{803, 0}}, {}, {{803, 0}}},
+      {"unterminated user name",
+       [](DeviceInfo& d) { std::memset(d.text774, 'u', sizeof d.text774), d.sMemorySelect = 11; }, 0, {{803, 0}}, {},
+       {{803, 0}}},
+      {"new password of 13",
+       [](DeviceInfo& d) { std::memcpy(d.text1746, "1234567890123", 13), d.sMemorySelect = 11; }, 0, {{803, 0}}, {},
+       {{803, 0}}},
       {"a printer writes no fax item", [](DeviceInfo& d) { d.sFaxSendMarker = 1, d.sFaxExtMemory = 1; }, 1,
        {{1043, 0}, {1310, 5}}, {}, {{1043, 0}, {1310, 5}}},
   };
