@@ -4,6 +4,7 @@
 #include <span>
 
 #include "settingslib/legacy/legacy_handle.h"
+#include "settingslib/legacy/rtn/rtn_check_support.h"
 #include "settingslib/legacy/rtn/rtn_checks.h"
 #include "settingslib/legacy/rtn/rtn_setter_support.h"
 
@@ -11,33 +12,7 @@ using namespace rtnset;
 
 namespace {
 
-// Size sets as bit masks (sizes 0 to 63).
-constexpr uint64_t Sizes(int first, int last) {
-  uint64_t m = 0;
-  for (int i = first; i <= last; ++i) m |= uint64_t{1} << i;
-  return m;
-}
-constexpr uint64_t Size(int s) { return Sizes(s, s); }
-bool InSet(uint64_t set, int s) { return s >= 0 && s < 64 && (set >> s & 1u); }
-
-constexpr uint64_t kUser1to5 = Sizes(18, 22);
-constexpr uint64_t kUsers = kUser1to5 | Sizes(38, 42);
-
-// A table of allowed sizes per tray; trays without a row and sizes beyond the columns are refused.
-struct Row {
-  int tray;
-  uint64_t sizes;
-};
-struct Table {
-  int lastSize;
-  std::span<const Row> rows;
-};
-bool Allowed(const Table& t, int tray, int s) {
-  if (s < 0 || s > t.lastSize) return false;
-  for (const Row& r : t.rows)
-    if (r.tray == tray) return InSet(r.sizes, s);
-  return false;
-}
+using namespace rtnchk;
 
 constexpr uint64_t kA3toA5 = Sizes(2, 6), kLetterTo11x17 = Sizes(9, 12);
 // Paper sources of driver class 4 (sources 0 to 21, sizes 0 to 35).
@@ -53,7 +28,7 @@ constexpr Row kClass4SourceRows[] = {
     {20, Sizes(3, 6) | Size(9) | Size(14)},
     {21, kA3toA5 | kLetterTo11x17 | Size(14)},
 };
-constexpr Table kClass4Sources{35, kClass4SourceRows};
+constexpr Table kClass4Sources{0, 35, kClass4SourceRows};
 
 // Cover trays by driver class.
 constexpr uint64_t kCoverStd = kA3toA5 | kLetterTo11x17, kCoverNarrow = Sizes(2, 5) | kLetterTo11x17,
@@ -78,39 +53,8 @@ constexpr Row kCover7Rows[] = {{1, kCoverStd | kUsers},
                                {2, kCoverNarrow | kUsers},
                                {3, kCoverNarrow | kUsers},
                                {4, kCoverNarrow | kUsers}};
-constexpr Table kCover2{40, kCover2Rows}, kCover3{35, kCover3Rows}, kCover4{35, kCover4Rows},
-    kCover5{40, kCover5Rows}, kCover6{43, kCover2Rows}, kCover7{45, kCover7Rows};
-
-DWORD Flags(const LegacyPrinterHandle* h) { return h ? h->logFlags : 0; }
-WORD OptionB(const LegacyPrinterHandle* h) { return h ? h->optionWordB : 0; }
-int Effective(int outPaper, int paperSize) { return outPaper == 1 ? paperSize : outPaper; }
-
-// The edges of the user size `s` (sizes 18-22, 38-42, 48-57); false for other sizes.
-bool UserEdges(RtnUserSizes sizes, int s, int* shortEdge, int* longEdge) {
-  int entry = Between(s, 18, 22) ? s - 17 : Between(s, 38, 42) ? s - 32 : Between(s, 48, 57) ? s - 37 : 0;
-  if (!entry) return false;
-  *shortEdge = sizes.shortEdges ? sizes.shortEdges[entry - 1] : 0;
-  *longEdge = sizes.longEdges ? sizes.longEdges[entry - 1] : 0;
-  return true;
-}
-bool EdgesWithin(RtnUserSizes sizes, int s, int shortLow, int shortHigh, int longLow, int longHigh) {
-  int sh = 0, lo = 0;
-  if (!UserEdges(sizes, s, &sh, &lo)) return false;
-  return Between(sh, shortLow, shortHigh) && Between(lo, longLow, longHigh);
-}
-bool ShortWithin(RtnUserSizes sizes, int s, int low, int high) {
-  int sh = 0, lo = 0;
-  return UserEdges(sizes, s, &sh, &lo) && Between(sh, low, high);
-}
-bool LongWithin(RtnUserSizes sizes, int s, int low, int high) {
-  int sh = 0, lo = 0;
-  return UserEdges(sizes, s, &sh, &lo) && Between(lo, low, high);
-}
-
-int Answer(const LegacyPrinterHandle* h, UINT refusal) {
-  if (!refusal) return 1;
-  return Refuse(Flags(h), refusal, true);
-}
+constexpr Table kCover2{0, 40, kCover2Rows}, kCover3{0, 35, kCover3Rows}, kCover4{0, 35, kCover4Rows},
+    kCover5{0, 40, kCover5Rows}, kCover6{0, 43, kCover2Rows}, kCover7{0, 45, kCover7Rows};
 
 // Classes 0 and 1 (class 0 from layout 850, and the older layouts of both, `older`).
 UINT SourceRefusal01(int source, int s, RtnUserSizes sizes, bool older) {
