@@ -158,7 +158,7 @@ constexpr MemberSpec kMembers[] = {
     CSR_POLISH,
     CSR_MAILBOX,
     // Device-option converters.
-    MakePaperSizeGroup<kSizeGroupSpec>,
+    MakePaperSizeGroup<DEVAC_PaperSizeGroup>,
     MakeClass<DEVAC_OptionHCFSelect>,
     MakeClass<DEVAC_Finisher>,
     MakeClass<DEVAC_HCS>,

@@ -40,6 +40,7 @@ int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set
   if (unspecified) {
     if (Is(set, 794, 1) && IsAny(set, 4097, {4, 5})) return write(0, 21);
     if (Is(set, 793, 1) && IsAny(set, 4097, {2, 3})) return write(0, 20);
+    if (perfectBinder_ && Is(set, 9501, 1) && Is(set, 8246, 1)) return write(0, 29);
   }
   const bool finishing = NotZero(set, 331) || NotZero(set, 4121) || NotZero(set, 326);
   if (Is(set, 807, 0) && NotZero(set, 823)) {

@@ -10,12 +10,13 @@ namespace quintar {
 
 // Sizes the device's paper-size group (804) lacks move to A4 (the paired size to A3), an output size to
 // "SameAsPaperSize".
-inline constexpr LONG kGroup1Lacks[] = {278, 6, 7, 259, 280, 258, 257, 283, 282, kListEnd};
-inline constexpr LONG kGroup2Lacks[] = {43, 6, 7, 259, 280, 314, 315, 82, kListEnd};
-inline constexpr LONG kGroups034Lack[] = {12, 43, 314, 315, 258, 257, 283, 282, 82, kListEnd};
-inline constexpr PaperSizeGroupFallback kSizeGroupFallbacks[] = {
-    {size_groups::k1, kGroup1Lacks}, {size_groups::k2, kGroup2Lacks}, {size_groups::k034, kGroups034Lack}};
-inline constexpr PaperSizeGroupSpec kSizeGroupSpec{"DEVAC_PaperSizeGroup", kSizeGroupFallbacks, 804, 9, 267, 327, 8};
+inline constexpr LONG kSizeGroup1Lacks[] = {278, 6, 7, 259, 280, 258, 257, 283, 282, kListEnd};
+inline constexpr LONG kSizeGroup2Lacks[] = {43, 6, 7, 259, 280, 314, 315, 82, kListEnd};
+inline constexpr LONG kSizeGroup034Lacks[] = {12, 43, 314, 315, 258, 257, 283, 282, 82, kListEnd};
+inline constexpr PaperSizeGroupSpec DEVAC_PaperSizeGroup{
+    .name = "DEVAC_PaperSizeGroup",
+    .fallbacks = size_groups::kLacking<kSizeGroup1Lacks, kSizeGroup2Lacks, kSizeGroup034Lacks>,
+    .companionId = 327};
 
 // The feeder's tray codes the fitted feeder (810) lacks leave the paper source, the OHP insert-sheet, cover,
 // interposer and separator trays; without a feeder of type 3 or 4 its paper types leave automatic selection.

@@ -7,6 +7,7 @@
 #include "settingslib/models/tembrol/tembrol_print.h"
 #include "settingslib/models/vantoro/vantoro_print.h"
 #include "settingslib/rules/common_colour.h"
+#include "settingslib/rules/shared_rows.h"
 
 namespace quintar {
 
@@ -295,7 +296,7 @@ inline constexpr auto kOutBinStackerRows = words::Rows(kSpecialBinRows, kStacker
 inline constexpr auto kOutBinFinisherRows = words::Rows(kSpecialBinRows, kFinisherOnlyRows);
 inline constexpr auto kOutBinEveryRows = words::Rows(kSpecialBinRows, kEveryBinRows);
 // No finisher with a stacker; a finisher without a stacker; otherwise every bin.
-inline constexpr ConvGate kStackerOnly[] = {{807, kZero, false, true}, {823, kZero, true, true}};
+inline constexpr ConvGate kStackerOnly[] = {{807, kZero, false, true}, {823, kZero, true}};
 inline constexpr ConvGate kFinisherOnly[] = {{807, kZero, true}, {823, kZero, false, true}};
 inline constexpr ConverterSpec kOutBinStacker{"AC_OutBin", 1001, kOutBinT, kOutBinStackerRows, kStackerOnly,
                                               kSpecialBinGates};
@@ -305,12 +306,17 @@ inline constexpr ConverterSpec kOutBinEvery{"AC_OutBin", 1001, kOutBinT, kOutBin
 inline constexpr ConverterChoice kOutBinChoices[] = {{&kOutBinStacker}, {&kOutBinFinisher}, {&kOutBinEvery}};
 inline constexpr ChoiceSpec AC_OutBin{"AC_OutBin", kOutBinChoices};
 
-// The selection (444) and its bin (266): the booklet or folded-paper tray while that fold is chosen, then by
-// the finisher and the stacker, "NotSpecified" following the finishing that is set.
+// The selection (444) and its bin (266): the booklet or folded-paper tray while that fold is chosen (with
+// `perfectBinder` the binder's bin while perfect binding is on), then by the finisher and the stacker,
+// "NotSpecified" following the finishing that is set.
 class AC_OutputSelection : public CAttrConverter {
  public:
-  explicit AC_OutputSelection(CMemberLists& owner) : CAttrConverter(owner, "AC_OutputSelection") {}
+  explicit AC_OutputSelection(CMemberLists& owner, bool perfectBinder = false)
+      : CAttrConverter(owner, "AC_OutputSelection"), perfectBinder_(perfectBinder) {}
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+
+ private:
+  bool perfectBinder_;
 };
 
 using tembrol::AC_OffsetCatch;
@@ -436,14 +442,8 @@ inline constexpr Arg kFaceUpDownRows[] = {
 };
 inline constexpr ConverterSpec AC_FaceUpDown{"AC_FaceUpDown", 1433, kFaceUpDownT, kFaceUpDownRows};
 inline constexpr DWORD kPseudoAlphablendT[] = {8242};
-inline constexpr Arg kPseudoAlphablendRows[] = {
-    "Type1", 0,
-    "Type2", 1,
-    "Type3", 2,
-    "Type4", 3,
-};
 inline constexpr ConverterSpec AC_PseudoAlphablend{"AC_PseudoAlphablend", 1434, kPseudoAlphablendT,
-                                                   kPseudoAlphablendRows};
+                                                   words::kPseudoAlphablendRows};
 
 // ---- keywords this model withdraws: each member takes the place of the inherited one and accepts nothing
 

@@ -9,6 +9,7 @@
 
 #include "settingslib/catalogue/quintar_drivers.h"
 #include "settingslib/models/quintar/quintar.h"
+#include "settingslib/models/quintar/quintarpl.h"
 #include "settingslib/models/tests/vantoro_items.h"
 
 namespace modeltest {
@@ -29,6 +30,21 @@ class QuintarTest : public ModelTest {
   void SetUp() override { Install(catalogue::QuintarDriverName(1), "6.4.0.5", QuintarItems); }
   void UseModel(int n) { Install(catalogue::QuintarDriverName(n), "6.4.0.5", QuintarItems); }
   CQvDdmQuintar* Model() { return ObjectAs<CQvDdmQuintar>(); }
+};
+
+// The perfect binder's generation: the binder fitted, perfect binding off, every binding item at 0 (no standard
+// size, cut method "Auto"), the cover from Auto.
+inline void QuintarPLItems() {
+  QuintarItems();
+  for (DWORD id = 8246; id <= 8274; ++id) SetInt(id, 0);
+  SetInt(8272, 7);
+  SetInt(9501, 1);
+}
+
+class QuintarPLTest : public ModelTest {
+ protected:
+  void SetUp() override { Install(catalogue::QuintarDriverName(1), "6.7.0.16", QuintarPLItems); }
+  void UseModel(int n) { Install(catalogue::QuintarDriverName(n), "6.7.0.16", QuintarPLItems); }
 };
 
 }  // namespace modeltest

@@ -1,0 +1,99 @@
+// The rule decisions of CQvDdmQuintarPL that the rows alone cannot express, and the binder's size facts.
+#include "settingslib/models/quintar/quintarpl_rules.h"
+
+#include <memory>
+
+#include "platform/win/winbase.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/rules/value_kit.h"
+
+namespace quintarpl {
+
+namespace {
+
+using value_tests::Decide;
+using value_tests::OneOf;
+
+bool Lists(std::span<const LONG> list, LONG value) { return OneOf(value, list); }
+
+// Whether block `b` of a cut method takes the trimmed size and the cover; `autoCut` for "Auto".
+bool BlockTakes(const CutBlock& b, bool autoCut, LONG trimmed, LONG cover, bool standardTrimmed,
+                bool standardCover) {
+  for (const SizePair& p : b.pairs)
+    if (p.trimmed == trimmed && p.cover == cover) return true;
+  if (!autoCut) return Lists(b.covers, cover) || !standardCover;
+  if (!standardTrimmed && Lists(b.covers, cover)) return true;
+  if (!standardCover && Lists(b.trimmed, trimmed)) return true;
+  return !standardTrimmed && !standardCover;
+}
+
+}  // namespace
+
+int PerfectBindingOff(CMemberLists&, CAttrSet& set, int* result) {
+  return GetAttrInt(&set, 8246) == 0 ? Decide(result, A) : 0;
+}
+
+int CoverPrintOnPaperSize(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 8246) == 0 || GetAttrInt(&set, 8268) == 0) return Decide(result, A);
+  const bool refused = GetAttrInt(&set, 262) != words::kSameAsPaperSize || OneOf(GetAttrInt(&set, 8), {270, 66, 277});
+  return Decide(result, refused ? P : A);
+}
+
+int BinderSizesFit(CMemberLists& owner, CAttrSet& set, int* result) {
+  const bool standardBody = FactAnswer<&CQvDdmQuintarPL::LO_CSR_GetBookBlockPaperSize, 0>(owner, set) != 0;
+  const bool standardTrimmed = FactAnswer<&CQvDdmQuintarPL::LO_CSR_GetTrimPaperSize, 0>(owner, set) != 0;
+  const bool standardCover = FactAnswer<&CQvDdmQuintarPL::LO_CSR_GetCoverPaperSize, 0>(owner, set) != 0;
+  std::span<const CutBlock> blocks;
+  switch (GetAttrInt(&set, 8249)) {
+    case 0:
+      blocks = kAutoBlocks;
+      break;
+    case 2:
+      blocks = k3SideBlocks;
+      break;
+    case 1:
+      blocks = kSmallBlocks;
+      break;
+    default:
+      return Decide(result, A);
+  }
+  const bool autoCut = blocks.data() == kAutoBlocks;
+  const LONG body = GetAttrInt(&set, 8247), trimmed = GetAttrInt(&set, 8250), cover = GetAttrInt(&set, 8269);
+  for (const CutBlock& b : blocks)
+    if ((b.body == body || !standardBody) &&
+        BlockTakes(b, autoCut, trimmed, cover, standardTrimmed, standardCover))
+      return Decide(result, A);
+  return Decide(result, P);
+}
+
+}  // namespace quintarpl
+
+using namespace quintarpl;
+
+namespace {
+
+// The flag of a size fact: whether the attribute holds one of the standard sizes; the scratch rule is freed.
+int StandardSizeFlag(const char16_t* name, CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
+                     DWORD id, std::span<const LONG> sizes) {
+  CTraceScope scope(u"", name, nullptr, 0);
+  scratch.reset();
+  if (flag) *flag = value_tests::OneOf(GetAttrInt(set, id), sizes) ? 1 : 0;
+  return 1;
+}
+
+}  // namespace
+
+int CQvDdmQuintarPL::LO_CSR_GetBookBlockPaperSize(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                  int* flag, int, int) {
+  return StandardSizeFlag(u"LO_CSR_GetBookBlockPaperSize", set, std::move(scratch), flag, 8247, kStandardBodySizes);
+}
+
+int CQvDdmQuintarPL::LO_CSR_GetTrimPaperSize(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
+                                             int, int) {
+  return StandardSizeFlag(u"LO_CSR_GetTrimPaperSize", set, std::move(scratch), flag, 8250, kStandardTrimmedSizes);
+}
+
+int CQvDdmQuintarPL::LO_CSR_GetCoverPaperSize(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
+                                              int, int) {
+  return StandardSizeFlag(u"LO_CSR_GetCoverPaperSize", set, std::move(scratch), flag, 8269, kStandardCoverSizes);
+}
