@@ -11,6 +11,7 @@
 #include "settingslib/catalogue/drovask_drivers.h"
 #include "settingslib/catalogue/dumarel_drivers.h"
 #include "settingslib/catalogue/fenwil_drivers.h"
+#include "settingslib/catalogue/fostrel_drivers.h"
 #include "settingslib/catalogue/frelsk_drivers.h"
 #include "settingslib/catalogue/gorvic_drivers.h"
 #include "settingslib/catalogue/grivolt3_drivers.h"
@@ -123,6 +124,7 @@ constexpr IndexClaim kIndexClaims[] = {
     kCasdroPSClaim,
     kV7QAClaim,
     kQuintarClaim,
+    kFostrelClaim,
 };
 static_assert(ClaimsFit(kIndexClaims), "an index claim leaves its range or overlaps another");
 

@@ -13,6 +13,13 @@ class CQvDdmFostrel_a : public CQvDdmDumarelPL_a {
   ~CQvDdmFostrel_a() override;
 
   void CreateIgnoreIDTable() override;
+  int GetStatus(PrintStatus* status) override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  // Every item written here, the duplex unit and hard disk by model id; the caller's finisher fields follow the
+  // mailbox finisher.
+  int SetDeviceInfo(DeviceInfo* info) override;
+  // The paper length and width flags of the field mask with the user-defined size.
+  void SetAttributeTrueFunc() override;
 
   // The user papers the trays take, into `trays`; the other arrays are not used; 1.
   int LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,

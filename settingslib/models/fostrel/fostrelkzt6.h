@@ -11,6 +11,8 @@ class CQvDdmFostrelKZT6 : public CQvDdmFostrel_a {
   ~CQvDdmFostrelKZT6() override;
 
   void CreateIgnoreIDTable() override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
 };
 
 class CQvDdmFostrelKZT6PL : public CQvDdmFostrelKZT6 {
@@ -20,4 +22,7 @@ class CQvDdmFostrelKZT6PL : public CQvDdmFostrelKZT6 {
   ~CQvDdmFostrelKZT6PL() override;
 
   void CreateIgnoreIDTable() override;
+  int GetStatus(PrintStatus* status) override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
 };

@@ -1,6 +1,5 @@
 // The later driver versions of the Fostrel printers, CQvDdmFostrelKZT6 and CQvDdmFostrelKZT6PL, installed
-// through the exports for the family base's driver name (their registrations come with the family's
-// registration work): member lists, the resolution and screen settings, and their rules.
+// through their registrations: member lists, the resolution and screen settings, and their rules.
 #include <memory>
 #include <set>
 #include <string>
@@ -12,20 +11,8 @@ namespace {
 
 using namespace modeltest;
 
-class FostrelKZT6 : public FostrelTest<CQvDdmFostrelKZT6> {
- protected:
-  void SetUp() override {
-    version_ = "2.6.1.6";
-    FostrelTest::SetUp();
-  }
-};
-class FostrelKZT6PL : public FostrelTest<CQvDdmFostrelKZT6PL> {
- protected:
-  void SetUp() override {
-    version_ = "2.6.6.1";
-    FostrelTest::SetUp();
-  }
-};
+using FostrelKZT6 = FostrelTest<CQvDdmFostrelKZT6>;
+using FostrelKZT6PL = FostrelTest<CQvDdmFostrelKZT6PL>;
 
 const std::vector<Item> kFolded = {{807, 3}, {794, 1}, {771, 1}, {266, 21}, {262, 9}, {4097, 4}};
 

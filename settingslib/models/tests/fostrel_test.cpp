@@ -1,5 +1,4 @@
-// CQvDdmFostrel_a installed through the exports for the family base's driver name (its registrations come with
-// the family's registration work): member lists, setting converters and device options.
+// CQvDdmFostrel_a installed through its registration: member lists, setting converters and device options.
 #include <memory>
 #include <set>
 #include <string>

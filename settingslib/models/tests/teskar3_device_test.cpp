@@ -1,6 +1,5 @@
 // The device methods of the Teskar III printer class: user papers, the status record, the device record and
-// the device update. The Fostrel KZT6PL versions they call first come with that family's registration work;
-// until then they answer as the chain does so far.
+// the device update, each over the Fostrel KZT6PL versions they call first.
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -84,6 +83,35 @@ TEST_F(TeskarIIIDevice, StatusRecord) {
 }
 
 DeviceInfo* ReadDevice(const std::string& printer) { return qvPAPI_CreateDevice(printer.c_str(), 0); }
+
+// The fields the Fostrel line's versions fill come through: the saddle mode, the custom paper, the duplex
+// switch, the screen and the dashed-line cycle; the password length, prompt and accounting type, with the
+// staple finisher and ROM version reported as 0.
+TEST_F(TeskarIIIDevice, FieldsOfTheFostrelLine) {
+  StartItems();
+  Given({{4112, 2}, {555, 1500}, {556, 2500}, {963, 1}, {511, 1}, {4114, 10}});
+  ASSERT_NE(Open(), nullptr);
+  PrintStatus status{};
+  ASSERT_EQ(qvPAPI_GetStatus(h, &status), 1);
+  EXPECT_EQ(Word(&status, 338), 1);
+  EXPECT_EQ(Word(&status, 1082), 1500);
+  EXPECT_EQ(Word(&status, 1084), 2500);
+  EXPECT_EQ(Word(&status, 1086), 1);
+  EXPECT_EQ(Word(&status, 1094), 2);
+  EXPECT_EQ(Word(&status, 1090), 3);
+  Close();
+  StartItems();
+  Given({{811, 8}, {812, 2}, {1108, 1}, {1107, 1}, {773, 1}, {1029, 2}});
+  DeviceInfo* info = ReadDevice(printer);
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->sMinLengthPassword, 8);
+  EXPECT_EQ(info->sCustomizeUserPrompt, 3);
+  EXPECT_EQ(info->sDefaultJBAType, 2);
+  EXPECT_EQ(info->sEnableJBA, 1);
+  EXPECT_EQ(info->sStapleFinisher, 0);
+  EXPECT_EQ(info->sRomVersion, 0);
+  qvPAPI_DestroyDevice(info);
+}
 
 TEST_F(TeskarIIIDevice, DeviceRecordOfAModelWithOptionalUnits) {
   struct Case {

@@ -1,0 +1,78 @@
+// The members of the Fostrel line's version-up and fax classes, and the fax destinations that the Desprin and
+// Fostrel fax classes share.
+#pragma once
+
+#include "settingslib/models/dumarel/dumarel_print.h"
+#include "settingslib/models/fostrel/fostrel_line.h"
+#include "settingslib/models/fostrel/fostrel_print.h"
+#include "settingslib/models/fostrel/fostrelkzt6_rules.h"
+#include "settingslib/models/palven/palven_print.h"
+#include "settingslib/rules/common_rules.h"
+#include "settingslib/rules/fax_destination.h"
+
+namespace fostrel {
+
+// ---- fax destinations: a book of 50 records whose confidential boxes go to 999
+
+namespace fax {
+inline constexpr FaxBookParams kBook{.mailboxMax = 999};
+inline constexpr FaxDestinationSpec AC_FaxToNAISEN{.name = "AC_FaxToNAISEN", .keywordId = 1014, .line = 1,
+                                                   .book = &kBook};
+inline constexpr FaxDestinationSpec AC_FaxToGAISEN{.name = "AC_FaxToGAISEN", .keywordId = 1015, .line = 2,
+                                                   .book = &kBook};
+inline constexpr FaxDestinationSpec AC_FaxToNumber{.name = "AC_FaxToNumber", .keywordId = 1016, .line = 0,
+                                                   .book = &kBook};
+using dumarel::AC_AdjustColorBalance;
+}  // namespace fax
+
+// ---- the Dumarel printers' version-up: the same words as CQvDdmFostrel_a, the saddle fold, the second fold
+// and the duplex switch only with the second ROM version
+
+namespace vup {
+inline constexpr const char* kOwner = "CQvDdmDumarelVup_a";
+inline constexpr LONG kTwo[] = {2, kListEnd};
+inline constexpr ConvGate kRomVersion2{1029, kTwo};
+
+inline constexpr WordGate kStaplerGates[] = {{"Yes", "Fold", kBookletTray}, {"Fold", "Fold", kRomVersion2}};
+inline constexpr ConverterSpec kUseSaddleStaplerOff{"AC_UseSaddleStapler", 1165, kUseSaddleStaplerT, kStaplerOffRows,
+                                                    kStaplerOff, kStaplerGates};
+inline constexpr ConverterSpec kUseSaddleStaplerOn{"AC_UseSaddleStapler", 1165, kUseSaddleStaplerT, kStaplerOnRows, {},
+                                                   kStaplerGates};
+inline constexpr ConverterChoice kUseSaddleStaplerChoices[] = {{&kUseSaddleStaplerOff}, {&kUseSaddleStaplerOn}};
+inline constexpr ChoiceSpec AC_UseSaddleStapler{"AC_UseSaddleStapler", kUseSaddleStaplerChoices};
+
+inline constexpr WordGate kFoldGates[] = {{"FoldingFolio", "FoldingFolioMulti", kBookletTray},
+                                          {"FoldingFolioMulti", "FoldingFolioMulti", kRomVersion2}};
+inline constexpr ConverterSpec kFoldingSecondUnstapled{"AC_Folding", 1172, kFoldingT, kFoldingSecondUnstapledRows,
+                                                       kSecondFoldUnstapled, kFoldGates};
+inline constexpr ConverterSpec kFoldingSecond{"AC_Folding", 1172, kFoldingT, kFoldingSecondRows, kSecondFold,
+                                              kFoldGates};
+inline constexpr ConverterSpec kFoldingUnstapled{"AC_Folding", 1172, kFoldingT, kFoldingUnstapledRows, kUnstapled,
+                                                 kFoldGates};
+inline constexpr ConverterSpec kFolding{"AC_Folding", 1172, kFoldingT, kFoldingRows, {}, kFoldGates};
+inline constexpr ConverterChoice kFoldingChoices[] = {
+    {&kFoldingSecondUnstapled}, {&kFoldingSecond}, {&kFoldingUnstapled}, {&kFolding}};
+inline constexpr ChoiceSpec AC_Folding{"AC_Folding", kFoldingChoices};
+
+inline constexpr WordGate kSwitchGates[] = {{"Yes", "Yes", kRomVersion2}};
+inline constexpr ConverterSpec AC_SwitchDuplexInJob{"AC_SwitchDuplexInJob", 1384, kSwitchDuplexT, words::kYesNoRows,
+                                                    {}, kSwitchGates};
+
+// The newer generation's paper types by size.
+inline constexpr RuleSpec CSR_PAPERSIZEtoPAPETYPE = common::OwnedBy(kzt6::CSR_PAPERSIZEtoPAPETYPE, kOwner);
+}  // namespace vup
+
+// The fax classes restrict no paper type by size.
+namespace fax {
+inline constexpr RuleSpec CSR_PAPERSIZEtoPAPETYPE{"CSR_PAPERSIZEtoPAPETYPE", "CQvDdmFostrel_aFAX", {}, {}, {}};
+}  // namespace fax
+namespace kzt6::fax {
+inline constexpr RuleSpec CSR_PAPERSIZEtoPAPETYPE{"CSR_PAPERSIZEtoPAPETYPE", "CQvDdmFostrelKZT6_FAX", {}, {}, {}};
+}  // namespace kzt6::fax
+namespace kzt6pl::fax {
+inline constexpr RuleSpec CSR_PAPERSIZEtoPAPETYPE{"CSR_PAPERSIZEtoPAPETYPE", "CQvDdmFostrelKZT6PL_FAX", {}, {}, {}};
+// The printer's resolutions but 1200 dots per inch.
+using palven::AC_Res;
+}  // namespace kzt6pl::fax
+
+}  // namespace fostrel
