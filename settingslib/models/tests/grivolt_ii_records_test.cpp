@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "settingslib/catalogue/grivolt_drivers.h"
-#include "settingslib/models/grivolt/grivoltii.h"
+#include "settingslib/models/grivolt/grivoltii_vup.h"
 #include "settingslib/models/tests/grivolt_ii_items.h"
 #include "settingslib/models/tests/grivolt_pl_items.h"
 
@@ -41,12 +41,14 @@ struct Driver {
   void (*items)();
   bool fax = false;
 };
-enum { kII1147, kII1150, kIIFax };
+enum { kII1147, kII1150, kIIFax, kVup1147, kVup1150 };
 const std::vector<Driver>& Drivers() {
   static const std::vector<Driver> drivers = {
       {"II 1147", GrivoltIIDriverName(4), "2.6.0.4", IIDevice},
       {"II 1150", GrivoltIIDriverName(1), "2.6.0.4", IIDevice},
       {"II fax 1156", FaxName(GrivoltIIDriverName(1)), "2.6.0.4", IIFaxDevice, true},
+      {"II version-up 1147", GrivoltIIDriverName(4), "2.6.9.0", IIDevice},
+      {"II version-up 1150", GrivoltIIDriverName(1), "2.6.9.0", IIDevice},
   };
   return drivers;
 }
@@ -54,6 +56,16 @@ const std::vector<Driver>& Drivers() {
 class GrivoltIIRecords : public ModelTest {
  protected:
   void Use(int d) { Install(Drivers()[d].name, Drivers()[d].version, Drivers()[d].items); }
+  // Objects made from now on take the version code of that Windows version; TearDown ends it.
+  void UseWindows(DWORD major, DWORD minor) {
+    plat::MachineInfo info;
+    info.major = major;
+    info.minor = minor;
+    machine.SetMachine(info);
+    ResetOsVersionCodeForTests();
+    GetOsVersionCode();
+    machine.SetMachine(plat::MachineInfo{});
+  }
 };
 
 // A field read back: the driver, the items given, the field's offset and its value.
@@ -82,6 +94,8 @@ TEST_F(GrivoltIIRecords, StatusFields) {
       {kII1147, {{447, 1}}, 350, 4},  // the base's fields below
       {kIIFax, {{967, 1}}, 1092, 1},
       {kIIFax, {{265, 262}}, 24, 5},
+      {kVup1150, {{963, 1}, {506, 1}}, 1086, 1},
+      {kVup1150, {{506, 1}}, 1050, 1},
   };
   for (const FieldCase& c : cases) {
     SCOPED_TRACE(testing::Message() << Drivers()[c.driver].what << " at " << c.offset);
@@ -134,6 +148,16 @@ TEST_F(GrivoltIIRecords, DeviceRecordWritten) {
     DeviceCase c;
   };
   const Case cases[] = {
+      {kVup1147, {"memory 3 has no row for the first models", [](DeviceInfo& d) { d.sMemorySelect = 3; }, 1,
+                  {{803, 1}}}},
+      {kVup1147, {"memory 9", [](DeviceInfo& d) { d.sMemorySelect = 9; }, 1, {{803, 3}}}},
+      {kVup1150, {"memory 3", [](DeviceInfo& d) { d.sMemorySelect = 3; }, 1, {{803, 1}}, {}, {{803, 2}}}},
+      {kVup1150, {"the caller's finisher and trays",
+                  [](DeviceInfo& d) {
+                    d.sMailBoxFinisher = 1, d.sFinisherTray = 4, d.sBookletTray = 1, d.sFoldedPaperTray = 1;
+                    d.sMailBoxSorter = 2, d.sOutBinCapsMailN[1] = 1;
+                  },
+                  1, {{807, 4}, {794, 1}, {793, 1}, {772, 0}, {814, 1}}}},
       {kII1147, {"memory 3 has no row for the first models", [](DeviceInfo& d) { d.sMemorySelect = 3; }, 1,
                  {{803, 1}}}},
       {kII1147, {"memory 4", [](DeviceInfo& d) { d.sMemorySelect = 4; }, 1, {{803, 2}}}},
@@ -174,7 +198,7 @@ TEST_F(GrivoltIIRecords, DeviceRecordWritten) {
 // The finisher rule changes the caller's record: without the mail-box finisher it comes back with no finisher,
 // booklet tray or punch unit.
 TEST_F(GrivoltIIRecords, TheFinisherRuleChangesTheCallersRecord) {
-  for (int driver : {kII1147, kIIFax}) {
+  for (int driver : {kII1147, kIIFax, kVup1150}) {
     SCOPED_TRACE(Drivers()[driver].what);
     Use(driver);
     StartItems();
@@ -197,7 +221,7 @@ TEST_F(GrivoltIIRecords, TheFinisherRuleChangesTheCallersRecord) {
 // its field, or a password over its limit, refuses the update and nothing is written.
 TEST_F(GrivoltIIRecords, TextsAndPasswordsWithinTheirFields) {
   const std::string n32(32, 'n'), n24(24, 'u');
-  for (int driver : {kII1147, kIIFax}) {
+  for (int driver : {kII1147, kIIFax, kVup1147}) {
     SCOPED_TRACE(Drivers()[driver].what);
     Use(driver);
     RunDeviceCases({
@@ -233,6 +257,41 @@ TEST_F(GrivoltIIRecords, FaxBlockWritten) {
          fax ? std::vector<Item>{{783, 0}, {1310, 66036}, {1046, 0}, {1048, 0}, {1049, 0}} : before, {}, before},
     });
   }
+}
+
+// The version-up class reports no device-mode buffer check on Windows Vista and 7, and not at all when its
+// object is not initialised.
+TEST_F(GrivoltIIRecords, VersionUpBufferCheckBySystem) {
+  struct Case {
+    DWORD major, minor;
+    SHORT want;
+  } cases[] = {{6, 1, 0}, {6, 0, 0}, {5, 1, 1}, {10, 0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.major << "." << c.minor);
+    UseWindows(c.major, c.minor);
+    Use(kVup1147);
+    const PrintStatus s = Status({{506, 1}});
+    EXPECT_EQ(Word(&s, 1050), c.want);
+    ResetOsVersionCodeForTests();
+  }
+  CQvDdmGrivoltII_Vup object(0, "Model", "D", kKindPrinter, 145, 1147, catalogue::kGrivoltIIVupMinVersion, 46);
+  PrintStatus s;
+  std::memset(&s, 0x11, sizeof s);
+  EXPECT_EQ(object.GetStatus(&s), 0);
+  EXPECT_EQ(Word(&s, 1050), 0x1111);
+}
+
+// The version-up class writes no fax option, even on an object made as a fax driver.
+TEST_F(GrivoltIIRecords, VersionUpWritesNoFaxBlock) {
+  InstallUnregistered<CQvDdmGrivoltII_Vup> fax(machine, std::string(catalogue::kFixtel3300Pcl.name), "2.6.9.0",
+                                               kKindFax, 145, 1150);
+  startItems = IIFaxDevice;
+  RunDeviceCases({
+      {"memory and line-extension kit",
+       [](DeviceInfo& d) { d.sFaxExtMemory = 2, d.sFaxLineExtentionKit = 2, d.sFaxG4Kit = 1, d.sMemorySelect = 9; },
+       1, {{785, 0}, {783, 0}, {784, 0}, {1310, 7}, {1046, 5}, {803, 3}}, {},
+       {{785, 0}, {783, 0}, {784, 0}, {1310, 7}, {1046, 5}}},
+  });
 }
 
 }  // namespace

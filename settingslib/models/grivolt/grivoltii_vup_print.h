@@ -1,0 +1,53 @@
+// The converters of CQvDdmGrivoltII_Vup: Z-folding on selects the Z-fold of mixed sizes, and folding offers it
+// beside the other folds; the device-option converter that cancels folds without the folded-paper tray.
+#pragma once
+
+#include <array>
+
+#include "settingslib/models/grivolt/grivoltpl2_a_print.h"
+
+namespace grivolt::ii::vup {
+
+using rule_values::X;
+
+// Z-fold on (497) with the Z-fold of mixed sizes (4097); only with the folded-paper tray.
+inline constexpr Arg kEnableZFoldRows[] = {
+    "No",  0, 0,
+    "Yes", 1, 6,
+};
+inline constexpr ConverterSpec AC_EnableZFolding{"AC_EnableZFolding", 1166, pl2::kEnableZFoldT, kEnableZFoldRows, {},
+                                                 pl2::kZFoldGate};
+
+// Folding (4097), the saddle stapler's use (4112), staple position and code, Z-fold of mixed sizes (497):
+// leaving multi-folding clears the staple; multi-folding without a staple uses the stapler to fold. The
+// folio foldings need the booklet tray, the others the folded-paper tray.
+template <bool WasMulti, bool Unstapled>
+inline constexpr auto kFoldingRows = std::to_array<Arg>({
+    "FoldingNone",       0, 0, WasMulti ? Arg(0) : Arg(X), WasMulti ? Arg(0) : Arg(X), 0,
+    "FoldingFolio",      4, 0, X, X, 0,
+    "FoldingFolioMulti", 5, Unstapled ? Arg(1) : Arg(X), X, X, 0,
+    "FoldingZ",          1, 0, X, X, 0,
+    "FoldingZMixSize",   6, 0, X, X, 1,
+    "Folding3Outside",   2, 0, X, X, 0,
+    "Folding3Inside",    3, 0, X, X, 0,
+});
+inline constexpr ConverterSpec kFoldingMU{"AC_Folding", 1172, pl2::kFoldingT, kFoldingRows<true, true>,
+                                          pl2::kMultiUnstapled, pl2::kFoldSaddleGates};
+inline constexpr ConverterSpec kFoldingM{"AC_Folding", 1172, pl2::kFoldingT, kFoldingRows<true, false>,
+                                         pl2::kMultiOnly, pl2::kFoldSaddleGates};
+inline constexpr ConverterSpec kFoldingU{"AC_Folding", 1172, pl2::kFoldingT, kFoldingRows<false, true>,
+                                         pl2::kUnstapledOnly, pl2::kFoldSaddleGates};
+inline constexpr ConverterSpec kFoldingPlain{"AC_Folding", 1172, pl2::kFoldingT, kFoldingRows<false, false>, {},
+                                             pl2::kFoldSaddleGates};
+inline constexpr ConverterChoice kFoldingChoices[] = {{&kFoldingMU}, {&kFoldingM}, {&kFoldingU}, {&kFoldingPlain}};
+inline constexpr ChoiceSpec AC_Folding{"AC_Folding", kFoldingChoices};
+
+// Without the folded-paper tray (793 = 0) the Z-folds and tri-folds are cancelled and the output goes to the
+// main tray of the finisher (23 with finisher 3, 1 with finisher 4).
+class DEVAC_FoldedPaperTray : public CAttrConverter {
+ public:
+  explicit DEVAC_FoldedPaperTray(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_FoldedPaperTray") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+}  // namespace grivolt::ii::vup

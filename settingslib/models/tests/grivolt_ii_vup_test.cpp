@@ -1,0 +1,322 @@
+// CQvDdmGrivoltII_Vup: the class by name and version, its member lists, Z-folding and folding, the device
+// option that cancels folds, the sheet orientation, the fold-type, mixed-size and Z-fold direction rules.
+#include <set>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "settingslib/catalogue/grivolt_drivers.h"
+#include "settingslib/models/grivolt/grivoltii_vup.h"
+#include "settingslib/models/tests/grivolt_ii_model.h"
+#include "settingslib/models/tests/rule_answers.h"
+
+namespace {
+
+using namespace modeltest;
+using catalogue::GrivoltIIDriverName;
+
+class GrivoltIIVup : public ModelTest {
+ protected:
+  void SetUp() override { Install(GrivoltIIDriverName(4), "2.6.9.0", GrivoltIIItems); }
+
+  // The named converter's answer without an attribute set.
+  int WithoutSet(const char* member, LONG keyword, const char* value) {
+    for (CAttrConverter* c : h->object->converters)
+      if (std::string(c->name()) == member) return c->Convert(keyword, value, nullptr);
+    ADD_FAILURE() << member << " not in the list";
+    return -1;
+  }
+};
+
+// Every printer name makes the class from 2.6.9.0 on; below it the Grivolt II class.
+TEST_F(GrivoltIIVup, RegistrationByNameAndVersion) {
+  std::vector<RegistrationCase> cases;
+  for (int n = 0; n < catalogue::kGrivoltIINames; ++n) {
+    cases.push_back({GrivoltIIDriverName(n), n % 2 ? "2.6.9.0" : "2.9.0.0", typeid(CQvDdmGrivoltII_Vup), 145,
+                     1151 - n, kKindPrinter});
+  }
+  cases.push_back({GrivoltIIDriverName(3), "2.6.8.255", typeid(CQvDdmGrivoltII), 145, 1148});
+  cases.push_back({GrivoltIIDriverName(3), "3.0.0.0"});
+  RunRegistrationCases(cases, GrivoltIIItems);
+}
+
+// The 23 members replace the inherited ones and stand last in their lists, in construction order; the lists
+// keep their lengths.
+TEST_F(GrivoltIIVup, MemberLists) {
+  Install(GrivoltIIDriverName(4), "2.6.0.4", GrivoltIIItems);
+  GrivoltIIItems();
+  ASSERT_NE(Open(), nullptr);
+  const auto baseConverters = Names(h->object->converters), baseRules = Names(h->object->rules);
+  const auto baseDevices = Names(h->object->deviceConverters), baseDeviceRules = Names(h->object->deviceRules);
+  Install(GrivoltIIDriverName(4), "2.6.9.0", GrivoltIIItems);
+  GrivoltIIItems();
+  ASSERT_NE(Open(), nullptr);
+  const auto converters = Names(h->object->converters), rules = Names(h->object->rules);
+  const auto devices = Names(h->object->deviceConverters);
+  EXPECT_EQ(converters.size(), baseConverters.size());
+  EXPECT_EQ(rules.size(), baseRules.size());
+  EXPECT_EQ(devices.size(), baseDevices.size());
+  EXPECT_EQ(Names(h->object->deviceRules), baseDeviceRules);
+  EXPECT_EQ(std::vector<std::string>(converters.end() - 2, converters.end()),
+            (std::vector<std::string>{"AC_EnableZFolding", "AC_Folding"}));
+  EXPECT_EQ(std::set<std::string>(converters.begin(), converters.end()).size(), converters.size());
+  const std::vector<std::string> own = {
+      "CSR_OUTPAPERtoFOLDING",
+      "CSR_FOLDINGtoINPUTBIN",
+      "CSR_FOLDINGtoOUTBIN",
+      "CSR_FOLDINGtoSTAPLE",
+      "CSR_FOLDINGtoPUNCH",
+      "CSR_FOLDINGtoOHPINSERTSHEET",
+      "CSR_PAPERTYPEtoFOLDING",
+      "CSR_FOLDINGtoCOVER",
+      "CSR_PAGECOMPOSEtoFOLDING",
+      "CSR_TABPRINTtoFOLDING",
+      "CSR_STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER",
+      "CSR_STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN",
+      "CSR_STAPLE_MIXSIZEtoPAPERSIZE",
+      "CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT",
+      "CSR_DIRECTION_OF_ZFOLDINGtoPUNCH",
+      "CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE",
+      "CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE",
+      "CSR_DIRECTION_OF_ZFOLDINGtoMIXSTAPLE",
+      "CSR_ZFOLDtoSTAPLE",
+      "CSR_ZFOLDtoPUNCH",
+  };
+  ASSERT_GE(rules.size(), own.size());
+  EXPECT_EQ(std::vector<std::string>(rules.end() - static_cast<long>(own.size()), rules.end()), own);
+  EXPECT_EQ(std::set<std::string>(rules.begin(), rules.end()).size(), rules.size());
+  EXPECT_EQ(devices.back(), "DEVAC_FoldedPaperTray");
+  EXPECT_EQ(std::set<std::string>(devices.begin(), devices.end()).size(), devices.size());
+  EXPECT_EQ(Working(19), -1);
+}
+
+// Booklet tray 794, folded-paper tray 793.
+const std::vector<Item> kTrays = {{794, 1}, {793, 1}};
+
+TEST_F(GrivoltIIVup, ZFoldingAndFolding) {
+  RunSettings(
+      {
+          {"EnableZFolding:Yes", {{793, 1}}, 1, {{497, 1}, {4097, 6}}},
+          {"EnableZFolding:Yes", {{793, 0}, {497, 0}, {4097, 0}}, 0, {{497, 0}, {4097, 0}}},
+          {"EnableZFolding:no", {{793, 1}, {497, 1}, {4097, 6}}, 1, {{497, 0}, {4097, 0}}},
+          {"Folding:FoldingNone", {{4097, 5}, {4112, 1}, {320, 11}, {326, 2056}, {794, 1}}, 1,
+           {{4097, 0}, {4112, 0}, {320, 0}, {326, 0}, {497, 0}}},
+          {"Folding:FoldingNone", {{4097, 1}, {320, 2}, {326, 259}, {793, 1}}, 1,
+           {{4097, 0}, {320, 2}, {326, 259}}},
+          {"Folding:FoldingFolio", kTrays, 1, {{4097, 4}, {4112, 0}, {497, 0}}},
+          {"Folding:FoldingFolio", {{794, 0}}, 0},
+          {"Folding:FoldingFolioMulti", {{794, 1}, {320, 0}, {4112, 0}}, 1, {{4097, 5}, {4112, 1}}},
+          {"Folding:FoldingFolioMulti", {{794, 1}, {320, 3}, {4112, 2}}, 1, {{4097, 5}, {4112, 2}}},
+          {"Folding:FoldingZ", {{793, 1}, {497, 1}}, 1, {{4097, 1}, {497, 0}, {4112, 0}}},
+          {"Folding:FoldingZMixSize", {{793, 1}}, 1, {{4097, 6}, {497, 1}}},
+          {"Folding:FoldingZMixSize", {{793, 0}, {794, 1}}, 0},
+          {"Folding:Folding3Outside", {{793, 1}}, 1, {{4097, 2}, {497, 0}}},
+          {"Folding:Folding3Inside", {{793, 1}}, 1, {{4097, 3}}},
+          {"Folding:Folding3Inside", {{793, 0}}, 0},
+          {"Folding:FoldingMulti", kTrays, 0},
+      },
+      kWorkingOnly);
+  GrivoltIIItems();
+  ASSERT_NE(Open(), nullptr);
+  EXPECT_EQ(WithoutSet("AC_EnableZFolding", 1166, "Yes"), 0);
+  EXPECT_EQ(WithoutSet("AC_EnableZFolding", 1166, "No"), 1);
+  EXPECT_EQ(WithoutSet("AC_Folding", 1172, "FoldingNone"), 1);
+  EXPECT_EQ(WithoutSet("AC_Folding", 1172, "FoldingFolio"), 0);
+  EXPECT_EQ(WithoutSet("AC_Folding", 1172, "FoldingZMixSize"), 0);
+}
+
+// Without the folded-paper tray the Z-folds and tri-folds fall back to no fold and the finisher's main tray.
+TEST_F(GrivoltIIVup, FoldsWithoutTheFoldedPaperTray) {
+  RunOptionCases({
+      {"finisher 3, tri-fold", {{793, 0}, {807, 3}, {794, 1}, {4097, 2}, {266, 20}, {497, 0}}, 1,
+       {{266, 23}, {4097, 0}, {497, 0}}},
+      {"finisher 4, Z-fold of mixed sizes", {{793, 0}, {807, 4}, {794, 1}, {4097, 6}, {266, 12}, {497, 1}}, 1,
+       {{266, 1}, {4097, 0}, {497, 0}}},
+      {"finisher 4, folio kept", {{793, 0}, {807, 4}, {794, 1}, {4097, 4}, {266, 21}}, 1, {{266, 21}, {4097, 4}}},
+      {"with the tray nothing changes", {{793, 1}, {807, 4}, {794, 1}, {4097, 2}, {266, 20}}, 1,
+       {{266, 20}, {4097, 2}}},
+  });
+}
+
+TEST_F(GrivoltIIVup, SheetOrientation) {
+  GrivoltIIItems();
+  ASSERT_NE(Open(), nullptr);
+  auto* object = ObjectAs<CQvDdmGrivoltII_Vup>();
+  ASSERT_NE(object, nullptr);
+  struct Case {
+    LONG orientation, nup;  // kAbsent leaves one out
+    int portrait;
+  } cases[] = {
+      {1, 4, 1}, {1, 1, 1}, {1, 16, 1}, {1, 2, 0}, {1, 32, 0}, {2, 8, 1},
+      {2, 1, 0}, {2, 16, 0}, {kAbsent, kAbsent, 1}, {1, kAbsent, 0}, {kAbsent, 4, 0},
+  };
+  for (const Case& c : cases) {
+    CAttrSet set(true);
+    if (c.orientation != kAbsent) set.Add(7, std::make_unique<CAttrIntValue>(c.orientation));
+    if (c.nup != kAbsent) set.Add(295, std::make_unique<CAttrIntValue>(c.nup));
+    for (int preset : {0, 1}) {
+      int answer = preset;
+      EXPECT_EQ(object->LO_CSR_NUPtoORIENTATION(&set, std::make_unique<CConstraintRule>(*object, ""), &answer, 0, 0),
+                1);
+      EXPECT_EQ(answer, c.portrait) << c.orientation << " " << c.nup;
+    }
+  }
+  int answer = 5;
+  EXPECT_EQ(object->LO_CSR_NUPtoORIENTATION(nullptr, nullptr, &answer, 0, 0), 1);
+  EXPECT_EQ(answer, 1);
+}
+
+TEST_F(GrivoltIIVup, FoldTypeRules) {
+  GrivoltIIItems();
+  ASSERT_NE(Open(), nullptr);
+  RunRuleAnswers(*h->object, {
+      {"CSR_OUTPAPERtoFOLDING", {{262, 9}, {4097, 4}}, 1},
+      {"CSR_OUTPAPERtoFOLDING", {{262, 267}, {4097, 6}}, 1},
+      {"CSR_OUTPAPERtoFOLDING", {{262, 267}, {4097, 4}}, 0},
+      {"CSR_OUTPAPERtoFOLDING", {{4097, 0}}, 0},
+      {"CSR_FOLDINGtoINPUTBIN", {{4097, 1}, {265, 2}}, 0},
+      {"CSR_FOLDINGtoINPUTBIN", {{4097, 0}, {265, 2}}, 1},
+      {"CSR_FOLDINGtoINPUTBIN", {}, 1},
+      {"CSR_FOLDINGtoINPUTBIN", {{265, 257}}, 0},
+      {"CSR_FOLDINGtoINPUTBIN", {{4097, 6}, {265, 11}}, 0},
+      {"CSR_FOLDINGtoINPUTBIN", {{4097, 6}, {265, 273}}, 1},
+      {"CSR_FOLDINGtoOUTBIN", {{4097, 2}, {266, 12}}, 0},
+      {"CSR_FOLDINGtoOUTBIN", {{4097, 2}, {266, 20}}, 1},
+      {"CSR_FOLDINGtoOUTBIN", {{4097, 4}, {266, 21}}, 1},
+      {"CSR_FOLDINGtoOUTBIN", {{4097, 6}, {266, 23}}, 1},
+      {"CSR_FOLDINGtoOUTBIN", {{4097, 6}, {266, 11}}, 0},
+      {"CSR_FOLDINGtoOUTBIN", {{4097, 1}, {266, 24}}, 1},
+      {"CSR_FOLDINGtoOUTBIN", {{4097, 7}, {266, 2}}, 1},
+      {"CSR_FOLDINGtoSTAPLE", {{320, 11}, {4097, 5}}, 1},
+      {"CSR_FOLDINGtoSTAPLE", {{320, 11}, {4097, 4}}, 0},
+      {"CSR_FOLDINGtoSTAPLE", {{320, 9}, {4097, 1}}, 0},
+      {"CSR_FOLDINGtoSTAPLE", {{320, 10}, {4097, 6}}, 1},
+      {"CSR_FOLDINGtoSTAPLE", {{320, 8}, {4097, 1}}, 1},
+      {"CSR_FOLDINGtoSTAPLE", {{320, 0}, {4097, 3}}, 1},
+      {"CSR_FOLDINGtoPUNCH", {{341, 5}, {4097, 6}}, 1},
+      {"CSR_FOLDINGtoPUNCH", {{341, 2}, {4097, 6}}, 0},
+      {"CSR_FOLDINGtoPUNCH", {{341, 4}, {4097, 1}}, 1},
+      {"CSR_FOLDINGtoPUNCH", {{341, 1}, {4097, 2}}, 0},
+      {"CSR_FOLDINGtoOHPINSERTSHEET", {{4097, 1}, {481, 1}}, 0},
+      {"CSR_FOLDINGtoOHPINSERTSHEET", {{4097, 1}, {481, 0}}, 1},
+      {"CSR_FOLDINGtoOHPINSERTSHEET", {{4097, 0}, {481, 1}}, 1},
+      {"CSR_PAPERTYPEtoFOLDING", {{265, 4}, {388, 56}, {4097, 4}}, 0},
+      {"CSR_PAPERTYPEtoFOLDING", {{265, 4}, {388, 56}, {4097, 6}}, 1},
+      {"CSR_PAPERTYPEtoFOLDING", {{265, 1}, {4102, 56}, {4097, 1}}, 1},
+      {"CSR_PAPERTYPEtoFOLDING", {{265, 1}, {4102, 1}, {4097, 1}}, 0},
+      {"CSR_PAPERTYPEtoFOLDING", {{265, 1}, {4102, 1}, {4097, 0}}, 1},
+      {"CSR_PAPERTYPEtoFOLDING", {{265, 4}, {388, 22}, {4102, 1}, {4097, 5}}, 1},
+      {"CSR_PAPERTYPEtoFOLDING", {{265, 1}, {388, 22}, {4102, 1}, {4097, 5}}, 0},
+      {"CSR_PAPERTYPEtoFOLDING", {{4102, 48}}, 1},
+      {"CSR_PAPERTYPEtoFOLDING", {{4097, 2}}, 0},
+      {"CSR_FOLDINGtoCOVER", {{4097, 1}, {404, 1}, {405, 0}, {406, 0}}, 1},
+      {"CSR_FOLDINGtoCOVER", {{4097, 3}, {404, 0}, {405, 0}, {406, 1}}, 0},
+      {"CSR_FOLDINGtoCOVER", {{4097, 4}, {404, 0}, {405, 1}, {406, 0}}, 0},
+      {"CSR_FOLDINGtoCOVER", {{4097, 5}, {404, 1}, {405, 1}, {406, 1}}, 1},
+      {"CSR_PAGECOMPOSEtoFOLDING", {{4097, 5}, {321, 2}}, 1},
+      {"CSR_PAGECOMPOSEtoFOLDING", {{4097, 4}, {321, 2}}, 0},
+      {"CSR_PAGECOMPOSEtoFOLDING", {{4097, 6}, {321, 1}}, 0},
+      {"CSR_PAGECOMPOSEtoFOLDING", {{4097, 0}, {321, 1}}, 1},
+      {"CSR_TABPRINTtoFOLDING", {{967, 1}, {4097, 6}}, 0},
+      {"CSR_TABPRINTtoFOLDING", {{967, 2}, {4097, 0}}, 0},
+      {"CSR_TABPRINTtoFOLDING", {{967, 1}, {4097, 0}}, 1},
+      {"CSR_TABPRINTtoFOLDING", {{967, 0}, {4097, 3}}, 1},
+      {"CSR_ZFOLDtoSTAPLE", {}, 1},
+      {"CSR_ZFOLDtoPUNCH", {}, 1},
+  });
+}
+
+TEST_F(GrivoltIIVup, MixedSizeRules) {
+  GrivoltIIItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> none = {{320, 0}, {341, 0}, {4097, 0}};
+  auto with = [&](std::vector<Item> a) {
+    std::vector<Item> out = none;
+    for (const Item& i : a) {
+      for (Item& o : out)
+        if (o.id == i.id) o.value = i.value;
+      if (i.id != 320 && i.id != 341 && i.id != 4097) out.push_back(i);
+    }
+    return out;
+  };
+  RunRuleAnswers(*h->object, {
+      {"CSR_STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER", with({{320, 9}, {295, 2}}), 0},
+      {"CSR_STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER", with({{320, 9}, {295, 1}}), 1},
+      {"CSR_STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER", with({{320, 3}, {295, 4}}), 1},
+      {"CSR_STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER", with({{4097, 6}, {295, 4}}), 0},
+      {"CSR_STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER", with({{341, 5}}), 0},
+      {"CSR_STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN", with({{4097, 6}, {265, 1}}), 0},
+      {"CSR_STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN", with({{341, 5}, {265, 4}}), 1},
+      {"CSR_STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN", with({{320, 10}, {265, 7}}), 1},
+      {"CSR_STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN", with({{320, 2}, {265, 2}}), 1},
+      {"CSR_STAPLE_MIXSIZEtoPAPERSIZE", with({{4097, 1}, {262, 9}, {8, 11}}), 1},
+      {"CSR_STAPLE_MIXSIZEtoPAPERSIZE", with({{341, 5}, {262, 267}, {8, 11}}), 0},
+      {"CSR_STAPLE_MIXSIZEtoPAPERSIZE", with({{341, 5}, {262, 9}, {8, 9}}), 0},
+      {"CSR_STAPLE_MIXSIZEtoPAPERSIZE", with({{320, 10}, {262, 267}, {8, 283}}), 1},
+      {"CSR_STAPLE_MIXSIZEtoPAPERSIZE", with({{4097, 6}, {262, 267}, {8, 1}}), 1},
+      {"CSR_STAPLE_MIXSIZEtoPAPERSIZE", with({{8, 9}}), 0},
+      {"CSR_STAPLE_MIXSIZEtoPAPERSIZE", {{262, 9}, {8, 9}}, 1},
+      {"CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT", with({{4097, 1}, {498, 1}}), 0},
+      {"CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT", with({{4097, 6}, {498, 1}}), 1},
+      {"CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT", with({{4097, 6}, {498, 0}}), 0},
+      {"CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT", with({{320, 9}, {498, 0}}), 0},
+      {"CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT", with({{320, 2}, {498, 0}}), 1},
+  });
+}
+
+TEST_F(GrivoltIIVup, ZFoldDirectionRules) {
+  GrivoltIIItems();
+  ASSERT_NE(Open(), nullptr);
+  // Z-fold, orientation and pages per sheet: portrait sheets (1 with 1-up, 2 with 2-up), landscape sheets.
+  auto z = [](std::vector<Item> a, LONG orientation, LONG nup) {
+    a.insert(a.end(), {{4097, 1}, {7, orientation}, {295, nup}});
+    return a;
+  };
+  RunRuleAnswers(*h->object, {
+      {"CSR_DIRECTION_OF_ZFOLDINGtoPUNCH", {{4097, 6}, {341, 1}, {4098, 0}}, 1},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoPUNCH", z({{341, 4}, {4098, 0}}, 1, 1), 1},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoPUNCH", z({{341, 4}, {4098, 0}}, 1, 2), 0},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoPUNCH", z({{341, 0}, {4098, 5}}, 1, 1), 0},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoPUNCH", z({{341, 5}, {4098, 1}}, 2, 1), 1},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoPUNCH", z({{341, 2}, {4098, 1}}, 2, 2), 1},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoPUNCH", z({{341, 3}, {4098, 1}}, 2, 1), 1},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoPUNCH", z({{341, 3}, {4098, 1}}, 1, 1), 0},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoPUNCH", {{4097, 1}, {341, 0}}, 0},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE", z({{320, 11}, {4098, 0}}, 1, 1), 0},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE", z({{320, 9}, {4098, 0}}, 1, 1), 1},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE", z({{320, 8}, {4098, 0}}, 2, 1), 1},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE", z({{320, 8}, {4098, 1}}, 2, 1), 0},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE", z({{320, 2}, {4098, 1}}, 1, 4), 1},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE", z({{320, 2}, {4098, 0}}, 1, 8), 1},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE", z({{320, 7}, {4098, 0}}, 2, 1), 0},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE", z({{267, 6}, {4098, 1}}, 1, 4), 1},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE", z({{267, 6}, {4098, 1}}, 1, 8), 0},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE", z({{267, 5}, {4098, 1}}, 2, 1), 1},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE", z({{267, 7}, {4098, 0}}, 2, 1), 1},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE", z({{267, 4}, {4098, 0}}, 1, 1), 0},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE", {{4097, 2}, {267, 4}, {4098, 0}}, 1},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoMIXSTAPLE", {{4097, 6}, {8, 8}, {4098, 1}, {7, 2}}, 0},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoMIXSTAPLE", {{4097, 6}, {8, 8}, {4098, 1}, {7, 1}}, 1},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoMIXSTAPLE", {{4097, 6}, {8, 9}, {4098, 1}, {7, 2}}, 1},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoMIXSTAPLE", {{4097, 6}, {8, 9}, {4098, 0}, {7, 1}}, 0},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoMIXSTAPLE", {{4097, 6}, {8, 12}, {4098, 0}, {7, 2}}, 1},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoMIXSTAPLE", {{4097, 1}, {8, 9}, {4098, 0}, {7, 1}}, 1},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoMIXSTAPLE", {{4097, 6}, {8, 9}, {4098, 0}}, 0},
+  });
+}
+
+// The rules in the setting flow: a Z-fold of mixed sizes goes to the main tray in 1-up with mixed-size
+// printing; to the folded-paper tray it is refused.
+TEST_F(GrivoltIIVup, FoldingInTheSettingFlow) {
+  const std::vector<Item> folder = {{793, 1}, {807, 4}, {794, 1}, {498, 1}};
+  RunRules({
+      {"Folding:FoldingZMixSize,OutBin:MainTray,DirectionOfZFolding:Right", folder, ""},
+      {"Folding:FoldingZMixSize,OutBin:MainTray,DirectionOfZFolding:Left", folder,
+       "DIRECTION_OF_ZFOLDINGtoMIXSTAPLE"},
+      {"Folding:FoldingZMixSize,OutBin:FoldedPaperTray,DirectionOfZFolding:Right", folder, "FOLDINGtoOUTBIN"},
+      {"Folding:FoldingZMixSize,OutBin:MainTray,DirectionOfZFolding:Right", With(folder, {{295, 2}}),
+       "STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER"},
+  });
+}
+
+}  // namespace
