@@ -1,0 +1,49 @@
+// The device methods of the Grivolt version-up classes.
+#include "platform/win/winbase.h"
+#include "settingslib/frame/records.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/models/grivolt/grivolt_vup_f.h"
+#include "settingslib/models/grivolt/grivolt_vup_f_records.h"
+#include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/model_kit.h"
+
+namespace grivolt::vupf {
+
+std::vector<DeviceSpec> DeviceUpdate(LONG modelId, bool nt, bool fax) {
+  std::vector<DeviceSpec> parts;
+  if (HasSorter(modelId)) parts.push_back({kSorterWrites});
+  parts.push_back({kRomWrite});
+  parts.push_back({kOptionWrites});
+  if (nt) parts.push_back({kNtWrites});
+  parts.push_back({kLaterWrites});
+  parts.push_back({kFinisherWrites, {}, {}, pl::FinisherRuleKeep});
+  parts.push_back({pl::kAccountWrites, kMonoTextWrites});
+  parts.push_back({{}, {}, kMonoPasswords, fax ? pl::WriteFaxBlock : nullptr});
+  return parts;
+}
+
+}  // namespace grivolt::vupf
+
+using namespace grivolt::vupf;
+
+int CQvDdmGrivoltVup_f::GetDeviceInfo(DeviceInfo* info) {
+  return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmGrivoltVup_f::GetDeviceInfo()",
+                        [this](DeviceInfo* d) { return CQvDdmGrivoltII::GetDeviceInfo(d); },
+                        HasSorter(GetDriverID()) ? kDevice : kNoSorterDevice);
+}
+
+int CQvDdmGrivoltVup_f::SetDeviceInfo(DeviceInfo* info) {
+  return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmGrivoltVup_f::SetDeviceInfo()",
+                           DeviceUpdate(GetDriverID(), IsNtFamilyOwner(*this), GetDriverType() == kKindFax));
+}
+
+int CQvDdmGrivoltVup2_f::GetDeviceInfo(DeviceInfo* info) {
+  return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmGrivoltVup2_f::GetDeviceInfo()",
+                        [this](DeviceInfo* d) { return CQvDdmGrivoltII::GetDeviceInfo(d); },
+                        HasSorter(GetDriverID()) ? kDevice : kNoSorterDevice);
+}
+
+int CQvDdmGrivoltVup2_f::SetDeviceInfo(DeviceInfo* info) {
+  return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmGrivoltVup2_f::SetDeviceInfo()",
+                           DeviceUpdate(GetDriverID(), IsNtFamilyOwner(*this), false));
+}
