@@ -1,0 +1,29 @@
+// RTN operations picked by the running system generation (NT 4 or Windows 95; other systems: the neutral
+// result), and the small conversions the margin, form and status code shares.
+#pragma once
+
+#include "platform/win/types.h"
+
+struct LegacyPrinterHandle;
+
+void SetDriverTypeRtn(int driverClass);
+void SetOptionWordCRtn(DWORD word);
+void SetStaticTextRtn(const char* text);
+int GetDeviceOptionsRtn(HANDLE printer, LegacyPrinterHandle* handle);
+int StoreFaxModelDefaultDevModeRtn(LegacyPrinterHandle* handle, const BYTE* devmode);
+// The output-paper code of a margin record's paper number; 0 when none.
+int MapMarginPaperToOutPaperRtn(const LegacyPrinterHandle* handle, int paper);
+
+// True for model code 2 (its low 16 bits).
+bool IsRtnModelCode2(int model);
+// The printer's current device mode in a new movable global block (the caller frees it): 1, or 0 after
+// message 4301, 4302 or 4303 at error level.
+int GetPrinterDevModeBlockRtn(const char* printerName, HGLOBAL* block, BYTE** devmode, DWORD logFlags);
+// A user form given in 0.01 inch: unchanged on layout codes 1 to 4, else each edge in 0.1 mm rounded to
+// whole millimetres.
+void ConvertUserFormSizeRtn(LONG longEdge, LONG shortEdge, LONG* outLong, LONG* outShort);
+// The paper number of the user-margin records for a paper word; 0 (out unchanged) for a word without one.
+int MapMarginPaperWordRtn(const LegacyPrinterHandle* handle, LONG word, int* paper);
+// Status codes: the output tray (13 reported as 23) and the paper source.
+int MapOutBinStatusRtn(int code);
+int MapPaperSourceStatusRtn(int code);
