@@ -16,6 +16,7 @@
 #include "settingslib/catalogue/gorvic_drivers.h"
 #include "settingslib/catalogue/grivolt3_drivers.h"
 #include "settingslib/catalogue/grivolt_drivers.h"
+#include "settingslib/catalogue/ilmavar_drivers.h"
 #include "settingslib/catalogue/kelvaro_drivers.h"
 #include "settingslib/catalogue/ketrov_drivers.h"
 #include "settingslib/catalogue/lorvan_drivers.h"
@@ -125,6 +126,7 @@ constexpr IndexClaim kIndexClaims[] = {
     kV7QAClaim,
     kQuintarClaim,
     kFostrelClaim,
+    kIlmavarClaim,
 };
 static_assert(ClaimsFit(kIndexClaims), "an index claim leaves its range or overlaps another");
 

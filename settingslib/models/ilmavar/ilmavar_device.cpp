@@ -1,0 +1,64 @@
+// The device-option converters of CQvDdmIlmavar.
+#include <initializer_list>
+#include <span>
+
+#include "settingslib/models/ilmavar/ilmavar_rules.h"
+#include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/value_kit.h"
+
+namespace ilmavar {
+
+namespace {
+
+using value_tests::Is;
+using value_tests::IsAny;
+
+void Put(CAttrSet* set, DWORD id, LONG value) {
+  const DWORD target[] = {id};
+  const Arg v[] = {value};
+  WriteTargets(set, target, v);
+}
+
+}  // namespace
+
+int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {265, 481, 389, 407, 408, 409, 4102, 4116};
+  CAttrSet local(false);
+  if (!GatherTargets(set, kTargets, local)) return 1;
+  if (IsAny(set, 810, {0, 2}) &&
+      IsAny(set, 4102, {2, 3, 68, 58, 55, 24, 66, 67, 29, 110, 111, 107, 109, 61, 63, 62, 64, 65}))
+    Put(set, 4102, 48);
+  // The feeder's tray codes each kind lacks.
+  static constexpr LONG kNoFeeder[] = {274, 268, 275, 276};
+  static constexpr LONG kFirstKind[] = {275, 276};
+  static constexpr LONG kSecondKind[] = {274, 268};
+  std::span<const LONG> lacking;
+  if (Is(set, 810, 0))
+    lacking = kNoFeeder;
+  else if (Is(set, 810, 2))
+    lacking = kFirstKind;
+  else if (Is(set, 810, 4))
+    lacking = kSecondKind;
+  else
+    return 1;
+  if (IsAny(set, 265, lacking)) Put(set, 265, 7);
+  if (IsAny(set, 389, lacking)) {
+    Put(set, 389, 7);
+    Put(set, 481, 0);
+  }
+  for (DWORD tray : {407u, 408u, 409u})
+    if (IsAny(set, tray, lacking)) Put(set, tray, 1);
+  if (IsAny(set, 4116, lacking)) Put(set, 4116, 0);
+  return 1;
+}
+
+int DEVAC_OptionHCFSelect_Kurumi::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {8270, 8272};
+  CAttrSet local(false);
+  if (!GatherTargets(set, kTargets, local) || !IsAny(set, 810, {0, 2})) return 1;
+  if (IsAny(set, 8270, {2, 24, 29, 66, 67, 61, 62, 64, 65, 110, 111, 107, 109})) Put(set, 8270, 48);
+  if (IsAny(set, 8272, {275, 276})) Put(set, 8272, 7);
+  return 1;
+}
+
+}  // namespace ilmavar

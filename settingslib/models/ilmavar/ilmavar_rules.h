@@ -1,0 +1,137 @@
+// The constraint rules and device-option converters of CQvDdmIlmavar: the paper-size rules without the feeder's
+// third kind (273), booklet covers by tray, and the line weight with image enhancement.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "settingslib/models/ilmavar/ilmavar.h"
+#include "settingslib/models/quintar/quintarpl_rules.h"
+
+namespace ilmavar {
+
+using namespace rule_values;
+
+inline constexpr const char* kOwner = "CQvDdmIlmavar";
+
+// The QuintarPL tray answers without the column of the third kind's Tray6 (273).
+inline constexpr size_t kThirdKindColumn = 8;
+template <size_t N>
+constexpr std::array<SizeAnswer<N - 1>, 1> WithoutThirdKind(const SizeAnswer<N>& s) {
+  SizeAnswer<N - 1> out{s.size, {}};
+  for (size_t i = 0, at = 0; i < N; ++i)
+    if (i != kThirdKindColumn) out.answers[at++] = s.answers[i];
+  return {out};
+}
+template <const auto& Table>
+constexpr auto WithoutThirdKind() {
+  using Answer = std::remove_cvref_t<decltype(Table[0])>;
+  constexpr size_t kCols = std::tuple_size_v<decltype(Answer::answers)>;
+  std::array<SizeAnswer<kCols - 1>, std::size(Table)> out{};
+  for (size_t i = 0; i < out.size(); ++i) out[i] = WithoutThirdKind(Table[i])[0];
+  return out;
+}
+template <const auto& Table>
+constexpr auto SizesOf() {
+  std::array<LONG, std::size(Table)> s{};
+  for (size_t i = 0; i < s.size(); ++i) s[i] = Table[i].size;
+  return s;
+}
+template <const auto& Table, size_t Cols>
+constexpr std::array<LONG, Cols> AnswersOf(LONG size) {
+  for (const auto& s : Table)
+    if (s.size == size) return s.answers;
+  throw "a size without its answers";
+}
+
+// Auto, Tray1, Tray2, Tray3, Tray4, Tray5, the first kind's Tray6 (274) and Tray7 (268), the second kind's
+// Tray6 (275) and Tray7 (276).
+inline constexpr Arg kFeedCols[] = {7, 1, 3, 2, 257, 4, 274, 268, 275, 276};
+inline constexpr auto kFeedTable = WithoutThirdKind<quintarpl::kFeedTable>();
+inline constexpr auto kOhpFeedTable = WithoutThirdKind<quintarpl::kOhpFeedTable>();
+inline constexpr auto kFeedSizes = SizesOf<kFeedTable>();
+inline constexpr auto kFeedRows =
+    EffectiveSizeRows<kFeedSizes, 0, 10>(kSameAsPaperFirst, {}, AnswersOf<kFeedTable, 10>);
+inline constexpr auto kOhpFeedRows =
+    EffectiveSizeRows<kFeedSizes, 0, 10>(kSameAsPaperFirst, {}, AnswersOf<kOhpFeedTable, 10>);
+// Postcards from Tray5 and the second kind's trays, from Auto only with that kind; OHP insert sheets from Auto
+// too.
+inline constexpr std::array<LONG, 10> kPostcardTrays{P, P, P, P, P, A, P, P, A, A};
+inline constexpr std::array<LONG, 10> kPostcardAutoTrays{A, P, P, P, P, A, P, P, A, A};
+inline constexpr auto kPostcardRows = EffectiveSizeRows<quintarpl::kPostcard, 0, 10>(
+    kSameAsPaperFirst, {}, [](LONG) { return kPostcardTrays; });
+inline constexpr auto kPostcardAutoRows = EffectiveSizeRows<quintarpl::kPostcard, 0, 10>(
+    kSameAsPaperFirst, {}, [](LONG) { return kPostcardAutoTrays; });
+inline constexpr auto kSourceRows = words::Rows(kFeedRows, kPostcardRows);
+inline constexpr auto kSourceSecondKindRows = words::Rows(kFeedRows, kPostcardAutoRows);
+inline constexpr RuleGroup kSourceGroups[] = {{810, 4, kSourceSecondKindRows}, {0, 0, kSourceRows}};
+inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{"CSR_PAPERSOURCEtoPAPERSIZE", kOwner, quintar::kSourceSizeIn,
+                                                     kFeedCols, {}, 1, nullptr, kSourceGroups};
+inline constexpr auto kOhpSourceRows = words::Rows(kOhpFeedRows, kPostcardAutoRows);
+inline constexpr RuleSpec CSR_PAPERSIZEtoOHPINSERTSHEETBIN{"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", kOwner,
+                                                           quintar::kOhpTraySizeIn, kFeedCols, kOhpSourceRows, 1,
+                                                           quintar::OhpSheetsOff};
+
+// Covers and interposer sheets that are on, by the size and their tray (Tray8 judged too).
+inline constexpr Arg kSheetTrayCols[] = {1, 3, 2, 257, 4, 274, 268, 275, 276, 264};
+template <size_t N>
+constexpr SizeAnswer<N - 1> WithoutSheetThirdKind(const SizeAnswer<N>& s) {
+  SizeAnswer<N - 1> out{s.size, {}};
+  for (size_t i = 0, at = 0; i < N; ++i)
+    if (i != kThirdKindColumn - 1) out.answers[at++] = s.answers[i];
+  return out;
+}
+inline constexpr auto kSheetTrayTable = [] {
+  std::array<SizeAnswer<10>, std::size(quintarpl::kSheetTrayTable)> out{};
+  for (size_t i = 0; i < out.size(); ++i) out[i] = WithoutSheetThirdKind(quintarpl::kSheetTrayTable[i]);
+  return out;
+}();
+inline constexpr auto kSheetTraySizes = SizesOf<kSheetTrayTable>();
+inline constexpr auto kSheetTrayRows =
+    EffectiveSizeRows<kSheetTraySizes, 1, 10>(kSameAsPaperFirst, {1}, AnswersOf<kSheetTrayTable, 10>);
+inline constexpr RuleSpec CSR_PAPERSIZEtoFRONTCOVERTRAY{"CSR_PAPERSIZEtoFRONTCOVERTRAY", kOwner,
+                                                        quintar::kFrontSheetSizeIn, kSheetTrayCols, kSheetTrayRows};
+inline constexpr RuleSpec CSR_PAPERSIZEtoBACKCOVERTRAY{"CSR_PAPERSIZEtoBACKCOVERTRAY", kOwner,
+                                                       quintar::kBackSheetSizeIn, kSheetTrayCols, kSheetTrayRows};
+inline constexpr RuleSpec CSR_PAPERSIZEtoINSERTSHEETTRAY{"CSR_PAPERSIZEtoINSERTSHEETTRAY", kOwner,
+                                                         quintar::kInsertSheetSizeIn, kSheetTrayCols, kSheetTrayRows};
+
+// Booklet covers and interposer sheets not from Tray1, Tray2 and the first kind's trays.
+inline constexpr Arg kSaddleSheetRows[] = {
+    5, 1, 1,   P,
+    5, 1, 3,   P,
+    5, 1, 274, P,
+    5, 1, 268, P,
+};
+inline constexpr RuleSpec CSR_STAPLE_SADDLE_STITCHINGtoFRONTCOVERTRAY{
+    "CSR_STAPLE_SADDLE_STITCHINGtoFRONTCOVERTRAY", kOwner, vantoro::kSaddleFrontIn, {}, kSaddleSheetRows};
+inline constexpr RuleSpec CSR_STAPLE_SADDLE_STITCHINGtoBACKCOVERTRAY{
+    "CSR_STAPLE_SADDLE_STITCHINGtoBACKCOVERTRAY", kOwner, vantoro::kSaddleBackIn, {}, kSaddleSheetRows};
+inline constexpr RuleSpec CSR_STAPLE_SADDLE_STITCHINGtoINSERTSHEETTRAY{
+    "CSR_STAPLE_SADDLE_STITCHINGtoINSERTSHEETTRAY", kOwner, vantoro::kSaddleInsertIn, {}, kSaddleSheetRows};
+
+// A line weight other than 0 not with image enhancement.
+inline constexpr RuleInput kLineWeightIn[] = {{8278}, {487}};
+inline constexpr Arg kLineWeightRows[] = {
+    0, X, A,
+    X, 0, A,
+    X, 1, P,
+};
+inline constexpr RuleSpec CSR_ADJUST_LINEWEIGHTtoIMAGEENHANCE{"CSR_ADJUST_LINEWEIGHTtoIMAGEENHANCE", kOwner,
+                                                              kLineWeightIn, {}, kLineWeightRows};
+
+// The feeder's trays and paper types the fitted kind (810) lacks leave the settings.
+class DEVAC_OptionHCFSelect : public CAttrConverter {
+ public:
+  explicit DEVAC_OptionHCFSelect(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_OptionHCFSelect") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// Without the second kind the perfect binder's cover leaves its paper types and trays.
+class DEVAC_OptionHCFSelect_Kurumi : public CAttrConverter {
+ public:
+  explicit DEVAC_OptionHCFSelect_Kurumi(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_OptionHCFSelect_Kurumi") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+}  // namespace ilmavar

@@ -1,0 +1,196 @@
+// The Ilmavar printer class: registration, member lists, trays by the feeder's two kinds, its rules, device
+// options and records.
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "settingslib/models/tests/ilmavar_items.h"
+#include "settingslib/models/tests/rule_answers.h"
+
+namespace {
+
+using namespace modeltest;
+
+void PutText(DeviceInfo& d, size_t offset, const std::string& text) {
+  std::memcpy(reinterpret_cast<BYTE*>(&d) + offset, text.data(), text.size());
+  reinterpret_cast<BYTE*>(&d)[offset + text.size()] = 0;
+}
+
+TEST_F(IlmavarTest, RegistrationAndMembers) {
+  RunRegistrationCases({{catalogue::IlmavarDriverName(), "6.7.0.3", typeid(CQvDdmIlmavar), 1018, 1358, kKindPrinter},
+                        {catalogue::IlmavarDriverName(), "8.0.0.0", typeid(CQvDdmIlmavar), 1018, 1358},
+                        {catalogue::IlmavarDriverName(), "6.7.0.2"}},
+                       IlmavarItems);
+  Install(catalogue::IlmavarDriverName(), "6.7.0.3", IlmavarItems);
+  IlmavarItems();
+  ASSERT_NE(Open(), nullptr);
+  EXPECT_EQ(Working(19), -1);  // ignored
+  const auto converters = Names(h->object->converters);
+  ASSERT_EQ(converters.size(), 223u);
+  EXPECT_EQ(std::vector<std::string>(converters.end() - 3, converters.end()),
+            (std::vector<std::string>{"AC_AdjustLineWeight", "AC_PerfectBndCoverPaperType", "AC_PerfectBndCoverBin"}));
+  const auto rules = Names(h->object->rules);
+  ASSERT_EQ(rules.size(), 190u);
+  EXPECT_EQ(rules.back(), "CSR_ADJUST_LINEWEIGHTtoIMAGEENHANCE");
+  for (const auto* list : {&converters, &rules}) {
+    auto sorted = *list;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+  }
+  const auto devices = Names(h->object->deviceConverters);
+  ASSERT_EQ(devices.size(), 20u);
+  EXPECT_EQ(std::vector<std::string>(devices.end() - 2, devices.end()),
+            (std::vector<std::string>{"DEVAC_OptionHCFSelect", "DEVAC_OptionHCFSelect_Kurumi"}));
+}
+
+// The trays and paper types by the feeder's two kinds (810), Tray8 by the finisher (807), the line weight.
+TEST_F(IlmavarTest, Settings) {
+  RunSettings(
+      {
+          {"PaperSource:Tray6", {{810, 2}}, 1, {{265, 274}}},
+          {"PaperSource:Tray7", {{810, 4}}, 1, {{265, 276}}},
+          {"PaperSource:Tray6", {{810, 3}}, 0},
+          {"PaperSource:Tray6", {{810, 0}}, 0},
+          {"PaperSource:Tray6", {{810, kAbsent}}, 0},
+          {"PaperSource:Tray2", {}, 1, {{265, 3}}},
+          {"PaperSource:MSI", {}, 1, {{265, 4}}},
+          {"PaperSource:Tray8", {}, 0},
+          {"OHPInsertSheetBin:Tray7", {{810, 2}}, 1, {{389, 268}}},
+          {"OHPInsertSheetBin:Tray8", {}, 0},
+          {"FaceCoverTray:Tray8", {}, 1, {{407, 264}}},
+          {"FaceCoverTray:Tray8", {{807, 0}}, 0},
+          {"ReverceCoverTray:Tray6", {{810, 4}}, 1, {{408, 275}}},
+          {"InsertSheetTray:Tray6", {{810, 3}}, 0},
+          {"SeparatorSheet:Tray8", {}, 1, {{4116, 264}}},
+          {"SeparatorSheet:Off", {{4116, 2}}, 1, {{4116, 0}}},
+          {"PaperTypeForAPS:CoatedPaper", {{810, 2}}, 0},
+          {"PaperTypeForAPS:CoatedPaper", {{810, 3}}, 0},
+          {"PaperTypeForAPS:CoatedPaper", {{810, 4}}, 1, {{4102, 24}}},
+          {"PaperTypeForAPS:Anything", {}, 1, {{4102, 48}}},
+          {"AdjustLineWeight:-2", {}, 1, {{8278, -2}}},
+          {"AdjustLineWeight:2", {}, 1, {{8278, 2}}},
+          {"AdjustLineWeight:3", {}, 0},
+          {"AdjustLineWeight:-3", {}, 0},
+          {"AdjustLineWeight:abc", {{8278, 1}}, 1, {{8278, 0}}},
+          {"PerfectBndCoverPaperType:SuperThick", {{810, 3}}, 0},
+          {"PerfectBndCoverPaperType:SuperThick", {{810, 4}}, 1, {{8270, 2}}},
+          {"PerfectBndCoverBin:Tray6", {{810, 3}}, 0},
+          {"PerfectBndCoverBin:Tray7", {{810, 4}}, 1, {{8272, 276}}},
+      },
+      kWorkingOnly);
+  QuintarPLItems();
+  ASSERT_NE(Open(), nullptr);
+  for (auto [keyword, value] : std::vector<std::pair<LONG, const char*>>{
+           {1000, "Tray6"}, {1000, "Tray7"}, {1138, "Tray8"}, {1182, "CoatedPaper"}}) {
+    int taken = 0;
+    for (CAttrConverter* m : h->object->converters) taken = taken || m->Convert(keyword, value, nullptr);
+    EXPECT_EQ(taken, 0) << value;
+  }
+}
+
+// The sizes by paper source, OHP insert-sheet tray and cover trays, booklet covers by tray, the line weight.
+TEST_F(IlmavarTest, Rules) {
+  RunRules({
+      {"PaperSize:A3,OutPaper:SameAsPaperSize,PaperSource:Tray1", {}, "PAPERSOURCEtoPAPERSIZE"},
+      {"PaperSize:A3,OutPaper:A4,PaperSource:Tray1", {}, ""},
+      {"PaperSize:A3,PaperSource:Tray6", {{810, 4}}, ""},
+      {"PaperSize:A3,PaperSource:Tray6", {{810, 2}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"PaperSize:Hagaki,PaperSource:Auto", {{810, 4}, {4102, 1}}, ""},
+      {"PaperSize:Hagaki,PaperSource:Auto", {{810, 2}, {4102, 1}}, "PAPERSOURCEtoPAPERSIZE"},
+      {"PaperSize:A3,PaperSource:Tray3,FaceCover:Yes,FaceCoverTray:Tray1", {}, "PAPERSIZEtoFRONTCOVERTRAY"},
+      {"PaperSize:A4,PaperSource:Tray3,FaceCover:Yes,FaceCoverTray:Tray1", {}, ""},
+      {"PaperSize:A3,PaperSource:Tray3,FaceCover:No,FaceCoverTray:Tray1", {}, ""},
+      {"AdjustLineWeight:1,ImageEnhancement:Yes", {}, "ADJUST_LINEWEIGHTtoIMAGEENHANCE"},
+      {"AdjustLineWeight:0,ImageEnhancement:Yes", {}, ""},
+      {"AdjustLineWeight:-2,ImageEnhancement:No", {}, ""},
+  });
+  IlmavarItems();
+  ASSERT_NE(Open(), nullptr);
+  RunRuleAnswers(*h->object,
+                 {
+                     {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {{262, 267}, {8, 70}, {389, 4}, {481, 1}}, 0},
+                     {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {{262, 267}, {8, 70}, {389, 4}, {481, 0}}, 1},
+                     {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {{262, 267}, {8, 43}, {389, 7}, {481, 1}, {810, 2}}, 1},
+                     {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {{262, 43}, {8, 9}, {389, 274}, {481, 1}}, 0},
+                     {"CSR_PAPERSOURCEtoPAPERSIZE", {{262, 267}, {8, 8}, {265, 273}}, 1},
+                     {"CSR_PAPERSIZEtoINSERTSHEETTRAY", {{262, 267}, {8, 315}, {406, 1}, {409, 264}}, 0},
+                     {"CSR_PAPERSIZEtoINSERTSHEETTRAY", {{262, 267}, {8, 280}, {406, 1}, {409, 264}}, 1},
+                     // Saddle stitching with covers: the base's finishing-fold rule refuses covers first in the flow.
+                     {"CSR_STAPLE_SADDLE_STITCHINGtoBACKCOVERTRAY", {{4097, 5}, {405, 1}, {408, 268}}, 0},
+                     {"CSR_STAPLE_SADDLE_STITCHINGtoBACKCOVERTRAY", {{4097, 5}, {405, 1}, {408, 275}}, 1},
+                     {"CSR_STAPLE_SADDLE_STITCHINGtoFRONTCOVERTRAY", {{4097, 5}, {404, 1}, {407, 3}}, 0},
+                     {"CSR_STAPLE_SADDLE_STITCHINGtoFRONTCOVERTRAY", {{4097, 4}, {404, 1}, {407, 3}}, 1},
+                 });
+}
+
+// The settings back to the feeder's kind.
+TEST_F(IlmavarTest, DeviceOptions) {
+  RunOptionCases({
+      {"feeder removed", {{810, 0}, {265, 275}, {4116, 276}, {407, 274}}, 1, {{265, 7}, {4116, 0}, {407, 1}}},
+      {"second kind to the first", {{810, 2}, {4102, 110}, {389, 276}, {481, 1}, {265, 274}}, 1,
+       {{4102, 48}, {389, 7}, {481, 0}, {265, 274}}},
+      {"second kind", {{810, 4}, {4102, 110}, {265, 268}, {408, 276}}, 1, {{4102, 110}, {265, 7}, {408, 276}}},
+      {"third kind left alone", {{810, 3}, {265, 274}, {4102, 110}}, 1, {{265, 274}, {4102, 110}}},
+      {"cover without the second kind", {{810, 2}, {8270, 65}, {8272, 276}}, 1, {{8270, 48}, {8272, 7}}},
+      {"cover with the second kind", {{810, 4}, {8270, 65}, {8272, 276}}, 1, {{8270, 65}, {8272, 276}}},
+  });
+}
+
+// The records: the line weight, the model's options, and the device update with 2048, the two kinds and texts.
+TEST_F(IlmavarTest, Records) {
+  RunStatusFields({{{{8278, -2}}, 1194, -2}, {{{8246, 1}}, 1196, 1}});
+  RunDeviceFields({
+      {{{810, 4}}, offsetof(DeviceInfo, sBigTray), 5},
+      {{{810, 3}}, offsetof(DeviceInfo, sBigTray), 0},
+      {{{810, 0}}, offsetof(DeviceInfo, sBigTray), 2},
+      {{{807, 0}}, offsetof(DeviceInfo, sFinisherTray), 2},
+      {{{9501, 0}}, offsetof(DeviceInfo, sPerfectBinder), 2},
+      {{{823, 1}}, offsetof(DeviceInfo, sHCS), 1},
+  });
+  RunDeviceCases(
+      {
+          {"feeder of the second kind", [](DeviceInfo& d) { d.sBigTray = 5, d.sPerfectBinder = 2; }, 1,
+           {{810, 4}, {9501, 0}, {1428, 2048}}},
+          {"no third kind", [](DeviceInfo& d) { d.sBigTray = 3, d.sHCS = 1; }, 1, {{810, 0}, {823, 1}}},
+          {"name of 33", [](DeviceInfo& d) { PutText(d, 416, std::string(33, 'n')); d.sBigTray = 5; }, 0,
+           {{810, 0}, {1428, 1024}}, {{1025, "owner"}}},
+          {"second text only", [](DeviceInfo& d) { PutText(d, 1442, "4444"); }, 1, {}, {{1085, "4444"}}},
+          {"password of 13", [](DeviceInfo& d) { PutText(d, 1520, "1234567890123"); }, 0, {}, {{36871, "pw-5"}}},
+      },
+      [] {
+        SetText(1025, "owner");
+        SetInt(1428, 1024);
+        for (DWORD id : {1034u, 1052u, 1056u, 1063u, 1064u, 1065u, 1083u, 1085u, 1086u}) SetText(id, "x");
+        SetText(36871, "pw-5", kDdmClassWriteOnlyText);
+      },
+      [](DeviceInfo& d) {
+        for (size_t at : {1746u, 715u, 739u, 804u, 821u, 838u, 1428u, 1442u, 1520u, 1534u})
+          reinterpret_cast<BYTE*>(&d)[at] = 0;
+      });
+}
+
+TEST_F(IlmavarTest, MarginsAndUserForms) {
+  IlmavarItems();
+  ASSERT_NE(Open(), nullptr);
+  RunMarginCases({
+      {"a4", {0, 0, 0, 0}, 1},
+      {"A4", {501, 0, 0, 0}, 0},
+      {"A6", {500, 0, 500, 0}, 1},
+      {"Hagaki", {500, 0, 499, 0}, 1},
+      {"Hagaki", {500, 0, 500, 0}, 0},
+      {"User21", {0, 0, 0, 0}, 0},
+      {"C5", {0, 0, 0, 0}, 0},
+  });
+  Close();
+  RunUserFormsHJVer6({{4880, 3300, 1, true},
+                      {4881, 3300, 1, false},
+                      {2000, 999, 1, false},
+                      {2000, 2100, 1, false},
+                      {1921, 1299, 2, true},
+                      {1921, 1299, 3, true}},
+                     true);
+}
+
+}  // namespace
