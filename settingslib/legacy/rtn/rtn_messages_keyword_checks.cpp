@@ -1,5 +1,5 @@
-// The trace texts and messages of the RTN keyword, finishing, output and cover checks (added to the
-// library's string table at load).
+// The trace texts and messages of the RTN keyword, finishing, output and cover checks and of the paper
+// margins (added to the library's string table at load).
 #include "platform/win/module.h"
 
 namespace {
@@ -114,6 +114,7 @@ constexpr plat::StringResource kRtnKeywordCheckMessages[] = {
     {4726, u"排出先にﾌｨﾆｯｼｬｰが指定されているため、A5、8.5×5.5、8×10、12×18、SRA3、はがき、十六開の用紙ｻｲｽﾞ(手差し用)は、手差し用の給紙方向をよこ置きには設定できません。"},
     {4728, u"合紙/表紙をつけるがあり、合紙/表紙ﾄﾚｲがﾄﾚｲ5(手差し)に設定されていないため、手差し用給紙方向を設定できません。"},
     {4729, u"表紙/合紙つけがありに設定されているため、用紙ﾄﾚｲ選択にﾄﾚｲ5(手差し)、手差しｷｰ操作待ちは設定できません。"},
+    {4746, u"指定された余白では印字領域が0となります。"},
     {4751, u"ﾌﾟﾘﾝﾀ 構成の追加ﾄﾚｲﾕﾆｯﾄがなしに設定されているため合紙用ﾄﾚｲ選択にﾄﾚｲ4を設定できません。"},
     {4752, u"ﾌﾟﾘﾝﾀ 構成の手差しﾄﾚｲがなしに設定されているため表紙用ﾄﾚｲ選択に手差しﾄﾚｲを設定できません。"},
     {4753, u"ﾌﾟﾘﾝﾀ 構成の追加ﾄﾚｲﾕﾆｯﾄがなしに設定されているため表紙用ﾄﾚｲ選択にﾄﾚｲ4を設定できません。"},
