@@ -157,3 +157,8 @@ const LegacyFamilyRow& RtnFamilyRow() {
   return row;
 }
 const PrnAPIEntry& RtnEntryTemplate(bool nt) { return *(nt ? RtnFamilyRow().nt40 : RtnFamilyRow().w95).entryTemplate; }
+
+namespace {
+// The RTN family joins the legacy engine's family table at load.
+[[maybe_unused]] const bool kRtnRowRegistered = (RegisterLegacyFamily(&RtnFamilyRow()), true);
+}  // namespace
