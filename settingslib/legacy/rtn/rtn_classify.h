@@ -24,3 +24,8 @@ void SetOptionWordBRtn(DWORD word);
 DWORD GetDeviceOptionFlagsRtn(const char* printerName);
 WORD GetDeviceOptionWordRtn(const char* printerName);
 WORD GetOptionWordBRtn(const char* printerName);
+
+// The printer's default device mode of the running system: read into `buffer` of `*size` bytes (NT 4: at most
+// the layout's whole device-mode size), the stored size into `*size`; or written back.
+int ReadDefaultDevModeRtn(const char* printerName, BYTE* buffer, DWORD* size);
+int WriteDefaultDevModeRtn(const char* printerName, const BYTE* devmode, DWORD size);

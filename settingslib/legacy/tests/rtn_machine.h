@@ -27,6 +27,8 @@ struct Printer {
   std::string mainFile = "rtnpg2.dll";  // class 2 on the later NT systems
   std::string version = "1.6.0";
   DWORD dataSize = 1500;                 // "PrinterDataSize" (0: none)
+  std::vector<std::pair<size_t, int16_t>> privateWords;  // 16-bit words of the device mode's private part
+  bool registered = true;                 // the driver's registration names the main file
 };
 
 struct Machine {
@@ -40,6 +42,7 @@ struct Machine {
     std::vector<BYTE> priv(6000, 0);  // room for every private field the maps know
     // The Windows 95 driver keeps its model name at the start of the private part (after 4 bytes).
     std::memcpy(priv.data() + 4, p.driver.data(), std::min<size_t>(p.driver.size(), 31));
+    for (const auto& [at, v] : p.privateWords) std::memcpy(priv.data() + at, &v, 2);
     auto setup = plat::testing::PrinterSetup(p.name)
                      .Driver(p.driver, p.version, w95 ? "Windows 4.0" : "Windows NT x86")
                      .DriverFiles(p.mainFile)
@@ -51,6 +54,7 @@ struct Machine {
                    std::vector<BYTE>(std::min<DWORD>(768, p.dataSize - at), 0));
     }
     m.AddPrinter(setup);
+    if (p.registered) m.SetRegistryString(HKEY_LOCAL_MACHINE, DriverKey(!w95, p.driver), "Driver", p.mainFile);
   }
 };
 

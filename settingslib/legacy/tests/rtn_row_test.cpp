@@ -34,7 +34,9 @@ TEST(RtnRow, TemplatesServeTheSameSlotsInBothGenerations) {
   EXPECT_EQ(Served(nt), 149);  // 165 less the 16 slots of covers, insert sheets and OHP interleaf
   for (int slot = 0; slot < kLegacySlotCount; ++slot) {
     EXPECT_EQ(nt.slots[slot] == &IgnoreInvalidKeyword, w95.slots[slot] == &IgnoreInvalidKeyword) << slot;
-    if (nt.slots[slot] != &IgnoreInvalidKeyword && slot != 100) EXPECT_NE(nt.slots[slot], w95.slots[slot]) << slot;
+    if (nt.slots[slot] != &IgnoreInvalidKeyword && slot != 100) {
+      EXPECT_NE(nt.slots[slot], w95.slots[slot]) << slot;
+    }
   }
   for (int ignored : {12, 13, 18, 19, 23, 42, 43, 47, 50, 121, 125, 127, 133, 150, 161, 186, 199})
     EXPECT_EQ(nt.slots[ignored], &IgnoreInvalidKeyword) << ignored;
@@ -77,18 +79,24 @@ TEST(RtnRow, AllocationByModelAndSenders) {
       SetLibraryLastError(0);
       int r = nt ? NT40AllocPrnAPIEntryRtn(&h, &e) : Win95AllocPrnAPIEntryRtn(&h, &e);
       EXPECT_EQ(r != 0, c.result != 0) << c.driver << " " << nt;
-      if (std::string(c.driver) == "Other Printer") EXPECT_EQ(GetLibraryLastError(), 1801u);
+      if (std::string(c.driver) == "Other Printer") {
+        EXPECT_EQ(GetLibraryLastError(), 1801u);
+      }
       if (r) {
         EXPECT_EQ(LegacyOptionModel(&e), FindRtnModelByDriverName(c.driver));
         EXPECT_EQ(e.fax != nullptr, c.fax);
         EXPECT_EQ(e.rtnWord, c.count);
-        if (c.count) EXPECT_EQ(e.sender[(c.count - 1) * record], static_cast<BYTE>(c.count));
+        if (c.count) {
+          EXPECT_EQ(e.sender[(c.count - 1) * record], static_cast<BYTE>(c.count));
+        }
         EXPECT_EQ(h.driverType, 2);
         EXPECT_EQ(r, 1);
         EXPECT_EQ(h.layoutCode, nt ? NT40GetDmLayoutRtn() : W95GetDmLayoutRtn());  // the thread's layout code
         // The key of the senders exists afterwards.
         HKEY k = nullptr;
-        if (c.fax) EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, rtnfax::kSenderKey, 0, KEY_READ, &k), 0);
+        if (c.fax) {
+          EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, rtnfax::kSenderKey, 0, KEY_READ, &k), 0);
+        }
         if (k) RegCloseKey(k);
         EXPECT_EQ(FreeRtnFaxBlocks(&h), 1);
         EXPECT_EQ(e.fax, nullptr);

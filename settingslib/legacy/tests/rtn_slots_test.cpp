@@ -32,7 +32,9 @@ struct Handle {
     h = LO_CreateDispatch(nullptr, "RTN", logFlags);
   }
   ~Handle() {
-    if (h) EXPECT_EQ(LO_DestroyDispatch(h), 1);
+    if (h) {
+      EXPECT_EQ(LO_DestroyDispatch(h), 1);
+    }
   }
   LegacySettings& S() { return *AsLegacySettings(h->entry->settings); }
 };
@@ -106,8 +108,12 @@ TEST(RtnSlots, SettingStringsReachTheirSetters) {
         c.check(x.S());
         EXPECT_EQ(x.S().origin, nt ? 1u : 2u) << c.text;
       }
-      if (!c.warning.empty()) EXPECT_TRUE(Has(sink.sink.Texts(), c.warning)) << nt << " " << c.text;
-      if (c.lastError) EXPECT_EQ(GetLastError(), c.lastError) << nt << " " << c.text;
+      if (!c.warning.empty()) {
+        EXPECT_TRUE(Has(sink.sink.Texts(), c.warning)) << nt << " " << c.text;
+      }
+      if (c.lastError) {
+        EXPECT_EQ(GetLastError(), c.lastError) << nt << " " << c.text;
+      }
     }
   }
   Handle x(true, "RTN Color 900");
@@ -263,8 +269,12 @@ TEST(RtnSlots, FaxJobValues) {
       SinkScope sink;
       EXPECT_EQ(LO_SetDispatch(x.h, c.text.c_str()), c.result) << nt << " " << c.text;
       EXPECT_EQ(Get16(x.h->entry->fax + c.at), c.value) << nt << " " << c.text;
-      if (c.message) EXPECT_TRUE(Has(sink.sink.Texts(), Text(c.message))) << c.text;
-      if (!c.result && !c.message && c.text.starts_with("FaxPageCount")) EXPECT_TRUE(sink.sink.Texts().empty());
+      if (c.message) {
+        EXPECT_TRUE(Has(sink.sink.Texts(), Text(c.message))) << c.text;
+      }
+      if (!c.result && !c.message && c.text.starts_with("FaxPageCount")) {
+        EXPECT_TRUE(sink.sink.Texts().empty());
+      }
     }
   }
   // Resetting the multi-send name writes its default text and marks it like setting it.

@@ -1,0 +1,478 @@
+#include "settingslib/legacy/rtn/rtn_device_info.h"
+
+#include <cstddef>
+#include <cstring>
+#include <string>
+
+#include "platform/spool/winspool.h"
+#include "settingslib/frame/messages.h"
+#include "settingslib/frame/records.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/legacy/ddm_bridge.h"
+#include "settingslib/legacy/layoutmaps/rtn95_map.h"
+#include "settingslib/legacy/layoutmaps/rtnnt_map.h"
+#include "settingslib/legacy/legacy_checks.h"
+#include "settingslib/legacy/legacy_engine.h"
+#include "settingslib/legacy/legacy_system.h"
+#include "settingslib/legacy/rtn/rtn_classify.h"
+#include "settingslib/legacy/rtn/rtn_current_model.h"
+#include "settingslib/legacy/rtn/rtn_family.h"
+#include "settingslib/legacy/rtn/rtn_stores.h"
+
+namespace {
+
+BYTE* At(DeviceInfo* info, size_t offset) { return reinterpret_cast<BYTE*>(info) + offset; }
+SHORT Get(const DeviceInfo* info, size_t offset) {
+  SHORT v;
+  std::memcpy(&v, reinterpret_cast<const BYTE*>(info) + offset, 2);
+  return v;
+}
+void Put(DeviceInfo* info, size_t offset, SHORT v) { std::memcpy(At(info, offset), &v, 2); }
+
+// Byte positions of the record's fields that these functions use.
+enum : size_t {
+  kDuplexUnit = 270, kDuplex = 272, kSideTray = 276, kMailBoxSorter = 278, kOffsetCatchTray = 284, kOffsetTray = 286,
+  kManualTray = 288, kHardDisk = 290, kBigTray = 294, kMailBoxFinisher = 296, kMemory160 = 298, kOneTray = 300,
+  kTrayModule1 = 302, kThreeTray = 314, kTrayModule3 = 316, kThreeTrayLarge = 318, kOptionWord = 320,
+  kJobOwner = 328, kRomVersion = 332, kField338 = 338, kFaxLineKit = 358, kFaxG4Kit = 360, kAccelerator = 374,
+  kInterposer = 376, kMemory192 = 380, kFaxExtMemory = 386, kTray4 = 392, kMultiTray = 394, kPunchFinisher = 396,
+  kSortingTray = 398, kFoldedPaperTray = 404, kBookletTray = 406, kRearTray = 766,
+};
+static_assert(offsetof(DeviceInfo, sDuplexUnit) == kDuplexUnit && offsetof(DeviceInfo, sSideTray) == kSideTray &&
+              offsetof(DeviceInfo, sMailBoxFinisher) == kMailBoxFinisher && offsetof(DeviceInfo, sJobOwner) == kJobOwner &&
+              offsetof(DeviceInfo, sInterposer) == kInterposer && offsetof(DeviceInfo, sTray4) == kTray4 &&
+              offsetof(DeviceInfo, sRearTray) == kRearTray && offsetof(DeviceInfo, sMaxBookletNumber) == 932);
+
+// ---- the fields a model lacks ----
+
+// Model groups, in the table's column order.
+int GroupOf(int model) {
+  switch (model) {
+    case 1: return 0;
+    case 2: return 1;
+    case 3: case 114: case 120: return 2;
+    case 4: case 5: return 3;
+    case 6: return 4;
+    case 7: case 8: return 5;
+    case 9: case 10: case 11: case 118: return 6;
+    case 100: case 101: return 7;
+    case 102: case 103: case 110: case 119: return 8;
+    case 104: return 9;
+    case 105: case 106: return 10;
+    case 107: case 108: return 11;
+    case 109: case 111: case 112: case 113: return 12;
+    case 115: case 116: case 117: return 13;
+    case 1000: return 14;
+    default: return -1;
+  }
+}
+
+struct ClearRow {
+  uint16_t offset, width;
+  const char* groups;  // per group: x cleared, v cleared in the row's case, - kept
+};
+constexpr ClearRow kClearRows[] = {
+    {270, 2, "-------x-------"},  // sDuplexUnit
+    {272, 2, "x-x------x-----"},  // sDuplex
+    {276, 2, "---x---xx--x-xx"},  // sSideTray
+    {278, 2, "--xx-xxxxx-x-xx"},  // sMailBoxSorter
+    {280, 2, "-------------x-"},  // field at byte 280
+    {282, 2, "-------------x-"},  // sStapleFinisher
+    {284, 2, "-------xx--x-x-"},  // sOffsetCatchTray
+    {286, 2, "--x----xx--x-v-"},  // sOffsetTray
+    {288, 2, "---x--xxx-xxx-x"},  // sManualTray
+    {290, 2, "--x----xx--x---"},  // sHardDisk
+    {294, 2, "---x-xxxx--x-xx"},  // sBigTray
+    {296, 2, "---x---xx--x-xx"},  // sMailBoxFinisher
+    {298, 2, "--x----xxx-x-x-"},  // memory of 160 MB or more (byte 298)
+    {300, 2, "xxx-x--xxx-x-x-"},  // one-tray unit (byte 300)
+    {302, 2, "-------------x-"},  // sTrayModule1
+    {304, 2, "-------------x-"},  // field at byte 304
+    {314, 2, "xxx-xx-x-x-x-x-"},  // three-tray unit (byte 314)
+    {316, 2, "-------------x-"},  // sTrayModule3
+    {318, 2, "xxx-xx-x-x-x-x-"},  // three-tray unit, high capacity (byte 318)
+    {320, 2, "--xx-xxxxxxxxxx"},  // device-option word (byte 320)
+    {324, 2, "-------xxx-x-x-"},  // field at byte 324
+    {332, 2, "--vvxx-xxx-x--x"},  // sRomVersion
+    {336, 2, "xx-xxxxxxxxxxxx"},  // sFinisherTray
+    {338, 2, "xxv----xx--x---"},  // field at byte 338
+    {340, 2, "xxx-x--xx--x---"},  // sSubstTray
+    {342, 2, "-------vv--x---"},  // sMetafileSpooling
+    {344, 2, "xxx-x-xxx-xxxxx"},  // field at byte 344
+    {346, 2, "xxx-x--xx--x---"},  // field at byte 346
+    {358, 2, "xxxxxxx--xx-xxx"},  // sFaxLineExtentionKit
+    {360, 2, "xxxxxxx-vxx-xxx"},  // sFaxG4Kit
+    {374, 2, "xxxx-xxxxxxxxxx"},  // image accelerator (byte 374)
+    {376, 2, "xx-x-xxxx-xxxxx"},  // sInterposer
+    {378, 2, "xxxxx--x------x"},  // sHeaderPrintSetting
+    {380, 2, "xxxxxx-xxx-x-xx"},  // memory of 192 MB or more (byte 380)
+    {382, 2, "xxxxxx-xxx-x--x"},  // field at byte 382
+    {384, 2, "xxxxxx-x------x"},  // sSendMail
+    {386, 2, "xxxxxxx--xx-xxx"},  // sFaxExtMemory
+    {390, 2, "xxxxxxx--xx-xxx"},  // sFaxPrintReport
+    {392, 2, "xxxxxxxxx-xxxxx"},  // sTray4
+    {394, 2, "xxxxxxxxx-xxxxx"},  // sMultiTray
+    {396, 2, "xxxx-xxxxxxxxxx"},  // sPunchFinisher
+    {398, 2, "xxxxxxxxxx-x-xx"},  // sorting tray (byte 398)
+    {400, 2, "xxxxxxxxxx-x--x"},  // sCopyDefaultSource
+    {402, 2, "xxxxxxxxxxxxv-x"},  // sFewColorPrint
+    {404, 2, "xxvxxxxxxxxxxxx"},  // sFoldedPaperTray
+    {406, 2, "xxvxxxxxxxxxxxx"},  // sBookletTray
+    {408, 2, "xxvxxxxxxxxxxxx"},  // sPanchHoleSetting
+    {410, 2, "xxvxxxxxxxxxxxx"},  // tray-size field (byte 410)
+    {412, 2, "xxvxxxxxxxxxxxx"},  // tray-size field (byte 412)
+    {414, 2, "xxvxxxxxxxxxxxx"},  // tray-size field (byte 414)
+    {538, 6, "xxxxxxx--xx-xxx"},  // text 538
+    {544, 6, "xxxxxxx--xx-xxx"},  // text 544
+    {550, 129, "xxxxxx-x------x"},  // text 550
+    {715, 24, "xxxxxxvxvx----x"},  // text 715
+    {739, 24, "xxxxxx-xvx----x"},  // text 739
+    {764, 2, "xxxxxxxxxxxxxxx"},  // field at byte 764
+    {766, 2, "xxxxxxxxxxxxxvx"},  // sRearTray
+    {768, 2, "xxxxxxxxxxxxx-x"},  // sTray3Capacity
+    {770, 2, "xxxxxxxxxxxxx-x"},  // sTray4Capacity
+    {774, 25, "xxx-x--xx--x---"},  // text 774
+    {932, 2, "xxvxxxxxxxxxxxx"},  // sMaxBookletNumber
+    {1746, 13, "xxx-x--xx--x---"},  // text 1746
+};
+
+// The cases of the rows marked v.
+bool CaseHolds(const ClearRow& row, int group, int model, int layout, const char* printerName) {
+  switch (row.offset) {
+    case kOffsetTray:
+    case kRearTray: return model == 115;
+    case kRomVersion: return group == 2 ? layout <= 4 : model == 4 && layout == 7;
+    case kField338: return layout <= 4;
+    case 342: {  // metafile spooling of models 100 and 101: by the printer driver's version
+      if (group == 8) return layout >= 11;
+      char driver[MAX_PATH + 1] = {};
+      if (!GetPrinterDriverNameAndVersion(printerName, driver, 0)) return true;
+      return IsDriverVersionThirdBelow4(driver) == 0;
+    }
+    case kFaxG4Kit:
+    case 715:
+    case 739: return layout < 11;
+    case 402: return model == 109 && layout == 600;
+    default: return layout < 800;  // the folded-paper and booklet trays, the punch setting, tray sizes, booklets
+  }
+}
+
+// ---- the option bits of the stores ----
+
+enum class Family { kNone, kLayout1, kLayout5, kLayout7, kLayout9, kModule };
+
+Family FamilyOf(int layout) {
+  if (layout >= 1 && layout <= 4) return Family::kLayout1;
+  if (layout == 5 || layout == 6 || layout == 400) return Family::kLayout5;
+  if (layout == 7 || layout == 8 || layout == 100 || layout == 200) return Family::kLayout7;
+  if ((layout >= 9 && layout <= 11) || layout == 300 || layout == 500) return Family::kLayout9;
+  switch (layout) {
+    case 600: case 601: case 700: case 800: case 850: case 900: case 1000: return Family::kModule;
+    default: return Family::kNone;
+  }
+}
+
+// One bit of the installed-option flags and the record's fields it fills, by family.
+struct BitRow {
+  DWORD bit;
+  size_t fields[2];
+  unsigned families;  // 1 << Family
+};
+constexpr unsigned F(Family f) { return 1u << static_cast<unsigned>(f); }
+constexpr unsigned kStores = F(Family::kLayout1) | F(Family::kLayout5) | F(Family::kLayout7) | F(Family::kLayout9);
+constexpr unsigned kAll = kStores | F(Family::kModule);
+constexpr size_t kNone = 0;
+constexpr BitRow kBitRows[] = {
+    {0x1, {kBigTray, kNone}, kAll & ~F(Family::kLayout7)},
+    {0x2, {kOffsetTray, kOffsetCatchTray}, kAll},
+    {0x4, {kHardDisk, kNone}, kAll},
+    {0x8, {kMailBoxSorter, kNone}, F(Family::kLayout1) | F(Family::kLayout5) | F(Family::kLayout9) | F(Family::kModule)},
+    {0x10, {kMailBoxFinisher, kNone}, kAll & ~F(Family::kLayout1)},
+    {0x40, {kDuplexUnit, kDuplex}, kAll},
+    {0x80, {kMemory160, kNone}, kAll},
+    {0x100, {kOneTray, kTrayModule1}, F(Family::kLayout7) | F(Family::kModule)},
+    {0x200, {kThreeTray, kTrayModule3}, F(Family::kLayout7) | F(Family::kLayout9) | F(Family::kModule)},
+    {0x400, {kThreeTrayLarge, kNone}, F(Family::kLayout7) | F(Family::kModule)},
+    {0x800, {kSideTray, kNone}, F(Family::kLayout7) | F(Family::kLayout9) | F(Family::kModule)},
+    {0x1000, {kAccelerator, kNone}, F(Family::kLayout5) | F(Family::kLayout9) | F(Family::kModule)},
+    {0x2000, {kInterposer, kNone}, F(Family::kLayout5) | F(Family::kModule)},
+    {0x4000, {kFaxLineKit, kNone}, F(Family::kLayout7) | F(Family::kModule)},
+    {0x8000, {kFaxG4Kit, kNone}, F(Family::kLayout7) | F(Family::kModule)},
+    {0x10000, {kFaxExtMemory, kNone}, F(Family::kLayout7) | F(Family::kModule)},
+    {0x20000, {kManualTray, kNone}, F(Family::kLayout7) | F(Family::kLayout9) | F(Family::kModule)},
+    {0x40000, {kMultiTray, kNone}, F(Family::kModule)},
+    {0x80000, {kPunchFinisher, kNone}, F(Family::kLayout5) | F(Family::kLayout9) | F(Family::kModule)},
+    {0x100000, {kMemory192, kNone}, F(Family::kLayout9) | F(Family::kModule)},
+    {0x200000, {kSortingTray, kNone}, F(Family::kLayout9)},
+    {0x1000000, {kFoldedPaperTray, kNone}, F(Family::kModule)},
+    {0x2000000, {kBookletTray, kNone}, F(Family::kModule)},
+};
+
+int CurrentLayout(int passed) {
+  switch (GetOSType()) {
+    case 1: return NT40GetDmLayoutRtn();
+    case 3: return W95GetDmLayoutRtn();
+    default: return passed;
+  }
+}
+
+// The job-owner kind of the printer-data families in the record's codes, and back.
+SHORT OwnerCode(int kind, Family f) {
+  switch (kind) {
+    case 2: return 1;
+    case 0: return 2;
+    case 1: return 3;
+    case 5: return f == Family::kLayout9 ? 6 : 0;
+    default: return 0;
+  }
+}
+int OwnerKind(SHORT code, Family f) {
+  switch (code) {
+    case 1: return 2;
+    case 2: return 0;
+    case 3: return 1;
+    case 6: return f == Family::kLayout9 ? 5 : -1;
+    default: return -1;
+  }
+}
+
+bool Nt() { return GetOSType() == 1; }
+
+// The installed-option flags of the printer-data families and the job-owner kind.
+bool ReadStores(const char* printerName, Family f, DWORD* flags, int* owner) {
+  *flags = GetDeviceOptionFlagsRtn(printerName);
+  if (Nt()) *owner = static_cast<int>(NT40ReadPdField0x10Rtn(printerName));
+  else *owner = static_cast<int>(W95GetDmLayoutRtn() <= 6 ? Win95ReadDmField0x2C5Rtn(printerName)
+                                                            : Win95ReadPdField0xCRtn(printerName));
+  (void)f;
+  return Nt() ? NT40GetPrinterDataSizeRtn(printerName) != 0 : true;
+}
+
+bool WriteStores(const char* printerName, DWORD flags, int owner) {
+  bool ok;
+  if (Nt()) {
+    ok = NT40WritePdField0x8Rtn(printerName, flags) != 0;
+    if (owner >= 0) ok = NT40WritePdField0x10Rtn(printerName, static_cast<DWORD>(owner)) != 0 && ok;
+    return ok;
+  }
+  ok = (W95GetDmLayoutRtn() > 4 ? Win95WritePdField0x6Rtn(printerName, flags)
+                                 : Win95WriteDmField0x1B6Rtn(printerName, flags)) != 0;
+  if (owner >= 0)
+    ok = (W95GetDmLayoutRtn() <= 6 ? Win95WriteDmField0x2C5Rtn(printerName, static_cast<DWORD>(owner))
+                                   : Win95WritePdField0xCRtn(printerName, static_cast<DWORD>(owner))) != 0 &&
+         ok;
+  return ok;
+}
+
+void Report(const DeviceInfo* info, DWORD logFlags, UINT message) {
+  (void)info;
+  if (logFlags & kLogWarning) ReportMessage(kLevelWarning, message);
+}
+
+bool On(const DeviceInfo* info, size_t offset) { return Get(info, offset) == 1; }
+bool Off(const DeviceInfo* info, size_t offset) { return Get(info, offset) == 2; }
+
+}  // namespace
+
+void ClearUnsupportedDeviceInfoRtn(DeviceInfo* info, const char* printerName, int layout) {
+  if (!info) return;
+  const int model = GetCurrentModelCodeRtn();
+  const int group = GroupOf(model);
+  if (group < 0) return;
+  const int current = CurrentLayout(layout);
+  for (const ClearRow& row : kClearRows) {
+    char mark = row.groups[group];
+    if (mark == 'x' || (mark == 'v' && CaseHolds(row, group, model, current, printerName)))
+      std::memset(At(info, row.offset), 0, row.width);
+  }
+}
+
+int CheckDeviceInfoRtn(int layout, DeviceInfo* info, DWORD logFlags) {
+  if (!info) return 0;
+  auto refuse = [&](UINT message) {
+    Report(info, logFlags, message);
+    return 0;
+  };
+  const int driverClass = GetRtnDriverClass();
+  const int model = GetCurrentModelCodeRtn();
+  const SHORT owner = Get(info, kJobOwner);
+  const bool notNt = GetOSType() != 1;
+  if (driverClass == 5) {
+    if (On(info, kSortingTray)) {
+      if (On(info, kMailBoxSorter)) return refuse(4812);
+      if (On(info, kMailBoxFinisher)) return refuse(4813);
+      if (On(info, kSideTray)) return refuse(4814);
+    } else if (On(info, kMailBoxSorter) && On(info, kMailBoxFinisher)) {
+      return refuse(4815);
+    }
+    return 1;
+  }
+  if (driverClass == 2) {
+    if (Off(info, kMemory160) && Off(info, kMemory192) && On(info, kHardDisk)) return refuse(4649);
+    if (IsRtnModelGroupB(model)) {
+      if (Off(info, kHardDisk) && On(info, kMailBoxFinisher)) return refuse(4618);
+      if (Off(info, kMemory192) && On(info, kDuplex)) return refuse(4787);
+    } else if (Off(info, kMemory160) && On(info, kDuplex)) {
+      return refuse(4650);
+    }
+    if (On(info, kThreeTray) && On(info, kThreeTrayLarge)) return refuse(4653);
+    if (owner == 1 || owner == 4 || owner == 5) return refuse(4639);
+    if (model == 4 || model == 5 || model == 1000) {
+      if (On(info, kOneTray) && On(info, kThreeTray)) return refuse(4651);
+      if (On(info, kOneTray) && On(info, kThreeTrayLarge)) return refuse(4652);
+    }
+    if (notNt && owner == 6) return refuse(4800);
+    return 1;
+  }
+  if (driverClass == 3) {
+    if (owner == 6) return refuse(4639);
+    if (On(info, kSideTray) && On(info, kMailBoxFinisher)) return refuse(4766);
+    // Without the manual tray the record's byte-338 field is set; the caller's record changes here.
+    if (Off(info, kManualTray)) Put(info, kField338, 1);
+    return 1;
+  }
+  if (layout < 300) {
+    if (owner == 6) return refuse(4639);
+    if (layout < 5 && (owner == 4 || owner == 5)) return refuse(4639);
+    if (On(info, kOffsetTray) && On(info, kMailBoxFinisher)) return refuse(4616);
+    if (On(info, kMailBoxSorter) && Off(info, kOffsetTray)) return refuse(4615);
+    if (On(info, kMailBoxSorter) && On(info, kMailBoxFinisher)) return refuse(4616);
+    if (Off(info, kMailBoxSorter) && On(info, kMailBoxFinisher) && Off(info, kHardDisk)) return refuse(4618);
+    if (driverClass == 1) {
+      if (layout == 4 && Get(info, kRomVersion) != 0) return refuse(4639);
+      if (On(info, kInterposer) && Off(info, kMailBoxFinisher)) return refuse(4639);
+    }
+    return 1;
+  }
+  if (layout >= 400) {
+    if (On(info, kMailBoxSorter) && Off(info, kOffsetTray)) return refuse(4615);
+    if (On(info, kMailBoxSorter) && On(info, kMailBoxFinisher)) return refuse(4616);
+    if (On(info, kOffsetTray) && On(info, kMailBoxFinisher)) return refuse(4616);
+    if (On(info, kPunchFinisher) && Off(info, kOffsetTray)) return refuse(4799);
+    if (owner == 6) return refuse(4639);
+    return 1;
+  }
+  // Layout codes 300 to 399.
+  if (On(info, kTray4) && On(info, kMultiTray)) return refuse(4639);
+  if (On(info, kOffsetTray) && On(info, kMailBoxFinisher)) return refuse(4616);
+  if (owner == 1 || owner == 4 || owner == 5) return refuse(4639);
+  if (notNt && owner == 6) return refuse(4800);
+  return 1;
+}
+
+int GetDeviceInfoRtn(const char* printerName, DeviceInfo* info, int layout) {
+  if (!info) return 0;
+  const int current = CurrentLayout(layout);
+  const Family family = FamilyOf(current);
+  if (family == Family::kNone) return 0;
+  DWORD flags = 0;
+  int owner = -1;
+  if (family == Family::kModule) {
+    DdmDllBinding b;
+    if (!BindDdmDll(&b)) return 0;
+    if (!DdmOpen(&b, printerName, 1)) {
+      UnbindDdmDll(&b);
+      return 0;
+    }
+    flags = ReadDdmOptionBits(&b);
+    DdmClose(&b);
+    UnbindDdmDll(&b);
+  } else if (!ReadStores(printerName, family, &flags, &owner)) {
+    return 0;
+  }
+  for (const BitRow& row : kBitRows) {
+    if (!(row.families & F(family))) continue;
+    for (size_t field : row.fields)
+      if (field != kNone) Put(info, field, flags & row.bit ? 1 : 2);
+  }
+  if (family == Family::kLayout1) Put(info, kMailBoxFinisher, flags & 0x200000 ? 1 : 2);
+  if (family == Family::kLayout7) Put(info, kBigTray, 2);
+  if (family == Family::kLayout1 || family == Family::kLayout7) Put(info, kMemory192, 2);
+  if (current == 300) {
+    Put(info, kDuplexUnit, 1);
+    Put(info, kDuplex, 1);
+  }
+  if (family == Family::kModule && GetRtnDriverClass() == 8) Put(info, kRearTray, flags & 0x8000000 ? 1 : 2);
+  if (family != Family::kModule) {
+    Put(info, kJobOwner, OwnerCode(owner, family));
+    // The device-option word: on 1, off 3.
+    if (GetRtnDriverClass() != 2) Put(info, kOptionWord, GetDeviceOptionWordRtn(printerName) ? 1 : 3);
+  }
+  return 1;
+}
+
+int SetDeviceInfoRtn(const char* printerName, const DeviceInfo* info, int layout) {
+  if (!info) return 0;
+  const int current = CurrentLayout(layout);
+  const Family family = FamilyOf(current);
+  if (family == Family::kNone) return 0;
+  // Everything is read first, so that the fields left at 0 keep the printer's values.
+  DWORD flags = 0;
+  int owner = -1;
+  DdmDllBinding b;
+  if (family == Family::kModule) {
+    if (!BindDdmDll(&b)) return 0;
+    if (!DdmOpen(&b, printerName, 1)) {
+      UnbindDdmDll(&b);
+      return 0;
+    }
+    flags = ReadDdmOptionBits(&b);
+  } else if (!ReadStores(printerName, family, &flags, &owner)) {
+    return 0;
+  }
+  auto apply = [&](DWORD bit, size_t field) {
+    SHORT v = Get(info, field);
+    if (v == 1) flags |= bit;
+    else if (v == 2) flags &= ~bit;
+  };
+  for (const BitRow& row : kBitRows)
+    if (row.families & F(family)) apply(row.bit, row.fields[0]);
+  if (family == Family::kLayout1) apply(0x200000, kMailBoxFinisher);
+  if (family == Family::kModule && GetRtnDriverClass() == 8) apply(0x8000000, kRearTray);
+  if (family == Family::kModule) {
+    int ok = WriteDdmOptionBits(&b, flags);
+    ok = DdmSaveAndClose(&b) && ok;
+    UnbindDdmDll(&b);
+    return ok;
+  }
+  int kind = OwnerKind(Get(info, kJobOwner), family);
+  return WriteStores(printerName, flags, kind >= 0 ? kind : -1) ? 1 : 0;
+}
+
+HGLOBAL GetDeviceInfoBlockRtn(const char* printerName, DWORD logFlags) {
+  std::string name;
+  if (!ApplyLegacyPrinterName(printerName, logFlags, &name) || !CheckPrinterOpens(name.c_str()) ||
+      !ClassifyPrinterRtn(name.c_str(), logFlags))
+    return 0;
+  HGLOBAL memory = 0;
+  auto* info = static_cast<DeviceInfo*>(AllocGlobalBlock(&memory, sizeof(DeviceInfo)));
+  if (!info) {
+    ReportIf(logFlags, kLevelError, 4302);
+    return 0;
+  }
+  std::memcpy(info->printerName, name.c_str(), std::min(name.size(), sizeof info->printerName - 1));
+  if (!GetDeviceInfoRtn(name.c_str(), info, GetRtnLayoutCode())) {
+    ReportIf(logFlags, kLevelError, 4302);
+    FreeGlobalBlock(memory);
+    return 0;
+  }
+  info->block = memory;
+  info->logFlags = static_cast<WORD>(logFlags);
+  return memory;
+}
+
+int SetDeviceInfoBlockRtn(DeviceInfo* info) {
+  if (!info) return 0;
+  char name[257] = {};
+  std::memcpy(name, info->printerName, 256);
+  const DWORD logFlags = info->logFlags;
+  if (!ClassifyPrinterRtn(name, logFlags)) return 0;
+  const int layout = CurrentLayout(GetRtnLayoutCode());
+  ClearUnsupportedDeviceInfoRtn(info, name, layout);
+  if (!CheckDeviceInfoRtn(layout, info, logFlags)) return 0;
+  if (!SetDeviceInfoRtn(name, info, layout)) {
+    ReportIf(logFlags, kLevelError, 4490);
+    return 0;
+  }
+  return 1;
+}

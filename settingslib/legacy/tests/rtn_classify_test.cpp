@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/win/memory.h"
+#include "settingslib/frame/messages.h"
+#include "settingslib/frame/records.h"
+#include "settingslib/frame/tests/trace_support.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/legacy/layoutmaps/rtn95_map.h"
+#include "settingslib/legacy/layoutmaps/rtnnt_map.h"
+#include "settingslib/legacy/legacy_engine.h"
+#include "settingslib/legacy/legacy_system.h"
+#include "settingslib/legacy/rtn/rtn_classify.h"
+#include "settingslib/legacy/rtn/rtn_current_model.h"
+#include "settingslib/legacy/rtn/rtn_device_info.h"
+#include "settingslib/legacy/rtn/rtn_family.h"
+#include "settingslib/legacy/rtn/rtn_stores.h"
+#include "settingslib/legacy/tests/rtn_machine.h"
+
+namespace {
+
+SHORT Field(const DeviceInfo& info, size_t offset) {
+  SHORT v;
+  std::memcpy(&v, reinterpret_cast<const BYTE*>(&info) + offset, 2);
+  return v;
+}
+void SetField(DeviceInfo& info, size_t offset, SHORT v) { std::memcpy(reinterpret_cast<BYTE*>(&info) + offset, &v, 2); }
+
+// A record with every option field reported as installed.
+DeviceInfo AllOn() {
+  DeviceInfo info{};
+  for (size_t at = 270; at < 1760; at += 2) SetField(info, at, 1);
+  return info;
+}
+
+}  // namespace
+
+TEST(RtnClassify, PrintersByDriverClassModelAndLayout) {
+  {  // NT generation: the driver version gives the layout code.
+    rtntest::Machine x(rtntest::Xp());
+    rtntest::Printer p;
+    x.Add(p);
+    rtntest::Printer other;
+    other.name = "Other";
+    other.driver = "Other Color 900";
+    x.Add(other);
+    rtntest::Printer plain;  // a main file of no RTN driver class
+    plain.name = "Plain";
+    plain.driver = "RTN Color 1000";
+    plain.mainFile = "unidrv.dll";
+    x.Add(plain);
+    SetCurrentModelCodeRtn(0);
+    ASSERT_EQ(ClassifyPrinterRtn("RTN", kLogError), 1);
+    EXPECT_EQ(GetCurrentModelCodeRtn(), 9);
+    EXPECT_EQ(GetRtnDriverClass(), 2);
+    EXPECT_EQ(GetRtnLayoutCode(), NT40GetDmLayoutRtn());
+    SinkScope sink;
+    EXPECT_EQ(ClassifyPrinterRtn("Other", kLogError), 0);   // no row of the model table
+    EXPECT_EQ(ClassifyPrinterRtn("Plain", kLogError), 0);   // no driver class
+    EXPECT_TRUE(sink.sink.Texts().empty());
+    EXPECT_EQ(ClassifyPrinterRtn("Missing", kLogError), 0);
+    ASSERT_EQ(sink.sink.Texts().size(), 1u);
+    EXPECT_EQ(sink.sink.Texts()[0], plat::Utf16ToUtf8(LoadMessageTextW(4301)));
+  }
+  {  // Windows 95: the layout code comes from the printer's device mode.
+    rtntest::Machine x(rtntest::Win98());
+    rtntest::Printer p;
+    p.mainFile = "rtnpg2.drv";
+    p.privateWords = {{922, 11}};
+    x.Add(p);
+    ASSERT_EQ(ClassifyPrinterRtn("RTN", kLogError), 1);
+    EXPECT_EQ(W95GetDmLayoutRtn(), 10);  // the driver version's
+    EXPECT_EQ(GetRtnLayoutCode(), 11);    // the device mode's
+  }
+}
+
+TEST(RtnClassify, FieldsAModelLacksAreCleared) {
+  plat::testing::MachineFixture m;
+  m.SetMachine(rtntest::Xp());
+  struct Case {
+    int model, layout;
+    size_t offset;
+    SHORT value;  // afterwards
+  } cases[] = {
+      {107, 7, 290, 0},    // model 107 has no hard disk option
+      {107, 7, 272, 1},    // but keeps its duplex setting
+      {12, 7, 290, 1},     // a model outside the table keeps everything
+      {115, 11, 286, 0},   // the offset tray: model 115 only
+      {116, 11, 286, 1},
+      {3, 4, 332, 0},      // the ROM version of models 3, 114, 120 up to layout 4
+      {3, 5, 332, 1},
+      {4, 7, 332, 0},      // and of model 4 on layout 7
+      {5, 7, 332, 1},
+      {114, 11, 404, 0},   // the folded-paper tray before layout 800
+      {114, 800, 404, 1},
+      {102, 10, 360, 0},   // the G4 kit of models 102, 103, 110, 119 before layout 11
+      {102, 11, 360, 1},
+      {109, 600, 402, 0},  // few-colour printing: model 109 on layout 600
+      {111, 600, 402, 1},
+  };
+  for (const Case& c : cases) {
+    rtntest::UseLayout(1, c.layout);
+    SetCurrentModelCodeRtn(c.model);
+    DeviceInfo info = AllOn();
+    ClearUnsupportedDeviceInfoRtn(&info, "RTN");
+    EXPECT_EQ(Field(info, c.offset), c.value) << c.model << " " << c.layout << " " << c.offset;
+  }
+  // Text fields are cleared over their whole length.
+  rtntest::UseLayout(1, 7);
+  SetCurrentModelCodeRtn(1);
+  DeviceInfo info = AllOn();
+  ClearUnsupportedDeviceInfoRtn(&info, "RTN");
+  for (size_t at = 550; at < 550 + 129; ++at) EXPECT_EQ(reinterpret_cast<const BYTE*>(&info)[at], 0) << at;
+}
+
+TEST(RtnClassify, OptionSetsThatCannotBeStored) {
+  plat::testing::MachineFixture m;
+  m.SetMachine(rtntest::Xp());
+  struct Case {
+    int driverClass, model, layout;
+    std::vector<std::pair<size_t, SHORT>> fields;
+    UINT message;  // 0: accepted
+  } cases[] = {
+      {5, 105, 500, {{398, 1}, {278, 1}}, 4812},
+      {5, 105, 500, {{398, 1}, {296, 1}}, 4813},
+      {5, 105, 500, {{398, 2}, {278, 1}, {296, 1}}, 4815},
+      {5, 105, 500, {{398, 2}, {278, 1}}, 0},
+      {2, 9, 10, {{298, 2}, {380, 2}, {290, 1}}, 4649},
+      {2, 9, 10, {{290, 2}, {296, 1}}, 4618},
+      {2, 9, 10, {{380, 2}, {272, 1}}, 4787},
+      {2, 6, 10, {{298, 2}, {272, 1}}, 4650},
+      {2, 9, 10, {{314, 1}, {318, 1}}, 4653},
+      {2, 9, 10, {{328, 4}}, 4639},
+      {2, 4, 10, {{300, 1}, {314, 1}}, 4651},
+      {2, 9, 10, {{328, 6}}, 0},  // kind 6 is refused only off Windows NT
+      {3, 7, 100, {{276, 1}, {296, 1}}, 4766},
+      {0, 1, 4, {{328, 4}}, 4639},
+      {0, 1, 5, {{328, 4}}, 0},
+      {0, 1, 5, {{278, 1}, {286, 2}}, 4615},
+      {0, 1, 5, {{278, 2}, {296, 1}, {290, 2}}, 4618},
+      {1, 3, 4, {{332, 3}}, 4639},
+      {0, 1, 400, {{396, 1}, {286, 2}}, 4799},
+      {4, 3, 300, {{392, 1}, {394, 1}}, 4639},
+      {4, 3, 300, {{328, 5}}, 4639},
+  };
+  for (const Case& c : cases) {
+    NT40SetDriverTypeRtn(c.driverClass);
+    SetCurrentModelCodeRtn(c.model);
+    DeviceInfo info{};
+    for (const auto& [at, v] : c.fields) SetField(info, at, v);
+    SinkScope sink;
+    EXPECT_EQ(CheckDeviceInfoRtn(c.layout, &info, kLogWarning), c.message ? 0 : 1)
+        << c.driverClass << " " << c.model << " " << c.layout;
+    if (c.message) {
+      ASSERT_EQ(sink.sink.Texts().size(), 1u);
+      EXPECT_EQ(sink.sink.Texts()[0], plat::Utf16ToUtf8(LoadMessageTextW(c.message))) << c.message;
+      EXPECT_FALSE(sink.sink.Texts()[0].empty());
+    }
+  }
+  // Class 3 without the manual tray marks the record's field at byte 338.
+  NT40SetDriverTypeRtn(3);
+  DeviceInfo info{};
+  SetField(info, 288, 2);
+  EXPECT_EQ(CheckDeviceInfoRtn(100, &info, 0), 1);
+  EXPECT_EQ(Field(info, 338), 1);
+  // Off Windows NT the job-owner kind 6 of class 2 is refused.
+  m.SetMachine(rtntest::Win98());
+  W95SetDriverTypeRtn(2);
+  SetCurrentModelCodeRtn(9);
+  DeviceInfo six{};
+  SetField(six, 328, 6);
+  EXPECT_EQ(CheckDeviceInfoRtn(10, &six, 0), 0);
+}
+
+// The option bits of the printer data into the record and back: 1 sets, 2 clears, 0 keeps.
+TEST(RtnClassify, DeviceInformationThroughThePrinterData) {
+  rtntest::Machine x(rtntest::Xp());
+  rtntest::Printer p;
+  x.Add(p);
+  ASSERT_EQ(ClassifyPrinterRtn("RTN", 0), 1);
+  const int layout = NT40GetDmLayoutRtn();
+  ASSERT_EQ(NT40WritePdField0x8Rtn("RTN", 0x4 | 0x40 | 0x800), 1);  // hard disk, duplex unit, side tray
+  ASSERT_EQ(NT40WritePdField0x10Rtn("RTN", 2), 1);
+  DeviceInfo info{};
+  ASSERT_EQ(GetDeviceInfoRtn("RTN", &info, 0), 1);
+  EXPECT_EQ(Field(info, 290), 1);
+  EXPECT_EQ(Field(info, 270), 1);
+  EXPECT_EQ(Field(info, 272), 1);
+  EXPECT_EQ(Field(info, 276), layout >= 9 ? 1 : 0);
+  EXPECT_EQ(Field(info, 286), 2);
+  EXPECT_EQ(Field(info, 328), 1);  // kind 2
+  DeviceInfo change{};
+  SetField(change, 290, 2);  // no hard disk
+  SetField(change, 286, 1);  // an offset tray
+  SetField(change, 328, 3);  // kind 1
+  ASSERT_EQ(SetDeviceInfoRtn("RTN", &change, 0), 1);
+  EXPECT_EQ(NT40ReadPdField0x8Rtn("RTN"), 0x2u | 0x40u | 0x800u);
+  EXPECT_EQ(NT40ReadPdField0x10Rtn("RTN"), 1u);
+  // The block the name-based operations hand out carries its handle and flags.
+  HGLOBAL block = GetDeviceInfoBlockRtn("RTN", kLogError);
+  ASSERT_NE(block, 0u);
+  auto* got = static_cast<DeviceInfo*>(GlobalLock(block));
+  EXPECT_STREQ(got->printerName, "RTN");
+  EXPECT_EQ(got->block, block);
+  EXPECT_EQ(Field(*got, 286), 1);
+  SetField(*got, 296, 1);  // a finisher with an offset tray cannot be stored
+  EXPECT_EQ(SetDeviceInfoBlockRtn(got), layout < 300 ? 0 : 1);
+  GlobalUnlock(block);
+  EXPECT_EQ(LO_FreeDeviceInfo(block), 1);
+}
