@@ -182,10 +182,9 @@ int SenderJobText(PrnAPIEntry* e, BYTE* dm, const char* text, bool nt, int keywo
 // A value word of the keyword's table; another value warns and gives `otherResult`.
 int Word(PrnAPIEntry* e, BYTE* dm, LONG value, bool nt, int keyword, size_t at, ChangeBit bit,
          std::initializer_list<std::pair<LONG, int16_t>> table, int otherResult, std::u16string_view trace,
-         std::u16string_view unknown, bool yesNo = false) {
+         std::u16string_view unknown) {
   Call c = Make(e, dm, nt);
-  if (yesNo) TraceN(c, trace, value);
-  else TraceM(c, trace, value);
+  TraceM(c, trace, value);
   if (!FaxGate(c, keyword)) return 0;
   for (const auto& row : table) {
     if (row.first != value) continue;

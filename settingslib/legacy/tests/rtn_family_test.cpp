@@ -310,3 +310,26 @@ TEST(RtnStores, FieldWrappersChangeOneFieldOfTheStore) {
   EXPECT_EQ(NT40WritePdField0x642Rtn("RTN NT", 1), 0);
   EXPECT_EQ(st.Piece(true, 1).second, Bytes(500, 1));
 }
+
+// The driver id of the printer's driver: names compare whole and with case.
+TEST(RtnFamily, DriverIdsOfTheMakersTables) {
+  struct Case {
+    const char* driver;
+    int result;
+    LONG id;
+  } cases[] = {{"RTN Page 1100", 100, 1001}, {"RTN Color 3000", 100, 2006}, {"RTN Color 1900 FAX", 100, 1020},
+               {"RTN Fax 100 FAX", 100, 1003}, {"rtn page 1100", 0, 0},     {"RTN Page 110", 0, 0},
+               {"Partner Color 1000", 0, 0}};
+  for (const Case& c : cases) {
+    plat::testing::MachineFixture m;
+    m.SetRegistryString(HKEY_LOCAL_MACHINE, kW95Printers + "P1", "Name", "Office");
+    m.SetRegistryString(HKEY_LOCAL_MACHINE, kW95Printers + "P1", "Printer Driver", c.driver);
+    LONG id = 7;
+    EXPECT_EQ(GetRtnDriverID("Office", &id, 0), c.result) << c.driver;
+    EXPECT_EQ(id, c.id) << c.driver;
+  }
+  plat::testing::MachineFixture m;
+  LONG id = 7;
+  EXPECT_EQ(GetRtnDriverID("Missing", &id, 0), -1);
+  EXPECT_EQ(id, -1);
+}

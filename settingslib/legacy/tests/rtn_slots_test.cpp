@@ -41,19 +41,6 @@ struct Handle {
 
 }  // namespace
 
-TEST(RtnSlots, HandlesOfTheRtnDrivers) {
-  for (bool nt : {true, false}) {
-    for (const char* driver : {"RTN Color 900", "RTN Color 900 FAX"}) {
-      Handle x(nt, driver);
-      ASSERT_NE(x.h, nullptr) << nt << " " << driver << " " << GetLibraryLastError();
-      EXPECT_EQ(x.h->family, kFamilyRtn);
-      EXPECT_EQ(LegacyOptionModel(x.h->entry), FindRtnModelByDriverName(driver));
-      EXPECT_EQ(x.h->driverType, 2);
-      EXPECT_EQ(x.h->entry->fax != nullptr, std::string(driver).ends_with("FAX"));
-    }
-  }
-}
-
 namespace {
 
 // A message's text; a message without one would make every "holds the text" test pass.
@@ -67,6 +54,31 @@ bool Has(const std::vector<std::string>& lines, const std::string& part) {
 }
 
 }  // namespace
+
+// Without printer data the NT generation's device options fail (4302) and no handle is made.
+TEST(RtnSlots, NoHandleWithoutPrinterDataOnTheNtGeneration) {
+  rtntest::Machine machine(rtntest::Xp());
+  rtntest::Printer p;
+  p.dataSize = 0;
+  machine.Add(p);
+  SinkScope sink;
+  EXPECT_EQ(LO_CreateDispatch(nullptr, "RTN", kLogs), nullptr);
+  EXPECT_TRUE(Has(sink.sink.Texts(), Text(4302)));
+}
+
+TEST(RtnSlots, HandlesOfTheRtnDrivers) {
+  for (bool nt : {true, false}) {
+    for (const char* driver : {"RTN Color 900", "RTN Color 900 FAX"}) {
+      Handle x(nt, driver);
+      ASSERT_NE(x.h, nullptr) << nt << " " << driver << " " << GetLibraryLastError();
+      EXPECT_EQ(x.h->family, kFamilyRtn);
+      EXPECT_EQ(LegacyOptionModel(x.h->entry), FindRtnModelByDriverName(driver));
+      EXPECT_EQ(x.h->driverType, 2);
+      EXPECT_EQ(x.h->entry->fax != nullptr, std::string(driver).ends_with("FAX"));
+    }
+  }
+}
+
 
 // Setting strings per keyword group on a print model (9) of both generations: the result, what the block
 // holds, the warning written and the last error.
