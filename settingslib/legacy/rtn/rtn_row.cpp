@@ -8,6 +8,7 @@
 #include "settingslib/legacy/legacy_system.h"
 #include "settingslib/legacy/rtn/rtn_classify.h"
 #include "settingslib/legacy/rtn/rtn_current_model.h"
+#include "settingslib/legacy/rtn/rtn_device_info.h"
 #include "settingslib/legacy/rtn/rtn_entry.h"
 #include "settingslib/legacy/rtn/rtn_family.h"
 #include "settingslib/legacy/rtn/rtn_slots.h"
@@ -138,6 +139,8 @@ LegacyFamilyRow MakeRow() {
   row.readBack = &ReadBack;
   row.makeCurrent = &MakeCurrent;
   row.cleanUp = &FreeRtnFaxBlocks;
+  row.getDeviceInfo = &GetDeviceInfoBlockRtn;
+  row.setDeviceInfo = &SetDeviceInfoBlockRtn;
   return row;
 }
 

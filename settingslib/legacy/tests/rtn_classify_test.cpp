@@ -199,15 +199,15 @@ TEST(RtnClassify, DeviceInformationThroughThePrinterData) {
   ASSERT_EQ(SetDeviceInfoRtn("RTN", &change, 0), 1);
   EXPECT_EQ(NT40ReadPdField0x8Rtn("RTN"), 0x2u | 0x40u | 0x800u);
   EXPECT_EQ(NT40ReadPdField0x10Rtn("RTN"), 1u);
-  // The block the name-based operations hand out carries its handle and flags.
-  HGLOBAL block = GetDeviceInfoBlockRtn("RTN", kLogError);
+  // Through the exports: the block carries its handle and flags.
+  HGLOBAL block = LO_GetDeviceInfoDispatch("RTN", kLogError);
   ASSERT_NE(block, 0u);
   auto* got = static_cast<DeviceInfo*>(GlobalLock(block));
   EXPECT_STREQ(got->printerName, "RTN");
   EXPECT_EQ(got->block, block);
   EXPECT_EQ(Field(*got, 286), 1);
   SetField(*got, 296, 1);  // a finisher with an offset tray cannot be stored
-  EXPECT_EQ(SetDeviceInfoBlockRtn(got), layout < 300 ? 0 : 1);
+  EXPECT_EQ(LO_SetDeviceInfoDispatch(got), layout < 300 ? 0 : 1);
   GlobalUnlock(block);
   EXPECT_EQ(LO_FreeDeviceInfo(block), 1);
 }
