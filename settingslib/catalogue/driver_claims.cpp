@@ -2,6 +2,7 @@
 #include "settingslib/catalogue/driver_claims.h"
 
 #include "settingslib/catalogue/bandrel_drivers.h"
+#include "settingslib/catalogue/bilvarn_drivers.h"
 #include "settingslib/catalogue/brund3_drivers.h"
 #include "settingslib/catalogue/casdro_drivers.h"
 #include "settingslib/catalogue/cortisk_drivers.h"
@@ -121,6 +122,7 @@ constexpr IndexClaim kIndexClaims[] = {
     kTrovinClaim,
     kMuskelClaim,
     kDrovaskClaim,
+    kBilvarnClaim,
     kCasdroClaim,
     kCasdroPSClaim,
     kV7QAClaim,

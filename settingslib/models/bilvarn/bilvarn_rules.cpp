@@ -1,0 +1,154 @@
+// CQvDdmBilvarn26: the conditions its rules compute and its rule operations.
+#include "settingslib/models/bilvarn/bilvarn_rules.h"
+
+#include <algorithm>
+
+#include "platform/win/winbase.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/rules/value_kit.h"
+
+namespace bilvarn {
+
+using value_tests::OneOf;
+
+int LongEdgeBelowShortEdge(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 556) < GetAttrInt(&set, 555)) return 0;
+  *result = A;
+  return 1;
+}
+
+int SeveralCopies(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 12) > 1) return 0;
+  *result = A;
+  return 1;
+}
+
+LONG PrintedPaperOf(const CAttrSet* set) {
+  const LONG output = GetAttrInt(set, 262);
+  return output == kSameAsPaperSize ? GetAttrInt(set, 8) : output;
+}
+
+namespace {
+// The paper type that applies: tray value 4 takes the paper type, every other source the automatic one.
+LONG AppliedPaperType(const CAttrSet& set) {
+  return GetAttrInt(&set, GetAttrInt(&set, 265) == words::kTray5 ? 388 : 4102);
+}
+}  // namespace
+
+int PaperTypeForTheSize(CMemberLists&, CAttrSet& set, int* result) {
+  static constexpr LONG kEnvelopesAndPostcards[] = {20, 27, 28, 37, 43, 73, 82, 272};
+  const LONG paper = PrintedPaperOf(&set);
+  const LONG type = AppliedPaperType(set);
+  if (OneOf(paper, kEnvelopesAndPostcards))
+    *result = type == 1 || type == 2 ? A : P;
+  else if (paper == kLongA)
+    *result = type == 1 ? A : P;
+  else if (type == 3)
+    *result = paper == kCustomSize || words::IsUserSize(paper) ? P : A;
+  else
+    *result = A;
+  return 1;
+}
+
+int ThickForLongUserPaper(CMemberLists& owner, CAttrSet& set, int* result) {
+  const LONG type = AppliedPaperType(set);
+  const bool longPaper = CallFact<&CQvDdmBilvarn26::LO_CSR_SIZEtoPAPERSIZE_USERDEFINITION>(owner, set, nullptr) == 1;
+  *result = !longPaper || type == 1 || type == 7 ? A : P;
+  return 1;
+}
+
+int OhpTypeForTheSource(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG source = GetAttrInt(&set, 265), sheets = GetAttrInt(&set, 481);
+  const LONG type = GetAttrInt(&set, 388), autoType = GetAttrInt(&set, 4102);
+  *result = A;
+  if (autoType != 3 && source == words::kAutoTray && sheets == 1)
+    *result = P;
+  else if (type != 3 && source == words::kTray5 && sheets == 1)
+    *result = P;
+  return 1;
+}
+
+int SourceIsInsertTray(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG source = GetAttrInt(&set, 265);
+  *result = source != words::kAutoTray && source == GetAttrInt(&set, 389) && GetAttrInt(&set, 481) == 1 ? P : A;
+  return 1;
+}
+
+}  // namespace bilvarn
+
+using namespace bilvarn;
+
+namespace {
+// Whether the smaller of two edges and the larger lie within the window.
+bool Within(const PaperWindow& w, LONG a, LONG b) {
+  const LONG shortEdge = std::min(a, b), longEdge = std::max(a, b);
+  return shortEdge >= w.shortMin && shortEdge <= w.shortMax && longEdge >= w.longMin && longEdge <= w.longMax;
+}
+}  // namespace
+
+int CQvDdmBilvarn26::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                                  int* flags, int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  UserPaperFlags(*this, kTrayWindow, flags, 20);
+  return 1;
+}
+
+int CQvDdmBilvarn26::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                             int, int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER", nullptr, 0);
+  scratch.reset();
+  return Within(kTrayWindow, GetAttrInt(set, 555), GetAttrInt(set, 556)) ? 1 : 0;
+}
+
+int CQvDdmBilvarn26::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                                int* flags, int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  UserPaperFlags(*this, kLongPaperWindow, flags, 20);
+  return 1;
+}
+
+int CQvDdmBilvarn26::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                             int* flags, int count, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  UserPaperFlags(*this, kDuplexWindow, flags, count);
+  return 1;
+}
+
+int CQvDdmBilvarn26::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                        int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER", nullptr, 0);
+  scratch.reset();
+  return Within(kDuplexWindow, GetAttrInt(set, 555), GetAttrInt(set, 556)) ? 1 : 0;
+}
+
+int CQvDdmBilvarn26::LO_CSR_SIZEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                           int, int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_SIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  scratch.reset();
+  const LONG paper = PrintedPaperOf(set);
+  if (paper == kCustomSize) return std::max(GetAttrInt(set, 555), GetAttrInt(set, 556)) > 4318 ? 1 : 0;
+  const int k = UserSizeIndex(paper);
+  if (k < 0) return 0;
+  LONG x = 0, y = 0;
+  char name[64] = {};
+  return GetForm(k + 1, &x, &y, name, sizeof name) && std::max(x, y) > 4318 ? 1 : 0;
+}
+
+int CQvDdmBilvarn26::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
+                                                int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
+  scratch.reset();
+  for (auto [sheet, tray] : {std::pair<DWORD, DWORD>{404, 407}, {405, 408}, {406, 409}})
+    if (GetAttrInt(set, sheet) != 0 && GetAttrInt(set, tray) == words::kTray5) return 0;
+  return 1;
+}
