@@ -23,8 +23,7 @@ struct SlotPair {
 };
 #define RTN_BOTH(slot, keyword) {slot, &NT40Set##keyword##Rtn, &Win95Set##keyword##Rtn}
 #define RTN_RESETS(slot, keyword) {slot, &NT40Reset##keyword##Rtn, &Win95Reset##keyword##Rtn}
-// Slots without an entry keep the shared handler that accepts and ignores the keyword; the covers, insert
-// sheets and OHP interleaf (slots 80, 117, 118, 126, 135 to 146) keep it until their setters exist.
+// Slots without an entry keep the shared handler that accepts and ignores the keyword.
 const SlotPair kSlotTable[] = {
     RTN_BOTH(0, PaperSource), RTN_BOTH(1, OutBin), RTN_BOTH(2, OutPaper), RTN_BOTH(3, PaperSize),
     RTN_BOTH(4, FitToOutPaper), RTN_BOTH(5, Duplex), RTN_BOTH(6, Usuzumi), RTN_BOTH(7, Staple), RTN_BOTH(8, Punch),
@@ -46,7 +45,7 @@ const SlotPair kSlotTable[] = {
     RTN_BOTH(67, ColorMode), RTN_BOTH(68, PrintMode), RTN_BOTH(69, AdjustQuality), RTN_BOTH(70, QualityType),
     RTN_BOTH(71, IntentType), RTN_BOTH(72, NupOrientation), RTN_BOTH(73, PosterDivision), RTN_BOTH(74, PosterTonbo),
     RTN_BOTH(75, BindingMargin), RTN_BOTH(76, BindingMarginPlace), RTN_BOTH(77, AutoScale), RTN_BOTH(78, ImageArea),
-    RTN_BOTH(79, PaperType), RTN_BOTH(81, VagueAuto), RTN_BOTH(82, AdjustObjectLightness),
+    RTN_BOTH(79, PaperType), RTN_BOTH(80, OHPInsertSheetBin), RTN_BOTH(81, VagueAuto), RTN_BOTH(82, AdjustObjectLightness),
     RTN_BOTH(83, AdjustObjectChroma), RTN_BOTH(84, AdjustObjectContrast), RTN_BOTH(85, AdjustColorLow),
     RTN_BOTH(86, AdjustColorMid), RTN_BOTH(87, AdjustColorHigh), RTN_BOTH(88, ProfileType),
     RTN_BOTH(89, ProfileWhitePoint), RTN_BOTH(90, ProfileGamma), RTN_BOTH(91, ICCProfileMonitorFile),
@@ -58,8 +57,13 @@ const SlotPair kSlotTable[] = {
     RTN_BOTH(107, BookletNumber), RTN_BOTH(108, BookletMargin), RTN_BOTH(109, BookletAutoScale),
     RTN_BOTH(110, BookletMarginValue), RTN_BOTH(111, Graph0PathClose), RTN_BOTH(112, ImageCompress),
     RTN_BOTH(113, GraphThinLine), RTN_BOTH(114, MixPageOrientation), RTN_BOTH(115, PrintType),
-    RTN_BOTH(116, ConfidentialDocumentNameType), {119, &NT40SetConfNameRtn, &Win95SetConfName},
-    RTN_BOTH(120, GraphicDisposal), RTN_BOTH(128, MsiOrient), RTN_BOTH(134, Default),
+    RTN_BOTH(116, ConfidentialDocumentNameType), RTN_BOTH(117, CoverType), RTN_BOTH(118, CoverBin),
+    {119, &NT40SetConfNameRtn, &Win95SetConfName},
+    RTN_BOTH(120, GraphicDisposal), RTN_BOTH(126, OHPInsertSeet), RTN_BOTH(128, MsiOrient), RTN_BOTH(134, Default),
+    RTN_BOTH(135, FaceCover), RTN_BOTH(136, ReverceCover), RTN_BOTH(137, InsertSheetCover),
+    RTN_BOTH(138, FaceCoverTray), RTN_BOTH(139, ReverceCoverTray), RTN_BOTH(140, InsertSheetTray),
+    RTN_BOTH(141, InsertPaperPos), RTN_BOTH(142, InsertPaperManual), RTN_BOTH(143, InsertPaperKind),
+    RTN_BOTH(144, InsertPaperManualDir), RTN_BOTH(145, InsertPaperInterposer), RTN_BOTH(146, InsertPaperInterposerDir),
     RTN_BOTH(147, ImageDisposal), RTN_BOTH(148, ColorCapability), RTN_BOTH(149, Trapping), RTN_BOTH(151, PrintPos),
     RTN_BOTH(152, PrintArea), RTN_BOTH(153, PatternResolution), RTN_BOTH(154, FaxToShortNumber),
     RTN_BOTH(155, FaxSendEntryName), RTN_BOTH(156, FaxSendSheetType), RTN_BOTH(157, FaxSendFormName),

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/win/errors.h"
+#include "settingslib/legacy/rtn/rtn_covers.h"
 #include "settingslib/legacy/rtn/rtn_pickers.h"
 #include "settingslib/legacy/rtn/rtn_setters.h"
 #include "settingslib/legacy/rtn/rtn_slot_context.h"
@@ -212,6 +213,33 @@ RTN_SAME(DelayedPrintHour, M(u"Set DelayedPrintHour"), true, P2(CommonSetDelayed
 RTN_SAME(DelayedPrintMinute, M(u"Set DelayedPrintMinute"), true, P2(CommonSetDelayedPrintMinute))
 RTN_SAME(PaperTypeForAPS, M(u"Set PaperTypeForAps"), true, P2(CommonSetPaperTypeForApsRtn))
 RTN_SAME(AdjustColorBalance, M(u"SetAdjustColorBalance"), false, P1(CommonSetAdjustColorBalanceRtn))
+
+// OHP interleaf, covers and insert sheets.
+RTN_SAME(OHPInsertSheetBin, M(u"OHPInsertSheetBin"), false, P4(CommonSetOHPInsertSheetBinRtn))
+RTN_PAIR(CoverType, M(u"CoverType"), M(u"SetPrintType"), false, P1(CommonSetCoverTypeRtn))
+RTN_PAIR(CoverBin, M(u"CoverBin"), M(u"SetPrintBin"), false, P2(CommonSetCoverBinRtn))
+RTN_SAME(OHPInsertSeet, M(u"SetOHPInsertSheet"), false, P1(CommonSetOHPInsertSeetRtn))  // and OHPInsertSheet
+RTN_SAME(FaceCover, M(u"SetFaceCover"), true, P3(CommonSetFaceCover))
+RTN_SAME(ReverceCover, M(u"SetReverceCover"), true, P3(CommonSetReverceCover))
+RTN_PAIR(InsertSheetCover, M(u"SetReverceCover"), M(u"SetInsertSheetCover"), true, P3(CommonSetInsertSheetCover))
+RTN_SAME(FaceCoverTray, M(u"SetFaceCoverTray"), true, P3(CommonSetFaceCoverTray))
+RTN_SAME(ReverceCoverTray, M(u"SetReverceCoverTray"), true, P3(CommonSetReverceCoverTray))
+RTN_SAME(InsertSheetTray, M(u"SetInsertSheetTray"), true, P3(CommonSetInsertSheetTray))
+RTN_SAME(InsertPaperPos, P(u"SetInsertSheetPaperPos"), true, [&] {
+  const DWORD flags = c.optionFlags();
+  const WORD finisherTray = c.optionWordC();
+  int number = 0;
+  return PaseInsertSheetPaperPosStr(text, &number, c.flags) &&
+         CommonSetInsertSheetPaperPosRtn(c.s, number, flags, finisherTray, c.model, c.g(), c.flags);
+}())
+RTN_SAME(InsertPaperManual, M(u"Set InsertSheetPaperManual"), true, P3(CommonSetInsertSheetPaperManual))
+RTN_PAIR(InsertPaperKind, M(u"Set SetInsertSheetPaperKind"), M(u"SetInsertSheetPaperKind"), true,
+         P3(CommonSetInsertSheetPaperKind))
+RTN_PAIR(InsertPaperManualDir, M(u"Set SetInsertSheetPaperManualDir"), M(u"SetInsertSheetPaperManualDir"), true,
+         P3(CommonSetInsertSheetPaperManualDir))
+RTN_PAIR(InsertPaperInterposer, M(u"Set SetInterposer"), M(u"SetInterposer"), true, P3(CommonSetInterposer))
+RTN_PAIR(InsertPaperInterposerDir, M(u"Set SetInterposerDir"), M(u"SetInterposerDir"), true,
+         P3(CommonSetInterposerDir))
 
 // ConfidentialDocumentName: at most 25 characters; the Windows 95 handler's name lacks the family suffix.
 int NT40SetConfNameRtn(PrnAPIEntry* e, BYTE* dm, LONG value, const char* text) {

@@ -31,7 +31,7 @@ TEST(RtnRow, TemplatesServeTheSameSlotsInBothGenerations) {
   const PrnAPIEntry& w95 = RtnEntryTemplate(false);
   EXPECT_EQ(std::memcmp(nt.magic, "TRMK", 4), 0);
   EXPECT_EQ(Served(nt), Served(w95));
-  EXPECT_EQ(Served(nt), 149);  // 165 less the 16 slots of covers, insert sheets and OHP interleaf
+  EXPECT_EQ(Served(nt), 165);
   for (int slot = 0; slot < kLegacySlotCount; ++slot) {
     EXPECT_EQ(nt.slots[slot] == &IgnoreInvalidKeyword, w95.slots[slot] == &IgnoreInvalidKeyword) << slot;
     if (nt.slots[slot] != &IgnoreInvalidKeyword && slot != 100) {

@@ -104,6 +104,7 @@ TEST(RtnSlots, SettingStringsReachTheirSetters) {
       {"SintenBoxNumber:1234", 0, 0, nullptr, "SintenBoxNumber:Unknown Parameter", 87},
       // NT 4 cannot set GraphicDisposal; Windows 95 converts it.
       {"GraphicDisposal:Yes", 0, 1, [](const LegacySettings& s) { EXPECT_EQ(s.graphicDisposal, 1); }, "", 0},
+      {"CoverType:None", 1, 1, [](const LegacySettings& s) { EXPECT_EQ(s.coverType, 1); EXPECT_TRUE(HasChange(s, rtnbits::kCoverType)); }, "", 0},
       // Fax keywords on a print model.
       {"FaxTitle:Quarter", 0, 0, nullptr, "FaxTitle:" + Text(4351), 87},
   };
