@@ -25,6 +25,7 @@
 #include "settingslib/catalogue/orbaldi2_drivers.h"
 #include "settingslib/catalogue/orbaldi_classic_drivers.h"
 #include "settingslib/catalogue/orbaldi_drivers.h"
+#include "settingslib/catalogue/orbaldip_drivers.h"
 #include "settingslib/catalogue/pallund_drivers.h"
 #include "settingslib/catalogue/palven_drivers.h"
 #include "settingslib/catalogue/pesquin_drivers.h"
@@ -95,6 +96,7 @@ constexpr IndexClaim kIndexClaims[] = {
     kVantoro2FaxVariant1Claim,
     kVantoro2FaxVariant2Claim,
     kOrbaldi2Claim,
+    kOrbaldiPClaim,
     kGorvicClaim,
     kGrivoltPrinterClaim,
     kVantoro2FOClaim,

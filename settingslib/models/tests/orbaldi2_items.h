@@ -7,6 +7,7 @@
 #include <string>
 
 #include "settingslib/catalogue/orbaldi2_drivers.h"
+#include "settingslib/catalogue/orbaldip_drivers.h"
 #include "settingslib/models/tests/model_fixture.h"
 #include "settingslib/models/tests/orbaldi_items.h"
 
@@ -23,5 +24,18 @@ inline void Orbaldi2Items() {
 // The printers the tests install: the first (model id 1328), the tray-module printer (1329) and the third
 // (1330, of the finishers without kind 10).
 inline std::string Orbaldi2Name(int n) { return catalogue::Orbaldi2DriverName(n); }
+
+// An OrbaldiP printer: the hard disk, the memory extension and the larger tray module, no RAM disk, small
+// feeder, booklet tray or punch unit, separator sheets off.
+inline void OrbaldiPItems() {
+  Orbaldi2Items();
+  for (DWORD id : {794u, 798u, 1058u, 1429u, 4116u, 9486u}) SetInt(id, 0);
+  SetInt(771, 1);
+  SetInt(803, 1);
+  SetInt(805, 2);
+}
+
+// The OrbaldiP printers by model id: 1301, 1347, 4093, 4094.
+inline std::string OrbaldiPName(int n) { return catalogue::OrbaldiPDriverName(n); }
 
 }  // namespace modeltest

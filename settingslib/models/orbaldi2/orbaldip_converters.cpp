@@ -1,0 +1,161 @@
+// The hand-written converters of CQvDdmOrbaldiP: paper size with its layout resets, staple and punch positions
+// and the device-option corrections.
+#include "platform/win/winbase.h"
+#include "settingslib/models/orbaldi2/orbaldip_print.h"
+#include "settingslib/rules/value_kit.h"
+
+namespace orbaldip {
+
+using value_tests::Correct;
+using value_tests::Is;
+using value_tests::IsAny;
+
+namespace {
+
+constexpr LONG kAny = kAnyValue;
+constexpr LONG kLongSizes[] = {307, 308, 309, 310};
+
+}  // namespace
+
+int AC_PaperSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  if (keywordId == 1041) {
+    // Only while every target is present, and whether or not the word is then taken.
+    if (Is(set, 498, 1)) {
+      const Arg rotationCleared[] = {kAny, kAny, kAny, kAny, 0};
+      WriteTargets(set, kPaperSizeT, rotationCleared);
+    }
+    if (IsAny(set, 8, kLongSizes)) {
+      const Arg layoutReset[] = {kAny, kAny, 0, 514, kAny};
+      WriteTargets(set, kPaperSizeT, layoutReset);
+    }
+  }
+  return CChoiceConverter::Convert(keywordId, value, set);
+}
+
+int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {326, 342, 7, 4097};
+  if (keywordId != 1006 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  auto write = [&](Arg position, Arg mixed, Arg orientation) {
+    const Arg v[] = {position, mixed, orientation, kAny};
+    return WriteTargets(set, kTargets, v);
+  };
+  if (lstrcmpiA(value, "None") == 0) return write(0, 0, kAny);
+  if (Is(set, 807, 0)) return CAttrConverter::Convert(keywordId, value, set);
+  if (lstrcmpiA(value, "TopLeft") == 0) return write(774, 0, kAny);
+  if (lstrcmpiA(value, "MixSize") == 0) return write(1542, 1, kAny);
+  if (lstrcmpiA(value, "MixSize2") == 0) return write(1799, 1, kAny);
+  Arg code, orientation;
+  if (tembrol::PositionCode(value, tembrol::kStapleCorners, set, &code, &orientation) ||
+      tembrol::PositionCode(value, tembrol::kStapleDoubles, set, &code, &orientation))
+    return write(code, 0, orientation);
+  return CAttrConverter::Convert(keywordId, value, set);
+}
+
+int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {344, 343, 7};
+  if (keywordId != 1042 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  auto write = [&](Arg position, Arg mixed, Arg orientation) {
+    const Arg v[] = {position, mixed, orientation};
+    return WriteTargets(set, kTargets, v);
+  };
+  if (lstrcmpiA(value, "None") == 0) return write(0, 0, kAny);
+  if (!Is(set, 807, 3)) return CAttrConverter::Convert(keywordId, value, set);
+  if (lstrcmpiA(value, "MixSize") == 0) return write(1542, 1, kAny);
+  Arg code, orientation;
+  if (tembrol::PositionCode(value, tembrol::kPunchEdges, set, &code, &orientation)) return write(code, 0, orientation);
+  return CAttrConverter::Convert(keywordId, value, set);
+}
+
+int DEVAC_PaperSizeGroup::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {8, 262, 327, 321, 296};
+  static constexpr LONG kGroup1Lacks[] = {278, 6, 7, 259, 280, 20, 27, 37, 258, 257, 283, 282};
+  static constexpr LONG kGroup2Lacks[] = {43, 73, 6, 7, 259, 280, 82};
+  static constexpr LONG kGroup034Lacks[] = {12, 88, 43, 73, 258, 257, 283, 282, 82};
+  static constexpr LONG kGroup034OutputLacks[] = {12, 88, 43, 73, 258, 257, 283, 282, 82, 311, 312};
+  Arg values[] = {kAny, kAny, kAny, kAny, kAny};
+  auto toA4 = [&] { values[0] = 9, values[2] = 8; };
+  const LONG group = GetAttrInt(set, 804);
+  if (group == 1 || group == 2) {
+    const std::span<const LONG> lacks = group == 1 ? std::span<const LONG>(kGroup1Lacks) : kGroup2Lacks;
+    if (IsAny(set, 8, lacks)) toA4();
+    if (IsAny(set, 262, lacks)) values[1] = words::kSameAsPaperSize;
+  } else if (group == 0 || group == 3 || group == 4) {
+    if (IsAny(set, 8, kGroup034Lacks)) {
+      toA4();
+    } else if (IsAny(set, 8, kLongSizes)) {
+      toA4();
+      values[3] = 0, values[4] = 514;
+    }
+    if (IsAny(set, 262, kGroup034OutputLacks)) values[1] = words::kSameAsPaperSize;
+  } else {
+    return 1;
+  }
+  return Correct(set, kTargets, values);
+}
+
+int DEVAC_HDDtoPrintType::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {334};
+  if (!Is(set, 771, 0) || !Is(set, 1429, 0) || Is(set, 334, 0)) return 1;
+  const Arg values[] = {0};
+  return Correct(set, kTargets, values);
+}
+
+int DEVAC_RAMDisk::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {803};
+  if (!Is(set, 1429, 1) || !Is(set, 803, 0)) return 1;
+  const Arg values[] = {1};
+  return Correct(set, kTargets, values);
+}
+
+int DEVAC_TrayModuleSelect::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {265, 481, 389, 407, 408, 409, 4116};
+  static constexpr LONG kWithoutModule[] = {3, 2, 257};
+  static constexpr LONG kSmallModule[] = {2, 257};
+  std::span<const LONG> lacking;
+  if (Is(set, 805, 0))
+    lacking = kWithoutModule;
+  else if (Is(set, 805, 1))
+    lacking = kSmallModule;
+  else
+    return 1;
+  auto back = [&](DWORD id, LONG value) { return IsAny(set, id, lacking) ? Arg(value) : Arg(kAny); };
+  const bool ohp = IsAny(set, 389, lacking);
+  const Arg values[] = {back(265, words::kAutoTray), ohp ? Arg(0) : Arg(kAny), ohp ? Arg(words::kAutoTray) : Arg(kAny),
+                        back(407, words::kTray1),    back(408, words::kTray1), back(409, words::kTray1),
+                        back(4116, 0)};
+  return Correct(set, kTargets, values);
+}
+
+int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
+  if (Is(set, 807, 0)) {
+    static constexpr DWORD kTargets[] = {266, 444, 326, 344};
+    const Arg values[] = {IsAny(set, 266, {12, 23, 24}) ? Arg(1) : Arg(kAny), IsAny(set, 444, {14, 1}) ? Arg(0) : Arg(kAny),
+                          0, 0};
+    return Correct(set, kTargets, values);
+  }
+  if (Is(set, 807, 7)) {
+    static constexpr DWORD kTargets[] = {266, 444, 344};
+    const Arg values[] = {Is(set, 266, 23) ? Arg(Is(set, 344, 0) ? 24 : 12) : Arg(kAny),
+                          Is(set, 444, 14) ? Arg(0) : Arg(kAny), 0};
+    return Correct(set, kTargets, values);
+  }
+  return 1;
+}
+
+int DEVAC_Finisher2::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {8, 262, 327, 321, 296};
+  if (!IsAny(set, 807, {7, 3})) return 1;
+  Arg values[] = {kAny, kAny, kAny, kAny, kAny};
+  if (IsAny(set, 8, kLongSizes)) values[0] = 9, values[2] = 8, values[3] = 0, values[4] = 514;
+  if (IsAny(set, 262, {311, 312})) values[1] = words::kSameAsPaperSize;
+  return Correct(set, kTargets, values);
+}
+
+int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {445, 344};
+  const LONG unit = GetAttrInt(set, 1058);
+  const Arg values[] = {unit == 3 ? 2 : 0, unit == 3 || unit == 1 ? Arg(kAny) : Arg(0)};
+  return Correct(set, kTargets, values);
+}
+
+}  // namespace orbaldip

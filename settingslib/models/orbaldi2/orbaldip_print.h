@@ -1,0 +1,238 @@
+// The print-setting converters of CQvDdmOrbaldiP: paper and output sizes by the paper-size group with the long
+// sizes, trays by the tray module, output bins and selections by the finisher, paper types, finishing, print
+// type and quality; and the device-option members that take back what the installed options no longer allow.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "settingslib/models/orbaldi/orbaldi_print.h"
+#include "settingslib/models/talmeq/talmeq_print.h"
+#include "settingslib/models/tembrol/tembrol2_print.h"
+#include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/paper_size_group_kit.h"
+#include "settingslib/rules/words.h"
+
+namespace orbaldip {
+
+using rule_values::X;
+using words::kOne;
+using words::kZero;
+
+// ---- margins: the base's papers, then the long sizes (the "x3" ones wider than long, as listed)
+
+inline constexpr PaperExtent kLongPapers[] = {
+    {"LongAx3", 9000, 8910}, {"LongAx4", 9000, 11880}, {"LongBx3", 12000, 8910}, {"LongBx4", 12000, 11880}};
+inline constexpr auto kPapers = words::Rows(orbaldi::kPapers, kLongPapers);
+
+// ---- paper size (8) with its paired size (327), and the page layout it resets (321, 296, 437): the base's
+// words by the paper-size group (804) and the 8K and 16K kind (806); before any word, with mixed sizes the
+// rotation is cleared and leaving a long size resets the layout
+
+// Rows of a table over the first targets, widened by `Extra` targets that every row leaves.
+template <const auto& Rows, size_t Stride, size_t Extra>
+constexpr auto Widened() {
+  constexpr size_t kLines = std::size(Rows) / Stride;
+  std::array<Arg, kLines*(Stride + Extra)> out{};
+  size_t at = 0;
+  for (size_t line = 0; line < kLines; ++line) {
+    for (size_t k = 0; k < Stride; ++k) out[at++] = Rows[line * Stride + k];
+    for (size_t k = 0; k < Extra; ++k) out[at++] = X;
+  }
+  return out;
+}
+
+inline constexpr DWORD kPaperSizeT[] = {8, 327, 321, 296, 437};
+inline constexpr auto kPaperSizeKaiRows = Widened<orbaldi::kPaperSizeKaiRows, 3, 3>();
+inline constexpr auto kPaperSizeKaiWRows = Widened<orbaldi::kPaperSizeKaiWRows, 3, 3>();
+inline constexpr ConverterSpec kPaperSizeKai{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeKaiRows,
+                                             tembrol::kKaiKindZero, tembrol::kGroupGates};
+inline constexpr ConverterSpec kPaperSizeKaiW{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeKaiWRows, {},
+                                              tembrol::kGroupGatesW};
+inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeKai}, {&kPaperSizeKaiW}};
+inline constexpr ChoiceSpec kPaperSizeChoice{"AC_PaperSize", kPaperSizeChoices};
+
+class AC_PaperSize : public CChoiceConverter {
+ public:
+  explicit AC_PaperSize(CMemberLists& owner) : CChoiceConverter(owner, kPaperSizeChoice) {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// The long sizes, with paper-size group 1 or 2 and no finisher: one-up, simplex, portrait, no covers, insert
+// sheets, folding, booklet or separator sheets.
+inline constexpr DWORD kPaperSize2T[] = {8, 262, 321, 296, 453, 449, 382, 16, 295,
+                                         404, 405, 406, 339, 267, 325, 4106, 4116};
+inline constexpr Arg kPaperSize2Rows[] = {
+    "LongAx3", 307, 311, 1, 259, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0,
+    "LongAx4", 308, 311, 1, 260, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0,
+    "LongBx3", 309, 312, 1, 259, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0,
+    "LongBx4", 310, 312, 1, 260, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0,
+};
+inline constexpr ConvGate kLongPaperGates[] = {{804, tembrol::kGroups12}, {807, kZero}};
+inline constexpr ConverterSpec AC_PaperSize2{"AC_PaperSize2", 1041, kPaperSize2T, kPaperSize2Rows,
+                                             kLongPaperGates};
+
+// ---- output size (262): the base's words, "LongA" and "LongB" with the group's "B4" and "B6"
+
+inline constexpr Arg kLongOutputRows[] = {
+    "LongA", 311,
+    "LongB", 312,
+};
+inline constexpr WordGate kLongOutputGate[] = {{"LongA", "LongB", {804, tembrol::kGroups12}}};
+inline constexpr auto kOutPaperSizeKaiRows = words::Rows(orbaldi::kOutPaperSizeKaiRows, kLongOutputRows);
+inline constexpr auto kOutPaperSizeKaiWRows = words::Rows(orbaldi::kOutPaperSizeKaiWRows, kLongOutputRows);
+inline constexpr auto kOutGroupGates = words::Rows(tembrol::kGroupGates, kLongOutputGate);
+inline constexpr auto kOutGroupGatesW = words::Rows(tembrol::kGroupGatesW, kLongOutputGate);
+inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, tembrol::kOutPaperSizeT,
+                                                kOutPaperSizeKaiRows, tembrol::kKaiKindZero, kOutGroupGates};
+inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, tembrol::kOutPaperSizeT,
+                                                 kOutPaperSizeKaiWRows, {}, kOutGroupGatesW};
+inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
+inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperSizeChoices};
+
+// ---- output bin and output selection: the base's by the finisher of kind 7 or 3, the centre tray and the
+// side tray; no finisher of kind 10, and the finisher of kind 7 counts as unfinished without staples and
+// punching alone
+
+inline constexpr ConverterChoice kOutBinChoices[] = {{&orbaldi::kOutBinFinisher7},
+                                                     {&orbaldi::kOutBinFinisher3},
+                                                     {&orbaldi::kOutBinCenterTray},
+                                                     {&orbaldi::kOutBinMainTray}};
+inline constexpr ChoiceSpec AC_OutBin{"AC_OutBin", kOutBinChoices};
+
+inline constexpr ConvGate kFinisher7Unfinished[] = {{807, orbaldi::kSeven}, {326, kZero}, {344, kZero}};
+inline constexpr ConverterSpec kSelection7Unfinished{"AC_OutputSelection", 1168, orbaldi::kOutputSelectionT,
+                                                     orbaldi::kSelection7Rows<24>, kFinisher7Unfinished,
+                                                     orbaldi::kFaceUpGates};
+inline constexpr ConverterChoice kSelectionChoices[] = {
+    {&kSelection7Unfinished},         {&orbaldi::kSelection7},          {&orbaldi::kSelection3Booklet},
+    {&orbaldi::kSelection3Stapled},   {&orbaldi::kSelection3Unpunched}, {&orbaldi::kSelection3},
+    {&orbaldi::kSelectionCenter},     {&orbaldi::kSelectionMain}};
+inline constexpr ChoiceSpec AC_OutputSelection{"AC_OutputSelection", kSelectionChoices};
+
+// ---- trays: "Tray2" with the tray module (805 = 1 or 2), "Tray3" and "Tray4" with its larger form (2),
+// "Tray6" with the large-capacity tray (810)
+
+inline constexpr LONG kModules12[] = {1, 2, kListEnd};
+inline constexpr WordGate kTrayGates[] = {
+    {"Tray2", "Tray2", {805, kModules12}},
+    {"Tray3", "Tray4", {805, tembrol::kTwo}},
+    {"Tray6", "Tray6", {810, kOne}},
+};
+inline constexpr ConverterSpec AC_PaperSource{"AC_PaperSource", 1000, tembrol::kPaperSourceT, orbaldi::kSourceRows,
+                                              {}, kTrayGates};
+inline constexpr ConverterSpec AC_FrontCoverBin{"AC_FrontCoverBin", 1138, tembrol::kFrontCoverBinT,
+                                                orbaldi::kTrayRows, {}, kTrayGates};
+inline constexpr ConverterSpec AC_BackCoverBin{"AC_BackCoverBin", 1139, tembrol::kBackCoverBinT, orbaldi::kTrayRows,
+                                               {}, kTrayGates};
+inline constexpr ConverterSpec AC_InsertSheetInterposerBin{"AC_InsertSheetInterposerBin", 1140,
+                                                           tembrol::kInsertSheetBinT, orbaldi::kTrayRows, {},
+                                                           kTrayGates};
+inline constexpr ConverterSpec AC_OHPInsertSheetBin{"AC_OHPInsertSheetBin", 1075, orbaldi::kOhpSheetBinT,
+                                                    orbaldi::kSourceRows, {}, kTrayGates};
+inline constexpr ConverterSpec AC_SeparatorSheet{"AC_SeparatorSheet", 1395, tembrol::kSeparatorSheetT,
+                                                 orbaldi::kSeparatorSheetRows, {}, kTrayGates};
+
+// ---- finishing
+
+// Position (326), mix-size flag (342), orientation (7) and folding (4097, kept): with a finisher.
+class AC_Staple : public CAttrConverter {
+ public:
+  explicit AC_Staple(CMemberLists& owner) : CAttrConverter(owner, "AC_Staple") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+// Position (344), mix-size flag (343) and orientation (7): with the finisher of kind 3.
+class AC_Punch : public CAttrConverter {
+ public:
+  explicit AC_Punch(CMemberLists& owner) : CAttrConverter(owner, "AC_Punch") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+// Three holes with the punch unit of kind 3, else two.
+inline constexpr ConverterChoice kPunchHolesChoices[] = {{&orbaldi::kPunchHoles3}, {&tembrol::kPunchHoles2}};
+inline constexpr ChoiceSpec AC_NumOfPunchHoles{"AC_NumOfPunchHoles", kPunchHolesChoices};
+
+// ---- print type (334) and form making (336): stored jobs with the hard disk (771) or the RAM disk (1429)
+
+inline constexpr DWORD kPrintTypeT[] = {334, 336};
+inline constexpr Arg kPrintTypeRows[] = {
+    "No",          0, 0,
+    "CreateForm",  0, 1,
+    "Yes",         1, 0,
+    "SamplePrint", 2, 0,
+    "Delayed",     4, 0,
+};
+inline constexpr Arg kPrintTypePlainRows[] = {
+    "No",         0, 0,
+    "CreateForm", 0, 1,
+};
+inline constexpr ConvGate kHardDisk[] = {{771, kOne}};
+inline constexpr ConvGate kRamDisk[] = {{1429, kOne}};
+inline constexpr ConverterSpec kPrintTypeHardDisk{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows, kHardDisk};
+inline constexpr ConverterSpec kPrintTypeRamDisk{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows, kRamDisk};
+inline constexpr ConverterSpec kPrintTypePlain{"AC_PrintType", 1131, kPrintTypeT, kPrintTypePlainRows};
+inline constexpr ConverterChoice kPrintTypeChoices[] = {
+    {&kPrintTypeHardDisk}, {&kPrintTypeRamDisk}, {&kPrintTypePlain}};
+inline constexpr ChoiceSpec AC_PrintType{"AC_PrintType", kPrintTypeChoices};
+
+// ---- quality: bar codes at 600 dots per inch
+
+using tembrol::Packed;
+inline constexpr Arg kBarcodeModeRows[] = {
+    "Yes", 1, Packed(600), 600, 600, 0, 0, 0, 0, 0, 0, 0,
+    "No",  0, X,           X,   X,   X, X, X, X, X, X, X,
+};
+static_assert(std::size(tembrol::kBarcodeModeT) == 11);
+inline constexpr ConverterSpec AC_BarcodeMode{"AC_BarcodeMode", 1386, tembrol::kBarcodeModeT, kBarcodeModeRows};
+
+// No sealed-box numbers.
+inline constexpr RefusedSpec AC_SintenBoxNumber{"AC_SintenBoxNumber", 1158};
+
+// ---- device options
+
+// Paper and output sizes the device's paper-size group lacks go back to A4 (with A3 paired) and to the same as
+// the paper; without group 1 or 2 also the long sizes (the layout reset with them).
+class DEVAC_PaperSizeGroup : public CAttrConverter {
+ public:
+  explicit DEVAC_PaperSizeGroup(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_PaperSizeGroup") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+// Without hard disk or RAM disk no stored jobs.
+class DEVAC_HDDtoPrintType : public CAttrConverter {
+ public:
+  explicit DEVAC_HDDtoPrintType(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_HDDtoPrintType") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+// The RAM disk needs the memory extension.
+class DEVAC_RAMDisk : public CAttrConverter {
+ public:
+  explicit DEVAC_RAMDisk(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_RAMDisk") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+// Settings on trays the tray module lacks go back to their defaults.
+class DEVAC_TrayModuleSelect : public CAttrConverter {
+ public:
+  explicit DEVAC_TrayModuleSelect(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_TrayModuleSelect") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+// Output bins, selections and finishing without a finisher, and with the finisher of kind 7.
+class DEVAC_Finisher : public CAttrConverter {
+ public:
+  explicit DEVAC_Finisher(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_Finisher") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+// With a finisher no long paper.
+class DEVAC_Finisher2 : public CAttrConverter {
+ public:
+  explicit DEVAC_Finisher2(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_Finisher2") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+// Punch holes (445) and punch position (344) by the punch unit (1058).
+class DEVAC_PunchHoleStatusToPunchHole : public CAttrConverter {
+ public:
+  explicit DEVAC_PunchHoleStatusToPunchHole(CMemberLists& owner)
+      : CAttrConverter(owner, "DEVAC_PunchHoleStatusToPunchHole") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+}  // namespace orbaldip

@@ -1,0 +1,44 @@
+// The rule decisions of CQvDdmOrbaldiP.
+#include "settingslib/models/orbaldi2/orbaldip_rules.h"
+
+#include "settingslib/rules/value_kit.h"
+
+namespace orbaldip {
+
+using value_tests::OneOf;
+
+namespace {
+
+constexpr LONG kLongSizes[] = {307, 308, 309, 310, 311, 312};
+
+// The printed size: the output size, or the paper size for "SameAsPaperSize".
+LONG PrintedSize(CAttrSet& set) {
+  const LONG output = GetAttrInt(&set, 262);
+  return output == kSameAsPaperSize ? GetAttrInt(&set, 8) : output;
+}
+
+}  // namespace
+
+int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG size = PrintedSize(set);
+  const LONG type = GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
+  if (OneOf(size, {43, 82, 278, 279, 73, 20, 37, 27, 30, 28}))
+    *result = OneOf(type, {1, 7, 2, 8, 84, 85}) ? A : P;
+  else if (OneOf(size, kLongSizes))
+    *result = OneOf(type, {1, 7, 2, 8}) ? A : P;
+  else
+    *result = A;
+  return 1;
+}
+
+int LongPaperWithFinisher(CMemberLists&, CAttrSet& set, int* result) {
+  *result = !OneOf(PrintedSize(set), kLongSizes) || GetAttrInt(&set, 807) == 0 ? A : P;
+  return 1;
+}
+
+bool BookletTrayRequired(CMemberLists& owner, CAttrSet&) {
+  auto* object = dynamic_cast<CDrvQvBase*>(&owner);
+  return object && object->GetDriverID() != 1301;
+}
+
+}  // namespace orbaldip
