@@ -148,5 +148,7 @@ int Win95GetDeviceOptionsRtn(HANDLE, LegacyPrinterHandle* handle) {
   if (BYTE* field = handle->workDevmode ? W95GetDmField0x4Rtn(handle->workDevmode) : nullptr) std::memcpy(name, field, 32);
   if (handle->logFlags & kLogTrace)
     ReportTraceText(handle->logFlags, plat::AnsiToUtf16(std::string("printer = [") + name + "]"));
-  return ModelFound(handle, FindRtnModelByDriverNameW95(name));
+  // A layout without the model-name field gives an empty name, which would match the table's first row: the
+  // driver's name is taken then.
+  return ModelFound(handle, FindRtnModelByDriverNameW95(name[0] ? name : handle->driverName));
 }

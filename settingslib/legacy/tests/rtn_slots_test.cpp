@@ -9,6 +9,7 @@
 #include "settingslib/frame/messages.h"
 #include "settingslib/frame/tests/trace_support.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/legacy/legacy_checks.h"
 #include "settingslib/legacy/legacy_engine.h"
 #include "settingslib/legacy/rtn/rtn_family.h"
 #include "settingslib/legacy/rtn/rtn_settings.h"
@@ -64,6 +65,40 @@ TEST(RtnSlots, NoHandleWithoutPrinterDataOnTheNtGeneration) {
   SinkScope sink;
   EXPECT_EQ(LO_CreateDispatch(nullptr, "RTN", kLogs), nullptr);
   EXPECT_TRUE(Has(sink.sink.Texts(), Text(4302)));
+}
+
+// Handles of drivers of every class on both generations: the model of the driver-name table, the class of the
+// main file, the layout code of the driver version.
+TEST(RtnSlots, HandlesByDriverClassAndModel) {
+  struct Case {
+    const char* driver;
+    const char* file;  // without its ending (.dll on NT, .drv on Windows 95)
+    const char* version;
+    int driverClass;
+  } cases[] = {
+      {"RTN Page 1100", "rtnpg0", "1.6.0", 0}, {"RTN Page 3300", "rtnpg1", "1.6.0", 1},
+      {"RTN Page 7700", "rtnfx3", "1.0.0", 3}, {"RTN Fax 100 FAX", "rtnfx3", "1.0.0", 3},
+      {"RTN Page 4400", "rtnpg4", "1.0.0", 4},
+      {"RTN Fax 107 FAX", "rtnfx5", "1.0.0", 5}, {"RTN Page 6600", "rtnpg6", "1.0.0", 6},
+      {"RTN Color 1000", "rtnpg7", "2.0.0", 7}, {"RTN Color 1100", "rtnpg8", "2.0.0", 8},
+  };  // (the class-5 printers and the later colour printers are served through their data-manager module)
+  for (bool nt : {true, false}) {
+    for (const Case& c : cases) {
+      rtntest::Machine machine(nt ? rtntest::Xp() : rtntest::Win98());
+      rtntest::Printer p;
+      p.driver = c.driver;
+      p.mainFile = std::string(c.file) + (nt ? ".dll" : ".drv");
+      p.version = c.version;
+      machine.Add(p);
+      LegacyPrinterHandle* h = LO_CreateDispatch(nullptr, "RTN", kLogs);
+      ASSERT_NE(h, nullptr) << nt << " " << c.driver;
+      EXPECT_EQ(h->driverType, c.driverClass) << c.driver;
+      EXPECT_EQ(LegacyOptionModel(h->entry), FindRtnModelByDriverName(c.driver));
+      EXPECT_GT(h->layoutCode, 0);
+      EXPECT_EQ(h->entry->fax != nullptr, IsRtnModelGroupA(LegacyOptionModel(h->entry)) == 1) << c.driver;
+      EXPECT_EQ(LO_DestroyDispatch(h), 1);
+    }
+  }
 }
 
 TEST(RtnSlots, HandlesOfTheRtnDrivers) {
