@@ -84,6 +84,26 @@ inline const std::vector<RangeName>& RZ3150DriverNames() {
   return names;
 }
 
+// Name i of each range serves the i-th class of the line: RZ3740WRSL, its duplex variant, the RZ3620WRSL
+// duplex variant, RZ3620WRSL.
+inline std::vector<RangeName> RZ3740LineNames(int i) { return {{&kLayoutRZ3740, i}, {&kLayoutNtRZ3740, i}}; }
+inline const std::vector<RangeName>& RZ3740WRSLDriverNames() {
+  static const std::vector<RangeName> names = RZ3740LineNames(0);
+  return names;
+}
+inline const std::vector<RangeName>& RZ3740WRSLVariant1DriverNames() {
+  static const std::vector<RangeName> names = RZ3740LineNames(1);
+  return names;
+}
+inline const std::vector<RangeName>& RZ3620WRSLVariant1DriverNames() {
+  static const std::vector<RangeName> names = RZ3740LineNames(2);
+  return names;
+}
+inline const std::vector<RangeName>& RZ3620WRSLDriverNames() {
+  static const std::vector<RangeName> names = RZ3740LineNames(3);
+  return names;
+}
+
 inline const std::vector<RangeName>& RZ4020CDriverNames() {
   static const std::vector<RangeName> names = {{&kLayoutRZ4020, 0}};
   return names;

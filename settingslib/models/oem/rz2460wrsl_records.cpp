@@ -91,11 +91,6 @@ void PutWord(BYTE* record, size_t at, LONG value) {
   const SHORT w = static_cast<SHORT>(value);
   std::memcpy(record + at, &w, 2);
 }
-// An integer item, 0 when it cannot be read.
-int IntOr0(CDrvQvBase& o, DWORD id) {
-  int v = 0;
-  return o.GetData(&v, id) ? v : 0;
-}
 SHORT WordOf(const BYTE* record, size_t at) {
   SHORT w = 0;
   std::memcpy(&w, record + at, 2);
@@ -116,27 +111,7 @@ int CQvDvmdRZ2460WRSL::GetStatus(PrintStatus* status) {
   BYTE* record = reinterpret_cast<BYTE*>(status);
   std::memset(record, 0, 4);
   ApplyStatusSpec(*this, record, kStatus);
-  // Pages per sheet (138) and their order (140, from 0); the raw page count stays where no code names it.
-  const int order = IntOr0(*this, 140), pages = IntOr0(*this, 138);
-  PutWord(record, 18, pages);
-  if (pages == 1) {
-    PutWord(record, 12, 0);
-  } else if (pages == 2) {
-    if (order == 0 || order == 1) PutWord(record, 12, order == 0 ? 101 : 102);
-  } else if (pages == 4 || pages == 6 || pages == 8 || pages == 9 || pages == 16) {
-    constexpr struct {
-      int order;
-      LONG code;
-    } kOrder[] = {{0, 103}, {1, 106}, {2, 104}, {4, 105}};
-    for (const auto& o : kOrder)
-      if (o.order == order) PutWord(record, 12, o.code);
-  }
-  constexpr struct {
-    int pages;
-    LONG code;
-  } kNup[] = {{1, 1}, {2, 101}, {4, 102}, {6, 103}, {8, 104}, {9, 105}, {16, 106}};
-  for (const auto& n : kNup)
-    if (n.pages == pages) PutWord(record, 18, n.code);
+  oem::PutNupFromZero(*this, record);
   // Staple: none, one staple by its position (613), two by their edge (614).
   SHORT mode = 0;
   if (GetData(&mode, 611)) {

@@ -1,5 +1,6 @@
 // The OEM brand's printer classes: CQvDvmdRZ1630N with CQvDvmdRZ1640N, CQvDvmdRZ1610N, CQvDvmdRZ1680CWRSL,
-// CQvDvmdRZ1910N, CQvDvmdRZ1170N and CQvDvmdRZ2790N derived from it, CQvDvmdRZ3150 on CQvDvmdRZ2380, and CQvDvmdRZ1170NTMB, CQvDvmdRZ1340N,
+// CQvDvmdRZ1910N, CQvDvmdRZ1170N and CQvDvmdRZ2790N derived from it, CQvDvmdRZ3150 on CQvDvmdRZ2380, CQvDvmdRZ3740WRSL and its
+// derived classes on CQvDvmdRZ1680CWRSL, and CQvDvmdRZ1170NTMB, CQvDvmdRZ1340N,
 // CQvDvmdRZ1420N, CQvDvmdRZ1910NTMB, CQvDvmdRZ2070N, CQvDvmdRZ2380, CQvDvmdRZ2410 and CQvDvmdRZ2460WRSL
 // on the brand's base.
 #pragma once
@@ -227,6 +228,43 @@ class CQvDvmdRZ3150 : public CQvDvmdRZ2380 {
   // with one separator; the library opens neither. Takes and destroys the scratch rule.
   virtual int LO_CSR_PPTIEUP_USERDIRtoUSERFILE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused1,
                                                int unused2, int unused3);
+};
+
+// Long paper, 1200 dpi, hoppers 2 to 4 at 2 or 3 and the paper-size error detection per tray, on
+// CQvDvmdRZ1680CWRSL; the record operations tell its derived models apart by the model id.
+class CQvDvmdRZ3740WRSL : public CQvDvmdRZ1680CWRSL {
+ public:
+  CQvDvmdRZ3740WRSL(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                    LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDvmdRZ3740WRSL() override;
+  int GetStatus(PrintStatus* status) override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
+  void CreateIgnoreIDTable() override;
+};
+
+// With a built-in duplex unit.
+class CQvDvmdRZ3740WRSLVariant1 : public CQvDvmdRZ3740WRSL {
+ public:
+  CQvDvmdRZ3740WRSLVariant1(DWORD logFlags, const char* printerName, const char* driverName, LONG kind,
+                            LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDvmdRZ3740WRSLVariant1() override;
+};
+
+// At most three hoppers and no 1200 dpi.
+class CQvDvmdRZ3620WRSL : public CQvDvmdRZ3740WRSL {
+ public:
+  CQvDvmdRZ3620WRSL(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                    LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDvmdRZ3620WRSL() override;
+};
+
+// The three-hopper model with a built-in duplex unit.
+class CQvDvmdRZ3620WRSLVariant1 : public CQvDvmdRZ3620WRSL {
+ public:
+  CQvDvmdRZ3620WRSLVariant1(DWORD logFlags, const char* printerName, const char* driverName, LONG kind,
+                            LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDvmdRZ3620WRSLVariant1() override;
 };
 
 // A colour page printer: page composition, colour and image quality, the user-paper cache of its rules.

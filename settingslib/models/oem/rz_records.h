@@ -113,6 +113,9 @@ struct RZStatusSpec {
 // GetStatus: 0 when not initialised; the driver data built, the record's first four bytes cleared, then
 // the fields; 1.
 int RZStatusBody(CQvDvmdRZ& object, PrintStatus* status, std::u16string_view detail, const RZStatusSpec& spec);
+// Pages per sheet (138) at 18 and their order (140, counted from 0: 0, 1, 2 and 4) at 12, read without a
+// table; the raw page count stays at 18 where no code names it.
+void PutNupFromZero(CDrvQvBase& object, BYTE* record);
 // A half-tone pixel field: bit 15 set gives the low 15 bits, else the value negated; an unreadable item
 // counts as 0.
 struct PixelField {

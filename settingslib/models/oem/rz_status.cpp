@@ -64,6 +64,35 @@ int RZStatusBody(CQvDvmdRZ& o, PrintStatus* status, std::u16string_view detail, 
   return 1;
 }
 
+void PutNupFromZero(CDrvQvBase& o, BYTE* record) {
+  auto put = [&](size_t at, LONG v) {
+    const SHORT w = static_cast<SHORT>(v);
+    std::memcpy(record + at, &w, 2);
+  };
+  int order = 0, pages = 0;
+  o.GetData(&pages, 138);
+  o.GetData(&order, 140);
+  put(18, pages);
+  if (pages == 1) {
+    put(12, 0);
+  } else if (pages == 2) {
+    if (order == 0 || order == 1) put(12, order == 0 ? 101 : 102);
+  } else if (pages == 4 || pages == 6 || pages == 8 || pages == 9 || pages == 16) {
+    constexpr struct {
+      int order;
+      LONG code;
+    } kOrder[] = {{0, 103}, {1, 106}, {2, 104}, {4, 105}};
+    for (const auto& k : kOrder)
+      if (k.order == order) put(12, k.code);
+  }
+  constexpr struct {
+    int pages;
+    LONG code;
+  } kNup[] = {{1, 1}, {2, 101}, {4, 102}, {6, 103}, {8, 104}, {9, 105}, {16, 106}};
+  for (const auto& n : kNup)
+    if (n.pages == pages) put(18, n.code);
+}
+
 int RZDeviceInfoBody(CQvDvmdRZ& o, DeviceInfo* info, std::u16string_view detail, const RZDeviceReads& reads) {
   Sleep(0);
   CTraceScope scope(u"デバイス情報取得", detail, o.OwnerWindow(), o.GetLogFlags());

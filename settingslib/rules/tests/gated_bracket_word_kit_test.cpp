@@ -1,0 +1,57 @@
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "platform/testing/fixture.h"
+#include "settingslib/rules/gated_bracket_word_kit.h"
+
+namespace {
+
+class Owner : public CMemberLists {
+ public:
+  DWORD GetLogFlags() override { return 0; }
+  HWND OwnerWindow() const override { return nullptr; }
+};
+
+constexpr DWORD kTargets[] = {98, 302, 304};
+constexpr const char* kNames[] = {"MSI", "Hopper1", "Hopper2"};
+constexpr BracketWord kWords[] = {{"Yes", 1}, {"No", 0}};
+constexpr LONG kInstalled[] = {2, 3, kListEnd};
+constexpr ConvGate kGates[] = {{0, {}}, {0, {}}, {533, kInstalled}};
+constexpr GatedBracketWordSpec kSpec{{"AC_RZPaperSizeErr", 1392, kTargets, kNames, kWords}, kGates};
+
+// A name behind a gate is known only while the gate holds; the other names and the words are those of the
+// plain converter.
+TEST(GatedBracketWordKitTest, GatedNameOnlyWhileItsOptionHolds) {
+  plat::testing::MachineFixture machine;
+  Owner owner;
+  CGatedBracketWordConverter c(owner, kSpec);
+  constexpr LONG kNoOption = -1;
+  const struct {
+    const char* value;
+    LONG option;  // item 533, or kNoOption
+    int result;
+    LONG msi, h1, h2;
+  } cases[] = {
+      {"Hopper2[Yes]", 2, 1, 9, 9, 1},        {"hopper2[no]", 3, 1, 9, 9, 0},
+      {"Hopper2[Yes]", 1, 0, 9, 9, 9},        {"Hopper2[Yes]", kNoOption, 0, 9, 9, 9},
+      {"Hopper1[No]", 0, 1, 9, 0, 9},         {"MSI[Yes]", kNoOption, 1, 1, 9, 9},
+      {"Hopper2[Maybe]", 2, 0, 9, 9, 9},      {"Hopper2", 2, 0, 9, 9, 9},
+      {"Hopper3[Yes]", 2, 0, 9, 9, 9},
+  };
+  for (const auto& k : cases) {
+    CAttrSet set(true);
+    for (DWORD id : kTargets) set.Add(id, std::make_unique<CAttrIntValue>(9));
+    if (k.option != kNoOption) set.Add(533, std::make_unique<CAttrIntValue>(k.option));
+    EXPECT_EQ(c.Convert(1392, k.value, &set), k.result) << k.value << " " << k.option;
+    EXPECT_EQ(GetAttrInt(&set, 98), k.msi) << k.value;
+    EXPECT_EQ(GetAttrInt(&set, 302), k.h1) << k.value;
+    EXPECT_EQ(GetAttrInt(&set, 304), k.h2) << k.value;
+  }
+  // Without a set no gate holds; the ungated names are tested only.
+  EXPECT_EQ(c.Convert(1392, "Hopper2[Yes]", nullptr), 0);
+  EXPECT_EQ(c.Convert(1392, "Hopper1[Yes]", nullptr), 1);
+  EXPECT_EQ(c.Convert(1393, "Hopper1[Yes]", nullptr), 0);
+}
+
+}  // namespace
