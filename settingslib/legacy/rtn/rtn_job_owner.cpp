@@ -10,6 +10,7 @@
 #include "settingslib/legacy/legacy_system.h"
 #include "settingslib/legacy/rtn/rtn_family.h"
 #include "settingslib/legacy/rtn/rtn_stores.h"
+#include "settingslib/legacy/rtn/rtn_user_settings.h"
 
 namespace {
 
@@ -106,6 +107,9 @@ int NT40SetJobOwnerRtn(const char* printerName, int kind, const char* name) {
   else if (kind == 5) named = NT40WritePdField0x600Rtn(printerName, cut.c_str());
   else named = NT40WritePdField0x12For9Rtn(printerName, cut.c_str());
   if (!named || !NT40WritePdField0x10Rtn(printerName, static_cast<DWORD>(stored))) return Refused();
+  // The kind-5 user name is also the per-user record's (its other items kept; a printer without one keeps
+  // the owner all the same).
+  if (!FirstNameLayout(layout, 8) && kind == 5) NT40SetUserSettingNameRtn(printerName, cut.c_str());
   return 1;
 }
 
