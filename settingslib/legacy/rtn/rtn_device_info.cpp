@@ -1,8 +1,10 @@
 #include "settingslib/legacy/rtn/rtn_device_info.h"
 
 #include <cstddef>
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/spool/winspool.h"
 #include "settingslib/frame/messages.h"
@@ -264,6 +266,84 @@ bool WriteStores(const char* printerName, DWORD flags, int owner) {
   return ok;
 }
 
+// The printer-data items of the record: the field, the accessors of both generations (a null one: the
+// generation has none) and how a stored value reads in the record.
+enum class Map { kOnOff, kHeader, kShift };
+struct Item {
+  size_t field;
+  DWORD (*ntGet)(void*);
+  int (*ntSet)(void*, DWORD);
+  DWORD (*w95Get)(void*);
+  int (*w95Set)(void*, DWORD);
+  Map map;
+};
+const Item kItems[] = {
+    {330, &NT40GetPdField0x376ValueRtn, &NT40SetPdField0x376ValueRtn, &W95GetPdField0x1C0ValueRtn,
+     &W95SetPdField0x1C0ValueRtn, Map::kOnOff},  // application link
+    {334, &NT40GetPdField0x430ValueRtn, &NT40SetPdField0x430ValueRtn, &W95GetPdField0x22BValueRtn,
+     &W95SetPdField0x22BValueRtn, Map::kOnOff},  // page save
+    {384, &NT40GetPdField0x4DCValueRtn, &NT40SetPdField0x4DCValueRtn, &W95GetPdField0x299ValueRtn,
+     &W95SetPdField0x299ValueRtn, Map::kOnOff},  // send mail
+    {400, &NT40GetPdField0x642ValueRtn, &NT40SetPdField0x642ValueRtn, &W95GetPdField0x34FValueRtn,
+     &W95SetPdField0x34FValueRtn, Map::kOnOff},  // copy default source
+    {342, &NT40GetPdField0x370ValueRtn, &NT40SetPdField0x370ValueRtn, nullptr, nullptr, Map::kOnOff},  // metafile
+    {378, &NT40GetPdField0x4ACValueRtn, &NT40SetPdField0x4ACValueRtn, nullptr, nullptr, Map::kHeader},
+    {340, &NT40GetPdField0x458ValueRtn, &NT40SetPdField0x458ValueRtn, &W95GetPdField0x243ValueRtn,
+     &W95SetPdField0x243ValueRtn, Map::kShift},  // substitute tray
+};
+
+// Whether the current layout's printer data has the item: its reader answers the bytes of a marked buffer.
+bool Reaches(DWORD (*get)(void*)) {
+  if (!get) return false;
+  std::vector<BYTE> marked(4096, 0xFF);
+  return get(marked.data()) != 0;
+}
+
+SHORT ItemCode(const Item& item, DWORD v) {
+  switch (item.map) {
+    case Map::kOnOff: return v == 1 ? 1 : 2;
+    case Map::kHeader: return v == 1 ? 1 : v == 0 ? 2 : 0;
+    case Map::kShift: return v <= 5 ? static_cast<SHORT>(v + 1) : 0;
+  }
+  return 0;
+}
+// The stored value of a record code, or -1 to keep the stored one.
+long ItemValue(const Item& item, SHORT code) {
+  switch (item.map) {
+    case Map::kOnOff:
+    case Map::kHeader: return code == 1 ? 1 : code == 2 ? 0 : -1;
+    case Map::kShift: return code >= 1 && code <= 6 ? code - 1 : -1;
+  }
+  return -1;
+}
+
+// The items into the record, or the record's codes into a printer-data buffer.
+void ReadItems(const std::vector<BYTE>& pd, DeviceInfo* info) {
+  for (const Item& item : kItems) {
+    DWORD (*get)(void*) = Nt() ? item.ntGet : item.w95Get;
+    if (!Reaches(get)) continue;
+    Put(info, item.field, ItemCode(item, get(const_cast<BYTE*>(pd.data()))));
+  }
+}
+void WriteItems(std::vector<BYTE>& pd, const DeviceInfo* info) {
+  for (const Item& item : kItems) {
+    DWORD (*get)(void*) = Nt() ? item.ntGet : item.w95Get;
+    int (*set)(void*, DWORD) = Nt() ? item.ntSet : item.w95Set;
+    long v = ItemValue(item, Get(info, item.field));
+    if (v >= 0 && set && Reaches(get)) set(pd.data(), static_cast<DWORD>(v));
+  }
+}
+
+// The whole printer data of the printer (padded for every mapped field); empty when it cannot be read.
+std::vector<BYTE> PrinterData(const char* printerName, DWORD* size) {
+  *size = Nt() ? NT40GetPrinterDataSizeRtn(printerName) : Win95GetPrinterDataSizeRtn(printerName);
+  if (*size == 0 || *size > (1u << 20)) return {};
+  const DWORD pieces = RtnPrinterDataPieces(*size);
+  std::vector<BYTE> pd(std::max<size_t>(pieces * kRtnPrinterDataPiece, 4096), 0);
+  if (!(Nt() ? NT40ReadPrinterDataChunksRtn : Win95ReadPrinterDataChunksRtn)(printerName, pd.data(), pieces)) return {};
+  return pd;
+}
+
 void Report(const DeviceInfo* info, DWORD logFlags, UINT message) {
   (void)info;
   if (logFlags & kLogWarning) ReportMessage(kLevelWarning, message);
@@ -394,6 +474,9 @@ int GetDeviceInfoRtn(const char* printerName, DeviceInfo* info, int layout) {
   }
   if (family == Family::kModule && GetRtnDriverClass() == 8) Put(info, kRearTray, flags & 0x8000000 ? 1 : 2);
   if (family != Family::kModule) {
+    DWORD size = 0;
+    std::vector<BYTE> pd = PrinterData(printerName, &size);
+    if (!pd.empty()) ReadItems(pd, info);
     Put(info, kJobOwner, OwnerCode(owner, family));
     // The device-option word: on 1, off 3.
     if (GetRtnDriverClass() != 2) Put(info, kOptionWord, GetDeviceOptionWordRtn(printerName) ? 1 : 3);
@@ -436,7 +519,18 @@ int SetDeviceInfoRtn(const char* printerName, const DeviceInfo* info, int layout
     return ok;
   }
   int kind = OwnerKind(Get(info, kJobOwner), family);
-  return WriteStores(printerName, flags, kind >= 0 ? kind : -1) ? 1 : 0;
+  if (!WriteStores(printerName, flags, kind >= 0 ? kind : -1)) return 0;
+  // The items of the printer data; a field beyond the stored data is not written.
+  DWORD size = 0;
+  std::vector<BYTE> pd = PrinterData(printerName, &size);
+  if (pd.empty()) return 1;
+  std::vector<BYTE> before = pd;
+  WriteItems(pd, info);
+  if (pd == before) return 1;
+  for (size_t i = size; i < pd.size(); ++i)
+    if (pd[i] != before[i]) return 0;
+  return (Nt() ? NT40WritePrinterDataChunksRtn : Win95WritePrinterDataChunksRtn)(printerName, pd.data(),
+                                                                                  RtnPrinterDataPieces(size));
 }
 
 HGLOBAL GetDeviceInfoBlockRtn(const char* printerName, DWORD logFlags) {

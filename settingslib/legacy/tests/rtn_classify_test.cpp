@@ -184,6 +184,8 @@ TEST(RtnClassify, DeviceInformationThroughThePrinterData) {
   const int layout = NT40GetDmLayoutRtn();
   ASSERT_EQ(NT40WritePdField0x8Rtn("RTN", 0x4 | 0x40 | 0x800), 1);  // hard disk, duplex unit, side tray
   ASSERT_EQ(NT40WritePdField0x10Rtn("RTN", 2), 1);
+  ASSERT_EQ(NT40WritePdField0x376Rtn("RTN", 1), 1);  // application link on
+  ASSERT_EQ(NT40WritePdField0x458Rtn("RTN", 2), 1);  // substitute tray 2
   DeviceInfo info{};
   ASSERT_EQ(GetDeviceInfoRtn("RTN", &info, 0), 1);
   EXPECT_EQ(Field(info, 290), 1);
@@ -192,13 +194,21 @@ TEST(RtnClassify, DeviceInformationThroughThePrinterData) {
   EXPECT_EQ(Field(info, 276), layout >= 9 ? 1 : 0);
   EXPECT_EQ(Field(info, 286), 2);
   EXPECT_EQ(Field(info, 328), 1);  // kind 2
+  EXPECT_EQ(Field(info, 330), 1);
+  EXPECT_EQ(Field(info, 340), 3);
+  EXPECT_EQ(Field(info, 334), 2);  // page save off
   DeviceInfo change{};
+  SetField(change, 330, 2);
+  SetField(change, 340, 1);
   SetField(change, 290, 2);  // no hard disk
   SetField(change, 286, 1);  // an offset tray
   SetField(change, 328, 3);  // kind 1
   ASSERT_EQ(SetDeviceInfoRtn("RTN", &change, 0), 1);
   EXPECT_EQ(NT40ReadPdField0x8Rtn("RTN"), 0x2u | 0x40u | 0x800u);
   EXPECT_EQ(NT40ReadPdField0x10Rtn("RTN"), 1u);
+  EXPECT_EQ(NT40ReadPdField0x376Rtn("RTN"), 0u);
+  EXPECT_EQ(NT40ReadPdField0x458Rtn("RTN"), 0u);
+  EXPECT_EQ(NT40ReadPdField0x430Rtn("RTN"), 0u);  // page save left as stored
   // Through the exports: the block carries its handle and flags.
   HGLOBAL block = LO_GetDeviceInfoDispatch("RTN", kLogError);
   ASSERT_NE(block, 0u);
