@@ -47,6 +47,7 @@
 #include "settingslib/catalogue/tolbrisk_drivers.h"
 #include "settingslib/catalogue/tolvar_drivers.h"
 #include "settingslib/catalogue/trovin_drivers.h"
+#include "settingslib/catalogue/ulmarte_drivers.h"
 #include "settingslib/catalogue/v7qa_drivers.h"
 #include "settingslib/catalogue/vantoro_drivers.h"
 #include "settingslib/catalogue/vreska_drivers.h"
@@ -125,6 +126,7 @@ constexpr IndexClaim kIndexClaims[] = {
     kMuskelClaim,
     kDrovaskClaim,
     kBilvarnClaim,
+    kUlmarteClaim,
     kCasdroClaim,
     kCasdroPSClaim,
     kV7QAClaim,
