@@ -1,0 +1,53 @@
+// RTN value setters of the one-field settings: the settings code turned into the driver's value and written
+// into the handle's work device mode through the generation's layout map (NT 4 / Windows 95). 1 when written;
+// a code without a value: the keyword's ":Unknown Parameter" warning, library last error 87, 0; a layout
+// without the field (or a field beyond the device mode): nothing written, 0. The third argument (the model
+// code) is not used.
+#pragma once
+
+struct LegacyPrinterHandle;
+
+int NT40SetPaperSourceValueRtn(LegacyPrinterHandle* h, int value, int model);
+int Win95SetPaperSourceValueRtn(LegacyPrinterHandle* h, int value, int model);
+int SetNupOrientationValue(LegacyPrinterHandle* h, int value, int model);
+int Win95SetNupOrientationValueRtn(LegacyPrinterHandle* h, int value, int model);
+int SetPageRotateValue(LegacyPrinterHandle* h, int value, int model);
+int Win95SetPageRotateValueRtn(LegacyPrinterHandle* h, int value, int model);
+int SetPosterDivisionValue(LegacyPrinterHandle* h, int value, int model);
+int Win95SetPosterDivisionValueRtn(LegacyPrinterHandle* h, int value, int model);
+int SetPosterTonboValue(LegacyPrinterHandle* h, int value, int model);
+int Win95SetPosterTonboValueRtn(LegacyPrinterHandle* h, int value, int model);
+int NT40SetAutoScaleValueRtn(LegacyPrinterHandle* h, int value, int model);
+int Win95SetAutoScaleValueRtn(LegacyPrinterHandle* h, int value, int model);
+int NT40SetPaperTypeValueRtn(LegacyPrinterHandle* h, int value, int model);
+int Win95SetPaperTypeValueRtn(LegacyPrinterHandle* h, int value, int model);
+int SetPrintPosValue(LegacyPrinterHandle* h, int value, int model);
+int Win95SetPrintPosValueRtn(LegacyPrinterHandle* h, int value, int model);
+int NT40SetPrintAreaValueRtn(LegacyPrinterHandle* h, int value, int model);
+int Win95SetPrintAreaValueRtn(LegacyPrinterHandle* h, int value, int model);
+int NT40SetPrintTypeValueRtn(LegacyPrinterHandle* h, int value, int model);
+int Win95SetPrintTypeValueRtn(LegacyPrinterHandle* h, int value, int model);
+int NT40SetCoverTypeValueRtn(LegacyPrinterHandle* h, int value, int model);
+int Win95SetCoverTypeValueRtn(LegacyPrinterHandle* h, int value, int model);
+int NT40SetFaceCoverValueRtn(LegacyPrinterHandle* h, int value, int model);
+int Win95SetFaceCoverValueRtn(LegacyPrinterHandle* h, int value, int model);
+int SetReverceCoverValue(LegacyPrinterHandle* h, int value, int model);
+int Win95SetReverceCoverValueRtn(LegacyPrinterHandle* h, int value, int model);
+int SetInsertSheetCoverValue(LegacyPrinterHandle* h, int value, int model);
+int Win95SetInsertSheetCoverValueRtn(LegacyPrinterHandle* h, int value, int model);
+int NT40SetFaceCoverTrayValueRtn(LegacyPrinterHandle* h, int value, int model);
+int Win95SetFaceCoverTrayValueRtn(LegacyPrinterHandle* h, int value, int model);
+int NT40SetReverceCoverTrayValueRtn(LegacyPrinterHandle* h, int value, int model);
+int Win95SetReverceCoverTrayValueRtn(LegacyPrinterHandle* h, int value, int model);
+int InsertSheetTrayValue(LegacyPrinterHandle* h, int value, int model);
+int Win95SetInsertSheetTrayValueRtn(LegacyPrinterHandle* h, int value, int model);
+int InsertPaperKindValue(LegacyPrinterHandle* h, int value, int model);
+int Win95SetInsertPaperKindValueRtn(LegacyPrinterHandle* h, int value, int model);
+int InsertPaperManualDirValue(LegacyPrinterHandle* h, int value, int model);
+int Win95SetInsertPaperManualDirValueRtn(LegacyPrinterHandle* h, int value, int model);
+int NT40SetInsertPaperInterposerDirValueRtn(LegacyPrinterHandle* h, int value, int model);
+int Win95SetInsertPaperInterposerDirValueRtn(LegacyPrinterHandle* h, int value, int model);
+int NT40SetOutBinValueRtn(LegacyPrinterHandle* h, int value, int model);
+int Win95SetOutBinValueRtn(LegacyPrinterHandle* h, int value, int model);
+int SetCoverBinValue(LegacyPrinterHandle* h, int value, int model);
+int Win95SetCoverBinValueRtn(LegacyPrinterHandle* h, int value, int model);

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "platform/spool/devmode.h"
+#include "platform/testing/fixture.h"
+#include "settingslib/frame/messages.h"
+#include "settingslib/frame/tests/trace_support.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/legacy/layoutmaps/rtn95_map.h"
+#include "settingslib/legacy/layoutmaps/rtnnt_map.h"
+#include "settingslib/legacy/legacy_handle.h"
+#include "settingslib/legacy/rtn/rtn_values.h"
+#include "settingslib/legacy/tests/rtn_fixture.h"
+
+namespace {
+
+struct Work {
+  std::vector<BYTE> dm;
+  LegacyPrinterHandle h{};
+  explicit Work(WORD extra = 6000) : dm(sizeof(DEVMODEA) + extra, 0) {
+    auto* d = reinterpret_cast<DEVMODEA*>(dm.data());
+    d->dmSize = sizeof(DEVMODEA);
+    d->dmDriverExtra = extra;
+    h.workDevmode = dm.data();
+    h.logFlags = kLogWarning;
+  }
+  uint32_t At(BYTE* (*accessor)(void*), int bytes) {
+    uint32_t v = 0;
+    std::memcpy(&v, accessor(dm.data()), bytes);
+    return v;
+  }
+};
+
+}  // namespace
+
+TEST(RtnValues, WidthsAndGenerations) {
+  plat::testing::MachineFixture m;
+  m.SetMachine(rtntest::Xp());
+  rtntest::UseLayout(1, 9);
+  Work nt;
+  std::memset(NT40GetDmPageRotateRtn(nt.dm.data()), 0xFF, 4);
+  EXPECT_EQ(SetPageRotateValue(&nt.h, 2, 0), 1);
+  EXPECT_EQ(nt.At(&NT40GetDmPageRotateRtn, 4), 0u);  // a 32-bit on/off field on NT 4
+  EXPECT_EQ(NT40SetOutBinValueRtn(&nt.h, 13, 0), 1);
+  EXPECT_EQ(nt.At(&NT40GetDmOutBinRtn, 2), 15u);
+  EXPECT_EQ(SetCoverBinValue(&nt.h, 11, 0), 1);
+  EXPECT_EQ(nt.At(&NT40GetDmCoverBinRtn, 2), 11u);
+
+  m.SetMachine(rtntest::Win98());
+  rtntest::UseLayout(3, 9);
+  Work w95;
+  std::memset(W95GetDmPageRotateRtn(w95.dm.data()), 0xFF, 4);
+  EXPECT_EQ(Win95SetPageRotateValueRtn(&w95.h, 2, 0), 1);
+  EXPECT_EQ(w95.At(&W95GetDmPageRotateRtn, 4), 0xFFFF0000u);  // 16 bits on Windows 95
+  EXPECT_EQ(Win95SetCoverBinValueRtn(&w95.h, 10, 0), 1);
+  EXPECT_EQ(w95.At(&W95GetDmCoverBinRtn, 2), 267u);
+  SinkScope sink;
+  SetLibraryLastError(0);
+  EXPECT_EQ(Win95SetCoverBinValueRtn(&w95.h, 11, 0), 0);  // Tray6 has no Windows 95 value
+  EXPECT_EQ(sink.sink.Texts(), std::vector<std::string>{"CoverBin:Unknown Parameter"});
+  EXPECT_EQ(GetLibraryLastError(), 87u);
+  EXPECT_EQ(w95.At(&W95GetDmCoverBinRtn, 2), 267u);
+}
+
+TEST(RtnValues, RefusalsLeaveTheDeviceModeAlone) {
+  plat::testing::MachineFixture m;
+  m.SetMachine(rtntest::Xp());
+  rtntest::UseLayout(1, 9);
+  Work w;
+  const std::vector<BYTE> before = w.dm;
+  {
+    SinkScope sink;
+    SetLibraryLastError(0);
+    EXPECT_EQ(NT40SetPaperTypeValueRtn(&w.h, 19, 0), 0);
+    EXPECT_EQ(sink.sink.Texts(), std::vector<std::string>{"PaperType:Unknown Parameter"});
+    EXPECT_EQ(GetLibraryLastError(), 87u);
+  }
+  // The cover fields exist in layout 6 only: elsewhere nothing is written and the setter answers 0.
+  SetLibraryLastError(0);
+  EXPECT_EQ(NT40SetFaceCoverValueRtn(&w.h, 1, 0), 0);
+  EXPECT_EQ(GetLibraryLastError(), 0u);
+  EXPECT_EQ(w.dm, before);
+  rtntest::UseLayout(1, 6);
+  EXPECT_EQ(NT40SetFaceCoverValueRtn(&w.h, 1, 0), 1);
+  EXPECT_NE(w.dm, before);
+  // A private part too short for the field.
+  Work small(16);
+  EXPECT_EQ(NT40SetFaceCoverValueRtn(&small.h, 1, 0), 0);
+}
