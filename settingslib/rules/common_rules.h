@@ -276,4 +276,44 @@ inline constexpr auto kMixSizeRows = MixSizeRows(kMixSizes);
 inline constexpr RuleSpec CSR_STAPLE_MIXSIZEtoPAPERSIZE{"CSR_STAPLE_MIXSIZEtoPAPERSIZE", "", kMixSizeIn, {},
                                                         kMixSizeRows, P, NoMixedPosition};
 
+// A sample print (334 = 2) of one copy (12) is refused.
+inline constexpr RuleInput kPrintTypeCopiesIn[] = {{334}, {12}};
+inline constexpr Arg kPrintTypeCopiesRows[] = {
+    2, 1, P,
+};
+inline constexpr RuleSpec CSR_PRINTTYPEtoCOPIES{"CSR_PRINTTYPEtoCOPIES", "", kPrintTypeCopiesIn, {},
+                                                kPrintTypeCopiesRows};
+
+// No 1200 dpi (443 = 4) on "A1" (270) and "A2" (66).
+inline constexpr RuleInput kResSizeIn[] = {{443}, {8}};
+inline constexpr Arg kResSizeRows[] = {
+    4, 270, P,
+    4, 66,  P,
+};
+inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE{"CSR_RESOLUTIONtoPAPERSIZE", "", kResSizeIn, {}, kResSizeRows};
+
+// The binding sides (267) the sheet's turn refuses: 4, 5, 3 and 7 on a portrait sheet, 6, 8, 1 and 2 on a
+// landscape one; `PortraitTest` (the model's portrait operation) tells the turn.
+inline constexpr RuleInput kMarginSideIn[] = {{267}};
+inline constexpr Arg kMarginSidePortraitRows[] = {
+    4, P,
+    5, P,
+    3, P,
+    7, P,
+};
+inline constexpr Arg kMarginSideLandscapeRows[] = {
+    6, P,
+    8, P,
+    1, P,
+    2, P,
+};
+template <GroupTest PortraitTest>
+inline constexpr RuleGroup kMarginSideGroups[] = {
+    {0, 0, kMarginSidePortraitRows, PortraitTest},
+    {0, 0, kMarginSideLandscapeRows},
+};
+template <GroupTest PortraitTest>
+inline constexpr RuleSpec MarginSideNupOrientation{"CSR_MARGINSIDEtoNUP_ORIENTATION", "", kMarginSideIn, {}, {}, A,
+                                                   nullptr, kMarginSideGroups<PortraitTest>};
+
 }  // namespace common

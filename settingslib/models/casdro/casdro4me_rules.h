@@ -5,6 +5,7 @@
 
 #include "settingslib/models/casdro/casdro4me.h"
 #include "settingslib/models/qt5270lk/qt5270lk_rules.h"
+#include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/model_kit.h"
 
 namespace casdro {
@@ -108,25 +109,8 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoPAPETYPE_Casdro4Me{"CSR_PAPERSIZEtoPAPE
 
 // 9. On a portrait sheet no short left, short right, long upper or long bottom binding side; on a landscape
 // sheet no short upper, short bottom, long left or long right.
-inline constexpr RuleInput kMarginSideIn[] = {{267}};
-inline constexpr Arg kMarginPortraitRows[] = {
-    4, P,
-    5, P,
-    3, P,
-    7, P,
-};
-inline constexpr Arg kMarginLandscapeRows[] = {
-    6, P,
-    8, P,
-    1, P,
-    2, P,
-};
-inline constexpr RuleGroup kMarginSideGroups[] = {
-    {0, 0, kMarginPortraitRows, PortraitTest<&CQvDdmCasdro4Me::LO_CSR_IS_PAPER_IN_PORTRAIT>},
-    {0, 0, kMarginLandscapeRows},
-};
-inline constexpr RuleSpec CSR_MARGINSIDEtoNUP_ORIENTATION{"CSR_MARGINSIDEtoNUP_ORIENTATION", kOwner, kMarginSideIn,
-                                                          {}, {}, A, nullptr, kMarginSideGroups};
+inline constexpr RuleSpec CSR_MARGINSIDEtoNUP_ORIENTATION =
+    common::OwnedBy(common::MarginSideNupOrientation<PortraitTest<&CQvDdmCasdro4Me::LO_CSR_IS_PAPER_IN_PORTRAIT>>, kOwner);
 
 // ---- device-option converters
 

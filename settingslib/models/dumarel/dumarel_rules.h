@@ -101,12 +101,7 @@ inline constexpr PaperWindow kOutputTrayWindow{1820, 2970, 1820, 4320};
 // ---- constraint rules: paper, trays and layout
 
 // 1. A sample print of one copy is prohibited.
-inline constexpr RuleInput kPrintTypeCopiesIn[] = {{334}, {12}};
-inline constexpr Arg kPrintTypeCopiesRows[] = {
-    2, 1, P,
-};
-inline constexpr RuleSpec CSR_PRINTTYPEtoCOPIES{"CSR_PRINTTYPEtoCOPIES", kOwner, kPrintTypeCopiesIn, {},
-                                                kPrintTypeCopiesRows};
+inline constexpr RuleSpec CSR_PRINTTYPEtoCOPIES = common::OwnedBy(common::CSR_PRINTTYPEtoCOPIES, kOwner);
 
 // 2. Interleaving only with one copy; another value of 481 is prohibited.
 inline constexpr RuleInput kOhpCopiesIn[] = {{481}, {12}};

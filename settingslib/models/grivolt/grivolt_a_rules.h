@@ -66,8 +66,7 @@ inline constexpr Arg kColorIcmRows[] = {
 inline constexpr RuleSpec CSR_COLORMODEtoICMMODE{"CSR_COLORMODEtoICMMODE", kOwner, kColorIcmIn, {}, kColorIcmRows, A};
 
 // 39, 40. A sample print needs more than one copy; OHP interleaf sheets only one.
-inline constexpr RuleSpec CSR_PRINTTYPEtoCOPIES{"CSR_PRINTTYPEtoCOPIES", kOwner, kPrintTypeCopiesIn, {},
-                                                kPrintTypeCopiesRows, A};
+inline constexpr RuleSpec CSR_PRINTTYPEtoCOPIES = common::OwnedBy(common::CSR_PRINTTYPEtoCOPIES, kOwner);
 inline constexpr RuleSpec CSR_OHPPRINTtoCOPIES{"CSR_OHPPRINTtoCOPIES", kOwner, kOhpCopiesIn, {}, kOhpCopiesRows, P};
 
 // 41. The trays each effective output size may be fed from (columns Auto, Tray1, Tray2, Tray3, Tray4, Tray6,

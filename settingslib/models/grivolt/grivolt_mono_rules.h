@@ -6,12 +6,13 @@
 #include <initializer_list>
 
 #include "settingslib/models/grivolt/grivolt_mono.h"
+#include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
-#include "settingslib/rules/shared_rows.h"
-#include "settingslib/rules/words.h"
 #include "settingslib/rules/paper_size_group_kit.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/value_kit.h"
+#include "settingslib/rules/words.h"
 
 namespace grivolt {
 
@@ -82,12 +83,7 @@ using value_tests::OneOf;
 // ---- paper rules
 
 // 1. A sample print needs more than one copy.
-inline constexpr RuleInput kPrintTypeCopiesIn[] = {{334}, {12}};
-inline constexpr Arg kPrintTypeCopiesRows[] = {
-    2, 1, P,
-};
-inline constexpr RuleSpec CSR_PRINTTYPEtoCOPIES{"CSR_PRINTTYPEtoCOPIES", kMonoOwner, kPrintTypeCopiesIn, {},
-                                                kPrintTypeCopiesRows, A};
+inline constexpr RuleSpec CSR_PRINTTYPEtoCOPIES = common::OwnedBy(common::CSR_PRINTTYPEtoCOPIES, kMonoOwner);
 
 // 2. OHP insert sheets only with one copy.
 inline constexpr RuleInput kOhpCopiesIn[] = {{481}, {12}};

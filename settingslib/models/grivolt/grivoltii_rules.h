@@ -7,6 +7,7 @@
 
 #include "settingslib/models/grivolt/grivoltii.h"
 #include "settingslib/models/grivolt/grivoltpl2_a_rules.h"
+#include "settingslib/rules/common_rules.h"
 
 namespace grivolt::ii {
 
@@ -596,13 +597,7 @@ inline constexpr Arg kPrintModeResRows[] = {
 };
 inline constexpr RuleSpec CSR_PRINTMODEtoRESOLUTION{"CSR_PRINTMODEtoRESOLUTION", kOwner, kPrintModeResIn, {},
                                                     kPrintModeResRows, A};
-inline constexpr RuleInput kResSizeIn[] = {{443}, {8}};
-inline constexpr Arg kResSizeRows[] = {
-    4, 270, P,
-    4, 66,  P,
-};
-inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE{"CSR_RESOLUTIONtoPAPERSIZE", kOwner, kResSizeIn, {}, kResSizeRows,
-                                                    A};
+inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE = common::OwnedBy(common::CSR_RESOLUTIONtoPAPERSIZE, kOwner);
 
 // ---- device-option converters: each corrects the settings the device cannot carry out, and answers 1
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "settingslib/models/ketrov/ketrov_rules.h"
+#include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/shared_rows.h"
 
 namespace ketrov {
@@ -891,13 +892,7 @@ inline constexpr RuleSpec CSR_DUALCOLORtoBARCODE{"CSR_DUALCOLORtoBARCODE", kOwne
 inline constexpr RuleSpec CSR_COLORMODEtoICMMODE = common::OwnedBy(common::CSR_COLORMODEtoICMMODE, kOwner);
 
 // 100. No 1200 dpi on "A1" and "A2".
-inline constexpr RuleInput kResSizeIn[] = {{kResolutionCode}, {kPaperSize}};
-inline constexpr Arg kResSizeRows[] = {
-    4, 270, P,
-    4, 66,  P,
-};
-inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE{"CSR_RESOLUTIONtoPAPERSIZE", kOwner, kResSizeIn, {},
-                                                    kResSizeRows};
+inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE = common::OwnedBy(common::CSR_RESOLUTIONtoPAPERSIZE, kOwner);
 
 // 101. to 103. Emphasis print against light print, a stamp and headers and footers.
 inline constexpr RuleSpec CSR_UNIVERSALEMPHASISPRINTtoUSUZIMI =

@@ -187,25 +187,8 @@ inline constexpr RuleSpec CSR_DUPLEXtoPAPERTYPE{"CSR_DUPLEXtoPAPERTYPE", kOwner,
 
 // 19. On a portrait sheet the binding margin lies on a long side left or right or a short side at the top or
 // bottom; on a landscape sheet the reverse.
-inline constexpr RuleInput kMarginSideIn[] = {{267}};
-inline constexpr Arg kMarginPortraitRows[] = {
-    4, P,
-    5, P,
-    3, P,
-    7, P,
-};
-inline constexpr Arg kMarginLandscapeRows[] = {
-    6, P,
-    8, P,
-    1, P,
-    2, P,
-};
-inline constexpr RuleGroup kMarginSideGroups[] = {
-    {0, 0, kMarginPortraitRows, PortraitTest<&CQvDdmLorvan::LO_CSR_IS_PAPER_IN_PORTRAIT>},
-    {0, 0, kMarginLandscapeRows},
-};
-inline constexpr RuleSpec CSR_MARGINSIDEtoNUP_ORIENTATION{"CSR_MARGINSIDEtoNUP_ORIENTATION", kOwner, kMarginSideIn,
-                                                          {}, {}, 1, nullptr, kMarginSideGroups};
+inline constexpr RuleSpec CSR_MARGINSIDEtoNUP_ORIENTATION =
+    common::OwnedBy(common::MarginSideNupOrientation<PortraitTest<&CQvDdmLorvan::LO_CSR_IS_PAPER_IN_PORTRAIT>>, kOwner);
 
 // 20.
 inline constexpr RuleInput kMarginDuplexIn[] = {{267}, {16}};

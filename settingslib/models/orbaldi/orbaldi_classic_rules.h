@@ -255,11 +255,8 @@ inline constexpr RuleSpec CSR_MARGINSIDEtoSTAPLEPOSITION =
     common::OwnedBy(common::CSR_MARGINSIDEtoSTAPLEPOSITION, kOwner);
 
 // 31. Only the binding sides the sheet's direction has.
-inline constexpr RuleGroup kMarginSideGroups[] = {{0, 0, tembrol::kMarginPortraitRows, kInPortrait},
-                                                  {0, 0, tembrol::kMarginLandscapeRows}};
-inline constexpr RuleSpec CSR_MARGINSIDEtoNUP_ORIENTATION{"CSR_MARGINSIDEtoNUP_ORIENTATION", kOwner,
-                                                          tembrol::kMarginSideIn, {}, {}, A, nullptr,
-                                                          kMarginSideGroups};
+inline constexpr RuleSpec CSR_MARGINSIDEtoNUP_ORIENTATION =
+    common::OwnedBy(common::MarginSideNupOrientation<kInPortrait>, kOwner);
 
 // 32. A binding side excludes mixed-size printing.
 inline constexpr RuleSpec CSR_MARGINSIDEtoMIXSIZEPRINT = common::OwnedBy(tembrol::CSR_MARGINSIDEtoMIXSIZEPRINT, kOwner);

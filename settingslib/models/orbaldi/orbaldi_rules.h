@@ -8,6 +8,7 @@
 #include "settingslib/models/ketrov/ketrov_finishing_rules.h"
 #include "settingslib/models/orbaldi/orbaldi.h"
 #include "settingslib/models/tembrol/tembrol_rules.h"
+#include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 
@@ -425,13 +426,8 @@ inline constexpr RuleGroup kMarginDuplexGroups[] = {
 inline constexpr RuleSpec CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE{
     "CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE", kOwner, tembrol::kMarginDuplexIn, tembrol::kDuplexCols, {}, 1,
     nullptr, kMarginDuplexGroups};
-inline constexpr RuleGroup kMarginSideGroups[] = {
-    {0, 0, tembrol::kMarginPortraitRows, PortraitTest<&CQvDdmOrbaldiPL_uKRW::LO_CSR_IS_PAPER_IN_PORTRAIT>},
-    {0, 0, tembrol::kMarginLandscapeRows},
-};
-inline constexpr RuleSpec CSR_MARGINSIDEtoNUP_ORIENTATION{"CSR_MARGINSIDEtoNUP_ORIENTATION", kOwner,
-                                                          tembrol::kMarginSideIn, {}, {}, 1, nullptr,
-                                                          kMarginSideGroups};
+inline constexpr RuleSpec CSR_MARGINSIDEtoNUP_ORIENTATION =
+    common::OwnedBy(common::MarginSideNupOrientation<PortraitTest<&CQvDdmOrbaldiPL_uKRW::LO_CSR_IS_PAPER_IN_PORTRAIT>>, kOwner);
 
 // ---- trays, staple, punch and saddle stitching
 
@@ -605,12 +601,7 @@ inline constexpr RuleSpec CSR_BARCODEMODEtoTONERSAVE = common::OwnedBy(ketrov::C
 inline constexpr RuleSpec CSR_BARCODEMODEtoUSUZIMI{"CSR_BARCODEMODEtoUSUZIMI", kOwner, {}, {}, {}};
 
 // 17. Not 1200 dots per inch on "A1" or "A2".
-inline constexpr RuleInput kResSizeIn[] = {{443}, {8}};
-inline constexpr Arg kResSizeRows[] = {
-    4, 270, P,
-    4, 66,  P,
-};
-inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE{"CSR_RESOLUTIONtoPAPERSIZE", kOwner, kResSizeIn, {}, kResSizeRows};
+inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE = common::OwnedBy(common::CSR_RESOLUTIONtoPAPERSIZE, kOwner);
 
 // ---- device options
 

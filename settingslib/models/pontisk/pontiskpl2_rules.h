@@ -10,6 +10,7 @@
 #include "settingslib/models/pontisk/pontisk.h"
 #include "settingslib/models/pontisk/pontisk_print.h"
 #include "settingslib/models/pontisk/pontisk_rules.h"
+#include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/shared_rows.h"
@@ -193,13 +194,7 @@ inline constexpr Arg kModeResRows[] = {
 };
 inline constexpr RuleSpec CSR_PRINTMODEtoRESOLUTION{"CSR_PRINTMODEtoRESOLUTION", kOwner, kModeResIn, {},
                                                     kModeResRows};
-inline constexpr RuleInput kResSizeIn[] = {{443}, {8}};
-inline constexpr Arg kResSizeRows[] = {
-    4, 270, P,
-    4, 66,  P,
-};
-inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE{"CSR_RESOLUTIONtoPAPERSIZE", kOwner, kResSizeIn, {},
-                                                    kResSizeRows};
+inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE = common::OwnedBy(common::CSR_RESOLUTIONtoPAPERSIZE, kOwner);
 
 inline constexpr RuleSpec CSR_ROMVERSIONtoPARAMETERTYPE{"CSR_ROMVERSIONtoPARAMETERTYPE", kOwner, {}, {}, {}};
 inline constexpr RuleSpec CSR_ROMVERSIONtoPRINTTYPE{"CSR_ROMVERSIONtoPRINTTYPE", kOwner, {}, {}, {}};

@@ -758,13 +758,7 @@ inline constexpr RuleSpec CSR_BARCODEMODEtoTONERSAVE{"CSR_BARCODEMODEtoTONERSAVE
 inline constexpr RuleInput kBarcodeInkIn[] = {{968}, {486}};
 inline constexpr RuleSpec CSR_BARCODEMODEtoUSUZIMI{"CSR_BARCODEMODEtoUSUZIMI", kOwner, kBarcodeInkIn, {},
                                                    kBarcodeOnRows};
-inline constexpr RuleInput kResSizeIn[] = {{443}, {8}};
-inline constexpr Arg kResSizeRows[] = {
-    4, 270, P,
-    4, 66,  P,
-};
-inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE{"CSR_RESOLUTIONtoPAPERSIZE", kOwner, kResSizeIn, {},
-                                                    kResSizeRows};
+inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE = common::OwnedBy(common::CSR_RESOLUTIONtoPAPERSIZE, kOwner);
 inline constexpr RuleInput kBarcodeMailboxIn[] = {{968}, {334}};
 inline constexpr Arg kBarcodeMailboxRows[] = {
     1, 3, P,

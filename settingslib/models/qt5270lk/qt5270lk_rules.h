@@ -56,8 +56,7 @@ constexpr auto TableRows(Results results) {
 // ---- constraint rules: paper, output and layout
 
 // 50. A sample print of one copy is prohibited.
-inline constexpr RuleSpec CSR_PRINTTYPEtoCOPIES{"CSR_PRINTTYPEtoCOPIES", kOwner, dumarel::kPrintTypeCopiesIn, {},
-                                                dumarel::kPrintTypeCopiesRows};
+inline constexpr RuleSpec CSR_PRINTTYPEtoCOPIES = common::OwnedBy(common::CSR_PRINTTYPEtoCOPIES, kOwner);
 
 // 51. An unfed paper size prints on another output size.
 inline constexpr RuleInput kOutputPaperIn[] = {{8}, {262}};
@@ -187,13 +186,7 @@ inline constexpr RuleSpec CSR_BARCODEMODEtoRESOLUTION{"CSR_BARCODEMODEtoRESOLUTI
                                                       kBarcodeResRows, P};
 
 // 64. 1200 dpi not on A1 and A2 paper.
-inline constexpr RuleInput kResPaperIn[] = {{443}, {8}};
-inline constexpr Arg kResPaperRows[] = {
-    4, 270, P,
-    4, 66,  P,
-};
-inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE{"CSR_RESOLUTIONtoPAPERSIZE", kOwner, kResPaperIn, {},
-                                                    kResPaperRows};
+inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE = common::OwnedBy(common::CSR_RESOLUTIONtoPAPERSIZE, kOwner);
 
 // 65 to 67. Colour universal-design printing excludes light-ink printing, a stamp, headers and footers.
 inline constexpr RuleInput kUdUsuzumiIn[] = {{8198}, {486}};

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "settingslib/models/quessa/quessa_rules.h"
+#include "settingslib/rules/common_rules.h"
 
 namespace quessa::a4 {
 
@@ -79,12 +80,7 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoDISPLAYOVERSIZE{"CSR_PAPERSIZEtoDISPLAY
                                                          kOversizeRows};
 
 // No 1200 dpi on "A1" and "A2".
-inline constexpr Arg kResSizeRows[] = {
-    4, 270, P,
-    4, 66,  P,
-};
-inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE{"CSR_RESOLUTIONtoPAPERSIZE", kOwner, quessa::kResSizeIn, {},
-                                                    kResSizeRows};
+inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE = common::OwnedBy(common::CSR_RESOLUTIONtoPAPERSIZE, kOwner);
 
 // Mixed-size and separator-sheet rules switched off.
 inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoMIXSIZEPRINT{"CSR_PAGECOMPOSETYPEtoMIXSIZEPRINT", kOwner, {}, {}, {}};

@@ -991,23 +991,8 @@ inline constexpr RuleSpec CSR_BINDINGMARGINtoNUP_DUPLEX_ORIENTATION{"CSR_BINDING
                                                                     nullptr, kMarginDuplexGroups};
 
 // 88. The binding margin sides the sheet's orientation allows.
-inline constexpr Arg kMarginPortraitRows[] = {
-    4, P,
-    5, P,
-    3, P,
-    7, P,
-};
-inline constexpr Arg kMarginLandscapeRows[] = {
-    6, P,
-    8, P,
-    1, P,
-    2, P,
-};
-inline constexpr RuleGroup kMarginOrientationGroups[] = {{0, 0, kMarginPortraitRows, kPortraitTest},
-                                                         {0, 0, kMarginLandscapeRows}};
-inline constexpr RuleInput kMarginIn[] = {{267}};
-inline constexpr RuleSpec CSR_MARGINSIDEtoNUP_ORIENTATION{"CSR_MARGINSIDEtoNUP_ORIENTATION", kOwner, kMarginIn, {}, {},
-                                                          A, nullptr, kMarginOrientationGroups};
+inline constexpr RuleSpec CSR_MARGINSIDEtoNUP_ORIENTATION =
+    common::OwnedBy(common::MarginSideNupOrientation<kPortraitTest>, kOwner);
 
 // 89. The staples on the binding margin's side.
 inline constexpr Arg kMarginStapleCols[] = {0, 257, 514, 771, 1028, 259, 260, 516, 515, 774};
@@ -1039,13 +1024,7 @@ inline constexpr RuleSpec CSR_PRINTMODEtoRESOLUTION{"CSR_PRINTMODEtoRESOLUTION",
                                                     kPrintModeResRows};
 
 // 92. 1200 dpi not on A1 and A2.
-inline constexpr RuleInput kResSizeIn[] = {{443}, {8}};
-inline constexpr Arg kResSizeRows[] = {
-    4, 270, P,
-    4, 66,  P,
-};
-inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE{"CSR_RESOLUTIONtoPAPERSIZE", kOwner, kResSizeIn, {},
-                                                    kResSizeRows};
+inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE = common::OwnedBy(common::CSR_RESOLUTIONtoPAPERSIZE, kOwner);
 
 // 93.
 inline constexpr RuleSpec CSR_BINDINGMARGINtoMIXPRINT = common::OwnedBy(pallund::CSR_BINDINGMARGINtoMIXPRINT, kOwner);

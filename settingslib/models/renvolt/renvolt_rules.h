@@ -398,22 +398,8 @@ inline constexpr RuleSpec CSR_MARGINSIDEtoSTAPLEPOSITION =
     common::OwnedBy(common::CSR_MARGINSIDEtoSTAPLEPOSITION, kOwner);
 
 // 31. The binding margin sides that the sheet's orientation offers.
-inline constexpr RuleInput kMarginNupIn[] = {{267}};
-inline constexpr Arg kMarginPortraitRows[] = {
-    4, P,
-    5, P,
-    3, P,
-    7, P,
-};
-inline constexpr Arg kMarginLandscapeRows[] = {
-    6, P,
-    8, P,
-    1, P,
-    2, P,
-};
-inline constexpr RuleGroup kMarginNupGroups[] = {{0, 0, kMarginPortraitRows, kPortrait}, {0, 0, kMarginLandscapeRows}};
-inline constexpr RuleSpec CSR_MARGINSIDEtoNUP_ORIENTATION{"CSR_MARGINSIDEtoNUP_ORIENTATION", kOwner, kMarginNupIn, {},
-                                                          {}, 1, nullptr, kMarginNupGroups};
+inline constexpr RuleSpec CSR_MARGINSIDEtoNUP_ORIENTATION =
+    common::OwnedBy(common::MarginSideNupOrientation<kPortrait>, kOwner);
 
 // 32. A binding margin excludes mixed-size printing; other values are allowed.
 inline constexpr RuleSpec CSR_MARGINSIDEtoMIXSIZEPRINT =
@@ -1091,12 +1077,7 @@ inline constexpr RuleSpec CSR_BARCODEMODEtoUSUZIMI{"CSR_BARCODEMODEtoUSUZIMI", k
 inline constexpr RuleSpec CSR_COLORMODEtoICMMODE = common::OwnedBy(common::CSR_COLORMODEtoICMMODE, kOwner);
 
 // 92. No 1200 dpi on A1 and A2.
-inline constexpr Arg kResSizeRows[] = {
-    4, 270, P,
-    4, 66,  P,
-};
-inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE{"CSR_RESOLUTIONtoPAPERSIZE", kOwner, selmont::kResSizeIn, {},
-                                                    kResSizeRows};
+inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE = common::OwnedBy(common::CSR_RESOLUTIONtoPAPERSIZE, kOwner);
 // 93. Creating a form needs a directory and a name.
 inline constexpr RuleSpec CSR_FORMDIRECTORY_REGFORMNAME =
     common::OwnedBy(selmont::CSR_FORMDIRECTORY_REGFORMNAME, kOwner);

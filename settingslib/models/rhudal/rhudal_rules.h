@@ -57,12 +57,7 @@ inline constexpr Arg kCoverCopiesRows[] = {
 };
 inline constexpr RuleSpec CSR_COVERTYPEtoCOPIES{"CSR_COVERTYPEtoCOPIES", kOwner, kCoverCopiesIn, {}, kCoverCopiesRows, 0};
 
-inline constexpr RuleInput kPrintTypeCopiesIn[] = {{334}, {12}};
-inline constexpr Arg kPrintTypeCopiesRows[] = {
-    2, 1, P,
-};
-inline constexpr RuleSpec CSR_PRINTTYPEtoCOPIES{"CSR_PRINTTYPEtoCOPIES", kOwner, kPrintTypeCopiesIn, {},
-                                                kPrintTypeCopiesRows};
+inline constexpr RuleSpec CSR_PRINTTYPEtoCOPIES = common::OwnedBy(common::CSR_PRINTTYPEtoCOPIES, kOwner);
 
 // Insert sheets need exactly one copy.
 inline constexpr RuleInput kInsertCopiesIn[] = {{481}, {12}};

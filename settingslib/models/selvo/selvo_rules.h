@@ -4,6 +4,7 @@
 #include <array>
 
 #include "settingslib/models/lorvan/lorvan_rules.h"
+#include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 
@@ -25,12 +26,7 @@ inline constexpr RuleSpec DEVCSR_ConfidentialUserNameType{"DEVCSR_ConfidentialUs
                                                           UserNameNotEmptyText};
 
 // 31. A sample print needs more than one copy.
-inline constexpr RuleInput kPrintTypeCopiesIn[] = {{334}, {12}};
-inline constexpr Arg kPrintTypeCopiesRows[] = {
-    2, 1, P,
-};
-inline constexpr RuleSpec CSR_PRINTTYPEtoCOPIES{"CSR_PRINTTYPEtoCOPIES", kOwner, kPrintTypeCopiesIn, {},
-                                                kPrintTypeCopiesRows};
+inline constexpr RuleSpec CSR_PRINTTYPEtoCOPIES = common::OwnedBy(common::CSR_PRINTTYPEtoCOPIES, kOwner);
 
 // 32. Automatic-selection paper types by paper source.
 inline constexpr RuleInput kApsSourceIn[] = {{4102}, {265}};
@@ -167,12 +163,6 @@ inline constexpr RuleSpec CSR_PRINTMODEtoRESOLUTION{"CSR_PRINTMODEtoRESOLUTION",
                                                     kPrintModeResRows};
 
 // 44. 1200 dpi not on A1 and A2.
-inline constexpr RuleInput kResSizeIn[] = {{443}, {8}};
-inline constexpr Arg kResSizeRows[] = {
-    4, 270, P,
-    4, 66,  P,
-};
-inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE{"CSR_RESOLUTIONtoPAPERSIZE", kOwner, kResSizeIn, {},
-                                                    kResSizeRows};
+inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE = common::OwnedBy(common::CSR_RESOLUTIONtoPAPERSIZE, kOwner);
 
 }  // namespace selvo

@@ -7,6 +7,7 @@
 
 #include "settingslib/models/talmeq/talmeq_print.h"
 #include "settingslib/models/talmeq/talmeq_rules.h"
+#include "settingslib/rules/common_rules.h"
 
 namespace talmeq::two {
 
@@ -76,8 +77,7 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoPAPETYPE{"CSR_PAPERSIZEtoPAPETYPE", kOw
                                                   PaperTypeBySizeWithoutLong};
 
 // 12. No 1200 dpi on "A1" and "A2".
-inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE{"CSR_RESOLUTIONtoPAPERSIZE", kOwner, kResSizeIn, {},
-                                                    kResSizeShortRows};
+inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE = common::OwnedBy(common::CSR_RESOLUTIONtoPAPERSIZE, kOwner);
 
 // 13. Separator sheets with every size.
 inline constexpr RuleSpec CSR_PAPERSIZEtoSEPARATOR_SHEET{"CSR_PAPERSIZEtoSEPARATOR_SHEET", kOwner, {}, {}, {}};

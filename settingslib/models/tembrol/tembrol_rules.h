@@ -38,12 +38,7 @@ constexpr auto SizeRows(std::array<LONG, Extra> extra, std::array<LONG, Cols> re
 }
 
 // 1. A sample print needs at least two copies.
-inline constexpr RuleInput kPrintTypeCopiesIn[] = {{334}, {12}};
-inline constexpr Arg kPrintTypeCopiesRows[] = {
-    2, 1, P,
-};
-inline constexpr RuleSpec CSR_PRINTTYPEtoCOPIES{"CSR_PRINTTYPEtoCOPIES", kOwner, kPrintTypeCopiesIn, {},
-                                                kPrintTypeCopiesRows};
+inline constexpr RuleSpec CSR_PRINTTYPEtoCOPIES = common::OwnedBy(common::CSR_PRINTTYPEtoCOPIES, kOwner);
 
 // 2. These paper sizes print onto another output size.
 inline constexpr RuleInput kOutputPaperIn[] = {{8}, {262}};
@@ -334,25 +329,8 @@ inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoMARGINSIDE =
 
 // 35. On a portrait sheet the binding margin lies on a short side left or right or a long side at the top or
 // bottom; on a landscape sheet the reverse.
-inline constexpr RuleInput kMarginSideIn[] = {{267}};
-inline constexpr Arg kMarginPortraitRows[] = {
-    4, P,
-    5, P,
-    3, P,
-    7, P,
-};
-inline constexpr Arg kMarginLandscapeRows[] = {
-    6, P,
-    8, P,
-    1, P,
-    2, P,
-};
-inline constexpr RuleGroup kMarginSideGroups[] = {
-    {0, 0, kMarginPortraitRows, PortraitTest<&CQvDdmTembrol::LO_CSR_IS_PAPER_IN_PORTRAIT>},
-    {0, 0, kMarginLandscapeRows},
-};
-inline constexpr RuleSpec CSR_MARGINSIDEtoNUP_ORIENTATION{"CSR_MARGINSIDEtoNUP_ORIENTATION", kOwner, kMarginSideIn,
-                                                          {}, {}, 1, nullptr, kMarginSideGroups};
+inline constexpr RuleSpec CSR_MARGINSIDEtoNUP_ORIENTATION =
+    common::OwnedBy(common::MarginSideNupOrientation<PortraitTest<&CQvDdmTembrol::LO_CSR_IS_PAPER_IN_PORTRAIT>>, kOwner);
 
 // 36. A binding margin excludes mixed-size printing.
 inline constexpr RuleInput kMarginMixSizeIn[] = {{267}, {498}};

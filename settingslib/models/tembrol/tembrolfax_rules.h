@@ -3,6 +3,7 @@
 
 #include "settingslib/models/tembrol/tembrol2fax.h"
 #include "settingslib/models/tembrol/tembrol_rules.h"
+#include "settingslib/rules/common_rules.h"
 
 namespace tembrol::fax {
 
@@ -45,13 +46,8 @@ inline constexpr RuleSpec CSR_NUPtoFORM{"CSR_NUPtoFORM", kOwner, kNupFormIn, {},
 
 // 5. On a portrait sheet the binding margin lies on a short side left or right or a long side at the top or
 // bottom; on a landscape sheet the reverse.
-inline constexpr RuleGroup kMarginSideGroups[] = {
-    {0, 0, tembrol::kMarginPortraitRows, PortraitTest<&CQvDdmTembrolFAX::LO_CSR_IS_PAPER_IN_PORTRAIT>},
-    {0, 0, tembrol::kMarginLandscapeRows},
-};
-inline constexpr RuleSpec CSR_MARGINSIDEtoNUP_ORIENTATION{"CSR_MARGINSIDEtoNUP_ORIENTATION", kOwner,
-                                                          tembrol::kMarginSideIn, {}, {}, 1, nullptr,
-                                                          kMarginSideGroups};
+inline constexpr RuleSpec CSR_MARGINSIDEtoNUP_ORIENTATION =
+    common::OwnedBy(common::MarginSideNupOrientation<PortraitTest<&CQvDdmTembrolFAX::LO_CSR_IS_PAPER_IN_PORTRAIT>>, kOwner);
 
 // 6. A binding margin excludes the print-position adjustment.
 inline constexpr RuleSpec CSR_MARGINSIDEtoPRINTPOSITION{"CSR_MARGINSIDEtoPRINTPOSITION", kOwner,

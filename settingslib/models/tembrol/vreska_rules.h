@@ -4,6 +4,7 @@
 #pragma once
 
 #include "settingslib/models/tembrol/tembrol2_rules.h"
+#include "settingslib/rules/common_rules.h"
 
 namespace tembrol::vreska {
 
@@ -274,13 +275,7 @@ inline constexpr RuleSpec CSR_PRINTMODEtoRESOLUTION{"CSR_PRINTMODEtoRESOLUTION",
                                                     kModeResolutionRows};
 
 // 42. 1200 dots per inch does not print "A1" or "A2".
-inline constexpr RuleInput kResolutionSizeIn[] = {{443}, {8}};
-inline constexpr Arg kResolutionSizeRows[] = {
-    4, 270, P,
-    4, 66,  P,
-};
-inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE{"CSR_RESOLUTIONtoPAPERSIZE", kOwnerV, kResolutionSizeIn, {},
-                                                    kResolutionSizeRows};
+inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE = common::OwnedBy(common::CSR_RESOLUTIONtoPAPERSIZE, kOwnerV);
 
 // 43. Without the hard disk only the normal print type.
 inline constexpr RuleInput kHardDiskIn[] = {{334}, {771}};

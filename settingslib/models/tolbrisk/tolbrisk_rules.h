@@ -9,6 +9,7 @@
 #include "settingslib/models/sorquin/sorquink_rules.h"
 #include "settingslib/models/tembrol/tembrol_print.h"
 #include "settingslib/models/tolbrisk/tolbrisk.h"
+#include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/words.h"
@@ -273,8 +274,7 @@ inline constexpr RuleSpec CSR_BARCODEMODEtoTONERSAVE{"CSR_BARCODEMODEtoTONERSAVE
                                                      {}, sorquink::kBothOnRows};
 inline constexpr RuleSpec CSR_BARCODEMODEtoUSUZIMI{"CSR_BARCODEMODEtoUSUZIMI", kOwner, sorquink::kBarcodeLightIn, {},
                                                    sorquink::kBothOnRows};
-inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE{"CSR_RESOLUTIONtoPAPERSIZE", kOwner, pontisk::pl2::kResSizeIn,
-                                                    {}, pontisk::pl2::kResSizeRows};
+inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE = common::OwnedBy(common::CSR_RESOLUTIONtoPAPERSIZE, kOwner);
 
 // A cover or insert sheet from the bypass tray not into the high-capacity stacker with finisher 1.
 inline constexpr RuleInput kManualFrontIn[] = {{404}, {407}, {807}, {444}};

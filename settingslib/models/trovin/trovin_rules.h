@@ -55,13 +55,8 @@ inline constexpr RuleSpec CSR_PAGECOMPOSEtoCOVERSHEET = OwnedBy(common::CSR_PAGE
 
 // 22. The binding side must be an edge of the printed sheet, portrait or turned by the N-up layout.
 inline constexpr GroupTest kPortraitSheet = PortraitTest<&CQvDdmTrovin::LO_CSR_IS_PAPER_IN_PORTRAIT>;
-inline constexpr RuleGroup kMarginSideGroups[] = {
-    {0, 0, lorvan::kMarginPortraitRows, kPortraitSheet},
-    {0, 0, lorvan::kMarginLandscapeRows},
-};
-inline constexpr RuleSpec CSR_MARGINSIDEtoNUP_ORIENTATION{"CSR_MARGINSIDEtoNUP_ORIENTATION", kOwner,
-                                                          lorvan::kMarginSideIn, {}, {}, A, nullptr,
-                                                          kMarginSideGroups};
+inline constexpr RuleSpec CSR_MARGINSIDEtoNUP_ORIENTATION =
+    common::OwnedBy(common::MarginSideNupOrientation<kPortraitSheet>, kOwner);
 // 26. With duplex, the binding side lies on the edge the sheet turns on.
 inline constexpr RuleGroup kMarginDuplexGroups[] = {
     {0, 0, lorvan::kMarginDuplexPortraitRows, kPortraitSheet},

@@ -8,10 +8,11 @@
 
 #include "settingslib/models/tembrol/tembrol_facts.h"
 #include "settingslib/models/vantoro/vantoro.h"
+#include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
-#include "settingslib/rules/words.h"
 #include "settingslib/rules/paper_size_group_kit.h"
+#include "settingslib/rules/words.h"
 
 namespace vantoro {
 
@@ -242,13 +243,7 @@ inline constexpr RuleSpec CSR_PRINTMODEtoRESOLUTION{"CSR_PRINTMODEtoRESOLUTION",
                                                     kModeResolutionRows};
 
 // 87. 1200 dots per inch not on A1 and A2 paper.
-inline constexpr RuleInput kResolutionSizeIn[] = {{443}, {8}};
-inline constexpr Arg kResolutionSizeRows[] = {
-    4, 270, P,
-    4, 66,  P,
-};
-inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE{"CSR_RESOLUTIONtoPAPERSIZE", kOwner, kResolutionSizeIn, {},
-                                                    kResolutionSizeRows};
+inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE = common::OwnedBy(common::CSR_RESOLUTIONtoPAPERSIZE, kOwner);
 
 // 92. The system chooses the mailbox bin only with the mailbox unit (772); nothing else is allowed.
 inline constexpr RuleInput kMailboxIn[] = {{972}, {772}};

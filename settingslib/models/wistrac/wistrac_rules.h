@@ -569,12 +569,7 @@ inline constexpr RuleSpec CSR_OHPINSERTSHEETBINtoCOVERBIN{"CSR_OHPINSERTSHEETBIN
 inline constexpr RuleSpec CSR_PRINTTYPEtoUSERNAME = Traced(rhudal::CSR_PRINTTYPEtoUSERNAME);
 
 // A sample print of a single copy is refused; a sample print needs collation.
-inline constexpr RuleInput kPrintTypeCopiesIn[] = {{334}, {12}};
-inline constexpr Arg kPrintTypeCopiesRows[] = {
-    2, 1, P,
-};
-inline constexpr RuleSpec CSR_PRINTTYPEtoCOPIES{"CSR_PRINTTYPEtoCOPIES", kOwner, kPrintTypeCopiesIn, {},
-                                                kPrintTypeCopiesRows};
+inline constexpr RuleSpec CSR_PRINTTYPEtoCOPIES = common::OwnedBy(common::CSR_PRINTTYPEtoCOPIES, kOwner);
 inline constexpr RuleInput kPrintTypeCollateIn[] = {{334}, {18}};
 inline constexpr Arg kPrintTypeCollateRows[] = {
     2, 0, P,

@@ -34,12 +34,7 @@ constexpr auto OversizeRows(LONG second, int result) {
 }
 
 // 1. A sample print needs at least two copies.
-inline constexpr RuleInput kPrintTypeCopiesIn[] = {{334}, {12}};
-inline constexpr Arg kPrintTypeCopiesRows[] = {
-    2, 1, P,
-};
-inline constexpr RuleSpec CSR_PRINTTYPEtoCOPIES{"CSR_PRINTTYPEtoCOPIES", kOwner, kPrintTypeCopiesIn, {},
-                                                kPrintTypeCopiesRows};
+inline constexpr RuleSpec CSR_PRINTTYPEtoCOPIES = common::OwnedBy(common::CSR_PRINTTYPEtoCOPIES, kOwner);
 
 // 2. An oversize paper prints only onto another output size.
 inline constexpr RuleInput kOutputPaperIn[] = {{8}, {262}};
@@ -153,25 +148,8 @@ inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoMARGINSIDE =
 
 // 17. On a portrait sheet the binding side lies on a long side left or right or a short side at the top or
 // bottom; on a landscape sheet the reverse.
-inline constexpr RuleInput kMarginSideIn[] = {{267}};
-inline constexpr Arg kMarginPortraitRows[] = {
-    4, P,
-    5, P,
-    3, P,
-    7, P,
-};
-inline constexpr Arg kMarginLandscapeRows[] = {
-    6, P,
-    8, P,
-    1, P,
-    2, P,
-};
-inline constexpr RuleGroup kMarginSideGroups[] = {
-    {0, 0, kMarginPortraitRows, PortraitTest<&CQvDdmZubrin::LO_CSR_IS_PAPER_IN_PORTRAIT>},
-    {0, 0, kMarginLandscapeRows},
-};
-inline constexpr RuleSpec CSR_MARGINSIDEtoNUP_ORIENTATION{"CSR_MARGINSIDEtoNUP_ORIENTATION", kOwner, kMarginSideIn,
-                                                          {}, {}, 1, nullptr, kMarginSideGroups};
+inline constexpr RuleSpec CSR_MARGINSIDEtoNUP_ORIENTATION =
+    common::OwnedBy(common::MarginSideNupOrientation<PortraitTest<&CQvDdmZubrin::LO_CSR_IS_PAPER_IN_PORTRAIT>>, kOwner);
 
 // 18. The print-position adjustment only without a binding side; only the listed pairs pass.
 inline constexpr Arg kPositionCols[] = {0, 1};
@@ -257,13 +235,7 @@ inline constexpr RuleSpec CSR_DUALCOLORtoBARCODE{"CSR_DUALCOLORtoBARCODE", kOwne
 inline constexpr RuleSpec CSR_COLORMODEtoICMMODE = common::OwnedBy(common::CSR_COLORMODEtoICMMODE, kOwner);
 
 // 28. Resolution "1200" not on "A1" and "A2".
-inline constexpr RuleInput kResPaperIn[] = {{443}, {8}};
-inline constexpr Arg kResPaperRows[] = {
-    4, 270, P,
-    4, 66,  P,
-};
-inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE{"CSR_RESOLUTIONtoPAPERSIZE", kOwner, kResPaperIn, {},
-                                                    kResPaperRows};
+inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE = common::OwnedBy(common::CSR_RESOLUTIONtoPAPERSIZE, kOwner);
 
 // 29. Light-ink printing only without emphasis.
 inline constexpr RuleInput kEmphasisUsuzumiIn[] = {{8198}, {486}};

@@ -75,4 +75,44 @@ TEST(CommonRules, HardDiskAndPosterCover) {
   }
 }
 
+// A test sheet is portrait when item 9000 holds 1.
+bool PortraitSheet(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 9000) == 1; }
+
+// The sample-print copies, the 1200 dpi sizes and the binding sides by the sheet's turn, under a class.
+TEST(CommonRules, CopiesResolutionAndBindingSide) {
+  constexpr RuleSpec kSide = common::MarginSideNupOrientation<PortraitSheet>;
+  struct Case {
+    const RuleSpec* rule;
+    DWORD first, second;
+    LONG a, b;
+    int want;
+  } cases[] = {
+      {&common::CSR_PRINTTYPEtoCOPIES, 334, 12, 2, 1, 0},
+      {&common::CSR_PRINTTYPEtoCOPIES, 334, 12, 2, 2, 1},
+      {&common::CSR_PRINTTYPEtoCOPIES, 334, 12, 1, 1, 1},
+      {&common::CSR_RESOLUTIONtoPAPERSIZE, 443, 8, 4, 270, 0},
+      {&common::CSR_RESOLUTIONtoPAPERSIZE, 443, 8, 4, 66, 0},
+      {&common::CSR_RESOLUTIONtoPAPERSIZE, 443, 8, 4, 9, 1},
+      {&common::CSR_RESOLUTIONtoPAPERSIZE, 443, 8, 3, 270, 1},
+      {&kSide, 9000, 267, 1, 4, 0},
+      {&kSide, 9000, 267, 1, 7, 0},
+      {&kSide, 9000, 267, 1, 6, 1},
+      {&kSide, 9000, 267, 1, 0, 1},
+      {&kSide, 9000, 267, 0, 6, 0},
+      {&kSide, 9000, 267, 0, 2, 0},
+      {&kSide, 9000, 267, 0, 4, 1},
+      {&kSide, 9000, 267, 0, 0, 1},
+  };
+  Owner o;
+  for (const Case& c : cases) {
+    const RuleSpec spec = common::OwnedBy(*c.rule, "CQvDdmTest");
+    CTableRule rule(o, spec);
+    CAttrSet set(true);
+    Put(set, c.first, c.a);
+    Put(set, c.second, c.b);
+    EXPECT_EQ(rule.Check(&set), c.want) << c.rule->name << " " << c.a << " " << c.b;
+  }
+  EXPECT_EQ(std::string(kSide.name), "CSR_MARGINSIDEtoNUP_ORIENTATION");
+}
+
 }  // namespace
