@@ -25,3 +25,10 @@ void UserPaperFlagsUpTo(CDrvQvBase& o, const PaperWindow& w, int* flags, int cou
   for (int n = 1; n <= std::min(count, 20); ++n)
     if (UserPaperInWindow(o, n, w)) flags[n - 1] = 1;
 }
+
+void UserPaperFlagsAtStride(CDrvQvBase& o, const PaperWindow& w, int* flags, int count, int stride, int first) {
+  int all[20] = {};
+  UserPaperFlags(o, w, all);
+  for (int k = 0; flags && k < std::min(count, 20); ++k)
+    if (all[k]) flags[k * stride + first] = 1;
+}

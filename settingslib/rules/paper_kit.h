@@ -15,3 +15,7 @@ bool CustomPaperInWindow(const CAttrSet* set, const PaperWindow& window);
 bool UserPaperInWindow(CDrvQvBase& object, int n, const PaperWindow& window);
 // Sets flags[k] to 1 for each user paper k + 1 up to `count` (held to 20) within the window; clears none.
 void UserPaperFlagsUpTo(CDrvQvBase& object, const PaperWindow& window, int* flags, int count);
+// As UserPaperFlags with a count (all twenty read), for a rule that gives each paper `stride` places: the flag
+// of user paper k + 1 below `count` (held to 20) goes to flags[k * stride + first]; clears none.
+void UserPaperFlagsAtStride(CDrvQvBase& object, const PaperWindow& window, int* flags, int count, int stride,
+                            int first);

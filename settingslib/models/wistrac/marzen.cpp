@@ -9,6 +9,7 @@
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/wistrac/marzen_tables.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/paper_kit.h"
 
 namespace marzen {
 namespace {
@@ -69,14 +70,6 @@ constexpr PaperWindow kRearTrayWindow{760, 2160, 1270, 2970};
 constexpr PaperWindow kOffsetTrayWindow{890, 2160, 1390, 3560};
 constexpr PaperWindow kDuplexWindow{890, 2160, 1390, 3560};
 
-// Flags of the first `count` user papers (at most 20) from the window, `stride` entries apart from `first`.
-void WindowFlags(CDrvQvBase& object, const PaperWindow& window, int* flags, int count, int stride, int first) {
-  int all[20] = {};
-  UserPaperFlags(object, window, all);
-  for (int k = 0; k < std::min(count, 20); ++k)
-    if (all[k]) flags[k * stride + first] = 1;
-}
-
 }  // namespace
 }  // namespace marzen
 
@@ -104,7 +97,7 @@ void CQvDdmMarzen::CreateIgnoreIDTable() {
 int CQvDdmMarzen::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
                                                                 int* flags, int count, int) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  if (flags) WindowFlags(*this, kTrayWindow, flags, count, 1, 0);
+  if (flags) UserPaperFlags(*this, kTrayWindow, flags, count);
   return 1;
 }
 
@@ -113,14 +106,14 @@ int CQvDdmMarzen::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITIONUSERDEFINITION(CAttrSet
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITIONUSERDEFINITION", nullptr, 0);
   // The two entries of a paper need two places per paper.
   if (!flags || perSize < 2) return 1;
-  WindowFlags(*this, kRearTrayWindow, flags, count, perSize, 0);
-  WindowFlags(*this, kOffsetTrayWindow, flags, count, perSize, 1);
+  UserPaperFlagsAtStride(*this, kRearTrayWindow, flags, count, perSize, 0);
+  UserPaperFlagsAtStride(*this, kOffsetTrayWindow, flags, count, perSize, 1);
   return 1;
 }
 
 int CQvDdmMarzen::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>, int* flags,
                                                            int count, int) {
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  if (flags) WindowFlags(*this, kDuplexWindow, flags, count, 1, 0);
+  if (flags) UserPaperFlags(*this, kDuplexWindow, flags, count);
   return 1;
 }

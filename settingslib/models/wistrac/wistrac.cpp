@@ -12,6 +12,7 @@
 #include "settingslib/models/wistrac/wistrac_records.h"
 #include "settingslib/models/wistrac/wistrac_rules.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/paper_kit.h"
 
 namespace wistrac {
 namespace {
@@ -145,14 +146,6 @@ constexpr PaperWindow kOffsetTrayWindow{760, 2970, 1270, 3050,
                                         [](LONG s, LONG l) { return s >= 1270 || l <= 2970; }};
 constexpr PaperWindow kDuplexWindow{1000, 3050, 1390, 4320};
 
-// Flags of the first `count` user papers (at most 20) from the window, `stride` entries apart from `first`.
-void WindowFlags(CDrvQvBase& object, const PaperWindow& window, int* flags, int count, int stride, int first) {
-  int all[20] = {};
-  UserPaperFlags(object, window, all);
-  for (int k = 0; k < std::min(count, 20); ++k)
-    if (all[k]) flags[k * stride + first] = 1;
-}
-
 }  // namespace
 }  // namespace wistrac
 
@@ -181,7 +174,7 @@ void CQvDdmWistrac::CreateIgnoreIDTable() {
 int CQvDdmWistrac::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
                                                                  int* flags, int count, int) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  if (flags) WindowFlags(*this, kTrayWindow, flags, count, 1, 0);
+  if (flags) UserPaperFlags(*this, kTrayWindow, flags, count);
   return 1;
 }
 
@@ -190,14 +183,14 @@ int CQvDdmWistrac::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITIONUSERDEFINITION(CAttrSe
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITIONUSERDEFINITION", nullptr, 0);
   // The two entries of a paper need two places per paper.
   if (!flags || perSize < 2) return 1;
-  WindowFlags(*this, kRearTrayWindow, flags, count, perSize, 0);
-  WindowFlags(*this, kOffsetTrayWindow, flags, count, perSize, 1);
+  UserPaperFlagsAtStride(*this, kRearTrayWindow, flags, count, perSize, 0);
+  UserPaperFlagsAtStride(*this, kOffsetTrayWindow, flags, count, perSize, 1);
   return 1;
 }
 
 int CQvDdmWistrac::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>, int* flags,
                                                             int count, int) {
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  if (flags) WindowFlags(*this, kDuplexWindow, flags, count, 1, 0);
+  if (flags) UserPaperFlags(*this, kDuplexWindow, flags, count);
   return 1;
 }

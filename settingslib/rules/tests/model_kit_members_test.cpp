@@ -12,6 +12,7 @@
 #include "settingslib/models/tests/model_fixture.h"
 #include "settingslib/rules/model_base.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/paper_kit.h"
 
 extern "C" {
 int qvPAPI_GetStatus(ApiHandle*, PrintStatus*);
@@ -471,6 +472,26 @@ class KitUserPapers : public ModelTest {
   }
   std::unique_ptr<InstallUnregistered<CKitPapers>> model;
 };
+
+// A rule with two places per paper: each paper's flag at its stride from the first place, below the count
+// only; the other places and a null table are left alone.
+TEST_F(KitUserPapers, FlagsAtAStride) {
+  AddUserForm(1, 2970, 2100);  // in the window
+  AddUserForm(2, 5000, 2100);  // too long
+  AddUserForm(3, 1820, 1397);  // in
+  ASSERT_NE(Open(), nullptr);
+  auto* object = dynamic_cast<CKitPapers*>(h->object);
+  ASSERT_NE(object, nullptr);
+  int flags[8] = {0, 0, 0, 0, 0, 0, 0, 9};
+  UserPaperFlagsAtStride(*object, {1397, 3300, 1820, 4880}, flags, 3, 2, 1);
+  const int want[8] = {0, 1, 0, 0, 0, 1, 0, 9};
+  for (int k = 0; k < 8; ++k) EXPECT_EQ(flags[k], want[k]) << k;
+  int held[6] = {};
+  UserPaperFlagsAtStride(*object, {1397, 3300, 1820, 4880}, held, 2, 3, 0);
+  const int wantHeld[6] = {1, 0, 0, 0, 0, 0};
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(held[k], wantHeld[k]) << k;
+  UserPaperFlagsAtStride(*object, {1397, 3300, 1820, 4880}, nullptr, 20, 2, 0);
+}
 
 TEST_F(KitUserPapers, FlagsOfPapersInOutOfAndWithoutAForm) {
   AddUserForm(1, 2970, 2100);  // in the window
