@@ -94,6 +94,45 @@ inline constexpr Arg kQualityTypeRows[] = {
     "POP",          9,
 };
 
+// The print modes (271), plain and with the high-quality mode; the forms over 271, 350 and the resolution pair
+// (20, 21) keep the pair, set it to 600, or to 300 in the plain mode.
+inline constexpr Arg kPrintModeTwoRows[] = {
+    "Normal",     264,
+    "HighMinute", 257,
+};
+inline constexpr Arg kPrintModeThreeRows[] = {
+    "Normal",      264,
+    "HighQuality", 776,
+    "HighMinute",  257,
+};
+inline constexpr Arg kPrintModeTwoKeptRows[] = {
+    "Normal",     264, 200, rule_values::X, rule_values::X,
+    "HighMinute", 257, 300, rule_values::X, rule_values::X,
+};
+inline constexpr Arg kPrintModeTwoGuaranteedRows[] = {
+    "Normal",     264, 200, 600, 600,
+    "HighMinute", 257, 300, 600, 600,
+};
+inline constexpr Arg kPrintModeTwoAuto300Rows[] = {
+    "Normal",     264, 200, 300, 300,
+    "HighMinute", 257, 300, 600, 600,
+};
+inline constexpr Arg kPrintModeThreeKeptRows[] = {
+    "Normal",      264, 200, rule_values::X, rule_values::X,
+    "HighQuality", 776, 400, rule_values::X, rule_values::X,
+    "HighMinute",  257, 300, rule_values::X, rule_values::X,
+};
+inline constexpr Arg kPrintModeThreeGuaranteedRows[] = {
+    "Normal",      264, 200, 600, 600,
+    "HighQuality", 776, 400, 600, 600,
+    "HighMinute",  257, 300, 600, 600,
+};
+inline constexpr Arg kPrintModeThreeAuto300Rows[] = {
+    "Normal",      264, 200, 300, 300,
+    "HighQuality", 776, 400, 600, 600,
+    "HighMinute",  257, 300, 600, 600,
+};
+
 }  // namespace words
 
 namespace common {
@@ -166,6 +205,15 @@ inline constexpr Arg kMarginPositionRows[] = {
     5, A, P,
     6, A, P,
     8, A, P,
+};
+
+// No 1200 dpi (443 = 4) in the plain print mode (271 = 264), and neither in the high-quality one (776).
+inline constexpr Arg kPrintModeResRows[] = {
+    264, 4, P,
+};
+inline constexpr Arg kPrintModeQualityResRows[] = {
+    264, 4, P,
+    776, 4, P,
 };
 
 }  // namespace common

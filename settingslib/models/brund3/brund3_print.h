@@ -7,6 +7,7 @@
 #include "settingslib/models/ketrov/ketrov_vocabulary.h"
 #include "settingslib/rules/common_colour.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
 namespace brund3 {
@@ -368,14 +369,8 @@ inline constexpr Arg kColorModeRows[] = {
 inline constexpr ConverterSpec AC_SPL_SetColorMode{"AC_SPL_SetColorMode", 1076, kColorModeT, kColorModeRows};
 
 // The print mode sets the resolution to 600 dpi only while the resolution is automatic.
-inline constexpr Arg kPrintModeAutoRows[] = {
-    "Normal",     264, 200, 600, 600,
-    "HighMinute", 257, 300, 600, 600,
-};
-inline constexpr Arg kPrintModeRows[] = {
-    "Normal",     264, 200, X, X,
-    "HighMinute", 257, 300, X, X,
-};
+inline constexpr const auto& kPrintModeAutoRows = words::kPrintModeTwoGuaranteedRows;
+inline constexpr const auto& kPrintModeRows = words::kPrintModeTwoKeptRows;
 inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, ketrov::kPrintModeT, kPrintModeAutoRows,
                                               kAutoResolution};
 inline constexpr ConverterSpec kPrintModeFixed{"AC_PrintMode", 1078, ketrov::kPrintModeT, kPrintModeRows};

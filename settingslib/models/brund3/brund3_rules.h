@@ -8,8 +8,8 @@
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/shared_rows.h"
-#include "settingslib/rules/words.h"
 #include "settingslib/rules/value_kit.h"
+#include "settingslib/rules/words.h"
 
 namespace brund3 {
 
@@ -492,9 +492,7 @@ inline constexpr RuleSpec CSR_OFFSETUNITtoOHPINSERTSHEET{"CSR_OFFSETUNITtoOHPINS
 
 // 90. The normal print mode does not print at 1200 dpi.
 inline constexpr RuleInput kPrintModeResIn[] = {{271}, {443}};
-inline constexpr Arg kPrintModeResRows[] = {
-    264, 4, P,
-};
+using common::kPrintModeResRows;
 inline constexpr RuleSpec CSR_PRINTMODEtoRESOLUTION{"CSR_PRINTMODEtoRESOLUTION", kOwner, kPrintModeResIn, {},
                                                     kPrintModeResRows};
 

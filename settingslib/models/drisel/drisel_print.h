@@ -8,6 +8,7 @@
 #include "settingslib/models/rhudal/rhudal_print.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
 namespace drisel {
@@ -263,10 +264,7 @@ inline constexpr ConverterSpec AC_ConfidentialDocumentName{"AC_ConfidentialDocum
                                                            ConvKind::Text, 0, 12};
 
 inline constexpr DWORD kPrintModeT[] = {271};
-inline constexpr Arg kPrintModeRows[] = {
-    "Normal",     264,
-    "HighMinute", 257,
-};
+inline constexpr const auto& kPrintModeRows = words::kPrintModeTwoRows;
 inline constexpr ConverterSpec AC_PrintMode{"AC_PrintMode", 1078, kPrintModeT, kPrintModeRows};
 
 // ---- staple and punch positions

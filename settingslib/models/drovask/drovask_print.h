@@ -5,6 +5,7 @@
 #include "settingslib/rules/common_colour.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
 namespace drovask {
@@ -123,10 +124,7 @@ inline constexpr Arg kColorModeRows[] = {
 inline constexpr ConverterSpec AC_SPL_SetColorMode{"AC_SPL_SetColorMode", 1076, kColorModeT, kColorModeRows};
 
 // The resolution items 20 and 21 follow the mode only while the resolution is automatic (443 = 0).
-inline constexpr Arg kPrintModeAutoRows[] = {
-    "Normal",     264, 200, 600, 600,
-    "HighMinute", 257, 300, 600, 600,
-};
+inline constexpr const auto& kPrintModeAutoRows = words::kPrintModeTwoGuaranteedRows;
 inline constexpr Arg kPrintModeFixedRows[] = {
     "Normal",     264, 200, kAnyValue, kAnyValue,
     "HighMinute", 257, 300, kAnyValue, kAnyValue,

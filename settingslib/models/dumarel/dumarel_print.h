@@ -300,18 +300,9 @@ inline constexpr LONG kZeroList[] = {0, kListEnd};
 inline constexpr ConvGate kAutoResGuaranteed[] = {{443, kZeroList}, {440, kOne}};
 inline constexpr ConvGate kAutoRes[] = {{443, kZeroList}};
 inline constexpr DWORD kPrintModeT[] = {271, 350, 20, 21};
-inline constexpr Arg kPrintModeGuaranteedRows[] = {
-    "Normal",     264, 200, 600, 600,
-    "HighMinute", 257, 300, 600, 600,
-};
-inline constexpr Arg kPrintModeAutoRows[] = {
-    "Normal",     264, 200, 300, 300,
-    "HighMinute", 257, 300, 600, 600,
-};
-inline constexpr Arg kPrintModeRows[] = {
-    "Normal",     264, 200, X, X,
-    "HighMinute", 257, 300, X, X,
-};
+inline constexpr const auto& kPrintModeGuaranteedRows = words::kPrintModeTwoGuaranteedRows;
+inline constexpr const auto& kPrintModeAutoRows = words::kPrintModeTwoAuto300Rows;
+inline constexpr const auto& kPrintModeRows = words::kPrintModeTwoKeptRows;
 inline constexpr ConverterSpec kPrintModeGuaranteed{"AC_PrintMode", 1078, kPrintModeT, kPrintModeGuaranteedRows,
                                                     kAutoResGuaranteed};
 inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, kPrintModeT, kPrintModeAutoRows, kAutoRes};

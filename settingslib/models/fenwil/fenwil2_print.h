@@ -105,21 +105,9 @@ inline constexpr ConvGate kNotGuaranteed{440, kOne, true};
 inline constexpr ConvGate kNormalPrintMode{271, kNormalMode};
 
 inline constexpr DWORD kPrintModeT[] = {271, 350, 20, 21};
-inline constexpr Arg kPrintModeGuaranteedRows[] = {
-    "Normal",      264, 200, 600, 600,
-    "HighQuality", 776, 400, 600, 600,
-    "HighMinute",  257, 300, 600, 600,
-};
-inline constexpr Arg kPrintModeAutoRows[] = {
-    "Normal",      264, 200, 300, 300,
-    "HighQuality", 776, 400, 600, 600,
-    "HighMinute",  257, 300, 600, 600,
-};
-inline constexpr Arg kPrintModeRows[] = {
-    "Normal",      264, 200, X, X,
-    "HighQuality", 776, 400, X, X,
-    "HighMinute",  257, 300, X, X,
-};
+inline constexpr const auto& kPrintModeGuaranteedRows = words::kPrintModeThreeGuaranteedRows;
+inline constexpr const auto& kPrintModeAutoRows = words::kPrintModeThreeAuto300Rows;
+inline constexpr const auto& kPrintModeRows = words::kPrintModeThreeKeptRows;
 inline constexpr ConvGate kAutoGuaranteed[] = {kAutoResolution, kGuaranteed};
 inline constexpr ConvGate kAutoOnly[] = {kAutoResolution};
 inline constexpr ConverterSpec kPrintModeGuaranteed{"AC_PrintMode", 1078, kPrintModeT, kPrintModeGuaranteedRows,

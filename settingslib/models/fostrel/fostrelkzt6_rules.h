@@ -75,9 +75,7 @@ inline constexpr RuleSpec CSR_DUPLEXtoOUTPAPER{"CSR_DUPLEXtoOUTPAPER", kOwner, f
 
 // 1200 dpi not in the normal print mode, nor on "A1" and "A2".
 inline constexpr RuleInput kPrintModeResIn[] = {{271}, {443}};
-inline constexpr Arg kPrintModeResRows[] = {
-    264, 4, P,
-};
+using common::kPrintModeResRows;
 inline constexpr RuleSpec CSR_PRINTMODEtoRESOLUTION{"CSR_PRINTMODEtoRESOLUTION", kOwner, kPrintModeResIn, {},
                                                     kPrintModeResRows};
 inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE = common::OwnedBy(grivolt::ii::CSR_RESOLUTIONtoPAPERSIZE, kOwner);

@@ -245,21 +245,9 @@ inline constexpr ConverterSpec AC_CoverType{"AC_CoverType", 1129, kCoverTypeT, k
 inline constexpr ConvGate kAutoResGuaranteed[] = {{443, kZero}, {440, kOne}};
 inline constexpr ConvGate kAutoRes[] = {{443, kZero}};
 inline constexpr DWORD kPrintModeT[] = {271, 350, 20, 21};
-inline constexpr Arg kPrintModeGuaranteedRows[] = {
-    "Normal",      264, 200, 600, 600,
-    "HighQuality", 776, 400, 600, 600,
-    "HighMinute",  257, 300, 600, 600,
-};
-inline constexpr Arg kPrintModeAutoRows[] = {
-    "Normal",      264, 200, 300, 300,
-    "HighQuality", 776, 400, 600, 600,
-    "HighMinute",  257, 300, 600, 600,
-};
-inline constexpr Arg kPrintModeRows[] = {
-    "Normal",      264, 200, X, X,
-    "HighQuality", 776, 400, X, X,
-    "HighMinute",  257, 300, X, X,
-};
+inline constexpr const auto& kPrintModeGuaranteedRows = words::kPrintModeThreeGuaranteedRows;
+inline constexpr const auto& kPrintModeAutoRows = words::kPrintModeThreeAuto300Rows;
+inline constexpr const auto& kPrintModeRows = words::kPrintModeThreeKeptRows;
 inline constexpr ConverterSpec kPrintModeGuaranteed{"AC_PrintMode", 1078, kPrintModeT, kPrintModeGuaranteedRows,
                                                     kAutoResGuaranteed};
 inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, kPrintModeT, kPrintModeAutoRows, kAutoRes};

@@ -311,10 +311,7 @@ inline constexpr InsertSheetPositions AC_InsertSheetPos{"AC_InsertSheetPos", 114
                                                         InsertPolicy::FirstFree};
 
 inline constexpr DWORD kPrintModeT[] = {271};
-inline constexpr Arg kPrintModeRows[] = {
-    "Normal",     264,
-    "HighMinute", 257,
-};
+inline constexpr const auto& kPrintModeRows = words::kPrintModeTwoRows;
 using kelvaro::AC_PrintMode;
 
 // ---- stapling and punching

@@ -47,11 +47,7 @@ inline constexpr ChoiceSpec AC_Folding{"AC_Folding", kFoldingChoices};
 
 // The print mode (271); "Polish" with the half-speed option (799 = 1) and memory option 3 (803).
 inline constexpr DWORD kPrintModeT[] = {271};
-inline constexpr Arg kPrintModeRows[] = {
-    "Normal",      264,
-    "HighQuality", 776,
-    "HighMinute",  257,
-};
+inline constexpr const auto& kPrintModeRows = words::kPrintModeThreeRows;
 inline constexpr Arg kPolishRows[] = {
     "Polish", 1288,
 };

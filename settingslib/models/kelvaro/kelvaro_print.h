@@ -321,10 +321,7 @@ inline constexpr InsertSheetPositions AC_InsertSheetPos{"AC_InsertSheetPos", 114
                                                         InsertPolicy::CountIndexed};
 
 inline constexpr DWORD kPrintModeT[] = {271};
-inline constexpr Arg kPrintModeRows[] = {
-    "Normal",     264,
-    "HighMinute", 257,
-};
+inline constexpr const auto& kPrintModeRows = words::kPrintModeTwoRows;
 inline constexpr ConverterSpec AC_PrintMode{"AC_PrintMode", 1078, kPrintModeT, kPrintModeRows};
 
 // ---- stapling and punching

@@ -865,10 +865,7 @@ inline constexpr RuleSpec CSR_FORMDIRECTORY_REGFORMNAME{"CSR_FORMDIRECTORY_REGFO
 
 // 96. High-quality and normal print modes not at 1200 dpi.
 inline constexpr RuleInput kPrintModeResIn[] = {{kPrintMode}, {kResolutionCode}};
-inline constexpr Arg kPrintModeResRows[] = {
-    264, 4, P,
-    776, 4, P,
-};
+inline constexpr const auto& kPrintModeResRows = common::kPrintModeQualityResRows;
 inline constexpr RuleSpec CSR_PRINTMODEtoRESOLUTION{"CSR_PRINTMODEtoRESOLUTION", kOwner, kPrintModeResIn, {},
                                                     kPrintModeResRows};
 

@@ -403,16 +403,8 @@ using tembrol::AC_PrintType;
 
 // The print mode sets the resolution to 600 dpi only while the resolution is automatic.
 inline constexpr DWORD kPrintModeT[] = {kPrintMode, kPrintModeLevel, kResolutionX, kResolutionY};
-inline constexpr Arg kPrintModeAutoRows[] = {
-    "Normal",      264, 200, 600, 600,
-    "HighQuality", 776, 400, 600, 600,
-    "HighMinute",  257, 300, 600, 600,
-};
-inline constexpr Arg kPrintModeRows[] = {
-    "Normal",      264, 200, X, X,
-    "HighQuality", 776, 400, X, X,
-    "HighMinute",  257, 300, X, X,
-};
+inline constexpr const auto& kPrintModeAutoRows = words::kPrintModeThreeGuaranteedRows;
+inline constexpr const auto& kPrintModeRows = words::kPrintModeThreeKeptRows;
 inline constexpr ConvGate kAutoResolution[] = {{kResolutionCode, kIsZero}};
 inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, kPrintModeT, kPrintModeAutoRows, kAutoResolution};
 inline constexpr ConverterSpec kPrintModeFixed{"AC_PrintMode", 1078, kPrintModeT, kPrintModeRows};

@@ -348,11 +348,7 @@ inline constexpr Arg kCoverTypeRows[] = {
 inline constexpr ConverterSpec AC_CoverType{"AC_CoverType", 1129, kCoverTypeT, kCoverTypeRows};
 
 inline constexpr DWORD kPrintModeT[] = {271};
-inline constexpr Arg kPrintModeRows[] = {
-    "Normal",      264,
-    "HighQuality", 776,
-    "HighMinute",  257,
-};
+inline constexpr const auto& kPrintModeRows = words::kPrintModeThreeRows;
 inline constexpr ConverterSpec AC_PrintMode{"AC_PrintMode", 1078, kPrintModeT, kPrintModeRows};
 
 // ---- staples and punches: the code from column A or B by orientation and the pages per sheet (2, 8 or 32

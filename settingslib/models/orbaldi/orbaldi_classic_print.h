@@ -60,16 +60,8 @@ inline constexpr ConverterSpec AC_PrintType{"AC_PrintType", 1131, kPrintTypeT, k
 
 // With the automatic resolution (443 = 0) the print mode sets the resolution too: 600 dots per inch, or 300
 // for "Normal" without the document-property guarantee (440).
-inline constexpr Arg kPrintModeGuaranteedRows[] = {
-    "Normal",      264, 200, 600, 600,
-    "HighQuality", 776, 400, 600, 600,
-    "HighMinute",  257, 300, 600, 600,
-};
-inline constexpr Arg kPrintModeAutoRows[] = {
-    "Normal",      264, 200, 300, 300,
-    "HighQuality", 776, 400, 600, 600,
-    "HighMinute",  257, 300, 600, 600,
-};
+inline constexpr const auto& kPrintModeGuaranteedRows = words::kPrintModeThreeGuaranteedRows;
+inline constexpr const auto& kPrintModeAutoRows = words::kPrintModeThreeAuto300Rows;
 inline constexpr ConvGate kAutoResolutionGuaranteed[] = {{443, kZero}, {440, kOne}};
 inline constexpr ConverterSpec kPrintModeGuaranteed{"AC_PrintMode", 1078, tembrol::kPrintModeT,
                                                     kPrintModeGuaranteedRows, kAutoResolutionGuaranteed};

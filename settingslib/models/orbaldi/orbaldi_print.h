@@ -8,6 +8,7 @@
 #include "settingslib/models/tembrol/tembrol_print.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
 namespace orbaldi {
@@ -375,16 +376,8 @@ inline constexpr Arg kBarcodeModeRows[] = {
 inline constexpr ConverterSpec AC_BarcodeMode{"AC_BarcodeMode", 1386, tembrol::kBarcodeModeT, kBarcodeModeRows};
 
 // With the automatic resolution choice (443 = 0) the print mode prints at 600 dots per inch.
-inline constexpr Arg kPrintModeAutoRows[] = {
-    "Normal",      264, 200, 600, 600,
-    "HighQuality", 776, 400, 600, 600,
-    "HighMinute",  257, 300, 600, 600,
-};
-inline constexpr Arg kPrintModeRows[] = {
-    "Normal",      264, 200, X, X,
-    "HighQuality", 776, 400, X, X,
-    "HighMinute",  257, 300, X, X,
-};
+inline constexpr const auto& kPrintModeAutoRows = words::kPrintModeThreeGuaranteedRows;
+inline constexpr const auto& kPrintModeRows = words::kPrintModeThreeKeptRows;
 inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, tembrol::kPrintModeT, kPrintModeAutoRows,
                                               tembrol::kAutoResolution};
 inline constexpr ConverterSpec kPrintModeFixed{"AC_PrintMode", 1078, tembrol::kPrintModeT, kPrintModeRows};

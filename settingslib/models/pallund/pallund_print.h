@@ -286,10 +286,7 @@ inline constexpr ConverterSpec AC_CoverBin{"AC_CoverBin", 1130, kCoverBinT,
                                            std::span<const Arg>(kPaperSourceRows).subspan(2)};
 
 inline constexpr DWORD kPrintModeT[] = {271};
-inline constexpr Arg kPrintModeRows[] = {
-    "Normal",     264,
-    "HighMinute", 257,
-};
+inline constexpr const auto& kPrintModeRows = words::kPrintModeTwoRows;
 inline constexpr ConverterSpec AC_PrintMode{"AC_PrintMode", 1078, kPrintModeT, kPrintModeRows};
 
 inline constexpr DWORD kResT[] = {20, 21, 443};

@@ -188,10 +188,7 @@ inline constexpr RuleSpec CSR_FOLDINGtoOUTBIN_MAILBOX{"CSR_FOLDINGtoOUTBIN_MAILB
 
 // 1200 dpi neither in the normal nor in the high-quality print mode, nor on A1 or A2.
 inline constexpr RuleInput kModeResIn[] = {{271}, {443}};
-inline constexpr Arg kModeResRows[] = {
-    264, 4, P,
-    776, 4, P,
-};
+inline constexpr const auto& kModeResRows = common::kPrintModeQualityResRows;
 inline constexpr RuleSpec CSR_PRINTMODEtoRESOLUTION{"CSR_PRINTMODEtoRESOLUTION", kOwner, kModeResIn, {},
                                                     kModeResRows};
 inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE = common::OwnedBy(common::CSR_RESOLUTIONtoPAPERSIZE, kOwner);

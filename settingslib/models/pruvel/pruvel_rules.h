@@ -9,8 +9,9 @@
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
-#include "settingslib/rules/words.h"
 #include "settingslib/rules/paper_size_group_kit.h"
+#include "settingslib/rules/shared_rows.h"
+#include "settingslib/rules/words.h"
 
 namespace pruvel {
 
@@ -736,9 +737,7 @@ inline constexpr RuleSpec CSR_OFFSETCATCHtoOHPINSERTSHEET{"CSR_OFFSETCATCHtoOHPI
 // 59. to 65. 1200 dpi not in the normal print mode nor on "A1" and "A2"; barcodes only at the automatic
 // resolution and without toner saving, light ink or mailbox printing.
 inline constexpr RuleInput kModeResIn[] = {{271}, {443}};
-inline constexpr Arg kModeResRows[] = {
-    264, 4, P,
-};
+inline constexpr const auto& kModeResRows = common::kPrintModeResRows;
 inline constexpr RuleSpec CSR_PRINTMODEtoRESOLUTION{"CSR_PRINTMODEtoRESOLUTION", kOwner, kModeResIn, {},
                                                     kModeResRows};
 inline constexpr RuleInput kBarcodeResIn[] = {{968}, {443}};

@@ -8,6 +8,7 @@
 #include "settingslib/models/dumarel/dumarel_rules.h"
 #include "settingslib/models/qt5270lk/qt5270lk.h"
 #include "settingslib/rules/common_rules.h"
+#include "settingslib/rules/shared_rows.h"
 
 namespace qt5270lk {
 
@@ -170,9 +171,7 @@ inline constexpr RuleSpec CSR_DUPLEXtoPAPERTYPE{"CSR_DUPLEXtoPAPERTYPE", kOwner,
 
 // 62. The normal print mode excludes 1200 dpi.
 inline constexpr RuleInput kPrintModeResIn[] = {{271}, {443}};
-inline constexpr Arg kPrintModeResRows[] = {
-    264, 4, P,
-};
+using common::kPrintModeResRows;
 inline constexpr RuleSpec CSR_PRINTMODEtoRESOLUTION{"CSR_PRINTMODEtoRESOLUTION", kOwner, kPrintModeResIn, {},
                                                     kPrintModeResRows};
 

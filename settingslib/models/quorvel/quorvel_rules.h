@@ -12,6 +12,7 @@
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/shared_rows.h"
 
 namespace quorvel {
 
@@ -1017,9 +1018,7 @@ inline constexpr RuleSpec CSR_BINDINGMARGINtoADJUSTPRINTPOSITION =
 
 // 91. The normal print mode not at 1200 dpi.
 inline constexpr RuleInput kPrintModeResIn[] = {{271}, {443}};
-inline constexpr Arg kPrintModeResRows[] = {
-    264, 4, P,
-};
+using common::kPrintModeResRows;
 inline constexpr RuleSpec CSR_PRINTMODEtoRESOLUTION{"CSR_PRINTMODEtoRESOLUTION", kOwner, kPrintModeResIn, {},
                                                     kPrintModeResRows};
 

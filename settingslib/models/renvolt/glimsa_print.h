@@ -7,6 +7,7 @@
 #include "settingslib/models/renvolt/renvolt_print.h"
 #include "settingslib/models/selmont/selmont_print.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
 namespace glimsa {
@@ -176,10 +177,7 @@ inline constexpr ChoiceSpec AC_NumOfPunchHoles{"AC_NumOfPunchHoles", kPunchHoles
 inline constexpr Arg kColorModeRows[] = {"BlackAndWhite", 1};
 inline constexpr ConverterSpec AC_SPL_SetColorMode{"AC_SPL_SetColorMode", 1076, selmont::kColorModeT, kColorModeRows};
 inline constexpr DWORD kPrintModeT[] = {271};
-inline constexpr Arg kPrintModeRows[] = {
-    "Normal",     264,
-    "HighMinute", 257,
-};
+inline constexpr const auto& kPrintModeRows = words::kPrintModeTwoRows;
 inline constexpr ConverterSpec AC_PrintMode{"AC_PrintMode", 1078, kPrintModeT, kPrintModeRows};
 inline constexpr auto kResRows = words::Rows(selmont::kResAuto600, selmont::kResFixedRows);
 inline constexpr ConverterSpec AC_Res{"AC_Res", 1007, selmont::kResT, kResRows};

@@ -11,6 +11,7 @@
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/paper_size_group_kit.h"
+#include "settingslib/rules/shared_rows.h"
 
 namespace glimsa {
 
@@ -220,9 +221,7 @@ inline constexpr RuleSpec CSR_OFFSETCATCHtoOHPINSERTSHEET{"CSR_OFFSETCATCHtoOHPI
 inline constexpr RuleSpec CSR_COLORMODEtoICMMODE{"CSR_COLORMODEtoICMMODE", kOwner, {}, {}, {}};
 
 // 28. 1200 dpi not in the normal print mode.
-inline constexpr Arg kPrintModeResRows[] = {
-    264, 4, P,
-};
+using common::kPrintModeResRows;
 inline constexpr RuleSpec CSR_PRINTMODEtoRESOLUTION{"CSR_PRINTMODEtoRESOLUTION", kOwner, selmont::kPrintModeResIn,
                                                     {}, kPrintModeResRows};
 

@@ -214,11 +214,7 @@ inline constexpr Arg kCoverTypeRows[] = {
 inline constexpr ConverterSpec AC_CoverType{"AC_CoverType", 1129, kCoverTypeT, kCoverTypeRows};
 
 inline constexpr DWORD kPrintModeT[] = {271};
-inline constexpr Arg kPrintModeRows[] = {
-    "Normal",      264,
-    "HighQuality", 776,
-    "HighMinute",  257,
-};
+inline constexpr const auto& kPrintModeRows = words::kPrintModeThreeRows;
 inline constexpr ConverterSpec AC_PrintMode{"AC_PrintMode", 1078, kPrintModeT, kPrintModeRows};
 
 // Resolution (20, 21) and its code (443); "Auto" prints at 300 dpi in the normal print mode without the

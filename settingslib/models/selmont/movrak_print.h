@@ -5,6 +5,7 @@
 #include <array>
 
 #include "settingslib/models/selmont/selmont_print.h"
+#include "settingslib/rules/shared_rows.h"
 
 namespace movrak {
 
@@ -141,18 +142,9 @@ inline constexpr ConverterSpec AC_OutputSelection{"AC_OutputSelection", 1168, se
 
 // ---- print mode: the resolution follows it only while "Res" is "Auto"
 
-inline constexpr Arg kPrintModeAutoGuaranteedRows[] = {
-    "Normal",     264, 200, 600, 600,
-    "HighMinute", 257, 300, 600, 600,
-};
-inline constexpr Arg kPrintModeAutoRows[] = {
-    "Normal",     264, 200, 300, 300,
-    "HighMinute", 257, 300, 600, 600,
-};
-inline constexpr Arg kPrintModeRows[] = {
-    "Normal",     264, 200, X, X,
-    "HighMinute", 257, 300, X, X,
-};
+inline constexpr const auto& kPrintModeAutoGuaranteedRows = words::kPrintModeTwoGuaranteedRows;
+inline constexpr const auto& kPrintModeAutoRows = words::kPrintModeTwoAuto300Rows;
+inline constexpr const auto& kPrintModeRows = words::kPrintModeTwoKeptRows;
 inline constexpr ConverterSpec kPrintModeAutoGuaranteed{"AC_PrintMode", 1078, selmont::kPrintModeT,
                                                         kPrintModeAutoGuaranteedRows, selmont::kAutoGuaranteed};
 inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, selmont::kPrintModeT, kPrintModeAutoRows,

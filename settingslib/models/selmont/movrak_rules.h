@@ -6,6 +6,7 @@
 
 #include "settingslib/models/selmont/movrak.h"
 #include "settingslib/models/selmont/selmont_rules.h"
+#include "settingslib/rules/shared_rows.h"
 
 namespace movrak {
 
@@ -128,9 +129,7 @@ inline constexpr RuleSpec CSR_DUPLEXtoOHPINSERTSHEET{"CSR_DUPLEXtoOHPINSERTSHEET
                                                      selmont::kYesNoCols, selmont::kDuplexOhpRows};
 
 // 44. The normal print mode does not allow 1200 dpi.
-inline constexpr Arg kPrintModeResRows[] = {
-    264, 4, P,
-};
+using common::kPrintModeResRows;
 inline constexpr RuleSpec CSR_PRINTMODEtoRESOLUTION{"CSR_PRINTMODEtoRESOLUTION", kOwner, selmont::kPrintModeResIn, {},
                                                     kPrintModeResRows};
 

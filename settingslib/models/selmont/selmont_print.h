@@ -321,21 +321,9 @@ inline constexpr LONG kNormalMode[] = {264, kListEnd};
 inline constexpr ConvGate kAutoGuaranteed[] = {{443, kResAuto}, {440, kOne}};
 inline constexpr ConvGate kAutoRes[] = {{443, kResAuto}};
 inline constexpr DWORD kPrintModeT[] = {271, 350, 20, 21};
-inline constexpr Arg kPrintModeAutoGuaranteedRows[] = {
-    "Normal",      264, 200, 600, 600,
-    "HighQuality", 776, 400, 600, 600,
-    "HighMinute",  257, 300, 600, 600,
-};
-inline constexpr Arg kPrintModeAutoRows[] = {
-    "Normal",      264, 200, 300, 300,
-    "HighQuality", 776, 400, 600, 600,
-    "HighMinute",  257, 300, 600, 600,
-};
-inline constexpr Arg kPrintModeRows[] = {
-    "Normal",      264, 200, X, X,
-    "HighQuality", 776, 400, X, X,
-    "HighMinute",  257, 300, X, X,
-};
+inline constexpr const auto& kPrintModeAutoGuaranteedRows = words::kPrintModeThreeGuaranteedRows;
+inline constexpr const auto& kPrintModeAutoRows = words::kPrintModeThreeAuto300Rows;
+inline constexpr const auto& kPrintModeRows = words::kPrintModeThreeKeptRows;
 inline constexpr ConverterSpec kPrintModeAutoGuaranteed{"AC_PrintMode", 1078, kPrintModeT,
                                                         kPrintModeAutoGuaranteedRows, kAutoGuaranteed};
 inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, kPrintModeT, kPrintModeAutoRows, kAutoRes};

@@ -7,6 +7,7 @@
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/shared_rows.h"
 
 namespace selvo {
 
@@ -156,9 +157,7 @@ inline constexpr RuleSpec CSR_PRINTTYPEtoPAGECOMPOSETYPE{"CSR_PRINTTYPEtoPAGECOM
 
 // 43. The normal print mode does not print at 1200 dpi.
 inline constexpr RuleInput kPrintModeResIn[] = {{271}, {443}};
-inline constexpr Arg kPrintModeResRows[] = {
-    264, 4, P,
-};
+using common::kPrintModeResRows;
 inline constexpr RuleSpec CSR_PRINTMODEtoRESOLUTION{"CSR_PRINTMODEtoRESOLUTION", kOwner, kPrintModeResIn, {},
                                                     kPrintModeResRows};
 

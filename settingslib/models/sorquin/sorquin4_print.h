@@ -249,14 +249,8 @@ inline constexpr Arg kPrintTypeRows[] = {
 inline constexpr ConverterSpec AC_PrintType{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows};
 
 // "Normal" and "HighMinute"; with the automatic resolution (443 = 0) 600 dots per inch as well.
-inline constexpr Arg kPrintModeAutoRows[] = {
-    "Normal",     264, 200, 600, 600,
-    "HighMinute", 257, 300, 600, 600,
-};
-inline constexpr Arg kPrintModeRows[] = {
-    "Normal",     264, 200, X, X,
-    "HighMinute", 257, 300, X, X,
-};
+inline constexpr const auto& kPrintModeAutoRows = words::kPrintModeTwoGuaranteedRows;
+inline constexpr const auto& kPrintModeRows = words::kPrintModeTwoKeptRows;
 inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, tembrol::kPrintModeT, kPrintModeAutoRows,
                                               tembrol::kAutoResolution};
 inline constexpr ConverterSpec kPrintModeFixed{"AC_PrintMode", 1078, tembrol::kPrintModeT, kPrintModeRows};

@@ -6,13 +6,14 @@
 
 #include "settingslib/models/sorquin/sorquin4.h"
 #include "settingslib/models/sorquin/sorquin4_print.h"
+#include "settingslib/models/sorquin/sorquin_rules.h"
 #include "settingslib/models/tembrol/tembrol_facts.h"
 #include "settingslib/models/tembrol/tembrol_rules.h"
-#include "settingslib/models/sorquin/sorquin_rules.h"
 #include "settingslib/models/vantoro/vantoro_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/paper_size_group_kit.h"
+#include "settingslib/rules/shared_rows.h"
 
 namespace sorquin4 {
 
@@ -453,9 +454,7 @@ inline constexpr RuleSpec CSR_POLISH{"CSR_POLISH", kOwner, {}, {}, {}};
 inline constexpr RuleSpec CSR_MAILBOX{"CSR_MAILBOX", kOwner, {}, {}, {}};
 
 // 91. No 1200 dots per inch in the "Normal" print mode.
-inline constexpr Arg kModeResolutionRows[] = {
-    264, 4, P,
-};
+inline constexpr const auto& kModeResolutionRows = common::kPrintModeResRows;
 inline constexpr RuleSpec CSR_PRINTMODEtoRESOLUTION{"CSR_PRINTMODEtoRESOLUTION", kOwner, vantoro::kModeResolutionIn,
                                                     {}, kModeResolutionRows};
 

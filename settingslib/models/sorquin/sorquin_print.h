@@ -5,6 +5,7 @@
 #pragma once
 
 #include "settingslib/models/grivolt/grivoltii_print.h"
+#include "settingslib/rules/shared_rows.h"
 
 namespace sorquin {
 
@@ -256,18 +257,9 @@ using grivolt::ii::AC_Folding;
 using grivolt::ii::AC_UseSaddleStapler;
 
 // "Normal" and "HighMinute", the resolution set only while it is automatic.
-inline constexpr Arg kPrintModeKeptRows[] = {
-    "Normal",     264, 200, 600, 600,
-    "HighMinute", 257, 300, 600, 600,
-};
-inline constexpr Arg kPrintModeAutoRows[] = {
-    "Normal",     264, 200, 300, 300,
-    "HighMinute", 257, 300, 600, 600,
-};
-inline constexpr Arg kPrintModeFixedRows[] = {
-    "Normal",     264, 200, X, X,
-    "HighMinute", 257, 300, X, X,
-};
+inline constexpr const auto& kPrintModeKeptRows = words::kPrintModeTwoGuaranteedRows;
+inline constexpr const auto& kPrintModeAutoRows = words::kPrintModeTwoAuto300Rows;
+inline constexpr const auto& kPrintModeFixedRows = words::kPrintModeTwoKeptRows;
 inline constexpr ConverterSpec kPrintModeKept{"AC_PrintMode", 1078, grivolt::production::kPrintModeT,
                                              kPrintModeKeptRows, grivolt::production::kAutoResKept};
 inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, grivolt::production::kPrintModeT,

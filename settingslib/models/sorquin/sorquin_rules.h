@@ -9,6 +9,7 @@
 #include "settingslib/models/sorquin/sorquin.h"
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/paper_size_group_kit.h"
+#include "settingslib/rules/shared_rows.h"
 
 namespace sorquin {
 
@@ -463,9 +464,7 @@ inline constexpr RuleSpec CSR_TABPRINTtoSADDLESTAPLER_INSERTSHEET =
     Traced(grivolt::ii::CSR_TABPRINTtoSADDLESTAPLER_INSERTSHEET);
 
 // 104, 105. 1200 dpi not in print mode "Normal", nor on "A1" or "A2".
-inline constexpr Arg kPrintModeResRows[] = {
-    264, 4, P,
-};
+using common::kPrintModeResRows;
 inline constexpr RuleSpec CSR_PRINTMODEtoRESOLUTION{"CSR_PRINTMODEtoRESOLUTION", kOwner, grivolt::ii::kPrintModeResIn,
                                                     {}, kPrintModeResRows, A};
 inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE = Traced(grivolt::ii::CSR_RESOLUTIONtoPAPERSIZE);

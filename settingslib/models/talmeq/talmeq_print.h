@@ -8,6 +8,7 @@
 #include "settingslib/models/tembrol/tembrol_print.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
 namespace talmeq {
@@ -300,16 +301,8 @@ inline constexpr ConverterSpec AC_PaperTypeForAPS{"AC_PaperTypeForAPS", 1182, kP
 // With the automatic resolution choice (443 = 0) the print mode also sets 600 dpi.
 inline constexpr ConvGate kAutoResolution[] = {{443, kZero}};
 inline constexpr DWORD kPrintModeT[] = {271, 350, 20, 21};
-inline constexpr Arg kPrintModeAutoRows[] = {
-    "Normal",      264, 200, 600, 600,
-    "HighQuality", 776, 400, 600, 600,
-    "HighMinute",  257, 300, 600, 600,
-};
-inline constexpr Arg kPrintModeRows[] = {
-    "Normal",      264, 200, X, X,
-    "HighQuality", 776, 400, X, X,
-    "HighMinute",  257, 300, X, X,
-};
+inline constexpr const auto& kPrintModeAutoRows = words::kPrintModeThreeGuaranteedRows;
+inline constexpr const auto& kPrintModeRows = words::kPrintModeThreeKeptRows;
 inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, kPrintModeT, kPrintModeAutoRows,
                                               kAutoResolution};
 inline constexpr ConverterSpec kPrintModeFixed{"AC_PrintMode", 1078, kPrintModeT, kPrintModeRows};

@@ -7,6 +7,7 @@
 
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
 namespace talmeq {
@@ -111,10 +112,7 @@ inline constexpr RuleSpec CSR_DUPLEXtoPAPERTYPE{"CSR_DUPLEXtoPAPERTYPE", kOwner,
 
 // 8. 1200 dpi needs the print mode "HighMinute".
 inline constexpr RuleInput kPrintModeResIn[] = {{271}, {443}};
-inline constexpr Arg kPrintModeResRows[] = {
-    264, 4, P,
-    776, 4, P,
-};
+inline constexpr const auto& kPrintModeResRows = common::kPrintModeQualityResRows;
 inline constexpr RuleSpec CSR_PRINTMODEtoRESOLUTION{"CSR_PRINTMODEtoRESOLUTION", kOwner, kPrintModeResIn, {},
                                                     kPrintModeResRows};
 

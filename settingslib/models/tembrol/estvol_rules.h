@@ -4,6 +4,7 @@
 #pragma once
 
 #include "settingslib/models/tembrol/tembrol2_rules.h"
+#include "settingslib/rules/shared_rows.h"
 
 namespace tembrol::estvol {
 
@@ -36,10 +37,7 @@ inline constexpr RuleSpec CSR_SHARPNESStoGUARANTEEDOCPROP{"CSR_SHARPNESStoGUARAN
 
 // 1200 dpi (443 = 4) is not printed in the modes "Normal" and "HighQuality" (271).
 inline constexpr RuleInput kPrintModeResolutionIn[] = {{271}, {443}};
-inline constexpr Arg kPrintModeResolutionRows[] = {
-    264, 4, P,
-    776, 4, P,
-};
+inline constexpr const auto& kPrintModeResolutionRows = common::kPrintModeQualityResRows;
 inline constexpr RuleSpec CSR_PRINTMODEtoRESOLUTION{"CSR_PRINTMODEtoRESOLUTION", kOwnerEnh, kPrintModeResolutionIn,
                                                     {}, kPrintModeResolutionRows};
 

@@ -5,6 +5,7 @@
 
 #include "settingslib/models/tembrol/tembrol2_rules.h"
 #include "settingslib/rules/common_rules.h"
+#include "settingslib/rules/shared_rows.h"
 
 namespace tembrol::vreska {
 
@@ -268,9 +269,7 @@ inline constexpr RuleSpec CSR_OFFSETUNITtoOHPINSERTSHEET{"CSR_OFFSETUNITtoOHPINS
 
 // 41. The normal print mode does not print at 1200 dots per inch.
 inline constexpr RuleInput kModeResolutionIn[] = {{271}, {443}};
-inline constexpr Arg kModeResolutionRows[] = {
-    264, 4, P,
-};
+inline constexpr const auto& kModeResolutionRows = common::kPrintModeResRows;
 inline constexpr RuleSpec CSR_PRINTMODEtoRESOLUTION{"CSR_PRINTMODEtoRESOLUTION", kOwnerV, kModeResolutionIn, {},
                                                     kModeResolutionRows};
 

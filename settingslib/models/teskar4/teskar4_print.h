@@ -7,6 +7,7 @@
 #include "settingslib/models/tembrol/tembrol_print.h"
 #include "settingslib/rules/common_colour.h"
 #include "settingslib/rules/paper_size_group_kit.h"
+#include "settingslib/rules/shared_rows.h"
 
 namespace teskar4 {
 
@@ -152,14 +153,8 @@ inline constexpr ConverterSpec AC_BarcodeMode{"AC_BarcodeMode", 1386, kBarcodeMo
 
 inline constexpr DWORD kPrintModeT[] = {271, 350, 20, 21};
 inline constexpr ConvGate kNoBarcodeResolution[] = {{443, kZero}};
-inline constexpr Arg kPrintModeResolutionRows[] = {
-    "Normal",     264, 200, 600, 600,
-    "HighMinute", 257, 300, 600, 600,
-};
-inline constexpr Arg kPrintModeRows[] = {
-    "Normal",     264, 200, X, X,
-    "HighMinute", 257, 300, X, X,
-};
+inline constexpr const auto& kPrintModeResolutionRows = words::kPrintModeTwoGuaranteedRows;
+inline constexpr const auto& kPrintModeRows = words::kPrintModeTwoKeptRows;
 inline constexpr ConverterSpec kPrintModeResolution{"AC_PrintMode", 1078, kPrintModeT, kPrintModeResolutionRows,
                                                     kNoBarcodeResolution};
 inline constexpr ConverterSpec kPrintModePlain{"AC_PrintMode", 1078, kPrintModeT, kPrintModeRows};

@@ -8,6 +8,7 @@
 #include "settingslib/models/teskar4/teskar4.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/shared_rows.h"
 
 namespace teskar4 {
 
@@ -376,9 +377,7 @@ inline constexpr RuleSpec CSR_OFFSETUNITtoOHPINSERTSHEET{"CSR_OFFSETUNITtoOHPINS
                                                          {}, kOffsetUnitOhpRows};
 
 // 5. 1200 dots per inch only with "HighMinute".
-inline constexpr Arg kPrintModeResRows[] = {
-    264, 4, P,
-};
+using common::kPrintModeResRows;
 inline constexpr RuleSpec CSR_PRINTMODEtoRESOLUTION{"CSR_PRINTMODEtoRESOLUTION", kOwner, orbaldi::kPrintModeResIn,
                                                     {}, kPrintModeResRows};
 

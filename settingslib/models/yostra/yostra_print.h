@@ -372,18 +372,9 @@ inline constexpr ChoiceSpec AC_Punch{"AC_Punch", kPunchChoices};
 // Print mode (271, 350) with the resolution (20, 21): 600 dpi with the document-property guarantee (440 = 1),
 // else 300, both only while no resolution was chosen (443 = 0).
 inline constexpr DWORD kPrintModeT[] = {271, 350, 20, 21};
-inline constexpr Arg kPrintModeGuaranteedRows[] = {
-    "Normal",     264, 200, 600, 600,
-    "HighMinute", 257, 300, 600, 600,
-};
-inline constexpr Arg kPrintModeAutoRows[] = {
-    "Normal",     264, 200, 300, 300,
-    "HighMinute", 257, 300, 600, 600,
-};
-inline constexpr Arg kPrintModeChosenRows[] = {
-    "Normal",     264, 200, X, X,
-    "HighMinute", 257, 300, X, X,
-};
+inline constexpr const auto& kPrintModeGuaranteedRows = words::kPrintModeTwoGuaranteedRows;
+inline constexpr const auto& kPrintModeAutoRows = words::kPrintModeTwoAuto300Rows;
+inline constexpr const auto& kPrintModeChosenRows = words::kPrintModeTwoKeptRows;
 inline constexpr ConvGate kAutoResolution{443, kZero};
 inline constexpr ConvGate kAutoGuaranteed[] = {kAutoResolution, {440, kOne}};
 inline constexpr ConvGate kAutoOnly[] = {kAutoResolution};

@@ -193,11 +193,7 @@ class AC_SPL_SetColorMode : public CAttrConverter {
 
 // The resolution items 20 and 21 follow the mode only while the resolution is automatic (443 = 0).
 inline constexpr DWORD kPrintModeT[] = {271, 350, 20, 21};
-inline constexpr Arg kPrintModeAutoRows[] = {
-    "Normal",      264, 200, 600, 600,
-    "HighQuality", 776, 400, 600, 600,
-    "HighMinute",  257, 300, 600, 600,
-};
+inline constexpr const auto& kPrintModeAutoRows = words::kPrintModeThreeGuaranteedRows;
 inline constexpr Arg kPrintModeFixedRows[] = {
     "Normal",      264, 200, kAnyValue, kAnyValue,
     "HighQuality", 776, 400, kAnyValue, kAnyValue,
