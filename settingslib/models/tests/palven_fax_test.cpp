@@ -5,6 +5,7 @@
 
 #include "settingslib/catalogue/palven_drivers.h"
 #include "settingslib/models/palven/palven.h"
+#include "settingslib/models/tests/fax_destination_runner.h"
 #include "settingslib/models/tests/palven_items.h"
 
 namespace {
@@ -22,7 +23,7 @@ struct DestinationCase {
   std::vector<Item> given = {};
 };
 
-class PalvenFax : public ModelTest {
+class PalvenFax : public FaxDestinationTest {
  protected:
   void SetUp() override { Install(catalogue::PalvenFaxDriverName(), "2.5.4.11", PalvenItems); }
 
@@ -30,33 +31,21 @@ class PalvenFax : public ModelTest {
   // byte of the longer texts the record held before, and raises the count by one.
   void RunDestinations(const std::vector<DestinationCase>& cases) {
     for (const DestinationCase& c : cases) {
-      SCOPED_TRACE(c.settings);
-      StartItems();
-      BYTE* book = CMemoryItems::items[52994].bytes.data();
-      for (LONG at : {std::min<LONG>(c.count, 49), 0}) {
-        BYTE* r = book + at * fax_record::kSize;
-        fax_record::SetText(r, fax_record::kNumber, std::string(100, '9'));
-        fax_record::SetText(r, fax_record::kSubAddress, std::string(20, '8'));
-        fax_record::SetText(r, fax_record::kSubAddressPassword, std::string(20, '7'));
-        fax_record::SetShort(r, fax_record::kKind, 5);
-        fax_record::SetShort(r, fax_record::kLine, 5);
-        fax_record::SetShort(r, fax_record::kMode, 5);
-      }
-      SetInt(380, c.count);
-      Given(c.given);
-      ASSERT_NE(Open(), nullptr);
-      ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);  // loads the book
-      const int at = std::min<LONG>(c.count, 49);
-      const BYTE* r = FaxBookRecord(at);
-      ASSERT_NE(r, nullptr);
-      const std::vector<BYTE> before(r, r + fax_record::kSize);
-      EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), c.accepted ? 1 : 0);
-      r = FaxBookRecord(at);
-      if (!c.accepted) {
-        EXPECT_EQ(std::vector<BYTE>(r, r + fax_record::kSize), before);
-        EXPECT_EQ(Working(380), c.count);
-      } else {
-        EXPECT_EQ(Working(380), c.count + 1);
+      const auto give = [&] {
+        BYTE* book = CMemoryItems::items[52994].bytes.data();
+        for (LONG at : {std::min<LONG>(c.count, 49), 0}) {
+          BYTE* r = book + at * fax_record::kSize;
+          fax_record::SetText(r, fax_record::kNumber, std::string(100, '9'));
+          fax_record::SetText(r, fax_record::kSubAddress, std::string(20, '8'));
+          fax_record::SetText(r, fax_record::kSubAddressPassword, std::string(20, '7'));
+          fax_record::SetShort(r, fax_record::kKind, 5);
+          fax_record::SetShort(r, fax_record::kLine, 5);
+          fax_record::SetShort(r, fax_record::kMode, 5);
+        }
+        SetInt(380, c.count);
+        Given(c.given);
+      };
+      const auto check = [&](const BYTE* r) {
         EXPECT_EQ(ReadFaxRecord(r), (FaxDestination{c.number, c.subAddress, c.subPassword, c.mode, 0, 0, "", 0, 0, ""}));
         EXPECT_EQ(fax_record::GetShort(r, fax_record::kKind), c.kind);
         EXPECT_EQ(fax_record::GetShort(r, fax_record::kLine), c.line);
@@ -65,8 +54,8 @@ class PalvenFax : public ModelTest {
           EXPECT_TRUE(std::all_of(r + field.offset + text.size(), r + field.offset + field.size,
                                   [](BYTE b) { return b == 0; }))
               << "bytes after " << text;
-      }
-      Close();
+      };
+      RunDestination(c.settings, c.accepted, c.count, 50, give, [] {}, check);
     }
   }
 };

@@ -7,6 +7,7 @@
 #include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/catalogue/tembrol_drivers.h"
 #include "settingslib/models/tembrol/tembrol2fax.h"
+#include "settingslib/models/tests/fax_destination_runner.h"
 #include "settingslib/models/tests/tembrol_items.h"
 
 namespace {
@@ -15,20 +16,6 @@ using namespace modeltest;
 
 // ---- the address book
 
-// A record of a book given to the printer: its kind and its destination text.
-struct BookRecord {
-  SHORT kind;
-  const char* text;
-};
-// The start book: these records, then empty ones; the count of records in use.
-void GivenBook(const std::vector<BookRecord>& records, LONG count) {
-  std::vector<BYTE>& bytes = CMemoryItems::items[52994].bytes;
-  for (size_t i = 0; i < records.size(); ++i) {
-    fax_record::SetShort(bytes.data() + i * fax_record::kSize, fax_record::kKind, records[i].kind);
-    fax_record::SetText(bytes.data() + i * fax_record::kSize, fax_record::kNumber, records[i].text);
-  }
-  SetInt(380, count);
-}
 // Five group records weighing 100 each.
 std::vector<BookRecord> Groups(std::vector<BookRecord> more) {
   std::vector<BookRecord> r(5, BookRecord{fax_record::kShortDial, "01**"});
@@ -49,31 +36,20 @@ struct DestinationCase {
 
 // Each case on a fresh printer: the settings' answer; a refused case leaves record `count` and the count, an
 // accepted one writes the record's fields and raises the count by one.
-class FaxLine : public ModelTest {
+class FaxLine : public FaxDestinationTest {
  protected:
   void RunDestinations(const std::vector<DestinationCase>& cases) {
     for (const DestinationCase& c : cases) {
-      SCOPED_TRACE(c.settings);
-      StartItems();
-      GivenBook(c.book, c.count);
-      Given(c.given);
-      ASSERT_NE(Open(), nullptr);
-      ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);  // loads the book
-      const int at = std::min<LONG>(c.count, 199);
-      ASSERT_NE(FaxBookRecord(at), nullptr);
-      const std::vector<BYTE> before(FaxBookRecord(at), FaxBookRecord(at) + fax_record::kSize);
-      EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), c.accepted ? 1 : 0);
-      const BYTE* r = FaxBookRecord(at);
-      if (!c.accepted) {
-        EXPECT_EQ(std::vector<BYTE>(r, r + fax_record::kSize), before);
-        EXPECT_EQ(Working(380), c.count);
-      } else {
-        EXPECT_EQ(Working(380), c.count + 1);
+      const auto give = [&] {
+        GivenBook(c.book, c.count);
+        Given(c.given);
+      };
+      const auto check = [&](const BYTE* r) {
         EXPECT_EQ(ReadFaxRecord(r), c.want);
         EXPECT_EQ(fax_record::GetShort(r, fax_record::kKind), c.kind);
         EXPECT_EQ(fax_record::GetShort(r, fax_record::kLine), c.line);
-      }
-      Close();
+      };
+      RunDestination(c.settings, c.accepted, c.count, 200, give, [] {}, check);
     }
   }
 };

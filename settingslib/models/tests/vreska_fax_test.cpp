@@ -7,6 +7,7 @@
 #include "platform/spool/winspool.h"
 #include "settingslib/catalogue/vreska_drivers.h"
 #include "settingslib/models/tembrol/vreskafax.h"
+#include "settingslib/models/tests/fax_destination_runner.h"
 #include "settingslib/models/tests/vreska_items.h"
 
 namespace {
@@ -15,20 +16,6 @@ using namespace modeltest;
 using fax_record::kDialled;
 using fax_record::kShortDial;
 using fax_record::kSip;
-
-// A record of the book given to the printer: its kind and destination text.
-struct BookRecord {
-  SHORT kind;
-  const char* text;
-};
-void GivenBook(const std::vector<BookRecord>& records, LONG count) {
-  std::vector<BYTE>& bytes = CMemoryItems::items[52994].bytes;
-  for (size_t i = 0; i < records.size(); ++i) {
-    fax_record::SetShort(bytes.data() + i * fax_record::kSize, fax_record::kKind, records[i].kind);
-    fax_record::SetText(bytes.data() + i * fax_record::kSize, fax_record::kNumber, records[i].text);
-  }
-  SetInt(380, count);
-}
 
 // One setting string on a book: whether it is taken, the record it completes, its kind and line.
 struct DestinationCase {
@@ -52,38 +39,30 @@ void AddUserPaper(int n, LONG longEdge, LONG shortEdge) {
   ClosePrinter(p);
 }
 
-class FaxLine : public ModelTest {
+class FaxLine : public FaxDestinationTest {
  protected:
   // Each case on a fresh printer, after a name for the next destination: a refused setting leaves the staging
   // record (the name included) and the count, an accepted one completes the record and raises the count.
   void RunDestinations(const std::vector<DestinationCase>& cases) {
     for (const DestinationCase& c : cases) {
-      SCOPED_TRACE(c.settings);
-      StartItems();
-      GivenBook(c.book, c.count);
-      Given(c.given);
-      ASSERT_NE(Open(), nullptr);
-      ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);  // loads the book
-      const int at = std::min<LONG>(c.count, 199);
-      ASSERT_NE(FaxBookRecord(at), nullptr);
+      bool named = false;
+      const auto give = [&] {
+        GivenBook(c.book, c.count);
+        Given(c.given);
+      };
       // A name for the next destination, where the book has room for one.
-      const bool named = qvPAPI_SetEX(h, "FaxToName:Sato") == 1;
-      EXPECT_EQ(named, c.count < 200);
-      const std::vector<BYTE> before(FaxBookRecord(at), FaxBookRecord(at) + fax_record::kSize);
-      EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), c.accepted ? 1 : 0);
-      const BYTE* r = FaxBookRecord(at);
-      if (!c.accepted) {
-        EXPECT_EQ(std::vector<BYTE>(r, r + fax_record::kSize), before);
-        EXPECT_EQ(Working(380), c.count);
-      } else {
+      const auto name = [&] {
+        named = qvPAPI_SetEX(h, "FaxToName:Sato") == 1;
+        EXPECT_EQ(named, c.count < 200);
+      };
+      const auto check = [&](const BYTE* r) {
         FaxDestination want = c.want;
         want.name = named ? "Sato" : "";
-        EXPECT_EQ(Working(380), c.count + 1);
         EXPECT_EQ(ReadFaxRecord(r), want);
         EXPECT_EQ(fax_record::GetShort(r, fax_record::kKind), c.kind);
         EXPECT_EQ(fax_record::GetShort(r, fax_record::kLine), c.line);
-      }
-      Close();
+      };
+      RunDestination(c.settings, c.accepted, c.count, 200, give, name, check);
     }
   }
 };
