@@ -21,6 +21,7 @@
 #include "settingslib/catalogue/kelvaro_drivers.h"
 #include "settingslib/catalogue/ketrov_drivers.h"
 #include "settingslib/catalogue/lorvan_drivers.h"
+#include "settingslib/catalogue/mirvash_drivers.h"
 #include "settingslib/catalogue/muskel_drivers.h"
 #include "settingslib/catalogue/orbaldi2_drivers.h"
 #include "settingslib/catalogue/orbaldi_classic_drivers.h"
@@ -133,6 +134,7 @@ constexpr IndexClaim kIndexClaims[] = {
     kQuintarClaim,
     kFostrelClaim,
     kIlmavarClaim,
+    kMirvashClaim,
 };
 static_assert(ClaimsFit(kIndexClaims), "an index claim leaves its range or overlaps another");
 

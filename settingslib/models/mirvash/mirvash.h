@@ -1,0 +1,25 @@
+// CQvDdmMirvash: the PCL 6 printers of the Mirvash family, of the maker and of the Zorvek brand, with up to
+// three tray modules, stored print types on the hard disk or the RAM disk, and no colour settings.
+#pragma once
+
+#include <memory>
+
+#include "settingslib/rules/model_base.h"
+
+class CQvDdmMirvash : public CQvDdmBase {
+ public:
+  CQvDdmMirvash(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDdmMirvash() override;
+
+  // Margins {left, top, right, bottom} in 0.1 mm against the named paper.
+  int GetPaperSizeByName(const char* paperName, const LONG* margins) override;
+  // No paper code is resolved through the user-paper table: 0, or -1 for 0 and codes above 10000.
+  int GetUserFormIndex(LONG code) override;
+  void CreateIgnoreIDTable() override;
+
+  // Whether the printed sheet is in portrait (1) or landscape (0), from the pages per sheet and the
+  // orientation; other page counts leave `result`. Takes and destroys the scratch rule.
+  virtual int LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* result,
+                                          int unused1, int unused2);
+};

@@ -1,0 +1,60 @@
+// The rule decisions of CQvDdmMirvash and its sheet-orientation fact.
+#include "settingslib/models/mirvash/mirvash_rules.h"
+
+#include "platform/win/winbase.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/value_kit.h"
+
+namespace mirvash {
+
+using value_tests::OneOf;
+
+int ApplicationTwo(CMemberLists& owner, CAttrSet&, int* result) {
+  if (OwnerApplicationValue(owner) != 2) return 0;
+  *result = A;
+  return 1;
+}
+
+bool UserNamed(CMemberLists&, CAttrSet& set) { return GetAttrStringLength(&set, 1033) > 0; }
+
+int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG output = GetAttrInt(&set, 262);
+  const LONG size = output == 267 ? GetAttrInt(&set, 8) : output;
+  const LONG type = GetAttrInt(&set, 265) == 4 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
+  if ((size >= 262 && size <= 266) || (size >= 287 && size <= 301))
+    *result = A;
+  else if (OneOf(size, {43, 82}))
+    *result = type == 18 ? A : P;
+  else if (OneOf(size, {73, 269, 31, 271, 272}))
+    *result = OneOf(type, {1, 2, 26}) ? A : P;
+  else
+    *result = type == 18 ? P : A;
+  return 1;
+}
+
+bool FirstInsertPositionMissing(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 415) == 0; }
+
+bool StampGiven(CMemberLists&, CAttrSet& set) { return GetAttrStringLength(&set, 297) > 0; }
+
+bool FormDirectoryOrNameEmpty(CMemberLists&, CAttrSet& set) {
+  return GetAttrStringLength(&set, 337) == 0 || GetAttrStringLength(&set, 338) == 0;
+}
+
+}  // namespace mirvash
+
+int CQvDdmMirvash::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* result,
+                                               int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
+  const LONG pages = GetAttrInt(set, 295);
+  const bool port = GetAttrInt(set, 7) == 1;
+  if (result) {
+    if (pages == 1 || pages == 4 || pages == 16)
+      *result = port ? 1 : 0;
+    else if (pages == 2 || pages == 8 || pages == 32)
+      *result = port ? 0 : 1;
+  }
+  scratch.reset();
+  return 1;
+}

@@ -1,0 +1,36 @@
+// The driver items of a Mirvash printer at values that every rule allows, and the fixture that installs one
+// of its six models.
+#pragma once
+
+#include <initializer_list>
+#include <utility>
+
+#include "settingslib/catalogue/mirvash_drivers.h"
+#include "settingslib/models/mirvash/mirvash.h"
+#include "settingslib/models/tests/model_fixture.h"
+
+namespace modeltest {
+
+// A4 portrait, one page per sheet, automatic source and resolution; no disks, no tray module.
+inline void MirvashItems() {
+  for (DWORD id : {7u,   14u,  16u,  18u,  19u,  20u,  21u,  262u, 264u, 265u, 266u, 267u,  271u, 295u, 296u,
+                   321u, 325u, 330u, 334u, 336u, 339u, 350u, 384u, 387u, 388u, 404u, 405u,  406u, 407u, 408u,
+                   409u, 443u, 446u, 470u, 484u, 488u, 500u, 502u, 505u, 571u, 775u, 771u, 803u,  805u, 968u, 1031u,
+                   1068u, 1069u, 1082u, 1429u, 4102u, 4106u, 4118u, 8193u, 8194u, 8197u, 8242u})
+    SetInt(id, 0);
+  for (DWORD id = 415; id <= 434; ++id) SetInt(id, 0);
+  for (auto [id, v] : std::initializer_list<std::pair<DWORD, LONG>>{
+           {7, 1}, {8, 9}, {14, 600 * 65537}, {16, 1}, {19, 5}, {20, 600}, {21, 600}, {262, 267}, {265, 7},
+           {266, 1}, {271, 264}, {295, 1}, {350, 300}, {384, 1}, {407, 1}, {408, 1}, {409, 1}, {4102, 48},
+           {4118, 1}, {775, 1}, {1068, 1}, {1069, 1}})
+    SetInt(id, v);
+  for (DWORD id : {297u, 337u, 338u, 347u, 1025u, 1033u, 1054u}) SetText(id, "");
+}
+
+class MirvashTest : public ModelTest {
+ protected:
+  void SetUp() override { Install(catalogue::MirvashDriverName(0), "6.4.0.12", MirvashItems); }
+  CQvDdmMirvash* Model() { return ObjectAs<CQvDdmMirvash>(); }
+};
+
+}  // namespace modeltest
