@@ -189,13 +189,14 @@ namespace {
 struct Dm {
   BYTE* dm;
   bool nt;
+  // A field beyond the device mode's end is absent.
   SHORT Word(BYTE* (*ntField)(void*), BYTE* (*w95Field)(void*)) const {
-    BYTE* f = nt ? ntField(dm) : w95Field(dm);
+    BYTE* f = RtnDmField(nt ? ntField : w95Field, dm, 2);
     return f ? Short(f) : SHORT(-1);
   }
   void Text(BYTE* (*ntField)(void*), BYTE* (*w95Field)(void*), char* out, size_t outSize, size_t chars) const {
     std::memset(out, 0, outSize);
-    BYTE* f = nt ? ntField(dm) : w95Field(dm);
+    BYTE* f = RtnDmField(nt ? ntField : w95Field, dm, nt ? 2 * chars : chars);
     if (!f) return;
     size_t room = std::min(outSize - 1, chars);
     if (!nt) {

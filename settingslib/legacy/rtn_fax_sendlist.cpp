@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/spool/devmode.h"
 #include "platform/text/codepage.h"
 #include "settingslib/frame/fax_files.h"
 #include "settingslib/frame/messages.h"
@@ -271,20 +272,25 @@ int ReadStored(const char* printerName, bool nt, std::vector<BYTE>* data) {
 
 const Form& FormOf(bool nt) { return nt ? kNt : k95; }
 
-// The device mode's two file-name fields (129 characters).
+// The device mode's two file-name fields (129 characters); null when the device mode does not hold them.
+BYTE* NameField(BYTE* devmode, bool job, bool nt) {
+  BYTE* (*field)(void*) = nt ? (job ? NT40GetDmField0x1138Rtn : NT40GetDmField0x1036Rtn)
+                             : (job ? W95GetDmField0x947Rtn : W95GetDmField0x8C6Rtn);
+  return RtnDmField(field, devmode, nt ? 258 : 129);
+}
+
 std::string FileField(BYTE* devmode, bool job, bool nt) {
-  BYTE* f = nt ? (job ? NT40GetDmField0x1138Rtn(devmode) : NT40GetDmField0x1036Rtn(devmode))
-               : (job ? W95GetDmField0x947Rtn(devmode) : W95GetDmField0x8C6Rtn(devmode));
+  BYTE* f = NameField(devmode, job, nt);
   if (!f) return {};
   char text[260] = {};
   GetText(FormOf(nt), f, 129, text, sizeof text);
   return text;
 }
 
-void SetFileField(BYTE* devmode, bool job, bool nt, const std::string& name) {
-  BYTE* f = nt ? (job ? NT40GetDmField0x1138Rtn(devmode) : NT40GetDmField0x1036Rtn(devmode))
-               : (job ? W95GetDmField0x947Rtn(devmode) : W95GetDmField0x8C6Rtn(devmode));
+bool SetFileField(BYTE* devmode, bool job, bool nt, const std::string& name) {
+  BYTE* f = NameField(devmode, job, nt);
   if (f) PutText(FormOf(nt), f, 129, name.c_str(), name.size() + 1);
+  return f != nullptr;
 }
 
 bool InGroup(const LegacyPrinterHandle* handle) {
@@ -292,6 +298,16 @@ bool InGroup(const LegacyPrinterHandle* handle) {
 }
 
 }  // namespace
+
+BYTE* RtnDmField(BYTE* (*field)(void*), BYTE* devmode, size_t bytes) {
+  BYTE* at = field(devmode);
+  // Without a device mode the accessor answers null for a field it places in one: anything else is its sink.
+  if (!at || !devmode || field(nullptr)) return at;
+  auto start = reinterpret_cast<uintptr_t>(devmode), p = reinterpret_cast<uintptr_t>(at);
+  size_t whole = plat::DevmodeTotalSize(reinterpret_cast<const DEVMODEA*>(devmode));
+  if (p < start || p - start > whole || whole - (p - start) < bytes) return nullptr;
+  return at;
+}
 
 int RtnGetFaxSendListSize(const char* printerName, DWORD* size, bool nt) { return GetSize(printerName, size, nt); }
 
@@ -327,8 +343,7 @@ int RtnDeleteStoredFaxAddressInfo(LegacyPrinterHandle* handle, bool nt) {
   std::string book = FileField(handle->workDevmode, false, nt);
   if (!book.empty()) {
     faxfiles::Remove(book);
-    BYTE* f = nt ? NT40GetDmField0x1036Rtn(handle->workDevmode) : W95GetDmField0x8C6Rtn(handle->workDevmode);
-    if (f) std::memset(f, 0, 5);
+    if (BYTE* f = NameField(handle->workDevmode, false, nt)) std::memset(f, 0, 5);
   }
   DWORD size = 0;
   if (GetSize(handle->printerName, &size, nt) != 1) return 1;
@@ -372,7 +387,8 @@ int RtnLoadFaxAddressBook(const char* printerName, BYTE* devmode, BYTE* book, bo
       {NT40GetDmField0xD4ARtn, W95GetDmField0x750Rtn, rec::kBracket2, 21, 0},
   };
   for (const Field& d : fields) {
-    BYTE* at = nt ? d.nt(devmode) : d.w95(devmode);
+    // A field beyond the device mode's end is absent.
+    BYTE* at = RtnDmField(nt ? d.nt : d.w95, devmode, d.width ? d.width * (nt ? 2 : 1) : 2);
     if (!at) continue;
     if (!d.width) {
       PutShort(r + d.bookOffset, static_cast<SHORT>(GetShort(at) + d.add));
@@ -421,10 +437,14 @@ int RtnWriteFaxAddressFile(LegacyPrinterHandle* handle, BYTE* book, std::string*
     faxfiles::Remove(path);
     return 0;
   }
-  if (name) *name = path;
   DWORD show = 0;
   std::memcpy(&show, book + kShowDialog, 4);
-  SetFileField(handle->workDevmode, show != 1, nt, path);
+  if (!SetFileField(handle->workDevmode, show != 1, nt, path)) {
+    // A device mode without the name field cannot hand the file on: nothing would ever remove it.
+    faxfiles::Remove(path);
+    return 1;
+  }
+  if (name) *name = path;
   return 1;
 }
 

@@ -34,6 +34,11 @@ int MakeFaxListTempName(std::string* name);
 int MakeTempPathName(std::string* name);
 int MakeWindowsTempName(std::string* name);
 
+// The device-mode field that an accessor gives, or null when its `bytes` bytes do not lie within the device
+// mode's public and private parts (dmSize + dmDriverExtra): such a field is absent and never read or written.
+// A field the layout lacks keeps the accessor's answer (its sink or null).
+BYTE* RtnDmField(BYTE* (*field)(void*), BYTE* devmode, size_t bytes);
+
 // The generation names.
 inline int NT40LoadFaxSendListRtn(const char* p, BYTE* book) { return RtnLoadFaxSendList(p, book, true); }
 inline int Win95LoadFaxSendListRtn(const char* p, BYTE* book) { return RtnLoadFaxSendList(p, book, false); }

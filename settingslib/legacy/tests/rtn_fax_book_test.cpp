@@ -149,3 +149,24 @@ TEST(RtnFaxBook, TheSendSheetFromTheDevmodeAndTheBook) {
   PutShort(f.option, 9);
   EXPECT_EQ(GetRtnFaxSendSheet(&f.h, &sheet), 0);
 }
+
+TEST(RtnFaxBook, AShortPrivatePartGivesAnEmptySendSheet) {
+  // The private part ends before every fax field: the sheet answers the codes of absent fields and the
+  // book's title, and nothing past the device mode is read.
+  Fax f;
+  std::strcpy(reinterpret_cast<char*>(f.book.data() + kTitle), "Title");
+  f.devmode = std::vector<BYTE>(sizeof(DEVMODEA) + 64, 0);  // no spare capacity
+  auto* dm = reinterpret_cast<DEVMODEA*>(f.devmode.data());
+  dm->dmSize = sizeof(DEVMODEA);
+  dm->dmDriverExtra = 64;
+  f.h.workDevmode = f.devmode.data();
+  ASSERT_EQ(LoadRtnFaxAddressBook(&f.h), 1);
+  FaxSendSheet sheet{};
+  ASSERT_EQ(GetRtnFaxSendSheet(&f.h, &sheet), 1);
+  EXPECT_EQ(sheet.sendSheet, 0);
+  EXPECT_EQ(sheet.mode, 0);
+  EXPECT_EQ(sheet.printAtRelay, 0);
+  EXPECT_STREQ(sheet.name, "");
+  EXPECT_STREQ(sheet.formName, "");
+  EXPECT_STREQ(sheet.title, "Title");
+}

@@ -13,6 +13,7 @@
 #include "platform/text/text.h"
 #include "platform/win/path.h"
 #include "settingslib/frame/fax_files.h"
+#include "settingslib/legacy/layoutmaps/rtn95_map.h"
 #include "settingslib/legacy/layoutmaps/rtnnt_map.h"
 #include "settingslib/legacy/legacy_handle.h"
 #include "settingslib/legacy/rtn_fax.h"
@@ -196,4 +197,56 @@ TEST(RtnFaxSendList, TheJobFileIsPrivateAndOnlyAcceptedNamesAreRead) {
   EXPECT_FALSE(std::filesystem::exists(plat::NativePath(name)));
   RtnClearFaxAddressFileNames(&p.h, true);
   EXPECT_EQ(RtnHasFaxAddressFile(&p.h, true), 0);
+}
+
+TEST(RtnFaxSendList, FieldsBeyondAShortPrivatePartAreNeitherReadNorWritten) {
+  // The device mode holds exactly its public part and `extra` private bytes; the destination's name ends at
+  // 2184 (NT) or 1247 (Windows 95), the file-name fields lie further on.
+  struct Case {
+    bool nt;
+    WORD extra;
+    const char* name;  // the destination name the load takes from the device mode
+  } cases[] = {{true, 64, ""}, {true, 2184, "Z"}, {false, 64, ""}, {false, 1247, "Z"}};
+  for (const Case& c : cases) {
+    FaxPrinter p(c.nt);
+    if (!c.nt) W95ClassifyDriverVersionRtn("1.0.0", 3, nullptr, 0);  // layout 100
+    p.devmode = std::vector<BYTE>(sizeof(DEVMODEA) + c.extra, 0);  // no spare capacity
+    auto* dm = reinterpret_cast<DEVMODEA*>(p.devmode.data());
+    dm->dmSize = sizeof(DEVMODEA);
+    dm->dmDriverExtra = c.extra;
+    p.h.workDevmode = p.devmode.data();
+    if (c.extra > 64) p.devmode[sizeof(DEVMODEA) + (c.nt ? 2102 : 1206)] = 'Z';
+    const std::vector<BYTE> untouched = p.devmode;
+    ASSERT_EQ(RtnSaveFaxSendList(&p.h, c.nt), 1);
+
+    // The stored list loads; the fields the device mode lacks leave the next entry as it was.
+    std::vector<BYTE> loaded(kBookSize, 0);
+    ASSERT_EQ(RtnLoadFaxAddressBook("Fax", p.devmode.data(), loaded.data(), c.nt), 1) << c.nt << c.extra;
+    EXPECT_EQ(GetShort(loaded.data() + kCount), 3);
+    const BYTE* next = loaded.data() + kRecords + 3 * kRecordSize;
+    EXPECT_STREQ(reinterpret_cast<const char*>(next + rec::kName), c.name) << c.nt << c.extra;
+    EXPECT_EQ(std::vector<BYTE>(next + rec::kAddInfo, next + kRecordSize), std::vector<BYTE>(kRecordSize - rec::kAddInfo, 0));
+
+    // Without an address-book file name the file load falls back to the stored list.
+    std::vector<BYTE> fromFile(kBookSize, 0);
+    ASSERT_EQ(RtnLoadFaxAddressFile("Fax", p.devmode.data(), fromFile.data(), c.nt), 1);
+    EXPECT_EQ(GetShort(fromFile.data() + kCount), 3);
+
+    // A job file that cannot be named in the device mode is not left behind.
+    const auto folder = plat::NativePath(faxfiles::Folder());
+    auto files = [&] {
+      std::error_code ec;
+      auto it = std::filesystem::directory_iterator(folder, ec);
+      return ec ? 0 : std::distance(it, std::filesystem::directory_iterator());
+    };
+    const auto before = files();
+    std::string name;
+    EXPECT_EQ(RtnWriteFaxAddressFile(&p.h, p.book.data(), &name, c.nt), 1);
+    EXPECT_TRUE(name.empty());
+    EXPECT_EQ(files(), before);
+    EXPECT_EQ(RtnHasFaxAddressFile(&p.h, c.nt), 0);
+    RtnClearFaxAddressFileNames(&p.h, c.nt);
+    EXPECT_EQ(RtnDeleteStoredFaxAddressInfo(&p.h, c.nt), 1);
+    EXPECT_EQ(p.devmode, untouched) << c.nt << c.extra;
+  }
 }
