@@ -11,6 +11,7 @@
 #include "settingslib/legacy/layoutmaps/rtn_aliases.h"
 #include "settingslib/legacy/layoutmaps/rtnnt_map.h"
 #include "settingslib/legacy/legacy_handle.h"
+#include "settingslib/legacy/rtn/rtn_family.h"
 
 namespace {
 
@@ -254,3 +255,291 @@ int NT40SetOutBinValueRtn(LegacyPrinterHandle* h, int value, int) { return SetVa
 int Win95SetOutBinValueRtn(LegacyPrinterHandle* h, int value, int) { return SetValue(h, value, kOutBin, false); }
 int SetCoverBinValue(LegacyPrinterHandle* h, int value, int) { return SetValue(h, value, kCoverBinNt, true); }
 int Win95SetCoverBinValueRtn(LegacyPrinterHandle* h, int value, int) { return SetValue(h, value, kCoverBin95, false); }
+
+// ---- paper, layout and finishing ----
+
+namespace {
+
+using Accessor = BYTE* (*)(void*);
+// The fields a generation's derived values use; widths in bits.
+struct Gen {
+  bool nt;
+  Accessor pageRotate;
+  uint8_t pageRotateWidth;
+  Accessor mixPage, stapleCode, punchCode, saddle, punchFlag, staplePos, punchPos, nupVariant, pagesPerSheet,
+      outPaper, zoom, nupPaper, bindingPos, bindingSide, place1, place2, departmentSort, formCreate1, formCreate2;
+  uint8_t onOffWidth;
+};
+const Gen kNtGen{true, &NT40GetDmPageRotateRtn, 32, &NT40GetDmMixPageOrientation1Rtn,
+                 &NT40GetDmStaplePositionAt0x460Rtn, &NT40GetDmStaplePositionAt0x61CRtn,
+                 &NT40GetDmStaplePositionAt0x61ERtn, &NT40GetDmPunchPositionAt0x620Rtn,
+                 &NT40GetDmStaplePositionAt0x47CRtn, &NT40GetDmPunchPositionAt0x622Rtn,
+                 &NT40GetDmFitToOutPaperAt0x58Rtn, &NT40GetDmFitToOutPaperAt0x318Rtn, &NT40GetDmPaperSizeAt0x48Rtn,
+                 &NT40GetDmPaperSizeAt0x50Rtn, &NT40GetDmPaperSizeAt0x47ERtn, &NT40GetDmBindingMarginAt0x66Rtn,
+                 &NT40GetDmBindingMarginAt0x47ARtn, &NT40GetDmBindingMarginPlace1Rtn,
+                 &NT40GetDmBindingMarginPlace2Rtn, &NT40GetDmDepartmentSortRtn, &NT40GetDmFormCreate1Rtn,
+                 &NT40GetDmFormCreate2Rtn, 32};
+const Gen k95Gen{false, &W95GetDmPageRotateRtn, 16, &W95GetDmMixPageOrientation1Rtn,
+                 &W95GetDmStaplePositionAt0x264Rtn, &W95GetDmStaplePositionAt0x36CRtn,
+                 &W95GetDmStaplePositionAt0x36ERtn, &W95GetDmPunchPositionAt0x370Rtn,
+                 &W95GetDmStaplePositionAt0x276Rtn, &W95GetDmPunchPositionAt0x372Rtn, &W95GetDmFitToOutPaperAt0x2ERtn,
+                 &W95GetDmFitToOutPaperAt0x1B4Rtn, &W95GetDmOutPaperAt0x26Rtn, &W95GetDmOutPaperAt0x2ARtn,
+                 &W95GetDmPaperSizeRtn, &W95GetDmBindingMarginAt0x38Rtn, &W95GetDmBindingMarginAt0x274Rtn,
+                 &W95GetDmBindingMarginPlace1Rtn, &W95GetDmBindingMarginPlace2Rtn, &W95GetDmDepartmentSortRtn,
+                 &W95GetDmFormCreate1Rtn, &W95GetDmFormCreate2Rtn, 16};
+
+DEVMODEA* Dm(LegacyPrinterHandle* h) { return reinterpret_cast<DEVMODEA*>(h->workDevmode); }
+BYTE* F16(LegacyPrinterHandle* h, Accessor a) { return FieldIn(h->workDevmode, a, 2); }
+BYTE* FW(LegacyPrinterHandle* h, Accessor a, uint8_t width) { return FieldIn(h->workDevmode, a, width / 8); }
+int Read16(BYTE* p) {
+  uint16_t v = 0;
+  if (p) std::memcpy(&v, p, 2);
+  return v;
+}
+void Put(BYTE* p, uint8_t width, int value) {
+  if (p) Write(p, width, value);
+}
+int Refused(LegacyPrinterHandle* h, const char16_t* warning, const char16_t* name) {
+  ReportWarningText(h->logFlags, warning, name);
+  SetLibraryLastError(ERROR_INVALID_PARAMETER);
+  return 0;
+}
+int Lookup(std::span<const Pair> map, int code) {
+  for (const Pair& p : map)
+    if (p.code == code) return p.value;
+  return -1;
+}
+
+void UpdatePageRotate(LegacyPrinterHandle* h, const Gen& g) {
+  BYTE* rotate = FW(h, g.pageRotate, g.pageRotateWidth);
+  if (!rotate || !h->workDevmode) return;
+  const int mix = Read16(F16(h, g.mixPage)), o = Dm(h)->dmOrientation, paper = Dm(h)->dmPaperSize;
+  const bool on =
+      (o == 1 && mix == 2 && (paper == 9 || paper == 13)) || (o == 2 && mix == 1 && (paper == 8 || paper == 12));
+  Write(rotate, g.pageRotateWidth, on ? 1 : 0);
+}
+
+// The position-word row: 2 x (pages per sheet other than 1 and 4) + (orientation other than 1); rows 0 and 3
+// share the first list, rows 1 and 2 the second.
+bool SecondList(LegacyPrinterHandle* h, const Gen& g) {
+  const int pages = Read16(F16(h, g.pagesPerSheet));
+  const int row = 2 * (pages != 1 && pages != 4 ? 1 : 0) + (Dm(h)->dmOrientation != 1 ? 1 : 0);
+  return row == 1 || row == 2;
+}
+constexpr uint16_t kStapleWords[2][8] = {{0x0303, 0x0103, 0x0101, 0x0104, 0x0404, 0x0204, 0x0202, 0x0203},
+                                         {0x0202, 0x0203, 0x0303, 0x0103, 0x0101, 0x0104, 0x0404, 0x0204}};
+constexpr uint16_t kPunchWords[2][4] = {{0x0303, 0x0101, 0x0404, 0x0202}, {0x0202, 0x0303, 0x0101, 0x0404}};
+
+void StoreStapleWord(LegacyPrinterHandle* h, const Gen& g, int code) {
+  int word = 0;
+  if (code == 9) word = 0x0606;
+  else if (code == 10) word = 0x0707;
+  else if (code >= 1 && code <= 8) word = kStapleWords[SecondList(h, g)][code - 1];
+  Put(F16(h, g.staplePos), 16, word);
+}
+void StorePunchWord(LegacyPrinterHandle* h, const Gen& g, int code) {
+  int word = 0;
+  if (code == 5) word = 0x0606;
+  else if (code >= 1 && code <= 4) word = kPunchWords[SecondList(h, g)][code - 1];
+  Put(F16(h, g.punchPos), 16, word);
+}
+
+// The paper-code table (both generations) and NT 4's pair table for PaperSize.
+constexpr Pair kPaperCodes[] = {
+    {1, 267},  {2, 8},    {3, 12},   {4, 9},    {5, 13},   {6, 11},   {7, 43},   {8, 261},  {9, 1},    {10, 14},
+    {11, 5},   {12, 3},   {13, 259}, {14, 6},   {15, 260}, {16, 257}, {17, 258}, {18, 262}, {19, 263}, {20, 264},
+    {21, 265}, {22, 266}, {23, 70},  {24, 88},  {29, 73},  {36, 69},  {37, 268}, {38, 287}, {39, 288}, {40, 289},
+    {41, 290}, {42, 291}, {43, 270}, {44, 66},  {45, 274}, {46, 269}, {47, 7}};
+constexpr Pair kNtPaperSizes[] = {
+    {2, 8},    {3, 12},   {4, 9},    {5, 13},   {6, 11},   {7, 43},   {8, 261},  {9, 1},    {10, 14},  {11, 5},
+    {12, 3},   {13, 259}, {14, 6},   {15, 260}, {16, 257}, {17, 258}, {18, 262}, {19, 263}, {20, 264}, {21, 265},
+    {22, 266}, {23, 70},  {24, 88},  {25, 20},  {26, 37},  {27, 28},  {28, 27},  {29, 73},  {32, 31},  {33, 271},
+    {34, 272}, {36, 69},  {37, 268}, {38, 287}, {39, 288}, {40, 289}, {41, 290}, {42, 291}, {43, 270}, {44, 66},
+    {45, 274}, {46, 269}, {47, 7}};
+int PaperCode(int code) {
+  const int v = Lookup(kPaperCodes, code);
+  return v < 0 ? 0 : v;
+}
+
+int SetPaperSize(LegacyPrinterHandle* h, int code, int staple, int punch, const Gen& g) {
+  if (!h || !h->workDevmode) return 0;
+  const int number = g.nt ? NT40MapPaperSizeCodeRtn(code, h) : PaperCode(code);
+  if (!number) return Refused(h, u"PaperSize:Unknown Parameter", u"SetPaperSizeValue");
+  Dm(h)->dmPaperSize = static_cast<short>(number);
+  if ((staple == 10 || punch == 6) && (g.nt || GetRtnDriverClass() != 2)) {
+    UpdatePageRotate(h, g);
+    constexpr Pair kNup[] = {{2, 9}, {3, 13}, {4, 8}, {5, 12}};
+    if (const int v = Lookup(kNup, code); v >= 0) Put(F16(h, g.nupPaper), 16, v);
+  }
+  return 1;
+}
+
+int SetOutPaper(LegacyPrinterHandle* h, int code, const Gen& g) {
+  if (!h) return 0;
+  const int number = PaperCode(code);
+  if (!number) return Refused(h, u"OutPaper:Unknown Parameter", u"SetOutPaperValue");
+  BYTE* field = F16(h, g.outPaper);
+  if (!field) return 0;
+  if (number == 267) Put(F16(h, g.zoom), 16, 100);
+  Write(field, 16, number);
+  return 1;
+}
+
+int SetOrientationOf(LegacyPrinterHandle* h, int code, const Gen& g) {
+  if (!h || !h->workDevmode) return 0;
+  if (code != 1 && code != 2) return Refused(h, u"Orientation:Unknown Parameter", u"SetOrientation");
+  Dm(h)->dmOrientation = static_cast<short>(code);
+  if (Read16(F16(h, g.stapleCode)) == 9 || Read16(F16(h, g.punchCode)) == 5) UpdatePageRotate(h, g);
+  return 1;
+}
+
+int SetFitToOutPaper(LegacyPrinterHandle* h, int code, const Gen& g) {
+  if (!h) return 0;
+  constexpr Pair kVariant[] = {{1, 0}, {2, 1}, {3, 2},  {4, 3},  {5, 4},  {6, 5},
+                               {7, 6}, {20, 3}, {21, 4}, {22, 5}, {23, 6}};
+  constexpr Pair kPages[] = {{1, 1}, {2, 2}, {3, 2},  {4, 4},  {5, 4},  {6, 4},
+                             {7, 4}, {20, 8}, {21, 8}, {22, 8}, {23, 8}};
+  const int variant = Lookup(kVariant, code), pages = Lookup(kPages, code);
+  if (variant < 0) return Refused(h, u"FitToOutPaper:Unknown Parameter", u"SetFitToOutPaperValue");
+  BYTE* v = F16(h, g.nupVariant);
+  if (!v) return 0;
+  Write(v, 16, variant);
+  if (!g.nt || code == 2 || NT40IsLayoutNot1Rtn()) Put(F16(h, g.pagesPerSheet), 16, pages);
+  return 1;
+}
+
+int SetStaple(LegacyPrinterHandle* h, int code, const Gen& g) {
+  if (!h) return 0;
+  constexpr Pair kCodes[] = {{1, 0}, {2, 2}, {3, 4}, {4, 1},  {5, 5},  {6, 3},
+                             {7, 6}, {8, 7}, {9, 8}, {10, 9}, {11, 10}};
+  const int driver = Lookup(kCodes, code);
+  if (driver < 0) return Refused(h, u"Staple:Unknown Parameter", u"SetStaplePositionValue");
+  BYTE* staple = F16(h, g.stapleCode);
+  if (!staple) return 0;
+  const int previous = Read16(staple);
+  Write(staple, 16, driver);
+  Put(F16(h, g.saddle), 16, code >= 10 ? 1 : 0);  // layouts without the saddle flag keep the code alone
+  if (!(g.nt ? NT40IsLayoutAbove2bRtn() : W95IsLayoutAbove2bRtn())) return 1;
+  const bool punched = Read16(F16(h, g.punchCode)) != 0;
+  const bool mixed = driver == 9 || driver == 10;
+  if ((previous == 9 || previous == 10) && !mixed && !punched)
+    Put(FW(h, g.pageRotate, g.pageRotateWidth), g.pageRotateWidth, 0);
+  if (mixed && !punched) UpdatePageRotate(h, g);
+  StoreStapleWord(h, g, driver);
+  return 1;
+}
+
+int SetPunch(LegacyPrinterHandle* h, int code, const Gen& g) {
+  if (!h) return 0;
+  constexpr Pair kCodes[] = {{1, 0}, {2, 1}, {3, 3}, {4, 2}, {5, 4}, {6, 5}};
+  const int driver = Lookup(kCodes, code);
+  if (driver < 0) return Refused(h, u"Punch:Unknown Parameter", u"SetPunchPositionValue");
+  BYTE* punch = F16(h, g.punchCode);
+  if (!punch) return 0;
+  const int previous = Read16(punch);
+  Write(punch, 16, driver);
+  Put(F16(h, g.punchFlag), 16, code == 6 ? 1 : 0);
+  const bool stapled = Read16(F16(h, g.stapleCode)) != 0;
+  if (previous == 5 && driver != 5 && !stapled) Put(FW(h, g.pageRotate, g.pageRotateWidth), g.pageRotateWidth, 0);
+  if (driver == 5 && !stapled) UpdatePageRotate(h, g);
+  StorePunchWord(h, g, driver);
+  return 1;
+}
+
+int SetMixPage(LegacyPrinterHandle* h, int code, const Gen& g) {
+  if (!h) return 0;
+  if (code != 1 && code != 2) return Refused(h, u"MixPageOrientation:Unknown Parameter", u"SetMixPageOrientationValue");
+  BYTE* field = F16(h, g.mixPage);
+  if (!field) return 0;
+  Write(field, 16, code);
+  UpdatePageRotate(h, g);
+  return 1;
+}
+
+int SetBindingMargin(LegacyPrinterHandle* h, int code, const Gen& g) {
+  if (!h) return 0;
+  constexpr Pair kPos[] = {{1, 0}, {2, 6}, {3, 4}, {4, 5}, {5, 3}, {6, 1}, {7, 2}, {8, 8}, {9, 7}};
+  constexpr Pair kSide[] = {{1, 0}, {2, 1}, {3, 2}, {4, 1}, {5, 3}, {6, 3}, {7, 4}, {8, 2}, {9, 4}};
+  const int pos = Lookup(kPos, code), side = Lookup(kSide, code);
+  if (pos < 0) return Refused(h, u"BindingMargin:Unknown Parameter", u"SetBindingMarginValue");
+  BYTE* p = F16(h, g.bindingPos);
+  if (!p) return 0;
+  Write(p, 16, pos);
+  Put(F16(h, g.bindingSide), 16, side);
+  return 1;
+}
+
+int SetBindingPlace(LegacyPrinterHandle* h, int selector, int amount, const Gen& g) {
+  if (!h) return 0;
+  if (selector != 1 && selector != 3)
+    return Refused(h, u"BindingMarginPlace:Unknown Parameter", u"SetBindingMarginPlaceValue");
+  BYTE* field = F16(h, selector == 1 ? g.place1 : g.place2);
+  if (!field) return 0;
+  Write(field, 16, amount);
+  return 1;
+}
+
+int SetDepartmentSort(LegacyPrinterHandle* h, int code, const Gen& g) {
+  if (!h || !h->workDevmode) return 0;
+  if (code != 1 && code != 2) return Refused(h, u"DepartmentSort:Unknown Parameter", u"SetDepartmentSortValue");
+  BYTE* field = FW(h, g.departmentSort, g.onOffWidth);
+  if (!field) return 0;
+  Write(field, g.onOffWidth, code == 1 ? 1 : 0);
+  Dm(h)->dmCollate = static_cast<short>(code == 1 ? 1 : 0);
+  return 1;
+}
+
+int SetFormCreate(LegacyPrinterHandle* h, int code, const Gen& g) {
+  if (!h) return 0;
+  if (code < 1 || code > 3) return Refused(h, u"FormCreate:Unknown Parameter", u"SetFormCreateValue");
+  BYTE *f1 = F16(h, g.formCreate1), *f2 = F16(h, g.formCreate2);
+  if (!f1 || !f2) return 0;
+  Write(f1, 16, code == 2 ? 1 : 0);
+  Write(f2, 16, code == 3 ? 1 : 0);
+  return 1;
+}
+
+}  // namespace
+
+int NT40PaperCodeToDriverPaperRtn(int code) { return PaperCode(code); }
+int Win95PaperCodeToDriverPaperRtn(int code) { return PaperCode(code); }
+int NT40MapPaperSizeCodeRtn(int code, const LegacyPrinterHandle* h) {
+  if (const int form = NT40GetPaperSizeNameRtn(h ? h->printerName : "", code)) return form;
+  const int v = Lookup(kNtPaperSizes, code);
+  return v < 0 ? 0 : v;
+}
+void NT40UpdatePageRotateRtn(LegacyPrinterHandle* h) {
+  if (h) UpdatePageRotate(h, kNtGen);
+}
+void Win95UpdatePageRotateRtn(LegacyPrinterHandle* h) {
+  if (h) UpdatePageRotate(h, k95Gen);
+}
+
+int NT40SetPaperSizeValueRtn(LegacyPrinterHandle* h, int v, int st, int pu) {
+  return SetPaperSize(h, v, st, pu, kNtGen);
+}
+int Win95SetPaperSizeValueRtn(LegacyPrinterHandle* h, int v, int st, int pu) {
+  return SetPaperSize(h, v, st, pu, k95Gen);
+}
+int NT40SetOutPaperValueRtn(LegacyPrinterHandle* h, int v, int) { return SetOutPaper(h, v, kNtGen); }
+int Win95SetOutPaperValueRtn(LegacyPrinterHandle* h, int v, int) { return SetOutPaper(h, v, k95Gen); }
+int SetOrientation(LegacyPrinterHandle* h, int v, int) { return SetOrientationOf(h, v, kNtGen); }
+int Win95SetOrientationValueRtn(LegacyPrinterHandle* h, int v, int) { return SetOrientationOf(h, v, k95Gen); }
+int NT40SetFitToOutPaperValueRtn(LegacyPrinterHandle* h, int v, int) { return SetFitToOutPaper(h, v, kNtGen); }
+int Win95SetFitToOutPaperValueRtn(LegacyPrinterHandle* h, int v, int) { return SetFitToOutPaper(h, v, k95Gen); }
+int SetStaplePositionValue(LegacyPrinterHandle* h, int v, int) { return SetStaple(h, v, kNtGen); }
+int Win95SetStapleValueRtn(LegacyPrinterHandle* h, int v, int) { return SetStaple(h, v, k95Gen); }
+int SetPunchPositionValue(LegacyPrinterHandle* h, int v, int) { return SetPunch(h, v, kNtGen); }
+int Win95SetPunchValueRtn(LegacyPrinterHandle* h, int v, int) { return SetPunch(h, v, k95Gen); }
+int SetMixPageOrientationValue(LegacyPrinterHandle* h, int v, int) { return SetMixPage(h, v, kNtGen); }
+int Win95SetMixPageOrientationValueRtn(LegacyPrinterHandle* h, int v, int) { return SetMixPage(h, v, k95Gen); }
+int SetBindingMarginValue(LegacyPrinterHandle* h, int v, int) { return SetBindingMargin(h, v, kNtGen); }
+int Win95SetBindingMarginValueRtn(LegacyPrinterHandle* h, int v, int) { return SetBindingMargin(h, v, k95Gen); }
+int SetBindingMarginPlaceValue(LegacyPrinterHandle* h, int s, int a) { return SetBindingPlace(h, s, a, kNtGen); }
+int Win95SetBindingMarginPlaceValueRtn(LegacyPrinterHandle* h, int s, int a) {
+  return SetBindingPlace(h, s, a, k95Gen);
+}
+int SetDepartmentSortValue(LegacyPrinterHandle* h, int v, int) { return SetDepartmentSort(h, v, kNtGen); }
+int Win95SetDepartmentSortValueRtn(LegacyPrinterHandle* h, int v, int) { return SetDepartmentSort(h, v, k95Gen); }
+int SetFormCreateValue(LegacyPrinterHandle* h, int v, int) { return SetFormCreate(h, v, kNtGen); }
+int Win95SetFormCreateValueRtn(LegacyPrinterHandle* h, int v, int) { return SetFormCreate(h, v, k95Gen); }

@@ -51,3 +51,36 @@ int NT40SetOutBinValueRtn(LegacyPrinterHandle* h, int value, int model);
 int Win95SetOutBinValueRtn(LegacyPrinterHandle* h, int value, int model);
 int SetCoverBinValue(LegacyPrinterHandle* h, int value, int model);
 int Win95SetCoverBinValueRtn(LegacyPrinterHandle* h, int value, int model);
+
+// Paper, layout and finishing setters with derived fields (page rotation, position words, N-up paper).
+// PaperSize takes the effective staple and punch codes; BindingMarginPlace a selector (1 first, 3 second).
+int NT40SetPaperSizeValueRtn(LegacyPrinterHandle* h, int value, int staple, int punch);
+int Win95SetPaperSizeValueRtn(LegacyPrinterHandle* h, int value, int staple, int punch);
+int NT40SetOutPaperValueRtn(LegacyPrinterHandle* h, int value, int model);
+int Win95SetOutPaperValueRtn(LegacyPrinterHandle* h, int value, int paperSize);
+int SetOrientation(LegacyPrinterHandle* h, int value, int model);
+int Win95SetOrientationValueRtn(LegacyPrinterHandle* h, int value, int model);
+int NT40SetFitToOutPaperValueRtn(LegacyPrinterHandle* h, int value, int model);
+int Win95SetFitToOutPaperValueRtn(LegacyPrinterHandle* h, int value, int model);
+int SetStaplePositionValue(LegacyPrinterHandle* h, int value, int model);
+int Win95SetStapleValueRtn(LegacyPrinterHandle* h, int value, int model);
+int SetPunchPositionValue(LegacyPrinterHandle* h, int value, int model);
+int Win95SetPunchValueRtn(LegacyPrinterHandle* h, int value, int model);
+int SetMixPageOrientationValue(LegacyPrinterHandle* h, int value, int model);
+int Win95SetMixPageOrientationValueRtn(LegacyPrinterHandle* h, int value, int model);
+int SetBindingMarginValue(LegacyPrinterHandle* h, int value, int model);
+int Win95SetBindingMarginValueRtn(LegacyPrinterHandle* h, int value, int model);
+int SetBindingMarginPlaceValue(LegacyPrinterHandle* h, int selector, int amount);
+int Win95SetBindingMarginPlaceValueRtn(LegacyPrinterHandle* h, int selector, int amount);
+int SetDepartmentSortValue(LegacyPrinterHandle* h, int value, int model);
+int Win95SetDepartmentSortValueRtn(LegacyPrinterHandle* h, int value, int model);
+int SetFormCreateValue(LegacyPrinterHandle* h, int value, int model);
+int Win95SetFormCreateValueRtn(LegacyPrinterHandle* h, int value, int model);
+// The page-rotate field recomputed from the orientation, the mixed-page orientation and the paper size.
+void NT40UpdatePageRotateRtn(LegacyPrinterHandle* h);
+void Win95UpdatePageRotateRtn(LegacyPrinterHandle* h);
+// The driver paper number of a settings paper code; 0 for a code without one.
+int NT40PaperCodeToDriverPaperRtn(int code);
+int Win95PaperCodeToDriverPaperRtn(int code);
+// NT 4's PaperSize number: a form of the printer named for the code, else the pair table; 0 for none.
+int NT40MapPaperSizeCodeRtn(int code, const LegacyPrinterHandle* h);

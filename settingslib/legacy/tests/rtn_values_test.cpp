@@ -9,6 +9,7 @@
 #include "settingslib/frame/tests/trace_support.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/legacy/layoutmaps/rtn95_map.h"
+#include "settingslib/legacy/layoutmaps/rtn_aliases.h"
 #include "settingslib/legacy/layoutmaps/rtnnt_map.h"
 #include "settingslib/legacy/legacy_handle.h"
 #include "settingslib/legacy/rtn/rtn_values.h"
@@ -88,4 +89,70 @@ TEST(RtnValues, RefusalsLeaveTheDeviceModeAlone) {
   // A private part too short for the field.
   Work small(16);
   EXPECT_EQ(NT40SetFaceCoverValueRtn(&small.h, 1, 0), 0);
+}
+
+TEST(RtnValues, StapleAndPunchKeepTheirDerivedFields) {
+  plat::testing::MachineFixture m;
+  m.SetMachine(rtntest::Xp());
+  {
+    rtntest::UseLayout(1, 9);  // no saddle flag nor mixed-page orientation: the staple code is written alone
+    Work w;
+    EXPECT_EQ(SetStaplePositionValue(&w.h, 3, 0), 1);
+    EXPECT_EQ(w.At(&NT40GetDmStaplePositionAt0x460Rtn, 2), 4u);
+    EXPECT_EQ(SetMixPageOrientationValue(&w.h, 2, 0), 0);
+  }
+  rtntest::UseLayout(1, 11);
+  Work w;
+  auto* dm = reinterpret_cast<DEVMODEA*>(w.dm.data());
+  dm->dmOrientation = 1;
+  dm->dmPaperSize = 9;
+  *NT40GetDmFitToOutPaperAt0x318Rtn(w.dm.data()) = 1;
+  ASSERT_EQ(SetStaplePositionValue(&w.h, 2, 0), 1);  // UpperLeft
+  EXPECT_EQ(w.At(&NT40GetDmStaplePositionAt0x460Rtn, 2), 2u);
+  EXPECT_EQ(w.At(&NT40GetDmStaplePositionAt0x47CRtn, 2), 0x0103u);
+  dm->dmOrientation = 2;  // a landscape sheet takes the other list
+  ASSERT_EQ(SetStaplePositionValue(&w.h, 2, 0), 1);
+  EXPECT_EQ(w.At(&NT40GetDmStaplePositionAt0x47CRtn, 2), 0x0203u);
+  // The mixed-size staple turns the page of a portrait Letter sheet when the mixed orientation is landscape.
+  dm->dmOrientation = 1;
+  ASSERT_EQ(SetMixPageOrientationValue(&w.h, 2, 0), 1);
+  EXPECT_EQ(w.At(&NT40GetDmPageRotateRtn, 4), 1u);
+  std::memset(NT40GetDmPageRotateRtn(w.dm.data()), 0, 4);
+  ASSERT_EQ(SetStaplePositionValue(&w.h, 10, 0), 1);
+  EXPECT_EQ(w.At(&NT40GetDmStaplePositionAt0x61ERtn, 2), 1u);  // saddle flag
+  EXPECT_EQ(w.At(&NT40GetDmStaplePositionAt0x47CRtn, 2), 0x0606u);
+  EXPECT_EQ(w.At(&NT40GetDmPageRotateRtn, 4), 1u);
+  ASSERT_EQ(SetStaplePositionValue(&w.h, 1, 0), 1);  // leaving the mixed size clears the rotation
+  EXPECT_EQ(w.At(&NT40GetDmPageRotateRtn, 4), 0u);
+  EXPECT_EQ(w.At(&NT40GetDmStaplePositionAt0x47CRtn, 2), 0u);
+  ASSERT_EQ(SetPunchPositionValue(&w.h, 6, 0), 1);
+  EXPECT_EQ(w.At(&NT40GetDmPunchPositionAt0x622Rtn, 2), 0x0606u);
+  EXPECT_EQ(w.At(&NT40GetDmPageRotateRtn, 4), 1u);
+  EXPECT_EQ(SetPunchPositionValue(&w.h, 7, 0), 0);
+}
+
+TEST(RtnValues, PaperSizesOfTheGenerations) {
+  plat::testing::MachineFixture m;
+  m.SetMachine(rtntest::Xp());
+  rtntest::UseLayout(1, 9);
+  Work nt;
+  auto* dm = reinterpret_cast<DEVMODEA*>(nt.dm.data());
+  EXPECT_EQ(NT40SetPaperSizeValueRtn(&nt.h, 1, 1, 1), 0);  // SameAsPaperSize has no NT 4 paper
+  EXPECT_EQ(NT40SetPaperSizeValueRtn(&nt.h, 25, 1, 1), 1);
+  EXPECT_EQ(dm->dmPaperSize, 20);
+  ASSERT_EQ(NT40SetOutPaperValueRtn(&nt.h, 1, 0), 1);
+  EXPECT_EQ(nt.At(&NT40GetDmPaperSizeAt0x48Rtn, 2), 267u);
+  EXPECT_EQ(nt.At(&NT40GetDmPaperSizeAt0x50Rtn, 2), 100u);
+  ASSERT_EQ(NT40SetFitToOutPaperValueRtn(&nt.h, 20, 0), 1);
+  EXPECT_EQ(nt.At(&NT40GetDmFitToOutPaperAt0x58Rtn, 2), 3u);
+  EXPECT_EQ(nt.At(&NT40GetDmFitToOutPaperAt0x318Rtn, 2), 8u);
+
+  m.SetMachine(rtntest::Win98());
+  rtntest::UseLayout(3, 9);
+  Work w95;
+  dm = reinterpret_cast<DEVMODEA*>(w95.dm.data());
+  EXPECT_EQ(Win95SetPaperSizeValueRtn(&w95.h, 1, 1, 1), 1);
+  EXPECT_EQ(dm->dmPaperSize, 267);
+  EXPECT_EQ(Win95SetPaperSizeValueRtn(&w95.h, 25, 1, 1), 0);
+  EXPECT_EQ(dm->dmPaperSize, 267);
 }
