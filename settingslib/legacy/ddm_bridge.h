@@ -8,6 +8,7 @@
 #include "platform/win/types.h"
 #include "settingslib/ddm/ddm_module.h"
 
+struct DeviceInfo;
 struct LegacyPrinterHandle;
 
 // One loaded module for one operation; never kept beyond it.
@@ -177,3 +178,23 @@ int DdmWriteInsertPositions(DdmDllBinding* binding, const SHORT positions[20]);
 struct ValueMapEntry;
 int DdmGetValueMapped(DdmDllBinding* binding, WORD id, LONG* cell, const ValueMapEntry* table, DWORD tableBytes);
 int DdmSetValueMapped(DdmDllBinding* binding, WORD id, LONG value, const ValueMapEntry* table, DWORD tableBytes);
+
+// ---- device operations of module-served drivers ----
+
+// Consistency rules of a new option set by driver class (option fields by byte offset in the record). The
+// first broken rule reports its message (warning, under bit 1 of the flags) and gives 0; classes without rules
+// refuse silently. Sets no last error.
+int CheckRtnDeviceInfo(const DeviceInfo* info, DWORD logFlags);
+// After new options were stored: resets the module's settings that use options now missing, by driver code,
+// and saves. 0 for driver code 0, a module that cannot be bound or opened, a refused write (nothing saved) or a
+// failed save.
+int UpdateRtnDeviceInfoDdm(const char* printerName, const char* driverName, const DeviceInfo* info);
+// Registers user paper `slot` (1-20, sizes in 0.1 mm): the spooler form on the Windows NT generation, then the
+// module's size and name items. 0 for a slot outside 1-20, a name of more than 14 bytes, a module that cannot be
+// bound or opened, a refused write (nothing saved) or a failed save.
+int SetRtnUserFormDdm(const char* printerName, int slot, LONG length, LONG width, const char* displayName);
+// The job owner kept by the module: the client kind and its text (at most 32 characters, `text` holds 33).
+int GetRtnJobOwnerDdm(DdmDllBinding* binding, int* kind, char* text);
+// Stores the client kind and text in the module, by the driver's code; 0 for a text over 32 characters, a kind
+// the driver does not keep or a refused write.
+int SetRtnJobOwnerDdm(DdmDllBinding* binding, int kind, const char* text, const char* driverName);
