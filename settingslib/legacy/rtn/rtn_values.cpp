@@ -3,13 +3,17 @@
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <string>
 
 #include "platform/spool/devmode.h"
+#include "platform/text/codepage.h"
+#include "platform/text/text.h"
 #include "platform/win/errors.h"
 #include "settingslib/frame/messages.h"
 #include "settingslib/legacy/layoutmaps/rtn95_map.h"
 #include "settingslib/legacy/layoutmaps/rtn_aliases.h"
 #include "settingslib/legacy/layoutmaps/rtnnt_map.h"
+#include "settingslib/legacy/legacy_checks.h"
 #include "settingslib/legacy/legacy_handle.h"
 #include "settingslib/legacy/rtn/rtn_family.h"
 
@@ -543,3 +547,154 @@ int SetDepartmentSortValue(LegacyPrinterHandle* h, int v, int) { return SetDepar
 int Win95SetDepartmentSortValueRtn(LegacyPrinterHandle* h, int v, int) { return SetDepartmentSort(h, v, k95Gen); }
 int SetFormCreateValue(LegacyPrinterHandle* h, int v, int) { return SetFormCreate(h, v, kNtGen); }
 int Win95SetFormCreateValueRtn(LegacyPrinterHandle* h, int v, int) { return SetFormCreate(h, v, k95Gen); }
+
+// ---- offset output, OHP interleaf, texts, insert sheets, application zoom ----
+
+namespace {
+
+struct MoreFields {
+  Accessor offset1, offset2, ohpFlag, ohpBin, formName1, formName2, formPath, insertPositions, insertManual,
+      insertInterposer, zoomFlag11, zoomFlag;
+};
+const MoreFields kNtMore{&NT40GetDmOffsetCatch1Rtn,    &NT40GetDmOffsetCatch2Rtn, &NT40GetDmOHPInsertSheetBinAt0x74Rtn,
+                         &NT40GetDmOHPInsertSheetBinAt0x78Rtn, &NT40GetDmField0x5F0Rtn, &NT40GetDmField0x604Rtn,
+                         &NT40GetDmField0x4F0Rtn,      &NT40GetDmField0x702Rtn,   &NT40GetDmField0x6F8Rtn,
+                         &NT40GetDmField0x6FARtn,      &NT40GetDmField0x304For11Rtn, &NT40GetDmField0x304Rtn};
+const MoreFields k95More{&W95GetDmOffsetCatch1Rtn,    &W95GetDmOffsetCatch2Rtn, &W95GetDmOHPInsertSheetBinAt0x42Rtn,
+                         &W95GetDmOHPInsertSheetBinAt0x44Rtn, &W95GetDmField0x354Rtn, &W95GetDmField0x35FRtn,
+                         &W95GetDmField0x2D4Rtn,      &W95GetDmField0x405Rtn,   &W95GetDmField0x3FBRtn,
+                         &W95GetDmField0x3FDRtn,      &W95GetDmField0x1A6For11Rtn, &W95GetDmField0x1A6Rtn};
+
+// A text into a field of `chars` characters with its terminator: UTF-16 on NT 4, ANSI on Windows 95; cut to
+// fit without splitting a double-byte character. 0 when the layout has no such field.
+int PutText(LegacyPrinterHandle* h, Accessor a, size_t chars, const char* text, bool nt) {
+  BYTE* field = FieldIn(h->workDevmode, a, nt ? 2 * chars : chars);
+  if (!field) return 0;
+  const UINT cp = GetACP();
+  std::string_view in(text ? text : "");
+  size_t n = 0;
+  while (n < in.size()) {
+    const size_t step = IsDBCSLeadByteEx(cp, static_cast<BYTE>(in[n])) ? 2 : 1;
+    if (n + step > chars - 1 || n + step > in.size()) break;
+    n += step;
+  }
+  const std::string cut(in.substr(0, n));
+  if (nt) {
+    std::u16string w = plat::AnsiToUtf16(cut);
+    if (w.size() > chars - 1) w.resize(chars - 1);
+    std::memset(field, 0, 2 * chars);
+    std::memcpy(field, w.data(), 2 * w.size());
+  } else {
+    std::memset(field, 0, chars);
+    std::memcpy(field, cut.data(), cut.size());
+  }
+  return 1;
+}
+
+int SetOffsetCatch(LegacyPrinterHandle* h, int code, const Gen& g, const MoreFields& f) {
+  if (!h) return 0;
+  const bool wide = IsRtnDriverClass2to8() != 0;
+  if (code < 1 || code > (wide ? 3 : 2)) return Refused(h, u"OffsetCatch:Unknown Parameter", u"SetOffsetCatchValue");
+  const bool first = !wide && h->layoutCode <= 4;
+  const uint8_t width = first ? g.onOffWidth : 16;
+  BYTE* field = FW(h, first ? f.offset1 : f.offset2, width);
+  if (!field) return 0;
+  Write(field, width, code - 1);
+  return 1;
+}
+
+int SetOhpBin(LegacyPrinterHandle* h, int code, const Gen& g, const MoreFields& f) {
+  if (!h) return 0;
+  constexpr Pair kBins[] = {{2, 1}, {3, 3}, {4, 2}, {5, 257}, {6, 7}, {7, 261}, {8, 262}, {9, 259}};
+  const int bin = Lookup(kBins, code);
+  if (code != 1 && bin < 0) return Refused(h, u"OHPInsertSheetBin:Unknown Parameter", u"SetOHPInsertSheetBinValue");
+  BYTE* flag = FW(h, f.ohpFlag, g.onOffWidth);
+  BYTE* binField = F16(h, f.ohpBin);
+  if (!flag || (code != 1 && !binField)) return 0;
+  Write(flag, g.onOffWidth, code == 1 ? 0 : 1);
+  if (code != 1) Write(binField, 16, bin);
+  return 1;
+}
+
+int SetFormName(LegacyPrinterHandle* h, const char* text, const Gen& g, const MoreFields& f) {
+  if (!h) return 0;
+  const bool create = Read16(F16(h, g.formCreate1)) == 1, overlay = Read16(F16(h, g.formCreate2)) == 1;
+  int done = 0;
+  if (create || !overlay) done |= PutText(h, f.formName1, 9, text, g.nt);
+  if (!create) done |= PutText(h, f.formName2, 9, text, g.nt);
+  return done;
+}
+
+int SetInsertPositions(LegacyPrinterHandle* h, const short* positions, int count, const MoreFields& f) {
+  if (!h || count <= 0 || !positions) return 1;
+  const int n = count > 20 ? 20 : count;
+  BYTE* field = FieldIn(h->workDevmode, f.insertPositions, 2 * static_cast<size_t>(n));
+  if (!field) return 0;
+  std::memcpy(field, positions, 2 * static_cast<size_t>(n));
+  return 1;
+}
+
+int SetInsertPaper(LegacyPrinterHandle* h, Accessor a, int code) {
+  if (!h) return 0;
+  BYTE* field = F16(h, a);
+  if (!field) return 0;
+  Write(field, 16, PaperCode(code));
+  return 1;
+}
+
+int SetZoomFlag(LegacyPrinterHandle* h, int value, const Gen& g, const MoreFields& f) {
+  if (!h || !h->workDevmode) return 0;
+  BYTE* field = FW(h, f.zoomFlag11, g.onOffWidth);
+  if (!field) field = FW(h, f.zoomFlag, g.onOffWidth);
+  if (!field) return 0;
+  Write(field, g.onOffWidth, value);
+  if (value == 1) Dm(h)->dmFields |= DM_SCALE;
+  else Dm(h)->dmFields &= ~DM_SCALE;
+  return 1;
+}
+
+}  // namespace
+
+int SetOffsetCatchValue(LegacyPrinterHandle* h, int v, int) { return SetOffsetCatch(h, v, kNtGen, kNtMore); }
+int Win95SetOffsetCatchValueRtn(LegacyPrinterHandle* h, int v, int) { return SetOffsetCatch(h, v, k95Gen, k95More); }
+int NT40SetOHPInsertSheetBinValueRtn(LegacyPrinterHandle* h, int v, int) { return SetOhpBin(h, v, kNtGen, kNtMore); }
+int Win95SetOHPInsertSheetBinValueRtn(LegacyPrinterHandle* h, int v, int) { return SetOhpBin(h, v, k95Gen, k95More); }
+int NT40SetFormNameValueRtn(LegacyPrinterHandle* h, const char* t, int) { return SetFormName(h, t, kNtGen, kNtMore); }
+int Win95SetFormNameValueRtn(LegacyPrinterHandle* h, const char* t, int) {
+  return SetFormName(h, t, k95Gen, k95More);
+}
+int NT40SetFormPathValueRtn(LegacyPrinterHandle* h, const char* t, int) {
+  return h ? PutText(h, kNtMore.formPath, 128, t, true) : 0;
+}
+int Win95SetFormPathValueRtn(LegacyPrinterHandle* h, const char* t, int) {
+  return h ? PutText(h, k95More.formPath, 128, t, false) : 0;
+}
+int NT40SetInsertPaperPosValueRtn(LegacyPrinterHandle* h, const short* p, int n) {
+  return SetInsertPositions(h, p, n, kNtMore);
+}
+int Win95SetInsertPaperPosValueRtn(LegacyPrinterHandle* h, const short* p, int n) {
+  return SetInsertPositions(h, p, n, k95More);
+}
+int NT40SetInsertPaperManualValueRtn(LegacyPrinterHandle* h, int v, int) {
+  return SetInsertPaper(h, kNtMore.insertManual, v);
+}
+int Win95SetInsertPaperManualValueRtn(LegacyPrinterHandle* h, int v, int) {
+  return SetInsertPaper(h, k95More.insertManual, v);
+}
+int NT40SetInsertPaperInterposerValueRtn(LegacyPrinterHandle* h, int v, int) {
+  return SetInsertPaper(h, kNtMore.insertInterposer, v);
+}
+int Win95SetInsertPaperInterposerValueRtn(LegacyPrinterHandle* h, int v, int) {
+  return SetInsertPaper(h, k95More.insertInterposer, v);
+}
+int SetApplicationZoomValueRtn(LegacyPrinterHandle* h, int v, int) {
+  if (!h || !h->workDevmode) return 0;
+  Dm(h)->dmScale = static_cast<short>(v);
+  return 1;
+}
+int NT40SetApplicationZoomFlagValueRtn(LegacyPrinterHandle* h, int v, int) {
+  return SetZoomFlag(h, v, kNtGen, kNtMore);
+}
+int Win95SetApplicationZoomFlagValueRtn(LegacyPrinterHandle* h, int v, int) {
+  return SetZoomFlag(h, v, k95Gen, k95More);
+}

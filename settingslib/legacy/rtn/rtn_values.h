@@ -84,3 +84,24 @@ int NT40PaperCodeToDriverPaperRtn(int code);
 int Win95PaperCodeToDriverPaperRtn(int code);
 // NT 4's PaperSize number: a form of the printer named for the code, else the pair table; 0 for none.
 int NT40MapPaperSizeCodeRtn(int code, const LegacyPrinterHandle* h);
+
+int SetOffsetCatchValue(LegacyPrinterHandle* h, int value, int model);
+int Win95SetOffsetCatchValueRtn(LegacyPrinterHandle* h, int value, int model);
+int NT40SetOHPInsertSheetBinValueRtn(LegacyPrinterHandle* h, int value, int model);
+int Win95SetOHPInsertSheetBinValueRtn(LegacyPrinterHandle* h, int value, int model);
+// Texts: the form name (8 characters) into the name the form-create fields select, the form path (127).
+int NT40SetFormNameValueRtn(LegacyPrinterHandle* h, const char* text, int model);
+int Win95SetFormNameValueRtn(LegacyPrinterHandle* h, const char* text, int model);
+int NT40SetFormPathValueRtn(LegacyPrinterHandle* h, const char* text, int model);
+int Win95SetFormPathValueRtn(LegacyPrinterHandle* h, const char* text, int model);
+// The insert positions (count entries, at most 20) and the two insert papers; no check.
+int NT40SetInsertPaperPosValueRtn(LegacyPrinterHandle* h, const short* positions, int count);
+int Win95SetInsertPaperPosValueRtn(LegacyPrinterHandle* h, const short* positions, int count);
+int NT40SetInsertPaperManualValueRtn(LegacyPrinterHandle* h, int value, int model);
+int Win95SetInsertPaperManualValueRtn(LegacyPrinterHandle* h, int value, int model);
+int NT40SetInsertPaperInterposerValueRtn(LegacyPrinterHandle* h, int value, int model);
+int Win95SetInsertPaperInterposerValueRtn(LegacyPrinterHandle* h, int value, int model);
+// dmScale := the zoom (both generations); the zoom flag with DM_SCALE set for 1, cleared otherwise.
+int SetApplicationZoomValueRtn(LegacyPrinterHandle* h, int value, int model);
+int NT40SetApplicationZoomFlagValueRtn(LegacyPrinterHandle* h, int value, int model);
+int Win95SetApplicationZoomFlagValueRtn(LegacyPrinterHandle* h, int value, int model);

@@ -156,3 +156,41 @@ TEST(RtnValues, PaperSizesOfTheGenerations) {
   EXPECT_EQ(Win95SetPaperSizeValueRtn(&w95.h, 25, 1, 1), 0);
   EXPECT_EQ(dm->dmPaperSize, 267);
 }
+
+TEST(RtnValues, TextsOffsetsAndZoom) {
+  plat::testing::MachineFixture m;
+  m.SetMachine(rtntest::Xp());
+  rtntest::UseLayout(1, 11);
+  Work nt;
+  auto* dm = reinterpret_cast<DEVMODEA*>(nt.dm.data());
+  // Form creation selects the first name; the name is UTF-16 on NT 4.
+  ASSERT_EQ(SetFormCreateValue(&nt.h, 2, 0), 1);
+  ASSERT_EQ(NT40SetFormNameValueRtn(&nt.h, "FORM1", 0), 1);
+  EXPECT_EQ(std::memcmp(NT40GetDmField0x5F0Rtn(nt.dm.data()), u"FORM1", 12), 0);
+  EXPECT_EQ(nt.At(&NT40GetDmField0x604Rtn, 2), 0u);
+  ASSERT_EQ(NT40SetApplicationZoomFlagValueRtn(&nt.h, 1, 0), 1);
+  EXPECT_TRUE(dm->dmFields & DM_SCALE);
+  ASSERT_EQ(NT40SetApplicationZoomFlagValueRtn(&nt.h, 2, 0), 1);
+  EXPECT_FALSE(dm->dmFields & DM_SCALE);
+  ASSERT_EQ(NT40SetOHPInsertSheetBinValueRtn(&nt.h, 5, 0), 1);
+  EXPECT_EQ(nt.At(&NT40GetDmOHPInsertSheetBinAt0x74Rtn, 4), 1u);
+  EXPECT_EQ(nt.At(&NT40GetDmOHPInsertSheetBinAt0x78Rtn, 2), 257u);
+  EXPECT_EQ(NT40SetOHPInsertSheetBinValueRtn(&nt.h, 10, 0), 0);
+  // Offset output: classes 0 and 1 below layout 5 use the first field and know no third code.
+  rtntest::UseLayout(1, 3, 0);
+  nt.h.layoutCode = 3;
+  EXPECT_EQ(SetOffsetCatchValue(&nt.h, 3, 0), 0);
+  ASSERT_EQ(SetOffsetCatchValue(&nt.h, 2, 0), 1);
+  EXPECT_EQ(nt.At(&NT40GetDmOffsetCatch1Rtn, 4), 1u);
+
+  m.SetMachine(rtntest::Win98());
+  rtntest::UseLayout(3, 11);
+  Work w95;
+  // A double-byte character is never cut in half: "ABCDEFG" and a two-byte character fill the nine bytes.
+  const char text[] = "ABCDEFG\x83\x41";
+  ASSERT_EQ(Win95SetFormPathValueRtn(&w95.h, text, 0), 1);
+  ASSERT_EQ(Win95SetFormNameValueRtn(&w95.h, text, 0), 1);
+  EXPECT_STREQ(reinterpret_cast<const char*>(W95GetDmField0x354Rtn(w95.dm.data())), "ABCDEFG");
+  EXPECT_STREQ(reinterpret_cast<const char*>(W95GetDmField0x35FRtn(w95.dm.data())), "ABCDEFG");
+  EXPECT_STREQ(reinterpret_cast<const char*>(W95GetDmField0x2D4Rtn(w95.dm.data())), text);
+}
