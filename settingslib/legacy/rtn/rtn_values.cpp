@@ -698,3 +698,351 @@ int NT40SetApplicationZoomFlagValueRtn(LegacyPrinterHandle* h, int v, int) {
 int Win95SetApplicationZoomFlagValueRtn(LegacyPrinterHandle* h, int v, int) {
   return SetZoomFlag(h, v, k95Gen, k95More);
 }
+
+// ---- one-field settings of colour, image, text, layout and fax ----
+
+namespace {
+
+constexpr Pair kQualityTypeValueMap[] = {{1, 0}, {2, 1}, {3, 4}, {4, 5}, {5, 2}, {6, 8}, {7, 3}, {8, 6}};
+constexpr ValueRow kQualityTypeValue{&NT40GetDmField0x7ERtn, &W95GetDmField0x4ARtn,
+                              16, 16, kQualityTypeValueMap,
+                              u"QualityType:Unknown Parameter", u"SetQualityType"};
+constexpr Pair kUsuzumiValueMap[] = {{1, 1}, {2, 0}};
+constexpr ValueRow kUsuzumiValue{&NT40GetDmUsuzumiRtn, &W95GetDmUsuzumiRtn,
+                              32, 16, kUsuzumiValueMap,
+                              u"Usuzumi:Unknown Parameter", u"SetUsuzumiValue"};
+constexpr Pair kVagueAutoValueMap[] = {{1, 1}, {2, 0}};
+constexpr ValueRow kVagueAutoValue{&NT40GetDmVagueAutoRtn, &W95GetDmVagueAutoRtn,
+                              32, 16, kVagueAutoValueMap,
+                              u"VagueAuto:Unknown Parameter", u"SetVagueAutoValue"};
+constexpr Pair kProfileTypeValueMap[] = {{1, 0}, {2, 1}, {3, 2}};
+constexpr ValueRow kProfileTypeValue{&NT40GetDmProfileTypeRtn, &W95GetDmProfileTypeRtn,
+                              16, 16, kProfileTypeValueMap,
+                              u"ProfileType:Unknown Parameter", u"SetProfileTypeValue"};
+constexpr Pair kProfileWhitePointValueMap[] = {{1, 0}, {2, 1}, {3, 2}};
+constexpr ValueRow kProfileWhitePointValue{&NT40GetDmWhitePointRtn, &W95GetDmWhitePointRtn,
+                              16, 16, kProfileWhitePointValueMap,
+                              u"WhitePoint:Unknown Parameter", u"SetWhitePointValue"};
+constexpr Pair kProfileGammaValueMap[] = {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}};
+constexpr ValueRow kProfileGammaValue{&NT40GetDmProfileGammaRtn, &W95GetDmProfileGammaRtn,
+                              16, 16, kProfileGammaValueMap,
+                              u"ProfileGamma:Unknown Parameter", u"SetProfileGammaValue"};
+constexpr Pair kTextGrayGuaranteeValueMap[] = {{1, 1}, {2, 0}};
+constexpr ValueRow kTextGrayGuaranteeValue{&NT40GetDmTextGrayGuaranteeRtn, &W95GetDmTextGrayGuaranteeRtn,
+                              32, 16, kTextGrayGuaranteeValueMap,
+                              u"TextGrayGuarantee:Unknown Parameter", u"SetTextGrayGuaranteeValue"};
+constexpr Pair kTextSmoothingValueMap[] = {{1, 1}, {2, 0}};
+constexpr ValueRow kTextSmoothingValue{&NT40GetDmTextSmoothingRtn, &W95GetDmTextSmoothingRtn,
+                              32, 16, kTextSmoothingValueMap,
+                              u"TextSmoothing:Unknown Parameter", u"SetTextSmoothingValue"};
+constexpr Pair kTextColorToBlackValueMap[] = {{1, 1}, {2, 0}};
+constexpr ValueRow kTextColorToBlackValue{&NT40GetDmTextColorToBlackRtn, &W95GetDmTextColorToBlackRtn,
+                              32, 16, kTextColorToBlackValueMap,
+                              u"TextColorToBlack:Unknown Parameter", u"SetTextColorToBlackValue"};
+constexpr Pair kTextTrappingValueMap[] = {{1, 1}, {2, 0}};
+constexpr ValueRow kTextTrappingValue{&NT40GetDmTextTrappingRtn, &W95GetDmTextTrappingRtn,
+                              32, 16, kTextTrappingValueMap,
+                              u"TextTrapping:Unknown Parameter", u"SetTextTrappingValue"};
+constexpr Pair kGraphGrayGuaranteeValueMap[] = {{1, 1}, {2, 0}};
+constexpr ValueRow kGraphGrayGuaranteeValue{&NT40GetDmGraphGrayGuaranteeRtn, &W95GetDmGraphGrayGuaranteeRtn,
+                              32, 16, kGraphGrayGuaranteeValueMap,
+                              u"GraphGrayGuarantee:Unknown Parameter", u"SetGraphGrayGuaranteeValue"};
+constexpr Pair kGraphColorToBlackValueMap[] = {{1, 1}, {2, 0}};
+constexpr ValueRow kGraphColorToBlackValue{&NT40GetDmGraphColorToBlackRtn, &W95GetDmGraphColorToBlackRtn,
+                              32, 16, kGraphColorToBlackValueMap,
+                              u"GraphColorToBlack:Unknown Parameter", u"SetGraphColorToBlackValue"};
+constexpr Pair kImageAutoAdjustValueMap[] = {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}, {7, 6}};
+constexpr ValueRow kImageAutoAdjustValue{&NT40GetDmImageAutoAdjustRtn, &W95GetDmImageAutoAdjustRtn,
+                              16, 16, kImageAutoAdjustValueMap,
+                              u"ImageAutoAdjust:Unknown Parameter", u"SetImageAutoAdjustValue"};
+constexpr Pair kImageSmoothingValueMap[] = {{1, 1}, {2, 0}};
+constexpr ValueRow kImageSmoothingValue{&NT40GetDmImageSmoothingRtn, &W95GetDmImageSmoothingRtn,
+                              32, 16, kImageSmoothingValueMap,
+                              u"ImageSmoothing:Unknown Parameter", u"SetImageSmoothingValue"};
+constexpr Pair kImageEnhancementValueMap[] = {{1, 1}, {2, 0}};
+constexpr ValueRow kImageEnhancementValue{&NT40GetDmImageEnhanceRtn, &W95GetDmImageEnhanceRtn,
+                              32, 16, kImageEnhancementValueMap,
+                              u"bImageEnhance:Unknown Parameter", u"SetImageEnhanceValue"};
+constexpr Pair kTonerSaveValueMap[] = {{1, 1}, {2, 0}};
+constexpr ValueRow kTonerSaveValue{&NT40GetDmTonerSaveRtn, &W95GetDmTonerSaveRtn,
+                              32, 16, kTonerSaveValueMap,
+                              u"TonerSave:Unknown Parameter", u"SetTonerSaveValue"};
+constexpr Pair kPageComposeTypeValueMap[] = {{1, 0}, {2, 1}, {3, 2}};
+constexpr ValueRow kPageComposeTypeValue{&NT40GetDmPageComposeTypeRtn, &W95GetDmPageComposeTypeRtn,
+                              16, 16, kPageComposeTypeValueMap,
+                              u"PageComposeType:Unknown Parameter", u"SetPageComposeTypeValue"};
+constexpr Pair kBookletDirectionValueMap[] = {{1, 0}, {2, 1}};
+constexpr ValueRow kBookletDirectionValue{&NT40GetDmBookletDirectionRtn, &W95GetDmBookletDirectionRtn,
+                              16, 16, kBookletDirectionValueMap,
+                              u"BookletDirection:Unknown Parameter", u"SetBookletDirectionValue"};
+constexpr Pair kBookletDivisionValueMap[] = {{1, 1}, {2, 0}};
+constexpr ValueRow kBookletDivisionValue{&NT40GetDmBookletDivisionRtn, &W95GetDmBookletDivisionRtn,
+                              32, 16, kBookletDivisionValueMap,
+                              u"BookletDivision:Unknown Parameter", u"SetBookletDivisionValue"};
+constexpr Pair kBookletMarginValueMap[] = {{1, 1}, {2, 0}};
+constexpr ValueRow kBookletMarginValue{&NT40GetDmBookletMarginRtn, &W95GetDmBookletMarginRtn,
+                              32, 16, kBookletMarginValueMap,
+                              u"BookletMargin:Unknown Parameter", u"SetBookletMarginValue"};
+constexpr Pair kBookletAutoScaleValueMap[] = {{1, 1}, {2, 0}};
+constexpr ValueRow kBookletAutoScaleValue{&NT40GetDmBookletAutoScaleRtn, &W95GetDmBookletAutoScaleRtn,
+                              32, 16, kBookletAutoScaleValueMap,
+                              u"BookletAutoScale:Unknown Parameter", u"SetBookletAutoScaleValue"};
+constexpr Pair kGraph0PathCloseValueMap[] = {{1, 1}, {2, 0}};
+constexpr ValueRow kGraph0PathCloseValue{&NT40GetDmGraph0PathCloseRtn, &W95GetDmGraph0PathCloseRtn,
+                              32, 16, kGraph0PathCloseValueMap,
+                              u"Graph0PathClose:Unknown Parameter", u"SetGraph0PathCloseValue"};
+constexpr Pair kImageCompressValueMap[] = {{1, 0}, {2, 1}, {3, 2}};
+constexpr ValueRow kImageCompressValue{&NT40GetDmImageCompressRtn, &W95GetDmImageCompressRtn,
+                              16, 16, kImageCompressValueMap,
+                              u"ImageCompress:Unknown Parameter", u"SetImageCompressValue"};
+constexpr Pair kGraphThinLineValueMap[] = {{1, 1}, {2, 0}};
+constexpr ValueRow kGraphThinLineValue{&NT40GetDmGraphThinLineRtn, &W95GetDmGraphThinLineRtn,
+                              32, 16, kGraphThinLineValueMap,
+                              u"GraphThinLine:Unknown Parameter", u"SetGraphThinLineValue"};
+constexpr Pair kPatternResolutionValueMap[] = {{1, 1}, {2, 0}};
+constexpr ValueRow kPatternResolutionValue{&NT40GetDmPatternResolutionRtn, &W95GetDmPatternResolutionRtn,
+                              16, 16, kPatternResolutionValueMap,
+                              u"PatternResolution:Unknown Parameter", u"SetPatternResolutionValue"};
+constexpr Pair kConfidentialDocumentNameTypeValueMap[] = {{1, 0}, {2, 1}};
+constexpr ValueRow kConfidentialDocumentNameTypeValue{&NT40GetDmConfNameTypeRtn, &W95GetDmConfNameTypeRtn,
+                              16, 16, kConfidentialDocumentNameTypeValueMap,
+                              u"ConfidentialDocumentNameType:Unknown Parameter", u"SetConfNameTypeValue"};
+constexpr Pair kUserNameFontValueMap[] = {{1, 9552}, {2, 9008}};
+constexpr ValueRow kUserNameFontValue{&NT40GetDmFontNameRtn, &W95GetDmFontNameRtn,
+                              16, 16, kUserNameFontValueMap,
+                              u"FontName:Unknown Parameter", u"SetFontNameValue"};
+constexpr Pair kFaxResValueMap[] = {{1, 0}, {2, 1}, {3, 2}, {4, 3}};
+constexpr ValueRow kFaxResValue{&NT40GetDmFaxResRtn, &W95GetDmFaxResRtn,
+                              16, 16, kFaxResValueMap,
+                              u"FaxRes:Unknown Parameter", u"SetFaxResValue"};
+constexpr Pair kFaxSendSheetValueMap[] = {{1, 1}, {2, 0}};
+constexpr ValueRow kFaxSendSheetValue{&NT40GetDmFaxSendSheetRtn, &W95GetDmFaxSendSheetRtn,
+                              16, 16, kFaxSendSheetValueMap,
+                              u"FaxSendSheet:Unknown Parameter", u"SetFaxSendSheetValue"};
+constexpr Pair kFaxSheetLangValueMap[] = {{1, 0}, {2, 1}};
+constexpr ValueRow kFaxSheetLangValue{&NT40GetDmFaxSheetLangRtn, &W95GetDmFaxSheetLangRtn,
+                              16, 16, kFaxSheetLangValueMap,
+                              u"FaxSheetLang:Unknown Parameter", u"SetFaxSheetLangValue"};
+constexpr Pair kFaxNameSuffixValueMap[] = {{1, 0}, {2, 1}, {3, 2}};
+constexpr ValueRow kFaxNameSuffixValue{&NT40GetDmFaxNameSuffixRtn, &W95GetDmFaxNameSuffixRtn,
+                              16, 16, kFaxNameSuffixValueMap,
+                              u"FaxNameSuffix:Unknown Parameter", u"SetFaxNameSuffixValue"};
+constexpr Pair kFaxAddInfoSuffixValueMap[] = {{1, 0}, {2, 2}, {4, 1}};
+constexpr ValueRow kFaxAddInfoSuffixValue{&NT40GetDmFaxAddInfoSuffixRtn, &W95GetDmFaxAddInfoSuffixRtn,
+                              16, 16, kFaxAddInfoSuffixValueMap,
+                              u"FaxAddInfoSuffix:Unknown Parameter", u"SetFaxAddInfoSuffixValue"};
+constexpr Pair kFaxSendStyleValueMap[] = {{1, 1}, {2, 0}};
+constexpr ValueRow kFaxSendStyleValue{&NT40GetDmFaxSendStyleRtn, &W95GetDmFaxSendStyleRtn,
+                              16, 16, kFaxSendStyleValueMap,
+                              u"FaxSendStyle:Unknown Parameter", u"SetFaxSendStyleValue"};
+constexpr Pair kFaxSendSheetTypeValueMap[] = {{1, 0}, {2, 1}};
+constexpr ValueRow kFaxSendSheetTypeValue{&NT40GetDmFaxSendSheetTypeRtn, &W95GetDmFaxSendSheetTypeRtn,
+                              16, 16, kFaxSendSheetTypeValueMap,
+                              u"FaxSendSheetType:Unknown Parameter", u"SetFaxSendSheetTypeValue"};
+
+}  // namespace
+
+int SetQualityType(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kQualityTypeValue, true);
+}
+int Win95SetQualityTypeValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kQualityTypeValue, false);
+}
+int NT40SetUsuzumiValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kUsuzumiValue, true);
+}
+int Win95SetUsuzumiValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kUsuzumiValue, false);
+}
+int NT40SetVagueAutoValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kVagueAutoValue, true);
+}
+int Win95SetVagueAutoValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kVagueAutoValue, false);
+}
+int SetProfileTypeValue(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kProfileTypeValue, true);
+}
+int Win95SetProfileTypeValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kProfileTypeValue, false);
+}
+int SetWhitePointValue(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kProfileWhitePointValue, true);
+}
+int Win95SetWhitePointValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kProfileWhitePointValue, false);
+}
+int SetProfileGammaValue(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kProfileGammaValue, true);
+}
+int Win95SetProfileGammaValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kProfileGammaValue, false);
+}
+int NT40SetTextGrayGuaranteeValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kTextGrayGuaranteeValue, true);
+}
+int Win95SetTextGrayGuaranteeValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kTextGrayGuaranteeValue, false);
+}
+int NT40SetTextSmoothingValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kTextSmoothingValue, true);
+}
+int Win95SetTextSmoothingValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kTextSmoothingValue, false);
+}
+int SetTextColorToBlackValue(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kTextColorToBlackValue, true);
+}
+int Win95SetTextColorToBlackValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kTextColorToBlackValue, false);
+}
+int SetTextTrappingValue(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kTextTrappingValue, true);
+}
+int Win95SetTextTrappingValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kTextTrappingValue, false);
+}
+int SetGraphGrayGuaranteeValue(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kGraphGrayGuaranteeValue, true);
+}
+int Win95SetGraphGrayGuaranteeValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kGraphGrayGuaranteeValue, false);
+}
+int NT40SetGraphColorToBlackValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kGraphColorToBlackValue, true);
+}
+int Win95SetGraphColorToBlackValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kGraphColorToBlackValue, false);
+}
+int SetImageAutoAdjustValue(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kImageAutoAdjustValue, true);
+}
+int Win95SetImageAutoAdjustValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kImageAutoAdjustValue, false);
+}
+int SetImageSmoothingValue(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kImageSmoothingValue, true);
+}
+int Win95SetImageSmoothingValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kImageSmoothingValue, false);
+}
+int NT40SetImageEnhancementValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kImageEnhancementValue, true);
+}
+int Win95SetImageEnhancementValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kImageEnhancementValue, false);
+}
+int NT40SetTonerSaveValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kTonerSaveValue, true);
+}
+int Win95SetTonerSaveValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kTonerSaveValue, false);
+}
+int SetPageComposeTypeValue(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kPageComposeTypeValue, true);
+}
+int Win95SetPageComposeTypeValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kPageComposeTypeValue, false);
+}
+int SetBookletDirectionValue(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kBookletDirectionValue, true);
+}
+int Win95SetBookletDirectionValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kBookletDirectionValue, false);
+}
+int SetBookletDivisionValue(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kBookletDivisionValue, true);
+}
+int Win95SetBookletDivisionValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kBookletDivisionValue, false);
+}
+int NT40SetBookletMarginOnOffValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kBookletMarginValue, true);
+}
+int Win95SetBookletMarginOnOffValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kBookletMarginValue, false);
+}
+int SetBookletAutoScaleValue(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kBookletAutoScaleValue, true);
+}
+int Win95SetBookletAutoScaleValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kBookletAutoScaleValue, false);
+}
+int SetGraph0PathCloseValue(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kGraph0PathCloseValue, true);
+}
+int Win95SetGraph0PathCloseValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kGraph0PathCloseValue, false);
+}
+int NT40SetImageCompressValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kImageCompressValue, true);
+}
+int Win95SetImageCompressValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kImageCompressValue, false);
+}
+int NT40SetGraphThinLineValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kGraphThinLineValue, true);
+}
+int Win95SetGraphThinLineValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kGraphThinLineValue, false);
+}
+int NT40SetPatternResolutionValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kPatternResolutionValue, true);
+}
+int Win95SetPatternResolutionValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kPatternResolutionValue, false);
+}
+int NT40SetConfidentialDocumentNameTypeValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kConfidentialDocumentNameTypeValue, true);
+}
+int Win95SetConfidentialDocumentNameTypeValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kConfidentialDocumentNameTypeValue, false);
+}
+int SetFontNameValue(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kUserNameFontValue, true);
+}
+int Win95SetFontNameValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kUserNameFontValue, false);
+}
+int SetFaxResValue(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kFaxResValue, true);
+}
+int Win95SetFaxResValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kFaxResValue, false);
+}
+int SetFaxSendSheetValue(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kFaxSendSheetValue, true);
+}
+int Win95SetFaxSendSheetValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kFaxSendSheetValue, false);
+}
+int SetFaxSheetLangValue(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kFaxSheetLangValue, true);
+}
+int Win95SetFaxSheetLangValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kFaxSheetLangValue, false);
+}
+int SetFaxNameSuffixValue(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kFaxNameSuffixValue, true);
+}
+int Win95SetFaxNameSuffixValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kFaxNameSuffixValue, false);
+}
+int SetFaxAddInfoSuffixValue(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kFaxAddInfoSuffixValue, true);
+}
+int Win95SetFaxAddInfoSuffixValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kFaxAddInfoSuffixValue, false);
+}
+int SetFaxSendStyleValue(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kFaxSendStyleValue, true);
+}
+int Win95SetFaxSendStyleValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kFaxSendStyleValue, false);
+}
+int SetFaxSendSheetTypeValue(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kFaxSendSheetTypeValue, true);
+}
+int Win95SetFaxSendSheetTypeValueRtn(LegacyPrinterHandle* h, int value, int) {
+  return SetValue(h, value, kFaxSendSheetTypeValue, false);
+}

@@ -194,3 +194,18 @@ TEST(RtnValues, TextsOffsetsAndZoom) {
   EXPECT_STREQ(reinterpret_cast<const char*>(W95GetDmField0x35FRtn(w95.dm.data())), "ABCDEFG");
   EXPECT_STREQ(reinterpret_cast<const char*>(W95GetDmField0x2D4Rtn(w95.dm.data())), text);
 }
+
+TEST(RtnValues, ColourAndFaxFields) {
+  plat::testing::MachineFixture m;
+  m.SetMachine(rtntest::Xp());
+  rtntest::UseLayout(1, 11);
+  Work nt;
+  ASSERT_EQ(SetFontNameValue(&nt.h, 2, 0), 1);
+  EXPECT_EQ(nt.At(&NT40GetDmFontNameRtn, 2), 0x2330u);
+  std::memset(NT40GetDmUsuzumiRtn(nt.dm.data()), 0xFF, 4);
+  ASSERT_EQ(NT40SetUsuzumiValueRtn(&nt.h, 2, 0), 1);
+  EXPECT_EQ(nt.At(&NT40GetDmUsuzumiRtn, 4), 0u);
+  SinkScope sink;
+  EXPECT_EQ(SetFaxAddInfoSuffixValue(&nt.h, 3, 0), 0);
+  EXPECT_EQ(sink.sink.Texts(), std::vector<std::string>{"FaxAddInfoSuffix:Unknown Parameter"});
+}
