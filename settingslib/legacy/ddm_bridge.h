@@ -198,3 +198,13 @@ int GetRtnJobOwnerDdm(DdmDllBinding* binding, int* kind, char* text);
 // Stores the client kind and text in the module, by the driver's code; 0 for a text over 32 characters, a kind
 // the driver does not keep or a refused write.
 int SetRtnJobOwnerDdm(DdmDllBinding* binding, int kind, const char* text, const char* driverName);
+
+// ---- status of module-served drivers ----
+
+struct PrintStatus;
+// Hands the handle's work device mode to the module and fills the status record from the module's items (some
+// texts from the pending settings); class-1 drivers also read the twenty insert positions into the settings
+// block. 0 only when the module refuses the device mode.
+int ReadRtnStatusDdm(DdmDllBinding* binding, LegacyPrinterHandle* handle, PrintStatus* status);
+// The record zeroed, the module bound and opened for the handle's printer, read, closed without saving.
+int ReadRtnStatusThroughModule(LegacyPrinterHandle* handle, PrintStatus* status);

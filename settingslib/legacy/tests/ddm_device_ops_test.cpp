@@ -18,6 +18,8 @@
 #include "settingslib/frame/tests/trace_support.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/legacy/ddm_bridge.h"
+#include "settingslib/legacy/legacy_handle.h"
+#include "settingslib/legacy/rtn/rtn_settings.h"
 #include "settingslib/legacy/layoutmaps/rtnnt_map.h"
 #include "settingslib/legacy/rtn/rtn_user_paper.h"
 #include "settingslib/legacy/tests/legacy_test_family.h"
@@ -302,4 +304,91 @@ TEST(DdmDeviceOps, JobOwnerKindsAndTexts) {
   EXPECT_EQ(DdmGetValueCell(&b, 1026), 99);
   DdmClose(&b);
   UnbindDdmDll(&b);
+}
+
+namespace {
+
+// A handle of the module printer: its work device mode as the module gives it, an option block with the model
+// code and a settings block.
+struct StatusHandle {
+  LegacyPrinterHandle h{};
+  PrnAPIEntry e{};
+  BYTE block[16] = {};
+  LegacySettings settings{};
+  std::vector<BYTE> devmode = std::vector<BYTE>(4096, 0);
+  explicit StatusHandle(int16_t model) {
+    std::memcpy(block, &model, 2);
+    e.optionBlock = block;
+    e.settings = reinterpret_cast<BYTE*>(&settings);
+    h.entry = &e;
+    std::strcpy(h.printerName, "Module");
+    auto* dm = reinterpret_cast<DEVMODEA*>(devmode.data());
+    dm->dmSize = sizeof(DEVMODEA);
+    DdmDllBinding b;
+    if (BindDdmDll(&b) && DdmOpen(&b, "Module", 1)) DdmExtractDevmode(&b, devmode.data(), devmode.size());
+    if (b.connection) DdmClose(&b);
+    UnbindDdmDll(&b);
+    h.workDevmode = devmode.data();
+  }
+};
+
+}  // namespace
+
+TEST(DdmDeviceOps, StatusFromTheModule) {
+  json values = {{"8", 9},     {"262", 0},    {"265", 4},    {"266", 14},  {"295", 8},    {"264", 5},
+                 {"20", 450},  {"472", 0},    {"473", 1},    {"401", 1},   {"402", 16384}, {"403", 3},
+                 {"384", 8768}, {"496", 1},   {"444", 12},   {"4097", 2},  {"336", 0},    {"339", 1},
+                 {"18", 7},    {"345", 1}};
+  for (int id = 415; id <= 434; ++id) values[std::to_string(id)] = id - 400;
+  json strings = {{"289", {{"size", 129}, {"text", "old.icc"}}}, {"329", {{"size", 49}, {"text", "job"}}},
+                  {"338", {{"size", 9}, {"text", "FORM1"}}}};
+  ModulePrinter p(1, json{{"values", values}, {"strings", strings}});
+  struct Case {
+    int driverClass;
+    int16_t model;
+  } cases[] = {{1, 6}, {6, 7}};
+  for (const Case& c : cases) {
+    NT40SetDriverTypeRtn(c.driverClass);
+    StatusHandle sh(c.model);
+    std::strcpy(sh.settings.iccProfileMonitorFile, "new.icc");
+    SetChange(sh.settings, rtnbits::kIccProfileMonitorFile);
+    PrintStatus s;
+    std::memset(&s, 0xEE, sizeof s);
+    ASSERT_EQ(ReadRtnStatusThroughModule(&sh.h, &s), 1) << c.driverClass;
+    EXPECT_EQ(StatusCode(s, 2), 1);     // OutPaper 0 reads as 1
+    EXPECT_EQ(StatusCode(s, 24), 12);   // source 4 in the table of the second kind
+    EXPECT_EQ(StatusCode(s, 22), 31);   // bin 14
+    EXPECT_EQ(StatusCode(s, 16), 10);   // mode 8, value 5
+    EXPECT_EQ(StatusCode(s, 18), 10);
+    EXPECT_EQ(StatusCode(s, 216), 0);   // resolution 450 is not listed
+    EXPECT_EQ(StatusCode(s, 188), 1);   // item 472 at 0 whatever item 473 holds
+    EXPECT_EQ(StatusCode(s, 134), -3);  // object adjustments
+    EXPECT_EQ(StatusCode(s, 142), 3);  // item 402 at 64 times 256
+    EXPECT_EQ(StatusCode(s, 150), 0);  // item 403 at 3 is not a listed bit
+    EXPECT_EQ(StatusCode(s, 28), 2);    // collate 7 is not 1
+    EXPECT_EQ(StatusCode(s, 236), 2);
+    EXPECT_EQ(StatusCode(s, 238), 1);
+    EXPECT_EQ(StatusCode(s, 248), c.model == 6 ? 1 : 0);  // the older font code only for the older models
+    EXPECT_STREQ(StatusText(s, 520), "new.icc");           // the pending name, not the module's
+    EXPECT_STREQ(StatusText(s, 832), "job");
+    EXPECT_STREQ(StatusText(s, 488), "FORM1");
+    EXPECT_EQ(StatusCode(s, 1000), 0);  // the record was zeroed
+    if (c.driverClass == 1) {
+      EXPECT_EQ(StatusCode(s, 338), 1);
+      EXPECT_EQ(StatusCode(s, 344), 13);
+      EXPECT_EQ(StatusCode(s, 352), 3);
+      EXPECT_EQ(StatusCode(s, 318), 2);
+      EXPECT_EQ(sh.settings.insertPositions[0], 15);
+      EXPECT_EQ(sh.settings.insertPositions[19], 34);
+    } else {
+      for (size_t at = 338; at <= 352; at += 2) EXPECT_EQ(StatusCode(s, at), 0) << at;
+      EXPECT_EQ(StatusCode(s, 318), 0);
+      EXPECT_EQ(sh.settings.insertPositions[0], 0);
+    }
+  }
+  // A module that refuses the device mode gives no status.
+  ModulePrinter q(1, json{{"values", values}, {"faults", {{"DdmDLL_ReplaceDevmode", -2}}}});
+  StatusHandle sh(6);
+  PrintStatus s;
+  EXPECT_EQ(ReadRtnStatusThroughModule(&sh.h, &s), 0);
 }
