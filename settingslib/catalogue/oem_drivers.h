@@ -84,6 +84,21 @@ inline const std::vector<RangeName>& RZ3150DriverNames() {
   return names;
 }
 
+// Name i of each range: RZ3710NWRSL, RZ3640NWRSL, RZ3640WRSL.
+inline std::vector<RangeName> RZ3710LineNames(int i) { return {{&kLayoutRZ3710, i}, {&kLayoutNtRZ3710, i}}; }
+inline const std::vector<RangeName>& RZ3710NWRSLDriverNames() {
+  static const std::vector<RangeName> names = RZ3710LineNames(0);
+  return names;
+}
+inline const std::vector<RangeName>& RZ3640NWRSLDriverNames() {
+  static const std::vector<RangeName> names = RZ3710LineNames(1);
+  return names;
+}
+inline const std::vector<RangeName>& RZ3640WRSLDriverNames() {
+  static const std::vector<RangeName> names = RZ3710LineNames(2);
+  return names;
+}
+
 // Name i of each range serves the i-th class of the line: RZ3740WRSL, its duplex variant, the RZ3620WRSL
 // duplex variant, RZ3620WRSL.
 inline std::vector<RangeName> RZ3740LineNames(int i) { return {{&kLayoutRZ3740, i}, {&kLayoutNtRZ3740, i}}; }

@@ -24,3 +24,31 @@ template <const GatedBracketWordSpec& S>
 CAttrConverter& MakeGatedBracketWord(CMemberLists& owner) {
   return owner.Make<CGatedBracketWordConverter>(S);
 }
+
+// "Name[Word]" where a name's target slot follows the installed options: each name entry writes one slot of
+// the targets and is known only while all its gates hold; the first known entry of the name is taken. Names
+// and words compare whole and without regard to case; every target must be in the set.
+struct SlotName {
+  const char* name;
+  size_t slot;
+  std::span<const ConvGate> gates = {};
+};
+struct SlotWordSpec {
+  const char* name;
+  LONG keywordId;
+  std::span<const DWORD> targets;
+  std::span<const SlotName> names;
+  std::span<const BracketWord> words;
+};
+class CSlotWordConverter : public CAttrConverter {
+ public:
+  CSlotWordConverter(CMemberLists& owner, const SlotWordSpec& spec) : CAttrConverter(owner, spec.name), spec_(spec) {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+
+ private:
+  const SlotWordSpec& spec_;
+};
+template <const SlotWordSpec& S>
+CAttrConverter& MakeSlotWord(CMemberLists& owner) {
+  return owner.Make<CSlotWordConverter>(S);
+}

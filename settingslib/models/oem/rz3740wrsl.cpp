@@ -1,5 +1,6 @@
 // CQvDvmdRZ3740WRSL and its three derived classes: registrations, members, rules and ignore-ID tables.
 #include "settingslib/models/oem/rz3740wrsl_print.h"
+#include "settingslib/models/oem/rz3740wrsl_rules.h"
 #include "settingslib/models/oem/rz_items.h"
 #include "settingslib/models/oem/rz_models.h"
 #include "settingslib/models/oem/rz_register.h"
@@ -21,38 +22,8 @@ const RegisterNames<CQvDvmdRZ3620WRSL> kRZ3620Registrations{catalogue::RZ3620WRS
 
 constexpr const char* kOwner = "CQvDvmdRZ3740WRSL";
 
-// The output size "same as the paper" is 356 on the Windows 9x family and 0 on the NT family; the rows of
-// the NT family are the rules' own, a Windows 9x owner takes its group.
-bool On9x(CMemberLists& owner, CAttrSet&) { return Is9xFamilyOwner(owner); }
-
-// No 1200 dpi for long paper.
-constexpr RuleInput kResIn[] = {{8}, {131}, {20}};
-constexpr Arg kResNtRows[] = {
-    274, 0,   1200, P,
-    X,   274, 1200, P,
-};
-constexpr Arg kRes9xRows[] = {
-    274, 356, 1200, P,
-    X,   274, 1200, P,
-};
-constexpr RuleGroup kRes9x[] = {{0, 0, kRes9xRows, On9x}};
-constexpr RuleSpec CSR_DUPLEXtoRES{"CSR_DUPLEXtoRES", kOwner, kResIn, {}, kResNtRows, A, nullptr, kRes9x};
-// One-sided only on envelopes and long paper (columns on 16: none, long edge, short edge).
-constexpr Arg kDuplexCols[] = {1, 2, 3};
-constexpr RuleInput kDuplexOutIn[] = {{8}, {131}, {16}};
-constexpr Arg kDuplexOutNtRows[] = {
-    273, 0,   A, P, P,
-    274, 0,   A, P, P,
-    X,   273, A, P, P,
-    X,   274, A, P, P,
-};
-constexpr Arg kDuplexOut9xRows[] = {
-    273, 356, A, P, P,
-    274, 356, A, P, P,
-    X,   273, A, P, P,
-    X,   274, A, P, P,
-};
-constexpr RuleGroup kDuplexOut9x[] = {{0, 0, kDuplexOut9xRows, On9x}};
+constexpr RuleSpec CSR_DUPLEXtoRES{"CSR_DUPLEXtoRES", kOwner, kLongAt1200In, {}, kLongAt1200NtRows, A, nullptr,
+                                   kLongAt1200x9x};
 constexpr RuleSpec CSR_DUPLEXtoOUTPAPERSIZE{"CSR_DUPLEXtoOUTPAPERSIZE", kOwner, kDuplexOutIn, kDuplexCols,
                                             kDuplexOutNtRows, A, nullptr, kDuplexOut9x};
 // No OHP sheets from "MSI", nor from "Auto" by automatic selection.
@@ -65,20 +36,6 @@ constexpr Arg kAutoOhp[] = {7, 9, A, P, P};
 constexpr RuleSpec CSR_DUPLEXtoPAPERQUALITY{"CSR_DUPLEXtoPAPERQUALITY", kOwner, kAutoQualityIn, kDuplexCols,
                                             kAutoOhp};
 
-// The device options may not switch the user's pop-up and the job owner on with an empty job-owner name;
-// both switches must be there. The items are the family's.
-int JobOwnerNameHook(CMemberLists& owner, CAttrSet& set, int* result) {
-  const bool w9x = Is9xFamilyOwner(owner);
-  const DWORD popUp = w9x ? 277 : items::kAccountPopUpUser, jobOwner = w9x ? 278 : items::kJobOwner,
-              name = w9x ? 441 : items::kJobOwnerName;
-  if (GetAttrType(&set, popUp) == 0 || GetAttrType(&set, jobOwner) == 0) {
-    *result = P;
-  } else {
-    const bool emptyName = GetAttrType(&set, name) == kAttrString && GetAttrStringLength(&set, name) == 0;
-    *result = emptyName && GetAttrInt(&set, popUp) == 1 && GetAttrInt(&set, jobOwner) == 1 ? P : A;
-  }
-  return 1;
-}
 constexpr RuleSpec DEVCSR_JobOwnerName{"DEVCSR_JobOwnerName", kOwner, {}, {}, {}, P, JobOwnerNameHook};
 
 // In construction order; all but AC_RZPaperSizeErr and CSR_DUPLEXtoRES replace an inherited member.

@@ -12,14 +12,14 @@
 namespace oem::rz3740 {
 namespace {
 
-constexpr ValueMapEntry kHopper[] = {{1, 0, 1, 0}, {2, 0, 2, 0}, {3, 0, 9, 0}};
-constexpr ValueMapEntry kJobOwner[] = {{0, 0, 2, 0}, {1, 0, 8, 0}};
-constexpr ValueMapEntry kMemory[] = {{65536, 0, 110, 0}, {327680, 0, 129, 0}, {589824, 0, 134, 0}};
-constexpr ValueMapEntry kPlusOne2[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}};
+constexpr auto& kHopper = kHopperRZ3740;
+constexpr auto& kJobOwner = kJobOwnerRZ3740;
+constexpr auto& kMemory = kMemoryRZ3740;
 
 // kV1 paper size, kV6 yes/no, kV11 no/yes, kV18 zero/one, kV2 orientation, kV26 print type, kV3 duplex,
 // kV4 paper source, kV27 and kV25 paper types, kV19 OHP insert bin, kV7 offset catch, kV12 resolution,
-// kV10 print mode, kV13 TrueType substitution, kV20 header/footer position, kV14 and kV21 plus one (4, 8).
+// kV10 print mode, kV13 TrueType substitution, kV20 header/footer position, kV17, kV14 and kV21 plus one
+// (2, 4, 8).
 constexpr RecordField kStatusFields[] = {
     {26, 12},              {0, 8, 0, kV1},        {2, 131, 0, kV1},      {358, 93, 0, kV6},
     {4, 135},              {10, 7, 0, kV2},       {6, 215, 0, kV6},      {70, 431, 0, kV26},
@@ -35,7 +35,7 @@ constexpr RecordField kStatusFields[] = {
     {938, 234, 0, kV20},   {940, 232, 0, kV21},   {222, 120, 0, kV11},   {224, 109, 0, kV6},
     {216, 20, 0, kV12},    {988, 102, 0, kV11},   {102, 1026, 0, kV10},  {974, 108, 0, kV6},
     {976, 298, 0, kV14},   {226, 105, 0, kV13},   {992, 107, 0, kV6},    {192, 106, 0, kV11},
-    {1004, 1024, 0, kPlusOne2}, {942, 92, 0, kV6}, {1098, 98, 0, kV6},   {1100, 302, 0, kV6},
+    {1004, 1024, 0, kV17}, {942, 92, 0, kV6}, {1098, 98, 0, kV6},   {1100, 302, 0, kV6},
     {1102, 304, 0, kV6},   {1104, 305, 0, kV6},
 };
 constexpr RecordField kHopper4Detection[] = {{1106, 306, 0, kV6}};
@@ -104,19 +104,22 @@ void Append(std::vector<T>& to, std::span<const T> rows) {
 using namespace oem;
 using namespace oem::rz3740;
 
-int CQvDvmdRZ3740WRSL::GetStatus(PrintStatus* status) {
+int oem::RZ3740StatusBody(CQvDvmdRZ& o, PrintStatus* status, std::u16string_view detail, bool fifthSlot) {
   Sleep(0);
-  CTraceScope scope(u"サポート可能な全印刷情報の取得", u"CQvDvmdRZ3740WRSL::GetStatus()", OwnerWindow(),
-                    GetLogFlags());
-  if (!initialised() || !status) return 0;
-  CreatePDInfo();
+  CTraceScope scope(u"サポート可能な全印刷情報の取得", detail, o.OwnerWindow(), o.GetLogFlags());
+  if (!o.initialised() || !status) return 0;
+  o.CreatePDInfo();
   BYTE* record = reinterpret_cast<BYTE*>(status);
   std::memset(record, 0, 4);
-  ReadRecordFields(*this, record, kStatusFields);
-  oem::PutNupFromZero(*this, record);
-  if (HasHopper4(modelId_)) ReadRecordFields(*this, record, kHopper4Detection);
-  ApplyStatusSpec(*this, record, {{}, kStatusTexts});
+  ReadRecordFields(o, record, kStatusFields);
+  oem::PutNupFromZero(o, record);
+  if (fifthSlot) ReadRecordFields(o, record, kHopper4Detection);
+  ApplyStatusSpec(o, record, {{}, kStatusTexts});
   return 1;
+}
+
+int CQvDvmdRZ3740WRSL::GetStatus(PrintStatus* status) {
+  return RZ3740StatusBody(*this, status, u"CQvDvmdRZ3740WRSL::GetStatus()", HasHopper4(modelId_));
 }
 
 int CQvDvmdRZ3740WRSL::GetDeviceInfo(DeviceInfo* info) {

@@ -1,6 +1,6 @@
 // The OEM brand's printer classes: CQvDvmdRZ1630N with CQvDvmdRZ1640N, CQvDvmdRZ1610N, CQvDvmdRZ1680CWRSL,
-// CQvDvmdRZ1910N, CQvDvmdRZ1170N and CQvDvmdRZ2790N derived from it, CQvDvmdRZ3150 on CQvDvmdRZ2380, CQvDvmdRZ3740WRSL and its
-// derived classes on CQvDvmdRZ1680CWRSL, and CQvDvmdRZ1170NTMB, CQvDvmdRZ1340N,
+// CQvDvmdRZ1910N, CQvDvmdRZ1170N and CQvDvmdRZ2790N derived from it, CQvDvmdRZ3150 on CQvDvmdRZ2380, CQvDvmdRZ3740WRSL,
+// CQvDvmdRZ3710NWRSL and their derived classes on CQvDvmdRZ1680CWRSL, and CQvDvmdRZ1170NTMB, CQvDvmdRZ1340N,
 // CQvDvmdRZ1420N, CQvDvmdRZ1910NTMB, CQvDvmdRZ2070N, CQvDvmdRZ2380, CQvDvmdRZ2410 and CQvDvmdRZ2460WRSL
 // on the brand's base.
 #pragma once
@@ -228,6 +228,37 @@ class CQvDvmdRZ3150 : public CQvDvmdRZ2380 {
   // with one separator; the library opens neither. Takes and destroys the scratch rule.
   virtual int LO_CSR_PPTIEUP_USERDIRtoUSERFILE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused1,
                                                int unused2, int unused3);
+};
+
+// CQvDvmdRZ3740WRSL's settings with the multi-purpose cassette, on CQvDvmdRZ1680CWRSL; the record operations
+// tell the two RZ3640 models apart by the model id.
+class CQvDvmdRZ3710NWRSL : public CQvDvmdRZ1680CWRSL {
+ public:
+  CQvDvmdRZ3710NWRSL(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                     LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDvmdRZ3710NWRSL() override;
+  int GetStatus(PrintStatus* status) override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
+  void CreateIgnoreIDTable() override;
+};
+
+// At most three hoppers, the third not with the cassette.
+class CQvDvmdRZ3640NWRSL : public CQvDvmdRZ3710NWRSL {
+ public:
+  CQvDvmdRZ3640NWRSL(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                     LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDvmdRZ3640NWRSL() override;
+  void CreateIgnoreIDTable() override;
+};
+
+// The same, two-sided printing only with the duplex unit.
+class CQvDvmdRZ3640WRSL : public CQvDvmdRZ3710NWRSL {
+ public:
+  CQvDvmdRZ3640WRSL(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                    LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDvmdRZ3640WRSL() override;
+  void CreateIgnoreIDTable() override;
 };
 
 // Long paper, 1200 dpi, hoppers 2 to 4 at 2 or 3 and the paper-size error detection per tray, on

@@ -99,6 +99,13 @@ inline constexpr ValueMapEntry kStapleRZ2380[] = {{0, 0, 1, 0}, {7, 0, 14, 0}, {
                                                   {5, 0, 4, 0}, {6, 0, 5, 0},  {2, 0, 13, 0}, {3, 0, 6, 0}};
 inline constexpr ValueMapEntry kPunchRZ2380[] = {{0, 0, 1, 0}, {2, 0, 2, 0}, {3, 0, 3, 0}, {1, 0, 4, 0}};
 
+// CQvDvmdRZ3740WRSL and CQvDvmdRZ3710NWRSL: hopper states, the job owner, and the memory selections of
+// models 4079 to 4076 and 4089, and of models 4091 and 4090.
+inline constexpr ValueMapEntry kHopperRZ3740[] = {{1, 0, 1, 0}, {2, 0, 2, 0}, {3, 0, 9, 0}};
+inline constexpr ValueMapEntry kJobOwnerRZ3740[] = {{0, 0, 2, 0}, {1, 0, 8, 0}};
+inline constexpr ValueMapEntry kMemoryRZ3740[] = {{65536, 0, 110, 0}, {327680, 0, 129, 0}, {589824, 0, 134, 0}};
+inline constexpr ValueMapEntry kMemoryRZ3710[] = {{131072, 0, 116, 0}, {393216, 0, 130, 0}, {655360, 0, 135, 0}};
+
 // A status record: the fields and texts read as they are, then the page-order pair and the paper source.
 struct RZStatusSpec {
   StatusSpec record;
@@ -116,6 +123,9 @@ int RZStatusBody(CQvDvmdRZ& object, PrintStatus* status, std::u16string_view det
 // Pages per sheet (138) at 18 and their order (140, counted from 0: 0, 1, 2 and 4) at 12, read without a
 // table; the raw page count stays at 18 where no code names it.
 void PutNupFromZero(CDrvQvBase& object, BYTE* record);
+// GetStatus of CQvDvmdRZ3740WRSL and CQvDvmdRZ3710NWRSL: 0 when not initialised; the fields, the N-up pair
+// counted from 0, the fifth paper-size error slot (306) only with `fifthSlot`, the texts; 1.
+int RZ3740StatusBody(CQvDvmdRZ& object, PrintStatus* status, std::u16string_view detail, bool fifthSlot);
 // A half-tone pixel field: bit 15 set gives the low 15 bits, else the value negated; an unreadable item
 // counts as 0.
 struct PixelField {

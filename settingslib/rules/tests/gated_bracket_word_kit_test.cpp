@@ -55,3 +55,57 @@ TEST(GatedBracketWordKitTest, GatedNameOnlyWhileItsOptionHolds) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr DWORD kSlotTargets[] = {98, 302, 304};
+constexpr LONG kOn[] = {1, kListEnd};
+constexpr ConvGate kWithCassette[] = {{770, kOn}};
+constexpr ConvGate kWithoutCassette[] = {{770, kOn, true}};
+constexpr ConvGate kHopper2WithoutCassette[] = {{770, kOn, true}, {533, kInstalled}};
+constexpr SlotName kSlotNames[] = {{"MSI", 0},
+                                   {"MP", 1, kWithCassette},
+                                   {"Hopper1", 2, kWithCassette},
+                                   {"Hopper1", 1, kWithoutCassette},
+                                   {"Hopper2", 2, kHopper2WithoutCassette}};
+constexpr SlotWordSpec kSlotSpec{"AC_RZPaperSizeErr", 1392, kSlotTargets, kSlotNames, kWords};
+
+// The slot of a name follows the options; a name is known only while every gate of its entry holds.
+TEST(GatedBracketWordKitTest, SlotByTheOptions) {
+  plat::testing::MachineFixture machine;
+  Owner owner;
+  CSlotWordConverter c(owner, kSlotSpec);
+  constexpr LONG kNone = -1;
+  const struct {
+    const char* value;
+    LONG cassette, hopper2;  // items 770 and 533, or kNone
+    int result;
+    LONG msi, s1, s2;
+  } cases[] = {
+      {"Hopper1[No]", 1, 0, 1, 9, 9, 0},     {"Hopper1[No]", 0, 0, 1, 9, 0, 9},
+      {"Hopper1[No]", kNone, 0, 1, 9, 0, 9}, {"MP[Yes]", 1, 0, 1, 9, 1, 9},
+      {"MP[Yes]", 0, 0, 0, 9, 9, 9},         {"Hopper2[Yes]", 0, 2, 1, 9, 9, 1},
+      {"Hopper2[Yes]", 1, 2, 0, 9, 9, 9},    {"Hopper2[Yes]", 0, 1, 0, 9, 9, 9},
+      {"msi[yes]", 1, 0, 1, 1, 9, 9},        {"MSI[Maybe]", 0, 0, 0, 9, 9, 9},
+      {"MSI", 0, 0, 0, 9, 9, 9},
+  };
+  for (const auto& k : cases) {
+    CAttrSet set(true);
+    for (DWORD id : kSlotTargets) set.Add(id, std::make_unique<CAttrIntValue>(9));
+    if (k.cassette != kNone) set.Add(770, std::make_unique<CAttrIntValue>(k.cassette));
+    if (k.hopper2 != kNone) set.Add(533, std::make_unique<CAttrIntValue>(k.hopper2));
+    EXPECT_EQ(c.Convert(1392, k.value, &set), k.result) << k.value << " " << k.cassette;
+    EXPECT_EQ(GetAttrInt(&set, 98), k.msi) << k.value;
+    EXPECT_EQ(GetAttrInt(&set, 302), k.s1) << k.value;
+    EXPECT_EQ(GetAttrInt(&set, 304), k.s2) << k.value;
+  }
+  // Without a set only the ungated names and those behind a "none" gate are known.
+  EXPECT_EQ(c.Convert(1392, "Hopper1[Yes]", nullptr), 1);
+  EXPECT_EQ(c.Convert(1392, "MP[Yes]", nullptr), 0);
+  // Every target must be there.
+  CAttrSet two(true);
+  for (DWORD id : {98u, 302u}) two.Add(id, std::make_unique<CAttrIntValue>(9));
+  EXPECT_EQ(c.Convert(1392, "MSI[Yes]", &two), 0);
+}
+
+}  // namespace
