@@ -9,6 +9,9 @@
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/mirvash/mirvash_print.h"
 #include "settingslib/models/mirvash/mirvash_rules.h"
+#include "settingslib/models/casdro/casdro4me_rules.h"
+#include "settingslib/models/cremlo/cremlo_rules.h"
+#include "settingslib/models/lorvan/lorvan_rules.h"
 #include "settingslib/rules/common_layout.h"
 #include "settingslib/rules/model_kit.h"
 
@@ -24,6 +27,9 @@ const auto kRegistrations = [] {
         catalogue::kMirvashModelIds[n], catalogue::kMirvashMinVersion, 46, catalogue::kMirvashVersionEnd);
   return r;
 }();
+
+// A job owner given by name needs a name, on the administrator's and on the users' side.
+constexpr RuleSpec DEVCSR_JobOwnerName = common::OwnedBy(lorvan::DEVCSR_JobOwnerName, kOwner);
 
 // In construction order; each member replaces an inherited one of the same name.
 constexpr MemberSpec kMembers[] = {
@@ -136,8 +142,15 @@ constexpr MemberSpec kMembers[] = {
     CSR_PAGECOMPOSETYPEtoMARGINSIDE,
     CSR_PAGECOMPOSETYPEtoSTAMP,
     CSR_FORMDIRECTORY_REGFORMNAME,
+    // Device options and their rules.
+    MakeClass<DEVAC_TrayModuleSelect>,
+    MakeClass<casdro::DEVAC_HDDRAMDisk>,
+    MakeClass<cremlo::DEVAC_CONFIDENTIALUSERNAME>,
+    DEVCSR_RAMDisktoMEMORY,
+    DEVCSR_RAMDisktoHDD,
+    DEVCSR_JobOwnerName,
 };
-static_assert(std::size(kMembers) == 75 + 32);
+static_assert(std::size(kMembers) == 75 + 32 + 6);
 
 // The papers that margins are checked against, in the order they are compared.
 constexpr PaperExtent kPapers[] = {

@@ -12,6 +12,11 @@ class CQvDdmMirvash : public CQvDdmBase {
                 LONG modelId, DWORD driverVersion, LONG defaultMargin);
   ~CQvDdmMirvash() override;
 
+  // No numbered user papers; user papers through the newer drivers' form within this model's size limits.
+  int SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) override;
+  int SetForm_HJVer6(LONG length, LONG width, const char* name, int unit, int sharing) override;
+  int GetJobOwner(int* mode, char* name) override;
+  int SetJobOwner(int mode, const char* name) override;
   // Margins {left, top, right, bottom} in 0.1 mm against the named paper.
   int GetPaperSizeByName(const char* paperName, const LONG* margins) override;
   // No paper code is resolved through the user-paper table: 0, or -1 for 0 and codes above 10000.

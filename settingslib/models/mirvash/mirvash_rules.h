@@ -322,4 +322,26 @@ inline constexpr RuleGroup kFormNameGroups[] = {{0, 0, kFormNameRows, FormDirect
 inline constexpr RuleSpec CSR_FORMDIRECTORY_REGFORMNAME{"CSR_FORMDIRECTORY_REGFORMNAME", kOwner, kFormNameIn, {}, {},
                                                         1, nullptr, kFormNameGroups};
 
+// ---- device options
+
+// Trays the tray modules (805) do not provide: the paper source becomes "Auto", the cover and insert-sheet
+// trays "Tray1".
+class DEVAC_TrayModuleSelect : public CAttrConverter {
+ public:
+  explicit DEVAC_TrayModuleSelect(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_TrayModuleSelect") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// The RAM disk needs more than the smallest memory, on the models with ids 1353, 1355, 4099 and 4101 only.
+int RamDiskMemory(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleSpec DEVCSR_RAMDisktoMEMORY{"DEVCSR_RAMDisktoMEMORY", kOwner, {}, {}, {}, 1, RamDiskMemory};
+
+// Hard disk and RAM disk exclude each other.
+inline constexpr RuleInput kHardDiskRamDiskIn[] = {{771}, {1429}};
+inline constexpr Arg kHardDiskRamDiskRows[] = {
+    1, 1, P,
+};
+inline constexpr RuleSpec DEVCSR_RAMDisktoHDD{"DEVCSR_RAMDisktoHDD", kOwner, kHardDiskRamDiskIn, {},
+                                              kHardDiskRamDiskRows};
+
 }  // namespace mirvash

@@ -15,7 +15,7 @@ namespace modeltest {
 inline void MirvashItems() {
   for (DWORD id : {7u,   14u,  16u,  18u,  19u,  20u,  21u,  262u, 264u, 265u, 266u, 267u,  271u, 295u, 296u,
                    321u, 325u, 330u, 334u, 336u, 339u, 350u, 384u, 387u, 388u, 404u, 405u,  406u, 407u, 408u,
-                   409u, 443u, 446u, 470u, 484u, 488u, 500u, 502u, 505u, 571u, 775u, 771u, 803u,  805u, 968u, 1031u,
+                   409u, 443u, 446u, 470u, 484u, 488u, 500u, 502u, 505u, 571u, 775u, 771u, 803u,  805u, 968u, 1031u, 1067u,
                    1068u, 1069u, 1082u, 1429u, 4102u, 4106u, 4118u, 8193u, 8194u, 8197u, 8242u})
     SetInt(id, 0);
   for (DWORD id = 415; id <= 434; ++id) SetInt(id, 0);
