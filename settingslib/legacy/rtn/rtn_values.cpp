@@ -43,7 +43,9 @@ BYTE* FieldIn(BYTE* devmode, BYTE* (*accessor)(void*), size_t bytes) {
 }
 
 void Write(BYTE* p, uint8_t width, int value) {
-  if (width == 32) {
+  if (width == 8) {
+    *p = static_cast<BYTE>(value);
+  } else if (width == 32) {
     const int32_t v = value;
     std::memcpy(p, &v, 4);
   } else {
@@ -1046,3 +1048,79 @@ int SetFaxSendSheetTypeValue(LegacyPrinterHandle* h, int value, int) {
 int Win95SetFaxSendSheetTypeValueRtn(LegacyPrinterHandle* h, int value, int) {
   return SetValue(h, value, kFaxSendSheetTypeValue, false);
 }
+
+// ---- settings with a width, a list or a text of their own per generation ----
+
+namespace {
+
+constexpr Pair kOnOff[] = {{1, 1}, {2, 0}};
+constexpr Pair kGraphicDisposalMap[] = {{1, 0}, {2, 1}};
+constexpr ValueRow kGraphicDisposal{&NT40GetDmGraphicDisposalRtn, &W95GetDmGraphicDisposalRtn, 32, 32,
+                                    kGraphicDisposalMap, u"GraphicDisposal:Unknown Parameter",
+                                    u"SetGraphicDisposalValue"};
+constexpr ValueRow kImageDisposal{&NT40GetDmImageDisposalRtn, &W95GetDmImageDisposalRtn, 8, 8, kOnOff,
+                                  u"ImageDisposal:Unknown Parameter", u"SetImageDisposalValue"};
+constexpr ValueRow kDocumentMonitorNt{&NT40GetDmDocumentMonitorRtn, &W95GetDmDocumentMonitorRtn, 32, 16, kOnOff,
+                                      u"DocumentMonitor:Unknown Parameter", u"SetMoltraneValue"};
+constexpr ValueRow kDocumentMonitor95{&NT40GetDmDocumentMonitorRtn, &W95GetDmDocumentMonitorRtn, 32, 16, kOnOff,
+                                      u"DocumentMonitor:Unknown Parameter", u"SetMoltrane"};
+constexpr ValueRow kAdjustColorBalance{&NT40GetDmAdjustColorLowAt0xA4Rtn, &W95GetDmAdjustColorLowAt0x6CRtn, 32, 16,
+                                       kOnOff, u"AdjustColorBalance:Unknown Parameter", u"SetAdjustColorBalance"};
+// Colour capability: class 1 keeps 1 as on, the other classes store it the other way round.
+constexpr Pair kCapabilityClass1[] = {{1, 1}, {2, 0}};
+constexpr Pair kCapabilityOthers[] = {{1, 0}, {2, 1}};
+constexpr ValueRow kCapability1{&NT40GetDmColorCapabilityRtn, &W95GetDmColorCapabilityRtn, 16, 16, kCapabilityClass1,
+                                u"ColorCapability:Unknown Parameter", u"SetColorCapabilityValue"};
+constexpr ValueRow kCapabilityOther{&NT40GetDmColorCapabilityRtn, &W95GetDmColorCapabilityRtn, 16, 16,
+                                    kCapabilityOthers, u"ColorCapability:Unknown Parameter",
+                                    u"SetColorCapabilityValue"};
+
+int SetTTSubstitute(LegacyPrinterHandle* h, int code, bool nt) {
+  if (!h || !h->workDevmode) return 0;
+  constexpr Pair kField[] = {{1, 0}, {2, 1}, {3, 2}};
+  constexpr Pair kOption[] = {{1, 2}, {2, 1}, {3, 3}};
+  const int field = Lookup(kField, code);
+  if (field < 0)
+    return nt ? Refused(h, u"TT-Substitute:Unknown Parameter", u"SetTTSubstValue")
+              : Refused(h, u"TTSubstitute:Unknown Parameter", u"SetTTSubstituteValue");
+  BYTE* p = F16(h, nt ? &NT40GetDmTTSubstituteRtn : &W95GetDmTTSubstituteRtn);
+  if (!p) return 0;
+  Write(p, 16, field);
+  Dm(h)->dmTTOption = static_cast<short>(Lookup(kOption, code));
+  return 1;
+}
+
+}  // namespace
+
+int SetGraphicDisposalValue(LegacyPrinterHandle* h, int v, int) { return SetValue(h, v, kGraphicDisposal, true); }
+int Win95SetGraphicDisposalValueRtn(LegacyPrinterHandle* h, int v, int) {
+  return SetValue(h, v, kGraphicDisposal, false);
+}
+int NT40SetImageDisposalValueRtn(LegacyPrinterHandle* h, int v, int) { return SetValue(h, v, kImageDisposal, true); }
+int Win95SetImageDisposalValueRtn(LegacyPrinterHandle* h, int v, int) {
+  return SetValue(h, v, kImageDisposal, false);
+}
+int NT40SetDocumentMonitorValueRtn(LegacyPrinterHandle* h, int v, int) {
+  return SetValue(h, v, kDocumentMonitorNt, true);
+}
+int Win95SetDocumentMonitorValueRtn(LegacyPrinterHandle* h, int v, int) {
+  return SetValue(h, v, kDocumentMonitor95, false);
+}
+int SetAdjustColorBalance(LegacyPrinterHandle* h, int v, int) { return SetValue(h, v, kAdjustColorBalance, true); }
+int Win95SetAdjustColorBalanceValueRtn(LegacyPrinterHandle* h, int v, int) {
+  return SetValue(h, v, kAdjustColorBalance, false);
+}
+int SetColorCapabilityValue(LegacyPrinterHandle* h, int v, int) {
+  return SetValue(h, v, GetRtnDriverClass() == 1 ? kCapability1 : kCapabilityOther, true);
+}
+int Win95SetColorCapabilityValueRtn(LegacyPrinterHandle* h, int v, int) {
+  return SetValue(h, v, GetRtnDriverClass() == 1 ? kCapability1 : kCapabilityOther, false);
+}
+int SetIntentType(LegacyPrinterHandle* h, int v, int) {
+  if (!h || !h->workDevmode) return 0;
+  if (v < 1 || v > 3) return Refused(h, u"IntentType:Unknown Parameter", u"SetIntentType");
+  Dm(h)->dmICMIntent = static_cast<DWORD>(v);
+  return 1;
+}
+int NT40SetTTSubstituteValueRtn(LegacyPrinterHandle* h, int v, int) { return SetTTSubstitute(h, v, true); }
+int SetTTSubstituteValue(LegacyPrinterHandle* h, int v, int) { return SetTTSubstitute(h, v, false); }

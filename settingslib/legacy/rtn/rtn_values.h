@@ -175,3 +175,19 @@ int SetFaxSendStyleValue(LegacyPrinterHandle* h, int value, int model);
 int Win95SetFaxSendStyleValueRtn(LegacyPrinterHandle* h, int value, int model);
 int SetFaxSendSheetTypeValue(LegacyPrinterHandle* h, int value, int model);
 int Win95SetFaxSendSheetTypeValueRtn(LegacyPrinterHandle* h, int value, int model);
+
+// Settings with a width, a list or a warning of their own per generation; IntentType writes dmICMIntent for both,
+// TT-Substitute its field and dmTTOption.
+int SetGraphicDisposalValue(LegacyPrinterHandle* h, int value, int model);
+int Win95SetGraphicDisposalValueRtn(LegacyPrinterHandle* h, int value, int model);
+int NT40SetImageDisposalValueRtn(LegacyPrinterHandle* h, int value, int model);
+int Win95SetImageDisposalValueRtn(LegacyPrinterHandle* h, int value, int model);
+int NT40SetDocumentMonitorValueRtn(LegacyPrinterHandle* h, int value, int model);
+int Win95SetDocumentMonitorValueRtn(LegacyPrinterHandle* h, int value, int model);
+int SetAdjustColorBalance(LegacyPrinterHandle* h, int value, int model);
+int Win95SetAdjustColorBalanceValueRtn(LegacyPrinterHandle* h, int value, int model);
+int SetColorCapabilityValue(LegacyPrinterHandle* h, int value, int model);
+int Win95SetColorCapabilityValueRtn(LegacyPrinterHandle* h, int value, int model);
+int SetIntentType(LegacyPrinterHandle* h, int value, int model);
+int NT40SetTTSubstituteValueRtn(LegacyPrinterHandle* h, int value, int model);
+int SetTTSubstituteValue(LegacyPrinterHandle* h, int value, int model);

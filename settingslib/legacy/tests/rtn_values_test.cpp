@@ -209,3 +209,31 @@ TEST(RtnValues, ColourAndFaxFields) {
   EXPECT_EQ(SetFaxAddInfoSuffixValue(&nt.h, 3, 0), 0);
   EXPECT_EQ(sink.sink.Texts(), std::vector<std::string>{"FaxAddInfoSuffix:Unknown Parameter"});
 }
+
+TEST(RtnValues, PublicFieldsAndClassLists) {
+  plat::testing::MachineFixture m;
+  m.SetMachine(rtntest::Win98());
+  rtntest::UseLayout(3, 11);
+  Work w;
+  auto* dm = reinterpret_cast<DEVMODEA*>(w.dm.data());
+  ASSERT_EQ(SetTTSubstituteValue(&w.h, 3, 5), 1);
+  EXPECT_EQ(w.At(&W95GetDmTTSubstituteRtn, 2), 2u);
+  EXPECT_EQ(dm->dmTTOption, 3);
+  {
+    SinkScope sink;
+    EXPECT_EQ(SetTTSubstituteValue(&w.h, 4, 5), 0);
+    EXPECT_EQ(sink.sink.Texts(), std::vector<std::string>{"TTSubstitute:Unknown Parameter"});
+  }
+  ASSERT_EQ(SetIntentType(&w.h, 2, 0), 1);
+  EXPECT_EQ(dm->dmICMIntent, 2u);
+  EXPECT_EQ(SetIntentType(&w.h, 4, 0), 0);
+  std::memset(W95GetDmImageDisposalRtn(w.dm.data()), 0xFF, 2);
+  ASSERT_EQ(Win95SetImageDisposalValueRtn(&w.h, 2, 0), 1);
+  EXPECT_EQ(w.At(&W95GetDmImageDisposalRtn, 2), 0xFF00u);  // one byte
+  rtntest::UseLayout(3, 11, 1);
+  ASSERT_EQ(Win95SetColorCapabilityValueRtn(&w.h, 1, 0), 1);
+  EXPECT_EQ(w.At(&W95GetDmColorCapabilityRtn, 2), 1u);
+  rtntest::UseLayout(3, 11, 3);
+  ASSERT_EQ(Win95SetColorCapabilityValueRtn(&w.h, 1, 0), 1);
+  EXPECT_EQ(w.At(&W95GetDmColorCapabilityRtn, 2), 0u);
+}
