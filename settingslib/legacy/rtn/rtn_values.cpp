@@ -1124,3 +1124,72 @@ int SetIntentType(LegacyPrinterHandle* h, int v, int) {
 }
 int NT40SetTTSubstituteValueRtn(LegacyPrinterHandle* h, int v, int) { return SetTTSubstitute(h, v, true); }
 int SetTTSubstituteValue(LegacyPrinterHandle* h, int v, int) { return SetTTSubstitute(h, v, false); }
+
+// ---- colour mode, print mode and quality ----
+
+namespace {
+
+int SetColorMode(LegacyPrinterHandle* h, int code, int model, bool nt) {
+  if (!h || !h->workDevmode) return 0;
+  if (code < 1 || code > 3) return Refused(h, u"ColorMode:Unknown Parameter", u"SetColorMode");
+  BYTE* mode = F16(h, nt ? &NT40GetDmField0x7ARtn : &W95GetDmField0x46Rtn);
+  if (!mode) return 0;
+  BYTE* second = F16(h, nt ? &NT40GetDmField0x4C8Rtn : &W95GetDmField0x2B9Rtn);
+  const bool old45 = IsRtnModelCode4or5Old(model) != 0;
+  if (code == 1) {
+    Dm(h)->dmColor = 2;
+    Write(mode, 16, 2);
+    if (IsRtnModelCode4or5(model)) Put(second, 16, 0);
+  } else if (code == 2) {
+    Dm(h)->dmColor = 1;
+    Write(mode, 16, 1);
+    if (old45) Put(second, 16, 1);
+  } else if (old45) {
+    Put(second, 16, 0);
+    Write(mode, 16, 3);
+  } else {
+    Write(mode, 16, 0);
+  }
+  return 1;
+}
+
+int SetPrintMode(LegacyPrinterHandle* h, int code, int model, bool nt) {
+  if (!h) return 0;
+  constexpr Pair kOther[] = {{1, 8}, {2, 1}, {4, 1032}};
+  constexpr Pair kClass2[] = {{1, 769}, {2, 257}, {3, 513}};
+  const bool class2 = GetRtnDriverClass() == 2 && !IsRtnModelCode4or5Old(model);
+  const int value = class2 ? Lookup(kClass2, code) : Lookup(kOther, code);
+  if (value < 0) return Refused(h, u"PrintMode:Unknown Parameter", u"SetPrintMode");
+  BYTE* field = F16(h, nt ? &NT40GetDmField0x7CRtn : &W95GetDmField0x48Rtn);
+  if (!field) return 0;
+  Write(field, 16, value);
+  return 1;
+}
+
+int SetAdjustQuality(LegacyPrinterHandle* h, int code, bool nt) {
+  if (!h || !h->workDevmode) return 0;
+  constexpr Pair kQuality[] = {{1, 2}, {2, 3}, {3, 1}, {4, 4}};
+  const int value = Lookup(kQuality, code);
+  if (value < 0) return Refused(h, u"AdjustQuality:Unknown Parameter", u"SetAdjustQuality");
+  BYTE* field = F16(h, nt ? &NT40GetDmField0x30ARtn : &W95GetDmField0x1AARtn);
+  if (!field) return 0;
+  Write(field, 16, value);
+  constexpr DWORD kIcmBits = 0x07800000;
+  if (code == 2) {
+    Dm(h)->dmFields |= kIcmBits;
+    Dm(h)->dmICMMethod = 2;
+  } else {
+    Dm(h)->dmFields &= ~kIcmBits;
+    Dm(h)->dmICMMethod = 1;
+  }
+  return 1;
+}
+
+}  // namespace
+
+int NT40SetColorModeValueRtn(LegacyPrinterHandle* h, int v, int m) { return SetColorMode(h, v, m, true); }
+int Win95SetColorModeValueRtn(LegacyPrinterHandle* h, int v, int m) { return SetColorMode(h, v, m, false); }
+int NT40SetPrintModeValueRtn(LegacyPrinterHandle* h, int v, int m) { return SetPrintMode(h, v, m, true); }
+int Win95SetPrintModeValueRtn(LegacyPrinterHandle* h, int v, int m) { return SetPrintMode(h, v, m, false); }
+int NT40SetAdjustQualityValueRtn(LegacyPrinterHandle* h, int v, int) { return SetAdjustQuality(h, v, true); }
+int Win95SetAdjustQualityValueRtn(LegacyPrinterHandle* h, int v, int) { return SetAdjustQuality(h, v, false); }

@@ -191,3 +191,11 @@ int Win95SetColorCapabilityValueRtn(LegacyPrinterHandle* h, int value, int model
 int SetIntentType(LegacyPrinterHandle* h, int value, int model);
 int NT40SetTTSubstituteValueRtn(LegacyPrinterHandle* h, int value, int model);
 int SetTTSubstituteValue(LegacyPrinterHandle* h, int value, int model);
+// ColorMode and PrintMode use the model code (old models 4 and 5, and model 4 or 5 for the second colour
+// field); AdjustQuality 2 sets the ICM bits of dmFields and dmICMMethod 2, the other codes clear them (1).
+int NT40SetColorModeValueRtn(LegacyPrinterHandle* h, int value, int model);
+int Win95SetColorModeValueRtn(LegacyPrinterHandle* h, int value, int model);
+int NT40SetPrintModeValueRtn(LegacyPrinterHandle* h, int value, int model);
+int Win95SetPrintModeValueRtn(LegacyPrinterHandle* h, int value, int model);
+int NT40SetAdjustQualityValueRtn(LegacyPrinterHandle* h, int value, int model);
+int Win95SetAdjustQualityValueRtn(LegacyPrinterHandle* h, int value, int model);

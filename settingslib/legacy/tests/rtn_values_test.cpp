@@ -237,3 +237,29 @@ TEST(RtnValues, PublicFieldsAndClassLists) {
   ASSERT_EQ(Win95SetColorCapabilityValueRtn(&w.h, 1, 0), 1);
   EXPECT_EQ(w.At(&W95GetDmColorCapabilityRtn, 2), 0u);
 }
+
+TEST(RtnValues, ColourModePrintModeAndQuality) {
+  plat::testing::MachineFixture m;
+  m.SetMachine(rtntest::Xp());
+  rtntest::UseLayout(1, 7, 2);  // an old model 4 or 5 runs below layout 9
+  Work w;
+  auto* dm = reinterpret_cast<DEVMODEA*>(w.dm.data());
+  std::memset(NT40GetDmField0x4C8Rtn(w.dm.data()), 0x11, 2);
+  ASSERT_EQ(NT40SetColorModeValueRtn(&w.h, 1, 5), 1);
+  EXPECT_EQ(dm->dmColor, 2);
+  EXPECT_EQ(w.At(&NT40GetDmField0x7ARtn, 2), 2u);
+  EXPECT_EQ(w.At(&NT40GetDmField0x4C8Rtn, 2), 0u);
+  std::memset(NT40GetDmField0x4C8Rtn(w.dm.data()), 0x11, 2);
+  ASSERT_EQ(NT40SetColorModeValueRtn(&w.h, 1, 7), 1);  // model 7 leaves the second colour field
+  EXPECT_EQ(w.At(&NT40GetDmField0x4C8Rtn, 2), 0x1111u);
+  EXPECT_EQ(NT40SetPrintModeValueRtn(&w.h, 3, 5), 0);   // the old model 5 has no third print mode
+  EXPECT_EQ(NT40SetPrintModeValueRtn(&w.h, 3, 7), 1);   // class 2 otherwise
+  EXPECT_EQ(w.At(&NT40GetDmField0x7CRtn, 2), 513u);
+  EXPECT_EQ(NT40SetPrintModeValueRtn(&w.h, 4, 7), 0);
+  ASSERT_EQ(NT40SetAdjustQualityValueRtn(&w.h, 2, 0), 1);
+  EXPECT_EQ(dm->dmFields & 0x07800000u, 0x07800000u);
+  EXPECT_EQ(dm->dmICMMethod, 2u);
+  ASSERT_EQ(NT40SetAdjustQualityValueRtn(&w.h, 1, 0), 1);
+  EXPECT_EQ(dm->dmFields & 0x07800000u, 0u);
+  EXPECT_EQ(dm->dmICMMethod, 1u);
+}
