@@ -17,6 +17,8 @@ class CQvDdmMirvash : public CQvDdmBase {
   int SetForm_HJVer6(LONG length, LONG width, const char* name, int unit, int sharing) override;
   int GetJobOwner(int* mode, char* name) override;
   int SetJobOwner(int mode, const char* name) override;
+  // The common record first, then this family's features; those it does not offer cleared.
+  int GetStatus(PrintStatus* status) override;
   // Margins {left, top, right, bottom} in 0.1 mm against the named paper.
   int GetPaperSizeByName(const char* paperName, const LONG* margins) override;
   // No paper code is resolved through the user-paper table: 0, or -1 for 0 and codes above 10000.
