@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "settingslib/rules/framework.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
 namespace common {
@@ -16,6 +17,12 @@ using namespace rule_values;
 constexpr RuleSpec OwnedBy(const RuleSpec& base, const char* owner) {
   RuleSpec spec = base;
   spec.owner = owner;
+  return spec;
+}
+// The rule `base` answering `result` where no row decides.
+constexpr RuleSpec WithDefault(const RuleSpec& base, int result) {
+  RuleSpec spec = base;
+  spec.defaultResult = result;
   return spec;
 }
 
@@ -315,5 +322,21 @@ inline constexpr RuleGroup kMarginSideGroups[] = {
 template <GroupTest PortraitTest>
 inline constexpr RuleSpec MarginSideNupOrientation{"CSR_MARGINSIDEtoNUP_ORIENTATION", "", kMarginSideIn, {}, {}, A,
                                                    nullptr, kMarginSideGroups<PortraitTest>};
+
+// Posters and booklets by the pages per sheet (295) against the page composition (321): both at one page per
+// sheet only (kNupComposeRows), or booklets also at 2, 4 and 8 pages per sheet.
+inline constexpr RuleInput kNupComposeIn[] = {{295}, {321}};
+inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE{"CSR_NUPtoPAGECOMPOSETYPE", "", kNupComposeIn, kComposeCols,
+                                                   kNupComposeRows};
+inline constexpr Arg kNupBookletComposeRows[] = {
+    2,  A, P, A,
+    4,  A, P, A,
+    8,  A, P, A,
+    9,  A, P, P,
+    16, A, P, P,
+    32, A, P, P,
+};
+inline constexpr RuleSpec NupComposeWithBooklets{"CSR_NUPtoPAGECOMPOSETYPE", "", kNupComposeIn, kComposeCols,
+                                                 kNupBookletComposeRows};
 
 }  // namespace common

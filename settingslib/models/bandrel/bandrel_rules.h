@@ -164,8 +164,7 @@ inline constexpr RuleSpec CSR_OUTPAPERtoPAPERTYPE{"CSR_OUTPAPERtoPAPERTYPE", kRu
                                                   BypassPaperTypeForTheSize};
 
 // 14. Posters at one page per sheet and booklets too; other page counts allowed.
-inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE{"CSR_NUPtoPAGECOMPOSETYPE", kRuleOwner, dumarel::kNupComposeIn,
-                                                   dumarel::kComposeCols, dumarel::kNupComposeRows};
+inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE = common::OwnedBy(common::CSR_NUPtoPAGECOMPOSETYPE, kRuleOwner);
 
 // 15. A poster from the upper left only; other print positions allowed.
 inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoORIGIN{"CSR_PAGECOMPOSETYPEtoORIGIN", kRuleOwner,

@@ -71,11 +71,9 @@ int PaperTypeBySize(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleSpec CSR_OUTPAPERtoPAPERTYPE{"CSR_OUTPAPERtoPAPERTYPE", kOwner, {}, {}, {}, A, PaperTypeBySize};
 
 // Posters and booklets at one page per sheet only.
-inline constexpr RuleInput kNupComposeIn[] = {{295}, {321}};
 inline constexpr Arg kComposeCols[] = {0, 1, 2};
 using common::kNupComposeRows;
-inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE{"CSR_NUPtoPAGECOMPOSETYPE", kOwner, kNupComposeIn, kComposeCols,
-                                                   kNupComposeRows};
+inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE = common::OwnedBy(common::CSR_NUPtoPAGECOMPOSETYPE, kOwner);
 
 // Two-sided printing not from the bypass tray.
 inline constexpr RuleInput kDuplexSourceIn[] = {{16}, {265}};

@@ -112,11 +112,8 @@ inline constexpr RuleSpec CSR_COVERBINtoOUTPAPER_PAPERTYPE{"CSR_COVERBINtoOUTPAP
 // ---- page layout and margins
 
 // 10. Several pages per sheet never with a poster or a booklet.
-inline constexpr Arg kComposeCols[] = {0, 1, 2};
-inline constexpr RuleInput kNupComposeIn[] = {{295}, {321}};
 using common::kNupComposeRows;
-inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE{"CSR_NUPtoPAGECOMPOSETYPE", kOwner, kNupComposeIn, kComposeCols,
-                                                   kNupComposeRows};
+inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE = common::OwnedBy(common::CSR_NUPtoPAGECOMPOSETYPE, kOwner);
 
 // 11. Form creation and overlay printing need one page per sheet.
 inline constexpr RuleSpec CSR_NUPtoFORM = common::OwnedBy(common::CSR_NUPtoFORM, kOwner);

@@ -237,11 +237,10 @@ int ThickPaperForSize(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleSpec CSR_PAPERSIZEtoPAPETYPE{"CSR_PAPERSIZEtoPAPETYPE", kOwner, {}, {}, {}, A, ThickPaperForSize};
 
 // 12. Poster and booklet need one page per sheet.
-inline constexpr RuleInput kNupComposeIn[] = {{295}, {321}};
 inline constexpr Arg kComposeCols[] = {0, 1, 2};
 using common::kNupComposeRows;
-inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE{"CSR_NUPtoPAGECOMPOSETYPE", kOwner, kNupComposeIn, kComposeCols,
-                                                   kNupComposeRows, P};
+inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE =
+    common::OwnedBy(common::WithDefault(common::CSR_NUPtoPAGECOMPOSETYPE, P), kOwner);
 
 // 13. Form creation and overlay printing need one page per sheet.
 inline constexpr RuleSpec CSR_NUPtoFORM = common::OwnedBy(common::CSR_NUPtoFORM, kOwner);

@@ -147,10 +147,8 @@ inline constexpr RuleSpec CSR_OUTPAPERtoFOLDING{
 inline constexpr Arg kComposeCols[] = {0, 1, 2};
 
 // 5. Posters and booklets only one page per sheet.
-inline constexpr RuleInput kNupComposeIn[] = {{295}, {321}};
 using common::kNupComposeRows;
-inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE{"CSR_NUPtoPAGECOMPOSETYPE", kOwner, kNupComposeIn, kComposeCols,
-                                                   kNupComposeRows};
+inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE = common::OwnedBy(common::CSR_NUPtoPAGECOMPOSETYPE, kOwner);
 
 // 6. A poster prints from the upper left.
 inline constexpr RuleInput kComposeOriginIn[] = {{382}, {321}};

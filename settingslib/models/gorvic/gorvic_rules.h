@@ -141,10 +141,8 @@ inline constexpr RuleSpec CSR_OUTPAPERtoPAPERTYPE{"CSR_OUTPAPERtoPAPERTYPE", kOw
 // 7 to 9. Posters and booklets at one page per sheet, a poster from the upper left, one-sided; a booklet
 // "LongEdge".
 inline constexpr Arg kComposeCols[] = {0, 1, 2};
-inline constexpr RuleInput kNupComposeIn[] = {{295}, {321}};
 using common::kNupComposeRows;
-inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE{"CSR_NUPtoPAGECOMPOSETYPE", kOwner, kNupComposeIn, kComposeCols,
-                                                   kNupComposeRows};
+inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE = common::OwnedBy(common::CSR_NUPtoPAGECOMPOSETYPE, kOwner);
 inline constexpr RuleInput kOriginComposeIn[] = {{382}, {321}};
 inline constexpr const auto& kOriginComposeRows = common::kComposeOriginRows;
 inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoORIGIN{"CSR_PAGECOMPOSETYPEtoORIGIN", kOwner, kOriginComposeIn,

@@ -261,10 +261,9 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoPAPETYPE{"CSR_PAPERSIZEtoPAPETYPE", kMo
 
 // 14. Posters and booklets need one page per sheet (columns None, Poster, Booklet).
 inline constexpr Arg kComposeCols[] = {0, 1, 2};
-inline constexpr RuleInput kNupComposeIn[] = {{295}, {321}};
 using common::kNupComposeRows;
-inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE{"CSR_NUPtoPAGECOMPOSETYPE", kMonoOwner, kNupComposeIn, kComposeCols,
-                                                   kNupComposeRows, P};
+inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE =
+    common::OwnedBy(common::WithDefault(common::CSR_NUPtoPAGECOMPOSETYPE, P), kMonoOwner);
 
 // 15. Form creation and overlay printing need one page per sheet.
 inline constexpr RuleInput kNupFormIn[] = {{295}, {336}, {339}};

@@ -411,8 +411,7 @@ inline constexpr RuleSpec CSR_MIXSIZEPRINTtoNUPNUMBER{"CSR_MIXSIZEPRINTtoNUPNUMB
                                                       {}, tembrol::kMixSizeNupRows};
 inline constexpr RuleSpec CSR_FOLDINGtoMIXSIZEPRINT{"CSR_FOLDINGtoMIXSIZEPRINT", kOwner, tembrol::kFoldMixSizeIn,
                                                     tembrol::kFoldCols, tembrol::kFoldMixSizeRows};
-inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE{"CSR_NUPtoPAGECOMPOSETYPE", kOwner, tembrol::kNupComposeIn,
-                                                   tembrol::kComposeCols, tembrol::kNupComposeRows};
+inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE = common::OwnedBy(common::NupComposeWithBooklets, kOwner);
 inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION{"CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION", kOwner,
                                                               tembrol::kComposeStapleIn, tembrol::kComposeCols,
                                                               tembrol::kComposeFinishingRows};

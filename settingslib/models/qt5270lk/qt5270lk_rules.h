@@ -140,18 +140,7 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoPAPETYPE{"CSR_PAPERSIZEtoPAPETYPE", kOw
                                                   ThickPaperForSmallSizes};
 
 // 60. Two to eight pages per sheet exclude posters; nine and more posters and booklets.
-inline constexpr RuleInput kNupComposeIn[] = {{295}, {321}};
-inline constexpr Arg kComposeCols[] = {0, 1, 2};
-inline constexpr Arg kNupComposeRows[] = {
-    2,  A, P, A,
-    4,  A, P, A,
-    8,  A, P, A,
-    9,  A, P, P,
-    16, A, P, P,
-    32, A, P, P,
-};
-inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE{"CSR_NUPtoPAGECOMPOSETYPE", kOwner, kNupComposeIn, kComposeCols,
-                                                   kNupComposeRows};
+inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE = common::OwnedBy(common::NupComposeWithBooklets, kOwner);
 
 // 61. Thick, transparent, reversed and label paper from the bypass (388) or "Auto" (4102) on one side only.
 inline constexpr RuleInput kDuplexTypeIn[] = {{388}, {4102}, {265}, {16}};

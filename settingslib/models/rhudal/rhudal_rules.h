@@ -209,10 +209,9 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoOUTBIN{"CSR_PAPERSIZEtoOUTBIN", kOwner,
 
 inline constexpr Arg kComposeCols[] = {0, 1, 2};  // None, Poster, Booklet
 
-inline constexpr RuleInput kNupComposeIn[] = {{295}, {321}};
 using common::kNupComposeRows;
-inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE{"CSR_NUPtoPAGECOMPOSETYPE", kOwner, kNupComposeIn, kComposeCols,
-                                                   kNupComposeRows, 0};
+inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE =
+    common::OwnedBy(common::WithDefault(common::CSR_NUPtoPAGECOMPOSETYPE, P), kOwner);
 
 inline constexpr RuleSpec CSR_NUPtoFORM = common::OwnedBy(common::CSR_NUPtoFORM, kOwner);
 

@@ -78,9 +78,11 @@ TEST(CommonRules, HardDiskAndPosterCover) {
 // A test sheet is portrait when item 9000 holds 1.
 bool PortraitSheet(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 9000) == 1; }
 
-// The sample-print copies, the 1200 dpi sizes and the binding sides by the sheet's turn, under a class.
+// The sample-print copies, the 1200 dpi sizes, the binding sides by the sheet's turn and posters and booklets
+// by the pages per sheet (a count no row names: the default), under a class.
 TEST(CommonRules, CopiesResolutionAndBindingSide) {
   constexpr RuleSpec kSide = common::MarginSideNupOrientation<PortraitSheet>;
+  constexpr RuleSpec kNupRefusing = common::WithDefault(common::CSR_NUPtoPAGECOMPOSETYPE, P);
   struct Case {
     const RuleSpec* rule;
     DWORD first, second;
@@ -102,6 +104,14 @@ TEST(CommonRules, CopiesResolutionAndBindingSide) {
       {&kSide, 9000, 267, 0, 2, 0},
       {&kSide, 9000, 267, 0, 4, 1},
       {&kSide, 9000, 267, 0, 0, 1},
+      {&common::CSR_NUPtoPAGECOMPOSETYPE, 295, 321, 1, 2, 1},
+      {&common::CSR_NUPtoPAGECOMPOSETYPE, 295, 321, 2, 2, 0},
+      {&common::CSR_NUPtoPAGECOMPOSETYPE, 295, 321, 2, 0, 1},
+      {&common::CSR_NUPtoPAGECOMPOSETYPE, 295, 321, 3, 2, 1},
+      {&kNupRefusing, 295, 321, 3, 2, 0},
+      {&common::NupComposeWithBooklets, 295, 321, 8, 2, 1},
+      {&common::NupComposeWithBooklets, 295, 321, 8, 1, 0},
+      {&common::NupComposeWithBooklets, 295, 321, 9, 2, 0},
   };
   Owner o;
   for (const Case& c : cases) {
