@@ -1193,3 +1193,99 @@ int NT40SetPrintModeValueRtn(LegacyPrinterHandle* h, int v, int m) { return SetP
 int Win95SetPrintModeValueRtn(LegacyPrinterHandle* h, int v, int m) { return SetPrintMode(h, v, m, false); }
 int NT40SetAdjustQualityValueRtn(LegacyPrinterHandle* h, int v, int) { return SetAdjustQuality(h, v, true); }
 int Win95SetAdjustQualityValueRtn(LegacyPrinterHandle* h, int v, int) { return SetAdjustQuality(h, v, false); }
+
+// ---- object adjustment and colour balance (a selector before the value) ----
+
+namespace {
+
+struct ObjectKeyword {
+  Accessor nt[4], w95[4];
+  const char16_t* warning;
+  const char16_t* name;
+};
+const ObjectKeyword kLightness{{&NT40GetDmAdjustObjectLightnessAt0x8CRtn, &NT40GetDmAdjustObjectLightnessAt0x8ERtn,
+                                &NT40GetDmAdjustObjectLightnessAt0x90Rtn, &NT40GetDmAdjustObjectLightnessAt0x92Rtn},
+                               {&W95GetDmAdjustObjectLightnessAt0x54Rtn, &W95GetDmAdjustObjectLightnessAt0x56Rtn,
+                                &W95GetDmAdjustObjectLightnessAt0x58Rtn, &W95GetDmAdjustObjectLightnessAt0x5ARtn},
+                               u"AdjustObjectLightness:Unknown Parameter", u"SetAdjustObjectLightnessValue"};
+const ObjectKeyword kChroma{{&NT40GetDmAdjustObjectChroma1Rtn, &NT40GetDmAdjustObjectChroma2Rtn,
+                             &NT40GetDmAdjustObjectChroma3Rtn, &NT40GetDmAdjustObjectChroma4Rtn},
+                            {&W95GetDmAdjustObjectChroma1Rtn, &W95GetDmAdjustObjectChroma2Rtn,
+                             &W95GetDmAdjustObjectChroma3Rtn, &W95GetDmAdjustObjectChroma4Rtn},
+                            u"AdjustObjectChroma:Unknown Parameter", u"SetAdjustObjectChromaValue"};
+const ObjectKeyword kContrast{{&NT40GetDmAdjustObjectContrast1Rtn, &NT40GetDmAdjustObjectContrast2Rtn,
+                               &NT40GetDmAdjustObjectContrast3Rtn, &NT40GetDmAdjustObjectContrast4Rtn},
+                              {&W95GetDmAdjustObjectContrast1Rtn, &W95GetDmAdjustObjectContrast2Rtn,
+                               &W95GetDmAdjustObjectContrast3Rtn, &W95GetDmAdjustObjectContrast4Rtn},
+                              u"AdjustObjectContrast:Unknown Parameter", u"SetAdjustObjectContrastValue"};
+
+int SetObject(LegacyPrinterHandle* h, int selector, int value, const ObjectKeyword& k, bool nt) {
+  if (!h) return 0;
+  if (selector < 1 || selector > 4) return Refused(h, k.warning, k.name);
+  const uint8_t flagWidth = nt ? 32 : 16;
+  BYTE* flag =
+      FW(h, nt ? &NT40GetDmAdjustObjectLightnessAt0x80Rtn : &W95GetDmAdjustObjectLightnessAt0x4CRtn, flagWidth);
+  BYTE* mask = FW(h, nt ? &NT40GetDmAdjustObjectLightnessAt0x88Rtn : &W95GetDmAdjustObjectLightnessAt0x50Rtn, 32);
+  BYTE* field = F16(h, (nt ? k.nt : k.w95)[selector - 1]);
+  if (!flag || !mask || !field) return 0;
+  constexpr int kMasks[4] = {7, 1, 2, 4};
+  Write(flag, flagWidth, selector == 1 ? 0 : 1);
+  if (selector != 1)
+    Put(F16(h, nt ? &NT40GetDmAdjustObjectLightnessAt0x84Rtn : &W95GetDmAdjustObjectLightnessAt0x4ERtn), 16,
+        selector - 2);
+  Write(mask, 32, kMasks[selector - 1]);
+  Write(field, 16, value);
+  return 1;
+}
+
+// The colour balance: range 0 low, 1 middle, 2 high (the byte of the colour's word).
+int SetColorLevel(LegacyPrinterHandle* h, int selector, int level, int range, bool nt) {
+  if (!h) return 0;
+  static constexpr const char16_t* kWarnings[3] = {u"AdjustColorLow:Unknown Parameter",
+                                                   u"AdjustColorMID:Unknown Parameter",
+                                                   u"AdjustColorHIGH:Unknown Parameter"};
+  static constexpr const char16_t* kNames[3] = {u"SetAdjustColorLowValue", u"SetAdjustColorMIDValue",
+                                                u"SetAdjustColorHIGHValue"};
+  const uint8_t flagWidth = nt ? 32 : 16;
+  BYTE* flag = FW(h, nt ? &NT40GetDmAdjustColorLowAt0xA4Rtn : &W95GetDmAdjustColorLowAt0x6CRtn, flagWidth);
+  if (selector < 1 || selector > 4 || level < -3 || level > 3) {
+    Put(flag, flagWidth, 0);
+    return Refused(h, kWarnings[range], kNames[range]);
+  }
+  constexpr Accessor kNtWords[4] = {&NT40GetDmAdjustColorLowAt0xB8Rtn, &NT40GetDmAdjustColorLowAt0xACRtn,
+                                    &NT40GetDmAdjustColorLowAt0xB0Rtn, &NT40GetDmAdjustColorLowAt0xB4Rtn};
+  constexpr Accessor k95Words[4] = {&W95GetDmAdjustColorLowAt0x7CRtn, &W95GetDmAdjustColorLowAt0x70Rtn,
+                                    &W95GetDmAdjustColorLowAt0x74Rtn, &W95GetDmAdjustColorLowAt0x78Rtn};
+  BYTE* word = FW(h, (nt ? kNtWords : k95Words)[selector - 1], 32);
+  BYTE* index = F16(h, nt ? &NT40GetDmAdjustColorLowAt0xA8Rtn : &W95GetDmAdjustColorLowAt0x6ERtn);
+  if (!word || !index || !flag) return 0;
+  Write(index, 16, selector - 1);
+  Write(flag, flagWidth, 1);
+  word[range] = static_cast<BYTE>(1u << (level + 3));
+  return 1;
+}
+
+}  // namespace
+
+int NT40SetAdjustObjectLightnessValueRtn(LegacyPrinterHandle* h, int s, int v) {
+  return SetObject(h, s, v, kLightness, true);
+}
+int Win95SetAdjustObjectLightnessValueRtn(LegacyPrinterHandle* h, int s, int v) {
+  return SetObject(h, s, v, kLightness, false);
+}
+int SetAdjustObjectChromaValue(LegacyPrinterHandle* h, int s, int v) { return SetObject(h, s, v, kChroma, true); }
+int Win95SetAdjustObjectChromaValueRtn(LegacyPrinterHandle* h, int s, int v) {
+  return SetObject(h, s, v, kChroma, false);
+}
+int SetAdjustObjectContrastValue(LegacyPrinterHandle* h, int s, int v) { return SetObject(h, s, v, kContrast, true); }
+int Win95SetAdjustObjectContrastValueRtn(LegacyPrinterHandle* h, int s, int v) {
+  return SetObject(h, s, v, kContrast, false);
+}
+int SetAdjustColorLowValue(LegacyPrinterHandle* h, int s, int v) { return SetColorLevel(h, s, v, 0, true); }
+int SetAdjustColorMIDValue(LegacyPrinterHandle* h, int s, int v) { return SetColorLevel(h, s, v, 1, true); }
+int SetAdjustColorHIGHValue(LegacyPrinterHandle* h, int s, int v) { return SetColorLevel(h, s, v, 2, true); }
+int Win95SetAdjustColorLowValueRtn(LegacyPrinterHandle* h, int s, int v) { return SetColorLevel(h, s, v, 0, false); }
+int Win95SetAdjustColorMIDValueRtn(LegacyPrinterHandle* h, int s, int v) { return SetColorLevel(h, s, v, 1, false); }
+int Win95SetAdjustColorHIGHValueRtn(LegacyPrinterHandle* h, int s, int v) {
+  return SetColorLevel(h, s, v, 2, false);
+}

@@ -199,3 +199,18 @@ int NT40SetPrintModeValueRtn(LegacyPrinterHandle* h, int value, int model);
 int Win95SetPrintModeValueRtn(LegacyPrinterHandle* h, int value, int model);
 int NT40SetAdjustQualityValueRtn(LegacyPrinterHandle* h, int value, int model);
 int Win95SetAdjustQualityValueRtn(LegacyPrinterHandle* h, int value, int model);
+// Object adjustment: the selector (1 all objects, 2 text, 3 graphics, 4 image), then the value (-100 to 100).
+int NT40SetAdjustObjectLightnessValueRtn(LegacyPrinterHandle* h, int selector, int value);
+int Win95SetAdjustObjectLightnessValueRtn(LegacyPrinterHandle* h, int selector, int value);
+int SetAdjustObjectChromaValue(LegacyPrinterHandle* h, int selector, int value);
+int Win95SetAdjustObjectChromaValueRtn(LegacyPrinterHandle* h, int selector, int value);
+int SetAdjustObjectContrastValue(LegacyPrinterHandle* h, int selector, int value);
+int Win95SetAdjustObjectContrastValueRtn(LegacyPrinterHandle* h, int selector, int value);
+// Colour balance: the colour (1 black, 2 cyan, 3 magenta, 4 yellow), then the level (-3 to 3) into the low,
+// middle or high byte of the colour's word; another colour clears the balance flag and is refused.
+int SetAdjustColorLowValue(LegacyPrinterHandle* h, int selector, int level);
+int SetAdjustColorMIDValue(LegacyPrinterHandle* h, int selector, int level);
+int SetAdjustColorHIGHValue(LegacyPrinterHandle* h, int selector, int level);
+int Win95SetAdjustColorLowValueRtn(LegacyPrinterHandle* h, int selector, int level);
+int Win95SetAdjustColorMIDValueRtn(LegacyPrinterHandle* h, int selector, int level);
+int Win95SetAdjustColorHIGHValueRtn(LegacyPrinterHandle* h, int selector, int level);

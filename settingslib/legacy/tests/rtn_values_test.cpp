@@ -263,3 +263,24 @@ TEST(RtnValues, ColourModePrintModeAndQuality) {
   EXPECT_EQ(dm->dmFields & 0x07800000u, 0u);
   EXPECT_EQ(dm->dmICMMethod, 1u);
 }
+
+TEST(RtnValues, ObjectAdjustmentAndColourBalance) {
+  plat::testing::MachineFixture m;
+  m.SetMachine(rtntest::Xp());
+  rtntest::UseLayout(1, 11);
+  Work w;
+  *NT40GetDmAdjustObjectLightnessAt0x84Rtn(w.dm.data()) = 2;
+  ASSERT_EQ(SetAdjustObjectContrastValue(&w.h, 1, -20), 1);
+  EXPECT_EQ(w.At(&NT40GetDmAdjustObjectLightnessAt0x80Rtn, 4), 0u);
+  EXPECT_EQ(w.At(&NT40GetDmAdjustObjectLightnessAt0x88Rtn, 4), 7u);
+  EXPECT_EQ(w.At(&NT40GetDmAdjustObjectLightnessAt0x84Rtn, 2), 2u);  // selector 1 keeps the index
+  EXPECT_EQ(static_cast<int16_t>(w.At(&NT40GetDmAdjustObjectContrast1Rtn, 2)), -20);
+  std::memset(NT40GetDmAdjustColorLowAt0xACRtn(w.dm.data()), 0xAA, 4);
+  ASSERT_EQ(SetAdjustColorMIDValue(&w.h, 2, -1), 1);  // cyan, middle byte
+  EXPECT_EQ(w.At(&NT40GetDmAdjustColorLowAt0xACRtn, 4), 0xAAAA04AAu);
+  EXPECT_EQ(w.At(&NT40GetDmAdjustColorLowAt0xA4Rtn, 4), 1u);
+  SinkScope sink;
+  EXPECT_EQ(SetAdjustColorMIDValue(&w.h, 5, 0), 0);
+  EXPECT_EQ(w.At(&NT40GetDmAdjustColorLowAt0xA4Rtn, 4), 0u);
+  EXPECT_EQ(sink.sink.Texts(), std::vector<std::string>{"AdjustColorMID:Unknown Parameter"});
+}
