@@ -167,7 +167,7 @@ RTN_PAIR(MixPageOrientation, N(u"Set MixPageOrientation"), M(u"Set MixPageOrient
 RTN_SAME(PrintType, M(u"SetPrintType"), false,
          CommonSetPrintTypeRtn(c.s, value, c.optionFlags(), c.optionWordB(), c.model, c.g(), c.flags))
 RTN_PAIR(ConfidentialDocumentNameType, M(u"ConfNameType"), M(u"SetConfNameType"), false, P2(CommonSetConfNameTypeRtn))
-RTN_SAME(MsiOrient, M(u"Set MsiOrient"), true, P1(CommonSetMsiOrientRtn))
+RTN_PAIR(MsiOrient, M(u"Set MsiOrient"), N(u"Set MsiOrient"), true, P1(CommonSetMsiOrientRtn))
 RTN_SAME(ImageDisposal, M(u"SetReverceCover"), true, P1(CommonSetImageDisposal))
 RTN_SAME(ColorCapability, M(u"SetReverceCover"), true, P1(CommonSetColorCapability))
 RTN_SAME(Trapping, M(u"Set Trapping"), true, P1(CommonSetTrappingRtn))

@@ -183,6 +183,17 @@ TEST(RtnSlots, TheMailboxPasswordIsNeverTraced) {
   }
 }
 
+// MsiOrient traces its value as a message on NT 4 and as a number on Windows 95.
+TEST(RtnSlots, MsiOrientTracesByGeneration) {
+  for (bool nt : {true, false}) {
+    Handle x(nt, "RTN Color 900", kLogError | kLogWarning | kLogTrace);
+    ASSERT_NE(x.h, nullptr);
+    SinkScope sink;
+    LO_SetDispatch(x.h, "MsiOrient:TATE");
+    EXPECT_TRUE(Has(sink.sink.Texts(), nt ? "Set MsiOrient : TATE" : "Set MsiOrient : 2200")) << nt;
+  }
+}
+
 TEST(RtnSlots, JobIdResetLeavesAnEmptyTextWithItsBit) {
   for (bool nt : {true, false}) {
     Handle x(nt, "RTN Color 900");
