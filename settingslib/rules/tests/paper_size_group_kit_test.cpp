@@ -150,7 +150,7 @@ TEST(PaperSizeGroupKit, TargetsResetTogether) {
   }
 }
 
-// Another group item (an 8K/16K switch) with the same form, and the member's name from the spec.
+// Another group item (an 8K/16K switch) with the same form; the member takes the name its table gives.
 TEST(PaperSizeGroupKit, ResetByAnotherGroupItem) {
   static constexpr LONG kSwitch0[] = {0, kListEnd};
   static constexpr LONG kWide[] = {283, kListEnd};
