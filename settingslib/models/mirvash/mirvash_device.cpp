@@ -6,6 +6,7 @@
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/value_kit.h"
+#include "settingslib/rules/owner_kit.h"
 
 namespace mirvash {
 
@@ -32,8 +33,7 @@ int DEVAC_TrayModuleSelect::Convert(LONG, const char*, CAttrSet* set) {
 }
 
 int RamDiskMemory(CMemberLists& owner, CAttrSet& set, int* result) {
-  auto* model = dynamic_cast<CDrvQvBase*>(&owner);
-  if (!model || !OneOf(model->GetDriverID(), {1353, 1355, 4099, 4101})) {
+  if (!OwnerDriverIdIn(owner, {1353, 1355, 4099, 4101})) {
     *result = A;
     return 1;
   }

@@ -5,12 +5,13 @@
 
 #include "settingslib/models/oem/rz_models.h"
 #include "settingslib/rules/value_kit.h"
+#include "settingslib/rules/owner_kit.h"
 
 namespace oem::rz2380 {
 
 // -1 for an owner of another class.
 inline LONG Printed(CMemberLists& owner, CAttrSet& set) {
-  auto* model = dynamic_cast<CQvDvmdRZ2380*>(&owner);
+  auto* model = OwnerAs<CQvDvmdRZ2380>(owner);
   return model ? model->PrintedSizeOf(set) : -1;
 }
 inline bool PrintedIn(CMemberLists& owner, CAttrSet& set, std::initializer_list<LONG> sizes) {

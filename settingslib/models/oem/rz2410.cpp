@@ -8,6 +8,7 @@
 #include "settingslib/models/oem/rz_register.h"
 #include "settingslib/models/oem/rz_rules.h"
 #include "settingslib/rules/value_kit.h"
+#include "settingslib/rules/owner_kit.h"
 
 namespace oem::rz2410 {
 namespace {
@@ -20,7 +21,7 @@ const RegisterNames<CQvDvmdRZ2410> kRegistrations{catalogue::RZ2410DriverNames()
 constexpr const char* kOwner = "CQvDvmdRZ2410";
 
 LONG Printed(CMemberLists& owner, CAttrSet& set) {
-  auto* model = dynamic_cast<CQvDvmdRZ2410*>(&owner);
+  auto* model = OwnerAs<CQvDvmdRZ2410>(owner);
   return model ? model->PrintedSizeOf(set) : -1;
 }
 bool PrintedIn(CMemberLists& owner, CAttrSet& set, std::initializer_list<LONG> sizes) {

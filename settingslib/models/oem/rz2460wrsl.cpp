@@ -7,6 +7,7 @@
 #include "settingslib/models/oem/rz_register.h"
 #include "settingslib/models/oem/rz_rules.h"
 #include "settingslib/rules/value_kit.h"
+#include "settingslib/rules/owner_kit.h"
 
 namespace oem::rz2460 {
 namespace {
@@ -20,7 +21,7 @@ const RegisterNames<CQvDvmdRZ2460WRSL> kRegistrations{catalogue::RZ2460WRSLDrive
 constexpr const char* kOwner = "CQvDvmdRZ2460WRSL";
 
 LONG Printed(CMemberLists& owner, CAttrSet& set) {
-  auto* model = dynamic_cast<CQvDvmdRZ*>(&owner);
+  auto* model = OwnerAs<CQvDvmdRZ>(owner);
   return model ? model->BasePaperSizeOf(set) : -1;
 }
 bool PrintedIn(CMemberLists& owner, CAttrSet& set, std::initializer_list<LONG> sizes) {

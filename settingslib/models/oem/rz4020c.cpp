@@ -6,6 +6,7 @@
 #include "settingslib/models/oem/rz_models.h"
 #include "settingslib/models/oem/rz_register.h"
 #include "settingslib/models/oem/rz_rules.h"
+#include "settingslib/rules/owner_kit.h"
 
 namespace oem::rz4020 {
 namespace {
@@ -99,7 +100,7 @@ inline constexpr auto kSourceRows2 =
     SizeRows<1, 5>(std::array<Arg, 1>{2}, [](LONG s) { return SourceResults(2, s); });
 inline constexpr auto kSourceRows = words::Rows(kSourceRows1, kSourceRows2);
 void UserSizeFlag(CMemberLists& owner, CAttrSet&, std::span<int> flags) {
-  auto* model = dynamic_cast<CQvDvmdRZ4020C*>(&owner);
+  auto* model = OwnerAs<CQvDvmdRZ4020C>(owner);
   flags[0] = model && model->UserSizeFitsMsi();
 }
 inline constexpr RuleInput kSourcePaperIn[] = {{521}, {102}, {8}, {13}};

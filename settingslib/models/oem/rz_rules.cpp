@@ -8,12 +8,13 @@
 #include "settingslib/models/oem/rz_items.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/value_kit.h"
+#include "settingslib/rules/owner_kit.h"
 
 namespace oem {
 namespace {
 
 LONG BaseOf(CMemberLists& owner, CAttrSet& set) {
-  auto* model = dynamic_cast<CQvDvmdRZ*>(&owner);
+  auto* model = OwnerAs<CQvDvmdRZ>(owner);
   return model ? model->BasePaperSizeOf(set) : -1;
 }
 

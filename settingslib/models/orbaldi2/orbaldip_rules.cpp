@@ -2,6 +2,8 @@
 #include "settingslib/models/orbaldi2/orbaldip_rules.h"
 
 #include "settingslib/rules/value_kit.h"
+#include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/owner_kit.h"
 
 namespace orbaldip {
 
@@ -37,8 +39,7 @@ int LongPaperWithFinisher(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 bool BookletTrayRequired(CMemberLists& owner, CAttrSet&) {
-  auto* object = dynamic_cast<CDrvQvBase*>(&owner);
-  return object && object->GetDriverID() != 1301;
+  return OwnerObject(owner) && !OwnerDriverIdIn(owner, {1301});
 }
 
 }  // namespace orbaldip

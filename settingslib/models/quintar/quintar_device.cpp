@@ -14,7 +14,6 @@ namespace quintar {
 namespace {
 
 using value_tests::IsAny;
-bool Is(const CAttrSet* set, DWORD id, std::initializer_list<LONG> values) { return IsAny(set, id, values); }
 // A device option that is there: an integer other than 0 (an absent one is not).
 bool Fitted(const CAttrSet* set, DWORD id) { return GetAttrType(set, id) == 1 && GetAttrInt(set, id) != 0; }
 
@@ -35,7 +34,7 @@ void Put(CAttrSet* set, DWORD id, LONG value) {
 // Each of `ids` holding one of `values` becomes `to`.
 void Move(CAttrSet* set, std::initializer_list<DWORD> ids, std::initializer_list<LONG> values, LONG to) {
   for (DWORD id : ids)
-    if (Is(set, id, values)) Put(set, id, to);
+    if (IsAny(set, id, values)) Put(set, id, to);
 }
 void Move(CAttrSet* set, std::initializer_list<DWORD> ids, std::span<const LONG> values, LONG to) {
   for (DWORD id : ids)
@@ -43,14 +42,14 @@ void Move(CAttrSet* set, std::initializer_list<DWORD> ids, std::span<const LONG>
 }
 
 // The bin that takes over from a special tray: the output tray without the stacker, else the main tray.
-LONG BinWithoutTray(const CAttrSet* set) { return Is(set, 823, {0}) ? 23 : 28; }
+LONG BinWithoutTray(const CAttrSet* set) { return IsAny(set, 823, {0}) ? 23 : 28; }
 
 }  // namespace
 
 int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
   if (!Present(set, {265, 481, 389, 407, 408, 409, 4102, 4116})) return 1;
-  if (Is(set, 810, {0, 2}) &&
-      Is(set, 4102, {2, 3, 68, 58, 55, 24, 66, 67, 29, 111, 107, 109, 61, 63, 62, 64, 65}))
+  if (IsAny(set, 810, {0, 2}) &&
+      IsAny(set, 4102, {2, 3, 68, 58, 55, 24, 66, 67, 29, 111, 107, 109, 61, 63, 62, 64, 65}))
     Put(set, 4102, 48);
   // The feeder's tray codes each type lacks.
   static constexpr LONG kNone[] = {274, 268, 273, 275, 276};
@@ -58,13 +57,13 @@ int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr LONG kType3[] = {274, 268, 275, 276};
   static constexpr LONG kType4[] = {274, 268, 273};
   std::span<const LONG> lacking;
-  if (Is(set, 810, {0}))
+  if (IsAny(set, 810, {0}))
     lacking = kNone;
-  else if (Is(set, 810, {2}))
+  else if (IsAny(set, 810, {2}))
     lacking = kType2;
-  else if (Is(set, 810, {3}))
+  else if (IsAny(set, 810, {3}))
     lacking = kType3;
-  else if (Is(set, 810, {4}))
+  else if (IsAny(set, 810, {4}))
     lacking = kType4;
   else
     return 1;
@@ -80,12 +79,12 @@ int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
 
 int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   if (Fitted(set, 807)) {
-    if (!Is(set, 807, {4}) || !Is(set, 823, {0}) || !Present(set, {266, 444})) return 1;
+    if (!IsAny(set, 807, {4}) || !IsAny(set, 823, {0}) || !Present(set, {266, 444})) return 1;
     Move(set, {266}, {28, 27}, 23);
     Move(set, {444}, {14, 18}, 0);
     return 1;
   }
-  if (!Is(set, 807, {0}) || !Present(set, {266, 444, 407, 408, 409, 4116, 447, 326, 344, 4112, 4097, 331})) return 1;
+  if (!IsAny(set, 807, {0}) || !Present(set, {266, 444, 407, 408, 409, 4116, 447, 326, 344, 4112, 4097, 331})) return 1;
   Move(set, {266}, {12, 23}, 28);
   Move(set, {444}, {14, 1}, 0);
   Move(set, {407, 408, 409}, {264}, 1);
@@ -97,10 +96,10 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
 
 int DEVAC_HCS::Convert(LONG, const char*, CAttrSet* set) {
   if (!Present(set, {266, 444})) return 1;
-  if (Is(set, 823, {0})) {
+  if (IsAny(set, 823, {0})) {
     Move(set, {266}, {28, 27}, 23);
     Move(set, {444}, {14, 18}, 0);
-  } else if (Is(set, 807, {0}) && Is(set, 823, {1})) {
+  } else if (IsAny(set, 807, {0}) && IsAny(set, 823, {1})) {
     Move(set, {266}, {12, 23}, 28);
     Move(set, {444}, {14, 1}, 0);
   }
@@ -109,9 +108,9 @@ int DEVAC_HCS::Convert(LONG, const char*, CAttrSet* set) {
 
 int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) {
   if (!Present(set, {445, 344})) return 1;
-  if (Is(set, 1058, {2})) {
+  if (IsAny(set, 1058, {2})) {
     Move(set, {445}, {2}, 0);
-  } else if (Is(set, 1058, {3})) {
+  } else if (IsAny(set, 1058, {3})) {
     Put(set, 445, 2);
   } else {
     Put(set, 445, 0);
@@ -121,8 +120,8 @@ int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) 
 }
 
 int DEVAC_BookletTray::Convert(LONG, const char*, CAttrSet* set) {
-  if (!Is(set, 794, {0}) || !Present(set, {266, 4112, 4097})) return 1;
-  if (Is(set, 4097, {4, 5})) {
+  if (!IsAny(set, 794, {0}) || !Present(set, {266, 4112, 4097})) return 1;
+  if (IsAny(set, 4097, {4, 5})) {
     Put(set, 4097, 0);
     Put(set, 4112, 0);
   }
@@ -131,8 +130,8 @@ int DEVAC_BookletTray::Convert(LONG, const char*, CAttrSet* set) {
 }
 
 int DEVAC_FoldedPaperTray::Convert(LONG, const char*, CAttrSet* set) {
-  if (!Is(set, 793, {0}) || !Present(set, {266, 4097, 497})) return 1;
-  if (Is(set, 4097, {1, 2, 3})) {
+  if (!IsAny(set, 793, {0}) || !Present(set, {266, 4097, 497})) return 1;
+  if (IsAny(set, 4097, {1, 2, 3})) {
     Put(set, 4097, 0);
     Put(set, 497, 0);
   }
@@ -141,7 +140,7 @@ int DEVAC_FoldedPaperTray::Convert(LONG, const char*, CAttrSet* set) {
 }
 
 int DEVAC_TRIMMER_SQUAREFOLD::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  if (!Present(set, {974, 4125, 975, 4126}) || !Is(set, 828, {0})) return 1;
+  if (!Present(set, {974, 4125, 975, 4126}) || !IsAny(set, 828, {0})) return 1;
   Put(set, 974, 0);
   Put(set, 4125, kTrimmingDefault);
   Put(set, 975, 0);

@@ -11,6 +11,7 @@
 #include "settingslib/models/tolbrisk/tolbrisk_records.h"
 #include "settingslib/models/tolbrisk/tolbrisk_rules.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/owner_kit.h"
 
 namespace tolbrisk {
 namespace {
@@ -71,7 +72,7 @@ constexpr PaperWindow kUserPaperRange{1820, 2970, 2032, 4318, ShortOrNotLong};
 }  // namespace
 
 void OutBinFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
-  auto* model = dynamic_cast<CQvDdmPontisk_a*>(&owner);
+  auto* model = OwnerAs<CQvDdmPontisk_a>(owner);
   if (!model || flags.size() < 21) return;
   model->LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(&set, std::make_unique<CConstraintRule>(owner, ""), flags.data(),
                                                  nullptr, 0);

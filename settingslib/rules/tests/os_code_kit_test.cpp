@@ -58,4 +58,14 @@ TEST(OwnerKit, DriverIdIn) {
   EXPECT_FALSE(OwnerDriverIdIn(lists, {0, 4109}));
 }
 
+// The owner as a class of its own; null for an owner of another class.
+TEST(OwnerKit, OwnerAsItsClass) {
+  COsDevice model(0, "P", "D", kKindPrinter, 0, 4109, 0x01000000, 46);
+  EXPECT_EQ(OwnerAs<COsDevice>(model), &model);
+  EXPECT_EQ(OwnerAs<CDrvQvBase>(model), static_cast<CDrvQvBase*>(&model));
+  CListsOnly lists;
+  EXPECT_EQ(OwnerAs<COsDevice>(lists), nullptr);
+  EXPECT_EQ(OwnerAs<CDrvQvBase>(lists), nullptr);
+}
+
 }  // namespace
