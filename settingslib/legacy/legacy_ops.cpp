@@ -458,7 +458,13 @@ int LO_GetStatusDispatch(LegacyPrinterHandle* handle, PrintStatus* status) {
   if (handle->family != kFamilyVeld && !OwnFamily(handle, handle->family)) return 0;
   ReportIf(handle->logFlags, kLevelTrace, kTrace[handle->family]);
   MakeLegacyHandleCurrent(handle);
-  if (ModuleServed(handle)) return 0;
+  if (handle->family == kFamilyRtn && GetDdmDriverCode(handle->driverName)) {
+    if (!status) {
+      ReportIf(handle->logFlags, kLevelError, 4309);
+      return FailWith(ERROR_INVALID_DATA);
+    }
+    return ReadRtnStatusThroughModule(handle, status);
+  }
   return StatusFor(handle, status, sizeof(PrintStatus), [&](const LegacyGenerationOps* ops) {
     return ops && ops->getStatus ? ops->getStatus(handle, status) : 0;
   }, kUnknown[handle->family]);
