@@ -9,6 +9,7 @@
 #include "settingslib/legacy/layoutmaps/fax_text.h"
 #include "settingslib/legacy/legacy_checks.h"
 #include "settingslib/legacy/rtn/rtn_family.h"
+#include "settingslib/legacy/rtn/rtn_fax_job.h"
 #include "settingslib/legacy/rtn/rtn_slot_context.h"
 #include "settingslib/legacy/rtn/rtn_slots.h"
 #include "settingslib/legacy/rtn_fax.h"
@@ -32,11 +33,7 @@ enum : int {
 }  // namespace id
 
 // The fax job block: the job's settings, the destination list and the two copies of the sender texts.
-namespace job {
-inline constexpr size_t kRes = 4, kPageCount = 6, kSendSheet = 8, kTimeMode = 10, kHour = 12, kMinute = 14,
-                        kSheetLang = 16, kNameSuffix = 18, kAddInfoSuffix = 20, kSendStyle = 22, kSendSheetType = 26,
-                        kMultiSendName = 28, kSenderFirst = 57, kSendFormName = 410;
-}
+namespace job = rtnfaxjob;
 // A sender text of both copies: its offset within a sender record and its width.
 struct SenderText {
   size_t offset, width;

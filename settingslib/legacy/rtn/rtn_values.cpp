@@ -16,6 +16,7 @@
 #include "settingslib/legacy/legacy_checks.h"
 #include "settingslib/legacy/legacy_handle.h"
 #include "settingslib/legacy/rtn/rtn_family.h"
+#include "settingslib/legacy/rtn/rtn_fax_job.h"
 
 namespace {
 
@@ -569,16 +570,18 @@ const MoreFields k95More{&W95GetDmOffsetCatch1Rtn,    &W95GetDmOffsetCatch2Rtn, 
 
 // A text into a field of `chars` characters with its terminator: UTF-16 on NT 4, ANSI on Windows 95; cut to
 // fit without splitting a double-byte character. 0 when the layout has no such field.
-int PutText(LegacyPrinterHandle* h, Accessor a, size_t chars, const char* text, bool nt) {
+int PutText(LegacyPrinterHandle* h, Accessor a, size_t chars, std::string_view in, bool nt) {
   BYTE* field = FieldIn(h->workDevmode, a, nt ? 2 * chars : chars);
   if (!field) return 0;
+  // Whole characters only: a double-byte character takes two bytes of an ANSI field and one unit of a
+  // UTF-16 one.
   const UINT cp = GetACP();
-  std::string_view in(text ? text : "");
-  size_t n = 0;
+  size_t n = 0, units = 0;
   while (n < in.size()) {
     const size_t step = IsDBCSLeadByteEx(cp, static_cast<BYTE>(in[n])) ? 2 : 1;
-    if (n + step > chars - 1 || n + step > in.size()) break;
+    if ((nt ? units + 1 : n + step) > chars - 1 || n + step > in.size()) break;
     n += step;
+    ++units;
   }
   const std::string cut(in.substr(0, n));
   if (nt) {
@@ -618,8 +621,9 @@ int SetOhpBin(LegacyPrinterHandle* h, int code, const Gen& g, const MoreFields& 
   return 1;
 }
 
-int SetFormName(LegacyPrinterHandle* h, const char* text, const Gen& g, const MoreFields& f) {
+int SetFormName(LegacyPrinterHandle* h, const char* t, const Gen& g, const MoreFields& f) {
   if (!h) return 0;
+  const std::string_view text(t ? t : "");
   const bool create = Read16(F16(h, g.formCreate1)) == 1, overlay = Read16(F16(h, g.formCreate2)) == 1;
   int done = 0;
   if (create || !overlay) done |= PutText(h, f.formName1, 9, text, g.nt);
@@ -666,10 +670,10 @@ int Win95SetFormNameValueRtn(LegacyPrinterHandle* h, const char* t, int) {
   return SetFormName(h, t, k95Gen, k95More);
 }
 int NT40SetFormPathValueRtn(LegacyPrinterHandle* h, const char* t, int) {
-  return h ? PutText(h, kNtMore.formPath, 128, t, true) : 0;
+  return h ? PutText(h, kNtMore.formPath, 128, t ? t : "", true) : 0;
 }
 int Win95SetFormPathValueRtn(LegacyPrinterHandle* h, const char* t, int) {
-  return h ? PutText(h, k95More.formPath, 128, t, false) : 0;
+  return h ? PutText(h, k95More.formPath, 128, t ? t : "", false) : 0;
 }
 int NT40SetInsertPaperPosValueRtn(LegacyPrinterHandle* h, const short* p, int n) {
   return SetInsertPositions(h, p, n, kNtMore);
@@ -1288,4 +1292,182 @@ int Win95SetAdjustColorLowValueRtn(LegacyPrinterHandle* h, int s, int v) { retur
 int Win95SetAdjustColorMIDValueRtn(LegacyPrinterHandle* h, int s, int v) { return SetColorLevel(h, s, v, 1, false); }
 int Win95SetAdjustColorHIGHValueRtn(LegacyPrinterHandle* h, int s, int v) {
   return SetColorLevel(h, s, v, 2, false);
+}
+
+// ---- ICC profiles, free texts, copied numbers, fax job texts and times, senders ----
+
+namespace {
+
+std::string_view Str(const char* text) { return text ? text : ""; }
+
+// A copied 16-bit number; no check.
+int PutNumber(LegacyPrinterHandle* h, Accessor a, int value) {
+  if (!h) return 0;
+  BYTE* field = F16(h, a);
+  if (!field) return 0;
+  Write(field, 16, value);
+  return 1;
+}
+
+int SetText(LegacyPrinterHandle* h, Accessor a, size_t chars, const char* text, bool wide) {
+  return h ? PutText(h, a, chars, Str(text), wide) : 0;
+}
+
+// The monitor profile: a text sets the flag and names the file ("しない" names none); no text clears both.
+int SetMonitorProfile(LegacyPrinterHandle* h, const char* text, bool nt) {
+  if (!h) return 0;
+  const uint8_t width = nt ? 32 : 16;
+  BYTE* flag = FW(h, nt ? &NT40GetDmField0x1C4Rtn : &W95GetDmField0x107Rtn, width);
+  const Accessor name = nt ? &NT40GetDmField0xC2Rtn : &W95GetDmField0x86Rtn;
+  if (!flag || !FieldIn(h->workDevmode, name, nt ? 2 * 129 : 129)) return 0;
+  const std::string_view t = Str(text);
+  const bool none = plat::AnsiToUtf16(t) == u"\u3057\u306A\u3044";
+  Write(flag, width, t.empty() ? 0 : 1);
+  return PutText(h, name, 129, none ? std::string_view{} : t, nt);
+}
+
+// The image profile's two flags: 1 none, 2 both, 3 the first only; other codes change nothing.
+int SetImageProfile(LegacyPrinterHandle* h, int code, bool nt) {
+  if (!h) return 0;
+  if (code < 1 || code > 3) return 1;
+  const uint8_t width = nt ? 32 : 16;
+  BYTE* first = FW(h, nt ? &NT40GetDmField0x2CCRtn : &W95GetDmField0x18ARtn, width);
+  BYTE* second = FW(h, nt ? &NT40GetDmField0x2D0Rtn : &W95GetDmField0x18CRtn, width);
+  if (!first || !second) return 0;
+  Write(first, width, code == 1 ? 0 : 1);
+  Write(second, width, code == 2 ? 1 : 0);
+  return 1;
+}
+
+int SetFaxTime(LegacyPrinterHandle* h, int mode, int hour, int minute, bool nt) {
+  if (!h) return 0;
+  BYTE* flag = F16(h, nt ? &NT40GetDmField0xB38Rtn : &W95GetDmField0x637Rtn);
+  if (!flag) return 0;
+  if (mode == 2) {
+    Write(flag, 16, 0);
+    return 1;
+  }
+  BYTE* hourField = F16(h, nt ? &NT40GetDmField0xB3ARtn : &W95GetDmField0x639Rtn);
+  BYTE* minuteField = F16(h, nt ? &NT40GetDmField0xB3CRtn : &W95GetDmField0x63BRtn);
+  if (!hourField || !minuteField) return 0;
+  Write(flag, 16, 1);
+  Write(hourField, 16, hour);
+  Write(minuteField, 16, minute);
+  return 1;
+}
+
+int SetPageCount(LegacyPrinterHandle* h, int count, bool nt) {
+  const std::string text = count > 0 ? std::to_string(count) : std::string();
+  return h ? PutText(h, nt ? &NT40GetDmField0xC48Rtn : &W95GetDmField0x6C6Rtn, 5, text, nt) : 0;
+}
+
+// The five sender texts of the fax job block (entry name, name, additional information, telephone and fax
+// number) into the device mode's sender fields.
+struct SenderField {
+  size_t offset, chars;
+  Accessor nt, w95;
+};
+constexpr SenderField kSenderFields[] = {
+    {0, 41, &NT40GetDmField0xD74Rtn, &W95GetDmField0x765Rtn},   {41, 41, &NT40GetDmField0xDC6Rtn, &W95GetDmField0x78ERtn},
+    {82, 209, &NT40GetDmField0xE18Rtn, &W95GetDmField0x7B7Rtn}, {291, 31, &NT40GetDmField0xFBARtn, &W95GetDmField0x888Rtn},
+    {322, 31, &NT40GetDmField0xFF8Rtn, &W95GetDmField0x8A7Rtn}};
+
+int SetSenderTexts(LegacyPrinterHandle* h, const BYTE* job, bool nt) {
+  if (!h || !job) return 0;
+  int done = 0;
+  for (const SenderField& f : kSenderFields) {
+    const char* at = reinterpret_cast<const char*>(job + rtnfaxjob::kSenderFirst + f.offset);
+    done |= PutText(h, nt ? f.nt : f.w95, f.chars, std::string_view(at, strnlen(at, f.chars)), nt);
+  }
+  return done;
+}
+
+}  // namespace
+
+int NT40SetICCProfileMonitorFileValueRtn(LegacyPrinterHandle* h, const char* t, int) {
+  return SetMonitorProfile(h, t, true);
+}
+int Win95SetICCProfileMonitorFileValueRtn(LegacyPrinterHandle* h, const char* t, int) {
+  return SetMonitorProfile(h, t, false);
+}
+int NT40SetICCProfileImageValueRtn(LegacyPrinterHandle* h, int v, int) { return SetImageProfile(h, v, true); }
+int Win95SetICCProfileImageValueRtn(LegacyPrinterHandle* h, int v, int) { return SetImageProfile(h, v, false); }
+int NT40SetICCProfileImageFileValueRtn(LegacyPrinterHandle* h, const char* t, int) {
+  return SetText(h, &NT40GetDmField0x1C8Rtn, 129, t, true);
+}
+int Win95SetICCProfileImageFileValueRtn(LegacyPrinterHandle* h, const char* t, int) {
+  return SetText(h, &W95GetDmField0x109Rtn, 129, t, false);
+}
+// The job id is ANSI in both generations.
+int NT40SetJobIDValueRtn(LegacyPrinterHandle* h, const char* t, int) {
+  return SetText(h, &NT40GetDmField0x482Rtn, 49, t, false);
+}
+int Win95SetJobIDValueRtn(LegacyPrinterHandle* h, const char* t, int) {
+  return SetText(h, &W95GetDmField0x27CRtn, 49, t, false);
+}
+int NT40SetConfidentialDocumentNameValueRtn(LegacyPrinterHandle* h, const char* t, int) {
+  return SetText(h, &NT40GetDmField0x62ERtn, 25, t, true);
+}
+int Win95SetConfidentialDocumentNameValueRtn(LegacyPrinterHandle* h, const char* t, int) {
+  return SetText(h, &W95GetDmField0x37BRtn, 25, t, false);
+}
+int NT40SetSintenBoxNumberValueRtn(LegacyPrinterHandle* h, const char* t, int) {
+  return SetText(h, &NT40GetDmField0x1260Rtn, 4, t, true);
+}
+int Win95SetSintenBoxNumberValueRtn(LegacyPrinterHandle* h, const char* t, int) {
+  return SetText(h, &W95GetDmField0x9EERtn, 4, t, false);
+}
+int NT40SetSintenBoxPasswordValueRtn(LegacyPrinterHandle* h, const char* t, int) {
+  return SetText(h, &NT40GetDmField0x126ARtn, 5, t, true);
+}
+int Win95SetSintenBoxPasswordValueRtn(LegacyPrinterHandle* h, const char* t, int) {
+  return SetText(h, &W95GetDmField0x9F3Rtn, 5, t, false);
+}
+int NT40SetBookletNumberValueRtn(LegacyPrinterHandle* h, int v, int) {
+  return PutNumber(h, &NT40GetDmField0x46CRtn, v);
+}
+int Win95SetBookletNumberValueRtn(LegacyPrinterHandle* h, int v, int) {
+  return PutNumber(h, &W95GetDmField0x26CRtn, v);
+}
+int NT40SetBookletMarginAmountValueRtn(LegacyPrinterHandle* h, int v, int) {
+  return PutNumber(h, &NT40GetDmField0x478Rtn, v);
+}
+int Win95SetBookletMarginAmountValueRtn(LegacyPrinterHandle* h, int v, int) {
+  return PutNumber(h, &W95GetDmField0x272Rtn, v);
+}
+int NT40SetUserNameSizeValueRtn(LegacyPrinterHandle* h, int v, int) {
+  return PutNumber(h, &NT40GetDmField0x1256Rtn, v);
+}
+int Win95SetUserNameSizeValueRtn(LegacyPrinterHandle* h, int v, int) {
+  return PutNumber(h, &W95GetDmField0x9E4Rtn, v);
+}
+int NT40SetFaxPageCountValueRtn(LegacyPrinterHandle* h, int v, int) { return SetPageCount(h, v, true); }
+int Win95SetFaxPageCountValueRtn(LegacyPrinterHandle* h, int v, int) { return SetPageCount(h, v, false); }
+int NT40SetFaxTimeValueRtn(LegacyPrinterHandle* h, int mode, int hour, int minute) {
+  return SetFaxTime(h, mode, hour, minute, true);
+}
+int Win95SetFaxTimeValueRtn(LegacyPrinterHandle* h, int mode, int hour, int minute) {
+  return SetFaxTime(h, mode, hour, minute, false);
+}
+int NT40SetFaxMultiSendNameValueRtn(LegacyPrinterHandle* h, const char* t, int) {
+  return SetText(h, &NT40GetDmField0xC54Rtn, 29, t, true);
+}
+int Win95SetFaxMultiSendNameValueRtn(LegacyPrinterHandle* h, const char* t, int) {
+  return SetText(h, &W95GetDmField0x6CDRtn, 29, t, false);
+}
+int NT40SetFaxSendFormNameValueRtn(LegacyPrinterHandle* h, const char* t, int) {
+  return SetText(h, &NT40GetDmField0xB44Rtn, 129, t, true);
+}
+int Win95SetFaxSendFormNameValueRtn(LegacyPrinterHandle* h, const char* t, int) {
+  return SetText(h, &W95GetDmField0x643Rtn, 129, t, false);
+}
+int NT40SetFaxDestinationCountValueRtn(LegacyPrinterHandle* h, int v, int) {
+  return PutNumber(h, &NT40GetDmField0x123ARtn, v);
+}
+int Win95SetFaxDestinationCountValueRtn(LegacyPrinterHandle* h, int v, int) {
+  return PutNumber(h, &W95GetDmField0x9C8Rtn, v);
+}
+int NT40SetFaxSenderTextsRtn(LegacyPrinterHandle* h, const BYTE* job, int) { return SetSenderTexts(h, job, true); }
+int Win95SetFaxSenderTextsRtn(LegacyPrinterHandle* h, const BYTE* job, int) {
+  return SetSenderTexts(h, job, false);
 }

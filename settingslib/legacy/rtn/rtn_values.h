@@ -5,6 +5,8 @@
 // code) is not used.
 #pragma once
 
+#include "platform/win/types.h"
+
 struct LegacyPrinterHandle;
 
 int NT40SetPaperSourceValueRtn(LegacyPrinterHandle* h, int value, int model);
@@ -214,3 +216,44 @@ int SetAdjustColorHIGHValue(LegacyPrinterHandle* h, int selector, int level);
 int Win95SetAdjustColorLowValueRtn(LegacyPrinterHandle* h, int selector, int level);
 int Win95SetAdjustColorMIDValueRtn(LegacyPrinterHandle* h, int selector, int level);
 int Win95SetAdjustColorHIGHValueRtn(LegacyPrinterHandle* h, int selector, int level);
+
+// ICC profiles: the monitor file sets its flag (the "none" word names no file; no text clears the flag), the
+// image code sets the two image flags (codes other than 1-3 change nothing and answer 1), the image file.
+int NT40SetICCProfileMonitorFileValueRtn(LegacyPrinterHandle* h, const char* text, int model);
+int Win95SetICCProfileMonitorFileValueRtn(LegacyPrinterHandle* h, const char* text, int model);
+int NT40SetICCProfileImageValueRtn(LegacyPrinterHandle* h, int value, int model);
+int Win95SetICCProfileImageValueRtn(LegacyPrinterHandle* h, int value, int model);
+int NT40SetICCProfileImageFileValueRtn(LegacyPrinterHandle* h, const char* text, int model);
+int Win95SetICCProfileImageFileValueRtn(LegacyPrinterHandle* h, const char* text, int model);
+// Free texts, cut to their field (terminator included): job id 49 (ANSI in both), confidential name 25,
+// mailbox number 4 and password 5.
+int NT40SetJobIDValueRtn(LegacyPrinterHandle* h, const char* text, int model);
+int Win95SetJobIDValueRtn(LegacyPrinterHandle* h, const char* text, int model);
+int NT40SetConfidentialDocumentNameValueRtn(LegacyPrinterHandle* h, const char* text, int model);
+int Win95SetConfidentialDocumentNameValueRtn(LegacyPrinterHandle* h, const char* text, int model);
+int NT40SetSintenBoxNumberValueRtn(LegacyPrinterHandle* h, const char* text, int model);
+int Win95SetSintenBoxNumberValueRtn(LegacyPrinterHandle* h, const char* text, int model);
+int NT40SetSintenBoxPasswordValueRtn(LegacyPrinterHandle* h, const char* text, int model);
+int Win95SetSintenBoxPasswordValueRtn(LegacyPrinterHandle* h, const char* text, int model);
+// Numbers copied unchanged.
+int NT40SetBookletNumberValueRtn(LegacyPrinterHandle* h, int value, int model);
+int Win95SetBookletNumberValueRtn(LegacyPrinterHandle* h, int value, int model);
+int NT40SetBookletMarginAmountValueRtn(LegacyPrinterHandle* h, int value, int model);
+int Win95SetBookletMarginAmountValueRtn(LegacyPrinterHandle* h, int value, int model);
+int NT40SetUserNameSizeValueRtn(LegacyPrinterHandle* h, int value, int model);
+int Win95SetUserNameSizeValueRtn(LegacyPrinterHandle* h, int value, int model);
+// Fax job values: the page count as decimal text (none for 0), the send time (mode 2: at once; otherwise
+// the hour and minute), the multi-send and send-form names (29 and 129), the destination count, and the
+// five sender texts of the fax job block.
+int NT40SetFaxPageCountValueRtn(LegacyPrinterHandle* h, int count, int model);
+int Win95SetFaxPageCountValueRtn(LegacyPrinterHandle* h, int count, int model);
+int NT40SetFaxTimeValueRtn(LegacyPrinterHandle* h, int mode, int hour, int minute);
+int Win95SetFaxTimeValueRtn(LegacyPrinterHandle* h, int mode, int hour, int minute);
+int NT40SetFaxMultiSendNameValueRtn(LegacyPrinterHandle* h, const char* text, int model);
+int Win95SetFaxMultiSendNameValueRtn(LegacyPrinterHandle* h, const char* text, int model);
+int NT40SetFaxSendFormNameValueRtn(LegacyPrinterHandle* h, const char* text, int model);
+int Win95SetFaxSendFormNameValueRtn(LegacyPrinterHandle* h, const char* text, int model);
+int NT40SetFaxDestinationCountValueRtn(LegacyPrinterHandle* h, int count, int model);
+int Win95SetFaxDestinationCountValueRtn(LegacyPrinterHandle* h, int count, int model);
+int NT40SetFaxSenderTextsRtn(LegacyPrinterHandle* h, const BYTE* faxJob, int model);
+int Win95SetFaxSenderTextsRtn(LegacyPrinterHandle* h, const BYTE* faxJob, int model);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/spool/devmode.h"
 #include "platform/testing/fixture.h"
+#include "platform/text/text.h"
 #include "settingslib/frame/messages.h"
 #include "settingslib/frame/tests/trace_support.h"
 #include "settingslib/frame/trace.h"
@@ -283,4 +286,145 @@ TEST(RtnValues, ObjectAdjustmentAndColourBalance) {
   EXPECT_EQ(SetAdjustColorMIDValue(&w.h, 5, 0), 0);
   EXPECT_EQ(w.At(&NT40GetDmAdjustColorLowAt0xA4Rtn, 4), 0u);
   EXPECT_EQ(sink.sink.Texts(), std::vector<std::string>{"AdjustColorMID:Unknown Parameter"});
+}
+
+TEST(RtnValues, FreeTextsEndInsideTheirFieldsOnWholeCharacters) {
+  plat::testing::MachineFixture m;
+  using TextSetter = int (*)(LegacyPrinterHandle*, const char*, int);
+  struct Row {
+    const char* name;
+    TextSetter nt, w95;
+    BYTE* (*ntField)(void*);
+    BYTE* (*w95Field)(void*);
+    size_t chars;
+    bool ntWide;
+  };
+  const Row rows[] = {
+      {"JobID", &NT40SetJobIDValueRtn, &Win95SetJobIDValueRtn, &NT40GetDmField0x482Rtn, &W95GetDmField0x27CRtn, 49,
+       false},
+      {"ConfidentialDocumentName", &NT40SetConfidentialDocumentNameValueRtn,
+       &Win95SetConfidentialDocumentNameValueRtn, &NT40GetDmField0x62ERtn, &W95GetDmField0x37BRtn, 25, true},
+      {"SintenBoxNumber", &NT40SetSintenBoxNumberValueRtn, &Win95SetSintenBoxNumberValueRtn,
+       &NT40GetDmField0x1260Rtn, &W95GetDmField0x9EERtn, 4, true},
+      {"SintenBoxPassword", &NT40SetSintenBoxPasswordValueRtn, &Win95SetSintenBoxPasswordValueRtn,
+       &NT40GetDmField0x126ARtn, &W95GetDmField0x9F3Rtn, 5, true},
+      {"ICCProfileImageFile", &NT40SetICCProfileImageFileValueRtn, &Win95SetICCProfileImageFileValueRtn,
+       &NT40GetDmField0x1C8Rtn, &W95GetDmField0x109Rtn, 129, true},
+      {"FaxMultiSendName", &NT40SetFaxMultiSendNameValueRtn, &Win95SetFaxMultiSendNameValueRtn,
+       &NT40GetDmField0xC54Rtn, &W95GetDmField0x6CDRtn, 29, true},
+      {"FaxSendFormName", &NT40SetFaxSendFormNameValueRtn, &Win95SetFaxSendFormNameValueRtn,
+       &NT40GetDmField0xB44Rtn, &W95GetDmField0x643Rtn, 129, true},
+  };
+  const std::string dbcs = "\x83\x41";
+  const std::u16string dbcsWide = plat::AnsiToUtf16(dbcs);
+  ASSERT_EQ(dbcsWide.size(), 1u);
+  for (const Row& r : rows) {
+    for (int g : {1, 3}) {
+      SCOPED_TRACE(std::string(r.name) + (g == 1 ? " NT 4" : " Windows 95"));
+      m.SetMachine(g == 1 ? rtntest::Xp() : rtntest::Win98());
+      rtntest::UseLayout(g, 11);
+      Work w;
+      const bool wide = g == 1 && r.ntWide;
+      const size_t bytes = wide ? 2 * r.chars : r.chars;
+      BYTE* field = (g == 1 ? r.ntField : r.w95Field)(w.dm.data());
+      std::memset(field, 0x55, bytes + 2);
+      // One character short of the field, then a double-byte character and one more.
+      const std::string text = std::string(r.chars - 2, 'A') + dbcs + "B";
+      ASSERT_EQ((g == 1 ? r.nt : r.w95)(&w.h, text.c_str(), 0), 1);
+      if (wide) {
+        // The double-byte character is one unit of the wide field and still fits.
+        std::u16string expected = std::u16string(r.chars - 2, u'A') + dbcsWide;
+        EXPECT_EQ(std::memcmp(field, expected.data(), 2 * expected.size()), 0);
+      } else {
+        // Two bytes do not fit behind the A's: the character is left out whole.
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(field)), std::string(r.chars - 2, 'A'));
+      }
+      EXPECT_EQ(field[bytes - 1], 0);
+      EXPECT_EQ(field[bytes], 0x55);  // nothing written behind the field
+      EXPECT_EQ(field[bytes + 1], 0x55);
+      ASSERT_EQ((g == 1 ? r.nt : r.w95)(&w.h, "", 0), 1);
+      EXPECT_EQ(field[0], 0);
+      EXPECT_EQ(field[1], 0);
+    }
+  }
+}
+
+TEST(RtnValues, ProfilesCountsTimesAndSenders) {
+  plat::testing::MachineFixture m;
+  m.SetMachine(rtntest::Xp());
+  rtntest::UseLayout(1, 11);
+  Work nt;
+  // The monitor profile: the "none" word names no file but sets the flag; no text clears it.
+  ASSERT_EQ(NT40SetICCProfileMonitorFileValueRtn(&nt.h, "sRGB.icm", 0), 1);
+  EXPECT_EQ(nt.At(&NT40GetDmField0x1C4Rtn, 4), 1u);
+  EXPECT_EQ(std::memcmp(NT40GetDmField0xC2Rtn(nt.dm.data()), u"sRGB.icm", 18), 0);
+  const std::string none = plat::Utf16ToAnsi(u"\u3057\u306A\u3044");
+  ASSERT_EQ(NT40SetICCProfileMonitorFileValueRtn(&nt.h, none.c_str(), 0), 1);
+  EXPECT_EQ(nt.At(&NT40GetDmField0x1C4Rtn, 4), 1u);
+  EXPECT_EQ(nt.At(&NT40GetDmField0xC2Rtn, 2), 0u);
+  ASSERT_EQ(NT40SetICCProfileMonitorFileValueRtn(&nt.h, "", 0), 1);
+  EXPECT_EQ(nt.At(&NT40GetDmField0x1C4Rtn, 4), 0u);
+  // The image profile's two flags; an unknown code changes nothing, says nothing and passes.
+  for (auto [code, first, second] : {std::tuple{2, 1u, 1u}, {3, 1u, 0u}, {1, 0u, 0u}}) {
+    ASSERT_EQ(NT40SetICCProfileImageValueRtn(&nt.h, code, 0), 1);
+    EXPECT_EQ(nt.At(&NT40GetDmField0x2CCRtn, 4), first) << code;
+    EXPECT_EQ(nt.At(&NT40GetDmField0x2D0Rtn, 4), second) << code;
+  }
+  {
+    SinkScope sink;
+    ASSERT_EQ(NT40SetICCProfileImageValueRtn(&nt.h, 2, 0), 1);
+    EXPECT_EQ(NT40SetICCProfileImageValueRtn(&nt.h, 9, 0), 1);
+    EXPECT_EQ(nt.At(&NT40GetDmField0x2D0Rtn, 4), 1u);
+    EXPECT_TRUE(sink.sink.Texts().empty());
+  }
+  // Page count as text, none for 0; copied numbers.
+  ASSERT_EQ(NT40SetFaxPageCountValueRtn(&nt.h, 12, 0), 1);
+  EXPECT_EQ(std::memcmp(NT40GetDmField0xC48Rtn(nt.dm.data()), u"12", 6), 0);
+  ASSERT_EQ(NT40SetFaxPageCountValueRtn(&nt.h, 0, 0), 1);
+  EXPECT_EQ(nt.At(&NT40GetDmField0xC48Rtn, 2), 0u);
+  ASSERT_EQ(NT40SetUserNameSizeValueRtn(&nt.h, 14, 0), 1);
+  EXPECT_EQ(nt.At(&NT40GetDmField0x1256Rtn, 2), 14u);
+  ASSERT_EQ(NT40SetFaxDestinationCountValueRtn(&nt.h, 3, 0), 1);
+  EXPECT_EQ(nt.At(&NT40GetDmField0x123ARtn, 2), 3u);
+  // The send time: a later time keeps hour and minute; at once clears the flag only.
+  ASSERT_EQ(NT40SetFaxTimeValueRtn(&nt.h, 1, 13, 45), 1);
+  EXPECT_EQ(nt.At(&NT40GetDmField0xB38Rtn, 2), 1u);
+  EXPECT_EQ(nt.At(&NT40GetDmField0xB3ARtn, 2), 13u);
+  EXPECT_EQ(nt.At(&NT40GetDmField0xB3CRtn, 2), 45u);
+  ASSERT_EQ(NT40SetFaxTimeValueRtn(&nt.h, 2, 0, 0), 1);
+  EXPECT_EQ(nt.At(&NT40GetDmField0xB38Rtn, 2), 0u);
+  EXPECT_EQ(nt.At(&NT40GetDmField0xB3ARtn, 2), 13u);
+  // The five sender texts of the job block: UTF-16 on NT 4, ANSI on Windows 95.
+  std::vector<BYTE> job(kRtnFaxBlockSize, 0);
+  const char* texts[5] = {"entry", "Sato", "Sales", "03-1111", "03-2222"};
+  const size_t at[5] = {0, 41, 82, 291, 322};
+  for (int i = 0; i < 5; ++i) std::memcpy(job.data() + 57 + at[i], texts[i], std::strlen(texts[i]));
+  ASSERT_EQ(NT40SetFaxSenderTextsRtn(&nt.h, job.data(), 0), 1);
+  EXPECT_EQ(std::memcmp(NT40GetDmField0xD74Rtn(nt.dm.data()), u"entry", 12), 0);
+  EXPECT_EQ(std::memcmp(NT40GetDmField0xE18Rtn(nt.dm.data()), u"Sales", 12), 0);
+  EXPECT_EQ(std::memcmp(NT40GetDmField0xFF8Rtn(nt.dm.data()), u"03-2222", 16), 0);
+
+  // A layout without the fax fields writes nothing and answers 0.
+  rtntest::UseLayout(1, 9);
+  Work bare;
+  const std::vector<BYTE> before = bare.dm;
+  EXPECT_EQ(NT40SetFaxPageCountValueRtn(&bare.h, 5, 0), 0);
+  EXPECT_EQ(NT40SetFaxTimeValueRtn(&bare.h, 1, 1, 2), 0);
+  EXPECT_EQ(NT40SetFaxSenderTextsRtn(&bare.h, job.data(), 0), 0);
+  EXPECT_EQ(NT40SetSintenBoxNumberValueRtn(&bare.h, "12", 0), 0);
+  EXPECT_EQ(bare.dm, before);
+
+  m.SetMachine(rtntest::Win98());
+  rtntest::UseLayout(3, 11);
+  Work w95;
+  ASSERT_EQ(Win95SetFaxSenderTextsRtn(&w95.h, job.data(), 0), 1);
+  EXPECT_STREQ(reinterpret_cast<const char*>(W95GetDmField0x78ERtn(w95.dm.data())), "Sato");
+  EXPECT_STREQ(reinterpret_cast<const char*>(W95GetDmField0x888Rtn(w95.dm.data())), "03-1111");
+  ASSERT_EQ(Win95SetICCProfileMonitorFileValueRtn(&w95.h, "a.icm", 0), 1);
+  EXPECT_EQ(w95.At(&W95GetDmField0x107Rtn, 2), 1u);
+  EXPECT_STREQ(reinterpret_cast<const char*>(W95GetDmField0x86Rtn(w95.dm.data())), "a.icm");
+  ASSERT_EQ(Win95SetFaxPageCountValueRtn(&w95.h, 9999, 0), 1);
+  EXPECT_STREQ(reinterpret_cast<const char*>(W95GetDmField0x6C6Rtn(w95.dm.data())), "9999");
+  ASSERT_EQ(Win95SetBookletNumberValueRtn(&w95.h, 4, 0), 1);
+  EXPECT_EQ(w95.At(&W95GetDmField0x26CRtn, 2), 4u);
 }
