@@ -560,11 +560,14 @@ int SetDeviceInfoBlockRtn(DeviceInfo* info) {
   char name[257] = {};
   std::memcpy(name, info->printerName, 256);
   const DWORD logFlags = info->logFlags;
-  if (!ClassifyPrinterRtn(name, logFlags)) return 0;
+  char driver[MAX_PATH + 1] = {};
+  if (!GetPrinterDriverNameAndVersion(name, driver, logFlags) || !ClassifyPrinterRtn(name, logFlags)) return 0;
   const int layout = CurrentLayout(GetRtnLayoutCode());
   ClearUnsupportedDeviceInfoRtn(info, name, layout);
-  if (!CheckDeviceInfoRtn(layout, info, logFlags)) return 0;
-  if (!SetDeviceInfoRtn(name, info, layout)) {
+  // Drivers served by their data-manager module check through it and let it follow the new options.
+  const bool module = GetDdmDriverCode(driver) != 0;
+  if (!(module ? CheckRtnDeviceInfo(info, logFlags) : CheckDeviceInfoRtn(layout, info, logFlags))) return 0;
+  if (!SetDeviceInfoRtn(name, info, layout) || (module && !UpdateRtnDeviceInfoDdm(name, driver, info))) {
     ReportIf(logFlags, kLevelError, 4490);
     return 0;
   }

@@ -1,13 +1,18 @@
 #include "settingslib/legacy/rtn/rtn_dispatch.h"
 
+#include <array>
+#include <iterator>
+
 #include "platform/spool/winspool.h"
 #include "settingslib/frame/messages.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/legacy/layoutmaps/rtn95_map.h"
 #include "settingslib/legacy/layoutmaps/rtnnt_map.h"
+#include "settingslib/legacy/keyword_table.h"
 #include "settingslib/legacy/legacy_handle.h"
 #include "settingslib/legacy/legacy_system.h"
 #include "settingslib/legacy/rtn/rtn_entry.h"
+#include "settingslib/legacy/rtn/rtn_job_owner.h"
 #include "settingslib/legacy/rtn/rtn_stores.h"
 
 namespace {
@@ -128,6 +133,29 @@ int MapMarginPaperWordRtn(const LegacyPrinterHandle*, LONG word, int* paper) {
     return 1;
   }
   return 0;
+}
+
+const ValueWord* RtnMarginPaperWords(int driverClass) {
+  static const auto words = [] {
+    std::array<ValueWord, std::size(kMarginPapers) + 1> w{};
+    for (size_t i = 0; i < std::size(kMarginPapers); ++i) w[i] = {kMarginPapers[i].from, 0};
+    return w;
+  }();
+  return driverClass >= 2 && driverClass <= 5 ? words.data() : nullptr;
+}
+
+int GetJobOwnerRtn(const char* printerName, int* kind, char* name, DWORD) {
+  const int os = GetOSType();
+  if (os == 1) NT40GetJobOwnerRtn(printerName, kind, name);
+  else if (os == 3) Win95GetJobOwnerRtn(printerName, kind, name);
+  return 1;
+}
+
+int SetJobOwnerRtn(const char* printerName, int kind, const char* name, DWORD) {
+  const int os = GetOSType();
+  if (os == 1) return NT40SetJobOwnerRtn(printerName, kind, name);
+  if (os == 3) return Win95SetJobOwnerRtn(printerName, kind, name);
+  return 1;
 }
 
 int MapOutBinStatusRtn(int code) { return code == 13 ? 23 : code; }

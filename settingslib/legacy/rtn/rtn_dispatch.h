@@ -5,6 +5,7 @@
 #include "platform/win/types.h"
 
 struct LegacyPrinterHandle;
+struct ValueWord;
 
 void SetDriverTypeRtn(int driverClass);
 void SetOptionWordCRtn(DWORD word);
@@ -24,6 +25,13 @@ int GetPrinterDevModeBlockRtn(const char* printerName, HGLOBAL* block, BYTE** de
 void ConvertUserFormSizeRtn(LONG longEdge, LONG shortEdge, LONG* outLong, LONG* outShort);
 // The paper number of the user-margin records for a paper word; 0 (out unchanged) for a word without one.
 int MapMarginPaperWordRtn(const LegacyPrinterHandle* handle, LONG word, int* paper);
+// The paper words of the user-margin records (ended by id 0), offered to the driver classes that name their
+// paper by word (2 to 5); null for other classes.
+const ValueWord* RtnMarginPaperWords(int driverClass);
+// The job owner of the running system's generation: the getter always 1 (1 on other systems); the setter the
+// generation's result (a refusal 0 with library last error 87), 1 on other systems.
+int GetJobOwnerRtn(const char* printerName, int* kind, char* name, DWORD logFlags);
+int SetJobOwnerRtn(const char* printerName, int kind, const char* name, DWORD logFlags);
 // Status codes: the output tray (13 reported as 23) and the paper source.
 int MapOutBinStatusRtn(int code);
 int MapPaperSourceStatusRtn(int code);

@@ -1,18 +1,28 @@
 #include "settingslib/legacy/rtn/rtn_row.h"
 
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/spool/devmode.h"
+#include "platform/win/errors.h"
+#include "settingslib/frame/messages.h"
 #include "settingslib/legacy/layoutmaps/rtn95_map.h"
 #include "settingslib/legacy/layoutmaps/rtnnt_map.h"
+#include "settingslib/legacy/ddm_bridge.h"
+#include "settingslib/legacy/legacy_engine.h"
 #include "settingslib/legacy/legacy_system.h"
+#include "settingslib/legacy/rtn/rtn_checks.h"
 #include "settingslib/legacy/rtn/rtn_classify.h"
 #include "settingslib/legacy/rtn/rtn_current_model.h"
 #include "settingslib/legacy/rtn/rtn_device_info.h"
 #include "settingslib/legacy/rtn/rtn_entry.h"
+#include "settingslib/legacy/rtn/rtn_dispatch.h"
 #include "settingslib/legacy/rtn/rtn_family.h"
+#include "settingslib/legacy/rtn/rtn_paper_margin.h"
 #include "settingslib/legacy/rtn/rtn_slots.h"
 #include "settingslib/legacy/rtn/rtn_stores.h"
+#include "settingslib/legacy/rtn/rtn_user_paper.h"
 
 namespace {
 
@@ -124,6 +134,108 @@ LONG DriverId(const char* printerName, DWORD logFlags) {
   return r == 100 ? id : r;
 }
 
+// ---- name-based operations ----
+
+// The printer after the name rule, classified, and its driver's name.
+bool ClassifiedPrinter(const char* printerName, DWORD logFlags, std::string* name, std::string* driver) {
+  if (!ApplyLegacyPrinterName(printerName, logFlags, name)) return false;
+  char d[MAX_PATH + 1] = {};
+  if (!GetPrinterDriverNameAndVersion(name->c_str(), d, logFlags)) return false;
+  *driver = d;
+  return ClassifyPrinterRtn(name->c_str(), logFlags) != 0;
+}
+
+// One session with the driver's data-manager module for the printer; closed (and saved when asked) at the end.
+struct ModuleSession {
+  DdmDllBinding b;
+  bool bound = false, open = false;
+  explicit ModuleSession(const std::string& printer) {
+    bound = BindDdmDll(&b) != 0;
+    open = bound && DdmOpen(&b, printer.c_str(), 1) != 0;
+  }
+  int Close(bool save) {
+    int ok = 1;
+    if (open) ok = save ? DdmSaveAndClose(&b) : (DdmClose(&b), 1);
+    if (bound) UnbindDdmDll(&b);
+    open = bound = false;
+    return ok;
+  }
+  ~ModuleSession() { Close(false); }
+};
+
+// The library's callers give the long edge first.
+int SetForm(const char* printerName, DWORD logFlags, int form, LONG longSide, LONG shortSide, const char* formName,
+            int unit) {
+  std::string name, driver;
+  if (!ClassifiedPrinter(printerName, logFlags, &name, &driver)) return 0;
+  if (unit == 2) ConvertUserFormSizeRtn(longSide, shortSide, &longSide, &shortSide);
+  if (!CheckUserFormRtn(form, longSide, shortSide, formName)) {
+    SetLastError(GetLibraryLastError());
+    return 0;
+  }
+  if (GetDdmDriverCode(driver.c_str())) return SetRtnUserFormDdm(name.c_str(), form, longSide, shortSide, formName);
+  if (Nt()) return RegisterUserPaperNT4Rtn(name.c_str(), form, shortSide, longSide, formName);
+  if (W95()) {
+    const int layout = W95GetDmLayoutRtn();
+    return layout >= 1 && layout <= 4 ? RegisterUserPaperW95DmRtn(name.c_str(), form, shortSide, longSide, formName)
+                                      : RegisterUserPaperW95PdRtn(name.c_str(), form, shortSide, longSide, formName,
+                                                                  logFlags);
+  }
+  return 1;
+}
+
+int GetJobOwner(const char* printerName, int* kind, char* owner, DWORD logFlags) {
+  if (!kind || !owner) return 0;
+  // Windows 95 asks for the printer by the name given, before the name rule.
+  if (W95() && !CheckPrinterOpens(printerName)) return 0;
+  std::string name, driver;
+  if (!ClassifiedPrinter(printerName, logFlags, &name, &driver)) return 0;
+  if (GetDdmDriverCode(driver.c_str())) {
+    ModuleSession s(name);
+    return s.open && GetRtnJobOwnerDdm(&s.b, kind, owner);
+  }
+  return GetJobOwnerRtn(name.c_str(), kind, owner, logFlags);
+}
+
+int SetJobOwner(const char* printerName, int kind, const char* owner, DWORD logFlags) {
+  std::string name, driver;
+  if (!ClassifiedPrinter(printerName, logFlags, &name, &driver)) return 0;
+  if (GetDdmDriverCode(driver.c_str())) {
+    ModuleSession s(name);
+    if (!s.open) return 0;
+    const int written = SetRtnJobOwnerDdm(&s.b, kind, owner, driver.c_str());
+    return s.Close(written != 0) && written;
+  }
+  return SetJobOwnerRtn(name.c_str(), kind, owner, logFlags);
+}
+
+// ---- paper margins of a handle ----
+
+int MarginPaperCode(LONG word) {
+  int paper = 0;
+  return MapMarginPaperWordRtn(nullptr, word, &paper) ? paper : 0;
+}
+
+int WriteMargins(LegacyPrinterHandle* h, int paper, const SHORT margins[4]) {
+  RtnMargins m{{margins[0], margins[1], margins[2], margins[3]}};
+  return SetPaperMarginRtn(h->printerName, h->workDevmode, paper, m, LegacyOptionModel(h->entry), h->logFlags);
+}
+
+int ReadMargins(LegacyPrinterHandle* h, int paper, SHORT margins[4]) {
+  RtnMargins m{};
+  if (!GetPaperMarginRtn(h->printerName, h->workDevmode, paper, &m, LegacyOptionModel(h->entry), h->logFlags))
+    return 0;
+  for (int i = 0; i < 4; ++i) margins[i] = static_cast<SHORT>(m.m[i]);
+  return 1;
+}
+
+// The output-paper index of a margin paper, for the printer made current (its name is the maps' static text).
+SHORT MarginPaperIndex(int paper) {
+  if (Nt()) return static_cast<SHORT>(NT40MapOutPaperCode2Rtn(NT40GetStaticTextRtn(), paper));
+  if (W95()) return static_cast<SHORT>(W95MapOutPaperCode2Rtn(paper));
+  return 0;
+}
+
 LegacyFamilyRow MakeRow() {
   static const PrnAPIEntry nt = MakeTemplate(true);
   static const PrnAPIEntry w95 = MakeTemplate(false);
@@ -145,6 +257,14 @@ LegacyFamilyRow MakeRow() {
   row.cleanUp = &FreeRtnFaxBlocks;
   row.getDeviceInfo = &GetDeviceInfoBlockRtn;
   row.setDeviceInfo = &SetDeviceInfoBlockRtn;
+  row.setForm = &SetForm;
+  row.getJobOwner = &GetJobOwner;
+  row.setJobOwner = &SetJobOwner;
+  row.margins.paperWords = &RtnMarginPaperWords;
+  row.margins.paperCode = &MarginPaperCode;
+  row.margins.write = &WriteMargins;
+  row.margins.read = &ReadMargins;
+  row.margins.paperIndex = &MarginPaperIndex;
   return row;
 }
 
