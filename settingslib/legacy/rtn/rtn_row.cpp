@@ -21,6 +21,7 @@
 #include "settingslib/legacy/rtn/rtn_family.h"
 #include "settingslib/legacy/rtn/rtn_paper_margin.h"
 #include "settingslib/legacy/rtn/rtn_slots.h"
+#include "settingslib/legacy/rtn/rtn_status.h"
 #include "settingslib/legacy/rtn/rtn_stores.h"
 #include "settingslib/legacy/rtn/rtn_user_paper.h"
 
@@ -246,11 +247,13 @@ LegacyFamilyRow MakeRow() {
   row.nt40.free = &NT40FreePrnAPIEntryRtn;
   row.nt40.getDeviceOptions = &NT40GetDeviceOptionsRtn;
   row.nt40.writeDefaultDevmode = &StoreDefaultDevModeRtn;
+  row.nt40.getStatus = &NT40GetStatusRtn;
   row.w95.entryTemplate = &w95;
   row.w95.alloc = &Win95AllocPrnAPIEntryRtn;
   row.w95.free = &Win95FreePrnAPIEntryRtn;
   row.w95.getDeviceOptions = &Win95GetDeviceOptionsRtn;
   row.w95.writeDefaultDevmode = &StoreDefaultDevModeRtn;
+  row.w95.getStatus = &Win95GetStatusRtn;
   row.driverId = &DriverId;
   row.readBack = &ReadBack;
   row.makeCurrent = &MakeCurrent;
