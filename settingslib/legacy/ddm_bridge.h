@@ -208,3 +208,19 @@ struct PrintStatus;
 int ReadRtnStatusDdm(DdmDllBinding* binding, LegacyPrinterHandle* handle, PrintStatus* status);
 // The record zeroed, the module bound and opened for the handle's printer, read, closed without saving.
 int ReadRtnStatusThroughModule(LegacyPrinterHandle* handle, PrintStatus* status);
+
+// ---- the pending settings of module-served drivers ----
+
+struct LegacySettings;
+struct HeaderFooterInfo;
+// Hands the handle's work device mode to the module, checks and writes every changed RTN setting, the header
+// and footer, and takes the module's device mode back. A refused check clears the settings block; a code
+// without a conversion (its warning, last error 87) or a write the module refuses keeps it; each answers 0.
+int ApplyRtnSettingsDdm(DdmDllBinding* binding, LegacyPrinterHandle* handle);
+// The output selection against the effective paper (the output size, or the paper size when that is 1), by model:
+// 0 after warning 4852 or 4853 and last error 87.
+int CheckOutputSelectionRtn(const LegacyPrinterHandle* handle, const LegacySettings* settings, int paperSize,
+                            int outPaper, int outputSelection, DWORD optionFlags, int model, DWORD logFlags);
+// The header and footer record into the module's items, through the tables the handle's creation reads them
+// with; a field without a driver value is not written. 0 when the module refuses a write.
+int WriteRtnHeaderFooterToModule(DdmDllBinding* binding, const HeaderFooterInfo* record);

@@ -48,12 +48,34 @@ int FailWith(DWORD error) {
   return 0;
 }
 
-// The settings of a module-served RTN driver go through its data-manager module, which needs the RTN
-// family's settings block; until the family serves it the operation is refused.
-bool ModuleServed(LegacyPrinterHandle* handle) {
-  if (handle->family != kFamilyRtn || !GetDdmDriverCode(handle->driverName)) return false;
-  RefuseMissingOperation(handle->logFlags);
-  return true;
+// An RTN driver whose settings go through its data-manager module.
+bool ModuleServed(const LegacyPrinterHandle* handle) {
+  return handle->family == kFamilyRtn && GetDdmDriverCode(handle->driverName) != 0;
+}
+
+enum class Connection { kSave, kDiscard };
+
+// The pending settings written through the driver's module and its device mode taken back; the connection is
+// saved or dropped afterwards. `source`, when given, receives the module's paper source (item 265).
+int ApplyThroughModule(LegacyPrinterHandle* handle, Connection end, LONG* source = nullptr) {
+  DdmDllBinding b;
+  if (!BindDdmDll(&b)) return 0;
+  if (!DdmOpen(&b, handle->printerName, 1)) {
+    UnbindDdmDll(&b);
+    return 0;
+  }
+  if (!ApplyRtnSettingsDdm(&b, handle)) {
+    DdmClose(&b);
+    UnbindDdmDll(&b);
+    SetLastError(GetLibraryLastError());
+    return 0;
+  }
+  if (source && !DdmGetValueMapped(&b, 265, source, nullptr, 0)) *source = 258;
+  int ok = 1;
+  if (end == Connection::kSave) ok = DdmSaveAndClose(&b);
+  else DdmClose(&b);
+  UnbindDdmDll(&b);
+  return ok;
 }
 
 int FailWithLibraryError() { return FailWith(GetLibraryLastError()); }
@@ -212,8 +234,9 @@ int LO_SetDefaultPrinterDispatch(LegacyPrinterHandle* handle, int showDialog) {
       return RefuseUnknownFamily(handle->logFlags);
   }
   MakeLegacyHandleCurrent(handle);
-  if (ModuleServed(handle)) return 0;
-  if (!CheckAndUpdateFor(handle)) {
+  if (ModuleServed(handle)) {
+    if (!ApplyThroughModule(handle, Connection::kSave)) return 0;
+  } else if (!CheckAndUpdateFor(handle)) {
     if (handle->family == kFamilyRtn) RestoreRtnFaxBlock(handle);
     return FailWithLibraryError();
   }
@@ -271,8 +294,10 @@ HDC LO_CreateDCDispatch(LegacyPrinterHandle* handle) {
     return nullptr;
   }
   MakeLegacyHandleCurrent(handle);
-  if (ModuleServed(handle)) return nullptr;
-  if (!CheckAndUpdateFor(handle)) {
+  const bool module = ModuleServed(handle);
+  if (module) {
+    if (!ApplyThroughModule(handle, Connection::kDiscard)) return nullptr;
+  } else if (!CheckAndUpdateFor(handle)) {
     if (handle->family == kFamilyRtn) RestoreRtnFaxBlock(handle);
     FailWithLibraryError();
     return nullptr;
@@ -285,7 +310,7 @@ HDC LO_CreateDCDispatch(LegacyPrinterHandle* handle) {
     }
     RestoreRtnFaxBlock(handle);
   }
-  if (!MergeThroughDriver(handle)) return nullptr;
+  if (!module && !MergeThroughDriver(handle)) return nullptr;
   return MakeDC(handle);
 }
 
@@ -301,13 +326,22 @@ int LO_ResetDCDispatch(LegacyPrinterHandle* handle, HDC dc) {
     return FailWith(ERROR_INVALID_WINDOW_HANDLE);
   }
   MakeLegacyHandleCurrent(handle);
-  if (ModuleServed(handle)) return 0;
-  if (!CheckAndUpdateFor(handle)) {
-    if (handle->family == kFamilyRtn) RestoreRtnFaxBlock(handle);
-    return FailWithLibraryError();
+  if (ModuleServed(handle)) {
+    LONG source = 258;
+    if (!ApplyThroughModule(handle, Connection::kDiscard, &source)) return 0;
+    if (source != 258) {
+      auto* dm = reinterpret_cast<DEVMODEA*>(handle->workDevmode);
+      dm->dmDefaultSource = static_cast<SHORT>(source);
+      dm->dmFields |= DM_DEFAULTSOURCE;
+    }
+  } else {
+    if (!CheckAndUpdateFor(handle)) {
+      if (handle->family == kFamilyRtn) RestoreRtnFaxBlock(handle);
+      return FailWithLibraryError();
+    }
+    if (handle->family == kFamilyVeld && !Prepare(handle)) return 0;
+    if (handle->family != kFamilyVeld) CopyPrivateSource(handle);
   }
-  if (handle->family == kFamilyVeld && !Prepare(handle)) return 0;
-  if (handle->family != kFamilyVeld) CopyPrivateSource(handle);
   if (handle->family == kFamilyRtn) {
     if (HasRtnFaxData(handle) && !WriteRtnFaxAddressFile(handle, true)) {
       RestoreRtnFaxBlock(handle);

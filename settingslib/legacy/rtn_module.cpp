@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "platform/win/memory.h"
+#include "settingslib/ddm/ddm_driver.h"
 #include "settingslib/frame/value_map.h"
 #include "settingslib/legacy/ddm_bridge.h"
 #include "settingslib/legacy/legacy_engine.h"
@@ -49,7 +50,28 @@ void ReadHeaderFooter(DdmDllBinding* b, HeaderFooterInfo* r) {
   Get(b, 373, &r->colour, kColours);
 }
 
+template <size_t N>
+int Put(DdmDllBinding* b, WORD id, SHORT field, const ValueMapEntry (&table)[N]) {
+  CValueMap map(GetOsVersionCode(), table, sizeof table);
+  LONG driver = 0;
+  if (!map.ToDriverValue(field, &driver)) return 1;
+  return DdmSetValueMapped(b, id, field, table, sizeof table);
+}
+
 }  // namespace
+
+int WriteRtnHeaderFooterToModule(DdmDllBinding* b, const HeaderFooterInfo* r) {
+  if (!r) return 1;
+  for (int i = 0; i < 6; ++i) {
+    if (!Put(b, static_cast<WORD>(464 + i), r->elements[i].enabled, kSwitches) ||
+        !Put(b, static_cast<WORD>(351 + i), r->elements[i].position, kPositions))
+      return 0;
+  }
+  char text[33] = {};
+  std::memcpy(text, r->text, strnlen(r->text, 32));
+  return DdmSetStringRaw(b, 358, text, 32) && DdmSetValueMapped(b, 359, r->size, nullptr, 0) &&
+         Put(b, 360, r->weight, kWeights) && Put(b, 361, r->second, kSwitches) && Put(b, 373, r->colour, kColours);
+}
 
 int ReadRtnHandleFromModule(LegacyPrinterHandle* h) {
   DdmDllBinding b;
