@@ -8,6 +8,7 @@
 #include "platform/spool/devmode.h"
 #include "platform/text/text.h"
 #include "platform/win/memory.h"
+#include "platform/win/module.h"
 #include "platform/text/codepage.h"
 #include "settingslib/frame/messages.h"
 #include "settingslib/legacy/ddm_bridge.h"
@@ -27,6 +28,13 @@
 namespace {
 
 using namespace rtnbits;
+
+constexpr plat::StringResource kOutputSelectionMessages[] = {
+    {4852, u"指定された出力ｻｲｽﾞでは、この排出方法を設定できません。"},
+    {4853, u"指定された出力ｻｲｽﾞでは、この排出先を設定できません。"},
+};
+[[maybe_unused]] const bool kOutputSelectionMessagesRegistered =
+    plat::RegisterStringTable(&kOutputSelectionMessages, kOutputSelectionMessages);
 
 struct Pair {
   int code;

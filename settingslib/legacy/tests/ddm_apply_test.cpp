@@ -381,6 +381,7 @@ TEST(DdmApply, OutputSelectionAgainstThePaperByModel) {
     EXPECT_EQ(GetLibraryLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
     ASSERT_EQ(sink.sink.Texts().size(), 1u);
     EXPECT_EQ(sink.sink.Texts()[0], plat::Utf16ToUtf8(LoadMessageTextW(c.message)));
+    EXPECT_FALSE(sink.sink.Texts()[0].empty());
   }
 }
 
