@@ -22,6 +22,7 @@
 #include "settingslib/catalogue/ketrov_drivers.h"
 #include "settingslib/catalogue/lorvan_drivers.h"
 #include "settingslib/catalogue/mirvash_drivers.h"
+#include "settingslib/catalogue/morvick_drivers.h"
 #include "settingslib/catalogue/muskel_drivers.h"
 #include "settingslib/catalogue/orbaldi2_drivers.h"
 #include "settingslib/catalogue/orbaldi_classic_drivers.h"
@@ -128,6 +129,7 @@ constexpr IndexClaim kIndexClaims[] = {
     kDrovaskClaim,
     kBilvarnClaim,
     kUlmarteClaim,
+    kMorvickClaim,
     kCasdroClaim,
     kCasdroPSClaim,
     kV7QAClaim,

@@ -1,0 +1,66 @@
+// The rule decisions and device-option converters of CQvDdmMorvick, and its sheet-orientation fact.
+#include "settingslib/models/morvick/morvick_rules.h"
+
+#include "platform/win/winbase.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/models/morvick/morvick_print.h"
+#include "settingslib/rules/owner_kit.h"
+#include "settingslib/rules/value_kit.h"
+
+namespace morvick {
+
+using value_tests::OneOf;
+
+bool IsFaxModelOwner(CMemberLists& owner) { return OwnerDriverIdIn(owner, {1531, 1532, 4105}); }
+
+int PrintedSizeOnItsPaperType(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG output = GetAttrInt(&set, 262);
+  const LONG size = output == words::kSameAsPaperSize ? GetAttrInt(&set, 8) : output;
+  const LONG type = GetAttrInt(&set, 265) == 4 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
+  if (OneOf(size, {43, 82}))
+    *result = type == 18 ? A : P;
+  else if (OneOf(size, {31, 73, 269, 271, 272}))
+    *result = type == 26 ? A : P;
+  else
+    *result = A;
+  return 1;
+}
+
+int DEVAC_TrayModuleSelect::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {265, 407, 408, 409};
+  CAttrSet local(false);
+  if (!set || GetAttrInt(set, 805) != 0 || !GatherTargets(set, kTargets, local)) return 1;
+  auto moved = [&](DWORD id, LONG to) { return GetAttrInt(set, id) == words::kTray2 ? Arg(to) : Arg(kAnyValue); };
+  const Arg values[] = {moved(265, words::kAutoTray), moved(407, words::kTray1), moved(408, words::kTray1),
+                        moved(409, words::kTray1)};
+  AssignAttributeValues(&local, values);
+  return 1;
+}
+
+int DEVAC_RAMDisk::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {334};
+  CAttrSet local(false);
+  if (!set || !GatherTargets(set, kTargets, local) || GetAttrInt(set, 1429) != 0 || GetAttrInt(set, 334) == 0)
+    return 1;
+  const Arg values[] = {0};
+  AssignAttributeValues(&local, values);
+  return 1;
+}
+
+}  // namespace morvick
+
+int CQvDdmMorvick::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* result,
+                                               int, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
+  const LONG pages = GetAttrInt(set, 295);
+  const bool port = GetAttrInt(set, 7) == words::kPortrait;
+  if (result) {
+    if (pages == 1 || pages == 4 || pages == 16)
+      *result = port ? 1 : 0;
+    else if (pages == 2 || pages == 8 || pages == 32)
+      *result = port ? 0 : 1;
+  }
+  scratch.reset();
+  return 1;
+}
