@@ -18,6 +18,7 @@
 #include "settingslib/legacy/legacy_system.h"
 #include "settingslib/legacy/rtn/rtn_classify.h"
 #include "settingslib/legacy/rtn/rtn_current_model.h"
+#include "settingslib/legacy/rtn/rtn_default_upkeep.h"
 #include "settingslib/legacy/rtn/rtn_family.h"
 #include "settingslib/legacy/rtn/rtn_stores.h"
 
@@ -567,6 +568,12 @@ int SetDeviceInfoBlockRtn(DeviceInfo* info) {
   // Drivers served by their data-manager module check through it and let it follow the new options.
   const bool module = GetDdmDriverCode(driver) != 0;
   if (!(module ? CheckRtnDeviceInfo(info, logFlags) : CheckDeviceInfoRtn(layout, info, logFlags))) return 0;
+  // The default device mode drops what the new options no longer allow (the module does that itself).
+  int16_t recovered = 0;
+  if (!module && !ApplyDeviceInfoToDefaultDevModeRtn(name, info, &recovered)) {
+    if (!Nt()) ReportIf(logFlags, kLevelError, 4490);
+    return 0;
+  }
   if (!SetDeviceInfoRtn(name, info, layout) || (module && !UpdateRtnDeviceInfoDdm(name, driver, info))) {
     ReportIf(logFlags, kLevelError, 4490);
     return 0;

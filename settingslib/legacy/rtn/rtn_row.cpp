@@ -15,6 +15,7 @@
 #include "settingslib/legacy/rtn/rtn_checks.h"
 #include "settingslib/legacy/rtn/rtn_classify.h"
 #include "settingslib/legacy/rtn/rtn_current_model.h"
+#include "settingslib/legacy/rtn/rtn_default_upkeep.h"
 #include "settingslib/legacy/rtn/rtn_device_info.h"
 #include "settingslib/legacy/rtn/rtn_entry.h"
 #include "settingslib/legacy/rtn/rtn_dispatch.h"
@@ -175,14 +176,17 @@ int SetForm(const char* printerName, DWORD logFlags, int form, LONG longSide, LO
     return 0;
   }
   if (GetDdmDriverCode(driver.c_str())) return SetRtnUserFormDdm(name.c_str(), form, longSide, shortSide, formName);
-  if (Nt()) return RegisterUserPaperNT4Rtn(name.c_str(), form, shortSide, longSide, formName);
-  if (W95()) {
+  int stored = 1;
+  if (Nt()) {
+    stored = RegisterUserPaperNT4Rtn(name.c_str(), form, shortSide, longSide, formName);
+  } else if (W95()) {
     const int layout = W95GetDmLayoutRtn();
-    return layout >= 1 && layout <= 4 ? RegisterUserPaperW95DmRtn(name.c_str(), form, shortSide, longSide, formName)
-                                      : RegisterUserPaperW95PdRtn(name.c_str(), form, shortSide, longSide, formName,
-                                                                  logFlags);
+    stored = layout >= 1 && layout <= 4
+                 ? RegisterUserPaperW95DmRtn(name.c_str(), form, shortSide, longSide, formName)
+                 : RegisterUserPaperW95PdRtn(name.c_str(), form, shortSide, longSide, formName, logFlags);
   }
-  return 1;
+  // The printer's defaults follow the new paper.
+  return stored ? FixDefaultsForUserFormRtn(name.c_str(), form, longSide, shortSide, logFlags) : 0;
 }
 
 int GetJobOwner(const char* printerName, int* kind, char* owner, DWORD logFlags) {

@@ -29,6 +29,7 @@ struct Printer {
   DWORD dataSize = 1500;                 // "PrinterDataSize" (0: none)
   std::vector<std::pair<size_t, int16_t>> privateWords;  // 16-bit words of the device mode's private part
   bool registered = true;                 // the driver's registration names the main file
+  bool duplex = false;                    // the printer prints both sides
 };
 
 struct Machine {
@@ -47,6 +48,7 @@ struct Machine {
                      .Driver(p.driver, p.version, w95 ? "Windows 4.0" : "Windows NT x86")
                      .DriverFiles(p.mainFile)
                      .Private(priv, 0x100);
+    if (p.duplex) setup.Duplex();
     if (p.dataSize) {
       setup.DataDword("PrinterDataSize", p.dataSize);
       for (DWORD at = 0, i = 1; at <= p.dataSize; at += 768, ++i)

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/machine/machine.h"
+#include "platform/spool/devmode.h"
 #include "platform/spool/winspool.h"
 #include "platform/win/errors.h"
 #include "settingslib/frame/messages.h"
@@ -17,6 +18,7 @@
 #include "settingslib/legacy/layoutmaps/rtn95_map.h"
 #include "settingslib/legacy/layoutmaps/rtnnt_map.h"
 #include "settingslib/legacy/legacy_engine.h"
+#include "settingslib/legacy/rtn/rtn_dispatch.h"
 #include "settingslib/legacy/rtn/rtn_stores.h"
 #include "settingslib/legacy/tests/rtn_machine.h"
 
@@ -124,6 +126,13 @@ TEST(RtnPrinterOps, UserPapersThroughTheFormOperation) {
     rtntest::Machine m(rtntest::Win98());
     m.Add(PrinterOf(false, "RTN", "RTN Color 900", "rtnpg2", "1.6.0", 9));
     Open("RTN");
+    // The printer's default device mode in the registry, which the registration's default check reads.
+    HGLOBAL block = 0;
+    BYTE* dm = nullptr;
+    ASSERT_EQ(GetPrinterDevModeBlockRtn("RTN", &block, &dm, 0), 1);
+    const auto* pub = reinterpret_cast<const DEVMODEA*>(dm);
+    ASSERT_EQ(Win95WriteDefaultDevModeValueRtn("RTN", dm, pub->dmSize + pub->dmDriverExtra), 1);
+    FreeGlobalBlock(block);
     const std::vector<BYTE> before = PrinterData("RTN", false);
     ASSERT_EQ(LO_SetFormDispatch("RTN", kLogs, 2, 2970, 2100, "Two", 1), 1);
     EXPECT_NE(PrinterData("RTN", false), before);
