@@ -1,7 +1,6 @@
 // CQvDdmMorvick: the print status record, and reading and applying the device record.
 #include <array>
 #include <cstddef>
-#include <cstring>
 #include <span>
 
 #include "settingslib/frame/records.h"
@@ -10,6 +9,7 @@
 #include "settingslib/models/morvick/morvick.h"
 #include "settingslib/models/morvick/morvick_records.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/status_count_kit.h"
 
 namespace {
 
@@ -79,14 +79,7 @@ int CQvDdmMorvick::GetStatus(PrintStatus* status) {
   if (!StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmMorvick::GetStatus()",
                   [this](PrintStatus* s) { return CDrvQvBase::GetStatus(s); }, kStatus))
     return 0;
-  BYTE* record = reinterpret_cast<BYTE*>(status);
-  SHORT used = 0;
-  for (size_t k = 0; k < 20; ++k) {
-    SHORT page = 0;
-    std::memcpy(&page, record + kFirstInsertAt + 2 * k, 2);
-    if (page >= 2) ++used;
-  }
-  std::memcpy(record + kInsertCountAt, &used, 2);
+  CountRecordWordsAtLeast(reinterpret_cast<BYTE*>(status), kInsertCountAt, kFirstInsertAt);
   return 1;
 }
 

@@ -122,6 +122,7 @@ TEST_F(MorvickDevice, DeviceRecordWritten) {
            0, {{1067, 0}}, {{1025, ""}}},
           {"owner name unterminated", [](DeviceInfo& d) { Put(d, 416, 36, std::string(36, 'u')); }, 0},
           {"user owner name of 32", [&](DeviceInfo& d) { Put(d, 679, 36, s32); }, 1, {}, {{1054, s32}}},
+          {"user owner name of 33", [&](DeviceInfo& d) { Put(d, 679, 36, s33); }, 0, {}, {{1054, ""}}},
           {"user name of 8", [](DeviceInfo& d) { Put(d, 774, 25, "8bytes!!"); }, 1, {}, {{1033, "8bytes!!"}}},
           {"user name of 9", [](DeviceInfo& d) { Put(d, 774, 25, "9bytes!!!"); }, 0, {}, {{1033, ""}}},
           {"first password of 12", [](DeviceInfo& d) { Put(d, 1746, 13, "123456789012"); }, 1, {},
