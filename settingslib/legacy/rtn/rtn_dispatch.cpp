@@ -1,6 +1,7 @@
 #include "settingslib/legacy/rtn/rtn_dispatch.h"
 
 #include <array>
+#include <cstring>
 #include <iterator>
 
 #include "platform/spool/winspool.h"
@@ -12,6 +13,7 @@
 #include "settingslib/legacy/legacy_handle.h"
 #include "settingslib/legacy/legacy_system.h"
 #include "settingslib/legacy/rtn/rtn_entry.h"
+#include "settingslib/legacy/rtn/rtn_family.h"
 #include "settingslib/legacy/rtn/rtn_job_owner.h"
 #include "settingslib/legacy/rtn/rtn_stores.h"
 
@@ -156,6 +158,17 @@ int SetJobOwnerRtn(const char* printerName, int kind, const char* name, DWORD) {
   if (os == 1) return NT40SetJobOwnerRtn(printerName, kind, name);
   if (os == 3) return Win95SetJobOwnerRtn(printerName, kind, name);
   return 1;
+}
+
+void ReadSecurityUserNameRtn(const char* printerName, char* buffer) {
+  const int os = GetOSType(), c = GetRtnDriverClass();
+  if (!buffer || (os != 1 && os != 3) || !(c == 2 || c == 3 || c == 5)) return;
+  char text[256] = {};
+  const int read = os == 1 ? NT40ReadPdField0x46ERtn(printerName, text) : Win95ReadPdField0x257Rtn(printerName, text);
+  if (!read) return;
+  const size_t n = strnlen(text, 29);
+  std::memcpy(buffer, text, n);
+  buffer[n] = 0;
 }
 
 int MapOutBinStatusRtn(int code) { return code == 13 ? 23 : code; }

@@ -32,6 +32,9 @@ const ValueWord* RtnMarginPaperWords(int driverClass);
 // generation's result (a refusal 0 with library last error 87), 1 on other systems.
 int GetJobOwnerRtn(const char* printerName, int* kind, char* name, DWORD logFlags);
 int SetJobOwnerRtn(const char* printerName, int kind, const char* name, DWORD logFlags);
+// The security-print user name of the printer data for driver classes 2, 3 and 5 into `buffer` (30 bytes); the
+// buffer is left as it was for other classes, other systems or printer data that cannot be read.
+void ReadSecurityUserNameRtn(const char* printerName, char* buffer);
 // Status codes: the output tray (13 reported as 23) and the paper source.
 int MapOutBinStatusRtn(int code);
 int MapPaperSourceStatusRtn(int code);

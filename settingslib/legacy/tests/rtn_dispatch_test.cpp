@@ -5,6 +5,7 @@
 #include "settingslib/frame/trace.h"
 #include "settingslib/legacy/legacy_system.h"
 #include "settingslib/legacy/rtn/rtn_dispatch.h"
+#include "settingslib/legacy/rtn/rtn_stores.h"
 #include "settingslib/legacy/tests/rtn_machine.h"
 
 TEST(RtnDispatch, UserFormSizesFollowTheLayout) {
@@ -56,4 +57,30 @@ TEST(RtnDispatch, PrinterDevModeBlock) {
   EXPECT_EQ(block, 0u);
   EXPECT_EQ(dm, nullptr);
   EXPECT_EQ(sink.sink.Texts().size(), 1u);
+}
+
+// The security-print user name: read for driver classes 2, 3 and 5 only; other classes leave the buffer.
+TEST(RtnDispatch, SecurityUserNameByDriverClass) {
+  for (bool nt : {true, false}) {
+    rtntest::Machine machine(nt ? rtntest::Xp() : rtntest::Win98());
+    rtntest::Printer p;
+    p.dataSize = 2000;
+    machine.Add(p);
+    rtntest::UseLayout(nt ? 1 : 3, 9);
+    ASSERT_EQ((nt ? NT40WritePdField0x46ERtn : Win95WritePdField0x257Rtn)("RTN", "Secret"), 1) << nt;
+    struct Case {
+      int driverClass;
+      const char* expected;
+    } cases[] = {{2, "Secret"}, {3, "Secret"}, {5, "Secret"}, {4, "untouched"}, {0, "untouched"}};
+    for (const Case& c : cases) {
+      rtntest::UseLayout(nt ? 1 : 3, 9, c.driverClass);
+      char buffer[30] = "untouched";
+      ReadSecurityUserNameRtn("RTN", buffer);
+      EXPECT_STREQ(buffer, c.expected) << nt << " class " << c.driverClass;
+    }
+    char buffer[30] = "untouched";
+    rtntest::UseLayout(nt ? 1 : 3, 9, 2);
+    ReadSecurityUserNameRtn("Nobody", buffer);  // no printer data
+    EXPECT_STREQ(buffer, "untouched") << nt;
+  }
 }
