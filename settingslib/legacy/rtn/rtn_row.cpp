@@ -12,6 +12,7 @@
 #include "settingslib/legacy/ddm_bridge.h"
 #include "settingslib/legacy/legacy_engine.h"
 #include "settingslib/legacy/legacy_system.h"
+#include "settingslib/legacy/rtn/rtn_check_update.h"
 #include "settingslib/legacy/rtn/rtn_checks.h"
 #include "settingslib/legacy/rtn/rtn_classify.h"
 #include "settingslib/legacy/rtn/rtn_current_model.h"
@@ -252,12 +253,14 @@ LegacyFamilyRow MakeRow() {
   row.nt40.getDeviceOptions = &NT40GetDeviceOptionsRtn;
   row.nt40.writeDefaultDevmode = &StoreDefaultDevModeRtn;
   row.nt40.getStatus = &NT40GetStatusRtn;
+  row.nt40.checkAndUpdate = &NT40CheckAndUpdateDevmodeRtn;
   row.w95.entryTemplate = &w95;
   row.w95.alloc = &Win95AllocPrnAPIEntryRtn;
   row.w95.free = &Win95FreePrnAPIEntryRtn;
   row.w95.getDeviceOptions = &Win95GetDeviceOptionsRtn;
   row.w95.writeDefaultDevmode = &StoreDefaultDevModeRtn;
   row.w95.getStatus = &Win95GetStatusRtn;
+  row.w95.checkAndUpdate = &Win95CheckAndUpdateDevmodeRtn;
   row.driverId = &DriverId;
   row.readBack = &ReadBack;
   row.makeCurrent = &MakeCurrent;

@@ -1,0 +1,313 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/registry/registry.h"
+#include "platform/spool/devmode.h"
+#include "platform/win/errors.h"
+#include "settingslib/frame/exports.h"
+#include "settingslib/frame/messages.h"
+#include "settingslib/frame/tests/trace_support.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/legacy/layoutmaps/rtn95_map.h"
+#include "settingslib/legacy/layoutmaps/rtnnt_map.h"
+#include "settingslib/legacy/legacy_engine.h"
+#include "settingslib/legacy/old_printers.h"
+#include "settingslib/legacy/rtn/rtn_check_update.h"
+#include "settingslib/legacy/rtn/rtn_settings.h"
+#include "settingslib/legacy/rtn/rtn_stores.h"
+#include "settingslib/legacy/tests/rtn_machine.h"
+
+extern "C" {
+ApiHandle* qvPAPI_Create(HWND, const char*, DWORD);
+int qvPAPI_SetEX(ApiHandle*, const char*);
+HDC qvPAPI_CreateDC(ApiHandle*);
+int qvPAPI_DeleteDC(ApiHandle*, HDC);
+int qvPAPI_Destroy(ApiHandle*);
+}
+
+namespace {
+
+constexpr DWORD kLogs = kLogError | kLogWarning;
+using Accessor = BYTE* (*)(void*);
+
+// An RTN print printer (driver class 2, layout 11 on both generations) reached through the exports.
+struct Api {
+  rtntest::Machine machine;
+  std::string driver;
+  ApiHandle* api = nullptr;
+  LegacyPrinterHandle* h = nullptr;
+  bool nt;
+
+  explicit Api(bool ntSystem, DWORD logs = kLogs, rtntest::Printer p = {})
+      : machine(ntSystem ? rtntest::Xp() : rtntest::Win98()), driver(p.driver), nt(ntSystem) {
+    p.mainFile = p.mainFile.substr(0, p.mainFile.rfind('.')) + (nt ? ".dll" : ".drv");
+    if (p.version == rtntest::Printer{}.version) p.version = "1.12.0";
+    machine.Add(p);
+    AddSupportedDriver({driver.c_str(), 0xFFFFFFFF, 0, 0xFFFFFFFF});
+    api = qvPAPI_Create(nullptr, "RTN", logs);
+    if (!api) return;
+    if (auto* o = dynamic_cast<CQvOldPrinters*>(api->object)) h = o->legacyHandle();
+  }
+  ~Api() {
+    if (api) qvPAPI_Destroy(api);
+    RemoveSupportedDriver(driver.c_str());
+  }
+  Api(const Api&) = delete;
+  Api& operator=(const Api&) = delete;
+
+  BYTE* Dm() { return h->workDevmode; }
+  DEVMODEA& Pub() { return *reinterpret_cast<DEVMODEA*>(h->workDevmode); }
+  LegacySettings& S() { return *AsLegacySettings(h->entry->settings); }
+  uint32_t At(Accessor ntField, Accessor w95Field, int ntBytes, int w95Bytes) {
+    uint32_t v = 0;
+    std::memcpy(&v, (nt ? ntField : w95Field)(Dm()), nt ? ntBytes : w95Bytes);
+    return v;
+  }
+  std::string Text(Accessor ntField, Accessor w95Field, bool wide) {
+    const BYTE* p = (nt ? ntField : w95Field)(Dm());
+    if (!nt || !wide) return reinterpret_cast<const char*>(p);
+    std::u16string w;
+    for (char16_t ch = 0;; p += 2) {
+      std::memcpy(&ch, p, 2);
+      if (!ch) break;
+      w += ch;
+    }
+    return plat::Utf16ToAnsi(w);
+  }
+  // One page per sheet, as a driver's device mode holds it.
+  void OnePagePerSheet() {
+    const uint16_t one = 1;
+    std::memcpy((nt ? &NT40GetDmFitToOutPaperAt0x318Rtn : &W95GetDmFitToOutPaperAt0x1B4Rtn)(Dm()), &one, 2);
+  }
+  // The security-print user name of the printer's settings.
+  void UserName(const char* name) {
+    ASSERT_EQ(nt ? NT40WritePdField0x46ERtn("RTN", name) : Win95WritePdField0x257Rtn("RTN", name), 1);
+  }
+  bool Pending() {
+    for (uint32_t w : S().changes)
+      if (w) return true;
+    return false;
+  }
+};
+
+std::string MessageText(UINT id) { return plat::Utf16ToUtf8(LoadMessageTextW(id)); }
+bool Has(const std::vector<std::string>& lines, const std::string& part) {
+  return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+}
+
+}  // namespace
+
+// Setting strings per keyword group, then CreateDC: the fields each group writes, UTF-16 texts on NT 4 and
+// ANSI ones on Windows 95, on/off fields of 32 and 16 bits.
+TEST(RtnCheckUpdate, SettingStringsReachTheDeviceModeOnCreateDC) {
+  rtntest::Printer fax;  // a fax model: the fax job's fields
+  fax.driver = "RTN Color 900 FAX";
+  rtntest::Printer page4400;  // driver class 4, layout 300: the mailbox fields
+  page4400.driver = "RTN Page 4400";
+  page4400.mainFile = "rtnpg4.dll";
+  page4400.version = "1.0.0";
+  struct Case {
+    const char* group;
+    std::string text;
+    std::function<void(Api&)> check;
+    rtntest::Printer printer = {};
+    void (*before)(Api&) = nullptr;
+  } cases[] = {
+      {"copies and resolution", "Copies:5,Res:600", [](Api& a) {
+         EXPECT_EQ(a.Pub().dmCopies, 5);
+         EXPECT_EQ(a.Pub().dmPrintQuality, 600);
+         EXPECT_EQ(a.Pub().dmYResolution, 600);
+       }},
+      {"scale", "Scale:150", [](Api& a) {
+         EXPECT_EQ(a.At(&NT40GetDmField0x4CRtn, &W95GetDmField0x28Rtn, 4, 2), 1u);
+         EXPECT_EQ(a.At(&NT40GetDmOutPaperAt0x50Rtn, &W95GetDmOutPaperAt0x2ARtn, 2, 2), 150u);
+       }},
+      {"scale with zoom off", "Scale:150,Zoom:No", [](Api& a) {
+         EXPECT_EQ(a.At(&NT40GetDmField0x4CRtn, &W95GetDmField0x28Rtn, 4, 2), 0u);
+         EXPECT_EQ(a.At(&NT40GetDmOutPaperAt0x50Rtn, &W95GetDmOutPaperAt0x2ARtn, 2, 2), 150u);
+       }},
+      {"orientation", "Orientation:Land", [](Api& a) { EXPECT_EQ(a.Pub().dmOrientation, 2); }},
+      {"colour", "ColorMode:BlackAndWhite,AdjustQuality:Offer,TextSmoothing:Yes", [](Api& a) {
+         EXPECT_EQ(a.Pub().dmColor, 1);
+         EXPECT_EQ(a.At(&NT40GetDmField0x7ARtn, &W95GetDmField0x46Rtn, 2, 2), 1u);
+         EXPECT_EQ(a.At(&NT40GetDmField0x30ARtn, &W95GetDmField0x1AARtn, 2, 2), 2u);
+         EXPECT_EQ(a.At(&NT40GetDmTextSmoothingRtn, &W95GetDmTextSmoothingRtn, 4, 2), 1u);
+       }},
+      {"security print", "PrintType:Yes", [](Api& a) {
+         EXPECT_EQ(a.At(&NT40GetDmPrintTypeRtn, &W95GetDmPrintTypeRtn, 2, 2), 1u);
+       }, {}, [](Api& a) { a.h->deviceOptionFlags |= 1u << 2; }},
+      {"fax job", "FaxPageCount:12,FaxTime:13:45,FaxMultiSendName:multi,FaxFromName:Sato,FaxSendEntryName:desk,"
+                  "FaxToNumber:\"0312[G3]\"", [](Api& a) {
+         EXPECT_EQ(a.Text(&NT40GetDmField0xC48Rtn, &W95GetDmField0x6C6Rtn, true), "12");
+         EXPECT_EQ(a.At(&NT40GetDmField0xB38Rtn, &W95GetDmField0x637Rtn, 2, 2), 1u);
+         EXPECT_EQ(a.At(&NT40GetDmField0xB3ARtn, &W95GetDmField0x639Rtn, 2, 2), 13u);
+         EXPECT_EQ(a.At(&NT40GetDmField0xB3CRtn, &W95GetDmField0x63BRtn, 2, 2), 45u);
+         EXPECT_EQ(a.Text(&NT40GetDmField0xC54Rtn, &W95GetDmField0x6CDRtn, true), "multi");
+         EXPECT_EQ(a.Text(&NT40GetDmField0xD74Rtn, &W95GetDmField0x765Rtn, true), "desk");
+         EXPECT_EQ(a.Text(&NT40GetDmField0xDC6Rtn, &W95GetDmField0x78ERtn, true), "Sato");
+         EXPECT_EQ(a.At(&NT40GetDmField0x123ARtn, &W95GetDmField0x9C8Rtn, 2, 2), 1u);
+       }, fax},
+      {"job id", "JobID:job-7", [](Api& a) { EXPECT_EQ(a.Text(&NT40GetDmField0x482Rtn, &W95GetDmField0x27CRtn, false), "job-7"); }},
+      {"mailbox", "SintenBoxNumber:12,SintenBoxPassword:4711", [](Api& a) {
+         EXPECT_EQ(a.Text(&NT40GetDmField0x1260Rtn, &W95GetDmField0x9EERtn, true), "12");
+         EXPECT_EQ(a.Text(&NT40GetDmField0x126ARtn, &W95GetDmField0x9F3Rtn, true), "4711");
+       }, page4400, [](Api& a) {  // a printer with a hard disk whose device mode holds a mailbox print
+         a.h->deviceOptionFlags |= 1u << 2;
+         const uint16_t mailbox = 3;
+         std::memcpy((a.nt ? &NT40GetDmPrintTypeRtn : &W95GetDmPrintTypeRtn)(a.Dm()), &mailbox, 2);
+       }},
+  };
+  for (bool nt : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.group) + (nt ? " NT 4" : " Windows 95"));
+      Api a(nt, kLogs, c.printer);
+      ASSERT_NE(a.h, nullptr);
+      a.OnePagePerSheet();
+      a.UserName("sato");
+      if (c.before) c.before(a);
+      {
+        SinkScope set;
+        ASSERT_EQ(qvPAPI_SetEX(a.api, c.text.c_str()), 1) << (set.sink.Texts().empty() ? "" : set.sink.Texts().back());
+      }
+      SinkScope sink;
+      HDC dc = qvPAPI_CreateDC(a.api);
+      ASSERT_NE(dc, nullptr) << (sink.sink.Texts().empty() ? "" : sink.sink.Texts().back());
+      c.check(a);
+      EXPECT_TRUE(a.Pending());  // a device context leaves the settings for the next one
+      EXPECT_EQ(qvPAPI_DeleteDC(a.api, dc), 1);
+    }
+  }
+}
+
+// Settings that contradict each other or the printer: no device context, the check's message, last error 87,
+// and the held settings dropped as a whole.
+TEST(RtnCheckUpdate, RefusalsFailCreateDCWithTheirMessage) {
+  struct Case {
+    std::string text;
+    UINT message;
+    bool userName = true;
+    DWORD options = 0;
+  } cases[] = {
+      {"PageComposeType:Poster,Scale:150", 4421},  // a zoom with a detailed layout
+      {"NupOrientation:Port", 4563},               // one page per sheet
+      {"PrintType:Yes", 4675, false},              // no security-print user name in the printer's settings
+      {"PageComposeType:Booklet", 4599, true, 1u << 6},  // a booklet needs an output size of its own
+      {"PrintType:SamplePrint,Copies:1", 4767},    // a sample print of one copy
+  };
+  for (bool nt : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.text + (nt ? " NT 4" : " Windows 95"));
+      Api a(nt);
+      ASSERT_NE(a.h, nullptr);
+      a.OnePagePerSheet();
+      a.h->deviceOptionFlags |= 1u << 2 | c.options;  // a hard disk
+      if (c.userName) a.UserName("sato");
+      {
+        SinkScope set;
+        ASSERT_EQ(qvPAPI_SetEX(a.api, c.text.c_str()), 1) << (set.sink.Texts().empty() ? "" : set.sink.Texts().back());
+      }
+      SinkScope sink;
+      SetLastError(0);
+      EXPECT_EQ(qvPAPI_CreateDC(a.api), nullptr);
+      EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+      EXPECT_TRUE(Has(sink.sink.Texts(), MessageText(c.message)));
+      EXPECT_FALSE(a.Pending());
+    }
+  }
+}
+
+// Without a pending setting the walk still reads the printer's settings, writes nothing and passes; the
+// direct writes leave dmFields alone.
+TEST(RtnCheckUpdate, NothingPendingWritesNothingAndDirectWritesKeepTheFields) {
+  for (bool nt : {true, false}) {
+    SCOPED_TRACE(nt ? "NT 4" : "Windows 95");
+    Api a(nt);
+    ASSERT_NE(a.h, nullptr);
+    auto walk = nt ? &NT40CheckAndUpdateDevmodeRtn : &Win95CheckAndUpdateDevmodeRtn;
+    const DEVMODEA& d = a.Pub();
+    const std::vector<BYTE> before(a.Dm(), a.Dm() + d.dmSize + d.dmDriverExtra);
+    ASSERT_EQ(walk(a.h), 1);
+    EXPECT_EQ(std::vector<BYTE>(a.Dm(), a.Dm() + d.dmSize + d.dmDriverExtra), before);
+    ASSERT_EQ(qvPAPI_SetEX(a.api, "Copies:5,Res:300"), 1);
+    const DWORD fields = d.dmFields;
+    ASSERT_EQ(walk(a.h), 1);
+    EXPECT_EQ(d.dmCopies, 5);
+    EXPECT_EQ(d.dmYResolution, 300);
+    EXPECT_EQ(d.dmFields, fields);
+  }
+}
+
+// A refused row ends the walk: the rows before it stay written, the held settings are dropped as a whole.
+TEST(RtnCheckUpdate, ARefusalKeepsTheRowsBeforeIt) {
+  for (bool nt : {true, false}) {
+    SCOPED_TRACE(nt ? "NT 4" : "Windows 95");
+    Api a(nt);
+    ASSERT_NE(a.h, nullptr);
+    a.OnePagePerSheet();
+    ASSERT_EQ(qvPAPI_SetEX(a.api, "Copies:7,Orientation:Land,NupOrientation:Port,JobID:late"), 1);
+    SinkScope sink;
+    EXPECT_EQ((nt ? &NT40CheckAndUpdateDevmodeRtn : &Win95CheckAndUpdateDevmodeRtn)(a.h), 0);
+    EXPECT_EQ(a.Pub().dmCopies, 7);
+    EXPECT_EQ(a.Pub().dmOrientation, 2);
+    EXPECT_EQ(a.Text(&NT40GetDmField0x482Rtn, &W95GetDmField0x27CRtn, false), "");  // row 74 comes after
+    EXPECT_FALSE(a.Pending());
+    EXPECT_EQ(a.S().copies, 0);
+    EXPECT_EQ(a.S().jobId[0], 0);
+  }
+}
+
+// Printer settings that cannot be read: NT 4 stops without touching the block or the last error; Windows 95
+// goes on without user sizes above layout 4, and below it drops the block when its default device mode is
+// missing.
+TEST(RtnCheckUpdate, UnreadablePrinterSettings) {
+  {
+    Api a(true);
+    ASSERT_NE(a.h, nullptr);
+    ASSERT_EQ(qvPAPI_SetEX(a.api, "Copies:3"), 1);
+    // More pieces than the printer data holds.
+    a.machine.m.SetRegistryDword(HKEY_LOCAL_MACHINE,
+                                 "System\\CurrentControlSet\\Control\\Print\\Printers\\RTN\\PrinterDriverData",
+                                 "PrinterDataSize", 5000);
+    SetLibraryLastError(1234);
+    EXPECT_EQ(NT40CheckAndUpdateDevmodeRtn(a.h), 0);
+    EXPECT_EQ(GetLibraryLastError(), 1234u);
+    EXPECT_TRUE(a.Pending());
+    EXPECT_EQ(a.Pub().dmCopies, 1);
+  }
+  {
+    Api a(false);  // layout 11
+    ASSERT_NE(a.h, nullptr);
+    ASSERT_EQ(qvPAPI_SetEX(a.api, "Copies:3"), 1);
+    a.machine.m.SetRegistryDword(HKEY_LOCAL_MACHINE,
+                                 "System\\CurrentControlSet\\control\\Print\\Printers\\RTN\\PrinterDriverData",
+                                 "PrinterDataSize", 5000);
+    EXPECT_EQ(Win95CheckAndUpdateDevmodeRtn(a.h), 1);
+    EXPECT_EQ(a.Pub().dmCopies, 3);
+  }
+  {
+    rtntest::Printer p;  // class 0, layout 3
+    p.driver = "RTN Page 1100";
+    p.mainFile = "rtnpg0.drv";
+    p.version = "1.2.0";
+    Api a(false, kLogs, p);
+    ASSERT_NE(a.h, nullptr);
+    ASSERT_EQ(a.h->layoutCode, 3);
+    ASSERT_EQ(qvPAPI_SetEX(a.api, "Copies:3"), 1);
+    const std::string key = "System\\CurrentControlSet\\control\\Print\\Printers\\RTN";
+    EXPECT_EQ(Win95CheckAndUpdateDevmodeRtn(a.h), 0);  // the printer has no default device mode yet
+    EXPECT_FALSE(a.Pending());
+    ASSERT_EQ(qvPAPI_SetEX(a.api, "Copies:3"), 1);
+    a.machine.m.SetRegistryValue(HKEY_LOCAL_MACHINE, key, "Default DevMode", REG_BINARY,
+                                 std::vector<BYTE>(a.Dm(), a.Dm() + a.Pub().dmSize + a.Pub().dmDriverExtra));
+    ASSERT_EQ(Win95CheckAndUpdateDevmodeRtn(a.h), 1);
+    EXPECT_EQ(a.Pub().dmCopies, 3);
+    a.machine.m.SetRegistryValue(HKEY_LOCAL_MACHINE, key, "Default DevMode", REG_BINARY, {});
+    EXPECT_EQ(Win95CheckAndUpdateDevmodeRtn(a.h), 0);
+    EXPECT_FALSE(a.Pending());
+  }
+}
