@@ -1,0 +1,72 @@
+// The rule decisions, the rule-helper facts and the device-option converter of CQvDdmUlmarte.
+#include "settingslib/models/ulmarte/ulmarte_rules.h"
+
+#include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/value_kit.h"
+
+namespace ulmarte {
+
+namespace {
+
+using value_tests::Is;
+using value_tests::Targets;
+constexpr Arg _ = kAnyValue;
+
+}  // namespace
+
+int PaperTypeFitsSize(CMemberLists&, CAttrSet& set, int* result) {
+  static constexpr LONG kThickOnlySizes[] = {43, 82, 278, 279, 269, 20, 37, 27, 30, 28};
+  static constexpr LONG kThickTypes[] = {1, 2};
+  const LONG output = GetAttrInt(&set, ketrov::kOutputPaperSize);
+  const LONG size = output == ketrov::kSameAsPaperSize ? GetAttrInt(&set, ketrov::kPaperSize) : output;
+  const LONG type =
+      GetAttrInt(&set, Is(&set, ketrov::kPaperSource, ketrov::kTray5) ? ketrov::kPaperType : ketrov::kApsPaperType);
+  *result = !OneOf(size, kThickOnlySizes) || OneOf(type, kThickTypes) ? A : P;
+  return 1;
+}
+
+int FoldingFromTray6(CMemberLists&, CAttrSet& set, int* result) {
+  const bool folding = GetAttrInt(&set, ketrov::kFoldingType) != 0 || Is(&set, ketrov::kZFolding, 1);
+  *result = folding && Is(&set, ketrov::kPaperSource, ketrov::kTray6) ? P : A;
+  return 1;
+}
+
+int NoCoverFromTray5OrNotStapled(CMemberLists& owner, CAttrSet& set, int* result) {
+  return kNoCoverFromTray5(owner, set, result) || brund3::NotStapled(owner, set, result);
+}
+
+int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
+  using namespace ketrov;
+  static constexpr DWORD kTargets[] = {kPaperSource,  kFrontCoverTray, kBackCoverTray, kInsertSheetTray,
+                                       kOhpSheets,    kOhpSheetTray,   kSeparatorTray, kApsPaperType};
+  if (!Is(set, kHighCapacityTray, 0)) return 1;
+  Targets t(set, kTargets);
+  if (!t) return 1;
+  auto onTray6 = [&](DWORD id, LONG to) { return Is(set, id, kTray6) ? Arg(to) : _; };
+  const bool ohpOnTray6 = Is(set, kOhpSheetTray, kTray6);
+  const Arg values[] = {onTray6(kPaperSource, kAuto),    onTray6(kFrontCoverTray, kTray1),
+                        onTray6(kBackCoverTray, kTray1), onTray6(kInsertSheetTray, kTray1),
+                        ohpOnTray6 ? Arg(0) : _,         ohpOnTray6 ? Arg(kAuto) : _,
+                        onTray6(kSeparatorTray, 0),      _};
+  t.Write(values);
+  return 1;
+}
+
+}  // namespace ulmarte
+
+using namespace ulmarte;
+
+int CQvDdmUlmarte::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                    int, int) {
+  return EvaluateFact(std::move(scratch), set, kStapleFact);
+}
+
+int CQvDdmUlmarte::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_A(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                      int, int) {
+  return EvaluateFact(std::move(scratch), set, kStapleFactA);
+}
+
+int CQvDdmUlmarte::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
+                                                   int, int) {
+  return EvaluateFact(std::move(scratch), set, kPunchFact);
+}
