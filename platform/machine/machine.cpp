@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <map>
 
 #include "platform/machine/parsed_file.h"
 
@@ -37,11 +38,19 @@ MachineInfo ParseMachineInfo(const nlohmann::json& j) {
   return info;
 }
 
+// The files whose exclusive lock this thread holds through a ScopedJsonFileLock, with their nesting depth.
+std::map<std::string, int>& HeldLocks() {
+  thread_local std::map<std::string, int> held;
+  return held;
+}
+
 class FileLock {
  public:
   FileLock(const fs::path& file, bool exclusive) {
     fs::path lock = file;
     lock += ".lock";
+    // Within this thread's own scoped lock the file is already held: taking it again would wait for ourselves.
+    if (HeldLocks().count(lock.string())) return;
     fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd_ >= 0) ::flock(fd_, exclusive ? LOCK_EX : LOCK_SH);
   }
@@ -179,6 +188,28 @@ bool UpdateJsonFile(const fs::path& file, const std::function<bool(nlohmann::jso
   nlohmann::json j = ReadJsonFile(file, nlohmann::json::object());
   if (!change(j)) return true;
   return WriteJsonFileAtomic(file, j);
+}
+
+ScopedJsonFileLock::ScopedJsonFileLock(const fs::path& file) {
+  fs::path lock = file;
+  lock += ".lock";
+  key_ = lock.string();
+  int& depth = HeldLocks()[key_];
+  if (depth++ > 0) return;
+  std::error_code ec;
+  if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), ec);
+  fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd_ >= 0) ::flock(fd_, LOCK_EX);
+}
+
+ScopedJsonFileLock::~ScopedJsonFileLock() {
+  auto& held = HeldLocks();
+  auto it = held.find(key_);
+  if (it != held.end() && --it->second == 0) held.erase(it);
+  if (fd_ >= 0) {
+    ::flock(fd_, LOCK_UN);
+    ::close(fd_);
+  }
 }
 
 nlohmann::json ReadJsonFileLocked(const fs::path& file, const nlohmann::json& fallback) {

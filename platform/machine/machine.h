@@ -64,6 +64,19 @@ nlohmann::json ReadJsonFile(const fs::path& file, const nlohmann::json& fallback
 bool WriteJsonFileAtomic(const fs::path& file, const nlohmann::json& value);
 // Read-modify-write under an exclusive lock on "<file>.lock"; the change is written when `change` returns true.
 bool UpdateJsonFile(const fs::path& file, const std::function<bool(nlohmann::json&)>& change);
+// Holds the exclusive lock of UpdateJsonFile on `file` for the scope: other threads and processes wait for it,
+// while this thread's own updates and locked reads of the file inside the scope go ahead. Scopes nest.
+class ScopedJsonFileLock {
+ public:
+  explicit ScopedJsonFileLock(const fs::path& file);
+  ~ScopedJsonFileLock();
+  ScopedJsonFileLock(const ScopedJsonFileLock&) = delete;
+  ScopedJsonFileLock& operator=(const ScopedJsonFileLock&) = delete;
+
+ private:
+  std::string key_;
+  int fd_ = -1;
+};
 // Read under a shared lock.
 nlohmann::json ReadJsonFileLocked(const fs::path& file, const nlohmann::json& fallback = nlohmann::json::object());
 

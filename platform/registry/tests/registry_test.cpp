@@ -6,7 +6,9 @@
 
 #include <cstring>
 #include <fstream>
+#include <thread>
 
+#include "platform/registry/registry_lock.h"
 #include "platform/testing/fixture.h"
 
 extern char** environ;
@@ -376,6 +378,36 @@ TEST_F(RegistryTest, ConcurrentWritersLoseNothing) {
             ERROR_SUCCESS);
   EXPECT_EQ(values, 3u * n);
   RegCloseKey(k);
+}
+
+// A read-modify-write under the registry lock is not interleaved with another thread's; the locking thread's
+// own calls (and a nested lock) go ahead.
+TEST_F(RegistryTest, LockedReadModifyWriteLosesNoUpdate) {
+  HKEY k = Create(HKEY_LOCAL_MACHINE, u"Software\\counter");
+  RegCloseKey(k);
+  auto bump = [](int times) {
+    for (int i = 0; i < times; ++i) {
+      plat::reg::RegistryLock lock(HKEY_LOCAL_MACHINE);
+      plat::reg::RegistryLock nested(HKEY_LOCAL_MACHINE);
+      HKEY h = nullptr;
+      ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software\\counter", 0, KEY_ALL_ACCESS, &h), ERROR_SUCCESS);
+      DWORD n = 0, size = sizeof n;
+      RegQueryValueExA(h, "n", nullptr, nullptr, reinterpret_cast<BYTE*>(&n), &size);
+      std::this_thread::yield();
+      ++n;
+      ASSERT_EQ(RegSetValueExA(h, "n", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&n), sizeof n), ERROR_SUCCESS);
+      RegCloseKey(h);
+    }
+  };
+  std::thread a(bump, 30), b(bump, 30);
+  a.join();
+  b.join();
+  HKEY h = nullptr;
+  ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software\\counter", 0, KEY_READ, &h), ERROR_SUCCESS);
+  DWORD n = 0, size = sizeof n;
+  EXPECT_EQ(RegQueryValueExA(h, "n", nullptr, nullptr, reinterpret_cast<BYTE*>(&n), &size), ERROR_SUCCESS);
+  RegCloseKey(h);
+  EXPECT_EQ(n, 60u);
 }
 
 }  // namespace

@@ -1,0 +1,141 @@
+#include "settingslib/legacy/zgb/zgb_row.h"
+
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/win/memory.h"
+#include "settingslib/catalogue/zgb_drivers.h"
+#include "settingslib/frame/messages.h"
+#include "settingslib/frame/records.h"
+#include "settingslib/legacy/legacy_engine.h"
+#include "settingslib/legacy/legacy_system.h"
+#include "settingslib/legacy/zgb/zgb_device_info.h"
+#include "settingslib/legacy/zgb/zgb_entry.h"
+#include "settingslib/legacy/zgb/zgb_family.h"
+#include "settingslib/legacy/zgb/zgb_stores.h"
+
+namespace {
+
+PrnAPIEntry MakeTemplate(bool) { return MakePrnAPIEntryTemplate({}); }
+
+void MakeCurrent(LegacyPrinterHandle* h) {
+  SetCurrentModelCodeZgb2(LegacyOptionModel(h->entry));
+  SetDmLayoutZgb2(h->layoutCode);
+  SetDriverTypeZgb2(h->driverType);
+  SetDeviceOptionFlagsZgb2(h->deviceOptionFlags);
+}
+
+// The printer's installed options into the handle.
+int ReadBack(LegacyPrinterHandle* h) {
+  MakeCurrent(h);
+  h->deviceOptionFlags = ReadDeviceOptionFlagsZgb2(h->printerName);
+  SetDeviceOptionFlagsZgb2(h->deviceOptionFlags);
+  return 1;
+}
+
+LONG DriverType(const char* driverName) {
+  if (!driverName) return 0;
+  std::string_view name(driverName);
+  const catalogue::ZgbModelRow* rows = GetOSType() == 3 ? catalogue::kZgbModelRows95 : catalogue::kZgbModelRowsNt;
+  for (const catalogue::ZgbModelRow* r = rows; !r->name.empty(); ++r)
+    if (name.substr(0, r->name.size()) == r->name) return kLegacyTypeZgb;
+  return 0;
+}
+
+LONG DriverId(const char* printerName, DWORD logFlags) {
+  LONG id = 0;
+  int r = IdentifyZgbDriverZgb2(printerName, &id, logFlags);
+  return r == 200 ? id : r;
+}
+
+LONG DriverTypeDetail(const char* driverName) { return DetectDriverTypeDetailZgb2(driverName); }
+
+bool Named(const char* printerName, DWORD logFlags, std::string* name) {
+  return ApplyLegacyPrinterName(printerName, logFlags, name) && ClassifyPrinterZgb2(name->c_str(), logFlags);
+}
+
+HGLOBAL GetDeviceInfo(const char* printerName, DWORD logFlags) {
+  std::string name;
+  if (!Named(printerName, logFlags, &name)) return 0;
+  HGLOBAL memory = 0;
+  auto* info = static_cast<DeviceInfo*>(AllocGlobalBlock(&memory, sizeof(DeviceInfo)));
+  if (!info) {
+    ReportIf(logFlags, kLevelError, 4302);
+    return 0;
+  }
+  std::memcpy(info->printerName, name.c_str(), std::min(name.size(), sizeof info->printerName - 1));
+  info->block = memory;
+  info->logFlags = static_cast<WORD>(logFlags);
+  GetDeviceInfoZgb2(info, logFlags);
+  return memory;
+}
+
+int SetDeviceInfo(DeviceInfo* info) {
+  if (!info) return 0;
+  char name[257] = {};
+  std::memcpy(name, info->printerName, 256);
+  const DWORD logFlags = info->logFlags;
+  if (!ClassifyPrinterZgb2(name, logFlags)) return 0;
+  const int model = GetCurrentModelCodeZgb2();
+  ClearUnsupportedDeviceInfoZgb2(info, model);
+  if (!CheckDeviceInfoConflictsZgb2(info, model, logFlags)) return 0;
+  if (!SetDeviceInfoZgb2(info, model) || !UpdateDevModeForDeviceInfoZgb2(name, model, info)) {
+    ReportIf(logFlags, kLevelError, 4490);
+    return 0;
+  }
+  return 1;
+}
+
+int GetJobOwner(const char* printerName, int* kind, char* owner, DWORD logFlags) {
+  std::string name;
+  if (!Named(printerName, logFlags, &name)) return 0;
+  DeviceInfo info{};
+  std::memcpy(info.printerName, name.c_str(), std::min(name.size(), sizeof info.printerName - 1));
+  return GetJobOwnerZgb2(&info, kind, owner);
+}
+
+int SetJobOwner(const char* printerName, int kind, const char* owner, DWORD logFlags) {
+  std::string name;
+  if (!Named(printerName, logFlags, &name)) return 0;
+  DeviceInfo info{};
+  std::memcpy(info.printerName, name.c_str(), std::min(name.size(), sizeof info.printerName - 1));
+  return SetJobOwnerZgb2(&info, kind, owner);
+}
+
+LegacyFamilyRow MakeRow() {
+  static const PrnAPIEntry nt = MakeTemplate(true);
+  static const PrnAPIEntry w95 = MakeTemplate(false);
+  LegacyFamilyRow row;
+  row.family = kFamilyZgb;
+  row.nt40.entryTemplate = &nt;
+  row.nt40.alloc = &NT40AllocPrnAPIEntryZgb2;
+  row.nt40.free = &NT40FreePrnAPIEntryZgb2;
+  row.nt40.checkDevmode = &NT40CheckDevmodeZgb2;
+  row.nt40.getDeviceOptions = &NT40GetDeviceOptionsZgb2;
+  row.nt40.writeDefaultDevmode = &SaveDefaultDevModeZgb2;
+  row.w95.entryTemplate = &w95;
+  row.w95.alloc = &Win95AllocPrnAPIEntryZgb2;
+  row.w95.free = &Win95FreePrnAPIEntryZgb2;
+  row.w95.checkDevmode = &NT40CheckDevmodeZgb2;
+  row.w95.writeDefaultDevmode = &SaveDefaultDevModeZgb2;
+  row.driverType = &DriverType;
+  row.driverId = &DriverId;
+  row.driverTypeDetail = &DriverTypeDetail;
+  row.readBack = &ReadBack;
+  row.makeCurrent = &MakeCurrent;
+  row.getDeviceInfo = &GetDeviceInfo;
+  row.setDeviceInfo = &SetDeviceInfo;
+  row.getJobOwner = &GetJobOwner;
+  row.setJobOwner = &SetJobOwner;
+  return row;
+}
+
+}  // namespace
+
+const LegacyFamilyRow& ZgbFamilyRow() {
+  static const LegacyFamilyRow row = MakeRow();
+  return row;
+}
+const PrnAPIEntry& ZgbEntryTemplate(bool nt) { return *(nt ? ZgbFamilyRow().nt40 : ZgbFamilyRow().w95).entryTemplate; }

@@ -1,0 +1,68 @@
+#include "settingslib/legacy/zgb/zgb_user_paper.h"
+
+#include <cstring>
+
+#include "platform/spool/winspool.h"
+#include "platform/text/text.h"
+#include "settingslib/catalogue/zgb_drivers.h"
+#include "settingslib/frame/messages.h"
+#include "settingslib/legacy/layoutmaps/zgb_map.h"
+#include "settingslib/legacy/zgb/zgb_family.h"
+#include "settingslib/legacy/zgb/zgb_stores.h"
+
+namespace {
+
+// Whole millimetres in 0.1 mm from 0.01 inch.
+LONG FromInch(LONG v) { return (v * 254 / 100 + 5) / 10 * 10; }
+
+}  // namespace
+
+std::string ZgbUserFormName(int model, int form) {
+  if (form < 1 || form > 5) return {};
+  for (const catalogue::ZgbModelRow* r = catalogue::kZgbModelRowsNt; !r->name.empty(); ++r) {
+    if (r->model != model) continue;
+    std::string utf8 = std::string(r->formTag) + "ユーザー定義" + static_cast<char>('0' + form);
+    return plat::Utf16ToAnsi(plat::Utf8ToUtf16(utf8));
+  }
+  return {};
+}
+
+int RegisterUserPaperNT4Zgb2(const char* printerName, int form, LONG longEdge, LONG shortEdge, const char* name,
+                             DWORD, int unit, int model) {
+  if (form < 1 || form > 5) return 0;
+  if (unit != 1) {
+    longEdge = FromInch(longEdge);
+    shortEdge = FromInch(shortEdge);
+    if (GetDriverTypeZgb2() == 5) {
+      if (shortEdge > 3048) shortEdge = 3048;
+      if (longEdge > 9000) longEdge = 9000;
+    }
+  }
+  const std::string formName = ZgbUserFormName(model, form);
+  if (!formName.empty()) {
+    HANDLE printer = nullptr;
+    OpenPrinterA(printerName, &printer, nullptr);
+    FORM_INFO_1A info{};
+    info.Flags = FORM_USER;
+    info.pName = const_cast<char*>(formName.c_str());
+    info.Size = {shortEdge * 100, longEdge * 100};
+    info.ImageableArea = {0, 0, shortEdge * 100, longEdge * 100};
+    BOOL added = AddFormA(printer, 1, reinterpret_cast<LPBYTE>(&info));
+    BOOL set = SetFormA(printer, formName.c_str(), 1, reinterpret_cast<LPBYTE>(&info));
+    if (printer) ClosePrinter(printer);
+    // A form that is neither new nor changed would leave the spooler and the driver data apart.
+    if (!added && !set) return 0;
+  }
+  const DWORD flag = unit == 1 ? 1 : 2;
+  return ChangePrinterDataZgb2(printerName, [&](BYTE* pd) {
+    return NT40SetUserPaperZgb2(pd, form, longEdge, shortEdge, static_cast<DWORD>(shortEdge) * 100,
+                                static_cast<DWORD>(longEdge) * 100, name, static_cast<int>(flag));
+  });
+}
+
+int RegisterUserPaperW95Zgb2(const char* printerName, int form, LONG longEdge, LONG shortEdge, const char* name,
+                             DWORD, int unit) {
+  return ChangeDefaultDevModeZgb2(printerName, [&](BYTE* dm) {
+    return W95SetUserPaperZgb2(dm, form, longEdge, shortEdge, name, unit);
+  });
+}
