@@ -14,11 +14,29 @@
 #include "settingslib/legacy/zgb/zgb_device_info.h"
 #include "settingslib/legacy/zgb/zgb_entry.h"
 #include "settingslib/legacy/zgb/zgb_family.h"
+#include "settingslib/legacy/zgb/zgb_slots.h"
 #include "settingslib/legacy/zgb/zgb_stores.h"
 
 namespace {
 
-PrnAPIEntry MakeTemplate(bool) { return MakePrnAPIEntryTemplate({}); }
+struct SlotPair {
+  int slot;
+  LegacySlot nt;
+  LegacySlot w95;
+};
+#define ZGB_BOTH(slot, name) {slot, &NT40##name##Zgb2, &Win95##name##Zgb2}
+// Slots without an entry keep the shared handler that accepts and ignores the keyword.
+const SlotPair kSlotTable[] = {
+    ZGB_BOTH(62, ResetJobID),
+    ZGB_BOTH(134, SetDefault),
+};
+#undef ZGB_BOTH
+
+PrnAPIEntry MakeTemplate(bool nt) {
+  std::vector<SlotAssignment> a;
+  for (const SlotPair& p : kSlotTable) a.push_back({p.slot, nt ? p.nt : p.w95});
+  return MakePrnAPIEntryTemplate(a);
+}
 
 void MakeCurrent(LegacyPrinterHandle* h) {
   SetCurrentModelCodeZgb2(LegacyOptionModel(h->entry));
