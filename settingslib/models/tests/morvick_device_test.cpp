@@ -245,3 +245,31 @@ TEST_F(MorvickDevice, OptionsCorrectThePrintSettings) {
 }
 
 }  // namespace
+
+namespace {
+
+// Neither the new passwords nor their stored forms reach the trace, the first pair's included.
+TEST_F(MorvickDevice, PasswordsReachNoTrace) {
+  StartItems();
+  SetText(1063, "stored-zero");
+  SetText(1064, "stored-two");
+  DeviceInfo* d = qvPAPI_CreateDevice("Model", 0);
+  ASSERT_NE(d, nullptr);
+  std::memset(d->text1746, 0, sizeof d->text1746);
+  std::memset(d->text715, 0, sizeof d->text715);
+  lstrcpynA(d->text1746, "first-pw", sizeof d->text1746);
+  lstrcpynA(d->text715, "fresh-pw", sizeof d->text715);
+  SinkScope s;
+  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+  EXPECT_EQ(h->object->SetDeviceInfo(d), 1);
+  EXPECT_EQ(h->object->GetDeviceInfo(d), 1);
+  EXPECT_EQ(TextAt(d, 838, 17), "stored-two");
+  qvPAPI_DestroyDevice(d);
+  for (const std::string& t : s.sink.Texts())
+    for (const char* secret : {"stored-zero", "stored-two", "first-pw", "fresh-pw"})
+      EXPECT_EQ(t.find(secret), std::string::npos) << t;
+  EXPECT_EQ(Text(36865), "first-pw");
+  EXPECT_EQ(Text(36867), "fresh-pw");
+}
+
+}  // namespace
