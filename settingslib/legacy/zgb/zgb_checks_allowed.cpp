@@ -14,27 +14,27 @@ constexpr Traces kBindingMarginPlace{1070, 4083, 4084}, kIccProfileImage{1092, 4
 }  // namespace
 
 int CheckBindingMarginPlaceAllowedZgb2(const LegacyPrinterHandle* h, const LegacySettings*, int bindingMargin) {
-  return Run(h, kBindingMarginPlace, [&] { return bindingMargin == kBindingNone ? No(h, 4511) : 1; });
+  return Run(h, kBindingMarginPlace, [&]() -> int { return bindingMargin == kBindingNone ? No(h, 4511) : 1; });
 }
 
 int CheckICCProfileImageAllowedZgb2(const LegacyPrinterHandle* h, const LegacySettings*, int profileType) {
-  return Run(h, kIccProfileImage, [&] { return profileType != kProfileIcc ? No(h, 4542) : 1; });
+  return Run(h, kIccProfileImage, [&]() -> int { return profileType != kProfileIcc ? No(h, 4542) : 1; });
 }
 
 int CheckICCProfileImageFileAllowedZgb2(const LegacyPrinterHandle* h, const LegacySettings*, int profileType,
                                         int iccProfileImage) {
-  return Run(h, kIccProfileImageFile, [&] {
+  return Run(h, kIccProfileImageFile, [&]() -> int {
     if (profileType != kProfileIcc) return No(h, 4543);
     return iccProfileImage == kIccImage ? 1 : No(h, 4587);
   });
 }
 
 int CheckBookletDirectionAllowedZgb2(const LegacyPrinterHandle* h, const LegacySettings*, int pageComposeType) {
-  return Run(h, kBookletDirection, [&] { return pageComposeType != kBooklet ? No(h, 4606) : 1; });
+  return Run(h, kBookletDirection, [&]() -> int { return pageComposeType != kBooklet ? No(h, 4606) : 1; });
 }
 
 int CheckBookletDivisionAllowedZgb2(const LegacyPrinterHandle* h, const LegacySettings*, int pageComposeType) {
-  return Run(h, kBookletDivision, [&] { return pageComposeType != kBooklet ? No(h, 4607) : 1; });
+  return Run(h, kBookletDivision, [&]() -> int { return pageComposeType != kBooklet ? No(h, 4607) : 1; });
 }
 
 // The number of sheets only for a booklet that is divided.
@@ -45,7 +45,7 @@ int CheckBookletNumberAllowedZgb2(const LegacyPrinterHandle* h, const LegacySett
 }
 
 int CheckBookletMarginAllowedZgb2(const LegacyPrinterHandle* h, const LegacySettings*, int pageComposeType) {
-  return Run(h, kBookletMargin, [&] { return pageComposeType != kBooklet ? No(h, 4609) : 1; });
+  return Run(h, kBookletMargin, [&]() -> int { return pageComposeType != kBooklet ? No(h, 4609) : 1; });
 }
 
 // The margin width only for a booklet with a margin.
