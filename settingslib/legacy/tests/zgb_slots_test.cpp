@@ -5,7 +5,7 @@
 
 #include "settingslib/legacy/layoutmaps/zgb_map.h"
 #include "settingslib/legacy/legacy_engine.h"
-#include "settingslib/legacy/rtn/rtn_settings.h"
+#include "settingslib/legacy/zgb/zgb_bits.h"
 #include "settingslib/legacy/tests/zgb_machine.h"
 #include "settingslib/legacy/zgb/zgb_slots.h"
 
@@ -49,21 +49,21 @@ TEST(ZgbSlots, SetDefault) {
     s.scale = 150;
     s.ohpInsertSheet = 2;
     s.copies = 3;
-    SetChange(s, rtnbits::kPaperSize);
-    SetChange(s, rtnbits::kScale);
-    SetChange(s, rtnbits::kOhpInsertSheet);
-    SetChange(s, rtnbits::kCopies);
+    SetChange(s, zgbbits::kPaperSize);
+    SetChange(s, zgbbits::kScale);
+    SetChange(s, zgbbits::kOhpInsertSheet);
+    SetChange(s, zgbbits::kCopies);
     s.origin = 1;
     ASSERT_EQ((nt ? NT40SetDefaultZgb2 : Win95SetDefaultZgb2)(x.h->entry, dm, 0, nullptr), 1);
     EXPECT_EQ(pub->dmPaperSize, 9);
     EXPECT_EQ(Word(nt ? NT40GetDmPaperSizeAt0x4CZgb2(dm) : W95GetDmOutPaperAt0x28Zgb2(dm), 2), 267);
     EXPECT_EQ(Word(nt ? NT40GetDmPaperSourceZgb2(dm) : W95GetDmPaperSourceZgb2(dm), 2), 7);
-    EXPECT_FALSE(HasChange(s, rtnbits::kPaperSize));
-    EXPECT_FALSE(HasChange(s, rtnbits::kScale));
-    EXPECT_FALSE(HasChange(s, rtnbits::kOhpInsertSheet));
+    EXPECT_FALSE(HasChange(s, zgbbits::kPaperSize));
+    EXPECT_FALSE(HasChange(s, zgbbits::kScale));
+    EXPECT_FALSE(HasChange(s, zgbbits::kOhpInsertSheet));
     EXPECT_EQ(s.paperSize, 0);
     EXPECT_EQ(s.scale, 0);
-    EXPECT_TRUE(HasChange(s, rtnbits::kCopies));
+    EXPECT_TRUE(HasChange(s, zgbbits::kCopies));
     EXPECT_EQ(s.copies, 3);
     EXPECT_EQ(s.origin, 1u);
   }
@@ -79,15 +79,15 @@ TEST(ZgbSlots, ResetJobId) {
     std::strcpy(s.jobId, "job");
     ASSERT_EQ(LO_ResetDispatch(x.h, "JobID"), 1);
     EXPECT_EQ(s.jobId[0], 0);
-    EXPECT_TRUE(HasChange(s, rtnbits::kJobId));
+    EXPECT_TRUE(HasChange(s, zgbbits::kJobId));
     EXPECT_EQ(s.origin, nt ? 1u : 2u);
     std::strcpy(s.jobId, "job");
     s.origin = 0;
-    ClearChange(s, rtnbits::kJobId);
+    ClearChange(s, zgbbits::kJobId);
     reinterpret_cast<DEVMODEA*>(x.h->workDevmode)->dmDriverVersion = 0x504;
     EXPECT_EQ((nt ? NT40ResetJobIDZgb2 : Win95ResetJobIDZgb2)(x.h->entry, x.h->workDevmode, 0, nullptr), 0);
     EXPECT_STREQ(s.jobId, "job");
-    EXPECT_FALSE(HasChange(s, rtnbits::kJobId));
+    EXPECT_FALSE(HasChange(s, zgbbits::kJobId));
   }
 }
 

@@ -5,7 +5,9 @@
 
 #include "platform/spool/winspool.h"
 #include "platform/text/text.h"
+#include "platform/win/winbase.h"
 #include "settingslib/legacy/layoutmaps/zgb_map.h"
+#include "settingslib/legacy/legacy_engine.h"
 #include "settingslib/legacy/tests/zgb_machine.h"
 #include "settingslib/legacy/zgb/zgb_family.h"
 #include "settingslib/legacy/zgb/zgb_stores.h"
@@ -112,6 +114,29 @@ TEST(ZgbUserPaper, Windows95DefaultDevMode) {
   SIZEL ignored{};
   EXPECT_FALSE(Form("ZGB", ZgbUserFormName(1, 5), &ignored));
   EXPECT_EQ(RegisterUserPaperW95Zgb2("Nobody", 5, 1100, 850, "Five", 0, 2), 0);
+}
+
+// Through the form export: the size checked, the printer classified, then the generation's registration.
+TEST(ZgbUserPaper, ThroughTheFormExport) {
+  for (bool nt : {true, false}) {
+    Machine machine(nt ? zgbtest::Xp() : zgbtest::Win98());
+    Printer p;
+    p.model = 4;
+    p.papers = {"ZGB-6100-ユーザー定義2"};
+    machine.Add(p);
+    ASSERT_EQ(LO_SetFormDispatch("ZGB", 0, 3, 1100, 850, "Three", 2), 1) << nt;
+    auto [shortEdges, longEdges] = StoredSizes(!nt);
+    EXPECT_EQ(shortEdges[2], 2160) << nt;
+    EXPECT_EQ(longEdges[2], 2790) << nt;
+    SIZEL size{};
+    EXPECT_EQ(Form("ZGB", ZgbUserFormName(4, 3), &size), nt);
+    SetLastError(0);
+    EXPECT_EQ(LO_SetFormDispatch("ZGB", 0, 6, 2970, 2100, "Six", 1), 0) << nt;
+    EXPECT_NE(GetLastError(), 0u) << nt;
+    // NT: the spooler keeps a printer form of form 2's name, so the size is not stored.
+    EXPECT_EQ(LO_SetFormDispatch("ZGB", 0, 2, 2970, 2100, "Two", 1), nt ? 0 : 1) << nt;
+    EXPECT_EQ(StoredSizes(!nt).second[1], nt ? 0 : 2970) << nt;
+  }
 }
 
 }  // namespace

@@ -5,17 +5,21 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/spool/winspool.h"
 #include "platform/win/memory.h"
+#include "platform/win/winbase.h"
 #include "settingslib/catalogue/zgb_drivers.h"
 #include "settingslib/frame/messages.h"
 #include "settingslib/frame/records.h"
 #include "settingslib/legacy/legacy_engine.h"
 #include "settingslib/legacy/legacy_system.h"
+#include "settingslib/legacy/zgb/zgb_checks.h"
 #include "settingslib/legacy/zgb/zgb_device_info.h"
 #include "settingslib/legacy/zgb/zgb_entry.h"
 #include "settingslib/legacy/zgb/zgb_family.h"
 #include "settingslib/legacy/zgb/zgb_slots.h"
 #include "settingslib/legacy/zgb/zgb_stores.h"
+#include "settingslib/legacy/zgb/zgb_user_paper.h"
 
 namespace {
 
@@ -106,6 +110,31 @@ int SetDeviceInfo(DeviceInfo* info) {
   return 1;
 }
 
+// The printer's user-defined paper n (first the long, then the short side; unit 1 = 0.1 mm, 2 = 0.01 inch).
+int SetForm(const char* printerName, DWORD logFlags, int form, LONG longSide, LONG shortSide, const char* formName,
+            int unit) {
+  std::string name;
+  if (!ApplyLegacyPrinterName(printerName, logFlags, &name)) return 0;
+  HANDLE printer = nullptr;
+  if (!OpenPrinterA(name.c_str(), &printer, nullptr)) {
+    ReportIf(logFlags, kLevelError, 4301);
+    return 0;
+  }
+  char driver[40] = {};
+  GetLegacyPrinterDriverName(printer, driver);
+  ClosePrinter(printer);
+  const bool nt = GetOSType() == 1;
+  const int model = nt ? FindZgbModelByDriverName(driver) : FindZgbModelByDriverNameW95(driver);
+  SetCurrentModelCodeZgb2(model);
+  if (!ClassifyPrinterZgb2(name.c_str(), logFlags) ||
+      !CheckUserPaperSizeZgb2(form, longSide, shortSide, formName, unit, model)) {
+    SetLastError(GetLibraryLastError());
+    return 0;
+  }
+  return nt ? RegisterUserPaperNT4Zgb2(name.c_str(), form, longSide, shortSide, formName, logFlags, unit, model)
+            : RegisterUserPaperW95Zgb2(name.c_str(), form, longSide, shortSide, formName, logFlags, unit);
+}
+
 int GetJobOwner(const char* printerName, int* kind, char* owner, DWORD logFlags) {
   std::string name;
   if (!Named(printerName, logFlags, &name)) return 0;
@@ -145,6 +174,7 @@ LegacyFamilyRow MakeRow() {
   row.makeCurrent = &MakeCurrent;
   row.getDeviceInfo = &GetDeviceInfo;
   row.setDeviceInfo = &SetDeviceInfo;
+  row.setForm = &SetForm;
   row.getJobOwner = &GetJobOwner;
   row.setJobOwner = &SetJobOwner;
   return row;

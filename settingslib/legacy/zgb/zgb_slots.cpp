@@ -5,7 +5,7 @@
 #include "platform/spool/devmode.h"
 #include "settingslib/frame/messages.h"
 #include "settingslib/legacy/layoutmaps/zgb_map.h"
-#include "settingslib/legacy/rtn/rtn_settings.h"
+#include "settingslib/legacy/zgb/zgb_bits.h"
 #include "settingslib/legacy/zgb/zgb_entry.h"
 
 namespace {
@@ -27,7 +27,7 @@ int SetDefault(PrnAPIEntry* entry, BYTE* devmode, bool nt) {
   Write(nt ? NT40GetDmBindingMarginZgb2(devmode) : W95GetDmBindingMarginZgb2(devmode), 0, 2);
   Write(nt ? NT40GetDmPageComposeTypeZgb2(devmode) : W95GetDmPageComposeTypeZgb2(devmode), 0, 2);
   Write(nt ? NT40GetDmField0x50Zgb2(devmode) : W95GetDmField0x2AZgb2(devmode), 0, nt ? 4 : 2);
-  using namespace rtnbits;
+  using namespace zgbbits;
   for (ChangeBit b : {kPaperSource, kOutPaper, kPaperSize, kScale, kBindingMargin, kPaperType, kPageComposeType,
                       kOhpInsertSheet})
     ClearChange(*s, b);
@@ -42,7 +42,7 @@ int ResetJobId(PrnAPIEntry* entry, BYTE* devmode, int g) {
   ReportTraceText(flags, u"Reset JobID");
   if (!s || !NT40CheckDevmodeZgb2(devmode, flags)) return 0;
   s->jobId[0] = 0;
-  SetChange(*s, rtnbits::kJobId);
+  SetChange(*s, zgbbits::kJobId);
   MarkRtnGeneration(*s, g);
   return 1;
 }

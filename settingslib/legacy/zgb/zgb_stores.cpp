@@ -198,13 +198,11 @@ int NT40SetPrinterDefaultDevModeZgb2(const char* printerName, const DEVMODEA* de
   return StorePrinterDefaultDevMode(printerName, devmode, window, logFlags);
 }
 
-int W95SetPrinterDefaultDevModeZgb2(const char* printerName, const DEVMODEA* devmode, DWORD logFlags) {
+int W95SetPrinterDefaultDevModeZgb2(const char* printerName, const DEVMODEA* devmode, DWORD) {
   if (!devmode) return 0;
+  // A layout without a known size has no buffer to read into.
   DWORD capacity = static_cast<DWORD>(W95GetDmTotalSizeZgb2());
-  if (!capacity) {
-    ReportIf(logFlags, kLevelError, 4302);
-    return 0;
-  }
+  if (!capacity) return 0;
   plat::reg::RegistryLock lock(HKEY_LOCAL_MACHINE);
   std::vector<BYTE> buffer(capacity, 0);
   DWORD read = 0;
