@@ -7,6 +7,7 @@
 #include "settingslib/catalogue/casdro_drivers.h"
 #include "settingslib/catalogue/cortisk_drivers.h"
 #include "settingslib/catalogue/cremlo_drivers.h"
+#include "settingslib/catalogue/desprin_drivers.h"
 #include "settingslib/catalogue/dorvel_drivers.h"
 #include "settingslib/catalogue/drisel_drivers.h"
 #include "settingslib/catalogue/drovask_drivers.h"
@@ -137,6 +138,7 @@ constexpr IndexClaim kIndexClaims[] = {
     kFostrelClaim,
     kIlmavarClaim,
     kMirvashClaim,
+    kDesprinClaim,
 };
 static_assert(ClaimsFit(kIndexClaims), "an index claim leaves its range or overlaps another");
 

@@ -20,9 +20,9 @@
 #include "settingslib/legacy/legacy_system.h"
 #include "settingslib/legacy/old_printers.h"
 #include "settingslib/legacy/rtn/rtn_checks.h"
+#include "settingslib/legacy/rtn/rtn_dispatch.h"
 #include "settingslib/legacy/rtn/rtn_family.h"
 #include "settingslib/legacy/rtn/rtn_settings.h"
-#include "settingslib/legacy/rtn/rtn_user_settings.h"
 #include "settingslib/legacy/zgb/zgb_checks.h"
 
 namespace {
@@ -782,10 +782,9 @@ int Apply::Write(int* refused) {
     if (!Map(452, s_.graphicDisposal, t, u"GraphicDisposal")) return 0;
   }
   if (Changed(kPrintType)) {
-    RtnUserSetting user;
-    if (GetOSType() == 1) NT40ReadUserSettingInfoRtn(h_->printerName, &user);
-    else if (GetOSType() == 3) Win95ReadUserSettingInfoRtn(h_->printerName, &user);
-    CHECK(CheckPrintTypeValueRtn(h, s, e.coverType, e.collate, e.copies, user.userName.c_str()));
+    char user[30] = {};
+    ReadSecurityUserNameRtn(h_->printerName, user);
+    CHECK(CheckPrintTypeValueRtn(h, s, e.coverType, e.collate, e.copies, user));
     static constexpr Pair t[] = {{1, 1}, {2, 0}, {3, 2}, {5, 4}};
     if (!Map(334, s_.printType, t, u"PrintType")) return 0;
   }

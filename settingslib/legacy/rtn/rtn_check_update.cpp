@@ -18,6 +18,7 @@
 #include "settingslib/legacy/legacy_handle.h"
 #include "settingslib/legacy/rtn/rtn_checks.h"
 #include "settingslib/legacy/rtn/rtn_covers.h"
+#include "settingslib/legacy/rtn/rtn_dispatch.h"
 #include "settingslib/legacy/rtn/rtn_family.h"
 #include "settingslib/legacy/rtn/rtn_fax_job.h"
 #include "settingslib/legacy/rtn/rtn_pickers.h"
@@ -158,11 +159,8 @@ struct Walk {
 
 // Security-print user name (classes 2, 3 and 5): the printer data's text, at most 9 characters.
 void ReadUserName(Walk& w) {
-  const int c = GetRtnDriverClass();
-  if (c != 2 && c != 3 && c != 5) return;
-  char text[512] = {};
-  if (w.f.nt) NT40ReadPdField0x46ERtn(w.h->printerName, text);
-  else Win95ReadPdField0x257Rtn(w.h->printerName, text);
+  char text[30] = {};
+  ReadSecurityUserNameRtn(w.h->printerName, text);
   w.userName = Cut(Stored(text, sizeof text - 1), 10);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/testing/printer_setup.h"
 #include "settingslib/catalogue/veld_drivers.h"
 #include "settingslib/frame/fax_records.h"
+#include "settingslib/frame/records.h"
 #include "settingslib/frame/tests/trace_support.h"
 #include "settingslib/legacy/layoutmaps/veld95_map.h"
 #include "settingslib/legacy/legacy_engine.h"
@@ -166,5 +167,32 @@ TEST(VeldRow, ADeviceContextAppliesThePendingSettingsOnWindowsNt4) {
   for (int w = 0; w < 9; ++w) EXPECT_EQ(s[w], 0u) << w;
   EXPECT_EQ(LO_DeleteDCDispatch(h, dc), 1);
   EXPECT_EQ(LO_DeleteFaxAddressInfoDispatch(h), 1);
+  EXPECT_EQ(LO_DestroyDispatch(h), 1);
+}
+
+TEST(VeldRow, Windows95DeviceContextsAndStatusThroughTheExports) {
+  VeldMachine v(false, legacytest::kPrintDriver, "6.30");
+  LegacyPrinterHandle* h = LO_CreateDispatch(nullptr, "Office", kLogError | kLogWarning);
+  ASSERT_NE(h, nullptr);
+  ASSERT_EQ(LO_SetDispatch(h, "Copies:3"), 1);
+  PrintStatus status{};
+  ASSERT_EQ(LO_GetStatusDispatch(h, &status), 1);
+  EXPECT_EQ(StatusCode(status, 26), 1);  // the device mode's copies until the device context is made
+  HDC dc = LO_CreateDCDispatch(h);
+  ASSERT_NE(dc, nullptr);
+  EXPECT_EQ(reinterpret_cast<DEVMODEA*>(h->workDevmode)->dmCopies, 3);
+  ASSERT_EQ(LO_GetStatusDispatch(h, &status), 1);
+  EXPECT_EQ(StatusCode(status, 26), 3);
+  // A keyword this generation keeps no field for: the reset is refused with its message, nothing written.
+  ASSERT_EQ(LO_SetDispatch(h, "Usuzumi:Yes"), 1);
+  ASSERT_EQ(LO_SetDispatch(h, "Copies:5"), 1);
+  {
+    SinkScope sink;
+    EXPECT_EQ(LO_ResetDCDispatch(h, dc), 0);
+    ASSERT_FALSE(sink.sink.Texts().empty());
+    EXPECT_EQ(sink.sink.Texts().back(), "Usuzumi:Not Supported");
+  }
+  EXPECT_EQ(reinterpret_cast<DEVMODEA*>(h->workDevmode)->dmCopies, 3);
+  EXPECT_EQ(LO_DeleteDCDispatch(h, dc), 1);
   EXPECT_EQ(LO_DestroyDispatch(h), 1);
 }

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
+#include <string>
+#include <utility>
 
 #include "platform/spool/devmode.h"
 #include "settingslib/legacy/layoutmaps/veldnt_map.h"
@@ -13,6 +16,16 @@
 namespace veldnt {
 
 int Read(const BYTE* field, int width);
+
+// Status codes of both generations: a lookup in (code, status) pairs (0 for a code not listed), and the tables
+// of the paper sizes, output bins, paper sources and the staple and punch pairs.
+int16_t Status(int code, std::initializer_list<std::pair<int, int>> pairs);
+int16_t PaperStatus(int code);
+int16_t OutBinStatus(int code);
+int16_t PaperSourceStatus(int code);
+int16_t PairStatus(int code);
+// A zero-terminated text of at most `room` bytes; empty for a missing field.
+std::string DmText(const BYTE* field, size_t room);
 
 struct NtView {
   LegacyPrinterHandle* h;

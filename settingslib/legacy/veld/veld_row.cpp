@@ -198,6 +198,9 @@ LegacyFamilyRow MakeRow() {
   row.w95.checkDevmode = &Win95CheckDevmodeVeld;
   row.w95.getDeviceOptions = &Win95GetDeviceOptionsVeld;
   row.w95.prepareDevmode = &PrepareDevmode95;
+  row.w95.checkAndUpdate = &Win95CheckAndUpdateDevmodeVeld;
+  row.w95.getStatus = &Win95GetStatusVeld;
+  row.w95.getFormStatus = &Win95GetFormStatusVeld;
   row.driverType = &DriverTypeOf;
   row.driverId = &GetVeldDriverId;
   row.readBack = &ReadBackFaxSendDataVeld;

@@ -8,3 +8,6 @@
 int NT40GetStatusVeld(LegacyPrinterHandle* handle, PrintStatus* status);
 // The 1006-byte legacy status record: the print-status fields, the form-status extras and its own text base.
 int NT40GetFormStatusVeld(LegacyPrinterHandle* handle, BYTE* record);
+// The Windows 95 twins; keywords without a Windows 95 device-mode field report their pending value, else 0.
+int Win95GetStatusVeld(LegacyPrinterHandle* handle, PrintStatus* status);
+int Win95GetFormStatusVeld(LegacyPrinterHandle* handle, BYTE* record);

@@ -11,6 +11,9 @@
 inline constexpr const char kVeldFaxBookKey[] = "Software\\Halvern Pellago";
 
 int NT40CheckAndUpdateDevmodeVeld(LegacyPrinterHandle* handle);
+// The Windows 95 generation. A pending keyword whose Windows 95 field the layout map does not name is refused
+// before anything is written: its warning "<keyword>:Not Supported", library last error 50, the block cleared.
+int Win95CheckAndUpdateDevmodeVeld(LegacyPrinterHandle* handle);
 
 // The Windows 95 form group (FormCreate, OverleyPrint, FormName, FormPath) into the device mode's form flags,
 // names and folder; a conflict or a missing name restores the flags (4387, 4389, 4399 with "FormFile").

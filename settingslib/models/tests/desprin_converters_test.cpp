@@ -1,0 +1,337 @@
+// The Desprin classes: registrations by driver name and version, member lists, the setting converters with the
+// insert-page list, the device-option converters, paper margins and user forms.
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "settingslib/catalogue/desprin_drivers.h"
+#include "settingslib/models/desprin/desprin.h"
+#include "settingslib/models/tests/converter_calls.h"
+#include "settingslib/models/tests/desprin_items.h"
+
+namespace {
+
+using namespace modeltest;
+using catalogue::DesprinDriverName;
+using catalogue::DesprinFaxDriverName;
+
+constexpr const char* kVersion = "2.6.0.3";
+
+class DesprinConverters : public ModelTest {
+ protected:
+  void SetUp() override { Install(DesprinDriverName(0), kVersion, DesprinItems); }
+  // The working-set text of an item, or empty.
+  std::string WorkingText(DWORD id) {
+    char text[256] = {};
+    return h && h->object->GetData(text, sizeof text, id) ? std::string(text) : std::string();
+  }
+};
+
+// Both printers and both fax drivers from 2.6.0.3 on, with their type details and model ids.
+TEST_F(DesprinConverters, RegistrationsByNameAndVersion) {
+  std::vector<RegistrationCase> cases;
+  for (int n = 0; n < 2; ++n) {
+    const LONG printer = 1202 + 2 * n, fax = 1203 + 2 * n;
+    cases.push_back({DesprinDriverName(n), "2.6.0.2"});
+    cases.push_back({DesprinDriverName(n), "2.6.0.3", typeid(CQvDdmDesprin), 160, printer, kKindPrinter});
+    cases.push_back({DesprinDriverName(n), "3.1.0.0", typeid(CQvDdmDesprin), 160, printer, kKindPrinter});
+    cases.push_back({DesprinFaxDriverName(n), "2.6.0.2"});
+    cases.push_back({DesprinFaxDriverName(n), "2.6.0.3", typeid(CQvDdmDesprinFAX), 161, fax, kKindFax});
+    cases.push_back({DesprinFaxDriverName(n), "3.1.0.0", typeid(CQvDdmDesprinFAX), 161, fax, kKindFax});
+  }
+  RunRegistrationCases(cases, DesprinItems);
+}
+
+// The lists after construction: the inherited members that stay, then the family's; five keywords withdrawn;
+// both spellings of the hard-disk and finisher device rule; only item 19 ignored.
+TEST_F(DesprinConverters, MemberLists) {
+  for (bool fax : {false, true}) {
+    SCOPED_TRACE(fax ? "fax" : "printer");
+    Install(fax ? DesprinFaxDriverName(1) : DesprinDriverName(1), kVersion, DesprinItems);
+    StartItems();
+    ASSERT_NE(Open(), nullptr);
+    CDrvQvBase& o = *h->object;
+    const auto converters = Names(o.converters);
+    const auto rules = Names(o.rules);
+    EXPECT_EQ(converters.size(), 160u);
+    EXPECT_EQ(rules.size(), 67u);
+    if (!fax) {
+      EXPECT_EQ(converters.back(), "AC_Staple");
+      EXPECT_EQ(rules.back(), "CSR_HDD");
+      EXPECT_EQ(std::vector<std::string>(converters.end() - 38, converters.end() - 37),
+                std::vector<std::string>{"AC_PaperMargin"});
+    } else {
+      EXPECT_EQ(std::vector<std::string>(converters.end() - 5, converters.end()),
+                (std::vector<std::string>{"AC_AdjustColorBalance", "AC_Res", "AC_FaxToNAISEN", "AC_FaxToGAISEN",
+                                          "AC_FaxToNumber"}));
+      EXPECT_EQ(rules.back(), "CSR_OUTPAPERtoPAPERTYPE");
+    }
+    std::vector<std::string> deviceConverters = {"DEVAC_DuplexUnit", "DEVAC_SideTray", "DEVAC_TrayModuleSelect",
+                                                 "DEVAC_RestrictColorMode", "DEVAC_HDD", "DEVAC_Finisher",
+                                                 "DEVAC_CONFIDENTIALUSERNAME"};
+    if (fax) deviceConverters.push_back("DEVAC_G4FAX");
+    EXPECT_EQ(Names(o.deviceConverters), deviceConverters);
+    EXPECT_EQ(Names(o.deviceRules),
+              (std::vector<std::string>{"DEVCSR_HDDtoFinisher", "DEVCSR_TrayModule", "DEVCSR_OStoJobOwner",
+                                        "DEVCSR_JobOwnerName", "DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS",
+                                        "DEVCSR_HDDtoFINISHER"}));
+    for (auto [keyword, word] : std::vector<std::pair<LONG, const char*>>{
+             {1129, "Top"}, {1129, "None"}, {1130, "Tray1"}, {1133, "Yes"}, {1095, "Yes"}, {1097, "No"}})
+      EXPECT_FALSE(AnyConverterTakes(o, keyword, word)) << keyword << " " << word;
+    EXPECT_EQ(fax, !AnyConverterTakes(o, 1401, "Yes"));
+    ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
+    EXPECT_EQ(Working(19), -1);
+    EXPECT_EQ(Working(8), 9);
+    Close();
+  }
+}
+
+// The setting converters, by group; the values each setting leaves in the working set and stored.
+TEST_F(DesprinConverters, SettingStrings) {
+  const std::vector<Item> kNotDefault = {{8, 12},  {262, 9},  {265, 1},  {320, 2},  {326, 259}, {481, 1},
+                                         {267, 1}, {325, 1},  {321, 1},  {404, 1},  {405, 1},   {406, 1},
+                                         {336, 1}, {339, 1},  {293, 1},  {334, 1},  {331, 2},   {444, 2},
+                                         {266, 15}, {4102, 3}, {388, 12}, {271, 776}};
+  RunSettings({
+      // Defaults: only the empty value, and only with every target there.
+      {"SetDefault:", kNotDefault, 1,
+       {{8, 9},   {262, 267}, {265, 7}, {320, 0}, {326, 0}, {481, 0}, {267, 0}, {325, 0}, {321, 0}, {404, 0}, {405, 0},
+        {406, 0}, {336, 0},   {339, 0}, {293, 2}, {334, 0}, {331, 0}, {444, 0}, {266, 1}, {4102, 48}, {388, 0},
+        {271, 264}}},
+      {"SetDefault:Yes", kNotDefault, 0, {{8, 12}}},
+      {"SetDefault:", {{271, kAbsent}, {8, 12}}, 0, {{8, 12}}},
+      // Colour.
+      {"ColorMode:Auto", {{270, 1}}, 1, {{270, 0}}},
+      {"ColorMode:Auto", {{1106, 1}}, 0},
+      {"ColorMode:Auto", {{1106, kAbsent}}, 0},
+      {"ColorMode:BlackAndWhite", {{1106, 1}}, 1, {{270, 1}}},
+      // Paper sizes by the paper-size group.
+      {"PaperSize:B4", {{804, 0}}, 0},
+      {"PaperSize:B4", {{804, 1}}, 1, {{8, 12}}},
+      {"PaperSize:b4", {{804, 2}}, 1, {{8, 12}}},
+      {"PaperSize:B4", {{804, 5}}, 0},
+      {"PaperSize:4X6", {{804, 1}}, 0},
+      {"PaperSize:4X6", {{804, 2}}, 1, {{8, 278}}},
+      {"PaperSize:8X10", {{804, 4}}, 1, {{8, 259}}},
+      {"PaperSize:8X10", {{804, 2}}, 0},
+      {"PaperSize:16KAI", {{804, 2}}, 1, {{8, 258}}},
+      {"PaperSize:OhhukuHagakiYoko", {{804, 1}}, 1, {{8, 82}}},
+      {"PaperSize:OhhukuHagakiYoko", {{804, 3}}, 0},
+      {"PaperSize:UserSetting", {}, 1, {{8, 256}}},
+      {"PaperSize:User6", {}, 1, {{8, 287}}},
+      {"PaperSize:A4Cover", {{804, kAbsent}}, 1, {{8, 281}}},
+      // Paper sources, covers and insert sheets.
+      {"PaperSource:Tray2", {}, 1, {{265, 3}}},
+      {"PaperSource:Tray3", {}, 1, {{265, 2}}},
+      {"PaperSource:MSI", {}, 1, {{265, 4}}},
+      {"PaperSource:Tray3Large", {}, 0},
+      {"FaceCover:Yes", {}, 1, {{404, 1}}},
+      {"ReverceCover:No", {{405, 1}}, 1, {{405, 0}}},
+      {"InsertSheetCover:Yes,InsertPaperPos:3", {}, 1, {{406, 1}, {415, 3}}},
+      {"FaceCoverTray:Tray4", {}, 1, {{407, 257}}},
+      {"ReverceCoverTray:Tray5", {}, 1, {{408, 4}}},
+      {"InsertSheetTray:Auto", {}, 0},
+      {"PosterDivision:1X2", {}, 1, {{296, 258}}},
+      // Output, offset and print type by the installed options.
+      {"OffsetCatch:Set", {{770, 0}}, 0},
+      {"OffsetCatch:Set", {{770, 1}}, 1, {{331, 2}}},
+      {"OffsetCatch:None", {{331, 1}}, 1, {{331, 0}}},
+      {"PrintType:SintenBox", {}, 1, {{334, 3}}},
+      {"PrintType:SintenBox", {{771, 0}, {807, 0}}, 0},
+      {"PrintType:No", {{771, 0}, {807, 0}, {334, 4}}, 1, {{334, 0}}},
+      {"OutBin:SideJun", {{444, 0}}, 1, {{266, 15}, {444, 2}}},
+      {"OutBin:SideJun", {{780, 0}}, 0},
+      {"OutBin:Finisher", {{444, 1}}, 1, {{266, 12}, {444, 1}}},
+      {"OutBin:Finisher", {{807, 0}}, 0},
+      {"OutBin:MainTray", {{266, 12}, {444, 1}}, 1, {{266, 1}, {444, 1}}},
+      {"OutputSelection:FaceUpTray", {}, 1, {{444, 2}, {266, 15}}},
+      {"OutputSelection:FaceUpTray", {{780, 0}}, 0},
+      {"OutputSelection:HighCapacityStacker", {}, 1, {{444, 1}, {266, 12}}},
+      {"OutputSelection:HighCapacityStacker", {{807, 0}}, 0},
+      {"OutputSelection:NotSpecified", {{444, 1}, {266, 12}}, 1, {{444, 0}, {266, 1}}},
+      {"Staple:UpperLeft,OutputSelection:NotSpecified", {}, 1, {{444, 0}, {266, 12}}},
+      {"OutputSelection:NotSpecified", {{770, 0}, {331, 1}}, 1, {{444, 0}, {266, 12}}},
+      {"OutputSelection:NotSpecified", {{770, 1}, {331, 1}, {266, 12}}, 1, {{444, 0}, {266, 1}}},
+      {"OutputSelection:NotSpecified", {{807, 0}, {320, 2}, {266, 12}}, 1, {{444, 0}, {266, 1}}},
+      // Quality and resolution.
+      {"PrintMode:HighMinute", {}, 1, {{271, 257}}},
+      {"Res:Auto", {{271, 264}, {440, 0}}, 1, {{20, 300}, {21, 300}, {443, 0}}},
+      {"Res:Auto", {{271, 264}, {440, 1}}, 1, {{20, 600}, {21, 600}, {443, 0}}},
+      {"PrintMode:HighQuality,Res:Auto", {}, 1, {{20, 600}, {21, 600}, {443, 0}}},
+      {"PrintMode:HighMinute,Res:1200", {}, 1, {{20, 1200}, {21, 1200}, {443, 4}}},
+      {"Res:200", {}, 1, {{20, 200}, {21, 200}, {443, 2}}},
+      {"QualityType:Draw", {}, 1, {{390, 3}}},
+      {"ImageAutoAdjust:Sight", {}, 1, {{291, 5}}},
+      {"DashedLineCycle:3", {}, 1, {{4114, 12}}},
+      {"NumColors:16", {{4111, 1}}, 1, {{4111, 0}}},
+      {"NumColors:256", {}, 0},
+      // The on/off settings of this family.
+      {"SwitchDuplexInJob:Yes", {}, 1, {{963, 1}}},
+      {"NIERange:Yes", {}, 1, {{554, 1}}},
+      {"TT-Bitmap:Yes", {}, 1, {{500, 1}}},
+      {"PrintToCover:Yes", {}, 1, {{505, 1}}},
+      {"DevmodeBufferCheck:Yes", {}, 1, {{506, 1}}},
+      // The custom paper's edges into both of their items.
+      {"CustomPaperSizeS:3050", {}, 1, {{10, 3050}, {555, 3050}}},
+      {"CustomPaperSizeS:3051", {}, 0},
+      {"CustomPaperSizeS:999", {}, 0},
+      {"CustomPaperSizeL:4830", {}, 1, {{9, 4830}, {556, 4830}}},
+      {"CustomPaperSizeL:4831", {}, 0},
+      {"CustomPaperSizeL:1000mm", {}, 1, {{9, 1000}, {556, 1000}}},
+      {"CustomPaperSizeL:", {}, 0},
+      // Staples: the code by the page's turn and orientation; positions only with the finisher.
+      {"Staple:UpperLeft", {{7, 2}, {295, 1}}, 1, {{320, 2}, {326, 0x0203}, {342, 0}, {7, 2}}},
+      {"Staple:UpperLeft", {{7, 2}, {295, 2}}, 1, {{320, 2}, {326, 0x0103}}},
+      {"Staple:UpperLeft", {{7, 1}, {295, 8}}, 1, {{320, 2}, {326, 0x0203}}},
+      {"Staple:BottomLeft", {{7, 1}, {295, 32}}, 1, {{320, 8}, {326, 0x0204}}},
+      {"Staple:UpperLeftPORT", {{7, 2}, {295, 1}}, 1, {{320, 2}, {326, 0x0103}, {7, 1}}},
+      {"Staple:RightDoubleLAND", {{7, 1}, {295, 4}}, 1, {{320, 5}, {326, 0x0101}, {7, 2}}},
+      {"Staple:BottomLeftLAND", {}, 0},
+      {"Staple:MixSize", {}, 1, {{320, 9}, {326, 1542}, {342, 1}}},
+      {"Staple:MixSize2", {}, 1, {{320, 10}, {326, 1799}, {342, 1}}},
+      {"Staple:LeftDouble", {{807, 0}}, 0},
+      {"Staple:None", {{807, 0}, {320, 2}, {326, 259}, {342, 1}, {7, 2}}, 1, {{320, 0}, {326, 0}, {342, 0}, {7, 2}}},
+      {"Staple:SaddleStich", {}, 0},
+  }, kWorkingOnly);
+}
+
+// The mailbox texts as written.
+TEST_F(DesprinConverters, MailboxTexts) {
+  struct Case {
+    std::string settings;
+    int result;
+    std::string number, password;
+  } cases[] = {
+      {"SintenBoxNumber:200", 1, "200"},
+      {"SintenBoxNumber:0042", 1, "0042"},
+      {"SintenBoxNumber:201", 0, ""},
+      {"SintenBoxNumber:0", 0, ""},
+      {"SintenBoxPassword:", 1, "", ""},
+      {"SintenBoxPassword:01234567890123456789", 1, "", "01234567890123456789"},
+      {"SintenBoxPassword:012345678901234567890", 0, "", "old"},
+      {"SintenBoxPassword:12a4", 0, "", "old"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.settings);
+    StartItems();
+    GivenTexts({{36869, "old", kDdmClassWriteOnlyText}, {552, "tail"}});
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), c.result);
+    EXPECT_EQ(WorkingText(435), c.number);
+    // The password as stored.
+    if (c.settings.starts_with("SintenBoxPassword")) {
+      EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 1);
+      EXPECT_EQ(Text(36869), c.password);
+      EXPECT_EQ(Text(552), c.result ? "" : "tail");
+    }
+    Close();
+  }
+}
+
+// Insert pages 2 to 9999 into the first free of twenty positions; a full list refuses, the empty value clears.
+TEST_F(DesprinConverters, InsertPages) {
+  std::vector<Item> gap = {{415, 5}, {416, 0}, {417, 7}};
+  std::vector<Item> full;
+  for (DWORD id = 415; id <= 434; ++id) full.push_back({id, static_cast<LONG>(id - 400)});
+  std::vector<Item> cleared;
+  for (DWORD id = 415; id <= 434; ++id) cleared.push_back({id, 0});
+  RunSettings({
+      {"InsertPaperPos:2", {}, 1, {{415, 2}, {416, 0}}},
+      {"InsertPaperPos:1", {}, 0, {{415, 0}}},
+      {"InsertPaperPos:9999", {}, 1, {{415, 9999}}},
+      {"InsertPaperPos:10000", {}, 0},
+      {"InsertPaperPos:abc", {}, 0},
+      {"InsertPaperPos:9", gap, 1, {{415, 5}, {416, 9}, {417, 7}, {418, 0}}},
+      {"InsertPaperPos:5", gap, 1, {{415, 5}, {416, 5}, {417, 7}}},
+      {"InsertPaperPos:2,InsertPaperPos:3,InsertPaperPos:4", {}, 1, {{415, 2}, {416, 3}, {417, 4}, {418, 0}}},
+      {"InsertPaperPos:40", full, 0, {{415, 15}, {434, 34}}},
+      {"InsertPaperPos:", full, 1, cleared},
+      {"InsertPaperPos:4", {{434, kAbsent}}, 0},
+  });
+}
+
+// Without an attribute set only the words that need no option are valid.
+TEST_F(DesprinConverters, WordsWithoutASet) {
+  ASSERT_NE(Open(), nullptr);
+  CDrvQvBase& o = *h->object;
+  struct Check {
+    const char* member;
+    LONG keyword;
+    const char* value;
+    int want;
+  } checks[] = {
+      {"AC_SPL_SetColorMode", 1076, "Auto", 0},          {"AC_SPL_SetColorMode", 1076, "BlackAndWhite", 1},
+      {"AC_Staple", 1006, "None", 1},                    {"AC_Staple", 1006, "UpperLeft", 0},
+      {"AC_OutputSelection", 1168, "NotSpecified", 1},   {"AC_OutputSelection", 1168, "FaceUpTray", 0},
+      {"AC_InsertSheetPos", 1141, "12", 1},              {"AC_InsertSheetPos", 1141, "", 1},
+      {"AC_InsertSheetPos", 1141, "1", 0},               {"AC_PaperSize", 1041, "B4", 0},
+      {"AC_PaperSize", 1041, "A4", 1},                   {"AC_PrintType", 1131, "Yes", 0},
+      {"AC_SPL_SetDefault", 1134, "", 1},                {"AC_OffsetCatch", 1055, "Job", 0},
+  };
+  for (const Check& c : checks) EXPECT_EQ(ConvertWithoutSet(o, c.member, c.keyword, c.value), c.want) << c.member << " " << c.value;
+}
+
+// The device-option converters after the options were written.
+TEST_F(DesprinConverters, DeviceOptionConverters) {
+  RunOptionCases({
+      {"colour restricted", {{1106, 1}, {270, 0}, {293, 3}}, 1, {{270, 1}, {293, 2}}},
+      {"colour free", {{1106, 0}, {270, 0}, {293, 3}}, 1, {{270, 0}, {293, 3}}},
+      {"no hard disk, offset per set with collation", {{771, 0}, {773, 0}, {807, 0}, {331, 2}, {18, 1}, {334, 3}}, 1,
+       {{331, 0}, {334, 0}}},
+      {"no hard disk, offset per set without collation", {{771, 0}, {773, 0}, {807, 0}, {331, 2}, {18, 0}, {334, 1}}, 1,
+       {{331, 2}, {334, 0}}},
+      {"no finisher", {{807, 0}, {266, 12}, {444, 1}, {320, 3}, {326, 257}}, 1,
+       {{266, 1}, {444, 0}, {320, 0}, {326, 0}}},
+      {"no finisher, other bins kept", {{807, 0}, {266, 15}, {444, 2}, {320, 0}}, 1, {{266, 15}, {444, 2}}},
+      {"the finisher", {{807, 1}, {266, 12}, {320, 3}}, 1, {{266, 12}, {320, 3}}},
+      {"no finisher without the staple code", {{807, 0}, {326, kAbsent}, {266, 12}}, 1, {{266, 12}}},
+      {"secure print with an empty user name", {{334, 1}}, 1, {{334, 0}}, {}, {{1033, ""}}},
+      {"sample print with a user name", {{334, 2}}, 1, {{334, 2}}, {}, {{1033, "me"}}},
+      {"mailbox print with an empty user name", {{334, 3}}, 1, {{334, 3}}, {}, {{1033, ""}}},
+      {"no user name item", {{334, 1}, {1033, kAbsent}}, 1, {{334, 1}}},
+  });
+}
+
+// Margins against the paper table and the user forms.
+TEST_F(DesprinConverters, PaperMargins) {
+  StartItems();
+  AddUserForm(20, 999, 1200);
+  ASSERT_NE(Open(), nullptr);
+  RunMarginCases({
+      {"a4", {0, 0, 0, 0}, 1},
+      {"A0", {0, 0, 0, 0}, 0},
+      {"Hagaki", {500, 0, 500, 0}, 0},
+      {"Hagaki", {500, 0, 499, 0}, 1},
+      {"A6", {0, 500, 0, 500}, 1},
+      {"A4", {501, 0, 0, 0}, 0},
+      {"A4", {0, -1, 0, 0}, 0},
+      {"OhhukuHagakiYoko", {500, 500, 500, 500}, 1},
+      {"OhhukuHagaki", {0, 0, 0, 0}, 0},
+      {"UserSetting", {0, 0, 0, 0}, 0},
+      {"User20", {499, 500, 499, 500}, 1},
+      {"User20", {500, 0, 499, 0}, 0},
+      {"User19", {0, 0, 0, 0}, 0},
+      {"User0", {0, 0, 0, 0}, 0},
+      {"User21", {0, 0, 0, 0}, 0},
+  });
+}
+
+// User forms 1 to 20 of 100.0 to 483.0 by 100.0 to 305.0 mm, or in 0.01 inch.
+TEST_F(DesprinConverters, UserForms) {
+  RunUserForms({
+      {1, 1000, 1000, 1, true},
+      {0, 1000, 1000, 1, false},
+      {21, 1000, 1000, 1, false},
+      {20, 4830, 3050, 1, true},
+      {5, 4831, 3050, 1, false},
+      {5, 1000, 1100, 1, false},
+      {5, 999, 999, 1, false},
+      {5, 394, 394, 2, true},
+      {5, 1902, 1201, 2, true},
+      {5, 1903, 1201, 2, false},
+      {5, 1902, 1202, 3, false},
+      {5, 394, 394, 3, true},
+  });
+}
+
+}  // namespace
