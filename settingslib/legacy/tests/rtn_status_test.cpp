@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "platform/spool/devmode.h"
+#include "platform/spool/winspool.h"
 #include "settingslib/frame/records.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/legacy/legacy_engine.h"
 #include "settingslib/legacy/rtn/rtn_settings.h"
 #include "settingslib/legacy/rtn/rtn_status.h"
+#include "settingslib/legacy/rtn/rtn_stores.h"
 #include "settingslib/legacy/rtn/rtn_values.h"
 #include "settingslib/legacy/tests/rtn_machine.h"
 
@@ -185,5 +187,63 @@ TEST(RtnStatus, FieldsByClassAndLayoutAndTexts) {
     st = status();
     EXPECT_EQ(TextAt(st, 360), "D:\\b.frm") << nt;
     EXPECT_EQ(TextAt(st, 3598), "123") << nt;
+  }
+}
+
+// Covers and insert sheets given as setting strings on a cover model of driver class 1 with the interposer:
+// what the status then reports, the 21st insert position (refused) and a printer without the interposer
+// (refused).
+TEST(RtnStatus, CoversThroughTheSettingStrings) {
+  struct Case {
+    std::vector<std::string> texts;
+    int result;  // of the last text
+    size_t offset;
+    int16_t reported;
+    DWORD lastError;  // 0: not looked at
+    DWORD options = 0x2000;  // the interposer
+  };
+  std::vector<std::string> positions;
+  for (int i = 0; i < 21; ++i) positions.push_back("InsertPaperPos:" + std::to_string(2 + i));
+  const Case cases[] = {
+      {{"FaceCover:Yes"}, 1, 252, 1, 0},
+      {{"FaceCover:Yes"}, 0, 252, 2, 87, 0},  // no interposer: the device mode's "no" stays
+      {positions, 0, 264, 20, 87},            // the 21st position is refused, twenty are kept
+      {positions, 0, 304, 21, 87},
+      {{"ReverceCover:No"}, 1, 254, 2, 0},
+      {{"FaceCoverTray:Tray5"}, 1, 258, 6, 0},
+      {{"InsertPaperInterposer:A4"}, 1, 312, 4, 0},
+      {{"InsertPaperPos:3", "InsertPaperPos:7"}, 1, 268, 7, 0},
+      {{"InsertPaperPos:3", "InsertPaperPos:7"}, 1, 264, 2, 0},
+      {{"InsertPaperPos:1"}, 0, 264, 0, 0},  // positions start at 2
+  };
+  for (bool nt : {true, false}) {
+    for (const Case& c : cases) {
+      rtntest::Machine machine(nt ? rtntest::Xp() : rtntest::Win98());
+      rtntest::Printer p;
+      p.driver = "RTN Color 3000";  // model 120 keeps covers from layout 6 on
+      p.mainFile = nt ? "rtnpg1.dll" : "rtnpg1.drv";
+      p.version = "1.6.0";
+      p.privateWords = {{922, 6}};
+      machine.Add(p);
+      HANDLE printer = nullptr;
+      ASSERT_TRUE(OpenPrinterA("RTN", &printer, nullptr));
+      ClosePrinter(printer);
+      rtntest::UseLayout(nt ? 1 : 3, 6, 1);
+      ASSERT_EQ(nt ? NT40WritePdField0x8Rtn("RTN", c.options) : Win95WritePdField0x6Rtn("RTN", c.options), 1);
+      LegacyPrinterHandle* h = LO_CreateDispatch(nullptr, "RTN", kLogs);
+      ASSERT_NE(h, nullptr) << nt;
+      ASSERT_EQ(h->layoutCode, 6) << nt;
+      int result = -1;
+      SetLastError(0);
+      for (const std::string& t : c.texts) result = LO_SetDispatch(h, t.c_str());
+      EXPECT_EQ(result, c.result) << nt << " " << c.texts.back();
+      if (c.lastError) {
+        EXPECT_EQ(GetLastError(), c.lastError) << c.texts.back();
+      }
+      PrintStatus st{};
+      ASSERT_EQ(LO_GetStatusDispatch(h, &st), 1);
+      EXPECT_EQ(At(st, c.offset), c.reported) << nt << " " << c.texts.back();
+      EXPECT_EQ(LO_DestroyDispatch(h), 1);
+    }
   }
 }
