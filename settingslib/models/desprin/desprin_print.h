@@ -148,12 +148,8 @@ inline constexpr RefusedSpec AC_TextSmoothing{"AC_TextSmoothing", 1095};
 inline constexpr RefusedSpec AC_TextTrapping{"AC_TextTrapping", 1097};
 
 inline constexpr DWORD kPrintModeT[] = {271};
-inline constexpr Arg kPrintModeRows[] = {
-    "Normal",      264,
-    "HighQuality", 776,
-    "HighMinute",  257,
-};
-inline constexpr ConverterSpec AC_PrintMode{"AC_PrintMode", 1078, kPrintModeT, kPrintModeRows};
+using words::kPrintModeThreeRows;
+inline constexpr ConverterSpec AC_PrintMode{"AC_PrintMode", 1078, kPrintModeT, kPrintModeThreeRows};
 
 // Resolution (20, 21) and its code (443); "Auto" is 300 only in the normal print mode without the guarantee.
 inline constexpr Arg kResRows[] = {
@@ -201,11 +197,7 @@ inline constexpr DWORD kTTBitmapT[] = {500};
 inline constexpr ConverterSpec AC_TTBitmap{"AC_TTBitmap", 1115, kTTBitmapT, kYesNoRows};
 
 // Output bins (266) and destinations (444): the side tray and the finisher only where installed.
-inline constexpr Arg kOutBinRows[] = {
-    "SideJun",  15, 2,
-    "Finisher", 12, X,
-    "MainTray", 1,  X,
-};
+using frelsk::kOutBinRows;
 inline constexpr WordGate kOutBinOptions[] = {{"SideJun", "SideJun", kSideTray}, {"Finisher", "Finisher", kFinisher}};
 inline constexpr ConverterSpec AC_OutBin{"AC_OutBin", 1001, frelsk::kOutBinT, kOutBinRows, {}, kOutBinOptions};
 

@@ -316,12 +316,7 @@ inline constexpr RuleSpec DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS =
 
 // The finisher needs the hard disk.
 inline constexpr RuleInput kHddFinisherIn[] = {{771}, {807}};
-inline constexpr Arg kHddFinisherRows[] = {
-    0, 0, A,
-    0, 1, P,
-    1, 0, A,
-    1, 1, A,
-};
-inline constexpr RuleSpec DEVCSR_HDDtoFINISHER{"DEVCSR_HDDtoFINISHER", kOwner, kHddFinisherIn, {}, kHddFinisherRows, P};
+inline constexpr RuleSpec DEVCSR_HDDtoFINISHER{"DEVCSR_HDDtoFINISHER", kOwner, kHddFinisherIn, {},
+                                               frelsk::kHddFinisherRows, P};
 
 }  // namespace desprin

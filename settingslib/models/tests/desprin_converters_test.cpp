@@ -195,6 +195,24 @@ TEST_F(DesprinConverters, SettingStrings) {
   }, kWorkingOnly);
 }
 
+// Settings as a save stores them.
+TEST_F(DesprinConverters, SettingsAsStored) {
+  RunSettings({
+      {"SetDefault:", {{320, 0}, {271, 776}, {404, 1}, {266, 15}, {444, 2}, {293, 1}, {4102, 3}}, 1,
+       {{271, 264}, {404, 0}, {266, 1}, {444, 0}, {293, 2}, {4102, 48}, {8, 9}, {262, 267}}},
+      {"FaceCover:Yes,FaceCoverTray:Tray4", {}, 1, {{404, 1}, {407, 257}}},
+      {"InsertSheetCover:Yes,InsertSheetTray:Tray2,InsertPaperPos:5,InsertPaperPos:8", {}, 1,
+       {{406, 1}, {409, 3}, {415, 5}, {416, 8}, {417, 0}}},
+      {"OutBin:SideJun", {}, 1, {{266, 15}, {444, 2}}},
+      {"PrintMode:HighMinute,Res:1200", {}, 1, {{271, 257}, {20, 1200}, {21, 1200}, {443, 4}}},
+      {"CustomPaperSizeS:3050,CustomPaperSizeL:4830", {}, 1, {{10, 3050}, {555, 3050}, {9, 4830}, {556, 4830}}},
+      {"SwitchDuplexInJob:Yes,NIERange:Yes,TT-Bitmap:Yes,PrintToCover:Yes", {}, 1,
+       {{963, 1}, {554, 1}, {500, 1}, {505, 1}}},
+      {"QualityType:Draw,DashedLineCycle:5,PosterDivision:4X4,ColorMode:BlackAndWhite", {}, 1,
+       {{390, 3}, {4114, 24}, {296, 1028}, {270, 1}}},
+  });
+}
+
 // The mailbox texts as written.
 TEST_F(DesprinConverters, MailboxTexts) {
   struct Case {
