@@ -492,7 +492,7 @@ int LO_GetStatusDispatch(LegacyPrinterHandle* handle, PrintStatus* status) {
   if (handle->family != kFamilyVeld && !OwnFamily(handle, handle->family)) return 0;
   ReportIf(handle->logFlags, kLevelTrace, kTrace[handle->family]);
   MakeLegacyHandleCurrent(handle);
-  if (handle->family == kFamilyRtn && GetDdmDriverCode(handle->driverName)) {
+  if (ModuleServed(handle)) {
     if (!status) {
       ReportIf(handle->logFlags, kLevelError, 4309);
       return FailWith(ERROR_INVALID_DATA);
