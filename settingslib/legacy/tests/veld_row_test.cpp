@@ -194,5 +194,18 @@ TEST(VeldRow, Windows95DeviceContextsAndStatusThroughTheExports) {
   }
   EXPECT_EQ(reinterpret_cast<DEVMODEA*>(h->workDevmode)->dmCopies, 3);
   EXPECT_EQ(LO_DeleteDCDispatch(h, dc), 1);
+  // The default printer stores the written device mode as the printer's.
+  ASSERT_EQ(LO_SetDispatch(h, "Copies:4"), 1);
+  ASSERT_EQ(LO_SetDefaultPrinterDispatch(h, 0), 1);
+  HANDLE printer = nullptr;
+  ASSERT_TRUE(OpenPrinterA(const_cast<char*>("Office"), &printer, nullptr));
+  DWORD needed = 0;
+  GetPrinterA(printer, 2, nullptr, 0, &needed);
+  std::vector<BYTE> info(needed ? needed : 1);
+  ASSERT_TRUE(GetPrinterA(printer, 2, info.data(), needed, &needed));
+  ClosePrinter(printer);
+  const DEVMODEA* stored = reinterpret_cast<PRINTER_INFO_2A*>(info.data())->pDevMode;
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(stored->dmCopies, 4);
   EXPECT_EQ(LO_DestroyDispatch(h), 1);
 }
