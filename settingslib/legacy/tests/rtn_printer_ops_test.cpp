@@ -122,6 +122,20 @@ TEST(RtnPrinterOps, UserPapersThroughTheFormOperation) {
     EXPECT_FALSE(Form("RTN", "ユーザー定義5", &size));
     EXPECT_EQ(PrinterData("RTN", true), data);
   }
+  {  // Driver data too short for the layout's paper table: refused, nothing written.
+    rtntest::Machine m(rtntest::Xp());
+    rtntest::Printer shortData = PrinterOf(true, "Short", "RTN Color 900", "rtnpg2", "1.12.0");
+    shortData.dataSize = 1500;  // layout 11 keeps paper 10 at byte 1914
+    m.Add(shortData);
+    m.Add(PrinterOf(true, "Enough", "RTN Color 900", "rtnpg2", "1.12.0"));
+    Open("Short");
+    Open("Enough");
+    const std::vector<BYTE> before = PrinterData("Short", true);
+    EXPECT_EQ(LO_SetFormDispatch("Short", kLogs, 10, 2970, 2100, "Ten", 1), 0);
+    EXPECT_EQ(PrinterData("Short", true), before);
+    EXPECT_EQ(LO_SetFormDispatch("Enough", kLogs, 10, 2970, 2100, "Ten", 1), 1);
+    EXPECT_EQ(NT40GetDmLayoutRtn(), 11);
+  }
   {  // Windows 95 on a later layout: the printer data only.
     rtntest::Machine m(rtntest::Win98());
     m.Add(PrinterOf(false, "RTN", "RTN Color 900", "rtnpg2", "1.6.0", 9));
