@@ -162,6 +162,38 @@ TEST_F(DesprinDevice, FieldMaskAfterASetting) {
   }
 }
 
+// The trace: the methods' captions, the rules under the class's name, the device update's field lines.
+TEST_F(DesprinDevice, TraceCaptions) {
+  auto traced = [&](const std::function<void()>& run) {
+    SinkScope s;
+    run();
+    std::string all;
+    for (const std::string& line : s.sink.Texts()) all += line + "\n";
+    return all;
+  };
+  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+  PrintStatus status{};
+  std::string t = traced([&] { EXPECT_EQ(qvPAPI_GetStatus(h, &status), 1); });
+  EXPECT_NE(t.find("CQvDdmDesprin::GetStatus()"), std::string::npos) << t;
+  t = traced([&] { EXPECT_EQ(qvPAPI_SetEX(h, "Copies:2"), 1); });
+  EXPECT_NE(t.find("CQvDdmDesprin::SetAttributeTrueFunc()"), std::string::npos) << t;
+  t = traced([&] { EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 1); });
+  EXPECT_NE(t.find("禁則:CQvDdmDesprin{"), std::string::npos) << t;
+  EXPECT_NE(t.find("STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT:True"), std::string::npos) << t;
+  EXPECT_NE(t.find("FINISHERorSIDETRAYtoEXTDISCHARGE:True"), std::string::npos) << t;
+  t = traced([&] { h->object->SetForm(3, 2000, 1000, "Paper", 1); });
+  EXPECT_NE(t.find("CQvDdmDesprin::SetForm()"), std::string::npos) << t;
+  t = traced([&] { EXPECT_EQ(h->object->SetDeviceInfo(nullptr), 0); });
+  EXPECT_NE(t.find("CQvDdmDesprin::SetDeviceInfo()"), std::string::npos) << t;
+  Close();
+  Use(true);
+  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+  t = traced([&] { EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 1); });
+  EXPECT_NE(t.find("禁則:CQvDdmDesprinFAX{"), std::string::npos) << t;
+  EXPECT_NE(t.find("OUTPAPERtoPAPERTYPE:True"), std::string::npos) << t;
+  Close();
+}
+
 // The fax class: no colour balance, no 1200 dpi, "Auto" at 600, no paper-type rule by output size.
 TEST_F(DesprinDevice, FaxMembers) {
   Use(true);
