@@ -18,6 +18,7 @@
 #include "settingslib/legacy/zgb/zgb_entry.h"
 #include "settingslib/legacy/zgb/zgb_family.h"
 #include "settingslib/legacy/zgb/zgb_slots.h"
+#include "settingslib/legacy/zgb/zgb_status.h"
 #include "settingslib/legacy/zgb/zgb_stores.h"
 #include "settingslib/legacy/zgb/zgb_user_paper.h"
 
@@ -162,11 +163,13 @@ LegacyFamilyRow MakeRow() {
   row.nt40.checkDevmode = &NT40CheckDevmodeZgb2;
   row.nt40.getDeviceOptions = &NT40GetDeviceOptionsZgb2;
   row.nt40.writeDefaultDevmode = &SaveDefaultDevModeZgb2;
+  row.nt40.getStatus = &NT40GetStatusZgb2;
   row.w95.entryTemplate = &w95;
   row.w95.alloc = &Win95AllocPrnAPIEntryZgb2;
   row.w95.free = &Win95FreePrnAPIEntryZgb2;
   row.w95.checkDevmode = &NT40CheckDevmodeZgb2;
   row.w95.writeDefaultDevmode = &SaveDefaultDevModeZgb2;
+  row.w95.getStatus = &Win95GetStatusZgb2;
   row.driverType = &DriverType;
   row.driverId = &DriverId;
   row.driverTypeDetail = &DriverTypeDetail;

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "settingslib/frame/records.h"
+#include "settingslib/legacy/legacy_checks.h"
+#include "settingslib/legacy/legacy_engine.h"
+#include "settingslib/legacy/tests/zgb_machine.h"
+#include "settingslib/legacy/zgb/zgb_bits.h"
+#include "settingslib/legacy/zgb/zgb_dm_fields.h"
+
+namespace {
+
+using zgbtest::Machine;
+using zgbtest::Printer;
+
+struct Handle {
+  Machine machine;
+  LegacyPrinterHandle* h = nullptr;
+  bool nt;
+  explicit Handle(const plat::MachineInfo& system, Printer p = {}) : machine(system), nt(system.platformId == 2) {
+    machine.Add(p);
+    h = LO_CreateDispatch(nullptr, "ZGB", 0);
+  }
+  ~Handle() {
+    if (h) LO_DestroyDispatch(h);
+  }
+  LegacySettings& s() { return *AsLegacySettings(h->entry->settings); }
+  DEVMODEA& pub() { return *reinterpret_cast<DEVMODEA*>(h->workDevmode); }
+  void Field(const ZgbDmField& f, int v) {
+    BYTE* p = f.At(h->workDevmode, nt);
+    ASSERT_NE(p, nullptr);
+    std::memcpy(p, &v, static_cast<size_t>(nt ? f.ntBytes : f.w95Bytes));
+  }
+  PrintStatus Status() {
+    PrintStatus st{};
+    std::memset(st.bytes, 0x55, sizeof st.bytes);  // the query zeroes the record first
+    EXPECT_EQ(LO_GetStatusDispatch(h, &st), 1);
+    return st;
+  }
+};
+
+int At(const PrintStatus& st, size_t offset) {
+  int16_t v = 0;
+  std::memcpy(&v, st.bytes + offset, 2);
+  return v;
+}
+
+// Pending settings show before Check and Update DEVMODE; after the block is cleared every field comes from the
+// device mode. Paired fields carry the same value.
+TEST(ZgbStatus, PendingSettingsThenTheDeviceMode) {
+  for (const auto& system : {zgbtest::Xp(), zgbtest::Win98()}) {
+    Printer p;
+    p.position = 5;  // type 6, layout 300: its device mode keeps a job id
+    Handle x(system, p);
+    ASSERT_NE(x.h, nullptr);
+    ASSERT_EQ(x.h->layoutCode, 300);
+    x.pub().dmCopies = 1;
+    x.pub().dmPrintQuality = 600;
+    x.Field(zgbdm::kBindingMargin, 3);
+    x.Field(zgbdm::kNup, 8);
+    x.Field(zgbdm::kNupOrientation, 0);
+    x.Field(zgbdm::kPaperType, 13);
+    std::strcpy(reinterpret_cast<char*>(ZgbDmField{NT40GetDmField0x704Zgb2, W95GetDmField0x474Zgb2, 0, 0}.At(
+                    x.h->workDevmode, x.nt)),
+                "device-id");
+    LegacySettings& s = x.s();
+    s.copies = 5;
+    SetChange(s, zgbbits::kCopies);
+    s.paperType = 2;
+    SetChange(s, zgbbits::kPaperType);
+    s.jobId[0] = 0;
+    SetChange(s, zgbbits::kJobId);
+    s.collate = 2;
+    SetChange(s, zgbbits::kCollate);
+    PrintStatus st = x.Status();
+    EXPECT_EQ(At(st, 26), 5);
+    EXPECT_EQ(At(st, 62), 2);
+    EXPECT_EQ(st.bytes[832], 0);
+    EXPECT_EQ(At(st, 28), 2);
+    EXPECT_EQ(At(st, 30), 2);
+    EXPECT_EQ(At(st, 216), 3);
+    EXPECT_EQ(At(st, 74), 6);  // binding margin 3 -> code 5 -> status 6
+    EXPECT_EQ(At(st, 16), MapVeldLayoutCode(21));
+    EXPECT_EQ(At(st, 18), At(st, 16));
+    EXPECT_EQ(At(st, 12), 3);
+    EXPECT_EQ(At(st, 230), 2);  // NT 4 always 2; Windows 95 from a clear bit 0
+    EXPECT_EQ(st.bytes[9000], 0);
+    ClearLegacySettings(x.h->entry->settings);
+    x.pub().dmPrintQuality = 1200;
+    st = x.Status();
+    EXPECT_EQ(At(st, 26), 1);
+    EXPECT_EQ(At(st, 62), 20);
+    EXPECT_STREQ(reinterpret_cast<const char*>(st.bytes + 832), "device-id");
+    EXPECT_EQ(At(st, 216), 0);
+  }
+}
+
+}  // namespace
