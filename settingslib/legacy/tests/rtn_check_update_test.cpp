@@ -79,10 +79,12 @@ struct Api {
     }
     return plat::Utf16ToAnsi(w);
   }
-  // One page per sheet, as a driver's device mode holds it.
-  void OnePagePerSheet() {
-    const uint16_t one = 1;
+  // What a driver's device mode holds: one page per sheet, the first output tray, the offered quality.
+  void DriverDefaults() {
+    const uint16_t one = 1, offered = 2;
     std::memcpy((nt ? &NT40GetDmFitToOutPaperAt0x318Rtn : &W95GetDmFitToOutPaperAt0x1B4Rtn)(Dm()), &one, 2);
+    std::memcpy((nt ? &NT40GetDmOutBinRtn : &W95GetDmOutBinRtn)(Dm()), &one, 2);
+    std::memcpy((nt ? &NT40GetDmField0x30ARtn : &W95GetDmField0x1AARtn)(Dm()), &offered, 2);
   }
   // The security-print user name of the printer's settings.
   void UserName(const char* name) {
@@ -152,6 +154,23 @@ TEST(RtnCheckUpdate, SettingStringsReachTheDeviceModeOnCreateDC) {
          EXPECT_EQ(a.Text(&NT40GetDmField0xDC6Rtn, &W95GetDmField0x78ERtn, true), "Sato");
          EXPECT_EQ(a.At(&NT40GetDmField0x123ARtn, &W95GetDmField0x9C8Rtn, 2, 2), 1u);
        }, fax},
+      {"booklet", "Duplex:LongEdge,OutPaper:A4,PageComposeType:Booklet,BookletMargin:Yes,BookletMarginValue:10",
+       [](Api& a) {
+         EXPECT_EQ(a.At(&NT40GetDmPageComposeTypeRtn, &W95GetDmPageComposeTypeRtn, 2, 2), 2u);
+         EXPECT_EQ(a.At(&NT40GetDmBookletMarginRtn, &W95GetDmBookletMarginRtn, 4, 2), 1u);
+         EXPECT_EQ(a.At(&NT40GetDmField0x478Rtn, &W95GetDmField0x272Rtn, 2, 2), 10u);
+       }, {}, [](Api& a) { a.h->deviceOptionFlags |= 1u << 6; }},  // a duplex unit
+      {"ICC profiles", "ProfileType:ICC,ICCProfileImage:Image,ICCProfileImageFile:photo.icm", [](Api& a) {
+         EXPECT_EQ(a.At(&NT40GetDmProfileTypeRtn, &W95GetDmProfileTypeRtn, 2, 2), 2u);
+         EXPECT_EQ(a.At(&NT40GetDmField0x2CCRtn, &W95GetDmField0x18ARtn, 4, 2), 1u);
+         EXPECT_EQ(a.At(&NT40GetDmField0x2D0Rtn, &W95GetDmField0x18CRtn, 4, 2), 0u);
+         EXPECT_EQ(a.Text(&NT40GetDmField0x1C8Rtn, &W95GetDmField0x109Rtn, true), "photo.icm");
+       }},
+      {"object adjustment", "AdjustObjectLightness:text[20]", [](Api& a) {
+         EXPECT_EQ(a.At(&NT40GetDmAdjustObjectLightnessAt0x80Rtn, &W95GetDmAdjustObjectLightnessAt0x4CRtn, 4, 2), 1u);
+         EXPECT_EQ(a.At(&NT40GetDmAdjustObjectLightnessAt0x88Rtn, &W95GetDmAdjustObjectLightnessAt0x50Rtn, 4, 4), 1u);
+         EXPECT_EQ(a.At(&NT40GetDmAdjustObjectLightnessAt0x8ERtn, &W95GetDmAdjustObjectLightnessAt0x56Rtn, 2, 2), 20u);
+       }},
       {"job id", "JobID:job-7", [](Api& a) { EXPECT_EQ(a.Text(&NT40GetDmField0x482Rtn, &W95GetDmField0x27CRtn, false), "job-7"); }},
       {"mailbox", "SintenBoxNumber:12,SintenBoxPassword:4711", [](Api& a) {
          EXPECT_EQ(a.Text(&NT40GetDmField0x1260Rtn, &W95GetDmField0x9EERtn, true), "12");
@@ -167,7 +186,7 @@ TEST(RtnCheckUpdate, SettingStringsReachTheDeviceModeOnCreateDC) {
       SCOPED_TRACE(std::string(c.group) + (nt ? " NT 4" : " Windows 95"));
       Api a(nt, kLogs, c.printer);
       ASSERT_NE(a.h, nullptr);
-      a.OnePagePerSheet();
+      a.DriverDefaults();
       a.UserName("sato");
       if (c.before) c.before(a);
       {
@@ -194,6 +213,7 @@ TEST(RtnCheckUpdate, RefusalsFailCreateDCWithTheirMessage) {
     DWORD options = 0;
   } cases[] = {
       {"PageComposeType:Poster,Scale:150", 4421},  // a zoom with a detailed layout
+      {"Zoom:Yes,PageComposeType:Poster", 4764},   // the zoom the walk has just switched on
       {"NupOrientation:Port", 4563},               // one page per sheet
       {"PrintType:Yes", 4675, false},              // no security-print user name in the printer's settings
       {"PageComposeType:Booklet", 4599, true, 1u << 6},  // a booklet needs an output size of its own
@@ -204,7 +224,7 @@ TEST(RtnCheckUpdate, RefusalsFailCreateDCWithTheirMessage) {
       SCOPED_TRACE(c.text + (nt ? " NT 4" : " Windows 95"));
       Api a(nt);
       ASSERT_NE(a.h, nullptr);
-      a.OnePagePerSheet();
+      a.DriverDefaults();
       a.h->deviceOptionFlags |= 1u << 2 | c.options;  // a hard disk
       if (c.userName) a.UserName("sato");
       {
@@ -233,11 +253,13 @@ TEST(RtnCheckUpdate, NothingPendingWritesNothingAndDirectWritesKeepTheFields) {
     const std::vector<BYTE> before(a.Dm(), a.Dm() + d.dmSize + d.dmDriverExtra);
     ASSERT_EQ(walk(a.h), 1);
     EXPECT_EQ(std::vector<BYTE>(a.Dm(), a.Dm() + d.dmSize + d.dmDriverExtra), before);
-    ASSERT_EQ(qvPAPI_SetEX(a.api, "Copies:5,Res:300"), 1);
+    a.h->deviceOptionFlags |= 1u << 6;  // a duplex unit
+    ASSERT_EQ(qvPAPI_SetEX(a.api, "Copies:5,Res:300,Duplex:LongEdge"), 1);
     const DWORD fields = d.dmFields;
     ASSERT_EQ(walk(a.h), 1);
     EXPECT_EQ(d.dmCopies, 5);
     EXPECT_EQ(d.dmYResolution, 300);
+    EXPECT_EQ(d.dmDuplex, 2);  // long edge
     EXPECT_EQ(d.dmFields, fields);
   }
 }
@@ -248,7 +270,7 @@ TEST(RtnCheckUpdate, ARefusalKeepsTheRowsBeforeIt) {
     SCOPED_TRACE(nt ? "NT 4" : "Windows 95");
     Api a(nt);
     ASSERT_NE(a.h, nullptr);
-    a.OnePagePerSheet();
+    a.DriverDefaults();
     ASSERT_EQ(qvPAPI_SetEX(a.api, "Copies:7,Orientation:Land,NupOrientation:Port,JobID:late"), 1);
     SinkScope sink;
     EXPECT_EQ((nt ? &NT40CheckAndUpdateDevmodeRtn : &Win95CheckAndUpdateDevmodeRtn)(a.h), 0);
