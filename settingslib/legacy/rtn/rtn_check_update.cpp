@@ -27,6 +27,7 @@
 #include "settingslib/legacy/rtn/rtn_values.h"
 #include "settingslib/legacy/rtn_fax.h"
 #include "settingslib/legacy/zgb/zgb_checks.h"
+#include "settingslib/legacy/zgb/zgb_pickers.h"
 #include "settingslib/legacy/zgb/zgb_values.h"
 
 namespace {
@@ -136,9 +137,6 @@ std::string DeviceText(LegacyPrinterHandle* h, Accessor a, size_t chars, size_t 
   return Cut(plat::Utf16ToAnsi(w), bytes);
 }
 
-int YesNo(int v) { return v == 1 ? 1 : v == 0 ? 2 : 0; }
-int Shift(int v) { return v >= 0 && v <= 2 ? v + 1 : 0; }
-
 // What one call works with: the block, the fields, the effective values and the prepared texts.
 struct Walk {
   Walk(LegacyPrinterHandle* handle, const Fields& fields)
@@ -223,12 +221,11 @@ void Effective(Walk& w) {
       static_cast<int16_t>(PickStoredNupRtn(h, s, w.R(f.nupVariant), w.R(f.pagesPerSheet), f.g)));
   e.paperType = PickStoredPaperTypeRtn(h, s, w.R(f.paperType));
   e.posterDivision = PickStoredPosterDivisionRtn(h, s, w.R(f.posterDivision));
-  e.orientation = w.Flagged(kOrientation) ? s.orientation
-                  : dm.dmOrientation == 1 || dm.dmOrientation == 2 ? dm.dmOrientation
-                                                                   : 0;
-  e.autoScale = w.Flagged(kAutoScale) ? s.autoScale : YesNo(w.RW(f.autoScale));
+  // The two families share these pickers.
+  e.orientation = PickStoredModeValueZgb2(&s, dm.dmOrientation, f.g);
+  e.autoScale = PickStoredYesNoValueZgb2(&s, w.RW(f.autoScale), f.g);
   e.copies = PickStoredOptionValueRtn(h, s, dm.dmCopies);
-  w.profileType = w.Flagged(kProfileType) ? s.profileType : Shift(w.R(f.profileType));
+  w.profileType = PickStoredModeValue2Zgb2(&s, w.R(f.profileType), f.g);
   w.iccProfileImage = PickStoredICCImageRtn(h, s, w.RW(f.iccOn), w.RW(f.iccKind));
   e.pageComposeType = PickStoredPageComposeTypeRtn(h, s, w.R(f.pageCompose));
   e.bookletMargin = PickStoredYesNoValue2Rtn(h, s, w.RW(f.bookletMargin));
