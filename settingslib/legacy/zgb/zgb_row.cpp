@@ -20,6 +20,7 @@
 #include "settingslib/legacy/zgb/zgb_slots.h"
 #include "settingslib/legacy/zgb/zgb_status.h"
 #include "settingslib/legacy/zgb/zgb_stores.h"
+#include "settingslib/legacy/zgb/zgb_update.h"
 #include "settingslib/legacy/zgb/zgb_user_paper.h"
 
 namespace {
@@ -164,12 +165,14 @@ LegacyFamilyRow MakeRow() {
   row.nt40.getDeviceOptions = &NT40GetDeviceOptionsZgb2;
   row.nt40.writeDefaultDevmode = &SaveDefaultDevModeZgb2;
   row.nt40.getStatus = &NT40GetStatusZgb2;
+  row.nt40.checkAndUpdate = &NT40CheckAndUpdateDevmodeZgb2;
   row.w95.entryTemplate = &w95;
   row.w95.alloc = &Win95AllocPrnAPIEntryZgb2;
   row.w95.free = &Win95FreePrnAPIEntryZgb2;
   row.w95.checkDevmode = &NT40CheckDevmodeZgb2;
   row.w95.writeDefaultDevmode = &SaveDefaultDevModeZgb2;
   row.w95.getStatus = &Win95GetStatusZgb2;
+  row.w95.checkAndUpdate = &Win95CheckAndUpdateDevmodeZgb2;
   row.driverType = &DriverType;
   row.driverId = &DriverId;
   row.driverTypeDetail = &DriverTypeDetail;
