@@ -15,6 +15,7 @@
 #include "settingslib/legacy/legacy_handle.h"
 #include "settingslib/legacy/layoutmaps/zgb_map.h"
 #include "settingslib/legacy/tests/rtn_fixture.h"
+#include "settingslib/legacy/tests/zgb_work_devmode.h"
 #include "settingslib/legacy/zgb/zgb_values.h"
 
 namespace {
@@ -73,47 +74,11 @@ TEST(ZgbValues, DuplexAndOrientationOfBothGenerations) {
 
 namespace {
 
-using Accessor = BYTE* (*)(void*);
-
-// A work device mode of a generation's layout, its private part filled with 0xEE, on a system of that
-// generation with a driver type.
-struct Gen {
-  bool nt;
-  int layout;
-};
+using zgbwork::Accessor;
+using zgbwork::Gen;
+using zgbwork::Machine;
+using zgbwork::Private;
 constexpr Gen kNt{true, 300}, k95{false, 201};
-
-struct Machine {
-  plat::testing::MachineFixture m;
-  Machine(bool nt, int type) {
-    m.SetMachine(nt ? rtntest::Xp() : rtntest::Win98());
-    if (nt) NT40SetDriverTypeZgb2(type);
-    else W95SetDriverTypeZgb2(type);
-  }
-};
-
-struct Private {
-  std::vector<BYTE> bytes;
-  LegacyPrinterHandle h{};
-  explicit Private(Gen g) {
-    if (g.nt) NT40SetDmLayoutZgb2(g.layout);
-    else W95SetDmLayoutZgb2(g.layout);
-    const int total = g.nt ? NT40GetDmTotalSizeZgb2() : W95GetDmTotalSizeZgb2();
-    bytes.assign(static_cast<size_t>(total), 0xEE);
-    std::memset(bytes.data(), 0, sizeof(DEVMODEA));
-    dm()->dmSize = sizeof(DEVMODEA);
-    dm()->dmDriverExtra = static_cast<WORD>(total - sizeof(DEVMODEA));
-    h.workDevmode = bytes.data();
-    h.logFlags = kLogWarning;
-    std::strcpy(h.printerName, "ZGB");
-  }
-  DEVMODEA* dm() { return reinterpret_cast<DEVMODEA*>(bytes.data()); }
-  DWORD Read(Accessor a, int width) {
-    DWORD v = 0;
-    std::memcpy(&v, a(bytes.data()), static_cast<size_t>(width));
-    return v;
-  }
-};
 
 // The report of one call: its warning lines and the library last error.
 struct Outcome {
