@@ -5,6 +5,7 @@
 
 #include "settingslib/legacy/layoutmaps/rtn95_map.h"
 #include "settingslib/legacy/layoutmaps/rtnnt_map.h"
+#include "settingslib/legacy/rtn/rtn_pick_support.h"
 #include "settingslib/legacy/rtn/rtn_setter_support.h"
 #include "settingslib/legacy/rtn/rtn_setters.h"
 
@@ -115,18 +116,8 @@ UINT OhpBinRule(int code, DWORD f, int model, bool* lastError) {
   return 0;
 }
 
-struct Pair {
-  int from, to;
-};
-int Map(std::initializer_list<Pair> table, int value) {
-  for (const Pair& p : table)
-    if (p.from == value) return p.to;
-  return 0;
-}
-template <typename F>
-int Pick(RtnSettingsRef s, ChangeBit bit, int16_t stored, F mapped) {
-  return HasChange(s, bit) ? stored : mapped();
-}
+using rtnpick::Map;
+using rtnpick::Pick;
 int MapOutPaper(int value, int g) {
   return g == 1 ? NT40MapOutPaperCodeRtn(value) : g == 3 ? W95MapOutPaperCodeRtn(value) : 0;
 }

@@ -8,6 +8,7 @@
 #include "settingslib/legacy/layoutmaps/rtn_aliases.h"
 #include "settingslib/legacy/legacy_checks.h"
 #include "settingslib/legacy/legacy_system.h"
+#include "settingslib/legacy/rtn/rtn_dm_field.h"
 #include "settingslib/legacy/rtn/rtn_family.h"
 #include "settingslib/legacy/rtn/rtn_slot_context.h"
 #include "settingslib/legacy/rtn/rtn_slots.h"
@@ -18,19 +19,8 @@ namespace {
 
 using namespace rtnbits;
 
-void Put(BYTE* field, size_t bytes, DWORD value) {
-  if (!field) return;
-  if (bytes == 4) std::memcpy(field, &value, 4);
-  else {
-    WORD w = static_cast<WORD>(value);
-    std::memcpy(field, &w, 2);
-  }
-}
-WORD Get16(const BYTE* field) {
-  WORD w = 0;
-  if (field) std::memcpy(&w, field, 2);
-  return w;
-}
+void Put(BYTE* field, size_t bytes, DWORD value) { RtnWriteField(field, bytes, static_cast<int>(value)); }
+WORD Get16(const BYTE* field) { return static_cast<WORD>(RtnReadField(field, 2)); }
 
 // ---- the data-manager way ----
 

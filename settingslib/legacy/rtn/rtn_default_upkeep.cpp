@@ -17,6 +17,7 @@
 #include "settingslib/legacy/rtn/rtn_classify.h"
 #include "settingslib/legacy/rtn/rtn_current_model.h"
 #include "settingslib/legacy/rtn/rtn_dispatch.h"
+#include "settingslib/legacy/rtn/rtn_dm_field.h"
 #include "settingslib/legacy/rtn/rtn_family.h"
 #include "settingslib/legacy/rtn/rtn_stores.h"
 
@@ -57,27 +58,8 @@ const Fields k95{false, 2, &W95GetDmPaperSourceRtn, &W95GetDmOutBinRtn, &W95GetD
 class Field {
  public:
   Field(BYTE* p, size_t bytes) : p_(p), bytes_(bytes) {}
-  int Get() const {
-    if (!p_) return 0;
-    if (bytes_ == 4) {
-      int32_t v;
-      std::memcpy(&v, p_, 4);
-      return v;
-    }
-    int16_t v;
-    std::memcpy(&v, p_, 2);
-    return v;
-  }
-  void Set(int value) const {
-    if (!p_) return;
-    if (bytes_ == 4) {
-      const int32_t v = value;
-      std::memcpy(p_, &v, 4);
-    } else {
-      const int16_t v = static_cast<int16_t>(value);
-      std::memcpy(p_, &v, 2);
-    }
-  }
+  int Get() const { return RtnReadField(p_, bytes_); }
+  void Set(int value) const { RtnWriteField(p_, bytes_, value); }
   bool Is(std::initializer_list<int> values) const {
     for (int v : values)
       if (Get() == v) return true;
@@ -101,12 +83,7 @@ struct Copy {
   size_t size;
   const Fields& f;
   DEVMODEA& Public() const { return *reinterpret_cast<DEVMODEA*>(dm); }
-  Field At(Accessor a, size_t bytes = 2) const {
-    BYTE* p = a ? a(dm) : nullptr;
-    const size_t end = std::min<size_t>(size, static_cast<size_t>(Public().dmSize) + Public().dmDriverExtra);
-    const auto start = reinterpret_cast<uintptr_t>(dm), at = reinterpret_cast<uintptr_t>(p);
-    return Field(p && at >= start && at + bytes <= start + end ? p : nullptr, bytes);
-  }
+  Field At(Accessor a, size_t bytes = 2) const { return Field(RtnFieldInside(dm, size, a, bytes), bytes); }
   Field OnOff(Accessor a) const { return At(a, f.onOff); }
 };
 

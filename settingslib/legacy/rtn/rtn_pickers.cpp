@@ -15,29 +15,14 @@
 #include "settingslib/legacy/legacy_handle.h"
 #include "settingslib/legacy/legacy_system.h"
 #include "settingslib/legacy/rtn/rtn_family.h"
+#include "settingslib/legacy/rtn/rtn_pick_support.h"
 #include "settingslib/legacy/rtn/rtn_settings.h"
 
 namespace {
 
 using namespace rtnbits;
 
-struct Pair {
-  int from, to;
-};
-int Map(std::initializer_list<Pair> table, int value, int none = 0) {
-  for (const Pair& p : table)
-    if (p.from == value) return p.to;
-  return none;
-}
-
-int YesNo(int v) { return v == 1 ? 1 : v == 0 ? 2 : 0; }
-int Shift(int v) { return v >= 0 && v <= 2 ? v + 1 : 0; }
-
-// The stored code while flagged, else `mapped()`.
-template <typename F>
-int Pick(RtnSettingsRef s, ChangeBit bit, int16_t stored, F mapped) {
-  return HasChange(s, bit) ? stored : mapped();
-}
+using namespace rtnpick;
 
 const DEVMODEA* Dm(RtnHandle h) { return h ? reinterpret_cast<const DEVMODEA*>(h->workDevmode) : nullptr; }
 int DefaultSource(RtnHandle h) { return Dm(h) ? Dm(h)->dmDefaultSource : 0; }

@@ -18,7 +18,9 @@
 #include "settingslib/legacy/legacy_handle.h"
 #include "settingslib/legacy/rtn/rtn_covers.h"
 #include "settingslib/legacy/rtn/rtn_dispatch.h"
+#include "settingslib/legacy/rtn/rtn_dm_field.h"
 #include "settingslib/legacy/rtn/rtn_family.h"
+#include "settingslib/legacy/rtn/rtn_pick_support.h"
 #include "settingslib/legacy/rtn/rtn_pickers.h"
 #include "settingslib/legacy/rtn/rtn_settings.h"
 
@@ -131,27 +133,12 @@ struct Query {
 
   const DEVMODEA* Dm() const { return reinterpret_cast<const DEVMODEA*>(h->workDevmode); }
 
-  // A field's address when `bytes` of it lie inside the work device mode; null for a layout without it.
+  // A field's address inside the work device mode; null for a layout without it.
   const BYTE* At(Accessor a, size_t bytes) const {
-    if (!a || !h->workDevmode) return nullptr;
-    BYTE* p = a(h->workDevmode);
-    const auto start = reinterpret_cast<uintptr_t>(h->workDevmode), at = reinterpret_cast<uintptr_t>(p);
-    return p && at >= start && at + bytes <= start + Dm()->dmSize + Dm()->dmDriverExtra ? p : nullptr;
+    return RtnFieldInside(h->workDevmode, static_cast<size_t>(Dm()->dmSize) + Dm()->dmDriverExtra, a, bytes);
   }
   // The value of a field of 1, 2 or 4 bytes (16-bit values signed); 0 when the layout lacks it.
-  int Read(Accessor a, size_t bytes = 2) const {
-    const BYTE* p = At(a, bytes);
-    if (!p) return 0;
-    if (bytes == 1) return *p;
-    if (bytes == 4) {
-      int32_t v;
-      std::memcpy(&v, p, 4);
-      return v;
-    }
-    int16_t v;
-    std::memcpy(&v, p, 2);
-    return v;
-  }
+  int Read(Accessor a, size_t bytes = 2) const { return RtnReadField(At(a, bytes), bytes); }
   int OnOff(Accessor a) const { return Read(a, f.onOff); }
   DWORD Word(Accessor a) const { return static_cast<DWORD>(Read(a, 4)); }
 
@@ -190,12 +177,9 @@ struct Query {
   }
 };
 
-int YesNo(int v) { return v == 1 ? 1 : v == 0 ? 2 : 0; }
-int Shift(int v) { return v >= 0 && v <= 2 ? v + 1 : 0; }
-template <typename F>
-int Pick(const LegacySettings& s, ChangeBit bit, int16_t stored, F device) {
-  return HasChange(s, bit) ? stored : device();
-}
+using rtnpick::Pick;
+using rtnpick::Shift;
+using rtnpick::YesNo;
 
 int NupOrientationStatus(int code) { return code == 1 ? 3 : code == 2 ? 1 : code == 3 ? 2 : 0; }
 int BindingMarginStatus(int code) {
