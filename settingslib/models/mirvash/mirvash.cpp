@@ -8,6 +8,7 @@
 #include "settingslib/catalogue/mirvash_drivers.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/mirvash/mirvash_print.h"
+#include "settingslib/models/mirvash/mirvash_records.h"
 #include "settingslib/models/mirvash/mirvash_rules.h"
 #include "settingslib/models/casdro/casdro4me_rules.h"
 #include "settingslib/models/cremlo/cremlo_rules.h"
@@ -171,6 +172,7 @@ CQvDdmMirvash::CQvDdmMirvash(DWORD logFlags, const char* printerName, const char
                              LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin)
     : CQvDdmBase(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
   AddMembers(*this, kMembers);
+  DeclarePasswordItems(*this, kDevicePasswords);
   CQvDdmMirvash::CreateIgnoreIDTable();
 }
 

@@ -19,6 +19,10 @@ class CQvDdmMirvash : public CQvDdmBase {
   int SetJobOwner(int mode, const char* name) override;
   // The common record first, then this family's features; those it does not offer cleared.
   int GetStatus(PrintStatus* status) override;
+  // The options by printer group (model id) and memory variant, over the common record.
+  int GetDeviceInfo(DeviceInfo* info) override;
+  // Initialises the object itself; a text too long for its item (or its field) stores nothing.
+  int SetDeviceInfo(DeviceInfo* info) override;
   // Margins {left, top, right, bottom} in 0.1 mm against the named paper.
   int GetPaperSizeByName(const char* paperName, const LONG* margins) override;
   // No paper code is resolved through the user-paper table: 0, or -1 for 0 and codes above 10000.

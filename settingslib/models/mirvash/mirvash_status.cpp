@@ -1,34 +1,31 @@
-// CQvDdmMirvash: the print status record.
+// CQvDdmMirvash: the print status and device records and the device update.
 #include <array>
 #include <cstddef>
 #include <cstring>
 
 #include "settingslib/frame/records.h"
+#include "settingslib/models/casdro/casdro4me_records.h"
 #include "settingslib/models/mirvash/mirvash.h"
+#include "settingslib/models/mirvash/mirvash_records.h"
+#include "settingslib/models/vantoro/vantoro_records.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/words.h"
 
 namespace {
 
-// Driver value -> interface code.
-constexpr ValueMapEntry kOnOff[] = {{1, 0, 1, 0}, {0, 0, 2, 0}};
-constexpr ValueMapEntry kTray[] = {{1, 0, 2, 0},    {3, 0, 3, 0},    {2, 0, 4, 0},   {257, 0, 5, 0}, {261, 0, 13, 0},
-                                   {262, 0, 14, 0}, {4, 0, 6, 0},    {11, 0, 8, 0},  {273, 0, 8, 0}, {268, 0, 18, 0},
-                                   {264, 0, 19, 0}, {274, 0, 8, 0},  {275, 0, 8, 0}, {276, 0, 18, 0}, {283, 0, 8, 0}};
-// Print type and form creation.
-constexpr ValueMapEntry kPrintType[] = {{0, 0, 2, 0}, {1, 0, 1, 0}, {2, 0, 3, 0}, {3, 0, 4, 0},
-                                        {4, 0, 5, 0}, {5, 0, 6, 0}, {0, 1, 7, 0}};
-// Toner saving on/off and level.
-constexpr ValueMapEntry kTonerSave[] = {{1, 1, 3, 0}, {1, 2, 4, 0}, {1, 3, 5, 0}, {0, 0, 2, 0}};
-constexpr ValueMapEntry kColours[] = {{0, 0, 1, 0}, {1, 0, 2, 0}};
-constexpr ValueMapEntry kThreeSteps[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}};
-constexpr ValueMapEntry kFourSteps[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}, {3, 0, 4, 0}};
-constexpr ValueMapEntry kSixSteps[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0},
-                                       {3, 0, 4, 0}, {4, 0, 5, 0}, {5, 0, 6, 0}};
+using casdro::kTonerSavePair;
+using qt5270lk::kCounting4;
+using qt5270lk::kCounting6;
+using qt5270lk::kInstalled;
+using qt5270lk::kPrintTypePair;
+using qt5270lk::kThreeWay;
+using qt5270lk::kTwoWay;
+// Tray1 2, Tray2 3, Tray3 4, Tray4 5, Tray5 6, and the other families' trays.
+using vantoro::kCoverBin;
 
 constexpr RecordField kStatusFieldsBefore[] = {
-    {228, 500, 0, kOnOff}, {252, 404, 0, kOnOff}, {254, 405, 0, kOnOff}, {256, 406, 0, kOnOff},
-    {258, 407, 0, kTray},  {260, 408, 0, kTray},  {262, 409, 0, kTray},
+    {228, 500, 0, kInstalled}, {252, 404, 0, kInstalled}, {254, 405, 0, kInstalled}, {256, 406, 0, kInstalled},
+    {258, 407, 0, kCoverBin},  {260, 408, 0, kCoverBin},  {262, 409, 0, kCoverBin},
 };
 // Insert-sheet page positions 1 to 20 at 266 to 304, as they are.
 constexpr auto kInsertPositionFields = [] {
@@ -37,12 +34,13 @@ constexpr auto kInsertPositionFields = [] {
   return f;
 }();
 constexpr RecordField kStatusFieldsAfter[] = {
-    {922, 502, 0, kOnOff},        {70, 334, 336, kPrintType},  {224, 488, 8197, kTonerSave},
-    {1048, 4111, 0, kColours},    {1052, 505, 0, kOnOff},      {1088, 968, 0, kOnOff},
-    {1114, 4118, 0, kSixSteps},   {1164, 8193, 0, kOnOff},     {1168, 8194, 0, kOnOff},
-    {1186, 8242, 0, kFourSteps},  {1248, 571, 0, kThreeSteps},
+    {922, 502, 0, kInstalled},   {70, 334, 336, kPrintTypePair}, {224, 488, 8197, kTonerSavePair},
+    {1048, 4111, 0, kTwoWay},    {1052, 505, 0, kInstalled},     {1088, 968, 0, kInstalled},
+    {1114, 4118, 0, kCounting6}, {1164, 8193, 0, kInstalled},    {1168, 8194, 0, kInstalled},
+    {1186, 8242, 0, kCounting4}, {1248, 571, 0, kThreeWay},
 };
-constexpr auto kStatusFields = words::Rows(words::Rows(kStatusFieldsBefore, kInsertPositionFields), kStatusFieldsAfter);
+constexpr auto kStatusFields =
+    words::Rows(words::Rows(kStatusFieldsBefore, kInsertPositionFields), kStatusFieldsAfter);
 // Features of the common record that this family does not offer.
 constexpr auto kStatusCleared = [] {
   std::array<size_t, 5 + 7 + 27 + 10 + 13> w{};
@@ -73,4 +71,84 @@ int CQvDdmMirvash::GetStatus(PrintStatus* status) {
   }
   std::memcpy(record + 264, &count, sizeof count);
   return result;
+}
+
+namespace mirvash {
+
+PrinterGroup GroupOf(LONG modelId) {
+  switch (modelId) {
+    case 1353:
+    case 1354:
+    case 4099:
+    case 4100:
+      return PrinterGroup::Larger;
+    case 1355:
+    case 4101:
+      return PrinterGroup::Smaller;
+    default:
+      return PrinterGroup::Other;
+  }
+}
+
+MemoryVariant VariantOf(LONG modelId) {
+  return modelId == 1354 || modelId == 4100 ? MemoryVariant::A : MemoryVariant::B;
+}
+
+namespace {
+
+// The device record: the group's fields, the copy source, the memory by its variant, then the options.
+template <const auto& Group, const auto& Memory>
+constexpr auto kDeviceReads =
+    words::Rows(words::Rows(words::Rows(Group, kCopySourceRead), Memory), kOptionReads);
+constexpr auto kOtherReadsA = words::Rows(words::Rows(kCopySourceRead, kMemoryReadA), kOptionReads);
+constexpr auto kOtherReadsB = words::Rows(words::Rows(kCopySourceRead, kMemoryReadB), kOptionReads);
+constexpr StatusSpec kDeviceRecords[3][2] = {
+    {{kDeviceReads<kLargerReads, kMemoryReadA>, kPairTextReads, kDeviceCleared, kDeviceClearedRanges,
+      kDuplexAndSizeGroup},
+     {kDeviceReads<kLargerReads, kMemoryReadB>, kPairTextReads, kDeviceCleared, kDeviceClearedRanges,
+      kDuplexAndSizeGroup}},
+    {{kDeviceReads<kSmallerReads, kMemoryReadA>, kPairTextReads, kDeviceCleared, kDeviceClearedRanges,
+      kNoHardDiskField},
+     {kDeviceReads<kSmallerReads, kMemoryReadB>, kPairTextReads, kDeviceCleared, kDeviceClearedRanges,
+      kNoHardDiskField}},
+    {{kOtherReadsA, kPairTextReads, kDeviceCleared, kDeviceClearedRanges, kDuplexAndSizeGroup},
+     {kOtherReadsB, kPairTextReads, kDeviceCleared, kDeviceClearedRanges, kDuplexAndSizeGroup}},
+};
+
+// The device update: the group's fields, the memory twice, the options, then the texts and passwords.
+template <const auto& Group, const auto& Memory>
+constexpr auto kDeviceWrites = words::Rows(words::Rows(Group, Memory), kOptionWrites);
+constexpr auto kOtherWritesA = words::Rows(kMemoryWritesA, kOptionWrites);
+constexpr auto kOtherWritesB = words::Rows(kMemoryWritesB, kOptionWrites);
+constexpr DeviceSpec kDeviceUpdates[3][2][1] = {
+    {{{kDeviceWrites<kLargerWrites, kMemoryWritesA>, kDeviceTexts, kDevicePasswords}},
+     {{kDeviceWrites<kLargerWrites, kMemoryWritesB>, kDeviceTexts, kDevicePasswords}}},
+    {{{kDeviceWrites<kSmallerWrites, kMemoryWritesA>, kDeviceTexts, kDevicePasswords}},
+     {{kDeviceWrites<kSmallerWrites, kMemoryWritesB>, kDeviceTexts, kDevicePasswords}}},
+    {{{kOtherWritesA, kDeviceTexts, kDevicePasswords}}, {{kOtherWritesB, kDeviceTexts, kDevicePasswords}}},
+};
+
+}  // namespace
+
+const StatusSpec& DeviceRecord(PrinterGroup group, MemoryVariant variant) {
+  return kDeviceRecords[static_cast<int>(group)][static_cast<int>(variant)];
+}
+
+std::span<const DeviceSpec> DeviceUpdate(PrinterGroup group, MemoryVariant variant) {
+  return kDeviceUpdates[static_cast<int>(group)][static_cast<int>(variant)];
+}
+
+}  // namespace mirvash
+
+int CQvDdmMirvash::GetDeviceInfo(DeviceInfo* info) {
+  const LONG model = GetDriverID();
+  return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmMirvash::GetDeviceInfo()",
+                        [this](DeviceInfo* d) { return CDrvQvBase::GetDeviceInfo(d); },
+                        mirvash::DeviceRecord(mirvash::GroupOf(model), mirvash::VariantOf(model)));
+}
+
+int CQvDdmMirvash::SetDeviceInfo(DeviceInfo* info) {
+  const LONG model = GetDriverID();
+  return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmMirvash::SetDeviceInfo()",
+                           mirvash::DeviceUpdate(mirvash::GroupOf(model), mirvash::VariantOf(model)));
 }

@@ -25,6 +25,11 @@ inline void MirvashItems() {
            {4118, 1}, {775, 1}, {1068, 1}, {1069, 1}})
     SetInt(id, v);
   for (DWORD id : {297u, 337u, 338u, 347u, 1025u, 1033u, 1054u}) SetText(id, "");
+  // Device options and administration: memory index 0 with 256, the smallest of variant B.
+  for (DWORD id : {811u, 1026u, 1028u, 1037u, 1042u, 1055u, 1072u, 1073u, 1074u, 1075u, 1107u}) SetInt(id, 0);
+  SetInt(1428, 256);
+  for (DWORD id : {1034u, 1052u, 1056u, 1063u, 1064u, 1065u}) SetText(id, "");
+  for (DWORD id : {36865u, 36866u, 36867u}) SetText(id, "", kDdmClassWriteOnlyText);
 }
 
 class MirvashTest : public ModelTest {
