@@ -33,6 +33,9 @@ struct SlotPair {
 #define ZGB_BOTH(slot, name) {slot, &NT40##name##Zgb2, &Win95##name##Zgb2}
 // Slots without an entry keep the shared handler that accepts and ignores the keyword.
 const SlotPair kSlotTable[] = {
+#define ZGB_SLOT(slot, name) ZGB_BOTH(slot, Set##name),
+#include "settingslib/legacy/zgb/zgb_slot_names.inc"
+#undef ZGB_SLOT
     ZGB_BOTH(62, ResetJobID),
     ZGB_BOTH(134, SetDefault),
 };
