@@ -18,6 +18,8 @@
 #include "settingslib/legacy/legacy_engine.h"
 #include "settingslib/legacy/old_printers.h"
 #include "settingslib/legacy/rtn/rtn_check_update.h"
+#include "settingslib/legacy/rtn/rtn_classify.h"
+#include "settingslib/legacy/rtn/rtn_dispatch.h"
 #include "settingslib/legacy/rtn/rtn_settings.h"
 #include "settingslib/legacy/rtn/rtn_stores.h"
 #include "settingslib/legacy/tests/rtn_machine.h"
@@ -28,6 +30,8 @@ int qvPAPI_SetEX(ApiHandle*, const char*);
 HDC qvPAPI_CreateDC(ApiHandle*);
 int qvPAPI_DeleteDC(ApiHandle*, HDC);
 int qvPAPI_Destroy(ApiHandle*);
+int qvPAPI_SetDefaultPrinter(ApiHandle*, int);
+int qvPAPI_ResetDC(ApiHandle*, HDC);
 }
 
 namespace {
@@ -331,5 +335,50 @@ TEST(RtnCheckUpdate, UnreadablePrinterSettings) {
     a.machine.m.SetRegistryValue(HKEY_LOCAL_MACHINE, key, "Default DevMode", REG_BINARY, {});
     EXPECT_EQ(Win95CheckAndUpdateDevmodeRtn(a.h), 0);
     EXPECT_FALSE(a.Pending());
+  }
+}
+
+// The walk runs before the printer is made the default: the stored default device mode holds what it wrote,
+// and the held settings are gone. A reset device context takes a later setting.
+TEST(RtnCheckUpdate, TheDefaultPrinterStoresWhatTheWalkWrote) {
+  for (bool nt : {true, false}) {
+    SCOPED_TRACE(nt ? "NT 4" : "Windows 95");
+    Api a(nt);
+    ASSERT_NE(a.h, nullptr);
+    a.DriverDefaults();
+    if (!nt) {
+      ASSERT_EQ(Win95WriteDefaultDevModeValueRtn("RTN", a.Dm(), a.Pub().dmSize + a.Pub().dmDriverExtra), 1);
+    }
+    ASSERT_EQ(qvPAPI_SetEX(a.api, "Copies:4,JobID:kept,TextSmoothing:Yes"), 1);
+    ASSERT_EQ(qvPAPI_SetDefaultPrinter(a.api, 0), 1);
+    EXPECT_FALSE(a.Pending());
+    std::vector<BYTE> stored;
+    if (nt) {
+      HGLOBAL block = 0;
+      BYTE* dm = nullptr;
+      ASSERT_EQ(GetPrinterDevModeBlockRtn("RTN", &block, &dm, 0), 1);
+      const auto* pub = reinterpret_cast<const DEVMODEA*>(dm);
+      stored.assign(dm, dm + pub->dmSize + pub->dmDriverExtra);
+      FreeGlobalBlock(block);
+    } else {
+      stored.assign(sizeof(DEVMODEA) + 8000, 0);
+      DWORD size = static_cast<DWORD>(stored.size());
+      ASSERT_EQ(ReadDefaultDevModeRtn("RTN", stored.data(), &size), 1);
+      stored.resize(size);
+    }
+    const auto& pub = *reinterpret_cast<const DEVMODEA*>(stored.data());
+    EXPECT_EQ(pub.dmCopies, 4);
+    BYTE* d = stored.data();
+    EXPECT_STREQ(reinterpret_cast<const char*>((nt ? &NT40GetDmField0x482Rtn : &W95GetDmField0x27CRtn)(d)), "kept");
+    uint16_t smoothing = 0;
+    std::memcpy(&smoothing, (nt ? &NT40GetDmTextSmoothingRtn : &W95GetDmTextSmoothingRtn)(d), 2);
+    EXPECT_EQ(smoothing, 1);
+
+    HDC dc = qvPAPI_CreateDC(a.api);
+    ASSERT_NE(dc, nullptr);
+    ASSERT_EQ(qvPAPI_SetEX(a.api, "Orientation:Land"), 1);
+    ASSERT_EQ(qvPAPI_ResetDC(a.api, dc), 1);
+    EXPECT_EQ(a.Pub().dmOrientation, 2);
+    EXPECT_EQ(qvPAPI_DeleteDC(a.api, dc), 1);
   }
 }
