@@ -101,7 +101,7 @@ constexpr StatusSpec kVariantDevice{{}, {}, {}, {}, kVariantOptions};
 constexpr RecordField kPlainOptions[] = {{270, 775, 0, kOnOff}, {272, 775, 0, kOnOff}, {290, 771, 0, kOnOff}};
 constexpr StatusSpec kPlainDevice{kPlainOptions};
 constexpr RecordField kDeviceReads[] = {
-    {328, 1031, 0, kJobOwnerMode}, {294, 769, 0, kOnOff},        {902, 805, 0, kTrayModule},
+    {328, 1031, 0, kJobOwnerMode}, {294, 769, 0, kOnOff},        {902, 805, 0, kTrayModuleValues},
     {942, 798, 0, kOnOff},         {276, 780, 0, kOnOff},        {904, 804, 0, kPaperSizeGroup},
     {772, 803, 0, kMemory},        {944, 806, 0, kTwoState},     {336, 807, 0, kFinisherKinds},
     {910, 1067, 0, kTwoState},     {912, 1068, 0, kTwoState},    {914, 1072, 0, kOnOff},
@@ -128,7 +128,7 @@ constexpr StatusSpec kFaxDevice{kFaxReads, {}, kFaxCleared};
 constexpr DeviceField kPlainOptionWrites[] = {
     {"sDuplexUnit", 270, 775, kOnOff}, {"sDuplex", 272, 775, kOnOff}, {"sHardDisk", 290, 771, kOnOff}};
 constexpr DeviceField kOptionWrites[] = {
-    {"sBigTray", 294, 769, kOnOff},         {"sTrayModuleSelect", 902, 805, kTrayModule},
+    {"sBigTray", 294, 769, kOnOff},         {"sTrayModuleSelect", 902, 805, kTrayModuleValues},
     {"sInnerOutputTray", 942, 798, kOnOff}, {"sSideTray", 276, 780, kOnOff},
     {"sJobOwner", 328, 1031, kJobOwnerMode}, {"sAppLink", 330, 1028, kOnOff},
     {"sPageSave", 334, 1032, kOnOff},       {"sSubstTray", 340, 1037, kSubstTray},

@@ -21,7 +21,7 @@ using frelsk::kJobOwnerMode;
 using frelsk::kOnOff;
 using frelsk::kPaperSizeGroup;
 using frelsk::kTwoState;
-inline constexpr ValueMapEntry kTrayModule[] = {{0, 0, 1, 0}, {1, 0, 2, 0}};
+inline constexpr ValueMapEntry kTrayModuleValues[] = {{0, 0, 1, 0}, {1, 0, 2, 0}};
 inline constexpr ValueMapEntry kMemory[] = {{1, 0, 2, 0}, {2, 0, 3, 0}};
 inline constexpr ValueMapEntry kSubstTray[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}, {3, 0, 4, 0}, {5, 0, 6, 0}};
 inline constexpr ValueMapEntry kThreeSteps[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}};

@@ -19,7 +19,7 @@ namespace {
 using dumarel::kMemory;
 using dumarel::kSubstTray;
 using dumarel::kThreeSteps;
-using dumarel::kTrayModule;
+using dumarel::kTrayModuleValues;
 using frelsk::kFaxPrintReport;
 using frelsk::kFaxSendPopUp;
 using frelsk::kJobOwnerMode;
@@ -94,7 +94,7 @@ constexpr DeviceField kOlderPrinterWrites[] = {{"sRomVersion", 332, 1029, kRomVe
                                                {"sCopyDefaultSource", 400, 1055, kCopySource},
                                                {"sEnableJBA", 954, 1107, kOnOff}};
 constexpr DeviceField kOptionWrites[] = {
-    {"sBigTray", 294, 769, kOnOff},          {"sTrayModuleSelect", 902, 805, kTrayModule},
+    {"sBigTray", 294, 769, kOnOff},          {"sTrayModuleSelect", 902, 805, kTrayModuleValues},
     {"sInnerOutputTray", 942, 798, kOnOff},  {"sSideTray", 276, 780, kOnOff},
     {"sJobOwner", 328, 1031, kJobOwnerMode}, {"sAppLink", 330, 1028, kOnOff},
     {"sPageSave", 334, 1032, kOnOff},        {"sSubstTray", 340, 1037, kSubstTray},

@@ -19,7 +19,7 @@ inline constexpr ValueMapEntry kOnOff[] = {{1, 0, 1, 0}, {0, 0, 2, 0}};
 inline constexpr ValueMapEntry kJobOwnerMode[] = {{0, 0, 2, 0}, {7, 0, 8, 0}};
 inline constexpr ValueMapEntry kSubstTray[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}, {3, 0, 4, 0}, {5, 0, 6, 0}};
 inline constexpr ValueMapEntry kCopyDefaultSource[] = {{0, 0, 2, 0}, {1, 0, 1, 0}, {2, 0, 3, 0}};
-inline constexpr ValueMapEntry kTrayModule[] = {{0, 0, 2, 0}, {1, 0, 3, 0}};
+inline constexpr ValueMapEntry kTrayModuleValues[] = {{0, 0, 2, 0}, {1, 0, 3, 0}};
 inline constexpr ValueMapEntry kAccount[] = {{0, 0, 1, 0}, {1, 0, 2, 0}};
 inline constexpr ValueMapEntry kColourRestriction[] = {{0, 0, 2, 0}, {1, 0, 1, 0}};
 inline constexpr ValueMapEntry kThreeSteps[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}};
@@ -102,7 +102,7 @@ inline constexpr RecordField kLorvanDeviceReads[] = {
     {328, 1031, 0, kJobOwnerMode},
     {340, 1037, 0, kSubstTray},
     {400, 1055, 0, kCopyDefaultSource},
-    {902, 805, 0, kTrayModule},
+    {902, 805, 0, kTrayModuleValues},
     {910, 1067, 0, kAccount},
     {912, 1068, 0, kAccount},
     {914, 1072, 0, kOnOff},
@@ -131,7 +131,7 @@ inline constexpr DeviceField kDeviceWrites[] = {
     {"sMetafileSpooling", 342, 1026, kOnOff},
     {"sHeaderPrintSetting", 378, 1042, kOnOff},
     {"sCopyDefaultSource", 400, 1055, kCopyDefaultSource},
-    {"sTrayModuleSelect", 902, 805, kTrayModule},
+    {"sTrayModuleSelect", 902, 805, kTrayModuleValues},
     {"sAccountMode", 910, 1067, kAccount},
     {"sAccountPopUpAdmin", 912, 1068, kAccount},
     {"sAccountBeforeSettingAdmin", 914, 1072, kOnOff},
