@@ -139,7 +139,7 @@ int CQvDdmBase::ResetPrinterDC(HDC dc) {
       mode->dmFields |= DM_DEFAULTSOURCE;
     }
     if (!ResetDCA(dc, mode)) scope.ShowErrorMessage(0, 4327, kLevelError);
-    if (masterData_) masterData_->SetDevmode(mode, 0);
+    if (masterData_) masterData_->SetDevmode(mode, 1);
   }
   scope.TraceResult(u"Result", outcome);
   return 1;

@@ -28,7 +28,17 @@ namespace {
 
 const catalogue::DriverRow& kRow = catalogue::kFixtel42Fax;
 const char* Driver() { return kRow.name.data(); }
-using Layout = ddmtest::TableLayout<CDdmDevmodeOnly3>;
+// Notes the force flag of every device mode handed to the driver data.
+class ForceNoting : public CDdmDevmodeOnly3 {
+ public:
+  using CDdmDevmodeOnly3::CDdmDevmodeOnly3;
+  int SetDevmode(const DEVMODEA* dm, int force) override {
+    forces.push_back(force);
+    return CDdmDevmodeOnly3::SetDevmode(dm, force);
+  }
+  static inline std::vector<int> forces;
+};
+using Layout = ddmtest::TableLayout<ForceNoting>;
 
 class Model : public CQvDdmBase {
  public:
@@ -167,8 +177,11 @@ TEST_F(ModelDeviceTest, DeviceContextsCarryTheDriverData) {
   EXPECT_TRUE(Exists(prop));
   EXPECT_TRUE(Exists(once));
 
-  // Resetting puts the driver's paper source into the device mode and hands it back to the driver data.
+  // Resetting puts the driver's paper source into the device mode and hands it back to the driver data,
+  // forced, so that the work files named in it are kept.
+  ForceNoting::forces.clear();
   ASSERT_EQ(obj->ResetPrinterDC(dc), 1);
+  EXPECT_EQ(ForceNoting::forces, std::vector<int>{1});
   std::vector<BYTE> dm(obj->masterData()->GetDevmodeSize(), 0);
   ASSERT_GE(dm.size(), sizeof(DEVMODEA));
   obj->masterData()->GetDevmode(dm.data(), static_cast<int>(dm.size()));
