@@ -76,10 +76,12 @@ TEST(RtnStatus, SettingStringsShowBeforeTheDeviceModeIsUpdated) {
       {"JobID:abc", {}, "abc"},
   };
   for (bool nt : {true, false}) {
+    Handle x(nt);
+    ASSERT_NE(x.h, nullptr);
+    const LegacySettings settings = x.S();
+    const PrintStatus before = x.Status();
     for (const Case& c : cases) {
-      Handle x(nt);
-      ASSERT_NE(x.h, nullptr);
-      const PrintStatus before = x.Status();
+      x.S() = settings;  // each row on the settings of a new handle
       ASSERT_EQ(LO_SetDispatch(x.h, c.text.c_str()), 1) << c.text;
       PrintStatus after = x.Status();
       for (const Field& f : c.fields) EXPECT_EQ(At(after, f.offset), f.code) << nt << " " << c.text;
