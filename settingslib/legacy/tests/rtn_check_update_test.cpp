@@ -382,3 +382,17 @@ TEST(RtnCheckUpdate, TheDefaultPrinterStoresWhatTheWalkWrote) {
     EXPECT_EQ(qvPAPI_DeleteDC(a.api, dc), 1);
   }
 }
+
+// Windows 95 writes VagueAuto right after PaperSource, NT 4 only after TT-Substitute: a refusal between the two
+// places (NupOrientation) leaves it written on Windows 95 alone.
+TEST(RtnCheckUpdate, TheGenerationsWalkInTheirOwnOrder) {
+  for (bool nt : {true, false}) {
+    SCOPED_TRACE(nt ? "NT 4" : "Windows 95");
+    Api a(nt);
+    ASSERT_NE(a.h, nullptr);
+    a.DriverDefaults();
+    ASSERT_EQ(qvPAPI_SetEX(a.api, "VagueAuto:Yes,NupOrientation:Port"), 1);
+    EXPECT_EQ((nt ? &NT40CheckAndUpdateDevmodeRtn : &Win95CheckAndUpdateDevmodeRtn)(a.h), 0);
+    EXPECT_EQ(a.At(&NT40GetDmVagueAutoRtn, &W95GetDmVagueAutoRtn, 4, 2), nt ? 0u : 1u);
+  }
+}
