@@ -95,6 +95,9 @@ TEST(ZgbEntry, RefusedCreations) {
   EXPECT_EQ(LO_DestroyDispatch(h), 1);
 }
 
+// The family's row is in the core's table from the library's load on.
+TEST(ZgbEntry, RowRegisteredAtLoad) { EXPECT_EQ(FindLegacyFamily(kFamilyZgb), &ZgbFamilyRow()); }
+
 TEST(ZgbEntry, DeviceModeCheck) {
   std::vector<BYTE> dm(sizeof(DEVMODEA), 0);
   for (auto [version, result] : {std::pair{0x504, 0}, std::pair{0x505, 1}, std::pair{0xFFFF, 1}, std::pair{0, 0}}) {

@@ -196,3 +196,8 @@ const LegacyFamilyRow& ZgbFamilyRow() {
   return row;
 }
 const PrnAPIEntry& ZgbEntryTemplate(bool nt) { return *(nt ? ZgbFamilyRow().nt40 : ZgbFamilyRow().w95).entryTemplate; }
+
+namespace {
+// The ZGB family joins the legacy engine's family table at load.
+[[maybe_unused]] const bool kZgbRowRegistered = (RegisterLegacyFamily(&ZgbFamilyRow()), true);
+}  // namespace
