@@ -3,6 +3,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/win/errors.h"
+#include "platform/win/winbase.h"
 #include "settingslib/legacy/layoutmaps/zgb_map.h"
 #include "settingslib/legacy/legacy_engine.h"
 #include "settingslib/legacy/zgb/zgb_bits.h"
@@ -99,6 +101,49 @@ TEST(ZgbSlots, IgnoredKeywords) {
   for (const char* text : {"FaxToNumber:\"0312\"", "TonerSave:Yes", "Usuzumi:Yes"}) {
     EXPECT_EQ(LO_SetDispatch(x.h, text), 1) << text;
     EXPECT_EQ(std::vector<BYTE>(x.h->entry->settings, x.h->entry->settings + kLegacySettingsSize), before) << text;
+  }
+}
+
+// Handlers that share a slot or a setter store the same codes; an older device mode fails every keyword
+// handler with last error 1801 (SetDefault apart) and leaves the block alone.
+TEST(ZgbSlots, SharedSlotsAndTheVersionCheck) {
+  struct Case {
+    const char* text;
+    int result;
+    int16_t LegacySettings::*field;
+    int value;
+  };
+  const Case cases[] = {
+      {"Nup:4Up-JunYOKO", 1, &LegacySettings::nupCode, 4},
+      {"FitToOutPaper:4Up-JunYOKO", 1, &LegacySettings::nupCode, 4},
+      {"DepartmentSort:No", 1, &LegacySettings::collate, 2},
+      {"Collate:Yes", 1, &LegacySettings::collate, 1},
+      {"ImageArea:AutoScale", 1, &LegacySettings::autoScale, 1},
+      {"ImageArea:None", 1, &LegacySettings::autoScale, 2},
+      {"OHPInsertSheet:Yes", 1, &LegacySettings::ohpInsertSheet, 1},
+      {"Copies:999", 1, &LegacySettings::copies, 999},
+      {"Copies:0", 0, &LegacySettings::copies, 0},
+  };
+  for (bool nt : {true, false}) {
+    for (const Case& c : cases) {
+      Handle x(nt ? zgbtest::Xp() : zgbtest::Win98());
+      ASSERT_NE(x.h, nullptr);
+      EXPECT_EQ(LO_SetDispatch(x.h, c.text), c.result) << c.text;
+      EXPECT_EQ(x.s().*c.field, c.value) << c.text;
+      if (c.result) {
+        EXPECT_NE(x.s().origin, 0u) << c.text;
+      }
+    }
+    Handle x(nt ? zgbtest::Xp() : zgbtest::Win98());
+    ASSERT_NE(x.h, nullptr);
+    reinterpret_cast<DEVMODEA*>(x.h->workDevmode)->dmDriverVersion = 0x504;
+    for (const char* text : {"Copies:3", "PaperSize:A4", "JobID:x", "BindingMarginPlace:face[10]"}) {
+      SetLastError(0);
+      EXPECT_EQ(LO_SetDispatch(x.h, text), 0) << text;
+      EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PRINTER_NAME)) << text;
+    }
+    EXPECT_EQ(x.s().copies, 0);
+    EXPECT_EQ(x.s().changes[0] | x.s().changes[1] | x.s().changes[2] | x.s().changes[3], 0u);
   }
 }
 
