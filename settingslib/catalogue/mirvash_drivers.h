@@ -18,6 +18,9 @@ inline constexpr unsigned kMirvashMinVersion = 0x0604000C;  // 6.4.0.12
 inline constexpr unsigned kMirvashVersionEnd = 0xFFFFFFFF;
 inline constexpr int kMirvashOskeltIndex = 6;
 static_assert(kMirvashOskeltIndex < kMirvashClaim.count);
+inline constexpr int kMirvashOskeltTypeDetail = 1037;
+inline constexpr int kMirvashOskeltModelId = 1538;
+inline constexpr unsigned kMirvashOskeltMinVersion = 0x06040101;  // 6.4.1.1
 
 inline std::string MirvashDriverName(int n) { return ClaimedName(kMirvashClaim, n); }
 inline std::string MirvashOskeltDriverName() { return ClaimedName(kMirvashClaim, kMirvashOskeltIndex); }

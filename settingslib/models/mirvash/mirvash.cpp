@@ -153,16 +153,6 @@ constexpr MemberSpec kMembers[] = {
 };
 static_assert(std::size(kMembers) == 75 + 32 + 6);
 
-// The papers that margins are checked against, in the order they are compared.
-constexpr PaperExtent kPapers[] = {
-    {"A1", 5940, 8410},        {"A2", 4200, 5940},     {"A3", 2970, 4200},     {"A4", 2100, 2970},
-    {"A5", 1480, 2100},        {"B4", 2570, 3640},     {"B5", 1820, 2570},     {"Hagaki", 1000, 1480},
-    {"8.5X11", 2159, 2794},    {"8.5X13", 2159, 3302}, {"8.5X14", 2159, 3556}, {"11X17", 2794, 4318},
-    {"JENVCHOU3", 1200, 2350}, {"You2", 1140, 1620},   {"You3", 980, 1480},    {"You4", 1050, 2350},
-    {"OhhukuHagakiYoko", 1480, 2000}, {"JENVCHOU3YOU", 1200, 2350}, {"7.25X10.5", 1841, 2667},
-    {"10X11", 2540, 2794},     {"11X15", 2794, 3810},
-};
-
 }  // namespace
 }  // namespace mirvash
 

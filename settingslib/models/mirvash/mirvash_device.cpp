@@ -2,6 +2,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/mirvash/mirvash.h"
+#include "settingslib/models/mirvash/mirvash_records.h"
 #include "settingslib/models/mirvash/mirvash_rules.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
@@ -44,21 +45,21 @@ int RamDiskMemory(CMemberLists& owner, CAttrSet& set, int* result) {
   return 1;
 }
 
+
+int NoNumberedForms(CDrvQvBase& o, std::u16string_view detail) {
+  Sleep(0);
+  CTraceScope scope(u"", detail, o.OwnerWindow(), o.GetLogFlags());
+  if (o.initialised()) scope.TraceResult(u"Result", 0);
+  return 0;
+}
+
 }  // namespace mirvash
 
-namespace {
-
-// User-defined paper: long edge 127.0 to 355.6 mm, short edge 76.2 to 215.9 mm (or in 0.01 inch).
-constexpr LONG kFormMm[4] = {1270, 3556, 762, 2159};
-constexpr LONG kFormInch[4] = {500, 1400, 300, 850};
-
-}  // namespace
+using mirvash::kFormInch;
+using mirvash::kFormMm;
 
 int CQvDdmMirvash::SetForm(int, LONG, LONG, const char*, int) {
-  Sleep(0);
-  CTraceScope scope(u"", u"ユーザー定義用紙の登録 CQvDdmMirvash::SetForm()", owner_, logFlags_);
-  if (initialised()) scope.TraceResult(u"Result", 0);
-  return 0;
+  return mirvash::NoNumberedForms(*this, u"ユーザー定義用紙の登録 CQvDdmMirvash::SetForm()");
 }
 
 int CQvDdmMirvash::SetForm_HJVer6(LONG length, LONG width, const char* name, int unit, int sharing) {

@@ -23,7 +23,7 @@ inline constexpr Arg kSetDefaultRows[] = {
 inline constexpr ConverterSpec AC_SPL_SetDefault{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultRows};
 
 inline constexpr DWORD kPaperSizeT[] = {8};
-inline constexpr Arg kPaperSizeRows[] = {
+inline constexpr Arg kPaperWordRows[] = {
     "A1",               270,
     "A2",               66,
     "A3",               8,
@@ -45,6 +45,8 @@ inline constexpr Arg kPaperSizeRows[] = {
     "7.25X10.5",        7,
     "10X11",            45,
     "11X15",            276,
+};
+inline constexpr Arg kUserPaperRows[] = {
     "User1",            262,
     "User2",            263,
     "User3",            264,
@@ -66,7 +68,18 @@ inline constexpr Arg kPaperSizeRows[] = {
     "User19",           300,
     "User20",           301,
 };
+inline constexpr auto kPaperSizeRows = words::Rows(kPaperWordRows, kUserPaperRows);
 inline constexpr ConverterSpec AC_PaperSize{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeRows};
+
+// The papers that margins are checked against, in the order they are compared.
+inline constexpr PaperExtent kPapers[] = {
+    {"A1", 5940, 8410},        {"A2", 4200, 5940},     {"A3", 2970, 4200},     {"A4", 2100, 2970},
+    {"A5", 1480, 2100},        {"B4", 2570, 3640},     {"B5", 1820, 2570},     {"Hagaki", 1000, 1480},
+    {"8.5X11", 2159, 2794},    {"8.5X13", 2159, 3302}, {"8.5X14", 2159, 3556}, {"11X17", 2794, 4318},
+    {"JENVCHOU3", 1200, 2350}, {"You2", 1140, 1620},   {"You3", 980, 1480},    {"You4", 1050, 2350},
+    {"OhhukuHagakiYoko", 1480, 2000}, {"JENVCHOU3YOU", 1200, 2350}, {"7.25X10.5", 1841, 2667},
+    {"10X11", 2540, 2794},     {"11X15", 2794, 3810},
+};
 
 inline constexpr DWORD kOutPaperSizeT[] = {262};
 inline constexpr Arg kOutPaperSizeRows[] = {

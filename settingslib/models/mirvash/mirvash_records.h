@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string_view>
 
 #include "settingslib/frame/records.h"
 #include "settingslib/frame/value_map.h"
@@ -131,5 +132,13 @@ inline constexpr auto kDevicePasswords = std::span(qt5200lk::kDevicePasswords).f
 
 // What SetDeviceInfo writes, in order.
 std::span<const DeviceSpec> DeviceUpdate(PrinterGroup group, MemoryVariant variant);
+
+// ---- user papers
+
+// User-defined paper: long edge 127.0 to 355.6 mm, short edge 76.2 to 215.9 mm (or in 0.01 inch).
+inline constexpr LONG kFormMm[4] = {1270, 3556, 762, 2159};
+inline constexpr LONG kFormInch[4] = {500, 1400, 300, 850};
+// SetForm of the family: no numbered user papers; always 0, "Result" traced when initialised.
+int NoNumberedForms(CDrvQvBase& object, std::u16string_view detail);
 
 }  // namespace mirvash

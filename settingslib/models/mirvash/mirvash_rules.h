@@ -25,12 +25,12 @@ constexpr bool IsEnvelopeSize(LONG size) {
   return false;
 }
 
-// The 28 size rows over inputs (output size 262, paper size 8, `Extra` fixed inputs, column input): first
-// "SameAsPaperSize" with each paper size, then each output size with any paper size.
-template <size_t Extra, size_t Cols>
+// The size rows over inputs (output size 262, paper size 8, `Extra` fixed inputs, column input): first
+// "SameAsPaperSize" with each paper size, then each output size with any paper size; 28 over kSizes.
+template <size_t Extra, size_t Cols, const auto& Sizes = kSizes>
 constexpr auto SizeRows(std::array<LONG, Extra> extra, std::array<LONG, Cols> envelope, std::array<LONG, Cols> plain) {
-  return EffectiveSizeRows<kSizes, Extra, Cols>(kSameAsPaperFirst, extra,
-                                                [=](LONG size) { return IsEnvelopeSize(size) ? envelope : plain; });
+  return EffectiveSizeRows<Sizes, Extra, Cols>(kSameAsPaperFirst, extra,
+                                               [=](LONG size) { return IsEnvelopeSize(size) ? envelope : plain; });
 }
 
 // A rule of the common tables under this class, refusing what no row lists.

@@ -1,7 +1,6 @@
 // CQvDdmMirvash: the print status and device records and the device update.
 #include <array>
 #include <cstddef>
-#include <cstring>
 
 #include "settingslib/frame/records.h"
 #include "settingslib/models/casdro/casdro4me_records.h"
@@ -9,6 +8,7 @@
 #include "settingslib/models/mirvash/mirvash_records.h"
 #include "settingslib/models/vantoro/vantoro_records.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/status_count_kit.h"
 #include "settingslib/rules/words.h"
 
 namespace {
@@ -62,14 +62,7 @@ int CQvDdmMirvash::GetStatus(PrintStatus* status) {
                                 [this](PrintStatus* s) { return CDrvQvBase::GetStatus(s); }, kStatus);
   if (!result || !status) return result;
   // The insert-sheet positions in use: page numbers start at 2.
-  BYTE* record = reinterpret_cast<BYTE*>(status);
-  int16_t count = 0;
-  for (size_t offset = 266; offset <= 304; offset += 2) {
-    int16_t page = 0;
-    std::memcpy(&page, record + offset, sizeof page);
-    if (page >= 2) ++count;
-  }
-  std::memcpy(record + 264, &count, sizeof count);
+  CountRecordWordsAtLeast(reinterpret_cast<BYTE*>(status), 264, 266);
   return result;
 }
 

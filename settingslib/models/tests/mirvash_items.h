@@ -7,6 +7,7 @@
 
 #include "settingslib/catalogue/mirvash_drivers.h"
 #include "settingslib/models/mirvash/mirvash.h"
+#include "settingslib/models/mirvash/mirvash_oskelt.h"
 #include "settingslib/models/tests/model_fixture.h"
 
 namespace modeltest {
@@ -36,6 +37,11 @@ class MirvashTest : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::MirvashDriverName(0), "6.4.0.12", MirvashItems); }
   CQvDdmMirvash* Model() { return ObjectAs<CQvDdmMirvash>(); }
+};
+
+class MirvashOskeltTest : public ModelTest {
+ protected:
+  void SetUp() override { Install(catalogue::MirvashOskeltDriverName(), "6.4.1.1", MirvashItems); }
 };
 
 }  // namespace modeltest
