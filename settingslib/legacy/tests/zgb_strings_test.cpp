@@ -118,6 +118,9 @@ TEST(ZgbStrings, SettingStringsReachTheDeviceModeOnCreateDC) {
          EXPECT_EQ(PickStoredTTBitmapZgb2(nullptr, a.Raw(zgbdm::kTtBitmap), a.g()), 1);
          EXPECT_EQ(PickStoredEnvelopeRotateZgb2(nullptr, a.Raw(zgbdm::kEnvelopeRotate), a.g()), 1);
        }, Typed(9, 5)},
+      {"quality", "QualityType:OHP", [](Api& a) {
+         EXPECT_EQ(PickStoredQualityTypeZgb2(nullptr, a.Raw(zgbdm::kQualityType), a.g()), 4);
+       }},
       {"job id", "JobID:job-7", [](Api& a) {
          EXPECT_EQ(a.Text(NT40GetDmField0x704Zgb2, W95GetDmField0x474Zgb2), "job-7");
        }, Typed(9, 5)},
@@ -173,6 +176,34 @@ TEST(ZgbStrings, Refusals) {
         EXPECT_TRUE(sink.sink.Texts().empty());
       }
       EXPECT_FALSE(a.Pending());
+    }
+  }
+}
+
+// QualityType per driver type and system: the quality mode the driver's list keeps for the code.
+TEST(ZgbStrings, QualityTypesPerDriverType) {
+  struct Case {
+    int model, position;
+    const char* word;
+    int code;
+  };
+  const Case cases[] = {
+      {1, 0, "OHP", 4}, {7, 0, "OHP", 4}, {3, 4, "Draw", 7}, {4, 3, "Draw", 7}, {9, 6, "OHP", 4},
+      {50, 5, "OHP", 4}, {100, 2, "Standard", 1},
+  };
+  for (const auto& system : {zgbtest::Xp(), zgbtest::Win98()}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.word) + " type position " + std::to_string(c.position) +
+                   (system.platformId == 2 ? " NT" : " Windows 95"));
+      Api a(system, Typed(c.model, c.position));
+      ASSERT_NE(a.h, nullptr);
+      SinkScope sink;
+      ASSERT_EQ(qvPAPI_SetEX(a.api, (std::string("QualityType:") + c.word).c_str()), 1)
+          << (sink.sink.Texts().empty() ? "" : sink.sink.Texts().back());
+      HDC dc = qvPAPI_CreateDC(a.api);
+      ASSERT_NE(dc, nullptr) << (sink.sink.Texts().empty() ? "" : sink.sink.Texts().back());
+      EXPECT_EQ(PickStoredQualityTypeZgb2(nullptr, a.Raw(zgbdm::kQualityType), a.g()), c.code);
+      EXPECT_EQ(qvPAPI_DeleteDC(a.api, dc), 1);
     }
   }
 }

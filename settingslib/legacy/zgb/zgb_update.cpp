@@ -15,6 +15,7 @@
 #include "settingslib/legacy/zgb/zgb_dm_fields.h"
 #include "settingslib/legacy/zgb/zgb_family.h"
 #include "settingslib/legacy/zgb/zgb_pickers.h"
+#include "settingslib/legacy/zgb/zgb_quality.h"
 #include "settingslib/legacy/zgb/zgb_stores.h"
 #include "settingslib/legacy/zgb/zgb_values.h"
 
@@ -177,6 +178,9 @@ int UpdateOf(LegacyPrinterHandle* h, bool nt) {
          : Win95SetColorBalanceValueZgb2(h, index, S->colorBalance[at], m);
     });
   }
+  row(kQualityType, [&] { return CheckQualityTypeValueZgb2(h, S, e); }, [&] {
+    nt ? NT40SetQualityTypeDispatchZgb2(h, S->qualityType, m) : Win95SetQualityTypeDispatchZgb2(h, S->qualityType, m);
+  });
   row(kProfileType, none, [&] { ZGB_SET(ProfileType, S->profileType, m); });
   row(kProfileWhitePoint, [&] { return CheckProfileWhitePointAllowedRtn(h, S, e.profileType); },
       [&] { ZGB_SET(WhitePoint, S->profileWhitePoint, m); });
