@@ -86,10 +86,19 @@ TEST(ZgbStatus, PendingSettingsThenTheDeviceMode) {
     EXPECT_EQ(At(st, 18), At(st, 16));
     EXPECT_EQ(At(st, 12), 3);
     EXPECT_EQ(At(st, 230), 2);  // NT 4 always 2; Windows 95 from a clear bit 0
+    EXPECT_EQ(At(st, 232), 2);
     EXPECT_EQ(st.bytes[9000], 0);
+    // Both image-mode fields follow a pending ImageMode.
+    x.s().imageMode = 1;
+    SetChange(x.s(), zgbbits::kImageMode);
+    st = x.Status();
+    EXPECT_EQ(At(st, 232), 1);
+    EXPECT_EQ(At(st, 230), x.nt ? 2 : 1);
     ClearLegacySettings(x.h->entry->settings);
+    x.Field(zgbdm::kOptionBits, 0x02);
     x.pub().dmPrintQuality = 1200;
     st = x.Status();
+    EXPECT_EQ(At(st, 232), 1);
     EXPECT_EQ(At(st, 26), 1);
     EXPECT_EQ(At(st, 62), 20);
     EXPECT_STREQ(reinterpret_cast<const char*>(st.bytes + 832), "device-id");

@@ -156,7 +156,8 @@ void Fill(const Query& q) {
   for (int i = 0; i < 12; ++i) q.Put(kColorBalance + 2 * i, PickStoredColorBalanceZgb2(s, i, q.Raw(zgbdm::kColorBalance[i])));
   const int bits = q.Raw(zgbdm::kOptionBits);
   q.Put(kImageMode1, q.nt ? 2 : PickStoredImageModeZgb2(s, bits, g));
-  q.Put(kImageMode2, PickStoredSpAppSetZgb2(s, bits, g));
+  // The second image-mode field: ImageMode again, its device source bit 0x02 of the switch word.
+  q.Put(kImageMode2, HasChange(q.s, zgbbits::kImageMode) ? q.s.imageMode : (bits & 0x02) ? 1 : 2);
   q.Put(kVagueAuto, PickStoredVagueAutoZgb2(s, bits, g));
   q.Put(kImageCompress, PickStoredImageCompressZgb2(s, q.Raw(zgbdm::kImageCompress), g));
   q.Put(kTrapping, PickStoredTrappingZgb2(s, q.Raw(zgbdm::kTrapping), g));
