@@ -9,7 +9,10 @@
 #include "settingslib/legacy/tests/zgb_machine.h"
 #include "settingslib/legacy/zgb/zgb_bits.h"
 #include "settingslib/legacy/zgb/zgb_dm_fields.h"
+#include "settingslib/legacy/zgb/zgb_device_info.h"
 #include "settingslib/legacy/zgb/zgb_update.h"
+#include "settingslib/legacy/legacy_system.h"
+#include "settingslib/legacy/layoutmaps/zgb_map.h"
 
 namespace {
 
@@ -126,6 +129,32 @@ TEST(ZgbUpdate, NothingToWriteAndUnreadableSettings) {
     EXPECT_FALSE(x.CreateDC());
     EXPECT_TRUE(HasChange(x.s(), zgbbits::kCopies));
     EXPECT_EQ(x.pub().dmCopies, before[offsetof(DEVMODEA, dmCopies)]);
+  }
+}
+
+// Making the printer the default stores the updated device mode: the spooler's default (NT) or the registry's
+// "Default DevMode" (Windows 95, kept at its stored size).
+TEST(ZgbUpdate, DefaultPrinterStoresTheDeviceMode) {
+  for (const auto& system : {zgbtest::Xp(), zgbtest::Win98()}) {
+    Handle x(system);
+    ASSERT_NE(x.h, nullptr);
+    ASSERT_EQ(LO_SetDispatch(x.h, "Copies:4,Scale:150"), 1);
+    ASSERT_EQ(LO_SetDefaultPrinterDispatch(x.h, 0), 1);
+    EXPECT_FALSE(x.Pending());
+    if (x.nt) {
+      HGLOBAL memory = 0;
+      BYTE* dm = nullptr;
+      ASSERT_EQ(ReadPrinterDevModeZgb2("ZGB", &memory, &dm, 0), 1);
+      const auto* d = reinterpret_cast<const DEVMODEA*>(dm);
+      EXPECT_EQ(d->dmCopies, 4);
+      EXPECT_EQ(zgbdm::kZoomPercent.Read(dm, size_t{d->dmSize} + d->dmDriverExtra, true), 150);
+      FreeGlobalBlock(memory);
+    } else {
+      const size_t size = static_cast<size_t>(W95GetDmTotalSizeZgb2());
+      std::vector<BYTE> stored = Machine::StoredDefaultDevMode("ZGB");
+      ASSERT_EQ(stored.size(), size);
+      EXPECT_EQ(reinterpret_cast<const DEVMODEA*>(stored.data())->dmCopies, 4);
+    }
   }
 }
 
