@@ -2,6 +2,7 @@
 // answers 0.
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/win/winbase.h"
@@ -162,22 +163,33 @@ TEST_F(MirvashTest, DeviceRecordReads) {
       {{{1028, 1}}, offsetof(DeviceInfo, sAppLink), 1},
       {{{1037, 5}}, offsetof(DeviceInfo, sSubstTray), 6},
   });
-  // Memory variant A on model 1354: 768 and 1024 only.
-  Install(catalogue::MirvashDriverName(1), "6.4.0.12", MirvashItems);
-  RunDeviceFields({
+  // By model, of both brands: variant A (1354, 4100) knows 768 and 1024 only; the smaller printers (1355, 4101)
+  // have no hard disk field and one tray module; 4099 is a larger printer of variant B.
+  const auto variantA = std::vector<RecordFieldCase>{
       {{{803, 0}, {1428, 256}}, offsetof(DeviceInfo, sMemorySelect), 0},
       {{{803, 0}, {1428, 768}}, offsetof(DeviceInfo, sMemorySelect), 136},
       {{{803, 1}, {1428, 1024}}, offsetof(DeviceInfo, sMemorySelect), 137},
       {{{805, 3}}, offsetof(DeviceInfo, sTrayModuleSelect), 5},
-  });
-  // The smaller model 1355: no hard disk field, one tray module.
-  Install(catalogue::MirvashDriverName(2), "6.4.0.12", MirvashItems);
-  RunDeviceFields({
+      {{{771, 1}}, offsetof(DeviceInfo, sHardDisk), 1},
+  };
+  const auto smaller = std::vector<RecordFieldCase>{
       {{{771, 1}}, offsetof(DeviceInfo, sHardDisk), 0},
       {{{805, 2}}, offsetof(DeviceInfo, sTrayModuleSelect), 0},
       {{{805, 1}}, offsetof(DeviceInfo, sTrayModuleSelect), 3},
       {{{803, 1}, {1428, 512}}, offsetof(DeviceInfo, sMemorySelect), 131},
-  });
+  };
+  const auto largerB = std::vector<RecordFieldCase>{
+      {{{803, 0}, {1428, 256}}, offsetof(DeviceInfo, sMemorySelect), 123},
+      {{{805, 3}}, offsetof(DeviceInfo, sTrayModuleSelect), 5},
+      {{{771, 1}}, offsetof(DeviceInfo, sHardDisk), 1},
+  };
+  const std::pair<int, std::vector<RecordFieldCase>> byModel[] = {
+      {1, variantA}, {2, smaller}, {3, smaller}, {4, largerB}, {5, variantA}};
+  for (const auto& [n, cases] : byModel) {
+    SCOPED_TRACE(catalogue::kMirvashModelIds[n]);
+    Install(catalogue::MirvashDriverName(n), "6.4.0.12", MirvashItems);
+    RunDeviceFields(cases);
+  }
 }
 
 TEST_F(MirvashTest, DeviceRecordTexts) {
