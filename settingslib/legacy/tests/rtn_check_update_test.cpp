@@ -10,6 +10,7 @@
 #include "platform/spool/devmode.h"
 #include "platform/win/errors.h"
 #include "settingslib/frame/exports.h"
+#include "settingslib/frame/records.h"
 #include "settingslib/frame/messages.h"
 #include "settingslib/frame/tests/trace_support.h"
 #include "settingslib/frame/trace.h"
@@ -32,6 +33,7 @@ int qvPAPI_DeleteDC(ApiHandle*, HDC);
 int qvPAPI_Destroy(ApiHandle*);
 int qvPAPI_SetDefaultPrinter(ApiHandle*, int);
 int qvPAPI_ResetDC(ApiHandle*, HDC);
+int qvPAPI_GetStatus(ApiHandle*, PrintStatus*);
 }
 
 namespace {
@@ -109,7 +111,8 @@ bool Has(const std::vector<std::string>& lines, const std::string& part) {
 }  // namespace
 
 // Setting strings per keyword group, then CreateDC: the fields each group writes, UTF-16 texts on NT 4 and
-// ANSI ones on Windows 95, on/off fields of 32 and 16 bits.
+// ANSI ones on Windows 95, on/off fields of 32 and 16 bits; then the status record (a device value without a
+// code shows 0).
 TEST(RtnCheckUpdate, SettingStringsReachTheDeviceModeOnCreateDC) {
   rtntest::Printer fax;  // a fax model: the fax job's fields
   fax.driver = "RTN Color 900 FAX";
@@ -123,30 +126,31 @@ TEST(RtnCheckUpdate, SettingStringsReachTheDeviceModeOnCreateDC) {
     std::function<void(Api&)> check;
     rtntest::Printer printer = {};
     void (*before)(Api&) = nullptr;
+    std::vector<std::pair<size_t, int16_t>> status = {};  // status record offset, code
   } cases[] = {
       {"copies and resolution", "Copies:5,Res:600", [](Api& a) {
          EXPECT_EQ(a.Pub().dmCopies, 5);
          EXPECT_EQ(a.Pub().dmPrintQuality, 600);
          EXPECT_EQ(a.Pub().dmYResolution, 600);
-       }},
+       }, {}, nullptr, {{26, 5}, {216, 3}}},
       {"scale", "Scale:150", [](Api& a) {
          EXPECT_EQ(a.At(&NT40GetDmField0x4CRtn, &W95GetDmField0x28Rtn, 4, 2), 1u);
          EXPECT_EQ(a.At(&NT40GetDmOutPaperAt0x50Rtn, &W95GetDmOutPaperAt0x2ARtn, 2, 2), 150u);
-       }},
+       }, {}, nullptr, {{4, 150}}},
       {"scale with zoom off", "Scale:150,Zoom:No", [](Api& a) {
          EXPECT_EQ(a.At(&NT40GetDmField0x4CRtn, &W95GetDmField0x28Rtn, 4, 2), 0u);
          EXPECT_EQ(a.At(&NT40GetDmOutPaperAt0x50Rtn, &W95GetDmOutPaperAt0x2ARtn, 2, 2), 150u);
        }},
-      {"orientation", "Orientation:Land", [](Api& a) { EXPECT_EQ(a.Pub().dmOrientation, 2); }},
+      {"orientation", "Orientation:Land", [](Api& a) { EXPECT_EQ(a.Pub().dmOrientation, 2); }, {}, nullptr, {{10, 2}}},
       {"colour", "ColorMode:BlackAndWhite,AdjustQuality:Offer,TextSmoothing:Yes", [](Api& a) {
          EXPECT_EQ(a.Pub().dmColor, 1);
          EXPECT_EQ(a.At(&NT40GetDmField0x7ARtn, &W95GetDmField0x46Rtn, 2, 2), 1u);
          EXPECT_EQ(a.At(&NT40GetDmField0x30ARtn, &W95GetDmField0x1AARtn, 2, 2), 2u);
          EXPECT_EQ(a.At(&NT40GetDmTextSmoothingRtn, &W95GetDmTextSmoothingRtn, 4, 2), 1u);
-       }},
+       }, {}, nullptr, {{98, 2}, {104, 1}, {192, 1}}},
       {"security print", "PrintType:Yes", [](Api& a) {
          EXPECT_EQ(a.At(&NT40GetDmPrintTypeRtn, &W95GetDmPrintTypeRtn, 2, 2), 1u);
-       }, {}, [](Api& a) { a.h->deviceOptionFlags |= 1u << 2; }},
+       }, {}, [](Api& a) { a.h->deviceOptionFlags |= 1u << 2; }, {{70, 1}}},
       {"fax job", "FaxPageCount:12,FaxTime:13:45,FaxMultiSendName:multi,FaxFromName:Sato,FaxSendEntryName:desk,"
                   "FaxToNumber:\"0312[G3]\"", [](Api& a) {
          EXPECT_EQ(a.Text(&NT40GetDmField0xC48Rtn, &W95GetDmField0x6C6Rtn, true), "12");
@@ -163,19 +167,24 @@ TEST(RtnCheckUpdate, SettingStringsReachTheDeviceModeOnCreateDC) {
          EXPECT_EQ(a.At(&NT40GetDmPageComposeTypeRtn, &W95GetDmPageComposeTypeRtn, 2, 2), 2u);
          EXPECT_EQ(a.At(&NT40GetDmBookletMarginRtn, &W95GetDmBookletMarginRtn, 4, 2), 1u);
          EXPECT_EQ(a.At(&NT40GetDmField0x478Rtn, &W95GetDmField0x272Rtn, 2, 2), 10u);
-       }, {}, [](Api& a) { a.h->deviceOptionFlags |= 1u << 6; }},  // a duplex unit
+       }, {}, [](Api& a) { a.h->deviceOptionFlags |= 1u << 6; },  // a duplex unit
+       {{20, 3}, {34, 3}, {56, 1}, {60, 10}}},
       {"ICC profiles", "ProfileType:ICC,ICCProfileImage:Image,ICCProfileImageFile:photo.icm", [](Api& a) {
          EXPECT_EQ(a.At(&NT40GetDmProfileTypeRtn, &W95GetDmProfileTypeRtn, 2, 2), 2u);
          EXPECT_EQ(a.At(&NT40GetDmField0x2CCRtn, &W95GetDmField0x18ARtn, 4, 2), 1u);
          EXPECT_EQ(a.At(&NT40GetDmField0x2D0Rtn, &W95GetDmField0x18CRtn, 4, 2), 0u);
          EXPECT_EQ(a.Text(&NT40GetDmField0x1C8Rtn, &W95GetDmField0x109Rtn, true), "photo.icm");
-       }},
+       }, {}, nullptr, {{182, 3}, {188, 3}}},
       {"object adjustment", "AdjustObjectLightness:text[20]", [](Api& a) {
          EXPECT_EQ(a.At(&NT40GetDmAdjustObjectLightnessAt0x80Rtn, &W95GetDmAdjustObjectLightnessAt0x4CRtn, 4, 2), 1u);
          EXPECT_EQ(a.At(&NT40GetDmAdjustObjectLightnessAt0x88Rtn, &W95GetDmAdjustObjectLightnessAt0x50Rtn, 4, 4), 1u);
          EXPECT_EQ(a.At(&NT40GetDmAdjustObjectLightnessAt0x8ERtn, &W95GetDmAdjustObjectLightnessAt0x56Rtn, 2, 2), 20u);
-       }},
-      {"job id", "JobID:job-7", [](Api& a) { EXPECT_EQ(a.Text(&NT40GetDmField0x482Rtn, &W95GetDmField0x27CRtn, false), "job-7"); }},
+       }, {}, nullptr, {{112, 20}}},
+      {"job id", "JobID:job-7", [](Api& a) { EXPECT_EQ(a.Text(&NT40GetDmField0x482Rtn, &W95GetDmField0x27CRtn, false), "job-7"); },
+       {}, [](Api& a) {  // an output tray the status does not know
+         const uint16_t unknown = 14;
+         std::memcpy((a.nt ? &NT40GetDmOutBinRtn : &W95GetDmOutBinRtn)(a.Dm()), &unknown, 2);
+       }, {{22, 0}}},
       {"mailbox", "SintenBoxNumber:12,SintenBoxPassword:4711", [](Api& a) {
          EXPECT_EQ(a.Text(&NT40GetDmField0x1260Rtn, &W95GetDmField0x9EERtn, true), "12");
          EXPECT_EQ(a.Text(&NT40GetDmField0x126ARtn, &W95GetDmField0x9F3Rtn, true), "4711");
@@ -201,6 +210,13 @@ TEST(RtnCheckUpdate, SettingStringsReachTheDeviceModeOnCreateDC) {
       HDC dc = qvPAPI_CreateDC(a.api);
       ASSERT_NE(dc, nullptr) << (sink.sink.Texts().empty() ? "" : sink.sink.Texts().back());
       c.check(a);
+      PrintStatus st{};
+      ASSERT_EQ(qvPAPI_GetStatus(a.api, &st), 1);
+      for (const auto& [offset, code] : c.status) {
+        int16_t v;
+        std::memcpy(&v, st.bytes + offset, 2);
+        EXPECT_EQ(v, code) << "status at " << offset;
+      }
       EXPECT_TRUE(a.Pending());  // a device context leaves the settings for the next one
       EXPECT_EQ(qvPAPI_DeleteDC(a.api, dc), 1);
     }
