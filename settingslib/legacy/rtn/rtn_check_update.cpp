@@ -296,15 +296,19 @@ std::vector<Row> Rows(Walk& w) {
   const BYTE* job = h->entry->fax;
   auto pick = [nt](auto a, auto b) { return nt ? a : b; };
   std::vector<Row> r;
-  r.push_back({kCopies, [=, &e] { return CheckCopiesValueRtn(h, s, e, m, g); },
-               [=] { Dm(h)->dmCopies = s->copies; }});
-  r.push_back({kPaperSize, [=, &e] { return CheckPaperSizeValueRtn(h, s, e, m); },
-               [=, &e] { pick(&NT40SetPaperSizeValueRtn, &Win95SetPaperSizeValueRtn)(h, s->paperSize, e.staple, e.punch); }});
-  r.push_back({kOutPaper, [=, &e] { return CheckOutPaperValueRtn(h, s, e, m); }, [=, &e] {
-                 if (nt) NT40SetOutPaperValueRtn(h, s->outPaper, m);
-                 else Win95SetOutPaperValueRtn(h, s->outPaper, e.paperSize);
+  r.push_back({kCopies, [=, &e] { return CheckCopiesValueRtn(h, s, e, m, g); }, [=] { Dm(h)->dmCopies = s->copies; }});
+  r.push_back(
+      {kPaperSize, [=, &e] { return CheckPaperSizeValueRtn(h, s, e, m); },
+       [=, &e] { pick(&NT40SetPaperSizeValueRtn, &Win95SetPaperSizeValueRtn)(h, s->paperSize, e.staple, e.punch); }});
+  r.push_back({kOutPaper, [=, &e] { return CheckOutPaperValueRtn(h, s, e, m); },
+               [=, &e] {
+                 if (nt)
+                   NT40SetOutPaperValueRtn(h, s->outPaper, m);
+                 else
+                   Win95SetOutPaperValueRtn(h, s->outPaper, e.paperSize);
                }});
-  r.push_back({kScale, [=, &e] { return CheckScaleValueRtn(h, s, e.pageComposeType); }, [=] {
+  r.push_back({kScale, [=, &e] { return CheckScaleValueRtn(h, s, e.pageComposeType); },
+               [=] {
                  Write(h, f.zoomOn, f.onOff, s->scale == 100 ? 0 : 1);
                  Write(h, f.zoom, 16, s->scale);
                }});
@@ -342,14 +346,12 @@ std::vector<Row> Rows(Walk& w) {
                [=] { pick(&SetPosterTonboValue, &Win95SetPosterTonboValueRtn)(h, s->posterTonbo, m); }});
   r.push_back({kBindingMargin, [=, &e] { return CheckBindingMarginValueRtn(h, s, e, m); },
                [=] { pick(&SetBindingMarginValue, &Win95SetBindingMarginValueRtn)(h, s->bindingMargin, m); }});
-  r.push_back({kBindingWidthFront,
-               [=, &e] { return CheckBindingMarginPlaceAllowedZgb2(h, s, e.bindingMargin); }, [=] {
-                 pick(&SetBindingMarginPlaceValue, &Win95SetBindingMarginPlaceValueRtn)(h, 1, s->bindingWidthFront);
-               }});
-  r.push_back({kBindingWidthBack,
-               [=, &e] { return CheckBindingMarginPlaceAllowedRtn(h, s, e.bindingMargin, e.duplex); }, [=] {
-                 pick(&SetBindingMarginPlaceValue, &Win95SetBindingMarginPlaceValueRtn)(h, 3, s->bindingWidthBack);
-               }});
+  r.push_back(
+      {kBindingWidthFront, [=, &e] { return CheckBindingMarginPlaceAllowedZgb2(h, s, e.bindingMargin); },
+       [=] { pick(&SetBindingMarginPlaceValue, &Win95SetBindingMarginPlaceValueRtn)(h, 1, s->bindingWidthFront); }});
+  r.push_back(
+      {kBindingWidthBack, [=, &e] { return CheckBindingMarginPlaceAllowedRtn(h, s, e.bindingMargin, e.duplex); },
+       [=] { pick(&SetBindingMarginPlaceValue, &Win95SetBindingMarginPlaceValueRtn)(h, 3, s->bindingWidthBack); }});
   r.push_back({kAutoScale, [=, &e] { return CheckAutoScaleValueRtn(h, s, e.bindingMargin); },
                [=] { pick(&NT40SetAutoScaleValueRtn, &Win95SetAutoScaleValueRtn)(h, s->autoScale, m); }});
   r.push_back({kOffsetCatch, [=, &e] { return CheckOffsetCatchValueRtn(h, s, e, m); },
@@ -358,26 +360,38 @@ std::vector<Row> Rows(Walk& w) {
                [=] { pick(&SetDepartmentSortValue, &Win95SetDepartmentSortValueRtn)(h, s->collate, m); }});
   r.push_back({kPaperType, [=, &e] { return CheckPaperTypeValueRtn(h, s, e, m); },
                [=] { pick(&NT40SetPaperTypeValueRtn, &Win95SetPaperTypeValueRtn)(h, s->paperType, m); }});
-  r.push_back({kOhpInsertSheetBin, [=, &e] { return CheckOHPInsertSheetBinValueRtn(h, s, e, m); }, [=] {
-                 pick(&NT40SetOHPInsertSheetBinValueRtn, &Win95SetOHPInsertSheetBinValueRtn)(h, s->ohpInsertSheetBin, m);
+  r.push_back({kOhpInsertSheetBin, [=, &e] { return CheckOHPInsertSheetBinValueRtn(h, s, e, m); },
+               [=] {
+                 pick(&NT40SetOHPInsertSheetBinValueRtn, &Win95SetOHPInsertSheetBinValueRtn)(h, s->ohpInsertSheetBin,
+                                                                                             m);
                }});
-  r.push_back({kTtSubstitute, {},
-               [=] { pick(&NT40SetTTSubstituteValueRtn, &SetTTSubstituteValue)(h, s->ttSubstitute, m); }});
+  r.push_back(
+      {kTtSubstitute, {}, [=] { pick(&NT40SetTTSubstituteValueRtn, &SetTTSubstituteValue)(h, s->ttSubstitute, m); }});
   if (nt) r.push_back(vagueAuto);
   for (int i = 0; i < 4; ++i) {
-    r.push_back({kLightness[i], [=, &e] { return CheckAdjustObjectLightnessValueRtn(h, s, e.colorMode, e.printMode, e.adjustQuality); },
-                 [=] { pick(&NT40SetAdjustObjectLightnessValueRtn, &Win95SetAdjustObjectLightnessValueRtn)(h, i + 1, s->lightness[i]); }});
+    r.push_back(
+        {kLightness[i],
+         [=, &e] { return CheckAdjustObjectLightnessValueRtn(h, s, e.colorMode, e.printMode, e.adjustQuality); },
+         [=] {
+           pick(&NT40SetAdjustObjectLightnessValueRtn, &Win95SetAdjustObjectLightnessValueRtn)(h, i + 1,
+                                                                                               s->lightness[i]);
+         }});
   }
   for (int i = 0; i < 4; ++i) {
-    r.push_back({kChroma[i], [=, &e] { return CheckAdjustObjectChromaValueRtn(h, s, e.colorMode, e.adjustQuality); },
-                 [=] { pick(&SetAdjustObjectChromaValue, &Win95SetAdjustObjectChromaValueRtn)(h, i + 1, s->chroma[i]); }});
+    r.push_back(
+        {kChroma[i], [=, &e] { return CheckAdjustObjectChromaValueRtn(h, s, e.colorMode, e.adjustQuality); },
+         [=] { pick(&SetAdjustObjectChromaValue, &Win95SetAdjustObjectChromaValueRtn)(h, i + 1, s->chroma[i]); }});
   }
   for (int i = 0; i < 4; ++i) {
-    r.push_back({kContrast[i], [=, &e] { return CheckAdjustObjectContrastValueRtn(h, s, e.colorMode, e.printMode, e.adjustQuality); },
-                 [=] { pick(&SetAdjustObjectContrastValue, &Win95SetAdjustObjectContrastValueRtn)(h, i + 1, s->contrast[i]); }});
+    r.push_back({kContrast[i],
+                 [=, &e] { return CheckAdjustObjectContrastValueRtn(h, s, e.colorMode, e.printMode, e.adjustQuality); },
+                 [=] {
+                   pick(&SetAdjustObjectContrastValue, &Win95SetAdjustObjectContrastValueRtn)(h, i + 1, s->contrast[i]);
+                 }});
   }
-  r.push_back({kAdjustColorBalance, {},
-               [=] { pick(&SetAdjustColorBalance, &Win95SetAdjustColorBalanceValueRtn)(h, s->adjustColorBalance, m); }});
+  r.push_back({kAdjustColorBalance, {}, [=] {
+                 pick(&SetAdjustColorBalance, &Win95SetAdjustColorBalanceValueRtn)(h, s->adjustColorBalance, m);
+               }});
   using LevelSetter = int (*)(LegacyPrinterHandle*, int, int);
   struct Range {
     const ChangeBit* bits;
@@ -393,7 +407,8 @@ std::vector<Row> Rows(Walk& w) {
                    [=] { (nt ? range.ntSet : range.w95Set)(h, i + 1, range.values[i]); }});
     }
   }
-  r.push_back({kProfileType, [=, &e] { return CheckProfileTypeValueRtn(h, s, e.colorMode, e.printMode, e.adjustQuality); },
+  r.push_back({kProfileType,
+               [=, &e] { return CheckProfileTypeValueRtn(h, s, e.colorMode, e.printMode, e.adjustQuality); },
                [=] { pick(&SetProfileTypeValue, &Win95SetProfileTypeValueRtn)(h, s->profileType, m); }});
   r.push_back({kProfileWhitePoint, [=, &w] { return CheckProfileWhitePointAllowedRtn(h, s, w.profileType); },
                [=] { pick(&SetWhitePointValue, &Win95SetWhitePointValueRtn)(h, s->profileWhitePoint, m); }});
@@ -404,39 +419,52 @@ std::vector<Row> Rows(Walk& w) {
                  const std::string t = Stored(s->iccProfileMonitorFile, sizeof s->iccProfileMonitorFile);
                  pick(&NT40SetICCProfileMonitorFileValueRtn, &Win95SetICCProfileMonitorFileValueRtn)(h, t.c_str(), m);
                }});
-  r.push_back({kIccProfileImage, [=, &w] { return CheckICCProfileImageAllowedZgb2(h, s, w.profileType); },
-               [=] { pick(&NT40SetICCProfileImageValueRtn, &Win95SetICCProfileImageValueRtn)(h, s->iccProfileImage, m); }});
+  r.push_back(
+      {kIccProfileImage, [=, &w] { return CheckICCProfileImageAllowedZgb2(h, s, w.profileType); },
+       [=] { pick(&NT40SetICCProfileImageValueRtn, &Win95SetICCProfileImageValueRtn)(h, s->iccProfileImage, m); }});
   r.push_back({kIccProfileImageFile,
-               [=, &w] { return CheckICCProfileImageFileAllowedZgb2(h, s, w.profileType, w.iccProfileImage); }, [=] {
+               [=, &w] { return CheckICCProfileImageFileAllowedZgb2(h, s, w.profileType, w.iccProfileImage); },
+               [=] {
                  const std::string t = Stored(s->iccProfileImageFile, sizeof s->iccProfileImageFile);
                  pick(&NT40SetICCProfileImageFileValueRtn, &Win95SetICCProfileImageFileValueRtn)(h, t.c_str(), m);
                }});
   r.push_back({kTextGrayGuarantee, [=, &e] { return CheckTextGrayGuaranteeValueRtn(h, s, e.colorMode); },
-               [=] { pick(&NT40SetTextGrayGuaranteeValueRtn, &Win95SetTextGrayGuaranteeValueRtn)(h, s->textGrayGuarantee, m); }});
+               [=] {
+                 pick(&NT40SetTextGrayGuaranteeValueRtn, &Win95SetTextGrayGuaranteeValueRtn)(h, s->textGrayGuarantee,
+                                                                                             m);
+               }});
   r.push_back({kTextSmoothing, [=, &e] { return CheckTextSmoothingValueRtn(h, s, e.printMode); },
                [=] { pick(&NT40SetTextSmoothingValueRtn, &Win95SetTextSmoothingValueRtn)(h, s->textSmoothing, m); }});
   r.push_back({kTextColorToBlack, [=, &e] { return CheckTextColorToBlackValueRtn(h, s, e.colorMode); },
                [=] { pick(&SetTextColorToBlackValue, &Win95SetTextColorToBlackValueRtn)(h, s->textColorToBlack, m); }});
   r.push_back({kTextTrapping, [=, &e] { return CheckTextTrappingValueRtn(h, s, e.colorMode, e.printMode); },
                [=] { pick(&SetTextTrappingValue, &Win95SetTextTrappingValueRtn)(h, s->textTrapping, m); }});
-  r.push_back({kGraphGrayGuarantee, [=, &e] { return CheckGraphGrayGuaranteeValueRtn(h, s, e.colorMode); },
-               [=] { pick(&SetGraphGrayGuaranteeValue, &Win95SetGraphGrayGuaranteeValueRtn)(h, s->graphGrayGuarantee, m); }});
+  r.push_back(
+      {kGraphGrayGuarantee, [=, &e] { return CheckGraphGrayGuaranteeValueRtn(h, s, e.colorMode); },
+       [=] { pick(&SetGraphGrayGuaranteeValue, &Win95SetGraphGrayGuaranteeValueRtn)(h, s->graphGrayGuarantee, m); }});
   r.push_back({kGraphColorToBlack, [=, &e] { return CheckGraphColorToBlackValueRtn(h, s, e.colorMode); },
-               [=] { pick(&NT40SetGraphColorToBlackValueRtn, &Win95SetGraphColorToBlackValueRtn)(h, s->graphColorToBlack, m); }});
+               [=] {
+                 pick(&NT40SetGraphColorToBlackValueRtn, &Win95SetGraphColorToBlackValueRtn)(h, s->graphColorToBlack,
+                                                                                             m);
+               }});
   r.push_back({kImageAutoAdjust, [=, &e] { return CheckImageAutoAdjustValueRtn(h, s, e.colorMode, e.adjustQuality); },
                [=] { pick(&SetImageAutoAdjustValue, &Win95SetImageAutoAdjustValueRtn)(h, s->imageAutoAdjust, m); }});
   r.push_back({kImageSmoothing, [=, &e] { return CheckImageSmoothingValueRtn(h, s, e.printMode); },
                [=] { pick(&SetImageSmoothingValue, &Win95SetImageSmoothingValueRtn)(h, s->imageSmoothing, m); }});
-  r.push_back({kImageEnhancement, [=, &e] { return CheckImageEnhancementValueRtn(h, s, e.printMode); },
-               [=] { pick(&NT40SetImageEnhancementValueRtn, &Win95SetImageEnhancementValueRtn)(h, s->imageEnhancement, m); }});
-  r.push_back({kTonerSave, {}, [=] { pick(&NT40SetTonerSaveValueRtn, &Win95SetTonerSaveValueRtn)(h, s->tonerSave, m); }});
+  r.push_back(
+      {kImageEnhancement, [=, &e] { return CheckImageEnhancementValueRtn(h, s, e.printMode); },
+       [=] { pick(&NT40SetImageEnhancementValueRtn, &Win95SetImageEnhancementValueRtn)(h, s->imageEnhancement, m); }});
+  r.push_back(
+      {kTonerSave, {}, [=] { pick(&NT40SetTonerSaveValueRtn, &Win95SetTonerSaveValueRtn)(h, s->tonerSave, m); }});
   r.push_back({kUsuzumi, [=, &e] { return CheckUsuzumiValueRtn(h, s, e.colorMode, e.printMode); },
                [=] { pick(&NT40SetUsuzumiValueRtn, &Win95SetUsuzumiValueRtn)(h, s->usuzumi, m); }});
   r.push_back({kNup, [=, &e] { return CheckFitToOutPaperValueRtn(h, s, e, m); },
                [=] { pick(&NT40SetFitToOutPaperValueRtn, &Win95SetFitToOutPaperValueRtn)(h, s->nupCode, m); }});
-  r.push_back({kDuplex, [=, &e] { return CheckDuplexValueRtn(h, s, e, m); }, [=] { Win95SetDuplexValueZgb2(h, s->duplex); }});
-  r.push_back({kDocumentMonitor, {},
-               [=] { pick(&NT40SetDocumentMonitorValueRtn, &Win95SetDocumentMonitorValueRtn)(h, s->documentMonitor, m); }});
+  r.push_back(
+      {kDuplex, [=, &e] { return CheckDuplexValueRtn(h, s, e, m); }, [=] { Win95SetDuplexValueZgb2(h, s->duplex); }});
+  r.push_back({kDocumentMonitor, {}, [=] {
+                 pick(&NT40SetDocumentMonitorValueRtn, &Win95SetDocumentMonitorValueRtn)(h, s->documentMonitor, m);
+               }});
   r.push_back({kJobId, {}, [=] {
                  const std::string t = Stored(s->jobId, sizeof s->jobId);
                  pick(&NT40SetJobIDValueRtn, &Win95SetJobIDValueRtn)(h, t.c_str(), m);
@@ -449,48 +477,60 @@ std::vector<Row> Rows(Walk& w) {
                [=] { pick(&SetBookletDivisionValue, &Win95SetBookletDivisionValueRtn)(h, s->bookletDivision, m); }});
   r.push_back({kBookletNumber, [=, &e] { return CheckBookletNumberValueRtn(h, s, e); },
                [=] { pick(&NT40SetBookletNumberValueRtn, &Win95SetBookletNumberValueRtn)(h, s->bookletNumber, m); }});
-  r.push_back({kBookletMargin, [=, &e] { return CheckBookletMarginAllowedZgb2(h, s, e.pageComposeType); },
-               [=] { pick(&NT40SetBookletMarginOnOffValueRtn, &Win95SetBookletMarginOnOffValueRtn)(h, s->bookletMargin, m); }});
+  r.push_back(
+      {kBookletMargin, [=, &e] { return CheckBookletMarginAllowedZgb2(h, s, e.pageComposeType); },
+       [=] { pick(&NT40SetBookletMarginOnOffValueRtn, &Win95SetBookletMarginOnOffValueRtn)(h, s->bookletMargin, m); }});
   r.push_back({kBookletAutoScale,
                [=, &e] { return CheckBookletAutoScaleAllowedRtn(h, s, e.pageComposeType, e.bookletMargin); },
                [=] { pick(&SetBookletAutoScaleValue, &Win95SetBookletAutoScaleValueRtn)(h, s->bookletAutoScale, m); }});
   r.push_back({kBookletMarginValue,
-               [=, &e] { return CheckBookletMarginValueAllowedZgb2(h, s, e.pageComposeType, e.bookletMargin); }, [=] {
-                 pick(&NT40SetBookletMarginAmountValueRtn, &Win95SetBookletMarginAmountValueRtn)(h, s->bookletMarginValue, m);
+               [=, &e] { return CheckBookletMarginValueAllowedZgb2(h, s, e.pageComposeType, e.bookletMargin); },
+               [=] {
+                 pick(&NT40SetBookletMarginAmountValueRtn, &Win95SetBookletMarginAmountValueRtn)(
+                     h, s->bookletMarginValue, m);
                }});
-  r.push_back({kGraph0PathClose, {},
-               [=] { pick(&SetGraph0PathCloseValue, &Win95SetGraph0PathCloseValueRtn)(h, s->graph0PathClose, m); }});
-  r.push_back({kImageCompress, {},
-               [=] { pick(&NT40SetImageCompressValueRtn, &Win95SetImageCompressValueRtn)(h, s->imageCompress, m); }});
-  r.push_back({kGraphThinLine, {},
-               [=] { pick(&NT40SetGraphThinLineValueRtn, &Win95SetGraphThinLineValueRtn)(h, s->graphThinLine, m); }});
+  r.push_back({kGraph0PathClose, {}, [=] {
+                 pick(&SetGraph0PathCloseValue, &Win95SetGraph0PathCloseValueRtn)(h, s->graph0PathClose, m);
+               }});
+  r.push_back({kImageCompress, {}, [=] {
+                 pick(&NT40SetImageCompressValueRtn, &Win95SetImageCompressValueRtn)(h, s->imageCompress, m);
+               }});
+  r.push_back({kGraphThinLine, {}, [=] {
+                 pick(&NT40SetGraphThinLineValueRtn, &Win95SetGraphThinLineValueRtn)(h, s->graphThinLine, m);
+               }});
   r.push_back({kStaple, [=, &e] { return CheckStapleValueRtn(h, s, e, m); },
                [=] { pick(&SetStaplePositionValue, &Win95SetStapleValueRtn)(h, s->staple, m); }});
   r.push_back({kPunch, [=, &e] { return CheckPunchValueRtn(h, s, e, m); },
                [=] { pick(&SetPunchPositionValue, &Win95SetPunchValueRtn)(h, s->punch, m); }});
-  r.push_back({kMixPageOrientation, {},
-               [=] { pick(&SetMixPageOrientationValue, &Win95SetMixPageOrientationValueRtn)(h, s->mixPageOrientation, m); }});
-  r.push_back({kGraphicDisposal, {},
-               [=] { pick(&SetGraphicDisposalValue, &Win95SetGraphicDisposalValueRtn)(h, s->graphicDisposal, m); }});
-  r.push_back({kPrintType,
-               [=, &e, &w] { return CheckPrintTypeValueRtn(h, s, e.coverType, e.collate, e.copies, w.userName.c_str()); },
-               [=] { pick(&NT40SetPrintTypeValueRtn, &Win95SetPrintTypeValueRtn)(h, s->printType, m); }});
-  r.push_back({kConfidentialDocumentNameType, [=, &e] { return CheckConfNameTypeValueRtn(h, s, e.printType); }, [=] {
+  r.push_back({kMixPageOrientation, {}, [=] {
+                 pick(&SetMixPageOrientationValue, &Win95SetMixPageOrientationValueRtn)(h, s->mixPageOrientation, m);
+               }});
+  r.push_back({kGraphicDisposal, {}, [=] {
+                 pick(&SetGraphicDisposalValue, &Win95SetGraphicDisposalValueRtn)(h, s->graphicDisposal, m);
+               }});
+  r.push_back(
+      {kPrintType,
+       [=, &e, &w] { return CheckPrintTypeValueRtn(h, s, e.coverType, e.collate, e.copies, w.userName.c_str()); },
+       [=] { pick(&NT40SetPrintTypeValueRtn, &Win95SetPrintTypeValueRtn)(h, s->printType, m); }});
+  r.push_back({kConfidentialDocumentNameType, [=, &e] { return CheckConfNameTypeValueRtn(h, s, e.printType); },
+               [=] {
                  pick(&NT40SetConfidentialDocumentNameTypeValueRtn, &Win95SetConfidentialDocumentNameTypeValueRtn)(
                      h, s->confidentialDocumentNameType, m);
                }});
-  r.push_back({kConfidentialDocumentName,
-               [=, &e] { return CheckConfDocumentNameValueRtn(h, s, e.printType, e.confNameType); }, [=] {
-                 const std::string t = Stored(s->confidentialDocumentName, sizeof s->confidentialDocumentName);
-                 pick(&NT40SetConfidentialDocumentNameValueRtn, &Win95SetConfidentialDocumentNameValueRtn)(h, t.c_str(), m);
-               }});
+  r.push_back(
+      {kConfidentialDocumentName, [=, &e] { return CheckConfDocumentNameValueRtn(h, s, e.printType, e.confNameType); },
+       [=] {
+         const std::string t = Stored(s->confidentialDocumentName, sizeof s->confidentialDocumentName);
+         pick(&NT40SetConfidentialDocumentNameValueRtn, &Win95SetConfidentialDocumentNameValueRtn)(h, t.c_str(), m);
+       }});
   r.push_back({kCoverType, [=, &e] { return CheckCoverTypeValueRtn(h, s, e, m); },
                [=] { pick(&NT40SetCoverTypeValueRtn, &Win95SetCoverTypeValueRtn)(h, s->coverType, m); }});
   r.push_back({kCoverBin, [=, &e] { return CheckCoverBinValueRtn(h, s, e, m); },
                [=] { pick(&SetCoverBinValue, &Win95SetCoverBinValueRtn)(h, s->coverBin, m); }});
   r.push_back({kFormMake, [=, &e] { return CheckFormCreateValueRtn(h, s, e); },
                [=] { pick(&SetFormCreateValue, &Win95SetFormCreateValueRtn)(h, s->formMake, m); }});
-  const Row formName{kFormName, [=, &e] { return CheckFormNameValueRtn(h, s, e.formMake); }, [=] {
+  const Row formName{kFormName, [=, &e] { return CheckFormNameValueRtn(h, s, e.formMake); },
+                     [=] {
                        const std::string t = Stored(s->formName, sizeof s->formName);
                        pick(&NT40SetFormNameValueRtn, &Win95SetFormNameValueRtn)(h, t.c_str(), m);
                      }};
@@ -510,7 +550,8 @@ std::vector<Row> Rows(Walk& w) {
   };
   const Cover covers[] = {
       {kFaceCover, &CheckFaceCoverValueRtn, &NT40SetFaceCoverValueRtn, &Win95SetFaceCoverValueRtn, &s->faceCover},
-      {kReverceCover, &CheckReverceCoverValueRtn, &SetReverceCoverValue, &Win95SetReverceCoverValueRtn, &s->reverceCover},
+      {kReverceCover, &CheckReverceCoverValueRtn, &SetReverceCoverValue, &Win95SetReverceCoverValueRtn,
+       &s->reverceCover},
       {kInsertSheetCover, &CheckInsertSheetCoverValueRtn, &SetInsertSheetCoverValue, &Win95SetInsertSheetCoverValueRtn,
        &s->insertSheetCover},
       {kFaceCoverTray, &CheckFaceCoverTrayValueRtn, &NT40SetFaceCoverTrayValueRtn, &Win95SetFaceCoverTrayValueRtn,
@@ -522,9 +563,10 @@ std::vector<Row> Rows(Walk& w) {
   };
   for (const Cover& c : covers)
     r.push_back({c.bit, [=, &e] { return c.check(h, s, e); }, [=] { (nt ? c.ntSet : c.w95Set)(h, *c.value, m); }});
-  r.push_back({kInsertPaperPos, [=, &e] { return CheckInsertPaperPosValueRtn(h, s, e); }, [=] {
+  r.push_back({kInsertPaperPos, [=, &e] { return CheckInsertPaperPosValueRtn(h, s, e); },
+               [=] {
                  pick(&NT40SetInsertPaperPosValueRtn, &Win95SetInsertPaperPosValueRtn)(h, s->insertPositions,
-                                                                                      s->insertPositionCount);
+                                                                                       s->insertPositionCount);
                }});
   const Cover inserts[] = {
       {kInsertPaperManual, &CheckInsertPaperManualValueRtn, &NT40SetInsertPaperManualValueRtn,
@@ -540,30 +582,34 @@ std::vector<Row> Rows(Walk& w) {
   };
   for (const Cover& c : inserts)
     r.push_back({c.bit, [=, &e] { return c.check(h, s, e); }, [=] { (nt ? c.ntSet : c.w95Set)(h, *c.value, m); }});
-  r.push_back({kImageDisposal, {},
-               [=] { pick(&NT40SetImageDisposalValueRtn, &Win95SetImageDisposalValueRtn)(h, s->imageDisposal, m); }});
-  r.push_back({kColorCapability, {},
-               [=] { pick(&SetColorCapabilityValue, &Win95SetColorCapabilityValueRtn)(h, s->colorCapability, m); }});
+  r.push_back({kImageDisposal, {}, [=] {
+                 pick(&NT40SetImageDisposalValueRtn, &Win95SetImageDisposalValueRtn)(h, s->imageDisposal, m);
+               }});
+  r.push_back({kColorCapability, {}, [=] {
+                 pick(&SetColorCapabilityValue, &Win95SetColorCapabilityValueRtn)(h, s->colorCapability, m);
+               }});
   r.push_back({kPrintPos, [=, &e] { return CheckPrintPosValueRtn(h, s, e.pageComposeType, m); },
                [=] { pick(&SetPrintPosValue, &Win95SetPrintPosValueRtn)(h, s->printPos, m); }});
-  r.push_back({kPrintArea, {}, [=] { pick(&NT40SetPrintAreaValueRtn, &Win95SetPrintAreaValueRtn)(h, s->printArea, m); }});
+  r.push_back(
+      {kPrintArea, {}, [=] { pick(&NT40SetPrintAreaValueRtn, &Win95SetPrintAreaValueRtn)(h, s->printArea, m); }});
   r.push_back({kPatternResolution, {}, [=] {
-                 pick(&NT40SetPatternResolutionValueRtn, &Win95SetPatternResolutionValueRtn)(h, s->patternResolution, m);
+                 pick(&NT40SetPatternResolutionValueRtn, &Win95SetPatternResolutionValueRtn)(h, s->patternResolution,
+                                                                                             m);
                }});
   r.push_back({kUserNameFont, {}, [=] { pick(&SetFontNameValue, &Win95SetFontNameValueRtn)(h, s->userNameFont, m); }});
-  r.push_back({kUserNameSize, {},
-               [=] { pick(&NT40SetUserNameSizeValueRtn, &Win95SetUserNameSizeValueRtn)(h, s->userNameSize, m); }});
+  r.push_back({kUserNameSize, {}, [=] {
+                 pick(&NT40SetUserNameSizeValueRtn, &Win95SetUserNameSizeValueRtn)(h, s->userNameSize, m);
+               }});
   // The fax rows take their values from the fax job block.
   struct FaxValue {
     ChangeBit bit;
     size_t at;
     Setter ntSet, w95Set;
   };
-  const FaxValue faxValues[] = {{kFaxRes, rtnfaxjob::kRes, &SetFaxResValue, &Win95SetFaxResValueRtn},
-                                {kFaxPageCount, rtnfaxjob::kPageCount, &NT40SetFaxPageCountValueRtn,
-                                 &Win95SetFaxPageCountValueRtn},
-                                {kFaxSendSheet, rtnfaxjob::kSendSheet, &SetFaxSendSheetValue,
-                                 &Win95SetFaxSendSheetValueRtn}};
+  const FaxValue faxValues[] = {
+      {kFaxRes, rtnfaxjob::kRes, &SetFaxResValue, &Win95SetFaxResValueRtn},
+      {kFaxPageCount, rtnfaxjob::kPageCount, &NT40SetFaxPageCountValueRtn, &Win95SetFaxPageCountValueRtn},
+      {kFaxSendSheet, rtnfaxjob::kSendSheet, &SetFaxSendSheetValue, &Win95SetFaxSendSheetValueRtn}};
   for (const FaxValue& v : faxValues)
     r.push_back({v.bit, {}, [=] { (nt ? v.ntSet : v.w95Set)(h, Job16(job, v.at), m); }});
   r.push_back({kFaxTime, {}, [=] {
@@ -594,16 +640,19 @@ std::vector<Row> Rows(Walk& w) {
                  pick(&NT40SetFaxDestinationCountValueRtn, &Win95SetFaxDestinationCountValueRtn)(
                      h, Job16(job, rtnfax::kCount), m);
                }});
-  r.push_back({kSintenBoxNumber, [=, &e] { return CheckSintenBoxNumberValueRtn(h, s, e.printType); }, [=] {
+  r.push_back({kSintenBoxNumber, [=, &e] { return CheckSintenBoxNumberValueRtn(h, s, e.printType); },
+               [=] {
                  const std::string t = Stored(s->sintenBoxNumber, sizeof s->sintenBoxNumber);
                  pick(&NT40SetSintenBoxNumberValueRtn, &Win95SetSintenBoxNumberValueRtn)(h, t.c_str(), m);
                }});
-  r.push_back({kSintenBoxPassword, [=, &e] { return CheckSintenBoxPasswordValueRtn(h, s, e.printType); }, [=] {
+  r.push_back({kSintenBoxPassword, [=, &e] { return CheckSintenBoxPasswordValueRtn(h, s, e.printType); },
+               [=] {
                  const std::string t = Stored(s->sintenBoxPassword, sizeof s->sintenBoxPassword);
                  pick(&NT40SetSintenBoxPasswordValueRtn, &Win95SetSintenBoxPasswordValueRtn)(h, t.c_str(), m);
                }});
   r.push_back({kApplicationZoomFlag, {}, [=] {
-                 pick(&NT40SetApplicationZoomFlagValueRtn, &Win95SetApplicationZoomFlagValueRtn)(h, s->applicationZoomFlag, m);
+                 pick(&NT40SetApplicationZoomFlagValueRtn, &Win95SetApplicationZoomFlagValueRtn)(
+                     h, s->applicationZoomFlag, m);
                }});
   r.push_back({kApplicationZoom, {}, [=] { SetApplicationZoomValueRtn(h, s->applicationZoom, m); }});
   return r;

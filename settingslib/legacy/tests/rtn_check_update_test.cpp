@@ -105,7 +105,8 @@ struct Api {
 
 std::string MessageText(UINT id) { return plat::Utf16ToUtf8(LoadMessageTextW(id)); }
 bool Has(const std::vector<std::string>& lines, const std::string& part) {
-  return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const std::string& l) { return l.find(part) != std::string::npos; });
 }
 
 }  // namespace
@@ -180,7 +181,9 @@ TEST(RtnCheckUpdate, SettingStringsReachTheDeviceModeOnCreateDC) {
          EXPECT_EQ(a.At(&NT40GetDmAdjustObjectLightnessAt0x88Rtn, &W95GetDmAdjustObjectLightnessAt0x50Rtn, 4, 4), 1u);
          EXPECT_EQ(a.At(&NT40GetDmAdjustObjectLightnessAt0x8ERtn, &W95GetDmAdjustObjectLightnessAt0x56Rtn, 2, 2), 20u);
        }, {}, nullptr, {{112, 20}}},
-      {"job id", "JobID:job-7", [](Api& a) { EXPECT_EQ(a.Text(&NT40GetDmField0x482Rtn, &W95GetDmField0x27CRtn, false), "job-7"); },
+      {"job id", "JobID:job-7", [](Api& a) {
+         EXPECT_EQ(a.Text(&NT40GetDmField0x482Rtn, &W95GetDmField0x27CRtn, false), "job-7");
+       },
        {}, [](Api& a) {  // an output tray the status does not know
          const uint16_t unknown = 14;
          std::memcpy((a.nt ? &NT40GetDmOutBinRtn : &W95GetDmOutBinRtn)(a.Dm()), &unknown, 2);
@@ -296,7 +299,7 @@ TEST(RtnCheckUpdate, ARefusalKeepsTheRowsBeforeIt) {
     EXPECT_EQ((nt ? &NT40CheckAndUpdateDevmodeRtn : &Win95CheckAndUpdateDevmodeRtn)(a.h), 0);
     EXPECT_EQ(a.Pub().dmCopies, 7);
     EXPECT_EQ(a.Pub().dmOrientation, 2);
-    EXPECT_EQ(a.Text(&NT40GetDmField0x482Rtn, &W95GetDmField0x27CRtn, false), "");  // row 74 comes after
+    EXPECT_EQ(a.Text(&NT40GetDmField0x482Rtn, &W95GetDmField0x27CRtn, false), "");  // written later in the walk
     EXPECT_FALSE(a.Pending());
     EXPECT_EQ(a.S().copies, 0);
     EXPECT_EQ(a.S().jobId[0], 0);
