@@ -123,6 +123,10 @@ inline const std::vector<RangeName>& RZ4020CDriverNames() {
   static const std::vector<RangeName> names = {{&kLayoutRZ4020, 0}};
   return names;
 }
+inline const std::vector<RangeName>& RZ4190CDriverNames() {
+  static const std::vector<RangeName> names = {{&kLayoutRZ4190, 0}};
+  return names;
+}
 
 // The models that no layout serves.
 inline constexpr DriverNameRange kRZ1610{"Zorvek", "PCL", 1610, 1};

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "settingslib/models/oem/rz4020c_print.h"
+#include "settingslib/models/oem/rz4020c_rules.h"
 #include "settingslib/models/oem/rz_models.h"
 #include "settingslib/models/oem/rz_register.h"
 #include "settingslib/models/oem/rz_rules.h"
@@ -41,16 +42,6 @@ constexpr auto SizeRows(const std::array<Arg, Lead>& lead, Make results) {
 
 // ---- the duplex unit, hoppers and outputs
 
-inline constexpr RuleInput kDupIn[] = {{514}, {16}};
-inline constexpr Arg kDupRows[] = {
-    1, 1, A,
-    1, 2, A,
-    1, 3, A,
-    0, 1, A,
-    0, 2, P,
-    0, 3, P,
-};
-constexpr RuleSpec CSR_DupToDup{"CSR_DupToDup", kOwner, kDupIn, {}, kDupRows, P};
 inline constexpr RuleInput kOptHopIn[] = {{517}, {13}};
 inline constexpr Arg kOptHopRows[] = {
     1, 257, P,
@@ -146,33 +137,8 @@ inline constexpr auto kTypeBookletRows = TypeRows<1>({A}, {P});
 constexpr RuleSpec CSR_PaperTypeToBooklet{"CSR_PaperTypeToBooklet", kOwner, kTypeBookletIn, kBookletCol,
                                           kTypeBookletRows};
 
-// ---- collate, colour and page composition
+// ---- page composition (the duplex-unit, collate and colour rules are in rz4020c_rules.h)
 
-inline constexpr RuleInput kCollateIn[] = {{16}, {18}};
-inline constexpr Arg kCollateRows[] = {
-    2, 0, P,
-    3, 0, P,
-};
-constexpr RuleSpec CSR_COLLATEtoDUPLEX{"CSR_COLLATEtoDUPLEX", kOwner, kCollateIn, {}, kCollateRows};
-inline constexpr RuleInput kColorMatchIn[] = {{15}, {140}, {139}};
-inline constexpr Arg kColorMatchRows[] = {
-    1, 1, 0, P,
-    1, 2, 0, P,
-    1, 0, 3, P,
-};
-constexpr RuleSpec CSR_COLORMODEtoCOLORMATCH{"CSR_COLORMODEtoCOLORMATCH", kOwner, kColorMatchIn, {}, kColorMatchRows};
-// No rows: it refuses only a missing input.
-inline constexpr RuleInput kNt4MatchIn[] = {{140}, {139}};
-constexpr RuleSpec CSR_NT4toCOLORMATCH{"CSR_NT4toCOLORMATCH", kOwner, kNt4MatchIn, {}, {}};
-inline constexpr RuleInput kDuplexComposeIn[] = {{16}, {1025}};
-inline constexpr Arg kDuplexComposeRows[] = {
-    2, 2, P,
-    3, 2, P,
-    2, 3, P,
-    3, 3, P,
-};
-constexpr RuleSpec CSR_DUPLEXtoPAGECOMPOSETYPE{"CSR_DUPLEXtoPAGECOMPOSETYPE", kOwner, kDuplexComposeIn, {},
-                                               kDuplexComposeRows};
 // Posters too finely divided for the size, and booklets on small sizes, as the output paper or the paper.
 inline constexpr Arg kPosterLimits[] = {8, 4, 12, 4, 4, 4, kTokuA3, 3, kTokuA3, 4, kUser1, X};
 inline constexpr LONG kBookletRefused[] = {11, 43, 69, kTokuA3, 91, kUser1};

@@ -15,7 +15,6 @@ constexpr ValueMapEntry kPaperSize[] = {{8, 0, 2, 0},   {9, 0, 4, 0},   {11, 0, 
                                         {13, 0, 5, 0},  {43, 0, 7, 0},  {69, 0, 36, 0}, {1, 0, 9, 0},
                                         {5, 0, 11, 0},  {4, 0, 12, 0},  {63, 0, 30, 0}, {91, 0, 34, 0},
                                         {256, 0, 18, 0}, {257, 0, 18, 0}, {0, 0, 1, 0}};
-constexpr ValueMapEntry kPagesPerSheet[] = {{1, 0, 1, 0}, {2, 0, 101, 0}, {3, 0, 102, 0}, {4, 0, 104, 0}};
 // (face 183, reversal 96).
 constexpr ValueMapEntry kOutput[] = {{0, 0, 13, 0}, {0, 1, 33, 0}, {1, 0, 14, 0}};
 constexpr ValueMapEntry kSource[] = {{7, 0, 1, 0}, {1, 0, 101, 0}, {257, 0, 102, 0}, {258, 0, 103, 0}, {4, 0, 12, 0}};
@@ -23,13 +22,7 @@ constexpr ValueMapEntry kComposition[] = {{1, 0, 1, 0}, {2, 0, 2, 0}, {3, 0, 3, 
 constexpr ValueMapEntry kPoster[] = {{2, 0, 1, 0}, {3, 0, 2, 0}, {4, 0, 3, 0}, {1, 0, 1, 0}};
 constexpr ValueMapEntry kPaperType[] = {{0, 0, 1, 0}, {1, 0, 2, 0},  {2, 0, 22, 0}, {3, 0, 24, 0}, {4, 0, 10, 0},
                                         {5, 0, 6, 0}, {6, 0, 26, 0}, {7, 0, 3, 0},  {8, 0, 25, 0}};
-// (mode 15, colour 148).
-constexpr ValueMapEntry kColorMode[] = {{2, 1, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}};
 constexpr ValueMapEntry kPrintMode[] = {{0, 0, 103, 0}, {1, 0, 2, 0}, {2, 0, 103, 0}, {3, 0, 1, 0}, {4, 0, 101, 0}};
-constexpr ValueMapEntry kBookletArrangement[] = {{0, 0, 1, 0}, {2, 0, 2, 0}, {1, 0, 3, 0}};
-// (140, 139).
-constexpr ValueMapEntry kColorMatching[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}, {0, 3, 4, 0}};
-constexpr ValueMapEntry kExposure[] = {{65, 0, -2, 0}, {66, 0, -1, 0}, {69, 0, 0, 0}, {67, 0, 1, 0}, {68, 0, 2, 0}};
 constexpr ValueMapEntry kMemory[] = {{64, 0, 110, 0},  {128, 0, 116, 0}, {192, 0, 122, 0}, {256, 0, 123, 0},
                                      {320, 0, 129, 0}, {384, 0, 130, 0}, {448, 0, 139, 0}};
 constexpr ValueMapEntry kHopperComposition[] = {{1, 0, 1, 0}, {2, 0, 2, 0}, {3, 0, 3, 0}};
@@ -38,17 +31,20 @@ constexpr ValueMapEntry kFirstHopper[] = {{1, 0, 7, 0}, {2, 0, 8, 0}};
 // Yes/no (kV6), its inverse (kV11), orientation (kV2), duplex (kV3), booklet direction and grey reproduction
 // (kV18: 0 to 1, 1 to 2).
 constexpr RecordField kStatusFields[] = {
-    {0, 8, 0, kPaperSize},   {2, 102, 0, kPaperSize},   {4, 101},                  {10, 7, 0, kV2},
-    {18, 1024, 0, kPagesPerSheet},                      {20, 16, 0, kV3},          {22, 183, 96, kOutput},
-    {24, 13, 0, kSource},    {26, 12},                  {30, 18, 0, kV6},          {34, 1025, 0, kComposition},
-    {46, 1026, 0, kPoster},  {50, 124, 0, kV18},        {62, 135, 0, kPaperType},  {70, 205, 0, kV6},
-    {98, 15, 148, kColorMode}, {102, 137, 0, kPrintMode}, {110, 174},              {118, 176},
-    {126, 175},              {158, 177},                {166, 178},                {174, 179},
-    {212, 145, 0, kV6},      {358, 95, 0, kV6},         {922, 113, 0, kV11},       {926, 118, 0, kV6},
-    {928, 152, 0, kV11},     {930, 1027},               {932, 1028},               {934, 105, 0, kV6},
-    {964, 125, 0, kBookletArrangement},                 {974, 153, 0, kV6},        {994, 140, 139, kColorMatching},
-    {996, 141, 0, kV18},     {998, 149, 0, kExposure},  {1000, 144, 0, kV6},       {1002, 155, 0, kV6},
-    {1020, 223, 0, kV6},     {1022, 88, 0, kV6},        {1060, 193, 0, kV6},
+    {0, 8, 0, kPaperSize},        {2, 102, 0, kPaperSize},          {4, 101},
+    {10, 7, 0, kV2},              {18, 1024, 0, kPagesPerSheetRZ4020}, {20, 16, 0, kV3},
+    {22, 183, 96, kOutput},       {24, 13, 0, kSource},             {26, 12},
+    {30, 18, 0, kV6},             {34, 1025, 0, kComposition},      {46, 1026, 0, kPoster},
+    {50, 124, 0, kV18},           {62, 135, 0, kPaperType},         {70, 205, 0, kV6},
+    {98, 15, 148, kColorModeRZ4020}, {102, 137, 0, kPrintMode},     {110, 174},
+    {118, 176},                   {126, 175},                       {158, 177},
+    {166, 178},                   {174, 179},                       {212, 145, 0, kV6},
+    {358, 95, 0, kV6},            {922, 113, 0, kV11},              {926, 118, 0, kV6},
+    {928, 152, 0, kV11},          {930, 1027},                      {932, 1028},
+    {934, 105, 0, kV6},           {964, 125, 0, kBookletArrangementRZ4020}, {974, 153, 0, kV6},
+    {994, 140, 139, kColorMatchingRZ4020}, {996, 141, 0, kV18},     {998, 149, 0, kExposureRZ4020},
+    {1000, 144, 0, kV6},          {1002, 155, 0, kV6},              {1020, 223, 0, kV6},
+    {1022, 88, 0, kV6},           {1060, 193, 0, kV6},
 };
 constexpr StatusSpec kStatus{kStatusFields};
 
@@ -64,16 +60,6 @@ constexpr RZDeviceField kDeviceWrites[] = {{"sDuplexUnit", 270, 514, kD1},
                                            {"sRZHopperComposition", 886, 517, kHopperComposition},
                                            {"sRZHopper1", 872, 521, kFirstHopper}};
 
-void PutWord(BYTE* record, size_t at, LONG value) {
-  const SHORT w = static_cast<SHORT>(value);
-  std::memcpy(record + at, &w, 2);
-}
-// An integer item, 0 when it cannot be read.
-int IntOr0(CDrvQvBase& o, DWORD id) {
-  int v = 0;
-  return o.GetData(&v, id) ? v : 0;
-}
-
 }  // namespace
 }  // namespace oem::rz4020
 
@@ -87,16 +73,7 @@ int CQvDvmdRZ4020C::GetStatus(PrintStatus* status) {
   BYTE* record = reinterpret_cast<BYTE*>(status);
   std::memset(record, 0, 4);
   ApplyStatusSpec(*this, record, kStatus);
-  // The page order when the N-up item 94 is on: by the pages across (115) and down (116).
-  if (IntOr0(*this, 94) == 1) {
-    const int order = IntOr0(*this, 114);
-    if (IntOr0(*this, 115) * IntOr0(*this, 116) > 2) {
-      constexpr LONG kCodes[] = {103, 106, 104, 105};
-      if (order >= 0 && order <= 3) PutWord(record, 12, kCodes[order]);
-    } else if (order == 0 || order == 2) {
-      PutWord(record, 12, order == 0 ? 101 : 102);
-    }
-  }
+  oem::PutNupByPagesAcross(*this, record);
   return 1;
 }
 

@@ -5,6 +5,8 @@
 // on the brand's base.
 #pragma once
 
+#include <array>
+
 #include "settingslib/models/oem/rz_base.h"
 
 class CQvDvmdRZ1630N : public CQvDvmdRZ {
@@ -321,4 +323,38 @@ class CQvDvmdRZ4020C : public CQvDvmdRZ {
  private:
   LONG userShortSide_ = 0, userLongSide_ = 0;
   bool userSizeLoaded_ = false;
+};
+
+// A colour page printer: five user papers, long paper, poster and booklet, a face-up tray, confidential print
+// with the hard disk and optional hoppers; the user-paper cache of its rules.
+class CQvDvmdRZ4190C : public CQvDvmdRZ {
+ public:
+  CQvDvmdRZ4190C(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                 LONG modelId, DWORD driverVersion, LONG defaultMargin);
+  ~CQvDvmdRZ4190C() override;
+  // The base's, then the user-paper cache cleared.
+  int Initialize(HWND owner, DWORD logFlags) override;
+  // Forms 1, 2, 3, 200 and 201 (user papers 1 to 5), both sides in 0.1 mm; the name and unit are not used.
+  int SetForm(int n, LONG first, LONG second, const char* name, int unit) override;
+  int GetStatus(PrintStatus* status) override;
+  int GetDeviceInfo(DeviceInfo* info) override;
+  int SetDeviceInfo(DeviceInfo* info) override;
+  // The sides of each user paper not yet read since Initialize (161 + n, 166 + n; unreadable counts as 0).
+  void LoadUserSizeCache();
+  // User paper n (1 to 5) has its shorter side within [short1, short2] and its longer within [long1, long2]
+  // (each pair in either order).
+  int UserSizeInRange(int n, LONG short1, LONG short2, LONG long1, LONG long2);
+  // User paper n fits source kind 1 (hopper 1), 2 to 4 (hoppers 2 to 4) or 5 (the manual-feed tray).
+  int UserSizeFitsSource(int n, int kind);
+  // User paper n is longer than 134.9 mm along the feed for orientation 1 (short edge first) or another.
+  int FaceUpUserSizeAllowed(int n, int orientation);
+  // The confidential user name (206) and PIN (207) are both set.
+  int HasConfidentialCredentials();
+
+ private:
+  struct UserSizeEntry {
+    LONG userShortSide = 0, userLongSide = 0;
+    bool userSizeLoaded = false;
+  };
+  std::array<UserSizeEntry, 5> userSizes_{};
 };

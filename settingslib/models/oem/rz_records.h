@@ -106,6 +106,15 @@ inline constexpr ValueMapEntry kJobOwnerRZ3740[] = {{0, 0, 2, 0}, {1, 0, 8, 0}};
 inline constexpr ValueMapEntry kMemoryRZ3740[] = {{65536, 0, 110, 0}, {327680, 0, 129, 0}, {589824, 0, 134, 0}};
 inline constexpr ValueMapEntry kMemoryRZ3710[] = {{131072, 0, 116, 0}, {393216, 0, 130, 0}, {655360, 0, 135, 0}};
 
+// CQvDvmdRZ4020C and CQvDvmdRZ4190C: pages per sheet, colour mode (15, 148), booklet arrangement, colour
+// matching (140, 139) and exposure.
+inline constexpr ValueMapEntry kPagesPerSheetRZ4020[] = {{1, 0, 1, 0}, {2, 0, 101, 0}, {3, 0, 102, 0}, {4, 0, 104, 0}};
+inline constexpr ValueMapEntry kColorModeRZ4020[] = {{2, 1, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}};
+inline constexpr ValueMapEntry kBookletArrangementRZ4020[] = {{0, 0, 1, 0}, {2, 0, 2, 0}, {1, 0, 3, 0}};
+inline constexpr ValueMapEntry kColorMatchingRZ4020[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}, {0, 3, 4, 0}};
+inline constexpr ValueMapEntry kExposureRZ4020[] = {{65, 0, -2, 0}, {66, 0, -1, 0}, {69, 0, 0, 0}, {67, 0, 1, 0},
+                                                    {68, 0, 2, 0}};
+
 // A status record: the fields and texts read as they are, then the page-order pair and the paper source.
 struct RZStatusSpec {
   StatusSpec record;
@@ -123,6 +132,10 @@ int RZStatusBody(CQvDvmdRZ& object, PrintStatus* status, std::u16string_view det
 // Pages per sheet (138) at 18 and their order (140, counted from 0: 0, 1, 2 and 4) at 12, read without a
 // table; the raw page count stays at 18 where no code names it.
 void PutNupFromZero(CDrvQvBase& object, BYTE* record);
+// The N-up page order at 12 while item 94 is 1, by the page order (114) and the pages across (115) and down
+// (116; unreadable counts as 0): more than two pages 103, 106, 104, 105 for orders 0 to 3, else 101 for 0
+// and 102 for 2; any other order leaves the field.
+void PutNupByPagesAcross(CDrvQvBase& object, BYTE* record);
 // GetStatus of CQvDvmdRZ3740WRSL and CQvDvmdRZ3710NWRSL: 0 when not initialised; the fields, the N-up pair
 // counted from 0, the fifth paper-size error slot (306) only with `fifthSlot`, the texts; 1.
 int RZ3740StatusBody(CQvDvmdRZ& object, PrintStatus* status, std::u16string_view detail, bool fifthSlot);

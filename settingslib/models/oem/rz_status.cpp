@@ -93,6 +93,25 @@ void PutNupFromZero(CDrvQvBase& o, BYTE* record) {
     if (n.pages == pages) put(18, n.code);
 }
 
+void PutNupByPagesAcross(CDrvQvBase& o, BYTE* record) {
+  const auto read = [&](DWORD id) {
+    int v = 0;
+    return o.GetData(&v, id) ? v : 0;
+  };
+  if (read(94) != 1) return;
+  const int order = read(114);
+  LONG code = 0;
+  if (read(115) * read(116) > 2) {
+    constexpr LONG kCodes[] = {103, 106, 104, 105};
+    if (order >= 0 && order <= 3) code = kCodes[order];
+  } else if (order == 0 || order == 2) {
+    code = order == 0 ? 101 : 102;
+  }
+  if (code == 0) return;
+  const SHORT w = static_cast<SHORT>(code);
+  std::memcpy(record + 12, &w, 2);
+}
+
 int RZDeviceInfoBody(CQvDvmdRZ& o, DeviceInfo* info, std::u16string_view detail, const RZDeviceReads& reads) {
   Sleep(0);
   CTraceScope scope(u"デバイス情報取得", detail, o.OwnerWindow(), o.GetLogFlags());
