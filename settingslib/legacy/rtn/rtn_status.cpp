@@ -23,6 +23,7 @@
 #include "settingslib/legacy/rtn/rtn_pick_support.h"
 #include "settingslib/legacy/rtn/rtn_pickers.h"
 #include "settingslib/legacy/rtn/rtn_settings.h"
+#include "settingslib/legacy/zgb/zgb_pickers.h"
 
 namespace {
 
@@ -178,7 +179,6 @@ struct Query {
 };
 
 using rtnpick::Pick;
-using rtnpick::Shift;
 using rtnpick::YesNo;
 
 int NupOrientationStatus(int code) { return code == 1 ? 3 : code == 2 ? 1 : code == 3 ? 2 : 0; }
@@ -229,7 +229,7 @@ void Fill(const Query& q) {
   q.Put(kPaperSize, PickStoredPaperSizeRtn(h, s, dm->dmPaperSize, g));
   q.Put(kOutPaper, PickStoredOutPaperRtn(h, s, q.Read(f.outPaper), g));
   q.Put(kScale, PickStoredScaleRtn(h, s, q.Read(f.zoom)));
-  q.Put(kOrientation, Pick(s, rtnbits::kOrientation, s.orientation, [&] { return dm->dmOrientation; }));
+  q.Put(kOrientation, PickStoredModeValueZgb2(&s, dm->dmOrientation, g));
   q.Put(kNupOrientation, NupOrientationStatus(PickStoredModeValueRtn(h, s, q.Read(f.nupOrientation))));
   q.Put(kPageRotate, PickStoredPageRotateRtn(h, s, q.OnOff(f.pageRotate)));
   const int nup = MapVeldLayoutCode(
@@ -246,14 +246,14 @@ void Fill(const Query& q) {
   q.Put(kOffsetCatch, PickStoredOffsetCatchRtn(h, s, q.OnOff(f.offset1), q.Read(f.offset2)));
   q.Put(kPageCompose, PickStoredPageComposeTypeRtn(h, s, q.Read(f.pageCompose)));
   q.Put(kPosterDivision, PickStoredPosterDivisionRtn(h, s, q.Read(f.posterDivision)));
-  q.Put(kPosterTonbo, Pick(s, rtnbits::kPosterTonbo, s.posterTonbo, [&] { return YesNo(q.OnOff(f.posterTonbo)); }));
+  q.Put(kPosterTonbo, PickStoredPosterTonboZgb2(&s, q.OnOff(f.posterTonbo), g));
   const int booklet[6] = {
       PickStoredBookletDirectionRtn(h, s, q.Read(f.bookletDirection)),
       PickStoredYesNoValueRtn(h, s, q.OnOff(f.bookletDivision)),
-      Pick(s, rtnbits::kBookletNumber, s.bookletNumber, [&] { return q.Read(f.bookletNumber); }),
+      PickStoredBookletNumberZgb2(&s, q.Read(f.bookletNumber), g),
       PickStoredYesNoValue2Rtn(h, s, q.OnOff(f.bookletMargin)),
       PickStoredBookletAutoScaleRtn(h, s, q.OnOff(f.bookletAutoScale)),
-      Pick(s, rtnbits::kBookletMarginValue, s.bookletMarginValue, [&] { return q.Read(f.bookletMarginValue); })};
+      PickStoredBookletMarginValueZgb2(&s, q.Read(f.bookletMarginValue), g)};
   for (int i = 0; i < 6; ++i) q.Put(kBookletDirection + 2 * i, booklet[i]);
   q.Put(kPaperType, PickStoredPaperTypeRtn(h, s, q.Read(f.paperType)));
   q.Put(kOhpBin, PickStoredOHPInsertSheetBinRtn(h, s, q.OnOff(f.ohpFlag), q.Read(f.ohpBin)));
@@ -264,7 +264,7 @@ void Fill(const Query& q) {
   q.Put(kBindingMargin, BindingMarginStatus(PickStoredBindingMarginRtn(h, s, q.Read(f.bindingMargin))));
   q.Put(kPlace1, PickStoredBindingMarginFrontRtn(h, s, q.Read(f.place1)));
   q.Put(kPlace2, PickStoredBindingMarginBackRtn(h, s, q.Read(f.place2)));
-  q.Put(kAutoScale, Pick(s, rtnbits::kAutoScale, s.autoScale, [&] { return YesNo(q.OnOff(f.autoScale)); }));
+  q.Put(kAutoScale, PickStoredYesNoValueZgb2(&s, q.OnOff(f.autoScale), g));
   q.Put(kMixPage, PickStoredMixPageOrientationRtn(h, s, q.Read(f.mixPage)));
   if (classes2to8) {
     q.Put(kCoverType, PickStoredCoverTypeRtn(h, s, q.Read(f.coverType)));
@@ -281,11 +281,10 @@ void Fill(const Query& q) {
   q.Put(kQualityType, PickStoredQualityTypeRtn(h, s, q.Read(f.qualityType)));
   q.Put(kIntentType, PickStoredIntentTypeRtn(h, s, static_cast<int>(dm->dmICMIntent)));
   q.Put(kLightness, PickStoredAdjustObjectLightnessAllRtn(h, s, q.Read(f.lightness[0])));
-  for (int i = 1; i < 4; ++i)
-    q.Put(kLightness + 2 * i, Pick(s, rtnbits::kLightness[i], s.lightness[i], [&] { return q.Read(f.lightness[i]); }));
+  for (int i = 1; i < 4; ++i) q.Put(kLightness + 2 * i, PickStoredLightnessZgb2(&s, i, q.Read(f.lightness[i])));
   for (int i = 0; i < 4; ++i) {
-    q.Put(kChroma + 2 * i, Pick(s, rtnbits::kChroma[i], s.chroma[i], [&] { return q.Read(f.chroma[i]); }));
-    q.Put(kContrast + 2 * i, Pick(s, rtnbits::kContrast[i], s.contrast[i], [&] { return q.Read(f.contrast[i]); }));
+    q.Put(kChroma + 2 * i, PickStoredChromaZgb2(&s, i, q.Read(f.chroma[i])));
+    q.Put(kContrast + 2 * i, PickStoredContrastZgb2(&s, i, q.Read(f.contrast[i])));
   }
   using ColorPicker = int (*)(RtnHandle, RtnSettingsRef, DWORD);
   static constexpr ColorPicker kColor[3][4] = {
@@ -298,14 +297,9 @@ void Fill(const Query& q) {
   static constexpr size_t kColorAt[3] = {kColorLow, kColorMid, kColorHigh};
   for (int r = 0; r < 3; ++r)
     for (int i = 0; i < 4; ++i) q.Put(kColorAt[r] + 2 * i, kColor[r][i](h, s, q.Word(f.colorWords[i])));
-  const int profileType = Pick(s, rtnbits::kProfileType, s.profileType, [&] { return Shift(q.Read(f.profileType)); });
-  q.Put(kProfileType, profileType);
-  q.Put(kWhitePoint,
-        Pick(s, rtnbits::kProfileWhitePoint, s.profileWhitePoint, [&] { return Shift(q.Read(f.whitePoint)); }));
-  q.Put(kGamma, Pick(s, rtnbits::kProfileGamma, s.profileGamma, [&] {
-          const int v = q.Read(f.gamma);
-          return v >= 0 && v <= 4 ? v + 1 : 0;
-        }));
+  q.Put(kProfileType, PickStoredModeValue2Zgb2(&s, q.Read(f.profileType), g));
+  q.Put(kWhitePoint, PickStoredProfileWhitePointZgb2(&s, q.Read(f.whitePoint), g));
+  q.Put(kGamma, PickStoredProfileGammaZgb2(&s, q.Read(f.gamma), g));
   q.Put(kIccImage, PickStoredICCImageRtn(h, s, q.OnOff(f.iccFirst), q.OnOff(f.iccSecond)));
   const int texts[9] = {PickStoredTextGrayGuaranteeRtn(h, s, q.OnOff(f.textGray)),
                         PickStoredTextSmoothingRtn(h, s, q.OnOff(f.textSmoothing)),
