@@ -485,7 +485,7 @@ CQvDvmdRZ4190C::~CQvDvmdRZ4190C() = default;
 
 int CQvDvmdRZ4190C::Initialize(HWND owner, DWORD logFlags) {
   owner_ = owner;
-  CTraceScope scope(u"プリンタオブジェクト初期化 CQvDvmdRZ4190C::Initialize()", u"", owner, logFlags);
+  CTraceScope scope(u"", u"プリンタオブジェクト初期化 CQvDvmdRZ4190C::Initialize()", owner, logFlags);
   const int result = CDrvQvBase::Initialize(owner, logFlags);
   userSizes_ = {};
   return result;

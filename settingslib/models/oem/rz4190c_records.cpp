@@ -110,7 +110,7 @@ int CQvDvmdRZ4190C::SetDeviceInfo(DeviceInfo* info) {
 
 int CQvDvmdRZ4190C::SetForm(int n, LONG first, LONG second, const char*, int) {
   Sleep(0);
-  CTraceScope scope(u"ユーザー定義用紙の登録 CQvDvmdRZ4190C::SetForm()", u"", OwnerWindow(), GetLogFlags());
+  CTraceScope scope(u"", u"ユーザー定義用紙の登録 CQvDvmdRZ4190C::SetForm()", OwnerWindow(), GetLogFlags());
   Initialize(OwnerWindow(), GetLogFlags());
   CreatePDInfo();
   const LONG shortSide = std::min(first, second), longSide = std::max(first, second);

@@ -1,4 +1,5 @@
 // RZ4190C: registration, members, converters, rules with the user-size cache, records and user papers.
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -602,6 +603,21 @@ TEST_F(OemRZ4190C, SetForm) {
     EXPECT_EQ(h->object->SetForm(c.n, c.first, c.second, "User", 0), c.result);
     Close();
     for (const Item& w : c.stored) EXPECT_EQ(Int(w.id), w.value) << w.id;
+  }
+  // Its caption stands under an empty category: only a verbose trace shows it.
+  for (DWORD flags : {kLogTrace, kLogTrace | kLogVerbose}) {
+    SCOPED_TRACE(flags);
+    StartItems();
+    SinkScope s;
+    ASSERT_NE(Open(flags), nullptr);
+    EXPECT_EQ(h->object->SetForm(1, 2100, 2970, "User", 0), 1);
+    const auto texts = s.sink.Texts();
+    EXPECT_EQ(std::any_of(texts.begin(), texts.end(),
+                          [](const std::string& t) {
+                            return t.find("ユーザー定義用紙の登録 CQvDvmdRZ4190C::SetForm()") != std::string::npos;
+                          }),
+              (flags & kLogVerbose) != 0);
+    Close();
   }
 }
 
