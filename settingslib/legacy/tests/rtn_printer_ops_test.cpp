@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/machine/machine.h"
+#include "platform/registry/registry.h"
 #include "platform/spool/devmode.h"
 #include "platform/spool/winspool.h"
 #include "platform/win/errors.h"
@@ -20,6 +21,7 @@
 #include "settingslib/legacy/legacy_engine.h"
 #include "settingslib/legacy/rtn/rtn_dispatch.h"
 #include "settingslib/legacy/rtn/rtn_stores.h"
+#include "settingslib/legacy/rtn/rtn_user_settings.h"
 #include "settingslib/legacy/tests/rtn_machine.h"
 
 using nlohmann::json;
@@ -275,4 +277,35 @@ TEST(RtnPrinterOps, ModuleServedDrivers) {
   EXPECT_STREQ(name, "Owner");
   EXPECT_EQ(LO_SetJobOwnerDispatch("Module", 2, std::string(33, 'x').c_str(), kLogs), 0);
   EXPECT_EQ(x.Stored()["strings"]["1025"]["text"], "Owner");
+}
+
+// NT 4, a later layout: the kind-5 owner set through the core also renames the user's per-user setting record,
+// and the record keeps its other texts.
+TEST(RtnPrinterOps, KindFiveOwnerRenamesThePerUserRecord) {
+  rtntest::Machine m(rtntest::Xp());
+  m.Add(PrinterOf(true, "RTN", "RTN Color 900", "rtnpg2", "1.6.0"));
+  Open("RTN");
+  HKEY k = nullptr;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "System\\CurrentControlSet\\Control\\Print\\Printers\\RTN\\PrinterDriverData",
+                            0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, nullptr), 0);
+  BYTE id[16] = {0x0A, 0xFF, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+  RegSetValueExA(k, "PRNID", 0, REG_BINARY, id, sizeof id);
+  RegCloseKey(k);
+  std::vector<BYTE> block(5580, 0);
+  std::strcpy(reinterpret_cast<char*>(block.data() + 679), "Before");
+  std::strcpy(reinterpret_cast<char*>(block.data() + 550), "Kept text");
+  ASSERT_EQ(NT40WriteUserSettingInfoRtn("RTN", block.data()), 1);
+
+  ASSERT_EQ(LO_SetJobOwnerDispatch("RTN", 5, "After", kLogs), 1);
+  const int layout = NT40GetDmLayoutRtn();
+  ASSERT_TRUE(layout >= 9 && layout <= 11) << layout << ": a layout that keeps kind 5 in its own field";
+  RtnUserSetting s;
+  ASSERT_EQ(NT40ReadUserSettingInfoRtn("RTN", &s), 1);
+  EXPECT_EQ(s.userName, "After");
+  EXPECT_EQ(s.text128, "Kept text");
+  int kind = -1;
+  char name[64] = {};
+  ASSERT_EQ(LO_GetJobOwnerDispatch("RTN", &kind, name, kLogs), 1);
+  EXPECT_EQ(kind, 5);
+  EXPECT_STREQ(name, "After");
 }
