@@ -16,6 +16,7 @@
 #include "settingslib/legacy/legacy_system.h"
 #include "settingslib/legacy/rtn/rtn_classify.h"
 #include "settingslib/legacy/rtn/rtn_current_model.h"
+#include "settingslib/legacy/rtn/rtn_device_fields.h"
 #include "settingslib/legacy/rtn/rtn_dispatch.h"
 #include "settingslib/legacy/rtn/rtn_dm_field.h"
 #include "settingslib/legacy/rtn/rtn_family.h"
@@ -88,21 +89,12 @@ struct Copy {
 };
 
 // Option fields of the device block: 1 present, 2 absent, 0 neither.
+using namespace rtninfo;
 struct Options {
   const DeviceInfo* info;
-  SHORT Get(size_t offset) const {
-    SHORT v;
-    std::memcpy(&v, reinterpret_cast<const BYTE*>(info) + offset, 2);
-    return v;
-  }
+  SHORT Get(size_t offset) const { return rtninfo::Get(info, offset); }
   bool Present(size_t offset) const { return Get(offset) == 1; }
   bool Absent(size_t offset) const { return Get(offset) == 2; }
-};
-enum : size_t {
-  kDuplex = 272, kSideTray = 276, kMailBoxSorter = 278, kOffsetTray = 286, kManualTray = 288, kHardDisk = 290,
-  kBigTray = 294, kMailBoxFinisher = 296, kMemory160 = 298, kOneTray = 300, kThreeTray = 314, kThreeTrayLarge = 318,
-  kOptionWord = 320, kRomVersion = 332, kFinisherTray = 336, kAccelerator = 374, kInterposer = 376,
-  kMemory192 = 380, kMultiTray = 394, kPunchFinisher = 396, kSortingTray = 398,
 };
 
 bool In(int v, std::initializer_list<int> values) {

@@ -19,32 +19,14 @@
 #include "settingslib/legacy/rtn/rtn_classify.h"
 #include "settingslib/legacy/rtn/rtn_current_model.h"
 #include "settingslib/legacy/rtn/rtn_default_upkeep.h"
+#include "settingslib/legacy/rtn/rtn_device_fields.h"
 #include "settingslib/legacy/rtn/rtn_family.h"
 #include "settingslib/legacy/rtn/rtn_stores.h"
 
 namespace {
 
 BYTE* At(DeviceInfo* info, size_t offset) { return reinterpret_cast<BYTE*>(info) + offset; }
-SHORT Get(const DeviceInfo* info, size_t offset) {
-  SHORT v;
-  std::memcpy(&v, reinterpret_cast<const BYTE*>(info) + offset, 2);
-  return v;
-}
-void Put(DeviceInfo* info, size_t offset, SHORT v) { std::memcpy(At(info, offset), &v, 2); }
-
-// Byte positions of the record's fields that these functions use.
-enum : size_t {
-  kDuplexUnit = 270, kDuplex = 272, kSideTray = 276, kMailBoxSorter = 278, kOffsetCatchTray = 284, kOffsetTray = 286,
-  kManualTray = 288, kHardDisk = 290, kBigTray = 294, kMailBoxFinisher = 296, kMemory160 = 298, kOneTray = 300,
-  kTrayModule1 = 302, kThreeTray = 314, kTrayModule3 = 316, kThreeTrayLarge = 318, kOptionWord = 320,
-  kJobOwner = 328, kRomVersion = 332, kField338 = 338, kFaxLineKit = 358, kFaxG4Kit = 360, kAccelerator = 374,
-  kInterposer = 376, kMemory192 = 380, kFaxExtMemory = 386, kTray4 = 392, kMultiTray = 394, kPunchFinisher = 396,
-  kSortingTray = 398, kFoldedPaperTray = 404, kBookletTray = 406, kRearTray = 766,
-};
-static_assert(offsetof(DeviceInfo, sDuplexUnit) == kDuplexUnit && offsetof(DeviceInfo, sSideTray) == kSideTray &&
-              offsetof(DeviceInfo, sMailBoxFinisher) == kMailBoxFinisher && offsetof(DeviceInfo, sJobOwner) == kJobOwner &&
-              offsetof(DeviceInfo, sInterposer) == kInterposer && offsetof(DeviceInfo, sTray4) == kTray4 &&
-              offsetof(DeviceInfo, sRearTray) == kRearTray && offsetof(DeviceInfo, sMaxBookletNumber) == 932);
+using namespace rtninfo;
 
 // ---- the fields a model lacks ----
 
