@@ -20,6 +20,7 @@
 #include "settingslib/legacy/rtn/rtn_dispatch.h"
 #include "settingslib/legacy/rtn/rtn_dm_field.h"
 #include "settingslib/legacy/rtn/rtn_family.h"
+#include "settingslib/legacy/rtn/rtn_setter_support.h"
 #include "settingslib/legacy/rtn/rtn_stores.h"
 
 namespace {
@@ -188,7 +189,7 @@ void ApplyRules(const Copy& d, const Options& o, const char* printerName) {
     d.At(f.pageCompose).Replace({2}, 0);
   }
   // Windows 95 leaves the rest to the models of group B and the later 4, 5 and 1000 drivers.
-  if (!f.nt && (groupB || IsRtnModelCode4or5OldOr1000(static_cast<int16_t>(m)))) return;
+  if (!f.nt && (groupB || rtnset::Model45NewOr1000(m))) return;
 
   const bool noFinisher = f.nt ? o.Absent(kMailBoxFinisher) && o.Absent(kPunchFinisher)
                                : o.Absent(kMailBoxFinisher) || o.Absent(kPunchFinisher);
