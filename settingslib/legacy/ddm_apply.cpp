@@ -349,7 +349,10 @@ void Apply::BuildCurrent() {
     }
   e.sizes = {c_.shortEdges, c_.longEdges};
   e.flags = ReadDdmOptionBits(b_);
-  e.zoomOn = (Changed(kScale) ? s_.scale : static_cast<int>(Get(263))) != 100 ? 1 : 0;
+  // The module's zoom switch as the Scale and Zoom rows leave it (Zoom is written after Scale).
+  if (Changed(kZoom)) e.zoomOn = s_.zoom == 1 ? 1 : 0;
+  else if (Changed(kScale)) e.zoomOn = s_.scale != 100 ? 1 : 0;
+  else e.zoomOn = Get(449) == 1 ? 1 : 0;
 
   // A stored output selection decides the output tray too.
   if (Changed(kOutputSelection)) {

@@ -278,6 +278,48 @@ TEST(DdmApply, RefusalsAndModuleFailures) {
   EXPECT_EQ(ApplyAndRead(p), 0);
 }
 
+// A page composition is refused while the zoom is on: the module's zoom switch, or what the pending Scale
+// and Zoom (written after Scale) make of it.
+TEST(DdmApply, TheZoomSwitchGatesPageComposition) {
+  Served p;
+  ASSERT_NE(p.h, nullptr);
+  struct Case {
+    const char* name;
+    Items module;
+    std::function<void(LegacySettings&)> fill;
+    int result;
+  } cases[] = {
+      {"switched off at 150 %", {{263, 150}, {449, 0}}, nullptr, 1},
+      {"switched on at 150 %", {{263, 150}, {449, 1}}, nullptr, 0},
+      {"Zoom Yes at 100 %", {{263, 100}, {449, 0}}, [](LegacySettings& s) { s.zoom = 1; SetChange(s, rtnbits::kZoom); },
+       0},
+      {"Zoom No at 150 %", {{263, 150}, {449, 1}}, [](LegacySettings& s) { s.zoom = 2; SetChange(s, rtnbits::kZoom); },
+       1},
+      {"Scale 100 over 150 %", {{263, 150}, {449, 1}},
+       [](LegacySettings& s) { s.scale = 100; SetChange(s, rtnbits::kScale); }, 1},
+  };
+  for (const Case& c : cases) {
+    Items module = c.module;
+    module[16] = 1;   // simplex
+    module[295] = 1;  // one page per sheet
+    p.Reset(module, [&](LegacySettings& s) {
+      s.pageComposeType = 2;
+      SetChange(s, rtnbits::kPageComposeType);
+      if (c.fill) c.fill(s);
+    });
+    SinkScope sink;
+    Items after;
+    EXPECT_EQ(ApplyAndRead(p, &after, {321}), c.result) << c.name;
+    if (c.result) {
+      EXPECT_EQ(after[321], 1) << c.name;
+      EXPECT_TRUE(sink.sink.Texts().empty()) << c.name;
+    } else {
+      ASSERT_FALSE(sink.sink.Texts().empty()) << c.name;
+      EXPECT_EQ(sink.sink.Texts().back(), plat::Utf16ToUtf8(LoadMessageTextW(4764))) << c.name;
+    }
+  }
+}
+
 TEST(DdmApply, TextsAndHeaderFooter) {
   Served p;
   ASSERT_NE(p.h, nullptr);
