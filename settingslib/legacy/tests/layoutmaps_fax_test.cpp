@@ -8,6 +8,7 @@
 #include "platform/win/path.h"
 #include "platform/win/winbase.h"
 #include "settingslib/frame/messages.h"
+#include "settingslib/frame/tests/scoped_temp_dir.h"
 #include "settingslib/legacy/layoutmaps/fax_text.h"
 
 namespace {
@@ -157,6 +158,7 @@ TEST(FaxChecks, SendTimesTextsAndRanges) {
 }
 
 TEST(FaxFiles, NamesAndPaths) {
+  ScopedTempDir temp;  // takes the files made here away with it
   plat::testing::MachineFixture m;
   m.AddPrinter(plat::testing::PrinterSetup("Fax 1"));
   LegacyPrinterHandle h{};

@@ -13,6 +13,7 @@
 #include "platform/text/text.h"
 #include "platform/win/path.h"
 #include "settingslib/frame/fax_files.h"
+#include "settingslib/frame/tests/scoped_temp_dir.h"
 #include "settingslib/legacy/layoutmaps/rtn95_map.h"
 #include "settingslib/legacy/layoutmaps/rtnnt_map.h"
 #include "settingslib/legacy/legacy_handle.h"
@@ -59,6 +60,7 @@ std::vector<BYTE> Book(int n) {
 }
 
 struct FaxPrinter {
+  ScopedTempDir temp;  // the fax folder of this test alone: its files are counted
   plat::testing::MachineFixture m;
   LegacyPrinterHandle h{};
   PrnAPIEntry e{};
