@@ -7,6 +7,7 @@ int CPaperSizeGroupConverter::Convert(LONG, const char*, CAttrSet* set) {
   if (!set) return 1;
   std::vector<DWORD> targets{8, 262};
   if (spec_.companionId) targets.push_back(spec_.companionId);
+  for (const SizeGroupTarget& t : spec_.furtherTargets) targets.push_back(t.id);
   CAttrSet local(false);
   if (!GatherTargets(set, targets, local)) return 1;
   const PaperSizeGroupFallback* fallback = nullptr;
@@ -16,14 +17,16 @@ int CPaperSizeGroupConverter::Convert(LONG, const char*, CAttrSet* set) {
       break;
     }
   if (!fallback) return 1;
-  if (AttrValueIn(set, 8, fallback->sizes)) {
+  const bool lacking = AttrValueIn(set, 8, fallback->sizes);
+  if (lacking || AttrValueIn(set, 8, fallback->resetSizes)) {
     std::vector<Arg> values{spec_.paperFallback, rule_values::X};
     if (spec_.companionId) values.push_back(spec_.companionFallback);
+    for (const SizeGroupTarget& t : spec_.furtherTargets) values.push_back(lacking ? Arg(rule_values::X) : Arg(t.fallback));
     AssignAttributeValues(&local, values);
   }
   if (AttrValueIn(set, 262, fallback->outputSizes.empty() ? fallback->sizes : fallback->outputSizes)) {
-    std::vector<Arg> values{rule_values::X, spec_.outputFallback};
-    if (spec_.companionId) values.push_back(rule_values::X);
+    std::vector<Arg> values(targets.size(), rule_values::X);
+    values[1] = spec_.outputFallback;
     AssignAttributeValues(&local, values);
   }
   return 1;

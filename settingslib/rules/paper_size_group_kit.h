@@ -10,11 +10,19 @@
 #include "settingslib/rules/framework.h"
 
 // The sizes (up to kListEnd) that fall back while the group attribute holds one of `groups`: paper sizes
-// among `sizes`, output sizes among `outputSizes` (none given: `sizes` as well).
+// among `sizes`, output sizes among `outputSizes` (none given: `sizes` as well). A paper size among
+// `resetSizes` falls back too, and the spec's further targets take their fallbacks with it.
 struct PaperSizeGroupFallback {
   std::span<const LONG> groups;
   std::span<const LONG> sizes;
   std::span<const LONG> outputSizes = {};
+  std::span<const LONG> resetSizes = {};
+};
+
+// Items that fall back together: a target and the value it takes.
+struct SizeGroupTarget {
+  DWORD id;
+  LONG fallback;
 };
 
 // The group values most families tell apart: group 1, group 2, and groups 0, 3 and 4 together.
@@ -36,13 +44,14 @@ struct PaperSizeGroupSpec {
   LONG outputFallback = 267;                 // "SameAsPaperSize"
   DWORD companionId = 0;                     // the size-pair item written with the paper size (0: none)
   LONG companionFallback = 8;                // A4's companion, A3
+  std::span<const SizeGroupTarget> furtherTargets = {};  // needed as well; reset with a fallback's resetSizes
 };
 
-// With a set holding the paper size (8), the output size (262) and the companion, the first fallback whose
-// groups hold the group attribute decides: a paper size among its sizes becomes the paper fallback (with the
-// companion's), and then, on its own, an output size among its output sizes the output fallback (both judged
-// as the set held them on entry). A missing target, or a
-// group without a fallback, changes nothing. Always 1.
+// With a set holding the paper size (8), the output size (262), the companion and the further targets, the
+// first fallback whose groups hold the group attribute decides: a paper size among its sizes becomes the paper
+// fallback (with the companion's), one among its reset sizes as well, the further targets then taking theirs;
+// and then, on its own, an output size among its output sizes the output fallback (both judged as the set
+// held them on entry). A missing target, or a group without a fallback, changes nothing. Always 1.
 class CPaperSizeGroupConverter : public CAttrConverter {
  public:
   CPaperSizeGroupConverter(CMemberLists& owner, const PaperSizeGroupSpec& spec)
@@ -51,12 +60,6 @@ class CPaperSizeGroupConverter : public CAttrConverter {
 
  private:
   const PaperSizeGroupSpec& spec_;
-};
-
-// Items that fall back together: a target and the value it takes.
-struct SizeGroupTarget {
-  DWORD id;
-  LONG fallback;
 };
 
 inline constexpr size_t kSizeGroupMaxTargets = 4;

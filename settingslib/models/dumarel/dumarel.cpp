@@ -153,7 +153,7 @@ constexpr MemberSpec kMembers[] = {
     MakeClass<DEVAC_TRAYMODULESELECT>,
     MakeClass<DEVAC_Finisher>,
     MakeClass<DEVAC_LargeTray>,
-    MakeClass<DEVAC_PaperSizeGroup>,
+    MakePaperSizeGroup<DEVAC_PaperSizeGroup>,
     MakeClass<DEVAC_8K16K>,
     MakeClass<DEVAC_CONFIDENTIALUSERNAME>,
     DEVCSR_OStoJobOwner,

@@ -106,11 +106,6 @@ int ReplaceTray(CAttrSet* set, DWORD option, LONG tray) {
   return Apply(set, kTargets, values);
 }
 
-// The sizes each paper-size group takes away.
-constexpr LONG kGroup034Away[] = {12, 88, 43, 269, 257, 258, 282, 283, 82};
-constexpr LONG kGroup1Away[] = {257, 258, 282, 283, 278, 6, 7, 259, 280, 20, 27, 37};
-constexpr LONG kGroup2Away[] = {43, 269, 6, 7, 259, 280, 82};
-
 }  // namespace
 
 int DEVAC_DuplexUnit::Convert(LONG, const char*, CAttrSet* set) {
@@ -147,28 +142,6 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   if (!Present(set, kTargets) || !Is(set, 807, 0)) return 1;
   return Apply(set, kTargets, {GetAttrInt(set, 266) == 12 ? Arg(1) : Arg(X),
                                In(GetAttrInt(set, 444), {1, 14}) ? Arg(0) : Arg(X), 0, 0, 0, 0});
-}
-
-int ReplaceSizesOutsideGroup(CAttrSet* set, std::span<const LONG> away034, std::span<const LONG> away1,
-                             std::span<const LONG> away2) {
-  static constexpr DWORD kTargets[] = {8, 262};
-  if (!Present(set, kTargets)) return 1;
-  std::span<const LONG> away;
-  const LONG group = GetAttrInt(set, 804);
-  if (In(group, {0, 3, 4}))
-    away = away034;
-  else if (group == 1)
-    away = away1;
-  else if (group == 2)
-    away = away2;
-  else
-    return 1;
-  auto taken = [&](DWORD id) { return std::find(away.begin(), away.end(), GetAttrInt(set, id)) != away.end(); };
-  return Apply(set, kTargets, {taken(8) ? Arg(9) : Arg(X), taken(262) ? Arg(267) : Arg(X)});
-}
-
-int DEVAC_PaperSizeGroup::Convert(LONG, const char*, CAttrSet* set) {
-  return ReplaceSizesOutsideGroup(set, kGroup034Away, kGroup1Away, kGroup2Away);
 }
 
 int DEVAC_8K16K::Convert(LONG, const char*, CAttrSet* set) {

@@ -11,6 +11,7 @@
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/paper_size_group_kit.h"
 #include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
@@ -989,10 +990,11 @@ DUMAREL_DEVICE_OPTION(DEVAC_Finisher)
 // Without the large tray: "Auto" or "Tray1" for "Tray6".
 DUMAREL_DEVICE_OPTION(DEVAC_LargeTray)
 // Paper sizes outside the paper-size group become "A4" and "SameAsPaperSize".
-DUMAREL_DEVICE_OPTION(DEVAC_PaperSizeGroup)
-// The same with the sizes each group (0, 3 and 4; 1; 2) takes away; 1.
-int ReplaceSizesOutsideGroup(CAttrSet* set, std::span<const LONG> away034, std::span<const LONG> away1,
-                             std::span<const LONG> away2);
+inline constexpr LONG kGroup1Away[] = {257, 258, 282, 283, 278, 6, 7, 259, 280, 20, 27, 37, kListEnd};
+inline constexpr LONG kGroup2Away[] = {43, 269, 6, 7, 259, 280, 82, kListEnd};
+inline constexpr LONG kGroup034Away[] = {12, 88, 43, 269, 257, 258, 282, 283, 82, kListEnd};
+inline constexpr PaperSizeGroupSpec DEVAC_PaperSizeGroup{
+    .name = "DEVAC_PaperSizeGroup", .fallbacks = size_groups::kLacking<kGroup1Away, kGroup2Away, kGroup034Away>};
 // The 8K/16K sizes of the kind not taken become "A4" and "SameAsPaperSize".
 DUMAREL_DEVICE_OPTION(DEVAC_8K16K)
 // Stored print types need a user name.

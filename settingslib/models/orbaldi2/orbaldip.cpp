@@ -82,7 +82,7 @@ constexpr MemberSpec kMembers[] = {
     CSR_HDD,       // new
     CSR_FINISHER,  // new
     // Device options.
-    MakeClass<DEVAC_PaperSizeGroup>,
+    MakePaperSizeGroup<DEVAC_PaperSizeGroup>,
     MakeClass<DEVAC_HDDtoPrintType>,    // new
     MakeClass<DEVAC_RAMDisk>,           // new
     MakeClass<DEVAC_TrayModuleSelect>,  // new

@@ -13,7 +13,6 @@ using value_tests::IsAny;
 namespace {
 
 constexpr LONG kAny = kAnyValue;
-constexpr LONG kLongSizes[] = {307, 308, 309, 310};
 
 }  // namespace
 
@@ -24,7 +23,7 @@ int AC_PaperSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
       const Arg rotationCleared[] = {kAny, kAny, kAny, kAny, 0};
       WriteTargets(set, kPaperSizeT, rotationCleared);
     }
-    if (IsAny(set, 8, kLongSizes)) {
+    if (IsAny(set, 8, kLayoutResetSizes)) {
       const Arg layoutReset[] = {kAny, kAny, 0, 514, kAny};
       WriteTargets(set, kPaperSizeT, layoutReset);
     }
@@ -64,33 +63,6 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   Arg code, orientation;
   if (tembrol::PositionCode(value, tembrol::kPunchEdges, set, &code, &orientation)) return write(code, 0, orientation);
   return CAttrConverter::Convert(keywordId, value, set);
-}
-
-int DEVAC_PaperSizeGroup::Convert(LONG, const char*, CAttrSet* set) {
-  static constexpr DWORD kTargets[] = {8, 262, 327, 321, 296};
-  static constexpr LONG kGroup1Lacks[] = {278, 6, 7, 259, 280, 20, 27, 37, 258, 257, 283, 282};
-  static constexpr LONG kGroup2Lacks[] = {43, 73, 6, 7, 259, 280, 82};
-  static constexpr LONG kGroup034Lacks[] = {12, 88, 43, 73, 258, 257, 283, 282, 82};
-  static constexpr LONG kGroup034OutputLacks[] = {12, 88, 43, 73, 258, 257, 283, 282, 82, 311, 312};
-  Arg values[] = {kAny, kAny, kAny, kAny, kAny};
-  auto toA4 = [&] { values[0] = 9, values[2] = 8; };
-  const LONG group = GetAttrInt(set, 804);
-  if (group == 1 || group == 2) {
-    const std::span<const LONG> lacks = group == 1 ? std::span<const LONG>(kGroup1Lacks) : kGroup2Lacks;
-    if (IsAny(set, 8, lacks)) toA4();
-    if (IsAny(set, 262, lacks)) values[1] = words::kSameAsPaperSize;
-  } else if (group == 0 || group == 3 || group == 4) {
-    if (IsAny(set, 8, kGroup034Lacks)) {
-      toA4();
-    } else if (IsAny(set, 8, kLongSizes)) {
-      toA4();
-      values[3] = 0, values[4] = 514;
-    }
-    if (IsAny(set, 262, kGroup034OutputLacks)) values[1] = words::kSameAsPaperSize;
-  } else {
-    return 1;
-  }
-  return Correct(set, kTargets, values);
 }
 
 int DEVAC_HDDtoPrintType::Convert(LONG, const char*, CAttrSet* set) {
@@ -146,7 +118,7 @@ int DEVAC_Finisher2::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {8, 262, 327, 321, 296};
   if (!IsAny(set, 807, {7, 3})) return 1;
   Arg values[] = {kAny, kAny, kAny, kAny, kAny};
-  if (IsAny(set, 8, kLongSizes)) values[0] = 9, values[2] = 8, values[3] = 0, values[4] = 514;
+  if (IsAny(set, 8, kLayoutResetSizes)) values[0] = 9, values[2] = 8, values[3] = 0, values[4] = 514;
   if (IsAny(set, 262, {311, 312})) values[1] = words::kSameAsPaperSize;
   return Correct(set, kTargets, values);
 }

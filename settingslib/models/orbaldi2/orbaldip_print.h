@@ -192,11 +192,20 @@ inline constexpr RefusedSpec AC_SintenBoxNumber{"AC_SintenBoxNumber", 1158};
 
 // Paper and output sizes the device's paper-size group lacks go back to A4 (with A3 paired) and to the same as
 // the paper; without group 1 or 2 also the long sizes (the layout reset with them).
-class DEVAC_PaperSizeGroup : public CAttrConverter {
- public:
-  explicit DEVAC_PaperSizeGroup(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_PaperSizeGroup") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
-};
+inline constexpr LONG kSizeGroup1Lacks[] = {278, 6, 7, 259, 280, 20, 27, 37, 258, 257, 283, 282};
+inline constexpr LONG kSizeGroup2Lacks[] = {43, 73, 6, 7, 259, 280, 82};
+inline constexpr LONG kSizeGroup034Lacks[] = {12, 88, 43, 73, 258, 257, 283, 282, 82};
+inline constexpr LONG kSizeGroup034OutputLacks[] = {12, 88, 43, 73, 258, 257, 283, 282, 82, 311, 312};
+inline constexpr LONG kLayoutResetSizes[] = {307, 308, 309, 310};
+inline constexpr PaperSizeGroupFallback kSizeGroupLacks[] = {
+    {size_groups::k1, kSizeGroup1Lacks},
+    {size_groups::k2, kSizeGroup2Lacks},
+    {size_groups::k034, kSizeGroup034Lacks, kSizeGroup034OutputLacks, kLayoutResetSizes}};
+inline constexpr SizeGroupTarget kLayoutReset[] = {{321, 0}, {296, 514}};
+inline constexpr PaperSizeGroupSpec DEVAC_PaperSizeGroup{.name = "DEVAC_PaperSizeGroup",
+                                                         .fallbacks = kSizeGroupLacks,
+                                                         .companionId = 327,
+                                                         .furtherTargets = kLayoutReset};
 // Without hard disk or RAM disk no stored jobs.
 class DEVAC_HDDtoPrintType : public CAttrConverter {
  public:

@@ -45,16 +45,10 @@ inline constexpr ConverterSpec AC_Rotate{"AC_Rotate", 1164, kRotateT, kRotateRow
 inline constexpr RuleSpec kType2FaxPaperType{"CSR_PAPERSIZEtoPAPETYPE", "CQvDdmQT5200LK_Type2FAX", {}, {}, {}};
 
 // Paper sizes outside the paper-size group become "A4" and "SameAsPaperSize"; group 1 keeps the envelopes.
-inline constexpr LONG kAway034[] = {12, 88, 43, 269, 257, 258, 282, 283, 82};
-inline constexpr LONG kAway1[] = {257, 258, 282, 283, 278, 6, 7, 259, 280};
-inline constexpr LONG kAway2[] = {43, 269, 6, 7, 259, 280, 82};
-class DEVAC_PaperSizeGroup : public CAttrConverter {
- public:
-  explicit DEVAC_PaperSizeGroup(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_PaperSizeGroup") {}
-  int Convert(LONG, const char*, CAttrSet* set) override {
-    return dumarel::ReplaceSizesOutsideGroup(set, kAway034, kAway1, kAway2);
-  }
-};
+inline constexpr LONG kAway1[] = {257, 258, 282, 283, 278, 6, 7, 259, 280, kListEnd};
+inline constexpr LONG kAway2[] = {43, 269, 6, 7, 259, 280, 82, kListEnd};
+inline constexpr PaperSizeGroupSpec DEVAC_PaperSizeGroup{
+    .name = "DEVAC_PaperSizeGroup", .fallbacks = size_groups::kLacking<kAway1, kAway2, dumarel::kGroup034Away>};
 
 // In construction order; each member replaces an inherited one of the same name.
 constexpr MemberSpec kType2FaxMembers[] = {
@@ -72,7 +66,7 @@ constexpr MemberSpec kType2FaxMembers[] = {
     kType2FaxPaperType,
     // Device options.
     MakeClass<DEVAC_G4FAX>,
-    MakeClass<DEVAC_PaperSizeGroup>,
+    MakePaperSizeGroup<DEVAC_PaperSizeGroup>,
 };
 static_assert(std::size(kType2FaxMembers) == 12);
 

@@ -157,7 +157,7 @@ constexpr MemberSpec kMembers[] = {
     CSR_PUNCHPOSITIONtoOHPINSERTSHEET,
     // Device options.
     DEVAC_DuplexUnit,
-    MakeClass<dumarel::DEVAC_PaperSizeGroup>,
+    MakePaperSizeGroup<dumarel::DEVAC_PaperSizeGroup>,
     MakeClass<DEVAC_8K16K>,
     MakeClass<DEVAC_EXIT2>,
     MakeClass<dumarel::DEVAC_SIDETRAY>,

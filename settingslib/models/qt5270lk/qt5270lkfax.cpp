@@ -13,14 +13,6 @@
 
 namespace qt5270lk::fax {
 
-int DEVAC_PaperSizeGroup::Convert(LONG, const char*, CAttrSet* set) {
-  static constexpr LONG kGroup1Lacks[] = {257, 258, 282, 283, 278, 6, 7, 259, 280, 20, 27, 37, kListEnd};
-  static constexpr LONG kGroup2Lacks[] = {43, 6, 7, 259, 280, 82, kListEnd};
-  static constexpr LONG kGroup034Lacks[] = {12, 88, 43, 257, 258, 282, 283, 82, kListEnd};
-  tembrol::fax::ResetLackingSizes(set, tembrol::fax::GroupLacks(set, kGroup1Lacks, kGroup2Lacks, kGroup034Lacks));
-  return 1;
-}
-
 namespace {
 
 const RegisterModel<CQvDdmQT5270LKFAX> kRegistration{catalogue::QT5270LKFaxDriverName(), kKindFax, 192, 1433,
@@ -82,7 +74,7 @@ constexpr MemberSpec kMembers[] = {
     CSR_MARGINSIDEtoPRINTPOSITION,
     CSR_FORMDIRECTORY_REGFORMNAME,
     // Device options.
-    MakeClass<DEVAC_PaperSizeGroup>,
+    MakePaperSizeGroup<DEVAC_PaperSizeGroup>,
     MakeClass<qt5270lk::DEVAC_8K16K>,
     MakeClass<DEVAC_G4FAX>,
     DEVCSR_JobOwnerName,

@@ -7,6 +7,7 @@
 #include "settingslib/models/qt5270lk/qt5270lk_rules.h"
 #include "settingslib/models/tembrol/tembrolfax_rules.h"
 #include "settingslib/rules/common_rules.h"
+#include "settingslib/rules/paper_size_group_kit.h"
 
 namespace qt5270lk::fax {
 
@@ -48,11 +49,11 @@ inline constexpr RuleSpec CSR_FORMDIRECTORY_REGFORMNAME{"CSR_FORMDIRECTORY_REGFO
 // ---- device options
 
 // The sizes each paper-size group lacks.
-class DEVAC_PaperSizeGroup : public CAttrConverter {
- public:
-  explicit DEVAC_PaperSizeGroup(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_PaperSizeGroup") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
-};
+inline constexpr LONG kGroup1Lacks[] = {257, 258, 282, 283, 278, 6, 7, 259, 280, 20, 27, 37, kListEnd};
+inline constexpr LONG kGroup2Lacks[] = {43, 6, 7, 259, 280, 82, kListEnd};
+inline constexpr LONG kGroup034Lacks[] = {12, 88, 43, 257, 258, 282, 283, 82, kListEnd};
+inline constexpr PaperSizeGroupSpec DEVAC_PaperSizeGroup{
+    .name = "DEVAC_PaperSizeGroup", .fallbacks = size_groups::kLacking<kGroup1Lacks, kGroup2Lacks, kGroup034Lacks>};
 
 // A job owner given by name needs a name, on the administrator's and on the users' side.
 inline constexpr RuleSpec DEVCSR_JobOwnerName{"DEVCSR_JobOwnerName", kOwner, tembrol::kJobOwnerIn, {}, {}, 1,

@@ -124,7 +124,7 @@ constexpr MemberSpec kMembers[] = {
     MakeClass<DEVAC_CONFIDENTIALUSERNAME>,
     MakeClass<DEVAC_RestrictColorMode>,
     MakeClass<DEVAC_ColorModeIcmMode>,
-    MakeClass<DEVAC_PaperSizeGroup>,
+    MakePaperSizeGroup<DEVAC_PaperSizeGroup>,
     MakeClass<DEVAC_SWITCHPAPERSIZE>,
     // Device-option rules.
     DEVCSR_JobOwnerName,

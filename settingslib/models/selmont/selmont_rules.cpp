@@ -195,26 +195,6 @@ void ReplaceSizes(CAttrSet* set, std::initializer_list<LONG> sizes) {
 
 }  // namespace
 
-int DEVAC_PaperSizeGroup::Convert(LONG, const char*, CAttrSet* set) {
-  if (!set || GetAttrType(set, 804) != 1) return 1;
-  switch (GetAttrInt(set, 804)) {
-    case 1:
-      ReplaceSizes(set, {257, 258, 282, 283, 278, 6, 7, 259, 280, 20, 27, 37});
-      break;
-    case 2:
-      ReplaceSizes(set, {43, 82, 73, 6, 7, 259, 280});
-      break;
-    case 0:
-    case 3:
-    case 4:
-      ReplaceSizes(set, {12, 88, 43, 82, 73, 257, 258, 282, 283});
-      break;
-    default:
-      break;
-  }
-  return 1;
-}
-
 int DEVAC_SWITCHPAPERSIZE::Convert(LONG, const char*, CAttrSet* set) {
   if (!set || GetAttrType(set, 806) != 1) return 1;
   if (GetAttrInt(set, 806) == 0) ReplaceSizes(set, {282, 283});

@@ -9,6 +9,7 @@
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/paper_size_group_kit.h"
 #include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
@@ -526,11 +527,13 @@ class DEVAC_ColorModeIcmMode : public CAttrConverter {
 };
 
 // Paper sizes that the paper size group (804) lacks become A4, output sizes "SameAsPaperSize".
-class DEVAC_PaperSizeGroup : public CAttrConverter {
- public:
-  explicit DEVAC_PaperSizeGroup(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_PaperSizeGroup") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
-};
+inline constexpr LONG kSizeGroup1Lacks[] = {257, 258, 282, 283, 278, 6, 7, 259, 280, 20, 27, 37, kListEnd};
+inline constexpr LONG kSizeGroup2Lacks[] = {43, 82, 73, 6, 7, 259, 280, kListEnd};
+inline constexpr LONG kSizeGroup034Lacks[] = {12, 88, 43, 82, 73, 257, 258, 282, 283, kListEnd};
+inline constexpr PaperSizeGroupSpec DEVAC_PaperSizeGroup{
+    .name = "DEVAC_PaperSizeGroup",
+    .fallbacks = size_groups::kLacking<kSizeGroup1Lacks, kSizeGroup2Lacks, kSizeGroup034Lacks>,
+    .companionId = 327};
 
 // The 8K and 16K sizes of the variant that the switch (806) does not select become A4 and "SameAsPaperSize".
 class DEVAC_SWITCHPAPERSIZE : public CAttrConverter {

@@ -22,20 +22,11 @@ constexpr MemberSpec kMembers[] = {
     MakeChoice<AC_OutPaperSize>,
     AC_Rotate,
     AC_ClipCoordinate,
-    MakeClass<DEVAC_PaperSizeGroup>,
+    MakePaperSizeGroup<DEVAC_PaperSizeGroup>,
 };
 static_assert(std::size(kMembers) == 5);
 
-constexpr LONG kGroup1Lacks[] = {278, 6, 7, 259, 280, 20, 27, 37, 30, 28, 258, 257, 283, 282, kListEnd};
-constexpr LONG kGroup2Lacks[] = {43, 73, 6, 7, 259, 280, 82, kListEnd};
-constexpr LONG kGroup034Lacks[] = {12, 88, 43, 73, 258, 257, 283, 282, 82, kListEnd};
-
 }  // namespace
-
-int DEVAC_PaperSizeGroup::Convert(LONG, const char*, CAttrSet* set) {
-  fax::ResetLackingSizes(set, fax::GroupLacks(set, kGroup1Lacks, kGroup2Lacks, kGroup034Lacks));
-  return 1;
-}
 
 }  // namespace tembrol::estvol_fax
 

@@ -27,24 +27,15 @@ constexpr MemberSpec kMembers[] = {
     fax::MakeCustomEdge<AC_CsutomPaperSizeL>,
     AC_Rotate,
     AC_ClipCoordinate,
-    MakeClass<DEVAC_PaperSizeGroup>,
+    MakePaperSizeGroup<DEVAC_PaperSizeGroup>,
     CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION,
 };
 static_assert(std::size(kMembers) == 7);
-
-constexpr LONG kGroup1Lacks[] = {278, 6, 7, 259, 280, 20, 27, 37, 28, 258, 257, 283, 282, kListEnd};
-constexpr LONG kGroup2Lacks[] = {43, 73, 6, 7, 259, 280, 82, kListEnd};
-constexpr LONG kGroup034Lacks[] = {12, 88, 43, 73, 258, 257, 283, 282, 82, kListEnd};
 
 // The user papers the fax takes, in 0.1 mm.
 constexpr PaperWindow kUserPaperWindow{890, 2970, 980, 4830};
 
 }  // namespace
-
-int DEVAC_PaperSizeGroup::Convert(LONG, const char*, CAttrSet* set) {
-  fax::ResetLackingSizes(set, fax::GroupLacks(set, kGroup1Lacks, kGroup2Lacks, kGroup034Lacks));
-  return 1;
-}
 
 }  // namespace tembrol::prazel_fax
 

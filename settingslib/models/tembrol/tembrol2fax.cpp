@@ -31,7 +31,7 @@ constexpr MemberSpec kMembers[] = {
     // Constraint rules.
     CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION,
     // Device options.
-    MakeClass<DEVAC_PaperSizeGroup>,
+    MakePaperSizeGroup<DEVAC_PaperSizeGroup>,
 };
 static_assert(std::size(kMembers) == 10);
 

@@ -68,7 +68,7 @@ constexpr MemberSpec kMembers[] = {
     MakeFaxTable<AC_FaxMultiSendName>,
     MakeFaxTable<AC_FaxOnSendNumber>,
     // Device options.
-    MakeClass<DEVAC_PaperSizeGroup>,
+    MakePaperSizeGroup<DEVAC_PaperSizeGroup>,
     MakeClass<DEVAC_8K16K>,
     DEVCSR_JobOwnerName,
     DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS,

@@ -4,6 +4,7 @@
 #include "settingslib/models/tembrol/tembrol2fax.h"
 #include "settingslib/models/tembrol/tembrol_rules.h"
 #include "settingslib/rules/common_rules.h"
+#include "settingslib/rules/paper_size_group_kit.h"
 
 namespace tembrol::fax {
 
@@ -72,16 +73,13 @@ inline constexpr RuleSpec DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS{
 // A paper size that the device lacks becomes A4, an output size "SameAsPaperSize"; nothing changes without
 // both sizes in the set.
 void ResetLackingSizes(CAttrSet* set, std::span<const LONG> lacks);
-// The list of the set's paper-size group (804): 1, 2, then 0, 3 or 4; none for another group or none.
-std::span<const LONG> GroupLacks(const CAttrSet* set, std::span<const LONG> g1, std::span<const LONG> g2,
-                                 std::span<const LONG> g034);
 
 // The sizes each paper-size group lacks.
-class DEVAC_PaperSizeGroup : public CAttrConverter {
- public:
-  explicit DEVAC_PaperSizeGroup(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_PaperSizeGroup") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
-};
+inline constexpr LONG kGroup1Lacks[] = {278, 6, 7, 259, 280, 258, 257, 283, 282, kListEnd};
+inline constexpr LONG kGroup2Lacks[] = {43, 73, 6, 7, 259, 280, 82, kListEnd};
+inline constexpr LONG kGroup034Lacks[] = {12, 88, 43, 73, 258, 257, 283, 282, 82, kListEnd};
+inline constexpr PaperSizeGroupSpec DEVAC_PaperSizeGroup{
+    .name = "DEVAC_PaperSizeGroup", .fallbacks = size_groups::kLacking<kGroup1Lacks, kGroup2Lacks, kGroup034Lacks>};
 
 // The 8K and 16K sizes of the kind the device lacks (only while 437 is in the set).
 class DEVAC_8K16K : public CAttrConverter {
@@ -100,10 +98,10 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION{
     nullptr, {}, SlotFlags<&CQvDdmTembrolFAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION>};
 
 // The sizes each paper-size group lacks; the 8K and 16K kind is not looked at.
-class DEVAC_PaperSizeGroup : public CAttrConverter {
- public:
-  explicit DEVAC_PaperSizeGroup(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_PaperSizeGroup") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
-};
+inline constexpr LONG kGroup1Lacks[] = {278, 6, 7, 259, 280, 20, 27, 37, 258, 257, 283, 282, kListEnd};
+inline constexpr LONG kGroup2Lacks[] = {43, 73, 71, 6, 7, 259, 280, 82, kListEnd};
+inline constexpr LONG kGroup034Lacks[] = {12, 88, 43, 73, 71, 258, 257, 283, 282, 82, kListEnd};
+inline constexpr PaperSizeGroupSpec DEVAC_PaperSizeGroup{
+    .name = "DEVAC_PaperSizeGroup", .fallbacks = size_groups::kLacking<kGroup1Lacks, kGroup2Lacks, kGroup034Lacks>};
 
 }  // namespace tembrol::fax2

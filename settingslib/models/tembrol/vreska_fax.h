@@ -5,6 +5,7 @@
 #include "settingslib/models/tembrol/estvol_fax.h"
 #include "settingslib/models/tembrol/tembrol_fax.h"
 #include "settingslib/models/tembrol/tembrolfax_rules.h"
+#include "settingslib/rules/paper_size_group_kit.h"
 
 namespace tembrol::vreska_fax {
 
@@ -135,11 +136,11 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION{
     nullptr, {}, SlotFlags<&CQvDdmTembrolFAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION>};
 
 // The sizes each paper-size group lacks.
-class DEVAC_PaperSizeGroup : public CAttrConverter {
- public:
-  explicit DEVAC_PaperSizeGroup(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_PaperSizeGroup") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
-};
+inline constexpr LONG kGroup1Lacks[] = {278, 6, 7, 259, 280, 258, 257, 283, 282, kListEnd};
+inline constexpr LONG kGroup2Lacks[] = {43, 73, 71, 6, 7, 259, 280, 82, kListEnd};
+inline constexpr LONG kGroup034Lacks[] = {12, 88, 43, 73, 71, 258, 257, 283, 282, 82, kListEnd};
+inline constexpr PaperSizeGroupSpec DEVAC_PaperSizeGroup{
+    .name = "DEVAC_PaperSizeGroup", .fallbacks = size_groups::kLacking<kGroup1Lacks, kGroup2Lacks, kGroup034Lacks>};
 
 }  // namespace tembrol::vreska_fax
 
@@ -233,10 +234,10 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION{
     nullptr, {}, SlotFlags<&CQvDdmTembrolFAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION>};
 
 // The sizes each paper-size group lacks.
-class DEVAC_PaperSizeGroup : public CAttrConverter {
- public:
-  explicit DEVAC_PaperSizeGroup(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_PaperSizeGroup") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
-};
+inline constexpr LONG kGroup1Lacks[] = {278, 6, 7, 259, 280, 20, 27, 37, 28, 258, 257, 283, 282, kListEnd};
+inline constexpr LONG kGroup2Lacks[] = {43, 73, 6, 7, 259, 280, 82, kListEnd};
+inline constexpr LONG kGroup034Lacks[] = {12, 88, 43, 73, 258, 257, 283, 282, 82, kListEnd};
+inline constexpr PaperSizeGroupSpec DEVAC_PaperSizeGroup{
+    .name = "DEVAC_PaperSizeGroup", .fallbacks = size_groups::kLacking<kGroup1Lacks, kGroup2Lacks, kGroup034Lacks>};
 
 }  // namespace tembrol::prazel_fax

@@ -33,23 +33,14 @@ constexpr MemberSpec kMembers[] = {
     // Constraint rules.
     CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION,
     // Device options.
-    MakeClass<DEVAC_PaperSizeGroup>,
+    MakePaperSizeGroup<DEVAC_PaperSizeGroup>,
 };
 static_assert(std::size(kMembers) == 9);
-
-constexpr LONG kGroup1Lacks[] = {278, 6, 7, 259, 280, 258, 257, 283, 282, kListEnd};
-constexpr LONG kGroup2Lacks[] = {43, 73, 71, 6, 7, 259, 280, 82, kListEnd};
-constexpr LONG kGroup034Lacks[] = {12, 88, 43, 73, 71, 258, 257, 283, 282, 82, kListEnd};
 
 // The user papers the fax takes, in 0.1 mm.
 constexpr PaperWindow kUserPaperWindow{890, 2970, 980, 4320};
 
 }  // namespace
-
-int DEVAC_PaperSizeGroup::Convert(LONG, const char*, CAttrSet* set) {
-  fax::ResetLackingSizes(set, fax::GroupLacks(set, kGroup1Lacks, kGroup2Lacks, kGroup034Lacks));
-  return 1;
-}
 
 }  // namespace tembrol::vreska_fax
 

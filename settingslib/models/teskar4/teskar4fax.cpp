@@ -69,7 +69,7 @@ constexpr MemberSpec kMembers[] = {
     // Constraint rules.
     teskar4::fax::CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION,
     // Device options.
-    MakeClass<teskar4::fax::DEVAC_PaperSizeGroup>,
+    MakePaperSizeGroup<teskar4::fax::DEVAC_PaperSizeGroup>,
 };
 static_assert(std::size(kMembers) == 35);
 
@@ -80,16 +80,8 @@ constexpr LONG kFormMm[4] = {984, 4320, 889, 2970};
 constexpr LONG kFormInch[4] = {387, 1701, 350, 1169};
 
 // The sizes each paper-size group lacks.
-constexpr LONG kGroup1Lacks[] = {278, 6, 7, 259, 280, 20, 27, 37, 258, 257, 283, 282, kListEnd};
-constexpr LONG kGroup2Lacks[] = {43, 6, 7, 259, 280, 82, kListEnd};
-constexpr LONG kGroup034Lacks[] = {12, 88, 43, 258, 257, 283, 282, 82, kListEnd};
 
 }  // namespace
-
-int DEVAC_PaperSizeGroup::Convert(LONG, const char*, CAttrSet* set) {
-  tembrol::fax::ResetLackingSizes(set, tembrol::fax::GroupLacks(set, kGroup1Lacks, kGroup2Lacks, kGroup034Lacks));
-  return 1;
-}
 
 }  // namespace teskar4::fax
 

@@ -3,6 +3,7 @@
 
 #include "settingslib/models/teskar4/teskar4fax.h"
 #include "settingslib/models/tembrol/tembrolfax_rules.h"
+#include "settingslib/rules/paper_size_group_kit.h"
 
 namespace teskar4::fax {
 
@@ -13,10 +14,10 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION{
     SlotFlags<&CQvDdmTembrolFAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION>};
 
 // The sizes each paper-size group lacks become A4 as paper size and "SameAsPaperSize" as output size.
-class DEVAC_PaperSizeGroup : public CAttrConverter {
- public:
-  explicit DEVAC_PaperSizeGroup(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_PaperSizeGroup") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
-};
+inline constexpr LONG kGroup1Lacks[] = {278, 6, 7, 259, 280, 20, 27, 37, 258, 257, 283, 282, kListEnd};
+inline constexpr LONG kGroup2Lacks[] = {43, 6, 7, 259, 280, 82, kListEnd};
+inline constexpr LONG kGroup034Lacks[] = {12, 88, 43, 258, 257, 283, 282, 82, kListEnd};
+inline constexpr PaperSizeGroupSpec DEVAC_PaperSizeGroup{
+    .name = "DEVAC_PaperSizeGroup", .fallbacks = size_groups::kLacking<kGroup1Lacks, kGroup2Lacks, kGroup034Lacks>};
 
 }  // namespace teskar4::fax

@@ -6,6 +6,7 @@
 #include "settingslib/models/tembrol/tembrol_fax.h"
 #include "settingslib/models/tembrol/tembrolfax_rules.h"
 #include "settingslib/models/tolvar/tolvarfax.h"
+#include "settingslib/rules/paper_size_group_kit.h"
 
 namespace tolvar::fax {
 
@@ -26,11 +27,11 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION{
     SlotFlags<&CQvDdmTembrolFAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION>};
 
 // The sizes each paper-size group lacks.
-class DEVAC_PaperSizeGroup : public CAttrConverter {
- public:
-  explicit DEVAC_PaperSizeGroup(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_PaperSizeGroup") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
-};
+inline constexpr LONG kGroup1Lacks[] = {278, 6, 7, 259, 280, 20, 27, 37, 30, 28, 258, 257, 283, 282, kListEnd};
+inline constexpr LONG kGroup2Lacks[] = {43, 73, 71, 6, 7, 259, 280, 82, kListEnd};
+inline constexpr LONG kGroup034Lacks[] = {12, 88, 43, 73, 71, 258, 257, 283, 282, 82, kListEnd};
+inline constexpr PaperSizeGroupSpec DEVAC_PaperSizeGroup{
+    .name = "DEVAC_PaperSizeGroup", .fallbacks = size_groups::kLacking<kGroup1Lacks, kGroup2Lacks, kGroup034Lacks>};
 
 // Steps of the device update: the line constant before the card type; the fax unit set with card type 4 and
 // left otherwise, and the three line items cleared unless the line kit is present.

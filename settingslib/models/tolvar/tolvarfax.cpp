@@ -40,25 +40,16 @@ constexpr MemberSpec kMembers[] = {
     tembrol::fax::MakeCustomEdge<AC_CsutomPaperSizeS>,
     tembrol::fax::MakeCustomEdge<AC_CsutomPaperSizeL>,
     // Device options.
-    MakeClass<DEVAC_PaperSizeGroup>,
+    MakePaperSizeGroup<DEVAC_PaperSizeGroup>,
     // Constraint rules.
     CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION,
 };
 static_assert(std::size(kMembers) == 8);
 
-constexpr LONG kGroup1Lacks[] = {278, 6, 7, 259, 280, 20, 27, 37, 30, 28, 258, 257, 283, 282, kListEnd};
-constexpr LONG kGroup2Lacks[] = {43, 73, 71, 6, 7, 259, 280, 82, kListEnd};
-constexpr LONG kGroup034Lacks[] = {12, 88, 43, 73, 71, 258, 257, 283, 282, 82, kListEnd};
-
 // The user papers the fax takes, in 0.1 mm.
 constexpr PaperWindow kUserPaperWindow{890, 3200, 980, 4830};
 
 }  // namespace
-
-int DEVAC_PaperSizeGroup::Convert(LONG, const char*, CAttrSet* set) {
-  tembrol::fax::ResetLackingSizes(set, tembrol::fax::GroupLacks(set, kGroup1Lacks, kGroup2Lacks, kGroup034Lacks));
-  return 1;
-}
 
 }  // namespace tolvar::fax
 

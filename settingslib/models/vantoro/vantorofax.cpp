@@ -14,19 +14,6 @@ namespace vantoro::fax {
 
 namespace {
 
-constexpr LONG kGroup1Lacks[] = {278, 6, 7, 259, 280, 258, 257, 283, 282, kListEnd};
-constexpr LONG kGroup2Lacks[] = {43, 73, 71, 6, 7, 259, 280, 82, kListEnd};
-constexpr LONG kGroup034Lacks[] = {12, 88, 43, 73, 71, 258, 257, 283, 282, 82, kListEnd};
-
-}  // namespace
-
-int DEVAC_PaperSizeGroup::Convert(LONG, const char*, CAttrSet* set) {
-  tf::ResetLackingSizes(set, tf::GroupLacks(set, kGroup1Lacks, kGroup2Lacks, kGroup034Lacks));
-  return 1;
-}
-
-namespace {
-
 // One row per fax driver, in the order of the printers' model ids.
 constexpr DWORD kMin = catalogue::kVantoroFaxMinVersion, kEnd = catalogue::kVantoroFaxVersionEnd;
 const RegisterModel<CQvDdmVantoroFAX> kRegistrations[] = {
@@ -79,7 +66,7 @@ constexpr MemberSpec kMembers[] = {
     // Constraint rules.
     CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION,
     // Device options.
-    MakeClass<DEVAC_PaperSizeGroup>,
+    MakePaperSizeGroup<DEVAC_PaperSizeGroup>,
 };
 static_assert(std::size(kMembers) == 35);
 

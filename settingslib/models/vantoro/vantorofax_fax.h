@@ -6,6 +6,7 @@
 #include "settingslib/models/tembrol/tembrol_fax.h"
 #include "settingslib/models/tembrol/tembrol_print.h"
 #include "settingslib/rules/fax_destination.h"
+#include "settingslib/rules/paper_size_group_kit.h"
 
 namespace vantoro::fax {
 
@@ -144,11 +145,11 @@ inline constexpr FaxTextSpec AC_FaxToAddInfo{"AC_FaxToAddInfo", 1018, &tf::kAddI
 // ---- device options
 
 // A paper size that the paper-size group lacks becomes A4, an output size "SameAsPaperSize".
-class DEVAC_PaperSizeGroup : public CAttrConverter {
- public:
-  explicit DEVAC_PaperSizeGroup(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_PaperSizeGroup") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
-};
+inline constexpr LONG kGroup1Lacks[] = {278, 6, 7, 259, 280, 258, 257, 283, 282, kListEnd};
+inline constexpr LONG kGroup2Lacks[] = {43, 73, 71, 6, 7, 259, 280, 82, kListEnd};
+inline constexpr LONG kGroup034Lacks[] = {12, 88, 43, 73, 71, 258, 257, 283, 282, 82, kListEnd};
+inline constexpr PaperSizeGroupSpec DEVAC_PaperSizeGroup{
+    .name = "DEVAC_PaperSizeGroup", .fallbacks = size_groups::kLacking<kGroup1Lacks, kGroup2Lacks, kGroup034Lacks>};
 
 }  // namespace vantoro::fax
 

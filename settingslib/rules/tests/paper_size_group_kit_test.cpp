@@ -106,6 +106,46 @@ TEST(PaperSizeGroupKit, OutputSizesByTheirOwnList) {
   }
 }
 
+// A paper size of the reset list falls back with the further targets; one of the lacking list leaves them.
+TEST(PaperSizeGroupKit, ResetSizesTakeTheFurtherTargets) {
+  static constexpr LONG kLacks[] = {12, 43, kListEnd};
+  static constexpr LONG kLong[] = {307, 308, kListEnd};
+  static constexpr PaperSizeGroupFallback kWithLong[] = {{size_groups::k1, kLacks}, {size_groups::k034, kLacks, {}, kLong}};
+  static constexpr SizeGroupTarget kLayout[] = {{321, 0}, {296, 514}};
+  static constexpr PaperSizeGroupSpec kSpec{.name = "DEVAC_PaperSizeGroup", .fallbacks = kWithLong, .companionId = 327,
+                                            .furtherTargets = kLayout};
+  struct Further {
+    const char* what;
+    std::optional<LONG> group, paper, output, layout;
+    LONG wantPaper, wantOutput, wantCompanion, wantLayout, wantOrder;
+  };
+  const Further cases[] = {
+      {"a long size: paper and layout", 3, 308, 43, 2, 9, 267, 8, 0, 514},
+      {"a lacking size: the layout kept", 0, 12, 8, 2, 9, 8, 8, 2, 1},
+      {"an offered size", 4, 8, 8, 2, 8, 8, 13, 2, 1},
+      {"a group without reset sizes", 1, 307, 8, 2, 307, 8, 13, 2, 1},
+      {"a further target missing: nothing", 3, 307, 43, std::nullopt, 307, 43, 13, -1, 1},
+  };
+  for (const Further& c : cases) {
+    SCOPED_TRACE(c.what);
+    Owner o;
+    CAttrConverter& conv = MakePaperSizeGroup<kSpec>(o);
+    CAttrSet set(true);
+    Put(set, 804, c.group);
+    Put(set, 8, c.paper);
+    Put(set, 262, c.output);
+    Put(set, 327, 13);
+    Put(set, 321, c.layout);
+    Put(set, 296, 1);
+    EXPECT_EQ(conv.Convert(0, nullptr, &set), 1);
+    EXPECT_EQ(GetAttrInt(&set, 8), c.wantPaper);
+    EXPECT_EQ(GetAttrInt(&set, 262), c.wantOutput);
+    EXPECT_EQ(GetAttrInt(&set, 327), c.wantCompanion);
+    EXPECT_EQ(GetAttrInt(&set, 321), c.wantLayout);
+    EXPECT_EQ(GetAttrInt(&set, 296), c.wantOrder);
+  }
+}
+
 // Three items that fall back together, each by a list of its own.
 constexpr LONG kBody1[] = {7, 258, kListEnd};
 constexpr LONG kResult1[] = {7, 259, kListEnd};
