@@ -170,6 +170,15 @@ inline constexpr Arg kNupComposeRows[] = {
     16, A, P, P,
     32, A, P, P,
 };
+// No poster with N-up, no booklet at 16 or 32 pages per sheet: rows on the pages per sheet (295), columns on the
+// page composition none, poster, booklet.
+inline constexpr Arg kNupBookletComposeWithout9Rows[] = {
+    2,  A, P, A,
+    4,  A, P, A,
+    8,  A, P, A,
+    16, A, P, P,
+    32, A, P, P,
+};
 // A poster only from the upper left print position: rows on the origin (382), columns on the page composition.
 inline constexpr Arg kComposeOriginRows[] = {
     0, A, A, A,

@@ -6,6 +6,7 @@
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
 namespace bilvarn {
@@ -256,14 +257,7 @@ inline constexpr ConverterSpec AC_SwitchDuplexInJob{"AC_SwitchDuplexInJob", 1384
 inline constexpr DWORD kBarcodeModeT[] = {968};
 inline constexpr ConverterSpec AC_BarcodeMode{"AC_BarcodeMode", 1386, kBarcodeModeT, kYesNoRows};
 inline constexpr DWORD kDashedLineCycleT[] = {4114};
-inline constexpr Arg kDashedLineCycleRows[] = {
-    "Normal", 0,
-    "1",      5,
-    "2",      10,
-    "3",      12,
-    "4",      15,
-    "5",      24,
-};
+using words::kDashedLineCycleRows;
 inline constexpr ConverterSpec AC_DashedLineCycle{"AC_DashedLineCycle", 1387, kDashedLineCycleT,
                                                   kDashedLineCycleRows};
 inline constexpr DWORD kScreenT[] = {511};
@@ -300,10 +294,7 @@ inline constexpr RefusedSpec AC_AdjustColorBalance{"AC_AdjustColorBalance", 1401
 
 // ---- the Variant1 converters: the high-speed print mode and 1200 dpi
 
-inline constexpr Arg kPrintModeVariantRows[] = {
-    "Normal",     264,
-    "HighMinute", 257,
-};
+inline constexpr const auto& kPrintModeVariantRows = words::kPrintModeTwoRows;
 inline constexpr ConverterSpec AC_PrintModeVariant1{"AC_PrintMode", 1078, kPrintModeT, kPrintModeVariantRows};
 inline constexpr Arg kRes1200Rows[] = {
     "1200", 1200, 1200, 4,

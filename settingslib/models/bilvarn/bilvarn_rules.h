@@ -10,6 +10,7 @@
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
 namespace bilvarn {
@@ -150,14 +151,7 @@ inline constexpr RuleSpec CSR_COVERBINtoOUTPAPER_PAPERTYPE{
 
 // 12. Poster and booklet at one page per sheet.
 inline constexpr RuleInput kNupComposeIn[] = {{295}, {321}};
-inline constexpr Arg kNupComposeRows[] = {
-    1,  A, A, A,
-    2,  A, P, P,
-    4,  A, P, P,
-    8,  A, P, P,
-    16, A, P, P,
-    32, A, P, P,
-};
+using common::kNupComposeRows;
 inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE{"CSR_NUPtoPAGECOMPOSETYPE", kRuleOwner, kNupComposeIn,
                                                    kComposeCols, kNupComposeRows};
 
@@ -166,13 +160,7 @@ inline constexpr RuleSpec CSR_NUPtoFORM = common::OwnedBy(common::CSR_NUPtoFORM,
 
 // 14. A poster from the upper left only.
 inline constexpr RuleInput kComposeOriginIn[] = {{382}, {321}};
-inline constexpr Arg kComposeOriginRows[] = {
-    0, A, A, A,
-    3, A, P, A,
-    1, A, P, A,
-    2, A, P, A,
-    4, A, P, A,
-};
+using common::kComposeOriginRows;
 inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoORIGIN{"CSR_PAGECOMPOSETYPEtoORIGIN", kRuleOwner, kComposeOriginIn,
                                                       kComposeCols, kComposeOriginRows};
 
@@ -312,9 +300,7 @@ inline constexpr RuleSpec CSR_PAGECOMPOSEtoCOVERSHEET = common::OwnedBy(common::
 
 // 37. 1200 dpi not in the normal print mode; 38. nor on A1, A2 and the long papers.
 inline constexpr RuleInput kModeResIn[] = {{271}, {443}};
-inline constexpr Arg kModeResRows[] = {
-    264, 4, P,
-};
+inline constexpr const auto& kModeResRows = common::kPrintModeResRows;
 inline constexpr RuleSpec CSR_PRINTMODEtoRESOLUTION{"CSR_PRINTMODEtoRESOLUTION", kRuleOwner, kModeResIn, {},
                                                     kModeResRows};
 inline constexpr RuleInput kResSizeIn[] = {{443}, {8}, {262}};

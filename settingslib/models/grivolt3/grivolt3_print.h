@@ -8,6 +8,7 @@
 
 #include "settingslib/models/grivolt/grivoltii_print.h"
 #include "settingslib/rules/common_layout.h"
+#include "settingslib/rules/shared_rows.h"
 
 namespace grivolt::iii {
 
@@ -197,12 +198,7 @@ inline constexpr ConverterChoice kSeparatorChoices[] = {{&kSeparatorFeeder3}, {&
 inline constexpr ChoiceSpec AC_SeparatorSheet{"AC_SeparatorSheet", kSeparatorChoices};
 
 inline constexpr DWORD kScreenAdjustT[] = {4118};
-inline constexpr Arg kScreenAdjustRows[] = {
-    "Auto",       0,
-    "Resolution", 1,
-    "Normal",     2,
-    "Depth",      3,
-};
+using words::kScreenAdjustRows;
 inline constexpr ConverterSpec AC_ScreenAdjust{"AC_ScreenAdjust", 1396, kScreenAdjustT, kScreenAdjustRows};
 
 inline constexpr DWORD kSpecifyScreenT[] = {4123};

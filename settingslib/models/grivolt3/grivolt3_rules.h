@@ -4,6 +4,7 @@
 
 #include "settingslib/models/grivolt/grivolt_a_rules.h"
 #include "settingslib/models/grivolt3/grivolt3.h"
+#include "settingslib/rules/shared_rows.h"
 
 namespace grivolt::iii {
 
@@ -19,13 +20,7 @@ inline constexpr const char* kOwner = "CQvDdmGrivoltIII";
 // 1. N-up never with a poster; 16-up and 32-up not with a booklet.
 inline constexpr RuleInput kNupComposeIn[] = {{295}, {321}};
 inline constexpr Arg kNupComposeCols[] = {0, 1, 2};
-inline constexpr Arg kNupComposeRows[] = {
-    2,  A, P, A,
-    4,  A, P, A,
-    8,  A, P, A,
-    16, A, P, P,
-    32, A, P, P,
-};
+inline constexpr const auto& kNupComposeRows = common::kNupBookletComposeWithout9Rows;
 inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE{"CSR_NUPtoPAGECOMPOSETYPE", kOwner, kNupComposeIn,
                                                    kNupComposeCols, kNupComposeRows, A};
 

@@ -99,13 +99,7 @@ inline constexpr RuleSpec CSR_NUPtoFORM{"CSR_NUPtoFORM", kOwner, kNupFormIn, {},
 // 4. N-up never with a poster; 16 or 32 pages per sheet not with a booklet.
 inline constexpr Arg kComposeCols[] = {0, 1, 2};
 inline constexpr RuleInput kNupComposeIn[] = {{295}, {321}};
-inline constexpr Arg kNupComposeRows[] = {
-    2,  A, P, A,
-    4,  A, P, A,
-    8,  A, P, A,
-    16, A, P, P,
-    32, A, P, P,
-};
+inline constexpr const auto& kNupComposeRows = common::kNupBookletComposeWithout9Rows;
 inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE{"CSR_NUPtoPAGECOMPOSETYPE", kOwner, kNupComposeIn, kComposeCols,
                                                    kNupComposeRows};
 

@@ -10,6 +10,7 @@
 #include "settingslib/models/vantoro/vantoro_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
 namespace quintar {
@@ -647,9 +648,7 @@ inline constexpr RuleSpec CSR_OUTPAPERtoTRIMMINGSIZE{"CSR_OUTPAPERtoTRIMMINGSIZE
                                                      TrimmingSizeFits};
 
 // 62. 1200 dots per inch only in the "HighMinute" mode.
-inline constexpr Arg kModeResolutionRows[] = {
-    264, 4, P,
-};
+inline constexpr const auto& kModeResolutionRows = common::kPrintModeResRows;
 inline constexpr RuleSpec CSR_PRINTMODEtoRESOLUTION{"CSR_PRINTMODEtoRESOLUTION", kOwner, vantoro::kModeResolutionIn,
                                                     {}, kModeResolutionRows};
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "settingslib/models/sorquin/sorquink_rules.h"
+#include "settingslib/rules/shared_rows.h"
 
 namespace sorquin3 {
 
@@ -16,13 +17,7 @@ inline constexpr const char* kOwner = "CQvDdmSorquinIII";
 // 9. Poster never with N-up, booklets not at 16 or 32 pages per sheet (columns page composition 0, 1, 2).
 inline constexpr RuleInput kNupComposeIn[] = {{295}, {321}};
 inline constexpr Arg kComposeCols[] = {0, 1, 2};
-inline constexpr Arg kNupComposeRows[] = {
-    2,  A, P, A,
-    4,  A, P, A,
-    8,  A, P, A,
-    16, A, P, P,
-    32, A, P, P,
-};
+inline constexpr const auto& kNupComposeRows = common::kNupBookletComposeWithout9Rows;
 inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE{"CSR_NUPtoPAGECOMPOSETYPE", kOwner, kNupComposeIn, kComposeCols,
                                                    kNupComposeRows, A};
 

@@ -12,6 +12,7 @@
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
 namespace tolbrisk {
@@ -55,12 +56,7 @@ inline constexpr ConverterChoice kSeparatorChoices[] = {{&kSeparatorModule}, {&k
 inline constexpr ChoiceSpec AC_SeparatorSheet{"AC_SeparatorSheet", kSeparatorChoices};
 
 inline constexpr DWORD kScreenAdjustT[] = {4118};
-inline constexpr Arg kScreenAdjustRows[] = {
-    "Auto",       0,
-    "Resolution", 1,
-    "Normal",     2,
-    "Depth",      3,
-};
+using words::kScreenAdjustRows;
 inline constexpr ConverterSpec AC_ScreenAdjust{"AC_ScreenAdjust", 1396, kScreenAdjustT, kScreenAdjustRows};
 
 // ---- rules
