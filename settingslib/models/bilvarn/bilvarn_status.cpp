@@ -13,6 +13,7 @@
 #include "settingslib/models/bilvarn/bilvarn_records.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/status_count_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace bilvarn {
@@ -67,14 +68,7 @@ int CQvDdmBilvarn26::GetStatus(PrintStatus* status) {
                   [this](PrintStatus* s) { return CDrvQvBase::GetStatus(s); }, kStatus))
     return 0;
   // The insert positions in use: those of 2 or more.
-  BYTE* record = reinterpret_cast<BYTE*>(status);
-  SHORT used = 0;
-  for (size_t k = 0; k < 20; ++k) {
-    SHORT page = 0;
-    std::memcpy(&page, record + kFirstInsertAt + 2 * k, 2);
-    if (page >= 2) ++used;
-  }
-  std::memcpy(record + kInsertCountAt, &used, 2);
+  CountRecordWordsAtLeast(reinterpret_cast<BYTE*>(status), kInsertCountAt, kFirstInsertAt);
   return 1;
 }
 

@@ -7,6 +7,7 @@
 #include "settingslib/models/cremlo/cremlo.h"
 #include "settingslib/models/cremlo/cremlo_records.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/status_count_kit.h"
 
 namespace {
 
@@ -75,12 +76,6 @@ constexpr DeviceField kWritesLast[] = {
 constexpr DeviceSpec kUpdateNt[] = {{kWritesFirst}, {kWritesNt}, {kWritesLast, kCremloTexts, kCremloPasswords}};
 constexpr DeviceSpec kUpdate9x[] = {{kWritesFirst}, {kWritesLast, kCremloTexts, kCremloPasswords}};
 
-void PutWord(void* record, size_t offset, SHORT value) { std::memcpy(static_cast<BYTE*>(record) + offset, &value, 2); }
-SHORT WordOf(const void* record, size_t offset) {
-  SHORT w = 0;
-  std::memcpy(&w, static_cast<const BYTE*>(record) + offset, 2);
-  return w;
-}
 
 }  // namespace
 
@@ -89,10 +84,8 @@ int CQvDdmCremlo::GetStatus(PrintStatus* status) {
                                 [this](PrintStatus* s) { return CDrvQvBase::GetStatus(s); }, kStatus);
   if (!result) return result;
   // The number of interposer positions from page 2 on.
-  SHORT count = 0;
-  for (const RecordField& f : kInsertPositionFields)
-    if (WordOf(status, f.offset) >= 2) ++count;
-  PutWord(status, kInsertCountAt, count);
+  CountRecordWordsAtLeast(reinterpret_cast<BYTE*>(status), kInsertCountAt, kInsertPositionFields[0].offset,
+                          kInsertPositionFields.size());
   return 1;
 }
 

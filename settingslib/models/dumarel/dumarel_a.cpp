@@ -13,6 +13,7 @@
 #include "settingslib/models/dumarel/dumarel_records.h"
 #include "settingslib/rules/fax_destination.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/status_count_kit.h"
 
 namespace dumarel {
 namespace {
@@ -228,16 +229,7 @@ int CQvDdmDumarel_a::SetJobOwner(int mode, const char* name) {
 int CQvDdmDumarel_a::GetStatus(PrintStatus* status) {
   const int result = StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmDumarel_a::GetStatus()",
                                 [this](PrintStatus* s) { return CDrvQvBase::GetStatus(s); }, kStatus);
-  if (result) {
-    BYTE* r = reinterpret_cast<BYTE*>(status);
-    SHORT count = 0;
-    for (size_t k = 0; k < 20; ++k) {
-      SHORT position = 0;
-      std::memcpy(&position, r + kFirstInsert + 2 * k, sizeof position);
-      if (position >= 2) ++count;
-    }
-    std::memcpy(r + kInsertCount, &count, sizeof count);
-  }
+  if (result) CountRecordWordsAtLeast(reinterpret_cast<BYTE*>(status), kInsertCount, kFirstInsert);
   return result;
 }
 

@@ -7,6 +7,7 @@
 #include "settingslib/models/fenwil/fenwil.h"
 #include "settingslib/models/fenwil/fenwil_records.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/status_count_kit.h"
 
 namespace {
 
@@ -140,17 +141,9 @@ constexpr DeviceSpec kDeviceUpdate[] = {{kDeviceWrites, kDeviceTextWrites, fenwi
 int CQvDdmFenwil::GetStatus(PrintStatus* status) {
   const int result = StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmFenwil::GetStatus()",
                                 [this](PrintStatus* s) { return CDrvQvBase::GetStatus(s); }, kStatus);
-  if (result) {
-    // A position holds a page from 2 on.
-    const BYTE* r = reinterpret_cast<const BYTE*>(status);
-    SHORT count = 0;
-    for (int i = 0; i < kInsertPositions; ++i) {
-      SHORT page = 0;
-      std::memcpy(&page, r + kInsertPositionsAt + 2 * i, 2);
-      if (page >= 2) ++count;
-    }
-    std::memcpy(reinterpret_cast<BYTE*>(status) + kInsertCountAt, &count, 2);
-  }
+  // A position holds a page from 2 on.
+  if (result)
+    CountRecordWordsAtLeast(reinterpret_cast<BYTE*>(status), kInsertCountAt, kInsertPositionsAt, kInsertPositions);
   return result;
 }
 

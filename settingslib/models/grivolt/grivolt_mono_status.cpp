@@ -8,18 +8,12 @@
 #include "settingslib/models/grivolt/grivolt_mono.h"
 #include "settingslib/models/grivolt/grivolt_records.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/status_count_kit.h"
 
 namespace grivolt {
 
 void CountInsertPositions(PrintStatus* status) {
-  BYTE* r = reinterpret_cast<BYTE*>(status);
-  SHORT count = 0;
-  for (int i = 0; i < kInsertPositions; ++i) {
-    SHORT page = 0;
-    std::memcpy(&page, r + kInsertPositionsAt + 2 * i, 2);
-    if (page >= 2) ++count;
-  }
-  std::memcpy(r + kInsertCountAt, &count, 2);
+  CountRecordWordsAtLeast(reinterpret_cast<BYTE*>(status), kInsertCountAt, kInsertPositionsAt, kInsertPositions);
 }
 
 void DeriveFinisherFields(DeviceInfo* info) {

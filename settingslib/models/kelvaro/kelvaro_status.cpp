@@ -6,22 +6,14 @@
 #include "settingslib/models/kelvaro/kelvaro_records.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/status_count_kit.h"
 
 using namespace kelvaro;
 
 int CQvDdmKelvaro_a::GetStatus(PrintStatus* status) {
   const int result = StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmKelvaro_a::GetStatus()",
                                 [this](PrintStatus* s) { return CDrvQvBase::GetStatus(s); }, kStatus);
-  if (result) {
-    BYTE* record = reinterpret_cast<BYTE*>(status);
-    SHORT inUse = 0;
-    for (size_t k = 0; k < 20; ++k) {
-      SHORT page = 0;
-      std::memcpy(&page, record + kFirstInsertAt + 2 * k, 2);
-      if (page >= 2) ++inUse;
-    }
-    std::memcpy(record + kInsertCountAt, &inUse, 2);
-  }
+  if (result) CountRecordWordsAtLeast(reinterpret_cast<BYTE*>(status), kInsertCountAt, kFirstInsertAt);
   return result;
 }
 

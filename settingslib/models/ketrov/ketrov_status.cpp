@@ -6,6 +6,7 @@
 #include "settingslib/models/ketrov/ketrov_records.h"
 #include "settingslib/models/ketrov/ketrov_vocabulary.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/status_count_kit.h"
 
 namespace ketrov {
 namespace {
@@ -142,13 +143,7 @@ int CQvDdmKetrov::GetStatus(PrintStatus* status) {
                       CDrvQvBase::GetStatus(s);
                       BYTE* r = reinterpret_cast<BYTE*>(s);
                       ApplyStatusSpec(*this, r, StatusSpec{kStatusFields});
-                      SHORT counted = 0;
-                      for (size_t k = 0; k < kInsertPositions; ++k) {
-                        SHORT page = 0;
-                        std::memcpy(&page, r + kFirstInsert + 2 * k, 2);
-                        if (page >= 2) ++counted;
-                      }
-                      std::memcpy(r + kInsertCount, &counted, 2);
+                      CountRecordWordsAtLeast(r, kInsertCount, kFirstInsert, kInsertPositions);
                       int pages = 0;
                       if (GetData(&pages, kPagesPerSheet))
                         ReadRecordFields(*this, r, pages == 2 || pages == 8 || pages == 32

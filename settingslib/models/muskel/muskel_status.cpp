@@ -8,6 +8,7 @@
 #include "settingslib/models/muskel/muskel.h"
 #include "settingslib/models/muskel/muskel_records.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/status_count_kit.h"
 
 namespace muskel {
 namespace {
@@ -17,15 +18,11 @@ SHORT WordAt(const BYTE* r, size_t offset) {
   std::memcpy(&v, r + offset, 2);
   return v;
 }
-void PutWordAt(BYTE* r, size_t offset, SHORT v) { std::memcpy(r + offset, &v, 2); }
 
 // Stores at its field how many insert positions hold a page (2 or more).
 void CountInsertPositions(PrintStatus* status) {
-  BYTE* r = reinterpret_cast<BYTE*>(status);
-  SHORT count = 0;
-  for (size_t i = 0; i < kInsertPositionFields.size(); ++i)
-    if (WordAt(r, kInsertPositionsAt + 2 * i) >= 2) ++count;
-  PutWordAt(r, kInsertCountAt, count);
+  CountRecordWordsAtLeast(reinterpret_cast<BYTE*>(status), kInsertCountAt, kInsertPositionsAt,
+                          kInsertPositionFields.size());
 }
 
 }  // namespace

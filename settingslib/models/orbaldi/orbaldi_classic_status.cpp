@@ -4,16 +4,12 @@
 
 #include "settingslib/models/orbaldi/orbaldi_classic.h"
 #include "settingslib/models/orbaldi/orbaldi_classic_records.h"
+#include "settingslib/rules/status_count_kit.h"
 
 namespace orbaldi_classic {
 namespace {
 
 void PutWord(void* record, size_t offset, SHORT value) { std::memcpy(static_cast<BYTE*>(record) + offset, &value, 2); }
-SHORT WordOf(const void* record, size_t offset) {
-  SHORT w = 0;
-  std::memcpy(&w, static_cast<const BYTE*>(record) + offset, 2);
-  return w;
-}
 
 // The finisher and memory maps of the printer's model pair; none for the other model ids.
 struct ModelMaps {
@@ -52,10 +48,8 @@ int CQvDdmOrbaldi::GetStatus(PrintStatus* status) {
   const int result = StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmOrbaldi::GetStatus()",
                                 [this](PrintStatus* s) { return CDrvQvBase::GetStatus(s); }, kStatus);
   if (!result) return result;
-  SHORT count = 0;
-  for (const RecordField& f : kInsertPositionFields)
-    if (WordOf(status, f.offset) >= 2) ++count;
-  PutWord(status, kInsertCountAt, count);
+  CountRecordWordsAtLeast(reinterpret_cast<BYTE*>(status), kInsertCountAt, kInsertPositionFields[0].offset,
+                          kInsertPositionFields.size());
   if (!IsNotVistaOr7Owner(*this)) PutWord(status, kBufferCheckAt, 0);
   return 1;
 }

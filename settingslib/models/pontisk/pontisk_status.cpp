@@ -10,6 +10,7 @@
 #include "settingslib/models/pontisk/pontisk.h"
 #include "settingslib/models/pontisk/pontisk_records.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/status_count_kit.h"
 
 namespace pontisk {
 namespace {
@@ -132,16 +133,7 @@ using namespace pontisk;
 int CQvDdmPontisk_a::GetStatus(PrintStatus* status) {
   const int result = StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmPontisk_a::GetStatus()",
                                 [this](PrintStatus* s) { return CQvDdmDorvel_a::GetStatus(s); }, kStatus);
-  if (result) {
-    BYTE* r = reinterpret_cast<BYTE*>(status);
-    SHORT count = 0;
-    for (size_t k = 0; k < 20; ++k) {
-      SHORT position = 0;
-      std::memcpy(&position, r + kFirstInsert + 2 * k, sizeof position);
-      if (position >= 2) ++count;
-    }
-    std::memcpy(r + kInsertCount, &count, sizeof count);
-  }
+  if (result) CountRecordWordsAtLeast(reinterpret_cast<BYTE*>(status), kInsertCount, kFirstInsert);
   return result;
 }
 

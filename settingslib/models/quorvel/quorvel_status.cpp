@@ -7,16 +7,11 @@
 #include "settingslib/models/quorvel/quorvel.h"
 #include "settingslib/models/quorvel/quorvel_records.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/status_count_kit.h"
 
 using namespace quorvel;
 
 namespace {
-
-SHORT WordOf(const BYTE* record, size_t offset) {
-  SHORT w = 0;
-  std::memcpy(&w, record + offset, 2);
-  return w;
-}
 
 void SetWord(BYTE* record, size_t offset, SHORT value) { std::memcpy(record + offset, &value, 2); }
 
@@ -42,10 +37,7 @@ int CQvDdmQuorvel::GetStatus(PrintStatus* status) {
   }
   ReadRecordFields(*this, record, kStatusFields);
   ReadRecordFields(*this, record, kInsertPositionFields);
-  SHORT positions = 0;
-  for (size_t i = 0; i < kInsertPositionFields.size(); ++i)
-    if (WordOf(record, kInsertPositionFields[i].offset) >= 2) ++positions;
-  SetWord(record, 264, positions);
+  CountRecordWordsAtLeast(record, 264, kInsertPositionFields[0].offset, kInsertPositionFields.size());
   ReadRecordFields(*this, record, kStatusTailFields);
   // The trimming size as the trimmer's check gives it; a failed check leaves what is written so far.
   int entered = 0;

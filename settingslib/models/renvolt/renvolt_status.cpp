@@ -8,6 +8,7 @@
 #include "settingslib/models/renvolt/renvolt_records.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/status_count_kit.h"
 
 namespace {
 
@@ -86,11 +87,6 @@ constexpr DeviceSpec kFirstPairUpdate{kFirstPairWrites};
 constexpr DeviceSpec kSecondPairUpdate{kSecondPairWrites};
 
 void PutWord(void* record, size_t offset, SHORT value) { std::memcpy(static_cast<BYTE*>(record) + offset, &value, 2); }
-SHORT WordOf(const void* record, size_t offset) {
-  SHORT w = 0;
-  std::memcpy(&w, static_cast<const BYTE*>(record) + offset, 2);
-  return w;
-}
 
 bool FirstPair(LONG model) { return model == 1178 || model == 1179; }
 bool SecondPair(LONG model) { return model == 1180 || model == 1181; }
@@ -121,10 +117,8 @@ int CQvDdmRenvolt::GetStatus(PrintStatus* status) {
                                 [this](PrintStatus* s) { return CDrvQvBase::GetStatus(s); }, kStatus);
   if (!result) return result;
   // The number of insert positions from page 2 on.
-  SHORT count = 0;
-  for (const RecordField& f : kInsertPositionFields)
-    if (WordOf(status, f.offset) >= 2) ++count;
-  PutWord(status, kInsertCountAt, count);
+  CountRecordWordsAtLeast(reinterpret_cast<BYTE*>(status), kInsertCountAt, kInsertPositionFields[0].offset,
+                          kInsertPositionFields.size());
   if (!IsNotVistaOr7Owner(*this)) PutWord(status, kBufferCheckAt, 0);
   return 1;
 }

@@ -7,6 +7,7 @@
 #include "settingslib/models/selmont/selmont.h"
 #include "settingslib/models/selmont/selmont_records.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/status_count_kit.h"
 
 namespace {
 
@@ -113,11 +114,6 @@ constexpr DeviceSpec kUpdateNt[] = {{kWritesFirst}, {kWritesNt}, {kWritesLast, k
 constexpr DeviceSpec kUpdate9x[] = {{kWritesFirst}, {kWritesLast, kSelmontTexts, kSelmontPasswords}};
 
 void PutWord(void* record, size_t offset, SHORT value) { std::memcpy(static_cast<BYTE*>(record) + offset, &value, 2); }
-SHORT WordOf(const void* record, size_t offset) {
-  SHORT w = 0;
-  std::memcpy(&w, static_cast<const BYTE*>(record) + offset, 2);
-  return w;
-}
 
 }  // namespace
 
@@ -126,10 +122,8 @@ int CQvDdmSelmontLite::GetStatus(PrintStatus* status) {
                                 [this](PrintStatus* s) { return CDrvQvBase::GetStatus(s); }, kStatus);
   if (!result) return result;
   // The number of insert positions from page 2 on.
-  SHORT count = 0;
-  for (size_t i = 0; i < kInsertPositionFields.size(); ++i)
-    if (WordOf(status, kInsertPositionFields[i].offset) >= 2) ++count;
-  PutWord(status, kInsertCountAt, count);
+  CountRecordWordsAtLeast(reinterpret_cast<BYTE*>(status), kInsertCountAt, kInsertPositionFields[0].offset,
+                          kInsertPositionFields.size());
   if (osCode() == 544 || osCode() == 576) PutWord(status, kDevmodeBufferCheckAt, 0);
   if (osCode() & 0x200) PutWord(status, kNtClearedAt, 0);
   return 1;

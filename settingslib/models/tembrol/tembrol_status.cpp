@@ -9,6 +9,7 @@
 #include "settingslib/models/tembrol/tembrol_records.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/status_count_kit.h"
 
 namespace tembrol {
 
@@ -30,13 +31,7 @@ int CQvDdmTembrol::GetStatus(PrintStatus* status) {
                       CDrvQvBase::GetStatus(s);
                       BYTE* r = reinterpret_cast<BYTE*>(s);
                       ReadRecordFields(*this, r, kPrinterStatusFirst);
-                      SHORT counted = 0;
-                      for (size_t k = 0; k < kInsertPositions; ++k) {
-                        SHORT page = 0;
-                        std::memcpy(&page, r + kFirstInsertAt + 2 * k, 2);
-                        if (page >= 2) ++counted;
-                      }
-                      std::memcpy(r + kInsertCountAt, &counted, 2);
+                      CountRecordWordsAtLeast(r, kInsertCountAt, kFirstInsertAt, kInsertPositions);
                       ClearRecordWords(r, kPrinterStatusCleared);
                       ReadRecordFields(*this, r, kPrinterStatusPairs);
                       int pages = 0;

@@ -6,20 +6,15 @@
 #include "settingslib/models/zubrin/zubrin.h"
 #include "settingslib/models/zubrin/zubrin_records.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/status_count_kit.h"
 
 namespace zubrin {
 namespace {
 
 // Stores at its field how many insert positions hold a page.
 void CountInsertPositions(PrintStatus* status) {
-  BYTE* r = reinterpret_cast<BYTE*>(status);
-  SHORT count = 0;
-  for (size_t i = 0; i < kInsertPositionFields.size(); ++i) {
-    SHORT page = 0;
-    std::memcpy(&page, r + kInsertPositionsAt + 2 * i, 2);
-    if (page >= 2) ++count;
-  }
-  std::memcpy(r + kInsertCountAt, &count, 2);
+  CountRecordWordsAtLeast(reinterpret_cast<BYTE*>(status), kInsertCountAt, kInsertPositionsAt,
+                          kInsertPositionFields.size());
 }
 
 }  // namespace
