@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "settingslib/models/grivolt/grivolt_pl_records.h"
+#include "settingslib/models/grivolt/grivoltii_records.h"
 
 namespace grivolt::iii {
 
@@ -27,14 +28,9 @@ inline constexpr ValueMapEntry kPaperTypeStatus[] = {
     {1, 0, 2, 0},   {7, 0, 3, 0},   {2, 0, 4, 0},    {8, 0, 5, 0},   {68, 0, 80, 0}, {58, 0, 75, 0},
     {54, 0, 76, 0}, {55, 0, 77, 0}, {24, 0, 22, 0},  {25, 0, 23, 0}, {29, 0, 28, 0}, {30, 0, 29, 0},
     {3, 0, 6, 0},   {56, 0, 51, 0}, {6, 0, 8, 0},    {13, 0, 14, 0}, {14, 0, 15, 0}, {15, 0, 16, 0}};
-inline constexpr ValueMapEntry kCopyDefaultSource[] = {{0, 0, 2, 0}, {1, 0, 1, 0}, {2, 0, 3, 0}};
-inline constexpr ValueMapEntry kMemoryII[] = {{2, 0, 4, 0}, {3, 0, 9, 0}};
-// Password lengths 0 to 12 as they are.
-inline constexpr auto kMinLength = [] {
-  std::array<ValueMapEntry, 13> rows{};
-  for (LONG v = 0; v <= 12; ++v) rows[static_cast<size_t>(v)] = {v, 0, v, 0};
-  return rows;
-}();
+using ii::kCopyDefaultSource;
+inline constexpr const auto& kMemoryII = ii::kIIMemory;
+using ii::kMinLength;
 
 // ---- the print status record, over the second generation's
 
