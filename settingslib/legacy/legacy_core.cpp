@@ -13,6 +13,7 @@
 #include "settingslib/legacy/legacy_engine.h"
 #include "settingslib/legacy/legacy_internal.h"
 #include "settingslib/legacy/legacy_system.h"
+#include "settingslib/legacy/rtn/rtn_dispatch.h"
 #include "settingslib/legacy/rtn/rtn_family.h"
 
 namespace {
@@ -372,7 +373,7 @@ LegacyPrinterHandle* LO_Create_RTN(HWND owner, const char* printerName, DWORD lo
   if (!GenerationDeviceOptions(m.printer, h)) return m.Fail();
   if (HasRtnFaxData(h)) {
     if (h->entry->fax) std::memset(h->entry->fax, 0, 4);
-    if (!LoadRtnFaxAddressBook(h)) {
+    if (!InitFaxJobRtn(h->printerName, h->workDevmode, h->entry->fax)) {
       ReportIf(logFlags, kLevelError, 4347);
       return m.Fail();
     }
@@ -428,16 +429,15 @@ int LO_Destroy_RTN(LegacyPrinterHandle* handle) {
     return 0;
   }
   MakeLegacyHandleCurrent(handle);
-  if (RtnFaxAddressFileExists(handle)) {
-    DeleteRtnFaxAddressFile(handle);
-    const LegacyGenerationOps* ops = LegacyGenerationOf(FindLegacyFamily(kFamilyRtn));
-    if (!ops || !ops->writeDefaultDevmode || !ops->writeDefaultDevmode(handle, handle->workDevmode)) return 0;
+  // Other systems keep no fax file (and store no default device mode).
+  if (HasRtnFaxData(handle) && HasFaxJobFileRtn(handle)) {
+    DeleteFaxJobFileRtn(handle);
+    ClearFaxFileNamesRtn(handle);
+    if (!StoreFaxModelDefaultDevModeRtn(handle, handle->workDevmode)) return 0;
   }
   FreeBlock(handle->headerFooterMemory);
   handle->headerFooterMemory = 0;
-  const LegacyFamilyRow* row = FindLegacyFamily(kFamilyRtn);
-  int os = GetOSType();
-  if (row && row->cleanUp && (os == 1 || os == 3)) row->cleanUp(handle);
+  FreeRtnFaxBlocksIfSupported(handle);
   return DestroyCommon(handle, kFamilyRtn);
 }
 

@@ -29,7 +29,7 @@ int DeleteRtnFaxAddressFile(LegacyPrinterHandle* handle);
 int FinishRtnFaxSettings(LegacyPrinterHandle* handle);
 // After the saved device mode was written back: the send list saved and the senders restored.
 int RestoreRtnFaxSettings(LegacyPrinterHandle* handle);
-// Writes the fax address file; `hideDialog` clears the show-dialog flag during the write.
+// Writes the fax address file; `hideDialog` writes a show-dialog flag of 1 as 0 (back to 1 after a good write).
 int WriteRtnFaxAddressFile(LegacyPrinterHandle* handle, bool hideDialog);
 // The 16-bit destination count of the RTN fax block.
 inline constexpr size_t kRtnFaxCountOffset = 547;

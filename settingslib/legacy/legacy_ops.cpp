@@ -24,6 +24,7 @@
 #include "settingslib/legacy/layoutmaps/rtnnt_map.h"
 #include "settingslib/legacy/layoutmaps/zgb_map.h"
 #include "settingslib/legacy/legacy_system.h"
+#include "settingslib/legacy/rtn/rtn_dispatch.h"
 #include "settingslib/legacy/rtn/rtn_family.h"
 
 namespace {
@@ -304,7 +305,7 @@ HDC LO_CreateDCDispatch(LegacyPrinterHandle* handle) {
   }
   if (handle->family == kFamilyVeld && !Prepare(handle)) return nullptr;
   if (handle->family == kFamilyRtn) {
-    if (HasRtnFaxData(handle) && !WriteRtnFaxAddressFile(handle, true)) {
+    if (HasRtnFaxData(handle) && !WriteFaxJobFileKeepMarkRtn(handle, nullptr)) {
       RestoreRtnFaxBlock(handle);
       return nullptr;
     }
@@ -343,7 +344,7 @@ int LO_ResetDCDispatch(LegacyPrinterHandle* handle, HDC dc) {
     if (handle->family != kFamilyVeld) CopyPrivateSource(handle);
   }
   if (handle->family == kFamilyRtn) {
-    if (HasRtnFaxData(handle) && !WriteRtnFaxAddressFile(handle, true)) {
+    if (HasRtnFaxData(handle) && !WriteFaxJobFileKeepMarkRtn(handle, nullptr)) {
       RestoreRtnFaxBlock(handle);
       return 0;
     }
@@ -366,7 +367,10 @@ int LO_DeleteDCDispatch(LegacyPrinterHandle* handle, HDC dc) {
     ReportIf(handle->logFlags, kLevelError, 4318);
     return FailWith(ERROR_INVALID_WINDOW_HANDLE);
   }
-  if (handle->family == kFamilyRtn && RtnFaxAddressFileExists(handle)) DeleteRtnFaxAddressFile(handle);
+  if (handle->family == kFamilyRtn && HasFaxJobFileRtn(handle)) {
+    DeleteFaxJobFileRtn(handle);
+    ClearFaxFileNamesRtn(handle);
+  }
   if (!DeleteDC(dc)) {
     ReportIf(handle->logFlags, kLevelError, 4319);
     return 0;
@@ -413,7 +417,7 @@ int LO_SetDevmodeInfoDispatch(LegacyPrinterHandle* handle, const BYTE* devmode) 
     case kFamilyRtn:
       if (HasRtnFaxData(handle)) {
         if (handle->entry->fax) std::memset(handle->entry->fax, 0, 4);
-        if (!LoadRtnFaxAddressFileOf(handle)) {
+        if (!LoadFaxJobFileRtn(handle->printerName, handle->workDevmode, handle->entry->fax)) {
           ReportIf(handle->logFlags, kLevelError, 4347);
           return 0;
         }

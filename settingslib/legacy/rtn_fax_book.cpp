@@ -12,6 +12,7 @@
 #include "settingslib/legacy/legacy_checks.h"
 #include "settingslib/legacy/legacy_internal.h"
 #include "settingslib/legacy/legacy_system.h"
+#include "settingslib/legacy/rtn/rtn_dispatch.h"
 #include "settingslib/legacy/rtn/rtn_family.h"
 #include "settingslib/legacy/rtn_fax.h"
 #include "settingslib/legacy/rtn_fax_sendlist.h"
@@ -61,75 +62,45 @@ int LoadRtnFaxPrefixes(const char* printerName, BYTE* book, bool nt) {
 }
 
 int LoadRtnFaxAddressBook(LegacyPrinterHandle* handle) {
-  int nt = Generation();
-  BYTE* book = Book(handle);
-  if (nt < 0) return 1;
-  if (!book) return 0;
-  return LoadRtnFaxPrefixes(handle->printerName, book, nt) &&
-         RtnLoadFaxAddressBook(handle->printerName, handle->workDevmode, book, nt);
+  return InitFaxJobRtn(handle->printerName, handle->workDevmode, Book(handle));
 }
 
 int LoadRtnFaxAddressFileOf(LegacyPrinterHandle* handle) {
-  int nt = Generation();
-  BYTE* book = Book(handle);
-  if (nt < 0) return 1;
-  if (!book) return 0;
-  return LoadRtnFaxPrefixes(handle->printerName, book, nt) &&
-         RtnLoadFaxAddressFile(handle->printerName, handle->workDevmode, book, nt);
+  return LoadFaxJobFileRtn(handle->printerName, handle->workDevmode, Book(handle));
 }
 
 int RtnFaxAddressFileExists(const LegacyPrinterHandle* handle) {
-  int nt = Generation();
-  return nt < 0 ? 0 : RtnHasFaxAddressFile(handle, nt);
+  return Generation() < 0 ? 0 : HasFaxJobFileRtn(handle);
 }
 
 int DeleteRtnFaxAddressFile(LegacyPrinterHandle* handle) {
-  int nt = Generation();
-  if (nt < 0) return 1;
-  int r = RtnDeleteFaxAddressFile(handle, nt);
-  RtnClearFaxAddressFileNames(handle, nt);
+  int r = DeleteFaxJobFileRtn(handle);
+  ClearFaxFileNamesRtn(handle);
   return r;
 }
 
 int WriteRtnFaxAddressFile(LegacyPrinterHandle* handle, bool hideDialog) {
-  int nt = Generation();
-  BYTE* book = Book(handle);
-  if (nt < 0) return 1;
-  if (!book) return 0;
-  DWORD show = 0;
-  std::memcpy(&show, book + kShowDialog, 4);
-  if (hideDialog) std::memset(book + kShowDialog, 0, 4);
-  std::string name;
-  int r = RtnWriteFaxAddressFile(handle, book, &name, nt);
-  std::memcpy(book + kShowDialog, &show, 4);
-  return r;
+  return hideDialog ? WriteFaxJobFileKeepMarkRtn(handle, nullptr) : WriteFaxJobFileRtn(handle, nullptr);
 }
 
 int FinishRtnFaxSettings(LegacyPrinterHandle* handle) {
-  int nt = Generation();
   BYTE* book = Book(handle);
-  if (nt < 0) return 1;
+  if (Generation() < 0) return 1;
   if (!book) return 0;
   // The pending settings carry a send list (W9.9) or a sender (W9.14).
-  if (BitSet(handle, 9, 9) && !RtnSaveFaxSendList(handle, nt)) return 0;
-  if (BitSet(handle, 9, 14) && !(nt ? NT40StoreFaxSenderRtn(handle, book) : Win95StoreFaxSenderRtn(handle, book)))
-    return 0;
+  if (BitSet(handle, 9, 9) && !StoreFaxJobToPrinterRtn(handle)) return 0;
+  if (BitSet(handle, 9, 14) && !StoreFaxSenderInfoRtn(handle, book)) return 0;
   DWORD show = 0;
   std::memcpy(&show, book + kShowDialog, 4);
-  if (show == 0 && !WriteRtnFaxAddressFile(handle, false)) return 0;
+  if (show == 0 && !WriteFaxJobFileRtn(handle, nullptr)) return 0;
   return 1;
 }
 
 int RestoreRtnFaxSettings(LegacyPrinterHandle* handle) {
-  int nt = Generation();
-  if (nt < 0) return 1;
+  if (Generation() < 0) return 1;
   if (!handle || !handle->entry) return 0;
-  int saved = static_cast<int>(handle->entry->rtnWord);
-  const BYTE* table = handle->entry->sender;
-  int ok = RtnSaveFaxSendList(handle, nt);
-  int restored = table ? (nt ? NT40RestoreFaxSendersRtn(handle, table, saved)
-                             : Win95RestoreFaxSendersRtn(handle, table, saved))
-                       : 0;
+  int ok = StoreFaxJobToPrinterRtn(handle);
+  int restored = StoreFaxSendersRtn(handle, handle->entry->sender);
   return ok && restored ? 1 : 0;
 }
 

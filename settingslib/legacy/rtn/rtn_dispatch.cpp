@@ -11,11 +11,14 @@
 #include "settingslib/legacy/layoutmaps/rtnnt_map.h"
 #include "settingslib/legacy/keyword_table.h"
 #include "settingslib/legacy/legacy_handle.h"
+#include "settingslib/legacy/legacy_internal.h"
 #include "settingslib/legacy/legacy_system.h"
 #include "settingslib/legacy/rtn/rtn_entry.h"
 #include "settingslib/legacy/rtn/rtn_family.h"
 #include "settingslib/legacy/rtn/rtn_job_owner.h"
 #include "settingslib/legacy/rtn/rtn_stores.h"
+#include "settingslib/legacy/rtn_fax.h"
+#include "settingslib/legacy/rtn_fax_sendlist.h"
 
 namespace {
 
@@ -38,6 +41,17 @@ constexpr Pair kSourceStatus[] = {{1, 1},   {6, 12}, {2, 2}, {3, 3}, {4, 4},   {
 void ReportAtError(DWORD logFlags, UINT id) {
   if (logFlags & kLogError) ReportMessage(kLevelError, id);
 }
+
+// 1 on the NT generation, 0 on Windows 95, -1 on other systems.
+int Generation() {
+  switch (GetOSType()) {
+    case 1: return 1;
+    case 3: return 0;
+    default: return -1;
+  }
+}
+
+BYTE* FaxJob(LegacyPrinterHandle* handle) { return handle && handle->entry ? handle->entry->fax : nullptr; }
 
 LONG ToMillimetreTenths(LONG hundredthsInch) { return (hundredthsInch * 254 / 100 + 5) / 10 * 10; }
 
@@ -74,6 +88,82 @@ int StoreFaxModelDefaultDevModeRtn(LegacyPrinterHandle* handle, const BYTE* devm
   if (os == 1) return NT40StoreDefaultDevModeForFaxModelRtn(handle, dm);
   if (os == 3) return Win95StoreDefaultDevModeForFaxModelRtn(handle, dm);
   return 0;
+}
+
+int InitFaxJobRtn(const char* printerName, BYTE* devmode, BYTE* job) {
+  const int nt = Generation();
+  if (nt < 0) return 1;
+  if (!job) return 0;
+  return LoadRtnFaxPrefixes(printerName, job, nt) && RtnLoadFaxAddressBook(printerName, devmode, job, nt) ? 1 : 0;
+}
+
+int LoadFaxJobFileRtn(const char* printerName, BYTE* devmode, BYTE* job) {
+  const int nt = Generation();
+  if (nt < 0) return 1;
+  if (!job) return 0;
+  return LoadRtnFaxPrefixes(printerName, job, nt) && RtnLoadFaxAddressFile(printerName, devmode, job, nt) ? 1 : 0;
+}
+
+int StoreFaxJobToPrinterRtn(LegacyPrinterHandle* handle) {
+  const int nt = Generation();
+  return nt < 0 ? 1 : RtnSaveFaxSendList(handle, nt);
+}
+
+int StoreFaxSendersRtn(LegacyPrinterHandle* handle, const BYTE* senders) {
+  const int nt = Generation();
+  if (nt < 0) return 1;
+  if (!handle || !handle->entry || !senders) return 0;
+  const int count = static_cast<int>(handle->entry->rtnWord);
+  return nt ? NT40RestoreFaxSendersRtn(handle, senders, count) : Win95RestoreFaxSendersRtn(handle, senders, count);
+}
+
+int StoreFaxSenderInfoRtn(LegacyPrinterHandle* handle, const BYTE* job) {
+  const int nt = Generation();
+  if (nt < 0) return 1;
+  return nt ? NT40StoreFaxSenderRtn(handle, job) : Win95StoreFaxSenderRtn(handle, job);
+}
+
+int WriteFaxJobFileRtn(LegacyPrinterHandle* handle, std::string* fileName) {
+  const int nt = Generation();
+  if (nt < 0) return 1;
+  BYTE* job = FaxJob(handle);
+  if (!job) return 0;
+  std::string name;
+  const int r = RtnWriteFaxAddressFile(handle, job, &name, nt);
+  if (fileName) *fileName = name;
+  return r;
+}
+
+int WriteFaxJobFileKeepMarkRtn(LegacyPrinterHandle* handle, std::string* fileName) {
+  if (Generation() < 0) return 1;
+  BYTE* job = FaxJob(handle);
+  if (!job) return 0;
+  DWORD mark = 0;
+  std::memcpy(&mark, job + rtnfax::kShowDialog, 4);
+  const DWORD zero = 0, one = 1;
+  if (mark == 1) std::memcpy(job + rtnfax::kShowDialog, &zero, 4);
+  const int r = WriteFaxJobFileRtn(handle, fileName);
+  if (mark == 1 && r) std::memcpy(job + rtnfax::kShowDialog, &one, 4);
+  return r;
+}
+
+void ClearFaxFileNamesRtn(LegacyPrinterHandle* handle) {
+  const int nt = Generation();
+  if (nt >= 0) RtnClearFaxAddressFileNames(handle, nt);
+}
+
+int DeleteFaxJobFileRtn(LegacyPrinterHandle* handle) {
+  const int nt = Generation();
+  return nt < 0 ? 1 : RtnDeleteFaxAddressFile(handle, nt);
+}
+
+int HasFaxJobFileRtn(const LegacyPrinterHandle* handle) {
+  const int nt = Generation();
+  return nt < 0 ? 1 : RtnHasFaxAddressFile(handle, nt);
+}
+
+void FreeRtnFaxBlocksIfSupported(LegacyPrinterHandle* handle) {
+  if (Generation() >= 0) FreeRtnFaxBlocks(handle);
 }
 
 int MapMarginPaperToOutPaperRtn(const LegacyPrinterHandle* handle, int paper) {

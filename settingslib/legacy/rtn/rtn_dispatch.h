@@ -2,6 +2,8 @@
 // result), and the small conversions the margin, form and status code shares.
 #pragma once
 
+#include <string>
+
 #include "platform/win/types.h"
 
 struct LegacyPrinterHandle;
@@ -12,6 +14,28 @@ void SetOptionWordCRtn(DWORD word);
 void SetStaticTextRtn(const char* text);
 int GetDeviceOptionsRtn(HANDLE printer, LegacyPrinterHandle* handle);
 int StoreFaxModelDefaultDevModeRtn(LegacyPrinterHandle* handle, const BYTE* devmode);
+
+// The fax job of the running system's generation: 1 for success, 0 for failure, 1 on other systems. The
+// handle's operations do nothing for a model outside the fax models and succeed (HasFaxJobFileRtn: 0).
+// The fax prefixes of the printer data, then the job from the device mode (InitFaxJobRtn) or from the fax
+// file that the device mode names, falling back to the device mode (LoadFaxJobFileRtn).
+int InitFaxJobRtn(const char* printerName, BYTE* devmode, BYTE* job);
+int LoadFaxJobFileRtn(const char* printerName, BYTE* devmode, BYTE* job);
+// The handle's fax job into the printer data.
+int StoreFaxJobToPrinterRtn(LegacyPrinterHandle* handle);
+// The user's stored senders brought back to the handle's sender block (as many as the handle counted).
+int StoreFaxSendersRtn(LegacyPrinterHandle* handle, const BYTE* senders);
+// The job's sender saved among the user's senders when its entry name is set.
+int StoreFaxSenderInfoRtn(LegacyPrinterHandle* handle, const BYTE* job);
+// The handle's fax job into a new fax file named in the device mode (and in `fileName`); 4784 when it fails.
+int WriteFaxJobFileRtn(LegacyPrinterHandle* handle, std::string* fileName);
+// As WriteFaxJobFileRtn, written with a first field of 1 as 0; it is set back to 1 only after a successful write.
+int WriteFaxJobFileKeepMarkRtn(LegacyPrinterHandle* handle, std::string* fileName);
+void ClearFaxFileNamesRtn(LegacyPrinterHandle* handle);
+int DeleteFaxJobFileRtn(LegacyPrinterHandle* handle);
+// 1 when the device mode names a fax file, else 0; non-zero on other systems.
+int HasFaxJobFileRtn(const LegacyPrinterHandle* handle);
+void FreeRtnFaxBlocksIfSupported(LegacyPrinterHandle* handle);
 // The output-paper code of a margin record's paper number; 0 when none.
 int MapMarginPaperToOutPaperRtn(const LegacyPrinterHandle* handle, int paper);
 
