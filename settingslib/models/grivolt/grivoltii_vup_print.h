@@ -5,32 +5,21 @@
 #include <array>
 
 #include "settingslib/models/grivolt/grivoltpl2_a_print.h"
+#include "settingslib/models/grivolt3/grivolt3_print.h"
 
 namespace grivolt::ii::vup {
 
 using rule_values::X;
 
 // Z-fold on (497) with the Z-fold of mixed sizes (4097); only with the folded-paper tray.
-inline constexpr Arg kEnableZFoldRows[] = {
-    "No",  0, 0,
-    "Yes", 1, 6,
-};
+using grivolt::iii::kEnableZFoldRows;
 inline constexpr ConverterSpec AC_EnableZFolding{"AC_EnableZFolding", 1166, pl2::kEnableZFoldT, kEnableZFoldRows, {},
                                                  pl2::kZFoldGate};
 
 // Folding (4097), the saddle stapler's use (4112), staple position and code, Z-fold of mixed sizes (497):
 // leaving multi-folding clears the staple; multi-folding without a staple uses the stapler to fold. The
 // folio foldings need the booklet tray, the others the folded-paper tray.
-template <bool WasMulti, bool Unstapled>
-inline constexpr auto kFoldingRows = std::to_array<Arg>({
-    "FoldingNone",       0, 0, WasMulti ? Arg(0) : Arg(X), WasMulti ? Arg(0) : Arg(X), 0,
-    "FoldingFolio",      4, 0, X, X, 0,
-    "FoldingFolioMulti", 5, Unstapled ? Arg(1) : Arg(X), X, X, 0,
-    "FoldingZ",          1, 0, X, X, 0,
-    "FoldingZMixSize",   6, 0, X, X, 1,
-    "Folding3Outside",   2, 0, X, X, 0,
-    "Folding3Inside",    3, 0, X, X, 0,
-});
+using grivolt::iii::kFoldingRows;
 inline constexpr ConverterSpec kFoldingMU{"AC_Folding", 1172, pl2::kFoldingT, kFoldingRows<true, true>,
                                           pl2::kMultiUnstapled, pl2::kFoldSaddleGates};
 inline constexpr ConverterSpec kFoldingM{"AC_Folding", 1172, pl2::kFoldingT, kFoldingRows<true, false>,

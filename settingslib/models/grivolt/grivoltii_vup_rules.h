@@ -4,6 +4,7 @@
 
 #include "settingslib/models/grivolt/grivoltii_rules.h"
 #include "settingslib/models/grivolt/grivoltii_vup.h"
+#include "settingslib/models/grivolt3/grivolt3_rules.h"
 #include "settingslib/rules/model_kit.h"
 
 namespace grivolt::ii::vup {
@@ -19,12 +20,7 @@ inline constexpr const char* kOwner = "CQvDdmGrivoltII_Vup";
 
 // 3. With "SameAsPaperSize" only no fold, the Z-fold and the Z-fold of mixed sizes.
 inline constexpr RuleInput kOutPaperFoldIn[] = {{262}, {4097}};
-inline constexpr Arg kOutPaperFoldRows[] = {
-    kSameAsPaperSize, 0, A,
-    kSameAsPaperSize, 1, A,
-    kSameAsPaperSize, 6, A,
-    kSameAsPaperSize, X, P,
-};
+inline constexpr const auto& kOutPaperFoldRows = grivolt::iii::kOutFoldRows;
 inline constexpr RuleSpec CSR_OUTPAPERtoFOLDING{"CSR_OUTPAPERtoFOLDING", kOwner, kOutPaperFoldIn, {}, kOutPaperFoldRows,
                                                 A};
 
@@ -175,18 +171,7 @@ inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN{"CSR_STAPLE_PUN
 // 15. A mixed-size position needs "SameAsPaperSize" and one of ten paper sizes.
 int NoMixedPosition(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleInput kMixSizeIn[] = {{262}, {8}};
-inline constexpr Arg kMixSizeRows[] = {
-    kSameAsPaperSize, 8,   A,
-    kSameAsPaperSize, 9,   A,
-    kSameAsPaperSize, 12,  A,
-    kSameAsPaperSize, 13,  A,
-    kSameAsPaperSize, 3,   A,
-    kSameAsPaperSize, 1,   A,
-    kSameAsPaperSize, 258, A,
-    kSameAsPaperSize, 257, A,
-    kSameAsPaperSize, 283, A,
-    kSameAsPaperSize, 282, A,
-};
+using grivolt::iii::kMixSizeRows;
 inline constexpr RuleSpec CSR_STAPLE_MIXSIZEtoPAPERSIZE{"CSR_STAPLE_MIXSIZEtoPAPERSIZE", kOwner, kMixSizeIn, {},
                                                         kMixSizeRows, P, NoMixedPosition};
 
