@@ -21,6 +21,7 @@
 #include "settingslib/legacy/rtn/rtn_default_upkeep.h"
 #include "settingslib/legacy/rtn/rtn_device_fields.h"
 #include "settingslib/legacy/rtn/rtn_family.h"
+#include "settingslib/legacy/rtn/rtn_recovery.h"
 #include "settingslib/legacy/rtn/rtn_stores.h"
 
 namespace {
@@ -528,6 +529,7 @@ HGLOBAL GetDeviceInfoBlockRtn(const char* printerName, DWORD logFlags) {
     return 0;
   }
   std::memcpy(info->printerName, name.c_str(), std::min(name.size(), sizeof info->printerName - 1));
+  RecoverBeforeReadRtn(info, GetRtnLayoutCode());
   if (!GetDeviceInfoRtn(name.c_str(), info, GetRtnLayoutCode())) {
     ReportIf(logFlags, kLevelError, 4302);
     FreeGlobalBlock(memory);
@@ -556,7 +558,9 @@ int SetDeviceInfoBlockRtn(DeviceInfo* info) {
     if (!Nt()) ReportIf(logFlags, kLevelError, 4490);
     return 0;
   }
-  if (!SetDeviceInfoRtn(name, info, layout) || (module && !UpdateRtnDeviceInfoDdm(name, driver, info))) {
+  const bool stored = SetDeviceInfoRtn(name, info, layout) && (!module || UpdateRtnDeviceInfoDdm(name, driver, info));
+  BackupAfterStoreRtn(name, GetRtnLayoutCode());
+  if (!stored) {
     ReportIf(logFlags, kLevelError, 4490);
     return 0;
   }
