@@ -14,6 +14,8 @@
 #include "settingslib/legacy/layoutmaps/veld95_map.h"
 #include "settingslib/legacy/layoutmaps/veldnt_map.h"
 #include "settingslib/legacy/legacy_internal.h"
+#include "settingslib/legacy/legacy_system.h"
+#include "settingslib/legacy/veld/veld_family.h"
 
 namespace {
 
@@ -131,6 +133,39 @@ int WriteVeldPrinterDataNt(const char* printerName, const std::vector<BYTE>& rec
     return 0;
   }
   return WriteRecord(key, "PrinterData", record, logFlags);
+}
+
+int ReadVeldPrinterDataOrDefaultNt(const char* printerName, int16_t model, std::vector<BYTE>* record,
+                                   DWORD logFlags) {
+  HKEY key = OpenDriverDataNt(printerName, KEY_READ);
+  if (!key) {
+    KeyFailed(logFlags);
+    return 0;
+  }
+  if (ReadRecord(key, "PrinterData", static_cast<DWORD>(NT40GetPdRecordSizeVeld()), record, 0)) return 1;
+  BYTE* defaults = nullptr;
+  HGLOBAL memory = MakeDefaultVeldPrinterData(model, logFlags, &defaults);
+  if (!memory) return 0;
+  record->assign(defaults, defaults + NT40GetPdRecordSizeVeld());
+  FreeGlobalBlock(memory);
+  return 1;
+}
+
+int StoreVeldPrinterDataNt(const char* printerName, const std::vector<BYTE>& record, DWORD logFlags) {
+  if (!WriteVeldPrinterDataNt(printerName, record, logFlags)) return 0;
+  HKEY key = OpenDriverDataNt(printerName, KEY_WRITE);
+  if (!key) {
+    KeyFailed(logFlags);
+    return 0;
+  }
+  const DWORD size = static_cast<DWORD>(record.size());
+  LONG rc = RegSetValueExA(key, "PrinterDataSize", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&size), sizeof size);
+  RegCloseKey(key);
+  if (rc != ERROR_SUCCESS) {
+    TraceLine(logFlags, "RegSetValueEx ERROR!\n");
+    return 0;
+  }
+  return 1;
 }
 
 int ReadVeldPrivateEnv95(const char* printerName, std::vector<BYTE>* record, DWORD logFlags) {

@@ -1,6 +1,7 @@
 // The VELD job owner and user-name authority kept in the printer's stored driver data.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/registry/registry.h"
@@ -13,6 +14,12 @@
 // "RegQueryValueEx ERROR!" or "RegSetValueEx ERROR!".
 int ReadVeldPrinterDataNt(const char* printerName, std::vector<BYTE>* record, DWORD logFlags);
 int WriteVeldPrinterDataNt(const char* printerName, const std::vector<BYTE>& record, DWORD logFlags);
+// The stored record, or the driver's default record for `model` when none of the layout's size is stored;
+// 0 after 4302 (key or memory).
+int ReadVeldPrinterDataOrDefaultNt(const char* printerName, int16_t model, std::vector<BYTE>* record,
+                                   DWORD logFlags);
+// The record and "PrinterDataSize", by which the handles read it.
+int StoreVeldPrinterDataNt(const char* printerName, const std::vector<BYTE>& record, DWORD logFlags);
 // The Windows 95 printer's "PrinterDriverData" key, or null.
 HKEY OpenVeldDriverData95(const char* printerName, REGSAM sam);
 // The 42-byte Windows 95 record "PrivateEnv" of the printer's "PrinterDriverData" key.

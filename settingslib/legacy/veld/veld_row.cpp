@@ -13,6 +13,7 @@
 #include "settingslib/legacy/legacy_engine.h"
 #include "settingslib/legacy/legacy_internal.h"
 #include "settingslib/legacy/legacy_system.h"
+#include "settingslib/legacy/veld/veld_device_info.h"
 #include "settingslib/legacy/veld/veld_family.h"
 #include "settingslib/legacy/veld/veld_forms.h"
 #include "settingslib/legacy/veld/veld_owner.h"
@@ -206,6 +207,8 @@ LegacyFamilyRow MakeRow() {
   row.readBack = &ReadBackFaxSendDataVeld;
   row.makeCurrent = &MakeCurrent;
   row.setForm = &SetFormRow;
+  row.getDeviceInfo = &GetDeviceInfoVeld;
+  row.setDeviceInfo = &SetDeviceInfoVeld;
   row.getJobOwner = &GetJobOwnerRow;
   row.setJobOwner = &SetJobOwnerRow;
   row.getUserNameAuthority = &GetAuthorityRow;

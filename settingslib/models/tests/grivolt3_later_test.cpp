@@ -188,7 +188,7 @@ TEST_F(GrivoltIIILater, DeviceOptions) {
   const std::vector<BYTE> later = Device({{827, 1}, {797, 0}});
   ASSERT_EQ(later.size(), earlier.size());
   // From the option fields on (the record's block handle differs).
-  for (size_t i = offsetof(DeviceInfo, reserved262); i < later.size(); ++i)
+  for (size_t i = offsetof(DeviceInfo, sMailBoxUsage); i < later.size(); ++i)
     EXPECT_EQ(later[i], earlier[i]) << "offset " << i;
   RunDeviceCases({{"printer", [](DeviceInfo& d) { d.sSipFax = 2, d.sFaxUnit = 2; }, 1, {{827, 1}, {797, 1}}}});
 }
