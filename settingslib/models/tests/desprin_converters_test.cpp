@@ -220,10 +220,10 @@ TEST_F(DesprinConverters, MailboxTexts) {
     int result;
     std::string number, password;
   } cases[] = {
-      {"SintenBoxNumber:200", 1, "200"},
-      {"SintenBoxNumber:0042", 1, "0042"},
-      {"SintenBoxNumber:201", 0, ""},
-      {"SintenBoxNumber:0", 0, ""},
+      {"SintenBoxNumber:200", 1, "200", ""},
+      {"SintenBoxNumber:0042", 1, "0042", ""},
+      {"SintenBoxNumber:201", 0, "", ""},
+      {"SintenBoxNumber:0", 0, "", ""},
       {"SintenBoxPassword:", 1, "", ""},
       {"SintenBoxPassword:01234567890123456789", 1, "", "01234567890123456789"},
       {"SintenBoxPassword:012345678901234567890", 0, "", "old"},
