@@ -11,7 +11,7 @@
 
 // The sizes (up to kListEnd) that fall back while the group attribute holds one of `groups`: paper sizes
 // among `sizes`, output sizes among `outputSizes` (none given: `sizes` as well). A paper size among
-// `resetSizes` falls back too, and the spec's further targets take their fallbacks with it.
+// `resetSizes` falls back too, and the group's `furtherTargets` take their fallbacks with it.
 struct PaperSizeGroupFallback {
   std::span<const LONG> groups;
   std::span<const LONG> sizes;
