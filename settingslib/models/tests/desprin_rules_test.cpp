@@ -8,18 +8,11 @@
 #include "settingslib/catalogue/desprin_drivers.h"
 #include "settingslib/models/desprin/desprin.h"
 #include "settingslib/models/tests/desprin_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
 using namespace modeltest;
-
-// A rule of either list over a set of the given integer items (kAbsent leaves one out) and texts.
-struct AnswerCase {
-  std::string rule;
-  std::vector<Item> items;
-  int answer;
-  std::vector<std::pair<DWORD, std::string>> texts = {};
-};
 
 class DesprinRules : public ModelTest {
  protected:
@@ -27,26 +20,9 @@ class DesprinRules : public ModelTest {
     Install(catalogue::DesprinDriverName(0), "2.6.0.3", DesprinItems);
     StartItems();
   }
-  void RunAnswers(const std::vector<AnswerCase>& cases) {
+  void RunAnswers(const std::vector<RuleAnswerCase>& cases) {
     ASSERT_NE(Open(), nullptr);
-    for (const AnswerCase& c : cases) {
-      CConstraintRule* rule = nullptr;
-      for (auto* list : {&h->object->rules, &h->object->deviceRules})
-        for (CConstraintRule* r : *list)
-          if (r->name() == c.rule) rule = r;
-      ASSERT_NE(rule, nullptr) << c.rule;
-      CAttrSet set(true);
-      std::string items;
-      for (const Item& i : c.items) {
-        items += " " + std::to_string(i.id) + "=" + std::to_string(i.value);
-        if (i.value != kAbsent) set.Add(i.id, std::make_unique<CAttrIntValue>(i.value));
-      }
-      for (const auto& [id, text] : c.texts) {
-        items += " " + std::to_string(id) + "='" + text + "'";
-        set.Add(id, std::make_unique<CAttrStringValue>(text));
-      }
-      EXPECT_EQ(rule->Check(&set), c.answer) << c.rule << items;
-    }
+    RunRuleAnswers(*h->object, cases);
     Close();
   }
 };
