@@ -127,23 +127,10 @@ TEST_P(Tembrol2Records, JobOwnerAndFormFlags) {
     }
     Close();
   }
-  struct Flags {
-    const char* settings;
-    std::vector<Item> given;
-    LONG flags;
-  } flags[] = {
-      {"Copies:1", {{8, 256}, {6, 0x10001}}, 0x000D},  // the user size: length and width, no form name
-      {"PaperSize:A4", {{6, 0x000D}}, 0x10001},
-  };
-  for (const Flags& f : flags) {
-    SCOPED_TRACE(f.settings);
-    StartItems();
-    Given(f.given);
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(qvPAPI_SetEX(h, f.settings), 1);
-    EXPECT_EQ(Working(6), f.flags);
-    Close();
-  }
+  RunSettings({
+      {"Copies:1", {{8, 256}, {6, 0x10001}}, 1, {{6, 0x000D}}},  // the user size: length and width, no form name
+      {"PaperSize:A4", {{6, 0x000D}}, 1, {{6, 0x10001}}},
+  }, kWorkingOnly);
 }
 
 // ---- margins by paper name

@@ -181,24 +181,11 @@ INSTANTIATE_TEST_SUITE_P(Tembrol, TembrolJobOwner,
 
 TEST_F(TembrolRecords, FormFlagsFollowThePaperSize) {
   Use(kPrinter);
-  struct Case {
-    const char* settings;
-    std::vector<Item> given;
-    LONG flags;
-  } cases[] = {
-      {"Copies:1", {{8, 256}, {6, 0x10001}}, 0x000D},    // the user size: length and width, no form name
-      {"PaperSize:a4", {{6, 0x000D}}, 0x10001},           // A4: the form name
-      {"Copies:1", {{8, 9999}, {6, 0x000D}}, 0x10001},   // no row: the raw value, not the user size
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.settings);
-    StartItems();
-    Given(c.given);
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(qvPAPI_SetEX(h, c.settings), 1);
-    EXPECT_EQ(Working(6), c.flags);
-    Close();
-  }
+  RunSettings({
+      {"Copies:1", {{8, 256}, {6, 0x10001}}, 1, {{6, 0x000D}}},    // the user size: length and width, no form name
+      {"PaperSize:a4", {{6, 0x000D}}, 1, {{6, 0x10001}}},           // A4: the form name
+      {"Copies:1", {{8, 9999}, {6, 0x000D}}, 1, {{6, 0x10001}}},   // no row: the raw value, not the user size
+  }, kWorkingOnly);
   // Without the flags item nothing is written.
   StartItems();
   CMemoryItems::items.erase(6);

@@ -24,31 +24,11 @@ void PutText(DeviceInfo& d, size_t offset, const std::string& text) {
 
 // A paper within the limits reaches the frame's registration; one outside them is refused before it.
 TEST_F(TeskarIIIDevice, UserPapersWithinTheFamilysLimits) {
-  struct Form {
-    int n;
-    LONG first, second;
-    int unit;
-    bool passes;
-  };
-  const Form forms[] = {
+  RunUserForms({
       {1, 4320, 2970, 1, true}, {2, 4321, 2970, 1, false}, {3, 2000, 2100, 1, false}, {4, 984, 889, 1, true},
       {5, 983, 889, 1, false},  {6, 1701, 1169, 2, true},  {7, 1702, 1169, 2, false}, {8, 1000, 349, 2, false},
       {21, 2970, 2100, 1, false},
-  };
-  for (const Form& f : forms) {
-    SCOPED_TRACE(::testing::Message() << f.n << " " << f.first << "x" << f.second);
-    SinkScope s;
-    ASSERT_NE(Open(kLogTrace), nullptr);
-    const int result = Model()->SetForm(f.n, f.first, f.second, "form", f.unit);
-    const auto lines = s.sink.Texts();
-    EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
-                          [](const std::string& l) { return l.find("CDrvQvBase::SetForm()") != std::string::npos; }),
-              f.passes);
-    if (!f.passes) {
-      EXPECT_EQ(result, 0);
-    }
-    Close();
-  }
+  });
 }
 
 TEST_F(TeskarIIIDevice, StatusRecord) {

@@ -121,49 +121,20 @@ TEST_F(TolvarFax, MarginsByPaperName) {
 
 // User forms within the edges reach the frame's registration; the others are refused before it.
 TEST_F(TolvarFax, UserFormsWithinTheGenerationsEdges) {
-  struct Case {
-    int n;
-    LONG longEdge, shortEdge;
-    int unit;
-    bool passes;
-  };
-  for (const Case& c : std::vector<Case>{{1, 4830, 3200, 1, true},
-                                         {1, 4830, 3201, 1, false},
-                                         {1, 980, 890, 1, true},
-                                         {1, 979, 890, 1, false},
-                                         {21, 2970, 2100, 1, false},
-                                         {1, 2100, 2970, 1, false},
-                                         {2, 1902, 1260, 2, true},
-                                         {2, 1903, 1260, 2, false}}) {
-    SCOPED_TRACE(testing::Message() << c.n << " " << c.longEdge << "x" << c.shortEdge << " unit " << c.unit);
-    SinkScope s;
-    ASSERT_NE(Open(kLogTrace), nullptr);
-    const int result = h->object->SetForm(c.n, c.longEdge, c.shortEdge, "Wide", c.unit);
-    const auto lines = s.sink.Texts();
-    EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
-                          [](const std::string& l) { return l.find("CDrvQvBase::SetForm()") != std::string::npos; }),
-              c.passes);
-    if (!c.passes) {
-      EXPECT_EQ(result, 0);
-    }
-    Close();
-  }
+  RunUserForms({
+      {1, 4830, 3200, 1, true},
+      {1, 4830, 3201, 1, false},
+      {1, 980, 890, 1, true},
+      {1, 979, 890, 1, false},
+      {21, 2970, 2100, 1, false},
+      {1, 2100, 2970, 1, false},
+      {2, 1902, 1260, 2, true},
+      {2, 1903, 1260, 2, false},
+  });
 }
 
 TEST_F(TolvarFax, StatusAndDeviceRecords) {
-  struct StatusCase {
-    LONG clip;
-    SHORT want;
-  };
-  for (const StatusCase& c : std::vector<StatusCase>{{1, 1}, {0, 2}, {5, 0}}) {
-    StartItems();
-    Given({{8235, c.clip}});
-    ASSERT_NE(Open(), nullptr);
-    PrintStatus s{};
-    ASSERT_EQ(qvPAPI_GetStatus(h, &s), 1);
-    EXPECT_EQ(Word(&s, 1182), c.want) << c.clip;
-    Close();
-  }
+  RunStatusFields({{{{8235, 1}}, 1182, 1}, {{{8235, 0}}, 1182, 2}, {{{8235, 5}}, 1182, 0}});
   struct DeviceCase {
     std::vector<Item> given;
     SHORT card, g4, memory;

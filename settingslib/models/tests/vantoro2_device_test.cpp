@@ -82,21 +82,13 @@ TEST_F(Vantoro2Device, UserPapers) {
 }
 
 TEST_F(Vantoro2Device, StatusFields) {
-  struct Case {
-    std::vector<Item> given;
-    size_t offset;
-    LONG want;
-  } cases[] = {
+  RunStatusFields({
       {{{4112, 2}}, 338, 1},    {{{4111, 1}}, 1048, 2},  {{{4114, 24}}, 1090, 6},  {{{4115, 18}}, 1116, 19},
       {{{4122, 7}}, 1138, 7},   {{{390, 9}}, 106, 25},   {{{389, 261}}, 68, 7},    {{{389, 283}}, 68, 10},
       {{{389, 5}}, 68, 0},      {{{4120, 3}}, 1092, 5},  {{{4117, 150}}, 1118, 150}, {{{4119, 254}}, 1140, 254},
       {{{407, 7}}, 258, 0},     {{{408, 261}}, 260, 13}, {{{409, 283}}, 262, 8},   {{{553, 3}}, 1062, 4},
       {{{8242, 2}}, 1186, 3},   {{{8229, 0}}, 1180, 2},  {{}, 236, 0},              {{}, 350, 0},
-  };
-  for (const Case& c : cases) {
-    const PrintStatus s = Status(c.given);
-    EXPECT_EQ(Word(&s, c.offset), c.want) << c.offset;
-  }
+  });
   PrintStatus s = Status({{4124, 70000}});
   LONG pages = 0;
   std::memcpy(&pages, reinterpret_cast<const BYTE*>(&s) + 2876, 4);

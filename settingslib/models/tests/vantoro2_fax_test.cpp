@@ -106,33 +106,15 @@ TEST_F(VantoroFaxTest, MarginsByPaperNameByClass) {
 // Forms 1 to 20 within 1480 to 4880 by 1000 to 3300 (0.1 mm) or 583 to 1921 by 394 to 1299 (0.01 inch), the
 // long edge not the shorter; a form the check lets through reaches the base's registration.
 TEST_F(VantoroFaxTest, UserFormLimits) {
-  struct Case {
-    int n;
-    LONG length, width;
-    int unit;
-    bool passes;
-  } cases[] = {
+  const std::vector<UserFormCase> cases = {
       {1, 4880, 3300, 1, true}, {3, 4881, 3300, 1, false}, {3, 3000, 3100, 1, false}, {21, 2970, 2100, 1, false},
       {20, 1480, 1000, 1, true}, {1, 1479, 1000, 1, false}, {1, 1480, 999, 1, false}, {1, 1921, 1299, 2, true},
       {1, 1922, 1299, 2, false}, {1, 583, 394, 2, true},    {0, 2970, 2100, 1, false},
   };
   for (const VantoroFaxDriver& d : VantoroFaxDrivers()) {
+    SCOPED_TRACE(d.what);
     InstallDriver(d);
-    for (const Case& c : cases) {
-      SCOPED_TRACE(testing::Message() << d.what << " " << c.n << " " << c.length << "x" << c.width << " " << c.unit);
-      StartItems();
-      SinkScope s;
-      ASSERT_NE(Open(kLogTrace), nullptr);
-      const int result = h->object->SetForm(c.n, c.length, c.width, "Paper", c.unit);
-      const auto lines = s.sink.Texts();
-      EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
-                            [](const std::string& l) { return l.find("CDrvQvBase::SetForm()") != std::string::npos; }),
-                c.passes);
-      if (!c.passes) {
-        EXPECT_EQ(result, 0);
-      }
-      Close();
-    }
+    RunUserForms(cases);
   }
 }
 

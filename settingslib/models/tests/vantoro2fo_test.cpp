@@ -96,22 +96,9 @@ TEST_F(Vantoro2FO, FinisherAndStatus) {
       {"four-point staple with finisher 4", {{807, 4}, {794, 1}, {326, 3084}}, 1, {{326, 3084}}},
       {"two-point staple with finisher 16", {{326, 771}}, 1, {{326, 771}}},
   });
-  struct Case {
-    std::vector<Item> given;
-    size_t offset;
-    SHORT want;
-  } cases[] = {
+  RunStatusFields({
       {{{475, 1}}, 192, 1}, {{{478, 0}}, 1068, 2}, {{{475, 5}}, 192, 0}, {{{447, 1}}, 350, 4},
-  };
-  for (const Case& c : cases) {
-    StartItems();
-    Given(c.given);
-    PrintStatus st{};
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(qvPAPI_GetStatus(h, &st), 1);
-    EXPECT_EQ(Word(&st, c.offset), c.want) << c.offset;
-    Close();
-  }
+  });
 }
 
 }  // namespace

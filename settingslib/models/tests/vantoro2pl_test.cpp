@@ -179,41 +179,16 @@ TEST_F(Vantoro2PL, DeviceOptions) {
 void Put(DeviceInfo& d, size_t offset, SHORT value) { std::memcpy(reinterpret_cast<BYTE*>(&d) + offset, &value, 2); }
 
 TEST_F(Vantoro2PL, StatusAndDeviceFieldsRead) {
-  struct StatusCase {
-    std::vector<Item> given;
-    size_t offset;
-    SHORT want;
-  } statusCases[] = {
+  RunStatusFields({
       {{{266, 23}}, 22, 1},  {{{266, 12}}, 22, 12},   {{{266, 2}}, 22, 2},    {{{407, 264}}, 258, 21},
       {{{409, 7}}, 262, 0},  {{{4116, 264}}, 1112, 12}, {{{4116, 283}}, 1112, 9}, {{{447, 1}}, 350, 4},
       {{{972, 1}}, 1144, 2}, {{}, 236, 0},             {{{4120, 3}}, 1092, 5},
-  };
-  for (const StatusCase& c : statusCases) {
-    StartItems();
-    Given(c.given);
-    PrintStatus st{};
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(qvPAPI_GetStatus(h, &st), 1);
-    EXPECT_EQ(Word(&st, c.offset), c.want) << c.offset;
-    Close();
-  }
-  struct DeviceCase {
-    std::vector<Item> given;
-    size_t offset;
-    SHORT want;
-  } deviceCases[] = {
+  });
+  RunDeviceFields({
       {{{807, 4}}, 336, 4}, {{{807, 16}}, 336, 6}, {{{1058, 3}}, 408, 2}, {{{1058, 0}}, 408, 5},
       {{{772, 1}}, 278, 1}, {{{772, 0}}, 278, 2},  {{{815, 1}}, 966, 1},  {{{822, 0}}, 980, 2},
       {{{810, 5}}, 294, 3}, {{}, 942, 0},
-  };
-  for (const DeviceCase& c : deviceCases) {
-    StartItems();
-    Given(c.given);
-    DeviceInfo* d = qvPAPI_CreateDevice(printer.c_str(), 0);
-    ASSERT_NE(d, nullptr);
-    EXPECT_EQ(Word(d, c.offset), c.want) << c.offset;
-    qvPAPI_DestroyDevice(d);
-  }
+  });
 }
 
 TEST_F(Vantoro2PL, DeviceRecordWritten) {

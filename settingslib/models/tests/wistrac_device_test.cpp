@@ -208,38 +208,16 @@ TEST_F(WistracDevice, RefusedUpdateLeavesTheNextSaveUnchanged) {
 
 // User forms within the family's limits; from type detail 1000 on the form number is not limited here.
 TEST_F(WistracDevice, UserFormLimits) {
-  struct Case {
-    int n;
-    LONG longEdge, shortEdge;
-    int unit;
-    bool passes;
-  } cases[] = {
+  RunUserForms({
       {20, 9000, 3050, 1, true},  {20, 9001, 3050, 1, false}, {3, 3000, 3050, 1, false}, {3, 980, 760, 1, true},
       {3, 979, 760, 1, false},    {3, 980, 759, 1, false},    {3, 3543, 299, 2, true},   {3, 3544, 299, 2, false},
       {3, 386, 299, 2, true},     {3, 385, 299, 2, false},    {3, 1201, 1202, 2, false}, {21, 2970, 2100, 1, false},
       {0, 2970, 2100, 1, false},
-  };
-  auto run = [&](const Case& c, bool passes) {
-    SCOPED_TRACE(testing::Message() << c.n << " " << c.longEdge << "x" << c.shortEdge << " unit " << c.unit);
-    StartItems();
-    SinkScope s;
-    ASSERT_NE(Open(kLogTrace), nullptr);
-    const int result = h->object->SetForm(c.n, c.longEdge, c.shortEdge, "Paper", c.unit);
-    const auto lines = s.sink.Texts();
-    EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
-                          [](const std::string& l) { return l.find("CDrvQvBase::SetForm()") != std::string::npos; }),
-              passes);
-    if (!passes) {
-      EXPECT_EQ(result, 0);
-    }
-    Close();
-  };
-  for (const Case& c : cases) run(c, c.passes);
+  });
   InstallUnregistered<CQvDdmWistrac> model(machine, std::string(catalogue::kFixtel3300Pcl.name), "2.4.0.20",
                                            kKindPrinter, 1000, 1025);
   startItems = WistracItems;
-  run({21, 2970, 2100, 1, true}, true);
-  run({21, 9001, 2100, 1, false}, false);
+  RunUserForms({{21, 2970, 2100, 1, true}, {21, 9001, 2100, 1, false}});
   CQvDdmWistrac object(0, "Model", "D", kKindPrinter, 114, 1025, catalogue::kWistracMinVersion, 46);
   EXPECT_EQ(object.SetForm(5, 2970, 2100, "Paper", 1), 0);
 }
