@@ -1,6 +1,7 @@
 // CQvDdmBaseVariant1: the model base under the Casdro second-language drivers, registered by name and version,
 // with the ignore-ID table as its only difference.
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "settingslib/catalogue/casdro_drivers.h"
@@ -28,24 +29,18 @@ class BaseVariantTest : public ModelTest {
 };
 
 TEST_F(BaseVariantTest, EachNameFromItsLeastVersion) {
-  struct Case {
-    int n;
-    const char* version;
-    bool made;
-    LONG modelId;
-  };
-  for (const Case& c : std::vector<Case>{{0, "6.4.0.1", false, 0},
-                                         {0, "6.4.0.2", true, 6293},
-                                         {1, "6.4.0.2", true, 6294},
-                                         {1, "7.0.0.0", true, 6294},
-                                         {2, "6.4.0.4", false, 0},
-                                         {2, "6.4.0.5", true, 6295}}) {
-    SCOPED_TRACE(std::to_string(c.n) + " " + c.version);
-    ASSERT_EQ(Made(c.n, c.version), c.made);
-    if (!c.made) continue;
-    EXPECT_EQ(h->object->GetDriverTypeDetail(), 2032);
-    EXPECT_EQ(h->object->GetDriverID(), c.modelId);
-  }
+  const std::type_index variant = typeid(CQvDdmBaseVariant1);
+  using catalogue::BaseVariant1DriverName;
+  RunRegistrationCases(
+      {
+          {BaseVariant1DriverName(0), "6.4.0.1"},
+          {BaseVariant1DriverName(0), "6.4.0.2", variant, 2032, 6293},
+          {BaseVariant1DriverName(1), "6.4.0.2", variant, 2032, 6294},
+          {BaseVariant1DriverName(1), "7.0.0.0", variant, 2032, 6294},
+          {BaseVariant1DriverName(2), "6.4.0.4"},
+          {BaseVariant1DriverName(2), "6.4.0.5", variant, 2032, 6295},
+      },
+      BaseVariantItems);
 }
 
 // The base's converters and nothing else: no rule refuses, and item 19 stays out of the sets while a plain

@@ -309,23 +309,11 @@ TEST_F(BilvarnTest, UserForms) {
 
 // After a setting string the custom paper's field flags are set, any other paper clears them.
 TEST_F(BilvarnTest, FieldFlagsFollowThePaper) {
-  struct Case {
-    const char* settings;
-    LONG flags, want;
-  } cases[] = {
-      {"PaperSize:UserSetting", 0x10001, 0x1000D},
-      {"PaperSize:A4", 0x1000F, 0x10003},
-      {"PaperSize:User3", 0xC, 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.settings);
-    StartItems();
-    SetInt(6, c.flags);
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(qvPAPI_SetEX(h, c.settings), 1);
-    EXPECT_EQ(Working(6), c.want);
-    Close();
-  }
+  RunSettings({
+      {"PaperSize:UserSetting", {{6, 0x10001}}, 1, {{6, 0x1000D}}},
+      {"PaperSize:A4", {{6, 0x1000F}}, 1, {{6, 0x10003}}},
+      {"PaperSize:User3", {{6, 0xC}}, 1, {{6, 0}}},
+  }, kWorkingOnly);
 }
 
 }  // namespace

@@ -61,14 +61,13 @@ TEST_F(Casdro4MeDevice, HardDiskWithoutMemoryOnModel4109) {
 }
 
 TEST_F(Casdro4MeDevice, TonerSavingInTheStatus) {
-  struct Case {
-    LONG on, level;
-    SHORT want;
-  } cases[] = {{1, 1, 3}, {1, 2, 4}, {1, 3, 5}, {0, 0, 2}, {0, 1, 0}};
-  for (const Case& c : cases) {
-    const PrintStatus s = Status({{488, c.on}, {8197, c.level}});
-    EXPECT_EQ(Word(&s, 224), c.want) << c.on << " " << c.level;
-  }
+  RunStatusFields({
+      {{{488, 1}, {8197, 1}}, 224, 3},
+      {{{488, 1}, {8197, 2}}, 224, 4},
+      {{{488, 1}, {8197, 3}}, 224, 5},
+      {{{488, 0}, {8197, 0}}, 224, 2},
+      {{{488, 0}, {8197, 1}}, 224, 0},
+  });
 }
 
 TEST_F(Casdro4MeDevice, DeviceRecordReads) {
@@ -189,17 +188,12 @@ TEST_F(Casdro4MeDevice, MarginsByPaperName) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   AddUserPaper(2, 1000, 1200);
-  struct Case {
-    const char* paper;
-    LONG margins[4];
-    int want;
-  } cases[] = {
+  RunMarginCases({
       {"a4", {500, 0, 500, 0}, 1},       {"Monarch", {500, 0, 500, 0}, 0},  {"A4", {501, 0, 0, 0}, 0},
       {"A4", {0, -1, 0, 0}, 0},          {"LongAx3", {500, 500, 500, 500}, 1}, {"You4", {0, 500, 0, 500}, 1},
       {"User2", {499, 0, 500, 0}, 1},    {"User2", {500, 0, 500, 0}, 0},    {"User3", {0, 0, 0, 0}, 0},
       {"User21", {0, 0, 0, 0}, 0},       {"Letter", {0, 0, 0, 0}, 0},
-  };
-  for (const Case& c : cases) EXPECT_EQ(h->object->GetPaperSizeByName(c.paper, c.margins), c.want) << c.paper;
+  });
 }
 
 TEST_F(Casdro4MeDevice, JobOwner) {

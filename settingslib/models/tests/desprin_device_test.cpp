@@ -3,7 +3,6 @@
 #include <cstring>
 #include <functional>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "settingslib/catalogue/desprin_drivers.h"
@@ -151,15 +150,12 @@ TEST_F(DesprinDevice, FaxDeviceUpdate) {
 
 // After a setting the paper length and width flags follow the user-defined size; the other bits stay.
 TEST_F(DesprinDevice, FieldMaskAfterASetting) {
-  for (auto [paper, before, after] : std::vector<std::tuple<LONG, LONG, LONG>>{
-           {256, 0x10001, 0x1000D}, {9, 0x1F, 0x13}, {77, 0x0C, 0}, {256, kAbsent, 0x0C}}) {
-    StartItems();
-    Given({{8, paper}, {6, before}});
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(qvPAPI_SetEX(h, "Copies:2"), 1);
-    EXPECT_EQ(Working(6), after) << paper;
-    Close();
-  }
+  RunSettings({
+      {"Copies:2", {{8, 256}, {6, 0x10001}}, 1, {{6, 0x1000D}}},
+      {"Copies:2", {{8, 9}, {6, 0x1F}}, 1, {{6, 0x13}}},
+      {"Copies:2", {{8, 77}, {6, 0x0C}}, 1, {{6, 0}}},
+      {"Copies:2", {{8, 256}, {6, kAbsent}}, 1, {{6, 0x0C}}},
+  }, kWorkingOnly);
 }
 
 // The trace: the methods' captions, the rules under the class's name, the device update's field lines.

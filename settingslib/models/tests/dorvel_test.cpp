@@ -362,24 +362,11 @@ TEST_F(Dorvel, UserFormsAndTheHookAfterASettingString) {
   EXPECT_EQ(h->object->SetForm(1, 4831, 1000, "Paper", 1), 0);
   EXPECT_EQ(h->object->SetForm(1, 1000, 2000, "Paper", 1), 0);
   Close();
-  struct Case {
-    std::string settings;
-    std::vector<Item> given;
-    LONG bin;
-  } cases[] = {
-      {"PaperSize:SRA3", {{807, 3}, {266, 23}}, 1},
-      {"PaperSize:A4", {{807, 3}, {266, 23}}, 23},
-      {"PaperSize:SRA3", {{807, 1}, {266, 12}}, 12},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.settings);
-    StartItems();
-    Given(c.given);
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), 1);
-    EXPECT_EQ(Working(266), c.bin);
-    Close();
-  }
+  RunSettings({
+      {"PaperSize:SRA3", {{807, 3}, {266, 23}}, 1, {{266, 1}}},
+      {"PaperSize:A4", {{807, 3}, {266, 23}}, 1, {{266, 23}}},
+      {"PaperSize:SRA3", {{807, 1}, {266, 12}}, 1, {{266, 12}}},
+  }, kWorkingOnly);
 }
 
 }  // namespace

@@ -282,24 +282,11 @@ TEST_F(DorvelVup, UserForms) {
 
 TEST_F(DorvelVup, StatusRecord) {
   Use(6);
-  struct Case {
-    std::vector<Item> given;
-    size_t offset;
-    SHORT want;
-  } cases[] = {
+  RunStatusFields({
       {{{554, 1}}, 1080, 1}, {{{554, 0}}, 1080, 2},     {{{554, 7}}, 1080, 0},    {{{963, 1}}, 1086, 1},
       {{{963, 0}}, 1086, 2}, {{{555, 1820}}, 1082, 1820}, {{{556, 70000}}, 1084, 4464},
       {{{4112, 1}}, 338, 3},                // the earlier generation's fields stay
-  };
-  for (const Case& c : cases) {
-    StartItems();
-    Given(c.given);
-    ASSERT_NE(Open(), nullptr);
-    PrintStatus s{};
-    ASSERT_EQ(qvPAPI_GetStatus(h, &s), 1);
-    EXPECT_EQ(Word(&s, c.offset), c.want) << c.offset;
-    Close();
-  }
+  });
 }
 
 // Printers read the controller version, the colour restriction and the copy default source; fax drivers only

@@ -148,30 +148,18 @@ TEST_F(DrovaskDevice, RefusedThenAccepted) {
 
 // Trays the fitted module cannot serve go back to their defaults when the device record is applied.
 TEST_F(DrovaskDevice, TraysFollowTheModule) {
-  struct Case {
-    SHORT module;
-    std::vector<Item> trays;
-    std::vector<Item> stored;
-  } cases[] = {
-      {3, {{265, 3}, {407, 2}}, {{805, 1}, {265, 3}, {407, 1}}},
-      {2, {{265, 3}, {407, 2}, {408, 257}, {409, 3}, {4116, 2}},
-       {{805, 0}, {265, 7}, {407, 1}, {408, 1}, {409, 1}, {4116, 0}}},
-      {4, {{265, 2}, {408, 257}, {4116, 257}}, {{805, 2}, {265, 2}, {408, 1}, {4116, 0}}},
-      {5, {{265, 257}, {407, 2}, {4116, 3}}, {{805, 3}, {265, 257}, {407, 2}, {4116, 3}}},
-      {2, {{265, 4}, {407, 4}, {409, 1}}, {{805, 0}, {265, 4}, {407, 4}, {409, 1}}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.module);
-    StartItems();
-    Given(c.trays);
-    EXPECT_EQ(ApplyDevice([&](DeviceInfo& d) { d.sTrayModuleSelect = c.module; }), 1);
-    for (const Item& i : c.stored) EXPECT_EQ(Int(i.id), i.value) << i.id;
-  }
-  // Without one of the trays nothing is reset.
-  StartItems();
-  Given({{265, 3}, {4116, kAbsent}});
-  EXPECT_EQ(ApplyDevice([](DeviceInfo& d) { d.sTrayModuleSelect = 2; }), 1);
-  EXPECT_EQ(Int(265), 3);
+  const auto module = [](SHORT m) { return [m](DeviceInfo& d) { d.sTrayModuleSelect = m; }; };
+  RunDeviceCases({
+      {"module 3", module(3), 1, {{805, 1}, {265, 3}, {407, 1}}, {}, {{265, 3}, {407, 2}}},
+      {"module 2", module(2), 1, {{805, 0}, {265, 7}, {407, 1}, {408, 1}, {409, 1}, {4116, 0}}, {},
+       {{265, 3}, {407, 2}, {408, 257}, {409, 3}, {4116, 2}}},
+      {"module 4", module(4), 1, {{805, 2}, {265, 2}, {408, 1}, {4116, 0}}, {}, {{265, 2}, {408, 257}, {4116, 257}}},
+      {"module 5", module(5), 1, {{805, 3}, {265, 257}, {407, 2}, {4116, 3}}, {},
+       {{265, 257}, {407, 2}, {4116, 3}}},
+      {"module 2, trays it serves", module(2), 1, {{805, 0}, {265, 4}, {407, 4}, {409, 1}}, {},
+       {{265, 4}, {407, 4}, {409, 1}}},
+      {"without one of the trays nothing is reset", module(2), 1, {{265, 3}}, {}, {{265, 3}, {4116, kAbsent}}},
+  });
 }
 
 TEST_F(DrovaskDevice, MarginsByPaperName) {

@@ -144,38 +144,29 @@ TEST_F(Fenwil2Records, DeviceRecordWritten) {
 
 // Applying the device record brings the settings in line with this generation's options.
 TEST_F(Fenwil2Records, MissingOptionsCorrectTheSettings) {
-  struct Case {
-    const char* what;
-    std::vector<Item> given;
-    std::vector<Item> stored;
-    std::vector<TextItem> texts = {};
-  } cases[] = {
-      {"no staple finisher", {{773, 0}, {320, 2}, {326, 259}, {266, 12}}, {{320, 0}, {326, 0}, {266, 12}}},
-      {"no punch unit", {{807, 0}, {341, 1}, {344, 771}}, {{341, 0}, {344, 0}}},
-      {"no booklet tray", {{320, 11}, {326, 2056}, {4112, 2}, {4097, 5}}, {{320, 0}, {326, 0}, {4112, 0}, {4097, 0}}},
-      {"booklet folding without the booklet tray", {{320, 2}, {4112, 1}, {4097, 4}}, {{320, 2}, {4112, 0}, {4097, 0}}},
-      {"Z-folding without the folded-paper tray", {{4097, 6}, {497, 1}}, {{4097, 0}, {497, 0}}},
-      {"hole setting to holes", {{1058, 4}, {445, 0}}, {{445, 1}}},
-      {"upper punching on A4 with four holes", {{1058, 4}, {262, 9}, {341, 2}, {344, 257}}, {{341, 0}, {344, 0}}},
-      {"the same at SameAsPaperSize", {{1058, 4}, {262, 267}, {341, 2}, {344, 257}}, {{341, 2}, {344, 257}}},
-      {"left punching on A4 in portrait", {{1058, 4}, {262, 9}, {341, 1}, {344, 771}}, {{341, 1}}},
-      {"secure printing without a user name", {{334, 1}}, {{334, 0}}},
-      {"secure printing with a user name", {{334, 1}}, {{334, 1}}, {{1033, "Sato"}}},
-      {"no user name item", {{334, 2}}, {{334, 2}}, {}},
+  // The finisher and punch options fitted, then the case's items.
+  const auto fitted = [](std::vector<Item> given) {
+    given.insert(given.begin(), {{773, 1}, {807, 3}, {1058, 1}});
+    return given;
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    StartItems();
-    Given({{773, 1}, {807, 3}, {1058, 1}});
-    Given(c.given);
-    GivenTexts(c.texts);
-    if (std::string(c.what) == "no user name item") CMemoryItems::items.erase(1033);
-    ASSERT_NE(Open(), nullptr);
-    ASSERT_EQ(h->object->CreatePDInfo(), 1);
-    EXPECT_EQ(h->object->UpdateComdevInfo(), 1);
-    for (const Item& w : c.stored) EXPECT_EQ(Int(w.id), w.value) << "stored " << w.id;
-    Close();
-  }
+  RunOptionCases({
+      {"no staple finisher", fitted({{773, 0}, {320, 2}, {326, 259}, {266, 12}}), 1, {{320, 0}, {326, 0}, {266, 12}}},
+      {"no punch unit", fitted({{807, 0}, {341, 1}, {344, 771}}), 1, {{341, 0}, {344, 0}}},
+      {"no booklet tray", fitted({{320, 11}, {326, 2056}, {4112, 2}, {4097, 5}}), 1,
+       {{320, 0}, {326, 0}, {4112, 0}, {4097, 0}}},
+      {"booklet folding without the booklet tray", fitted({{320, 2}, {4112, 1}, {4097, 4}}), 1,
+       {{320, 2}, {4112, 0}, {4097, 0}}},
+      {"Z-folding without the folded-paper tray", fitted({{4097, 6}, {497, 1}}), 1, {{4097, 0}, {497, 0}}},
+      {"hole setting to holes", fitted({{1058, 4}, {445, 0}}), 1, {{445, 1}}},
+      {"upper punching on A4 with four holes", fitted({{1058, 4}, {262, 9}, {341, 2}, {344, 257}}), 1,
+       {{341, 0}, {344, 0}}},
+      {"the same at SameAsPaperSize", fitted({{1058, 4}, {262, 267}, {341, 2}, {344, 257}}), 1,
+       {{341, 2}, {344, 257}}},
+      {"left punching on A4 in portrait", fitted({{1058, 4}, {262, 9}, {341, 1}, {344, 771}}), 1, {{341, 1}}},
+      {"secure printing without a user name", fitted({{334, 1}}), 1, {{334, 0}}},
+      {"secure printing with a user name", fitted({{334, 1}}), 1, {{334, 1}}, {}, {{1033, "Sato"}}},
+      {"no user name item", fitted({{334, 2}, {1033, kAbsent}}), 1, {{334, 2}}},
+  });
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // classes with their destination book, and the status, device and device-update records.
 #include <cstring>
 #include <functional>
-#include <tuple>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -393,15 +392,10 @@ TEST_F(FostrelLine, DeviceUpdate) {
 // After a setting the paper length and width flags follow the user-defined size, the other bits kept.
 TEST_F(FostrelLine, FieldMaskAfterASetting) {
   Use(FostrelDriverName(3), "2.6.0.13");
-  for (auto [paper, before, after] :
-       std::vector<std::tuple<LONG, LONG, LONG>>{{256, 0x10001, 0x1000D}, {9, 0x1F, 0x13}}) {
-    StartItems();
-    Given({{8, paper}, {6, before}});
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(qvPAPI_SetEX(h, "Copies:2"), 1);
-    EXPECT_EQ(Working(6), after) << paper;
-    Close();
-  }
+  RunSettings({
+      {"Copies:2", {{8, 256}, {6, 0x10001}}, 1, {{6, 0x1000D}}},
+      {"Copies:2", {{8, 9}, {6, 0x1F}}, 1, {{6, 0x13}}},
+  }, kWorkingOnly);
 }
 
 }  // namespace

@@ -67,19 +67,12 @@ void ExpectFields(const void* record, const std::vector<Field>& fields) {
 // ---- status records
 
 TEST_F(FrelskDevice, FirstStatus) {
-  struct Case {
-    std::vector<Item> given;
-    std::vector<Field> fields;
-  } cases[] = {
-      {{{498, 1}}, {{342, 1}}},
-      {{{498, 0}}, {{342, 2}}},
-      {{{498, 5}}, {{342, 0}}},
-  };
   Use(0, false, kFirstVersion);
-  for (const Case& c : cases) {
-    const PrintStatus s = Status(c.given);
-    ExpectFields(&s, c.fields);
-  }
+  RunStatusFields({
+      {{{498, 1}}, 342, 1},
+      {{{498, 0}}, 342, 2},
+      {{{498, 5}}, 342, 0},
+  });
 }
 
 TEST_F(FrelskDevice, LaterStatus) {
@@ -422,100 +415,55 @@ TEST_F(FrelskDevice, G4DestinationsLeaveWithoutTheKit) {
 // After a setting string, SRA3 and short user papers leave the main tray of finisher 3 for output bin 1.
 TEST_F(FrelskDevice, AfterASettingStringShortPapersLeaveTheMainTray) {
   Use(0, false, kLaterVersion);
-  struct Case {
-    std::string settings;
-    std::vector<Item> given;
-    LONG bin;
-  } cases[] = {
-      {"PaperSize:A4", {{807, 3}, {266, 23}}, 23},
-      {"PaperSize:SRA3", {{807, 3}, {266, 23}}, 1},
-      {"PaperSize:SRA3", {{807, 1}, {266, 12}}, 12},
-      {"PaperSize:A4,OutPaper:SRA3", {{807, 3}, {266, 28}}, 1},
-      {"PaperSize:SRA3", {{807, 3}, {266, 12}}, 12},
-      {"PaperSize:User3", {{807, 3}, {266, 23}}, 1},
-      {"PaperSize:User4", {{807, 3}, {266, 23}}, 23},
-      {"PaperSize:User5", {{807, 3}, {266, 23}}, 1},  // not defined: no long edge
+  // User papers 3 and 4: their short and long edges.
+  const auto withPapers = [](std::vector<Item> given) {
+    given.insert(given.end(), {{1313, 1000}, {1323, 1399}, {1314, 1000}, {1324, 1400}});
+    return given;
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.settings);
-    StartItems();
-    Given(c.given);
-    // User papers 3 and 4: their short and long edges.
-    Given({{1313, 1000}, {1323, 1399}, {1314, 1000}, {1324, 1400}});
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), 1);
-    EXPECT_EQ(Working(266), c.bin);
-    Close();
-  }
+  RunSettings({
+      {"PaperSize:A4", withPapers({{807, 3}, {266, 23}}), 1, {{266, 23}}},
+      {"PaperSize:SRA3", withPapers({{807, 3}, {266, 23}}), 1, {{266, 1}}},
+      {"PaperSize:SRA3", withPapers({{807, 1}, {266, 12}}), 1, {{266, 12}}},
+      {"PaperSize:A4,OutPaper:SRA3", withPapers({{807, 3}, {266, 28}}), 1, {{266, 1}}},
+      {"PaperSize:SRA3", withPapers({{807, 3}, {266, 12}}), 1, {{266, 12}}},
+      {"PaperSize:User3", withPapers({{807, 3}, {266, 23}}), 1, {{266, 1}}},
+      {"PaperSize:User4", withPapers({{807, 3}, {266, 23}}), 1, {{266, 23}}},
+      {"PaperSize:User5", withPapers({{807, 3}, {266, 23}}), 1, {{266, 1}}},  // not defined: no long edge
+  }, kWorkingOnly);
 }
 
 // ---- user forms, margins and the user-paper facts
 
-// A paper within the model's limits goes on to the frame's registration, seen by its trace caption; one
-// outside them answers 0 and never reaches it.
-struct FormCase {
-  LONG longEdge, shortEdge;
-  int unit;
-  bool passes;
-  int n = 1;
-};
-void RunForms(ApiHandle*& h, const std::vector<FormCase>& cases) {
-  for (const FormCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.n << " " << c.longEdge << "x" << c.shortEdge << " unit " << c.unit);
-    SinkScope s;
-    h = qvPAPI_Create(nullptr, "Model", kLogTrace);
-    ASSERT_NE(h, nullptr);
-    const int result = h->object->SetForm(c.n, c.longEdge, c.shortEdge, "Paper", c.unit);
-    const auto lines = s.sink.Texts();
-    const bool reached = std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
-      return l.find("CDrvQvBase::SetForm()") != std::string::npos;
-    });
-    EXPECT_EQ(reached, c.passes);
-    if (!c.passes) {
-      EXPECT_EQ(result, 0);
-    }
-    qvPAPI_Destroy(h);
-    h = nullptr;
-  }
-}
-
+// A paper within the model's limits goes on to the frame's registration; one outside them answers 0.
 TEST_F(FrelskDevice, UserFormsAtTheBandEdges) {
   Use(0, false, kFirstVersion);
-  StartItems();
-  RunForms(h,
-           {{4830, 3050, 1, true}, {4831, 1000, 1, false}, {1400, 1400, 1, true},  {1399, 1000, 1, false},
-            {1000, 1000, 1, false}, {1900, 1200, 2, true},  {1900, 1201, 2, false}, {549, 390, 2, false},
-            {1400, 1401, 1, false}, {2000, 1500, 1, false, 21}, {2000, 1500, 1, true, 20}});
+  RunUserForms({
+      {1, 4830, 3050, 1, true},  {1, 4831, 1000, 1, false}, {1, 1400, 1400, 1, true},  {1, 1399, 1000, 1, false},
+      {1, 1000, 1000, 1, false}, {1, 1900, 1200, 2, true},  {1, 1900, 1201, 2, false}, {1, 549, 390, 2, false},
+      {1, 1400, 1401, 1, false}, {21, 2000, 1500, 1, false}, {20, 2000, 1500, 1, true},
+  });
 }
 
 TEST_F(FrelskDevice, LaterUserFormsAtTheBandEdges) {
   Use(0, false, kLaterVersion);
-  StartItems();
-  RunForms(h,
-           {{1000, 1000, 1, true}, {999, 999, 1, false},  {4830, 3050, 1, true},  {4830, 3051, 1, false},
-            {394, 394, 2, true},   {1900, 1201, 2, true}, {1900, 1202, 2, false}, {393, 393, 2, false}});
+  RunUserForms({
+      {1, 1000, 1000, 1, true}, {1, 999, 999, 1, false},  {1, 4830, 3050, 1, true},  {1, 4830, 3051, 1, false},
+      {1, 394, 394, 2, true},   {1, 1900, 1201, 2, true}, {1, 1900, 1202, 2, false}, {1, 393, 393, 2, false},
+  });
 }
 
 TEST_F(FrelskDevice, MarginsByPaperName) {
-  struct Case {
-    const char* paper;
-    LONG left, top, right, bottom;
-    int result;
-  } cases[] = {
-      {"a4", 0, 0, 0, 0, 1},          {"A4", 500, 0, 500, 0, 1},       {"Hagaki", 500, 0, 500, 0, 0},
-      {"Hagaki", 499, 0, 500, 0, 1},  {"A4", 501, 0, 0, 0, 0},         {"A4", 0, -1, 0, 0, 0},
-      {"A0", 0, 0, 0, 0, 0},          {"OhhukuHagaki", 0, 0, 0, 0, 1}, {"OhhukuHagakiYoko", 0, 0, 0, 0, 0},
-      {"SRA3", 0, 500, 0, 500, 1},    {"User21", 0, 0, 0, 0, 0},       {"User2", 0, 0, 0, 0, 0},
-      {"user1", 500, 0, 499, 0, 1},   {"User1", 500, 0, 500, 0, 0},    {"12X18", 10, 10, 10, 10, 1},
-  };
   Use(0, false, kLaterVersion);
   StartItems();
   AddUserForm(1, 1000, 1480);
   ASSERT_NE(Open(), nullptr);
-  for (const Case& c : cases) {
-    const LONG margins[4] = {c.left, c.top, c.right, c.bottom};
-    EXPECT_EQ(h->object->GetPaperSizeByName(c.paper, margins), c.result) << c.paper;
-  }
+  RunMarginCases({
+      {"a4", {0, 0, 0, 0}, 1},         {"A4", {500, 0, 500, 0}, 1},       {"Hagaki", {500, 0, 500, 0}, 0},
+      {"Hagaki", {499, 0, 500, 0}, 1}, {"A4", {501, 0, 0, 0}, 0},         {"A4", {0, -1, 0, 0}, 0},
+      {"A0", {0, 0, 0, 0}, 0},         {"OhhukuHagaki", {0, 0, 0, 0}, 1}, {"OhhukuHagakiYoko", {0, 0, 0, 0}, 0},
+      {"SRA3", {0, 500, 0, 500}, 1},   {"User21", {0, 0, 0, 0}, 0},       {"User2", {0, 0, 0, 0}, 0},
+      {"user1", {500, 0, 499, 0}, 1},  {"User1", {500, 0, 500, 0}, 0},    {"12X18", {10, 10, 10, 10}, 1},
+  });
 }
 
 // Which user papers fit the trays, two-sided printing, the finisher and the top tray of finisher 3.
