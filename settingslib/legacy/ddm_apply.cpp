@@ -11,6 +11,7 @@
 #include "platform/win/module.h"
 #include "platform/text/codepage.h"
 #include "settingslib/frame/messages.h"
+#include "settingslib/legacy/code_pairs.h"
 #include "settingslib/legacy/ddm_bridge.h"
 #include "settingslib/legacy/layoutmaps/rtn95_map.h"
 #include "settingslib/legacy/layoutmaps/rtnnt_map.h"
@@ -36,11 +37,11 @@ constexpr plat::StringResource kOutputSelectionMessages[] = {
 [[maybe_unused]] const bool kOutputSelectionMessagesRegistered =
     plat::RegisterStringTable(&kOutputSelectionMessages, kOutputSelectionMessages);
 
-struct Pair {
-  int code;
-  LONG value;
-};
-using Table = std::span<const Pair>;
+using legacy_codes::From0;
+using legacy_codes::kOneTwo;
+using legacy_codes::kOnOff;
+using Pair = legacy_codes::CodePair;
+using Table = legacy_codes::CodeTable;
 
 bool Forward(Table t, int code, LONG* out) {
   for (const Pair& p : t)
@@ -96,13 +97,6 @@ constexpr Pair kPaperTypeValues[] = {
     {21, 27}, {22, 24}, {23, 25}, {24, 18}, {25, 19}, {26, 26}, {28, 29}, {29, 30}, {30, 21}, {31, 23},
     {32, 48}, {33, 49}, {34, 50}, {35, 51}, {36, 52}, {37, 53},
 };
-
-// The yes/no settings: 1 on, 2 off.
-constexpr Pair kOnOff[] = {{1, 1}, {2, 0}};
-constexpr Pair kOneTwo[] = {{1, 1}, {2, 2}};
-constexpr Pair kFrom0[] = {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}};
-// Codes 1 to n as 0 to n - 1.
-Table From0(size_t n) { return Table(kFrom0).first(n); }
 
 // What the checks and rules read: stored codes of changed settings, else the module's values as codes.
 struct Current {
@@ -212,8 +206,7 @@ void Apply::BuildCurrent() {
   }
   e.paperSourceKeepApl = Changed(kPaperSource) ? s_.paperSource : e.paperSource;
   e.offsetCatch = pick(kOffsetCatch, s_.offsetCatch, [&] {
-    static constexpr Pair t[] = {{1, 0}, {2, 1}, {3, 2}, {4, 3}};
-    return Backward(t, Get(331));
+    return Backward(From0(4), Get(331));
   });
   e.bindingMargin = pick(kBindingMargin, s_.bindingMargin, [&] {
     static constexpr Pair t[] = {{1, 0}, {6, 1}, {7, 2}, {5, 3}, {3, 4}, {4, 5}, {2, 6}, {9, 7}, {8, 8}};
@@ -333,7 +326,7 @@ void Apply::BuildCurrent() {
   e.insertPaperManualDir = pick(kInsertPaperManualDir, s_.insertPaperManualDir,
                                 [&] { return Backward(kOneTwo, Get(412)); });
   e.bookletPartition = pick(kBookletPartition, s_.bookletPartition, [&] { return Backward(From0(3), Get(446)); });
-  c_.folding = pick(kFolding, s_.folding, [&] { return Backward(kFrom0, Get(4097)); });
+  c_.folding = pick(kFolding, s_.folding, [&] { return Backward(From0(5), Get(4097)); });
   c_.outputSelection = pick(kOutputSelection, s_.outputSelection, [&] {
     const LONG v = Get(444);
     return v >= 0 && v <= 12 ? static_cast<int>(v + 1) : 0;
@@ -584,8 +577,7 @@ int Apply::Write(int* refused) {
   }
   if (Changed(kOffsetCatch)) {
     CHECK(CheckOffsetCatchValueRtn(h, s, e, m));
-    static constexpr Pair t[] = {{1, 0}, {2, 1}, {3, 2}, {4, 3}};
-    if (!Map(331, s_.offsetCatch, t, u"OffsetCatch")) return 0;
+    if (!Map(331, s_.offsetCatch, From0(4), u"OffsetCatch")) return 0;
   }
   if (Changed(kCollate)) {
     CHECK(CheckDepartmentSortValueRtn(h, s, e, m));
@@ -629,7 +621,7 @@ int Apply::Write(int* refused) {
   }
   if (Changed(kProfileGamma)) {
     CHECK(CheckProfileGammaAllowedRtn(h, s, c_.profileType));
-    if (!Map(288, s_.profileGamma, kFrom0, u"ProfileGamma")) return 0;
+    if (!Map(288, s_.profileGamma, From0(5), u"ProfileGamma")) return 0;
   }
   if (Changed(kIccProfileMonitorFile)) {
     CHECK(CheckICCProfileMonitorFileAllowedRtn(h, s, c_.profileType));
@@ -718,8 +710,7 @@ int Apply::Write(int* refused) {
   }
   if (Changed(kBookletDirection)) {
     CHECK(CheckBookletDirectionAllowedZgb2(h, s, e.pageComposeType));
-    static constexpr Pair t[] = {{1, 0}, {2, 1}};
-    if (!Map(322, s_.bookletDirection, t, u"BookletDirection")) return 0;
+    if (!Map(322, s_.bookletDirection, From0(2), u"BookletDirection")) return 0;
   }
   if (Changed(kBookletDivision)) {
     CHECK(CheckBookletDivisionAllowedZgb2(h, s, e.pageComposeType));
@@ -781,8 +772,7 @@ int Apply::Write(int* refused) {
     if (!Map(328, s_.mixPageOrientation, kOneTwo, u"MixPageOrientation") || !Set(437, Rotation())) return 0;
   }
   if (Changed(kGraphicDisposal)) {
-    static constexpr Pair t[] = {{1, 0}, {2, 1}};
-    if (!Map(452, s_.graphicDisposal, t, u"GraphicDisposal")) return 0;
+    if (!Map(452, s_.graphicDisposal, From0(2), u"GraphicDisposal")) return 0;
   }
   if (Changed(kPrintType)) {
     char user[30] = {};
@@ -793,8 +783,7 @@ int Apply::Write(int* refused) {
   }
   if (Changed(kConfidentialDocumentNameType)) {
     CHECK(CheckConfNameTypeValueRtn(h, s, e.printType));
-    static constexpr Pair t[] = {{1, 0}, {2, 1}};
-    if (!Map(335, s_.confidentialDocumentNameType, t, u"ConfidentialDocumentNameType")) return 0;
+    if (!Map(335, s_.confidentialDocumentNameType, From0(2), u"ConfidentialDocumentNameType")) return 0;
   }
   if (Changed(kConfidentialDocumentName)) {
     CHECK(CheckConfDocumentNameValueRtn(h, s, e.printType, e.confNameType));
@@ -868,8 +857,7 @@ int Apply::Write(int* refused) {
     if (!WriteOutputSelection()) return 0;
   }
   if (Changed(kNumOfPunchHoles)) {
-    static constexpr Pair t[] = {{1, 0}, {2, 1}};
-    if (!Map(445, s_.numOfPunchHoles, t, u"NumOfPunchHoles")) return 0;
+    if (!Map(445, s_.numOfPunchHoles, From0(2), u"NumOfPunchHoles")) return 0;
   }
   if (Changed(kBookletPartition) && !Map(446, s_.bookletPartition, From0(3), u"BookletPartition")) return 0;
   if (Changed(kKindOfTab) && !Map(447, s_.kindOfTab, From0(3), u"KindOfTab")) return 0;
@@ -886,15 +874,11 @@ int Apply::Write(int* refused) {
     if (!f) return Unknown(u"Folding");
     if (!Set(4097, f->folding) || !Set(497, f->zFolding) || (f->outBin && !Set(266, f->outBin))) return 0;
   }
-  {
-    static constexpr Pair t[] = {{1, 0}, {2, 1}};
-    if (Changed(kDirectionOfZFolding) && !Map(4098, s_.directionOfZFolding, t, u"DirectionOfZFolding")) return 0;
-    if (Changed(kDirectionOfFolding) && !Map(4099, s_.directionOfFolding, t, u"DirectionOfFolding")) return 0;
-  }
+  if (Changed(kDirectionOfZFolding) && !Map(4098, s_.directionOfZFolding, From0(2), u"DirectionOfZFolding")) return 0;
+  if (Changed(kDirectionOfFolding) && !Map(4099, s_.directionOfFolding, From0(2), u"DirectionOfFolding")) return 0;
   if (Changed(kImageDisposal) && !Map(470, s_.imageDisposal, kOnOff, u"ImageDisposal")) return 0;
   if (Changed(kColorCapability)) {
-    static constexpr Pair t[] = {{1, 0}, {2, 1}};
-    if (!Map(345, s_.colorCapability, t, u"ColorCapability")) return 0;
+    if (!Map(345, s_.colorCapability, From0(2), u"ColorCapability")) return 0;
   }
   if (Changed(kPrintPos)) {
     CHECK(CheckPrintPosValueRtn(h, s, e.pageComposeType, m));
@@ -902,8 +886,7 @@ int Apply::Write(int* refused) {
     if (!Map(382, s_.printPos, t, u"PrintPos")) return 0;
   }
   if (Changed(kPrintArea)) {
-    static constexpr Pair t[] = {{1, 0}, {2, 1}};
-    if (!Map(383, s_.printArea, t, u"PrintArea")) return 0;
+    if (!Map(383, s_.printArea, From0(2), u"PrintArea")) return 0;
   }
   if (Changed(kPatternResolution) && !Map(386, s_.patternResolution, kOnOff, u"PatternResolution")) return 0;
   if (Changed(kUserNameFont)) {
@@ -921,11 +904,8 @@ int Apply::Write(int* refused) {
   if (Changed(kDelayedPrintMinute) && !Range(4101, s_.delayedPrintMinute, 0, 59, u"DelayedPrintMinute")) return 0;
   if (Changed(kColorToBlack2) && !Map(4103, s_.colorToBlack2, From0(4), u"ColorToBlack")) return 0;
   if (Changed(kGrayH) && !Map(4104, s_.grayH, From0(4), u"GrayH")) return 0;
-  {
-    static constexpr Pair t[] = {{1, 0}, {2, 1}, {3, 2}};
-    if (Changed(kBannerPage) && !Map(4105, s_.bannerPage, t, u"PrintBannerPage")) return 0;
-    if (Changed(kAdjustPrintPosition) && !Map(4106, s_.adjustPrintPosition, t, u"AdjustPrintPosition")) return 0;
-  }
+  if (Changed(kBannerPage) && !Map(4105, s_.bannerPage, From0(3), u"PrintBannerPage")) return 0;
+  if (Changed(kAdjustPrintPosition) && !Map(4106, s_.adjustPrintPosition, From0(3), u"AdjustPrintPosition")) return 0;
   if (Changed(kHorizontalShift) && !Range(4107, s_.horizontalShift, -500, 500, u"HorizontalShift")) return 0;
   if (Changed(kVerticalShift) && !Range(4108, s_.verticalShift, -500, 500, u"VerticalShift")) return 0;
 #undef CHECK

@@ -10,6 +10,7 @@
 #include "platform/text/text.h"
 #include "platform/win/errors.h"
 #include "settingslib/frame/messages.h"
+#include "settingslib/legacy/code_pairs.h"
 #include "settingslib/legacy/layoutmaps/rtn95_map.h"
 #include "settingslib/legacy/layoutmaps/rtn_aliases.h"
 #include "settingslib/legacy/layoutmaps/rtnnt_map.h"
@@ -20,9 +21,10 @@
 
 namespace {
 
-struct Pair {
-  int code, value;
-};
+using legacy_codes::From0;
+using legacy_codes::kOneTwo;
+using legacy_codes::kOnOff;
+using Pair = legacy_codes::CodePair;
 // One setting: its field per generation with the width in bits, its code-to-value list and its warning.
 struct ValueRow {
   BYTE* (*nt)(void*);
@@ -79,25 +81,21 @@ constexpr Pair kPaperSourceMap[] = {
 constexpr ValueRow kPaperSource{&NT40GetDmPaperSourceRtn, &W95GetDmPaperSourceRtn,
                               16, 16, kPaperSourceMap,
                               u"PaperSource:Unknown Parameter", u"SetPaperSourceValue"};
-constexpr Pair kNupOrientationMap[] = {{1, 0}, {2, 1}, {3, 2}};
 constexpr ValueRow kNupOrientation{&NT40GetDmNupOrientationRtn, &W95GetDmNupOrientationRtn,
-                              16, 16, kNupOrientationMap,
+                              16, 16, From0(3),
                               u"NupOrientation:Unknown Parameter", u"SetNupOrientationValue"};
-constexpr Pair kPageRotateMap[] = {{1, 1}, {2, 0}};
 constexpr ValueRow kPageRotate{&NT40GetDmPageRotateRtn, &W95GetDmPageRotateRtn,
-                              32, 16, kPageRotateMap,
+                              32, 16, kOnOff,
                               u"PageRotate:Unknown Parameter", u"SetPageRotateValue"};
 constexpr Pair kPosterDivisionMap[] = {{1, 0x0202}, {2, 0x0303}, {3, 0x0404}};
 constexpr ValueRow kPosterDivision{&NT40GetDmPosterDivisionRtn, &W95GetDmPosterDivisionRtn,
                               16, 16, kPosterDivisionMap,
                               u"PosterDivision:Unknown Parameter", u"SetPosterDivisionValue"};
-constexpr Pair kPosterTonboMap[] = {{1, 1}, {2, 0}};
 constexpr ValueRow kPosterTonbo{&NT40GetDmPosterTonboRtn, &W95GetDmPosterTonboRtn,
-                              32, 16, kPosterTonboMap,
+                              32, 16, kOnOff,
                               u"PosterTonbo:Unknown Parameter", u"SetPosterTonboValue"};
-constexpr Pair kAutoScaleMap[] = {{1, 1}, {2, 0}};
 constexpr ValueRow kAutoScale{&NT40GetDmAutoScaleRtn, &W95GetDmAutoScaleRtn,
-                              32, 16, kAutoScaleMap,
+                              32, 16, kOnOff,
                               u"AutoScale:Unknown Parameter", u"SetAutoScaleValue"};
 constexpr Pair kPaperTypeMap[] = {
     {1, 0}, {2, 1}, {3, 7}, {4, 2}, {5, 8}, {6, 3}, {7, 5}, {8, 6}, {9, 4}, {10, 9}, {11, 10}, {12, 11}, {13, 12},
@@ -110,53 +108,44 @@ constexpr Pair kPrintPosMap[] = {{1, 0}, {2, 1}, {3, 3}, {4, 2}, {5, 4}};
 constexpr ValueRow kPrintPos{&NT40GetDmPrintPosRtn, &W95GetDmPrintPosRtn,
                               16, 16, kPrintPosMap,
                               u"PrintPos:Unknown Parameter", u"SetPrintPosValue"};
-constexpr Pair kPrintAreaMap[] = {{1, 0}, {2, 1}};
 constexpr ValueRow kPrintArea{&NT40GetDmPrintAreaRtn, &W95GetDmPrintAreaRtn,
-                              16, 16, kPrintAreaMap,
+                              16, 16, From0(2),
                               u"PrintArea:Unknown Parameter", u"SetPrintAreaValue"};
 constexpr Pair kPrintTypeMap[] = {{1, 1}, {2, 0}, {3, 2}, {4, 3}, {5, 4}};
 constexpr ValueRow kPrintType{&NT40GetDmPrintTypeRtn, &W95GetDmPrintTypeRtn,
                               16, 16, kPrintTypeMap,
                               u"PrintType:Unknown Parameter", u"SetPrintTypeValue"};
-constexpr Pair kCoverTypeMap[] = {{1, 0}, {2, 1}, {3, 2}};
 constexpr ValueRow kCoverType{&NT40GetDmCoverTypeRtn, &W95GetDmCoverTypeRtn,
-                              16, 16, kCoverTypeMap,
+                              16, 16, From0(3),
                               u"CoverType:Unknown Parameter", u"SetCoverTypeValue"};
-constexpr Pair kFaceCoverMap[] = {{1, 1}, {2, 0}};
 constexpr ValueRow kFaceCover{&NT40GetDmFaceCoverRtn, &W95GetDmFaceCoverRtn,
-                              16, 16, kFaceCoverMap,
+                              16, 16, kOnOff,
                               u"FaceCover:Unknown Parameter", u"SetFaceCoverValue"};
-constexpr Pair kReverceCoverMap[] = {{1, 1}, {2, 0}};
 constexpr ValueRow kReverceCover{&NT40GetDmReverceCoverRtn, &W95GetDmReverceCoverRtn,
-                              16, 16, kReverceCoverMap,
+                              16, 16, kOnOff,
                               u"ReverceCover:Unknown Parameter", u"SetReverceCoverValue"};
-constexpr Pair kInsertSheetCoverMap[] = {{1, 1}, {2, 0}};
 constexpr ValueRow kInsertSheetCover{&NT40GetDmInsertSheetCoverRtn, &W95GetDmInsertSheetCoverRtn,
-                              16, 16, kInsertSheetCoverMap,
+                              16, 16, kOnOff,
                               u"InsertSheetCover:Unknown Parameter", u"SetInsertSheetCoverValue"};
-constexpr Pair kFaceCoverTrayMap[] = {{6, 4}, {18, 264}};
+constexpr Pair kCoverTrayMap[] = {{6, 4}, {18, 264}};
 constexpr ValueRow kFaceCoverTray{&NT40GetDmField0x6F2Rtn, &W95GetDmField0x3F5Rtn,
-                              16, 16, kFaceCoverTrayMap,
+                              16, 16, kCoverTrayMap,
                               u"FaceCoverTray:Unknown Parameter", u"FaceCoverTrayValue"};
-constexpr Pair kReverceCoverTrayMap[] = {{6, 4}, {18, 264}};
 constexpr ValueRow kReverceCoverTray{&NT40GetDmField0x6F4Rtn, &W95GetDmField0x3F7Rtn,
-                              16, 16, kReverceCoverTrayMap,
+                              16, 16, kCoverTrayMap,
                               u"ReverceCoverTray:Unknown Parameter", u"ReveraceCoverTrayValue"};
-constexpr Pair kInsertSheetTrayMap[] = {{6, 4}, {18, 264}};
 constexpr ValueRow kInsertSheetTray{&NT40GetDmField0x6F6Rtn, &W95GetDmField0x3F9Rtn,
-                              16, 16, kInsertSheetTrayMap,
+                              16, 16, kCoverTrayMap,
                               u"InsertSheetTray:Unknown Parameter", u"InsertSheetTrayValue"};
 constexpr Pair kInsertPaperKindMap[] = {{1, 0}, {2, 1}, {4, 2}};
 constexpr ValueRow kInsertPaperKind{&NT40GetDmField0x700Rtn, &W95GetDmField0x403Rtn,
                               16, 16, kInsertPaperKindMap,
                               u"InsertPaperKind:Unknown Parameter", u"InsertPaperKindValue"};
-constexpr Pair kInsertPaperManualDirMap[] = {{1, 1}, {2, 2}};
 constexpr ValueRow kInsertPaperManualDir{&NT40GetDmField0x6FCRtn, &W95GetDmField0x3FFRtn,
-                              16, 16, kInsertPaperManualDirMap,
+                              16, 16, kOneTwo,
                               u"InsertPaperManualDir:Unknown Parameter", u"InsertPaperManualDirValue"};
-constexpr Pair kInsertPaperInterposerDirMap[] = {{1, 1}, {2, 2}};
 constexpr ValueRow kInsertPaperInterposerDir{&NT40GetDmField0x6FERtn, &W95GetDmField0x401Rtn,
-                              16, 16, kInsertPaperInterposerDirMap,
+                              16, 16, kOneTwo,
                               u"InsertPaperInterposerDir:Unknown Parameter", u"InterposerDirValue"};
 constexpr Pair kOutBinMap[] = {
     {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}, {11, 11}, {12, 12}, {13, 15},
@@ -713,137 +702,106 @@ constexpr Pair kQualityTypeValueMap[] = {{1, 0}, {2, 1}, {3, 4}, {4, 5}, {5, 2},
 constexpr ValueRow kQualityTypeValue{&NT40GetDmField0x7ERtn, &W95GetDmField0x4ARtn,
                               16, 16, kQualityTypeValueMap,
                               u"QualityType:Unknown Parameter", u"SetQualityType"};
-constexpr Pair kUsuzumiValueMap[] = {{1, 1}, {2, 0}};
 constexpr ValueRow kUsuzumiValue{&NT40GetDmUsuzumiRtn, &W95GetDmUsuzumiRtn,
-                              32, 16, kUsuzumiValueMap,
+                              32, 16, kOnOff,
                               u"Usuzumi:Unknown Parameter", u"SetUsuzumiValue"};
-constexpr Pair kVagueAutoValueMap[] = {{1, 1}, {2, 0}};
 constexpr ValueRow kVagueAutoValue{&NT40GetDmVagueAutoRtn, &W95GetDmVagueAutoRtn,
-                              32, 16, kVagueAutoValueMap,
+                              32, 16, kOnOff,
                               u"VagueAuto:Unknown Parameter", u"SetVagueAutoValue"};
-constexpr Pair kProfileTypeValueMap[] = {{1, 0}, {2, 1}, {3, 2}};
 constexpr ValueRow kProfileTypeValue{&NT40GetDmProfileTypeRtn, &W95GetDmProfileTypeRtn,
-                              16, 16, kProfileTypeValueMap,
+                              16, 16, From0(3),
                               u"ProfileType:Unknown Parameter", u"SetProfileTypeValue"};
-constexpr Pair kProfileWhitePointValueMap[] = {{1, 0}, {2, 1}, {3, 2}};
 constexpr ValueRow kProfileWhitePointValue{&NT40GetDmWhitePointRtn, &W95GetDmWhitePointRtn,
-                              16, 16, kProfileWhitePointValueMap,
+                              16, 16, From0(3),
                               u"WhitePoint:Unknown Parameter", u"SetWhitePointValue"};
-constexpr Pair kProfileGammaValueMap[] = {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}};
 constexpr ValueRow kProfileGammaValue{&NT40GetDmProfileGammaRtn, &W95GetDmProfileGammaRtn,
-                              16, 16, kProfileGammaValueMap,
+                              16, 16, From0(5),
                               u"ProfileGamma:Unknown Parameter", u"SetProfileGammaValue"};
-constexpr Pair kTextGrayGuaranteeValueMap[] = {{1, 1}, {2, 0}};
 constexpr ValueRow kTextGrayGuaranteeValue{&NT40GetDmTextGrayGuaranteeRtn, &W95GetDmTextGrayGuaranteeRtn,
-                              32, 16, kTextGrayGuaranteeValueMap,
+                              32, 16, kOnOff,
                               u"TextGrayGuarantee:Unknown Parameter", u"SetTextGrayGuaranteeValue"};
-constexpr Pair kTextSmoothingValueMap[] = {{1, 1}, {2, 0}};
 constexpr ValueRow kTextSmoothingValue{&NT40GetDmTextSmoothingRtn, &W95GetDmTextSmoothingRtn,
-                              32, 16, kTextSmoothingValueMap,
+                              32, 16, kOnOff,
                               u"TextSmoothing:Unknown Parameter", u"SetTextSmoothingValue"};
-constexpr Pair kTextColorToBlackValueMap[] = {{1, 1}, {2, 0}};
 constexpr ValueRow kTextColorToBlackValue{&NT40GetDmTextColorToBlackRtn, &W95GetDmTextColorToBlackRtn,
-                              32, 16, kTextColorToBlackValueMap,
+                              32, 16, kOnOff,
                               u"TextColorToBlack:Unknown Parameter", u"SetTextColorToBlackValue"};
-constexpr Pair kTextTrappingValueMap[] = {{1, 1}, {2, 0}};
 constexpr ValueRow kTextTrappingValue{&NT40GetDmTextTrappingRtn, &W95GetDmTextTrappingRtn,
-                              32, 16, kTextTrappingValueMap,
+                              32, 16, kOnOff,
                               u"TextTrapping:Unknown Parameter", u"SetTextTrappingValue"};
-constexpr Pair kGraphGrayGuaranteeValueMap[] = {{1, 1}, {2, 0}};
 constexpr ValueRow kGraphGrayGuaranteeValue{&NT40GetDmGraphGrayGuaranteeRtn, &W95GetDmGraphGrayGuaranteeRtn,
-                              32, 16, kGraphGrayGuaranteeValueMap,
+                              32, 16, kOnOff,
                               u"GraphGrayGuarantee:Unknown Parameter", u"SetGraphGrayGuaranteeValue"};
-constexpr Pair kGraphColorToBlackValueMap[] = {{1, 1}, {2, 0}};
 constexpr ValueRow kGraphColorToBlackValue{&NT40GetDmGraphColorToBlackRtn, &W95GetDmGraphColorToBlackRtn,
-                              32, 16, kGraphColorToBlackValueMap,
+                              32, 16, kOnOff,
                               u"GraphColorToBlack:Unknown Parameter", u"SetGraphColorToBlackValue"};
-constexpr Pair kImageAutoAdjustValueMap[] = {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}, {7, 6}};
 constexpr ValueRow kImageAutoAdjustValue{&NT40GetDmImageAutoAdjustRtn, &W95GetDmImageAutoAdjustRtn,
-                              16, 16, kImageAutoAdjustValueMap,
+                              16, 16, From0(7),
                               u"ImageAutoAdjust:Unknown Parameter", u"SetImageAutoAdjustValue"};
-constexpr Pair kImageSmoothingValueMap[] = {{1, 1}, {2, 0}};
 constexpr ValueRow kImageSmoothingValue{&NT40GetDmImageSmoothingRtn, &W95GetDmImageSmoothingRtn,
-                              32, 16, kImageSmoothingValueMap,
+                              32, 16, kOnOff,
                               u"ImageSmoothing:Unknown Parameter", u"SetImageSmoothingValue"};
-constexpr Pair kImageEnhancementValueMap[] = {{1, 1}, {2, 0}};
 constexpr ValueRow kImageEnhancementValue{&NT40GetDmImageEnhanceRtn, &W95GetDmImageEnhanceRtn,
-                              32, 16, kImageEnhancementValueMap,
+                              32, 16, kOnOff,
                               u"bImageEnhance:Unknown Parameter", u"SetImageEnhanceValue"};
-constexpr Pair kTonerSaveValueMap[] = {{1, 1}, {2, 0}};
 constexpr ValueRow kTonerSaveValue{&NT40GetDmTonerSaveRtn, &W95GetDmTonerSaveRtn,
-                              32, 16, kTonerSaveValueMap,
+                              32, 16, kOnOff,
                               u"TonerSave:Unknown Parameter", u"SetTonerSaveValue"};
-constexpr Pair kPageComposeTypeValueMap[] = {{1, 0}, {2, 1}, {3, 2}};
 constexpr ValueRow kPageComposeTypeValue{&NT40GetDmPageComposeTypeRtn, &W95GetDmPageComposeTypeRtn,
-                              16, 16, kPageComposeTypeValueMap,
+                              16, 16, From0(3),
                               u"PageComposeType:Unknown Parameter", u"SetPageComposeTypeValue"};
-constexpr Pair kBookletDirectionValueMap[] = {{1, 0}, {2, 1}};
 constexpr ValueRow kBookletDirectionValue{&NT40GetDmBookletDirectionRtn, &W95GetDmBookletDirectionRtn,
-                              16, 16, kBookletDirectionValueMap,
+                              16, 16, From0(2),
                               u"BookletDirection:Unknown Parameter", u"SetBookletDirectionValue"};
-constexpr Pair kBookletDivisionValueMap[] = {{1, 1}, {2, 0}};
 constexpr ValueRow kBookletDivisionValue{&NT40GetDmBookletDivisionRtn, &W95GetDmBookletDivisionRtn,
-                              32, 16, kBookletDivisionValueMap,
+                              32, 16, kOnOff,
                               u"BookletDivision:Unknown Parameter", u"SetBookletDivisionValue"};
-constexpr Pair kBookletMarginValueMap[] = {{1, 1}, {2, 0}};
 constexpr ValueRow kBookletMarginValue{&NT40GetDmBookletMarginRtn, &W95GetDmBookletMarginRtn,
-                              32, 16, kBookletMarginValueMap,
+                              32, 16, kOnOff,
                               u"BookletMargin:Unknown Parameter", u"SetBookletMarginValue"};
-constexpr Pair kBookletAutoScaleValueMap[] = {{1, 1}, {2, 0}};
 constexpr ValueRow kBookletAutoScaleValue{&NT40GetDmBookletAutoScaleRtn, &W95GetDmBookletAutoScaleRtn,
-                              32, 16, kBookletAutoScaleValueMap,
+                              32, 16, kOnOff,
                               u"BookletAutoScale:Unknown Parameter", u"SetBookletAutoScaleValue"};
-constexpr Pair kGraph0PathCloseValueMap[] = {{1, 1}, {2, 0}};
 constexpr ValueRow kGraph0PathCloseValue{&NT40GetDmGraph0PathCloseRtn, &W95GetDmGraph0PathCloseRtn,
-                              32, 16, kGraph0PathCloseValueMap,
+                              32, 16, kOnOff,
                               u"Graph0PathClose:Unknown Parameter", u"SetGraph0PathCloseValue"};
-constexpr Pair kImageCompressValueMap[] = {{1, 0}, {2, 1}, {3, 2}};
 constexpr ValueRow kImageCompressValue{&NT40GetDmImageCompressRtn, &W95GetDmImageCompressRtn,
-                              16, 16, kImageCompressValueMap,
+                              16, 16, From0(3),
                               u"ImageCompress:Unknown Parameter", u"SetImageCompressValue"};
-constexpr Pair kGraphThinLineValueMap[] = {{1, 1}, {2, 0}};
 constexpr ValueRow kGraphThinLineValue{&NT40GetDmGraphThinLineRtn, &W95GetDmGraphThinLineRtn,
-                              32, 16, kGraphThinLineValueMap,
+                              32, 16, kOnOff,
                               u"GraphThinLine:Unknown Parameter", u"SetGraphThinLineValue"};
-constexpr Pair kPatternResolutionValueMap[] = {{1, 1}, {2, 0}};
 constexpr ValueRow kPatternResolutionValue{&NT40GetDmPatternResolutionRtn, &W95GetDmPatternResolutionRtn,
-                              16, 16, kPatternResolutionValueMap,
+                              16, 16, kOnOff,
                               u"PatternResolution:Unknown Parameter", u"SetPatternResolutionValue"};
-constexpr Pair kConfidentialDocumentNameTypeValueMap[] = {{1, 0}, {2, 1}};
 constexpr ValueRow kConfidentialDocumentNameTypeValue{&NT40GetDmConfNameTypeRtn, &W95GetDmConfNameTypeRtn,
-                              16, 16, kConfidentialDocumentNameTypeValueMap,
+                              16, 16, From0(2),
                               u"ConfidentialDocumentNameType:Unknown Parameter", u"SetConfNameTypeValue"};
 constexpr Pair kUserNameFontValueMap[] = {{1, 9552}, {2, 9008}};
 constexpr ValueRow kUserNameFontValue{&NT40GetDmFontNameRtn, &W95GetDmFontNameRtn,
                               16, 16, kUserNameFontValueMap,
                               u"FontName:Unknown Parameter", u"SetFontNameValue"};
-constexpr Pair kFaxResValueMap[] = {{1, 0}, {2, 1}, {3, 2}, {4, 3}};
 constexpr ValueRow kFaxResValue{&NT40GetDmFaxResRtn, &W95GetDmFaxResRtn,
-                              16, 16, kFaxResValueMap,
+                              16, 16, From0(4),
                               u"FaxRes:Unknown Parameter", u"SetFaxResValue"};
-constexpr Pair kFaxSendSheetValueMap[] = {{1, 1}, {2, 0}};
 constexpr ValueRow kFaxSendSheetValue{&NT40GetDmFaxSendSheetRtn, &W95GetDmFaxSendSheetRtn,
-                              16, 16, kFaxSendSheetValueMap,
+                              16, 16, kOnOff,
                               u"FaxSendSheet:Unknown Parameter", u"SetFaxSendSheetValue"};
-constexpr Pair kFaxSheetLangValueMap[] = {{1, 0}, {2, 1}};
 constexpr ValueRow kFaxSheetLangValue{&NT40GetDmFaxSheetLangRtn, &W95GetDmFaxSheetLangRtn,
-                              16, 16, kFaxSheetLangValueMap,
+                              16, 16, From0(2),
                               u"FaxSheetLang:Unknown Parameter", u"SetFaxSheetLangValue"};
-constexpr Pair kFaxNameSuffixValueMap[] = {{1, 0}, {2, 1}, {3, 2}};
 constexpr ValueRow kFaxNameSuffixValue{&NT40GetDmFaxNameSuffixRtn, &W95GetDmFaxNameSuffixRtn,
-                              16, 16, kFaxNameSuffixValueMap,
+                              16, 16, From0(3),
                               u"FaxNameSuffix:Unknown Parameter", u"SetFaxNameSuffixValue"};
 constexpr Pair kFaxAddInfoSuffixValueMap[] = {{1, 0}, {2, 2}, {4, 1}};
 constexpr ValueRow kFaxAddInfoSuffixValue{&NT40GetDmFaxAddInfoSuffixRtn, &W95GetDmFaxAddInfoSuffixRtn,
                               16, 16, kFaxAddInfoSuffixValueMap,
                               u"FaxAddInfoSuffix:Unknown Parameter", u"SetFaxAddInfoSuffixValue"};
-constexpr Pair kFaxSendStyleValueMap[] = {{1, 1}, {2, 0}};
 constexpr ValueRow kFaxSendStyleValue{&NT40GetDmFaxSendStyleRtn, &W95GetDmFaxSendStyleRtn,
-                              16, 16, kFaxSendStyleValueMap,
+                              16, 16, kOnOff,
                               u"FaxSendStyle:Unknown Parameter", u"SetFaxSendStyleValue"};
-constexpr Pair kFaxSendSheetTypeValueMap[] = {{1, 0}, {2, 1}};
 constexpr ValueRow kFaxSendSheetTypeValue{&NT40GetDmFaxSendSheetTypeRtn, &W95GetDmFaxSendSheetTypeRtn,
-                              16, 16, kFaxSendSheetTypeValueMap,
+                              16, 16, From0(2),
                               u"FaxSendSheetType:Unknown Parameter", u"SetFaxSendSheetTypeValue"};
 
 }  // namespace
@@ -1057,10 +1015,8 @@ int Win95SetFaxSendSheetTypeValueRtn(LegacyPrinterHandle* h, int value, int) {
 
 namespace {
 
-constexpr Pair kOnOff[] = {{1, 1}, {2, 0}};
-constexpr Pair kGraphicDisposalMap[] = {{1, 0}, {2, 1}};
 constexpr ValueRow kGraphicDisposal{&NT40GetDmGraphicDisposalRtn, &W95GetDmGraphicDisposalRtn, 32, 32,
-                                    kGraphicDisposalMap, u"GraphicDisposal:Unknown Parameter",
+                                    From0(2), u"GraphicDisposal:Unknown Parameter",
                                     u"SetGraphicDisposalValue"};
 constexpr ValueRow kImageDisposal{&NT40GetDmImageDisposalRtn, &W95GetDmImageDisposalRtn, 8, 8, kOnOff,
                                   u"ImageDisposal:Unknown Parameter", u"SetImageDisposalValue"};
@@ -1071,19 +1027,16 @@ constexpr ValueRow kDocumentMonitor95{&NT40GetDmDocumentMonitorRtn, &W95GetDmDoc
 constexpr ValueRow kAdjustColorBalance{&NT40GetDmAdjustColorLowAt0xA4Rtn, &W95GetDmAdjustColorLowAt0x6CRtn, 32, 16,
                                        kOnOff, u"AdjustColorBalance:Unknown Parameter", u"SetAdjustColorBalance"};
 // Colour capability: class 1 keeps 1 as on, the other classes store it the other way round.
-constexpr Pair kCapabilityClass1[] = {{1, 1}, {2, 0}};
-constexpr Pair kCapabilityOthers[] = {{1, 0}, {2, 1}};
-constexpr ValueRow kCapability1{&NT40GetDmColorCapabilityRtn, &W95GetDmColorCapabilityRtn, 16, 16, kCapabilityClass1,
+constexpr ValueRow kCapability1{&NT40GetDmColorCapabilityRtn, &W95GetDmColorCapabilityRtn, 16, 16, kOnOff,
                                 u"ColorCapability:Unknown Parameter", u"SetColorCapabilityValue"};
 constexpr ValueRow kCapabilityOther{&NT40GetDmColorCapabilityRtn, &W95GetDmColorCapabilityRtn, 16, 16,
-                                    kCapabilityOthers, u"ColorCapability:Unknown Parameter",
+                                    From0(2), u"ColorCapability:Unknown Parameter",
                                     u"SetColorCapabilityValue"};
 
 int SetTTSubstitute(LegacyPrinterHandle* h, int code, bool nt) {
   if (!h || !h->workDevmode) return 0;
-  constexpr Pair kField[] = {{1, 0}, {2, 1}, {3, 2}};
   constexpr Pair kOption[] = {{1, 2}, {2, 1}, {3, 3}};
-  const int field = Lookup(kField, code);
+  const int field = Lookup(From0(3), code);
   if (field < 0)
     return nt ? Refused(h, u"TT-Substitute:Unknown Parameter", u"SetTTSubstValue")
               : Refused(h, u"TTSubstitute:Unknown Parameter", u"SetTTSubstituteValue");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/spool/winspool.h"
+#include "settingslib/legacy/code_pairs.h"
 #include "settingslib/legacy/layoutmaps/wide_field.h"
 #include "settingslib/legacy/layoutmaps/zgb_map.h"
 #include "settingslib/legacy/zgb/zgb_family.h"
@@ -13,9 +14,10 @@ using namespace zgbval;
 
 namespace {
 
-struct Pair {
-  int code, value;
-};
+using legacy_codes::From0;
+using legacy_codes::kOneTwo;
+using legacy_codes::kOnOff;
+using Pair = legacy_codes::CodePair;
 const Pair* Find(std::span<const Pair> map, int code) {
   for (const Pair& p : map)
     if (p.code == code) return &p;
@@ -42,8 +44,6 @@ int SetValue(LegacyPrinterHandle* h, int code, const ValueRow& r, bool nt) {
   return PutField(h, r.field, nt, static_cast<DWORD>(found->value)) ? 1 : 0;
 }
 
-constexpr Pair kYesNo[] = {{1, 1}, {2, 0}};
-
 constexpr Pair kPaperMap[] = {
     {1, 267}, {2, 8},    {3, 12},   {4, 9},    {5, 13},   {6, 11},   {7, 43},   {9, 1},    {11, 5},
     {12, 3},  {15, 260}, {18, 262}, {19, 263}, {20, 264}, {21, 265}, {22, 266}, {30, 261}, {31, 261},
@@ -55,31 +55,24 @@ int PaperNumber(int code) {
 }
 
 constexpr Pair kPaperSource[] = {{1, 7}, {2, 1}, {3, 3}, {4, 2}, {5, 257}, {12, 4}, {15, 260}, {17, 258}};
-constexpr Pair kMNupDivision[] = {{1, 0}, {2, 1}, {3, 2}, {4, 3}};
 constexpr Pair kMNupOrient[] = {{1, 2}, {2, 1}};
 constexpr Pair kRenshaNum[] = {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}};
 constexpr Pair kFitToOutPaper[] = {{1, 0},   {2, 1},   {3, 2},   {4, 3},   {5, 4},   {6, 5},   {7, 6},
                                    {20, 7},  {21, 8},  {22, 9},  {23, 10}, {24, 11}, {25, 12}, {26, 13},
                                    {27, 14}, {28, 15}, {29, 16}, {30, 17}, {31, 18}};
-constexpr Pair kNupOrientation[] = {{1, 0}, {2, 1}, {3, 2}};
 constexpr Pair kPosterDivision[] = {{1, 2}, {2, 3}, {3, 4}};
 constexpr Pair kBindingMargin[] = {{1, 0}, {2, 6}, {3, 4}, {4, 5}, {5, 3}, {6, 1}, {7, 2}};
 constexpr Pair kPaperType[] = {{1, 0},   {2, 1},   {3, 15},  {4, 2},   {5, 19},  {6, 3},   {10, 10},
                                {11, 21}, {19, 14}, {20, 13}, {21, 17}, {22, 12}, {23, 16}, {24, 11},
                                {25, 18}, {26, 9},  {27, 20}};
 constexpr Pair kOhpInsertSheetBin[] = {{2, 4}, {3, 5}, {4, 7}, {5, 8}, {6, 1}};
-constexpr Pair kProfileType[] = {{1, 0}, {2, 1}, {3, 2}};
-constexpr Pair kWhitePoint[] = {{1, 0}, {2, 1}, {3, 2}};
-constexpr Pair kProfileGamma[] = {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}};
 constexpr Pair kPageComposeType[] = {{1, 0}, {2, 3}, {3, 4}, {4, 1}, {5, 2}};
-constexpr Pair kBookletDirection[] = {{1, 1}, {2, 2}};
-constexpr Pair kRopProtect[] = {{1, 0}, {2, 1}, {3, 2}};
 constexpr Pair kImageAutoAdjust[] = {{1, 0}, {4, 3}, {5, 4}, {6, 5}, {7, 6}};
 constexpr Pair kImageCompress[] = {{1, 0}, {4, 1}, {5, 2}};
 
 const ValueRow kPaperSourceRow{Word(NT40GetDmPaperSourceZgb2, W95GetDmPaperSourceZgb2), kPaperSource,
                                u"PaperSource:Unknown Parameter", u"SetPaperSourceValue"};
-const ValueRow kMNupDivisionRow{Word(NT40GetDmMNupDivisionZgb2, W95GetDmMNupDivisionZgb2), kMNupDivision,
+const ValueRow kMNupDivisionRow{Word(NT40GetDmMNupDivisionZgb2, W95GetDmMNupDivisionZgb2), From0(4),
                                 u"MNupDivision:Unknown Parameter", u"SetMNupDivisionValue"};
 const ValueRow kMNupOrientRow{Word(NT40GetDmMNupOrientZgb2, W95GetDmMNupOrientZgb2), kMNupOrient,
                               u"MNupOrient:Unknown Parameter", u"SetMNupOrientValue"};
@@ -87,55 +80,55 @@ const ValueRow kRenshaNumRow{Word(NT40GetDmRenshaNumZgb2, W95GetDmRenshaNumZgb2)
                              u"RenshaNum:Unknown Parameter", u"SetRenshaNumValue"};
 const ValueRow kFitToOutPaperRow{Word(NT40GetDmFitToOutPaperZgb2, W95GetDmFitToOutPaperZgb2), kFitToOutPaper,
                                  u"FitToOutPaper:Unknown Parameter", u"SetFitToOutPaperValue"};
-const ValueRow kNupOrientationRow{Word(NT40GetDmNupOrientationZgb2, W95GetDmNupOrientationZgb2), kNupOrientation,
+const ValueRow kNupOrientationRow{Word(NT40GetDmNupOrientationZgb2, W95GetDmNupOrientationZgb2), From0(3),
                                   u"NupOrientation:Unknown Parameter", u"SetNupOrientationValue"};
-const ValueRow kPageRotateRow{Flag(NT40GetDmPageRotateZgb2, W95GetDmPageRotateZgb2), kYesNo,
+const ValueRow kPageRotateRow{Flag(NT40GetDmPageRotateZgb2, W95GetDmPageRotateZgb2), kOnOff,
                               u"PageRotate:Unknown Parameter", u"SetPageRotateValue"};
-const ValueRow kEnvelopeRotateRow{Flag(NT40GetDmEnvelopeRotateZgb2, W95GetDmEnvelopeRotateZgb2), kYesNo,
+const ValueRow kEnvelopeRotateRow{Flag(NT40GetDmEnvelopeRotateZgb2, W95GetDmEnvelopeRotateZgb2), kOnOff,
                                   u"EnvelopeRotate:Unknown Parameter", u"SetEnvelopeRotateValue"};
 const ValueRow kPosterDivisionRow{Word(NT40GetDmPosterNumberZgb2, W95GetDmPosterNumberZgb2), kPosterDivision,
                                   u"PosterNumber:Unknown Parameter", u"SetPosterNumberValue",
                                   u"PosterDivision:Unknown Parameter"};
-const ValueRow kPosterTonboRow{Flag(NT40GetDmPosterTonboZgb2, W95GetDmPosterTonboZgb2), kYesNo,
+const ValueRow kPosterTonboRow{Flag(NT40GetDmPosterTonboZgb2, W95GetDmPosterTonboZgb2), kOnOff,
                                u"PosterTonbo:Unknown Parameter", u"SetPosterTonboValue"};
 const ValueRow kBindingMarginRow{Word(NT40GetDmBindingMarginZgb2, W95GetDmBindingMarginZgb2), kBindingMargin,
                                  u"BindingMargin:Unknown Parameter", u"SetBindingMarginValue"};
-const ValueRow kAutoScaleRow{Flag(NT40GetDmAutoScaleZgb2, W95GetDmAutoScaleZgb2), kYesNo,
+const ValueRow kAutoScaleRow{Flag(NT40GetDmAutoScaleZgb2, W95GetDmAutoScaleZgb2), kOnOff,
                              u"AutoScale:Unknown Parameter", u"SetAutoScaleValue"};
 const ValueRow kPaperTypeRow{Word(NT40GetDmPaperTypeZgb2, W95GetDmPaperTypeZgb2), kPaperType,
                              u"PaperType:Unknown Parameter", u"SetPaperTypeValue"};
 const ValueRow kOhpInsertSheetBinRow{Word(NT40GetDmOHPInsertSheetBinZgb2, W95GetDmOHPInsertSheetBinZgb2),
                                      kOhpInsertSheetBin, u"OHPInsertSheetBin:Unknown Parameter",
                                      u"SetOHPInsertSheetBinValue"};
-const ValueRow kProfileTypeRow{Word(NT40GetDmProfileTypeZgb2, W95GetDmProfileTypeZgb2), kProfileType,
+const ValueRow kProfileTypeRow{Word(NT40GetDmProfileTypeZgb2, W95GetDmProfileTypeZgb2), From0(3),
                                u"ProfileType:Unknown Parameter", u"SetProfileTypeValue"};
-const ValueRow kWhitePointRow{Word(NT40GetDmWhitePointZgb2, W95GetDmWhitePointZgb2), kWhitePoint,
+const ValueRow kWhitePointRow{Word(NT40GetDmWhitePointZgb2, W95GetDmWhitePointZgb2), From0(3),
                               u"WhitePoint:Unknown Parameter", u"SetWhitePointValue"};
-const ValueRow kProfileGammaRow{Word(NT40GetDmProfileGammaZgb2, W95GetDmProfileGammaZgb2), kProfileGamma,
+const ValueRow kProfileGammaRow{Word(NT40GetDmProfileGammaZgb2, W95GetDmProfileGammaZgb2), From0(5),
                                 u"ProfileGamma:Unknown Parameter", u"SetProfileGammaValue"};
-const ValueRow kDocumentMonitorRow{Flag(NT40GetDmDocumentMonitorZgb2, W95GetDmDocumentMonitorZgb2), kYesNo,
+const ValueRow kDocumentMonitorRow{Flag(NT40GetDmDocumentMonitorZgb2, W95GetDmDocumentMonitorZgb2), kOnOff,
                                    u"DocumentMonitor:Unknown Parameter", u"SetMoltraneValue", nullptr,
                                    u"SetMoltrane"};
 const ValueRow kPageComposeTypeRow{Word(NT40GetDmPageComposeTypeZgb2, W95GetDmPageComposeTypeZgb2),
                                    kPageComposeType, u"PageComposeType:Unknown Parameter",
                                    u"SetPageComposeTypeValue"};
 const ValueRow kBookletDirectionRow{Word(NT40GetDmBookletDirectionZgb2, W95GetDmBookletDirectionZgb2),
-                                    kBookletDirection, u"BookletDirection:Unknown Parameter",
+                                    kOneTwo, u"BookletDirection:Unknown Parameter",
                                     u"SetBookletDirectionValue"};
-const ValueRow kBookletDivisionRow{Flag(NT40GetDmBookletDivisionZgb2, W95GetDmBookletDivisionZgb2), kYesNo,
+const ValueRow kBookletDivisionRow{Flag(NT40GetDmBookletDivisionZgb2, W95GetDmBookletDivisionZgb2), kOnOff,
                                    u"BookletDivision:Unknown Parameter", u"SetBookletDivisionValue"};
-const ValueRow kBookletMarginRow{Flag(NT40GetDmBookletMarginZgb2, W95GetDmBookletMarginZgb2), kYesNo,
+const ValueRow kBookletMarginRow{Flag(NT40GetDmBookletMarginZgb2, W95GetDmBookletMarginZgb2), kOnOff,
                                  u"BookletMargin:Unknown Parameter", u"SetBookletMarginValue"};
-const ValueRow kBookletAutoScaleRow{Flag(NT40GetDmBookletAutoScaleZgb2, W95GetDmBookletAutoScaleZgb2), kYesNo,
+const ValueRow kBookletAutoScaleRow{Flag(NT40GetDmBookletAutoScaleZgb2, W95GetDmBookletAutoScaleZgb2), kOnOff,
                                     u"BookletAutoScale:Unknown Parameter", u"SetBookletAutoScaleValue"};
-const ValueRow kRopProtectRow{Word(NT40GetDmRopProtectZgb2, W95GetDmRopProtectZgb2), kRopProtect,
+const ValueRow kRopProtectRow{Word(NT40GetDmRopProtectZgb2, W95GetDmRopProtectZgb2), From0(3),
                               u"RopProtect:Unknown Parameter", u"SetRopProtectValue"};
 const ValueRow kImageAutoAdjustRow{Word(NT40GetDmImageAutoAdjustZgb2, W95GetDmImageAutoAdjustZgb2),
                                    kImageAutoAdjust, u"ImageAutoAdjust:Unknown Parameter",
                                    u"SetImageAutoAdjustValue"};
 const ValueRow kImageCompressRow{Word(NT40GetDmImageCompressZgb2, W95GetDmImageCompressZgb2), kImageCompress,
                                  u"ImageCompress:Unknown Parameter", u"SetImageCompressValue"};
-const ValueRow kTrappingRow{Flag(NT40GetDmTrappingZgb2, W95GetDmTrappingZgb2), kYesNo,
+const ValueRow kTrappingRow{Flag(NT40GetDmTrappingZgb2, W95GetDmTrappingZgb2), kOnOff,
                             u"Trapping:Unknown Parameter", u"SetTrappingValue"};
 
 // ---- the option bit word ----
