@@ -66,58 +66,16 @@ constexpr RZDeviceField kWritesTail[] = {
     {"sRZShowTANDRIX", 896, 768, kD1},
 };
 
-void PutWord(BYTE* record, size_t at, LONG value) {
-  const SHORT w = static_cast<SHORT>(value);
-  std::memcpy(record + at, &w, 2);
-}
-// An integer item, 0 when it cannot be read.
-int IntOr0(CDrvQvBase& o, DWORD id) {
-  int v = 0;
-  return o.GetData(&v, id) ? v : 0;
-}
 
 }  // namespace
 }  // namespace oem::rz2380
 
 using namespace oem::rz2380;
+using oem::IntOr0;
+using oem::PutRecordWord;
 
 int CQvDvmdRZ2380::GetStatus(PrintStatus* status) {
-  Sleep(0);
-  CTraceScope scope(u"サポート可能な全印刷情報の取得", u"CQvDvmdRZ2380::GetStatus()", OwnerWindow(), GetLogFlags());
-  if (!initialised() || !status) return 0;
-  CreatePDInfo();
-  BYTE* record = reinterpret_cast<BYTE*>(status);
-  std::memset(record, 0, 4);
-  ApplyStatusSpec(*this, record, kStatus);
-  // Pages per sheet (121) and their order (123).
-  const int order = IntOr0(*this, 123), pages = IntOr0(*this, 121);
-  LONG orderCode = 101;
-  if (pages == 1) {
-    orderCode = 0;
-  } else if (pages == 2) {
-    if (order == 2) orderCode = 102;
-  } else if (pages == 4 || pages == 6 || pages == 8 || pages == 9 || pages == 16) {
-    constexpr LONG kOrder[] = {103, 104, 106, 105};
-    if (order >= 1 && order <= 4) orderCode = kOrder[order - 1];
-  }
-  PutWord(record, 12, orderCode);
-  constexpr struct {
-    int pages;
-    LONG code;
-  } kNup[] = {{1, 1}, {2, 101}, {4, 102}, {6, 103}, {8, 104}, {9, 105}, {16, 106}};
-  for (const auto& n : kNup)
-    if (n.pages == pages) PutWord(record, 18, n.code);
-  // Offset catch: on, insert at the face, insert everywhere, or off.
-  LONG offset = 1;
-  if (IntOr0(*this, 401) != 0) {
-    offset = 101;
-  } else if (IntOr0(*this, 402) != 0) {
-    offset = 102;
-  } else if (IntOr0(*this, 403) != 0) {
-    offset = 103;
-  }
-  PutWord(record, 32, offset);
-  return 1;
+  return oem::RZTableStatusBody(*this, status, u"CQvDvmdRZ2380::GetStatus()", kStatus, oem::PutNupAndOffsetCatch);
 }
 
 int CQvDvmdRZ2380::GetDeviceInfo(DeviceInfo* info) {
@@ -136,10 +94,10 @@ int CQvDvmdRZ2380::GetDeviceInfo(DeviceInfo* info) {
   if (IntOr0(*this, 622) != 0) hoppers = 1;
   if (IntOr0(*this, 624) != 0) hoppers |= 2;
   if (IntOr0(*this, 627) != 0) hoppers |= 4;
-  PutWord(record, 882, hoppers);
+  PutRecordWord(record, 882, hoppers);
   ReadRecordFields(*this, record, kDeviceTail);
   const int pixel = IntOr0(*this, 771);
-  PutWord(record, 858, pixel & 0x8000 ? pixel & 0x7FFF : -pixel);
+  PutRecordWord(record, 858, pixel & 0x8000 ? pixel & 0x7FFF : -pixel);
   ReadRecordFields(*this, record, kDeviceLast);
   EndFunction();
   scope.TraceResult(u"Result", result);

@@ -84,14 +84,11 @@ struct UserForm {
 constexpr UserForm kUserForms[] = {{100, 418, 417, 856, 855, 890, 5940, 980, 8400},
                                    {101, 840, 841, 849, 850, 890, 2970, 980, 4320}};
 
-void PutWord(BYTE* record, size_t at, LONG value) {
-  const SHORT w = static_cast<SHORT>(value);
-  std::memcpy(record + at, &w, 2);
-}
-// An integer item, 0 when it cannot be read.
-int IntOr0(CDrvQvBase& o, DWORD id) {
-  int v = 0;
-  return o.GetData(&v, id) ? v : 0;
+// After the table: the N-up codes and the offset catch, then the output (the delivery tray, the top tray, else
+// the stacker).
+void PutStatusTail(CDrvQvBase& o, BYTE* record) {
+  oem::PutNupAndOffsetCatch(o, record);
+  oem::PutRecordWord(record, 22, oem::IntOr0(o, 409) != 0 ? 104 : oem::IntOr0(o, 410) != 0 ? 105 : 102);
 }
 // Bit 15 set gives the low 15 bits, else the value negated.
 LONG Pixel(int value) { return value & 0x8000 ? value & 0x7FFF : -value; }
@@ -100,46 +97,11 @@ LONG Pixel(int value) { return value & 0x8000 ? value & 0x7FFF : -value; }
 }  // namespace oem::rz2410
 
 using namespace oem::rz2410;
+using oem::IntOr0;
+using oem::PutRecordWord;
 
 int CQvDvmdRZ2410::GetStatus(PrintStatus* status) {
-  Sleep(0);
-  CTraceScope scope(u"サポート可能な全印刷情報の取得", u"CQvDvmdRZ2410::GetStatus()", OwnerWindow(), GetLogFlags());
-  if (!initialised() || !status) return 0;
-  CreatePDInfo();
-  BYTE* record = reinterpret_cast<BYTE*>(status);
-  std::memset(record, 0, 4);
-  ApplyStatusSpec(*this, record, kStatus);
-  // Pages per sheet (121) and their order (123).
-  const int order = IntOr0(*this, 123), pages = IntOr0(*this, 121);
-  LONG orderCode = 101;
-  if (pages == 1) {
-    orderCode = 0;
-  } else if (pages == 2) {
-    if (order == 2) orderCode = 102;
-  } else if (pages == 4 || pages == 6 || pages == 8 || pages == 9 || pages == 16) {
-    constexpr LONG kOrder[] = {103, 104, 106, 105};
-    if (order >= 1 && order <= 4) orderCode = kOrder[order - 1];
-  }
-  PutWord(record, 12, orderCode);
-  constexpr struct {
-    int pages;
-    LONG code;
-  } kNup[] = {{1, 1}, {2, 101}, {4, 102}, {6, 103}, {8, 104}, {9, 105}, {16, 106}};
-  for (const auto& n : kNup)
-    if (n.pages == pages) PutWord(record, 18, n.code);
-  // Offset catch: on, insert at the face, insert everywhere, or off.
-  LONG offset = 1;
-  if (IntOr0(*this, 401) != 0) {
-    offset = 101;
-  } else if (IntOr0(*this, 402) != 0) {
-    offset = 102;
-  } else if (IntOr0(*this, 403) != 0) {
-    offset = 103;
-  }
-  PutWord(record, 32, offset);
-  // Output: the delivery tray, the top tray, else the stacker.
-  PutWord(record, 22, IntOr0(*this, 409) != 0 ? 104 : IntOr0(*this, 410) != 0 ? 105 : 102);
-  return 1;
+  return oem::RZTableStatusBody(*this, status, u"CQvDvmdRZ2410::GetStatus()", kStatus, PutStatusTail);
 }
 
 int CQvDvmdRZ2410::GetDeviceInfo(DeviceInfo* info) {
@@ -159,11 +121,11 @@ int CQvDvmdRZ2410::GetDeviceInfo(DeviceInfo* info) {
   if (IntOr0(*this, 624) != 0) hoppers |= 2;
   if (IntOr0(*this, 627) != 0) hoppers |= 4;
   if (IntOr0(*this, 630) != 0) hoppers |= 8;
-  PutWord(record, 882, hoppers);
+  PutRecordWord(record, 882, hoppers);
   ReadRecordFields(*this, record, kDeviceMiddle);
-  PutWord(record, 858, Pixel(IntOr0(*this, 771)));
+  PutRecordWord(record, 858, Pixel(IntOr0(*this, 771)));
   ReadRecordFields(*this, record, kDevice1200);
-  PutWord(record, 900, Pixel(IntOr0(*this, 834)));
+  PutRecordWord(record, 900, Pixel(IntOr0(*this, 834)));
   ReadRecordFields(*this, record, kDeviceLast);
   EndFunction();
   scope.TraceResult(u"Result", result);

@@ -87,9 +87,19 @@ constexpr RZDeviceField kWritesAccount[] = {
     {"", 715, 558, {}, DeviceWrite::Text, 24, 12},
 };
 
-void PutWord(BYTE* record, size_t at, LONG value) {
-  const SHORT w = static_cast<SHORT>(value);
-  std::memcpy(record + at, &w, 2);
+// After the table: the N-up pair counted from 0, then the staple: none, one staple by its position (613), two
+// by their edge (614).
+void PutStatusTail(CDrvQvBase& o, BYTE* record) {
+  PutNupFromZero(o, record);
+  SHORT mode = 0;
+  if (o.GetData(&mode, 611)) {
+    if (mode == 0) {
+      PutRecordWord(record, 94, 1);
+    } else if (mode == 1 || mode == 2) {
+      const RecordField staple[] = {{94, mode == 1 ? 613u : 614u, 611, kStaple}};
+      ReadRecordFields(o, record, staple);
+    }
+  }
 }
 SHORT WordOf(const BYTE* record, size_t at) {
   SHORT w = 0;
@@ -101,28 +111,10 @@ SHORT WordOf(const BYTE* record, size_t at) {
 }  // namespace oem::rz2460
 
 using namespace oem::rz2460;
+using oem::PutRecordWord;
 
 int CQvDvmdRZ2460WRSL::GetStatus(PrintStatus* status) {
-  Sleep(0);
-  CTraceScope scope(u"サポート可能な全印刷情報の取得", u"CQvDvmdRZ2460WRSL::GetStatus()", OwnerWindow(),
-                    GetLogFlags());
-  if (!initialised() || !status) return 0;
-  CreatePDInfo();
-  BYTE* record = reinterpret_cast<BYTE*>(status);
-  std::memset(record, 0, 4);
-  ApplyStatusSpec(*this, record, kStatus);
-  oem::PutNupFromZero(*this, record);
-  // Staple: none, one staple by its position (613), two by their edge (614).
-  SHORT mode = 0;
-  if (GetData(&mode, 611)) {
-    if (mode == 0) {
-      PutWord(record, 94, 1);
-    } else if (mode == 1 || mode == 2) {
-      const RecordField staple[] = {{94, mode == 1 ? 613u : 614u, 611, kStaple}};
-      ReadRecordFields(*this, record, staple);
-    }
-  }
-  return 1;
+  return oem::RZTableStatusBody(*this, status, u"CQvDvmdRZ2460WRSL::GetStatus()", kStatus, PutStatusTail);
 }
 
 int CQvDvmdRZ2460WRSL::GetDeviceInfo(DeviceInfo* info) {

@@ -53,20 +53,13 @@ constexpr RZDeviceField kWritesTail[] = {
     {"sRZShowTANDRIX", 896, 768, kD1},
 };
 
-void PutWord(BYTE* record, size_t at, LONG value) {
-  const SHORT w = static_cast<SHORT>(value);
-  std::memcpy(record + at, &w, 2);
-}
-// An integer item, 0 when it cannot be read.
-int IntOr0(CDrvQvBase& o, DWORD id) {
-  int v = 0;
-  return o.GetData(&v, id) ? v : 0;
-}
 
 }  // namespace
 }  // namespace oem::rz3150
 
 using namespace oem::rz3150;
+using oem::IntOr0;
+using oem::PutRecordWord;
 
 int CQvDvmdRZ3150::GetStatus(PrintStatus* status) {
   Sleep(0);
@@ -76,7 +69,7 @@ int CQvDvmdRZ3150::GetStatus(PrintStatus* status) {
   BYTE* record = reinterpret_cast<BYTE*>(status);
   ApplyStatusSpec(*this, record, kStatus);
   // Output: the delivery tray, the top tray, else the stacker.
-  PutWord(record, 22, IntOr0(*this, 409) != 0 ? 104 : IntOr0(*this, 410) != 0 ? 105 : 102);
+  PutRecordWord(record, 22, IntOr0(*this, 409) != 0 ? 104 : IntOr0(*this, 410) != 0 ? 105 : 102);
   return 1;
 }
 
@@ -96,10 +89,10 @@ int CQvDvmdRZ3150::GetDeviceInfo(DeviceInfo* info) {
   LONG hoppers = IntOr0(*this, 624) != 0 ? 2 : 0;
   if (IntOr0(*this, 627) != 0) hoppers += 4;
   if (IntOr0(*this, 630) != 0) hoppers += 8;
-  PutWord(record, 882, hoppers);
+  PutRecordWord(record, 882, hoppers);
   ReadRecordFields(*this, record, kDeviceMiddle);
   const int pixel = IntOr0(*this, 771);
-  PutWord(record, 858, pixel & 0x8000 ? pixel & 0x7FFF : -pixel);
+  PutRecordWord(record, 858, pixel & 0x8000 ? pixel & 0x7FFF : -pixel);
   ReadRecordFields(*this, record, kDeviceLast);
   EndFunction();
   scope.TraceResult(u"Result", 1);

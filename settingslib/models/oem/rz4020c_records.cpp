@@ -66,15 +66,7 @@ constexpr RZDeviceField kDeviceWrites[] = {{"sDuplexUnit", 270, 514, kD1},
 using namespace oem::rz4020;
 
 int CQvDvmdRZ4020C::GetStatus(PrintStatus* status) {
-  Sleep(0);
-  CTraceScope scope(u"サポート可能な全印刷情報の取得", u"CQvDvmdRZ4020C::GetStatus()", OwnerWindow(), GetLogFlags());
-  if (!initialised() || !status) return 0;
-  CreatePDInfo();
-  BYTE* record = reinterpret_cast<BYTE*>(status);
-  std::memset(record, 0, 4);
-  ApplyStatusSpec(*this, record, kStatus);
-  oem::PutNupByPagesAcross(*this, record);
-  return 1;
+  return oem::RZTableStatusBody(*this, status, u"CQvDvmdRZ4020C::GetStatus()", kStatus, oem::PutNupByPagesAcross);
 }
 
 int CQvDvmdRZ4020C::GetDeviceInfo(DeviceInfo* info) {

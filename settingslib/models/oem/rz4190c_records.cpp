@@ -88,15 +88,7 @@ constexpr LONG kSameAsPaperCode = 1;
 using namespace oem::rz4190;
 
 int CQvDvmdRZ4190C::GetStatus(PrintStatus* status) {
-  Sleep(0);
-  CTraceScope scope(u"サポート可能な全印刷情報の取得", u"CQvDvmdRZ4190C::GetStatus()", OwnerWindow(), GetLogFlags());
-  if (!initialised() || !status) return 0;
-  CreatePDInfo();
-  BYTE* record = reinterpret_cast<BYTE*>(status);
-  std::memset(record, 0, 4);
-  ApplyStatusSpec(*this, record, kStatus);
-  oem::PutNupByPagesAcross(*this, record);
-  return 1;
+  return oem::RZTableStatusBody(*this, status, u"CQvDvmdRZ4190C::GetStatus()", kStatus, oem::PutNupByPagesAcross);
 }
 
 int CQvDvmdRZ4190C::GetDeviceInfo(DeviceInfo* info) {

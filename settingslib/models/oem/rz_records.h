@@ -129,6 +129,16 @@ struct RZStatusSpec {
 // GetStatus: 0 when not initialised; the driver data built, the record's first four bytes cleared, then
 // the fields; 1.
 int RZStatusBody(CQvDvmdRZ& object, PrintStatus* status, std::u16string_view detail, const RZStatusSpec& spec);
+// GetStatus over a status table: 0 when not initialised; the driver data built (its answer not used), the
+// record's first four bytes cleared, the table's fields and texts, then the class's own fields (`finish`); 1.
+int RZTableStatusBody(CQvDvmdRZ& object, PrintStatus* status, std::u16string_view detail, const StatusSpec& spec,
+                      void (*finish)(CDrvQvBase& object, BYTE* record));
+// A 16-bit record field; an integer item, 0 when it cannot be read.
+void PutRecordWord(BYTE* record, size_t at, LONG value);
+int IntOr0(CDrvQvBase& object, DWORD id);
+// The N-up codes from the page order (123) and pages per sheet (121) at 12 and 18, then the offset catch at 32
+// (101, 102 or 103 for the first of 401, 402 and 403 that is not 0, else 1).
+void PutNupAndOffsetCatch(CDrvQvBase& object, BYTE* record);
 // Pages per sheet (138) at 18 and their order (140, counted from 0: 0, 1, 2 and 4) at 12, read without a
 // table; the raw page count stays at 18 where no code names it.
 void PutNupFromZero(CDrvQvBase& object, BYTE* record);

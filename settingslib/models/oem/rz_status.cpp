@@ -64,6 +64,59 @@ int RZStatusBody(CQvDvmdRZ& o, PrintStatus* status, std::u16string_view detail, 
   return 1;
 }
 
+int RZTableStatusBody(CQvDvmdRZ& o, PrintStatus* status, std::u16string_view detail, const StatusSpec& spec,
+                      void (*finish)(CDrvQvBase&, BYTE*)) {
+  Sleep(0);
+  CTraceScope scope(u"サポート可能な全印刷情報の取得", detail, o.OwnerWindow(), o.GetLogFlags());
+  if (!o.initialised() || !status) return 0;
+  o.CreatePDInfo();
+  BYTE* record = reinterpret_cast<BYTE*>(status);
+  std::memset(record, 0, 4);
+  ApplyStatusSpec(o, record, spec);
+  finish(o, record);
+  return 1;
+}
+
+void PutRecordWord(BYTE* record, size_t at, LONG value) {
+  const SHORT w = static_cast<SHORT>(value);
+  std::memcpy(record + at, &w, 2);
+}
+
+int IntOr0(CDrvQvBase& o, DWORD id) {
+  int v = 0;
+  return o.GetData(&v, id) ? v : 0;
+}
+
+void PutNupAndOffsetCatch(CDrvQvBase& o, BYTE* record) {
+  const int order = IntOr0(o, 123), pages = IntOr0(o, 121);
+  LONG orderCode = 101;
+  if (pages == 1) {
+    orderCode = 0;
+  } else if (pages == 2) {
+    if (order == 2) orderCode = 102;
+  } else if (pages == 4 || pages == 6 || pages == 8 || pages == 9 || pages == 16) {
+    constexpr LONG kOrder[] = {103, 104, 106, 105};
+    if (order >= 1 && order <= 4) orderCode = kOrder[order - 1];
+  }
+  PutRecordWord(record, 12, orderCode);
+  constexpr struct {
+    int pages;
+    LONG code;
+  } kNup[] = {{1, 1}, {2, 101}, {4, 102}, {6, 103}, {8, 104}, {9, 105}, {16, 106}};
+  for (const auto& n : kNup)
+    if (n.pages == pages) PutRecordWord(record, 18, n.code);
+  // Offset catch: on, insert at the face, insert everywhere, or off.
+  LONG offset = 1;
+  if (IntOr0(o, 401) != 0) {
+    offset = 101;
+  } else if (IntOr0(o, 402) != 0) {
+    offset = 102;
+  } else if (IntOr0(o, 403) != 0) {
+    offset = 103;
+  }
+  PutRecordWord(record, 32, offset);
+}
+
 void PutNupFromZero(CDrvQvBase& o, BYTE* record) {
   auto put = [&](size_t at, LONG v) {
     const SHORT w = static_cast<SHORT>(v);
