@@ -374,27 +374,12 @@ TEST_F(OemRZ2460WRSL, DeviceOptionsAndRules) {
 // one is no empty text.
 TEST_F(OemRZ2460WRSL, DeviceUpdateWithoutTheTexts) {
   Use(Family::Nt);
-  const struct {
-    const char* what;
-    std::vector<Item> given;
-    int result;
-    std::vector<Item> stored;
-  } kCases[] = {
+  RunOptionCases({
       {"no user-name item: print type stays", {{431, 1}, {550, 1}, {432, kAbsent}}, 1, {{431, 1}}},
       {"an empty user name: print type back to No", {{431, 2}, {550, 1}}, 1, {{431, 0}}},
       {"no job-owner name item", {{556, 1}, {557, 1}, {559, kAbsent}}, 1, {{556, 1}}},
       {"an empty job-owner name", {{556, 1}, {557, 1}}, 0, {}},
-  };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.what);
-    StartItems();
-    Given(c.given);
-    ASSERT_NE(Open(), nullptr);
-    h->object->CreatePDInfo();
-    EXPECT_EQ(h->object->UpdateComdevInfo(), c.result);
-    Close();
-    for (const Item& w : c.stored) EXPECT_EQ(Int(w.id), w.value) << w.id;
-  }
+  });
 }
 
 TEST_F(OemRZ2460WRSL, Records) {

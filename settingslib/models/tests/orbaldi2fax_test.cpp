@@ -111,25 +111,8 @@ TEST_F(Orbaldi2FaxTest, UserPaperRuleMarginsAndForms) {
       {"User3", {0, 0, 0, 0}, 0},
   });
   Close();
-  struct Form {
-    int n;
-    LONG length, width;
-    int unit;
-    bool passes;
-  } forms[] = {{20, 1902, 350, 2, true}, {21, 1902, 350, 2, false}, {1, 4830, 3200, 1, true},
-               {1, 4831, 3200, 1, false}, {1, 980, 889, 1, false}};
-  for (const Form& f : forms) {
-    SCOPED_TRACE(testing::Message() << f.n << " " << f.length << "x" << f.width << " " << f.unit);
-    StartItems();
-    SinkScope s;
-    ASSERT_NE(Open(kLogTrace), nullptr);
-    h->object->SetForm(f.n, f.length, f.width, "Paper", f.unit);
-    const auto lines = s.sink.Texts();
-    EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
-                          [](const std::string& l) { return l.find("CDrvQvBase::SetForm()") != std::string::npos; }),
-              f.passes);
-    Close();
-  }
+  RunUserForms({{20, 1902, 350, 2, true}, {21, 1902, 350, 2, false}, {1, 4830, 3200, 1, true},
+                {1, 4831, 3200, 1, false}, {1, 980, 889, 1, false}});
 }
 
 // The Vantoro fax book: card type 2 takes 50 destinations; SIP destinations through the class's own member.

@@ -6,6 +6,7 @@
 #include "settingslib/models/orbaldi/orbaldi.h"
 #include "settingslib/models/orbaldi/orbaldi_rules.h"
 #include "settingslib/models/tests/orbaldi_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -216,35 +217,27 @@ TEST_F(OrbaldiRules, BindingMarginByOrientationAndPagesPerSheet) {
 // A rule with one of its inputs missing refuses, whatever its default; an integer read of a missing staple
 // position counts as stapling, of missing folding as folding, of missing OHP insert sheets as on.
 TEST_F(OrbaldiRules, MissingInputsRefuse) {
-  CQvDdmOrbaldiPL_uKRW model(0, "P", "D", 100, 1003, 1275, catalogue::kOrbaldiMinVersion, 46);
-  struct Case {
-    const RuleSpec* rule;
-    std::vector<Item> items;
-    int want;
-  } cases[] = {
-      {&orbaldi::CSR_FRONTCOVERTRAYtoSTAPLEPOSITION, {{407, 11}, {326, 0}}, 0},
-      {&orbaldi::CSR_FRONTCOVERTRAYtoSTAPLEPOSITION, {{404, 1}, {407, 11}, {326, 0}}, 1},
-      {&orbaldi::CSR_FRONTCOVERTRAYtoSTAPLEPOSITION, {{404, 1}, {407, 11}, {326, 260}}, 0},
-      {&orbaldi::CSR_PAPERSIZEtoOHPINSERTSHEETBIN, {{262, 267}, {8, 70}, {389, 1}}, 0},  // 481 absent counts as on
-      {&orbaldi::CSR_PAPERSIZEtoOHPINSERTSHEETBIN, {{262, 267}, {8, 70}, {389, 1}, {481, 0}}, 1},
-      {&orbaldi::CSR_OUTBINtoPAPERTYPE, {{265, 4}, {388, 9}}, 0},
-      {&orbaldi::CSR_OUTBINtoPAPERTYPE, {{265, 4}, {388, 9}, {326, 0}}, 1},
-      {&orbaldi::CSR_FOLDINGtoPAPERSIZE, {{262, 13}, {8, 9}}, 0},  // folding absent counts as chosen
-      {&orbaldi::CSR_FOLDINGtoPAPERSIZE, {{262, 13}, {8, 9}, {4097, 0}}, 1},
-      {&orbaldi::CSR_FOLDINGtoPAPERSIZE, {{8, 9}, {4097, 0}}, 0},
-      {&orbaldi::CSR_PAPERSIZEtoPAPETYPE, {}, 1},
-      {&orbaldi::CSR_DUPLEXtoOHPINSERTSHEET, {{16, 1}}, 0},
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_NE(ObjectAs<CQvDdmOrbaldiPL_uKRW>(), nullptr);
+  RunRuleAnswers(*h->object, {
+      {"CSR_FRONTCOVERTRAYtoSTAPLEPOSITION", {{407, 11}, {326, 0}}, 0},
+      {"CSR_FRONTCOVERTRAYtoSTAPLEPOSITION", {{404, 1}, {407, 11}, {326, 0}}, 1},
+      {"CSR_FRONTCOVERTRAYtoSTAPLEPOSITION", {{404, 1}, {407, 11}, {326, 260}}, 0},
+      {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {{262, 267}, {8, 70}, {389, 1}}, 0},  // 481 absent counts as on
+      {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {{262, 267}, {8, 70}, {389, 1}, {481, 0}}, 1},
+      {"CSR_OUTBINtoPAPERTYPE", {{265, 4}, {388, 9}}, 0},
+      {"CSR_OUTBINtoPAPERTYPE", {{265, 4}, {388, 9}, {326, 0}}, 1},
+      {"CSR_FOLDINGtoPAPERSIZE", {{262, 13}, {8, 9}}, 0},  // folding absent counts as chosen
+      {"CSR_FOLDINGtoPAPERSIZE", {{262, 13}, {8, 9}, {4097, 0}}, 1},
+      {"CSR_FOLDINGtoPAPERSIZE", {{8, 9}, {4097, 0}}, 0},
+      {"CSR_PAPERSIZEtoPAPETYPE", {}, 1},
+      {"CSR_DUPLEXtoOHPINSERTSHEET", {{16, 1}}, 0},
       // A page composition outside the columns: refused by the punch rule, allowed by the staple rule.
-      {&orbaldi::CSR_PAGECOMPOSETYPEtoPUNCHPOSITION, {{344, 0}, {321, 3}}, 0},
-      {&orbaldi::CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION, {{326, 0}, {321, 3}}, 1},
-      {&orbaldi::CSR_BARCODEMODEtoUSUZIMI, {}, 1},
-  };
-  for (const Case& c : cases) {
-    CTableRule rule(model, *c.rule);
-    CAttrSet set(true);
-    for (const Item& i : c.items) set.Add(i.id, std::make_unique<CAttrIntValue>(i.value));
-    EXPECT_EQ(rule.Check(&set), c.want) << c.rule->name << " " << c.items.size();
-  }
+      {"CSR_PAGECOMPOSETYPEtoPUNCHPOSITION", {{344, 0}, {321, 3}}, 0},
+      {"CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION", {{326, 0}, {321, 3}}, 1},
+      {"CSR_BARCODEMODEtoUSUZIMI", {}, 1},
+  });
 }
 
 // A page count that the portrait fact leaves open (absent, or 3) keeps the page's own orientation.

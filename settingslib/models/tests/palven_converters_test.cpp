@@ -253,26 +253,17 @@ TEST_F(PalvenConverters, ConvertersWithoutASet) {
 }
 
 TEST_F(PalvenConverters, MarginsAgainstThePaper) {
-  struct Case {
-    const char* paper;
-    LONG left, top, right, bottom;
-    int result;
-  } cases[] = {
-      {"a4", 0, 0, 0, 0, 1},          {"A4", 500, 500, 500, 500, 1}, {"A4", 501, 0, 0, 0, 0},
-      {"A4", 0, -1, 0, 0, 0},         {"Hagaki", 500, 0, 500, 0, 0}, {"Hagaki", 500, 0, 499, 0, 1},
-      {"Hagaki", 0, 500, 0, 500, 1},  {"OhhukuHagaki", 0, 500, 0, 500, 1}, {"Monarch", 492, 0, 491, 0, 1},
-      {"Monarch", 492, 0, 492, 0, 0}, {"SRA3", 0, 0, 0, 0, 1},       {"A4Cover", 0, 0, 0, 0, 1},
-      {"8KAIW", 0, 0, 0, 0, 1},       {"JENVCHOU3YOU", 0, 0, 0, 0, 0}, {"You3", 0, 0, 0, 0, 0},
-      {"User3", 0, 0, 0, 0, 0},       {"User0", 0, 0, 0, 0, 0},      {"User21", 0, 0, 0, 0, 0},
-      {"A4 ", 0, 0, 0, 0, 0},
-  };
   PalvenItems();
   ASSERT_NE(Open(), nullptr);
-  for (const Case& c : cases) {
-    const LONG margins[4] = {c.left, c.top, c.right, c.bottom};
-    EXPECT_EQ(h->object->GetPaperSizeByName(c.paper, margins), c.result)
-        << c.paper << " " << c.left << "," << c.top << "," << c.right << "," << c.bottom;
-  }
+  RunMarginCases({
+      {"a4", {0, 0, 0, 0}, 1},          {"A4", {500, 500, 500, 500}, 1}, {"A4", {501, 0, 0, 0}, 0},
+      {"A4", {0, -1, 0, 0}, 0},         {"Hagaki", {500, 0, 500, 0}, 0}, {"Hagaki", {500, 0, 499, 0}, 1},
+      {"Hagaki", {0, 500, 0, 500}, 1},  {"OhhukuHagaki", {0, 500, 0, 500}, 1}, {"Monarch", {492, 0, 491, 0}, 1},
+      {"Monarch", {492, 0, 492, 0}, 0}, {"SRA3", {0, 0, 0, 0}, 1},       {"A4Cover", {0, 0, 0, 0}, 1},
+      {"8KAIW", {0, 0, 0, 0}, 1},       {"JENVCHOU3YOU", {0, 0, 0, 0}, 0}, {"You3", {0, 0, 0, 0}, 0},
+      {"User3", {0, 0, 0, 0}, 0},       {"User0", {0, 0, 0, 0}, 0},      {"User21", {0, 0, 0, 0}, 0},
+      {"A4 ", {0, 0, 0, 0}, 0},
+  });
   EXPECT_EQ(h->object->GetPaperSizeByName(nullptr, nullptr), 0);
 }
 

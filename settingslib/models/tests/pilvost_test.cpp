@@ -141,36 +141,16 @@ TEST_F(PilvostTest, PortraitOperationLeavesOtherPageCounts) {
 TEST_F(PilvostTest, MarginsAndUserForms) {
   PilvostItems();
   ASSERT_NE(Open(), nullptr);
-  struct Margin {
-    const char* paper;
-    LONG left, top, right, bottom;
-    int result;
-  } margins[] = {
-      {"Hagaki", 0, 0, 0, 0, 1}, {"Hagaki", 0, 740, 0, 0, 0}, {"A6", 500, 0, 550, 0, 0}, {"A6", 500, 0, 500, 0, 1},
-      {"SRA3", 0, 0, 0, 0, 1},   {"UserSetting", 0, 0, 0, 0, 0}, {"Monarch", 0, 0, 0, 0, 0}, {"User1", 0, 0, 0, 0, 0},
-  };
-  for (const Margin& m : margins) {
-    const LONG r[4] = {m.left, m.top, m.right, m.bottom};
-    EXPECT_EQ(h->object->GetPaperSizeByName(m.paper, r), m.result) << m.paper;
-  }
+  RunMarginCases({
+      {"Hagaki", {0, 0, 0, 0}, 1},   {"Hagaki", {0, 740, 0, 0}, 0},      {"A6", {500, 0, 550, 0}, 0},
+      {"A6", {500, 0, 500, 0}, 1},   {"SRA3", {0, 0, 0, 0}, 1},          {"UserSetting", {0, 0, 0, 0}, 0},
+      {"Monarch", {0, 0, 0, 0}, 0},  {"User1", {0, 0, 0, 0}, 0},
+  });
   Close();
-  struct Form {
-    LONG longEdge, shortEdge;
-    int unit;
-    bool passes;
-  } forms[] = {{4880, 3300, 1, true}, {4880, 999, 1, false}, {4881, 3300, 1, false}, {2000, 2100, 1, false},
-               {1921, 1299, 2, true}, {1921, 393, 2, false}};
-  for (const Form& f : forms) {
-    SinkScope s;
-    ASSERT_NE(Open(kLogTrace), nullptr);
-    h->object->SetForm(3, f.longEdge, f.shortEdge, "Paper", f.unit);
-    const auto lines = s.sink.Texts();
-    EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
-                          [](const std::string& l) { return l.find("CDrvQvBase::SetForm()") != std::string::npos; }),
-              f.passes)
-        << f.longEdge << "x" << f.shortEdge;
-    Close();
-  }
+  RunUserForms({
+      {3, 4880, 3300, 1, true},  {3, 4880, 999, 1, false}, {3, 4881, 3300, 1, false}, {3, 2000, 2100, 1, false},
+      {3, 1921, 1299, 2, true}, {3, 1921, 393, 2, false},
+  });
 }
 
 TEST_F(PilvostTest, StatusRecord) {

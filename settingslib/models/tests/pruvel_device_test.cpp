@@ -199,23 +199,13 @@ TEST_F(PruvelWideForms, FormsFrom21AtTypeDetail1000) {
 
 // After a setting string the field mask's paper-length and paper-width bits follow the custom paper.
 TEST_F(PruvelDevice, FieldMaskFollowsTheCustomPaper) {
-  struct Case {
-    const char* settings;
-    LONG before, after;
-  } cases[] = {
-      {"PaperSize:UserSetting", 0x10001, 0x1000D},
-      {"PaperSize:A4", 0x1000D, 0x10001},
-      {"PaperSize:B5", 0, 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.settings);
-    StartItems();
-    Given({{6, c.before}});
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(qvPAPI_SetEX(h, c.settings), 1);
-    EXPECT_EQ(Working(6), c.after);
-    Close();
-  }
+  RunSettings(
+      {
+          {"PaperSize:UserSetting", {{6, 0x10001}}, 1, {{6, 0x1000D}}},
+          {"PaperSize:A4", {{6, 0x1000D}}, 1, {{6, 0x10001}}},
+          {"PaperSize:B5", {{6, 0}}, 1, {{6, 0}}},
+      },
+      kWorkingOnly);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "settingslib/models/tests/qt5200lk_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -242,11 +243,6 @@ class QT5200LKHelpers : public QT5200LKTest {
     return set;
   }
   std::unique_ptr<CConstraintRule> Scratch() { return std::make_unique<CConstraintRule>(*h->object, ""); }
-  CConstraintRule* Rule(const std::string& name) {
-    for (CConstraintRule* r : h->object->rules)
-      if (r->name() == name) return r;
-    return nullptr;
-  }
 };
 
 TEST_F(QT5200LKHelpers, StapleClassesFlagsAndBinWindows) {
@@ -287,11 +283,7 @@ TEST_F(QT5200LKHelpers, StapleClassesFlagsAndBinWindows) {
 // Saddle stitching: the inherited output-destination rule refuses staple 11 before this class's rules are
 // reached, so these are checked on the rules themselves.
 TEST_F(QT5200LKHelpers, SaddleStitchingRules) {
-  struct Case {
-    const char* rule;
-    std::vector<Item> items;
-    int result;
-  } cases[] = {
+  RunRuleAnswers(*h->object, {
       {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{320, 11}, {295, 1}, {7, 1}, {807, 2}, {262, 267}, {8, 9}}, 0},
       {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{320, 11}, {295, 1}, {7, 1}, {807, 3}, {262, 267}, {8, 9}}, 1},
       {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{320, 11}, {295, 2}, {7, 2}, {807, 3}, {262, 267}, {8, 9}}, 1},
@@ -313,13 +305,7 @@ TEST_F(QT5200LKHelpers, SaddleStitchingRules) {
       {"CSR_BOOKLETNUMtoMAXBOKLET", {}, 1},  // absent attributes read -1
       {"CSR_STAPLEPOSITIONtoDMPAPER_NONE", {}, 1},
       {"CSR_FOLDINGtoSTAPLE", {}, 1},
-  };
-  for (const Case& c : cases) {
-    CConstraintRule* rule = Rule(c.rule);
-    ASSERT_NE(rule, nullptr) << c.rule;
-    auto set = Set(c.items);
-    EXPECT_EQ(rule->Check(set.get()), c.result) << c.rule << " " << c.items.size();
-  }
+  });
 }
 
 TEST_F(QT5200LKHelpers, DeviceOptionsChangeAndRefuseNothing) {

@@ -120,19 +120,14 @@ TEST_F(QT5200LKRecords, DeviceRecordWrites) {
 }
 
 TEST_F(QT5200LKRecords, AfterASettingString) {
-  struct Case {
-    LONG orientation;
-    LONG direction;
-  } cases[] = {{1, 2}, {2, 1}, {kAbsent, 1}, {3, 1}};
-  for (const Case& c : cases) {
-    StartItems();
-    Given({{7, c.orientation}, {438, 0}, {450, 0}});
-    ASSERT_NE(Open(), nullptr);
-    ASSERT_EQ(qvPAPI_SetEX(h, "Copies:2"), 1);
-    EXPECT_EQ(Working(450), 1) << c.orientation;
-    EXPECT_EQ(Working(438), c.direction) << c.orientation;
-    Close();
-  }
+  RunSettings(
+      {
+          {"Copies:2", {{7, 1}, {438, 0}, {450, 0}}, 1, {{450, 1}, {438, 2}}},
+          {"Copies:2", {{7, 2}, {438, 0}, {450, 0}}, 1, {{450, 1}, {438, 1}}},
+          {"Copies:2", {{7, kAbsent}, {438, 0}, {450, 0}}, 1, {{450, 1}, {438, 1}}},
+          {"Copies:2", {{7, 3}, {438, 0}, {450, 0}}, 1, {{450, 1}, {438, 1}}},
+      },
+      kWorkingOnly);
 }
 
 }  // namespace

@@ -15,37 +15,13 @@ using QT5270LKRecords = QT5270LKTest;
 
 // A paper that passes the model's limits goes on to the frame's registration, seen by its trace caption.
 TEST_F(QT5270LKRecords, UserPaperLimits) {
-  struct Case {
-    bool newer;
-    int n;
-    LONG length, width;
-    int unit;
-    bool passes;
-  } cases[] = {
-      {false, 20, 4320, 2970, 1, true},  {false, 5, 4321, 2970, 1, false}, {false, 5, 980, 889, 1, true},
-      {false, 5, 979, 889, 1, false},    {false, 5, 2000, 2100, 1, false}, {false, 5, 1701, 1169, 2, true},
-      {false, 5, 1702, 1169, 2, false},  {false, 5, 386, 350, 2, true},    {false, 5, 385, 350, 3, false},
-      {false, 21, 2970, 2100, 1, true},  // the type detail is 1000 or more: any form number
-      {true, 0, 4320, 2970, 1, true},    {true, 0, 4321, 2970, 1, false},  {true, 0, 1702, 1169, 2, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.newer << " " << c.n << " " << c.length << "x" << c.width << " unit "
-                                    << c.unit);
-    StartItems();
-    SinkScope s;
-    ASSERT_NE(Open(kLogTrace), nullptr);
-    const int result = c.newer ? h->object->SetForm_HJVer6(c.length, c.width, "Paper", c.unit, 0)
-                               : h->object->SetForm(c.n, c.length, c.width, "Paper", c.unit);
-    const std::string frame = c.newer ? "CDrvQvBase::SetForm_HJVer6()" : "CDrvQvBase::SetForm()";
-    const auto lines = s.sink.Texts();
-    EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
-                          [&](const std::string& l) { return l.find(frame) != std::string::npos; }),
-              c.passes);
-    if (!c.passes) {
-      EXPECT_EQ(result, 0);
-    }
-    Close();
-  }
+  RunUserForms({
+      {20, 4320, 2970, 1, true},  {5, 4321, 2970, 1, false}, {5, 980, 889, 1, true},
+      {5, 979, 889, 1, false},    {5, 2000, 2100, 1, false}, {5, 1701, 1169, 2, true},
+      {5, 1702, 1169, 2, false},  {5, 386, 350, 2, true},    {5, 385, 350, 3, false},
+      {21, 2970, 2100, 1, true},  // the type detail is 1000 or more: any form number
+  });
+  RunUserFormsHJVer6({{4320, 2970, 1, true}, {4321, 2970, 1, false}, {1702, 1169, 2, false}});
 }
 
 TEST_F(QT5270LKRecords, DeviceOptionsBringTheSettingsInLine) {
@@ -175,19 +151,14 @@ TEST_F(QT5270LKRecords, DeviceRecordWrites) {
 }
 
 TEST_F(QT5270LKRecords, AfterASettingString) {
-  struct Case {
-    LONG orientation;
-    LONG direction;
-  } cases[] = {{1, 2}, {2, 1}, {kAbsent, 1}, {3, 1}};
-  for (const Case& c : cases) {
-    StartItems();
-    Given({{7, c.orientation}, {438, 0}, {450, 0}});
-    ASSERT_NE(Open(), nullptr);
-    ASSERT_EQ(qvPAPI_SetEX(h, "Copies:2"), 1);
-    EXPECT_EQ(Working(450), 1) << c.orientation;
-    EXPECT_EQ(Working(438), c.direction) << c.orientation;
-    Close();
-  }
+  RunSettings(
+      {
+          {"Copies:2", {{7, 1}, {438, 0}, {450, 0}}, 1, {{450, 1}, {438, 2}}},
+          {"Copies:2", {{7, 2}, {438, 0}, {450, 0}}, 1, {{450, 1}, {438, 1}}},
+          {"Copies:2", {{7, kAbsent}, {438, 0}, {450, 0}}, 1, {{450, 1}, {438, 1}}},
+          {"Copies:2", {{7, 3}, {438, 0}, {450, 0}}, 1, {{450, 1}, {438, 1}}},
+      },
+      kWorkingOnly);
 }
 
 TEST_F(QT5270LKRecords, JobOwner) {

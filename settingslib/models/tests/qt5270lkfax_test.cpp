@@ -277,25 +277,8 @@ TEST_F(QT5270LKFaxTest, DeviceRecordWrites) {
 }
 
 TEST_F(QT5270LKFaxTest, UserPaperLimits) {
-  struct Case {
-    int n;
-    LONG length, width;
-    int unit;
-    bool passes;
-  } cases[] = {
-      {20, 4320, 2970, 1, true}, {20, 4321, 2970, 1, false}, {5, 1701, 1169, 2, true}, {21, 2970, 2100, 1, false}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.n << " " << c.length << "x" << c.width);
-    StartItems();
-    SinkScope s;
-    ASSERT_NE(Open(kLogTrace), nullptr);
-    h->object->SetForm(c.n, c.length, c.width, "Paper", c.unit);
-    const auto lines = s.sink.Texts();
-    EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
-                          [](const std::string& l) { return l.find("CDrvQvBase::SetForm()") != std::string::npos; }),
-              c.passes);
-    Close();
-  }
+  RunUserForms(
+      {{20, 4320, 2970, 1, true}, {20, 4321, 2970, 1, false}, {5, 1701, 1169, 2, true}, {21, 2970, 2100, 1, false}});
 }
 
 }  // namespace

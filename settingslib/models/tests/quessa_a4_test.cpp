@@ -71,16 +71,11 @@ TEST_F(QuessaA4, Rules) {
 TEST_F(QuessaA4, MarginsUserFormsAndLists) {
   QuessaItems();
   ASSERT_NE(Open(), nullptr);
-  struct Margins {
-    const char* paper;
-    LONG margins[4];
-    int want;
-  } margins[] = {
+  RunMarginCases({
       {"A4", {0, 0, 0, 0}, 1},         {"Hagaki", {500, 500, 500, 500}, 0}, {"Hagaki", {499, 500, 500, 500}, 1},
       {"A4", {501, 0, 0, 0}, 0},       {"LongAx3", {0, 0, 0, 0}, 0},        {"User21", {0, 0, 0, 0}, 0},
       {"monarch", {0, 0, 0, 0}, 1},
-  };
-  for (const Margins& c : margins) EXPECT_EQ(h->object->GetPaperSizeByName(c.paper, c.margins), c.want) << c.paper;
+  });
   const auto converters = Names(h->object->converters);
   EXPECT_EQ(std::vector<std::string>(converters.end() - 13, converters.end() - 5),
             (std::vector<std::string>{"AC_PaperSize", "AC_OutPaperSize", "AC_PaperSource", "AC_FrontCoverBin",

@@ -318,20 +318,16 @@ TEST_F(RenvoltDevice, JobOwner) {
 
 // The form-size flags follow the custom paper size; a paper value without a row counts as another paper.
 TEST_F(RenvoltDevice, FormFlagsAfterASet) {
-  struct Case {
-    LONG paper, flags, want;
-  } cases[] = {
-      {256, 0x1, 0xD}, {256, 0x1000C, 0x1000C}, {9, 0xF, 0x3}, {77, 0xC, 0x0}, {65536 + 256, 0xC, 0x0},
-      {256, kAbsent, -1},
-  };
-  for (const Case& c : cases) {
-    RenvoltItems();
-    Given({{8, c.paper}, {6, c.flags}});
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(qvPAPI_SetEX(h, "Copies:2"), 1);
-    EXPECT_EQ(Working(6), c.want) << c.paper << " " << c.flags;
-    Close();
-  }
+  RunSettings(
+      {
+          {"Copies:2", {{8, 256}, {6, 0x1}}, 1, {{6, 0xD}}},
+          {"Copies:2", {{8, 256}, {6, 0x1000C}}, 1, {{6, 0x1000C}}},
+          {"Copies:2", {{8, 9}, {6, 0xF}}, 1, {{6, 0x3}}},
+          {"Copies:2", {{8, 77}, {6, 0xC}}, 1, {{6, 0x0}}},
+          {"Copies:2", {{8, 65536 + 256}, {6, 0xC}}, 1, {{6, 0x0}}},
+          {"Copies:2", {{8, 256}, {6, kAbsent}}, 1, {{6, -1}}},
+      },
+      kWorkingOnly);
 }
 
 // Margins against the named paper: every margin 0 to 500, leaving room across and along it.

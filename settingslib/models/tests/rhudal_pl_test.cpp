@@ -211,18 +211,10 @@ TEST_F(RhudalPL, StatusWordsAndMargins) {
   SetInt(805, 3);
   EXPECT_EQ(h->object->GetDeviceInfo(&d), 1);
   EXPECT_EQ(d.sManualTray, 1);
-  struct Margin {
-    const char* paper;
-    LONG left, top, right, bottom;
-    int result;
-  } margins[] = {
-      {"LongA", 500, 500, 500, 500, 1}, {"longa", 500, 500, 500, 500, 1}, {"LongC", 0, 0, 0, 0, 0},
-      {"LongB", 0, 500, 0, 500, 1},     {"A4", 500, 500, 500, 500, 1},    {"User3", 0, 0, 0, 0, 0},
-  };
-  for (const Margin& m : margins) {
-    const LONG r[4] = {m.left, m.top, m.right, m.bottom};
-    EXPECT_EQ(h->object->GetPaperSizeByName(m.paper, r), m.result) << m.paper;
-  }
+  RunMarginCases({
+      {"LongA", {500, 500, 500, 500}, 1}, {"longa", {500, 500, 500, 500}, 1}, {"LongC", {0, 0, 0, 0}, 0},
+      {"LongB", {0, 500, 0, 500}, 1},     {"A4", {500, 500, 500, 500}, 1},    {"User3", {0, 0, 0, 0}, 0},
+  });
   CQvDdmRhudalPL object(0, "Model", "D", kKindPrinter, 125, 1068, catalogue::kRhudalPLMinVersion, 46);
   PrintStatus s{};
   EXPECT_EQ(object.GetStatus(&s), 0);

@@ -182,24 +182,14 @@ TEST_F(SelmontDevice, DeviceRecordWritten) {
 
 // The form-size bits of the field mask follow the custom paper; the other bits stay.
 TEST_F(SelmontDevice, FieldMaskAfterASetting) {
-  struct Case {
-    const char* setting;
-    LONG mask, want;
-  } cases[] = {
-      {"PaperSize:UserSetting", 0x1, 0xD},
-      {"PaperSize:A4", 0xF, 0x3},
-      {"PaperSize:A4", 0x10000, 0x10000},
-      {"PaperSize:UserSetting", kAbsent, 0xC},  // unreadable flags start from 0
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.setting);
-    SelmontItems();
-    Given({{6, c.mask}});
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(qvPAPI_SetEX(h, c.setting), 1);
-    EXPECT_EQ(Working(6), c.want);
-    Close();
-  }
+  RunSettings(
+      {
+          {"PaperSize:UserSetting", {{6, 0x1}}, 1, {{6, 0xD}}},
+          {"PaperSize:A4", {{6, 0xF}}, 1, {{6, 0x3}}},
+          {"PaperSize:A4", {{6, 0x10000}}, 1, {{6, 0x10000}}},
+          {"PaperSize:UserSetting", {{6, kAbsent}}, 1, {{6, 0xC}}},  // unreadable flags start from 0
+      },
+      kWorkingOnly);
 }
 
 // A paper that passes the family's limits goes on to the frame's registration, seen by its trace caption.

@@ -250,17 +250,12 @@ TEST_F(Movrak, UserFormLimitsAndMargins) {
   });
   SelmontItems();
   ASSERT_NE(Open(), nullptr);
-  struct Margin {
-    const char* paper;
-    LONG margins[4];
-    int want;
-  } margins[] = {
+  RunMarginCases({
       {"a4", {0, 0, 0, 0}, 1},          {"A4", {500, 0, 500, 0}, 1},  {"Monarch", {500, 0, 484, 0}, 0},
       {"Monarch", {500, 0, 483, 0}, 1}, {"You4", {0, 0, 0, 0}, 1},    {"A6", {0, 0, 0, 0}, 0},
       {"LongBx3", {0, 0, 0, 0}, 0},     {"User3", {600, 0, 0, 0}, 0}, {"User3", {400, 0, 500, 0}, 1},
       {"User07", {0, 0, 0, 0}, 0},      {"UserSetting", {0, 0, 0, 0}, 0},
-  };
-  for (const Margin& m : margins) EXPECT_EQ(h->object->GetPaperSizeByName(m.paper, m.margins), m.want) << m.paper;
+  });
 }
 
 }  // namespace
