@@ -209,18 +209,14 @@ TEST_F(GrivoltPL2Converters, MarginsByPaperName) {
   ASSERT_TRUE(AddFormW(printer, 1, reinterpret_cast<LPBYTE>(&form)));
   ClosePrinter(printer);
   ASSERT_NE(Open(), nullptr);
-  struct Margins {
-    const char* paper;
-    LONG m[4];
-    int result;
-  };
-  for (const Margins& c : std::initializer_list<Margins>{{"OhhukuHagakiYoko", {500, 0, 500, 0}, 1},
-                                                         {"OhhukuHagakiYoko", {0, 500, 0, 501}, 0},
-                                                         {"User3", {499, 0, 500, 0}, 1},
-                                                         {"User3", {500, 0, 500, 0}, 0},
-                                                         {"User4", {0, 0, 0, 0}, 0},
-                                                         {"UserSetting", {0, 0, 0, 0}, 0}})
-    EXPECT_EQ(h->object->GetPaperSizeByName(c.paper, c.m), c.result) << c.paper;
+  RunMarginCases({
+      {"OhhukuHagakiYoko", {500, 0, 500, 0}, 1},
+      {"OhhukuHagakiYoko", {0, 500, 0, 501}, 0},
+      {"User3", {499, 0, 500, 0}, 1},
+      {"User3", {500, 0, 500, 0}, 0},
+      {"User4", {0, 0, 0, 0}, 0},
+      {"UserSetting", {0, 0, 0, 0}, 0},
+  });
 }
 
 }  // namespace

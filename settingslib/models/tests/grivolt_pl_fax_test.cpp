@@ -291,23 +291,14 @@ TEST_F(GrivoltFax, ARefusedDestinationRestoresItsEntry) {
 }
 
 TEST_F(GrivoltFax, NamesAndAdditionalInformationWithinTheirFields) {
-  struct Case {
-    std::string settings;
-    bool accepted;
-  } cases[] = {
-      {"FaxToName:" + std::string(40, 'n'), true},
-      {"FaxToName:" + std::string(41, 'n'), false},
-      {"FaxToAddInfo:" + std::string(80, 'a'), true},
-      {"FaxToAddInfo:" + std::string(81, 'a'), false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.settings.substr(0, 14));
-    GrivoltMonoPLFaxItems();
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), c.accepted ? 1 : 0);
-    EXPECT_EQ(Working(380), 0);
-    Close();
-  }
+  RunSettings(
+      {
+          {"FaxToName:" + std::string(40, 'n'), {}, 1, {{380, 0}}},
+          {"FaxToName:" + std::string(41, 'n'), {}, 0, {{380, 0}}},
+          {"FaxToAddInfo:" + std::string(80, 'a'), {}, 1, {{380, 0}}},
+          {"FaxToAddInfo:" + std::string(81, 'a'), {}, 0, {{380, 0}}},
+      },
+      kWorkingOnly);
   GrivoltMonoPLFaxItems();
   ASSERT_NE(Open(), nullptr);
   ASSERT_EQ(qvPAPI_SetEX(h, ("FaxToAddInfo:" + std::string(80, 'a')).c_str()), 1);

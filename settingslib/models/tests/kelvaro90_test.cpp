@@ -189,27 +189,21 @@ TEST_F(Kelvaro90, MixedSizeZFoldDirection) {
 TEST_F(Kelvaro90, ZFoldByTheSheetsOrientation) {
   const std::string kZ = "Folding:FoldingZ,OutPaper:A4";
   const std::string kStapled = ",Collate:Yes,OutBin:Finisher";
-  struct Case {
-    std::string finishing, layout;
-    std::string refusedBy;
-  } cases[] = {
-      {"Punch:Upper", "", "ZFOLDtoPUNCH"},
-      {"Punch:Bottom", "", ""},
-      {"Punch:Upper", ",DirectionOfZFolding:Right", ""},
-      {"Punch:Upper", ",Orientation:Land", "ZFOLDtoPUNCH"},
-      {"Punch:Upper", ",Orientation:Land,DirectionOfZFolding:Right", "ZFOLDtoPUNCH"},
-      {"Punch:Upper", ",Orientation:Land,Nup:2Up-Jun", "ZFOLDtoPUNCH"},
-      {"Punch:Bottom", ",Orientation:Land,Nup:2Up-Jun", ""},
-      {"Staple:UpperLeft" + kStapled, "", "ZFOLDtoSTAPLE"},
-      {"Staple:UpperLeft" + kStapled, ",DirectionOfZFolding:Right", ""},
-      {"Staple:UpperLeft" + kStapled, ",Orientation:Land,DirectionOfZFolding:Right", "ZFOLDtoSTAPLE"},
-      {"Staple:UpperLeft" + kStapled, ",Orientation:Land", ""},
-      {"Staple:LeftDouble" + kStapled, ",DirectionOfZFolding:Right", "ZFOLDtoSTAPLE"},
-      {"Staple:UpperRight" + kStapled, ",Orientation:Land", "ZFOLDtoSTAPLE"},
-  };
-  std::vector<RuleCase> rules;
-  for (const Case& c : cases) rules.push_back({kZ + "," + c.finishing + c.layout, kFolder, c.refusedBy});
-  RunRules(rules);
+  RunRules({
+      {kZ + ",Punch:Upper", kFolder, "ZFOLDtoPUNCH"},
+      {kZ + ",Punch:Bottom", kFolder, ""},
+      {kZ + ",Punch:Upper,DirectionOfZFolding:Right", kFolder, ""},
+      {kZ + ",Punch:Upper,Orientation:Land", kFolder, "ZFOLDtoPUNCH"},
+      {kZ + ",Punch:Upper,Orientation:Land,DirectionOfZFolding:Right", kFolder, "ZFOLDtoPUNCH"},
+      {kZ + ",Punch:Upper,Orientation:Land,Nup:2Up-Jun", kFolder, "ZFOLDtoPUNCH"},
+      {kZ + ",Punch:Bottom,Orientation:Land,Nup:2Up-Jun", kFolder, ""},
+      {kZ + ",Staple:UpperLeft" + kStapled, kFolder, "ZFOLDtoSTAPLE"},
+      {kZ + ",Staple:UpperLeft" + kStapled + ",DirectionOfZFolding:Right", kFolder, ""},
+      {kZ + ",Staple:UpperLeft" + kStapled + ",Orientation:Land,DirectionOfZFolding:Right", kFolder, "ZFOLDtoSTAPLE"},
+      {kZ + ",Staple:UpperLeft" + kStapled + ",Orientation:Land", kFolder, ""},
+      {kZ + ",Staple:LeftDouble" + kStapled + ",DirectionOfZFolding:Right", kFolder, "ZFOLDtoSTAPLE"},
+      {kZ + ",Staple:UpperRight" + kStapled + ",Orientation:Land", kFolder, "ZFOLDtoSTAPLE"},
+  });
 }
 
 // The portrait operation: upright at 1, 4 and 16 pages per sheet in portrait and at 2, 8 and 32 in landscape;

@@ -356,34 +356,19 @@ TEST_F(KelvaroConverters, ValidityWithoutASet) {
 // A paper that passes the family's check goes on to the frame's registration, seen by its trace caption;
 // one that fails answers 0 and never reaches it.
 TEST_F(KelvaroConverters, UserPaperLimits) {
-  struct Case {
-    int n;
-    LONG first, second;
-    int unit;
-    bool passes;
-  } cases[] = {
+  RunUserForms({
       {20, 4880, 3300, 1, true},  {1, 1480, 1000, 1, true},  {0, 2970, 2100, 1, false}, {21, 2970, 2100, 1, false},
       {5, 4881, 3300, 1, false},  {5, 4880, 999, 1, false},  {5, 1479, 1000, 1, false}, {5, 4880, 3301, 1, false},
       {5, 2000, 2001, 1, false},  {5, 2000, 2000, 1, true},  // square
       {1, 1920, 1300, 2, true},   {1, 580, 390, 2, true},    {1, 1921, 1300, 2, false}, {1, 1920, 389, 2, false},
       {1, 1920, 1300, 3, true},   // inch limits, then the frame's refusal of the unit
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.n << " " << c.first << "x" << c.second << " unit " << c.unit);
-    StartItems();
-    SinkScope s;
-    ASSERT_NE(Open(kLogTrace), nullptr);
-    const int result = h->object->SetForm(c.n, c.first, c.second, "Paper", c.unit);
-    const auto lines = s.sink.Texts();
-    const bool reached = std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
-      return l.find("CDrvQvBase::SetForm()") != std::string::npos;
-    });
-    EXPECT_EQ(reached, c.passes);
-    if (!c.passes || c.unit > 2) {
-      EXPECT_EQ(result, 0);
-    }
-    Close();
-  }
+  });
+  // The frame refuses the unit the limits let through.
+  StartItems();
+  SinkScope s;
+  ASSERT_NE(Open(kLogTrace), nullptr);
+  EXPECT_EQ(h->object->SetForm(1, 1920, 1300, "Paper", 3), 0);
+  Close();
 }
 
 TEST_F(KelvaroConverters, UninitialisedObjectRegistersNoPaper) {

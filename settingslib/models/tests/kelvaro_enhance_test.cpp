@@ -123,26 +123,13 @@ TEST_F(KelvaroEnhance, RulesOfTheSaddleUnitAndTheMultiSheetFold) {
 }
 
 TEST_F(KelvaroEnhance, SaddleUseReportedInThreeStates) {
-  struct Case {
-    std::vector<Item> given;
-    size_t offset;
-    SHORT want;
-  } cases[] = {
+  RunStatusFields({
       {{{4112, 1}, {496, 1}}, 338, 3},
       {{{4112, 2}}, 338, 1},
       {{{4112, 0}, {496, 1}}, 338, 2},
       {{{500, 1}}, 228, 1},
       {{{320, 11}}, 94, 15},  // the base's fields stay
-  };
-  for (const Case& c : cases) {
-    KelvaroItems();
-    Given(c.given);
-    PrintStatus s{};
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(qvPAPI_GetStatus(h, &s), 1);
-    EXPECT_EQ(Word(&s, c.offset), c.want) << "offset " << c.offset;
-    Close();
-  }
+  });
 }
 
 TEST_F(KelvaroEnhance, RomVersionAndBookletTrayOptions) {

@@ -35,32 +35,15 @@ class KelvaroGenerations : public ModelTest, public ::testing::WithParamInterfac
 };
 
 TEST_P(KelvaroGenerations, StatusAsTheSaddleUnitGeneration) {
-  struct Case {
-    std::vector<Item> given;
-    size_t offset;
-    SHORT want;
-  } cases[] = {
+  RunStatusFields({
       {{{4112, 1}, {496, 1}}, 338, 3}, {{{4112, 2}}, 338, 1}, {{{500, 1}}, 228, 1},
       {{{4097, 6}}, 352, 7},           {{{265, 11}}, 24, 8},  {{{265, 268}}, 24, 18},
       {{{407, 7}}, 258, 0},
-  };
-  for (const Case& c : cases) {
-    KelvaroLaterItems();
-    Given(c.given);
-    PrintStatus s{};
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(qvPAPI_GetStatus(h, &s), 1);
-    EXPECT_EQ(Word(&s, c.offset), c.want) << "offset " << c.offset;
-    Close();
-  }
+  });
 }
 
 TEST_P(KelvaroGenerations, DeviceRecordRead) {
-  struct Case {
-    std::vector<Item> given;
-    size_t offset;
-    SHORT want;
-  } cases[] = {
+  RunDeviceFields({
       {{{810, 0}, {769, 1}}, 294, 2},
       {{{810, 1}}, 294, 4},
       {{{810, 2}}, 294, 3},
@@ -68,15 +51,7 @@ TEST_P(KelvaroGenerations, DeviceRecordRead) {
       {{{1029, 2}}, 332, SHORT(GetParam().romVersion ? 2 : 0)},
       {{{793, 1}}, 404, 1},
       {{{1062, 12}}, 932, 12},
-  };
-  for (const Case& c : cases) {
-    KelvaroLaterItems();
-    Given(c.given);
-    DeviceInfo* d = qvPAPI_CreateDevice("Model", 0);
-    ASSERT_NE(d, nullptr);
-    EXPECT_EQ(Word(d, c.offset), c.want) << "offset " << c.offset;
-    qvPAPI_DestroyDevice(d);
-  }
+  });
 }
 
 TEST_P(KelvaroGenerations, DeviceRecordWritten) {
@@ -160,26 +135,11 @@ TEST_P(KelvaroGenerations, PasswordsReachNoTrace) {
 }
 
 TEST_P(KelvaroGenerations, UserFormsAndMarginsAsTheFamily) {
-  KelvaroLaterItems();
+  RunUserForms(
+      {{5, 4880, 3300, 1, true}, {5, 1480, 1000, 1, true}, {5, 4881, 3300, 1, false}, {5, 1480, 999, 1, false}});
+  StartItems();
   ASSERT_NE(Open(), nullptr);
-  struct Form {
-    LONG first, second;
-    bool passes;
-  } forms[] = {{4880, 3300, true}, {1480, 1000, true}, {4881, 3300, false}, {1480, 999, false}};
-  for (const Form& f : forms) {
-    SinkScope s;
-    ASSERT_NE(Open(kLogTrace), nullptr);
-    h->object->SetForm(5, f.first, f.second, "Paper", 1);
-    const auto lines = s.sink.Texts();
-    const bool reached = std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
-      return l.find("CDrvQvBase::SetForm()") != std::string::npos;
-    });
-    EXPECT_EQ(reached, f.passes) << f.first << "x" << f.second;
-  }
-  const LONG within[4] = {500, 0, 500, 0}, over[4] = {0, 0, 0, 501};
-  EXPECT_EQ(h->object->GetPaperSizeByName("A4", within), 1);
-  EXPECT_EQ(h->object->GetPaperSizeByName("A4", over), 0);
-  EXPECT_EQ(h->object->GetPaperSizeByName("Hagaki", within), 0);
+  RunMarginCases({{"A4", {500, 0, 500, 0}, 1}, {"A4", {0, 0, 0, 501}, 0}, {"Hagaki", {500, 0, 500, 0}, 0}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Printer, KelvaroGenerations,

@@ -207,28 +207,17 @@ TEST_F(KetrovMethods, UserFormIndexAndForms) {
 
 // After a settings string the field flags name the paper's edges for the custom size, else its form.
 TEST_F(KetrovMethods, FieldFlagsFollowTheCustomSize) {
-  struct Case {
-    LONG paper;
-    LONG flags;  // kAbsent: item 6 missing
-    LONG want;
-  } cases[] = {
-      {256, 0x10000, 0xC},
-      {9, 0xC, 0x10000},
-      {256, 0x10003, 0xF},
-      {77, 0, 0xC},  // a code the paper table lacks counts by its low 16 bits
-      {0x1004D, 0x10000, 0xC},
-      {0x1004C, 0xC, 0x10000},
-      {256, kAbsent, 0xC},  // unreadable flags start from 0
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.paper);
-    StartItems();
-    Given({{8, c.paper}, {6, c.flags}});
-    ASSERT_NE(Open(), nullptr);
-    ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
-    EXPECT_EQ(Working(6), c.want);
-    Close();
-  }
+  RunSettings(
+      {
+          {"Copies:1", {{8, 256}, {6, 0x10000}}, 1, {{6, 0xC}}},
+          {"Copies:1", {{8, 9}, {6, 0xC}}, 1, {{6, 0x10000}}},
+          {"Copies:1", {{8, 256}, {6, 0x10003}}, 1, {{6, 0xF}}},
+          {"Copies:1", {{8, 77}, {6, 0}}, 1, {{6, 0xC}}},  // a code the paper table lacks counts by its low 16 bits
+          {"Copies:1", {{8, 0x1004D}, {6, 0x10000}}, 1, {{6, 0xC}}},
+          {"Copies:1", {{8, 0x1004C}, {6, 0xC}}, 1, {{6, 0x10000}}},
+          {"Copies:1", {{8, 256}, {6, kAbsent}}, 1, {{6, 0xC}}},  // unreadable flags start from 0
+      },
+      kWorkingOnly);
 }
 
 // ---- the status record: driver items to the interface's codes; a pair with an item missing keeps the

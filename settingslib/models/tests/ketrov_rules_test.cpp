@@ -307,21 +307,13 @@ TEST_F(KetrovHelpers, CoverTraysPortraitAndPositions) {
 }
 
 TEST_F(KetrovHelpers, MarginsByPaperNameAndUserForms) {
-  struct Case {
-    const char* paper;
-    LONG left, top, right, bottom;
-    int result;
-  } cases[] = {
-      {"A4", 0, 0, 0, 0, 1},          {"A4", 500, 500, 500, 500, 1}, {"a4", 500, 500, 500, 500, 1},
-      {"A4", 501, 0, 0, 0, 0},        {"A4", 0, 0, 0, -1, 0},        {"A6", 500, 0, 500, 0, 1},
-      {"Monarch", 500, 0, 484, 0, 0}, {"LongB", 0, 500, 0, 500, 1}, {"JENVCHOU4", 450, 0, 449, 0, 1},
-      {"User3", 0, 0, 0, 0, 0},       {"User21", 0, 0, 0, 0, 0},    {"User0", 0, 0, 0, 0, 0},
-      {"Letter", 0, 0, 0, 0, 0},
-  };
-  for (const Case& c : cases) {
-    const LONG margins[4] = {c.left, c.top, c.right, c.bottom};
-    EXPECT_EQ(Ketrov()->GetPaperSizeByName(c.paper, margins), c.result) << c.paper << " " << c.left;
-  }
+  RunMarginCases({
+      {"A4", {0, 0, 0, 0}, 1},          {"A4", {500, 500, 500, 500}, 1}, {"a4", {500, 500, 500, 500}, 1},
+      {"A4", {501, 0, 0, 0}, 0},        {"A4", {0, 0, 0, -1}, 0},        {"A6", {500, 0, 500, 0}, 1},
+      {"Monarch", {500, 0, 484, 0}, 0}, {"LongB", {0, 500, 0, 500}, 1}, {"JENVCHOU4", {450, 0, 449, 0}, 1},
+      {"User3", {0, 0, 0, 0}, 0},       {"User21", {0, 0, 0, 0}, 0},    {"User0", {0, 0, 0, 0}, 0},
+      {"Letter", {0, 0, 0, 0}, 0},
+  });
   for (auto [code, index] : std::initializer_list<std::pair<LONG, int>>{{0, -1}, {10001, -1}, {1, 0}, {256, 0},
                                                                         {10000, 0}})
     EXPECT_EQ(Ketrov()->GetUserFormIndex(code), index) << code;

@@ -139,13 +139,8 @@ TEST_F(KetrovFaxTest, MarginsAndFormsByClass) {
       {"User3", {0, 0, 0, 0}, 0, 0},       {"Letter", {0, 0, 0, 0}, 0, 0}, {"JENVKAKU2", {0, 0, 0, 0}, 1, 0},
       {"You3", {0, 0, 0, 0}, 1, 0},        {"DL", {0, 0, 0, 0}, 1, 1},     {"13X19", {0, 0, 0, 0}, 0, 0},
   };
-  struct Form {
-    int n;
-    LONG length, width;
-    int unit;
-    bool passes;
-  } forms[] = {{20, 4830, 3200, 1, true}, {21, 4830, 3200, 1, false}, {1, 1902, 1260, 2, true},
-               {1, 1260, 1902, 2, false}};
+  const std::vector<UserFormCase> forms = {
+      {20, 4830, 3200, 1, true}, {21, 4830, 3200, 1, false}, {1, 1902, 1260, 2, true}, {1, 1260, 1902, 2, false}};
   for (int line : {0, 2}) {
     SCOPED_TRACE(KetrovFaxLines()[line].what);
     InstallModel(line, 0);
@@ -156,18 +151,7 @@ TEST_F(KetrovFaxTest, MarginsAndFormsByClass) {
       cases.push_back({r.paper, {r.margins[0], r.margins[1], r.margins[2], r.margins[3]}, line == 0 ? r.first : r.second});
     RunMarginCases(cases);
     Close();
-    for (const Form& f : forms) {
-      SCOPED_TRACE(testing::Message() << f.n << " " << f.length << "x" << f.width << " " << f.unit);
-      StartItems();
-      SinkScope s;
-      ASSERT_NE(Open(kLogTrace), nullptr);
-      h->object->SetForm(f.n, f.length, f.width, "Paper", f.unit);
-      const auto lines = s.sink.Texts();
-      EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
-                            [](const std::string& l) { return l.find("CDrvQvBase::SetForm()") != std::string::npos; }),
-                f.passes);
-      Close();
-    }
+    RunUserForms(forms);
   }
 }
 

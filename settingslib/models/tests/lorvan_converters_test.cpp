@@ -306,27 +306,19 @@ TEST_F(LorvanFaxBook, NamesFillTheNextDestinationAndTheBookIsCommitted) {
 }
 
 TEST_F(LorvanFaxBook, NameTextsAndLimits) {
-  struct Case {
-    std::string settings;
-    std::vector<Item> given;
-    int result;
-  } cases[] = {
-      {"FaxToName:" + std::string(32, 'x'), {}, 1},
-      {"FaxToName:" + std::string(33, 'x'), {}, 0},
-      {"FaxToName:a[b", {}, 0},
-      {"FaxToName:\x83[", {}, 1},  // the second byte of a double-byte character
-      {"FaxToName:Ito", {{797, 0}}, 0},
-      {"FaxToName:Ito", {{49157, 50}}, 0},
-      {"FaxToNumber:Ito<1/>", {{49157, 50}}, 0},
-      {"FaxToNumber:Ito<1/>", {{49157, 49}}, 1},
-      {"FaxToNumber:Ito<1/>", {{797, 0}}, 0},
-  };
-  for (const Case& c : cases) {
-    LorvanItems();
-    Given(c.given);
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), c.result) << c.settings;
-  }
+  RunSettings(
+      {
+          {"FaxToName:" + std::string(32, 'x'), {}, 1},
+          {"FaxToName:" + std::string(33, 'x'), {}, 0},
+          {"FaxToName:a[b", {}, 0},
+          {"FaxToName:\x83[", {}, 1},  // the second byte of a double-byte character
+          {"FaxToName:Ito", {{797, 0}}, 0},
+          {"FaxToName:Ito", {{49157, 50}}, 0},
+          {"FaxToNumber:Ito<1/>", {{49157, 50}}, 0},
+          {"FaxToNumber:Ito<1/>", {{49157, 49}}, 1},
+          {"FaxToNumber:Ito<1/>", {{797, 0}}, 0},
+      },
+      kWorkingOnly);
 }
 
 }  // namespace
