@@ -18,14 +18,6 @@ using value_tests::Decide;
 
 }  // namespace
 
-int OhpInsertSheetsWithCopies(CMemberLists&, CAttrSet& set, int* result) {
-  return Decide(result, GetAttrInt(&set, 12) > 1 && GetAttrInt(&set, 481) == 1 ? P : A);
-}
-
-int OhpInsertSheetsOff(CMemberLists&, CAttrSet& set, int* result) {
-  return GetAttrInt(&set, 481) == 0 ? Decide(result, A) : 0;
-}
-
 int OutPaperToPaperType(CMemberLists&, CAttrSet& set, int* result) {
   const LONG size = GetAttrInt(&set, 8);
   LONG out = GetAttrInt(&set, 262);
@@ -34,36 +26,6 @@ int OutPaperToPaperType(CMemberLists&, CAttrSet& set, int* result) {
   if (OneOf(out, {43, 82, 73, 28})) return Decide(result, OneOf(type, {1, 7, 2, 8}) ? A : P);
   if (type == 3 && words::IsUserSize(out)) return Decide(result, P);
   return Decide(result, A);
-}
-
-int StampNameEmpty(CMemberLists&, CAttrSet& set, int* result) {
-  return GetAttrStringLength(&set, 297) == 0 ? Decide(result, A) : 0;
-}
-
-int OhpInsertSheetsNeedOhp(CMemberLists&, CAttrSet& set, int* result) {
-  const bool inserts = GetAttrInt(&set, 481) == 1;
-  const LONG source = GetAttrInt(&set, 265);
-  if (GetAttrInt(&set, 4102) != 3 && inserts && source == words::kAutoTray) return Decide(result, P);
-  if (GetAttrInt(&set, 388) != 3 && inserts && source == words::kTray5) return Decide(result, P);
-  return Decide(result, A);
-}
-
-int InsertSheetsFromTheSourceTray(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG source = GetAttrInt(&set, 265);
-  const bool same = source != words::kAutoTray && GetAttrInt(&set, 389) == source;
-  return Decide(result, same && GetAttrInt(&set, 481) == 1 ? P : A);
-}
-
-int CoverTrayOtherThanOhpTray(DWORD coverTray, CAttrSet& set, int* result) {
-  return GetAttrInt(&set, 389) == GetAttrInt(&set, coverTray) ? 0 : Decide(result, A);
-}
-
-int FirstInsertPositionGiven(CMemberLists&, CAttrSet& set, int* result) {
-  return GetAttrInt(&set, 415) == 0 ? 0 : Decide(result, A);
-}
-
-int FormDirectoryAndNameGiven(CMemberLists&, CAttrSet& set, int* result) {
-  return GetAttrStringLength(&set, 337) == 0 || GetAttrStringLength(&set, 338) == 0 ? 0 : Decide(result, A);
 }
 
 int UserNameGiven(CMemberLists&, CAttrSet& set, int* result) {
@@ -131,24 +93,6 @@ int DEVAC_TrayModuleSelect::Convert(LONG, const char*, CAttrSet* set) {
   const Arg values[] = {lacks(265) ? Arg(words::kAutoTray) : keep,   ohpTrayLacking ? Arg(0) : keep,
                         ohpTrayLacking ? Arg(words::kAutoTray) : keep, lacks(407) ? Arg(words::kTray1) : keep,
                         lacks(408) ? Arg(words::kTray1) : keep,        lacks(409) ? Arg(words::kTray1) : keep};
-  WriteTargets(set, kTargets, values);
-  return 1;
-}
-
-int DEVAC_CONFIDENTIALUSERNAME::Convert(LONG, const char*, CAttrSet* set) {
-  if (!set || GetAttrTextLength(set, 1033) != 0) return 1;
-  const LONG type = GetAttrInt(set, 334);
-  if (type != 1 && type != 2) return 1;
-  static constexpr DWORD kTargets[] = {334};
-  const Arg values[] = {0};
-  WriteTargets(set, kTargets, values);
-  return 1;
-}
-
-int DEVAC_RestrictColorMode::Convert(LONG, const char*, CAttrSet* set) {
-  if (!set || GetAttrInt(set, 1106) != 1) return 1;
-  static constexpr DWORD kTargets[] = {270, 293};
-  const Arg values[] = {1, 2};
   WriteTargets(set, kTargets, values);
   return 1;
 }

@@ -28,10 +28,7 @@ using Model = CQvDdmCremlo;
 inline constexpr RuleSpec CSR_PRINTTYPEtoCOPIES = common::OwnedBy(selmont::CSR_PRINTTYPEtoCOPIES, kOwner);
 
 // 2. OHP insert sheets allow one copy only.
-int OhpInsertSheetsWithCopies(CMemberLists& owner, CAttrSet& set, int* result);
-inline constexpr RuleInput kOhpCopiesIn[] = {{481}, {12}};
-inline constexpr RuleSpec CSR_OHPINSERTSHEETtoCOPIES{"CSR_OHPINSERTSHEETtoCOPIES", kOwner, kOhpCopiesIn, {}, {}, 1,
-                                                     OhpInsertSheetsWithCopies};
+inline constexpr RuleSpec CSR_OHPINSERTSHEETtoCOPIES = common::OwnedBy(selmont::CSR_OHPINSERTSHEETtoCOPIES, kOwner);
 
 // 3. A1, A2 and 10X11 print only onto another output paper size.
 inline constexpr RuleSpec CSR_OUTPUTPAPERSIZEtoPAPERSIZE =
@@ -66,7 +63,7 @@ inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{"CSR_PAPERSOURCEtoPAPERSIZE
                                                      kTraySizeRows, 1, nullptr, {}, kTrayFitFlags};
 
 // 5. The same trays for OHP insert sheets, unless they are off.
-int OhpInsertSheetsOff(CMemberLists& owner, CAttrSet& set, int* result);
+using selmont::OhpInsertSheetsOff;
 inline constexpr RuleInput kOhpBinSizeIn[] = {{262}, {8}, {389}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoOHPINSERTSHEETBIN{"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", kOwner, kOhpBinSizeIn,
                                                            kTrayCols, kTraySizeRows, 1, OhpInsertSheetsOff, {},
@@ -128,13 +125,7 @@ inline constexpr RuleSpec CSR_DUPLEXtoPAGECOMPOSETYPE = common::OwnedBy(common::
 inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoFORM = common::OwnedBy(common::CSR_PAGECOMPOSETYPEtoFORM, kOwner);
 
 // 15. A poster carries no stamp; the row applies only while a stamp name is set.
-int StampNameEmpty(CMemberLists& owner, CAttrSet& set, int* result);
-inline constexpr RuleInput kComposeStampIn[] = {{321}, {297}};
-inline constexpr Arg kComposeStampRows[] = {
-    1, X, P,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoSTAMP{"CSR_PAGECOMPOSETYPEtoSTAMP", kOwner, kComposeStampIn, {},
-                                                     kComposeStampRows, 1, StampNameEmpty};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoSTAMP = common::OwnedBy(selmont::CSR_PAGECOMPOSETYPEtoSTAMP, kOwner);
 
 // 16. Paper types that print one-sided only, from Tray5 and by automatic selection.
 inline constexpr RuleInput kDuplexTypeIn[] = {{388}, {4102}, {265}, {16}};
@@ -238,10 +229,8 @@ inline constexpr RuleSpec CSR_MARGINSIDEtoPAGECOMPOSETYPE =
 // ---- OHP insert sheets, covers and interposer sheets
 
 // 25. With OHP insert sheets, automatic selection needs the APS type OHP and Tray5 the paper type OHP.
-int OhpInsertSheetsNeedOhp(CMemberLists& owner, CAttrSet& set, int* result);
-inline constexpr RuleInput kOhpTypeIn[] = {{265}, {388}, {4102}, {481}};
-inline constexpr RuleSpec CSR_PAPERTYPEtoOHPINSERTSHEET{"CSR_PAPERTYPEtoOHPINSERTSHEET", kOwner, kOhpTypeIn, {}, {}, 1,
-                                                        OhpInsertSheetsNeedOhp};
+inline constexpr RuleSpec CSR_PAPERTYPEtoOHPINSERTSHEET =
+    common::OwnedBy(selmont::CSR_PAPERTYPEtoOHPINSERTSHEET, kOwner);
 
 // 26. No OHP insert sheets while a small or envelope size is fed from Tray5.
 inline constexpr LONG kOhpSmallSizes[] = {7, 14, 31, 271, 272, 269, 20, 27, 37};
@@ -259,46 +248,25 @@ inline constexpr RuleSpec CSR_OHPINSERTSHEETBINtoPAPERTYPE =
 inline constexpr RuleSpec CSR_DUPLEXtoOHPINSERTSHEET = common::OwnedBy(selmont::CSR_DUPLEXtoOHPINSERTSHEET, kOwner);
 
 // 29. The insert sheets not from the tray that feeds the paper, unless that is Auto.
-int InsertSheetsFromTheSourceTray(CMemberLists& owner, CAttrSet& set, int* result);
-inline constexpr RuleInput kSourceOhpBinIn[] = {{265}, {389}, {481}};
-inline constexpr RuleSpec CSR_INPUTBINtoOHPINSERTSHEETBIN{"CSR_INPUTBINtoOHPINSERTSHEETBIN", kOwner, kSourceOhpBinIn,
-                                                          {}, {}, 1, InsertSheetsFromTheSourceTray};
+inline constexpr RuleSpec CSR_INPUTBINtoOHPINSERTSHEETBIN =
+    common::OwnedBy(selmont::CSR_INPUTBINtoOHPINSERTSHEETBIN, kOwner);
 
 // 30 to 32. A cover or interposer sheet not from the tray of the OHP insert sheets; the row applies only while
 // the two trays are equal.
-int CoverTrayOtherThanOhpTray(DWORD coverTray, CAttrSet& set, int* result);
-template <DWORD CoverTray>
-int CoverTrayDiffers(CMemberLists&, CAttrSet& set, int* result) {
-  return CoverTrayOtherThanOhpTray(CoverTray, set, result);
-}
-inline constexpr Arg kBothOnRows[] = {
-    1, 1, P,
-};
-inline constexpr RuleInput kFrontCoverOhpIn[] = {{404}, {481}};
-inline constexpr RuleSpec CSR_FRONTCOVERBINtoOHPINSERTSHEETBIN{"CSR_FRONTCOVERBINtoOHPINSERTSHEETBIN", kOwner,
-                                                               kFrontCoverOhpIn, {}, kBothOnRows, 1,
-                                                               CoverTrayDiffers<407>};
-inline constexpr RuleInput kBackCoverOhpIn[] = {{405}, {481}};
-inline constexpr RuleSpec CSR_BACKCOVERBINtoOHPINSERTSHEETBIN{"CSR_BACKCOVERBINtoOHPINSERTSHEETBIN", kOwner,
-                                                              kBackCoverOhpIn, {}, kBothOnRows, 1,
-                                                              CoverTrayDiffers<408>};
-inline constexpr RuleInput kInsertSheetOhpIn[] = {{406}, {481}};
-inline constexpr RuleSpec CSR_INSERTSHEETtoOHPINSERTSHEETBIN{"CSR_INSERTSHEETtoOHPINSERTSHEETBIN", kOwner,
-                                                             kInsertSheetOhpIn, {}, kBothOnRows, 1,
-                                                             CoverTrayDiffers<409>};
+inline constexpr RuleSpec CSR_FRONTCOVERBINtoOHPINSERTSHEETBIN =
+    common::OwnedBy(selmont::CSR_FRONTCOVERBINtoOHPINSERTSHEETBIN, kOwner);
+inline constexpr RuleSpec CSR_BACKCOVERBINtoOHPINSERTSHEETBIN =
+    common::OwnedBy(selmont::CSR_BACKCOVERBINtoOHPINSERTSHEETBIN, kOwner);
+inline constexpr RuleSpec CSR_INSERTSHEETtoOHPINSERTSHEETBIN =
+    common::OwnedBy(selmont::CSR_INSERTSHEETtoOHPINSERTSHEETBIN, kOwner);
 
 // 33. A partitioned booklet takes no front cover.
 inline constexpr RuleSpec CSR_COVERTYPEtoBOOKLETPARTITION =
     common::OwnedBy(selmont::CSR_COVERTYPEtoBOOKLETPARTITION, kOwner);
 
 // 34. Interposer sheets need a position; the row applies only while the first position is 0.
-int FirstInsertPositionGiven(CMemberLists& owner, CAttrSet& set, int* result);
-inline constexpr RuleInput kInsertPosIn[] = {{406}, {409}, {415}};
-inline constexpr Arg kInsertPosRows[] = {
-    1, X, X, P,
-};
-inline constexpr RuleSpec CSR_INSERTSHEETtoINSERTSHEETPOS{"CSR_INSERTSHEETtoINSERTSHEETPOS", kOwner, kInsertPosIn, {},
-                                                          kInsertPosRows, 1, FirstInsertPositionGiven};
+inline constexpr RuleSpec CSR_INSERTSHEETtoINSERTSHEETPOS =
+    common::OwnedBy(selmont::CSR_INSERTSHEETtoINSERTSHEETPOS, kOwner);
 
 // 35. A poster takes no cover and no interposer sheet.
 inline constexpr RuleSpec CSR_PAGECOMPOSEtoCOVERSHEET = common::OwnedBy(common::CSR_PAGECOMPOSEtoCOVERSHEET, kOwner);
@@ -309,13 +277,8 @@ inline constexpr RuleSpec CSR_PAGECOMPOSEtoCOVERSHEET = common::OwnedBy(common::
 inline constexpr RuleSpec CSR_COLORMODEtoICMMODE = common::OwnedBy(common::CSR_COLORMODEtoICMMODE, kOwner);
 
 // 37. Creating a form needs a directory and a name; the row applies only while one of them is empty.
-int FormDirectoryAndNameGiven(CMemberLists& owner, CAttrSet& set, int* result);
-inline constexpr RuleInput kFormNameIn[] = {{336}, {337}, {338}};
-inline constexpr Arg kFormNameRows[] = {
-    1, X, X, P,
-};
-inline constexpr RuleSpec CSR_FORMDIRECTORY_REGFORMNAME{"CSR_FORMDIRECTORY_REGFORMNAME", kOwner, kFormNameIn, {},
-                                                        kFormNameRows, 1, FormDirectoryAndNameGiven};
+inline constexpr RuleSpec CSR_FORMDIRECTORY_REGFORMNAME =
+    common::OwnedBy(selmont::CSR_FORMDIRECTORY_REGFORMNAME, kOwner);
 
 // 38. A sample print must be collated.
 inline constexpr RuleSpec CSR_PRINTTYPEtoCOLLATE = common::OwnedBy(selmont::CSR_PRINTTYPEtoCOLLATE, kOwner);
@@ -393,18 +356,9 @@ class DEVAC_TrayModuleSelect : public CAttrConverter {
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
 
-// Without a confidential user name: stored and sample printing become "No".
-class DEVAC_CONFIDENTIALUSERNAME : public CAttrConverter {
- public:
-  explicit DEVAC_CONFIDENTIALUSERNAME(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_CONFIDENTIALUSERNAME") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
-};
-
-// A colour-restricted device (1106 = 1) prints black and white with the colour adjustment "Offer".
-class DEVAC_RestrictColorMode : public CAttrConverter {
- public:
-  explicit DEVAC_RestrictColorMode(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_RestrictColorMode") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
-};
+// Without a confidential user name: stored and sample printing become "No". A colour-restricted device
+// (1106 = 1) prints black and white with the colour adjustment "Offer".
+using selmont::DEVAC_CONFIDENTIALUSERNAME;
+using selmont::DEVAC_RestrictColorMode;
 
 }  // namespace cremlo
