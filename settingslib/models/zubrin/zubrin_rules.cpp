@@ -44,15 +44,6 @@ int ApplicationTwo(CMemberLists& owner, CAttrSet&, int* result) {
 
 bool UserNamed(CMemberLists&, CAttrSet& set) { return GetAttrStringLength(&set, 1033) > 0; }
 
-int JobOwnerNameGiven(CMemberLists&, CAttrSet& set, int* result) {
-  *result = A;
-  if (GetAttrStringLength(&set, 1025) == 0 && GetAttrInt(&set, 1068) == 0 && GetAttrInt(&set, 1031) == 7)
-    *result = P;
-  else if (GetAttrStringLength(&set, 1054) == 0 && GetAttrInt(&set, 1069) == 0 && GetAttrInt(&set, 1082) == 7)
-    *result = P;
-  return 1;
-}
-
 bool MailAddressEmpty(CMemberLists&, CAttrSet& set) { return GetAttrStringLength(&set, 1051) == 0; }
 
 // ---- device options

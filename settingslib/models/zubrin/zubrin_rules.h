@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "settingslib/models/tembrol/tembrol_rules.h"
 #include "settingslib/models/zubrin/zubrin.h"
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
@@ -168,13 +169,7 @@ inline constexpr RuleSpec CSR_COLLATEtoSEPARATORSHEET{"CSR_COLLATEtoSEPARATORSHE
                                                       kCollateSeparatorRows};
 
 // 21. A partitioned booklet has no front cover.
-inline constexpr RuleInput kBookletFrontIn[] = {{321}, {446}, {404}};
-inline constexpr Arg kBookletFrontRows[] = {
-    2, 1, 1, P,
-    2, 2, 1, P,
-};
-inline constexpr RuleSpec CSR_BOOKLETtoFRONTCOVERSHEET{"CSR_BOOKLETtoFRONTCOVERSHEET", kOwner, kBookletFrontIn, {},
-                                                       kBookletFrontRows};
+inline constexpr RuleSpec CSR_BOOKLETtoFRONTCOVERSHEET = common::OwnedBy(tembrol::CSR_BOOKLETtoFRONTCOVERSHEET, kOwner);
 
 // 22. Insert sheets need a first insert position; the row applies only while that position is 0.
 bool FirstInsertPositionMissing(CMemberLists& owner, CAttrSet& set);
@@ -225,13 +220,8 @@ inline constexpr RuleSpec CSR_COLORMODEtoICMMODE = common::OwnedBy(common::CSR_C
 inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE = common::OwnedBy(common::CSR_RESOLUTIONtoPAPERSIZE, kOwner);
 
 // 29. Light-ink printing only without emphasis.
-inline constexpr RuleInput kEmphasisUsuzumiIn[] = {{8198}, {486}};
-inline constexpr Arg kEmphasisUsuzumiRows[] = {
-    0, 1, A,
-    X, 1, P,
-};
-inline constexpr RuleSpec CSR_UNIVERSALEMPHASISPRINTtoUSUZIMI{"CSR_UNIVERSALEMPHASISPRINTtoUSUZIMI", kOwner,
-                                                              kEmphasisUsuzumiIn, {}, kEmphasisUsuzumiRows};
+inline constexpr RuleSpec CSR_UNIVERSALEMPHASISPRINTtoUSUZIMI =
+    common::OwnedBy(tembrol::CSR_UNIVERSALEMPHASISPRINTtoUSUZIMI, kOwner);
 
 // 30. A stamp text only without emphasis; the rows apply only while a stamp text is set.
 inline constexpr RuleInput kEmphasisStampIn[] = {{8198}};
@@ -245,56 +235,20 @@ inline constexpr RuleSpec CSR_UNIVERSALEMPHASISPRINTtoSTAMP{"CSR_UNIVERSALEMPHAS
                                                             kEmphasisStampGroups};
 
 // 31. Header and footer entries only without emphasis.
-inline constexpr RuleInput kEmphasisHeaderIn[] = {{8198}, {464}, {465}, {466}, {467}, {468}, {469}};
-inline constexpr Arg kEmphasisHeaderRows[] = {
-    0, X, X, X, X, X, X, A,
-    X, 1, X, X, X, X, X, P,
-    X, X, 1, X, X, X, X, P,
-    X, X, X, 1, X, X, X, P,
-    X, X, X, X, 1, X, X, P,
-    X, X, X, X, X, 1, X, P,
-    X, X, X, X, X, X, 1, P,
-};
-inline constexpr RuleSpec CSR_UNIVERSALEMPHASISPRINTtoHEADERFOOTER{"CSR_UNIVERSALEMPHASISPRINTtoHEADERFOOTER", kOwner,
-                                                                   kEmphasisHeaderIn, {}, kEmphasisHeaderRows};
+inline constexpr RuleSpec CSR_UNIVERSALEMPHASISPRINTtoHEADERFOOTER =
+    common::OwnedBy(tembrol::CSR_UNIVERSALEMPHASISPRINTtoHEADERFOOTER, kOwner);
 
 // 32. A form cannot be created and overlaid at once.
-inline constexpr RuleInput kCreateFormOverlayIn[] = {{336}, {339}};
-inline constexpr Arg kCreateFormOverlayRows[] = {
-    1, 1, P,
-};
-inline constexpr RuleSpec CSR_CREATEFORM_FORMOVERLAY{"CSR_CREATEFORM_FORMOVERLAY", kOwner, kCreateFormOverlayIn, {},
-                                                     kCreateFormOverlayRows};
+inline constexpr RuleSpec CSR_CREATEFORM_FORMOVERLAY = common::OwnedBy(tembrol::CSR_CREATEFORM_FORMOVERLAY, kOwner);
 
 // 33. Forms are made and laid over only at one page per sheet.
-inline constexpr RuleInput kNupFormIn[] = {{295}, {336}, {339}};
-inline constexpr Arg kNupFormRows[] = {
-    2,  1, X, P,
-    4,  1, X, P,
-    8,  1, X, P,
-    9,  1, X, P,
-    16, 1, X, P,
-    32, 1, X, P,
-    2,  X, 1, P,
-    4,  X, 1, P,
-    8,  X, 1, P,
-    9,  X, 1, P,
-    16, X, 1, P,
-    32, X, 1, P,
-};
-inline constexpr RuleSpec CSR_NUPtoFORM{"CSR_NUPtoFORM", kOwner, kNupFormIn, {}, kNupFormRows};
+inline constexpr RuleSpec CSR_NUPtoFORM = common::OwnedBy(tembrol::CSR_NUPtoFORM, kOwner);
 
 // 34.
 inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoFORM = common::OwnedBy(common::CSR_PAGECOMPOSETYPEtoFORM, kOwner);
 
 // 35. Sample prints and mailbox prints need collation.
-inline constexpr RuleInput kPrintTypeCollateIn[] = {{334}, {18}};
-inline constexpr Arg kPrintTypeCollateRows[] = {
-    2, 0, P,
-    3, 0, P,
-};
-inline constexpr RuleSpec CSR_PRINTTYPEtoCOLLATE{"CSR_PRINTTYPEtoCOLLATE", kOwner, kPrintTypeCollateIn, {},
-                                                 kPrintTypeCollateRows};
+inline constexpr RuleSpec CSR_PRINTTYPEtoCOLLATE = common::OwnedBy(tembrol::CSR_PRINTTYPEtoCOLLATE, kOwner);
 
 // 36. A mailbox print with a set document name needs the name; the row applies only while it is empty.
 bool DocumentNameEmpty(CMemberLists& owner, CAttrSet& set);
@@ -323,12 +277,7 @@ inline constexpr RuleSpec CSR_PRINTTYPEtoUSERNAME{"CSR_PRINTTYPEtoUSERNAME", kOw
                                                   ApplicationTwo, kUserNameGroups};
 
 // 38. The barcode mode excludes the mailbox print.
-inline constexpr RuleInput kBarcodeMailboxIn[] = {{968}, {334}};
-inline constexpr Arg kBarcodeMailboxRows[] = {
-    1, 3, P,
-};
-inline constexpr RuleSpec CSR_BARCODEMODEtoSHINTENBOX{"CSR_BARCODEMODEtoSHINTENBOX", kOwner, kBarcodeMailboxIn, {},
-                                                      kBarcodeMailboxRows};
+inline constexpr RuleSpec CSR_BARCODEMODEtoSHINTENBOX = common::OwnedBy(tembrol::CSR_BARCODEMODEtoSHINTENBOX, kOwner);
 
 // ---- device options
 
@@ -354,10 +303,7 @@ class DEVAC_CONFIDENTIALUSERNAME : public CAttrConverter {
 };
 
 // A job owner given by name needs a name, on the administrator's and on the users' side.
-int JobOwnerNameGiven(CMemberLists& owner, CAttrSet& set, int* result);
-inline constexpr RuleInput kJobOwnerIn[] = {{1068}, {1031}, {1069}, {1082}};
-inline constexpr RuleSpec DEVCSR_JobOwnerName{"DEVCSR_JobOwnerName", kOwner, kJobOwnerIn, {}, {}, 1,
-                                              JobOwnerNameGiven};
+inline constexpr RuleSpec DEVCSR_JobOwnerName = common::OwnedBy(tembrol::DEVCSR_JobOwnerName, kOwner);
 
 // A mail notice needs a mail address; the row applies only while the address is empty.
 bool MailAddressEmpty(CMemberLists& owner, CAttrSet& set);
