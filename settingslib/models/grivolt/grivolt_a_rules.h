@@ -199,8 +199,7 @@ inline constexpr RuleSpec CSR_INPUTBINtoSTAPLE_SADDLE_STITCHING{
     "CSR_INPUTBINtoSTAPLE_SADDLE_STITCHING", kOwner, kBinSaddleIn, {}, kBinSaddleRows, A};
 
 // 62. On the saddle stapler a booklet has at most the device's number of sheets.
-inline constexpr RuleSpec CSR_BOOKLETNUMtoMAXBOKLET{"CSR_BOOKLETNUMtoMAXBOKLET", kOwner, {}, {}, {}, A,
-                                                    BookletSheetsWithinDevice};
+inline constexpr RuleSpec CSR_BOOKLETNUMtoMAXBOKLET = common::OwnedBy(grivolt::CSR_BOOKLETNUMtoMAXBOKLET, kOwner);
 
 // ---- rules IV: binding margin side, duplex, stapling, punching and collation
 
@@ -236,20 +235,8 @@ inline constexpr RuleSpec CSR_DUPLEXtoSTAPLEPOSITION{"CSR_DUPLEXtoSTAPLEPOSITION
                                                      kOrientationCols, kDuplexStapleRows, P};
 
 // 66. Staples on the binding side; the mixed-size staples need no binding margin.
-inline constexpr RuleInput kMarginStapleIn[] = {{267}, {320}};
-inline constexpr auto kMarginStapleRows = GeneratedRows<3, 27>([](auto line) {
-  line({0, X, A});
-  line({X, 0, A});
-  line({X, 11, A});
-  struct Edge {
-    LONG shortSide, longSide, staples[3];
-  };
-  for (const Edge& e : {Edge{4, 1, {2, 1, 8}}, Edge{5, 2, {4, 5, 6}}, Edge{6, 3, {2, 3, 4}}, Edge{8, 7, {8, 7, 6}}})
-    for (LONG m : {e.shortSide, e.longSide})
-      for (LONG s : e.staples) line({m, s, A});
-});
-inline constexpr RuleSpec CSR_MARGINSIDEtoSTAPLEPOSITION{"CSR_MARGINSIDEtoSTAPLEPOSITION", kOwner, kMarginStapleIn, {},
-                                                         kMarginStapleRows, P};
+inline constexpr RuleSpec CSR_MARGINSIDEtoSTAPLEPOSITION =
+    common::OwnedBy(grivolt::CSR_MARGINSIDEtoSTAPLEPOSITION, kOwner);
 
 // 67. The binding side by the sheet's orientation.
 inline constexpr RuleInput kMarginNupIn[] = {{267}, {295}, {7}};
@@ -264,19 +251,7 @@ inline constexpr RuleSpec CSR_MARGINSIDEtoNUP_ORIENTATION{"CSR_MARGINSIDEtoNUP_O
 
 // 68, 71. Mixed-size printing and print-position adjustment need no binding margin (columns on, off).
 inline constexpr Arg kOnOffCols[] = {1, 0};
-inline constexpr Arg kOffOnCols[] = {0, 1};
-inline constexpr RuleInput kMarginMixIn[] = {{267}, {498}};
-inline constexpr RuleInput kMarginPositionIn[] = {{267}, {4106}};
-inline constexpr auto kMarginOnlyOffRows = GeneratedRows<3, 9>([](auto line) {
-  line({0, A, A});
-  for (LONG m : {1, 2, 3, 7, 4, 5, 6, 8}) line({m, P, A});
-});
-inline constexpr auto kMarginOffOnlyRows = GeneratedRows<3, 9>([](auto line) {
-  line({0, A, A});
-  for (LONG m : {1, 2, 3, 7, 4, 5, 6, 8}) line({m, A, P});
-});
-inline constexpr RuleSpec CSR_MARGINSIDEtoMIXSIZEPRINT{"CSR_MARGINSIDEtoMIXSIZEPRINT", kOwner, kMarginMixIn,
-                                                       kOnOffCols, kMarginOnlyOffRows, P};
+inline constexpr RuleSpec CSR_MARGINSIDEtoMIXSIZEPRINT = common::OwnedBy(grivolt::CSR_MARGINSIDEtoMIXSIZEPRINT, kOwner);
 
 // 69. Punching on the edge that duplex binds along.
 inline constexpr RuleInput kDuplexPunchIn[] = {{341}, {295}, {16}, {7}};
@@ -310,27 +285,15 @@ inline constexpr auto kMarginPunchRows = GeneratedRows<3, 24>([](auto line) {
 inline constexpr RuleSpec CSR_MARGINSIDEtoPUNCHPOSITION{"CSR_MARGINSIDEtoPUNCHPOSITION", kOwner, kMarginPunchIn, {},
                                                         kMarginPunchRows, A};
 
-inline constexpr RuleSpec CSR_MARGINSIDEtoPRINTPOSITION{"CSR_MARGINSIDEtoPRINTPOSITION", kOwner, kMarginPositionIn,
-                                                        kOffOnCols, kMarginOffOnlyRows, P};
+inline constexpr RuleSpec CSR_MARGINSIDEtoPRINTPOSITION =
+    common::OwnedBy(grivolt::CSR_MARGINSIDEtoPRINTPOSITION, kOwner);
 
 // 72. Posters and booklets take no print-position adjustment.
-inline constexpr RuleInput kComposePositionIn[] = {{321}, {4106}};
-inline constexpr Arg kComposePositionRows[] = {
-    0, A, A,
-    1, A, P,
-    2, A, P,
-};
-inline constexpr RuleSpec CSR_MARGINSIDEtoPAGECOMPOSETYPE{"CSR_MARGINSIDEtoPAGECOMPOSETYPE", kOwner,
-                                                          kComposePositionIn, kOffOnCols, kComposePositionRows, P};
+inline constexpr RuleSpec CSR_MARGINSIDEtoPAGECOMPOSETYPE =
+    common::OwnedBy(grivolt::CSR_MARGINSIDEtoPAGECOMPOSETYPE, kOwner);
 
 // 73. Every staple position needs collation (columns collated, not collated).
-inline constexpr RuleInput kStapleCollateIn[] = {{320}, {18}};
-inline constexpr Arg kStapleCollateRows[] = {
-    0, A, A,
-    X, A, P,
-};
-inline constexpr RuleSpec CSR_STAPLEPOSITIONtoCOLLATE{"CSR_STAPLEPOSITIONtoCOLLATE", kOwner, kStapleCollateIn,
-                                                      kOnOffCols, kStapleCollateRows, P};
+inline constexpr RuleSpec CSR_STAPLEPOSITIONtoCOLLATE = common::OwnedBy(grivolt::CSR_STAPLEPOSITIONtoCOLLATE, kOwner);
 
 inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION{
     "CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION", kOwner, kStaplePositionIn, kOrientationCols, kStaplePositionRows,
@@ -340,16 +303,8 @@ inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION{
 
 // 75. A fixed staple position or saddle stitching needs an explicit output size, the mixed-size staples
 // "SameAsPaperSize".
-inline constexpr RuleInput kStapleOutIn[] = {{320}, {262}};
-inline constexpr auto kStapleOutRows = GeneratedRows<3, 24>([](auto line) {
-  for (LONG s : {0, 11, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) {
-    const bool mixed = s == 9 || s == 10;
-    line({s, kSameAsPaperSize, s == 0 || mixed ? A : P});
-    line({s, X, mixed ? P : A});
-  }
-});
-inline constexpr RuleSpec CSR_STAPLEPOSITIONtoDMPAPER_NONE{"CSR_STAPLEPOSITIONtoDMPAPER_NONE", kOwner, kStapleOutIn,
-                                                           {}, kStapleOutRows, A};
+inline constexpr RuleSpec CSR_STAPLEPOSITIONtoDMPAPER_NONE =
+    common::OwnedBy(grivolt::CSR_STAPLEPOSITIONtoDMPAPER_NONE, kOwner);
 
 // 76 to 78. With a cover or the insert sheets from the manual feed, its paper type (388) limits stapling,
 // saddle stitching and punching; otherwise the helper decides the rule.
@@ -419,14 +374,8 @@ inline constexpr RuleSpec CSR_PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION{
 
 // 82. Saddle stitching, and a saddle-stitched booklet, not from Tray3, Tray4 or Tray6 (columns Auto, Tray1,
 // Tray2, Tray3, Tray4, Tray5, Tray6).
-inline constexpr RuleInput kSaddleTrayIn[] = {{320}, {321}, {496}, {265}};
-inline constexpr Arg kSaddleTrayCols[] = {7, 1, 3, 2, 257, 4, 11};
-inline constexpr Arg kSaddleTrayRows[] = {
-    11, X, X, A, A, A, P, P, A, P,
-    0,  2, 1, A, A, A, P, P, A, P,
-};
-inline constexpr RuleSpec CSR_STAPLE_SADDLE_STITCHINGtoINPUTBIN{
-    "CSR_STAPLE_SADDLE_STITCHINGtoINPUTBIN", kOwner, kSaddleTrayIn, kSaddleTrayCols, kSaddleTrayRows, A};
+inline constexpr RuleSpec CSR_STAPLE_SADDLE_STITCHINGtoINPUTBIN =
+    common::OwnedBy(grivolt::CSR_STAPLE_SADDLE_STITCHINGtoINPUTBIN, kOwner);
 
 // 83 to 85. Nor the covers or the insert sheets from those trays.
 inline constexpr LONG kNoSaddleTrays[] = {2, 257, 11};
@@ -449,13 +398,7 @@ inline constexpr RuleSpec CSR_STAPLE_SADDLE_STITCHINGtoINSERTSHEETTRAY{
 
 // 86. Stapled output only to the finisher bin, saddle-stitched output only to the booklet tray.
 inline constexpr RuleInput kOutBinStapleIn[] = {{320}, {266}};
-inline constexpr auto kOutBinStapleRows = GeneratedRows<5, 12>([](auto line) {
-  line({0, A, A, A, A});
-  for (LONG s = 1; s <= 10; ++s) line({s, P, P, A, P});
-  line({11, P, P, P, A});
-});
-inline constexpr RuleSpec CSR_OUTBINtoSTAPLEPOSITION{"CSR_OUTBINtoSTAPLEPOSITION", kOwner, kOutBinStapleIn,
-                                                     kOutBinCols, kOutBinStapleRows, A};
+inline constexpr RuleSpec CSR_OUTBINtoSTAPLEPOSITION = common::OwnedBy(grivolt::CSR_OUTBINtoSTAPLEPOSITION, kOwner);
 
 // ---- rules VI: mixed-size stapling and punching, punch positions
 
@@ -489,21 +432,9 @@ inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH =
     common::OwnedBy(grivolt::CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH, kOwner);
 
 // 93, 94. Punching at an edge needs an explicit output size, mixed-size punching "SameAsPaperSize".
-inline constexpr RuleInput kPunchOutIn[] = {{341}, {262}};
-inline constexpr Arg kPunchOutRows[] = {
-    1, kSameAsPaperSize, P,
-    2, kSameAsPaperSize, P,
-    3, kSameAsPaperSize, P,
-    4, kSameAsPaperSize, P,
-};
-inline constexpr RuleSpec CSR_PUNCHPOSITIONtoOUTPAPER{"CSR_PUNCHPOSITIONtoOUTPAPER", kOwner, kPunchOutIn, {},
-                                                      kPunchOutRows, A};
-inline constexpr Arg kMixPunchOutRows[] = {
-    5, kSameAsPaperSize, A,
-    5, X,                P,
-};
-inline constexpr RuleSpec CSR_PUNCHPOSITION_PUNCH_MIXSIZEtoOUTPAPER{
-    "CSR_PUNCHPOSITION_PUNCH_MIXSIZEtoOUTPAPER", kOwner, kPunchOutIn, {}, kMixPunchOutRows, A};
+inline constexpr RuleSpec CSR_PUNCHPOSITIONtoOUTPAPER = common::OwnedBy(grivolt::CSR_PUNCHPOSITIONtoOUTPAPER, kOwner);
+inline constexpr RuleSpec CSR_PUNCHPOSITION_PUNCH_MIXSIZEtoOUTPAPER =
+    common::OwnedBy(grivolt::CSR_PUNCHPOSITION_PUNCH_MIXSIZEtoOUTPAPER, kOwner);
 
 // 95. Staples on the punched edge.
 inline constexpr RuleInput kPunchStapleIn[] = {{341}, {320}};
@@ -545,24 +476,21 @@ inline constexpr RuleSpec CSR_FOLDINGtoOUTBIN{"CSR_FOLDINGtoOUTBIN", kOwner, kFo
                                               A};
 
 // 98, 99. Folding with no staple and no punch.
-inline constexpr Arg kFolioCol[] = {4};
 inline constexpr RuleInput kFoldStapleIn[] = {{320}, {4097}};
 inline constexpr auto kFoldStapleRows = GeneratedRows<2, 11>([](auto line) {
   for (LONG s = 1; s <= 11; ++s) line({s, P});
 });
-inline constexpr RuleSpec CSR_FOLDINGtoSTAPLE{"CSR_FOLDINGtoSTAPLE", kOwner, kFoldStapleIn, kFolioCol,
-                                              kFoldStapleRows, A};
+inline constexpr RuleSpec CSR_FOLDINGtoSTAPLE = common::OwnedBy(grivolt::CSR_FOLDINGtoSTAPLE, kOwner);
 inline constexpr RuleInput kFoldPunchIn[] = {{341}, {4097}};
 inline constexpr auto kFoldPunchRows = GeneratedRows<2, 5>([](auto line) {
   for (LONG p = 1; p <= 5; ++p) line({p, P});
 });
-inline constexpr RuleSpec CSR_FOLDINGtoPUNCH{"CSR_FOLDINGtoPUNCH", kOwner, kFoldPunchIn, kFolioCol, kFoldPunchRows,
-                                             A};
+inline constexpr RuleSpec CSR_FOLDINGtoPUNCH = common::OwnedBy(grivolt::CSR_FOLDINGtoPUNCH, kOwner);
 
 // 100. Folding with no cover and no insert sheets.
 inline constexpr RuleInput kFoldCoverIn[] = {{4097}, {404}, {405}, {406}};
 using common::kFoldCoverRows;
-inline constexpr RuleSpec CSR_FOLDINGtoCOVER{"CSR_FOLDINGtoCOVER", kOwner, kFoldCoverIn, {}, kFoldCoverRows, A};
+inline constexpr RuleSpec CSR_FOLDINGtoCOVER = common::OwnedBy(grivolt::CSR_FOLDINGtoCOVER, kOwner);
 
 // 101. Folding needs page composition "None".
 inline constexpr RuleInput kComposeFoldIn[] = {{4097}, {321}};
@@ -636,25 +564,12 @@ inline constexpr RuleSpec CSR_INSERTSHEETTRAYtoSTAPLEPOSITION{"CSR_INSERTSHEETTR
 // ---- rules VIII: output selection, print types, hard disk, polish, offset and booklet tray
 
 // 106. The high-capacity stacker needs a finisher.
-inline constexpr RuleInput kFinisherStackerIn[] = {{807}, {444}};
-inline constexpr Arg kFinisherStackerRows[] = {
-    0, 1, P,
-};
-inline constexpr RuleSpec CSR_FINISHERtoOUTPUTSELECT{"CSR_FINISHERtoOUTPUTSELECT", kOwner, kFinisherStackerIn, {},
-                                                     kFinisherStackerRows, A};
+inline constexpr RuleSpec CSR_FINISHERtoOUTPUTSELECT = common::OwnedBy(grivolt::CSR_FINISHERtoOUTPUTSELECT, kOwner);
 
 // 107, 108. A sample print and a print to the box need collation.
-inline constexpr RuleInput kPrintTypeCollateIn[] = {{334}, {18}};
-inline constexpr Arg kSampleCollateRows[] = {
-    2, 0, P,
-};
-inline constexpr Arg kBoxCollateRows[] = {
-    3, 0, P,
-};
-inline constexpr RuleSpec CSR_PRINTTYPEtoCOLLATE{"CSR_PRINTTYPEtoCOLLATE", kOwner, kPrintTypeCollateIn, {},
-                                                 kSampleCollateRows, A};
-inline constexpr RuleSpec CSR_PRINTTYPEtoPRIVATECOLLATE{"CSR_PRINTTYPEtoPRIVATECOLLATE", kOwner, kPrintTypeCollateIn,
-                                                        {}, kBoxCollateRows, A};
+inline constexpr RuleSpec CSR_PRINTTYPEtoCOLLATE = common::OwnedBy(grivolt::CSR_PRINTTYPEtoCOLLATE, kOwner);
+inline constexpr RuleSpec CSR_PRINTTYPEtoPRIVATECOLLATE =
+    common::OwnedBy(grivolt::CSR_PRINTTYPEtoPRIVATECOLLATE, kOwner);
 
 // 109. Confidential and sample printing need a user name (1033), unless the application value is 2.
 int ApplicationTwo(CMemberLists& owner, CAttrSet& set, int* result);
@@ -674,15 +589,7 @@ inline constexpr RuleSpec CSR_PRINTTYPEtoUSERNAME{"CSR_PRINTTYPEtoUSERNAME", kOw
                                                   ApplicationTwo, kUserNameGroups};
 
 // 110. Every print type but "No" needs the hard disk (columns fitted, not fitted).
-inline constexpr RuleInput kHddIn[] = {{334}, {771}};
-inline constexpr Arg kHddRows[] = {
-    0, A, A,
-    1, A, P,
-    2, A, P,
-    3, A, P,
-    4, A, P,
-};
-inline constexpr RuleSpec CSR_HDD{"CSR_HDD", kOwner, kHddIn, kOnOffCols, kHddRows, P};
+inline constexpr RuleSpec CSR_HDD = common::OwnedBy(grivolt::CSR_HDD, kOwner);
 
 // 111. Print mode "Polish" needs the device options 799 and 803.
 inline constexpr RuleInput kPolishIn[] = {{271}, {799}, {803}};
@@ -694,21 +601,11 @@ inline constexpr Arg kPolishRows[] = {
 inline constexpr RuleSpec CSR_POLISH{"CSR_POLISH", kOwner, kPolishIn, {}, kPolishRows, A};
 
 // 112. Offset output needs an offset tray or a finisher (columns None, Job, Set).
-inline constexpr RuleInput kOffsetIn[] = {{770}, {807}, {331}};
-inline constexpr Arg kOffsetCols[] = {0, 1, 2};
-inline constexpr Arg kOffsetRows[] = {
-    0, 0, A, P, P,
-};
-inline constexpr RuleSpec CSR_OFFSETTRAYtoOFFSETOUT{"CSR_OFFSETTRAYtoOFFSETOUT", kOwner, kOffsetIn, kOffsetCols,
-                                                    kOffsetRows, A};
+inline constexpr RuleSpec CSR_OFFSETTRAYtoOFFSETOUT = common::OwnedBy(grivolt::CSR_OFFSETTRAYtoOFFSETOUT, kOwner);
 
 // 113. A saddle-stitched booklet goes to the booklet tray.
-inline constexpr RuleInput kBookletBinIn[] = {{321}, {496}, {266}};
-inline constexpr Arg kBookletBinRows[] = {
-    2, 1, P, P, P, A,
-};
-inline constexpr RuleSpec CSR_OUTBINtoUSE_SADDLESTAPLER{"CSR_OUTBINtoUSE_SADDLESTAPLER", kOwner, kBookletBinIn,
-                                                        kOutBinCols, kBookletBinRows, A};
+inline constexpr RuleSpec CSR_OUTBINtoUSE_SADDLESTAPLER =
+    common::OwnedBy(grivolt::CSR_OUTBINtoUSE_SADDLESTAPLER, kOwner);
 
 // ---- device-option converters: each corrects the settings the device cannot carry out, and answers 1
 
