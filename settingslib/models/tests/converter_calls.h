@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string_view>
+#include <vector>
 
 #include "settingslib/frame/printer_object.h"
 
@@ -23,6 +24,30 @@ inline bool AnyConverterTakes(CDrvQvBase& object, LONG keyword, const char* valu
   for (CAttrConverter* c : object.converters)
     if (c->Convert(keyword, value, nullptr)) return true;
   return false;
+}
+
+// A value for the named converter and its answer without an attribute set.
+struct ConverterCheck {
+  std::string_view member;
+  LONG keyword;
+  const char* value;
+  int valid;
+};
+inline void RunConverterChecks(CDrvQvBase& object, const std::vector<ConverterCheck>& checks) {
+  for (const ConverterCheck& c : checks)
+    EXPECT_EQ(ConvertWithoutSet(object, c.member, c.keyword, c.value), c.valid)
+        << c.member << " " << c.keyword << " " << c.value;
+}
+
+// A value and whether any converter takes it (valid 0 or 1).
+struct AnyConverterCheck {
+  LONG keyword;
+  const char* value;
+  int valid;
+};
+inline void RunAnyConverterChecks(CDrvQvBase& object, const std::vector<AnyConverterCheck>& checks) {
+  for (const AnyConverterCheck& c : checks)
+    EXPECT_EQ(AnyConverterTakes(object, c.keyword, c.value), c.valid != 0) << c.keyword << " " << c.value;
 }
 
 }  // namespace modeltest

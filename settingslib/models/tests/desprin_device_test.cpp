@@ -8,6 +8,7 @@
 #include "settingslib/catalogue/desprin_drivers.h"
 #include "settingslib/models/desprin/desprin.h"
 #include "settingslib/models/tests/desprin_items.h"
+#include "settingslib/models/tests/fax_destination_runner.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/rules/fax_destination.h"
 
@@ -17,7 +18,7 @@ using namespace modeltest;
 using catalogue::DesprinDriverName;
 using catalogue::DesprinFaxDriverName;
 
-class DesprinDevice : public ModelTest {
+class DesprinDevice : public FaxDestinationTest {
  protected:
   void SetUp() override { Use(false); }
   void Use(bool fax) {
@@ -207,44 +208,16 @@ TEST_F(DesprinDevice, FaxMembers) {
 // The fax destinations of the shared book: 50 records, boxes to 999, G4 only with the kit, no call without a set.
 TEST_F(DesprinDevice, FaxDestinations) {
   Use(true);
-  struct Case {
-    std::string settings;
-    std::vector<Item> given;
-    bool accepted;
-    FaxDestination want = {};
-  } cases[] = {
+  RunDestinationCases(std::vector<DestinationCase>{
       {"FaxToNumber:123[G3]", {}, true, {"123", "", "", 0, 0, 0, "", 0, 0, ""}},
       {"FaxToGAISEN:123<45/67>[G3,SHINTEN/999/0042]", {}, true, {"123", "45", "67", 0, 1, 999, "0042", 0, 0, ""}},
       {"FaxToNAISEN:5[G3,SHINTEN/1000]", {}, false},
       {"FaxToNumber:123[G4]", {}, false},
       {"FaxToNumber:123[G4]", {{784, 1}}, true, {"123", "", "", 2, 0, 0, "", 0, 0, ""}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.settings);
-    StartItems();
-    Given(c.given);
-    ASSERT_NE(Open(), nullptr);
-    ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
-    EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), c.accepted ? 1 : 0);
-    EXPECT_EQ(Working(380), c.accepted ? 1 : 0);
-    if (c.accepted) {
-      EXPECT_EQ(ReadFaxRecord(FaxBookRecord(0)), c.want);
-      // As stored.
-      EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 1);
-      EXPECT_EQ(ReadFaxRecord(StoredFaxRecord(0)), c.want);
-      EXPECT_EQ(Int(380), 1);
-    }
-    Close();
-  }
-  for (auto [count, accepted] : std::vector<std::pair<LONG, bool>>{{49, true}, {50, false}}) {
-    StartItems();
-    Given({{380, count}});
-    ASSERT_NE(Open(), nullptr);
-    ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
-    EXPECT_EQ(qvPAPI_SetEX(h, "FaxToNumber:1[G3]"), accepted ? 1 : 0) << count;
-    EXPECT_EQ(Working(380), 50) << count;
-    Close();
-  }
+      // The 50th record, and none past it.
+      {"FaxToNumber:1[G3]", {{380, 49}}, true},
+      {"FaxToNumber:1[G3]", {{380, 50}}, false},
+  });
   StartItems();
   ASSERT_NE(Open(), nullptr);
   for (CAttrConverter* conv : h->object->converters)

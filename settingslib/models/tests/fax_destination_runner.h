@@ -4,6 +4,8 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,6 +52,53 @@ struct FaxDestinationCase {
   std::vector<FaxDestination> records = {};
 };
 
+// The record a destination setting writes, for a case that names one; a case without it reads none.
+struct WrittenRecord {
+  WrittenRecord() = default;
+  WrittenRecord(FaxDestination r) : checked(true), record(std::move(r)) {}
+  WrittenRecord(std::string number, std::string subAddress, std::string subAddressPassword, SHORT mode,
+                SHORT sendMode, SHORT mailbox, std::string mailboxPassword, SHORT relayId, SHORT printAtRelay,
+                std::string broadcast, std::string name = {}, std::string addInfo = {})
+      : WrittenRecord(FaxDestination{std::move(number), std::move(subAddress), std::move(subAddressPassword), mode,
+                                     sendMode, mailbox, std::move(mailboxPassword), relayId, printAtRelay,
+                                     std::move(broadcast), std::move(name), std::move(addInfo)}) {}
+  bool checked = false;
+  FaxDestination record{};
+};
+
+// A destination setting on a fresh printer: the items given, whether it is taken, the record it writes and
+// that record's kind and line (each read where given), and the stored book and count to start from (given
+// when either is; else the start items' book).
+struct DestinationCase {
+  std::string settings;
+  std::vector<Item> given;
+  bool accepted;
+  WrittenRecord want = {};
+  std::optional<SHORT> kind = {}, line = {};
+  std::vector<BookRecord> book = {};
+  LONG count = 0;
+};
+// The same with a label first.
+struct NamedDestinationCase {
+  const char* what;
+  std::vector<Item> given;
+  std::string settings;
+  bool accepted;
+  WrittenRecord want = {};
+  std::optional<SHORT> kind = {}, line = {};
+  std::vector<BookRecord> book = {};
+  LONG count = 0;
+};
+// How destination cases run: the setting taken first (it loads the book), whether an accepted case is
+// committed and the stored record and count read, a step per row after the start book and before the given
+// items, and further checks per row of an accepted destination's record.
+struct DestinationRun {
+  std::string prior = "Copies:1";
+  bool stored = true;
+  std::function<void(size_t row)> prepare = {};
+  std::function<void(size_t row, const BYTE* record)> check = {};
+};
+
 class FaxDestinationTest : public ModelTest {
  protected:
   void RunFaxDestinations(const std::vector<FaxDestinationCase>& cases) {
@@ -70,6 +119,71 @@ class FaxDestinationTest : public ModelTest {
         const BYTE* r = FaxBookRecord(static_cast<int>(i));
         ASSERT_NE(r, nullptr) << i;
         EXPECT_EQ(ReadFaxRecord(r), c.records[i]) << i;
+      }
+      Close();
+    }
+  }
+
+  // Each case on a fresh printer. A refused setting leaves the record at the count (the last one for a full
+  // book) byte for byte and the count; a taken one raises the count by one and writes the record there, in
+  // the master book and, committed, as stored. A name or further information goes with the next destination
+  // and adds none.
+  template <class Case>
+  void RunDestinationCases(const std::vector<Case>& cases, const DestinationRun& run = {}) {
+    for (size_t row = 0; row < cases.size(); ++row) {
+      const Case& c = cases[row];
+      std::string label = "row " + std::to_string(row);
+      if constexpr (requires { c.what; }) label = c.what;
+      SCOPED_TRACE(label + ": " + c.settings.substr(0, 80));
+      StartItems();
+      const bool book = !c.book.empty() || c.count != 0;
+      if (book) GivenBook(c.book, c.count);
+      if (run.prepare) run.prepare(row);
+      Given(c.given);
+      ASSERT_NE(Open(), nullptr);
+      if (!run.prior.empty()) {
+        ASSERT_EQ(qvPAPI_SetEX(h, run.prior.c_str()), 1) << run.prior;
+      }
+      // The count the book starts from: the case's, or given as item 380, or none in use.
+      LONG start = book ? c.count : 0;
+      for (const Item& i : c.given)
+        if (i.id == 380) start = i.value;
+      const LONG count = Working(380);
+      EXPECT_EQ(count, start) << "count before";
+      int size = 0;
+      while (FaxBookRecord(size)) ++size;
+      const int at = std::clamp<int>(count, 0, std::max(size - 1, 0));
+      std::vector<BYTE> before;
+      if (const BYTE* r = FaxBookRecord(at)) before.assign(r, r + fax_record::kSize);
+      EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), c.accepted ? 1 : 0);
+      const bool adds = c.settings.rfind("FaxToName:", 0) != 0 && c.settings.rfind("FaxToAddInfo:", 0) != 0;
+      EXPECT_EQ(Working(380), c.accepted && adds ? count + 1 : count);
+      if (!c.accepted) {
+        const BYTE* r = FaxBookRecord(at);
+        if (!before.empty()) {
+          ASSERT_NE(r, nullptr);
+          EXPECT_EQ(std::vector<BYTE>(r, r + fax_record::kSize), before) << "record " << at;
+        }
+      } else if (adds) {
+        const auto expect = [&](const BYTE* r, const char* where) {
+          ASSERT_NE(r, nullptr) << where << " record " << count;
+          if (c.want.checked) {
+            EXPECT_EQ(ReadFaxRecord(r), c.want.record) << where;
+          }
+          if (c.kind) {
+            EXPECT_EQ(fax_record::GetShort(r, fax_record::kKind), *c.kind) << where << " kind";
+          }
+          if (c.line) {
+            EXPECT_EQ(fax_record::GetShort(r, fax_record::kLine), *c.line) << where << " line";
+          }
+          if (run.check) run.check(row, r);
+        };
+        expect(FaxBookRecord(count), "master");
+        if (run.stored) {
+          EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 1);
+          expect(StoredFaxRecord(count), "stored");
+          EXPECT_EQ(Int(380), count + 1) << "stored count";
+        }
       }
       Close();
     }

@@ -68,86 +68,63 @@ class GrivoltIIRecords : public ModelTest {
   }
 };
 
-// A field read back: the driver, the items given, the field's offset and its value.
-struct FieldCase {
-  int driver;
-  std::vector<Item> given;
-  size_t offset;
-  SHORT want;
-};
-
 TEST_F(GrivoltIIRecords, StatusFields) {
-  const FieldCase cases[] = {
-      {kII1147, {{963, 1}}, 1086, 1},
-      {kII1147, {{963, 0}}, 1086, 2},
-      {kII1147, {{4114, 12}}, 1090, 4},
-      {kII1147, {{4114, 24}}, 1090, 6},
-      {kII1147, {{4114, 7}}, 1090, 0},  // no row
-      {kII1147, {{967, 0}}, 1092, 2},
-      {kII1147, {{265, 7}}, 24, 1},
-      {kII1147, {{265, 2}}, 24, 4},
-      {kII1147, {{265, 284}}, 24, 20},
-      {kII1147, {{265, 5}}, 24, 0},
-      {kII1147, {{320, 2}, {326, 259}}, 320, 0},
-      {kII1147, {}, 190, 0},
-      {kII1147, {}, 198, 0},
-      {kII1147, {{447, 1}}, 350, 4},  // the base's fields below
-      {kIIFax, {{967, 1}}, 1092, 1},
-      {kIIFax, {{265, 262}}, 24, 5},
-      {kVup1150, {{963, 1}, {506, 1}}, 1086, 1},
-      {kVup1150, {{506, 1}}, 1050, 1},
+  const std::vector<OnDriver<RecordFieldCase>> cases = {
+      {kII1147, {{{963, 1}}, 1086, 1}},
+      {kII1147, {{{963, 0}}, 1086, 2}},
+      {kII1147, {{{4114, 12}}, 1090, 4}},
+      {kII1147, {{{4114, 24}}, 1090, 6}},
+      {kII1147, {{{4114, 7}}, 1090, 0}},  // no row
+      {kII1147, {{{967, 0}}, 1092, 2}},
+      {kII1147, {{{265, 7}}, 24, 1}},
+      {kII1147, {{{265, 2}}, 24, 4}},
+      {kII1147, {{{265, 284}}, 24, 20}},
+      {kII1147, {{{265, 5}}, 24, 0}},
+      {kII1147, {{{320, 2}, {326, 259}}, 320, 0}},
+      {kII1147, {{}, 190, 0}},
+      {kII1147, {{}, 198, 0}},
+      {kII1147, {{{447, 1}}, 350, 4}},  // the base's fields below
+      {kIIFax, {{{967, 1}}, 1092, 1}},
+      {kIIFax, {{{265, 262}}, 24, 5}},
+      {kVup1150, {{{963, 1}, {506, 1}}, 1086, 1}},
+      {kVup1150, {{{506, 1}}, 1050, 1}},
   };
-  for (const FieldCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << Drivers()[c.driver].what << " at " << c.offset);
-    Use(c.driver);
-    const PrintStatus s = Status(c.given);
-    EXPECT_EQ(Word(&s, c.offset), c.want);
-  }
+  RunOnDrivers(Drivers(), cases, [&](const std::vector<RecordFieldCase>& c) { RunStatusFields(c); });
 }
 
 TEST_F(GrivoltIIRecords, DeviceFieldsRead) {
   constexpr size_t kBins = offsetof(DeviceInfo, sOutBinCapsMailN);
-  const FieldCase cases[] = {
-      {kII1147, {{1107, 1}}, offsetof(DeviceInfo, sEnableJBA), 1},
-      {kII1147, {{772, 0}}, offsetof(DeviceInfo, sMailBoxSorter), 2},
-      {kII1147, {{1055, 0}}, offsetof(DeviceInfo, sCopyDefaultSource), 2},
-      {kII1147, {{1055, 2}}, offsetof(DeviceInfo, sCopyDefaultSource), 3},
-      {kII1147, {{1108, 2}}, offsetof(DeviceInfo, sDefaultJBAType), 3},
-      {kII1147, {{811, 12}}, offsetof(DeviceInfo, sMinLengthPassword), 12},
-      {kII1147, {{812, 0}}, offsetof(DeviceInfo, sCustomizeUserPrompt), 1},
-      {kII1147, {{816, 1}}, kBins + 6, 1},
-      {kII1147, {{822, 0}}, kBins + 18, 2},
-      {kII1147, {{1029, 3}}, offsetof(DeviceInfo, sRomVersion), 0},
-      {kII1147, {{807, 4}}, offsetof(DeviceInfo, sFinisherTray), 4},  // the base's
-      {kII1147, {}, offsetof(DeviceInfo, sSideTray), 0},
-      {kII1147, {}, offsetof(DeviceInfo, sStapleFinisher), 0},
+  const std::vector<OnDriver<RecordFieldCase>> cases = {
+      {kII1147, {{{1107, 1}}, offsetof(DeviceInfo, sEnableJBA), 1}},
+      {kII1147, {{{772, 0}}, offsetof(DeviceInfo, sMailBoxSorter), 2}},
+      {kII1147, {{{1055, 0}}, offsetof(DeviceInfo, sCopyDefaultSource), 2}},
+      {kII1147, {{{1055, 2}}, offsetof(DeviceInfo, sCopyDefaultSource), 3}},
+      {kII1147, {{{1108, 2}}, offsetof(DeviceInfo, sDefaultJBAType), 3}},
+      {kII1147, {{{811, 12}}, offsetof(DeviceInfo, sMinLengthPassword), 12}},
+      {kII1147, {{{812, 0}}, offsetof(DeviceInfo, sCustomizeUserPrompt), 1}},
+      {kII1147, {{{816, 1}}, kBins + 6, 1}},
+      {kII1147, {{{822, 0}}, kBins + 18, 2}},
+      {kII1147, {{{1029, 3}}, offsetof(DeviceInfo, sRomVersion), 0}},
+      {kII1147, {{{807, 4}}, offsetof(DeviceInfo, sFinisherTray), 4}},  // the base's
+      {kII1147, {{}, offsetof(DeviceInfo, sSideTray), 0}},
+      {kII1147, {{}, offsetof(DeviceInfo, sStapleFinisher), 0}},
       // A fax driver reports no job box, mail box, copy source, punch unit or half speed.
-      {kIIFax, {{1107, 1}}, offsetof(DeviceInfo, sEnableJBA), 0},
-      {kIIFax, {{772, 1}}, offsetof(DeviceInfo, sMailBoxSorter), 0},
-      {kIIFax, {{813, 1}}, kBins, 0},
-      {kIIFax, {{822, 1}}, kBins + 18, 0},
-      {kIIFax, {{1055, 1}}, offsetof(DeviceInfo, sCopyDefaultSource), 0},
-      {kIIFax, {{1058, 2}}, offsetof(DeviceInfo, sPanchHoleSetting), 0},
-      {kIIFax, {{799, 1}}, offsetof(DeviceInfo, sHalfSpeed), 0},
-      {kIIFax, {{1108, 2}}, offsetof(DeviceInfo, sDefaultJBAType), 3},
-      {kIIFax, {{1081, 1}}, offsetof(DeviceInfo, sFaxSendPopUp), 1},
+      {kIIFax, {{{1107, 1}}, offsetof(DeviceInfo, sEnableJBA), 0}},
+      {kIIFax, {{{772, 1}}, offsetof(DeviceInfo, sMailBoxSorter), 0}},
+      {kIIFax, {{{813, 1}}, kBins, 0}},
+      {kIIFax, {{{822, 1}}, kBins + 18, 0}},
+      {kIIFax, {{{1055, 1}}, offsetof(DeviceInfo, sCopyDefaultSource), 0}},
+      {kIIFax, {{{1058, 2}}, offsetof(DeviceInfo, sPanchHoleSetting), 0}},
+      {kIIFax, {{{799, 1}}, offsetof(DeviceInfo, sHalfSpeed), 0}},
+      {kIIFax, {{{1108, 2}}, offsetof(DeviceInfo, sDefaultJBAType), 3}},
+      {kIIFax, {{{1081, 1}}, offsetof(DeviceInfo, sFaxSendPopUp), 1}},
   };
-  for (const FieldCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << Drivers()[c.driver].what << " at " << c.offset);
-    Use(c.driver);
-    const std::vector<BYTE> d = Device(c.given);
-    ASSERT_FALSE(d.empty());
-    EXPECT_EQ(Word(d.data(), c.offset), c.want);
-  }
+  RunOnDrivers(Drivers(), cases, [&](const std::vector<RecordFieldCase>& c) { RunDeviceFields(c); });
 }
 
 // The option fields written through their tables; the memory by model id.
 TEST_F(GrivoltIIRecords, DeviceRecordWritten) {
-  struct Case {
-    int driver;
-    DeviceCase c;
-  };
-  const Case cases[] = {
+  const std::vector<OnDriver<DeviceCase>> cases = {
       {kVup1147, {"memory 3 has no row for the first models", [](DeviceInfo& d) { d.sMemorySelect = 3; }, 1,
                   {{803, 1}}}},
       {kVup1147, {"memory 9", [](DeviceInfo& d) { d.sMemorySelect = 9; }, 1, {{803, 3}}}},
@@ -188,11 +165,7 @@ TEST_F(GrivoltIIRecords, DeviceRecordWritten) {
                  },
                  1, {{1058, 2}, {807, 4}, {794, 1}, {793, 1}, {799, 1}}}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(Drivers()[c.driver].what);
-    Use(c.driver);
-    RunDeviceCases({c.c});
-  }
+  RunOnDrivers(Drivers(), cases, [&](const std::vector<DeviceCase>& c) { RunDeviceCases(c); });
 }
 
 // The finisher rule changes the caller's record: without the mail-box finisher it comes back with no finisher,

@@ -331,12 +331,7 @@ TEST_F(KelvaroConverters, RefusedColourAdjustments) {
 TEST_F(KelvaroConverters, ValidityWithoutASet) {
   KelvaroItems();
   ASSERT_NE(Open(), nullptr);
-  struct Case {
-    const char* member;
-    LONG keyword;
-    const char* value;
-    int valid;
-  } cases[] = {
+  RunConverterChecks(*h->object, {
       {"AC_SPL_SetDefault", 1134, "", 1},           {"AC_SPL_SetDefault", 1134, " ", 0},
       {"AC_PaperSize", 1041, "A4", 1},              {"AC_PaperSize", 1041, "B4", 0},
       {"AC_OutBin", 1001, "BookletTray", 0},        {"AC_PaperSource", 1000, "Tray7", 0},
@@ -348,9 +343,7 @@ TEST_F(KelvaroConverters, ValidityWithoutASet) {
       {"AC_InsertSheetPos", 1141, "", 1},           {"AC_InsertSheetPos", 1141, "2", 1},
       {"AC_InsertSheetPos", 1141, "1", 0},          {"AC_AdjustColorLow", 1085, "0", 0},
       {"AC_PaperSize", 1000, "A4", 0},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(ConvertWithoutSet(*h->object, c.member, c.keyword, c.value), c.valid) << c.member << " " << c.value;
+  });
 }
 
 // A paper that passes the family's check goes on to the frame's registration, seen by its trace caption;

@@ -197,33 +197,18 @@ TEST_F(MirvashOskeltTest, DeviceRecordWrites) {
 
 // The job owner through the HJ25 forms, by the account mode: 0 reads 1031 with 1025, others 1082 with 1054.
 TEST_F(MirvashOskeltTest, JobOwner) {
-  struct Case {
-    std::vector<Item> given;
-    int answer, mode;
-    const char* name;
-  } cases[] = {
-      {{{1067, 0}, {1031, 7}}, 1, 7, "admin"},
-      {{{1067, 0}, {1031, 0}}, 1, 1, ""},
-      {{{1067, 0}, {1031, 3}}, 0, -5, ""},
-      {{{1067, 1}, {1082, 7}, {1031, 0}}, 1, 7, "user"},
-  };
-  for (const Case& c : cases) {
-    StartItems();
-    Given(c.given);
-    GivenTexts({{1025, "admin"}, {1054, "user"}});
-    SinkScope s;
-    ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
-    int mode = -5;
-    char name[33] = "x";
-    EXPECT_EQ(h->object->GetJobOwner(&mode, name), c.answer);
-    EXPECT_EQ(mode, c.mode);
-    EXPECT_STREQ(name, c.name);
-    const auto lines = s.sink.Texts();
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
-      return l.find("CQvDdmMirvashOskelt::GetJobOwner()") != std::string::npos;
-    }));
-    Close();
-  }
+  RunJobOwners(
+      {
+          {{{1067, 0}, {1031, 7}}, {}, 1, 7, "admin"},
+          {{{1067, 0}, {1031, 0}}, {}, 1, 1, ""},
+          {{{1067, 0}, {1031, 3}}, {}, 0, -5, ""},
+          {{{1067, 1}, {1082, 7}, {1031, 0}}, {}, 1, 7, "user"},
+      },
+      {.onObject = true,
+       .mode = -5,
+       .name = "x",
+       .texts = {{1025, "admin"}, {1054, "user"}},
+       .traced = "CQvDdmMirvashOskelt::GetJobOwner()"});
 }
 
 // Its six rules trace under its own class, the 26 it keeps under the Mirvash class.

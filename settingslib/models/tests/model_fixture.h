@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -35,6 +36,7 @@ DeviceInfo* qvPAPI_CreateDevice(const char*, DWORD);
 int qvPAPI_SetDefaultDevice(DeviceInfo*);
 int qvPAPI_DestroyDevice(DeviceInfo*);
 int qvPAPI_SetFormEX2(const char*, DWORD, LONG, LONG, const char*, LONG, LONG);
+int qvPAPI_GetJobOwner(const char*, int*, char*, DWORD);
 }
 
 namespace modeltest {
@@ -310,6 +312,65 @@ struct DeviceCase {
   std::vector<Item> given = {};
 };
 
+// A driver of a table with a driver column: its label, name and version, and the items it starts from.
+struct DriverRow {
+  const char* what;
+  std::string name;
+  const char* version;
+  void (*items)() = nullptr;
+};
+// A case of any runner, run on the driver of that index.
+template <class Case>
+struct OnDriver {
+  int driver;
+  Case c;
+};
+// A row with one answer per driver, in the order of the drivers.
+template <class Row, class Answer>
+struct ByDriver {
+  Row c;
+  std::vector<Answer> answers;
+};
+// The cases of one driver: `put(row, answer)` makes each row with that driver's answer a runner's case.
+template <class Row, class Answer, class Put>
+auto CasesFor(const std::vector<ByDriver<Row, Answer>>& rows, size_t driver, Put put) {
+  std::vector<std::decay_t<std::invoke_result_t<Put&, const Row&, const Answer&>>> out;
+  for (const ByDriver<Row, Answer>& row : rows) {
+    EXPECT_LT(driver, row.answers.size()) << "answers of a row";
+    if (driver < row.answers.size()) out.push_back(put(row.c, row.answers[driver]));
+  }
+  return out;
+}
+
+// A job-owner case: the items and texts given on top of the start items, the answer, and the mode and name
+// the call leaves.
+struct JobOwnerCase {
+  std::vector<Item> given;
+  std::vector<TextItem> texts;
+  int result;
+  int mode;
+  std::string name;
+};
+// How the job owner is asked: through the open object or the exported call, from which mode and name, on
+// which items given ahead of each case's, and a trace line holding `traced` that must be seen.
+struct JobOwnerCall {
+  bool onObject = false;
+  int mode = -1;
+  const char* name = "";
+  std::vector<Item> given = {};
+  std::vector<TextItem> texts = {};
+  std::string traced = {};
+};
+
+// A rule's answer on the working set of a fresh printer from the start items, `given` and `texts`.
+struct WorkingRuleCase {
+  std::string rule;
+  std::vector<Item> given;
+  int answer;
+  const char* what = "";
+  std::vector<TextItem> texts = {};
+};
+
 // One printer "Model" of the given driver name and version, served by the memory items; Open opens `printer`.
 // `startItems` sets the family's items at values every rule allows; each case of the runners starts there.
 class ModelTest : public ::testing::Test {
@@ -560,6 +621,92 @@ class ModelTest : public ::testing::Test {
         EXPECT_EQ(CMemoryItems::items.size(), before.size());
         for (const auto& [id, item] : before) EXPECT_EQ(CMemoryItems::items[id].bytes, item.bytes) << id;
       }
+      Close();
+    }
+  }
+
+  // Each case on the driver of its index (`driver`), installed afresh, through `run`: a runner above taking
+  // the case (an OnDriver's `c`, else the whole row) alone or in a list of one.
+  template <class Rows, class Cases, class Run>
+  void RunOnDrivers(const Rows& drivers, const Cases& cases, Run run) {
+    for (const auto& c : cases) {
+      ASSERT_LT(static_cast<size_t>(c.driver), std::size(drivers)) << "driver index";
+      const auto& d = drivers[static_cast<size_t>(c.driver)];
+      SCOPED_TRACE(d.what);
+      Install(d.name, d.version, d.items);
+      if constexpr (requires { c.c; })
+        RunOn(run, c.c);
+      else
+        RunOn(run, c);
+    }
+  }
+  // Every row on each driver in turn, with that driver's answer.
+  template <class Row, class Answer, class Rows, class Put, class Run>
+  void RunByDriver(const Rows& drivers, const std::vector<ByDriver<Row, Answer>>& rows, Put put, Run run) {
+    for (size_t i = 0; i < std::size(drivers); ++i) {
+      const auto& d = drivers[i];
+      SCOPED_TRACE(d.what);
+      Install(d.name, d.version, d.items);
+      for (const auto& c : CasesFor(rows, i, put)) RunOn(run, c);
+    }
+  }
+  template <class Run, class Case>
+  void RunOn(Run& run, const Case& c) {
+    if constexpr (std::is_invocable_v<Run&, const std::vector<Case>&>)
+      run(std::vector<Case>{c});
+    else
+      run(c);
+  }
+
+  // Each case from the start items, the call's items and the case's: the answer, the mode and the name.
+  void RunJobOwners(const std::vector<JobOwnerCase>& cases, const JobOwnerCall& call = {}) {
+    for (const JobOwnerCase& c : cases) {
+      SCOPED_TRACE(c.name + " " + std::to_string(c.result) + " mode " + std::to_string(c.mode));
+      StartItems();
+      Given(call.given);
+      GivenTexts(call.texts);
+      Given(c.given);
+      GivenTexts(c.texts);
+      const DWORD flags = call.traced.empty() ? 0 : kLogTrace | kLogVerbose;
+      SinkScope s;
+      int mode = call.mode;
+      char name[33] = {};
+      std::strncpy(name, call.name, sizeof name - 1);
+      if (call.onObject) {
+        ASSERT_NE(Open(flags), nullptr);
+        EXPECT_EQ(h->object->GetJobOwner(&mode, name), c.result);
+      } else {
+        EXPECT_EQ(qvPAPI_GetJobOwner(printer.c_str(), &mode, name, flags), c.result);
+      }
+      EXPECT_EQ(mode, c.mode);
+      EXPECT_EQ(std::string(name), c.name);
+      if (!call.traced.empty()) {
+        const auto lines = s.sink.Texts();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [&](const std::string& l) { return l.find(call.traced) != std::string::npos; }))
+            << call.traced;
+      }
+      Close();
+    }
+  }
+
+  // Each case on a fresh printer: the named rule (a constraint or device-option rule) over the working set.
+  void RunWorkingRuleAnswers(const std::vector<WorkingRuleCase>& cases) {
+    for (const WorkingRuleCase& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.rule << " " << c.what << " (case " << (&c - cases.data()) << ")");
+      StartItems();
+      Given(c.given);
+      GivenTexts(c.texts);
+      ASSERT_NE(Open(), nullptr);
+      ASSERT_EQ(h->object->CreatePDInfo(), 1);
+      CConstraintRule* rule = nullptr;
+      for (CConstraintRule* r : h->object->rules)
+        if (r->name() == c.rule) rule = r;
+      if (!rule)
+        for (CConstraintRule* r : h->object->deviceRules)
+          if (r->name() == c.rule) rule = r;
+      ASSERT_NE(rule, nullptr);
+      EXPECT_EQ(rule->Check(&h->object->workingSet()), c.answer);
       Close();
     }
   }

@@ -210,11 +210,7 @@ TEST_F(OrbaldiClassicConverters, Output) {
 TEST_F(OrbaldiClassicConverters, ValidityWithoutASet) {
   OrbaldiClassicItems();
   ASSERT_NE(Open(), nullptr);
-  struct Case {
-    LONG keyword;
-    const char* value;
-    int result;
-  } cases[] = {
+  RunAnyConverterChecks(*h->object, {
       {1001, "MainTray", 1}, {1001, "Finisher", 0},  {1168, "NotSpecified", 1}, {1168, "FaceUpTray", 0},
       {1041, "A4", 1},       {1041, "B4", 0},        {1006, "UpperLeft", 1},    {1006, "LeftDouble", 1},
       {1006, "SaddleStich", 0}, {1042, "None", 1},   {1042, "Left", 0},         {1141, "9999", 1},
@@ -222,10 +218,7 @@ TEST_F(OrbaldiClassicConverters, ValidityWithoutASet) {
       {1169, "PunchHole4", 0}, {1000, "Tray6", 0},   {1000, "Tray5", 1},        {1182, "Thin", 0},
       {1076, "Auto", 0},     {1076, "BlackAndWhite", 1}, {1165, "No", 1},       {1165, "Yes", 0},
       {1172, "FoldingNone", 1}, {1172, "FoldingFolio", 0}, {1074, "SuperThick3", 1},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(AnyConverterTakes(*h->object, c.keyword, c.value), c.result != 0) << c.keyword << " " << c.value;
-  }
+  });
 }
 
 // Trays ("Tray6" with the sixth tray), paper types and the cover settings.

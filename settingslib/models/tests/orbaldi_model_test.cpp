@@ -7,6 +7,7 @@
 #include "settingslib/catalogue/orbaldi_drivers.h"
 #include "settingslib/models/orbaldi/orbaldi.h"
 #include "settingslib/models/tests/orbaldi_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -125,18 +126,11 @@ void Fill(CAttrSet& set, const std::vector<Item>& items) {
 
 TEST_F(OrbaldiModel, SheetOrientationByPagesPerSheet) {
   CQvDdmOrbaldiPL_uKRW model(0, "P", "D", 100, 1003, 1275, catalogue::kOrbaldiMinVersion, 46);
-  struct Case {
-    LONG orientation, pages;
-    int want;  // 7 for "left as it was"
-  } cases[] = {{2, 2, 1}, {1, 2, 0}, {1, 9, 1}, {2, 9, 0}, {2, 32, 1}, {kAbsent, 1, 0},
-               {1, 3, 7}, {1, kAbsent, 7}};
-  for (const Case& c : cases) {
-    CAttrSet set(true);
-    Fill(set, {{7, c.orientation}, {295, c.pages}});
-    int flag = 7;
-    EXPECT_EQ(model.LO_CSR_IS_PAPER_IN_PORTRAIT(&set, Scratch(model), &flag, 0, 0), 1);
-    EXPECT_EQ(flag, c.want) << c.orientation << " " << c.pages;
-  }
+  // 7 for "left as it was".
+  RunPortraitFlags({{2, 2, 1}, {1, 2, 0}, {1, 9, 1}, {2, 9, 0}, {2, 32, 1}, {kAbsent, 1, 0}, {1, 3, 7}, {1, kAbsent, 7}},
+                   [&](CAttrSet* set, int* flag) {
+                     return model.LO_CSR_IS_PAPER_IN_PORTRAIT(set, Scratch(model), flag, 0, 0);
+                   });
 }
 
 TEST_F(OrbaldiModel, StapleAndPunchMasksByPrintedSize) {

@@ -12,6 +12,7 @@
 #include "settingslib/catalogue/pilvost_drivers.h"
 #include "settingslib/models/pilvost/pilvost.h"
 #include "settingslib/models/tests/pilvost_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -124,18 +125,8 @@ TEST_F(PilvostTest, PortraitOperationLeavesOtherPageCounts) {
   ASSERT_NE(Open(), nullptr);
   auto* model = ObjectAs<CQvDdmPilvost4FAX>();
   ASSERT_NE(model, nullptr);
-  struct Case {
-    LONG orientation, pages;
-    int want;
-  } cases[] = {{1, 1, 1}, {1, 16, 1}, {1, 32, 0}, {2, 4, 0}, {2, 8, 1}, {1, 9, 7}, {2, 3, 7}, {kAbsent, 2, 1}};
-  for (const Case& c : cases) {
-    CAttrSet set(true);
-    if (c.orientation != kAbsent) set.Add({7, new CAttrIntValue(c.orientation)});
-    set.Add({295, new CAttrIntValue(c.pages)});
-    int flag = 7;
-    EXPECT_EQ(model->LO_CSR_IS_PAPER_IN_PORTRAIT(&set, nullptr, &flag, 0, 0), 1);
-    EXPECT_EQ(flag, c.want) << c.orientation << " " << c.pages;
-  }
+  RunPortraitFlags({{1, 1, 1}, {1, 16, 1}, {1, 32, 0}, {2, 4, 0}, {2, 8, 1}, {1, 9, 7}, {2, 3, 7}, {kAbsent, 2, 1}},
+                   [&](CAttrSet* set, int* flag) { return model->LO_CSR_IS_PAPER_IN_PORTRAIT(set, nullptr, flag, 0, 0); });
 }
 
 TEST_F(PilvostTest, MarginsAndUserForms) {

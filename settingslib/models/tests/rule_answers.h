@@ -2,6 +2,7 @@
 // items, for rules that an earlier rule of the list always answers first in the setting flow.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -41,6 +42,39 @@ inline void RunRuleAnswers(CDrvQvBase& object, const std::vector<RuleAnswerCase>
     }
     EXPECT_EQ(rule->Check(&set), c.answer) << c.rule << items;
   }
+}
+
+// A hook's flag over a set of only the given integer items (kAbsent leaves one out).
+struct HookFlagCase {
+  std::vector<Item> items;
+  int want;
+};
+// The call runs the hook over the set into the flag, which starts at `preset`; it must answer `answer`.
+inline void RunHookFlags(const std::vector<HookFlagCase>& cases, const std::function<int(CAttrSet*, int*)>& call,
+                         int preset = 7, int answer = 1) {
+  for (const HookFlagCase& c : cases) {
+    CAttrSet set(true);
+    std::string items;
+    for (const Item& i : c.items) {
+      items += " " + std::to_string(i.id) + "=" + std::to_string(i.value);
+      if (i.value != kAbsent) set.Add(i.id, std::make_unique<CAttrIntValue>(i.value));
+    }
+    int flag = preset;
+    EXPECT_EQ(call(&set, &flag), answer) << items;
+    EXPECT_EQ(flag, c.want) << items;
+  }
+}
+
+// The portrait flag by orientation (item 7) and pages per sheet (item 295); 7 where the hook leaves it.
+struct PortraitCase {
+  LONG orientation, pages;
+  int want;
+};
+inline void RunPortraitFlags(const std::vector<PortraitCase>& cases,
+                             const std::function<int(CAttrSet*, int*)>& call) {
+  std::vector<HookFlagCase> flags;
+  for (const PortraitCase& c : cases) flags.push_back({{{7, c.orientation}, {295, c.pages}}, c.want});
+  RunHookFlags(flags, call);
 }
 
 }  // namespace modeltest

@@ -364,11 +364,7 @@ TEST_F(VantoroRules, PaperTypesByOutput) {
 // cover or interposer sheet never comes with booklet finishing, the finishing bins refuse the unstapled paper
 // types), and answers on absent or unusual items, each on the working set of a fresh printer.
 TEST_F(VantoroRules, AnswersOnTheWorkingSet) {
-  struct Case {
-    const char* rule;
-    std::vector<Item> given;
-    int want;
-  } cases[] = {
+  RunWorkingRuleAnswers({
       {"CSR_FOLDINGtoSTAPLE", {{326, 259}, {4097, 4}}, 0},
       {"CSR_FOLDINGtoSTAPLE", {{326, 259}, {4097, 0}}, 1},
       {"CSR_STAPLE_SADDLE_STITCHINGtoBACKCOVERTRAY", {{4097, 5}, {405, 1}, {408, 257}}, 0},
@@ -398,20 +394,7 @@ TEST_F(VantoroRules, AnswersOnTheWorkingSet) {
       {"CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE", {{497, kAbsent}, {267, 4}, {4098, 1}}, 1},
       {"CSR_FOLDINGtoINPUTBIN", {{4097, kAbsent}, {265, 2}}, 0},
       {"CSR_FOLDINGtoOUTBIN", {{4097, kAbsent}, {497, 1}, {266, 23}}, 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.rule);
-    StartItems();
-    Given(c.given);
-    ASSERT_NE(Open(), nullptr);
-    ASSERT_EQ(h->object->CreatePDInfo(), 1);
-    CConstraintRule* rule = nullptr;
-    for (CConstraintRule* r : h->object->rules)
-      if (r->name() == c.rule) rule = r;
-    ASSERT_NE(rule, nullptr);
-    EXPECT_EQ(rule->Check(&h->object->masterSet()), c.want);
-    Close();
-  }
+  });
 }
 
 }  // namespace

@@ -34,23 +34,18 @@ void SetWord(DeviceInfo& d, size_t offset, SHORT value) { std::memcpy(reinterpre
 
 // A driver of each fax class at its least version.
 enum FaxClass { kZubrin, kKetrov, kOrbaldi2 };
-struct FaxDriver {
-  const char* what;
-  std::string name;
-  const char* version;
-};
-std::vector<FaxDriver> FaxDrivers() {
-  return {{"CQvDdmZubrinFAX", catalogue::ZubrinFaxDriverName(), "2.8.0.7"},
-          {"CQvDdmKetrovFAX", catalogue::KetrovFaxDriverName(1), "2.7.0.9"},
-          {"CQvDdmOrbaldi2FAX", catalogue::Orbaldi2FaxDriverName(0), "2.7.0.2"}};
+std::vector<DriverRow> FaxDrivers() {
+  return {{"CQvDdmZubrinFAX", catalogue::ZubrinFaxDriverName(), "2.8.0.7", VantoroFaxItems},
+          {"CQvDdmKetrovFAX", catalogue::KetrovFaxDriverName(1), "2.7.0.9", VantoroFaxItems},
+          {"CQvDdmOrbaldi2FAX", catalogue::Orbaldi2FaxDriverName(0), "2.7.0.2", VantoroFaxItems}};
 }
 
 class ZubrinFaxTest : public ModelTest {
  protected:
   void SetUp() override { InstallClass(kZubrin); }
   void InstallClass(int c) {
-    const FaxDriver d = FaxDrivers()[c];
-    Install(d.name, d.version, VantoroFaxItems);
+    const DriverRow d = FaxDrivers()[c];
+    Install(d.name, d.version, d.items);
   }
   CAttrConverter* ConverterNamed(const std::string& name) {
     for (CAttrConverter* c : h->object->converters)
@@ -97,46 +92,45 @@ TEST_F(ZubrinFaxTest, PaperAndPrintWordsByClass) {
     std::string settings;
     std::vector<Item> given;
     DWORD target;
-    LONG values[3];  // CQvDdmZubrinFAX, CQvDdmKetrovFAX, CQvDdmOrbaldi2FAX
-  } rows[] = {
-      {"PaperSize:a1", {}, 8, {270, 270, 270}},
-      {"PaperSize:10X11", {}, 8, {45, 45, 45}},
-      {"PaperSize:A6", {}, 8, {kRefused, 70, 70}},
-      {"PaperSize:5X7", {}, 8, {kRefused, 279, 279}},
-      {"PaperSize:B4", {{804, 0}}, 8, {12, kRefused, kRefused}},
-      {"PaperSize:B6", {{804, 1}}, 8, {kRefused, 88, 88}},
-      {"PaperSize:COM10", {{804, 1}}, 8, {20, kRefused, kRefused}},
-      {"PaperSize:COM10", {{804, kAbsent}}, 8, {20, kRefused, kRefused}},
-      {"PaperSize:Monarch", {{804, 2}}, 8, {37, 37, 37}},
-      {"PaperSize:Hagaki", {{804, 3}}, 8, {43, kRefused, kRefused}},
-      {"PaperSize:JENVKAKU2", {{804, 1}}, 8, {kRefused, 71, 71}},
-      {"PaperSize:You3", {{804, 1}}, 8, {kRefused, 271, 271}},
-      {"PaperSize:16KAI", {{804, 2}, {806, 0}}, 8, {kRefused, 258, 258}},
-      {"PaperSize:User20", {}, 8, {301, 301, 301}},
-      {"PaperSize:SameAsPaperSize", {}, 8, {kRefused, kRefused, kRefused}},
-      {"PaperSize:A4", {{8, kAbsent}}, 8, {kRefused, kRefused, kRefused}},
-      {"OutPaper:SameAsPaperSize", {{262, 9}}, 262, {267, 267, 267}},
-      {"OutPaper:A3", {}, 262, {kRefused, 8, 8}},
-      {"OutPaper:C5", {}, 262, {28, 28, 28}},
-      {"OutPaper:DL", {{804, 1}}, 262, {27, kRefused, kRefused}},
-      {"OutPaper:B4", {{804, 1}}, 262, {kRefused, 12, 12}},
-      {"OutPaper:10X11", {}, 262, {kRefused, kRefused, kRefused}},
-      {"OutPaper:User6", {}, 262, {287, 287, 287}},
-      {"CustomPaperSizeS:900", {}, 10, {kRefused, 900, 900}},
-      {"CustomPaperSizeS:2000", {}, 555, {kRefused, 2000, 2000}},
-      {"CustomPaperSizeL:1270", {}, 9, {kRefused, 1270, 1270}},
-      {"ClipCoordinate:yes", {}, 8235, {1, 1, kRefused}},
-      {"ClipCoordinate:No", {{8235, 1}}, 8235, {0, 0, kRefused}},
   };
-  for (int c : {kZubrin, kKetrov, kOrbaldi2}) {
-    SCOPED_TRACE(FaxDrivers()[c].what);
-    InstallClass(c);
-    std::vector<SettingCase> cases;
-    for (const Row& r : rows)
-      cases.push_back(r.values[c] == kRefused ? SettingCase{r.settings, r.given, 0}
-                                              : SettingCase{r.settings, r.given, 1, {{r.target, r.values[c]}}});
-    RunSettings(cases, kWorkingOnly);
-  }
+  // The values of CQvDdmZubrinFAX, CQvDdmKetrovFAX and CQvDdmOrbaldi2FAX.
+  const std::vector<ByDriver<Row, LONG>> rows = {
+      {{"PaperSize:a1", {}, 8}, {270, 270, 270}},
+      {{"PaperSize:10X11", {}, 8}, {45, 45, 45}},
+      {{"PaperSize:A6", {}, 8}, {kRefused, 70, 70}},
+      {{"PaperSize:5X7", {}, 8}, {kRefused, 279, 279}},
+      {{"PaperSize:B4", {{804, 0}}, 8}, {12, kRefused, kRefused}},
+      {{"PaperSize:B6", {{804, 1}}, 8}, {kRefused, 88, 88}},
+      {{"PaperSize:COM10", {{804, 1}}, 8}, {20, kRefused, kRefused}},
+      {{"PaperSize:COM10", {{804, kAbsent}}, 8}, {20, kRefused, kRefused}},
+      {{"PaperSize:Monarch", {{804, 2}}, 8}, {37, 37, 37}},
+      {{"PaperSize:Hagaki", {{804, 3}}, 8}, {43, kRefused, kRefused}},
+      {{"PaperSize:JENVKAKU2", {{804, 1}}, 8}, {kRefused, 71, 71}},
+      {{"PaperSize:You3", {{804, 1}}, 8}, {kRefused, 271, 271}},
+      {{"PaperSize:16KAI", {{804, 2}, {806, 0}}, 8}, {kRefused, 258, 258}},
+      {{"PaperSize:User20", {}, 8}, {301, 301, 301}},
+      {{"PaperSize:SameAsPaperSize", {}, 8}, {kRefused, kRefused, kRefused}},
+      {{"PaperSize:A4", {{8, kAbsent}}, 8}, {kRefused, kRefused, kRefused}},
+      {{"OutPaper:SameAsPaperSize", {{262, 9}}, 262}, {267, 267, 267}},
+      {{"OutPaper:A3", {}, 262}, {kRefused, 8, 8}},
+      {{"OutPaper:C5", {}, 262}, {28, 28, 28}},
+      {{"OutPaper:DL", {{804, 1}}, 262}, {27, kRefused, kRefused}},
+      {{"OutPaper:B4", {{804, 1}}, 262}, {kRefused, 12, 12}},
+      {{"OutPaper:10X11", {}, 262}, {kRefused, kRefused, kRefused}},
+      {{"OutPaper:User6", {}, 262}, {287, 287, 287}},
+      {{"CustomPaperSizeS:900", {}, 10}, {kRefused, 900, 900}},
+      {{"CustomPaperSizeS:2000", {}, 555}, {kRefused, 2000, 2000}},
+      {{"CustomPaperSizeL:1270", {}, 9}, {kRefused, 1270, 1270}},
+      {{"ClipCoordinate:yes", {}, 8235}, {1, 1, kRefused}},
+      {{"ClipCoordinate:No", {{8235, 1}}, 8235}, {0, 0, kRefused}},
+  };
+  RunByDriver(
+      FaxDrivers(), rows,
+      [](const Row& r, LONG value) {
+        return value == kRefused ? SettingCase{r.settings, r.given, 0}
+                                 : SettingCase{r.settings, r.given, 1, {{r.target, value}}};
+      },
+      [&](const std::vector<SettingCase>& cases) { RunSettings(cases, kWorkingOnly); });
 }
 
 // Without a set every listed word is known, whatever the group; the custom sizes take nothing.
