@@ -299,12 +299,7 @@ TEST_F(GrivoltAConverters, ImageQuality) {
 TEST_F(GrivoltAConverters, ValidityWithoutASet) {
   GrivoltAItems();
   ASSERT_NE(Open(), nullptr);
-  struct Case {
-    const char* member;
-    LONG keyword;
-    const char* value;
-    int valid;
-  } cases[] = {
+  RunConverterChecks(*h->object, {
       {"AC_SPL_SetDefault", 1134, "", 1},            {"AC_PaperSize", 1041, "A4", 1},
       {"AC_PaperSize", 1041, "B4", 0},               {"AC_OutBin", 1001, "SideJun", 0},
       {"AC_PaperSource", 1000, "Tray6", 0},          {"AC_OffsetCatch", 1055, "Job", 0},
@@ -314,9 +309,7 @@ TEST_F(GrivoltAConverters, ValidityWithoutASet) {
       {"AC_OutputSelection", 1168, "FaceUpTray", 0}, {"AC_InsertSheetPos", 1141, "", 1},
       {"AC_InsertSheetPos", 1141, "9999", 1},        {"AC_InsertSheetPos", 1141, "1", 0},
       {"AC_GuaranteePrintDocProp", 1163, "Yes", 1},  {"AC_PaperSize", 1000, "A4", 0},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(ConvertWithoutSet(*h->object, c.member, c.keyword, c.value), c.valid) << c.member << " " << c.value;
+  });
 }
 
 TEST_F(GrivoltAConverters, MarginsByPaperName) {

@@ -143,24 +143,20 @@ TEST_F(GrivoltIIVup, SheetOrientation) {
   ASSERT_NE(Open(), nullptr);
   auto* object = ObjectAs<CQvDdmGrivoltII_Vup>();
   ASSERT_NE(object, nullptr);
-  struct Case {
-    LONG orientation, nup;  // kAbsent leaves one out
-    int portrait;
-  } cases[] = {
-      {1, 4, 1}, {1, 1, 1}, {1, 16, 1}, {1, 2, 0}, {1, 32, 0}, {2, 8, 1},
-      {2, 1, 0}, {2, 16, 0}, {kAbsent, kAbsent, 1}, {1, kAbsent, 0}, {kAbsent, 4, 0},
+  // Orientation (7) and pages per sheet (295); kAbsent leaves one out. The flag is the same from either preset.
+  const std::vector<HookFlagCase> cases = {
+      {{{7, 1}, {295, 4}}, 1},        {{{7, 1}, {295, 1}}, 1},        {{{7, 1}, {295, 16}}, 1},
+      {{{7, 1}, {295, 2}}, 0},        {{{7, 1}, {295, 32}}, 0},       {{{7, 2}, {295, 8}}, 1},
+      {{{7, 2}, {295, 1}}, 0},        {{{7, 2}, {295, 16}}, 0},       {{{7, kAbsent}, {295, kAbsent}}, 1},
+      {{{7, 1}, {295, kAbsent}}, 0},  {{{7, kAbsent}, {295, 4}}, 0},
   };
-  for (const Case& c : cases) {
-    CAttrSet set(true);
-    if (c.orientation != kAbsent) set.Add(7, std::make_unique<CAttrIntValue>(c.orientation));
-    if (c.nup != kAbsent) set.Add(295, std::make_unique<CAttrIntValue>(c.nup));
-    for (int preset : {0, 1}) {
-      int answer = preset;
-      EXPECT_EQ(object->LO_CSR_NUPtoORIENTATION(&set, std::make_unique<CConstraintRule>(*object, ""), &answer, 0, 0),
-                1);
-      EXPECT_EQ(answer, c.portrait) << c.orientation << " " << c.nup;
-    }
-  }
+  for (int preset : {0, 1})
+    RunHookFlags(
+        cases,
+        [&](CAttrSet* set, int* flag) {
+          return object->LO_CSR_NUPtoORIENTATION(set, std::make_unique<CConstraintRule>(*object, ""), flag, 0, 0);
+        },
+        preset);
   int answer = 5;
   EXPECT_EQ(object->LO_CSR_NUPtoORIENTATION(nullptr, nullptr, &answer, 0, 0), 1);
   EXPECT_EQ(answer, 1);

@@ -288,12 +288,7 @@ TEST_F(GrivoltMonoConverters, RefusedColourAdjustments) {
 TEST_F(GrivoltMonoConverters, ValidityWithoutASet) {
   GrivoltMonoItems();
   ASSERT_NE(Open(), nullptr);
-  struct Case {
-    const char* member;
-    LONG keyword;
-    const char* value;
-    int valid;
-  } cases[] = {
+  RunConverterChecks(*h->object, {
       {"AC_SPL_SetDefault", 1134, "", 1},            {"AC_SPL_SetDefault", 1134, " ", 0},
       {"AC_PaperSize", 1041, "A4", 1},               {"AC_PaperSize", 1041, "B4", 0},
       {"AC_OutBin", 1001, "MainTray", 1},            {"AC_OutBin", 1001, "Finisher", 0},
@@ -305,9 +300,7 @@ TEST_F(GrivoltMonoConverters, ValidityWithoutASet) {
       {"AC_InsertSheetPos", 1141, "", 1},            {"AC_InsertSheetPos", 1141, "2", 1},
       {"AC_InsertSheetPos", 1141, "9999", 1},        {"AC_InsertSheetPos", 1141, "1", 0},
       {"AC_AdjustQuality", 1079, "Normal", 0},       {"AC_PaperSize", 1000, "A4", 0},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(ConvertWithoutSet(*h->object, c.member, c.keyword, c.value), c.valid) << c.member << " " << c.value;
+  });
 }
 
 TEST_F(GrivoltMonoConverters, MarginsByPaperName) {

@@ -10,10 +10,6 @@
 #include "settingslib/models/grivolt/grivolt_mono.h"
 #include "settingslib/models/tests/grivolt_mono_items.h"
 
-extern "C" {
-int qvPAPI_GetJobOwner(const char*, int*, char*, DWORD);
-}
-
 namespace {
 
 using namespace modeltest;
@@ -83,32 +79,14 @@ TEST_F(GrivoltMonoRecords, UninitialisedObject) {
 // The job owner through the default table: the administrator's items without account mode, else the user's;
 // a kind without a row answers 0.
 TEST_F(GrivoltMonoRecords, JobOwner) {
-  struct Case {
-    std::vector<Item> given;
-    std::vector<TextItem> texts;
-    int result;
-    int mode;
-    std::string name;
-  } cases[] = {
-      {{{1031, 7}}, {{1025, "Tanaka"}}, 1, 7, "Tanaka"},
-      {{{1031, 0}}, {{1025, "Tanaka"}}, 1, 1, ""},
-      {{{1067, 1}, {1082, 7}, {1031, 0}}, {{1054, "Sato"}, {1025, "Tanaka"}}, 1, 7, "Sato"},
-      {{{1031, 3}}, {{1025, "Tanaka"}}, 0, -1, ""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name + " " + std::to_string(c.result));
-    StartItems();
-    SetInt(1067, 0);
-    Given(c.given);
-    GivenTexts(c.texts);
-    int mode = -1;
-    char name[33] = {};
-    EXPECT_EQ(qvPAPI_GetJobOwner("Model", &mode, name, 0), c.result);
-    if (c.result) {
-      EXPECT_EQ(mode, c.mode);
-    }
-    EXPECT_EQ(std::string(name), c.name);
-  }
+  RunJobOwners(
+      {
+          {{{1031, 7}}, {{1025, "Tanaka"}}, 1, 7, "Tanaka"},
+          {{{1031, 0}}, {{1025, "Tanaka"}}, 1, 1, ""},
+          {{{1067, 1}, {1082, 7}, {1031, 0}}, {{1054, "Sato"}, {1025, "Tanaka"}}, 1, 7, "Sato"},
+          {{{1031, 3}}, {{1025, "Tanaka"}}, 0, -1, ""},
+      },
+      {.given = {{1067, 0}}});
 }
 
 TEST_F(GrivoltMonoRecords, StatusFields) {

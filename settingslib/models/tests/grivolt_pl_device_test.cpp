@@ -11,10 +11,6 @@
 #include "settingslib/models/tests/grivolt_ii_items.h"
 #include "settingslib/models/tests/grivolt_pl_items.h"
 
-extern "C" {
-int qvPAPI_GetJobOwner(const char*, int*, char*, DWORD);
-}
-
 namespace {
 
 using namespace modeltest;
@@ -69,67 +65,31 @@ const std::vector<Driver>& Drivers() {
 class GrivoltPLDevice : public ModelTest {
  protected:
   void Use(int d) { Install(Drivers()[d].name, Drivers()[d].version, Drivers()[d].items); }
-
-  // A record read after the class's items and `given`.
-  template <class Record>
-  Record Read(const std::vector<Item>& given) {
-    StartItems();
-    Given(given);
-    Record r{};
-    if constexpr (std::is_same_v<Record, PrintStatus>) {
-      EXPECT_NE(Open(), nullptr);
-      if (h) {
-        EXPECT_EQ(qvPAPI_GetStatus(h, &r), 1);
-      }
-      Close();
-    } else {
-      DeviceInfo* d = qvPAPI_CreateDevice(printer.c_str(), 0);
-      EXPECT_NE(d, nullptr);
-      if (d) {
-        std::memcpy(&r, d, sizeof r);
-        qvPAPI_DestroyDevice(d);
-      }
-    }
-    return r;
-  }
-};
-
-// A field read back: the class, the items given, the field's offset and its value.
-struct FieldCase {
-  int driver;
-  std::vector<Item> given;
-  size_t offset;
-  SHORT want;
 };
 
 TEST_F(GrivoltPLDevice, StatusFields) {
-  const FieldCase cases[] = {
-      {kMonoPL, {{4112, 1}}, 338, 3},
-      {kMonoPL, {{4112, 2}}, 338, 1},
-      {kMonoPL, {{4112, 0}}, 338, 2},
-      {kMonoPL, {{500, 1}}, 228, 1},
-      {kMonoPLFax, {{500, 0}}, 228, 2},
-      {kPL, {{271, 1288}}, 102, 7},
-      {kPL, {{271, 776}}, 102, 5},
-      {kPL, {{271, 100}}, 102, 0},  // no row
-      {kPL, {{4112, 1}}, 338, 3},
-      {kPLFax, {{500, 1}}, 228, 1},
-      {kPL2, {{447, 1}}, 350, 4},
-      {kPL2, {{4098, 1}}, 354, 2},
-      {kPL2, {{497, 1}}, 340, 1},
-      {kPL2, {{554, 0}}, 1080, 2},
-      {kPL2, {{555, 2100}}, 1082, 2100},
-      {kPL2Fax, {{556, 2970}}, 1084, 2970},
-      {kPL2, {{271, 257}}, 102, 6},  // the second class's fields below
-      {kPrinter, {{447, 1}}, 350, 0},
-      {kPrinter, {{497, 1}}, 340, 1},
+  const std::vector<OnDriver<RecordFieldCase>> cases = {
+      {kMonoPL, {{{4112, 1}}, 338, 3}},
+      {kMonoPL, {{{4112, 2}}, 338, 1}},
+      {kMonoPL, {{{4112, 0}}, 338, 2}},
+      {kMonoPL, {{{500, 1}}, 228, 1}},
+      {kMonoPLFax, {{{500, 0}}, 228, 2}},
+      {kPL, {{{271, 1288}}, 102, 7}},
+      {kPL, {{{271, 776}}, 102, 5}},
+      {kPL, {{{271, 100}}, 102, 0}},  // no row
+      {kPL, {{{4112, 1}}, 338, 3}},
+      {kPLFax, {{{500, 1}}, 228, 1}},
+      {kPL2, {{{447, 1}}, 350, 4}},
+      {kPL2, {{{4098, 1}}, 354, 2}},
+      {kPL2, {{{497, 1}}, 340, 1}},
+      {kPL2, {{{554, 0}}, 1080, 2}},
+      {kPL2, {{{555, 2100}}, 1082, 2100}},
+      {kPL2Fax, {{{556, 2970}}, 1084, 2970}},
+      {kPL2, {{{271, 257}}, 102, 6}},  // the second class's fields below
+      {kPrinter, {{{447, 1}}, 350, 0}},
+      {kPrinter, {{{497, 1}}, 340, 1}},
   };
-  for (const FieldCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << Drivers()[c.driver].what << " at " << c.offset);
-    Use(c.driver);
-    const PrintStatus status = Read<PrintStatus>(c.given);
-    EXPECT_EQ(Word(&status, c.offset), c.want);
-  }
+  RunOnDrivers(Drivers(), cases, [&](const std::vector<RecordFieldCase>& c) { RunStatusFields(c); });
 }
 
 TEST_F(GrivoltPLDevice, DeviceFieldsRead) {
@@ -137,60 +97,51 @@ TEST_F(GrivoltPLDevice, DeviceFieldsRead) {
   constexpr size_t kFinisher = offsetof(DeviceInfo, sFinisherTray), kFolded = offsetof(DeviceInfo, sFoldedPaperTray);
   constexpr size_t kPunch = offsetof(DeviceInfo, sPanchHoleSetting);
   constexpr size_t kColour = offsetof(DeviceInfo, sRestrictColorMode);
-  const FieldCase cases[] = {
-      {kMonoPL, {{1029, 1}}, kRom, 1},
-      {kMonoPL, {{1029, 3}}, kRom, 0},
-      {kMonoPL, {{810, 1}}, kBig, 1},
-      {kMonoPL, {{810, 0}, {769, 1}}, kBig, 2},
-      {kMonoPL, {}, offsetof(DeviceInfo, sDuplex), 1},
-      {kMonoPL, {{1081, 1}}, offsetof(DeviceInfo, sFaxSendPopUp), 0},  // no fax block for a printer
+  const std::vector<OnDriver<RecordFieldCase>> cases = {
+      {kMonoPL, {{{1029, 1}}, kRom, 1}},
+      {kMonoPL, {{{1029, 3}}, kRom, 0}},
+      {kMonoPL, {{{810, 1}}, kBig, 1}},
+      {kMonoPL, {{{810, 0}, {769, 1}}, kBig, 2}},
+      {kMonoPL, {{}, offsetof(DeviceInfo, sDuplex), 1}},
+      {kMonoPL, {{{1081, 1}}, offsetof(DeviceInfo, sFaxSendPopUp), 0}},  // no fax block for a printer
       // A fax driver: its fax options, and no printer fields.
-      {kMonoPLFax, {{1081, 1}}, offsetof(DeviceInfo, sFaxSendPopUp), 1},
-      {kMonoPLFax, {{1043, 0}}, offsetof(DeviceInfo, sFaxSendMarker), 2},
-      {kMonoPLFax, {{1044, 2}}, offsetof(DeviceInfo, sFaxPrintReport), 3},
-      {kMonoPLFax, {{783, 1}}, offsetof(DeviceInfo, sFaxLineExtentionKit), 1},
-      {kMonoPLFax, {{784, 0}}, offsetof(DeviceInfo, sFaxG4Kit), 2},
-      {kMonoPLFax, {{785, 1}}, offsetof(DeviceInfo, sFaxExtMemory), 1},
-      {kMonoPLFax, {}, offsetof(DeviceInfo, sDuplex), 0},
-      {kMonoPLFax, {}, offsetof(DeviceInfo, sHardDisk), 0},
-      {kMonoPLFax, {{810, 1}}, kBig, 0},
-      {kMonoPLFax, {{1029, 2}}, kRom, 0},
-      {kMonoPLFax, {{807, 3}}, kFinisher, 0},
-      {kPL, {{810, 3}}, kBig, 3},
-      {kPL, {{810, 1}}, kBig, 1},
-      {kPL, {{1029, 4}}, kRom, 4},
-      {kPLFax, {{1044, 1}}, offsetof(DeviceInfo, sFaxPrintReport), 2},
-      {kPLFax, {{1029, 4}}, kRom, 0},
-      {kPL2, {{807, 4}}, kFinisher, 4},
-      {kPL2, {{807, 0}}, kFinisher, 2},
-      {kPL2, {{1058, 0}}, kPunch, 3},
-      {kPL2, {{1058, 2}}, kPunch, 1},
-      {kPL2, {{793, 1}}, kFolded, 1},
-      {kPL2, {{1106, 0}}, kColour, 2},
-      {kPL2, {{1029, 3}}, kRom, 3},
-      {kPL2Fax, {{807, 4}}, kFinisher, 0},
-      {kPL2Fax, {{793, 1}}, kFolded, 0},
-      {kPL2Fax, {{1106, 1}}, kColour, 0},
-      {kPL2Fax, {{1081, 1}}, offsetof(DeviceInfo, sFaxSendPopUp), 1},
-      {kPrinter, {{793, 1}}, kFolded, 0},
-      {kPrinter, {{1029, 4}}, kRom, 0},
-      {kPrinter, {{807, 4}}, kFinisher, 4},
+      {kMonoPLFax, {{{1081, 1}}, offsetof(DeviceInfo, sFaxSendPopUp), 1}},
+      {kMonoPLFax, {{{1043, 0}}, offsetof(DeviceInfo, sFaxSendMarker), 2}},
+      {kMonoPLFax, {{{1044, 2}}, offsetof(DeviceInfo, sFaxPrintReport), 3}},
+      {kMonoPLFax, {{{783, 1}}, offsetof(DeviceInfo, sFaxLineExtentionKit), 1}},
+      {kMonoPLFax, {{{784, 0}}, offsetof(DeviceInfo, sFaxG4Kit), 2}},
+      {kMonoPLFax, {{{785, 1}}, offsetof(DeviceInfo, sFaxExtMemory), 1}},
+      {kMonoPLFax, {{}, offsetof(DeviceInfo, sDuplex), 0}},
+      {kMonoPLFax, {{}, offsetof(DeviceInfo, sHardDisk), 0}},
+      {kMonoPLFax, {{{810, 1}}, kBig, 0}},
+      {kMonoPLFax, {{{1029, 2}}, kRom, 0}},
+      {kMonoPLFax, {{{807, 3}}, kFinisher, 0}},
+      {kPL, {{{810, 3}}, kBig, 3}},
+      {kPL, {{{810, 1}}, kBig, 1}},
+      {kPL, {{{1029, 4}}, kRom, 4}},
+      {kPLFax, {{{1044, 1}}, offsetof(DeviceInfo, sFaxPrintReport), 2}},
+      {kPLFax, {{{1029, 4}}, kRom, 0}},
+      {kPL2, {{{807, 4}}, kFinisher, 4}},
+      {kPL2, {{{807, 0}}, kFinisher, 2}},
+      {kPL2, {{{1058, 0}}, kPunch, 3}},
+      {kPL2, {{{1058, 2}}, kPunch, 1}},
+      {kPL2, {{{793, 1}}, kFolded, 1}},
+      {kPL2, {{{1106, 0}}, kColour, 2}},
+      {kPL2, {{{1029, 3}}, kRom, 3}},
+      {kPL2Fax, {{{807, 4}}, kFinisher, 0}},
+      {kPL2Fax, {{{793, 1}}, kFolded, 0}},
+      {kPL2Fax, {{{1106, 1}}, kColour, 0}},
+      {kPL2Fax, {{{1081, 1}}, offsetof(DeviceInfo, sFaxSendPopUp), 1}},
+      {kPrinter, {{{793, 1}}, kFolded, 0}},
+      {kPrinter, {{{1029, 4}}, kRom, 0}},
+      {kPrinter, {{{807, 4}}, kFinisher, 4}},
   };
-  for (const FieldCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << Drivers()[c.driver].what << " at " << c.offset);
-    Use(c.driver);
-    DeviceInfo d = Read<DeviceInfo>(c.given);
-    EXPECT_EQ(Word(&d, c.offset), c.want);
-  }
+  RunOnDrivers(Drivers(), cases, [&](const std::vector<RecordFieldCase>& c) { RunDeviceFields(c); });
 }
 
 // The option fields each class writes, through its own tables and finisher fields.
 TEST_F(GrivoltPLDevice, DeviceRecordWritten) {
-  struct Case {
-    int driver;
-    DeviceCase c;
-  };
-  const Case cases[] = {
+  const std::vector<OnDriver<DeviceCase>> cases = {
       {kMonoPL, {"ROM version and large tray", [](DeviceInfo& d) { d.sRomVersion = 1, d.sBigTray = 1; }, 1,
                  {{1029, 1}, {810, 1}}}},
       {kMonoPL, {"ROM version 4 has no row", [](DeviceInfo& d) { d.sRomVersion = 4; }, 1, {{1029, 2}}}},
@@ -228,11 +179,7 @@ TEST_F(GrivoltPLDevice, DeviceRecordWritten) {
                   1,
                   {{1029, 2}, {793, 0}, {1058, 1}}, {}, {{1029, 2}}}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(Drivers()[c.driver].what);
-    Use(c.driver);
-    RunDeviceCases({c.c});
-  }
+  RunOnDrivers(Drivers(), cases, [&](const std::vector<DeviceCase>& c) { RunDeviceCases(c); });
 }
 
 // Texts within their fields and limits, and the password pairs, for every class: a text over its limit or
@@ -288,33 +235,18 @@ TEST_F(GrivoltPLDevice, FaxBlockWritten) {
 
 // User papers: the second class takes a short edge of 13 inches, the others refuse it.
 TEST_F(GrivoltPLDevice, UserPapersAndJobOwner) {
-  struct Case {
-    int driver;
-    std::vector<UserFormCase> forms;
-  } cases[] = {
+  const std::vector<OnDriver<std::vector<UserFormCase>>> forms = {
       {kPL, {{3, 1921, 1300, 2, true}, {3, 1921, 1301, 2, false}, {3, 1480, 1000, 1, true}}},
       {kPLFax, {{3, 4881, 3300, 1, false}, {20, 4880, 3300, 1, true}}},
       {kPL2, {{3, 1921, 1300, 2, false}, {3, 4880, 3300, 1, true}, {21, 2970, 2100, 1, false}}},
       {kPrinter, {{3, 1921, 1300, 2, false}, {3, 1921, 1299, 2, true}}},
       {kMonoPL, {{3, 1921, 1300, 2, false}}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(Drivers()[c.driver].what);
-    Use(c.driver);
-    RunUserForms(c.forms);
-  }
+  RunOnDrivers(Drivers(), forms, [&](const std::vector<UserFormCase>& c) { RunUserForms(c); });
   for (int driver : {kPL, kPL2, kPrinter}) {
     SCOPED_TRACE(Drivers()[driver].what);
     Use(driver);
-    StartItems();
-    SetInt(1067, 0);
-    SetInt(1031, 7);
-    SetText(1025, "Tanaka");
-    int mode = -1;
-    char name[33] = {};
-    EXPECT_EQ(qvPAPI_GetJobOwner("Model", &mode, name, 0), 1);
-    EXPECT_EQ(mode, 7);
-    EXPECT_EQ(std::string(name), "Tanaka");
+    RunJobOwners({{{{1031, 7}}, {{1025, "Tanaka"}}, 1, 7, "Tanaka"}}, {.given = {{1067, 0}}});
   }
 }
 

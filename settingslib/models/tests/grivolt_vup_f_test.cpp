@@ -68,6 +68,13 @@ const Driver kDrivers[] = {
     {"second variant 1066", 0, "2.6.11.0", true},
 };
 
+// The same drivers for the runners' driver column.
+std::vector<DriverRow> DriverRows() {
+  std::vector<DriverRow> rows;
+  for (const Driver& d : kDrivers) rows.push_back({d.what, GrivoltPL2DriverName(d.name), d.version, VupItems});
+  return rows;
+}
+
 class GrivoltVup : public ModelTest {
  protected:
   void SetUp() override { Use(kFirst1064); }
@@ -166,41 +173,26 @@ TEST_F(GrivoltVup, RomAdjustmentAndFinisherRule) {
 TEST_F(GrivoltVup, DeviceFieldsRead) {
   constexpr size_t kSorter = offsetof(DeviceInfo, sMailBoxSorter), kBins = offsetof(DeviceInfo, sOutBinCapsMailN);
   constexpr size_t kRom = offsetof(DeviceInfo, sRomVersion);
-  struct Case {
-    int driver;
-    std::vector<Item> given;
-    size_t offset;
-    SHORT want;
-  } cases[] = {
-      {kFirst1064, {{1029, 5}}, kRom, 5},
-      {kFirst1064, {{1029, 6}}, kRom, 0},
-      {kSecond1066, {{1029, 3}}, kRom, 3},
-      {kFirst1064, {{772, 1}}, kSorter, 1},
-      {kFirst1064, {{816, 1}}, kBins + 6, 1},
-      {kFirst1066, {{772, 1}}, kSorter, 0},
-      {kFirst1066, {{813, 1}}, kBins, 0},
-      {kSecond1066, {{822, 1}}, kBins + 18, 0},
-      {kSecond1064, {{822, 1}}, kBins + 18, 1},
-      {kSecond1066, {{1107, 1}}, offsetof(DeviceInfo, sEnableJBA), 1},
+  const std::vector<OnDriver<RecordFieldCase>> cases = {
+      {kFirst1064, {{{1029, 5}}, kRom, 5}},
+      {kFirst1064, {{{1029, 6}}, kRom, 0}},
+      {kSecond1066, {{{1029, 3}}, kRom, 3}},
+      {kFirst1064, {{{772, 1}}, kSorter, 1}},
+      {kFirst1064, {{{816, 1}}, kBins + 6, 1}},
+      {kFirst1066, {{{772, 1}}, kSorter, 0}},
+      {kFirst1066, {{{813, 1}}, kBins, 0}},
+      {kSecond1066, {{{822, 1}}, kBins + 18, 0}},
+      {kSecond1064, {{{822, 1}}, kBins + 18, 1}},
+      {kSecond1066, {{{1107, 1}}, offsetof(DeviceInfo, sEnableJBA), 1}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << kDrivers[c.driver].what << " at " << c.offset);
-    Use(c.driver);
-    const std::vector<BYTE> d = Device(c.given);
-    ASSERT_FALSE(d.empty());
-    EXPECT_EQ(Word(d.data(), c.offset), c.want);
-  }
+  RunOnDrivers(DriverRows(), cases, [&](const std::vector<RecordFieldCase>& c) { RunDeviceFields(c); });
 }
 
 TEST_F(GrivoltVup, DeviceRecordWritten) {
   // The sorter needs finisher 3 with the booklet tray.
   std::vector<Item> bins = {{807, 3}, {794, 1}, {772, 1}};
   for (DWORD id = 813; id <= 822; ++id) bins.push_back({id, 1});
-  struct Case {
-    int driver;
-    DeviceCase c;
-  };
-  const Case cases[] = {
+  const std::vector<OnDriver<DeviceCase>> cases = {
       {kFirst1064, {"sorter and bins", [](DeviceInfo& d) { d.sMailBoxSorter = 1, d.sOutBinCapsMailN[3] = 2; }, 1,
                     {{772, 1}, {816, 0}, {815, 1}}, {}, bins}},
       {kSecond1066, {"no sorter written", [](DeviceInfo& d) { d.sMailBoxSorter = 2, d.sOutBinCapsMailN[3] = 2; },
@@ -223,11 +215,7 @@ TEST_F(GrivoltVup, DeviceRecordWritten) {
                      [](DeviceInfo& d) { d.sMailBoxFinisher = 2, d.sFinisherTray = 4, d.sPanchHoleSetting = 1; }, 1,
                      {{1058, 0}, {807, 0}, {794, 0}}, {}, {{1058, 2}, {807, 4}, {794, 1}}}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(kDrivers[c.driver].what);
-    Use(c.driver);
-    RunDeviceCases({c.c});
-  }
+  RunOnDrivers(DriverRows(), cases, [&](const std::vector<DeviceCase>& c) { RunDeviceCases(c); });
 }
 
 // On the Windows 9x family neither the colour restriction nor metafile spooling nor the header setting is

@@ -97,20 +97,13 @@ TEST_F(Kelvaro90, FoldingWords) {
 TEST_F(Kelvaro90, ValidityWithoutASet) {
   KelvaroLaterItems();
   ASSERT_NE(Open(), nullptr);
-  struct Case {
-    const char* member;
-    LONG keyword;
-    const char* value;
-    int valid;
-  } cases[] = {
+  RunConverterChecks(*h->object, {
       {"AC_Folding", 1172, "FoldingZMixSize", 0}, {"AC_Folding", 1172, "FoldingZ", 0},
       {"AC_Folding", 1172, "Folding3Outside", 0}, {"AC_Folding", 1172, "Folding3Inside", 0},
       {"AC_Folding", 1172, "FoldingNone", 1},     {"AC_Folding", 1172, "FoldingFolioMulti", 1},
       {"AC_Folding", 1172, "FoldingFolio", 1},    {"AC_EnableZFolding", 1166, "Yes", 0},
       {"AC_EnableZFolding", 1166, "No", 1},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(ConvertWithoutSet(*h->object, c.member, c.keyword, c.value), c.valid) << c.member << " " << c.value;
+  });
 }
 
 // Folding by the output size: an explicit size gives its folds, the paper's own size no tri-fold or folio

@@ -9,10 +9,6 @@
 #include "settingslib/models/kelvaro/kelvaro.h"
 #include "settingslib/models/tests/kelvaro_items.h"
 
-extern "C" {
-int qvPAPI_GetJobOwner(const char*, int*, char*, DWORD);
-}
-
 namespace {
 
 using namespace modeltest;
@@ -191,29 +187,11 @@ TEST_F(KelvaroDevice, OptionsCorrectTheSettings) {
 }
 
 TEST_F(KelvaroDevice, JobOwner) {
-  struct Case {
-    std::vector<Item> given;
-    std::string text;
-    int result, mode;
-    std::string name;
-  } cases[] = {
-      {{{1031, 7}}, "Tanaka", 1, 7, "Tanaka"},
-      {{{1031, 0}}, "Tanaka", 1, 1, ""},
-      {{{1031, 3}}, "Tanaka", 0, -1, ""},  // a mode outside the default table
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    KelvaroItems();
-    Given(c.given);
-    SetText(1025, c.text);
-    int mode = -1;
-    char name[33] = {};
-    EXPECT_EQ(qvPAPI_GetJobOwner("Model", &mode, name, 0), c.result);
-    if (c.result) {
-      EXPECT_EQ(mode, c.mode);
-    }
-    EXPECT_EQ(std::string(name), c.name);
-  }
+  RunJobOwners({
+      {{{1031, 7}}, {{1025, "Tanaka"}}, 1, 7, "Tanaka"},
+      {{{1031, 0}}, {{1025, "Tanaka"}}, 1, 1, ""},
+      {{{1031, 3}}, {{1025, "Tanaka"}}, 0, -1, ""},  // a mode outside the default table
+  });
 }
 
 // Neither new passwords nor the kept forms reach the trace in clear.

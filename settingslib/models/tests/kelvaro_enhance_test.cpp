@@ -78,20 +78,13 @@ TEST_F(KelvaroEnhance, SaddleUnitAndFoldingWords) {
 TEST_F(KelvaroEnhance, ValidityWithoutASet) {
   KelvaroItems();
   ASSERT_NE(Open(), nullptr);
-  struct Case {
-    const char* member;
-    LONG keyword;
-    const char* value;
-    int valid;
-  } cases[] = {
+  RunConverterChecks(*h->object, {
       {"AC_Staple", 1006, "SaddleStich", 0},        {"AC_Folding", 1172, "FoldingZ", 0},
       {"AC_Folding", 1172, "Folding3Outside", 0},   {"AC_Folding", 1172, "FoldingFolio", 1},
       {"AC_Folding", 1172, "FoldingFolioMulti", 1}, {"AC_UseSaddleStapler", 1165, "Yes", 0},
       {"AC_UseSaddleStapler", 1165, "Fold", 0},     {"AC_UseSaddleStapler", 1165, "No", 1},
       {"AC_PosterDivision", 1067, "1X2", 1},        {"AC_TrueTypeBitmap", 1115, "No", 1},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(ConvertWithoutSet(*h->object, c.member, c.keyword, c.value), c.valid) << c.member << " " << c.value;
+  });
 }
 
 TEST_F(KelvaroEnhance, RulesOfTheSaddleUnitAndTheMultiSheetFold) {

@@ -110,20 +110,13 @@ TEST_F(KelvaroEnhPL, PaperTypes) {
 TEST_F(KelvaroEnhPL, ValidityWithoutASet) {
   KelvaroLaterItems();
   ASSERT_NE(Open(), nullptr);
-  struct Case {
-    const char* member;
-    LONG keyword;
-    const char* value;
-    int valid;
-  } cases[] = {
+  RunConverterChecks(*h->object, {
       {"AC_PaperSource", 1000, "Tray6", 0},          {"AC_PaperSource", 1000, "Tray5", 1},
       {"AC_OHPInsertSheetBin", 1075, "MSI", 1},      {"AC_FrontCoverBin", 1138, "Tray7", 0},
       {"AC_BackCoverBin", 1139, "Tray8", 1},         {"AC_InsertSheetInterposerBin", 1140, "Tray6", 0},
       {"AC_PaperType", 1074, "Label2", 1},           {"AC_PaperTypeForAPS", 1182, "Index2", 0},
       {"AC_PaperTypeForAPS", 1182, "Thick", 1},      {"AC_SPL_SetDefault", 1134, "", 1},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(ConvertWithoutSet(*h->object, c.member, c.keyword, c.value), c.valid) << c.member << " " << c.value;
+  });
 }
 
 TEST_F(KelvaroEnhPL, PaperSizesByTrayAndFeeder) {

@@ -10,10 +10,6 @@
 #include "settingslib/models/kelvaro/kelvaro.h"
 #include "settingslib/models/tests/kelvaro_items.h"
 
-extern "C" {
-int qvPAPI_GetJobOwner(const char*, int*, char*, DWORD);
-}
-
 namespace {
 
 using namespace modeltest;
@@ -90,29 +86,14 @@ TEST_P(KelvaroGenerations, DeviceRecordWritten) {
 // The job owner through the default job-owner table: the name only with mode 7; a driver mode outside the
 // table answers 0.
 TEST_P(KelvaroGenerations, JobOwnerReadBack) {
-  struct Case {
-    std::vector<Item> given;
-    int result, mode;
-    std::string name;
-  } cases[] = {
-      {{{1031, 7}}, 1, 7, "Tanaka"},
-      {{{1031, 0}}, 1, 1, ""},
-      {{{1031, 3}}, 0, -1, ""},
-      {{{1067, 1}, {1082, 7}}, 1, 7, "Suzuki"},  // the user side with the account mode
-  };
-  for (const Case& c : cases) {
-    KelvaroLaterItems();
-    Given(c.given);
-    SetText(1025, "Tanaka");
-    SetText(1054, "Suzuki");
-    int mode = -1;
-    char name[33] = {};
-    EXPECT_EQ(qvPAPI_GetJobOwner("Model", &mode, name, 0), c.result);
-    if (c.result) {
-      EXPECT_EQ(mode, c.mode);
-    }
-    EXPECT_EQ(std::string(name), c.name);
-  }
+  RunJobOwners(
+      {
+          {{{1031, 7}}, {}, 1, 7, "Tanaka"},
+          {{{1031, 0}}, {}, 1, 1, ""},
+          {{{1031, 3}}, {}, 0, -1, ""},
+          {{{1067, 1}, {1082, 7}}, {}, 1, 7, "Suzuki"},  // the user side with the account mode
+      },
+      {.texts = {{1025, "Tanaka"}, {1054, "Suzuki"}}});
 }
 
 // Neither new passwords nor the kept forms reach the trace in clear.

@@ -316,42 +316,25 @@ TEST_F(KetrovFinishing, OffsetFormsPrintTypesAndImage) {
 // Rules checked on their own over a working set that lacks an item the commit's earlier rules need; the
 // answer of the named rule.
 TEST_F(KetrovFinishing, RulesOverSetsWithoutTheirReadItems) {
-  struct Case {
-    const char* what;
-    std::vector<Item> given;
-    const char* rule;
-    int answer;
-  } cases[] = {
+  RunWorkingRuleAnswers({
       // Pages per sheet absent: the portrait flag keeps its preset 0, so the landscape rows apply.
-      {"three holes, A4, no pages per sheet", {{445, 2}, {344, 1028}, {326, 774}, {295, kAbsent}},
-       "CSR_STAPLEto3PUNCH", 0},
-      {"three holes, A4, one page per sheet", {{445, 2}, {344, 1028}, {326, 774}}, "CSR_STAPLEto3PUNCH", 1},
-      {"no hole count", {{445, kAbsent}, {8, 12}, {344, 257}, {326, 774}}, "CSR_STAPLEto3PUNCH", 1},
-      {"margin side 3, no pages per sheet", {{267, 3}, {295, kAbsent}}, "CSR_MARGINSIDEtoNUP_ORIENTATION", 1},
-      {"margin side 1, no pages per sheet", {{267, 1}, {295, kAbsent}}, "CSR_MARGINSIDEtoNUP_ORIENTATION", 0},
+      {"CSR_STAPLEto3PUNCH", {{445, 2}, {344, 1028}, {326, 774}, {295, kAbsent}}, 0,
+       "three holes, A4, no pages per sheet"},
+      {"CSR_STAPLEto3PUNCH", {{445, 2}, {344, 1028}, {326, 774}}, 1, "three holes, A4, one page per sheet"},
+      {"CSR_STAPLEto3PUNCH", {{445, kAbsent}, {8, 12}, {344, 257}, {326, 774}}, 1, "no hole count"},
+      {"CSR_MARGINSIDEtoNUP_ORIENTATION", {{267, 3}, {295, kAbsent}}, 1, "margin side 3, no pages per sheet"},
+      {"CSR_MARGINSIDEtoNUP_ORIENTATION", {{267, 1}, {295, kAbsent}}, 0, "margin side 1, no pages per sheet"},
       // Two absent trays compare equal.
-      {"no trays", {{405, 1}, {481, 1}, {408, kAbsent}, {389, kAbsent}}, "CSR_BACKCOVERBINtoOHPINSERTSHEETBIN", 0},
-      {"no back-cover tray", {{405, 1}, {481, 1}, {408, kAbsent}}, "CSR_BACKCOVERBINtoOHPINSERTSHEETBIN", 1},
+      {"CSR_BACKCOVERBINtoOHPINSERTSHEETBIN", {{405, 1}, {481, 1}, {408, kAbsent}, {389, kAbsent}}, 0, "no trays"},
+      {"CSR_BACKCOVERBINtoOHPINSERTSHEETBIN", {{405, 1}, {481, 1}, {408, kAbsent}}, 1, "no back-cover tray"},
       // Without the paper source the automatic selection's paper type decides.
-      {"envelope, no paper source", {{8, 20}, {265, kAbsent}, {4102, 26}}, "CSR_PAPERSIZEtoPAPETYPE", 1},
-      {"envelope, no paper source, plain type", {{8, 20}, {265, kAbsent}}, "CSR_PAPERSIZEtoPAPETYPE", 0},
-      {"no Z-folding item", {{497, kAbsent}, {326, 258}}, "CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE", 1},
-      {"no folding direction", {{497, 0}, {4098, kAbsent}}, "CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE", 0},
-      {"no staple position counts as stapling", {{326, kAbsent}, {265, 4}, {388, 9}}, "CSR_OUTBINtoPAPERTYPE", 0},
-      {"always allows", {{326, kAbsent}, {344, kAbsent}}, "CSR_BARCODEMODEtoTONERSAVE", 1},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    StartItems();
-    Given(c.given);
-    ASSERT_NE(Open(), nullptr);
-    ASSERT_NE(h->object->CreatePDInfo(), 0);
-    const auto& rules = h->object->rules;
-    const auto rule = std::find_if(rules.begin(), rules.end(), [&](CConstraintRule* r) { return r->name() == c.rule; });
-    ASSERT_NE(rule, rules.end());
-    EXPECT_EQ((*rule)->Check(&h->object->workingSet()), c.answer);
-    Close();
-  }
+      {"CSR_PAPERSIZEtoPAPETYPE", {{8, 20}, {265, kAbsent}, {4102, 26}}, 1, "envelope, no paper source"},
+      {"CSR_PAPERSIZEtoPAPETYPE", {{8, 20}, {265, kAbsent}}, 0, "envelope, no paper source, plain type"},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE", {{497, kAbsent}, {326, 258}}, 1, "no Z-folding item"},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE", {{497, 0}, {4098, kAbsent}}, 0, "no folding direction"},
+      {"CSR_OUTBINtoPAPERTYPE", {{326, kAbsent}, {265, 4}, {388, 9}}, 0, "no staple position counts as stapling"},
+      {"CSR_BARCODEMODEtoTONERSAVE", {{326, kAbsent}, {344, kAbsent}}, 1, "always allows"},
+  });
 }
 
 // Under application value 2 confidential print needs no user name.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "settingslib/models/tests/ketrov_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -275,19 +276,13 @@ TEST_F(KetrovHelpers, CoverTraysPortraitAndPositions) {
     EXPECT_EQ(Ketrov()->LO_CSR_COVERBINtoCOVERTYPE(set.get(), Scratch(), 0, 0, 0), c.result);
     EXPECT_EQ(Ketrov()->LO_CSR_COVERBINtoCOVERTYPE(set.get(), nullptr, 0, 0, 0), c.result);
   }
-  struct FlagCase {
-    std::vector<Item> items;
-    int flag;  // from a flag that starts at 7
-  } portrait[] = {
-      {{{7, 1}, {295, 2}}, 0}, {{{7, 2}, {295, 2}}, 1}, {{{7, 1}, {295, 9}}, 1},
-      {{{295, 16}}, 0},        {{{7, 1}, {295, 6}}, 7},
-  };
-  for (const FlagCase& c : portrait) {
-    auto set = Set(c.items);
-    int flag = 7;
-    EXPECT_EQ(Ketrov()->LO_CSR_IS_PAPER_IN_PORTRAIT(set.get(), Scratch(), &flag, 0, 0), 1);
-    EXPECT_EQ(flag, c.flag);
-  }
+  // The portrait flag, from a flag that starts at 7.
+  RunHookFlags(
+      {
+          {{{7, 1}, {295, 2}}, 0}, {{{7, 2}, {295, 2}}, 1}, {{{7, 1}, {295, 9}}, 1},
+          {{{295, 16}}, 0},        {{{7, 1}, {295, 6}}, 7},
+      },
+      [&](CAttrSet* set, int* flag) { return Ketrov()->LO_CSR_IS_PAPER_IN_PORTRAIT(set, Scratch(), flag, 0, 0); });
   struct PositionCase {
     std::vector<Item> items;
     int staple, punch;

@@ -44,6 +44,16 @@ std::vector<KetrovFaxLine> KetrovFaxLines() {
   };
 }
 
+// The first and the third class at their least versions, for a class column.
+std::vector<DriverRow> ClassDrivers() {
+  std::vector<DriverRow> drivers;
+  for (int line : {0, 2}) {
+    const KetrovFaxLine l = KetrovFaxLines()[line];
+    drivers.push_back({l.what, l.name(0), l.least, VantoroFaxItems});
+  }
+  return drivers;
+}
+
 class KetrovFaxTest : public ModelTest {
  protected:
   void SetUp() override { InstallModel(0, 0); }
@@ -95,38 +105,35 @@ TEST_F(KetrovFaxTest, PaperWordsAndRotationByClass) {
     std::string settings;
     std::vector<Item> given;
     DWORD target;
-    LONG first, second;  // CQvDdmKetrovFAX, CQvDdmKetrov2FAX (0: refused)
-  } rows[] = {
-      {"PaperSize:16KAI", {{804, 2}, {806, 0}}, 8, 258, 258},
-      {"PaperSize:16KAIW", {{804, 2}, {806, 0}}, 8, 0, 0},
-      {"PaperSize:16KAIW", {{804, 2}, {806, 1}}, 8, 283, 283},
-      {"PaperSize:COM10", {{804, 1}}, 8, 0, 0},
-      {"PaperSize:COM10", {{804, 2}}, 8, 20, 20},
-      {"PaperSize:8X10", {{804, 3}}, 8, 259, 259},
-      {"PaperSize:B4", {{804, kAbsent}}, 8, 0, 0},
-      {"PaperSize:A4", {{804, kAbsent}}, 8, 9, 9},
-      {"PaperSize:JENVKAKU2", {{804, 1}}, 8, 71, 0},
-      {"PaperSize:You3", {{804, 1}}, 8, 271, 0},
-      {"PaperSize:SameAsPaperSize", {}, 8, 0, 0},
-      {"OutPaper:SameAsPaperSize", {{262, 9}}, 262, 267, 267},
-      {"OutPaper:A2", {}, 262, 0, 0},
-      {"OutPaper:10X11", {}, 262, 0, 0},
-      {"CustomPaperSizeS:890", {}, 10, 890, 890},
-      {"Rotate:PORTLAIT", {}, 437, 2, 2},
-      {"Rotate:Portrait", {}, 437, 0, 0},
-      {"Rotate:Portland", {}, 437, 3, 0},
-      {"ClipCoordinate:Yes", {}, 8235, 1, 1},
   };
-  for (int line : {0, 2}) {
-    SCOPED_TRACE(KetrovFaxLines()[line].what);
-    InstallModel(line, 0);
-    std::vector<SettingCase> cases;
-    for (const Row& r : rows) {
-      const LONG v = line == 0 ? r.first : r.second;
-      cases.push_back(v ? SettingCase{r.settings, r.given, 1, {{r.target, v}}} : SettingCase{r.settings, r.given, 0});
-    }
-    RunSettings(cases, kWorkingOnly);
-  }
+  // The values of CQvDdmKetrovFAX and CQvDdmKetrov2FAX (0: refused).
+  const std::vector<ByDriver<Row, LONG>> rows = {
+      {{"PaperSize:16KAI", {{804, 2}, {806, 0}}, 8}, {258, 258}},
+      {{"PaperSize:16KAIW", {{804, 2}, {806, 0}}, 8}, {0, 0}},
+      {{"PaperSize:16KAIW", {{804, 2}, {806, 1}}, 8}, {283, 283}},
+      {{"PaperSize:COM10", {{804, 1}}, 8}, {0, 0}},
+      {{"PaperSize:COM10", {{804, 2}}, 8}, {20, 20}},
+      {{"PaperSize:8X10", {{804, 3}}, 8}, {259, 259}},
+      {{"PaperSize:B4", {{804, kAbsent}}, 8}, {0, 0}},
+      {{"PaperSize:A4", {{804, kAbsent}}, 8}, {9, 9}},
+      {{"PaperSize:JENVKAKU2", {{804, 1}}, 8}, {71, 0}},
+      {{"PaperSize:You3", {{804, 1}}, 8}, {271, 0}},
+      {{"PaperSize:SameAsPaperSize", {}, 8}, {0, 0}},
+      {{"OutPaper:SameAsPaperSize", {{262, 9}}, 262}, {267, 267}},
+      {{"OutPaper:A2", {}, 262}, {0, 0}},
+      {{"OutPaper:10X11", {}, 262}, {0, 0}},
+      {{"CustomPaperSizeS:890", {}, 10}, {890, 890}},
+      {{"Rotate:PORTLAIT", {}, 437}, {2, 2}},
+      {{"Rotate:Portrait", {}, 437}, {0, 0}},
+      {{"Rotate:Portland", {}, 437}, {3, 0}},
+      {{"ClipCoordinate:Yes", {}, 8235}, {1, 1}},
+  };
+  RunByDriver(
+      ClassDrivers(), rows,
+      [](const Row& r, LONG value) {
+        return value ? SettingCase{r.settings, r.given, 1, {{r.target, value}}} : SettingCase{r.settings, r.given, 0};
+      },
+      [&](const std::vector<SettingCase>& cases) { RunSettings(cases, kWorkingOnly); });
 }
 
 TEST_F(KetrovFaxTest, MarginsAndFormsByClass) {

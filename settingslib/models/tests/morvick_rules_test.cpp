@@ -7,6 +7,7 @@
 #include "settingslib/models/morvick/morvick.h"
 #include "settingslib/models/morvick/morvick_rules.h"
 #include "settingslib/models/tests/morvick_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -120,19 +121,12 @@ TEST_F(MorvickRules, FaxPrintType) {
 // keep the page's own orientation.
 TEST_F(MorvickRules, SheetInPortrait) {
   CQvDdmMorvick model(0, "P", "D", kKindPrinter, 1036, 1533, catalogue::kMorvickMinVersion, 46);
-  struct Case {
-    LONG pages, orientation;
-    int flag;
-  } cases[] = {{1, 1, 1}, {4, 1, 1}, {16, 1, 1}, {2, 1, 0}, {8, 1, 0},  {32, 1, 0}, {1, 2, 0},
-               {16, 2, 0}, {2, 2, 1}, {32, 2, 1}, {3, 1, 7}, {9, 2, 7}, {kAbsent, 1, 7}};
-  for (const Case& c : cases) {
-    CAttrSet set(true);
-    if (c.pages != kAbsent) set.Add(295, std::make_unique<CAttrIntValue>(c.pages));
-    set.Add(7, std::make_unique<CAttrIntValue>(c.orientation));
-    int flag = 7;
-    EXPECT_EQ(model.LO_CSR_IS_PAPER_IN_PORTRAIT(&set, std::make_unique<CConstraintRule>(model, ""), &flag, 0, 0), 1);
-    EXPECT_EQ(flag, c.flag) << c.pages << " " << c.orientation;
-  }
+  RunPortraitFlags({{1, 1, 1}, {1, 4, 1}, {1, 16, 1}, {1, 2, 0}, {1, 8, 0}, {1, 32, 0}, {2, 1, 0},
+                    {2, 16, 0}, {2, 2, 1}, {2, 32, 1}, {1, 3, 7}, {2, 9, 7}, {1, kAbsent, 7}},
+                   [&](CAttrSet* set, int* flag) {
+                     return model.LO_CSR_IS_PAPER_IN_PORTRAIT(set, std::make_unique<CConstraintRule>(model, ""), flag,
+                                                              0, 0);
+                   });
   CTableRule nup(model, morvick::CSR_MARGINSIDEtoNUP_ORIENTATION);
   for (LONG orientation : {1, 2}) {
     CAttrSet set(true);
