@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "settingslib/models/orbaldi2/orbaldi2.h"
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/orbaldi2_items.h"
 
 namespace {
@@ -12,25 +13,6 @@ class Orbaldi2Converters : public ModelTest {
  protected:
   void SetUp() override { Install(Orbaldi2Name(0), "6.5.0.6", Orbaldi2Items); }
 
-  // A converter's answer without an attribute set: whether the keyword and word are valid at all.
-  struct ValidityCase {
-    const char* converter;
-    LONG keyword;
-    const char* word;
-    int answer;
-  };
-  void RunValidity(const std::vector<ValidityCase>& cases) {
-    StartItems();
-    ASSERT_NE(Open(), nullptr);
-    for (const ValidityCase& c : cases) {
-      CAttrConverter* found = nullptr;
-      for (CAttrConverter* m : h->object->converters)
-        if (m->name() == c.converter) found = m;
-      ASSERT_NE(found, nullptr) << c.converter;
-      EXPECT_EQ(found->Convert(c.keyword, c.word, nullptr), c.answer) << c.converter << " " << c.word;
-    }
-    Close();
-  }
 };
 
 // Paper and output sizes by the paper-size group (804) and the 8K/16K kind (806).
@@ -71,7 +53,9 @@ TEST_F(Orbaldi2Converters, PaperSizesByGroup) {
 
 // Without an attribute set every condition is false.
 TEST_F(Orbaldi2Converters, ValidityWithoutASet) {
-  RunValidity({
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  RunConverterChecks(*h->object, {
       {"AC_PaperSize", 1041, "A4", 1},
       {"AC_PaperSize", 1041, "4X6", 0},
       {"AC_PaperSize", 1041, "B4", 0},
@@ -171,7 +155,9 @@ TEST_F(Orbaldi2TrayModule, TraysByTheOptions) {
       {"SeparatorSheet:Off", {{4116, 1}}, 1, {{4116, 0}}},
       {"SeparatorSheet:Tray6", {{805, 1}, {810, 1}}, 1, {{4116, 11}}},
   }, kWorkingOnly);
-  RunValidity({
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  RunConverterChecks(*h->object, {
       {"AC_PaperSource", 1000, "Tray4", 0},
       {"AC_PaperSource", 1000, "Tray6", 0},
       {"AC_PaperSource", 1000, "MSI", 1},

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "settingslib/models/orbaldi2/orbaldip.h"
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/orbaldi2_items.h"
 
 namespace {
@@ -18,25 +19,6 @@ class OrbaldiPModel : public ModelTest {
   static std::vector<std::string> Tail(const std::vector<T*>& list, size_t n) {
     const auto names = Names(list);
     return std::vector<std::string>(names.end() - static_cast<std::ptrdiff_t>(n), names.end());
-  }
-  // A converter's answer without an attribute set: whether the keyword and word are valid at all.
-  struct ValidityCase {
-    const char* converter;
-    LONG keyword;
-    const char* word;
-    int answer;
-  };
-  void RunValidity(const std::vector<ValidityCase>& cases) {
-    StartItems();
-    ASSERT_NE(Open(), nullptr);
-    for (const ValidityCase& c : cases) {
-      CAttrConverter* found = nullptr;
-      for (CAttrConverter* m : h->object->converters)
-        if (m->name() == c.converter) found = m;
-      ASSERT_NE(found, nullptr) << c.converter;
-      EXPECT_EQ(found->Convert(c.keyword, c.word, nullptr), c.answer) << c.converter << " " << c.word;
-    }
-    Close();
   }
 };
 
@@ -249,7 +231,9 @@ TEST_F(OrbaldiPModel, PrintTypeQualityAndLayout) {
 
 // Without an attribute set every condition is false.
 TEST_F(OrbaldiPModel, ValidityWithoutASet) {
-  RunValidity({
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  RunConverterChecks(*h->object, {
       {"AC_PaperSize", 1041, "A4", 1},
       {"AC_PaperSize", 1041, "B4", 0},
       {"AC_PaperSize2", 1041, "LongAx3", 0},

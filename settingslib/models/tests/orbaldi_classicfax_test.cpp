@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "settingslib/models/orbaldi/orbaldi_classicfax.h"
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/orbaldi_classic_items.h"
 #include "settingslib/rules/fax_destination.h"
 
@@ -190,22 +191,10 @@ TEST_F(OrbaldiClassicFax, ShortNumberOverALongerOne) {
 TEST_F(OrbaldiClassicFax, DestinationTextsWithoutASet) {
   OrbaldiClassicFaxItems();
   ASSERT_NE(Open(), nullptr);
-  struct Case {
-    const char* member;
-    LONG keyword;
-    const char* value;
-    int result;
-  } cases[] = {
+  RunConverterChecks(*h->object, {
       {"AC_FaxToNumber", 1016, "1[G3]", 1},       {"AC_FaxToNumber", 1016, "1", 0},
       {"AC_FaxToSipNumber", 1408, "s[1][G3]", 1}, {"AC_FaxToName", 1017, "name", 1},
-  };
-  for (const Case& c : cases) {
-    CAttrConverter* member = nullptr;
-    for (CAttrConverter* m : h->object->converters)
-      if (m->name() == c.member) member = m;
-    ASSERT_NE(member, nullptr) << c.member;
-    EXPECT_EQ(member->Convert(c.keyword, c.value, nullptr), c.result) << c.member << " " << c.value;
-  }
+  });
 }
 
 // The fax sheet and job settings; page counts of digits only.

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/win/winbase.h"
@@ -62,30 +63,14 @@ TEST_F(OrbaldiRecords, UninitialisedObjectsRefuseFormsAndStatus) {
 
 TEST_F(OrbaldiRecords, FormFlagsFollowThePaperSize) {
   Use(kLast);
-  struct Case {
-    const char* settings;
-    std::vector<Item> given;
-    LONG flags;
-  } cases[] = {
-      {"Copies:1", {{8, 256}, {6, 0x10001}}, 0x000D},  // the user size: length and width, no form name
-      {"Copies:1", {{8, 77}, {6, 0x10001}}, 0x000D},   // no row: the raw value, the user size's code
-      {"PaperSize:a4", {{6, 0x000D}}, 0x10001},         // A4: the form name
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.settings);
-    StartItems();
-    Given(c.given);
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(qvPAPI_SetEX(h, c.settings), 1);
-    EXPECT_EQ(Working(6), c.flags);
-    Close();
-  }
-  // Without the flags item they start from 0.
-  StartItems();
-  CMemoryItems::items.erase(6);
-  ASSERT_NE(Open(), nullptr);
-  EXPECT_EQ(qvPAPI_SetEX(h, "PaperSize:a4"), 1);
-  EXPECT_EQ(Working(6), 0x10000);
+  RunSettings(
+      {
+          {"Copies:1", {{8, 256}, {6, 0x10001}}, 1, {{6, 0x000D}}},  // the user size: length and width, no form name
+          {"Copies:1", {{8, 77}, {6, 0x10001}}, 1, {{6, 0x000D}}},   // no row: the raw value, the user size's code
+          {"PaperSize:a4", {{6, 0x000D}}, 1, {{6, 0x10001}}},         // A4: the form name
+          {"PaperSize:a4", {{6, kAbsent}}, 1, {{6, 0x10000}}},        // without the flags item they start from 0
+      },
+      kWorkingOnly);
 }
 
 // ---- status record: the Tembrol line's, then the OHP insert sheets, gradation and the trays of this class
@@ -111,34 +96,30 @@ TEST_F(OrbaldiRecords, StatusOverTheTembrolLines) {
 
 // ---- device record, read
 
-struct DeviceReadCase {
-  std::vector<Item> given;
-  size_t offset;
-  SHORT first, last;
-};
+// The items given and a field's offset, with the field's value on the first and on the last printer.
+using FieldRow = ByDriver<std::pair<std::vector<Item>, size_t>, SHORT>;
+RecordFieldCase Field(const std::pair<std::vector<Item>, size_t>& row, SHORT want) {
+  return {row.first, row.second, want};
+}
 class OrbaldiDeviceRead : public OrbaldiRecords, public ::testing::WithParamInterface<Driver> {};
 TEST_P(OrbaldiDeviceRead, ItemValuesToFieldCodes) {
   Use(GetParam().printer);
-  const std::vector<DeviceReadCase> cases = {
-      {{}, 270, 1, 1},              // duplex unit
-      {{}, 290, 1, 1},              // hard disk
-      {{{807, 10}}, 336, 5, 0},     // the finisher of kind 10 only on the first pairs
-      {{{807, 3}}, 336, 3, 3},
-      {{{803, 0}}, 772, 0, 9},      // the smallest memory only on the last pairs
-      {{{803, 2}}, 772, 12, 12},
-      {{{810, 1}}, 294, 1, 1},      // cleared by the Tembrol line, read here
-      {{{810, 0}}, 294, 2, 2},
-      {{{810, kAbsent}}, 294, 0, 0},
-      {{{780, 1}}, 276, 1, 1},
-      {{{1058, 4}}, 408, 6, 6},
-      {{{1031, 7}}, 328, 8, 8},     // the Tembrol line's job owner
-      {{{804, 4}}, 904, 5, 5},
+  const std::vector<FieldRow> rows = {
+      {{{}, 270}, {1, 1}},              // duplex unit
+      {{{}, 290}, {1, 1}},              // hard disk
+      {{{{807, 10}}, 336}, {5, 0}},     // the finisher of kind 10 only on the first pairs
+      {{{{807, 3}}, 336}, {3, 3}},
+      {{{{803, 0}}, 772}, {0, 9}},      // the smallest memory only on the last pairs
+      {{{{803, 2}}, 772}, {12, 12}},
+      {{{{810, 1}}, 294}, {1, 1}},      // cleared by the Tembrol line, read here
+      {{{{810, 0}}, 294}, {2, 2}},
+      {{{{810, kAbsent}}, 294}, {0, 0}},
+      {{{{780, 1}}, 276}, {1, 1}},
+      {{{{1058, 4}}, 408}, {6, 6}},
+      {{{{1031, 7}}, 328}, {8, 8}},     // the Tembrol line's job owner
+      {{{{804, 4}}, 904}, {5, 5}},
   };
-  for (const DeviceReadCase& c : cases) {
-    const std::vector<BYTE> d = Device(c.given);
-    ASSERT_FALSE(d.empty());
-    EXPECT_EQ(Word(d.data(), c.offset), printer_ == kFirst ? c.first : c.last) << "offset " << c.offset;
-  }
+  RunDeviceFields(CasesFor(rows, printer_, Field));
   // The options the Tembrol line clears and this class does not read stay cleared.
   const std::vector<BYTE> d = Device({{769, 1}, {805, 1}});
   for (size_t offset : {278u, 282u, 288u, 296u, 358u, 360u, 386u}) EXPECT_EQ(Word(d.data(), offset), 0) << offset;

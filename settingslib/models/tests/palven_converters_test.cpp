@@ -9,6 +9,7 @@
 
 #include "settingslib/catalogue/palven_drivers.h"
 #include "settingslib/models/palven/palven.h"
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/palven_items.h"
 #include "settingslib/rules/model_base.h"
 
@@ -231,25 +232,14 @@ TEST_F(PalvenSecondPrinter, TakesTheOffsetCatch) {
 
 // Without a set a converter only answers whether it takes the value; the paper sizes need the set's group.
 TEST_F(PalvenConverters, ConvertersWithoutASet) {
-  struct Case {
-    const char* member;
-    LONG keywordId;
-    const char* value;
-    int result;
-  } cases[] = {
+  PalvenItems();
+  ASSERT_NE(Open(), nullptr);
+  RunConverterChecks(*h->object, {
       {"AC_PaperSize", 1041, "A4", 0},        {"AC_OutPaperSize", 1002, "SameAsPaperSize", 0},
       {"AC_PaperSource", 1000, "MSI", 1},     {"AC_PaperSource", 1000, "Tray6", 0},
       {"AC_Res", 1007, "Auto", 1},            {"AC_SPL_SetDefault", 1134, "", 1},
       {"AC_AdjustColorLow", 1085, "1", 0},    {"AC_PaperSource", 1041, "MSI", 0},
-  };
-  PalvenItems();
-  ASSERT_NE(Open(), nullptr);
-  for (const Case& c : cases) {
-    auto it = std::find_if(h->object->converters.begin(), h->object->converters.end(),
-                           [&](CAttrConverter* m) { return m->name() == std::string(c.member); });
-    ASSERT_NE(it, h->object->converters.end()) << c.member;
-    EXPECT_EQ((*it)->Convert(c.keywordId, c.value, nullptr), c.result) << c.member << " " << c.value;
-  }
+  });
 }
 
 TEST_F(PalvenConverters, MarginsAgainstThePaper) {

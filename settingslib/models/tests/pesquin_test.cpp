@@ -279,19 +279,11 @@ TEST_F(PesquinConverters, OutputAndQuality) {
 TEST_F(PesquinConverters, WordsWithoutASet) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  struct Check {
-    LONG keyword;
-    const char* value;
-    int accepted;
-  };
-  const Check checks[] = {
+  RunAnyConverterChecks(*h->object, {
       {1134, "", 1},        {1134, "x", 0},      {1000, "Tray1", 1},      {1000, "Tray2", 0},
       {1000, "Tray3", 0},   {1130, "Tray5", 1},  {1130, "Tray4Large", 0}, {1055, "None", 1},
       {1055, "Job", 0},     {1007, "Auto", 1},   {1168, "NotSpecified", 1},
-  };
-  for (const Check& c : checks) {
-    EXPECT_EQ(AnyConverterTakes(*h->object, c.keyword, c.value), c.accepted != 0) << c.keyword << " " << c.value;
-  }
+  });
 }
 
 class PesquinHantrelConverters : public ModelTest {
@@ -376,19 +368,11 @@ TEST_F(PesquinMFConverters, Stapling) {
 TEST_F(PesquinMFConverters, WordsWithoutASet) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  struct Check {
-    LONG keyword;
-    const char* value;
-    int accepted;
-  };
-  const Check checks[] = {
+  RunAnyConverterChecks(*h->object, {
       {1001, "MainTray", 1},   {1001, "SideJun", 0},    {1000, "Tray3", 1},   {1000, "Tray3Large", 0},
       {1075, "Tray4", 1},      {1130, "Tray3Large", 0}, {1131, "SamplePrint", 1}, {1006, "UpperLeftLAND", 1},
       {1168, "NotSpecified", 1}, {1168, "FaceUpTray", 0}, {1168, "HighCapacityStacker", 0},
-  };
-  for (const Check& c : checks) {
-    EXPECT_EQ(AnyConverterTakes(*h->object, c.keyword, c.value), c.accepted != 0) << c.keyword << " " << c.value;
-  }
+  });
 }
 
 class PesquinMargins : public ModelTest {};

@@ -80,29 +80,24 @@ TEST_F(PontiskDevice, StatusRecord) {
 
 // The series read or have their options; fax drivers report no printer option, printers no fax option.
 TEST_F(PontiskDevice, DeviceRecords) {
-  struct Case {
-    int model;
-    bool fax;
-    std::vector<Item> given;
-    size_t offset;
-    SHORT want;
-  } cases[] = {
-      {0, false, {{775, 0}}, 270, 2},   {0, false, {{775, 0}}, 272, 2},  {0, false, {{771, 0}}, 290, 2},
-      {0, false, {{770, 1}}, 284, 1},   {0, false, {{770, 1}}, 286, 1},  {0, false, {{803, 3}}, 772, 4},
-      {0, false, {{803, 4}}, 772, 0},   {3, false, {{775, 0}}, 270, 1},  {3, false, {{771, 0}}, 290, 1},
-      {3, false, {{770, 0}}, 286, 1},   {3, false, {{803, 4}}, 772, 9},  {3, false, {{803, 2}}, 772, 0},
-      {4, false, {{805, 2}}, 902, 3},   {0, false, {{805, 0}}, 902, 0},  {0, false, {{1106, 1}}, 952, 1},
-      {0, false, {{784, 1}}, 360, 0},   {0, false, {{785, 1}}, 386, 0},  {0, false, {{1029, 2}}, 332, 0},
-      {3, false, {}, 294, 0},           {0, true, {{775, 1}}, 270, 0},   {0, true, {{805, 2}}, 902, 0},
-      {0, true, {{1106, 1}}, 952, 0},   {0, true, {{807, 3}}, 336, 0},   {0, true, {{784, 1}}, 360, 1},
+  enum { k0, k3, k4, k0Fax };
+  const DriverRow drivers[] = {
+      {"series 0", DriverOf(0, false), "2.6.0.13", PontiskItems},
+      {"series 3", DriverOf(3, false), "2.6.0.13", PontiskItems},
+      {"series 4", DriverOf(4, false), "2.6.0.13", PontiskItems},
+      {"series 0 fax", DriverOf(0, true), "2.6.0.13", PontiskItems},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << DriverOf(c.model, c.fax) << " offset " << c.offset);
-    Use(c.model, c.fax);
-    const std::vector<BYTE> d = Device(c.given);
-    ASSERT_FALSE(d.empty());
-    EXPECT_EQ(Word(d.data(), c.offset), c.want);
-  }
+  const std::vector<OnDriver<RecordFieldCase>> cases = {
+      {k0, {{{775, 0}}, 270, 2}},   {k0, {{{775, 0}}, 272, 2}},  {k0, {{{771, 0}}, 290, 2}},
+      {k0, {{{770, 1}}, 284, 1}},   {k0, {{{770, 1}}, 286, 1}},  {k0, {{{803, 3}}, 772, 4}},
+      {k0, {{{803, 4}}, 772, 0}},   {k3, {{{775, 0}}, 270, 1}},  {k3, {{{771, 0}}, 290, 1}},
+      {k3, {{{770, 0}}, 286, 1}},   {k3, {{{803, 4}}, 772, 9}},  {k3, {{{803, 2}}, 772, 0}},
+      {k4, {{{805, 2}}, 902, 3}},   {k0, {{{805, 0}}, 902, 0}},  {k0, {{{1106, 1}}, 952, 1}},
+      {k0, {{{784, 1}}, 360, 0}},   {k0, {{{785, 1}}, 386, 0}},  {k0, {{{1029, 2}}, 332, 0}},
+      {k3, {{}, 294, 0}},           {k0Fax, {{{775, 1}}, 270, 0}},   {k0Fax, {{{805, 2}}, 902, 0}},
+      {k0Fax, {{{1106, 1}}, 952, 0}},   {k0Fax, {{{807, 3}}, 336, 0}},   {k0Fax, {{{784, 1}}, 360, 1}},
+  };
+  RunOnDrivers(drivers, cases, [&](const std::vector<RecordFieldCase>& c) { RunDeviceFields(c); });
 }
 
 // The device update of each series; the finisher and booklet tray follow the mailbox finisher.

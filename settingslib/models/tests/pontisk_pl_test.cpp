@@ -15,14 +15,14 @@ std::string DriverOf(int model, bool fax) {
   return fax ? catalogue::PontiskFaxDriverName(model) : catalogue::PontiskDriverName(model);
 }
 
+void PontiskPLItems() {
+  PontiskItems();
+  SetInt(1107, 0);
+}
+
 class PontiskPL : public ModelTest {
  protected:
-  void Use(int model, bool fax = false) {
-    Install(DriverOf(model, fax), "2.6.9.1", [] {
-      PontiskItems();
-      SetInt(1107, 0);
-    });
-  }
+  void Use(int model, bool fax = false) { Install(DriverOf(model, fax), "2.6.9.1", PontiskPLItems); }
 };
 
 TEST_F(PontiskPL, FaxMembers) {
@@ -39,25 +39,19 @@ TEST_F(PontiskPL, FaxMembers) {
 }
 
 TEST_F(PontiskPL, DeviceRecords) {
-  struct Case {
-    int model;
-    bool fax;
-    std::vector<Item> given;
-    size_t offset;
-    SHORT want;
-  } cases[] = {
-      {0, false, {{803, 4}}, 772, 9},  {0, false, {{803, 1}}, 772, 2},   {3, false, {{803, 4}}, 772, 9},
-      {3, false, {{803, 1}}, 772, 0},  {0, false, {{1107, 1}}, 954, 1},  {0, true, {{1107, 0}}, 954, 2},
-      {0, false, {{1055, 2}}, 400, 3}, {0, false, {{1055, 0}}, 400, 2},  {0, true, {{1055, 2}}, 400, 0},
-      {3, false, {{770, 0}}, 286, 1},
+  enum { k0, k3, k0Fax };
+  const DriverRow drivers[] = {
+      {"series 0", DriverOf(0, false), "2.6.9.1", PontiskPLItems},
+      {"series 3", DriverOf(3, false), "2.6.9.1", PontiskPLItems},
+      {"series 0 fax", DriverOf(0, true), "2.6.9.1", PontiskPLItems},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << DriverOf(c.model, c.fax) << " offset " << c.offset);
-    Use(c.model, c.fax);
-    const std::vector<BYTE> d = Device(c.given);
-    ASSERT_FALSE(d.empty());
-    EXPECT_EQ(Word(d.data(), c.offset), c.want);
-  }
+  const std::vector<OnDriver<RecordFieldCase>> cases = {
+      {k0, {{{803, 4}}, 772, 9}},  {k0, {{{803, 1}}, 772, 2}},   {k3, {{{803, 4}}, 772, 9}},
+      {k3, {{{803, 1}}, 772, 0}},  {k0, {{{1107, 1}}, 954, 1}},  {k0Fax, {{{1107, 0}}, 954, 2}},
+      {k0, {{{1055, 2}}, 400, 3}}, {k0, {{{1055, 0}}, 400, 2}},  {k0Fax, {{{1055, 2}}, 400, 0}},
+      {k3, {{{770, 0}}, 286, 1}},
+  };
+  RunOnDrivers(drivers, cases, [&](const std::vector<RecordFieldCase>& c) { RunDeviceFields(c); });
 }
 
 TEST_F(PontiskPL, DeviceUpdate) {

@@ -5,6 +5,7 @@
 
 #include "settingslib/catalogue/pontisk_drivers.h"
 #include "settingslib/models/pontisk/pontisk.h"
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/pontisk_items.h"
 
 namespace {
@@ -205,25 +206,13 @@ TEST_F(Pontisk, ValidityWithoutASet) {
   Use(0);
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  struct Case {
-    const char* name;
-    LONG keyword;
-    const char* value;
-    int result;
-  } cases[] = {
+  RunConverterChecks(*h->object, {
       {"AC_InsertSheetPos", 1141, "500", 1}, {"AC_InsertSheetPos", 1141, "1", 0},
       {"AC_Staple", 1006, "None", 1},        {"AC_Staple", 1006, "LeftDouble", 0},
       {"AC_SPL_SetColorMode", 1076, "Auto", 0}, {"AC_SPL_SetColorMode", 1076, "BlackAndWhite", 1},
       {"AC_OutputSelection", 1168, "FaceUpTray", 0}, {"AC_OutputSelection", 1168, "NotSpecified", 1},
       {"AC_Folding", 1172, "FoldingFolio", 0},
-  };
-  for (const Case& c : cases) {
-    CAttrConverter* conv = nullptr;
-    for (CAttrConverter* m : h->object->converters)
-      if (m->name() == std::string(c.name)) conv = m;
-    ASSERT_NE(conv, nullptr) << c.name;
-    EXPECT_EQ(conv->Convert(c.keyword, c.value, nullptr), c.result) << c.name << " " << c.value;
-  }
+  });
   Close();
 }
 

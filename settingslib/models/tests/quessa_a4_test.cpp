@@ -113,25 +113,15 @@ TEST_F(QuessaA4, MarginsUserFormsAndLists) {
 
 // The OHP sheets' tray of a special size, which the family's rules on OHP paper refuse first, checked alone.
 TEST_F(QuessaA4, OhpSheetTrayBySize) {
-  struct Case {
-    std::vector<Item> given;
-    int want;
-  } cases[] = {
-      {{{481, 1}, {8, 20}, {389, 1}}, 0}, {{{481, 1}, {8, 20}, {389, 4}}, 1}, {{{481, 0}, {8, 20}, {389, 1}}, 1},
-      {{{481, kAbsent}, {8, 5}, {389, 7}}, 0}, {{{481, 1}, {262, 311}, {389, 7}}, 0}, {{{481, 1}, {8, 9}, {389, 1}}, 1},
-  };
-  for (const Case& c : cases) {
-    StartItems();
-    Given(c.given);
-    ASSERT_NE(Open(), nullptr);
-    ASSERT_EQ(h->object->CreatePDInfo(), 1);
-    CConstraintRule* rule = nullptr;
-    for (CConstraintRule* r : h->object->rules)
-      if (r->name() == "CSR_PAPERSIZEtoOHPINSERTSHEETBIN") rule = r;
-    ASSERT_NE(rule, nullptr);
-    EXPECT_EQ(rule->Check(&h->object->masterSet()), c.want);
-    Close();
-  }
+  const std::string rule = "CSR_PAPERSIZEtoOHPINSERTSHEETBIN";
+  RunWorkingRuleAnswers({
+      {rule, {{481, 1}, {8, 20}, {389, 1}}, 0},
+      {rule, {{481, 1}, {8, 20}, {389, 4}}, 1},
+      {rule, {{481, 0}, {8, 20}, {389, 1}}, 1},
+      {rule, {{481, kAbsent}, {8, 5}, {389, 7}}, 0},
+      {rule, {{481, 1}, {262, 311}, {389, 7}}, 0},
+      {rule, {{481, 1}, {8, 9}, {389, 1}}, 1},
+  });
 }
 
 // The tray-module converter does nothing: trays the module would lack stay.

@@ -4,6 +4,7 @@
 
 #include "settingslib/catalogue/quessa_drivers.h"
 #include "settingslib/models/quessa/quessa.h"
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/quessa_items.h"
 
 namespace {
@@ -174,24 +175,12 @@ TEST_F(QuessaConverters, QualityTypesAndRefusedKeywords) {
 TEST_F(QuessaConverters, WordsWithoutASet) {
   QuessaItems();
   ASSERT_NE(Open(), nullptr);
-  struct Case {
-    const char* name;
-    LONG keyword;
-    const char* value;
-    int want;
-  } cases[] = {
+  RunConverterChecks(*h->object, {
       {"AC_PaperSource", 1000, "Tray2", 0}, {"AC_PaperSource", 1000, "Tray1", 1},
       {"AC_PaperSize", 1041, "User20", 1},  {"AC_PaperSize", 1041, "LongA", 0},
       {"AC_PrintType", 1131, "Yes", 0},     {"AC_PrintType", 1131, "CreateForm", 1},
       {"AC_ScalingVertical", 1430, "2500", 1}, {"AC_ScalingHorizontal", 1431, "40001", 0},
-  };
-  for (const Case& c : cases) {
-    CAttrConverter* conv = nullptr;
-    for (CAttrConverter* m : h->object->converters)
-      if (m->name() == c.name) conv = m;
-    ASSERT_NE(conv, nullptr) << c.name;
-    EXPECT_EQ(conv->Convert(c.keyword, c.value, nullptr), c.want) << c.name << " " << c.value;
-  }
+  });
 }
 
 // Margins by name, user forms, and SetForm refusing every form.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/win/winbase.h"
@@ -25,6 +26,12 @@ void QuessaDeviceItems() {
   for (DWORD id : {1070u, 1071u, 1083u, 1084u, 1033u, 1025u, 1051u, 1054u}) SetText(id, "");
 }
 
+// The items given and a field's offset, with the field's value on the Quessa and on the A4 printer.
+using FieldRow = ByDriver<std::pair<std::vector<Item>, size_t>, SHORT>;
+RecordFieldCase Field(const std::pair<std::vector<Item>, size_t>& row, SHORT want) {
+  return {row.first, row.second, want};
+}
+
 class QuessaDevice : public ModelTest, public ::testing::WithParamInterface<bool> {
  protected:
   void SetUp() override {
@@ -38,22 +45,15 @@ class QuessaDevice : public ModelTest, public ::testing::WithParamInterface<bool
 };
 
 TEST_P(QuessaDevice, StatusRecord) {
-  struct Case {
-    std::vector<Item> given;
-    size_t offset;
-    SHORT quessa, a4;
-  } cases[] = {
-      {{{481, 1}}, 64, 1, 1},      {{{481, 0}}, 64, 2, 2},       {{{441, 1}}, 66, 2, 2},
-      {{{389, 273}}, 68, 10, 10},  {{{389, 283}}, 68, 10, 10},   {{{389, 276}}, 68, 12, 12},
-      {{{389, 5}}, 68, 0, 0},      {{{389, 7}}, 68, 6, 6},       {{{8232, 1}}, 1176, 2, 0},
-      {{{8233, 0}}, 1178, 1, 0},   {{{328, 2}}, 88, 2, 0},       {{{8229, 1}}, 1180, 1, 1},
-      {{{498, 1}}, 342, 1, 0},     {{{979, 1}}, 1162, 0, 0},     {{{8224, 1}}, 1174, 0, 0},
-      {{{488, 1}, {8197, 2}}, 224, 4, 4},
+  const std::vector<FieldRow> rows = {
+      {{{{481, 1}}, 64}, {1, 1}},      {{{{481, 0}}, 64}, {2, 2}},       {{{{441, 1}}, 66}, {2, 2}},
+      {{{{389, 273}}, 68}, {10, 10}},  {{{{389, 283}}, 68}, {10, 10}},   {{{{389, 276}}, 68}, {12, 12}},
+      {{{{389, 5}}, 68}, {0, 0}},      {{{{389, 7}}, 68}, {6, 6}},       {{{{8232, 1}}, 1176}, {2, 0}},
+      {{{{8233, 0}}, 1178}, {1, 0}},   {{{{328, 2}}, 88}, {2, 0}},       {{{{8229, 1}}, 1180}, {1, 1}},
+      {{{{498, 1}}, 342}, {1, 0}},     {{{{979, 1}}, 1162}, {0, 0}},     {{{{8224, 1}}, 1174}, {0, 0}},
+      {{{{488, 1}, {8197, 2}}, 224}, {4, 4}},
   };
-  for (const Case& c : cases) {
-    const PrintStatus s = Status(c.given);
-    EXPECT_EQ(Word(&s, c.offset), a4_ ? c.a4 : c.quessa) << "offset " << c.offset;
-  }
+  RunStatusFields(CasesFor(rows, a4_, Field));
   const PrintStatus s = Status({{8230, 2500}, {8231, 40000}});
   LONG vertical = 0, horizontal = 0;
   std::memcpy(&vertical, reinterpret_cast<const BYTE*>(&s) + 2880, 4);
@@ -66,19 +66,11 @@ TEST_P(QuessaDevice, StatusRecord) {
 }
 
 TEST_P(QuessaDevice, DeviceRecord) {
-  struct Case {
-    std::vector<Item> given;
-    size_t offset;
-    SHORT quessa, a4;
-  } cases[] = {
-      {{{805, 2}}, 902, 4, 0}, {{{805, 3}}, 902, 0, 0}, {{{805, 0}}, 902, 2, 0}, {{{1106, 1}}, 952, 0, 0},
-      {{{775, 0}}, 272, 2, 2}, {{{803, 2}}, 772, 10, 10}, {{{807, 7}}, 336, 0, 0},
+  const std::vector<FieldRow> rows = {
+      {{{{805, 2}}, 902}, {4, 0}}, {{{{805, 3}}, 902}, {0, 0}}, {{{{805, 0}}, 902}, {2, 0}}, {{{{1106, 1}}, 952}, {0, 0}},
+      {{{{775, 0}}, 272}, {2, 2}}, {{{{803, 2}}, 772}, {10, 10}}, {{{{807, 7}}, 336}, {0, 0}},
   };
-  for (const Case& c : cases) {
-    const std::vector<BYTE> d = Device(c.given);
-    ASSERT_FALSE(d.empty());
-    EXPECT_EQ(Word(d.data(), c.offset), a4_ ? c.a4 : c.quessa) << "offset " << c.offset;
-  }
+  RunDeviceFields(CasesFor(rows, a4_, Field));
 }
 
 TEST_P(QuessaDevice, DeviceRecordApplied) {

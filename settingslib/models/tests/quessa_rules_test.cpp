@@ -90,11 +90,7 @@ TEST_F(QuessaRules, InheritedRulesSwitchedOff) {
 
 // Rules that earlier rules hide behind a refusal of their own, checked alone on the working set.
 TEST_F(QuessaRules, RulesOnTheirOwn) {
-  struct Case {
-    const char* rule;
-    std::vector<Item> given;
-    int want;
-  } cases[] = {
+  RunWorkingRuleAnswers({
       // An absent OHP insert-sheet item counts as on.
       {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {{481, kAbsent}, {8, 20}, {389, 1}}, 0},
       {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {{481, 0}, {8, 20}, {389, 1}}, 1},
@@ -116,20 +112,7 @@ TEST_F(QuessaRules, RulesOnTheirOwn) {
       {"CSR_PAPERSIZEtoPAPETYPE", {{262, 311}, {265, 7}, {4102, 1}}, 1},
       {"CSR_PAPERSIZEtoPAPETYPE", {{8, 43}, {265, 7}, {4102, 2}}, 1},
       {"CSR_PAPERSIZEtoPAPETYPE", {{8, 43}, {265, 7}, {4102, kAbsent}}, 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.rule);
-    StartItems();
-    Given(c.given);
-    ASSERT_NE(Open(), nullptr);
-    ASSERT_EQ(h->object->CreatePDInfo(), 1);
-    CConstraintRule* rule = nullptr;
-    for (CConstraintRule* r : h->object->rules)
-      if (r->name() == c.rule) rule = r;
-    ASSERT_NE(rule, nullptr);
-    EXPECT_EQ(rule->Check(&h->object->masterSet()), c.want);
-    Close();
-  }
+  });
 }
 
 TEST_F(QuessaRules, DeviceOptions) {

@@ -4,6 +4,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/quintar_items.h"
 
 namespace {
@@ -228,29 +229,18 @@ TEST_F(QuintarTest, WithdrawnKeywords) {
 TEST_F(QuintarTest, ValidityWithoutSet) {
   QuintarItems();
   ASSERT_NE(Open(), nullptr);
-  struct Case {
-    LONG keyword;
-    const char* value;
-    int taken;
-  };
-  int n = 0;
-  for (const Case& c : std::vector<Case>{{1041, "A4", 1},
-                                         {1041, "Hagaki", 0},
-                                         {1000, "Tray6", 0},
-                                         {1001, "MainTray", 1},
-                                         {1001, "Stacker", 1},
-                                         {1001, "BookletTray", 0},
-                                         {1168, "OutputTray", 1},
-                                         {1413, "1405", 0},
-                                         {1410, "Yes", 0},
-                                         {1182, "CoatedPaper", 0}}) {
-    SCOPED_TRACE(c.value);
-    int taken = 0;
-    for (CAttrConverter* m : h->object->converters) taken = taken || m->Convert(c.keyword, c.value, nullptr);
-    EXPECT_EQ(taken, c.taken);
-    ++n;
-  }
-  EXPECT_EQ(n, 10);
+  RunAnyConverterChecks(*h->object, {
+      {1041, "A4", 1},
+      {1041, "Hagaki", 0},
+      {1000, "Tray6", 0},
+      {1001, "MainTray", 1},
+      {1001, "Stacker", 1},
+      {1001, "BookletTray", 0},
+      {1168, "OutputTray", 1},
+      {1413, "1405", 0},
+      {1410, "Yes", 0},
+      {1182, "CoatedPaper", 0},
+  });
 }
 
 TEST_F(QuintarTest, MarginsByPaperName) {

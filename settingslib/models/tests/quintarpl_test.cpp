@@ -6,6 +6,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/quintar_items.h"
 #include "settingslib/models/tests/rule_answers.h"
 
@@ -135,22 +136,14 @@ TEST_F(QuintarPLTest, PerfectBindingSettings) {
 TEST_F(QuintarPLTest, ValidityWithoutSet) {
   QuintarPLItems();
   ASSERT_NE(Open(), nullptr);
-  struct Case {
-    LONG keyword;
-    const char* value;
-    int taken;
-  };
-  for (const Case& c : std::vector<Case>{{1441, "Yes", 0},          {1441, "No", 1},
-                                         {1001, "PerfectBinder", 0}, {1001, "Stacker", 1},
-                                         {1001, "OutputTray", 1},    {1442, "TokuA4", 0},
-                                         {1442, "16KAIW", 0},        {1442, "A4", 1},
-                                         {1466, "CoatedPaper", 0},   {1468, "Tray6", 0},
-                                         {1468, "Auto", 1}}) {
-    SCOPED_TRACE(c.value);
-    int taken = 0;
-    for (CAttrConverter* m : h->object->converters) taken = taken || m->Convert(c.keyword, c.value, nullptr);
-    EXPECT_EQ(taken, c.taken);
-  }
+  RunAnyConverterChecks(*h->object, {
+      {1441, "Yes", 0},          {1441, "No", 1},
+      {1001, "PerfectBinder", 0}, {1001, "Stacker", 1},
+      {1001, "OutputTray", 1},    {1442, "TokuA4", 0},
+      {1442, "16KAIW", 0},        {1442, "A4", 1},
+      {1466, "CoatedPaper", 0},   {1468, "Tray6", 0},
+      {1468, "Auto", 1},
+  });
 }
 
 // The sizes by tray and bin with the binder, Tray8 and the 8K sizes; tab printing takes every size.

@@ -140,29 +140,24 @@ TEST_F(RenvoltIII, StatusRecord) {
 
 // The hard disk by model, the memory by the generation's table, the options always fitted.
 TEST_F(RenvoltIII, DeviceRecord) {
-  struct Case {
-    int model;
-    std::vector<Item> given;
-    size_t offset;
-    SHORT want;
-  } cases[] = {
-      {0, {{771, 0}}, offsetof(DeviceInfo, sHardDisk), 1},
-      {3, {{771, 0}}, offsetof(DeviceInfo, sHardDisk), 2},
-      {3, {{771, 1}}, offsetof(DeviceInfo, sHardDisk), 1},
-      {0, {{803, 2}}, offsetof(DeviceInfo, sMemorySelect), 0},
-      {2, {{803, 4}}, offsetof(DeviceInfo, sMemorySelect), 11},
-      {1, {{803, 1}}, offsetof(DeviceInfo, sMemorySelect), 3},
-      {0, {}, offsetof(DeviceInfo, sDuplex), 1},
-      {0, {}, offsetof(DeviceInfo, sOffsetCatchTray), 1},
-      {0, {{807, 10}}, offsetof(DeviceInfo, sFinisherTray), 5},
+  const DriverRow drivers[] = {
+      {"model 0", catalogue::RenvoltIIIDriverName(0), "2.7.0.3", RenvoltIIIItems},
+      {"model 1", catalogue::RenvoltIIIDriverName(1), "2.7.0.3", RenvoltIIIItems},
+      {"model 2", catalogue::RenvoltIIIDriverName(2), "2.7.0.3", RenvoltIIIItems},
+      {"model 3", catalogue::RenvoltIIIDriverName(3), "2.7.0.3", RenvoltIIIItems},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.model << " " << c.offset);
-    Use(c.model);
-    const std::vector<BYTE> d = Device(c.given);
-    ASSERT_FALSE(d.empty());
-    EXPECT_EQ(Word(d.data(), c.offset), c.want);
-  }
+  const std::vector<OnDriver<RecordFieldCase>> cases = {
+      {0, {{{771, 0}}, offsetof(DeviceInfo, sHardDisk), 1}},
+      {3, {{{771, 0}}, offsetof(DeviceInfo, sHardDisk), 2}},
+      {3, {{{771, 1}}, offsetof(DeviceInfo, sHardDisk), 1}},
+      {0, {{{803, 2}}, offsetof(DeviceInfo, sMemorySelect), 0}},
+      {2, {{{803, 4}}, offsetof(DeviceInfo, sMemorySelect), 11}},
+      {1, {{{803, 1}}, offsetof(DeviceInfo, sMemorySelect), 3}},
+      {0, {{}, offsetof(DeviceInfo, sDuplex), 1}},
+      {0, {{}, offsetof(DeviceInfo, sOffsetCatchTray), 1}},
+      {0, {{{807, 10}}, offsetof(DeviceInfo, sFinisherTray), 5}},
+  };
+  RunOnDrivers(drivers, cases, [&](const std::vector<RecordFieldCase>& c) { RunDeviceFields(c); });
 }
 
 // What the device update stores: the hard disk only on models 1248 and 1249, the memory of every model, the

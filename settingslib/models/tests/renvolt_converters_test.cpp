@@ -185,19 +185,12 @@ TEST_F(RenvoltConverters, Output) {
 TEST_F(RenvoltConverters, ValidityWithoutASet) {
   RenvoltItems();
   ASSERT_NE(Open(), nullptr);
-  struct Case {
-    LONG keyword;
-    const char* value;
-    int result;
-  } cases[] = {
+  RunAnyConverterChecks(*h->object, {
       {1001, "MainTray", 1},       {1001, "Finisher", 0},    {1168, "NotSpecified", 1}, {1168, "FaceUpTray", 0},
       {1041, "A4", 1},             {1041, "B4", 0},           {1006, "UpperLeft", 1},   {1006, "LeftDouble", 1},
       {1006, "SaddleStich", 0},    {1042, "None", 1},         {1042, "Left", 0},        {1141, "9999", 1},
       {1141, "1", 0},              {1141, "", 1},             {1134, "", 1},            {1169, "PunchHole2", 1},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(AnyConverterTakes(*h->object, c.keyword, c.value), c.result != 0) << c.keyword << " " << c.value;
-  }
+  });
 }
 
 // Trays, paper types and the cover settings.

@@ -11,10 +11,6 @@
 #include "settingslib/models/rhudal/rhudal.h"
 #include "settingslib/models/tests/rhudal_items.h"
 
-extern "C" {
-int qvPAPI_GetJobOwner(const char*, int*, char*, DWORD);
-}
-
 namespace {
 
 using namespace modeltest;
@@ -258,28 +254,12 @@ TEST_F(RhudalDevice, UserPaperOperationsWithoutAScratchRule) {
 }
 
 TEST_F(RhudalDevice, JobOwnerThroughTheDefaultTable) {
-  struct Case {
-    std::vector<Item> given;
-    std::vector<TextItem> texts;
-    int mode;
-    std::string name;
-  } cases[] = {
-      {{{1031, 7}}, {{1025, "Tanaka"}}, 7, "Tanaka"},
-      {{{1031, 0}}, {{1025, "Tanaka"}}, 1, ""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    StartItems();
-    Given(c.given);
-    GivenTexts(c.texts);
-    int mode = 0;
-    char name[33] = {};
-    EXPECT_EQ(qvPAPI_GetJobOwner("Model", &mode, name, 0), 1);
-    EXPECT_EQ(mode, c.mode);
-    if (c.mode == 7) {
-      EXPECT_EQ(std::string(name), c.name);
-    }
-  }
+  RunJobOwners(
+      {
+          {{{1031, 7}}, {{1025, "Tanaka"}}, 1, 7, "Tanaka"},
+          {{{1031, 0}}, {{1025, "Tanaka"}}, 1, 1, ""},
+      },
+      {.mode = 0});
 }
 
 }  // namespace

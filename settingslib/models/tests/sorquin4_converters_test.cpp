@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/sorquin4_items.h"
 
 namespace {
@@ -55,25 +56,14 @@ TEST_F(Sorquin4Converters, MemberListsAndIgnoredItems) {
 TEST_F(Sorquin4Converters, WordsWithoutASet) {
   Sorquin4Items();
   ASSERT_NE(Open(), nullptr);
-  const auto accepts = [&](LONG keyword, const char* value) {
-    for (CAttrConverter* c : h->object->converters)
-      if (c->Convert(keyword, value, nullptr)) return true;
-    return false;
-  };
-  struct Case {
-    LONG keyword;
-    const char* value;
-    bool accepted;
-  };
-  const Case cases[] = {
-      {1041, "A4", true},         {1041, "User20", true},   {1041, "B4", false},         {1041, "Hagaki", false},
-      {1041, "4X6", false},       {1041, "16KAI", false},   {1000, "Tray5", true},       {1000, "Tray6", false},
-      {1138, "Tray8", false},     {1001, "MainTray", true}, {1001, "Finisher", false},   {1168, "NotSpecified", true},
-      {1168, "HighCapacityStacker", false}, {1169, "PunchHole2", true}, {1169, "PunchHole3", false},
-      {1076, "BlackAndWhite", false}, {1095, "Yes", false}, {1077, "Yes", false},        {1407, "System", false},
-      {1424, "Yes", false},       {1418, "Yes", false},     {1406, "Auto", false},       {1149, "Yes", false},
-  };
-  for (const Case& c : cases) EXPECT_EQ(accepts(c.keyword, c.value), c.accepted) << c.keyword << " " << c.value;
+  RunAnyConverterChecks(*h->object, {
+      {1041, "A4", 1},         {1041, "User20", 1},   {1041, "B4", 0},         {1041, "Hagaki", 0},
+      {1041, "4X6", 0},       {1041, "16KAI", 0},   {1000, "Tray5", 1},       {1000, "Tray6", 0},
+      {1138, "Tray8", 0},     {1001, "MainTray", 1}, {1001, "Finisher", 0},   {1168, "NotSpecified", 1},
+      {1168, "HighCapacityStacker", 0}, {1169, "PunchHole2", 1}, {1169, "PunchHole3", 0},
+      {1076, "BlackAndWhite", 0}, {1095, "Yes", 0}, {1077, "Yes", 0},        {1407, "System", 0},
+      {1424, "Yes", 0},       {1418, "Yes", 0},     {1406, "Auto", 0},       {1149, "Yes", 0},
+  });
 }
 
 TEST_F(Sorquin4Converters, PaperSizesByTheSizeGroup) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/sorquink_items.h"
 
 namespace {
@@ -106,23 +107,12 @@ TEST_F(SorquinK, SeparatorsBarcodeTabShiftAndGraphicDisposal) {
 TEST_F(SorquinK, WordsWithoutASet) {
   SorquinKItems();
   ASSERT_NE(Open(), nullptr);
-  const auto accepts = [&](LONG keyword, const char* value) {
-    for (CAttrConverter* c : h->object->converters)
-      if (c->Convert(keyword, value, nullptr)) return true;
-    return false;
-  };
-  struct Case {
-    LONG keyword;
-    const char* value;
-    bool accepted;
-  };
-  const Case cases[] = {
-      {1172, "FOLDINGNONE", true}, {1172, "FoldingZ", false},  {1172, "FoldingFolio", false},
-      {1166, "No", true},          {1166, "Yes", false},       {1395, "Tray5", true},
-      {1395, "Tray6", false},      {1395, "Tray7", false},     {1395, "Tray8", false},
-      {1398, "150", true},         {1133, "Yes", false},
-  };
-  for (const Case& c : cases) EXPECT_EQ(accepts(c.keyword, c.value), c.accepted) << c.keyword << " " << c.value;
+  RunAnyConverterChecks(*h->object, {
+      {1172, "FOLDINGNONE", 1}, {1172, "FoldingZ", 0},  {1172, "FoldingFolio", 0},
+      {1166, "No", 1},          {1166, "Yes", 0},       {1395, "Tray5", 1},
+      {1395, "Tray6", 0},      {1395, "Tray7", 0},     {1395, "Tray8", 0},
+      {1398, "150", 1},         {1133, "Yes", 0},
+  });
 }
 
 // Without the folded-paper tray its folds go; a big-tray option that lacks a tray moves the settings off it.
