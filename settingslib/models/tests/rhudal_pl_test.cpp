@@ -185,26 +185,14 @@ TEST_F(RhudalPL, DuplexPaperTypesOutputAndBooklets) {
 }
 
 TEST_F(RhudalPL, StatusWordsAndMargins) {
-  struct Case {
-    std::vector<Item> given;
-    SHORT pageSave, helpPopup;
-  } cases[] = {
-      {{{1032, 1}, {512, 0}}, 1, 2},
-      {{{1032, 0}, {512, 1}}, 2, 1},
-      {{{1032, 5}, {512, kAbsent}}, 0, 0},
-  };
-  for (const Case& c : cases) {
-    RhudalItems();
-    Given(c.given);
-    Given({{553, 2}});
-    ASSERT_NE(Open(), nullptr);
-    PrintStatus s{};
-    ASSERT_EQ(qvPAPI_GetStatus(h, &s), 1);
-    EXPECT_EQ(Word(&s, 222), c.pageSave);
-    EXPECT_EQ(Word(&s, 1066), c.helpPopup);
-    EXPECT_EQ(Word(&s, 1062), 3);  // the base's word
-    Close();
-  }
+  // The page-save word at 222, the help pop-up at 1066 and the base's word at 1062.
+  const std::vector<Item> on = {{1032, 1}, {512, 0}, {553, 2}}, off = {{1032, 0}, {512, 1}, {553, 2}},
+                          none = {{1032, 5}, {512, kAbsent}, {553, 2}};
+  RunStatusFields({
+      {on, 222, 1},   {on, 1066, 2},   {on, 1062, 3},
+      {off, 222, 2},  {off, 1066, 1},  {off, 1062, 3},
+      {none, 222, 0}, {none, 1066, 0}, {none, 1062, 3},
+  });
   RhudalItems();
   ASSERT_NE(Open(), nullptr);
   DeviceInfo d{};
