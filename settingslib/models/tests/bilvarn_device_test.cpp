@@ -30,13 +30,19 @@ const BilvarnModel& Model(LONG id) {
   throw "no such model";
 }
 
+// The driver of a model at the least version that makes its class.
+DriverRow DriverOf(const char* what, LONG id) {
+  const BilvarnModel& m = Model(id);
+  return {what, BilvarnDriverName(m),
+          m.minVersion == 0x02060103 ? "2.6.1.3" : m.minVersion == 0x01000103 ? "1.0.1.3" : "1.0.0.1", BilvarnItems};
+}
+
 class BilvarnDevice : public ModelTest {
  protected:
   void SetUp() override { InstallModel(1171); }
   void InstallModel(LONG id) {
-    const BilvarnModel& m = Model(id);
-    Install(BilvarnDriverName(m), m.minVersion == 0x02060103 ? "2.6.1.3" : m.minVersion == 0x01000103 ? "1.0.1.3" : "1.0.0.1",
-            BilvarnItems);
+    const DriverRow d = DriverOf("", id);
+    Install(d.name, d.version, d.items);
   }
 };
 
@@ -101,34 +107,36 @@ TEST_F(BilvarnDevice, MetafileSpoolingByFamily) {
 // Each model's duplex and tray-module writes; the unit-less models put the duplex fields, as they are, into
 // item 1.
 TEST_F(BilvarnDevice, DeviceWritesByModel) {
-  const struct Case {
-    LONG model;
-    SHORT duplexUnit, duplex, trayModule, memory;
-    std::vector<Item> stored;
-  } cases[] = {
-      {1171, 1, 2, 4, 4, {{775, 0}, {805, 3}, {803, 2}, {1, 0}}},
-      {1171, 1, 1, 5, 5, {{775, 1}, {805, 1}, {803, 3}}},
-      {1170, 1, 1, 5, 2, {{775, 1}, {805, 4}, {803, 1}}},
-      {4071, 2, 7, 5, 2, {{1, 7}, {775, 1}, {805, 4}}},
-      {4072, 2, 7, 5, 2, {{1, 7}, {805, 1}}},
-      {4086, 2, 2, 4, 4, {{775, 0}, {805, 3}, {803, 2}, {1, 0}}},
-      {4086, 2, 2, 4, 6, {{803, 1}}},
-      {4087, 3, 9, 4, 7, {{1, 9}, {775, 1}, {805, 3}, {803, 3}}},
-      {4088, 3, 9, 5, 8, {{1, 9}, {805, 4}, {803, 5}}},
+  const DriverRow drivers[] = {
+      DriverOf("1171", 1171),
+      DriverOf("1170", 1170),
+      DriverOf("4071", 4071),
+      DriverOf("4072", 4072),
+      DriverOf("4086", 4086),
+      DriverOf("4087", 4087),
+      DriverOf("4088", 4088),
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.model);
-    InstallModel(c.model);
-    StartItems();
-    EXPECT_EQ(ApplyDevice([&](DeviceInfo& d) {
-                d.sDuplexUnit = c.duplexUnit;
-                d.sDuplex = c.duplex;
-                d.sTrayModuleSelect = c.trayModule;
-                d.sMemorySelect = c.memory;
-              }),
-              1);
-    for (const Item& i : c.stored) EXPECT_EQ(Int(i.id), i.value) << i.id;
-  }
+  enum { k1171, k1170, k4071, k4072, k4086, k4087, k4088 };
+  const auto fields = [](SHORT unit, SHORT duplex, SHORT module, SHORT memory) {
+    return [=](DeviceInfo& d) {
+      d.sDuplexUnit = unit;
+      d.sDuplex = duplex;
+      d.sTrayModuleSelect = module;
+      d.sMemorySelect = memory;
+    };
+  };
+  const std::vector<OnDriver<DeviceCase>> cases = {
+      {k1171, {"unit 1, duplex 2, module 4, memory 4", fields(1, 2, 4, 4), 1, {{775, 0}, {805, 3}, {803, 2}, {1, 0}}}},
+      {k1171, {"unit 1, duplex 1, module 5, memory 5", fields(1, 1, 5, 5), 1, {{775, 1}, {805, 1}, {803, 3}}}},
+      {k1170, {"unit 1, duplex 1, module 5, memory 2", fields(1, 1, 5, 2), 1, {{775, 1}, {805, 4}, {803, 1}}}},
+      {k4071, {"unit 2, duplex 7, module 5, memory 2", fields(2, 7, 5, 2), 1, {{1, 7}, {775, 1}, {805, 4}}}},
+      {k4072, {"unit 2, duplex 7, module 5, memory 2", fields(2, 7, 5, 2), 1, {{1, 7}, {805, 1}}}},
+      {k4086, {"unit 2, duplex 2, module 4, memory 4", fields(2, 2, 4, 4), 1, {{775, 0}, {805, 3}, {803, 2}, {1, 0}}}},
+      {k4086, {"unit 2, duplex 2, module 4, memory 6", fields(2, 2, 4, 6), 1, {{803, 1}}}},
+      {k4087, {"unit 3, duplex 9, module 4, memory 7", fields(3, 9, 4, 7), 1, {{1, 9}, {775, 1}, {805, 3}, {803, 3}}}},
+      {k4088, {"unit 3, duplex 9, module 5, memory 8", fields(3, 9, 5, 8), 1, {{1, 9}, {805, 4}, {803, 5}}}},
+  };
+  RunOnDrivers(drivers, cases, [&](const std::vector<DeviceCase>& c) { RunDeviceCases(c); });
 }
 
 // The record as read, with the change applied; a refused update stores nothing of what it wrote first.

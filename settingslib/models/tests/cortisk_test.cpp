@@ -276,27 +276,13 @@ TEST_F(Cortisk, DeviceUpdate) {
 
 // The job owner through the default table: the name only for kind 7; an unlisted kind answers 0.
 TEST_F(Cortisk, JobOwner) {
-  struct Case {
-    LONG driverMode;
-    int result;
-    int mode;
-    const char* name;
-  } cases[] = {{7, 1, 7, "Sato"}, {0, 1, 1, ""}, {6, 0, -1, ""}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.driverMode);
-    StartItems();
-    Given({{1031, c.driverMode}, {1067, 0}});
-    SetText(1025, "Sato");
-    ASSERT_NE(Open(), nullptr);
-    int mode = -1;
-    char name[64] = {};
-    EXPECT_EQ(h->object->GetJobOwner(&mode, name), c.result);
-    if (c.result) {
-      EXPECT_EQ(mode, c.mode);
-      EXPECT_STREQ(name, c.name);
-    }
-    Close();
-  }
+  RunJobOwners(
+      {
+          {{{1031, 7}}, {}, 1, 7, "Sato"},
+          {{{1031, 0}}, {}, 1, 1, ""},
+          {{{1031, 6}}, {}, 0, -1, ""},
+      },
+      {.onObject = true, .given = {{1067, 0}}, .texts = {{1025, "Sato"}}});
 }
 
 }  // namespace

@@ -245,28 +245,13 @@ TEST_F(CremloDevice, UninitialisedObject) {
 
 // The job owner through the default table: the administrator's items without account mode, else the user's.
 TEST_F(CremloDevice, JobOwner) {
-  struct Case {
-    std::vector<Item> given;
-    std::vector<TextItem> texts;
-    int mode;
-    std::string name;
-  } cases[] = {
-      {{{1031, 7}}, {{1025, "Tanaka"}}, 7, "Tanaka"},
-      {{{1031, 0}}, {{1025, "Tanaka"}}, 1, ""},
-      {{{1067, 1}, {1082, 7}}, {{1054, "Suzuki"}}, 7, "Suzuki"},
-  };
-  for (const Case& c : cases) {
-    CremloItems();
-    Given(c.given);
-    GivenTexts(c.texts);
-    ASSERT_NE(Open(), nullptr);
-    int mode = 0;
-    char name[33] = {};
-    EXPECT_EQ(h->object->GetJobOwner(&mode, name), 1);
-    EXPECT_EQ(mode, c.mode);
-    EXPECT_EQ(std::string(name), c.name);
-    Close();
-  }
+  RunJobOwners(
+      {
+          {{{1031, 7}}, {{1025, "Tanaka"}}, 1, 7, "Tanaka"},
+          {{{1031, 0}}, {{1025, "Tanaka"}}, 1, 1, ""},
+          {{{1067, 1}, {1082, 7}}, {{1054, "Suzuki"}}, 1, 7, "Suzuki"},
+      },
+      {.onObject = true, .mode = 0});
 }
 
 }  // namespace

@@ -271,13 +271,7 @@ TEST_F(DesprinConverters, InsertPages) {
 // Without an attribute set only the words that need no option are valid.
 TEST_F(DesprinConverters, WordsWithoutASet) {
   ASSERT_NE(Open(), nullptr);
-  CDrvQvBase& o = *h->object;
-  struct Check {
-    const char* member;
-    LONG keyword;
-    const char* value;
-    int want;
-  } checks[] = {
+  RunConverterChecks(*h->object, {
       {"AC_SPL_SetColorMode", 1076, "Auto", 0},          {"AC_SPL_SetColorMode", 1076, "BlackAndWhite", 1},
       {"AC_Staple", 1006, "None", 1},                    {"AC_Staple", 1006, "UpperLeft", 0},
       {"AC_OutputSelection", 1168, "NotSpecified", 1},   {"AC_OutputSelection", 1168, "FaceUpTray", 0},
@@ -285,8 +279,7 @@ TEST_F(DesprinConverters, WordsWithoutASet) {
       {"AC_InsertSheetPos", 1141, "1", 0},               {"AC_PaperSize", 1041, "B4", 0},
       {"AC_PaperSize", 1041, "A4", 1},                   {"AC_PrintType", 1131, "Yes", 0},
       {"AC_SPL_SetDefault", 1134, "", 1},                {"AC_OffsetCatch", 1055, "Job", 0},
-  };
-  for (const Check& c : checks) EXPECT_EQ(ConvertWithoutSet(o, c.member, c.keyword, c.value), c.want) << c.member << " " << c.value;
+  });
 }
 
 // The device-option converters after the options were written.

@@ -8,6 +8,7 @@
 #include "settingslib/catalogue/drovask_drivers.h"
 #include "settingslib/catalogue/zubrin_drivers.h"
 #include "settingslib/models/drovask/drovask.h"
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/drovask_items.h"
 #include "settingslib/models/tests/rule_answers.h"
 
@@ -23,11 +24,6 @@ std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
 class DrovaskTest : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::DrovaskDriverName(), "6.9.0.7", DrovaskItems); }
-  CAttrConverter* ConverterNamed(const std::string& name) {
-    for (CAttrConverter* c : h->object->converters)
-      if (c->name() == name) return c;
-    return nullptr;
-  }
 };
 
 TEST_F(DrovaskTest, TheVersionChoosesTheClass) {
@@ -101,24 +97,13 @@ TEST_F(DrovaskTest, TraysByModule) {
 TEST_F(DrovaskTest, TraysWithoutASet) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  struct Case {
-    const char* member;
-    LONG keyword;
-    const char* word;
-    int want;
-  } cases[] = {
+  RunConverterChecks(*h->object, {
       {"AC_PaperSource", 1000, "Auto", 1},        {"AC_PaperSource", 1000, "Tray1", 1},
       {"AC_PaperSource", 1000, "MSI", 1},         {"AC_PaperSource", 1000, "Tray2", 0},
       {"AC_PaperSource", 1000, "Tray4", 0},       {"AC_FrontCoverBin", 1138, "Tray5", 1},
       {"AC_FrontCoverBin", 1138, "Tray3", 0},     {"AC_SeparatorSheet", 1395, "Off", 1},
       {"AC_SeparatorSheet", 1395, "Tray2", 0},    {"AC_PaperSource", 1138, "Tray1", 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.member) + " " + c.word);
-    CAttrConverter* conv = ConverterNamed(c.member);
-    ASSERT_NE(conv, nullptr);
-    EXPECT_EQ(conv->Convert(c.keyword, c.word, nullptr), c.want);
-  }
+  });
 }
 
 TEST_F(DrovaskTest, DefaultsPaperTypesAndPrintMode) {

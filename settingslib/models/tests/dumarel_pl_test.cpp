@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/dumarelpl_items.h"
 
 namespace {
@@ -128,13 +129,7 @@ TEST_F(DumarelPL, SecureBoxPasswordIsStoredAndTheTextEmptied) {
 // Without a set only the words that need no other setting are valid.
 TEST_F(DumarelPL, ValidityWithoutASet) {
   ASSERT_NE(Open(), nullptr);
-  struct Check {
-    const char* member;
-    LONG keyword;
-    const char* value;
-    int valid;
-  };
-  const Check checks[] = {
+  RunConverterChecks(*h->object, {
       {"AC_SPL_SetDefault", 1134, "", 1},         {"AC_OutputSelection", 1168, "NotSpecified", 1},
       {"AC_OutputSelection", 1168, "HighCapacityStacker", 0},
       {"AC_OutputSelection", 1168, "FaceUpTray", 0},
@@ -144,15 +139,7 @@ TEST_F(DumarelPL, ValidityWithoutASet) {
       {"AC_Folding", 1172, "FoldingFolio", 0},    {"AC_UseSaddleStapler", 1165, "No", 1},
       {"AC_UseSaddleStapler", 1165, "Yes", 0},    {"AC_TrueTypeBitmap", 1115, "No", 1},
       {"AC_SintenBoxPassword", 1159, "0123", 1},  {"AC_SintenBoxPassword", 1159, "x", 0},
-  };
-  for (const Check& c : checks) {
-    SCOPED_TRACE(std::string(c.member) + " " + c.value);
-    CAttrConverter* member = nullptr;
-    for (CAttrConverter* m : h->object->converters)
-      if (m->name() == c.member) member = m;
-    ASSERT_NE(member, nullptr);
-    EXPECT_EQ(member->Convert(c.keyword, c.value, nullptr), c.valid);
-  }
+  });
 }
 
 TEST_F(DumarelPL, DeviceOptions) {

@@ -7,6 +7,7 @@
 #include "settingslib/catalogue/tembrol_drivers.h"
 #include "settingslib/frame/registry.h"
 #include "settingslib/models/tembrol/estvol.h"
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/estvol_items.h"
 
 namespace {
@@ -203,32 +204,19 @@ TEST_P(EstvolConverters, BoxNumbers) {
 
 // Without a set only the words that need no device option are taken.
 TEST_P(EstvolConverters, ValidityCheckWithoutASet) {
-  struct Case {
-    const char* converter;
-    LONG keyword;
-    const char* value;
-    int estvol, enh, estvol2;
-  } cases[] = {
-      {"AC_PaperSource", 1000, "Auto", 1, 1, 1},     {"AC_PaperSource", 1000, "Tray1", 1, 1, 1},
-      {"AC_PaperSource", 1000, "Tray5", 1, 1, 1},    {"AC_PaperSource", 1000, "MSI", 1, 1, 1},
-      {"AC_PaperSource", 1000, "Tray2", 0, 0, 0},    {"AC_PaperSource", 1000, "Tray3", 0, 0, 0},
-      {"AC_SeparatorSheet", 1395, "Off", 1, 1, 1},   {"AC_SeparatorSheet", 1395, "Tray4", 0, 0, 0},
-      {"AC_Res", 1007, "Auto", 1, 1, 1},             {"AC_Res", 1007, "1200", 0, 1, 1},
-      {"AC_PrintMode", 1078, "HighMinute", 0, 1, 1}, {"AC_SintenBoxNumber", 1158, "500", 1, 1, 0},
-      {"AC_SintenBoxNumber", 1158, "0", 0, 0, 0},    {"AC_AdjusutSharpness", 1371, "Mid", 1, 1, 1},
-      {"AC_PreviewDevice", 1439, "No", 1, 1, 1},     {"AC_Res", 1078, "Auto", 0, 0, 0},
-  };
   EstvolItems();
   ASSERT_NE(Open(), nullptr);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.converter) + " " + c.value);
-    CAttrConverter* found = nullptr;
-    for (CAttrConverter* m : h->object->converters)
-      if (m->name() == std::string(c.converter)) found = m;
-    ASSERT_NE(found, nullptr);
-    const int want = ByKind(c.estvol, c.enh, c.estvol2);
-    EXPECT_EQ(found->Convert(c.keyword, c.value, nullptr), want);
-  }
+  // ByKind: the answers of Estvol, EstvolEnh and Estvol 2.
+  RunConverterChecks(*h->object, {
+      {"AC_PaperSource", 1000, "Auto", 1}, {"AC_PaperSource", 1000, "Tray1", 1},
+      {"AC_PaperSource", 1000, "Tray5", 1}, {"AC_PaperSource", 1000, "MSI", 1},
+      {"AC_PaperSource", 1000, "Tray2", 0}, {"AC_PaperSource", 1000, "Tray3", 0},
+      {"AC_SeparatorSheet", 1395, "Off", 1}, {"AC_SeparatorSheet", 1395, "Tray4", 0},
+      {"AC_Res", 1007, "Auto", 1}, {"AC_Res", 1007, "1200", ByKind(0, 1, 1)},
+      {"AC_PrintMode", 1078, "HighMinute", ByKind(0, 1, 1)}, {"AC_SintenBoxNumber", 1158, "500", ByKind(1, 1, 0)},
+      {"AC_SintenBoxNumber", 1158, "0", 0}, {"AC_AdjusutSharpness", 1371, "Mid", 1},
+      {"AC_PreviewDevice", 1439, "No", 1}, {"AC_Res", 1078, "Auto", 0},
+  });
 }
 INSTANTIATE_TEST_SUITE_P(Printer, EstvolConverters, ::testing::ValuesIn(kEstvolDrivers),
                          [](const auto& info) { return std::string(info.param.what); });

@@ -1,6 +1,5 @@
 // The rules of the Estvol printer classes: paper types of envelopes and cards, sharpness, 1200 dpi against the
 // print mode, and the device options (finisher against tray module, trays and controller-ROM corrections).
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -69,43 +68,25 @@ TEST_P(EstvolEnhRules, PrintModeAgainstResolution) {
 // Answers on the working set as it is, for combinations that an earlier rule refuses on committing and for
 // absent items.
 TEST_P(EstvolRules, AnswersOnTheWorkingSet) {
-  struct Case {
-    const char* what;
-    std::vector<Item> given;
-    const char* rule;
-    int answer;
-    bool later = false;  // only on the later drivers
+  const char* type = "CSR_PAPERSIZEtoPAPETYPE";
+  std::vector<WorkingRuleCase> cases = {
+      {type, {{262, 27}, {265, 1}, {4102, 26}}, 1, "envelope from tray 1, automatic type envelope"},
+      {type, {{262, 27}, {265, 1}, {388, 26}, {4102, 0}}, 0, "envelope from tray 1, tray-5 type envelope"},
+      {type, {{262, 43}, {265, 1}, {4102, 1}}, 1, "postcard output from tray 1, automatic type thick"},
+      {type, {{262, 43}, {265, 1}, {4102, 0}}, 0, "postcard output from tray 1, automatic type plain"},
+      {type, {{8, 27}, {262, kAbsent}, {265, 4}, {388, 0}}, 1, "envelope paper size, no output size"},
+      {type, {{8, 20}, {265, kAbsent}, {4102, 26}}, 1, "envelope, no paper source"},
+      {type, {{8, 20}, {265, 4}, {388, kAbsent}}, 0, "envelope, no paper type"},
   };
-  const std::vector<Case> cases = {
-      {"envelope from tray 1, automatic type envelope", {{262, 27}, {265, 1}, {4102, 26}}, "CSR_PAPERSIZEtoPAPETYPE", 1},
-      {"envelope from tray 1, tray-5 type envelope", {{262, 27}, {265, 1}, {388, 26}, {4102, 0}},
-       "CSR_PAPERSIZEtoPAPETYPE", 0},
-      {"postcard output from tray 1, automatic type thick", {{262, 43}, {265, 1}, {4102, 1}},
-       "CSR_PAPERSIZEtoPAPETYPE", 1},
-      {"postcard output from tray 1, automatic type plain", {{262, 43}, {265, 1}, {4102, 0}},
-       "CSR_PAPERSIZEtoPAPETYPE", 0},
-      {"envelope paper size, no output size", {{8, 27}, {262, kAbsent}, {265, 4}, {388, 0}},
-       "CSR_PAPERSIZEtoPAPETYPE", 1},
-      {"envelope, no paper source", {{8, 20}, {265, kAbsent}, {4102, 26}}, "CSR_PAPERSIZEtoPAPETYPE", 1},
-      {"envelope, no paper type", {{8, 20}, {265, 4}, {388, kAbsent}}, "CSR_PAPERSIZEtoPAPETYPE", 0},
-      {"no resolution choice", {{271, 264}, {443, kAbsent}}, "CSR_PRINTMODEtoRESOLUTION", 0, true},
-      {"no print mode", {{271, kAbsent}, {443, 0}}, "CSR_PRINTMODEtoRESOLUTION", 0, true},
-      {"another print mode at 1200 dpi", {{271, 1}, {443, 4}}, "CSR_PRINTMODEtoRESOLUTION", 1, true},
-  };
-  for (const Case& c : cases) {
-    if (c.later && kind_ == kEstvol) continue;
-    SCOPED_TRACE(c.what);
-    StartItems();
-    Given(c.given);
-    ASSERT_NE(Open(), nullptr);
-    ASSERT_NE(h->object->CreatePDInfo(), 0);
-    const auto& rules = h->object->rules;
-    const auto rule =
-        std::find_if(rules.begin(), rules.end(), [&](CConstraintRule* r) { return r->name() == std::string(c.rule); });
-    ASSERT_NE(rule, rules.end());
-    EXPECT_EQ((*rule)->Check(&h->object->workingSet()), c.answer);
-    Close();
-  }
+  // Only on the later drivers.
+  const char* resolution = "CSR_PRINTMODEtoRESOLUTION";
+  if (kind_ != kEstvol)
+    cases.insert(cases.end(), {
+                                  {resolution, {{271, 264}, {443, kAbsent}}, 0, "no resolution choice"},
+                                  {resolution, {{271, kAbsent}, {443, 0}}, 0, "no print mode"},
+                                  {resolution, {{271, 1}, {443, 4}}, 1, "another print mode at 1200 dpi"},
+                              });
+  RunWorkingRuleAnswers(cases);
 }
 
 // The device update: the finisher of kind 7 needs the tray module 2 or 3; the trays a module lacks go back;

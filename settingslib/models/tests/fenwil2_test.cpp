@@ -57,23 +57,17 @@ TEST_P(FenwilGenerations, KeywordsBackAndOff) {
     Fenwil2Items();
     for (DWORD id : {4103u, 506u}) SetInt(id, 0);
   });
-  struct Case {
-    const char* settings;
-    int first, second;  // the answers of the two generations
-  } cases[] = {
-      {"ColorToBlack:Yes", 1, 0},          {"TextColorToBlack:Yes", 1, 0},   {"GraphColorToBlack:Yes", 1, 0},
-      {"DevmodeBufferCheck:Yes", 1, 0},    {"DashedLineCycle:Normal", 1, 0}, {"Usuzumi:Yes", 1, 0},
-      {"DelayedPrintHour:5", 0, 1},        {"ConfidentialDocumentNameType:Set", 0, 1},
-      {"GuaranteePrintDocProp:Yes", 0, 1}, {"PrintType:Yes", 0, 1},          {"PosterDivision:1X2", 1, 0},
-      {"PaperSize:Hagaki", 0, 1},          {"OutBin:MainTray", 1, 1},
+  // The answers of the first and the second generation.
+  const std::vector<ByDriver<std::string, int>> rows = {
+      {"ColorToBlack:Yes", {1, 0}},       {"TextColorToBlack:Yes", {1, 0}},   {"GraphColorToBlack:Yes", {1, 0}},
+      {"DevmodeBufferCheck:Yes", {1, 0}}, {"DashedLineCycle:Normal", {1, 0}}, {"Usuzumi:Yes", {1, 0}},
+      {"DelayedPrintHour:5", {0, 1}},     {"ConfidentialDocumentNameType:Set", {0, 1}},
+      {"GuaranteePrintDocProp:Yes", {0, 1}}, {"PrintType:Yes", {0, 1}},    {"PosterDivision:1X2", {1, 0}},
+      {"PaperSize:Hagaki", {0, 1}},       {"OutBin:MainTray", {1, 1}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.settings);
-    StartItems();
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(qvPAPI_SetEX(h, c.settings), v.generation == 2 ? c.second : c.first);
-    Close();
-  }
+  RunSettings(CasesFor(rows, static_cast<size_t>(v.generation - 1),
+                       [](const std::string& settings, int answer) { return SettingCase{settings, {}, answer}; }),
+              kWorkingOnly);
 }
 INSTANTIATE_TEST_SUITE_P(Generations, FenwilGenerations,
                          ::testing::Values(VersionCase{"2.6.0.10", 1}, VersionCase{"2.7.0.5", 2}));

@@ -296,12 +296,7 @@ TEST_F(FenwilConverters, SwitchedOffKeywordsAreRefused) {
 TEST_F(FenwilConverters, ValidityWithoutASet) {
   FenwilItems();
   ASSERT_NE(Open(), nullptr);
-  struct Case {
-    const char* member;
-    LONG keyword;
-    const char* value;
-    int valid;
-  } cases[] = {
+  RunConverterChecks(*h->object, {
       {"AC_OutBin", 1001, "MainTray", 1},          {"AC_OutBin", 1001, "Finisher", 0},
       {"AC_Staple", 1006, "LeftDoubleLAND", 1},    {"AC_Staple", 1006, "MixSize", 1},
       {"AC_Staple", 1006, "None", 1},              {"AC_Staple", 1006, "SaddleStich", 0},
@@ -313,8 +308,7 @@ TEST_F(FenwilConverters, ValidityWithoutASet) {
       {"AC_InsertSheetPos", 1141, "", 1},          {"AC_InsertSheetPos", 1141, "2", 1},
       {"AC_InsertSheetPos", 1141, "0", 0},         {"AC_SPL_SetDefault", 1134, "", 1},
       {"AC_FontName", 1265, "Arial", 0},           {"AC_TTBitmap", 1115, "Yes", 0},
-  };
-  for (const Case& c : cases) EXPECT_EQ(ConvertWithoutSet(*h->object, c.member, c.keyword, c.value), c.valid) << c.member << " " << c.value;
+  });
 }
 
 TEST_F(FenwilConverters, MarginsByPaperName) {

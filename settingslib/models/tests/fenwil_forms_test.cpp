@@ -56,30 +56,13 @@ TEST_F(FenwilForms, UninitialisedObjectRegistersNothing) {
 // The job owner through the default table: the administrator's items without account mode, else the user's.
 TEST_F(FenwilForms, JobOwner) {
   Install(catalogue::FenwilDriverName(), "2.6.0.10", FenwilItems);
-  struct Case {
-    std::vector<Item> given;
-    std::vector<TextItem> texts;
-    int mode;
-    std::string name;
-  } cases[] = {
-      {{{1031, 7}}, {{1025, "Tanaka"}}, 7, "Tanaka"},
-      {{{1031, 0}}, {{1025, "Tanaka"}}, 1, ""},
-      {{{1067, 1}, {1082, 7}, {1031, 7}}, {{1054, "Sato"}, {1025, "Tanaka"}}, 7, "Sato"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    StartItems();
-    SetInt(1067, 0);
-    Given(c.given);
-    GivenTexts(c.texts);
-    int mode = 0;
-    char name[33] = {};
-    EXPECT_EQ(qvPAPI_GetJobOwner("Model", &mode, name, 0), 1);
-    EXPECT_EQ(mode, c.mode);
-    if (c.mode == 7) {
-      EXPECT_EQ(std::string(name), c.name);
-    }
-  }
+  RunJobOwners(
+      {
+          {{{1031, 7}}, {{1025, "Tanaka"}}, 1, 7, "Tanaka"},
+          {{{1031, 0}}, {{1025, "Tanaka"}}, 1, 1, ""},
+          {{{1067, 1}, {1082, 7}, {1031, 7}}, {{1054, "Sato"}, {1025, "Tanaka"}}, 1, 7, "Sato"},
+      },
+      {.mode = 0, .given = {{1067, 0}}});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "settingslib/catalogue/fostrel_drivers.h"
 #include "settingslib/models/fostrel/fostrel_line.h"
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/fostrel_items.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/rules/fax_destination.h"
@@ -117,19 +118,11 @@ TEST_F(FostrelLine, VersionUpConverters) {
   }, kWorkingOnly);
   // Without a set only the words that need no option.
   ASSERT_NE(Open(), nullptr);
-  struct Check {
-    const char* name;
-    LONG keyword;
-    const char* value;
-    int want;
-  } checks[] = {{"AC_UseSaddleStapler", 1165, "No", 1},   {"AC_UseSaddleStapler", 1165, "Yes", 0},
-                {"AC_Folding", 1172, "FoldingNone", 1},    {"AC_Folding", 1172, "FoldingFolio", 0},
-                {"AC_SwitchDuplexInJob", 1384, "No", 1},   {"AC_SwitchDuplexInJob", 1384, "Yes", 0}};
-  for (const Check& c : checks)
-    for (CAttrConverter* conv : h->object->converters)
-      if (conv->name() == c.name) {
-        EXPECT_EQ(conv->Convert(c.keyword, c.value, nullptr), c.want) << c.name << c.value;
-      }
+  RunConverterChecks(*h->object, {
+      {"AC_UseSaddleStapler", 1165, "No", 1},  {"AC_UseSaddleStapler", 1165, "Yes", 0},
+      {"AC_Folding", 1172, "FoldingNone", 1},  {"AC_Folding", 1172, "FoldingFolio", 0},
+      {"AC_SwitchDuplexInJob", 1384, "No", 1}, {"AC_SwitchDuplexInJob", 1384, "Yes", 0},
+  });
 }
 
 // Without the second ROM version a fold without a staple and the duplex switch go.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/fostrel_items.h"
 
 namespace {
@@ -125,13 +126,7 @@ TEST_F(Fostrel, OutputSelectionByFinisherAndFold) {
 // Without a set only the words that need no other setting are valid.
 TEST_F(Fostrel, ValidityWithoutASet) {
   ASSERT_NE(Open(), nullptr);
-  struct Check {
-    const char* member;
-    LONG keyword;
-    const char* value;
-    int valid;
-  };
-  const Check checks[] = {
+  RunConverterChecks(*h->object, {
       {"AC_SPL_SetDefault", 1134, "", 1},          {"AC_PaperSize", 1041, "A4", 1},
       {"AC_PaperSize", 1041, "Hagaki", 0},         {"AC_PaperSize", 1041, "UserSetting", 1},
       {"AC_CsutomPaperSizeS", 1382, "1000", 1},    {"AC_CsutomPaperSizeL", 1383, "900", 0},
@@ -142,15 +137,7 @@ TEST_F(Fostrel, ValidityWithoutASet) {
       {"AC_Punch", 1042, "Left", 0},               {"AC_OutputSelection", 1168, "NotSpecified", 1},
       {"AC_OutputSelection", 1168, "OutputTray", 0}, {"AC_SwitchDuplexInJob", 1384, "No", 1},
       {"AC_PosterDivision", 1067, "1X2", 1},
-  };
-  for (const Check& c : checks) {
-    SCOPED_TRACE(std::string(c.member) + " " + c.value);
-    CAttrConverter* member = nullptr;
-    for (CAttrConverter* m : h->object->converters)
-      if (m->name() == c.member) member = m;
-    ASSERT_NE(member, nullptr);
-    EXPECT_EQ(member->Convert(c.keyword, c.value, nullptr), c.valid);
-  }
+  });
 }
 
 TEST_F(Fostrel, DeviceOptions) {
