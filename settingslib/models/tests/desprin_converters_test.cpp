@@ -75,9 +75,8 @@ TEST_F(DesprinConverters, MemberLists) {
               (std::vector<std::string>{"DEVCSR_HDDtoFinisher", "DEVCSR_TrayModule", "DEVCSR_OStoJobOwner",
                                         "DEVCSR_JobOwnerName", "DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS",
                                         "DEVCSR_HDDtoFINISHER"}));
-    for (auto [keyword, word] : std::vector<std::pair<LONG, const char*>>{
-             {1129, "Top"}, {1129, "None"}, {1130, "Tray1"}, {1133, "Yes"}, {1095, "Yes"}, {1097, "No"}})
-      EXPECT_FALSE(AnyConverterTakes(o, keyword, word)) << keyword << " " << word;
+    RunAnyConverterChecks(o, {{1129, "Top", 0}, {1129, "None", 0}, {1130, "Tray1", 0}, {1133, "Yes", 0},
+                              {1095, "Yes", 0}, {1097, "No", 0}});
     EXPECT_EQ(fax, !AnyConverterTakes(o, 1401, "Yes"));
     ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
     EXPECT_EQ(Working(19), -1);
