@@ -4,6 +4,7 @@
 #include "settingslib/catalogue/tembrol_drivers.h"
 #include "settingslib/frame/registry.h"
 #include "settingslib/models/tembrol/tembrol2.h"
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/tembrol_items.h"
 
 namespace {
@@ -225,16 +226,10 @@ TEST_F(Tembrol2Converters, LayoutAndDualColourKeywords) {
 }
 
 // Without a set only the words that need no device option or other setting are taken.
-struct CheckCase {
-  const char* converter;
-  LONG keyword;
-  const char* value;
-  int result;
-};
 TEST_F(Tembrol2Converters, ValidityCheckWithoutASet) {
   Tembrol2Items();
   ASSERT_NE(Open(), nullptr);
-  const std::vector<CheckCase> cases = {
+  RunConverterChecks(*h->object, {
       {"AC_PaperSize", 1041, "A4", 1},          {"AC_PaperSize", 1041, "User20", 1},
       {"AC_PaperSize", 1041, "11X17", 1},       {"AC_PaperSize", 1041, "B4", 0},
       {"AC_PaperSize", 1041, "Hagaki", 0},      {"AC_PaperSize", 1041, "COM10", 0},
@@ -245,15 +240,7 @@ TEST_F(Tembrol2Converters, ValidityCheckWithoutASet) {
       {"AC_SPL_SetColorMode", 1076, "Auto", 0}, {"AC_SPL_SetColorMode", 1076, "DualColor", 0},
       {"AC_BarcodeMode", 1386, "Yes", 1},       {"AC_ScalingVertical", 1430, "2500", 1},
       {"AC_ScalingVertical", 1430, "40001", 0}, {"AC_PaperSize", 1002, "A4", 0},
-  };
-  for (const CheckCase& c : cases) {
-    SCOPED_TRACE(std::string(c.converter) + " " + c.value);
-    CAttrConverter* found = nullptr;
-    for (CAttrConverter* m : h->object->converters)
-      if (m->name() == std::string(c.converter)) found = m;
-    ASSERT_NE(found, nullptr);
-    EXPECT_EQ(found->Convert(c.keyword, c.value, nullptr), c.result);
-  }
+  });
 }
 
 }  // namespace

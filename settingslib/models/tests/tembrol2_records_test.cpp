@@ -107,26 +107,8 @@ TEST_P(Tembrol2Records, UserFormLimits) {
 // ---- job owner and the form flags after a settings string, both kept from the Tembrol printer
 
 TEST_P(Tembrol2Records, JobOwnerAndFormFlags) {
-  struct Owner {
-    LONG item;
-    int mode;
-  } owners[] = {{7, 7}, {0, 1}};
-  for (const Owner& o : owners) {
-    SCOPED_TRACE(o.mode);
-    StartItems();
-    SetInt(1067, 0);
-    SetInt(1031, o.item);
-    SetText(1025, "Tanaka");
-    ASSERT_NE(Open(), nullptr);
-    int got = 0;
-    char name[33] = {};
-    EXPECT_EQ(h->object->GetJobOwner(&got, name), 1);
-    EXPECT_EQ(got, o.mode);
-    if (o.mode == 7) {
-      EXPECT_EQ(std::string(name), "Tanaka");
-    }
-    Close();
-  }
+  RunJobOwners({{{{1031, 7}}, {}, 1, 7, "Tanaka"}, {{{1031, 0}}, {}, 1, 1, ""}},
+               {.onObject = true, .mode = 0, .given = {{1067, 0}}, .texts = {{1025, "Tanaka"}}});
   RunSettings({
       {"Copies:1", {{8, 256}, {6, 0x10001}}, 1, {{6, 0x000D}}},  // the user size: length and width, no form name
       {"PaperSize:A4", {{6, 0x000D}}, 1, {{6, 0x10001}}},

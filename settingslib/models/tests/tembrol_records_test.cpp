@@ -142,27 +142,8 @@ TEST_F(TembrolRecords, UninitialisedObjectsRefuseFormsAndStatus) {
 class TembrolJobOwner : public TembrolRecords, public ::testing::WithParamInterface<Driver> {};
 TEST_P(TembrolJobOwner, ReadAndForwarded) {
   Use(GetParam().line);
-  struct Case {
-    LONG item;
-    int mode;
-    std::string name;
-  } cases[] = {{7, 7, "Tanaka"}, {0, 1, ""}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.mode);
-    StartItems();
-    SetInt(1067, 0);
-    SetInt(1031, c.item);
-    SetText(1025, "Tanaka");
-    ASSERT_NE(Open(), nullptr);
-    int got = 0;
-    char text[33] = {};
-    EXPECT_EQ(h->object->GetJobOwner(&got, text), 1);
-    EXPECT_EQ(got, c.mode);
-    if (c.mode == 7) {
-      EXPECT_EQ(std::string(text), c.name);
-    }
-    Close();
-  }
+  RunJobOwners({{{{1031, 7}}, {}, 1, 7, "Tanaka"}, {{{1031, 0}}, {}, 1, 1, ""}},
+               {.onObject = true, .mode = 0, .given = {{1067, 0}}, .texts = {{1025, "Tanaka"}}});
   SinkScope s;
   ASSERT_NE(Open(kLogTrace), nullptr);
   const int result = h->object->SetJobOwner(7, "Sato");

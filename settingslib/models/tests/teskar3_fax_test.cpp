@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/teskar3_items.h"
 
 namespace {
@@ -133,26 +134,12 @@ TEST_F(TeskarIIIFax, NameAndInformationGoToTheNextDestination) {
 TEST_F(TeskarIIIFax, DestinationsWithoutASet) {
   ASSERT_NE(Open(), nullptr);
   const std::vector<BYTE> before = CMemoryItems::items[52994].bytes;
-  struct Check {
-    const char* member;
-    LONG keyword;
-    const char* value;
-    int valid;
-  };
-  const Check checks[] = {
+  RunConverterChecks(*h->object, {
       {"AC_FaxToNumber", 1016, "0123[G3,SHINTEN/5/1234]", 1}, {"AC_FaxToNumber", 1016, "0123[G3,SHINTEN/0]", 0},
       {"AC_FaxToNAISEN", 1014, "0123", 0},                    {"AC_FaxToShortNumber", 1154, "12**", 1},
       {"AC_FaxToShortNumber", 1154, "*", 0},                  {"AC_FaxToName", 1017, "name", 1},
       {"AC_FaxRes", 1031, "400x400", 1},                      {"AC_FaxRes", 1031, "300X300", 0},
-  };
-  for (const Check& c : checks) {
-    SCOPED_TRACE(std::string(c.member) + " " + c.value);
-    CAttrConverter* member = nullptr;
-    for (CAttrConverter* m : h->object->converters)
-      if (m->name() == c.member) member = m;
-    ASSERT_NE(member, nullptr);
-    EXPECT_EQ(member->Convert(c.keyword, c.value, nullptr), c.valid);
-  }
+  });
   Close();
   EXPECT_EQ(CMemoryItems::items[52994].bytes, before);
 }

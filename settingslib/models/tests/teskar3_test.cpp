@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/teskar3_items.h"
 
 namespace {
@@ -154,28 +155,14 @@ TEST_F(TeskarIII, OutputBinAndSelectionByFinisherType) {
 // Without a set the device tests all fail: the position words are valid, the words needing an option not.
 TEST_F(TeskarIII, ValidityWithoutASet) {
   ASSERT_NE(Open(), nullptr);
-  struct Check {
-    const char* member;
-    LONG keyword;
-    const char* value;
-    int valid;
-  };
-  const Check checks[] = {
+  RunConverterChecks(*h->object, {
       {"AC_Staple", 1006, "SaddleStich", 0},       {"AC_Staple", 1006, "LeftDoubleLAND", 1},
       {"AC_Punch", 1042, "Left", 0},               {"AC_Punch", 1042, "None", 1},
       {"AC_PaperSource", 1000, "Tray6", 0},        {"AC_PaperSource", 1000, "Tray5", 1},
       {"AC_OutputSelection", 1168, "FaceUpTray", 0}, {"AC_OutputSelection", 1168, "NotSpecified", 1},
       {"AC_OutBin", 1001, "MainTray", 1},          {"AC_OutBin", 1001, "Finisher", 0},
       {"AC_Copies", 1059, "0", 0},
-  };
-  for (const Check& c : checks) {
-    SCOPED_TRACE(std::string(c.member) + " " + c.value);
-    CAttrConverter* member = nullptr;
-    for (CAttrConverter* m : h->object->converters)
-      if (m->name() == c.member) member = m;
-    ASSERT_NE(member, nullptr);
-    EXPECT_EQ(member->Convert(c.keyword, c.value, nullptr), c.valid);
-  }
+  });
 }
 
 TEST_F(TeskarIII, DeviceOptions) {

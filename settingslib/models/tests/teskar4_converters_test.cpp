@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "settingslib/models/teskar4/teskar4.h"
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/teskar4_items.h"
 
 namespace {
@@ -184,16 +185,10 @@ TEST_F(Teskar4Converters, ColourAndImageQualityKeywordsRefused) {
 
 // Without a set only the words that need no device attribute or other setting are taken; the switched-off
 // converters take nothing.
-struct CheckCase {
-  const char* converter;
-  LONG keyword;
-  const char* value;
-  int result;
-};
 TEST_F(Teskar4Converters, ValidityCheckWithoutASet) {
   Teskar4Items();
   ASSERT_NE(Open(), nullptr);
-  const std::vector<CheckCase> cases = {
+  RunConverterChecks(*h->object, {
       {"AC_PaperSize", 1041, "A4", 1},           {"AC_PaperSize", 1041, "User20", 1},
       {"AC_PaperSize", 1041, "B4", 0},           {"AC_PaperSize", 1041, "JENVCHOU3YOU", 0},
       {"AC_PaperSize", 1041, "4X6", 0},          {"AC_PaperSize", 1002, "A4", 0},
@@ -213,15 +208,7 @@ TEST_F(Teskar4Converters, ValidityCheckWithoutASet) {
       {"AC_GrayH", 1177, "Yes", 0},              {"AC_Trapping", 1149, "Yes", 0},
       {"AC_NIERange", 1381, "Yes", 0},           {"AC_SpecifyScreen", 1406, "Yes", 0},
       {"AC_UseDmColor", 1424, "Yes", 0},         {"AC_GradationEnhance", 1418, "Yes", 0},
-  };
-  for (const CheckCase& c : cases) {
-    SCOPED_TRACE(std::string(c.converter) + " " + c.value);
-    CAttrConverter* found = nullptr;
-    for (CAttrConverter* m : h->object->converters)
-      if (m->name() == std::string(c.converter)) found = m;
-    ASSERT_NE(found, nullptr);
-    EXPECT_EQ(found->Convert(c.keyword, c.value, nullptr), c.result);
-  }
+  });
 }
 
 }  // namespace

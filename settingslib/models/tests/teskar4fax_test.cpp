@@ -8,6 +8,7 @@
 #include "platform/spool/winspool.h"
 #include "settingslib/catalogue/teskar4_drivers.h"
 #include "settingslib/models/teskar4/teskar4fax.h"
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/teskar4_items.h"
 
 namespace {
@@ -371,12 +372,8 @@ TEST_F(Teskar4Fax, Destinations) {
 TEST_F(Teskar4Fax, ValidityCheckWithoutASet) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  struct Case {
-    const char* converter;
-    LONG keyword;
-    std::string value;
-    int result;
-  } cases[] = {
+  const std::string name40(40, 'n'), name41(41, 'n');
+  RunConverterChecks(*h->object, {
       {"AC_PaperSize", 1041, "A4", 1},
       {"AC_PaperSize", 1041, "B4", 0},
       {"AC_PaperSize", 1041, "16KAIW", 0},
@@ -387,19 +384,11 @@ TEST_F(Teskar4Fax, ValidityCheckWithoutASet) {
       {"AC_FaxToNumber", 1016, "1234[G4]", 0},
       {"AC_FaxToSipNumber", 1408, "a[b][G3]", 1},
       {"AC_FaxToShortNumber", 1154, "12**", 1},
-      {"AC_FaxToName", 1017, std::string(40, 'n'), 1},
-      {"AC_FaxToName", 1017, std::string(41, 'n'), 0},
+      {"AC_FaxToName", 1017, name40.c_str(), 1},
+      {"AC_FaxToName", 1017, name41.c_str(), 0},
       {"AC_FaxPageCount", 1025, "0001", 1},
       {"AC_FaxTime", 1030, "24:00", 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.converter) + " " + c.value);
-    CAttrConverter* found = nullptr;
-    for (CAttrConverter* m : h->object->converters)
-      if (m->name() == std::string(c.converter)) found = m;
-    ASSERT_NE(found, nullptr);
-    EXPECT_EQ(found->Convert(c.keyword, c.value.c_str(), nullptr), c.result);
-  }
+  });
   ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
   EXPECT_EQ(Working(380), 0);
   const BYTE* r = FaxBookRecord(0);

@@ -35,29 +35,6 @@ class Tolbrisk : public ModelTest {
     ASSERT_TRUE(AddFormW(printer, 1, reinterpret_cast<LPBYTE>(&form)));
     ClosePrinter(printer);
   }
-  // Each rule alone on the working set of a fresh printer from the start items and `given`, so that an
-  // inherited rule listed earlier cannot answer first.
-  struct RuleAnswer {
-    std::vector<Item> given;
-    const char* rule;
-    int answer;
-  };
-  void RunRuleAnswers(const std::vector<RuleAnswer>& cases) {
-    for (const RuleAnswer& c : cases) {
-      SCOPED_TRACE(c.rule);
-      SCOPED_TRACE(testing::Message() << "case " << (&c - cases.data()));
-      StartItems();
-      Given(c.given);
-      ASSERT_NE(Open(), nullptr);
-      ASSERT_NE(h->object->CreatePDInfo(), 0);
-      const auto& rules = h->object->rules;
-      const auto rule = std::find_if(rules.begin(), rules.end(),
-                                     [&](CConstraintRule* r) { return r->name() == std::string(c.rule); });
-      ASSERT_NE(rule, rules.end());
-      EXPECT_EQ((*rule)->Check(&h->object->workingSet()), c.answer);
-      Close();
-    }
-  }
 };
 
 TEST_F(Tolbrisk, RegistrationsByNameAndVersion) {
@@ -145,54 +122,54 @@ TEST_F(Tolbrisk, OutputBinsBySize) {
   AddUserForm(3, 2970, 4200);
   AddUserForm(4, 1819, 2500);
   const std::vector<Item> finisher3 = {{807, 3}, {794, 1}, {266, 12}};
-  RunRuleAnswers({
-      {{{807, 3}, {794, 1}, {266, 21}, {262, 267}, {8, 9}}, "CSR_OUTBINtoOUTPAPER", 0},
-      {{{807, 3}, {794, 1}, {266, 21}, {262, 9}, {8, 8}}, "CSR_OUTBINtoOUTPAPER", 1},
-      {{{807, 1}, {266, 12}, {262, 260}, {8, 9}}, "CSR_OUTBINtoOUTPAPER", 0},
-      {With(finisher3, {{262, 260}, {8, 9}}), "CSR_OUTBINtoOUTPAPER", 1},
-      {{{780, 1}, {266, 15}, {262, 267}, {8, 261}}, "CSR_OUTBINtoOUTPAPER", 0},
-      {{{780, 1}, {266, 15}, {262, 9}, {8, 261}}, "CSR_OUTBINtoOUTPAPER", 1},
-      {With(finisher3, {{262, 267}, {8, 262}}), "CSR_OUTBINtoOUTPAPER", 0},
-      {With(finisher3, {{262, 267}, {8, 263}}), "CSR_OUTBINtoOUTPAPER", 1},
-      {With(finisher3, {{262, 264}, {8, 9}}), "CSR_OUTBINtoOUTPAPER", 1},
-      {With(finisher3, {{262, 265}, {8, 9}}), "CSR_OUTBINtoOUTPAPER", 0},
-      {With(finisher3, {{262, 267}, {8, 256}, {555, 2100}, {556, 2970}}), "CSR_OUTBINtoOUTPAPER", 1},
-      {With(finisher3, {{262, 267}, {8, 256}, {555, 1900}, {556, 3000}}), "CSR_OUTBINtoOUTPAPER", 0},
-      {{{807, 1}, {266, 1}, {262, 260}, {8, 9}}, "CSR_OUTBINtoOUTPAPER", 1},
+  RunWorkingRuleAnswers({
+      {"CSR_OUTBINtoOUTPAPER", {{807, 3}, {794, 1}, {266, 21}, {262, 267}, {8, 9}}, 0},
+      {"CSR_OUTBINtoOUTPAPER", {{807, 3}, {794, 1}, {266, 21}, {262, 9}, {8, 8}}, 1},
+      {"CSR_OUTBINtoOUTPAPER", {{807, 1}, {266, 12}, {262, 260}, {8, 9}}, 0},
+      {"CSR_OUTBINtoOUTPAPER", With(finisher3, {{262, 260}, {8, 9}}), 1},
+      {"CSR_OUTBINtoOUTPAPER", {{780, 1}, {266, 15}, {262, 267}, {8, 261}}, 0},
+      {"CSR_OUTBINtoOUTPAPER", {{780, 1}, {266, 15}, {262, 9}, {8, 261}}, 1},
+      {"CSR_OUTBINtoOUTPAPER", With(finisher3, {{262, 267}, {8, 262}}), 0},
+      {"CSR_OUTBINtoOUTPAPER", With(finisher3, {{262, 267}, {8, 263}}), 1},
+      {"CSR_OUTBINtoOUTPAPER", With(finisher3, {{262, 264}, {8, 9}}), 1},
+      {"CSR_OUTBINtoOUTPAPER", With(finisher3, {{262, 265}, {8, 9}}), 0},
+      {"CSR_OUTBINtoOUTPAPER", With(finisher3, {{262, 267}, {8, 256}, {555, 2100}, {556, 2970}}), 1},
+      {"CSR_OUTBINtoOUTPAPER", With(finisher3, {{262, 267}, {8, 256}, {555, 1900}, {556, 3000}}), 0},
+      {"CSR_OUTBINtoOUTPAPER", {{807, 1}, {266, 1}, {262, 260}, {8, 9}}, 1},
   });
 }
 
 TEST_F(Tolbrisk, RuleRefusals) {
   const std::vector<Item> bypassCover = {{404, 1}, {407, 4}};
-  RunRuleAnswers({
-      {{{4112, 2}, {265, 4}, {388, 1}}, "CSR_SADDLESTAPLEtoPAPERTYPE", 0},
-      {{{4112, 2}, {265, 4}, {388, 0}}, "CSR_SADDLESTAPLEtoPAPERTYPE", 1},
-      {{{4112, 2}, {265, 1}, {388, 1}}, "CSR_SADDLESTAPLEtoPAPERTYPE", 1},
-      {{{4112, 2}, {265, 7}, {4102, 48}, {388, 1}}, "CSR_SADDLESTAPLEtoPAPERTYPE", 1},
-      {{{4112, 2}, {265, 7}, {4102, 1}}, "CSR_SADDLESTAPLEtoPAPERTYPE", 0},
-      {With(bypassCover, {{807, 1}, {388, 22}, {320, 11}}), "CSR_COVERTYPEtoSTAPLEPOSITION", 1},
-      {With(bypassCover, {{807, 3}, {388, 22}, {320, 11}}), "CSR_COVERTYPEtoSTAPLEPOSITION", 0},
-      {With(bypassCover, {{807, 3}, {388, 1}, {320, 2}}), "CSR_COVERTYPEtoSTAPLEPOSITION", 1},
-      {With(bypassCover, {{807, 1}, {388, 1}, {320, 2}}), "CSR_COVERTYPEtoSTAPLEPOSITION", 0},
-      {With(bypassCover, {{388, 3}, {266, 12}}), "CSR_COVERtoOUTBINtoPAPERTYPE", 0},
-      {With(bypassCover, {{807, 3}, {388, 1}, {266, 12}}), "CSR_COVERtoOUTBINtoPAPERTYPE", 1},
-      {With(bypassCover, {{807, 1}, {388, 1}, {266, 12}}), "CSR_COVERtoOUTBINtoPAPERTYPE", 0},
-      {{{404, 1}, {407, 1}, {388, 3}, {266, 12}}, "CSR_COVERtoOUTBINtoPAPERTYPE", 1},
-      {{{295, 2}, {321, 1}}, "CSR_NUPtoPAGECOMPOSETYPE", 0},
-      {{{295, 16}, {321, 2}}, "CSR_NUPtoPAGECOMPOSETYPE", 0},
-      {{{295, 4}, {321, 2}}, "CSR_NUPtoPAGECOMPOSETYPE", 1},
-      {{{404, 1}, {407, 261}, {4112, 1}}, "CSR_FOLDINGtoFACECOVERBIN", 0},
-      {{{4097, 1}, {4116, 1}}, "CSR_FOLDINGtoSEPARATORSHEET", 0},
-      {{{481, 1}, {4116, 1}}, "CSR_OHPINSERTSHEETtoSEPARATORSHEET", 0},
-      {{{444, 1}, {481, 1}}, "CSR_OUTPUTSELECTIONtoOHPINSERTSHEET", 0},
-      {{{271, 264}, {443, 4}}, "CSR_PRINTMODEtoRESOLUTION", 0},
-      {{{271, 257}, {443, 4}, {8, 66}}, "CSR_RESOLUTIONtoPAPERSIZE", 0},
-      {{{968, 1}, {443, 3}}, "CSR_BARCODEMODEtoRESOLUTION", 0},
-      {{{968, 1}, {488, 1}}, "CSR_BARCODEMODEtoTONERSAVE", 0},
-      {{{968, 1}, {486, 1}}, "CSR_BARCODEMODEtoUSUZIMI", 0},
-      {{{968, 1}, {334, 3}}, "CSR_BARCODEMODEtoSHINTENBOX", 0},
-      {{{405, 1}, {408, 4}, {807, 1}, {444, 1}}, "CSR_MANUALTRAYtoOUTPUTSELECTION_BACK", 0},
-      {{{406, 1}, {409, 4}, {807, 3}, {444, 1}}, "CSR_MANUALTRAYtoOUTPUTSELECTION_INS", 1},
+  RunWorkingRuleAnswers({
+      {"CSR_SADDLESTAPLEtoPAPERTYPE", {{4112, 2}, {265, 4}, {388, 1}}, 0},
+      {"CSR_SADDLESTAPLEtoPAPERTYPE", {{4112, 2}, {265, 4}, {388, 0}}, 1},
+      {"CSR_SADDLESTAPLEtoPAPERTYPE", {{4112, 2}, {265, 1}, {388, 1}}, 1},
+      {"CSR_SADDLESTAPLEtoPAPERTYPE", {{4112, 2}, {265, 7}, {4102, 48}, {388, 1}}, 1},
+      {"CSR_SADDLESTAPLEtoPAPERTYPE", {{4112, 2}, {265, 7}, {4102, 1}}, 0},
+      {"CSR_COVERTYPEtoSTAPLEPOSITION", With(bypassCover, {{807, 1}, {388, 22}, {320, 11}}), 1},
+      {"CSR_COVERTYPEtoSTAPLEPOSITION", With(bypassCover, {{807, 3}, {388, 22}, {320, 11}}), 0},
+      {"CSR_COVERTYPEtoSTAPLEPOSITION", With(bypassCover, {{807, 3}, {388, 1}, {320, 2}}), 1},
+      {"CSR_COVERTYPEtoSTAPLEPOSITION", With(bypassCover, {{807, 1}, {388, 1}, {320, 2}}), 0},
+      {"CSR_COVERtoOUTBINtoPAPERTYPE", With(bypassCover, {{388, 3}, {266, 12}}), 0},
+      {"CSR_COVERtoOUTBINtoPAPERTYPE", With(bypassCover, {{807, 3}, {388, 1}, {266, 12}}), 1},
+      {"CSR_COVERtoOUTBINtoPAPERTYPE", With(bypassCover, {{807, 1}, {388, 1}, {266, 12}}), 0},
+      {"CSR_COVERtoOUTBINtoPAPERTYPE", {{404, 1}, {407, 1}, {388, 3}, {266, 12}}, 1},
+      {"CSR_NUPtoPAGECOMPOSETYPE", {{295, 2}, {321, 1}}, 0},
+      {"CSR_NUPtoPAGECOMPOSETYPE", {{295, 16}, {321, 2}}, 0},
+      {"CSR_NUPtoPAGECOMPOSETYPE", {{295, 4}, {321, 2}}, 1},
+      {"CSR_FOLDINGtoFACECOVERBIN", {{404, 1}, {407, 261}, {4112, 1}}, 0},
+      {"CSR_FOLDINGtoSEPARATORSHEET", {{4097, 1}, {4116, 1}}, 0},
+      {"CSR_OHPINSERTSHEETtoSEPARATORSHEET", {{481, 1}, {4116, 1}}, 0},
+      {"CSR_OUTPUTSELECTIONtoOHPINSERTSHEET", {{444, 1}, {481, 1}}, 0},
+      {"CSR_PRINTMODEtoRESOLUTION", {{271, 264}, {443, 4}}, 0},
+      {"CSR_RESOLUTIONtoPAPERSIZE", {{271, 257}, {443, 4}, {8, 66}}, 0},
+      {"CSR_BARCODEMODEtoRESOLUTION", {{968, 1}, {443, 3}}, 0},
+      {"CSR_BARCODEMODEtoTONERSAVE", {{968, 1}, {488, 1}}, 0},
+      {"CSR_BARCODEMODEtoUSUZIMI", {{968, 1}, {486, 1}}, 0},
+      {"CSR_BARCODEMODEtoSHINTENBOX", {{968, 1}, {334, 3}}, 0},
+      {"CSR_MANUALTRAYtoOUTPUTSELECTION_BACK", {{405, 1}, {408, 4}, {807, 1}, {444, 1}}, 0},
+      {"CSR_MANUALTRAYtoOUTPUTSELECTION_INS", {{406, 1}, {409, 4}, {807, 3}, {444, 1}}, 1},
   });
 }
 
@@ -200,14 +177,14 @@ TEST_F(Tolbrisk, RuleRefusals) {
 // orientation.
 TEST_F(Tolbrisk, StapleAgainstThreeHoles) {
   const std::vector<Item> holes = {{445, 2}, {341, 4}, {320, 6}};
-  RunRuleAnswers({
-      {With(holes, {{7, 1}, {295, 1}, {262, 282}}), "CSR_STAPLEto3PUNCH", 0},
-      {With(holes, {{7, 1}, {295, 4}, {262, 257}}), "CSR_STAPLEto3PUNCH", 0},
-      {With(holes, {{7, 2}, {295, 2}, {262, 257}}), "CSR_STAPLEto3PUNCH", 0},
-      {With(holes, {{7, 2}, {295, 1}, {262, 257}}), "CSR_STAPLEto3PUNCH", 1},
-      {With(holes, {{7, 1}, {295, 2}, {262, 258}}), "CSR_STAPLEto3PUNCH", 0},
-      {With(holes, {{7, 1}, {295, 1}, {262, 258}}), "CSR_STAPLEto3PUNCH", 1},
-      {{{445, 0}, {341, 4}, {320, 6}, {7, 1}, {295, 1}, {262, 282}}, "CSR_STAPLEto3PUNCH", 1},
+  RunWorkingRuleAnswers({
+      {"CSR_STAPLEto3PUNCH", With(holes, {{7, 1}, {295, 1}, {262, 282}}), 0},
+      {"CSR_STAPLEto3PUNCH", With(holes, {{7, 1}, {295, 4}, {262, 257}}), 0},
+      {"CSR_STAPLEto3PUNCH", With(holes, {{7, 2}, {295, 2}, {262, 257}}), 0},
+      {"CSR_STAPLEto3PUNCH", With(holes, {{7, 2}, {295, 1}, {262, 257}}), 1},
+      {"CSR_STAPLEto3PUNCH", With(holes, {{7, 1}, {295, 2}, {262, 258}}), 0},
+      {"CSR_STAPLEto3PUNCH", With(holes, {{7, 1}, {295, 1}, {262, 258}}), 1},
+      {"CSR_STAPLEto3PUNCH", {{445, 0}, {341, 4}, {320, 6}, {7, 1}, {295, 1}, {262, 282}}, 1},
   });
 }
 
@@ -240,31 +217,21 @@ TEST_F(Tolbrisk, StatusRecord) {
 }
 
 TEST_F(Tolbrisk, DeviceRecord) {
-  struct Case {
-    int model;
-    std::vector<Item> given;
-    size_t offset;
-    SHORT want;
-  } cases[] = {
-      {0, {{771, 0}}, offsetof(DeviceInfo, sHardDisk), 1},
-      {1, {{771, 0}}, offsetof(DeviceInfo, sHardDisk), 2},
-      {1, {{771, 1}}, offsetof(DeviceInfo, sHardDisk), 1},
-      {0, {{805, 2}}, offsetof(DeviceInfo, sTrayModuleSelect), 3},
-      {0, {{803, 4}}, offsetof(DeviceInfo, sMemorySelect), 11},
-      {0, {{803, 1}}, offsetof(DeviceInfo, sMemorySelect), 0},
-      {0, {{1108, 2}}, offsetof(DeviceInfo, sDefaultJBAType), 3},
-      {0, {{812, 1}}, offsetof(DeviceInfo, sCustomizeUserPrompt), 2},
-      {0, {}, offsetof(DeviceInfo, sDuplex), 1},
-      {0, {}, offsetof(DeviceInfo, sOffsetTray), 1},
-      {0, {{773, 1}}, offsetof(DeviceInfo, sMailBoxFinisher), 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.offset);
-    Use(c.model);
-    const std::vector<BYTE> d = Device(c.given);
-    ASSERT_FALSE(d.empty());
-    EXPECT_EQ(Word(d.data(), c.offset), c.want);
-  }
+  const DriverRow models[] = {{"1192", catalogue::TolbriskDriverName(0), "2.6.0.4", TolbriskItems},
+                               {"1193", catalogue::TolbriskDriverName(1), "2.6.0.4", TolbriskItems}};
+  RunOnDrivers(models, std::vector<OnDriver<RecordFieldCase>>{
+      {0, {{{771, 0}}, offsetof(DeviceInfo, sHardDisk), 1}},
+      {1, {{{771, 0}}, offsetof(DeviceInfo, sHardDisk), 2}},
+      {1, {{{771, 1}}, offsetof(DeviceInfo, sHardDisk), 1}},
+      {0, {{{805, 2}}, offsetof(DeviceInfo, sTrayModuleSelect), 3}},
+      {0, {{{803, 4}}, offsetof(DeviceInfo, sMemorySelect), 11}},
+      {0, {{{803, 1}}, offsetof(DeviceInfo, sMemorySelect), 0}},
+      {0, {{{1108, 2}}, offsetof(DeviceInfo, sDefaultJBAType), 3}},
+      {0, {{{812, 1}}, offsetof(DeviceInfo, sCustomizeUserPrompt), 2}},
+      {0, {{}, offsetof(DeviceInfo, sDuplex), 1}},
+      {0, {{}, offsetof(DeviceInfo, sOffsetTray), 1}},
+      {0, {{{773, 1}}, offsetof(DeviceInfo, sMailBoxFinisher), 0}},
+  }, [&](const std::vector<RecordFieldCase>& c) { RunDeviceFields(c); });
 }
 
 // What the device update stores: the hard disk only on the model that has it as an option, the family's

@@ -9,6 +9,7 @@
 #include "platform/spool/winspool.h"
 #include "platform/text/text.h"
 #include "settingslib/catalogue/v7qa_drivers.h"
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/v7qa_items.h"
 #include "settingslib/models/v7qa/v7qa.h"
 #include "settingslib/rules/model_base.h"
@@ -243,12 +244,7 @@ TEST_F(V7QAConverters, TextsNumbersAndWithdrawnKeywords) {
 TEST_F(V7QAConverters, ValidityCheckWithoutASet) {
   V7QAItems();
   ASSERT_NE(Open(), nullptr);
-  struct Case {
-    const char* converter;
-    LONG keyword;
-    const char* value;
-    int want;
-  } cases[] = {
+  RunConverterChecks(*h->object, {
       {"AC_PaperSource", 1000, "Tray2", 1},      {"AC_PaperSource", 1000, "Auto", 1},
       {"AC_PaperSource", 1000, "Tray2-1", 0},    {"AC_PaperSource", 1000, "Tray6", 0},
       {"AC_Staple", 1006, "None", 1},            {"AC_Staple", 1006, "UpperLeft", 0},
@@ -257,12 +253,7 @@ TEST_F(V7QAConverters, ValidityCheckWithoutASet) {
       {"AC_OutBin", 1001, "MainTray", 1},        {"AC_OutBin", 1001, "Finisher", 0},
       {"AC_OutputSelection", 1168, "NotSpecified", 1}, {"AC_OutputSelection", 1168, "HighCapacityStacker", 0},
       {"AC_BannerPage", 1178, "On", 0},          {"AC_SintenBoxPassword", 1159, "12", 1},
-  };
-  for (const Case& c : cases) {
-    CAttrConverter* conv = Converter(c.converter);
-    ASSERT_NE(conv, nullptr) << c.converter;
-    EXPECT_EQ(conv->Convert(c.keyword, c.value, nullptr), c.want) << c.converter << " " << c.value;
-  }
+  });
   // A mailbox number with a leading blank and trailing letters is stored whole.
   CAttrSet set(true);
   set.Add(435, std::make_unique<CAttrStringValue>(""));

@@ -27,17 +27,6 @@ class VantoroPL : public ModelTest {
     return -1;
   }
   // The named rule's answer on the working set of a fresh printer.
-  int RuleAnswer(const char* name, const std::vector<Item>& given) {
-    StartItems();
-    Given(given);
-    EXPECT_NE(Open(), nullptr);
-    EXPECT_EQ(h->object->CreatePDInfo(), 1);
-    int answer = -1;
-    for (CConstraintRule* r : h->object->rules)
-      if (r->name() == name) answer = r->Check(&h->object->masterSet());
-    Close();
-    return answer;
-  }
 };
 
 // The Vantoro names: the earlier class below 6.4.5.1, this one from there on.
@@ -134,11 +123,7 @@ TEST_F(VantoroPL, Rules) {
       {"Copies:1", {{265, 7}, {4102, 24}, {4097, 5}, {4112, 1}, {18, 1}, {266, 21}}, ""},
       {"Copies:1", {{265, 7}, {4102, 24}, {4097, 4}, {266, 21}, {807, 3}}, "FOLDINGtoAPSPAPERTYPE"},
   });
-  struct Case {
-    const char* rule;
-    std::vector<Item> given;
-    int want;
-  } cases[] = {
+  RunWorkingRuleAnswers({
       {"CSR_OUTBINtoPAPERTYPEAPS", {{326, 259}, {265, 7}, {4102, 26}}, 0},
       {"CSR_OUTBINtoPAPERTYPEAPS", {{326, 0}, {265, 7}, {4102, 26}}, 1},
       {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {{262, 28}, {481, 1}, {389, 7}, {810, 5}}, 1},
@@ -150,8 +135,7 @@ TEST_F(VantoroPL, Rules) {
       {"CSR_PAPERSIZEtoFRONTCOVERTRAY", {{8, 30}, {404, kAbsent}, {407, 1}}, 0},
       {"CSR_PAPERSIZEtoFRONTCOVERTRAY", {{8, 30}, {404, 0}, {407, 1}}, 1},
       {"CSR_PAPERSOURCEtoPAPERSIZE", {{8, 70}, {265, 264}}, 1},
-  };
-  for (const Case& c : cases) EXPECT_EQ(RuleAnswer(c.rule, c.given), c.want) << c.rule;
+  });
 }
 
 // Without the envelope fuser envelope paper becomes plain and the envelope type of automatic selection

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/vantorofax_items.h"
 #include "settingslib/rules/fax_destination.h"
 
@@ -195,23 +196,11 @@ TEST_F(VantoroFaxTest, DestinationTextsWithoutASet) {
   VantoroFaxItems();
   ASSERT_NE(Open(), nullptr);
   ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);  // loads the book
-  struct Case {
-    const char* member;
-    LONG keyword;
-    const char* value;
-    int result;
-  } cases[] = {
+  RunConverterChecks(*h->object, {
       {"AC_FaxToNumber", 1016, "1[G3]", 1},       {"AC_FaxToNumber", 1016, "1", 0},
       {"AC_FaxToSipNumber", 1408, "s[1][G3]", 1}, {"AC_FaxToShortNumber", 1154, "anything", 1},
       {"AC_FaxToName", 1017, "name", 1},
-  };
-  for (const Case& c : cases) {
-    CAttrConverter* member = nullptr;
-    for (CAttrConverter* m : h->object->converters)
-      if (m->name() == c.member) member = m;
-    ASSERT_NE(member, nullptr) << c.member;
-    EXPECT_EQ(member->Convert(c.keyword, c.value, nullptr), c.result) << c.member << " " << c.value;
-  }
+  });
   ASSERT_NE(FaxBookRecord(0), nullptr);
   EXPECT_EQ(ReadFaxRecord(FaxBookRecord(0)), Dialled(""));
 }

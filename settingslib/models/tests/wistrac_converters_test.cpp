@@ -163,12 +163,7 @@ TEST_F(WistracConverters, ValidityWithoutASet) {
   WistracItems();
   Given({{796, 1}, {770, 1}, {771, 1}, {786, 1}, {801, 1}});
   ASSERT_NE(Open(), nullptr);
-  struct Case {
-    const char* member;
-    LONG keyword;
-    const char* value;
-    int result;
-  } cases[] = {
+  RunConverterChecks(*h->object, {
       {"AC_OutBin", 1001, "RearTray", 0},           {"AC_OutBin", 1001, "MainTray", 1},
       {"AC_OffsetCatch", 1055, "Job", 0},           {"AC_OffsetCatch", 1055, "None", 1},
       {"AC_PrintType", 1131, "Yes", 0},             {"AC_PrintType", 1131, "No", 1},
@@ -176,8 +171,7 @@ TEST_F(WistracConverters, ValidityWithoutASet) {
       {"AC_PaperSource", 1000, "Tray1", 1},         {"AC_OutputSelection", 1168, "FaceUpTray", 0},
       {"AC_OutputSelection", 1168, "NotSpecified", 1}, {"AC_CoverBin", 1130, "Tray2", 1},
       {"AC_PaperSize", 1001, "A4", 0},
-  };
-  for (const Case& c : cases) EXPECT_EQ(ConvertWithoutSet(*h->object, c.member, c.keyword, c.value), c.result) << c.value;
+  });
 }
 
 TEST_F(WistracConverters, TypesModesAndResolution) {

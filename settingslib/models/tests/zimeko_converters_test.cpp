@@ -3,6 +3,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/zimeko_items.h"
 
 namespace {
@@ -231,34 +232,26 @@ TEST_F(ZimekoConverters, PunchPositions) {
 // Without an attribute set a converter answers for the words its path reaches when every option test fails.
 TEST_F(ZimekoConverters, WordsWithoutAnAttributeSet) {
   ASSERT_NE(Open(), nullptr);
-  struct Case {
-    const char* converter;
-    LONG keyword;
-    const char* word;
-    int answer;
-  };
-  for (const Case& c : std::vector<Case>{{"AC_OutBin", 1001, "MainTray", 1},
-                                         {"AC_OutBin", 1001, "Finisher", 0},
-                                         {"AC_OutputSelection", 1168, "NotSpecified", 1},
-                                         {"AC_OutputSelection", 1168, "FaceUpTray", 0},
-                                         {"AC_Folding", 1172, "FoldingNone", 1},
-                                         {"AC_Folding", 1172, "FoldingFolio", 0},
-                                         {"AC_UseSaddleStapler", 1165, "No", 1},
-                                         {"AC_UseSaddleStapler", 1165, "Yes", 0},
-                                         {"AC_Staple", 1006, "None", 1},
-                                         {"AC_Staple", 1006, "UpperLeft", 1},
-                                         {"AC_Staple", 1006, "UpperLeftStapleLess", 0},
-                                         {"AC_Punch", 1042, "None", 1},
-                                         {"AC_Punch", 1042, "Left", 0},
-                                         {"AC_PaperTypeForAPS", 1182, "Envelope", 0},
-                                         {"AC_PaperSource", 1000, "Tray6", 0},
-                                         {"AC_OutPaperSize", 1002, "Long", 0},
-                                         {"AC_OutPaperSize", 1002, "C4", 1},
-                                         {"AC_Staple", 1000, "None", 0}}) {
-    CAttrConverter* converter = Converter(c.converter);
-    ASSERT_NE(converter, nullptr) << c.converter;
-    EXPECT_EQ(converter->Convert(c.keyword, c.word, nullptr), c.answer) << c.converter << " " << c.word;
-  }
+  RunConverterChecks(*h->object, {
+      {"AC_OutBin", 1001, "MainTray", 1},
+      {"AC_OutBin", 1001, "Finisher", 0},
+      {"AC_OutputSelection", 1168, "NotSpecified", 1},
+      {"AC_OutputSelection", 1168, "FaceUpTray", 0},
+      {"AC_Folding", 1172, "FoldingNone", 1},
+      {"AC_Folding", 1172, "FoldingFolio", 0},
+      {"AC_UseSaddleStapler", 1165, "No", 1},
+      {"AC_UseSaddleStapler", 1165, "Yes", 0},
+      {"AC_Staple", 1006, "None", 1},
+      {"AC_Staple", 1006, "UpperLeft", 1},
+      {"AC_Staple", 1006, "UpperLeftStapleLess", 0},
+      {"AC_Punch", 1042, "None", 1},
+      {"AC_Punch", 1042, "Left", 0},
+      {"AC_PaperTypeForAPS", 1182, "Envelope", 0},
+      {"AC_PaperSource", 1000, "Tray6", 0},
+      {"AC_OutPaperSize", 1002, "Long", 0},
+      {"AC_OutPaperSize", 1002, "C4", 1},
+      {"AC_Staple", 1000, "None", 0},
+  });
 }
 
 }  // namespace

@@ -109,29 +109,12 @@ TEST_F(ZubrinDevice, UserPaperWindow) {
 }
 
 TEST_F(ZubrinDevice, JobOwner) {
-  struct Case {
-    std::vector<Item> given;
-    std::vector<TextItem> texts;
-    int result;
-    int mode;
-    std::string name;
-  } cases[] = {
+  RunJobOwners({
       {{{1031, 7}}, {{1025, "Tanaka"}}, 1, 7, "Tanaka"},
       {{{1031, 0}}, {{1025, "Tanaka"}}, 1, 1, ""},
       {{{1067, 1}, {1082, 7}}, {{1054, "Sato"}, {1025, "Tanaka"}}, 1, 7, "Sato"},
       {{{1031, 3}}, {{1025, "Tanaka"}}, 0, -1, ""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name + " " + std::to_string(c.result));
-    StartItems();
-    Given(c.given);
-    GivenTexts(c.texts);
-    int mode = -1;
-    char name[33] = {};
-    EXPECT_EQ(qvPAPI_GetJobOwner("Model", &mode, name, 0), c.result);
-    EXPECT_EQ(mode, c.mode);
-    EXPECT_EQ(std::string(name), c.name);
-  }
+  });
 
   // Both operations forward to the newer job-owner operations.
   StartItems();
