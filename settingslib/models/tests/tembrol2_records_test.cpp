@@ -39,6 +39,12 @@ PerClass<T> Split(T t2, T estvol) {
   return {t2, estvol, estvol, estvol};
 }
 
+// The items given and the record field read.
+struct Field {
+  std::vector<Item> given;
+  size_t offset;
+};
+
 class Tembrol2Records : public ModelTest, public ::testing::WithParamInterface<Driver> {
  protected:
   void SetUp() override {
@@ -184,35 +190,28 @@ TEST_P(Tembrol2Records, StatusCodes) {
 // ---- device record, read
 
 TEST_P(Tembrol2Records, DeviceFieldCodes) {
-  struct Case {
-    std::vector<Item> given;
-    size_t offset;
-    PerClass<SHORT> want;
+  // The field's value for the Tembrol 2, Estvol, enhanced Estvol and Estvol 2 classes.
+  const std::vector<ByDriver<Field, SHORT>> cases = {
+      {{{}, 270}, {1, 1, 1, 1}},
+      {{{}, 290}, {1, 1, 1, 1}},
+      {{{{780, 1}}, 276}, {1, 1, 1, 1}},  // the Tembrol step cleared it
+      {{{{780, 0}}, 276}, {2, 2, 2, 2}},
+      {{{{780, kAbsent}}, 276}, {0, 0, 0, 0}},
+      {{{{805, 0}}, 902}, {3, 2, 2, 2}},
+      {{{{805, 1}}, 902}, {5, 3, 3, 3}},
+      {{{{805, 2}}, 902}, {0, 6, 6, 6}},
+      {{{{805, 3}}, 902}, {0, 5, 5, 5}},
+      {{{{9491, 1}}, 1014}, {1, 1, 1, 1}},
+      {{{{9491, 0}}, 1014}, {2, 2, 2, 2}},
+      {{{{1029, 1}}, 332}, {0, 0, 1, 0}},
+      {{{{1029, 3}}, 332}, {0, 0, 2, 0}},
+      {{{{1029, 2}}, 332}, {0, 0, 0, 0}},
+      {{{{803, 1}}, 772}, {12, 12, 12, 12}},
+      {{{{803, 0}}, 772}, {9, 9, 9, 12}},
+      {{{{803, 2}}, 772}, {0, 0, 0, 12}},
   };
-  const std::vector<Case> cases = {
-      {{}, 270, All<SHORT>(1)},
-      {{}, 290, All<SHORT>(1)},
-      {{{780, 1}}, 276, All<SHORT>(1)},  // the Tembrol step cleared it
-      {{{780, 0}}, 276, All<SHORT>(2)},
-      {{{780, kAbsent}}, 276, All<SHORT>(0)},
-      {{{805, 0}}, 902, Split<SHORT>(3, 2)},
-      {{{805, 1}}, 902, Split<SHORT>(5, 3)},
-      {{{805, 2}}, 902, Split<SHORT>(0, 6)},
-      {{{805, 3}}, 902, Split<SHORT>(0, 5)},
-      {{{9491, 1}}, 1014, All<SHORT>(1)},
-      {{{9491, 0}}, 1014, All<SHORT>(2)},
-      {{{1029, 1}}, 332, {0, 0, 1, 0}},
-      {{{1029, 3}}, 332, {0, 0, 2, 0}},
-      {{{1029, 2}}, 332, All<SHORT>(0)},
-      {{{803, 1}}, 772, All<SHORT>(12)},
-      {{{803, 0}}, 772, {9, 9, 9, 12}},
-      {{{803, 2}}, 772, {0, 0, 0, 12}},
-  };
-  for (const Case& c : cases) {
-    const std::vector<BYTE> d = Device(c.given);
-    ASSERT_FALSE(d.empty());
-    EXPECT_EQ(Word(d.data(), c.offset), c.want.For(line_)) << "offset " << c.offset;
-  }
+  RunDeviceFields(CasesFor(cases, static_cast<size_t>(line_),
+                           [](const Field& f, SHORT want) { return RecordFieldCase{f.given, f.offset, want}; }));
 }
 
 TEST_P(Tembrol2Records, DeviceTexts) {

@@ -8,6 +8,7 @@
 #include "settingslib/frame/registry.h"
 #include "settingslib/models/tembrol/tembrol.h"
 #include "settingslib/models/tembrol/tembrol2fax.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/tembrol_items.h"
 #include "settingslib/rules/model_base.h"
 
@@ -131,50 +132,48 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.second ? "Tembrol2Fax" : "Fax") + std::to_string(info.index); });
 
 // Margins against the named paper of each class: the paper table, user papers through their forms.
-struct MarginCase {
+struct Paper {
   const char* paper;
-  LONG left, top, right, bottom;
-  int fax, fax2;
+  LONG margins[4];
 };
 class TembrolFaxMargins : public ModelTest, public ::testing::WithParamInterface<bool> {
  protected:
-  void Check(const std::vector<MarginCase>& cases) {
+  // The answers of the Tembrol fax and the Tembrol 2 fax.
+  void Check(const std::vector<ByDriver<Paper, int>>& papers) {
     const bool second = GetParam();
     Install(second ? catalogue::Tembrol2FaxDriverName() : catalogue::TembrolFaxDriverName(), "2.7.0.3",
             TembrolFaxItems);
     TembrolFaxItems();
     AddUserPaper(3, 1500, 1000);
     ASSERT_NE(Open(), nullptr);
-    for (const MarginCase& c : cases) {
-      const LONG margins[4] = {c.left, c.top, c.right, c.bottom};
-      EXPECT_EQ(h->object->GetPaperSizeByName(c.paper, margins), second ? c.fax2 : c.fax)
-          << c.paper << " " << c.left << " " << c.right;
-    }
+    RunMarginCases(CasesFor(papers, second ? 1 : 0, [](const Paper& p, int result) {
+      return MarginCase{p.paper, {p.margins[0], p.margins[1], p.margins[2], p.margins[3]}, result};
+    }));
   }
 };
 TEST_P(TembrolFaxMargins, ByPaperName) {
   Check({
-      {"A4", 500, 500, 500, 500, 1, 1},
-      {"A4", 501, 0, 0, 0, 0, 0},
-      {"A4", 0, 0, 0, -1, 0, 0},
-      {"a4", 0, 0, 0, 0, 1, 1},
-      {"A4 ", 0, 0, 0, 0, 0, 0},
-      {"Monarch", 500, 0, 484, 0, 0, 0},
-      {"Monarch", 500, 0, 483, 0, 1, 1},
-      {"A6", 500, 0, 500, 0, 1, 1},
-      {"A6", 100, 100, 100, 100, 1, 1},
-      {"SRA3", 0, 0, 0, 0, 1, 0},
-      {"12X18", 0, 0, 0, 0, 1, 0},
-      {"JENVKAKU2", 0, 0, 0, 0, 0, 1},
-      {"8kaiw", 10, 10, 10, 10, 1, 1},
-      {"User3", 500, 0, 499, 0, 1, 1},
-      {"user3", 0, 500, 0, 500, 1, 1},
-      {"User3", 500, 0, 500, 0, 0, 0},  // left and right as wide as the paper
-      {"User2", 0, 0, 0, 0, 0, 0},      // no form of that number
-      {"User21", 0, 0, 0, 0, 0, 0},
-      {"User01", 0, 0, 0, 0, 0, 0},
-      {"User0", 0, 0, 0, 0, 0, 0},
-      {"UserSetting", 0, 0, 0, 0, 0, 0},
+      {{"A4", {500, 500, 500, 500}}, {1, 1}},
+      {{"A4", {501, 0, 0, 0}}, {0, 0}},
+      {{"A4", {0, 0, 0, -1}}, {0, 0}},
+      {{"a4", {0, 0, 0, 0}}, {1, 1}},
+      {{"A4 ", {0, 0, 0, 0}}, {0, 0}},
+      {{"Monarch", {500, 0, 484, 0}}, {0, 0}},
+      {{"Monarch", {500, 0, 483, 0}}, {1, 1}},
+      {{"A6", {500, 0, 500, 0}}, {1, 1}},
+      {{"A6", {100, 100, 100, 100}}, {1, 1}},
+      {{"SRA3", {0, 0, 0, 0}}, {1, 0}},
+      {{"12X18", {0, 0, 0, 0}}, {1, 0}},
+      {{"JENVKAKU2", {0, 0, 0, 0}}, {0, 1}},
+      {{"8kaiw", {10, 10, 10, 10}}, {1, 1}},
+      {{"User3", {500, 0, 499, 0}}, {1, 1}},
+      {{"user3", {0, 500, 0, 500}}, {1, 1}},
+      {{"User3", {500, 0, 500, 0}}, {0, 0}},  // left and right as wide as the paper
+      {{"User2", {0, 0, 0, 0}}, {0, 0}},      // no form of that number
+      {{"User21", {0, 0, 0, 0}}, {0, 0}},
+      {{"User01", {0, 0, 0, 0}}, {0, 0}},
+      {{"User0", {0, 0, 0, 0}}, {0, 0}},
+      {{"UserSetting", {0, 0, 0, 0}}, {0, 0}},
   });
 }
 
@@ -184,19 +183,13 @@ INSTANTIATE_TEST_SUITE_P(Fax, TembrolFaxMargins, ::testing::Bool(),
 // Pages per sheet and the orientation give the printed sheet's orientation; other counts leave the flag.
 TEST(TembrolFaxFacts, SheetOrientationByPagesPerSheet) {
   CQvDdmTembrolFAX model(0, "P", "D", kKindFax, 180, 1273, catalogue::kTembrolFaxMinVersion, 46);
-  struct Case {
-    LONG orientation, pages;
-    int want;  // 7 for "left as it was"
-  } cases[] = {{1, 2, 0}, {2, 4, 0}, {2, 9, 0}, {2, 32, 1}, {1, 16, 1}, {kAbsent, 8, 1}, {kAbsent, 1, 0},
-               {1, 6, 7}, {2, kAbsent, 7}};
-  for (const Case& c : cases) {
-    CAttrSet set(true);
-    if (c.orientation != kAbsent) set.Add(7, std::make_unique<CAttrIntValue>(c.orientation));
-    if (c.pages != kAbsent) set.Add(295, std::make_unique<CAttrIntValue>(c.pages));
-    int flag = 7;
-    EXPECT_EQ(model.LO_CSR_IS_PAPER_IN_PORTRAIT(&set, std::make_unique<CConstraintRule>(model, ""), &flag, 0, 0), 1);
-    EXPECT_EQ(flag, c.want) << c.orientation << " " << c.pages;
-  }
+  // 7 for "left as it was".
+  RunPortraitFlags({{1, 2, 0}, {2, 4, 0}, {2, 9, 0}, {2, 32, 1}, {1, 16, 1}, {kAbsent, 8, 1}, {kAbsent, 1, 0},
+                    {1, 6, 7}, {2, kAbsent, 7}},
+                   [&](CAttrSet* set, int* flag) {
+                     return model.LO_CSR_IS_PAPER_IN_PORTRAIT(set, std::make_unique<CConstraintRule>(model, ""), flag,
+                                                              0, 0);
+                   });
   int flag = 7;
   EXPECT_EQ(model.LO_CSR_IS_PAPER_IN_PORTRAIT(nullptr, nullptr, &flag, 0, 0), 1);
   EXPECT_EQ(flag, 7);

@@ -6,6 +6,7 @@
 #include "platform/spool/winspool.h"
 #include "settingslib/catalogue/tembrol_drivers.h"
 #include "settingslib/models/tembrol/tembrol.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/tembrol_items.h"
 #include "settingslib/rules/model_base.h"
 
@@ -83,18 +84,12 @@ void Fill(CAttrSet& set, const std::vector<Item>& items) {
 
 TEST_F(TembrolModel, SheetOrientationByPagesPerSheet) {
   CQvDdmTembrol model(0, "P", "D", 100, 1001, 1272, catalogue::kTembrolMinVersion, 46);
-  struct Case {
-    LONG orientation, pages;
-    int want;  // 7 for "left as it was"
-  } cases[] = {{1, 2, 0}, {2, 2, 1}, {1, 9, 1}, {2, 9, 0}, {1, 16, 1}, {kAbsent, 32, 1},
-               {1, 3, 7}, {1, kAbsent, 7}};
-  for (const Case& c : cases) {
-    CAttrSet set(true);
-    Fill(set, {{7, c.orientation}, {295, c.pages}});
-    int flag = 7;
-    EXPECT_EQ(model.LO_CSR_IS_PAPER_IN_PORTRAIT(&set, Scratch(model), &flag, 0, 0), 1);
-    EXPECT_EQ(flag, c.want) << c.orientation << " " << c.pages;
-  }
+  // 7 for "left as it was".
+  RunPortraitFlags({{1, 2, 0}, {2, 2, 1}, {1, 9, 1}, {2, 9, 0}, {1, 16, 1}, {kAbsent, 32, 1}, {1, 3, 7},
+                    {1, kAbsent, 7}},
+                   [&](CAttrSet* set, int* flag) {
+                     return model.LO_CSR_IS_PAPER_IN_PORTRAIT(set, Scratch(model), flag, 0, 0);
+                   });
 }
 
 TEST_F(TembrolModel, StapleAndPunchPositionsByPrintedSize) {

@@ -48,6 +48,20 @@ bool Zero(const void* record, size_t first, size_t last) {
 
 // ---- user forms
 
+// A user form and a paper with its margins, as the rows of tables with an answer per class.
+struct Form {
+  int n;
+  LONG length, width;
+  int unit;
+};
+struct Paper {
+  const char* paper;
+  LONG margins[4];
+};
+MarginCase MarginsOf(const Paper& p, int result) {
+  return {p.paper, {p.margins[0], p.margins[1], p.margins[2], p.margins[3]}, result};
+}
+
 // A form that passes the model's limits goes on to the frame's registration, seen by its trace caption.
 struct FormCase {
   int n;
@@ -449,52 +463,44 @@ class EstvolFaxRecords : public TembrolRecords, public ::testing::WithParamInter
 };
 
 TEST_P(EstvolFaxRecords, FormLimits) {
-  struct Case {
-    int n;
-    LONG length, width;
-    int unit;
-    bool first, second;
-  } cases[] = {
-      {1, 4830, 2970, 1, true, true},   {1, 4831, 2970, 1, false, false}, {1, 4830, 2971, 1, false, true},
-      {1, 4830, 3200, 1, false, true},  {1, 4830, 3201, 1, false, false}, {1, 1902, 1169, 2, true, true},
-      {1, 1902, 1260, 2, false, true},  {1, 1902, 1261, 2, false, false}, {1, 1300, 1260, 3, false, true},
-      {1, 3000, 3100, 1, false, false}, {21, 2970, 2100, 1, false, false},
+  // Whether the form passes on the Estvol fax and the Estvol 2 fax.
+  const std::vector<ByDriver<Form, bool>> forms = {
+      {{1, 4830, 2970, 1}, {true, true}},
+      {{1, 4831, 2970, 1}, {false, false}},
+      {{1, 4830, 2971, 1}, {false, true}},
+      {{1, 4830, 3200, 1}, {false, true}},
+      {{1, 4830, 3201, 1}, {false, false}},
+      {{1, 1902, 1169, 2}, {true, true}},
+      {{1, 1902, 1260, 2}, {false, true}},
+      {{1, 1902, 1261, 2}, {false, false}},
+      {{1, 1300, 1260, 3}, {false, true}},
+      {{1, 3000, 3100, 1}, {false, false}},
+      {{21, 2970, 2100, 1}, {false, false}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.n << " " << c.length << "x" << c.width << " unit " << c.unit);
-    StartItems();
-    SinkScope s;
-    ASSERT_NE(Open(kLogTrace), nullptr);
-    const int result = h->object->SetForm(c.n, c.length, c.width, "Paper", c.unit);
-    const auto lines = s.sink.Texts();
-    const bool passes = second_ ? c.second : c.first;
-    EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
-                          [](const std::string& l) { return l.find("CDrvQvBase::SetForm()") != std::string::npos; }),
-              passes);
-    if (!passes) {
-      EXPECT_EQ(result, 0);
-    }
-    Close();
-  }
+  RunUserForms(CasesFor(forms, second_ ? 1 : 0, [](const Form& f, bool passes) {
+    return UserFormCase{f.n, f.length, f.width, f.unit, passes};
+  }));
 }
 
 TEST_P(EstvolFaxRecords, MarginsByPaperName) {
-  struct Case {
-    const char* paper;
-    LONG left, top, right, bottom;
-    int first, second;
-  } cases[] = {
-      {"a4", 50, 50, 50, 50, 1, 1},          {"A4", 501, 50, 50, 50, 0, 0},      {"A4", -1, 50, 50, 50, 0, 0},
-      {"Monarch", 500, 0, 500, 0, 0, 0},     {"Monarch", 400, 0, 500, 0, 1, 1},  {"C4", 0, 0, 0, 0, 1, 1},
-      {"JENVKAKU2", 0, 0, 0, 0, 1, 1},       {"JENVKAKU20", 0, 0, 0, 0, 0, 0},   {"jenvchou4", 0, 0, 0, 0, 0, 0},
-      {"SRA3", 0, 0, 0, 0, 0, 1},            {"12x18", 0, 0, 0, 0, 0, 1},        {"User3", 0, 0, 0, 0, 0, 0},
+  // The answer of the Estvol fax and the Estvol 2 fax.
+  const std::vector<ByDriver<Paper, int>> papers = {
+      {{"a4", {50, 50, 50, 50}}, {1, 1}},
+      {{"A4", {501, 50, 50, 50}}, {0, 0}},
+      {{"A4", {-1, 50, 50, 50}}, {0, 0}},
+      {{"Monarch", {500, 0, 500, 0}}, {0, 0}},
+      {{"Monarch", {400, 0, 500, 0}}, {1, 1}},
+      {{"C4", {0, 0, 0, 0}}, {1, 1}},
+      {{"JENVKAKU2", {0, 0, 0, 0}}, {1, 1}},
+      {{"JENVKAKU20", {0, 0, 0, 0}}, {0, 0}},
+      {{"jenvchou4", {0, 0, 0, 0}}, {0, 0}},
+      {{"SRA3", {0, 0, 0, 0}}, {0, 1}},
+      {{"12x18", {0, 0, 0, 0}}, {0, 1}},
+      {{"User3", {0, 0, 0, 0}}, {0, 0}},
   };
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  for (const Case& c : cases) {
-    const LONG margins[4] = {c.left, c.top, c.right, c.bottom};
-    EXPECT_EQ(h->object->GetPaperSizeByName(c.paper, margins), second_ ? c.second : c.first) << c.paper;
-  }
+  RunMarginCases(CasesFor(papers, second_ ? 1 : 0, MarginsOf));
 }
 
 TEST_P(EstvolFaxRecords, StatusAndDeviceRecords) {

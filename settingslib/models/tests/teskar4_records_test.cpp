@@ -89,36 +89,34 @@ TEST_F(Teskar4Records, StatusOverTheOrbaldiPrinters) {
 
 // ---- device record, read: the fixed options, then by model the hard disk, RAM disk, memory and finisher
 
-struct DeviceReadCase {
+// The items given and the field read.
+struct Field {
   std::vector<Item> given;
   size_t offset;
-  SHORT want[4];  // models 1306 to 1309
 };
 class Teskar4ByModel : public Teskar4Records, public ::testing::WithParamInterface<int> {};
 std::string ModelName(const ::testing::TestParamInfo<int>& info) { return "m" + std::to_string(1306 + info.param); }
 
 TEST_P(Teskar4ByModel, DeviceItems) {
-  const std::vector<DeviceReadCase> cases = {
-      {{}, 270, {1, 1, 1, 1}},
-      {{}, 286, {1, 1, 1, 1}},
-      {{{771, 0}}, 290, {1, 1, 2, 2}},         // the hard disk read only where it is an option
-      {{{1429, 1}}, 1000, {0, 0, 1, 1}},
-      {{{803, 0}}, 772, {2048, 2048, 9, 9}},
-      {{{803, 2}}, 772, {2048, 2048, 12, 12}},
-      {{{807, 10}}, 336, {5, 0, 5, 0}},         // the finisher of kind 10 only on 1306 and 1308
-      {{{807, 3}}, 336, {3, 3, 3, 3}},
-      {{{9491, 1}}, 1014, {1, 1, 1, 1}},
-      {{{9491, 0}}, 1014, {2, 2, 2, 2}},
-      {{{1106, 1}}, 952, {0, 0, 0, 0}},         // no colour restriction
-      {{{810, 1}}, 294, {1, 1, 1, 1}},          // the Orbaldi printer's sixth tray
+  // The field's value on models 1306 to 1309.
+  const std::vector<ByDriver<Field, SHORT>> cases = {
+      {{{}, 270}, {1, 1, 1, 1}},
+      {{{}, 286}, {1, 1, 1, 1}},
+      {{{{771, 0}}, 290}, {1, 1, 2, 2}},         // the hard disk read only where it is an option
+      {{{{1429, 1}}, 1000}, {0, 0, 1, 1}},
+      {{{{803, 0}}, 772}, {2048, 2048, 9, 9}},
+      {{{{803, 2}}, 772}, {2048, 2048, 12, 12}},
+      {{{{807, 10}}, 336}, {5, 0, 5, 0}},         // the finisher of kind 10 only on 1306 and 1308
+      {{{{807, 3}}, 336}, {3, 3, 3, 3}},
+      {{{{9491, 1}}, 1014}, {1, 1, 1, 1}},
+      {{{{9491, 0}}, 1014}, {2, 2, 2, 2}},
+      {{{{1106, 1}}, 952}, {0, 0, 0, 0}},         // no colour restriction
+      {{{{810, 1}}, 294}, {1, 1, 1, 1}},          // the Orbaldi printer's sixth tray
   };
   const int n = GetParam();
   Use(n);
-  for (const DeviceReadCase& c : cases) {
-    const std::vector<BYTE> d = Device(c.given);
-    ASSERT_FALSE(d.empty());
-    EXPECT_EQ(Word(d.data(), c.offset), c.want[n]) << "offset " << c.offset;
-  }
+  RunDeviceFields(CasesFor(cases, static_cast<size_t>(n),
+                           [](const Field& f, SHORT want) { return RecordFieldCase{f.given, f.offset, want}; }));
 }
 
 // ---- device record, applied

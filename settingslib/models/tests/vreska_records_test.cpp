@@ -59,21 +59,22 @@ bool Zero(const void* record, size_t first, size_t last) {
 
 // ---- status records
 
-// An item value and the field code each printer class reports for it (0: no row, or a field the class clears).
-struct StatusCase {
-  DWORD id;
-  LONG value;
+// An item value, the status field read, and the code the Vreska and the Prazel printer report for it (0: no row,
+// or a field the class clears).
+struct Field {
+  std::vector<Item> given;
   size_t offset;
-  SHORT vreska, prazel;
 };
-constexpr StatusCase kPrinterStatus[] = {
-    {481, 1, 64, 1, 0},         {481, 0, 64, 2, 0},        {441, 1, 66, 2, 0},       {389, 4, 68, 11, 0},
-    {389, 283, 68, 10, 0},      {389, 5, 68, 0, 0},        {4099, 1, 356, 2, 0},     {8232, 0, 1176, 1, 1},
-    {8233, 1, 1178, 2, 2},      {328, 2, 88, 2, 2},        {8235, 0, 1182, 2, 2},    {8242, 3, 1186, 4, 4},
-    {8229, 1, 1180, 1, 1},      {401, 8, 134, 0, 0},       {401, 1, 134, 0, -3},     {401, 3, 134, 0, 0},
-    {401, 64, 134, 0, 3},       {402, 256, 142, 0, -3},    {402, 2048, 142, 0, 0},   {403, 4194304, 150, 0, 3},
-    {392, 2, 136, 0, 0},        {8277, 2, 1192, 0, 3},     {554, 1, 1080, 0, 0},     {4123, 1, 1142, 0, 0},
-    {977, 1, 1170, 0, 0},
+const std::vector<ByDriver<Field, SHORT>> kPrinterStatus = {
+    {{{{481, 1}}, 64}, {1, 0}},        {{{{481, 0}}, 64}, {2, 0}},        {{{{441, 1}}, 66}, {2, 0}},
+    {{{{389, 4}}, 68}, {11, 0}},       {{{{389, 283}}, 68}, {10, 0}},     {{{{389, 5}}, 68}, {0, 0}},
+    {{{{4099, 1}}, 356}, {2, 0}},      {{{{8232, 0}}, 1176}, {1, 1}},     {{{{8233, 1}}, 1178}, {2, 2}},
+    {{{{328, 2}}, 88}, {2, 2}},        {{{{8235, 0}}, 1182}, {2, 2}},     {{{{8242, 3}}, 1186}, {4, 4}},
+    {{{{8229, 1}}, 1180}, {1, 1}},     {{{{401, 8}}, 134}, {0, 0}},       {{{{401, 1}}, 134}, {0, -3}},
+    {{{{401, 3}}, 134}, {0, 0}},       {{{{401, 64}}, 134}, {0, 3}},      {{{{402, 256}}, 142}, {0, -3}},
+    {{{{402, 2048}}, 142}, {0, 0}},    {{{{403, 4194304}}, 150}, {0, 3}}, {{{{392, 2}}, 136}, {0, 0}},
+    {{{{8277, 2}}, 1192}, {0, 3}},     {{{{554, 1}}, 1080}, {0, 0}},      {{{{4123, 1}}, 1142}, {0, 0}},
+    {{{{977, 1}}, 1170}, {0, 0}},
 };
 
 constexpr Driver kPrinters[] = {{"Vreska", kVreska}, {"Prazel", kPrazel}};
@@ -87,11 +88,8 @@ class VreskaPrinterRecords : public VreskaRecords, public ::testing::WithParamIn
 class VreskaFaxRecords : public VreskaPrinterRecords {};
 
 TEST_P(VreskaPrinterRecords, StatusRecord) {
-  for (const StatusCase& c : kPrinterStatus) {
-    SCOPED_TRACE(testing::Message() << c.id << "=" << c.value);
-    const PrintStatus s = Status({{c.id, c.value}});
-    EXPECT_EQ(Word(&s, c.offset), line_ == kVreska ? c.vreska : c.prazel);
-  }
+  RunStatusFields(CasesFor(kPrinterStatus, line_ == kVreska ? 0 : 1,
+                           [](const Field& f, SHORT want) { return RecordFieldCase{f.given, f.offset, want}; }));
   // The scales as 32-bit values, and the two profile texts emptied.
   const PrintStatus s = Status({{8230, 40000}, {8231, 2500}});
   LONG vertical = 0, horizontal = 0;
@@ -377,26 +375,29 @@ INSTANTIATE_TEST_SUITE_P(Line, VreskaForms, ::testing::ValuesIn(kDrivers),
 
 // ---- papers by name
 
+// A paper name with left, top, right and bottom margins.
+struct Paper {
+  const char* paper;
+  LONG margins[4];
+};
+
 class VreskaMargins : public VreskaRecords, public ::testing::WithParamInterface<Driver> {};
 TEST_P(VreskaMargins, ByPaperName) {
   Use(GetParam().line);
-  struct Case {
-    const char* paper;
-    LONG left, right;
-    bool known, knownByPrazelFax;
-  } cases[] = {
-      {"a4", 50, 50, true, true},          {"A4", 501, 50, false, false},       {"Monarch", 400, 500, true, true},
-      {"Monarch", 500, 500, false, false}, {"JENVKAKU2", 0, 0, true, false},    {"C4", 0, 0, false, false},
-      {"JENVKAKU6", 0, 0, false, false},   {"jenvchou4", 0, 0, false, false},   {"8KAIW", 0, 0, true, true},
-      {"SRA3", 0, 0, false, false},        {"User3", 0, 0, false, false},
+  // Known to every class but the Prazel fax, and to the Prazel fax.
+  const std::vector<ByDriver<Paper, int>> papers = {
+      {{"a4", {50, 0, 50, 0}}, {1, 1}},        {{"A4", {501, 0, 50, 0}}, {0, 0}},
+      {{"Monarch", {400, 0, 500, 0}}, {1, 1}}, {{"Monarch", {500, 0, 500, 0}}, {0, 0}},
+      {{"JENVKAKU2", {0, 0, 0, 0}}, {1, 0}},   {{"C4", {0, 0, 0, 0}}, {0, 0}},
+      {{"JENVKAKU6", {0, 0, 0, 0}}, {0, 0}},   {{"jenvchou4", {0, 0, 0, 0}}, {0, 0}},
+      {{"8KAIW", {0, 0, 0, 0}}, {1, 1}},       {{"SRA3", {0, 0, 0, 0}}, {0, 0}},
+      {{"User3", {0, 0, 0, 0}}, {0, 0}},
   };
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  for (const Case& c : cases) {
-    const LONG margins[4] = {c.left, 0, c.right, 0};
-    EXPECT_EQ(h->object->GetPaperSizeByName(c.paper, margins), line_ == kPrazelFax ? c.knownByPrazelFax : c.known)
-        << c.paper;
-  }
+  RunMarginCases(CasesFor(papers, line_ == kPrazelFax ? 1 : 0, [](const Paper& p, int known) {
+    return MarginCase{p.paper, {p.margins[0], p.margins[1], p.margins[2], p.margins[3]}, known};
+  }));
   Close();
   // A user paper with its form.
   AddUserPaper(3, 2970, 2100);
