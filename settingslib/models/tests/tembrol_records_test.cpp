@@ -403,38 +403,40 @@ TEST_F(TembrolRecords, NoPasswordReachesTheTrace) {
   }
 }
 
-struct FaxApplyCase {
+// A change to the device record, as the rows of a table with the items stored after it by class.
+struct Change {
   const char* what;
   std::function<void(DeviceInfo&)> change;
-  std::vector<Item> fax, variant, fax2;  // the items stored after it, by class
 };
 
 class TembrolFaxApplied : public TembrolRecords, public ::testing::WithParamInterface<Driver> {};
 TEST_P(TembrolFaxApplied, FaxStepsByClass) {
   Use(GetParam().line);
-  const std::vector<FaxApplyCase> cases = {
-      {"card type 3", [](DeviceInfo& d) { d.sFaxCardType = 3; },
-       {{826, 2}, {797, 0}, {1310, 67536}},
-       {{826, 2}, {572, -1}, {797, 0}},
-       {{826, -1}, {572, -1}, {797, 0}, {1310, 67536}}},
-      {"card type 2", [](DeviceInfo& d) { d.sFaxCardType = 2; },
-       {{826, 1}, {797, 1}},
-       {{826, 1}, {572, 1}, {797, 1}},
-       {{826, 1}, {572, 1}, {797, 1}}},
-      {"line kit 1", [](DeviceInfo& d) { d.sFaxLineExtentionKit = 1; },
-       {{1046, 0}, {1048, 0}, {1049, 0}, {783, -1}},
-       {{1046, 0}, {1048, 0}, {1049, 0}},
-       {{1046, 5}, {1048, 5}, {1049, 5}, {783, 1}}},
-      {"line kit 2", [](DeviceInfo& d) { d.sFaxLineExtentionKit = 2; },
-       {{1046, 0}},
-       {{1046, 0}},
-       {{1046, 0}, {1048, 0}, {1049, 0}, {783, 0}}},
-      {"sip on", [](DeviceInfo& d) { d.sSipFax = 1; }, {{827, -1}}, {{827, 1}}, {{827, 1}}},
-      {"report 3", [](DeviceInfo& d) { d.sFaxPrintReport = 3; }, {{1044, 2}}, {{1044, 2}}, {{1044, 2}}},
+  // The items stored by the fax, its variant and the Tembrol 2 fax.
+  const std::vector<ByDriver<Change, std::vector<Item>>> cases = {
+      {{"card type 3", [](DeviceInfo& d) { d.sFaxCardType = 3; }},
+       {{{826, 2}, {797, 0}, {1310, 67536}},
+        {{826, 2}, {572, -1}, {797, 0}},
+        {{826, -1}, {572, -1}, {797, 0}, {1310, 67536}}}},
+      {{"card type 2", [](DeviceInfo& d) { d.sFaxCardType = 2; }},
+       {{{826, 1}, {797, 1}},
+        {{826, 1}, {572, 1}, {797, 1}},
+        {{826, 1}, {572, 1}, {797, 1}}}},
+      {{"line kit 1", [](DeviceInfo& d) { d.sFaxLineExtentionKit = 1; }},
+       {{{1046, 0}, {1048, 0}, {1049, 0}, {783, -1}},
+        {{1046, 0}, {1048, 0}, {1049, 0}},
+        {{1046, 5}, {1048, 5}, {1049, 5}, {783, 1}}}},
+      {{"line kit 2", [](DeviceInfo& d) { d.sFaxLineExtentionKit = 2; }},
+       {{{1046, 0}},
+        {{1046, 0}},
+        {{1046, 0}, {1048, 0}, {1049, 0}, {783, 0}}}},
+      {{"sip on", [](DeviceInfo& d) { d.sSipFax = 1; }}, {{{827, -1}}, {{827, 1}}, {{827, 1}}}},
+      {{"report 3", [](DeviceInfo& d) { d.sFaxPrintReport = 3; }}, {{{1044, 2}}, {{1044, 2}}, {{1044, 2}}}},
   };
-  std::vector<DeviceCase> runs;
-  for (const FaxApplyCase& c : cases)
-    runs.push_back({c.what, c.change, 1, line_ == kFax ? c.fax : line_ == kVariant ? c.variant : c.fax2});
+  std::vector<DeviceCase> runs =
+      CasesFor(cases, static_cast<size_t>(line_ - kFax), [](const Change& c, const std::vector<Item>& stored) {
+        return DeviceCase{c.what, c.change, 1, stored};
+      });
   // The printer options and passwords of the fax line.
   runs.push_back({"no user name", [](DeviceInfo& d) { PutText(d, 774, std::string(25, 'u')); }, 1, {}, {{1033, ""}}});
   runs.push_back({"pair 2 new password of 13", [](DeviceInfo& d) { PutText(d, 715, std::string(13, 'n')); }, 0, {},

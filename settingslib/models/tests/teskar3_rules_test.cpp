@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/teskar3_items.h"
 
 namespace {
@@ -114,21 +115,13 @@ TEST_F(TeskarIIIHelpers, ClassesOfTheOutputSize) {
 
 TEST_F(TeskarIIIHelpers, PageUprightOnTheSheet) {
   ASSERT_NE(Open(), nullptr);
-  struct Case {
-    LONG orientation, pages;
-    int flag;
-  };
   // -2 stands for "left as it was".
-  const Case cases[] = {{1, 1, 1}, {1, 2, 0}, {1, 16, 1}, {2, 4, 0}, {2, 32, 1}, {2, 3, -2}, {kAbsent, 8, 1}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.orientation << " " << c.pages);
-    std::vector<Item> items = {{295, c.pages}};
-    if (c.orientation != kAbsent) items.push_back({7, c.orientation});
-    auto set = Set(items);
-    int flag = -2;
-    EXPECT_EQ(Model()->LO_CSR_IS_PAPER_IN_PORTRAIT(set.get(), Scratch(), &flag, 0, 0), 1);
-    EXPECT_EQ(flag, c.flag);
-  }
+  RunHookFlags(
+      {
+          {{{7, 1}, {295, 1}}, 1},  {{{7, 1}, {295, 2}}, 0},  {{{7, 1}, {295, 16}}, 1},      {{{7, 2}, {295, 4}}, 0},
+          {{{7, 2}, {295, 32}}, 1}, {{{7, 2}, {295, 3}}, -2}, {{{7, kAbsent}, {295, 8}}, 1},
+      },
+      [&](CAttrSet* set, int* flag) { return Model()->LO_CSR_IS_PAPER_IN_PORTRAIT(set, Scratch(), flag, 0, 0); }, -2);
 }
 
 }  // namespace

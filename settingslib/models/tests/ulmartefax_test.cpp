@@ -150,18 +150,15 @@ TEST_F(UlmarteFax, Destinations) {
 
 // The card type by model: three-way for the first product line, two-way for the second.
 TEST_F(UlmarteFax, DeviceRecordReadByModel) {
-  const struct {
-    int n;
-    LONG card;
-    SHORT code;
-  } cases[] = {{0, 2, 3}, {1, 0, 1}, {2, 2, 0}, {3, 1, 2}, {2, 0, 1}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.n << " " << c.card);
-    InstallModel(c.n);
-    const std::vector<BYTE> d = Device({{826, c.card}});
-    ASSERT_FALSE(d.empty());
-    EXPECT_EQ(Word(d.data(), 996), c.code);
-  }
+  const DriverRow models[] = {{"model 0", catalogue::UlmarteFaxDriverName(0), "2.8.0.4", VantoroFaxItems},
+                               {"model 1", catalogue::UlmarteFaxDriverName(1), "2.8.0.4", VantoroFaxItems},
+                               {"model 2", catalogue::UlmarteFaxDriverName(2), "2.8.0.4", VantoroFaxItems},
+                               {"model 3", catalogue::UlmarteFaxDriverName(3), "2.8.0.4", VantoroFaxItems}};
+  const std::vector<OnDriver<RecordFieldCase>> cases = {
+      {0, {{{826, 2}}, 996, 3}}, {1, {{{826, 0}}, 996, 1}}, {2, {{{826, 2}}, 996, 0}},
+      {3, {{{826, 1}}, 996, 2}}, {2, {{{826, 0}}, 996, 1}},
+  };
+  RunOnDrivers(models, cases, [&](const std::vector<RecordFieldCase>& c) { RunDeviceFields(c); });
 }
 
 TEST_F(UlmarteFax, DeviceRecordApplied) {

@@ -32,28 +32,26 @@ TEST_F(VantoroFaxTest, UserPaperRuleByClass) {
   struct Row {
     const char* what;
     std::vector<Item> given;
-    bool firstRefuses, secondRefuses;  // CQvDdmVantoroFAX; CQvDdmVantoro2FAX and its variants
-  } rows[] = {
-      {"paper User1 as printed", {{8, 262}, {262, 267}}, false, false},
-      {"paper User2 as printed", {{8, 263}, {262, 267}}, false, true},
-      {"paper User3 as printed", {{8, 264}, {262, 267}}, true, false},
-      {"paper User4 as printed", {{8, 265}, {262, 267}}, true, true},
-      {"paper User5, not registered", {{8, 266}, {262, 267}}, true, true},
-      {"output User2 with A4", {{8, 9}, {262, 263}}, false, true},
-      {"output User4 with A4", {{8, 9}, {262, 265}}, true, true},
-      {"paper User4 printed on A3", {{8, 265}, {262, 8}}, false, false},
+  };
+  // Refused by CQvDdmVantoroFAX; by CQvDdmVantoro2FAX and its variants.
+  const std::vector<ByDriver<Row, bool>> rows = {
+      {{"paper User1 as printed", {{8, 262}, {262, 267}}}, {false, false}},
+      {{"paper User2 as printed", {{8, 263}, {262, 267}}}, {false, true}},
+      {{"paper User3 as printed", {{8, 264}, {262, 267}}}, {true, false}},
+      {{"paper User4 as printed", {{8, 265}, {262, 267}}}, {true, true}},
+      {{"paper User5, not registered", {{8, 266}, {262, 267}}}, {true, true}},
+      {{"output User2 with A4", {{8, 9}, {262, 263}}}, {false, true}},
+      {{"output User4 with A4", {{8, 9}, {262, 265}}}, {true, true}},
+      {{"paper User4 printed on A3", {{8, 265}, {262, 8}}}, {false, false}},
   };
   const std::vector<VantoroFaxDriver> drivers = VantoroFaxDrivers();
   for (const VantoroFaxDriver& d : drivers) {
     SCOPED_TRACE(d.what);
     InstallDriver(d);
     if (&d == &drivers.front()) UserPapers();
-    const bool first = d.what == std::string("CQvDdmVantoroFAX");
-    std::vector<RuleCase> cases;
-    for (const Row& r : rows) {
-      const bool refuses = first ? r.firstRefuses : r.secondRefuses;
-      cases.push_back({"Copies:1", r.given, refuses ? "PAPERSIZEtoPAPERSIZE_USERDEFINITION" : ""});
-    }
+    std::vector<RuleCase> cases = CasesFor(rows, &d == &drivers.front() ? 0 : 1, [](const Row& r, bool refuses) {
+      return RuleCase{"Copies:1", r.given, refuses ? "PAPERSIZEtoPAPERSIZE_USERDEFINITION" : ""};
+    });
     cases.push_back({"Copies:1", {{8, 270}, {262, 267}}, "OUTPUTPAPERSIZEtoPAPERSIZE"});
     RunRules(cases);
   }
@@ -63,27 +61,28 @@ TEST_F(VantoroFaxTest, MarginsByPaperNameByClass) {
   struct Row {
     const char* paper;
     LONG margins[4];
-    int first, second, variant2;  // CQvDdmVantoroFAX; CQvDdmVantoro2FAX and its first variant; the second variant
-  } rows[] = {
-      {"a4", {50, 50, 50, 50}, 1, 1, 1},
-      {"A6", {500, 500, 500, 500}, 1, 1, 1},
-      {"A6", {501, 0, 0, 0}, 0, 0, 0},
-      {"A6", {-1, 0, 0, 0}, 0, 0, 0},
-      {"Hagaki", {500, 0, 500, 0}, 0, 0, 0},
-      {"Hagaki", {499, 0, 500, 0}, 1, 1, 1},
-      {"OhhukuHagakiYoko", {0, 500, 0, 500}, 1, 1, 1},
-      {"13X19", {0, 0, 0, 0}, 1, 0, 0},
-      {"12.6X19.2", {0, 0, 0, 0}, 1, 0, 0},
-      {"JENVKAKU2", {0, 0, 0, 0}, 1, 1, 0},
-      {"DL", {0, 0, 0, 0}, 0, 1, 0},
-      {"You3", {0, 0, 0, 0}, 0, 1, 0},
-      {"Monarch", {0, 0, 0, 0}, 0, 1, 0},
-      {"8KAIW", {0, 0, 0, 0}, 1, 1, 1},
-      {"UserSetting", {0, 0, 0, 0}, 0, 0, 0},
-      {"user1", {499, 0, 500, 0}, 1, 1, 1},
-      {"User1", {500, 0, 500, 0}, 0, 0, 0},
-      {"User5", {0, 0, 0, 0}, 0, 0, 0},
-      {"User21", {0, 0, 0, 0}, 0, 0, 0},
+  };
+  // The answers of CQvDdmVantoroFAX; CQvDdmVantoro2FAX and its first variant; the second variant.
+  const std::vector<ByDriver<Row, int>> rows = {
+      {{"a4", {50, 50, 50, 50}}, {1, 1, 1}},
+      {{"A6", {500, 500, 500, 500}}, {1, 1, 1}},
+      {{"A6", {501, 0, 0, 0}}, {0, 0, 0}},
+      {{"A6", {-1, 0, 0, 0}}, {0, 0, 0}},
+      {{"Hagaki", {500, 0, 500, 0}}, {0, 0, 0}},
+      {{"Hagaki", {499, 0, 500, 0}}, {1, 1, 1}},
+      {{"OhhukuHagakiYoko", {0, 500, 0, 500}}, {1, 1, 1}},
+      {{"13X19", {0, 0, 0, 0}}, {1, 0, 0}},
+      {{"12.6X19.2", {0, 0, 0, 0}}, {1, 0, 0}},
+      {{"JENVKAKU2", {0, 0, 0, 0}}, {1, 1, 0}},
+      {{"DL", {0, 0, 0, 0}}, {0, 1, 0}},
+      {{"You3", {0, 0, 0, 0}}, {0, 1, 0}},
+      {{"Monarch", {0, 0, 0, 0}}, {0, 1, 0}},
+      {{"8KAIW", {0, 0, 0, 0}}, {1, 1, 1}},
+      {{"UserSetting", {0, 0, 0, 0}}, {0, 0, 0}},
+      {{"user1", {499, 0, 500, 0}}, {1, 1, 1}},
+      {{"User1", {500, 0, 500, 0}}, {0, 0, 0}},
+      {{"User5", {0, 0, 0, 0}}, {0, 0, 0}},
+      {{"User21", {0, 0, 0, 0}}, {0, 0, 0}},
   };
   const std::vector<VantoroFaxDriver> drivers = VantoroFaxDrivers();
   for (const VantoroFaxDriver& d : drivers) {
@@ -92,13 +91,10 @@ TEST_F(VantoroFaxTest, MarginsByPaperNameByClass) {
     if (&d == &drivers.front()) UserPapers();
     StartItems();
     ASSERT_NE(Open(), nullptr);
-    const bool first = d.what == std::string("CQvDdmVantoroFAX");
-    const bool variant2 = d.what == std::string("CQvDdmVantoro2FAXVariant2");
-    std::vector<MarginCase> cases;
-    for (const Row& r : rows)
-      cases.push_back({r.paper, {r.margins[0], r.margins[1], r.margins[2], r.margins[3]},
-                       first ? r.first : variant2 ? r.variant2 : r.second});
-    RunMarginCases(cases);
+    const size_t column = &d == &drivers.front() ? 0 : d.what == std::string("CQvDdmVantoro2FAXVariant2") ? 2 : 1;
+    RunMarginCases(CasesFor(rows, column, [](const Row& r, int result) {
+      return MarginCase{r.paper, {r.margins[0], r.margins[1], r.margins[2], r.margins[3]}, result};
+    }));
     Close();
   }
 }

@@ -91,64 +91,65 @@ TEST_F(VantoroFaxTest, PaperAndPrintWordsByClass) {
     std::string settings;
     std::vector<Item> given;
     DWORD target;
-    LONG first, second, variant2;  // CQvDdmVantoroFAX, CQvDdmVantoro2FAX and its first variant, the second variant
-  } rows[] = {
-      {"PaperSize:a4", {}, 8, 9, 9, 9},
-      {"PaperSize:A1", {}, 8, 270, 270, 270},
-      {"PaperSize:12.6X19.2", {}, 8, 284, 284, 0},
-      {"PaperSize:13X19", {}, 8, 286, 286, 0},
-      {"PaperSize:COM10", {}, 8, 0, 0, 0},
-      {"PaperSize:User20", {}, 8, 301, 301, 301},
-      {"PaperSize:B4", {{804, 0}}, 8, 0, 0, 0},
-      {"PaperSize:B4", {{804, 1}}, 8, 12, 12, 12},
-      {"PaperSize:B4", {{804, 2}}, 8, 12, 12, 12},
-      {"PaperSize:B4", {{804, 3}}, 8, 0, 0, 0},
-      {"PaperSize:JENVKAKU2", {{804, 1}}, 8, 71, 71, 0},
-      {"PaperSize:Hagaki", {{804, 1}}, 8, 43, 43, 43},
-      {"PaperSize:Hagaki", {{804, 2}}, 8, 0, 0, 0},
-      {"PaperSize:4X6", {{804, 2}}, 8, 278, 278, 278},
-      {"PaperSize:4X6", {{804, 1}}, 8, 0, 0, 0},
-      {"PaperSize:8.46X12.4", {{804, 4}}, 8, 280, 280, 280},
-      {"PaperSize:16KAI", {{804, 2}, {806, 0}}, 8, 258, 258, 258},
-      {"PaperSize:16KAI", {{804, 2}, {806, 1}}, 8, 0, 0, 0},
-      {"PaperSize:8KAIW", {{804, 2}, {806, 1}}, 8, 282, 282, 282},
-      {"PaperSize:8KAIW", {{804, 2}, {806, 0}}, 8, 0, 0, 0},
-      {"PaperSize:8KAIW", {{804, 2}, {806, kAbsent}}, 8, 282, 282, 282},
-      {"OutPaper:SameAsPaperSize", {{262, 9}}, 262, 267, 267, 267},
-      {"OutPaper:A3", {}, 262, 8, 8, 8},
-      {"OutPaper:A1", {}, 262, 0, 0, 0},
-      {"OutPaper:10X11", {}, 262, 0, 0, 0},
-      {"OutPaper:13X18", {}, 262, 285, 285, 0},
-      {"OutPaper:JENVKAKU2", {{804, 1}}, 262, 71, 71, 0},
-      {"OutPaper:User6", {}, 262, 287, 287, 287},
-      {"CustomPaperSizeS:1000", {}, 10, 1000, 1000, 1000},
-      {"CustomPaperSizeS:999", {}, 10, 0, 0, 0},
-      {"CustomPaperSizeS:3300", {}, 555, 3300, 3300, 3300},
-      {"CustomPaperSizeS:3301", {}, 10, 0, 0, 0},
-      {"CustomPaperSizeL:1480", {}, 9, 1480, 1480, 1480},
-      {"CustomPaperSizeL:1479", {}, 9, 0, 0, 0},
-      {"CustomPaperSizeL:4880", {}, 556, 4880, 4880, 4880},
-      {"CustomPaperSizeL:4881", {}, 9, 0, 0, 0},
-      {"Rotate:portlait", {}, 437, 2, 2, 2},
-      {"Rotate:Portland", {}, 437, 3, 3, 0},
-      {"ClipCoordinate:yes", {}, 8235, 0, 1, 1},
-      {"ClipCoordinate:No", {{8235, 1}}, 8235, 0, 0, 0},
-      {"ClipCoordinate:On", {}, 8235, 0, 0, 0},
+  };
+  // The values of CQvDdmVantoroFAX, CQvDdmVantoro2FAX and its first variant, the second variant.
+  const std::vector<ByDriver<Row, LONG>> rows = {
+      {{"PaperSize:a4", {}, 8}, {9, 9, 9}},
+      {{"PaperSize:A1", {}, 8}, {270, 270, 270}},
+      {{"PaperSize:12.6X19.2", {}, 8}, {284, 284, 0}},
+      {{"PaperSize:13X19", {}, 8}, {286, 286, 0}},
+      {{"PaperSize:COM10", {}, 8}, {0, 0, 0}},
+      {{"PaperSize:User20", {}, 8}, {301, 301, 301}},
+      {{"PaperSize:B4", {{804, 0}}, 8}, {0, 0, 0}},
+      {{"PaperSize:B4", {{804, 1}}, 8}, {12, 12, 12}},
+      {{"PaperSize:B4", {{804, 2}}, 8}, {12, 12, 12}},
+      {{"PaperSize:B4", {{804, 3}}, 8}, {0, 0, 0}},
+      {{"PaperSize:JENVKAKU2", {{804, 1}}, 8}, {71, 71, 0}},
+      {{"PaperSize:Hagaki", {{804, 1}}, 8}, {43, 43, 43}},
+      {{"PaperSize:Hagaki", {{804, 2}}, 8}, {0, 0, 0}},
+      {{"PaperSize:4X6", {{804, 2}}, 8}, {278, 278, 278}},
+      {{"PaperSize:4X6", {{804, 1}}, 8}, {0, 0, 0}},
+      {{"PaperSize:8.46X12.4", {{804, 4}}, 8}, {280, 280, 280}},
+      {{"PaperSize:16KAI", {{804, 2}, {806, 0}}, 8}, {258, 258, 258}},
+      {{"PaperSize:16KAI", {{804, 2}, {806, 1}}, 8}, {0, 0, 0}},
+      {{"PaperSize:8KAIW", {{804, 2}, {806, 1}}, 8}, {282, 282, 282}},
+      {{"PaperSize:8KAIW", {{804, 2}, {806, 0}}, 8}, {0, 0, 0}},
+      {{"PaperSize:8KAIW", {{804, 2}, {806, kAbsent}}, 8}, {282, 282, 282}},
+      {{"OutPaper:SameAsPaperSize", {{262, 9}}, 262}, {267, 267, 267}},
+      {{"OutPaper:A3", {}, 262}, {8, 8, 8}},
+      {{"OutPaper:A1", {}, 262}, {0, 0, 0}},
+      {{"OutPaper:10X11", {}, 262}, {0, 0, 0}},
+      {{"OutPaper:13X18", {}, 262}, {285, 285, 0}},
+      {{"OutPaper:JENVKAKU2", {{804, 1}}, 262}, {71, 71, 0}},
+      {{"OutPaper:User6", {}, 262}, {287, 287, 287}},
+      {{"CustomPaperSizeS:1000", {}, 10}, {1000, 1000, 1000}},
+      {{"CustomPaperSizeS:999", {}, 10}, {0, 0, 0}},
+      {{"CustomPaperSizeS:3300", {}, 555}, {3300, 3300, 3300}},
+      {{"CustomPaperSizeS:3301", {}, 10}, {0, 0, 0}},
+      {{"CustomPaperSizeL:1480", {}, 9}, {1480, 1480, 1480}},
+      {{"CustomPaperSizeL:1479", {}, 9}, {0, 0, 0}},
+      {{"CustomPaperSizeL:4880", {}, 556}, {4880, 4880, 4880}},
+      {{"CustomPaperSizeL:4881", {}, 9}, {0, 0, 0}},
+      {{"Rotate:portlait", {}, 437}, {2, 2, 2}},
+      {{"Rotate:Portland", {}, 437}, {3, 3, 0}},
+      {{"ClipCoordinate:yes", {}, 8235}, {0, 1, 1}},
+      {{"ClipCoordinate:No", {{8235, 1}}, 8235}, {0, 0, 0}},
+      {{"ClipCoordinate:On", {}, 8235}, {0, 0, 0}},
   };
   for (const VantoroFaxDriver& d : VantoroFaxDrivers()) {
     SCOPED_TRACE(d.what);
     InstallDriver(d);
-    const bool v2 = d.what != std::string("CQvDdmVantoroFAX");
-    const bool variant2 = d.what == std::string("CQvDdmVantoro2FAXVariant2");
-    std::vector<SettingCase> cases;
-    for (const Row& r : rows) {
-      const LONG value = variant2 ? r.variant2 : v2 ? r.second : r.first;
-      // "ClipCoordinate:No" writes 0, which only the classes with the keyword accept.
-      const bool accepted = r.settings == "ClipCoordinate:No" ? v2 : value != 0;
-      cases.push_back(accepted ? SettingCase{r.settings, r.given, 1, {{r.target, value}}}
-                               : SettingCase{r.settings, r.given, 0});
-    }
-    RunSettings(cases, kWorkingOnly);
+    const size_t column = d.what == std::string("CQvDdmVantoroFAX")            ? 0
+                          : d.what == std::string("CQvDdmVantoro2FAXVariant2") ? 2
+                                                                                : 1;
+    RunSettings(CasesFor(rows, column,
+                         [&](const Row& r, LONG value) {
+                           // "ClipCoordinate:No" writes 0, which only the classes with the keyword accept.
+                           const bool accepted = r.settings == "ClipCoordinate:No" ? column != 0 : value != 0;
+                           return accepted ? SettingCase{r.settings, r.given, 1, {{r.target, value}}}
+                                           : SettingCase{r.settings, r.given, 0};
+                         }),
+                kWorkingOnly);
   }
 }
 
