@@ -191,22 +191,9 @@ TEST_F(TembrolRecords, FormFlagsFollowThePaperSize) {
 
 // ---- status records
 
-struct StatusCase {
-  std::vector<Item> given;
-  size_t offset;
-  LONG want;
-  size_t bytes = 2;
-};
-LONG Field(const PrintStatus& s, const StatusCase& c) {
-  if (c.bytes == 2) return Word(&s, c.offset);
-  LONG v = 0;
-  std::memcpy(&v, reinterpret_cast<const BYTE*>(&s) + c.offset, 4);
-  return v;
-}
-
 TEST_F(TembrolRecords, PrinterStatusCodes) {
   Use(kPrinter);
-  const std::vector<StatusCase> cases = {
+  RunStatusFields({
       {{{266, 24}}, 22, 1},
       {{{266, 13}}, 22, 0},  // no row
       {{{295, 2}, {326, 771}, {7, 1}}, 94, 6},
@@ -219,7 +206,6 @@ TEST_F(TembrolRecords, PrinterStatusCodes) {
       {{{415, 1}, {416, 2}}, 264, 1},
       {{{416, 123}}, 268, 123},
       {{{328, 0}}, 88, 2},
-      {{{4124, 70000}}, 2876, 70000, 4},
       {{{293, 3}, {8201, 1}}, 104, 2},
       {{{295, 4}, {264, 5}}, 16, 6},
       {{{295, 4}, {264, 5}}, 18, 6},
@@ -234,11 +220,12 @@ TEST_F(TembrolRecords, PrinterStatusCodes) {
       {{{334, 0}, {336, 1}}, 70, 7},
       {{{458, 1}, {481, 1}}, 52, 0},
       {{{481, 1}}, 64, 0},
-  };
-  for (const StatusCase& c : cases) {
-    const PrintStatus s = Status(c.given);
-    EXPECT_EQ(Field(s, c), c.want) << "offset " << c.offset;
-  }
+  });
+  // The pages as a 32-bit value.
+  const PrintStatus pages = Status({{4124, 70000}});
+  LONG count = 0;
+  std::memcpy(&count, reinterpret_cast<const BYTE*>(&pages) + 2876, 4);
+  EXPECT_EQ(count, 70000);
 }
 
 // Without the pages per sheet the staple and punch fields stay as the frame filled them.
@@ -260,7 +247,7 @@ TEST_F(TembrolRecords, PrinterStatusWithoutPagesPerSheet) {
 class TembrolFaxStatus : public TembrolRecords, public ::testing::WithParamInterface<Driver> {};
 TEST_P(TembrolFaxStatus, CodesAndClearedPrintFields) {
   Use(GetParam().line);
-  const std::vector<StatusCase> cases = {
+  RunStatusFields({
       {{{506, 1}}, 1050, 1},
       {{{506, 3}}, 1050, 0},
       {{{266, 24}}, 22, 1},
@@ -269,11 +256,7 @@ TEST_P(TembrolFaxStatus, CodesAndClearedPrintFields) {
       {{{295, 1}, {326, 1542}, {7, 1}}, 94, 0},
       {{{295, 1}, {344, 1542}, {7, 1}}, 96, 0},
       {{{293, 3}, {8201, 1}}, 104, 0},
-  };
-  for (const StatusCase& c : cases) {
-    const PrintStatus s = Status(c.given);
-    EXPECT_EQ(Field(s, c), c.want) << "offset " << c.offset;
-  }
+  });
   const PrintStatus s = Status({}, {{289, "profile.icc"}, {290, "other.icc"}});
   EXPECT_TRUE(Zero(&s, 520, 779));
 }
