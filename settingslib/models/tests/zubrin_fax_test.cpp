@@ -14,6 +14,7 @@
 #include "settingslib/catalogue/zubrin_drivers.h"
 #include "settingslib/models/ketrov/ketrovfax.h"
 #include "settingslib/models/orbaldi2/orbaldi2fax.h"
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/vantorofax_items.h"
 #include "settingslib/models/zubrin/zubrinfax.h"
 
@@ -137,22 +138,12 @@ TEST_F(ZubrinFaxTest, PaperAndPrintWordsByClass) {
 TEST_F(ZubrinFaxTest, PaperWordsWithoutASet) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  struct Case {
-    const char* member;
-    LONG keyword;
-    const char* value;
-    int result;
-  } cases[] = {
+  RunConverterChecks(*h->object, {
       {"AC_PaperSize", 1041, "Hagaki", 1},           {"AC_PaperSize", 1041, "monarch", 1},
       {"AC_PaperSize", 1041, "User1", 1},            {"AC_PaperSize", 1041, "A6", 0},
       {"AC_OutPaperSize", 1002, "SameAsPaperSize", 1}, {"AC_OutPaperSize", 1002, "A3", 0},
       {"AC_CsutomPaperSizeS", 1382, "1000", 0},      {"AC_CsutomPaperSizeL", 1383, "2000", 0},
-  };
-  for (const Case& c : cases) {
-    CAttrConverter* converter = ConverterNamed(c.member);
-    ASSERT_NE(converter, nullptr) << c.member;
-    EXPECT_EQ(converter->Convert(c.keyword, c.value, nullptr), c.result) << c.member << " " << c.value;
-  }
+  });
 }
 
 // User papers (0.1 mm) inside or outside the Zubrin fax's window and the wider Ketrov one; 10 is not
@@ -173,32 +164,30 @@ TEST_F(ZubrinFaxTest, UserPaperRuleByClass) {
   struct Row {
     const char* what;
     std::vector<Item> given;
-    bool zubrinRefuses, ketrovRefuses;  // the Orbaldi second-generation fax as the Ketrov one
-  } rows[] = {
-      {"User1 at the least edges", {{8, 262}, {262, 267}}, false, true},
-      {"User2 at the greatest edges", {{8, 263}, {262, 267}}, false, false},
-      {"User3 too wide", {{8, 264}, {262, 267}}, true, false},
-      {"User4 too long", {{8, 265}, {262, 267}}, true, false},
-      {"User5 too short", {{8, 266}, {262, 267}}, true, false},
-      {"User6 at the Ketrov greatest edges", {{8, 287}, {262, 267}}, true, false},
-      {"User7 too narrow for Ketrov", {{8, 288}, {262, 267}}, false, true},
-      {"User8 too long for both", {{8, 289}, {262, 267}}, true, true},
-      {"User9 too narrow for both", {{8, 290}, {262, 267}}, true, true},
-      {"User10 not registered", {{8, 291}, {262, 267}}, true, true},
-      {"output User3 with A4", {{8, 9}, {262, 264}}, true, false},
-      {"output User1 with A4", {{8, 9}, {262, 262}}, false, true},
-      {"User3 printed on A4", {{8, 264}, {262, 9}}, false, false},
+  };
+  // Refused by the Zubrin fax; by the Ketrov fax and the Orbaldi second-generation fax.
+  const std::vector<ByDriver<Row, bool>> rows = {
+      {{"User1 at the least edges", {{8, 262}, {262, 267}}}, {false, true}},
+      {{"User2 at the greatest edges", {{8, 263}, {262, 267}}}, {false, false}},
+      {{"User3 too wide", {{8, 264}, {262, 267}}}, {true, false}},
+      {{"User4 too long", {{8, 265}, {262, 267}}}, {true, false}},
+      {{"User5 too short", {{8, 266}, {262, 267}}}, {true, false}},
+      {{"User6 at the Ketrov greatest edges", {{8, 287}, {262, 267}}}, {true, false}},
+      {{"User7 too narrow for Ketrov", {{8, 288}, {262, 267}}}, {false, true}},
+      {{"User8 too long for both", {{8, 289}, {262, 267}}}, {true, true}},
+      {{"User9 too narrow for both", {{8, 290}, {262, 267}}}, {true, true}},
+      {{"User10 not registered", {{8, 291}, {262, 267}}}, {true, true}},
+      {{"output User3 with A4", {{8, 9}, {262, 264}}}, {true, false}},
+      {{"output User1 with A4", {{8, 9}, {262, 262}}}, {false, true}},
+      {{"User3 printed on A4", {{8, 264}, {262, 9}}}, {false, false}},
   };
   UserPapers();
   for (int c : {kZubrin, kKetrov, kOrbaldi2}) {
     SCOPED_TRACE(FaxDrivers()[c].what);
     InstallClass(c);
-    std::vector<RuleCase> cases;
-    for (const Row& r : rows) {
-      const bool refuses = c == kZubrin ? r.zubrinRefuses : r.ketrovRefuses;
-      cases.push_back({"Copies:1", r.given, refuses ? "PAPERSIZEtoPAPERSIZE_USERDEFINITION" : ""});
-    }
-    RunRules(cases);
+    RunRules(CasesFor(rows, c == kZubrin ? 0 : 1, [](const Row& r, bool refuses) {
+      return RuleCase{"Copies:1", r.given, refuses ? "PAPERSIZEtoPAPERSIZE_USERDEFINITION" : ""};
+    }));
   }
   // The rule is the class's own, traced under its name.
   InstallClass(kZubrin);
@@ -216,18 +205,19 @@ TEST_F(ZubrinFaxTest, MarginsByPaperNameByClass) {
   struct Row {
     const char* paper;
     LONG margins[4];
-    int zubrin, ketrov;
-  } rows[] = {
-      {"a4", {50, 50, 50, 50}, 1, 1},        {"A1", {500, 500, 500, 500}, 1, 1},
-      {"A3", {501, 0, 0, 0}, 0, 0},          {"A3", {0, -1, 0, 0}, 0, 0},
-      {"Monarch", {500, 0, 483, 0}, 1, 1},   {"Monarch", {500, 0, 484, 0}, 0, 0},
-      {"COM10", {0, 500, 0, 500}, 1, 1},     {"10X11", {0, 0, 0, 0}, 1, 1},
-      {"A6", {0, 0, 0, 0}, 0, 1},            {"B6", {0, 0, 0, 0}, 0, 1},
-      {"JENVKAKU2", {0, 0, 0, 0}, 0, 1},     {"You3", {0, 0, 0, 0}, 0, 1},
-      {"16KAI", {0, 0, 0, 0}, 0, 1},         {"JENVCHOU4", {0, 0, 0, 0}, 0, 0},
-      {"user1", {385, 0, 384, 0}, 1, 1},     {"User1", {385, 0, 385, 0}, 0, 0},
-      {"User10", {0, 0, 0, 0}, 0, 0},        {"User21", {0, 0, 0, 0}, 0, 0},
-      {"UserSetting", {0, 0, 0, 0}, 0, 0},
+  };
+  // The answers of the Zubrin fax and the Ketrov fax.
+  const std::vector<ByDriver<Row, int>> rows = {
+      {{"a4", {50, 50, 50, 50}}, {1, 1}},      {{"A1", {500, 500, 500, 500}}, {1, 1}},
+      {{"A3", {501, 0, 0, 0}}, {0, 0}},        {{"A3", {0, -1, 0, 0}}, {0, 0}},
+      {{"Monarch", {500, 0, 483, 0}}, {1, 1}}, {{"Monarch", {500, 0, 484, 0}}, {0, 0}},
+      {{"COM10", {0, 500, 0, 500}}, {1, 1}},   {{"10X11", {0, 0, 0, 0}}, {1, 1}},
+      {{"A6", {0, 0, 0, 0}}, {0, 1}},          {{"B6", {0, 0, 0, 0}}, {0, 1}},
+      {{"JENVKAKU2", {0, 0, 0, 0}}, {0, 1}},   {{"You3", {0, 0, 0, 0}}, {0, 1}},
+      {{"16KAI", {0, 0, 0, 0}}, {0, 1}},       {{"JENVCHOU4", {0, 0, 0, 0}}, {0, 0}},
+      {{"user1", {385, 0, 384, 0}}, {1, 1}},   {{"User1", {385, 0, 385, 0}}, {0, 0}},
+      {{"User10", {0, 0, 0, 0}}, {0, 0}},      {{"User21", {0, 0, 0, 0}}, {0, 0}},
+      {{"UserSetting", {0, 0, 0, 0}}, {0, 0}},
   };
   UserPapers();
   for (int c : {kZubrin, kKetrov}) {
@@ -235,11 +225,9 @@ TEST_F(ZubrinFaxTest, MarginsByPaperNameByClass) {
     InstallClass(c);
     StartItems();
     ASSERT_NE(Open(), nullptr);
-    std::vector<MarginCase> cases;
-    for (const Row& r : rows)
-      cases.push_back({r.paper, {r.margins[0], r.margins[1], r.margins[2], r.margins[3]},
-                       c == kZubrin ? r.zubrin : r.ketrov});
-    RunMarginCases(cases);
+    RunMarginCases(CasesFor(rows, c == kZubrin ? 0 : 1, [](const Row& r, int result) {
+      return MarginCase{r.paper, {r.margins[0], r.margins[1], r.margins[2], r.margins[3]}, result};
+    }));
     Close();
   }
 }
