@@ -140,23 +140,24 @@ TEST_F(KetrovFaxTest, MarginsAndFormsByClass) {
   struct Row {
     const char* paper;
     LONG margins[4];
-    int first, second;
-  } rows[] = {
-      {"A4", {0, 0, 0, 0}, 1, 1},          {"A4", {501, 0, 0, 0}, 0, 0}, {"A4", {500, 0, 500, 0}, 1, 1},
-      {"User3", {0, 0, 0, 0}, 0, 0},       {"Letter", {0, 0, 0, 0}, 0, 0}, {"JENVKAKU2", {0, 0, 0, 0}, 1, 0},
-      {"You3", {0, 0, 0, 0}, 1, 0},        {"DL", {0, 0, 0, 0}, 1, 1},     {"13X19", {0, 0, 0, 0}, 0, 0},
+  };
+  // The answers of CQvDdmKetrovFAX and CQvDdmKetrov2FAX.
+  const std::vector<ByDriver<Row, int>> rows = {
+      {{"A4", {0, 0, 0, 0}}, {1, 1}},     {{"A4", {501, 0, 0, 0}}, {0, 0}},     {{"A4", {500, 0, 500, 0}}, {1, 1}},
+      {{"User3", {0, 0, 0, 0}}, {0, 0}},  {{"Letter", {0, 0, 0, 0}}, {0, 0}},   {{"JENVKAKU2", {0, 0, 0, 0}}, {1, 0}},
+      {{"You3", {0, 0, 0, 0}}, {1, 0}},   {{"DL", {0, 0, 0, 0}}, {1, 1}},       {{"13X19", {0, 0, 0, 0}}, {0, 0}},
   };
   const std::vector<UserFormCase> forms = {
       {20, 4830, 3200, 1, true}, {21, 4830, 3200, 1, false}, {1, 1902, 1260, 2, true}, {1, 1260, 1902, 2, false}};
-  for (int line : {0, 2}) {
-    SCOPED_TRACE(KetrovFaxLines()[line].what);
-    InstallModel(line, 0);
+  const std::vector<DriverRow> drivers = ClassDrivers();
+  for (size_t column = 0; column < drivers.size(); ++column) {
+    SCOPED_TRACE(drivers[column].what);
+    Install(drivers[column].name, drivers[column].version, drivers[column].items);
     StartItems();
     ASSERT_NE(Open(), nullptr);
-    std::vector<MarginCase> cases;
-    for (const Row& r : rows)
-      cases.push_back({r.paper, {r.margins[0], r.margins[1], r.margins[2], r.margins[3]}, line == 0 ? r.first : r.second});
-    RunMarginCases(cases);
+    RunMarginCases(CasesFor(rows, column, [](const Row& r, int result) {
+      return MarginCase{r.paper, {r.margins[0], r.margins[1], r.margins[2], r.margins[3]}, result};
+    }));
     Close();
     RunUserForms(forms);
   }
