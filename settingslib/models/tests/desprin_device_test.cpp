@@ -208,7 +208,7 @@ TEST_F(DesprinDevice, FaxMembers) {
 // The fax destinations of the shared book: 50 records, boxes to 999, G4 only with the kit, no call without a set.
 TEST_F(DesprinDevice, FaxDestinations) {
   Use(true);
-  RunDestinationCases(std::vector<DestinationCase>{
+  const std::vector<DestinationCase> cases = {
       {"FaxToNumber:123[G3]", {}, true, {"123", "", "", 0, 0, 0, "", 0, 0, ""}},
       {"FaxToGAISEN:123<45/67>[G3,SHINTEN/999/0042]", {}, true, {"123", "45", "67", 0, 1, 999, "0042", 0, 0, ""}},
       {"FaxToNAISEN:5[G3,SHINTEN/1000]", {}, false},
@@ -217,7 +217,8 @@ TEST_F(DesprinDevice, FaxDestinations) {
       // The 50th record, and none past it.
       {"FaxToNumber:1[G3]", {{380, 49}}, true},
       {"FaxToNumber:1[G3]", {{380, 50}}, false},
-  });
+  };
+  RunDestinationCases(cases);
   StartItems();
   ASSERT_NE(Open(), nullptr);
   for (CAttrConverter* conv : h->object->converters)

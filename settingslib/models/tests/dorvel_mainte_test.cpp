@@ -7,6 +7,7 @@
 #include "settingslib/catalogue/dorvel_drivers.h"
 #include "settingslib/models/dorvel/dorvel.h"
 #include "settingslib/models/tests/dorvel_items.h"
+#include "settingslib/models/tests/fax_destination_runner.h"
 #include "settingslib/rules/fax_destination.h"
 
 namespace {
@@ -21,7 +22,7 @@ std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
   return a;
 }
 
-class DorvelMainte : public ModelTest {
+class DorvelMainte : public FaxDestinationTest {
  protected:
   // Printers 6 to 11 (and their fax drivers) make the class from kMainteVersion, printers 0 to 5 its variants
   // from kVariantVersion.
@@ -252,15 +253,10 @@ TEST_F(DorvelMainte, DeviceRecordWrites) {
 }
 
 TEST_F(DorvelMainte, FaxDestinationsIntoTheBook) {
-  struct Case {
-    std::string settings;
-    std::vector<Item> given;
-    bool accepted;
-    FaxDestination want = {};
-    SHORT line = 0;
-  } cases[] = {
-      {"FaxToNAISEN:Office[G3]", {}, true, {"Office", "", "", 0, 0, 0, "", 0, 0, ""}, 1},
-      {"FaxToGAISEN:Office<123/456>[G3,SHINTEN/12]", {}, true, {"Office", "123", "456", 0, 1, 12, "", 0, 0, ""}, 2},
+  const std::vector<DestinationCase> cases = {
+      {"FaxToNAISEN:Office[G3]", {}, true, {"Office", "", "", 0, 0, 0, "", 0, 0, ""}, {}, 1},
+      {"FaxToGAISEN:Office<123/456>[G3,SHINTEN/12]", {}, true, {"Office", "123", "456", 0, 1, 12, "", 0, 0, ""}, {},
+       2},
       {"FaxToNumber:Office<123/456>[G3,SHINTEN/12/0042]", {}, true,
        {"Office", "123", "456", 0, 1, 12, "0042", 0, 0, ""}},
       {"FaxToNumber:Office[G3,SHINTEN/12/042]", {}, false},
@@ -282,28 +278,15 @@ TEST_F(DorvelMainte, FaxDestinationsIntoTheBook) {
       {"FaxToNumber:" + std::string(101, 'n') + "[G3]", {}, false},
   };
   Use(7, true);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.settings);
-    StartItems();
-    Given(With(c.given, {{380, 3}}));
-    ASSERT_NE(Open(), nullptr);
-    ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);  // loads the book
-    ASSERT_NE(FaxBookRecord(3), nullptr);
-    // A longer text stands in the record before.
-    fax_record::SetText(const_cast<BYTE*>(FaxBookRecord(3)), fax_record::kNumber, std::string(120, 'L'));
-    BYTE before[378];
-    std::memcpy(before, FaxBookRecord(3), sizeof before);
-    EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), c.accepted ? 1 : 0);
-    EXPECT_EQ(Working(380), c.accepted ? 4 : 3);
-    if (!c.accepted) {
-      EXPECT_EQ(std::memcmp(before, FaxBookRecord(3), sizeof before), 0);  // restored
-    } else {
-      EXPECT_EQ(ReadFaxRecord(FaxBookRecord(3)), c.want);
-      EXPECT_EQ(fax_record::GetShort(FaxBookRecord(3), fax_record::kLine), c.line);
-      EXPECT_EQ(fax_record::GetShort(FaxBookRecord(3), fax_record::kKind), 0);
-    }
-    Close();
-  }
+  RunDestinationCases(cases, {.kind = 0,
+                              .line = 0,
+                              .prepare = [](size_t) { SetInt(380, 3); },
+                              .loaded = [&](size_t) {
+                                // A longer text stands in the record before.
+                                ASSERT_NE(FaxBookRecord(3), nullptr);
+                                fax_record::SetText(const_cast<BYTE*>(FaxBookRecord(3)), fax_record::kNumber,
+                                                    std::string(120, 'L'));
+                              }});
 }
 
 TEST_F(DorvelMainte, TheFiftiethDestinationFillsTheBook) {

@@ -1,6 +1,7 @@
 // Runners of fax-destination cases: each case on a fresh printer from the family's start items, a stored book
-// to start from, the settings, and what the master book and its count hold afterwards; or one setting against
-// the record it fills.
+// to start from, the settings, and what the master book and its count hold afterwards (and what committing
+// stores); or one setting against the record it fills. FaxDestinationsOn<Fixture> adds them to a family's
+// fixture derived from ModelTest.
 #pragma once
 
 #include <algorithm>
@@ -68,7 +69,7 @@ struct WrittenRecord {
 
 // A destination setting on a fresh printer: the items given, whether it is taken, the record it writes and
 // that record's kind and line (each read where given), and the stored book and count to start from (given
-// when either is; else the start items' book).
+// when either is; else the start items' book and count, or a count given as item 380).
 struct DestinationCase {
   std::string settings;
   std::vector<Item> given;
@@ -90,44 +91,48 @@ struct NamedDestinationCase {
   LONG count = 0;
 };
 // How destination cases run: the setting taken first (it loads the book), whether an accepted case is
-// committed and the stored record and count read, a step per row after the start book and before the given
-// items, and further checks per row of an accepted destination's record.
+// committed and the stored record and count read, the item counting the records in use, the kind and line
+// of a case that names a record but no kind or line, a step per row after the start book and before the
+// given items, one after the book is loaded, and further checks per row of an accepted setting's record.
 struct DestinationRun {
   std::string prior = "Copies:1";
   bool stored = true;
+  DWORD countItem = 380;
+  std::optional<SHORT> kind = {}, line = {};
   std::function<void(size_t row)> prepare = {};
+  std::function<void(size_t row)> loaded = {};
   std::function<void(size_t row, const BYTE* record)> check = {};
 };
 
-class FaxDestinationTest : public ModelTest {
+template <class Base>
+class FaxDestinationsOn : public Base {
  protected:
   void RunFaxDestinations(const std::vector<FaxDestinationCase>& cases) {
     for (const FaxDestinationCase& c : cases) {
       SCOPED_TRACE(c.what);
-      StartItems();
+      this->StartItems();
       GivenFaxRecords(c.book);
       Given(c.given);
-      ASSERT_NE(Open(), nullptr);
-      EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), c.result);
-      EXPECT_EQ(Working(380), c.count);
+      ASSERT_NE(this->Open(), nullptr);
+      EXPECT_EQ(qvPAPI_SetEX(this->h, c.settings.c_str()), c.result);
+      EXPECT_EQ(this->Working(380), c.count);
       for (size_t i = 0; i < c.numbers.size(); ++i) {
-        const BYTE* r = FaxBookRecord(static_cast<int>(i));
+        const BYTE* r = this->FaxBookRecord(static_cast<int>(i));
         ASSERT_NE(r, nullptr) << i;
         EXPECT_EQ(fax_record::GetText(r, fax_record::kNumber), c.numbers[i]) << i;
       }
       for (size_t i = 0; i < c.records.size(); ++i) {
-        const BYTE* r = FaxBookRecord(static_cast<int>(i));
+        const BYTE* r = this->FaxBookRecord(static_cast<int>(i));
         ASSERT_NE(r, nullptr) << i;
         EXPECT_EQ(ReadFaxRecord(r), c.records[i]) << i;
       }
-      Close();
+      this->Close();
     }
   }
 
-  // Each case on a fresh printer. A refused setting leaves the record at the count (the last one for a full
-  // book) byte for byte and the count; a taken one raises the count by one and writes the record there, in
-  // the master book and, committed, as stored. A name or further information goes with the next destination
-  // and adds none.
+  // Each case on a fresh printer. A refused setting leaves the master book byte for byte and the count; a
+  // taken one raises the count by one and writes the record there, in the master book and, committed, as
+  // stored. A name or further information goes into the next record and adds none; it is not committed.
   template <class Case>
   void RunDestinationCases(const std::vector<Case>& cases, const DestinationRun& run = {}) {
     for (size_t row = 0; row < cases.size(); ++row) {
@@ -135,58 +140,56 @@ class FaxDestinationTest : public ModelTest {
       std::string label = "row " + std::to_string(row);
       if constexpr (requires { c.what; }) label = c.what;
       SCOPED_TRACE(label + ": " + c.settings.substr(0, 80));
-      StartItems();
+      this->StartItems();
       const bool book = !c.book.empty() || c.count != 0;
       if (book) GivenBook(c.book, c.count);
       if (run.prepare) run.prepare(row);
       Given(c.given);
-      ASSERT_NE(Open(), nullptr);
+      const LONG start = Int(run.countItem);  // the stored count the book starts from
+      ASSERT_NE(this->Open(), nullptr);
       if (!run.prior.empty()) {
-        ASSERT_EQ(qvPAPI_SetEX(h, run.prior.c_str()), 1) << run.prior;
+        ASSERT_EQ(qvPAPI_SetEX(this->h, run.prior.c_str()), 1) << run.prior;
       }
-      // The count the book starts from: the case's, or given as item 380, or none in use.
-      LONG start = book ? c.count : 0;
-      for (const Item& i : c.given)
-        if (i.id == 380) start = i.value;
-      const LONG count = Working(380);
+      const LONG count = this->Working(run.countItem);
       EXPECT_EQ(count, start) << "count before";
-      int size = 0;
-      while (FaxBookRecord(size)) ++size;
-      const int at = std::clamp<int>(count, 0, std::max(size - 1, 0));
-      std::vector<BYTE> before;
-      if (const BYTE* r = FaxBookRecord(at)) before.assign(r, r + fax_record::kSize);
-      EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), c.accepted ? 1 : 0);
+      if (run.loaded) run.loaded(row);
+      const std::vector<BYTE> before = this->MasterBook();
+      EXPECT_EQ(qvPAPI_SetEX(this->h, c.settings.c_str()), c.accepted ? 1 : 0);
       const bool adds = c.settings.rfind("FaxToName:", 0) != 0 && c.settings.rfind("FaxToAddInfo:", 0) != 0;
-      EXPECT_EQ(Working(380), c.accepted && adds ? count + 1 : count);
+      EXPECT_EQ(this->Working(run.countItem), c.accepted && adds ? count + 1 : count);
       if (!c.accepted) {
-        const BYTE* r = FaxBookRecord(at);
-        if (!before.empty()) {
-          ASSERT_NE(r, nullptr);
-          EXPECT_EQ(std::vector<BYTE>(r, r + fax_record::kSize), before) << "record " << at;
-        }
-      } else if (adds) {
+        EXPECT_TRUE(this->MasterBook() == before) << "the master book changed";
+      } else {
+        // The record at the count: the new destination's, or the next one's for a name or information.
         const auto expect = [&](const BYTE* r, const char* where) {
           ASSERT_NE(r, nullptr) << where << " record " << count;
           if (c.want.checked) {
             EXPECT_EQ(ReadFaxRecord(r), c.want.record) << where;
           }
-          if (c.kind) {
-            EXPECT_EQ(fax_record::GetShort(r, fax_record::kKind), *c.kind) << where << " kind";
+          if (const auto kind = c.kind ? c.kind : c.want.checked ? run.kind : std::nullopt) {
+            EXPECT_EQ(fax_record::GetShort(r, fax_record::kKind), *kind) << where << " kind";
           }
-          if (c.line) {
-            EXPECT_EQ(fax_record::GetShort(r, fax_record::kLine), *c.line) << where << " line";
+          if (const auto line = c.line ? c.line : c.want.checked ? run.line : std::nullopt) {
+            EXPECT_EQ(fax_record::GetShort(r, fax_record::kLine), *line) << where << " line";
           }
           if (run.check) run.check(row, r);
         };
-        expect(FaxBookRecord(count), "master");
-        if (run.stored) {
-          EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 1);
+        expect(this->FaxBookRecord(count), "master");
+        if (adds && run.stored) {
+          EXPECT_EQ(qvPAPI_SetDefaultPrinter(this->h, 0), 1);
           expect(StoredFaxRecord(count), "stored");
-          EXPECT_EQ(Int(380), count + 1) << "stored count";
+          EXPECT_EQ(Int(run.countItem), count + 1) << "stored count";
         }
       }
-      Close();
+      this->Close();
     }
+  }
+
+  // The bytes of every record of the open object's master book.
+  std::vector<BYTE> MasterBook() {
+    std::vector<BYTE> out;
+    for (int n = 0; const BYTE* r = this->FaxBookRecord(n); ++n) out.insert(out.end(), r, r + fax_record::kSize);
+    return out;
   }
 
   // On a fresh printer: `give` fills the items (the book and its count among them), the book is loaded, then
@@ -196,25 +199,28 @@ class FaxDestinationTest : public ModelTest {
   void RunDestination(const std::string& settings, bool accepted, LONG count, LONG bookSize, Give give,
                       Loaded loaded, Check check) {
     SCOPED_TRACE(settings);
-    StartItems();
+    this->StartItems();
     give();
-    ASSERT_NE(Open(), nullptr);
-    ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);  // loads the book
+    ASSERT_NE(this->Open(), nullptr);
+    ASSERT_EQ(qvPAPI_SetEX(this->h, "Copies:1"), 1);  // loads the book
     const int at = std::min<LONG>(count, bookSize - 1);
-    ASSERT_NE(FaxBookRecord(at), nullptr);
+    ASSERT_NE(this->FaxBookRecord(at), nullptr);
     loaded();
-    const std::vector<BYTE> before(FaxBookRecord(at), FaxBookRecord(at) + fax_record::kSize);
-    EXPECT_EQ(qvPAPI_SetEX(h, settings.c_str()), accepted ? 1 : 0);
-    const BYTE* r = FaxBookRecord(at);
+    const std::vector<BYTE> before(this->FaxBookRecord(at), this->FaxBookRecord(at) + fax_record::kSize);
+    EXPECT_EQ(qvPAPI_SetEX(this->h, settings.c_str()), accepted ? 1 : 0);
+    const BYTE* r = this->FaxBookRecord(at);
     if (!accepted) {
       EXPECT_EQ(std::vector<BYTE>(r, r + fax_record::kSize), before);
-      EXPECT_EQ(Working(380), count);
+      EXPECT_EQ(this->Working(380), count);
     } else {
-      EXPECT_EQ(Working(380), count + 1);
+      EXPECT_EQ(this->Working(380), count + 1);
       check(r);
     }
-    Close();
+    this->Close();
   }
 };
+
+// The fax-destination runners on the model fixture.
+using FaxDestinationTest = FaxDestinationsOn<ModelTest>;
 
 }  // namespace modeltest

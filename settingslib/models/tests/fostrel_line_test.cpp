@@ -9,6 +9,7 @@
 #include "settingslib/catalogue/fostrel_drivers.h"
 #include "settingslib/models/fostrel/fostrel_line.h"
 #include "settingslib/models/tests/converter_calls.h"
+#include "settingslib/models/tests/fax_destination_runner.h"
 #include "settingslib/models/tests/fostrel_items.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/rules/fax_destination.h"
@@ -34,7 +35,7 @@ void FaxLineItems() {
   CMemoryItems::items[52994] = {kDdmClassBlock, std::vector<BYTE>(50 * 378, 0)};
 }
 
-class FostrelLine : public ModelTest {
+class FostrelLine : public FaxDestinationTest {
  protected:
   void Use(const std::string& name, const char* version, bool fax = false) {
     Install(name, version, fax ? FaxLineItems : LineItems);
@@ -171,16 +172,12 @@ TEST_F(FostrelLine, PaperTypesBySize) {
 // The fax classes' destinations: a book of 50 records with boxes to 999; the later fax class refuses 1200 dots
 // per inch.
 TEST_F(FostrelLine, FaxDestinationsAndResolution) {
-  struct Case {
-    std::string settings;
-    std::vector<Item> given;
-    bool accepted;
-    FaxDestination want = {};
-    SHORT line = 0;
-  } cases[] = {
+  Use(FostrelFaxDriverName(2), "2.6.0.13", true);
+  const std::vector<DestinationCase> cases = {
       {"FaxToNumber:123[G3]", {}, true, {"123", "", "", 0, 0, 0, "", 0, 0, ""}},
-      {"FaxToNAISEN:123[G3]", {}, true, {"123", "", "", 0, 0, 0, "", 0, 0, ""}, 1},
-      {"FaxToGAISEN:123<45/67>[G3,SHINTEN/12/0042]", {}, true, {"123", "45", "67", 0, 1, 12, "0042", 0, 0, ""}, 2},
+      {"FaxToNAISEN:123[G3]", {}, true, {"123", "", "", 0, 0, 0, "", 0, 0, ""}, {}, 1},
+      {"FaxToGAISEN:123<45/67>[G3,SHINTEN/12/0042]", {}, true, {"123", "45", "67", 0, 1, 12, "0042", 0, 0, ""}, {},
+       2},
       {"FaxToNumber:123</>[G3]", {}, true, {"123</>", "", "", 0, 0, 0, "", 0, 0, ""}},
       {"FaxToNumber:123[G3,XYZ]", {}, true, {"123", "", "", 0, 0, 0, "", 0, 0, ""}},
       {"FaxToNumber:123[G3/SHINTEN/5]", {}, false},
@@ -196,36 +193,12 @@ TEST_F(FostrelLine, FaxDestinationsAndResolution) {
       {"FaxToNumber:ABC[G3]xyz", {}, true, {"ABC", "", "", 0, 0, 0, "", 0, 0, ""}},
       {"FaxToNumber:AB]C[G3]", {}, false},
       {"FaxToNumber:<1/2>[G3]", {}, false},
+      // The fiftieth destination fills the book.
+      {"FaxToNumber:1[G3]", {{380, 49}}, true},
+      {"FaxToNumber:1[G3]", {{380, 50}}, false},
   };
-  Use(FostrelFaxDriverName(2), "2.6.0.13", true);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.settings);
-    StartItems();
-    Given(c.given);
-    ASSERT_NE(Open(), nullptr);
-    ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);  // loads the book
-    BYTE before[378];
-    std::memcpy(before, FaxBookRecord(0), sizeof before);
-    EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), c.accepted ? 1 : 0);
-    EXPECT_EQ(Working(380), c.accepted ? 1 : 0);
-    if (c.accepted) {
-      EXPECT_EQ(ReadFaxRecord(FaxBookRecord(0)), c.want);
-      EXPECT_EQ(fax_record::GetShort(FaxBookRecord(0), fax_record::kLine), c.line);
-    } else {
-      EXPECT_EQ(std::memcmp(before, FaxBookRecord(0), sizeof before), 0);
-    }
-    Close();
-  }
-  // The fiftieth destination fills the book; a call without a set takes nothing.
-  for (auto [count, accepted] : std::vector<std::pair<LONG, bool>>{{49, true}, {50, false}}) {
-    StartItems();
-    Given({{380, count}});
-    ASSERT_NE(Open(), nullptr);
-    ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
-    EXPECT_EQ(qvPAPI_SetEX(h, "FaxToNumber:1[G3]"), accepted ? 1 : 0) << count;
-    EXPECT_EQ(Working(380), 50) << count;
-    Close();
-  }
+  RunDestinationCases(cases, {.line = 0});
+  // A call without a set takes nothing.
   StartItems();
   ASSERT_NE(Open(), nullptr);
   for (CAttrConverter* conv : h->object->converters)

@@ -5,13 +5,14 @@
 #include "settingslib/frame/tests/trace_support.h"
 #include "settingslib/models/renvolt/glimsa.h"
 #include "settingslib/models/tests/converter_calls.h"
+#include "settingslib/models/tests/fax_destination_runner.h"
 #include "settingslib/models/tests/glimsa_items.h"
 
 namespace {
 
 using namespace modeltest;
 
-class GlimsaFax : public ModelTest {
+class GlimsaFax : public FaxDestinationTest {
  protected:
   void SetUp() override { Install(catalogue::GlimsaFaxDriverName(1), "2.6.0.3", GlimsaFaxItems); }
 };
@@ -39,15 +40,8 @@ TEST_F(GlimsaFax, MembersAndSettings) {
 
 // One table of destinations: the formats, modes, boxes and relays, the 50th and the 51st.
 TEST_F(GlimsaFax, Destinations) {
-  struct Case {
-    const char* what;
-    std::vector<Item> given;
-    std::string settings;
-    bool accepted;
-    FaxDestination record = {};
-  };
   const FaxDestination kPlain{"0123", "", "", 0, 0, 0, "", 0, 0, ""};
-  const Case cases[] = {
+  const std::vector<NamedDestinationCase> cases = {
       {"a plain number", {}, "FaxToNumber:0123[G3]", true, kPlain},
       {"codes", {}, "FaxToNumber:0123<12#*/34>[G3]", true, {"0123", "12#*", "34", 0, 0, 0, "", 0, 0, ""}},
       {"a sub-address of 20", {}, "FaxToNumber:0123<" + std::string(20, '1') + "/>[G3]", true,
@@ -82,26 +76,14 @@ TEST_F(GlimsaFax, Destinations) {
       {"the 51st record", {{380, 50}}, "FaxToNumber:0123[G3]", false},
       {"a negative count", {{380, -1}}, "FaxToNumber:0123[G3]", false},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    StartItems();
-    Given(c.given);
-    ASSERT_NE(Open(), nullptr);
-    ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);  // loads the book
-    const LONG count = Working(380);
-    EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), c.accepted ? 1 : 0);
-    EXPECT_EQ(Working(380), c.accepted ? count + 1 : count);
-    if (c.accepted) {
-      const BYTE* record = FaxBookRecord(count);
-      ASSERT_NE(record, nullptr);
-      EXPECT_EQ(ReadFaxRecord(record), c.record);
-      EXPECT_EQ(fax_record::GetShort(record, fax_record::kLine),
-                c.settings.rfind("FaxToNAISEN", 0) == 0 ? 1 : c.settings.rfind("FaxToGAISEN", 0) == 0 ? 2 : 0);
-    } else if (count >= 0 && count < 50) {
-      EXPECT_EQ(fax_record::GetText(FaxBookRecord(count), fax_record::kNumber), "");  // restored
-    }
-    Close();
-  }
+  // The line by the setting: 1 for an extension, 2 for an outside line.
+  RunDestinationCases(cases, {.check = [&](size_t row, const BYTE* record) {
+                                const std::string& settings = cases[row].settings;
+                                EXPECT_EQ(fax_record::GetShort(record, fax_record::kLine),
+                                          settings.rfind("FaxToNAISEN", 0) == 0   ? 1
+                                          : settings.rfind("FaxToGAISEN", 0) == 0 ? 2
+                                                                                  : 0);
+                              }});
 }
 
 // A short text over a record that held a longer one leaves no stray bytes; passwords stay out of the trace;

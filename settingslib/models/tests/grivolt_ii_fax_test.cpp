@@ -8,6 +8,7 @@
 
 #include "settingslib/catalogue/grivolt_drivers.h"
 #include "settingslib/models/grivolt/grivoltii.h"
+#include "settingslib/models/tests/fax_destination_runner.h"
 #include "settingslib/models/tests/grivolt_ii_items.h"
 #include "settingslib/models/tests/grivolt_pl_items.h"
 #include "settingslib/rules/fax_destination.h"
@@ -40,7 +41,7 @@ TEST_F(GrivoltIIVersions, RegistrationByNameAndVersion) {
   RunRegistrationCases(cases, GrivoltIIFaxItems);
 }
 
-class GrivoltIIFax : public ModelTest {
+class GrivoltIIFax : public FaxDestinationTest {
  protected:
   void SetUp() override { Install(FaxName(GrivoltIIDriverName(1)), "2.6.0.4", GrivoltIIFaxItems); }
 
@@ -98,68 +99,34 @@ TEST_F(GrivoltIIFax, FaxKeywordsNeedTheFaxDriver) {
   RunSettings({{"FaxToNumber:0312[G3]", {}, 0}, {"FaxToNAISEN:0312[G3]", {}, 0}}, kWorkingOnly);
 }
 
-// Stores `n` short-dial records standing for 99 destinations each, and their count.
-void GivenHeavyBook(int n) {
-  GivenFaxBook(std::vector<std::pair<std::string, SHORT>>(static_cast<size_t>(n), {"00**", 0}));
-  for (int i = 0; i < n; ++i)
-    fax_record::SetShort(CMemoryItems::items[52994].bytes.data() + i * fax_record::kSize, fax_record::kKind,
-                         fax_record::kShortDial);
+// `n` short-dial records standing for 99 destinations each.
+std::vector<BookRecord> HeavyBook(int n) {
+  return std::vector<BookRecord>(static_cast<size_t>(n), {fax_record::kShortDial, "00**"});
 }
 
 // Each destination into the next entry of the book: accepted with the record it writes and the count raised,
 // or refused with the entry and the count as they were. The book has 50 entries and no destination budget.
 TEST_F(GrivoltIIFax, Destinations) {
-  struct Case {
-    std::string settings;
-    std::vector<Item> given;
-    int heavy;  // records of 99 destinations each before the entry
-    bool accepted;
-    FaxDestination want = {};
-    SHORT line = 0;
-  } cases[] = {
-      {"FaxToNumber:0312[G3]", {}, 0, true, {"0312", "", "", 0, 0, 0, "", 0, 0, ""}},
-      {"FaxToNAISEN:031234<12/34>[G3]", {}, 0, true, {"031234", "12", "34", 0, 0, 0, "", 0, 0, ""}, 1},
-      {"FaxToGAISEN:031234<12/>[KOKUSAI]", {}, 0, true, {"031234", "12", "", 1, 0, 0, "", 0, 0, ""}, 2},
-      {"FaxToNumber:0312[G4]", {}, 0, false},
-      {"FaxToNumber:0312[G4]", {{784, 1}}, 0, true, {"0312", "", "", 2, 0, 0, "", 0, 0, ""}},
-      {"FaxToNumber:0312", {}, 0, false},
-      {"FaxToNumber:0312[G3,SHINTEN/999/1234]", {}, 0, true, {"0312", "", "", 0, 1, 999, "1234", 0, 0, ""}},
-      {"FaxToNumber:0312[G3,SHINTEN/1000]", {}, 0, false},
-      {"FaxToNumber:0312[G3,CHUUKEI/99/01,2*/TRUE]", {}, 0, true, {"0312", "", "", 0, 2, 0, "", 99, 1, "01,2*"}},
-      {"FaxToNumber:0312[G3,CHUUKEI/100/1/TRUE]", {}, 0, false},
+  const std::vector<DestinationCase> cases = {
+      {"FaxToNumber:0312[G3]", {}, true, {"0312", "", "", 0, 0, 0, "", 0, 0, ""}},
+      {"FaxToNAISEN:031234<12/34>[G3]", {}, true, {"031234", "12", "34", 0, 0, 0, "", 0, 0, ""}, {}, 1},
+      {"FaxToGAISEN:031234<12/>[KOKUSAI]", {}, true, {"031234", "12", "", 1, 0, 0, "", 0, 0, ""}, {}, 2},
+      {"FaxToNumber:0312[G4]", {}, false},
+      {"FaxToNumber:0312[G4]", {{784, 1}}, true, {"0312", "", "", 2, 0, 0, "", 0, 0, ""}},
+      {"FaxToNumber:0312", {}, false},
+      {"FaxToNumber:0312[G3,SHINTEN/999/1234]", {}, true, {"0312", "", "", 0, 1, 999, "1234", 0, 0, ""}},
+      {"FaxToNumber:0312[G3,SHINTEN/1000]", {}, false},
+      {"FaxToNumber:0312[G3,CHUUKEI/99/01,2*/TRUE]", {}, true, {"0312", "", "", 0, 2, 0, "", 99, 1, "01,2*"}},
+      {"FaxToNumber:0312[G3,CHUUKEI/100/1/TRUE]", {}, false},
       // The 50th entry fills the book; the 51st and a count below 0 are refused.
-      {"FaxToNumber:0312[G3]", {{380, 49}}, 0, true, {"0312", "", "", 0, 0, 0, "", 0, 0, ""}},
-      {"FaxToNAISEN:0312[G3]", {{380, 50}}, 0, false},
-      {"FaxToNumber:0312[G3]", {{380, -1}}, 0, false},
+      {"FaxToNumber:0312[G3]", {{380, 49}}, true, {"0312", "", "", 0, 0, 0, "", 0, 0, ""}},
+      {"FaxToNAISEN:0312[G3]", {{380, 50}}, false},
+      {"FaxToNumber:0312[G3]", {{380, -1}}, false},
       // Earlier entries standing for more than 600 destinations do not stop the next one.
-      {"FaxToNumber:0312[G3]", {}, 7, true, {"0312", "", "", 0, 0, 0, "", 0, 0, ""}},
-      {"FaxToGAISEN:0312[G3]", {}, 7, true, {"0312", "", "", 0, 0, 0, "", 0, 0, ""}, 2},
+      {"FaxToNumber:0312[G3]", {}, true, {"0312", "", "", 0, 0, 0, "", 0, 0, ""}, {}, {}, HeavyBook(7), 7},
+      {"FaxToGAISEN:0312[G3]", {}, true, {"0312", "", "", 0, 0, 0, "", 0, 0, ""}, {}, 2, HeavyBook(7), 7},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.settings << " after " << c.heavy);
-    GrivoltIIFaxItems();
-    GivenHeavyBook(c.heavy);
-    Given(c.given);
-    ASSERT_NE(Open(), nullptr);
-    ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);  // loads the book
-    const LONG n = Working(380);
-    const int at = n < 0 || n >= 50 ? 0 : n;
-    BYTE before[378];
-    std::memcpy(before, FaxBookRecord(at), sizeof before);
-    EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), c.accepted ? 1 : 0);
-    EXPECT_EQ(Working(380), c.accepted ? n + 1 : n);
-    if (!c.accepted) {
-      EXPECT_EQ(std::memcmp(before, FaxBookRecord(at), sizeof before), 0);
-    } else {
-      EXPECT_EQ(ReadFaxRecord(FaxBookRecord(at)), c.want);
-      EXPECT_EQ(fax_record::GetShort(FaxBookRecord(at), fax_record::kLine), c.line);
-      EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 1);
-      ASSERT_NE(StoredFaxRecord(at), nullptr);
-      EXPECT_EQ(ReadFaxRecord(StoredFaxRecord(at)), c.want);
-      EXPECT_EQ(Int(380), n + 1);
-    }
-    Close();
-  }
+  RunDestinationCases(cases, {.line = 0});
 }
 
 // Without a set a destination is refused and nothing is written.

@@ -11,6 +11,7 @@
 #include "settingslib/models/grivolt/grivolt_fax.h"
 #include "settingslib/models/grivolt/grivoltpl2_a.h"
 #include "settingslib/models/tests/converter_calls.h"
+#include "settingslib/models/tests/fax_destination_runner.h"
 #include "settingslib/models/tests/grivolt_pl_items.h"
 #include "settingslib/rules/fax_destination.h"
 
@@ -82,7 +83,7 @@ const std::vector<FaxDriver>& FaxDrivers() {
   return drivers;
 }
 
-class GrivoltFax : public ModelTest {
+class GrivoltFax : public FaxDestinationTest {
  protected:
   void SetUp() override { Use(FaxDrivers()[0]); }
   void Use(const FaxDriver& d) { Install(d.name, d.version, d.items); }
@@ -189,16 +190,10 @@ TEST_F(GrivoltFax, FaxKeywordsNeedTheFaxDriver) {
 // Each destination text into entry 0 of an empty book: accepted with the record it writes, or refused with
 // the record and the count as they were.
 TEST_F(GrivoltFax, DestinationTexts) {
-  struct Case {
-    std::string settings;
-    std::vector<Item> given;
-    bool accepted;
-    FaxDestination want = {};
-    SHORT line = 0, kind = 0;
-  } cases[] = {
+  const std::vector<DestinationCase> cases = {
       {"FaxToNumber:0312[G3]", {}, true, {"0312", "", "", 0, 0, 0, "", 0, 0, ""}},
-      {"FaxToNAISEN:031234<12/34>[G3]", {}, true, {"031234", "12", "34", 0, 0, 0, "", 0, 0, ""}, 1},
-      {"FaxToGAISEN:031234<12/>[G3]", {}, true, {"031234", "12", "", 0, 0, 0, "", 0, 0, ""}, 2},
+      {"FaxToNAISEN:031234<12/34>[G3]", {}, true, {"031234", "12", "34", 0, 0, 0, "", 0, 0, ""}, {}, 1},
+      {"FaxToGAISEN:031234<12/>[G3]", {}, true, {"031234", "12", "", 0, 0, 0, "", 0, 0, ""}, {}, 2},
       {"FaxToNumber:031234</34>[G3]", {}, true, {"031234", "", "34", 0, 0, 0, "", 0, 0, ""}},
       {"FaxToNumber:031234<>[G3]", {}, true, {"031234<>", "", "", 0, 0, 0, "", 0, 0, ""}},
       {"FaxToNumber:031234<1A/34>[G3]", {}, false},
@@ -231,40 +226,22 @@ TEST_F(GrivoltFax, DestinationTexts) {
       {"FaxToNumber:0312[G3,CHUUKEI/7/5,,6/TRUE]", {}, false},
       {"FaxToNumber:0312[G3,CHUUKEI/7/123/TRUE]", {}, false},
       {"FaxToNumber:0312[G3,CHUUKEI/7/*5/TRUE]", {}, false},
-      {"FaxToShortNumber:***", {}, true, {"***", "", "", 0, 0, 0, "", 0, 0, ""}, 0, 1},
-      {"FaxToShortNumber:500", {}, true, {"500", "", "", 0, 0, 0, "", 0, 0, ""}, 0, 1},
+      {"FaxToShortNumber:***", {}, true, {"***", "", "", 0, 0, 0, "", 0, 0, ""}, 1, 0},
+      {"FaxToShortNumber:500", {}, true, {"500", "", "", 0, 0, 0, "", 0, 0, ""}, 1, 0},
       {"FaxToShortNumber:501", {}, false},
-      {"FaxToShortNumber:501", {{785, 1}}, true, {"501", "", "", 0, 0, 0, "", 0, 0, ""}, 0, 1},
+      {"FaxToShortNumber:501", {{785, 1}}, true, {"501", "", "", 0, 0, 0, "", 0, 0, ""}, 1, 0},
       {"FaxToShortNumber:000", {}, false},
-      {"FaxToShortNumber:00*", {}, true, {"00*", "", "", 0, 0, 0, "", 0, 0, ""}, 0, 1},
+      {"FaxToShortNumber:00*", {}, true, {"00*", "", "", 0, 0, 0, "", 0, 0, ""}, 1, 0},
       {"FaxToShortNumber:51*", {}, false},
-      {"FaxToShortNumber:51*", {{785, 1}}, true, {"51*", "", "", 0, 0, 0, "", 0, 0, ""}, 0, 1},
+      {"FaxToShortNumber:51*", {{785, 1}}, true, {"51*", "", "", 0, 0, 0, "", 0, 0, ""}, 1, 0},
       {"FaxToShortNumber:1*2", {}, false},
       {"FaxToShortNumber:12", {}, false},
       {"FaxToShortNumber:abc", {}, false},
   };
   for (const FaxDriver& d : FaxDrivers()) {
+    SCOPED_TRACE(d.name);
     Use(d);
-    for (const Case& c : cases) {
-      SCOPED_TRACE(d.name + " " + c.settings);
-      d.items();
-      Given(c.given);
-      ASSERT_NE(Open(), nullptr);
-      ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);  // loads the book
-      ASSERT_NE(FaxBookRecord(0), nullptr);
-      BYTE before[378];
-      std::memcpy(before, FaxBookRecord(0), sizeof before);
-      EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), c.accepted ? 1 : 0);
-      EXPECT_EQ(Working(380), c.accepted ? 1 : 0);
-      if (!c.accepted) {
-        EXPECT_EQ(std::memcmp(before, FaxBookRecord(0), sizeof before), 0);
-      } else {
-        EXPECT_EQ(ReadFaxRecord(FaxBookRecord(0)), c.want);
-        EXPECT_EQ(fax_record::GetShort(FaxBookRecord(0), fax_record::kLine), c.line);
-        EXPECT_EQ(fax_record::GetShort(FaxBookRecord(0), fax_record::kKind), c.kind);
-      }
-      Close();
-    }
+    RunDestinationCases(cases, {.kind = 0, .line = 0});
   }
 }
 

@@ -7,6 +7,7 @@
 #include "settingslib/catalogue/morvick_drivers.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/morvick/morvick.h"
+#include "settingslib/models/tests/fax_destination_runner.h"
 #include "settingslib/models/tests/morvick_items.h"
 #include "settingslib/rules/fax_destination.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 using namespace modeltest;
 
-class MorvickFax : public ModelTest {
+class MorvickFax : public FaxDestinationTest {
  protected:
   void SetUp() override { UseModel(4); }
   void UseModel(int n) { Install(catalogue::MorvickDriverName(n), "6.7.0.6", MorvickItems); }
@@ -48,51 +49,32 @@ TEST_F(MorvickFax, Options) {
 // One destination on an empty book: accepted with the record it fills, or refused with the record and the count
 // as they were.
 TEST_F(MorvickFax, DestinationTexts) {
-  struct Case {
-    std::string value;
-    bool accepted;
-    FaxDestination want = {};
-  } cases[] = {
-      {"123", true, {"123", "", "", 0, 0, 0, "", 0, 0, ""}},
-      {"03-12-34<12#/34>[F4800]", true, {"03-12-34", "12#", "34", 1, 0, 0, "", 0, 0, ""}},
-      {"Hq<1 2/>[G3,ANY]", true, {"Hq", "1 2", "", 0, 0, 0, "", 0, 0, ""}},
-      {"5[G3,SECURE/5/0042]", true, {"5", "", "", 0, 1, 5, "0042", 0, 0, ""}},
-      {"5[G3,SECURE/200]", true, {"5", "", "", 0, 1, 200, "", 0, 0, ""}},
-      {"5[G3,SECURE/65541]", true, {"5", "", "", 0, 1, 5, "", 0, 0, ""}},  // by its low 16 bits
-      {"5[G3,SECURE/7x]", true, {"5", "", "", 0, 1, 7, "", 0, 0, ""}},
-      {"123[G3,RELAY/7/05,#3,*,12/TRUE]", true, {"123", "", "", 0, 2, 0, "", 7, 1, "05,#3,*,12"}},
-      {"123[G3,RELAY/99/1,/FALSE]", true, {"123", "", "", 0, 2, 0, "", 99, 0, "1,"}},
-      {"5[G3,SECURE/201]", false},
-      {"5[G3,SECURE/0]", false},
-      {"5[G3,SECURE/]", false},
-      {"5[G3,SECURE/5/004]", false},
-      {"123[G3,RELAY/7/00/TRUE]", false},
-      {"123[G3,RELAY/7/1,,2/TRUE]", false},
-      {"123[G3,RELAY/100/1/TRUE]", false},
-      {"123[G3,RELAY/7/1/YES]", false},
-      {"123[g3]", false},
-      {"123[G4]", false},
-      {"12 3", false},
-      {std::string(51, '1'), false},
-      {std::string(50, '1'), true, {std::string(50, '1'), "", "", 0, 0, 0, "", 0, 0, ""}},
+  const auto to = [](const std::string& value) { return "FaxToNumber:\"" + value + "\""; };
+  const std::vector<DestinationCase> cases = {
+      {to("123"), {}, true, {"123", "", "", 0, 0, 0, "", 0, 0, ""}},
+      {to("03-12-34<12#/34>[F4800]"), {}, true, {"03-12-34", "12#", "34", 1, 0, 0, "", 0, 0, ""}},
+      {to("Hq<1 2/>[G3,ANY]"), {}, true, {"Hq", "1 2", "", 0, 0, 0, "", 0, 0, ""}},
+      {to("5[G3,SECURE/5/0042]"), {}, true, {"5", "", "", 0, 1, 5, "0042", 0, 0, ""}},
+      {to("5[G3,SECURE/200]"), {}, true, {"5", "", "", 0, 1, 200, "", 0, 0, ""}},
+      {to("5[G3,SECURE/65541]"), {}, true, {"5", "", "", 0, 1, 5, "", 0, 0, ""}},  // by its low 16 bits
+      {to("5[G3,SECURE/7x]"), {}, true, {"5", "", "", 0, 1, 7, "", 0, 0, ""}},
+      {to("123[G3,RELAY/7/05,#3,*,12/TRUE]"), {}, true, {"123", "", "", 0, 2, 0, "", 7, 1, "05,#3,*,12"}},
+      {to("123[G3,RELAY/99/1,/FALSE]"), {}, true, {"123", "", "", 0, 2, 0, "", 99, 0, "1,"}},
+      {to("5[G3,SECURE/201]"), {}, false},
+      {to("5[G3,SECURE/0]"), {}, false},
+      {to("5[G3,SECURE/]"), {}, false},
+      {to("5[G3,SECURE/5/004]"), {}, false},
+      {to("123[G3,RELAY/7/00/TRUE]"), {}, false},
+      {to("123[G3,RELAY/7/1,,2/TRUE]"), {}, false},
+      {to("123[G3,RELAY/100/1/TRUE]"), {}, false},
+      {to("123[G3,RELAY/7/1/YES]"), {}, false},
+      {to("123[g3]"), {}, false},
+      {to("123[G4]"), {}, false},
+      {to("12 3"), {}, false},
+      {to(std::string(51, '1')), {}, false},
+      {to(std::string(50, '1')), {}, true, {std::string(50, '1'), "", "", 0, 0, 0, "", 0, 0, ""}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.value);
-    StartItems();
-    ASSERT_NE(Open(), nullptr);
-    ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
-    ASSERT_NE(FaxBookRecord(0), nullptr);
-    BYTE before[fax_record::kSize];
-    std::memcpy(before, FaxBookRecord(0), sizeof before);
-    EXPECT_EQ(qvPAPI_SetEX(h, ("FaxToNumber:\"" + c.value + "\"").c_str()), c.accepted ? 1 : 0);
-    EXPECT_EQ(Working(49157), c.accepted ? 1 : 0);
-    if (!c.accepted) {
-      EXPECT_EQ(std::memcmp(before, FaxBookRecord(0), sizeof before), 0);  // restored
-      continue;
-    }
-    EXPECT_EQ(ReadFaxRecord(FaxBookRecord(0)), c.want);
-    Close();
-  }
+  RunDestinationCases(cases, {.countItem = 49157});
 }
 
 // By the fax unit (797) and the room left: the 50th destination is taken, a 51st refused; a name fills the

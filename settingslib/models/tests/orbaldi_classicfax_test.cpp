@@ -8,6 +8,7 @@
 
 #include "settingslib/models/orbaldi/orbaldi_classicfax.h"
 #include "settingslib/models/tests/converter_calls.h"
+#include "settingslib/models/tests/fax_destination_runner.h"
 #include "settingslib/models/tests/orbaldi_classic_items.h"
 #include "settingslib/rules/fax_destination.h"
 
@@ -31,7 +32,7 @@ void OrbaldiClassicFaxItems() {
 
 std::string FaxName(int n = 0) { return catalogue::OrbaldiClassicFaxDriverName(n); }
 
-class OrbaldiClassicFax : public ModelTest {
+class OrbaldiClassicFax : public FaxDestinationTest {
  protected:
   void SetUp() override { Install(FaxName(), "2.7.0.7", OrbaldiClassicFaxItems); }
 };
@@ -75,32 +76,18 @@ TEST_F(OrbaldiClassicFax, MemberListsAfterConstruction) {
   EXPECT_EQ(Working(19), -1);
 }
 
-// Records 0 to count - 1 of the stored book as short-dial numbers "12**", which weigh 100 each.
-void HeavyRecords(int count) {
-  BYTE* book = CMemoryItems::items[52994].bytes.data();
-  for (int k = 0; k < count; ++k) {
-    fax_record::SetShort(book + k * fax_record::kSize, fax_record::kKind, kShortDial);
-    fax_record::SetText(book + k * fax_record::kSize, fax_record::kNumber, "12**");
-  }
+// Records 0 to n - 1 of the stored book as short-dial numbers "12**", which weigh 100 each.
+std::vector<BookRecord> HeavyBook(int n) {
+  return std::vector<BookRecord>(static_cast<size_t>(n), {kShortDial, "12**"});
 }
 
 FaxDestination Dialled(const char* number, SHORT mode = 0) { return {number, "", "", mode, 0, 0, "", 0, 0, ""}; }
-
-struct BookCase {
-  const char* what;
-  std::vector<Item> given;
-  std::string settings;
-  bool accepted;
-  std::optional<FaxDestination> record = {};  // the record written, for an accepted case
-  SHORT kind = kDialled, line = 0;
-  int heavy = 0;
-};
 
 // Each form, the room by card type, the weight of 600; a refused value leaves the record and the count.
 TEST_F(OrbaldiClassicFax, Destinations) {
   const FaxDestination box{"1234", "12", "34", 0, 1, 5, "1234", 0, 0, ""};
   const FaxDestination relay{"123", "", "", 0, 2, 0, "", 10, 1, "1,2,#3"};
-  const std::vector<BookCase> cases = {
+  const std::vector<NamedDestinationCase> cases = {
       {"a number on the extension line", {}, "FaxToNAISEN:1234[G3]", true, Dialled("1234"), kDialled, 1},
       {"an outside line, international", {}, "FaxToGAISEN:1234[KOKUSAI]", true, Dialled("1234", 1), kDialled, 2},
       {"sub-address, password, box and code", {}, "FaxToNumber:1234<12/34>[G3,SHINTEN/5/1234]", true, box},
@@ -125,10 +112,10 @@ TEST_F(OrbaldiClassicFax, Destinations) {
       {"card 1, the 200th", {{380, 199}}, "FaxToNumber:1[G3]", true},
       {"card 1, the 201st", {{380, 200}}, "FaxToNumber:1[G3]", false},
       {"card 3, the book full", {{826, 3}, {380, 200}}, "FaxToNumber:1[G3]", false},
-      {"card 1, a number to 600", {{380, 104}}, "FaxToNumber:1[G3]", true, {}, kDialled, 0, 5},
-      {"card 1, a number past 600", {{380, 105}}, "FaxToNumber:1[G3]", false, {}, kDialled, 0, 5},
-      {"card 1, 12** past 600", {{380, 6}}, "FaxToShortNumber:12**", false, {}, kDialled, 0, 5},
-      {"card 1, 00** to 600", {{380, 6}}, "FaxToShortNumber:00**", true, {}, kDialled, 0, 5},
+      {"card 1, a number to 600", {{380, 104}}, "FaxToNumber:1[G3]", true, {}, {}, {}, HeavyBook(5), 104},
+      {"card 1, a number past 600", {{380, 105}}, "FaxToNumber:1[G3]", false, {}, {}, {}, HeavyBook(5), 105},
+      {"card 1, 12** past 600", {{380, 6}}, "FaxToShortNumber:12**", false, {}, {}, {}, HeavyBook(5), 6},
+      {"card 1, 00** to 600", {{380, 6}}, "FaxToShortNumber:00**", true, {}, {}, {}, HeavyBook(5), 6},
       // Short numbers by card.
       {"card 2, 500", {{826, 2}}, "FaxToShortNumber:500", true, Dialled("500"), kShortDial},
       {"card 2, 501", {{826, 2}}, "FaxToShortNumber:501", false},
@@ -143,31 +130,8 @@ TEST_F(OrbaldiClassicFax, Destinations) {
       {"a name of 41", {}, "FaxToName:" + std::string(41, 'n'), false},
       {"additional information of 81", {}, "FaxToAddInfo:" + std::string(81, 'a'), false},
   };
-  for (const BookCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    OrbaldiClassicFaxItems();
-    HeavyRecords(c.heavy);
-    Given(c.given);
-    ASSERT_NE(Open(), nullptr);
-    ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);  // loads the book
-    const LONG count = Working(380);
-    const BYTE* r = FaxBookRecord(count);
-    const std::optional<FaxDestination> before = r ? std::optional(ReadFaxRecord(r)) : std::nullopt;
-    EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), c.accepted ? 1 : 0);
-    const bool adds = c.settings.rfind("FaxToName", 0) != 0 && c.settings.rfind("FaxToAddInfo", 0) != 0;
-    EXPECT_EQ(Working(380), c.accepted && adds ? count + 1 : count);
-    r = FaxBookRecord(count);
-    if (c.accepted && c.record) {
-      ASSERT_NE(r, nullptr);
-      EXPECT_EQ(ReadFaxRecord(r), *c.record);
-      EXPECT_EQ(fax_record::GetShort(r, fax_record::kKind), c.kind);
-      EXPECT_EQ(fax_record::GetShort(r, fax_record::kLine), c.line);
-    }
-    if (!c.accepted && r) {
-      EXPECT_EQ(ReadFaxRecord(r), *before);
-    }
-    Close();
-  }
+  // Not committed: a short number 2000 (card 1) or a text (card 3) taken here is gone from the stored book.
+  RunDestinationCases(cases, {.stored = false, .kind = kDialled, .line = 0});
 }
 
 // A short number written over a longer destination holds only its own text, and a commit stores it.

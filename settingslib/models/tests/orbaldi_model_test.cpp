@@ -127,7 +127,8 @@ void Fill(CAttrSet& set, const std::vector<Item>& items) {
 TEST_F(OrbaldiModel, SheetOrientationByPagesPerSheet) {
   CQvDdmOrbaldiPL_uKRW model(0, "P", "D", 100, 1003, 1275, catalogue::kOrbaldiMinVersion, 46);
   // 7 for "left as it was".
-  RunPortraitFlags({{2, 2, 1}, {1, 2, 0}, {1, 9, 1}, {2, 9, 0}, {2, 32, 1}, {kAbsent, 1, 0}, {1, 3, 7}, {1, kAbsent, 7}},
+  RunPortraitFlags({{2, 2, 1}, {1, 2, 0}, {1, 9, 1}, {2, 9, 0}, {2, 32, 1}, {kAbsent, 1, 0}, {1, 3, 7},
+                    {1, kAbsent, 7}},
                    [&](CAttrSet* set, int* flag) {
                      return model.LO_CSR_IS_PAPER_IN_PORTRAIT(set, Scratch(model), flag, 0, 0);
                    });

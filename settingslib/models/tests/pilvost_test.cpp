@@ -126,7 +126,9 @@ TEST_F(PilvostTest, PortraitOperationLeavesOtherPageCounts) {
   auto* model = ObjectAs<CQvDdmPilvost4FAX>();
   ASSERT_NE(model, nullptr);
   RunPortraitFlags({{1, 1, 1}, {1, 16, 1}, {1, 32, 0}, {2, 4, 0}, {2, 8, 1}, {1, 9, 7}, {2, 3, 7}, {kAbsent, 2, 1}},
-                   [&](CAttrSet* set, int* flag) { return model->LO_CSR_IS_PAPER_IN_PORTRAIT(set, nullptr, flag, 0, 0); });
+                   [&](CAttrSet* set, int* flag) {
+                     return model->LO_CSR_IS_PAPER_IN_PORTRAIT(set, nullptr, flag, 0, 0);
+                   });
 }
 
 TEST_F(PilvostTest, MarginsAndUserForms) {

@@ -23,34 +23,13 @@ std::vector<BookRecord> Groups(std::vector<BookRecord> more) {
   return r;
 }
 
-// One setting string on a book: whether it is taken; then record `at` and the count.
-struct DestinationCase {
-  std::string settings;
-  std::vector<Item> given;
-  bool accepted;
-  FaxDestination want = {};
-  SHORT kind = 0, line = 0;
-  std::vector<BookRecord> book = {};
-  LONG count = 0;
-};
-
-// Each case on a fresh printer: the settings' answer; a refused case leaves record `count` and the count, an
-// accepted one writes the record's fields and raises the count by one.
+// Each case on a fresh printer with its book, through the shared destination runner: a dialled number on no
+// line unless the case names its kind and line.
 class FaxLine : public FaxDestinationTest {
  protected:
+  // Not committed: a short number 2000 taken here is gone from the stored book.
   void RunDestinations(const std::vector<DestinationCase>& cases) {
-    for (const DestinationCase& c : cases) {
-      const auto give = [&] {
-        GivenBook(c.book, c.count);
-        Given(c.given);
-      };
-      const auto check = [&](const BYTE* r) {
-        EXPECT_EQ(ReadFaxRecord(r), c.want);
-        EXPECT_EQ(fax_record::GetShort(r, fax_record::kKind), c.kind);
-        EXPECT_EQ(fax_record::GetShort(r, fax_record::kLine), c.line);
-      };
-      RunDestination(c.settings, c.accepted, c.count, 200, give, [] {}, check);
-    }
+    RunDestinationCases(cases, {.stored = false, .kind = 0, .line = 0});
   }
 };
 

@@ -5,23 +5,17 @@
 #include <vector>
 
 #include "settingslib/models/tests/converter_calls.h"
+#include "settingslib/models/tests/fax_destination_runner.h"
 #include "settingslib/models/tests/teskar3_items.h"
 
 namespace {
 
 using namespace modeltest;
 
-using TeskarIIIFax = TeskarIIIFaxTest;
+using TeskarIIIFax = FaxDestinationsOn<TeskarIIIFaxTest>;
 
-// Five short-dial records of 100 and `dialled` dialled numbers before them in the book.
-void FillBook(int dialled) {
-  BYTE* book = CMemoryItems::items[52994].bytes.data();
-  for (int k = 0; k < 5; ++k) {
-    fax_record::SetShort(book + k * 378, fax_record::kKind, fax_record::kShortDial);
-    fax_record::SetText(book + k * 378, fax_record::kNumber, "12**");
-  }
-  SetInt(380, 5 + dialled);
-}
+// Five short-dial records of 100 ahead of the dialled numbers in the book.
+const std::vector<BookRecord> kFiveGroups(5, {fax_record::kShortDial, "12**"});
 
 TEST_F(TeskarIIIFax, MemberLists) {
   ASSERT_NE(Open(), nullptr);
@@ -36,16 +30,8 @@ TEST_F(TeskarIIIFax, MemberLists) {
 
 // One table of destinations: each format, the modes, boxes and relays, the room of the book.
 TEST_F(TeskarIIIFax, Destinations) {
-  struct Case {
-    const char* what;
-    std::vector<Item> given;
-    std::string settings;
-    bool accepted;
-    FaxDestination record = {};
-    int dialledBefore = -1;  // with the weighty book before it
-  };
   const FaxDestination kPlain{"0123", "", "", 0, 0, 0, "", 0, 0, ""};
-  const Case cases[] = {
+  const std::vector<NamedDestinationCase> cases = {
       {"a plain number", {}, "FaxToNumber:0123[G3]", true, kPlain},
       {"angle codes", {}, "FaxToNumber:0123456<12/34>[G3]", true, {"0123456", "12", "34", 0, 0, 0, "", 0, 0, ""}},
       {"an empty second code", {}, "FaxToNumber:0123<12/>[G3]", true, {"0123", "12", "", 0, 0, 0, "", 0, 0, ""}},
@@ -83,35 +69,23 @@ TEST_F(TeskarIIIFax, Destinations) {
       {"the 200th record", {{380, 199}}, "FaxToNumber:0123[G3]", true, kPlain},
       {"the 201st record", {{380, 200}}, "FaxToNumber:0123[G3]", false},
       {"a name before the 201st", {{380, 200}}, "FaxToName:name", false},
-      {"a plain number at weight 600", {}, "FaxToNumber:0123[G3]", false, {}, 100},
-      {"an extension at weight 600", {}, "FaxToNAISEN:0123[G3]", true, kPlain, 100},
-      {"a plain number at weight 599", {}, "FaxToNumber:0123[G3]", true, kPlain, 99},
-      {"a short group of 100 at 599", {}, "FaxToShortNumber:13**", false, {}, 99},
-      {"a short group of 20** at 599", {}, "FaxToShortNumber:20**", true, {"20**", "", "", 0, 0, 0, "", 0, 0, ""}, 99},
+      {"a plain number at weight 600", {}, "FaxToNumber:0123[G3]", false, {}, {}, {}, kFiveGroups, 105},
+      {"an extension at weight 600", {}, "FaxToNAISEN:0123[G3]", true, kPlain, {}, {}, kFiveGroups, 105},
+      {"a plain number at weight 599", {}, "FaxToNumber:0123[G3]", true, kPlain, {}, {}, kFiveGroups, 104},
+      {"a short group of 100 at 599", {}, "FaxToShortNumber:13**", false, {}, {}, {}, kFiveGroups, 104},
+      {"a short group of 20** at 599", {}, "FaxToShortNumber:20**", true, {"20**", "", "", 0, 0, 0, "", 0, 0, ""}, {},
+       {}, kFiveGroups, 104},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    StartItems();
-    if (c.dialledBefore >= 0) FillBook(c.dialledBefore);
-    Given(c.given);
-    ASSERT_NE(Open(), nullptr);
-    ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);  // loads the book
-    const LONG count = Working(380);
-    EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), c.accepted ? 1 : 0);
-    const bool adds = c.settings.rfind("FaxToName", 0) != 0;
-    EXPECT_EQ(Working(380), c.accepted && adds ? count + 1 : count);
-    if (c.accepted && adds) {
-      const BYTE* record = FaxBookRecord(count);
-      ASSERT_NE(record, nullptr);
-      EXPECT_EQ(ReadFaxRecord(record), c.record);
-      EXPECT_EQ(fax_record::GetShort(record, fax_record::kLine), c.settings.rfind("FaxToNAISEN", 0) == 0 ? 1 : 0);
-      EXPECT_EQ(fax_record::GetShort(record, fax_record::kKind),
-                c.settings.rfind("FaxToShortNumber", 0) == 0 ? fax_record::kShortDial : fax_record::kDialled);
-    } else if (!c.accepted && count < 200) {
-      EXPECT_EQ(fax_record::GetText(FaxBookRecord(count), fax_record::kNumber), "");  // restored
-    }
-    Close();
-  }
+  // The line 1 for an extension; the kind short-dial for a short number.
+  // Not committed: a short number 2000 taken here is gone from the stored book.
+  RunDestinationCases(cases, {.stored = false, .check = [&](size_t row, const BYTE* record) {
+                                const std::string& settings = cases[row].settings;
+                                EXPECT_EQ(fax_record::GetShort(record, fax_record::kLine),
+                                          settings.rfind("FaxToNAISEN", 0) == 0 ? 1 : 0);
+                                EXPECT_EQ(fax_record::GetShort(record, fax_record::kKind),
+                                          settings.rfind("FaxToShortNumber", 0) == 0 ? fax_record::kShortDial
+                                                                                     : fax_record::kDialled);
+                              }});
 }
 
 TEST_F(TeskarIIIFax, NameAndInformationGoToTheNextDestination) {

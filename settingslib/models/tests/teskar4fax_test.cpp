@@ -9,65 +9,17 @@
 #include "settingslib/catalogue/teskar4_drivers.h"
 #include "settingslib/models/teskar4/teskar4fax.h"
 #include "settingslib/models/tests/converter_calls.h"
+#include "settingslib/models/tests/fax_destination_runner.h"
 #include "settingslib/models/tests/teskar4_items.h"
 
 namespace {
 
 using namespace modeltest;
 
-// A record of the book given to the printer: its kind and its number text.
-struct FaxBookEntry {
-  SHORT kind;
-  std::string text;
-};
-// One setting on a given book and count: whether it is taken, and then the record at the count.
-struct FaxBookCase {
-  std::string settings;
-  std::vector<Item> given;
-  bool accepted;
-  FaxDestination want = {};
-  SHORT kind = 0, line = 0;
-  std::vector<FaxBookEntry> book = {};
-  LONG count = 0;
-};
-
-class Teskar4Fax : public ModelTest {
+class Teskar4Fax : public FaxDestinationTest {
  protected:
   void SetUp() override { Use(0); }
   void Use(int fax) { Install(catalogue::Teskar4FaxDriverName(fax), "2.7.0.2", Teskar4FaxItems); }
-
-  // Each case on a fresh printer: a refused setting leaves the record at the count (the last record for a
-  // count beyond the book) and the count; a taken one writes the record and raises the count by one.
-  void RunFaxBookCases(const std::vector<FaxBookCase>& cases) {
-    for (const FaxBookCase& c : cases) {
-      SCOPED_TRACE(c.settings.substr(0, 60) + " at " + std::to_string(c.count));
-      StartItems();
-      std::vector<BYTE>& bytes = CMemoryItems::items[52994].bytes;
-      for (size_t i = 0; i < c.book.size() && (i + 1) * fax_record::kSize <= bytes.size(); ++i) {
-        fax_record::SetShort(bytes.data() + i * fax_record::kSize, fax_record::kKind, c.book[i].kind);
-        fax_record::SetText(bytes.data() + i * fax_record::kSize, fax_record::kNumber, c.book[i].text);
-      }
-      SetInt(380, c.count);
-      Given(c.given);
-      ASSERT_NE(Open(), nullptr);
-      ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);  // loads the book
-      const int at = static_cast<int>(std::clamp<LONG>(c.count, 0, 199));
-      ASSERT_NE(FaxBookRecord(at), nullptr);
-      const std::vector<BYTE> before(FaxBookRecord(at), FaxBookRecord(at) + fax_record::kSize);
-      EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), c.accepted ? 1 : 0);
-      const BYTE* r = FaxBookRecord(at);
-      if (!c.accepted) {
-        EXPECT_EQ(std::vector<BYTE>(r, r + fax_record::kSize), before);
-        EXPECT_EQ(Working(380), c.count);
-      } else {
-        EXPECT_EQ(Working(380), c.count + 1);
-        EXPECT_EQ(ReadFaxRecord(r), c.want);
-        EXPECT_EQ(fax_record::GetShort(r, fax_record::kKind), c.kind);
-        EXPECT_EQ(fax_record::GetShort(r, fax_record::kLine), c.line);
-      }
-      Close();
-    }
-  }
 };
 
 // A user paper n of the fax driver, as the spooler form the frame reads.
@@ -288,7 +240,7 @@ const std::vector<Item> kG4Card2 = {{826, 2}, {784, 1}};
 TEST_F(Teskar4Fax, Destinations) {
   using fax_record::kShortDial;
   const std::string longest(128, '1');
-  RunFaxBookCases({
+  const std::vector<DestinationCase> cases = {
       // The forms of a number, on each line.
       {"FaxToNumber:1234[G3]", {}, true, kPlain1234},
       {"FaxToNAISEN:1234[G3]", {}, true, kPlain1234, 0, 1},
@@ -352,20 +304,22 @@ TEST_F(Teskar4Fax, Destinations) {
       {"FaxToName:Ann", kCard2, false, {}, 0, 0, {}, 50},
       {"FaxToNumber:1234[G3]", {}, false, {}, 0, 0, {}, -1},
       // The weight of the book: six groups of 100 leave no room for a number, on every card.
-      {"FaxToNumber:1234[G3]", {}, false, {}, 0, 0, std::vector<FaxBookEntry>(6, {kShortDial, "12**"}), 6},
-      {"FaxToNumber:1234[G3]", kCard3, false, {}, 0, 0, std::vector<FaxBookEntry>(6, {kShortDial, "12**"}), 6},
-      {"FaxToNumber:1234[G3]", kCard2, false, {}, 0, 0, std::vector<FaxBookEntry>(6, {kShortDial, "12**"}), 6},
-      {"FaxToNumber:1234[G3]", {}, true, kPlain1234, 0, 0, std::vector<FaxBookEntry>(5, {kShortDial, "12**"}), 5},
+      {"FaxToNumber:1234[G3]", {}, false, {}, 0, 0, std::vector<BookRecord>(6, {kShortDial, "12**"}), 6},
+      {"FaxToNumber:1234[G3]", kCard3, false, {}, 0, 0, std::vector<BookRecord>(6, {kShortDial, "12**"}), 6},
+      {"FaxToNumber:1234[G3]", kCard2, false, {}, 0, 0, std::vector<BookRecord>(6, {kShortDial, "12**"}), 6},
+      {"FaxToNumber:1234[G3]", {}, true, kPlain1234, 0, 0, std::vector<BookRecord>(5, {kShortDial, "12**"}), 5},
       {"FaxToShortNumber:12**", {}, true, {"12**", "", "", 0, 0, 0, "", 0, 0, ""}, kShortDial, 0,
-       std::vector<FaxBookEntry>(5, {kShortDial, "12**"}), 5},
-      {"FaxToShortNumber:20**", {}, false, {}, 0, 0, std::vector<FaxBookEntry>(6, {kShortDial, "12**"}), 6},
-      {"FaxToName:Ann", {}, false, {}, 0, 0, std::vector<FaxBookEntry>(7, {kShortDial, "12**"}), 7},
+       std::vector<BookRecord>(5, {kShortDial, "12**"}), 5},
+      {"FaxToShortNumber:20**", {}, false, {}, 0, 0, std::vector<BookRecord>(6, {kShortDial, "12**"}), 6},
+      {"FaxToName:Ann", {}, false, {}, 0, 0, std::vector<BookRecord>(7, {kShortDial, "12**"}), 7},
       // Card type 2 weighs neither short numbers nor names.
       {"FaxToShortNumber:123", kCard2, true, {"123", "", "", 0, 0, 0, "", 0, 0, ""}, kShortDial, 0,
-       std::vector<FaxBookEntry>(7, {kShortDial, "12**"}), 7},
+       std::vector<BookRecord>(7, {kShortDial, "12**"}), 7},
       // A refusal after the record was taken leaves it as it was.
       {"FaxToNumber:1234<56/78>[G3,SHINTEN/12/123]", {}, false, {}, 0, 0, {{fax_record::kDialled, "keep"}}, 0},
-  });
+  };
+  // Not committed: a short number 2000 or a text taken here is gone from the stored book.
+  RunDestinationCases(cases, {.stored = false, .kind = 0, .line = 0});
 }
 
 // Without an attribute set the converters check the value alone: no group word, and nothing in the book.

@@ -1,10 +1,10 @@
 // The fax address book of the Vantoro fax classes: each destination form, the room by the fax card type, the
 // weighted count, texts written over longer ones, masked traces and the check without a set.
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "settingslib/models/tests/converter_calls.h"
+#include "settingslib/models/tests/fax_destination_runner.h"
 #include "settingslib/models/tests/vantorofax_items.h"
 #include "settingslib/rules/fax_destination.h"
 
@@ -15,50 +15,18 @@ using fax_record::kDialled;
 using fax_record::kShortDial;
 using fax_record::kSip;
 
-// Records 0 to count - 1 of the stored book as short-dial numbers "12**", which weigh 100 each.
-void HeavyRecords(int count) {
-  BYTE* book = CMemoryItems::items[52994].bytes.data();
-  for (int k = 0; k < count; ++k) {
-    fax_record::SetShort(book + k * fax_record::kSize, fax_record::kKind, kShortDial);
-    fax_record::SetText(book + k * fax_record::kSize, fax_record::kNumber, "12**");
-  }
+// Records 0 to n - 1 of the stored book as short-dial numbers "12**", which weigh 100 each.
+std::vector<BookRecord> HeavyBook(int n) {
+  return std::vector<BookRecord>(static_cast<size_t>(n), {kShortDial, "12**"});
 }
 
 FaxDestination Dialled(const char* number, SHORT mode = 0) { return {number, "", "", mode, 0, 0, "", 0, 0, ""}; }
 
-struct BookCase {
-  const char* what;
-  std::vector<Item> given;
-  std::string settings;
-  bool accepted;
-  std::optional<FaxDestination> record = {};  // the record written, for an accepted case
-  SHORT kind = kDialled, line = 0;
-  int heavy = 0;
-};
-
-class VantoroFaxBook : public VantoroFaxTest {
+class VantoroFaxBook : public FaxDestinationsOn<VantoroFaxTest> {
  protected:
-  void Run(const std::vector<BookCase>& cases) {
-    for (const BookCase& c : cases) {
-      SCOPED_TRACE(c.what);
-      VantoroFaxItems();
-      HeavyRecords(c.heavy);
-      Given(c.given);
-      ASSERT_NE(Open(), nullptr);
-      ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);  // loads the book
-      const LONG count = Working(380);
-      EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), c.accepted ? 1 : 0);
-      const bool adds = c.settings.rfind("FaxToName", 0) != 0 && c.settings.rfind("FaxToAddInfo", 0) != 0;
-      EXPECT_EQ(Working(380), c.accepted && adds ? count + 1 : count);
-      if (c.accepted && c.record) {
-        const BYTE* r = FaxBookRecord(count);
-        ASSERT_NE(r, nullptr);
-        EXPECT_EQ(ReadFaxRecord(r), *c.record);
-        EXPECT_EQ(fax_record::GetShort(r, fax_record::kKind), c.kind);
-        EXPECT_EQ(fax_record::GetShort(r, fax_record::kLine), c.line);
-      }
-      Close();
-    }
+  void Run(const std::vector<NamedDestinationCase>& cases) {
+    // Not committed: a short number 2000 (card 1) or a text (card 3) taken here is gone from the stored book.
+    RunDestinationCases(cases, {.stored = false, .kind = kDialled, .line = 0});
   }
 };
 
@@ -150,15 +118,16 @@ TEST_F(VantoroFaxBook, RoomByCardType) {
 // Five records of 100 before the others, which weigh 1 each.
 TEST_F(VantoroFaxBook, WeightedCount) {
   Run({
-      {"card 1, a number to 600", {{380, 104}}, "FaxToNumber:1[G3]", true, {}, kDialled, 0, 5},
-      {"card 1, a number past 600", {{380, 105}}, "FaxToNumber:1[G3]", false, {}, kDialled, 0, 5},
-      {"card 1, 12** to 600", {{380, 5}}, "FaxToShortNumber:12**", true, {}, kDialled, 0, 5},
-      {"card 1, 12** past 600", {{380, 6}}, "FaxToShortNumber:12**", false, {}, kDialled, 0, 5},
-      {"card 1, 00** weighs 99", {{380, 6}}, "FaxToShortNumber:00**", true, {}, kDialled, 0, 5},
-      {"card 1, a name at 600", {{380, 105}}, "FaxToName:n", true, {}, kDialled, 0, 5},
-      {"card 1, a name past 600", {{380, 106}}, "FaxToName:n", false, {}, kDialled, 0, 5},
-      {"card 2, a number past 600", {{826, 2}, {380, 6}}, "FaxToNumber:1[G3]", false, {}, kDialled, 0, 6},
-      {"card 2, a short number past 600", {{826, 2}, {380, 6}}, "FaxToShortNumber:12*", true, {}, kDialled, 0, 6},
+      {"card 1, a number to 600", {{380, 104}}, "FaxToNumber:1[G3]", true, {}, {}, {}, HeavyBook(5), 104},
+      {"card 1, a number past 600", {{380, 105}}, "FaxToNumber:1[G3]", false, {}, {}, {}, HeavyBook(5), 105},
+      {"card 1, 12** to 600", {{380, 5}}, "FaxToShortNumber:12**", true, {}, {}, {}, HeavyBook(5), 5},
+      {"card 1, 12** past 600", {{380, 6}}, "FaxToShortNumber:12**", false, {}, {}, {}, HeavyBook(5), 6},
+      {"card 1, 00** weighs 99", {{380, 6}}, "FaxToShortNumber:00**", true, {}, {}, {}, HeavyBook(5), 6},
+      {"card 1, a name at 600", {{380, 105}}, "FaxToName:n", true, {}, {}, {}, HeavyBook(5), 105},
+      {"card 1, a name past 600", {{380, 106}}, "FaxToName:n", false, {}, {}, {}, HeavyBook(5), 106},
+      {"card 2, a number past 600", {{826, 2}, {380, 6}}, "FaxToNumber:1[G3]", false, {}, {}, {}, HeavyBook(6), 6},
+      {"card 2, a short number past 600", {{826, 2}, {380, 6}}, "FaxToShortNumber:12*", true, {}, {}, {}, HeavyBook(6),
+       6},
   });
 }
 

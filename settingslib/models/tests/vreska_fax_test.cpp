@@ -17,16 +17,6 @@ using fax_record::kDialled;
 using fax_record::kShortDial;
 using fax_record::kSip;
 
-// One setting string on a book: whether it is taken, the record it completes, its kind and line.
-struct DestinationCase {
-  std::string settings;
-  std::vector<Item> given;
-  bool accepted;
-  FaxDestination want = {};
-  SHORT kind = kDialled, line = 0;
-  std::vector<BookRecord> book = {};
-  LONG count = 0;
-};
 
 // A user paper of the printer, as the spooler keeps it.
 void AddUserPaper(int n, LONG longEdge, LONG shortEdge) {
@@ -55,12 +45,14 @@ class FaxLine : public FaxDestinationTest {
         named = qvPAPI_SetEX(h, "FaxToName:Sato") == 1;
         EXPECT_EQ(named, c.count < 200);
       };
+      // The record completed: the case's (an empty one where it names none), a dialled number on no line
+      // unless it names its kind and line.
       const auto check = [&](const BYTE* r) {
-        FaxDestination want = c.want;
+        FaxDestination want = c.want.record;
         want.name = named ? "Sato" : "";
         EXPECT_EQ(ReadFaxRecord(r), want);
-        EXPECT_EQ(fax_record::GetShort(r, fax_record::kKind), c.kind);
-        EXPECT_EQ(fax_record::GetShort(r, fax_record::kLine), c.line);
+        EXPECT_EQ(fax_record::GetShort(r, fax_record::kKind), c.kind.value_or(kDialled));
+        EXPECT_EQ(fax_record::GetShort(r, fax_record::kLine), c.line.value_or(0));
       };
       RunDestination(c.settings, c.accepted, c.count, 200, give, name, check);
     }

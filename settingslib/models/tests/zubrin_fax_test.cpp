@@ -15,6 +15,7 @@
 #include "settingslib/models/ketrov/ketrovfax.h"
 #include "settingslib/models/orbaldi2/orbaldi2fax.h"
 #include "settingslib/models/tests/converter_calls.h"
+#include "settingslib/models/tests/fax_destination_runner.h"
 #include "settingslib/models/tests/vantorofax_items.h"
 #include "settingslib/models/zubrin/zubrinfax.h"
 
@@ -41,7 +42,7 @@ std::vector<DriverRow> FaxDrivers() {
           {"CQvDdmOrbaldi2FAX", catalogue::Orbaldi2FaxDriverName(0), "2.7.0.2", VantoroFaxItems}};
 }
 
-class ZubrinFaxTest : public ModelTest {
+class ZubrinFaxTest : public FaxDestinationTest {
  protected:
   void SetUp() override { InstallClass(kZubrin); }
   void InstallClass(int c) {
@@ -246,14 +247,7 @@ TEST_F(ZubrinFaxTest, UserFormLimits) {
 // The fax destinations of the Vantoro fax line, the same through each class.
 FaxDestination Dialled(const char* number, SHORT mode = 0) { return {number, "", "", mode, 0, 0, "", 0, 0, ""}; }
 TEST_F(ZubrinFaxTest, FaxDestinationsThroughEachClass) {
-  struct Case {
-    const char* what;
-    std::vector<Item> given;
-    std::string settings;
-    bool accepted;
-    std::optional<FaxDestination> record = {};
-    SHORT kind = kDialled, line = 0;
-  } cases[] = {
+  const std::vector<NamedDestinationCase> cases = {
       {"a direct number", {}, "FaxToNumber:123[G3]", true, Dialled("123")},
       {"an extension line with sub-address and password", {}, "FaxToNAISEN:123<45/67>[G3]", true,
        FaxDestination{"123", "45", "67", 0, 0, 0, "", 0, 0, ""}, kDialled, 1},
@@ -279,24 +273,7 @@ TEST_F(ZubrinFaxTest, FaxDestinationsThroughEachClass) {
   for (int c : {kZubrin, kKetrov, kOrbaldi2}) {
     SCOPED_TRACE(FaxDrivers()[c].what);
     InstallClass(c);
-    for (const Case& k : cases) {
-      SCOPED_TRACE(k.what);
-      StartItems();
-      Given(k.given);
-      ASSERT_NE(Open(), nullptr);
-      ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);  // loads the book
-      const LONG count = Working(380);
-      EXPECT_EQ(qvPAPI_SetEX(h, k.settings.c_str()), k.accepted ? 1 : 0);
-      EXPECT_EQ(Working(380), k.accepted ? count + 1 : count);
-      if (k.accepted && k.record) {
-        const BYTE* r = FaxBookRecord(count);
-        ASSERT_NE(r, nullptr);
-        EXPECT_EQ(ReadFaxRecord(r), *k.record);
-        EXPECT_EQ(fax_record::GetShort(r, fax_record::kKind), k.kind);
-        EXPECT_EQ(fax_record::GetShort(r, fax_record::kLine), k.line);
-      }
-      Close();
-    }
+    RunDestinationCases(cases, {.kind = kDialled, .line = 0});
   }
 }
 
