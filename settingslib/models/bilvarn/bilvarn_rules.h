@@ -239,12 +239,8 @@ inline constexpr RuleSpec CSR_PAPERTYPEtoOHPINSERTSHEET{"CSR_PAPERTYPEtoOHPINSER
                                                         {}, A, OhpTypeForTheSource};
 
 // 28. No insert sheets from tray value 4 onto OHP paper.
-inline constexpr RuleInput kOhpBinTypeIn[] = {{389}, {481}, {388}};
-inline constexpr Arg kOhpBinTypeRows[] = {
-    4, 1, 3, P,
-};
-inline constexpr RuleSpec CSR_OHPINSERTSHEETBINtoPAPERTYPE{"CSR_OHPINSERTSHEETBINtoPAPERTYPE", kRuleOwner,
-                                                           kOhpBinTypeIn, {}, kOhpBinTypeRows};
+inline constexpr RuleSpec CSR_OHPINSERTSHEETBINtoPAPERTYPE =
+    common::OwnedBy(dumarel::CSR_OHPINSERTSHEETBINtoPAPERTYPE, kRuleOwner);
 
 // 29. OHP insert sheets one-sided.
 inline constexpr RuleInput kDuplexOhpIn[] = {{16}, {481}};

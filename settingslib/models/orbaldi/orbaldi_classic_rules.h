@@ -389,25 +389,10 @@ inline constexpr RuleSpec CSR_STAPLE_MIXSIZEtoPAPERSIZE =
     common::OwnedBy(common::CSR_STAPLE_MIXSIZEtoPAPERSIZE, kOwner);
 
 // 48, 49. Mixed-size positions need mixed-size printing and one page per sheet.
-inline constexpr RuleInput kMixPrintIn[] = {{320}, {341}, {498}};
-inline constexpr Arg kMixPrintRows[] = {
-    9,  X, 0, P,
-    10, X, 0, P,
-    X,  5, 0, P,
-};
-inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT{"CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT",
-                                                                      kOwner, kMixPrintIn, {}, kMixPrintRows};
-inline constexpr RuleInput kMixNupIn[] = {{320}, {341}, {295}};
-inline constexpr Arg kMixNupRows[] = {
-    9,  X, 1, A,
-    9,  X, X, P,
-    10, X, 1, A,
-    10, X, X, P,
-    X,  5, 1, A,
-    X,  5, X, P,
-};
-inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER{"CSR_STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER", kOwner,
-                                                                  kMixNupIn, {}, kMixNupRows};
+inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT =
+    common::OwnedBy(renvolt::CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT, kOwner);
+inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER =
+    common::OwnedBy(renvolt::CSR_STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER, kOwner);
 
 // 50. Mixed-size finishing of these sizes on this duplex edge is not possible.
 inline constexpr RuleInput kMixDuplexIn[] = {{320}, {341}, {262}, {8}, {16}};
@@ -461,12 +446,8 @@ inline constexpr RuleSpec CSR_PUNCHPOSITION_PUNCH_MIXSIZEtoOUTPAPER{"CSR_PUNCHPO
 // 55, 56. A punch edge takes only the staples on its own edge; saddle stitching no punch.
 inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPUNCHPOSITION =
     common::OwnedBy(common::CSR_STAPLEPOSITIONtoPUNCHPOSITION, kOwner);
-inline constexpr Arg kSaddlePunchRows[] = {
-    11, 0, A,
-    11, X, P,
-};
-inline constexpr RuleSpec CSR_STAPLE_SADDLE_STITCHINGtoPUNCHPOSITION{"CSR_STAPLE_SADDLE_STITCHINGtoPUNCHPOSITION",
-                                                                     kOwner, kMixPositionIn, {}, kSaddlePunchRows};
+inline constexpr RuleSpec CSR_STAPLE_SADDLE_STITCHINGtoPUNCHPOSITION =
+    common::OwnedBy(renvolt::CSR_STAPLE_SADDLE_STITCHINGtoPUNCHPOSITION, kOwner);
 
 // 57. No folding of paper from "Tray6".
 inline constexpr RuleSpec CSR_FOLDINGtoINPUTBIN = common::OwnedBy(orbaldi::CSR_FOLDINGtoINPUTBIN, kOwner);
@@ -522,13 +503,7 @@ inline constexpr RuleSpec CSR_COVERBINtoFOLDING{"CSR_COVERBINtoFOLDING", kOwner,
                                                 kCoverFoldRows, A, FactHook<&C::LO_CSR_COVERBINtoCOVERTYPE>};
 
 // 65. Folding excludes posters; the folio fold also booklets (columns None, Poster, Booklet).
-inline constexpr RuleInput kComposeFoldIn[] = {{4097}, {321}};
-inline constexpr Arg kComposeFoldRows[] = {
-    4, A, P, P,
-    5, A, P, A,
-};
-inline constexpr RuleSpec CSR_PAGECOMPOSEtoFOLDING{"CSR_PAGECOMPOSEtoFOLDING", kOwner, kComposeFoldIn,
-                                                   common::kComposeCols, kComposeFoldRows};
+inline constexpr RuleSpec CSR_PAGECOMPOSEtoFOLDING = common::OwnedBy(renvolt::CSR_PAGECOMPOSEtoFOLDING, kOwner);
 
 // 66. A three- or four-hole punch against the staples it would cross, by output size and the sheet's
 // direction.
@@ -605,14 +580,7 @@ inline constexpr RuleSpec CSR_COVERBINtoPUNCHPOSITION{"CSR_COVERBINtoPUNCHPOSITI
                                                       FactHook<&C::LO_CSR_COVERBINtoCOVERTYPE>};
 
 // 70. A punch needs the output tray or the finisher bin.
-inline constexpr RuleInput kBinPunchIn[] = {{341}, {266}};
-inline constexpr Arg kBinPunchRows[] = {
-    0, X,  A,
-    X, 23, A,
-    X, 12, A,
-};
-inline constexpr RuleSpec CSR_OUTBINtoPUNCHPOSITION{"CSR_OUTBINtoPUNCHPOSITION", kOwner, kBinPunchIn, {},
-                                                    kBinPunchRows, P};
+inline constexpr RuleSpec CSR_OUTBINtoPUNCHPOSITION = common::OwnedBy(renvolt::CSR_OUTBINtoPUNCHPOSITION, kOwner);
 
 // 71. The finisher of kind 10 staples mixed sizes of the large papers in landscape and the small ones in
 // portrait (columns Port, Land).

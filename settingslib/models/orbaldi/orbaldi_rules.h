@@ -605,13 +605,7 @@ inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE = common::OwnedBy(common::CS
 // ---- device options
 
 // The booklet tray needs a finisher other than kind 10.
-inline constexpr RuleInput kFinisherBookletIn[] = {{807}, {794}};
-inline constexpr Arg kFinisherBookletRows[] = {
-    0,  1, P,
-    10, 1, P,
-};
-inline constexpr RuleSpec DEVCSR_FINISHERtoBOOKLETTRAY{"DEVCSR_FINISHERtoBOOKLETTRAY", kOwner, kFinisherBookletIn, {},
-                                                       kFinisherBookletRows};
+inline constexpr RuleSpec DEVCSR_FINISHERtoBOOKLETTRAY = common::OwnedBy(tembrol::DEVCSR_FINISHERtoBOOKLETTRAY, kOwner);
 
 // Only these finishers with these punch units.
 inline constexpr RuleInput kFinisherPunchIn[] = {{807}, {1058}};

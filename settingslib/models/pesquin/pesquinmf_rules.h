@@ -294,24 +294,10 @@ inline constexpr Arg kInputOutputRows[] = {
 };
 inline constexpr RuleSpec CSR_INPUTBINtoOUTPUTSELECT{"CSR_INPUTBINtoOUTPUTSELECT", kOwner, kInputOutputIn, {},
                                                      kInputOutputRows};
-inline constexpr RuleInput kFinisherOutputIn[] = {{807}, {444}};
-inline constexpr Arg kFinisherOutputRows[] = {
-    0, 1, P,
-};
-inline constexpr RuleSpec CSR_FINISHERtoOUTPUTSELECT{"CSR_FINISHERtoOUTPUTSELECT", kOwner, kFinisherOutputIn, {},
-                                                     kFinisherOutputRows};
-inline constexpr RuleInput kSideTrayOutputIn[] = {{780}, {444}};
-inline constexpr Arg kSideTrayOutputRows[] = {
-    0, 2, P,
-};
-inline constexpr RuleSpec CSR_OPTIONSIDETRAYtoOUTPUTSELECT{"CSR_OPTIONSIDETRAYtoOUTPUTSELECT", kOwner,
-                                                           kSideTrayOutputIn, {}, kSideTrayOutputRows};
-inline constexpr RuleInput kPrintTypeCollateIn[] = {{334}, {18}};
-inline constexpr Arg kPrintTypeCollateRows[] = {
-    2, 0, P,
-};
-inline constexpr RuleSpec CSR_PRINTTYPEtoCOLLATE{"CSR_PRINTTYPEtoCOLLATE", kOwner, kPrintTypeCollateIn, {},
-                                                 kPrintTypeCollateRows};
+inline constexpr RuleSpec CSR_FINISHERtoOUTPUTSELECT = common::OwnedBy(dumarel::CSR_FINISHERtoOUTPUTSELECT, kOwner);
+inline constexpr RuleSpec CSR_OPTIONSIDETRAYtoOUTPUTSELECT =
+    common::OwnedBy(dumarel::CSR_OPTIONSIDETRAYtoOUTPUTSELECT, kOwner);
+inline constexpr RuleSpec CSR_PRINTTYPEtoCOLLATE = common::OwnedBy(dumarel::CSR_PRINTTYPEtoCOLLATE, kOwner);
 
 // 23. The kept job and the sample print need a user name, unless the application value is 2.
 inline constexpr Arg kPrintTypeUserRows[] = {

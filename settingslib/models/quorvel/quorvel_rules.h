@@ -336,15 +336,8 @@ inline constexpr RuleSpec CSR_INSERTSHEETTRAYtoPUNCHPOSITION{"CSR_INSERTSHEETTRA
                                                              kPunchFlag};
 
 // 36. A poster or booklet only without print-position adjustment; other values refused.
-inline constexpr Arg kOffOnCols[] = {0, 1};
-inline constexpr RuleInput kComposePositionIn[] = {{321}, {4106}};
-inline constexpr Arg kComposePositionRows[] = {
-    0, A, A,
-    1, A, P,
-    2, A, P,
-};
-inline constexpr RuleSpec CSR_MARGINSIDEtoPAGECOMPOSETYPE{"CSR_MARGINSIDEtoPAGECOMPOSETYPE", kOwner,
-                                                          kComposePositionIn, kOffOnCols, kComposePositionRows, P};
+inline constexpr RuleSpec CSR_MARGINSIDEtoPAGECOMPOSETYPE =
+    common::OwnedBy(dumarel::CSR_MARGINSIDEtoPAGECOMPOSETYPE, kOwner);
 
 // 37. OHP insert sheets need OHP as the paper type of the tray in use.
 int OhpPaperTypes(CMemberLists& owner, CAttrSet& set, int* result);
@@ -353,12 +346,8 @@ inline constexpr RuleSpec CSR_PAPERTYPEtoOHPINSERTSHEET{"CSR_PAPERTYPEtoOHPINSER
                                                         OhpPaperTypes};
 
 // 38. The interleaf not of OHP film from the bypass tray.
-inline constexpr RuleInput kOhpBinTypeIn[] = {{389}, {481}, {388}};
-inline constexpr Arg kOhpBinTypeRows[] = {
-    4, 1, 3, P,
-};
-inline constexpr RuleSpec CSR_OHPINSERTSHEETBINtoPAPERTYPE{"CSR_OHPINSERTSHEETBINtoPAPERTYPE", kOwner, kOhpBinTypeIn,
-                                                           {}, kOhpBinTypeRows};
+inline constexpr RuleSpec CSR_OHPINSERTSHEETBINtoPAPERTYPE =
+    common::OwnedBy(dumarel::CSR_OHPINSERTSHEETBINtoPAPERTYPE, kOwner);
 
 // 39.
 inline constexpr RuleSpec CSR_DUPLEXtoOHPINSERTSHEET = common::OwnedBy(pallund::CSR_DUPLEXtoOHPINSERTSHEET, kOwner);

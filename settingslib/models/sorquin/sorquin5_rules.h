@@ -161,15 +161,7 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{"CSR_PAPERSIZEtoSTAPLEPO
                                                         StaplePositionBySize};
 
 // 17. No four points with mixed sizes.
-inline constexpr RuleInput kMixFourIn[] = {{498}, {326}};
-inline constexpr Arg kMixFourRows[] = {
-    1, 2827, P,
-    1, 2313, P,
-    1, 3084, P,
-    1, 2570, P,
-};
-inline constexpr RuleSpec CSR_4STAPLEtoMIXSIZEPRINT{"CSR_4STAPLEtoMIXSIZEPRINT", kOwner, kMixFourIn, {},
-                                                    kMixFourRows};
+inline constexpr RuleSpec CSR_4STAPLEtoMIXSIZEPRINT = common::OwnedBy(vantoro::v2fo::CSR_4STAPLEtoMIXSIZEPRINT, kOwner);
 
 // 20. Long-edge duplex without the top and bottom edge positions, short-edge duplex without the left and
 // right ones.

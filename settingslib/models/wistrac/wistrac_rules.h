@@ -381,17 +381,7 @@ inline constexpr RuleSpec CSR_OHPINSERTSHEETtoCOPIES{"CSR_OHPINSERTSHEETtoCOPIES
                                                      kInsertCopiesRows, P};
 
 // A blank cover without collation only for one copy.
-inline constexpr RuleInput kCoverCopiesIn[] = {{332}, {18}, {12}};
-inline constexpr Arg kCoverCopiesRows[] = {
-    0, 1, X, A,
-    0, 0, X, A,
-    1, 1, X, A,
-    1, 0, X, A,
-    2, 1, X, A,
-    2, 0, 1, A,
-};
-inline constexpr RuleSpec CSR_COVERTYPEtoCOPIES{"CSR_COVERTYPEtoCOPIES", kOwner, kCoverCopiesIn, {}, kCoverCopiesRows,
-                                                P};
+inline constexpr RuleSpec CSR_COVERTYPEtoCOPIES = common::OwnedBy(frelsk::CSR_COVERTYPEtoCOPIES, kOwner);
 
 // With the smallest memory and no hard disk a blank cover only for one copy; larger memories allow every
 // cover.
