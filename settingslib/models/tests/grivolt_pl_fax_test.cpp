@@ -286,20 +286,20 @@ TEST_F(GrivoltFax, NamesAndAdditionalInformationWithinTheirFields) {
 // The 50th destination fills the book; the 51st and a count outside the book are refused by every setting of
 // an entry.
 TEST_F(GrivoltFax, TheFiftiethDestinationFillsTheBook) {
-  for (auto [count, accepted] : std::vector<std::pair<LONG, bool>>{{49, true}, {50, false}, {-1, false}}) {
-    for (const char* setting : {"FaxToNumber:1[G3]", "FaxToShortNumber:***", "FaxToName:N", "FaxToAddInfo:A"}) {
-      SCOPED_TRACE(testing::Message() << count << " " << setting);
-      GrivoltMonoPLFaxItems();
-      Given({{380, count}});
-      ASSERT_NE(Open(), nullptr);
-      ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
-      const bool adds = std::string(setting).find("FaxToName") == std::string::npos &&
-                        std::string(setting).find("FaxToAddInfo") == std::string::npos;
-      EXPECT_EQ(qvPAPI_SetEX(h, setting), accepted ? 1 : 0);
-      EXPECT_EQ(Working(380), accepted && adds ? count + 1 : count);
-      Close();
-    }
-  }
+  RunDestinationCases(std::vector<DestinationCase>{
+      {"FaxToNumber:1[G3]", {{380, 49}}, true},
+      {"FaxToShortNumber:***", {{380, 49}}, true},
+      {"FaxToName:N", {{380, 49}}, true},
+      {"FaxToAddInfo:A", {{380, 49}}, true},
+      {"FaxToNumber:1[G3]", {{380, 50}}, false},
+      {"FaxToShortNumber:***", {{380, 50}}, false},
+      {"FaxToName:N", {{380, 50}}, false},
+      {"FaxToAddInfo:A", {{380, 50}}, false},
+      {"FaxToNumber:1[G3]", {{380, -1}}, false},
+      {"FaxToShortNumber:***", {{380, -1}}, false},
+      {"FaxToName:N", {{380, -1}}, false},
+      {"FaxToAddInfo:A", {{380, -1}}, false},
+  });
 }
 
 // Without a set a destination is checked by its text alone and nothing is written.

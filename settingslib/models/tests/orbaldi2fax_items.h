@@ -6,11 +6,12 @@
 
 #include "settingslib/catalogue/orbaldi2_drivers.h"
 #include "settingslib/models/orbaldi2/orbaldi2fax.h"
+#include "settingslib/models/tests/fax_destination_runner.h"
 #include "settingslib/models/tests/vantorofax_items.h"
 
 namespace modeltest {
 
-class Orbaldi2FaxTest : public ModelTest {
+class Orbaldi2FaxTest : public FaxDestinationTest {
  protected:
   void SetUp() override { InstallModel(0); }
   // The n-th name (0 to 7, model ids 1336 to 1343) at the least version.

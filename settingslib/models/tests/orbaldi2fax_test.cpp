@@ -117,30 +117,12 @@ TEST_F(Orbaldi2FaxTest, UserPaperRuleMarginsAndForms) {
 
 // The Vantoro fax book: card type 2 takes 50 destinations; SIP destinations through the class's own member.
 TEST_F(Orbaldi2FaxTest, AddressBook) {
-  struct Case {
-    std::vector<Item> given;
-    const char* settings;
-    int result;
-  } cases[] = {
-      {{{826, 2}, {380, 49}}, "FaxToNumber:1[G3]", 1},
-      {{{826, 2}, {380, 50}}, "FaxToNumber:1[G3]", 0},
-      {{{827, 1}}, "FaxToSipNumber:s[1][G3,SHINTEN/65541/1234]", 1},
-      {{{827, 0}}, "FaxToSipNumber:s[G3]", 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.settings);
-    VantoroFaxItems();
-    Given(c.given);
-    ASSERT_NE(Open(), nullptr);
-    ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
-    const LONG count = Working(380);
-    EXPECT_EQ(qvPAPI_SetEX(h, c.settings), c.result);
-    if (c.result) {
-      EXPECT_EQ(fax_record::GetShort(FaxBookRecord(count), fax_record::kMailbox),
-                std::string(c.settings).find("SHINTEN") != std::string::npos ? 5 : 0);
-    }
-    Close();
-  }
+  RunDestinationCases(std::vector<DestinationCase>{
+      {"FaxToNumber:1[G3]", {{826, 2}, {380, 49}}, true, {"1", "", "", 0, 0, 0, "", 0, 0, ""}},
+      {"FaxToNumber:1[G3]", {{826, 2}, {380, 50}}, false},
+      {"FaxToSipNumber:s[1][G3,SHINTEN/65541/1234]", {{827, 1}}, true, {"s[1]", "", "", 0, 1, 5, "1234", 0, 0, ""}},
+      {"FaxToSipNumber:s[G3]", {{827, 0}}, false},
+  });
 }
 
 // The card type by model: three-way for the first four models, two-way for the last four.

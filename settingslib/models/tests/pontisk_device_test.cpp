@@ -7,6 +7,7 @@
 #include "settingslib/catalogue/pontisk_drivers.h"
 #include "settingslib/frame/tests/trace_support.h"
 #include "settingslib/models/pontisk/pontisk.h"
+#include "settingslib/models/tests/fax_destination_runner.h"
 #include "settingslib/models/tests/pontisk_items.h"
 #include "settingslib/rules/fax_destination.h"
 
@@ -21,7 +22,7 @@ void PutText(void* record, size_t offset, const std::string& text) {
   std::memcpy(static_cast<BYTE*>(record) + offset, text.c_str(), text.size() + 1);
 }
 
-class PontiskDevice : public ModelTest {
+class PontiskDevice : public FaxDestinationTest {
  protected:
   // Model 0 is the second series' first printer (1125), 1 its second, 3 the first series' first (1122), 4 its
   // second.
@@ -240,40 +241,19 @@ TEST_F(PontiskDevice, HookAfterASettingString) {
 // Destinations into the book of 50: the 50th and the 51st, G4 by the kit, boxes up to 999, and a short text
 // over a longer one.
 TEST_F(PontiskDevice, FaxDestinations) {
-  struct Case {
-    const char* what;
-    std::vector<Item> given;
-    std::string settings;
-    bool accepted;
-    SHORT mode = 0;
-  } cases[] = {
-      {"a plain number", {}, "FaxToNumber:0123[G3]", true},
+  Use(0, true);
+  const FaxDestination number{"0123", "", "", 0, 0, 0, "", 0, 0, ""};
+  RunDestinationCases(std::vector<NamedDestinationCase>{
+      {"a plain number", {}, "FaxToNumber:0123[G3]", true, number},
       {"G4 without the kit", {{784, 0}}, "FaxToNumber:0123[G4]", false},
-      {"G4 with the kit", {{784, 1}}, "FaxToNAISEN:0123[G4]", true, 2},
-      {"a box of 999", {}, "FaxToGAISEN:0123[G3,SHINTEN/999/1234]", true},
+      {"G4 with the kit", {{784, 1}}, "FaxToNAISEN:0123[G4]", true, {"0123", "", "", 2, 0, 0, "", 0, 0, ""}},
+      {"a box of 999", {}, "FaxToGAISEN:0123[G3,SHINTEN/999/1234]", true,
+       {"0123", "", "", 0, 1, 999, "1234", 0, 0, ""}},
       {"a box of 1000", {}, "FaxToNumber:0123[G3,SHINTEN/1000]", false},
-      {"the 50th record", {{380, 49}}, "FaxToNumber:0123[G3]", true},
+      {"the 50th record", {{380, 49}}, "FaxToNumber:0123[G3]", true, number},
       {"the 51st record", {{380, 50}}, "FaxToNumber:0123[G3]", false},
       {"on a printer", {}, "AdjustColorBalance:Yes", false},
-  };
-  Use(0, true);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    StartItems();
-    Given(c.given);
-    ASSERT_NE(Open(), nullptr);
-    ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
-    const LONG count = Working(380);
-    EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), c.accepted ? 1 : 0);
-    EXPECT_EQ(Working(380), c.accepted ? count + 1 : count);
-    if (c.accepted) {
-      const BYTE* record = FaxBookRecord(count);
-      ASSERT_NE(record, nullptr);
-      EXPECT_EQ(fax_record::GetText(record, fax_record::kNumber), "0123");
-      EXPECT_EQ(fax_record::GetShort(record, fax_record::kMode), c.mode);
-    }
-    Close();
-  }
+  });
   // A short text over a stored record that held a longer one, committed; without a set G4 is refused.
   StartItems();
   GivenFaxBook({{"0123456789", 0}, {"0987654321", 0}});

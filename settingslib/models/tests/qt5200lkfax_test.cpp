@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "settingslib/models/tests/fax_destination_runner.h"
 #include "settingslib/models/tests/qt5200lk_items.h"
 #include "settingslib/rules/fax_destination.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 using namespace modeltest;
 
-class QT5200LKFax : public ModelTest {
+class QT5200LKFax : public FaxDestinationTest {
  protected:
   void SetUp() override { Install(catalogue::QT5200LKFaxDriverName(), "2.5.0.0", QT5200LKFaxItems); }
   CQvDdmQT5200LKFAX* Model() { return ObjectAs<CQvDdmQT5200LKFAX>(); }
@@ -35,72 +36,43 @@ TEST_F(QT5200LKFax, TheFaxDriverSelectsTheFaxClass) {
 }
 
 TEST_F(QT5200LKFax, DestinationsIntoTheBook) {
-  struct Case {
-    std::string settings;
-    std::vector<Item> given;
-    bool accepted;
-    FaxDestination want = {};
-    SHORT line = 0;
-  } cases[] = {
-      {"FaxToNumber:1234[G3]", {}, true, {"1234", "", "", 0, 0, 0, "", 0, 0, ""}},
+  RunDestinationCases(std::vector<DestinationCase>{
+      {"FaxToNumber:1234[G3]", {}, true, {"1234", "", "", 0, 0, 0, "", 0, 0, ""}, 0, 0},
       {"FaxToNAISEN:123<45#/99>[KOKUSAI,SHINTEN/12/0042]", {}, true,
-       {"123", "45#", "99", 1, 1, 12, "0042", 0, 0, ""}, 1},
-      {"FaxToGAISEN:9<*1/>[G3]", {}, true, {"9", "*1", "", 0, 0, 0, "", 0, 0, ""}, 2},
-      {"FaxToNumber:9</77>[G3]", {}, true, {"9", "", "77", 0, 0, 0, "", 0, 0, ""}},
+       {"123", "45#", "99", 1, 1, 12, "0042", 0, 0, ""}, 0, 1},
+      {"FaxToGAISEN:9<*1/>[G3]", {}, true, {"9", "*1", "", 0, 0, 0, "", 0, 0, ""}, 0, 2},
+      {"FaxToNumber:9</77>[G3]", {}, true, {"9", "", "77", 0, 0, 0, "", 0, 0, ""}, 0, 0},
       {"FaxToNumber:5[G4]", {}, false},
-      {"FaxToNumber:5[G4]", {{784, 1}}, true, {"5", "", "", 2, 0, 0, "", 0, 0, ""}},
+      {"FaxToNumber:5[G4]", {{784, 1}}, true, {"5", "", "", 2, 0, 0, "", 0, 0, ""}, 0, 0},
       {"FaxToNumber:5[g3]", {}, false},
       {"FaxToNumber:5[G3,SHINTEN/1000]", {}, false},
-      {"FaxToNumber:5[G3,SHINTEN/999]", {}, true, {"5", "", "", 0, 1, 999, "", 0, 0, ""}},
-      {"FaxToNumber:5[G3,SHINTEN/12abc]", {}, true, {"5", "", "", 0, 1, 12, "", 0, 0, ""}},
+      {"FaxToNumber:5[G3,SHINTEN/999]", {}, true, {"5", "", "", 0, 1, 999, "", 0, 0, ""}, 0, 0},
+      {"FaxToNumber:5[G3,SHINTEN/12abc]", {}, true, {"5", "", "", 0, 1, 12, "", 0, 0, ""}, 0, 0},
       {"FaxToNumber:5[G3,SHINTEN/]", {}, false},
       {"FaxToNumber:5[G3,SHINTEN/12/042]", {}, false},
-      {"FaxToNumber:5[G3,CHUUKEI/5/01,2,#3/TRUE]", {}, true, {"5", "", "", 0, 2, 0, "", 5, 1, "01,2,#3"}},
+      {"FaxToNumber:5[G3,CHUUKEI/5/01,2,#3/TRUE]", {}, true, {"5", "", "", 0, 2, 0, "", 5, 1, "01,2,#3"}, 0, 0},
       {"FaxToNumber:5[G3,CHUUKEI/5/01,2,#3/true]", {}, false},
       {"FaxToNumber:5[G3,CHUUKEI/100/1/TRUE]", {}, false},
       {"FaxToNumber:5[G3,CHUUKEI/5/123/TRUE]", {}, false},
       {"FaxToNumber:5[G3,CHUUKEI/5/#0/FALSE]", {}, false},
       {"FaxToNumber:5[G3,OTHER/1]", {}, false},
-      {"FaxToNumber:5[G3,NOSLASH]", {}, true, {"5", "", "", 0, 0, 0, "", 0, 0, ""}},
-      {"FaxToNumber:" + std::string(100, '7') + "[G3]", {}, true, {std::string(100, '7'), "", "", 0, 0, 0, "", 0, 0, ""}},
+      {"FaxToNumber:5[G3,NOSLASH]", {}, true, {"5", "", "", 0, 0, 0, "", 0, 0, ""}, 0, 0},
+      {"FaxToNumber:" + std::string(100, '7') + "[G3]", {}, true,
+       {std::string(100, '7'), "", "", 0, 0, 0, "", 0, 0, ""}, 0, 0},
       {"FaxToNumber:" + std::string(101, '7') + "[G3]", {}, false},
       {"FaxToNumber:12]3[G3]", {}, false},
       {"FaxToNumber:1<" + std::string(21, '1') + "/2>[G3]", {}, false},
       {"FaxToNumber:1234", {}, false},
       {"FaxToNumber:1234[G3", {}, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.settings);
-    QT5200LKFaxItems();
-    Given(c.given);
-    ASSERT_NE(Open(), nullptr);
-    ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);  // loads the book
-    ASSERT_NE(FaxBookRecord(0), nullptr);
-    BYTE before[378];
-    std::memcpy(before, FaxBookRecord(0), sizeof before);
-    EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), c.accepted ? 1 : 0);
-    EXPECT_EQ(Working(380), c.accepted ? 1 : 0);
-    if (!c.accepted) {
-      EXPECT_EQ(std::memcmp(before, FaxBookRecord(0), sizeof before), 0);  // restored
-    } else {
-      EXPECT_EQ(ReadFaxRecord(FaxBookRecord(0)), c.want);
-      EXPECT_EQ(fax_record::GetShort(FaxBookRecord(0), fax_record::kLine), c.line);
-      EXPECT_EQ(fax_record::GetShort(FaxBookRecord(0), fax_record::kKind), 0);
-    }
-    Close();
-  }
+  });
 }
 
 TEST_F(QT5200LKFax, TheFiftiethDestinationFillsTheBook) {
-  for (auto [count, accepted] : std::vector<std::pair<LONG, bool>>{{49, true}, {50, false}, {-1, false}}) {
-    QT5200LKFaxItems();
-    Given({{380, count}});
-    ASSERT_NE(Open(), nullptr);
-    ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
-    EXPECT_EQ(qvPAPI_SetEX(h, "FaxToNumber:1[G3]"), accepted ? 1 : 0) << count;
-    EXPECT_EQ(Working(380), accepted ? 50 : count) << count;
-    Close();
-  }
+  RunDestinationCases(std::vector<DestinationCase>{
+      {"FaxToNumber:1[G3]", {{380, 49}}, true},
+      {"FaxToNumber:1[G3]", {{380, 50}}, false},
+      {"FaxToNumber:1[G3]", {{380, -1}}, false},
+  });
   // A refused value after a stored one leaves both the record and the count.
   QT5200LKFaxItems();
   ASSERT_NE(Open(), nullptr);

@@ -7,6 +7,7 @@
 
 #include "settingslib/catalogue/dumarel_drivers.h"
 #include "settingslib/models/qt5270lk/qt5270lk.h"
+#include "settingslib/models/tests/fax_destination_runner.h"
 #include "settingslib/models/tests/qt5200lk_items.h"
 
 namespace modeltest {
@@ -46,7 +47,7 @@ inline void QT5270LKFaxItems() {
   CMemoryItems::items[52994] = {kDdmClassBlock, std::vector<BYTE>(200 * 378, 0)};
 }
 
-class QT5270LKFaxTest : public ModelTest {
+class QT5270LKFaxTest : public FaxDestinationTest {
  protected:
   void SetUp() override { Install(catalogue::QT5270LKFaxDriverName(), "2.7.2.1", QT5270LKFaxItems); }
   CQvDdmQT5270LKFAX* Model() { return ObjectAs<CQvDdmQT5270LKFAX>(); }

@@ -110,12 +110,8 @@ TEST(QT5270LKFaxSystems, DevmodeBufferCheckBySystem) {
 // The book by the fax card type: card 2 takes 50 records and "G4" with the kit, card 1 200 records weighed to
 // 600, another card any count within the 200 records.
 TEST_F(QT5270LKFaxTest, DestinationRoomByCardType) {
-  struct Case {
-    const char* what;
-    std::vector<Item> given;
-    std::string settings;
-    bool accepted;
-  } cases[] = {
+  // Not committed: a short number 2000 (card 1) or a text (no card) taken here is gone from the stored book.
+  RunDestinationCases(std::vector<NamedDestinationCase>{
       {"card 2, the 50th", {{826, 2}, {380, 49}}, "FaxToNumber:1[G3]", true},
       {"card 2, the 51st", {{826, 2}, {380, 50}}, "FaxToNumber:1[G3]", false},
       {"card 1, the 200th", {{826, 1}, {380, 199}}, "FaxToNumber:1[G3]", true},
@@ -138,35 +134,16 @@ TEST_F(QT5270LKFaxTest, DestinationRoomByCardType) {
       {"short without a card", {{826, kAbsent}}, "FaxToShortNumber:anything", true},
       {"a name", {}, "FaxToName:" + std::string(40, 'n'), true},
       {"a name too long", {}, "FaxToName:" + std::string(41, 'n'), false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    QT5270LKFaxItems();
-    Given(c.given);
-    ASSERT_NE(Open(), nullptr);
-    ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);  // loads the book
-    const LONG count = Working(380);
-    EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), c.accepted ? 1 : 0);
-    const bool adds = c.settings.rfind("FaxToName", 0) != 0;
-    EXPECT_EQ(Working(380), c.accepted && adds ? count + 1 : count);
-    Close();
-  }
+  }, {.stored = false});
 }
 
 TEST_F(QT5270LKFaxTest, BookWeightOnCardOne) {
-  for (auto [weighty, accepted] : std::vector<std::pair<int, bool>>{{99, true}, {100, false}}) {
-    QT5270LKFaxItems();
-    BYTE* book = CMemoryItems::items[52994].bytes.data();
-    for (int k = 0; k < 5; ++k) {  // five short-dial records of 100 each
-      fax_record::SetShort(book + k * 378, fax_record::kKind, fax_record::kShortDial);
-      fax_record::SetText(book + k * 378, fax_record::kNumber, "12**");
-    }
-    Given({{380, 5 + weighty}});
-    ASSERT_NE(Open(), nullptr);
-    ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
-    EXPECT_EQ(qvPAPI_SetEX(h, "FaxToNumber:1[G3]"), accepted ? 1 : 0) << weighty;
-    Close();
-  }
+  // Five short-dial records of 100 each before the dialled ones.
+  const std::vector<BookRecord> weighty(5, {fax_record::kShortDial, "12**"});
+  RunDestinationCases(std::vector<DestinationCase>{
+      {"FaxToNumber:1[G3]", {}, true, {}, {}, {}, weighty, 5 + 99},
+      {"FaxToNumber:1[G3]", {}, false, {}, {}, {}, weighty, 5 + 100},
+  });
 }
 
 TEST_F(QT5270LKFaxTest, TracesMaskBoxCodesAndSubAddressPasswords) {

@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "settingslib/models/tests/fax_destination_runner.h"
 #include "settingslib/models/tests/sorquink_items.h"
 
 namespace {
 
 using namespace modeltest;
 
-class SorquinIIIFax : public ModelTest {
+class SorquinIIIFax : public FaxDestinationTest {
  protected:
   void SetUp() override { UseVersion("2.7.0.2"); }
   void UseVersion(const std::string& version) {
@@ -23,16 +24,6 @@ class SorquinIIIFax : public ModelTest {
     return nullptr;
   }
 };
-
-// Records of the book, each a kind and a number, and their count.
-void GivenRecords(const std::vector<std::pair<SHORT, std::string>>& records) {
-  BYTE* book = CMemoryItems::items[52994].bytes.data();
-  for (size_t i = 0; i < records.size(); ++i) {
-    fax_record::SetShort(book + i * 378, fax_record::kKind, records[i].first);
-    fax_record::SetText(book + i * 378, fax_record::kNumber, records[i].second);
-  }
-  SetInt(380, static_cast<LONG>(records.size()));
-}
 
 TEST_F(SorquinIIIFax, NameAndVersionChooseTheClass) {
   std::vector<RegistrationCase> cases;
@@ -69,58 +60,39 @@ TEST_F(SorquinIIIFax, MemberListsOfBothForms) {
 // One table through the shared converters: the book of 200, the weight of 600, the count, the two units and
 // their purges, and the next destination's name.
 TEST_F(SorquinIIIFax, Destinations) {
-  struct Case {
-    const char* what;
-    const char* version;
-    std::vector<std::pair<SHORT, std::string>> book;
-    std::vector<Item> given;
-    std::string settings;
-    int result;
-    LONG count;  // item 380 afterwards
-    std::vector<std::string> numbers = {};  // the numbers of the book's first records afterwards
-  };
   using fax_record::kDialled;
   using fax_record::kShortDial;
   using fax_record::kSip;
   const std::vector<std::pair<SHORT, std::string>> heavy(6, {kShortDial, "01**"});
   const std::vector<std::pair<SHORT, std::string>> mixed = {{kSip, "a@b"}, {kDialled, "1"}, {kSip, "c@d"}};
-  const Case cases[] = {
-      {"a number", "2.7.0.2", {}, {}, "FaxToNumber:0123[G3]", 1, 1, {"0123"}},
-      {"the 200th record", "2.7.0.2", {}, {{380, 199}}, "FaxToGAISEN:0123[G3]", 1, 200},
-      {"the 201st record", "2.7.0.2", {}, {{380, 200}}, "FaxToGAISEN:0123[G3]", 0, 200},
-      {"a count of -1", "2.7.0.2", {}, {{380, -1}}, "FaxToNumber:0123[G3]", 0, -1},
-      {"a number of 100", "2.7.0.2", {}, {}, "FaxToNumber:" + std::string(100, '7') + "[G3]", 1, 1},
-      {"a number of 101", "2.7.0.2", {}, {}, "FaxToNumber:" + std::string(101, '7') + "[G3]", 0, 0},
-      {"weight 600: an extension", "2.7.0.2", heavy, {}, "FaxToNAISEN:9[G3]", 1, 7},
-      {"weight 600: a plain number", "2.7.0.2", heavy, {}, "FaxToNumber:9[G3]", 0, 6},
-      {"weight 600: a short number", "2.7.0.2", heavy, {}, "FaxToShortNumber:1", 0, 6},
-      {"a short group 00**", "2.7.0.2", {}, {}, "FaxToShortNumber:00**", 1, 1, {"00**"}},
-      {"a short number of 2001", "2.7.0.2", {}, {}, "FaxToShortNumber:2001", 0, 0},
-      {"no SIP form", "2.7.0.2", {}, {}, "FaxToSipNumber:sip@host[G3]", 0, 0},
-      {"a SIP address", "2.7.2.5", {}, {}, "FaxToSipNumber:123[4]5[G3]", 1, 1, {"123[4]5"}},
-      {"a SIP address of 129", "2.7.2.5", {}, {}, "FaxToSipNumber:" + std::string(129, 's') + "[G3]", 0, 0},
-      {"no fax unit: numbers refused", "2.7.2.5", {}, {{797, 0}}, "FaxToNumber:0123[G3]", 0, 0},
-      {"no fax unit: SIP drops the numbers", "2.7.2.5", mixed, {{797, 0}}, "FaxToSipNumber:e@f[G3]", 1, 3,
-       {"a@b", "c@d", "e@f"}},
-      {"no SIP unit: SIP refused", "2.7.2.5", mixed, {{827, 0}}, "FaxToSipNumber:e@f[G3]", 0, 3},
-      {"no SIP unit: a number drops the SIP records", "2.7.2.5", mixed, {{827, 0}}, "FaxToNAISEN:2[G3]", 1, 2,
-       {"1", "2"}},
-      {"the purge stays when refused", "2.7.2.5", mixed, {{827, 0}}, "FaxToNumber:2", 0, 1, {"1", ""}},
-      {"the purge makes room", "2.7.2.5", std::vector<std::pair<SHORT, std::string>>(200, {kSip, "s"}), {{827, 0}},
-       "FaxToGAISEN:2[G3]", 1, 1, {"2", ""}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    UseVersion(c.version);
-    GivenRecords(c.book);
-    Given(c.given);
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), c.result);
-    EXPECT_EQ(Working(380), c.count);
-    for (size_t i = 0; i < c.numbers.size(); ++i)
-      EXPECT_EQ(fax_record::GetText(FaxBookRecord(static_cast<int>(i)), fax_record::kNumber), c.numbers[i]) << i;
-    Close();
-  }
+  UseVersion("2.7.0.2");
+  RunFaxDestinations({
+      {"a number", {}, {}, "FaxToNumber:0123[G3]", 1, 1, {"0123"}},
+      {"the 200th record", {}, {{380, 199}}, "FaxToGAISEN:0123[G3]", 1, 200},
+      {"the 201st record", {}, {{380, 200}}, "FaxToGAISEN:0123[G3]", 0, 200},
+      {"a count of -1", {}, {{380, -1}}, "FaxToNumber:0123[G3]", 0, -1},
+      {"a number of 100", {}, {}, "FaxToNumber:" + std::string(100, '7') + "[G3]", 1, 1},
+      {"a number of 101", {}, {}, "FaxToNumber:" + std::string(101, '7') + "[G3]", 0, 0},
+      {"weight 600: an extension", heavy, {}, "FaxToNAISEN:9[G3]", 1, 7},
+      {"weight 600: a plain number", heavy, {}, "FaxToNumber:9[G3]", 0, 6},
+      {"weight 600: a short number", heavy, {}, "FaxToShortNumber:1", 0, 6},
+      {"a short group 00**", {}, {}, "FaxToShortNumber:00**", 1, 1, {"00**"}},
+      {"a short number of 2001", {}, {}, "FaxToShortNumber:2001", 0, 0},
+      {"no SIP form", {}, {}, "FaxToSipNumber:sip@host[G3]", 0, 0},
+  });
+  UseVersion("2.7.2.5");
+  RunFaxDestinations({
+      {"a SIP address", {}, {}, "FaxToSipNumber:123[4]5[G3]", 1, 1, {"123[4]5"}},
+      {"a SIP address of 129", {}, {}, "FaxToSipNumber:" + std::string(129, 's') + "[G3]", 0, 0},
+      {"no fax unit: numbers refused", {}, {{797, 0}}, "FaxToNumber:0123[G3]", 0, 0},
+      {"no fax unit: SIP drops the numbers", mixed, {{797, 0}},
+       "FaxToSipNumber:e@f[G3]", 1, 3, {"a@b", "c@d", "e@f"}},
+      {"no SIP unit: SIP refused", mixed, {{827, 0}}, "FaxToSipNumber:e@f[G3]", 0, 3},
+      {"no SIP unit: a number drops the SIP records", mixed, {{827, 0}}, "FaxToNAISEN:2[G3]", 1, 2, {"1", "2"}},
+      {"the purge stays when refused", mixed, {{827, 0}}, "FaxToNumber:2", 0, 1, {"1", ""}},
+      {"the purge makes room", std::vector<std::pair<SHORT, std::string>>(200, {kSip, "s"}),
+       {{827, 0}}, "FaxToGAISEN:2[G3]", 1, 1, {"2", ""}},
+  });
 }
 
 // The name and additional information go into the next record, cleared over their whole fields; without a

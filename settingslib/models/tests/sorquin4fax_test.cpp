@@ -9,6 +9,7 @@
 #include "settingslib/catalogue/sorquin_drivers.h"
 #include "settingslib/models/sorquin/sorquin4fax.h"
 #include "settingslib/models/tests/dumarel_items.h"
+#include "settingslib/models/tests/fax_destination_runner.h"
 #include "settingslib/models/tests/tembrol_items.h"
 
 namespace {
@@ -24,7 +25,7 @@ void Sorquin4FaxItems() {
     SetInt(id, v);
 }
 
-class Sorquin4Fax : public ModelTest {
+class Sorquin4Fax : public FaxDestinationTest {
  protected:
   void SetUp() override { Install(catalogue::Sorquin4FaxDriverName(0), "2.7.0.2", Sorquin4FaxItems); }
 };
@@ -109,30 +110,23 @@ FaxDestination Dialled(const char* number, SHORT mode = 0) { return {number, "",
 
 // Destinations by the fax card: 50 records on card 2, 200 weighed to 600 on card 1, the book's 200 otherwise.
 TEST_F(Sorquin4Fax, FaxDestinations) {
-  struct Case {
-    const char* what;
-    std::vector<Item> given;
-    std::string settings;
-    bool accepted;
-    std::optional<FaxDestination> record = {};
-    SHORT kind = kDialled;
-    SHORT line = 0;
-  } cases[] = {
-      {"a plain number", {}, "FaxToNumber:0123456789[G3]", true, Dialled("0123456789")},
+  // Not committed: a short number 2000 (card 1) taken here is gone from the stored book.
+  RunDestinationCases(std::vector<NamedDestinationCase>{
+      {"a plain number", {}, "FaxToNumber:0123456789[G3]", true, Dialled("0123456789"), kDialled, 0},
       {"an extension line", {}, "FaxToNAISEN:123[G3]", true, Dialled("123"), kDialled, 1},
       {"an outside line", {}, "FaxToGAISEN:0123456789[KOKUSAI]", true, Dialled("0123456789", 1), kDialled, 2},
       {"sub-address and password", {}, "FaxToNumber:0123456789<12#/99*>[G3]", true,
-       FaxDestination{"0123456789", "12#", "99*", 0, 0, 0, "", 0, 0, ""}},
-      {"no split of <>", {}, "FaxToNumber:0123456789<>[G3]", true, Dialled("0123456789<>")},
+       FaxDestination{"0123456789", "12#", "99*", 0, 0, 0, "", 0, 0, ""}, kDialled, 0},
+      {"no split of <>", {}, "FaxToNumber:0123456789<>[G3]", true, Dialled("0123456789<>"), kDialled, 0},
       {"no brackets", {}, "FaxToNumber:0123456789", false},
       {"no closing bracket", {}, "FaxToNumber:0123456789[G3", false},
-      {"G4 on card 2 with the kit", {{826, 2}, {784, 1}}, "FaxToNumber:1[G4]", true, Dialled("1", 2)},
+      {"G4 on card 2 with the kit", {{826, 2}, {784, 1}}, "FaxToNumber:1[G4]", true, Dialled("1", 2), kDialled, 0},
       {"G4 on card 1", {{826, 1}, {784, 1}}, "FaxToNumber:1[G4]", false},
       {"a box with its code", {}, "FaxToNumber:1[G3,SHINTEN/5/1234]", true,
-       FaxDestination{"1", "", "", 0, 1, 5, "1234", 0, 0, ""}},
+       FaxDestination{"1", "", "", 0, 1, 5, "1234", 0, 0, ""}, kDialled, 0},
       {"box 1000", {}, "FaxToNumber:1[G3,SHINTEN/1000]", false},
       {"a relay", {}, "FaxToNumber:1[G3,CHUUKEI/12/01,5,*,**,#3/TRUE]", true,
-       FaxDestination{"1", "", "", 0, 2, 0, "", 12, 1, "01,5,*,**,#3"}},
+       FaxDestination{"1", "", "", 0, 2, 0, "", 12, 1, "01,5,*,**,#3"}, kDialled, 0},
       {"a relay list of 00", {}, "FaxToNumber:1[G3,CHUUKEI/12/00/TRUE]", false},
       {"a number of 100", {}, "FaxToNumber:" + std::string(100, '1') + "[G3]", true},
       {"a number of 101", {}, "FaxToNumber:" + std::string(101, '1') + "[G3]", false},
@@ -163,26 +157,7 @@ TEST_F(Sorquin4Fax, FaxDestinations) {
       {"card 2: short 1234", {{826, 2}}, "FaxToShortNumber:1234", false},
       {"a name of 40", {}, "FaxToName:" + std::string(40, 'n'), true},
       {"a name of 41", {}, "FaxToName:" + std::string(41, 'n'), false},
-  };
-  for (const Case& k : cases) {
-    SCOPED_TRACE(k.what);
-    StartItems();
-    Given(k.given);
-    ASSERT_NE(Open(), nullptr);
-    ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);  // loads the book
-    const LONG count = Working(380);
-    EXPECT_EQ(qvPAPI_SetEX(h, k.settings.c_str()), k.accepted ? 1 : 0);
-    const bool adds = k.settings.rfind("FaxToName", 0) != 0;
-    EXPECT_EQ(Working(380), k.accepted && adds ? count + 1 : count);
-    if (k.accepted && k.record) {
-      const BYTE* r = FaxBookRecord(count);
-      ASSERT_NE(r, nullptr);
-      EXPECT_EQ(ReadFaxRecord(r), *k.record);
-      EXPECT_EQ(GetShort(r, kKind), k.kind);
-      EXPECT_EQ(GetShort(r, kLine), k.line);
-    }
-    Close();
-  }
+  }, {.stored = false});
 }
 
 // Card 1: the book's entries may stand for 600 destinations; a name lands in the entry the next destination
