@@ -11,6 +11,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/catalogue/dorvel_drivers.h"
 #include "settingslib/models/dorvel/dorvel.h"
+#include "settingslib/models/tests/fax_destination_runner.h"
 #include "settingslib/models/tests/dorvel_items.h"
 #include "settingslib/rules/fax_destination.h"
 
@@ -32,7 +33,7 @@ void PutText(void* record, size_t offset, const std::string& text) {
 }
 BYTE* At(DeviceInfo& d, size_t offset) { return reinterpret_cast<BYTE*>(&d) + offset; }
 
-class DorvelVup : public ModelTest {
+class DorvelVup : public FaxDestinationTest {
  protected:
   // Printers 6 to 11 and their fax drivers make the generation from kVupVersion.
   void Use(int model, bool fax = false) { Install(DriverOf(model, fax), kVupVersion, DorvelVupItems); }
@@ -429,64 +430,44 @@ TEST_F(DorvelVup, HookAfterASettingString) {
 // Destinations fill record `count` of the book and raise the count; a refused one leaves the record as it was,
 // a longer text that stood there included.
 TEST_F(DorvelVup, FaxDestinationsIntoTheBook) {
-  struct Case {
-    std::string settings;
-    std::vector<Item> given;
-    bool accepted;
-    FaxDestination want = {};
-    SHORT kind = 0;
-    LONG count = 3;
-  } cases[] = {
-      {"FaxToNAISEN:Office[G3]", {}, true, {"Office", "", "", 0, 0, 0, "", 0, 0, ""}, 1},
-      {"FaxToGAISEN:Office<123/456>[G3,SHINTEN/12]", {}, true, {"Office", "123", "456", 0, 1, 12, "", 0, 0, ""}, 2},
+  Use(11, true);
+  RunDestinationCases(std::vector<DestinationCase>{
+      {"FaxToNAISEN:Office[G3]", {}, true, {"Office", "", "", 0, 0, 0, "", 0, 0, ""}, {}, 1},
+      {"FaxToGAISEN:Office<123/456>[G3,SHINTEN/12]", {}, true,
+       {"Office", "123", "456", 0, 1, 12, "", 0, 0, ""}, {}, 2},
       {"FaxToNumber:Office<123/>[KOKUSAI,SHINTEN/12/0042]", {}, true,
-       {"Office", "123", "", 1, 1, 12, "0042", 0, 0, ""}},
-      {"FaxToNumber:Office</456>[G3]", {}, true, {"Office", "", "456", 0, 0, 0, "", 0, 0, ""}},
+       {"Office", "123", "", 1, 1, 12, "0042", 0, 0, ""}, {}, 0},
+      {"FaxToNumber:Office</456>[G3]", {}, true, {"Office", "", "456", 0, 0, 0, "", 0, 0, ""}, {}, 0},
       {"FaxToNumber:Office[G3,SHINTEN/12/042]", {}, false},
       {"FaxToNumber:Office[G4]", {}, false},
-      {"FaxToNumber:Office[G4]", {{784, 1}}, true, {"Office", "", "", 2, 0, 0, "", 0, 0, ""}},
+      {"FaxToNumber:Office[G4]", {{784, 1}}, true, {"Office", "", "", 2, 0, 0, "", 0, 0, ""}, {}, 0},
       {"FaxToNumber:[G3]", {}, false},
       {"FaxToNumber:Of[ice[G3]", {}, false},
       {"FaxToNumber:Office\x7F[G3]", {}, false},
-      {"FaxToNumber:X[G3,SHINTEN/999]", {}, true, {"X", "", "", 0, 1, 999, "", 0, 0, ""}},
+      {"FaxToNumber:X[G3,SHINTEN/999]", {}, true, {"X", "", "", 0, 1, 999, "", 0, 0, ""}, {}, 0},
       {"FaxToNumber:X[G3,SHINTEN/1000]", {}, false},
       {"FaxToNumber:X[G3,SHINTEN/0]", {}, false},
-      {"FaxToNumber:X[G3,SHINTEN/65537]", {}, true, {"X", "", "", 0, 1, 1, "", 0, 0, ""}},
-      {"FaxToNumber:X[G3,CHUUKEI/5/12,34/TRUE]", {}, true, {"X", "", "", 0, 2, 0, "", 5, 1, "12,34"}},
-      {"FaxToNumber:X[G3,CHUUKEI/5/*/FALSE]", {}, true, {"X", "", "", 0, 2, 0, "", 5, 0, "*"}},
+      {"FaxToNumber:X[G3,SHINTEN/65537]", {}, true, {"X", "", "", 0, 1, 1, "", 0, 0, ""}, {}, 0},
+      {"FaxToNumber:X[G3,CHUUKEI/5/12,34/TRUE]", {}, true, {"X", "", "", 0, 2, 0, "", 5, 1, "12,34"}, {}, 0},
+      {"FaxToNumber:X[G3,CHUUKEI/5/*/FALSE]", {}, true, {"X", "", "", 0, 2, 0, "", 5, 0, "*"}, {}, 0},
       {"FaxToNumber:X[G3,CHUUKEI/100/1/TRUE]", {}, false},
       {"FaxToNumber:X[G3,CHUUKEI/5/00/TRUE]", {}, false},
       {"FaxToNumber:X[G3,CHUUKEI/5/#0/TRUE]", {}, false},
       {"FaxToNumber:X[G3,CHUUKEI/5/1/maybe]", {}, false},
       {"FaxToNumber:X[g3]", {}, false},
-      {"FaxToNumber:" + std::string(100, 'n') + "[G3]", {}, true, {std::string(100, 'n'), "", "", 0, 0, 0, "", 0, 0, ""}},
+      {"FaxToNumber:" + std::string(100, 'n') + "[G3]", {}, true,
+       {std::string(100, 'n'), "", "", 0, 0, 0, "", 0, 0, ""}, {}, 0},
       {"FaxToNumber:" + std::string(101, 'n') + "[G3]", {}, false},
-      {"FaxToNumber:49th[G3]", {}, true, {"49th", "", "", 0, 0, 0, "", 0, 0, ""}, 0, 49},
-      {"FaxToNumber:50th[G3]", {}, false, {}, 0, 50},
-  };
-  Use(11, true);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.settings);
-    StartItems();
-    Given(With(c.given, {{380, c.count}}));
-    ASSERT_NE(Open(), nullptr);
-    ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);  // loads the book
-    const int n = std::min<LONG>(c.count, 49);
-    ASSERT_NE(FaxBookRecord(n), nullptr);
-    fax_record::SetText(const_cast<BYTE*>(FaxBookRecord(n)), fax_record::kNumber, std::string(120, 'L'));
-    BYTE before[fax_record::kSize];
-    std::memcpy(before, FaxBookRecord(n), sizeof before);
-    EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), c.accepted ? 1 : 0);
-    EXPECT_EQ(Working(380), c.accepted ? c.count + 1 : c.count);
-    if (!c.accepted) {
-      EXPECT_EQ(std::memcmp(before, FaxBookRecord(n), sizeof before), 0);  // restored
-    } else {
-      EXPECT_EQ(ReadFaxRecord(FaxBookRecord(n)), c.want);
-      EXPECT_EQ(fax_record::GetShort(FaxBookRecord(n), fax_record::kLine), c.kind);
-      EXPECT_EQ(fax_record::GetShort(FaxBookRecord(n), fax_record::kKind), 0);
-    }
-    Close();
-  }
+      {"FaxToNumber:49th[G3]", {{380, 49}}, true, {"49th", "", "", 0, 0, 0, "", 0, 0, ""}, {}, 0},
+      {"FaxToNumber:50th[G3]", {{380, 50}}, false},
+  }, {.kind = 0,
+      .prepare = [](size_t) { SetInt(380, 3); },
+      .loaded = [&](size_t) {
+        // A longer text stands in the record before.
+        const int n = std::min<LONG>(Working(380), 49);
+        ASSERT_NE(FaxBookRecord(n), nullptr);
+        fax_record::SetText(const_cast<BYTE*>(FaxBookRecord(n)), fax_record::kNumber, std::string(120, 'L'));
+      }});
 }
 
 TEST_F(DorvelVup, FaxDriversOnly) {

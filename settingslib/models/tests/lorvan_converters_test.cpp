@@ -4,6 +4,7 @@
 
 #include "settingslib/catalogue/lorvan_drivers.h"
 #include "settingslib/models/lorvan/lorvan.h"
+#include "settingslib/models/tests/fax_destination_runner.h"
 #include "settingslib/models/tests/lorvan_items.h"
 #include "settingslib/rules/fax_destination.h"
 
@@ -205,63 +206,44 @@ TEST_F(LorvanConverters, FaxSenderName) {
 
 // ---- the fax address book
 
-class LorvanFaxBook : public LorvanConverters {
+class LorvanFaxBook : public FaxDestinationsOn<LorvanConverters> {
  protected:
-  const BYTE* Record(int n) { return FaxBookRecord(n); }
+  const BYTE* Record(int n) { return this->FaxBookRecord(n); }
 };
 
 TEST_F(LorvanFaxBook, DestinationTexts) {
-  struct Case {
-    std::string value;
-    bool accepted;
-    FaxDestination want = {};
-  } cases[] = {
-      {"Sales<123/>[G3]", true, {"Sales", "123", "", 0, 0, 0, "", 0, 0, ""}},
-      {"Sales<123/>", true, {"Sales", "123", "", 0, 0, 0, "", 0, 0, ""}},
-      {"Office</45>[G3]", true, {"Office", "", "45", 0, 0, 0, "", 0, 0, ""}},
-      {"Hq<1 2#*/34*>tail[F4800,SECURE/12/0042]", true, {"Hq", "1 2#*", "34*", 1, 1, 12, "0042", 0, 0, ""}},
-      {"Hq<1/2>[G3,SECURE/200]", true, {"Hq", "1", "2", 0, 1, 200, "", 0, 0, ""}},
-      {"Hq[G3,RELAY/5/01,#3,*/TRUE]", true, {"Hq", "", "", 0, 2, 0, "", 5, 1, "01,#3,*"}},
-      {"Hq[G3,RELAY/99/1,/FALSE]", true, {"Hq", "", "", 0, 2, 0, "", 99, 0, "1,"}},
-      {"<5/6>[G3]", false},
-      {"Sa les<1/>[G3]", false},
-      {"Sa,les<1/>[G3]", false},
-      {"Caf\xE9<1/>[G3]", false},
-      {"Sales<" + std::string(21, '1') + "/>[G3]", false},
-      {"Sales<12a/>[G3]", false},
-      {std::string(51, 'n') + "[G3]", false},
-      {"Sales[g3]", false},
-      {"Sales[G4]", false},
-      {"Sales]x[G3", false},
-      {"Hq[G3,SECURE/201]", false},
-      {"Hq[G3,SECURE/]", false},
-      {"Hq[G3,SECURE/12/42]", false},
-      {"Hq[G3,SHINTEN/12]", false},
-      {"Hq[G3,RELAY/5/0/TRUE]", false},
-      {"Hq[G3,RELAY/5/00/TRUE]", false},
-      {"Hq[G3,RELAY/5/123/TRUE]", false},
-      {"Hq[G3,RELAY/100/1/TRUE]", false},
-      {"Hq[G3,RELAY/5/1/YES]", false},
-      {"Hq[G3,RELAY/5/1]", false},
-      {"Hq[G3,RELAY/5//TRUE]", false},
-      {"Hq[G3,RELAY/5/1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21/TRUE]", false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.value);
-    LorvanItems();
-    ASSERT_NE(Open(), nullptr);
-    ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
-    ASSERT_NE(Record(0), nullptr);
-    BYTE before[378];
-    std::memcpy(before, Record(0), sizeof before);
-    EXPECT_EQ(qvPAPI_SetEX(h, ("FaxToNumber:" + c.value).c_str()), c.accepted ? 1 : 0);
-    EXPECT_EQ(Working(49157), c.accepted ? 1 : 0);
-    if (!c.accepted) {
-      EXPECT_EQ(std::memcmp(before, Record(0), sizeof before), 0);  // restored
-      continue;
-    }
-    EXPECT_EQ(ReadFaxRecord(Record(0)), c.want);
-  }
+  const auto to = [](const std::string& value) { return "FaxToNumber:" + value; };
+  RunDestinationCases(std::vector<DestinationCase>{
+      {to("Sales<123/>[G3]"), {}, true, {"Sales", "123", "", 0, 0, 0, "", 0, 0, ""}},
+      {to("Sales<123/>"), {}, true, {"Sales", "123", "", 0, 0, 0, "", 0, 0, ""}},
+      {to("Office</45>[G3]"), {}, true, {"Office", "", "45", 0, 0, 0, "", 0, 0, ""}},
+      {to("Hq<1 2#*/34*>tail[F4800,SECURE/12/0042]"), {}, true, {"Hq", "1 2#*", "34*", 1, 1, 12, "0042", 0, 0, ""}},
+      {to("Hq<1/2>[G3,SECURE/200]"), {}, true, {"Hq", "1", "2", 0, 1, 200, "", 0, 0, ""}},
+      {to("Hq[G3,RELAY/5/01,#3,*/TRUE]"), {}, true, {"Hq", "", "", 0, 2, 0, "", 5, 1, "01,#3,*"}},
+      {to("Hq[G3,RELAY/99/1,/FALSE]"), {}, true, {"Hq", "", "", 0, 2, 0, "", 99, 0, "1,"}},
+      {to("<5/6>[G3]"), {}, false},
+      {to("Sa les<1/>[G3]"), {}, false},
+      {to("Sa,les<1/>[G3]"), {}, false},
+      {to("Caf\xE9<1/>[G3]"), {}, false},
+      {to("Sales<" + std::string(21, '1') + "/>[G3]"), {}, false},
+      {to("Sales<12a/>[G3]"), {}, false},
+      {to(std::string(51, 'n') + "[G3]"), {}, false},
+      {to("Sales[g3]"), {}, false},
+      {to("Sales[G4]"), {}, false},
+      {to("Sales]x[G3"), {}, false},
+      {to("Hq[G3,SECURE/201]"), {}, false},
+      {to("Hq[G3,SECURE/]"), {}, false},
+      {to("Hq[G3,SECURE/12/42]"), {}, false},
+      {to("Hq[G3,SHINTEN/12]"), {}, false},
+      {to("Hq[G3,RELAY/5/0/TRUE]"), {}, false},
+      {to("Hq[G3,RELAY/5/00/TRUE]"), {}, false},
+      {to("Hq[G3,RELAY/5/123/TRUE]"), {}, false},
+      {to("Hq[G3,RELAY/100/1/TRUE]"), {}, false},
+      {to("Hq[G3,RELAY/5/1/YES]"), {}, false},
+      {to("Hq[G3,RELAY/5/1]"), {}, false},
+      {to("Hq[G3,RELAY/5//TRUE]"), {}, false},
+      {to("Hq[G3,RELAY/5/1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21/TRUE]"), {}, false},
+  }, {.countItem = 49157});
 }
 
 TEST_F(LorvanFaxBook, SettingTracesHoldNoPasswordsOrBoxCodes) {

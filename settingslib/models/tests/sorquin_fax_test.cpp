@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "settingslib/models/tests/fax_destination_runner.h"
 #include "settingslib/models/tests/sorquin_model.h"
 
 namespace {
@@ -11,7 +12,7 @@ namespace {
 using namespace modeltest;
 using namespace fax_record;
 
-class SorquinFaxTest : public SorquinModel {
+class SorquinFaxTest : public FaxDestinationsOn<SorquinModel> {
  protected:
   void SetUp() override { Install(catalogue::SorquinFaxDriverName(2), "2.6.0.1", SorquinFaxItems); }
 };
@@ -44,33 +45,26 @@ TEST_F(SorquinFaxTest, MembersResolutionAndPaperTypes) {
 FaxDestination Dialled(const char* number, SHORT mode = 0) { return {number, "", "", mode, 0, 0, "", 0, 0, ""}; }
 
 TEST_F(SorquinFaxTest, FaxDestinations) {
-  struct Case {
-    const char* what;
-    std::vector<Item> given;
-    std::string settings;
-    bool accepted;
-    std::optional<FaxDestination> record = {};
-    SHORT line = 0;
-  } cases[] = {
+  RunDestinationCases(std::vector<NamedDestinationCase>{
       {"a sub-address only", {}, "FaxToNumber:123-45<031234/>[G3]", true,
-       FaxDestination{"123-45", "031234", "", 0, 0, 0, "", 0, 0, ""}},
-      {"a plain number on an extension line", {}, "FaxToNAISEN:123-45[G3]", true, Dialled("123-45"), 1},
-      {"an empty option", {}, "FaxToGAISEN:123-45[G3,]", true, Dialled("123-45"), 2},
+       FaxDestination{"123-45", "031234", "", 0, 0, 0, "", 0, 0, ""}, kDialled, 0},
+      {"a plain number on an extension line", {}, "FaxToNAISEN:123-45[G3]", true, Dialled("123-45"), kDialled, 1},
+      {"an empty option", {}, "FaxToGAISEN:123-45[G3,]", true, Dialled("123-45"), kDialled, 2},
       {"a box without its code", {}, "FaxToNumber:123-45<031234/99>[KOKUSAI,SHINTEN/12]", true,
-       FaxDestination{"123-45", "031234", "99", 1, 1, 12, "", 0, 0, ""}},
+       FaxDestination{"123-45", "031234", "99", 1, 1, 12, "", 0, 0, ""}, kDialled, 0},
       {"box 999 with its code", {}, "FaxToNumber:1<2/>[G3,SHINTEN/999/1234]", true,
-       FaxDestination{"1", "2", "", 0, 1, 999, "1234", 0, 0, ""}},
+       FaxDestination{"1", "2", "", 0, 1, 999, "1234", 0, 0, ""}, kDialled, 0},
       {"box 1000", {}, "FaxToNumber:1[G3,SHINTEN/1000]", false},
       {"box 65537", {}, "FaxToNumber:1[G3,SHINTEN/65537]", false},
       {"a code of three", {}, "FaxToNumber:1[G3,SHINTEN/5/123]", false},
       {"a code with a letter", {}, "FaxToNumber:1[G3,SHINTEN/5/12a4]", false},
       {"a relay", {}, "FaxToNumber:1[G3,CHUUKEI/5/01,2*,#3/TRUE]", true,
-       FaxDestination{"1", "", "", 0, 2, 0, "", 5, 1, "01,2*,#3"}},
+       FaxDestination{"1", "", "", 0, 2, 0, "", 5, 1, "01,2*,#3"}, kDialled, 0},
       {"a relay list of 0,1", {}, "FaxToNumber:1[G3,CHUUKEI/5/0,1/TRUE]", false},
       {"a relay list of 123", {}, "FaxToNumber:1[G3,CHUUKEI/5/123/TRUE]", false},
       {"a relay list of #0", {}, "FaxToNumber:1[G3,CHUUKEI/5/#0/TRUE]", false},
       {"a relay without its flag", {}, "FaxToNumber:1[G3,CHUUKEI/5/1]", false},
-      {"G4 with the kit", {{784, 1}}, "FaxToNumber:1[G4]", true, Dialled("1", 2)},
+      {"G4 with the kit", {{784, 1}}, "FaxToNumber:1[G4]", true, Dialled("1", 2), kDialled, 0},
       {"G4 without the kit", {{784, 0}}, "FaxToNumber:1[G4]", false},
       {"g3 in lower case", {}, "FaxToNumber:1[g3]", false},
       {"a number of 100", {}, "FaxToNumber:" + std::string(100, '1') + "[G3]", true},
@@ -79,25 +73,7 @@ TEST_F(SorquinFaxTest, FaxDestinations) {
       {"the 50th", {{380, 49}}, "FaxToNumber:1[G3]", true},
       {"the 51st", {{380, 50}}, "FaxToNumber:1[G3]", false},
       {"a count below 0", {{380, -1}}, "FaxToNumber:1[G3]", false},
-  };
-  for (const Case& k : cases) {
-    SCOPED_TRACE(k.what);
-    StartItems();
-    Given(k.given);
-    ASSERT_NE(Open(), nullptr);
-    ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);  // loads the book
-    const LONG count = Working(380);
-    EXPECT_EQ(qvPAPI_SetEX(h, k.settings.c_str()), k.accepted ? 1 : 0);
-    EXPECT_EQ(Working(380), k.accepted ? count + 1 : count);
-    if (k.accepted && k.record) {
-      const BYTE* r = FaxBookRecord(count);
-      ASSERT_NE(r, nullptr);
-      EXPECT_EQ(ReadFaxRecord(r), *k.record);
-      EXPECT_EQ(GetShort(r, kKind), kDialled);
-      EXPECT_EQ(GetShort(r, kLine), k.line);
-    }
-    Close();
-  }
+  });
 }
 
 // A short text written into a slot that held a longer one leaves nothing of the longer one behind.
