@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "settingslib/models/dumarel/dumarel_rules.h"
 #include "settingslib/models/fenwil/fenwil2.h"
 #include "settingslib/models/fenwil/fenwil_rules.h"
 #include "settingslib/rules/common_rules.h"
@@ -46,12 +47,7 @@ inline constexpr RuleSpec CSR_PRINTTYPEtoUSERNAME{"CSR_PRINTTYPEtoUSERNAME", kOw
                                                   kPrintTypeUserRows, A, UserNameGivenOrNotNeeded};
 
 // 2. Sample printing needs collation.
-inline constexpr RuleInput kPrintTypeCollateIn[] = {{334}, {18}};
-inline constexpr Arg kPrintTypeCollateRows[] = {
-    2, 0, P,
-};
-inline constexpr RuleSpec CSR_PRINTTYPEtoCOLLATE{"CSR_PRINTTYPEtoCOLLATE", kOwner, kPrintTypeCollateIn, {},
-                                                 kPrintTypeCollateRows};
+inline constexpr RuleSpec CSR_PRINTTYPEtoCOLLATE = common::OwnedBy(dumarel::CSR_PRINTTYPEtoCOLLATE, kOwner);
 
 // 3. "A1" and "A2" need an output paper size.
 inline constexpr RuleInput kLargePaperIn[] = {{8}, {262}};

@@ -5,6 +5,7 @@
 #include <span>
 #include <utility>
 
+#include "settingslib/models/dumarel/dumarel_rules.h"
 #include "settingslib/models/frelsk/frelsk_rules.h"
 #include "settingslib/rules/shared_rows.h"
 
@@ -448,14 +449,8 @@ inline constexpr RuleSpec CSR_PUNCH_MIXSIZEtoPAPERSIZE{"CSR_PUNCH_MIXSIZEtoPAPER
                                                        kPunchUnitCols, kPunchMixSizeRows, P};
 
 // Mixed-size positions need mixed-size printing.
-inline constexpr RuleInput kMixPrintIn[] = {{320}, {341}, {498}};
-inline constexpr Arg kMixPrintRows[] = {
-    9,  X, 0, P,
-    10, X, 0, P,
-    X,  5, 0, P,
-};
-inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT{"CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT",
-                                                                      kOwner, kMixPrintIn, {}, kMixPrintRows};
+inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT =
+    common::OwnedBy(dumarel::CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT, kOwner);
 
 // The three mixed-size positions: MixSize and MixSize2 stapling, MixSize punching, as (320, 341) heads.
 inline constexpr std::pair<Arg, Arg> kMixPositions[] = {{9, X}, {10, X}, {X, 5}};
@@ -529,38 +524,12 @@ inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoMARGINSIDE{"CSR_STAPLE_P
                                                                    kMixMarginIn, {}, kMixMarginRows};
 
 // Mixed-size stapling not with edge punching, mixed-size punching not with edge stapling.
-inline constexpr RuleInput kMixStaplePunchIn[] = {{320}, {341}};
-inline constexpr Arg kMixStaplePunchRows[] = {
-    9,  1, P,
-    9,  2, P,
-    9,  3, P,
-    9,  4, P,
-    10, 1, P,
-    10, 2, P,
-    10, 3, P,
-    10, 4, P,
-    1,  5, P,
-    2,  5, P,
-    3,  5, P,
-    4,  5, P,
-    5,  5, P,
-    6,  5, P,
-    7,  5, P,
-    8,  5, P,
-};
-inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH{
-    "CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH", kOwner, kMixStaplePunchIn, {}, kMixStaplePunchRows};
+inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH =
+    common::OwnedBy(dumarel::CSR_STAPLE_PUNCH_MIXPOSITIONtoSTAPEL_PUNCH, kOwner);
 
 // Edge punching needs an output paper size of its own.
 inline constexpr RuleInput kPunchOutputIn[] = {{341}, {262}};
-inline constexpr Arg kPunchOutputRows[] = {
-    1, 267, P,
-    2, 267, P,
-    3, 267, P,
-    4, 267, P,
-};
-inline constexpr RuleSpec CSR_PUNCHPOSITIONtoOUTPAPER{"CSR_PUNCHPOSITIONtoOUTPAPER", kOwner, kPunchOutputIn, {},
-                                                      kPunchOutputRows};
+inline constexpr RuleSpec CSR_PUNCHPOSITIONtoOUTPAPER = common::OwnedBy(dumarel::CSR_PUNCHPOSITIONtoOUTPAPER, kOwner);
 
 // Mixed-size punching follows the page size.
 inline constexpr auto kPunchMixOutputRows = MixOutputRows(5);

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "settingslib/models/casdro/casdro4me_rules.h"
+#include "settingslib/models/lorvan/lorvan_rules.h"
 #include "settingslib/models/mirvash/mirvash.h"
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
@@ -65,12 +67,7 @@ inline constexpr RuleSpec CSR_PRINTTYPEtoUSERNAME{"CSR_PRINTTYPEtoUSERNAME", kOw
                                                   ApplicationTwo, kUserNameGroups};
 
 // 3. A form is not created and overlaid at once.
-inline constexpr RuleInput kCreateFormOverlayIn[] = {{336}, {339}};
-inline constexpr Arg kCreateFormOverlayRows[] = {
-    1, 1, P,
-};
-inline constexpr RuleSpec CSR_CREATEFORM_FORMOVERLAY{"CSR_CREATEFORM_FORMOVERLAY", kOwner, kCreateFormOverlayIn, {},
-                                                     kCreateFormOverlayRows};
+inline constexpr RuleSpec CSR_CREATEFORM_FORMOVERLAY = common::OwnedBy(lorvan::CSR_CREATEFORM_FORMOVERLAY, kOwner);
 
 // 4, 5.
 inline constexpr RuleSpec CSR_NUPtoFORM = common::OwnedBy(common::CSR_NUPtoFORM, kOwner);
@@ -162,13 +159,7 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoPAPETYPE{"CSR_PAPERSIZEtoPAPETYPE", kOw
 inline constexpr RuleSpec CSR_BOOKLETtoCOVERSHEET = common::OwnedBy(common::CSR_BOOKLETtoCOVERSHEET, kOwner);
 
 // 18. A partitioned booklet has no front cover.
-inline constexpr RuleInput kBookletFrontIn[] = {{321}, {446}, {404}};
-inline constexpr Arg kBookletFrontRows[] = {
-    2, 1, 1, P,
-    2, 2, 1, P,
-};
-inline constexpr RuleSpec CSR_BOOKLETtoFRONTCOVERSHEET{"CSR_BOOKLETtoFRONTCOVERSHEET", kOwner, kBookletFrontIn, {},
-                                                       kBookletFrontRows};
+inline constexpr RuleSpec CSR_BOOKLETtoFRONTCOVERSHEET = common::OwnedBy(lorvan::CSR_BOOKLETtoFRONTCOVERSHEET, kOwner);
 
 // 19. Insert sheets need a page position; the row applies only while the first position is 0.
 bool FirstInsertPositionMissing(CMemberLists& owner, CAttrSet& set);
@@ -337,11 +328,6 @@ int RamDiskMemory(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleSpec DEVCSR_RAMDisktoMEMORY{"DEVCSR_RAMDisktoMEMORY", kOwner, {}, {}, {}, 1, RamDiskMemory};
 
 // Hard disk and RAM disk exclude each other.
-inline constexpr RuleInput kHardDiskRamDiskIn[] = {{771}, {1429}};
-inline constexpr Arg kHardDiskRamDiskRows[] = {
-    1, 1, P,
-};
-inline constexpr RuleSpec DEVCSR_RAMDisktoHDD{"DEVCSR_RAMDisktoHDD", kOwner, kHardDiskRamDiskIn, {},
-                                              kHardDiskRamDiskRows};
+inline constexpr RuleSpec DEVCSR_RAMDisktoHDD = common::OwnedBy(casdro::DEVCSR_RAMDisktoHDD, kOwner);
 
 }  // namespace mirvash

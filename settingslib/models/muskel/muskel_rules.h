@@ -7,10 +7,11 @@
 #include <span>
 
 #include "settingslib/models/dumarel/dumarel_rules.h"
+#include "settingslib/models/dumarel/dumarelpl_rules.h"
 #include "settingslib/models/kelvaro/kelvaro_rules.h"
 #include "settingslib/models/lorvan/lorvan_rules.h"
-#include "settingslib/models/rhudal/rhudal_rules.h"
 #include "settingslib/models/muskel/muskel.h"
+#include "settingslib/models/rhudal/rhudal_rules.h"
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
@@ -248,15 +249,8 @@ inline constexpr RuleSpec CSR_DUPLEXtoPAPERTYPE{"CSR_DUPLEXtoPAPERTYPE", kOwner,
 inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE =
     OwnedBy(common::CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE, kOwner);
 // 23. The saddle stitch and the saddle stapler need the booklet tray.
-inline constexpr RuleInput kBookletTraySaddleIn[] = {{794}, {320}, {496}};
-inline constexpr Arg kBookletTraySaddleRows[] = {
-    1, 11, X, A,
-    0, 11, X, P,
-    1, X,  1, A,
-    0, X,  1, P,
-};
-inline constexpr RuleSpec CSR_OPTION_BOOKLET_TRAYtoSTAPLE_SADDLE_STITCHING{
-    "CSR_OPTION_BOOKLET_TRAYtoSTAPLE_SADDLE_STITCHING", kOwner, kBookletTraySaddleIn, {}, kBookletTraySaddleRows};
+inline constexpr RuleSpec CSR_OPTION_BOOKLET_TRAYtoSTAPLE_SADDLE_STITCHING =
+    common::OwnedBy(dumarel::pl::CSR_OPTION_BOOKLET_TRAYtoSTAPLE_SADDLE_STITCHING, kOwner);
 // 24. A booklet takes no back cover and no insert sheets.
 inline constexpr RuleSpec CSR_BOOKLETtoCOVERSHEET = OwnedBy(common::CSR_BOOKLETtoCOVERSHEET, kOwner);
 // 25. With the saddle stapler the booklet number stays within the device's largest.

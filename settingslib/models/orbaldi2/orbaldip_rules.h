@@ -9,6 +9,7 @@
 #include "settingslib/models/orbaldi/orbaldi_rules.h"
 #include "settingslib/models/orbaldi2/orbaldip.h"
 #include "settingslib/models/tembrol/tembrol_rules.h"
+#include "settingslib/models/teskar4/teskar4_rules.h"
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
@@ -271,12 +272,7 @@ inline constexpr RuleSpec CSR_PRINTTYPEtoDOCUMENTNAME{"CSR_PRINTTYPEtoDOCUMENTNA
 inline constexpr RuleSpec CSR_BARCODEMODEtoSHINTENBOX{"CSR_BARCODEMODEtoSHINTENBOX", kOwner, {}, {}, {}};
 
 // 19. Without hard disk and RAM disk only printing at once.
-inline constexpr RuleInput kHddIn[] = {{334}, {771}, {1429}};
-inline constexpr Arg kHddRows[] = {
-    0, 0, 0, A,
-    X, 0, 0, P,
-};
-inline constexpr RuleSpec CSR_HDD{"CSR_HDD", kOwner, kHddIn, {}, kHddRows};
+inline constexpr RuleSpec CSR_HDD = common::OwnedBy(teskar4::CSR_HDD, kOwner);
 
 // 20. The long sizes only without a finisher.
 int LongPaperWithFinisher(CMemberLists& owner, CAttrSet& set, int* result);
@@ -290,11 +286,7 @@ inline constexpr Arg kHddFinisherRows[] = {
     0, 3, P,
 };
 inline constexpr RuleSpec DEVCSR_HDDtoFINISHER{"DEVCSR_HDDtoFINISHER", kOwner, kHddFinisherIn, {}, kHddFinisherRows};
-inline constexpr RuleInput kRamDiskHddIn[] = {{771}, {1429}};
-inline constexpr Arg kRamDiskHddRows[] = {
-    1, 1, P,
-};
-inline constexpr RuleSpec DEVCSR_RAMDisktoHDD{"DEVCSR_RAMDisktoHDD", kOwner, kRamDiskHddIn, {}, kRamDiskHddRows};
+inline constexpr RuleSpec DEVCSR_RAMDisktoHDD = common::OwnedBy(teskar4::DEVCSR_RAMDisktoHDD, kOwner);
 inline constexpr RuleInput kRamDiskMemoryIn[] = {{1429}, {803}};
 inline constexpr Arg kRamDiskMemoryRows[] = {
     1, 0, P,

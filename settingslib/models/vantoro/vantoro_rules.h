@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "settingslib/models/tembrol/tembrol_facts.h"
+#include "settingslib/models/teskar4/teskar4_rules.h"
 #include "settingslib/models/vantoro/vantoro.h"
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
@@ -978,22 +979,10 @@ inline constexpr RuleSpec CSR_OUTPUTSELECTIONtoOHPINSERTSHEET{"CSR_OUTPUTSELECTI
                                                               kSelectionOhpIn, kOhpCols, kSelectionOhpRows};
 
 // 69, 84. No offset stacking by job, set, pages or units with OHP insert sheets.
-inline constexpr RuleInput kOffsetOhpIn[] = {{331}, {4121}, {481}};
-inline constexpr Arg kOffsetOhpRows[] = {
-    1, 0, 1, P,
-    2, 0, 1, P,
-    0, 1, 1, P,
-    0, 2, 1, P,
-};
-inline constexpr RuleSpec CSR_OFFSETCATCHtoOHPINSERTSHEET{"CSR_OFFSETCATCHtoOHPINSERTSHEET", kOwner, kOffsetOhpIn,
-                                                          {}, kOffsetOhpRows};
-inline constexpr RuleInput kOffsetUnitOhpIn[] = {{4121}, {481}};
-inline constexpr Arg kOffsetUnitOhpRows[] = {
-    1, 1, P,
-    2, 1, P,
-};
-inline constexpr RuleSpec CSR_OFFSETUNITtoOHPINSERTSHEET{"CSR_OFFSETUNITtoOHPINSERTSHEET", kOwner, kOffsetUnitOhpIn,
-                                                         {}, kOffsetUnitOhpRows};
+inline constexpr RuleSpec CSR_OFFSETCATCHtoOHPINSERTSHEET =
+    common::OwnedBy(teskar4::CSR_OFFSETCATCHtoOHPINSERTSHEET, kOwner);
+inline constexpr RuleSpec CSR_OFFSETUNITtoOHPINSERTSHEET =
+    common::OwnedBy(teskar4::CSR_OFFSETUNITtoOHPINSERTSHEET, kOwner);
 
 // 70 to 74. No staple, punch, folding, booklet finishing or Z-folding with OHP insert sheets.
 inline constexpr Arg kWithoutOhpRows[] = {
