@@ -3,7 +3,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "settingslib/models/orbaldi/orbaldi_classicfax.h"
@@ -188,16 +187,22 @@ TEST_F(OrbaldiClassicFax, SheetAndJobSettings) {
           {"FaxPageCount:12a", {}, 0},
       },
       kWorkingOnly);
-  // The longest text of each text setting, and one more character refused.
-  std::vector<SettingCase> texts;
-  for (const auto& [keyword, longest] : std::vector<std::pair<std::string, size_t>>{
-           {"FaxSendFormName", 128}, {"FaxTitle", 40},       {"FaxComment", 670},       {"FaxSendEntryName", 40},
-           {"FaxFromName", 40},      {"FaxFromAddInfo", 200}, {"FaxFromTelNum", 30},     {"FaxFromFaxNum", 30},
-           {"FaxFromSipFaxNum", 128}, {"FaxMultiSendName", 28}}) {
-    texts.push_back({keyword + ":" + std::string(longest, 'x'), {}, 1});
-    texts.push_back({keyword + ":" + std::string(longest + 1, 'x'), {}, 0});
+  struct TextCase {
+    const char* keyword;
+    DWORD id;
+    size_t longest;
+  } texts[] = {{"FaxSendFormName", 378, 128}, {"FaxTitle", 40961, 40},     {"FaxComment", 40962, 670},
+               {"FaxSendEntryName", 539, 40}, {"FaxFromName", 540, 40},     {"FaxFromAddInfo", 541, 200},
+               {"FaxFromTelNum", 542, 30},    {"FaxFromFaxNum", 543, 30},   {"FaxFromSipFaxNum", 568, 128},
+               {"FaxMultiSendName", 526, 28}};
+  for (const TextCase& t : texts) {
+    SCOPED_TRACE(t.keyword);
+    OrbaldiClassicFaxItems();
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(qvPAPI_SetEX(h, (std::string(t.keyword) + ":" + std::string(t.longest, 'x')).c_str()), 1);
+    EXPECT_EQ(qvPAPI_SetEX(h, (std::string(t.keyword) + ":" + std::string(t.longest + 1, 'x')).c_str()), 0);
+    Close();
   }
-  RunSettings(texts, kWorkingOnly);
 }
 
 // A printer of the family takes no fax setting; the fax class takes any paper type on any size.

@@ -8,7 +8,6 @@
 #include "platform/win/winbase.h"
 #include "settingslib/catalogue/pruvel_drivers.h"
 #include "settingslib/models/pruvel/pruvel.h"
-#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/pruvel_items.h"
 
 namespace {
@@ -18,6 +17,11 @@ using namespace modeltest;
 class PruvelPL2 : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::PruvelDriverName(2), "2.7.2.3", PruvelPL2Items); }
+  int WithoutSet(LONG keyword, const char* value) {
+    for (CAttrConverter* c : h->object->converters)
+      if (int r = c->Convert(keyword, value, nullptr)) return r;
+    return 0;
+  }
 };
 
 std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
@@ -132,11 +136,16 @@ TEST_F(PruvelPL2, Settings) {
 TEST_F(PruvelPL2, ValidityWithoutASet) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  RunAnyConverterChecks(*h->object, {
+  struct Case {
+    LONG keyword;
+    const char* value;
+    int valid;
+  } cases[] = {
       {1059, "9999", 1}, {1059, "10000", 0}, {1000, "Tray6", 0},       {1006, "UpperLeft", 1}, {1006, "SaddleStich", 0},
       {1172, "FoldingFolio", 1}, {1172, "FoldingZ", 0}, {1165, "No", 1}, {1165, "Fold", 0},
       {1132, "twenty-four characters..", 1}, {1132, "twenty-five characters...", 0},
-  });
+  };
+  for (const Case& c : cases) EXPECT_EQ(WithoutSet(c.keyword, c.value), c.valid) << c.keyword << " " << c.value;
 }
 
 TEST_F(PruvelPL2, PaperSources) {

@@ -7,7 +7,6 @@
 #include "platform/win/winbase.h"
 #include "settingslib/catalogue/pruvel_drivers.h"
 #include "settingslib/models/pruvel/pruvel.h"
-#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/pruvel_items.h"
 
 namespace {
@@ -17,6 +16,12 @@ using namespace modeltest;
 class Pruvel : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::PruvelDriverName(1), "2.6.0.9", PruvelItems); }
+
+  int WithoutSet(LONG keyword, const char* value) {
+    for (CAttrConverter* c : h->object->converters)
+      if (int r = c->Convert(keyword, value, nullptr)) return r;
+    return 0;
+  }
 };
 
 TEST_F(Pruvel, RegistrationByNameAndVersion) {
@@ -208,12 +213,17 @@ TEST_F(Pruvel, OutputWords) {
 TEST_F(Pruvel, ValidityWithoutASet) {
   PruvelItems();
   ASSERT_NE(Open(), nullptr);
-  RunAnyConverterChecks(*h->object, {
+  struct Case {
+    LONG keyword;
+    const char* value;
+    int valid;
+  } cases[] = {
       {1006, "LeftDouble", 1}, {1006, "BottomDoubleX", 0}, {1006, "SaddleStich", 0}, {1001, "MainTray", 1},
       {1001, "Finisher", 1},   {1001, "Stacker", 1},       {1001, "OutputTray", 1},  {1001, "BookletTray", 0},
       {1041, "Hagaki", 0},     {1041, "A4", 1},            {1041, "8KAIW", 0},       {1000, "Tray6", 0},
       {1042, "Left", 1},       {1182, "CoatedPaper", 0},   {1401, "Yes", 0},
-  });
+  };
+  for (const Case& c : cases) EXPECT_EQ(WithoutSet(c.keyword, c.value), c.valid) << c.keyword << " " << c.value;
 }
 
 TEST_F(Pruvel, MarginsByPaperName) {

@@ -193,16 +193,29 @@ TEST_F(QuessaConverters, MarginsAndUserForms) {
       {"B6", {0, 0, 0, 0}, 0},         {"LongAx4", {0, 0, 0, 0}, 1}, {"Userx", {0, 0, 0, 0}, 0},
       {"User7", {0, 0, 0, 0}, 0},
   });
-  RunUserFormsHJVer6(
-      {
-          {9000, 2970, 1, true},  {9001, 2970, 1, false}, {9000, 749, 1, false}, {980, 981, 1, false},
-          {3543, 1169, 2, true},  {3544, 1169, 2, false}, {3544, 1169, 1, true}, {3543, 1169, 0, true},
-      },
-      true);
-  StartItems();
-  ASSERT_NE(Open(), nullptr);
-  ASSERT_EQ(h->object->SetForm_HJVer6(2970, 2100, "Paper", 1, 0), 1);
-  EXPECT_EQ(h->object->SetForm(1, 2970, 2100, "Paper", 1), 0);
+  struct Form {
+    LONG length, width;
+    int unit;
+    bool passes;
+  } forms[] = {
+      {9000, 2970, 1, true},  {9001, 2970, 1, false}, {9000, 749, 1, false}, {980, 981, 1, false},
+      {3543, 1169, 2, true},  {3544, 1169, 2, false}, {3544, 1169, 1, true}, {3543, 1169, 0, true},
+  };
+  for (const Form& c : forms) {
+    SCOPED_TRACE(testing::Message() << c.length << "x" << c.width << " unit " << c.unit);
+    SinkScope s;
+    Close();
+    ASSERT_NE(Open(kLogTrace), nullptr);
+    const int result = h->object->SetForm_HJVer6(c.length, c.width, "Paper", c.unit, 0);
+    const auto lines = s.sink.Texts();
+    EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("CDrvQvBase::SetForm_HJVer6()") != std::string::npos; }),
+              c.passes);
+    if (!c.passes) {
+      EXPECT_EQ(result, 0);
+    }
+    EXPECT_EQ(h->object->SetForm(1, 2970, 2100, "Paper", 1), 0);
+  }
 }
 
 }  // namespace
