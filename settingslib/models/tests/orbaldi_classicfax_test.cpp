@@ -129,8 +129,8 @@ TEST_F(OrbaldiClassicFax, Destinations) {
       {"a name of 41", {}, "FaxToName:" + std::string(41, 'n'), false},
       {"additional information of 81", {}, "FaxToAddInfo:" + std::string(81, 'a'), false},
   };
-  // Not committed: a short number 2000 (card 1) or a text (card 3) taken here is gone from the stored book.
-  RunDestinationCases(cases, {.stored = false, .kind = kDialled, .line = 0});
+  // Committed on the split data version (257), whose commit keeps a short number past 500 or a text.
+  RunDestinationCases(cases, {.kind = kDialled, .line = 0, .prepare = [](size_t) { SetInt(257, 21030); }});
 }
 
 // A short number written over a longer destination holds only its own text, and a commit stores it.

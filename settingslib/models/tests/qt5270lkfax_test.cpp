@@ -110,7 +110,7 @@ TEST(QT5270LKFaxSystems, DevmodeBufferCheckBySystem) {
 // The book by the fax card type: card 2 takes 50 records and "G4" with the kit, card 1 200 records weighed to
 // 600, another card any count within the 200 records.
 TEST_F(QT5270LKFaxTest, DestinationRoomByCardType) {
-  // Not committed: a short number 2000 (card 1) or a text (no card) taken here is gone from the stored book.
+  // Committed on the split data version (257), whose commit keeps a short number past 500 or a text.
   RunDestinationCases(std::vector<NamedDestinationCase>{
       {"card 2, the 50th", {{826, 2}, {380, 49}}, "FaxToNumber:1[G3]", true},
       {"card 2, the 51st", {{826, 2}, {380, 50}}, "FaxToNumber:1[G3]", false},
@@ -134,7 +134,7 @@ TEST_F(QT5270LKFaxTest, DestinationRoomByCardType) {
       {"short without a card", {{826, kAbsent}}, "FaxToShortNumber:anything", true},
       {"a name", {}, "FaxToName:" + std::string(40, 'n'), true},
       {"a name too long", {}, "FaxToName:" + std::string(41, 'n'), false},
-  }, {.stored = false});
+  }, {.prepare = [](size_t) { SetInt(257, 21030); }});
 }
 
 TEST_F(QT5270LKFaxTest, BookWeightOnCardOne) {

@@ -110,7 +110,7 @@ FaxDestination Dialled(const char* number, SHORT mode = 0) { return {number, "",
 
 // Destinations by the fax card: 50 records on card 2, 200 weighed to 600 on card 1, the book's 200 otherwise.
 TEST_F(Sorquin4Fax, FaxDestinations) {
-  // Not committed: a short number 2000 (card 1) taken here is gone from the stored book.
+  // Committed on the split data version (257), whose commit keeps a short number past 500 or a text.
   RunDestinationCases(std::vector<NamedDestinationCase>{
       {"a plain number", {}, "FaxToNumber:0123456789[G3]", true, Dialled("0123456789"), kDialled, 0},
       {"an extension line", {}, "FaxToNAISEN:123[G3]", true, Dialled("123"), kDialled, 1},
@@ -157,7 +157,7 @@ TEST_F(Sorquin4Fax, FaxDestinations) {
       {"card 2: short 1234", {{826, 2}}, "FaxToShortNumber:1234", false},
       {"a name of 40", {}, "FaxToName:" + std::string(40, 'n'), true},
       {"a name of 41", {}, "FaxToName:" + std::string(41, 'n'), false},
-  }, {.stored = false});
+  }, {.prepare = [](size_t) { SetInt(257, 21030); }});
 }
 
 // Card 1: the book's entries may stand for 600 destinations; a name lands in the entry the next destination

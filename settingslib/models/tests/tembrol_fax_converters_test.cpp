@@ -27,7 +27,8 @@ std::vector<BookRecord> Groups(std::vector<BookRecord> more) {
 // line unless the case names its kind and line.
 class FaxLine : public FaxDestinationTest {
  protected:
-  // Not committed: a short number 2000 taken here is gone from the stored book.
+  // Not committed: without a data version (257) the commit keeps short numbers 1 to 500 only, and with
+  // one it drops SIP addresses while SIP fax (827) is not given.
   void RunDestinations(const std::vector<DestinationCase>& cases) {
     RunDestinationCases(cases, {.stored = false, .kind = 0, .line = 0});
   }

@@ -77,8 +77,9 @@ TEST_F(TeskarIIIFax, Destinations) {
        {}, kFiveGroups, 104},
   };
   // The line 1 for an extension; the kind short-dial for a short number.
-  // Not committed: a short number 2000 taken here is gone from the stored book.
-  RunDestinationCases(cases, {.stored = false, .check = [&](size_t row, const BYTE* record) {
+  // Committed on the split data version (257), whose commit keeps a short number past 500 or a text.
+  RunDestinationCases(cases, {.prepare = [](size_t) { SetInt(257, 21030); },
+                              .check = [&](size_t row, const BYTE* record) {
                                 const std::string& settings = cases[row].settings;
                                 EXPECT_EQ(fax_record::GetShort(record, fax_record::kLine),
                                           settings.rfind("FaxToNAISEN", 0) == 0 ? 1 : 0);

@@ -318,8 +318,8 @@ TEST_F(Teskar4Fax, Destinations) {
       // A refusal after the record was taken leaves it as it was.
       {"FaxToNumber:1234<56/78>[G3,SHINTEN/12/123]", {}, false, {}, 0, 0, {{fax_record::kDialled, "keep"}}, 0},
   };
-  // Not committed: a short number 2000 or a text taken here is gone from the stored book.
-  RunDestinationCases(cases, {.stored = false, .kind = 0, .line = 0});
+  // Committed on the split data version (257), whose commit keeps a short number past 500 or a text.
+  RunDestinationCases(cases, {.kind = 0, .line = 0, .prepare = [](size_t) { SetInt(257, 21030); }});
 }
 
 // Without an attribute set the converters check the value alone: no group word, and nothing in the book.

@@ -25,7 +25,8 @@ FaxDestination Dialled(const char* number, SHORT mode = 0) { return {number, "",
 class VantoroFaxBook : public FaxDestinationsOn<VantoroFaxTest> {
  protected:
   void Run(const std::vector<NamedDestinationCase>& cases) {
-    // Not committed: a short number 2000 (card 1) or a text (card 3) taken here is gone from the stored book.
+    // Not committed: without a data version (257) the commit keeps short numbers 1 to 500 only, and with
+    // one it drops SIP addresses while SIP fax (827) is not given.
     RunDestinationCases(cases, {.stored = false, .kind = kDialled, .line = 0});
   }
 };
