@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "settingslib/frame/printer_object.h"
+#include "settingslib/models/tests/model_fixture.h"
+#include "settingslib/rules/framework.h"
 
 namespace modeltest {
 
@@ -48,6 +52,42 @@ struct AnyConverterCheck {
 inline void RunAnyConverterChecks(CDrvQvBase& object, const std::vector<AnyConverterCheck>& checks) {
   for (const AnyConverterCheck& c : checks)
     EXPECT_EQ(AnyConverterTakes(object, c.keyword, c.value), c.valid != 0) << c.keyword << " " << c.value;
+}
+
+// A device-option converter over a set of only the given items (kAbsent leaves one out): its answer and the
+// items after it (kAbsent: not in the set).
+struct DeviceConverterCase {
+  std::string_view converter;
+  std::vector<Item> items;
+  int answer;
+  std::vector<Item> after;
+};
+// The converter is looked up among the device-option converters, then among the setting converters.
+inline void RunDeviceConverters(CDrvQvBase& object, const std::vector<DeviceConverterCase>& cases) {
+  for (const DeviceConverterCase& c : cases) {
+    CAttrConverter* converter = nullptr;
+    for (CAttrConverter* m : object.deviceConverters)
+      if (m->name() == c.converter) converter = m;
+    if (!converter)
+      for (CAttrConverter* m : object.converters)
+        if (m->name() == c.converter) converter = m;
+    ASSERT_NE(converter, nullptr) << c.converter;
+    CAttrSet set(true);
+    std::string items;
+    for (const Item& i : c.items) {
+      items += " " + std::to_string(i.id) + "=" + std::to_string(i.value);
+      if (i.value != kAbsent) set.Add(i.id, std::make_unique<CAttrIntValue>(i.value));
+    }
+    EXPECT_EQ(converter->Convert(0, nullptr, &set), c.answer) << c.converter << items;
+    for (const Item& w : c.after) {
+      if (w.value == kAbsent) {
+        EXPECT_NE(GetAttrType(&set, w.id), kAttrInt) << c.converter << items << ": " << w.id << " in the set";
+      } else {
+        EXPECT_EQ(GetAttrType(&set, w.id), kAttrInt) << c.converter << items << ": " << w.id;
+        EXPECT_EQ(GetAttrInt(&set, w.id), w.value) << c.converter << items << ": " << w.id;
+      }
+    }
+  }
 }
 
 }  // namespace modeltest

@@ -249,25 +249,13 @@ TEST_F(DumarelConverters, InsertSheetPages) {
 }
 
 TEST_F(DumarelConverters, MailboxNumberAsText) {
-  struct Case {
-    const char* value;
-    int result;
-    const char* stored;
-  } cases[] = {{"200", 1, "200"}, {"1", 1, "1"}, {"201", 0, ""}, {"0", 0, ""}, {"box", 0, ""}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.value);
-    StartItems();
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(qvPAPI_SetEX(h, (std::string("SintenBoxNumber:") + c.value).c_str()), c.result);
-    char text[16] = {};
-    EXPECT_EQ(h->object->GetData(text, sizeof text, 435), 1);
-    EXPECT_STREQ(text, c.stored);
-    if (c.result) {
-      EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 1);
-      EXPECT_EQ(Text(435), c.stored);
-    }
-    Close();
-  }
+  RunSettings({
+      {"SintenBoxNumber:200", {}, 1, {}, {}, {{435, "200"}}},
+      {"SintenBoxNumber:1", {}, 1, {}, {}, {{435, "1"}}},
+      {"SintenBoxNumber:201", {}, 0, {}, {}, {{435, ""}}},
+      {"SintenBoxNumber:0", {}, 0, {}, {}, {{435, ""}}},
+      {"SintenBoxNumber:box", {}, 0, {}, {}, {{435, ""}}},
+  });
 }
 
 TEST_F(DumarelConverters, DefaultsWithdrawnKeywordsAndKeptOnes) {

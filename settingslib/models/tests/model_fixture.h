@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -15,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/spool/winspool.h"
+#include "platform/text/text.h"
 #include "settingslib/ddm/ddm_driver.h"
 #include "settingslib/ddm/ddm_registry.h"
 #include "settingslib/ddm/ddm_storage.h"
@@ -119,11 +122,20 @@ inline void GivenTexts(const std::vector<TextItem>& texts) {
   for (const TextItem& t : texts) SetText(t.id, t.text, t.valueClass);
 }
 
-// The 16-bit word and the zero-ended text of a record at a byte offset.
+// The 16-bit word, the 32-bit value and the zero-ended text of a record at a byte offset.
 inline SHORT Word(const void* record, size_t offset) {
   SHORT w = 0;
   std::memcpy(&w, static_cast<const BYTE*>(record) + offset, 2);
   return w;
+}
+inline LONG LongAt(const void* record, size_t offset) {
+  LONG v = 0;
+  std::memcpy(&v, static_cast<const BYTE*>(record) + offset, 4);
+  return v;
+}
+// The field of a record case: its 16 bits, or its 32 bits for `bytes` 4.
+inline LONG FieldAt(const void* record, size_t offset, size_t bytes) {
+  return bytes == 4 ? LongAt(record, offset) : Word(record, offset);
 }
 inline std::string TextAt(const void* record, size_t offset, size_t size) {
   const char* p = static_cast<const char*>(record) + offset;
@@ -231,13 +243,43 @@ class InstallUnregistered {
   std::unique_ptr<RegisterPrtObjInfo> model_;
 };
 
+// A user paper of the printer's forms, "ユーザー定義<n>", by the form's width and length in 0.1 mm.
+struct UserPaper {
+  int n;
+  LONG width, length;
+};
+inline std::u16string UserPaperName(int n) { return u"ユーザー定義" + plat::Utf8ToUtf16(std::to_string(n)); }
+// Stores the paper as a form of printer "Model", in place of one of that name; false when it cannot.
+inline bool StoreUserPaper(const UserPaper& p) {
+  HANDLE printer = nullptr;
+  PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
+  if (!OpenPrinterW(u"Model", &printer, &all)) return false;
+  std::u16string name = UserPaperName(p.n);
+  DeleteFormW(printer, name.data());
+  FORM_INFO_1W form{0, name.data(), {p.width * 100, p.length * 100}, {0, 0, p.width * 100, p.length * 100}};
+  const bool added = AddFormW(printer, 1, reinterpret_cast<LPBYTE>(&form));
+  ClosePrinter(printer);
+  return added;
+}
+inline void RemoveUserPaper(int n) {
+  HANDLE printer = nullptr;
+  PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
+  if (!OpenPrinterW(u"Model", &printer, &all)) return;
+  std::u16string name = UserPaperName(n);
+  DeleteFormW(printer, name.data());
+  ClosePrinter(printer);
+}
+
 // A setting case: the settings, the items given on top of the family's start items, the answer, and the
-// integer items expected written, in the working set and (when the answer is 1) stored after committing.
+// integer items expected written, in the working set and (when the answer is 1) stored after committing; the
+// same for text items.
 struct SettingCase {
   std::string settings;
   std::vector<Item> given;
   int result;
   std::vector<Item> written = {};
+  std::vector<TextItem> texts = {};         // text items given
+  std::vector<TextItem> writtenTexts = {};  // text items expected, working and (taken) stored
 };
 // Only the working set is checked; nothing is committed.
 inline constexpr bool kWorkingOnly = false;
@@ -249,6 +291,7 @@ struct RuleCase {
   std::vector<Item> given;
   std::string refusedBy;
   std::vector<TextItem> texts = {};
+  std::vector<UserPaper> papers = {};  // stored as the printer's forms for the case
 };
 
 // A device-record case: the change to the record as the model reads it, the items given on top of the
@@ -268,7 +311,8 @@ struct RegistrationCase {
   std::string version;
   std::type_index made = typeid(void);
   LONG typeDetail = 0, modelId = 0;
-  LONG kind = 0;  // 0: not checked
+  LONG kind = 0;                  // 0: not checked
+  std::vector<DWORD> ignored = {};  // items the made class leaves out of its working set
 };
 
 struct OptionCase {
@@ -287,29 +331,67 @@ struct UserFormCase {
   LONG longEdge, shortEdge;
   int unit;
   bool passes;
+  std::vector<Item> given = {};  // on top of the start items
+  int answer = -1;               // the answer of a form that passes; -1: not checked
 };
 // The same for SetForm_HJVer6, which takes no number.
 struct UserSizeCase {
   LONG longEdge, shortEdge;
   int unit;
   bool passes;
+  std::vector<Item> given = {};
+  int answer = -1;
+};
+// A numbered form through the open object's SetForm on a fresh printer: its answer and the items stored.
+struct NumberedFormCase {
+  const char* what;
+  int n;
+  LONG first, second;
+  std::vector<Item> given;
+  int answer;
+  std::vector<Item> stored = {};
 };
 
-// A 16-bit field of the status or device record: the items given on top of the start items, its byte
-// offset and its value.
+// A 16-bit (or, with `bytes` 4, 32-bit) field of the status or device record: the items given on top of the
+// start items, its byte offset and its value.
 struct RecordFieldCase {
   std::vector<Item> given;
   size_t offset;
-  SHORT want;
+  LONG want;
+  size_t bytes = 2;
+};
+// Several fields of one record: the items and texts given on top of the start items, the fields
+// {offset, want, bytes = 2} and the zero-ended text fields {offset, size, text}.
+struct FieldWant {
+  size_t offset;
+  LONG want;
+  size_t bytes = 2;
+};
+struct TextFieldWant {
+  size_t offset, size;
+  std::string text;
+};
+// The working value of a flags item (6 by default) after SetAttributeTrueFunc on a fresh printer.
+struct FlagCase {
+  std::vector<Item> given;
+  LONG want;
+};
+struct RecordCase {
+  const char* what;
+  std::vector<Item> given;
+  std::vector<FieldWant> fields;
+  std::vector<TextItem> texts = {};
+  std::vector<TextFieldWant> textFields = {};
 };
 
 struct DeviceCase {
   const char* what;
   std::function<void(DeviceInfo&)> change;
   int result;
-  std::vector<Item> stored = {};
+  std::vector<Item> stored = {};  // kAbsent: not stored
   std::vector<std::pair<DWORD, std::string>> texts = {};
   std::vector<Item> given = {};
+  std::function<void(const DeviceInfo&)> caller = {};  // reads the caller's record after the update
 };
 
 // A driver of a table with a driver column: its label, name and version, and the items it starts from.
@@ -331,13 +413,27 @@ struct ByDriver {
   Row c;
   std::vector<Answer> answers;
 };
-// The cases of one driver: `put(row, answer)` makes each row with that driver's answer a runner's case.
+template <class T>
+struct IsOptional : std::false_type {
+  using type = T;
+};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {
+  using type = T;
+};
+// The cases of one driver: `put(row, answer)` makes each row with that driver's answer a runner's case; a
+// `put` answering a std::optional leaves the row out for that driver where it is empty.
 template <class Row, class Answer, class Put>
 auto CasesFor(const std::vector<ByDriver<Row, Answer>>& rows, size_t driver, Put put) {
-  std::vector<std::decay_t<std::invoke_result_t<Put&, const Row&, const Answer&>>> out;
+  std::vector<typename IsOptional<std::decay_t<std::invoke_result_t<Put&, const Row&, const Answer&>>>::type> out;
   for (const ByDriver<Row, Answer>& row : rows) {
     EXPECT_LT(driver, row.answers.size()) << "answers of a row";
-    if (driver < row.answers.size()) out.push_back(put(row.c, row.answers[driver]));
+    if (driver >= row.answers.size()) continue;
+    if constexpr (IsOptional<std::decay_t<std::invoke_result_t<Put&, const Row&, const Answer&>>>::value) {
+      if (auto c = put(row.c, row.answers[driver])) out.push_back(std::move(*c));
+    } else {
+      out.push_back(put(row.c, row.answers[driver]));
+    }
   }
   return out;
 }
@@ -369,6 +465,7 @@ struct WorkingRuleCase {
   int answer;
   const char* what = "";
   std::vector<TextItem> texts = {};
+  std::vector<UserPaper> papers = {};  // stored as the printer's forms for the case
 };
 
 // One printer "Model" of the given driver name and version, served by the memory items; Open opens `printer`.
@@ -417,6 +514,12 @@ class ModelTest : public ::testing::Test {
     int v = -1;
     return h && h->object->GetData(&v, id) ? v : -1;
   }
+  // The working-set text of a text setting, or "<none>".
+  std::string WorkingText(DWORD id) {
+    std::vector<char> buffer(4096, 0);
+    if (!h || !h->object->GetData(buffer.data(), static_cast<int>(buffer.size()), id)) return "<none>";
+    return std::string(buffer.data(), strnlen(buffer.data(), buffer.size()));
+  }
   void StartItems() {
     CMemoryItems::items.clear();
     if (startItems) startItems();
@@ -428,12 +531,15 @@ class ModelTest : public ::testing::Test {
       SCOPED_TRACE(c.settings);
       StartItems();
       Given(c.given);
+      GivenTexts(c.texts);
       ASSERT_NE(Open(), nullptr);
       EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), c.result);
       for (const Item& w : c.written) EXPECT_EQ(Working(w.id), w.value) << "working " << w.id;
+      for (const TextItem& w : c.writtenTexts) EXPECT_EQ(WorkingText(w.id), w.text) << "working text " << w.id;
       if (stored && c.result) {
         EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 1);
         for (const Item& w : c.written) EXPECT_EQ(Int(w.id), w.value) << "stored " << w.id;
+        for (const TextItem& w : c.writtenTexts) EXPECT_EQ(Text(w.id), w.text) << "stored text " << w.id;
       }
       Close();
     }
@@ -447,6 +553,7 @@ class ModelTest : public ::testing::Test {
       StartItems();
       Given(c.given);
       GivenTexts(c.texts);
+      for (const UserPaper& p : c.papers) ASSERT_TRUE(StoreUserPaper(p)) << "user paper " << p.n;
       SinkScope s;
       ASSERT_NE(Open(kLogTrace), nullptr);
       EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), 1);
@@ -460,18 +567,29 @@ class ModelTest : public ::testing::Test {
         EXPECT_NE(std::find(texts.begin(), texts.end(), c.refusedBy + ":False"), texts.end()) << c.refusedBy;
       }
       Close();
+      for (const UserPaper& p : c.papers) RemoveUserPaper(p.n);
     }
   }
 
   // The device record as the model reads it, changed and applied: the answer, or -1 without a record.
-  int ApplyDevice(const std::function<void(DeviceInfo&)>& change) {
+  // `after` reads the caller's record once the update is done.
+  int ApplyDevice(const std::function<void(DeviceInfo&)>& change,
+                  const std::function<void(const DeviceInfo&)>& after = {}) {
     DeviceInfo* info = qvPAPI_CreateDevice(printer.c_str(), 0);
     EXPECT_NE(info, nullptr);
     if (!info) return -1;
     change(*info);
     const int result = qvPAPI_SetDefaultDevice(info);
+    if (after) after(*info);
     qvPAPI_DestroyDevice(info);
     return result;
+  }
+  // An integer item as stored; kAbsent expects it not stored.
+  static void ExpectStored(const Item& w) {
+    if (w.value == kAbsent)
+      EXPECT_EQ(CMemoryItems::items.count(w.id), 0u) << w.id << " stored";
+    else
+      EXPECT_EQ(Int(w.id), w.value) << w.id;
   }
 
   // Each case from the start items, then `prepare`; the record changed by `before`, then by the case.
@@ -482,22 +600,26 @@ class ModelTest : public ::testing::Test {
       StartItems();
       if (prepare) prepare();
       Given(c.given);
-      EXPECT_EQ(ApplyDevice([&](DeviceInfo& d) {
-                  if (before) before(d);
-                  c.change(d);
-                }),
+      EXPECT_EQ(ApplyDevice(
+                    [&](DeviceInfo& d) {
+                      if (before) before(d);
+                      c.change(d);
+                    },
+                    c.caller),
                 c.result);
-      for (const Item& w : c.stored) EXPECT_EQ(Int(w.id), w.value) << w.id;
+      for (const Item& w : c.stored) ExpectStored(w);
       for (const auto& [id, text] : c.texts) EXPECT_EQ(Text(id), text) << id;
     }
   }
 
   // The status record of a fresh printer from the start items and `given`.
-  PrintStatus Status(const std::vector<Item>& given, const std::vector<TextItem>& texts = {}) {
+  // The record starts filled with `fill`, so a field the model leaves is seen.
+  PrintStatus Status(const std::vector<Item>& given, const std::vector<TextItem>& texts = {}, BYTE fill = 0) {
     StartItems();
     Given(given);
     GivenTexts(texts);
-    PrintStatus s{};
+    PrintStatus s;
+    std::memset(&s, fill, sizeof s);
     EXPECT_NE(Open(), nullptr);
     if (h) {
       EXPECT_EQ(qvPAPI_GetStatus(h, &s), 1);
@@ -517,27 +639,85 @@ class ModelTest : public ::testing::Test {
     qvPAPI_DestroyDevice(d);
     return out;
   }
-  void RunStatusFields(const std::vector<RecordFieldCase>& cases) {
+  void RunStatusFields(const std::vector<RecordFieldCase>& cases, BYTE fill = 0) {
     for (const RecordFieldCase& c : cases) {
-      const PrintStatus s = Status(c.given);
-      EXPECT_EQ(Word(&s, c.offset), c.want) << "offset " << c.offset;
+      const PrintStatus s = Status(c.given, {}, fill);
+      EXPECT_EQ(FieldAt(&s, c.offset, c.bytes), c.want) << "offset " << c.offset;
     }
   }
   void RunDeviceFields(const std::vector<RecordFieldCase>& cases) {
     for (const RecordFieldCase& c : cases) {
       const std::vector<BYTE> d = Device(c.given);
       ASSERT_FALSE(d.empty());
-      EXPECT_EQ(Word(d.data(), c.offset), c.want) << "offset " << c.offset;
+      EXPECT_EQ(FieldAt(d.data(), c.offset, c.bytes), c.want) << "offset " << c.offset;
+    }
+  }
+  // Every field of a case in one record: the status record (filled with `fill` first), the device record the
+  // model makes, or the open object's GetDeviceInfo into a record filled with `fill` (answer 1).
+  void RunStatusRecords(const std::vector<RecordCase>& cases, BYTE fill = 0) {
+    for (const RecordCase& c : cases) {
+      SCOPED_TRACE(c.what);
+      const PrintStatus s = Status(c.given, c.texts, fill);
+      ExpectRecordFields(reinterpret_cast<const BYTE*>(&s), c);
+    }
+  }
+  void RunDeviceRecords(const std::vector<RecordCase>& cases) {
+    for (const RecordCase& c : cases) {
+      SCOPED_TRACE(c.what);
+      const std::vector<BYTE> d = Device(c.given, c.texts);
+      ASSERT_FALSE(d.empty());
+      ExpectRecordFields(d.data(), c);
+    }
+  }
+  void RunObjectDeviceRecords(const std::vector<RecordCase>& cases, BYTE fill = 0) {
+    for (const RecordCase& c : cases) {
+      SCOPED_TRACE(c.what);
+      StartItems();
+      Given(c.given);
+      GivenTexts(c.texts);
+      ASSERT_NE(Open(), nullptr);
+      DeviceInfo d;
+      std::memset(&d, fill, sizeof d);
+      ASSERT_EQ(h->object->GetDeviceInfo(&d), 1);
+      ExpectRecordFields(reinterpret_cast<const BYTE*>(&d), c);
+      Close();
+    }
+  }
+  static void ExpectRecordFields(const BYTE* record, const RecordCase& c) {
+    for (const FieldWant& f : c.fields)
+      EXPECT_EQ(FieldAt(record, f.offset, f.bytes), f.want) << "offset " << f.offset;
+    for (const TextFieldWant& t : c.textFields)
+      EXPECT_EQ(TextAt(record, t.offset, t.size), t.text) << "text at " << t.offset;
+  }
+
+  // Each case on a fresh printer: the flags item's working value after SetAttributeTrueFunc.
+  void RunFieldFlags(const std::vector<FlagCase>& cases, DWORD id = 6) {
+    for (const FlagCase& c : cases) {
+      SCOPED_TRACE(testing::Message() << "case " << (&c - cases.data()));
+      StartItems();
+      Given(c.given);
+      ASSERT_NE(Open(), nullptr);
+      ASSERT_EQ(h->object->CreatePDInfo(), 1);
+      h->object->SetAttributeTrueFunc();
+      int flags = 0;
+      ASSERT_TRUE(h->object->GetData(&flags, id));
+      EXPECT_EQ(flags, c.want);
+      Close();
     }
   }
 
-  // Each case from the start items on a fresh traced printer, through SetForm.
-  void RunUserForms(const std::vector<UserFormCase>& cases) {
+  // Each case from the start items and its items on a fresh traced printer, through SetForm; `after` runs on
+  // the open object after each call.
+  void RunUserForms(const std::vector<UserFormCase>& cases, const std::function<void()>& after = {}) {
     for (const UserFormCase& c : cases)
       CheckUserForm(
           testing::Message() << c.n << " ", c.passes, "CDrvQvBase::SetForm()",
-          [&] { return h->object->SetForm(c.n, c.longEdge, c.shortEdge, "Paper", c.unit); }, c.longEdge, c.shortEdge,
-          c.unit);
+          [&] {
+            const int result = h->object->SetForm(c.n, c.longEdge, c.shortEdge, "Paper", c.unit);
+            if (after) after();
+            return result;
+          },
+          c.longEdge, c.shortEdge, c.unit, c.given, c.answer);
   }
   // Each case the same way through SetForm_HJVer6; with `numberedRefused` the numbered SetForm of the same
   // size must answer 0 as well.
@@ -552,13 +732,15 @@ class ModelTest : public ::testing::Test {
             }
             return result;
           },
-          c.longEdge, c.shortEdge, c.unit);
+          c.longEdge, c.shortEdge, c.unit, c.given, c.answer);
   }
 
   void CheckUserForm(testing::Message what, bool passes, const char* frame, const std::function<int()>& call,
-                     LONG longEdge, LONG shortEdge, int unit) {
+                     LONG longEdge, LONG shortEdge, int unit, const std::vector<Item>& given = {},
+                     int answer = -1) {
     SCOPED_TRACE(what << longEdge << "x" << shortEdge << " unit " << unit);
     StartItems();
+    Given(given);
     SinkScope s;
     ASSERT_NE(Open(kLogTrace), nullptr);
     const int result = call();
@@ -568,8 +750,24 @@ class ModelTest : public ::testing::Test {
               passes);
     if (!passes) {
       EXPECT_EQ(result, 0);
+    } else if (answer >= 0) {
+      EXPECT_EQ(result, answer);
     }
     Close();
+  }
+
+  // Each case on a fresh printer from the start items and its items: SetForm(n, first, second, name, unit)
+  // on the open object, its answer and the integer items stored.
+  void RunNumberedForms(const std::vector<NumberedFormCase>& cases, const char* name = "Paper", int unit = 0) {
+    for (const NumberedFormCase& c : cases) {
+      SCOPED_TRACE(c.what);
+      StartItems();
+      Given(c.given);
+      ASSERT_NE(Open(), nullptr);
+      EXPECT_EQ(h->object->SetForm(c.n, c.first, c.second, name, unit), c.answer);
+      for (const Item& w : c.stored) ExpectStored(w);
+      Close();
+    }
   }
 
   // Each case through the open object's margin check by paper name.
@@ -598,6 +796,7 @@ class ModelTest : public ::testing::Test {
       if (c.kind) {
         EXPECT_EQ(h->object->GetDriverType(), c.kind);
       }
+      for (DWORD id : c.ignored) EXPECT_EQ(Working(id), -1) << "ignored " << id;
     }
   }
 
@@ -614,7 +813,7 @@ class ModelTest : public ::testing::Test {
       ASSERT_NE(Open(kLogTrace), nullptr);
       ASSERT_EQ(h->object->CreatePDInfo(), 1);
       EXPECT_EQ(h->object->UpdateComdevInfo(), c.result);
-      for (const Item& w : c.stored) EXPECT_EQ(Int(w.id), w.value) << w.id;
+      for (const Item& w : c.stored) ExpectStored(w);
       if (!c.refusedBy.empty()) {
         const auto lines = s.sink.Texts();
         EXPECT_NE(std::find(lines.begin(), lines.end(), c.refusedBy + ":False"), lines.end()) << c.refusedBy;
@@ -697,6 +896,7 @@ class ModelTest : public ::testing::Test {
       StartItems();
       Given(c.given);
       GivenTexts(c.texts);
+      for (const UserPaper& p : c.papers) ASSERT_TRUE(StoreUserPaper(p)) << "user paper " << p.n;
       ASSERT_NE(Open(), nullptr);
       ASSERT_EQ(h->object->CreatePDInfo(), 1);
       CConstraintRule* rule = nullptr;
@@ -708,6 +908,7 @@ class ModelTest : public ::testing::Test {
       ASSERT_NE(rule, nullptr);
       EXPECT_EQ(rule->Check(&h->object->workingSet()), c.answer);
       Close();
+      for (const UserPaper& p : c.papers) RemoveUserPaper(p.n);
     }
   }
 

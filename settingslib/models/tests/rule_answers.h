@@ -77,4 +77,21 @@ inline void RunPortraitFlags(const std::vector<PortraitCase>& cases,
   RunHookFlags(flags, call);
 }
 
+// A hook's answer over a set of only the given integer items (kAbsent leaves one out).
+struct HookAnswerCase {
+  std::vector<Item> items;
+  int want;
+};
+inline void RunHookAnswers(const std::vector<HookAnswerCase>& cases, const std::function<int(CAttrSet*)>& call) {
+  for (const HookAnswerCase& c : cases) {
+    CAttrSet set(true);
+    std::string items;
+    for (const Item& i : c.items) {
+      items += " " + std::to_string(i.id) + "=" + std::to_string(i.value);
+      if (i.value != kAbsent) set.Add(i.id, std::make_unique<CAttrIntValue>(i.value));
+    }
+    EXPECT_EQ(call(&set), c.want) << items;
+  }
+}
+
 }  // namespace modeltest

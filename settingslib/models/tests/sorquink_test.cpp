@@ -133,29 +133,23 @@ TEST_F(SorquinK, DeviceOptionConverters) {
       {"no big tray: the interleaf tray", {{810, 0}, {389, 11}, {481, 1}}, 1, {{389, 7}, {481, 0}}},
       {"no separator item: nothing changes", {{810, 0}, {265, 11}, {4116, kAbsent}}, 1, {{265, 11}}},
   });
+  // The folded-paper tray's converter alone over the folding, finisher and tray items.
   SorquinKItems();
   ASSERT_NE(Open(), nullptr);
-  CAttrConverter* folded = nullptr;
-  for (CAttrConverter* c : h->object->deviceConverters)
-    if (c->name() == std::string("DEVAC_FoldedPaperTray")) folded = c;
-  ASSERT_NE(folded, nullptr);
-  struct Case {
-    LONG folding, finisher, foldedTray;
-    std::vector<LONG> after;  // 266, 4097, 497
-  };
-  const Case cases[] = {
-      {2, 3, 0, {23, 0, 0}}, {1, 3, 0, {23, 0, 0}}, {6, 3, 0, {23, 0, 0}}, {4, 3, 0, {20, 4, 1}},
-      {3, 3, 1, {20, 3, 1}}, {3, 0, 0, {20, 3, 1}},
-  };
-  for (const Case& c : cases) {
-    CAttrSet set(true);
-    for (auto [id, v] : std::initializer_list<std::pair<DWORD, LONG>>{
-             {793, c.foldedTray}, {807, c.finisher}, {4097, c.folding}, {266, 20}, {497, 1}})
-      set.Add(id, std::make_unique<CAttrIntValue>(v));
-    EXPECT_EQ(folded->Convert(0, nullptr, &set), 1);
-    EXPECT_EQ((std::vector<LONG>{GetAttrInt(&set, 266), GetAttrInt(&set, 4097), GetAttrInt(&set, 497)}), c.after)
-        << c.folding << " " << c.finisher << " " << c.foldedTray;
-  }
+  RunDeviceConverters(*h->object, {
+      {"DEVAC_FoldedPaperTray", {{793, 0}, {807, 3}, {4097, 2}, {266, 20}, {497, 1}}, 1,
+       {{266, 23}, {4097, 0}, {497, 0}}},
+      {"DEVAC_FoldedPaperTray", {{793, 0}, {807, 3}, {4097, 1}, {266, 20}, {497, 1}}, 1,
+       {{266, 23}, {4097, 0}, {497, 0}}},
+      {"DEVAC_FoldedPaperTray", {{793, 0}, {807, 3}, {4097, 6}, {266, 20}, {497, 1}}, 1,
+       {{266, 23}, {4097, 0}, {497, 0}}},
+      {"DEVAC_FoldedPaperTray", {{793, 0}, {807, 3}, {4097, 4}, {266, 20}, {497, 1}}, 1,
+       {{266, 20}, {4097, 4}, {497, 1}}},
+      {"DEVAC_FoldedPaperTray", {{793, 1}, {807, 3}, {4097, 3}, {266, 20}, {497, 1}}, 1,
+       {{266, 20}, {4097, 3}, {497, 1}}},
+      {"DEVAC_FoldedPaperTray", {{793, 0}, {807, 0}, {4097, 3}, {266, 20}, {497, 1}}, 1,
+       {{266, 20}, {4097, 3}, {497, 1}}},
+  });
 }
 
 TEST_F(SorquinK, StatusRecord) {

@@ -121,22 +121,16 @@ TEST_F(TembrolModel, StapleAndPunchPositionsByPrintedSize) {
 
 TEST_F(TembrolModel, CoversFromTheBypassTray) {
   CQvDdmTembrol model(0, "P", "D", 100, 1001, 1272, catalogue::kTembrolMinVersion, 46);
-  struct Case {
-    std::vector<Item> items;
-    int want;
-  } cases[] = {
-      {{{404, 1}, {407, 4}, {405, 0}, {408, 1}, {406, 0}, {409, 1}}, 0},
-      {{{404, 0}, {407, 4}, {405, 0}, {408, 4}, {406, 0}, {409, 4}}, 1},
-      {{{404, 0}, {407, 1}, {405, 1}, {408, 4}, {406, 0}, {409, 1}}, 0},
-      {{{404, 0}, {407, 1}, {405, 0}, {408, 1}, {406, 1}, {409, 4}}, 0},
-      {{{407, 4}}, 0},  // a cover that is not in the set counts as on
-      {{{404, 1}}, 1},  // a tray that is not in the set is not the bypass tray
-  };
-  for (const Case& c : cases) {
-    CAttrSet set(true);
-    Fill(set, c.items);
-    EXPECT_EQ(model.LO_CSR_COVERBINtoCOVERTYPE(&set, Scratch(model), 0, 0, 0), c.want);
-  }
+  RunHookAnswers(
+      {
+          {{{404, 1}, {407, 4}, {405, 0}, {408, 1}, {406, 0}, {409, 1}}, 0},
+          {{{404, 0}, {407, 4}, {405, 0}, {408, 4}, {406, 0}, {409, 4}}, 1},
+          {{{404, 0}, {407, 1}, {405, 1}, {408, 4}, {406, 0}, {409, 1}}, 0},
+          {{{404, 0}, {407, 1}, {405, 0}, {408, 1}, {406, 1}, {409, 4}}, 0},
+          {{{407, 4}}, 0},  // a cover that is not in the set counts as on
+          {{{404, 1}}, 1},  // a tray that is not in the set is not the bypass tray
+      },
+      [&](CAttrSet* set) { return model.LO_CSR_COVERBINtoCOVERTYPE(set, Scratch(model), 0, 0, 0); });
 }
 
 TEST_F(TembrolModel, MarginsAgainstThePaper) {

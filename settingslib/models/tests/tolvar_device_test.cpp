@@ -170,31 +170,12 @@ TEST_F(TolvarDevice, DeviceRecordWrittenByModelKind) {
 // The device mode's field flags after a setting string: the custom size sets length and width, any other
 // size the form name; without item 6 the flags start from 0.
 TEST_F(TolvarDevice, AfterSetHookFieldFlags) {
-  struct Case {
-    LONG paper;
-    LONG flags;
-    LONG want;
-  };
-  for (const Case& c : std::vector<Case>{{256, 0x10000, 0xC}, {9, 0xC, 0x10000}, {77, 0x1, 0xD}}) {
-    SCOPED_TRACE(c.paper);
-    StartItems();
-    Given({{8, c.paper}, {6, c.flags}});
-    ASSERT_NE(Open(), nullptr);
-    ASSERT_EQ(h->object->CreatePDInfo(), 1);
-    h->object->SetAttributeTrueFunc();
-    int flags = 0;
-    ASSERT_TRUE(h->object->GetData(&flags, 6));
-    EXPECT_EQ(flags, c.want);
-    Close();
-  }
-  StartItems();
-  Given({{8, 256}, {6, kAbsent}});
-  ASSERT_NE(Open(), nullptr);
-  ASSERT_EQ(h->object->CreatePDInfo(), 1);
-  h->object->SetAttributeTrueFunc();
-  int flags = 0;
-  EXPECT_TRUE(h->object->GetData(&flags, 6));
-  EXPECT_EQ(flags, 0xC);
+  RunFieldFlags({
+      {{{8, 256}, {6, 0x10000}}, 0xC},
+      {{{8, 9}, {6, 0xC}}, 0x10000},
+      {{{8, 77}, {6, 0x1}}, 0xD},
+      {{{8, 256}, {6, kAbsent}}, 0xC},
+  });
 }
 
 }  // namespace

@@ -181,26 +181,14 @@ TEST_F(MarzenTest, Margins) {
 
 // The Wistrac record first, then this model's trays and the settings it does not have.
 TEST_F(MarzenTest, StatusRecord) {
-  struct Case {
-    std::vector<Item> given;
-    size_t offset;
-    SHORT value;
-  } cases[] = {
-      {{{389, 261}}, 68, 4}, {{{389, 268}}, 68, 0}, {{{333, 262}}, 92, 4},
-      {{{333, 7}}, 92, 12},  {{{265, 261}}, 24, 4}, {{{265, 262}}, 24, 5},           
-      {{{438, 1}}, 8, 0},    {{{493, 1}}, 320, 0},  {{{320, 2}}, 94, 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.offset);
-    StartItems();
-    Given(c.given);
-    ASSERT_NE(Open(), nullptr);
-    PrintStatus s;
-    std::memset(&s, 0x55, sizeof s);
-    ASSERT_EQ(qvPAPI_GetStatus(h, &s), 1);
-    EXPECT_EQ(Word(&s, c.offset), c.value);
-    Close();
-  }
+  // From a record filled with 0x55, so a field written 0 is seen.
+  RunStatusFields(
+      {
+          {{{389, 261}}, 68, 4}, {{{389, 268}}, 68, 0}, {{{333, 262}}, 92, 4},
+          {{{333, 7}}, 92, 12},  {{{265, 261}}, 24, 4}, {{{265, 262}}, 24, 5},
+          {{{438, 1}}, 8, 0},    {{{493, 1}}, 320, 0},  {{{320, 2}}, 94, 0},
+      },
+      0x55);
 }
 
 TEST_F(MarzenTest, DeviceRecord) {
