@@ -6,7 +6,6 @@
 #include "settingslib/catalogue/bandrel_drivers.h"
 #include "settingslib/models/bandrel/bandrel.h"
 #include "settingslib/models/tests/bandrel_items.h"
-#include "settingslib/models/tests/kelvaro_items.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 extern "C" uintptr_t qvPAPI_SetApplication(uintptr_t);
@@ -59,24 +58,20 @@ TEST_F(BandrelRules, PaperSizesAndSources) {
       {"PaperSize:LongAx3,PaperSource:Auto", {{804, 1}}, "PAPERSOURCEtoPAPERSIZE"},
       {"Copies:1", {{265, 5}}, ""},
   });
-  struct Paper {
-    LONG shortEdge, longEdge;
-    std::string source, refusedBy;
-  } papers[] = {
-      {1000, 1480, "MSI", ""},
-      {1000, 1480, "Tray1", "PAPERSOURCEtoPAPERSIZE"},
-      {3000, 4200, "MSI", "PAPERSOURCEtoPAPERSIZE"},
-      {2159, 3556, "MSI", ""},
-      {888, 1480, "MSI", "PAPERSOURCEtoPAPERSIZE"},
-  };
-  for (const Paper& p : papers) {
-    SCOPED_TRACE(testing::Message() << p.shortEdge << "x" << p.longEdge << " " << p.source);
-    StoreKelvaroUserPaper(1, p.shortEdge, p.longEdge);
-    RunRules({{"PaperSize:User1,PaperSource:" + p.source, {}, p.refusedBy},
-              {"OutPaper:User1,PaperSource:" + p.source, {}, p.refusedBy}});
-  }
-  RemoveKelvaroUserPaper(1);
-  RunRules({{"PaperSize:User1,PaperSource:MSI", {}, "PAPERSOURCEtoPAPERSIZE"}});
+  // User paper 1 by its size and the tray, as the paper size and as the output size; without it the tray refuses.
+  RunRules({
+      {"PaperSize:User1,PaperSource:MSI", {}, "", {}, {{1, 1000, 1480}}},
+      {"OutPaper:User1,PaperSource:MSI", {}, "", {}, {{1, 1000, 1480}}},
+      {"PaperSize:User1,PaperSource:Tray1", {}, "PAPERSOURCEtoPAPERSIZE", {}, {{1, 1000, 1480}}},
+      {"OutPaper:User1,PaperSource:Tray1", {}, "PAPERSOURCEtoPAPERSIZE", {}, {{1, 1000, 1480}}},
+      {"PaperSize:User1,PaperSource:MSI", {}, "PAPERSOURCEtoPAPERSIZE", {}, {{1, 3000, 4200}}},
+      {"OutPaper:User1,PaperSource:MSI", {}, "PAPERSOURCEtoPAPERSIZE", {}, {{1, 3000, 4200}}},
+      {"PaperSize:User1,PaperSource:MSI", {}, "", {}, {{1, 2159, 3556}}},
+      {"OutPaper:User1,PaperSource:MSI", {}, "", {}, {{1, 2159, 3556}}},
+      {"PaperSize:User1,PaperSource:MSI", {}, "PAPERSOURCEtoPAPERSIZE", {}, {{1, 888, 1480}}},
+      {"OutPaper:User1,PaperSource:MSI", {}, "PAPERSOURCEtoPAPERSIZE", {}, {{1, 888, 1480}}},
+      {"PaperSize:User1,PaperSource:MSI", {}, "PAPERSOURCEtoPAPERSIZE"},
+  });
 }
 
 TEST_F(BandrelRules, TraysDuplexTypesAndComposition) {

@@ -7,7 +7,6 @@
 #include "settingslib/catalogue/bandrel_drivers.h"
 #include "settingslib/models/bandrel/bandrel.h"
 #include "settingslib/models/tests/bandrel_items.h"
-#include "settingslib/models/tests/converter_calls.h"
 
 namespace {
 
@@ -16,6 +15,11 @@ using namespace modeltest;
 class Bandrel : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::BandrelDriverName(), "2.5.5.11", BandrelItems); }
+  int WithoutSet(LONG keyword, const char* value) {
+    for (CAttrConverter* c : h->object->converters)
+      if (int r = c->Convert(keyword, value, nullptr)) return r;
+    return 0;
+  }
 };
 
 TEST_F(Bandrel, RegistrationByNameAndVersion) {
@@ -135,10 +139,15 @@ TEST_F(Bandrel, SetDefault) {
 TEST_F(Bandrel, ValidityWithoutASet) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  RunAnyConverterChecks(*h->object, {
+  struct Case {
+    LONG keyword;
+    const char* value;
+    int valid;
+  } cases[] = {
       {1041, "A4", 1}, {1007, "Auto", 1}, {1041, "Hagaki", 0}, {1000, "Tray2", 0}, {1131, "Yes", 0}, {1131, "No", 1},
       {1041, "LongAx3", 0},
-  });
+  };
+  for (const Case& c : cases) EXPECT_EQ(WithoutSet(c.keyword, c.value), c.valid) << c.keyword << " " << c.value;
 }
 
 TEST_F(Bandrel, MarginsByPaperName) {

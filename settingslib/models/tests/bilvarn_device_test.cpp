@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "settingslib/catalogue/bilvarn_drivers.h"
@@ -47,55 +48,54 @@ class BilvarnDevice : public ModelTest {
 };
 
 TEST_F(BilvarnDevice, StatusRecord) {
-  std::vector<Item> given = {{415, 3}, {416, 12}, {417, 40}, {418, 1}, {407, 257}, {408, 5}, {409, 262},
-                             {404, 1}, {405, 0},  {500, 1},  {4114, 15}, {553, 2}, {555, 1200}, {556, 4000},
-                             {511, 1}, {4111, 1}, {963, 0}};
-  const PrintStatus s = Status(given);
-  const struct {
-    size_t offset;
-    SHORT want;
-  } fields[] = {{264, 3},  {266, 3},  {268, 12},   {272, 1},    {258, 5},    {260, 0},   {262, 14},
-                {252, 1},  {254, 2},  {228, 1},    {1090, 5},   {1062, 3},   {1082, 1200}, {1084, 4000},
-                {1094, 2}, {1048, 2}, {1086, 2}};
-  for (const auto& f : fields) EXPECT_EQ(Word(&s, f.offset), f.want) << f.offset;
-  for (size_t offset : {32u, 52u, 96u, 124u, 134u, 156u, 182u, 200u, 206u, 320u, 900u, 902u, 908u, 1134u})
-    EXPECT_EQ(Word(&s, offset), 0) << offset;
-  EXPECT_EQ(TextAt(&s, 520, 130), "");
-  // Negative pages are not counted either.
-  const PrintStatus t = Status({{415, -3}, {420, 2}, {434, 9999}});
-  EXPECT_EQ(Word(&t, 264), 2);
+  const std::vector<Item> given = {{415, 3}, {416, 12}, {417, 40}, {418, 1}, {407, 257}, {408, 5}, {409, 262},
+                                   {404, 1}, {405, 0},  {500, 1},  {4114, 15}, {553, 2}, {555, 1200}, {556, 4000},
+                                   {511, 1}, {4111, 1}, {963, 0}};
+  RunStatusRecords({
+      {"the family's fields, none of the others",
+       given,
+       {{264, 3},  {266, 3},  {268, 12}, {272, 1},  {258, 5},  {260, 0},   {262, 14},  {252, 1},   {254, 2},
+        {228, 1},  {1090, 5}, {1062, 3}, {1082, 1200}, {1084, 4000}, {1094, 2}, {1048, 2}, {1086, 2},
+        {32, 0},   {52, 0},   {96, 0},   {124, 0},  {134, 0},  {156, 0},   {182, 0},   {200, 0},   {206, 0},
+        {320, 0},  {900, 0},  {902, 0},  {908, 0},  {1134, 0}},
+       {},
+       {{520, 130, ""}}},
+      {"negative pages are not counted either", {{415, -3}, {420, 2}, {434, 9999}}, {{264, 2}}},
+  });
 }
 
 // Duplex fields by model: read from the unit, or always present; BilvarnII's own tray-module and memory maps.
 TEST_F(BilvarnDevice, DeviceRecordRead) {
-  const struct Case {
-    LONG model;
-    std::vector<Item> given;
-    SHORT duplexUnit, duplex, trayModule, memory;
-  } cases[] = {
-      {1171, {{775, 1}, {805, 4}, {803, 3}}, 1, 1, 5, 5},
-      {1171, {{775, 0}, {805, 1}, {803, 4}}, 2, 2, 2, 0},
-      {4071, {{775, 0}}, 1, 1, 2, 2},
-      {4072, {{775, 0}}, 1, 1, 2, 2},
-      {4086, {{775, 0}, {805, 4}, {803, 4}}, 2, 2, 0, 5},
-      {4087, {{775, 0}, {805, 3}, {803, 3}}, 1, 1, 4, 7},
-      {4087, {{803, 2}}, 1, 1, 2, 0},
-      {4088, {{805, 4}, {803, 5}}, 1, 1, 5, 8},
+  const DriverRow drivers[] = {
+      DriverOf("1171", 1171),
+      DriverOf("4071", 4071),
+      DriverOf("4072", 4072),
+      DriverOf("4086", 4086),
+      DriverOf("4087", 4087),
+      DriverOf("4088", 4088),
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.model);
-    InstallModel(c.model);
-    const std::vector<BYTE> d = Device(c.given, {{1063, "kept-one"}, {1064, "kept-three"}});
-    ASSERT_FALSE(d.empty());
-    EXPECT_EQ(Word(d.data(), 270), c.duplexUnit);
-    EXPECT_EQ(Word(d.data(), 272), c.duplex);
-    EXPECT_EQ(Word(d.data(), 902), c.trayModule);
-    EXPECT_EQ(Word(d.data(), 772), c.memory);
-    EXPECT_EQ(TextAt(d.data(), 804, 17), "kept-one");
-    EXPECT_EQ(TextAt(d.data(), 838, 17), "kept-three");
-    EXPECT_EQ(Word(d.data(), 328), 2);  // job owner 0
-    for (size_t offset : {276u, 288u, 334u, 414u, 770u}) EXPECT_EQ(Word(d.data(), offset), 0) << offset;
-  }
+  enum { k1171, k4071, k4072, k4086, k4087, k4088 };
+  // The duplex unit and duplex, tray module and memory fields; the stored texts, job owner 0 and the options
+  // these models lack on every model.
+  const auto read = [](std::vector<Item> given, SHORT duplexUnit, SHORT duplex, SHORT trayModule, SHORT memory) {
+    return RecordCase{"",
+                      std::move(given),
+                      {{270, duplexUnit}, {272, duplex}, {902, trayModule}, {772, memory}, {328, 2}, {276, 0},
+                       {288, 0}, {334, 0}, {414, 0}, {770, 0}},
+                      {{1063, "kept-one"}, {1064, "kept-three"}},
+                      {{804, 17, "kept-one"}, {838, 17, "kept-three"}}};
+  };
+  const std::vector<OnDriver<RecordCase>> cases = {
+      {k1171, read({{775, 1}, {805, 4}, {803, 3}}, 1, 1, 5, 5)},
+      {k1171, read({{775, 0}, {805, 1}, {803, 4}}, 2, 2, 2, 0)},
+      {k4071, read({{775, 0}}, 1, 1, 2, 2)},
+      {k4072, read({{775, 0}}, 1, 1, 2, 2)},
+      {k4086, read({{775, 0}, {805, 4}, {803, 4}}, 2, 2, 0, 5)},
+      {k4087, read({{775, 0}, {805, 3}, {803, 3}}, 1, 1, 4, 7)},
+      {k4087, read({{803, 2}}, 1, 1, 2, 0)},
+      {k4088, read({{805, 4}, {803, 5}}, 1, 1, 5, 8)},
+  };
+  RunOnDrivers(drivers, cases, [&](const std::vector<RecordCase>& c) { RunDeviceRecords(c); });
 }
 
 TEST_F(BilvarnDevice, MetafileSpoolingByFamily) {

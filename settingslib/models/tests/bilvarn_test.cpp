@@ -178,20 +178,13 @@ TEST_F(BilvarnTest, CoversPrintTypeAndJob) {
       {"PrintType:Yes", {{771, 1}}, 1, {{334, 1}}},
   }, kWorkingOnly);
   // The document name of a confidential print: at most 12 bytes, a double-byte character counting two.
-  for (const auto& [value, result] : std::vector<std::pair<std::string, int>>{
-           {"abcdefghijkl", 1}, {"abcdefghijklm", 0}, {"\x82\xa0\x82\xa0\x82\xa0\x82\xa0\x82\xa0\x82\xa0", 1},
-           {"\x82\xa0\x82\xa0\x82\xa0\x82\xa0\x82\xa0\x82\xa0x", 0}}) {
-    SCOPED_TRACE(value.size());
-    StartItems();
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(qvPAPI_SetEX(h, ("ConfidentialDocumentName:" + value).c_str()), result);
-    if (result) {
-      char text[64] = {};
-      ASSERT_TRUE(h->object->GetData(text, sizeof text, 347));
-      EXPECT_EQ(std::string(text), value);
-    }
-    Close();
-  }
+  const std::string sixWide = "\x82\xa0\x82\xa0\x82\xa0\x82\xa0\x82\xa0\x82\xa0";
+  RunSettings({
+      {"ConfidentialDocumentName:abcdefghijkl", {}, 1, {}, {}, {{347, "abcdefghijkl"}}},
+      {"ConfidentialDocumentName:abcdefghijklm", {}, 0},
+      {"ConfidentialDocumentName:" + sixWide, {}, 1, {}, {}, {{347, sixWide}}},
+      {"ConfidentialDocumentName:" + sixWide + "x", {}, 0},
+  }, kWorkingOnly);
 }
 
 // Insert pages 2 to 9999, each into the first position not above 0, so a gap is filled and no page is written

@@ -1,5 +1,6 @@
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/win/winbase.h"
@@ -17,27 +18,21 @@ class Brund3Device : public ModelTest {
 };
 
 TEST_F(Brund3Device, StatusRecord) {
-  struct Case {
-    std::vector<Item> given;
-    SHORT bin, tonerSave;
-  } cases[] = {{{{266, 24}, {488, 1}, {8197, 2}}, 1, 4},
-               {{{266, 26}, {488, 0}, {8197, 0}}, 35, 2},
-               {{{266, 13}, {488, 0}, {8197, 1}}, 0, 0},
-               {{{266, 5}, {488, 1}, {8197, 3}}, 5, 5}};
-  for (const Case& c : cases) {
-    Brund3Items();
-    Given(c.given);
-    ASSERT_NE(Open(), nullptr);
-    PrintStatus s;
-    std::memset(&s, 0x5A, sizeof s);
-    ASSERT_EQ(qvPAPI_GetStatus(h, &s), 1);
-    EXPECT_EQ(Word(&s, 22), c.bin);
-    EXPECT_EQ(Word(&s, 224), c.tonerSave);
-    for (size_t offset : {100, 104, 156, 206, 354, 1062, 1142, 1192}) EXPECT_EQ(Word(&s, offset), 0) << offset;
-    for (size_t offset : {520, 650, 3598, 3603, 3625})
-      EXPECT_EQ(reinterpret_cast<const BYTE*>(&s)[offset], 0) << offset;
-    Close();
-  }
+  // From a record filled with 0x5A: the bin and toner-save codes, and the fields and bytes the class clears.
+  const auto record = [](const char* what, std::vector<Item> given, SHORT bin, SHORT tonerSave) {
+    RecordCase c{what, std::move(given), {{22, bin}, {224, tonerSave}}};
+    for (size_t offset : {100, 104, 156, 206, 354, 1062, 1142, 1192}) c.fields.push_back({offset, 0});
+    for (size_t offset : {520, 650, 3598, 3603, 3625}) c.textFields.push_back({offset, 1, ""});
+    return c;
+  };
+  RunStatusRecords(
+      {
+          record("bin 24, heavy toner save", {{266, 24}, {488, 1}, {8197, 2}}, 1, 4),
+          record("bin 26, no toner save", {{266, 26}, {488, 0}, {8197, 0}}, 35, 2),
+          record("bin 13", {{266, 13}, {488, 0}, {8197, 1}}, 0, 0),
+          record("bin 5, toner save 3", {{266, 5}, {488, 1}, {8197, 3}}, 5, 5),
+      },
+      0x5A);
 }
 
 TEST_F(Brund3Device, DeviceRecordRead) {

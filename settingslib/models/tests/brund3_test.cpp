@@ -272,20 +272,12 @@ TEST_F(Brund3, FoldingJobAndQuality) {
 }
 
 TEST_F(Brund3, DocumentNames) {
-  struct Case {
-    std::string name;
-    int result;
-  } cases[] = {{std::string(12, 'd'), 1}, {std::string(13, 'd'), 0}, {"", 1}};
-  for (const Case& c : cases) {
-    Brund3Items();
-    SetText(347, "old");
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(qvPAPI_SetEX(h, ("ConfidentialDocumentName:" + c.name).c_str()), c.result) << c.name.size();
-    char text[64] = {};
-    ASSERT_TRUE(h->object->GetData(text, sizeof text, 347));
-    EXPECT_EQ(std::string(text), c.result ? c.name : "old") << c.name.size();
-    Close();
-  }
+  const std::string name12(12, 'd'), name13(13, 'd');
+  RunSettings({
+      {"ConfidentialDocumentName:" + name12, {}, 1, {}, {{347, "old"}}, {{347, name12}}},
+      {"ConfidentialDocumentName:" + name13, {}, 0, {}, {{347, "old"}}, {{347, "old"}}},
+      {"ConfidentialDocumentName:", {}, 1, {}, {{347, "old"}}, {{347, ""}}},
+  }, kWorkingOnly);
 }
 
 // The 26 switched-off keywords are refused whatever the value.

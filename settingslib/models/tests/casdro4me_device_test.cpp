@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "settingslib/models/tests/casdro_items.h"
+#include "settingslib/models/tests/converter_calls.h"
 
 namespace {
 
@@ -39,20 +40,14 @@ TEST_F(Casdro4MeDevice, OptionsBringTheSettingsInLine) {
 TEST_F(Casdro4MeDevice, DiskOptionAlone) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  CAttrConverter* option = nullptr;
-  for (CAttrConverter* c : h->object->deviceConverters)
-    if (c->name() == std::string("DEVAC_HDDRAMDisk")) option = c;
-  ASSERT_NE(option, nullptr);
-  struct Case {
-    LONG hardDisk, ramDisk, printType, want;
-  } cases[] = {{0, 0, 1, 0}, {0, 0, 2, 0}, {0, 0, 4, 4}, {0, 1, 2, 2}, {1, 0, 1, 1}, {kAbsent, 0, 1, 1}};
-  for (const Case& c : cases) {
-    CAttrSet set(true);
-    for (auto [id, v] : {std::pair<DWORD, LONG>{771, c.hardDisk}, {1429, c.ramDisk}, {334, c.printType}})
-      if (v != kAbsent) set.Add(id, std::make_unique<CAttrIntValue>(v));
-    EXPECT_EQ(option->Convert(0, nullptr, &set), 1);
-    EXPECT_EQ(GetAttrInt(&set, 334), c.want) << c.hardDisk << " " << c.ramDisk << " " << c.printType;
-  }
+  RunDeviceConverters(*h->object, {
+      {"DEVAC_HDDRAMDisk", {{771, 0}, {1429, 0}, {334, 1}}, 1, {{334, 0}}},
+      {"DEVAC_HDDRAMDisk", {{771, 0}, {1429, 0}, {334, 2}}, 1, {{334, 0}}},
+      {"DEVAC_HDDRAMDisk", {{771, 0}, {1429, 0}, {334, 4}}, 1, {{334, 4}}},
+      {"DEVAC_HDDRAMDisk", {{771, 0}, {1429, 1}, {334, 2}}, 1, {{334, 2}}},
+      {"DEVAC_HDDRAMDisk", {{771, 1}, {1429, 0}, {334, 1}}, 1, {{334, 1}}},
+      {"DEVAC_HDDRAMDisk", {{771, kAbsent}, {1429, 0}, {334, 1}}, 1, {{334, 1}}},
+  });
 }
 
 TEST_F(Casdro4MeDevice, HardDiskWithoutMemoryOnModel4109) {

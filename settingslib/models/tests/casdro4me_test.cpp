@@ -1,6 +1,7 @@
 // The Casdro4Me printer class: its registrations, member lists, converters and rules.
 #include <algorithm>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "settingslib/models/tests/casdro_items.h"
@@ -11,27 +12,17 @@ namespace {
 using namespace modeltest;
 
 TEST_F(Casdro4MeTest, EachNameFromItsLeastVersion) {
-  struct Case {
-    int n;
-    const char* version;
-    bool made;
-    LONG modelId;
-  };
-  for (const Case& c : std::vector<Case>{{0, "6.4.0.1", false, 0},
-                                         {0, "6.4.0.2", true, 1537},
-                                         {0, "7.0.0.0", true, 1537},
-                                         {1, "6.4.0.4", false, 0},
-                                         {1, "6.4.0.5", true, 4109}}) {
-    SCOPED_TRACE(std::to_string(c.n) + " " + c.version);
-    Install(catalogue::Casdro4MeDriverName(c.n), c.version, Casdro4MeItems);
-    Casdro4MeItems();
-    Open();
-    ASSERT_EQ(Model() != nullptr, c.made);
-    if (!c.made) continue;
-    EXPECT_EQ(h->object->GetDriverTypeDetail(), 1038);
-    EXPECT_EQ(h->object->GetDriverID(), c.modelId);
-    EXPECT_EQ(Working(19), -1);  // ignored
-  }
+  const std::type_index made = typeid(CQvDdmCasdro4Me);
+  using catalogue::Casdro4MeDriverName;
+  RunRegistrationCases(
+      {
+          {Casdro4MeDriverName(0), "6.4.0.1"},
+          {Casdro4MeDriverName(0), "6.4.0.2", made, 1038, 1537, 0, {19}},
+          {Casdro4MeDriverName(0), "7.0.0.0", made, 1038, 1537, 0, {19}},
+          {Casdro4MeDriverName(1), "6.4.0.4"},
+          {Casdro4MeDriverName(1), "6.4.0.5", made, 1038, 4109, 0, {19}},
+      },
+      Casdro4MeItems);
 }
 
 TEST_F(Casdro4MeTest, MemberLists) {

@@ -61,20 +61,13 @@ TEST_F(CremloEX, DashedLineCycleSettingAndStatus) {
       {"DashedLineCycle:6", {}, 0},
       {"DashedLineCycle:0", {}, 0},
   });
-  struct Case {
-    LONG driver;
-    SHORT reported;
-  } cases[] = {{12, 4}, {0, 1}, {24, 6}, {7, 0}};
-  for (const Case& c : cases) {
-    CremloItems();
-    Given({{4114, c.driver}, {404, 1}});
-    ASSERT_NE(Open(), nullptr);
-    PrintStatus s{};
-    EXPECT_EQ(qvPAPI_GetStatus(h, &s), 1);
-    EXPECT_EQ(Word(&s, 1090), c.reported) << c.driver;
-    EXPECT_EQ(Word(&s, 252), 1);  // the Cremlo fields first
-    Close();
-  }
+  // The cycle as reported, with the Cremlo fields first.
+  RunStatusRecords({
+      {"cycle 12", {{4114, 12}, {404, 1}}, {{1090, 4}, {252, 1}}},
+      {"cycle 0", {{4114, 0}, {404, 1}}, {{1090, 1}, {252, 1}}},
+      {"cycle 24", {{4114, 24}, {404, 1}}, {{1090, 6}, {252, 1}}},
+      {"cycle 7", {{4114, 7}, {404, 1}}, {{1090, 0}, {252, 1}}},
+  });
 }
 
 }  // namespace

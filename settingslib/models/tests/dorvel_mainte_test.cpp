@@ -211,16 +211,13 @@ TEST_F(DorvelMainte, HookAfterASettingString) {
 
 TEST_F(DorvelMainte, StatusSaddleStapler) {
   Use(6);
-  for (auto [saddle, want] : std::vector<std::pair<LONG, SHORT>>{{2, 1}, {1, 3}, {0, 2}, {7, 0}}) {
-    StartItems();
-    Given({{4112, saddle}, {4111, 1}});
-    ASSERT_NE(Open(), nullptr);
-    PrintStatus s{};
-    ASSERT_EQ(qvPAPI_GetStatus(h, &s), 1);
-    EXPECT_EQ(Word(&s, 338), want) << saddle;
-    EXPECT_EQ(Word(&s, 1048), 2);  // the earlier generation's fields stay
-    Close();
-  }
+  // The saddle code, and the earlier generation's fields kept.
+  RunStatusRecords({
+      {"saddle 2", {{4112, 2}, {4111, 1}}, {{338, 1}, {1048, 2}}},
+      {"saddle 1", {{4112, 1}, {4111, 1}}, {{338, 3}, {1048, 2}}},
+      {"saddle 0", {{4112, 0}, {4111, 1}}, {{338, 2}, {1048, 2}}},
+      {"saddle 7", {{4112, 7}, {4111, 1}}, {{338, 0}, {1048, 2}}},
+  });
 }
 
 // Every model reports its controller version, also those whose earlier generation clears it.

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/spool/winspool.h"
@@ -145,27 +146,13 @@ TEST_F(Dorvel, Converters) {
       {"TT-Bitmap:Yes", {}, 1, {{500, 1}}},
   }, kWorkingOnly);
   // Texts written as given.
-  struct Case {
-    const char* settings;
-    DWORD id;
-    const char* text;
-  } texts[] = {
-      {"SintenBoxNumber:200", 435, "200"},
-      {"SintenBoxNumber:12abc", 435, "12abc"},
-      {"SintenBoxPassword:", 552, ""},
-      {"SintenBoxPassword:12345678901234567890", 552, ""},
-  };
-  for (const Case& c : texts) {
-    SCOPED_TRACE(c.settings);
-    StartItems();
-    SetText(552, "old");
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(qvPAPI_SetEX(h, c.settings), 1);
-    char buffer[64] = {};
-    EXPECT_EQ(h->object->GetData(buffer, sizeof buffer, c.id), 1);
-    EXPECT_STREQ(buffer, c.text);
-    Close();
-  }
+  const std::vector<TextItem> old = {{552, "old"}};
+  RunSettings({
+      {"SintenBoxNumber:200", {}, 1, {}, old, {{435, "200"}}},
+      {"SintenBoxNumber:12abc", {}, 1, {}, old, {{435, "12abc"}}},
+      {"SintenBoxPassword:", {}, 1, {}, old, {{552, ""}}},
+      {"SintenBoxPassword:12345678901234567890", {}, 1, {}, old, {{552, ""}}},
+  }, kWorkingOnly);
 }
 
 // User papers: 1 within the family's limits and the trays' window, 2 within the limits only, 3 outside both.
@@ -284,25 +271,18 @@ TEST_F(Dorvel, SecondSeriesMemoryAndRecords) {
 
 TEST_F(Dorvel, StatusAndFaxRecords) {
   Use(0);
-  struct Case {
-    std::vector<Item> given;
-    size_t offset;
-    SHORT want;
-  } cases[] = {
-      {{{4111, 1}}, 1048, 2}, {{{4111, 5}}, 1048, 0}, {{{506, 1}}, 1050, 1},
-      {{{500, 0}}, 228, 2},   {{{504, 1}}, 1074, 1},  {{{496, 1}}, 338, 1},
+  // Each with the box text given and reported.
+  const auto record = [](const char* what, std::vector<Item> given, size_t offset, SHORT want) {
+    return RecordCase{what, std::move(given), {{offset, want}}, {{552, "box-text"}}, {{3625, 30, "box-text"}}};
   };
-  for (const Case& c : cases) {
-    StartItems();
-    Given(c.given);
-    SetText(552, "box-text");
-    ASSERT_NE(Open(), nullptr);
-    PrintStatus s{};
-    ASSERT_EQ(qvPAPI_GetStatus(h, &s), 1);
-    EXPECT_EQ(Word(&s, c.offset), c.want) << c.offset;
-    EXPECT_EQ(TextAt(&s, 3625, 30), "box-text");
-    Close();
-  }
+  RunStatusRecords({
+      record("full colour", {{4111, 1}}, 1048, 2),
+      record("an unknown colour count", {{4111, 5}}, 1048, 0),
+      record("buffer check", {{506, 1}}, 1050, 1),
+      record("no TrueType bitmaps", {{500, 0}}, 228, 2),
+      record("item 504", {{504, 1}}, 1074, 1),
+      record("item 496", {{496, 1}}, 338, 1),
+  });
 }
 
 // The box password never reaches the status record, even where its item reads back; its companion text does.

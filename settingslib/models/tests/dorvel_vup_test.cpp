@@ -2,6 +2,7 @@
 // converters, paper, tray, duplex, stapling, output-tray and paper-type rules, device options, user forms, the
 // status and device records, the hook after a setting string and the fax destinations.
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -293,23 +294,25 @@ TEST_F(DorvelVup, StatusRecord) {
 // Printers read the controller version, the colour restriction and the copy default source; fax drivers only
 // the controller version.
 TEST_F(DorvelVup, DeviceRecordReads) {
-  struct Case {
-    int model;
-    bool fax;
-    SHORT rom, restricted, copySource;
-  } cases[] = {{6, false, 5, 1, 3}, {9, false, 5, 1, 3}, {7, true, 5, 0, 0}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(DriverOf(c.model, c.fax));
-    Use(c.model, c.fax);
-    StartItems();
-    Given({{1029, 5}, {1106, 1}, {1055, 2}});
-    DeviceInfo* d = qvPAPI_CreateDevice("Model", 0);
-    ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->sRomVersion, c.rom);
-    EXPECT_EQ(d->sRestrictColorMode, c.restricted);
-    EXPECT_EQ(d->sCopyDefaultSource, c.copySource);
-    qvPAPI_DestroyDevice(d);
-  }
+  const DriverRow drivers[] = {
+      {"printer 6", DriverOf(6, false), kVupVersion, DorvelVupItems},
+      {"printer 9", DriverOf(9, false), kVupVersion, DorvelVupItems},
+      {"fax 7", DriverOf(7, true), kVupVersion, DorvelVupItems},
+  };
+  // The controller version, the colour restriction and the copy default source read from the same items.
+  const auto read = [](const char* what, SHORT rom, SHORT restricted, SHORT copySource) {
+    return RecordCase{what,
+                      {{1029, 5}, {1106, 1}, {1055, 2}},
+                      {{offsetof(DeviceInfo, sRomVersion), rom},
+                       {offsetof(DeviceInfo, sRestrictColorMode), restricted},
+                       {offsetof(DeviceInfo, sCopyDefaultSource), copySource}}};
+  };
+  const std::vector<OnDriver<RecordCase>> cases = {
+      {0, read("all three", 5, 1, 3)},
+      {1, read("all three", 5, 1, 3)},
+      {2, read("the controller version only", 5, 0, 0)},
+  };
+  RunOnDrivers(drivers, cases, [&](const std::vector<RecordCase>& c) { RunDeviceRecords(c); });
 }
 
 TEST_F(DorvelVup, DeviceRecordWrites) {

@@ -98,26 +98,12 @@ TEST_F(DriselDevice, SettingsThatFollowTheOptions) {
 }
 
 TEST_F(DriselDevice, StatusFields) {
-  struct Case {
-    std::vector<Item> given;
-    size_t offset;
-    SHORT value;
-  } cases[] = {
+  // From a record filled with 0x55, so a field of 0 is one the class wrote.
+  RunStatusFields({
       {{{266, 23}}, 22, 36},   {{{266, 12}}, 22, 12},   {{{320, 1}}, 94, 4},   {{{320, 10}}, 94, 11},
       {{{341, 2}}, 96, 4},     {{{498, 1}}, 342, 1},    {{{504, 0}}, 1074, 2}, {{{504, 1}}, 1074, 1},
       {{{483, 1}}, 1134, 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.offset);
-    StartItems();
-    Given(c.given);
-    ASSERT_NE(Open(), nullptr);
-    PrintStatus s;
-    std::memset(&s, 0x55, sizeof s);
-    ASSERT_EQ(qvPAPI_GetStatus(h, &s), 1);
-    EXPECT_EQ(Word(&s, c.offset), c.value);
-    Close();
-  }
+  }, 0x55);
   CQvDdmDrisel_40 object(0, "Model", "D", kKindPrinter, 120, 1054, catalogue::kDriselMinVersion, 46);
   PrintStatus s;
   std::memset(&s, 0x55, sizeof s);

@@ -66,18 +66,13 @@ TEST_F(DrovaskDevice, StatusClearsTheRefusedFeatures) {
 }
 
 TEST_F(DrovaskDevice, DeviceRecordRead) {
-  const struct {
-    LONG module;
-    SHORT field;
-  } cases[] = {{0, 2}, {2, 4}, {3, 5}, {7, 0}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.module);
-    const std::vector<BYTE> d = Device({{805, c.module}, {1106, 1}, {1031, 7}});
-    ASSERT_FALSE(d.empty());
-    EXPECT_EQ(Word(d.data(), 902), c.field);
-    EXPECT_EQ(Word(d.data(), 952), 0);  // no colour restriction
-    EXPECT_EQ(Word(d.data(), 328), 8);
-  }
+  // The module code, no colour restriction, job owner 7.
+  RunDeviceRecords({
+      {"module 0", {{805, 0}, {1106, 1}, {1031, 7}}, {{902, 2}, {952, 0}, {328, 8}}},
+      {"module 2", {{805, 2}, {1106, 1}, {1031, 7}}, {{902, 4}, {952, 0}, {328, 8}}},
+      {"module 3", {{805, 3}, {1106, 1}, {1031, 7}}, {{902, 5}, {952, 0}, {328, 8}}},
+      {"module 7", {{805, 7}, {1106, 1}, {1031, 7}}, {{902, 0}, {952, 0}, {328, 8}}},
+  });
 }
 
 // The record as read, with the change applied; a refused update stores nothing of what it wrote first.

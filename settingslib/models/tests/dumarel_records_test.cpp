@@ -146,44 +146,45 @@ TEST_F(DumarelRecords, LaterStatusFields) {
 }
 
 TEST_F(DumarelRecords, DeviceRecordByModel) {
-  struct Case {
-    LONG modelId;
-    const char* version;
-    std::vector<Item> given;
-    std::vector<std::pair<size_t, SHORT>> want;
-  } cases[] = {
-      // Duplex unit, duplex and hard disk: fixed on the variant printers, read on the others.
-      {1069, "2.5.22.8", {{775, 0}, {771, 0}}, {{270, 1}, {272, 1}, {290, 1}}},
-      {1071, "2.5.46.1", {{775, 0}, {771, 0}}, {{270, 1}, {272, 1}, {290, 1}}},
-      {1073, "2.5.22.8", {{775, 0}, {771, 1}}, {{270, 2}, {272, 2}, {290, 1}}},
-      {1075, "2.5.22.8", {{775, 1}, {771, 0}}, {{270, 1}, {272, 1}, {290, 2}}},
-      // The finisher fields follow the finisher kind.
-      {1073, "2.5.22.8", {{807, 0}}, {{336, 2}, {296, 2}, {282, 2}}},
-      {1073, "2.5.22.8", {{807, 1}}, {{336, 1}, {296, 1}, {282, 1}}},
-      {1073, "2.5.22.8", {{807, 3}}, {{336, 3}, {296, 1}, {282, 1}}},
-      // The options through their tables; the printers report no fax option.
-      {1073, "2.5.22.8",
-       {{1031, 7}, {805, 1}, {803, 2}, {806, 1}, {1067, 1}, {1087, 0}, {1082, 3}, {784, 1}, {1081, 1}},
-       {{328, 8}, {902, 2}, {772, 3}, {944, 2}, {910, 2}, {928, 1}, {930, 0}, {360, 0}, {908, 0}, {406, 0}}},
-      // A fax reports its fax options and no printer option.
-      {1074, "2.5.22.8",
-       {{1081, 0}, {1043, 1}, {1044, 2}, {775, 1}, {780, 1}, {807, 3}, {803, 2}},
-       {{908, 2}, {388, 1}, {390, 3}, {270, 0}, {272, 0}, {276, 0}, {336, 0}, {772, 0}, {296, 0}}},
-      // The later drivers' finisher kinds, booklet tray and booklet count, on a fax too.
-      {1073, "2.5.46.1", {{807, 1}}, {{336, 0}, {296, 1}, {282, 1}}},
-      {1073, "2.5.46.1", {{807, 2}}, {{336, 1}, {296, 1}, {282, 1}}},
-      {1073, "2.5.46.1", {{807, 0}}, {{336, 2}, {296, 2}, {282, 2}}},
-      {1073, "2.5.46.1", {{1062, 1}, {794, 1}}, {{932, 0}, {406, 1}}},
-      {1075, "2.5.46.1", {{1062, 25}}, {{932, 25}}},
-      {1074, "2.5.46.1", {{807, 3}, {794, 1}, {1062, 10}, {775, 1}}, {{336, 3}, {406, 1}, {932, 10}, {270, 0}}},
+  const DriverRow drivers[] = {
+      {"1069 2.5.22.8", DumarelNameOf(1069), "2.5.22.8", RecordItems},
+      {"1071 2.5.46.1", DumarelNameOf(1071), "2.5.46.1", RecordItems},
+      {"1073 2.5.22.8", DumarelNameOf(1073), "2.5.22.8", RecordItems},
+      {"1075 2.5.22.8", DumarelNameOf(1075), "2.5.22.8", RecordItems},
+      {"1074 2.5.22.8", DumarelNameOf(1074), "2.5.22.8", FaxRecordItems},
+      {"1073 2.5.46.1", DumarelNameOf(1073), "2.5.46.1", RecordItems},
+      {"1075 2.5.46.1", DumarelNameOf(1075), "2.5.46.1", RecordItems},
+      {"1074 2.5.46.1", DumarelNameOf(1074), "2.5.46.1", FaxRecordItems},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.modelId << " " << c.version);
-    InstallModel(c.modelId, c.version);
-    const std::vector<BYTE> d = Device(c.given);
-    ASSERT_FALSE(d.empty());
-    for (auto [at, value] : c.want) EXPECT_EQ(Word(d.data(), at), value) << "offset " << at;
-  }
+  enum { kVariant, kLaterVariant, kPrinter, kSecondPrinter, kFax, kLaterPrinter, kLaterSecondPrinter, kLaterFax };
+  const std::vector<OnDriver<RecordCase>> cases = {
+      // Duplex unit, duplex and hard disk: fixed on the variant printers, read on the others.
+      {kVariant, {"fixed units", {{775, 0}, {771, 0}}, {{270, 1}, {272, 1}, {290, 1}}}},
+      {kLaterVariant, {"fixed units", {{775, 0}, {771, 0}}, {{270, 1}, {272, 1}, {290, 1}}}},
+      {kPrinter, {"units read", {{775, 0}, {771, 1}}, {{270, 2}, {272, 2}, {290, 1}}}},
+      {kSecondPrinter, {"units read", {{775, 1}, {771, 0}}, {{270, 1}, {272, 1}, {290, 2}}}},
+      // The finisher fields follow the finisher kind.
+      {kPrinter, {"finisher 0", {{807, 0}}, {{336, 2}, {296, 2}, {282, 2}}}},
+      {kPrinter, {"finisher 1", {{807, 1}}, {{336, 1}, {296, 1}, {282, 1}}}},
+      {kPrinter, {"finisher 3", {{807, 3}}, {{336, 3}, {296, 1}, {282, 1}}}},
+      // The options through their tables; the printers report no fax option.
+      {kPrinter,
+       {"options", {{1031, 7}, {805, 1}, {803, 2}, {806, 1}, {1067, 1}, {1087, 0}, {1082, 3}, {784, 1}, {1081, 1}},
+        {{328, 8}, {902, 2}, {772, 3}, {944, 2}, {910, 2}, {928, 1}, {930, 0}, {360, 0}, {908, 0}, {406, 0}}}},
+      // A fax reports its fax options and no printer option.
+      {kFax,
+       {"fax options", {{1081, 0}, {1043, 1}, {1044, 2}, {775, 1}, {780, 1}, {807, 3}, {803, 2}},
+        {{908, 2}, {388, 1}, {390, 3}, {270, 0}, {272, 0}, {276, 0}, {336, 0}, {772, 0}, {296, 0}}}},
+      // The later drivers' finisher kinds, booklet tray and booklet count, on a fax too.
+      {kLaterPrinter, {"finisher 1", {{807, 1}}, {{336, 0}, {296, 1}, {282, 1}}}},
+      {kLaterPrinter, {"finisher 2", {{807, 2}}, {{336, 1}, {296, 1}, {282, 1}}}},
+      {kLaterPrinter, {"finisher 0", {{807, 0}}, {{336, 2}, {296, 2}, {282, 2}}}},
+      {kLaterPrinter, {"booklet tray", {{1062, 1}, {794, 1}}, {{932, 0}, {406, 1}}}},
+      {kLaterSecondPrinter, {"booklet count", {{1062, 25}}, {{932, 25}}}},
+      {kLaterFax,
+       {"fax finisher and booklets", {{807, 3}, {794, 1}, {1062, 10}, {775, 1}}, {{336, 3}, {406, 1}, {932, 10}, {270, 0}}}},
+  };
+  RunOnDrivers(drivers, cases, [&](const std::vector<RecordCase>& c) { RunDeviceRecords(c); });
 }
 
 TEST_F(DumarelRecords, DeviceTextsRead) {
@@ -306,32 +307,38 @@ TEST_F(DumarelRecords, DeviceWrites) {
 
 // The caller's record comes back with the adjusted finisher fields.
 TEST_F(DumarelRecords, AdjustedFinisherFieldsReachTheCaller) {
-  struct Case {
-    const char* version;
-    SHORT inner, mailBox, finisher;
-    SHORT wantMailBox, wantFinisher, wantBooklet;
-  } cases[] = {
-      {"2.5.22.8", 1, 1, 3, 2, 2, 1},
-      {"2.5.22.8", 2, 1, 2, 1, 3, 1},
-      {"2.5.22.8", 2, 2, 3, 2, 2, 1},
-      {"2.5.46.1", 1, 2, 3, 2, 2, 2},
-      {"2.5.46.1", 2, 1, 3, 1, 3, 1},
+  const DriverRow drivers[] = {
+      {"2.5.22.8", DumarelNameOf(1073), "2.5.22.8", RecordItems},
+      {"2.5.46.1", DumarelNameOf(1073), "2.5.46.1", RecordItems},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.version << " " << c.inner << c.mailBox << c.finisher);
-    InstallModel(1073, c.version);
-    StartItems();
-    DeviceInfo* info = qvPAPI_CreateDevice(printer.c_str(), 0);
-    ASSERT_NE(info, nullptr);
-    NoTexts(*info);
-    info->sInnerOutputTray = c.inner, info->sMailBoxFinisher = c.mailBox, info->sFinisherTray = c.finisher;
-    info->sBookletTray = 1, info->sHardDisk = 1;
-    EXPECT_EQ(qvPAPI_SetDefaultDevice(info), 1);
-    EXPECT_EQ(info->sMailBoxFinisher, c.wantMailBox);
-    EXPECT_EQ(info->sFinisherTray, c.wantFinisher);
-    EXPECT_EQ(info->sBookletTray, c.wantBooklet);
-    qvPAPI_DestroyDevice(info);
-  }
+  enum { kFirst, kLater };
+  // The inner tray, mailbox finisher and finisher tray applied with the booklet tray and the hard disk; the
+  // mailbox finisher, finisher tray and booklet tray the caller's record holds after it.
+  const auto finisher = [](const char* what, SHORT inner, SHORT mailBox, SHORT tray, SHORT wantMailBox,
+                           SHORT wantTray, SHORT wantBooklet) {
+    return DeviceCase{what,
+                      [=](DeviceInfo& d) {
+                        d.sInnerOutputTray = inner, d.sMailBoxFinisher = mailBox, d.sFinisherTray = tray;
+                        d.sBookletTray = 1, d.sHardDisk = 1;
+                      },
+                      1,
+                      {},
+                      {},
+                      {},
+                      [=](const DeviceInfo& d) {
+                        EXPECT_EQ(d.sMailBoxFinisher, wantMailBox);
+                        EXPECT_EQ(d.sFinisherTray, wantTray);
+                        EXPECT_EQ(d.sBookletTray, wantBooklet);
+                      }};
+  };
+  const std::vector<OnDriver<DeviceCase>> cases = {
+      {kFirst, finisher("inner 1, mailbox 1, tray 3", 1, 1, 3, 2, 2, 1)},
+      {kFirst, finisher("inner 2, mailbox 1, tray 2", 2, 1, 2, 1, 3, 1)},
+      {kFirst, finisher("inner 2, mailbox 2, tray 3", 2, 2, 3, 2, 2, 1)},
+      {kLater, finisher("inner 1, mailbox 2, tray 3", 1, 2, 3, 2, 2, 2)},
+      {kLater, finisher("inner 2, mailbox 1, tray 3", 2, 1, 3, 1, 3, 1)},
+  };
+  RunOnDrivers(drivers, cases, [&](const std::vector<DeviceCase>& c) { RunDeviceCases(c, {}, NoTexts); });
 }
 
 TEST_F(DumarelRecords, HeaderPrintOnlyOnTheNtFamily) {

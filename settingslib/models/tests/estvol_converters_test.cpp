@@ -176,30 +176,16 @@ TEST_P(EstvolConverters, SharpnessPreviewAndColourPriority) {
 
 // Box numbers to 500 on the Estvol drivers, to 200 again on the Estvol 2 driver; the text itself is stored.
 TEST_P(EstvolConverters, BoxNumbers) {
-  const EstvolKind kind = kind_;
-  struct Case {
-    const char* settings;
-    bool to500, to200;
-    const char* stored;
-  } cases[] = {
-      {"SintenBoxNumber:1", true, true, "1"},        {"SintenBoxNumber:200", true, true, "200"},
-      {"SintenBoxNumber:201", true, false, "201"},   {"SintenBoxNumber:500", true, false, "500"},
-      {"SintenBoxNumber:501", false, false, ""},     {"SintenBoxNumber:0", false, false, ""},
-      {"SintenBoxNumber:abc", false, false, ""},     {"SintenBoxNumber:12abc", true, true, "12abc"},
-      {"SintenBoxNumber:4294967297", false, false, ""},
+  // The number taken up to 500 or up to 200, and the text it leaves.
+  const auto box = [&](const char* number, bool to500, bool to200, const char* stored) {
+    const bool taken = kind_ == kEstvol2 ? to200 : to500;
+    return SettingCase{std::string("SintenBoxNumber:") + number, {}, taken ? 1 : 0, {}, {}, {{435, taken ? stored : ""}}};
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.settings);
-    const bool taken = kind == kEstvol2 ? c.to200 : c.to500;
-    StartItems();
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(qvPAPI_SetEX(h, c.settings), taken ? 1 : 0);
-    if (taken) {
-      EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 1);
-    }
-    EXPECT_EQ(Text(435), taken ? c.stored : "");
-    Close();
-  }
+  RunSettings({
+      box("1", true, true, "1"),          box("200", true, true, "200"),     box("201", true, false, "201"),
+      box("500", true, false, "500"),     box("501", false, false, ""),      box("0", false, false, ""),
+      box("abc", false, false, ""),       box("12abc", true, true, "12abc"), box("4294967297", false, false, ""),
+  });
 }
 
 // Without a set only the words that need no device option are taken.

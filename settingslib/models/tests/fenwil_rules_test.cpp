@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/spool/winspool.h"
 #include "settingslib/catalogue/fenwil_drivers.h"
 #include "settingslib/models/fenwil/fenwil.h"
 #include "settingslib/models/tests/fenwil_items.h"
@@ -19,18 +18,6 @@ constexpr Item kLandscape{7, 2};
 class FenwilRules : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::FenwilDriverName(), "2.6.0.10", FenwilItems); }
-
-  // User paper `n` of the printer, its edges in 0.1 mm.
-  static void AddUserPaper(int n, LONG shortEdge, LONG longEdge) {
-    HANDLE printer = nullptr;
-    PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
-    ASSERT_TRUE(OpenPrinterW(u"Model", &printer, &all));
-    std::u16string name = u"ユーザー定義" + std::u16string(1, static_cast<char16_t>(u'0' + n));
-    DeleteFormW(printer, name.c_str());
-    FORM_INFO_1W form{0, name.data(), {shortEdge * 100, longEdge * 100}, {0, 0, shortEdge * 100, longEdge * 100}};
-    ASSERT_TRUE(AddFormW(printer, 1, reinterpret_cast<LPBYTE>(&form)));
-    ClosePrinter(printer);
-  }
 };
 
 TEST_F(FenwilRules, RuleListInOrder) {
@@ -100,30 +87,19 @@ TEST_F(FenwilRules, PaperSizeAndPageLayout) {
 
 // A user paper follows its size window in the printing, stapling and folding rules.
 TEST_F(FenwilRules, UserPapersBySize) {
-  struct Case {
-    LONG shortEdge, longEdge;
-    std::vector<Item> given;
-    std::string refusedBy;
-  };
-  const std::vector<Case> cases = {
-      {2100, 2970, {{262, 267}, {8, 264}}, ""},
-      {2100, 2970, {{262, 264}}, ""},
-      {1470, 2100, {{262, 264}}, "PAPERSIZEtoPAPERSIZE_USERDEFINITION"},
-      {2100, 2970, {{262, 264}, {320, 2}, kCollated}, ""},
-      {1820, 3000, {{262, 264}, {320, 2}, kCollated}, "PAPERSIZEtoSTAPLEPOSITION"},
-      {1820, 2570, {{262, 264}, {320, 2}, kCollated}, ""},
-      {2100, 2970, {{262, 264}, {320, 11}, kCollated}, ""},
-      {1820, 2570, {{262, 264}, {320, 11}, kCollated}, "PAPERSIZEtoSTAPLEPOSITION"},
-      {2100, 2970, {{262, 264}, {4097, 4}}, ""},
-      {1480, 2100, {{262, 264}, {4097, 4}}, "OUTPAPERtoFOLDING"},
-      {2100, 2970, {{262, 267}, {8, 264}, {4097, 4}}, "OUTPAPERtoFOLDING"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.shortEdge) + "x" + std::to_string(c.longEdge));
-    StartItems();
-    AddUserPaper(3, c.shortEdge, c.longEdge);
-    RunRules({{"Copies:1", c.given, c.refusedBy}});
-  }
+  RunRules({
+      {"Copies:1", {{262, 267}, {8, 264}}, "", {}, {{3, 2100, 2970}}},
+      {"Copies:1", {{262, 264}}, "", {}, {{3, 2100, 2970}}},
+      {"Copies:1", {{262, 264}}, "PAPERSIZEtoPAPERSIZE_USERDEFINITION", {}, {{3, 1470, 2100}}},
+      {"Copies:1", {{262, 264}, {320, 2}, kCollated}, "", {}, {{3, 2100, 2970}}},
+      {"Copies:1", {{262, 264}, {320, 2}, kCollated}, "PAPERSIZEtoSTAPLEPOSITION", {}, {{3, 1820, 3000}}},
+      {"Copies:1", {{262, 264}, {320, 2}, kCollated}, "", {}, {{3, 1820, 2570}}},
+      {"Copies:1", {{262, 264}, {320, 11}, kCollated}, "", {}, {{3, 2100, 2970}}},
+      {"Copies:1", {{262, 264}, {320, 11}, kCollated}, "PAPERSIZEtoSTAPLEPOSITION", {}, {{3, 1820, 2570}}},
+      {"Copies:1", {{262, 264}, {4097, 4}}, "", {}, {{3, 2100, 2970}}},
+      {"Copies:1", {{262, 264}, {4097, 4}}, "OUTPAPERtoFOLDING", {}, {{3, 1480, 2100}}},
+      {"Copies:1", {{262, 267}, {8, 264}, {4097, 4}}, "OUTPAPERtoFOLDING", {}, {{3, 2100, 2970}}},
+  });
 }
 
 TEST_F(FenwilRules, BindingSide) {

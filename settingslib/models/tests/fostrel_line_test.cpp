@@ -215,54 +215,49 @@ TEST_F(FostrelLine, FaxDestinationsAndResolution) {
 // The status record: the saddle mode, the custom paper, the duplex switch, and in the third generation the
 // screen and the dashed-line cycle.
 TEST_F(FostrelLine, StatusRecord) {
-  struct Case {
-    const char* version;
-    std::vector<Item> given;
-    std::vector<std::pair<size_t, SHORT>> want;
-  } cases[] = {
-      {"2.6.0.13", {{4112, 2}, {555, 1200}, {556, 2400}, {963, 1}}, {{338, 1}, {1082, 1200}, {1084, 2400}, {1086, 1}}},
-      {"2.6.0.13", {{4112, 0}, {963, 0}}, {{338, 2}, {1086, 2}, {1134, 0}}},
-      {"2.6.1.6", {{4112, 1}}, {{338, 3}}},
-      {"2.6.0.13", {{4112, 3}}, {{338, 0}}},
-      {"2.6.6.1", {{511, 1}, {4114, 24}, {4112, 2}}, {{1094, 2}, {1090, 6}, {338, 1}}},
-      {"2.6.6.1", {{511, 0}, {4114, 7}}, {{1094, 1}, {1090, 0}}},
+  const DriverRow drivers[] = {
+      {"2.6.0.13", FostrelDriverName(2), "2.6.0.13", LineItems},
+      {"2.6.1.6", FostrelDriverName(2), "2.6.1.6", LineItems},
+      {"2.6.6.1", FostrelDriverName(2), "2.6.6.1", LineItems},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.version);
-    Use(FostrelDriverName(2), c.version);
-    const PrintStatus s = Status(c.given);
-    for (auto [offset, want] : c.want) EXPECT_EQ(Word(&s, offset), want) << offset;
-  }
+  enum { kFirst, kSecond, kThird };
+  const std::vector<OnDriver<RecordCase>> cases = {
+      {kFirst,
+       {"saddle, custom paper and duplex switch", {{4112, 2}, {555, 1200}, {556, 2400}, {963, 1}},
+        {{338, 1}, {1082, 1200}, {1084, 2400}, {1086, 1}}}},
+      {kFirst, {"no saddle, no duplex switch", {{4112, 0}, {963, 0}}, {{338, 2}, {1086, 2}, {1134, 0}}}},
+      {kSecond, {"saddle 1", {{4112, 1}}, {{338, 3}}}},
+      {kFirst, {"saddle 3", {{4112, 3}}, {{338, 0}}}},
+      {kThird, {"screen and dashed-line cycle", {{511, 1}, {4114, 24}, {4112, 2}}, {{1094, 2}, {1090, 6}, {338, 1}}}},
+      {kThird, {"their other values", {{511, 0}, {4114, 7}}, {{1094, 1}, {1090, 0}}}},
+  };
+  RunOnDrivers(drivers, cases, [&](const std::vector<RecordCase>& c) { RunStatusRecords(c); });
 }
 
 // The device record by model, type detail and kind.
 TEST_F(FostrelLine, DeviceRecord) {
-  struct Case {
-    std::string name;
-    const char* version;
-    bool fax;
-    std::vector<Item> given;
-    std::vector<std::pair<size_t, SHORT>> want;
-  } cases[] = {
-      {FostrelDriverName(0), "2.6.0.13", false, {{775, 0}, {771, 0}}, {{270, 1}, {272, 1}, {290, 1}, {332, 0}}},
-      {FostrelDriverName(2), "2.6.0.13", false, {{775, 0}, {771, 1}, {1029, 2}, {1107, 1}},
-       {{270, 2}, {272, 2}, {290, 1}, {332, 2}, {954, 0}, {394, 0}}},
-      {catalogue::DumarelDriverName(), "2.6.0.13", false, {{1029, 2}, {1055, 2}, {1107, 1}},
-       {{332, 2}, {400, 3}, {954, 1}}},
-      {FostrelFaxDriverName(2), "2.6.0.13", true, {{775, 1}, {771, 1}, {1081, 1}, {1043, 1}, {1044, 2}},
-       {{270, 0}, {290, 0}, {908, 1}, {388, 1}, {390, 3}, {772, 0}}},
-      {FostrelFaxDriverName(2), "2.6.1.6", true, {{1107, 1}, {1055, 1}}, {{954, 1}, {400, 0}}},
-      {FostrelDriverName(3), "2.6.1.6", false, {{1107, 0}, {1055, 2}}, {{954, 2}, {400, 3}}},
-      {FostrelDriverName(3), "2.6.6.1", false, {{811, 9}, {812, 2}, {1108, 0}, {773, 1}, {1029, 2}},
-       {{958, 9}, {960, 3}, {956, 1}, {282, 0}, {332, 0}}},
+  const DriverRow drivers[] = {
+      {"Fostrel 0 2.6.0.13", FostrelDriverName(0), "2.6.0.13", LineItems},
+      {"Fostrel 2 2.6.0.13", FostrelDriverName(2), "2.6.0.13", LineItems},
+      {"Dumarel 2.6.0.13", catalogue::DumarelDriverName(), "2.6.0.13", LineItems},
+      {"Fostrel fax 2 2.6.0.13", FostrelFaxDriverName(2), "2.6.0.13", FaxLineItems},
+      {"Fostrel fax 2 2.6.1.6", FostrelFaxDriverName(2), "2.6.1.6", FaxLineItems},
+      {"Fostrel 3 2.6.1.6", FostrelDriverName(3), "2.6.1.6", LineItems},
+      {"Fostrel 3 2.6.6.1", FostrelDriverName(3), "2.6.6.1", LineItems},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name + " " + c.version);
-    Use(c.name, c.version, c.fax);
-    const std::vector<BYTE> d = Device(c.given);
-    ASSERT_FALSE(d.empty());
-    for (auto [offset, want] : c.want) EXPECT_EQ(Word(d.data(), offset), want) << offset;
-  }
+  const std::vector<OnDriver<RecordCase>> cases = {
+      {0, {"fixed units", {{775, 0}, {771, 0}}, {{270, 1}, {272, 1}, {290, 1}, {332, 0}}}},
+      {1, {"units read", {{775, 0}, {771, 1}, {1029, 2}, {1107, 1}},
+           {{270, 2}, {272, 2}, {290, 1}, {332, 2}, {954, 0}, {394, 0}}}},
+      {2, {"the version-up fields", {{1029, 2}, {1055, 2}, {1107, 1}}, {{332, 2}, {400, 3}, {954, 1}}}},
+      {3, {"the fax options, no printer option", {{775, 1}, {771, 1}, {1081, 1}, {1043, 1}, {1044, 2}},
+           {{270, 0}, {290, 0}, {908, 1}, {388, 1}, {390, 3}, {772, 0}}}},
+      {4, {"the later fax", {{1107, 1}, {1055, 1}}, {{954, 1}, {400, 0}}}},
+      {5, {"the second generation", {{1107, 0}, {1055, 2}}, {{954, 2}, {400, 3}}}},
+      {6, {"the third generation", {{811, 9}, {812, 2}, {1108, 0}, {773, 1}, {1029, 2}},
+           {{958, 9}, {960, 3}, {956, 1}, {282, 0}, {332, 0}}}},
+  };
+  RunOnDrivers(drivers, cases, [&](const std::vector<RecordCase>& c) { RunDeviceRecords(c); });
 }
 
 // The device update: the model-id step, the older printers' rows, the copy source by generation, the third
@@ -306,39 +301,38 @@ TEST_F(FostrelLine, DeviceUpdate) {
   qvPAPI_DestroyDevice(info);
 
   // The older printers' rows; models 1069 and 1134 write nothing for their fixed units (item 1 included).
-  struct ModelCase {
-    std::string name;
-    const char* version;
-    std::function<void(DeviceInfo&)> change;
-    std::vector<Item> stored;
-  } models[] = {
-      {catalogue::DumarelDriverName(), "2.6.0.13",
-       [](DeviceInfo& d) { d.sRomVersion = 2, d.sCopyDefaultSource = 3, d.sEnableJBA = 1, d.sDuplex = 1; },
-       {{1029, 2}, {1055, 2}, {1107, 1}, {775, 1}}},
-      {catalogue::DumarelThirdDriverName(), "2.6.0.13",
-       [](DeviceInfo& d) { d.sDuplexUnit = 2, d.sDuplex = 2, d.sHardDisk = 2; }, {{775, 0}, {771, 0}, {1, kAbsent}}},
-      {FostrelDriverName(0), "2.6.1.6", [](DeviceInfo& d) { d.sDuplexUnit = 2, d.sDuplex = 2, d.sHardDisk = 2; },
-       {{775, 0}, {771, 0}, {1, kAbsent}}},
-      {FostrelDriverName(2), "2.6.1.6",
-       [](DeviceInfo& d) { d.sCopyDefaultSource = 3, d.sEnableJBA = 1, d.sRomVersion = 2; },
-       {{1055, 2}, {1107, 1}, {1029, 0}}},
-      {FostrelDriverName(2), "2.6.6.1",
-       [](DeviceInfo& d) { d.sMinLengthPassword = 12, d.sCustomizeUserPrompt = 3, d.sDefaultJBAType = 2; },
-       {{811, 12}, {812, 2}, {1108, 1}}},
-      {FostrelDriverName(2), "2.6.6.1", [](DeviceInfo& d) { d.sMinLengthPassword = 13; }, {{811, 0}}},
+  const DriverRow older[] = {
+      {"Dumarel 2.6.0.13", catalogue::DumarelDriverName(), "2.6.0.13", LineItems},
+      {"Dumarel third 2.6.0.13", catalogue::DumarelThirdDriverName(), "2.6.0.13", LineItems},
+      {"Fostrel 0 2.6.1.6", FostrelDriverName(0), "2.6.1.6", LineItems},
+      {"Fostrel 2 2.6.1.6", FostrelDriverName(2), "2.6.1.6", LineItems},
+      {"Fostrel 2 2.6.6.1", FostrelDriverName(2), "2.6.6.1", LineItems},
   };
-  for (const ModelCase& m : models) {
-    SCOPED_TRACE(m.name + " " + m.version);
-    Use(m.name, m.version);
-    Given({{775, 0}, {771, 0}});
-    EXPECT_EQ(ApplyDevice(m.change), 1);
-    for (const Item& w : m.stored) {
-      if (w.value == kAbsent)
-        EXPECT_EQ(CMemoryItems::items.count(w.id), 0u) << w.id;
-      else
-        EXPECT_EQ(Int(w.id), w.value) << w.id;
-    }
-  }
+  enum { kDumarel, kDumarelThird, kFostrel0, kFostrel2, kFostrel2Later };
+  const std::vector<Item> fixedUnits = {{775, 0}, {771, 0}};
+  const std::vector<OnDriver<DeviceCase>> models = {
+      {kDumarel,
+       {"ROM, copy source, JBA and duplex",
+        [](DeviceInfo& d) { d.sRomVersion = 2, d.sCopyDefaultSource = 3, d.sEnableJBA = 1, d.sDuplex = 1; }, 1,
+        {{1029, 2}, {1055, 2}, {1107, 1}, {775, 1}}, {}, fixedUnits}},
+      {kDumarelThird,
+       {"fixed units", [](DeviceInfo& d) { d.sDuplexUnit = 2, d.sDuplex = 2, d.sHardDisk = 2; }, 1,
+        {{775, 0}, {771, 0}, {1, kAbsent}}, {}, fixedUnits}},
+      {kFostrel0,
+       {"fixed units", [](DeviceInfo& d) { d.sDuplexUnit = 2, d.sDuplex = 2, d.sHardDisk = 2; }, 1,
+        {{775, 0}, {771, 0}, {1, kAbsent}}, {}, fixedUnits}},
+      {kFostrel2,
+       {"copy source, JBA and ROM",
+        [](DeviceInfo& d) { d.sCopyDefaultSource = 3, d.sEnableJBA = 1, d.sRomVersion = 2; }, 1,
+        {{1055, 2}, {1107, 1}, {1029, 0}}, {}, fixedUnits}},
+      {kFostrel2Later,
+       {"password length, user prompt and JBA type",
+        [](DeviceInfo& d) { d.sMinLengthPassword = 12, d.sCustomizeUserPrompt = 3, d.sDefaultJBAType = 2; }, 1,
+        {{811, 12}, {812, 2}, {1108, 1}}, {}, fixedUnits}},
+      {kFostrel2Later,
+       {"a password length of 13", [](DeviceInfo& d) { d.sMinLengthPassword = 13; }, 1, {{811, 0}}, {}, fixedUnits}},
+  };
+  RunOnDrivers(older, models, [&](const std::vector<DeviceCase>& c) { RunDeviceCases(c); });
 
   // The fax part: the kits, the memory size, the pop-up and report, the extension line's items.
   Use(FostrelFaxDriverName(1), "2.6.0.13", true);

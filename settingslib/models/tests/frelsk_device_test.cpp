@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/spool/winspool.h"
@@ -76,20 +77,15 @@ TEST_F(FrelskDevice, FirstStatus) {
 }
 
 TEST_F(FrelskDevice, LaterStatus) {
-  struct Case {
-    std::vector<Item> given;
-    std::vector<Field> fields;
-  } cases[] = {
-      {{{498, 1}}, {{342, 1}}},
-      {{{496, 1}, {320, 3}, {341, 2}, {4097, 6}, {445, 2}}, {{338, 1}, {94, 6}, {96, 4}, {352, 7}, {346, 3}}},
-      {{{496, 0}, {320, 11}, {341, 5}, {4097, 0}, {445, 1}}, {{338, 2}, {94, 15}, {96, 6}, {352, 1}, {346, 0}}},
-      {{{320, 12}, {4097, 7}}, {{94, 0}, {352, 0}, {354, 0}, {356, 0}, {340, 0}}},
-  };
   Use(0, false, kLaterVersion);
-  for (const Case& c : cases) {
-    const PrintStatus s = Status(c.given);
-    ExpectFields(&s, c.fields);
-  }
+  RunStatusRecords({
+      {"item 498", {{498, 1}}, {{342, 1}}},
+      {"codes set", {{496, 1}, {320, 3}, {341, 2}, {4097, 6}, {445, 2}},
+       {{338, 1}, {94, 6}, {96, 4}, {352, 7}, {346, 3}}},
+      {"other codes", {{496, 0}, {320, 11}, {341, 5}, {4097, 0}, {445, 1}},
+       {{338, 2}, {94, 15}, {96, 6}, {352, 1}, {346, 0}}},
+      {"codes without a field", {{320, 12}, {4097, 7}}, {{94, 0}, {352, 0}, {354, 0}, {356, 0}, {340, 0}}},
+  });
 }
 
 // ---- device records read back
@@ -133,19 +129,13 @@ TEST_F(FrelskDevice, SecondSeriesFaxClearsThem) {
 
 TEST_F(FrelskDevice, LaterPrinterRead) {
   Use(0, false, kLaterVersion);
-  struct Case {
-    std::vector<Item> given;
-    std::vector<Field> fields;
-  } cases[] = {
-      {{{807, 0}}, {{336, 2}, {296, 2}, {282, 2}}},
-      {{{807, 3}, {794, 1}, {1058, 1}, {1062, 25}}, {{336, 3}, {296, 1}, {282, 1}, {406, 1}, {408, 2}, {932, 25}}},
-      {{{807, 1}, {794, 0}, {1058, 0}, {1062, 26}}, {{336, 1}, {296, 1}, {406, 2}, {408, 3}, {932, 0}}},
-      {{{807, 2}, {786, 1}}, {{336, 0}, {296, 1}, {282, 1}, {288, 0}, {302, 0}, {316, 0}, {374, 0}}},
-  };
-  for (const Case& c : cases) {
-    const DeviceInfo d = Read(c.given);
-    ExpectFields(&d, c.fields);
-  }
+  RunDeviceRecords({
+      {"no finisher", {{807, 0}}, {{336, 2}, {296, 2}, {282, 2}}},
+      {"finisher 3", {{807, 3}, {794, 1}, {1058, 1}, {1062, 25}},
+       {{336, 3}, {296, 1}, {282, 1}, {406, 1}, {408, 2}, {932, 25}}},
+      {"finisher 1", {{807, 1}, {794, 0}, {1058, 0}, {1062, 26}}, {{336, 1}, {296, 1}, {406, 2}, {408, 3}, {932, 0}}},
+      {"finisher 2", {{807, 2}, {786, 1}}, {{336, 0}, {296, 1}, {282, 1}, {288, 0}, {302, 0}, {316, 0}, {374, 0}}},
+  });
 }
 
 TEST_F(FrelskDevice, LaterFaxRead) {
@@ -298,32 +288,28 @@ TEST_F(FrelskDevice, RefusedThenSuccessfulUpdate) {
 
 TEST_F(FrelskDevice, LaterWritesChangeTheCallersRecord) {
   Use(2, false, kLaterVersion);
-  struct Case {
-    const char* what;
-    SHORT mailBox, finisher, booklet;
-    int result;
-    std::vector<Item> stored;
-    SHORT finisherAfter, bookletAfter;
-  } cases[] = {
-      {"no mailbox finisher, no finisher", 2, 3, 1, 1, {{807, 0}, {794, 0}}, 2, 2},
-      {"finisher 3 keeps the booklet tray", 1, 3, 1, 1, {{807, 3}, {794, 1}}, 3, 1},
-      {"finisher 1 has no booklet tray", 1, 1, 1, 1, {{807, 1}, {794, 0}}, 1, 2},
+  // The mailbox finisher, finisher tray and booklet tray applied; the finisher and booklet trays the caller's
+  // record holds after it.
+  const auto finisher = [](const char* what, SHORT mailBox, SHORT tray, SHORT booklet, std::vector<Item> stored,
+                           SHORT trayAfter, SHORT bookletAfter) {
+    return DeviceCase{what,
+                      [=](DeviceInfo& d) { d.sMailBoxFinisher = mailBox, d.sFinisherTray = tray, d.sBookletTray = booklet; },
+                      1,
+                      std::move(stored),
+                      {},
+                      {},
+                      [=](const DeviceInfo& d) {
+                        EXPECT_EQ(d.sFinisherTray, trayAfter);
+                        EXPECT_EQ(d.sBookletTray, bookletAfter);
+                      }};
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    StartItems();
-    DeviceInfo* d = qvPAPI_CreateDevice("Model", 0);
-    ASSERT_NE(d, nullptr);
-    NoPasswords(*d);
-    d->sMailBoxFinisher = c.mailBox;
-    d->sFinisherTray = c.finisher;
-    d->sBookletTray = c.booklet;
-    EXPECT_EQ(qvPAPI_SetDefaultDevice(d), c.result);
-    EXPECT_EQ(d->sFinisherTray, c.finisherAfter);
-    EXPECT_EQ(d->sBookletTray, c.bookletAfter);
-    for (const Item& w : c.stored) EXPECT_EQ(Int(w.id), w.value) << w.id;
-    qvPAPI_DestroyDevice(d);
-  }
+  RunDeviceCases(
+      {
+          finisher("no mailbox finisher, no finisher", 2, 3, 1, {{807, 0}, {794, 0}}, 2, 2),
+          finisher("finisher 3 keeps the booklet tray", 1, 3, 1, {{807, 3}, {794, 1}}, 3, 1),
+          finisher("finisher 1 has no booklet tray", 1, 1, 1, {{807, 1}, {794, 0}}, 1, 2),
+      },
+      {}, NoPasswords);
 }
 
 TEST_F(FrelskDevice, LaterWritesAndDeviceMembers) {
