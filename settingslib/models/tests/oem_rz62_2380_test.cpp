@@ -164,31 +164,15 @@ TEST_F(OemRZ2380, WordsCompareWhole) {
 
 TEST_F(OemRZ2380, TextConverters) {
   Use(Family::Nt);
-  const struct {
-    std::string settings;
-    int result;
-    DWORD id;
-    std::string stored;
-  } kCases[] = {
-      {"FormName:" + std::string(13, 'n'), 1, 100, std::string(13, 'n')},
-      {"FormName:" + std::string(14, 'n'), 0, 0, ""},
-      {"FormPath:" + std::string(127, 'p'), 1, 99, std::string(127, 'p')},
-      {"FormPath:" + std::string(128, 'p'), 0, 0, ""},
-      {"RZPanelString:" + std::string(16, 'x'), 1, 135, std::string(16, 'x')},
-      {"RZPanelString:" + std::string(17, 'x'), 0, 0, ""},
-      {"RZPanelString:\x82\xa0", 0, 0, ""},
-  };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.settings);
-    StartItems();
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), c.result);
-    if (c.result) {
-      EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 1);
-      EXPECT_EQ(Text(c.id), c.stored);
-    }
-    Close();
-  }
+  RunSettings({
+      {"FormName:" + std::string(13, 'n'), {}, 1, {}, {}, {{100, std::string(13, 'n')}}},
+      {"FormName:" + std::string(14, 'n'), {}, 0},
+      {"FormPath:" + std::string(127, 'p'), {}, 1, {}, {}, {{99, std::string(127, 'p')}}},
+      {"FormPath:" + std::string(128, 'p'), {}, 0},
+      {"RZPanelString:" + std::string(16, 'x'), {}, 1, {}, {}, {{135, std::string(16, 'x')}}},
+      {"RZPanelString:" + std::string(17, 'x'), {}, 0},
+      {"RZPanelString:\x82\xa0", {}, 0},
+  });
 }
 
 TEST_F(OemRZ2380, SetDefault) {

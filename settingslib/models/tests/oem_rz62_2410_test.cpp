@@ -145,33 +145,17 @@ TEST_F(OemRZ2410, ConvertersByFamily) {
 
 TEST_F(OemRZ2410, TextConverters) {
   Use(Family::Nt);
-  const struct {
-    std::string settings;
-    int result;
-    DWORD id;
-    std::string stored;
-  } kCases[] = {
-      {"RZPrintPortPathString:" + std::string(256, 'p'), 1, 461, std::string(256, 'p')},
-      {"RZPrintPortPathString:" + std::string(257, 'p'), 0, 0, ""},
-      {"RZPrintPortFileString:" + std::string(256, 'f'), 1, 462, std::string(256, 'f')},
-      {"RZPrintPortFileString:" + std::string(257, 'f'), 0, 0, ""},
-      {"RZHFString:" + std::string(64, 'h'), 1, 452, std::string(64, 'h')},
-      {"RZHFString:" + std::string(65, 'h'), 0, 0, ""},
-      {"RZPanelString:" + std::string(16, 'x'), 1, 135, std::string(16, 'x')},
-      {"RZPanelString:\x82\xa0", 0, 0, ""},
-      {"FormName:" + std::string(14, 'n'), 0, 0, ""},
-  };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.settings.substr(0, 30));
-    StartItems();
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), c.result);
-    if (c.result) {
-      EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 1);
-      EXPECT_EQ(Text(c.id), c.stored);
-    }
-    Close();
-  }
+  RunSettings({
+      {"RZPrintPortPathString:" + std::string(256, 'p'), {}, 1, {}, {}, {{461, std::string(256, 'p')}}},
+      {"RZPrintPortPathString:" + std::string(257, 'p'), {}, 0},
+      {"RZPrintPortFileString:" + std::string(256, 'f'), {}, 1, {}, {}, {{462, std::string(256, 'f')}}},
+      {"RZPrintPortFileString:" + std::string(257, 'f'), {}, 0},
+      {"RZHFString:" + std::string(64, 'h'), {}, 1, {}, {}, {{452, std::string(64, 'h')}}},
+      {"RZHFString:" + std::string(65, 'h'), {}, 0},
+      {"RZPanelString:" + std::string(16, 'x'), {}, 1, {}, {}, {{135, std::string(16, 'x')}}},
+      {"RZPanelString:\x82\xa0", {}, 0},
+      {"FormName:" + std::string(14, 'n'), {}, 0},
+  });
 }
 
 TEST_F(OemRZ2410, SetDefault) {
@@ -398,31 +382,18 @@ TEST_F(OemRZ2410, Records) {
 
 TEST_F(OemRZ2410, UserPaper) {
   Use(Family::Nt);
-  const struct {
-    int n;
-    LONG first, second;
-    int result;
-    std::vector<Item> stored;
-  } kCases[] = {
-      {100, 2970, 2100, 1, {{418, 2100}, {856, 2100}, {417, 2970}, {855, 2970}, {840, 0}}},
-      {101, 2100, 2970, 1, {{840, 2100}, {849, 2100}, {841, 2970}, {850, 2970}, {418, 0}}},
-      {100, 5940, 8400, 1, {{418, 5940}, {417, 8400}}},
-      {100, 890, 980, 1, {{418, 890}, {417, 980}}},
-      {101, 2100, 4330, 0, {{840, 0}, {841, 0}}},
-      {101, 2971, 3000, 0, {{840, 0}}},
-      {100, 889, 2970, 0, {{418, 0}}},
-      {101, 889, 2970, 0, {{840, 0}}},
-      {100, 2000, 8401, 0, {{417, 0}}},
-      {102, 2100, 2970, 0, {{418, 0}, {840, 0}}},
-  };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(testing::Message() << c.n << " " << c.first << "x" << c.second);
-    StartItems();
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(h->object->SetForm(c.n, c.first, c.second, "Paper", 0), c.result);
-    Close();
-    for (const Item& w : c.stored) EXPECT_EQ(Int(w.id), w.value) << w.id;
-  }
+  RunNumberedForms({
+      {"100 2970x2100", 100, 2970, 2100, {}, 1, {{418, 2100}, {856, 2100}, {417, 2970}, {855, 2970}, {840, 0}}},
+      {"101 2100x2970", 101, 2100, 2970, {}, 1, {{840, 2100}, {849, 2100}, {841, 2970}, {850, 2970}, {418, 0}}},
+      {"100 5940x8400", 100, 5940, 8400, {}, 1, {{418, 5940}, {417, 8400}}},
+      {"100 890x980", 100, 890, 980, {}, 1, {{418, 890}, {417, 980}}},
+      {"101 2100x4330", 101, 2100, 4330, {}, 0, {{840, 0}, {841, 0}}},
+      {"101 2971x3000", 101, 2971, 3000, {}, 0, {{840, 0}}},
+      {"100 889x2970", 100, 889, 2970, {}, 0, {{418, 0}}},
+      {"101 889x2970", 101, 889, 2970, {}, 0, {{840, 0}}},
+      {"100 2000x8401", 100, 2000, 8401, {}, 0, {{417, 0}}},
+      {"102 2100x2970", 102, 2100, 2970, {}, 0, {{418, 0}, {840, 0}}},
+  });
 }
 
 }  // namespace

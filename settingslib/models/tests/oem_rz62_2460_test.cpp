@@ -224,31 +224,15 @@ TEST_F(OemRZ2460WRSL, WordsCompareWhole) {
 
 TEST_F(OemRZ2460WRSL, TextConverters) {
   Use(Family::Nt);
-  const struct {
-    std::string settings;
-    int result;
-    DWORD id;
-    std::string stored;
-  } kCases[] = {
-      {"RZHFString:" + std::string(64, 'h'), 1, 233, std::string(64, 'h')},
-      {"RZHFString:" + std::string(65, 'h'), 0, 0, ""},
-      {"ConfidentialDocumentName:" + std::string(24, 'c'), 1, 435, std::string(24, 'c')},
-      {"ConfidentialDocumentName:" + std::string(25, 'c'), 0, 0, ""},
-      {"RZPanelString:" + std::string(16, 'x'), 1, 151, std::string(16, 'x')},
-      {"RZPanelString:" + std::string(17, 'x'), 0, 0, ""},
-      {"RZPanelString:\x82\xa0", 0, 0, ""},
-  };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.settings);
-    StartItems();
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), c.result);
-    if (c.result) {
-      EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 1);
-      EXPECT_EQ(Text(c.id), c.stored);
-    }
-    Close();
-  }
+  RunSettings({
+      {"RZHFString:" + std::string(64, 'h'), {}, 1, {}, {}, {{233, std::string(64, 'h')}}},
+      {"RZHFString:" + std::string(65, 'h'), {}, 0},
+      {"ConfidentialDocumentName:" + std::string(24, 'c'), {}, 1, {}, {}, {{435, std::string(24, 'c')}}},
+      {"ConfidentialDocumentName:" + std::string(25, 'c'), {}, 0},
+      {"RZPanelString:" + std::string(16, 'x'), {}, 1, {}, {}, {{151, std::string(16, 'x')}}},
+      {"RZPanelString:" + std::string(17, 'x'), {}, 0},
+      {"RZPanelString:\x82\xa0", {}, 0},
+  });
 }
 
 TEST_F(OemRZ2460WRSL, Rules) {

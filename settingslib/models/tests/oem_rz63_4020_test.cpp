@@ -235,32 +235,18 @@ TEST_F(OemRZ4020C, RecordsAndUserPaper) {
   // User paper: form 1 within its bounds; the rules see the new size at once, and a refused update is
   // reported.
   Use(Family::Nt);
-  const struct {
-    const char* what;
-    int n;
-    LONG first, second;
-    std::vector<Item> given;
-    int result;
-    std::vector<Item> stored;
-  } kCases[] = {
-      {"form 1", 1, 2970, 2100, {}, 1, {{162, 2100}, {167, 2970}}},
-      {"the largest", 1, 4530, 3280, {}, 1, {{162, 3280}, {167, 4530}}},
-      {"form 2", 2, 2970, 2100, {}, 0, {{162, 0}, {167, 0}}},
-      {"short side 899", 1, 899, 2970, {}, 0, {{162, 0}}},
-      {"long side 4531", 1, 2100, 4531, {}, 0, {{167, 0}}},
-      {"the MSI user paper fits once written", 1, 2100, 2970, {{8, 256}, {181, 256}, {13, 4}, {162, 800}, {167, 2970}},
-       1, {{162, 2100}, {167, 2970}}},
-      {"an update the rules refuse", 1, 2100, 2970, {{8, 256}, {181, 256}, {13, 1}}, 0, {{162, 0}, {167, 0}}},
-  };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.what);
-    StartItems();
-    Given(c.given);
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(h->object->SetForm(c.n, c.first, c.second, "User", 0), c.result);
-    Close();
-    for (const Item& w : c.stored) EXPECT_EQ(Int(w.id), w.value) << w.id;
-  }
+  RunNumberedForms(
+      {
+          {"form 1", 1, 2970, 2100, {}, 1, {{162, 2100}, {167, 2970}}},
+          {"the largest", 1, 4530, 3280, {}, 1, {{162, 3280}, {167, 4530}}},
+          {"form 2", 2, 2970, 2100, {}, 0, {{162, 0}, {167, 0}}},
+          {"short side 899", 1, 899, 2970, {}, 0, {{162, 0}}},
+          {"long side 4531", 1, 2100, 4531, {}, 0, {{167, 0}}},
+          {"the MSI user paper fits once written", 1, 2100, 2970,
+           {{8, 256}, {181, 256}, {13, 4}, {162, 800}, {167, 2970}}, 1, {{162, 2100}, {167, 2970}}},
+          {"an update the rules refuse", 1, 2100, 2970, {{8, 256}, {181, 256}, {13, 1}}, 0, {{162, 0}, {167, 0}}},
+      },
+      "User");
 }
 
 }  // namespace

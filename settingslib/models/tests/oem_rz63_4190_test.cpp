@@ -221,36 +221,20 @@ TEST_F(OemRZ4190C, Converters) {
 TEST_F(OemRZ4190C, TextSettings) {
   Use(Family::Nt);
   const std::string hf64(64, 'h');
-  const struct {
-    std::string settings;
-    int result;
-    DWORD id;
-    std::string stored;
-  } kCases[] = {
-      {"RZHFString:" + hf64, 1, 130, hf64},
-      {"RZHFString:" + hf64 + "h", 0, 130, ""},
-      {"RZConfidentialUserName:", 1, 206, ""},
-      {"RZConfidentialUserName:Sato 12345", 1, 206, "Sato 12345"},
-      {"RZConfidentialUserName:\xB6\xC0\xB6\xC5", 1, 206, "\xB6\xC0\xB6\xC5"},
-      {"RZConfidentialUserName:Sato 123456", 0, 206, ""},
-      {"RZConfidentialUserName:Sato~", 0, 206, ""},
-      {"RZConfidentialUserName:Sa\"to", 0, 206, ""},
-      {"RZConfidentialPassword:0123", 1, 207, "0123"},
-      {"RZConfidentialPassword:012", 0, 207, ""},
-      {"RZConfidentialPassword:01234", 0, 207, ""},
-      {"RZConfidentialPassword:01a3", 0, 207, ""},
-  };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.settings);
-    StartItems();
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), c.result);
-    if (c.result) {
-      EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 1);
-    }
-    Close();
-    EXPECT_EQ(Text(c.id), c.stored);
-  }
+  RunSettings({
+      {"RZHFString:" + hf64, {}, 1, {}, {}, {{130, hf64}}},
+      {"RZHFString:" + hf64 + "h", {}, 0, {}, {}, {{130, ""}}},
+      {"RZConfidentialUserName:", {}, 1, {}, {}, {{206, ""}}},
+      {"RZConfidentialUserName:Sato 12345", {}, 1, {}, {}, {{206, "Sato 12345"}}},
+      {"RZConfidentialUserName:\xB6\xC0\xB6\xC5", {}, 1, {}, {}, {{206, "\xB6\xC0\xB6\xC5"}}},
+      {"RZConfidentialUserName:Sato 123456", {}, 0, {}, {}, {{206, ""}}},
+      {"RZConfidentialUserName:Sato~", {}, 0, {}, {}, {{206, ""}}},
+      {"RZConfidentialUserName:Sa\"to", {}, 0, {}, {}, {{206, ""}}},
+      {"RZConfidentialPassword:0123", {}, 1, {}, {}, {{207, "0123"}}},
+      {"RZConfidentialPassword:012", {}, 0, {}, {}, {{207, ""}}},
+      {"RZConfidentialPassword:01234", {}, 0, {}, {}, {{207, ""}}},
+      {"RZConfidentialPassword:01a3", {}, 0, {}, {}, {{207, ""}}},
+  });
 }
 
 TEST_F(OemRZ4190C, Rules) {

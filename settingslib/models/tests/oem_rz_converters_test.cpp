@@ -241,39 +241,25 @@ TEST_F(OemRZConverters, FormsPanelAndPrintPosition) {
 TEST_F(OemRZConverters, TextsWithinTheirLimits) {
   ASSERT_TRUE(IsDBCSLeadByte(0x82));
   const std::string kana = "\x82\xa0";  // one double-byte character
-  const struct {
-    std::string settings;
-    int result;
-    DWORD id;
-    std::string stored;
-  } cases[] = {
-      {"FormPath:" + std::string(127, 'p'), 1, 84, std::string(127, 'p')},
-      {"FormPath:" + std::string(128, 'p'), 0, 84, ""},
-      {"FormPath:", 1, 84, ""},
-      {"FormName:" + std::string(13, 'n'), 1, 85, std::string(13, 'n')},
-      {"FormName:" + std::string(14, 'n'), 0, 85, ""},
-      {"FormName:" + kana + kana + kana + kana + kana + kana + "n", 1, 85, kana + kana + kana + kana + kana + kana + "n"},
-      {"RZPanelString:" + std::string(16, 's'), 1, 151, std::string(16, 's')},
-      {"RZPanelString:" + std::string(17, 's'), 0, 151, ""},
-      {"RZPanelString:" + kana, 0, 151, ""},
-      {"RZPanelString:a" + kana, 0, 151, ""},
-      {"RZHFString:" + std::string(64, 'h'), 1, 233, std::string(64, 'h')},
-      {"RZHFString:" + std::string(65, 'h'), 0, 233, ""},
-      {"RZHFString:" + kana + std::string(62, 'h'), 1, 233, kana + std::string(62, 'h')},
+  const std::vector<SettingCase> cases = {
+      {"FormPath:" + std::string(127, 'p'), {}, 1, {}, {}, {{84, std::string(127, 'p')}}},
+      {"FormPath:" + std::string(128, 'p'), {}, 0, {}, {}, {{84, ""}}},
+      {"FormPath:", {}, 1, {}, {}, {{84, ""}}},
+      {"FormName:" + std::string(13, 'n'), {}, 1, {}, {}, {{85, std::string(13, 'n')}}},
+      {"FormName:" + std::string(14, 'n'), {}, 0, {}, {}, {{85, ""}}},
+      {"FormName:" + kana + kana + kana + kana + kana + kana + "n", {}, 1, {}, {},
+       {{85, kana + kana + kana + kana + kana + kana + "n"}}},
+      {"RZPanelString:" + std::string(16, 's'), {}, 1, {}, {}, {{151, std::string(16, 's')}}},
+      {"RZPanelString:" + std::string(17, 's'), {}, 0, {}, {}, {{151, ""}}},
+      {"RZPanelString:" + kana, {}, 0, {}, {}, {{151, ""}}},
+      {"RZPanelString:a" + kana, {}, 0, {}, {}, {{151, ""}}},
+      {"RZHFString:" + std::string(64, 'h'), {}, 1, {}, {}, {{233, std::string(64, 'h')}}},
+      {"RZHFString:" + std::string(65, 'h'), {}, 0, {}, {}, {{233, ""}}},
+      {"RZHFString:" + kana + std::string(62, 'h'), {}, 1, {}, {}, {{233, kana + std::string(62, 'h')}}},
   };
   for (Family f : {Family::Nt, Family::W9x}) {
     InstallRZ(RZ::k1340N, f);
-    for (const auto& c : cases) {
-      SCOPED_TRACE(c.settings.substr(0, 24));
-      StartItems();
-      ASSERT_NE(Open(), nullptr);
-      ASSERT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), c.result);
-      if (c.result) {
-        ASSERT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 1);
-      }
-      EXPECT_EQ(Text(c.id), c.stored);
-      Close();
-    }
+    RunSettings(cases);
   }
   // A number where the panel text is stored is not written as text.
   InstallRZ(RZ::k1340N, Family::Nt);

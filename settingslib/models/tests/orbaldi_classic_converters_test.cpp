@@ -390,21 +390,16 @@ TEST_F(OrbaldiClassicConverters, QualityAndJob) {
 
 // The secure box number is kept as its text.
 TEST_F(OrbaldiClassicConverters, SecureBoxNumber) {
-  struct Case {
-    const char* value;
-    int result;
-  } cases[] = {{"007", 1}, {"200", 1}, {"150x", 1}, {"0", 0}, {"201", 0}, {"x", 0}};
-  for (const Case& c : cases) {
-    OrbaldiClassicItems();
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(qvPAPI_SetEX(h, (std::string("SintenBoxNumber:") + c.value).c_str()), c.result) << c.value;
-    if (c.result) {
-      char text[16] = {};
-      ASSERT_TRUE(h->object->GetData(text, sizeof text, 435));
-      EXPECT_EQ(std::string(text), c.value);
-    }
-    Close();
-  }
+  RunSettings(
+      {
+          {"SintenBoxNumber:007", {}, 1, {}, {}, {{435, "007"}}},
+          {"SintenBoxNumber:200", {}, 1, {}, {}, {{435, "200"}}},
+          {"SintenBoxNumber:150x", {}, 1, {}, {}, {{435, "150x"}}},
+          {"SintenBoxNumber:0", {}, 0},
+          {"SintenBoxNumber:201", {}, 0},
+          {"SintenBoxNumber:x", {}, 0},
+      },
+      kWorkingOnly);
 }
 
 }  // namespace

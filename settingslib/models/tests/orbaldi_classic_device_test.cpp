@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -168,27 +169,29 @@ TEST_F(OrbaldiClassicDevice, StatusBySystem) {
 // The finisher and memory fields follow the model pair; the duplex, offset and disk options are always fitted.
 TEST_F(OrbaldiClassicDevice, DeviceRecordByModel) {
   const std::vector<Item> given{{803, 4}, {807, 10}, {1058, 4}, {1037, 4}, {804, 3}, {811, 12}, {1062, 40}, {810, 1}};
-  struct Case {
-    int printer;
-    SHORT finisher, memory;
-  } cases[] = {{0, 5, 11}, {3, 0, 11}, {4, 5, 11}, {7, 0, 11}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.printer);
-    Install(OrbaldiClassicName(c.printer), "2.7.0.7", OrbaldiClassicItems);
-    auto record = Device(given);
-    ASSERT_FALSE(record.empty());
-    const DeviceInfo* d = reinterpret_cast<const DeviceInfo*>(record.data());
-    EXPECT_EQ(d->sFinisherTray, c.finisher);
-    EXPECT_EQ(d->sMemorySelect, c.memory);
-    for (size_t at : {270u, 272u, 284u, 286u, 290u}) EXPECT_EQ(Word(d, at), 1) << at;
-    EXPECT_EQ(d->sBigTray, 1);
-    EXPECT_EQ(d->sPanchHoleSetting, 6);
-    EXPECT_EQ(d->sSubstTray, 0);  // no row for 4
-    EXPECT_EQ(d->sPaperSizeGroup, 4);
-    EXPECT_EQ(Word(d, 958), 12);
-    EXPECT_EQ(Word(d, 932), 40);
-    for (size_t at : {278u, 282u, 288u, 332u, 358u, 360u, 386u, 396u, 770u}) EXPECT_EQ(Word(d, at), 0) << at;
-  }
+  // The finisher and memory fields; the others read alike on every pair.
+  const auto fields = [](SHORT finisher, SHORT memory) {
+    return std::vector<FieldWant>{
+        {offsetof(DeviceInfo, sFinisherTray), finisher}, {offsetof(DeviceInfo, sMemorySelect), memory},
+        {270, 1}, {272, 1}, {284, 1}, {286, 1}, {290, 1},
+        {offsetof(DeviceInfo, sBigTray), 1}, {offsetof(DeviceInfo, sPanchHoleSetting), 6},
+        {offsetof(DeviceInfo, sSubstTray), 0},  // no row for 4
+        {offsetof(DeviceInfo, sPaperSizeGroup), 4}, {958, 12}, {932, 40},
+        {278, 0}, {282, 0}, {288, 0}, {332, 0}, {358, 0}, {360, 0}, {386, 0}, {396, 0}, {770, 0}};
+  };
+  const DriverRow drivers[] = {
+      {"pair 0", OrbaldiClassicName(0), "2.7.0.7", OrbaldiClassicItems},
+      {"pair 3", OrbaldiClassicName(3), "2.7.0.7", OrbaldiClassicItems},
+      {"pair 4", OrbaldiClassicName(4), "2.7.0.7", OrbaldiClassicItems},
+      {"pair 7", OrbaldiClassicName(7), "2.7.0.7", OrbaldiClassicItems},
+  };
+  const std::vector<OnDriver<RecordCase>> cases = {
+      {0, {"pair 0", given, fields(5, 11)}},
+      {1, {"pair 3", given, fields(0, 11)}},
+      {2, {"pair 4", given, fields(5, 11)}},
+      {3, {"pair 7", given, fields(0, 11)}},
+  };
+  RunOnDrivers(drivers, cases, [&](const std::vector<RecordCase>& c) { RunDeviceRecords(c); });
   // The second pair of each kind reads the third memory size, the first pair has no row for it.
   Install(OrbaldiClassicName(5), "2.7.0.7", OrbaldiClassicItems);
   auto three = Device({{803, 3}, {807, 7}});

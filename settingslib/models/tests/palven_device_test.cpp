@@ -1,6 +1,7 @@
 // The Palven family's records: the status record, reading and applying the device record with its option
 // rules and converters, user-defined paper and the fax address record, for printer and fax models.
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <tuple>
@@ -80,35 +81,32 @@ TEST_F(PalvenDevice, UninitialisedStatusLeavesTheRecord) {
 
 // The tray module as two pairs of fields, and the option fields read through their tables.
 TEST_F(PalvenDevice, DeviceFieldsRead) {
-  struct Case {
-    LONG module;
-    SHORT one, three;
-    LONG group;
-    SHORT groupField;
-  } cases[] = {{1, 2, 2, 0, 4}, {2, 1, 2, 1, 3}, {3, 2, 1, 4, 5}, {0, 0, 0, 2, 0}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.module);
-    PalvenItems();
-    Given({{805, c.module}, {804, c.group}, {803, 1}, {806, 1}, {1031, 7}, {1082, 0}, {1067, 1}, {1087, 0},
-           {1081, 1}, {775, 1}});
-    GivenTexts({{1065, "code-a"}, {1064, std::string(16, 'b')}});
-    DeviceInfo* d = qvPAPI_CreateDevice("Model", 0);
-    ASSERT_NE(d, nullptr);
-    EXPECT_EQ(Word(d, 300), c.one);
-    EXPECT_EQ(Word(d, 302), c.one);
-    EXPECT_EQ(Word(d, 314), c.three);
-    EXPECT_EQ(Word(d, 316), c.three);
-    EXPECT_EQ(d->sPaperSizeGroup, c.groupField);
-    EXPECT_EQ(d->sMemorySelect, 2);
-    EXPECT_EQ(Word(d, 944), 2);
-    EXPECT_EQ(d->sJobOwner, 8);
-    EXPECT_EQ(d->sJobOwnerUser, 2);
-    EXPECT_EQ(d->sAccountMode, 2);
-    EXPECT_EQ(d->sUserIDType, 1);
-    EXPECT_EQ(TextAt(d, 821, 17), "code-a");
-    EXPECT_EQ(TextAt(d, 838, 17), std::string(16, 'b'));
-    qvPAPI_DestroyDevice(d);
-  }
+  // Module, group, the first and third tray pairs and the group field; the other fields read alike.
+  const auto given = [](LONG module, LONG group) {
+    return std::vector<Item>{{805, module}, {804, group}, {803, 1},  {806, 1},  {1031, 7},
+                             {1082, 0},     {1067, 1},    {1087, 0}, {1081, 1}, {775, 1}};
+  };
+  const auto fields = [](SHORT one, SHORT three, SHORT group) {
+    return std::vector<FieldWant>{{300, one},
+                                  {302, one},
+                                  {314, three},
+                                  {316, three},
+                                  {offsetof(DeviceInfo, sPaperSizeGroup), group},
+                                  {offsetof(DeviceInfo, sMemorySelect), 2},
+                                  {944, 2},
+                                  {offsetof(DeviceInfo, sJobOwner), 8},
+                                  {offsetof(DeviceInfo, sJobOwnerUser), 2},
+                                  {offsetof(DeviceInfo, sAccountMode), 2},
+                                  {offsetof(DeviceInfo, sUserIDType), 1}};
+  };
+  const std::vector<TextItem> texts = {{1065, "code-a"}, {1064, std::string(16, 'b')}};
+  const std::vector<TextFieldWant> textFields = {{821, 17, "code-a"}, {838, 17, std::string(16, 'b')}};
+  RunDeviceRecords({
+      {"module 1", given(1, 0), fields(2, 2, 4), texts, textFields},
+      {"module 2", given(2, 1), fields(1, 2, 3), texts, textFields},
+      {"module 3", given(3, 4), fields(2, 1, 5), texts, textFields},
+      {"module 0", given(0, 2), fields(0, 0, 0), texts, textFields},
+  });
 }
 
 // What the printer models and the fax models clear or set over the frame's device record.

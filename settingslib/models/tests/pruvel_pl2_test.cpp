@@ -171,24 +171,14 @@ TEST_F(PruvelPL2, PaperSources) {
       {"PaperSize:UserSetting,CustomPaperSizeS:2000,CustomPaperSizeL:3500,PaperSource:Tray1", {},
        "PAPERSOURCEtoPAPERSIZE"},
   });
-  struct Paper {
-    LONG shortEdge, longEdge;
-    std::string source, refusedBy;
-    std::vector<Item> given;
-  } papers[] = {
-      {2000, 3500, "Tray6", "", kThird},
-      {2000, 3500, "Tray7", "", kThird},
-      {2000, 3500, "Tray6", "PAPERSOURCEtoPAPERSIZE", {{810, 3}}},
-      {2100, 2970, "Tray7", "", {{810, 2}}},
-      {1500, 1800, "Tray6", "PAPERSOURCEtoPAPERSIZE", kThird},
-      {1500, 1900, "Tray3", "", {}},
-  };
-  for (const Paper& p : papers) {
-    SCOPED_TRACE(testing::Message() << p.shortEdge << "x" << p.longEdge << " " << p.source);
-    StoreKelvaroUserPaper(6, p.shortEdge, p.longEdge);
-    RunRules({{"PaperSize:User6,PaperSource:" + p.source, p.given, p.refusedBy}});
-  }
-  RemoveKelvaroUserPaper(6);
+  RunRules({
+      {"PaperSize:User6,PaperSource:Tray6", kThird, "", {}, {{6, 2000, 3500}}},
+      {"PaperSize:User6,PaperSource:Tray7", kThird, "", {}, {{6, 2000, 3500}}},
+      {"PaperSize:User6,PaperSource:Tray6", {{810, 3}}, "PAPERSOURCEtoPAPERSIZE", {}, {{6, 2000, 3500}}},
+      {"PaperSize:User6,PaperSource:Tray7", {{810, 2}}, "", {}, {{6, 2100, 2970}}},
+      {"PaperSize:User6,PaperSource:Tray6", kThird, "PAPERSOURCEtoPAPERSIZE", {}, {{6, 1500, 1800}}},
+      {"PaperSize:User6,PaperSource:Tray3", {}, "", {}, {{6, 1500, 1900}}},
+  });
 }
 
 TEST_F(PruvelPL2, OffsetAndFoldingTrays) {

@@ -103,22 +103,13 @@ TEST_F(PruvelPL, PaperSourcesAndStaples) {
       {"Collate:Yes,OutBin:Finisher,Staple:UpperLeft,OutPaper:A4", {}, ""},
       {"Collate:Yes,OutBin:Finisher,Staple:UpperDouble,OutPaper:B5", {}, "PAPERSIZEtoSTAPLEPOSITION"},
   });
-  struct Paper {
-    LONG shortEdge, longEdge;
-    std::string staple, refusedBy;
-  } papers[] = {
-      {1900, 2970, "UpperLeft", ""},
-      {1900, 2971, "UpperLeft", "PAPERSIZEtoSTAPLEPOSITION"},
-      {2100, 2970, "SaddleStich", ""},
-  };
-  for (const Paper& p : papers) {
-    SCOPED_TRACE(testing::Message() << p.shortEdge << "x" << p.longEdge << " " << p.staple);
-    StoreKelvaroUserPaper(4, p.shortEdge, p.longEdge);
-    RunRules({{"Collate:Yes,OutBin:" + std::string(p.staple == "SaddleStich" ? "BookletTray" : "Finisher") +
-                   ",PaperSource:MSI,OutPaper:User4,PaperSize:A3,Staple:" + p.staple,
-               {{794, 1}}, p.refusedBy}});
-  }
-  RemoveKelvaroUserPaper(4);
+  const std::string kFinisher = "Collate:Yes,OutBin:Finisher,PaperSource:MSI,OutPaper:User4,PaperSize:A3,Staple:";
+  const std::string kBooklet = "Collate:Yes,OutBin:BookletTray,PaperSource:MSI,OutPaper:User4,PaperSize:A3,Staple:";
+  RunRules({
+      {kFinisher + "UpperLeft", {{794, 1}}, "", {}, {{4, 1900, 2970}}},
+      {kFinisher + "UpperLeft", {{794, 1}}, "PAPERSIZEtoSTAPLEPOSITION", {}, {{4, 1900, 2971}}},
+      {kBooklet + "SaddleStich", {{794, 1}}, "", {}, {{4, 2100, 2970}}},
+  });
 }
 
 TEST_F(PruvelPL, TabPaper) {

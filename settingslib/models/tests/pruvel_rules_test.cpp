@@ -55,31 +55,31 @@ TEST_F(PruvelRules, PaperSizeAndSource) {
 }
 
 TEST_F(PruvelRules, UserPapers) {
-  struct Paper {
-    LONG shortEdge, longEdge;
-    std::string source, refusedBy;
-    std::vector<Item> given = {};
-  } papers[] = {
-      {2100, 2970, "Tray3", ""},
-      {2100, 2970, "Tray1", "PAPERSOURCEtoPAPERSIZE"},
-      {2100, 2970, "Tray7", "", {{810, 2}}},
-      {2100, 3400, "Tray7", "PAPERSOURCEtoPAPERSIZE", {{810, 2}}},
-      {2000, 3500, "Tray6", "PAPERSOURCEtoPAPERSIZE", {{810, 3}}},
-      {2100, 3500, "Tray6", "", {{810, 3}}},
-      {1000, 1480, "Tray4", "PAPERSOURCEtoPAPERSIZE"},
-      {1000, 1480, "MSI", ""},
-      {999, 1480, "MSI", "PAPERSIZEtoPAPERSIZE_USERDEFINITION"},
-      {3300, 4881, "MSI", "PAPERSIZEtoPAPERSIZE_USERDEFINITION"},
-  };
-  for (const Paper& p : papers) {
-    SCOPED_TRACE(testing::Message() << p.shortEdge << "x" << p.longEdge << " " << p.source);
-    StoreKelvaroUserPaper(7, p.shortEdge, p.longEdge);
-    RunRules({{"PaperSize:User7,PaperSource:" + p.source, p.given, p.refusedBy},
-              {"OutPaper:User7,PaperSize:A3,PaperSource:" + p.source, p.given, p.refusedBy}});
-  }
-  RemoveKelvaroUserPaper(7);
-  RunRules({{"PaperSize:User7,PaperSource:MSI", {}, "PAPERSIZEtoPAPERSIZE_USERDEFINITION"},
-            {"PaperSize:User7,PaperSource:Tray3", {}, "PAPERSOURCEtoPAPERSIZE"}});
+  RunRules({
+      {"PaperSize:User7,PaperSource:Tray3", {}, "", {}, {{7, 2100, 2970}}},
+      {"OutPaper:User7,PaperSize:A3,PaperSource:Tray3", {}, "", {}, {{7, 2100, 2970}}},
+      {"PaperSize:User7,PaperSource:Tray1", {}, "PAPERSOURCEtoPAPERSIZE", {}, {{7, 2100, 2970}}},
+      {"OutPaper:User7,PaperSize:A3,PaperSource:Tray1", {}, "PAPERSOURCEtoPAPERSIZE", {}, {{7, 2100, 2970}}},
+      {"PaperSize:User7,PaperSource:Tray7", {{810, 2}}, "", {}, {{7, 2100, 2970}}},
+      {"OutPaper:User7,PaperSize:A3,PaperSource:Tray7", {{810, 2}}, "", {}, {{7, 2100, 2970}}},
+      {"PaperSize:User7,PaperSource:Tray7", {{810, 2}}, "PAPERSOURCEtoPAPERSIZE", {}, {{7, 2100, 3400}}},
+      {"OutPaper:User7,PaperSize:A3,PaperSource:Tray7", {{810, 2}}, "PAPERSOURCEtoPAPERSIZE", {}, {{7, 2100, 3400}}},
+      {"PaperSize:User7,PaperSource:Tray6", {{810, 3}}, "PAPERSOURCEtoPAPERSIZE", {}, {{7, 2000, 3500}}},
+      {"OutPaper:User7,PaperSize:A3,PaperSource:Tray6", {{810, 3}}, "PAPERSOURCEtoPAPERSIZE", {}, {{7, 2000, 3500}}},
+      {"PaperSize:User7,PaperSource:Tray6", {{810, 3}}, "", {}, {{7, 2100, 3500}}},
+      {"OutPaper:User7,PaperSize:A3,PaperSource:Tray6", {{810, 3}}, "", {}, {{7, 2100, 3500}}},
+      {"PaperSize:User7,PaperSource:Tray4", {}, "PAPERSOURCEtoPAPERSIZE", {}, {{7, 1000, 1480}}},
+      {"OutPaper:User7,PaperSize:A3,PaperSource:Tray4", {}, "PAPERSOURCEtoPAPERSIZE", {}, {{7, 1000, 1480}}},
+      {"PaperSize:User7,PaperSource:MSI", {}, "", {}, {{7, 1000, 1480}}},
+      {"OutPaper:User7,PaperSize:A3,PaperSource:MSI", {}, "", {}, {{7, 1000, 1480}}},
+      {"PaperSize:User7,PaperSource:MSI", {}, "PAPERSIZEtoPAPERSIZE_USERDEFINITION", {}, {{7, 999, 1480}}},
+      {"OutPaper:User7,PaperSize:A3,PaperSource:MSI", {}, "PAPERSIZEtoPAPERSIZE_USERDEFINITION", {}, {{7, 999, 1480}}},
+      {"PaperSize:User7,PaperSource:MSI", {}, "PAPERSIZEtoPAPERSIZE_USERDEFINITION", {}, {{7, 3300, 4881}}},
+      {"OutPaper:User7,PaperSize:A3,PaperSource:MSI", {}, "PAPERSIZEtoPAPERSIZE_USERDEFINITION", {}, {{7, 3300, 4881}}},
+      // No user paper 7.
+      {"PaperSize:User7,PaperSource:MSI", {}, "PAPERSIZEtoPAPERSIZE_USERDEFINITION"},
+      {"PaperSize:User7,PaperSource:Tray3", {}, "PAPERSOURCEtoPAPERSIZE"},
+  });
 }
 
 TEST_F(PruvelRules, OhpInterleaving) {
@@ -134,25 +134,16 @@ TEST_F(PruvelRules, StaplesBySizeAndOrientation) {
       {kSaddle + "OutPaper:TokuA3", {{794, 1}, {804, 1}}, ""},
       {kSaddle + "OutPaper:12.6X19.2", {{794, 1}}, "PAPERSIZEtoSTAPLEPOSITION"},
   });
-  struct Paper {
-    LONG shortEdge, longEdge;
-    std::string staple, refusedBy;
-  } papers[] = {
-      {2100, 2970, "UpperLeft", ""},
-      {2100, 2970, "SaddleStich", ""},
-      {1820, 2570, "UpperLeft", ""},
-      {1820, 2570, "SaddleStich", "PAPERSIZEtoSTAPLEPOSITION"},
-      {2100, 2970, "LeftDouble", ""},
-      {3000, 4200, "UpperLeft", "PAPERSIZEtoSTAPLEPOSITION"},
-  };
-  for (const Paper& p : papers) {
-    SCOPED_TRACE(testing::Message() << p.shortEdge << "x" << p.longEdge);
-    StoreKelvaroUserPaper(4, p.shortEdge, p.longEdge);
-    RunRules({{"Collate:Yes,OutBin:" + std::string(p.staple == "SaddleStich" ? "BookletTray" : "Finisher") +
-                   ",PaperSource:MSI,OutPaper:User4,PaperSize:A3,Staple:" + p.staple,
-               {{794, 1}}, p.refusedBy}});
-  }
-  RemoveKelvaroUserPaper(4);
+  const std::string kFinisher = "Collate:Yes,OutBin:Finisher,PaperSource:MSI,OutPaper:User4,PaperSize:A3,Staple:";
+  const std::string kBooklet = "Collate:Yes,OutBin:BookletTray,PaperSource:MSI,OutPaper:User4,PaperSize:A3,Staple:";
+  RunRules({
+      {kFinisher + "UpperLeft", {{794, 1}}, "", {}, {{4, 2100, 2970}}},
+      {kBooklet + "SaddleStich", {{794, 1}}, "", {}, {{4, 2100, 2970}}},
+      {kFinisher + "UpperLeft", {{794, 1}}, "", {}, {{4, 1820, 2570}}},
+      {kBooklet + "SaddleStich", {{794, 1}}, "PAPERSIZEtoSTAPLEPOSITION", {}, {{4, 1820, 2570}}},
+      {kFinisher + "LeftDouble", {{794, 1}}, "", {}, {{4, 2100, 2970}}},
+      {kFinisher + "UpperLeft", {{794, 1}}, "PAPERSIZEtoSTAPLEPOSITION", {}, {{4, 3000, 4200}}},
+  });
 }
 
 TEST_F(PruvelRules, Stackers) {
@@ -260,16 +251,12 @@ TEST_F(PruvelRules, FoldingCustomSizeAndPagesPerSheet) {
       {"Nup:8Up-JunYOKO,PageComposeType:Booklet,OutPaper:A4,Duplex:LongEdge", {}, ""},
       {"Nup:16Up-JunYOKO,PageComposeType:Booklet,OutPaper:A4,Duplex:LongEdge", {}, "NUPtoPAGECOMPOSETYPE"},
   });
-  struct Paper {
-    LONG shortEdge, longEdge;
-    std::string refusedBy;
-  } papers[] = {{2970, 4200, ""}, {2000, 2970, "OUTPAPERtoFOLDING"}, {3300, 4573, "OUTPAPERtoFOLDING"}};
-  for (const Paper& p : papers) {
-    SCOPED_TRACE(testing::Message() << p.shortEdge << "x" << p.longEdge);
-    StoreKelvaroUserPaper(9, p.shortEdge, p.longEdge);
-    RunRules({{"Folding:FoldingFolio,OutBin:BookletTray,PaperSource:MSI,OutPaper:User9", booklet, p.refusedBy}});
-  }
-  RemoveKelvaroUserPaper(9);
+  const std::string kFolio = "Folding:FoldingFolio,OutBin:BookletTray,PaperSource:MSI,OutPaper:User9";
+  RunRules({
+      {kFolio, booklet, "", {}, {{9, 2970, 4200}}},
+      {kFolio, booklet, "OUTPAPERtoFOLDING", {}, {{9, 2000, 2970}}},
+      {kFolio, booklet, "OUTPAPERtoFOLDING", {}, {{9, 3300, 4573}}},
+  });
 }
 
 TEST_F(PruvelRules, SeparatorSheetsCoversAndInterposer) {

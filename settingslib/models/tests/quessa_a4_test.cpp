@@ -87,28 +87,10 @@ TEST_F(QuessaA4, MarginsUserFormsAndLists) {
   EXPECT_EQ(rules.back(), "CSR_PAPERSIZEtoSEPARATOR_SHEET");
   EXPECT_EQ(Names(h->object->deviceConverters).back(), "DEVAC_TrayModuleSelect");
   EXPECT_EQ(h->object->deviceRules.size(), 8u);
-  struct Form {
-    LONG length, width;
-    int unit;
-    bool passes;
-  } forms[] = {
+  RunUserFormsHJVer6({
       {3560, 2970, 1, true}, {3561, 2970, 1, false}, {3560, 2971, 1, false}, {2970, 3560, 1, false},
-      {1402, 1169, 2, true}, {1403, 1169, 2, false}, {1402, 1169, 3, true},
-  };
-  for (const Form& c : forms) {
-    SCOPED_TRACE(testing::Message() << c.length << "x" << c.width << " unit " << c.unit);
-    SinkScope s;
-    Close();
-    ASSERT_NE(Open(kLogTrace), nullptr);
-    const int result = h->object->SetForm_HJVer6(c.length, c.width, "Paper", c.unit, 0);
-    const auto lines = s.sink.Texts();
-    EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
-                          [](const std::string& l) { return l.find("CDrvQvBase::SetForm_HJVer6()") != std::string::npos; }),
-              c.passes);
-    if (!c.passes || c.unit == 3) {
-      EXPECT_EQ(result, 0);
-    }
-  }
+      {1402, 1169, 2, true}, {1403, 1169, 2, false}, {1402, 1169, 3, true, {}, 0},
+  });
 }
 
 // The OHP sheets' tray of a special size, which the family's rules on OHP paper refuse first, checked alone.

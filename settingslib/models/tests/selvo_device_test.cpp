@@ -203,15 +203,10 @@ TEST_F(SelvoDevice, MarginsAndUserForms) {
       {"User21", {0, 0, 0, 0}, 0},
       {"User1", {0, 0, 0, 0}, 0},
   });
-  struct Form {
-    LONG length, width;
-    int unit;
-    int result;
-  } forms[] = {{2970, 2100, 1, 1}, {1269, 1000, 1, 0}, {4500, 2159, 1, 1}, {4501, 1000, 1, 0},
-               {1270, 639, 1, 0},  {600, 700, 2, 0},   {1772, 850, 2, 1},  {1773, 850, 2, 0}};
-  for (const Form& f : forms)
-    EXPECT_EQ(h->object->SetForm_HJVer6(f.length, f.width, "Form", f.unit, 0), f.result)
-        << f.length << "x" << f.width << " unit " << f.unit;
+  RunUserFormsHJVer6({
+      {2970, 2100, 1, true, {}, 1}, {1269, 1000, 1, false}, {4500, 2159, 1, true, {}, 1}, {4501, 1000, 1, false},
+      {1270, 639, 1, false}, {600, 700, 2, false}, {1772, 850, 2, true, {}, 1}, {1773, 850, 2, false},
+  });
 }
 
 }  // namespace

@@ -89,20 +89,14 @@ TEST_F(Selvo, PaperSizesCopiesAndJob) {
 }
 
 TEST_F(Selvo, DocumentNames) {
-  struct Case {
-    std::string name;
-    int result;
-  } cases[] = {{std::string(24, 'd'), 1}, {std::string(25, 'd'), 0}, {"", 1}};
-  for (const Case& c : cases) {
-    SelvoItems();
-    SetText(347, "old");
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(qvPAPI_SetEX(h, ("ConfidentialDocumentName:" + c.name).c_str()), c.result) << c.name.size();
-    char text[64] = {};
-    ASSERT_TRUE(h->object->GetData(text, sizeof text, 347));
-    EXPECT_EQ(std::string(text), c.result ? c.name : "old") << c.name.size();
-    Close();
-  }
+  const std::vector<TextItem> old = {{347, "old"}};
+  RunSettings(
+      {
+          {"ConfidentialDocumentName:" + std::string(24, 'd'), {}, 1, {}, old, {{347, std::string(24, 'd')}}},
+          {"ConfidentialDocumentName:" + std::string(25, 'd'), {}, 0, {}, old, old},
+          {"ConfidentialDocumentName:", {}, 1, {}, old, {{347, ""}}},
+      },
+      kWorkingOnly);
 }
 
 TEST_F(Selvo, QualityAndResolution) {
