@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,7 @@ PerClass<T> Split(T t2, T estvol) {
 struct Field {
   std::vector<Item> given;
   size_t offset;
+  size_t bytes = 2;
 };
 
 class Tembrol2Records : public ModelTest, public ::testing::WithParamInterface<Driver> {
@@ -145,46 +147,36 @@ TEST_P(Tembrol2Records, MarginsByPaperName) {
 
 // ---- status record
 
-struct StatusCase {
-  std::vector<Item> given;
-  size_t offset;
-  PerClass<LONG> want;
-  size_t bytes = 2;
-};
 constexpr LONG kUnchecked = -99999;  // a field the class leaves to its base and the frame
 
 TEST_P(Tembrol2Records, StatusCodes) {
-  const std::vector<StatusCase> cases = {
-      {{{266, 24}}, 22, All<LONG>(1)},  // the Tembrol rows stay
-      {{{328, 0}}, 88, All<LONG>(0)},   // the Tembrol row 0 -> 2 is overwritten
-      {{{328, 2}}, 88, All<LONG>(2)},
-      {{{8232, 1}}, 1176, All<LONG>(2)},
-      {{{8233, 0}}, 1178, All<LONG>(1)},
-      {{{8235, 0}}, 1182, All<LONG>(2)},
-      {{{8242, 3}}, 1186, All<LONG>(4)},
-      {{{8242, 4}}, 1186, All<LONG>(0)},
-      {{{8229, 1}}, 1180, All<LONG>(1)},
-      {{{8230, 150}}, 2880, All<LONG>(150), 4},
-      {{{8231, 70000}}, 2884, All<LONG>(70000), 4},
-      {{{270, 2}}, 98, All<LONG>(1)},
-      {{{270, 7}}, 98, All<LONG>(4)},
-      {{{270, 10}}, 98, All<LONG>(0)},
-      {{{8240, 5}}, 1188, All<LONG>(6)},
-      {{{8241, 1}}, 1190, All<LONG>(2)},
-      {{{553, 3}}, 1062, Split<LONG>(kUnchecked, 4)},
-      {{{553, 4}}, 1062, Split<LONG>(kUnchecked, 0)},
-      {{{8277, 2}}, 1192, Split<LONG>(kUnchecked, 3)},
-      {{{988, 0}}, 1280, {kUnchecked, kUnchecked, kUnchecked, 2}},
-      {{{988, 1}}, 1280, {kUnchecked, kUnchecked, kUnchecked, 1}},
+  // The code of the Tembrol 2, Estvol, enhanced Estvol and Estvol 2 classes.
+  const std::vector<ByDriver<Field, LONG>> cases = {
+      {{{{266, 24}}, 22}, {1, 1, 1, 1}},  // the Tembrol rows stay
+      {{{{328, 0}}, 88}, {0, 0, 0, 0}},   // the Tembrol row 0 -> 2 is overwritten
+      {{{{328, 2}}, 88}, {2, 2, 2, 2}},
+      {{{{8232, 1}}, 1176}, {2, 2, 2, 2}},
+      {{{{8233, 0}}, 1178}, {1, 1, 1, 1}},
+      {{{{8235, 0}}, 1182}, {2, 2, 2, 2}},
+      {{{{8242, 3}}, 1186}, {4, 4, 4, 4}},
+      {{{{8242, 4}}, 1186}, {0, 0, 0, 0}},
+      {{{{8229, 1}}, 1180}, {1, 1, 1, 1}},
+      {{{{8230, 150}}, 2880, 4}, {150, 150, 150, 150}},
+      {{{{8231, 70000}}, 2884, 4}, {70000, 70000, 70000, 70000}},
+      {{{{270, 2}}, 98}, {1, 1, 1, 1}},
+      {{{{270, 7}}, 98}, {4, 4, 4, 4}},
+      {{{{270, 10}}, 98}, {0, 0, 0, 0}},
+      {{{{8240, 5}}, 1188}, {6, 6, 6, 6}},
+      {{{{8241, 1}}, 1190}, {2, 2, 2, 2}},
+      {{{{553, 3}}, 1062}, {kUnchecked, 4, 4, 4}},
+      {{{{553, 4}}, 1062}, {kUnchecked, 0, 0, 0}},
+      {{{{8277, 2}}, 1192}, {kUnchecked, 3, 3, 3}},
+      {{{{988, 0}}, 1280}, {kUnchecked, kUnchecked, kUnchecked, 2}},
+      {{{{988, 1}}, 1280}, {kUnchecked, kUnchecked, kUnchecked, 1}},
   };
-  for (const StatusCase& c : cases) {
-    const LONG want = c.want.For(line_);
-    if (want == kUnchecked) continue;
-    const PrintStatus s = Status(c.given);
-    LONG got = Word(&s, c.offset);
-    if (c.bytes == 4) std::memcpy(&got, reinterpret_cast<const BYTE*>(&s) + c.offset, 4);
-    EXPECT_EQ(got, want) << "offset " << c.offset;
-  }
+  RunStatusFields(CasesFor(cases, static_cast<size_t>(line_), [](const Field& f, LONG want) {
+    return want == kUnchecked ? std::nullopt : std::optional(RecordFieldCase{f.given, f.offset, want, f.bytes});
+  }));
 }
 
 // ---- device record, read

@@ -161,25 +161,14 @@ TEST_F(TembrolConverters, FormCreation) {
 }
 
 TEST_F(TembrolConverters, ConfidentialBoxNumberKeepsItsText) {
-  struct Case {
-    const char* settings;
-    int result;
-    const char* stored;
-  } cases[] = {
-      {"SintenBoxNumber:200", 1, "200"}, {"SintenBoxNumber:007", 1, "007"}, {"SintenBoxNumber:12abc", 1, "12abc"},
-      {"SintenBoxNumber:201", 0, ""},    {"SintenBoxNumber:0", 0, ""},      {"SintenBoxNumber:4294967297", 0, ""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.settings);
-    TembrolItems();
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(qvPAPI_SetEX(h, c.settings), c.result);
-    if (c.result) {
-      EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 1);
-    }
-    EXPECT_EQ(Text(435), c.stored);
-    Close();
-  }
+  RunSettings({
+      {"SintenBoxNumber:200", {}, 1, {}, {}, {{435, "200"}}},
+      {"SintenBoxNumber:007", {}, 1, {}, {}, {{435, "007"}}},
+      {"SintenBoxNumber:12abc", {}, 1, {}, {}, {{435, "12abc"}}},
+      {"SintenBoxNumber:201", {}, 0, {}, {}, {{435, ""}}},
+      {"SintenBoxNumber:0", {}, 0, {}, {}, {{435, ""}}},
+      {"SintenBoxNumber:4294967297", {}, 0, {}, {}, {{435, ""}}},
+  });
 }
 
 // Staples go to the finisher bin.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -266,43 +267,40 @@ INSTANTIATE_TEST_SUITE_P(Tembrol, TembrolFaxStatus,
 
 // ---- device records, read
 
-struct DeviceReadCase {
+// The items given and the record field read.
+struct Field {
   std::vector<Item> given;
   size_t offset;
-  SHORT printer, fax, variant, fax2;
 };
+constexpr SHORT kFrames = -9999;  // a field the class leaves as the frame filled it
 
 class TembrolDeviceRead : public TembrolRecords, public ::testing::WithParamInterface<Driver> {};
 TEST_P(TembrolDeviceRead, ItemValuesToFieldCodes) {
   Use(GetParam().line);
-  const std::vector<DeviceReadCase> cases = {
-      {{}, 270, 1, 0, 0, 0},  // duplex unit
-      {{}, 286, 1, 0, 0, 0},  // offset tray
-      {{}, 290, 1, 0, 0, 1},  // hard disk
-      {{{803, 1}}, 772, 12, 0, 0, 0},
-      {{{803, 2}}, 772, 0, 0, 0, 0},
-      {{{807, 10}}, 336, 5, 0, 0, 0},
-      {{{1031, 7}}, 328, 8, 8, 8, 8},
-      {{{1031, 0}}, 328, 2, 2, 2, 2},
-      {{{1031, 5}}, 328, 0, 0, 0, 0},
-      {{{804, 4}}, 904, 5, 5, 5, 5},
-      {{{1037, 5}}, 340, 6, 0, 0, 0},
-      {{{780, 1}}, 276, 0, 0, 0, 0},  // no side tray on these machines
-      {{{826, 1}}, 996, 0, 2, 2, 2},
-      {{{827, 1}}, 992, 0, 0, 1, 1},
-      {{{783, 1}}, 358, 0, 0, 0, 1},
-      {{{1115, 2}}, 1010, 0, 0, 0, 3},
-      {{{1044, 2}}, 390, 0, 3, 3, 3},
+  // The code of the printer, the fax, its variant and the Tembrol 2 fax; fields the fax classes do not fill
+  // keep what the frame put there.
+  const std::vector<ByDriver<Field, SHORT>> cases = {
+      {{{}, 270}, {1, 0, 0, 0}},  // duplex unit
+      {{{}, 286}, {1, 0, 0, 0}},  // offset tray
+      {{{}, 290}, {1, 0, 0, 1}},  // hard disk
+      {{{{803, 1}}, 772}, {12, 0, 0, 0}},
+      {{{{803, 2}}, 772}, {0, 0, 0, 0}},
+      {{{{807, 10}}, 336}, {5, kFrames, kFrames, kFrames}},
+      {{{{1031, 7}}, 328}, {8, 8, 8, 8}},
+      {{{{1031, 0}}, 328}, {2, 2, 2, 2}},
+      {{{{1031, 5}}, 328}, {0, 0, 0, 0}},
+      {{{{804, 4}}, 904}, {5, 5, 5, 5}},
+      {{{{1037, 5}}, 340}, {6, kFrames, kFrames, kFrames}},
+      {{{{780, 1}}, 276}, {0, 0, 0, 0}},  // no side tray on these machines
+      {{{{826, 1}}, 996}, {0, 2, 2, 2}},
+      {{{{827, 1}}, 992}, {0, kFrames, 1, 1}},
+      {{{{783, 1}}, 358}, {0, 0, 0, 1}},
+      {{{{1115, 2}}, 1010}, {0, 0, 0, 3}},
+      {{{{1044, 2}}, 390}, {0, 3, 3, 3}},
   };
-  for (const DeviceReadCase& c : cases) {
-    const std::vector<BYTE> d = Device(c.given);
-    ASSERT_FALSE(d.empty());
-    const SHORT want = line_ == kPrinter ? c.printer : line_ == kFax ? c.fax : line_ == kVariant ? c.variant : c.fax2;
-    // Fields the fax classes do not fill keep what the frame put there.
-    if (line_ != kPrinter && (c.offset == 336 || c.offset == 340) ) continue;
-    if (line_ == kFax && c.offset == 992) continue;
-    EXPECT_EQ(Word(d.data(), c.offset), want) << "offset " << c.offset;
-  }
+  RunDeviceFields(CasesFor(cases, static_cast<size_t>(line_), [](const Field& f, SHORT want) {
+    return want == kFrames ? std::nullopt : std::optional(RecordFieldCase{f.given, f.offset, want});
+  }));
   // Texts cut to their field.
   const std::vector<BYTE> d = Device({}, {{1070, std::string(40, 'a')}, {1086, std::string(20, 'p')}});
   ASSERT_FALSE(d.empty());
@@ -493,20 +491,16 @@ TEST_P(EstvolFaxRecords, StatusAndDeviceRecords) {
   EXPECT_EQ(Word(&s, 1182), 1);
   const PrintStatus off = Status({{8235, 0}});
   EXPECT_EQ(Word(&off, 1182), 2);
-  struct Case {
-    std::vector<Item> given;
-    size_t offset;
-    SHORT first, second;
-  } cases[] = {
-      {{}, 290, 1, 1},          {{}, 270, 0, 0},          {{{826, 1}}, 996, 4, 4},  {{{826, 2}}, 996, 0, 0},
-      {{{784, 1}}, 360, 1, 0},  {{{785, 0}}, 386, 2, 0},  {{{1026, 1}}, 342, 0, 1}, {{{783, 1}}, 358, 1, 1},
+  // The code of the Estvol fax and the Estvol 2 fax; 342 is the frame's field on the first.
+  const std::vector<ByDriver<Field, SHORT>> cases = {
+      {{{}, 290}, {1, 1}},                {{{}, 270}, {0, 0}},
+      {{{{826, 1}}, 996}, {4, 4}},        {{{{826, 2}}, 996}, {0, 0}},
+      {{{{784, 1}}, 360}, {1, 0}},        {{{{785, 0}}, 386}, {2, 0}},
+      {{{{1026, 1}}, 342}, {kFrames, 1}}, {{{{783, 1}}, 358}, {1, 1}},
   };
-  for (const Case& c : cases) {
-    const std::vector<BYTE> d = Device(c.given);
-    ASSERT_FALSE(d.empty());
-    if (!second_ && c.offset == 342) continue;  // the frame's field
-    EXPECT_EQ(Word(d.data(), c.offset), second_ ? c.second : c.first) << "offset " << c.offset;
-  }
+  RunDeviceFields(CasesFor(cases, second_ ? 1 : 0, [](const Field& f, SHORT want) {
+    return want == kFrames ? std::nullopt : std::optional(RecordFieldCase{f.given, f.offset, want});
+  }));
   const std::vector<BYTE> d = Device({}, {{1064, std::string(140, 'w')}, {1119, "text"}, {1034, "third"}});
   ASSERT_FALSE(d.empty());
   EXPECT_EQ(TextAt(d.data(), 2403, 129), std::string(128, 'w'));

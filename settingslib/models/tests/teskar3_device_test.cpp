@@ -32,34 +32,20 @@ TEST_F(TeskarIIIDevice, UserPapersWithinTheFamilysLimits) {
 }
 
 TEST_F(TeskarIIIDevice, StatusRecord) {
-  struct Case {
-    std::vector<Item> given;
-    SHORT separator, barcode, offsetUnit, units;
-    LONG pages;
+  // The separator, barcode, offset unit and unit count, the pages as 32 bits; four fields cleared.
+  const auto with = [](std::vector<FieldWant> fields) {
+    for (size_t cleared : {52, 92, 320, 908}) fields.push_back({cleared, 0});
+    return fields;
   };
-  const Case cases[] = {
-      {{{4116, 257}, {968, 1}, {4121, 2}, {4122, 30}, {4124, 70000}}, 5, 1, 3, 30, 70000},
-      {{{4116, 274}, {968, 0}, {4121, 0}}, 9, 2, 1, 2, 2},
-      {{{4116, 0}, {4121, 1}}, 1, 2, 2, 2, 2},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.given.front().value);
-    StartItems();
-    Given(c.given);
-    ASSERT_NE(Open(), nullptr);
-    PrintStatus status{};
-    std::memset(&status, 0x11, sizeof status);
-    ASSERT_EQ(qvPAPI_GetStatus(h, &status), 1);
-    EXPECT_EQ(Word(&status, 1112), c.separator);
-    EXPECT_EQ(Word(&status, 1088), c.barcode);
-    EXPECT_EQ(Word(&status, 1136), c.offsetUnit);
-    EXPECT_EQ(Word(&status, 1138), c.units);
-    LONG pages = 0;
-    std::memcpy(&pages, reinterpret_cast<BYTE*>(&status) + 2876, 4);
-    EXPECT_EQ(pages, c.pages);
-    for (size_t cleared : {52, 92, 320, 908}) EXPECT_EQ(Word(&status, cleared), 0) << cleared;
-    Close();
-  }
+  RunStatusRecords(
+      {
+          {"separator 257", {{4116, 257}, {968, 1}, {4121, 2}, {4122, 30}, {4124, 70000}},
+           with({{1112, 5}, {1088, 1}, {1136, 3}, {1138, 30}, {2876, 70000, 4}})},
+          {"separator 274", {{4116, 274}, {968, 0}, {4121, 0}},
+           with({{1112, 9}, {1088, 2}, {1136, 1}, {1138, 2}, {2876, 2, 4}})},
+          {"separator 0", {{4116, 0}, {4121, 1}}, with({{1112, 1}, {1088, 2}, {1136, 2}, {1138, 2}, {2876, 2, 4}})},
+      },
+      0x11);
 }
 
 DeviceInfo* ReadDevice(const std::string& printer) { return qvPAPI_CreateDevice(printer.c_str(), 0); }

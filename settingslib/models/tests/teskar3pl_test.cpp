@@ -168,24 +168,12 @@ TEST_F(TeskarIIIPL, SipRecordsWeighOne) {
 void Put(DeviceInfo& d, size_t offset, SHORT value) { std::memcpy(reinterpret_cast<BYTE*>(&d) + offset, &value, 2); }
 
 TEST_F(TeskarIIIPL, DeviceRecordUnits) {
-  struct Case {
-    bool fax;
-    std::vector<Item> given;
-    SHORT sip, line;
-  } cases[] = {
-      {true, {{827, 1}, {797, 0}}, 1, 2},
-      {true, {{827, 0}, {797, 1}}, 2, 1},
-      {true, {{827, 5}, {797, 7}}, 0, 0},
-  };
-  for (const Case& c : cases) {
-    StartItems();
-    Given(c.given);
-    DeviceInfo* d = qvPAPI_CreateDevice(printer.c_str(), 0);
-    ASSERT_NE(d, nullptr);
-    EXPECT_EQ(Word(d, 992), c.sip);
-    EXPECT_EQ(Word(d, 906), c.line);
-    qvPAPI_DestroyDevice(d);
-  }
+  // The SIP unit (992) and the line unit (906) by items 827 and 797.
+  RunDeviceRecords({
+      {"SIP unit only", {{827, 1}, {797, 0}}, {{992, 1}, {906, 2}}},
+      {"line unit only", {{827, 0}, {797, 1}}, {{992, 2}, {906, 1}}},
+      {"values without a row", {{827, 5}, {797, 7}}, {{992, 0}, {906, 0}}},
+  });
   // A printer registration leaves both fields as the earlier class sets them.
   std::vector<SHORT> fields;
   for (const char* version : {"2.7.0.4", kLater}) {

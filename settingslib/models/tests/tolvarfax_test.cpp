@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <typeindex>
@@ -135,29 +136,20 @@ TEST_F(TolvarFax, UserFormsWithinTheGenerationsEdges) {
 
 TEST_F(TolvarFax, StatusAndDeviceRecords) {
   RunStatusFields({{{{8235, 1}}, 1182, 1}, {{{8235, 0}}, 1182, 2}, {{{8235, 5}}, 1182, 0}});
-  struct DeviceCase {
-    std::vector<Item> given;
-    SHORT card, g4, memory;
+  // The card type, the G4 kit (360) and the extended memory (386) over a record filled with 0x33; the hard disk
+  // and two texts whatever they are.
+  const std::vector<TextItem> texts = {{1065, "stored-2"}, {1119, "last"}};
+  const std::vector<TextFieldWant> textFields = {{2274, 129, "stored-2"}, {2662, 65, "last"}};
+  const auto fields = [](LONG card, LONG g4, LONG memory) {
+    return std::vector<FieldWant>{{offsetof(DeviceInfo, sFaxCardType), card}, {360, g4}, {386, memory}, {290, 1}};
   };
-  for (const DeviceCase& c : std::vector<DeviceCase>{{{{826, 1}, {784, 1}, {785, 0}}, 4, 1, 2},
-                                                     {{{826, 0}, {784, 0}, {785, 1}}, 1, 2, 1},
-                                                     {{{826, 2}, {784, 3}, {785, 4}}, 0, 0, 0}}) {
-    StartItems();
-    Given(c.given);
-    SetText(1065, "stored-2");
-    SetText(1119, "last");
-    ASSERT_NE(Open(), nullptr);
-    DeviceInfo d{};
-    std::memset(&d, 0x33, sizeof d);
-    ASSERT_EQ(h->object->GetDeviceInfo(&d), 1);
-    EXPECT_EQ(d.sFaxCardType, c.card);
-    EXPECT_EQ(Word(&d, 360), c.g4);
-    EXPECT_EQ(Word(&d, 386), c.memory);
-    EXPECT_EQ(Word(&d, 290), 1);
-    EXPECT_EQ(TextAt(&d, 2274, 129), "stored-2");
-    EXPECT_EQ(TextAt(&d, 2662, 65), "last");
-    Close();
-  }
+  RunObjectDeviceRecords(
+      {
+          {"card 1, G4 kit", {{826, 1}, {784, 1}, {785, 0}}, fields(4, 1, 2), texts, textFields},
+          {"card 0, memory", {{826, 0}, {784, 0}, {785, 1}}, fields(1, 2, 1), texts, textFields},
+          {"values without a row", {{826, 2}, {784, 3}, {785, 4}}, fields(0, 0, 0), texts, textFields},
+      },
+      0x33);
 }
 
 char* At(DeviceInfo& d, size_t offset) { return reinterpret_cast<char*>(&d) + offset; }

@@ -180,42 +180,41 @@ TEST_F(UlmarteHelpers, PositionMasksByEffectiveSize) {
   const Slot staple = &CQvDdmKetrov::LO_CSR_PAPERSIZEtoSTAPLEPOSITION;
   const Slot stapleA = &CQvDdmKetrov::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_A;
   const Slot punch = &CQvDdmKetrov::LO_CSR_PAPERSIZEtoPUNCHPOSITION;
-  struct Case {
-    const char* what;
-    Slot slot;
-    std::vector<Item> items;
-    int mask;
-  } cases[] = {
-      {"output A4 on A3", staple, {{8, 8}, {262, 9}}, 35},
-      {"A5 at its size", staple, {{8, 11}, {262, 267}}, 0},
-      {"16KAI", staple, {{8, 258}, {262, 267}}, 33},
-      {"a user size at its size", staple, {{8, 264}, {262, 267}}, 35},
-      {"8X10, finisher 16", staple, {{8, 259}, {262, 267}, {807, 16}}, 3},
-      {"8X10, finisher 7", staple, {{8, 259}, {262, 267}, {807, 7}}, 1},
-      {"8X10 output, no finisher type", staple, {{8, 9}, {262, 259}}, 1},
-      {"12X18, finisher 16", staple, {{8, 9}, {262, 260}, {807, 16}}, 0},
-      {"output size missing", staple, {{8, 9}}, 0},
-      {"16KAI, finisher 10", stapleA, {{8, 258}, {262, 267}}, 1},
-      {"A4Cover, finisher 10", stapleA, {{8, 281}, {262, 267}}, 0},
-      {"8X10, finisher 10", stapleA, {{8, 259}, {262, 267}, {807, 16}}, 0},
-      {"a user size, finisher 10", stapleA, {{8, 264}, {262, 267}}, 35},
-      {"B5 with two holes", punch, {{8, 13}, {262, 267}, {445, 0}}, 1},
-      {"B5 with three holes", punch, {{8, 13}, {262, 267}, {445, 2}}, 1},
-      {"B5 with four holes", punch, {{8, 13}, {262, 267}, {445, 1}}, 0},
-      {"a user size with three holes", punch, {{8, 290}, {262, 267}, {445, 2}}, 3},
-      {"8X10 with three holes, finisher 16", punch, {{8, 259}, {262, 267}, {445, 2}, {807, 16}}, 1},
-      {"8X10 with two holes, finisher 16", punch, {{8, 259}, {262, 267}, {445, 0}, {807, 16}}, 3},
-      {"8X10 with two holes", punch, {{8, 259}, {262, 267}, {445, 0}}, 1},
-      {"8X10 with four holes", punch, {{8, 259}, {262, 267}, {445, 1}, {807, 16}}, 0},
-      {"a hole count no column names", punch, {{8, 9}, {262, 267}, {445, 5}}, 0},
+  // Each table with a scratch rule, then without one.
+  const auto run = [&](Slot slot, const std::vector<HookAnswerCase>& cases) {
+    RunHookAnswers(cases, [&](CAttrSet* set) {
+      return (UlmarteObject()->*slot)(set, std::make_unique<CConstraintRule>(*h->object, ""), 0, 0, 0);
+    });
+    RunHookAnswers(cases, [&](CAttrSet* set) { return (UlmarteObject()->*slot)(set, nullptr, 0, 0, 0); });
   };
-  for (const Case& c : cases) {
-    auto set = Set(c.items);
-    EXPECT_EQ((UlmarteObject()->*c.slot)(set.get(), std::make_unique<CConstraintRule>(*h->object, ""), 0, 0, 0),
-              c.mask)
-        << c.what;
-    EXPECT_EQ((UlmarteObject()->*c.slot)(set.get(), nullptr, 0, 0, 0), c.mask) << c.what << " without a scratch rule";
-  }
+  run(staple, {
+      {{{8, 8}, {262, 9}}, 35},  // output A4 on A3
+      {{{8, 11}, {262, 267}}, 0},  // A5 at its size
+      {{{8, 258}, {262, 267}}, 33},  // 16KAI
+      {{{8, 264}, {262, 267}}, 35},  // a user size at its size
+      {{{8, 259}, {262, 267}, {807, 16}}, 3},  // 8X10, finisher 16
+      {{{8, 259}, {262, 267}, {807, 7}}, 1},  // 8X10, finisher 7
+      {{{8, 9}, {262, 259}}, 1},  // 8X10 output, no finisher type
+      {{{8, 9}, {262, 260}, {807, 16}}, 0},  // 12X18, finisher 16
+      {{{8, 9}}, 0},  // output size missing
+  });
+  run(stapleA, {
+      {{{8, 258}, {262, 267}}, 1},  // 16KAI, finisher 10
+      {{{8, 281}, {262, 267}}, 0},  // A4Cover, finisher 10
+      {{{8, 259}, {262, 267}, {807, 16}}, 0},  // 8X10, finisher 10
+      {{{8, 264}, {262, 267}}, 35},  // a user size, finisher 10
+  });
+  run(punch, {
+      {{{8, 13}, {262, 267}, {445, 0}}, 1},  // B5 with two holes
+      {{{8, 13}, {262, 267}, {445, 2}}, 1},  // B5 with three holes
+      {{{8, 13}, {262, 267}, {445, 1}}, 0},  // B5 with four holes
+      {{{8, 290}, {262, 267}, {445, 2}}, 3},  // a user size with three holes
+      {{{8, 259}, {262, 267}, {445, 2}, {807, 16}}, 1},  // 8X10 with three holes, finisher 16
+      {{{8, 259}, {262, 267}, {445, 0}, {807, 16}}, 3},  // 8X10 with two holes, finisher 16
+      {{{8, 259}, {262, 267}, {445, 0}}, 1},  // 8X10 with two holes
+      {{{8, 259}, {262, 267}, {445, 1}, {807, 16}}, 0},  // 8X10 with four holes
+      {{{8, 9}, {262, 267}, {445, 5}}, 0},  // a hole count no column names
+  });
 }
 
 }  // namespace

@@ -196,37 +196,21 @@ TEST_F(V7QAConverters, StaplesAndPunches) {
 
 // Texts and numbers are written as given; the withdrawn keywords stop the string.
 TEST_F(V7QAConverters, TextsNumbersAndWithdrawnKeywords) {
-  struct TextCase {
-    std::string settings;
-    int result;
-    DWORD id;
-    std::string stored;
-  } cases[] = {
-      {"ConfidentialDocumentName:ABCDEFGHIJKL", 1, 347, "ABCDEFGHIJKL"},
-      {"ConfidentialDocumentName:ABCDEFGHIJKLM", 0, 347, ""},
-      {"ConfidentialDocumentName:\xe6\x96\x87\xe6\x9b\xb8\xe5\x90\x8d\xe7\xa7\xb0", 1, 347,
-       "\xe6\x96\x87\xe6\x9b\xb8\xe5\x90\x8d\xe7\xa7\xb0"},
-      {"ConfidentialDocumentName:\xe6\x96\x87\xe6\x9b\xb8\xe5\x90\x8d\xe7\xa7\xb0X", 0, 347, ""},
-      {"SintenBoxNumber:500", 1, 435, "500"},
-      {"SintenBoxNumber:501", 0, 435, ""},
-      {"SintenBoxNumber:0", 0, 435, ""},
-      {"SintenBoxNumber:7ab", 1, 435, "7ab"},
-      {"SintenBoxPassword:0123", 1, 436, "0123"},
-      {"SintenBoxPassword:", 1, 436, ""},
-      {"SintenBoxPassword:01234", 0, 436, ""},
-      {"SintenBoxPassword:01a3", 0, 436, ""},
-  };
-  for (const TextCase& c : cases) {
-    SCOPED_TRACE(c.settings);
-    StartItems();
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), c.result);
-    if (c.result) {
-      EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 1);
-      EXPECT_EQ(Text(c.id), c.stored);
-    }
-    Close();
-  }
+  RunSettings({
+      {"ConfidentialDocumentName:ABCDEFGHIJKL", {}, 1, {}, {}, {{347, "ABCDEFGHIJKL"}}},
+      {"ConfidentialDocumentName:ABCDEFGHIJKLM", {}, 0},
+      {"ConfidentialDocumentName:\xe6\x96\x87\xe6\x9b\xb8\xe5\x90\x8d\xe7\xa7\xb0", {}, 1, {}, {},
+       {{347, "\xe6\x96\x87\xe6\x9b\xb8\xe5\x90\x8d\xe7\xa7\xb0"}}},
+      {"ConfidentialDocumentName:\xe6\x96\x87\xe6\x9b\xb8\xe5\x90\x8d\xe7\xa7\xb0X", {}, 0},
+      {"SintenBoxNumber:500", {}, 1, {}, {}, {{435, "500"}}},
+      {"SintenBoxNumber:501", {}, 0},
+      {"SintenBoxNumber:0", {}, 0},
+      {"SintenBoxNumber:7ab", {}, 1, {}, {}, {{435, "7ab"}}},
+      {"SintenBoxPassword:0123", {}, 1, {}, {}, {{436, "0123"}}},
+      {"SintenBoxPassword:", {}, 1, {}, {}, {{436, ""}}},
+      {"SintenBoxPassword:01234", {}, 0},
+      {"SintenBoxPassword:01a3", {}, 0},
+  });
   std::vector<SettingCase> withdrawn;
   for (const char* keyword :
        {"BannerPage:On", "AdjustPrintPosition:Yes", "HorizontalShift:1", "VerticalShift:1", "ChangePaperProcessing:Yes",

@@ -243,27 +243,24 @@ TEST_F(V7QARules, MarginSides) {
 // by the punch's output size; 0 without a scratch rule or an input.
 TEST_F(V7QARules, OrientationCodes) {
   CQvDdmV7QA& model = Model();
-  struct Case {
-    int which;
-    std::vector<Item> items;
-    int code;
-  } cases[] = {
-      {0, {{262, 267}, {8, 8}}, 2},  {0, {{262, 267}, {8, 11}}, 1}, {0, {{262, 267}, {8, 70}}, 0},
-      {0, {{262, 9}, {8, 8}}, 3},    {0, {{262, 43}, {8, 9}}, 0},   {0, {{262, 9}}, 0},
-      {1, {{265, 7}}, 3},            {1, {{265, 265}}, 1},          {1, {{265, 4}}, 0},
-      {1, {{265, 11}}, 1},           {1, {{265, 5}}, 0},            {1, {}, 0},
-      {2, {{262, 267}, {8, 9}}, 0},  {2, {{262, 9}, {8, 8}}, 1},    {2, {{262, 3}, {8, 8}}, 2},
-      {2, {{262, 11}, {8, 8}}, 0},   {2, {{262, 8}}, 0},
-  };
-  for (const Case& c : cases) {
-    CAttrSet set(true);
-    for (const Item& i : c.items) set.Add(i.id, std::make_unique<CAttrIntValue>(i.value));
-    auto scratch = [&] { return std::make_unique<CConstraintRule>(model, ""); };
-    const int code = c.which == 0   ? model.LO_CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION(&set, scratch(), 0, 0, 0)
-                     : c.which == 1 ? model.LO_CSR_INPUTBIN_NUP_ORIENTATION(&set, scratch(), 0, 0, 0)
-                                    : model.LO_CSR_PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION(&set, scratch(), 0, 0, 0);
-    EXPECT_EQ(code, c.code) << c.which << " with " << c.items.size() << " items";
-  }
+  const auto scratch = [&] { return std::make_unique<CConstraintRule>(model, ""); };
+  RunHookAnswers(
+      {
+          {{{262, 267}, {8, 8}}, 2}, {{{262, 267}, {8, 11}}, 1}, {{{262, 267}, {8, 70}}, 0}, {{{262, 9}, {8, 8}}, 3},
+          {{{262, 43}, {8, 9}}, 0}, {{{262, 9}}, 0},
+      },
+      [&](CAttrSet* set) { return model.LO_CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION(set, scratch(), 0, 0, 0); });
+  RunHookAnswers(
+      {
+          {{{265, 7}}, 3}, {{{265, 265}}, 1}, {{{265, 4}}, 0}, {{{265, 11}}, 1}, {{{265, 5}}, 0}, {{}, 0},
+      },
+      [&](CAttrSet* set) { return model.LO_CSR_INPUTBIN_NUP_ORIENTATION(set, scratch(), 0, 0, 0); });
+  RunHookAnswers(
+      {
+          {{{262, 267}, {8, 9}}, 0}, {{{262, 9}, {8, 8}}, 1}, {{{262, 3}, {8, 8}}, 2}, {{{262, 11}, {8, 8}}, 0},
+          {{{262, 8}}, 0},
+      },
+      [&](CAttrSet* set) { return model.LO_CSR_PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION(set, scratch(), 0, 0, 0); });
   CAttrSet set(true);
   set.Add(265, std::make_unique<CAttrIntValue>(7));
   EXPECT_EQ(model.LO_CSR_INPUTBIN_NUP_ORIENTATION(&set, nullptr, 0, 0, 0), 0);

@@ -96,11 +96,7 @@ TEST_F(Vantoro2Device, StatusFields) {
 }
 
 TEST_F(Vantoro2Device, DeviceFieldsRead) {
-  struct Case {
-    const char* what;
-    std::vector<Item> given;
-    std::vector<std::pair<size_t, SHORT>> want;
-  } cases[] = {
+  RunDeviceRecords({
       {"fixed and cleared", {}, {{270, 1}, {272, 1}, {290, 1}, {942, 0}, {276, 0}, {772, 0}, {386, 0}}},
       {"sixth tray and finisher", {{810, 5}, {807, 16}}, {{294, 3}, {336, 6}}},
       {"no sixth tray, no finisher", {{810, 0}, {807, 0}, {1058, 1}}, {{294, 2}, {336, 2}}},
@@ -109,16 +105,7 @@ TEST_F(Vantoro2Device, DeviceFieldsRead) {
       {"offset tray beside the finisher", {{770, 1}, {832, 0}, {807, 16}}, {{284, 2}, {286, 2}}},
       {"no offset pairing item", {{770, 1}, {832, kAbsent}}, {{284, 2}, {286, 2}}},
       {"units", {{799, 1}, {9485, 0}}, {{946, 1}, {1004, 2}}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    StartItems();
-    Given(c.given);
-    DeviceInfo* d = qvPAPI_CreateDevice(printer.c_str(), 0);
-    ASSERT_NE(d, nullptr);
-    for (auto [offset, want] : c.want) EXPECT_EQ(Word(d, offset), want) << offset;
-    qvPAPI_DestroyDevice(d);
-  }
+  });
 }
 
 TEST_F(Vantoro2Device, DeviceRecordWritten) {
@@ -161,20 +148,12 @@ TEST_F(Vantoro2Device, DeviceRecordWritten) {
 // After a set the device mode's field flags follow the paper size: the custom size (256) and 77 are
 // user-defined.
 TEST_F(Vantoro2Device, FieldFlagsAfterASet) {
-  struct Case {
-    LONG paper, flags, want;
-  } cases[] = {
-      {256, 0x10000, 0xC}, {77, 0x10001, 0xD}, {9, 0xC, 0x10000}, {9, 0x10003, 0x10003},
-  };
-  for (const Case& c : cases) {
-    StartItems();
-    Given({{8, c.paper}, {6, c.flags}});
-    ASSERT_NE(Open(), nullptr);
-    ASSERT_EQ(h->object->CreatePDInfo(), 1);
-    h->object->SetAttributeTrueFunc();
-    EXPECT_EQ(Working(6), c.want) << c.paper;
-    Close();
-  }
+  RunFieldFlags({
+      {{{8, 256}, {6, 0x10000}}, 0xC},
+      {{{8, 77}, {6, 0x10001}}, 0xD},
+      {{{8, 9}, {6, 0xC}}, 0x10000},
+      {{{8, 9}, {6, 0x10003}}, 0x10003},
+  });
 }
 
 }  // namespace

@@ -377,20 +377,8 @@ TEST_F(PrazelConverters, PaperSizesTypesAndBoxNumbers) {
       {"SintenBoxNumber:0", {}, 0},
       {"SintenBoxNumber:abc", {}, 0},
   });
-  struct Case {
-    const char* settings;
-    int result;
-    const char* stored;
-  } cases[] = {{"SintenBoxNumber:500", 1, "500"}, {"SintenBoxNumber:12a", 1, "12a"}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.settings);
-    StartItems();
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(qvPAPI_SetEX(h, c.settings), c.result);
-    EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 1);
-    EXPECT_EQ(Text(435), c.stored);
-    Close();
-  }
+  RunSettings({{"SintenBoxNumber:500", {}, 1, {}, {}, {{435, "500"}}},
+               {"SintenBoxNumber:12a", {}, 1, {}, {}, {{435, "12a"}}}});
 }
 
 TEST_F(PrazelConverters, BlackToneLevelsAndRefusedKeywords) {

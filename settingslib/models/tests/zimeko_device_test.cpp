@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -46,61 +47,49 @@ TEST_F(ZimekoDevice, OptionsCorrectThePrintSettings) {
 // ---- status and device records
 
 TEST_F(ZimekoDevice, StatusFoldingAndColourPriority) {
-  struct Case {
-    std::vector<Item> given;
-    SHORT folding, priority;
+  // The folding (352) and colour priority (1280) over a record filled with 0x11; 236 cleared by the Tolvar
+  // class, the Ketrov paper field (0) "A4".
+  const auto fields = [](LONG folding, LONG priority) {
+    return std::vector<FieldWant>{{352, folding}, {1280, priority}, {236, 0}, {0, 4}};
   };
-  for (const Case& c : std::vector<Case>{{{{4097, 7}, {4112, 2}, {988, 1}}, 8, 1},
-                                         {{{4097, 5}, {4112, 1}, {988, 0}}, 6, 2},
-                                         {{{4097, 3}, {4112, 0}, {988, 3}}, 4, 0},
-                                         {{{4097, 5}, {4112, 2}}, 0, 2},
-                                         {{{4097, 0}, {4112, 0}}, 1, 2}}) {
-    StartItems();
-    Given(c.given);
-    ASSERT_NE(Open(), nullptr);
-    PrintStatus s{};
-    std::memset(&s, 0x11, sizeof s);
-    ASSERT_EQ(qvPAPI_GetStatus(h, &s), 1);
-    EXPECT_EQ(Word(&s, 352), c.folding);
-    EXPECT_EQ(Word(&s, 1280), c.priority);
-    EXPECT_EQ(Word(&s, 236), 0);  // cleared by the Tolvar class
-    EXPECT_EQ(Word(&s, 0), 4);   // the Ketrov paper field: "A4"
-    Close();
-  }
+  RunStatusRecords(
+      {
+          {"4097 7, 4112 2, 988 1", {{4097, 7}, {4112, 2}, {988, 1}}, fields(8, 1)},
+          {"4097 5, 4112 1, 988 0", {{4097, 5}, {4112, 1}, {988, 0}}, fields(6, 2)},
+          {"4097 3, 988 without a row", {{4097, 3}, {4112, 0}, {988, 3}}, fields(4, 0)},
+          {"no 988", {{4097, 5}, {4112, 2}}, fields(0, 2)},
+          {"4097 0, no 988", {{4097, 0}, {4112, 0}}, fields(1, 2)},
+      },
+      0x11);
 }
 
-struct DeviceReadCase {
-  int model;
-  std::vector<Item> given;
-  SHORT finisher, trayModule, envelope;
-};
 
 TEST_F(ZimekoDevice, DeviceRecordByModelKind) {
-  const std::vector<DeviceReadCase> cases = {
-      {1, {{807, 17}, {805, 1}, {9473, 1}}, 9, 5, 1},
-      {3, {{807, 11}, {805, 0}}, 7, 3, 2},
-      {3, {{807, 16}, {805, 2}}, 6, 0, 2},
-      {4, {{807, 11}, {805, 1}}, 0, 3, 2},
-      {4, {{807, 17}}, 9, 3, 2},
-      {11, {{807, 16}}, 6, 3, 2},
-      {0, {{807, 7}, {805, 0}}, 1, 5, 2},
-      {8, {{807, 3}}, 0, 5, 2},
+  // The finisher, the tray module (902) and the envelope field (1024) by model, over a record filled with 0x22;
+  // the Ketrov fields stay (772, and punch unit 2).
+  static const char* const kLabels[] = {"model 0", "model 1", "model 2", "model 3", "model 4",  "model 5",
+                                        "model 6", "model 7", "model 8", "model 9", "model 10", "model 11"};
+  std::vector<DriverRow> models;
+  for (int n = 0; n < 12; ++n)
+    models.push_back({kLabels[n], catalogue::ZimekoDriverName(n), "6.12.0.18", ZimekoItems});
+  const auto fields = [](LONG finisher, LONG trayModule, LONG envelope) {
+    return std::vector<FieldWant>{{offsetof(DeviceInfo, sFinisherTray), finisher},
+                                  {902, trayModule},
+                                  {1024, envelope},
+                                  {772, 12},
+                                  {offsetof(DeviceInfo, sPanchHoleSetting), 1}};
   };
-  for (const DeviceReadCase& c : cases) {
-    SCOPED_TRACE(c.model);
-    InstallModel(c.model);
-    Given(c.given);
-    ASSERT_NE(Open(), nullptr);
-    DeviceInfo d{};
-    std::memset(&d, 0x22, sizeof d);
-    ASSERT_EQ(h->object->GetDeviceInfo(&d), 1);
-    EXPECT_EQ(d.sFinisherTray, c.finisher);
-    EXPECT_EQ(Word(&d, 902), c.trayModule);
-    EXPECT_EQ(Word(&d, 1024), c.envelope);
-    EXPECT_EQ(Word(&d, 772), 12);
-    EXPECT_EQ(d.sPanchHoleSetting, 1);  // the Ketrov fields stay: punch unit 2
-    Close();
-  }
+  const std::vector<OnDriver<RecordCase>> cases = {
+      {1, {"finisher 17, module 1, envelope", {{807, 17}, {805, 1}, {9473, 1}}, fields(9, 5, 1)}},
+      {3, {"finisher 11, module 0", {{807, 11}, {805, 0}}, fields(7, 3, 2)}},
+      {3, {"finisher 16, module 2", {{807, 16}, {805, 2}}, fields(6, 0, 2)}},
+      {4, {"finisher 11, module 1", {{807, 11}, {805, 1}}, fields(0, 3, 2)}},
+      {4, {"finisher 17", {{807, 17}}, fields(9, 3, 2)}},
+      {11, {"finisher 16", {{807, 16}}, fields(6, 3, 2)}},
+      {0, {"finisher 7, module 0", {{807, 7}, {805, 0}}, fields(1, 5, 2)}},
+      {8, {"finisher 3", {{807, 3}}, fields(0, 5, 2)}},
+  };
+  RunOnDrivers(models, cases, [&](const std::vector<RecordCase>& c) { RunObjectDeviceRecords(c, 0x22); });
 }
 
 char* At(DeviceInfo& d, size_t offset) { return reinterpret_cast<char*>(&d) + offset; }
@@ -182,31 +171,12 @@ TEST_F(ZimekoDevice, DeviceRecordWrittenByModelKind) {
 // The device mode's field flags after a setting string: the custom size sets length and width, any other
 // size the form name; without item 6 the flags start from 0.
 TEST_F(ZimekoDevice, AfterSetHookFieldFlags) {
-  struct Case {
-    LONG paper;
-    LONG flags;
-    LONG want;
-  };
-  for (const Case& c : std::vector<Case>{{256, 0x10000, 0xC}, {9, 0xC, 0x10000}, {77, 0x1, 0xD}}) {
-    SCOPED_TRACE(c.paper);
-    StartItems();
-    Given({{8, c.paper}, {6, c.flags}});
-    ASSERT_NE(Open(), nullptr);
-    ASSERT_EQ(h->object->CreatePDInfo(), 1);
-    h->object->SetAttributeTrueFunc();
-    int flags = 0;
-    ASSERT_TRUE(h->object->GetData(&flags, 6));
-    EXPECT_EQ(flags, c.want);
-    Close();
-  }
-  StartItems();
-  Given({{8, 256}, {6, kAbsent}});
-  ASSERT_NE(Open(), nullptr);
-  ASSERT_EQ(h->object->CreatePDInfo(), 1);
-  h->object->SetAttributeTrueFunc();
-  int flags = 0;
-  EXPECT_TRUE(h->object->GetData(&flags, 6));
-  EXPECT_EQ(flags, 0xC);
+  RunFieldFlags({
+      {{{8, 256}, {6, 0x10000}}, 0xC},
+      {{{8, 9}, {6, 0xC}}, 0x10000},
+      {{{8, 77}, {6, 0x1}}, 0xD},
+      {{{8, 256}, {6, kAbsent}}, 0xC},
+  });
 }
 
 }  // namespace

@@ -194,20 +194,12 @@ TEST_F(ZubrinDevice, StatusFields) {
 // The insert positions as they are and how many of them hold a page; the scales as 32-bit values; the
 // features this model lacks at 0 whatever the items say.
 TEST_F(ZubrinDevice, StatusPositionsScalesAndMissingFeatures) {
-  struct Case {
-    std::vector<Item> given;
-    std::vector<SHORT> positions;  // the first ones; the rest 0
-    SHORT count;
-  } cases[] = {
-      {{{415, 3}, {416, 5}}, {3, 5, 0}, 2},
-      {{{415, 1}, {434, 999}}, {1}, 1},
-      {{{415, -3}, {416, 0x10002}}, {-3, 2}, 1},
-  };
-  for (const Case& c : cases) {
-    const PrintStatus s = Status(c.given);
-    EXPECT_EQ(Word(&s, 264), c.count);
-    for (size_t i = 0; i < c.positions.size(); ++i) EXPECT_EQ(Word(&s, 266 + 2 * i), c.positions[i]) << i;
-  }
+  // The count of positions holding a page (264) and the positions from 266 on.
+  RunStatusRecords({
+      {"two positions", {{415, 3}, {416, 5}}, {{264, 2}, {266, 3}, {268, 5}, {270, 0}}},
+      {"one position", {{415, 1}, {434, 999}}, {{264, 1}, {266, 1}}},
+      {"a negative position and a wide one", {{415, -3}, {416, 0x10002}}, {{264, 1}, {266, -3}, {268, 2}}},
+  });
 
   const PrintStatus s = Status({{8230, 150},
                                 {8231, 70000},
