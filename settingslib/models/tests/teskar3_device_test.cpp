@@ -1,6 +1,7 @@
 // The device methods of the Teskar III printer class: user papers, the status record, the device record and
 // the device update, each over the Fostrel KZT6PL versions they call first.
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -80,32 +81,23 @@ TEST_F(TeskarIIIDevice, FieldsOfTheFostrelLine) {
 }
 
 TEST_F(TeskarIIIDevice, DeviceRecordOfAModelWithOptionalUnits) {
-  struct Case {
-    std::vector<Item> given;
-    SHORT hardDisk, duplex, finisher, bigTray, punch, memory;
+  // The hard disk, duplex, finisher, big tray, punch unit and memory; the offset trays 1 and no mailbox finisher.
+  const auto fields = [](LONG hardDisk, LONG duplex, LONG finisher, LONG bigTray, LONG punch, LONG memory) {
+    return std::vector<FieldWant>{{offsetof(DeviceInfo, sHardDisk), hardDisk},
+                                  {offsetof(DeviceInfo, sDuplex), duplex},
+                                  {offsetof(DeviceInfo, sFinisherTray), finisher},
+                                  {offsetof(DeviceInfo, sBigTray), bigTray},
+                                  {offsetof(DeviceInfo, sPanchHoleSetting), punch},
+                                  {offsetof(DeviceInfo, sMemorySelect), memory},
+                                  {offsetof(DeviceInfo, sOffsetCatchTray), 1},
+                                  {offsetof(DeviceInfo, sOffsetTray), 1},
+                                  {offsetof(DeviceInfo, sMailBoxFinisher), 0}};
   };
-  const Case cases[] = {
-      {{{771, 0}, {775, 1}, {807, 10}, {810, 1}, {1058, 2}, {803, 1}}, 2, 1, 5, 1, 6, 9},
-      {{{771, 1}, {775, 0}, {807, 7}, {810, 0}, {1058, 0}, {803, 0}}, 1, 2, 1, 2, 5, 4},
-      {{{807, 4}, {1058, 3}, {803, 2}}, 2, 2, 0, 2, 0, 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.given.front().value);
-    StartItems();
-    Given(c.given);
-    DeviceInfo* info = ReadDevice(printer);
-    ASSERT_NE(info, nullptr);
-    EXPECT_EQ(info->sHardDisk, c.hardDisk);
-    EXPECT_EQ(info->sDuplex, c.duplex);
-    EXPECT_EQ(info->sFinisherTray, c.finisher);
-    EXPECT_EQ(info->sBigTray, c.bigTray);
-    EXPECT_EQ(info->sPanchHoleSetting, c.punch);
-    EXPECT_EQ(info->sMemorySelect, c.memory);
-    EXPECT_EQ(info->sOffsetCatchTray, 1);
-    EXPECT_EQ(info->sOffsetTray, 1);
-    EXPECT_EQ(info->sMailBoxFinisher, 0);
-    qvPAPI_DestroyDevice(info);
-  }
+  RunDeviceRecords({
+      {"units fitted", {{771, 0}, {775, 1}, {807, 10}, {810, 1}, {1058, 2}, {803, 1}}, fields(2, 1, 5, 1, 6, 9)},
+      {"other units", {{771, 1}, {775, 0}, {807, 7}, {810, 0}, {1058, 0}, {803, 0}}, fields(1, 2, 1, 2, 5, 4)},
+      {"values without a row", {{807, 4}, {1058, 3}, {803, 2}}, fields(2, 2, 0, 2, 0, 0)},
+  });
 }
 
 TEST_F(TeskarIIIBuiltIn, DeviceRecordOfAModelWithBuiltInUnits) {
