@@ -40,24 +40,13 @@ class GorvicDevice : public ModelTest {
 };
 
 TEST_F(GorvicDevice, StatusRecord) {
-  struct Case {
-    std::vector<Item> given;
-    size_t offset;
-    SHORT want;
-  } cases[] = {
-      {{{499, 1}}, 1054, 1}, {{{499, 0}}, 1054, 2}, {{{499, 5}}, 1054, 0}, {{{482, 1}}, 1056, 1},
-      {{{502, 0}}, 922, 2},  {{{502, 1}}, 922, 1},  {{{16, 2}}, 32, 0},    {{{12, 3}}, 1062, 0},
-  };
-  for (const Case& c : cases) {
-    StartItems();
-    Given(c.given);
-    PrintStatus s{};
-    std::memset(&s, 0x5A, sizeof s);
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(qvPAPI_GetStatus(h, &s), 1);
-    EXPECT_EQ(Word(&s, c.offset), c.want) << "offset " << c.offset;
-    Close();
-  }
+  // Over a record filled first, so a field the model leaves is seen.
+  RunStatusFields(
+      {
+          {{{499, 1}}, 1054, 1}, {{{499, 0}}, 1054, 2}, {{{499, 5}}, 1054, 0}, {{{482, 1}}, 1056, 1},
+          {{{502, 0}}, 922, 2},  {{{502, 1}}, 922, 1},  {{{16, 2}}, 32, 0},    {{{12, 3}}, 1062, 0},
+      },
+      0x5A);
   StartItems();
   PrintStatus s{};
   ASSERT_NE(Open(), nullptr);

@@ -41,30 +41,6 @@ class GrivoltPLARules : public ModelTest {
     model_.reset();
   }
 
-  // User paper `n` of the printer, its edges in 0.1 mm.
-  static void AddUserPaper(int n, LONG shortEdge, LONG longEdge) {
-    HANDLE printer = nullptr;
-    PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
-    ASSERT_TRUE(OpenPrinterW(u"Model", &printer, &all));
-    std::u16string name = u"ユーザー定義" + std::u16string(1, static_cast<char16_t>(u'0' + n));
-    DeleteFormW(printer, name.c_str());
-    FORM_INFO_1W form{0, name.data(), {shortEdge * 100, longEdge * 100}, {0, 0, shortEdge * 100, longEdge * 100}};
-    ASSERT_TRUE(AddFormW(printer, 1, reinterpret_cast<LPBYTE>(&form)));
-    ClosePrinter(printer);
-  }
-  struct UserPaperCase {
-    LONG shortEdge, longEdge;
-    std::vector<Item> given;
-    std::string refusedBy;
-  };
-  void RunUserPaperCases(int n, const std::vector<UserPaperCase>& cases) {
-    for (const UserPaperCase& c : cases) {
-      SCOPED_TRACE(testing::Message() << c.shortEdge << "x" << c.longEdge);
-      AddUserPaper(n, c.shortEdge, c.longEdge);
-      RunRules({{"Copies:1", c.given, c.refusedBy}});
-    }
-  }
-
  private:
   std::unique_ptr<InstallUnregistered<CQvDdmGrivoltPL_a>> model_;
 };
@@ -106,16 +82,16 @@ TEST_F(GrivoltPLARules, TraysByTheFeeder) {
       {"Copies:1", {{481, 1}, kManualFeed, {388, 3}, {389, 1}}, ""},
       {"Copies:1", {{481, 1}, {4102, 3}, {389, 257}}, ""},
   });
-  RunUserPaperCases(3, {
-      {2100, 2970, {{8, 264}}, ""},
-      {2100, 2970, {{8, 264}, {265, 3}}, ""},
-      {2100, 2970, {{8, 264}, {265, 11}, kLargeFeeder}, ""},
-      {2100, 2970, {{8, 264}, {265, 11}}, "PAPERSOURCEtoPAPERSIZE"},
-      {2100, 2970, {{8, 264}, {265, 2}}, "PAPERSOURCEtoPAPERSIZE"},
-      {2000, 3500, {{8, 264}, {265, 1}}, ""},
-      {2000, 3500, {{8, 264}, {265, 11}, kLargeFeeder}, "PAPERSOURCEtoPAPERSIZE"},
-      {1300, 1800, {{8, 264}, {265, 1}}, "PAPERSOURCEtoPAPERSIZE"},
-      {1300, 1800, {{8, 264}, kManualFeed}, ""},
+  RunRules({
+      {"Copies:1", {{8, 264}}, "", {}, {{3, 2100, 2970}}},
+      {"Copies:1", {{8, 264}, {265, 3}}, "", {}, {{3, 2100, 2970}}},
+      {"Copies:1", {{8, 264}, {265, 11}, kLargeFeeder}, "", {}, {{3, 2100, 2970}}},
+      {"Copies:1", {{8, 264}, {265, 11}}, "PAPERSOURCEtoPAPERSIZE", {}, {{3, 2100, 2970}}},
+      {"Copies:1", {{8, 264}, {265, 2}}, "PAPERSOURCEtoPAPERSIZE", {}, {{3, 2100, 2970}}},
+      {"Copies:1", {{8, 264}, {265, 1}}, "", {}, {{3, 2000, 3500}}},
+      {"Copies:1", {{8, 264}, {265, 11}, kLargeFeeder}, "PAPERSOURCEtoPAPERSIZE", {}, {{3, 2000, 3500}}},
+      {"Copies:1", {{8, 264}, {265, 1}}, "PAPERSOURCEtoPAPERSIZE", {}, {{3, 1300, 1800}}},
+      {"Copies:1", {{8, 264}, kManualFeed}, "", {}, {{3, 1300, 1800}}},
   });
   RunRules({{"Copies:1", {{8, 266}}, "PAPERSOURCEtoPAPERSIZE"}, {"Copies:1", {{8, 266}, kManualFeed}, ""}});
 }
@@ -140,12 +116,14 @@ TEST_F(GrivoltPLARules, StaplesAndOutputBinsBySize) {
       {"Copies:1", {{444, 1}, {807, 3}, {262, 11}}, "OUTPAPERtoOUTPUTSELECTION"},
   });
   // A user paper: saddle stitching and the booklet tray by one window, other staples by another.
-  RunUserPaperCases(4, {
-      {2970, 4200, With(kSaddleStitched, {{262, 265}, kManualFeed}), ""},
-      {2970, 4200, With(kStapled, {{320, 2}, {262, 265}, kManualFeed}), ""},
-      {2000, 2600, With(kSaddleStitched, {{262, 265}, kManualFeed}), "PAPERSIZEtoSTAPLEPOSITION"},
-      {2000, 2600, With(kStapled, {{320, 1}, {262, 265}, kManualFeed}), ""},
-      {1900, 3000, With(kStapled, {{320, 2}, {262, 265}, kManualFeed}), "PAPERSIZEtoSTAPLEPOSITION"},
+  RunRules({
+      {"Copies:1", With(kSaddleStitched, {{262, 265}, kManualFeed}), "", {}, {{4, 2970, 4200}}},
+      {"Copies:1", With(kStapled, {{320, 2}, {262, 265}, kManualFeed}), "", {}, {{4, 2970, 4200}}},
+      {"Copies:1", With(kSaddleStitched, {{262, 265}, kManualFeed}), "PAPERSIZEtoSTAPLEPOSITION",
+       {}, {{4, 2000, 2600}}},
+      {"Copies:1", With(kStapled, {{320, 1}, {262, 265}, kManualFeed}), "", {}, {{4, 2000, 2600}}},
+      {"Copies:1", With(kStapled, {{320, 2}, {262, 265}, kManualFeed}), "PAPERSIZEtoSTAPLEPOSITION",
+       {}, {{4, 1900, 3000}}},
   });
 }
 

@@ -98,43 +98,32 @@ TEST_F(GrivoltARecords, StatusTextsStayOutOfTheTrace) {
 }
 
 TEST_F(GrivoltARecords, DeviceFieldsRead) {
-  struct Case {
-    std::vector<Item> given;
-    size_t offset;
-    SHORT want;
-  } cases[] = {
-      {{{807, 0}}, offsetof(DeviceInfo, sFinisherTray), 2},
-      {{{807, 0}}, offsetof(DeviceInfo, sMailBoxFinisher), 2},
-      {{{807, 0}}, offsetof(DeviceInfo, sStapleFinisher), 2},
-      {{{807, 1}}, offsetof(DeviceInfo, sFinisherTray), 1},
-      {{{807, 1}}, offsetof(DeviceInfo, sMailBoxFinisher), 1},
-      {{{807, 3}}, offsetof(DeviceInfo, sStapleFinisher), 1},
-      {{}, offsetof(DeviceInfo, sHardDisk), 1},
-      {{}, offsetof(DeviceInfo, sDuplexUnit), 1},
-      {{{1031, 7}}, offsetof(DeviceInfo, sJobOwner), 8},
-      {{{803, 3}}, offsetof(DeviceInfo, sMemorySelect), 9},
-      {{{794, 1}}, offsetof(DeviceInfo, sBookletTray), 1},
-      {{{1062, 40}}, offsetof(DeviceInfo, sMaxBookletNumber), 40},
-      {{{804, 4}}, offsetof(DeviceInfo, sPaperSizeGroup), 5},
-      {{{799, 1}}, offsetof(DeviceInfo, sHalfSpeed), 1},
-      {{{799, 0}}, offsetof(DeviceInfo, sHalfSpeed), 2},
-      {{{1087, 1}}, offsetof(DeviceInfo, sUserIDType), 2},
-      {{}, offsetof(DeviceInfo, sManualTray), 0},
-      {{}, offsetof(DeviceInfo, sTray4Capacity), 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.offset);
-    GrivoltAItems();
-    Given(c.given);
-    SetText(1083, "admin-account");
-    SetText(1086, "stored-user");
-    DeviceInfo* d = qvPAPI_CreateDevice("Model", 0);
-    ASSERT_NE(d, nullptr);
-    EXPECT_EQ(Word(d, c.offset), c.want);
-    EXPECT_EQ(TextAt(d, 1402, 26), "admin-account");
-    EXPECT_EQ(TextAt(d, 1534, 18), "stored-user");
-    qvPAPI_DestroyDevice(d);
-  }
+  // Every case with the stored account and user texts, which the record carries.
+  const std::vector<TextItem> kTexts = {{1083, "admin-account"}, {1086, "stored-user"}};
+  const std::vector<TextFieldWant> kTextFields = {{1402, 26, "admin-account"}, {1534, 18, "stored-user"}};
+  RunDeviceRecords({
+      {"807=0", {{807, 0}},
+       {{offsetof(DeviceInfo, sFinisherTray), 2},
+        {offsetof(DeviceInfo, sMailBoxFinisher), 2},
+        {offsetof(DeviceInfo, sStapleFinisher), 2}}, kTexts, kTextFields},
+      {"807=1", {{807, 1}},
+       {{offsetof(DeviceInfo, sFinisherTray), 1},
+        {offsetof(DeviceInfo, sMailBoxFinisher), 1}}, kTexts, kTextFields},
+      {"807=3", {{807, 3}}, {{offsetof(DeviceInfo, sStapleFinisher), 1}}, kTexts, kTextFields},
+      {"start items", {},
+       {{offsetof(DeviceInfo, sHardDisk), 1},
+        {offsetof(DeviceInfo, sDuplexUnit), 1},
+        {offsetof(DeviceInfo, sManualTray), 0},
+        {offsetof(DeviceInfo, sTray4Capacity), 0}}, kTexts, kTextFields},
+      {"1031=7", {{1031, 7}}, {{offsetof(DeviceInfo, sJobOwner), 8}}, kTexts, kTextFields},
+      {"803=3", {{803, 3}}, {{offsetof(DeviceInfo, sMemorySelect), 9}}, kTexts, kTextFields},
+      {"794=1", {{794, 1}}, {{offsetof(DeviceInfo, sBookletTray), 1}}, kTexts, kTextFields},
+      {"1062=40", {{1062, 40}}, {{offsetof(DeviceInfo, sMaxBookletNumber), 40}}, kTexts, kTextFields},
+      {"804=4", {{804, 4}}, {{offsetof(DeviceInfo, sPaperSizeGroup), 5}}, kTexts, kTextFields},
+      {"799=1", {{799, 1}}, {{offsetof(DeviceInfo, sHalfSpeed), 1}}, kTexts, kTextFields},
+      {"799=0", {{799, 0}}, {{offsetof(DeviceInfo, sHalfSpeed), 2}}, kTexts, kTextFields},
+      {"1087=1", {{1087, 1}}, {{offsetof(DeviceInfo, sUserIDType), 2}}, kTexts, kTextFields},
+  });
 }
 
 // The device items a record is written to, at start values.

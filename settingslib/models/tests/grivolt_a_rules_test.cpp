@@ -40,32 +40,6 @@ const std::vector<Item> kBooklet = {{321, 2}, kLongEdge, {262, 9}};
 class GrivoltARules : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::GrivoltBaseDriverName(1), "2.5.12.12", GrivoltAItems); }
-
-  // User paper `n` of the printer, its edges in 0.1 mm.
-  static void AddUserPaper(int n, LONG shortEdge, LONG longEdge) {
-    HANDLE printer = nullptr;
-    PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
-    ASSERT_TRUE(OpenPrinterW(u"Model", &printer, &all));
-    std::u16string name = u"ユーザー定義" + std::u16string(1, static_cast<char16_t>(u'0' + n));
-    DeleteFormW(printer, name.c_str());
-    FORM_INFO_1W form{0, name.data(), {shortEdge * 100, longEdge * 100}, {0, 0, shortEdge * 100, longEdge * 100}};
-    ASSERT_TRUE(AddFormW(printer, 1, reinterpret_cast<LPBYTE>(&form)));
-    ClosePrinter(printer);
-  }
-
-  // Each case with user paper `n` stored at its edges.
-  struct UserPaperCase {
-    LONG shortEdge, longEdge;
-    std::vector<Item> given;
-    std::string refusedBy;
-  };
-  void RunUserPaperCases(int n, const std::vector<UserPaperCase>& cases) {
-    for (const UserPaperCase& c : cases) {
-      SCOPED_TRACE(testing::Message() << c.shortEdge << "x" << c.longEdge);
-      AddUserPaper(n, c.shortEdge, c.longEdge);
-      RunRules({{"Copies:1", c.given, c.refusedBy}});
-    }
-  }
 };
 
 TEST_F(GrivoltARules, MemberListsInOrder) {
@@ -120,28 +94,29 @@ TEST_F(GrivoltARules, ColourCopiesTraysAndDuplex) {
 // User papers by their stored edges: the trays by two windows, duplex by a third; an unreadable one fits
 // none of them.
 TEST_F(GrivoltARules, UserPapersByTheirEdges) {
-  RunUserPaperCases(3, {
-      {2100, 2970, {{8, 264}}, ""},
-      {2100, 2970, {{8, 264}, {265, 1}}, ""},
-      {2100, 2970, {{8, 264}, {265, 3}}, ""},
-      {2100, 2970, {{8, 264}, {265, 11}}, ""},
-      {2100, 2970, {{8, 264}, {265, 2}}, "PAPERSOURCEtoPAPERSIZE"},
-      {2100, 2970, {{8, 264}, {265, 257}}, "PAPERSOURCEtoPAPERSIZE"},
-      {1500, 2000, {{8, 264}, {265, 1}}, ""},
-      {1500, 2000, {{8, 264}, {265, 3}}, ""},
-      {1500, 2000, {{8, 264}, kManualFeed}, ""},
-      {1500, 2000, {{8, 264}}, "PAPERSOURCEtoPAPERSIZE"},
-      {1500, 2000, {{8, 264}, {265, 11}}, "PAPERSOURCEtoPAPERSIZE"},
-      {1000, 1480, {{8, 264}, {265, 1}}, "PAPERSOURCEtoPAPERSIZE"},
-      {1000, 1480, {{8, 264}, kManualFeed}, ""},
-      {2413, 3300, {{262, 264}, {265, 11}}, ""},
-      {2414, 3300, {{262, 264}, {265, 11}}, "PAPERSOURCEtoPAPERSIZE"},
-      {3300, 4880, {{8, 264}, kManualFeed, kLongEdge}, ""},
-      {3300, 4880, {{8, 264}, kManualFeed, {16, 3}}, ""},
-      {3301, 4880, {{8, 264}, kManualFeed, kLongEdge}, "DUPLEXtoOUTPAPER"},
-      {1396, 2000, {{8, 264}, kManualFeed, kLongEdge}, "DUPLEXtoOUTPAPER"},
-      {1396, 2000, {{8, 264}, kManualFeed}, ""},
-      {2970, 4200, With(kSaddleBooklet, {{262, 264}, kManualFeed}), ""},  // saddle stitching on any user paper
+  RunRules({
+      {"Copies:1", {{8, 264}}, "", {}, {{3, 2100, 2970}}},
+      {"Copies:1", {{8, 264}, {265, 1}}, "", {}, {{3, 2100, 2970}}},
+      {"Copies:1", {{8, 264}, {265, 3}}, "", {}, {{3, 2100, 2970}}},
+      {"Copies:1", {{8, 264}, {265, 11}}, "", {}, {{3, 2100, 2970}}},
+      {"Copies:1", {{8, 264}, {265, 2}}, "PAPERSOURCEtoPAPERSIZE", {}, {{3, 2100, 2970}}},
+      {"Copies:1", {{8, 264}, {265, 257}}, "PAPERSOURCEtoPAPERSIZE", {}, {{3, 2100, 2970}}},
+      {"Copies:1", {{8, 264}, {265, 1}}, "", {}, {{3, 1500, 2000}}},
+      {"Copies:1", {{8, 264}, {265, 3}}, "", {}, {{3, 1500, 2000}}},
+      {"Copies:1", {{8, 264}, kManualFeed}, "", {}, {{3, 1500, 2000}}},
+      {"Copies:1", {{8, 264}}, "PAPERSOURCEtoPAPERSIZE", {}, {{3, 1500, 2000}}},
+      {"Copies:1", {{8, 264}, {265, 11}}, "PAPERSOURCEtoPAPERSIZE", {}, {{3, 1500, 2000}}},
+      {"Copies:1", {{8, 264}, {265, 1}}, "PAPERSOURCEtoPAPERSIZE", {}, {{3, 1000, 1480}}},
+      {"Copies:1", {{8, 264}, kManualFeed}, "", {}, {{3, 1000, 1480}}},
+      {"Copies:1", {{262, 264}, {265, 11}}, "", {}, {{3, 2413, 3300}}},
+      {"Copies:1", {{262, 264}, {265, 11}}, "PAPERSOURCEtoPAPERSIZE", {}, {{3, 2414, 3300}}},
+      {"Copies:1", {{8, 264}, kManualFeed, kLongEdge}, "", {}, {{3, 3300, 4880}}},
+      {"Copies:1", {{8, 264}, kManualFeed, {16, 3}}, "", {}, {{3, 3300, 4880}}},
+      {"Copies:1", {{8, 264}, kManualFeed, kLongEdge}, "DUPLEXtoOUTPAPER", {}, {{3, 3301, 4880}}},
+      {"Copies:1", {{8, 264}, kManualFeed, kLongEdge}, "DUPLEXtoOUTPAPER", {}, {{3, 1396, 2000}}},
+      {"Copies:1", {{8, 264}, kManualFeed}, "", {}, {{3, 1396, 2000}}},
+      {"Copies:1", With(kSaddleBooklet, {{262, 264}, kManualFeed}), "",
+       {}, {{3, 2970, 4200}}},  // saddle stitching on any user paper
   });
   // User paper 5 is not stored.
   RunRules({{"Copies:1", {{8, 266}}, "PAPERSOURCEtoPAPERSIZE"},
@@ -170,13 +145,15 @@ TEST_F(GrivoltARules, StaplePunchPositionsBySize) {
       {"Copies:1", {{341, 5}, {262, 5}, {1058, 1}, {498, 1}}, "STAPLE_MIXSIZEtoPAPERSIZE"},
   });
   // A user paper takes both double-staple edges, none when large, none when narrow and long.
-  RunUserPaperCases(4, {
-      {2000, 2600, With(kStapled, {{320, 1}, {262, 265}, kManualFeed}), ""},
-      {2000, 2600, With(kStapled, {{320, 3}, {262, 265}, kManualFeed}), ""},
-      {2100, 2970, With(kStapled, {{320, 1}, {262, 265}, kManualFeed}), "PAPERSIZEtoSTAPLEPOSITION"},
-      {1900, 3000, With(kStapled, {{320, 1}, {262, 265}, kManualFeed}), "PAPERSIZEtoSTAPLEPOSITION"},
-      {1900, 2969, With(kStapled, {{320, 1}, {262, 265}, kManualFeed}), ""},
-      {2000, 2600, {{341, 1}, {262, 265}, kManualFeed}, "PAPERSIZEtoPUNCHPOSITION"},
+  RunRules({
+      {"Copies:1", With(kStapled, {{320, 1}, {262, 265}, kManualFeed}), "", {}, {{4, 2000, 2600}}},
+      {"Copies:1", With(kStapled, {{320, 3}, {262, 265}, kManualFeed}), "", {}, {{4, 2000, 2600}}},
+      {"Copies:1", With(kStapled, {{320, 1}, {262, 265}, kManualFeed}), "PAPERSIZEtoSTAPLEPOSITION",
+       {}, {{4, 2100, 2970}}},
+      {"Copies:1", With(kStapled, {{320, 1}, {262, 265}, kManualFeed}), "PAPERSIZEtoSTAPLEPOSITION",
+       {}, {{4, 1900, 3000}}},
+      {"Copies:1", With(kStapled, {{320, 1}, {262, 265}, kManualFeed}), "", {}, {{4, 1900, 2969}}},
+      {"Copies:1", {{341, 1}, {262, 265}, kManualFeed}, "PAPERSIZEtoPUNCHPOSITION", {}, {{4, 2000, 2600}}},
   });
 }
 

@@ -130,48 +130,37 @@ TEST_F(GrivoltMonoRecords, StatusTexts) {
 }
 
 TEST_F(GrivoltMonoRecords, DeviceFieldsRead) {
-  struct Case {
-    std::vector<Item> given;
-    size_t offset;
-    SHORT want;
-  } cases[] = {
-      {{{807, 0}}, offsetof(DeviceInfo, sFinisherTray), 2},
-      {{{807, 0}}, offsetof(DeviceInfo, sMailBoxFinisher), 2},
-      {{{807, 0}}, offsetof(DeviceInfo, sStapleFinisher), 2},
-      {{{807, 3}}, offsetof(DeviceInfo, sFinisherTray), 3},
-      {{{807, 3}}, offsetof(DeviceInfo, sMailBoxFinisher), 1},
-      {{{807, 3}}, offsetof(DeviceInfo, sStapleFinisher), 1},
-      {{{807, 2}}, offsetof(DeviceInfo, sFinisherTray), 0},  // no row
-      {{}, offsetof(DeviceInfo, sDuplexUnit), 1},
-      {{}, offsetof(DeviceInfo, sDuplex), 1},
-      {{}, offsetof(DeviceInfo, sHardDisk), 1},
-      {{{1031, 7}}, offsetof(DeviceInfo, sJobOwner), 8},
-      {{{803, 3}}, offsetof(DeviceInfo, sMemorySelect), 9},
-      {{{769, 1}}, offsetof(DeviceInfo, sBigTray), 1},
-      {{{1058, 1}}, offsetof(DeviceInfo, sPanchHoleSetting), 2},
-      {{{1062, 17}}, offsetof(DeviceInfo, sMaxBookletNumber), 17},
-      {{{804, 4}}, offsetof(DeviceInfo, sPaperSizeGroup), 5},
-      {{{806, 0}}, offsetof(DeviceInfo, s8K16KSize), 1},
-      {{{1067, 1}}, offsetof(DeviceInfo, sAccountMode), 2},
-      {{{1077, 0}}, offsetof(DeviceInfo, sAccountIDAsteriskUser), 2},
-      {{{1082, 0}}, offsetof(DeviceInfo, sJobOwnerUser), 2},
-      {{}, offsetof(DeviceInfo, sMailBoxSorter), 0},
-      {{}, offsetof(DeviceInfo, sManualTray), 0},
-      {{}, offsetof(DeviceInfo, sHalfSpeed), 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.offset);
-    GrivoltMonoItems();
-    Given(c.given);
-    SetText(1083, "admin-account");
-    SetText(1086, "stored-user");
-    DeviceInfo* d = qvPAPI_CreateDevice("Model", 0);
-    ASSERT_NE(d, nullptr);
-    EXPECT_EQ(Word(d, c.offset), c.want);
-    EXPECT_EQ(TextAt(d, 1402, 26), "admin-account");
-    EXPECT_EQ(TextAt(d, 1534, 18), "stored-user");
-    qvPAPI_DestroyDevice(d);
-  }
+  // Every case with the stored account and user texts, which the record carries.
+  const std::vector<TextItem> kTexts = {{1083, "admin-account"}, {1086, "stored-user"}};
+  const std::vector<TextFieldWant> kTextFields = {{1402, 26, "admin-account"}, {1534, 18, "stored-user"}};
+  RunDeviceRecords({
+      {"807=0", {{807, 0}},
+       {{offsetof(DeviceInfo, sFinisherTray), 2},
+        {offsetof(DeviceInfo, sMailBoxFinisher), 2},
+        {offsetof(DeviceInfo, sStapleFinisher), 2}}, kTexts, kTextFields},
+      {"807=3", {{807, 3}},
+       {{offsetof(DeviceInfo, sFinisherTray), 3},
+        {offsetof(DeviceInfo, sMailBoxFinisher), 1},
+        {offsetof(DeviceInfo, sStapleFinisher), 1}}, kTexts, kTextFields},
+      {"807=2", {{807, 2}}, {{offsetof(DeviceInfo, sFinisherTray), 0}}, kTexts, kTextFields},  // no row
+      {"start items", {},
+       {{offsetof(DeviceInfo, sDuplexUnit), 1},
+        {offsetof(DeviceInfo, sDuplex), 1},
+        {offsetof(DeviceInfo, sHardDisk), 1},
+        {offsetof(DeviceInfo, sMailBoxSorter), 0},
+        {offsetof(DeviceInfo, sManualTray), 0},
+        {offsetof(DeviceInfo, sHalfSpeed), 0}}, kTexts, kTextFields},
+      {"1031=7", {{1031, 7}}, {{offsetof(DeviceInfo, sJobOwner), 8}}, kTexts, kTextFields},
+      {"803=3", {{803, 3}}, {{offsetof(DeviceInfo, sMemorySelect), 9}}, kTexts, kTextFields},
+      {"769=1", {{769, 1}}, {{offsetof(DeviceInfo, sBigTray), 1}}, kTexts, kTextFields},
+      {"1058=1", {{1058, 1}}, {{offsetof(DeviceInfo, sPanchHoleSetting), 2}}, kTexts, kTextFields},
+      {"1062=17", {{1062, 17}}, {{offsetof(DeviceInfo, sMaxBookletNumber), 17}}, kTexts, kTextFields},
+      {"804=4", {{804, 4}}, {{offsetof(DeviceInfo, sPaperSizeGroup), 5}}, kTexts, kTextFields},
+      {"806=0", {{806, 0}}, {{offsetof(DeviceInfo, s8K16KSize), 1}}, kTexts, kTextFields},
+      {"1067=1", {{1067, 1}}, {{offsetof(DeviceInfo, sAccountMode), 2}}, kTexts, kTextFields},
+      {"1077=0", {{1077, 0}}, {{offsetof(DeviceInfo, sAccountIDAsteriskUser), 2}}, kTexts, kTextFields},
+      {"1082=0", {{1082, 0}}, {{offsetof(DeviceInfo, sJobOwnerUser), 2}}, kTexts, kTextFields},
+  });
 }
 
 // The device items a record is written to, at start values.

@@ -26,18 +26,6 @@ constexpr Item kBookletBin{266, 21};
 class GrivoltMonoRules : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::GrivoltMonoDriverName(3), "2.5.27.2", GrivoltMonoItems); }
-
-  // User paper `n` of the printer, its edges in 0.1 mm.
-  static void AddUserPaper(int n, LONG shortEdge, LONG longEdge) {
-    HANDLE printer = nullptr;
-    PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
-    ASSERT_TRUE(OpenPrinterW(u"Model", &printer, &all));
-    std::u16string name = u"ユーザー定義" + std::u16string(1, static_cast<char16_t>(u'0' + n));
-    DeleteFormW(printer, name.c_str());
-    FORM_INFO_1W form{0, name.data(), {shortEdge * 100, longEdge * 100}, {0, 0, shortEdge * 100, longEdge * 100}};
-    ASSERT_TRUE(AddFormW(printer, 1, reinterpret_cast<LPBYTE>(&form)));
-    ClosePrinter(printer);
-  }
 };
 
 TEST_F(GrivoltMonoRules, RuleListInOrder) {
@@ -206,35 +194,25 @@ TEST_F(GrivoltMonoRules, TraysAndDuplexBySize) {
 
 // User papers by the windows of the three helpers: stored inside, outside, and not stored.
 TEST_F(GrivoltMonoRules, UserPapersByWindow) {
-  struct Case {
-    LONG shortEdge, longEdge;
-    std::vector<Item> given;
-    std::string refusedBy;
-  };
-  const std::vector<Case> cases = {
-      {2100, 2970, {{8, 264}}, ""},
-      {900, 2970, {{8, 264}}, "PAPERSIZEtoPAPERSIZE_USERDEFINITION"},
-      {1000, 4880, {{262, 264}, kManualFeed}, ""},
-      {3300, 4881, {{262, 264}, kManualFeed}, "PAPERSIZEtoPAPERSIZE_USERDEFINITION"},
-      {1397, 1820, {{8, 264}}, ""},
-      {1396, 1820, {{8, 264}}, "PAPERSOURCEtoPAPERSIZE"},
-      {2972, 4320, {{8, 264}, {265, 1}}, ""},
-      {2973, 4320, {{8, 264}, {265, 1}}, "PAPERSOURCEtoPAPERSIZE"},
-      {2973, 4320, {{8, 264}, kManualFeed}, ""},  // Tray5 takes every user paper
-      {2100, 2970, {{8, 264}, {265, 2}}, "PAPERSOURCEtoPAPERSIZE"},
-      {3300, 4880, {{8, 264}, kManualFeed, kLongEdge}, ""},
-      {1396, 1820, {{8, 264}, kManualFeed, kLongEdge}, "DUPLEXtoOUTPAPER"},
-      {1396, 1820, {{8, 264}, kManualFeed}, ""},
+  RunRules({
+      {"Copies:1", {{8, 264}}, "", {}, {{3, 2100, 2970}}},
+      {"Copies:1", {{8, 264}}, "PAPERSIZEtoPAPERSIZE_USERDEFINITION", {}, {{3, 900, 2970}}},
+      {"Copies:1", {{262, 264}, kManualFeed}, "", {}, {{3, 1000, 4880}}},
+      {"Copies:1", {{262, 264}, kManualFeed}, "PAPERSIZEtoPAPERSIZE_USERDEFINITION", {}, {{3, 3300, 4881}}},
+      {"Copies:1", {{8, 264}}, "", {}, {{3, 1397, 1820}}},
+      {"Copies:1", {{8, 264}}, "PAPERSOURCEtoPAPERSIZE", {}, {{3, 1396, 1820}}},
+      {"Copies:1", {{8, 264}, {265, 1}}, "", {}, {{3, 2972, 4320}}},
+      {"Copies:1", {{8, 264}, {265, 1}}, "PAPERSOURCEtoPAPERSIZE", {}, {{3, 2973, 4320}}},
+      {"Copies:1", {{8, 264}, kManualFeed}, "", {}, {{3, 2973, 4320}}},  // Tray5 takes every user paper
+      {"Copies:1", {{8, 264}, {265, 2}}, "PAPERSOURCEtoPAPERSIZE", {}, {{3, 2100, 2970}}},
+      {"Copies:1", {{8, 264}, kManualFeed, kLongEdge}, "", {}, {{3, 3300, 4880}}},
+      {"Copies:1", {{8, 264}, kManualFeed, kLongEdge}, "DUPLEXtoOUTPAPER", {}, {{3, 1396, 1820}}},
+      {"Copies:1", {{8, 264}, kManualFeed}, "", {}, {{3, 1396, 1820}}},
       // OHP film on a stored user paper.
-      {2100, 2970, {{8, 264}, kManualFeed, {388, 3}}, "PAPERSIZEtoPAPETYPE"},
-      {2100, 2970, {{262, 264}, {4102, 3}}, "PAPERSIZEtoPAPETYPE"},
-      {2100, 2970, {{262, 264}, {4102, 3}, kManualFeed, {388, 0}}, ""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.shortEdge << "x" << c.longEdge);
-    AddUserPaper(3, c.shortEdge, c.longEdge);
-    RunRules({{"Copies:1", c.given, c.refusedBy}});
-  }
+      {"Copies:1", {{8, 264}, kManualFeed, {388, 3}}, "PAPERSIZEtoPAPETYPE", {}, {{3, 2100, 2970}}},
+      {"Copies:1", {{262, 264}, {4102, 3}}, "PAPERSIZEtoPAPETYPE", {}, {{3, 2100, 2970}}},
+      {"Copies:1", {{262, 264}, {4102, 3}, kManualFeed, {388, 0}}, "", {}, {{3, 2100, 2970}}},
+  });
   // User paper 5 is not stored.
   RunRules({{"Copies:1", {{8, 266}, kManualFeed}, "PAPERSIZEtoPAPERSIZE_USERDEFINITION"},
             {"Copies:1", {{262, 266}, kManualFeed}, "PAPERSIZEtoPAPERSIZE_USERDEFINITION"}});
@@ -294,25 +272,16 @@ TEST_F(GrivoltMonoRules, StackerSaddleStitchAndFolding) {
 
 // User papers for stapling and saddle stitching by their stored edges.
 TEST_F(GrivoltMonoRules, UserPapersForFinishing) {
-  struct Case {
-    LONG shortEdge, longEdge;
-    std::vector<Item> given;
-    std::string refusedBy;
-  };
-  const std::vector<Case> cases = {
-      {2970, 4200, {{8, 265}, {262, 265}, {320, 11}, {794, 1}, kCollated, kBookletBin}, ""},
-      {2970, 4200, {{8, 265}, {320, 2}}, "PAPERSIZEtoSTAPLEPOSITION"},  // saddle stitching only
-      {1900, 2500, {{8, 265}, {262, 265}, {320, 2}, kCollated, kFinisherBin}, ""},
-      {1900, 2500, {{8, 265}, {320, 11}, {794, 1}}, "PAPERSIZEtoSTAPLEPOSITION"},
-      {1900, 3000, {{8, 265}, {320, 2}}, "PAPERSIZEtoSTAPLEPOSITION"},
-      {2100, 2794, {{262, 265}, {321, 2}, {496, 1}, kManualFeed, kLongEdge, kBookletBin}, ""},
-      {2099, 2794, {{262, 265}, {321, 2}, {496, 1}, kManualFeed, kLongEdge}, "OUTPAPERtoSADDLESTICH"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.shortEdge << "x" << c.longEdge);
-    AddUserPaper(4, c.shortEdge, c.longEdge);
-    RunRules({{"Copies:1", c.given, c.refusedBy}});
-  }
+  RunRules({
+      {"Copies:1", {{8, 265}, {262, 265}, {320, 11}, {794, 1}, kCollated, kBookletBin}, "", {}, {{4, 2970, 4200}}},
+      {"Copies:1", {{8, 265}, {320, 2}}, "PAPERSIZEtoSTAPLEPOSITION", {}, {{4, 2970, 4200}}},  // saddle stitching only
+      {"Copies:1", {{8, 265}, {262, 265}, {320, 2}, kCollated, kFinisherBin}, "", {}, {{4, 1900, 2500}}},
+      {"Copies:1", {{8, 265}, {320, 11}, {794, 1}}, "PAPERSIZEtoSTAPLEPOSITION", {}, {{4, 1900, 2500}}},
+      {"Copies:1", {{8, 265}, {320, 2}}, "PAPERSIZEtoSTAPLEPOSITION", {}, {{4, 1900, 3000}}},
+      {"Copies:1", {{262, 265}, {321, 2}, {496, 1}, kManualFeed, kLongEdge, kBookletBin}, "", {}, {{4, 2100, 2794}}},
+      {"Copies:1", {{262, 265}, {321, 2}, {496, 1}, kManualFeed, kLongEdge}, "OUTPAPERtoSADDLESTICH", {},
+       {{4, 2099, 2794}}},
+  });
 }
 
 // A booklet: one page per sheet, long-edge duplex, an explicit output size, no back cover.

@@ -30,18 +30,6 @@ std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
 class GrivoltMonoPLRules : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::GrivoltMonoDriverName(3), "2.5.38.1", GrivoltMonoPLItems); }
-
-  // User paper `n` of the printer, its edges in 0.1 mm.
-  static void AddUserPaper(int n, LONG shortEdge, LONG longEdge) {
-    HANDLE printer = nullptr;
-    PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
-    ASSERT_TRUE(OpenPrinterW(u"Model", &printer, &all));
-    std::u16string name = u"ユーザー定義" + std::u16string(1, static_cast<char16_t>(u'0' + n));
-    DeleteFormW(printer, name.c_str());
-    FORM_INFO_1W form{0, name.data(), {shortEdge * 100, longEdge * 100}, {0, 0, shortEdge * 100, longEdge * 100}};
-    ASSERT_TRUE(AddFormW(printer, 1, reinterpret_cast<LPBYTE>(&form)));
-    ClosePrinter(printer);
-  }
 };
 
 // Folding by the output size, a user paper by its edges.
@@ -58,20 +46,20 @@ TEST_F(GrivoltMonoPLRules, FoldingBySize) {
       {"Copies:1", With(kFolioMulti, {{262, 13}}), "OUTPAPERtoFOLDING"},
       {"Copies:1", With(kFolio, {{4097, 3}}), "OUTPAPERtoFOLDING"},
   });
-  struct Paper {
-    LONG shortEdge, longEdge;
-    const char* refusedBy;
-  };
-  for (const Paper& p : std::vector<Paper>{{2500, 3530, ""},
-                                           {2000, 3000, "OUTPAPERtoFOLDING"},
-                                           {2500, 2794, ""},
-                                           {2500, 4572, ""},
-                                           {2500, 2793, "OUTPAPERtoFOLDING"},
-                                           {2500, 4573, "OUTPAPERtoFOLDING"}}) {
-    SCOPED_TRACE(testing::Message() << p.shortEdge << "x" << p.longEdge);
-    AddUserPaper(3, p.shortEdge, p.longEdge);
-    RunRules({{"Copies:1", With(kFolio, user3), p.refusedBy}, {"Copies:1", With(kFolioMulti, user3), p.refusedBy}});
-  }
+  RunRules({
+      {"Copies:1", With(kFolio, user3), "", {}, {{3, 2500, 3530}}},
+      {"Copies:1", With(kFolioMulti, user3), "", {}, {{3, 2500, 3530}}},
+      {"Copies:1", With(kFolio, user3), "OUTPAPERtoFOLDING", {}, {{3, 2000, 3000}}},
+      {"Copies:1", With(kFolioMulti, user3), "OUTPAPERtoFOLDING", {}, {{3, 2000, 3000}}},
+      {"Copies:1", With(kFolio, user3), "", {}, {{3, 2500, 2794}}},
+      {"Copies:1", With(kFolioMulti, user3), "", {}, {{3, 2500, 2794}}},
+      {"Copies:1", With(kFolio, user3), "", {}, {{3, 2500, 4572}}},
+      {"Copies:1", With(kFolioMulti, user3), "", {}, {{3, 2500, 4572}}},
+      {"Copies:1", With(kFolio, user3), "OUTPAPERtoFOLDING", {}, {{3, 2500, 2793}}},
+      {"Copies:1", With(kFolioMulti, user3), "OUTPAPERtoFOLDING", {}, {{3, 2500, 2793}}},
+      {"Copies:1", With(kFolio, user3), "OUTPAPERtoFOLDING", {}, {{3, 2500, 4573}}},
+      {"Copies:1", With(kFolioMulti, user3), "OUTPAPERtoFOLDING", {}, {{3, 2500, 4573}}},
+  });
 }
 
 TEST_F(GrivoltMonoPLRules, FoldingAgainstLayoutTraysAndFinishing) {

@@ -119,23 +119,15 @@ TEST_F(Kelvaro90, FoldingByOutputSize) {
       {"Folding:FoldingZ,OutPaper:A4Cover,PaperSource:Tray5", kFolder, ""},
       {"Folding:FoldingFolio,OutBin:BookletTray,OutPaper:A4Cover,PaperSource:Tray5", booklet, "OUTPAPERtoFOLDING"},
   });
-  struct Paper {
-    LONG shortEdge, longEdge;
-    std::string refusedBy;
-  } papers[] = {
-      {2500, 3500, ""},
-      {3000, 3200, "OUTPAPERtoFOLDING"},
-      {2000, 3000, "OUTPAPERtoFOLDING"},
-      {2794, 3000, ""},
-  };
-  for (const Paper& p : papers) {
-    SCOPED_TRACE(testing::Message() << p.shortEdge << "x" << p.longEdge);
-    StoreKelvaroUserPaper(3, p.shortEdge, p.longEdge);
-    RunRules({{"Folding:FoldingFolio,OutBin:BookletTray,OutPaper:User3,PaperSource:Tray5", booklet, p.refusedBy}});
-  }
-  RemoveKelvaroUserPaper(3);
-  RunRules({{"Folding:FoldingFolio,OutBin:BookletTray,OutPaper:User3,PaperSource:Tray5", booklet,
-             "OUTPAPERtoFOLDING"}});
+  // User paper 3 stored by its edges, then not stored.
+  const std::string kFolioOnUser3 = "Folding:FoldingFolio,OutBin:BookletTray,OutPaper:User3,PaperSource:Tray5";
+  RunRules({
+      {kFolioOnUser3, booklet, "", {}, {{3, 2500, 3500}}},
+      {kFolioOnUser3, booklet, "OUTPAPERtoFOLDING", {}, {{3, 3000, 3200}}},
+      {kFolioOnUser3, booklet, "OUTPAPERtoFOLDING", {}, {{3, 2000, 3000}}},
+      {kFolioOnUser3, booklet, "", {}, {{3, 2794, 3000}}},
+      {kFolioOnUser3, booklet, "OUTPAPERtoFOLDING"},
+  });
 }
 
 // The mixed-size Z-fold: mixed sizes on, from the paper's own size among ten, one page per sheet, from "Auto"

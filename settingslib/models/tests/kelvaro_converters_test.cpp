@@ -354,14 +354,8 @@ TEST_F(KelvaroConverters, UserPaperLimits) {
       {5, 4881, 3300, 1, false},  {5, 4880, 999, 1, false},  {5, 1479, 1000, 1, false}, {5, 4880, 3301, 1, false},
       {5, 2000, 2001, 1, false},  {5, 2000, 2000, 1, true},  // square
       {1, 1920, 1300, 2, true},   {1, 580, 390, 2, true},    {1, 1921, 1300, 2, false}, {1, 1920, 389, 2, false},
-      {1, 1920, 1300, 3, true},   // inch limits, then the frame's refusal of the unit
+      {1, 1920, 1300, 3, true, {}, 0},  // inch limits, then the frame's refusal of the unit
   });
-  // The frame refuses the unit the limits let through.
-  StartItems();
-  SinkScope s;
-  ASSERT_NE(Open(kLogTrace), nullptr);
-  EXPECT_EQ(h->object->SetForm(1, 1920, 1300, "Paper", 3), 0);
-  Close();
 }
 
 TEST_F(KelvaroConverters, UninitialisedObjectRegistersNoPaper) {

@@ -279,53 +279,43 @@ TEST_F(KelvaroEnhPL, ConfidentialBoxPrints) {
 
 // User papers inside and outside the windows of the tray helper, and not stored.
 TEST_F(KelvaroEnhPL, UserPapersByTheirEdges) {
-  struct Case {
-    LONG shortEdge, longEdge;  // 0: not stored
-    std::vector<RuleCase> cases;
-  } papers[] = {
-      {2100, 2970,
-       {{"PaperSize:User1", {}, ""},
-        {"PaperSize:User1,PaperSource:Tray1", {}, "PAPERSOURCEtoPAPERSIZE"},
-        {"PaperSize:User1,PaperSource:Tray6", kBothTrays, ""},
-        {"PaperSize:User1,PaperSource:Tray7", kBothTrays, ""},
-        {"PaperSize:User1,PaperSource:Tray6", kTray6Only, ""},
-        {"PaperSize:User1", With(kTray6Only, {{265, 268}}), "PAPERSOURCEtoPAPERSIZE"}}},
-      {2200, 3200,
-       {{"PaperSize:User1,PaperSource:Tray6", kBothTrays, ""},
-        {"PaperSize:User1,PaperSource:Tray6", kTray6Only, "PAPERSOURCEtoPAPERSIZE"},
-        {"PaperSize:User1,PaperSource:Tray3", {}, ""}}},
+  RunRules({
+      // User paper 1 of 2100 x 2970.
+      {"PaperSize:User1", {}, "", {}, {{1, 2100, 2970}}},
+      {"PaperSize:User1,PaperSource:Tray1", {}, "PAPERSOURCEtoPAPERSIZE", {}, {{1, 2100, 2970}}},
+      {"PaperSize:User1,PaperSource:Tray6", kBothTrays, "", {}, {{1, 2100, 2970}}},
+      {"PaperSize:User1,PaperSource:Tray7", kBothTrays, "", {}, {{1, 2100, 2970}}},
+      {"PaperSize:User1,PaperSource:Tray6", kTray6Only, "", {}, {{1, 2100, 2970}}},
+      {"PaperSize:User1", With(kTray6Only, {{265, 268}}), "PAPERSOURCEtoPAPERSIZE", {}, {{1, 2100, 2970}}},
+      // User paper 1 of 2200 x 3200.
+      {"PaperSize:User1,PaperSource:Tray6", kBothTrays, "", {}, {{1, 2200, 3200}}},
+      {"PaperSize:User1,PaperSource:Tray6", kTray6Only, "PAPERSOURCEtoPAPERSIZE", {}, {{1, 2200, 3200}}},
+      {"PaperSize:User1,PaperSource:Tray3", {}, "", {}, {{1, 2200, 3200}}},
       // Both staple windows: corner staples and saddle stitching.
-      {2500, 3500,
-       {{"OutPaper:User1,Staple:UpperLeft,Collate:Yes,OutBin:Finisher", {}, ""},
-        {"OutPaper:User1,Staple:SaddleStich,Collate:Yes,OutBin:BookletTray", {{794, 1}}, ""},
-        {"OutPaper:User1,Folding:FoldingFolio,OutBin:BookletTray", {{794, 1}}, ""}}},
+      // User paper 1 of 2500 x 3500.
+      {"OutPaper:User1,Staple:UpperLeft,Collate:Yes,OutBin:Finisher", {}, "", {}, {{1, 2500, 3500}}},
+      {"OutPaper:User1,Staple:SaddleStich,Collate:Yes,OutBin:BookletTray", {{794, 1}}, "", {}, {{1, 2500, 3500}}},
+      {"OutPaper:User1,Folding:FoldingFolio,OutBin:BookletTray", {{794, 1}}, "", {}, {{1, 2500, 3500}}},
       // The staple window alone, then the saddle window alone.
-      {1900, 2500,
-       {{"OutPaper:User1,Staple:UpperLeft,Collate:Yes,OutBin:Finisher", {}, ""},
-        {"OutPaper:User1,Staple:SaddleStich,Collate:Yes,OutBin:BookletTray", {{794, 1}},
-         "PAPERSIZEtoSTAPLEPOSITION"}}},
-      {2200, 4500,
-       {{"OutPaper:User1,Staple:UpperLeft,Collate:Yes,OutBin:Finisher", {}, "PAPERSIZEtoSTAPLEPOSITION"},
-        {"OutPaper:User1,Staple:SaddleStich,Collate:Yes,OutBin:BookletTray", {{794, 1}}, ""}}},
+      // User paper 1 of 1900 x 2500.
+      {"OutPaper:User1,Staple:UpperLeft,Collate:Yes,OutBin:Finisher", {}, "", {}, {{1, 1900, 2500}}},
+      {"OutPaper:User1,Staple:SaddleStich,Collate:Yes,OutBin:BookletTray", {{794, 1}},
+       "PAPERSIZEtoSTAPLEPOSITION", {}, {{1, 1900, 2500}}},
+      // User paper 1 of 2200 x 4500.
+      {"OutPaper:User1,Staple:UpperLeft,Collate:Yes,OutBin:Finisher", {},
+       "PAPERSIZEtoSTAPLEPOSITION", {}, {{1, 2200, 4500}}},
+      {"OutPaper:User1,Staple:SaddleStich,Collate:Yes,OutBin:BookletTray", {{794, 1}}, "", {}, {{1, 2200, 4500}}},
       // Neither staple window nor the folio window.
-      {1500, 2000,
-       {{"OutPaper:User1,Staple:UpperLeft,Collate:Yes,OutBin:Finisher,PaperSource:Tray5", {},
-         "PAPERSIZEtoSTAPLEPOSITION"},
-        {"OutPaper:User1,Folding:FoldingFolio,OutBin:BookletTray,PaperSource:Tray5", {{794, 1}},
-         "OUTPAPERtoFOLDING"}}},
-      {0, 0,
-       {{"PaperSize:User1", {}, "PAPERSOURCEtoPAPERSIZE"},
-        {"PaperSize:User1,PaperSource:Tray5", {}, ""},
-        {"PaperSize:User1,PaperSource:Tray6", kBothTrays, "PAPERSOURCEtoPAPERSIZE"}}},
-  };
-  for (const Case& p : papers) {
-    SCOPED_TRACE(testing::Message() << p.shortEdge << "x" << p.longEdge);
-    if (p.shortEdge)
-      StoreKelvaroUserPaper(1, p.shortEdge, p.longEdge);
-    else
-      RemoveKelvaroUserPaper(1);
-    RunRules(p.cases);
-  }
+      // User paper 1 of 1500 x 2000.
+      {"OutPaper:User1,Staple:UpperLeft,Collate:Yes,OutBin:Finisher,PaperSource:Tray5", {},
+       "PAPERSIZEtoSTAPLEPOSITION", {}, {{1, 1500, 2000}}},
+      {"OutPaper:User1,Folding:FoldingFolio,OutBin:BookletTray,PaperSource:Tray5", {{794, 1}},
+       "OUTPAPERtoFOLDING", {}, {{1, 1500, 2000}}},
+      // User paper 1 not stored.
+      {"PaperSize:User1", {}, "PAPERSOURCEtoPAPERSIZE"},
+      {"PaperSize:User1,PaperSource:Tray5", {}, ""},
+      {"PaperSize:User1,PaperSource:Tray6", kBothTrays, "PAPERSOURCEtoPAPERSIZE"},
+  });
 }
 
 // The feeder option and the folded-paper tray bring trays, paper types and folds back to what they allow.

@@ -16,10 +16,6 @@ using namespace modeltest;
 class KelvaroRules : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::KelvaroDriverName(1), "2.5.1.30", KelvaroItems); }
-
-  // User paper `n` stored on the printer with its edges in 0.1 mm, or removed.
-  void StoreUserPaper(int n, LONG shortEdge, LONG longEdge) { StoreKelvaroUserPaper(n, shortEdge, longEdge); }
-  void RemoveUserPaper(int n) { RemoveKelvaroUserPaper(n); }
 };
 
 std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
@@ -174,69 +170,43 @@ TEST_F(KelvaroRules, FoldingByTheOutputSize) {
 // User papers inside and outside the windows of the rule helpers, and not stored: the trays (A, B and both),
 // duplex, the stacker, the folio fold and double staples.
 TEST_F(KelvaroRules, UserPapersByTheirEdges) {
-  struct Stored {
-    const char* what;
-    LONG shortEdge, longEdge;  // 0: not stored
-    std::vector<RuleCase> cases;
-  };
   const std::string kFinished = ",Collate:Yes,OutBin:Finisher";
-  const std::vector<Stored> papers = {
-      {"A4 size", 2100, 2970,
-       {
-           {"PaperSize:User3", {}, ""},
-           {"PaperSize:User3,PaperSource:Tray1", {}, "PAPERSOURCEtoPAPERSIZE"},
-           {"PaperSize:User3,PaperSource:Tray6", {{769, 1}}, ""},
-           {"PaperSize:User3,Duplex:LongEdge", {}, ""},
-           {"PaperSize:User3,OutputSelection:HighCapacityStacker", {}, ""},
-           {"PaperSize:User3,Folding:FoldingFolio,OutBin:BookletTray", {{794, 1}}, ""},
-           {"PaperSize:User3,Staple:LeftDouble", {}, "PAPERSIZEtoSTAPLEPOSITION"},
-       }},
-      {"in the trays' window only", 1400, 2000,
-       {
-           {"PaperSize:User3", {}, "PAPERSOURCEtoPAPERSIZE"},
-           {"PaperSize:User3,PaperSource:Tray3", {}, ""},
-           {"PaperSize:User3,PaperSource:Tray7", {{769, 1}}, "PAPERSOURCEtoPAPERSIZE"},
-           {"PaperSize:User3,PaperSource:Tray3,OutputSelection:HighCapacityStacker", {},
-            "OUTPAPERtoOUTPUTSELECTION"},
-           {"PaperSize:User3,PaperSource:Tray3,Folding:FoldingFolio", {}, "OUTPAPERtoFOLDING"},
-       }},
-      {"below the duplex window", 1000, 1500,
-       {
-           {"PaperSize:User3,PaperSource:Tray4", {}, "PAPERSOURCEtoPAPERSIZE"},
-           {"PaperSize:User3,PaperSource:Tray5", {}, ""},
-           {"PaperSize:User3,PaperSource:Tray5,Duplex:LongEdge", {}, "DUPLEXtoOUTPAPER"},
-       }},
-      {"at the folio fold's short edge", 2794, 3000,
-       {
-           {"PaperSize:User3,PaperSource:Tray3,Folding:FoldingFolio,OutBin:BookletTray", {{794, 1}}, ""},
-           {"OutPaper:User3,PaperSource:Tray3,Staple:LeftDouble" + kFinished, {}, ""},
-       }},
-      {"over the folio fold's short edge", 2800, 3000,
-       {
-           {"PaperSize:User3,PaperSource:Tray3,Folding:FoldingFolio", {}, "OUTPAPERtoFOLDING"},
-       }},
-      {"B5 size", 1820, 2570,
-       {
-           {"OutPaper:User3,PaperSource:Tray3,Staple:LeftDouble" + kFinished, {}, ""},
-           {"OutPaper:User3,PaperSource:Tray3,Staple:UpperDouble" + kFinished, {}, ""},
-       }},
-      {"not stored", 0, 0,
-       {
-           {"PaperSize:User3", {}, "PAPERSOURCEtoPAPERSIZE"},
-           {"PaperSize:User3,PaperSource:Tray3", {}, "PAPERSOURCEtoPAPERSIZE"},
-           {"PaperSize:User3,PaperSource:Tray5", {}, ""},
-           {"PaperSize:User3,PaperSource:Tray5,Duplex:ShortEdge", {}, "DUPLEXtoOUTPAPER"},
-           {"PaperSize:User3,PaperSource:Tray5,Staple:RightDouble", {}, "PAPERSIZEtoSTAPLEPOSITION"},
-       }},
-  };
-  for (const Stored& p : papers) {
-    SCOPED_TRACE(p.what);
-    if (p.shortEdge)
-      StoreUserPaper(3, p.shortEdge, p.longEdge);
-    else
-      RemoveUserPaper(3);
-    RunRules(p.cases);
-  }
+  RunRules({
+      // A4 size: 2100 x 2970.
+      {"PaperSize:User3", {}, "", {}, {{3, 2100, 2970}}},
+      {"PaperSize:User3,PaperSource:Tray1", {}, "PAPERSOURCEtoPAPERSIZE", {}, {{3, 2100, 2970}}},
+      {"PaperSize:User3,PaperSource:Tray6", {{769, 1}}, "", {}, {{3, 2100, 2970}}},
+      {"PaperSize:User3,Duplex:LongEdge", {}, "", {}, {{3, 2100, 2970}}},
+      {"PaperSize:User3,OutputSelection:HighCapacityStacker", {}, "", {}, {{3, 2100, 2970}}},
+      {"PaperSize:User3,Folding:FoldingFolio,OutBin:BookletTray", {{794, 1}}, "", {}, {{3, 2100, 2970}}},
+      {"PaperSize:User3,Staple:LeftDouble", {}, "PAPERSIZEtoSTAPLEPOSITION", {}, {{3, 2100, 2970}}},
+      // In the trays' window only: 1400 x 2000.
+      {"PaperSize:User3", {}, "PAPERSOURCEtoPAPERSIZE", {}, {{3, 1400, 2000}}},
+      {"PaperSize:User3,PaperSource:Tray3", {}, "", {}, {{3, 1400, 2000}}},
+      {"PaperSize:User3,PaperSource:Tray7", {{769, 1}}, "PAPERSOURCEtoPAPERSIZE", {}, {{3, 1400, 2000}}},
+      {"PaperSize:User3,PaperSource:Tray3,OutputSelection:HighCapacityStacker", {},
+       "OUTPAPERtoOUTPUTSELECTION", {}, {{3, 1400, 2000}}},
+      {"PaperSize:User3,PaperSource:Tray3,Folding:FoldingFolio", {}, "OUTPAPERtoFOLDING", {}, {{3, 1400, 2000}}},
+      // Below the duplex window: 1000 x 1500.
+      {"PaperSize:User3,PaperSource:Tray4", {}, "PAPERSOURCEtoPAPERSIZE", {}, {{3, 1000, 1500}}},
+      {"PaperSize:User3,PaperSource:Tray5", {}, "", {}, {{3, 1000, 1500}}},
+      {"PaperSize:User3,PaperSource:Tray5,Duplex:LongEdge", {}, "DUPLEXtoOUTPAPER", {}, {{3, 1000, 1500}}},
+      // At the folio fold's short edge: 2794 x 3000.
+      {"PaperSize:User3,PaperSource:Tray3,Folding:FoldingFolio,OutBin:BookletTray", {{794, 1}},
+       "", {}, {{3, 2794, 3000}}},
+      {"OutPaper:User3,PaperSource:Tray3,Staple:LeftDouble" + kFinished, {}, "", {}, {{3, 2794, 3000}}},
+      // Over the folio fold's short edge: 2800 x 3000.
+      {"PaperSize:User3,PaperSource:Tray3,Folding:FoldingFolio", {}, "OUTPAPERtoFOLDING", {}, {{3, 2800, 3000}}},
+      // B5 size: 1820 x 2570.
+      {"OutPaper:User3,PaperSource:Tray3,Staple:LeftDouble" + kFinished, {}, "", {}, {{3, 1820, 2570}}},
+      {"OutPaper:User3,PaperSource:Tray3,Staple:UpperDouble" + kFinished, {}, "", {}, {{3, 1820, 2570}}},
+      // Not stored.
+      {"PaperSize:User3", {}, "PAPERSOURCEtoPAPERSIZE"},
+      {"PaperSize:User3,PaperSource:Tray3", {}, "PAPERSOURCEtoPAPERSIZE"},
+      {"PaperSize:User3,PaperSource:Tray5", {}, ""},
+      {"PaperSize:User3,PaperSource:Tray5,Duplex:ShortEdge", {}, "DUPLEXtoOUTPAPER"},
+      {"PaperSize:User3,PaperSource:Tray5,Staple:RightDouble", {}, "PAPERSIZEtoSTAPLEPOSITION"},
+  });
 }
 
 TEST_F(KelvaroRules, BindingMarginsAgainstTheLayout) {

@@ -175,34 +175,14 @@ TEST_F(KetrovMethods, UserFormIndexAndForms) {
     EXPECT_EQ(h->object->GetUserFormIndex(code), want) << code;
   EXPECT_EQ(h->object->SetForm(1, 2970, 2100, "Paper", 1), 0);
   Close();
-  struct Case {
-    LONG length, width;
-    int unit;
-    bool longPaper;
-    bool passes;
-  } cases[] = {
-      {4830, 3200, 1, false, true},  {4831, 3200, 1, false, false}, {12000, 3200, 1, true, true},
-      {12001, 3200, 1, true, false}, {979, 890, 1, false, false},   {980, 889, 1, false, false},
-      {1902, 1260, 2, false, true},  {1260, 1902, 2, false, false}, {4724, 1260, 2, true, true},
-      {1903, 1260, 2, false, false}, {1902, 1260, 3, false, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.length) + "x" + std::to_string(c.width) + " unit " + std::to_string(c.unit));
-    StartItems();
-    SetInt(9502, c.longPaper ? 1 : 0);
-    SinkScope s;
-    ASSERT_NE(Open(kLogTrace), nullptr);
-    const int result = h->object->SetForm_HJVer6(c.length, c.width, "Paper", c.unit, 0);
-    const auto lines = s.sink.Texts();
-    const bool reached = std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
-      return l.find("CDrvQvBase::SetForm_HJVer6()") != std::string::npos;
-    });
-    EXPECT_EQ(reached, c.passes);
-    if (!c.passes || c.unit == 3) {
-      EXPECT_EQ(result, 0);
-    }
-    Close();
-  }
+  // Item 9502 1 takes long paper; unit 3 passes the limits and the frame refuses it.
+  const std::vector<Item> kShort = {{9502, 0}}, kLong = {{9502, 1}};
+  RunUserFormsHJVer6({
+      {4830, 3200, 1, true, kShort},   {4831, 3200, 1, false, kShort}, {12000, 3200, 1, true, kLong},
+      {12001, 3200, 1, false, kLong},  {979, 890, 1, false, kShort},   {980, 889, 1, false, kShort},
+      {1902, 1260, 2, true, kShort},   {1260, 1902, 2, false, kShort}, {4724, 1260, 2, true, kLong},
+      {1903, 1260, 2, false, kShort},  {1902, 1260, 3, true, kShort, 0},
+  });
 }
 
 // After a settings string the field flags name the paper's edges for the custom size, else its form.

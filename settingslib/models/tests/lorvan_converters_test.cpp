@@ -188,20 +188,18 @@ TEST_F(LorvanConverters, FaxOptions) {
 }
 
 TEST_F(LorvanConverters, FaxSenderName) {
-  struct Case {
-    std::string value;
-    int result;
-  } cases[] = {{"Sales Dept. 3", 1}, {std::string(30, 'a'), 1}, {std::string(31, 'a'), 0}, {"a\tb", 0},
-               {"caf\xE9", 0},       {"", 1}};
-  for (const Case& c : cases) {
-    LorvanItems();
-    SetText(560, "old");
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(qvPAPI_SetEX(h, ("FaxSenderName:" + c.value).c_str()), c.result) << c.value;
-    char text[64] = {};
-    h->object->GetData(text, sizeof text, 560);
-    EXPECT_EQ(text, c.result ? c.value : "old") << c.value;
-  }
+  // A refused name leaves the old one.
+  const std::vector<TextItem> old = {{560, "old"}};
+  RunSettings(
+      {
+          {"FaxSenderName:Sales Dept. 3", {}, 1, {}, old, {{560, "Sales Dept. 3"}}},
+          {"FaxSenderName:" + std::string(30, 'a'), {}, 1, {}, old, {{560, std::string(30, 'a')}}},
+          {"FaxSenderName:" + std::string(31, 'a'), {}, 0, {}, old, old},
+          {"FaxSenderName:a\tb", {}, 0, {}, old, old},
+          {"FaxSenderName:caf\xE9", {}, 0, {}, old, old},
+          {"FaxSenderName:", {}, 1, {}, old, {{560, ""}}},
+      },
+      kWorkingOnly);
 }
 
 // ---- the fax address book

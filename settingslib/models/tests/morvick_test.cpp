@@ -225,30 +225,17 @@ TEST_F(MorvickTest, DefaultsAndDocumentName) {
                                    {334, 0}, {4102, 48}, {388, 0}, {271, 264}}},
       {"SetDefault:A4", {}, 0},
   });
-  struct Case {
-    std::string name;
-    int result;
-  } cases[] = {
-      {std::string(12, 'd'), 1},
-      {std::string(13, 'd'), 0},
-      {"", 1},
-      {"\x95\xB6\x8F\x91\x96\xBC\x82\xC5\x82\xB7\x82\xE6", 1},  // six double-byte characters
-      {"\x95\xB6\x8F\x91\x96\xBC\x82\xC5\x82\xB7\x82\xE6\x82\xCB", 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name.size());
-    StartItems();
-    SetText(347, "old");
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(qvPAPI_SetEX(h, ("ConfidentialDocumentName:\"" + c.name + "\"").c_str()), c.result);
-    if (c.result) {
-      EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 1);
-      EXPECT_EQ(Text(347), c.name);
-    } else {
-      EXPECT_EQ(Text(347), "old");
-    }
-    Close();
-  }
+  // The document name, stored when taken; a refused one leaves the old name.
+  const std::string kSix = "\x95\xB6\x8F\x91\x96\xBC\x82\xC5\x82\xB7\x82\xE6";  // six double-byte characters
+  const std::vector<TextItem> old = {{347, "old"}};
+  auto name = [](const std::string& n) { return "ConfidentialDocumentName:\"" + n + "\""; };
+  RunSettings({
+      {name(std::string(12, 'd')), {}, 1, {}, old, {{347, std::string(12, 'd')}}},
+      {name(std::string(13, 'd')), {}, 0, {}, old, old},
+      {name(""), {}, 1, {}, old, {{347, ""}}},
+      {name(kSix), {}, 1, {}, old, {{347, kSix}}},
+      {name(kSix + "\x82\xCB"), {}, 0, {}, old, old},
+  });
 }
 
 TEST_F(MorvickTest, RefusedKeywordsAndKeptOnes) {
