@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "settingslib/models/grivolt3/grivolt3.h"
-#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/grivolt3_items.h"
 #include "settingslib/models/tests/rule_answers.h"
 
@@ -165,11 +164,22 @@ TEST_F(GrivoltIIIPrinter, FoldingAndZFolding) {
 // Without an attribute set only the words without a condition are known.
 TEST_F(GrivoltIIIPrinter, ConvertersWithoutASet) {
   ASSERT_NE(Open(), nullptr);
-  RunAnyConverterChecks(*h->object, {
+  struct NoSetCase {
+    LONG keyword;
+    const char* value;
+    int answer;
+  };
+  const NoSetCase cases[] = {
       {1166, "Yes", 0},        {1166, "No", 1},        {1172, "FoldingNone", 1}, {1172, "FoldingFolio", 0},
       {1172, "FoldingZ", 0},   {1395, "Tray6", 0},     {1395, "Tray1", 1},       {1182, "TackFilm", 0},
       {1182, "Anything", 1},   {1007, "1200", 1},      {1007, "Auto", 1},        {1059, "10000", 0},
-  });
+  };
+  // Every converter's answer together: exactly 0 or 1.
+  for (const NoSetCase& c : cases) {
+    int answer = 0;
+    for (CAttrConverter* conv : h->object->converters) answer |= conv->Convert(c.keyword, c.value, nullptr);
+    EXPECT_EQ(answer, c.answer) << c.keyword << " " << c.value;
+  }
 }
 
 // Every rule of the class's own, on an empty set: the row rules refuse a missing input, the rules that read
