@@ -29,6 +29,8 @@ const std::vector<CommitCase> kCases = {
     {"card 1, 500, older data", {{257, kAbsent}, {826, 1}}, "FaxToShortNumber:500", "500"},
 };
 
+// Its own loop: RunDestinationCases takes the stored book to match the master one, and here the commit drops
+// the entry.
 template <class Base>
 class ShortDialCommit : public Base {
  protected:

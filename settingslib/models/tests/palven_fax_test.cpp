@@ -14,7 +14,7 @@ using namespace modeltest;
 
 // One setting on a book whose next record is `count` and holds `before` as its number and sub-addresses:
 // whether it is taken, and what the record then holds.
-struct DestinationCase {
+struct PalvenDestinationCase {
   std::string settings;
   bool accepted;
   std::string number = {}, subAddress = {}, subPassword = {};
@@ -29,8 +29,8 @@ class PalvenFax : public FaxDestinationTest {
 
   // A refused setting leaves the record and the count; a taken one writes the record's fields, leaves no
   // byte of the longer texts the record held before, and raises the count by one.
-  void RunDestinations(const std::vector<DestinationCase>& cases) {
-    for (const DestinationCase& c : cases) {
+  void RunDestinations(const std::vector<PalvenDestinationCase>& cases) {
+    for (const PalvenDestinationCase& c : cases) {
       const auto give = [&] {
         BYTE* book = CMemoryItems::items[52994].bytes.data();
         for (LONG at : {std::min<LONG>(c.count, 49), 0}) {
