@@ -176,8 +176,9 @@ int CQvDvmdRZ::StoreAttributeSet(CAttrSet* set, DdmItemList* items) {
 
 LONG CQvDvmdRZ::LookupUserPaperCode(LONG code, const CAttrValue* pairs) {
   if (!pairs) return code;
+  // The code is a 1-based form id; the name is read by 0-based position.
   char form[32] = {};
-  GetFormDBPaperName(code, form, sizeof form);
+  GetFormDBPaperName(code > 0 ? static_cast<int>(code - 1) : -1, form, sizeof form);
   const char* bytes = static_cast<const char*>(pairs->GetData());
   const size_t size = bytes ? pairs->GetSize() : 0;
   // Pairs of zero-ended names {paper, substitute}, read only inside the value's bytes.

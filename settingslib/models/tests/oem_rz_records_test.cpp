@@ -184,6 +184,28 @@ TEST_F(OemRZRecords, BasePaperSizeAndItemKinds) {
   EXPECT_EQ(o->LookupUserPaperCode(9, &pairs), 9);
   EXPECT_EQ(o->LookupUserPaperCode(9, nullptr), 9);
   EXPECT_EQ(o->GetBasePaperSize(9, 0, 1, 0, &pairs), 9);
+  // Code 9 is the printer's ninth form, "A4" (the tenth is "A4 Small"); its substitute answers by its own id.
+  auto pairList = [](std::initializer_list<const char*> names) {
+    std::string bytes;
+    for (const char* n : names) bytes.append(n).push_back('\0');
+    return CAttrBinaryValue(bytes.data(), bytes.size());
+  };
+  const struct {
+    std::initializer_list<const char*> names;
+    LONG code, want;
+  } lookups[] = {
+      {{"A4", "Letter"}, 9, 1},        {{"a4", "Letter"}, 9, 1},      {{"A4 Small", "Letter"}, 9, 9},
+      {{"B5 (JIS)", "A3", "A4", "Tabloid"}, 9, 3}, {{"Letter", "A3"}, 1, 8},      {{"A4", "No such form"}, 9, 0},
+      {{"A4", "Letter"}, 0, 0},        {{"A4", "Letter"}, -1, -1},
+  };
+  for (const auto& c : lookups) {
+    const CAttrBinaryValue list = pairList(c.names);
+    EXPECT_EQ(o->LookupUserPaperCode(c.code, &list), c.want) << *c.names.begin() << " " << c.code;
+  }
+  // With the layout and no allotment the base paper is the substitute of the right form.
+  const CAttrBinaryValue a4ToLetter = pairList({"A4", "Letter"}), a4SmallToLetter = pairList({"A4 Small", "Letter"});
+  EXPECT_EQ(o->GetBasePaperSize(9, 0, 92, 0, &a4ToLetter), 1);
+  EXPECT_EQ(o->GetBasePaperSize(9, 0, 92, 0, &a4SmallToLetter), 9);
 
   // Kinds 1, 2 and 6 load (6 as plain bytes for every id); any other kind is skipped.
   DdmItemList items;
