@@ -15,6 +15,7 @@
 #include "server/log.h"
 #include "server/origins.h"
 #include "server/uploads.h"
+#include "server/util.h"
 #include "server/version.h"
 
 namespace lm3 {
@@ -24,35 +25,12 @@ namespace {
 // Field values kept in memory by the form parse, as the form facility allows.
 constexpr size_t kFormMemory = 32u << 20;
 
-struct ScopeExit {
-  std::function<void()> fn;
-  ~ScopeExit() { fn(); }
-};
-
-std::vector<std::string> SplitPath(const std::string& path) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  for (;;) {
-    size_t slash = path.find('/', start);
-    parts.push_back(path.substr(start, slash - start));
-    if (slash == std::string::npos) break;
-    start = slash + 1;
-  }
-  return parts;
-}
-
 std::string UpToLastSlash(const std::string& s) {
   size_t slash = s.rfind('/');
   return slash == std::string::npos ? std::string() : s.substr(0, slash + 1);
 }
 
 bool IsSwitch(const std::string& s) { return s == "-ln" || s == "-pn"; }
-
-bool HasControl(const std::string& s) {
-  for (unsigned char c : s)
-    if (c < 0x20 || c == 0x7F) return true;
-  return false;
-}
 
 // A part of the memory budget of bodies in flight, given back when it goes.
 class BudgetShare {
@@ -103,17 +81,6 @@ struct Form {
     return it == values.end() ? std::string() : it->second;
   }
 };
-
-bool WriteAll(int fd, const char* p, size_t n) {
-  while (n > 0) {
-    ssize_t w = ::write(fd, p, n);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) return false;
-    p += w;
-    n -= static_cast<size_t>(w);
-  }
-  return true;
-}
 
 // The bytes of a form value while they come: grown in place (large blocks are remapped, not copied), so a
 // value never takes more than its size rounded up to the next step.
@@ -231,9 +198,9 @@ Form ReadForm(Context& ctx, const httplib::Request& req, Body& body, bool keepDa
           }
           value.Append(d, n);
         } else if (target == Target::Data && fd >= 0 && form.uploadError.empty()) {
-          if (!WriteAll(fd, d, n)) {
-            form.uploadErrno = errno;
-            form.uploadError = "write " + form.dataFile + ": " + std::strerror(errno);
+          if (int e = WriteAll(fd, d, n)) {
+            form.uploadErrno = e;
+            form.uploadError = "write " + form.dataFile + ": " + std::strerror(e);
           }
         }
         return true;
@@ -298,7 +265,7 @@ class Api {
       if (!page) {
         log::Warning({7310505, " session id not issued here, not taken: ", sessionId_});
         sessionId_.clear();
-      } else if (!origin_.empty() && page->site != SiteOf(rawOrigin_)) {
+      } else if (!origin_.empty() && page->originKey != OriginKey(rawOrigin_)) {
         log::Warning({7310504, " session ", sessionId_, " belongs to another origin, not to ", rawOrigin_});
         sessionId_.clear();
       } else if (!origin_.empty()) {
@@ -376,7 +343,7 @@ class Api {
       log::Warning({log::Err{form_.uploadError}});
       RemoveUpload();
       int e = form_.uploadErrno;
-      bool full = e == ENOSPC || e == EDQUOT || e == EFBIG;
+      bool full = IsStorageFull(e);
       ErrorAnswer(res_, "the document could not be stored: " + form_.uploadError, full ? 507 : 500);
       return false;
     }
@@ -442,17 +409,66 @@ class Api {
 
 }  // namespace
 
-std::string StripScheme(std::string origin) {
-  for (const char* scheme : {"http://", "https://"}) {
-    size_t at = origin.find(scheme);
-    if (at != std::string::npos) origin.erase(at, std::strlen(scheme));
+namespace {
+
+constexpr const char* kAllowedHeaders = "Origin, X-Requested-With, Content-Type, Accept";
+
+// The methods by which each path does its work.
+std::string MethodsOf(const std::string& path) {
+  const std::string action = ActionOf(path);
+  if (path.rfind("/api/lmd/1/", 0) == 0) {
+    if (action == "print") return "POST, OPTIONS";
+    return "GET, POST, OPTIONS";
   }
-  return origin;
+  if (path.rfind("/inapi/lmd/1/", 0) == 0) return action == "downloaded" ? "POST, OPTIONS" : "GET, OPTIONS";
+  return "GET, HEAD, OPTIONS";
 }
 
-void AddAccessControlHeaders(httplib::Response& res) {
-  res.set_header("Access-Control-Allow-Origin", "*");
-  res.set_header("Access-Control-Allow-Headers", "Origin, X-Requested-With, Content-Type, Accept");
+// The header names a preflight asks for, as a list that can be answered; empty when it holds anything else.
+std::string AskedHeaders(const std::string& asked) {
+  std::string out;
+  size_t i = 0;
+  while (i <= asked.size()) {
+    size_t comma = asked.find(',', i);
+    if (comma == std::string::npos) comma = asked.size();
+    std::string name = asked.substr(i, comma - i);
+    i = comma + 1;
+    size_t b = name.find_first_not_of(" \t"), e = name.find_last_not_of(" \t");
+    if (b == std::string::npos) continue;
+    name = name.substr(b, e - b + 1);
+    for (unsigned char c : name)
+      if (!std::isalnum(c) && !std::strchr("!#$%&'*+-.^_`|~", c)) return {};
+    out += (out.empty() ? "" : ", ") + name;
+  }
+  return out;
+}
+
+}  // namespace
+
+HeaderList AccessControlHeaders(const Context& ctx, const std::string& method, const std::string& path,
+                                const std::function<std::string(const std::string&)>& header) {
+  HeaderList h = {{"Access-Control-Allow-Origin", "*"}};
+  std::string headers = kAllowedHeaders;
+  if (method == "OPTIONS") {
+    if (std::string asked = AskedHeaders(header("Access-Control-Request-Headers")); !asked.empty())
+      headers += ", " + asked;
+  }
+  h.emplace_back("Access-Control-Allow-Headers", headers);
+  if (method != "OPTIONS") return h;
+  h.emplace_back("Access-Control-Allow-Methods", MethodsOf(path));
+  std::string origin = header("Origin");
+  std::string privateNetwork = header("Access-Control-Request-Private-Network");
+  for (auto& c : privateNetwork) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (privateNetwork == "true" && !origin.empty() &&
+      (IsSettingsOrigin(ctx, origin) || OriginAllowed(AllowedOrigins(), origin)))
+    h.emplace_back("Access-Control-Allow-Private-Network", "true");
+  h.emplace_back("Vary", "Origin, Access-Control-Request-Headers, Access-Control-Request-Private-Network");
+  return h;
+}
+
+void AddAccessControlHeaders(const Context& ctx, const httplib::Request& req, httplib::Response& res) {
+  auto header = [&](const std::string& name) { return req.get_header_value(name.c_str()); };
+  for (const auto& [name, value] : AccessControlHeaders(ctx, req.method, req.path, header)) res.set_header(name, value);
 }
 
 void ErrorAnswer(httplib::Response& res, const std::string& text, int status) {
@@ -482,11 +498,10 @@ std::pair<bool, std::string> CheckAllowedURL(const Context& ctx, const httplib::
   return {false, "a page's Origin header is required: requests come from web pages, whose browsers send it"};
 }
 
-// The settings pages' own origins, over plain HTTP and HTTPS.
 bool IsSettingsOrigin(const Context& ctx, const std::string& origin) {
-  std::string site = SiteOf(origin);
-  return site == SiteOf("http://localhost:" + std::to_string(ctx.plainPort)) ||
-         site == SiteOf("https://" + ctx.options.httpsPageHost + ":" + std::to_string(ctx.tlsPort));
+  std::string key = OriginKey(origin);
+  return key == OriginKey("http://localhost:" + std::to_string(ctx.plainPort)) ||
+         key == OriginKey("https://" + ctx.options.httpsPageHost + ":" + std::to_string(ctx.tlsPort));
 }
 
 // "origins": the allowed-origins list; changed (POST with "add" or "remove") only from the settings pages.
@@ -496,7 +511,7 @@ void OriginsApi(const Context& ctx, const httplib::Request& req, httplib::Respon
                       (origin.empty() || IsSettingsOrigin(ctx, origin));
   if (!fromSettings) {
     log::Warning({7310531, " allowed origins refused to ", origin.empty() ? req.get_header_value("Referer") : origin});
-    res.status = 403;
+    ErrorAnswer(res, "the Sites list is shown and changed only by the settings pages of this server", 403);
     return;
   }
   std::vector<std::string> list = AllowedOrigins();
@@ -523,12 +538,11 @@ void OriginsApi(const Context& ctx, const httplib::Request& req, httplib::Respon
 void Api1Handler(Context& ctx, const httplib::Request& req, httplib::Response& res, Body& body) {
   log::Debug({9517282});
   ScopeExit done{[] { log::Info({951849}); }};
-  AddAccessControlHeaders(res);
+  AddAccessControlHeaders(ctx, req, res);
   // A preflight asks whether the request may be sent; it runs nothing.
   if (req.method == "OPTIONS") return;
   // Sites not on the allowed list get only the version (the settings pages are always let through).
-  std::vector<std::string> paths = SplitPath(req.path);
-  std::string action = paths.size() > 4 ? paths[4] : std::string();
+  std::string action = ActionOf(req.path);
   std::string origin = req.get_header_value("Origin");
   if (action == "origins") {
     OriginsApi(ctx, req, res);

@@ -980,6 +980,7 @@ void ConnHub::RefuseBody(Conn* c, int status) {
       break;
     case 507:
     case 500:
+      if (limits_.onBodyRefused) limits_.onBodyRefused(c->in, status, std::strerror(c->storeErrno));
       Refuse(c, status, status == 507 ? "Insufficient Storage" : "Internal Server Error",
              "the request body could not be stored: " + std::string(std::strerror(c->storeErrno)) + "\n");
       break;

@@ -1,7 +1,10 @@
 // The handlers of the public ("/api/lmd/1/") and internal ("/inapi/lmd/1/") interfaces.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "server/body.h"
 #include "server/service.h"
@@ -11,8 +14,6 @@ namespace lm3 {
 void Api1Handler(Context& ctx, const httplib::Request& req, httplib::Response& res, Body& body);
 void InApi1Handler(Context& ctx, const httplib::Request& req, httplib::Response& res, Body& body);
 
-// The Origin header without its first "http://" and then its first "https://".
-std::string StripScheme(std::string origin);
 // The Referer is one of the local settings pages, over plain HTTP or HTTPS.
 bool IsLocalPageReferer(const Context& ctx, const std::string& referer);
 // Admission of a public request: (admitted, reason text).
@@ -21,7 +22,21 @@ std::pair<bool, std::string> CheckAllowedURL(const Context& ctx, const httplib::
 // A URL that a page may be sent to: http:, https:, or a reference without a scheme.
 bool IsNavigationTarget(const std::string& url);
 
-void AddAccessControlHeaders(httplib::Response& res);
+// The settings pages' own origins, over plain HTTP and HTTPS.
+bool IsSettingsOrigin(const Context& ctx, const std::string& origin);
+
+// The access-control headers of an answer to a request (`header` answers its header values by name, empty
+// when missing): every answer lets any origin read it. A preflight (OPTIONS) is also told the methods
+// of its path and the headers it asks for, which the server takes (it ignores those it does not read), and,
+// for a site that may use the server, that it may be reached from a public network.
+using HeaderList = std::vector<std::pair<std::string, std::string>>;
+HeaderList AccessControlHeaders(const Context& ctx, const std::string& method, const std::string& path,
+                                const std::function<std::string(const std::string&)>& header);
+void AddAccessControlHeaders(const Context& ctx, const httplib::Request& req, httplib::Response& res);
+
+// A request body the connection layer could not take (`head`: its request line and headers): logged, and
+// a waiting download whose content it was is told at once.
+void BodyRefused(Context& ctx, const std::string& head, int status, const std::string& reason);
 // The platform's error answer: text plus line feed, plain text, no sniffing.
 void ErrorAnswer(httplib::Response& res, const std::string& text, int status);
 

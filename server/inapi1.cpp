@@ -11,39 +11,19 @@
 #include "server/crypto.h"
 #include "server/handlers.h"
 #include "server/log.h"
+#include "server/origins.h"
+#include "server/stores.h"
+#include "server/util.h"
 
 namespace lm3 {
 
 namespace {
-
-struct ScopeExit {
-  std::function<void()> fn;
-  ~ScopeExit() { fn(); }
-};
-
-std::vector<std::string> SplitPath(const std::string& path) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  for (;;) {
-    size_t slash = path.find('/', start);
-    parts.push_back(path.substr(start, slash - start));
-    if (slash == std::string::npos) break;
-    start = slash + 1;
-  }
-  return parts;
-}
 
 bool SameSecret(const std::string& a, const std::string& b) {
   if (a.size() != b.size() || b.empty()) return false;
   unsigned char diff = 0;
   for (size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
   return diff == 0;
-}
-
-bool HasControl(const std::string& s) {
-  for (unsigned char c : s)
-    if (c < 0x20 || c == 0x7F) return true;
-  return false;
 }
 
 }  // namespace
@@ -68,34 +48,34 @@ bool IsNavigationTarget(const std::string& url) {
 
 namespace {
 
-// Stores the request body in a new "z" file of the server's temporary folder; empty on failure.
-std::string ReqToFile(Context& ctx, Body& body) {
+// Stores the request body in a new "z" file of the server's temporary folder; empty on failure, told in
+// `failure`.
+std::string ReqToFile(Context& ctx, Body& body, DownloadFailure& failure) {
   std::string path = (ctx.options.tempDir / "zXXXXXX").string();
   int fd = ::mkostemp(path.data(), O_CLOEXEC);
   if (fd < 0) {
-    log::Warning({951838, log::Err{"open " + path + ": " + std::strerror(errno)}});
+    int e = errno;
+    log::Warning({951838, log::Err{"open " + path + ": " + std::strerror(e)}});
+    failure = {IsStorageFull(e) ? 507 : 500, std::string("the file could not be made: ") + std::strerror(e)};
     body.Drain();
     return {};
   }
   size_t written = 0;
-  bool writeOk = true;
+  int writeErr = 0;
   bool readOk = body.Read([&](const char* d, size_t n) {
-    while (writeOk && n > 0) {
-      ssize_t w = ::write(fd, d, n);
-      if (w < 0 && errno == EINTR) continue;
-      if (w <= 0) {
-        writeOk = false;
-        break;
-      }
-      d += w;
-      n -= static_cast<size_t>(w);
-      written += static_cast<size_t>(w);
-    }
+    if (!writeErr) writeErr = WriteAll(fd, d, n);
+    if (!writeErr) written += n;
     return true;
   });
-  bool closeOk = ::close(fd) == 0;
-  if (!readOk || !writeOk || !closeOk) {
+  int closeErr = ::close(fd) == 0 ? 0 : errno;
+  if (!writeErr) writeErr = closeErr;
+  if (!readOk || writeErr) {
     ::unlink(path.c_str());
+    if (writeErr)
+      failure = {IsStorageFull(writeErr) ? 507 : 500,
+                 "the file could not be written after " + std::to_string(written) + " bytes: " + std::strerror(writeErr)};
+    else
+      failure = {500, "the body could not be read"};
     return {};
   }
   log::Info({"size", ":", static_cast<long long>(written)});
@@ -174,31 +154,33 @@ class InApi {
     }
   }
 
-  // The print program proves itself with its job secret; a page must be the session's origin.
-  bool Admit() {
+  // The print program proves itself with its job secret; a page must be the session's origin. Empty when
+  // admitted, else the reason of the refusal.
+  std::string Admit() {
     if (!hasOriginHeader_) {
       const std::string token = req_.get_header_value("X-Lmd-Job-Token");
-      if (ctx_.secrets->Valid(token, sessionId_)) return true;
+      if (ctx_.secrets->Valid(token, sessionId_)) return {};
       // A print program without a live job secret (started by hand, or before a restart) sends the
       // server secret of this user's private folder.
       if (SameSecret(token, ctx_.serverSecret)) {
         log::Info({7310524, " admitted with the server secret: session ", sessionId_, ", action ", action_});
-        return true;
+        return {};
       }
       log::Warning({7310510, " refused: no valid job token for session ", sessionId_, ", action ", action_});
-      return false;
+      if (token.empty())
+        return "no Origin header and no job token: a page sends its Origin, the print program its job token";
+      return "the job token is not valid for page session " + sessionId_;
     }
-    if ((action_ != "event" && action_ != "downloaded") || sessionId_.empty() || req_.method == "OPTIONS")
-      return true;
+    if ((action_ != "event" && action_ != "downloaded") || sessionId_.empty()) return {};
     // A page names a session the server issued to a page of its own site: scheme, host and port.
     auto page = IsUuid(sessionId_) ? ctx_.sessions.Get(sessionId_) : std::nullopt;
     if (!page) {
       log::Warning({7310517, " refused: session ", sessionId_, " was not issued here"});
-      return false;
+      return "the page session was not issued by this server (it may have been restarted since): load the page again";
     }
-    if (page->site == SiteOf(origin_)) return true;
+    if (page->originKey == OriginKey(origin_)) return {};
     log::Warning({7310511, " refused: origin ", origin_, " is not the origin of session ", sessionId_});
-    return false;
+    return "page session " + sessionId_ + " belongs to another origin than " + origin_;
   }
 
   void Dispatch() {
@@ -335,11 +317,18 @@ class InApi {
     std::string url = DecodeUrl();
     log::Debug({"[DownloadApi.url]url : ", url});
     std::string file = ActionBlockDownloadToFile(url);
-    int fd = file.empty() ? -1 : ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-      int err = file.empty() ? ENOENT : errno;
-      log::Warning({1903912, " ", "open " + file + ": " + std::strerror(err), " ", file});
+    if (file.empty()) {
+      if (failure_.status) {
+        // The page's content came but could not be stored: told at once, with the reason.
+        log::Warning({1903912, " the page's content could not be stored: ", failure_.reason});
+        ErrorAnswer(res_, "the page's content could not be stored: " + failure_.reason, failure_.status);
+      } else {
+        log::Warning({1903912, " no content came for the download"});
+      }
+      return;
     }
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) log::Warning({1903912, " ", "open " + file + ": " + std::strerror(errno), " ", file});
     if (::unlink(file.c_str()) != 0) log::Warning({5828938, log::Err{"remove " + file + ": " + std::strerror(errno)}});
     if (fd < 0) return;
     struct stat st {};
@@ -376,10 +365,12 @@ class InApi {
     if (PutEvent(*e)) {
       log::Info({"[WaitDownloading]", id});
       bool known = true;
-      auto posted = ctx_.downloads.Wait(id, ctx_.options.downloadTimeout, known);
+      auto posted = ctx_.downloads.Wait(id, ctx_.options.downloadTimeout, known, &failure_);
       file = posted.value_or("");
       if (!known) {
         log::Warning({592820, ",", id});
+      } else if (failure_.status) {
+        log::Warning({"[< WaitDownloading]download failed. ", " id: ", id, " ", failure_.reason});
       } else if (!posted) {
         log::Warning({"[< WaitDownloading]download timeout. ", " id: ", id});
       } else {
@@ -397,11 +388,21 @@ class InApi {
 
   void DownloadedApi() {
     log::Debug({661039});
-    std::string file = ReqToFile(ctx_, body_);
+    DownloadFailure failure;
+    std::string file = ReqToFile(ctx_, body_, failure);
+    if (file.empty()) {
+      // The waiting download is told at once, and so is the page.
+      log::Warning({7310550, " ", failure.status, " content of download ", eventId_,
+                    " not stored: ", failure.reason});
+      ctx_.downloads.Fail(eventId_, failure, sessionId_);
+      ErrorAnswer(res_, "the content could not be stored: " + failure.reason, failure.status);
+      log::Debug({194820, eventId_});
+      return;
+    }
     if (!ctx_.downloads.SetFilename(eventId_, file, sessionId_)) {
       // No download of this session waits for it: the body is not kept.
       log::Warning({592820, ",", eventId_, ",", file});
-      if (!file.empty()) ::unlink(file.c_str());
+      ::unlink(file.c_str());
     }
     log::Debug({194820, eventId_});
   }
@@ -414,6 +415,7 @@ class InApi {
   std::string action_, origin_, sessionId_, eventId_, requestCount_;
   bool hasOriginHeader_ = false;
   std::shared_ptr<EventQueue> queue_;
+  DownloadFailure failure_;  // of the download's wait
 };
 
 }  // namespace
@@ -421,16 +423,52 @@ class InApi {
 void InApi1Handler(Context& ctx, const httplib::Request& req, httplib::Response& res, Body& body) {
   log::Info({392010});
   ScopeExit done{[] { log::Debug({839102}); }};
-  AddAccessControlHeaders(res);
+  AddAccessControlHeaders(ctx, req, res);
   // A preflight asks whether the request may be sent; it runs nothing.
   if (req.method == "OPTIONS") return;
   InApi api(ctx, req, res, body);
   api.Set();
-  if (!api.Admit()) {
-    res.status = 403;
+  if (std::string refused = api.Admit(); !refused.empty()) {
+    ErrorAnswer(res, refused, 403);
     return;
   }
   api.Dispatch();
+}
+
+void BodyRefused(Context& ctx, const std::string& head, int status, const std::string& reason) {
+  // The request line and the Origin header of the head.
+  std::string line = head.substr(0, head.find("\r\n"));
+  std::string target = line.substr(std::min(line.size(), line.find(' ') + 1));
+  target.erase(std::min(target.size(), target.find(' ')));
+  std::string origin;
+  for (size_t at = head.find("\r\n"); at != std::string::npos && at + 2 < head.size();) {
+    size_t end = head.find("\r\n", at + 2);
+    std::string h = head.substr(at + 2, end == std::string::npos ? std::string::npos : end - at - 2);
+    at = end;
+    size_t colon = h.find(':');
+    if (colon == std::string::npos) continue;
+    std::string name = h.substr(0, colon);
+    for (auto& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (name != "origin") continue;
+    origin = h.substr(colon + 1);
+    origin.erase(0, std::min(origin.size(), origin.find_first_not_of(" \t")));
+    while (!origin.empty() && (origin.back() == ' ' || origin.back() == '\t')) origin.pop_back();
+  }
+  log::Warning({7310551, " ", status, " request body of ", HasControl(target) ? std::string("?") : target,
+                " not stored: ", reason});
+  // A page's content for a waiting download: the download is told at once.
+  size_t q = target.find('?');
+  if (target.substr(0, q) != "/inapi/lmd/1/downloaded" || q == std::string::npos || origin.empty()) return;
+  httplib::Params params;
+  httplib::detail::parse_query_text(target.substr(q + 1), params);
+  auto value = [&](const char* key) {
+    auto it = params.find(key);
+    return it == params.end() ? std::string() : it->second;
+  };
+  const std::string sessionId = value("s"), eventId = value("e");
+  auto page = IsUuid(sessionId) ? ctx.sessions.Get(sessionId) : std::nullopt;
+  if (!page || page->originKey != OriginKey(origin)) return;
+  ctx.downloads.Fail(eventId, {status, "the request body could not be stored: " + reason}, sessionId);
 }
 
 }  // namespace lm3

@@ -1,14 +1,18 @@
 #include "server/origins.h"
 
+#include <arpa/inet.h>
+#include <libpsl.h>
+
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 #include "platform/registry/registry.h"
 #include "platform/text/text.h"
-#include "server/stores.h"
 
 namespace lm3 {
 
@@ -108,14 +112,79 @@ bool SetAllowedOrigins(const std::vector<std::string>& origins) {
   return ok;
 }
 
+std::string OriginKey(const std::string& origin) {
+  std::string o = origin;
+  size_t sep = o.find("://");
+  size_t hostStart = sep == std::string::npos ? 0 : sep + 3;
+  for (auto& c : o) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (sep == std::string::npos) return o;
+  std::string scheme = o.substr(0, sep);
+  size_t colon = o.rfind(':');
+  if (colon != std::string::npos && colon > hostStart && o.find(']', colon) == std::string::npos) {
+    std::string port = o.substr(colon + 1);
+    if ((scheme == "http" && port == "80") || (scheme == "https" && port == "443")) o.erase(colon);
+  }
+  return o;
+}
+
+namespace {
+
+const psl_ctx_t* PublicSuffixes() {
+  // The newer of the list built into the library and the system's copy.
+  static const psl_ctx_t* psl = [] {
+    const psl_ctx_t* p = psl_latest(nullptr);
+    return p ? p : psl_builtin();
+  }();
+  return psl;
+}
+
+bool IsLoopbackOrIpHost(const std::string& host) {
+  if (!host.empty() && host.front() == '[') return true;  // an IPv6 literal
+  in_addr v4{};
+  if (::inet_pton(AF_INET, host.c_str(), &v4) == 1) return true;
+  return host == "localhost" || (host.size() > 10 && host.compare(host.size() - 10, 10, ".localhost") == 0);
+}
+
+}  // namespace
+
+std::string SiteOf(const std::string& origin) {
+  std::string o = OriginKey(origin);
+  size_t sep = o.find("://");
+  if (sep == std::string::npos) return o;
+  std::string scheme = o.substr(0, sep);
+  std::string host = o.substr(sep + 3);
+  host.erase(std::min(host.size(), host.find_first_of("/?#")));
+  if (size_t at = host.rfind('@'); at != std::string::npos) host.erase(0, at + 1);
+  if (!host.empty() && host.front() == '[') {
+    host.erase(std::min(host.size(), host.find(']') + 1));
+  } else {
+    host.erase(std::min(host.size(), host.find(':')));
+  }
+  if (host.empty() || IsLoopbackOrIpHost(host)) return scheme + "://" + host;
+  // A trailing dot names the same host.
+  std::string name = host.back() == '.' ? host.substr(0, host.size() - 1) : host;
+  const psl_ctx_t* psl = PublicSuffixes();
+  const char* domain = psl && !name.empty() ? psl_registrable_domain(psl, name.c_str()) : nullptr;
+  // A host that is a public suffix itself has no registrable domain: it is its own site.
+  return scheme + "://" + (domain ? std::string(domain) : name);
+}
+
+std::string StripScheme(std::string origin) {
+  for (const char* scheme : {"http://", "https://"}) {
+    size_t at = origin.find(scheme);
+    if (at != std::string::npos) origin.erase(at, std::strlen(scheme));
+  }
+  return origin;
+}
+
 bool OriginAllowed(const std::vector<std::string>& list, const std::string& origin) {
-  std::string site = SiteOf(origin);
-  return std::any_of(list.begin(), list.end(), [&](const std::string& e) { return e == "*" || SiteOf(e) == site; });
+  std::string key = OriginKey(origin);
+  return std::any_of(list.begin(), list.end(), [&](const std::string& e) { return e == "*" || OriginKey(e) == key; });
 }
 
 std::optional<std::string> ListEntry(const std::string& text) {
   if (text == "*") return text;
-  std::string site = SiteOf(text);
+  std::string site = OriginKey(text);
   size_t sep = site.find("://");
   if (sep == std::string::npos) return std::nullopt;
   std::string scheme = site.substr(0, sep), rest = site.substr(sep + 3);

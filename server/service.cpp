@@ -317,7 +317,10 @@ struct Service::Impl {
                                  const httplib::ContentReader& reader) {
       Body body(req, &reader);
       Route(ctx, web, req, res, body);
+      // The rest of the body is dropped; the answer keeps the status its handler gave.
+      const int status = res.status;
       body.Drain();
+      res.status = status;
     };
     s.Get(".*", plain);
     s.Options(".*", plain);
@@ -367,6 +370,9 @@ std::string Service::Start() {
   limits.idleTimeout = std::chrono::seconds(kTimeoutSeconds);
   limits.ioTimeout = std::chrono::seconds(kTimeoutSeconds);
   limits.maxHeaderLines = kMaxHeaders;
+  limits.onBodyRefused = [ctx = ctx_.get()](const std::string& head, int status, const std::string& reason) {
+    BodyRefused(*ctx, head, status, reason);
+  };
   impl_->hub = std::make_unique<ConnHub>(limits, o.maxWorkers);
   impl_->plain = std::make_unique<PlainListener>();
   impl_->Configure(*impl_->plain, *ctx_);

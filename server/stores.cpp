@@ -1,11 +1,11 @@
 #include "server/stores.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include <nlohmann/json.hpp>
 
 #include "server/crypto.h"
+#include "server/origins.h"
 
 namespace lm3 {
 
@@ -215,6 +215,11 @@ Clock::time_point EventQueue::LastUse() {
   return waiters_.empty() && waiting_.empty() ? lastUse_ : Clock::now();
 }
 
+bool EventQueue::Idle() {
+  std::lock_guard lock(mutex_);
+  return waiters_.empty() && waiting_.empty();
+}
+
 void EventQueue::Touch() {
   std::lock_guard lock(mutex_);
   lastUse_ = Clock::now();
@@ -246,23 +251,35 @@ std::vector<std::string> DownloadStore::CancelOwner(const std::string& owner) {
   return ids;
 }
 
+std::shared_ptr<DownloadStore::Slot> DownloadStore::Find(const std::string& id, const std::string& sessionId) {
+  std::lock_guard lock(mutex_);
+  auto it = slots_.find(id);
+  if (it == slots_.end() || it->second->sessionId != sessionId) return nullptr;
+  return it->second;
+}
+
 bool DownloadStore::SetFilename(const std::string& id, const std::string& file, const std::string& sessionId) {
-  std::shared_ptr<Slot> slot;
-  {
-    std::lock_guard lock(mutex_);
-    auto it = slots_.find(id);
-    if (it == slots_.end() || it->second->sessionId != sessionId) return false;
-    slot = it->second;
-  }
+  std::shared_ptr<Slot> slot = Find(id, sessionId);
+  if (!slot) return false;
   std::lock_guard lock(slot->mutex);
-  if (slot->closed || slot->file) return false;
+  if (slot->closed || slot->file || slot->failure) return false;
   slot->file = file;
   slot->cv.notify_all();
   return true;
 }
 
+bool DownloadStore::Fail(const std::string& id, const DownloadFailure& failure, const std::string& sessionId) {
+  std::shared_ptr<Slot> slot = Find(id, sessionId);
+  if (!slot) return false;
+  std::lock_guard lock(slot->mutex);
+  if (slot->closed || slot->file || slot->failure) return false;
+  slot->failure = failure;
+  slot->cv.notify_all();
+  return true;
+}
+
 std::optional<std::string> DownloadStore::Wait(const std::string& id, std::chrono::milliseconds timeout,
-                                               bool& known) {
+                                               bool& known, DownloadFailure* failure) {
   std::shared_ptr<Slot> slot;
   {
     std::lock_guard lock(mutex_);
@@ -275,9 +292,10 @@ std::optional<std::string> DownloadStore::Wait(const std::string& id, std::chron
   std::optional<std::string> file;
   {
     std::unique_lock lock(slot->mutex);
-    slot->cv.wait_for(lock, timeout, [&] { return slot->file.has_value() || slot->closed; });
+    slot->cv.wait_for(lock, timeout, [&] { return slot->file || slot->failure || slot->closed; });
     slot->closed = true;
     file = slot->file;
+    if (failure && slot->failure && !file) *failure = *slot->failure;
   }
   std::lock_guard lock(mutex_);
   slots_.erase(id);
@@ -301,45 +319,31 @@ size_t DownloadStore::Size() {
 
 // ---- SessionStore
 
-std::string SiteOf(const std::string& origin) {
-  std::string o = origin;
-  size_t sep = o.find("://");
-  size_t hostStart = sep == std::string::npos ? 0 : sep + 3;
-  for (size_t i = 0; i < o.size(); ++i)
-    o[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(o[i])));
-  if (sep == std::string::npos) return o;
-  std::string scheme = o.substr(0, sep);
-  size_t colon = o.rfind(':');
-  if (colon != std::string::npos && colon > hostStart && o.find(']', colon) == std::string::npos) {
-    std::string port = o.substr(colon + 1);
-    if ((scheme == "http" && port == "80") || (scheme == "https" && port == "443")) o.erase(colon);
-  }
-  return o;
-}
-
-namespace {
-std::string WithoutScheme(std::string origin) {
-  for (const char* scheme : {"http://", "https://"}) {
-    size_t at = origin.find(scheme);
-    if (at != std::string::npos) origin.erase(at, std::strlen(scheme));
-  }
-  return origin;
-}
-}  // namespace
-
 void SessionStore::Use(Entry& e) {
   e.lastUse = Clock::now();
+  if (!e.usedAgain) --notUsedAgain_;
   e.usedAgain = true;
   lru_.splice(lru_.end(), lru_, e.lru);
+}
+
+void SessionStore::CountSite(size_t before, size_t after) {
+  if (before > 0) {
+    auto it = siteSizes_.find(before);
+    if (it != siteSizes_.end() && --it->second == 0) siteSizes_.erase(it);
+  }
+  if (after > 0) ++siteSizes_[after];
 }
 
 void SessionStore::Drop(const std::string& id) {
   auto it = pages_.find(id);
   if (it == pages_.end()) return;
-  auto& ids = bySite_[it->second.page.site];
-  std::erase(ids, &it->second);
-  if (ids.empty()) bySite_.erase(it->second.page.site);
-  lru_.erase(it->second.lru);
+  Entry& e = it->second;
+  auto& ids = bySite_[e.page.site];
+  std::erase(ids, &e);
+  CountSite(ids.size() + 1, ids.size());
+  if (ids.empty()) bySite_.erase(e.page.site);
+  if (!e.usedAgain) --notUsedAgain_;
+  lru_.erase(e.lru);
   pages_.erase(it);
   auto q = queues_.find(id);
   if (q != queues_.end()) {
@@ -348,77 +352,76 @@ void SessionStore::Drop(const std::string& id) {
   }
 }
 
-template <typename It>
-SessionStore::Choice SessionStore::Choose(It begin, It end, size_t maxMayGo, size_t maxSeen) {
-  struct Best {
-    const std::string* id = nullptr;
-    Clock::time_point at{};
-    void Take(const std::string& i, Clock::time_point t) {
-      if (!id || t < at) {
-        id = &i;
-        at = t;
-      }
-    }
-  };
-  Best any, anyIdle, mayGo, mayGoIdle;
-  size_t seen = 0, mayGoSeen = 0;
+bool SessionStore::Idle(const Entry& e) { return !e.queue || e.queue->Idle(); }
+
+std::string SessionStore::RoomInSite(const std::vector<Entry*>& site, bool force) {
+  const Entry *any = nullptr, *mayGo = nullptr, *mayGoIdle = nullptr;
   const auto now = Clock::now();
-  for (It it = begin; it != end && seen < maxSeen && mayGoSeen < maxMayGo; ++it, ++seen) {
-    Entry* e = Lookup(*it);
-    if (!e) continue;
-    const std::string& id = e->page.sessionId;
-    auto q = e->queued ? queues_.find(id) : queues_.end();
-    const bool queue = q != queues_.end();
-    const bool idle = !queue || (q->second->Waiters() == 0 && q->second->ListWaiting().empty());
+  auto older = [](const Entry* best, const Entry* e) { return !best || e->lastUse < best->lastUse; };
+  for (const Entry* e : site) {
     // A session nobody named again (a page that left at once, a flood of version requests) is not kept.
     bool recent = false;
     if (e->usedAgain) {
       auto last = e->lastUse;
-      if (queue) last = std::max(last, q->second->LastUse());
+      if (e->queue) last = std::max(last, e->queue->LastUse());
       recent = now - last < kept_;
     }
-    const auto at = e->lastUse;
-    any.Take(id, at);
-    if (idle) anyIdle.Take(id, at);
-    if (!recent) {
-      ++mayGoSeen;
-      mayGo.Take(id, at);
-      if (idle) mayGoIdle.Take(id, at);
-    }
+    if (older(any, e)) any = e;
+    if (recent) continue;
+    if (older(mayGo, e)) mayGo = e;
+    if (Idle(*e) && older(mayGoIdle, e)) mayGoIdle = e;
   }
-  auto pick = [](const Best& idle, const Best& all) { return idle.id ? *idle.id : all.id ? *all.id : std::string(); };
-  return {pick(anyIdle, any), pick(mayGoIdle, mayGo)};
+  const Entry* pick = mayGoIdle ? mayGoIdle : mayGo ? mayGo : force ? any : nullptr;
+  return pick ? pick->page.sessionId : std::string();
+}
+
+std::string SessionStore::RoomInStore(bool force) {
+  if (lru_.empty()) return {};
+  const size_t most = siteSizes_.empty() ? 0 : siteSizes_.rbegin()->first;
+  // The best is an idle session of the largest site that no later request named; among equals the least
+  // recently used, which the walk meets first.
+  const Entry* best = nullptr;
+  size_t bestSize = 0;
+  bool bestFresh = false;
+  for (const Entry* e : lru_) {
+    if (!Idle(*e)) continue;
+    const size_t size = bySite_[e->page.site].size();
+    const bool fresh = !e->usedAgain;
+    if (!best || size > bestSize || (size == bestSize && fresh && !bestFresh)) {
+      best = e;
+      bestSize = size;
+      bestFresh = fresh;
+    }
+    if (bestSize == most && (bestFresh || notUsedAgain_ == 0)) break;
+  }
+  if (!best && force) best = lru_.front();
+  return best ? best->page.sessionId : std::string();
 }
 
 std::optional<Page> SessionStore::Make(const std::string& id, const std::string& origin, bool force) {
   std::lock_guard lock(mutex_);
   Drop(id);
-  Page p{id, WithoutScheme(origin), SiteOf(origin)};
-  // Sessions that may make room: none that a later request used within the kept time. Of those (or, when
-  // forced and there are none, of all), the least recently used with nobody waiting goes, else the least
-  // recently used.
+  Page p{id, StripScheme(origin), OriginKey(origin), SiteOf(origin)};
   auto own = bySite_.find(p.site);
   if (perSite_ > 0 && own != bySite_.end() && own->second.size() >= perSite_) {
-    Choice c = Choose(own->second.begin(), own->second.end());
-    if (c.mayGo.empty() && !force) return std::nullopt;
-    Drop(c.mayGo.empty() ? c.any : c.mayGo);
-  }
-  if (total_ > 0 && pages_.size() >= total_) {
-    // A site that fills the store makes room among its own sessions first.
-    std::string victim;
-    own = bySite_.find(p.site);
-    if (own != bySite_.end()) victim = Choose(own->second.begin(), own->second.end()).mayGo;
-    if (victim.empty()) {
-      // Else the least recently used sessions are looked at first.
-      Choice c = Choose(lru_.begin(), lru_.end(), 16, 1024);
-      if (c.mayGo.empty() && !force) return std::nullopt;
-      victim = c.mayGo.empty() ? c.any : c.mayGo;
-    }
+    std::string victim = RoomInSite(own->second, force);
+    if (victim.empty()) return std::nullopt;
     Drop(victim);
   }
-  lru_.push_back(id);
-  Entry& e = pages_[id] = Entry{p, Clock::now(), std::prev(lru_.end())};
-  bySite_[p.site].push_back(&e);
+  if (total_ > 0 && pages_.size() >= total_) {
+    std::string victim = RoomInStore(force);
+    if (victim.empty()) return std::nullopt;
+    Drop(victim);
+  }
+  Entry& e = pages_[id];
+  e.page = p;
+  e.lastUse = Clock::now();
+  lru_.push_back(&e);
+  e.lru = std::prev(lru_.end());
+  ++notUsedAgain_;
+  auto& site = bySite_[p.site];
+  site.push_back(&e);
+  CountSite(site.size() - 1, site.size());
   return p;
 }
 
@@ -443,7 +446,6 @@ std::shared_ptr<EventQueue> SessionStore::Queue(const std::string& id) {
       auto page = pages_.find(id);
       if (page == pages_.end()) return nullptr;
       Use(page->second);
-      page->second.queued = true;
     }
     auto& slot = queues_[id];
     if (!slot) {
@@ -451,6 +453,7 @@ std::shared_ptr<EventQueue> SessionStore::Queue(const std::string& id) {
       if (stopped_) slot->Stop();
     }
     q = slot;
+    if (!id.empty()) pages_.find(id)->second.queue = q;
   }
   q->Touch();
   return q;

@@ -29,13 +29,10 @@ std::string EventJson(const Event& e);
 
 struct Page {
   std::string sessionId;
-  std::string origin;  // the page's origin without its scheme, for the log
-  std::string site;    // scheme, host and port, what later requests are compared with
+  std::string origin;     // the page's origin without its scheme, for the log
+  std::string originKey;  // scheme, host and port, what later requests are compared with
+  std::string site;       // scheme and registrable domain, what the session counts against
 };
-
-// An Origin header in the form requests are compared by: scheme and host in lower case, a default port
-// left out ("https://Shop.example:443" and "https://shop.example" are one site, "http://shop.example" another).
-std::string SiteOf(const std::string& origin);
 
 // Shared by every store: set once when the server stops, so that waits end at once.
 struct StopFlag {
@@ -78,6 +75,8 @@ class EventQueue {
 
   Clock::time_point LastUse();
   void Touch();
+  // No poll and no download waits on the queue.
+  bool Idle();
 
  private:
   struct Waiter {
@@ -104,6 +103,12 @@ class EventQueue {
   Clock::time_point lastUse_ = Clock::now();
 };
 
+// Why the page's content for a download could not be handed over.
+struct DownloadFailure {
+  int status = 0;  // the answer's status: 507 when the storage is full, else 500
+  std::string reason;
+};
+
 // Download sessions: a one-place slot per download id.
 class DownloadStore {
  public:
@@ -114,9 +119,12 @@ class DownloadStore {
   std::vector<std::string> CancelOwner(const std::string& owner);
   // False when the id is unknown or of another session, its wait has ended or its slot is already full.
   bool SetFilename(const std::string& id, const std::string& file, const std::string& sessionId = {});
-  // The name posted for the id, or none after `timeout`; the session is removed either way.
-  // `known` is false when the id is not in the store.
-  std::optional<std::string> Wait(const std::string& id, std::chrono::milliseconds timeout, bool& known);
+  // Ends the wait of the download at once with a failure; false as for SetFilename.
+  bool Fail(const std::string& id, const DownloadFailure& failure, const std::string& sessionId = {});
+  // The name posted for the id, or none after `timeout` or a failure (told in `failure`); the session is
+  // removed either way. `known` is false when the id is not in the store.
+  std::optional<std::string> Wait(const std::string& id, std::chrono::milliseconds timeout, bool& known,
+                                  DownloadFailure* failure = nullptr);
   void Stop();
   size_t Size();
 
@@ -125,27 +133,30 @@ class DownloadStore {
     std::mutex mutex;
     std::condition_variable cv;
     std::optional<std::string> file;
+    std::optional<DownloadFailure> failure;
     bool closed = false;
     std::string sessionId;
     std::string owner;
   };
+  std::shared_ptr<Slot> Find(const std::string& id, const std::string& sessionId);
   std::mutex mutex_;
   std::unordered_map<std::string, std::shared_ptr<Slot>> slots_;
   bool stopped_ = false;
 };
 
 // Page sessions and their event queues, dropped after a day without use. Only sessions the server
-// issued have queues (the empty id's shared queue aside); each site keeps a bounded number of sessions,
-// and the store as a whole too, the least recently used one making room for a new one.
+// issued have queues (the empty id's shared queue aside). Each site (scheme and registrable domain) keeps a
+// bounded number of sessions, and the store as a whole too.
 class SessionStore {
  public:
   explicit SessionStore(std::chrono::milliseconds idleLimit = std::chrono::hours(24), size_t perSite = 64,
                         size_t total = 10000, std::chrono::milliseconds kept = std::chrono::minutes(10))
       : idleLimit_(idleLimit), perSite_(perSite), total_(total), kept_(kept) {}
 
-  // A new session for the page of an Origin header. When the site or the store is full, an unused session
-  // makes room: of the asking site first, never one that a later request used within the `kept` time;
-  // none when there is none.
+  // A new session for the page of an Origin header. A full site makes room among its own sessions, never
+  // by one that a later request used within the `kept` time. A full store makes room by an idle session
+  // (no poll or download waits) of the site that holds the most sessions: one that no later request named
+  // first, else the least recently used. None when no session may go.
   std::optional<Page> TryCreate(const std::string& origin);
   // As TryCreate, but room is made in any case (a test seam).
   Page Create(const std::string& origin);
@@ -168,33 +179,29 @@ class SessionStore {
   struct Entry {
     Page page;
     Clock::time_point lastUse;
-    std::list<std::string>::iterator lru;
+    std::list<Entry*>::iterator lru;
     bool usedAgain = false;  // named by a request after the one that made it
-    bool queued = false;     // has a queue in queues_
+    std::shared_ptr<EventQueue> queue;  // once a request asked for it (also in queues_)
   };
   void Use(Entry& e);
   void Drop(const std::string& id);
-  // Among the first `maxSeen` sessions of the ids from `begin` (up to the `maxMayGo`th that may go): the
-  // least recently used one whose queue has nobody waiting, else the least recently used, of all and of
-  // those that may make room (no later request used them within the `kept` time, by a request or by its
-  // queue). Empty when there is none.
-  struct Choice {
-    std::string any, mayGo;
-  };
-  template <typename It>
-  Choice Choose(It begin, It end, size_t maxMayGo = SIZE_MAX, size_t maxSeen = SIZE_MAX);
-  Entry* Lookup(Entry* e) { return e; }
-  Entry* Lookup(const std::string& id) {
-    auto it = pages_.find(id);
-    return it == pages_.end() ? nullptr : &it->second;
-  }
+  static bool Idle(const Entry& e);
+  // Of a full site's sessions: the least recently used idle one that no later request used within the kept
+  // time, else the least recently used such one; with `force`, else any. Empty when there is none.
+  std::string RoomInSite(const std::vector<Entry*>& site, bool force);
+  // Of a full store: the idle session of the site that holds the most (one not named again first, else
+  // the least recently used); with `force`, else the least recently used. Empty when there is none.
+  std::string RoomInStore(bool force);
+  void CountSite(size_t before, size_t after);
   std::optional<Page> Make(const std::string& id, const std::string& origin, bool force);
 
   std::mutex mutex_;
   std::unordered_map<std::string, Entry> pages_;
-  std::list<std::string> lru_;  // least recently used first
+  std::list<Entry*> lru_;  // least recently used first
   // Each site's sessions, oldest first (entries of pages_, whose elements stay where they are).
   std::unordered_map<std::string, std::vector<Entry*>> bySite_;
+  std::map<size_t, size_t> siteSizes_;  // sessions of a site -> how many sites hold that many
+  size_t notUsedAgain_ = 0;
   std::unordered_map<std::string, std::shared_ptr<EventQueue>> queues_;
   std::chrono::milliseconds idleLimit_;
   size_t perSite_;

@@ -6,8 +6,10 @@
 #include "server/folders.h"
 #include "server/handlers.h"
 #include "server/jobs.h"
+#include "server/origins.h"
 #include "server/service.h"
 #include "server/sjis.h"
+#include "server/util.h"
 
 namespace lm3 {
 namespace {
@@ -107,6 +109,10 @@ TEST(Paths, CleanPathAndOrigin) {
   EXPECT_EQ("shop.example:8443", StripScheme("https://shop.example:8443"));
   EXPECT_EQ("a.example", StripScheme("http://a.example"));
   EXPECT_EQ("null", StripScheme("null"));
+  const std::pair<std::string, std::string> actions[] = {
+      {"/api/lmd/1/print", "print"}, {"/api/lmd/1/", ""}, {"/api/lmd/1", ""}, {"/inapi/lmd/1/event/x", "event"},
+  };
+  for (const auto& [path, action] : actions) EXPECT_EQ(action, ActionOf(path)) << path;
 }
 
 TEST(Folders, DevelopmentOverride) {

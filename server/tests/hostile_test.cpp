@@ -187,8 +187,14 @@ TEST_F(OriginListTest, OnlyListedSitesUseThePublicInterface) {
   EXPECT_EQ(200, Get(Url("/api/lmd/1/printers"), {"Origin: https://evil.example"}).status);
 
   // Only the settings pages change the list.
-  EXPECT_EQ(403, Settings("?add=https://evil.example", true, "https://evil.example").status);
-  EXPECT_EQ(403, Post(Url("/api/lmd/1/origins?add=https://evil.example"), "", {"Origin: https://evil.example"}).status);
+  const std::string settingsOnly = "the Sites list is shown and changed only by the settings pages of this server\n";
+  for (const Reply& r : {Settings("?add=https://evil.example", true, "https://evil.example"),
+                         Post(Url("/api/lmd/1/origins?add=https://evil.example"), "", {"Origin: https://evil.example"}),
+                         Post(Url("/api/lmd/1/origins?add=https://evil.example"), "",
+                              {"Referer: https://evil.example/lmd/sites.html"})}) {
+    EXPECT_EQ(403, r.status);
+    EXPECT_EQ(settingsOnly, r.body);
+  }
   EXPECT_EQ(400, Settings("?add=javascript:alert(1)", true, own).status);
   EXPECT_EQ(400, Settings("?add=https://shop.example/path", true, own).status);
   EXPECT_EQ(R"({"origins":["*","https://shop.example"]})", Settings("?add=https://Shop.example:443", true, own).body);
@@ -208,6 +214,9 @@ TEST_F(OriginListTest, OnlyListedSitesUseThePublicInterface) {
       {"listed site prints", PrintRequest("", "https://shop.example", {}), 200, 1, 1},
       {"other site lists printers", Request("GET", "/api/lmd/1/printers", {"Origin: https://evil.example"}), 403, 0, 0},
       {"other site prints", PrintRequest("", "https://evil.example", {}), 403, 0, 0},
+      {"other site prints an empty form",
+       Request("POST", "/api/lmd/1/print", {"Origin: https://evil.example"}, "", "multipart/form-data; boundary=x"),
+       403, 0, 0},
       {"http: twin of the listed site prints", PrintRequest("", "http://shop.example", {}), 403, 0, 0},
       // It learns the version, but gets no page session: it may not print.
       {"other site asks the version", Request("GET", "/api/lmd/1/version", {"Origin: https://evil.example"}), 200, 0,
@@ -238,6 +247,68 @@ TEST_F(OriginListTest, OnlyListedSitesUseThePublicInterface) {
   EXPECT_EQ(403, refused.status);
   EXPECT_EQ("origin not allowed: https://evil.example; add it on the Sites page\n", refused.body);
   EXPECT_EQ("*", refused.Header("access-control-allow-origin"));
+  std::string empty = Send(
+      Request("POST", "/api/lmd/1/print", {"Origin: https://evil.example"}, "", "multipart/form-data; boundary=x"));
+  EXPECT_EQ(403, Raw::Status(empty));
+  EXPECT_EQ("origin not allowed: https://evil.example; add it on the Sites page\n", Raw::BodyOf(empty));
+}
+
+}  // namespace
+}  // namespace lm3::test
+
+namespace lm3::test {
+namespace {
+
+TEST_F(OriginListTest, PreflightsAnswerWhatThePathTakes) {
+  auto preflight = [&](const std::string& path, const std::string& origin, std::vector<std::string> extra = {}) {
+    Call c;
+    c.method = "OPTIONS";
+    c.url = Url(path);
+    c.headers = {"Origin: " + origin, "Access-Control-Request-Method: POST"};
+    for (auto& h : extra) c.headers.push_back(h);
+    return Do(c);
+  };
+  const std::string asks = "Access-Control-Request-Private-Network: true";
+  // Every site may print ("*"): a listed site asking from a public page is let through to this private one.
+  Reply r = preflight("/api/lmd/1/print", "https://evil.example",
+                      {"Access-Control-Request-Headers: x-shop-order,content-type", asks});
+  EXPECT_EQ(200, r.status);
+  EXPECT_EQ("", r.body);
+  EXPECT_EQ("*", r.Header("access-control-allow-origin"));
+  EXPECT_EQ("Origin, X-Requested-With, Content-Type, Accept, x-shop-order, content-type",
+            r.Header("access-control-allow-headers"));
+  EXPECT_EQ("POST, OPTIONS", r.Header("access-control-allow-methods"));
+  EXPECT_EQ("true", r.Header("access-control-allow-private-network"));
+
+  const std::string own = "http://localhost:" + std::to_string(service_->plainPort());
+  ASSERT_EQ(R"({"origins":["*","https://shop.example"]})", Settings("?add=https://shop.example", true, own).body);
+  ASSERT_EQ(R"({"origins":["https://shop.example"]})", Settings("?remove=*", true).body);
+  struct Case {
+    std::string path, origin;
+    std::vector<std::string> headers;
+    std::string allowHeaders, methods, privateNetwork;
+  };
+  const std::string base = "Origin, X-Requested-With, Content-Type, Accept";
+  const Case cases[] = {
+      {"/api/lmd/1/print", "https://shop.example", {asks, "Access-Control-Request-Headers: X-Shop-Order"},
+       base + ", X-Shop-Order", "POST, OPTIONS", "true"},
+      {"/api/lmd/1/print", "https://evil.example", {asks}, base, "POST, OPTIONS", ""},
+      {"/api/lmd/1/version", "https://shop.example", {}, base, "GET, POST, OPTIONS", ""},
+      {"/api/lmd/1/origins", own, {asks}, base, "GET, POST, OPTIONS", "true"},
+      {"/inapi/lmd/1/event?s=x", "https://shop.example", {asks}, base, "GET, OPTIONS", "true"},
+      {"/inapi/lmd/1/downloaded?s=x&e=y", "https://shop.example", {}, base, "POST, OPTIONS", ""},
+      // A list that is no list of header names is not echoed.
+      {"/inapi/lmd/1/downloaded", "https://shop.example", {"Access-Control-Request-Headers: a b, c:d"}, base,
+       "POST, OPTIONS", ""},
+  };
+  for (const auto& c : cases) {
+    Reply p = preflight(c.path, c.origin, c.headers);
+    EXPECT_EQ(200, p.status) << c.path << " " << c.origin;
+    EXPECT_EQ(c.allowHeaders, p.Header("access-control-allow-headers")) << c.path << " " << c.origin;
+    EXPECT_EQ(c.methods, p.Header("access-control-allow-methods")) << c.path << " " << c.origin;
+    EXPECT_EQ(c.privateNetwork, p.Header("access-control-allow-private-network")) << c.path << " " << c.origin;
+  }
+  EXPECT_EQ(0, Started());
 }
 
 }  // namespace

@@ -203,6 +203,31 @@ TEST_F(PrintTest, OneSiteTakesAtMostHalfOfThePrintPrograms) {
   EXPECT_EQ(4, SiteShare(8));
 }
 
+TEST_F(PrintTest, TheShareIsCountedBySiteNotByOrigin) {
+  options_.maxPrintPrograms = 8;
+  const fs::path release = root_ / "release";
+  ::setenv("LMD_STUB_HOLD", release.c_str(), 1);
+  Start();
+  auto print = [&](const std::string& origin) { return Print("<lmd/>", {}, {"Origin: " + origin}, ""); };
+  // Two origins of one site take its share together, not each.
+  for (const char* origin : {"https://a.evil.example", "https://b.evil.example", "https://a.evil.example:8443",
+                             "https://B.EVIL.example"})
+    EXPECT_EQ(200, print(origin).status) << origin;
+  Reply r = print("https://c.b.evil.example");
+  EXPECT_EQ(429, r.status);
+  EXPECT_EQ("too many print programs are running for https://evil.example: 4, the most one site may have at once; "
+            "try again when one has ended\n",
+            r.body);
+  // Another site still prints; loopback hosts and IP literals are sites of their own.
+  EXPECT_EQ(200, print("https://shop.example").status);
+  EXPECT_EQ(200, print("http://a.localhost:8080").status);
+  EXPECT_EQ(200, print("http://127.0.0.1:8080").status);
+  EXPECT_EQ(200, print("http://[::1]:8080").status);
+  ::unsetenv("LMD_STUB_HOLD");
+  WriteAll(release, "");
+  EXPECT_EQ(8u, Records(8).size());
+}
+
 TEST_F(PrintTest, AKilledProgramsDownloadsAreOfferedNoMore) {
   options_.pollTimeout = std::chrono::milliseconds(300);
   const fs::path release = root_ / "release", pids = root_ / "pids";

@@ -1,4 +1,7 @@
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <future>
 
@@ -151,6 +154,58 @@ TEST_F(RelayTest, DownloadTimesOutAndLateBodyIsDropped) {
   EXPECT_TRUE(Logged("msg=\"592820," + id + ","));
 }
 
+TEST_F(RelayTest, ContentThatCannotBeStoredFailsTheDownloadAtOnce) {
+  // Where the posted content would be kept, there is no room: a small body finds no folder, a large one
+  // (past what is held in memory) finds the file size limit, as on a full disk.
+  const fs::path moved = root_ / "temp-moved";
+  struct Case {
+    std::string name;
+    std::string content;
+    long status;
+    std::string answer;  // what the print program's download is told
+    std::string logged;
+  };
+  const Case cases[] = {
+      {"no folder", "small", 500,
+       "the page's content could not be stored: the file could not be made: No such file or directory\n",
+       "7310550 500 content of download "},
+      {"full", std::string(3u << 20, 'c'), 507,
+       "the page's content could not be stored: the request body could not be stored: File too large\n",
+       "7310551 507 request body of /inapi/lmd/1/downloaded?s=" + sid_},
+  };
+  for (const auto& c : cases) {
+    auto download = StartDownload("https://shop.example/" + c.name);
+    std::string event = Poll().body;
+    const std::string id = event.substr(event.find("\"id\":\"") + 6, 36);
+    rlimit before{};
+    ::getrlimit(RLIMIT_FSIZE, &before);
+    auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+    if (c.status == 507) {
+      rlimit small = before;
+      small.rlim_cur = 1u << 20;
+      ::setrlimit(RLIMIT_FSIZE, &small);
+    } else {
+      fs::rename(options_.tempDir, moved);
+    }
+    Reply posted = Downloaded(id, c.content);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    ::signal(SIGXFSZ, oldHandler);
+    if (c.status != 507) fs::rename(moved, options_.tempDir);
+    EXPECT_EQ(c.status, posted.status) << c.name;
+    // The waiting download is answered with the failure, not after its time-out with nothing.
+    Reply got = download.get();
+    EXPECT_EQ(c.status, got.status) << c.name;
+    EXPECT_EQ(c.answer, got.body) << c.name;
+    EXPECT_TRUE(Logged(c.logged)) << c.name;
+    EXPECT_EQ(0u, Waiting()) << c.name;
+  }
+  EXPECT_FALSE(Logged("download timeout."));
+  // No file was there to open or remove.
+  EXPECT_FALSE(Logged("open : "));
+  EXPECT_FALSE(Logged("remove : "));
+  EXPECT_TRUE(Files(options_.tempDir, "z").empty());
+}
+
 TEST_F(RelayTest, DownloadWithoutSessionAnswersAtOnce) {
   std::string noSession = service_->context().secrets->Issue("");
   Reply r = Program("download?url=" + Encode("https://x.example/"), noSession);
@@ -203,7 +258,7 @@ TEST_F(RelayTest, PageRequestsMustComeFromTheSessionOrigin) {
   const std::string other = "Origin: https://evil.example";
   Reply r = Get(Url("/inapi/lmd/1/event?s=" + sid_), {other});
   EXPECT_EQ(403, r.status);
-  EXPECT_EQ("", r.body);
+  EXPECT_EQ("page session " + sid_ + " belongs to another origin than https://evil.example\n", r.body);
   EXPECT_EQ(403, Downloaded("x", "data", other).status);
   EXPECT_TRUE(Logged("is not the origin of session"));
   EXPECT_TRUE(Files(options_.tempDir, "z").empty());
@@ -229,6 +284,50 @@ TEST_F(RelayTest, PageRequestsMustComeFromTheSessionOrigin) {
   EXPECT_FALSE(service_->context().sessions.Get(fresh));
   EXPECT_EQ(nullptr, service_->context().sessions.FindQueue(fresh));
   EXPECT_TRUE(Logged("was not issued here"));
+}
+
+TEST_F(RelayTest, EveryRefusalSaysWhy) {
+  const std::string notIssued = "0b0e4c5a-8f3e-4c1d-9a2b-3c4d5e6f7a8b";
+  const std::string noToken = "no Origin header and no job token: a page sends its Origin, the print program its "
+                              "job token\n";
+  const std::string wrongToken = "the job token is not valid for page session " + sid_ + "\n";
+  const std::string foreign = "page session " + sid_ + " belongs to another origin than https://evil.example\n";
+  struct Case {
+    std::string name;
+    std::string method, pathAndQuery;
+    std::vector<std::string> headers;
+    std::string body;
+  };
+  const std::string url = "&url=" + Encode("https://shop.example/a");
+  const Case cases[] = {
+      {"poll from another origin", "GET", "event?s=" + sid_, {"Origin: https://evil.example"}, foreign},
+      {"poll without an Origin", "GET", "event?s=" + sid_, {}, noToken},
+      {"poll of a session not issued here", "GET", "event?s=" + notIssued, {kOrigin},
+       "the page session was not issued by this server (it may have been restarted since): load the page again\n"},
+      {"action without the job secret", "GET", "action?s=" + sid_ + url, {}, noToken},
+      {"action with a wrong job secret", "GET", "action?s=" + sid_ + url, {"X-Lmd-Job-Token: wrong"}, wrongToken},
+      {"download without the job secret", "GET", "download?s=" + sid_ + url, {}, noToken},
+      {"download with a wrong job secret", "GET", "download?s=" + sid_ + url, {"X-Lmd-Job-Token: " + std::string(64, 'f')},
+       wrongToken},
+      {"downloaded from another origin", "POST", "downloaded?s=" + sid_ + "&e=x", {"Origin: https://evil.example"},
+       foreign},
+      {"downloaded without an Origin", "POST", "downloaded?s=" + sid_ + "&e=x", {}, noToken},
+  };
+  for (const auto& c : cases) {
+    Call call;
+    call.method = c.method;
+    call.url = Url("/inapi/lmd/1/" + c.pathAndQuery);
+    call.headers = c.headers;
+    call.hasBody = c.method == "POST";
+    call.body = "content";
+    Reply r = Do(call);
+    EXPECT_EQ(403, r.status) << c.name;
+    EXPECT_EQ(c.body, r.body) << c.name;
+    EXPECT_EQ("text/plain; charset=utf-8", r.Header("content-type")) << c.name;
+    EXPECT_EQ("*", r.Header("access-control-allow-origin")) << c.name;
+  }
+  EXPECT_EQ(0u, Queued());
+  EXPECT_TRUE(Files(options_.tempDir, "z").empty());
 }
 
 TEST_F(RelayTest, AProgramWithoutAJobSecretSendsTheServerSecret) {
@@ -268,7 +367,7 @@ TEST_F(RelayTest, ProgramRequestsNeedTheJobSecretOfTheirSession) {
       Reply r = Get(Url("/inapi/lmd/1/" + action + "?s=" + sid_), headers);
       EXPECT_EQ(c.status, r.status) << action << " " << c.header;
       if (c.status == 403) {
-        EXPECT_EQ("", r.body);
+        EXPECT_NE("", r.body) << action << " " << c.header;
       }
     }
   }

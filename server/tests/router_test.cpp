@@ -93,7 +93,7 @@ TEST_F(RouterTest, VersionBytes) {
   EXPECT_EQ(std::string::npos, r.body.find("my-own-id"));
   ASSERT_TRUE(std::regex_search(r.body, m, kUuid)) << r.body;
   EXPECT_EQ("a.example:8080", service_->context().sessions.Get(m.str())->origin);
-  EXPECT_EQ("http://a.example:8080", service_->context().sessions.Get(m.str())->site);
+  EXPECT_EQ("http://a.example:8080", service_->context().sessions.Get(m.str())->originKey);
   EXPECT_FALSE(service_->context().sessions.Get("my-own-id"));
   EXPECT_TRUE(Logged("session id not issued here"));
 

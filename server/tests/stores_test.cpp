@@ -4,6 +4,7 @@
 #include <future>
 #include <thread>
 
+#include "server/origins.h"
 #include "server/stores.h"
 
 namespace lm3 {
@@ -134,7 +135,11 @@ TEST(SessionStore, SessionsInUseAreNeverEvicted) {
   ASSERT_TRUE(mixed.TryCreate("https://m.example"));
   EXPECT_TRUE(mixed.Get(kept));
   EXPECT_FALSE(mixed.Get(once));
-  EXPECT_FALSE(s.TryCreate("https://c.example")) << "the store is full";
+  // A full store makes room by the least recently used session of the site that holds the most.
+  ASSERT_TRUE(s.TryCreate("https://c.example"));
+  EXPECT_FALSE(s.Get(made[1]));
+  EXPECT_TRUE(s.Get(made[2]));
+  EXPECT_TRUE(s.Get(flood));
   EXPECT_EQ(3u, s.SessionCount());
   // Past the kept time: a full store makes room among the asking site's own sessions first.
   SessionStore old(std::chrono::hours(24), 8, 3, milliseconds(0));
@@ -148,6 +153,50 @@ TEST(SessionStore, SessionsInUseAreNeverEvicted) {
   ASSERT_TRUE(old.TryCreate("https://new.example"));
   EXPECT_FALSE(old.Get(second));
   EXPECT_TRUE(old.Get(victim));
+}
+
+TEST(SessionStore, AFullStoreMakesRoomAtTheSiteThatHoldsTheMost) {
+  SessionStore s(std::chrono::hours(24), 3, 6, std::chrono::minutes(10));
+  // Subdomains are one site: its fourth page makes room among its own.
+  std::vector<std::string> evil;
+  for (const char* o : {"https://a.evil.example", "https://b.evil.example", "https://c.evil.example",
+                        "https://d.evil.example"})
+    evil.push_back(s.TryCreate(o)->sessionId);
+  EXPECT_EQ(3u, s.SessionCount());
+  EXPECT_FALSE(s.Get(evil[0]));
+  // Pages of other sites, all named again since (kept): the store is full.
+  std::vector<std::string> kept;
+  for (const char* o : {"https://shop.example", "https://www.shop.example", "https://news.example"})
+    kept.push_back(s.TryCreate(o)->sessionId);
+  for (const auto& id : kept) ASSERT_TRUE(s.Get(id));
+  ASSERT_EQ(6u, s.SessionCount());
+  // A new site is not refused: the site that holds the most gives up its oldest idle session.
+  auto fresh = s.TryCreate("https://new.example");
+  ASSERT_TRUE(fresh);
+  EXPECT_FALSE(s.Get(evil[1]));
+  for (const auto& id : kept) EXPECT_TRUE(s.Get(id));
+  // Among sites that hold as many, a session no later request named goes before one that was, even a newer one.
+  s.Get(evil[2]);
+  s.Get(evil[3]);
+  std::string once = s.TryCreate("https://www.news.example")->sessionId;
+  EXPECT_FALSE(s.Get(kept[0])) << "shop.example held two, as many as evil.example and news.example";
+  ASSERT_TRUE(s.TryCreate("https://other.example"));
+  EXPECT_FALSE(s.Get(once));
+  for (const auto& id : {evil[2], evil[3], kept[1], kept[2], fresh->sessionId}) EXPECT_TRUE(s.Get(id));
+
+  // A session with a poll or a download waiting never makes room; a store full of them refuses.
+  SessionStore busy(std::chrono::hours(24), 64, 2, milliseconds(0));
+  std::string polling = busy.Create("https://a.example").sessionId;
+  std::string loading = busy.Create("https://b.example").sessionId;
+  busy.Queue(polling)->TakeLater([](std::optional<Event>) {});
+  busy.Queue(loading)->AddWaiting(std::make_shared<Event>());
+  EXPECT_FALSE(busy.TryCreate("https://c.example"));
+  EXPECT_TRUE(busy.Get(polling));
+  EXPECT_TRUE(busy.Get(loading));
+  busy.Queue(loading)->DeleteWaiting(busy.Queue(loading)->ListWaiting()[0]);
+  EXPECT_TRUE(busy.TryCreate("https://c.example"));
+  EXPECT_FALSE(busy.Get(loading));
+  busy.Stop();
 }
 
 TEST(SessionStore, IdleEntriesAreDropped) {
@@ -192,17 +241,42 @@ TEST(SessionStore, QueuesOnlyForIssuedSessionsAndBoundedPerSite) {
   // Another site has its own allowance; the store as a whole is bounded too.
   for (int i = 0; i < 3; ++i) s.Create("http://a.example");
   EXPECT_EQ(5u, s.SessionCount());
-  EXPECT_EQ("http://a.example", s.Get(s.Create("HTTP://A.example:80").sessionId)->site);
+  EXPECT_EQ("http://a.example", s.Get(s.Create("HTTP://A.example:80").sessionId)->originKey);
 }
 
-TEST(SessionStore, SiteOfKeepsSchemeHostAndPort) {
-  EXPECT_EQ("https://shop.example", SiteOf("https://Shop.Example:443"));
-  EXPECT_EQ("https://shop.example:8443", SiteOf("https://shop.example:8443"));
-  EXPECT_EQ("http://shop.example", SiteOf("http://shop.example:80"));
-  EXPECT_EQ("http://[::1]", SiteOf("http://[::1]"));
-  EXPECT_EQ("http://[::1]:8080", SiteOf("http://[::1]:8080"));
-  EXPECT_NE(SiteOf("http://shop.example"), SiteOf("https://shop.example"));
-  EXPECT_EQ("null", SiteOf("null"));
+TEST(SessionStore, OriginKeyKeepsSchemeHostAndPort) {
+  EXPECT_EQ("https://shop.example", OriginKey("https://Shop.Example:443"));
+  EXPECT_EQ("https://shop.example:8443", OriginKey("https://shop.example:8443"));
+  EXPECT_EQ("http://shop.example", OriginKey("http://shop.example:80"));
+  EXPECT_EQ("http://[::1]", OriginKey("http://[::1]"));
+  EXPECT_EQ("http://[::1]:8080", OriginKey("http://[::1]:8080"));
+  EXPECT_NE(OriginKey("http://shop.example"), OriginKey("https://shop.example"));
+  EXPECT_EQ("null", OriginKey("null"));
+}
+
+TEST(SessionStore, SiteIsSchemeAndRegistrableDomain) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"https://a.evil.example", "https://evil.example"},
+      {"https://B.Evil.Example:8443", "https://evil.example"},
+      {"http://a.evil.example", "http://evil.example"},
+      {"https://shop.example.co.uk", "https://example.co.uk"},
+      {"https://x.shop.example.co.uk", "https://example.co.uk"},
+      {"https://a.github.io", "https://a.github.io"},  // a public suffix with private registrations
+      {"https://github.io", "https://github.io"},      // a public suffix is its own site
+      {"https://co.uk", "https://co.uk"},
+      {"https://shop.example.", "https://shop.example"},
+      // Loopback hosts and IP literals are each their own site; the port does not count.
+      {"http://localhost:2070", "http://localhost"},
+      {"http://a.localhost", "http://a.localhost"},
+      {"http://b.localhost:8080", "http://b.localhost"},
+      {"http://127.0.0.1:8080", "http://127.0.0.1"},
+      {"http://127.0.0.2", "http://127.0.0.2"},
+      {"http://192.168.1.10", "http://192.168.1.10"},
+      {"http://[::1]:8080", "http://[::1]"},
+      {"http://[fe80::1]", "http://[fe80::1]"},
+      {"null", "null"},
+  };
+  for (const auto& [origin, site] : cases) EXPECT_EQ(site, SiteOf(origin)) << origin;
 }
 
 TEST(DownloadStore, OneNamePerDownloadAndNoneAfterItsWait) {
