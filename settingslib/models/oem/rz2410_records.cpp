@@ -177,8 +177,8 @@ int CQvDvmdRZ2410::SetForm(int n, LONG first, LONG second, const char*, int) {
     SetData(static_cast<long>(longSide), form->longId);
     SetData(static_cast<long>(shortSide), form->shortCopy);
     SetData(static_cast<long>(longSide), form->longCopy);
-    UpdatePrinter(0, 1);
-    result = 1;
+    // A refused or failing update is reported.
+    result = UpdatePrinter(0, 1) ? 1 : 0;
   }
   EndFunction();
   scope.TraceResult(u"Result", result);

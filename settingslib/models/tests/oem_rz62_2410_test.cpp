@@ -394,6 +394,13 @@ TEST_F(OemRZ2410, UserPaper) {
       {"100 2000x8401", 100, 2000, 8401, {}, 0, {{417, 0}}},
       {"102 2100x2970", 102, 2100, 2970, {}, 0, {{418, 0}, {840, 0}}},
   });
+  // On the 9x family a short user size is printed one-sided: with duplex on the update that saves it is
+  // refused, and so is the registration.
+  Use(Family::W9x);
+  RunNumberedForms({
+      {"duplex with a short user size", 101, 1000, 1200, {{8, 256}, {16, 2}}, 0, {{840, 0}, {841, 0}, {849, 0}}},
+      {"one-sided with a short user size", 101, 1000, 1200, {{8, 256}}, 1, {{840, 1000}, {841, 1200}}},
+  });
 }
 
 }  // namespace
