@@ -231,8 +231,17 @@ LONG QueryValue(HKEY key, const std::u16string& name, LPDWORD reserved, LPDWORD 
   });
 }
 
+std::mutex gFailMutex;
+std::u16string gFailName;  // empty: no write fails
+
+bool WriteFails(const std::u16string& name) {
+  std::lock_guard<std::mutex> lock(gFailMutex);
+  return !gFailName.empty() && plat::reg::NamesEqual(gFailName, name);
+}
+
 LONG SetValue(HKEY key, const std::u16string& name, DWORD type, const BYTE* data, DWORD cb) {
   if (!data && cb) return ERROR_INVALID_PARAMETER;
+  if (WriteFails(name)) return ERROR_ACCESS_DENIED;
   json v = plat::reg::EncodeValue(name, type, data, cb);
   return ChangeNode(key, KEY_SET_VALUE, [&](json& node, bool& changed) -> LONG {
     int i = plat::reg::FindValue(node, name);
@@ -549,3 +558,8 @@ LONG RegDeleteTree(HKEY root, std::u16string_view path) {
 }
 
 }  // namespace plat
+
+void plat::testing::FailRegistryValueWrites(std::u16string_view name) {
+  std::lock_guard<std::mutex> lock(gFailMutex);
+  gFailName = std::u16string(name);
+}

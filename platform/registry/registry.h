@@ -110,3 +110,9 @@ LONG RegWriteBinary(HKEY root, std::u16string_view path, std::u16string_view nam
 // Deletes a key with all its subkeys.
 LONG RegDeleteTree(HKEY root, std::u16string_view path);
 }  // namespace plat
+
+namespace plat::testing {
+// Tests: every write of a value of this name (any key, names compared as the registry compares them) fails
+// with ERROR_ACCESS_DENIED and changes nothing; an empty name lets every write through again.
+void FailRegistryValueWrites(std::u16string_view name);
+}  // namespace plat::testing

@@ -21,6 +21,7 @@ MachineFixture::MachineFixture() {
 }
 
 MachineFixture::~MachineFixture() {
+  FailRegistryValueWrites(u"");
   std::error_code ec;
   std::filesystem::remove_all(folder_, ec);
   if (hadPrevious_)

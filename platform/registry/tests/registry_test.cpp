@@ -275,6 +275,20 @@ TEST_F(RegistryTest, Errors) {
   RegCloseKey(w);
 }
 
+TEST_F(RegistryTest, WritesOfANamedValueCanBeMadeToFail) {
+  HKEY k = Create(HKEY_LOCAL_MACHINE, u"Software\\Fail");
+  const BYTE old[] = {1, 2}, now[] = {3};
+  ASSERT_EQ(RegSetValueExW(k, u"Piece2", 0, REG_BINARY, old, 2), ERROR_SUCCESS);
+  plat::testing::FailRegistryValueWrites(u"PIECE2");
+  EXPECT_EQ(RegSetValueExW(k, u"Piece2", 0, REG_BINARY, now, 1), ERROR_ACCESS_DENIED);
+  EXPECT_EQ(RegSetValueExA(k, "piece2", 0, REG_BINARY, now, 1), ERROR_ACCESS_DENIED);
+  EXPECT_EQ(RegSetValueExW(k, u"Piece1", 0, REG_BINARY, now, 1), ERROR_SUCCESS);
+  EXPECT_EQ(QueryW(k, u"Piece2"), std::vector<BYTE>(old, old + 2));
+  plat::testing::FailRegistryValueWrites(u"");
+  EXPECT_EQ(RegSetValueExW(k, u"Piece2", 0, REG_BINARY, now, 1), ERROR_SUCCESS);
+  RegCloseKey(k);
+}
+
 TEST_F(RegistryTest, DeleteKeys) {
   HKEY parent = Create(HKEY_LOCAL_MACHINE, u"Software\\Del");
   HKEY child = Create(parent, u"Child");
