@@ -973,6 +973,12 @@ ConnHub::Next ConnHub::Advance(Conn* c, bool slurp) {
 }
 
 void ConnHub::RefuseBody(Conn* c, int status) {
+  if (limits_.onBodyRefused) {
+    std::string reason = status == 503 ? "the memory for request bodies is taken"
+                         : status == 507 || status == 500 ? std::strerror(c->storeErrno)
+                                                          : "the body's framing is broken";
+    limits_.onBodyRefused(c->in, status, reason);
+  }
   switch (status) {
     case 503:
       Refuse(c, 503, "Service Unavailable",
@@ -980,7 +986,6 @@ void ConnHub::RefuseBody(Conn* c, int status) {
       break;
     case 507:
     case 500:
-      if (limits_.onBodyRefused) limits_.onBodyRefused(c->in, status, std::strerror(c->storeErrno));
       Refuse(c, status, status == 507 ? "Insufficient Storage" : "Internal Server Error",
              "the request body could not be stored: " + std::string(std::strerror(c->storeErrno)) + "\n");
       break;

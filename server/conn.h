@@ -61,8 +61,8 @@ struct ConnLimits {
   std::chrono::milliseconds linger{2000};          // a refused connection's unread bytes are dropped this long
   // A worker waits this long for the next request of a kept-alive connection before handing it to the poller.
   std::chrono::milliseconds keepHold{50};
-  // Runs when a request's body could not be stored (500, 507): its head (request line and headers), the
-  // status and the reason.
+  // Runs when a request is refused for its body (400, 500, 503, 507): its head (request line and headers),
+  // the status and the reason.
   std::function<void(const std::string& head, int status, const std::string& reason)> onBodyRefused;
 };
 

@@ -34,8 +34,8 @@ HeaderList AccessControlHeaders(const Context& ctx, const std::string& method, c
                                 const std::function<std::string(const std::string&)>& header);
 void AddAccessControlHeaders(const Context& ctx, const httplib::Request& req, httplib::Response& res);
 
-// A request body the connection layer could not take (`head`: its request line and headers): logged, and
-// a waiting download whose content it was is told at once.
+// A request body the connection layer refused (`head`: its request line and headers): logged, and a
+// waiting download whose content it was is told at once.
 void BodyRefused(Context& ctx, const std::string& head, int status, const std::string& reason);
 // The platform's error answer: text plus line feed, plain text, no sniffing.
 void ErrorAnswer(httplib::Response& res, const std::string& text, int status);

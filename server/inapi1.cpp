@@ -455,7 +455,7 @@ void BodyRefused(Context& ctx, const std::string& head, int status, const std::s
     while (!origin.empty() && (origin.back() == ' ' || origin.back() == '\t')) origin.pop_back();
   }
   log::Warning({7310551, " ", status, " request body of ", HasControl(target) ? std::string("?") : target,
-                " not stored: ", reason});
+                " refused: ", reason});
   // A page's content for a waiting download: the download is told at once.
   size_t q = target.find('?');
   if (target.substr(0, q) != "/inapi/lmd/1/downloaded" || q == std::string::npos || origin.empty()) return;
@@ -468,7 +468,11 @@ void BodyRefused(Context& ctx, const std::string& head, int status, const std::s
   const std::string sessionId = value("s"), eventId = value("e");
   auto page = IsUuid(sessionId) ? ctx.sessions.Get(sessionId) : std::nullopt;
   if (!page || page->originKey != OriginKey(origin)) return;
-  ctx.downloads.Fail(eventId, {status, "the request body could not be stored: " + reason}, sessionId);
+  // A page's body that was not whole is the page's fault, not the print program's: a bad gateway for it.
+  if (status == 400)
+    ctx.downloads.Fail(eventId, {502, "the request body could not be read: " + reason}, sessionId);
+  else
+    ctx.downloads.Fail(eventId, {status, "the request body could not be stored: " + reason}, sessionId);
 }
 
 }  // namespace lm3

@@ -276,6 +276,7 @@ TEST_F(PrintTest, AnUploadThatFindsNoRoomIsRefusedAndRemoved) {
   EXPECT_EQ(507, r.status);
   EXPECT_NE(std::string::npos, r.body.find("could not be stored: ")) << r.body;
   EXPECT_NE(std::string::npos, r.body.find("File too large")) << r.body;
+  EXPECT_TRUE(Logged("File too large")) << "the 507 is logged with its reason";
   EXPECT_FALSE(fs::exists(record_));
   EXPECT_TRUE(Files(options_.uploadDir).empty());
   EXPECT_TRUE(Files(options_.uploadMarkDir).empty());

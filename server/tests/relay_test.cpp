@@ -171,7 +171,7 @@ TEST_F(RelayTest, ContentThatCannotBeStoredFailsTheDownloadAtOnce) {
        "7310550 500 content of download "},
       {"full", std::string(3u << 20, 'c'), 507,
        "the page's content could not be stored: the request body could not be stored: File too large\n",
-       "7310551 507 request body of /inapi/lmd/1/downloaded?s=" + sid_},
+       "7310551 507 request body of /inapi/lmd/1/downloaded?s=" + sid_ + "&e="},
   };
   for (const auto& c : cases) {
     auto download = StartDownload("https://shop.example/" + c.name);
