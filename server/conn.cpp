@@ -97,86 +97,126 @@ bool MemoryBudget::Take(size_t n) {
 
 void MemoryBudget::Give(size_t n) { used_ -= n; }
 
-// A task queue that grows: a waiting long poll holds its worker, so a fixed pool would starve.
-class GrowingPool : public httplib::TaskQueue {
- public:
-  explicit GrowingPool(size_t maxThreads) : max_(maxThreads) {}
-  ~GrowingPool() override = default;
+namespace {
+thread_local WorkerPool* t_pool = nullptr;  // the pool of this worker thread
+}  // namespace
 
-  void enqueue(std::function<void()> fn) override {
+WorkerPool::WorkerPool(size_t threads, size_t maxThreads)
+    : core_(std::max<size_t>(1, std::min(threads, maxThreads))), max_(std::max(core_, maxThreads)) {
+  std::lock_guard lock(mutex_);
+  for (size_t i = 0; i < core_; ++i) Spawn();
+}
+
+WorkerPool::~WorkerPool() { shutdown(); }
+
+size_t WorkerPool::MachineSize() {
+  size_t n = std::thread::hardware_concurrency();
+  return std::clamp<size_t>(2 * n, 4, 64);
+}
+
+void WorkerPool::Spawn() {
+  JoinFinished();
+  size_t id = nextId_++;
+  threads_.emplace(id, std::thread([this, id] { Work(id); }));
+}
+
+void WorkerPool::enqueue(std::function<void()> fn) {
+  std::lock_guard lock(mutex_);
+  jobs_.push_back(std::move(fn));
+  cv_.notify_one();
+}
+
+void WorkerPool::EnqueueLater(std::function<void()> fn) {
+  std::lock_guard lock(mutex_);
+  later_.push_back(std::move(fn));
+  cv_.notify_one();
+}
+
+void WorkerPool::shutdown() {
+  {
     std::lock_guard lock(mutex_);
-    JoinFinished();
-    jobs_.push_back(std::move(fn));
-    if (idle_ < jobs_.size() && threads_.size() < max_) {
-      size_t id = nextId_++;
-      threads_.emplace(id, std::thread([this, id] { Work(id); }));
-    }
-    cv_.notify_one();
+    shutdown_ = true;
+    cv_.notify_all();
   }
-
-  void shutdown() override {
+  // Workers leave the map as they end; join whatever is left, then the finished ones.
+  for (;;) {
+    std::thread t;
     {
       std::lock_guard lock(mutex_);
-      shutdown_ = true;
-      cv_.notify_all();
-    }
-    // Workers leave the map as they end; join whatever is left, then the finished ones.
-    for (;;) {
-      std::thread t;
-      {
-        std::lock_guard lock(mutex_);
-        JoinFinished();
-        if (threads_.empty()) break;
-        auto it = threads_.begin();
-        t = std::move(it->second);
-        threads_.erase(it);
-      }
-      if (t.joinable()) t.join();
-    }
-    std::lock_guard lock(mutex_);
-    JoinFinished();
-  }
-
- private:
-  void Work(size_t id) {
-    std::unique_lock lock(mutex_);
-    for (;;) {
-      ++idle_;
-      bool got = cv_.wait_for(lock, std::chrono::seconds(30), [&] { return !jobs_.empty() || shutdown_; });
-      --idle_;
-      if (jobs_.empty() && (shutdown_ || !got)) break;
-      auto fn = std::move(jobs_.front());
-      jobs_.pop_front();
-      lock.unlock();
-      fn();
-      lock.lock();
-    }
-    // Retire: hand this thread's handle to the next caller to join.
-    auto it = threads_.find(id);
-    if (it != threads_.end()) {
-      finished_.push_back(std::move(it->second));
+      JoinFinished();
+      if (threads_.empty()) break;
+      auto it = threads_.begin();
+      t = std::move(it->second);
       threads_.erase(it);
     }
+    if (t.joinable()) t.join();
   }
+  std::lock_guard lock(mutex_);
+  JoinFinished();
+}
 
-  void JoinFinished() {
-    for (auto& t : finished_)
-      if (t.joinable()) t.join();
-    finished_.clear();
+size_t WorkerPool::Threads() {
+  std::lock_guard lock(mutex_);
+  return threads_.size();
+}
+
+bool WorkerPool::TryKeep() {
+  std::lock_guard lock(mutex_);
+  // At most half the workers wait for a kept-alive client, and none while requests wait for a worker.
+  if (!jobs_.empty() || !later_.empty() || keeping_ + 1 > core_ / 2) return false;
+  ++keeping_;
+  return true;
+}
+
+void WorkerPool::EndKeep() {
+  std::lock_guard lock(mutex_);
+  --keeping_;
+}
+
+void WorkerPool::BeginBlocking() {
+  std::lock_guard lock(mutex_);
+  ++blocked_;
+  // The requests behind this one get another worker while it waits.
+  if (threads_.size() - blocked_ < core_ && threads_.size() < max_ && !shutdown_) Spawn();
+}
+
+void WorkerPool::EndBlocking() {
+  std::lock_guard lock(mutex_);
+  --blocked_;
+}
+
+void WorkerPool::Work(size_t id) {
+  t_pool = this;
+  std::unique_lock lock(mutex_);
+  size_t turn = 0;
+  for (;;) {
+    // A worker more than the pool needs (one started while another waited) ends.
+    if (threads_.size() - blocked_ > core_) break;
+    cv_.wait(lock, [&] { return !jobs_.empty() || !later_.empty() || shutdown_; });
+    if (jobs_.empty() && later_.empty()) break;
+    // New requests go first; answers that were waiting (long polls) take every eighth turn at least.
+    bool takeLater = jobs_.empty() || (!later_.empty() && ++turn % 8 == 0);
+    auto& from = takeLater ? later_ : jobs_;
+    auto fn = std::move(from.front());
+    from.pop_front();
+    lock.unlock();
+    fn();
+    lock.lock();
   }
+  // Retire: hand this thread's handle to the next caller to join.
+  auto it = threads_.find(id);
+  if (it != threads_.end()) {
+    finished_.push_back(std::move(it->second));
+    threads_.erase(it);
+  }
+  t_pool = nullptr;
+}
 
-  std::mutex mutex_;
-  std::condition_variable cv_;
-  std::deque<std::function<void()>> jobs_;
-  std::map<size_t, std::thread> threads_;
-  std::vector<std::thread> finished_;
-  size_t idle_ = 0;
-  size_t nextId_ = 0;
-  size_t max_;
-  bool shutdown_ = false;
-};
-
-httplib::TaskQueue* NewGrowingPool(size_t maxThreads) { return new GrowingPool(maxThreads); }
+void WorkerPool::JoinFinished() {
+  for (auto& t : finished_)
+    if (t.joinable()) t.join();
+  finished_.clear();
+}
 
 struct HubLink {
   std::mutex mutex;
@@ -451,6 +491,39 @@ struct Conn {
   }
 };
 
+httplib::Request HeadRequest(std::string_view text) {
+  httplib::Request req;
+  bool first = true;
+  for (size_t i = 0; i < text.size();) {
+    size_t nl = text.find('\n', i);
+    if (nl == std::string_view::npos) break;  // a line not yet whole
+    std::string_view line = text.substr(i, nl - i);
+    i = nl + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty()) {
+      if (first) continue;
+      break;
+    }
+    if (first) {
+      first = false;
+      size_t sp = line.find(' ');
+      req.method = std::string(line.substr(0, sp));
+      std::string_view rest = sp == std::string_view::npos ? std::string_view() : line.substr(sp + 1);
+      size_t sp2 = rest.rfind(' ');
+      req.target = std::string(rest.substr(0, sp2));
+      if (sp2 != std::string_view::npos) req.version = std::string(rest.substr(sp2 + 1));
+      size_t q = req.target.find('?');
+      req.path = httplib::detail::decode_url(req.target.substr(0, q), false);
+      if (q != std::string::npos) httplib::detail::parse_query_text(req.target.substr(q + 1), req.params);
+      continue;
+    }
+    size_t colon = line.find(':');
+    if (colon == std::string_view::npos) continue;
+    req.headers.emplace(std::string(TrimView(line.substr(0, colon))), std::string(TrimView(line.substr(colon + 1))));
+  }
+  return req;
+}
+
 namespace {
 
 thread_local Conn* t_current = nullptr;
@@ -581,6 +654,14 @@ std::shared_ptr<Held> Hold(const httplib::Request& req, const httplib::Response&
   return c->hub->Hold(c, std::move(head), close, timeout, std::move(onTimeout), std::move(onGone));
 }
 
+BlockingWait::BlockingWait() : pool_(t_pool) {
+  if (pool_) pool_->BeginBlocking();
+}
+
+BlockingWait::~BlockingWait() {
+  if (pool_) pool_->EndBlocking();
+}
+
 }  // namespace conn
 
 bool Held::Answer(const std::string& body, const std::string& contentType, std::function<void()> onLost) {
@@ -591,8 +672,10 @@ bool Held::Answer(const std::string& body, const std::string& contentType, std::
   return link_->hub->AnswerHeld(id_, std::move(bytes), std::move(onLost), close_);
 }
 
-ConnHub::ConnHub(ConnLimits limits, size_t maxWorkers)
-    : limits_(std::move(limits)), pool_(NewGrowingPool(maxWorkers)), link_(std::make_shared<HubLink>()) {
+ConnHub::ConnHub(ConnLimits limits, size_t workers, size_t maxWorkers)
+    : limits_(std::move(limits)),
+      pool_(std::make_unique<WorkerPool>(workers ? workers : WorkerPool::MachineSize(), maxWorkers)),
+      link_(std::make_shared<HubLink>()) {
   link_->hub = this;
   epoll_ = ::epoll_create1(EPOLL_CLOEXEC);
   shakeEpoll_ = ::epoll_create1(EPOLL_CLOEXEC);
@@ -995,10 +1078,13 @@ void ConnHub::RefuseBody(Conn* c, int status) {
 
 void ConnHub::Refuse(Conn* c, int status, const char* text, const std::string& body) {
   std::string b = body.empty() ? std::to_string(status) + " " + text + "\n" : body;
+  // The page that sent the request may read the refusal as it reads the handlers' answers.
+  std::string extra;
+  if (limits_.refusalHeaders && c->pos <= c->in.size())
+    extra = limits_.refusalHeaders(HeadRequest(std::string_view(c->in).substr(c->pos)));
   c->out = "HTTP/1.1 " + std::to_string(status) + " " + text +
-           "\r\nConnection: close\r\nContent-Type: text/plain; charset=utf-8\r\nX-Content-Type-Options: nosniff\r\n"
-           "Content-Length: " +
-           std::to_string(b.size()) + "\r\n\r\n" + b;
+           "\r\nConnection: close\r\nContent-Type: text/plain; charset=utf-8\r\nX-Content-Type-Options: nosniff\r\n" +
+           extra + "Content-Length: " + std::to_string(b.size()) + "\r\n\r\n" + b;
   // No thread waits for a client that does not read.
   c->limits.ioTimeout = std::chrono::milliseconds(0);
   c->Flush();
@@ -1120,14 +1206,17 @@ bool ConnHub::NextRequest(Conn* c) {
   if (c->ssl) c->Slurp(limits_.maxHeadBytes + 1);
   Next next = Advance(c, false);
   // A busy connection keeps its worker a short while: its next request needs no hand-over.
-  if (next == Next::Keep && c->phase == Conn::Phase::Head && c->Buffered() == 0 &&
-      WaitFd(c->fd, POLLIN, Clock::now() + limits_.keepHold)) {
-    if (!c->Slurp(limits_.maxHeadBytes + 1) && c->Buffered() == 0) {
-      Close(c);
-      return false;
+  if (next == Next::Keep && c->phase == Conn::Phase::Head && c->Buffered() == 0 && pool_->TryKeep()) {
+    bool came = WaitFd(c->fd, POLLIN, Clock::now() + limits_.keepHold);
+    pool_->EndKeep();
+    if (came) {
+      if (!c->Slurp(limits_.maxHeadBytes + 1) && c->Buffered() == 0) {
+        Close(c);
+        return false;
+      }
+      c->headStarted = c->Buffered() > 0;
+      next = Advance(c, false);
     }
-    c->headStarted = c->Buffered() > 0;
-    next = Advance(c, false);
   }
   if (next == Next::Ready) return true;
   if (next == Next::Gone) return false;
@@ -1193,7 +1282,7 @@ bool ConnHub::AnswerHeld(uint64_t id, std::string bytes, std::function<void()> o
     dropGone = std::move(c->onGone);
     ++busy_;
   }
-  pool_->enqueue([this, c, bytes = std::move(bytes), onLost = std::move(onLost), close]() mutable {
+  pool_->EnqueueLater([this, c, bytes = std::move(bytes), onLost = std::move(onLost), close]() mutable {
     c->out = std::move(bytes);
     bool sent = c->Flush();
     if (!sent && onLost) onLost();

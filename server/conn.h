@@ -11,19 +11,17 @@
 #include <filesystem>
 #include <map>
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
-namespace httplib {
-class Stream;
-struct Request;
-struct Response;
-class TaskQueue;
-}  // namespace httplib
+#include <httplib.h>
 
 namespace lm3 {
 
@@ -64,7 +62,13 @@ struct ConnLimits {
   // Runs when a request is refused for its body (400, 500, 503, 507): its head (request line and headers),
   // the status and the reason.
   std::function<void(const std::string& head, int status, const std::string& reason)> onBodyRefused;
+  // Header lines ("Name: value\r\n") that the hub's own refusals carry, from the request's head as far as
+  // it came.
+  std::function<std::string(const httplib::Request& head)> refusalHeaders;
 };
+
+// The request line and the whole header lines of `text`, as far as they came.
+httplib::Request HeadRequest(std::string_view text);
 
 // Serves one request from the stream: (stream, close after it, out: the client asked to close).
 using ServeFn = std::function<bool(httplib::Stream&, bool, bool&)>;
@@ -72,8 +76,40 @@ using ServeFn = std::function<bool(httplib::Stream&, bool, bool&)>;
 struct Conn;
 struct HubLink;
 
-// A task queue whose threads grow up to `maxThreads` while jobs wait, and retire when idle.
-httplib::TaskQueue* NewGrowingPool(size_t maxThreads);
+// The workers that serve requests: a fixed number of threads and a queue, so that a burst of requests waits
+// in the queue and takes no more threads or memory. A worker in a long wait (`conn::BlockingWait`) lets
+// another start, up to `maxThreads` together.
+class WorkerPool : public httplib::TaskQueue {
+ public:
+  WorkerPool(size_t threads, size_t maxThreads);
+  ~WorkerPool() override;
+  // Two for each processor, at least 4 and at most 64.
+  static size_t MachineSize();
+  void enqueue(std::function<void()> fn) override;
+  // Runs after the requests queued now, at the latest on every eighth turn (answers of long polls).
+  void EnqueueLater(std::function<void()> fn);
+  void shutdown() override;
+  size_t Threads();
+  // A worker may wait a while for a kept-alive client's next request: true when it may now.
+  bool TryKeep();
+  void EndKeep();
+  void BeginBlocking();
+  void EndBlocking();
+
+ private:
+  void Spawn();
+  void Work(size_t id);
+  void JoinFinished();
+
+  std::mutex mutex_;
+  std::condition_variable cv_;
+  std::deque<std::function<void()>> jobs_, later_;
+  std::map<size_t, std::thread> threads_;
+  std::vector<std::thread> finished_;
+  size_t core_, max_;
+  size_t blocked_ = 0, keeping_ = 0, nextId_ = 0;
+  bool shutdown_ = false;
+};
 
 // A request whose answer comes later (a long poll): its connection waits in the hub without a thread.
 class Held {
@@ -92,7 +128,8 @@ class Held {
 
 class ConnHub {
  public:
-  ConnHub(ConnLimits limits, size_t maxWorkers);
+  // `workers` 0: sized to the machine.
+  ConnHub(ConnLimits limits, size_t workers, size_t maxWorkers);
   ~ConnHub();
   ConnHub(const ConnHub&) = delete;
   ConnHub& operator=(const ConnHub&) = delete;
@@ -107,6 +144,7 @@ class ConnHub {
   bool WaitIdle(std::chrono::milliseconds d);
   // Ends the workers (after WaitIdle and cutting the connections left).
   void Shutdown();
+  size_t Threads() { return pool_->Threads(); }
   size_t IdleCount();
   // Requests held for a later answer.
   size_t HeldCount();
@@ -143,7 +181,7 @@ class ConnHub {
   int epoll_ = -1;
   int shakeEpoll_ = -1;
   int wake_ = -1;  // eventfd that ends the pollers
-  std::unique_ptr<httplib::TaskQueue> pool_;
+  std::unique_ptr<WorkerPool> pool_;
   std::mutex mutex_;
   std::condition_variable idleCv_;
   std::set<Conn*> parked_;   // watched by the poller (heads, bodies, lingering, held)
@@ -173,6 +211,18 @@ void OnAnswerLost(std::function<void()> fn);
 std::shared_ptr<Held> Hold(const httplib::Request& req, const httplib::Response& res,
                            std::chrono::milliseconds timeout, std::function<void()> onTimeout,
                            std::function<void()> onGone);
+// Marks a long wait of the request under way on this thread (a download, a pause, a program run): its
+// worker's pool starts another worker meanwhile. Nothing on threads that are not workers.
+class BlockingWait {
+ public:
+  BlockingWait();
+  ~BlockingWait();
+  BlockingWait(const BlockingWait&) = delete;
+  BlockingWait& operator=(const BlockingWait&) = delete;
+
+ private:
+  WorkerPool* pool_;
+};
 }  // namespace conn
 
 }  // namespace lm3

@@ -60,6 +60,7 @@ std::string RunAndWait(Context& ctx, const fs::path& program, const std::vector<
   });
   bool killed = false;
   {
+    conn::BlockingWait blocking;
     std::unique_lock lock(ctx.stopMutex);
     ctx.stopCv.wait_for(lock, ctx.options.listerTimeout, [&] { return ctx.stopping || *ended; });
     // Still running (not yet reaped, so the pid is still the child's): end it.

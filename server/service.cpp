@@ -184,9 +184,21 @@ std::string BindError(const std::string& host, int port) {
   return err;
 }
 
+// The access-control headers that the handler of the request's path gives its answers, as header lines.
+std::string RefusalHeaders(const Context& ctx, const httplib::Request& head) {
+  if (CleanPath(head.path) != head.path) return {};
+  if (head.path.rfind("/api/lmd/1/", 0) != 0 && head.path.rfind("/inapi/lmd/1/", 0) != 0) return {};
+  httplib::Response res;
+  AddAccessControlHeaders(ctx, head, res);
+  std::string lines;
+  for (const auto& [name, value] : res.headers) lines += name + ": " + value + "\r\n";
+  return lines;
+}
+
 }  // namespace
 
 bool Context::SleepFor(std::chrono::milliseconds d) {
+  conn::BlockingWait blocking;
   std::unique_lock lock(stopMutex);
   return !stopCv.wait_for(lock, d, [&] { return stopping; });
 }
@@ -373,7 +385,8 @@ std::string Service::Start() {
   limits.onBodyRefused = [ctx = ctx_.get()](const std::string& head, int status, const std::string& reason) {
     BodyRefused(*ctx, head, status, reason);
   };
-  impl_->hub = std::make_unique<ConnHub>(limits, o.maxWorkers);
+  limits.refusalHeaders = [ctx = ctx_.get()](const httplib::Request& head) { return RefusalHeaders(*ctx, head); };
+  impl_->hub = std::make_unique<ConnHub>(limits, o.workers, o.maxWorkers);
   impl_->plain = std::make_unique<PlainListener>();
   impl_->Configure(*impl_->plain, *ctx_);
   impl_->plain->UseHub(impl_->hub.get(), nullptr);

@@ -48,7 +48,8 @@ struct Options {
   std::chrono::milliseconds printPause{2000};
   std::chrono::milliseconds headTimeout{5000};  // a request head must arrive whole within this
   std::chrono::milliseconds stopGrace{3000};  // for requests under way; then connections are cut
-  size_t maxWorkers = 4096;
+  size_t workers = 0;       // threads that serve requests; 0: sized to the machine
+  size_t maxWorkers = 256;  // with the extra ones that stand in for workers in long waits
   int maxPrintPrograms = 8;  // print programs running at once
   size_t maxPollsPerSite = 128;  // long polls a site may hold waiting at once
   size_t bodyMemory = 256u << 20;  // what request bodies and form values in memory may take together

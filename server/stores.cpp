@@ -1,5 +1,7 @@
 #include "server/stores.h"
 
+#include "server/conn.h"
+
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
@@ -83,6 +85,7 @@ void EventQueue::DropDownloads(const std::vector<std::string>& ids) {
 }
 
 bool EventQueue::Put(const Event& e, std::chrono::milliseconds timeout) {
+  std::optional<conn::BlockingWait> blocking;  // while the queue is full
   std::unique_lock lock(mutex_);
   lastUse_ = Clock::now();
   auto deadline = Clock::now() + timeout;
@@ -103,6 +106,7 @@ bool EventQueue::Put(const Event& e, std::chrono::milliseconds timeout) {
       events_.push_back(e);
       return true;
     }
+    if (!blocking) blocking.emplace();
     if (notFull_.wait_until(lock, deadline) == std::cv_status::timeout && events_.size() >= capacity_ &&
         waiters_.empty())
       return false;
@@ -142,6 +146,7 @@ std::optional<Event> EventQueue::Take(std::chrono::milliseconds timeout, std::fu
   w.gone = std::move(gone);
   waiters_.push_back(&w);
   auto deadline = Clock::now() + timeout;
+  conn::BlockingWait blocking;
   w.cv.wait_until(lock, deadline, [&] { return w.event.has_value() || w.passedOver || stopped_; });
   if (!w.event && !w.passedOver) waiters_.remove(&w);
   lastUse_ = Clock::now();
@@ -291,6 +296,7 @@ std::optional<std::string> DownloadStore::Wait(const std::string& id, std::chron
   }
   std::optional<std::string> file;
   {
+    conn::BlockingWait blocking;
     std::unique_lock lock(slot->mutex);
     slot->cv.wait_for(lock, timeout, [&] { return slot->file || slot->failure || slot->closed; });
     slot->closed = true;

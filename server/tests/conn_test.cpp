@@ -1,4 +1,11 @@
 // Connections: pipelined requests, slow and oversized heads, idle connections that hold no worker.
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <future>
+
 #include "server/tests/harness.h"
 
 namespace lm3::test {
@@ -278,6 +285,150 @@ TEST_F(HubTest, RefusalsAndChunkedBodies) {
     EXPECT_TRUE(status == 400 || status == 501) << bad << status;
     EXPECT_TRUE(r.ClosedWithin(10)) << bad;
   }
+}
+
+// The access-control lines of a raw answer's head, in order.
+std::vector<std::string> AccessLines(const std::string& answer) {
+  std::vector<std::string> lines;
+  std::istringstream in(answer.substr(0, answer.find("\r\n\r\n")));
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::string lower = line;
+    for (auto& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    if (lower.rfind("access-control-", 0) == 0) lines.push_back(line);
+  }
+  std::sort(lines.begin(), lines.end());
+  return lines;
+}
+
+TEST_F(HubTest, RefusalsCarryTheAccessControlHeadersOfTheirPath) {
+  options_.headTimeout = std::chrono::milliseconds(300);
+  options_.bodyMemory = 4096;
+  Start();
+  const std::string origin = "Origin: https://shop.example\r\n";
+  auto handlerLines = [&](const std::string& path) {
+    Raw r(service_->plainPort());
+    r.Send("GET " + path + " HTTP/1.1\r\nHost: x\r\n" + origin + "\r\n");
+    return AccessLines(r.Answer(10));
+  };
+  struct Case {
+    std::string name, path, bytes;
+    long status;
+  };
+  const std::string post = "POST /api/lmd/1/other HTTP/1.1\r\nHost: x\r\n" + origin;
+  const Case cases[] = {
+      {"head never finished", "/api/lmd/1/version", "GET /api/lmd/1/version HTTP/1.1\r\n" + origin + "X-Slow: a", 408},
+      {"body never sent", "/api/lmd/1/other", post + "Content-Length: 100\r\n\r\n", 408},
+      {"header line too long", "/api/lmd/1/version",
+       "GET /api/lmd/1/version HTTP/1.1\r\n" + origin + "X-Long: " + std::string(9000, 'l') + "\r\n\r\n", 431},
+      {"bad length", "/api/lmd/1/other", post + "Content-Length: -1\r\n\r\n", 400},
+      {"bad chunk", "/inapi/lmd/1/downloaded",
+       "POST /inapi/lmd/1/downloaded HTTP/1.1\r\nHost: x\r\n" + origin + "Transfer-Encoding: chunked\r\n\r\nzz\r\n", 400},
+      {"other coding", "/api/lmd/1/other", post + "Transfer-Encoding: gzip\r\n\r\n", 501},
+      {"body memory", "/api/lmd/1/other", post + "Content-Length: 8000\r\n\r\n" + std::string(8000, 'm'), 503},
+  };
+  for (const auto& c : cases) {
+    const auto want = handlerLines(c.path);
+    ASSERT_FALSE(want.empty()) << c.path;
+    Raw r(service_->plainPort());
+    r.Send(c.bytes);
+    std::string answer = r.Answer(10);
+    EXPECT_EQ(c.status, Raw::Status(answer)) << c.name << ": " << answer;
+    EXPECT_EQ(want, AccessLines(answer)) << c.name << ": " << answer;
+  }
+  // Paths that are not the interfaces' get none, as their handlers give none.
+  Raw other(service_->plainPort());
+  other.Send("POST /lmd/x HTTP/1.1\r\nHost: x\r\n" + origin + "Content-Length: -1\r\n\r\n");
+  std::string answer = other.Answer(10);
+  EXPECT_EQ(400, Raw::Status(answer));
+  EXPECT_TRUE(AccessLines(answer).empty()) << answer;
+
+  // A body that finds no room: the files this process writes may not grow past 1 MiB, as on a full disk.
+  const auto want = handlerLines("/api/lmd/1/other");
+  rlimit before{};
+  ::getrlimit(RLIMIT_FSIZE, &before);
+  auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = before;
+  small.rlim_cur = 1u << 20;
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  Raw full(service_->plainPort());
+  const size_t size = 3u << 20;
+  full.Send(post + "Content-Length: " + std::to_string(size) + "\r\n\r\n");
+  const std::string chunk(1u << 16, 'f');
+  for (size_t sent = 0; sent < size && full.Send(chunk); sent += chunk.size()) {
+  }
+  std::string refused = full.Answer(20);
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  ::signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(507, Raw::Status(refused)) << refused;
+  EXPECT_EQ(want, AccessLines(refused)) << refused;
+}
+
+// Threads of this process now.
+size_t ThreadCount() {
+  std::istringstream in(ReadAll("/proc/self/status"));
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("Threads:", 0) == 0) return std::stoul(line.substr(8));
+  return 0;
+}
+
+TEST_F(HubTest, BurstsOfRequestsTakeNoMoreThreads) {
+  options_.pollTimeout = std::chrono::milliseconds(500);
+  Start();
+  // Both listeners run now.
+  EXPECT_EQ(200, Version(Url("/api/lmd/1/version")).status);
+  EXPECT_EQ(200, Version(TlsUrl("/api/lmd/1/version")).status);
+  const size_t before = ThreadCount();
+  std::atomic<bool> done{false};
+  std::atomic<size_t> peak{before};
+  std::thread sampler([&] {
+    while (!done) {
+      peak = std::max(peak.load(), ThreadCount());
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  });
+  // Whole requests that all arrive at once: bodyless POSTs, and polls without a session.
+  const std::string kinds[] = {
+      "POST /api/lmd/1/other HTTP/1.1\r\nHost: x\r\nOrigin: https://flood.example\r\n\r\n",
+      "GET /inapi/lmd/1/event HTTP/1.1\r\nHost: x\r\nOrigin: https://flood.example\r\n\r\n",
+  };
+  constexpr int kBurst = 1500;
+  for (const auto& request : kinds) {
+    std::vector<std::unique_ptr<Raw>> conns;
+    for (int i = 0; i < kBurst; ++i) conns.push_back(std::make_unique<Raw>(service_->plainPort()));
+    for (auto& c : conns) c->Send(request);
+    int answered = 0;
+    for (auto& c : conns) answered += Raw::Status(c->Answer(30)) != 0;
+    EXPECT_EQ(kBurst, answered);
+  }
+  done = true;
+  sampler.join();
+  // The sampler itself is one more.
+  EXPECT_LE(peak.load(), before + 1) << "threads before the bursts: " << before;
+}
+
+TEST_F(HubTest, LongWaitsOfRequestsDoNotHoldUpTheOthers) {
+  options_.workers = 2;
+  Start();
+  auto& ctx = service_->context();
+  // More downloads waiting for their pages than there are workers.
+  std::vector<std::future<Reply>> downloads;
+  std::vector<std::string> sids;
+  for (int i = 0; i < 4; ++i) {
+    std::string sid = ctx.sessions.Create("https://site" + std::to_string(i) + ".example").sessionId;
+    sids.push_back(sid);
+    std::string token = ctx.secrets->Issue(sid);
+    downloads.push_back(std::async(std::launch::async, [this, sid, token] {
+      return Get(Url("/inapi/lmd/1/download?s=" + sid + "&url=aHR0cHM6Ly9zaG9wLmV4YW1wbGUvYS5wbmc"),
+                 {"X-Lmd-Job-Token: " + token});
+    }));
+  }
+  for (const auto& sid : sids)
+    for (int i = 0; i < 500 && ctx.sessions.Queue(sid)->ListWaiting().empty(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(200, Version(Url("/api/lmd/1/version")).status) << i;
+  service_->Stop();
+  for (auto& d : downloads) EXPECT_EQ(200, d.get().status);
 }
 
 }  // namespace
