@@ -5,6 +5,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <pthread.h>
 #include <stdlib.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
@@ -186,6 +187,7 @@ void WorkerPool::EndBlocking() {
 }
 
 void WorkerPool::Work(size_t id) {
+  ::pthread_setname_np(::pthread_self(), "lm3-work");
   t_pool = this;
   std::unique_lock lock(mutex_);
   size_t turn = 0;
@@ -231,6 +233,7 @@ struct Conn {
   int fd = -1;
   SSL* ssl = nullptr;
   bool wantWrite = false;  // the TLS handshake waits to write
+  bool shakeBusy = false;  // a handshake thread (or the sweep) has it now
   bool watched = false;    // in the poller's set
   const ServeFn* serve = nullptr;
   ConnHub* hub = nullptr;
@@ -687,7 +690,9 @@ ConnHub::ConnHub(ConnLimits limits, size_t workers, size_t maxWorkers)
     ::epoll_ctl(ep, EPOLL_CTL_ADD, wake_, &ev);
   }
   poller_ = std::thread([this] { PollLoop(); });
-  shaker_ = std::thread([this] { ShakeLoop(); });
+  // Handshakes take the processor a while (a key exchange each): a few threads share them.
+  size_t shakers = std::clamp<size_t>(std::thread::hardware_concurrency() / 4, 2, 4);
+  for (size_t i = 0; i < shakers; ++i) shakers_.emplace_back([this, i] { ShakeLoop(i == 0); });
 }
 
 ConnHub::~ConnHub() {
@@ -735,7 +740,7 @@ void ConnHub::Adopt(int fd, SSL_CTX* tls, const ServeFn* serve) {
   // Handshakes take the processor a while: they run beside the poller, which goes on with plain requests.
   if (c->ssl) {
     epoll_event ev{};
-    ev.events = EPOLLIN;
+    ev.events = EPOLLIN | EPOLLONESHOT;  // one handshake thread at a time
     ev.data.ptr = c;
     shaking_.insert(c);
     ::epoll_ctl(shakeEpoll_, EPOLL_CTL_ADD, fd, &ev);
@@ -749,6 +754,7 @@ void ConnHub::Adopt(int fd, SSL_CTX* tls, const ServeFn* serve) {
 }
 
 void ConnHub::PollLoop() {
+  ::pthread_setname_np(::pthread_self(), "lm3-poll");
   epoll_event events[256];
   auto lastSweep = Clock::now();
   std::vector<Conn*> again;  // TLS connections with bytes decrypted but not yet taken
@@ -824,7 +830,8 @@ void ConnHub::OnReady(Conn* c, uint32_t) {
   if (Advance(c, true) == Next::Ready) Dispatch(c);
 }
 
-void ConnHub::ShakeLoop() {
+void ConnHub::ShakeLoop(bool sweeps) {
+  ::pthread_setname_np(::pthread_self(), "lm3-tls");
   epoll_event events[256];
   auto lastSweep = Clock::now();
   for (;;) {
@@ -838,11 +845,12 @@ void ConnHub::ShakeLoop() {
       Conn* c = static_cast<Conn*>(events[i].data.ptr);
       {
         std::lock_guard lock(mutex_);
-        if (!shaking_.count(c)) continue;
+        if (!shaking_.count(c) || c->shakeBusy) continue;
+        c->shakeBusy = true;
       }
       OnShake(c);
     }
-    if (Clock::now() - lastSweep >= std::chrono::milliseconds(100)) {
+    if (sweeps && Clock::now() - lastSweep >= std::chrono::milliseconds(100)) {
       lastSweep = Clock::now();
       SweepShaking();
     }
@@ -855,14 +863,13 @@ void ConnHub::OnShake(Conn* c) {
   if (r != 1) {
     int e = SSL_get_error(c->ssl, r);
     if (e == SSL_ERROR_WANT_READ || e == SSL_ERROR_WANT_WRITE) {
-      bool want = e == SSL_ERROR_WANT_WRITE;
-      if (want != c->wantWrite) {
-        c->wantWrite = want;
-        epoll_event ev{};
-        ev.events = want ? EPOLLOUT : EPOLLIN;
-        ev.data.ptr = c;
-        ::epoll_ctl(shakeEpoll_, EPOLL_CTL_MOD, c->fd, &ev);
-      }
+      c->wantWrite = e == SSL_ERROR_WANT_WRITE;
+      epoll_event ev{};
+      ev.events = (c->wantWrite ? EPOLLOUT : EPOLLIN) | EPOLLONESHOT;
+      ev.data.ptr = c;
+      std::lock_guard lock(mutex_);
+      c->shakeBusy = false;
+      ::epoll_ctl(shakeEpoll_, EPOLL_CTL_MOD, c->fd, &ev);
       return;
     }
     Close(c);
@@ -1365,7 +1372,10 @@ void ConnHub::SweepShaking() {
   {
     std::lock_guard lock(mutex_);
     for (Conn* c : shaking_)
-      if (c->deadline <= now) late.push_back(c);
+      if (c->deadline <= now && !c->shakeBusy) {
+        c->shakeBusy = true;  // no handshake thread takes it now
+        late.push_back(c);
+      }
   }
   for (Conn* c : late) Close(c);
 }
@@ -1379,7 +1389,8 @@ void ConnHub::StopIdle() {
   uint64_t one = 1;
   [[maybe_unused]] ssize_t w = ::write(wake_, &one, sizeof one);
   if (poller_.joinable()) poller_.join();
-  if (shaker_.joinable()) shaker_.join();
+  for (auto& t : shakers_)
+    if (t.joinable()) t.join();
   // Only the pollers closed watched connections; with them gone, the rest are closed here.
   std::vector<Conn*> idle;
   std::vector<std::function<void()>> gone;

@@ -1,4 +1,4 @@
-// Accepted connections: idle ones wait in one poller thread, TLS handshakes run on a thread of their own,
+// Accepted connections: idle ones wait in one poller thread, TLS handshakes run on a few threads of their own,
 // a worker takes a connection only once a whole request (head and body) has arrived, and a long poll waits
 // in the poller without a worker; answers leave in one write where they fit, pipelined requests are
 // answered in order.
@@ -156,7 +156,7 @@ class ConnHub {
   friend class Held;
   enum class Next { Keep, Gone, Ready };
   void PollLoop();
-  void ShakeLoop();
+  void ShakeLoop(bool sweeps);
   void OnReady(Conn* c, uint32_t events);
   void OnShake(Conn* c);
   // Takes what has arrived: head, then body. Dispatches, refuses, or keeps watching.
@@ -192,7 +192,7 @@ class ConnHub {
   std::atomic<bool> stopped_{false};  // set under mutex_
   std::shared_ptr<HubLink> link_;
   std::thread poller_;
-  std::thread shaker_;
+  std::vector<std::thread> shakers_;  // TLS handshakes
 };
 
 namespace conn {

@@ -82,7 +82,29 @@ int SelectAlpn(SSL*, const unsigned char** out, unsigned char* outlen, const uns
   return SSL_TLSEXT_ERR_OK;
 }
 
+// The key exchange of a handshake: X25519 where the client offers it, else P-256, even when the client's
+// first key share is for another group (the machine's default order may put P-384 first, whose key
+// exchange costs the server ten times as much). Such a client is asked once more for the cheaper share.
+int PreferCheapGroups(SSL* ssl, int*, void*) {
+  const unsigned char* ext = nullptr;
+  size_t len = 0;
+  if (SSL_client_hello_get0_ext(ssl, TLSEXT_TYPE_supported_groups, &ext, &len) != 1 || len < 2)
+    return SSL_CLIENT_HELLO_SUCCESS;
+  size_t end = std::min(len, 2 + (static_cast<size_t>(ext[0]) << 8 | ext[1]));
+  bool x25519 = false, p256 = false;
+  for (size_t i = 2; i + 1 < end; i += 2) {
+    int group = ext[i] << 8 | ext[i + 1];
+    x25519 |= group == 0x001d;
+    p256 |= group == 0x0017;
+  }
+  if (x25519) SSL_set1_groups_list(ssl, "X25519");
+  else if (p256) SSL_set1_groups_list(ssl, "P-256");
+  return SSL_CLIENT_HELLO_SUCCESS;
+}
+
 bool SetupTls(SSL_CTX& ctx, const std::string& certPem, const std::string& keyPem) {
+  SSL_CTX_set1_groups_list(&ctx, "X25519:P-256:P-384:P-521");
+  SSL_CTX_set_client_hello_cb(&ctx, PreferCheapGroups, nullptr);
   SSL_CTX_set_min_proto_version(&ctx, TLS1_2_VERSION);
   SSL_CTX_set_options(&ctx, SSL_OP_NO_COMPRESSION | SSL_OP_NO_SESSION_RESUMPTION_ON_RENEGOTIATION);
   BIO* cb = BIO_new_mem_buf(certPem.data(), static_cast<int>(certPem.size()));

@@ -31,11 +31,15 @@ struct Handshake {
   bool ok = false;
   std::string alpn;
   std::string answer;
+  int group = 0;  // of the key exchange
 };
 
-Handshake Talk(int port, const std::string& protocols) {
+// `groups`: the key-exchange groups the client offers, the first with its key share.
+Handshake Talk(int port, const std::string& protocols, const char* groups = nullptr, int maxVersion = 0) {
   Handshake h;
   SSL_CTX* ctx = SSL_CTX_new(TLS_client_method());
+  if (groups) SSL_CTX_set1_groups_list(ctx, groups);
+  if (maxVersion) SSL_CTX_set_max_proto_version(ctx, maxVersion);
   SSL_CTX_set_alpn_protos(ctx, reinterpret_cast<const unsigned char*>(protocols.data()),
                           static_cast<unsigned>(protocols.size()));
   SSL* ssl = SSL_new(ctx);
@@ -43,6 +47,7 @@ Handshake Talk(int port, const std::string& protocols) {
   SSL_set_fd(ssl, fd);
   if (SSL_connect(ssl) == 1) {
     h.ok = true;
+    h.group = SSL_get_negotiated_group(ssl);
     const unsigned char* p = nullptr;
     unsigned n = 0;
     SSL_get0_alpn_selected(ssl, &p, &n);
@@ -61,6 +66,36 @@ Handshake Talk(int port, const std::string& protocols) {
 }
 
 class TlsTest : public ServerTest {};
+
+TEST_F(TlsTest, KeyExchangeTakesX25519WhereTheClientOffersIt) {
+  Start();
+  struct Case {
+    const char* groups;
+    int maxVersion;
+    int want;
+  };
+  const Case cases[] = {
+      {"P-384:P-521:P-256:X25519", 0, NID_X25519},
+      {"P-384:P-521:P-256:X25519", TLS1_2_VERSION, NID_X25519},
+      {"P-384:P-256", 0, NID_X9_62_prime256v1},
+      {"P-384", 0, NID_secp384r1},
+  };
+  const std::string http11("\x08http/1.1", 9);
+  for (const auto& c : cases) {
+    Handshake h = Talk(service_->tlsPort(), http11, c.groups, c.maxVersion);
+    ASSERT_TRUE(h.ok) << c.groups;
+    EXPECT_EQ(c.want, h.group) << c.groups << " " << c.maxVersion << ": " << OBJ_nid2sn(h.group);
+    EXPECT_EQ(0u, h.answer.rfind("HTTP/1.1 200", 0)) << c.groups;
+  }
+}
+
+TEST_F(TlsTest, HandshakesRunOnSeveralThreads) {
+  Start();
+  ASSERT_TRUE(Talk(service_->tlsPort(), std::string("\x08http/1.1", 9)).ok);
+  int shakers = 0;
+  for (const auto& e : fs::directory_iterator("/proc/self/task")) shakers += ReadAll(e.path() / "comm") == "lm3-tls\n";
+  EXPECT_GE(shakers, 2);
+}
 
 TEST_F(TlsTest, OffersOnlyHttp11) {
   Start();
