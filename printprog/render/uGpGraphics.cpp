@@ -387,6 +387,29 @@ void setStroke(cairo_t* cr, const TGpPen& pen, bool dashed) {
 
 bool usableWidth(double w) { return w > 0 && std::isfinite(w); }
 
+// A curve whose control point lies within a hair of its end point turns there in far less room than the pen is
+// wide. Rasterisers draw that turn differently (a sweep, a fan, the pen's join between flattened pieces), so the
+// control point is put on its end point: the curve moves by less than half the hair and the turn becomes a
+// corner that every rasteriser joins with the pen's join.
+TGpPath steadyCurveEnds(const TGpPath& path, double width) {
+  const double hair = width / 16;
+  const std::vector<TPointF>& P = path.points();
+  const std::vector<uint8_t>& T = path.types();
+  auto near = [hair](TPointF a, TPointF b) {
+    const double d = std::hypot(double(a.X) - b.X, double(a.Y) - b.Y);
+    return d > 0 && d <= hair;
+  };
+  TGpPath out = path;
+  for (size_t i = 1; i + 2 < P.size(); ++i) {
+    if ((T[i] & PathPointTypePathTypeMask) != PathPointTypeBezier) continue;
+    const TPointF s = P[i - 1], c1 = P[i], c2 = P[i + 1], e = P[i + 2];
+    if (near(c1, s)) out.SetPoint(i, s);
+    if (near(c2, e)) out.SetPoint(i + 1, e);
+    i += 2;
+  }
+  return out;
+}
+
 }  // namespace
 
 void TGpSolidBrush::apply(cairo_t* cr, const TPaintArea&) const {
@@ -503,9 +526,10 @@ void TGpGraphics::FillPath(const TGpBrush& brush, const TGpPath& path) {
   cairo_fill(cr_);
 }
 
-void TGpGraphics::DrawPath(const TGpPen& pen, const TGpPath& path) {
+void TGpGraphics::DrawPath(const TGpPen& pen, const TGpPath& drawn) {
   const double w = pen.GetWidth();
   if (!usableWidth(w)) return;
+  const TGpPath path = steadyCurveEnds(drawn, w);
   const TGpSolidBrush solid(pen.GetColor());
   const TGpBrush& brush = pen.GetBrush() ? *pen.GetBrush() : static_cast<const TGpBrush&>(solid);
   if (brush.alpha() == 0) return;

@@ -111,7 +111,8 @@ class TGpGraphics {
   bool IsClipped() const { return clipped_; }
 
   void FillPath(const TGpBrush& brush, const TGpPath& path);
-  // One Cairo stroke with the pen's width, join, miter limit, caps and dashes, plus strokeExtras.
+  // One Cairo stroke with the pen's width, join, miter limit, caps and dashes, plus strokeExtras. A curve's
+  // control point within a sixteenth of the pen's width of its end point is taken as lying on it.
   void DrawPath(const TGpPen& pen, const TGpPath& path);
 
  private:

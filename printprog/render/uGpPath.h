@@ -48,6 +48,8 @@ class TGpPath {
   size_t GetPointCount() const { return points_.size(); }
   const std::vector<TPointF>& points() const { return points_; }
   const std::vector<uint8_t>& types() const { return types_; }
+  // Moves point i (of any type) to p.
+  void SetPoint(size_t i, TPointF p) { points_[i] = p; }
   TRectF GetBounds() const;
 
   // Replays the figures as the current path of cr (its fill rule set from the fill mode).

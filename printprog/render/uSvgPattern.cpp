@@ -1,5 +1,6 @@
 #include "printprog/render/uSvgPattern.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -36,13 +37,35 @@ bool usable(double v) { return std::isfinite(v) && v > 0 && v <= CPatternNode::k
 
 }  // namespace
 
-TGpTextureBrush::TGpTextureBrush(cairo_surface_t* texture) : texture_(cairo_surface_reference(texture)) {}
+TGpTextureBrush::TGpTextureBrush(cairo_surface_t* tile, double x, double y, double width, double height)
+    : tile_(cairo_surface_reference(tile)), x_(x), y_(y), width_(width), height_(height) {}
 
-TGpTextureBrush::~TGpTextureBrush() { cairo_surface_destroy(texture_); }
+TGpTextureBrush::~TGpTextureBrush() { cairo_surface_destroy(tile_); }
+
+int TGpTextureBrush::periodUnits(double length) {
+  if (!(length > 1)) return 1;
+  return int(std::ceil(std::min(length, double(kMaxPeriod))));
+}
 
 void TGpTextureBrush::apply(cairo_t* cr, const TPaintArea&) const {
-  cairo_pattern_t* p = cairo_pattern_create_for_surface(texture_);
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  // The lengths of one period along the texture's axes in the target's units.
+  const int nx = periodUnits(width_ * std::hypot(m.xx, m.yx)), ny = periodUnits(height_ * std::hypot(m.xy, m.yy));
+  const double kx = nx / width_, ky = ny / height_;
+  const cairo_rectangle_t extents{0, 0, double(nx), double(ny)};
+  cairo_surface_t* texture = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
+  cairo_t* tc = cairo_create(texture);
+  cairo_scale(tc, kx, ky);
+  cairo_set_source_surface(tc, tile_, -x_, -y_);
+  cairo_paint(tc);
+  cairo_destroy(tc);
+  cairo_pattern_t* p = cairo_pattern_create_for_surface(texture);
+  cairo_surface_destroy(texture);
   cairo_pattern_set_extend(p, CAIRO_EXTEND_REPEAT);
+  cairo_matrix_t scale;
+  cairo_matrix_init_scale(&scale, kx, ky);
+  cairo_pattern_set_matrix(p, &scale);
   cairo_set_source(cr, p);
   cairo_pattern_destroy(p);
 }
@@ -102,14 +125,7 @@ std::unique_ptr<TGpBrush> CPatternNode::createBrush() const {
     lmp::log.debug(kLoc, u"createBrush.", u"no tile");
     return nullptr;
   }
-  // The texture is the part (x, y, width, height) of the tile picture, whose origin is the frame's corner.
-  const cairo_rectangle_t extents{0, 0, width, height};
-  cairo_surface_t* texture = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
-  cairo_t* cr = cairo_create(texture);
-  cairo_set_source_surface(cr, meta, -(frameX + x), -(frameY + y));
-  cairo_paint(cr);
-  cairo_destroy(cr);
-  auto brush = std::make_unique<TGpTextureBrush>(texture);
-  cairo_surface_destroy(texture);
+  // The tile picture's origin is the frame's corner.
+  auto brush = std::make_unique<TGpTextureBrush>(meta, frameX + x, frameY + y, width, height);
   return brush;
 }

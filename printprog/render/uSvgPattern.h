@@ -10,18 +10,26 @@
 #include "printprog/render/uCss.h"
 #include "printprog/render/uGpGraphics.h"
 
-// Repeats a recorded texture from the origin of the user space, one texture unit per user unit.
+// Repeats the part (x, y, width, height) of a recorded tile from the origin of the user space, one tile unit per
+// user unit.
 class TGpTextureBrush : public TGpBrush {
  public:
-  // Takes a reference to texture, whose extents are one period.
-  explicit TGpTextureBrush(cairo_surface_t* texture);
+  // Takes a reference to tile, whose point (x, y) is the texture's corner.
+  TGpTextureBrush(cairo_surface_t* tile, double x, double y, double width, double height);
   ~TGpTextureBrush() override;
   TGpTextureBrush(const TGpTextureBrush&) = delete;
   TGpTextureBrush& operator=(const TGpTextureBrush&) = delete;
+  // The texture is recorded with a whole number of units per period, about one per unit of cr's target: an
+  // image target rasterises a repeating recording at one pixel per unit and rounds its period to whole pixels.
   void apply(cairo_t* cr, const TPaintArea& area) const override;
 
+  // Texture units per period for a period of `length` target units: at least 1, at most kMaxPeriod.
+  static int periodUnits(double length);
+  static constexpr int kMaxPeriod = 2048;
+
  private:
-  cairo_surface_t* texture_;
+  cairo_surface_t* tile_;
+  double x_, y_, width_, height_;
 };
 
 class CPatternNode {

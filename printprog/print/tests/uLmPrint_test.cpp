@@ -768,4 +768,84 @@ TEST_F(LmPrintTest, ShapesWithValuesOutsideTheirRange) {
   }
 }
 
+// The share of the region's pixels of a or b whose colour lies outside the colours of the other picture within
+// one pixel of them: differences of up to a pixel's shift (the frame's floor, a rasteriser's snapping of edges
+// to whole pixels) pass, a shape drawn otherwise does not.
+double differingBeyondAPixel(cairo_surface_t* a, cairo_surface_t* b, Region r) {
+  auto outside = [&](cairo_surface_t* p, cairo_surface_t* q, int x, int y) {
+    const uint32_t c = rgbAt(p, x, y);
+    for (int shift : {0, 8, 16}) {
+      int low = 255, high = 0;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int v = int((rgbAt(q, std::clamp(x + dx, r.x, r.x + r.w - 1), std::clamp(y + dy, r.y, r.y + r.h - 1)) >>
+                             shift) &
+                            0xFF);
+          low = std::min(low, v);
+          high = std::max(high, v);
+        }
+      const int v = int((c >> shift) & 0xFF);
+      if (v < low - 32 || v > high + 32) return true;
+    }
+    return false;
+  };
+  int differing = 0;
+  for (int y = r.y; y < r.y + r.h; ++y)
+    for (int x = r.x; x < r.x + r.w; ++x) differing += outside(a, b, x, y) || outside(b, a, x, y);
+  return differing / (double(r.w) * r.h);
+}
+
+// Shapes that one rasteriser could draw otherwise than another look the same on paper as in the preview: the
+// preview drawn where the print lays the page frame (whole hundredths of an inch from the printable area).
+TEST_F(LmPrintTest, ShapesPreviewAsTheyPrint) {
+  const struct {
+    const char* name;
+    const char* body;
+  } cases[] = {
+      {"curves ending in a turn of the tangent",
+       R"~(<g fill="none" stroke="green" stroke-linejoin="bevel">)~"
+       R"~(<path d="M 175 15 C 175 30 175.1 175 175 175 H 15" stroke-width="20"/>)~"
+       R"~(<path d="M 140 15 C 140 30 140.1 140 140 140 H 15" stroke-width="10"/>)~"
+       R"~(<path d="M 120 15 C 120 30 120.1 115 120 115 H 15" stroke-width="5"/></g>)~"},
+      {"curves starting and ending in a reversed tangent",
+       R"~(<path d="M 30 20 C 30 19.9 30 150 100 150 C 170 150 170 20 170 20.1" fill="none" stroke="navy" )~"
+       R"~(stroke-width="16"/>)~"},
+      {"a pattern fill",
+       R"~(<pattern id="p" x="0" y="0" width="20" height="20"><rect width="10" height="10" fill="gray"/>)~"
+       R"~(<rect x="10" y="10" width="10" height="10" fill="green"/></pattern>)~"
+       R"~(<rect x="20" y="20" width="160" height="160" fill="url(#p)" fill-opacity="0.5" stroke="black" )~"
+       R"~(stroke-width="4"/>)~"},
+  };
+  // A4 at four pixels per millimetre.
+  constexpr int kW = 840, kH = 1188;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    load(std::string(R"(<page><svg viewBox="0 0 200 200" width="200mm" height="200mm">)") + c.body + "</svg></page>");
+    ASSERT_TRUE(print(u"Plain", 1, 1, 1, false));
+    const auto printed = spool_pages::jobs(u"Plain");
+    ASSERT_EQ(printed.size(), 1u);
+    spool_pages::Image paper = spool_pages::raster(spool_pages::pdfOf(u"Plain", printed[0]), 1, kW, kH);
+    ASSERT_TRUE(paper);
+    // The frame lies the fraction of a hundredth of an inch that the floor dropped beyond the sheet's corner.
+    const auto dpi = printed[0]["pages"][0]["resolution"];
+    auto shift = [](double offset, double dpi) {
+      const double hundredths = offset / dpi * 100;
+      return (hundredths - std::floor(hundredths)) * 0.254 * kW / 210;
+    };
+    const double dx = shift(book->lmPrint->paperRect.X, dpi[0].get<double>());
+    const double dy = shift(book->lmPrint->paperRect.Y, dpi[1].get<double>());
+    CLmMetafile meta(*book->lmd, 1, false);
+    spool_pages::Image shown(cairo_image_surface_create(CAIRO_FORMAT_RGB24, kW, kH), cairo_surface_destroy);
+    cairo_t* cr = cairo_create(shown.get());
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    meta.play(cr, dx, dy, kW, kH);
+    cairo_destroy(cr);
+    cairo_surface_flush(shown.get());
+    const Region page{0, 0, kW, 4 * 210};
+    EXPECT_GT(compare(paper.get(), shown.get(), page).inked, 0.05);
+    EXPECT_LT(differingBeyondAPixel(paper.get(), shown.get(), page), 0.0001);
+  }
+}
+
 }  // namespace
