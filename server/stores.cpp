@@ -327,9 +327,8 @@ size_t DownloadStore::Size() {
 
 void SessionStore::Use(Entry& e) {
   e.lastUse = Clock::now();
-  if (!e.usedAgain) --notUsedAgain_;
+  used_.splice(used_.end(), e.usedAgain ? used_ : fresh_, e.lru);
   e.usedAgain = true;
-  lru_.splice(lru_.end(), lru_, e.lru);
 }
 
 void SessionStore::CountSite(size_t before, size_t after) {
@@ -348,8 +347,7 @@ void SessionStore::Drop(const std::string& id) {
   std::erase(ids, &e);
   CountSite(ids.size() + 1, ids.size());
   if (ids.empty()) bySite_.erase(e.page.site);
-  if (!e.usedAgain) --notUsedAgain_;
-  lru_.erase(e.lru);
+  (e.usedAgain ? used_ : fresh_).erase(e.lru);
   pages_.erase(it);
   auto q = queues_.find(id);
   if (q != queues_.end()) {
@@ -382,25 +380,29 @@ std::string SessionStore::RoomInSite(const std::vector<Entry*>& site, bool force
 }
 
 std::string SessionStore::RoomInStore(bool force) {
-  if (lru_.empty()) return {};
   const size_t most = siteSizes_.empty() ? 0 : siteSizes_.rbegin()->first;
-  // The best is an idle session of the largest site that no later request named; among equals the least
-  // recently used, which the walk meets first.
-  const Entry* best = nullptr;
-  size_t bestSize = 0;
-  bool bestFresh = false;
-  for (const Entry* e : lru_) {
-    if (!Idle(*e)) continue;
-    const size_t size = bySite_[e->page.site].size();
-    const bool fresh = !e->usedAgain;
-    if (!best || size > bestSize || (size == bestSize && fresh && !bestFresh)) {
-      best = e;
-      bestSize = size;
-      bestFresh = fresh;
+  // The walks are bounded, so that a store full of busy sessions answers a flood of new pages quickly.
+  constexpr size_t kMaxLooked = 1024;
+  size_t looked = 0;
+  // The first idle session of a largest site in the list, else the one of the largest site.
+  auto walk = [&](const std::list<Entry*>& list) -> const Entry* {
+    const Entry* best = nullptr;
+    for (const Entry* e : list) {
+      if (++looked > kMaxLooked) break;
+      if (!Idle(*e)) continue;
+      if (!best || e->siteList->size() > best->siteList->size()) best = e;
+      if (best->siteList->size() == most) break;
     }
-    if (bestSize == most && (bestFresh || notUsedAgain_ == 0)) break;
+    return best;
+  };
+  // Of sites that hold as many, a session that no later request named goes first.
+  const Entry* fresh = walk(fresh_);
+  const Entry* used = fresh && fresh->siteList->size() == most ? nullptr : walk(used_);
+  const Entry* best = !used ? fresh : !fresh ? used : fresh->siteList->size() >= used->siteList->size() ? fresh : used;
+  if (!best && force) {
+    if (!fresh_.empty()) best = fresh_.front();
+    else if (!used_.empty()) best = used_.front();
   }
-  if (!best && force) best = lru_.front();
   return best ? best->page.sessionId : std::string();
 }
 
@@ -422,11 +424,11 @@ std::optional<Page> SessionStore::Make(const std::string& id, const std::string&
   Entry& e = pages_[id];
   e.page = p;
   e.lastUse = Clock::now();
-  lru_.push_back(&e);
-  e.lru = std::prev(lru_.end());
-  ++notUsedAgain_;
+  fresh_.push_back(&e);
+  e.lru = std::prev(fresh_.end());
   auto& site = bySite_[p.site];
   site.push_back(&e);
+  e.siteList = &site;
   CountSite(site.size() - 1, site.size());
   return p;
 }

@@ -179,7 +179,8 @@ class SessionStore {
   struct Entry {
     Page page;
     Clock::time_point lastUse;
-    std::list<Entry*>::iterator lru;
+    std::list<Entry*>::iterator lru;  // in fresh_ until it is used again, then in used_
+    std::vector<Entry*>* siteList = nullptr;  // its site's sessions, in bySite_
     bool usedAgain = false;  // named by a request after the one that made it
     std::shared_ptr<EventQueue> queue;  // once a request asked for it (also in queues_)
   };
@@ -190,18 +191,19 @@ class SessionStore {
   // time, else the least recently used such one; with `force`, else any. Empty when there is none.
   std::string RoomInSite(const std::vector<Entry*>& site, bool force);
   // Of a full store: the idle session of the site that holds the most (one not named again first, else
-  // the least recently used); with `force`, else the least recently used. Empty when there is none.
+  // the least recently used), looking at 1024 sessions at most; with `force`, else the oldest. Empty when
+  // there is none.
   std::string RoomInStore(bool force);
   void CountSite(size_t before, size_t after);
   std::optional<Page> Make(const std::string& id, const std::string& origin, bool force);
 
   std::mutex mutex_;
   std::unordered_map<std::string, Entry> pages_;
-  std::list<Entry*> lru_;  // least recently used first
+  // Sessions no later request named, oldest first, and those named again, least recently used first.
+  std::list<Entry*> fresh_, used_;
   // Each site's sessions, oldest first (entries of pages_, whose elements stay where they are).
   std::unordered_map<std::string, std::vector<Entry*>> bySite_;
   std::map<size_t, size_t> siteSizes_;  // sessions of a site -> how many sites hold that many
-  size_t notUsedAgain_ = 0;
   std::unordered_map<std::string, std::shared_ptr<EventQueue>> queues_;
   std::chrono::milliseconds idleLimit_;
   size_t perSite_;
