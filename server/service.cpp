@@ -371,6 +371,7 @@ struct Service::Impl {
 
 Service::Service(Options options) : ctx_(std::make_unique<Context>()), impl_(std::make_unique<Impl>()) {
   ctx_->options = std::move(options);
+  ctx_->sessions.SetLimits(ctx_->options.maxSessionsPerSite, ctx_->options.maxSessions);
 }
 
 Service::~Service() {

@@ -52,6 +52,8 @@ struct Options {
   size_t maxWorkers = 256;  // with the extra ones that stand in for workers in long waits
   int maxPrintPrograms = 8;  // print programs running at once
   size_t maxPollsPerSite = 128;  // long polls a site may hold waiting at once
+  size_t maxSessions = 10000;    // page sessions the server keeps
+  size_t maxSessionsPerSite = 64;
   size_t bodyMemory = 256u << 20;  // what request bodies and form values in memory may take together
 };
 

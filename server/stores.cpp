@@ -433,6 +433,12 @@ std::optional<Page> SessionStore::Make(const std::string& id, const std::string&
   return p;
 }
 
+void SessionStore::SetLimits(size_t perSite, size_t total) {
+  std::lock_guard lock(mutex_);
+  perSite_ = perSite;
+  total_ = total;
+}
+
 Page SessionStore::Create(const std::string& origin) { return *Make(NewUuid(), origin, true); }
 Page SessionStore::Update(const std::string& id, const std::string& origin) { return *Make(id, origin, true); }
 

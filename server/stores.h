@@ -158,6 +158,8 @@ class SessionStore {
   // (no poll or download waits) of the site that holds the most sessions: one that no later request named
   // first, else the least recently used. None when no session may go.
   std::optional<Page> TryCreate(const std::string& origin);
+  // Sessions a site and the store keep (0: no bound); for a store that holds none yet.
+  void SetLimits(size_t perSite, size_t total);
   // As TryCreate, but room is made in any case (a test seam).
   Page Create(const std::string& origin);
   // Stores a session under a given id (a test seam; requests never name their own ids).

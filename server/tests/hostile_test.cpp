@@ -1,5 +1,6 @@
 // Hostile requests over real sockets: what each is answered, and what it leaves behind.
 #include <functional>
+#include <regex>
 
 #include "platform/testing/fixture.h"
 #include "server/tests/harness.h"
@@ -309,6 +310,42 @@ TEST_F(OriginListTest, PreflightsAnswerWhatThePathTakes) {
     EXPECT_EQ(c.privateNetwork, p.Header("access-control-allow-private-network")) << c.path << " " << c.origin;
   }
   EXPECT_EQ(0, Started());
+}
+
+}  // namespace
+}  // namespace lm3::test
+
+namespace lm3::test {
+namespace {
+
+class SessionFloodTest : public ServerTest {};
+
+TEST_F(SessionFloodTest, ForgedOriginsThatFillTheStoreLockNoNewPageOut) {
+  options_.maxSessions = 12;
+  options_.pollTimeout = std::chrono::milliseconds(50);
+  Start();
+  const std::regex uuid("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[0-9a-f]{4}-[0-9a-f]{12}");
+  // Each forged origin asks the version, then polls once and again later (so every session counts as in use).
+  std::vector<std::pair<std::string, std::string>> flood;
+  for (int i = 0; i < 12; ++i) {
+    const std::string origin = "Origin: https://f" + std::to_string(i) + ".example";
+    std::smatch m;
+    std::string body = Get(Url("/api/lmd/1/version"), {origin}).body;
+    ASSERT_TRUE(std::regex_search(body, m, uuid)) << body;
+    flood.emplace_back(origin, m.str());
+  }
+  for (int round = 0; round < 2; ++round)
+    for (const auto& [origin, id] : flood)
+      ASSERT_EQ(200, Get(Url("/inapi/lmd/1/event?n=0&s=" + id), {origin}).status);
+  ASSERT_EQ(12u, service_->context().sessions.SessionCount());
+  // A new page still gets its session and may print, and a flood's renewal does not lock it out again.
+  for (const char* site : {"https://shop.example", "https://news.example"}) {
+    Reply r = Get(Url("/api/lmd/1/version"), {std::string("Origin: ") + site});
+    EXPECT_EQ(200, r.status) << site << " " << r.body;
+    EXPECT_TRUE(std::regex_search(r.body, uuid)) << site << " " << r.body;
+    for (const auto& [origin, id] : flood) Get(Url("/inapi/lmd/1/event?s=" + id), {origin});
+  }
+  EXPECT_EQ(12u, service_->context().sessions.SessionCount());
 }
 
 }  // namespace
