@@ -10,6 +10,7 @@
 
 #include "server/conn.h"
 #include "server/crypto.h"
+#include "server/form.h"
 #include "server/handlers.h"
 #include "server/jobs.h"
 #include "server/log.h"
@@ -22,199 +23,12 @@ namespace lm3 {
 
 namespace {
 
-// Field values kept in memory by the form parse, as the form facility allows.
-constexpr size_t kFormMemory = 32u << 20;
-
 std::string UpToLastSlash(const std::string& s) {
   size_t slash = s.rfind('/');
   return slash == std::string::npos ? std::string() : s.substr(0, slash + 1);
 }
 
 bool IsSwitch(const std::string& s) { return s == "-ln" || s == "-pn"; }
-
-// A part of the memory budget of bodies in flight, given back when it goes.
-class BudgetShare {
- public:
-  BudgetShare() = default;
-  explicit BudgetShare(std::shared_ptr<MemoryBudget> budget) : budget_(std::move(budget)) {}
-  BudgetShare(BudgetShare&& o) noexcept : budget_(std::move(o.budget_)), held_(std::exchange(o.held_, 0)) {}
-  BudgetShare& operator=(BudgetShare&& o) noexcept {
-    Release();
-    budget_ = std::move(o.budget_);
-    held_ = std::exchange(o.held_, 0);
-    return *this;
-  }
-  ~BudgetShare() { Release(); }
-  bool Take(size_t n) {
-    if (!budget_) return true;
-    if (!budget_->Take(n)) return false;
-    held_ += n;
-    return true;
-  }
-  void Give(size_t n) {
-    n = std::min(n, held_);
-    if (budget_) budget_->Give(n);
-    held_ -= n;
-  }
-  void Release() { Give(held_); }
-  size_t Limit() const { return budget_ ? budget_->Limit() : 0; }
-
- private:
-  std::shared_ptr<MemoryBudget> budget_;
-  size_t held_ = 0;
-};
-
-// The parsed multipart form of one request; the file "data" goes straight into an upload file.
-struct Form {
-  bool multipart = false;
-  std::string parseError;  // the form facility's text when the form could not be read
-  int errorStatus = 400;
-  BudgetShare memory;      // what its values take of the memory budget
-  std::multimap<std::string, std::string> values;
-  bool hasData = false;    // a file part "data" came
-  std::string dataFile;    // the upload file, when it was made
-  std::string uploadError; // making or filling the upload file failed
-  int uploadErrno = 0;
-
-  std::string Value(const std::string& key) const {
-    auto it = values.find(key);
-    return it == values.end() ? std::string() : it->second;
-  }
-};
-
-// The bytes of a form value while they come: grown in place (large blocks are remapped, not copied), so a
-// value never takes more than its size rounded up to the next step.
-class GrowingValue {
- public:
-  GrowingValue() = default;
-  GrowingValue(const GrowingValue&) = delete;
-  GrowingValue& operator=(const GrowingValue&) = delete;
-  ~GrowingValue() { std::free(data_); }
-  size_t size() const { return size_; }
-  size_t capacity() const { return capacity_; }
-  bool Reserve(size_t n) {
-    void* p = std::realloc(data_, n);
-    if (!p) return false;
-    data_ = static_cast<char*>(p);
-    capacity_ = n;
-    return true;
-  }
-  void Append(const char* d, size_t n) {
-    if (n == 0) return;
-    std::memcpy(data_ + size_, d, n);
-    size_ += n;
-  }
-  std::string Take() {
-    std::string s(data_ ? data_ : "", size_);
-    Clear();
-    return s;
-  }
-  void Clear() {
-    std::free(data_);
-    data_ = nullptr;
-    size_ = capacity_ = 0;
-  }
-
- private:
-  char* data_ = nullptr;
-  size_t size_ = 0;
-  size_t capacity_ = 0;
-};
-
-// Reads the form. With `keepData`, the first file "data" is copied into a new upload file.
-Form ReadForm(Context& ctx, const httplib::Request& req, Body& body, bool keepData) {
-  Form form;
-  if (!req.is_multipart_form_data()) return form;
-  form.multipart = true;
-  form.memory = BudgetShare(ctx.bodyMemory);
-  enum class Target { Value, Data, Drop } target = Target::Drop;
-  std::string name;
-  GrowingValue value;
-  size_t memory = 0;
-  int fd = -1;
-  auto finishPart = [&] {
-    if (target == Target::Value) {
-      // The growing buffer is given back; the kept text is counted while the request lasts.
-      form.memory.Give(value.capacity());
-      std::string text = value.Take();
-      form.memory.Take(text.size());
-      form.values.emplace(name, std::move(text));
-    }
-    value.Clear();
-    if (target == Target::Data && fd >= 0) {
-      if (::close(fd) != 0 && form.uploadError.empty()) {
-        form.uploadErrno = errno;
-        form.uploadError = "close " + form.dataFile + ": " + std::strerror(errno);
-      }
-      fd = -1;
-    }
-    target = Target::Drop;
-  };
-  bool ok = body.ReadMultipart(
-      [&](const httplib::MultipartFormData& part) {
-        finishPart();
-        name = part.name;
-        value.Clear();
-        if (part.filename.empty()) {
-          target = Target::Value;
-        } else if (part.name == "data" && !form.hasData) {
-          form.hasData = true;
-          target = Target::Data;
-          if (keepData) {
-            fd = MakeUpload(ctx.options.uploadDir, UploadMarks(ctx), form.dataFile, form.uploadError);
-            if (fd < 0) form.uploadErrno = errno;
-          }
-        }
-        return true;
-      },
-      [&](const char* d, size_t n) {
-        if (target == Target::Value) {
-          memory += n;
-          if (memory > kFormMemory) {
-            // Not a byte more is read; the rest of the body is left on a connection that is closed.
-            form.parseError = "multipart: message too large";
-            target = Target::Drop;
-            conn::CloseAfterAnswer();
-            return false;
-          }
-          if (value.size() + n > value.capacity()) {
-            // Grown in steps that never pass the limit of the form's values; each step is taken from the
-            // memory that bodies in flight may have together.
-            size_t want = std::min(kFormMemory, std::max(value.capacity() * 2, value.size() + n));
-            size_t more = want - value.capacity();
-            bool ok = form.memory.Take(more);
-            if (ok && !value.Reserve(want)) {
-              form.memory.Give(more);
-              ok = false;
-            }
-            if (!ok) {
-              form.parseError = "the server holds as much form data as it may now (" +
-                                std::to_string(form.memory.Limit() >> 20) + " MiB); try again shortly";
-              form.errorStatus = 503;
-              target = Target::Drop;
-              conn::CloseAfterAnswer();
-              return false;
-            }
-          }
-          value.Append(d, n);
-        } else if (target == Target::Data && fd >= 0 && form.uploadError.empty()) {
-          if (int e = WriteAll(fd, d, n)) {
-            form.uploadErrno = e;
-            form.uploadError = "write " + form.dataFile + ": " + std::strerror(e);
-          }
-        }
-        return true;
-      });
-  finishPart();
-  if (!ok && form.parseError.empty()) form.parseError = "multipart: malformed form body";
-  if (!form.parseError.empty()) {
-    form.values.clear();
-    form.hasData = false;
-    value.Clear();
-    form.memory.Release();
-  }
-  return form;
-}
 
 class Api {
  public:
@@ -316,14 +130,18 @@ class Api {
 
   const Form& form() const { return form_; }
 
+  // An upload that no print program took (a refused request) goes with the request.
+  ~Api() {
+    if (!handedOver_) RemoveUpload();
+  }
+
  private:
   bool PrintOut() {
     log::Info({589189});
     ScopeExit done{[&] { log::Info({599282, sessionId_}); }};
     // The upload goes on every path that does not hand it to a running print program.
-    bool handedOver = false;
     ScopeExit drop{[&] {
-      if (!handedOver) RemoveUpload();
+      if (!handedOver_) RemoveUpload();
     }};
     std::string err;
     if (!form_.multipart) err = "request Content-Type isn't multipart/form-data";
@@ -350,7 +168,7 @@ class Api {
     const std::string site = rawOrigin_.empty() ? std::string() : SiteOf(rawOrigin_);
     StartResult started =
         StartLMP(ctx_, form_.dataFile, sessionId_, dataUrl_, lang_ == "ja", printerName_, site);
-    handedOver = started == StartResult::Started;
+    handedOver_ = started == StartResult::Started;
     if (started == StartResult::Busy) {
       res_.set_header("Retry-After", "10");
       ErrorAnswer(res_,
@@ -404,6 +222,7 @@ class Api {
       printerName_, lang_, badArgument_;
   std::vector<std::string> paths_;
   Form form_;
+  bool handedOver_ = false;  // the upload belongs to a running print program
   bool sessionRefused_ = false;
 };
 
@@ -533,6 +352,15 @@ void OriginsApi(const Context& ctx, const httplib::Request& req, httplib::Respon
   nlohmann::ordered_json j;
   j["origins"] = list;
   res.set_content(j.dump(), "application/json");
+}
+
+bool KeepsUpload(const Context& ctx, const httplib::Request& req) {
+  if (req.method == "OPTIONS" || !req.is_multipart_form_data() || CleanPath(req.path) != req.path ||
+      req.path.rfind("/api/lmd/1/", 0) != 0 || ActionOf(req.path) != "print")
+    return false;
+  std::string origin = req.get_header_value("Origin");
+  const bool listed = !origin.empty() && (IsSettingsOrigin(ctx, origin) || OriginAllowed(AllowedOrigins(), origin));
+  return (origin.empty() || listed) && CheckAllowedURL(ctx, req, false).first;
 }
 
 void Api1Handler(Context& ctx, const httplib::Request& req, httplib::Response& res, Body& body) {

@@ -4,6 +4,9 @@
 
 namespace lm3 {
 
+Body::Body(const httplib::Request& req, const httplib::ContentReader* reader)
+    : req_(req), reader_(reader), taken_(conn::TakenBody()) {}
+
 bool Body::Read(const Chunk& sink) {
   if (consumed_) return false;
   consumed_ = true;
@@ -27,7 +30,7 @@ bool Body::ReadMultipart(const PartStart& start, const Chunk& sink) {
 }
 
 void Body::Drain() {
-  if (consumed_ || !reader_) return;
+  if (consumed_ || !reader_ || taken_) return;
   // A multipart body is read through the form parser, which wants both callbacks.
   bool ok = req_.is_multipart_form_data()
                 ? ReadMultipart([](const httplib::MultipartFormData&) { return true; },

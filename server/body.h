@@ -6,6 +6,8 @@
 
 #include <httplib.h>
 
+#include "server/conn.h"
+
 namespace lm3 {
 
 class Body {
@@ -13,7 +15,10 @@ class Body {
   using Chunk = std::function<bool(const char* data, size_t size)>;
   using PartStart = std::function<bool(const httplib::MultipartFormData& part)>;
 
-  Body(const httplib::Request& req, const httplib::ContentReader* reader) : req_(req), reader_(reader) {}
+  Body(const httplib::Request& req, const httplib::ContentReader* reader);
+
+  // The sink that took the body while it arrived (then the HTTP layer has none to read), or null.
+  const std::shared_ptr<BodySink>& Taken() const { return taken_; }
 
   // The whole body, chunk by chunk. False when it could not be read.
   bool Read(const Chunk& sink);
@@ -25,6 +30,7 @@ class Body {
  private:
   const httplib::Request& req_;
   const httplib::ContentReader* reader_;
+  std::shared_ptr<BodySink> taken_;
   bool consumed_ = false;
 };
 

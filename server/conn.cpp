@@ -270,6 +270,9 @@ struct Conn {
   std::string chunkLine;
   bool continueAsked = false;
   int storeErrno = 0;         // why the body could not be stored
+  std::shared_ptr<BodySink> sink;  // takes the body instead, when set
+  bool cut = false;           // the sink took no more: the rest of the body is dropped after the answer
+  uint64_t received = 0;      // body bytes that came
 
   // A held request (a long poll) and its answer.
   uint64_t heldId = 0;
@@ -397,11 +400,16 @@ struct Conn {
     chunkLeft = 0;
     chunkLine.clear();
     continueAsked = false;
+    sink.reset();
+    cut = false;
+    received = 0;
   }
 
   // Keeps body bytes: in memory while small, else in a file. 0, or the status of a refusal.
   int AddBody(const char* d, size_t n) {
     if (n == 0) return 0;
+    received += n;
+    if (sink) return sink->Take(d, n) ? 0 : -1;
     bool small = framing == Framing::Length ? bodySize + want + n <= limits.bodyInMemory
                                             : bodySize + n <= limits.bodyInMemory;
     if (spill < 0 && small) {
@@ -446,7 +454,7 @@ struct Conn {
   }
 
   // Takes bytes of the body as they came. 0: more to come, 1: the body is whole (what follows it is kept
-  // in `after`), else the status of a refusal.
+  // in `after`), -1: its sink took no more, else the status of a refusal.
   int Feed(const char* d, size_t n) {
     if (framing == Framing::Length) {
       size_t m = static_cast<size_t>(std::min<uint64_t>(n, want));
@@ -636,6 +644,8 @@ std::function<bool()> GoneCheck() {
 void CloseAfterAnswer() {
   if (t_current) t_current->closeAfter = true;
 }
+
+std::shared_ptr<BodySink> TakenBody() { return t_current ? t_current->sink : nullptr; }
 
 void OnAnswerLost(std::function<void()> fn) {
   if (t_current) t_current->onLost.push_back(std::move(fn));
@@ -992,6 +1002,8 @@ ConnHub::Next ConnHub::Advance(Conn* c, bool slurp) {
       // Neither a length nor chunks: the request has no body.
       c->lengthHeader = method == "POST" || method == "PUT" || method == "PATCH" || method == "DELETE";
     }
+    // A body may go to where its request keeps it (a print's file straight into its upload).
+    if (c->framing != Conn::Framing::None && limits_.sinkFor) c->sink = limits_.sinkFor(HeadRequest(head));
     c->in = std::move(kept);
     c->pos = 0;
     if (c->framing == Conn::Framing::None) {
@@ -1017,7 +1029,11 @@ ConnHub::Next ConnHub::Advance(Conn* c, bool slurp) {
         Close(c);
         return Next::Gone;
       }
-      if (r == 1) c->phase = Conn::Phase::Head;
+      if (r == -1) {
+        c->cut = true;
+        c->after.clear();
+      }
+      if (r == 1 || r == -1) c->phase = Conn::Phase::Head;
     }
     if (c->phase == Conn::Phase::Head) {
       if (c->lengthHeader) c->in += "Content-Length: " + std::to_string(c->bodySize) + "\r\n";
@@ -1047,7 +1063,11 @@ ConnHub::Next ConnHub::Advance(Conn* c, bool slurp) {
         RefuseBody(c, r);
         return Next::Gone;
       }
-      if (r == 1) {
+      if (r == -1) {
+        c->cut = true;
+        c->after.clear();
+      }
+      if (r == 1 || r == -1) {
         if (c->lengthHeader) c->in += "Content-Length: " + std::to_string(c->bodySize) + "\r\n";
         c->in += "\r\n";
         c->phase = Conn::Phase::Busy;
@@ -1056,7 +1076,7 @@ ConnHub::Next ConnHub::Advance(Conn* c, bool slurp) {
     }
     // A slow body keeps its connection only while it comes at the least rate.
     c->deadline = c->bodyStart + limits_.bodyGrace +
-                  std::chrono::milliseconds(c->bodySize * 1000 / std::max<size_t>(limits_.bodyMinRate, 1));
+                  std::chrono::milliseconds(c->received * 1000 / std::max<size_t>(limits_.bodyMinRate, 1));
     return Next::Keep;
   }
   return Next::Keep;
@@ -1138,9 +1158,9 @@ void ConnHub::Work(Conn* c) {
     t_current = c;
     ++c->requests;
     // Read without the hub's lock: a kept-alive connection's requests never wait for the poller's sweeps.
-    bool closeConn = stopped_.load() || c->requests >= limits_.maxRequests;
+    bool closeConn = stopped_.load() || c->requests >= limits_.maxRequests || c->cut;
     bool clientClosed = false;
-    c->closeAfter = false;
+    c->closeAfter = c->cut;  // the rest of its body was not read
     c->onLost.clear();
     ConnStream stream(*c);
     bool ok = (*c->serve)(stream, closeConn, clientClosed);

@@ -42,6 +42,15 @@ class MemoryBudget {
   size_t limit_;
 };
 
+// Takes a request's body while it arrives, in place of the hub's buffer or file; the HTTP layer then reads
+// an empty body, and the handler finds the sink through `conn::TakenBody`.
+class BodySink {
+ public:
+  virtual ~BodySink() = default;
+  // False: nothing more is taken; the request is served at once and its connection closed after the answer.
+  virtual bool Take(const char* data, size_t size) = 0;
+};
+
 struct ConnLimits {
   std::chrono::milliseconds headTimeout{5000};     // from the connection (or the head's first byte) to its end
   std::chrono::milliseconds idleTimeout{600000};   // a kept-alive connection between requests
@@ -65,6 +74,8 @@ struct ConnLimits {
   // Header lines ("Name: value\r\n") that the hub's own refusals carry, from the request's head as far as
   // it came.
   std::function<std::string(const httplib::Request& head)> refusalHeaders;
+  // The sink of a request's body, chosen from its head (null: the hub keeps the body).
+  std::function<std::shared_ptr<BodySink>(const httplib::Request& head)> sinkFor;
 };
 
 // The request line and the whole header lines of `text`, as far as they came.
@@ -203,6 +214,8 @@ bool PeerGone();
 void CloseAfterAnswer();
 // A check, usable from any thread while this request is under way, of whether its client has left.
 std::function<bool()> GoneCheck();
+// The sink that took this request's body while it arrived (`ConnLimits::sinkFor`), or null.
+std::shared_ptr<BodySink> TakenBody();
 // Runs when the answer of this request could not be written whole.
 void OnAnswerLost(std::function<void()> fn);
 // Holds the request under way: the handler returns, and the answer comes through the handle. After

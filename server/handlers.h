@@ -11,6 +11,9 @@
 
 namespace lm3 {
 
+// A request whose file "data" the print handler keeps in an upload (a public "print" that it admits).
+bool KeepsUpload(const Context& ctx, const httplib::Request& req);
+
 void Api1Handler(Context& ctx, const httplib::Request& req, httplib::Response& res, Body& body);
 void InApi1Handler(Context& ctx, const httplib::Request& req, httplib::Response& res, Body& body);
 

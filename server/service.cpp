@@ -18,6 +18,7 @@
 
 #include "server/body.h"
 #include "server/conn.h"
+#include "server/form.h"
 #include "server/handlers.h"
 #include "server/log.h"
 #include "server/uploads.h"
@@ -408,6 +409,7 @@ std::string Service::Start() {
   limits.onBodyRefused = [ctx = ctx_.get()](const std::string& head, int status, const std::string& reason) {
     BodyRefused(*ctx, head, status, reason);
   };
+  limits.sinkFor = [ctx = ctx_.get()](const httplib::Request& head) { return UploadSinkFor(*ctx, head); };
   limits.refusalHeaders = [ctx = ctx_.get()](const httplib::Request& head) { return RefusalHeaders(*ctx, head); };
   impl_->hub = std::make_unique<ConnHub>(limits, o.workers, o.maxWorkers);
   impl_->plain = std::make_unique<PlainListener>();

@@ -276,11 +276,60 @@ TEST_F(PrintTest, AnUploadThatFindsNoRoomIsRefusedAndRemoved) {
   EXPECT_EQ(507, r.status);
   EXPECT_NE(std::string::npos, r.body.find("could not be stored: ")) << r.body;
   EXPECT_NE(std::string::npos, r.body.find("File too large")) << r.body;
+  // The page reads the refusal as it reads any answer of the interface.
+  Reply version = Get(Url("/api/lmd/1/version"), {kOrigin});
+  for (const char* name : {"access-control-allow-origin", "access-control-allow-headers"}) {
+    EXPECT_FALSE(version.Header(name).empty()) << name;
+    EXPECT_EQ(version.Header(name), r.Header(name)) << name;
+  }
   EXPECT_TRUE(Logged("File too large")) << "the 507 is logged with its reason";
   EXPECT_FALSE(fs::exists(record_));
   EXPECT_TRUE(Files(options_.uploadDir).empty());
   EXPECT_TRUE(Files(options_.uploadMarkDir).empty());
   EXPECT_TRUE(Files(options_.tempDir, "z").empty());
+}
+
+TEST_F(PrintTest, AnUploadGoesStraightIntoItsFile) {
+  const fs::path keep = root_ / "keep";
+  fs::create_directories(keep);
+  ::setenv("LMD_STUB_KEEP", keep.c_str(), 1);
+  Start();
+  // The server's private folder takes no file from now on: a body that went through it would fail.
+  const fs::path away = root_ / "temp.away";
+  fs::rename(options_.tempDir, away);
+  WriteAll(options_.tempDir, "");
+  std::string data(1u << 20, '\0');
+  for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<char>((i * 7919) >> 5);
+  Reply r = Print(data, {{"base", "/docs/"}});
+  EXPECT_EQ(200, r.status) << r.body;
+  // A chunked form sent in small pieces, its boundaries split between them.
+  const std::string boundary = "b0undary";
+  std::string form = "preamble\r\n--" + boundary + "\r\nContent-Disposition: form-data; name=\"link\"\r\n\r\nj/\r\n--" +
+                     boundary + "\r\nContent-Disposition: form-data; name=\"data\"; filename=\"d.lmd\"\r\n"
+                     "Content-Type: application/octet-stream\r\n\r\n" + data + "\r\n--" + boundary + "--\r\n";
+  Raw c(service_->plainPort());
+  ASSERT_TRUE(c.Send("POST /api/lmd/1/print?s=" + Sid() + " HTTP/1.1\r\nHost: x\r\n" + kOrigin +
+                     "\r\nContent-Type: multipart/form-data; boundary=" + boundary +
+                     "\r\nTransfer-Encoding: chunked\r\n\r\n"));
+  for (size_t at = 0; at < form.size(); at += 997) {
+    std::string piece = form.substr(at, 997);
+    char size[16];
+    std::snprintf(size, sizeof size, "%zx\r\n", piece.size());
+    ASSERT_TRUE(c.Send(size + piece + "\r\n"));
+  }
+  ASSERT_TRUE(c.Send("0\r\n\r\n"));
+  std::string answer = c.Answer(20);
+  EXPECT_EQ(200, Raw::Status(answer)) << answer;
+  auto recs = Records(2);
+  ASSERT_EQ(2u, recs.size());
+  for (const auto& rec : recs) {
+    const fs::path copy = keep / (fs::path(rec[1]).filename().string() + ".600");
+    EXPECT_TRUE(ReadAll(copy) == data) << copy;
+    EXPECT_EQ(options_.uploadDir, fs::path(rec[1]).parent_path());
+  }
+  ::unsetenv("LMD_STUB_KEEP");
+  fs::remove(options_.tempDir);
+  fs::rename(away, options_.tempDir);
 }
 
 TEST_F(PrintTest, FormValuesPastTheLimitStopTheReading) {
