@@ -24,6 +24,7 @@ struct Piece {
   std::vector<Pt> pts;
   bool closed = false;
   bool startIsLineEnd = true, endIsLineEnd = true;
+  double from = 0, to = 0;  // where a dash starts and ends along its figure
 };
 
 // A point where two segments of a figure meet, with the directions of travel into and out of it.
@@ -130,7 +131,7 @@ void dashFigure(const Piece& fig, const std::vector<double>& dash, std::vector<P
   std::vector<Pt> pts = fig.pts;
   if (fig.closed && !pts.empty()) pts.push_back(pts.front());
   size_t di = 0;
-  double rem = dash[0];
+  double rem = dash[0], base = 0;
   bool on = true;
   Piece cur;
   cur.startIsLineEnd = !fig.closed;
@@ -145,11 +146,13 @@ void dashFigure(const Piece& fig, const std::vector<double>& dash, std::vector<P
       if (on) {
         cur.pts.push_back(q);
         cur.endIsLineEnd = false;
+        cur.to = base + pos;
         out.push_back(std::move(cur));
         cur = Piece{};
       } else {
         cur = Piece{};
         cur.startIsLineEnd = false;
+        cur.from = base + pos;
         cur.pts.push_back(q);
       }
       on = !on;
@@ -157,10 +160,12 @@ void dashFigure(const Piece& fig, const std::vector<double>& dash, std::vector<P
       rem = dash[di];
     }
     rem -= l - pos;
+    base += l;
     if (on) cur.pts.push_back(b);
   }
   if (on && cur.pts.size() > 1) {
     cur.endIsLineEnd = !fig.closed;
+    cur.to = base;
     out.push_back(std::move(cur));
   }
 }
@@ -275,54 +280,6 @@ double segmentPolygon(Pt a, Pt b, const std::vector<Pt>& poly) {
   return d;
 }
 
-// The miters longer than the limit of the figures, each with the figure and corner it belongs to, whether or
-// not a dash runs through the corner.
-struct Tip {
-  CutMiter miter;
-  size_t figure, corner;
-};
-std::vector<Tip> tipsOf(const std::vector<Figure>& figs, double h, double limit) {
-  std::vector<Tip> tips;
-  for (size_t fi = 0; fi < figs.size(); ++fi)
-    for (size_t k = 0; k < figs[fi].corners.size(); ++k) {
-      const Corner& c = figs[fi].corners[k];
-      Tip t{{}, fi, k};
-      if (cutMiter(figs[fi].pts[c.at], c.dIn, c.dOut, h, limit, &t.miter)) tips.push_back(std::move(t));
-    }
-  return tips;
-}
-
-// Whether the stroke of the figures has nothing in the regions beyond the cut miters but those miters: each
-// region keeps a half width from every segment of the figures but the two that meet at its corner, limit half
-// widths from every other corner (its join) and one and a half from the figures' ends (their caps).
-bool tipsApart(const std::vector<Figure>& figs, const std::vector<Tip>& tips, double h, double limit) {
-  for (const Tip& t : tips) {
-    const std::vector<Pt>& region = t.miter.beyond;
-    for (size_t fi = 0; fi < figs.size(); ++fi) {
-      const Figure& f = figs[fi];
-      const size_t n = f.pts.size();
-      const size_t at = fi == t.figure ? f.corners[t.corner].at : SIZE_MAX;
-      const size_t chords = f.closed ? n : n - 1;
-      for (size_t i = 0; n > 1 && i < chords; ++i) {
-        const size_t j = (i + 1) % n;
-        if (i == at || j == at) continue;
-        if (segmentPolygon(f.pts[i], f.pts[j], region) < h) return false;
-      }
-      if (n == 1 && segmentPolygon(f.pts[0], f.pts[0], region) < 1.5 * h) return false;
-      for (size_t k = 0; k < f.corners.size(); ++k) {
-        if (fi == t.figure && k == t.corner) continue;
-        const Pt p = f.pts[f.corners[k].at];
-        if (segmentPolygon(p, p, region) < limit * h) return false;
-      }
-      if (!f.closed && n > 1) {
-        for (const Pt& e : {f.pts.front(), f.pts.back()})
-          if (segmentPolygon(e, e, region) < 1.5 * h) return false;
-      }
-    }
-  }
-  return true;
-}
-
 int capKind(LineCap c) {
   switch (c) {
     case LineCapSquare: return 1;
@@ -408,6 +365,315 @@ TGpPath steadyCurveEnds(const TGpPath& path, double width) {
     i += 2;
   }
   return out;
+}
+
+
+// ---- a stroke with pieces as one Cairo stroke with what it draws too much clipped away
+
+// A part of the native stroke (below) that the pen does not draw: the part of a whole miter beyond its cut, or
+// a cap where the pen's end is flat, round or a triangle. Clipped away, so the stroke is painted once.
+struct Excess {
+  std::vector<Pt> region;  // a simple polygon
+  std::vector<Pt> hull;    // a convex polygon holding it, for the distance checks
+  Pt at;                   // the corner or the end it belongs to
+};
+
+struct StrokePlan {
+  cairo_line_cap_t cap = CAIRO_LINE_CAP_BUTT;
+  double miterLimit = 0;  // 0: the pen's
+  std::vector<Excess> excess;
+  std::vector<std::vector<Pt>> squares;  // of subpaths without length, filled
+  bool apart = true;         // nothing else of the stroke comes into the excess regions
+  bool squaresApart = true;  // nor into the squares
+};
+
+void addPolygon(cairo_t* cr, const std::vector<Pt>& pts) {
+  cairo_move_to(cr, pts[0].x, pts[0].y);
+  for (size_t i = 1; i < pts.size(); ++i) cairo_line_to(cr, pts[i].x, pts[i].y);
+  cairo_close_path(cr);
+}
+
+// Turned so that all polygons wind the same way.
+std::vector<Pt> counterClockwise(std::vector<Pt> pts) {
+  double area = 0;
+  for (size_t i = 0; i < pts.size(); ++i) area += cross(pts[i], pts[(i + 1) % pts.size()]);
+  if (area < 0) std::reverse(pts.begin(), pts.end());
+  return pts;
+}
+
+// The excess of a native cap over the wanted one at end e of a line going in direction d (away from the line),
+// reaching at most `room` forward (the gap before the next dash).
+void capExcess(Pt e, Pt d, double h, double room, int wanted, cairo_line_cap_t native, std::vector<Excess>& out) {
+  const Pt n{-d.y, d.x};
+  // A margin of half a half width beyond the cap keeps the clip's edges off the cap's.
+  const double side = 1.5 * h, ahead = std::min(1.5 * h, room);
+  const std::vector<Pt> box{e + n * side, e + n * side + d * ahead, e - n * side + d * ahead, e - n * side};
+  switch (wanted) {
+    case 0:  // flat
+      if (native != CAIRO_LINE_CAP_BUTT) out.push_back({box, box, e});
+      break;
+    case 2:  // round, from a square
+      if (native == CAIRO_LINE_CAP_SQUARE) {
+        std::vector<Pt> r = box;
+        r.push_back(e - n * h);
+        constexpr int kSteps = 32;
+        for (int k = 1; k < kSteps; ++k) {
+          const double a = M_PI * k / kSteps;
+          r.push_back(e + n * (-std::cos(a) * h) + d * (std::sin(a) * h));
+        }
+        r.push_back(e + n * h);
+        out.push_back({r, box, e});
+      }
+      break;
+    case 3:  // triangle, from a square
+      for (double s : {1.0, -1.0}) {
+        const std::vector<Pt> corner{e + d * h, e + n * (s * h), e + n * (s * side), e + n * (s * side) + d * side,
+                                     e + d * side};
+        out.push_back({corner, corner, e});
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// Whether the segment a-b is farther than reach from the box of the polygon (a quick test before the exact one).
+bool farFrom(Pt a, Pt b, const std::vector<Pt>& poly, double reach) {
+  double x1 = HUGE_VAL, y1 = HUGE_VAL, x2 = -HUGE_VAL, y2 = -HUGE_VAL;
+  for (const Pt& p : poly) {
+    x1 = std::min(x1, p.x), y1 = std::min(y1, p.y), x2 = std::max(x2, p.x), y2 = std::max(y2, p.y);
+  }
+  return std::max(a.x, b.x) < x1 - reach || std::min(a.x, b.x) > x2 + reach || std::max(a.y, b.y) < y1 - reach ||
+         std::min(a.y, b.y) > y2 + reach;
+}
+
+bool near(Pt a, Pt b, const std::vector<Pt>& poly, double reach) {
+  return !farFrom(a, b, poly, reach) && segmentPolygon(a, b, poly) < reach;
+}
+
+// Whether the convex polygons overlap by more than eps (touching is not overlapping).
+bool overlap(const std::vector<Pt>& p, const std::vector<Pt>& q, double eps) {
+  for (const std::vector<Pt>* poly : {&p, &q}) {
+    for (size_t i = 0; i < poly->size(); ++i) {
+      const Pt e = (*poly)[(i + 1) % poly->size()] - (*poly)[i];
+      if (e.x == 0 && e.y == 0) continue;
+      const Pt axis = unit(Pt{-e.y, e.x});
+      double p1 = HUGE_VAL, p2 = -HUGE_VAL, q1 = HUGE_VAL, q2 = -HUGE_VAL;
+      for (const Pt& v : p) p1 = std::min(p1, dot(v, axis)), p2 = std::max(p2, dot(v, axis));
+      for (const Pt& v : q) q1 = std::min(q1, dot(v, axis)), q2 = std::max(q2, dot(v, axis));
+      if (std::min(p2, q2) - std::max(p1, q1) <= eps) return false;
+    }
+  }
+  return true;
+}
+
+// How to paint the stroke of path with pen once over exactly what the pen covers, however translucent: Cairo's
+// stroke with caps and miters that hold the pen's (square caps, whole miters), clipped to leave out what they
+// draw beyond it, and the squares of subpaths without length as a fill. The excess regions are apart when no
+// other part of the stroke (segments, joins up to the miter limit, caps) comes into them.
+StrokePlan planStroke(const TGpPath& path, const TGpPen& pen) {
+  StrokePlan plan;
+  const double h = pen.GetWidth() / 2, limit = std::max(1.0, double(pen.GetMiterLimit()));
+  double period = 0;
+  const std::vector<double> dash = dashLengths(pen, &period);
+  const bool dashed = !dash.empty();
+  const bool miter = pen.GetLineJoin() == LineJoinMiter;
+  const std::vector<Figure> figs = figuresOf(path, dashed || !nativeCaps(pen, dashed) ? 64 : 16);
+  // What the pen draws: its pieces (dashes, or whole figures), the corners it joins, its squares.
+  std::vector<Piece> pieces;
+  std::vector<size_t> pieceFigure;
+  std::vector<double> figureLength(figs.size(), 0);
+  std::vector<std::pair<size_t, size_t>> figurePieces(figs.size());  // first and last
+  std::vector<std::pair<size_t, size_t>> joined;  // figure, corner
+  for (size_t fi = 0; fi < figs.size(); ++fi) {
+    const Figure& f = figs[fi];
+    if (f.pts.size() == 1) {
+      if (f.drawn && pen.GetStartCap() == LineCapSquare) {
+        const Pt p = f.pts[0];
+        plan.squares.push_back({p + Pt{-h, -h}, p + Pt{h, -h}, p + Pt{h, h}, p + Pt{-h, h}});
+      }
+      continue;
+    }
+    Piece whole{f.pts, f.closed, !f.closed, !f.closed};
+    double total = 0;
+    std::vector<double> at(f.pts.size(), 0);
+    for (size_t i = 1; i < f.pts.size(); ++i) at[i] = at[i - 1] + len(f.pts[i] - f.pts[i - 1]);
+    total = at.back() + (f.closed ? len(f.pts.front() - f.pts.back()) : 0);
+    whole.to = figureLength[fi] = total;
+    if (dashed)
+      dashFigure(whole, dash, pieces);
+    else
+      pieces.push_back(std::move(whole));
+    figurePieces[fi] = {pieceFigure.size(), pieces.size() - 1};
+    pieceFigure.resize(pieces.size(), fi);
+    for (size_t k = 0; k < f.corners.size(); ++k) {
+      const Corner& c = f.corners[k];
+      if (!dashed || dashOnAt(c.at == 0 && f.closed ? total : at[c.at], dash, period)) joined.push_back({fi, k});
+    }
+  }
+  // Caps: the native one holds every wanted one.
+  bool round = false, other = false;
+  auto kindAt = [&](const Piece& pc, bool end) {
+    if (end) return pc.endIsLineEnd ? capKind(pen.GetEndCap()) : capKind(pen.GetDashCap());
+    return pc.startIsLineEnd ? capKind(pen.GetStartCap()) : capKind(pen.GetDashCap());
+  };
+  for (const Piece& pc : pieces) {
+    if (pc.closed && !dashed) continue;
+    for (bool end : {false, true}) {
+      const int k = kindAt(pc, end);
+      round |= k == 2, other |= k == 1 || k == 3;
+    }
+  }
+  plan.cap = other ? CAIRO_LINE_CAP_SQUARE : round ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const Piece& pc = pieces[i];
+    const size_t n = pc.pts.size();
+    if (n < 2 || (pc.closed && !dashed)) continue;
+    // Room before the start and after the end: up to the neighbouring dash of the same figure. On a closed
+    // figure a dash through its start is one dash with no ends there.
+    const size_t fi = pieceFigure[i];
+    const bool firstOfFigure = i == 0 || pieceFigure[i - 1] != fi;
+    const bool lastOfFigure = i + 1 == pieces.size() || pieceFigure[i + 1] != fi;
+    const size_t firstPiece = figurePieces[fi].first, last = figurePieces[fi].second;
+    const bool wraps = figs[fi].closed && pieces[firstPiece].from <= 0 && pieces[last].to >= figureLength[fi];
+    double before = HUGE_VAL, after = HUGE_VAL;
+    bool startEnds = true, endEnds = true;
+    if (!pc.startIsLineEnd) {
+      if (!firstOfFigure) before = pc.from - pieces[i - 1].to;
+      else if (figs[fi].closed) before = pc.from + figureLength[fi] - pieces[last].to;
+      startEnds = !(firstOfFigure && wraps && last != i);
+    }
+    if (!pc.endIsLineEnd) {
+      if (!lastOfFigure) after = pieces[i + 1].from - pc.to;
+      else if (figs[fi].closed) after = figureLength[fi] - pc.to + pieces[firstPiece].from;
+      endEnds = !(lastOfFigure && wraps && firstPiece != i);
+    }
+    if (startEnds)
+      capExcess(pc.pts[0], unit(pc.pts[0] - pc.pts[1]), h, std::max(0.0, before), kindAt(pc, false), plan.cap,
+                plan.excess);
+    if (endEnds)
+      capExcess(pc.pts[n - 1], unit(pc.pts[n - 1] - pc.pts[n - 2]), h, std::max(0.0, after), kindAt(pc, true),
+                plan.cap, plan.excess);
+  }
+  // Miters beyond the limit: drawn whole, cut off beyond the cut.
+  for (const auto& [fi, k] : joined) {
+    if (!miter) break;
+    const Corner& c = figs[fi].corners[k];
+    CutMiter cm;
+    if (!cutMiter(figs[fi].pts[c.at], c.dIn, c.dOut, h, limit, &cm)) continue;
+    plan.miterLimit = std::max(plan.miterLimit, cm.ratio * (1 + 1e-6) + 1e-6);
+    plan.excess.push_back({cm.beyond, cm.beyond, figs[fi].pts[c.at]});
+  }
+  // Apart: every excess region (and every square) keeps a half width from the segments of the pieces but those
+  // that reach its own corner or end, the miter limit from the other joins and one and a half half widths from
+  // the other ends.
+  struct End {
+    Pt at, d;
+    int wanted;
+  };
+  std::vector<End> ends;
+  for (const Piece& pc : pieces) {
+    const size_t n = pc.pts.size();
+    if (n < 2 || (pc.closed && !dashed)) continue;
+    ends.push_back({pc.pts[0], unit(pc.pts[0] - pc.pts[1]), kindAt(pc, false)});
+    ends.push_back({pc.pts[n - 1], unit(pc.pts[n - 1] - pc.pts[n - 2]), kindAt(pc, true)});
+  }
+  const double eps = 1e-3 * h;
+  auto clear = [&](const std::vector<Pt>& hull, Pt own) {
+    for (const Piece& pc : pieces) {
+      const size_t n = pc.pts.size();
+      const size_t chords = pc.closed && !dashed ? n : n - 1;
+      for (size_t s = 0; s < chords; ++s) {
+        const Pt a = pc.pts[s], b = pc.pts[(s + 1) % n];
+        if (len(a - own) < 2 * h || len(b - own) < 2 * h || farFrom(a, b, hull, h)) continue;
+        const Pt u = unit(b - a), side{-u.y * h, u.x * h};
+        if (overlap({a + side, b + side, b - side, a - side}, hull, eps)) return false;
+      }
+    }
+    for (const End& e : ends) {
+      if (e.wanted == 0 || len(e.at - own) < 1e-9 || farFrom(e.at, e.at, hull, 1.5 * h)) continue;
+      const Pt side{-e.d.y * h, e.d.x * h};
+      if (overlap({e.at + side, e.at + side + e.d * h, e.at - side + e.d * h, e.at - side}, hull, eps)) return false;
+    }
+    for (const auto& [fi, k] : joined) {
+      const Pt p = figs[fi].pts[figs[fi].corners[k].at];
+      if (len(p - own) > 1e-9 && near(p, p, hull, (miter ? limit : 1) * h)) return false;
+    }
+    return true;
+  };
+  for (const Excess& e : plan.excess) plan.apart = plan.apart && clear(e.hull, e.at);
+  for (const auto& q : plan.squares) plan.squaresApart = plan.squaresApart && clear(q, (q[0] + q[2]) * 0.5);
+  return plan;
+}
+
+// Paints the stroke once (see planStroke); cr holds the path's user space and the stroke's
+// settings.
+void strokeOnce(cairo_t* cr, const TGpPath& path, const TGpPen& pen, const TGpBrush& brush,
+                       const TPaintArea& area, bool dashed) {
+  const StrokePlan plan = planStroke(path, pen);
+  const double w = pen.GetWidth();
+  // Squares apart from the stroke are filled beside it; else they are also clipped out of it.
+  std::vector<const std::vector<Pt>*> cut, hulls;
+  for (const Excess& e : plan.excess) cut.push_back(&e.region), hulls.push_back(&e.hull);
+  const size_t excessCount = cut.size();
+  if (!plan.squaresApart)
+    for (const auto& q : plan.squares) cut.push_back(&q), hulls.push_back(&q);
+  cairo_save(cr);
+  cairo_set_line_cap(cr, plan.cap);
+  if (plan.miterLimit > 0) cairo_set_miter_limit(cr, plan.miterLimit);
+  path.toCairo(cr);
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  if (!cut.empty()) {
+    cairo_stroke_extents(cr, &x1, &y1, &x2, &y2);
+    for (const auto* r : cut)
+      for (const Pt& p : *r) x1 = std::min(x1, p.x), y1 = std::min(y1, p.y), x2 = std::max(x2, p.x), y2 = std::max(y2, p.y);
+    x1 -= w, y1 -= w, x2 += w, y2 += w;
+  }
+  // Around everything drawn, one corner cut off so that no clip is made of boxes only (Cairo's image backend
+  // fails on a clip of several boxes off the pixel grid).
+  const std::vector<Pt> around{{x1 + w / 2, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1 + w / 2}};
+  if (!cut.empty()) {
+    cairo_new_path(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    // One clip for all regions when none overlaps another, else one each.
+    bool separate = false;
+    for (size_t i = 0; i < cut.size() && !separate; ++i)
+      for (size_t j = i + 1; j < cut.size() && !separate; ++j)
+        separate = overlap(*hulls[i], *hulls[j], 0);
+    for (size_t i = 0; i < cut.size(); ++i) {
+      if (i == 0 || separate) addPolygon(cr, around);
+      addPolygon(cr, *cut[i]);
+      if (separate || i + 1 == cut.size()) cairo_clip(cr);
+    }
+    path.toCairo(cr);
+  }
+  brush.apply(cr, area);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+  if (!plan.apart) {
+    // Other parts of the stroke in the excess regions: the pen's own stroke there.
+    cairo_save(cr);
+    cairo_new_path(cr);
+    for (size_t i = 0; i < excessCount; ++i) addPolygon(cr, counterClockwise(*cut[i]));
+    // The corner cut off the box around, outside everything drawn.
+    addPolygon(cr, counterClockwise({{x1, y1}, {x1 + w / 2, y1}, {x1, y1 + w / 2}}));
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_clip(cr);
+    setStroke(cr, pen, dashed);
+    path.toCairo(cr);
+    brush.apply(cr, area);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+  }
+  if (!plan.squares.empty()) {
+    cairo_save(cr);
+    cairo_new_path(cr);
+    for (const auto& q : plan.squares) addPolygon(cr, counterClockwise(q));
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    brush.apply(cr, area);
+    cairo_fill(cr);
+    cairo_restore(cr);
+  }
 }
 
 }  // namespace
@@ -536,7 +802,7 @@ void TGpGraphics::DrawPath(const TGpPen& pen, const TGpPath& drawn) {
   double period = 0;
   const bool dashed = !dashLengths(pen, &period).empty();
   bool capPieces = false;
-  const TGpPath extras = extrasOf(path, pen, &capPieces);
+  const TGpPath extras = extrasOf(path, pen, &capPieces);  // only whether there are any
   cairo_save(cr_);
   setStroke(cr_, pen, dashed);
   path.toCairo(cr_);
@@ -545,57 +811,12 @@ void TGpGraphics::DrawPath(const TGpPen& pen, const TGpPath& drawn) {
   cairo_path_extents(cr_, &area.x1, &area.y1, &area.x2, &area.y2);
   const double grow = w * std::max(1.0, double(pen.GetMiterLimit()));
   area = {area.x1 - grow, area.y1 - grow, area.x2 + grow, area.y2 + grow};
-  if (extras.GetPointCount() == 0 || brush.opaque()) {
-    // Opaque pieces over an opaque stroke of the same paint show no seam.
-    brush.apply(cr_, area);
-    cairo_stroke(cr_);
-    if (extras.GetPointCount() > 0) {
-      extras.toCairo(cr_);
-      cairo_fill(cr_);
-    }
-    cairo_restore(cr_);
-    return;
-  }
-  // A translucent paint covers stroke and pieces once, as one shape.
-  const double h = w / 2, limit = std::max(1.0, double(pen.GetMiterLimit()));
-  std::vector<Figure> figs;
-  std::vector<Tip> tips;
-  if (!capPieces) {
-    figs = figuresOf(path, 16);
-    tips = tipsOf(figs, h, limit);
-  }
-  if (!tips.empty() && tipsApart(figs, tips, h, limit)) {
-    // The only pieces are cut miters, and nothing else of the stroke comes near them: Cairo draws every miter
-    // whole, and each is cut off by the clip beyond its cut.
-    double ratio = limit;
-    for (const Tip& t : tips) ratio = std::max(ratio, t.miter.ratio);
-    cairo_set_miter_limit(cr_, ratio * (1 + 1e-6) + 1e-6);
-    double x1, y1, x2, y2;
-    cairo_stroke_extents(cr_, &x1, &y1, &x2, &y2);
-    cairo_new_path(cr_);
-    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
-    for (const Tip& t : tips) {
-      cairo_rectangle(cr_, x1 - w, y1 - w, x2 - x1 + 2 * w, y2 - y1 + 2 * w);
-      const std::vector<Pt>& r = t.miter.beyond;
-      cairo_move_to(cr_, r[0].x, r[0].y);
-      for (size_t i = 1; i < r.size(); ++i) cairo_line_to(cr_, r[i].x, r[i].y);
-      cairo_close_path(cr_);
-      cairo_clip(cr_);
-    }
-    path.toCairo(cr_);
+  if (extras.GetPointCount() == 0) {
     brush.apply(cr_, area);
     cairo_stroke(cr_);
   } else {
-    // The stroke and its pieces as one coverage mask, painted with the paint once.
-    cairo_push_group_with_content(cr_, CAIRO_CONTENT_ALPHA);
-    cairo_set_source_rgba(cr_, 0, 0, 0, 1);
-    cairo_stroke(cr_);
-    extras.toCairo(cr_);
-    cairo_fill(cr_);
-    cairo_pattern_t* shape = cairo_pop_group(cr_);
-    brush.apply(cr_, area);
-    cairo_mask(cr_, shape);
-    cairo_pattern_destroy(shape);
+    // The paint covers stroke and pieces once, opaque or not: the same coverage, and no seam between them.
+    strokeOnce(cr_, path, pen, brush, area, dashed);
   }
   cairo_restore(cr_);
 }

@@ -1,9 +1,9 @@
 // Drawing surface, brushes and pens on a Cairo context, with the graphics behaviour the renderer relies on:
 // world transform over the surface's own mapping, clips from paths, line caps apart from dash caps, and
 // miter joins clipped at the miter limit. Strokes are Cairo's own, so vector output keeps curves and stroke
-// operators; only what Cairo cannot express (triangle caps, square line ends of dashed lines, the squares of
-// subpaths without length, cut miters) is added as small filled pieces. A translucent paint covers a stroke
-// and its pieces once: whole miters cut off by a clip, or else stroke and pieces as one mask.
+// operators. What Cairo cannot express (triangle caps, square line ends of dashed lines, cut miters) comes from
+// a stroke whose caps and miters hold the pen's (square caps, whole miters), clipped to leave out the rest; the
+// squares of subpaths without length are filled. Every point is painted once, with no group and no mask.
 #pragma once
 
 #include <cstdint>
@@ -111,7 +111,8 @@ class TGpGraphics {
   bool IsClipped() const { return clipped_; }
 
   void FillPath(const TGpBrush& brush, const TGpPath& path);
-  // One Cairo stroke with the pen's width, join, miter limit, caps and dashes, plus strokeExtras. A curve's
+  // A Cairo stroke with the pen's width, join, miter limit, caps and dashes, clipped where strokeExtras is not
+  // empty; a second one, clipped to the parts left out, where something else of the stroke lies there. A curve's
   // control point within a sixteenth of the pen's width of its end point is taken as lying on it.
   void DrawPath(const TGpPen& pen, const TGpPath& path);
 

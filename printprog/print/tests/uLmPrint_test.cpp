@@ -848,4 +848,104 @@ TEST_F(LmPrintTest, ShapesPreviewAsTheyPrint) {
   }
 }
 
+// The number of times text occurs in the file.
+int occurrences(const fs::path& file, const std::string& text) {
+  std::ifstream in(file, std::ios::binary);
+  const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  int n = 0;
+  for (size_t at = data.find(text); at != std::string::npos; at = data.find(text, at + 1)) ++n;
+  return n;
+}
+
+// Strokes with pieces beside Cairo's own stroke (a cut miter near its own path, square line ends of a dashed
+// line, the square of a subpath without length) and one without (round joins): at half opacity they print as
+// plain strokes and fills, with no picture, no soft mask and no group of their own, and cover what the opaque
+// stroke covers, once.
+TEST_F(LmPrintTest, TranslucentStrokesCoverWhatOpaqueOnesDo) {
+  const struct {
+    const char* name;
+    const char* shape;  // {o}: the stroke-opacity attribute
+  } cases[] = {
+      {"a cut miter near its own path",
+       R"~(<path d="M 20 60 L 30 20 L 40 60 L 50 20 L 60 60 M 10 71 L 70 71" fill="none" stroke="#000000" )~"
+       R"~(stroke-width="6"{o}/>)~"},
+      {"square caps of a dashed line",
+       R"~(<path d="M 110 40 L 190 40" fill="none" stroke="#000000" stroke-width="6" stroke-linecap="square" )~"
+       R"~(stroke-dasharray="10 7.5"{o}/>)~"},
+      {"a square of no length", R"~(<path d="M 40 140 L 40 140" stroke="#000000" stroke-width="15" )~"
+                                R"~(stroke-linecap="square"{o}/>)~"},
+      {"round joins", R"~(<path d="M 110 160 L 130 110 L 150 160 L 170 110 L 190 160" fill="none" )~"
+                      R"~(stroke="#000000" stroke-width="6" stroke-linejoin="round"{o}/>)~"},
+  };
+  const Region cells[] = {{2 * 0, 2 * 10, 2 * 80, 2 * 70}, {2 * 100, 2 * 25, 2 * 100, 2 * 30},
+                          {2 * 20, 2 * 120, 2 * 40, 2 * 40}, {2 * 100, 2 * 100, 2 * 100, 2 * 70}};
+  auto page = [&](const std::string& opacity) {
+    std::string body = R"(<page><svg viewBox="0 0 210 297" width="210mm" height="297mm">)";
+    for (const auto& c : cases) {
+      std::string shape = c.shape;
+      shape.replace(shape.find("{o}"), 3, opacity);
+      body += shape;
+    }
+    return body + "</svg></page>";
+  };
+  // Two pixels per millimetre.
+  constexpr int kW = 420, kH = 594;
+  struct Job {
+    spool_pages::Image paper{nullptr, cairo_surface_destroy}, shown{nullptr, cairo_surface_destroy};
+    int groups = 0, forms = 0;
+  };
+  Job jobs[2];
+  for (int translucent = 0; translucent < 2; ++translucent) {
+    SCOPED_TRACE(translucent ? "stroke-opacity 0.5" : "opaque");
+    load(page(translucent ? R"( stroke-opacity="0.5")" : ""));
+    ASSERT_TRUE(print(u"Plain", 1, 1, 1, false));
+    const auto printed = spool_pages::jobs(u"Plain");
+    ASSERT_EQ(printed.size(), 1u);
+    const fs::path pdf = spool_pages::pdfOf(u"Plain", printed[0]);
+    EXPECT_EQ(spool_pages::imageCount(pdf), 0);
+    EXPECT_EQ(occurrences(pdf, "/SMask"), 0);
+    jobs[translucent].groups = occurrences(pdf, "/Group");
+    jobs[translucent].forms = occurrences(pdf, "/Form");
+    jobs[translucent].paper = spool_pages::raster(pdf, 1, kW, kH);
+    ASSERT_TRUE(jobs[translucent].paper);
+    jobs[translucent].shown = preview(*book->lmd, kW, kH);
+  }
+  // As many groups and forms as a page with one plain translucent line has: none of the strokes' own.
+  load(R"(<page><svg viewBox="0 0 210 297" width="210mm" height="297mm"><path d="M 10 10 L 50 10" )"
+       R"(stroke="#000000" stroke-width="6" stroke-opacity="0.5"/></svg></page>)");
+  ASSERT_TRUE(print(u"Plain", 1, 1, 1, false));
+  const fs::path plain = spool_pages::pdfOf(u"Plain", spool_pages::jobs(u"Plain").at(0));
+  EXPECT_EQ(jobs[1].groups, occurrences(plain, "/Group"));
+  EXPECT_EQ(jobs[1].forms, occurrences(plain, "/Form"));
+  // Black at half opacity over white: 255 - (255 - opaque) / 2 wherever the opaque stroke has the grey opaque.
+  // The PDF rasteriser snaps stroke ends and clip edges to whole pixels apart, so on paper the grey may be that
+  // of a neighbouring pixel.
+  for (bool paper : {true, false}) {
+    cairo_surface_t* opaque = paper ? jobs[0].paper.get() : jobs[0].shown.get();
+    cairo_surface_t* half = paper ? jobs[1].paper.get() : jobs[1].shown.get();
+    const int reach = paper ? 1 : 0;
+    auto grey = [](cairo_surface_t* image, int x, int y) { return int((rgbAt(image, x, y) >> 8) & 0xFF); };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+      SCOPED_TRACE(std::string(paper ? "print: " : "preview: ") + cases[i].name);
+      const Region& r = cells[i];
+      int inked = 0, wrong = 0;
+      for (int y = r.y; y < r.y + r.h; ++y)
+        for (int x = r.x; x < r.x + r.w; ++x) {
+          inked += grey(opaque, x, y) < 128;
+          int low = 255, high = 0;
+          for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx) {
+              const int expected = 255 - (255 - grey(opaque, x + dx, y + dy)) / 2;
+              low = std::min(low, expected);
+              high = std::max(high, expected);
+            }
+          const int t = grey(half, x, y);
+          wrong += t < low - 16 || t > high + 16;
+        }
+      EXPECT_GT(inked, 100);
+      EXPECT_LE(wrong, inked / 200);
+    }
+  }
+}
+
 }  // namespace

@@ -242,10 +242,10 @@ TEST(SvgChildNode, PenEmulation) {
   }
 }
 
-// A stroke reaches the surface as one stroke operation, its curves kept; only what the stroker cannot draw (a
-// cut miter, square line ends of a dashed line) adds filled pieces. Opaque pieces lie on the stroke as they are;
-// with a translucent pen the stroke's whole miters are cut off by a clip, or, when something else of the stroke
-// lies beyond a cut, stroke and pieces make one mask that the paint goes through once. No layer is composited.
+// A stroke reaches the surface as one stroke operation, its curves kept; where the stroker cannot draw the pen
+// (a cut miter, square line ends of a dashed line) the stroke's whole miters or square caps are cut off by a
+// clip, opaque or translucent, and when something else of the stroke lies beyond a cut a second stroke clipped
+// to those parts draws it. No mask, no layer composited.
 TEST(SvgChildNode, StrokesAreOneStrokeOperation) {
   enum Shape { kEllipse, kCorner, kCornerOverALine };
   struct Case {
@@ -261,15 +261,16 @@ TEST(SvgChildNode, StrokesAreOneStrokeOperation) {
       {"closed curves, miter joins", 0x80000000u, LineJoinMiter, LineCapFlat, DashCapFlat, {}, kEllipse, 1, 0, 0, 0},
       {"round joins and caps", 0x80000000u, LineJoinRound, LineCapRound, DashCapRound, {}, kCorner, 1, 0, 0, 0},
       {"dashes with flat ends", 0x80000000u, LineJoinMiter, LineCapFlat, DashCapFlat, {2, 1}, kEllipse, 1, 0, 0, 0},
-      {"a miter beyond the limit", 0xFF000000u, LineJoinMiter, LineCapFlat, DashCapFlat, {}, kCorner, 1, 1, 0, 0},
+      {"a miter beyond the limit", 0xFF000000u, LineJoinMiter, LineCapFlat, DashCapFlat, {}, kCorner, 1, 0, 1, 0},
       {"a translucent miter beyond the limit", 0x80000000u, LineJoinMiter, LineCapFlat, DashCapFlat, {}, kCorner, 1,
        0, 1, 0},
       {"a translucent cut miter over a line", 0x80000000u, LineJoinMiter, LineCapFlat, DashCapFlat, {},
-       kCornerOverALine, 1, 1, 0, 1},
+       kCornerOverALine, 2, 0, 1, 0},
+      // Near the corner each arm's dashes come within the margin of the other's cut caps.
       {"square line ends of a dashed line", 0xFF000000u, LineJoinBevel, LineCapSquare, DashCapFlat, {2, 1}, kCorner,
-       1, 1, 0, 0},
+       2, 0, 1, 0},
       {"translucent square line ends of a dashed line", 0x80000000u, LineJoinBevel, LineCapSquare, DashCapFlat,
-       {2, 1}, kCorner, 1, 1, 0, 1},
+       {2, 1}, kCorner, 2, 0, 1, 0},
   };
   // The operations of the script named `op`, with or without the "+" that keeps the path.
   auto ops = [](const std::string& script, const std::string& op) {
@@ -343,6 +344,84 @@ TEST(SvgChildNode, TriangleCaps) {
   cairo_surface_flush(s.get());
   for (auto [x, y, inked] : {std::tuple{157, 50, true}, {155, 42, false}, {43, 50, true}, {165, 50, false}})
     EXPECT_EQ(pixel(s.get(), x, y) != 0xFFFFFF, inked) << x << "," << y;
+}
+
+// A translucent stroke covers once what the opaque stroke of the same pen covers: its extra pieces (cut
+// miters, caps that the stroker cannot draw, squares of subpaths without length) add nothing twice and leave
+// no seam.
+TEST(SvgChildNode, TranslucentStrokesCoverWhatOpaqueOnesCover) {
+  struct Case {
+    const char* name;
+    LineJoin join;
+    LineCap cap;
+    DashCap dashCap;
+    std::vector<float> dashes;
+    std::vector<std::vector<TPointF>> lines;  // open polylines; one point: a subpath without length
+    bool closed = false, ellipse = false;
+  };
+  const Case cases[] = {
+      {"cut miters", LineJoinMiter, LineCapFlat, DashCapFlat, {}, {{{20, 30}, {40, 170}, {60, 30}, {80, 170}}}},
+      {"cut miters over a line", LineJoinMiter, LineCapFlat, DashCapFlat, {},
+       {{{20, 30}, {40, 170}, {60, 30}, {80, 170}}, {{10, 183}, {190, 183}}}},
+      {"cut miters over each other", LineJoinMiter, LineCapFlat, DashCapFlat, {},
+       {{{20, 100}, {100, 110}, {20, 120}}, {{130, 100}, {60, 108}, {130, 125}}}},
+      {"square line ends of a dashed line", LineJoinMiter, LineCapSquare, DashCapFlat, {2, 1.5f},
+       {{{20, 100}, {180, 100}}}},
+      {"square line ends of dashes with short gaps", LineJoinMiter, LineCapSquare, DashCapFlat, {2, 0.3f},
+       {{{20, 60}, {180, 60}, {100, 180}}}},
+      {"a dashed closed figure", LineJoinMiter, LineCapSquare, DashCapFlat, {3, 1}, {{{30, 30}, {170, 30}, {170, 170}, {30, 170}}},
+       true},
+      {"a dashed ellipse", LineJoinMiter, LineCapSquare, DashCapFlat, {2, 1}, {}, false, true},
+      {"triangle caps", LineJoinMiter, LineCapTriangle, DashCapTriangle, {}, {{{40, 100}, {160, 100}}}},
+      {"triangle dashes round a corner", LineJoinMiter, LineCapTriangle, DashCapTriangle, {3, 2},
+       {{{20, 40}, {160, 40}, {160, 180}}}},
+      {"squares of no length", LineJoinMiter, LineCapSquare, DashCapFlat, {}, {{{50, 50}}, {{150, 150}}}},
+      {"a square of no length on a line", LineJoinMiter, LineCapSquare, DashCapFlat, {},
+       {{{20, 100}, {180, 100}}, {{100, 104}}}},
+      {"round joins", LineJoinRound, LineCapRound, DashCapRound, {}, {{{20, 30}, {40, 170}, {60, 30}}}},
+  };
+  auto draw = [](const Case& c, uint32_t colour) {
+    Surface s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 200), cairo_surface_destroy);
+    cairo_t* cr = cairo_create(s.get());
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    {
+      TGpGraphics g(cr);
+      TGpPen pen(colour, 12);
+      pen.SetMiterLimit(3);
+      pen.SetLineJoin(c.join);
+      pen.SetLineCap(c.cap, c.cap, c.dashCap);
+      pen.SetDashPattern(c.dashes);
+      TGpPath path;
+      if (c.ellipse) path.AddEllipse(30, 50, 140, 100);
+      for (const auto& line : c.lines) {
+        path.StartFigure();
+        if (line.size() == 1)
+          path.AddLine(line[0].X, line[0].Y, line[0].X, line[0].Y);
+        else
+          path.AddLines(line);
+        if (c.closed) path.CloseFigure();
+      }
+      g.DrawPath(pen, path);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(s.get());
+    return s;
+  };
+  for (const Case& c : cases) {
+    Surface opaque = draw(c, 0xFF000000u), half = draw(c, 0x80000000u);
+    int inked = 0, wrong = 0;
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 200; ++x) {
+        const int o = int(pixel(opaque.get(), x, y) & 0xFF), t = int(pixel(half.get(), x, y) & 0xFF);
+        inked += o < 128;
+        // 0x80 of 255 over white: 255 - (255 - o) * 128 / 255; where a second stroke meets the first one's clip
+        // their edges' coverage adds up a little otherwise at half opacity (at most 16 levels).
+        wrong += std::abs(t - (255 - (255 - o) * 128 / 255)) > 20;
+      }
+    EXPECT_GT(inked, 200) << c.name;
+    EXPECT_LE(wrong, 0) << c.name;
+  }
 }
 
 TEST(SvgChildNode, ZeroDashesBecomeDots) {
