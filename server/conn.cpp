@@ -335,8 +335,6 @@ struct Conn {
   }
 
   bool Flush() {
-    // What the request logged is in the log before its answer leaves.
-    log::WriteHeld();
     size_t done = 0;
     auto deadline = Clock::now() + limits.ioTimeout;
     while (!broken && done < out.size()) {
@@ -364,6 +362,9 @@ struct Conn {
       }
     }
     out.clear();
+    // What the request logged goes to the log once its answer has left: a write to the log file can wait
+    // for the disk for milliseconds.
+    log::WriteHeld();
     return !broken;
   }
 
@@ -811,8 +812,6 @@ void ConnHub::PollLoop() {
     if (Clock::now() - lastSweep >= std::chrono::milliseconds(100)) {
       lastSweep = Clock::now();
       Sweep();
-      // Entries of a request that takes long (a lister run, a relay) do not wait for its answer.
-      log::WriteHeldOlderThan(std::chrono::milliseconds(100));
     }
     // Whatever is still watched with decrypted bytes waiting is looked at again at once.
     std::lock_guard lock(mutex_);
@@ -863,6 +862,9 @@ void ConnHub::ShakeLoop(bool sweeps) {
     if (sweeps && Clock::now() - lastSweep >= std::chrono::milliseconds(100)) {
       lastSweep = Clock::now();
       SweepShaking();
+      // Entries of a request that takes long (a lister run, a relay) do not wait for its answer; written
+      // here, not by the poller, which a slow write to the log would hold up.
+      log::WriteHeldOlderThan(std::chrono::milliseconds(100));
     }
   }
 }
@@ -1374,7 +1376,8 @@ void ConnHub::Sweep() {
     }
     more = it != parked_.end();
   }
-  for (auto& fn : timeouts) fn();
+  // The time-outs answer (and log) on the workers, after the requests that wait now.
+  for (auto& fn : timeouts) pool_->EnqueueLater(std::move(fn));
   for (auto& [c, gone] : unanswered) {
     if (gone) gone();
     Close(c);

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <malloc.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -51,6 +52,10 @@ class Listener : public Base {
     if (fd < 0) return;
     ::listen(fd, SOMAXCONN);
     ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    // A connection is taken once its first bytes have come, so its request goes to a worker at once
+    // instead of through the poller.
+    int seconds = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_DEFER_ACCEPT, &seconds, sizeof seconds);
   }
   // Accepted connections go to the hub, which reads their heads and serves their requests.
   void UseHub(ConnHub* hub, SSL_CTX* tls) {
@@ -380,6 +385,8 @@ Service::~Service() {
   for (auto& t : impl_->threads)
     if (t.joinable()) t.join();
 }
+
+bool Service::WaitIdle(std::chrono::milliseconds d) { return !impl_->hub || impl_->hub->WaitIdle(d); }
 
 void Service::SetWebHandler(RouteHandler handler) { impl_->web = std::move(handler); }
 

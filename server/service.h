@@ -134,6 +134,9 @@ class Service {
   // then cuts the connections left. True when everything ended.
   bool Stop();
 
+  // Waits until no request is under way (their log entries are written then), at most `d`.
+  bool WaitIdle(std::chrono::milliseconds d);
+
   // The handler of "/lmd/" (the settings pages); without one those paths answer 404.
   void SetWebHandler(RouteHandler handler);
 

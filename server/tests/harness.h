@@ -296,7 +296,11 @@ class ServerTest : public ::testing::Test {
   std::string TlsUrl(const std::string& path) const {
     return "https://127.0.0.1:" + std::to_string(service_->tlsPort()) + path;
   }
-  std::string LogText() const { return ReadAll(root_ / "data" / "lmd" / "lm3.log"); }
+  // The log once the requests under way have ended (their entries go out after their answers).
+  std::string LogText() const {
+    if (service_) service_->WaitIdle(std::chrono::seconds(5));
+    return ReadAll(root_ / "data" / "lmd" / "lm3.log");
+  }
   bool Logged(const std::string& text) const { return LogText().find(text) != std::string::npos; }
   // The files of a folder, or those whose names begin with `prefix`.
   std::vector<fs::path> Files(const fs::path& dir, const std::string& prefix = {}) const {
