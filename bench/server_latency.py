@@ -12,6 +12,10 @@ these loads on the print server:
   - TLS handshakes (TLS 1.3, a new session each), as fast as `clients` processes make them: "openssl s_time"
     where the openssl program is installed (it makes them several times faster than Python's ssl), else
     Python clients. Four s_time processes made 1500-2000 a second on a 15-core machine.
+Each load line also gives the print server's threads and resident memory, which should stay flat. The goal
+(both ratios at most 2 on new and kept-alive connections with the polls held) is judged on the first lines.
+The ratios are taken in one run, so that both servers see the same machine; on a loaded machine the p99 of
+both is mostly the scheduler's, so run it on a quiet one.
 Bounded: it stops by itself. Installs Debian's nginx when it is missing (apt-get, with sudo unless root).
 
 Usage: bench/server_latency.py <build-dir> [polls] [requests] [flood] [clients]
@@ -227,14 +231,38 @@ def measure(lm3_port, nginx_port, count):
     return results
 
 
-def report(label, results):
-    print(label)
+GOAL = 2.0
+
+
+def threads_and_rss(pid):
+    """The print server's threads and resident memory (MB), from /proc."""
+    threads = rss = 0
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("Threads:"):
+                threads = int(line.split()[1])
+            elif line.startswith("VmRSS:"):
+                rss = int(line.split()[1]) / 1024
+    return threads, rss
+
+
+def report(label, results, pid=None, misses=None):
+    extra = ""
+    if pid:
+        threads, rss = threads_and_rss(pid)
+        extra = f" (print server: {threads} threads, RSS {rss:.0f} MB)"
+    print(label + extra)
     for kind in ("new", "kept"):
         a, b = results[f"lm3 {kind}"], results[f"nginx {kind}"]
         name = "  new connection" if kind == "new" else "  kept-alive connection"
+        r50 = statistics.median(a) / statistics.median(b)
+        r99 = pct(a, 0.99) / pct(b, 0.99)
+        met = "goal met" if r50 <= GOAL and r99 <= GOAL else f"goal of {GOAL:g}x missed"
+        if misses is not None and met != "goal met":
+            misses.append(f"{label}, {name.strip()}")
         print(f"{name:24s} print server p50 {statistics.median(a):.3f} ms p99 {pct(a, 0.99):.3f} ms | "
               f"nginx p50 {statistics.median(b):.3f} ms p99 {pct(b, 0.99):.3f} ms | "
-              f"ratio p50 {statistics.median(a) / statistics.median(b):.2f} p99 {pct(a, 0.99) / pct(b, 0.99):.2f}")
+              f"ratio p50 {r50:.2f} p99 {r99:.2f} | {met}")
     sys.stdout.flush()
 
 
@@ -271,12 +299,14 @@ def main():
                 time.sleep(0.05)
         time.sleep(1.0)
 
-        print(f"{polls} long polls held on the print server; {count} requests of each kind, interleaved")
-        report("polls only", measure(lm3_port, nginx_port, count))
+        print(f"{polls} long polls held on the print server; {count} requests of each kind, interleaved; "
+              f"goal: ratios at most {GOAL:g}")
+        misses = []
+        report("polls only", measure(lm3_port, nginx_port, count), lm3.pid, misses)
         for kind in ("unsent bodies", "bodyless POSTs", "shared-queue polls"):
             socks = flood(lm3_port, kind, flood_size)
             time.sleep(1.0)
-            report(f"during {len(socks)} {kind}", measure(lm3_port, nginx_port, count))
+            report(f"during {len(socks)} {kind}", measure(lm3_port, nginx_port, count), lm3.pid)
             for c in socks:
                 c.close()
             time.sleep(1.0)
@@ -286,7 +316,9 @@ def main():
         results = measure(lm3_port, nginx_port, count)
         made = stop()
         seconds = time.perf_counter() - t0
-        report(f"during TLS handshakes (about {made / seconds:.0f} a second)", results)
+        report(f"during TLS handshakes (about {made / seconds:.0f} a second)", results, lm3.pid)
+        # The goal is kept with the polls held; the loads show what they cost.
+        print("goal with the polls held: " + ("met" if not misses else "missed: " + "; ".join(misses)))
     finally:
         for c in held:
             c.close()
