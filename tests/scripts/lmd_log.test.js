@@ -65,7 +65,9 @@ test('trace, on and off switch the print program\'s log; the script tells where 
     assert.match(said, new RegExp(`^print program log: ${state.replace(/[()]/g, '\\$&')}`, 'm'), arg);
     assert.ok(said.includes(`registry: ${path.join(root, 'machine', 'registry', 'HKCU.json')}\n`), said);
     assert.ok(said.includes(`lister log: always on: ${path.join(root, 'data', 'lmd', 'lmn.log')}`), said);
-    assert.ok(said.includes(`server log: always on: ${path.join(root, 'data', 'lmd', 'lm3.log')}`), said);
+    assert.ok(said.includes(`server log: always on: ${path.join(root, 'data', 'lmd', 'lm3.log')} (begun anew at each ` +
+      `start; the log of the run before is kept as ${path.join(root, 'data', 'lmd', 'lm3.log.1')})\n`), said);
+    assert.ok(!said.includes('replaced at each start'), said);
     if (written) assert.ok(said.includes(`${debugDir()}/`), said);
 
     const before = new Set(logs());
