@@ -199,6 +199,30 @@ bool AddJobWarning(HDC hdc, std::string_view jsonObject) {
   return true;
 }
 
+bool RecordUnprintedJob(std::u16string_view printerName, std::u16string_view document,
+                        const std::vector<std::string>& warnings) {
+  nlohmann::json list = nlohmann::json::array();
+  for (const std::string& w : warnings) {
+    nlohmann::json warning = nlohmann::json::parse(w, nullptr, false);
+    if (!warning.is_object()) return false;
+    list.push_back(std::move(warning));
+  }
+  std::lock_guard<std::mutex> lock(g_mutex);
+  const fs::path folder = printerName.empty() ? SpoolFolder() : JobFolder(printerName);
+  if (!plat::EnsurePrivateFolder(plat::SpoolFolder()) || !plat::EnsurePrivateFolder(folder)) return false;
+  const int id = NextJobId();
+  if (id <= 0) return false;
+  const nlohmann::json manifest = {{"job", id},
+                                   {"printer", spool::ToUtf8(std::u16string(printerName))},
+                                   {"document", spool::ToUtf8(std::u16string(document))},
+                                   {"output", ""},
+                                   {"aborted", true},
+                                   {"pageCount", 0},
+                                   {"pages", nlohmann::json::array()},
+                                   {"warnings", std::move(list)}};
+  return WriteJsonFileAtomic(folder / (std::to_string(id) + ".json"), manifest);
+}
+
 std::filesystem::path JobFolder(std::u16string_view printerName) {
   return SpoolFolder() / EscapeName(spool::ToUtf8(printerName));
 }

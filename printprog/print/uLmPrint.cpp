@@ -8,6 +8,8 @@
 #include <memory>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/gdi/wingdi.h"
 #include "platform/spool/devmode.h"
 #include "platform/text/text.h"
@@ -217,7 +219,9 @@ bool CLmPrint::startPrint(CBook& book) {
   // Also on the library road, whose jobs leave nothing here.
   resultData.clear();
   if (trelm && book.lmd && book.lmd->attr && !book.lmd->attr->trelm.empty()) {
+    outcome = TPrintOutcome::failed;
     trelm->startPrint(book);
+    outcome = trelm->outcome;
     return false;
   }
   if (nowPrinting) {
@@ -226,16 +230,21 @@ bool CLmPrint::startPrint(CBook& book) {
     log.info(kLoc, u"startPrint.", u"waits for the running print job");
     waitingPrints().push_back({this, &book, settings()});
     if (running_) restore(*running_);
+    outcome = TPrintOutcome::waiting;
     return false;
   }
   bool printed = false;
+  // Until the job says otherwise: an exception leaves it so.
+  outcome = TPrintOutcome::failed;
   try {
     printed = printJob(book);
   } catch (...) {
     printWaiting();
     throw;
   }
+  const TPrintOutcome mine = outcome;
   printWaiting();
+  outcome = mine;
   return printed;
 }
 
@@ -275,6 +284,7 @@ bool CLmPrint::printJob(CBook& book) {
   if (!book.lmd) return false;
   if (!book.onEvent(EVENT_TYPE_PRINTSTART)->reportOk) {
     log.fin(u"print.00.");
+    outcome = TPrintOutcome::refused;
     return false;
   }
   TVpPrinter& vp = VpPrinter();
@@ -297,6 +307,7 @@ bool CLmPrint::printJob(CBook& book) {
   log.info(kLoc, u"cp", vstr(paperNumCopy));
   log.info(kLoc, u"title", title);
   vp.BeginDoc(title);
+  for (const std::string& w : book.jobWarnings()) plat::gdi::AddJobWarning(vp.Handle(), w);
   log.trace(kLoc, u"| startPrint.begin.");
   return runJob(book);
 }
@@ -305,7 +316,8 @@ bool CLmPrint::runJob(CBook& book) {
   TVpPrinter& vp = VpPrinter();
   const int c = paperNumCopy;
   const int passes = printSort ? c : 1, repetitions = printSort ? 1 : c;
-  enum { normal, cancelled, stopped } end = normal;
+  enum { normal, cancelled, stopped, failed } end = normal;
+  std::u16string failure;
   bool first = true;
   std::unique_ptr<CLmMetafile> meta;
   std::vector<int> reported;
@@ -338,7 +350,8 @@ bool CLmPrint::runJob(CBook& book) {
             if (!first) vp.Newpage();
           } catch (const std::exception& e) {
             log.warn(kLoc, u"cannot print.", what(e));
-            end = stopped;
+            failure = what(e);
+            end = failed;
             break;
           }
           first = false;
@@ -359,13 +372,17 @@ bool CLmPrint::runJob(CBook& book) {
   log.info(kLoc, u"send to printer.", u"finish");
   book.isPrinting = false;
   if (end != normal) {
-    // A job that does not end normally leaves nothing in the spooler's queue.
+    // A job that does not end normally leaves nothing in the spooler's queue; its manifest says why.
+    if (end == failed)
+      plat::gdi::AddJobWarning(vp.Handle(),
+                               nlohmann::json{{"kind", "not printed"}, {"reason", plat::Utf16ToUtf8(failure)}}.dump());
     try {
       vp.Abort();
     } catch (const std::exception& e) {
       log.warn(kLoc, u"abort", what(e));
     }
-    if (end == stopped) return false;
+    outcome = end == failed ? TPrintOutcome::failed : TPrintOutcome::cancelled;
+    if (end != cancelled) return false;
     book.onEvent(EVENT_TYPE_PRINTCANCEL);
     log.fin(u"startPrint.");
     return false;
@@ -374,8 +391,10 @@ bool CLmPrint::runJob(CBook& book) {
     vp.EndDoc();
   } catch (const std::exception& e) {
     log.warn(kLoc, u"cannot print.", what(e));
+    outcome = TPrintOutcome::failed;
     return false;
   }
+  outcome = TPrintOutcome::printed;
   resultData = printedParamsText(repetitions, passes, printPageFrom, printPageTo);
   book.printedParams = resultData;
   log.fin(u"startPrint.");

@@ -43,6 +43,8 @@ class CLmPrint {
   int printPageFrom = 1;
   TRectF paperRect{};
   std::u16string resultData;
+  // How the last request ended.
+  TPrintOutcome outcome = TPrintOutcome::printed;
   CTRELM64Print* trelm = nullptr;  // not owned
 
  private:

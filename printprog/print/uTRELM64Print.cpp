@@ -6,6 +6,9 @@
 #include <exception>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/gdi/wingdi.h"
 #include "platform/text/text.h"
 #include "platform/ui/backend.h"
 #include "printprog/model/uLmMetafile.h"
@@ -144,6 +147,8 @@ bool CTRELM64Print::startPrint(CBook& book) {
   isPrinted = true;
   resultData.clear();
   AdjustW = AdjustH = 1.0;
+  // Until the job says otherwise: every way out before its end prints nothing.
+  outcome = TPrintOutcome::failed;
   if (!canTRELM64 || !book.lmd || !book.lmd->attr) return false;
   const CLmdNodeAttr& root = *book.lmd->attr;
 
@@ -185,7 +190,14 @@ bool CTRELM64Print::startPrint(CBook& book) {
     ok = runJob(book);
   } catch (const std::exception& e) {
     log.warn(kLoc, u"cannot print.", plat::Utf8ToUtf16(e.what()));
-    if (docStarted_ && printDC) callAbortDoc();
+    outcome = TPrintOutcome::failed;
+    if (docStarted_ && printDC) {
+      plat::gdi::AddJobWarning(printDC,
+                               nlohmann::json{{"kind", "not printed"}, {"reason", std::string(e.what())}}.dump());
+      callAbortDoc();
+    } else {
+      book.recordFailedJob(plat::Utf8ToUtf16(e.what()));
+    }
     ok = false;
   }
   docStarted_ = false;
@@ -222,6 +234,7 @@ bool CTRELM64Print::runJob(CBook& book) {
 
   if (!book.onEvent(EVENT_TYPE_PRINTSTART)->reportOk) {
     log.fin(u"print.00.");
+    outcome = TPrintOutcome::refused;
     return false;
   }
   if (root.trayNumber >= 0) setBin(root.trayNumber);
@@ -241,6 +254,7 @@ bool CTRELM64Print::runJob(CBook& book) {
 
   callSetTitle(root.title);
   callBeginDoc();
+  for (const std::string& w : book.jobWarnings()) plat::gdi::AddJobWarning(printDC, w);
   log.trace(kLoc, u"| startPrint.begin.");
 
   const int c = paperNumCopy;
@@ -261,6 +275,7 @@ bool CTRELM64Print::runJob(CBook& book) {
     for (int p = printPageFrom; p <= printPageTo && !cancelled; ++p) {
       if (book.isClosing) {
         callAbortDoc();
+        outcome = TPrintOutcome::cancelled;
         return false;
       }
       log.info(kLoc, u"printing. page", vstr(p));
@@ -297,11 +312,13 @@ bool CTRELM64Print::runJob(CBook& book) {
   book.isPrinting = false;
   if (cancelled) {
     callAbortDoc();
+    outcome = TPrintOutcome::cancelled;
     book.onEvent(EVENT_TYPE_PRINTCANCEL);
     return false;
   }
   if (!first) callEndPage();
   callEndDoc();
+  outcome = TPrintOutcome::printed;
   resultData = printedParamsText(repetitions, passes, printPageFrom, printPageTo);
   book.printedParams = resultData;
   return true;

@@ -41,6 +41,8 @@ class CTRELM64Print {
   int printPageFrom = 1;
   TRectF paperRect{};
   std::u16string resultData;
+  // How the last request ended.
+  TPrintOutcome outcome = TPrintOutcome::printed;
 
  private:
   bool runJob(CBook& book);

@@ -2,10 +2,14 @@
 
 #include <exception>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/gdi/wingdi.h"
 #include "platform/text/text.h"
 #include "platform/ui/event_loop.h"
 #include "printprog/print/uWinPrinters.h"
 #include "printprog/print/uLmPrint.h"
+#include "printprog/print/uPrinters.h"
 #include "printprog/print/uTRELM64.h"
 #include "printprog/print/uTRELM64Print.h"
 #include "printprog/session/uLog.h"
@@ -154,8 +158,8 @@ bool CBook::ActionAutoPrint() {
   if (dialog.toPage >= dialog.fromPage || dialog.toPage < 1) lmPrint->setPageTo(dialog.toPage);
   lmPrint->setNumCopy(dialog.copy > 0 ? dialog.copy : 1);
   isPrinted = true;
-  guardedPrint([this] { return lmPrint->startPrint(*this); });
-  ActionNextPrintEnd();
+  guardedPrint([this] { return lmPrint->startPrint(*this); }, lmPrint->outcome);
+  ActionNextAfterPrint();
   log.fin(u"book.APP.notDialog.");
   return true;
 }
@@ -167,14 +171,47 @@ void CBook::setJob(const TPrintJob& job) {
   lmPrint->setNumCopy(job.numCopy);
 }
 
-bool CBook::guardedPrint(const std::function<bool()>& print) {
+bool CBook::guardedPrint(const std::function<bool()>& print, const TPrintOutcome& outcome) {
+  bool printed = false;
   try {
-    return print();
+    printed = print();
+    lastOutcome_ = outcome;
   } catch (const std::exception& e) {
     isPrinting = false;
-    log.warn(kLoc, u"cannot print.", plat::Utf8ToUtf16(e.what()));
+    lastOutcome_ = TPrintOutcome::failed;
+    // A job the wrapper had begun leaves nothing in the spooler's queue, only its manifest saying why.
+    TVpPrinter& vp = VpPrinter();
+    const std::u16string reason = plat::Utf8ToUtf16(e.what());
+    if (vp.Printing()) {
+      plat::gdi::AddJobWarning(vp.Handle(),
+                               nlohmann::json{{"kind", "not printed"}, {"reason", plat::Utf16ToUtf8(reason)}}.dump());
+      try {
+        vp.Abort();
+      } catch (const std::exception&) {
+      }
+      log.warn(kLoc, u"cannot print.", reason);
+    } else {
+      recordFailedJob(reason);
+    }
   }
-  return false;
+  return printed;
+}
+
+void CBook::addJobWarning(std::string jsonObject) { jobWarnings_.push_back(std::move(jsonObject)); }
+
+void CBook::recordFailedJob(const std::u16string& reason) {
+  log.warn(kLoc, u"cannot print.", reason);
+  std::vector<std::string> warnings = jobWarnings_;
+  warnings.push_back(nlohmann::json{{"kind", "not printed"}, {"reason", plat::Utf16ToUtf8(reason)}}.dump());
+  const std::u16string title = lmd && lmd->attr ? lmd->attr->title : std::u16string();
+  // The printer the job was meant for: the platform printer's current one, none without printers.
+  std::u16string printer;
+  try {
+    printer = Printer().PrinterName();
+  } catch (const std::exception&) {
+  }
+  if (!plat::gdi::RecordUnprintedJob(printer, title, warnings))
+    log.warn(kLoc, u"cannot print.", u"the job's manifest could not be written");
 }
 
 bool CBook::print(const TPrintJob& job) {
@@ -182,9 +219,27 @@ bool CBook::print(const TPrintJob& job) {
   if (trelmPrint && lmd && lmd->attr && !lmd->attr->trelm.empty()) {
     // The library road leaves no parameters for the next page.
     lmPrint->resultData.clear();
-    return guardedPrint([this] { return trelmPrint->startPrint(*this); });
+    return guardedPrint([this] { return trelmPrint->startPrint(*this); }, trelmPrint->outcome);
   }
-  return guardedPrint([this] { return lmPrint->startPrint(*this); });
+  return guardedPrint([this] { return lmPrint->startPrint(*this); }, lmPrint->outcome);
+}
+
+void CBook::ActionNextAfterPrint() {
+  switch (lastOutcome_) {
+    case TPrintOutcome::failed:
+      log.trace(kLoc, u"> doNextPrintAction.notPrinted.");
+      if (lmd) {
+        CReportScope scope(*this);
+        lmd->onEvent(EVENT_TYPE_PRINTCANCEL);
+      }
+      break;
+    case TPrintOutcome::cancelled:
+      log.trace(kLoc, u"> doNextPrintAction.cancelled.");
+      break;
+    default:
+      ActionNextPrintEnd();
+      break;
+  }
 }
 
 std::u16string CBook::nextTarget(const CEventNodeAttr& event) const {

@@ -28,6 +28,15 @@ struct TPrintJob {
   int numCopy = 1;
 };
 
+// How a print request ended.
+enum class TPrintOutcome {
+  printed,    // the job reached its normal end
+  refused,    // the page's answer to the print-start report stopped it
+  waiting,    // it waits behind the running job and is printed after it
+  cancelled,  // a page could not be drawn; the print object reported PRINTCANCEL
+  failed,     // the printer could not take the job: nothing was printed, nothing reported yet
+};
+
 // What the session asks of the main window.
 class IBookWindow {
  public:
@@ -59,6 +68,10 @@ class CBook : public CLmdSession, public TImageFailureSink {
   bool ActionAutoPrint();
   void ActionNextPrintEnd();
   void ActionNextCancelPrint();
+  // After a print request: the print-end report and its next action for a job that printed (or that the page
+  // refused, or that waits); for a job that did not print, no print-end report and no next action, and
+  // PRINTCANCEL when the print object has not reported it.
+  void ActionNextAfterPrint();
   // Renders the page (clamped to 1..count) into meta, then calls `notify`; nothing without visible pages.
   void changePage(int page, const std::function<void()>& notify);
   int getPageCount() const;
@@ -68,6 +81,15 @@ class CBook : public CLmdSession, public TImageFailureSink {
   // Sets the job on the print objects and prints it: through the library print object when there is one
   // and the document asks for it, else through the printer wrapper. True when the job reached its normal end.
   bool print(const TPrintJob& job);
+  TPrintOutcome lastOutcome() const { return lastOutcome_; }
+
+  // A note about what the job was given instead of what it asked for (one JSON object as text); each job's
+  // manifest gets them all.
+  void addJobWarning(std::string jsonObject);
+  const std::vector<std::string>& jobWarnings() const { return jobWarnings_; }
+  // A job that did not reach the spooler: its manifest, with why, among the printer's jobs (the spool folder
+  // itself when there is no printer), and a warning in the log.
+  void recordFailedJob(const std::u16string& reason);
 
   // Reports and page actions to the server under way; a close asked for meanwhile waits for them.
   bool reportUnderWay() const { return reportsUnderWay_ > 0; }
@@ -91,9 +113,11 @@ class CBook : public CLmdSession, public TImageFailureSink {
   std::u16string nextTarget(const CEventNodeAttr& event) const;
   void setJob(const TPrintJob& job);
   // Runs a print; errors are logged and count as a failed print.
-  bool guardedPrint(const std::function<bool()>& print);
+  bool guardedPrint(const std::function<bool()>& print, const TPrintOutcome& outcome);
 
   int reportsUnderWay_ = 0;
+  TPrintOutcome lastOutcome_ = TPrintOutcome::printed;
+  std::vector<std::string> jobWarnings_;
   std::vector<std::function<void()>> afterReports_;
 };
 

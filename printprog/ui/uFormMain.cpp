@@ -7,6 +7,8 @@
 #include <exception>
 #include <system_error>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/spool/devmode.h"
 #include "platform/spool/winspool.h"
 #include "platform/text/text.h"
@@ -28,7 +30,6 @@ TFormMain* FormMain = nullptr;
 namespace {
 
 constexpr const char16_t* kLoc = u"TFormMain";
-constexpr size_t kMaxSpinText = 10;
 
 std::u16string what(const std::exception& e) { return plat::Utf8ToUtf16(e.what()); }
 
@@ -42,14 +43,6 @@ std::u16string unseenWindow() {
   if (plat::ui::ChooseBackend() == plat::ui::BackendKind::Headless)
     return u"no display for the window: DISPLAY and WAYLAND_DISPLAY are not set; the print is cancelled";
   return u"no window backend for the display; the print is cancelled";
-}
-
-// A whole number in a box; nothing otherwise.
-bool wholeNumber(const std::u16string& text, int& value) {
-  int32_t v = 0;
-  if (!readInteger(text, v)) return false;
-  value = v;
-  return true;
 }
 
 }  // namespace
@@ -264,6 +257,12 @@ void TFormMain::FormCreate() {
 
   control("Image1").visible = false;
 
+  // A hidden default printer gives way to the first printer of the list before anything asks for the printer.
+  try {
+    currentListedPrinter();
+  } catch (const std::exception& e) {
+    log.warn(kLoc, u"FormCreate", what(e));
+  }
   if (!printerName.empty()) {
     try {
       const std::vector<std::u16string> names = VpPrinter().PrinterNames();
@@ -282,6 +281,12 @@ void TFormMain::FormCreate() {
             current >= 0 && current < static_cast<int>(names.size()) ? names[static_cast<size_t>(current)] : u"";
         log.notice(kLoc, u"-pn: the printer \"" + printerName + u"\" is not installed;",
                    u"the current printer \"" + name + u"\" stays selected");
+        if (book)
+          book->addJobWarning(nlohmann::json{{"kind", "printer"},
+                                             {"asked", plat::Utf16ToUtf8(printerName)},
+                                             {"used", plat::Utf16ToUtf8(name)},
+                                             {"reason", "the printer named by -pn is not installed"}}
+                                  .dump());
       }
     } catch (const std::exception& e) {
       log.warn(kLoc, u"printerName", what(e));
@@ -413,30 +418,7 @@ void TFormMain::TimerOpenTimer() {
   control("SpinEditCopies").enabled = true;
   log.trace(kLoc, u"formMain_open1.");
 
-  const CNodeAttrDialog& d = *book->lmd->dialog;
-  if (d.toPage > 0) {
-    setSpinText("SpinEditPageTo", vstr(d.toPage));
-    selectRange("RadioButtonPages");
-  }
-  if (d.fromPage > 0) {
-    setSpinText("SpinEditPageFrom", vstr(d.fromPage));
-    selectRange("RadioButtonPages");
-  }
-  if (d.copy > 0) setSpinText("SpinEditCopies", vstr(d.copy));
-  if (!d.enableSelectPrinter) control("ComboBoxPrinter").enabled = false;
-  if (!d.enablePrintRange) {
-    control("SpinEditPageFrom").enabled = false;
-    control("SpinEditPageTo").enabled = false;
-  }
-  if (!d.enablePrintCopy) control("SpinEditCopies").enabled = false;
-  if (d.maxCopy > 0) control("SpinEditCopies").maxValue = d.maxCopy;
-  if (d.sort) control("CheckBoxCollate").checked = true;
-  if (printerListEmpty()) control("ActionPrint").enabled = false;
-  if (!d.enable) {
-    for (const char* name : {"SpinEditCopies", "CheckBoxCollate", "RadioButtonAll", "RadioButtonPages",
-                             "RadioButtonSelection", "SpinEditPageFrom", "SpinEditPageTo"})
-      control(name).enabled = false;
-  }
+  applyDialogElement(controls_, *book->lmd->dialog);
   publish();
   log.fin(u"formMain_open1.");
 }
@@ -629,55 +611,19 @@ void TFormMain::writeImage() {
 
 void TFormMain::initPrinterCombobox() {
   log.start(u"printdialog_create");
-  Control& combo = control("ComboBoxPrinter");
-  combo.items.clear();
-  combo.selected = -1;
-  try {
-    combo.items = VpPrinter().PrinterNames();
-    if (!combo.items.empty()) {
-      combo.selected = VpPrinter().Index();
-      log.fin(u"printdialog_create");
-    }
-  } catch (const std::exception& e) {
-    // No printer: the list stays empty.
-    log.warn(kLoc, u"printdialog_create", what(e));
-  }
-  combo.text = combo.selected >= 0 && combo.selected < static_cast<int>(combo.items.size())
-                   ? combo.items[static_cast<size_t>(combo.selected)]
-                   : std::u16string();
+  fillPrinterList(controls_, kLoc);
+  if (!printerListEmpty()) log.fin(u"printdialog_create");
 }
 
 void TFormMain::SetFilteredPrinterNames() {
-  if (!book || !book->lmd || !book->lmd->printerFilter) return;
-  const CPrinterFilter& filter = *book->lmd->printerFilter;
-  Control& combo = control("ComboBoxPrinter");
-  combo.items.clear();
-  for (const CPrinterItem& item : filter.enableList) combo.items.push_back(item.printer);
-  combo.selected = -1;
-  combo.text.clear();
-  if (combo.items.empty()) {
-    control("ActionPrint").enabled = false;
-    return;
-  }
-  combo.selected = filter.enableListDefault;
-  try {
-    VpPrinter().SetIndex(filter.getOriginalIndex(filter.enableListDefault));
-    combo.text = combo.items.at(static_cast<size_t>(combo.selected));
-  } catch (const std::exception& e) {
-    log.warn(kLoc, u"SetFilteredPrinterNames", what(e));
-  }
+  if (!book || !book->lmd) return;
+  lmp::SetFilteredPrinterNames(controls_, book->lmd->printerFilter.get(), kLoc);
 }
 
 void TFormMain::ComboBoxPrinterChange() {
   if (!book || !book->lmd) return;
-  const int chosen = control("ComboBoxPrinter").selected;
   try {
-    if (book->lmd->printerFilter && !book->lmd->printerFilter->enableList.empty()) {
-      VpPrinter().SetIndex(book->lmd->printerFilter->getOriginalIndex(chosen));
-    } else {
-      VpPrinter().SetIndex(chosen);
-      VpPrinter().ApplySettings();
-    }
+    selectListedPrinter(book->lmd->printerFilter.get(), control("ComboBoxPrinter").selected);
     ReloadPrinterSetting();
   } catch (const std::exception& e) {
     log.error(kLoc, u"ComboBoxPrinterChange", what(e));
@@ -743,25 +689,7 @@ void TFormMain::ActionPrintExecute() {
   publish();
   plat::ui::ProcessPendingEvents();
 
-  TPrintJob job;
-  job.sort = control("CheckBoxCollate").checked;
-  const int count = book->getPageCount();
-  if (control("RadioButtonSelection").checked) {
-    int n = 1;
-    if (!wholeNumber(control("EditNowPage").text, n)) n = 1;
-    job.pageFrom = job.pageTo = n;
-  } else if (control("RadioButtonPages").checked) {
-    log.trace(kLoc, u"|ActionPrintExecute.3.");
-    if (!wholeNumber(control("SpinEditPageFrom").text, job.pageFrom)) job.pageFrom = 1;
-    if (!wholeNumber(control("SpinEditPageTo").text, job.pageTo)) job.pageTo = count;
-  } else {
-    log.trace(kLoc, u"|ActionPrintExecute.2.");
-    job.pageFrom = 1;
-    job.pageTo = count;
-  }
-  log.check(u"actionPrintExe.4");
-  if (!wholeNumber(control("SpinEditCopies").text, job.numCopy)) job.numCopy = 1;
-  log.check(u"actionPrintExe.5");
+  const TPrintJob job = jobFromControls(controls_, book->getPageCount(), control("EditNowPage").text, kLoc);
   book->print(job);
   log.check(u"actionPrintExe.6");
   log.check(u"actionPrintExe.7");
@@ -774,7 +702,7 @@ void TFormMain::ActionPrintExecute() {
   control("ActionCancel").enabled = true;
   log.check(u"actionPrintExe.10");
   publish();
-  book->ActionNextPrintEnd();
+  book->ActionNextAfterPrint();
   isPrinting = false;
   log.trace(kLoc, u"<f.");
 }
@@ -832,15 +760,6 @@ void TFormMain::selectRange(const std::string& radio) {
   for (const char* r : {"RadioButtonAll", "RadioButtonPages", "RadioButtonSelection"}) control(r).checked = radio == r;
 }
 
-void TFormMain::setSpinText(const std::string& name, std::u16string text) {
-  Control& c = control(name);
-  if (text.size() > kMaxSpinText) text.resize(kMaxSpinText);
-  int n = 0;
-  // A number outside the box's range becomes its bound, as when the box loses the focus.
-  if (c.kind == "spin" && wholeNumber(text, n) && c.maxValue >= c.minValue) text = vstr(std::clamp(n, c.minValue, c.maxValue));
-  c.text = std::move(text);
-}
-
 void TFormMain::OnInput(const plat::ui::UserInput& input) {
   const std::string& name = input.control;
   if (input.action == "close") {
@@ -888,7 +807,7 @@ void TFormMain::OnInput(const plat::ui::UserInput& input) {
   } else if (input.action == "text" && input.value.is_string()) {
     const std::u16string text = plat::Utf8ToUtf16(input.value.get<std::string>());
     if (name == "EditNowPage") control(name).text = text;
-    else if (control(name).kind == "spin") setSpinText(name, text);
+    else if (control(name).kind == "spin") setSpinText(control(name), text);
   } else if (input.action == "key" && input.value == "Enter") {
     if (name == "EditNowPage") EditNowPageKeyPress(u'\r');
   } else if (input.action == "select" && input.value.is_number_integer()) {

@@ -16,6 +16,7 @@
 #include "platform/ui/event_loop.h"
 #include "printprog/model/uXMLDocument.h"
 #include "printprog/session/uBooks.h"
+#include "printprog/ui/uPrintControls.h"
 
 namespace lmp {
 
@@ -29,22 +30,7 @@ class TFormMain : public IBookWindow {
   static constexpr int kMinClientWidth = 600, kMinClientHeight = 440;
   static constexpr int kBitmapSize = 3000;
 
-  struct Control {
-    std::string kind;
-    std::u16string text;
-    bool enabled = true;
-    bool visible = true;
-    bool checked = false;
-    std::vector<std::u16string> items;
-    int selected = -1;
-    int minValue = 0, maxValue = 0;  // spin boxes
-    // Where it is (see plat::ui::ControlState).
-    std::string parent;
-    int left = 0, top = 0, width = 0, height = 0;
-    unsigned anchors = plat::ui::kAnchorLeft | plat::ui::kAnchorTop;
-    std::string align;
-    int maxLength = 0;
-  };
+  using Control = TControl;
 
   // Runs FormCreate.
   TFormMain();
@@ -145,11 +131,10 @@ class TFormMain : public IBookWindow {
   void changePageTo(int n);
   bool printerListEmpty() const { return control("ComboBoxPrinter").items.empty(); }
   void selectRange(const std::string& radio);
-  void setSpinText(const std::string& name, std::u16string text);
   bool isOptionButton(const std::string& name) const;
 
   std::vector<std::string> order_;
-  std::map<std::string, Control> controls_;
+  TControls controls_;
   std::vector<plat::ui::ControlState> published_;
   plat::ui::TimerId timerOpen_ = 0, timerClose_ = 0;
   bool closing_ = false, closePending_ = false;

@@ -17,15 +17,9 @@ namespace lmp {
 
 namespace {
 
-plat::ui::Backend& ui() { return plat::ui::CurrentBackend(); }
+constexpr const char16_t* kLoc = u"TFormPrintDialog";
 
-// A whole number in a box; nothing otherwise.
-bool wholeNumber(const std::u16string& text, int& value) {
-  int32_t v = 0;
-  if (!readInteger(text, v)) return false;
-  value = v;
-  return true;
-}
+plat::ui::Backend& ui() { return plat::ui::CurrentBackend(); }
 
 }  // namespace
 
@@ -192,79 +186,27 @@ void TFormPrintDialog::selectRange(const std::string& radio) {
     control(r).checked = radio == r;
 }
 
-void TFormPrintDialog::SetFilteredPrinterNames() {
-  if (!book || !book->lmd || !book->lmd->printerFilter) return;
-  const CPrinterFilter& filter = *book->lmd->printerFilter;
-  Control& combo = control("ComboBoxPrinter");
-  combo.items.clear();
-  for (const CPrinterItem& item : filter.enableList) combo.items.push_back(item.printer);
-  combo.selected = -1;
-  combo.text.clear();
-  if (combo.items.empty()) {
-    control("ActionPrint").enabled = false;
-    return;
-  }
-  combo.selected = filter.enableListDefault;
+void TFormPrintDialog::ComboBoxPrinterChange() {
+  const CPrinterFilter* filter = book && book->lmd ? book->lmd->printerFilter.get() : nullptr;
   try {
-    VpPrinter().SetIndex(filter.getOriginalIndex(filter.enableListDefault));
-    combo.text = combo.items.at(static_cast<size_t>(combo.selected));
+    selectListedPrinter(filter, control("ComboBoxPrinter").selected);
   } catch (const std::exception& e) {
-    log.warn(u"TFormPrintDialog", u"SetFilteredPrinterNames", plat::Utf8ToUtf16(e.what()));
+    log.warn(kLoc, u"ComboBoxPrinterChange", plat::Utf8ToUtf16(e.what()));
   }
-}
-
-void TFormPrintDialog::setSpinText(const std::string& name, std::u16string text) {
-  Control& c = control(name);
-  if (text.size() > kMaxSpinText) text.resize(kMaxSpinText);
-  int n = 0;
-  if (wholeNumber(text, n) && c.maxValue >= c.minValue) text = vstr(std::clamp(n, c.minValue, c.maxValue));
-  c.text = std::move(text);
 }
 
 void TFormPrintDialog::FormShow() {
   log.start(u"printdialog_create");
   ui().WindowTopmost(window_, true);
-  Control& combo = control("ComboBoxPrinter");
-  try {
-    combo.items = VpPrinter().PrinterNames();
-  } catch (const std::exception& e) {
-    combo.items.clear();
-    log.warn(u"TFormPrintDialog", u"printdialog_create", plat::Utf8ToUtf16(e.what()));
-  }
-  if (!combo.items.empty()) {
-    combo.selected = VpPrinter().Index();
-    if (combo.selected >= 0 && combo.selected < static_cast<int>(combo.items.size()))
-      combo.text = combo.items[static_cast<size_t>(combo.selected)];
-    SetFilteredPrinterNames();
-    if (book && book->lmd && book->lmd->dialog) {
-      const CNodeAttrDialog& d = *book->lmd->dialog;
-      if (d.toPage > 0) {
-        setSpinText("SpinEditPageTo", vstr(d.toPage));
-        selectRange("RadioButtonPages");
-      }
-      if (d.fromPage > 0) {
-        setSpinText("SpinEditPageFrom", vstr(d.fromPage));
-        selectRange("RadioButtonPages");
-      }
-      if (d.copy > 0) setSpinText("SpinEditCopies", vstr(d.copy));
-      if (!d.enableSelectPrinter) combo.enabled = false;
-      if (!d.enablePrintRange) control("SpinEditPageFrom").enabled = control("SpinEditPageTo").enabled = false;
-      if (!d.enablePrintCopy) control("SpinEditCopies").enabled = false;
-      if (d.maxCopy > 0) {
-        // A preset above the new maximum is brought down to it.
-        control("SpinEditCopies").maxValue = d.maxCopy;
-        setSpinText("SpinEditCopies", control("SpinEditCopies").text);
-      }
-      if (d.sort) control("CheckBoxCollate").checked = true;
-      if (!d.enable) {
-        for (const char* name : {"SpinEditCopies", "CheckBoxCollate", "RadioButtonAll", "RadioButtonPages",
-                                 "RadioButtonSelection", "SpinEditPageFrom", "SpinEditPageTo"})
-          control(name).enabled = false;
-      }
+  fillPrinterList(controls(), kLoc);
+  if (!control("ComboBoxPrinter").items.empty()) {
+    if (book && book->lmd) {
+      lmp::SetFilteredPrinterNames(controls(), book->lmd->printerFilter.get(), kLoc);
+      if (book->lmd->dialog) applyDialogElement(controls(), *book->lmd->dialog);
     }
   }
   // Nothing to print on.
-  if (combo.items.empty()) control("ActionPrint").enabled = false;
+  if (control("ComboBoxPrinter").items.empty()) control("ActionPrint").enabled = false;
   log.fin(u"printdialog_create");
 }
 
@@ -282,21 +224,11 @@ void TFormPrintDialog::FormClose() {
 
 void TFormPrintDialog::ActionPropertiesExecute() {
   // The printer chosen in this dialog's list, not the main window's.
-  const Control& combo = control("ComboBoxPrinter");
-  if (combo.selected >= 0) {
-    try {
-      const CPrinterFilter* filter = book && book->lmd ? book->lmd->printerFilter.get() : nullptr;
-      const bool filtered = filter && !filter->enableList.empty();
-      VpPrinter().SetIndex(filtered ? filter->getOriginalIndex(combo.selected) : combo.selected);
-    } catch (const std::exception& e) {
-      log.warn(u"TFormPrintDialog", u"ActionPropertiesExecute", plat::Utf8ToUtf16(e.what()));
-    }
-  }
+  ComboBoxPrinterChange();
   TFormMain::OpenPrinterProperties(kWindow);
 }
 
 void TFormPrintDialog::ActionPrintExecute() {
-  constexpr const char16_t* kLoc = u"TFormPrintDialog";
   log.trace(kLoc, u">ActionPrintExecute.");
   isPrinted = true;
   if (isPrinting) {
@@ -318,25 +250,10 @@ void TFormPrintDialog::ActionPrintExecute() {
   publish();
   plat::ui::ProcessPendingEvents();
 
-  TPrintJob job;
-  job.sort = control("CheckBoxCollate").checked;
-  const int count = book->getPageCount();
-  if (control("RadioButtonSelection").checked) {
-    int n = 1;
-    if (!FormMain || !wholeNumber(FormMain->control("EditNowPage").text, n)) n = 1;
-    job.pageFrom = job.pageTo = n;
-  } else if (control("RadioButtonPages").checked) {
-    log.trace(kLoc, u"|ActionPrintExecute.3.");
-    if (!wholeNumber(control("SpinEditPageFrom").text, job.pageFrom)) job.pageFrom = 1;
-    if (!wholeNumber(control("SpinEditPageTo").text, job.pageTo)) job.pageTo = count;
-  } else {
-    log.trace(kLoc, u"|ActionPrintExecute.2.");
-    job.pageFrom = 1;
-    job.pageTo = count;
-  }
-  log.check(u"actionPrintExe.4");
-  if (!wholeNumber(control("SpinEditCopies").text, job.numCopy)) job.numCopy = 1;
-  log.check(u"actionPrintExe.5");
+  const TPrintJob job =
+      jobFromControls(controls(), book->getPageCount(), FormMain ? FormMain->control("EditNowPage").text : u"", kLoc);
+  // On the printer chosen in the list.
+  ComboBoxPrinterChange();
   book->print(job);
   log.check(u"actionPrintExe.6");
   log.check(u"actionPrintExe.7");
@@ -347,7 +264,7 @@ void TFormPrintDialog::ActionPrintExecute() {
   log.check(u"actionPrintExe.10");
   publish();
   if (FormMain) ui().WindowEnabled(TFormMain::kWindow, true);
-  book->ActionNextPrintEnd();
+  book->ActionNextAfterPrint();
   isPrinting = false;
   Close();
   log.trace(kLoc, u"<f.");
@@ -373,7 +290,7 @@ void TFormPrintDialog::OnInput(const plat::ui::UserInput& input) {
   } else if (input.action == "text" && input.value.is_string()) {
     const std::u16string text = plat::Utf8ToUtf16(input.value.get<std::string>());
     if (c.kind == "spin")
-      setSpinText(name, text);
+      setSpinText(c, text);
     else
       c.text = text;
   } else if (input.action == "select" && input.value.is_number_integer()) {
@@ -381,6 +298,7 @@ void TFormPrintDialog::OnInput(const plat::ui::UserInput& input) {
     if (i >= 0 && i < static_cast<int>(c.items.size())) {
       c.selected = i;
       c.text = c.items[static_cast<size_t>(i)];
+      if (name == "ComboBoxPrinter") ComboBoxPrinterChange();
     }
   }
   publish();

@@ -6,25 +6,14 @@
 #include <vector>
 
 #include "platform/ui/backend.h"
+#include "printprog/ui/uPrintControls.h"
 
 namespace lmp {
 
 // A modal window of named controls, published to the window backend.
 class TDialogWindow {
  public:
-  struct Control {
-    std::string kind;
-    std::u16string text;
-    bool enabled = true;
-    bool checked = false;
-    std::vector<std::u16string> items;
-    int selected = -1;
-    int minValue = 0, maxValue = 0;
-    // Where it is (see plat::ui::ControlState).
-    std::string parent;
-    int left = 0, top = 0, width = 0, height = 0;
-    int maxLength = 0;
-  };
+  using Control = TControl;
 
   // A dialog of the given client size, shown modally over the main window.
   TDialogWindow(const char* window, std::u16string caption, int clientWidth = 0, int clientHeight = 0);
@@ -55,12 +44,14 @@ class TDialogWindow {
   virtual void FormClose() {}
   virtual void OnInput(const plat::ui::UserInput& input) = 0;
 
+  TControls& controls() { return controls_; }
+
   std::string window_;
   int clientWidth_ = 0, clientHeight_ = 0;
 
  private:
   std::vector<std::string> order_;
-  std::map<std::string, Control> controls_;
+  TControls controls_;
   bool closing_ = false;
   bool enabled_ = true;
 };
@@ -69,8 +60,6 @@ class TFormPrintDialog : public TDialogWindow {
  public:
   static constexpr const char* kWindow = "FormPrintDialog";
   static constexpr int kClientWidth = 494, kClientHeight = 271;
-  // A spin box takes at most this many characters.
-  static constexpr size_t kMaxSpinText = 10;
   TFormPrintDialog();
 
   void ActionPrintExecute();
@@ -87,10 +76,9 @@ class TFormPrintDialog : public TDialogWindow {
   void OnInput(const plat::ui::UserInput& input) override;
 
  private:
-  void SetFilteredPrinterNames();
   void selectRange(const std::string& radio);
-  // A spin box's text: cut to its length, a number outside its range made its bound, as on leaving the box.
-  void setSpinText(const std::string& name, std::u16string text);
+  // The printer chosen in the list made the wrapper's printer.
+  void ComboBoxPrinterChange();
 };
 
 class TFormInfo : public TDialogWindow {

@@ -419,8 +419,8 @@ TEST_F(TrelmPrintTest, AJobTheSpoolerCannotFinishIsNotPrinted) {
   spool_pages::blockNextJob(u"Front");
   EXPECT_EQ(run("", " trelm=\"A:1\"", kTrelm + events), 0);
   EXPECT_EQ(calls().back(), "Destroy");
-  // No cancel; the print end goes without what was printed.
-  EXPECT_EQ(reports_.take(), (std::vector<std::string>{"http://h.test/end"}));
+  // Nothing was printed: the cancel, and neither the print end nor its next action.
+  EXPECT_EQ(reports_.take(), (std::vector<std::string>{"http://h.test/cancel"}));
 }
 
 }  // namespace

@@ -706,3 +706,164 @@ TEST_F(PreviewTest, ADefaultPrinterChangeRefreshesThePrinterList) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every manifest under the spool folder, the printer's folder name beside it ("" for the spool folder itself).
+std::vector<std::pair<std::string, json>> allManifests() {
+  std::vector<std::pair<std::string, json>> out;
+  const fs::path spool = plat::SpoolFolder();
+  if (!fs::exists(spool)) return out;
+  for (const auto& e : fs::recursive_directory_iterator(spool)) {
+    if (e.path().extension() != ".json" || e.path().filename() == "jobs.json") continue;
+    const std::string folder = e.path().parent_path() == spool ? "" : e.path().parent_path().filename().string();
+    out.emplace_back(folder, json::parse(std::ifstream(e.path())));
+  }
+  return out;
+}
+
+std::string dialogInput(const std::string& control, const std::string& action, const json& value = nullptr) {
+  json j = {{"kind", "input"}, {"window", "FormPrintDialog"}, {"control", control}, {"action", action}};
+  if (!value.is_null()) j["value"] = value;
+  return j.dump() + "\n";
+}
+
+}  // namespace
+
+// A machine without printers and one whose default printer is hidden, each with the three roads of a job: no
+// crash; a job that did not print gets PRINTCANCEL and neither a print-end report nor a next action, and its
+// manifest says why; a hidden default printer gives way to the first printer of the list, and the manifest says
+// that too.
+TEST_F(PreviewTest, JobsOnMachinesWithoutAUsableDefaultPrinter) {
+  const std::string open = "report http://h.test/open?lmver=3", start = "report http://h.test/start?lmver=3",
+                    cancel = "report http://h.test/cancel?lmver=3";
+  const std::string end = "report http://h.test/end?x=1&lmver=3&copy=1&collate=1&from=1&to=3",
+                    done = "go http://h.test/done?copy=1&collate=1&from=1&to=3 []";
+  const struct Road {
+    const char* name;
+    std::string rootAttrs, body, script;
+  } roads[] = {
+      {"auto-print", " auto-print=\"true\"", "", ""},
+      {"auto-print with a visible dialog", " auto-print=\"true\"", "<dialog visible=\"true\"/>",
+       dialogInput("ActionPrint", "click")},
+      {"preview, then Print", "", "", click("ActionPrint")},
+  };
+  const struct Case {
+    const char* machine;
+    const char* road;
+    std::vector<std::string> requests;
+    const char* folder;  // where the job's manifest lands; null: none
+    bool aborted;
+    json warning;
+  } cases[] = {
+      // Print cannot be pressed without printers: the dialog and the preview are cancelled by their close box.
+      {"none", "auto-print", {open, start, cancel}, "", true,
+       {{"kind", "not printed"}, {"reason", "CheckNoPrinter: No Printer"}}},
+      {"none", "auto-print with a visible dialog", {open, cancel, "back"}, nullptr, false, nullptr},
+      {"none", "preview, then Print", {open, cancel, "back"}, nullptr, false, nullptr},
+      {"hidden default", "auto-print", {open, start, end, done}, "Second", false,
+       {{"kind", "printer"}, {"asked", "Office"}, {"used", "Second"},
+        {"reason", "the default printer is hidden; the first printer of the list is used"}}},
+      {"hidden default", "auto-print with a visible dialog", {open, start, end, done}, "Second", false,
+       {{"kind", "printer"}, {"asked", "Office"}, {"used", "Second"},
+        {"reason", "the default printer is hidden; the first printer of the list is used"}}},
+      {"hidden default", "preview, then Print", {open, start, end, done}, "Second", false,
+       {{"kind", "printer"}, {"asked", "Office"}, {"used", "Second"},
+        {"reason", "the default printer is hidden; the first printer of the list is used"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.machine) + ", " + c.road);
+    plat::testing::MachineFixture machine;
+    if (std::string(c.machine) == "hidden default") {
+      machine.AddPrinter(PrinterSetup("Office").Attributes(PRINTER_ATTRIBUTE_LOCAL | PRINTER_ATTRIBUTE_HIDDEN), true);
+      machine.AddPrinter(PrinterSetup("Second"));
+      machine.AddPrinter(PrinterSetup("Third"));
+    }
+    ResetPrinter();
+    ResetSecondPrinter();
+    VpPrinter().AppHook(0x1A);
+    VpPrinter().ForceUpdate();
+    const Road& road = *std::find_if(std::begin(roads), std::end(roads),
+                                     [&](const Road& r) { return std::string(r.name) == c.road; });
+    const size_t before = server_.requests().size();
+    EXPECT_EQ(run({writeDoc(kEvents + road.body + kPages, road.rootAttrs), "-s", "S1", "-v", "3"}, road.script), 0);
+    const auto all = server_.requests();
+    EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<long>(before), all.end()), c.requests) << dump();
+    const auto manifests = allManifests();
+    if (!c.folder) {
+      EXPECT_TRUE(manifests.empty()) << dump();
+      continue;
+    }
+    if (manifests.size() != 1u) {
+      ADD_FAILURE() << manifests.size() << " manifests\n" << dump();
+      continue;
+    }
+    EXPECT_EQ(manifests[0].first, c.folder);
+    const json& m = manifests[0].second;
+    EXPECT_EQ(m["document"], "Job");
+    EXPECT_EQ(m["aborted"], c.aborted);
+    EXPECT_EQ(m["pageCount"], c.aborted ? 0 : 3);
+    EXPECT_EQ(m["warnings"], json::array({c.warning}));
+  }
+}
+
+// The print dialog prints on the printer chosen in its list, also without Properties pressed first.
+TEST_F(PreviewTest, ThePrintDialogPrintsOnThePrinterChosenInItsList) {
+  const std::string body = "<dialog visible=\"true\"/>" + kPages;
+  EXPECT_EQ(run({writeDoc(body, " auto-print=\"true\"")},
+                dialogInput("ComboBoxPrinter", "select", 1) + dialogInput("ActionPrint", "click")),
+            0);
+  EXPECT_TRUE(jobs(u"Front").empty()) << dump();
+  EXPECT_EQ(jobs(u"Back").size(), 1u) << dump();
+}
+
+// The dialog element's copies and range in both windows, one rule: maxCopy is the copies box's maximum, so a
+// preset above it prints that many; the range boxes hold from and to as given, so a first page beyond the
+// document prints nothing.
+TEST_F(PreviewTest, TheDialogElementsCopiesAndRangeRuleBothWindows) {
+  const struct {
+    const char* window;
+    std::string rootAttrs, visible, print;
+  } windows[] = {
+      {"FormMain", "", "false", click("ActionPrint")},
+      {"FormPrintDialog", " auto-print=\"true\"", "true", dialogInput("ActionPrint", "click")},
+  };
+  const struct {
+    const char* name;
+    std::string dialog;
+    const char *copies, *from, *to;
+    std::string end;
+  } cases[] = {
+      {"copies", "copy=\"5\" maxCopy=\"3\"", "3", "1", nullptr, "copy=3&collate=1&from=1&to=3"},
+      {"range", "from=\"5\"", "1", "5", nullptr, "copy=1&collate=1&from=5&to="},
+      {"range", "from=\"2\" to=\"7\"", "1", "2", "7", "copy=1&collate=1&from=2&to=3"},
+  };
+  for (const auto& w : windows)
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(w.window) + ", " + c.name + ": " + c.dialog);
+      const std::string doc =
+          writeDoc(kEvents + "<dialog visible=\"" + w.visible + "\" " + c.dialog + "/>" + kPages, w.rootAttrs);
+      const size_t before = server_.requests().size();
+      EXPECT_EQ(run({doc, "-v", "3"}, w.print), 0);
+      json copies, from, to;
+      std::ifstream in(transcript_);
+      for (std::string line; std::getline(in, line);) {
+        const json e = json::parse(line);
+        if (e["event"] != "controls" || e["window"] != w.window) continue;
+        for (const json& control : e["controls"]) {
+          if (control["name"] == "SpinEditCopies") copies = control["text"];
+          if (control["name"] == "SpinEditPageFrom") from = control["text"];
+          if (control["name"] == "SpinEditPageTo") to = control["text"];
+        }
+      }
+      EXPECT_EQ(copies, c.copies);
+      EXPECT_EQ(from, c.from);
+      if (c.to) {
+        EXPECT_EQ(to, c.to);
+      }
+      const auto all = server_.requests();
+      ASSERT_GE(all.size(), before + 3) << dump();
+      // Without a to the print dialog's to-box keeps its start value 1, the preview's the page count.
+      EXPECT_EQ(all[before + 2].rfind("report http://h.test/end?x=1&lmver=3&" + c.end, 0), 0u) << dump();
+    }
+}
