@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -42,13 +43,14 @@ constexpr const char16_t* kRule = u"-----------------------------";
 
 std::u16string what(const std::exception& e) { return plat::Utf8ToUtf16(e.what()); }
 
-std::u16string lowered(std::u16string s) {
-  for (char16_t& c : s)
-    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-  return s;
-}
-
 void separator(int n) { log.debug(kLoc, vstr(n) + u"." + kRule); }
+
+// "A6 105 x 148 mm": a paper's name and its size (0.1 mm).
+std::string paperText(const std::u16string& name, LONG cx, LONG cy) {
+  char size[64];
+  std::snprintf(size, sizeof size, "%g x %g mm", cx / 10.0, cy / 10.0);
+  return (name.empty() ? std::string() : plat::Utf16ToUtf8(name) + " ") + size;
+}
 
 // Clears the running flag on every way out of a job.
 struct TNowPrinting {
@@ -110,19 +112,22 @@ void CLmPrint::selectPaperSize(const CBook& book) {
 
   const int count = (vp.AvailInfos() & VpAv(vpAvPaperSize)) ? static_cast<int>(vp.PaperSizeNames().size()) : 0;
   int chosen = -1;
+  // How the paper was found: by name, by exact size, by a size within 3 mm, as a user size.
+  enum { none, byName, bySize, nearly, userSize } found = none;
   log.debug(kLoc, kRule);
   const std::u16string dedicated = book.lmd && book.lmd->attr ? book.lmd->attr->dedicated_paper_name : u"";
   log.debug(kLoc, kRule);
   log.debug(kLoc, kRule);
   if (!dedicated.empty()) {
     log.info(kLoc, u"select paperType", dedicated);
-    const std::u16string wanted = lowered(dedicated);
+    const std::u16string wanted = lowerCase(dedicated);
     const std::vector<std::u16string>& names = vp.PaperSizeNames();
     for (int i = 0; i < count; ++i) {
       log.debug(kLoc, u"printers paperType list", names[static_cast<size_t>(i)]);
-      if (lowered(names[static_cast<size_t>(i)]) == wanted) {
+      if (lowerCase(names[static_cast<size_t>(i)]) == wanted) {
         log.info(kLoc, u"match paperType", vstr(i));
         chosen = vp.GetPaperSizeNumbers(i);
+        found = byName;
       }
     }
   }
@@ -135,6 +140,7 @@ void CLmPrint::selectPaperSize(const CBook& book) {
         if (s.cx == size.cx && s.cy == size.cy) {
           log.info(kLoc, u"match papersize", vstr(i));
           chosen = vp.GetPaperSizeNumbers(i);
+          found = bySize;
         }
       }
       for (int i = 0; i < count && chosen < 0; ++i) {
@@ -142,6 +148,7 @@ void CLmPrint::selectPaperSize(const CBook& book) {
         if (std::abs(s.cx - size.cx) <= 30 && std::abs(s.cy - size.cy) <= 30) {
           log.info(kLoc, u"nearly size", vstr(i));
           chosen = vp.GetPaperSizeNumbers(i);
+          found = nearly;
         }
       }
     } catch (const std::exception& e) {
@@ -154,6 +161,7 @@ void CLmPrint::selectPaperSize(const CBook& book) {
       vp.SetPaperSizeNumber(DMPAPER_USER);
       vp.SetUserPaperExtent(TVpSize{size.cx, size.cy});
       chosen = DMPAPER_USER;
+      found = userSize;
     } catch (const std::exception& e) {
       log.warn(kLoc, u"set papersize", what(e));
     }
@@ -168,6 +176,43 @@ void CLmPrint::selectPaperSize(const CBook& book) {
     }
   }
   vp.ApplySettings();
+  paperNote_.clear();
+  int number = -1;
+  try {
+    number = vp.PaperSizeNumber();
+  } catch (const std::exception&) {
+  }
+  // A driver without user sizes puts a paper of its own in their place.
+  if (found == userSize && number != DMPAPER_USER) found = none;
+  // The document's paper was not found: the page is laid on another paper, scaled to it.
+  if (found != byName && (!dedicated.empty() || (found != bySize && found != userSize))) {
+    std::string used = "the printer's current paper";
+    try {
+      if (number == DMPAPER_USER) {
+        const TVpSize u = vp.UserPaperExtent();
+        used = paperText(u"user size", u.cx, u.cy);
+      }
+      for (int i = 0; i < count && number != DMPAPER_USER; ++i)
+        if (vp.GetPaperSizeNumbers(i) == number) {
+          const TVpSize p = vp.GetPaperMMSize(i);
+          used = paperText(vp.PaperSizeNames()[static_cast<size_t>(i)], p.cx, p.cy);
+          break;
+        }
+    } catch (const std::exception&) {
+    }
+    const std::u16string asked = !dedicated.empty() ? dedicated : book.paperType.paperName;
+    const char* reason = !dedicated.empty()        ? "the printer has no paper of the dedicated paper name"
+                         : found == nearly          ? "the printer has no paper of the document's size; the page is "
+                                                      "scaled to a paper within 3 mm of it"
+                                                    : "the printer has no paper of the document's size and takes no "
+                                                      "user size; the page is scaled to the printer's paper";
+    paperNote_ = nlohmann::json{{"kind", "paper"},
+                                {"asked", paperText(asked, size.cx, size.cy)},
+                                {"used", used},
+                                {"reason", reason}}
+                     .dump();
+    log.warn(kLoc, u"paper", plat::Utf8ToUtf16(paperNote_));
+  }
   log.trace(kLoc, u"< selectPaperSize.");
 }
 
@@ -205,11 +250,7 @@ void CLmPrint::adjustPaperPosition() {
 
 void CLmPrint::checkPageCountAndModify(const CBook& book) {
   log.trace(kLoc, u"checkPageCountAndModify");
-  const int n = book.getPageCount();
-  if (printPageTo > n) printPageTo = n;
-  if (printPageTo <= 0) printPageTo = n;
-  if (printPageFrom <= 0) printPageFrom = 1;
-  if (paperNumCopy <= 0) paperNumCopy = 1;
+  checkPageRange(printPageFrom, printPageTo, paperNumCopy, book.getPageCount());
   log.trace(kLoc, u"checkPageCountAndModify");
 }
 
@@ -308,6 +349,7 @@ bool CLmPrint::printJob(CBook& book) {
   log.info(kLoc, u"title", title);
   vp.BeginDoc(title);
   for (const std::string& w : book.jobWarnings()) plat::gdi::AddJobWarning(vp.Handle(), w);
+  if (!paperNote_.empty()) plat::gdi::AddJobWarning(vp.Handle(), paperNote_);
   log.trace(kLoc, u"| startPrint.begin.");
   return runJob(book);
 }
@@ -315,60 +357,34 @@ bool CLmPrint::printJob(CBook& book) {
 bool CLmPrint::runJob(CBook& book) {
   TVpPrinter& vp = VpPrinter();
   const int c = paperNumCopy;
-  const int passes = printSort ? c : 1, repetitions = printSort ? 1 : c;
-  enum { normal, cancelled, stopped, failed } end = normal;
-  std::u16string failure;
-  bool first = true;
-  std::unique_ptr<CLmMetafile> meta;
+  const int passes = sheetPasses(printSort, c), repetitions = sheetRepetitions(printSort, c);
   std::vector<int> reported;
+  std::u16string failure;
   book.isPrinting = true;
-  for (int pass = 0; pass < passes && end == normal; ++pass) {
-    for (int p = printPageFrom; p <= printPageTo && end == normal; ++p) {
-      if (book.isClosing) {
-        end = stopped;
-        break;
-      }
-      log.info(kLoc, u"printing. page", vstr(p));
-      log.info(kLoc, u"print meta image", vstr(p));
-      meta.reset();
-      try {
-        meta = std::make_unique<CLmMetafile>(*book.lmd, p, false);
-      } catch (const std::exception& e) {
-        log.error(kLoc, u"Cancel print :", what(e));
-        end = cancelled;
-        break;
-      }
-      if (!book.failedLoadImage.empty()) {
-        log.error(kLoc, u"Cancel print : failed load image :", book.failedLoadImage);
-        end = cancelled;
-        break;
-      }
-      const int pageCopies = book.lmd->listPageNodeAttr[static_cast<size_t>(p - 1)]->copy;
-      for (int k = 0; k < pageCopies && end == normal; ++k)
-        for (int r = 0; r < repetitions && end == normal; ++r) {
-          try {
-            if (!first) vp.Newpage();
-          } catch (const std::exception& e) {
-            log.warn(kLoc, u"cannot print.", what(e));
-            failure = what(e);
-            end = failed;
-            break;
-          }
-          first = false;
-          log.info(kLoc, u"send to printer");
-          reportNotDrawn(vp.Handle(), *meta, reported);
-          try {
-            drawSheet(*meta);
-          } catch (const std::exception& e) {
-            log.error(kLoc, u"Cancel print :", what(e));
-            end = cancelled;
-            break;
-          }
-          log.info(kLoc, u"send to printer.", u"end");
+  const TSheetsEnd sheets =
+      forEachSheet(book, printPageFrom, printPageTo, printSort, c, kLoc, [&](const CLmMetafile& meta, bool first) {
+        try {
+          if (!first) vp.Newpage();
+        } catch (const std::exception& e) {
+          log.warn(kLoc, u"cannot print.", what(e));
+          failure = what(e);
+          return TSheetDone::fail;
         }
-    }
-  }
-  meta.reset();
+        log.info(kLoc, u"send to printer");
+        reportNotDrawn(vp.Handle(), meta, reported);
+        try {
+          drawSheet(meta);
+        } catch (const std::exception& e) {
+          log.error(kLoc, u"Cancel print :", what(e));
+          return TSheetDone::cancel;
+        }
+        log.info(kLoc, u"send to printer.", u"end");
+        return TSheetDone::drawn;
+      });
+  const enum { normal, cancelled, stopped, failed } end = sheets == TSheetsEnd::normal      ? normal
+                                                          : sheets == TSheetsEnd::cancelled ? cancelled
+                                                          : sheets == TSheetsEnd::failed    ? failed
+                                                                                            : stopped;
   log.info(kLoc, u"send to printer.", u"finish");
   book.isPrinting = false;
   if (end != normal) {

@@ -66,6 +66,9 @@ class CLmPrint {
   void drawSheet(const CLmMetafile& meta);
 
   SIZE paperSize{};
+  // What the job's manifest says about the paper when the printer's differs from the document's (a JSON
+  // object as text); empty when the document's paper was found.
+  std::string paperNote_;
   SIZE printerDPI{};
   double paperWH = 0;
   double AdjustW = 100, AdjustH = 100;

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <string>
 
 #include <algorithm>
@@ -18,10 +19,52 @@
 #include "printprog/model/uLmMetafile.h"
 #include "printprog/print/uPrinters.h"
 #include "printprog/print/uWinPrinters.h"
+#include "printprog/session/uBooks.h"
 #include "printprog/session/uLog.h"
 #include "printprog/session/uTypeConv.h"
 
 namespace lmp {
+
+void checkPageRange(int& from, int& to, int& copies, int pageCount) {
+  if (to > pageCount) to = pageCount;
+  if (to <= 0) to = pageCount;
+  if (from <= 0) from = 1;
+  if (copies <= 0) copies = 1;
+}
+
+TSheetsEnd forEachSheet(CBook& book, int from, int to, bool sort, int copies, const char16_t* location,
+                        const std::function<TSheetDone(const CLmMetafile& meta, bool first)>& sheet) {
+  const int passes = sheetPasses(sort, copies), repetitions = sheetRepetitions(sort, copies);
+  bool first = true;
+  std::unique_ptr<CLmMetafile> meta;
+  for (int pass = 0; pass < passes; ++pass) {
+    for (int p = from; p <= to; ++p) {
+      if (book.isClosing) return TSheetsEnd::closing;
+      log.info(location, u"printing. page", vstr(p));
+      log.info(location, u"print meta image", vstr(p));
+      meta.reset();
+      try {
+        meta = std::make_unique<CLmMetafile>(*book.lmd, p, false);
+      } catch (const std::exception& e) {
+        log.error(location, u"Cancel print :", plat::Utf8ToUtf16(e.what()));
+        return TSheetsEnd::cancelled;
+      }
+      if (!book.failedLoadImage.empty()) {
+        log.error(location, u"Cancel print : failed load image :", book.failedLoadImage);
+        return TSheetsEnd::cancelled;
+      }
+      const int pageCopies = book.lmd->listPageNodeAttr[static_cast<size_t>(p - 1)]->copy;
+      for (int k = 0; k < pageCopies; ++k)
+        for (int r = 0; r < repetitions; ++r) {
+          const TSheetDone done = sheet(*meta, first);
+          first = false;
+          if (done == TSheetDone::cancel) return TSheetsEnd::cancelled;
+          if (done == TSheetDone::fail) return TSheetsEnd::failed;
+        }
+    }
+  }
+  return TSheetsEnd::normal;
+}
 
 void reportNotDrawn(HDC dc, const CLmMetafile& meta, std::vector<int>& reported) {
   if (std::find(reported.begin(), reported.end(), meta.pageNo()) != reported.end()) return;

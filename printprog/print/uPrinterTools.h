@@ -2,6 +2,7 @@
 // object (the tray setter among them).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,33 @@
 
 namespace lmp {
 
+class CBook;
 class CLmMetafile;
+
+// The job's range and copies against the document's `pageCount` visible pages, in this order: a last page above
+// the count or of 0 or less becomes the count, a first page of 0 or less becomes 1, copies of 0 or less become 1.
+// A first page above the last is left alone: then no page is drawn.
+void checkPageRange(int& from, int& to, int& copies, int pageCount);
+
+// How the sheets of a job ended.
+enum class TSheetsEnd {
+  normal,
+  cancelled,  // a page could not be made or drawn, or one of its pictures failed
+  failed,     // the printer could not take a sheet
+  closing,    // the document session is closing
+};
+
+// What one sheet's drawing answers.
+enum class TSheetDone { drawn, cancel, fail };
+
+// The sheets of a job in their order. With `sort`, `copies` passes over the range with one repetition per sheet,
+// else one pass with `copies` repetitions; each page's own copy count (0 or less: no sheet) multiplies them.
+// `sheet` draws one (`first` for the job's first sheet). Exceptions of `sheet` reach the caller.
+TSheetsEnd forEachSheet(CBook& book, int from, int to, bool sort, int copies, const char16_t* location,
+                        const std::function<TSheetDone(const CLmMetafile& meta, bool first)>& sheet);
+// Repetitions per sheet and passes over the range, as the print-end report gives them.
+inline int sheetRepetitions(bool sort, int copies) { return sort ? 1 : copies; }
+inline int sheetPasses(bool sort, int copies) { return sort ? copies : 1; }
 
 // Adds the symbols that the page could not draw to the manifest of the printer DC's open job: each page of a
 // job once, whatever its copies and passes (`reported` holds the pages done).

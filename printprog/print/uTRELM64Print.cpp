@@ -30,12 +30,6 @@ void messageBox(const std::u16string& text) { MessageBoxW(nullptr, text.c_str(),
 
 bool isBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
 
-std::u16string trim(const std::u16string& s) {
-  size_t a = 0, e = s.size();
-  while (a < e && isBlank(s[a])) ++a;
-  while (e > a && isBlank(s[e - 1])) --e;
-  return s.substr(a, e - a);
-}
 
 }  // namespace
 
@@ -111,11 +105,7 @@ CTRELM64Print::CTRELM64Print(int index) : b(index) {
 
 void CTRELM64Print::checkPageCountAndModify(const CBook& book) {
   log.trace(kLoc, u"checkPageCountAndModify");
-  const int n = book.getPageCount();
-  if (printPageTo > n) printPageTo = n;
-  if (printPageTo <= 0) printPageTo = n;
-  if (printPageFrom <= 0) printPageFrom = 1;
-  if (paperNumCopy <= 0) paperNumCopy = 1;
+  checkPageRange(printPageFrom, printPageTo, paperNumCopy, book.getPageCount());
   log.trace(kLoc, u"checkPageCountAndModify");
 }
 
@@ -258,7 +248,7 @@ bool CTRELM64Print::runJob(CBook& book) {
   log.trace(kLoc, u"| startPrint.begin.");
 
   const int c = paperNumCopy;
-  const int passes = printSort ? c : 1, repetitions = printSort ? 1 : c;
+  const int passes = sheetPasses(printSort, c), repetitions = sheetRepetitions(printSort, c);
   bool cancelled = false;
   for (int p = printPageFrom; p <= printPageTo; ++p) {
     CLmMetafile check(*book.lmd, p, false);
@@ -269,45 +259,34 @@ bool CTRELM64Print::runJob(CBook& book) {
   }
   book.isPrinting = true;
 
-  bool first = true;
+  bool started = false;
   std::vector<int> reported;
-  for (int pass = 0; pass < passes && !cancelled; ++pass) {
-    for (int p = printPageFrom; p <= printPageTo && !cancelled; ++p) {
-      if (book.isClosing) {
-        callAbortDoc();
-        outcome = TPrintOutcome::cancelled;
-        return false;
-      }
-      log.info(kLoc, u"printing. page", vstr(p));
-      log.info(kLoc, u"print meta image", vstr(p));
-      CLmMetafile meta(*book.lmd, p, false);
-      if (!book.failedLoadImage.empty()) {
-        log.error(kLoc, u"Cancel print : failed load image :", book.failedLoadImage);
-        cancelled = true;
-        break;
-      }
-      const int pageCopies = book.lmd->listPageNodeAttr[static_cast<size_t>(p - 1)]->copy;
-      for (int k = 0; k < pageCopies; ++k)
-        for (int r = 0; r < repetitions; ++r) {
-          if (!first) callEndPage();
-          first = false;
-          callStartPage();
-          reportNotDrawn(printDC, meta, reported);
-          log.info(kLoc, u"send to printer");
-          const TRectF rect{0, 0, paperRect.Width / static_cast<float>(printerDPI.cx),
-                            paperRect.Height / static_cast<float>(printerDPI.cy)};
-          log.debug(kLoc, u"rect", vstr(rect));
-          log.debug(kLoc, u"x",
-                    vstr(paperRect) + u"*" + vstr(printerDPI) + u"*" + vstr(AdjustW) + u"/" + vstr(AdjustH) +
-                        u"*0/0*");
-          cairo_t* cr = plat::gdi::GetCairo(printDC);
-          if (!cr) throw std::runtime_error("no page to draw on");
-          // Device units: the page's frame over the sheet, its origin on the printable area's corner.
-          meta.play(cr, 0, 0, paperRect.Width, paperRect.Height);
-          log.info(kLoc, u"send to printer.", u"end");
-        }
-    }
+  TSheetsEnd sheets = TSheetsEnd::cancelled;
+  if (!cancelled)
+    sheets = forEachSheet(book, printPageFrom, printPageTo, printSort, c, kLoc, [&](const CLmMetafile& meta, bool first) {
+      if (!first) callEndPage();
+      callStartPage();
+      started = true;
+      reportNotDrawn(printDC, meta, reported);
+      log.info(kLoc, u"send to printer");
+      const TRectF rect{0, 0, paperRect.Width / static_cast<float>(printerDPI.cx),
+                        paperRect.Height / static_cast<float>(printerDPI.cy)};
+      log.debug(kLoc, u"rect", vstr(rect));
+      log.debug(kLoc, u"x",
+                vstr(paperRect) + u"*" + vstr(printerDPI) + u"*" + vstr(AdjustW) + u"/" + vstr(AdjustH) + u"*0/0*");
+      cairo_t* cr = plat::gdi::GetCairo(printDC);
+      if (!cr) throw std::runtime_error("no page to draw on");
+      // Device units: the page's frame over the sheet, its origin on the printable area's corner.
+      meta.play(cr, 0, 0, paperRect.Width, paperRect.Height);
+      log.info(kLoc, u"send to printer.", u"end");
+      return TSheetDone::drawn;
+    });
+  if (sheets == TSheetsEnd::closing) {
+    callAbortDoc();
+    outcome = TPrintOutcome::cancelled;
+    return false;
   }
+  cancelled = sheets != TSheetsEnd::normal;
   log.info(kLoc, u"send to printer.", u"finish");
   book.isPrinting = false;
   if (cancelled) {
@@ -316,7 +295,7 @@ bool CTRELM64Print::runJob(CBook& book) {
     book.onEvent(EVENT_TYPE_PRINTCANCEL);
     return false;
   }
-  if (!first) callEndPage();
+  if (started) callEndPage();
   callEndDoc();
   outcome = TPrintOutcome::printed;
   resultData = printedParamsText(repetitions, passes, printPageFrom, printPageTo);

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "platform/text/text.h"
 #include "printprog/render/uBarImage.h"
@@ -258,6 +260,32 @@ bool BarcodeMainQR(TGpGraphics& g, const CBarcodeAttr& barcode, CSvgAttr& attr) 
   return rows > 0 && cols > 0;
 }
 
+// The share of the symbol's box (rotated as it is drawn) that lies on the page; 1 when the page has no frame.
+double BarcodeOnPage(TGpGraphics& g, CSvgAttr& attr, double rotate) {
+  const CCss& c = *attr.css;
+  const double x = c.getX(0), y = c.getY(0), w = c.width, h = c.height;
+  cairo_rectangle_t page{};
+  if (!cairo_recording_surface_get_extents(cairo_get_target(g.cairo()), &page) || !(w > 0) || !(h > 0)) return 1;
+  const TGpMatrix saved = g.GetTransform();
+  TGpMatrix m = saved;
+  m.Translate(float(x), float(y));
+  m.Rotate(float(rotate));
+  m.Translate(float(-x), float(-y));
+  g.SetTransform(m);
+  double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+  for (const auto& [px, py] : {std::pair{x, y}, {x + w, y}, {x, y + h}, {x + w, y + h}}) {
+    double dx = px, dy = py;
+    cairo_user_to_device(g.cairo(), &dx, &dy);
+    left = std::min(left, dx), right = std::max(right, dx), top = std::min(top, dy), bottom = std::max(bottom, dy);
+  }
+  g.SetTransform(saved);
+  const double area = (right - left) * (bottom - top);
+  if (!(area > 0) || !std::isfinite(area)) return 1;
+  const double iw = std::min(right, page.x + page.width) - std::max(left, page.x);
+  const double ih = std::min(bottom, page.y + page.height) - std::max(top, page.y);
+  return iw > 0 && ih > 0 ? iw * ih / area : 0;
+}
+
 void WriteBarcode(TGpGraphics& g, pugi::xml_node node, const CBarcodeAttr& barcode, CSvgAttr& attr) {
   lmp::log.start(u"barCanv", u"writeBarcode.");
   if (lmp::log.isTrace()) {
@@ -286,7 +314,14 @@ void WriteBarcode(TGpGraphics& g, pugi::xml_node node, const CBarcodeAttr& barco
     notDrawn(plat::Utf8ToUtf16(e.what()));
     throw;
   }
-  if (!drawn) notDrawn(BarcodeDataProblem(barcode));
+  if (!drawn) {
+    notDrawn(BarcodeDataProblem(barcode));
+  } else if (const double share = BarcodeOnPage(g, attr, barcode.rotate); share < 0.5) {
+    // Drawn, but what lies on the page is too little to be read.
+    char percent[32];
+    std::snprintf(percent, sizeof percent, "%.2g %%", share * 100);
+    notDrawn(u"it lies mostly off the page: " + plat::Utf8ToUtf16(percent) + u" of it is on the page");
+  }
   lmp::log.fin(u"BarCanv", u"writeBarcode.");
 }
 

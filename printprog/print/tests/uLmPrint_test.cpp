@@ -151,35 +151,55 @@ TEST_F(LmPrintTest, SheetsFollowRangeCopiesCollationAndPageCopies) {
   }
 }
 
+// The paper chosen for the document; when it is not the document's own, the job's manifest says which was asked
+// for and which was used.
 TEST_F(LmPrintTest, PaperAndOrientationForTheDocument) {
+  const json none;
+  const auto paper = [](const char* asked, const char* used, const char* reason) {
+    return json{{"kind", "paper"}, {"asked", asked}, {"used", used}, {"reason", reason}};
+  };
+  const char* dedicated = "the printer has no paper of the dedicated paper name";
   struct Case {
     const char* name;
     std::string root;
     int paper;
     std::vector<int> size;  // as the spooler records the paper: in its portrait form
     int orientation;
+    json warning;
+    const char16_t* printer = u"Papers";
   } cases[] = {
-      {"exact size", " paper-type=\"A4\"", 9, {2100, 2970}, DMORIENT_PORTRAIT},
+      {"exact size", " paper-type=\"A4\"", 9, {2100, 2970}, DMORIENT_PORTRAIT, none},
       {"landscape finds the portrait form", " paper-type=\"A4\" orientation=\"landscape\"", 9, {2100, 2970},
-       DMORIENT_LANDSCAPE},
+       DMORIENT_LANDSCAPE, none},
       {"a name in other letter case, the later match wins without a size comparison",
-       " paper-type=\"A4\" dedicated-papername=\"rePort\"", 301, {1800, 2600}, DMORIENT_PORTRAIT},
+       " paper-type=\"A4\" dedicated-papername=\"rePort\"", 301, {1800, 2600}, DMORIENT_PORTRAIT, none},
       {"an unknown name falls back to the size", " paper-type=\"A4\" dedicated-papername=\"Memo\"", 9, {2100, 2970},
-       DMORIENT_PORTRAIT},
-      {"within 3 mm", " paper-type=\"user\" width=\"2120\" height=\"2990\"", 9, {2100, 2970}, DMORIENT_PORTRAIT},
+       DMORIENT_PORTRAIT, paper("Memo 210 x 297 mm", "A4 210 x 297 mm", dedicated)},
+      {"within 3 mm", " paper-type=\"user\" width=\"2120\" height=\"2990\"", 9, {2100, 2970}, DMORIENT_PORTRAIT,
+       paper("USER 212 x 299 mm", "A4 210 x 297 mm",
+             "the printer has no paper of the document's size; the page is scaled to a paper within 3 mm of it")},
       {"beyond 3 mm: the user size", " paper-type=\"user\" width=\"2131\" height=\"2970\"", DMPAPER_USER,
-       {2131, 2970}, DMORIENT_PORTRAIT},
+       {2131, 2970}, DMORIENT_PORTRAIT, none},
+      {"an unknown name and a user size", " paper-type=\"user\" width=\"2131\" height=\"2970\" dedicated-papername=\"Memo\"",
+       DMPAPER_USER, {2131, 2970}, DMORIENT_PORTRAIT, paper("Memo 213.1 x 297 mm", "user size 213.1 x 297 mm", dedicated)},
+      {"landscape A6 on a printer without it or user sizes is enlarged onto A4",
+       " paper-type=\"A6\" orientation=\"landscape\"", 9, {2100, 2970}, DMORIENT_LANDSCAPE,
+       paper("A6 105 x 148 mm", "A4 210 x 297 mm",
+             "the printer has no paper of the document's size and takes no user size; the page is scaled to the "
+             "printer's paper"),
+       u"Plain"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     load(pages(1), c.root);
-    EXPECT_TRUE(print(u"Papers", 1, 1, 1, false));
-    const auto printed = spool_pages::jobs(u"Papers");
+    EXPECT_TRUE(print(c.printer, 1, 1, 1, false));
+    const auto printed = spool_pages::jobs(c.printer);
     ASSERT_EQ(printed.size(), 1u);
     const json& sheet = printed[0]["pages"][0];
     EXPECT_EQ(sheet["paper"], c.paper);
     EXPECT_EQ(sheet["size"], json(c.size));
     EXPECT_EQ(sheet["orientation"], c.orientation);
+    EXPECT_EQ(printed[0]["warnings"], c.warning.is_null() ? json::array() : json::array({c.warning}));
   }
 }
 
@@ -565,6 +585,11 @@ TEST_F(LmPrintTest, SymbolsNotDrawnAreNamedInTheManifest) {
       {"negative", R"(type="JAN" data="490123456789" width="-5mm")", "JAN", "490123456789", "the width is negative"},
       {"none", R"(type="JAN" data="490123456789")", "JAN", "490123456789", "the element has no width"},
       {"flat", R"(type="QR_UTF8" data="q" width="20mm" height="0")", "QR_UTF8", "q", "the height is 0"},
+      // Drawn, but mostly beyond the sheet's edges: nothing a reader can use.
+      {"huge", R"(type="QR_UTF8" data="q" width="5000mm" height="5000mm")", "QR_UTF8", "q",
+       "it lies mostly off the page: 0.23 % of it is on the page"},
+      {"wide", R"(type="CODE128" startcode="B" data="abc" width="1000mm")", "CODE128", "abc",
+       "it lies mostly off the page: 20 % of it is on the page"},
       {"/lmd[1]/page[2]/svg[1]/lmd:barcode[2]", R"(type="UPC" data="12345")", "UPC", "12345",
        "UPC data has 11 or 7 digits"},
   };

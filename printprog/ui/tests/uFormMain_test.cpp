@@ -867,3 +867,24 @@ TEST_F(PreviewTest, TheDialogElementsCopiesAndRangeRuleBothWindows) {
       EXPECT_EQ(all[before + 2].rfind("report http://h.test/end?x=1&lmver=3&" + c.end, 0), 0u) << dump();
     }
 }
+
+// A printer named by -pn that is not installed (exactly: letter case counts) is in the job's manifest with the
+// printer used instead.
+TEST_F(PreviewTest, APrinterAskedForThatIsNotInstalledIsNamedInTheManifest) {
+  for (const char* asked : {"No Such Printer", "back"}) {
+    SCOPED_TRACE(asked);
+    fs::remove_all(plat::gdi::JobFolder(u"Front"));
+    EXPECT_EQ(run({writeDoc(kPages, " auto-print=\"true\""), "-pn", asked}, ""), 0);
+    const auto printed = jobs(u"Front");
+    ASSERT_EQ(printed.size(), 1u) << dump();
+    EXPECT_EQ(printed[0]["warnings"], json::array({{{"kind", "printer"},
+                                                    {"asked", asked},
+                                                    {"used", "Front"},
+                                                    {"reason", "the printer named by -pn is not installed"}}}));
+  }
+  // An installed one leaves none.
+  fs::remove_all(plat::gdi::JobFolder(u"Back"));
+  EXPECT_EQ(run({writeDoc(kPages, " auto-print=\"true\""), "-pn", "Back"}, ""), 0);
+  ASSERT_EQ(jobs(u"Back").size(), 1u);
+  EXPECT_EQ(jobs(u"Back")[0]["warnings"], json::array());
+}
