@@ -9,6 +9,18 @@
 // an image, an include) and post it back, open a URL, go back, close the page. The event loop answers them.
 'use strict';
 
+// The server answered, but not for this site: it is not on the server's list of allowed sites. `reason` is the
+// server's own text; `sitesPage` the settings page where the user adds the site.
+class SiteNotAllowedError extends Error {
+  constructor(site, reason, sitesPage) {
+    super(`this site (${site}) is not allowed to use the print server: ${reason}`);
+    this.name = 'SiteNotAllowedError';
+    this.site = site;
+    this.reason = reason;
+    this.sitesPage = sitesPage;
+  }
+}
+
 class LocalPrintServer {
   // `base`: the server's plain HTTP address. An HTTPS page may use https://localhost:2071 instead, once the
   // browser trusts the server's certificate.
@@ -16,41 +28,56 @@ class LocalPrintServer {
     this.base = base.replace(/\/+$/, '');
     this.session = '';
     this.version = null;
-    this.listeners = { event: [], error: [], connected: [] };
+    this.listeners = { event: [], error: [], connected: [], lost: [] };
     this.running = false;
   }
 
   // Handlers: 'event' (every event but the fillers and the poll time-outs), 'error' (a request failed),
-  // 'connected' (a page session was made; also after the server was restarted).
+  // 'connected' (a page session was made: (version, again), `again` true when the server was lost or restarted
+  // meanwhile), 'lost' (the event loop lost the server: it is not reachable; the loop waits for it).
   on(name, handler) {
     this.listeners[name].push(handler);
     return this;
   }
 
-  emit(name, value) {
+  emit(name, ...values) {
     for (const h of this.listeners[name]) {
       try {
-        h(value);
+        h(...values);
       } catch (e) {
         console.error(e);
       }
     }
   }
 
+  // The settings page where the server's allowed sites are kept.
+  get sitesPage() {
+    return `${this.base}/lmd/sites.html`;
+  }
+
   // Asks for a page session and starts the event loop. Fails with "Failed to fetch" (a TypeError) when no server
-  // answers: not running, another port, or the browser blocked the request (see the README).
+  // answers: not running, another port, or the browser blocked the request (see the README); with a
+  // SiteNotAllowedError when the server does not serve this site.
   async connect() {
     const answer = await fetch(`${this.base}/api/lmd/1/version`);
     if (!answer.ok) throw new Error(`version: status ${answer.status}`);
-    this.version = await answer.json();
+    const version = await answer.json();
+    // A site off the allowed list gets the version without a session; any other request tells why.
+    if (!version.sessionId) {
+      const refused = await fetch(`${this.base}/api/lmd/1/printers`);
+      const reason = refused.ok ? 'the server made no page session' : (await refused.text()).trim();
+      throw new SiteNotAllowedError(location.origin, reason || `status ${refused.status}`, this.sitesPage);
+    }
+    const again = this.version !== null;
+    this.version = version;
     // Always the id the server made; never one of the page's own.
-    this.session = this.version.sessionId;
-    this.emit('connected', this.version);
+    this.session = version.sessionId;
+    this.emit('connected', version, again);
     if (!this.running) {
       this.running = true;
       this.loop();
     }
-    return this.version;
+    return version;
   }
 
   stop() {
@@ -100,24 +127,52 @@ class LocalPrintServer {
 
   // The long poll. The first poll of a page says n=0: the server then drops what an earlier instance of the page
   // left queued and offers again the downloads that still wait. A poll answers within 30 s (code 400: nothing
-  // happened, poll again).
+  // happened, poll again). A poll that gets no answer means the server is not reachable ('lost'); the loop then
+  // asks for a new session every 3 s until it answers. A poll refused with 403 means the server no longer knows
+  // the session (it was restarted): the loop asks for a new one at once.
   async loop() {
     let first = true;
+    let lost = false;
+    const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+    const reconnect = async () => {
+      try {
+        await this.connect();
+        first = true;
+        lost = false;
+        return true;
+      } catch (e) {
+        if (e instanceof SiteNotAllowedError) {
+          // The site was taken off the list meanwhile: nothing more to poll for.
+          this.running = false;
+          this.emit('error', e);
+        }
+        return false;
+      }
+    };
     while (this.running) {
+      let answer;
+      try {
+        answer = await fetch(`${this.base}/inapi/lmd/1/event?s=${encodeURIComponent(this.session)}${first ? '&n=0' : ''}`);
+      } catch (e) {
+        if (!lost) {
+          lost = true;
+          this.emit('lost', e);
+        }
+        await pause(3000);
+        await reconnect();
+        continue;
+      }
+      if (answer.status === 403) {
+        if (!(await reconnect())) await pause(3000);
+        continue;
+      }
       let event;
       try {
-        const url = `${this.base}/inapi/lmd/1/event?s=${encodeURIComponent(this.session)}${first ? '&n=0' : ''}`;
-        const answer = await fetch(url);
         event = await answer.json();
         first = false;
       } catch (e) {
-        // The server went away. Wait, then ask for a new session: a restarted server knows none of the old ones.
         this.emit('error', e);
-        await new Promise((r) => setTimeout(r, 3000));
-        try {
-          await this.connect();
-          first = true;
-        } catch (e2) { /* still away */ }
+        await pause(1000);
         continue;
       }
       if (event.code === 400 || event.code === 0) continue;
@@ -175,4 +230,4 @@ function setRootAttributes(lmd, attributes) {
   return '<?xml version="1.0" encoding="UTF-8"?>\n' + new XMLSerializer().serializeToString(doc.documentElement);
 }
 
-if (typeof module !== 'undefined') module.exports = { LocalPrintServer, setRootAttributes };
+if (typeof module !== 'undefined') module.exports = { LocalPrintServer, SiteNotAllowedError, setRootAttributes };

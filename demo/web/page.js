@@ -57,12 +57,23 @@ async function print(file) {
   note(`posted ${file} (session ${answer.session_id})`);
 }
 
+server.on('lost', () => status(`The print server at ${server.base} is not reachable; waiting for it to come back.`,
+  true));
+server.on('connected', (v, again) => {
+  if (again) status(`Connected again to ${v.name} ${v.version} at ${server.base}.`);
+});
+
 async function start() {
   try {
     const v = await server.connect();
     status(`Connected to ${v.name} ${v.version} at ${server.base}.`);
   } catch (e) {
-    status(`No print server answers at ${server.base} (${e.message}). Is lm3service running?`, true);
+    if (e instanceof SiteNotAllowedError) {
+      status(`This site (${e.site}) is not allowed to print through the server at ${server.base}: ${e.reason}. ` +
+        `Add ${e.site} on the server's Sites page, ${e.sitesPage}.`, true);
+    } else {
+      status(`No print server answers at ${server.base} (${e.message}). Is lm3service running?`, true);
+    }
     return;
   }
   printers = await server.printers();

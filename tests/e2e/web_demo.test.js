@@ -13,6 +13,7 @@ const path = require('node:path');
 const source = process.env.LMD_SOURCE_DIR || path.resolve(__dirname, '../..');
 const bin = process.env.LMD_BIN_DIR || path.join(source, 'build/test/bin');
 const { chromium } = require(path.join(source, 'server/web/node_modules/playwright-core'));
+const { spawn } = require('node:child_process');
 const { startServer, stopServer, findChromium, freePort } = require('./server.js');
 const { serve } = require(path.join(source, 'demo/web/serve.js'));
 
@@ -21,7 +22,7 @@ const FLAGS = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run'
 // The label printer: a printer of this run only, so that our server can be told from another one.
 const LABELS = `Labels ${process.pid}`;
 
-let root, server, api, site, siteUrl, context, page, scriptFile, transcriptFile;
+let root, server, serverEnv, ports, api, site, siteUrl, context, page, scriptFile, transcriptFile;
 const requests = [];
 
 async function until(what, probe, ms = 90000) {
@@ -61,7 +62,7 @@ before(async () => {
 
   site = await serve(path.join(source, 'demo/web'), 0, (req) => requests.push(req.url));
   siteUrl = `http://127.0.0.1:${site.address().port}`;
-  const started = await startServer(bin, {
+  serverEnv = {
     ...process.env,
     XDG_DATA_HOME: path.join(root, 'data'),
     XDG_RUNTIME_DIR: path.join(root, 'run'),
@@ -72,8 +73,10 @@ before(async () => {
     LMD_UI: 'headless',
     LMD_UI_SCRIPT: scriptFile,
     LMD_UI_TRANSCRIPT: transcriptFile,
-  }, ours);
+  };
+  const started = await startServer(bin, serverEnv, ours);
   server = started.child;
+  ports = { http: started.http, https: started.https };
   api = `http://localhost:${started.http}`;
   context = await chromium.launchPersistentContext(path.join(root, 'profile'), {
     executablePath: findChromium(), headless: true, args: FLAGS,
@@ -203,3 +206,62 @@ test('without a server the page says so: the browser gives it only "Failed to fe
   assert.ok(await none.locator('#invoice').isDisabled());
   await none.close();
 });
+
+// The allowed sites, changed as the Sites page does (its Referer, no Origin).
+async function sites(change) {
+  const res = await fetch(`${api}/api/lmd/1/origins?${change}`, {
+    method: 'POST', headers: { Referer: `${api}/lmd/sites.html` }, signal: AbortSignal.timeout(10000),
+  });
+  const text = await res.text();
+  assert.equal(res.status, 200, text);
+  return JSON.parse(text).origins;
+}
+
+test('a site that is not on the allowed list is told so, with the server\'s reason and the Sites page', async () => {
+  assert.deepEqual(await sites(`add=${encodeURIComponent('https://shop.example')}`), ['*', 'https://shop.example']);
+  assert.deepEqual(await sites('remove=*'), ['https://shop.example']);
+  const refused = await context.newPage();
+  const problems = [];
+  refused.on('pageerror', (e) => problems.push(e.message));
+  try {
+    // The server reads its list again at most once a second.
+    await new Promise((r) => setTimeout(r, 1100));
+    await refused.goto(`${siteUrl}/?server=${encodeURIComponent(api)}`);
+    await refused.locator('#status.error').waitFor();
+    assert.equal(await refused.locator('#status').innerText(),
+      `This site (${siteUrl}) is not allowed to print through the server at ${api}: origin not allowed: ${siteUrl}; ` +
+      `add it on the Sites page. Add ${siteUrl} on the server's Sites page, ${api}/lmd/sites.html.`);
+    assert.ok(await refused.locator('#invoice').isDisabled());
+    assert.deepEqual(problems, []);
+  } finally {
+    await refused.close();
+    await sites(`add=${encodeURIComponent('*')}`);
+    await sites(`remove=${encodeURIComponent('https://shop.example')}`);
+  }
+});
+
+test('when the server goes away the page says it is not reachable, and that it is connected again when it is back',
+  async () => {
+    const status = () => page.locator('#status').innerText();
+    assert.equal(await status(), `Connected to lumeq 3.0304 at ${api}.`);
+    await stopServer(server);
+    await until('the lost server', async () => ((await status()) ===
+      `The print server at ${api} is not reachable; waiting for it to come back.` ? true : undefined), 30000);
+    assert.equal(await page.locator('#status').getAttribute('class'), 'error');
+    // The same ports again: the restarted server knows none of the page's old sessions.
+    server = spawn(path.join(bin, 'lm3service'), [], {
+      env: { ...serverEnv, LMD_HTTP_PORT: String(ports.http), LMD_HTTPS_PORT: String(ports.https) },
+      stdio: ['ignore', 'inherit', 'inherit'],
+    });
+    await until('the page connected again', async () => ((await status()) ===
+      `Connected again to lumeq 3.0304 at ${api}.` ? true : undefined), 60000);
+    assert.equal(await page.locator('#status').getAttribute('class'), '');
+    // The new session works: the page answers the next job's events.
+    fs.writeFileSync(scriptFile, '');
+    const before = (await eventsShown()).length;
+    await page.click('#label');
+    await until('the label\'s print-end report after the restart', async () => {
+      const lines = (await eventsShown()).slice(before);
+      return lines.some((l) => l.includes('/ok.txt?lmver=3.0304&copy=1')) ? lines : undefined;
+    });
+  });
