@@ -18,6 +18,7 @@
 #include "platform/win/winbase.h"
 #include "printprog/model/uLmMetafile.h"
 #include "printprog/print/uPrinterTools.h"
+#include "printprog/print/uPrinters.h"
 #include "printprog/print/uTRELM64Print.h"
 #include "printprog/print/uWinPrinters.h"
 #include "printprog/session/uCommandParams.h"
@@ -348,7 +349,7 @@ bool CLmPrint::printJob(CBook& book) {
   log.info(kLoc, u"cp", vstr(paperNumCopy));
   log.info(kLoc, u"title", title);
   vp.BeginDoc(title);
-  for (const std::string& w : book.jobWarnings()) plat::gdi::AddJobWarning(vp.Handle(), w);
+  for (const std::string& w : book.jobWarnings(Printer().PrinterName())) plat::gdi::AddJobWarning(vp.Handle(), w);
   if (!paperNote_.empty()) plat::gdi::AddJobWarning(vp.Handle(), paperNote_);
   log.trace(kLoc, u"| startPrint.begin.");
   return runJob(book);

@@ -176,6 +176,7 @@ bool CTRELM64Print::startPrint(CBook& book) {
 
   bool ok = false;
   docStarted_ = false;
+  jobPrinter_ = name;
   try {
     ok = runJob(book);
   } catch (const std::exception& e) {
@@ -244,7 +245,7 @@ bool CTRELM64Print::runJob(CBook& book) {
 
   callSetTitle(root.title);
   callBeginDoc();
-  for (const std::string& w : book.jobWarnings()) plat::gdi::AddJobWarning(printDC, w);
+  for (const std::string& w : book.jobWarnings(jobPrinter_)) plat::gdi::AddJobWarning(printDC, w);
   log.trace(kLoc, u"| startPrint.begin.");
 
   const int c = paperNumCopy;

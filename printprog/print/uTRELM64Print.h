@@ -61,6 +61,7 @@ class CTRELM64Print {
   DOCINFOW DocInfo{};
   ApiHandle printerAPI = nullptr;
   bool docStarted_ = false;
+  std::u16string jobPrinter_;  // the printer of the running job
   std::u16string title_;
 };
 

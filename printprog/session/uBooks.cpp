@@ -197,12 +197,23 @@ bool CBook::guardedPrint(const std::function<bool()>& print, const TPrintOutcome
   return printed;
 }
 
-void CBook::addJobWarning(std::string jsonObject) { jobWarnings_.push_back(std::move(jsonObject)); }
+void CBook::addPrinterSubstitute(const std::u16string& asked, const std::u16string& used, const std::string& reason) {
+  substitutes_.push_back({used, nlohmann::json{{"kind", "printer"},
+                                               {"asked", plat::Utf16ToUtf8(asked)},
+                                               {"used", plat::Utf16ToUtf8(used)},
+                                               {"reason", reason}}
+                                    .dump()});
+}
+
+std::vector<std::string> CBook::jobWarnings(const std::u16string& printer) const {
+  std::vector<std::string> out;
+  for (const TSubstitute& s : substitutes_)
+    if (s.used == printer) out.push_back(s.warning);
+  return out;
+}
 
 void CBook::recordFailedJob(const std::u16string& reason) {
   log.warn(kLoc, u"cannot print.", reason);
-  std::vector<std::string> warnings = jobWarnings_;
-  warnings.push_back(nlohmann::json{{"kind", "not printed"}, {"reason", plat::Utf16ToUtf8(reason)}}.dump());
   const std::u16string title = lmd && lmd->attr ? lmd->attr->title : std::u16string();
   // The printer the job was meant for: the platform printer's current one, none without printers.
   std::u16string printer;
@@ -210,6 +221,8 @@ void CBook::recordFailedJob(const std::u16string& reason) {
     printer = Printer().PrinterName();
   } catch (const std::exception&) {
   }
+  std::vector<std::string> warnings = jobWarnings(printer);
+  warnings.push_back(nlohmann::json{{"kind", "not printed"}, {"reason", plat::Utf16ToUtf8(reason)}}.dump());
   if (!plat::gdi::RecordUnprintedJob(printer, title, warnings))
     log.warn(kLoc, u"cannot print.", u"the job's manifest could not be written");
 }

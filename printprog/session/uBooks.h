@@ -83,10 +83,11 @@ class CBook : public CLmdSession, public TImageFailureSink {
   bool print(const TPrintJob& job);
   TPrintOutcome lastOutcome() const { return lastOutcome_; }
 
-  // A note about what the job was given instead of what it asked for (one JSON object as text); each job's
-  // manifest gets them all.
-  void addJobWarning(std::string jsonObject);
-  const std::vector<std::string>& jobWarnings() const { return jobWarnings_; }
+  // A printer given in place of the one asked for (`reason` says why); the manifest of a job says so when the job
+  // prints on `used`.
+  void addPrinterSubstitute(const std::u16string& asked, const std::u16string& used, const std::string& reason);
+  // The warnings of a job on `printer` (JSON objects as text).
+  std::vector<std::string> jobWarnings(const std::u16string& printer) const;
   // A job that did not reach the spooler: its manifest, with why, among the printer's jobs (the spool folder
   // itself when there is no printer), and a warning in the log.
   void recordFailedJob(const std::u16string& reason);
@@ -117,7 +118,11 @@ class CBook : public CLmdSession, public TImageFailureSink {
 
   int reportsUnderWay_ = 0;
   TPrintOutcome lastOutcome_ = TPrintOutcome::printed;
-  std::vector<std::string> jobWarnings_;
+  struct TSubstitute {
+    std::u16string used;
+    std::string warning;
+  };
+  std::vector<TSubstitute> substitutes_;
   std::vector<std::function<void()>> afterReports_;
 };
 

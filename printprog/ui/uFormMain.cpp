@@ -281,12 +281,7 @@ void TFormMain::FormCreate() {
             current >= 0 && current < static_cast<int>(names.size()) ? names[static_cast<size_t>(current)] : u"";
         log.notice(kLoc, u"-pn: the printer \"" + printerName + u"\" is not installed;",
                    u"the current printer \"" + name + u"\" stays selected");
-        if (book)
-          book->addJobWarning(nlohmann::json{{"kind", "printer"},
-                                             {"asked", plat::Utf16ToUtf8(printerName)},
-                                             {"used", plat::Utf16ToUtf8(name)},
-                                             {"reason", "the printer named by -pn is not installed"}}
-                                  .dump());
+        if (book) book->addPrinterSubstitute(printerName, name, "the printer named by -pn is not installed");
       }
     } catch (const std::exception& e) {
       log.warn(kLoc, u"printerName", what(e));

@@ -50,12 +50,7 @@ int currentListedPrinter() {
   vp.SetIndex(0);
   const std::u16string used = vp.PrinterNames().at(0);
   log.warn(u"printers", u"the default printer \"" + hidden + u"\" is hidden;", u"the first printer \"" + used + u"\" is used");
-  if (book)
-    book->addJobWarning(nlohmann::json{{"kind", "printer"},
-                                       {"asked", plat::Utf16ToUtf8(hidden)},
-                                       {"used", plat::Utf16ToUtf8(used)},
-                                       {"reason", "the default printer is hidden; the first printer of the list is used"}}
-                            .dump());
+  if (book) book->addPrinterSubstitute(hidden, used, "the default printer is hidden; the first printer of the list is used");
   return 0;
 }
 

@@ -888,3 +888,34 @@ TEST_F(PreviewTest, APrinterAskedForThatIsNotInstalledIsNamedInTheManifest) {
   ASSERT_EQ(jobs(u"Back").size(), 1u);
   EXPECT_EQ(jobs(u"Back")[0]["warnings"], json::array());
 }
+
+// A job names a printer given in place of another only when it prints there: with the default printer hidden, a
+// job on the -pn printer or on the printer filter's choice has no such warning.
+TEST_F(PreviewTest, APrinterGivenInPlaceOfAnotherIsNamedOnlyForJobsThere) {
+  plat::testing::MachineFixture machine;
+  machine.AddPrinter(PrinterSetup("Office").Attributes(PRINTER_ATTRIBUTE_LOCAL | PRINTER_ATTRIBUTE_HIDDEN), true);
+  machine.AddPrinter(PrinterSetup("Second"));
+  machine.AddPrinter(PrinterSetup("Third"));
+  ResetPrinter();
+  ResetSecondPrinter();
+  VpPrinter().AppHook(0x1A);
+  VpPrinter().ForceUpdate();
+  const struct {
+    const char* name;
+    std::string body;
+    std::vector<std::string> args;
+  } cases[] = {
+      {"-pn", kPages, {"-pn", "Third"}},
+      {"printer filter", "<printerFilter><disable printer=\"Second\"/></printerFilter>" + kPages, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(plat::gdi::JobFolder(u"Third"));
+    std::vector<std::string> args = {writeDoc(c.body, " auto-print=\"true\"")};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    EXPECT_EQ(run(args, ""), 0);
+    const auto printed = jobs(u"Third");
+    ASSERT_EQ(printed.size(), 1u) << dump();
+    EXPECT_EQ(printed[0]["warnings"], json::array());
+  }
+}
