@@ -802,7 +802,7 @@ void TGpGraphics::DrawPath(const TGpPen& pen, const TGpPath& drawn) {
   double period = 0;
   const bool dashed = !dashLengths(pen, &period).empty();
   bool capPieces = false;
-  const TGpPath extras = extrasOf(path, pen, &capPieces);  // only whether there are any
+  const TGpPath extras = extrasOf(path, pen, &capPieces);
   cairo_save(cr_);
   setStroke(cr_, pen, dashed);
   path.toCairo(cr_);
@@ -811,11 +811,16 @@ void TGpGraphics::DrawPath(const TGpPen& pen, const TGpPath& drawn) {
   cairo_path_extents(cr_, &area.x1, &area.y1, &area.x2, &area.y2);
   const double grow = w * std::max(1.0, double(pen.GetMiterLimit()));
   area = {area.x1 - grow, area.y1 - grow, area.x2 + grow, area.y2 + grow};
-  if (extras.GetPointCount() == 0) {
+  if (extras.GetPointCount() == 0 || brush.opaque()) {
+    // Opaque pieces lie on an opaque stroke of the same paint as they are (fewer bytes than clips).
     brush.apply(cr_, area);
     cairo_stroke(cr_);
+    if (extras.GetPointCount() > 0) {
+      extras.toCairo(cr_);
+      cairo_fill(cr_);
+    }
   } else {
-    // The paint covers stroke and pieces once, opaque or not: the same coverage, and no seam between them.
+    // A translucent paint covers stroke and pieces once.
     strokeOnce(cr_, path, pen, brush, area, dashed);
   }
   cairo_restore(cr_);

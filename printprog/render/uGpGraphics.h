@@ -1,9 +1,10 @@
 // Drawing surface, brushes and pens on a Cairo context, with the graphics behaviour the renderer relies on:
 // world transform over the surface's own mapping, clips from paths, line caps apart from dash caps, and
 // miter joins clipped at the miter limit. Strokes are Cairo's own, so vector output keeps curves and stroke
-// operators. What Cairo cannot express (triangle caps, square line ends of dashed lines, cut miters) comes from
-// a stroke whose caps and miters hold the pen's (square caps, whole miters), clipped to leave out the rest; the
-// squares of subpaths without length are filled. Every point is painted once, with no group and no mask.
+// operators. What Cairo cannot express (triangle caps, square line ends of dashed lines, the squares of subpaths
+// without length, cut miters) is added as small filled pieces on an opaque stroke. A translucent stroke is
+// painted once, with no group and no mask: a stroke whose caps and miters hold the pen's (square caps, whole
+// miters), clipped to leave out the rest, and the squares filled beside it.
 #pragma once
 
 #include <cstdint>
@@ -111,8 +112,9 @@ class TGpGraphics {
   bool IsClipped() const { return clipped_; }
 
   void FillPath(const TGpBrush& brush, const TGpPath& path);
-  // A Cairo stroke with the pen's width, join, miter limit, caps and dashes, clipped where strokeExtras is not
-  // empty; a second one, clipped to the parts left out, where something else of the stroke lies there. A curve's
+  // A Cairo stroke with the pen's width, join, miter limit, caps and dashes, plus strokeExtras filled; with a
+  // translucent paint the stroke is clipped instead, with a second one clipped to the parts left out where
+  // something else of the stroke lies there. A curve's
   // control point within a sixteenth of the pen's width of its end point is taken as lying on it.
   void DrawPath(const TGpPen& pen, const TGpPath& path);
 
