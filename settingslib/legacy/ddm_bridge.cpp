@@ -33,7 +33,7 @@ int FindCode(const char* driverName, const catalogue::RtnDdmDriver* table) {
 
 // The product version has at least three parts and its first is at least 2.
 bool VersionServed(const char* driverName) {
-  char text[12] = {};
+  char text[13] = {};
   if (!GetDriverProductVersionText(driverName, text)) return false;
   const char* first = std::strchr(text, '.');
   const char* second = first ? std::strchr(first + 1, '.') : nullptr;

@@ -1,6 +1,7 @@
 // Device information, user paper and job owner of RTN drivers served by their data-manager module.
 #include <cstring>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "platform/spool/winspool.h"
@@ -8,6 +9,7 @@
 #include "settingslib/frame/messages.h"
 #include "settingslib/frame/records.h"
 #include "settingslib/legacy/ddm_bridge.h"
+#include "settingslib/legacy/legacy_spooler.h"
 #include "settingslib/legacy/legacy_system.h"
 #include "settingslib/legacy/rtn/rtn_family.h"
 #include "settingslib/legacy/rtn/rtn_user_paper.h"
@@ -59,6 +61,7 @@ class Session {
   void SetText(WORD id, const char* text) {
     if (!DdmSetStringItemAt(&b_, id, 0, text)) failed_ = true;
   }
+  bool failed() const { return failed_; }
   // Saves and ends the connection; a refused write saves nothing.
   int Finish() {
     if (failed_) return 0;
@@ -276,27 +279,20 @@ int SetRtnUserFormDdm(const char* printerName, int slot, LONG length, LONG width
   if (slot < 1 || slot > 20) return 0;
   const char* name = displayName ? displayName : "";
   if (std::strlen(name) > 14) return 0;
-  if (GetOSType() == 1) {
-    HANDLE printer = nullptr;
-    if (OpenPrinterA(const_cast<char*>(printerName), &printer, nullptr)) {
-      FORM_INFO_1A form{};
-      std::string formName = RtnUserFormName(slot);
-      form.pName = formName.data();
-      form.Size.cx = width * 100;
-      form.Size.cy = length * 100;
-      form.ImageableArea = {0, 0, form.Size.cx, form.Size.cy};
-      AddFormA(printer, 1, reinterpret_cast<LPBYTE>(&form));
-      SetFormA(printer, formName.c_str(), 1, reinterpret_cast<LPBYTE>(&form));
-      ClosePrinter(printer);
-    }
-  }
   Session s(printerName);
   if (!s.opened()) return 0;
   const bool second = slot > 10;
   s.Set(static_cast<WORD>((second ? kDdmUserPaperFirst2 : kDdmUserPaperFirst) + slot), width);
   s.Set(static_cast<WORD>((second ? kDdmUserPaperSecond2 : kDdmUserPaperSecond) + slot), length);
   s.SetText(static_cast<WORD>((second ? kDdmUserPaperName2 : kDdmUserPaperName) + slot), name);
-  return s.Finish();
+  if (s.failed()) return 0;
+  // The spooler's form once the module took the items (its own failures are not the registration's), taken
+  // back when the module's save fails.
+  std::optional<SpoolerUserForm> spooler;
+  if (GetOSType() == 1) spooler.emplace(printerName, RtnUserFormName(slot), width * 100, length * 100);
+  if (s.Finish()) return 1;
+  if (spooler) spooler->Undo();
+  return 0;
 }
 
 int GetRtnJobOwnerDdm(DdmDllBinding* binding, int* kind, char* text) {

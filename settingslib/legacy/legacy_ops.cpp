@@ -8,6 +8,7 @@
 #include "platform/gdi/wingdi.h"
 #include "platform/spool/winspool.h"
 #include "platform/win/memory.h"
+#include "platform/win/module.h"
 #include "platform/win/settingchange.h"
 #include "platform/win/winbase.h"
 #include "settingslib/frame/fax_records.h"
@@ -20,6 +21,7 @@
 #include "settingslib/legacy/legacy_checks.h"
 #include "settingslib/legacy/legacy_engine.h"
 #include "settingslib/legacy/legacy_internal.h"
+#include "settingslib/legacy/legacy_spooler.h"
 #include "settingslib/legacy/layoutmaps/rtn95_map.h"
 #include "settingslib/legacy/layoutmaps/rtnnt_map.h"
 #include "settingslib/legacy/layoutmaps/zgb_map.h"
@@ -180,35 +182,11 @@ void CopyPrivateSource(LegacyPrinterHandle* handle) {
 
 int WritePrinterDevmode(LegacyPrinterHandle* handle, BYTE* devmode) {
   if (!handle || !devmode) return 0;
-  int result = 0;
-  HANDLE printer = nullptr;
-  PRINTER_DEFAULTSA all{nullptr, nullptr, PRINTER_ALL_ACCESS};
-  if (OpenPrinterA(handle->printerName, &printer, &all)) {
-    DWORD needed = 0;
-    GetPrinterA(printer, 2, nullptr, 0, &needed);
-    std::vector<BYTE> buffer;
-    bool have = false;
-    try {
-      buffer.resize(needed ? needed : 1);
-      have = true;
-    } catch (...) {
-      ReportIf(handle->logFlags, kLevelError, 4302);
-    }
-    if (have && !GetPrinterA(printer, 2, buffer.data(), static_cast<DWORD>(buffer.size()), &needed)) {
-      ReportIf(handle->logFlags, kLevelError, 4316);
-      have = false;
-    }
-    if (have) {
-      auto* info = reinterpret_cast<PRINTER_INFO_2A*>(buffer.data());
-      if (info->pDevMode &&
-          DocumentPropertiesA(handle->owner, printer, handle->printerName, info->pDevMode,
-                              reinterpret_cast<DEVMODEA*>(devmode), DM_IN_BUFFER | DM_OUT_BUFFER) == IDOK) {
-        info->pSecurityDescriptor = nullptr;
-        result = SetPrinterA(printer, 2, buffer.data(), 0) ? 1 : 0;
-      }
-    }
-    ClosePrinter(printer);
-  }
+  const DefaultWrite w = StoreDevmodeAsPrinterDefault(handle->printerName, reinterpret_cast<const DEVMODEA*>(devmode),
+                                                      handle->owner);
+  if (w == DefaultWrite::kNoMemory) ReportIf(handle->logFlags, kLevelError, 4302);
+  if (w == DefaultWrite::kNoRecord) ReportIf(handle->logFlags, kLevelError, 4316);
+  const int result = w == DefaultWrite::kStored ? 1 : 0;
   if (GetOSType() == 1 || (GetOSType() == 3 && !IsVeldVersionAtMost617(handle->driverVersion))) {
     DWORD_PTR answer = 0;
     SendMessageTimeoutA(HWND_BROADCAST, WM_DEVMODECHANGE, 0, reinterpret_cast<LPARAM>(handle->printerName),
@@ -256,8 +234,8 @@ int LO_ResetDefaultPrinterDispatch(LegacyPrinterHandle* handle) {
   if (!CheckLegacyHandleAndReport(handle)) return 0;
   switch (handle->family) {
     case kFamilyVeld:
-      if (KindNtOr95()) WritePrinterDevmode(handle, handle->savedDevmode);
-      return 1;
+      // A default that could not be written back is a failed reset.
+      return !KindNtOr95() || WritePrinterDevmode(handle, handle->savedDevmode) ? 1 : 0;
     case kFamilyRtn:
       if (!OwnFamily(handle, kFamilyRtn)) return 0;
       if (!KindNtOr95()) return 1;
@@ -740,6 +718,12 @@ int LO_SetFaxShowDialog(LegacyPrinterHandle* handle, int flag) {
 // ---- paper margins ----
 
 namespace {
+
+constexpr plat::StringResource kMarginMessages[] = {
+    {4747, u"指定された用紙ｻｲｽﾞが存在しません。"},
+    {4748, u"指定された余白の取得に失敗しました。"},
+};
+[[maybe_unused]] const bool kMarginMessagesRegistered = plat::RegisterStringTable(&kMarginMessages, kMarginMessages);
 
 int MarginRefused(DWORD logFlags, UINT id) {
   ReportIf(logFlags, kLevelWarning, id);

@@ -22,6 +22,7 @@
 #include "settingslib/frame/trace.h"
 #include "settingslib/legacy/layoutmaps/legacy_services.h"
 #include "settingslib/legacy/rtn/rtn_family.h"
+#include "settingslib/legacy/legacy_stores.h"
 
 int GetOSType() {
   OSVERSIONINFOA os{};
@@ -78,8 +79,9 @@ bool UsableFolder(UINT n) { return n >= 1 && n <= MAX_PATH; }
 int MakeIn(const char* folder, char* buffer) {
   char name[MAX_PATH] = {};
   if (!GetTempFileNameA(folder, "qvf", 0, name)) return 0;
-  std::strncpy(buffer, name, MAX_PATH - 1);
-  buffer[MAX_PATH - 1] = 0;
+  const size_t n = strnlen(name, MAX_PATH - 1);
+  std::memcpy(buffer, name, n);
+  buffer[n] = 0;
   return 1;
 }
 
@@ -152,8 +154,6 @@ int16_t GetRtnLayoutCode() { return static_cast<int16_t>(GetRtnServedLayout()); 
 
 namespace {
 
-constexpr const char kPrintersKey[] = "System\\CurrentControlSet\\Control\\Print\\Printers";
-
 bool ReadString(HKEY root, const std::string& key, const char* name, std::string* out) {
   HKEY h = nullptr;
   if (RegOpenKeyExA(root, key.c_str(), 0, KEY_READ, &h) != static_cast<LONG>(ERROR_SUCCESS)) return false;
@@ -198,35 +198,30 @@ std::string SystemRoot(const char* key) {
 
 int GetPrinterDriverNameAndVersion(const char* printerName, char* driverName, DWORD logFlags) {
   if (!printerName || !driverName) return 0;
-  HKEY printers = nullptr;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kPrintersKey, 0, KEY_READ, &printers) != static_cast<LONG>(ERROR_SUCCESS)) {
+  std::string key;
+  const int found = FindNtPrinterKey(printerName, &key);
+  if (found < 0) {
     ReportIf(logFlags, kLevelError, 4302);
     CaptureLastError();
     return 0;
   }
-  int result = 0;
-  for (DWORD i = 0;; ++i) {
-    char sub[MAX_PATH] = {};
-    DWORD len = sizeof sub;
-    if (RegEnumKeyExA(printers, i, sub, &len, nullptr, nullptr, nullptr, nullptr) != static_cast<LONG>(ERROR_SUCCESS))
-      break;
-    std::string name;
-    if (!ReadString(printers, sub, "Name", &name) || name != printerName) continue;
-    std::string driver;
-    if (ReadString(printers, sub, "Printer Driver", &driver) && driver.size() < MAX_PATH) {
-      std::memcpy(driverName, driver.c_str(), driver.size() + 1);
-      result = 1;
-    } else if (logFlags & kLogTrace) {
-      CTraceScope scope(u"", u"", nullptr, logFlags);
-      scope.ShowMessage(u"RegQueryValueEx ERROR!\n", u"SHOW_MESSAGEBOX_DEBUG", 16);
-    }
-    break;
+  if (!found) return 0;
+  std::string driver;
+  if (ReadString(HKEY_LOCAL_MACHINE, key, "Printer Driver", &driver) && driver.size() < MAX_PATH) {
+    std::memcpy(driverName, driver.c_str(), driver.size() + 1);
+    return 1;
   }
-  RegCloseKey(printers);
-  return result;
+  if (logFlags & kLogTrace) {
+    CTraceScope scope(u"", u"", nullptr, logFlags);
+    scope.ShowMessage(u"RegQueryValueEx ERROR!\n", u"SHOW_MESSAGEBOX_DEBUG", 16);
+  }
+  return 0;
 }
 
-int GetDriverFileVersion(const char* driverName, char* versionText) {
+namespace {
+
+// The ProductVersion of the driver's file, at most `chars` characters and a terminating zero.
+int DriverFileVersion(const char* driverName, char* versionText, size_t chars) {
   if (!driverName || !versionText) return 0;
   int os = GetOSType();
   struct Place {
@@ -256,7 +251,7 @@ int GetDriverFileVersion(const char* driverName, char* versionText) {
     std::string file, text;
     if (!ReadString(HKEY_LOCAL_MACHINE, key, "Driver", &file)) return 0;
     if (!ProductVersionOf(plat::NativePath(root + p.dir + file), &text)) return 0;
-    size_t n = std::min<size_t>(text.size(), 11);
+    size_t n = std::min(text.size(), chars);
     std::memcpy(versionText, text.data(), n);
     versionText[n] = 0;
     return 1;
@@ -264,9 +259,15 @@ int GetDriverFileVersion(const char* driverName, char* versionText) {
   return 0;
 }
 
+}  // namespace
+
+int GetDriverFileVersion(const char* driverName, char* versionText) {
+  return DriverFileVersion(driverName, versionText, 11);
+}
+
 int GetDriverProductVersionText(const char* driverName, char* versionText) {
-  char scratch[12] = {};
-  return GetDriverFileVersion(driverName, versionText ? versionText : scratch);
+  char scratch[13] = {};
+  return DriverFileVersion(driverName, versionText ? versionText : scratch, 12);
 }
 
 int GetLegacyPrinterDriverName(HANDLE printer, char* driverName) {
@@ -286,7 +287,7 @@ int GetLegacyPrinterDriverName(HANDLE printer, char* driverName) {
 }
 
 int IsDriverVersionThirdBelow4(const char* driverName) {
-  char text[12] = {};
+  char text[13] = {};
   if (!GetDriverProductVersionText(driverName, text)) return 0;
   std::string_view v(text);
   size_t a = v.find('.');

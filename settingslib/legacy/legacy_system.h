@@ -47,8 +47,8 @@ int GetDriverFileVersion(const char* driverName, char* versionText);
 // The printer's driver name from its level-2 information when it has at most 32 characters (buffer of at
 // least 33 bytes, emptied first); 1 or 0.
 int GetLegacyPrinterDriverName(HANDLE printer, char* driverName);
-// The driver's ProductVersion text (12 bytes) from its registration on the running system; 1 or 0, 1 without
-// writing on other systems.
+// The driver's ProductVersion text from its registration on the running system, cut to 12 characters and a
+// terminating zero (a buffer of at least 13 bytes); 1 or 0, 1 without writing on other systems.
 int GetDriverProductVersionText(const char* driverName, char* versionText);
 // 1 when the driver's product version has at least three parts and the third is below 4.
 int IsDriverVersionThirdBelow4(const char* driverName);

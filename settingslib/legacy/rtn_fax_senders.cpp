@@ -124,8 +124,7 @@ int StoreSender(LegacyPrinterHandle* handle, const BYTE* book, bool nt) {
       if (count < kMaxSenders) {
         place = count + 1;
       } else {
-        if (!DeleteFaxSender(handle->printerName, HKEY_CURRENT_USER, kSenderKey, kMaxSenders)) return 0;
-        place = kMaxSenders;
+        place = kMaxSenders;  // the last sender is overwritten in place: a failed write keeps it
       }
     }
   }

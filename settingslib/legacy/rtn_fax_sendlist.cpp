@@ -16,6 +16,7 @@
 #include "settingslib/legacy/layoutmaps/rtnnt_map.h"
 #include "settingslib/legacy/legacy_checks.h"
 #include "settingslib/legacy/legacy_handle.h"
+#include "settingslib/legacy/legacy_stores.h"
 #include "settingslib/legacy/legacy_system.h"
 #include "settingslib/legacy/rtn_fax.h"
 #include "settingslib/legacy/rtn_fax_sendlist.h"
@@ -24,8 +25,7 @@ using namespace rtnfax;
 
 namespace {
 
-constexpr DWORD kPiece = 768;
-constexpr const char* kPrintersKey = "System\\CurrentControlSet\\Control\\Print\\Printers";
+constexpr DWORD kPiece = kLegacyStorePiece;
 constexpr const char* kTagText = "TLVN001";
 
 // ---- the two stored forms ----
@@ -166,31 +166,11 @@ bool Decode(const Form& f, const BYTE* data, size_t size, BYTE* book) {
 int DataKeyPath(const char* printerName, bool nt, std::string* path) {
   if (!printerName || !*printerName) return 0;
   if (!nt) {
-    *path = std::string("System\\CurrentControlSet\\control\\Print\\Printers\\") + printerName + "\\PrinterDriverData";
+    *path = LegacyPrinterKey(printerName, false) + "\\PrinterDriverData";
     return 1;
   }
-  HKEY root = nullptr;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kPrintersKey, 0, KEY_READ, &root) != static_cast<LONG>(ERROR_SUCCESS))
-    return -1;
-  int found = 0;
-  for (DWORD i = 0; !found; ++i) {
-    char sub[MAX_PATH] = {};
-    DWORD len = sizeof sub;
-    if (RegEnumKeyExA(root, i, sub, &len, nullptr, nullptr, nullptr, nullptr) != static_cast<LONG>(ERROR_SUCCESS))
-      break;
-    HKEY h = nullptr;
-    if (RegOpenKeyExA(root, sub, 0, KEY_READ, &h) != static_cast<LONG>(ERROR_SUCCESS)) continue;
-    char name[MAX_PATH + 1] = {};
-    DWORD size = MAX_PATH, type = 0;
-    if (RegQueryValueExA(h, "Name", nullptr, &type, reinterpret_cast<BYTE*>(name), &size) ==
-            static_cast<LONG>(ERROR_SUCCESS) &&
-        std::strcmp(name, printerName) == 0) {
-      *path = std::string(kPrintersKey) + "\\" + sub + "\\PrinterDriverData";
-      found = 1;
-    }
-    RegCloseKey(h);
-  }
-  RegCloseKey(root);
+  const int found = FindNtPrinterKey(printerName, path);
+  if (found == 1) *path += "\\PrinterDriverData";
   return found;
 }
 
@@ -211,7 +191,7 @@ int GetSize(const char* printerName, DWORD* size, bool nt) {
   return 1;
 }
 
-int ReadPieces(const char* printerName, BYTE* buffer, DWORD pieces, bool nt, DWORD* total) {
+int ReadChunks(const char* printerName, BYTE* buffer, DWORD pieces, bool nt, DWORD* total) {
   *total = 0;
   std::string path;
   int found = DataKeyPath(printerName, nt, &path);
@@ -219,40 +199,24 @@ int ReadPieces(const char* printerName, BYTE* buffer, DWORD pieces, bool nt, DWO
   if (!found) return nt ? 1 : 0;
   HKEY h = nullptr;
   if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_READ, &h) != static_cast<LONG>(ERROR_SUCCESS)) return 0;
-  int ok = 1;
-  for (DWORD i = 1; i <= pieces && ok; ++i) {
-    char name[32];
-    std::snprintf(name, sizeof name, "FaxSendList%lu", static_cast<unsigned long>(i));
-    DWORD bytes = kPiece, type = 0;
-    LONG rc = RegQueryValueExA(h, name, nullptr, &type, buffer + (i - 1) * kPiece, &bytes);
-    if (rc != static_cast<LONG>(ERROR_SUCCESS) || bytes > kPiece) ok = 0;
-    else *total += bytes;
-  }
+  const bool ok = ReadPieces(h, kFaxSendListPieces, buffer, pieces, pieces * kPiece, total);
   RegCloseKey(h);
-  return ok;
+  return ok ? 1 : 0;
 }
 
-int WritePieces(const char* printerName, const BYTE* data, DWORD size, DWORD pieces, bool nt) {
+// The pieces and the size together: a failed write leaves the stored list as it was.
+int WriteChunks(const char* printerName, const BYTE* data, DWORD size, DWORD pieces, bool nt) {
   std::string path;
   int found = DataKeyPath(printerName, nt, &path);
   if (found < 0) return 0;
   if (!found) return nt ? 1 : 0;
   HKEY h = nullptr;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_WRITE, &h) != static_cast<LONG>(ERROR_SUCCESS)) return 0;
-  DWORD written = 0;
-  int ok = 1;
-  for (DWORD i = 1; i <= pieces && ok; ++i) {
-    char name[32];
-    std::snprintf(name, sizeof name, "FaxSendList%lu", static_cast<unsigned long>(i));
-    DWORD n = size > written ? std::min(kPiece, size - written) : 0;
-    if (RegSetValueExA(h, name, 0, REG_BINARY, data + written, n) != static_cast<LONG>(ERROR_SUCCESS)) ok = 0;
-    written += n;
-  }
-  if (ok && RegSetValueExA(h, "FaxSendListSize", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&written), 4) !=
-                static_cast<LONG>(ERROR_SUCCESS))
-    ok = 0;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_READ | KEY_WRITE, &h) !=
+      static_cast<LONG>(ERROR_SUCCESS))
+    return 0;
+  const bool ok = WritePieces(h, kFaxSendListPieces, data, size, pieces, true);
   RegCloseKey(h);
-  return ok;
+  return ok ? 1 : 0;
 }
 
 // The stored data, bounded by what its pieces hold; false when it cannot be read or its size exceeds them.
@@ -264,7 +228,7 @@ int ReadStored(const char* printerName, bool nt, std::vector<BYTE>* data) {
   DWORD pieces = size / kPiece + 1;
   data->assign(static_cast<size_t>(pieces) * kPiece, 0);
   DWORD total = 0;
-  if (!ReadPieces(printerName, data->data(), pieces, nt, &total)) return 2;
+  if (!ReadChunks(printerName, data->data(), pieces, nt, &total)) return 2;
   if (total < size) return 2;
   data->resize(size);
   return 1;
@@ -335,7 +299,7 @@ int RtnSaveFaxSendList(LegacyPrinterHandle* handle, bool nt) {
   DWORD size = static_cast<DWORD>(data.size());
   DWORD pieces = size / kPiece + 1;
   data.resize(static_cast<size_t>(pieces) * kPiece, 0);
-  return WritePieces(handle->printerName, data.data(), size, pieces, nt);
+  return WriteChunks(handle->printerName, data.data(), size, pieces, nt);
 }
 
 int RtnDeleteStoredFaxAddressInfo(LegacyPrinterHandle* handle, bool nt) {
@@ -356,7 +320,7 @@ int RtnDeleteStoredFaxAddressInfo(LegacyPrinterHandle* handle, bool nt) {
   std::memset(data.data() + f.comment, 0, (f.nt ? 2 : 1) * 671);
   DWORD pieces = size / kPiece + 1;
   data.resize(static_cast<size_t>(pieces) * kPiece, 0);
-  return WritePieces(handle->printerName, data.data(), size, pieces, nt);
+  return WriteChunks(handle->printerName, data.data(), size, pieces, nt);
 }
 
 int RtnLoadFaxAddressBook(const char* printerName, BYTE* devmode, BYTE* book, bool nt) {

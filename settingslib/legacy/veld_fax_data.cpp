@@ -142,15 +142,25 @@ int ParseFaxSendEntry(FaxDestination* current, const BYTE* printerData, void* op
 
   // Parsed into a copy: a refused value leaves the record being entered as it was.
   FaxDestination d = *current;
-  auto* pd = const_cast<BYTE*>(printerData);
-  const char* extension = pd ? reinterpret_cast<const char*>(NT40GetPdFaxToGAISENAt0x92Veld(pd)) : nullptr;
-  const char* outside = pd ? reinterpret_cast<const char*>(NT40GetPdFaxToGAISENAt0x9AVeld(pd)) : nullptr;
+  // The handle's record has its own size; a record given apart has the layout's.
+  const size_t pdSize = block && block->printerData == printerData ? block->printerDataSize
+                                                                   : static_cast<size_t>(NT40GetPdRecordSizeVeld());
+  // The two 8-byte prefixes, terminated here.
+  char prefixes[2][9] = {};
+  auto prefix = [&](BYTE* (*field)(void*), char* out) -> const char* {
+    const BYTE* at = VeldPdFieldIn(printerData, pdSize, field, 8);
+    if (!at) return nullptr;
+    std::memcpy(out, at, 8);
+    return out;
+  };
+  const char* extension = prefix(NT40GetPdFaxToGAISENAt0x92Veld, prefixes[0]);
+  const char* outside = prefix(NT40GetPdFaxToGAISENAt0x9AVeld, prefixes[1]);
   std::string number, joined;
   int at = ParseFaxNumber(&number, text, &joined, d.kind, extension, outside, 100, 5, kLegacyNT, flags);
   if (at < 0) return 0;
   CopyText(d.number, sizeof d.number, joined);
 
-  const BYTE* g4 = pd ? NT40GetPdFaxToGAISENAt0xA6Veld(pd) : nullptr;
+  const BYTE* g4 = VeldPdFieldIn(printerData, pdSize, NT40GetPdFaxToGAISENAt0xA6Veld, 2);
   const bool g4Allowed = g4 && Get16(g4) == 0;
   int n = ParseFaxComMode(text + at, &d.comMode, g4Allowed ? 1 : 0, kLegacyNT, flags);
   if (n < 0) return 0;

@@ -15,6 +15,7 @@
 #include "settingslib/legacy/layoutmaps/rtnnt_map.h"
 #include "settingslib/legacy/legacy_checks.h"
 #include "settingslib/legacy/legacy_engine.h"
+#include "settingslib/legacy/legacy_stores.h"
 #include "settingslib/legacy/legacy_system.h"
 #include "settingslib/legacy/rtn/rtn_classify.h"
 #include "settingslib/legacy/rtn/rtn_current_model.h"
@@ -234,20 +235,22 @@ bool ReadStores(const char* printerName, Family f, DWORD* flags, int* owner) {
   return Nt() ? NT40GetPrinterDataSizeRtn(printerName) != 0 : true;
 }
 
-bool WriteStores(const char* printerName, DWORD flags, int owner) {
-  bool ok;
+// The installed-option flags and the job-owner kind (-1: kept) into the stores' buffers: the printer data, and
+// on Windows 95 the default device mode for the first layouts. False when a store the value goes to is missing.
+bool PutStores(std::vector<BYTE>& pd, std::vector<BYTE>& dm, DWORD flags, int owner) {
   if (Nt()) {
-    ok = NT40WritePdField0x8Rtn(printerName, flags) != 0;
-    if (owner >= 0) ok = NT40WritePdField0x10Rtn(printerName, static_cast<DWORD>(owner)) != 0 && ok;
-    return ok;
+    if (pd.empty() || !NT40SetPdField0x8ValueRtn(pd.data(), flags)) return false;
+    return owner < 0 || NT40SetPdField0x10ValueRtn(pd.data(), static_cast<DWORD>(owner));
   }
-  ok = (W95GetDmLayoutRtn() > 4 ? Win95WritePdField0x6Rtn(printerName, flags)
-                                 : Win95WriteDmField0x1B6Rtn(printerName, flags)) != 0;
-  if (owner >= 0)
-    ok = (W95GetDmLayoutRtn() <= 6 ? Win95WriteDmField0x2C5Rtn(printerName, static_cast<DWORD>(owner))
-                                   : Win95WritePdField0xCRtn(printerName, static_cast<DWORD>(owner))) != 0 &&
-         ok;
-  return ok;
+  const int layout = W95GetDmLayoutRtn();
+  std::vector<BYTE>& flagStore = layout > 4 ? pd : dm;
+  if (flagStore.empty() ||
+      !(layout > 4 ? W95SetPdField0x6ValueRtn(pd.data(), flags) : W95SetDmField0x1B6ValueRtn(dm.data(), flags)))
+    return false;
+  if (owner < 0) return true;
+  std::vector<BYTE>& ownerStore = layout <= 6 ? dm : pd;
+  return !ownerStore.empty() && (layout <= 6 ? W95SetDmField0x2C5ValueRtn(dm.data(), static_cast<DWORD>(owner))
+                                             : W95SetPdField0xCValueRtn(pd.data(), static_cast<DWORD>(owner)));
 }
 
 // The printer-data items of the record: the field, the accessors of both generations (a null one: the
@@ -503,18 +506,25 @@ int SetDeviceInfoRtn(const char* printerName, const DeviceInfo* info, int layout
     return ok;
   }
   int kind = OwnerKind(Get(info, kJobOwner), family);
-  if (!WriteStores(printerName, flags, kind >= 0 ? kind : -1)) return 0;
-  // The items of the printer data; a field beyond the stored data is not written.
-  DWORD size = 0;
+  // Every value goes into the buffers first and is checked there; the stores are written only when all of it
+  // fits, the default device mode put back when the printer data then fails.
+  DWORD size = 0, dmSize = 0;
   std::vector<BYTE> pd = PrinterData(printerName, &size);
-  if (pd.empty()) return 1;
-  std::vector<BYTE> before = pd;
-  WriteItems(pd, info);
-  if (pd == before) return 1;
-  for (size_t i = size; i < pd.size(); ++i)
-    if (pd[i] != before[i]) return 0;
-  return (Nt() ? NT40WritePrinterDataChunksRtn : Win95WritePrinterDataChunksRtn)(printerName, pd.data(),
-                                                                                  RtnPrinterDataPieces(size));
+  std::vector<BYTE> dm;
+  if (!Nt() && (W95GetDmLayoutRtn() <= 4 || (kind >= 0 && W95GetDmLayoutRtn() <= 6)))
+    dm = Win95ReadDefaultDevModeBufferRtn(printerName, &dmSize);
+  const std::vector<BYTE> pdBefore = pd, dmBefore = dm;
+  if (!PutStores(pd, dm, flags, kind >= 0 ? kind : -1)) return 0;
+  // The items of the printer data; a field beyond the stored data refuses the whole change.
+  if (!pd.empty()) WriteItems(pd, info);
+  if (!NothingBeyondStored(pd, size) || !NothingBeyondStored(dm, dmSize)) return 0;
+  if (dm != dmBefore && !Win95WriteDefaultDevModeValueRtn(printerName, dm.data(), dmSize)) return 0;
+  if (pd == pdBefore ||
+      (Nt() ? NT40WritePrinterDataChunksRtn : Win95WritePrinterDataChunksRtn)(printerName, pd.data(),
+                                                                               RtnPrinterDataPieces(size)))
+    return 1;
+  if (dm != dmBefore) Win95WriteDefaultDevModeValueRtn(printerName, dmBefore.data(), dmSize);
+  return 0;
 }
 
 HGLOBAL GetDeviceInfoBlockRtn(const char* printerName, DWORD logFlags) {

@@ -14,6 +14,7 @@
 #include "settingslib/legacy/layoutmaps/rtnnt_map.h"
 #include "settingslib/catalogue/rtn_drivers.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/legacy/legacy_stores.h"
 #include "settingslib/legacy/legacy_system.h"
 #include "settingslib/legacy/rtn/rtn_stores.h"
 
@@ -118,56 +119,21 @@ int ReadRtnPrinterData(const char* printerName, bool nt, std::vector<BYTE>* data
 
 int WriteRtnPrinterData(const char* printerName, bool nt, const BYTE* data, DWORD size) {
   if (!data || size == 0 || size > (1u << 20) || !printerName) return 0;
-  std::string key;
-  if (nt) {
-    // The NT 4 key by the printer's "Name"; the data key is made when missing.
-    HKEY root = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "System\\CurrentControlSet\\Control\\Print\\Printers", 0, KEY_READ,
-                      &root) != static_cast<LONG>(ERROR_SUCCESS))
-      return 0;
-    for (DWORD i = 0; key.empty(); ++i) {
-      char sub[260];
-      DWORD len = sizeof sub;
-      if (RegEnumKeyExA(root, i, sub, &len, nullptr, nullptr, nullptr, nullptr) != static_cast<LONG>(ERROR_SUCCESS))
-        break;
-      HKEY h = nullptr;
-      if (RegOpenKeyExA(root, sub, 0, KEY_READ, &h) != static_cast<LONG>(ERROR_SUCCESS)) continue;
-      char name[261] = {};
-      DWORD n = 260;
-      LONG rc = RegQueryValueExA(h, "Name", nullptr, nullptr, reinterpret_cast<BYTE*>(name), &n);
-      RegCloseKey(h);
-      if (rc == static_cast<LONG>(ERROR_SUCCESS) && std::strcmp(name, printerName) == 0)
-        key = std::string("System\\CurrentControlSet\\Control\\Print\\Printers\\") + sub;
-    }
-    RegCloseKey(root);
-    if (key.empty()) return 0;
-  } else {
-    key = std::string("System\\CurrentControlSet\\control\\Print\\Printers\\") + printerName;
-  }
+  const std::string key = LegacyPrinterKey(printerName, nt);
+  if (key.empty()) return 0;
   HKEY h = nullptr;
+  // The data key is made when missing.
   if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, (key + "\\PrinterDriverData").c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
                       nullptr, &h, nullptr) != static_cast<LONG>(ERROR_SUCCESS))
     return 0;
-  // The new size first (the piece writer reads it), the earlier size back when the pieces fail.
-  DWORD before = 0, len = sizeof before;
-  bool hadSize = RegQueryValueExA(h, "PrinterDataSize", nullptr, nullptr, reinterpret_cast<BYTE*>(&before), &len) ==
-                 static_cast<LONG>(ERROR_SUCCESS);
-  bool ok = RegSetValueExA(h, "PrinterDataSize", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&size), sizeof size) ==
-            static_cast<LONG>(ERROR_SUCCESS);
-  std::vector<BYTE> block(RtnPrinterDataPieces(size) * kRtnPrinterDataPiece, 0);
+  const DWORD pieces = RtnPrinterDataPieces(size);
+  std::vector<BYTE> block(pieces * kRtnPrinterDataPiece, 0);
   std::memcpy(block.data(), data, size);
-  if (ok && !(nt ? NT40WritePrinterDataChunksRtn : Win95WritePrinterDataChunksRtn)(printerName, block.data(),
-                                                                                    RtnPrinterDataPieces(size))) {
-    ok = false;
-    if (hadSize) RegSetValueExA(h, "PrinterDataSize", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&before), sizeof before);
-    else RegDeleteValueA(h, "PrinterDataSize");
-  }
+  // The pieces and the new size together, or nothing.
+  const bool ok = WritePieces(h, kPrinterDataPieces, block.data(), size, pieces, true);
   // Pieces of a longer earlier block go.
-  for (DWORD i = RtnPrinterDataPieces(size) + 1; ok; ++i) {
-    char name[32];
-    std::snprintf(name, sizeof name, "PrinterData%u", static_cast<unsigned>(i));
-    if (RegDeleteValueA(h, name) != static_cast<LONG>(ERROR_SUCCESS)) break;
-  }
+  for (DWORD i = pieces + 1; ok; ++i)
+    if (RegDeleteValueA(h, PieceName(kPrinterDataPieces, i).c_str()) != static_cast<LONG>(ERROR_SUCCESS)) break;
   RegCloseKey(h);
   return ok ? 1 : 0;
 }

@@ -1,7 +1,6 @@
 #include "settingslib/legacy/rtn/rtn_stores.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -16,41 +15,22 @@
 #include "settingslib/legacy/layoutmaps/rtnnt_map.h"
 #include "settingslib/legacy/legacy_checks.h"
 #include "settingslib/legacy/legacy_handle.h"
+#include "settingslib/legacy/legacy_spooler.h"
+#include "settingslib/legacy/legacy_stores.h"
 
 namespace {
 
 constexpr LONG kOk = static_cast<LONG>(ERROR_SUCCESS);
-constexpr char kPrinters[] = "System\\CurrentControlSet\\Control\\Print\\Printers";
-constexpr char kPrinters95[] = "System\\CurrentControlSet\\control\\Print\\Printers\\";
 constexpr char kDataKey[] = "\\PrinterDriverData";
 // Every printer-data field the layout maps know lies in the first 2048 bytes.
 constexpr DWORD kFieldReach = 2048;
 // A "PrinterDataSize" beyond this is no printer data.
 constexpr DWORD kMaxData = 1u << 20;
 
-std::atomic<DWORD> g_failPiece{0};
-
-// NT 4: the subkey whose "Name" value is the printer name (exact); Windows 95: the key of that name.
 std::optional<std::string> PrinterKey(const char* printerName, bool nt) {
-  if (!printerName || !*printerName) return std::nullopt;
-  if (!nt) return std::string(kPrinters95) + printerName;
-  HKEY root = nullptr;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kPrinters, 0, KEY_READ, &root) != kOk) return std::nullopt;
-  std::optional<std::string> found;
-  for (DWORD i = 0; !found; ++i) {
-    char sub[260];
-    DWORD len = sizeof sub;
-    if (RegEnumKeyExA(root, i, sub, &len, nullptr, nullptr, nullptr, nullptr) != kOk) break;
-    HKEY h = nullptr;
-    if (RegOpenKeyExA(root, sub, 0, KEY_QUERY_VALUE, &h) != kOk) continue;
-    char name[261] = {};
-    DWORD size = 260, type = 0;
-    LONG rc = RegQueryValueExA(h, "Name", nullptr, &type, reinterpret_cast<BYTE*>(name), &size);
-    RegCloseKey(h);
-    if (rc == kOk && std::strcmp(name, printerName) == 0) found = std::string(kPrinters) + "\\" + sub;
-  }
-  RegCloseKey(root);
-  return found;
+  std::string key = LegacyPrinterKey(printerName, nt);
+  if (key.empty()) return std::nullopt;
+  return key;
 }
 
 class Key {
@@ -72,14 +52,9 @@ class Key {
   bool ok_ = false;
 };
 
-std::string PieceName(DWORD i) { return "PrinterData" + std::to_string(i); }
-
 DWORD DataSize(HKEY data) {
-  DWORD total = 0, size = sizeof total, type = 0;
-  if (RegQueryValueExA(data, "PrinterDataSize", nullptr, &type, reinterpret_cast<BYTE*>(&total), &size) != kOk ||
-      size != sizeof total)
-    return 0;
-  return total;
+  DWORD total = 0;
+  return ReadPieceStoreSize(data, kPrinterDataPieces, &total) ? total : 0;
 }
 
 DWORD GetSize(const char* printerName, bool nt) {
@@ -89,76 +64,26 @@ DWORD GetSize(const char* printerName, bool nt) {
   return data ? DataSize(data.get()) : 0;
 }
 
-int ReadPieces(const char* printerName, bool nt, BYTE* buffer, DWORD pieces) {
+int ReadChunks(const char* printerName, bool nt, BYTE* buffer, DWORD pieces) {
   if (!buffer) return 0;
   auto key = PrinterKey(printerName, nt);
   if (!key) return nt ? 1 : 0;
   Key data(*key + kDataKey, KEY_READ);
   if (!data) return 0;
   // Pieces that hold more than the size says (or than the buffer) are no readable store.
-  const DWORD size = DataSize(data.get());
-  const DWORD room = pieces * kRtnPrinterDataPiece;
-  std::vector<BYTE> read(room, 0);
-  DWORD at = 0;
-  for (DWORD i = 1; i <= pieces; ++i) {
-    DWORD len = 0;
-    if (RegQueryValueExA(data.get(), PieceName(i).c_str(), nullptr, nullptr, nullptr, &len) != kOk ||
-        len > kRtnPrinterDataPiece || at + len > room || at + len > size)
-      return 0;
-    if (len && RegQueryValueExA(data.get(), PieceName(i).c_str(), nullptr, nullptr, read.data() + at, &len) != kOk)
-      return 0;
-    at += len;
-  }
-  std::memcpy(buffer, read.data(), room);
-  return 1;
+  return ReadPieces(data.get(), kPrinterDataPieces, buffer, pieces, DataSize(data.get()), nullptr) ? 1 : 0;
 }
 
-struct OldPiece {
-  bool present = false;
-  DWORD type = REG_NONE;
-  std::vector<BYTE> bytes;
-};
-
-OldPiece ReadOld(HKEY data, DWORD i) {
-  OldPiece p;
-  DWORD len = 0;
-  if (RegQueryValueExA(data, PieceName(i).c_str(), nullptr, &p.type, nullptr, &len) != kOk) return p;
-  p.bytes.resize(len);
-  p.present = RegQueryValueExA(data, PieceName(i).c_str(), nullptr, &p.type, p.bytes.data(), &len) == kOk;
-  p.bytes.resize(len);
-  return p;
-}
-
-int WritePieces(const char* printerName, bool nt, const BYTE* buffer, DWORD pieces) {
+int WriteChunks(const char* printerName, bool nt, const BYTE* buffer, DWORD pieces) {
   if (!buffer) return 0;
   auto key = PrinterKey(printerName, nt);
   if (!key) return 0;
   Key data(*key + kDataKey, KEY_READ | KEY_WRITE);
   if (!data) return 0;
-  const DWORD size = DataSize(data.get());
-  std::vector<OldPiece> old;
-  DWORD left = size;
-  for (DWORD i = 1; i <= pieces; ++i) {
-    old.push_back(ReadOld(data.get(), i));
-    DWORD len = std::min(left, kRtnPrinterDataPiece);
-    bool ok = g_failPiece.load() != i &&
-              RegSetValueExA(data.get(), PieceName(i).c_str(), 0, REG_NONE,
-                             buffer + (i - 1) * kRtnPrinterDataPiece, len) == kOk;
-    if (!ok) {
-      // A reader never joins new pieces with old ones: what was written goes back.
-      for (DWORD j = 1; j <= i; ++j) {
-        const OldPiece& o = old[j - 1];
-        if (o.present)
-          RegSetValueExA(data.get(), PieceName(j).c_str(), 0, o.type, o.bytes.data(),
-                         static_cast<DWORD>(o.bytes.size()));
-        else
-          RegDeleteValueA(data.get(), PieceName(j).c_str());
-      }
-      return 0;
-    }
-    left -= len;
-  }
-  return 1;
+  return WritePieces(data.get(), kPrinterDataPieces, buffer, std::min(DataSize(data.get()), pieces * kRtnPrinterDataPiece),
+                     pieces, false)
+             ? 1
+             : 0;
 }
 
 // The zero-filled printer-data buffer of a wrapper (at least the maps' reach); empty when unreadable.
@@ -173,16 +98,11 @@ std::vector<BYTE> ReadBuffer(const char* printerName, bool nt, DWORD* sizeOut) {
   return buffer;
 }
 
-// A field stored beyond the printer data's size would be lost on the write.
-bool OutsideData(const std::vector<BYTE>& buffer, DWORD size) {
-  return std::any_of(buffer.begin() + std::min<size_t>(size, buffer.size()), buffer.end(), [](BYTE b) { return b; });
-}
-
 template <typename Store>
 int ChangeBuffer(const char* printerName, bool nt, Store store) {
   DWORD size = 0;
   std::vector<BYTE> buffer = ReadBuffer(printerName, nt, &size);
-  if (buffer.empty() || !store(buffer.data()) || OutsideData(buffer, size)) return 0;
+  if (buffer.empty() || !store(buffer.data()) || !NothingBeyondStored(buffer, size)) return 0;
   return (nt ? NT40WritePrinterDataChunksRtn : Win95WritePrinterDataChunksRtn)(printerName, buffer.data(),
                                                                                RtnPrinterDataPieces(size));
 }
@@ -204,7 +124,7 @@ template <typename Store>
 int ChangeDefaultDm95(const char* printerName, Store store) {
   DWORD size = 0;
   std::vector<BYTE> dm = ReadDefaultDm95(printerName, &size);
-  if (dm.empty() || !store(dm.data()) || OutsideData(dm, size)) return 0;
+  if (dm.empty() || !store(dm.data()) || !NothingBeyondStored(dm, size)) return 0;
   return Win95WriteDefaultDevModeValueRtn(printerName, dm.data(), size);
 }
 
@@ -230,21 +150,25 @@ std::vector<BYTE> Dm95(const char* printerName) {
 
 }  // namespace
 
+std::vector<BYTE> Win95ReadDefaultDevModeBufferRtn(const char* printerName, DWORD* size) {
+  return ReadDefaultDm95(printerName, size);
+}
+
 DWORD NT40GetPrinterDataSizeRtn(const char* printerName) { return GetSize(printerName, true); }
 DWORD Win95GetPrinterDataSizeRtn(const char* printerName) { return GetSize(printerName, false); }
 int NT40ReadPrinterDataChunksRtn(const char* printerName, BYTE* buffer, DWORD pieces) {
-  return ReadPieces(printerName, true, buffer, pieces);
+  return ReadChunks(printerName, true, buffer, pieces);
 }
 int Win95ReadPrinterDataChunksRtn(const char* printerName, BYTE* buffer, DWORD pieces) {
-  return ReadPieces(printerName, false, buffer, pieces);
+  return ReadChunks(printerName, false, buffer, pieces);
 }
 int NT40WritePrinterDataChunksRtn(const char* printerName, const BYTE* buffer, DWORD pieces) {
-  return WritePieces(printerName, true, buffer, pieces);
+  return WriteChunks(printerName, true, buffer, pieces);
 }
 int Win95WritePrinterDataChunksRtn(const char* printerName, const BYTE* buffer, DWORD pieces) {
-  return WritePieces(printerName, false, buffer, pieces);
+  return WriteChunks(printerName, false, buffer, pieces);
 }
-void SetRtnPieceWriteFailureForTest(DWORD piece) { g_failPiece.store(piece); }
+void SetRtnPieceWriteFailureForTest(DWORD piece) { SetPieceWriteFailureForTest(piece); }
 
 int NT40ReadDefaultDevModeValueRtn(const char* printerName, BYTE* buffer, DWORD bufferSize, DWORD* size) {
   auto key = PrinterKey(printerName, true);
@@ -284,28 +208,10 @@ int Win95WriteDefaultDevModeValueRtn(const char* printerName, const BYTE* data, 
 
 int StorePrinterDefaultDevMode(const char* printerName, const DEVMODEA* devmode, HWND parent, DWORD logFlags) {
   if (!printerName || !devmode) return 0;
-  HANDLE printer = nullptr;
-  PRINTER_DEFAULTSA defaults{nullptr, nullptr, PRINTER_ALL_ACCESS};
-  if (!OpenPrinterA(printerName, &printer, &defaults)) return 0;
-  int result = 0;
-  DWORD needed = 0;
-  GetPrinterA(printer, 2, nullptr, 0, &needed);
-  std::vector<BYTE> record;
-  if (needed) record.assign(needed, 0);
-  if (record.empty()) {
-    ReportIf(logFlags, kLevelError, 4302);
-  } else if (!GetPrinterA(printer, 2, record.data(), needed, &needed)) {
-    ReportIf(logFlags, kLevelError, 4316);
-  } else {
-    auto* info = reinterpret_cast<PRINTER_INFO_2A*>(record.data());
-    if (info->pDevMode && DocumentPropertiesA(parent, printer, const_cast<char*>(printerName), info->pDevMode,
-                                              const_cast<DEVMODEA*>(devmode), DM_IN_BUFFER | DM_OUT_BUFFER) == IDOK) {
-      info->pSecurityDescriptor = nullptr;
-      result = SetPrinterA(printer, 2, record.data(), 0) ? 1 : 0;
-    }
-  }
-  ClosePrinter(printer);
-  return result;
+  const DefaultWrite w = StoreDevmodeAsPrinterDefault(printerName, devmode, parent);
+  if (w == DefaultWrite::kNoMemory) ReportIf(logFlags, kLevelError, 4302);
+  if (w == DefaultWrite::kNoRecord) ReportIf(logFlags, kLevelError, 4316);
+  return w == DefaultWrite::kStored ? 1 : 0;
 }
 
 int Win95StoreDevModeAsRegistryDefaultRtn(const char* printerName, const DEVMODEA* devmode, DWORD logFlags) {

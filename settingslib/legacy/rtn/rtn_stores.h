@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/spool/devmode.h"
 #include "platform/win/types.h"
@@ -34,6 +35,9 @@ int NT40ReadDefaultDevModeValueRtn(const char* printerName, BYTE* buffer, DWORD 
 int NT40WriteDefaultDevModeValueRtn(const char* printerName, const BYTE* data, DWORD size);
 int ReadDefaultDevModeFromRegistry(const char* printerName, BYTE* buffer, DWORD bufferSize);
 int Win95WriteDefaultDevModeValueRtn(const char* printerName, const BYTE* data, DWORD size);
+// Windows 95: the "Default DevMode" value in a zeroed buffer with room behind it for every private field the
+// map knows (`size` gets the stored bytes); empty when it cannot be read.
+std::vector<BYTE> Win95ReadDefaultDevModeBufferRtn(const char* printerName, DWORD* size);
 
 // Makes the device mode the printer's default through the spooler (merged by DocumentProperties, stored
 // with SetPrinter level 2); 1 or 0.

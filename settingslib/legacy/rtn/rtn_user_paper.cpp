@@ -7,6 +7,8 @@
 #include "platform/spool/winspool.h"
 #include "settingslib/legacy/layoutmaps/rtn95_map.h"
 #include "settingslib/legacy/layoutmaps/rtnnt_map.h"
+#include "settingslib/legacy/legacy_spooler.h"
+#include "settingslib/legacy/legacy_stores.h"
 #include "settingslib/legacy/rtn/rtn_stores.h"
 
 namespace {
@@ -14,11 +16,6 @@ namespace {
 // Room behind the data for every entry the maps place, so that an entry beyond a short store is seen.
 constexpr DWORD kEntryReach = 4096;
 constexpr DWORD kMaxData = 1u << 20;
-
-// Nothing was placed beyond the first `size` bytes (the buffer is zero there before the entry is written).
-bool WithinStore(const std::vector<BYTE>& buffer, DWORD size) {
-  return std::all_of(buffer.begin() + std::min<size_t>(size, buffer.size()), buffer.end(), [](BYTE b) { return !b; });
-}
 
 // The printer data read into a zeroed buffer with room behind it; empty when it cannot be had.
 std::vector<BYTE> ReadData(const char* printerName, bool nt, DWORD* size) {
@@ -31,30 +28,17 @@ std::vector<BYTE> ReadData(const char* printerName, bool nt, DWORD* size) {
   return buffer;
 }
 
+// The printer data with the entry stored, checked to lie within the stored bytes; empty when refused.
 template <typename Store>
-int StoreInData(const char* printerName, bool nt, Store store) {
-  DWORD size = 0;
-  std::vector<BYTE> buffer = ReadData(printerName, nt, &size);
-  if (buffer.empty() || !store(buffer.data()) || !WithinStore(buffer, size)) return 0;
-  return (nt ? NT40WritePrinterDataChunksRtn : Win95WritePrinterDataChunksRtn)(printerName, buffer.data(),
-                                                                               RtnPrinterDataPieces(size)) ? 1 : 0;
+std::vector<BYTE> DataWith(const char* printerName, bool nt, DWORD* size, Store store) {
+  std::vector<BYTE> buffer = ReadData(printerName, nt, size);
+  if (buffer.empty() || !store(buffer.data()) || !NothingBeyondStored(buffer, *size)) return {};
+  return buffer;
 }
 
-// The spooler form: added, or updated when it exists; false when the printer or both calls fail.
-bool StoreForm(const char* printerName, const char* formName, LONG shortSide, LONG longSide) {
-  HANDLE printer = nullptr;
-  if (!OpenPrinterA(printerName, &printer, nullptr)) return false;
-  std::string name(formName);
-  FORM_INFO_1A form{};
-  form.Flags = 0;
-  form.pName = name.data();
-  form.Size.cx = longSide * 100;
-  form.Size.cy = shortSide * 100;
-  form.ImageableArea = {0, 0, form.Size.cx, form.Size.cy};
-  const BOOL added = AddFormA(printer, 1, reinterpret_cast<LPBYTE>(&form));
-  const BOOL updated = SetFormA(printer, name.c_str(), 1, reinterpret_cast<LPBYTE>(&form));
-  ClosePrinter(printer);
-  return added || updated;
+int WriteData(const char* printerName, bool nt, const std::vector<BYTE>& buffer, DWORD size) {
+  return (nt ? NT40WritePrinterDataChunksRtn : Win95WritePrinterDataChunksRtn)(printerName, buffer.data(),
+                                                                               RtnPrinterDataPieces(size)) ? 1 : 0;
 }
 
 }  // namespace
@@ -70,10 +54,17 @@ const char* RtnUserFormName(int form) {
 
 int RegisterUserPaperNT4Rtn(const char* printerName, int form, LONG shortSide, LONG longSide, const char* name) {
   if (form < 1 || form > 20) return 0;
-  if (!StoreForm(printerName, RtnUserFormName(form), shortSide, longSide)) return 0;
-  return StoreInData(printerName, true, [&](BYTE* data) {
-    return NT40SetUserPaperRtn(data, form, static_cast<int>(longSide), static_cast<int>(shortSide), name) == 1;
+  // Everything is checked before the spooler's form changes; a failed write takes the form back.
+  DWORD size = 0;
+  std::vector<BYTE> data = DataWith(printerName, true, &size, [&](BYTE* d) {
+    return NT40SetUserPaperRtn(d, form, static_cast<int>(longSide), static_cast<int>(shortSide), name) == 1;
   });
+  if (data.empty()) return 0;
+  SpoolerUserForm spooler(printerName, RtnUserFormName(form), longSide * 100, shortSide * 100);
+  if (!spooler.stored()) return 0;
+  if (WriteData(printerName, true, data, size)) return 1;
+  spooler.Undo();
+  return 0;
 }
 
 int RegisterUserPaperW95DmRtn(const char* printerName, int form, LONG shortSide, LONG longSide, const char* name) {
@@ -82,14 +73,16 @@ int RegisterUserPaperW95DmRtn(const char* printerName, int form, LONG shortSide,
   std::vector<BYTE> dm(size + kEntryReach, 0);
   if (!ReadDefaultDevModeFromRegistry(printerName, dm.data(), size)) return 0;
   if (W95SetUserPaperRtn(dm.data(), form, static_cast<int>(longSide), static_cast<int>(shortSide), name) != 1 ||
-      !WithinStore(dm, size))
+      !NothingBeyondStored(dm, size))
     return 0;
   return Win95WriteDefaultDevModeValueRtn(printerName, dm.data(), size) ? 1 : 0;
 }
 
 int RegisterUserPaperW95PdRtn(const char* printerName, int form, LONG shortSide, LONG longSide, const char* name,
                               DWORD) {
-  return StoreInData(printerName, false, [&](BYTE* data) {
-    return W95SetUserPaperPdRtn(data, form, static_cast<int>(longSide), static_cast<int>(shortSide), name) == 1;
+  DWORD size = 0;
+  std::vector<BYTE> data = DataWith(printerName, false, &size, [&](BYTE* d) {
+    return W95SetUserPaperPdRtn(d, form, static_cast<int>(longSide), static_cast<int>(shortSide), name) == 1;
   });
+  return data.empty() ? 0 : WriteData(printerName, false, data, size);
 }

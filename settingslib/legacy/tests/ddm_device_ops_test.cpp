@@ -23,6 +23,7 @@
 #include "settingslib/legacy/layoutmaps/rtnnt_map.h"
 #include "settingslib/legacy/rtn/rtn_user_paper.h"
 #include "settingslib/legacy/tests/legacy_test_family.h"
+#include "settingslib/legacy/tests/spooler_forms.h"
 
 using nlohmann::json;
 
@@ -242,11 +243,14 @@ TEST(DdmDeviceOps, UserFormsGoToTheirSlotItems) {
   EXPECT_EQ(form->Size.cx, 210000);
   EXPECT_EQ(form->Size.cy, 297000);
   ClosePrinter(printer);
-  // A slot outside 1-20, a name that does not fit 15 bytes and a refused write store nothing.
+  // A slot outside 1-20, a name that does not fit 15 bytes and a refused write store nothing, in the spooler's
+  // forms neither.
+  const std::vector<std::string> forms = legacytest::SpoolerForms("Module");
   EXPECT_EQ(SetRtnUserFormDdm("Module", 21, 100, 100, "x"), 0);
   EXPECT_EQ(SetRtnUserFormDdm("Module", 10, 1000, 1000, "fifteen chars!!"), 0);
   EXPECT_EQ(SetRtnUserFormDdm("Module", 12, 1000, 1000, "x"), 0);  // items of slot 12 are not kept
   EXPECT_EQ(p.Stored()["values"]["1320"], 2100);
+  EXPECT_EQ(legacytest::SpoolerForms("Module"), forms);
 }
 
 TEST(DdmDeviceOps, JobOwnerKindsAndTexts) {

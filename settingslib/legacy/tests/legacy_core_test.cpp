@@ -538,3 +538,21 @@ TEST(LegacyCore, DriverNameAndVersionFromTheRegistry) {
   EXPECT_EQ(GetLegacyPrinterDriverName(p, shortName), kPrintDriver.size() <= 32 ? 1 : 0);
   ClosePrinter(p);
 }
+
+// The product version text of the driver's file: the classifiers' text keeps 12 characters, the handle's field 11.
+TEST(LegacyCore, VersionTextsAreCutToTheirFields) {
+  Machine machine(Nt(), "Office", kPrintDriver);
+  plat::testing::MachineFixture& m = machine.m;
+  m.AddPrinter(plat::testing::PrinterSetup("Long").Driver("Long Version Driver", "12.345.6789.1", "Windows NT x86"));
+  HANDLE p = nullptr;
+  ASSERT_TRUE(OpenPrinterA("Long", &p, nullptr));  // the spooler registers the driver
+  ClosePrinter(p);
+  char text[16];
+  std::memset(text, 'x', sizeof text);
+  ASSERT_EQ(GetDriverProductVersionText("Long Version Driver", text), 1);
+  EXPECT_STREQ(text, "12.345.6789.");
+  std::memset(text, 'x', sizeof text);
+  ASSERT_EQ(GetDriverFileVersion("Long Version Driver", text), 1);
+  EXPECT_STREQ(text, "12.345.6789");
+}
+

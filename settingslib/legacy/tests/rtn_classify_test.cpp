@@ -221,3 +221,28 @@ TEST(RtnClassify, DeviceInformationThroughThePrinterData) {
   GlobalUnlock(block);
   EXPECT_EQ(LO_FreeDeviceInfo(block), 1);
 }
+
+// A change the stored printer data cannot hold is refused before anything is written: the option bits and the
+// job-owner kind stay as they were.
+TEST(RtnClassify, ARefusedDeviceInformationChangeWritesNothing) {
+  rtntest::Machine x(rtntest::Xp());
+  rtntest::Printer p;
+  p.dataSize = 1000;  // the page-save field (byte 1072) lies beyond
+  x.Add(p);
+  ASSERT_EQ(ClassifyPrinterRtn("RTN", 0), 1);
+  ASSERT_EQ(NT40WritePdField0x8Rtn("RTN", 0x4 | 0x40), 1);
+  ASSERT_EQ(NT40WritePdField0x10Rtn("RTN", 2), 1);
+  std::vector<BYTE> before;
+  ASSERT_EQ(ReadRtnPrinterData("RTN", true, &before), 1);
+  DeviceInfo change{};
+  SetField(change, 290, 2);  // no hard disk
+  SetField(change, 328, 3);  // kind 1
+  SetField(change, 334, 1);  // page save on
+  EXPECT_EQ(SetDeviceInfoRtn("RTN", &change, 0), 0);
+  std::vector<BYTE> after;
+  ASSERT_EQ(ReadRtnPrinterData("RTN", true, &after), 1);
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(NT40ReadPdField0x8Rtn("RTN"), 0x4u | 0x40u);
+  EXPECT_EQ(NT40ReadPdField0x10Rtn("RTN"), 2u);
+}
+

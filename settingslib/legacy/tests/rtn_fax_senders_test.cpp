@@ -91,6 +91,28 @@ TEST(RtnFaxSenders, TheJobsSenderFindsItsPlace) {
   }
 }
 
+// The write of a sender that fails leaves every stored sender in its place, the last of a full list too.
+TEST(RtnFaxSenders, AFailedWriteLosesNoSender) {
+  const std::vector<std::string> ten = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+  struct Case {
+    const char* what;
+    size_t stored;
+    const char16_t* failing;
+  } cases[] = {{"full list", 10, u"RTN_FAX_SENDER10"}, {"next place", 4, u"RTN_FAX_SENDER5"}};
+  for (const Case& c : cases) {
+    plat::testing::MachineFixture m;
+    m.SetMachine(legacytest::Nt());
+    for (size_t i = 0; i < c.stored; ++i) Store(m, static_cast<int>(i + 1), WideRecord(ten[i].c_str()));
+    const std::vector<std::string> before = Places();
+    FaxHandle f;
+    f.Sender("new", "Name");
+    plat::testing::FailRegistryValueWrites(c.failing);
+    EXPECT_EQ(NT40StoreFaxSenderRtn(&f.h, f.book.data()), 0) << c.what;
+    plat::testing::FailRegistryValueWrites(u"");
+    EXPECT_EQ(Places(), before) << c.what;
+  }
+}
+
 TEST(RtnFaxSenders, AGapEndsTheListAndAPrintModelStoresNothing) {
   plat::testing::MachineFixture m;
   m.SetMachine(legacytest::Nt());

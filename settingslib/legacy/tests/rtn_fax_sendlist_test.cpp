@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,37 @@ TEST(RtnFaxSendList, TheListIsStoredInPiecesOf768Bytes) {
                                  plat::Utf8ToUtf16("FaxSendList" + std::to_string(i)));
     ASSERT_TRUE(v.has_value()) << i;
     EXPECT_EQ(v->size(), i < pieces ? 768u : size % 768) << i;
+  }
+}
+
+// A save whose second piece cannot be written leaves the stored list whole: it still loads as it was saved
+// before, with its size.
+TEST(RtnFaxSendList, AFailedSaveLeavesTheStoredListAsItWas) {
+  for (bool nt : {true, false}) {
+    FaxPrinter p(nt, 3);
+    ASSERT_EQ(RtnSaveFaxSendList(&p.h, nt), 1) << nt;
+    DWORD size = 0;
+    ASSERT_EQ(RtnGetFaxSendListSize("Fax", &size, nt), 1);
+    auto piece = [&](int i) {
+      return plat::RegReadBinary(HKEY_LOCAL_MACHINE, plat::Utf8ToUtf16(nt ? kData : kData95),
+                                 plat::Utf8ToUtf16("FaxSendList" + std::to_string(i)));
+    };
+    const int pieces = static_cast<int>(size / 768 + 1);
+    std::vector<std::optional<std::vector<BYTE>>> before;
+    for (int i = 1; i <= pieces; ++i) before.push_back(piece(i));
+    p.book = Book(nt ? 4 : 6);  // one piece more than before
+    p.e.fax = p.book.data();
+    plat::testing::FailRegistryValueWrites(nt ? u"FaxSendList2" : u"FaxSendList3");
+    EXPECT_EQ(RtnSaveFaxSendList(&p.h, nt), 0) << nt;
+    plat::testing::FailRegistryValueWrites(u"");
+    DWORD after = 0;
+    ASSERT_EQ(RtnGetFaxSendListSize("Fax", &after, nt), 1);
+    EXPECT_EQ(after, size) << nt;
+    for (int i = 1; i <= pieces; ++i) EXPECT_EQ(piece(i), before[i - 1]) << nt << " piece " << i;
+    EXPECT_FALSE(piece(pieces + 1).has_value()) << nt;
+    std::vector<BYTE> loaded(kBookSize, 0);
+    ASSERT_EQ(RtnLoadFaxSendList("Fax", loaded.data(), nt), 1) << nt;
+    EXPECT_EQ(GetShort(loaded.data() + kCount), 3) << nt;
   }
 }
 

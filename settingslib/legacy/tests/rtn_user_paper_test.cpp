@@ -9,6 +9,7 @@
 #include "settingslib/legacy/rtn/rtn_stores.h"
 #include "settingslib/legacy/rtn/rtn_user_paper.h"
 #include "settingslib/legacy/tests/rtn_machine.h"
+#include "settingslib/legacy/tests/spooler_forms.h"
 
 namespace {
 
@@ -95,13 +96,28 @@ TEST(RtnUserPaper, Nt4Refusals) {
   none.dataSize = 0;
   machine.Add(none);
   rtntest::UseLayout(1, 11);
+  using legacytest::SpoolerForms;
   const std::vector<BYTE> before = PrinterData("Short", true);
+  const std::vector<std::string> forms = SpoolerForms("Short");
   EXPECT_EQ(RegisterUserPaperNT4Rtn("Short", 10, 2100, 2970, "X"), 0);
   EXPECT_EQ(PrinterData("Short", true), before);
-  EXPECT_EQ(RegisterUserPaperNT4Rtn("Enough", 10, 2100, 2970, "X"), 1);
+  EXPECT_EQ(SpoolerForms("Short"), forms);
   EXPECT_EQ(RegisterUserPaperNT4Rtn("None", 1, 2100, 2970, "X"), 0);
+  EXPECT_EQ(SpoolerForms("Short"), forms);
   EXPECT_EQ(RegisterUserPaperNT4Rtn("Nobody", 1, 2100, 2970, "X"), 0);
+  EXPECT_EQ(SpoolerForms("Short"), forms);
   EXPECT_EQ(RegisterUserPaperNT4Rtn("Short", 21, 2100, 2970, "X"), 0);
+  EXPECT_EQ(SpoolerForms("Short"), forms);
+  EXPECT_EQ(RegisterUserPaperNT4Rtn("Enough", 10, 2100, 2970, "X"), 1);
+  const std::vector<std::string> withTen = SpoolerForms("Enough");
+  EXPECT_EQ(withTen.size(), forms.size() + 1);
+  // A printer-data write that fails takes the form back: a new one goes, a changed one gets its old size.
+  plat::testing::FailRegistryValueWrites(u"PrinterData1");
+  EXPECT_EQ(RegisterUserPaperNT4Rtn("Enough", 10, 1000, 1500, "X"), 0);
+  EXPECT_EQ(SpoolerForms("Enough"), withTen);
+  EXPECT_EQ(RegisterUserPaperNT4Rtn("Enough", 9, 1000, 1500, "X"), 0);
+  EXPECT_EQ(SpoolerForms("Enough"), withTen);
+  plat::testing::FailRegistryValueWrites(u"");
 }
 
 // Windows 95: layouts 1 to 4 change only "Default DevMode", the others only the printer data.

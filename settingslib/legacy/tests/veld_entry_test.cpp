@@ -188,20 +188,25 @@ TEST(VeldEntry, DeviceOptionsOfWindowsNt4) {
       EXPECT_EQ(At16(r, 164), model == 6 ? 0 : 1);
     }
   }
-  {  // a stored record is read whole; a record of another size than its stored size is not used
-    for (DWORD stored : {200u, 201u}) {
+  {  // a stored record of the layout's size is read whole; a record of another size, or one shorter than its
+     // stored size, is not used: the defaults are
+    const DWORD layout = static_cast<DWORD>(NT40GetPdRecordSizeVeld());
+    ASSERT_EQ(layout, 176u);
+    struct Case {
+      DWORD stored, bytes;
+      bool taken;
+    } cases[] = {{layout, layout, true}, {layout + 1, layout, false}, {200, 200, false}, {16, 16, false}};
+    for (const Case& c : cases) {
       VeldPrinter p(catalogue::DriverName(catalogue::kLayoutVeldPrint, 0));
-      std::vector<BYTE> record(200, 0x5A);
-      DWORD size = stored;
+      std::vector<BYTE> record(c.bytes, 0x5A);
+      DWORD size = c.stored;
       SetPrinterDataA(p.printer, "PrinterDataSize", REG_DWORD, reinterpret_cast<BYTE*>(&size), 4);
-      SetPrinterDataA(p.printer, "PrinterData", REG_BINARY, record.data(), 200);
+      SetPrinterDataA(p.printer, "PrinterData", REG_BINARY, record.data(), c.bytes);
       ASSERT_EQ(NT40GetDeviceOptionsVeld(p.printer, &p.handle), 1);
-      if (stored == 200) {
-        ASSERT_EQ(GlobalSize(p.block.printerDataMemory), 200u);
-        EXPECT_EQ(std::memcmp(p.block.printerData, record.data(), 200), 0);
-      } else {
-        EXPECT_EQ(At16(p.block.printerData, 114), 1);
-      }
+      ASSERT_EQ(GlobalSize(p.block.printerDataMemory), static_cast<SIZE_T>(layout)) << c.stored;
+      EXPECT_EQ(p.block.printerDataSize, layout) << c.stored;
+      if (c.taken) EXPECT_EQ(std::memcmp(p.block.printerData, record.data(), layout), 0);
+      else EXPECT_EQ(At16(p.block.printerData, 114), 1) << c.stored;
     }
   }
   {  // a driver of no VELD row

@@ -97,6 +97,7 @@ struct FaxPrinter {
       optionsNt.faxSendData->ownMemory = memory;
       NT40InitFaxSendDataVeld(optionsNt.faxSendData);
       optionsNt.printerData = printerData.data();
+      optionsNt.printerDataSize = static_cast<DWORD>(printerData.size());
       std::strcpy(reinterpret_cast<char*>(NT40GetPdFaxToGAISENAt0x92Veld(printerData.data())), "12345");
       std::strcpy(reinterpret_cast<char*>(NT40GetPdFaxToGAISENAt0x9AVeld(printerData.data())), "0");
       Put16(NT40GetPdFaxToGAISENAt0xA6Veld(printerData.data()), 1);  // no G4 kit

@@ -14,6 +14,7 @@
 #include "platform/text/text.h"
 #include "settingslib/frame/messages.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/legacy/layoutmaps/veldnt_map.h"
 #include "settingslib/legacy/tests/legacy_test_family.h"
 #include "settingslib/legacy/veld/legacy_settings.h"
 #include "settingslib/legacy/veld/veld_family.h"
@@ -61,7 +62,10 @@ struct Veld {
     dm->dmPaperSize = 9;  // A4
     dm->dmOrientation = 1;
     SetModel(FindVeldModelByDriverName(h.driverName));
-    if (nt) Nt()->printerDataMemory = MakeDefaultVeldPrinterData(Nt()->model, h.logFlags, &Nt()->printerData);
+    if (nt) {
+      Nt()->printerDataMemory = MakeDefaultVeldPrinterData(Nt()->model, h.logFlags, &Nt()->printerData);
+      Nt()->printerDataSize = static_cast<DWORD>(NT40GetPdRecordSizeVeld());
+    }
   }
   ~Veld() { EXPECT_EQ(nt ? NT40FreePrnAPIEntryVeld(&e) : Win95FreePrnAPIEntryVeld(&e), 1); }
   void SetModel(int16_t model) {

@@ -8,6 +8,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/legacy/layoutmaps/zgb_map.h"
 #include "settingslib/legacy/legacy_engine.h"
+#include "settingslib/legacy/tests/spooler_forms.h"
 #include "settingslib/legacy/tests/zgb_machine.h"
 #include "settingslib/legacy/zgb/zgb_family.h"
 #include "settingslib/legacy/zgb/zgb_stores.h"
@@ -98,6 +99,33 @@ TEST(ZgbUserPaper, FailingFormCall) {
   // A model without form names stores the size without a spooler form.
   EXPECT_EQ(RegisterUserPaperNT4Zgb2("ZGB", 2, 2970, 2100, "X", 0, 1, 77), 1);
   EXPECT_EQ(StoredSizes(false).second[1], 2970);
+}
+
+// Printer data too short for the user papers, or a printer-data write that fails: 0, and the spooler's forms
+// stay as they were (a new form is not left behind, a changed one gets its old size back).
+TEST(ZgbUserPaper, ARefusedRegistrationLeavesTheSpoolerForms) {
+  using legacytest::SpoolerForms;
+  Machine machine(zgbtest::Xp());
+  Printer shortData;
+  shortData.dataSize = 512;
+  machine.Add(shortData);
+  ASSERT_EQ(ClassifyPrinterZgb2("ZGB", 0), 1);
+  const std::vector<std::string> forms = SpoolerForms("ZGB");
+  EXPECT_EQ(RegisterUserPaperNT4Zgb2("ZGB", 3, 2970, 2100, "X", 0, 1, 1), 0);
+  EXPECT_EQ(SpoolerForms("ZGB"), forms);
+
+  Machine enough(zgbtest::Xp());
+  enough.Add(Printer{});
+  ASSERT_EQ(ClassifyPrinterZgb2("ZGB", 0), 1);
+  ASSERT_EQ(RegisterUserPaperNT4Zgb2("ZGB", 1, 2970, 2100, "", 0, 1, 1), 1);
+  const std::vector<std::string> withOne = SpoolerForms("ZGB");
+  const auto sizes = StoredSizes(false);
+  plat::testing::FailRegistryValueWrites(u"PrinterData1");
+  EXPECT_EQ(RegisterUserPaperNT4Zgb2("ZGB", 1, 1500, 1000, "", 0, 1, 1), 0);
+  EXPECT_EQ(RegisterUserPaperNT4Zgb2("ZGB", 2, 1500, 1000, "", 0, 1, 1), 0);
+  plat::testing::FailRegistryValueWrites(u"");
+  EXPECT_EQ(SpoolerForms("ZGB"), withOne);
+  EXPECT_EQ(StoredSizes(false), sizes);
 }
 
 // Windows 95: the default device mode takes the size (no spooler form); without it nothing is written.

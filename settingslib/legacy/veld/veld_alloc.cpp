@@ -101,6 +101,7 @@ int NT40FreePrnAPIEntryVeld(PrnAPIEntry* entry) {
     FreeGlobalBlock(block->printerDataMemory);
     block->printerDataMemory = 0;
     block->printerData = nullptr;
+    block->printerDataSize = 0;
   }
   if (entry->faxDestination) {
     NT40FreeFaxDestinationVeld(static_cast<FaxDestination*>(entry->faxDestination));

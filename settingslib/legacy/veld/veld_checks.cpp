@@ -89,7 +89,8 @@ UINT UserTray2Rule(const Eff& e) {
   if (e.model != 15 || !e.userPaper() || (e.source != 7 && e.source != 8) || !e.pd) return 0;
   BYTE *w = nullptr, *l = nullptr;
   NT40GetUserPaperPdVeld(const_cast<BYTE*>(e.pd), e.size - 19, &w, &l);
-  const int a = Read(w, 2), c = Read(l, 2);
+  auto within = [&](const BYTE* p) { return p && p >= e.pd && static_cast<size_t>(p - e.pd) + 2 <= e.pdSize; };
+  const int a = within(w) ? Read(w, 2) : 0, c = within(l) ? Read(l, 2) : 0;
   const int shortSide = a < c ? a : c, longSide = a < c ? c : a;
   if ((shortSide >= 298 && longSide < 432) || (shortSide < 298 && longSide > 364)) return e.source == 7 ? 4481 : 4482;
   if (e.source == 7 && !((shortSide <= 216 && longSide < 298) || (shortSide >= 298 && longSide > 364))) return 4481;

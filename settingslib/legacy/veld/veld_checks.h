@@ -23,6 +23,7 @@ struct Eff {
       autoScale = 0, zoom = 0;
   bool extended = false, stapleFinisher = false;
   const BYTE* pd = nullptr;
+  DWORD pdSize = 0;  // bytes of the printer-data record
 
   int outSize() const { return outPaper != 1 ? outPaper : size; }
   bool userPaper() const { return size >= 19 && size <= 23; }

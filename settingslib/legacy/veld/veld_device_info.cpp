@@ -14,6 +14,7 @@
 #include "settingslib/legacy/layoutmaps/veld95_map.h"
 #include "settingslib/legacy/layoutmaps/veldnt_map.h"
 #include "settingslib/legacy/legacy_engine.h"
+#include "settingslib/legacy/legacy_spooler.h"
 #include "settingslib/legacy/legacy_system.h"
 #include "settingslib/legacy/veld/veld_family.h"
 #include "settingslib/legacy/veld/veld_owner.h"
@@ -340,32 +341,18 @@ int StoreOwner(const char* printerName, int kind, const std::string& name, DWORD
 // The device mode as the printer's default ("Default DevMode") and as the user's, which the spooler hands out
 // next; the driver merges it first.
 int StoreDefaultDevmode(const char* printerName, std::vector<BYTE>& dm, DWORD logFlags) {
+  std::vector<BYTE> merged;
+  const DefaultWrite w =
+      StoreDevmodeAsPrinterDefault(printerName, reinterpret_cast<const DEVMODEA*>(dm.data()), nullptr, &merged);
+  if (w == DefaultWrite::kNotOpened) ReportIf(logFlags, kLevelError, 4301);
+  if (w == DefaultWrite::kNotMerged) ReportIf(logFlags, kLevelError, 4303);
+  if (w != DefaultWrite::kStored) return 0;
+  dm = merged;
   HANDLE printer = nullptr;
   PRINTER_DEFAULTSA all{nullptr, nullptr, PRINTER_ALL_ACCESS};
-  if (!OpenPrinterA(const_cast<char*>(printerName), &printer, &all)) {
-    ReportIf(logFlags, kLevelError, 4301);
-    return 0;
-  }
-  auto* d = reinterpret_cast<DEVMODEA*>(dm.data());
-  int ok = DocumentPropertiesA(nullptr, printer, const_cast<char*>(printerName), d, d, DM_IN_BUFFER | DM_OUT_BUFFER) ==
-           IDOK;
-  if (!ok) ReportIf(logFlags, kLevelError, 4303);
-  if (ok) {
-    DWORD needed = 0;
-    GetPrinterA(printer, 2, nullptr, 0, &needed);
-    std::vector<BYTE> buffer(needed ? needed : 1);
-    ok = GetPrinterA(printer, 2, buffer.data(), static_cast<DWORD>(buffer.size()), &needed);
-    if (ok) {
-      auto* info = reinterpret_cast<PRINTER_INFO_2A*>(buffer.data());
-      info->pDevMode = d;
-      info->pSecurityDescriptor = nullptr;
-      ok = SetPrinterA(printer, 2, buffer.data(), 0);
-    }
-  }
-  if (ok) {
-    PRINTER_INFO_9A user{d};
-    ok = SetPrinterA(printer, 9, reinterpret_cast<BYTE*>(&user), 0);
-  }
+  if (!OpenPrinterA(const_cast<char*>(printerName), &printer, &all)) return 0;
+  PRINTER_INFO_9A user{reinterpret_cast<DEVMODEA*>(dm.data())};
+  const BOOL ok = SetPrinterA(printer, 9, reinterpret_cast<BYTE*>(&user), 0);
   ClosePrinter(printer);
   return ok ? 1 : 0;
 }

@@ -76,7 +76,8 @@ int NT40GetDeviceOptionsVeld(HANDLE printer, LegacyPrinterHandle* handle) {
   DWORD type = 0, size = 0, needed = 0;
   if (GetPrinterDataA(printer, "PrinterDataSize", &type, reinterpret_cast<BYTE*>(&size), sizeof(size),
                       &needed) == ERROR_SUCCESS &&
-      needed == sizeof(size) && size != 0) {
+      needed == sizeof(size) && size != 0 && size == static_cast<DWORD>(NT40GetPdRecordSizeVeld())) {
+    // Every reader of the record relies on the layout's size: a record of another size is no record.
     record = static_cast<BYTE*>(AllocGlobalBlock(&memory, size));
     if (record && (GetPrinterDataA(printer, "PrinterData", &type, record, size, &needed) != ERROR_SUCCESS ||
                    needed != size)) {
@@ -100,7 +101,22 @@ int NT40GetDeviceOptionsVeld(HANDLE printer, LegacyPrinterHandle* handle) {
   if (block->printerDataMemory) FreeGlobalBlock(block->printerDataMemory);
   block->printerDataMemory = memory;
   block->printerData = record;
+  block->printerDataSize = static_cast<DWORD>(NT40GetPdRecordSizeVeld());
   return 1;
+}
+
+const BYTE* VeldPdFieldIn(const BYTE* record, size_t size, BYTE* (*field)(void*), size_t bytes) {
+  if (!record || !field) return nullptr;
+  const BYTE* at = field(const_cast<BYTE*>(record));
+  // A field the layout lacks is the accessor's sink (it answers the same without a record).
+  if (!at || field(nullptr) == at) return at;
+  if (at < record || static_cast<size_t>(at - record) > size || size - static_cast<size_t>(at - record) < bytes)
+    return nullptr;
+  return at;
+}
+
+const BYTE* VeldPdField(const VeldDeviceOptionsNt* block, BYTE* (*field)(void*), size_t bytes) {
+  return block ? VeldPdFieldIn(block->printerData, block->printerDataSize, field, bytes) : nullptr;
 }
 
 int NT40CheckDevmodeVeld(const BYTE* devmode, DWORD logFlags) {

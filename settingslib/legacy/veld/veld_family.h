@@ -17,8 +17,15 @@ struct VeldDeviceOptionsNt {
   int32_t model;
   veldfax::FaxSendData* faxSendData;  // holds its own memory handle
   HGLOBAL printerDataMemory;
-  BYTE* printerData;  // the driver's printer-data record
+  BYTE* printerData;       // the driver's printer-data record
+  DWORD printerDataSize;   // its bytes: the layout's record size
 };
+
+// The field an accessor of the printer-data record places, or null when the block has no record or the
+// field's `bytes` do not lie within it.
+const BYTE* VeldPdField(const VeldDeviceOptionsNt* block, BYTE* (*field)(void*), size_t bytes);
+// The same for a record of `size` bytes.
+const BYTE* VeldPdFieldIn(const BYTE* record, size_t size, BYTE* (*field)(void*), size_t bytes);
 
 // The operation records of the two generations: the blocks they refer to and the driver's layout code; a
 // failure releases what was made. The free functions release every block (0 for a null record).
@@ -33,7 +40,8 @@ int NT351LockPrnAPIEntry(LegacyPrinterHandle* handle, PrnAPIEntry* entry);
 // layout's record size. 0 when the memory cannot be had (4302 reported).
 HGLOBAL MakeDefaultVeldPrinterData(int16_t model, DWORD logFlags, BYTE** record);
 
-// Reads the model code and (Windows NT 4) the printer-data record of the handle's device options; 1 or 0.
+// Reads the model code and (Windows NT 4) the printer-data record of the handle's device options; a stored
+// record of another size than the layout's is not taken (the defaults are); 1 or 0.
 int NT40GetDeviceOptionsVeld(HANDLE printer, LegacyPrinterHandle* handle);
 // Windows 95: the model code, and for the fax models the prefixes, multi-send name and driver words of the
 // printer's stored fax record.

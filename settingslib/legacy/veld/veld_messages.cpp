@@ -4,6 +4,13 @@
 namespace {
 
 constexpr plat::StringResource kVeldMessages[] = {
+    {4034, u"Check for FormFile value"},
+    {4035, u"Check Device Option for PaperSource"},
+    {4036, u"Check Device Option for OutBin"},
+    {4038, u"Check Device Option for Duplex"},
+    {4039, u"Check Device Option for Staple"},
+    {4040, u"Check Device Option for Res"},
+    {4055, u"Check Device Option for Punch"},
     {4362, u"手差しﾄﾚｲを使用しない設定になっているため設定できません。"},
     {4363, u"給紙ﾄﾚｲの構成が Tray2 を指定できない設定になっているため設定できません。"},
     {4364, u"給紙ﾄﾚｲの構成が Tray3 を指定できない設定になっているため設定できません。"},

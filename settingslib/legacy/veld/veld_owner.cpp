@@ -14,12 +14,12 @@
 #include "settingslib/legacy/layoutmaps/veld95_map.h"
 #include "settingslib/legacy/layoutmaps/veldnt_map.h"
 #include "settingslib/legacy/legacy_internal.h"
+#include "settingslib/legacy/legacy_stores.h"
 #include "settingslib/legacy/legacy_system.h"
 #include "settingslib/legacy/veld/veld_family.h"
 
 namespace {
 
-constexpr const char kPrintersNt[] = "System\\CurrentControlSet\\Control\\Print\\Printers";
 constexpr const char kPrinters95[] = "System\\CurrentControlSet\\control\\Print\\Printers\\";
 
 constexpr size_t kRecordKindAt = 104;
@@ -44,27 +44,11 @@ void KeyFailed(DWORD logFlags) {
 
 // The "PrinterDriverData" key of the NT printer named `printerName`, or null.
 HKEY OpenDriverDataNt(const char* printerName, REGSAM sam) {
-  HKEY printers = nullptr;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kPrintersNt, 0, KEY_READ, &printers) != ERROR_SUCCESS) return nullptr;
+  std::string key;
+  if (FindNtPrinterKey(printerName, &key) != 1) return nullptr;
   HKEY data = nullptr;
-  for (DWORD i = 0;; ++i) {
-    char sub[MAX_PATH] = {};
-    DWORD len = sizeof sub;
-    if (RegEnumKeyExA(printers, i, sub, &len, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
-    HKEY key = nullptr;
-    if (RegOpenKeyExA(printers, sub, 0, KEY_READ, &key) != ERROR_SUCCESS) continue;
-    char name[MAX_PATH] = {};
-    DWORD size = sizeof name - 1, type = 0;
-    bool match = RegQueryValueExA(key, "Name", nullptr, &type, reinterpret_cast<BYTE*>(name), &size) ==
-                     ERROR_SUCCESS &&
-                 std::strcmp(name, printerName) == 0;
-    RegCloseKey(key);
-    if (!match) continue;
-    std::string path = std::string(sub) + "\\PrinterDriverData";
-    if (RegOpenKeyExA(printers, path.c_str(), 0, sam, &data) != ERROR_SUCCESS) data = nullptr;
-    break;
-  }
-  RegCloseKey(printers);
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, (key + "\\PrinterDriverData").c_str(), 0, sam, &data) != ERROR_SUCCESS)
+    data = nullptr;
   return data;
 }
 

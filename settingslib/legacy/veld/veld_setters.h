@@ -7,6 +7,8 @@
 #include "settingslib/legacy/veld/legacy_settings.h"
 
 // Installed options of the printer as the slot handlers work them out.
+struct VeldDeviceOptionsNt;
+
 struct VeldOptionFacts {
   bool manualTray = false;
   bool multiTray = false;  // a tray configuration without Tray2 but with Tray2-1 to Tray2-3
@@ -23,7 +25,7 @@ struct VeldOptionFacts {
 
 // The facts of the printer-data record (Windows NT 4; `forOutBin` leaves out the offset catch tray of models
 // 14-16 whose finisher kind has none) or of the device mode's option words (Windows 95).
-VeldOptionFacts NT40VeldOptionFacts(const BYTE* printerData, int model, bool forOutBin);
+VeldOptionFacts NT40VeldOptionFacts(const VeldDeviceOptionsNt* block, int model, bool forOutBin);
 VeldOptionFacts Win95VeldOptionFacts(BYTE* devmode, int model);
 
 int CommonSetPaperSourceVeld(BYTE* devmode, LegacySettings* s, LONG value, bool manualTray, bool multiTray,

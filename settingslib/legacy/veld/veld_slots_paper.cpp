@@ -5,6 +5,7 @@
 #include "settingslib/frame/messages.h"
 #include "settingslib/legacy/layoutmaps/veld95_map.h"
 #include "settingslib/legacy/layoutmaps/veldnt_map.h"
+#include "settingslib/legacy/veld/veld_family.h"
 #include "settingslib/legacy/veld/veld_setters.h"
 #include "settingslib/legacy/veld/veld_slot_context.h"
 #include "settingslib/legacy/veld/veld_slots.h"
@@ -21,10 +22,10 @@ bool In(int model, std::initializer_list<int> models) {
 bool Model14to16(int model) { return model >= 14 && model <= 16; }
 
 // A 16-bit word of the printer-data record; a word the record does not hold reads as "not installed" (1).
-int PdWord(const BYTE* record, size_t offset) {
-  if (!record || offset + 2 > static_cast<size_t>(NT40GetPdRecordSizeVeld())) return 1;
+int PdWord(const VeldDeviceOptionsNt* block, size_t offset) {
+  if (!block || !block->printerData || offset + 2 > block->printerDataSize) return 1;
   int16_t v;
-  std::memcpy(&v, record + offset, 2);
+  std::memcpy(&v, block->printerData + offset, 2);
   return v;
 }
 
@@ -37,7 +38,7 @@ int DmWord(const BYTE* field) {
 
 }  // namespace
 
-VeldOptionFacts NT40VeldOptionFacts(const BYTE* pd, int model, bool forOutBin) {
+VeldOptionFacts NT40VeldOptionFacts(const VeldDeviceOptionsNt* pd, int model, bool forOutBin) {
   VeldOptionFacts f;
   auto installed = [&](size_t offset) { return PdWord(pd, offset) == 0; };
   const int finisher = PdWord(pd, 116);
@@ -84,7 +85,7 @@ VeldOptionFacts Win95VeldOptionFacts(BYTE* devmode, int model) {
 namespace {
 
 VeldOptionFacts Facts(const Call& c, bool forOutBin = false) {
-  return c.nt ? NT40VeldOptionFacts(c.ntBlock()->printerData, c.model, forOutBin) : Win95VeldOptionFacts(c.dm, c.model);
+  return c.nt ? NT40VeldOptionFacts(c.ntBlock(), c.model, forOutBin) : Win95VeldOptionFacts(c.dm, c.model);
 }
 
 int Yes(int r) { return r ? 1 : 0; }
@@ -97,7 +98,7 @@ int PaperSource(const Call& c, LONG v) {
 int OutBin(const Call& c, LONG v) {
   VeldOptionFacts f = Facts(c, true);
   if (c.nt && Model14to16(c.model) && v == 2024) {
-    const int finisher = PdWord(c.ntBlock()->printerData, 116);
+    const int finisher = PdWord(c.ntBlock(), 116);
     if (finisher == 1 || finisher == 3) v = 2026;  // the main tray with its offset per set
   }
   return Yes(CommonSetOutBinVeld(c.s, v, f.sideTray, f.mailbox, f.sideSortTray, f.stapleFinisher, f.offsetCatchTray,

@@ -139,7 +139,7 @@ int OffsetMode(const NtView& v) {
 int OutBinCode(const NtView& v, int offsetMode) {
   if (v.pending(veldbits::kOutBin)) return v.s.outBin;
   const VeldOptionFacts f = NT40VeldOptionFacts(
-      reinterpret_cast<VeldDeviceOptionsNt*>(v.h->entry->optionBlock)->printerData, v.model, true);
+      reinterpret_cast<VeldDeviceOptionsNt*>(v.h->entry->optionBlock), v.model, true);
   const bool m14to16 = v.model >= 14 && v.model <= 16;
   const int b = Read(NT40GetDmOutBinAt0x7AVeld(v.dm), 1);
   auto variant = [&](int base) { return NT40CheckPaperSourceOptionVeld(base, offsetMode); };

@@ -62,8 +62,9 @@ Eff Effective(LegacyPrinterHandle* h, const LegacySettings& s) {
   e.model = v.model;
   e.layout = NT40GetDmLayoutVeld();
   e.pd = block->printerData;
-  auto pd = [&](BYTE* (*f)(void*)) { return e.pd ? Read(f(const_cast<BYTE*>(e.pd)), 2) : 1; };
-  e.trayConfig = e.pd ? Read(NT40GetPdTrayConfigVeld(const_cast<BYTE*>(e.pd)), 2) : 0;
+  e.pdSize = block->printerDataSize;
+  auto pd = [&](BYTE* (*f)(void*)) { return e.pd ? Read(VeldPdField(block, f, 2), 2) : 1; };
+  e.trayConfig = e.pd ? Read(VeldPdField(block, NT40GetPdTrayConfigVeld, 2), 2) : 0;
   const int m = e.model, n = e.trayConfig;
   e.extended = (In(m, {8, 12, 19}) && n == 2) || (In(m, {6, 7, 10, 11, 18}) && n == 3) ||
                (M14to16(m) && (n != 0 || (m == 16 && pd(NT40GetPdPaperSourceAt0xFAVeld) == 0))) ||

@@ -12,6 +12,7 @@
 #include "settingslib/frame/messages.h"
 #include "settingslib/legacy/layoutmaps/rtn95_map.h"
 #include "settingslib/legacy/layoutmaps/zgb_map.h"
+#include "settingslib/legacy/legacy_stores.h"
 #include "settingslib/legacy/legacy_system.h"
 #include "settingslib/legacy/rtn/rtn_stores.h"
 #include "settingslib/legacy/zgb/zgb_device_info.h"
@@ -28,34 +29,7 @@ constexpr DWORD kMaxData = 1u << 20;
 
 DWORD Pieces(DWORD size) { return size / kPiece + 1; }
 
-bool PrinterKeyFound(const char* printerName) {
-  if (!printerName) return false;
-  HKEY root = nullptr;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "System\\CurrentControlSet\\Control\\Print\\Printers", 0, KEY_READ, &root) !=
-      kOk)
-    return false;
-  bool found = false;
-  for (DWORD i = 0; !found; ++i) {
-    char sub[260] = {};
-    DWORD len = sizeof sub;
-    if (RegEnumKeyExA(root, i, sub, &len, nullptr, nullptr, nullptr, nullptr) != kOk) break;
-    HKEY h = nullptr;
-    if (RegOpenKeyExA(root, sub, 0, KEY_QUERY_VALUE, &h) != kOk) continue;
-    char name[261] = {};
-    DWORD size = 260, type = 0;
-    LONG rc = RegQueryValueExA(h, "Name", nullptr, &type, reinterpret_cast<BYTE*>(name), &size);
-    RegCloseKey(h);
-    found = rc == kOk && std::strcmp(name, printerName) == 0;
-  }
-  RegCloseKey(root);
-  return found;
-}
-
-// A field written beyond the stored bytes would be lost by the write-back.
-bool Outside(const std::vector<BYTE>& buffer, size_t stored) {
-  return std::any_of(buffer.begin() + static_cast<std::ptrdiff_t>(std::min(stored, buffer.size())), buffer.end(),
-                     [](BYTE b) { return b != 0; });
-}
+bool PrinterKeyFound(const char* printerName) { return printerName && FindNtPrinterKey(printerName, nullptr) == 1; }
 
 // The whole printer data, zero-filled beyond it; empty when unreadable.
 std::vector<BYTE> ReadPd(const char* printerName, DWORD* sizeOut) {
@@ -68,12 +42,16 @@ std::vector<BYTE> ReadPd(const char* printerName, DWORD* sizeOut) {
 }
 
 template <typename Change>
-int ChangePd(const char* printerName, Change change) {
+int ChangePd(const char* printerName, Change change, const std::function<bool()>& alongside = {},
+             const std::function<void()>& undo = {}) {
   plat::reg::RegistryLock lock(HKEY_LOCAL_MACHINE);
   DWORD size = 0;
   std::vector<BYTE> buffer = ReadPd(printerName, &size);
-  if (buffer.empty() || !change(buffer.data()) || Outside(buffer, size)) return 0;
-  return WritePrinterDataChunksZgb2(printerName, buffer.data(), Pieces(size));
+  if (buffer.empty() || !change(buffer.data()) || !NothingBeyondStored(buffer, size)) return 0;
+  if (alongside && !alongside()) return 0;
+  if (WritePrinterDataChunksZgb2(printerName, buffer.data(), Pieces(size))) return 1;
+  if (undo) undo();
+  return 0;
 }
 
 // The Windows 95 default device mode of the current layout's size, with room behind its private part.
@@ -96,7 +74,7 @@ int ChangeDm95(const char* printerName, Change change) {
   plat::reg::RegistryLock lock(HKEY_LOCAL_MACHINE);
   DWORD read = 0;
   std::vector<BYTE> dm = ReadDm95(printerName, &read);
-  if (dm.empty() || !change(dm.data()) || Outside(dm, read)) return 0;
+  if (dm.empty() || !change(dm.data()) || !NothingBeyondStored(dm, read)) return 0;
   return WriteDefaultDevModeToRegistry(printerName, dm.data(), read);
 }
 
@@ -126,6 +104,10 @@ std::vector<BYTE> Dm95(const char* printerName) {
 
 int ChangePrinterDataZgb2(const char* printerName, const std::function<int(BYTE*)>& change) {
   return ChangePd(printerName, change);
+}
+int ChangePrinterDataZgb2(const char* printerName, const std::function<int(BYTE*)>& change,
+                          const std::function<bool()>& alongside, const std::function<void()>& undo) {
+  return ChangePd(printerName, change, alongside, undo);
 }
 int ChangeDefaultDevModeZgb2(const char* printerName, const std::function<int(BYTE*)>& change) {
   return ChangeDm95(printerName, change);

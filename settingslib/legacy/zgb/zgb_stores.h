@@ -39,6 +39,10 @@ int WritePrinterDataChunksZgb2(const char* printerName, const BYTE* buffer, DWOR
 // lock: `change` gets the buffer (room behind the stored bytes); 1 only when the read, the change and the
 // write-back succeeded. A change that reaches beyond the stored bytes is refused (it would be lost).
 int ChangePrinterDataZgb2(const char* printerName, const std::function<int(BYTE*)>& change);
+// The same with a store that belongs to the change: `alongside` runs once the change is found to fit, before
+// the write (false refuses it), and `undo` when the write then fails.
+int ChangePrinterDataZgb2(const char* printerName, const std::function<int(BYTE*)>& change,
+                          const std::function<bool()>& alongside, const std::function<void()>& undo);
 int ChangeDefaultDevModeZgb2(const char* printerName, const std::function<int(BYTE*)>& change);
 
 // "Default DevMode" of the printer's key: read into `capacity` bytes (the bytes read into `size`; a larger

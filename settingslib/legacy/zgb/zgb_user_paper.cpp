@@ -1,12 +1,14 @@
 #include "settingslib/legacy/zgb/zgb_user_paper.h"
 
 #include <cstring>
+#include <optional>
 
 #include "platform/spool/winspool.h"
 #include "platform/text/text.h"
 #include "settingslib/catalogue/zgb_drivers.h"
 #include "settingslib/frame/messages.h"
 #include "settingslib/legacy/layoutmaps/zgb_map.h"
+#include "settingslib/legacy/legacy_spooler.h"
 #include "settingslib/legacy/zgb/zgb_family.h"
 #include "settingslib/legacy/zgb/zgb_stores.h"
 
@@ -39,25 +41,22 @@ int RegisterUserPaperNT4Zgb2(const char* printerName, int form, LONG longEdge, L
     }
   }
   const std::string formName = ZgbUserFormName(model, form);
-  if (!formName.empty()) {
-    HANDLE printer = nullptr;
-    OpenPrinterA(printerName, &printer, nullptr);
-    FORM_INFO_1A info{};
-    info.Flags = FORM_USER;
-    info.pName = const_cast<char*>(formName.c_str());
-    info.Size = {shortEdge * 100, longEdge * 100};
-    info.ImageableArea = {0, 0, shortEdge * 100, longEdge * 100};
-    BOOL added = AddFormA(printer, 1, reinterpret_cast<LPBYTE>(&info));
-    BOOL set = SetFormA(printer, formName.c_str(), 1, reinterpret_cast<LPBYTE>(&info));
-    if (printer) ClosePrinter(printer);
-    // A form that is neither new nor changed would leave the spooler and the driver data apart.
-    if (!added && !set) return 0;
-  }
   const DWORD flag = unit == 1 ? 1 : 2;
-  return ChangePrinterDataZgb2(printerName, [&](BYTE* pd) {
+  auto entry = [&](BYTE* pd) {
     return NT40SetUserPaperZgb2(pd, form, longEdge, shortEdge, static_cast<DWORD>(shortEdge) * 100,
                                 static_cast<DWORD>(longEdge) * 100, name, static_cast<int>(flag));
-  });
+  };
+  if (formName.empty()) return ChangePrinterDataZgb2(printerName, entry);
+  // The spooler's form changes once the entry fits the printer data, and goes back when the data is not written.
+  std::optional<SpoolerUserForm> spooler;
+  return ChangePrinterDataZgb2(
+      printerName, entry,
+      [&] {
+        spooler.emplace(printerName, formName, shortEdge * 100, longEdge * 100);
+        // A form that is neither new nor changed would leave the spooler and the driver data apart.
+        return spooler->stored();
+      },
+      [&] { spooler->Undo(); });
 }
 
 int RegisterUserPaperW95Zgb2(const char* printerName, int form, LONG longEdge, LONG shortEdge, const char* name,
