@@ -1,5 +1,6 @@
 #include "settingslib/rules/framework.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -304,5 +305,18 @@ void AddMembers(CMemberLists& owner, std::span<const MemberSpec> members) {
       m.makeConverter(owner);
     else if (m.makeRule)
       m.makeRule(owner);
+    else if (m.movedRule)
+      MoveRule(owner, m.movedRule, m.list);
+  }
+}
+
+void MoveRule(CMemberLists& owner, std::string_view name, MemberList to) {
+  for (std::vector<CConstraintRule*>* list : {&owner.rules, &owner.deviceRules}) {
+    const auto found = std::find_if(list->begin(), list->end(), [&](CConstraintRule* r) { return r->name() == name; });
+    if (found == list->end()) continue;
+    CConstraintRule* rule = *found;
+    list->erase(found);
+    owner.Join(rule, to);
+    return;
   }
 }

@@ -279,7 +279,21 @@ struct MemberSpec {
     m.list = l;
     return m;
   }
+  // A rule a base class made, moved from its list to the end of `to` (the same member, its caption kept);
+  // nothing when the owner has no rule of that name.
+  static constexpr MemberSpec MovedRule(const char* name, MemberList to) {
+    MemberSpec m{Moved{}, name};
+    m.list = to;
+    return m;
+  }
+  const char* movedRule = nullptr;
+
+ private:
+  struct Moved {};
+  constexpr MemberSpec(Moved, const char* name) : movedRule(name) {}
 };
 
 // Builds the members in order and joins each to its list.
 void AddMembers(CMemberLists& owner, std::span<const MemberSpec> members);
+// Moves the owner's rule of that name (from the rule or the device-rule list) to the end of `to`.
+void MoveRule(CMemberLists& owner, std::string_view name, MemberList to);

@@ -77,9 +77,8 @@ constexpr MemberSpec kMembers[] = {
     CSR_PAPERQUALITYtoFEED_OTHERPAGE,
     CSR_PAPERQUALITYtoFEED_OHP,
     CSR_PAPERQUALITYtoFEED_SLIPSHEET,
-    // Device rules: the hoppers' stacking order is checked when the device options are written.
-    MemberSpec(CSR_FEEDER2toFEEDER3).In(MemberList::DeviceRules),
-    MemberSpec(CSR_FEEDER3toFEEDER4).In(MemberList::DeviceRules),
+    CSR_FEEDER2toFEEDER3,
+    CSR_FEEDER3toFEEDER4,
 };
 static_assert(std::size(kMembers) == 19 + 20);
 

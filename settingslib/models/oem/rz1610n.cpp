@@ -3,6 +3,7 @@
 #include "settingslib/models/oem/rz_models.h"
 #include "settingslib/models/oem/rz_print.h"
 #include "settingslib/models/oem/rz_register.h"
+#include "settingslib/models/oem/rz_rules.h"
 
 namespace oem {
 namespace {
@@ -35,6 +36,7 @@ static_assert(std::size(kMembers) == 10);
 CQvDvmdRZ1610N::CQvDvmdRZ1610N(DWORD logFlags, const char* printerName, const char* driverName, LONG kind,
                                LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin)
     : CQvDvmdRZ1640N(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
+  AddMembers(*this, oem::kHopperOrderOnDeviceOptions);
   AddMembers(*this, oem::kMembers);
   CQvDvmdRZ1610N::CreateIgnoreIDTable();
 }

@@ -104,9 +104,8 @@ constexpr MemberSpec kMembers[] = {
     CSR_FEEDER4toDEFAULTSOURCE,
     CSR_DEFAULTSOURCEtoOUTPAPERSIZE,
     CSR_FORMFILE,
-    // Device rules: the hoppers' stacking order is checked when the device options are written.
-    MemberSpec(CSR_FEEDER2toFEEDER3).In(MemberList::DeviceRules),
-    MemberSpec(CSR_FEEDER3toFEEDER4).In(MemberList::DeviceRules),
+    CSR_FEEDER2toFEEDER3,
+    CSR_FEEDER3toFEEDER4,
 };
 static_assert(std::size(kMembers) == 54 + 15);
 

@@ -54,9 +54,8 @@ constexpr MemberSpec kMembers[] = {
     CSR_DEFAULTSOURCEtoOUTPAPERSIZE,
     CSR_PAPERQUALITYtoFEED_OTHERPAGE,
     CSR_PAPERQUALITYtoFEED_OHP,
-    // Device rules: the hoppers' stacking order is checked when the device options are written.
-    MemberSpec(CSR_FEEDER2toFEEDER3).In(MemberList::DeviceRules),
-    MemberSpec(CSR_FEEDER3toFEEDER4).In(MemberList::DeviceRules),
+    CSR_FEEDER2toFEEDER3,
+    CSR_FEEDER3toFEEDER4,
 };
 static_assert(std::size(kMembers) == 19 + 9);
 

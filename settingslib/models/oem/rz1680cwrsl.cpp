@@ -188,6 +188,7 @@ static_assert(std::size(kMembers) == 49 + 16 + 2 + 1);
 CQvDvmdRZ1680CWRSL::CQvDvmdRZ1680CWRSL(DWORD logFlags, const char* printerName, const char* driverName, LONG kind,
                                        LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin)
     : CQvDvmdRZ1640N(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
+  AddMembers(*this, oem::kHopperOrderOnDeviceOptions);
   AddMembers(*this, oem::kMembers);
   CQvDvmdRZ1680CWRSL::CreateIgnoreIDTable();
 }

@@ -47,6 +47,7 @@ static_assert(std::size(kMembers) == 14);
 CQvDvmdRZ1910N::CQvDvmdRZ1910N(DWORD logFlags, const char* printerName, const char* driverName, LONG kind,
                  LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin)
     : CQvDvmdRZ1640N(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
+  AddMembers(*this, oem::kHopperOrderOnDeviceOptions);
   AddMembers(*this, oem::kMembers);
   CQvDvmdRZ1910N::CreateIgnoreIDTable();
 }

@@ -250,6 +250,12 @@ inline constexpr RuleSpec kFeeder4ToTrays{"CSR_FEEDER4toDEFAULTSOURCE", "", kNin
                                           Hopper4OwnMissing};
 inline constexpr RuleSpec kFeeder2ToFeeder3{"CSR_FEEDER2toFEEDER3", "", {}, {}, {}, A, Hopper2Above3};
 inline constexpr RuleSpec kFeeder3ToFeeder4{"CSR_FEEDER3toFEEDER4", "", {}, {}, {}, A, Hopper3Above4};
+// RZ1640N checks the hoppers' stacking order with the print settings; the classes built on it check it with
+// the device options.
+inline constexpr MemberSpec kHopperOrderOnDeviceOptions[] = {
+    MemberSpec::MovedRule("CSR_FEEDER2toFEEDER3", MemberList::DeviceRules),
+    MemberSpec::MovedRule("CSR_FEEDER3toFEEDER4", MemberList::DeviceRules),
+};
 
 // Hopper 2 not installed (533 = 1): "Hopper2" (3) may feed nothing.
 inline constexpr RuleInput kHopSourceIn[] = {{216}, {221}, {533}, {13}};

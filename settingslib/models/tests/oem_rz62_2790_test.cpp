@@ -37,7 +37,9 @@ TEST_F(OemRZ2790N, RegistrationAndMembers) {
   ASSERT_EQ(converters.size(), 71u);
   EXPECT_EQ(std::vector<std::string>(converters.end() - 2, converters.end()),
             (std::vector<std::string>{"AC_PaperType", "AC_RZChroma"}));
-  ASSERT_EQ(rules.size(), 20u);
+  // The base's lists, the hoppers' stacking-order rules among the rules.
+  ASSERT_EQ(rules.size(), 22u);
+  EXPECT_TRUE(h->object->deviceRules.empty());
   EXPECT_EQ(std::vector<std::string>(rules.end() - 6, rules.end()),
             (std::vector<std::string>{"CSR_DUPLEXtoPAPERQUALITY", "CSR_PAPERSIZEtoPAPERQUALITY",
                                       "CSR_PAPERQUALITYtoDEFAULTSOURCE", "CSR_PAPERQUALITYtoFEED_OTHERPAGE",

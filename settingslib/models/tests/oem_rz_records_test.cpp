@@ -59,14 +59,14 @@ TEST_F(OemRZRecords, RegistrationsByNameAndVersion) {
 TEST_F(OemRZRecords, MemberListsInTheirFinalOrder) {
   const struct {
     RZ model;
-    size_t converters, rules, deviceRules;
+    size_t converters, rules;
     const char *firstConverter, *lastConverter, *firstRule, *lastRule;
   } cases[] = {
-      {k1630N, 54, 13, 2, "AC_SPL_SetDefault", "AC_RZDrawFormDataFirst", "CSR_NUPtoZOOM", "CSR_FORMFILE"},
-      {k1640N, 70, 15, 2, "AC_SPL_SetDefault", "AC_RZOHPSheetBin", "CSR_NUPtoZOOM", "CSR_PAPERQUALITYtoFEED_OHP"},
-      {k1170N, 71, 20, 2, "AC_Scale", "AC_RZPaperSizeErrDetect", "CSR_NUPtoZOOM", "CSR_PAPERQUALITYtoFEED_SLIPSHEET"},
-      {k1170NTMB, 63, 15, 0, "AC_SPL_SetDefault", "AC_RZDrawFormDataFirst", "CSR_HOPtoPAPERSOURCE", "CSR_FORMFILE"},
-      {k1340N, 65, 26, 0, "AC_SPL_SetDefault", "AC_RZDrawFormDataFirst", "CSR_NUPtoZOOM", "CSR_FEEDER2toFEEDER3"},
+      {k1630N, 54, 15, "AC_SPL_SetDefault", "AC_RZDrawFormDataFirst", "CSR_NUPtoZOOM", "CSR_FEEDER3toFEEDER4"},
+      {k1640N, 70, 17, "AC_SPL_SetDefault", "AC_RZOHPSheetBin", "CSR_NUPtoZOOM", "CSR_FEEDER3toFEEDER4"},
+      {k1170N, 71, 22, "AC_Scale", "AC_RZPaperSizeErrDetect", "CSR_NUPtoZOOM", "CSR_FEEDER3toFEEDER4"},
+      {k1170NTMB, 63, 15, "AC_SPL_SetDefault", "AC_RZDrawFormDataFirst", "CSR_HOPtoPAPERSOURCE", "CSR_FORMFILE"},
+      {k1340N, 65, 26, "AC_SPL_SetDefault", "AC_RZDrawFormDataFirst", "CSR_NUPtoZOOM", "CSR_FEEDER2toFEEDER3"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(RZName(c.model));
@@ -81,10 +81,8 @@ TEST_F(OemRZRecords, MemberListsInTheirFinalOrder) {
     EXPECT_EQ(rules.front(), c.firstRule);
     EXPECT_EQ(rules.back(), c.lastRule);
     EXPECT_TRUE(h->object->deviceConverters.empty());
-    ASSERT_EQ(h->object->deviceRules.size(), c.deviceRules);
-    if (c.deviceRules) {
-      EXPECT_EQ(Names(h->object->deviceRules), (std::vector<std::string>{"CSR_FEEDER2toFEEDER3", "CSR_FEEDER3toFEEDER4"}));
-    }
+    // The hoppers' stacking order is checked with the print settings; no device-option members.
+    EXPECT_TRUE(h->object->deviceRules.empty());
     if (c.model == k1170N) {
       EXPECT_EQ(rules[1], "CSR_FORMFILE");
       EXPECT_EQ(std::count(converters.begin(), converters.end(), "AC_PaperSize"), 1);

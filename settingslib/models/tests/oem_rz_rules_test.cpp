@@ -53,9 +53,9 @@ TEST_F(OemRZRules, HoppersOfRZ1630N) {
                  {"PaperSize:B5,PaperSource:Hopper4", {{535, 3}}, "PAPERSIZEtoHOPPER_500"},
                  {"PaperSize:B5,PaperSource:Hopper3", {{534, 3}}, "PAPERSIZEtoHOPPER_500"},
                  {"PaperSource:Hopper2", {{533, 1}}, "FEEDER2toDEFAULTSOURCE"},
-                 // The stacking order of the hoppers is a device rule: settings pass it.
-                 {"PaperSource:Hopper1", {{533, 1}}, ""},
-                 {"PaperSource:Hopper3", {{533, 1}}, ""},
+                 // The stacking order of the hoppers holds for every setting.
+                 {"PaperSource:Hopper1", {{533, 1}}, "FEEDER2toFEEDER3"},
+                 {"PaperSource:Hopper3", {{533, 1}}, "FEEDER2toFEEDER3"},
                  {"PaperSource:Hopper4", {{535, 1}}, "FEEDER4toDEFAULTSOURCE"},
                  // Its "Hopper4" is 257: a source of 256 is no hopper of this class.
                  {"Orientation:Port", {{535, 1}, {13, 256}}, ""},
@@ -72,20 +72,21 @@ TEST_F(OemRZRules, HoppersOfRZ1630N) {
              });
 }
 
-// The stacking order of the hoppers, checked when the device options are written.
-TEST_F(OemRZRules, HopperOrderOnTheDeviceOptions) {
-  const std::vector<OptionCase> kOrder = {
-      {"all installed", {}, 1},
-      {"hopper 2 missing above hopper 3", {{533, 1}}, 0, {}, "FEEDER2toFEEDER3"},
-      {"hopper 3 missing above hopper 4", {{533, 1}, {534, 1}}, 0, {}, "FEEDER3toFEEDER4"},
-      {"no hopper", {{533, 1}, {534, 1}, {535, 1}}, 1},
-      {"hopper 2 unknown", {{533, kAbsent}}, 1},
-      {"hopper 4 unknown below a missing hopper 3", {{534, 1}, {535, kAbsent}}, 0, {}, "FEEDER3toFEEDER4"},
+// The stacking order of the hoppers, checked with the print settings; the device options have no rules.
+TEST_F(OemRZRules, HopperOrderWithThePrintSettings) {
+  const std::vector<RuleCase> kOrder = {
+      {"Orientation:Port", {}, ""},
+      {"Orientation:Port", {{533, 1}}, "FEEDER2toFEEDER3"},
+      {"Orientation:Port", {{533, 1}, {534, 1}}, "FEEDER3toFEEDER4"},
+      {"Orientation:Port", {{533, 1}, {534, 1}, {535, 1}}, ""},
+      {"Orientation:Port", {{533, kAbsent}}, ""},
+      {"Orientation:Port", {{534, 1}, {535, kAbsent}}, "FEEDER3toFEEDER4"},
   };
   for (RZ m : {k1630N, k1640N}) {
     SCOPED_TRACE(RZName(m));
+    RunRZRules(m, Family::Nt, kOrder);
     InstallRZ(m, Family::Nt);
-    RunOptionCases(kOrder);
+    RunOptionCases({{"hopper 2 missing above hopper 3", {{533, 1}}, 1}});
   }
   // RZ1170N switches them off.
   InstallRZ(k1170N, Family::Nt);

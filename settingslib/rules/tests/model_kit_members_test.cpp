@@ -422,6 +422,33 @@ TEST(ModelKitMembers, SwitchedOffMembersAndListOverrides) {
   EXPECT_EQ(owner.converters.back()->name(), "DEVAC_Option");
 }
 
+// A derived class moves a base's rules between the rule and device-rule lists; the member stays the base's.
+constexpr RuleSpec CSR_Second{"CSR_Second", "CKit", kAlwaysIn, {}, kRefuseRows};
+constexpr MemberSpec kTwoRules[] = {CSR_Refuse, CSR_Second, CSR_DeviceSide};
+constexpr MemberSpec kMoves[] = {
+    MemberSpec::MovedRule("CSR_Refuse", MemberList::DeviceRules),
+    MemberSpec::MovedRule("CSR_None", MemberList::DeviceRules),
+    MemberSpec::MovedRule("CSR_Second", MemberList::DeviceRules),
+};
+constexpr MemberSpec kMoveBack[] = {MemberSpec::MovedRule("CSR_Refuse", MemberList::Rules)};
+
+TEST(ModelKitMembers, RulesMovedToAnotherList) {
+  CQvDdmBase owner(0, "P", "D", kKindPrinter, 0, 1, 0x01000000, 46);
+  const size_t rules = owner.rules.size(), deviceRules = owner.deviceRules.size();
+  AddMembers(owner, kTwoRules);
+  CConstraintRule* refuse = owner.rules[rules];
+  AddMembers(owner, kMoves);
+  EXPECT_EQ(owner.rules.size(), rules + 1);
+  EXPECT_EQ(owner.rules.back()->name(), "CSR_DeviceSide");
+  ASSERT_EQ(owner.deviceRules.size(), deviceRules + 2);
+  EXPECT_EQ(owner.deviceRules[deviceRules], refuse);
+  EXPECT_EQ(owner.deviceRules.back()->name(), "CSR_Second");
+  AddMembers(owner, kMoveBack);
+  EXPECT_EQ(owner.rules.back(), refuse);
+  EXPECT_EQ(Names(owner.deviceRules).back(), "CSR_Second");
+  EXPECT_EQ(owner.deviceRules.size(), deviceRules + 1);
+}
+
 // ---- user-paper flags
 
 TEST(ModelKitUserPapers, SizeIndexes) {
