@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <condition_variable>
 #include <ctime>
 #include <mutex>
+#include <thread>
 
 namespace lm3::log {
 
@@ -23,11 +25,11 @@ std::chrono::steady_clock::time_point g_heldSince;
 thread_local int t_hold = 0;
 constexpr size_t kHeldMax = 64 * 1024;
 
-void WriteOut(const std::string& text) {
+void WriteOut(int fd, const std::string& text) {
   const char* p = text.data();
   size_t left = text.size();
   while (left > 0) {
-    ssize_t n = ::write(g_fd, p, left);
+    ssize_t n = ::write(fd, p, left);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return;
     p += n;
@@ -35,10 +37,66 @@ void WriteOut(const std::string& text) {
   }
 }
 
+// Entries go to the file on a thread of their own: a write to the file can wait for the disk, and no
+// request waits with it. They go in the order they were handed over.
+std::string g_pending;  // handed over, not yet written
+bool g_writing = false;
+bool g_urgent = false;  // someone waits for the pending entries
+// The writer gathers entries this long (or this much) before it writes them, so that it does not wake for
+// each request.
+constexpr auto kGather = std::chrono::milliseconds(20);
+constexpr size_t kGatherMax = 64 * 1024;
+std::condition_variable g_work, g_written;
+
+struct Writer {
+  bool stop = false;
+  std::thread thread;
+  void Run() {
+    std::unique_lock lock(g_mutex);
+    for (;;) {
+      g_work.wait(lock, [&] { return !g_pending.empty() || stop; });
+      if (g_pending.empty()) break;
+      g_work.wait_for(lock, kGather, [&] { return g_urgent || stop || g_pending.size() >= kGatherMax; });
+      std::string batch;
+      batch.swap(g_pending);
+      int fd = g_fd;
+      g_writing = true;
+      lock.unlock();
+      if (fd >= 0) WriteOut(fd, batch);
+      lock.lock();
+      g_writing = false;
+      g_written.notify_all();
+    }
+  }
+  ~Writer() {
+    {
+      std::lock_guard lock(g_mutex);
+      stop = true;
+    }
+    g_work.notify_all();
+    if (thread.joinable()) thread.join();
+  }
+};
+Writer g_writer;
+
+// With g_mutex held through `lock`: waits until what was handed over is in the file.
+void SyncLocked(std::unique_lock<std::mutex>& lock) {
+  if (g_pending.empty() && !g_writing) return;
+  g_urgent = true;
+  g_work.notify_all();
+  g_written.wait(lock, [] { return g_pending.empty() && !g_writing; });
+  g_urgent = false;
+}
+
 // With g_mutex held.
 void WriteHeldLocked() {
   if (g_held.empty()) return;
-  if (g_fd >= 0) WriteOut(g_held);
+  if (g_fd >= 0) {
+    if (!g_writer.thread.joinable()) g_writer.thread = std::thread([] { g_writer.Run(); });
+    bool wake = g_pending.empty() || g_pending.size() + g_held.size() >= kGatherMax;
+    g_pending += g_held;
+    if (wake) g_work.notify_one();
+  }
   g_held.clear();
 }
 
@@ -48,8 +106,9 @@ int OpenFile(const std::filesystem::path& file) {
   return fd;
 }
 
-void Rotate() {
+void Rotate(std::unique_lock<std::mutex>& lock) {
   WriteHeldLocked();
+  SyncLocked(lock);
   if (g_fd >= 0) ::close(g_fd);
   std::filesystem::path old = g_path;
   old += ".1";
@@ -240,8 +299,9 @@ std::string NowRfc3339() {
 }
 
 bool Open(const std::filesystem::path& file) {
-  std::lock_guard lock(g_mutex);
+  std::unique_lock lock(g_mutex);
   WriteHeldLocked();
+  SyncLocked(lock);
   if (g_fd >= 0) ::close(g_fd);
   // The log of the run before is kept beside the new one.
   std::filesystem::path old = file;
@@ -259,8 +319,9 @@ void SetRotation(size_t maxBytes) {
 }
 
 void Close() {
-  std::lock_guard lock(g_mutex);
+  std::unique_lock lock(g_mutex);
   WriteHeldLocked();
+  SyncLocked(lock);
   if (g_fd >= 0) ::close(g_fd);
   g_fd = -1;
 }
@@ -271,14 +332,21 @@ void Write(Level level, Operands ops, const Fields& fields) {
     if (g_fd < 0) return;
   }
   std::string line = FormatEntry(NowRfc3339(), level, FormatMessage(ops), fields);
-  std::lock_guard lock(g_mutex);
+  std::unique_lock lock(g_mutex);
   if (g_fd < 0) return;
-  if (g_limit > 0 && g_size > 0 && g_size + line.size() > g_limit) Rotate();
+  if (g_limit > 0 && g_size > 0 && g_size + line.size() > g_limit) Rotate(lock);
   if (g_fd < 0) return;
   g_size += line.size();
   if (g_held.empty()) g_heldSince = std::chrono::steady_clock::now();
   g_held += line;
   if (t_hold == 0 || level <= Level::Error || g_held.size() >= kHeldMax) WriteHeldLocked();
+  // An error is in the file before the program goes on.
+  if (level <= Level::Error) SyncLocked(lock);
+}
+
+void Sync() {
+  std::unique_lock lock(g_mutex);
+  SyncLocked(lock);
 }
 
 Hold::Hold() { ++t_hold; }

@@ -66,6 +66,7 @@ void Close();
 
 void Write(Level level, Operands ops, const Fields& fields = {});
 
+// Entries go to the file on a writer thread, in order; an error entry is in the file when its call returns.
 // While one lives on a thread, the entries below error level that the thread writes wait, in order with
 // every other entry, and go out together in one write: at WriteHeld (before a request's answer leaves),
 // when another thread or an error entry is written, past 64 KiB, or by WriteHeldOlderThan.
@@ -77,6 +78,8 @@ class Hold {
   Hold& operator=(const Hold&) = delete;
 };
 void WriteHeld();
+// Waits until the entries written or handed over so far (not those still held) are in the file.
+void Sync();
 // Writes the waiting entries when the first of them has waited this long.
 void WriteHeldOlderThan(std::chrono::milliseconds age);
 inline void Error(Operands ops) { Write(Level::Error, ops); }

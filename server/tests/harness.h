@@ -299,6 +299,7 @@ class ServerTest : public ::testing::Test {
   // The log once the requests under way have ended (their entries go out after their answers).
   std::string LogText() const {
     if (service_) service_->WaitIdle(std::chrono::seconds(5));
+    log::Sync();
     return ReadAll(root_ / "data" / "lmd" / "lm3.log");
   }
   bool Logged(const std::string& text) const { return LogText().find(text) != std::string::npos; }

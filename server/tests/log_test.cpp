@@ -89,8 +89,8 @@ TEST(LogFile, RotatesAtItsSizeKeepingOneOldFile) {
   fs::remove_all(dir);
 }
 
-// A request's entries wait on its thread and go out in one write before its answer, in order with every
-// other entry; nothing waits for ever.
+// A request's entries wait on its thread and go out in one write once its answer has left, in order with
+// every other entry; nothing waits for ever.
 TEST(LogFile, HeldEntriesGoOutInOrderWithTheOthers) {
   namespace fs = std::filesystem;
   std::string t = (fs::temp_directory_path() / "lm3logXXXXXX").string();
@@ -98,6 +98,7 @@ TEST(LogFile, HeldEntriesGoOutInOrderWithTheOthers) {
   fs::path file = dir / "lm3.log";
   ASSERT_TRUE(Open(file));
   auto text = [&] {
+    Sync();  // what was handed to the writer
     std::ifstream in(file);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   };
