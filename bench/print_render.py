@@ -1,15 +1,17 @@
 #!/usr/bin/env python3
 """Print-program rendering benchmark: lmprint to PDF beside rsvg-convert to PDF on the same SVG, in one run.
 
-Three A4 pages: 2000 filled and stroked closed cubic paths with miter joins (many of their corners have miters
-beyond the limit), the same with stroke-opacity 0.6, and one such path (which is mostly the program's start,
-the whole process). Each is printed by a headless lmprint as a one-page auto-print LMD document into the
-simulated spooler of a copy of the demo machine, and converted by rsvg-convert; for each the best wall time and
+Five A4 pages: 2000 filled and stroked closed cubic paths with miter joins (their corners stay within the miter
+limit), the same with stroke-opacity 0.6; 2000 open zigzags with miter joins, most corners far beyond the limit
+(cut miters, some near other parts of their own path), and the same with stroke-opacity 0.6; and one cubic path
+(which is mostly the program's start, the whole process). Each is printed by a headless lmprint as a one-page
+auto-print LMD document into the simulated spooler of a copy of the demo machine, and converted by rsvg-convert; for each the best wall time and
 the best processor time (user + system) of the runs, the PDF size, the raster images in lmprint's PDF
 (pdfimages -list) and the peak resident memory are reported, with the ratios lmprint / rsvg-convert.
 Goals: the 2000-path pages at most 1.5 times rsvg-convert's time and PDF size with no image in the PDF; the
-one-path page at most 1.5 times its time. On a busy machine the wall times include waiting for a processor;
-the processor times do not, and the goals are judged on them.
+one-path page at most 1.5 times its time. For the one-path job the system calls of one run are counted with
+strace (fsyncs, stats, opens, renames), when strace is there. On a busy machine the wall times include waiting
+for a processor; the processor times do not, and the goals are judged on them.
 
 Usage: bench/print_render.py <build-dir> [runs]   (an optimised build, for instance
        cmake -B build/bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLMD_BENCH=ON && cmake --build build/bench)
@@ -45,6 +47,26 @@ def stroked_paths(n, seed=29, stroke_opacity=None):
     return "\n".join(out)
 
 
+def miter_paths(n, seed=31, stroke_opacity=None):
+    """Open zigzags with miter joins, many of them sharper than the miter limit, some cut miters coming close to
+    other parts of their own path."""
+    rnd = random.Random(seed)
+    out = []
+    for _ in range(n):
+        x, y = rnd.uniform(20, 754), rnd.uniform(20, 1103)
+        pts = [(x, y)]
+        for k in range(rnd.randrange(3, 7)):
+            x += rnd.uniform(4, 14)
+            y = pts[-1][1] + (rnd.uniform(10, 40) if k % 2 == 0 else -rnd.uniform(10, 40))
+            pts.append((x, y))
+        d = "M" + " L".join("%.2f,%.2f" % p for p in pts)
+        colour = "#%02x%02x%02x" % (rnd.randrange(256), rnd.randrange(256), rnd.randrange(256))
+        opacity = ' stroke-opacity="%g"' % stroke_opacity if stroke_opacity is not None else ""
+        out.append('<path d="%s" fill="none" stroke="%s" stroke-width="%.1f"%s/>'
+                   % (d, colour, rnd.uniform(1.5, 4), opacity))
+    return "\n".join(out)
+
+
 def svg(body):
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="210mm" height="297mm">\n' + body + "\n</svg>\n")
 
@@ -66,6 +88,24 @@ def images_in(pdf):
     return max(0, len(out.splitlines()) - 2)
 
 
+def syscalls(argv, env=None):
+    """Calls per system call of one run, counted by strace (empty without strace)."""
+    if shutil.which("strace") is None:
+        return {}
+    with tempfile.NamedTemporaryFile(mode="r", suffix=".strace") as out:
+        status = subprocess.run(["strace", "-f", "-c", "-o", out.name] + argv, env=env,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode
+        if status != 0:
+            return {}
+        counts = {}
+        for line in out.read().splitlines():
+            fields = line.split()
+            # % time, seconds, usecs/call, calls, [errors,] syscall
+            if len(fields) >= 5 and fields[3].isdigit() and fields[-1] != "total":
+                counts[fields[-1]] = int(fields[3])
+        return counts
+
+
 def best(runs, fn):
     """The best wall and processor times of the runs and their highest peak memory."""
     results = [fn() for _ in range(runs)]
@@ -85,8 +125,11 @@ def main():
         env.pop("LMD_UI_TRANSCRIPT", None)
         spool = os.path.join(machine, "spool")
         rows = []
+        calls = None
         pages = (("2000 stroked paths", stroked_paths(2000), 1.5),
                  ("2000 stroked paths, stroke-opacity 0.6", stroked_paths(2000, stroke_opacity=0.6), 1.5),
+                 ("2000 miter paths", miter_paths(2000), 1.5),
+                 ("2000 miter paths, stroke-opacity 0.6", miter_paths(2000, stroke_opacity=0.6), 1.5),
                  ("one path", stroked_paths(1), None))
         for name, body, size_goal in pages:
             page = svg(body)
@@ -112,6 +155,13 @@ def main():
             rs_time, rs_cpu, rs_mem = best(
                 runs, lambda: measure(["rsvg-convert", "-f", "pdf", "-o", rsvg_pdf, svg_file]))
             rs_size = os.path.getsize(rsvg_pdf)
+            if size_goal is None:
+                # What one job asks of the file system, in a steady state (the machine has printed before).
+                def print_counted():
+                    with open(lmd_file, "w") as f:
+                        f.write('<lmd auto-print="true"><page>' + page + "</page></lmd>\n")
+                    return syscalls([lmprint, lmd_file], env)
+                calls = (print_counted(), syscalls(["rsvg-convert", "-f", "pdf", "-o", rsvg_pdf, svg_file]))
             time_ratio = lm_cpu / max(rs_cpu, 1e-3)
             met = time_ratio <= 1.5
             if size_goal is not None:
@@ -126,6 +176,16 @@ def main():
                   "| %.0f MB / %.0f MB | %s |"
                   % (name, lt, rt, lt / rt, lc, rc, lc / max(rc, 1e-3), ls / 1024, rs / 1024, ls / rs, li, lm, rm,
                      goal))
+        if calls and calls[0]:
+            stat = ("stat", "lstat", "fstat", "newfstatat", "statx")
+            print()
+            print("| one-path job, system calls | lmprint | rsvg-convert |")
+            print("|---|---|---|")
+            for name, keys in (("fsync, fdatasync", ("fsync", "fdatasync")), ("stat family", stat),
+                               ("openat", ("openat",)), ("rename", ("rename", "renameat", "renameat2")),
+                               ("all", None)):
+                count = [sum(c.values()) if keys is None else sum(c.get(k, 0) for k in keys) for c in calls]
+                print("| %s | %d | %d |" % (name, count[0], count[1]))
     finally:
         shutil.rmtree(tmp, ignore_errors=True)
 

@@ -388,8 +388,14 @@ struct StrokePlan {
 };
 
 void addPolygon(cairo_t* cr, const std::vector<Pt>& pts) {
-  cairo_move_to(cr, pts[0].x, pts[0].y);
-  for (size_t i = 1; i < pts.size(); ++i) cairo_line_to(cr, pts[i].x, pts[i].y);
+  for (size_t i = 0; i < pts.size(); ++i) {
+    double x = pts[i].x, y = pts[i].y;
+    if (cairo_surface_get_type(cairo_get_target(cr)) != CAIRO_SURFACE_TYPE_IMAGE) SnapToDeviceGrid(cr, x, y);
+    if (i == 0)
+      cairo_move_to(cr, x, y);
+    else
+      cairo_line_to(cr, x, y);
+  }
   cairo_close_path(cr);
 }
 
@@ -816,7 +822,7 @@ void TGpGraphics::DrawPath(const TGpPen& pen, const TGpPath& drawn) {
     brush.apply(cr_, area);
     cairo_stroke(cr_);
     if (extras.GetPointCount() > 0) {
-      extras.toCairo(cr_);
+      extras.toCairo(cr_, false);
       cairo_fill(cr_);
     }
   } else {

@@ -73,23 +73,37 @@ TRectF TGpPath::GetBounds() const {
   return {minX, minY, maxX - minX, maxY - minY};
 }
 
-void TGpPath::toCairo(cairo_t* cr) const {
+void SnapToDeviceGrid(cairo_t* cr, double& x, double& y) {
+  cairo_user_to_device(cr, &x, &y);
+  x = std::round(x * 4) / 4;
+  y = std::round(y * 4) / 4;
+  cairo_device_to_user(cr, &x, &y);
+}
+
+void TGpPath::toCairo(cairo_t* cr, bool closeLast) const {
   cairo_new_path(cr);
   cairo_set_fill_rule(cr, fillMode_ == FillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+  // On a raster target a path costs nothing by its digits: it is drawn as it is.
+  const bool raster = cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE;
+  auto snap = [cr, raster](double& x, double& y) {
+    if (!raster) SnapToDeviceGrid(cr, x, y);
+  };
   for (size_t i = 0; i < points_.size(); ++i) {
     const uint8_t t = types_[i] & PathPointTypePathTypeMask;
-    const TPointF& p = points_[i];
+    double x = points_[i].X, y = points_[i].Y;
+    snap(x, y);
     if (t == PathPointTypeStart) {
-      cairo_move_to(cr, p.X, p.Y);
+      cairo_move_to(cr, x, y);
     } else if (t == PathPointTypeBezier && i + 2 < points_.size()) {
-      const TPointF& p2 = points_[i + 1];
-      const TPointF& p3 = points_[i + 2];
-      cairo_curve_to(cr, p.X, p.Y, p2.X, p2.Y, p3.X, p3.Y);
+      double x2 = points_[i + 1].X, y2 = points_[i + 1].Y, x3 = points_[i + 2].X, y3 = points_[i + 2].Y;
+      snap(x2, y2);
+      snap(x3, y3);
+      cairo_curve_to(cr, x, y, x2, y2, x3, y3);
       i += 2;
     } else {
-      cairo_line_to(cr, p.X, p.Y);
+      cairo_line_to(cr, x, y);
     }
-    if (types_[i] & PathPointTypeCloseSubpath) cairo_close_path(cr);
+    if ((types_[i] & PathPointTypeCloseSubpath) && (closeLast || i + 1 < points_.size())) cairo_close_path(cr);
   }
 }
 

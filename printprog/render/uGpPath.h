@@ -19,6 +19,11 @@ enum PathPointType : uint8_t {
   PathPointTypeCloseSubpath = 0x80,
 };
 
+// Moves the user-space point (x, y) of cr to the nearest quarter of a device unit (on a page a fortieth of a
+// millimetre): finer digits show on no device and only lengthen vector output. Paths reach Cairo so, but on an
+// image surface.
+void SnapToDeviceGrid(cairo_t* cr, double& x, double& y);
+
 class TGpPath {
  public:
   explicit TGpPath(FillMode mode = FillModeAlternate) : fillMode_(mode) {}
@@ -52,8 +57,9 @@ class TGpPath {
   void SetPoint(size_t i, TPointF p) { points_[i] = p; }
   TRectF GetBounds() const;
 
-  // Replays the figures as the current path of cr (its fill rule set from the fill mode).
-  void toCairo(cairo_t* cr) const;
+  // Replays the figures as the current path of cr (its fill rule set from the fill mode). Without closeLast the
+  // last figure is left open, which a fill closes anyway (a PDF then has no close and move after it).
+  void toCairo(cairo_t* cr, bool closeLast = true) const;
 
  private:
   // Starts a figure at (x, y) unless the open figure already ends there.
