@@ -2,6 +2,7 @@
 
 #include "settingslib/legacy/layoutmaps/map_common.h"
 #include "settingslib/legacy/layoutmaps/zgb_internal.h"
+#include "settingslib/legacy/legacy_units.h"
 
 namespace {
 
@@ -85,8 +86,6 @@ const UserPaper95* UserPaperPlaces95(int code) {
   }
 }
 
-int ToTenthsMm(int hundredthsInch) { return (hundredthsInch * 254 / 100 + 5) / 10 * 10; }
-
 }  // namespace
 
 int W95SetUserPaperZgb2(void* devmode, int index, int sizeA, int sizeB, const char* name, int unit) {
@@ -94,8 +93,8 @@ int W95SetUserPaperZgb2(void* devmode, int index, int sizeA, int sizeB, const ch
   if (!at || !devmode || index < 1 || index > 5) return 0;
   BYTE* pv = lmap::AreaStart(lmap::Base::Pv, devmode);
   if (unit != 1) {
-    sizeA = ToTenthsMm(sizeA);
-    sizeB = ToTenthsMm(sizeB);
+    sizeA = HundredthsInchToTenthsMm(sizeA);
+    sizeB = HundredthsInchToTenthsMm(sizeB);
   }
   if (W95GetDriverTypeZgb2() == 5) {
     if (sizeB > 3048) sizeB = 3048;

@@ -19,6 +19,7 @@
 #include "settingslib/legacy/rtn/rtn_stores.h"
 #include "settingslib/legacy/rtn_fax.h"
 #include "settingslib/legacy/rtn_fax_sendlist.h"
+#include "settingslib/legacy/legacy_units.h"
 
 namespace {
 
@@ -52,8 +53,6 @@ int Generation() {
 }
 
 BYTE* FaxJob(LegacyPrinterHandle* handle) { return handle && handle->entry ? handle->entry->fax : nullptr; }
-
-LONG ToMillimetreTenths(LONG hundredthsInch) { return (hundredthsInch * 254 / 100 + 5) / 10 * 10; }
 
 }  // namespace
 
@@ -214,8 +213,8 @@ void ConvertUserFormSizeRtn(LONG longEdge, LONG shortEdge, LONG* outLong, LONG* 
   const int os = GetOSType();
   const int layout = os == 1 ? NT40GetDmLayoutRtn() : os == 3 ? W95GetDmLayoutRtn() : 0;
   const bool keep = layout >= 1 && layout <= 4;
-  if (outLong) *outLong = keep ? longEdge : ToMillimetreTenths(longEdge);
-  if (outShort) *outShort = keep ? shortEdge : ToMillimetreTenths(shortEdge);
+  if (outLong) *outLong = keep ? longEdge : HundredthsInchToTenthsMm(longEdge);
+  if (outShort) *outShort = keep ? shortEdge : HundredthsInchToTenthsMm(shortEdge);
 }
 
 int MapMarginPaperWordRtn(const LegacyPrinterHandle*, LONG word, int* paper) {

@@ -9,15 +9,9 @@
 #include "settingslib/frame/messages.h"
 #include "settingslib/legacy/layoutmaps/zgb_map.h"
 #include "settingslib/legacy/legacy_spooler.h"
+#include "settingslib/legacy/legacy_units.h"
 #include "settingslib/legacy/zgb/zgb_family.h"
 #include "settingslib/legacy/zgb/zgb_stores.h"
-
-namespace {
-
-// Whole millimetres in 0.1 mm from 0.01 inch.
-LONG FromInch(LONG v) { return (v * 254 / 100 + 5) / 10 * 10; }
-
-}  // namespace
 
 std::string ZgbUserFormName(int model, int form) {
   if (form < 1 || form > 5) return {};
@@ -33,8 +27,8 @@ int RegisterUserPaperNT4Zgb2(const char* printerName, int form, LONG longEdge, L
                              DWORD, int unit, int model) {
   if (form < 1 || form > 5) return 0;
   if (unit != 1) {
-    longEdge = FromInch(longEdge);
-    shortEdge = FromInch(shortEdge);
+    longEdge = HundredthsInchToTenthsMm(longEdge);
+    shortEdge = HundredthsInchToTenthsMm(shortEdge);
     if (GetDriverTypeZgb2() == 5) {
       if (shortEdge > 3048) shortEdge = 3048;
       if (longEdge > 9000) longEdge = 9000;

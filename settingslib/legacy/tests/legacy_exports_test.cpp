@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/registry/registry.h"
+#include "platform/spool/devmode.h"
+#include "platform/spool/winspool.h"
+#include "platform/text/text.h"
+#include "settingslib/frame/exports.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/legacy/layoutmaps/rtn95_map.h"
+#include "settingslib/legacy/layoutmaps/rtnnt_map.h"
+#include "settingslib/legacy/legacy_stores.h"
+#include "settingslib/legacy/old_printers.h"
+#include "settingslib/legacy/rtn_fax.h"
+#include "settingslib/legacy/rtn_fax_sendlist.h"
+#include "settingslib/legacy/tests/rtn_machine.h"
+#include "settingslib/legacy/tests/zgb_machine.h"
+
+extern "C" {
+ApiHandle* qvPAPI_Create_RTN(HWND, const char*, DWORD);
+ApiHandle* qvPAPI_Create_ZGB2(HWND, const char*, DWORD);
+int qvPAPI_SetEX(ApiHandle*, const char*);
+HDC qvPAPI_CreateDC(ApiHandle*);
+int qvPAPI_DeleteDC(ApiHandle*, HDC);
+int qvPAPI_Destroy(ApiHandle*);
+int qvPAPI_SetDefaultPrinter(ApiHandle*, int);
+}
+
+namespace {
+
+constexpr DWORD kLogs = kLogError | kLogWarning;
+
+// The device mode the spooler keeps as the printer's default.
+std::vector<BYTE> SpoolerDevmode(const char* printer) {
+  HANDLE p = nullptr;
+  if (!OpenPrinterA(const_cast<char*>(printer), &p, nullptr)) return {};
+  DWORD needed = 0;
+  GetPrinterA(p, 2, nullptr, 0, &needed);
+  std::vector<BYTE> buffer(needed ? needed : 1);
+  std::vector<BYTE> dm;
+  if (GetPrinterA(p, 2, buffer.data(), needed, &needed)) {
+    const auto* info = reinterpret_cast<const PRINTER_INFO_2A*>(buffer.data());
+    if (info->pDevMode) {
+      const auto* d = reinterpret_cast<const BYTE*>(info->pDevMode);
+      dm.assign(d, d + plat::DevmodeTotalSize(info->pDevMode));
+    }
+  }
+  ClosePrinter(p);
+  return dm;
+}
+
+std::string Key95(const char* printer) { return std::string(kLegacyPrintersKey95) + printer; }
+
+// The stored default: the spooler's on NT, the printer's "Default DevMode" value on Windows 95.
+std::vector<BYTE> StoredDefault(const char* printer, bool nt) {
+  if (nt) return SpoolerDevmode(printer);
+  auto v = plat::RegReadBinary(HKEY_LOCAL_MACHINE, plat::Utf8ToUtf16(Key95(printer)), u"Default DevMode");
+  return v ? *v : std::vector<BYTE>();
+}
+
+// A handle made through the family's create export.
+struct Handle {
+  ApiHandle* api = nullptr;
+  LegacyPrinterHandle* h = nullptr;
+  Handle(ApiHandle* (*create)(HWND, const char*, DWORD), const char* printer) : api(create(nullptr, printer, kLogs)) {
+    if (auto* o = api ? dynamic_cast<CQvOldPrinters*>(api->object) : nullptr) h = o->legacyHandle();
+  }
+  ~Handle() {
+    if (api) qvPAPI_Destroy(api);
+  }
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+};
+
+struct Case {
+  const char* text;
+  std::function<void(const DEVMODEA&)> check;
+};
+
+// The string set, a device context made, then the settings made the default: the context's device mode and
+// the stored default both carry them, the stored private part as the library wrote it.
+void SetDefaultThroughExports(const char* printer, bool nt, ApiHandle* (*create)(HWND, const char*, DWORD),
+                              const Case& c, const std::function<void(LegacyPrinterHandle*)>& prepare = {}) {
+  Handle a(create, printer);
+  ASSERT_NE(a.h, nullptr);
+  if (prepare) prepare(a.h);
+  ASSERT_EQ(qvPAPI_SetEX(a.api, c.text), 1);
+  HDC dc = qvPAPI_CreateDC(a.api);
+  ASSERT_NE(dc, nullptr);
+  const auto* work = reinterpret_cast<const DEVMODEA*>(a.h->workDevmode);
+  c.check(*work);
+  EXPECT_EQ(qvPAPI_DeleteDC(a.api, dc), 1);
+  ASSERT_EQ(qvPAPI_SetDefaultPrinter(a.api, 0), 1);
+  const std::vector<BYTE> stored = StoredDefault(printer, nt);
+  ASSERT_GT(stored.size(), size_t{work->dmSize});
+  const auto* d = reinterpret_cast<const DEVMODEA*>(stored.data());
+  c.check(*d);
+  // A Windows 95 value keeps its stored size: the device mode's start is copied over it.
+  if (nt) {
+    EXPECT_EQ(stored.size(), size_t{work->dmSize} + work->dmDriverExtra);
+  }
+  const size_t n = std::min<size_t>(stored.size() - d->dmSize, work->dmDriverExtra);
+  EXPECT_EQ(std::memcmp(stored.data() + d->dmSize, a.h->workDevmode + work->dmSize, n), 0);
+}
+
+const Case kCases[] = {
+    {"Copies:3", [](const DEVMODEA& d) { EXPECT_EQ(d.dmCopies, 3); }},
+    {"Orientation:Land", [](const DEVMODEA& d) { EXPECT_EQ(d.dmOrientation, 2); }},
+    {"Copies:2,Orientation:Port", [](const DEVMODEA& d) {
+       EXPECT_EQ(d.dmCopies, 2);
+       EXPECT_EQ(d.dmOrientation, 1);
+     }},
+};
+
+}  // namespace
+
+// An RTN print printer through qvPAPI_Create_RTN on both system kinds.
+TEST(LegacyExports, RtnSettingsReachTheContextAndTheStoredDefault) {
+  for (bool nt : {true, false}) {
+    for (const Case& c : kCases) {
+      SCOPED_TRACE(std::string(nt ? "NT " : "95 ") + c.text);
+      rtntest::Machine machine(nt ? rtntest::Xp() : rtntest::Win98());
+      rtntest::Printer p;
+      p.mainFile = nt ? "rtnpg2.dll" : "rtnpg2.drv";
+      p.version = "1.12.0";
+      machine.Add(p);
+      // The Windows 95 driver keeps its default device mode in the printer's key.
+      if (!nt) machine.m.SetRegistryValue(HKEY_LOCAL_MACHINE, Key95("RTN"), "Default DevMode", REG_BINARY, SpoolerDevmode("RTN"));
+      SetDefaultThroughExports("RTN", nt, qvPAPI_Create_RTN, c, [nt](LegacyPrinterHandle* h) {
+        // What the driver's device mode holds: one page per sheet, the first output tray, the offered quality.
+        const uint16_t one = 1, offered = 2;
+        BYTE* dm = h->workDevmode;
+        std::memcpy((nt ? &NT40GetDmFitToOutPaperAt0x318Rtn : &W95GetDmFitToOutPaperAt0x1B4Rtn)(dm), &one, 2);
+        std::memcpy((nt ? &NT40GetDmOutBinRtn : &W95GetDmOutBinRtn)(dm), &one, 2);
+        std::memcpy((nt ? &NT40GetDmField0x30ARtn : &W95GetDmField0x1AARtn)(dm), &offered, 2);
+      });
+    }
+  }
+}
+
+// A ZGB printer through qvPAPI_Create_ZGB2 on both system kinds.
+TEST(LegacyExports, ZgbSettingsReachTheContextAndTheStoredDefault) {
+  for (bool nt : {true, false}) {
+    for (const Case& c : kCases) {
+      SCOPED_TRACE(std::string(nt ? "NT " : "95 ") + c.text);
+      zgbtest::Machine machine(nt ? zgbtest::Xp() : zgbtest::Win98());
+      machine.Add(zgbtest::Printer{});
+      SetDefaultThroughExports("ZGB", nt, qvPAPI_Create_ZGB2, c);
+    }
+  }
+}
+
+// A send-list save whose second piece cannot be written leaves a list that loads: the RTN fax printer is still
+// made, with the book it had.
+TEST(LegacyExports, RtnFaxPrinterStaysUsableAfterAFailedSendListSave) {
+  using namespace rtnfax;
+  for (bool nt : {true, false}) {
+    SCOPED_TRACE(nt ? "NT" : "95");
+    rtntest::Machine machine(nt ? rtntest::Xp() : rtntest::Win98());
+    rtntest::Printer p;
+    p.driver = "RTN Color 900 FAX";
+    p.mainFile = nt ? "rtnpg2.dll" : "rtnpg2.drv";
+    p.version = "1.12.0";
+    machine.Add(p);
+    auto book = [](Handle& a, SHORT count) {
+      BYTE* b = a.h->entry->fax;
+      std::memcpy(b + kCount, &count, 2);
+      for (SHORT i = 0; i < count; ++i) {
+        BYTE* r = b + kRecords + i * kRecordSize;
+        const SHORT one = 1;
+        for (size_t at : {rec::kType, rec::kKind, rec::kComMode, rec::kSendMode}) std::memcpy(r + at, &one, 2);
+        std::snprintf(reinterpret_cast<char*>(r + rec::kNumber), 129, "03-%04d", i);
+      }
+    };
+    {
+      Handle a(qvPAPI_Create_RTN, "RTN");
+      ASSERT_NE(a.h, nullptr);
+      ASSERT_NE(a.h->entry->fax, nullptr);
+      book(a, 3);
+      ASSERT_EQ(RtnSaveFaxSendList(a.h, nt), 1);
+      book(a, 6);
+      plat::testing::FailRegistryValueWrites(u"FaxSendList2");
+      EXPECT_EQ(RtnSaveFaxSendList(a.h, nt), 0);
+      plat::testing::FailRegistryValueWrites(u"");
+    }
+    Handle again(qvPAPI_Create_RTN, "RTN");
+    ASSERT_NE(again.h, nullptr);
+    SHORT count = 0;
+    std::memcpy(&count, again.h->entry->fax + kCount, 2);
+    EXPECT_EQ(count, 3);
+  }
+}
+
