@@ -6,8 +6,9 @@ limit), the same with stroke-opacity 0.6; 2000 open zigzags with miter joins, mo
 (cut miters, some near other parts of their own path), and the same with stroke-opacity 0.6; and one cubic path
 (which is mostly the program's start, the whole process). Each is printed by a headless lmprint as a one-page
 auto-print LMD document into the simulated spooler of a copy of the demo machine, and converted by rsvg-convert;
-for each the best wall time and the best processor time (user + system) of the runs, the PDF size, the raster images in lmprint's PDF
-(pdfimages -list) and the peak resident memory are reported, with the ratios lmprint / rsvg-convert.
+for each the best wall time and the best processor time (user + system) of the runs, the PDF size, the raster
+images in lmprint's PDF (pdfimages -list) and the peak resident memory are reported, with the ratios
+lmprint / rsvg-convert.
 Goals: the 2000-path pages at most 1.5 times rsvg-convert's time and PDF size with no image in the PDF; the
 one-path page at most 1.5 times its time. For the one-path job the system calls of one run are counted with
 strace (fsyncs, stats, opens, renames), when strace is there. On a busy machine the wall times include waiting

@@ -209,8 +209,8 @@ void addCap(TGpPath& out, Pt e, Pt d, double h, double back, int kind) {
 }
 
 // A miter longer than the limit at a corner: the piece GDI+ draws beyond the bevel (the miter cut square to
-// the bisector at limit half widths from the corner), and the region beyond that cut that a whole miter
-// would cover, widened outwards by a half width.
+// the bisector at limit half widths from the corner), and a triangle on that cut holding what a whole miter
+// covers beyond it, its sides half a half width out from the miter's.
 struct CutMiter {
   std::vector<Pt> piece, beyond;
   double ratio = 0;  // miter length over the pen width
@@ -233,7 +233,12 @@ bool cutMiter(Pt p, Pt d1, Pt d2, double h, double limit, CutMiter* out) {
   if (!std::isfinite(ta) || !std::isfinite(tb) || ta < 0 || tb < 0) return false;
   const Pt c1 = a + d1 * ta, c2 = b - d2 * tb, apex = p + m * (h / cosHalf);
   out->piece = {p, a, c1, c2, b};
-  out->beyond = {c1, c1 + o1 * h, apex + m * h, c2 + o2 * h, c2};
+  // The point where the line through p in direction dp meets the one through q in direction dq.
+  auto meet = [](Pt p, Pt dp, Pt q, Pt dq) { return p + dp * (cross(q - p, dq) / cross(dp, dq)); };
+  const Pt side1 = c1 + o1 * (h / 2), side2 = c2 + o2 * (h / 2), along = c2 - c1;
+  out->beyond = {meet(side1, d1, c1, along), meet(side1, d1, side2, d2), meet(side2, d2, c1, along)};
+  for (const Pt& q : out->beyond)
+    if (!std::isfinite(q.x) || !std::isfinite(q.y)) out->beyond = {c1, c1 + o1 * h, apex + m * h, c2 + o2 * h, c2};
   out->ratio = 1 / cosHalf;
   return true;
 }
@@ -632,12 +637,23 @@ void strokeOnce(cairo_t* cr, const TGpPath& path, const TGpPen& pen, const TGpBr
   if (!cut.empty()) {
     cairo_stroke_extents(cr, &x1, &y1, &x2, &y2);
     for (const auto* r : cut)
-      for (const Pt& p : *r) x1 = std::min(x1, p.x), y1 = std::min(y1, p.y), x2 = std::max(x2, p.x), y2 = std::max(y2, p.y);
+      for (const Pt& p : *r) {
+        x1 = std::min(x1, p.x), y1 = std::min(y1, p.y);
+        x2 = std::max(x2, p.x), y2 = std::max(y2, p.y);
+      }
     x1 -= w, y1 -= w, x2 += w, y2 += w;
   }
-  // Around everything drawn, one corner cut off so that no clip is made of boxes only (Cairo's image backend
-  // fails on a clip of several boxes off the pixel grid).
-  const std::vector<Pt> around{{x1 + w / 2, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1 + w / 2}};
+  // Around everything drawn; when all regions are boxes one corner is cut off so that no clip is made of boxes
+  // only (Cairo's image backend fails on a clip of several boxes off the pixel grid).
+  bool boxes = true;
+  for (const auto* r : cut)
+    for (size_t i = 0; i < r->size() && boxes; ++i) {
+      const Pt e = (*r)[(i + 1) % r->size()] - (*r)[i];
+      boxes = e.x == 0 || e.y == 0;
+    }
+  const std::vector<Pt> around =
+      boxes ? std::vector<Pt>{{x1 + w / 2, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1 + w / 2}}
+            : std::vector<Pt>{{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
   if (!cut.empty()) {
     cairo_new_path(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
