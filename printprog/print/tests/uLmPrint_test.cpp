@@ -799,6 +799,7 @@ TEST_F(LmPrintTest, ShapesWithValuesOutsideTheirRange) {
 double differingBeyondAPixel(cairo_surface_t* a, cairo_surface_t* b, Region r) {
   auto outside = [&](cairo_surface_t* p, cairo_surface_t* q, int x, int y) {
     const uint32_t c = rgbAt(p, x, y);
+    if (channelGap(c, rgbAt(q, x, y)) <= 32) return false;  // most pixels: the same colour in both
     for (int shift : {0, 8, 16}) {
       int low = 255, high = 0;
       for (int dy = -1; dy <= 1; ++dy)
