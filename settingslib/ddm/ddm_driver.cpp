@@ -82,17 +82,14 @@ bool ReadRegString(HKEY key, const char* name, std::string& out) {
 
 }  // namespace
 
-int GetPrinterDriverName(const char* printerName, char* driverName) {
+int GetPrinterDriverName(const char* printerName, DriverNameBuffer& driverName) {
   std::string name;
-  if (!ReadDriverName(printerName, name)) {
+  // A cut name would be another driver's.
+  if (!ReadDriverName(printerName, name) || name.size() >= kDriverNameMax) {
     qvMFAPI_SetLastError(kDdmFatal | kDdmErrDriverName);
     return 0;
   }
-  if (driverName) {
-    size_t n = std::min(name.size(), kDriverNameMax - 1);
-    std::memcpy(driverName, name.data(), n);
-    driverName[n] = 0;
-  }
+  std::memcpy(driverName, name.c_str(), name.size() + 1);
   return 1;
 }
 

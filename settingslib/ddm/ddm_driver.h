@@ -17,8 +17,10 @@ inline constexpr size_t kDriverFilePathMax = 255;
 // digits, missing parts are 0.
 DWORD PackDriverVersion(std::string_view text);
 
-// Into a 260-character buffer. 0 with 1000 (fatal) when the name cannot be read.
-int GetPrinterDriverName(const char* printerName, char* driverName);
+// A driver name with its terminating zero.
+using DriverNameBuffer = char[kDriverNameMax];
+// 0 with 1000 (fatal) when the name cannot be read or does not fit the buffer.
+int GetPrinterDriverName(const char* printerName, DriverNameBuffer& driverName);
 int GetPrinterDriverNameText(const char* printerName, std::string& text);
 // The installed driver's ProductVersion packed into *key (set to 0 first) and, when `text` is given, as is.
 int GetPrinterDriverVersion(const char* printerName, const char* driverName, DWORD* key, std::string* text);

@@ -6,7 +6,7 @@
 #include "settingslib/ddm/ddm_errors.h"
 
 int DdmOpenSession(const char* printerName, DdmSession** session) {
-  char driver[kDriverNameMax] = {};
+  DriverNameBuffer driver = {};
   if (!GetPrinterDriverName(printerName, driver)) return 0;
   if (!FindDriverRegistration(driver, 0xFFFFFFFFu, nullptr)) return 0;
   DWORD version = 0;

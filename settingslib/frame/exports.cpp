@@ -297,7 +297,7 @@ int CheckPrinterName(const char* name) {
 int CheckSupportedDriver(const char* name, const SupportedDriverRow* table) {
   char resolved[520];
   ResolvePrinterName(name, resolved, sizeof resolved);
-  char driver[260] = {};
+  DriverNameBuffer driver = {};
   if (!table || !GetPrinterDriverName(resolved, driver)) return -999;
   DWORD version = 0;
   if (!GetPrinterDriverVersion(resolved, driver, &version, nullptr)) version = 0;

@@ -8,6 +8,7 @@
 
 #include "platform/registry/registry.h"
 #include "platform/win/types.h"
+#include "settingslib/ddm/ddm_driver.h"
 #include "settingslib/frame/attr.h"
 #include "settingslib/frame/members.h"
 
@@ -260,7 +261,7 @@ class CDrvQvBase : public CMemberLists {
   int SetIntData(LONG value, DWORD id, const char16_t* caption);
 
   char printerName_[260] = {};
-  char driverName_[260] = {};
+  DriverNameBuffer driverName_ = {};
   LONG kind_ = 0;
   LONG typeDetail_ = 0;
   LONG modelId_ = 0;

@@ -50,7 +50,7 @@ const PrtObjInfo* CPrtObjInfoList::FindEntry(const char* driverName, DWORD versi
 
 CDrvQvBase* CPrtObjInfoList::CreateObject(HWND owner, const char* printerName, DWORD logFlags) {
   CTraceScope scope(u"プリンタオブジェクト生成 CPrtObjInfoList::CreateObject()", u"", nullptr, logFlags);
-  char driverName[256] = {};
+  DriverNameBuffer driverName = {};
   DWORD version = 0;
   int ok = GetPrinterDriverName(printerName, driverName);
   if (ok) ok = GetPrinterDriverVersion(printerName, driverName, &version, nullptr);
@@ -76,7 +76,7 @@ CDrvQvBase* CPrtObjInfoList::CreateObject(HWND owner, const char* printerName, D
 int CPrtObjInfoList::GetDriverVersion(const char* printerName, char* text, size_t size) {
   if (text && size) text[0] = 0;
   EnterCriticalSection(&queryLock_);
-  char driverName[256] = {};
+  DriverNameBuffer driverName = {};
   int ok = GetPrinterDriverName(printerName, driverName);
   if (ok) {
     DWORD key = 0;
@@ -92,7 +92,7 @@ int CPrtObjInfoList::GetDriverVersion(const char* printerName, char* text, size_
 LONG CPrtObjInfoList::GetDriverType(const char* printerName) {
   EnterCriticalSection(&queryLock_);
   LONG type = 0;
-  char driverName[256] = {};
+  DriverNameBuffer driverName = {};
   if (GetPrinterDriverName(printerName, driverName)) {
     if (const PrtObjInfo* e = FindEntry(driverName, 0xFFFFFFFFu)) {
       type = e->kind;

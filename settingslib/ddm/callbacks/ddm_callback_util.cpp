@@ -87,7 +87,7 @@ DWORD CallbackOsCode() {
 }
 
 DWORD InstalledDriverVersion(const char* printerName) {
-  char driver[kDriverNameMax] = {};
+  DriverNameBuffer driver = {};
   DWORD key = 0;
   if (!printerName || !GetPrinterDriverName(printerName, driver)) return 0;
   if (!GetPrinterDriverVersion(printerName, driver, &key, nullptr)) return 0;

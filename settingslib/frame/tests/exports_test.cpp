@@ -23,6 +23,8 @@ int qvPAPI_Destroy(ApiHandle*);
 int qvPAPI_Get(ApiHandle*, DriverInfoRecord*);
 int qvPAPI_Reset(ApiHandle*, const char*);
 int qvPAPI_ResetDC(ApiHandle*, HDC);
+LONG qvPAPI_GetDriverType(const char*, DWORD);
+int qvPAPI_GetVersionFromName_RTN(const char*, char*);
 }
 
 namespace {
@@ -228,6 +230,33 @@ TEST_F(ExportsTest, RefusedResetAndDeleteOfTheContextAreReported) {
   EXPECT_EQ(qvPAPI_DeleteDC(h, dc), 1);
   EXPECT_EQ(h->dc, nullptr);
   EXPECT_EQ(qvPAPI_Destroy(h), 1);
+}
+
+// Driver names up to the longest the spooler reports are read whole, a longer one not at all. The driver key
+// of such a name is past its limit, so there is no installed version and no object.
+TEST(LongDriverNames, AreReadWholeOrRefused) {
+  struct Case {
+    size_t length;
+    LONG type;
+  } cases[] = {{255, kKindPrinter}, {259, kKindPrinter}, {260, 1000}, {400, 1000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    std::string name(kDriver);
+    name.resize(c.length, 'x');
+    plat::testing::MachineFixture machine;
+    machine.AddPrinter(ddmtest::DriverPrinter("Long", catalogue::DriverRow{name, "Fixtel", "42", "PCL"}, "2.5.0.0"),
+                       true);
+    RegisterPrtObjInfo registration(name.c_str(), kKindPrinter, 1039, 1539, 0x02000000, 46,
+                                    CreatePrtObj<CQvDdmFrameTest>);
+    AddSupportedDriver({name.c_str(), 0xFFFFFFFF, 0, 0x03000000});
+    SinkScope s;
+    EXPECT_EQ(qvPAPI_GetDriverType("Long", 0), c.type);
+    EXPECT_EQ(qvPAPI_Create(nullptr, "Long", kLogError), nullptr);
+    char version[64] = "unchanged";
+    EXPECT_EQ(qvPAPI_GetVersionFromName_RTN("Long", version), 0);
+    RemoveSupportedDriver(name.c_str());
+    PrtObjInfoList().Remove(registration.info());
+  }
 }
 
 TEST(Library, ThePrintProgramsNineFunctionsLoadByName) {
