@@ -1,5 +1,8 @@
 #include <dlfcn.h>
+#include <elf.h>
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include "platform/spool/devmode.h"
 #include "settingslib/catalogue/driver_catalogue.h"
@@ -269,6 +272,55 @@ TEST(Library, ThePrintProgramsNineFunctionsLoadByName) {
     EXPECT_NE(dlsym(lib, name), nullptr) << name;
   EXPECT_EQ(dlsym(lib, "CheckHandle"), nullptr);  // only the exports are visible
   dlclose(lib);
+}
+
+// The names of the symbols that the library file defines for its clients.
+std::vector<std::string> DefinedDynamicSymbols(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  auto read = [&](size_t at, void* to, size_t n) {
+    in.seekg(static_cast<std::streamoff>(at));
+    in.read(static_cast<char*>(to), static_cast<std::streamsize>(n));
+    return static_cast<bool>(in);
+  };
+  std::vector<std::string> names;
+  Elf64_Ehdr eh{};
+  if (!read(0, &eh, sizeof eh)) return names;
+  std::vector<Elf64_Shdr> sections(eh.e_shnum);
+  if (!read(eh.e_shoff, sections.data(), sections.size() * sizeof(Elf64_Shdr))) return names;
+  for (const Elf64_Shdr& sh : sections) {
+    if (sh.sh_type != SHT_DYNSYM || sh.sh_link >= sections.size()) continue;
+    std::vector<Elf64_Sym> symbols(sh.sh_size / sizeof(Elf64_Sym));
+    std::string text(sections[sh.sh_link].sh_size, '\0');
+    if (!read(sh.sh_offset, symbols.data(), symbols.size() * sizeof(Elf64_Sym)) ||
+        !read(sections[sh.sh_link].sh_offset, text.data(), text.size()))
+      return names;
+    for (const Elf64_Sym& sym : symbols)
+      if (sym.st_shndx != SHN_UNDEF && ELF64_ST_BIND(sym.st_info) != STB_LOCAL && sym.st_name < text.size())
+        names.emplace_back(text.c_str() + sym.st_name);
+  }
+  return names;
+}
+
+TEST(Library, DefinesOnlyItsExports) {
+  const std::vector<std::string> names = DefinedDynamicSymbols(std::string(LMD_BIN_DIR) + "/libTRELM32.so");
+  EXPECT_EQ(names.size(), 99u);
+  for (const std::string& name : names) EXPECT_EQ(name.rfind("qvPAPI_", 0), 0u) << name;
+}
+
+// A client that closes the library unloads it, and may load it again.
+TEST(Library, UnloadsWhenClosedAndLoadsAgain) {
+  const std::string path = std::string(LMD_BIN_DIR) + "/libTRELM32.so";
+  plat::testing::MachineFixture machine;
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    void* lib = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(lib, nullptr) << dlerror();
+    auto type = reinterpret_cast<LONG (*)(const char*, DWORD)>(dlsym(lib, "qvPAPI_GetDriverType"));
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(type("Nowhere", 0), -1);
+    ASSERT_EQ(dlclose(lib), 0);
+    EXPECT_EQ(dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr);
+  }
 }
 
 }  // namespace
