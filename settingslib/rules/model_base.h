@@ -78,6 +78,11 @@ class CQvDdmBase : public CDrvQvBase {
   int ApplyPropertyFile(int file, class CTraceScope& scope);
   // The fax part of the property file: title, comment and the address book (at most its capacity).
   int ApplyPropertyFaxPart(const BYTE* data, size_t size, bool wide);
+  // The master set's address book, or null.
+  class CAttrRecordArray* FaxBook();
+  // The number of address records the fax part brings, held to the book's capacity; -1 when the part is
+  // shorter than its header and those records.
+  LONG FaxPartRecords(const BYTE* data, size_t size, bool wide);
   // Fax destination texts are traced with their sub-address and mailbox passwords masked.
   std::string TracedSettingValue(LONG keywordId, const char* value) override;
 };

@@ -356,11 +356,30 @@ SHORT ShortAt(const BYTE* at) {
 
 }  // namespace
 
+CAttrRecordArray* CQvDdmBase::FaxBook() {
+  AttrPair* p = master_.Find(kBookId);
+  return p && p->value && p->value->GetType() == kAttrRecordArray ? static_cast<CAttrRecordArray*>(p->value) : nullptr;
+}
+
+LONG CQvDdmBase::FaxPartRecords(const BYTE* data, size_t size, bool wide) {
+  const size_t header = wide ? fax_memory::kWideHeader : fax_memory::kHeader;
+  if (size < header) return -1;
+  const SHORT stored = ShortAt(data + (wide ? fax_memory::kWideCountAt : fax_memory::kCountAt));
+  CAttrRecordArray* book = FaxBook();
+  // The book holds no more than its capacity.
+  const LONG capacity = book ? std::min(book->count(), GetMaxFaxAddressCount()) : GetMaxFaxAddressCount();
+  const LONG n = std::clamp<LONG>(stored, 0, capacity);
+  const size_t record = wide ? (driverVersion_ < 0x02090000 ? fax_memory::kWideEntry : fax_memory::kWideEntryLater)
+                             : sizeof(FaxAddressEntry);
+  return static_cast<size_t>(n) * record > size - header ? -1 : n;
+}
+
 int CQvDdmBase::ApplyPropertyFaxPart(const BYTE* data, size_t size, bool wide) {
   using namespace fax_record;
+  // A part that is shorter than it says changes nothing.
+  const LONG n = FaxPartRecords(data, size, wide);
+  if (n < 0) return 0;
   const size_t header = wide ? fax_memory::kWideHeader : fax_memory::kHeader;
-  if (size < header) return 0;
-  SHORT stored = 0;
   std::string title, comment;
   if (wide) {
     if (applicationValue_ == 3) {
@@ -368,30 +387,22 @@ int CQvDdmBase::ApplyPropertyFaxPart(const BYTE* data, size_t size, bool wide) {
       if (GetData(once.data(), 1025, 375) && once[0])
         if (std::string accepted = faxfiles::Accept(once.data()); !accepted.empty()) oneTimeFile_ = accepted;
     }
-    stored = ShortAt(data + fax_memory::kWideCountAt);
     title = AnsiOf(WideText(data + fax_memory::kWideTitleAt, (fax_memory::kWideCommentAt - fax_memory::kWideTitleAt) / 2),
                    1343);
     comment = AnsiOf(WideText(data + fax_memory::kWideCommentAt, (header - fax_memory::kWideCommentAt) / 2), 1343);
   } else {
-    stored = ShortAt(data + fax_memory::kCountAt);
     title = AnsiPrefix(reinterpret_cast<const char*>(data + fax_memory::kTitleAt), fax_memory::kTitleSize);
     comment = AnsiPrefix(reinterpret_cast<const char*>(data + fax_memory::kCommentAt), fax_memory::kCommentSize);
   }
   SetData(title.c_str(), 0xA001);
   SetData(comment.c_str(), 0xA002);
 
-  AttrPair* p = master_.Find(kBookId);
-  CAttrRecordArray* book =
-      p && p->value && p->value->GetType() == kAttrRecordArray ? static_cast<CAttrRecordArray*>(p->value) : nullptr;
-  // The book holds no more than its capacity.
-  const LONG capacity = book ? std::min(book->count(), GetMaxFaxAddressCount()) : GetMaxFaxAddressCount();
-  const LONG n = std::clamp<LONG>(stored, 0, capacity);
   SetData(static_cast<int>(n), 380);
+  CAttrRecordArray* book = FaxBook();
   if (!book) return 0;
   book->Clear();
   const size_t record = wide ? (driverVersion_ < 0x02090000 ? fax_memory::kWideEntry : fax_memory::kWideEntryLater)
                              : sizeof(FaxAddressEntry);
-  if (static_cast<size_t>(n) * record > size - header) return 0;
   for (LONG i = 0; i < n; ++i) {
     const BYTE* from = data + header + record * static_cast<size_t>(i);
     BYTE* to = book->GetItem(i);

@@ -400,6 +400,8 @@ int CQvDdmBase::ApplyPropertyFile(int file, CTraceScope& scope) {
   for (size_t i = 0; i < 7; ++i) block[wide ? 2 * i : i] = static_cast<BYTE>("NDEV001"[i]);
   NonDevBlockParts parts;
   if (!ParseNonDevBlock(block.data(), block.size(), &parts) || parts.wide != wide) return 0;
+  // A fax part shorter than it says refuses the whole file before anything is applied.
+  if (kind_ == 101 && FaxPartRecords(bytes.data() + at, bytes.size() - at, wide) < 0) return 0;
   ApplyNonDevBlock(parts);
   if (kind_ != 101) return 1;
   return ApplyPropertyFaxPart(bytes.data() + at, bytes.size() - at, wide);

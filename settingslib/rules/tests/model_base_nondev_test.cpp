@@ -106,6 +106,17 @@ class ModelNonDevTest : public ::testing::Test {
                      ddmtest::Item(kDdmLocPrivate, -1, 374, kDdmClassText, 148, 1025, kStAnsi),
                      ddmtest::Item(kDdmLocPrivate, -1, 375, kDdmClassText, 1173, 1025, kStAnsi)};
     std::vector<BYTE> bytes(2198, 0);
+    if (storedFax) {
+      // The record count, the long-number option (on, so the book keeps its records), the fax title and a
+      // book of three records in the driver data.
+      Model::withBook = false;
+      Layout::table.push_back(ddmtest::Item(kDdmLocPrivate, -1, 380, kDdmClassInt, 2198, 2, kStInt16));
+      Layout::table.push_back(ddmtest::Item(kDdmLocPrivate, -1, 827, kDdmClassInt, 2200, 2, kStInt16));
+      Layout::table.push_back(ddmtest::Item(kDdmLocPrivate, -1, 0xA001, kDdmClassText, 2202, 41, kStAnsi));
+      Layout::table.push_back(ddmtest::Item(kDdmLocPrivate, -1, 0xCF02, kDdmClassBlock, 2243, 3 * 378, kStNone));
+      bytes.resize(2243 + 3 * 378, 0);
+      bytes[2200] = 1;
+    }
     const LONG version = 0x5250;
     std::memcpy(bytes.data(), &version, 4);
     machine.AddPrinter(ddmtest::DriverPrinter("Fax", kRow, "2.5.0.0")
@@ -211,6 +222,7 @@ class ModelNonDevTest : public ::testing::Test {
   }
   CAttrRecordArray& Book() { return *static_cast<CAttrRecordArray*>(obj->masterSet().Find(0xCF02)->value); }
 
+  bool storedFax = false;
   const Values original{12, "Tokyo", -5, 0x01020304, 0x5A, 580};
   const Values other{3, "Osaka", 9, 7, 1, 1};
   plat::testing::MachineFixture machine;
@@ -531,6 +543,60 @@ TEST_F(ModelNonDevTest, SetDevmodeRefusesInconsistentPropertyFiles) {
     if (c.kind == kKindPrinter) {
       EXPECT_EQ(Load(), other);
     }
+  }
+}
+
+// A fax part that tells more records than it holds refuses the whole file: the record, the fax title, the
+// count and the address book stay as the driver data holds them.
+class ModelNonDevStoredFaxTest : public ModelNonDevTest {
+ protected:
+  ModelNonDevStoredFaxTest() { storedFax = true; }
+};
+
+TEST_F(ModelNonDevStoredFaxTest, SetDevmodeRefusingAShortFaxPartKeepsTheBook) {
+  struct Case {
+    DWORD os;
+    DWORD driver;
+  };
+  for (const Case& c : {Case{0x102, 0x02050000}, Case{0x204, 0x02050000}, Case{0x204, 0x02090000}}) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.os << " " << c.driver);
+    obj->SetKind(kKindFax);
+    obj->SetOsCode(c.os);
+    obj->SetDriverVersion(c.driver);
+    ASSERT_EQ(obj->CreatePDInfo(), 1);
+    auto fill = [&](const char* prefix, LONG count) {
+      Book().Clear();
+      for (LONG i = 0; i < count; ++i) {
+        FaxAddressEntry e{};
+        e.kind = 2;
+        std::snprintf(e.number, sizeof e.number, "%s%ld", prefix, static_cast<long>(i));
+        std::memcpy(Book().GetItem(i), &e, sizeof e);
+      }
+      obj->SetData(static_cast<int>(count), 380);
+    };
+    Store(original);
+    fill("03-", 2);
+    obj->SetData("Title", 0xA001);
+    std::string path;
+    std::vector<BYTE> dm = PropertyFileThenOther(&path);
+    const size_t record = !(c.os & 0x200) ? 378 : c.driver < 0x02090000 ? 742 : 768;
+    std::vector<BYTE> file = FileBytes(path);
+    file.resize(file.size() - record);  // two records told, one held
+    WriteFile(path, file);
+    fill("09-", 1);
+    obj->SetData("Kept", 0xA001);
+    ASSERT_EQ(obj->UpdatePrinter(0, 0), 1);
+    dm = Devmode();
+
+    EXPECT_EQ(HandDevmode(dm), 0);
+    EXPECT_EQ(Load(), other);
+    EXPECT_EQ(Item(0xA001), "Kept");
+    SHORT count = -9;
+    obj->GetData(&count, 380);
+    EXPECT_EQ(count, 1);
+    FaxAddressEntry e{};
+    std::memcpy(&e, Book().GetItem(0), sizeof e);
+    EXPECT_EQ(std::string(e.number), "09-0");
   }
 }
 
