@@ -423,6 +423,16 @@ TEST_F(FaxDestinations, RelayBroadcastLists) {
   EXPECT_EQ(GetShort(r, kRelayId), 99);
   EXPECT_EQ(GetText(r, kBroadcast), "01,*,#5,2*");
   EXPECT_EQ(GetShort(r, kPrintAtRelay), 1);
+  // An entry holds at most two characters, so "12*" is refused, and with it the whole destination.
+  auto book = [&] {
+    std::vector<BYTE> b(Record(0), Record(0) + kSize);
+    b.insert(b.end(), Record(1), Record(1) + kSize);
+    return b;
+  };
+  const std::vector<BYTE> before = book();
+  EXPECT_EQ(fax.Offer(1015, "0312[G3,CHUUKEI/99/01,*,#5,12*/TRUE]", set.get()), 0);
+  EXPECT_EQ(book(), before);
+  EXPECT_EQ(Count(), 1);
   EXPECT_EQ(fax.Offer(1015, "0312[G3,CHUUKEI/99/01/]", set.get()), 0);
   EXPECT_EQ(fax.Offer(1015, "0312[G3,CHUUKEI/100/01/FALSE]", set.get()), 0);
   EXPECT_EQ(fax.Offer(1015, "0312[G3,CHUUKEI/9/00/FALSE]", set.get()), 0);
