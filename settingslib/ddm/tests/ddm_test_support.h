@@ -2,12 +2,15 @@
 // table-driven layout over any storage variant.
 #pragma once
 
+#include <cctype>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/machine/machine.h"
 #include "platform/testing/fixture.h"
 #include "platform/testing/printer_setup.h"
 #include "settingslib/catalogue/driver_catalogue.h"
@@ -35,6 +38,23 @@ inline plat::testing::PrinterSetup DriverPrinter(const std::string& printer, con
 
 inline void AddDriverFile(plat::testing::MachineFixture& m, const std::string& file, const std::string& version) {
   m.AddDriverFile(kDriverFolder + file, version);
+}
+
+// Installs the data-manager module double (the built file `library`) in the driver folder under the first
+// module name of the catalogue, with `store` as the state of `printer` (see the double for its form); the
+// module's file name.
+inline std::string InstallModuleDouble(plat::testing::MachineFixture& m, const std::string& library,
+                                       const std::string& printer, const nlohmann::json& store) {
+  std::string module(catalogue::kDdmModuleNames[0]);
+  for (char& c : module) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const std::filesystem::path dir = m.folder() / kDriverFolder;
+  std::filesystem::create_directories(dir);
+  std::filesystem::copy_file(library, dir / module,
+                             std::filesystem::copy_options::overwrite_existing);
+  plat::WriteJsonFileAtomic(dir / (module + ".version.json"), nlohmann::json{{"fileVersion", "1.1.0.4"}});
+  std::filesystem::create_directories(m.folder() / "ddm");
+  plat::WriteJsonFileAtomic(m.folder() / "ddm" / (plat::EscapeName(printer) + ".json"), store);
+  return module;
 }
 
 // A layout whose item table is the given descriptors; the listed locations are loaded before registering.

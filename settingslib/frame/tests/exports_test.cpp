@@ -255,7 +255,7 @@ TEST(LongDriverNames, AreReadWholeOrRefused) {
     SinkScope s;
     EXPECT_EQ(qvPAPI_GetDriverType("Long", 0), c.type);
     EXPECT_EQ(qvPAPI_Create(nullptr, "Long", kLogError), nullptr);
-    char version[64] = "unchanged";
+    char version[64] = {};
     EXPECT_EQ(qvPAPI_GetVersionFromName_RTN("Long", version), 0);
     RemoveSupportedDriver(name.c_str());
     PrtObjInfoList().Remove(registration.info());

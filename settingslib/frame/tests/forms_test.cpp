@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -6,6 +8,8 @@
 
 #include "platform/spool/winspool.h"
 #include "settingslib/catalogue/driver_catalogue.h"
+#include "settingslib/ddm/ddm_adapter.h"
+#include "settingslib/ddm/ddm_module_choice.h"
 #include "settingslib/ddm/ddm_registry.h"
 #include "settingslib/ddm/ddm_storage.h"
 #include "settingslib/ddm/tests/ddm_test_support.h"
@@ -225,6 +229,58 @@ TEST_F(FormsTest, SetDevmodeOfAnOlderDriver) {
 TEST_F(FormsTest, SetDevmodeLoadsTheFormDatabaseOfTheNewerDrivers) {
   Open(1200);
   EXPECT_EQ(SetDevmodeAnswer(obj, h), 0);
+}
+
+// The module's list blocks are its own.
+int ModuleLocations(const char*, void* session, void*, DWORD flags, DdmDataLocation* l) {
+  if (!session || !(flags & kDdmMakerGroup) || l->number != 1500) return 0;
+  l->kind = kDdmKindCustom;
+  l->readerWriter = [](int op, DdmDataLocation*, DdmDataBlock*) { return op == 2 ? 1 : 0; };
+  return 1;
+}
+
+using ModuleLayout = ddmtest::TableLayout<CDdmDllAdapter>;
+
+// With the driver's module the form database is the module's list of paper entries, a record each: the
+// entry's name read as a number, then its items 547, 548, 546 and 545.
+TEST(FormDatabase, IsTheModulesListOfPaperEntries) {
+  plat::testing::MachineFixture machine;
+  ModuleLayout::table = {ddmtest::Item(5, 1500, 0xC001, kDdmClassBlock, 0, 0, kStNone)};
+  ModuleLayout::locations = {1500};
+  ddm::testing::ScopedRegistration data{1, Driver(), 0x02000000, kDdmPlatformNt, CreateLayout<ModuleLayout>,
+                                        ModuleLocations};
+  auto entry = [](const char* name, LONG first) {
+    return nlohmann::json{{"name", name},
+                          {"values", {{"545", first + 3}, {"546", first + 2}, {"547", first}, {"548", first + 1}}}};
+  };
+  const nlohmann::json store = {{"values", {{"545", 0}, {"546", 0}, {"547", 0}, {"548", 0}}},
+                                {"strings", {{"1", {{"size", 64}, {"text", "Forms"}}}}},
+                                {"lists", {{"4", {entry("120", 10), entry("7x", 20)}}}}};
+  const std::string module =
+      ddmtest::InstallModuleDouble(machine, std::string(LMD_BIN_DIR) + "/libddm_double_full.so", "Forms", store);
+  machine.AddPrinter(ddmtest::DriverPrinter("Forms", kRow, "2.5.20.5", {"QVRES.DLL", module}), true);
+  ddmtest::AddDriverFile(machine, "QVDRV.DLL", "2.5.20.5");
+  AddSupportedDriver({Driver(), 0xFFFFFFFF, 0x02000000, 0x03000000});
+  RegisterPrtObjInfo model(Driver(), kKindPrinter, 1200, 7, 0x02000000, 46, CreatePrtObj<CDrvQvBase>);
+  ApiHandle* h = qvPAPI_Create(nullptr, "Forms", 0);
+  ASSERT_NE(h, nullptr);
+  ASSERT_EQ(h->object->CreatePDInfo(), 1);
+  ASSERT_NE(h->object->masterData(), nullptr);
+  DdmDataBlock* block = h->object->masterData()->FindDataBlock(1500);
+  ASSERT_NE(block, nullptr);
+  block->buffer.assign(4, 0xEE);
+  block->size = 4;
+
+  EXPECT_EQ(h->object->LoadFormDB(), 1);
+  const LONG want[] = {48, 2, 120, 10, 11, 12, 13, 7, 20, 21, 22, 23};
+  EXPECT_EQ(block->size, sizeof want);
+  ASSERT_EQ(block->buffer.size(), sizeof want);
+  LONG got[std::size(want)];
+  std::memcpy(got, block->buffer.data(), sizeof got);
+  EXPECT_TRUE(std::equal(std::begin(want), std::end(want), std::begin(got)));
+  qvPAPI_Destroy(h);
+  PrtObjInfoList().Remove(model.info());
+  RemoveSupportedDriver(Driver());
 }
 
 }  // namespace

@@ -66,4 +66,43 @@ TEST_F(TrimmingSize, ByTheUnitsAndThePaper) {
   }
 }
 
+// The rules' check. The second output is the trimming, the first what it leaves of half the output paper;
+// without both units the trimming becomes the substitute.
+TEST_F(TrimmingSize, TheRulesCheck) {
+  struct Case {
+    LONG trimmer, booklet, longSide, outputPaper;
+    SHORT trimming;
+    int answer;
+    SHORT left, trimmingAfter;
+  } cases[] = {
+      {1, 1, 4200, 267, 100, 1, 2000, 100},
+      {1, 1, 4200, 267, 200, 1, 1900, 200},
+      {1, 1, 4200, 267, 201, 0, -7, 201},
+      {1, 1, 4200, 267, 20, 1, 2080, 20},
+      {1, 1, 4200, 267, 19, 0, -7, 19},
+      {1, 1, 4201, 267, 20, 1, 2080, 20},  // half the length, rounded toward zero
+      {0, 1, 4200, 267, 500, 1, 2020, 80},
+      {1, 0, 4200, 267, 5, 1, 2020, 80},
+      {kAbsent, 1, 4200, 267, 100, 0, -7, 100},
+      {1, kAbsent, 4200, 267, 100, 0, -7, 100},
+      {1, 1, kAbsent, 267, 100, 0, -7, 100},  // no length
+      {1, 1, 4200, 20000, 100, -1, -7, 100},  // a paper code the model cannot use
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.trimmer << " " << c.booklet << " " << c.longSide << " " << c.outputPaper
+                                    << " " << c.trimming);
+    CMemoryItems::items.clear();
+    Given({{8, 256}, {262, c.outputPaper}, {9, c.longSide}, {556, c.longSide}, {828, c.trimmer}, {794, c.booklet}});
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(h->object->CreatePDInfo(), 1);
+    SHORT left = -7, trimming = c.trimming;
+    EXPECT_EQ(h->object->CheckTrimmingSizeForRule(200, 20, 80, &left, &trimming), c.answer);
+    EXPECT_EQ(left, c.left);
+    EXPECT_EQ(trimming, c.trimmingAfter);
+    EXPECT_EQ(h->object->CheckTrimmingSizeForRule(200, 20, 80, nullptr, &trimming), 0);
+    EXPECT_EQ(h->object->CheckTrimmingSizeForRule(200, 20, 80, &left, nullptr), 0);
+    Close();
+  }
+}
+
 }  // namespace

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <string>
+
+#include "settingslib/catalogue/driver_catalogue.h"
+#include "settingslib/frame/registry.h"
+
+namespace {
+
+constexpr DWORD V(DWORD a, DWORD b) { return a << 24 | b << 16; }
+
+// The registration the registry chooses for a driver version, told by its model id (0 for none).
+TEST(ModelRegistry, ChoosesARegistrationByVersion) {
+  const std::string name(catalogue::kFixtel42Pcl.name);
+  const std::string other(catalogue::kFixtel42Fax.name);
+  CPrtObjInfoList registry;
+  struct Row {
+    const std::string& name;
+    DWORD minVersion;
+    LONG id;
+  };
+  const Row rows[] = {
+      {name, 0, 1},           {other, V(2, 6), 2},    {name, V(2, 0), 3},   {name, V(2, 5), 4},
+      {name, V(2, 5), 5},     {name, V(3, 0), 6},     {name, V(127, 0), 7}, {name, V(128, 0), 8},
+  };
+  for (const Row& r : rows)
+    registry.Add(std::make_unique<PrtObjInfo>(PrtObjInfo{r.name, kKindPrinter, 1039, r.id, r.minVersion, 46, nullptr}));
+  struct Case {
+    const char* what;
+    DWORD version;
+    LONG id;
+  } cases[] = {
+      {"any version takes the first", 0xFFFFFFFFu, 1},
+      {"an equal version wins at once", V(3, 0), 6},
+      {"equal to the first of two equal ones", V(2, 5), 4},
+      {"best below: the earlier of two equal ones", V(2, 7), 4},
+      {"best below", V(3, 1), 6},
+      {"another name's registration counts for nothing", V(2, 6), 4},
+      {"an equal version of 0", 0, 1},
+      {"below every registration but 0", V(1, 9), 0},
+      {"compared unsigned", V(129, 0), 8},
+      {"compared unsigned, from below", V(127, 1), 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PrtObjInfo* e = registry.FindEntry(name.c_str(), c.version);
+    EXPECT_EQ(e ? e->modelId : 0, c.id);
+  }
+  std::string upper = name;
+  std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char ch) { return std::toupper(ch); });
+  ASSERT_NE(upper, name);
+  EXPECT_EQ(registry.FindEntry(upper.c_str(), 0xFFFFFFFFu), nullptr);
+  EXPECT_EQ(registry.FindEntry((name + " ").c_str(), 0xFFFFFFFFu), nullptr);
+  EXPECT_EQ(registry.FindEntry(nullptr, 0xFFFFFFFFu), nullptr);
+}
+
+}  // namespace
