@@ -202,7 +202,7 @@ int CInsertSheetPositions::Convert(LONG keywordId, const char* value, CAttrSet* 
       if (GetAttrType(set, id) == 0) return CAttrConverter::Convert(keywordId, value, set);
   std::vector<Arg> positions(targets.size(), Arg(0));
   if (*value == 0) return WriteTargets(set, targets, positions);
-  const LONG page = *value >= '0' && *value <= '9' ? LeadingNumber(value) : 0;
+  const LONG page = LeadingNumber(value);
   if (page < spec_.min || page > spec_.max) return CAttrConverter::Convert(keywordId, value, set);
   if (!set) return 1;
   int filled = 0, firstFree = -1;

@@ -429,9 +429,9 @@ void PaperFieldFlagsHook(CDrvQvBase& object, CTraceScope& scope, std::span<const
                          UnreadableFlags unreadable = UnreadableFlags::FromZero);
 
 // The insert-sheet page positions: `count` integer items from `firstId`. The empty value clears all; a page
-// within [min, max] (the value starting with a digit) goes after the filled positions (CountIndexed: at the
-// index of the number of positions above 0) or into the first position not above 0 (FirstFree); a full list
-// refuses.
+// (read as a leading decimal number: blanks and a sign first) within [min, max] goes after the filled
+// positions (CountIndexed: at the index of the number of positions above 0) or into the first position not
+// above 0 (FirstFree); a full list refuses.
 enum class InsertPolicy { CountIndexed, FirstFree };
 struct InsertSheetPositions {
   const char* name;

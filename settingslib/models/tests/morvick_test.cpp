@@ -201,6 +201,7 @@ TEST_F(MorvickTest, InsertSheetPositions) {
       {"InsertPaperPos:2", {}, 1, {{415, 2}, {416, 0}}},
       {"InsertPaperPos:9999", {{415, 3}}, 1, {{415, 3}, {416, 9999}}},
       {"InsertPaperPos:8", {{415, 5}, {417, 7}}, 1, {{415, 5}, {416, 8}, {417, 7}, {418, 0}}},
+      {"InsertPaperPos:+6", {{415, 3}}, 1, {{415, 3}, {416, 6}}},
       {"InsertPaperPos:1", {}, 0},
       {"InsertPaperPos:0", {}, 0},
       {"InsertPaperPos:10000", {}, 0},

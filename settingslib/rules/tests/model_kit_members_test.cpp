@@ -786,6 +786,12 @@ TEST(ModelKitBodies, InsertSheetPositions) {
       {&kCounted, {0, 0, 0, 0}, "10000", 0, {0, 0, 0, 0}},
       {&kCounted, {0, 0, 0, 0}, "x5", 0, {0, 0, 0, 0}},
       {&kCounted, {0, 0, 0, 0}, "9999", 1, {9999, 0, 0, 0}},
+      // Read as a leading decimal number: blanks and a sign first, then the range.
+      {&kCounted, {0, 0, 0, 0}, " 5", 1, {5, 0, 0, 0}},
+      {&kCounted, {3, 0, 0, 0}, "+5", 1, {3, 5, 0, 0}},
+      {&kFirstFree, {0, 0, 0, 0}, "\t 12x", 1, {12, 0, 0, 0}},
+      {&kCounted, {0, 0, 0, 0}, "-5", 0, {0, 0, 0, 0}},
+      {&kCounted, {0, 0, 0, 0}, "+", 0, {0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
     auto set = std::make_unique<CAttrSet>(true);
