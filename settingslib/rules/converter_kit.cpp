@@ -185,10 +185,26 @@ bool WriteDeviceTexts(CDrvQvBase& o, const BYTE* record, std::span<const DeviceT
   return true;
 }
 
+namespace {
+
+// The text the device record reads back from an item into a field of `size` bytes; empty for item 0.
+std::string ReadBackText(CDrvQvBase& o, DWORD id, size_t size) {
+  if (!id || !size) return {};
+  std::vector<char> text(size, 0);
+  o.GetData(text.data(), static_cast<int>(size), id);
+  return std::string(text.data(), strnlen(text.data(), size));
+}
+
+}  // namespace
+
 bool WriteDevicePassword(CDrvQvBase& o, const BYTE* record, const DevicePassword& p) {
   std::string fresh, stored, picked;
-  if (!FieldText(record, p.newAt, p.newSize, fresh) || !FieldText(record, p.storedAt, p.storedSize, stored))
-    return false;
+  if (!FieldText(record, p.newAt, p.newSize, fresh)) return false;
+  // The stored form counts only without a new value.
+  if (fresh.empty() && !FieldText(record, p.storedAt, p.storedSize, stored)) return false;
+  if (p.keepReadBack && fresh == ReadBackText(o, p.newReadId, p.newSize) &&
+      (!fresh.empty() || stored == ReadBackText(o, p.storedReadId, p.storedSize)))
+    return true;
   switch (PickText(picked, fresh.c_str(), stored.c_str())) {
     case 0:
       o.SetPWData("", p.passwordId);

@@ -119,10 +119,39 @@ TEST_F(DesprinDevice, DeviceUpdate) {
       {"a password of 13 bytes", [](DeviceInfo& d) { d.sHardDisk = 2, Put(d, 1428, std::string(13, '7')); }, 0, {{771, 1}}},
       {"only the second text", [](DeviceInfo& d) { Put(d, 804, "stored"); }, 1, {}, {{1063, "stored"}, {36865, "old"}}},
       {"both texts empty", [](DeviceInfo& d) { Put(d, 739, ""); }, 1, {}, {{36866, ""}, {1064, ""}, {1056, ""}}},
-      {"the third item read back as the password", [](DeviceInfo&) {}, 1, {}, {{36866, "kept"}, {1056, "kept"}}},
+      {"the third item read back is no new password", [](DeviceInfo&) {}, 1, {},
+       {{36866, "old"}, {1056, "kept"}, {1064, "kept"}}},
+      {"a chosen password with a second text not read", [](DeviceInfo& d) {
+         Put(d, 739, "new3");
+         std::memset(reinterpret_cast<BYTE*>(&d) + 838, 'x', 17);
+       }, 1, {}, {{36866, "new3"}, {1064, "kept"}}},
   }, [] {
     GivenTexts({{36865, "old", kDdmClassWriteOnlyText}, {36866, "old", kDdmClassWriteOnlyText},
                 {1064, "kept"}, {1056, "kept"}});
+  });
+}
+
+// A record read back and written unchanged leaves every stored item as it was: the texts it reads back into
+// the pairs' fields are no new passwords, and a pair read back empty clears nothing. A changed pair is
+// written as before.
+TEST_F(DesprinDevice, UnchangedRecordKeepsThePasswords) {
+  const std::vector<std::pair<DWORD, std::string>> kept = {
+      {36865, "old1"}, {36867, "old2"}, {36866, "old3"}, {36870, "old4"}, {36871, "old5"}, {1034, "t1"},
+      {1052, "t2"},    {1056, "t3"},    {1063, "s1"},    {1065, "s2"},    {1064, "s3"},    {1085, "s4"}, {1086, ""}};
+  RunDeviceCases({
+      {"unchanged", [](DeviceInfo&) {}, 1, {}, kept},
+      {"unchanged options written", [](DeviceInfo& d) { d.sSideTray = 1; }, 1, {{780, 1}}, kept},
+      {"a new password for pair 3", [](DeviceInfo& d) { Put(d, 739, "new3"); }, 1, {},
+       {{36866, "new3"}, {36865, "old1"}, {1056, "t3"}}},
+      {"pair 3 emptied", [](DeviceInfo& d) { Put(d, 739, ""); }, 1, {}, {{36866, ""}, {1064, ""}, {1056, ""}}},
+      {"pair 3 by its stored form", [](DeviceInfo& d) { Put(d, 739, ""), Put(d, 838, "f3"); }, 1, {},
+       {{1064, "f3"}, {36866, "old3"}, {1056, "t3"}}},
+      {"pair 5 given a password", [](DeviceInfo& d) { Put(d, 1520, "new5"); }, 1, {}, {{36871, "new5"}}},
+  }, [] {
+    GivenTexts({{36865, "old1", kDdmClassWriteOnlyText}, {36867, "old2", kDdmClassWriteOnlyText},
+                {36866, "old3", kDdmClassWriteOnlyText}, {36870, "old4", kDdmClassWriteOnlyText},
+                {36871, "old5", kDdmClassWriteOnlyText}, {1034, "t1"}, {1052, "t2"}, {1056, "t3"}, {1063, "s1"},
+                {1065, "s2"}, {1064, "s3"}, {1085, "s4"}, {1086, ""}});
   });
 }
 

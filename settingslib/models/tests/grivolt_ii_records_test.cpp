@@ -209,7 +209,11 @@ TEST_F(GrivoltIIRecords, TextsAndPasswordsWithinTheirFields) {
         {"a password over its limit", [](DeviceInfo& d) { PutText(&d, 1746, "1234567890123"), d.sAppLink = 1; },
          0, {{1028, 0}}, {{36865, "pw"}}},
         {"a stored form without its zero",
-         [](DeviceInfo& d) { std::memset(reinterpret_cast<char*>(&d) + 804, 'x', 17); }, 0, {}, {{1063, "was-stored"}}},
+         [](DeviceInfo& d) { PutText(&d, 1746, ""), std::memset(reinterpret_cast<char*>(&d) + 804, 'x', 17); }, 0,
+         {}, {{1063, "was-stored"}}},
+        {"a stored form not read beside a new password",
+         [](DeviceInfo& d) { PutText(&d, 1746, "new"), std::memset(reinterpret_cast<char*>(&d) + 804, 'x', 17); },
+         1, {}, {{36865, "new"}, {1063, "was-stored"}}},
     });
   }
 }

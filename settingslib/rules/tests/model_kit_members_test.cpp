@@ -281,6 +281,7 @@ TEST(ModelKitRecords, PasswordsAndTextsHoldTheirFields) {
       {"stored", "", "form", true},
       {"stored without its zero", "", std::string(8, 's'), false},
       {"new without its zero", std::string(8, 'n'), "", false},
+      {"new, the stored one not read", "abc", std::string(8, 's'), true},
       {"both empty", "", "", true},
   };
   CKitDevice device(0, "P", "D", kKindPrinter, 0, 1, 0x01000000, 46);
