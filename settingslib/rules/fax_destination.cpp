@@ -306,12 +306,20 @@ int CFaxBookConverter::Convert(LONG keywordId, const char* value, CAttrSet* set)
   if (n >= capacity) return refuse();
   const LONG budget = card ? card->budget : params_.budget;
   LONG room = kUnbounded;
+  LONG weight = -1;
+  const auto weighed = [&] {
+    if (weight < 0) {
+      weight = 0;
+      for (LONG i = 0; i < n; ++i) weight += params_.weight(book->GetItem(i));
+    }
+    return weight;
+  };
   if (params_.weight && budget > 0) {
-    LONG weight = 0;
-    for (LONG i = 0; i < n; ++i) weight += params_.weight(book->GetItem(i));
-    if (weight > budget) return refuse();
+    if (weighed() > budget) return refuse();
     room = budget - weight;
   }
+  if (params_.weight && params_.destinationBudget > 0 && TakesDestinationBudget())
+    room = std::min(room, params_.destinationBudget - weighed());
   BYTE* record = book->GetItem(n);
   if (!record) return refuse();
   BYTE before[fax_record::kSize], work[fax_record::kSize];

@@ -135,6 +135,9 @@ struct FaxBookParams {
   // The weight of the records before the next one may not pass the budget, nor may it with a new destination.
   FaxRecordWeight weight = nullptr;
   LONG budget = 0;  // 0: none
+  // Nonzero: under every card type a destination text may not bring the weight past this (its own included);
+  // short numbers, names and information do not count it.
+  LONG destinationBudget = 0;
   std::span<const FaxShortForm> shortForms = kCommonShortForms;
   // False: destinations read only the mode word of the bracket part and leave the send-mode fields (box,
   // relay), as do short-dial numbers.
@@ -197,6 +200,8 @@ class CFaxBookConverter : public CAttrConverter {
   virtual bool Fill(const char* value, CAttrSet& set, BYTE* record, LONG room) = 0;
   // Whether the setting adds a destination (raises the count).
   virtual bool AddsEntry() const { return true; }
+  // Whether the book's destinationBudget holds the setting.
+  virtual bool TakesDestinationBudget() const { return false; }
   // Writes the count through the local set (kAnyValue leaves it); 0 refuses and restores the record.
   virtual int CommitCount(CAttrSet& local, Arg next);
   // The short-dial forms in force for the set's card type.
@@ -232,6 +237,7 @@ class CFaxDestinationConverter : public CFaxBookConverter {
 
  protected:
   bool Fill(const char* value, CAttrSet& set, BYTE* record, LONG room) override;
+  bool TakesDestinationBudget() const override { return true; }
 
  private:
   bool G4Allowed(const CAttrSet& set) const;

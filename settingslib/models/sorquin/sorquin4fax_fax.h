@@ -107,17 +107,18 @@ inline constexpr tembrol::fax::CustomEdge AC_CsutomPaperSizeS{"AC_CsutomPaperSiz
 inline constexpr tembrol::fax::CustomEdge AC_CsutomPaperSizeL{"AC_CsutomPaperSizeL", 1383, {9, 556}, 1480, 4570};
 
 // ---- the address book: 200 records; card type 2 takes 50 with three-character short numbers, card type 1
-// 200 weighed to 600 with short numbers of up to four characters; other cards any short-number text that fits
+// 200 weighed to 600 with short numbers of up to four characters; other cards any short-number text that fits.
+// Under every card a destination text may not bring the weight past 600.
 
 inline constexpr FaxCardRoom kCardRooms[] = {
-    {.cardType = 2, .capacity = 50, .budget = 600, .shortForms = kCommonShortForms},
+    {.cardType = 2, .capacity = 50, .shortForms = kCommonShortForms},
     {.cardType = 1, .capacity = 200, .budget = 600, .shortForms = kWeightedShortForms},
 };
 inline constexpr FaxBookParams kBook{.maxEntries = 200,
                                      .mailboxMax = 999,
                                      .byCard = kCardRooms,
                                      .weight = FaxWeightSipAsDialled,
-                                     .budget = 600,
+                                     .destinationBudget = 600,
                                      .shortForms = kAnyShortText,
                                      .withoutSet = FaxWithoutSet::CheckText};
 using fax_record::kDialled;

@@ -160,6 +160,26 @@ TEST_F(Sorquin4Fax, FaxDestinations) {
   }, {.prepare = [](size_t) { SetInt(257, 21030); }});
 }
 
+// The 600-destination budget: card 1 holds every setting to it, and short numbers with their own weight; a
+// destination text may not pass it under any card; card 2's short numbers, names and information, and every
+// setting but a destination text on other cards, do not count it.
+TEST_F(Sorquin4Fax, DestinationBudgetByCard) {
+  const std::vector<BookRecord> full(6, {kShortDial, "***"}), card1Full(6, {kShortDial, "05**"});
+  RunDestinationCases(std::vector<NamedDestinationCase>{
+      {"card 2: a short number", {{826, 2}}, "FaxToShortNumber:123", true, {}, {}, {}, full, 6},
+      {"card 2: a name", {{826, 2}}, "FaxToName:x", true, {}, {}, {}, full, 6},
+      {"card 2: information", {{826, 2}}, "FaxToAddInfo:x", true, {}, {}, {}, full, 6},
+      {"card 2: a number", {{826, 2}}, "FaxToNumber:1[G3]", false, {}, {}, {}, full, 6},
+      {"card 2: a SIP address", {{826, 2}}, "FaxToSipNumber:a@b[G3]", false, {}, {}, {}, full, 6},
+      {"card 3: a short number", {{826, 3}}, "FaxToShortNumber:12ab", true, {}, {}, {}, full, 6},
+      {"card 3: a name", {{826, 3}}, "FaxToName:x", true, {}, {}, {}, full, 6},
+      {"card 3: an outside line", {{826, 3}}, "FaxToGAISEN:1[G3]", false, {}, {}, {}, full, 6},
+      {"card 1: a name at 600", {{826, 1}}, "FaxToName:x", true, {}, {}, {}, card1Full, 6},
+      {"card 1: a short number past 600", {{826, 1}}, "FaxToShortNumber:1", false, {}, {}, {}, card1Full, 6},
+      {"card 1: a number past 600", {{826, 1}}, "FaxToNumber:1[G3]", false, {}, {}, {}, card1Full, 6},
+  }, {.stored = false});
+}
+
 // Card 1: the book's entries may stand for 600 destinations; a name lands in the entry the next destination
 // completes, and a short text written over a longer one leaves nothing of it.
 TEST_F(Sorquin4Fax, WeightNamesAndShortTexts) {

@@ -393,6 +393,36 @@ TEST(FaxBookSteps, CapacityAndFormsByCardType) {
   }
 }
 
+// A budget of the destination texts alone: under every card a destination may not bring the weight past 600,
+// while a short number counts no weight where the card sets no budget.
+constexpr FaxCardRoom kTextRooms[] = {{2, 50, 0, kCommonShortForms}};
+constexpr FaxBookParams kTextBudgetBook{.maxEntries = 200, .byCard = kTextRooms, .weight = FaxWeightByText,
+                                        .destinationBudget = 600, .shortForms = kAnyShortText};
+constexpr FaxDestinationSpec kBudgetNumber{"AC_FaxToNumber", 1016, 0, kDialled, &kTextBudgetBook};
+constexpr FaxShortNumberSpec kBudgetShort{"AC_FaxToShortNumber", 1154, &kTextBudgetBook};
+constexpr ConverterMaker kBudgetMembers[] = {MakeFaxDestination<kBudgetNumber>, MakeFaxShortNumber<kBudgetShort>};
+
+TEST(FaxBookSteps, DestinationBudgetUnderEveryCard) {
+  struct Case {
+    LONG card;
+    bool heavy;  // the records before weigh 600
+    LONG keyword;
+    const char* value;
+    bool accepted;
+  } cases[] = {
+      {2, true, 1016, "1[G3]", false}, {2, true, 1154, "123", true}, {2, false, 1016, "1[G3]", true},
+      {3, true, 1016, "1[G3]", false}, {3, true, 1154, "any", true}, {3, false, 1016, "1[G3]", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.card) + " " + c.value);
+    FaxModel model(kBudgetMembers, 200);
+    if (c.heavy)
+      for (LONG i = 0; i < 6; ++i) PutRecord(model.Record(i), kShortDial, "19**");
+    auto set = MakeSet(c.heavy ? 6 : 0, {{826, c.card}});
+    EXPECT_EQ(model.Offer(c.keyword, c.value, set.get()), c.accepted ? 1 : 0);
+  }
+}
+
 TEST(FaxBookSteps, WithoutASetTheTextAloneOrNothing) {
   struct Case {
     Family family;
