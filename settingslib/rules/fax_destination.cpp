@@ -73,13 +73,14 @@ struct DestinationParts {
   size_t bracketAt = 0;
 };
 
-bool SplitDestination(string_view text, DestinationParts& d, bool atLast) {
-  size_t open = atLast ? text.rfind('[') : text.find('[');
+bool SplitDestination(string_view text, DestinationParts& d, const FaxDestinationSyntax& syntax) {
+  size_t open = syntax.splitAtLast ? text.rfind('[') : text.find('[');
   size_t close = text.rfind(']');
-  if (open == npos || close == npos || close < open) return false;
+  if (open == npos || close == npos || (close < open && !syntax.closeBeforeOpen)) return false;
   string_view head = text.substr(0, open);
   d.bracketAt = open + 1;
-  d.bracket = text.substr(open + 1, close - open);
+  // A last "]" before the "[": the bracket part is the rest of the text.
+  d.bracket = close < open ? text.substr(open + 1) : text.substr(open + 1, close - open);
   d.number = head;
   size_t l = head.rfind('<'), s = head.rfind('/'), g = head.rfind('>');
   if (l == npos || s == npos || g == npos) return true;
@@ -150,7 +151,7 @@ std::string MaskFaxDestinationText(string_view original, const FaxDestinationSyn
     text = completed;
   }
   DestinationParts d;
-  if (!SplitDestination(text, d, syntax.splitAtLast)) return std::string(original);
+  if (!SplitDestination(text, d, syntax)) return std::string(original);
   // Spans to mask, in text order: the sub-address password, then the mailbox password.
   size_t spans[2][2] = {{npos, 0}, {npos, 0}};
   if (!d.subPassword.empty()) spans[0][0] = d.subPasswordAt, spans[0][1] = d.subPassword.size();
@@ -363,7 +364,7 @@ bool CFaxDestinationConverter::Fill(const char* value, CAttrSet& set, BYTE* reco
   std::string text = value;
   if (syn.defaultBracket && text.find('[') == npos) text += syn.defaultBracket;
   DestinationParts d;
-  if (!SplitDestination(text, d, syn.splitAtLast)) return false;
+  if (!SplitDestination(text, d, syn)) return false;
   if (d.number.size() < syn.minNumber || d.number.size() > syn.maxNumber) return false;
   for (char c : d.number)
     if (!syn.numberChar(c)) return false;

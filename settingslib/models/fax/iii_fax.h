@@ -79,9 +79,13 @@ inline constexpr FaxBookParams kTextBook = [] {
   p.withoutSet = FaxWithoutSet::Refuse;
   return p;
 }();
-// A SIP address splits at its last "[" and has up to 128 printable characters, brackets included.
-inline constexpr FaxDestinationSyntax kSipDestination{
-    .maxNumber = 128, .numberChar = IsPrintableAscii, .optionLow16 = true, .splitAtLast = true};
+// A SIP address splits at its last "[" and has up to 128 printable characters, brackets included; its last
+// "]" may stand before that "[" (the bracket part then runs to the end).
+inline constexpr FaxDestinationSyntax kSipDestination{.maxNumber = 128,
+                                                      .numberChar = IsPrintableAscii,
+                                                      .optionLow16 = true,
+                                                      .splitAtLast = true,
+                                                      .closeBeforeOpen = true};
 
 // Numbers need the fax unit and purge the SIP records while the SIP fax unit is off; SIP addresses the other
 // way round; short numbers purge both.

@@ -83,6 +83,8 @@ TEST_F(SorquinIIIFax, Destinations) {
   UseVersion("2.7.2.5");
   RunFaxDestinations({
       {"a SIP address", {}, {}, "FaxToSipNumber:123[4]5[G3]", 1, 1, {"123[4]5"}},
+      {"a SIP address whose last ] stands before its [", {}, {}, "FaxToSipNumber:\"12]3[G3,SHINTEN/5\"", 1, 1, {},
+       {FaxDestination{"12]3", "", "", 0, 1, 5, "", 0, 0, ""}}},
       {"a SIP address of 129", {}, {}, "FaxToSipNumber:" + std::string(129, 's') + "[G3]", 0, 0},
       {"no fax unit: numbers refused", {}, {{797, 0}}, "FaxToNumber:0123[G3]", 0, 0},
       {"no fax unit: SIP drops the numbers", mixed, {{797, 0}},

@@ -423,6 +423,31 @@ TEST(FaxBookSteps, DestinationBudgetUnderEveryCard) {
   }
 }
 
+// A last "]" before the "[" refuses the text, unless the syntax lets the bracket part run to the end.
+constexpr FaxDestinationSyntax kRunOn{
+    .maxNumber = 128, .numberChar = IsPrintableAscii, .splitAtLast = true, .closeBeforeOpen = true};
+constexpr FaxDestinationSyntax kNoRunOn{.maxNumber = 128, .numberChar = IsPrintableAscii, .splitAtLast = true};
+constexpr FaxDestinationSpec kRunOnSip{"AC_FaxToSipNumber", 1408, 0, kSip, &kCommonFaxBook, &kRunOn};
+constexpr FaxDestinationSpec kNoRunOnSip{"AC_FaxToSipNumber", 1408, 0, kSip, &kCommonFaxBook, &kNoRunOn};
+constexpr ConverterMaker kRunOnMembers[] = {MakeFaxDestination<kRunOnSip>};
+constexpr ConverterMaker kNoRunOnMembers[] = {MakeFaxDestination<kNoRunOnSip>};
+
+TEST(FaxBookSteps, BracketPartPastALastCloseBeforeTheOpen) {
+  FaxModel runOn(kRunOnMembers, 50), noRunOn(kNoRunOnMembers, 50);
+  auto set = MakeSet(0);
+  EXPECT_EQ(noRunOn.Offer(1408, "12]3[G3,SHINTEN/5", set.get()), 0);
+  set = MakeSet(0);
+  ASSERT_EQ(runOn.Offer(1408, "12]3[G3,SHINTEN/5", set.get()), 1);
+  EXPECT_EQ(GetText(runOn.Record(0), kNumber), "12]3");
+  EXPECT_EQ(GetShort(runOn.Record(0), kSendMode), 1);
+  EXPECT_EQ(GetShort(runOn.Record(0), kMailbox), 5);
+  set = MakeSet(0);
+  EXPECT_EQ(runOn.Offer(1408, "12]3[G3", set.get()), 1);
+  EXPECT_EQ(GetShort(runOn.Record(0), kMode), 0);
+  set = MakeSet(0);
+  EXPECT_EQ(runOn.Offer(1408, "12]3[G5", set.get()), 0);
+}
+
 TEST(FaxBookSteps, WithoutASetTheTextAloneOrNothing) {
   struct Case {
     Family family;
