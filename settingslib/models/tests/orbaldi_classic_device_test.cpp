@@ -354,7 +354,9 @@ TEST_F(OrbaldiClassicDevice, FormFlagsAfterASet) {
           {"Copies:2", {{8, 256}, {6, 0x1000C}}, 1, {{6, 0x1000C}}},
           {"Copies:2", {{8, 9}, {6, 0xF}}, 1, {{6, 0x3}}},
           {"Copies:2", {{8, 77}, {6, 0xC}}, 1, {{6, 0x0}}},
-          {"Copies:2", {{8, 256}, {6, kAbsent}}, 1, {{6, -1}}},
+          // Without the flags item they start from 0.
+          {"Copies:2", {{8, 256}, {6, kAbsent}}, 1, {{6, 0xC}}},
+          {"Copies:2", {{8, 9}, {6, kAbsent}}, 1, {{6, 0}}},
       },
       kWorkingOnly);
   // "UserSetting" and back to "A4".
