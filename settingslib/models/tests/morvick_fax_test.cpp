@@ -77,6 +77,24 @@ TEST_F(MorvickFax, DestinationTexts) {
   RunDestinationCases(cases, {.countItem = 49157});
 }
 
+// A mailbox entry leaves the relay fields as the record held them, and a relay entry the mailbox fields.
+TEST_F(MorvickFax, OptionsLeaveTheOtherOptionsFields) {
+  const auto to = [](const std::string& value) { return "FaxToNumber:\"" + value + "\""; };
+  const std::vector<DestinationCase> cases = {
+      {to("5[G3,SECURE/5/0042]"), {}, true, {"5", "", "", 0, 1, 5, "0042", 7, 1, "12"}},
+      {to("123[G3,RELAY/9/05/FALSE]"), {}, true, {"123", "", "", 0, 2, 3, "1234", 9, 0, "05"}},
+      {to("123[G3]"), {}, true, {"123", "", "", 0, 0, 0, "", 0, 0, ""}},
+  };
+  RunDestinationCases(cases, {.countItem = 49157, .prepare = [](size_t) {
+                                BYTE* r = CMemoryItems::items[52994].bytes.data();
+                                fax_record::SetShort(r, fax_record::kMailbox, 3);
+                                fax_record::SetText(r, fax_record::kMailboxPassword, "1234");
+                                fax_record::SetShort(r, fax_record::kRelayId, 7);
+                                fax_record::SetShort(r, fax_record::kPrintAtRelay, 1);
+                                fax_record::SetText(r, fax_record::kBroadcast, "12");
+                              }});
+}
+
 // By the fax unit (797) and the room left: the 50th destination is taken, a 51st refused; a name fills the
 // next record; a short text over a long one leaves nothing of the long one; what is stored after committing.
 TEST_F(MorvickFax, TheBook) {
