@@ -107,29 +107,12 @@ int DEVAC_TrayModuleSelect2::Convert(LONG, const char*, CAttrSet* set) {
   return 1;
 }
 
-void WriteFaxBlock(CDrvQvBase& object, CTraceScope& scope, DeviceInfo* info) {
-  const BYTE* record = reinterpret_cast<const BYTE*>(info);
-  WriteDeviceFields(object, scope, record, kFaxKitWrites);
-  if (info->sFaxExtMemory == 1) {
-    scope.Trace(u"0x000103e7");
-    object.SetLongDataByTable(0x103E7, 1310, 0, nullptr, 0);
-  } else if (info->sFaxExtMemory == 2) {
-    scope.Trace(u"0x000101f4");
-    object.SetLongDataByTable(0x101F4, 1310, 0, nullptr, 0);
-  }
-  WriteDeviceFields(object, scope, record, kFaxSendWrites);
-  if (info->sFaxLineExtentionKit != 1) {
-    for (DWORD id : {1046u, 1048u, 1049u}) object.SetData(0, id);
-  }
-}
-
-std::vector<DeviceSpec> Update(LONG modelId, bool fax) {
+std::vector<DeviceSpec> Update(LONG modelId) {
   std::vector<DeviceSpec> parts;
   if (modelId == catalogue::TolbriskModelId(1)) parts.push_back({kHardDiskWrite});
   parts.push_back({kWrites});
   parts.push_back({kAccountWrites, grivolt::kMonoTextWrites});
   parts.push_back({{}, {}, grivolt::kMonoPasswords});
-  if (fax) parts.push_back({{}, {}, {}, WriteFaxBlock});
   return parts;
 }
 
@@ -200,6 +183,6 @@ int CQvDdmTolbrisk::GetDeviceInfo(DeviceInfo* info) {
 }
 
 int CQvDdmTolbrisk::SetDeviceInfo(DeviceInfo* info) {
-  const std::vector<DeviceSpec> parts = Update(modelId_, kind_ == kKindFax);
+  const std::vector<DeviceSpec> parts = Update(modelId_);
   return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmTolbrisk::SetDeviceInfo()", parts);
 }

@@ -96,22 +96,9 @@ inline constexpr DeviceField kWrites[] = {
 // The account options from the account mode to the user's job owner.
 inline constexpr std::span<const DeviceField> kAccountWrites = std::span(grivolt::kMonoAccountWrites).subspan(2);
 
-// A fax driver's block after the password pairs: the fax kits and memory, the fixed value of item 1310 by the
-// extension memory, sending options, and the line settings cleared without the line extension kit.
-inline constexpr DeviceField kFaxKitWrites[] = {
-    {"sFaxLineExtentionKit", offsetof(DeviceInfo, sFaxLineExtentionKit), 783, kYesNo},
-    {"sFaxG4Kit", offsetof(DeviceInfo, sFaxG4Kit), 784, kYesNo},
-    {"sFaxExtMemory", offsetof(DeviceInfo, sFaxExtMemory), 785, kYesNo},
-    {"sFaxSendMarker", offsetof(DeviceInfo, sFaxSendMarker), 1043, kYesNo},
-};
-inline constexpr DeviceField kFaxSendWrites[] = {
-    {"sFaxSendPopUp", offsetof(DeviceInfo, sFaxSendPopUp), 1081, kYesNo},
-    {"sFaxPrintReport", offsetof(DeviceInfo, sFaxPrintReport), 1044, kReport},
-};
-void WriteFaxBlock(CDrvQvBase& object, CTraceScope& scope, DeviceInfo* info);
-
 // The parts of the device update: the hard disk on model 1193 only, the options, accounts and texts, the
-// password pairs, then on a fax driver its fax block.
-std::vector<DeviceSpec> Update(LONG modelId, bool fax);
+// password pairs. Only printer drivers make this class (its family's fax drivers are served by another), so it
+// has no fax block.
+std::vector<DeviceSpec> Update(LONG modelId);
 
 }  // namespace tolbrisk
