@@ -30,10 +30,10 @@ struct BookRecord {
   SHORT kind;
   const char* text;
 };
-// The start book: these records, then empty ones; the count of records in use.
+// The start book: these records (as many as the book holds), then empty ones; the count of records in use.
 inline void GivenBook(const std::vector<BookRecord>& records, LONG count) {
   std::vector<BYTE>& bytes = CMemoryItems::items[52994].bytes;
-  for (size_t i = 0; i < records.size(); ++i) {
+  for (size_t i = 0; i < records.size() && (i + 1) * fax_record::kSize <= bytes.size(); ++i) {
     fax_record::SetShort(bytes.data() + i * fax_record::kSize, fax_record::kKind, records[i].kind);
     fax_record::SetText(bytes.data() + i * fax_record::kSize, fax_record::kNumber, records[i].text);
   }

@@ -68,6 +68,20 @@ class PrazelFax : public FaxLine {
   void SetUp() override { Install(catalogue::PrazelFaxDriverName(), "2.9.0.1", VreskaFaxItems); }
 };
 
+// A given book fills no more records than the stored book holds.
+TEST_F(VreskaFax, GivenBookStaysInsideTheBook) {
+  StartItems();
+  const std::vector<BYTE>& bytes = CMemoryItems::items[52994].bytes;
+  const size_t records = bytes.size() / fax_record::kSize;
+  ASSERT_GT(records, 0u);
+  GivenBook(std::vector<BookRecord>(records + 2, {fax_record::kDialled, "1"}), 3);
+  EXPECT_EQ(bytes.size(), records * fax_record::kSize);
+  EXPECT_STREQ(reinterpret_cast<const char*>(bytes.data() + (records - 1) * fax_record::kSize +
+                                             fax_record::kNumber.offset),
+               "1");
+  EXPECT_EQ(Int(380), 3);
+}
+
 TEST_F(VreskaFax, PaperSizesByPaperSizeGroup) {
   RunSettings({
       {"PaperSize:c5", {{804, kAbsent}}, 1, {{8, 28}}},
