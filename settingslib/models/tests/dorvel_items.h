@@ -4,9 +4,11 @@
 #include <cstring>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "settingslib/frame/records.h"
 #include "settingslib/models/tests/frelsk_items.h"
+#include "settingslib/models/tests/model_fixture.h"
 
 namespace modeltest {
 
@@ -38,6 +40,16 @@ inline void NoDevicePasswords(DeviceInfo& d) {
            {1746, 13}, {715, 24}, {739, 24}, {1428, 14}, {1520, 14}, {804, 17}, {821, 17}, {838, 17}, {1442, 18},
            {1534, 18}})
     std::memset(reinterpret_cast<BYTE*>(&d) + at, 0, size);
+}
+
+// The substitute tray written by the family's own table, from a stored 9: 5 has no row and writes nothing.
+inline std::vector<DeviceCase> SubstituteTrayCases() {
+  return {
+      {"5 has no row", [](DeviceInfo& d) { d.sSubstTray = 5; }, 1, {{1037, 9}}},
+      {"6 is driver value 5", [](DeviceInfo& d) { d.sSubstTray = 6; }, 1, {{1037, 5}}},
+      {"4 is driver value 3", [](DeviceInfo& d) { d.sSubstTray = 4; }, 1, {{1037, 3}}},
+      {"1 is driver value 0", [](DeviceInfo& d) { d.sSubstTray = 1; }, 1, {{1037, 0}}},
+  };
 }
 
 }  // namespace modeltest

@@ -320,4 +320,13 @@ TEST_F(DorvelMainte, PrintersTakeNoDestination) {
   EXPECT_EQ(Working(380), 0);
 }
 
+// The substitute tray as the family writes it, on the generation's printers.
+TEST_F(DorvelMainte, SubstituteTrayWrites) {
+  for (int model : {0, 6}) {
+    SCOPED_TRACE(model);
+    Use(model);
+    RunDeviceCases(SubstituteTrayCases(), [] { Given({{1037, 9}}); }, NoDevicePasswords);
+  }
+}
+
 }  // namespace

@@ -245,12 +245,7 @@ TEST_F(Dorvel, SubstituteTrayWrites) {
   for (int model : {0, 6}) {
     SCOPED_TRACE(model);
     Use(model, model == 6);
-    RunDeviceCases({
-        {"5 has no row", [](DeviceInfo& d) { d.sSubstTray = 5; }, 1, {{1037, 9}}},
-        {"6 is driver value 5", [](DeviceInfo& d) { d.sSubstTray = 6; }, 1, {{1037, 5}}},
-        {"4 is driver value 3", [](DeviceInfo& d) { d.sSubstTray = 4; }, 1, {{1037, 3}}},
-        {"1 is driver value 0", [](DeviceInfo& d) { d.sSubstTray = 1; }, 1, {{1037, 0}}},
-    }, [] { Given({{1037, 9}}); }, NoDevicePasswords);
+    RunDeviceCases(SubstituteTrayCases(), [] { Given({{1037, 9}}); }, NoDevicePasswords);
   }
 }
 

@@ -500,4 +500,13 @@ TEST_F(DorvelVup, TracesMaskTheBoxCodeAndTheSubAddressPassword) {
   for (const char* secret : {"5678", "4321"}) EXPECT_EQ(all.find(secret), std::string::npos) << secret;
 }
 
+// The substitute tray as the family writes it, on the generation's printers.
+TEST_F(DorvelVup, SubstituteTrayWrites) {
+  for (int model : {6, 11}) {
+    SCOPED_TRACE(model);
+    Use(model);
+    RunDeviceCases(SubstituteTrayCases(), [] { Given({{1037, 9}}); }, NoDevicePasswords);
+  }
+}
+
 }  // namespace

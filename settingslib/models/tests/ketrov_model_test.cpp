@@ -200,6 +200,15 @@ TEST_F(KetrovMethods, FieldFlagsFollowTheCustomSize) {
       kWorkingOnly);
 }
 
+// The derived classes read a code the paper table lacks by its low 16 bits too.
+const std::vector<SettingCase> kLow16FieldFlags = {
+    {"Copies:1", {{8, 77}, {6, 0}}, 1, {{6, 0xC}}},
+    {"Copies:1", {{8, 0x1004D}, {6, 0x10000}}, 1, {{6, 0xC}}},
+    {"Copies:1", {{8, 0x1004C}, {6, 0xC}}, 1, {{6, 0x10000}}},
+};
+TEST_F(KetrovFOModel, FieldFlagsByTheLow16BitsOfTheCode) { RunSettings(kLow16FieldFlags, kWorkingOnly); }
+TEST_F(Ketrov2Model, FieldFlagsByTheLow16BitsOfTheCode) { RunSettings(kLow16FieldFlags, kWorkingOnly); }
+
 // ---- the status record: driver items to the interface's codes; a pair with an item missing keeps the
 // base's word.
 constexpr SHORT kBase = -32768;
