@@ -154,6 +154,25 @@ TEST_F(RenvoltIIIContext, ResetByPaperSource) {
   }
 }
 
+// An unreadable paper source is reported and answers 1; the context is not reset and the driver data keeps the
+// device mode it had.
+TEST_F(RenvoltIIIContext, ResetWithAnUnreadablePaperSource) {
+  SinkScope s;
+  SetText(265, "Tray");
+  OpenWith(NoCollateFlag, kLogError);
+  HDC dc = qvPAPI_CreateDC(h);
+  ASSERT_NE(dc, nullptr);
+  const std::vector<BYTE> before = Master();
+  const size_t reports = s.sink.Texts().size();
+  EXPECT_EQ(qvPAPI_ResetDC(h, dc), 1);
+  EXPECT_EQ(Master(), before);
+  EXPECT_EQ(s.sink.Texts().size(), reports + 1);
+  EXPECT_EQ(Reports(s, kResetRefused), 0u);
+  EXPECT_EQ(h->dc, dc);
+  EXPECT_EQ(qvPAPI_DeleteDC(h, dc, 1), 1);
+  Close();
+}
+
 // A refused reset answers 0 and keeps the handle's context; the export reports it once.
 TEST_F(RenvoltIIIContext, RefusedReset) {
   SinkScope s;
