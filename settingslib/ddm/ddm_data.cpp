@@ -10,6 +10,7 @@
 #include "platform/registry/registry.h"
 #include "platform/spool/winspool.h"
 #include "platform/win/path.h"
+#include "settingslib/common/le_fields.h"
 #include "settingslib/ddm/ddm_errors.h"
 #include "settingslib/ddm/ddm_sys.h"
 
@@ -33,17 +34,6 @@ size_t IntWidth(int t, bool nt) {
   return 0;
 }
 
-WORD Load16(const BYTE* p) { return static_cast<WORD>(p[0] | (p[1] << 8)); }
-DWORD Load32(const BYTE* p) {
-  DWORD v;
-  std::memcpy(&v, p, 4);
-  return v;
-}
-void Store16(BYTE* p, WORD v) {
-  p[0] = static_cast<BYTE>(v);
-  p[1] = static_cast<BYTE>(v >> 8);
-}
-void Store32(BYTE* p, DWORD v) { std::memcpy(p, &v, 4); }
 
 // Position inside a located block with `need` bytes of room.
 BYTE* At(const DdmBlockRef& ref, int position, size_t need) {
@@ -65,17 +55,17 @@ int DdmReadInt(int t, bool nt, const BYTE* at, size_t room, LONG* value) {
   if (!w || !at || room < w) return 0;
   if (t == kStPlatformText) t = nt ? kStWide : kStAnsi;
   LONG v = 0;
-  if (t == kStInt16) v = static_cast<SHORT>(Load16(at));
-  else if (t == kStUInt16 || t == kStWide) v = Load16(at);
-  else if (t == kStInt32) v = static_cast<LONG>(Load32(at));
+  if (t == kStInt16) v = static_cast<SHORT>(le::Get16(at));
+  else if (t == kStUInt16 || t == kStWide) v = le::Get16(at);
+  else if (t == kStInt32) v = static_cast<LONG>(le::Get32(at));
   else if (t == kStUInt8 || t == kStAnsi) v = at[0];
   else if (t >= 14 && t <= 21) v = (at[0] >> (t - 14)) & 1;
-  else if (t >= 22 && t <= 37) v = (Load16(at) >> (t - 22)) & 1;
-  else if (t == kStWordHighByte) v = Load16(at) >> 8;
-  else if (t == kStWordLowByte) v = Load16(at) & 0xFF;
-  else if (t >= 40 && t <= 71) v = (Load32(at) >> (t - 40)) & 1;
-  else if (t == kStDwordHigh) v = static_cast<LONG>(Load32(at) >> 16);
-  else if (t == kStDwordLow) v = static_cast<LONG>(Load32(at) & 0xFFFF);
+  else if (t >= 22 && t <= 37) v = (le::Get16(at) >> (t - 22)) & 1;
+  else if (t == kStWordHighByte) v = le::Get16(at) >> 8;
+  else if (t == kStWordLowByte) v = le::Get16(at) & 0xFF;
+  else if (t >= 40 && t <= 71) v = (le::Get32(at) >> (t - 40)) & 1;
+  else if (t == kStDwordHigh) v = static_cast<LONG>(le::Get32(at) >> 16);
+  else if (t == kStDwordLow) v = static_cast<LONG>(le::Get32(at) & 0xFFFF);
   *value = v;
   return 1;
 }
@@ -85,16 +75,16 @@ int DdmWriteInt(int t, bool nt, BYTE* at, size_t room, LONG value) {
   if (!w || !at || room < w) return 0;
   if (t == kStPlatformText) t = nt ? kStWide : kStAnsi;
   DWORD v = static_cast<DWORD>(value);
-  if (t == kStInt16 || t == kStUInt16 || t == kStWide) Store16(at, static_cast<WORD>(v));
-  else if (t == kStInt32) Store32(at, v);
+  if (t == kStInt16 || t == kStUInt16 || t == kStWide) le::Put16(at, static_cast<WORD>(v));
+  else if (t == kStInt32) le::Put32(at, v);
   else if (t == kStUInt8 || t == kStAnsi) at[0] = static_cast<BYTE>(v);
   else if (t >= 14 && t <= 21) at[0] = static_cast<BYTE>((at[0] & ~(1u << (t - 14))) | ((v & 1) << (t - 14)));
-  else if (t >= 22 && t <= 37) Store16(at, static_cast<WORD>((Load16(at) & ~(1u << (t - 22))) | ((v & 1) << (t - 22))));
-  else if (t == kStWordHighByte) Store16(at, static_cast<WORD>((Load16(at) & 0x00FF) | ((v & 0xFF) << 8)));
-  else if (t == kStWordLowByte) Store16(at, static_cast<WORD>((Load16(at) & 0xFF00) | (v & 0xFF)));
-  else if (t >= 40 && t <= 71) Store32(at, (Load32(at) & ~(1u << (t - 40))) | ((v & 1) << (t - 40)));
-  else if (t == kStDwordHigh) Store32(at, (Load32(at) & 0x0000FFFF) | ((v & 0xFFFF) << 16));
-  else if (t == kStDwordLow) Store32(at, (Load32(at) & 0xFFFF0000) | (v & 0xFFFF));
+  else if (t >= 22 && t <= 37) le::Put16(at, static_cast<WORD>((le::Get16(at) & ~(1u << (t - 22))) | ((v & 1) << (t - 22))));
+  else if (t == kStWordHighByte) le::Put16(at, static_cast<WORD>((le::Get16(at) & 0x00FF) | ((v & 0xFF) << 8)));
+  else if (t == kStWordLowByte) le::Put16(at, static_cast<WORD>((le::Get16(at) & 0xFF00) | (v & 0xFF)));
+  else if (t >= 40 && t <= 71) le::Put32(at, (le::Get32(at) & ~(1u << (t - 40))) | ((v & 1) << (t - 40)));
+  else if (t == kStDwordHigh) le::Put32(at, (le::Get32(at) & 0x0000FFFF) | ((v & 0xFFFF) << 16));
+  else if (t == kStDwordLow) le::Put32(at, (le::Get32(at) & 0xFFFF0000) | (v & 0xFFFF));
   return 1;
 }
 
@@ -438,11 +428,11 @@ bool RecordIo(bool write, BYTE* at, size_t room, LONG* rec, int count, bool narr
   if (!at || room < need) return false;
   for (int i = 0; i < count; ++i) {
     if (narrow) {
-      if (write) Store16(at + 2 * i, static_cast<WORD>(rec[i]));
-      else rec[i] = static_cast<SHORT>(Load16(at + 2 * i));
+      if (write) le::Put16(at + 2 * i, static_cast<WORD>(rec[i]));
+      else rec[i] = static_cast<SHORT>(le::Get16(at + 2 * i));
     } else {
-      if (write) Store32(at + 4 * i, static_cast<DWORD>(rec[i]));
-      else rec[i] = static_cast<LONG>(Load32(at + 4 * i));
+      if (write) le::Put32(at + 4 * i, static_cast<DWORD>(rec[i]));
+      else rec[i] = static_cast<LONG>(le::Get32(at + 4 * i));
     }
   }
   return true;

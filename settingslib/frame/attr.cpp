@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "settingslib/common/le_fields.h"
+
 CAttrBinaryValue::CAttrBinaryValue(const void* bytes, DWORD size) : bytes_(size) {
   SetType(kAttrBinary);
   if (bytes && size) std::memcpy(bytes_.data(), bytes, size);
@@ -10,30 +12,21 @@ CAttrBinaryValue::CAttrBinaryValue(const void* bytes, DWORD size) : bytes_(size)
 
 void CAttrBinaryValue::Clear() { std::fill(bytes_.begin(), bytes_.end(), 0); }
 
-namespace {
-DWORD Read32(const BYTE* p) {
-  DWORD v;
-  std::memcpy(&v, p, 4);
-  return v;
-}
-void Write32(BYTE* p, DWORD v) { std::memcpy(p, &v, 4); }
-}  // namespace
-
 CAttrMarginList::CAttrMarginList(const void* block, DWORD available) : CAttrBinaryValue(nullptr, 0) {
   SetType(kAttrMarginList);
   const BYTE* b = static_cast<const BYTE*>(block);
   if (b && available >= 8) {
-    DWORD total = std::min(Read32(b), available);
+    DWORD total = std::min(le::Get32(b), available);
     if (total < 8) total = 8;
     bytes_.assign(b, b + total);
     // The count never claims more items than the block holds.
-    count_ = std::min(Read32(b + 4), (total - 8) / kItemSize);
+    count_ = std::min(le::Get32(b + 4), (total - 8) / kItemSize);
   } else {
     bytes_.assign(8, 0);
     count_ = 0;
   }
-  Write32(bytes_.data(), static_cast<DWORD>(bytes_.size()));
-  Write32(bytes_.data() + 4, count_);
+  le::Put32(bytes_.data(), static_cast<DWORD>(bytes_.size()));
+  le::Put32(bytes_.data() + 4, count_);
 }
 
 BYTE* CAttrMarginList::GetItem(DWORD i) {
@@ -46,8 +39,8 @@ DWORD CAttrMarginList::AddItem(const BYTE (&item)[kItemSize]) {
   bytes_.resize(at + kItemSize);
   std::memcpy(bytes_.data() + at, item, kItemSize);
   ++count_;
-  Write32(bytes_.data(), static_cast<DWORD>(bytes_.size()));
-  Write32(bytes_.data() + 4, count_);
+  le::Put32(bytes_.data(), static_cast<DWORD>(bytes_.size()));
+  le::Put32(bytes_.data() + 4, count_);
   return count_;
 }
 
@@ -58,8 +51,8 @@ LONG CAttrMarginList::RemoveItem(DWORD i) {
                bytes_.begin() + static_cast<std::ptrdiff_t>(at + kItemSize));
   --count_;
   bytes_.resize(8 + static_cast<size_t>(kItemSize) * count_);
-  Write32(bytes_.data(), static_cast<DWORD>(bytes_.size()));
-  Write32(bytes_.data() + 4, count_);
+  le::Put32(bytes_.data(), static_cast<DWORD>(bytes_.size()));
+  le::Put32(bytes_.data() + 4, count_);
   return static_cast<LONG>(count_);
 }
 

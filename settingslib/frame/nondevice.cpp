@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/win/memory.h"
+#include "settingslib/common/le_fields.h"
 #include "settingslib/ddm/ddm_adapter.h"
 #include "settingslib/frame/printer_object.h"
 
@@ -73,12 +74,6 @@ void Put32(std::vector<BYTE>& out, DWORD v) {
   out.insert(out.end(), b, b + 4);
 }
 
-DWORD Read32(const BYTE* p) {
-  DWORD v;
-  std::memcpy(&v, p, 4);
-  return v;
-}
-
 // A tag as its header holds it: zero-padded to 8 bytes, or UTF-16 zero-padded to 16.
 std::vector<BYTE> TagBytes(const char* tag, bool wide) {
   std::vector<BYTE> b(wide ? 16 : 8, 0);
@@ -122,8 +117,8 @@ bool ParseNonDevBlock(const BYTE* block, size_t size, NonDevBlockParts* out) {
   if (size < header) return false;
   const size_t tagSize = wide ? 16 : 8;
   out->wide = wide;
-  out->version = Read32(block + tagSize);
-  const DWORD body = Read32(block + tagSize + 4);
+  out->version = le::Get32(block + tagSize);
+  const DWORD body = le::Get32(block + tagSize + 4);
   if (body == 0 || body != NonDevBodySize(out->version, wide) || body > size - header) return false;
   out->body = {block + header, body};
   size_t at = header + body;
@@ -133,13 +128,13 @@ bool ParseNonDevBlock(const BYTE* block, size_t size, NonDevBlockParts* out) {
   NonDevBlockParts::Section* slots[] = {&out->first, &out->second};
   for (int step = 0; step < 2 && at < size; ++step) {
     const bool strict = step == 0 || out->first.tmb;
-    const bool fits = size - at >= sectionHeader && Read32(block + at + tagSize) <= size - at - sectionHeader;
+    const bool fits = size - at >= sectionHeader && le::Get32(block + at + tagSize) <= size - at - sectionHeader;
     if (!fits) {
       if (strict) return false;
       break;
     }
     NonDevBlockParts::Section& s = *slots[step];
-    const DWORD length = Read32(block + at + tagSize);
+    const DWORD length = le::Get32(block + at + tagSize);
     s.present = true;
     s.data = {block + at + sectionHeader, length};
     s.tmb = TagIs(block + at, "TMBINFO", wide);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/text/text.h"
+#include "settingslib/common/le_fields.h"
 #include "settingslib/ddm/ddm_adapter.h"
 #include "settingslib/frame/exports.h"
 #include "settingslib/frame/printer_object.h"
@@ -81,23 +82,13 @@ constexpr FormNameEntry kFormNames[] = {
 constexpr DWORD kMarginListId = 0xC001;
 constexpr size_t kItemSize = CAttrMarginList::kItemSize;
 
-LONG Read32(const BYTE* p) {
-  LONG v;
-  std::memcpy(&v, p, 4);
-  return v;
-}
-void Write32(BYTE* p, LONG v) { std::memcpy(p, &v, 4); }
-WORD ItemCode(const BYTE* item) {
-  WORD c;
-  std::memcpy(&c, item, 2);
-  return c;
-}
+WORD ItemCode(const BYTE* item) { return le::Get16(item); }
 
 // An item holds the code, then the first, second, fourth and third margin.
 constexpr size_t kStoredAt[4] = {2, 6, 14, 10};
 
 void PutMargins(BYTE* item, const SHORT* margins) {
-  for (int i = 0; i < 4; ++i) Write32(item + kStoredAt[i], margins[i]);
+  for (int i = 0; i < 4; ++i) le::Put32(item + kStoredAt[i], margins[i]);
 }
 
 CAttrMarginList* MarginList(CAttrSet& set) {
@@ -255,7 +246,7 @@ int CDrvQvBase::GetPaperMargin(const char* paperName, SHORT* answer) {
       SHORT m[4] = {static_cast<SHORT>(defaultMargin_), static_cast<SHORT>(defaultMargin_),
                     static_cast<SHORT>(defaultMargin_), static_cast<SHORT>(defaultMargin_)};
       if (const BYTE* item = FindItem(*list, code))
-        for (int i = 0; i < 4; ++i) m[i] = static_cast<SHORT>(Read32(item + kStoredAt[i]));
+        for (int i = 0; i < 4; ++i) m[i] = static_cast<SHORT>(le::Get32(item + kStoredAt[i]));
       answer[0] = static_cast<SHORT>(GetPaperMarginIndex(paperName, 1, 0));
       for (int i = 0; i < 4; ++i) answer[1 + i] = m[i];
       result = 1;

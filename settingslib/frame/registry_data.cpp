@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "platform/win/memory.h"
+#include "settingslib/common/le_fields.h"
 #include "settingslib/ddm/ddm_driver.h"
 #include "settingslib/frame/exports.h"
 #include "settingslib/frame/printer_object.h"
@@ -14,14 +15,6 @@ constexpr DWORD kRecordHeaderSize = 24;
 constexpr const char* kMakerBase = "Software\\Halvern Pellago\\QV Printer Driver Data\\";
 constexpr const char* kOemBase = "Software\\Zorvek\\Zorvek Printer Driver Data\\";
 
-DWORD ReadDword(const BYTE* p) {
-  DWORD v;
-  std::memcpy(&v, p, 4);
-  return v;
-}
-
-void WriteDword(BYTE* p, DWORD v) { std::memcpy(p, &v, 4); }
-
 struct Record {
   DWORD type;
   const char* name;
@@ -31,22 +24,22 @@ struct Record {
 
 // The records of a block, each checked against its record and the block; false for any inconsistency.
 bool ParseBlock(const BYTE* block, SIZE_T blockSize, std::vector<Record>& out) {
-  if (blockSize < kHeaderSize || ReadDword(block) != 1) return false;
-  DWORD count = ReadDword(block + 4);
+  if (blockSize < kHeaderSize || le::Get32(block) != 1) return false;
+  DWORD count = le::Get32(block + 4);
   SIZE_T pos = kHeaderSize;
   for (DWORD i = 0; i < count; ++i) {
     if (blockSize - pos < kRecordHeaderSize) return false;
     const BYTE* r = block + pos;
-    DWORD size = ReadDword(r);
-    DWORD nameOffset = ReadDword(r + 8), nameSize = ReadDword(r + 12);
-    DWORD dataOffset = ReadDword(r + 16), dataSize = ReadDword(r + 20);
+    DWORD size = le::Get32(r);
+    DWORD nameOffset = le::Get32(r + 8), nameSize = le::Get32(r + 12);
+    DWORD dataOffset = le::Get32(r + 16), dataSize = le::Get32(r + 20);
     if (size < kRecordHeaderSize || size > blockSize - pos) return false;
     if (nameOffset < kRecordHeaderSize || nameOffset > size || nameSize == 0 || nameSize > size - nameOffset)
       return false;
     if (dataOffset < kRecordHeaderSize || dataOffset > size || dataSize > size - dataOffset) return false;
     const char* name = reinterpret_cast<const char*>(r + nameOffset);
     if (std::memchr(name, 0, nameSize) == nullptr) return false;
-    out.push_back({ReadDword(r + 4), name, r + dataOffset, dataSize});
+    out.push_back({le::Get32(r + 4), name, r + dataOffset, dataSize});
     pos += size;
   }
   return true;
@@ -119,8 +112,8 @@ int CDrvQvBase::ReadRegistryDataBlock(HKEY root, const std::string& path, LONG k
     return 0;
   }
   if (block) *block = mem;
-  WriteDword(p, static_cast<DWORD>(kind));
-  WriteDword(p + 4, count);
+  le::Put32(p, static_cast<DWORD>(kind));
+  le::Put32(p + 4, count);
   for (DWORD i = 0; i < count; ++i) {
     BYTE* r = p + kHeaderSize + i * stride;
     DWORD nameSize = longestName + 1;  // the buffer, terminator included
@@ -136,12 +129,12 @@ int CDrvQvBase::ReadRegistryDataBlock(HKEY root, const std::string& path, LONG k
       RegCloseKey(key);
       return 0;
     }
-    WriteDword(r, static_cast<DWORD>(stride));
-    WriteDword(r + 4, type);
-    WriteDword(r + 8, kRecordHeaderSize);
-    WriteDword(r + 12, nameSize + 1);
-    WriteDword(r + 16, longestName + 25);
-    WriteDword(r + 20, dataSize);
+    le::Put32(r, static_cast<DWORD>(stride));
+    le::Put32(r + 4, type);
+    le::Put32(r + 8, kRecordHeaderSize);
+    le::Put32(r + 12, nameSize + 1);
+    le::Put32(r + 16, longestName + 25);
+    le::Put32(r + 20, dataSize);
   }
   GlobalUnlock(mem);
   if (!block) GlobalFree(mem);
@@ -192,7 +185,7 @@ int CDrvQvBase::SetRegistryData(HGLOBAL block, LONG kind) {
   if (!block || !IsRegistryDataKind(kind)) return 0;
   const BYTE* p = static_cast<const BYTE*>(GlobalLock(block));
   if (!p) return 0;
-  bool sameKind = GlobalSize(block) >= 4 && ReadDword(p) == static_cast<DWORD>(kind);
+  bool sameKind = GlobalSize(block) >= 4 && le::Get32(p) == static_cast<DWORD>(kind);
   GlobalUnlock(block);
   if (!sameKind) return 0;
   int access = CheckRegistryDataAccess(1);

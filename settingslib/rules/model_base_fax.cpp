@@ -8,6 +8,7 @@
 #include "platform/registry/registry.h"
 #include "platform/text/codepage.h"
 #include "platform/text/text.h"
+#include "settingslib/common/text_fields.h"
 #include "settingslib/ddm/ddm_adapter.h"
 #include "settingslib/frame/fax_files.h"
 #include "settingslib/frame/fax_records.h"
@@ -48,18 +49,7 @@ constexpr SenderField kSenderFields[] = {
 constexpr size_t kWideSender = 706;
 constexpr size_t kWideSender2 = 968;
 
-// The longest start of `text` of at most `limit` bytes that does not split a double-byte character.
-std::string AnsiPrefix(const char* text, size_t limit) {
-  const size_t n = strnlen(text, limit);
-  size_t end = 0;
-  for (size_t i = 0; i < n;) {
-    const size_t step = IsDBCSLeadByte(static_cast<BYTE>(text[i])) ? 2 : 1;
-    if (i + step > n) break;
-    i += step;
-    end = i;
-  }
-  return std::string(text, end);
-}
+using textfield::AnsiPrefix;
 
 // Zeroes the field and copies the text's start that fits before its zero.
 void PutField(BYTE* field, size_t size, const char* text, size_t textLimit) {
@@ -330,24 +320,6 @@ int CQvDdmBase::WriteFaxSenderInfo(std::span<const BYTE> senders) {
 
 namespace {
 
-// A zero-terminated UTF-16 text of at most `chars` characters at `at`.
-std::u16string WideText(const BYTE* at, size_t chars) {
-  std::u16string text;
-  for (size_t i = 0; i < chars; ++i) {
-    char16_t c;
-    std::memcpy(&c, at + 2 * i, 2);
-    if (!c) break;
-    text.push_back(c);
-  }
-  return text;
-}
-
-// The ANSI form of a text, cut to at most `maxBytes` bytes.
-std::string AnsiOf(const std::u16string& text, size_t maxBytes) {
-  const std::string ansi = plat::Utf16ToAnsi(text);
-  return AnsiPrefix(ansi.c_str(), maxBytes);
-}
-
 SHORT ShortAt(const BYTE* at) {
   SHORT v;
   std::memcpy(&v, at, 2);
@@ -387,9 +359,9 @@ int CQvDdmBase::ApplyPropertyFaxPart(const BYTE* data, size_t size, bool wide) {
       if (GetData(once.data(), 1025, 375) && once[0])
         if (std::string accepted = faxfiles::Accept(once.data()); !accepted.empty()) oneTimeFile_ = accepted;
     }
-    title = AnsiOf(WideText(data + fax_memory::kWideTitleAt, (fax_memory::kWideCommentAt - fax_memory::kWideTitleAt) / 2),
-                   1343);
-    comment = AnsiOf(WideText(data + fax_memory::kWideCommentAt, (header - fax_memory::kWideCommentAt) / 2), 1343);
+    title = textfield::WideAsAnsi(data + fax_memory::kWideTitleAt,
+                                  (fax_memory::kWideCommentAt - fax_memory::kWideTitleAt) / 2, 1343);
+    comment = textfield::WideAsAnsi(data + fax_memory::kWideCommentAt, (header - fax_memory::kWideCommentAt) / 2, 1343);
   } else {
     title = AnsiPrefix(reinterpret_cast<const char*>(data + fax_memory::kTitleAt), fax_memory::kTitleSize);
     comment = AnsiPrefix(reinterpret_cast<const char*>(data + fax_memory::kCommentAt), fax_memory::kCommentSize);
@@ -410,7 +382,7 @@ int CQvDdmBase::ApplyPropertyFaxPart(const BYTE* data, size_t size, bool wide) {
       std::memcpy(to, from, kSize);
       continue;
     }
-    auto text = [&](size_t at, Field f) { SetText(to, f, AnsiOf(WideText(from + at, f.size), f.size - 1)); };
+    auto text = [&](size_t at, Field f) { SetText(to, f, textfield::WideAsAnsi(from + at, f.size, f.size - 1)); };
     SetShort(to, kKind, ShortAt(from));
     text(2, kNumber);
     SetShort(to, kLine, ShortAt(from + 260));

@@ -9,6 +9,7 @@
 
 #include "platform/text/text.h"
 #include "platform/win/memory.h"
+#include "settingslib/common/text_fields.h"
 #include "settingslib/ddm/ddm_adapter.h"
 #include "settingslib/frame/fax_files.h"
 #include "settingslib/frame/trace.h"
@@ -51,13 +52,6 @@ DWORD BlockVersion(const std::vector<BYTE>& b, bool narrow) {
 DWORD BlockRecordSize(const std::vector<BYTE>& b, bool narrow) {
   const size_t at = narrow ? 12 : 20;
   return b.size() >= at + 4 ? Read<DWORD>(b.data() + at) : 0;
-}
-
-// A zero-terminated text of at most `limit` bytes.
-std::string NarrowText(const BYTE* p, size_t limit) {
-  size_t n = 0;
-  while (n < limit && p[n]) ++n;
-  return std::string(reinterpret_cast<const char*>(p), n);
 }
 
 // Whether the section at `at` carries the tag, in the block's form.
@@ -300,7 +294,7 @@ void CQvDdmBase::ApplyNonDevBlock(const NonDevBlockParts& parts) {
       const BYTE* at = record.data() + f.narrowAt;
       switch (f.kind) {
         case NonDevField::kText: {
-          const std::string text = NarrowText(at, static_cast<size_t>(f.size));
+          const std::string text = textfield::Ansi(at, static_cast<size_t>(f.size));
           pass == 0 ? SetData(text.c_str(), f.item) : WriteItemPair(text.c_str(), f.size, f.item);
           break;
         }

@@ -7,22 +7,16 @@
 #include <string_view>
 
 #include "platform/win/types.h"
+#include "settingslib/common/le_fields.h"
 #include "settingslib/ddm/ddm_data.h"
 #include "settingslib/ddm/ddm_items.h"
 
 namespace ddmcb {
 
-inline WORD Get16(const BYTE* p) { return static_cast<WORD>(p[0] | (p[1] << 8)); }
-inline void Put16(BYTE* p, WORD v) {
-  p[0] = static_cast<BYTE>(v);
-  p[1] = static_cast<BYTE>(v >> 8);
-}
-inline DWORD Get32(const BYTE* p) {
-  DWORD v;
-  std::memcpy(&v, p, 4);
-  return v;
-}
-inline void Put32(BYTE* p, DWORD v) { std::memcpy(p, &v, 4); }
+using le::Get16;
+using le::Get32;
+using le::Put16;
+using le::Put32;
 
 // Room of the running callback's stored bytes and value, as the data object bounds them.
 inline size_t StoredRoom(const void* stored) { return DdmStoredRoom(stored); }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "settingslib/common/le_fields.h"
 #include "settingslib/ddm/ddm_data.h"
 #include "settingslib/ddm/ddm_items.h"
 #include "settingslib/ddm/ddm_registry.h"
@@ -154,17 +155,9 @@ bool SetInt(DdmItemList* list, DWORD id, LONG value);
 // Adds an integer item unless the list holds one with that id.
 void AddIntIfAbsent(DdmItemList* list, DWORD id, LONG value);
 // Little-endian fields.
-inline WORD Get16(const BYTE* p) { return static_cast<WORD>(p[0] | (p[1] << 8)); }
-inline void Put16(BYTE* p, WORD v) {
-  p[0] = static_cast<BYTE>(v);
-  p[1] = static_cast<BYTE>(v >> 8);
-}
-inline DWORD Get32(const BYTE* p) {
-  return static_cast<DWORD>(p[0]) | static_cast<DWORD>(p[1]) << 8 | static_cast<DWORD>(p[2]) << 16 |
-         static_cast<DWORD>(p[3]) << 24;
-}
-inline void Put32(BYTE* p, DWORD v) {
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<BYTE>(v >> (8 * i));
-}
+using le::Get16;
+using le::Get32;
+using le::Put16;
+using le::Put32;
 
 }  // namespace ddm::layouts
