@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/win/types.h"
+#include "settingslib/common/le_fields.h"
 
 namespace lmap {
 
@@ -106,25 +107,11 @@ inline BYTE* Resolve(const Row& row, int32_t code, void* area, const Sinks& sink
 
 constexpr size_t SinkWidth(size_t width) { return width < 16 ? 16 : width; }
 
-// Little-endian fields at any offset.
-inline uint16_t Read16(const void* p) {
-  const BYTE* b = static_cast<const BYTE*>(p);
-  return static_cast<uint16_t>(b[0] | (b[1] << 8));
-}
-inline uint32_t Read32(const void* p) {
-  const BYTE* b = static_cast<const BYTE*>(p);
-  return static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) | (static_cast<uint32_t>(b[2]) << 16) |
-         (static_cast<uint32_t>(b[3]) << 24);
-}
-inline void Write16(void* p, uint16_t v) {
-  BYTE* b = static_cast<BYTE*>(p);
-  b[0] = static_cast<BYTE>(v);
-  b[1] = static_cast<BYTE>(v >> 8);
-}
-inline void Write32(void* p, uint32_t v) {
-  BYTE* b = static_cast<BYTE*>(p);
-  for (int i = 0; i < 4; ++i) b[i] = static_cast<BYTE>(v >> (8 * i));
-}
+// Little-endian fields at any offset, under the maps' names.
+inline uint16_t Read16(const void* p) { return le::Get16(p); }
+inline uint32_t Read32(const void* p) { return le::Get32(p); }
+inline void Write16(void* p, uint16_t v) { le::Put16(p, v); }
+inline void Write32(void* p, uint32_t v) { le::Put32(p, v); }
 
 // A pair table {driver value, interface value}: the first match, else `none`.
 struct CodePair {

@@ -1,6 +1,7 @@
 // Pieces shared by the layout maps' sources: the accessor definitions over a map's row table.
 #pragma once
 
+#include "settingslib/common/text_fields.h"
 #include "settingslib/legacy/layoutmaps/layout_map.h"
 
 #define LMAP_ID(...) __VA_ARGS__
@@ -60,12 +61,7 @@ inline void WriteValue(BYTE* p, uint16_t width, DWORD v) {
 }
 
 // Copies at most room - 1 bytes and always terminates.
-inline void CopyText(char* to, const char* from, size_t room) {
-  if (!to || room == 0) return;
-  size_t n = from ? strnlen(from, room - 1) : 0;
-  std::memcpy(to, from, n);
-  to[n] = 0;
-}
+inline void CopyText(char* to, const char* from, size_t room) { textfield::CopyAnsi(to, from, room); }
 
 }  // namespace lmap
 

@@ -5,26 +5,14 @@
 #include <string>
 
 #include "platform/text/codepage.h"
+#include "settingslib/common/text_fields.h"
 #include "settingslib/legacy/layoutmaps/map_common.h"
 
 namespace lmap {
 
 // A wide field (little-endian, any alignment) as ANSI text in `buffer` of `room` bytes, cut at a whole character.
 inline void WideFieldToAnsi(const BYTE* field, char* buffer, size_t room) {
-  std::u16string wide;
-  for (size_t i = 0; i < room; ++i) {
-    char16_t ch = lmap::Read16(field + 2 * i);
-    if (!ch) break;
-    wide.push_back(ch);
-  }
-  int n = static_cast<int>(wide.size());
-  while (n > 0 && WideCharToMultiByte(CP_ACP, 0, wide.data(), n, nullptr, 0, nullptr, nullptr) >
-                      static_cast<int>(room) - 1)
-    --n;
-  int written = n > 0 ? WideCharToMultiByte(CP_ACP, 0, wide.data(), n, buffer, static_cast<int>(room) - 1, nullptr,
-                                            nullptr)
-                      : 0;
-  buffer[written > 0 ? written : 0] = 0;
+  if (room) textfield::CopyAnsi(buffer, textfield::WideAsAnsi(field, room, room - 1).c_str(), room);
 }
 
 // ANSI text into a wide field of `chars` characters, terminator included.
