@@ -26,22 +26,6 @@ void PutText(DeviceInfo& d, size_t offset, const std::string& text, bool termina
 class CremloDevice : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::CremloDriverName(), "2.6.1.7", CremloItems); }
-  void TearDown() override {
-    ModelTest::TearDown();
-    ResetOsVersionCodeForTests();
-  }
-  // Objects made from now on take the Windows 9x family's version code, while the printer's driver is still
-  // found where the NT family keeps it (the fixture installs drivers there only).
-  void Use9xFamily() {
-    plat::MachineInfo info;
-    info.platformId = 1;
-    info.major = 4;
-    info.minor = 10;
-    machine.SetMachine(info);
-    ResetOsVersionCodeForTests();
-    ASSERT_NE(GetOsVersionCode() & 0x100, 0u);
-    machine.SetMachine(plat::MachineInfo{});
-  }
   PrintStatus Status(const std::vector<Item>& given) {
     CremloItems();
     Given(given);

@@ -22,21 +22,6 @@ void PutText(DeviceInfo& d, size_t offset, const std::string& text) {
 class GorvicDevice : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::GorvicOemDriverName(), "2.5.3.1", GorvicItems); }
-  void TearDown() override {
-    ModelTest::TearDown();
-    ResetOsVersionCodeForTests();
-  }
-  // Objects made from now on take the Windows 9x family's version code.
-  void Use9xFamily() {
-    plat::MachineInfo info;
-    info.platformId = 1;
-    info.major = 4;
-    info.minor = 10;
-    machine.SetMachine(info);
-    ResetOsVersionCodeForTests();
-    ASSERT_NE(GetOsVersionCode() & 0x100, 0u);
-    machine.SetMachine(plat::MachineInfo{});
-  }
 };
 
 TEST_F(GorvicDevice, StatusRecord) {

@@ -13,20 +13,6 @@ namespace modeltest {
 
 class TwoFamilyTest : public ModelTest {
  protected:
-  void TearDown() override {
-    ModelTest::TearDown();
-    ResetOsVersionCodeForTests();
-  }
-  void Use9xFamily() {
-    plat::MachineInfo info;
-    info.platformId = 1;
-    info.major = 4;
-    info.minor = 10;
-    machine.SetMachine(info);
-    ResetOsVersionCodeForTests();
-    ASSERT_NE(GetOsVersionCode() & 0x100, 0u);
-    machine.SetMachine(plat::MachineInfo{});
-  }
   void UseNtFamily() {
     machine.SetMachine(plat::MachineInfo{});
     ResetOsVersionCodeForTests();
