@@ -48,6 +48,7 @@ class Targets {
   Targets(CAttrSet* set, std::span<const DWORD> ids) : complete_(GatherTargets(set, ids, local_)) {}
   explicit operator bool() const { return complete_; }
   int Write(std::span<const Arg> values) { return AssignAttributeValues(&local_, values); }
+  int Write(std::initializer_list<Arg> values) { return Write(std::span<const Arg>(values.begin(), values.size())); }
 
  private:
   CAttrSet local_{false};

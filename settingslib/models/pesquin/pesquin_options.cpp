@@ -13,15 +13,7 @@ namespace {
 
 using value_tests::IsAny;
 
-// The targets gathered, or none when one is missing (the converter then changes nothing).
-struct Targets {
-  CAttrSet local{false};
-  bool complete;
-  Targets(CAttrSet* set, std::span<const DWORD> ids) : complete(set && GatherTargets(set, ids, local)) {}
-  void Assign(std::initializer_list<Arg> values) {
-    AssignAttributeValues(&local, std::span<const Arg>(values.begin(), values.size()));
-  }
-};
+using value_tests::Targets;
 
 constexpr Arg kKeep(kAnyValue);
 
@@ -38,39 +30,39 @@ int CMemoryConverter::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kQualityAndOutput[] = {271, 262};
   if (!set || !GateHolds(set, policy_.memory)) return 1;
   Targets t(set, policy_.longPaper ? std::span<const DWORD>(kQualityAndOutput) : std::span<const DWORD>(kQuality));
-  if (!t.complete) return 1;
-  if (IsAny(set, 270, {0}) && IsAny(set, 271, {769})) t.Assign({1, kKeep});
-  if (policy_.longPaper && IsAny(set, 8, {268})) t.Assign({kKeep, 9});
-  if (policy_.longPaper && IsAny(set, 262, {268})) t.Assign({kKeep, 9});
+  if (!t) return 1;
+  if (IsAny(set, 270, {0}) && IsAny(set, 271, {769})) t.Write({1, kKeep});
+  if (policy_.longPaper && IsAny(set, 8, {268})) t.Write({kKeep, 9});
+  if (policy_.longPaper && IsAny(set, 262, {268})) t.Write({kKeep, 9});
   return 1;
 }
 
 int DEVAC_HDD::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {334, 331};
   Targets t(set, kTargets);
-  if (t.complete && IsAny(set, 771, {0}) && IsAny(set, 770, {1}) && IsAny(set, 331, {2}) && IsAny(set, 18, {1}))
-    t.Assign({0, 0});
+  if (t && IsAny(set, 771, {0}) && IsAny(set, 770, {1}) && IsAny(set, 331, {2}) && IsAny(set, 18, {1}))
+    t.Write({0, 0});
   return 1;
 }
 
 int DEVAC_DUPLEXUNIT::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {16, 321};
   Targets t(set, kTargets);
-  if (t.complete && IsAny(set, 775, {0}) && !IsAny(set, 16, {1})) t.Assign({1, IsAny(set, 321, {2}) ? Arg(0) : kKeep});
+  if (t && IsAny(set, 775, {0}) && !IsAny(set, 16, {1})) t.Write({1, IsAny(set, 321, {2}) ? Arg(0) : kKeep});
   return 1;
 }
 
 int DEVAC_HddToOffset::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {331};
   Targets t(set, kTargets);
-  if (t.complete && IsAny(set, 770, {0})) t.Assign({0});
+  if (t && IsAny(set, 770, {0})) t.Write({0});
   return 1;
 }
 
 int DEVAC_TrayModuleSelect::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {265, 333};
   Targets t(set, kTargets);
-  if (!t.complete) return 1;
+  if (!t) return 1;
   // The trays each tray module lacks.
   struct Lacks {
     LONG module;
@@ -84,8 +76,8 @@ int DEVAC_TrayModuleSelect::Convert(LONG, const char*, CAttrSet* set) {
   };
   for (const Lacks& l : kLacks) {
     if (!IsAny(set, 805, {l.module})) continue;
-    if (IsAny(set, 265, l.trays)) t.Assign({7, kKeep});
-    if (IsAny(set, 333, l.trays)) t.Assign({kKeep, 1});
+    if (IsAny(set, 265, l.trays)) t.Write({7, kKeep});
+    if (IsAny(set, 333, l.trays)) t.Write({kKeep, 1});
   }
   return 1;
 }
@@ -93,7 +85,7 @@ int DEVAC_TrayModuleSelect::Convert(LONG, const char*, CAttrSet* set) {
 int DEVAC_CONFIDENTIALUSERNAME::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {334};
   Targets t(set, kTargets);
-  if (t.complete && GetAttrStringLength(set, 1033) == 0 && IsAny(set, 334, {1})) t.Assign({0});
+  if (t && GetAttrStringLength(set, 1033) == 0 && IsAny(set, 334, {1})) t.Write({0});
   return 1;
 }
 
@@ -109,22 +101,22 @@ using pesquin::Targets;
 int DEVAC_ROMVERSION::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {334};
   Targets t(set, kTargets);
-  if (t.complete && IsAny(set, 1029, {2}) && IsAny(set, 334, {2})) t.Assign({0});
+  if (t && IsAny(set, 1029, {2}) && IsAny(set, 334, {2})) t.Write({0});
   return 1;
 }
 
 int DEVAC_HDD::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {334, 331};
   Targets t(set, kTargets);
-  if (!t.complete || !IsAny(set, 771, {0})) return 1;
-  t.Assign({0, IsAny(set, 770, {1}) && IsAny(set, 331, {2}) && IsAny(set, 18, {1}) ? Arg(0) : kKeep});
+  if (!t || !IsAny(set, 771, {0})) return 1;
+  t.Write({0, IsAny(set, 770, {1}) && IsAny(set, 331, {2}) && IsAny(set, 18, {1}) ? Arg(0) : kKeep});
   return 1;
 }
 
 int DEVAC_HddToOffset::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {331};
   Targets t(set, kTargets);
-  if (t.complete && IsAny(set, 770, {0}) && IsAny(set, 807, {0})) t.Assign({0});
+  if (t && IsAny(set, 770, {0}) && IsAny(set, 807, {0})) t.Write({0});
   return 1;
 }
 
@@ -133,26 +125,26 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   if (IsAny(set, 807, {0})) {
     static constexpr DWORD kTargets[] = {266, 444, 320, 326};
     Targets t(set, kTargets);
-    if (!t.complete) return 1;
-    t.Assign({IsAny(set, 266, {12}) ? Arg(1) : kKeep, IsAny(set, 444, {1}) ? Arg(0) : kKeep, 0, 0});
+    if (!t) return 1;
+    t.Write({IsAny(set, 266, {12}) ? Arg(1) : kKeep, IsAny(set, 444, {1}) ? Arg(0) : kKeep, 0, 0});
     return 1;
   }
   static constexpr DWORD kTargets[] = {803, 771};
   Targets t(set, kTargets);
-  if (!t.complete) return 1;
+  if (!t) return 1;
   CDrvQvBase* object = OwnerObject(owner_);
   const bool raise = IsAny(set, 803, {1}) && object && object->GetDriverID() != 1027;
-  t.Assign({raise ? Arg(2) : kKeep, 1});
+  t.Write({raise ? Arg(2) : kKeep, 1});
   return 1;
 }
 
 int DEVAC_TRAYMODULESELECT::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {265, 407, 389};
   Targets t(set, kTargets);
-  if (!t.complete) return 1;
+  if (!t) return 1;
   const bool module2 = IsAny(set, 805, {2});
   const LONG x = module2 ? 261 : 2, y = module2 ? 262 : 257;
-  t.Assign({IsAny(set, 265, {x, y}) ? Arg(7) : kKeep, IsAny(set, 407, {x, y}) ? Arg(1) : kKeep,
+  t.Write({IsAny(set, 265, {x, y}) ? Arg(7) : kKeep, IsAny(set, 407, {x, y}) ? Arg(1) : kKeep,
             IsAny(set, 389, {x, y}) ? Arg(7) : kKeep});
   return 1;
 }

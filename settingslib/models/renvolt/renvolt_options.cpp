@@ -14,15 +14,7 @@ namespace {
 
 using value_tests::IsAny;
 
-// The targets gathered, or none when one is missing (the converter then changes nothing).
-struct Targets {
-  CAttrSet local{false};
-  bool complete;
-  Targets(CAttrSet* set, std::span<const DWORD> ids) : complete(GatherTargets(set, ids, local)) {}
-  void Assign(std::initializer_list<Arg> values) {
-    AssignAttributeValues(&local, std::span<const Arg>(values.begin(), values.size()));
-  }
-};
+using value_tests::Targets;
 
 constexpr Arg kKeep(kAnyValue);
 
@@ -32,9 +24,9 @@ int DEVAC_HDD::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {334, 331};
   if (!IsAny(set, 771, {0})) return 1;
   Targets t(set, kTargets);
-  if (!t.complete) return 1;
-  if (IsAny(set, 331, {2}) && IsAny(set, 18, {1})) t.Assign({0, 0});
-  t.Assign({0, kKeep});
+  if (!t) return 1;
+  if (IsAny(set, 331, {2}) && IsAny(set, 18, {1})) t.Write({0, 0});
+  t.Write({0, kKeep});
   return 1;
 }
 
@@ -42,14 +34,14 @@ int DEVAC_EXIT2TRAY::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {444, 266};
   if (!IsAny(set, 798, {0})) return 1;
   Targets t(set, kTargets);
-  if (t.complete && IsAny(set, 266, {26, 25})) t.Assign({0, 1});
+  if (t && IsAny(set, 266, {26, 25})) t.Write({0, 1});
   return 1;
 }
 
 int DEVAC_SIDETRAY::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {444, 266};
   Targets t(set, kTargets);
-  if (t.complete && IsAny(set, 780, {0}) && IsAny(set, 266, {15})) t.Assign({0, 1});
+  if (t && IsAny(set, 780, {0}) && IsAny(set, 266, {15})) t.Write({0, 1});
   return 1;
 }
 
@@ -57,9 +49,9 @@ int DEVAC_BookletTray::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 320, 326, 4112, 4097};
   if (!IsAny(set, 794, {0})) return 1;
   Targets t(set, kTargets);
-  if (!t.complete) return 1;
-  if (IsAny(set, 320, {11})) t.Assign({24, 0, 0, 0, 0});
-  if (!IsAny(set, 4097, {0})) t.Assign({24, kKeep, kKeep, 0, 0});
+  if (!t) return 1;
+  if (IsAny(set, 320, {11})) t.Write({24, 0, 0, 0, 0});
+  if (!IsAny(set, 4097, {0})) t.Write({24, kKeep, kKeep, 0, 0});
   return 1;
 }
 
@@ -68,25 +60,25 @@ int CFinisherConverter::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kBinTargets[] = {266, 444};
   if (IsAny(set, 807, {0})) {
     Targets t(set, kTargets);
-    if (!t.complete) return 1;
-    if (AttrValueIn(set, 266, policy_.binsWithout)) t.Assign({1, kKeep, kKeep, kKeep, kKeep, kKeep});
-    if (AttrValueIn(set, 444, policy_.selectionsWithout)) t.Assign({kKeep, 0, kKeep, kKeep, kKeep, kKeep});
-    t.Assign({kKeep, kKeep, 0, 0, 0, 0});
+    if (!t) return 1;
+    if (AttrValueIn(set, 266, policy_.binsWithout)) t.Write({1, kKeep, kKeep, kKeep, kKeep, kKeep});
+    if (AttrValueIn(set, 444, policy_.selectionsWithout)) t.Write({kKeep, 0, kKeep, kKeep, kKeep, kKeep});
+    t.Write({kKeep, kKeep, 0, 0, 0, 0});
   } else if (IsAny(set, 807, {10})) {
     Targets t(set, kTargets);
-    if (!t.complete) return 1;
-    if (AttrValueIn(set, 266, policy_.binsOn10)) t.Assign({12, kKeep, kKeep, kKeep, kKeep, kKeep});
-    if (IsAny(set, 320, {1, 3, 5, 7, 10})) t.Assign({kKeep, kKeep, 0, 0, kKeep, kKeep});
+    if (!t) return 1;
+    if (AttrValueIn(set, 266, policy_.binsOn10)) t.Write({12, kKeep, kKeep, kKeep, kKeep, kKeep});
+    if (IsAny(set, 320, {1, 3, 5, 7, 10})) t.Write({kKeep, kKeep, 0, 0, kKeep, kKeep});
     // A mixed-size staple where the paper's size and orientation put it across the edge.
     const bool across = (IsAny(set, 7, {1}) && IsAny(set, 8, {8, 12, 3, 257, 282})) ||
                         (IsAny(set, 7, {2}) && IsAny(set, 8, {9, 13, 1, 258, 283}));
-    if (IsAny(set, 320, {9}) && across) t.Assign({kKeep, kKeep, 0, 0, kKeep, kKeep});
-    t.Assign({kKeep, 0, kKeep, kKeep, 0, 0});
+    if (IsAny(set, 320, {9}) && across) t.Write({kKeep, kKeep, 0, 0, kKeep, kKeep});
+    t.Write({kKeep, 0, kKeep, kKeep, 0, 0});
   } else if (policy_.tray7 && IsAny(set, 807, {7})) {
     Targets t(set, kBinTargets);
-    if (!t.complete) return 1;
-    if (IsAny(set, 266, {23})) t.Assign({IsAny(set, 341, {0}) ? Arg(24) : Arg(12), kKeep});
-    if (IsAny(set, 444, {14})) t.Assign({kKeep, 0});
+    if (!t) return 1;
+    if (IsAny(set, 266, {23})) t.Write({IsAny(set, 341, {0}) ? Arg(24) : Arg(12), kKeep});
+    if (IsAny(set, 444, {14})) t.Write({kKeep, 0});
   }
   return 1;
 }
@@ -94,17 +86,17 @@ int CFinisherConverter::Convert(LONG, const char*, CAttrSet* set) {
 int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {445, 341, 344};
   Targets t(set, kTargets);
-  if (!t.complete) return 1;
+  if (!t) return 1;
   if (IsAny(set, 1058, {2})) {
-    if (IsAny(set, 445, {2})) t.Assign({0, kKeep, kKeep});
+    if (IsAny(set, 445, {2})) t.Write({0, kKeep, kKeep});
   } else if (IsAny(set, 1058, {4})) {
-    if (IsAny(set, 445, {1})) t.Assign({0, kKeep, kKeep});
+    if (IsAny(set, 445, {1})) t.Write({0, kKeep, kKeep});
   } else if (IsAny(set, 1058, {3})) {
-    t.Assign({2, kKeep, kKeep});
+    t.Write({2, kKeep, kKeep});
   } else if (IsAny(set, 1058, {1})) {
-    t.Assign({0, kKeep, kKeep});
+    t.Write({0, kKeep, kKeep});
   } else {
-    t.Assign({0, 0, 0});
+    t.Write({0, 0, 0});
   }
   return 1;
 }
@@ -119,15 +111,15 @@ int DEVAC_8K16K::Convert(LONG, const char*, CAttrSet* set) {
                                                                 : std::span<const LONG>();
   if (unavailable.empty()) return 1;
   Targets t(set, kTargets);
-  if (!t.complete) return 1;
+  if (!t) return 1;
   if (AttrValueIn(set, 8, unavailable)) {
-    t.Assign({9, kKeep, 8, kKeep, kKeep, kKeep, kKeep, kKeep});
+    t.Write({9, kKeep, 8, kKeep, kKeep, kKeep, kKeep, kKeep});
     if (IsAny(set, 262, {words::kSameAsPaperSize}) && (IsAny(set, 320, {10, 9}) || IsAny(set, 341, {5})))
-      t.Assign({kKeep, kKeep, kKeep, 0, 0, 0, 0, 0});
+      t.Write({kKeep, kKeep, kKeep, 0, 0, 0, 0, 0});
   }
   if (AttrValueIn(set, 262, unavailable)) {
-    t.Assign({kKeep, words::kSameAsPaperSize, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep});
-    if (!(IsAny(set, 320, {0}) && IsAny(set, 341, {0}))) t.Assign({kKeep, kKeep, kKeep, kKeep, 0, 0, 0, 0});
+    t.Write({kKeep, words::kSameAsPaperSize, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep});
+    if (!(IsAny(set, 320, {0}) && IsAny(set, 341, {0}))) t.Write({kKeep, kKeep, kKeep, kKeep, 0, 0, 0, 0});
   }
   return 1;
 }

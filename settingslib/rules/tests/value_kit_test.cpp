@@ -61,6 +61,10 @@ TEST(ValueKit, CorrectWritesEveryTargetOrNone) {
   EXPECT_EQ(t.Write(std::array<Arg, 2>{13, kAnyValue}), 1);
   EXPECT_EQ(GetAttrInt(&lacking, 8), 13);
   EXPECT_EQ(GetAttrInt(&lacking, 262), 267);
+  // Values as a list in place.
+  EXPECT_EQ(t.Write({14, 268}), 1);
+  EXPECT_EQ(GetAttrInt(&lacking, 8), 14);
+  EXPECT_EQ(GetAttrInt(&lacking, 262), 268);
   static constexpr DWORD kMore[] = {8, 9};
   EXPECT_FALSE(Targets(&lacking, kMore));
   EXPECT_FALSE(Targets(nullptr, kTargets));
