@@ -26,6 +26,17 @@ void UserPaperFlagsUpTo(CDrvQvBase& o, const PaperWindow& w, int* flags, int cou
     if (UserPaperInWindow(o, n, w)) flags[n - 1] = 1;
 }
 
+void UserPaperFlagsUpToAtStride(CDrvQvBase& o, std::span<const PaperWindow> windows, int* flags, int count,
+                                int stride) {
+  for (int n = 1; flags && n <= std::min(count, 20); ++n) {
+    LONG x = 0, y = 0;
+    char name[64] = {};
+    if (!o.GetForm(n, &x, &y, name, sizeof name)) continue;
+    for (size_t j = 0; j < windows.size(); ++j)
+      if (EdgesInWindow(windows[j], x, y)) flags[(n - 1) * stride + static_cast<int>(j)] = 1;
+  }
+}
+
 void UserPaperFlagsAtStride(CDrvQvBase& o, const PaperWindow& w, int* flags, int count, int stride, int first) {
   int all[20] = {};
   UserPaperFlags(o, w, all);

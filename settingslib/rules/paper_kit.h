@@ -19,3 +19,7 @@ void UserPaperFlagsUpTo(CDrvQvBase& object, const PaperWindow& window, int* flag
 // of user paper k + 1 below `count` (held to 20) goes to flags[k * stride + first]; clears none.
 void UserPaperFlagsAtStride(CDrvQvBase& object, const PaperWindow& window, int* flags, int count, int stride,
                             int first);
+// Reading each user paper below `count` (held to 20) once, for a rule that gives each paper `stride` places:
+// the flag of user paper k + 1 within windows[j] goes to flags[k * stride + j]; clears none.
+void UserPaperFlagsUpToAtStride(CDrvQvBase& object, std::span<const PaperWindow> windows, int* flags, int count,
+                                int stride);

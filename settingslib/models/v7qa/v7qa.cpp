@@ -230,13 +230,7 @@ int CQvDdmV7QA::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uni
                                                              int* flags, int count, int stride) {
   Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  for (int n = 1; flags && n <= count; ++n) {
-    LONG longEdge = 0, shortEdge = 0;
-    char name[64] = {};
-    if (!GetForm(n, &longEdge, &shortEdge, name, sizeof name)) continue;
-    for (int k = 0; k < 3; ++k)
-      if (EdgesInWindow(kModuleTrayWindows[k], longEdge, shortEdge)) flags[(n - 1) * stride + k] = 1;
-  }
+  UserPaperFlagsUpToAtStride(*this, kModuleTrayWindows, flags, count, stride);
   scratch.reset();
   return 1;
 }

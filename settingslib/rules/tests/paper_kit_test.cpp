@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,6 +108,20 @@ TEST_F(PaperKitObject, UserPaperFlagsUpToACount) {
   EXPECT_FALSE(UserPaperInWindow(*h->object, 3, window));
   EXPECT_FALSE(UserPaperInWindow(*h->object, 21, window));
   UserPaperFlagsUpTo(*h->object, window, nullptr, 20);
+
+  // Two windows per paper at a stride of three: papers 1 and 4 in the first, paper 2 in neither; a count past
+  // twenty reads twenty papers and writes no flag past them (the array holds exactly 20 x 3).
+  const PaperWindow windows[] = {window, {1400, 2100, 1800, 3000}};
+  std::vector<int> strided(60, 0);
+  UserPaperFlagsUpToAtStride(*h->object, windows, strided.data(), 99, 3);
+  EXPECT_EQ(std::vector<int>(strided.begin(), strided.begin() + 12),
+            (std::vector<int>{1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0}));
+  EXPECT_EQ(std::vector<int>(strided.begin() + 57, strided.end()), (std::vector<int>{1, 1, 0}));
+  // Below a count of 4 the fourth paper is not read.
+  std::fill(strided.begin(), strided.end(), 0);
+  UserPaperFlagsUpToAtStride(*h->object, windows, strided.data(), 3, 3);
+  EXPECT_EQ(std::count(strided.begin(), strided.end(), 1), 2);
+  UserPaperFlagsUpToAtStride(*h->object, windows, nullptr, 20, 3);
 }
 
 }  // namespace
