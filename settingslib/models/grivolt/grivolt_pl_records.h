@@ -191,4 +191,16 @@ std::vector<DeviceSpec> PLUpdate(bool nt, bool fax);
 std::vector<DeviceSpec> PL2Update(bool nt, bool fax);
 std::vector<DeviceSpec> PrinterUpdate(bool nt);
 
+// The device update the PL line and the classes built on it share: the class's leading parts, its option
+// writes, on the NT family its header write, its later writes, its finisher writes after their step, the
+// account writes with the texts, then the password pairs (with the fax block on a fax driver).
+struct LineUpdate {
+  std::span<const DeviceField> options;
+  std::span<const DeviceField> ntHeader;
+  std::span<const DeviceField> later;
+  std::span<const DeviceField> finisher;
+  DeviceStep finisherStep;
+};
+std::vector<DeviceSpec> LineUpdateParts(std::vector<DeviceSpec> lead, const LineUpdate& line, bool nt, bool fax);
+
 }  // namespace grivolt::pl

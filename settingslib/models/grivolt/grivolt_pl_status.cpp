@@ -1,5 +1,7 @@
 // The device methods of CQvDdmGrivoltPL_a and CQvDdmGrivoltPL2_a, and the device-update parts and fax block
 // of the Grivolt language classes.
+#include <utility>
+
 #include "platform/win/winbase.h"
 #include "settingslib/frame/records.h"
 #include "settingslib/frame/trace.h"
@@ -66,34 +68,32 @@ std::vector<DeviceSpec> MonoPLUpdate(bool nt, bool fax) {
   return parts;
 }
 
-std::vector<DeviceSpec> PLUpdate(bool nt, bool fax) {
-  std::vector<DeviceSpec> parts{{kPLOptionWrites}};
-  if (nt) parts.push_back({kMonoHeaderWrite});
-  parts.push_back({kPLLaterWrites});
-  parts.push_back({kPLFinisherWrites, {}, {}, DeriveFinisherKind});
+std::vector<DeviceSpec> LineUpdateParts(std::vector<DeviceSpec> lead, const LineUpdate& line, bool nt, bool fax) {
+  std::vector<DeviceSpec> parts = std::move(lead);
+  parts.push_back({line.options});
+  if (nt) parts.push_back({line.ntHeader});
+  parts.push_back({line.later});
+  parts.push_back({line.finisher, {}, {}, line.finisherStep});
   parts.push_back({kAccountWrites, kMonoTextWrites});
   parts.push_back({{}, {}, kMonoPasswords, fax ? WriteFaxBlock : nullptr});
   return parts;
+}
+
+std::vector<DeviceSpec> PLUpdate(bool nt, bool fax) {
+  return LineUpdateParts({}, {kPLOptionWrites, kMonoHeaderWrite, kPLLaterWrites, kPLFinisherWrites, DeriveFinisherKind},
+                         nt, fax);
 }
 
 std::vector<DeviceSpec> PL2Update(bool nt, bool fax) {
-  std::vector<DeviceSpec> parts{{kPL2OptionWrites}};
-  if (nt) parts.push_back({kMonoHeaderWrite});
-  parts.push_back({kPL2LaterWrites});
-  parts.push_back({kPL2FinisherWrites, {}, {}, FinisherRuleKeep});
-  parts.push_back({kAccountWrites, kMonoTextWrites});
-  parts.push_back({{}, {}, kMonoPasswords, fax ? WriteFaxBlock : nullptr});
-  return parts;
+  return LineUpdateParts({}, {kPL2OptionWrites, kMonoHeaderWrite, kPL2LaterWrites, kPL2FinisherWrites, FinisherRuleKeep},
+                         nt, fax);
 }
 
+// The printer class has no fax block.
 std::vector<DeviceSpec> PrinterUpdate(bool nt) {
-  std::vector<DeviceSpec> parts{{kPrinterOptionWrites}};
-  if (nt) parts.push_back({kMonoHeaderWrite});
-  parts.push_back({kPL2LaterWrites});
-  parts.push_back({kPrinterFinisherWrites, {}, {}, FinisherRuleThree});
-  parts.push_back({kAccountWrites, kMonoTextWrites});
-  parts.push_back({{}, {}, kMonoPasswords});
-  return parts;
+  return LineUpdateParts(
+      {}, {kPrinterOptionWrites, kMonoHeaderWrite, kPL2LaterWrites, kPrinterFinisherWrites, FinisherRuleThree}, nt,
+      false);
 }
 
 }  // namespace grivolt::pl

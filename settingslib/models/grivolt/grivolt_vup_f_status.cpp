@@ -1,4 +1,6 @@
 // The device methods of the Grivolt version-up classes.
+#include <utility>
+
 #include "platform/win/winbase.h"
 #include "settingslib/frame/records.h"
 #include "settingslib/frame/trace.h"
@@ -10,16 +12,11 @@
 namespace grivolt::vupf {
 
 std::vector<DeviceSpec> DeviceUpdate(LONG modelId, bool nt, bool fax) {
-  std::vector<DeviceSpec> parts;
-  if (HasSorter(modelId)) parts.push_back({kSorterWrites});
-  parts.push_back({kRomWrite});
-  parts.push_back({kOptionWrites});
-  if (nt) parts.push_back({kNtWrites});
-  parts.push_back({kLaterWrites});
-  parts.push_back({kFinisherWrites, {}, {}, pl::FinisherRuleKeep});
-  parts.push_back({pl::kAccountWrites, kMonoTextWrites});
-  parts.push_back({{}, {}, kMonoPasswords, fax ? pl::WriteFaxBlock : nullptr});
-  return parts;
+  std::vector<DeviceSpec> lead;
+  if (HasSorter(modelId)) lead.push_back({kSorterWrites});
+  lead.push_back({kRomWrite});
+  return pl::LineUpdateParts(std::move(lead),
+                             {kOptionWrites, kNtWrites, kLaterWrites, kFinisherWrites, pl::FinisherRuleKeep}, nt, fax);
 }
 
 }  // namespace grivolt::vupf

@@ -1,4 +1,6 @@
 // The status and device methods of CQvDdmGrivoltII, and the parts of its device update.
+#include <utility>
+
 #include "platform/win/winbase.h"
 #include "settingslib/frame/records.h"
 #include "settingslib/frame/trace.h"
@@ -10,18 +12,14 @@
 namespace grivolt::ii {
 
 std::vector<DeviceSpec> DeviceUpdate(LONG modelId, bool nt, bool fax) {
-  std::vector<DeviceSpec> parts;
+  std::vector<DeviceSpec> memory;
   if (modelId >= 1146 && modelId <= 1148)
-    parts.push_back({kSetIIMemory});
+    memory.push_back({kSetIIMemory});
   else if (modelId >= 1149 && modelId <= 1151)
-    parts.push_back({kSetMemory});
-  parts.push_back({kOptionWrites});
-  if (nt) parts.push_back({kMonoHeaderWrite});
-  parts.push_back({kLaterWrites});
-  parts.push_back({kFinisherWrites, {}, {}, pl::FinisherRuleKeep});
-  parts.push_back({pl::kAccountWrites, kMonoTextWrites});
-  parts.push_back({{}, {}, kMonoPasswords, fax ? pl::WriteFaxBlock : nullptr});
-  return parts;
+    memory.push_back({kSetMemory});
+  return pl::LineUpdateParts(std::move(memory),
+                             {kOptionWrites, kMonoHeaderWrite, kLaterWrites, kFinisherWrites, pl::FinisherRuleKeep}, nt,
+                             fax);
 }
 
 }  // namespace grivolt::ii

@@ -20,13 +20,10 @@ std::vector<DeviceSpec> Update(LONG modelId, bool nt, bool fax) {
     memory = kMemoryWrite1158;
   else if (modelId >= 1161 && modelId <= 1163)
     memory = kMemoryWrite1161;
-  std::vector<DeviceSpec> parts{{memory}, {kOptionWrites}};
-  if (nt) parts.push_back({grivolt::kMonoHeaderWrite});
-  parts.push_back({kLaterWrites});
-  parts.push_back({kFinisherWrites, {}, {}, grivolt::pl::FinisherRuleKeep});
-  parts.push_back({grivolt::pl::kAccountWrites, grivolt::kMonoTextWrites});
-  parts.push_back({{}, {}, grivolt::kMonoPasswords, fax ? grivolt::pl::WriteFaxBlock : nullptr});
-  return parts;
+  return grivolt::pl::LineUpdateParts(
+      {{memory}},
+      {kOptionWrites, grivolt::kMonoHeaderWrite, kLaterWrites, kFinisherWrites, grivolt::pl::FinisherRuleKeep}, nt,
+      fax);
 }
 
 }  // namespace sorquin
