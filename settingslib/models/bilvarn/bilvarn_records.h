@@ -9,6 +9,7 @@
 #include "settingslib/models/kelvaro/kelvaro_records.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/record_maps.h"
 
 namespace bilvarn {
 
@@ -18,9 +19,8 @@ inline constexpr auto& kYesNo = kelvaro::kOnOff;
 inline constexpr ValueMapEntry kCoverTray[] = {{1, 0, 2, 0},    {3, 0, 3, 0},    {2, 0, 4, 0}, {257, 0, 5, 0},
                                                {261, 0, 13, 0}, {262, 0, 14, 0}, {4, 0, 6, 0}};
 inline constexpr ValueMapEntry kSharpness[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}, {3, 0, 4, 0}};
-inline constexpr ValueMapEntry kDashCycle[] = {{0, 0, 1, 0},  {5, 0, 2, 0},  {10, 0, 3, 0},
-                                               {12, 0, 4, 0}, {15, 0, 5, 0}, {24, 0, 6, 0}};
-inline constexpr ValueMapEntry kCopySource[] = {{0, 0, 2, 0}, {1, 0, 1, 0}, {2, 0, 3, 0}};
+inline constexpr const auto& kDashCycle = record_maps::kDashedLineCycle;
+using record_maps::kCopySource;
 inline constexpr ValueMapEntry kMemory[] = {{1, 0, 2, 0}, {2, 0, 4, 0}, {3, 0, 5, 0}};
 inline constexpr ValueMapEntry kTrayModule4[] = {{1, 0, 2, 0}, {2, 0, 3, 0}, {3, 0, 4, 0}, {4, 0, 5, 0}};
 inline constexpr ValueMapEntry kTrayModule3[] = {{1, 0, 2, 0}, {2, 0, 3, 0}, {3, 0, 4, 0}};

@@ -14,12 +14,14 @@
 #include "settingslib/models/frelsk/frelsk_rules.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/value_kit.h"
+#include "settingslib/rules/record_maps.h"
 
 namespace crondal {
 namespace {
 
-using frelsk::Correct;
-using frelsk::Is;
+using value_tests::Correct;
+using value_tests::Is;
 
 // The other brand's printer; the first printer registers with the Cortisk class.
 const RegisterModel<CQvDdmCrondal> kSecondPrinter{catalogue::CrondalDriverName(1), kKindPrinter, 175, 4084,
@@ -63,7 +65,7 @@ static_assert(std::size(kMembers) == 17 + 3 + 3 + 2);
 // Driver value -> interface code.
 using frelsk::kJobOwnerMode;
 using frelsk::kOnOff;
-constexpr ValueMapEntry kCopySource[] = {{0, 0, 2, 0}, {1, 0, 1, 0}, {2, 0, 3, 0}};
+using record_maps::kCopySource;
 constexpr ValueMapEntry kAccountMode[] = {{0, 0, 1, 0}, {1, 0, 2, 0}};
 constexpr ValueMapEntry kAccountPopUp[] = {{0, 0, 1, 0}, {1, 0, 2, 0}};
 constexpr ValueMapEntry kColorRestriction[] = {{0, 0, 2, 0}, {1, 0, 1, 0}};

@@ -4,6 +4,7 @@
 #include "settingslib/frame/value_map.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/record_maps.h"
 
 namespace cremlo {
 
@@ -18,7 +19,7 @@ inline constexpr ValueMapEntry kMemory[] = {{1, 0, 6, 0}, {2, 0, 2, 0}, {3, 0, 7
 inline constexpr ValueMapEntry kTrayModule[] = {{1, 0, 2, 0}, {2, 0, 3, 0}, {3, 0, 4, 0}, {4, 0, 5, 0}};
 inline constexpr ValueMapEntry kSubstTray[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}, {3, 0, 4, 0}, {5, 0, 6, 0}};
 inline constexpr ValueMapEntry kColourRestriction[] = {{0, 0, 2, 0}, {1, 0, 1, 0}};
-inline constexpr ValueMapEntry kCopySource[] = {{0, 0, 2, 0}, {1, 0, 1, 0}, {2, 0, 3, 0}};
+using record_maps::kCopySource;
 inline constexpr ValueMapEntry kOffOn[] = {{0, 0, 1, 0}, {1, 0, 2, 0}};
 
 // The three account passwords of the device record: entry text, stored text, password, text and companion

@@ -7,6 +7,7 @@
 #include "settingslib/frame/registry.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/record_maps.h"
 
 namespace cremlo {
 namespace {
@@ -39,8 +40,7 @@ constexpr MemberSpec kMembers[] = {
 static_assert(std::size(kMembers) == 1);
 
 // Driver value -> interface code.
-constexpr ValueMapEntry kDashedLine[] = {{0, 0, 1, 0},  {5, 0, 2, 0},  {10, 0, 3, 0},
-                                         {12, 0, 4, 0}, {15, 0, 5, 0}, {24, 0, 6, 0}};
+constexpr const auto& kDashedLine = record_maps::kDashedLineCycle;
 constexpr RecordField kStatusFields[] = {{1090, 4114, 0, kDashedLine}};
 constexpr StatusSpec kStatus{kStatusFields};
 

@@ -7,6 +7,7 @@
 #include "settingslib/frame/value_map.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/record_maps.h"
 #include "settingslib/rules/words.h"
 
 namespace drisel {
@@ -33,9 +34,7 @@ inline constexpr ValueMapEntry kYesNo[] = {{1, 0, 1, 0}, {0, 0, 2, 0}};
 inline constexpr ValueMapEntry kZeroBased[] = {{0, 0, 1, 0}, {1, 0, 2, 0}};
 inline constexpr ValueMapEntry kJobOwnerMode[] = {{0, 0, 2, 0}, {7, 0, 8, 0}};
 inline constexpr ValueMapEntry kOutputBin[] = {{1, 0, 1, 0}, {12, 0, 12, 0}, {23, 0, 36, 0}};
-inline constexpr ValueMapEntry kStaplePosition[] = {{0, 0, 1, 0}, {1, 0, 4, 0},   {2, 0, 2, 0},  {3, 0, 6, 0},
-                                                    {4, 0, 3, 0}, {5, 0, 5, 0},   {6, 0, 7, 0},  {7, 0, 8, 0},
-                                                    {8, 0, 9, 0}, {9, 0, 10, 0},  {10, 0, 11, 0}, {11, 0, 15, 0}};
+using record_maps::kStaplePosition;
 inline constexpr ValueMapEntry kPunchPosition[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 4, 0},
                                                    {3, 0, 3, 0}, {4, 0, 5, 0}, {5, 0, 6, 0}};
 inline constexpr ValueMapEntry kTrayModule[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}};

@@ -13,6 +13,7 @@
 #include "settingslib/models/dumarel/dumarel_records.h"
 #include "settingslib/rules/fax_destination.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/record_maps.h"
 #include "settingslib/rules/status_count_kit.h"
 
 namespace dumarel {
@@ -63,9 +64,7 @@ constexpr ValueMapEntry kOutBin[] = {
     {24, 0, 1, 0}, {20, 0, 28, 0}, {2, 0, 2, 0},   {3, 0, 3, 0},   {4, 0, 4, 0},   {5, 0, 5, 0},   {6, 0, 6, 0},
     {7, 0, 7, 0},  {8, 0, 8, 0},   {9, 0, 9, 0},   {10, 0, 10, 0}, {11, 0, 11, 0},
 };
-constexpr ValueMapEntry kStaple[] = {{0, 0, 1, 0}, {1, 0, 4, 0},  {2, 0, 2, 0},   {3, 0, 6, 0},
-                                     {4, 0, 3, 0}, {5, 0, 5, 0},  {6, 0, 7, 0},   {7, 0, 8, 0},
-                                     {8, 0, 9, 0}, {9, 0, 10, 0}, {10, 0, 11, 0}, {11, 0, 15, 0}};
+constexpr const auto& kStaple = record_maps::kStaplePosition;
 constexpr ValueMapEntry kPunch[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 4, 0}, {3, 0, 3, 0}, {4, 0, 5, 0}, {5, 0, 6, 0}};
 constexpr ValueMapEntry kTray[] = {{1, 0, 2, 0},    {3, 0, 3, 0},    {2, 0, 4, 0},    {257, 0, 5, 0}, {261, 0, 13, 0},
                                    {262, 0, 14, 0}, {4, 0, 6, 0},    {11, 0, 8, 0},   {273, 0, 8, 0}, {268, 0, 18, 0},

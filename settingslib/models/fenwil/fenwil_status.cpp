@@ -7,6 +7,7 @@
 #include "settingslib/models/fenwil/fenwil.h"
 #include "settingslib/models/fenwil/fenwil_records.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/record_maps.h"
 #include "settingslib/rules/status_count_kit.h"
 
 namespace {
@@ -21,8 +22,7 @@ constexpr ValueMapEntry kSaddleStapler[] = {{0, 0, 2, 0}, {1, 0, 3, 0}, {2, 0, 1
 constexpr ValueMapEntry kHoles[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}};
 constexpr ValueMapEntry kFolding[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}, {3, 0, 4, 0},
                                       {4, 0, 5, 0}, {5, 0, 6, 0}, {6, 0, 7, 0}};
-constexpr ValueMapEntry kDashedLineCycle[] = {{0, 0, 1, 0},  {5, 0, 2, 0},  {10, 0, 3, 0},
-                                              {12, 0, 4, 0}, {15, 0, 5, 0}, {24, 0, 6, 0}};
+using record_maps::kDashedLineCycle;
 
 // Insert-sheet page positions 1 to 20 at 266 to 304, as they are, and at 264 how many hold a page.
 constexpr size_t kInsertCountAt = 264;

@@ -11,6 +11,7 @@
 #include "settingslib/models/frelsk/frelsk_records.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/record_maps.h"
 
 namespace fostrel {
 namespace {
@@ -28,17 +29,12 @@ using frelsk::kPaperSizeGroup;
 using frelsk::kTwoState;
 constexpr ValueMapEntry kSaddleMode[] = {{0, 0, 2, 0}, {1, 0, 3, 0}, {2, 0, 1, 0}};
 constexpr ValueMapEntry kRomVersion[] = {{1, 0, 1, 0}, {2, 0, 2, 0}};
-constexpr ValueMapEntry kCopySource[] = {{0, 0, 2, 0}, {1, 0, 1, 0}, {2, 0, 3, 0}};
+using record_maps::kCopySource;
 constexpr ValueMapEntry kFinisherKinds[] = {{0, 0, 2, 0}, {2, 0, 1, 0}, {3, 0, 3, 0}};
 constexpr ValueMapEntry kScreen[] = {{0, 0, 1, 0}, {1, 0, 2, 0}};
-constexpr ValueMapEntry kDashedLineCycle[] = {{0, 0, 1, 0},  {5, 0, 2, 0},  {10, 0, 3, 0},
-                                              {12, 0, 4, 0}, {15, 0, 5, 0}, {24, 0, 6, 0}};
-constexpr auto kPasswordLength = [] {
-  std::array<ValueMapEntry, 13> rows{};
-  for (LONG n = 0; n <= 12; ++n) rows[n] = {n, 0, n, 0};
-  return rows;
-}();
-constexpr ValueMapEntry kCustomPaperCode[] = {{256, 0, 77, 0}};
+using record_maps::kDashedLineCycle;
+using record_maps::kPasswordLength;
+using record_maps::kCustomPaperCode;
 
 // The models whose duplex unit and hard disk the device reports, and those that have both fixed.
 constexpr bool IsFixedOptionModel(LONG id) { return id == 1134 || id == 1135; }

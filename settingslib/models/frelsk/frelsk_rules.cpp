@@ -16,12 +16,6 @@ int CQvDdmFrelsk_a::LO_CSR_INPUTBIN_NUP_ORIENTATION(CAttrSet* set, std::unique_p
 
 namespace frelsk {
 
-int Correct(CAttrSet* set, std::span<const DWORD> targets, std::span<const Arg> values) {
-  CAttrSet local(false);
-  if (set && GatherTargets(set, targets, local)) AssignAttributeValues(&local, values);
-  return 1;
-}
-
 bool On9xFamily(CMemberLists& owner, CAttrSet&) { return Is9xFamilyOwner(owner); }
 
 // A text that is empty, absent or not a text.

@@ -742,8 +742,8 @@ class DEVAC_TrayModuleSelect : public CAttrConverter {
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
 
-// Writes the values to the targets when every target is there; answers 1 either way.
-int Correct(CAttrSet* set, std::span<const DWORD> targets, std::span<const Arg> values);
-inline bool Is(const CAttrSet* set, DWORD id, LONG value) { return set && GetAttrInt(set, id) == value; }
+// The kit's value tests, under the names the family's members have used.
+using value_tests::Correct;
+using value_tests::Is;
 
 }  // namespace frelsk

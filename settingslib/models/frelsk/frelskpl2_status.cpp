@@ -10,14 +10,13 @@
 #include "settingslib/models/frelsk/frelsk.h"
 #include "settingslib/models/frelsk/frelsk_records.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/record_maps.h"
 
 namespace frelsk::pl2 {
 namespace {
 
 // Driver value -> interface code.
-constexpr ValueMapEntry kStapleStatus[] = {{0, 0, 1, 0},  {1, 0, 4, 0},  {2, 0, 2, 0},  {3, 0, 6, 0},
-                                           {4, 0, 3, 0},  {5, 0, 5, 0},  {6, 0, 7, 0},  {7, 0, 8, 0},
-                                           {8, 0, 9, 0},  {9, 0, 10, 0}, {10, 0, 11, 0}, {11, 0, 15, 0}};
+constexpr const auto& kStapleStatus = record_maps::kStaplePosition;
 constexpr ValueMapEntry kPunchStatus[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 4, 0},
                                           {3, 0, 3, 0}, {4, 0, 5, 0}, {5, 0, 6, 0}};
 constexpr ValueMapEntry kFoldStatus[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}, {3, 0, 4, 0},

@@ -9,6 +9,7 @@
 #include "settingslib/frame/value_map.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/record_maps.h"
 #include "settingslib/rules/words.h"
 
 namespace grivolt {
@@ -29,9 +30,7 @@ inline constexpr auto kBooklets = [] {
 
 // ---- the print status record
 
-inline constexpr ValueMapEntry kStaple[] = {{0, 0, 1, 0}, {1, 0, 4, 0},  {2, 0, 2, 0},   {3, 0, 6, 0},
-                                            {4, 0, 3, 0}, {5, 0, 5, 0},  {6, 0, 7, 0},   {7, 0, 8, 0},
-                                            {8, 0, 9, 0}, {9, 0, 10, 0}, {10, 0, 11, 0}, {11, 0, 15, 0}};
+inline constexpr const auto& kStaple = record_maps::kStaplePosition;
 inline constexpr ValueMapEntry kPunch[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 4, 0},
                                            {3, 0, 3, 0}, {4, 0, 5, 0}, {5, 0, 6, 0}};
 inline constexpr ValueMapEntry kFolding[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}, {3, 0, 4, 0},

@@ -8,27 +8,23 @@
 #include <vector>
 
 #include "settingslib/models/grivolt/grivolt_pl_records.h"
+#include "settingslib/rules/record_maps.h"
 
 namespace grivolt::ii {
 
 using grivolt::kYesNo;
 using grivolt::pl::kReport;
 
-inline constexpr ValueMapEntry kDashedLineStatus[] = {{0, 0, 1, 0},  {5, 0, 2, 0},  {10, 0, 3, 0},
-                                                      {12, 0, 4, 0}, {15, 0, 5, 0}, {24, 0, 6, 0}};
+inline constexpr const auto& kDashedLineStatus = record_maps::kDashedLineCycle;
 inline constexpr ValueMapEntry kPaperSourceStatus[] = {
     {7, 0, 1, 0},    {1, 0, 2, 0},    {3, 0, 3, 0},    {2, 0, 4, 0},   {257, 0, 5, 0},  {4, 0, 12, 0},
     {11, 0, 8, 0},   {268, 0, 18, 0}, {264, 0, 19, 0}, {273, 0, 8, 0}, {274, 0, 8, 0},  {275, 0, 8, 0},
     {276, 0, 18, 0}, {283, 0, 8, 0},  {284, 0, 20, 0}, {261, 0, 4, 0}, {262, 0, 5, 0}};
-inline constexpr ValueMapEntry kCopyDefaultSource[] = {{0, 0, 2, 0}, {1, 0, 1, 0}, {2, 0, 3, 0}};
+inline constexpr const auto& kCopyDefaultSource = record_maps::kCopySource;
 // The memory of the first three models (ids 1146 to 1148), which have no smallest memory.
 inline constexpr ValueMapEntry kIIMemory[] = {{2, 0, 4, 0}, {3, 0, 9, 0}};
 // Password lengths 0 to 12 as they are.
-inline constexpr auto kMinLength = [] {
-  std::array<ValueMapEntry, 13> rows{};
-  for (LONG n = 0; n <= 12; ++n) rows[static_cast<size_t>(n)] = {n, 0, n, 0};
-  return rows;
-}();
+inline constexpr const auto& kMinLength = record_maps::kPasswordLength;
 
 // ---- the print status record, over the base's
 

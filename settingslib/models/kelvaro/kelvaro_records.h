@@ -9,6 +9,7 @@
 #include "settingslib/frame/value_map.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/record_maps.h"
 
 namespace kelvaro {
 
@@ -25,10 +26,7 @@ inline constexpr ValueMapEntry kPaperSourceStatus[] = {
     {11, 0, 8, 0},   {268, 0, 18, 0}, {264, 0, 19, 0}, {273, 0, 8, 0},  {274, 0, 8, 0},  {275, 0, 8, 0},
     {276, 0, 18, 0}, {283, 0, 8, 0},  {284, 0, 20, 0}, {261, 0, 4, 0},  {262, 0, 5, 0},
 };
-inline constexpr ValueMapEntry kStapleStatus[] = {
-    {0, 0, 1, 0}, {1, 0, 4, 0}, {2, 0, 2, 0},  {3, 0, 6, 0},   {4, 0, 3, 0},   {5, 0, 5, 0},
-    {6, 0, 7, 0}, {7, 0, 8, 0}, {8, 0, 9, 0},  {9, 0, 10, 0},  {10, 0, 11, 0}, {11, 0, 15, 0},
-};
+inline constexpr const auto& kStapleStatus = record_maps::kStaplePosition;
 inline constexpr ValueMapEntry kPunchStatus[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 4, 0},
                                                  {3, 0, 3, 0}, {4, 0, 5, 0}, {5, 0, 6, 0}};
 inline constexpr ValueMapEntry kTabStatus[] = {{0, 0, 1, 0}, {1, 0, 4, 0}};

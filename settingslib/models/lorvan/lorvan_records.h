@@ -8,6 +8,7 @@
 #include "settingslib/models/lorvan/lorvan_passwords.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/record_maps.h"
 #include "settingslib/rules/words.h"
 
 namespace lorvan {
@@ -18,7 +19,7 @@ inline constexpr LONG kAnyDriver = kValueMapAny;
 inline constexpr ValueMapEntry kOnOff[] = {{1, 0, 1, 0}, {0, 0, 2, 0}};
 inline constexpr ValueMapEntry kJobOwnerMode[] = {{0, 0, 2, 0}, {7, 0, 8, 0}};
 inline constexpr ValueMapEntry kSubstTray[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}, {3, 0, 4, 0}, {5, 0, 6, 0}};
-inline constexpr ValueMapEntry kCopyDefaultSource[] = {{0, 0, 2, 0}, {1, 0, 1, 0}, {2, 0, 3, 0}};
+inline constexpr const auto& kCopyDefaultSource = record_maps::kCopySource;
 inline constexpr ValueMapEntry kTrayModuleValues[] = {{0, 0, 2, 0}, {1, 0, 3, 0}};
 inline constexpr ValueMapEntry kAccount[] = {{0, 0, 1, 0}, {1, 0, 2, 0}};
 inline constexpr ValueMapEntry kColourRestriction[] = {{0, 0, 2, 0}, {1, 0, 1, 0}};

@@ -3,15 +3,13 @@
 #include "settingslib/models/lorvan/lorvan_records.h"
 #include "settingslib/models/lorvan/vorlen.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/record_maps.h"
 
 namespace {
 
 using namespace lorvan;
 
-constexpr ValueMapEntry kPasswordLength[] = {
-    {0, 0, 0, 0}, {1, 0, 1, 0}, {2, 0, 2, 0}, {3, 0, 3, 0},    {4, 0, 4, 0},    {5, 0, 5, 0},   {6, 0, 6, 0},
-    {7, 0, 7, 0}, {8, 0, 8, 0}, {9, 0, 9, 0}, {10, 0, 10, 0}, {11, 0, 11, 0}, {12, 0, 12, 0},
-};
+using record_maps::kPasswordLength;
 
 constexpr RecordField kStatusFields[] = {
     {1270, 4132, 0, kThreeSteps},

@@ -11,6 +11,7 @@
 #include "settingslib/models/zubrin/zubrin_records.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/record_maps.h"
 
 namespace muskel {
 
@@ -31,10 +32,7 @@ inline constexpr ValueMapEntry kOutBinStatus[] = {
     {15, 0, 23, 0}, {17, 0, 27, 0}, {18, 0, 21, 0}, {19, 0, 18, 0}, {20, 0, 28, 0}, {21, 0, 29, 0}, {22, 0, 30, 0},
     {25, 0, 34, 0}, {26, 0, 35, 0}, {23, 0, 1, 0},  {27, 0, 102, 0}, {28, 0, 1, 0}, {29, 0, 37, 0},
 };
-inline constexpr ValueMapEntry kStapleStatus[] = {
-    {0, 0, 1, 0}, {1, 0, 4, 0}, {2, 0, 2, 0},  {3, 0, 6, 0},   {4, 0, 3, 0},   {5, 0, 5, 0},
-    {6, 0, 7, 0}, {7, 0, 8, 0}, {8, 0, 9, 0},  {9, 0, 10, 0},  {10, 0, 11, 0}, {11, 0, 15, 0},
-};
+inline constexpr const auto& kStapleStatus = record_maps::kStaplePosition;
 inline constexpr ValueMapEntry kPunchStatus[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 4, 0},
                                                  {3, 0, 3, 0}, {4, 0, 5, 0}, {5, 0, 6, 0}};
 inline constexpr auto kFoldingStatus = tembrol::Counted<0, 6, 1>();

@@ -3,11 +3,12 @@
 #include "settingslib/models/frelsk/frelsk_rules.h"
 #include "settingslib/models/pontisk/pontisk_print.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace pontisk {
 
-using frelsk::Correct;
-using frelsk::Is;
+using value_tests::Correct;
+using value_tests::Is;
 using words::kOne;
 using words::kZero;
 

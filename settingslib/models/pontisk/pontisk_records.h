@@ -10,6 +10,7 @@
 #include "settingslib/models/frelsk/frelsk_records.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/record_maps.h"
 
 namespace pontisk {
 
@@ -19,7 +20,7 @@ inline constexpr ValueMapEntry kFirstSeriesMemory[] = {{3, 0, 4, 0}, {4, 0, 9, 0
 inline constexpr ValueMapEntry kSecondSeriesMemory[] = {{1, 0, 2, 0}, {2, 0, 3, 0}, {3, 0, 4, 0}};
 // The later generation's second-series memory sizes and copy default sources.
 inline constexpr ValueMapEntry kLaterSecondSeriesMemory[] = {{1, 0, 2, 0}, {2, 0, 3, 0}, {3, 0, 4, 0}, {4, 0, 9, 0}};
-inline constexpr ValueMapEntry kCopySource[] = {{0, 0, 2, 0}, {1, 0, 1, 0}, {2, 0, 3, 0}};
+using record_maps::kCopySource;
 inline constexpr ValueMapEntry kTrayModule[] = {{1, 0, 2, 0}, {2, 0, 3, 0}};
 inline constexpr ValueMapEntry kColorRestriction[] = {{0, 0, 2, 0}, {1, 0, 1, 0}};
 inline constexpr ValueMapEntry kSubstTray[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}, {3, 0, 4, 0}, {5, 0, 6, 0}};

@@ -16,6 +16,8 @@
 #include "settingslib/models/pontisk/pontiskpl2_rules.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/value_kit.h"
+#include "settingslib/rules/record_maps.h"
 
 namespace pontisk::pl2 {
 namespace {
@@ -23,8 +25,8 @@ namespace {
 using catalogue::kPontiskPL2MinVersion;
 using catalogue::PontiskDriverName;
 using catalogue::PontiskFaxDriverName;
-using frelsk::Correct;
-using frelsk::Is;
+using value_tests::Correct;
+using value_tests::Is;
 
 constexpr SupportedWindow kWindow{catalogue::kPontiskMinVersion, catalogue::kPontiskVersionEnd};
 
@@ -105,14 +107,9 @@ bool UsableMailbox(const CAttrSet* set, int n) {
 }
 
 // Driver value -> interface code.
-constexpr ValueMapEntry kDashedLine[] = {{0, 0, 1, 0},  {5, 0, 2, 0},  {10, 0, 3, 0},
-                                         {12, 0, 4, 0}, {15, 0, 5, 0}, {24, 0, 6, 0}};
+constexpr const auto& kDashedLine = record_maps::kDashedLineCycle;
 constexpr ValueMapEntry kJbaType[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}};
-constexpr auto kPasswordLengths = [] {
-  std::array<ValueMapEntry, 13> rows{};
-  for (LONG k = 0; k < 13; ++k) rows[static_cast<size_t>(k)] = {k, 0, k, 0};
-  return rows;
-}();
+constexpr const auto& kPasswordLengths = record_maps::kPasswordLength;
 
 constexpr RecordField kStatusFields[] = {{1090, 4114, 0, kDashedLine}};
 constexpr StatusSpec kStatus{kStatusFields};

@@ -7,6 +7,7 @@
 #include "settingslib/models/kelvaro/kelvaro_records.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/record_maps.h"
 
 namespace pruvel {
 
@@ -15,8 +16,7 @@ using kelvaro::kOffOn;
 using kelvaro::kThreeSteps;
 
 // Driver value -> interface code.
-inline constexpr ValueMapEntry kDashedLineStatus[] = {{0, 0, 1, 0},  {5, 0, 2, 0},  {10, 0, 3, 0},
-                                                      {12, 0, 4, 0}, {15, 0, 5, 0}, {24, 0, 6, 0}};
+inline constexpr const auto& kDashedLineStatus = record_maps::kDashedLineCycle;
 inline constexpr ValueMapEntry kSeparatorStatus[] = {
     {0, 0, 1, 0},   {1, 0, 2, 0},    {3, 0, 3, 0},    {2, 0, 4, 0},   {257, 0, 5, 0}, {4, 0, 6, 0},
     {261, 0, 7, 0}, {262, 0, 8, 0},  {11, 0, 9, 0},   {268, 0, 10, 0}, {264, 0, 11, 0}, {274, 0, 9, 0},
@@ -56,7 +56,7 @@ inline constexpr auto kPasswordLengths = [] {
   for (size_t i = 0; i < rows.size(); ++i) rows[i] = {static_cast<LONG>(i), 0, static_cast<LONG>(i), 0};
   return rows;
 }();
-inline constexpr ValueMapEntry kCopyDefaultSource[] = {{0, 0, 2, 0}, {1, 0, 1, 0}, {2, 0, 3, 0}};
+inline constexpr const auto& kCopyDefaultSource = record_maps::kCopySource;
 inline constexpr ValueMapEntry kFinisherCodes[] = {{0, 0, 2, 0}, {4, 0, 4, 0}};
 inline constexpr ValueMapEntry kFinisherPresentCodes[] = {{0, 0, 2, 0}, {1, 0, 4, 0}};
 

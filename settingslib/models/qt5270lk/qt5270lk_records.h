@@ -5,6 +5,7 @@
 
 #include "settingslib/frame/printer_object.h"
 #include "settingslib/frame/value_map.h"
+#include "settingslib/rules/record_maps.h"
 
 namespace qt5270lk {
 
@@ -23,8 +24,7 @@ inline constexpr ValueMapEntry kFormNumber[] = {
     {13, 0, 14, 0}, {14, 0, 15, 0}, {15, 0, 16, 0}, {16, 0, 17, 0}, {17, 0, 18, 0},
 };
 inline constexpr ValueMapEntry kOrientation[] = {{1, 0, 1, 0}, {2, 0, 2, 0}};
-inline constexpr ValueMapEntry kDashedLine[] = {{0, 0, 1, 0},  {5, 0, 2, 0},  {10, 0, 3, 0},
-                                                {12, 0, 4, 0}, {15, 0, 5, 0}, {24, 0, 6, 0}};
+inline constexpr const auto& kDashedLine = record_maps::kDashedLineCycle;
 inline constexpr ValueMapEntry kSeparatorSheet[] = {
     {0, 0, 1, 0},   {1, 0, 2, 0},   {3, 0, 3, 0},    {2, 0, 4, 0},    {257, 0, 5, 0},  {4, 0, 6, 0},
     {261, 0, 7, 0}, {262, 0, 8, 0}, {11, 0, 9, 0},   {268, 0, 10, 0}, {264, 0, 11, 0}, {274, 0, 9, 0},
@@ -42,10 +42,8 @@ inline constexpr ValueMapEntry kNupPair[] = {
 };
 // Offset output and the unit of an offset step.
 inline constexpr ValueMapEntry kOffsetPair[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}, {0, 1, 5, 0}, {0, 2, 6, 0}};
-inline constexpr ValueMapEntry kPasswordLength[] = {
-    {0, 0, 0, 0}, {1, 0, 1, 0}, {2, 0, 2, 0}, {3, 0, 3, 0},   {4, 0, 4, 0},   {5, 0, 5, 0},  {6, 0, 6, 0},
-    {7, 0, 7, 0}, {8, 0, 8, 0}, {9, 0, 9, 0}, {10, 0, 10, 0}, {11, 0, 11, 0}, {12, 0, 12, 0}};
-inline constexpr ValueMapEntry kCopyDefaultSource[] = {{0, 0, 2, 0}, {1, 0, 1, 0}, {2, 0, 3, 0}};
+using record_maps::kPasswordLength;
+inline constexpr const auto& kCopyDefaultSource = record_maps::kCopySource;
 inline constexpr ValueMapEntry kJobOwner[] = {{0, 0, 2, 0}, {7, 0, 8, 0}};
 inline constexpr ValueMapEntry kSubstituteTray[] = {
     {0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}, {3, 0, 4, 0}, {5, 0, 6, 0}};

@@ -6,6 +6,7 @@
 #include "settingslib/frame/value_map.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/record_maps.h"
 
 namespace quorvel {
 
@@ -99,9 +100,7 @@ inline constexpr ValueMapEntry TblQuorvelTabKindStatus[] = {{0, 0, 1, 0}, {1, 0,
 inline constexpr ValueMapEntry TblQuorvelFoldStatus[] = {
     {0, 0, 1, 0}, {4, 0, 5, 0}, {5, 1, 6, 0}, {7, 2, 8, 0}, {2, 0, 3, 0}, {3, 0, 4, 0},
 };
-inline constexpr ValueMapEntry TblQuorvelDashedLineStatus[] = {
-    {0, 0, 1, 0}, {5, 0, 2, 0}, {10, 0, 3, 0}, {12, 0, 4, 0}, {15, 0, 5, 0}, {24, 0, 6, 0},
-};
+inline constexpr const auto& TblQuorvelDashedLineStatus = record_maps::kDashedLineCycle;
 inline constexpr ValueMapEntry TblQuorvelTabPrintStatus[] = {{0, 0, 2, 0}, {1, 0, 3, 0}, {2, 0, 4, 0}, {3, 0, 5, 0}};
 inline constexpr ValueMapEntry TblQuorvelSeparatorSheetStatus[] = {
     {0, 0, 1, 0},   {1, 0, 2, 0},   {3, 0, 3, 0},   {2, 0, 4, 0},    {257, 0, 5, 0},  {4, 0, 6, 0},
@@ -198,13 +197,9 @@ inline constexpr ValueMapEntry TblQuorvelJobOwner[] = {{0, 0, 2, 0}, {7, 0, 8, 0
 inline constexpr ValueMapEntry TblQuorvelFinisherTray[] = {{0, 0, 2, 0}, {12, 0, 8, 0}};
 inline constexpr ValueMapEntry TblQuorvelSubstTray[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}, {3, 0, 4, 0},
                                                         {5, 0, 6, 0}};
-inline constexpr ValueMapEntry TblQuorvelCopyDefaultSource[] = {{0, 0, 2, 0}, {1, 0, 1, 0}, {2, 0, 3, 0}};
+inline constexpr const auto& TblQuorvelCopyDefaultSource = record_maps::kCopySource;
 inline constexpr ValueMapEntry TblQuorvelPunchHoleSetting[] = {{0, 0, 5, 0}, {2, 0, 1, 0}, {4, 0, 6, 0}};
-inline constexpr auto TblQuorvelMinLength = [] {
-  std::array<ValueMapEntry, 13> rows{};
-  for (LONG v = 0; v < 13; ++v) rows[static_cast<size_t>(v)] = {v, 0, v, 0};
-  return rows;
-}();
+inline constexpr const auto& TblQuorvelMinLength = record_maps::kPasswordLength;
 inline constexpr ValueMapEntry TblQuorvelTwoSidedTrimmer[] = {{0, 0, 2, 0}, {2, 0, 3, 0}};
 
 // Read back into the record (the other options are the common method's).

@@ -12,6 +12,7 @@
 #include "settingslib/models/renvolt/renvolt_rules.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/paper_kit.h"
+#include "settingslib/rules/record_maps.h"
 
 namespace renvolt {
 namespace {
@@ -215,7 +216,7 @@ constexpr LONG kFormMm[4] = {980, 4830, 890, 3200};
 constexpr LONG kFormInch[4] = {386, 1902, 350, 1260};
 
 // Only the user-defined size (256) has the interface paper code 77.
-constexpr ValueMapEntry kCustomPaperCode[] = {{256, 0, 77, 0}};
+using record_maps::kCustomPaperCode;
 
 }  // namespace
 }  // namespace renvolt

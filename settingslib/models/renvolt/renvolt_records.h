@@ -10,6 +10,7 @@
 #include "settingslib/models/cremlo/cremlo_records.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/record_maps.h"
 
 namespace renvolt {
 
@@ -48,8 +49,7 @@ inline constexpr ValueMapEntry kOutBin[] = {
     {11, 0, 11, 0},
 };
 inline constexpr ValueMapEntry kSaddleUse[] = {{0, 0, 2, 0}, {1, 0, 3, 0}, {2, 0, 1, 0}};
-inline constexpr ValueMapEntry kDashedLine[] = {{0, 0, 1, 0},  {5, 0, 2, 0},  {10, 0, 3, 0},
-                                                {12, 0, 4, 0}, {15, 0, 5, 0}, {24, 0, 6, 0}};
+inline constexpr const auto& kDashedLine = record_maps::kDashedLineCycle;
 inline constexpr ValueMapEntry kSeparatorTray[] = {
     {0, 0, 1, 0},    {1, 0, 2, 0},    {3, 0, 3, 0},    {2, 0, 4, 0},    {257, 0, 5, 0},  {4, 0, 6, 0},
     {261, 0, 7, 0},  {262, 0, 8, 0},  {11, 0, 9, 0},   {268, 0, 10, 0}, {264, 0, 11, 0}, {274, 0, 9, 0},

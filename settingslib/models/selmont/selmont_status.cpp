@@ -7,6 +7,7 @@
 #include "settingslib/models/selmont/selmont.h"
 #include "settingslib/models/selmont/selmont_records.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/record_maps.h"
 #include "settingslib/rules/status_count_kit.h"
 
 namespace {
@@ -15,8 +16,7 @@ using namespace selmont;
 
 constexpr ValueMapEntry kCoverTray[] = {{1, 0, 2, 0},   {3, 0, 3, 0},   {2, 0, 4, 0}, {257, 0, 5, 0},
                                         {261, 0, 13, 0}, {262, 0, 14, 0}, {4, 0, 6, 0}};
-constexpr ValueMapEntry kDashedLine[] = {{0, 0, 1, 0},  {5, 0, 2, 0},  {10, 0, 3, 0},
-                                         {12, 0, 4, 0}, {15, 0, 5, 0}, {24, 0, 6, 0}};
+constexpr const auto& kDashedLine = record_maps::kDashedLineCycle;
 constexpr ValueMapEntry kSeparatorSheet[] = {
     {0, 0, 1, 0},   {1, 0, 2, 0},   {3, 0, 3, 0},   {2, 0, 4, 0},   {257, 0, 5, 0}, {4, 0, 6, 0},
     {261, 0, 7, 0}, {262, 0, 8, 0}, {11, 0, 9, 0},  {268, 0, 10, 0}, {264, 0, 11, 0}, {274, 0, 9, 0},

@@ -3,6 +3,7 @@
 
 #include "settingslib/frame/value_map.h"
 #include "settingslib/models/lorvan/lorvan_records.h"
+#include "settingslib/rules/record_maps.h"
 
 namespace selvo {
 
@@ -25,9 +26,6 @@ inline constexpr ValueMapEntry kSubstTray[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0
 inline constexpr ValueMapEntry kTrayModule[] = {{0, 0, 2, 0}, {1, 0, 3, 0}, {2, 0, 4, 0}, {3, 0, 5, 0},
                                                 {4, 0, 7, 0}, {5, 0, 8, 0}, {6, 0, 9, 0}};
 inline constexpr ValueMapEntry kUserNameType[] = {{0, 0, 2, 0}, {1, 0, 8, 0}};
-inline constexpr ValueMapEntry kPasswordLength[] = {
-    {0, 0, 0, 0}, {1, 0, 1, 0}, {2, 0, 2, 0}, {3, 0, 3, 0},    {4, 0, 4, 0},    {5, 0, 5, 0},   {6, 0, 6, 0},
-    {7, 0, 7, 0}, {8, 0, 8, 0}, {9, 0, 9, 0}, {10, 0, 10, 0}, {11, 0, 11, 0}, {12, 0, 12, 0},
-};
+using record_maps::kPasswordLength;
 
 }  // namespace selvo

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "settingslib/models/grivolt/grivolt_pl_records.h"
+#include "settingslib/rules/record_maps.h"
 
 namespace sorquin {
 
@@ -19,8 +20,7 @@ inline constexpr ValueMapEntry kSourceStatus[] = {
     {7, 0, 1, 0},    {1, 0, 2, 0},   {3, 0, 3, 0},    {2, 0, 4, 0},    {257, 0, 5, 0},  {4, 0, 12, 0},
     {11, 0, 8, 0},   {268, 0, 18, 0}, {264, 0, 19, 0}, {273, 0, 8, 0},  {274, 0, 8, 0},  {275, 0, 8, 0},
     {276, 0, 18, 0}, {283, 0, 8, 0},  {284, 0, 20, 0}, {261, 0, 4, 0},  {262, 0, 5, 0}};
-inline constexpr ValueMapEntry kDashedLine[] = {{0, 0, 1, 0},  {5, 0, 2, 0},  {10, 0, 3, 0},
-                                                {12, 0, 4, 0}, {15, 0, 5, 0}, {24, 0, 6, 0}};
+inline constexpr const auto& kDashedLine = record_maps::kDashedLineCycle;
 inline constexpr RecordField kStatusFields[] = {
     {24, 265, 0, kSourceStatus}, {1086, 963, 0, kYesNo},       {1094, 511, 0, kPlusOne},
     {1092, 967, 0, kYesNo},      {1090, 4114, 0, kDashedLine},
@@ -36,7 +36,7 @@ inline constexpr StatusSpec kStatus{kStatusFields, {}, kStatusCleared};
 
 inline constexpr ValueMapEntry kBigTray[] = {{0, 0, 2, 0}, {1, 0, 1, 0}, {2, 0, 4, 0}};
 inline constexpr ValueMapEntry kMemoryRead[] = {{1, 0, 2, 0}, {2, 0, 3, 0}, {3, 0, 4, 0}};
-inline constexpr ValueMapEntry kCopySource[] = {{0, 0, 2, 0}, {1, 0, 1, 0}, {2, 0, 3, 0}};
+using record_maps::kCopySource;
 using grivolt::pl::kReport;  // 0, 1, 2 as 1, 2, 3
 inline constexpr RecordField kDeviceReads[] = {
     {offsetof(DeviceInfo, sBigTray), 810, 0, kBigTray},
@@ -94,11 +94,7 @@ inline constexpr DeviceField kLaterWrites[] = {
     setters::kSet8K16KSize,
 };
 // 0 to 12 characters as they are.
-inline constexpr auto kPasswordLength = [] {
-  std::array<ValueMapEntry, 13> rows{};
-  for (LONG n = 0; n <= 12; ++n) rows[static_cast<size_t>(n)] = {n, 0, n, 0};
-  return rows;
-}();
+using record_maps::kPasswordLength;
 inline constexpr DeviceField kFinisherWrites[] = {
     setters::kSetPunch3Field,
     setters::kSetFinisher3,

@@ -10,6 +10,7 @@
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/memory_size_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/record_maps.h"
 
 namespace tembrol {
 
@@ -29,7 +30,7 @@ inline constexpr auto kFourWay = Counted<0, 3, 1>();
 inline constexpr auto kSizeGroup = Counted<0, 4, 1>();
 inline constexpr auto kSixWay = Counted<0, 5, 1>();
 inline constexpr auto kPaperColour = Counted<0, 18, 1>();
-inline constexpr auto kPasswordLength = Counted<0, 12, 0>();
+using record_maps::kPasswordLength;
 
 // The same map with the orientations 1 and 2 of the second value exchanged.
 template <size_t N>
@@ -53,8 +54,7 @@ inline constexpr ValueMapEntry kOutBin[] = {
 inline constexpr ValueMapEntry kCoverTray[] = {{1, 0, 2, 0},    {3, 0, 3, 0},    {2, 0, 4, 0}, {257, 0, 5, 0},
                                                {261, 0, 13, 0}, {262, 0, 14, 0}, {4, 0, 6, 0}};
 inline constexpr ValueMapEntry kSaddleStapler[] = {{0, 0, 2, 0}, {1, 0, 3, 0}, {2, 0, 1, 0}};
-inline constexpr ValueMapEntry kDashCycle[] = {{0, 0, 1, 0},  {5, 0, 2, 0},  {10, 0, 3, 0},
-                                               {12, 0, 4, 0}, {15, 0, 5, 0}, {24, 0, 6, 0}};
+inline constexpr const auto& kDashCycle = record_maps::kDashedLineCycle;
 inline constexpr ValueMapEntry kSeparatorTray[] = {
     {0, 0, 1, 0},    {1, 0, 2, 0},    {3, 0, 3, 0},    {2, 0, 4, 0},    {257, 0, 5, 0},  {4, 0, 6, 0},
     {261, 0, 7, 0},  {262, 0, 8, 0},  {11, 0, 9, 0},   {268, 0, 10, 0}, {264, 0, 11, 0}, {274, 0, 9, 0},
@@ -170,7 +170,7 @@ inline constexpr ValueMapEntry kMemory[] = {{0, 0, 9, 0}, {1, 0, 12, 0}};
 inline constexpr ValueMapEntry kFinisher[] = {{0, 0, 2, 0}, {10, 0, 5, 0}, {7, 0, 1, 0}, {3, 0, 3, 0}};
 inline constexpr ValueMapEntry kPunchUnit[] = {{0, 0, 5, 0}, {1, 0, 3, 0}, {2, 0, 1, 0}, {3, 0, 2, 0}, {4, 0, 6, 0}};
 inline constexpr ValueMapEntry kJobOwner[] = {{0, 0, 2, 0}, {7, 0, 8, 0}};
-inline constexpr ValueMapEntry kCopySource[] = {{0, 0, 2, 0}, {1, 0, 1, 0}, {2, 0, 3, 0}};
+using record_maps::kCopySource;
 inline constexpr ValueMapEntry kSubstTray[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}, {3, 0, 4, 0}, {5, 0, 6, 0}};
 
 // The five options every printer of the line has.

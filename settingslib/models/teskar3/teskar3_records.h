@@ -9,6 +9,7 @@
 #include "settingslib/frame/value_map.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/record_maps.h"
 
 namespace teskar3 {
 
@@ -29,12 +30,10 @@ inline constexpr ValueMapEntry kMemorySecond[] = {{1, 0, 2, 0}, {2, 0, 3, 0}};
 inline constexpr ValueMapEntry kJobOwner[] = {{0, 0, 2, 0}, {7, 0, 8, 0}};
 inline constexpr ValueMapEntry kSubstituteTray[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}, {3, 0, 4, 0},
                                                     {5, 0, 6, 0}};
-inline constexpr ValueMapEntry kCopyDefaultSource[] = {{0, 0, 2, 0}, {1, 0, 1, 0}, {2, 0, 3, 0}};
+inline constexpr const auto& kCopyDefaultSource = record_maps::kCopySource;
 inline constexpr ValueMapEntry kPaperSizeGroup[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}, {3, 0, 4, 0},
                                                     {4, 0, 5, 0}};
-inline constexpr ValueMapEntry kPasswordLength[] = {
-    {0, 0, 0, 0}, {1, 0, 1, 0}, {2, 0, 2, 0}, {3, 0, 3, 0},   {4, 0, 4, 0},   {5, 0, 5, 0},  {6, 0, 6, 0},
-    {7, 0, 7, 0}, {8, 0, 8, 0}, {9, 0, 9, 0}, {10, 0, 10, 0}, {11, 0, 11, 0}, {12, 0, 12, 0}};
+using record_maps::kPasswordLength;
 inline constexpr ValueMapEntry kFaxSendPopUp[] = {{0, 0, 2, 0}, {1, 0, 1, 0}};
 
 // The fax options of a fax registration's device update.

@@ -7,6 +7,7 @@
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/vantoro/vantoro2_records.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/record_maps.h"
 
 namespace vantoro::v2 {
 namespace {
@@ -16,7 +17,7 @@ constexpr LONG kFormMm[4] = {1480, 4880, 1000, 3300};
 constexpr LONG kFormInch[4] = {583, 1921, 394, 1299};
 
 // The custom paper size 256 and the interface's own 77 count as user-defined.
-constexpr ValueMapEntry kCustomPaper[] = {{256, 0, 77, 0}};
+constexpr const auto& kCustomPaper = record_maps::kCustomPaperCode;
 constexpr LONG kCustomPaperCode = 77;
 
 SHORT ReadWord(const DeviceInfo* info, size_t offset) {

@@ -9,6 +9,7 @@
 #include "settingslib/models/vantoro/vantoro2fo_rules.h"
 #include "settingslib/models/vantoro/vantoro2pl_records.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/record_maps.h"
 
 namespace vantoro::v2fo {
 namespace {
@@ -55,7 +56,7 @@ static_assert(std::size(kMembers) == 3 + 11 + 1);
 constexpr RecordField kSmoothingStatus[] = {{192, 475, 0, kYesNo}, {1068, 478, 0, kYesNo}};
 
 // The custom paper size 256 and the interface's own 77 count as user-defined.
-constexpr ValueMapEntry kCustomPaperFO[] = {{256, 0, 77, 0}};
+constexpr const auto& kCustomPaperFO = record_maps::kCustomPaperCode;
 
 LONG Holes(CAttrSet& set) { return GetAttrInt(&set, 445); }
 bool Upright(CMemberLists& owner, CAttrSet& set) {

@@ -4,12 +4,13 @@
 #include "settingslib/models/vantoro/vantoro2pl.h"
 #include "settingslib/models/vantoro/vantoro2pl_records.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/record_maps.h"
 
 namespace vantoro::v2pl {
 namespace {
 
 // The custom paper size 256 and the interface's own 77 count as user-defined.
-constexpr ValueMapEntry kCustomPaper[] = {{256, 0, 77, 0}};
+constexpr const auto& kCustomPaper = record_maps::kCustomPaperCode;
 constexpr LONG kCustomPaperCode = 77;
 
 }  // namespace

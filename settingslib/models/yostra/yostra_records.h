@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "settingslib/models/grivolt/grivolt_records.h"
+#include "settingslib/rules/record_maps.h"
 
 namespace yostra {
 
@@ -17,13 +18,9 @@ using grivolt::kYesNo;
 inline constexpr ValueMapEntry kThreeStep[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}};
 inline constexpr ValueMapEntry kFinisherKind[] = {{0, 0, 2, 0}, {3, 0, 3, 0}};
 inline constexpr ValueMapEntry kMemory[] = {{1, 0, 2, 0}, {2, 0, 3, 0}, {3, 0, 4, 0}};
-inline constexpr ValueMapEntry kCopyDefaultSource[] = {{0, 0, 2, 0}, {1, 0, 1, 0}, {2, 0, 3, 0}};
+inline constexpr const auto& kCopyDefaultSource = record_maps::kCopySource;
 // Password lengths 0 to 12 as they are.
-inline constexpr auto kPasswordLength = [] {
-  std::array<ValueMapEntry, 13> rows{};
-  for (LONG n = 0; n <= 12; ++n) rows[static_cast<size_t>(n)] = {n, 0, n, 0};
-  return rows;
-}();
+using record_maps::kPasswordLength;
 inline constexpr ValueMapEntry kSeparatorSheet[] = {
     {0, 0, 1, 0},    {1, 0, 2, 0},   {3, 0, 3, 0},    {2, 0, 4, 0},    {257, 0, 5, 0},  {4, 0, 6, 0},
     {261, 0, 7, 0},  {262, 0, 8, 0}, {11, 0, 9, 0},   {268, 0, 10, 0}, {264, 0, 11, 0}, {274, 0, 9, 0},
@@ -34,7 +31,7 @@ inline constexpr ValueMapEntry kPaperSource[] = {
     {267, 0, 11, 0}, {264, 0, 0, 0},  {258, 0, 17, 0}, {272, 0, 2, 0},  {271, 0, 3, 0},  {277, 0, 6, 0},
     {285, 0, 23, 0}, {286, 0, 24, 0}};
 // The paper size of a user-defined size, for the device mode's field bits.
-inline constexpr ValueMapEntry kCustomPaperCode[] = {{256, 0, 77, 0}};
+using record_maps::kCustomPaperCode;
 
 // ---- the print status record, over the base's
 

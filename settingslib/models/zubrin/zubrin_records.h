@@ -8,6 +8,7 @@
 #include "settingslib/frame/value_map.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/record_maps.h"
 
 namespace zubrin {
 
@@ -21,11 +22,7 @@ inline constexpr auto kPlusOne = [] {
   return rows;
 }();
 // Each password length as it is, both ways.
-inline constexpr auto kPasswordLength = [] {
-  std::array<ValueMapEntry, 13> rows{};
-  for (LONG v = 0; v <= 12; ++v) rows[v] = {v, 0, v, 0};
-  return rows;
-}();
+using record_maps::kPasswordLength;
 
 // ---- print status: driver value (or pair) -> interface code
 
@@ -53,8 +50,7 @@ inline constexpr ValueMapEntry kTray[] = {{1, 0, 2, 0},   {3, 0, 3, 0},   {2, 0,
                                           {274, 0, 8, 0}, {283, 0, 8, 0}, {261, 0, 4, 0}, {262, 0, 5, 0},
                                           {268, 0, 18, 0}};
 inline constexpr ValueMapEntry kNIERange[] = {{0, 0, 2, 0}, {1, 0, 1, 0}};
-inline constexpr ValueMapEntry kDashedLine[] = {{0, 0, 1, 0},  {5, 0, 2, 0},  {10, 0, 3, 0},
-                                                {12, 0, 4, 0}, {15, 0, 5, 0}, {24, 0, 6, 0}};
+inline constexpr const auto& kDashedLine = record_maps::kDashedLineCycle;
 inline constexpr ValueMapEntry kSeparator[] = {{0, 0, 1, 0},   {1, 0, 2, 0},   {3, 0, 3, 0},
                                                {2, 0, 4, 0},   {257, 0, 5, 0}, {4, 0, 6, 0},
                                                {261, 0, 4, 0}, {262, 0, 5, 0}, {11, 0, 9, 0}};
@@ -124,7 +120,7 @@ inline constexpr ValueMapEntry kJobOwner[] = {{0, 0, 2, 0}, {7, 0, 8, 0}};
 inline constexpr ValueMapEntry kSubstTray[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}, {3, 0, 4, 0}, {5, 0, 6, 0}};
 inline constexpr ValueMapEntry kTrayModuleCodes[] = {{0, 0, 2, 0}, {1, 0, 3, 0}};
 inline constexpr ValueMapEntry kRestrict[] = {{0, 0, 2, 0}, {1, 0, 1, 0}};
-inline constexpr ValueMapEntry kCopySource[] = {{0, 0, 2, 0}, {1, 0, 1, 0}, {2, 0, 3, 0}};
+using record_maps::kCopySource;
 
 // Duplex unit, duplex and hard disk are always fitted.
 inline constexpr FixedWord kDeviceFixed[] = {{270, 1}, {272, 1}, {290, 1}};
