@@ -66,7 +66,7 @@ constexpr MemberSpec kMembers[] = {
     DEVAC_8K16K,
     DEVAC_EXIT2,
     DEVAC_SIDETRAY,
-    MakeClass<DEVAC_TrayModuleSelect>,
+    MakeTrayFallback<DEVAC_TrayModuleSelect>,
     DEVCSR_RAMDisktoMEMORY,
     DEVCSR_HDDRAMDisktoMEMORY,
     MakeClass<DEVAC_HDDRAMDisk>,

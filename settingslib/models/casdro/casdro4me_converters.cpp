@@ -43,25 +43,6 @@ int AnyMemoryOnModel4109(CMemberLists& owner, CAttrSet&, int* result) {
   return value_tests::Decide(result, A);
 }
 
-int DEVAC_TrayModuleSelect::Convert(LONG, const char*, CAttrSet* set) {
-  static constexpr DWORD kTargets[] = {265, 481, 389, 407, 408, 409, 4116};
-  static constexpr LONG kWithoutModule[] = {3, 2};
-  static constexpr LONG kWithOneModule[] = {2};
-  std::span<const LONG> lacking;
-  if (Is(set, 805, 0))
-    lacking = kWithoutModule;
-  else if (Is(set, 805, 1))
-    lacking = kWithOneModule;
-  else
-    return 1;
-  auto lacks = [&](DWORD id) { return OneOf(GetAttrInt(set, id), lacking); };
-  const bool interleafTray = lacks(389);
-  const Arg values[] = {lacks(265) ? Arg(7) : Arg(X),  interleafTray ? Arg(0) : Arg(X), interleafTray ? Arg(7) : Arg(X),
-                        lacks(407) ? Arg(1) : Arg(X),  lacks(408) ? Arg(1) : Arg(X),   lacks(409) ? Arg(1) : Arg(X),
-                        lacks(4116) ? Arg(0) : Arg(X)};
-  return Correct(set, kTargets, values);
-}
-
 int DEVAC_HDDRAMDisk::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {334};
   if (!Is(set, 771, 0) || !Is(set, 1429, 0) || !IsAny(set, 334, {1, 2})) return 1;

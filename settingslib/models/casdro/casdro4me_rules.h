@@ -7,6 +7,7 @@
 #include "settingslib/models/qt5270lk/qt5270lk_rules.h"
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/tray_fallback_kit.h"
 
 namespace casdro {
 
@@ -121,11 +122,7 @@ inline constexpr OffDeviceSpec DEVAC_SIDETRAY{"DEVAC_SIDETRAY"};
 // Trays the tray module (805) lacks: Tray2 and Tray3 without one, Tray3 with one. The paper source becomes
 // "Auto", interleaving goes off with its tray "Auto", the cover and insert-sheet trays "Tray1", the separator
 // sheet off.
-class DEVAC_TrayModuleSelect : public CAttrConverter {
- public:
-  explicit DEVAC_TrayModuleSelect(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_TrayModuleSelect") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
-};
+inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, tray_modules::kUpToTray3};
 // Without hard disk and RAM disk: the print types "Yes" and "SamplePrint" become "No".
 class DEVAC_HDDRAMDisk : public CAttrConverter {
  public:

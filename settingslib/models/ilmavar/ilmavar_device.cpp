@@ -28,28 +28,7 @@ int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
   if (IsAny(set, 810, {0, 2}) &&
       IsAny(set, 4102, {2, 3, 68, 58, 55, 24, 66, 67, 29, 110, 111, 107, 109, 61, 63, 62, 64, 65}))
     Put(set, 4102, 48);
-  // The feeder's tray codes each kind lacks.
-  static constexpr LONG kNoFeeder[] = {274, 268, 275, 276};
-  static constexpr LONG kFirstKind[] = {275, 276};
-  static constexpr LONG kSecondKind[] = {274, 268};
-  std::span<const LONG> lacking;
-  if (Is(set, 810, 0))
-    lacking = kNoFeeder;
-  else if (Is(set, 810, 2))
-    lacking = kFirstKind;
-  else if (Is(set, 810, 4))
-    lacking = kSecondKind;
-  else
-    return 1;
-  if (IsAny(set, 265, lacking)) Put(set, 265, 7);
-  if (IsAny(set, 389, lacking)) {
-    Put(set, 389, 7);
-    Put(set, 481, 0);
-  }
-  for (DWORD tray : {407u, 408u, 409u})
-    if (IsAny(set, tray, lacking)) Put(set, tray, 1);
-  if (IsAny(set, 4116, lacking)) Put(set, 4116, 0);
-  return 1;
+  return FallBackLackingTrays(set, kFeederFallback);
 }
 
 int DEVAC_OptionHCFSelect_Kurumi::Convert(LONG, const char*, CAttrSet* set) {

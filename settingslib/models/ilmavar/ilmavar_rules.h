@@ -7,6 +7,7 @@
 
 #include "settingslib/models/ilmavar/ilmavar.h"
 #include "settingslib/models/quintar/quintarpl_rules.h"
+#include "settingslib/rules/tray_fallback_kit.h"
 
 namespace ilmavar {
 
@@ -120,6 +121,13 @@ inline constexpr Arg kLineWeightRows[] = {
 inline constexpr RuleSpec CSR_ADJUST_LINEWEIGHTtoIMAGEENHANCE{"CSR_ADJUST_LINEWEIGHTtoIMAGEENHANCE", kOwner,
                                                               kLineWeightIn, {}, kLineWeightRows};
 
+// The feeder's tray codes each fitted kind (810) lacks: all without a feeder, the second kind's with the first,
+// the first kind's with the second.
+inline constexpr LONG kNoFeederTrays[] = {274, 268, 275, 276};
+inline constexpr LONG kFirstKindLacks[] = {275, 276};
+inline constexpr LONG kSecondKindLacks[] = {274, 268};
+inline constexpr LackingTrays kFeederLacks[] = {{0, kNoFeederTrays}, {2, kFirstKindLacks}, {4, kSecondKindLacks}};
+inline constexpr TrayFallbackSpec kFeederFallback{"DEVAC_OptionHCFSelect", 810, kFeederLacks};
 // The feeder's trays and paper types the fitted kind (810) lacks leave the settings.
 class DEVAC_OptionHCFSelect : public CAttrConverter {
  public:

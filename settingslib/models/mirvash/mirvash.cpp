@@ -144,7 +144,7 @@ constexpr MemberSpec kMembers[] = {
     CSR_PAGECOMPOSETYPEtoSTAMP,
     CSR_FORMDIRECTORY_REGFORMNAME,
     // Device options and their rules.
-    MakeClass<DEVAC_TrayModuleSelect>,
+    MakeTrayFallback<DEVAC_TrayModuleSelect>,
     MakeClass<casdro::DEVAC_HDDRAMDisk>,
     MakeClass<cremlo::DEVAC_CONFIDENTIALUSERNAME>,
     DEVCSR_RAMDisktoMEMORY,

@@ -13,26 +13,6 @@ namespace mirvash {
 
 using value_tests::OneOf;
 
-int DEVAC_TrayModuleSelect::Convert(LONG, const char*, CAttrSet* set) {
-  static constexpr DWORD kTargets[] = {265, 407, 408, 409};
-  CAttrSet local(false);
-  if (!set || !GatherTargets(set, kTargets, local)) return 1;
-  // The trays each module count lacks; more modules lack none.
-  static constexpr LONG kLacking[3][4] = {{3, 2, 257, kListEnd}, {2, 257, kListEnd}, {257, kListEnd}};
-  const LONG modules = GetAttrType(set, 805) == kAttrInt ? GetAttrInt(set, 805) : -1;
-  if (modules < 0 || modules > 2) return 1;
-  auto lacking = [&](DWORD id) {
-    const LONG tray = GetAttrInt(set, id);
-    for (const LONG* t = kLacking[modules]; *t != kListEnd; ++t)
-      if (*t == tray) return true;
-    return false;
-  };
-  const Arg values[] = {lacking(265) ? Arg(7) : Arg(kAnyValue), lacking(407) ? Arg(1) : Arg(kAnyValue),
-                        lacking(408) ? Arg(1) : Arg(kAnyValue), lacking(409) ? Arg(1) : Arg(kAnyValue)};
-  AssignAttributeValues(&local, values);
-  return 1;
-}
-
 int RamDiskMemory(CMemberLists& owner, CAttrSet& set, int* result) {
   if (!OwnerDriverIdIn(owner, {1353, 1355, 4099, 4101})) {
     *result = A;

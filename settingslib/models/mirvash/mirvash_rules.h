@@ -10,6 +10,7 @@
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/shared_rows.h"
+#include "settingslib/rules/tray_fallback_kit.h"
 
 namespace mirvash {
 
@@ -317,11 +318,9 @@ inline constexpr RuleSpec CSR_FORMDIRECTORY_REGFORMNAME{"CSR_FORMDIRECTORY_REGFO
 
 // Trays the tray modules (805) do not provide: the paper source becomes "Auto", the cover and insert-sheet
 // trays "Tray1".
-class DEVAC_TrayModuleSelect : public CAttrConverter {
- public:
-  explicit DEVAC_TrayModuleSelect(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_TrayModuleSelect") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
-};
+inline constexpr FallbackTray kSourceAndInsertTrays[] = {{265, 7}, {407, 1}, {408, 1}, {409, 1}};
+inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, tray_modules::kUpToTray4OfTwo,
+                                                         kSourceAndInsertTrays};
 
 // The RAM disk needs more than the smallest memory, on the models with ids 1353, 1355, 4099 and 4101 only.
 int RamDiskMemory(CMemberLists& owner, CAttrSet& set, int* result);

@@ -100,7 +100,7 @@ constexpr MemberSpec kTrayModuleMembers[] = {
     AC_BackCoverBin,
     AC_InsertSheetInterposerBin,
     AC_SeparatorSheet,
-    MakeClass<DEVAC_TrayModuleSelect>,
+    MakeTrayFallback<DEVAC_TrayModuleSelect>,
     DEVCSR_TRAYMODULEtoFINISHER,
     DEVCSR_TRAYMODULEtoBIGTRAY,
 };

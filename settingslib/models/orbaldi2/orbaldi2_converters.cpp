@@ -37,15 +37,4 @@ int DEVAC_AFinisher::Convert(LONG, const char*, CAttrSet* set) {
   return Correct(set, kTargets, values);
 }
 
-int DEVAC_TrayModuleSelect::Convert(LONG, const char*, CAttrSet* set) {
-  static constexpr DWORD kTargets[] = {265, 407, 408, 409, 4116};
-  // Each setting on "Tray4" goes back to its own default.
-  static constexpr Arg kDefaults[] = {words::kAutoTray, words::kTray1, words::kTray1, words::kTray1, 0};
-  if (!set || !Is(set, 805, 0)) return 1;
-  Arg values[std::size(kTargets)];
-  for (size_t i = 0; i < std::size(kTargets); ++i)
-    values[i] = GetAttrInt(set, kTargets[i]) == words::kTray4 ? kDefaults[i] : Arg(kAnyValue);
-  return Correct(set, kTargets, values);
-}
-
 }  // namespace orbaldi2

@@ -8,6 +8,7 @@
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/paper_size_group_kit.h"
+#include "settingslib/rules/tray_fallback_kit.h"
 #include "settingslib/rules/words.h"
 
 namespace orbaldi2 {
@@ -239,10 +240,8 @@ class DEVAC_AFinisher : public CAttrConverter {
 };
 
 // Without the tray module (805 = 0) settings on "Tray4" go back to "Auto", "Tray1" or "Off".
-class DEVAC_TrayModuleSelect : public CAttrConverter {
- public:
-  explicit DEVAC_TrayModuleSelect(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_TrayModuleSelect") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
-};
+inline constexpr LackingTrays kModuleLacks[] = {{0, tray_modules::kTray4}};
+inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, kModuleLacks,
+                                                         kSourceInsertTrays};
 
 }  // namespace orbaldi2

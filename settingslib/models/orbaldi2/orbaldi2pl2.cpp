@@ -57,7 +57,7 @@ constexpr MemberSpec kTrayModuleMembers[] = {
     orbaldi2::AC_BackCoverBin,
     orbaldi2::AC_InsertSheetInterposerBin,
     orbaldi2::AC_SeparatorSheet,
-    MakeClass<orbaldi2::DEVAC_TrayModuleSelect>,
+    MakeTrayFallback<orbaldi2::DEVAC_TrayModuleSelect>,
     DEVCSR_TRAYMODULEtoFINISHER,
     DEVCSR_TRAYMODULEtoBIGTRAY,
 };

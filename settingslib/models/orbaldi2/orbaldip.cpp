@@ -85,7 +85,7 @@ constexpr MemberSpec kMembers[] = {
     MakePaperSizeGroup<DEVAC_PaperSizeGroup>,
     MakeClass<DEVAC_HDDtoPrintType>,    // new
     MakeClass<DEVAC_RAMDisk>,           // new
-    MakeClass<DEVAC_TrayModuleSelect>,  // new
+    MakeTrayFallback<DEVAC_TrayModuleSelect>,  // new
     MakeClass<DEVAC_Finisher>,
     MakeClass<DEVAC_Finisher2>,  // new
     MakeClass<DEVAC_PunchHoleStatusToPunchHole>,

@@ -79,25 +79,6 @@ int DEVAC_RAMDisk::Convert(LONG, const char*, CAttrSet* set) {
   return Correct(set, kTargets, values);
 }
 
-int DEVAC_TrayModuleSelect::Convert(LONG, const char*, CAttrSet* set) {
-  static constexpr DWORD kTargets[] = {265, 481, 389, 407, 408, 409, 4116};
-  static constexpr LONG kWithoutModule[] = {3, 2, 257};
-  static constexpr LONG kSmallModule[] = {2, 257};
-  std::span<const LONG> lacking;
-  if (Is(set, 805, 0))
-    lacking = kWithoutModule;
-  else if (Is(set, 805, 1))
-    lacking = kSmallModule;
-  else
-    return 1;
-  auto back = [&](DWORD id, LONG value) { return IsAny(set, id, lacking) ? Arg(value) : Arg(kAny); };
-  const bool ohp = IsAny(set, 389, lacking);
-  const Arg values[] = {back(265, words::kAutoTray), ohp ? Arg(0) : Arg(kAny), ohp ? Arg(words::kAutoTray) : Arg(kAny),
-                        back(407, words::kTray1),    back(408, words::kTray1), back(409, words::kTray1),
-                        back(4116, 0)};
-  return Correct(set, kTargets, values);
-}
-
 int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   if (Is(set, 807, 0)) {
     static constexpr DWORD kTargets[] = {266, 444, 326, 344};

@@ -12,6 +12,7 @@
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/paper_size_group_kit.h"
+#include "settingslib/rules/tray_fallback_kit.h"
 #include "settingslib/rules/words.h"
 
 namespace orbaldip {
@@ -219,11 +220,7 @@ class DEVAC_RAMDisk : public CAttrConverter {
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
 // Settings on trays the tray module lacks go back to their defaults.
-class DEVAC_TrayModuleSelect : public CAttrConverter {
- public:
-  explicit DEVAC_TrayModuleSelect(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_TrayModuleSelect") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
-};
+inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, tray_modules::kUpToTray4};
 // Output bins, selections and finishing without a finisher, and with the finisher of kind 7.
 class DEVAC_Finisher : public CAttrConverter {
  public:

@@ -104,7 +104,7 @@ constexpr MemberSpec kMembers[] = {
     // Device options.
     MakeClass<DEVAC_RAMDisk>,
     MakeClass<DEVAC_Memory>,
-    MakeClass<DEVAC_TrayModuleSelect>,
+    MakeTrayFallback<DEVAC_TrayModuleSelect>,
     DEVAC_RestrictColorMode,
     DEVCSR_RAMDisktoMEMORY,
 };

@@ -48,32 +48,4 @@ int DEVAC_RAMDisk::Convert(LONG, const char*, CAttrSet* set) { return talmeq::Di
 
 int DEVAC_Memory::Convert(LONG, const char*, CAttrSet* set) { return talmeq::MemoryStep(set, false); }
 
-int DEVAC_TrayModuleSelect::Convert(LONG, const char*, CAttrSet* set) {
-  static constexpr DWORD kTargets[] = {265, 481, 389, 407, 408, 409, 4116};
-  CAttrSet local(false);
-  if (!set || !GatherTargets(set, kTargets, local)) return 1;
-  static constexpr LONG kNoModule[] = {words::kTray2, words::kTray3};
-  std::span<const LONG> lacking;
-  if (Is(set, 805, 0))
-    lacking = kNoModule;
-  else if (Is(set, 805, 1))
-    lacking = std::span<const LONG>(kNoModule).subspan(1);
-  auto lacks = [&](DWORD id) {
-    return std::find(lacking.begin(), lacking.end(), GetAttrInt(set, id)) != lacking.end();
-  };
-  // Each target in turn: the source and the OHP sheets' tray to "Auto" (the OHP sheets then off), covers and
-  // inserts to "Tray1", the separator sheet off.
-  auto write = [&](std::initializer_list<Arg> values) {
-    const std::vector<Arg> v(values);
-    AssignAttributeValues(&local, v);
-  };
-  if (lacks(265)) write({words::kAutoTray, X, X, X, X, X, X});
-  if (lacks(389)) write({X, 0, words::kAutoTray, X, X, X, X});
-  if (lacks(407)) write({X, X, X, words::kTray1, X, X, X});
-  if (lacks(408)) write({X, X, X, X, words::kTray1, X, X});
-  if (lacks(409)) write({X, X, X, X, X, words::kTray1, X});
-  if (lacks(4116)) write({X, X, X, X, X, X, 0});
-  return 1;
-}
-
 }  // namespace quessa

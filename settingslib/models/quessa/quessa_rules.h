@@ -7,6 +7,7 @@
 #include "settingslib/models/talmeq/talmeq_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/tray_fallback_kit.h"
 #include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
@@ -193,11 +194,7 @@ class DEVAC_Memory : public CAttrConverter {
 };
 // Trays the tray module (805) lacks become "Auto" (paper source, OHP insert sheets, which are then off),
 // "Tray1" (covers, inserts) or "Off" (separator sheet).
-class DEVAC_TrayModuleSelect : public CAttrConverter {
- public:
-  explicit DEVAC_TrayModuleSelect(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_TrayModuleSelect") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
-};
+inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, tray_modules::kUpToTray3};
 inline constexpr OffDeviceSpec DEVAC_RestrictColorMode{"DEVAC_RestrictColorMode"};
 
 // A RAM disk needs memory 1 or 2.

@@ -90,7 +90,7 @@ constexpr MemberSpec kMembers[] = {
     CSR_PAPERSIZEtoSEPARATOR_SHEET,
     // Device options.
     MakeClass<selmont::DEVAC_HDD>,
-    MakeClass<DEVAC_TrayModuleSelect>,
+    MakeTrayFallback<DEVAC_TrayModuleSelect>,
     MakeClass<DEVAC_OutputTrayModule>,
     DEVAC_RestrictColorMode,
     DEVAC_ColorModeIcmMode,

@@ -29,19 +29,6 @@ int OutPaperToPaperType(CMemberLists&, CAttrSet& set, int* result) {
   return 1;
 }
 
-namespace {
-
-constexpr selmont::MissingTrays kMissingTrays[] = {
-    {0, {words::kTray2, words::kTray3, words::kTray4, kListEnd}},
-    {1, {words::kTray3, words::kTray4, kListEnd, kListEnd}},
-    {2, {words::kTray4, kListEnd, kListEnd, kListEnd}},
-};
-
-}  // namespace
-
-DEVAC_TrayModuleSelect::DEVAC_TrayModuleSelect(CMemberLists& owner)
-    : selmont::DEVAC_TrayModuleSelect(owner, kMissingTrays) {}
-
 int DEVAC_OutputTrayModule::Convert(LONG, const char*, CAttrSet* set) {
   if (!set || GetAttrType(set, 823) != 1 || GetAttrInt(set, 823) != 0) return 1;
   static constexpr DWORD kTargets[] = {444, 266};

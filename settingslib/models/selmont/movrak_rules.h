@@ -174,10 +174,7 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoSEPARATOR_SHEET{"CSR_PAPERSIZEtoSEPARAT
 // ---- device options
 
 // Without a module Tray2 to Tray4 are missing, with module 1 Tray3 and Tray4, with module 2 Tray4.
-class DEVAC_TrayModuleSelect : public selmont::DEVAC_TrayModuleSelect {
- public:
-  explicit DEVAC_TrayModuleSelect(CMemberLists& owner);
-};
+inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, tray_modules::kUpToTray4OfTwo};
 
 // Without the high-capacity stacker (823 = 0) the output goes to the main tray.
 class DEVAC_OutputTrayModule : public CAttrConverter {

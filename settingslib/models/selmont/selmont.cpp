@@ -10,6 +10,7 @@
 #include "settingslib/models/selmont/selmont_records.h"
 #include "settingslib/models/selmont/selmont_rules.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/record_maps.h"
 
 namespace selmont {
 namespace {
@@ -120,7 +121,7 @@ constexpr MemberSpec kMembers[] = {
     // Device-option converters.
     MakeClass<DEVAC_DuplexUnit>,
     MakeClass<DEVAC_HDD>,
-    MakeClass<DEVAC_TrayModuleSelect>,
+    MakeTrayFallback<DEVAC_TrayModuleSelect>,
     MakeClass<DEVAC_CONFIDENTIALUSERNAME>,
     MakeClass<DEVAC_RestrictColorMode>,
     MakeClass<DEVAC_ColorModeIcmMode>,
@@ -152,7 +153,7 @@ constexpr LONG kFormMm[4] = {980, 12000, 890, 3200};
 constexpr LONG kFormInch[4] = {386, 4724, 350, 1260};
 
 // The paper size whose interface code 77 marks the custom paper.
-constexpr ValueMapEntry kCustomPaperCode[] = {{256, 0, 77, 0}};
+using record_maps::kCustomPaperCode;
 
 }  // namespace
 }  // namespace selmont

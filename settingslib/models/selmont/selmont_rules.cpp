@@ -113,45 +113,6 @@ int DEVAC_HDD::Convert(LONG, const char*, CAttrSet* set) {
   return 1;
 }
 
-namespace {
-
-// Without a module Tray2 to Tray4 are missing, with module 1 Tray3 and Tray4.
-constexpr MissingTrays kMissingTrays[] = {
-    {0, {words::kTray2, words::kTray3, words::kTray4, kListEnd}},
-    {1, {words::kTray3, words::kTray4, kListEnd, kListEnd}},
-};
-
-}  // namespace
-
-DEVAC_TrayModuleSelect::DEVAC_TrayModuleSelect(CMemberLists& owner, std::span<const MissingTrays> missing)
-    : CAttrConverter(owner, "DEVAC_TrayModuleSelect"), missing_(missing) {}
-
-DEVAC_TrayModuleSelect::DEVAC_TrayModuleSelect(CMemberLists& owner) : DEVAC_TrayModuleSelect(owner, kMissingTrays) {}
-
-int DEVAC_TrayModuleSelect::Convert(LONG, const char*, CAttrSet* set) {
-  if (!set) return 1;
-  const MissingTrays* trays = nullptr;
-  for (const MissingTrays& m : missing_)
-    if (GetAttrType(set, 805) == 1 && GetAttrInt(set, 805) == m.module) trays = &m;
-  if (!trays) return 1;
-  auto missing = [&](DWORD id) {
-    const LONG v = GetAttrInt(set, id);
-    for (LONG t : trays->trays)
-      if (t != kListEnd && t == v) return true;
-    return false;
-  };
-  // Targets: source, OHP inserts, their tray, the cover and insert-sheet trays, the separator sheet.
-  static constexpr DWORD kTargets[] = {265, 481, 389, 407, 408, 409, 4116};
-  const Arg keep(kAnyValue);
-  const bool ohpTrayMissing = missing(389);
-  const Arg values[] = {missing(265) ? Arg(words::kAutoTray) : keep, ohpTrayMissing ? Arg(0) : keep,
-                        ohpTrayMissing ? Arg(words::kAutoTray) : keep, missing(407) ? Arg(words::kTray1) : keep,
-                        missing(408) ? Arg(words::kTray1) : keep,        missing(409) ? Arg(words::kTray1) : keep,
-                        missing(4116) ? Arg(0) : keep};
-  WriteTargets(set, kTargets, values);
-  return 1;
-}
-
 int DEVAC_CONFIDENTIALUSERNAME::Convert(LONG, const char*, CAttrSet* set) {
   if (!set || GetAttrTextLength(set, 1033) != 0) return 1;
   const LONG type = GetAttrInt(set, 334);

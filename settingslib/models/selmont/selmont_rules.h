@@ -11,6 +11,7 @@
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/paper_size_group_kit.h"
 #include "settingslib/rules/shared_rows.h"
+#include "settingslib/rules/tray_fallback_kit.h"
 #include "settingslib/rules/words.h"
 
 namespace selmont {
@@ -489,21 +490,9 @@ class DEVAC_HDD : public CAttrConverter {
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
 
-// The trays that each tray module (805) lacks, ended by kListEnd.
-struct MissingTrays {
-  LONG module;
-  LONG trays[4];
-};
-// Settings that name a tray the tray module lacks move to a tray that always exists.
-class DEVAC_TrayModuleSelect : public CAttrConverter {
- public:
-  DEVAC_TrayModuleSelect(CMemberLists& owner, std::span<const MissingTrays> missing);
-  explicit DEVAC_TrayModuleSelect(CMemberLists& owner);
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
-
- private:
-  std::span<const MissingTrays> missing_;
-};
+// Settings that name a tray the tray module (805) lacks move to a tray that always exists: without a module
+// Tray2 to Tray4 are missing, with module 1 Tray3 and Tray4.
+inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, tray_modules::kUpToTray4};
 
 // Without a confidential user name: secure and sample printing become "No".
 class DEVAC_CONFIDENTIALUSERNAME : public CAttrConverter {

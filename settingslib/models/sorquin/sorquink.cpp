@@ -71,7 +71,7 @@ constexpr MemberSpec kMembers[] = {
     CSR_BARCODEMODEtoUSUZIMI,
     // Device-option converters.
     MakeClass<DEVAC_FoldedPaperTray>,
-    MakeClass<DEVAC_OptionHCFSelect>,
+    MakeTrayFallback<DEVAC_OptionHCFSelect>,
 };
 static_assert(std::size(kMembers) == 6 + 23 + 2);
 

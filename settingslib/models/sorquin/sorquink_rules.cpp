@@ -33,35 +33,4 @@ int DEVAC_FoldedPaperTray::Convert(LONG, const char*, CAttrSet* set) {
   return 1;
 }
 
-int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
-  static constexpr DWORD kTargets[] = {265, 481, 389, 407, 408, 409, 4116};
-  value_tests::Targets targets(set, kTargets);
-  if (!targets) return 1;
-  static constexpr LONG kNoFeeder[] = {11, 273, 268, kListEnd};
-  static constexpr LONG kOneTray[] = {273, 268, kListEnd};
-  static constexpr LONG kTwoTrays[] = {11, kListEnd};
-  std::span<const LONG> stale;
-  if (Is(set, 810, 0))
-    stale = kNoFeeder;
-  else if (Is(set, 810, 1))
-    stale = kOneTray;
-  else if (Is(set, 810, 2))
-    stale = kTwoTrays;
-  else
-    return 1;
-  const auto put = [&](size_t at, LONG value) {
-    Arg values[std::size(kTargets)];
-    std::fill(std::begin(values), std::end(values), Arg(X));
-    values[at] = value;
-    if (at == 2) values[1] = 0;  // the interleaf sheets go off with their tray
-    targets.Write(values);
-  };
-  if (AttrValueIn(set, 265, stale)) put(0, words::kAutoTray);
-  if (AttrValueIn(set, 389, stale)) put(2, words::kAutoTray);
-  for (size_t at : {3u, 4u, 5u})
-    if (AttrValueIn(set, kTargets[at], stale)) put(at, words::kTray1);
-  if (AttrValueIn(set, 4116, stale)) put(6, 0);
-  return 1;
-}
-
 }  // namespace sorquink

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "settingslib/models/sorquin/sorquin_rules.h"
+#include "settingslib/rules/tray_fallback_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace sorquink {
@@ -308,10 +309,11 @@ class DEVAC_FoldedPaperTray : public CAttrConverter {
 // 31. A tray of a feeder that is not installed (810: 0 none, 1 the one-tray feeder, 2 the two-tray one) falls
 // back: the paper source and the interleaf tray (interleaf sheets off) to "Auto", the cover and insert-sheet
 // trays to Tray1, separator sheets off.
-class DEVAC_OptionHCFSelect : public CAttrConverter {
- public:
-  explicit DEVAC_OptionHCFSelect(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_OptionHCFSelect") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
-};
+inline constexpr LONG kNoFeederTrays[] = {11, 273, 268};
+inline constexpr LONG kOneTrayFeederLacks[] = {273, 268};
+inline constexpr LONG kTwoTrayFeederLacks[] = {11};
+inline constexpr LackingTrays kFeederLacks[] = {
+    {0, kNoFeederTrays}, {1, kOneTrayFeederLacks}, {2, kTwoTrayFeederLacks}};
+inline constexpr TrayFallbackSpec DEVAC_OptionHCFSelect{"DEVAC_OptionHCFSelect", 810, kFeederLacks};
 
 }  // namespace sorquink

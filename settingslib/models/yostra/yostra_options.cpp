@@ -29,22 +29,6 @@ void Put(CAttrSet& local, const DWORD (&targets)[N], std::initializer_list<std::
 
 constexpr LONG kMailBoxes[] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, kListEnd};
 
-// The trays of each tray module pair, and the large tray.
-constexpr LONG kTrays34[] = {2, 257, kListEnd};
-constexpr LONG kLargeTrays34[] = {261, 262, kListEnd};
-constexpr LONG kTray6[] = {11, kListEnd};
-
-// The trays of `missing` fall back: the paper source and the OHP tray to "Auto" (without OHP sheets), the
-// cover and insert-sheet trays to "Tray1", the separator sheet to "Off".
-template <size_t N>
-void TraysFallBack(CAttrSet* set, CAttrSet& local, const DWORD (&targets)[N], std::span<const LONG> missing) {
-  if (AttrValueIn(set, 265, missing)) Put(local, targets, {{265, 7}});
-  if (AttrValueIn(set, 389, missing)) Put(local, targets, {{481, 0}, {389, 7}});
-  for (DWORD id : {407u, 408u, 409u})
-    if (AttrValueIn(set, id, missing)) Put(local, targets, {{id, 1}});
-  if (AttrValueIn(set, 4116, missing)) Put(local, targets, {{4116, 0}});
-}
-
 }  // namespace
 
 int DEVAC_HDD::Convert(LONG, const char*, CAttrSet* set) {
@@ -89,29 +73,11 @@ int DEVAC_8K16K::Convert(LONG, const char*, CAttrSet* set) {
   return 1;
 }
 
-int DEVAC_TrayModuleSelect::Convert(LONG, const char*, CAttrSet* set) {
-  static constexpr DWORD kTargets[] = {265, 481, 389, 407, 408, 409, 4116};
-  CAttrSet local(false);
-  if (!Gather(set, kTargets, local)) return 1;
-  if (Is(set, 805, 0) || Is(set, 805, 2)) TraysFallBack(set, local, kTargets, kTrays34);
-  if (Is(set, 805, 0) || Is(set, 805, 1)) TraysFallBack(set, local, kTargets, kLargeTrays34);
-  return 1;
-}
-
 int DEVAC_TrayModuleSelect_Yostra::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {810, 807};
   CAttrSet local(false);
   if (!Gather(set, kTargets, local)) return 1;
   if (Is(set, 805, 0)) Put(local, kTargets, {{810, 0}, {807, 0}});
-  return 1;
-}
-
-int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
-  if (!Is(set, 810, 0)) return 1;
-  static constexpr DWORD kTargets[] = {265, 407, 408, 409, 481, 389, 4116};
-  CAttrSet local(false);
-  if (!Gather(set, kTargets, local)) return 1;
-  TraysFallBack(set, local, kTargets, kTray6);
   return 1;
 }
 

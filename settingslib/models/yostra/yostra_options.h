@@ -5,6 +5,7 @@
 #include "settingslib/models/yostra/yostra_allowing_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/paper_size_group_kit.h"
+#include "settingslib/rules/tray_fallback_kit.h"
 
 namespace yostra {
 
@@ -42,11 +43,10 @@ class DEVAC_8K16K : public CAttrConverter {
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
 // Trays the tray module (805) lacks fall back to "Auto", "Tray1" or "Off".
-class DEVAC_TrayModuleSelect : public CAttrConverter {
- public:
-  explicit DEVAC_TrayModuleSelect(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_TrayModuleSelect") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
-};
+inline constexpr LONG kLargeTrays34[] = {261, 262};
+inline constexpr LackingTrays kModuleLacks[] = {
+    {0, tray_modules::kTrays3To4}, {2, tray_modules::kTrays3To4}, {0, kLargeTrays34}, {1, kLargeTrays34}};
+inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, kModuleLacks};
 // Without a tray module the large tray and the finisher count as not fitted.
 class DEVAC_TrayModuleSelect_Yostra : public CAttrConverter {
  public:
@@ -55,11 +55,9 @@ class DEVAC_TrayModuleSelect_Yostra : public CAttrConverter {
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
 // Without the large tray (810 = 0) "Tray6" falls back the same way.
-class DEVAC_OptionHCFSelect : public CAttrConverter {
- public:
-  explicit DEVAC_OptionHCFSelect(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_OptionHCFSelect") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
-};
+inline constexpr LONG kTray6[] = {words::kTray6};
+inline constexpr LackingTrays kLargeTrayLacks[] = {{0, kTray6}};
+inline constexpr TrayFallbackSpec DEVAC_OptionHCFSelect{"DEVAC_OptionHCFSelect", 810, kLargeTrayLacks};
 // Without the finisher (807 = 0) its bins become the main tray, and no stapling or punching.
 class DEVAC_Finisher : public CAttrConverter {
  public:

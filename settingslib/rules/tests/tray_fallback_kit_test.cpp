@@ -1,0 +1,79 @@
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+#include "platform/testing/fixture.h"
+#include "settingslib/rules/tray_fallback_kit.h"
+
+namespace {
+
+class Owner : public CMemberLists {
+ public:
+  DWORD GetLogFlags() override { return 0; }
+  HWND OwnerWindow() const override { return nullptr; }
+};
+
+// Without a module trays 2 and 3 are lacking, with module 1 tray 3; module 2 has all, and the large trays
+// (261) are lacking with module 1 by a second choice. A list may end at kListEnd.
+constexpr LONG kNoModule[] = {2, 3};
+constexpr LONG kOneModule[] = {3, kListEnd, 261};
+constexpr LONG kLargeTrays[] = {261};
+constexpr LackingTrays kChoices[] = {{0, kNoModule}, {1, kOneModule}, {1, kLargeTrays}};
+constexpr TrayFallbackSpec kSpec{"DEVAC_TrayModuleSelect", 805, kChoices};
+
+using Items = std::map<DWORD, LONG>;
+
+Items Converted(const CTrayFallbackConverter& c, const Items& given, bool optionAsText = false) {
+  CAttrSet set(true);
+  for (const auto& [id, v] : given) {
+    if (id == 805 && optionAsText)
+      set.Add(id, std::make_unique<CAttrStringValue>(std::to_string(v)));
+    else
+      set.Add(id, std::make_unique<CAttrIntValue>(v));
+  }
+  EXPECT_EQ(const_cast<CTrayFallbackConverter&>(c).Convert(0, nullptr, &set), 1);
+  Items out;
+  for (const auto& [id, v] : given) out[id] = GetAttrInt(&set, id);
+  return out;
+}
+
+TEST(TrayFallbackKitTest, LackingTraysFallBackTogether) {
+  plat::testing::MachineFixture machine;
+  Owner owner;
+  CTrayFallbackConverter c(owner, kSpec);
+  // Every tray on 3 (the OHP sheets on): all fall back; the OHP sheets go off with their tray.
+  const Items allOnThree{{805, 0}, {265, 3}, {481, 1}, {389, 3}, {407, 3}, {408, 3}, {409, 3}, {4116, 3}};
+  EXPECT_EQ(Converted(c, allOnThree),
+            (Items{{805, 0}, {265, 7}, {481, 0}, {389, 7}, {407, 1}, {408, 1}, {409, 1}, {4116, 0}}));
+  // Module 1: tray 3 and the large tray fall back, tray 2 stays; an entry after kListEnd is no entry.
+  EXPECT_EQ(Converted(c, {{805, 1}, {265, 2}, {481, 1}, {389, 3}, {407, 261}, {408, 2}, {409, 3}, {4116, 1}}),
+            (Items{{805, 1}, {265, 2}, {481, 0}, {389, 7}, {407, 1}, {408, 2}, {409, 1}, {4116, 1}}));
+  // Module 2 lacks none; an option that is no integer, or a missing tray, changes nothing.
+  Items moduleTwo = allOnThree;
+  moduleTwo[805] = 2;
+  EXPECT_EQ(Converted(c, moduleTwo), moduleTwo);
+  Items optionAsText = allOnThree;
+  optionAsText[805] = -1;  // a text reads -1
+  EXPECT_EQ(Converted(c, allOnThree, true), optionAsText);
+  Items noSeparator = allOnThree;
+  noSeparator.erase(4116);
+  EXPECT_EQ(Converted(c, noSeparator), noSeparator);
+  EXPECT_EQ(c.Convert(0, nullptr, nullptr), 1);
+}
+
+// A tray list of the model's own: only its trays are needed and written.
+TEST(TrayFallbackKitTest, OwnTrayList) {
+  plat::testing::MachineFixture machine;
+  Owner owner;
+  static constexpr FallbackTray kTrays[] = {{265, 7}, {333, 1, 332, 0}};
+  static constexpr TrayFallbackSpec kOwn{"DEVAC_TrayModuleSelect", 805, kChoices, kTrays};
+  CTrayFallbackConverter c(owner, kOwn);
+  EXPECT_EQ(Converted(c, {{805, 0}, {265, 2}, {332, 1}, {333, 2}}), (Items{{805, 0}, {265, 7}, {332, 0}, {333, 1}}));
+  EXPECT_EQ(Converted(c, {{805, 0}, {265, 1}, {332, 1}, {333, 3}}), (Items{{805, 0}, {265, 1}, {332, 0}, {333, 1}}));
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+// A device converter for trays an installed option does not give: while the option item holds a value, every
+// tray setting on a tray that value lacks falls back to a tray the printer always has.
+#pragma once
+
+#include <span>
+
+#include "settingslib/frame/attr.h"
+#include "settingslib/frame/members.h"
+#include "settingslib/rules/framework.h"
+#include "settingslib/rules/words.h"
+
+// A tray setting and the value it falls back to; a companion item (the OHP sheets of the OHP sheets' tray)
+// takes its own value with it.
+struct FallbackTray {
+  DWORD id;
+  LONG to;
+  DWORD companionId = 0;
+  LONG companionTo = 0;
+};
+// The paper source and the OHP sheets' tray to "Auto" (the OHP sheets off), the cover and insert-sheet trays
+// to "Tray1", the separator sheet off.
+inline constexpr FallbackTray kSourceOhpInsertTrays[] = {{265, 7}, {389, 7, 481, 0}, {407, 1},
+                                                         {408, 1}, {409, 1},          {4116, 0}};
+// The same without the OHP sheets' tray.
+inline constexpr FallbackTray kSourceInsertTrays[] = {{265, 7}, {407, 1}, {408, 1}, {409, 1}, {4116, 0}};
+// While the option item holds `option`, the trays of `lacking` (to its end or to kListEnd) are not there.
+struct LackingTrays {
+  LONG option;
+  std::span<const LONG> lacking;
+};
+// The lacking trays of the usual tray modules (805 holding how many are fitted).
+namespace tray_modules {
+inline constexpr LONG kTrays2To4[] = {words::kTray2, words::kTray3, words::kTray4};
+inline constexpr LONG kTrays3To4[] = {words::kTray3, words::kTray4};
+inline constexpr LONG kTray4[] = {words::kTray4};
+inline constexpr LONG kTrays2To3[] = {words::kTray2, words::kTray3};
+inline constexpr LONG kTray3[] = {words::kTray3};
+// Tray2 and Tray3 without a module, Tray3 with one.
+inline constexpr LackingTrays kUpToTray3[] = {{0, kTrays2To3}, {1, kTray3}};
+// Tray2 to Tray4 without a module, Tray3 and Tray4 with one.
+inline constexpr LackingTrays kUpToTray4[] = {{0, kTrays2To4}, {1, kTrays3To4}};
+// The same, and Tray4 with two.
+inline constexpr LackingTrays kUpToTray4OfTwo[] = {{0, kTrays2To4}, {1, kTrays3To4}, {2, kTray4}};
+}  // namespace tray_modules
+// Every tray and companion must be in the set, else nothing changes. All trays are read before any is
+// written; every choice whose option matches applies.
+struct TrayFallbackSpec {
+  const char* name;
+  DWORD optionId;  // the tray modules (805), the feeder (810)
+  std::span<const LackingTrays> choices;
+  std::span<const FallbackTray> trays = kSourceOhpInsertTrays;
+};
+// The fallback of `spec` on the set; always 1, as a device converter answers.
+int FallBackLackingTrays(CAttrSet* set, const TrayFallbackSpec& spec);
+
+class CTrayFallbackConverter : public CAttrConverter {
+ public:
+  CTrayFallbackConverter(CMemberLists& owner, const TrayFallbackSpec& spec)
+      : CAttrConverter(owner, spec.name), spec_(spec) {}
+  int Convert(LONG, const char*, CAttrSet* set) override { return FallBackLackingTrays(set, spec_); }
+
+ private:
+  const TrayFallbackSpec& spec_;
+};
+// The member, in the device-converter list whatever its name.
+template <const TrayFallbackSpec& S>
+CAttrConverter& MakeTrayFallback(CMemberLists& owner) {
+  return owner.MakeIn<CTrayFallbackConverter>(MemberList::DeviceConverters, S);
+}
