@@ -5,6 +5,7 @@
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace bilvarn {
@@ -23,11 +24,6 @@ int SeveralCopies(CMemberLists&, CAttrSet& set, int* result) {
   return 1;
 }
 
-LONG PrintedPaperOf(const CAttrSet* set) {
-  const LONG output = GetAttrInt(set, 262);
-  return output == kSameAsPaperSize ? GetAttrInt(set, 8) : output;
-}
-
 namespace {
 // The paper type that applies: tray value 4 takes the paper type, every other source the automatic one.
 LONG AppliedPaperType(const CAttrSet& set) {
@@ -37,7 +33,7 @@ LONG AppliedPaperType(const CAttrSet& set) {
 
 int PaperTypeForTheSize(CMemberLists&, CAttrSet& set, int* result) {
   static constexpr LONG kEnvelopesAndPostcards[] = {20, 27, 28, 37, 43, 73, 82, 272};
-  const LONG paper = PrintedPaperOf(&set);
+  const LONG paper = EffectiveOutputSize(&set);
   const LONG type = AppliedPaperType(set);
   if (OneOf(paper, kEnvelopesAndPostcards))
     *result = type == 1 || type == 2 ? A : P;
@@ -134,7 +130,7 @@ int CQvDdmBilvarn26::LO_CSR_SIZEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::u
   Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_SIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
-  const LONG paper = PrintedPaperOf(set);
+  const LONG paper = EffectiveOutputSize(set);
   if (paper == kCustomSize) return std::max(GetAttrInt(set, 555), GetAttrInt(set, 556)) > 4318 ? 1 : 0;
   const int k = UserSizeIndex(paper);
   if (k < 0) return 0;

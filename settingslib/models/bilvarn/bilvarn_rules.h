@@ -33,9 +33,6 @@ inline constexpr Arg kTrayCols[] = {7, 1, 3, 2, 257, 4};
 inline constexpr Arg kDuplexCols[] = {1, 2, 3};
 inline constexpr Arg kComposeCols[] = {0, 1, 2};
 
-// The paper printed on: the output size (262), or the paper size (8) with "SameAsPaperSize".
-LONG PrintedPaperOf(const CAttrSet* set);
-
 // 1. The custom paper's long edge not shorter than its short edge.
 int LongEdgeBelowShortEdge(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleInput kCustomEdgesIn[] = {{555}, {556}};

@@ -133,7 +133,7 @@ constexpr MemberSpec kMembers[] = {
     CSR_Z_FOLDtoOHPINSERTSHEET,
     CSR_FOLDINGtoZ_FOLDING,
     // Device options.
-    MakeClass<DEVAC_PaperSizeGroup>,
+    MakePaperSizeGroup<DEVAC_PaperSizeGroup>,
     DEVAC_LongPaperSupport,
     MakeClass<DEVAC_OptionHCFSelect>,
     DEVAC_RestrictColorMode,

@@ -4,6 +4,7 @@
 
 #include "settingslib/models/brund3/brund3_rules.h"
 #include "settingslib/rules/framework.h"
+#include "settingslib/rules/paper_size_group_kit.h"
 
 namespace brund3 {
 
@@ -21,10 +22,13 @@ class CDeviceFallback : public CAttrConverter {
 };
 
 // Sizes the paper-size group does not offer become "A4" (paired with "A3") and "SameAsPaperSize".
-class DEVAC_PaperSizeGroup : public CDeviceFallback {
- public:
-  explicit DEVAC_PaperSizeGroup(CMemberLists& owner);
-};
+inline constexpr LONG kGroup1Lacks[] = {278, 6, 7, 259, 280, 20, 27, 37, 258, 257, 283, 282};
+inline constexpr LONG kGroup2Lacks[] = {43, 269, 6, 7, 259, 280, 82};
+inline constexpr LONG kGroup034Lacks[] = {12, 88, 43, 269, 258, 257, 283, 282, 82};
+inline constexpr PaperSizeGroupSpec DEVAC_PaperSizeGroup{
+    .name = "DEVAC_PaperSizeGroup",
+    .fallbacks = size_groups::kLacking<kGroup1Lacks, kGroup2Lacks, kGroup034Lacks>,
+    .companionId = 327};
 // Without the high-capacity feeder: "Tray6" settings fall back, "Thin" becomes "Anything".
 class DEVAC_OptionHCFSelect : public CDeviceFallback {
  public:

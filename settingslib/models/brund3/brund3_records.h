@@ -3,6 +3,7 @@
 
 #include "settingslib/frame/value_map.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/record_maps.h"
 
 namespace brund3 {
 
@@ -13,15 +14,12 @@ inline constexpr ValueMapEntry kBigTray[] = {{0, 0, 2, 0}, {1, 0, 1, 0}};
 inline constexpr ValueMapEntry kPunchUnit[] = {{0, 0, 5, 0}, {2, 0, 1, 0}, {4, 0, 6, 0}};
 inline constexpr ValueMapEntry kPaperSizeGroup[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}, {3, 0, 4, 0}, {4, 0, 5, 0}};
 inline constexpr ValueMapEntry kKaiSize[] = {{0, 0, 1, 0}, {1, 0, 2, 0}};
-inline constexpr ValueMapEntry kPasswordLength[] = {
-    {0, 0, 0, 0}, {1, 0, 1, 0}, {2, 0, 2, 0}, {3, 0, 3, 0},    {4, 0, 4, 0},    {5, 0, 5, 0},   {6, 0, 6, 0},
-    {7, 0, 7, 0}, {8, 0, 8, 0}, {9, 0, 9, 0}, {10, 0, 10, 0}, {11, 0, 11, 0}, {12, 0, 12, 0},
-};
+using record_maps::kPasswordLength;
 inline constexpr ValueMapEntry kThreeSteps[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}};
 inline constexpr ValueMapEntry kTwoSteps[] = {{0, 0, 1, 0}, {1, 0, 2, 0}};
 inline constexpr ValueMapEntry kJobOwner[] = {{0, 0, 2, 0}, {7, 0, 8, 0}};
 inline constexpr ValueMapEntry kSubstTray[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0}, {3, 0, 4, 0}, {5, 0, 6, 0}};
-inline constexpr ValueMapEntry kCopyDefaultSource[] = {{0, 0, 2, 0}, {1, 0, 1, 0}, {2, 0, 3, 0}};
+inline constexpr const auto& kCopyDefaultSource = record_maps::kCopySource;
 inline constexpr ValueMapEntry kOutputBin[] = {
     {1, 0, 1, 0},   {12, 0, 12, 0}, {15, 0, 23, 0}, {25, 0, 34, 0}, {26, 0, 35, 0}, {23, 0, 36, 0}, {21, 0, 29, 0},
     {24, 0, 1, 0},  {20, 0, 28, 0}, {2, 0, 2, 0},   {3, 0, 3, 0},   {4, 0, 4, 0},   {5, 0, 5, 0},   {6, 0, 6, 0},

@@ -7,6 +7,7 @@
 #include "settingslib/models/brund3/brund3_options.h"
 #include "settingslib/models/brund3/brund3_print.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace brund3 {
@@ -18,8 +19,7 @@ int OhpSheetsOff(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG output = GetAttrInt(&set, 262);
-  const LONG size = output == kSameAsPaperSize ? GetAttrInt(&set, 8) : output;
+  const LONG size = EffectiveOutputSize(&set);
   const LONG type = GetAttrInt(&set, 265) == kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
   *result = A;
   if (OneOf(size, {20, 27, 28, 30, 37, 43, 82, 269, 278, 279})) *result = OneOf(type, {1, 7, 2, 8, 84, 85}) ? A : P;
@@ -83,27 +83,6 @@ void Write(CAttrSet& set, DWORD id, LONG value) {
 // Writes `value` to `id` when it holds one of `values`.
 void Replace(CAttrSet& set, DWORD id, std::span<const LONG> values, LONG value) {
   if (OneOf(GetAttrInt(&set, id), values)) Write(set, id, value);
-}
-
-// The sizes each paper-size group does not offer.
-constexpr LONG kGroup1Lacks[] = {278, 6, 7, 259, 280, 20, 27, 37, 258, 257, 283, 282};
-constexpr LONG kGroup2Lacks[] = {43, 269, 6, 7, 259, 280, 82};
-constexpr LONG kGroup034Lacks[] = {12, 88, 43, 269, 258, 257, 283, 282, 82};
-
-constexpr DWORD kSizeGroupT[] = {8, 262, 327};
-void SizeGroupStep(CAttrSet& set) {
-  std::span<const LONG> lacks;
-  if (Is(set, 804, 1))
-    lacks = kGroup1Lacks;
-  else if (Is(set, 804, 2))
-    lacks = kGroup2Lacks;
-  else if (Is(set, 804, 0) || Is(set, 804, 3) || Is(set, 804, 4))
-    lacks = kGroup034Lacks;
-  if (OneOf(GetAttrInt(&set, 8), lacks)) {
-    Write(set, 8, kA4);
-    Write(set, 327, kA3);
-  }
-  Replace(set, 262, lacks, kSameAsPaperSize);
 }
 
 // The tray settings that fall back, and the OHP sheets switched off with their tray.
@@ -176,8 +155,6 @@ void MailBoxBinStep(CAttrSet& set) {
 
 }  // namespace
 
-DEVAC_PaperSizeGroup::DEVAC_PaperSizeGroup(CMemberLists& owner)
-    : CDeviceFallback(owner, "DEVAC_PaperSizeGroup", kSizeGroupT, SizeGroupStep) {}
 DEVAC_OptionHCFSelect::DEVAC_OptionHCFSelect(CMemberLists& owner)
     : CDeviceFallback(owner, "DEVAC_OptionHCFSelect", kHcfT, HcfStep) {}
 DEVAC_Finisher::DEVAC_Finisher(CMemberLists& owner)

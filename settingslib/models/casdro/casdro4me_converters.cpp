@@ -5,6 +5,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/models/casdro/casdro4me_print.h"
 #include "settingslib/models/casdro/casdro4me_rules.h"
+#include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/owner_kit.h"
 #include "settingslib/rules/value_kit.h"
 
@@ -32,8 +33,7 @@ int AC_PaperSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 }
 
 int ThickPaperForEnvelopes(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG output = GetAttrInt(&set, 262);
-  const LONG size = output == 267 ? GetAttrInt(&set, 8) : output;
+  const LONG size = EffectiveOutputSize(&set);
   const LONG type = GetAttrInt(&set, GetAttrInt(&set, 265) == 4 ? 388 : 4102);
   return value_tests::Decide(result, !OneOf(size, {272, 73}) || type == 1 || type == 2 ? A : P);
 }

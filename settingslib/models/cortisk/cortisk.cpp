@@ -13,6 +13,7 @@
 #include "settingslib/models/cortisk/cortisk_rules.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/output_size_kit.h"
 
 namespace cortisk {
 namespace {
@@ -155,8 +156,7 @@ int PaperTypeBySize(CMemberLists&, CAttrSet& set, int* result) {
   static constexpr LONG kNotOnEnvelopes[] = {48, 0, 22, 11, 23, 10, 21, 18, 19, 9};
   static constexpr LONG kNotOnPostcards[] = {48, 0, 22, 11, 23, 10, 21, 26, 9};
   auto oneOf = [](LONG v, std::span<const LONG> list) { return std::find(list.begin(), list.end(), v) != list.end(); };
-  LONG size = GetAttrInt(&set, 262);
-  if (size == words::kSameAsPaperSize) size = GetAttrInt(&set, 8);
+  LONG size = EffectiveOutputSize(&set);
   const LONG type = GetAttrInt(&set, GetAttrInt(&set, 265) == words::kTray5 ? 388 : 4102);
   if (oneOf(size, kEnvelopes))
     *result = oneOf(type, kNotOnEnvelopes) ? P : A;

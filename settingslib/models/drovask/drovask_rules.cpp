@@ -5,6 +5,7 @@
 #include <span>
 
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace drovask {
@@ -12,8 +13,7 @@ namespace drovask {
 using value_tests::OneOf;
 
 int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
-  LONG size = GetAttrInt(&set, 262);
-  if (size == words::kSameAsPaperSize) size = GetAttrInt(&set, 8);
+  LONG size = EffectiveOutputSize(&set);
   const LONG type = GetAttrInt(&set, 265) == 4 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
   if (OneOf(size, {43, 82}))
     *result = OneOf(type, {1, 7, 2, 8, 84, 85, 18, 19}) ? A : P;

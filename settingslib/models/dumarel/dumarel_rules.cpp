@@ -7,6 +7,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace dumarel {
@@ -19,8 +20,7 @@ int InterleavingOff(CMemberLists&, CAttrSet& set, int* result) {
 
 int ThickPaperForSize(CMemberLists&, CAttrSet& set, int* result) {
   static constexpr LONG kThickOnlySizes[] = {43, 82, 278, 279, 269, 30, 28, 37, 20, 27};
-  LONG size = GetAttrInt(&set, 262);
-  if (size == words::kSameAsPaperSize) size = GetAttrInt(&set, 8);
+  LONG size = EffectiveOutputSize(&set);
   const LONG type = GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
   *result = !Among(size, kThickOnlySizes) || type == 1 || type == 2 ? A : P;
   return 1;

@@ -7,6 +7,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/output_size_kit.h"
 
 namespace dumarel::pl {
 
@@ -138,8 +139,7 @@ int CQvDdmDumarelPL_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C(CAttrSet* set, std::un
   if (!scratch) return 0;
   const LONG answer = EvaluateFact(std::move(scratch), set, kStapleClassFactC);
   if (answer != 0 || GetAttrType(set, 262) == 0 || GetAttrType(set, 8) == 0) return answer;
-  LONG size = GetAttrInt(set, 262);
-  if (size == words::kSameAsPaperSize) size = GetAttrInt(set, 8);
+  LONG size = EffectiveOutputSize(set);
   const int k = UserSizeIndex(size);
   if (k < 0) return 0;
   int flags[20] = {};

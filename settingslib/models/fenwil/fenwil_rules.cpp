@@ -5,6 +5,7 @@
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/rules/output_size_kit.h"
 
 namespace fenwil {
 
@@ -109,8 +110,7 @@ int InsertPositionSet(CMemberLists&, CAttrSet& set, int* result) {
 
 LONG UserPaperStapleMask(CDrvQvBase& object, const CAttrSet* set, const PaperWindow& saddle,
                          const PaperWindow& other) {
-  const LONG output = GetAttrInt(set, 262);
-  const LONG size = output == kSameAsPaperSize ? GetAttrInt(set, 8) : output;
+  const LONG size = EffectiveOutputSize(set);
   const int index = UserSizeIndex(size);
   if (index < 0) return 0;
   LONG x = 0, y = 0;

@@ -6,13 +6,13 @@
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace grivolt::production {
 
 int PaperTypeBySize(CMemberLists&, CAttrSet& set, int* result) {
-  LONG size = GetAttrInt(&set, 262);
-  if (size == kSameAsPaperSize) size = GetAttrInt(&set, 8);
+  LONG size = EffectiveOutputSize(&set);
   const LONG type = GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
   if (OneOf(size, {43, 82, 278, 279, 73, 30, 28}))
     *result = OneOf(type, {1, 2, 7, 8}) ? A : P;
@@ -102,8 +102,7 @@ int CQvDdmGrivolt_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique
   const LONG code = EvaluateFact(std::move(scratch), set, kStapleFact);
   if (code || GetAttrType(set, 262) == 0 || GetAttrType(set, 8) == 0) return code;
   // A user paper as the effective output size: no double staple when it is large, else both edges.
-  LONG size = GetAttrInt(set, 262);
-  if (size == kSameAsPaperSize) size = GetAttrInt(set, 8);
+  LONG size = EffectiveOutputSize(set);
   const int k = UserSizeIndex(size);
   if (k < 0) return 0;
   if (UserPaperInWindow(*this, k + 1, kSaddleUserPaper)) return 48;

@@ -6,6 +6,7 @@
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/paper_kit.h"
 #include "settingslib/rules/value_kit.h"
 
@@ -18,8 +19,7 @@ int OhpInsertSheetsOff(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 int PaperTypeBySize(CMemberLists&, CAttrSet& set, int* result) {
-  LONG size = GetAttrInt(&set, 262);
-  if (size == kSameAsPaperSize) size = GetAttrInt(&set, 8);
+  LONG size = EffectiveOutputSize(&set);
   const LONG type = GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
   if (OneOf(size, {28, 30, 43, 73, 82, 278, 279}))
     *result = OneOf(type, {1, 2}) ? A : P;
@@ -186,8 +186,7 @@ int CQvDdmGrivoltMono_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::un
   const LONG mask = EvaluateFact(std::move(scratch), set, kStapleFact);
   if (mask || GetAttrType(set, 262) == 0 || GetAttrType(set, 8) == 0) return mask;
   // A user paper as the effective output size: saddle stitching, else a corner or side.
-  LONG size = GetAttrInt(set, 262);
-  if (size == kSameAsPaperSize) size = GetAttrInt(set, 8);
+  LONG size = EffectiveOutputSize(set);
   const int k = UserSizeIndex(size);
   if (k < 0) return 0;
   if (UserPaperInWindow(*this, k + 1, kSaddleUserPaper)) return 48;

@@ -6,6 +6,7 @@
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace grivolt::ii {
@@ -177,8 +178,7 @@ int CQvDdmGrivoltII::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique
   if (mask) return mask;
   // The custom size or a user paper as the effective output size: saddle stitching by its window, else both
   // double-staple edges by the window of the finisher kind.
-  LONG size = GetAttrInt(set, 262);
-  if (size == kSameAsPaperSize) size = GetAttrInt(set, 8);
+  LONG size = EffectiveOutputSize(set);
   const bool saddle = GetAttrInt(set, 320) == 11;
   const bool finisher3 = GetAttrInt(set, 807) == 3;
   if (size == 256) {

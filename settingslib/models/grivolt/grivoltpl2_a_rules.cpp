@@ -5,6 +5,7 @@
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace grivolt::pl2 {
@@ -22,8 +23,7 @@ int CustomEdgesReversed(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 int PaperTypeBySize(CMemberLists&, CAttrSet& set, int* result) {
-  LONG size = GetAttrInt(&set, 262);
-  if (size == kSameAsPaperSize) size = GetAttrInt(&set, 8);
+  LONG size = EffectiveOutputSize(&set);
   const LONG type = GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
   if (OneOf(size, {43, 82, 278, 279, 73, 30, 28}))
     *result = OneOf(type, {1, 2, 7, 8}) ? A : P;
@@ -151,8 +151,7 @@ int CQvDdmGrivoltPL2_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::uni
   if (mask) return mask;
   // The custom size or a user paper as the effective output size: saddle stitching by its window, else both
   // double-staple edges by the window of its kind.
-  LONG size = GetAttrInt(set, 262);
-  if (size == kSameAsPaperSize) size = GetAttrInt(set, 8);
+  LONG size = EffectiveOutputSize(set);
   const bool saddle = GetAttrInt(set, 320) == 11;
   if (size == 256) return saddle ? (CustomSizeIn(set, kSaddlePaper) ? 48 : 0) : (CustomSizeIn(set, kCustomStaplePaper) ? 3 : 0);
   const int k = UserSizeIndex(size);

@@ -3,6 +3,7 @@
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace grivolt::language {
@@ -163,8 +164,7 @@ int CQvDdmGrivoltPL_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::uniq
   const LONG code = EvaluateFact(std::move(scratch), set, grivolt::production::kStapleFact);
   if (code || GetAttrType(set, 262) == 0 || GetAttrType(set, 8) == 0) return code;
   // A user paper as the effective output size: saddle stitching by its window, else both double-staple edges.
-  LONG size = GetAttrInt(set, 262);
-  if (size == kSameAsPaperSize) size = GetAttrInt(set, 8);
+  LONG size = EffectiveOutputSize(set);
   const int k = UserSizeIndex(size);
   if (k < 0) return 0;
   if (GetAttrInt(set, 320) == 11) return UserPaperInWindow(*this, k + 1, grivolt::kSaddleUserPaper) ? 48 : 0;

@@ -3,6 +3,7 @@
 #include "settingslib/models/grivolt3/grivolt3_rules.h"
 
 #include "settingslib/models/grivolt3/grivolt3_print.h"
+#include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace grivolt::iii {
@@ -44,8 +45,7 @@ int TabWithoutCovers(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 int TabOnTabSizes(CMemberLists&, CAttrSet& set, int* result) {
-  LONG size = GetAttrInt(&set, 262);
-  if (size == kSameAsPaperSize) size = GetAttrInt(&set, 8);
+  LONG size = EffectiveOutputSize(&set);
   return Decide(result, GetAttrInt(&set, 4120) == 0 || size == 9 || size == 1 ? A : P);
 }
 

@@ -11,6 +11,7 @@
 #include "settingslib/models/kelvaro/kelvaro_records.h"
 #include "settingslib/models/kelvaro/kelvaro_rules.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/output_size_kit.h"
 
 namespace kelvaro {
 namespace enhpl {
@@ -677,8 +678,7 @@ int CQvDdmKelvaroEnhPL::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::uni
   const LONG bits = EvaluateFact(std::move(scratch), set, kStapleFact);
   if (bits || !withScratch || !set) return bits;
   // No size row matched: a user paper by its edges, the saddle bits added to the staple bits.
-  LONG size = GetAttrInt(set, 262);
-  if (size == words::kSameAsPaperSize) size = GetAttrInt(set, 8);
+  LONG size = EffectiveOutputSize(set);
   const int k = UserSizeIndex(size);
   if (k < 0) return 0;
   int narrow[20] = {}, wide[20] = {};

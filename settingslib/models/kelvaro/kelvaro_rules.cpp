@@ -5,6 +5,7 @@
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace kelvaro {
@@ -224,8 +225,7 @@ int CQvDdmKelvaro_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique
   if (bits || !withScratch || !set) return bits;
   if (GetAttrType(set, 262) == 0 || GetAttrType(set, 8) == 0) return 0;
   // No size row matched: a user paper by its edges.
-  LONG size = GetAttrInt(set, 262);
-  if (size == words::kSameAsPaperSize) size = GetAttrInt(set, 8);
+  LONG size = EffectiveOutputSize(set);
   const int k = UserSizeIndex(size);
   if (k < 0) return 0;
   int narrow[20] = {}, wide[20] = {};

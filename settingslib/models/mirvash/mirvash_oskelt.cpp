@@ -9,6 +9,7 @@
 #include "settingslib/models/mirvash/mirvash_records.h"
 #include "settingslib/models/mirvash/mirvash_rules.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/value_kit.h"
 #include "settingslib/rules/words.h"
 
@@ -73,8 +74,7 @@ constexpr RuleSpec CSR_DUPLEXtoOUTPAPER{"CSR_DUPLEXtoOUTPAPER", kOwner, mirvash:
 // The Mirvash decision, and the long papers also on postcard paper.
 int LongPaperToPaperType(CMemberLists& owner, CAttrSet& set, int* result) {
   mirvash::PaperSizeToPaperType(owner, set, result);
-  const LONG output = GetAttrInt(&set, 262);
-  const LONG size = output == 267 ? GetAttrInt(&set, 8) : output;
+  const LONG size = EffectiveOutputSize(&set);
   const LONG type = GetAttrInt(&set, 265) == 4 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
   if (OneOf(size, kLongSizes) && type == 18) *result = A;
   return 1;

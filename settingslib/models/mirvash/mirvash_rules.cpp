@@ -4,6 +4,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace mirvash {
@@ -19,8 +20,7 @@ int ApplicationTwo(CMemberLists& owner, CAttrSet&, int* result) {
 bool UserNamed(CMemberLists&, CAttrSet& set) { return GetAttrStringLength(&set, 1033) > 0; }
 
 int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG output = GetAttrInt(&set, 262);
-  const LONG size = output == 267 ? GetAttrInt(&set, 8) : output;
+  const LONG size = EffectiveOutputSize(&set);
   const LONG type = GetAttrInt(&set, 265) == 4 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
   if ((size >= 262 && size <= 266) || (size >= 287 && size <= 301))
     *result = A;

@@ -2,10 +2,13 @@
 #include "settingslib/models/muskel/muskel_rules.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/rules/output_size_kit.h"
+#include "settingslib/rules/paper_kit.h"
 
 namespace muskel {
 
@@ -14,21 +17,6 @@ namespace {
 // The paper type that counts: the tray's (388) from "Tray5"/"MSI", else the automatic selection's (4102).
 LONG PaperTypeThatCounts(CAttrSet& set) {
   return GetAttrInt(&set, 265) == 4 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
-}
-
-LONG EffectiveSize(CAttrSet* set) {
-  const LONG output = GetAttrInt(set, 262);
-  return output == words::kSameAsPaperSize ? GetAttrInt(set, 8) : output;
-}
-
-// The short and long edge of user paper `n` (1 to 20); false when GetForm does not give it.
-bool UserPaperEdges(CDrvQvBase& object, int n, LONG* shortEdge, LONG* longEdge) {
-  LONG x = 0, y = 0;
-  char name[64] = {};
-  if (!object.GetForm(n, &x, &y, name, sizeof name)) return false;
-  *shortEdge = std::min(x, y);
-  *longEdge = std::max(x, y);
-  return true;
 }
 
 bool StackerFits(LONG shortEdge, LONG longEdge) { return shortEdge >= 2032 || longEdge <= 2972; }
@@ -40,6 +28,9 @@ constexpr PaperWindow kDuplexWindow{1397, 2972, 1473, 4320};
 constexpr PaperWindow kStackerWindow{1820, 2970, 2032, 4318, StackerFits};
 constexpr PaperWindow kFaceUpWindow{1000, 3050, 1000, 4830};
 constexpr PaperWindow kStapleWindow{1820, 2970, 2032, 4318, StapleFits};
+// A long edge of 4831 or more, whatever the short edge.
+constexpr PaperWindow kLongSheetWindow{std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::max(), 4831,
+                                       std::numeric_limits<LONG>::max()};
 
 void CopyFlags(const int (&from)[20], int* to, int count) {
   for (int k = 0; to && k < count && k < 20; ++k)
@@ -55,7 +46,7 @@ int WithoutOhpSheets(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG size = EffectiveSize(&set);
+  const LONG size = EffectiveOutputSize(&set);
   const LONG type = PaperTypeThatCounts(set);
   if (OneOf(size, {43, 82, 278, 279, 73}))
     *result = OneOf(type, {1, 2, 7, 8}) ? A : P;
@@ -109,13 +100,8 @@ int CQvDdmMuskel_31::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique
   CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", nullptr, 0);
   const LONG caps = EvaluateFact(std::move(scratch), set, kStapleCaps);
   if (caps != kNoStapleRow) return caps;
-  const int k = UserSizeIndex(EffectiveSize(set));
-  LONG shortEdge = 0, longEdge = 0;
-  if (k < 0 || !UserPaperEdges(*this, k + 1, &shortEdge, &longEdge)) return 0;
-  const PaperWindow& w = kStapleWindow;
-  const bool fits = shortEdge >= w.shortMin && shortEdge <= w.shortMax && longEdge >= w.longMin &&
-                    longEdge <= w.longMax && w.also(shortEdge, longEdge);
-  return fits ? 3 : 0;
+  const int k = UserSizeIndex(EffectiveOutputSize(set));
+  return k >= 0 && UserPaperInWindow(*this, k + 1, kStapleWindow) ? 3 : 0;
 }
 
 int CQvDdmMuskel_31::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
@@ -140,10 +126,8 @@ int CQvDdmMuskel_31::LO_CSR_PAPETYPEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, st
                                                                int, int, int) {
   CTraceScope scope(u"", u"LO_CSR_PAPETYPEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
-  const int k = UserSizeIndex(EffectiveSize(set));
-  LONG shortEdge = 0, longEdge = 0;
-  if (k < 0 || !UserPaperEdges(*this, k + 1, &shortEdge, &longEdge)) return 0;
-  return longEdge >= 4831 ? 1 : 0;
+  const int k = UserSizeIndex(EffectiveOutputSize(set));
+  return k >= 0 && UserPaperInWindow(*this, k + 1, kLongSheetWindow) ? 1 : 0;
 }
 
 int CQvDdmMuskel_31::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,

@@ -1,6 +1,7 @@
 // The rule decisions of CQvDdmOrbaldiP.
 #include "settingslib/models/orbaldi2/orbaldip_rules.h"
 
+#include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/value_kit.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/owner_kit.h"
@@ -13,16 +14,10 @@ namespace {
 
 constexpr LONG kLongSizes[] = {307, 308, 309, 310, 311, 312};
 
-// The printed size: the output size, or the paper size for "SameAsPaperSize".
-LONG PrintedSize(CAttrSet& set) {
-  const LONG output = GetAttrInt(&set, 262);
-  return output == kSameAsPaperSize ? GetAttrInt(&set, 8) : output;
-}
-
 }  // namespace
 
 int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG size = PrintedSize(set);
+  const LONG size = EffectiveOutputSize(set);
   const LONG type = GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
   if (OneOf(size, {43, 82, 278, 279, 73, 20, 37, 27, 30, 28}))
     *result = OneOf(type, {1, 7, 2, 8, 84, 85}) ? A : P;
@@ -34,7 +29,7 @@ int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 int LongPaperWithFinisher(CMemberLists&, CAttrSet& set, int* result) {
-  *result = !OneOf(PrintedSize(set), kLongSizes) || GetAttrInt(&set, 807) == 0 ? A : P;
+  *result = !OneOf(EffectiveOutputSize(set), kLongSizes) || GetAttrInt(&set, 807) == 0 ? A : P;
   return 1;
 }
 

@@ -2,13 +2,13 @@
 #include "settingslib/models/pesquin/pesquin_rules.h"
 
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/output_size_kit.h"
 
 namespace pesquin {
 
 int PaperTypeForSize(CAttrSet& set, std::span<const ThickPaperSize> sizes) {
   static constexpr LONG kOhpSizes[] = {1, 3, 8, 9, 12};
-  const LONG output = GetAttrInt(&set, 262);
-  const LONG size = output == words::kSameAsPaperSize ? GetAttrInt(&set, 8) : output;
+  const LONG size = EffectiveOutputSize(&set);
   const LONG type = GetAttrInt(&set, 388);
   int result = A;
   for (const ThickPaperSize& s : sizes)

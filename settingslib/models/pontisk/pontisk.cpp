@@ -16,6 +16,7 @@
 #include "settingslib/models/pontisk/pontisk_rules.h"
 #include "settingslib/rules/fax_destination.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/output_size_kit.h"
 
 namespace pontisk {
 namespace {
@@ -255,8 +256,7 @@ int CQvDdmPontisk_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C(CAttrSet* set, std::uniq
   if (mask != dorvel::vup::kNoStapleMaskRow) return mask;
   // No row: the custom size or a user paper that the finisher staples gives the corner and double positions.
   constexpr int kCornerAndDouble = 3;
-  LONG code = GetAttrInt(set, 262);
-  if (code == words::kSameAsPaperSize) code = GetAttrInt(set, 8);
+  LONG code = EffectiveOutputSize(set);
   if (code == kCustomSize) return CustomSizeWithin(set, dorvel::vup::kStapleWindow) ? kCornerAndDouble : 0;
   const int k = UserSizeIndex(code);
   if (k < 0) return 0;

@@ -8,6 +8,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/pruvel/pruvel_print.h"
+#include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace pruvel {
@@ -227,8 +228,7 @@ int StapleBits(CDrvQvBase& object, const CAttrSet* set, const PaperWindow& stapl
   static constexpr LONG k32[] = {314, 260, 261, 285};
   static constexpr Bits kTable[] = {{k35, 35}, {k34, 34}, {k1, 1}, {k3, 3}, {k32, 32}};
   if (GetAttrType(set, 262) == 0) return 0;
-  LONG size = GetAttrInt(set, 262);
-  if (size == kSameAsPaperSize) size = GetAttrInt(set, 8);
+  LONG size = EffectiveOutputSize(set);
   for (const Bits& b : kTable)
     if (OneOf(size, b.sizes)) return b.bits;
   const int k = UserSizeIndex(size);

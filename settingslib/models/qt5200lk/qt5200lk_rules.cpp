@@ -3,6 +3,7 @@
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/rules/output_size_kit.h"
 
 namespace qt5200lk {
 
@@ -63,8 +64,7 @@ int CQvDdmQT5200LK::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C(CAttrSet* set, std::uniqu
   const LONG flags = EvaluateFact(std::move(scratch), set, kStapleFlagFactC);
   if (flags || !withRule || GetAttrType(set, 262) == 0 || GetAttrType(set, 8) == 0) return flags;
   // No size row: a user paper the saddle stitcher takes.
-  LONG size = GetAttrInt(set, 262);
-  if (size == words::kSameAsPaperSize) size = GetAttrInt(set, 8);
+  LONG size = EffectiveOutputSize(set);
   const int k = UserSizeIndex(size);
   if (k < 0) return 0;
   int saddle[20] = {};

@@ -9,12 +9,12 @@
 #include "settingslib/models/quessa/quessa_records.h"
 #include "settingslib/models/tembrol/tembrol_facts.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/output_size_kit.h"
 
 namespace quessa::a4 {
 
 int PaperTypeBySize(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG output = GetAttrInt(&set, 262);
-  const LONG size = output == words::kSameAsPaperSize ? GetAttrInt(&set, 8) : output;
+  const LONG size = EffectiveOutputSize(&set);
   const LONG type = GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
   bool envelope = false;
   for (LONG s : kEnvelopeSizes) envelope = envelope || s == size;

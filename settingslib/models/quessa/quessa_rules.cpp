@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace quessa {
@@ -23,8 +24,7 @@ int OhpSheetsOff(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 int PaperTypeBySize(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG output = GetAttrInt(&set, 262);
-  const LONG size = output == words::kSameAsPaperSize ? GetAttrInt(&set, 8) : output;
+  const LONG size = EffectiveOutputSize(&set);
   const LONG type = GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
   if (OneOf(size, {43, 82, 73, 272, 20, 37, 27, 28}))
     *result = OneOf(type, {1, 2}) ? A : P;

@@ -7,6 +7,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/paper_kit.h"
 #include "settingslib/rules/value_kit.h"
 
@@ -21,8 +22,7 @@ using value_tests::Is;
 }  // namespace
 
 int PaperTypeBySize(CMemberLists&, CAttrSet& set, int* result) {
-  LONG size = GetAttrInt(&set, 262);
-  if (size == kSameAsPaperSize) size = GetAttrInt(&set, 8);
+  LONG size = EffectiveOutputSize(&set);
   const LONG type = GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
   if (OneOf(size, {20, 27, 28, 30, 37, 43, 82, 269, 278, 279})) return Decide(result, type == 1 || type == 2 ? A : P);
   if (type == 3 && (size == 256 || words::IsUserSize(size))) return Decide(result, P);

@@ -6,6 +6,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace movrak {
@@ -17,8 +18,7 @@ using value_tests::OneOf;
 }  // namespace
 
 int OutPaperToPaperType(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG output = GetAttrInt(&set, 262);
-  const LONG size = output == kSameAsPaperSize ? GetAttrInt(&set, 8) : output;
+  const LONG size = EffectiveOutputSize(&set);
   const LONG type = GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
   if (OneOf(size, {43, 82, 73, 272, 28, 20, 27, 37}))
     *result = type == 1 || type == 2 ? A : P;

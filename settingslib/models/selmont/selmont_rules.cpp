@@ -7,6 +7,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace selmont {
@@ -15,12 +16,6 @@ namespace {
 
 using value_tests::OneOf;
 using value_tests::Decide;
-
-// The output paper size, or the paper size with "SameAsPaperSize".
-LONG EffectiveSize(CAttrSet& set) {
-  const LONG output = GetAttrInt(&set, 262);
-  return output == kSameAsPaperSize ? GetAttrInt(&set, 8) : output;
-}
 
 // The paper type of Tray5 when it feeds, else the paper type of automatic selection.
 LONG EffectivePaperType(CAttrSet& set) {
@@ -34,7 +29,7 @@ int OhpInsertSheetsOff(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 int OutPaperToPaperType(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG size = EffectiveSize(set);
+  const LONG size = EffectiveOutputSize(set);
   const LONG type = EffectivePaperType(set);
   if (OneOf(size, {43, 82, 73, 278, 279, 30, 28, 20, 27, 37})) return Decide(result, OneOf(type, {1, 7, 2, 8}) ? A : P);
   if (type == 3 && (size == 256 || words::IsUserSize(size))) return Decide(result, P);
@@ -239,7 +234,7 @@ int CQvDdmSelmontLite::LO_CSR_SIZEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std:
                                                              int, int, int) {
   CTraceScope scope(u"", u"LO_CSR_SIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
-  const LONG size = EffectiveSize(*set);
+  const LONG size = EffectiveOutputSize(*set);
   if (size == 256) {
     LONG s = 0, l = 0;
     CustomEdges(set, &s, &l);

@@ -6,6 +6,7 @@
 #include "settingslib/frame/attr.h"
 #include "settingslib/models/selvo/selvo_print.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace selvo {
@@ -23,8 +24,7 @@ int UserNameNotEmptyText(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG output = GetAttrInt(&set, 262);
-  const LONG size = output == kSameAsPaperSize ? GetAttrInt(&set, 8) : output;
+  const LONG size = EffectiveOutputSize(&set);
   const LONG type = GetAttrInt(&set, 265) == words::kMsi ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
   if (OneOf(size, {20, 27, 31, 37, 73, 74, 271, 272, 419}))
     *result = type == 26 ? A : P;

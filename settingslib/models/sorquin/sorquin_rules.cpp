@@ -5,14 +5,14 @@
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/paper_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace sorquin {
 
 int PaperTypeBySize(CMemberLists&, CAttrSet& set, int* result) {
-  LONG size = GetAttrInt(&set, 262);
-  if (size == kSameAsPaperSize) size = GetAttrInt(&set, 8);
+  LONG size = EffectiveOutputSize(&set);
   const LONG type = GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
   if (OneOf(size, {28, 30, 43, 73, 82, 278, 279}))
     *result = OneOf(type, {1, 2}) ? A : P;
@@ -137,8 +137,7 @@ int CQvDdmSorquin::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_p
   if (mask) return mask;
   // A user paper as the effective output size: saddle stitching by its window, else both double-staple edges
   // by the window of the finisher kind; the custom size takes none.
-  LONG size = GetAttrInt(set, 262);
-  if (size == kSameAsPaperSize) size = GetAttrInt(set, 8);
+  LONG size = EffectiveOutputSize(set);
   const int k = UserSizeIndex(size);
   if (k < 0) return 0;
   if (GetAttrInt(set, 320) == 11) return UserPaperInWindow(*this, k + 1, kSaddleStaplePaper) ? 48 : 0;

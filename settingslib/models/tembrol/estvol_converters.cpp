@@ -5,6 +5,7 @@
 
 #include "settingslib/models/tembrol/estvol_print.h"
 #include "settingslib/models/tembrol/estvol_rules.h"
+#include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace tembrol::estvol {
@@ -63,8 +64,7 @@ int DEVAC_Resolution::Convert(LONG, const char*, CAttrSet* set) {
 }
 
 int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG output = GetAttrInt(&set, 262);
-  const LONG size = output == kSameAsPaperSize ? GetAttrInt(&set, 8) : output;
+  const LONG size = EffectiveOutputSize(&set);
   const LONG type = GetAttrInt(&set, 265) == 4 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
   if (OneOf(size, {20, 27, 28, 30, 37, 71, 73, 74, 269, 419, 420}))
     *result = type == 26 ? A : P;

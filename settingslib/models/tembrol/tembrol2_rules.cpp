@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace tembrol::print2 {
@@ -14,8 +15,7 @@ using value_tests::OneOf;
 }  // namespace
 
 int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG output = GetAttrInt(&set, 262);
-  const LONG size = output == kSameAsPaperSize ? GetAttrInt(&set, 8) : output;
+  const LONG size = EffectiveOutputSize(&set);
   const LONG type = GetAttrInt(&set, 265) == 4 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
   if (OneOf(size, {20, 27, 28, 30, 37, 71, 73, 74, 269, 419, 420}))
     *result = OneOf(type, {1, 2, 7, 8, 26}) ? A : P;

@@ -4,18 +4,13 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace tembrol::vreska {
 namespace {
 
 using value_tests::OneOf;
-
-// The printed size: the output size, or the paper size while the output is the same as the paper.
-LONG EffectiveSize(const CAttrSet& set) {
-  const LONG output = GetAttrInt(&set, 262);
-  return output == kSameAsPaperSize ? GetAttrInt(&set, 8) : output;
-}
 
 // The paper type that decides: the tray's from "Tray5", else that of the automatic selection.
 LONG DecidingType(const CAttrSet& set) {
@@ -34,7 +29,7 @@ int SheetSharesInterleafTray(CAttrSet& set, DWORD tray, int* result) {
 bool InterleafSheetsOn(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 481) != 0; }
 
 int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
-  const bool thickOnly = OneOf(EffectiveSize(set), {43, 82, 278, 279, 73, 71, 20, 37, 27, 28});
+  const bool thickOnly = OneOf(EffectiveOutputSize(set), {43, 82, 278, 279, 73, 71, 20, 37, 27, 28});
   *result = !thickOnly || OneOf(DecidingType(set), {1, 2}) ? A : P;
   return 1;
 }
@@ -72,7 +67,7 @@ bool StaplingOnAnyFinisher(CMemberLists&, CAttrSet& set) {
 }
 
 int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG size = vreska::EffectiveSize(set), type = vreska::DecidingType(set);
+  const LONG size = EffectiveOutputSize(set), type = vreska::DecidingType(set);
   if (vreska::OneOf(size, {43, 82, 278, 279}))
     *result = vreska::OneOf(type, {1, 2, 7, 8}) ? A : P;
   else if (vreska::OneOf(size, {73, 71, 419, 20, 37, 27, 28}))

@@ -109,7 +109,7 @@ constexpr MemberSpec kMembers[] = {
     CSR_BACKCOVERTRAYtoPUNCHPOSITION,
     CSR_INSERTSHEETTRAYtoPUNCHPOSITION,
     // Device converters.
-    MakeClass<DEVAC_PaperSizeGroup>,
+    MakePaperSizeGroup<DEVAC_PaperSizeGroup>,
     DEVAC_LongPaperSupport,
     MakeClass<DEVAC_OptionHCFSelect>,
     DEVAC_RestrictColorMode,

@@ -5,13 +5,13 @@
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/paper_kit.h"
 
 namespace yostra {
 
 int PaperTypeBySize(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG output = GetAttrInt(&set, 262);
-  const LONG fed = output == kSameAsPaperSize ? GetAttrInt(&set, 8) : output;
+  const LONG fed = EffectiveOutputSize(&set);
   const LONG type = GetAttrInt(&set, GetAttrInt(&set, 265) == words::kTray5 ? 388 : 4102);
   if (grivolt::OneOf(fed, {20, 27, 28, 30, 37, 43, 82, 269, 278, 279}))
     *result = type == 1 || type == 2 ? A : P;
