@@ -20,11 +20,7 @@ constexpr RecordField kStatusFieldsBefore[] = {
     {258, 407, 0, kCoverTray}, {260, 408, 0, kCoverTray},  {262, 409, 0, kCoverTray},
 };
 // Interposer page positions 1 to 20 at 266 to 304, as they are.
-constexpr auto kInsertPositionFields = [] {
-  std::array<RecordField, 20> f{};
-  for (size_t i = 0; i < f.size(); ++i) f[i] = {266 + 2 * i, static_cast<DWORD>(415 + i)};
-  return f;
-}();
+using status_fields::kInsertPositionFields;
 constexpr auto kStatusFields = words::Rows(kStatusFieldsBefore, kInsertPositionFields);
 // Features of the common record that this family does not offer.
 constexpr size_t kStatusCleared[] = {32, 88, 90, 92, 94, 96, 190, 192, 194, 196, 198, 200, 326, 900, 902, 908};

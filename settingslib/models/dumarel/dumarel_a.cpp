@@ -80,7 +80,7 @@ constexpr auto kStatusFields = [] {
         RecordField{252, 404, 0, kOnOff}, RecordField{254, 405, 0, kOnOff}, RecordField{256, 406, 0, kOnOff},
         RecordField{258, 407, 0, kTray}, RecordField{260, 408, 0, kTray}, RecordField{262, 409, 0, kTray}})
     f[at++] = r;
-  for (DWORD k = 0; k < 20; ++k) f[at++] = RecordField{266 + 2 * k, 415 + k};
+  for (const RecordField& r : status_fields::kInsertPositionFields) f[at++] = r;
   for (const RecordField& r :
        {RecordField{1048, 4111, 0, kTwoState}, RecordField{1050, 506, 0, kOnOff}, RecordField{1074, 504, 0, kOnOff}})
     f[at++] = r;

@@ -28,11 +28,7 @@ using record_maps::kDashedLineCycle;
 constexpr size_t kInsertCountAt = 264;
 constexpr size_t kInsertPositionsAt = 266;
 constexpr int kInsertPositions = 20;
-constexpr auto kInsertPositionFields = [] {
-  std::array<RecordField, kInsertPositions> f{};
-  for (size_t i = 0; i < f.size(); ++i) f[i] = {kInsertPositionsAt + 2 * i, static_cast<DWORD>(415 + i)};
-  return f;
-}();
+using status_fields::kInsertPositionFields;
 constexpr RecordField kCoverFields[] = {
     {252, 404, 0, kYesNo},     {254, 405, 0, kYesNo},     {256, 406, 0, kYesNo},
     {258, 407, 0, kCoverTray}, {260, 408, 0, kCoverTray}, {262, 409, 0, kCoverTray},

@@ -10,6 +10,7 @@
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/record_maps.h"
+#include "settingslib/rules/status_count_kit.h"
 #include "settingslib/rules/words.h"
 
 namespace grivolt {
@@ -45,11 +46,7 @@ inline constexpr ValueMapEntry kCoverTray[] = {
 inline constexpr size_t kInsertCountAt = 264;
 inline constexpr size_t kInsertPositionsAt = 266;
 inline constexpr int kInsertPositions = 20;
-inline constexpr auto kInsertPositionFields = [] {
-  std::array<RecordField, kInsertPositions> f{};
-  for (size_t i = 0; i < f.size(); ++i) f[i] = {kInsertPositionsAt + 2 * i, static_cast<DWORD>(415 + i)};
-  return f;
-}();
+using status_fields::kInsertPositionFields;
 inline constexpr RecordField kMonoFinishingFields[] = {
     {342, 498, 0, kYesNo},    {338, 496, 0, kYesNo},      {94, 320, 0, kStaple},     {96, 341, 0, kPunch},
     {352, 4097, 0, kFolding}, {346, 445, 0, kHoles},      {356, 4099, 0, kPlusOne},  {1052, 505, 0, kYesNo},

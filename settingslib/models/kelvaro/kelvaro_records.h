@@ -10,6 +10,7 @@
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/record_maps.h"
+#include "settingslib/rules/status_count_kit.h"
 
 namespace kelvaro {
 
@@ -60,11 +61,7 @@ inline constexpr RecordField kStatusFieldsBefore[] = {
     {262, 409, 0, kCoverTrayStatus},
 };
 // Insert-sheet page positions 1 to 20 at 266 to 304, as they are.
-inline constexpr auto kInsertPositionFields = [] {
-  std::array<RecordField, 20> f{};
-  for (size_t i = 0; i < f.size(); ++i) f[i] = {266 + 2 * i, static_cast<DWORD>(415 + i)};
-  return f;
-}();
+using status_fields::kInsertPositionFields;
 inline constexpr RecordField kStatusFieldsAfter[] = {
     {1074, 504, 0, kOnOff},
     {1048, 4111, 0, kTwoSteps},

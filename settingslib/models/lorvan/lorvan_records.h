@@ -9,6 +9,7 @@
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/record_maps.h"
+#include "settingslib/rules/status_count_kit.h"
 #include "settingslib/rules/words.h"
 
 namespace lorvan {
@@ -66,11 +67,7 @@ inline constexpr RecordField kStatusFieldsBefore[] = {
     {262, 409, 0, kCoverTray},
 };
 // Insert-sheet page positions 1 to 20 at 266 to 304, as they are.
-inline constexpr auto kInsertPositionFields = [] {
-  std::array<RecordField, 20> f{};
-  for (size_t i = 0; i < f.size(); ++i) f[i] = {266 + 2 * i, static_cast<DWORD>(415 + i)};
-  return f;
-}();
+using status_fields::kInsertPositionFields;
 inline constexpr RecordField kStatusFieldsAfter[] = {
     {334, 510, 0, kOnOff},
     {920, 501, 0, kOnOff},

@@ -28,11 +28,7 @@ constexpr RecordField kStatusFieldsBefore[] = {
     {258, 407, 0, kCoverBin},  {260, 408, 0, kCoverBin},  {262, 409, 0, kCoverBin},
 };
 // Insert-sheet page positions 1 to 20 at 266 to 304, as they are.
-constexpr auto kInsertPositionFields = [] {
-  std::array<RecordField, 20> f{};
-  for (size_t i = 0; i < f.size(); ++i) f[i] = {266 + 2 * i, static_cast<DWORD>(415 + i)};
-  return f;
-}();
+using status_fields::kInsertPositionFields;
 constexpr RecordField kStatusFieldsAfter[] = {
     {922, 502, 0, kInstalled},   {70, 334, 336, kPrintTypePair}, {224, 488, 8197, kTonerSavePair},
     {1048, 4111, 0, kTwoWay},    {1052, 505, 0, kInstalled},     {1088, 968, 0, kInstalled},

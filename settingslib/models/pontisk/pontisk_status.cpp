@@ -27,7 +27,7 @@ constexpr auto kStatusFields = [] {
         RecordField{254, 405, 0, kOnOff}, RecordField{256, 406, 0, kOnOff}, RecordField{258, 407, 0, kCoverTray},
         RecordField{260, 408, 0, kCoverTray}, RecordField{262, 409, 0, kCoverTray}})
     f[at++] = r;
-  for (DWORD k = 0; k < 20; ++k) f[at++] = RecordField{266 + 2 * k, 415 + k};
+  for (const RecordField& r : status_fields::kInsertPositionFields) f[at++] = r;
   for (const RecordField& r : {RecordField{1080, 554, 0, kOnOff}, RecordField{1086, 963, 0, kOnOff},
                                RecordField{1082, 555}, RecordField{1084, 556}})
     f[at++] = r;

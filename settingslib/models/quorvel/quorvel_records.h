@@ -7,6 +7,7 @@
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/record_maps.h"
+#include "settingslib/rules/status_count_kit.h"
 
 namespace quorvel {
 
@@ -129,11 +130,7 @@ inline constexpr RecordField kStatusFields[] = {
     {262, 409, 0, TblQuorvelCoverTrayStatus},
 };
 // The twenty insert positions as they are, from +266.
-inline constexpr auto kInsertPositionFields = [] {
-  std::array<RecordField, 20> fields{};
-  for (size_t i = 0; i < fields.size(); ++i) fields[i] = {266 + 2 * i, static_cast<DWORD>(415 + i)};
-  return fields;
-}();
+using status_fields::kInsertPositionFields;
 inline constexpr RecordField kStatusTailFields[] = {
     {338, 4112, 0, TblQuorvelSaddleStatus},
     {340, 497, 0, TblQuorvelYesNo},

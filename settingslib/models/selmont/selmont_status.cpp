@@ -31,11 +31,7 @@ constexpr RecordField kStatusFieldsBefore[] = {
     {256, 406, 0, kYesNo}, {258, 407, 0, kCoverTray}, {260, 408, 0, kCoverTray}, {262, 409, 0, kCoverTray},
 };
 // Insert-sheet page positions 1 to 20 at 266 to 304, as they are.
-constexpr auto kInsertPositionFields = [] {
-  std::array<RecordField, 20> f{};
-  for (size_t i = 0; i < f.size(); ++i) f[i] = {266 + 2 * i, static_cast<DWORD>(415 + i)};
-  return f;
-}();
+using status_fields::kInsertPositionFields;
 constexpr RecordField kStatusFieldsAfter[] = {
     {342, 498, 0, kYesNo},        {1048, 4111, 0, kShift2},  {1050, 506, 0, kYesNo},
     {1052, 505, 0, kYesNo},       {1080, 554, 0, kYesNo},    {1086, 963, 0, kYesNo},

@@ -9,6 +9,7 @@
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/record_maps.h"
+#include "settingslib/rules/status_count_kit.h"
 
 namespace zubrin {
 
@@ -73,11 +74,7 @@ inline constexpr RecordField kStatusFieldsBefore[] = {
 // Insert-sheet page positions 1 to 20 at 266 to 304, as they are; at 264 how many hold a page (2 or more).
 inline constexpr size_t kInsertCountAt = 264;
 inline constexpr size_t kInsertPositionsAt = 266;
-inline constexpr auto kInsertPositionFields = [] {
-  std::array<RecordField, 20> f{};
-  for (size_t i = 0; i < f.size(); ++i) f[i] = {kInsertPositionsAt + 2 * i, static_cast<DWORD>(415 + i)};
-  return f;
-}();
+using status_fields::kInsertPositionFields;
 inline constexpr RecordField kStatusFieldsAfter[] = {
     {1048, 4111, 0, kTwo},
     {1052, 505, 0, kYesNo},

@@ -31,4 +31,17 @@ TEST(StatusCountKit, CountsTheFieldsAtLeastTheLeastValue) {
   CountRecordWordsAtLeast(nullptr, 0, 4, 6);  // nothing to count
 }
 
+// Position k (0 to 19) is item 415 + k at offset 266 + 2k, a 16-bit field read as it is.
+TEST(StatusCountKit, InsertPositionFields) {
+  const auto& f = status_fields::kInsertPositionFields;
+  ASSERT_EQ(f.size(), 20u);
+  for (size_t k = 0; k < f.size(); ++k) {
+    EXPECT_EQ(f[k].offset, 266 + 2 * k) << k;
+    EXPECT_EQ(f[k].id, 415 + k) << k;
+    EXPECT_EQ(f[k].pairId, 0u) << k;
+    EXPECT_TRUE(f[k].table.empty()) << k;
+    EXPECT_EQ(f[k].bytes, 2u) << k;
+  }
+}
+
 }  // namespace
