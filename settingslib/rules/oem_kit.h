@@ -1,6 +1,7 @@
 // Kit pieces of the OEM-brand and wide-format classes: the form-overlay file check, a text converter that
 // refuses double-byte characters, a "SetDefault" converter made from a table of reset items, device
-// converters that take back settings an option no longer allows, and a converter of "word[number]" values.
+// converters that take back settings an option no longer allows, a converter of "word[number]" values, and the
+// half-tone pixel size of the device record.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +10,12 @@
 #include "settingslib/frame/attr.h"
 #include "settingslib/frame/members.h"
 #include "settingslib/rules/framework.h"
+
+// ---- half-tone pixels
+
+// A half-tone pixel size as the device record shows it from its stored item: with bit 15 set the low 15 bits,
+// else the value negated.
+constexpr LONG HalftonePixelFromStored(int stored) { return stored & 0x8000 ? stored & 0x7FFF : -stored; }
 
 // ---- form-overlay file
 

@@ -7,6 +7,7 @@
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/oem/rz_models.h"
 #include "settingslib/models/oem/rz_records.h"
+#include "settingslib/rules/oem_kit.h"
 
 namespace oem::rz2410 {
 namespace {
@@ -91,7 +92,6 @@ void PutStatusTail(CDrvQvBase& o, BYTE* record) {
   oem::PutRecordWord(record, 22, oem::IntOr0(o, 409) != 0 ? 104 : oem::IntOr0(o, 410) != 0 ? 105 : 102);
 }
 // Bit 15 set gives the low 15 bits, else the value negated.
-LONG Pixel(int value) { return value & 0x8000 ? value & 0x7FFF : -value; }
 
 }  // namespace
 }  // namespace oem::rz2410
@@ -123,9 +123,9 @@ int CQvDvmdRZ2410::GetDeviceInfo(DeviceInfo* info) {
   if (IntOr0(*this, 630) != 0) hoppers |= 8;
   PutRecordWord(record, 882, hoppers);
   ReadRecordFields(*this, record, kDeviceMiddle);
-  PutRecordWord(record, 858, Pixel(IntOr0(*this, 771)));
+  PutRecordWord(record, 858, HalftonePixelFromStored(IntOr0(*this, 771)));
   ReadRecordFields(*this, record, kDevice1200);
-  PutRecordWord(record, 900, Pixel(IntOr0(*this, 834)));
+  PutRecordWord(record, 900, HalftonePixelFromStored(IntOr0(*this, 834)));
   ReadRecordFields(*this, record, kDeviceLast);
   EndFunction();
   scope.TraceResult(u"Result", result);

@@ -7,6 +7,7 @@
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/oem/rz_models.h"
 #include "settingslib/models/oem/rz_records.h"
+#include "settingslib/rules/oem_kit.h"
 
 namespace oem::rz3150 {
 namespace {
@@ -92,7 +93,7 @@ int CQvDvmdRZ3150::GetDeviceInfo(DeviceInfo* info) {
   PutRecordWord(record, 882, hoppers);
   ReadRecordFields(*this, record, kDeviceMiddle);
   const int pixel = IntOr0(*this, 771);
-  PutRecordWord(record, 858, pixel & 0x8000 ? pixel & 0x7FFF : -pixel);
+  PutRecordWord(record, 858, HalftonePixelFromStored(pixel));
   ReadRecordFields(*this, record, kDeviceLast);
   EndFunction();
   scope.TraceResult(u"Result", 1);

@@ -7,6 +7,7 @@
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/oem/rz_models.h"
 #include "settingslib/models/oem/rz_records.h"
+#include "settingslib/rules/oem_kit.h"
 
 namespace oem {
 
@@ -181,7 +182,7 @@ int RZDeviceInfoBody(CQvDvmdRZ& o, DeviceInfo* info, std::u16string_view detail,
   for (const PixelField& p : reads.pixels) {
     int pixel = 0;
     o.GetData(&pixel, p.id);
-    const SHORT v = static_cast<SHORT>(pixel & 0x8000 ? pixel & 0x7FFF : -pixel);
+    const SHORT v = static_cast<SHORT>(HalftonePixelFromStored(pixel));
     std::memcpy(record + p.offset, &v, 2);
   }
   o.EndFunction();

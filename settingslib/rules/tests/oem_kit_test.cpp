@@ -231,4 +231,13 @@ TEST(OemKitTest, BracketNumbers) {
   EXPECT_EQ(c.Convert(1084, "All[1]", nullptr), 0);
 }
 
+// A stored pixel size with bit 15 set shows its low 15 bits; any other shows negated.
+TEST(OemKitTest, HalftonePixelFromStored) {
+  const struct {
+    int stored;
+    LONG shown;
+  } cases[] = {{0x8000 | 333, 333}, {0x8000 | 6000, 6000}, {0x8000, 0}, {0, 0}, {100, -100}, {1800, -1800}};
+  for (const auto& c : cases) EXPECT_EQ(HalftonePixelFromStored(c.stored), c.shown) << c.stored;
+}
+
 }  // namespace
