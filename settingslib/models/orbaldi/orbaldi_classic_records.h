@@ -11,6 +11,8 @@
 #include "settingslib/models/tembrol/tembrol_records.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/status_count_kit.h"
+#include "settingslib/rules/words.h"
 
 namespace orbaldi_classic {
 
@@ -42,11 +44,7 @@ inline constexpr ValueMapEntry kMemoryThreeSizes[] = {{3, 0, 9, 0}, {4, 0, 11, 0
 // ---- status record
 
 // Insert-sheet page positions 1 to 20 at 266 to 304, as they are; those from page 2 on are counted at 264.
-inline constexpr auto kInsertPositionFields = [] {
-  std::array<RecordField, 20> f{};
-  for (size_t i = 0; i < f.size(); ++i) f[i] = {266 + 2 * i, static_cast<DWORD>(415 + i)};
-  return f;
-}();
+using status_fields::kInsertPositionFields;
 inline constexpr size_t kInsertCountAt = 264;
 inline constexpr size_t kBufferCheckAt = 1050;
 inline constexpr RecordField kStatusFieldsBefore[] = {
@@ -94,18 +92,14 @@ inline constexpr size_t kDeviceCleared[] = {278, 282, 288, 296, 298, 300, 302, 3
                                             380, 392, 394, 396, 398, 402, 404, 410, 412, 414, 764, 766, 768, 770};
 inline constexpr StatusSpec kDevice{kDeviceReads, kDeviceTextReads, kDeviceCleared, {}, kFitted};
 
-// Fax drivers read their fax settings and have none of the printer's options or its user name; printers none
-// of the fax kits.
-inline constexpr RecordField kFaxReads[] = {
-    {908, 1081, 0, kYesNo}, {388, 1043, 0, kYesNo}, {390, 1044, 0, kPlusOne3},
-    {992, 827, 0, kYesNo},  {996, 826, 0, kPlusOne3},
-};
-inline constexpr size_t kFaxCleared[] = {294, 270, 272, 290, 284, 286, 336, 932, 408,
-                                         772, 340, 400, 952, 942, 406, 276, 954};
-inline constexpr ByteRange kFaxClearedTexts[] = {{774, 798}};
-inline constexpr StatusSpec kFaxDevice{kFaxReads, {}, kFaxCleared, kFaxClearedTexts};
-inline constexpr size_t kFaxKits[] = {358, 360, 386};
-inline constexpr StatusSpec kPrinterDevice{{}, {}, kFaxKits};
+// Fax drivers read Renvolt's fax settings and two more, and have none of the printer's options or its user
+// name; printers none of the fax kits.
+inline constexpr RecordField kFaxMoreReads[] = {{992, 827, 0, kYesNo}, {996, 826, 0, kPlusOne3}};
+inline constexpr auto kFaxReads = words::Rows(renvolt::kFaxDriverReads, kFaxMoreReads);
+inline constexpr size_t kFaxUserNameCleared[] = {294};
+inline constexpr auto kFaxCleared = words::Rows(kFaxUserNameCleared, renvolt::kFaxDriverCleared);
+inline constexpr StatusSpec kFaxDevice{kFaxReads, {}, kFaxCleared, renvolt::kFaxDriverClearedTexts};
+inline constexpr const StatusSpec& kPrinterDevice = renvolt::kPrinterDriverDevice;
 
 // What a device update writes: the settings and the texts (the finisher and memory by model pair before them,
 // the fax options after them on fax drivers, the passwords last).

@@ -130,4 +130,14 @@ inline constexpr DeviceSpec kFaxKitUpdate{kFaxKitWrites};
 inline constexpr DeviceSpec kFaxSendUpdate{kFaxSendWrites, {}, {}, WriteFaxMemory};
 inline constexpr DeviceSpec kLineExtensionUpdate{{}, {}, {}, ClearLineExtension};
 
+// Fax drivers read their fax settings and have none of the printer's options; printers none of the fax kits.
+inline constexpr RecordField kFaxDriverReads[] = {
+    {908, 1081, 0, kYesNo}, {388, 1043, 0, kYesNo}, {390, 1044, 0, kPlusOne3}};
+inline constexpr size_t kFaxDriverCleared[] = {270, 272, 290, 284, 286, 336, 932, 408,
+                                               772, 340, 400, 952, 942, 406, 276, 954};
+inline constexpr ByteRange kFaxDriverClearedTexts[] = {{774, 798}};
+inline constexpr StatusSpec kFaxDriverDevice{kFaxDriverReads, {}, kFaxDriverCleared, kFaxDriverClearedTexts};
+inline constexpr size_t kPrinterFaxKits[] = {358, 360, 386};
+inline constexpr StatusSpec kPrinterDriverDevice{{}, {}, kPrinterFaxKits};
+
 }  // namespace renvolt

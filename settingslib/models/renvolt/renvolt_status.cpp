@@ -20,11 +20,7 @@ constexpr RecordField kStatusFieldsBefore[] = {
     {260, 408, 0, kCoverTray},  {262, 409, 0, kCoverTray},
 };
 // Insert-sheet page positions 1 to 20 at 266 to 304, as they are.
-constexpr auto kInsertPositionFields = [] {
-  std::array<RecordField, 20> f{};
-  for (size_t i = 0; i < f.size(); ++i) f[i] = {266 + 2 * i, static_cast<DWORD>(415 + i)};
-  return f;
-}();
+using status_fields::kInsertPositionFields;
 constexpr RecordField kStatusFieldsAfter[] = {
     {338, 4112, 0, kSaddleUse},    {346, 445, 0, kPlusOne3},       {352, 4097, 0, kPlusOne7},
     {1048, 4111, 0, kPlusOne2},    {1052, 505, 0, kYesNo},         {1080, 554, 0, kYesNo},
@@ -69,13 +65,6 @@ constexpr RecordField kSecondPairReads[] = {{290, 771, 0, kYesNo}, {772, 803, 0,
 constexpr StatusSpec kFirstPair{kFirstPairReads, {}, {}, {}, kHardDiskFitted};
 constexpr StatusSpec kSecondPair{kSecondPairReads};
 
-// Fax drivers read their fax settings and have none of the printer's options; printers none of the fax kits.
-constexpr RecordField kFaxReads[] = {{908, 1081, 0, kYesNo}, {388, 1043, 0, kYesNo}, {390, 1044, 0, kPlusOne3}};
-constexpr size_t kFaxCleared[] = {270, 272, 290, 284, 286, 336, 932, 408, 772, 340, 400, 952, 942, 406, 276, 954};
-constexpr ByteRange kFaxClearedTexts[] = {{774, 798}};
-constexpr StatusSpec kFaxDevice{kFaxReads, {}, kFaxCleared, kFaxClearedTexts};
-constexpr size_t kFaxKits[] = {358, 360, 386};
-constexpr StatusSpec kPrinterDevice{{}, {}, kFaxKits};
 
 // The device fields an update writes first: the model pair's disk and memory.
 constexpr DeviceField kFirstPairWrites[] = {{"sMemorySelect", 772, 803, kMemoryFirstPair}};
@@ -134,7 +123,7 @@ int CQvDdmRenvolt::GetDeviceInfo(DeviceInfo* info) {
       },
       kDevice);
   if (!result) return result;
-  ApplyStatusSpec(*this, reinterpret_cast<BYTE*>(info), IsFaxOwner(*this) ? kFaxDevice : kPrinterDevice);
+  ApplyStatusSpec(*this, reinterpret_cast<BYTE*>(info), IsFaxOwner(*this) ? kFaxDriverDevice : kPrinterDriverDevice);
   return 1;
 }
 
