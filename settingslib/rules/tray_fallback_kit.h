@@ -21,8 +21,13 @@ struct FallbackTray {
 // to "Tray1", the separator sheet off.
 inline constexpr FallbackTray kSourceOhpInsertTrays[] = {{265, 7}, {389, 7, 481, 0}, {407, 1},
                                                          {408, 1}, {409, 1},          {4116, 0}};
-// The same without the OHP sheets' tray.
+// The same without the separator sheet, without the OHP sheets' tray, or without either.
+inline constexpr FallbackTray kSourceOhpCoverTrays[] = {{265, 7}, {389, 7, 481, 0}, {407, 1}, {408, 1}, {409, 1}};
 inline constexpr FallbackTray kSourceInsertTrays[] = {{265, 7}, {407, 1}, {408, 1}, {409, 1}, {4116, 0}};
+inline constexpr FallbackTray kSourceCoverTrays[] = {{265, 7}, {407, 1}, {408, 1}, {409, 1}};
+// The paper source and the OHP sheets' tray to "Auto" (the OHP sheets off), the cover tray (333) to "Tray1"
+// with the cover (332) off.
+inline constexpr FallbackTray kSourceOhpCoverSheetTrays[] = {{265, 7}, {389, 7, 481, 0}, {333, 1, 332, 0}};
 // While the option item holds `option`, the trays of `lacking` (to its end or to kListEnd) are not there.
 struct LackingTrays {
   LONG option;
@@ -35,12 +40,22 @@ inline constexpr LONG kTrays3To4[] = {words::kTray3, words::kTray4};
 inline constexpr LONG kTray4[] = {words::kTray4};
 inline constexpr LONG kTrays2To3[] = {words::kTray2, words::kTray3};
 inline constexpr LONG kTray3[] = {words::kTray3};
+inline constexpr LONG kLargeTrays[] = {261, 262};
 // Tray2 and Tray3 without a module, Tray3 with one.
 inline constexpr LackingTrays kUpToTray3[] = {{0, kTrays2To3}, {1, kTray3}};
 // Tray2 to Tray4 without a module, Tray3 and Tray4 with one.
 inline constexpr LackingTrays kUpToTray4[] = {{0, kTrays2To4}, {1, kTrays3To4}};
 // The same, and Tray4 with two.
 inline constexpr LackingTrays kUpToTray4OfTwo[] = {{0, kTrays2To4}, {1, kTrays3To4}, {2, kTray4}};
+// Tray2 to Tray4 without a module, Tray3 and Tray4 with either of two modules (1, 2).
+inline constexpr LackingTrays kUpToTray4EitherModule[] = {{0, kTrays2To4}, {1, kTrays3To4}, {2, kTrays3To4}};
+// The large trays with module 1, Tray3 and Tray4 with module 2.
+inline constexpr LackingTrays kLargeOrTrays3To4[] = {{1, kLargeTrays}, {2, kTrays3To4}};
+// Module 1 the large trays, module 2 Tray3 and Tray4, and without a module all four.
+inline constexpr LackingTrays kLargeAndTrays3To4[] = {
+    {0, kTrays3To4}, {0, kLargeTrays}, {1, kLargeTrays}, {2, kTrays3To4}};
+// Counted from 1: Tray2 to Tray4 at 1, Tray3 and Tray4 at 2, Tray4 at 3.
+inline constexpr LackingTrays kUpToTray4FromOne[] = {{1, kTrays2To4}, {2, kTrays3To4}, {3, kTray4}};
 }  // namespace tray_modules
 // Every tray and companion must be in the set, else nothing changes. All trays are read before any is
 // written; every choice whose option matches applies.

@@ -97,7 +97,7 @@ constexpr MemberSpec kMembers[] = {
     CSR_HDD,
     // Device options.
     MakeClass<DEVAC_HDD>,
-    MakeClass<DEVAC_TrayModuleSelect>,
+    MakeTrayFallback<DEVAC_TrayModuleSelect>,
     MakePaperSizeGroup<DEVAC_PaperSizeGroup>,
     MakeClass<kelvaro::DEVAC_CONFIDENTIALUSERNAME>,
     DEVCSR_OStoJobOwner,

@@ -5,6 +5,7 @@
 
 #include "settingslib/rules/model_base.h"
 #include "settingslib/rules/paper_size_group_kit.h"
+#include "settingslib/rules/tray_fallback_kit.h"
 
 namespace bandrel {
 
@@ -15,11 +16,8 @@ class DEVAC_HDD : public CAttrConverter {
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
 // The paper source, OHP interleaving tray and cover tray off the trays that the tray module (805) lacks.
-class DEVAC_TrayModuleSelect : public CAttrConverter {
- public:
-  explicit DEVAC_TrayModuleSelect(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_TrayModuleSelect") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
-};
+inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, tray_modules::kUpToTray4FromOne,
+                                                         kSourceOhpCoverSheetTrays};
 // The paper and output sizes that the paper-size group (804) does not offer, back to "A4" and
 // "SameAsPaperSize"; each group has a list of paper sizes and one of output sizes.
 inline constexpr LONG kGroup1Paper[] = {258, 257, 6, 7, 259, 20, 27, 37, kListEnd};

@@ -96,26 +96,6 @@ int DEVAC_HDD::Convert(LONG, const char*, CAttrSet* set) {
   return 1;
 }
 
-int DEVAC_TrayModuleSelect::Convert(LONG, const char*, CAttrSet* set) {
-  static constexpr DWORD kTargets[] = {265, 481, 389, 332, 333};
-  static constexpr LONG kWithoutModule[] = {3, 2, 257};
-  static constexpr LONG kWithTray2[] = {2, 257};
-  static constexpr LONG kWithTray3[] = {257};
-  Targets t(set, kTargets);
-  if (!t) return 1;
-  std::span<const LONG> missing;
-  switch (GetAttrInt(set, 805)) {
-    case 1: missing = kWithoutModule; break;
-    case 2: missing = kWithTray2; break;
-    case 3: missing = kWithTray3; break;
-    default: return 1;
-  }
-  if (IsAny(set, 265, missing)) t.Write(std::array<Arg, 5>{words::kAutoTray, X, X, X, X});
-  if (IsAny(set, 389, missing)) t.Write(std::array<Arg, 5>{X, 0, words::kAutoTray, X, X});
-  if (IsAny(set, 333, missing)) t.Write(std::array<Arg, 5>{X, X, X, 0, words::kTray1});
-  return 1;
-}
-
 }  // namespace bandrel
 
 using namespace bandrel;

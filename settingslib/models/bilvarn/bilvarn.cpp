@@ -138,7 +138,7 @@ constexpr MemberSpec kMembers[] = {
     // Device options.
     MakeClass<DEVAC_DuplexUnit>,
     MakeClass<bandrel::DEVAC_HDD>,
-    MakeClass<DEVAC_TrayModuleSelect>,
+    MakeTrayFallback<DEVAC_TrayModuleSelect>,
     MakeClass<kelvaro::DEVAC_CONFIDENTIALUSERNAME>,
     DEVCSR_JobOwnerName,
     DEVCSR_JobOwnerNameUser,

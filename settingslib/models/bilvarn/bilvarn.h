@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "settingslib/rules/model_base.h"
+#include "settingslib/rules/tray_fallback_kit.h"
 
 namespace bilvarn {
 
@@ -15,11 +16,8 @@ class DEVAC_DuplexUnit : public CAttrConverter {
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
 // The paper source, OHP insert-sheet tray and cover trays off the trays that the tray module (805) lacks.
-class DEVAC_TrayModuleSelect : public CAttrConverter {
- public:
-  explicit DEVAC_TrayModuleSelect(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_TrayModuleSelect") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
-};
+inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, tray_modules::kUpToTray4FromOne,
+                                                         kSourceOhpCoverTrays};
 
 }  // namespace bilvarn
 

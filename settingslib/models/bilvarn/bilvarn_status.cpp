@@ -37,28 +37,6 @@ int DEVAC_DuplexUnit::Convert(LONG, const char*, CAttrSet* set) {
   return 1;
 }
 
-int DEVAC_TrayModuleSelect::Convert(LONG, const char*, CAttrSet* set) {
-  static constexpr DWORD kTargets[] = {265, 481, 389, 407, 408, 409};
-  static constexpr LONG kWithoutModule[] = {3, 2, 257};
-  static constexpr LONG kWithTray2[] = {2, 257};
-  static constexpr LONG kWithTray3[] = {257};
-  Targets t(set, kTargets);
-  if (!t) return 1;
-  std::span<const LONG> missing;
-  switch (GetAttrInt(set, 805)) {
-    case 1: missing = kWithoutModule; break;
-    case 2: missing = kWithTray2; break;
-    case 3: missing = kWithTray3; break;
-    default: return 1;
-  }
-  if (IsAny(set, 265, missing)) t.Write(std::array<Arg, 6>{words::kAutoTray, X, X, X, X, X});
-  if (IsAny(set, 389, missing)) t.Write(std::array<Arg, 6>{X, 0, words::kAutoTray, X, X, X});
-  if (IsAny(set, 407, missing)) t.Write(std::array<Arg, 6>{X, X, X, words::kTray1, X, X});
-  if (IsAny(set, 408, missing)) t.Write(std::array<Arg, 6>{X, X, X, X, words::kTray1, X});
-  if (IsAny(set, 409, missing)) t.Write(std::array<Arg, 6>{X, X, X, X, X, words::kTray1});
-  return 1;
-}
-
 }  // namespace bilvarn
 
 using namespace bilvarn;

@@ -142,7 +142,7 @@ constexpr MemberSpec kMembers[] = {
     DEVAC_FinisherA,
     DEVAC_SIDETRAY,
     MakeClass<DEVAC_HDDRAMDisk>,
-    MakeClass<DEVAC_TrayModuleSelect>,
+    MakeTrayFallback<DEVAC_TrayModuleSelect>,
     MakeClass<DEVAC_MailBox>,
     MakeClass<DEVAC_MailBoxBinN>,
     DEVCSR_HDDtoFINISHER,

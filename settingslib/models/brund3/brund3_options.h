@@ -5,6 +5,7 @@
 #include "settingslib/models/brund3/brund3_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/paper_size_group_kit.h"
+#include "settingslib/rules/tray_fallback_kit.h"
 
 namespace brund3 {
 
@@ -45,10 +46,8 @@ class DEVAC_HDDRAMDisk : public CDeviceFallback {
   explicit DEVAC_HDDRAMDisk(CMemberLists& owner);
 };
 // Trays the tray module lacks fall back to "Auto" or "Tray1".
-class DEVAC_TrayModuleSelect : public CDeviceFallback {
- public:
-  explicit DEVAC_TrayModuleSelect(CMemberLists& owner);
-};
+inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805,
+                                                         tray_modules::kLargeAndTrays3To4};
 // Without the mailbox sorter a mailbox selection becomes the main tray.
 class DEVAC_MailBox : public CDeviceFallback {
  public:

@@ -122,19 +122,6 @@ void StoredPrintStep(CAttrSet& set) {
   if (Is(set, 771, 0) && Is(set, 1429, 0)) Replace(set, 334, kStoredTypes, 0);
 }
 
-constexpr DWORD kTrayModuleT[] = {265, 407, 408, 409, 481, 389, 4116};
-void TrayModuleStep(CAttrSet& set) {
-  static constexpr LONG kNoModule[] = {2, 257, 261, 262};
-  static constexpr LONG kType1[] = {261, 262};
-  static constexpr LONG kType2[] = {2, 257};
-  if (Is(set, 805, 0))
-    TrayFallback(set, kNoModule);
-  else if (Is(set, 805, 1))
-    TrayFallback(set, kType1);
-  else if (Is(set, 805, 2))
-    TrayFallback(set, kType2);
-}
-
 constexpr DWORD kMailBoxT[] = {444, 266};
 void MailBoxStep(CAttrSet& set) {
   const LONG selection = GetAttrInt(&set, 444);
@@ -161,8 +148,6 @@ DEVAC_Finisher::DEVAC_Finisher(CMemberLists& owner)
     : CDeviceFallback(owner, "DEVAC_Finisher", kFinisherT, FinisherStep) {}
 DEVAC_HDDRAMDisk::DEVAC_HDDRAMDisk(CMemberLists& owner)
     : CDeviceFallback(owner, "DEVAC_HDDRAMDisk", kStoredPrintT, StoredPrintStep) {}
-DEVAC_TrayModuleSelect::DEVAC_TrayModuleSelect(CMemberLists& owner)
-    : CDeviceFallback(owner, "DEVAC_TrayModuleSelect", kTrayModuleT, TrayModuleStep) {}
 DEVAC_MailBox::DEVAC_MailBox(CMemberLists& owner) : CDeviceFallback(owner, "DEVAC_MailBox", kMailBoxT, MailBoxStep) {}
 DEVAC_MailBoxBinN::DEVAC_MailBoxBinN(CMemberLists& owner)
     : CDeviceFallback(owner, "DEVAC_MailBoxBinN", kMailBoxT, MailBoxBinStep) {}

@@ -107,7 +107,7 @@ constexpr MemberSpec kMembers[] = {
     // Device-option converters.
     MakeClass<DEVAC_DuplexUnit>,
     MakeClass<DEVAC_HDD>,
-    MakeClass<DEVAC_TrayModuleSelect>,
+    MakeTrayFallback<DEVAC_TrayModuleSelect>,
     MakeClass<DEVAC_CONFIDENTIALUSERNAME>,
     MakeClass<DEVAC_RestrictColorMode>,
     // Device-option rules.

@@ -60,43 +60,6 @@ int DEVAC_HDD::Convert(LONG, const char*, CAttrSet* set) {
   return 1;
 }
 
-namespace {
-
-// The tray codes each tray module configuration lacks; 4 (or none given) lacks none.
-struct LackingTrays {
-  LONG module;
-  LONG trays[3];
-};
-constexpr LackingTrays kLackingTrays[] = {
-    {1, {words::kTray2, words::kTray3, words::kTray4}},
-    {2, {words::kTray3, words::kTray4, kListEnd}},
-    {3, {words::kTray4, kListEnd, kListEnd}},
-};
-
-}  // namespace
-
-int DEVAC_TrayModuleSelect::Convert(LONG, const char*, CAttrSet* set) {
-  if (!set || GetAttrType(set, 805) != 1) return 1;
-  const LackingTrays* lacking = nullptr;
-  for (const LackingTrays& l : kLackingTrays)
-    if (GetAttrInt(set, 805) == l.module) lacking = &l;
-  if (!lacking) return 1;
-  auto lacks = [&](DWORD id) {
-    const LONG v = GetAttrInt(set, id);
-    return std::find(std::begin(lacking->trays), std::end(lacking->trays), v) != std::end(lacking->trays) &&
-           v != kListEnd;
-  };
-  // Targets: the paper source, OHP insert sheets and their tray, the cover and interposer trays.
-  static constexpr DWORD kTargets[] = {265, 481, 389, 407, 408, 409};
-  const Arg keep(kAnyValue);
-  const bool ohpTrayLacking = lacks(389);
-  const Arg values[] = {lacks(265) ? Arg(words::kAutoTray) : keep,   ohpTrayLacking ? Arg(0) : keep,
-                        ohpTrayLacking ? Arg(words::kAutoTray) : keep, lacks(407) ? Arg(words::kTray1) : keep,
-                        lacks(408) ? Arg(words::kTray1) : keep,        lacks(409) ? Arg(words::kTray1) : keep};
-  WriteTargets(set, kTargets, values);
-  return 1;
-}
-
 }  // namespace cremlo
 
 using namespace cremlo;

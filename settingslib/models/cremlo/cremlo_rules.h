@@ -11,6 +11,7 @@
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
+#include "settingslib/rules/tray_fallback_kit.h"
 
 namespace cremlo {
 
@@ -350,11 +351,8 @@ class DEVAC_HDD : public CAttrConverter {
 
 // Settings that name a tray the tray module (805) lacks move to Auto, or to Tray1 for covers; OHP insert
 // sheets from a lacking tray are switched off.
-class DEVAC_TrayModuleSelect : public CAttrConverter {
- public:
-  explicit DEVAC_TrayModuleSelect(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_TrayModuleSelect") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
-};
+inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, tray_modules::kUpToTray4FromOne,
+                                                         kSourceOhpCoverTrays};
 
 // Without a confidential user name: stored and sample printing become "No". A colour-restricted device
 // (1106 = 1) prints black and white with the colour adjustment "Offer".

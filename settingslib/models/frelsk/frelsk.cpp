@@ -132,7 +132,7 @@ constexpr MemberSpec kMembers[] = {
     MakeClass<DEVAC_HDD>,
     MakeClass<DEVAC_Finisher>,
     MakeClass<DEVAC_SideTray>,
-    MakeClass<DEVAC_TrayModuleSelect>,
+    MakeTrayFallback<DEVAC_TrayModuleSelect>,
     DEVCSR_HDDtoFinisher,
     DEVCSR_TrayModule,
     DEVCSR_OStoJobOwner,

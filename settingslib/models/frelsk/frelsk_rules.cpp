@@ -53,17 +53,4 @@ int DEVAC_SideTray::Convert(LONG, const char*, CAttrSet* set) {
   return Correct(set, kTargets, values);
 }
 
-int DEVAC_TrayModuleSelect::Convert(LONG, const char*, CAttrSet* set) {
-  static constexpr DWORD kTargets[] = {265, 481, 389, 332, 333};
-  static constexpr LONG kLargeTrays[] = {261, 262, kListEnd};
-  static constexpr LONG kStandardTrays[] = {2, 257, kListEnd};
-  const bool module1 = Is(set, 805, 1);
-  if (!module1 && !Is(set, 805, 2)) return 1;
-  const std::span<const LONG> lacking = module1 ? kLargeTrays : kStandardTrays;
-  const bool insert = AttrValueIn(set, 389, lacking), cover = AttrValueIn(set, 333, lacking);
-  const Arg values[] = {AttrValueIn(set, 265, lacking) ? 7 : kAnyValue, insert ? 0 : kAnyValue,
-                        insert ? 7 : kAnyValue, cover ? 0 : kAnyValue, cover ? 1 : kAnyValue};
-  return Correct(set, kTargets, values);
-}
-
 }  // namespace frelsk

@@ -9,6 +9,7 @@
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/tray_fallback_kit.h"
 #include "settingslib/rules/words.h"
 #include "settingslib/rules/value_kit.h"
 
@@ -736,11 +737,8 @@ class DEVAC_SideTray : public CAttrConverter {
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
 // Trays 3 and 4 that the installed tray module lacks: the source and insert sheet to "Auto", the cover off.
-class DEVAC_TrayModuleSelect : public CAttrConverter {
- public:
-  explicit DEVAC_TrayModuleSelect(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_TrayModuleSelect") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
-};
+inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, tray_modules::kLargeOrTrays3To4,
+                                                         kSourceOhpCoverSheetTrays};
 
 // The kit's value tests, under the names the family's members have used.
 using value_tests::Correct;

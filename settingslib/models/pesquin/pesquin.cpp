@@ -79,7 +79,7 @@ constexpr MemberSpec kMembers[] = {
     MakeClass<DEVAC_HDD>,
     MakeClass<DEVAC_DUPLEXUNIT>,
     MakeClass<DEVAC_HddToOffset>,
-    MakeClass<DEVAC_TrayModuleSelect>,
+    MakeTrayFallback<DEVAC_TrayModuleSelect>,
     MakeClass<DEVAC_CONFIDENTIALUSERNAME>,
     DEVCSR_OStoJobOwner,
     DEVCSR_MEMORYtoHDD,

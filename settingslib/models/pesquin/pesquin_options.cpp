@@ -59,29 +59,6 @@ int DEVAC_HddToOffset::Convert(LONG, const char*, CAttrSet* set) {
   return 1;
 }
 
-int DEVAC_TrayModuleSelect::Convert(LONG, const char*, CAttrSet* set) {
-  static constexpr DWORD kTargets[] = {265, 333};
-  Targets t(set, kTargets);
-  if (!t) return 1;
-  // The trays each tray module lacks.
-  struct Lacks {
-    LONG module;
-    std::initializer_list<LONG> trays;
-  };
-  static const Lacks kLacks[] = {
-      {0, {3, 2, 257, 261, 262}},
-      {1, {2, 257, 261, 262}},
-      {2, {261, 262}},
-      {3, {2, 257}},
-  };
-  for (const Lacks& l : kLacks) {
-    if (!IsAny(set, 805, {l.module})) continue;
-    if (IsAny(set, 265, l.trays)) t.Write({7, kKeep});
-    if (IsAny(set, 333, l.trays)) t.Write({kKeep, 1});
-  }
-  return 1;
-}
-
 int DEVAC_CONFIDENTIALUSERNAME::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {334};
   Targets t(set, kTargets);

@@ -9,6 +9,7 @@
 #include "settingslib/models/renvolt/renvolt_options.h"
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
+#include "settingslib/rules/tray_fallback_kit.h"
 
 namespace pesquin {
 
@@ -86,11 +87,13 @@ class DEVAC_HddToOffset : public CAttrConverter {
 };
 
 // The trays the tray module (805) does not provide: the paper source goes to "Auto", the cover bin to tray 1.
-class DEVAC_TrayModuleSelect : public CAttrConverter {
- public:
-  explicit DEVAC_TrayModuleSelect(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_TrayModuleSelect") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
-};
+inline constexpr LONG kNoModuleLacks[] = {3, 2, 257, 261, 262};
+inline constexpr LONG kModule1Lacks[] = {2, 257, 261, 262};
+inline constexpr LONG kModule2Lacks[] = {261, 262};
+inline constexpr LONG kModule3Lacks[] = {2, 257};
+inline constexpr LackingTrays kModuleLacks[] = {{0, kNoModuleLacks}, {1, kModule1Lacks}, {2, kModule2Lacks}, {3, kModule3Lacks}};
+inline constexpr FallbackTray kSourceAndCoverTray[] = {{265, 7}, {333, 1}};
+inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, kModuleLacks, kSourceAndCoverTray};
 
 // Without a confidential user name (1033 an empty text) the kept job becomes normal printing.
 class DEVAC_CONFIDENTIALUSERNAME : public CAttrConverter {

@@ -135,7 +135,7 @@ constexpr MemberSpec kMembers[] = {
     MakeClass<DEVAC_HddToOffset>,
     MakeClass<dorvel::mainte::DEVAC_BookletTray>,
     MakeClass<dorvel::mainte::DEVAC_Finisher>,
-    MakeClass<DEVAC_TrayModuleSelect>,
+    MakeTrayFallback<DEVAC_TrayModuleSelect>,
     MakeClass<dorvel::vup::DEVAC_RestrictColorMode>,
 };
 static_assert(std::size(kMembers) == 23 + 49 + 6);

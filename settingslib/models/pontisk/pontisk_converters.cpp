@@ -56,17 +56,4 @@ int DEVAC_HddToOffset::Convert(LONG, const char*, CAttrSet* set) {
   return Correct(set, kTargets, values);
 }
 
-int DEVAC_TrayModuleSelect::Convert(LONG, const char*, CAttrSet* set) {
-  static constexpr DWORD kTargets[] = {265, 407, 408, 409, 389};
-  static constexpr LONG kLargeTrays[] = {261, 262, kListEnd};
-  static constexpr LONG kStandardTrays[] = {2, 257, kListEnd};
-  const bool module1 = Is(set, 805, 1);
-  if (!module1 && !Is(set, 805, 2)) return 1;
-  const std::span<const LONG> lacking = module1 ? kLargeTrays : kStandardTrays;
-  auto to = [&](DWORD id, LONG tray) { return AttrValueIn(set, id, lacking) ? Arg(tray) : Arg(kAnyValue); };
-  const Arg values[] = {to(265, words::kAutoTray), to(407, words::kTray1), to(408, words::kTray1),
-                        to(409, words::kTray1), to(389, words::kAutoTray)};
-  return Correct(set, kTargets, values);
-}
-
 }  // namespace pontisk

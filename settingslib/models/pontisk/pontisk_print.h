@@ -9,6 +9,7 @@
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/words.h"
+#include "settingslib/rules/tray_fallback_kit.h"
 
 namespace pontisk {
 
@@ -94,10 +95,8 @@ class DEVAC_HddToOffset : public CAttrConverter {
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
 // The trays that the installed tray module lacks leave the paper source, the covers and the insert sheets.
-class DEVAC_TrayModuleSelect : public CAttrConverter {
- public:
-  explicit DEVAC_TrayModuleSelect(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_TrayModuleSelect") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
-};
+inline constexpr FallbackTray kSourceCoverOhpTrays[] = {{265, 7}, {407, 1}, {408, 1}, {409, 1}, {389, 7}};
+inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, tray_modules::kLargeOrTrays3To4,
+                                                         kSourceCoverOhpTrays};
 
 }  // namespace pontisk

@@ -88,7 +88,7 @@ constexpr MemberSpec kMembers[] = {
     MakeClass<DEVAC_HDD>,
     MakeClass<DEVAC_DuplexUnit>,
     MakeClass<DEVAC_SideTray>,
-    MakeClass<DEVAC_TrayModuleSelect>,
+    MakeTrayFallback<DEVAC_TrayModuleSelect>,
     MakePaperSizeGroup<DEVAC_PaperSizeGroup>,
     DEVCSR_TrayModule,
     DEVCSR_SENDMAILtoMAILADDRESS,

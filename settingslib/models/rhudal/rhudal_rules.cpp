@@ -78,18 +78,4 @@ int DEVAC_SideTray::Convert(LONG, const char*, CAttrSet* set) {
   return Apply(set, kTargets, {0, 1});
 }
 
-int DEVAC_TrayModuleSelect::Convert(LONG, const char*, CAttrSet* set) {
-  static constexpr DWORD kTargets[] = {265, 481, 389, 332, 333};
-  if (!Present(set, kTargets)) return 1;
-  // Each step reads what the steps before it wrote.
-  auto clear = [&](std::initializer_list<LONG> trays) {
-    if (In(GetAttrInt(set, 265), trays)) Apply(set, kTargets, {7, X, X, X, X});
-    if (In(GetAttrInt(set, 389), trays)) Apply(set, kTargets, {X, 0, 7, X, X});
-    if (In(GetAttrInt(set, 333), trays)) Apply(set, kTargets, {X, X, X, 0, 1});
-  };
-  if (Is(set, 805, 1)) clear({words::kTray2});
-  if (Is(set, 805, 1) || Is(set, 805, 2)) clear({words::kTray3, words::kTray4});
-  return 1;
-}
-
 }  // namespace rhudal

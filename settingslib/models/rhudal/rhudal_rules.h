@@ -8,6 +8,7 @@
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/shared_rows.h"
+#include "settingslib/rules/tray_fallback_kit.h"
 #include "settingslib/rules/words.h"
 #include "settingslib/rules/paper_size_group_kit.h"
 
@@ -578,7 +579,9 @@ RHUDAL_DEVICE_OPTION(DEVAC_DuplexUnit)
 // Without the side output tray: the main tray for the side tray.
 RHUDAL_DEVICE_OPTION(DEVAC_SideTray)
 // Trays the tray module does not have become "Auto" (paper and insert sheets) or "Tray1" without covers.
-RHUDAL_DEVICE_OPTION(DEVAC_TrayModuleSelect)
+inline constexpr LackingTrays kModuleLacks[] = {{1, tray_modules::kTrays2To4}, {2, tray_modules::kTrays3To4}};
+inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, kModuleLacks,
+                                                         kSourceOhpCoverSheetTrays};
 // Paper sizes outside the paper-size group become "A4" and "SameAsPaperSize".
 inline constexpr LONG kSizeGroup1Lacks[] = {6, 7, 20, 27, 37, 257, 258, 259};
 inline constexpr LONG kSizeGroup2Lacks[] = {6, 7, 31, 43, 73, 259, 269, 271, 272};

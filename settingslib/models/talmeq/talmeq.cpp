@@ -127,7 +127,7 @@ constexpr MemberSpec kMembers[] = {
     CSR_FOLDINGtoMIXSIZEPRINT,
     // Device options.
     MakeClass<DEVAC_DuplexUnit>,
-    MakeClass<DEVAC_TrayModuleSelect>,
+    MakeTrayFallback<DEVAC_TrayModuleSelect>,
     MakeClass<DEVAC_Memory>,
     MakeClass<DEVAC_HDD>,
     MakeClass<DEVAC_RAMDisk>,

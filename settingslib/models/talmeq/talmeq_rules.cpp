@@ -52,29 +52,6 @@ int DEVAC_DuplexUnit::Convert(LONG, const char*, CAttrSet* set) {
   return 1;
 }
 
-int DEVAC_TrayModuleSelect::Convert(LONG, const char*, CAttrSet* set) {
-  static constexpr DWORD kTargets[] = {265, 407, 408, 409, 4116};
-  CAttrSet local(false);
-  if (!set || !GatherTargets(set, kTargets, local)) return 1;
-  static constexpr LONG kNoModule[] = {words::kTray2, words::kTray3, words::kTray4};
-  std::span<const LONG> lacking;
-  if (Is(set, 805, 0))
-    lacking = kNoModule;
-  else if (Is(set, 805, 1))
-    lacking = std::span<const LONG>(kNoModule).subspan(1);
-  else if (Is(set, 805, 2))
-    lacking = std::span<const LONG>(kNoModule).subspan(2);
-  // Each target in turn: the paper source to "Auto", covers and inserts to "Tray1", the separator sheet off.
-  const LONG replacement[] = {words::kAutoTray, words::kTray1, words::kTray1, words::kTray1, 0};
-  for (size_t k = 0; k < std::size(kTargets); ++k) {
-    if (std::find(lacking.begin(), lacking.end(), GetAttrInt(set, kTargets[k])) == lacking.end()) continue;
-    Arg values[std::size(kTargets)] = {X, X, X, X, X};
-    values[k] = replacement[k];
-    AssignAttributeValues(&local, values);
-  }
-  return 1;
-}
-
 int MemoryStep(CAttrSet* set, bool middleTakesNoRamDisk) {
   static constexpr DWORD kTargets[] = {771, 1429};
   CAttrSet local(false);

@@ -8,6 +8,7 @@
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/shared_rows.h"
+#include "settingslib/rules/tray_fallback_kit.h"
 #include "settingslib/rules/words.h"
 
 namespace talmeq {
@@ -274,7 +275,8 @@ inline constexpr OffDeviceSpec DEVAC_BookletTray{"DEVAC_BookletTray"};
 TALMEQ_DEVICE_OPTION(DEVAC_DuplexUnit)
 // Trays the tray module (805) lacks become "Auto" (paper source), "Tray1" (covers, inserts) or "Off"
 // (separator sheet).
-TALMEQ_DEVICE_OPTION(DEVAC_TrayModuleSelect)
+inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, tray_modules::kUpToTray4OfTwo,
+                                                         kSourceInsertTrays};
 // The least memory (803 = 0) takes no hard disk or RAM disk, the middle one no RAM disk.
 TALMEQ_DEVICE_OPTION(DEVAC_Memory)
 // Without either disk the normal print type; a hard disk needs the middle memory at least.

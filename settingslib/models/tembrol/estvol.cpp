@@ -33,7 +33,7 @@ constexpr MemberSpec kMembers[] = {
     AC_InsertSheetInterposerBin,
     AC_SeparatorSheet,
     // Device options.
-    MakeClass<DEVAC_TrayModuleSelect>,
+    MakeTrayFallback<DEVAC_TrayModuleSelect>,
     DEVCSR_TRAYMODLEtoFINISHER,
     // Constraint rules.
     CSR_PAPERSIZEtoPAPETYPE,

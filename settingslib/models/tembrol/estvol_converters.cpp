@@ -14,8 +14,6 @@ namespace {
 using value_tests::Is;
 using value_tests::OneOf;
 
-constexpr LONG kOptionalTrayCodes[] = {3, 2, 257, kListEnd};
-constexpr LONG kLargeModuleTrayCodes[] = {2, 257, kListEnd};
 
 }  // namespace
 
@@ -26,23 +24,6 @@ int AC_SintenBoxNumber::Convert(LONG keywordId, const char* value, CAttrSet* set
     return CAttrConverter::Convert(keywordId, value, set);
   const Arg v[] = {value};
   return WriteTargets(set, kTargets, v);
-}
-
-int DEVAC_TrayModuleSelect::Convert(LONG, const char*, CAttrSet* set) {
-  static constexpr DWORD kTargets[] = {265, 407, 408, 409, 4116};
-  static constexpr LONG kResets[] = {7, 1, 1, 1, 0};
-  std::span<const LONG> lacking;
-  if (Is(set, 805, 0))
-    lacking = kOptionalTrayCodes;
-  else if (Is(set, 805, 1) || Is(set, 805, 2))
-    lacking = kLargeModuleTrayCodes;
-  else
-    return 1;
-  Arg values[std::size(kTargets)];
-  for (size_t i = 0; i < std::size(kTargets); ++i)
-    values[i] = AttrValueIn(set, kTargets[i], lacking) ? Arg(kResets[i]) : Arg(kAnyValue);
-  WriteTargets(set, kTargets, values);
-  return 1;
 }
 
 int DEVAC_ControllerRomVersion::Convert(LONG, const char*, CAttrSet* set) {

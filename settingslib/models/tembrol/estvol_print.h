@@ -5,6 +5,7 @@
 
 #include "settingslib/models/tembrol/tembrol2_print.h"
 #include "settingslib/rules/shared_rows.h"
+#include "settingslib/rules/tray_fallback_kit.h"
 
 namespace tembrol::estvol {
 
@@ -110,11 +111,8 @@ class AC_SintenBoxNumber : public CAttrConverter {
 
 // Trays the tray module (805) lacks go back to the automatic tray, tray 1 or off: all three optional trays
 // without a module, trays 3 and 4 with the smaller modules.
-class DEVAC_TrayModuleSelect : public CAttrConverter {
- public:
-  explicit DEVAC_TrayModuleSelect(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_TrayModuleSelect") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
-};
+inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, tray_modules::kUpToTray4EitherModule,
+                                                         kSourceInsertTrays};
 
 // With the controller ROM of version 1 (1029) "HighMinute" goes back to "Normal".
 class DEVAC_ControllerRomVersion : public CAttrConverter {

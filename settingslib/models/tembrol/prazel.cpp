@@ -37,7 +37,7 @@ constexpr MemberSpec kMembers[] = {
     AC_OHPInsertSheetBin,
     // Device options.
     MakePaperSizeGroup<DEVAC_PaperSizeGroup>,
-    MakeClass<DEVAC_TrayModuleSelect>,
+    MakeTrayFallback<DEVAC_TrayModuleSelect>,
     DEVCSR_TRAYMODLEtoFINISHER,
     // Constraint rules.
     CSR_PAPERSOURCEtoPAPERSIZE,

@@ -72,7 +72,7 @@ constexpr MemberSpec kMembers[] = {
     // Device options.
     MakePaperSizeGroup<DEVAC_PaperSizeGroup>,
     MakeClass<DEVAC_SIDETRAY>,
-    MakeClass<DEVAC_TrayModuleSelect>,
+    MakeTrayFallback<DEVAC_TrayModuleSelect>,
 };
 static_assert(std::size(kMembers) == 51);
 

@@ -9,7 +9,6 @@ namespace {
 
 using value_tests::Is;
 
-constexpr LONG kTrayModuleTrayCodes[] = {2, 257, kListEnd};
 
 }  // namespace
 
@@ -40,17 +39,6 @@ int DEVAC_SIDETRAY::Convert(LONG, const char*, CAttrSet* set) {
     const Arg values[] = {0, 1};
     WriteTargets(set, kTargets, values);
   }
-  return 1;
-}
-
-int DEVAC_TrayModuleSelect::Convert(LONG, const char*, CAttrSet* set) {
-  static constexpr DWORD kTargets[] = {265, 407, 408, 409, 4116};
-  static constexpr LONG kResets[] = {7, 1, 1, 1, 0};
-  if (!set || !Is(set, 805, 0)) return 1;
-  Arg values[std::size(kTargets)];
-  for (size_t i = 0; i < std::size(kTargets); ++i)
-    values[i] = AttrValueIn(set, kTargets[i], kTrayModuleTrayCodes) ? Arg(kResets[i]) : Arg(kAnyValue);
-  WriteTargets(set, kTargets, values);
   return 1;
 }
 

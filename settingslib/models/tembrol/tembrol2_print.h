@@ -5,6 +5,7 @@
 #include "settingslib/models/tembrol/tembrol_print.h"
 #include "settingslib/rules/paper_size_group_kit.h"
 #include "settingslib/rules/shared_rows.h"
+#include "settingslib/rules/tray_fallback_kit.h"
 
 namespace tembrol::print2 {
 
@@ -415,10 +416,7 @@ class DEVAC_SIDETRAY : public CAttrConverter {
 };
 
 // Without the tray module, trays 3 and 4 go back to the automatic tray, tray 1 or off.
-class DEVAC_TrayModuleSelect : public CAttrConverter {
- public:
-  explicit DEVAC_TrayModuleSelect(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_TrayModuleSelect") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
-};
+inline constexpr LackingTrays kModuleLacks[] = {{0, tray_modules::kTrays3To4}};
+inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, kModuleLacks, kSourceInsertTrays};
 
 }  // namespace tembrol::print2

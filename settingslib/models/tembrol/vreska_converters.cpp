@@ -30,20 +30,4 @@ int DEVAC_HDD::Convert(LONG, const char*, CAttrSet* set) {
 
 namespace tembrol::prazel {
 
-int DEVAC_TrayModuleSelect::Convert(LONG, const char*, CAttrSet* set) {
-  static constexpr DWORD kTargets[] = {265, 407, 408, 409, 4116};
-  static constexpr LONG kResets[] = {7, 1, 1, 1, 0};
-  static constexpr LONG kWithoutModule[] = {3, 2, 257, kListEnd};
-  static constexpr LONG kSmallModule[] = {2, 257, kListEnd};
-  const LONG module = GetAttrInt(set, 805);
-  if (!set || (module != 0 && module != 1 && module != 2)) return 1;
-  const std::span<const LONG> lacking = module == 0 ? std::span<const LONG>(kWithoutModule)
-                                                    : std::span<const LONG>(kSmallModule);
-  Arg values[std::size(kTargets)];
-  for (size_t i = 0; i < std::size(kTargets); ++i)
-    values[i] = AttrValueIn(set, kTargets[i], lacking) ? Arg(kResets[i]) : Arg(kAnyValue);
-  WriteTargets(set, kTargets, values);
-  return 1;
-}
-
 }  // namespace tembrol::prazel

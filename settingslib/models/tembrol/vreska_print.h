@@ -8,6 +8,7 @@
 #include "settingslib/models/tembrol/tembrol2_print.h"
 #include "settingslib/rules/common_colour.h"
 #include "settingslib/rules/paper_size_group_kit.h"
+#include "settingslib/rules/tray_fallback_kit.h"
 
 namespace tembrol::vreska {
 
@@ -477,10 +478,7 @@ inline constexpr PaperSizeGroupSpec DEVAC_PaperSizeGroup{"DEVAC_PaperSizeGroup",
 
 // Trays the tray module (805) does not offer: "Tray2" to "Tray4" without it, "Tray3" and "Tray4" with modules 1
 // and 2; the paper source goes to "Auto", cover and insert trays to "Tray1", separator sheets off.
-class DEVAC_TrayModuleSelect : public CAttrConverter {
- public:
-  explicit DEVAC_TrayModuleSelect(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_TrayModuleSelect") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
-};
+inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, tray_modules::kUpToTray4EitherModule,
+                                                         kSourceInsertTrays};
 
 }  // namespace tembrol::prazel

@@ -132,7 +132,7 @@ constexpr MemberSpec kMembers[] = {
     CSR_FORMDIRECTORY_REGFORMNAME,
     // Device options.
     MakeClass<DEVAC_RestrictColorMode>,
-    MakeClass<DEVAC_TrayModuleSelect>,
+    MakeTrayFallback<DEVAC_TrayModuleSelect>,
     MakeClass<DEVAC_HDDRAMDisk>,
     MakeClass<DEVAC_CONFIDENTIALUSERNAME>,
 };

@@ -34,16 +34,6 @@ int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
   return 1;
 }
 
-int DEVAC_TrayModuleSelect::Convert(LONG, const char*, CAttrSet* set) {
-  static constexpr DWORD kTargets[] = {265, 407, 408, 409};
-  CAttrSet local(false);
-  if (!set || !GatherTargets(set, kTargets, local) || GetAttrInt(set, 805) != 0) return 1;
-  auto moved = [&](DWORD id, LONG to) { return GetAttrInt(set, id) == 3 ? Arg(to) : Arg(kAnyValue); };
-  const Arg values[] = {moved(265, 7), moved(407, 1), moved(408, 1), moved(409, 1)};
-  AssignAttributeValues(&local, values);
-  return 1;
-}
-
 int DEVAC_HDDRAMDisk::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {334};
   CAttrSet local(false);

@@ -12,6 +12,7 @@
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/tray_fallback_kit.h"
 
 namespace trovin {
 
@@ -190,11 +191,9 @@ inline constexpr RuleSpec DEVCSR_RAMDisktoHDD{"DEVCSR_RAMDisktoHDD", kOwner, kRa
 inline constexpr RuleSpec DEVCSR_JobOwnerName = OwnedBy(lorvan::DEVCSR_JobOwnerName, kOwner);
 
 // Without a tray module (805 = 0): "Tray2" as paper source becomes "Auto", as cover or insert-sheet tray "Tray1".
-class DEVAC_TrayModuleSelect : public CAttrConverter {
- public:
-  explicit DEVAC_TrayModuleSelect(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_TrayModuleSelect") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
-};
+inline constexpr LONG kTray2[] = {words::kTray2};
+inline constexpr LackingTrays kModuleLacks[] = {{0, kTray2}};
+inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, kModuleLacks, kSourceCoverTrays};
 // Without hard disk and RAM disk, stored and sample printing become "No".
 class DEVAC_HDDRAMDisk : public CAttrConverter {
  public:

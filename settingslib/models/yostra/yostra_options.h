@@ -43,10 +43,8 @@ class DEVAC_8K16K : public CAttrConverter {
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
 // Trays the tray module (805) lacks fall back to "Auto", "Tray1" or "Off".
-inline constexpr LONG kLargeTrays34[] = {261, 262};
-inline constexpr LackingTrays kModuleLacks[] = {
-    {0, tray_modules::kTrays3To4}, {2, tray_modules::kTrays3To4}, {0, kLargeTrays34}, {1, kLargeTrays34}};
-inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, kModuleLacks};
+inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805,
+                                                         tray_modules::kLargeAndTrays3To4};
 // Without a tray module the large tray and the finisher count as not fitted.
 class DEVAC_TrayModuleSelect_Yostra : public CAttrConverter {
  public:
