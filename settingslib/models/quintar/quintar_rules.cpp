@@ -7,6 +7,7 @@
 #include "settingslib/frame/printer_object.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace quintar {
@@ -26,9 +27,7 @@ int OhpSheetsOff(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
-  LONG size = GetAttrInt(&set, 8);
-  const LONG out = GetAttrInt(&set, 262);
-  if (out != kSameAsPaperSize) size = out;
+  LONG size = EffectiveOutputSize(&set);
   const LONG type = GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
   if (words::IsUserSize(size)) return Decide(result, A);
   if (OneOf(size, {43, 82, 278, 279})) return Decide(result, OneOf(type, {1, 2}) ? A : P);

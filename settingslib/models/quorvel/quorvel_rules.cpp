@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "settingslib/frame/trace.h"
+#include "settingslib/rules/output_size_kit.h"
 
 namespace quorvel {
 
@@ -14,8 +15,7 @@ bool BoxNumberZero(CMemberLists&, CAttrSet& set) {
 
 
 int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG output = GetAttrInt(&set, 262);
-  const LONG size = output != kSameAsPaperSize ? output : GetAttrInt(&set, 8);
+  const LONG size = EffectiveOutputSize(&set);
   const LONG type = GetAttrInt(&set, GetAttrInt(&set, 265) == 4 ? 388 : 4102);
   if (words::IsUserSize(size))
     *result = A;
@@ -100,8 +100,7 @@ int BookletNumberWithinMax(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 int TabPaperSize(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG output = GetAttrInt(&set, 262);
-  const LONG size = output != kSameAsPaperSize ? output : GetAttrInt(&set, 8);
+  const LONG size = EffectiveOutputSize(&set);
   *result = GetAttrInt(&set, 4120) == 0 || size == 9 || size == 1 || words::IsUserSize(size) ? A : P;
   return 1;
 }

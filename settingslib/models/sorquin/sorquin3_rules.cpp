@@ -1,5 +1,6 @@
 // The rules of CQvDdmSorquinIII that read their items themselves: an absent item reads as -1.
 #include "settingslib/models/sorquin/sorquin3_rules.h"
+#include "settingslib/rules/output_size_kit.h"
 
 namespace sorquin3 {
 
@@ -27,8 +28,7 @@ int TabCovers(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 int TabPaperSize(CMemberLists&, CAttrSet& set, int* result) {
-  LONG size = GetAttrInt(&set, 8);
-  if (const LONG out = GetAttrInt(&set, 262); out != words::kSameAsPaperSize) size = out;
+  LONG size = EffectiveOutputSize(&set);
   const bool allowed = GetAttrInt(&set, 4120) == 0 || OneOf(size, {9, 1});
   return Decide(result, allowed ? A : P);
 }

@@ -8,6 +8,7 @@
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace vantoro::v2 {
@@ -32,9 +33,7 @@ bool CoverFromBypass(CMemberLists& owner, CAttrSet& set) {
 }  // namespace
 
 int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
-  LONG size = GetAttrInt(&set, 8);
-  const LONG out = GetAttrInt(&set, 262);
-  if (out != kSameAsPaperSize) size = out;
+  LONG size = EffectiveOutputSize(&set);
   LONG type = GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
   if (words::IsUserSize(size)) return Decide(result, A);
   if (FirstSheetFromBypass(set)) type = GetAttrInt(&set, 388);

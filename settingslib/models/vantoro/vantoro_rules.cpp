@@ -10,6 +10,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace vantoro {
@@ -30,9 +31,7 @@ bool MailboxSize(LONG size) {
 }  // namespace
 
 int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
-  LONG size = GetAttrInt(&set, 8);
-  const LONG out = GetAttrInt(&set, 262);
-  if (out != kSameAsPaperSize) size = out;
+  LONG size = EffectiveOutputSize(&set);
   const LONG type = GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
   if (words::IsUserSize(size)) return Decide(result, A);
   if (OneOf(size, {43, 82, 278, 279})) return Decide(result, OneOf(type, {1, 7, 2, 8, 84, 85, 92, 93, 18}) ? A : P);
@@ -129,9 +128,7 @@ int MixedSizesOff(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 int TabPrintOnItsSizes(CMemberLists&, CAttrSet& set, int* result) {
-  LONG size = GetAttrInt(&set, 8);
-  const LONG out = GetAttrInt(&set, 262);
-  if (out != kSameAsPaperSize) size = out;
+  LONG size = EffectiveOutputSize(&set);
   if (GetAttrInt(&set, 4120) == 0) return Decide(result, A);
   return Decide(result, size == 9 || size == 1 || words::IsUserSize(size) ? A : P);
 }
