@@ -8,6 +8,7 @@
 #include "platform/text/text.h"
 #include "platform/win/module.h"
 #include "platform/win/winbase.h"
+#include "settingslib/common/decimal_text.h"
 #include "settingslib/frame/messages.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/rules/converter_kit.h"
@@ -191,34 +192,15 @@ bool IsWord(const char* value, const Arg& word) {
 
 }  // namespace
 
-namespace {
-
-// The sign and digits of a number after leading blanks, the magnitude held to 2^31 + 1 (past 32 bits).
-int64_t ScanNumber(const char* s) {
-  while (*s == ' ' || (*s >= '\t' && *s <= '\r')) ++s;
-  bool neg = false;
-  if (*s == '-' || *s == '+') neg = *s++ == '-';
-  int64_t v = 0;
-  for (; *s >= '0' && *s <= '9'; ++s) {
-    v = v * 10 + (*s - '0');
-    if (v > 0x80000001LL) v = 0x80000001LL;
-  }
-  return neg ? -v : v;
-}
-
-}  // namespace
-
 LONG LeadingNumber(const char* s) {
-  if (!s) return 0;
-  const int64_t v = ScanNumber(s);
-  return static_cast<LONG>(v > 0x7FFFFFFFLL ? 0x7FFFFFFFLL : v < -0x80000000LL ? -0x80000000LL : v);
+  return s ? static_cast<LONG>(decimal::Read(s, {decimal::Blanks::All, decimal::Past::Clamp32}).value) : 0;
 }
 
 bool ReadNumber(const char* s, LONG* value) {
   if (!s || !value) return false;
-  const int64_t v = ScanNumber(s);
-  if (v > 0x7FFFFFFFLL || v < -0x80000000LL) return false;
-  *value = static_cast<LONG>(v);
+  const decimal::Reading r = decimal::Read(s, {decimal::Blanks::All, decimal::Past::Refuse32});
+  if (r.refused) return false;
+  *value = static_cast<LONG>(r.value);
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/win/fileapi.h"
 #include "platform/win/path.h"
 #include "platform/win/winbase.h"
+#include "settingslib/common/decimal_text.h"
 #include "settingslib/frame/fax_files.h"
 #include "settingslib/frame/messages.h"
 #include "settingslib/frame/trace.h"
@@ -27,18 +28,8 @@ int Refuse(DWORD logFlags, UINT messageId, int keywordId = kFaxToNumberKeyword) 
 
 bool EqualNoCase(std::string_view a, const char* b) { return plat::CompareNoCase(a, b) == 0; }
 
-// Signed decimal from the start of the text; no digits read 0.
-long DecimalValue(std::string_view s) {
-  size_t i = 0;
-  bool negative = false;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-  long v = 0;
-  for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
-    if (v > (LONG_MAX - 9) / 10) break;
-    v = v * 10 + (s[i] - '0');
-  }
-  return negative ? -v : v;
-}
+// Signed decimal from the start of the text, no blanks skipped; no digits read 0.
+long DecimalValue(std::string_view s) { return decimal::Read(s, {decimal::Blanks::None, decimal::Past::StopAdding}).value; }
 
 bool AllDigits(std::string_view s) {
   for (char c : s)

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "settingslib/common/decimal_text.h"
 #include "settingslib/legacy/layoutmaps/map_common.h"
 #include "settingslib/legacy/layoutmaps/rtn_internal.h"
 
@@ -11,7 +12,8 @@ namespace {
 int ReadPart(const char* text, bool* negative) {
   while (*text == ' ' || *text == '\t') ++text;
   *negative = *text == '-';
-  return static_cast<int>(std::strtol(text, nullptr, 10));
+  // Further blanks are skipped by the number, as strtol does, and it saturates at 64 bits before the cut to int.
+  return static_cast<int>(decimal::Read(text, {decimal::Blanks::All, decimal::Past::Saturate}).value);
 }
 
 // A, B and C of "A.B.C"; false when a part is missing or carries a minus sign.

@@ -1,0 +1,66 @@
+// Signed decimal numbers at the start of a text, read by one of a few rules.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
+namespace decimal {
+
+// Blanks skipped before the sign: none, or space and '\t' to '\r' (isspace in the C locale).
+enum class Blanks { None, All };
+
+// What happens to digits past the range:
+//   StopAdding  - digits stop being added once one more could overflow 64 bits; the rest are ignored.
+//   Saturate    - the value holds at the 64-bit minimum or maximum, as strtol does.
+//   Clamp32     - the value holds at the 32-bit minimum or maximum.
+//   Refuse32    - a value beyond 32 bits is refused.
+enum class Past { StopAdding, Saturate, Clamp32, Refuse32 };
+
+struct Rule {
+  Blanks blanks;
+  Past past;
+};
+
+struct Reading {
+  int64_t value = 0;     // 0 without digits, and when refused
+  bool negative = false; // a minus sign was taken
+  bool refused = false;  // Refuse32 only
+};
+
+// Optional blanks, an optional '+' or '-', then decimal digits; whatever follows them is ignored.
+inline Reading Read(std::string_view s, Rule rule) {
+  size_t i = 0;
+  if (rule.blanks == Blanks::All)
+    while (i < s.size() && (s[i] == ' ' || (s[i] >= '\t' && s[i] <= '\r'))) ++i;
+  Reading r;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) r.negative = s[i++] == '-';
+  constexpr uint64_t kMax64 = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
+  // Past 32 bits the magnitude is held just beyond either end of the 32-bit range.
+  constexpr uint64_t kHeld32 = 0x80000001ULL;
+  const uint64_t limit = rule.past == Past::Saturate ? kMax64 + (r.negative ? 1 : 0) : kMax64;
+  uint64_t magnitude = 0;
+  for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
+    const uint64_t digit = static_cast<uint64_t>(s[i] - '0');
+    if (rule.past == Past::StopAdding) {
+      if (magnitude > (kMax64 - 9) / 10) break;
+      magnitude = magnitude * 10 + digit;
+    } else if (rule.past == Past::Saturate) {
+      magnitude = magnitude > (limit - digit) / 10 ? limit : magnitude * 10 + digit;
+    } else {
+      magnitude = magnitude * 10 + digit;
+      if (magnitude > kHeld32) magnitude = kHeld32;
+    }
+  }
+  r.value = r.negative ? static_cast<int64_t>(0 - magnitude) : static_cast<int64_t>(magnitude);
+  constexpr int64_t kMin32 = std::numeric_limits<int32_t>::min(), kMax32 = std::numeric_limits<int32_t>::max();
+  if (rule.past == Past::Clamp32) {
+    r.value = r.value > kMax32 ? kMax32 : r.value < kMin32 ? kMin32 : r.value;
+  } else if (rule.past == Past::Refuse32 && (r.value > kMax32 || r.value < kMin32)) {
+    r.value = 0;
+    r.refused = true;
+  }
+  return r;
+}
+
+}  // namespace decimal
