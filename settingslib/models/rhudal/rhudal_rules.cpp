@@ -40,9 +40,6 @@ int JobOwnerNameGiven(CMemberLists&, CAttrSet& set, int* result) {
 namespace {
 
 using value_tests::Is;
-bool In(LONG v, std::initializer_list<LONG> values) {
-  return std::find(values.begin(), values.end(), v) != values.end();
-}
 template <size_t N>
 bool Present(const CAttrSet* set, const DWORD (&targets)[N]) {
   if (!set) return false;
