@@ -17,6 +17,7 @@
 #include "settingslib/legacy/layoutmaps/rtnnt_map.h"
 #include "settingslib/legacy/legacy_stores.h"
 #include "settingslib/legacy/old_printers.h"
+#include "settingslib/legacy/tests/spooler_forms.h"
 #include "settingslib/legacy/rtn_fax.h"
 #include "settingslib/legacy/rtn_fax_sendlist.h"
 #include "settingslib/legacy/tests/rtn_machine.h"
@@ -34,26 +35,10 @@ int qvPAPI_SetDefaultPrinter(ApiHandle*, int);
 
 namespace {
 
+using legacytest::SpoolerDevmode;
+
 constexpr DWORD kLogs = kLogError | kLogWarning;
 
-// The device mode the spooler keeps as the printer's default.
-std::vector<BYTE> SpoolerDevmode(const char* printer) {
-  HANDLE p = nullptr;
-  if (!OpenPrinterA(const_cast<char*>(printer), &p, nullptr)) return {};
-  DWORD needed = 0;
-  GetPrinterA(p, 2, nullptr, 0, &needed);
-  std::vector<BYTE> buffer(needed ? needed : 1);
-  std::vector<BYTE> dm;
-  if (GetPrinterA(p, 2, buffer.data(), needed, &needed)) {
-    const auto* info = reinterpret_cast<const PRINTER_INFO_2A*>(buffer.data());
-    if (info->pDevMode) {
-      const auto* d = reinterpret_cast<const BYTE*>(info->pDevMode);
-      dm.assign(d, d + plat::DevmodeTotalSize(info->pDevMode));
-    }
-  }
-  ClosePrinter(p);
-  return dm;
-}
 
 std::string Key95(const char* printer) { return std::string(kLegacyPrintersKey95) + printer; }
 

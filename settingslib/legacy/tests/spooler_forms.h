@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/spool/devmode.h"
 #include "platform/spool/winspool.h"
 
 namespace legacytest {
@@ -30,6 +31,25 @@ inline std::vector<std::string> SpoolerForms(const char* printer) {
   }
   ClosePrinter(h);
   return out;
+}
+
+// The device mode the spooler keeps as the printer's default; empty when there is none.
+inline std::vector<BYTE> SpoolerDevmode(const char* printer) {
+  HANDLE p = nullptr;
+  if (!OpenPrinterA(const_cast<char*>(printer), &p, nullptr)) return {};
+  DWORD needed = 0;
+  GetPrinterA(p, 2, nullptr, 0, &needed);
+  std::vector<BYTE> buffer(needed ? needed : 1);
+  std::vector<BYTE> dm;
+  if (GetPrinterA(p, 2, buffer.data(), needed, &needed)) {
+    const auto* info = reinterpret_cast<const PRINTER_INFO_2A*>(buffer.data());
+    if (info->pDevMode) {
+      const auto* d = reinterpret_cast<const BYTE*>(info->pDevMode);
+      dm.assign(d, d + plat::DevmodeTotalSize(info->pDevMode));
+    }
+  }
+  ClosePrinter(p);
+  return dm;
 }
 
 }  // namespace legacytest

@@ -13,6 +13,7 @@
 #include "settingslib/legacy/legacy_engine.h"
 #include "settingslib/legacy/legacy_system.h"
 #include "settingslib/legacy/old_printers.h"
+#include "settingslib/legacy/tests/spooler_forms.h"
 #include "settingslib/legacy/tests/veld_machine.h"
 #include "settingslib/legacy/veld/veld_family.h"
 
@@ -27,6 +28,8 @@ int qvPAPI_ResetDefaultPrinter(ApiHandle*);
 }
 
 namespace {
+
+using legacytest::SpoolerDevmode;
 
 using veldtest::VeldMachine;
 using veldtest::VeldPrinter;
@@ -52,24 +55,6 @@ struct Api {
   VeldDeviceOptionsNt* Options() { return reinterpret_cast<VeldDeviceOptionsNt*>(h->entry->optionBlock); }
 };
 
-// The device mode the spooler keeps as the printer's default.
-std::vector<BYTE> StoredDevmode(const char* printer) {
-  HANDLE p = nullptr;
-  if (!OpenPrinterA(printer, &p, nullptr)) return {};
-  DWORD needed = 0;
-  GetPrinterA(p, 2, nullptr, 0, &needed);
-  std::vector<BYTE> buffer(needed ? needed : 1);
-  std::vector<BYTE> dm;
-  if (GetPrinterA(p, 2, buffer.data(), needed, &needed)) {
-    const auto* info = reinterpret_cast<const PRINTER_INFO_2A*>(buffer.data());
-    if (info->pDevMode) {
-      const auto* d = reinterpret_cast<const BYTE*>(info->pDevMode);
-      dm.assign(d, d + info->pDevMode->dmSize + info->pDevMode->dmDriverExtra);
-    }
-  }
-  ClosePrinter(p);
-  return dm;
-}
 const DEVMODEA& Pub(const std::vector<BYTE>& dm) { return *reinterpret_cast<const DEVMODEA*>(dm.data()); }
 
 }  // namespace
@@ -140,11 +125,11 @@ TEST(VeldExports, SettingsReachTheContextAndTheStoredDefault) {
       SCOPED_TRACE(std::string(nt ? "NT " : "95 ") + c.text);
       Api a(nt);
       ASSERT_NE(a.h, nullptr);
-      const std::vector<BYTE> before = StoredDevmode("VELD");
+      const std::vector<BYTE> before = SpoolerDevmode("VELD");
       const int result = nt ? c.ntResult : c.w95Result;
       ASSERT_EQ(qvPAPI_SetEX(a.api, c.text), result);
       if (!result) {
-        EXPECT_EQ(StoredDevmode("VELD"), before);
+        EXPECT_EQ(SpoolerDevmode("VELD"), before);
         continue;
       }
       HDC dc = qvPAPI_CreateDC(a.api);
@@ -152,7 +137,7 @@ TEST(VeldExports, SettingsReachTheContextAndTheStoredDefault) {
       c.check(*reinterpret_cast<const DEVMODEA*>(a.h->workDevmode));
       EXPECT_EQ(qvPAPI_DeleteDC(a.api, dc), 1);
       ASSERT_EQ(qvPAPI_SetDefaultPrinter(a.api, 0), 1);
-      const std::vector<BYTE> stored = StoredDevmode("VELD");
+      const std::vector<BYTE> stored = SpoolerDevmode("VELD");
       ASSERT_GE(stored.size(), sizeof(DEVMODEA));
       c.check(Pub(stored));
       EXPECT_EQ(std::memcmp(stored.data() + Pub(stored).dmSize, "VLDX", 4), 0);
