@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "platform/machine/journal.h"
 #include "platform/machine/parsed_file.h"
 
 namespace plat {
@@ -155,6 +156,7 @@ nlohmann::json ReadJsonFile(const fs::path& file, const nlohmann::json& fallback
 bool WriteJsonFileAtomic(const fs::path& file, const nlohmann::json& value) {
   std::error_code ec;
   if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), ec);
+  if (!journal::WillWrite(file.string())) return false;
   std::string tmpl = (file.parent_path() / (file.filename().string() + ".XXXXXX")).string();
   int fd = ::mkstemp(tmpl.data());
   if (fd < 0) return false;
@@ -178,6 +180,7 @@ bool WriteJsonFileAtomic(const fs::path& file, const nlohmann::json& value) {
   ::close(fd);
   if (ok && ::rename(tmpl.c_str(), file.c_str()) != 0) ok = false;
   if (!ok) ::unlink(tmpl.c_str());
+  if (ok) journal::Wrote(file.string(), text);
   return ok;
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/machine/journal.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/parsed_file.h"
 #include "platform/registry/reg_text.h"
@@ -323,6 +324,7 @@ class Lock {
 };
 
 bool WriteFileAtomic(const plat::fs::path& file, const std::string& bytes) {
+  if (!plat::journal::WillWrite(file.string())) return false;
   std::string tmpl = (file.parent_path() / (file.filename().string() + ".XXXXXX")).string();
   int fd = ::mkstemp(tmpl.data());
   if (fd < 0) return false;
@@ -343,6 +345,7 @@ bool WriteFileAtomic(const plat::fs::path& file, const std::string& bytes) {
   ::close(fd);
   if (ok && ::rename(tmpl.c_str(), file.c_str()) != 0) ok = false;
   if (!ok) ::unlink(tmpl.c_str());
+  if (ok) plat::journal::Wrote(file.string(), bytes);
   return ok;
 }
 
