@@ -169,16 +169,29 @@ class Api {
     StartResult started =
         StartLMP(ctx_, form_.dataFile, sessionId_, dataUrl_, lang_ == "ja", printerName_, site);
     handedOver_ = started == StartResult::Started;
-    if (started == StartResult::Busy) {
-      res_.set_header("Retry-After", "10");
+    const std::string retry = std::to_string(std::max<long long>(1, ctx_.options.printRetryAfter.count()));
+    if (started == StartResult::Busy || started == StartResult::BusyClaimed) {
+      res_.set_header("Retry-After", retry);
       ErrorAnswer(res_,
                   "too many print programs are running: " + std::to_string(ctx_.options.maxPrintPrograms) +
-                      ", the most the server runs at once; try again when one has ended",
+                      ", the most the server runs at once; " +
+                      (started == StartResult::BusyClaimed ? "the next free one is kept for " +
+                                                                 (site.empty() ? std::string("this page") : site) + ": "
+                                                           : std::string()) +
+                      "try again in " + retry + " s",
+                  429);
+      return false;
+    }
+    if (started == StartResult::Claimed) {
+      res_.set_header("Retry-After", retry);
+      ErrorAnswer(res_,
+                  "the free print program slot is kept for a site that runs fewer print programs than " +
+                      (site.empty() ? std::string("this page") : site) + "; try again in " + retry + " s",
                   429);
       return false;
     }
     if (started == StartResult::SiteBusy) {
-      res_.set_header("Retry-After", "10");
+      res_.set_header("Retry-After", retry);
       ErrorAnswer(res_,
                   "too many print programs are running for " + (site.empty() ? std::string("this page") : site) +
                       ": " + std::to_string(SiteShare(ctx_.options.maxPrintPrograms)) +

@@ -85,18 +85,38 @@ bool IsStorageFull(int e) { return e == ENOSPC || e == EDQUOT || e == EFBIG; }
 
 }  // namespace
 
-bool MemoryBudget::Take(size_t n) {
-  size_t cur = used_.load();
-  do {
-    if (cur + n > limit_) return false;
-  } while (!used_.compare_exchange_weak(cur, cur + n));
-  size_t peak = peak_.load();
-  while (cur + n > peak && !peak_.compare_exchange_weak(peak, cur + n)) {
+bool MemoryBudget::Take(size_t n, const std::string& site) {
+  std::lock_guard lock(mutex_);
+  size_t used = used_.load();
+  size_t& mine = bySite_[site];
+  // At most half of what the other sites leave.
+  size_t share = (limit_ - std::min(limit_, used - mine)) / 2;
+  if (used + n > limit_ || mine + n > share) {
+    if (mine == 0) bySite_.erase(site);
+    return false;
   }
+  mine += n;
+  used_ = used + n;
+  if (used + n > peak_.load()) peak_ = used + n;
   return true;
 }
 
-void MemoryBudget::Give(size_t n) { used_ -= n; }
+void MemoryBudget::Give(size_t n, const std::string& site) {
+  if (n == 0) return;
+  std::lock_guard lock(mutex_);
+  auto it = bySite_.find(site);
+  if (it == bySite_.end()) return;
+  n = std::min(n, it->second);
+  it->second -= n;
+  if (it->second == 0) bySite_.erase(it);
+  used_ -= n;
+}
+
+size_t MemoryBudget::SiteUsed(const std::string& site) {
+  std::lock_guard lock(mutex_);
+  auto it = bySite_.find(site);
+  return it == bySite_.end() ? 0 : it->second;
+}
 
 namespace {
 thread_local WorkerPool* t_pool = nullptr;  // the pool of this worker thread
@@ -270,6 +290,11 @@ struct Conn {
   std::string chunkLine;
   bool continueAsked = false;
   int storeErrno = 0;         // why the body could not be stored
+  std::string storeReason;    // or this, when no error number says it
+  std::string site;           // what its body counts against
+  uint64_t bodyMax = UINT64_MAX;  // the most its path takes
+  std::string bodyWhat;       // what its path takes, for a refusal
+  size_t spillHeld = 0;       // of the spill room
   std::shared_ptr<BodySink> sink;  // takes the body instead, when set
   bool cut = false;           // the sink took no more: the rest of the body is dropped after the answer
   uint64_t received = 0;      // body bytes that came
@@ -389,8 +414,12 @@ struct Conn {
   }
 
   void ReleaseBody() {
-    if (limits.budget && budgetHeld) limits.budget->Give(budgetHeld);
+    if (limits.budget && budgetHeld) limits.budget->Give(budgetHeld, site);
     budgetHeld = 0;
+    if (limits.spillRoom && spillHeld) limits.spillRoom->Give(spillHeld, site);
+    spillHeld = 0;
+    storeReason.clear();
+    bodyMax = UINT64_MAX;
     std::string().swap(body);
     if (spill >= 0) ::close(spill);
     spill = -1;
@@ -410,11 +439,12 @@ struct Conn {
   int AddBody(const char* d, size_t n) {
     if (n == 0) return 0;
     received += n;
+    if (received > bodyMax) return 413;
     if (sink) return sink->Take(d, n) ? 0 : -1;
     bool small = framing == Framing::Length ? bodySize + want + n <= limits.bodyInMemory
                                             : bodySize + n <= limits.bodyInMemory;
     if (spill < 0 && small) {
-      if (limits.budget && !limits.budget->Take(n)) return 503;
+      if (limits.budget && !limits.budget->Take(n, site)) return 503;
       budgetHeld += n;
       body.append(d, n);
       bodySize += n;
@@ -431,7 +461,7 @@ struct Conn {
       ::unlink(path.c_str());
       std::string held;
       held.swap(body);
-      if (limits.budget && budgetHeld) limits.budget->Give(budgetHeld);
+      if (limits.budget && budgetHeld) limits.budget->Give(budgetHeld, site);
       budgetHeld = 0;
       if (int e = Write(held.data(), held.size())) return e;
     }
@@ -441,6 +471,14 @@ struct Conn {
   }
 
   int Write(const char* d, size_t n) {
+    if (limits.spillRoom) {
+      if (!limits.spillRoom->Take(n, site)) {
+        storeReason = "the room for request bodies on disk is taken" +
+                      std::string(site.empty() ? "" : " as far as " + site + " may use it");
+        return 507;
+      }
+      spillHeld += n;
+    }
     while (n > 0) {
       ssize_t w = ::write(spill, d, n);
       if (w < 0 && errno == EINTR) continue;
@@ -493,6 +531,8 @@ struct Conn {
         if (hex.empty() || hex.size() > 15 || hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
           return 400;
         chunkLeft = std::stoull(hex, nullptr, 16);
+        // A chunk that would pass the bound is refused when it is announced.
+        if (received + chunkLeft > bodyMax) return 413;
         chunk = chunkLeft == 0 ? Chunk::Trailer : Chunk::Data;
       } else if (line.empty()) {
         after.append(d + i, n - i);
@@ -760,7 +800,7 @@ void ConnHub::Adopt(int fd, SSL_CTX* tls, const ServeFn* serve) {
   // The request often came with the connection: then it goes to a worker at once.
   lock.unlock();
   Next next = Advance(c, true);
-  if (next == Next::Ready) Dispatch(c);
+  if (next == Next::Ready) Serve(c);
   else if (next == Next::Keep) Watch(c, EPOLLIN);
 }
 
@@ -836,7 +876,7 @@ void ConnHub::OnReady(Conn* c, uint32_t) {
       return;
     }
   }
-  if (Advance(c, true) == Next::Ready) Dispatch(c);
+  if (Advance(c, true) == Next::Ready) Serve(c);
 }
 
 void ConnHub::ShakeLoop(bool sweeps) {
@@ -896,7 +936,7 @@ void ConnHub::OnShake(Conn* c) {
   // The request may have come with the handshake's last flight.
   Next next = Advance(c, true);
   if (next == Next::Keep) Watch(c, EPOLLIN);
-  else if (next == Next::Ready) Dispatch(c);
+  else if (next == Next::Ready) Serve(c);
 }
 
 void ConnHub::Watch(Conn* c, uint32_t events) {
@@ -1004,8 +1044,20 @@ ConnHub::Next ConnHub::Advance(Conn* c, bool slurp) {
       // Neither a length nor chunks: the request has no body.
       c->lengthHeader = method == "POST" || method == "PUT" || method == "PATCH" || method == "DELETE";
     }
-    // A body may go to where its request keeps it (a print's file straight into its upload).
-    if (c->framing != Conn::Framing::None && limits_.sinkFor) c->sink = limits_.sinkFor(HeadRequest(head));
+    if (c->framing != Conn::Framing::None) {
+      const httplib::Request parsed = HeadRequest(head);
+      // Bounded by its path before a byte is kept.
+      if (limits_.bodyLimit) {
+        c->bodyMax = limits_.bodyLimit(parsed, c->bodyWhat);
+        if (c->framing == Conn::Framing::Length && c->want > c->bodyMax) {
+          RefuseTooLarge(c, head, c->bodyMax, c->bodyWhat);
+          return Next::Gone;
+        }
+      }
+      if (limits_.siteOf) c->site = limits_.siteOf(parsed);
+      // A body may go to where its request keeps it (a print's file straight into its upload).
+      if (limits_.sinkFor) c->sink = limits_.sinkFor(parsed);
+    }
     c->in = std::move(kept);
     c->pos = 0;
     if (c->framing == Conn::Framing::None) {
@@ -1084,10 +1136,25 @@ ConnHub::Next ConnHub::Advance(Conn* c, bool slurp) {
   return Next::Keep;
 }
 
+void ConnHub::RefuseTooLarge(Conn* c, std::string_view head, uint64_t limit, const std::string& what) {
+  std::string reason = "the request body is larger than " + (what.empty() ? std::string("this path") : what) +
+                       " takes: " + std::to_string(limit) + " bytes at most";
+  if (limits_.onBodyRefused) limits_.onBodyRefused(std::string(head), 413, reason);
+  Refuse(c, 413, "Content Too Large", reason + "\n");
+}
+
 void ConnHub::RefuseBody(Conn* c, int status) {
+  if (status == 413) {
+    // A chunked body that went past its bound: its head is in `in` without its framing lines.
+    std::string head = c->in;
+    c->pos = 0;
+    RefuseTooLarge(c, head, c->bodyMax, c->bodyWhat);
+    return;
+  }
+  const std::string stored = !c->storeReason.empty() ? c->storeReason : std::strerror(c->storeErrno);
   if (limits_.onBodyRefused) {
     std::string reason = status == 503 ? "the memory for request bodies is taken"
-                         : status == 507 || status == 500 ? std::strerror(c->storeErrno)
+                         : status == 507 || status == 500 ? stored
                                                           : "the body's framing is broken";
     limits_.onBodyRefused(c->in, status, reason);
   }
@@ -1099,7 +1166,7 @@ void ConnHub::RefuseBody(Conn* c, int status) {
     case 507:
     case 500:
       Refuse(c, status, status == 507 ? "Insufficient Storage" : "Internal Server Error",
-             "the request body could not be stored: " + std::string(std::strerror(c->storeErrno)) + "\n");
+             "the request body could not be stored: " + stored + "\n");
       break;
     default: Refuse(c, 400, "Bad Request");
   }
@@ -1153,7 +1220,31 @@ void ConnHub::Dispatch(Conn* c) {
   pool_->enqueue([this, c] { Work(c); });
 }
 
-void ConnHub::Work(Conn* c) {
+bool ConnHub::Quick(const Conn* c) const {
+  if (!limits_.quick || c->framing != Conn::Framing::None || c->sink || c->bodySize || stopped_.load()) return false;
+  std::string_view line = std::string_view(c->in).substr(0, c->in.find("\r\n"));
+  size_t sp = line.find(' ');
+  if (sp == std::string_view::npos) return false;
+  std::string_view target = line.substr(sp + 1);
+  target = target.substr(0, target.find(' '));
+  return limits_.quick(line.substr(0, sp), target);
+}
+
+void ConnHub::Serve(Conn* c) {
+  if (!Quick(c)) {
+    Dispatch(c);
+    return;
+  }
+  {
+    std::lock_guard lock(mutex_);
+    if (parked_.erase(c)) ::epoll_ctl(epoll_, EPOLL_CTL_DEL, c->fd, nullptr);
+    c->watched = false;
+    ++busy_;
+  }
+  Work(c, true);
+}
+
+void ConnHub::Work(Conn* c, bool here) {
   // The entries of a request go out together, before its answer.
   log::Hold holdLog;
   for (;;) {
@@ -1216,14 +1307,14 @@ void ConnHub::Work(Conn* c) {
       else Close(c);
       break;
     }
-    if (!NextRequest(c)) break;
+    if (!NextRequest(c, here)) break;
   }
   std::lock_guard lock(mutex_);
   --busy_;
   idleCv_.notify_all();
 }
 
-bool ConnHub::NextRequest(Conn* c) {
+bool ConnHub::NextRequest(Conn* c, bool here) {
   // What came after the last request is the next one's beginning.
   c->in = std::move(c->after);
   c->after.clear();
@@ -1234,8 +1325,13 @@ bool ConnHub::NextRequest(Conn* c) {
   // TLS bytes the library decrypted already would not wake the poller.
   if (c->ssl) c->Slurp(limits_.maxHeadBytes + 1);
   Next next = Advance(c, false);
+  if (here && next == Next::Ready && !Quick(c)) {
+    // Not for the thread that reads the other connections.
+    Dispatch(c);
+    return false;
+  }
   // A busy connection keeps its worker a short while: its next request needs no hand-over.
-  if (next == Next::Keep && c->phase == Conn::Phase::Head && c->Buffered() == 0 && pool_->TryKeep()) {
+  if (!here && next == Next::Keep && c->phase == Conn::Phase::Head && c->Buffered() == 0 && pool_->TryKeep()) {
     bool came = WaitFd(c->fd, POLLIN, Clock::now() + limits_.keepHold);
     pool_->EndKeep();
     if (came) {
@@ -1317,7 +1413,7 @@ bool ConnHub::AnswerHeld(uint64_t id, std::string bytes, std::function<void()> o
     if (!sent && onLost) onLost();
     if (!sent || close || c->eof) {
       Close(c);
-    } else if (NextRequest(c)) {
+    } else if (NextRequest(c, false)) {
       Work(c);  // which ends the count of this request
       return;
     }

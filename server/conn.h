@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <condition_variable>
+#include <unordered_map>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -25,18 +26,23 @@
 
 namespace lm3 {
 
-// Memory that request bodies in flight may take together (bytes), shared by the hub and the handlers.
+// Room that request bodies in flight may take together (bytes of memory, or of files), shared by site: a
+// site may hold at most half of what the other sites leave, so that one site's bodies never take all of it
+// and every other site finds room for its own.
 class MemoryBudget {
  public:
   explicit MemoryBudget(size_t limit) : limit_(limit) {}
-  // False, and nothing taken, when `n` more would pass the limit.
-  bool Take(size_t n);
-  void Give(size_t n);
+  // False, and nothing taken, when `n` more would pass the limit or the share of `site`.
+  bool Take(size_t n, const std::string& site = {});
+  void Give(size_t n, const std::string& site = {});
   size_t Used() const { return used_.load(); }
   size_t Peak() const { return peak_.load(); }
   size_t Limit() const { return limit_; }
+  size_t SiteUsed(const std::string& site);
 
  private:
+  std::mutex mutex_;
+  std::unordered_map<std::string, size_t> bySite_;
   std::atomic<size_t> used_{0};
   std::atomic<size_t> peak_{0};
   size_t limit_;
@@ -65,10 +71,19 @@ struct ConnLimits {
   size_t bodyInMemory = 64 * 1024;                 // larger bodies wait in a file of `spillDir`
   std::filesystem::path spillDir;                  // empty: the system's temporary folder
   std::shared_ptr<MemoryBudget> budget;            // what bodies kept in memory may take together
+  std::shared_ptr<MemoryBudget> spillRoom;         // what bodies kept in files may take together
+  // The most body bytes a request may bring, from its head, with the reason told when it brings more
+  // (unset: no bound). Checked before a byte is kept: a larger Content-Length is refused at once.
+  std::function<uint64_t(const httplib::Request& head, std::string& what)> bodyLimit;
+  // The site a request's body counts against, from its head.
+  std::function<std::string(const httplib::Request& head)> siteOf;
+  // A request that is answered at once (no body, no wait) from its method and target: served on the thread
+  // that read it, with no hand-over to a worker.
+  std::function<bool(std::string_view method, std::string_view target)> quick;
   std::chrono::milliseconds linger{2000};          // a refused connection's unread bytes are dropped this long
   // A worker waits this long for the next request of a kept-alive connection before handing it to the poller.
   std::chrono::milliseconds keepHold{50};
-  // Runs when a request is refused for its body (400, 500, 503, 507): its head (request line and headers),
+  // Runs when a request is refused for its body (400, 413, 500, 503, 507): its head (request line and headers),
   // the status and the reason.
   std::function<void(const std::string& head, int status, const std::string& reason)> onBodyRefused;
   // Header lines ("Name: value\r\n") that the hub's own refusals carry, from the request's head as far as
@@ -173,7 +188,11 @@ class ConnHub {
   // Takes what has arrived: head, then body. Dispatches, refuses, or keeps watching.
   Next Advance(Conn* c, bool slurp);
   void Dispatch(Conn* c);
-  void Work(Conn* c);
+  // A request that is whole: served here when it is quick, else handed to a worker.
+  void Serve(Conn* c);
+  // `here`: on the thread that read the request (the poller, a handshake thread), which never waits for a
+  // kept-alive client's next request and hands any request that is not quick to a worker.
+  void Work(Conn* c, bool here = false);
   // Back to the poller (or closed when stopped).
   void Park(Conn* c);
   void Watch(Conn* c, uint32_t events);
@@ -183,10 +202,13 @@ class ConnHub {
   // Answers with a refusal, then drops what the client still sends a while, in the poller.
   void Refuse(Conn* c, int status, const char* text, const std::string& body = {});
   void RefuseBody(Conn* c, int status);
+  // Refuses a body larger than its path takes (413), before a byte of it is kept.
+  void RefuseTooLarge(Conn* c, std::string_view head, uint64_t limit, const std::string& what);
   void Linger(Conn* c);
   bool AnswerHeld(uint64_t id, std::string bytes, std::function<void()> onLost, bool close);
   // After a request: the next one's head and body, in this worker or the poller. True to serve it here.
-  bool NextRequest(Conn* c);
+  bool NextRequest(Conn* c, bool here);
+  bool Quick(const Conn* c) const;
 
   ConnLimits limits_;
   int epoll_ = -1;

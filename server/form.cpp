@@ -60,9 +60,10 @@ class GrowingValue {
 // upload file when it is kept.
 class FormReader {
  public:
-  FormReader(Context& ctx, bool keepData) : ctx_(ctx), keepData_(keepData) {
+  FormReader(Context& ctx, bool keepData, const std::string& site) : ctx_(ctx), keepData_(keepData) {
     form_.multipart = true;
-    form_.memory = BudgetShare(ctx.bodyMemory);
+    form_.memory = BudgetShare(ctx.bodyMemory, site);
+    form_.disk = BudgetShare(ctx.spillRoom, site);
   }
   ~FormReader() {
     if (fd_ >= 0) ::close(fd_);
@@ -100,7 +101,9 @@ class FormReader {
       if (value_.size() + n > value_.capacity()) {
         // Grown in steps that never pass the limit of the form's values; each step is taken from the
         // memory that bodies in flight may have together.
-        size_t want = std::min(kFormMemory, std::max(value_.capacity() * 2, value_.size() + n));
+        // Doubled while small, then 1 MiB at a time, so that a value takes little more than its size.
+        size_t step = std::min<size_t>(value_.capacity(), 1u << 20);
+        size_t want = std::min(kFormMemory, std::max(value_.capacity() + step, value_.size() + n));
         size_t more = want - value_.capacity();
         bool ok = form_.memory.Take(more);
         if (ok && !value_.Reserve(want)) {
@@ -118,7 +121,11 @@ class FormReader {
       }
       value_.Append(d, n);
     } else if (target_ == Target::Data && fd_ >= 0 && form_.uploadError.empty()) {
-      if (int e = WriteAll(fd_, d, n)) {
+      if (!form_.disk.Take(n)) {
+        form_.uploadErrno = ENOSPC;
+        form_.uploadError = "the room for documents on disk is taken" +
+                            (form_.disk.site().empty() ? std::string() : " as far as " + form_.disk.site() + " may use it");
+      } else if (int e = WriteAll(fd_, d, n)) {
         form_.uploadErrno = e;
         form_.uploadError = "write " + form_.dataFile + ": " + std::strerror(e);
       }
@@ -174,7 +181,8 @@ class FormReader {
 // Takes a print request's body while it comes, part by part.
 class FormSink : public BodySink {
  public:
-  FormSink(Context& ctx, const std::string& boundary) : ctx_(ctx), reader_(ctx, true), parser_(boundary) {}
+  FormSink(Context& ctx, const std::string& boundary, const std::string& site)
+      : ctx_(ctx), reader_(ctx, true, site), parser_(boundary) {}
   ~FormSink() override {
     // Never handed to the handler: the upload goes.
     if (!taken_) RemoveUpload(UploadMarks(ctx_), reader_.Finish(false).dataFile);
@@ -225,7 +233,7 @@ Form ReadForm(Context& ctx, const httplib::Request& req, Body& body, bool keepDa
     }
     return form;
   }
-  FormReader reader(ctx, keepData);
+  FormReader reader(ctx, keepData, BodySite(req));
   bool ok = body.ReadMultipart([&](const httplib::MultipartFormData& part) { return reader.OnPart(part); },
                                [&](const char* d, size_t n) { return reader.OnData(d, n); });
   return reader.Finish(ok);
@@ -373,7 +381,7 @@ std::shared_ptr<BodySink> UploadSinkFor(Context& ctx, const httplib::Request& he
   if (!KeepsUpload(ctx, head)) return nullptr;
   auto boundary = MultipartBoundary(head.get_header_value("Content-Type"));
   if (!boundary) return nullptr;
-  return std::make_shared<FormSink>(ctx, *boundary);
+  return std::make_shared<FormSink>(ctx, *boundary, BodySite(head));
 }
 
 }  // namespace lm3

@@ -16,35 +16,41 @@ namespace lm3 {
 // Field values kept in memory by the form parse, as the form facility allows.
 constexpr size_t kFormMemory = 32u << 20;
 
-// A part of the memory budget of bodies in flight, given back when it goes.
+// A part of a budget of bodies in flight (memory, or room on disk), held for one site, given back when it
+// goes.
 class BudgetShare {
  public:
   BudgetShare() = default;
-  explicit BudgetShare(std::shared_ptr<MemoryBudget> budget) : budget_(std::move(budget)) {}
-  BudgetShare(BudgetShare&& o) noexcept : budget_(std::move(o.budget_)), held_(std::exchange(o.held_, 0)) {}
+  BudgetShare(std::shared_ptr<MemoryBudget> budget, std::string site)
+      : budget_(std::move(budget)), site_(std::move(site)) {}
+  BudgetShare(BudgetShare&& o) noexcept
+      : budget_(std::move(o.budget_)), site_(std::move(o.site_)), held_(std::exchange(o.held_, 0)) {}
   BudgetShare& operator=(BudgetShare&& o) noexcept {
     Release();
     budget_ = std::move(o.budget_);
+    site_ = std::move(o.site_);
     held_ = std::exchange(o.held_, 0);
     return *this;
   }
   ~BudgetShare() { Release(); }
   bool Take(size_t n) {
     if (!budget_) return true;
-    if (!budget_->Take(n)) return false;
+    if (!budget_->Take(n, site_)) return false;
     held_ += n;
     return true;
   }
   void Give(size_t n) {
     n = std::min(n, held_);
-    if (budget_) budget_->Give(n);
+    if (budget_) budget_->Give(n, site_);
     held_ -= n;
   }
   void Release() { Give(held_); }
   size_t Limit() const { return budget_ ? budget_->Limit() : 0; }
+  const std::string& site() const { return site_; }
 
  private:
   std::shared_ptr<MemoryBudget> budget_;
+  std::string site_;
   size_t held_ = 0;
 };
 
@@ -54,6 +60,7 @@ struct Form {
   std::string parseError;  // the form facility's text when the form could not be read
   int errorStatus = 400;
   BudgetShare memory;      // what its values take of the memory budget
+  BudgetShare disk;        // what its upload takes of the room on disk, while the request lasts
   std::multimap<std::string, std::string> values;
   bool hasData = false;    // a file part "data" came
   std::string dataFile;    // the upload file, when it was made

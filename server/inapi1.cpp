@@ -48,10 +48,100 @@ bool IsNavigationTarget(const std::string& url) {
 
 namespace {
 
-// Stores the request body in a new "z" file of the server's temporary folder; empty on failure, told in
-// `failure`.
+// A new "z" file of the body folder for a download's content; -1 and `failure` when it cannot be made.
+int MakeContentFile(Context& ctx, std::string& path, DownloadFailure& failure) {
+  path = (ctx.options.bodyDir / "zXXXXXX").string();
+  int fd = ::mkostemp(path.data(), O_CLOEXEC);
+  if (fd < 0) {
+    int e = errno;
+    log::Warning({951838, log::Err{"open " + path + ": " + std::strerror(e)}});
+    failure = {IsStorageFull(e) ? 507 : 500, std::string("the file could not be made: ") + std::strerror(e)};
+  }
+  return fd;
+}
+
+}  // namespace
+
+// Takes the content a page posts for a download while it arrives: into its "z" file when a download of
+// the page's session waits for it (within the site's share of the room for bodies on disk), else
+// nowhere.
+class DownloadedSink : public BodySink {
+ public:
+  DownloadedSink(Context& ctx, std::string site, bool waited)
+      : room_(ctx.spillRoom), site_(std::move(site)), waited_(waited) {
+    if (waited_) fd_ = MakeContentFile(ctx, path_, failure_);
+  }
+  ~DownloadedSink() override {
+    if (fd_ >= 0) ::close(fd_);
+    if (!path_.empty()) ::unlink(path_.c_str());
+    if (room_ && held_) room_->Give(held_, site_);
+  }
+
+  bool Take(const char* data, size_t size) override {
+    if (!waited_) return true;  // dropped as it comes
+    if (fd_ < 0 || failure_.status) return false;
+    if (room_ && !room_->Take(size, site_)) {
+      failure_ = {507, "the room for request bodies on disk is taken" +
+                           (site_.empty() ? std::string() : " as far as " + site_ + " may use it")};
+      return false;
+    }
+    held_ += size;
+    if (int e = WriteAll(fd_, data, size)) {
+      failure_ = {IsStorageFull(e) ? 507 : 500, "the file could not be written after " + std::to_string(written_) +
+                                                     " bytes: " + std::strerror(e)};
+      return false;
+    }
+    written_ += size;
+    return true;
+  }
+
+  bool waited() const { return waited_; }
+  // The file with the whole content, or empty and `failure` told.
+  std::string TakeFile(bool whole, DownloadFailure& failure) {
+    if (fd_ >= 0 && ::close(fd_) != 0 && !failure_.status) {
+      int e = errno;
+      failure_ = {IsStorageFull(e) ? 507 : 500, std::string("the file could not be written: ") + std::strerror(e)};
+    }
+    fd_ = -1;
+    if (!failure_.status && !whole) failure_ = {500, "the body could not be read"};
+    if (failure_.status) {
+      failure = failure_;
+      return {};
+    }
+    log::Info({"size", ":", static_cast<long long>(written_)});
+    return std::exchange(path_, std::string());
+  }
+
+ private:
+  std::shared_ptr<MemoryBudget> room_;
+  std::string site_;
+  bool waited_;
+  int fd_ = -1;
+  std::string path_;
+  size_t held_ = 0, written_ = 0;
+  DownloadFailure failure_;
+};
+
+std::shared_ptr<BodySink> DownloadedSinkFor(Context& ctx, const httplib::Request& head) {
+  if (head.method == "OPTIONS" || head.path != "/inapi/lmd/1/downloaded") return nullptr;
+  const std::string origin = head.get_header_value("Origin");
+  if (origin.empty()) return nullptr;  // not a page's: ignored, nothing is kept
+  const std::string sessionId = head.get_param_value("s");
+  auto page = IsUuid(sessionId) ? ctx.sessions.Get(sessionId) : std::nullopt;
+  if (!page || page->originKey != OriginKey(origin)) return nullptr;  // refused by the handler
+  bool waited = ctx.downloads.Waits(head.get_param_value("e"), sessionId);
+  return std::make_shared<DownloadedSink>(ctx, SiteOf(origin), waited);
+}
+
+namespace {
+
+// Stores the request body in a new "z" file of the body folder; empty on failure, told in `failure`.
 std::string ReqToFile(Context& ctx, Body& body, DownloadFailure& failure) {
-  std::string path = (ctx.options.tempDir / "zXXXXXX").string();
+  if (auto sink = std::dynamic_pointer_cast<DownloadedSink>(body.Taken())) {
+    // Stored while it came (the hub cuts a body short only when the sink failed, which it tells).
+    return sink->TakeFile(true, failure);
+  }
+  std::string path = (ctx.options.bodyDir / "zXXXXXX").string();
   int fd = ::mkostemp(path.data(), O_CLOEXEC);
   if (fd < 0) {
     int e = errno;
@@ -358,20 +448,31 @@ class InApi {
     }
     // The download belongs to the program's job secret: it ends with that program.
     std::string token = req_.get_header_value("X-Lmd-Job-Token");
-    std::string id = ctx_.downloads.Create(sessionId_, ctx_.secrets->Valid(token, sessionId_) ? token : "");
+    const std::string owner = ctx_.secrets->Valid(token, sessionId_) ? token : "";
+    // A program whose page has left its downloads unanswered long enough gets nothing more at once.
+    const auto left = ctx_.downloads.WaitLeft(owner, ctx_.options.jobDownloadWait);
+    if (left.count() <= 0) {
+      log::Warning({7310528, " download not offered: the page of session ", sessionId_, " left this job's downloads ",
+                    "unanswered for ", static_cast<long long>(ctx_.options.jobDownloadWait.count()), " ms"});
+      return {};
+    }
+    std::string id = ctx_.downloads.Create(sessionId_, owner);
     auto e = std::make_shared<Event>(Event{1, url, id, ""});
     queue_->AddWaiting(e);
     std::string file;
     if (PutEvent(*e)) {
       log::Info({"[WaitDownloading]", id});
       bool known = true;
-      auto posted = ctx_.downloads.Wait(id, ctx_.options.downloadTimeout, known, &failure_);
+      const auto timeout = std::min(ctx_.options.downloadTimeout, left);
+      const auto began = Clock::now();
+      auto posted = ctx_.downloads.Wait(id, timeout, known, &failure_);
       file = posted.value_or("");
       if (!known) {
         log::Warning({592820, ",", id});
       } else if (failure_.status) {
         log::Warning({"[< WaitDownloading]download failed. ", " id: ", id, " ", failure_.reason});
       } else if (!posted) {
+        ctx_.downloads.Spent(owner, std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - began));
         log::Warning({"[< WaitDownloading]download timeout. ", " id: ", id});
       } else {
         log::Debug({"[WaitDownloading]", file});
@@ -388,6 +489,13 @@ class InApi {
 
   void DownloadedApi() {
     log::Debug({661039});
+    auto sink = std::dynamic_pointer_cast<DownloadedSink>(body_.Taken());
+    if (sink && !sink->waited()) {
+      // No download of this session waits for it: nothing was kept.
+      log::Warning({592820, ",", eventId_, ","});
+      log::Debug({194820, eventId_});
+      return;
+    }
     DownloadFailure failure;
     std::string file = ReqToFile(ctx_, body_, failure);
     if (file.empty()) {

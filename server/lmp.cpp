@@ -56,20 +56,35 @@ StartResult StartLMP(Context& ctx, const std::string& file, const std::string& s
   auto& jobs = *ctx.printJobs;
   {
     std::lock_guard lock(jobs.mutex);
-    int running = ctx.printPrograms->load();
+    const auto now = std::chrono::steady_clock::now();
+    std::erase_if(jobs.claims, [&](const auto& claim) { return claim.second <= now; });
+    auto held = [&](const std::string& s) {
+      auto it = jobs.bySite.find(s);
+      return it == jobs.bySite.end() ? 0 : it->second;
+    };
+    const int running = ctx.printPrograms->load(), mine = held(site), share = SiteShare(o.maxPrintPrograms);
     if (running >= o.maxPrintPrograms) {
       log::Warning({7310522, " print refused: ", running, " print programs are running, at most ",
                     o.maxPrintPrograms});
-      return StartResult::Busy;
+      if (mine >= share) return StartResult::Busy;
+      // The site holds fewer than its share: the next free slot is kept for it a while.
+      jobs.claims[site] = now + o.printClaim;
+      return StartResult::BusyClaimed;
     }
-    int& mine = jobs.bySite[site];
-    if (mine >= SiteShare(o.maxPrintPrograms)) {
-      log::Warning({7310525, " print refused: ", mine, " print programs are running for ", site, ", at most ",
-                    SiteShare(o.maxPrintPrograms)});
-      if (mine == 0) jobs.bySite.erase(site);
+    if (mine >= share) {
+      log::Warning({7310525, " print refused: ", mine, " print programs are running for ", site, ", at most ", share});
       return StartResult::SiteBusy;
     }
-    ++mine;
+    // A free slot goes first to a site that was refused one while it held fewer than this site holds.
+    for (const auto& [other, until] : jobs.claims) {
+      if (other != site && held(other) < mine) {
+        log::Warning({7310529, " print refused: the free slot is kept for ", other, ", which runs ", held(other),
+                      " print programs; ", site, " runs ", mine});
+        return StartResult::Claimed;
+      }
+    }
+    jobs.claims.erase(site);
+    ++jobs.bySite[site];
     ++*ctx.printPrograms;
   }
   auto release = [weak = std::weak_ptr<PrintJobs>(ctx.printJobs), site, count = ctx.printPrograms] {

@@ -160,13 +160,14 @@ std::string SiteOf(const std::string& origin) {
   } else {
     host.erase(std::min(host.size(), host.find(':')));
   }
-  if (host.empty() || IsLoopbackOrIpHost(host)) return scheme + "://" + host;
+  // Both schemes of a host are one site: a page over one frames or opens its twin over the other.
+  if (host.empty() || IsLoopbackOrIpHost(host)) return host.empty() ? scheme + "://" : host;
   // A trailing dot names the same host.
   std::string name = host.back() == '.' ? host.substr(0, host.size() - 1) : host;
   const psl_ctx_t* psl = PublicSuffixes();
   const char* domain = psl && !name.empty() ? psl_registrable_domain(psl, name.c_str()) : nullptr;
   // A host that is a public suffix itself has no registrable domain: it is its own site.
-  return scheme + "://" + (domain ? std::string(domain) : name);
+  return domain ? std::string(domain) : name;
 }
 
 std::string StripScheme(std::string origin) {

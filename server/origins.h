@@ -10,10 +10,10 @@ namespace lm3 {
 // An Origin header in the form requests are compared by: scheme and host in lower case, a default port
 // left out ("https://Shop.example:443" and "https://shop.example" are one origin, "http://shop.example" another).
 std::string OriginKey(const std::string& origin);
-// The site of an Origin header, as browsers group pages: the scheme and the registrable domain of the host
-// by the public suffix list, without the port ("https://a.shop.example:8443" is "https://shop.example").
-// Loopback hosts and IP literals are each their own site (scheme and host). Anything that is no origin
-// stands for itself, in lower case.
+// The site of an Origin header, what shares of the server are counted by: the registrable domain of the
+// host by the public suffix list, whatever the scheme and the port ("https://a.shop.example:8443" and
+// "http://shop.example" are "shop.example"). Loopback hosts and IP literals are each their own site (the
+// host). Anything that is no origin stands for itself, in lower case.
 std::string SiteOf(const std::string& origin);
 // The Origin header without its first "http://" and then its first "https://".
 std::string StripScheme(std::string origin);

@@ -22,7 +22,9 @@
 #include "server/form.h"
 #include "server/handlers.h"
 #include "server/log.h"
+#include "server/origins.h"
 #include "server/uploads.h"
+#include "server/util.h"
 #include "platform/machine/machine.h"
 
 namespace lm3 {
@@ -225,6 +227,36 @@ std::string RefusalHeaders(const Context& ctx, const httplib::Request& head) {
 
 }  // namespace
 
+uint64_t BodyLimit(const Context& ctx, const httplib::Request& head, std::string& what) {
+  const Options& o = ctx.options;
+  if (CleanPath(head.path) == head.path) {
+    const std::string action = ActionOf(head.path);
+    if (head.path.rfind("/api/lmd/1/", 0) == 0 && action == "print") {
+      what = "a print request";
+      return o.maxPrintBody;
+    }
+    if (head.path.rfind("/inapi/lmd/1/", 0) == 0 && action == "downloaded") {
+      what = "the content of a download";
+      return o.maxDownloadedBody;
+    }
+  }
+  what = head.path.size() <= 200 && !HasControl(head.path) ? head.path : "this path";
+  return o.maxOtherBody;
+}
+
+std::string BodySite(const httplib::Request& head) {
+  std::string origin = head.get_header_value("Origin");
+  return origin.empty() ? std::string() : SiteOf(origin);
+}
+
+bool IsQuick(std::string_view method, std::string_view target) {
+  // Answered from memory at once: preflights, the version, polls (which wait without a thread).
+  std::string_view path = target.substr(0, target.find('?'));
+  if (method == "OPTIONS") return true;
+  if (method != "GET") return false;
+  return path == "/api/lmd/1/version" || path == "/inapi/lmd/1/event";
+}
+
 bool Context::SleepFor(std::chrono::milliseconds d) {
   conn::BlockingWait blocking;
   std::unique_lock lock(stopMutex);
@@ -392,6 +424,8 @@ void Service::SetWebHandler(RouteHandler handler) { impl_->web = std::move(handl
 
 std::string Service::Start() {
   ::signal(SIGPIPE, SIG_IGN);
+  // A write past the file size limit fails (and is answered 507) instead of ending the server.
+  ::signal(SIGXFSZ, SIG_IGN);
   // Large blocks (bodies, form values) go back to the system when freed, whatever sizes came before.
   ::mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   Options& o = ctx_->options;
@@ -401,13 +435,28 @@ std::string Service::Start() {
   if (std::string err = MakePrivateFolder(UploadMarks(*ctx_)); !err.empty()) log::Warning({7310520, " ", err});
   if (int n = RemoveStaleUploads(o.uploadDir, UploadMarks(*ctx_)); n > 0)
     log::Info({7310521, " stale uploads removed: ", n});
+  if (o.bodyDir.empty()) o.bodyDir = plat::SystemTempFolder() / ("com.lumeq-" + std::to_string(::getuid()));
+  if (std::string err = MakePrivateFolder(o.bodyDir); !err.empty()) log::Warning({7310527, " ", err});
   std::error_code ec, rm;
-  for (fs::directory_iterator it(o.tempDir, ec), end; !ec && it != end; it.increment(ec))
-    if (it->path().filename().string().rfind('z', 0) == 0 && it->is_regular_file(rm)) fs::remove(it->path(), rm);
+  // Content posted for downloads: in the body folder now, in the private folder by earlier runs.
+  for (const fs::path& dir : {o.tempDir, o.bodyDir})
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+      if (it->path().filename().string().rfind('z', 0) == 0 && it->is_regular_file(rm)) fs::remove(it->path(), rm);
+  if (o.spillRoom == 0) {
+    fs::space_info space = fs::space(o.bodyDir, ec);
+    o.spillRoom = ec ? size_t(1) << 30 : static_cast<size_t>(std::min<uintmax_t>(space.available / 2, 4ull << 30));
+  }
   ConnLimits limits;
   ctx_->bodyMemory = std::make_shared<MemoryBudget>(o.bodyMemory);
+  ctx_->spillRoom = std::make_shared<MemoryBudget>(o.spillRoom);
   limits.budget = ctx_->bodyMemory;
-  limits.spillDir = o.tempDir;
+  limits.spillRoom = ctx_->spillRoom;
+  limits.spillDir = o.bodyDir;
+  limits.bodyLimit = [ctx = ctx_.get()](const httplib::Request& head, std::string& what) {
+    return BodyLimit(*ctx, head, what);
+  };
+  limits.siteOf = [](const httplib::Request& head) { return BodySite(head); };
+  limits.quick = [](std::string_view method, std::string_view target) { return IsQuick(method, target); };
   limits.headTimeout = o.headTimeout;
   limits.bodyGrace = o.headTimeout;
   limits.idleTimeout = std::chrono::seconds(kTimeoutSeconds);
@@ -416,7 +465,10 @@ std::string Service::Start() {
   limits.onBodyRefused = [ctx = ctx_.get()](const std::string& head, int status, const std::string& reason) {
     BodyRefused(*ctx, head, status, reason);
   };
-  limits.sinkFor = [ctx = ctx_.get()](const httplib::Request& head) { return UploadSinkFor(*ctx, head); };
+  limits.sinkFor = [ctx = ctx_.get()](const httplib::Request& head) -> std::shared_ptr<BodySink> {
+    if (auto sink = UploadSinkFor(*ctx, head)) return sink;
+    return DownloadedSinkFor(*ctx, head);
+  };
   limits.refusalHeaders = [ctx = ctx_.get()](const httplib::Request& head) { return RefusalHeaders(*ctx, head); };
   impl_->hub = std::make_unique<ConnHub>(limits, o.workers, o.maxWorkers);
   impl_->plain = std::make_unique<PlainListener>();

@@ -32,7 +32,11 @@ struct Options {
   std::string certPem;   // the TLS pair as PEM text
   std::string keyPem;
   fs::path dataDir;    // lister result files
-  fs::path tempDir;    // bodies posted by "downloaded"
+  fs::path tempDir;    // the server's private folder (its secret, the marks of uploads)
+  // Request bodies kept in files while they arrive, and the content posted by "downloaded": a private
+  // folder in the system's temporary folder ($TMPDIR), never in the runtime folder, which is memory the
+  // whole session shares. Empty: "com.lumeq-<uid>" there.
+  fs::path bodyDir;
   fs::path uploadDir;  // print uploads ("zz" files)
   fs::path uploadMarkDir;  // private marks of the uploads; empty: "uploads" in tempDir
   fs::path printProgram;
@@ -55,6 +59,19 @@ struct Options {
   size_t maxSessions = 10000;    // page sessions the server keeps
   size_t maxSessionsPerSite = 64;
   size_t bodyMemory = 256u << 20;  // what request bodies and form values in memory may take together
+  // What bodies kept in files (and uploads while they arrive) may take together; 0: half the free space
+  // of the folder's file system at start, at most 4 GiB. One site holds at most half of what others leave.
+  size_t spillRoom = 0;
+  uint64_t maxPrintBody = 256ull << 20;       // a print request (the document and its form values)
+  uint64_t maxDownloadedBody = 64ull << 20;   // the content of one download (an image, a report)
+  uint64_t maxOtherBody = 64u << 10;          // a request of any other path, which takes no body
+  // A print program's downloads that its page leaves unanswered wait this long together at most; past it
+  // its further downloads answer at once, with nothing, so that the program ends and frees its slot.
+  std::chrono::milliseconds jobDownloadWait{40000};
+  // When every print program slot is taken: the 429's Retry-After, and how long a refused site that holds
+  // fewer than its share keeps its claim on the next free slot.
+  std::chrono::seconds printRetryAfter{5};
+  std::chrono::milliseconds printClaim{20000};
 };
 
 // The defaults of the product: its ports (2070, 2071 unless a test sets others), the user's folders and the
@@ -65,6 +82,9 @@ Options ProductOptions(const Settings& settings);
 struct PrintJobs {
   std::mutex mutex;
   std::unordered_map<std::string, int> bySite;
+  // Sites refused for want of a free slot while they held fewer than their share, until when their claim
+  // on the next free slot lasts.
+  std::unordered_map<std::string, std::chrono::steady_clock::time_point> claims;
 };
 
 struct Context;
@@ -95,8 +115,9 @@ struct Context {
   // Long polls waiting now, by site.
   std::mutex pollMutex;
   std::unordered_map<std::string, size_t> pollsBySite;
-  // The memory request bodies and form values in flight take.
+  // The memory request bodies and form values in flight take, and the room of the files they take.
   std::shared_ptr<MemoryBudget> bodyMemory;
+  std::shared_ptr<MemoryBudget> spillRoom;
   // The per-user secret of the private folder, for print programs without a job secret.
   std::string serverSecret;
   int plainPort = 0;  // as bound
@@ -152,6 +173,13 @@ class Service {
 
 // Answers a request by the longest matching path prefix (redirects and 404 of the router included).
 void Route(Context& ctx, const RouteHandler& web, const httplib::Request& req, httplib::Response& res, Body& body);
+
+// The most body bytes a request of this head may bring, and what its path is, for a refusal.
+uint64_t BodyLimit(const Context& ctx, const httplib::Request& head, std::string& what);
+// The site a request's body counts against: that of its Origin, empty without one.
+std::string BodySite(const httplib::Request& head);
+// A request answered at once, on the thread that read it.
+bool IsQuick(std::string_view method, std::string_view target);
 
 // The canonical form of a path: no repeated slashes, "." or ".." segments; a trailing slash kept.
 std::string CleanPath(const std::string& path);

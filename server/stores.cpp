@@ -242,10 +242,32 @@ std::string DownloadStore::Create(const std::string& sessionId, const std::strin
   return id;
 }
 
+bool DownloadStore::Waits(const std::string& id, const std::string& sessionId) {
+  std::shared_ptr<Slot> slot = Find(id, sessionId);
+  if (!slot) return false;
+  std::lock_guard lock(slot->mutex);
+  return !slot->closed && !slot->file && !slot->failure;
+}
+
+std::chrono::milliseconds DownloadStore::WaitLeft(const std::string& owner, std::chrono::milliseconds budget) {
+  if (owner.empty()) return std::chrono::milliseconds::max();
+  std::lock_guard lock(mutex_);
+  auto it = spent_.find(owner);
+  auto spent = it == spent_.end() ? std::chrono::milliseconds(0) : it->second;
+  return spent >= budget ? std::chrono::milliseconds(0) : budget - spent;
+}
+
+void DownloadStore::Spent(const std::string& owner, std::chrono::milliseconds waited) {
+  if (owner.empty()) return;
+  std::lock_guard lock(mutex_);
+  spent_[owner] += waited;
+}
+
 std::vector<std::string> DownloadStore::CancelOwner(const std::string& owner) {
   std::vector<std::string> ids;
   if (owner.empty()) return ids;
   std::lock_guard lock(mutex_);
+  spent_.erase(owner);
   for (auto& [id, slot] : slots_) {
     std::lock_guard l(slot->mutex);
     if (slot->owner != owner || slot->closed) continue;

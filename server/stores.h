@@ -117,6 +117,13 @@ class DownloadStore {
   std::string Create(const std::string& sessionId = {}, const std::string& owner = {});
   // Ends the waits of the downloads of `owner` (a print program that has ended); answers their ids.
   std::vector<std::string> CancelOwner(const std::string& owner);
+  // A download of the session waits for its content now.
+  bool Waits(const std::string& id, const std::string& sessionId);
+  // What is left of the wait for unanswered downloads that `owner` may have (`budget` in all); none left
+  // once its downloads have waited that long without an answer. Unbounded for no owner.
+  std::chrono::milliseconds WaitLeft(const std::string& owner, std::chrono::milliseconds budget);
+  // Adds a wait that ended without an answer to what `owner` has spent.
+  void Spent(const std::string& owner, std::chrono::milliseconds waited);
   // False when the id is unknown or of another session, its wait has ended or its slot is already full.
   bool SetFilename(const std::string& id, const std::string& file, const std::string& sessionId = {});
   // Ends the wait of the download at once with a failure; false as for SetFilename.
@@ -141,6 +148,7 @@ class DownloadStore {
   std::shared_ptr<Slot> Find(const std::string& id, const std::string& sessionId);
   std::mutex mutex_;
   std::unordered_map<std::string, std::shared_ptr<Slot>> slots_;
+  std::unordered_map<std::string, std::chrono::milliseconds> spent_;  // by owner, until it ends
   bool stopped_ = false;
 };
 

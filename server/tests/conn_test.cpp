@@ -129,10 +129,10 @@ TEST_F(ConnTest, TlsConnectionsAreServedThroughTheHub) {
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
   const std::string big(3u << 20, 'q');
-  for (const std::string path : {"/api/lmd/1/version", "/api/lmd/1/other", "/api/lmd/1/version"}) {
+  for (const std::string path : {"/api/lmd/1/version", "/api/lmd/1/print", "/api/lmd/1/version"}) {
     body.clear();
     curl_easy_setopt(curl, CURLOPT_URL, TlsUrl(path).c_str());
-    if (path == "/api/lmd/1/other") {
+    if (path == "/api/lmd/1/print") {
       curl_easy_setopt(curl, CURLOPT_POSTFIELDS, big.data());
       curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(big.size()));
     } else {
@@ -141,9 +141,14 @@ TEST_F(ConnTest, TlsConnectionsAreServedThroughTheHub) {
     EXPECT_EQ(CURLE_OK, curl_easy_perform(curl)) << path;
     long code = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
-    EXPECT_EQ(200, code) << path;
-    if (path == "/api/lmd/1/other") EXPECT_EQ("{}", body);
-    else EXPECT_NE(std::string::npos, body.find("\"name\":\"lumeq\"")) << body;
+    if (path == "/api/lmd/1/print") {
+      // Read whole, and answered by the handler.
+      EXPECT_EQ(400, code);
+      EXPECT_EQ("request Content-Type isn't multipart/form-data\n", body);
+    } else {
+      EXPECT_EQ(200, code) << path;
+      EXPECT_NE(std::string::npos, body.find("\"name\":\"lumeq\"")) << body;
+    }
   }
   long connects = 0;
   curl_easy_getinfo(curl, CURLINFO_NUM_CONNECTS, &connects);
@@ -185,7 +190,7 @@ TEST_F(HubTest, BodiesAndPollsWaitWithoutAWorker) {
   // Bodies announced and never sent (more than the poller sweeps at a time under its lock), and polls that
   // wait: far more than the workers.
   constexpr int kBodies = 600;
-  for (int i = 0; i < kBodies; ++i) open(Post("/api/lmd/1/other", "Content-Length: 1000000\r\n"));
+  for (int i = 0; i < kBodies; ++i) open(Post("/api/lmd/1/print", "Content-Length: 1000000\r\n"));
   std::vector<std::string> ids;
   for (int i = 0; i < 20; ++i) {
     ids.push_back(sessions.Create("https://site" + std::to_string(i) + ".example").sessionId);
@@ -250,7 +255,7 @@ TEST_F(HubTest, HeldPollsEndByTimeOutByLeavingAndByStop) {
   ASSERT_TRUE(c.Send(poll()));
   std::string refused = c.Answer(10);
   EXPECT_EQ(429, Raw::Status(refused));
-  EXPECT_EQ("too many polls are waiting for https://shop.example (at most 2); poll again when one has been answered\n",
+  EXPECT_EQ("too many polls are waiting for shop.example (at most 2); poll again when one has been answered\n",
             Raw::BodyOf(refused));
 }
 
@@ -316,7 +321,12 @@ TEST_F(HubTest, RefusalsCarryTheAccessControlHeadersOfTheirPath) {
     long status;
   };
   const std::string post = "POST /api/lmd/1/other HTTP/1.1\r\nHost: x\r\n" + origin;
+  const std::string print = "POST /api/lmd/1/print HTTP/1.1\r\nHost: x\r\n" + origin;
   const Case cases[] = {
+      {"body where none is taken", "/api/lmd/1/version",
+       "POST /api/lmd/1/version HTTP/1.1\r\nHost: x\r\n" + origin + "Content-Length: 1048576000\r\n\r\n", 413},
+      {"chunked body where none is taken", "/api/lmd/1/other",
+       post + "Transfer-Encoding: chunked\r\n\r\n20000\r\n" + std::string(0x20000, 'c') + "\r\n", 413},
       {"head never finished", "/api/lmd/1/version", "GET /api/lmd/1/version HTTP/1.1\r\n" + origin + "X-Slow: a", 408},
       {"body never sent", "/api/lmd/1/other", post + "Content-Length: 100\r\n\r\n", 408},
       {"header line too long", "/api/lmd/1/version",
@@ -344,7 +354,7 @@ TEST_F(HubTest, RefusalsCarryTheAccessControlHeadersOfTheirPath) {
   EXPECT_TRUE(AccessLines(answer).empty()) << answer;
 
   // A body that finds no room: the files this process writes may not grow past 1 MiB, as on a full disk.
-  const auto want = handlerLines("/api/lmd/1/other");
+  const auto want = handlerLines("/api/lmd/1/print");
   rlimit before{};
   ::getrlimit(RLIMIT_FSIZE, &before);
   auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
@@ -353,7 +363,7 @@ TEST_F(HubTest, RefusalsCarryTheAccessControlHeadersOfTheirPath) {
   ::setrlimit(RLIMIT_FSIZE, &small);
   Raw full(service_->plainPort());
   const size_t size = 3u << 20;
-  full.Send(post + "Content-Length: " + std::to_string(size) + "\r\n\r\n");
+  full.Send(print + "Content-Length: " + std::to_string(size) + "\r\n\r\n");
   const std::string chunk(1u << 16, 'f');
   for (size_t sent = 0; sent < size && full.Send(chunk); sent += chunk.size()) {
   }

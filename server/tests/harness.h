@@ -261,6 +261,7 @@ class ServerTest : public ::testing::Test {
     options_.tlsPort = 0;
     options_.dataDir = root_ / "data" / "lmd";
     options_.tempDir = root_ / "temp";
+    options_.bodyDir = root_ / "bodies";
     options_.uploadDir = root_ / "upload";
     options_.uploadMarkDir = root_ / "marks";
     options_.printProgram = fs::path(LMD_BIN_DIR) / "lm3_stub_program";

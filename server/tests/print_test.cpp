@@ -157,8 +157,8 @@ TEST_F(PrintTest, PrintProgramsRunningAtOnceAreBounded) {
   Reply r = Print("<lmd/>", {});
   ::unsetenv("LMD_STUB_HOLD");
   EXPECT_EQ(429, r.status);
-  EXPECT_EQ("too many print programs are running: 1, the most the server runs at once; try again when one has ended\n",
-            r.body);
+  EXPECT_EQ("too many print programs are running: 1, the most the server runs at once; try again in 5 s\n", r.body);
+  EXPECT_EQ("5", r.Header("retry-after"));
   EXPECT_TRUE(Logged("print refused: 1 print programs are running, at most 1"));
   EXPECT_EQ(1u, Records(1).size());
   WriteAll(release, "");
@@ -179,28 +179,77 @@ TEST_F(PrintTest, OneSiteTakesAtMostHalfOfThePrintPrograms) {
   auto print = [&](const std::string& origin) { return Print("<lmd/>", {}, {"Origin: " + origin}, ""); };
   EXPECT_EQ(200, print("https://a.example").status);
   EXPECT_EQ(200, print("https://A.example:443").status);
+  const std::string full = "too many print programs are running for a.example: 2, the most one site may have at once; "
+                           "try again when one has ended\n";
   Reply own = print("https://a.example");
   EXPECT_EQ(429, own.status);
-  EXPECT_EQ("too many print programs are running for https://a.example: 2, the most one site may have at once; "
-            "try again when one has ended\n",
-            own.body);
+  EXPECT_EQ(full, own.body);
+  // The same domain over the other scheme is the same site: a page over one frames or opens its twin.
+  Reply twin = print("http://a.example");
+  EXPECT_EQ(429, twin.status);
+  EXPECT_EQ(full, twin.body);
   EXPECT_EQ(200, print("https://b.example").status);
-  EXPECT_EQ(200, print("http://a.example").status);
-  Reply all = print("https://c.example");
+  EXPECT_EQ(200, print("http://c.example").status);
+  Reply all = print("https://d.example");
   ::unsetenv("LMD_STUB_HOLD");
   EXPECT_EQ(429, all.status);
-  EXPECT_EQ("too many print programs are running: 4, the most the server runs at once; try again when one has ended\n",
+  EXPECT_EQ("too many print programs are running: 4, the most the server runs at once; the next free one is kept "
+            "for d.example: try again in 5 s\n",
             all.body);
-  EXPECT_TRUE(Logged("print refused: 2 print programs are running for https://a.example, at most 2"));
+  EXPECT_TRUE(Logged("print refused: 2 print programs are running for a.example, at most 2"));
   WriteAll(release, "");
   for (int i = 0; i < 500 && *service_->context().printPrograms > 0; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   // A site's share comes back when its programs end.
-  EXPECT_EQ(200, print("https://a.example").status);
-  EXPECT_EQ(5u, Records(5).size());
+  EXPECT_EQ(200, print("https://d.example").status);
+  EXPECT_EQ(200, print("http://a.example").status);
+  EXPECT_EQ(6u, Records(6).size());
   EXPECT_EQ(1, SiteShare(1));
   EXPECT_EQ(1, SiteShare(3));
   EXPECT_EQ(4, SiteShare(8));
+}
+
+TEST_F(PrintTest, AFreedSlotGoesToTheSiteThatWaitedHoldingFewer) {
+  options_.maxPrintPrograms = 4;
+  options_.printRetryAfter = std::chrono::seconds(1);
+  const fs::path first = root_ / "first", rest = root_ / "rest";
+  Start();
+  auto print = [&](const std::string& origin, const fs::path& hold) {
+    ::setenv("LMD_STUB_HOLD", hold.c_str(), 1);
+    Reply r = Print("<lmd/>", {}, {"Origin: " + origin}, "");
+    ::unsetenv("LMD_STUB_HOLD");
+    return r;
+  };
+  // Two sites take every slot, each over both schemes.
+  EXPECT_EQ(200, print("https://a.evil.example", first).status);
+  EXPECT_EQ(200, print("http://a.evil.example", rest).status);
+  EXPECT_EQ(200, print("https://b.hostile.example", rest).status);
+  EXPECT_EQ(200, print("http://b.hostile.example", rest).status);
+  // A third site is told when to come back, and the next free slot is kept for it.
+  Reply refused = print("https://shop.example", rest);
+  EXPECT_EQ(429, refused.status);
+  EXPECT_EQ("1", refused.Header("retry-after"));
+  EXPECT_EQ("too many print programs are running: 4, the most the server runs at once; the next free one is kept "
+            "for shop.example: try again in 1 s\n",
+            refused.body);
+  WriteAll(first, "");
+  for (int i = 0; i < 500 && *service_->context().printPrograms > 3; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_EQ(3, service_->context().printPrograms->load());
+  // The site that held more takes it not back, whichever scheme it asks over.
+  for (const char* origin : {"https://evil.example", "http://a.evil.example"}) {
+    Reply kept = print(origin, rest);
+    EXPECT_EQ(429, kept.status) << origin;
+    EXPECT_EQ("the free print program slot is kept for a site that runs fewer print programs than evil.example; "
+              "try again in 1 s\n",
+              kept.body);
+    EXPECT_EQ("1", kept.Header("retry-after"));
+  }
+  EXPECT_EQ(200, print("https://shop.example", rest).status);
+  EXPECT_EQ(5u, Records(5).size());
+  EXPECT_TRUE(Logged("print refused: the free slot is kept for shop.example, which runs 0 print programs; "
+                     "evil.example runs 1"));
+  WriteAll(rest, "");
 }
 
 TEST_F(PrintTest, TheShareIsCountedBySiteNotByOrigin) {
@@ -215,9 +264,10 @@ TEST_F(PrintTest, TheShareIsCountedBySiteNotByOrigin) {
     EXPECT_EQ(200, print(origin).status) << origin;
   Reply r = print("https://c.b.evil.example");
   EXPECT_EQ(429, r.status);
-  EXPECT_EQ("too many print programs are running for https://evil.example: 4, the most one site may have at once; "
+  EXPECT_EQ("too many print programs are running for evil.example: 4, the most one site may have at once; "
             "try again when one has ended\n",
             r.body);
+  EXPECT_EQ(429, print("http://evil.example").status) << "the other scheme is the same site";
   // Another site still prints; loopback hosts and IP literals are sites of their own.
   EXPECT_EQ(200, print("https://shop.example").status);
   EXPECT_EQ(200, print("http://a.localhost:8080").status);
@@ -286,7 +336,7 @@ TEST_F(PrintTest, AnUploadThatFindsNoRoomIsRefusedAndRemoved) {
   EXPECT_FALSE(fs::exists(record_));
   EXPECT_TRUE(Files(options_.uploadDir).empty());
   EXPECT_TRUE(Files(options_.uploadMarkDir).empty());
-  EXPECT_TRUE(Files(options_.tempDir, "z").empty());
+  EXPECT_TRUE(Files(options_.bodyDir, "z").empty());
 }
 
 TEST_F(PrintTest, AnUploadGoesStraightIntoItsFile) {
@@ -358,7 +408,7 @@ TEST_F(PrintTest, FormValuesPastTheLimitStopTheReading) {
   const auto& budget = *service_->context().bodyMemory;
   EXPECT_LE(budget.Peak(), 32u << 20);
   EXPECT_EQ(0u, budget.Used());
-  EXPECT_TRUE(Files(options_.tempDir, "lmbody").empty()) << "no body left waiting in a file";
+  EXPECT_TRUE(Files(options_.bodyDir, "lmbody").empty()) << "no body left waiting in a file";
 }
 
 TEST_F(PrintTest, FormValuesInMemoryHaveABudget) {

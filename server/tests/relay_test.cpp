@@ -4,6 +4,7 @@
 #include <csignal>
 
 #include <future>
+#include <regex>
 
 #include "server/tests/harness.h"
 
@@ -133,7 +134,7 @@ TEST_F(RelayTest, DownloadRoundTripKeepsBytes) {
     Reply got = download.get();
     EXPECT_EQ(200, got.status);
     EXPECT_TRUE(got.body == content) << got.body.size() << " bytes instead of " << content.size();
-    EXPECT_TRUE(Files(options_.tempDir, "z").empty());
+    EXPECT_TRUE(Files(options_.bodyDir, "z").empty());
     EXPECT_EQ(0u, service_->context().downloads.Size());
   }
   EXPECT_TRUE(Logged("msg=\"5589013,"));
@@ -150,19 +151,19 @@ TEST_F(RelayTest, DownloadTimesOutAndLateBodyIsDropped) {
   EXPECT_EQ(0u, Waiting());
 
   Downloaded(id, "too late");
-  EXPECT_TRUE(Files(options_.tempDir, "z").empty());
+  EXPECT_TRUE(Files(options_.bodyDir, "z").empty());
   EXPECT_TRUE(Logged("msg=\"592820," + id + ","));
 }
 
 TEST_F(RelayTest, ContentThatCannotBeStoredFailsTheDownloadAtOnce) {
   // Where the posted content would be kept, there is no room: a small body finds no folder, a large one
   // (past what is held in memory) finds the file size limit, as on a full disk.
-  const fs::path moved = root_ / "temp-moved";
+  const fs::path moved = root_ / "bodies-moved";
   struct Case {
     std::string name;
     std::string content;
     long status;
-    std::string answer;  // what the print program's download is told
+    std::string answer;  // what the print program's download is told (a pattern)
     std::string logged;
   };
   const Case cases[] = {
@@ -170,8 +171,8 @@ TEST_F(RelayTest, ContentThatCannotBeStoredFailsTheDownloadAtOnce) {
        "the page's content could not be stored: the file could not be made: No such file or directory\n",
        "7310550 500 content of download "},
       {"full", std::string(3u << 20, 'c'), 507,
-       "the page's content could not be stored: the request body could not be stored: File too large\n",
-       "7310551 507 request body of /inapi/lmd/1/downloaded?s=" + sid_ + "&e="},
+       "the page's content could not be stored: the file could not be written after [0-9]+ bytes: File too large\n",
+       "7310550 507 content of download "},
   };
   for (const auto& c : cases) {
     auto download = StartDownload("https://shop.example/" + c.name);
@@ -185,17 +186,17 @@ TEST_F(RelayTest, ContentThatCannotBeStoredFailsTheDownloadAtOnce) {
       small.rlim_cur = 1u << 20;
       ::setrlimit(RLIMIT_FSIZE, &small);
     } else {
-      fs::rename(options_.tempDir, moved);
+      fs::rename(options_.bodyDir, moved);
     }
     Reply posted = Downloaded(id, c.content);
     ::setrlimit(RLIMIT_FSIZE, &before);
     ::signal(SIGXFSZ, oldHandler);
-    if (c.status != 507) fs::rename(moved, options_.tempDir);
+    if (c.status != 507) fs::rename(moved, options_.bodyDir);
     EXPECT_EQ(c.status, posted.status) << c.name;
     // The waiting download is answered with the failure, not after its time-out with nothing.
     Reply got = download.get();
     EXPECT_EQ(c.status, got.status) << c.name;
-    EXPECT_EQ(c.answer, got.body) << c.name;
+    EXPECT_TRUE(std::regex_match(got.body, std::regex(c.answer))) << c.name << ": " << got.body;
     EXPECT_TRUE(Logged(c.logged)) << c.name;
     EXPECT_EQ(0u, Waiting()) << c.name;
   }
@@ -203,7 +204,33 @@ TEST_F(RelayTest, ContentThatCannotBeStoredFailsTheDownloadAtOnce) {
   // No file was there to open or remove.
   EXPECT_FALSE(Logged("open : "));
   EXPECT_FALSE(Logged("remove : "));
-  EXPECT_TRUE(Files(options_.tempDir, "z").empty());
+  EXPECT_TRUE(Files(options_.bodyDir, "z").empty());
+}
+
+TEST_F(RelayTest, AJobsUnansweredDownloadsWaitABoundedTimeTogether) {
+  auto& o = service_->context().options;
+  o.downloadTimeout = std::chrono::milliseconds(200);
+  o.jobDownloadWait = std::chrono::milliseconds(300);
+  // The page never answers: the first download waits its whole time-out, the second what is left of the
+  // job's allowance, the third is not offered to the page at all.
+  for (int i = 0; i < 3; ++i) {
+    Reply r = Program("download?s=" + sid_ + "&url=" + Encode("https://shop.example/" + std::to_string(i) + ".png"));
+    EXPECT_EQ(200, r.status) << i;
+    EXPECT_EQ("", r.body) << i;
+  }
+  EXPECT_EQ(2u, Queued());
+  EXPECT_EQ(0u, Waiting());
+  EXPECT_TRUE(Logged("7310528 download not offered: the page of session " + sid_));
+  // An answered download costs the allowance nothing; another job has its own.
+  std::string other = service_->context().secrets->Issue(sid_);
+  auto answered = std::async(std::launch::async, [&] {
+    return Program("download?s=" + sid_ + "&url=" + Encode("https://shop.example/ok.png"), other);
+  });
+  while (Waiting() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  const std::string id = service_->context().sessions.Queue(sid_)->ListWaiting().front()->id;
+  EXPECT_EQ(200, Downloaded(id, "png bytes").status);
+  EXPECT_EQ("png bytes", answered.get().body);
+  EXPECT_EQ(o.jobDownloadWait, service_->context().downloads.WaitLeft(other, o.jobDownloadWait));
 }
 
 TEST_F(RelayTest, DownloadWithoutSessionAnswersAtOnce) {
@@ -242,7 +269,7 @@ TEST_F(RelayTest, WrongCallerIsRefusedWithItsTag) {
   Reply r = Program("downloaded?s=" + sid_ + "&e=x");
   EXPECT_EQ(200, r.status);
   EXPECT_EQ("application/json", r.Header("content-type"));
-  EXPECT_TRUE(Files(options_.tempDir, "z").empty());
+  EXPECT_TRUE(Files(options_.bodyDir, "z").empty());
 
   Call preflight;
   preflight.method = "OPTIONS";
@@ -261,14 +288,14 @@ TEST_F(RelayTest, PageRequestsMustComeFromTheSessionOrigin) {
   EXPECT_EQ("page session " + sid_ + " belongs to another origin than https://evil.example\n", r.body);
   EXPECT_EQ(403, Downloaded("x", "data", other).status);
   EXPECT_TRUE(Logged("is not the origin of session"));
-  EXPECT_TRUE(Files(options_.tempDir, "z").empty());
+  EXPECT_TRUE(Files(options_.bodyDir, "z").empty());
 
   // A body for a download of another session is not kept.
   auto download = StartDownload("https://shop.example/a");
   std::string event = Poll().body;
   const std::string id = event.substr(event.find("\"id\":\"") + 6, 36);
   Post(Url("/inapi/lmd/1/downloaded?s=fresh-other&e=" + id), "x", {"Origin: https://evil.example"});
-  EXPECT_TRUE(Files(options_.tempDir, "z").empty());
+  EXPECT_TRUE(Files(options_.bodyDir, "z").empty());
   Downloaded(id, "right");
   EXPECT_EQ("right", download.get().body);
 
@@ -327,7 +354,7 @@ TEST_F(RelayTest, EveryRefusalSaysWhy) {
     EXPECT_EQ("*", r.Header("access-control-allow-origin")) << c.name;
   }
   EXPECT_EQ(0u, Queued());
-  EXPECT_TRUE(Files(options_.tempDir, "z").empty());
+  EXPECT_TRUE(Files(options_.bodyDir, "z").empty());
 }
 
 TEST_F(RelayTest, AProgramWithoutAJobSecretSendsTheServerSecret) {

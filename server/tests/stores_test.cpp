@@ -238,8 +238,11 @@ TEST(SessionStore, QueuesOnlyForIssuedSessionsAndBoundedPerSite) {
   EXPECT_TRUE(s.Get(fourth));
   q->Put(Event{1, "", "", ""}, milliseconds(0));
   EXPECT_EQ(1, poll.get()->code);
-  // Another site has its own allowance; the store as a whole is bounded too.
+  // The same domain over the other scheme is the same site: it shares the allowance.
   for (int i = 0; i < 3; ++i) s.Create("http://a.example");
+  EXPECT_EQ(3u, s.SessionCount());
+  // Another site has its own allowance; the store as a whole is bounded too.
+  for (int i = 0; i < 3; ++i) s.Create("https://b.example");
   EXPECT_EQ(5u, s.SessionCount());
   EXPECT_EQ("http://a.example", s.Get(s.Create("HTTP://A.example:80").sessionId)->originKey);
 }
@@ -254,29 +257,53 @@ TEST(SessionStore, OriginKeyKeepsSchemeHostAndPort) {
   EXPECT_EQ("null", OriginKey("null"));
 }
 
-TEST(SessionStore, SiteIsSchemeAndRegistrableDomain) {
+TEST(SessionStore, SiteIsTheRegistrableDomainWhateverTheScheme) {
   const std::pair<const char*, const char*> cases[] = {
-      {"https://a.evil.example", "https://evil.example"},
-      {"https://B.Evil.Example:8443", "https://evil.example"},
-      {"http://a.evil.example", "http://evil.example"},
-      {"https://shop.example.co.uk", "https://example.co.uk"},
-      {"https://x.shop.example.co.uk", "https://example.co.uk"},
-      {"https://a.github.io", "https://a.github.io"},  // a public suffix with private registrations
-      {"https://github.io", "https://github.io"},      // a public suffix is its own site
-      {"https://co.uk", "https://co.uk"},
-      {"https://shop.example.", "https://shop.example"},
+      {"https://a.evil.example", "evil.example"},
+      {"https://B.Evil.Example:8443", "evil.example"},
+      {"http://a.evil.example", "evil.example"},  // a page frames or opens its twin over the other scheme
+      {"https://shop.example.co.uk", "example.co.uk"},
+      {"https://x.shop.example.co.uk", "example.co.uk"},
+      {"https://a.github.io", "a.github.io"},  // a public suffix with private registrations
+      {"https://github.io", "github.io"},      // a public suffix is its own site
+      {"https://co.uk", "co.uk"},
+      {"https://shop.example.", "shop.example"},
       // Loopback hosts and IP literals are each their own site; the port does not count.
-      {"http://localhost:2070", "http://localhost"},
-      {"http://a.localhost", "http://a.localhost"},
-      {"http://b.localhost:8080", "http://b.localhost"},
-      {"http://127.0.0.1:8080", "http://127.0.0.1"},
-      {"http://127.0.0.2", "http://127.0.0.2"},
-      {"http://192.168.1.10", "http://192.168.1.10"},
-      {"http://[::1]:8080", "http://[::1]"},
-      {"http://[fe80::1]", "http://[fe80::1]"},
+      {"http://localhost:2070", "localhost"},
+      {"https://localhost:2071", "localhost"},
+      {"http://a.localhost", "a.localhost"},
+      {"http://b.localhost:8080", "b.localhost"},
+      {"http://127.0.0.1:8080", "127.0.0.1"},
+      {"http://127.0.0.2", "127.0.0.2"},
+      {"http://192.168.1.10", "192.168.1.10"},
+      {"http://[::1]:8080", "[::1]"},
+      {"http://[fe80::1]", "[fe80::1]"},
       {"null", "null"},
   };
   for (const auto& [origin, site] : cases) EXPECT_EQ(site, SiteOf(origin)) << origin;
+}
+
+TEST(DownloadStore, UnansweredWaitsOfAJobAreBoundedTogether) {
+  DownloadStore d;
+  const milliseconds budget(100);
+  EXPECT_EQ(milliseconds::max(), d.WaitLeft("", budget)) << "no owner, no bound";
+  EXPECT_EQ(budget, d.WaitLeft("job", budget));
+  d.Spent("job", milliseconds(60));
+  EXPECT_EQ(milliseconds(40), d.WaitLeft("job", budget));
+  d.Spent("job", milliseconds(60));
+  EXPECT_EQ(milliseconds(0), d.WaitLeft("job", budget));
+  EXPECT_EQ(budget, d.WaitLeft("other", budget));
+  // A job that ends takes what it spent with it.
+  d.CancelOwner("job");
+  EXPECT_EQ(budget, d.WaitLeft("job", budget));
+  // A download waits for content until its wait ends.
+  std::string id = d.Create("s1", "job");
+  EXPECT_TRUE(d.Waits(id, "s1"));
+  EXPECT_FALSE(d.Waits(id, "s2"));
+  EXPECT_FALSE(d.Waits("unknown", "s1"));
+  bool known = false;
+  d.Wait(id, milliseconds(0), known);
+  EXPECT_FALSE(d.Waits(id, "s1"));
 }
 
 TEST(DownloadStore, OneNamePerDownloadAndNoneAfterItsWait) {
