@@ -1,4 +1,5 @@
 #include "settingslib/frame/registry.h"
+#include "settingslib/frame/registry_rows.h"
 
 #include <algorithm>
 #include <cstring>
@@ -19,10 +20,28 @@ CPrtObjInfoList::~CPrtObjInfoList() {
   DeleteCriticalSection(&queryLock_);
 }
 
-void CPrtObjInfoList::Add(std::unique_ptr<PrtObjInfo> info) { list_.push_back(std::move(info)); }
+namespace {
+// The rows of the process's registry, in its order.
+std::vector<const PrtObjInfo*>& ProcessRows() {
+  static std::vector<const PrtObjInfo*> rows;
+  return rows;
+}
+}  // namespace
+
+void CPrtObjInfoList::Add(std::unique_ptr<PrtObjInfo> info) {
+  if (this == &PrtObjInfoList()) ProcessRows().push_back(info.get());
+  list_.push_back(std::move(info));
+}
 
 void CPrtObjInfoList::Remove(const PrtObjInfo* info) {
+  if (this == &PrtObjInfoList()) std::erase(ProcessRows(), info);
   std::erase_if(list_, [&](const std::unique_ptr<PrtObjInfo>& p) { return p.get() == info; });
+}
+
+std::vector<PrtObjInfo> RegisteredModelRows() {
+  std::vector<PrtObjInfo> out;
+  for (const PrtObjInfo* row : ProcessRows()) out.push_back(*row);
+  return out;
 }
 
 CDrvQvBase* CPrtObjInfoList::CreateObjectLocked(HWND owner, const char* printerName, DWORD logFlags) {

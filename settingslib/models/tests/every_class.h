@@ -1,0 +1,165 @@
+// Every registered model class, once per system kind it serves, and a fixture printer for it: for sweeps
+// that must cover each class (not a sample). Classes are told apart by their creators; each gets the first
+// registration whose driver name and version make exactly that class.
+#pragma once
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <typeindex>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "settingslib/catalogue/driver_claims.h"
+#include "settingslib/ddm/ddm_registry.h"
+#include "settingslib/frame/registry_rows.h"
+#include "settingslib/models/tests/model_fixture.h"
+
+namespace modeltest {
+
+// One registered class on one system kind.
+struct RegisteredClass {
+  std::string className;  // as the object's type names it, e.g. "CQvDdmLorvan"
+  std::string family;     // the family whose block of driver names holds the driver name, else "Other" and
+                          // the name's first word
+  PrtObjInfo registration;
+  std::string version;    // the registration's least driver version, "a.b.c.d"
+  bool win9x = false;     // objects take the Windows 9x family's version code
+  // "<class>_NT" or "<class>_9x": unique, usable as a test name.
+  std::string Label() const { return className + (win9x ? "_9x" : "_NT"); }
+};
+
+namespace every_class_detail {
+
+inline std::string Demangled(const char* name) {
+  int status = 0;
+  char* text = abi::__cxa_demangle(name, nullptr, nullptr, &status);
+  std::string out = status == 0 && text ? text : name;
+  std::free(text);
+  return out;
+}
+
+inline std::string VersionText(DWORD key) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%u.%u.%u.%u", key >> 24, (key >> 16) & 0xFF, (key >> 8) & 0xFF, key & 0xFF);
+  return text;
+}
+
+// The family whose block of names holds the driver name, or of the printer driver a fax name is made from.
+inline std::string FamilyOf(const std::string& driverName) {
+  static const std::map<std::string, std::string> byName = [] {
+    std::map<std::string, std::string> m;
+    for (const catalogue::IndexClaim& c : catalogue::IndexClaims())
+      for (int i = 0; i < c.count; ++i) {
+        const std::string name = catalogue::ClaimedName(c, i);
+        m.emplace(name, std::string(c.family));
+        m.emplace(catalogue::FaxName(name), std::string(c.family));
+      }
+    return m;
+  }();
+  auto it = byName.find(driverName);
+  if (it != byName.end()) return it->second;
+  // Names of no family's block: by the name's first word (its range of the catalogue).
+  std::string first = driverName.substr(0, driverName.find(' '));
+  first.erase(std::remove_if(first.begin(), first.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }),
+              first.end());
+  return "Other" + first;
+}
+
+// Driver names with a data registration for Windows 9x.
+inline const std::set<std::string>& NamesWith9xData() {
+  static const std::set<std::string> names = [] {
+    std::set<std::string> s;
+    for (const DdmDriverRegistration* r : DdmDriverRegistrations())
+      if (r->platform == kDdmPlatform9x) s.insert(r->driverName);
+    return s;
+  }();
+  return names;
+}
+
+inline std::vector<RegisteredClass> Collect() {
+  const std::vector<PrtObjInfo> rows = RegisteredModelRows();
+  // The row the registry chooses for a name and exact version (the first of that name and version).
+  auto chosen = [&](const PrtObjInfo& r) -> const PrtObjInfo* {
+    for (const PrtObjInfo& o : rows)
+      if (o.productName == r.productName && o.minVersion == r.minVersion) return &o;
+    return nullptr;
+  };
+  std::map<PrtObjCreator, const PrtObjInfo*> first;
+  std::vector<PrtObjCreator> order;
+  for (const PrtObjInfo& r : rows) {
+    if (!r.creator || chosen(r) != &r) continue;
+    if (first.emplace(r.creator, &r).second) order.push_back(r.creator);
+  }
+  std::vector<RegisteredClass> out;
+  for (PrtObjCreator creator : order) {
+    const PrtObjInfo& r = *first[creator];
+    CDrvQvBase* object = creator(nullptr, 0, "Model", r.productName.c_str(), r.kind, r.typeDetail, r.modelId,
+                                 r.minVersion, r.defaultMargin);
+    if (!object) continue;
+    RegisteredClass c{Demangled(typeid(*object).name()), FamilyOf(r.productName), r, VersionText(r.minVersion)};
+    object->Release();
+    out.push_back(c);
+    if (NamesWith9xData().count(r.productName)) {
+      c.win9x = true;
+      out.push_back(c);
+    }
+  }
+  std::sort(out.begin(), out.end(), [](const RegisteredClass& a, const RegisteredClass& b) {
+    return std::tie(a.family, a.className, a.win9x) < std::tie(b.family, b.className, b.win9x);
+  });
+  return out;
+}
+
+}  // namespace every_class_detail
+
+// Every registered class, once per system kind, ordered by family, class and kind. Classes that no driver
+// name and version can make (a registration hidden by an earlier one of the same name and version) are not
+// listed.
+inline const std::vector<RegisteredClass>& EveryClass() {
+  static const std::vector<RegisteredClass> all = every_class_detail::Collect();
+  return all;
+}
+// The families of EveryClass, in order: one sweep shard each.
+inline std::vector<std::string> EveryFamily() {
+  std::vector<std::string> out;
+  for (const RegisteredClass& c : EveryClass())
+    if (out.empty() || out.back() != c.family) out.push_back(c.family);
+  return out;
+}
+inline std::vector<RegisteredClass> ClassesOf(const std::string& family) {
+  std::vector<RegisteredClass> out;
+  for (const RegisteredClass& c : EveryClass())
+    if (c.family == family) out.push_back(c);
+  return out;
+}
+
+// A sweep shard: the test's parameter is a family; InstallClass puts a fresh printer "Model" of one class on
+// the machine (items empty, served from memory), on that class's system kind.
+class EveryClassTest : public ModelTest, public ::testing::WithParamInterface<std::string> {
+ protected:
+  // False (with a failure) when the printer does not make the class.
+  bool InstallClass(const RegisteredClass& c) {
+    Install(c.registration.productName, c.version);
+    ResetOsVersionCodeForTests();
+    if (c.win9x) Use9xFamily();
+    StartItems();
+    const bool made = Open() && every_class_detail::Demangled(typeid(*h->object).name()) == c.className;
+    EXPECT_TRUE(made) << c.Label() << " is not made by " << c.registration.productName << " " << c.version;
+    Close();
+    return made;
+  }
+};
+
+// The parameter's name as a test name.
+inline std::string FamilyName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
+
+}  // namespace modeltest
