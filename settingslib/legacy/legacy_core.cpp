@@ -1,8 +1,10 @@
 // Handle creation and destruction per family, the driver-type detection and the family dispatch.
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "platform/spool/devmode.h"
 #include "platform/spool/winspool.h"
 #include "platform/win/memory.h"
 #include "platform/win/winbase.h"
@@ -111,7 +113,12 @@ bool CreateCommon(HWND owner, const char* printerName, DWORD logFlags, int32_t f
   }
   const auto* dm = reinterpret_cast<const DEVMODEA*>(m->saved);
   size_t whole = static_cast<size_t>(dm->dmSize) + dm->dmDriverExtra;
-  std::memcpy(m->work, m->saved, std::min(whole, static_cast<size_t>(size)));
+  // The family readers find the private part behind dmSize: a device mode claiming more than was read is unusable.
+  if (dm->dmSize < offsetof(DEVMODEA, dmFields) || whole > static_cast<size_t>(size)) {
+    ReportIf(logFlags, kLevelError, 4303);
+    return false;
+  }
+  std::memcpy(m->work, m->saved, whole);
   if (checkDevmode && !checkDevmode(m->work, logFlags)) {
     SetLastError(GetLibraryLastError());
     return false;

@@ -382,6 +382,11 @@ int LO_SetDevmodeInfoDispatch(LegacyPrinterHandle* handle, const BYTE* devmode) 
     ReportIf(handle->logFlags, kLevelError, 4304);
     return 0;
   }
+  // The private fields lie behind dmSize: another public size would move them out of the copies.
+  if (in->dmSize != saved->dmSize) {
+    ReportIf(handle->logFlags, kLevelError, 4305);
+    return 0;
+  }
   // The copies were made at the driver's size; a caller's device mode gives no more than its own size.
   size_t room = std::min<size_t>(GlobalSize(handle->savedDevmodeMemory), GlobalSize(handle->workDevmodeMemory));
   size_t n = std::min<size_t>({static_cast<size_t>(size), room, static_cast<size_t>(in->dmSize) + in->dmDriverExtra});

@@ -169,6 +169,17 @@ BYTE* NT40GetUserPaperPdVeld(void* record, int index, BYTE** widthOut, BYTE** le
   return r + 238 + 2 * index;
 }
 
+int NT40GetDmPrivateSizeVeld() {
+  const int code = MapCode();
+  if (!Known(code)) return 0;
+  int end = 160;  // the fax send-data name ends at private 160
+  for (const lmap::Row& r : kRows) {
+    const int32_t at = r.base == lmap::Base::Pv ? lmap::OffsetOf(r, code) : lmap::kNoOffset;
+    if (at != lmap::kNoOffset && at + r.width > end) end = at + r.width;
+  }
+  return end;
+}
+
 int NT40GetPdRecordSizeVeld() {
   static constexpr int kSizes[] = {0, 176, 176, 176, 228, 228, 248, 252, 252, 252, 260, 264};
   int code = MapCode();

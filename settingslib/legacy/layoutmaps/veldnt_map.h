@@ -20,6 +20,8 @@ int16_t NT40GetDmField0x2C0ValueVeld(void* devmode);
 // User-defined paper `index` (0-4) of the record: width and length addresses; the length is the result.
 BYTE* NT40GetUserPaperPdVeld(void* record, int index, BYTE** widthOut, BYTE** lengthOut);
 int NT40GetPdRecordSizeVeld();
+// Bytes of the private area that the current layout's fields take (0 for an unknown code).
+int NT40GetDmPrivateSizeVeld();
 
 // Fax send-data records of the current layout group (per thread).
 inline constexpr int kVeldFaxWorkSize = 2752;

@@ -150,7 +150,12 @@ struct VeldPrinter {
   LegacyPrinterHandle handle{};
   PrnAPIEntry entry{};
   VeldDeviceOptionsNt block{};
+  std::vector<BYTE> devmode = std::vector<BYTE>(sizeof(DEVMODEA) + 3000, 0);
   explicit VeldPrinter(const std::string& driver) {
+    auto* dm = reinterpret_cast<DEVMODEA*>(devmode.data());
+    dm->dmSize = sizeof(DEVMODEA);
+    dm->dmDriverExtra = 3000;
+    handle.workDevmode = devmode.data();
     m.SetMachine(Nt());
     m.AddPrinter(plat::testing::PrinterSetup("Office").Driver(driver, "2.1.0.0", "Windows NT x86"), true);
     EXPECT_TRUE(OpenPrinterA(const_cast<char*>("Office"), &printer, &kAdmin));

@@ -9,6 +9,7 @@
 #include "platform/spool/winspool.h"
 #include "settingslib/frame/exports.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/legacy/layoutmaps/veld95_map.h"
 #include "settingslib/legacy/layoutmaps/veldnt_map.h"
 #include "settingslib/legacy/legacy_engine.h"
 #include "settingslib/legacy/legacy_system.h"
@@ -86,6 +87,44 @@ TEST(VeldExports, AStoredPrinterDataRecordOfAnotherSizeIsNotTaken) {
   ASSERT_NE(a.h, nullptr);
   EXPECT_EQ(a.Options()->printerDataSize, 252u);
   EXPECT_EQ(a.Options()->printerData[132], 3);
+}
+
+// The private bytes the driver layout of a printer needs: what the exact case takes. NT: behind dmSize; 95: the
+// whole device mode less its public part.
+size_t PrivateNeeded(bool nt) {
+  Api full(nt);
+  const auto* dm = reinterpret_cast<const DEVMODEA*>(full.h->workDevmode);
+  return nt ? static_cast<size_t>(NT40GetDmPrivateSizeVeld()) : W95GetDmTotalSizeVeld() - dm->dmSize;
+}
+
+// A device mode whose private part is shorter than the driver layout's private fields is not the driver's: the
+// handle is refused (4305, last error 1801) and the stored device mode stays as it was. One that holds them all
+// is taken and the settings are written into it.
+TEST(VeldExports, APrivatePartShorterThanTheLayoutIsRefused) {
+  for (bool nt : {true, false}) {
+    const size_t needed = PrivateNeeded(nt);
+    if (nt) {
+      EXPECT_EQ(needed, 960u);  // layout 9: the user-name font size ends at private 960
+    }
+    for (size_t n : {size_t{0}, size_t{3}, size_t{4}, size_t{100}, size_t{400}, needed - 1, needed}) {
+      SCOPED_TRACE(std::string(nt ? "NT " : "95 ") + std::to_string(n));
+      VeldPrinter p;
+      p.privateSize = n;
+      VeldMachine machine(nt);
+      machine.Add(p);
+      const std::vector<BYTE> before = SpoolerDevmode("VELD");
+      ApiHandle* api = qvPAPI_Create(nullptr, "VELD", kLogs);
+      if (n < needed) {
+        EXPECT_EQ(api, nullptr);
+        EXPECT_EQ(GetLibraryLastError(), static_cast<DWORD>(ERROR_INVALID_PRINTER_NAME));
+      } else {
+        ASSERT_NE(api, nullptr);
+        EXPECT_EQ(qvPAPI_SetEX(api, "Copies:2,Orientation:Land"), 1);
+      }
+      if (api) qvPAPI_Destroy(api);
+      EXPECT_EQ(SpoolerDevmode("VELD"), before);
+    }
+  }
 }
 
 // Writing the saved device mode back fails when the printer is gone: the reset reports the failure.

@@ -3,6 +3,7 @@
 // printer-data record when given.
 #pragma once
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -28,6 +29,7 @@ struct VeldPrinter {
   int model = 16;
   std::string version = "6.30";                  // layout 9 on NT
   std::optional<std::vector<BYTE>> printerData;  // NT "PrinterData" with its size; none: the driver has not stored one
+  size_t privateSize = 3000;                     // bytes of the device mode's private part, "VLDX" first
 };
 
 struct VeldMachine {
@@ -38,8 +40,8 @@ struct VeldMachine {
 
   std::string Add(const VeldPrinter& p) {
     const std::string driver = PrintDriverOf(p.model);
-    std::vector<BYTE> priv(3000, 0);
-    std::memcpy(priv.data(), "VLDX", 4);
+    std::vector<BYTE> priv(p.privateSize, 0);
+    if (!priv.empty()) std::memcpy(priv.data(), "VLDX", std::min<size_t>(4, priv.size()));
     auto setup = plat::testing::PrinterSetup(p.name)
                      .Driver(driver, p.version, nt ? "Windows NT x86" : "Windows 4.0")
                      .Private(priv, nt ? 0x600 : 500)

@@ -134,6 +134,7 @@ int NT351LockPrnAPIEntry(LegacyPrinterHandle*, PrnAPIEntry* entry) {
 int Win95GetDeviceOptionsVeld(HANDLE, LegacyPrinterHandle* handle) {
   auto* block = reinterpret_cast<VeldDeviceOptions95*>(handle->entry->optionBlock);
   const DWORD flags = handle->logFlags;
+  if (!CheckDevmodeHoldsLayoutVeld(handle, false)) return 0;
   block->model = FindVeldModelByDriverName(handle->driverName);
   if (block->model == 0) {
     ReportIf(flags, kLevelError, 4321);

@@ -9,6 +9,7 @@
 #include "settingslib/catalogue/veld_drivers.h"
 #include "settingslib/frame/messages.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/legacy/layoutmaps/veld95_map.h"
 #include "settingslib/legacy/layoutmaps/veldnt_map.h"
 #include "settingslib/legacy/legacy_internal.h"
 #include "settingslib/legacy/legacy_system.h"
@@ -69,6 +70,7 @@ HGLOBAL MakeDefaultVeldPrinterData(int16_t model, DWORD logFlags, BYTE** record)
 int NT40GetDeviceOptionsVeld(HANDLE printer, LegacyPrinterHandle* handle) {
   auto* block = reinterpret_cast<VeldDeviceOptionsNt*>(handle->entry->optionBlock);
   const DWORD flags = handle->logFlags;
+  if (!CheckDevmodeHoldsLayoutVeld(handle, true)) return 0;
   const int16_t model = FindVeldModelByDriverName(handle->driverName);
 
   HGLOBAL memory = 0;
@@ -132,8 +134,21 @@ int NT40CheckDevmodeVeld(const BYTE* devmode, DWORD logFlags) {
     SetLibraryLastError(ERROR_INVALID_PRINTER_NAME);
     return 0;
   }
-  if (std::memcmp(devmode + dm->dmSize, "VLDX", 4) == 0) return 1;
+  if (dm->dmDriverExtra >= 4 && std::memcmp(devmode + dm->dmSize, "VLDX", 4) == 0) return 1;
   ReportIf(logFlags, kLevelError, 4305);
+  SetLibraryLastError(ERROR_INVALID_PRINTER_NAME);
+  return 0;
+}
+
+int CheckDevmodeHoldsLayoutVeld(const LegacyPrinterHandle* handle, bool nt) {
+  // The creation took the device mode only when its buffer holds dmSize + dmDriverExtra bytes.
+  const auto* dm = reinterpret_cast<const DEVMODEA*>(handle->workDevmode);
+  const size_t whole = dm ? static_cast<size_t>(dm->dmSize) + dm->dmDriverExtra : 0;
+  const size_t needed = dm ? (nt ? static_cast<size_t>(dm->dmSize) + static_cast<size_t>(NT40GetDmPrivateSizeVeld())
+                                 : static_cast<size_t>(W95GetDmTotalSizeVeld()))
+                           : 1;
+  if (dm && whole >= needed && whole >= sizeof(DEVMODEA)) return 1;
+  ReportIf(handle->logFlags, kLevelError, 4305);
   SetLibraryLastError(ERROR_INVALID_PRINTER_NAME);
   return 0;
 }

@@ -50,3 +50,5 @@ int Win95GetDeviceOptionsVeld(HANDLE printer, LegacyPrinterHandle* handle);
 // 1 when the work device mode is the VELD driver's; else 4304 or 4305, library last error 1801, 0.
 int NT40CheckDevmodeVeld(const BYTE* devmode, DWORD logFlags);
 int Win95CheckDevmodeVeld(const BYTE* devmode, DWORD logFlags);
+// The work device mode holds every private field of the current layout (else 4305, last error 1801).
+int CheckDevmodeHoldsLayoutVeld(const LegacyPrinterHandle* handle, bool nt);
