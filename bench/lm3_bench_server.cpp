@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
   lm3::MakeSelfSignedPair(o.certPem, o.keyPem);
   o.dataDir = root;
   o.tempDir = root / "temp";
+  o.bodyDir = root / "bodies";
   o.uploadDir = root;
   o.printProgram = "/bin/true";
   o.listerProgram = root / "no-lister";

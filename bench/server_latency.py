@@ -6,7 +6,7 @@ session) the whole time. Requests alternate between the two servers, each over a
 over one kept-alive connection, so both see the same machine load. Reports p50 and p99 of each and
 their ratios (print server / nginx, goal at most 2), first with the polls alone, then during each of
 these loads on the print server:
-  - 4200 connections that each sent a POST head with "Content-Length: 1000000" and no body,
+  - 4200 connections that each sent a "print" POST head with "Content-Length: 1000000" and no body,
   - 4200 POSTs without Content-Length (bodyless),
   - 4200 long polls on the shared queue of requests without a session,
   - TLS handshakes (TLS 1.3, a new session each), as fast as `clients` processes make them: "openssl s_time"
@@ -14,11 +14,15 @@ these loads on the print server:
     Python clients. Four s_time processes made 1500-2000 a second on a 15-core machine.
 Each load line also gives the print server's threads and resident memory, which should stay flat. The goal
 (both ratios at most 2 on new and kept-alive connections with the polls held) is judged on the first lines.
-The ratios are taken in one run, so that both servers see the same machine; on a loaded machine the p99 of
-both is mostly the scheduler's, so run it on a quiet one.
+The ratios are taken in one run, so that both servers see the same machine.
+Then the busy machine: a process spinning on every core while it measures, in `busy_runs` paired runs (both
+servers in each run, interleaved); it reports each run, the medians of their ratios (the goal is judged on
+these), the load average, and the thread wake-ups per request of each server (context switches of all its
+threads, which a request that is handed from thread to thread pays for).
 Bounded: it stops by itself. Installs Debian's nginx when it is missing (apt-get, with sudo unless root).
 
-Usage: bench/server_latency.py <build-dir> [polls] [requests] [flood] [clients]
+Usage: bench/server_latency.py <build-dir> [polls] [requests] [flood] [clients] [busy_runs] [only-busy]
+  only-busy: "1" measures the polls alone and the busy machine, without the floods and handshakes.
 """
 import json
 import multiprocessing
@@ -180,7 +184,8 @@ def flood(port, kind, count):
         except OSError:
             break
         if kind == "unsent bodies":
-            c.sendall(b"POST /api/lmd/1/other HTTP/1.1\r\nHost: x\r\nOrigin: https://flood.example\r\n"
+            # On a path that takes a body: elsewhere a body this large is refused from its head.
+            c.sendall(b"POST /api/lmd/1/print HTTP/1.1\r\nHost: x\r\nOrigin: https://flood.example\r\n"
                       b"Content-Length: 1000000\r\n\r\n")
         elif kind == "bodyless POSTs":
             c.sendall(b"POST /api/lmd/1/other HTTP/1.1\r\nHost: x\r\nOrigin: https://flood.example\r\n\r\n")
@@ -266,12 +271,105 @@ def report(label, results, pid=None, misses=None):
     sys.stdout.flush()
 
 
+def spin():
+    while True:
+        pass
+
+
+def start_cpu_load(n):
+    """A process spinning on each of `n` cores; returns a function that stops them."""
+    procs = [multiprocessing.Process(target=spin, daemon=True) for _ in range(n)]
+    for p in procs:
+        p.start()
+
+    def stop():
+        for p in procs:
+            p.terminate()
+        for p in procs:
+            p.join(timeout=10)
+    return stop
+
+
+def process_tree(pid):
+    """The process and its children (nginx's workers)."""
+    pids = [pid]
+    for entry in os.listdir("/proc"):
+        if entry.isdigit():
+            try:
+                with open(f"/proc/{entry}/stat") as f:
+                    if int(f.read().rsplit(")", 1)[1].split()[1]) == pid:
+                        pids.append(int(entry))
+            except (OSError, IndexError, ValueError):
+                pass
+    return pids
+
+
+def wakeups(pid):
+    """Context switches of every thread of the process and its children so far."""
+    total = 0
+    for p in process_tree(pid):
+        try:
+            tasks = os.listdir(f"/proc/{p}/task")
+        except OSError:
+            continue
+        for t in tasks:
+            try:
+                with open(f"/proc/{p}/task/{t}/status") as f:
+                    for line in f:
+                        if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
+                            total += int(line.split()[1])
+            except OSError:
+                pass
+    return total
+
+
+def busy_machine(lm3, nginx, lm3_port, nginx_port, count, runs):
+    """Paired runs with every core busy; the medians of their ratios decide the goal."""
+    cores = os.cpu_count() or 1
+    print(f"busy machine: a spinning process on each of {cores} cores while measuring, {runs} paired runs; "
+          f"load average before: {' '.join(f'{v:.1f}' for v in os.getloadavg())}")
+    ratios = {k: [] for k in ("new p50", "new p99", "kept p50", "kept p99")}
+    per_request = {"print server": [], "nginx": []}
+    met = True
+    for run in range(runs):
+        stop = start_cpu_load(cores)
+        time.sleep(1.0)
+        before = (wakeups(lm3.pid), wakeups(nginx.pid))
+        results = measure(lm3_port, nginx_port, count)
+        after = (wakeups(lm3.pid), wakeups(nginx.pid))
+        load = os.getloadavg()[0]
+        stop()
+        # Requests of each server in the run, warm-up included, each kind (new and kept) counted.
+        served = 2 * (count + 50)
+        per_request["print server"].append((after[0] - before[0]) / served)
+        per_request["nginx"].append((after[1] - before[1]) / served)
+        report(f"busy run {run + 1} (load average {load:.1f})", results)
+        for kind in ("new", "kept"):
+            a, b = results[f"lm3 {kind}"], results[f"nginx {kind}"]
+            ratios[f"{kind} p50"].append(statistics.median(a) / statistics.median(b))
+            ratios[f"{kind} p99"].append(pct(a, 0.99) / pct(b, 0.99))
+        time.sleep(1.0)
+    line = []
+    for k, v in ratios.items():
+        m = statistics.median(v)
+        met = met and m <= GOAL
+        line.append(f"{k} {m:.2f}")
+    print("busy machine, medians of the paired runs' ratios (print server / nginx): " + ", ".join(line) +
+          (" | goal met" if met else f" | goal of {GOAL:g}x missed"))
+    print("thread wake-ups per request (median of the runs): " +
+          ", ".join(f"{k} {statistics.median(v):.2f}" for k, v in per_request.items()))
+    sys.stdout.flush()
+    return met
+
+
 def main():
     build = sys.argv[1]
     polls = int(sys.argv[2]) if len(sys.argv) > 2 else 1000
     count = int(sys.argv[3]) if len(sys.argv) > 3 else 2000
     flood_size = int(sys.argv[4]) if len(sys.argv) > 4 else 4200
     clients = int(sys.argv[5]) if len(sys.argv) > 5 else 4
+    busy_runs = int(sys.argv[6]) if len(sys.argv) > 6 else 5
+    only_busy = len(sys.argv) > 7 and sys.argv[7] == "1"
     ensure_nginx()
     soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
     resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))
@@ -303,20 +401,23 @@ def main():
               f"goal: ratios at most {GOAL:g}")
         misses = []
         report("polls only", measure(lm3_port, nginx_port, count), lm3.pid, misses)
-        for kind in ("unsent bodies", "bodyless POSTs", "shared-queue polls"):
+        if not busy_machine(lm3, nginx, lm3_port, nginx_port, count, busy_runs):
+            misses.append("busy machine")
+        for kind in () if only_busy else ("unsent bodies", "bodyless POSTs", "shared-queue polls"):
             socks = flood(lm3_port, kind, flood_size)
             time.sleep(1.0)
             report(f"during {len(socks)} {kind}", measure(lm3_port, nginx_port, count), lm3.pid)
             for c in socks:
                 c.close()
             time.sleep(1.0)
-        t0 = time.perf_counter()
-        stop = start_handshakes(tls_port, clients)
-        time.sleep(1.0)
-        results = measure(lm3_port, nginx_port, count)
-        made = stop()
-        seconds = time.perf_counter() - t0
-        report(f"during TLS handshakes (about {made / seconds:.0f} a second)", results, lm3.pid)
+        if not only_busy:
+            t0 = time.perf_counter()
+            stop = start_handshakes(tls_port, clients)
+            time.sleep(1.0)
+            results = measure(lm3_port, nginx_port, count)
+            made = stop()
+            seconds = time.perf_counter() - t0
+            report(f"during TLS handshakes (about {made / seconds:.0f} a second)", results, lm3.pid)
         # The goal is kept with the polls held; the loads show what they cost.
         print("goal with the polls held: " + ("met" if not misses else "missed: " + "; ".join(misses)))
     finally:

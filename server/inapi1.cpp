@@ -48,9 +48,14 @@ bool IsNavigationTarget(const std::string& url) {
 
 namespace {
 
+// The folder of posted content (the private folder where no server set one).
+fs::path ContentDir(const Context& ctx) {
+  return ctx.options.bodyDir.empty() ? ctx.options.tempDir : ctx.options.bodyDir;
+}
+
 // A new "z" file of the body folder for a download's content; -1 and `failure` when it cannot be made.
 int MakeContentFile(Context& ctx, std::string& path, DownloadFailure& failure) {
-  path = (ctx.options.bodyDir / "zXXXXXX").string();
+  path = (ContentDir(ctx) / "zXXXXXX").string();
   int fd = ::mkostemp(path.data(), O_CLOEXEC);
   if (fd < 0) {
     int e = errno;
@@ -141,7 +146,7 @@ std::string ReqToFile(Context& ctx, Body& body, DownloadFailure& failure) {
     // Stored while it came (the hub cuts a body short only when the sink failed, which it tells).
     return sink->TakeFile(true, failure);
   }
-  std::string path = (ctx.options.bodyDir / "zXXXXXX").string();
+  std::string path = (ContentDir(ctx) / "zXXXXXX").string();
   int fd = ::mkostemp(path.data(), O_CLOEXEC);
   if (fd < 0) {
     int e = errno;

@@ -97,6 +97,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   lm3::Options& o = context->options;
   o.dataDir = root / "data";
   o.tempDir = root / "temp";
+  o.bodyDir = root / "temp";
   o.uploadDir = root / "upload";
   o.printProgram = root / "no-print-program";
   o.listerProgram = root / "no-lister";

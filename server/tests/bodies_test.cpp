@@ -161,7 +161,16 @@ TEST_F(BodiesTest, OneSitesFormsLeaveMemoryForAnotherSitesSmallBodies) {
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   EXPECT_LE(memory.SiteUsed("evil.example"), 4u << 20);
   EXPECT_LT(memory.Used(), 8u << 20);
-  // Small bodies of another site find memory, one after the other.
+  // Small bodies of another site find memory, one after the other: form values, and downloads' content.
+  ::setenv("LMD_STUB_RECORD", (root_ / "record.txt").c_str(), 1);
+  for (int i = 0; i < 3; ++i) {
+    const std::string doc = "<lmd/>";
+    Reply printed = PostForm(Url("/api/lmd/1/print?s=" + sid_),
+                             Upload{&doc, {{"base", "/"}, {"note", std::string(50000, 'n')}}},
+                             {"Origin: https://shop.example"});
+    EXPECT_EQ(200, printed.status) << i << ": " << printed.body;
+  }
+  ::unsetenv("LMD_STUB_RECORD");
   for (int i = 0; i < 5; ++i) {
     std::string id;
     auto download = StartDownload(id);

@@ -441,5 +441,41 @@ TEST_F(HubTest, LongWaitsOfRequestsDoNotHoldUpTheOthers) {
   for (auto& d : downloads) EXPECT_EQ(200, d.get().status);
 }
 
+TEST_F(HubTest, QuickRequestsAreAnsweredOnTheThreadThatReadThem) {
+  // One worker, and it waits for a download its page does not answer.
+  options_.workers = 1;
+  options_.maxWorkers = 1;
+  Start();
+  auto& ctx = service_->context();
+  const std::string sid = ctx.sessions.Create("https://shop.example").sessionId;
+  const std::string token = ctx.secrets->Issue(sid);
+  auto download = std::async(std::launch::async, [&] {
+    return Get(Url("/inapi/lmd/1/download?s=" + sid + "&url=aHR0cHM6Ly9zaG9wLmV4YW1wbGUvYS5wbmc"),
+               {"X-Lmd-Job-Token: " + token});
+  });
+  auto queue = ctx.sessions.Queue(sid);
+  for (int i = 0; i < 500 && queue->ListWaiting().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_EQ(1u, queue->ListWaiting().size());
+  // The version, a preflight and a poll need no worker: answered while the download still waits, over new
+  // and kept-alive connections.
+  Raw kept(service_->plainPort());
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(200, Version(Url("/api/lmd/1/version")).status) << i;
+    ASSERT_TRUE(kept.Send("GET /api/lmd/1/version HTTP/1.1\r\nHost: x\r\nOrigin: https://a.example\r\n\r\n"));
+    EXPECT_EQ(200, Raw::Status(kept.Answer(10))) << i;
+  }
+  Call preflight;
+  preflight.method = "OPTIONS";
+  preflight.url = Url("/api/lmd/1/print");
+  preflight.headers = {"Origin: https://shop.example", "Access-Control-Request-Method: POST"};
+  preflight.timeoutSeconds = 10;
+  EXPECT_EQ("POST, OPTIONS", Do(preflight).Header("access-control-allow-methods"));
+  Reply poll = Get(Url("/inapi/lmd/1/event?s=" + sid), {"Origin: https://shop.example"});
+  EXPECT_NE(std::string::npos, poll.body.find("\"code\":1")) << poll.body;
+  EXPECT_EQ(1u, queue->ListWaiting().size()) << "the download still waits";
+  service_->Stop();
+  EXPECT_EQ(200, download.get().status);
+}
+
 }  // namespace
 }  // namespace lm3::test
