@@ -83,5 +83,35 @@ TEST_F(ProgramTest, StoppedComesAfterTheRequestsAndTheLastLogIsKept) {
   EXPECT_EQ(std::string::npos, second.Log().find("msg=stopped "));
 }
 
+TEST_F(ProgramTest, TheRuntimeFolderOnASmallFileSystemTakesNoBody) {
+  // The desktop's runtime folder is memory the whole session shares: here a 1 MiB file system of its own.
+  const fs::path run = root_ / "small" / "run";
+  fs::create_directories(run);
+  if (std::system(("mount -t tmpfs -o size=1m tmpfs " + run.string() + " 2>/dev/null").c_str()) != 0)
+    GTEST_SKIP() << "no tmpfs can be mounted here";
+  struct Unmount {
+    fs::path dir;
+    ~Unmount() { std::system(("umount " + dir.string()).c_str()); }
+  } unmount{run};
+  const fs::path release = root_ / "release";
+  ProgramRun server(root_ / "small", {"LMD_PRINT_PROGRAM=" + Stub(), "LMD_STUB_HOLD=" + release.string()});
+  ASSERT_NE(0, server.port()) << server.Log();
+  auto used = [&] {
+    fs::space_info s = fs::space(run);
+    return s.capacity - s.free;
+  };
+  const auto before = used();
+  // A body where none is taken is refused from its head; a document goes to $TMPDIR.
+  Reply version = Post(server.Url("/api/lmd/1/version"), std::string(3u << 20, 'v'), {"Origin: https://a.example"});
+  EXPECT_EQ(413, version.status) << version.body;
+  const std::string doc = "<lmd>" + std::string(3u << 20, 'd') + "</lmd>";
+  Reply printed = PostForm(server.Url("/api/lmd/1/print"), Upload{&doc, {{"note", std::string(2u << 20, 'n')}}},
+                           {"Origin: https://a.example"});
+  EXPECT_EQ(200, printed.status) << printed.body;
+  EXPECT_EQ(before, used());
+  WriteAll(release, "");
+  EXPECT_EQ(0, server.Stop());
+}
+
 }  // namespace
 }  // namespace lm3::test
