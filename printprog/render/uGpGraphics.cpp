@@ -766,6 +766,223 @@ TGpPath extrasOf(const TGpPath& path, const TGpPen& pen, bool* capPieces) {
   return out;
 }
 
+
+// ---- dashes and square line ends as figures of their own, for one plain stroke
+
+// A line (a to d) or a cubic curve (a, b, c, d) of a figure.
+struct Seg {
+  bool curve = false;
+  Pt a, b, c, d;
+};
+
+Pt at(const Seg& s, double t) {
+  if (!s.curve) return s.a + (s.d - s.a) * t;
+  const double r = 1 - t;
+  return s.a * (r * r * r) + s.b * (3 * r * r * t) + s.c * (3 * r * t * t) + s.d * (t * t * t);
+}
+
+// The part of s from t0 to t1.
+Seg part(const Seg& s, double t0, double t1) {
+  Seg out = s;
+  if (!s.curve) {
+    out.a = at(s, t0), out.d = at(s, t1);
+    return out;
+  }
+  // Split at t1, keep the first part; split that at t0 / t1, keep the second.
+  auto split = [](const Seg& q, double t, bool first) {
+    const Pt ab = q.a + (q.b - q.a) * t, bc = q.b + (q.c - q.b) * t, cd = q.c + (q.d - q.c) * t;
+    const Pt abc = ab + (bc - ab) * t, bcd = bc + (cd - bc) * t, m = abc + (bcd - abc) * t;
+    Seg r = q;
+    if (first)
+      r.b = ab, r.c = abc, r.d = m;
+    else
+      r.a = m, r.b = bcd, r.c = cd;
+    return r;
+  };
+  if (t1 < 1) out = split(out, t1, true);
+  if (t0 > 0) out = split(out, t1 > 0 ? t0 / t1 : 0, false);
+  return out;
+}
+
+// Positions along s at kSteps + 1 parameters evenly apart, for lengths and their parameters.
+constexpr int kLengthSteps = 32;
+struct Measured {
+  Seg s;
+  double length = 0;
+  double along[kLengthSteps + 1] = {};
+};
+
+Measured measure(const Seg& s) {
+  Measured m{s};
+  if (!s.curve) {
+    m.length = len(s.d - s.a);
+    return m;
+  }
+  Pt prev = s.a;
+  for (int k = 1; k <= kLengthSteps; ++k) {
+    const Pt p = at(s, double(k) / kLengthSteps);
+    m.along[k] = m.along[k - 1] + len(p - prev);
+    prev = p;
+  }
+  m.length = m.along[kLengthSteps];
+  return m;
+}
+
+double paramAt(const Measured& m, double dist) {
+  if (m.length <= 0) return 0;
+  if (!m.s.curve) return std::clamp(dist / m.length, 0.0, 1.0);
+  const double* hi = std::lower_bound(m.along, m.along + kLengthSteps + 1, dist);
+  if (hi == m.along) return 0;
+  if (hi == m.along + kLengthSteps + 1) return 1;
+  const int k = int(hi - m.along);
+  const double span = m.along[k] - m.along[k - 1];
+  return (k - 1 + (span > 0 ? (dist - m.along[k - 1]) / span : 0)) / kLengthSteps;
+}
+
+Pt startDir(const Seg& s) { return s.curve ? firstNonZero({s.b - s.a, s.c - s.a, s.d - s.a}) : unit(s.d - s.a); }
+Pt endDir(const Seg& s) { return s.curve ? firstNonZero({s.d - s.c, s.d - s.b, s.d - s.a}) : unit(s.d - s.a); }
+
+// One stretch of a figure that the pen draws (a dash, or the whole figure).
+struct Stretch {
+  std::vector<Seg> segs;
+  bool fromStart = false, toEnd = false;  // begins at the figure's start, ends at its end
+};
+
+// Whether the pen's ends are flat or square only, so that one plain stroke with flat caps draws them when the
+// square ones are drawn as lengthened figures; and they are not Cairo's own already.
+bool squareEndsAsFigures(const TGpPen& pen, bool dashed) {
+  const auto plain = [](int kind) { return kind == 0 || kind == 1; };
+  return !nativeCaps(pen, dashed) && plain(capKind(pen.GetStartCap())) && plain(capKind(pen.GetEndCap())) &&
+         (!dashed || capKind(pen.GetDashCap()) == 0);
+}
+
+// What the pen draws of path as figures without dashes, to be stroked with flat caps: its dashes (curves cut
+// as curves), their square line ends as lengthened figures, and subpaths without length with square caps as
+// lines one pen width long. A dash through a closed figure's start is one figure with its join there.
+TGpPath squareEndsAndDashes(const TGpPath& path, const TGpPen& pen) {
+  TGpPath out(FillModeWinding);
+  const double h = pen.GetWidth() / 2;
+  double period = 0;
+  const std::vector<double> dash = dashLengths(pen, &period);
+  const bool dashed = !dash.empty();
+  const std::vector<TPointF>& P = path.points();
+  const std::vector<uint8_t>& T = path.types();
+  auto emit = [&](const std::vector<Seg>& segs, bool closed, Pt before, Pt after) {
+    out.StartFigure();
+    auto add = [&](const Seg& s) {
+      if (s.curve)
+        out.AddBezier(float(s.a.x), float(s.a.y), float(s.b.x), float(s.b.y), float(s.c.x), float(s.c.y),
+                      float(s.d.x), float(s.d.y));
+      else
+        out.AddLine(float(s.a.x), float(s.a.y), float(s.d.x), float(s.d.y));
+    };
+    if (h > 0 && (before.x != 0 || before.y != 0)) add({false, segs.front().a + before * h, {}, {}, segs.front().a});
+    for (const Seg& s : segs) add(s);
+    if (h > 0 && (after.x != 0 || after.y != 0)) add({false, segs.back().d, {}, {}, segs.back().d + after * h});
+    if (closed) out.CloseFigure();
+  };
+  const bool squareStart = pen.GetStartCap() == LineCapSquare, squareEnd = pen.GetEndCap() == LineCapSquare;
+  auto figure = [&](const std::vector<Measured>& segs, bool closed, bool drawn, Pt only) {
+    if (segs.empty()) {
+      if (drawn && squareStart) emit({{false, only - Pt{h, 0}, {}, {}, only + Pt{h, 0}}}, false, {}, {});
+      return;
+    }
+    std::vector<Stretch> stretches;
+    if (!dashed) {
+      stretches.push_back({{}, true, true});
+      for (const Measured& m : segs) stretches.back().segs.push_back(m.s);
+    } else {
+      size_t di = 0;
+      double rem = dash[0];
+      bool on = true;
+      Stretch cur{{}, true, false};
+      for (const Measured& m : segs) {
+        double u = 0;
+        while (m.length - u > rem) {
+          const double u1 = u + rem;
+          if (on) {
+            if (u1 > u) cur.segs.push_back(part(m.s, paramAt(m, u), paramAt(m, u1)));
+            if (!cur.segs.empty()) stretches.push_back(std::move(cur));
+          }
+          cur = Stretch{};
+          u = u1;
+          on = !on;
+          di = (di + 1) % dash.size();
+          rem = dash[di];
+        }
+        if (on && m.length > u) cur.segs.push_back(u > 0 ? part(m.s, paramAt(m, u), 1) : m.s);
+        rem -= m.length - u;
+      }
+      if (on && !cur.segs.empty()) {
+        cur.toEnd = true;
+        stretches.push_back(std::move(cur));
+      }
+    }
+    if (closed && !stretches.empty() && stretches.front().fromStart && stretches.back().toEnd) {
+      if (stretches.size() == 1) {
+        emit(stretches[0].segs, true, {}, {});
+        return;
+      }
+      // The last dash runs on into the first.
+      Stretch& last = stretches.back();
+      last.segs.insert(last.segs.end(), stretches.front().segs.begin(), stretches.front().segs.end());
+      last.fromStart = last.toEnd = false;
+      stretches.erase(stretches.begin());
+    }
+    for (const Stretch& s : stretches) {
+      const bool lengthenStart = !closed && s.fromStart && squareStart;
+      const bool lengthenEnd = !closed && s.toEnd && squareEnd;
+      emit(s.segs, false, lengthenStart ? startDir(s.segs.front()) * -1 : Pt{},
+           lengthenEnd ? endDir(s.segs.back()) : Pt{});
+    }
+  };
+  // The figures as Cairo strokes them (see figuresOf), without segments of no length.
+  std::vector<Measured> segs;
+  bool closed = false, drawn = false, closedLast = false;
+  Pt cur, start;
+  auto flush = [&]() {
+    figure(segs, closed, drawn, start);
+    segs.clear();
+    closed = drawn = false;
+  };
+  bool open = false;
+  for (size_t i = 0; i < P.size(); ++i) {
+    const uint8_t t = T[i] & PathPointTypePathTypeMask;
+    const Pt p{P[i].X, P[i].Y};
+    if (t == PathPointTypeStart || !open) {
+      if (open) flush();
+      open = true;
+      cur = start = p;
+    } else {
+      if (closedLast) {
+        flush();
+        cur = start;
+      }
+      drawn = true;
+      if (t == PathPointTypeBezier && i + 2 < P.size()) {
+        const Seg s{true, cur, p, {P[i + 1].X, P[i + 1].Y}, {P[i + 2].X, P[i + 2].Y}};
+        i += 2;
+        const Measured m = measure(s);
+        if (m.length > 0) segs.push_back(m);
+        cur = s.d;
+      } else if (p.x != cur.x || p.y != cur.y) {
+        segs.push_back(measure({false, cur, {}, {}, p}));
+        cur = p;
+      }
+    }
+    closedLast = false;
+    if (T[i] & PathPointTypeCloseSubpath) {
+      drawn = true;
+      if (cur.x != start.x || cur.y != start.y) segs.push_back(measure({false, cur, {}, {}, start}));
+      closed = true;
+      closedLast = true;
+      cur = start;
+    }
+  }
+  if (open) flush();
+  return out;
+}
+
 }  // namespace
 
 TGpPath strokeExtras(const TGpPath& path, const TGpPen& pen) {
@@ -814,15 +1031,24 @@ void TGpGraphics::FillPath(const TGpBrush& brush, const TGpPath& path) {
   cairo_fill(cr_);
 }
 
-void TGpGraphics::DrawPath(const TGpPen& pen, const TGpPath& drawn) {
-  const double w = pen.GetWidth();
+void TGpGraphics::DrawPath(const TGpPen& drawnPen, const TGpPath& drawn) {
+  const double w = drawnPen.GetWidth();
   if (!usableWidth(w)) return;
-  const TGpPath path = steadyCurveEnds(drawn, w);
-  const TGpSolidBrush solid(pen.GetColor());
-  const TGpBrush& brush = pen.GetBrush() ? *pen.GetBrush() : static_cast<const TGpBrush&>(solid);
+  TGpPath path = steadyCurveEnds(drawn, w);
+  const TGpSolidBrush solid(drawnPen.GetColor());
+  const TGpBrush& brush = drawnPen.GetBrush() ? *drawnPen.GetBrush() : static_cast<const TGpBrush&>(solid);
   if (brush.alpha() == 0) return;
   double period = 0;
-  const bool dashed = !dashLengths(pen, &period).empty();
+  bool dashed = !dashLengths(drawnPen, &period).empty();
+  // Square line ends beside flat ones (a dashed line's): the dashes and the lengthened line ends as figures of
+  // their own with flat caps, one plain stroke with nothing clipped or added.
+  TGpPen pen = drawnPen;
+  if (squareEndsAsFigures(pen, dashed)) {
+    path = squareEndsAndDashes(path, pen);
+    pen.SetDashPattern({});
+    pen.SetLineCap(LineCapFlat, LineCapFlat, DashCapFlat);
+    dashed = false;
+  }
   bool capPieces = false;
   const TGpPath extras = extrasOf(path, pen, &capPieces);
   cairo_save(cr_);

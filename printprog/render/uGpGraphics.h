@@ -1,10 +1,11 @@
 // Drawing surface, brushes and pens on a Cairo context, with the graphics behaviour the renderer relies on:
 // world transform over the surface's own mapping, clips from paths, line caps apart from dash caps, and
 // miter joins clipped at the miter limit. Strokes are Cairo's own, so vector output keeps curves and stroke
-// operators. What Cairo cannot express (triangle caps, square line ends of dashed lines, the squares of subpaths
-// without length, cut miters) is added as small filled pieces on an opaque stroke. A translucent stroke is
-// painted once, with no group and no mask: a stroke whose caps and miters hold the pen's (square caps, whole
-// miters), clipped to leave out the rest, and the squares filled beside it.
+// operators. Square line ends beside flat dash ends are stroked as the dashes themselves, cut out of the path
+// (curves as curves), with the line ends lengthened. What Cairo cannot express otherwise (triangle caps, the
+// squares of subpaths without length, cut miters) is added as small filled pieces on an opaque stroke. A
+// translucent stroke is painted once, with no group and no mask: a stroke whose caps and miters hold the pen's
+// (square caps, whole miters), clipped to leave out the rest, and the squares filled beside it.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cairo-pdf.h>
 #include <cairo-script.h>
 #include <cairo.h>
 
@@ -243,9 +244,9 @@ TEST(SvgChildNode, PenEmulation) {
 }
 
 // A stroke reaches the surface as one stroke operation, its curves kept; only what the stroker cannot draw (a
-// cut miter, square line ends of a dashed line) adds filled pieces on an opaque stroke. With a translucent pen
-// the stroke's whole miters or square caps are cut off by a clip, and when something else of the stroke lies
-// beyond a cut a second stroke clipped to those parts draws it. No mask, no layer composited.
+// cut miter) adds filled pieces on an opaque stroke. With a translucent pen the stroke's whole miters are cut
+// off by a clip, and when something else of the stroke lies beyond a cut a second stroke clipped to those parts
+// draws it. Square line ends of a dashed line are dashes of their own, lengthened. No mask, no layer composited.
 TEST(SvgChildNode, StrokesAreOneStrokeOperation) {
   enum Shape { kEllipse, kCorner, kCornerOverALine };
   struct Case {
@@ -266,11 +267,11 @@ TEST(SvgChildNode, StrokesAreOneStrokeOperation) {
        0, 1, 0},
       {"a translucent cut miter over a line", 0x80000000u, LineJoinMiter, LineCapFlat, DashCapFlat, {},
        kCornerOverALine, 2, 0, 1, 0},
+      // The dashes and lengthened line ends as figures of their own.
       {"square line ends of a dashed line", 0xFF000000u, LineJoinBevel, LineCapSquare, DashCapFlat, {2, 1}, kCorner,
-       1, 1, 0, 0},
-      // Near the corner each arm's dashes come within the margin of the other's cut caps.
+       1, 0, 0, 0},
       {"translucent square line ends of a dashed line", 0x80000000u, LineJoinBevel, LineCapSquare, DashCapFlat,
-       {2, 1}, kCorner, 2, 0, 1, 0},
+       {2, 1}, kCorner, 1, 0, 0, 0},
   };
   // The operations of the script named `op`, with or without the "+" that keeps the path.
   auto ops = [](const std::string& script, const std::string& op) {
@@ -421,6 +422,92 @@ TEST(SvgChildNode, TranslucentStrokesCoverWhatOpaqueOnesCover) {
       }
     EXPECT_GT(inked, 200) << c.name;
     EXPECT_LE(wrong, inked / 200) << c.name;
+  }
+}
+
+// Translucent dashes with square line ends and flat dash ends, on paper: an A4 PDF whose 200 page units are its
+// width, rasterised at 600 dpi. One coat everywhere, the dashes' ends and their joins round corners included:
+// no pixel darker than one coat (no part painted twice, however little), and inside the stroke none lighter (no
+// seam where two parts of the stroke meet).
+TEST(SvgChildNode, TranslucentSquareCappedDashesAreOneCoatOnPaper) {
+  const struct {
+    const char* name;
+    const char* shape;
+  } cases[] = {
+      {"round a corner", R"(<path d="M 20 20 L 180 20 L 180 180" fill="none" stroke="#0000c0" stroke-width="16" )"
+                         R"(stroke-linecap="square" stroke-dasharray="30 10" stroke-opacity="0.5"/>)"},
+      {"short gaps round a corner", R"(<path d="M 20 30 L 150 30 L 60 170" fill="none" stroke="#0000c0" )"
+                                    R"(stroke-width="12" stroke-linecap="square" stroke-dasharray="20 4" )"
+                                    R"(stroke-opacity="0.5"/>)"},
+      {"a closed figure", R"(<path d="M 30 30 L 170 30 L 170 170 L 30 170 Z" fill="none" stroke="#0000c0" )"
+                          R"(stroke-width="10" stroke-linecap="square" stroke-dasharray="25 8" )"
+                          R"(stroke-opacity="0.5"/>)"},
+      {"an open curve", R"(<path d="M 20 100 C 60 0 140 200 180 100" fill="none" stroke="#0000c0" )"
+                        R"(stroke-width="12" stroke-linecap="square" stroke-dasharray="18 7" )"
+                        R"(stroke-opacity="0.5"/>)"},
+  };
+  const fs::path dir = fs::path(LMD_BINARY_DIR) / "render_ref";
+  fs::create_directories(dir);
+  constexpr double kA4Width = 595.2756, kA4Height = 841.8898, kPixelsPerUnit = kA4Width / 200 * 600 / 72;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path pdf = dir / "square-dashes.pdf", ppm = dir / "square-dashes.ppm";
+    {
+      pugi::xml_document doc;
+      ASSERT_TRUE(doc.load_string(svgDoc(c.shape).c_str()));
+      cairo_surface_t* s = cairo_pdf_surface_create(pdf.c_str(), kA4Width, kA4Height);
+      cairo_t* cr = cairo_create(s);
+      cairo_scale(cr, kA4Width / 200, kA4Width / 200);
+      {
+        TGpGraphics g(cr);
+        CSvgChildNode r(0);
+        r.current().css->dpi = 254;
+        r.current().css->fullWidth = 200;
+        r.current().css->fullHeight = 200;
+        r.readNodes(doc.child("svg"), g);
+      }
+      cairo_destroy(cr);
+      cairo_surface_finish(s);
+      cairo_surface_destroy(s);
+    }
+    // The square of page units 5 to 195.
+    const int from = int(5 * kPixelsPerUnit), size = int(190 * kPixelsPerUnit);
+    const std::string cmd = "pdftoppm -r 600 -singlefile -x " + std::to_string(from) + " -y " +
+                            std::to_string(from) + " -W " + std::to_string(size) + " -H " + std::to_string(size) +
+                            " '" + pdf.string() + "' '" + (dir / "square-dashes").string() + "'";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    std::ifstream in(ppm, std::ios::binary);
+    std::string magic;
+    int w = 0, h = 0, depth = 0;
+    in >> magic >> w >> h >> depth;
+    in.get();
+    ASSERT_EQ(magic, "P6");
+    ASSERT_EQ(depth, 255);
+    std::vector<unsigned char> rgb(size_t(w) * h * 3);
+    in.read(reinterpret_cast<char*>(rgb.data()), std::streamsize(rgb.size()));
+    ASSERT_TRUE(in);
+    // Red of #0000c0 at half opacity over white: one coat 255 - 255 / 2.
+    constexpr int kOneCoat = 128;
+    auto red = [&](int x, int y) { return int(rgb[(size_t(y) * w + x) * 3]); };
+    int inked = 0, darker = 0, seams = 0, firstDark = -1, firstSeam = -1;
+    for (int y = 1; y + 1 < h; ++y)
+      for (int x = 1; x + 1 < w; ++x) {
+        const int r = red(x, y);
+        if (r >= 250) continue;
+        ++inked;
+        if (r < kOneCoat - 3 && darker++ == 0) firstDark = y * w + x;
+        bool inside = true;
+        for (int dy = -1; dy <= 1 && inside; ++dy)
+          for (int dx = -1; dx <= 1 && inside; ++dx) inside = red(x + dx, y + dy) <= kOneCoat + 3;
+        if (inside) continue;
+        // Not inside by its neighbours, yet between two inside pixels across it: a line through the stroke.
+        const bool across = (red(x - 1, y) <= kOneCoat + 3 && red(x + 1, y) <= kOneCoat + 3) ||
+                            (red(x, y - 1) <= kOneCoat + 3 && red(x, y + 1) <= kOneCoat + 3);
+        if (across && r > kOneCoat + 3 && seams++ == 0) firstSeam = y * w + x;
+      }
+    EXPECT_GT(inked, 1000000);
+    EXPECT_EQ(darker, 0) << "first at " << firstDark % w << "," << firstDark / w;
+    EXPECT_EQ(seams, 0) << "first at " << firstSeam % w << "," << firstSeam / w;
   }
 }
 
