@@ -1,20 +1,22 @@
 #!/usr/bin/env python3
-"""Print-program rendering benchmark: lmprint to PDF beside rsvg-convert to PDF on the same SVG, in one run.
+"""Print-program rendering benchmark: lmprint to PDF beside rsvg-convert to PDF on the same SVG, in paired runs.
 
-Five A4 pages: 2000 filled and stroked closed cubic paths with miter joins (their corners stay within the miter
-limit), the same with stroke-opacity 0.6; 2000 open zigzags with miter joins, most corners far beyond the limit
-(cut miters, some near other parts of their own path), and the same with stroke-opacity 0.6; and one cubic path
-(which is mostly the program's start, the whole process). Each is printed by a headless lmprint as a one-page
-auto-print LMD document into the simulated spooler of a copy of the demo machine, and converted by rsvg-convert;
-for each the best wall time and the best processor time (user + system) of the runs, the PDF size, the raster
-images in lmprint's PDF (pdfimages -list) and the peak resident memory are reported, with the ratios
-lmprint / rsvg-convert.
-Goals: the 2000-path pages at most 1.5 times rsvg-convert's time and PDF size with no image in the PDF; the
-one-path page at most 1.5 times its time. For the one-path job the system calls of one run are counted with
-strace (fsyncs, stats, opens, renames), when strace is there. On a busy machine the wall times include waiting
-for a processor; the processor times do not, and the goals are judged on them.
+A4 pages: 2000 filled and stroked closed cubic paths with miter joins (their corners stay within the miter limit),
+the same with stroke-opacity 0.6; 2000 and 800 random closed cubic paths (random fill colours at fill-opacity 0.6,
+a black stroke 0.8 wide, corners and loops of every kind), each also with stroke-opacity 0.6; 2000 open zigzags
+with miter joins, most corners far beyond the limit (cut miters, some near other parts of their own path), and the
+same with stroke-opacity 0.6; and one cubic path (which is mostly the program's start, the whole process). Each is
+printed by a headless lmprint as a one-page auto-print LMD document into the simulated spooler of a copy of the
+demo machine, and converted by rsvg-convert; the two run in pairs (the order turning from pair to pair), and for
+each page the medians of the wall times and of the processor times (user + system) of the pairs are reported with
+the medians of the pairs' ratios lmprint / rsvg-convert, beside the PDF sizes, the raster images in lmprint's PDF
+(pdfimages -list) and the peak resident memory.
+Goals: on every page at most 1.5 times rsvg-convert's processor time (the median of the pairs' ratios), and on the
+pages of many paths at most 1.5 times its PDF size with no image in the PDF. For the one-path job the system calls
+of one run are counted with strace (fsyncs, stats, opens, renames), when strace is there. On a busy machine the
+wall times include waiting for a processor; the processor times do not, and the goals are judged on them.
 
-Usage: bench/print_render.py <build-dir> [runs]   (an optimised build, for instance
+Usage: bench/print_render.py <build-dir> [pairs, at least 7 [part of a page name]]   (an optimised build, for instance
        cmake -B build/bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLMD_BENCH=ON && cmake --build build/bench)
 """
 import glob
@@ -45,6 +47,24 @@ def stroked_paths(n, seed=29, stroke_opacity=None):
         colour = "#%02x%02x%02x" % (rnd.randrange(256), rnd.randrange(256), rnd.randrange(256))
         opacity = ' stroke-opacity="%g"' % stroke_opacity if stroke_opacity is not None else ""
         out.append('<path d="%s Z" fill="%s" stroke="#202020" stroke-width="2"%s/>' % (d, colour, opacity))
+    return "\n".join(out)
+
+
+def random_paths(n, seed=37, stroke_opacity=None):
+    """Closed paths of three to five cubic curves through random points, with random control points: corners of
+    every angle, cusps and loops; random fill colours at fill-opacity 0.6 and a black stroke 0.8 wide."""
+    rnd = random.Random(seed)
+    out = []
+    for _ in range(n):
+        cx, cy, r = rnd.uniform(40, 754), rnd.uniform(40, 1083), rnd.uniform(8, 36)
+        point = lambda: (cx + rnd.uniform(-r, r), cy + rnd.uniform(-r, r))
+        d = "M%.2f,%.2f" % point()
+        for _ in range(rnd.randrange(3, 6)):
+            d += " C%.2f,%.2f %.2f,%.2f %.2f,%.2f" % (point() + point() + point())
+        colour = "#%02x%02x%02x" % (rnd.randrange(256), rnd.randrange(256), rnd.randrange(256))
+        opacity = ' stroke-opacity="%g"' % stroke_opacity if stroke_opacity is not None else ""
+        out.append('<path d="%s Z" fill="%s" fill-opacity="0.6" stroke="#000000" stroke-width="0.8"%s/>'
+                   % (d, colour, opacity))
     return "\n".join(out)
 
 
@@ -107,16 +127,35 @@ def syscalls(argv, env=None):
         return counts
 
 
-def best(runs, fn):
-    """The best wall and processor times of the runs and their highest peak memory."""
-    results = [fn() for _ in range(runs)]
-    return min(r[0] for r in results), min(r[1] for r in results), max(r[2] for r in results)
+def median(values):
+    v = sorted(values)
+    return v[len(v) // 2] if len(v) % 2 else (v[len(v) // 2 - 1] + v[len(v) // 2]) / 2
+
+
+def paired(pairs, ours, theirs):
+    """Runs ours and theirs pairs times, in turns (which one goes first changes from pair to pair). Medians of
+    the wall and processor times of each side, the medians of the pairs' ratios, and the highest peak memories."""
+    a, b = [], []
+    for i in range(pairs):
+        if i % 2 == 0:
+            a.append(ours())
+            b.append(theirs())
+        else:
+            b.append(theirs())
+            a.append(ours())
+    ratio = lambda k: median(x[k] / max(y[k], 1e-3) for x, y in zip(a, b))
+    return {"wall": (median(x[0] for x in a), median(y[0] for y in b), ratio(0)),
+            "cpu": (median(x[1] for x in a), median(y[1] for y in b), ratio(1)),
+            "mem": (max(x[2] for x in a), max(y[2] for y in b))}
 
 
 def main():
     build = os.path.abspath(sys.argv[1])
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 3
+    pairs = int(sys.argv[2]) if len(sys.argv) > 2 else 7
+    if pairs < 7:
+        raise SystemExit("at least 7 pairs")
     lmprint = os.path.join(build, "bin", "lmprint")
+    only = sys.argv[3] if len(sys.argv) > 3 else None  # a part of the page names, to run some pages only
     tmp = tempfile.mkdtemp(prefix="lmprender")
     try:
         machine = os.path.join(tmp, "machine")
@@ -127,12 +166,18 @@ def main():
         spool = os.path.join(machine, "spool")
         rows = []
         calls = None
-        pages = (("2000 stroked paths", stroked_paths(2000), 1.5),
-                 ("2000 stroked paths, stroke-opacity 0.6", stroked_paths(2000, stroke_opacity=0.6), 1.5),
-                 ("2000 miter paths", miter_paths(2000), 1.5),
-                 ("2000 miter paths, stroke-opacity 0.6", miter_paths(2000, stroke_opacity=0.6), 1.5),
-                 ("one path", stroked_paths(1), None))
+        pages = (("2000 stroked paths", stroked_paths(2000), True),
+                 ("2000 stroked paths, stroke-opacity 0.6", stroked_paths(2000, stroke_opacity=0.6), True),
+                 ("2000 random paths", random_paths(2000), True),
+                 ("2000 random paths, stroke-opacity 0.6", random_paths(2000, stroke_opacity=0.6), True),
+                 ("800 random paths", random_paths(800), True),
+                 ("800 random paths, stroke-opacity 0.6", random_paths(800, stroke_opacity=0.6), True),
+                 ("2000 miter paths", miter_paths(2000), True),
+                 ("2000 miter paths, stroke-opacity 0.6", miter_paths(2000, stroke_opacity=0.6), True),
+                 ("one path (whole process)", stroked_paths(1), False))
         for name, body, size_goal in pages:
+            if only and only not in name:
+                continue
             page = svg(body)
             svg_file = os.path.join(tmp, "page.svg")
             with open(svg_file, "w") as f:
@@ -146,37 +191,36 @@ def main():
                 shutil.rmtree(spool, ignore_errors=True)
                 return measure([lmprint, lmd_file], env)
 
-            lm_time, lm_cpu, lm_mem = best(runs, print_once)
+            rsvg_pdf = os.path.join(tmp, "rsvg.pdf")
+            rsvg = ["rsvg-convert", "-f", "pdf", "-o", rsvg_pdf, svg_file]
+            got = paired(pairs, print_once, lambda: measure(rsvg))
             pdfs = glob.glob(os.path.join(spool, "*", "*.pdf"))
             if len(pdfs) != 1:
                 raise SystemExit("lmprint left %d PDF files" % len(pdfs))
             lm_size = os.path.getsize(pdfs[0])
             lm_images = images_in(pdfs[0])
-            rsvg_pdf = os.path.join(tmp, "rsvg.pdf")
-            rs_time, rs_cpu, rs_mem = best(
-                runs, lambda: measure(["rsvg-convert", "-f", "pdf", "-o", rsvg_pdf, svg_file]))
             rs_size = os.path.getsize(rsvg_pdf)
-            if size_goal is None:
+            if not size_goal:
                 # What one job asks of the file system, in a steady state (the machine has printed before).
                 def print_counted():
                     with open(lmd_file, "w") as f:
                         f.write('<lmd auto-print="true"><page>' + page + "</page></lmd>\n")
                     return syscalls([lmprint, lmd_file], env)
-                calls = (print_counted(), syscalls(["rsvg-convert", "-f", "pdf", "-o", rsvg_pdf, svg_file]))
-            time_ratio = lm_cpu / max(rs_cpu, 1e-3)
-            met = time_ratio <= 1.5
-            if size_goal is not None:
-                met = met and lm_size / rs_size <= size_goal and lm_images == 0
-            rows.append((name, lm_time, rs_time, lm_cpu, rs_cpu, lm_size, rs_size, lm_images, lm_mem, rs_mem,
-                         "met" if met else "MISSED"))
+                calls = (print_counted(), syscalls(rsvg))
+            met = got["cpu"][2] <= 1.5
+            if size_goal:
+                met = met and lm_size / rs_size <= 1.5 and lm_images == 0
+            rows.append((name, got, lm_size, rs_size, lm_images, "met" if met else "MISSED"))
+        print("%d pairs, medians; ratios are the medians of the pairs' ratios lmprint / rsvg-convert" % pairs)
+        print()
         print("| page | wall lmprint / rsvg-convert | ratio | processor lmprint / rsvg-convert | ratio "
               "| PDF lmprint / rsvg-convert | ratio | images | peak memory lmprint / rsvg-convert | goal |")
         print("|---|---|---|---|---|---|---|---|---|---|")
-        for name, lt, rt, lc, rc, ls, rs, li, lm, rm, goal in rows:
+        for name, got, ls, rs, li, goal in rows:
+            (lt, rt, wr), (lc, rc, cr), (lm, rm) = got["wall"], got["cpu"], got["mem"]
             print("| %s | %.3f s / %.3f s | %.2f | %.3f s / %.3f s | %.2f | %.0f KB / %.0f KB | %.2f | %d "
                   "| %.0f MB / %.0f MB | %s |"
-                  % (name, lt, rt, lt / rt, lc, rc, lc / max(rc, 1e-3), ls / 1024, rs / 1024, ls / rs, li, lm, rm,
-                     goal))
+                  % (name, lt, rt, wr, lc, rc, cr, ls / 1024, rs / 1024, ls / rs, li, lm, rm, goal))
         if calls and calls[0]:
             stat = ("stat", "lstat", "fstat", "newfstatat", "statx")
             print()
