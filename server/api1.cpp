@@ -172,9 +172,14 @@ class Api {
     const std::string retry = std::to_string(std::max<long long>(1, ctx_.options.printRetryAfter.count()));
     if (started == StartResult::Busy || started == StartResult::BusyClaimed) {
       res_.set_header("Retry-After", retry);
+      int failed = 0;
+      {
+        std::lock_guard lock(ctx_.printJobs->mutex);
+        failed = ctx_.printJobs->failedWaiting;
+      }
       ErrorAnswer(res_,
                   "too many print programs are running: " + std::to_string(ctx_.options.maxPrintPrograms) +
-                      ", the most the server runs at once; " +
+                      ", the most the server runs at once" + WhatHoldsThem(failed) + "; " +
                       (started == StartResult::BusyClaimed ? "the next free one is kept for " +
                                                                  (site.empty() ? std::string("this page") : site) + ": "
                                                            : std::string()) +
@@ -195,7 +200,8 @@ class Api {
       ErrorAnswer(res_,
                   "too many print programs are running for " + (site.empty() ? std::string("this page") : site) +
                       ": " + std::to_string(SiteShare(ctx_.options.maxPrintPrograms)) +
-                      ", the most one site may have at once; try again when one has ended",
+                      ", the most one site may have at once" + WhatHoldsThem(0) +
+                      "; try again when one has ended",
                   429);
       return false;
     }
@@ -208,6 +214,16 @@ class Api {
     PrintResponseJson(j);
     log::Info({485920});
     return true;
+  }
+
+  // Why print programs are still running, for a refused print.
+  static std::string WhatHoldsThem(int failed) {
+    std::string s =
+        " (each runs until its job has printed, or until the user has closed its preview or print dialog";
+    if (failed > 0)
+      s += "; " + std::to_string(failed) + " of them could not read their document and wait for the user to close "
+           "their error box";
+    return s + ")";
   }
 
   void RemoveUpload() {

@@ -11,7 +11,9 @@
 #include "server/crypto.h"
 #include "server/handlers.h"
 #include "server/log.h"
+#include "server/jobs.h"
 #include "server/origins.h"
+#include "server/sjis.h"
 #include "server/stores.h"
 #include "server/util.h"
 
@@ -281,6 +283,10 @@ class InApi {
   void Dispatch() {
     // A preflight request makes nothing; other requests find the queue of an issued session.
     if (req_.method == "OPTIONS") return;
+    if (action_ == "jobFailed") {
+      JobFailedApi();
+      return;
+    }
     queue_ = ctx_.sessions.Queue(sessionId_);
     if (!queue_) {
       log::Warning({7310516, " no session ", sessionId_, " for ", action_});
@@ -309,6 +315,23 @@ class InApi {
   }
 
  private:
+  // Only a print program with its job secret speaks for its job.
+  void JobFailedApi() {
+    const std::string token = req_.get_header_value("X-Lmd-Job-Token");
+    if (hasOriginHeader_ || !ctx_.secrets->Valid(token, sessionId_)) {
+      log::Warning({7310560, " job failure refused for session ", sessionId_});
+      return;
+    }
+    // The program's text in the machine's code page, for the log: bounded, without control characters.
+    std::string reason = ShiftJisToUtf8(Base64UrlDecode(req_.get_param_value("reason")).bytes.substr(0, 600));
+    for (char& c : reason)
+      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
+    bool found = JobFailed(ctx_, token);
+    log::Warning({7310561, " the print job of session ", sessionId_, " failed: ", reason,
+                  found ? "; it no longer counts against its site's share" : "; no such job"});
+    res_.set_content("{}", "application/json");
+  }
+
   void EventApi() {
     log::Debug({429102});
     if (req_.get_param_value("n") == "0") {

@@ -37,6 +37,10 @@ int SiteShare(int maxPrintPrograms);
 StartResult StartLMP(Context& ctx, const std::string& file, const std::string& sessionId, const std::string& baseUrl,
                      bool ja, const std::string& printerName, const std::string& site = {});
 
+// The job of the print program with the job secret `secret` will print nothing (its document could not be
+// read): it no longer counts against its site's share while the program waits for the user. False for no such job.
+bool JobFailed(Context& ctx, const std::string& secret);
+
 enum class ListKind { Printers, Papers, Trays };
 // Runs the lister and answers its result as UTF-8, or nothing.
 std::optional<std::string> RunLister(Context& ctx, ListKind kind, const std::string& id = {});

@@ -87,14 +87,28 @@ StartResult StartLMP(Context& ctx, const std::string& file, const std::string& s
     ++jobs.bySite[site];
     ++*ctx.printPrograms;
   }
-  auto release = [weak = std::weak_ptr<PrintJobs>(ctx.printJobs), site, count = ctx.printPrograms] {
+  // The site's place goes once: when the program ends, or earlier when its job failed.
+  auto siteHeld = std::make_shared<std::atomic<bool>>(true);
+  auto releaseSite = [weak = std::weak_ptr<PrintJobs>(ctx.printJobs), site, siteHeld] {
+    if (!siteHeld->exchange(false)) return;
     if (auto j = weak.lock()) {
       std::lock_guard lock(j->mutex);
       if (--j->bySite[site] <= 0) j->bySite.erase(site);
     }
-    --*count;
   };
   std::string secret = ctx.secrets->Issue(sessionId);
+  auto release = [weak = std::weak_ptr<PrintJobs>(ctx.printJobs), releaseSite, secret, count = ctx.printPrograms] {
+    if (auto j = weak.lock()) {
+      std::lock_guard lock(j->mutex);
+      if (j->releaseSite.erase(secret) == 0) --j->failedWaiting;
+    }
+    releaseSite();
+    --*count;
+  };
+  {
+    std::lock_guard lock(jobs.mutex);
+    jobs.releaseSite[secret] = releaseSite;
+  }
   // The program reaches the server on the plain port it listens on.
   Spawned child = Spawn(program, PrintArguments(file, o.starterWord, token, sessionId, baseUrl, ja, printerName),
                         {"LMD_JOB_TOKEN=" + secret, "LMD_HTTP_PORT=" + std::to_string(ctx.plainPort)});
@@ -127,6 +141,20 @@ StartResult StartLMP(Context& ctx, const std::string& file, const std::string& s
   }
   ctx.SleepFor(o.printPause);
   return started ? StartResult::Started : StartResult::Failed;
+}
+
+bool JobFailed(Context& ctx, const std::string& secret) {
+  std::function<void()> releaseSite;
+  {
+    std::lock_guard lock(ctx.printJobs->mutex);
+    auto it = ctx.printJobs->releaseSite.find(secret);
+    if (it == ctx.printJobs->releaseSite.end()) return false;
+    releaseSite = std::move(it->second);
+    ctx.printJobs->releaseSite.erase(it);
+    ++ctx.printJobs->failedWaiting;
+  }
+  releaseSite();
+  return true;
 }
 
 }  // namespace lm3

@@ -85,6 +85,10 @@ struct PrintJobs {
   // Sites refused for want of a free slot while they held fewer than their share, until when their claim
   // on the next free slot lasts.
   std::unordered_map<std::string, std::chrono::steady_clock::time_point> claims;
+  // By job secret: gives back the job's place in its site's share (once), for a job that will print nothing.
+  std::unordered_map<std::string, std::function<void()>> releaseSite;
+  // Running programs whose job failed and that wait for the user (an error box).
+  int failedWaiting = 0;
 };
 
 struct Context;

@@ -15,6 +15,9 @@ namespace lm3::test {
 namespace {
 
 const std::string kOrigin = "Origin: https://shop.example";
+// What a refusal for want of print programs says holds them.
+const std::string kHold =
+    " (each runs until its job has printed, or until the user has closed its preview or print dialog)";
 
 class PrintTest : public ServerTest {
  protected:
@@ -157,7 +160,8 @@ TEST_F(PrintTest, PrintProgramsRunningAtOnceAreBounded) {
   Reply r = Print("<lmd/>", {});
   ::unsetenv("LMD_STUB_HOLD");
   EXPECT_EQ(429, r.status);
-  EXPECT_EQ("too many print programs are running: 1, the most the server runs at once; try again in 5 s\n", r.body);
+  EXPECT_EQ("too many print programs are running: 1, the most the server runs at once" + kHold + "; try again in 5 s\n",
+            r.body);
   EXPECT_EQ("5", r.Header("retry-after"));
   EXPECT_TRUE(Logged("print refused: 1 print programs are running, at most 1"));
   EXPECT_EQ(1u, Records(1).size());
@@ -179,8 +183,8 @@ TEST_F(PrintTest, OneSiteTakesAtMostHalfOfThePrintPrograms) {
   auto print = [&](const std::string& origin) { return Print("<lmd/>", {}, {"Origin: " + origin}, ""); };
   EXPECT_EQ(200, print("https://a.example").status);
   EXPECT_EQ(200, print("https://A.example:443").status);
-  const std::string full = "too many print programs are running for a.example: 2, the most one site may have at once; "
-                           "try again when one has ended\n";
+  const std::string full = "too many print programs are running for a.example: 2, the most one site may have at once" +
+                           kHold + "; try again when one has ended\n";
   Reply own = print("https://a.example");
   EXPECT_EQ(429, own.status);
   EXPECT_EQ(full, own.body);
@@ -193,8 +197,8 @@ TEST_F(PrintTest, OneSiteTakesAtMostHalfOfThePrintPrograms) {
   Reply all = print("https://d.example");
   ::unsetenv("LMD_STUB_HOLD");
   EXPECT_EQ(429, all.status);
-  EXPECT_EQ("too many print programs are running: 4, the most the server runs at once; the next free one is kept "
-            "for d.example: try again in 5 s\n",
+  EXPECT_EQ("too many print programs are running: 4, the most the server runs at once" + kHold +
+                "; the next free one is kept for d.example: try again in 5 s\n",
             all.body);
   EXPECT_TRUE(Logged("print refused: 2 print programs are running for a.example, at most 2"));
   WriteAll(release, "");
@@ -229,8 +233,8 @@ TEST_F(PrintTest, AFreedSlotGoesToTheSiteThatWaitedHoldingFewer) {
   Reply refused = print("https://shop.example", rest);
   EXPECT_EQ(429, refused.status);
   EXPECT_EQ("1", refused.Header("retry-after"));
-  EXPECT_EQ("too many print programs are running: 4, the most the server runs at once; the next free one is kept "
-            "for shop.example: try again in 1 s\n",
+  EXPECT_EQ("too many print programs are running: 4, the most the server runs at once" + kHold +
+                "; the next free one is kept for shop.example: try again in 1 s\n",
             refused.body);
   WriteAll(first, "");
   for (int i = 0; i < 500 && *service_->context().printPrograms > 3; ++i)
@@ -252,6 +256,49 @@ TEST_F(PrintTest, AFreedSlotGoesToTheSiteThatWaitedHoldingFewer) {
   WriteAll(rest, "");
 }
 
+// A print program whose document could not be read says so with its job secret: its place in the site's share
+// comes back while it waits for the user, it still counts toward all the server runs, and a refusal names it.
+TEST_F(PrintTest, AJobThatFailedNoLongerCountsAgainstItsSite) {
+  options_.maxPrintPrograms = 4;
+  const fs::path release = root_ / "release";
+  ::setenv("LMD_STUB_HOLD", release.c_str(), 1);
+  Start();
+  EXPECT_EQ(200, Print("<lmd>", {}).status);
+  EXPECT_EQ(200, Print("<lmd>", {}).status);
+  EXPECT_EQ(429, Print("<lmd>", {}).status);
+  const auto recs = Records(2);
+  ASSERT_EQ(2u, recs.size());
+  const std::string token = recs[0].back().substr(std::string("token=").size());
+  const std::string failed = Url("/inapi/lmd/1/jobFailed?s=" + Sid() + "&reason=dW5yZWFkYWJsZQ");
+  // Neither a page nor a wrong secret speaks for the job.
+  EXPECT_EQ(200, Get(failed, {kOrigin, "X-Lmd-Job-Token: " + token}).status);
+  EXPECT_EQ(403, Get(failed, {"X-Lmd-Job-Token: x" + token}).status);
+  EXPECT_EQ(429, Print("<lmd>", {}).status);
+  EXPECT_EQ(200, Get(failed, {"X-Lmd-Job-Token: " + token}).status);
+  EXPECT_TRUE(Logged("failed: unreadable; it no longer counts against its site's share"));
+  // Told twice, it gives back one place.
+  EXPECT_EQ(200, Get(failed, {"X-Lmd-Job-Token: " + token}).status);
+  EXPECT_EQ(200, Print("<lmd>", {}).status);
+  EXPECT_EQ(429, Print("<lmd>", {}).status);
+  EXPECT_EQ(200, Print("<lmd/>", {}, {"Origin: https://other.example"}, "").status);
+  Reply all = Print("<lmd/>", {}, {"Origin: https://third.example"}, "");
+  ::unsetenv("LMD_STUB_HOLD");
+  EXPECT_EQ(429, all.status);
+  EXPECT_EQ("too many print programs are running: 4, the most the server runs at once (each runs until its job has "
+            "printed, or until the user has closed its preview or print dialog; 1 of them could not read their "
+            "document and wait for the user to close their error box); the next free one is kept for "
+            "third.example: try again in 5 s\n",
+            all.body);
+  WriteAll(release, "");
+  for (int i = 0; i < 500 && *service_->context().printPrograms > 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(0, *service_->context().printPrograms);
+  std::lock_guard lock(service_->context().printJobs->mutex);
+  EXPECT_EQ(0, service_->context().printJobs->failedWaiting);
+  EXPECT_TRUE(service_->context().printJobs->bySite.empty());
+  EXPECT_TRUE(service_->context().printJobs->releaseSite.empty());
+}
+
 TEST_F(PrintTest, TheShareIsCountedBySiteNotByOrigin) {
   options_.maxPrintPrograms = 8;
   const fs::path release = root_ / "release";
@@ -264,8 +311,8 @@ TEST_F(PrintTest, TheShareIsCountedBySiteNotByOrigin) {
     EXPECT_EQ(200, print(origin).status) << origin;
   Reply r = print("https://c.b.evil.example");
   EXPECT_EQ(429, r.status);
-  EXPECT_EQ("too many print programs are running for evil.example: 4, the most one site may have at once; "
-            "try again when one has ended\n",
+  EXPECT_EQ("too many print programs are running for evil.example: 4, the most one site may have at once" + kHold +
+                "; try again when one has ended\n",
             r.body);
   EXPECT_EQ(429, print("http://evil.example").status) << "the other scheme is the same site";
   // Another site still prints; loopback hosts and IP literals are sites of their own.
