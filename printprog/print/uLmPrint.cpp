@@ -201,14 +201,20 @@ void CLmPrint::selectPaperSize(const CBook& book) {
         }
     } catch (const std::exception&) {
     }
-    const std::u16string asked = !dedicated.empty() ? dedicated : book.paperType.paperName;
+    // A named paper is asked for by its name alone: the size is the document's, not that paper's.
+    std::string asked =
+        !dedicated.empty() ? plat::Utf16ToUtf8(dedicated) : paperText(book.paperType.paperName, size.cx, size.cy);
+    if (landscape) {
+      asked += ", landscape";
+      used += ", landscape";
+    }
     const char* reason = !dedicated.empty()        ? "the printer has no paper of the dedicated paper name"
                          : found == nearly          ? "the printer has no paper of the document's size; the page is "
                                                       "scaled to a paper within 3 mm of it"
                                                     : "the printer has no paper of the document's size and takes no "
                                                       "user size; the page is scaled to the printer's paper";
     paperNote_ = nlohmann::json{{"kind", "paper"},
-                                {"asked", paperText(asked, size.cx, size.cy)},
+                                {"asked", asked},
                                 {"used", used},
                                 {"reason", reason}}
                      .dump();
@@ -324,9 +330,10 @@ bool CLmPrint::printJob(CBook& book) {
     ~TForget() { p = nullptr; }
   } forget{running_};
   if (!book.lmd) return false;
-  if (!book.onEvent(EVENT_TYPE_PRINTSTART)->reportOk) {
+  if (const auto start = book.onEvent(EVENT_TYPE_PRINTSTART); !start->reportOk) {
     log.fin(u"print.00.");
     outcome = TPrintOutcome::refused;
+    book.printStartStopped(*start);
     return false;
   }
   TVpPrinter& vp = VpPrinter();
@@ -377,11 +384,13 @@ bool CLmPrint::runJob(CBook& book) {
           drawSheet(meta);
         } catch (const std::exception& e) {
           log.error(kLoc, u"Cancel print :", what(e));
+          failure = u"page " + vstr(meta.pageNo()) + u" could not be drawn: " + what(e);
           return TSheetDone::cancel;
         }
         log.info(kLoc, u"send to printer.", u"end");
         return TSheetDone::drawn;
-      });
+      },
+      &failure);
   const enum { normal, cancelled, stopped, failed } end = sheets == TSheetsEnd::normal      ? normal
                                                           : sheets == TSheetsEnd::cancelled ? cancelled
                                                           : sheets == TSheetsEnd::failed    ? failed
@@ -390,9 +399,8 @@ bool CLmPrint::runJob(CBook& book) {
   book.isPrinting = false;
   if (end != normal) {
     // A job that does not end normally leaves nothing in the spooler's queue; its manifest says why.
-    if (end == failed)
-      plat::gdi::AddJobWarning(vp.Handle(),
-                               nlohmann::json{{"kind", "not printed"}, {"reason", plat::Utf16ToUtf8(failure)}}.dump());
+    if (end == stopped) failure = u"the print program was closing";
+    plat::gdi::AddJobWarning(vp.Handle(), notPrintedWarning(failure));
     try {
       vp.Abort();
     } catch (const std::exception& e) {
@@ -409,6 +417,8 @@ bool CLmPrint::runJob(CBook& book) {
   } catch (const std::exception& e) {
     log.warn(kLoc, u"cannot print.", what(e));
     outcome = TPrintOutcome::failed;
+    // The spooler kept nothing of the job: a manifest of its own says why.
+    book.recordFailedJob(what(e));
     return false;
   }
   outcome = TPrintOutcome::printed;

@@ -33,7 +33,8 @@ void checkPageRange(int& from, int& to, int& copies, int pageCount) {
 }
 
 TSheetsEnd forEachSheet(CBook& book, int from, int to, bool sort, int copies, const char16_t* location,
-                        const std::function<TSheetDone(const CLmMetafile& meta, bool first)>& sheet) {
+                        const std::function<TSheetDone(const CLmMetafile& meta, bool first)>& sheet,
+                        std::u16string* why) {
   const int passes = sheetPasses(sort, copies), repetitions = sheetRepetitions(sort, copies);
   bool first = true;
   std::unique_ptr<CLmMetafile> meta;
@@ -47,10 +48,12 @@ TSheetsEnd forEachSheet(CBook& book, int from, int to, bool sort, int copies, co
         meta = std::make_unique<CLmMetafile>(*book.lmd, p, false);
       } catch (const std::exception& e) {
         log.error(location, u"Cancel print :", plat::Utf8ToUtf16(e.what()));
+        if (why) *why = u"page " + vstr(p) + u" could not be drawn: " + plat::Utf8ToUtf16(e.what());
         return TSheetsEnd::cancelled;
       }
       if (!book.failedLoadImage.empty()) {
         log.error(location, u"Cancel print : failed load image :", book.failedLoadImage);
+        if (why) *why = pictureFailure(p, book.failedLoadImage);
         return TSheetsEnd::cancelled;
       }
       const int pageCopies = book.lmd->listPageNodeAttr[static_cast<size_t>(p - 1)]->copy;
@@ -64,6 +67,10 @@ TSheetsEnd forEachSheet(CBook& book, int from, int to, bool sort, int copies, co
     }
   }
   return TSheetsEnd::normal;
+}
+
+std::u16string pictureFailure(int page, const std::u16string& reference) {
+  return u"a picture of page " + vstr(page) + u" could not be fetched or read: " + reference;
 }
 
 void reportNotDrawn(HDC dc, const CLmMetafile& meta, std::vector<int>& reported) {

@@ -153,17 +153,21 @@ bool CTRELM64Print::startPrint(CBook& book) {
   if (!book.lmd->trelm) {
     log.warn(u"trelm print", u"not found : iDBSwitch");
     messageBox(u"trelm print: not found : trelm iDBSwitch");
+    book.recordFailedJob(u"the document asks for the print-setting library but has no trelm element", name);
     return false;
   }
   if (name.empty()) {
     log.error(u"trelm print", u"not found: printerName");
     messageBox(u"trelm print: not found : printerName");
+    book.recordFailedJob(u"no printer for the print-setting library: the document names none and none is chosen",
+                         name);
     return false;
   }
   const CTrelmNodeAttr& t = *book.lmd->trelm;
   log.debug(kLoc, u"qvPAPI_Create() hwnd=0 lpDevice=" + name + u" iDBSwitch=" + vstr(t.iDBSwitch));
   if (t.iDBSwitch < -32768 || t.iDBSwitch > 32767) {
     log.error(kLoc, u"iDBSwitch out of range", vstr(t.iDBSwitch));
+    book.recordFailedJob(u"the trelm element's iDBSwitch " + vstr(t.iDBSwitch) + u" is out of range", name);
     return false;
   }
   const std::string ansiName = plat::Utf16ToAnsi(name);
@@ -171,6 +175,7 @@ bool CTRELM64Print::startPrint(CBook& book) {
   if (!printerAPI) {
     log.warn(u"print", u"no support: TRELM");
     messageBox(u"no support trelm : printerName = " + name);
+    book.recordFailedJob(u"the print-setting library does not support the printer \"" + name + u"\"", name);
     return false;
   }
 
@@ -183,11 +188,10 @@ bool CTRELM64Print::startPrint(CBook& book) {
     log.warn(kLoc, u"cannot print.", plat::Utf8ToUtf16(e.what()));
     outcome = TPrintOutcome::failed;
     if (docStarted_ && printDC) {
-      plat::gdi::AddJobWarning(printDC,
-                               nlohmann::json{{"kind", "not printed"}, {"reason", std::string(e.what())}}.dump());
+      plat::gdi::AddJobWarning(printDC, notPrintedWarning(plat::Utf8ToUtf16(e.what())));
       callAbortDoc();
     } else {
-      book.recordFailedJob(plat::Utf8ToUtf16(e.what()));
+      book.recordFailedJob(plat::Utf8ToUtf16(e.what()), name);
     }
     ok = false;
   }
@@ -220,12 +224,14 @@ bool CTRELM64Print::runJob(CBook& book) {
   if (!printDC) {
     log.error(kLoc, u"qvPAPI_CreateDC: NG");
     messageBox(u"qvPAPI_CreateDC: NG");
+    book.recordFailedJob(u"the print-setting library could not make a device context for the printer", jobPrinter_);
     return false;
   }
 
-  if (!book.onEvent(EVENT_TYPE_PRINTSTART)->reportOk) {
+  if (const auto start = book.onEvent(EVENT_TYPE_PRINTSTART); !start->reportOk) {
     log.fin(u"print.00.");
     outcome = TPrintOutcome::refused;
+    book.printStartStopped(*start, jobPrinter_);
     return false;
   }
   if (root.trayNumber >= 0) setBin(root.trayNumber);
@@ -251,10 +257,12 @@ bool CTRELM64Print::runJob(CBook& book) {
   const int c = paperNumCopy;
   const int passes = sheetPasses(printSort, c), repetitions = sheetRepetitions(printSort, c);
   bool cancelled = false;
+  std::u16string why;
   for (int p = printPageFrom; p <= printPageTo; ++p) {
     CLmMetafile check(*book.lmd, p, false);
-    if (!book.failedLoadImage.empty()) {
+    if (!book.failedLoadImage.empty() && !cancelled) {
       log.error(kLoc, u"Cancel print : failed load image :", book.failedLoadImage);
+      why = pictureFailure(p, book.failedLoadImage);
       cancelled = true;
     }
   }
@@ -281,8 +289,9 @@ bool CTRELM64Print::runJob(CBook& book) {
       meta.play(cr, 0, 0, paperRect.Width, paperRect.Height);
       log.info(kLoc, u"send to printer.", u"end");
       return TSheetDone::drawn;
-    });
+    }, &why);
   if (sheets == TSheetsEnd::closing) {
+    plat::gdi::AddJobWarning(printDC, notPrintedWarning(u"the print program was closing"));
     callAbortDoc();
     outcome = TPrintOutcome::cancelled;
     return false;
@@ -291,6 +300,7 @@ bool CTRELM64Print::runJob(CBook& book) {
   log.info(kLoc, u"send to printer.", u"finish");
   book.isPrinting = false;
   if (cancelled) {
+    plat::gdi::AddJobWarning(printDC, notPrintedWarning(why));
     callAbortDoc();
     outcome = TPrintOutcome::cancelled;
     book.onEvent(EVENT_TYPE_PRINTCANCEL);

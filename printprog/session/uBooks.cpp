@@ -6,12 +6,14 @@
 
 #include "platform/gdi/wingdi.h"
 #include "platform/text/text.h"
+#include "platform/ui/backend.h"
 #include "platform/ui/event_loop.h"
 #include "printprog/print/uWinPrinters.h"
 #include "printprog/print/uLmPrint.h"
 #include "printprog/print/uPrinters.h"
 #include "printprog/print/uTRELM64.h"
 #include "printprog/print/uTRELM64Print.h"
+#include "printprog/session/uCommandParams.h"
 #include "printprog/session/uLog.h"
 #include "printprog/session/uTypeConv.h"
 #include "printprog/session/uUrl.h"
@@ -27,6 +29,10 @@ constexpr const char16_t* kLoc = u"CBook";
 
 std::u16string printedParamsText(int repetitions, int passes, int from, int to) {
   return u"copy=" + vstr(repetitions) + u"&collate=" + vstr(passes) + u"&from=" + vstr(from) + u"&to=" + vstr(to);
+}
+
+std::string notPrintedWarning(const std::u16string& reason) {
+  return nlohmann::json{{"kind", "not printed"}, {"reason", plat::Utf16ToUtf8(reason)}}.dump();
 }
 
 void addBook() {
@@ -143,6 +149,8 @@ bool CBook::ActionAutoPrint() {
     log.trace(u"AutoPrint.printerFilter.38892");
     if (lmd->printerFilter->enableList.empty()) {
       log.warn(u"AutoPrint.printerFilter. No such printer error.");
+      // No printer was meant: the manifest lands in the spool folder itself.
+      recordFailedJob(u"no installed printer is enabled by the document's printer filter", std::u16string());
       return true;
     }
     try {
@@ -183,8 +191,7 @@ bool CBook::guardedPrint(const std::function<bool()>& print, const TPrintOutcome
     TVpPrinter& vp = VpPrinter();
     const std::u16string reason = plat::Utf8ToUtf16(e.what());
     if (vp.Printing()) {
-      plat::gdi::AddJobWarning(vp.Handle(),
-                               nlohmann::json{{"kind", "not printed"}, {"reason", plat::Utf16ToUtf8(reason)}}.dump());
+      plat::gdi::AddJobWarning(vp.Handle(), notPrintedWarning(reason));
       try {
         vp.Abort();
       } catch (const std::exception&) {
@@ -197,7 +204,9 @@ bool CBook::guardedPrint(const std::function<bool()>& print, const TPrintOutcome
   return printed;
 }
 
-void CBook::addPrinterSubstitute(const std::u16string& asked, const std::u16string& used, const std::string& reason) {
+void CBook::addPrinterSubstitute(const std::u16string& asked, const std::u16string& used, const std::string& reason,
+                                 bool replace) {
+  if (replace) substitutes_.clear();
   substitutes_.push_back({used, nlohmann::json{{"kind", "printer"},
                                                {"asked", plat::Utf16ToUtf8(asked)},
                                                {"used", plat::Utf16ToUtf8(used)},
@@ -212,19 +221,38 @@ std::vector<std::string> CBook::jobWarnings(const std::u16string& printer) const
   return out;
 }
 
-void CBook::recordFailedJob(const std::u16string& reason) {
+void CBook::recordFailedJob(const std::u16string& reason, std::optional<std::u16string> printer) {
   log.warn(kLoc, u"cannot print.", reason);
   const std::u16string title = lmd && lmd->attr ? lmd->attr->title : std::u16string();
   // The printer the job was meant for: the platform printer's current one, none without printers.
-  std::u16string printer;
-  try {
-    printer = Printer().PrinterName();
-  } catch (const std::exception&) {
+  if (!printer) {
+    printer.emplace();
+    try {
+      *printer = Printer().PrinterName();
+    } catch (const std::exception&) {
+    }
   }
-  std::vector<std::string> warnings = jobWarnings(printer);
-  warnings.push_back(nlohmann::json{{"kind", "not printed"}, {"reason", plat::Utf16ToUtf8(reason)}}.dump());
-  if (!plat::gdi::RecordUnprintedJob(printer, title, warnings))
+  std::vector<std::string> warnings = jobWarnings(*printer);
+  warnings.push_back(notPrintedWarning(reason));
+  if (!plat::gdi::RecordUnprintedJob(*printer, title, warnings))
     log.warn(kLoc, u"cannot print.", u"the job's manifest could not be written");
+}
+
+void CBook::printStartStopped(const CEventNodeAttr& start, std::optional<std::u16string> printer) {
+  if (!start.reportMessage.empty()) {
+    std::u16string answer = start.reportMessage.substr(0, 200);
+    recordFailedJob(u"the page refused the print-start report; its answer: " + answer, std::move(printer));
+    return;
+  }
+  recordFailedJob(u"the print-start report got no answer (the page did not answer it, or the local server no "
+                  u"longer knows the page, as after a restart of the server)",
+                  std::move(printer));
+  const std::u16string text =
+      isLangJa ? u"印刷されませんでした。\r印刷開始の報告に応答がありません（印刷を頼んだページが閉じられたか、"
+                 u"印刷サーバーが再起動されました）。ページを開き直して、もう一度印刷してください。"
+               : u"Nothing was printed.\rThe print-start report got no answer (the page that asked for the print "
+                 u"was closed, or the print server was restarted). Load the page again and print once more.";
+  MessageBoxW(nullptr, text.c_str(), isLangJa ? u"印刷" : u"Print", MB_OK | MB_ICONERROR);
 }
 
 bool CBook::print(const TPrintJob& job) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,12 +86,17 @@ class CBook : public CLmdSession, public TImageFailureSink {
 
   // A printer given in place of the one asked for (`reason` says why); the manifest of a job says so when the job
   // prints on `used`.
-  void addPrinterSubstitute(const std::u16string& asked, const std::u16string& used, const std::string& reason);
+  // With `replace`, it takes the place of the notes before it.
+  void addPrinterSubstitute(const std::u16string& asked, const std::u16string& used, const std::string& reason,
+                            bool replace = false);
   // The warnings of a job on `printer` (JSON objects as text).
   std::vector<std::string> jobWarnings(const std::u16string& printer) const;
-  // A job that did not reach the spooler: its manifest, with why, among the printer's jobs (the spool folder
-  // itself when there is no printer), and a warning in the log.
-  void recordFailedJob(const std::u16string& reason);
+  // A job that did not reach the spooler: its manifest, with why, among the jobs of `printer` (by default the
+  // platform printer's current one; the spool folder itself when there is none), and a warning in the log.
+  void recordFailedJob(const std::u16string& reason, std::optional<std::u16string> printer = std::nullopt);
+  // The print-start report `start` stopped the job: its manifest says why; a report that got no answer (the page
+  // cannot have been told) is also shown to the user in a message box.
+  void printStartStopped(const CEventNodeAttr& start, std::optional<std::u16string> printer = std::nullopt);
 
   // Reports and page actions to the server under way; a close asked for meanwhile waits for them.
   bool reportUnderWay() const { return reportsUnderWay_ > 0; }
@@ -148,5 +154,7 @@ extern bool isPrinted;
 
 // The job's parameters as the print-end report and the next page get them.
 std::u16string printedParamsText(int repetitions, int passes, int from, int to);
+// The manifest warning of a job that was not printed: {"kind":"not printed","reason":...} as text.
+std::string notPrintedWarning(const std::u16string& reason);
 
 }  // namespace lmp

@@ -474,4 +474,10 @@ void CBrowser::close() {
   accessToLocalServer(req);
 }
 
+void CBrowser::jobFailed(std::u16string_view reason) {
+  const std::u16string req = apiUrl_ + u"/jobFailed?s=" + queryValue(sessionId) + u"&reason=" + encodeUrl(reason);
+  log.trace(u"url: ", req);
+  accessToLocalServer(req);
+}
+
 }  // namespace lmp

@@ -42,6 +42,9 @@ class CBrowser {
   void go(std::u16string_view url, std::u16string_view target);
   void goBack();
   void close();
+  // Tells the server that this job will print nothing (its document could not be read), so that it no longer
+  // counts against the page's share of print programs while the program waits for someone.
+  void jobFailed(std::u16string_view reason);
 
   // The given URL with retries: up to 101 attempts while the server cannot be reached or the transfer
   // breaks off; an answer with an error status is final. The whole answer, or none.

@@ -279,9 +279,19 @@ void TFormMain::FormCreate() {
         const int current = VpPrinter().Index();
         const std::u16string name =
             current >= 0 && current < static_cast<int>(names.size()) ? names[static_cast<size_t>(current)] : u"";
-        log.notice(kLoc, u"-pn: the printer \"" + printerName + u"\" is not installed;",
+        // Installed but hidden: the wrapper's list leaves it out, so the job cannot print there.
+        bool hidden = false;
+        const TVpAllPrintersInfo& all = VpPrinter().AllInfo();
+        for (DWORD i = 0; i < all.Count() && !hidden; ++i)
+          hidden = all.GetName(i) == printerName && (all.GetAttributes(i) & PRINTER_ATTRIBUTE_HIDDEN);
+        log.notice(kLoc, u"-pn: the printer \"" + printerName + (hidden ? u"\" is hidden;" : u"\" is not installed;"),
                    u"the current printer \"" + name + u"\" stays selected");
-        if (book) book->addPrinterSubstitute(printerName, name, "the printer named by -pn is not installed");
+        // The job asked for this printer, not for the default one: this note replaces a hidden default's.
+        if (book)
+          book->addPrinterSubstitute(printerName, name,
+                                     hidden ? "the printer named by -pn is hidden; the printer list leaves it out"
+                                            : "the printer named by -pn is not installed",
+                                     true);
       }
     } catch (const std::exception& e) {
       log.warn(kLoc, u"printerName", what(e));
@@ -303,6 +313,12 @@ bool TFormMain::loadDocument(const std::u16string& file) {
     log.error(kLoc, u"load error", fresh->parseError());
     // The server's upload goes whether it could be read or not.
     deleteUploadedDocument();
+    // Nothing is printed: the manifest says why, and the server stops counting this job against its page's
+    // share before the box waits for someone.
+    if (book) {
+      book->recordFailedJob(u"the document could not be read: " + fresh->parseError());
+      if (!sessionId.empty() && !openedByButton_) book->browser.jobFailed(u"the document could not be read: " + fresh->parseError());
+    }
     MessageBoxW(nullptr, fresh->parseError().c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
     return false;
   }

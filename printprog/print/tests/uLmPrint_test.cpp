@@ -174,17 +174,17 @@ TEST_F(LmPrintTest, PaperAndOrientationForTheDocument) {
       {"a name in other letter case, the later match wins without a size comparison",
        " paper-type=\"A4\" dedicated-papername=\"rePort\"", 301, {1800, 2600}, DMORIENT_PORTRAIT, none},
       {"an unknown name falls back to the size", " paper-type=\"A4\" dedicated-papername=\"Memo\"", 9, {2100, 2970},
-       DMORIENT_PORTRAIT, paper("Memo 210 x 297 mm", "A4 210 x 297 mm", dedicated)},
+       DMORIENT_PORTRAIT, paper("Memo", "A4 210 x 297 mm", dedicated)},
       {"within 3 mm", " paper-type=\"user\" width=\"2120\" height=\"2990\"", 9, {2100, 2970}, DMORIENT_PORTRAIT,
        paper("USER 212 x 299 mm", "A4 210 x 297 mm",
              "the printer has no paper of the document's size; the page is scaled to a paper within 3 mm of it")},
       {"beyond 3 mm: the user size", " paper-type=\"user\" width=\"2131\" height=\"2970\"", DMPAPER_USER,
        {2131, 2970}, DMORIENT_PORTRAIT, none},
       {"an unknown name and a user size", " paper-type=\"user\" width=\"2131\" height=\"2970\" dedicated-papername=\"Memo\"",
-       DMPAPER_USER, {2131, 2970}, DMORIENT_PORTRAIT, paper("Memo 213.1 x 297 mm", "user size 213.1 x 297 mm", dedicated)},
+       DMPAPER_USER, {2131, 2970}, DMORIENT_PORTRAIT, paper("Memo", "user size 213.1 x 297 mm", dedicated)},
       {"landscape A6 on a printer without it or user sizes is enlarged onto A4",
        " paper-type=\"A6\" orientation=\"landscape\"", 9, {2100, 2970}, DMORIENT_LANDSCAPE,
-       paper("A6 105 x 148 mm", "A4 210 x 297 mm",
+       paper("A6 105 x 148 mm, landscape", "A4 210 x 297 mm, landscape",
              "the printer has no paper of the document's size and takes no user size; the page is scaled to the "
              "printer's paper"),
        u"Plain"},
@@ -245,12 +245,14 @@ TEST_F(LmPrintTest, EndsThatAreNotNormal) {
     const char* name;
     Setup setup;
     std::vector<std::string> reports;
-    int jobs;  // aborted jobs in the spooler
+    const char* reason;  // of the job's one aborted manifest
   } cases[] = {
-      {"a refused print start prints nothing and reports no cancel", refuseStart, {"http://h.test/refuse"}, 0},
-      {"a closing session stops the job without a cancel report", closing, {"http://h.test/start"}, 1},
+      {"a refused print start prints nothing and reports no cancel", refuseStart, {"http://h.test/refuse"},
+       "the page refused the print-start report; its answer: ng"},
+      {"a closing session stops the job without a cancel report", closing, {"http://h.test/start"},
+       "the print program was closing"},
       {"a page that cannot be drawn cancels the job", pageNotDrawable, {"http://h.test/start", "http://h.test/cancel"},
-       1},
+       "a picture of page 3 could not be fetched or read: missing.png"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -271,8 +273,9 @@ TEST_F(LmPrintTest, EndsThatAreNotNormal) {
     EXPECT_EQ(book->printedParams, u"earlier");
     EXPECT_EQ(reports_.take(), c.reports);
     const auto printed = spool_pages::jobs(u"Plain");
-    ASSERT_EQ(printed.size(), static_cast<size_t>(c.jobs));
-    for (const json& j : printed) EXPECT_EQ(j["aborted"], true);
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0]["aborted"], true);
+    EXPECT_EQ(printed[0]["warnings"].back(), (json{{"kind", "not printed"}, {"reason", c.reason}}));
     // The next job is not held back.
     load(pages(1));
     EXPECT_TRUE(print(u"Plain", 1, 1, 1, false));

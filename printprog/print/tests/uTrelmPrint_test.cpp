@@ -270,11 +270,13 @@ TEST_F(TrelmPrintTest, FailuresKeepTheClosingCallsAndReportThemselves) {
     std::string script, root, body;
     std::vector<std::string> calls;
     std::vector<std::string> boxes;
-    int jobs;
+    const char* reason;  // why the job's manifest says it was not printed; null: it printed
     std::u16string printer = u"Front";
   } cases[] = {
-      {"no trelm element", "", kRoot, "", {}, {"trelm print: not found : trelm iDBSwitch"}, 0},
-      {"no handle", "Create=0", kRoot, kTrelm, {"Create 0 Front 5"}, {"no support trelm : printerName = Front"}, 0},
+      {"no trelm element", "", kRoot, "", {}, {"trelm print: not found : trelm iDBSwitch"},
+       "the document asks for the print-setting library but has no trelm element"},
+      {"no handle", "Create=0", kRoot, kTrelm, {"Create 0 Front 5"}, {"no support trelm : printerName = Front"},
+       "the print-setting library does not support the printer \"Front\""},
       {"no device context",
        "CreateDC=0",
        " trelm=\"A:1\"",
@@ -282,7 +284,7 @@ TEST_F(TrelmPrintTest, FailuresKeepTheClosingCallsAndReportThemselves) {
        {"Create 0 Front 5", "SetFormEX2 Front 5 2970 2100 Form A 1 2", "SetEX A:1", "SetDefaultPrinter 0",
         "SetDefaultPrinter 0", "CreateDC", "ResetDefaultPrinter", "Destroy"},
        {"qvPAPI_CreateDC: NG"},
-       0},
+       "the print-setting library could not make a device context for the printer"},
       {"settings refused, destroy refused",
        "SetDefaultPrinter=0\nDestroy=0",
        " trelm=\"A:1\"",
@@ -290,7 +292,7 @@ TEST_F(TrelmPrintTest, FailuresKeepTheClosingCallsAndReportThemselves) {
        {"Create 0 Front 5", "SetFormEX2 Front 5 2970 2100 Form A 1 2", "SetEX A:1", "SetDefaultPrinter 0",
         "SetDefaultPrinter 0", "CreateDC", "DeleteDC", "ResetDefaultPrinter", "Destroy"},
        {"qvPAPI_SetDefaultPrinter: NG", "qvPAPI_Destroy: NG"},
-       1},
+       nullptr},
       {"the document's printer wins",
        "printer=Back",
        " trelm=\"A:1\" printer-name=\"Back\"",
@@ -298,7 +300,7 @@ TEST_F(TrelmPrintTest, FailuresKeepTheClosingCallsAndReportThemselves) {
        {"Create 0 Back 5", "SetFormEX2 Front 5 2970 2100 Form A 1 2", "SetEX A:1", "SetDefaultPrinter 0",
         "SetDefaultPrinter 0", "CreateDC", "DeleteDC", "ResetDefaultPrinter", "Destroy"},
        {},
-       1,
+       nullptr,
        u"Back"},
   };
   for (const Case& c : cases) {
@@ -306,7 +308,12 @@ TEST_F(TrelmPrintTest, FailuresKeepTheClosingCallsAndReportThemselves) {
     EXPECT_EQ(run(c.script, c.root, c.body), 0);
     EXPECT_EQ(calls(), c.calls);
     EXPECT_EQ(messageBoxes(), c.boxes);
-    EXPECT_EQ(jobs(c.printer).size(), static_cast<size_t>(c.jobs));
+    const auto printed = jobs(c.printer);
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0]["aborted"], c.reason != nullptr);
+    if (c.reason) {
+      EXPECT_EQ(printed[0]["warnings"].back(), (json{{"kind", "not printed"}, {"reason", c.reason}}));
+    }
     EXPECT_EQ(jobs(c.printer == u"Front" ? u"Back" : u"Front").size(), 0u);
     for (const std::u16string p : {u"Front", u"Back"}) fs::remove_all(plat::gdi::JobFolder(p));
   }
@@ -339,7 +346,12 @@ TEST_F(TrelmPrintTest, ARefusedPrintStartPrintsNothingAndClosesTheHandle) {
   EXPECT_EQ(calls(), (std::vector<std::string>{"Create 0 Front 5", "SetFormEX2 Front 5 2970 2100 Form A 1 2", "SetEX A:1",
                                                "SetDefaultPrinter 0", "SetDefaultPrinter 0", "CreateDC", "DeleteDC",
                                                "ResetDefaultPrinter", "Destroy"}));
-  EXPECT_TRUE(jobs(u"Front").empty());
+  const auto printed = jobs(u"Front");
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_EQ(printed[0]["aborted"], true);
+  EXPECT_EQ(printed[0]["warnings"], json::array({{{"kind", "not printed"},
+                                                  {"reason", "the page refused the print-start report; its answer: ng"}}}));
+  EXPECT_TRUE(messageBoxes().empty());
   // No cancel report; the print end is reported without parameters.
   EXPECT_EQ(reports_.take(), (std::vector<std::string>{"http://h.test/refuse", "http://h.test/end"}));
 }
@@ -407,6 +419,9 @@ TEST_F(TrelmPrintTest, APageFailingTheCheckPassAbortsAndReportsTheCancel) {
   ASSERT_EQ(printed.size(), 1u);
   EXPECT_EQ(printed[0]["aborted"], true);
   EXPECT_EQ(printed[0]["pageCount"], 0);  // the check pass comes before any sheet
+  EXPECT_EQ(printed[0]["warnings"],
+            json::array({{{"kind", "not printed"},
+                          {"reason", "a picture of page 1 could not be fetched or read: missing.png"}}}));
   EXPECT_EQ(calls().back(), "Destroy");
   const auto reports = reports_.take();
   EXPECT_NE(std::find(reports.begin(), reports.end(), "http://h.test/cancel"), reports.end());

@@ -51,7 +51,8 @@ std::string decodeBase64Url(const std::string& s) {
 }
 
 // The local server's internal interface: records reports and page actions in order; a report URL that
-// contains "slow" is answered after a pause, and `atGo` runs when a page action arrives.
+// contains "slow" is answered after a pause, one with "refuse" gets "ng" and one with "unanswered" nothing;
+// `atGo` runs when a page action arrives.
 class Server {
  public:
   Server() {
@@ -59,7 +60,12 @@ class Server {
       const std::string url = decodeBase64Url(req.get_param_value("url"));
       if (url.find("slow") != std::string::npos) std::this_thread::sleep_for(std::chrono::milliseconds(300));
       add("report " + url);
-      res.set_content("ok", "text/plain");
+      const bool refuse = url.find("refuse") != std::string::npos, none = url.find("unanswered") != std::string::npos;
+      res.set_content(refuse ? "ng" : none ? "" : "ok", "text/plain");
+    });
+    server_.Get("/inapi/lmd/1/jobFailed", [this](const httplib::Request& req, httplib::Response& res) {
+      add("jobFailed " + req.get_param_value("s") + " " + decodeBase64Url(req.get_param_value("reason")));
+      res.set_content("{}", "application/json");
     });
     server_.Get("/inapi/lmd/1/action", [this](const httplib::Request& req, httplib::Response& res) {
       if (atAction) atAction();
@@ -917,5 +923,178 @@ TEST_F(PreviewTest, APrinterGivenInPlaceOfAnotherIsNamedOnlyForJobsThere) {
     const auto printed = jobs(u"Third");
     ASSERT_EQ(printed.size(), 1u) << dump();
     EXPECT_EQ(printed[0]["warnings"], json::array());
+  }
+}
+
+namespace {
+
+// Where a job that did not print leaves its manifest ("" for the spool folder itself), with the reason that it
+// gives; in all, the one manifest of the run.
+struct TUnprinted {
+  std::string folder, reason;
+};
+
+std::optional<TUnprinted> theUnprintedJob(std::string* why) {
+  const auto manifests = allManifests();
+  if (manifests.size() != 1u) {
+    *why = std::to_string(manifests.size()) + " manifests";
+    return std::nullopt;
+  }
+  const json& m = manifests[0].second;
+  if (m["aborted"] != true || m["warnings"].empty() || m["warnings"].back()["kind"] != "not printed") {
+    *why = "not an unprinted job: " + m.dump();
+    return std::nullopt;
+  }
+  return TUnprinted{manifests[0].first, m["warnings"].back()["reason"].get<std::string>()};
+}
+
+}  // namespace
+
+// Every road on which a job prints nothing leaves an aborted manifest whose last warning says why, and the page
+// hears what the README says for that road.
+TEST_F(PreviewTest, AJobThatDidNotPrintLeavesAManifestSayingWhy) {
+  const std::string open = "report http://h.test/open?lmver=3", start = "report http://h.test/start?lmver=3",
+                    cancel = "report http://h.test/cancel?lmver=3", end = "report http://h.test/end?x=1&lmver=3",
+                    done = "go http://h.test/done []";
+  const std::string picture = "<page><svg><image xlink:href=\"missing.png\" width=\"10mm\" height=\"10mm\"/></svg></page>";
+  const std::string dataUrl =
+      "<page><svg><image xlink:href=\"data:image/png;base64,iVBORw0KGgo=\" width=\"10mm\" height=\"10mm\"/></svg></page>";
+  const std::string startRefused = "<event type=\"PRINTSTART\" report=\"http://h.test/refuse\"/>",
+                    startUnanswered = "<event type=\"PRINTSTART\" report=\"http://h.test/unanswered\"/>";
+  const std::string noAnswer =
+      "the print-start report got no answer (the page did not answer it, or the local server no longer knows the "
+      "page, as after a restart of the server)";
+  const struct Case {
+    const char* name;
+    std::string body, rootAttrs, script;
+    std::vector<std::string> requests;
+    const char* folder;
+    std::string reason;
+    bool box;  // the user is told in a message box
+  } cases[] = {
+      {"a picture that cannot be fetched", kEvents + kPages + picture, " auto-print=\"true\"", "",
+       {open, start, "report missing.png", cancel}, "Front",
+       "a picture of page 4 could not be fetched or read: missing.png", false},
+      {"a data URL with a media type", kEvents + dataUrl, " auto-print=\"true\"", "",
+       {open, start, "report data:image/png;base64,iVBORw0KGgo=", cancel}, "Front",
+       "a picture of page 1 could not be fetched or read: data:image/png;base64,iVBORw0KGgo=", false},
+      {"a printer filter that enables no printer", kEvents + "<printerFilter><disable printer=\"*\"/></printerFilter>" + kPages,
+       " auto-print=\"true\"", "", {open}, "", "no installed printer is enabled by the document's printer filter",
+       false},
+      {"a printer filter that names a printer not installed",
+       kEvents + "<printerFilter><enable printer=\"Nowhere\"/><disable printer=\"*\"/></printerFilter>" + kPages,
+       " auto-print=\"true\"", "", {open}, "", "no installed printer is enabled by the document's printer filter",
+       false},
+      {"a print start the page refuses", startRefused + kEvents + kPages, " auto-print=\"true\"", "",
+       {open, "report http://h.test/refuse?lmver=3", end, done}, "Front",
+       "the page refused the print-start report; its answer: ng", false},
+      {"a print start without an answer, printing at once", startUnanswered + kEvents + kPages, " auto-print=\"true\"",
+       "", {open, "report http://h.test/unanswered?lmver=3", end, done}, "Front", noAnswer, true},
+      {"a print start without an answer, from the preview", startUnanswered + kEvents + kPages, "",
+       click("ActionPrint"), {open, "report http://h.test/unanswered?lmver=3", end, done}, "Front", noAnswer, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    plat::testing::MachineFixture machine;
+    machine.AddPrinter(PrinterSetup("Front"), true);
+    machine.AddPrinter(PrinterSetup("Back"));
+    ResetPrinter();
+    ResetSecondPrinter();
+    VpPrinter().AppHook(0x1A);
+    VpPrinter().ForceUpdate();
+    const size_t before = server_.requests().size();
+    EXPECT_EQ(run({writeDoc(c.body, c.rootAttrs), "-s", "S1", "-v", "3", "-ln", "en"}, c.script), 0);
+    const auto all = server_.requests();
+    std::vector<std::string> requests(all.begin() + static_cast<long>(before), all.end());
+
+    EXPECT_EQ(requests, c.requests) << dump();
+    std::string why;
+    const auto job = theUnprintedJob(&why);
+    if (!job) {
+      ADD_FAILURE() << why << "\n" << dump();
+      continue;
+    }
+    EXPECT_EQ(job->folder, c.folder);
+    EXPECT_EQ(job->reason, c.reason);
+    const auto boxes = events("messageBox");
+    EXPECT_EQ(boxes.size(), c.box ? 1u : 0u) << dump();
+    if (c.box && !boxes.empty()) {
+      EXPECT_EQ(boxes[0]["text"].get<std::string>().rfind("Nothing was printed.\rThe print-start report got no answer", 0),
+                0u);
+    }
+  }
+}
+
+// A document that cannot be read: the load error's box shows as before, but first the job's manifest says
+// why and the server is told that this job prints nothing; a document chosen with Open File tells no server.
+TEST_F(PreviewTest, ADocumentThatCannotBeReadIsAFailedJob) {
+  for (const char* text : {"<lmd><page>", "", "plain text"}) {
+    SCOPED_TRACE(text);
+    plat::testing::MachineFixture machine;
+    machine.AddPrinter(PrinterSetup("Front"), true);
+    ResetPrinter();
+    ResetSecondPrinter();
+    VpPrinter().AppHook(0x1A);
+    VpPrinter().ForceUpdate();
+    const fs::path file = dir_ / "broken.lmd";
+    std::ofstream(file) << text;
+    const size_t before = server_.requests().size();
+    EXPECT_EQ(run({file.string(), "-s", "S1"}, ""), 0);
+    const auto all = server_.requests();
+    ASSERT_EQ(all.size(), before + 1) << dump();
+    EXPECT_EQ(all[before].rfind("jobFailed S1 the document could not be read: ", 0), 0u) << all[before];
+    EXPECT_EQ(events("messageBox").size(), 1u);
+    std::string why;
+    const auto job = theUnprintedJob(&why);
+    ASSERT_TRUE(job) << why;
+    EXPECT_EQ(job->folder, "Front");
+    EXPECT_EQ(job->reason, all[before].substr(std::string("jobFailed S1 ").size()));
+  }
+  // Chosen with Open File in a server's job: a manifest, no word to the server.
+  plat::testing::MachineFixture machine;
+  machine.AddPrinter(PrinterSetup("Front"), true);
+  ResetPrinter();
+  VpPrinter().ForceUpdate();
+  const fs::path file = dir_ / "broken.lmd";
+  std::ofstream(file) << "<lmd><page>";
+  const size_t before = server_.requests().size();
+  EXPECT_EQ(run({"", "-s", "S1"},
+                click("CategoryPanelOptions") + json{{"kind", "openFile"}, {"answer", file.string()}}.dump() + "\n" +
+                    click("ButtonOpenFile")),
+            0);
+  for (size_t i = before; i < server_.requests().size(); ++i)
+    EXPECT_EQ(server_.requests()[i].rfind("jobFailed", 0), std::string::npos);
+  EXPECT_EQ(allManifests().size(), 1u);
+}
+
+// A -pn printer that is installed but hidden is named as hidden, not as missing; with the default printer hidden
+// too, the job's one printer note is the -pn printer's.
+TEST_F(PreviewTest, APrinterNamedByPnThatIsHiddenIsNamedSo) {
+  plat::testing::MachineFixture machine;
+  machine.AddPrinter(PrinterSetup("Office").Attributes(PRINTER_ATTRIBUTE_LOCAL | PRINTER_ATTRIBUTE_HIDDEN), true);
+  machine.AddPrinter(PrinterSetup("Second"));
+  machine.AddPrinter(PrinterSetup("Store").Attributes(PRINTER_ATTRIBUTE_LOCAL | PRINTER_ATTRIBUTE_HIDDEN));
+  ResetPrinter();
+  ResetSecondPrinter();
+  VpPrinter().AppHook(0x1A);
+  VpPrinter().ForceUpdate();
+  const char* hidden = "the printer named by -pn is hidden; the printer list leaves it out";
+  const struct {
+    const char* asked;
+    const char* reason;
+  } cases[] = {
+      {"Office", hidden},
+      {"Store", hidden},
+      {"store", "the printer named by -pn is not installed"},
+      {"Nowhere", "the printer named by -pn is not installed"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.asked);
+    fs::remove_all(plat::gdi::JobFolder(u"Second"));
+    EXPECT_EQ(run({writeDoc(kPages, " auto-print=\"true\""), "-pn", c.asked}, ""), 0);
+    const auto printed = jobs(u"Second");
+    ASSERT_EQ(printed.size(), 1u) << dump();
+    EXPECT_EQ(printed[0]["warnings"],
+              json::array({{{"kind", "printer"}, {"asked", c.asked}, {"used", "Second"}, {"reason", c.reason}}}));
   }
 }
