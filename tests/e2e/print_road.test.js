@@ -379,7 +379,7 @@ test('the settings library sets up the demo\'s Lorvan printer through its driver
   await road.page.close();
 });
 
-test('a print start the site refuses ("ng") prints nothing', async () => {
+test('a print start the site refuses ("ng") prints nothing, and its manifest says so', async () => {
   const lmd = '<?xml version="1.0" encoding="UTF-8"?><lmd title="Refused" auto-print="true">' +
     `<event type="PRINTSTART" report="${siteUrl}/report/ng/refuse"/>` +
     `<event type="PRINTEND" report="${siteUrl}/report/ng/end" to="${siteUrl}/done"/>` +
@@ -387,8 +387,32 @@ test('a print start the site refuses ("ng") prints nothing', async () => {
     sheet('#ff0000') + '</lmd>';
   const road = await post('ng', lmd);
   await road.next();
-  assert.deepEqual(road.jobs(), []);
+  const jobs = road.jobs();
+  assert.equal(jobs.length, 1);
+  assert.equal(jobs[0].aborted, true);
+  assert.equal(jobs[0].pageCount, 0);
+  assert.deepEqual(jobs[0].warnings,
+    [{ kind: 'not printed', reason: 'the page refused the print-start report; its answer: ng' }]);
   assert.ok(road.reports()[0].startsWith('/report/ng/refuse'), JSON.stringify(road.reports()));
+  // The print end follows the refused attempt, without the job's parameters.
+  assert.ok(road.reports()[1].startsWith('/report/ng/end?lmver='), JSON.stringify(road.reports()));
+  assert.ok(!road.reports()[1].includes('copy='), JSON.stringify(road.reports()));
   assert.ok(!road.reports().some((r) => r.startsWith('/report/ng/cancel')), JSON.stringify(road.reports()));
   await road.page.close();
 });
+
+test('a document that cannot be read leaves a manifest saying why, and the server hears that the job failed',
+  async () => {
+    const road = await post('broken', '<?xml version="1.0" encoding="UTF-8"?><lmd title="Broken"><page><svg><text>');
+    const jobs = await road.job();
+    assert.equal(jobs.length, 1);
+    assert.equal(jobs[0].aborted, true);
+    assert.equal(jobs[0].warnings.length, 1);
+    assert.equal(jobs[0].warnings[0].kind, 'not printed');
+    assert.match(jobs[0].warnings[0].reason, /^the document could not be read: /);
+    const log = path.join(root, 'data', 'lmd', 'lm3.log');
+    await until('the job\'s failure in the server log', () =>
+      (fs.readFileSync(log, 'utf8').includes('failed: the document could not be read') &&
+        fs.readFileSync(log, 'utf8').includes('it no longer counts against its site\'s share') ? true : undefined));
+    await road.page.close();
+  });
