@@ -63,18 +63,23 @@ server.on('connected', (v, again) => {
   if (again) status(`Connected again to ${v.name} ${v.version} at ${server.base}.`);
 });
 
+// The first connect is tried again every 3 s while no server answers, as the event loop does after a lost server.
 async function start() {
-  try {
-    const v = await server.connect();
-    status(`Connected to ${v.name} ${v.version} at ${server.base}.`);
-  } catch (e) {
-    if (e instanceof SiteNotAllowedError) {
-      status(`This site (${e.site}) is not allowed to print through the server at ${server.base}: ${e.reason}. ` +
-        `Add ${e.site} on the server's Sites page, ${e.sitesPage}.`, true);
-    } else {
-      status(`No print server answers at ${server.base} (${e.message}). Is lm3service running?`, true);
+  for (;;) {
+    try {
+      const v = await server.connect();
+      status(`Connected to ${v.name} ${v.version} at ${server.base}.`);
+      break;
+    } catch (e) {
+      if (e instanceof SiteNotAllowedError) {
+        status(`This site (${e.site}) is not allowed to print through the server at ${server.base}: ${e.reason}. ` +
+          `Add ${e.site} on the server's Sites page, ${e.sitesPage}.`, true);
+        return;
+      }
+      status(`No print server answers at ${server.base} (${e.message}). Is lm3service running? ` +
+        'Trying again every 3 s.', true);
+      await new Promise((r) => setTimeout(r, 3000));
     }
-    return;
   }
   printers = await server.printers();
   fill($('printer'), printers.map((p) => [p.default ? `${p.name} (default)` : p.name, p.name]));

@@ -14,6 +14,7 @@ const source = process.env.LMD_SOURCE_DIR || path.resolve(__dirname, '../..');
 const bin = process.env.LMD_BIN_DIR || path.join(source, 'build/test/bin');
 const { chromium } = require(path.join(source, 'server/web/node_modules/playwright-core'));
 const { spawn } = require('node:child_process');
+const http = require('node:http');
 const { startServer, stopServer, findChromium, freePort } = require('./server.js');
 const { serve } = require(path.join(source, 'demo/web/serve.js'));
 
@@ -196,16 +197,39 @@ test('the label prints at once, without a window', async () => {
   assert.ok(!transcript.some((e) => e.event === 'windowShown'), JSON.stringify(transcript));
 });
 
-test('without a server the page says so: the browser gives it only "Failed to fetch"', async () => {
-  const none = await context.newPage();
-  const nobody = `http://localhost:${await freePort()}`;
-  await none.goto(`${siteUrl}/?server=${encodeURIComponent(nobody)}`);
-  await none.locator('#status.error').waitFor();
-  assert.equal(await none.locator('#status').innerText(),
-    `No print server answers at ${nobody} (Failed to fetch). Is lm3service running?`);
-  assert.ok(await none.locator('#invoice').isDisabled());
-  await none.close();
-});
+test('without a server the page says so: the browser gives it only "Failed to fetch"; it connects once one answers',
+  async () => {
+    const none = await context.newPage();
+    const port = await freePort();
+    const nobody = `http://localhost:${port}`;
+    await none.goto(`${siteUrl}/?server=${encodeURIComponent(nobody)}`);
+    await none.locator('#status.error').waitFor();
+    assert.equal(await none.locator('#status').innerText(),
+      `No print server answers at ${nobody} (Failed to fetch). Is lm3service running? Trying again every 3 s.`);
+    assert.ok(await none.locator('#invoice').isDisabled());
+    // A server that starts later: a stand-in that answers what the page asks at its start.
+    const late = http.createServer((req, res) => {
+      res.setHeader('Access-Control-Allow-Origin', '*');
+      res.setHeader('Content-Type', 'application/json');
+      if (req.url.startsWith('/api/lmd/1/version')) {
+        res.end(JSON.stringify({ name: 'lumeq', version: 3.0304, release: 20190115, sessionId: 'late-session' }));
+      } else if (req.url.startsWith('/inapi/lmd/1/event')) {
+        setTimeout(() => res.end(JSON.stringify({ code: 400, value: '', id: '', index: '' })), 1000);
+      } else {
+        res.end('[]');
+      }
+    });
+    await new Promise((r) => late.listen(port, r));
+    try {
+      await until('the page connected to the late server', async () => ((await none.locator('#status').innerText()) ===
+        `Connected to lumeq 3.0304 at ${nobody}.` ? true : undefined), 30000);
+      assert.equal(await none.locator('#status').getAttribute('class'), '');
+    } finally {
+      await none.close();
+      late.closeAllConnections();
+      late.close();
+    }
+  });
 
 // The allowed sites, changed as the Sites page does (its Referer, no Origin).
 async function sites(change) {
