@@ -12,8 +12,8 @@ namespace {
 int ReadPart(const char* text, bool* negative) {
   while (*text == ' ' || *text == '\t') ++text;
   *negative = *text == '-';
-  // Further blanks are skipped by the number, as strtol does, and it saturates at 64 bits before the cut to int.
-  return static_cast<int>(decimal::Read(text, {decimal::Blanks::All, decimal::Past::Saturate}).value);
+  // Further blanks are skipped by the number, as strtol does; past 32 bits it holds at the end of the range.
+  return static_cast<int>(decimal::Read(text, {decimal::Blanks::All, decimal::Past::Clamp32}).value);
 }
 
 // A, B and C of "A.B.C"; false when a part is missing or carries a minus sign.

@@ -22,6 +22,9 @@ TEST(ZgbPickers, Parsers) {
       {"revercetrans[197]", 1, 4, 500, 197}, {"reverce[500]", 1, 3, 500, 197}, {"face[501]", 0, 0, 0, 0},
       {"revercetrans[198]", 0, 0, 0, 0},  {"face[-1]", 0, 0, 0, 0},           {"face10]", 0, 0, 0, 0},
       {"face[10", 0, 0, 0, 0},            {"back[10]", 0, 0, 0, 0},
+      // Past 32 bits the number holds at the end of the range, where the range check refuses it.
+      {"face[4294967396]", 0, 0, 0, 0},   {"facetrans[4294967297]", 0, 0, 0, 0}, {"face[-4294967196]", 0, 0, 0, 0},
+      {"face[18446744073709551716]", 0, 0, 0, 0},
   };
   for (const Case& c : places) {
     int16_t side = 0, mm = 0;
@@ -51,6 +54,9 @@ TEST(ZgbPickers, Parsers) {
       {PaseAdjustColorBalanceStrZgb2, "imagecolorblue[-100]", 1, 3063, -100},
       {PaseAdjustColorBalanceStrZgb2, "imagecolorpink[1]", 0, 0, 0}, {PaseMNupNumberStrZgb2, "x[0]", 0, 0, 0},
       {PaseMNupNumberStrZgb2, "y[6]", 1, 2261, 6},              {PaseMNupNumberStrZgb2, "X[7]", 0, 0, 0},
+      {PaseMNupNumberStrZgb2, "x[4294967297]", 0, 0, 0},        {PaseAdjustObjectStrZgb2, "text[4294967296]", 0, 0, 0},
+      {PaseAdjustColorBalanceStrZgb2, "allcolorred[-4294967295]", 0, 0, 0},
+      {PaseAdjustObjectStrZgb2, "all[ 2147483648]", 0, 0, 0},
   };
   for (const Word& c : words) {
     LONG word = 0;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/win/errors.h"
+#include "settingslib/common/decimal_text.h"
 #include "settingslib/frame/messages.h"
 #include "settingslib/legacy/layoutmaps/zgb_map.h"
 #include "settingslib/legacy/legacy_system.h"
@@ -72,7 +73,9 @@ bool Split(const char* text, std::string* word, int* number) {
   size_t open = copy.find('[');
   if (open == std::string::npos) return false;
   *word = copy.substr(0, open);
-  *number = std::atoi(copy.c_str() + open + 1);
+  // Past 32 bits the number holds at the end of the range, which every range below refuses.
+  *number = static_cast<int>(
+      decimal::Read(std::string_view(copy).substr(open + 1), {decimal::Blanks::All, decimal::Past::Clamp32}).value);
   return true;
 }
 
