@@ -1,6 +1,6 @@
 #include "lister/uAppParams.h"
 
-#include <charconv>
+#include "settingslib/common/decimal_text.h"
 
 namespace lmn {
 
@@ -8,12 +8,10 @@ namespace {
 
 // A whole decimal number with an optional sign, nothing else.
 bool toInt(const std::string& text, int& value) {
-  const char* begin = text.data();
-  const char* end = begin + text.size();
-  if (begin != end && *begin == '+') ++begin;
-  if (begin == end) return false;
-  const auto [ptr, ec] = std::from_chars(begin, end, value);
-  return ec == std::errc() && ptr == end;
+  int32_t v = 0;
+  if (!decimal::ReadWhole(text, &v)) return false;
+  value = v;
+  return true;
 }
 
 }  // namespace

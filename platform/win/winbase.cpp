@@ -17,6 +17,7 @@
 
 #include "platform/machine/machine.h"
 #include "platform/text/text.h"
+#include "settingslib/common/decimal_text.h"
 
 void Sleep(DWORD milliseconds) {
   if (milliseconds == 0) {
@@ -143,6 +144,14 @@ namespace {
 
 constexpr size_t kWsprintfMax = 1024;
 
+// A width or precision of the format, moving `p` past its digits; no output is longer than the maximum.
+int Digits(const char** p) {
+  const decimal::Reading r =
+      decimal::Read(*p, {decimal::Blanks::None, decimal::Past::Clamp32, decimal::Signs::None});
+  *p += r.end;
+  return static_cast<int>(std::min<int64_t>(r.value, kWsprintfMax));
+}
+
 void Pad(std::string& out, const std::string& text, int width, bool left) {
   int pad = width > static_cast<int>(text.size()) ? width - static_cast<int>(text.size()) : 0;
   if (!left) out.append(static_cast<size_t>(pad), ' ');
@@ -176,8 +185,7 @@ int wvsprintfA(LPSTR out, LPCSTR format, va_list args) {
       width = va_arg(args, int);
       ++p;
     } else if (*p >= '0' && *p <= '9') {
-      width = 0;
-      while (*p >= '0' && *p <= '9') width = width * 10 + (*p++ - '0');
+      width = Digits(&p);
     }
     if (*p == '.') {
       ++p;
@@ -186,7 +194,7 @@ int wvsprintfA(LPSTR out, LPCSTR format, va_list args) {
         precision = va_arg(args, int);
         ++p;
       } else {
-        while (*p >= '0' && *p <= '9') precision = precision * 10 + (*p++ - '0');
+        precision = Digits(&p);
       }
     }
     enum { kNone, kShort, kLong, kI64 } size = kNone;
@@ -285,7 +293,10 @@ namespace {
 
 WORD ServicePackMajor(const std::string& text) {
   size_t digit = text.find_first_of("0123456789");
-  return digit == std::string::npos ? 0 : static_cast<WORD>(std::atoi(text.c_str() + digit));
+  if (digit == std::string::npos) return 0;
+  // A number past the 16 bits of the field holds at their end.
+  const int64_t n = decimal::Read(std::string_view(text).substr(digit), {decimal::Blanks::None, decimal::Past::Clamp32}).value;
+  return static_cast<WORD>(std::min<int64_t>(n, 0xFFFF));
 }
 
 template <typename Base, typename Ex, typename Char>

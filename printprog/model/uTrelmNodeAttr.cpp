@@ -2,19 +2,21 @@
 
 #include <limits>
 
+#include "settingslib/common/decimal_text.h"
+
 namespace lmp {
 
 namespace {
 
 // The value of the leading decimal digits (no sign), 0 when there are none; saturated to 32 bits.
 int32_t leadingDigits(const std::u16string& text) {
-  int64_t v = 0;
+  std::string digits;
   for (char16_t c : text) {
     if (c < u'0' || c > u'9') break;
-    v = v * 10 + (c - u'0');
-    if (v > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    digits += static_cast<char>(c);
   }
-  return static_cast<int32_t>(v);
+  return static_cast<int32_t>(
+      decimal::Read(digits, {decimal::Blanks::None, decimal::Past::Clamp32, decimal::Signs::None}).value);
 }
 
 }  // namespace

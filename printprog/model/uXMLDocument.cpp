@@ -12,6 +12,7 @@
 
 #include "platform/text/codepage.h"
 #include "platform/text/text.h"
+#include "settingslib/common/decimal_text.h"
 
 namespace lmp {
 
@@ -27,6 +28,12 @@ std::string lower(std::string s) {
 }
 
 bool startsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
+
+// `base` plus the number at the start of the text; 0 (no code page) for a sum outside the code-page range.
+UINT CodePageNumber(std::string_view text, int64_t base) {
+  const int64_t n = base + decimal::Read(text, {decimal::Blanks::All, decimal::Past::Clamp32}).value;
+  return n >= 0 && n <= 0xFFFFFFFFLL ? static_cast<UINT>(n) : 0;
+}
 
 // Bytes of a code page to UTF-8; false on a byte sequence the code page does not have.
 bool codePageToUtf8(std::string_view bytes, UINT cp, std::string& out) {
@@ -95,9 +102,9 @@ Source sourceOf(const std::string& name) {
   } else if (e == "euc-jp" || e == "x-euc-jp" || e == "eucjp" || e == "cseucpkdfmtjapanese") {
     s.eucJp = true;
   } else if (startsWith(e, "windows-")) {
-    s.codePage = static_cast<UINT>(std::atoi(e.c_str() + 8));
+    s.codePage = CodePageNumber(std::string_view(e).substr(8), 0);
   } else if (startsWith(e, "iso-8859-")) {
-    s.codePage = static_cast<UINT>(28590 + std::atoi(e.c_str() + 9));
+    s.codePage = CodePageNumber(std::string_view(e).substr(9), 28590);
   }
   if (s.codePage != 0 && !plat::IsCodePageSupported(s.codePage)) s.codePage = 0;
   return s;

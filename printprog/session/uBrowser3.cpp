@@ -24,6 +24,7 @@
 #include "printprog/session/uStrUtils.h"
 #include "printprog/session/uTypeConv.h"
 #include "printprog/session/uUrl.h"
+#include "settingslib/common/decimal_text.h"
 
 namespace lmp {
 
@@ -327,7 +328,7 @@ std::u16string serverApiUrl() {
   const char* v = std::getenv("LMD_HTTP_PORT");
   const std::string port = v ? v : "";
   if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos) return APIURL;
-  const int n = std::stoi(port);
+  const int64_t n = decimal::Read(port, {decimal::Blanks::None, decimal::Past::Clamp32}).value;
   if (n < 1 || n > 65535) return APIURL;
   return u"http://localhost:" + plat::Utf8ToUtf16(std::to_string(n)) + u"/inapi/lmd/1";
 }

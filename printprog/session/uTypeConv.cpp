@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "platform/text/text.h"
+#include "settingslib/common/decimal_text.h"
 
 namespace lmp {
 
@@ -57,7 +58,7 @@ bool isDecimalFloat(const std::string& s) {
 }
 
 template <typename T>
-std::u16string decimal(T value) {
+std::u16string decimalText(T value) {
   char buf[32];
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
   (void)ec;
@@ -84,14 +85,8 @@ int vint(double value) {
 int vint(std::u16string_view text, int def) {
   std::string s;
   if (!asciiNumberText(text, s)) return def;
-  const char* first = s.data();
-  const char* last = s.data() + s.size();
-  if (*first == '+') ++first;
-  if (first == last || *first == '+' || (first != s.data() && *first == '-')) return def;
-  int v = 0;
-  auto [ptr, ec] = std::from_chars(first, last, v);
-  if (ec != std::errc() || ptr != last) return def;
-  return v;
+  int32_t v = 0;
+  return decimal::ReadWhole(s, &v) ? v : def;
 }
 
 double vfloat(std::u16string_view text, double def) {
@@ -161,13 +156,13 @@ std::u16string vstr(const TRectF& rect) {
          vstr(static_cast<double>(rect.Width)) + u"/" + vstr(static_cast<double>(rect.Height));
 }
 
-std::u16string vstr(int value) { return decimal(value); }
-std::u16string vstr(unsigned value) { return decimal(value); }
-std::u16string vstr(uint16_t value) { return decimal(static_cast<unsigned>(value)); }
-std::u16string vstr(long value) { return decimal(value); }
-std::u16string vstr(unsigned long value) { return decimal(value); }
-std::u16string vstr(long long value) { return decimal(value); }
-std::u16string vstr(unsigned long long value) { return decimal(value); }
+std::u16string vstr(int value) { return decimalText(value); }
+std::u16string vstr(unsigned value) { return decimalText(value); }
+std::u16string vstr(uint16_t value) { return decimalText(static_cast<unsigned>(value)); }
+std::u16string vstr(long value) { return decimalText(value); }
+std::u16string vstr(unsigned long value) { return decimalText(value); }
+std::u16string vstr(long long value) { return decimalText(value); }
+std::u16string vstr(unsigned long long value) { return decimalText(value); }
 
 std::u16string vstr(double value) {
   if (std::isnan(value)) return u"NAN";
@@ -183,7 +178,8 @@ std::u16string vstr(double value) {
     s.erase(0, 1);
   }
   const size_t epos = s.find('e');
-  int exp = std::atoi(s.c_str() + epos + 1);
+  const int exp = static_cast<int>(
+      decimal::Read(std::string_view(s).substr(epos + 1), {decimal::Blanks::None, decimal::Past::Clamp32}).value);
   std::string digits = s.substr(0, 1) + s.substr(2, epos - 2);
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 

@@ -10,6 +10,7 @@
 #include "platform/spool/winspool.h"
 #include "platform/win/module.h"
 #include "platform/win/path.h"
+#include "settingslib/common/decimal_text.h"
 #include "settingslib/ddm/ddm_driver.h"
 #include "settingslib/ddm/ddm_errors.h"
 #include "settingslib/ddm/ddm_module_choice.h"
@@ -733,7 +734,7 @@ int CDdmDllAdapter::LoadListBlockA(int operation, DdmDataLocation* location, Ddm
     LONG v[4] = {0, 0, 0, 0};
     const int ids[4] = {547, 548, 546, 545};
     for (int i = 0; i < 4; ++i) fn_.GetValue(session_, ids[i], &v[i]);
-    PutLong(b, at, std::atol(name.c_str()));
+    PutLong(b, at, static_cast<LONG>(decimal::Read(name, {decimal::Blanks::All, decimal::Past::Clamp32}).value));
     for (int i = 0; i < 4; ++i) PutLong(b, at + 4 + 4 * i, v[i]);
     ++count;
   }

@@ -12,6 +12,7 @@
 #include "platform/win/version.h"
 #include "platform/win/winbase.h"
 #include "settingslib/catalogue/driver_catalogue.h"
+#include "settingslib/common/decimal_text.h"
 #include "settingslib/ddm/ddm_errors.h"
 #include "settingslib/ddm/ddm_sys.h"
 
@@ -26,8 +27,10 @@ DWORD PackDriverVersion(std::string_view text) {
     }
     size_t end = text.find('.', i);
     if (end == std::string_view::npos) end = text.size();
-    DWORD v = 0;
-    for (size_t j = i; j < end && text[j] >= '0' && text[j] <= '9'; ++j) v = v * 10 + static_cast<DWORD>(text[j] - '0');
+    const DWORD v = static_cast<DWORD>(decimal::Read(text.substr(i, end - i), {decimal::Blanks::None,
+                                                                                 decimal::Past::Clamp32,
+                                                                                 decimal::Signs::None})
+                                           .value);
     key |= (v & 0xFF) << (24 - 8 * part);
     ++part;
     i = end;

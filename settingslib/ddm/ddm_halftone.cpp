@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "settingslib/common/decimal_text.h"
 #include "settingslib/ddm/ddm_driver.h"
 #include "settingslib/ddm/locations/ddm_location_util.h"
 
@@ -172,7 +173,10 @@ int HalftoneLocation(int op, DdmDataLocation* l, DdmDataBlock* b) {
   }
   const char* name = HalftoneValueName(l->number);
   if (!name || !b) return 0;
-  const LONG model = l->valueName.empty() ? -1 : std::strtol(l->valueName.c_str(), nullptr, 10);
+  const LONG model = l->valueName.empty()
+                         ? -1
+                         : static_cast<LONG>(
+                               decimal::Read(l->valueName, {decimal::Blanks::All, decimal::Past::Clamp32}).value);
   const DWORD current = GetOsVersionCode();
   const size_t held = loc::Held(b);
   if (op == 1) {

@@ -8,6 +8,7 @@
 
 #include "platform/text/text.h"
 #include "platform/win/memory.h"
+#include "settingslib/common/decimal_text.h"
 #include "settingslib/ddm/ddm_adapter.h"
 #include "settingslib/frame/fax_files.h"
 #include "settingslib/frame/fax_records.h"
@@ -67,14 +68,10 @@ bool FillCommon(Info* info, const FaxAddressEntry& e) {
   return true;
 }
 
-// Leading decimal digits as a number (0 without any).
+// Leading decimal digits as a number (0 without any; no sign).
 long LeadingNumber(std::string_view s) {
-  long v = 0;
-  for (char c : s) {
-    if (c < '0' || c > '9' || v > 100000) break;
-    v = v * 10 + (c - '0');
-  }
-  return v;
+  return static_cast<long>(
+      decimal::Read(s, {decimal::Blanks::None, decimal::Past::Clamp32, decimal::Signs::None}).value);
 }
 
 // A short-dial number outside the ranges of the smaller short-dial book.

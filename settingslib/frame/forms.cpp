@@ -7,6 +7,7 @@
 
 #include "platform/spool/winspool.h"
 #include "platform/text/text.h"
+#include "settingslib/common/decimal_text.h"
 #include "settingslib/ddm/ddm_adapter.h"
 #include "settingslib/frame/exports.h"
 #include "settingslib/frame/printer_object.h"
@@ -289,7 +290,8 @@ int CDrvQvBase::LoadFormDB() {
   BYTE* r = block->buffer.data() + 8;
   for (const std::string& e : entries) {
     if (fn.AccessibleData) fn.AccessibleData(adapter->session(), 4, e.c_str(), 0);
-    LONG record[5] = {static_cast<LONG>(std::strtol(e.c_str(), nullptr, 10)), 0, 0, 0, 0};
+    const LONG id = static_cast<LONG>(decimal::Read(e, {decimal::Blanks::All, decimal::Past::Clamp32}).value);
+    LONG record[5] = {id, 0, 0, 0, 0};
     static constexpr int kItems[] = {547, 548, 546, 545};
     for (int i = 0; i < 4; ++i)
       if (fn.GetValue) fn.GetValue(adapter->session(), kItems[i], &record[i + 1]);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/text/text.h"
+#include "settingslib/common/decimal_text.h"
 #include "settingslib/common/le_fields.h"
 #include "settingslib/ddm/ddm_adapter.h"
 #include "settingslib/frame/exports.h"
@@ -167,7 +168,8 @@ bool CDrvQvBase::ModulePaperEntries(std::vector<LONG>* codes) {
   for (size_t at = 0; at < limit;) {
     size_t n = strnlen(buffer.data() + at, limit - at);
     if (n == 0) break;
-    codes->push_back(std::atol(std::string(buffer.data() + at, n).c_str()));
+    codes->push_back(static_cast<LONG>(
+        decimal::Read(std::string_view(buffer.data() + at, n), {decimal::Blanks::All, decimal::Past::Clamp32}).value));
     at += n + 1;
   }
   return true;

@@ -11,6 +11,7 @@
 #include "platform/win/module.h"
 #include "platform/win/winbase.h"
 #include "settingslib/catalogue/rtn_ddm_drivers.h"
+#include "settingslib/common/decimal_text.h"
 #include "settingslib/ddm/ddm_driver.h"
 #include "settingslib/frame/messages.h"
 #include "settingslib/frame/value_map.h"
@@ -37,7 +38,7 @@ bool VersionServed(const char* driverName) {
   if (!GetDriverProductVersionText(driverName, text)) return false;
   const char* first = std::strchr(text, '.');
   const char* second = first ? std::strchr(first + 1, '.') : nullptr;
-  return second && std::atoi(text) >= 2;
+  return second && decimal::Read(text, {decimal::Blanks::All, decimal::Past::Clamp32}).value >= 2;
 }
 
 template <typename T>

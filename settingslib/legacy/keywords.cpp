@@ -4,6 +4,7 @@
 
 #include "platform/text/codepage.h"
 #include "platform/win/module.h"
+#include "settingslib/common/decimal_text.h"
 #include "settingslib/frame/messages.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/legacy/keyword_table.h"
@@ -108,22 +109,11 @@ const char* ParseResetKeyword(const char* text, LONG* id, DWORD) {
 LONG ParseDecimal(const char* text, BOOL* valid) {
   *valid = FALSE;
   if (!text) return 0;
-  const char* p = text;
-  bool negative = false;
-  if (*p == '-') {
-    negative = true;
-    ++p;
-  }
-  int64_t v = 0;
-  for (; *p; ++p) {
-    if (*p < '0' || *p > '9') return 0;
-    v = v * 10 + (*p - '0');
-    if (v > static_cast<int64_t>(std::numeric_limits<LONG>::max()) + 1) return 0;
-  }
-  if (negative) v = -v;
-  if (v > std::numeric_limits<LONG>::max() || v < std::numeric_limits<LONG>::min()) return 0;
+  const std::string_view t(text);
+  const decimal::Reading r = decimal::Read(t, {decimal::Blanks::None, decimal::Past::Refuse32, decimal::Signs::MinusOnly});
+  if (r.refused || r.end != t.size()) return 0;
   *valid = TRUE;
-  return static_cast<LONG>(v);
+  return static_cast<LONG>(r.value);
 }
 
 LONG LookupValueWord(const ValueWord* table, const char* text, BOOL* valid) {

@@ -17,6 +17,7 @@
 #include "platform/win/path.h"
 #include "platform/win/winbase.h"
 #include "platform/win/version.h"
+#include "settingslib/common/decimal_text.h"
 #include "settingslib/ddm/ddm_sys.h"
 #include "settingslib/frame/messages.h"
 #include "settingslib/frame/trace.h"
@@ -293,7 +294,7 @@ int IsDriverVersionThirdBelow4(const char* driverName) {
   size_t a = v.find('.');
   size_t b = a == std::string_view::npos ? a : v.find('.', a + 1);
   if (b == std::string_view::npos) return 0;
-  return std::atol(text + b + 1) < 4 ? 1 : 0;
+  return decimal::Read(v.substr(b + 1), {decimal::Blanks::All, decimal::Past::Clamp32}).value < 4 ? 1 : 0;
 }
 
 int IsVeldVersionAtMost617(const char* versionText) {

@@ -7,6 +7,7 @@
 #include <strings.h>
 #include <vector>
 
+#include "settingslib/common/decimal_text.h"
 #include "settingslib/frame/messages.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/legacy/layoutmaps/fax_text.h"
@@ -45,7 +46,7 @@ bool AllDigits(std::string_view s) {
 
 bool Number(std::string_view s, long low, long high, long* out) {
   if (!AllDigits(s) || s.size() > 9) return false;
-  *out = std::atol(std::string(s).c_str());
+  *out = static_cast<long>(decimal::Read(s, {decimal::Blanks::None, decimal::Past::Clamp32}).value);
   return *out >= low && *out <= high;
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "settingslib/common/decimal_text.h"
 #include "settingslib/frame/printer_object.h"
 
 namespace fax_record {
@@ -42,13 +43,9 @@ LONG Number(string_view s) { return LeadingNumber(std::string(s).c_str()); }
 
 // A decimal number of digits only (no sign, no blanks), or -1.
 LONG Digits(string_view s) {
-  if (s.empty() || s.size() > 9) return -1;
-  LONG n = 0;
-  for (char c : s) {
-    if (!IsDigit(c)) return -1;
-    n = n * 10 + (c - '0');
-  }
-  return n;
+  if (s.size() > 9) return -1;
+  const decimal::Reading r = decimal::Read(s, {decimal::Blanks::None, decimal::Past::Clamp32, decimal::Signs::None});
+  return r.digits && r.end == s.size() ? static_cast<LONG>(r.value) : -1;
 }
 
 LONG OptionNumber(string_view s, const FaxDestinationSyntax& syntax) {

@@ -148,6 +148,25 @@ TEST(Version, Presets) {
   EXPECT_EQ(plat::MachinePresetNames().size(), 8u);
 }
 
+// The service pack's number past its 16 bits holds at their end rather than wrapping to a small number.
+TEST(Version, ServicePackNumberPastSixteenBits) {
+  plat::testing::MachineFixture machine;
+  const struct {
+    const char* text;
+    WORD major;
+  } cases[] = {{"Service Pack 65535", 65535}, {"Service Pack 65537", 65535}, {"Service Pack 4294967297", 65535},
+               {"Service Pack 99999999999999999999", 65535}, {"Service Pack 2a", 2}};
+  for (const auto& c : cases) {
+    plat::MachineInfo info;
+    info.servicePack = c.text;
+    machine.SetMachine(info);
+    OSVERSIONINFOEXA a{};
+    a.dwOSVersionInfoSize = sizeof a;
+    ASSERT_TRUE(GetVersionExA(reinterpret_cast<OSVERSIONINFOA*>(&a)));
+    EXPECT_EQ(a.wServicePackMajor, c.major) << c.text;
+  }
+}
+
 TEST(Version, BadSize) {
   plat::testing::MachineFixture machine;
   for (DWORD size : {DWORD{0}, DWORD{sizeof(OSVERSIONINFOA) - 1}, DWORD{sizeof(OSVERSIONINFOW)}}) {

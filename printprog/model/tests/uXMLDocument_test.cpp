@@ -48,6 +48,18 @@ TEST(TXMLDocumentTest, SingleByteCodePages) {
   EXPECT_EQ(rootTitle(doc), "\xC3\xA9");
 }
 
+// A code-page number past 32 bits names no code page: it does not wrap to a small one that exists.
+TEST(TXMLDocumentTest, CodePageNumbersPastThirtyTwoBits) {
+  for (const char* encoding : {"windows-4294968548", "iso-8859-4294967297", "windows-18446744073709552868"}) {
+    TXMLDocument doc;
+    const std::string bytes = std::string("<?xml version=\"1.0\" encoding=\"") + encoding + "\"?><lmd title=\"\x80\xE9\"/>";
+    if (doc.LoadFromBytes(bytes)) {
+      EXPECT_NE(rootTitle(doc), "\xE2\x82\xAC\xC3\xA9") << encoding;
+      EXPECT_NE(rootTitle(doc), "\xC2\x80\xC3\xA9") << encoding;
+    }
+  }
+}
+
 TEST(TXMLDocumentTest, DomKeepsCommentsAndDropsWhitespaceText) {
   TXMLDocument doc;
   load(doc, "<lmd b=\"2\" a=\"1\">\n  <!-- note -->\n  <page> x </page>\n</lmd>");

@@ -1,6 +1,6 @@
 #include "settingslib/ddm/itemtables/ddm_item_rows.h"
 
-#include <charconv>
+#include "settingslib/common/decimal_text.h"
 
 namespace ddmtab {
 
@@ -10,11 +10,15 @@ bool InItemSets(int itemSet, std::string_view sets) {
     std::string_view part = sets.substr(0, comma);
     sets = comma == std::string_view::npos ? std::string_view() : sets.substr(comma + 1);
     while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
-    int lo = 0, hi = 0;
-    auto [p, ec] = std::from_chars(part.data(), part.data() + part.size(), lo);
-    if (ec != std::errc()) continue;
-    hi = lo;
-    if (p < part.data() + part.size() && *p == '-') std::from_chars(p + 1, part.data() + part.size(), hi);
+    const decimal::Rule rule{decimal::Blanks::None, decimal::Past::Clamp32};
+    const decimal::Reading first = decimal::Read(part, rule);
+    if (!first.digits) continue;
+    const int64_t lo = first.value;
+    int64_t hi = lo;
+    if (first.end < part.size() && part[first.end] == '-') {
+      const decimal::Reading last = decimal::Read(part.substr(first.end + 1), rule);
+      if (last.digits) hi = last.value;
+    }
     if (itemSet >= lo && itemSet <= hi) return true;
   }
   return false;

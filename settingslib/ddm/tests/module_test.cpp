@@ -290,6 +290,26 @@ json PaperEntry(const std::string& name, int v545) {
 
 }  // namespace
 
+// An entry's name past 32 bits gives the record the end of the range, not a small paper id.
+TEST_F(DdmModuleTest, PaperEntryNamesPastThirtyTwoBits) {
+  json store = BaseStore();
+  store["lists"]["4"].push_back(PaperEntry("4294967297", 101));
+  store["lists"]["4"].push_back(PaperEntry("-4294967295", 102));
+  Install("P", "full", "1.1.0.4", store);
+  Adapter* d = Make("P", {Item(5, 1500, 0xC001, kDdmClassBlock, 0, 0, kStNone)}, ModuleLocations, {1500});
+  ASSERT_NE(d, nullptr);
+  DdmDataBlock* b = d->FindDataBlock(1500);
+  ASSERT_NE(b, nullptr);
+  LONG count = 0, ids[2] = {0, 0};
+  std::memcpy(&count, b->buffer.data() + 4, 4);
+  ASSERT_EQ(count, 2);
+  std::memcpy(&ids[0], b->buffer.data() + 8, 4);
+  std::memcpy(&ids[1], b->buffer.data() + 28, 4);
+  EXPECT_EQ(ids[0], 2147483647);
+  EXPECT_EQ(ids[1], -2147483647 - 1);
+  d->Release();
+}
+
 TEST_F(DdmModuleTest, PaperEntryBlock) {
   json store = BaseStore();
   for (int i = 1; i <= 9; ++i) store["lists"]["4"].push_back(PaperEntry(std::to_string(i), 100 + i));

@@ -76,6 +76,50 @@ TEST(DecimalText, EachRuleReadsTheSameTextsItsOwnWay) {
   }
 }
 
+// The signs a rule takes, and where the digits end (past the range too).
+TEST(DecimalText, SignsAndTheEndOfTheDigits) {
+  struct Case {
+    decimal::Signs signs;
+    const char* text;
+    int64_t value;
+    bool digits;
+    size_t end;
+  };
+  const Case cases[] = {
+      {decimal::Signs::Both, "+7x", 7, true, 2},         {decimal::Signs::Both, "-7", -7, true, 2},
+      {decimal::Signs::MinusOnly, "+7", 0, false, 0},    {decimal::Signs::MinusOnly, "-7", -7, true, 2},
+      {decimal::Signs::None, "-7", 0, false, 0},         {decimal::Signs::None, "7-", 7, true, 1},
+      {decimal::Signs::Both, "-", 0, false, 1},          {decimal::Signs::Both, "", 0, false, 0},
+      {decimal::Signs::None, "99999999999999999999!", INT32_MAX, true, 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const decimal::Reading r = decimal::Read(c.text, {Blanks::None, Past::Clamp32, c.signs});
+    EXPECT_EQ(r.value, c.value);
+    EXPECT_EQ(r.digits, c.digits);
+    EXPECT_EQ(r.end, c.end);
+  }
+  EXPECT_EQ(decimal::Read("99999999999999999999999x", {Blanks::None, Past::StopAdding}).end, 23u);
+}
+
+// A whole text: a sign, then digits to its end, within 32 bits.
+TEST(DecimalText, WholeTexts) {
+  const struct {
+    const char* text;
+    bool taken;
+    int32_t value;
+  } cases[] = {{"12", true, 12},          {"+12", true, 12},         {"-12", true, -12},
+               {"2147483647", true, INT32_MAX}, {"-2147483648", true, INT32_MIN}, {"2147483648", false, 5},
+               {"-2147483649", false, 5}, {"4294967297", false, 5},  {"99999999999999999999", false, 5},
+               {"", false, 5},            {"-", false, 5},           {"+-1", false, 5},
+               {" 1", false, 5},          {"1 ", false, 5},          {"1x", false, 5}};
+  for (const auto& c : cases) {
+    int32_t v = 5;
+    EXPECT_EQ(decimal::ReadWhole(c.text, &v), c.taken) << c.text;
+    EXPECT_EQ(v, c.value) << c.text;
+  }
+}
+
 // Only the given length is read: a field need not end in a zero.
 TEST(DecimalText, ReadsNoFurtherThanTheView) {
   EXPECT_EQ(decimal::Read(std::string_view("12345", 3), {Blanks::None, Past::StopAdding}).value, 123);

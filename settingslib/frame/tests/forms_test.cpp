@@ -242,7 +242,8 @@ int ModuleLocations(const char*, void* session, void*, DWORD flags, DdmDataLocat
 using ModuleLayout = ddmtest::TableLayout<CDdmDllAdapter>;
 
 // With the driver's module the form database is the module's list of paper entries, a record each: the
-// entry's name read as a number, then its items 547, 548, 546 and 545.
+// entry's name read as a number (held at the end of the 32-bit range past it), then its items 547, 548, 546
+// and 545.
 TEST(FormDatabase, IsTheModulesListOfPaperEntries) {
   plat::testing::MachineFixture machine;
   ModuleLayout::table = {ddmtest::Item(5, 1500, 0xC001, kDdmClassBlock, 0, 0, kStNone)};
@@ -255,7 +256,7 @@ TEST(FormDatabase, IsTheModulesListOfPaperEntries) {
   };
   const nlohmann::json store = {{"values", {{"545", 0}, {"546", 0}, {"547", 0}, {"548", 0}}},
                                 {"strings", {{"1", {{"size", 64}, {"text", "Forms"}}}}},
-                                {"lists", {{"4", {entry("120", 10), entry("7x", 20)}}}}};
+                                {"lists", {{"4", {entry("120", 10), entry("7x", 20), entry("4294967416", 30)}}}}};
   const std::string module =
       ddmtest::InstallModuleDouble(machine, std::string(LMD_BIN_DIR) + "/libddm_double_full.so", "Forms", store);
   machine.AddPrinter(ddmtest::DriverPrinter("Forms", kRow, "2.5.20.5", {"QVRES.DLL", module}), true);
@@ -272,7 +273,7 @@ TEST(FormDatabase, IsTheModulesListOfPaperEntries) {
   block->size = 4;
 
   EXPECT_EQ(h->object->LoadFormDB(), 1);
-  const LONG want[] = {48, 2, 120, 10, 11, 12, 13, 7, 20, 21, 22, 23};
+  const LONG want[] = {68, 3, 120, 10, 11, 12, 13, 7, 20, 21, 22, 23, 2147483647, 30, 31, 32, 33};
   EXPECT_EQ(block->size, sizeof want);
   ASSERT_EQ(block->buffer.size(), sizeof want);
   LONG got[std::size(want)];

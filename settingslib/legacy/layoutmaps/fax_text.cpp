@@ -28,8 +28,8 @@ int Refuse(DWORD logFlags, UINT messageId, int keywordId = kFaxToNumberKeyword) 
 
 bool EqualNoCase(std::string_view a, const char* b) { return plat::CompareNoCase(a, b) == 0; }
 
-// Signed decimal from the start of the text, no blanks skipped; no digits read 0.
-long DecimalValue(std::string_view s) { return decimal::Read(s, {decimal::Blanks::None, decimal::Past::StopAdding}).value; }
+// Signed decimal from the start of the text, no blanks skipped; no digits read 0; held to 32 bits.
+long DecimalValue(std::string_view s) { return decimal::Read(s, {decimal::Blanks::None, decimal::Past::Clamp32}).value; }
 
 bool AllDigits(std::string_view s) {
   for (char c : s)

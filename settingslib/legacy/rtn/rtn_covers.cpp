@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 
+#include "settingslib/common/decimal_text.h"
 #include "settingslib/legacy/layoutmaps/rtn95_map.h"
 #include "settingslib/legacy/layoutmaps/rtnnt_map.h"
 #include "settingslib/legacy/rtn/rtn_pick_support.h"
@@ -212,11 +213,9 @@ int PaseInsertSheetPaperPosStr(const char* text, int* number, DWORD L) {
   const char* p = text;
   while (*p == ',') ++p;
   // A decimal number read up to the first other character (at most five digits count).
-  long n = 0;
-  int digits = 0;
-  for (; *p >= '0' && *p <= '9'; ++p)
-    if (++digits <= 5) n = n * 10 + (*p - '0');
-  if (digits > 5 || !Between(static_cast<int>(n), 2, 9999))
+  const decimal::Reading r = decimal::Read(p, {decimal::Blanks::None, decimal::Past::Clamp32, decimal::Signs::None});
+  const long n = static_cast<long>(r.value);
+  if (r.end > 5 || !Between(static_cast<int>(n), 2, 9999))
     return Unlisted(L, u"InsertSheetPos:Unknown Parameter", 0);
   if (number) *number = static_cast<int>(n);
   return 1;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/win/errors.h"
+#include "settingslib/common/decimal_text.h"
 #include "settingslib/legacy/layoutmaps/fax_text.h"
 #include "settingslib/legacy/legacy_checks.h"
 #include "settingslib/legacy/rtn/rtn_family.h"
@@ -113,13 +114,13 @@ bool ShortNumberAllowed(std::string_view v, DWORD optionFlags) {
   const bool wide = (optionFlags & 0x10000u) != 0;
   const int driverClass = GetRtnDriverClass();
   if (v[2] == '*') {
-    int n = (v[0] - '0') * 10 + (v[1] - '0');
+    const int64_t n = decimal::Read(v.substr(0, 2), {decimal::Blanks::None, decimal::Past::Clamp32}).value;
     if (wide) return n <= 99;
     if (driverClass == 3 || driverClass == 5) return n <= 20;
     if (driverClass == 2) return n <= 50;
     return true;
   }
-  int n = std::atoi(std::string(v).c_str());
+  const int64_t n = decimal::Read(v, {decimal::Blanks::All, decimal::Past::Clamp32}).value;
   if (wide) return n >= 1 && n <= 999;
   if (driverClass == 3 || driverClass == 5) return n >= 1 && n <= 200;
   if (driverClass == 2) return n >= 1 && n <= 500;
@@ -200,7 +201,7 @@ int PageCount(PrnAPIEntry* e, BYTE* dm, const char* text, bool nt) {
   std::string_view v = Text(text);
   if (!Digits(v)) return 0;
   if (!FaxGate(c, id::kFaxPageCount)) return 0;
-  long n = v.empty() ? 0 : v.size() > 5 ? 100000 : std::atol(std::string(v).c_str());
+  const int64_t n = decimal::Read(v, {decimal::Blanks::None, decimal::Past::Clamp32}).value;
   if (n > 9999) return Refuse(c, 4350, id::kFaxPageCount);
   Put16(Book(c) + job::kPageCount, static_cast<int16_t>(n));
   Accept(c, {rtnbits::kFaxPageCount});
@@ -219,8 +220,12 @@ int Time(PrnAPIEntry* e, BYTE* dm, const char* text, bool nt) {
   size_t colon = v.find(':');
   bool later = colon != std::string::npos;
   Put16(Book(c) + job::kTimeMode, later ? 1 : 2);
-  Put16(Book(c) + job::kHour, later ? static_cast<int16_t>(std::atoi(v.substr(0, colon).c_str())) : 0);
-  Put16(Book(c) + job::kMinute, later ? static_cast<int16_t>(std::atoi(v.substr(colon + 1).c_str())) : 0);
+  // The text was checked: an hour of 0 to 23 and a minute of 0 to 59.
+  auto part = [&](std::string_view p) {
+    return static_cast<int16_t>(decimal::Read(p, {decimal::Blanks::All, decimal::Past::Clamp32}).value);
+  };
+  Put16(Book(c) + job::kHour, later ? part(std::string_view(v).substr(0, colon)) : 0);
+  Put16(Book(c) + job::kMinute, later ? part(std::string_view(v).substr(colon + 1)) : 0);
   Accept(c, {rtnbits::kFaxTime});
   return 1;
 }

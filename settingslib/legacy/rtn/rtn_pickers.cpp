@@ -8,6 +8,7 @@
 
 #include "platform/spool/devmode.h"
 #include "platform/win/errors.h"
+#include "settingslib/common/decimal_text.h"
 #include "settingslib/frame/messages.h"
 #include "settingslib/legacy/layoutmaps/rtn95_map.h"
 #include "settingslib/legacy/layoutmaps/rtnnt_map.h"
@@ -58,12 +59,7 @@ bool ParseBracketed(const char* text, std::initializer_list<const char*> words, 
     if (strcasecmp(buffer, w) == 0) {
       *index = i;
       // A decimal number with an optional sign; reading stops at the first other character.
-      const char* p = open + 1;
-      bool negative = *p == '-';
-      if (*p == '-' || *p == '+') ++p;
-      long n = 0;
-      for (; *p >= '0' && *p <= '9' && n < 100000; ++p) n = n * 10 + (*p - '0');
-      *number = negative ? -n : n;
+      *number = static_cast<long>(decimal::Read(open + 1, {decimal::Blanks::None, decimal::Past::Clamp32}).value);
       return true;
     }
     ++i;

@@ -7,6 +7,7 @@
 #include "platform/text/text.h"
 #include "platform/win/path.h"
 #include "platform/win/errors.h"
+#include "settingslib/common/decimal_text.h"
 #include "settingslib/frame/messages.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/legacy/layoutmaps/fax_text.h"
@@ -216,8 +217,8 @@ int PageCount(PrnAPIEntry* e, BYTE* dm, const char* text, bool nt) {
   ReportTracePair(c.flags, u"Set FaxPageCount", Text(text));
   if (!AllDigits(text)) return 0;
   if (!Begin(c, {}, {})) return 0;
-  long n = 0;
-  for (const char* p = text ? text : ""; *p && n <= 99999; ++p) n = n * 10 + (*p - '0');
+  const long n = static_cast<long>(
+      decimal::Read(text ? text : "", {decimal::Blanks::None, decimal::Past::Clamp32, decimal::Signs::None}).value);
   if (!CheckFaxValueRange(n, 9999, 0, c.model, c.flags, kFaxPageCount)) return 0;
   if (nt) {
     if (!c.data()) return NoField();
@@ -244,8 +245,13 @@ int Time(PrnAPIEntry* e, BYTE* dm, const char* text, bool nt) {
   const size_t colon = t.find(':');
   if (plat::CompareNoCase(t.substr(0, colon), "No") != 0) {
     timed = 1;
-    hour = static_cast<int16_t>(std::atoi(t.substr(0, colon).c_str()));
-    minute = colon == std::string::npos ? 0 : static_cast<int16_t>(std::atoi(t.substr(colon + 1).c_str()));
+    // The text was checked: an hour of 0 to 23 and a minute of 0 to 59.
+    const std::string_view v(t);
+    hour = static_cast<int16_t>(decimal::Read(v.substr(0, colon), {decimal::Blanks::All, decimal::Past::Clamp32}).value);
+    minute = colon == std::string::npos
+                 ? 0
+                 : static_cast<int16_t>(
+                       decimal::Read(v.substr(colon + 1), {decimal::Blanks::All, decimal::Past::Clamp32}).value);
   }
   auto put = [&](BYTE* on, BYTE* h, BYTE* m) {
     Put16(on, timed);

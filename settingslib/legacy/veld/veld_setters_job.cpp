@@ -5,6 +5,7 @@
 
 #include "platform/spool/devmode.h"
 #include "platform/win/errors.h"
+#include "settingslib/common/decimal_text.h"
 #include "settingslib/frame/messages.h"
 #include "settingslib/legacy/veld/veld_settings.h"
 #include "settingslib/legacy/veld/veld_setters.h"
@@ -93,12 +94,7 @@ int TextSetter(LegacySettings* s, const char* text, size_t maximum, char* field,
 }
 
 long Decimal(const char* text) {
-  const char* p = text ? text : "";
-  bool negative = false;
-  if (*p == '+' || *p == '-') negative = *p++ == '-';
-  long v = 0;
-  for (; *p >= '0' && *p <= '9' && v < 100000; ++p) v = v * 10 + (*p - '0');
-  return negative ? -v : v;
+  return static_cast<long>(decimal::Read(text ? text : "", {decimal::Blanks::None, decimal::Past::Clamp32}).value);
 }
 
 }  // namespace

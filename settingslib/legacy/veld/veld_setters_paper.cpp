@@ -7,6 +7,7 @@
 #include "platform/spool/devmode.h"
 #include "platform/win/errors.h"
 #include "platform/win/path.h"
+#include "settingslib/common/decimal_text.h"
 #include "settingslib/frame/messages.h"
 #include "settingslib/legacy/veld/veld_settings.h"
 #include "settingslib/legacy/veld/veld_setters.h"
@@ -352,12 +353,10 @@ int PaseBindingMarginPlaceStrVeld(const char* text, int* face, int* width, DWORD
   const std::string word = t.substr(0, open), number = t.substr(open + 1, close - open - 1);
   int f = plat::CompareNoCase(word, "face") == 0 ? 1 : plat::CompareNoCase(word, "reverce") == 0 ? 3 : 0;
   if (!f || number.empty() || number.size() > 4) return fail();
-  int w = 0;
-  for (char ch : number) {
-    if (ch < '0' || ch > '9') return fail();
-    w = w * 10 + (ch - '0');
-  }
-  if (w > 500) return fail();
+  const decimal::Reading r =
+      decimal::Read(number, {decimal::Blanks::None, decimal::Past::Clamp32, decimal::Signs::None});
+  if (r.end != number.size() || r.value > 500) return fail();
+  const int w = static_cast<int>(r.value);
   *face = f;
   *width = w;
   return 1;
