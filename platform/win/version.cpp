@@ -14,6 +14,7 @@
 
 #include "platform/text/text.h"
 #include "platform/win/path.h"
+#include "settingslib/common/decimal_text.h"
 
 namespace {
 
@@ -39,19 +40,20 @@ struct Entry {
 
 // "a.b.c.d" (missing parts are 0); false when it does not start with a number or a part is too large.
 bool ParseVersion(const std::string& text, DWORD* ms, DWORD* ls) {
-  unsigned long v[4] = {0, 0, 0, 0};
-  const char* p = text.c_str();
+  int64_t v[4] = {0, 0, 0, 0};
+  std::string_view p(text);
   for (int i = 0; i < 4; ++i) {
-    if (*p < '0' || *p > '9') {
+    if (p.empty() || p[0] < '0' || p[0] > '9') {
       if (i == 0) return false;
       break;
     }
-    char* end = nullptr;
-    v[i] = std::strtoul(p, &end, 10);
+    const decimal::Reading r =
+        decimal::Read(p, {decimal::Blanks::None, decimal::Past::Clamp32, decimal::Signs::None});
+    v[i] = r.value;
     if (v[i] > 0xFFFF) return false;
-    p = end;
-    if (*p != '.') break;
-    ++p;
+    p.remove_prefix(r.end);
+    if (p.empty() || p[0] != '.') break;
+    p.remove_prefix(1);
   }
   *ms = MAKELONG(static_cast<WORD>(v[1]), static_cast<WORD>(v[0]));
   *ls = MAKELONG(static_cast<WORD>(v[3]), static_cast<WORD>(v[2]));
