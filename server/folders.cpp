@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/machine/machine.h"
+#include "settingslib/common/decimal_text.h"
 
 namespace lm3 {
 
@@ -27,12 +28,12 @@ int Port(const char* name, int fallback, std::string& error) {
   const std::string v = Env(name);
   if (v.empty()) return fallback;
   bool digits = v.size() <= 5 && v.find_first_not_of("0123456789") == std::string::npos;
-  int port = digits ? std::stoi(v) : -1;
+  const int64_t port = digits ? decimal::Read(v, {decimal::Blanks::None, decimal::Past::Clamp32}).value : -1;
   if (port < 0 || port > 65535) {
     if (error.empty()) error = std::string(name) + " is not a port number: " + v;
     return fallback;
   }
-  return port;
+  return static_cast<int>(port);
 }
 
 }  // namespace
@@ -85,7 +86,7 @@ Settings SettingsFromEnvironment() {
   s.listerProgram = Env("LMD_LISTER_PROGRAM");
   if (std::string n = Env("LMD_MAX_PRINT_PROGRAMS"); !n.empty()) {
     bool digits = n.size() <= 6 && n.find_first_not_of("0123456789") == std::string::npos;
-    int v = digits ? std::stoi(n) : 0;
+    const int v = digits ? static_cast<int>(decimal::Read(n, {decimal::Blanks::None, decimal::Past::Clamp32}).value) : 0;
     if (v < 1) s.error = "LMD_MAX_PRINT_PROGRAMS is not a number from 1 to 999999: " + n;
     else s.maxPrintPrograms = v;
   }

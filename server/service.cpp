@@ -26,6 +26,7 @@
 #include "server/uploads.h"
 #include "server/util.h"
 #include "platform/machine/machine.h"
+#include "settingslib/common/decimal_text.h"
 
 namespace lm3 {
 
@@ -371,8 +372,12 @@ struct Service::Impl {
       }
       // Methods whose body the HTTP layer would hold in memory: small bodies only.
       bool streamed = req.method == "POST" || req.method == "PUT" || req.method == "PATCH" || req.method == "DELETE";
+      // A negative length counts as big, as it would read unsigned.
+      const decimal::Reading length =
+          decimal::Read(req.get_header_value("Content-Length"), {decimal::Blanks::All, decimal::Past::Clamp32});
       bool big = req.get_header_value("Transfer-Encoding").find("chunked") != std::string::npos ||
-                 std::strtoull(req.get_header_value("Content-Length").c_str(), nullptr, 10) > kMaxHeldBody;
+                 (length.negative && length.value != 0) ||
+                 (length.value > 0 && static_cast<unsigned long long>(length.value) > kMaxHeldBody);
       if (!streamed && big) {
         ErrorAnswer(res, "413 Request Entity Too Large", 413);
         res.set_header("Connection", "close");
