@@ -495,12 +495,17 @@ class InApi {
       const auto began = Clock::now();
       auto posted = ctx_.downloads.Wait(id, timeout, known, &failure_);
       file = posted.value_or("");
+      // What the wait cost the job: all of it unanswered, past the grace when the page answered late (a
+      // page that answers just before each time-out holds its slot no longer than one that never answers).
+      const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - began);
+      if (known && (posted || failure_.status) && waited > ctx_.options.downloadGrace)
+        ctx_.downloads.Spent(owner, waited - ctx_.options.downloadGrace);
       if (!known) {
         log::Warning({592820, ",", id});
       } else if (failure_.status) {
         log::Warning({"[< WaitDownloading]download failed. ", " id: ", id, " ", failure_.reason});
       } else if (!posted) {
-        ctx_.downloads.Spent(owner, std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - began));
+        ctx_.downloads.Spent(owner, waited);
         log::Warning({"[< WaitDownloading]download timeout. ", " id: ", id});
       } else {
         log::Debug({"[WaitDownloading]", file});

@@ -68,6 +68,8 @@ struct Options {
   // A print program's downloads that its page leaves unanswered wait this long together at most; past it
   // its further downloads answer at once, with nothing, so that the program ends and frees its slot.
   std::chrono::milliseconds jobDownloadWait{40000};
+  // A download answered within this costs that allowance nothing; one answered later, what it waited past it.
+  std::chrono::milliseconds downloadGrace{2000};
   // When every print program slot is taken: the 429's Retry-After, and how long a refused site that holds
   // fewer than its share keeps its claim on the next free slot.
   std::chrono::seconds printRetryAfter{5};

@@ -231,6 +231,17 @@ TEST_F(RelayTest, AJobsUnansweredDownloadsWaitABoundedTimeTogether) {
   EXPECT_EQ(200, Downloaded(id, "png bytes").status);
   EXPECT_EQ("png bytes", answered.get().body);
   EXPECT_EQ(o.jobDownloadWait, service_->context().downloads.WaitLeft(other, o.jobDownloadWait));
+  // A page that answers each download late, past the grace, spends the allowance as well.
+  o.downloadGrace = std::chrono::milliseconds(20);
+  auto late = std::async(std::launch::async, [&] {
+    return Program("download?s=" + sid_ + "&url=" + Encode("https://shop.example/late.png"), other);
+  });
+  while (Waiting() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  const std::string lateId = service_->context().sessions.Queue(sid_)->ListWaiting().front()->id;
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  EXPECT_EQ(200, Downloaded(lateId, "late bytes").status);
+  EXPECT_EQ("late bytes", late.get().body);
+  EXPECT_LE(service_->context().downloads.WaitLeft(other, o.jobDownloadWait), o.jobDownloadWait - std::chrono::milliseconds(100));
 }
 
 TEST_F(RelayTest, DownloadWithoutSessionAnswersAtOnce) {
