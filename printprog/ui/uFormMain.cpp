@@ -352,6 +352,7 @@ void TFormMain::Show() {
     // A preview nobody can see would wait for ever: say why, and close (the page gets its cancel report).
     if (const std::u16string why = unseenWindow(); !why.empty()) {
       log.error(kLoc, u"formMain.show.", why);
+      if (book && book->lmd) book->recordFailedJob(why);
       if (timerClose_) plat::ui::CancelTimer(timerClose_);
       timerClose_ = plat::ui::SetOneShotTimer(1, [this] { TimerCloseTimer(); });
     }

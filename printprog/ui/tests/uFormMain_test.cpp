@@ -447,7 +447,19 @@ TEST_F(PreviewTest, APreviewWithoutADisplayIsCancelledWithAnError) {
     EXPECT_EQ(std::vector<std::string>(requests.begin() + static_cast<std::ptrdiff_t>(sent), requests.end()),
               (std::vector<std::string>{"report http://h.test/open?lmver=3", "report http://h.test/cancel?lmver=3",
                                         "back"}));
-    EXPECT_TRUE(jobs(u"Front").empty());
+    // Nothing was printed, and the job's manifest says why.
+    const auto printed = jobs(u"Front");
+    if (c.error) {
+      ASSERT_EQ(printed.size(), 1u) << dump();
+      EXPECT_EQ(printed[0]["aborted"], true);
+      EXPECT_EQ(printed[0]["warnings"],
+                json::array({{{"kind", "not printed"},
+                              {"reason", "no display for the window: DISPLAY and WAYLAND_DISPLAY are not set; the "
+                                         "print is cancelled"}}}));
+      fs::remove_all(plat::gdi::JobFolder(u"Front"));
+    } else {
+      EXPECT_TRUE(printed.empty());
+    }
   }
   setenv("LMD_UI", "headless", 1);
   if (savedDisplay) setenv("DISPLAY", savedDisplay->c_str(), 1);
