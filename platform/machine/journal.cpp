@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -27,6 +28,7 @@ struct Entry {
 
 struct Journal {
   int depth = 0;
+  int untracked = 0;
   bool restoring = false;
   std::vector<Entry> entries;
 };
@@ -38,6 +40,8 @@ Journal& ThreadJournal() {
 
 std::atomic<int> gWrites{0};
 std::atomic<int> gFailAt{0};
+std::mutex gFailedMutex;
+std::string gFailedFile;
 
 std::optional<std::string> ReadBytes(const std::string& file, mode_t* mode) {
   struct stat st {};
@@ -137,12 +141,19 @@ bool InStoreCall() { return ThreadJournal().depth > 0; }
 
 namespace journal {
 
+Untracked::Untracked() { ++ThreadJournal().untracked; }
+Untracked::~Untracked() { --ThreadJournal().untracked; }
+
 bool WillWrite(const std::string& file) {
   Journal& j = ThreadJournal();
-  if (j.restoring) return true;
+  if (j.restoring || j.untracked) return true;
   int at = gFailAt.load();
   int n = ++gWrites;
-  if (at > 0 && n == at) return false;
+  if (at > 0 && n == at) {
+    std::lock_guard<std::mutex> lock(gFailedMutex);
+    gFailedFile = file;
+    return false;
+  }
   if (j.depth == 0) return true;
   for (const Entry& e : j.entries)
     if (e.file == file) return true;
@@ -155,7 +166,7 @@ bool WillWrite(const std::string& file) {
 
 void Wrote(const std::string& file, std::string_view bytes) {
   Journal& j = ThreadJournal();
-  if (j.restoring || j.depth == 0) return;
+  if (j.restoring || j.untracked || j.depth == 0) return;
   for (Entry& e : j.entries)
     if (e.file == file) e.ours = std::string(bytes);
 }
@@ -188,6 +199,13 @@ int StoreWritesCounted() { return gWrites.load(); }
 void FailStoreWrite(int k) {
   gWrites = 0;
   gFailAt = k;
+  std::lock_guard<std::mutex> lock(gFailedMutex);
+  gFailedFile.clear();
+}
+
+std::string FailedStoreWriteFile() {
+  std::lock_guard<std::mutex> lock(gFailedMutex);
+  return gFailedFile;
 }
 
 }  // namespace plat::testing

@@ -39,6 +39,15 @@ namespace journal {
 // file for the call's journal. False when the write must fail (plat::testing::FailStoreWrite); the writer
 // then changes nothing.
 bool WillWrite(const std::string& file);
+// The store's own upkeep (the spooler making the keys and driver files a printer record implies): writes in
+// the scope are neither journaled, counted nor failed.
+class Untracked {
+ public:
+  Untracked();
+  ~Untracked();
+  Untracked(const Untracked&) = delete;
+  Untracked& operator=(const Untracked&) = delete;
+};
 // What the writer put in `file` (lets a put-back keep another process's later changes of a JSON store).
 void Wrote(const std::string& file, std::string_view bytes);
 }  // namespace journal
@@ -53,4 +62,6 @@ int StoreWritesCounted();
 // The k-th write from now on (1: the next one) fails and changes nothing; 0 lets every write through.
 // The count restarts.
 void FailStoreWrite(int k);
+// The file of the write that FailStoreWrite failed since it was armed; empty when none failed.
+std::string FailedStoreWriteFile();
 }  // namespace plat::testing

@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 
+#include "platform/machine/journal.h"
 #include "platform/machine/parsed_file.h"
 #include "platform/registry/registry.h"
 #include "platform/spool/spool_internal.h"
@@ -366,7 +367,10 @@ BOOL OpenPrinterW(LPCWSTR printerName, HANDLE* phPrinter, const PRINTER_DEFAULTS
     SetLastError(ERROR_ACCESS_DENIED);
     return FALSE;
   }
-  EnsurePrinterKeys(*p);
+  {
+    plat::journal::Untracked upkeep;
+    EnsurePrinterKeys(*p);
+  }
   *phPrinter = NewPrinterHandle(HandleInfo{p->name, access});
   return TRUE;
 }

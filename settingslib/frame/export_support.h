@@ -2,20 +2,63 @@
 #pragma once
 
 #include <initializer_list>
+#include <type_traits>
 
+#include "platform/machine/journal.h"
 #include "settingslib/frame/entry.h"
 #include "settingslib/frame/exports.h"
 #include "settingslib/frame/messages.h"
 #include "settingslib/frame/printer_object.h"
 #include "settingslib/frame/trace.h"
 
-// Runs an export body; no exception leaves the library.
+// Which answers of an export are its failure (kExportAnswers in export_answers.cpp has one row per export).
+enum class FailureAnswer {
+  kZero,      // 0 or a null handle
+  kNegative,  // below 0
+  kNotPositive,  // 0 or below
+  kNone,      // no answer is a failure (the export stores nothing)
+};
+// The row of an export by name; kZero for a name without one.
+FailureAnswer FailureAnswerOf(const char* exportName);
+// Every row, for the check against the library's export list.
+struct ExportAnswerRow {
+  const char* name;
+  FailureAnswer failure;
+};
+const ExportAnswerRow* ExportAnswerRows(size_t* count);
+
+template <class R>
+bool IsFailureAnswer(FailureAnswer rule, R answer) {
+  if constexpr (std::is_pointer_v<R>) {
+    return rule != FailureAnswer::kNone && answer == nullptr;
+  } else {
+    switch (rule) {
+      case FailureAnswer::kZero: return answer == 0;
+      case FailureAnswer::kNegative:
+        if constexpr (std::is_signed_v<R>) return answer < 0;
+        return false;
+      case FailureAnswer::kNotPositive:
+        if constexpr (std::is_signed_v<R>) return answer <= 0;
+        return answer == 0;
+      case FailureAnswer::kNone: return false;
+    }
+    return false;
+  }
+}
+
+// Runs an export body; no exception leaves the library. The outermost export of a thread keeps a journal of
+// the machine's stores: when it answers its failure (or throws), every stored write of the call is put back.
 template <class R, class F>
-R Guard(R failure, F&& body) {
+R Guard(R failure, F&& body, const char* exportName = __builtin_FUNCTION()) {
+  static const FailureAnswer rule = FailureAnswerOf(exportName);
+  plat::StoreCall call;
   try {
     EnsureThreadAttached();
-    return body();
+    R answer = body();
+    call.Finish(IsFailureAnswer(rule, answer));
+    return answer;
   } catch (...) {
+    call.Finish(true);
     return failure;
   }
 }

@@ -1,0 +1,72 @@
+#include "platform/testing/write_sweep.h"
+
+#include "platform/machine/journal.h"
+#include "platform/testing/store_snapshot.h"
+
+namespace plat::testing {
+
+namespace {
+
+struct Run {
+  bool ok = false;
+  int writes = 0;
+  std::string changed;
+  std::string failedFile;  // relative to the machine folder
+};
+
+bool IsIgnored(const std::string& rel, const std::vector<std::string>& ignored) {
+  for (const auto& p : ignored)
+    if (rel.compare(0, p.size(), p) == 0) return true;
+  return false;
+}
+
+Run Once(const WriteSweep& s, const StoreSnapshot& base, int failing) {
+  base.Restore();
+  if (s.before) s.before();
+  const StoreSnapshot start = StoreSnapshot::Take();
+  if (failing)
+    FailStoreWrite(failing);
+  else
+    CountStoreWrites();
+  Run r;
+  r.ok = s.call();
+  r.writes = StoreWritesCounted();
+  if (failing) {
+    std::error_code ec;
+    r.failedFile = fs::relative(FailedStoreWriteFile(), MachineFolder(), ec).string();
+  }
+  CountStoreWrites();
+  r.changed = StoreSnapshot::Take().DiffFrom(start, s.ignored);
+  if (s.after) s.after();
+  return r;
+}
+
+}  // namespace
+
+WriteSweepResult SweepFailingWrites(const WriteSweep& s) {
+  WriteSweepResult out;
+  const StoreSnapshot base = StoreSnapshot::Take();
+  const Run counted = Once(s, base, 0);
+  out.writes = counted.writes;
+  if (s.refuses || !counted.ok) {
+    out.refused = !counted.ok;
+    if (!s.refuses && !s.mayRefuse) out.faults.push_back("answers failure without a failing write");
+    if (counted.ok) out.faults.push_back("answers success where it must refuse");
+    if (!counted.changed.empty()) out.faults.push_back("refused, yet stored:\n" + counted.changed);
+    base.Restore();
+    return out;
+  }
+  for (int k = 1; k <= counted.writes; ++k) {
+    const Run r = Once(s, base, k);
+    ++out.runs;
+    const std::string which = "write " + std::to_string(k) + " of " + std::to_string(counted.writes) + " failing";
+    if (r.ok && !IsIgnored(r.failedFile, s.ignored))
+      out.faults.push_back(which + " (" + r.failedFile + "): answers success");
+    else if (!r.changed.empty())
+      out.faults.push_back(which + " (" + r.failedFile + "): answers failure, yet stored:\n" + r.changed);
+  }
+  base.Restore();
+  return out;
+}
+
+}  // namespace plat::testing
