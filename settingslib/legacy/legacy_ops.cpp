@@ -240,7 +240,8 @@ int LO_ResetDefaultPrinterDispatch(LegacyPrinterHandle* handle) {
       if (!OwnFamily(handle, kFamilyRtn)) return 0;
       if (!KindNtOr95()) return 1;
       MakeLegacyHandleCurrent(handle);
-      WriteDefault(handle, handle->savedDevmode);
+      // As for VELD: a default that could not be written back is a failed reset.
+      if (!WriteDefault(handle, handle->savedDevmode)) return 0;
       if (!HasRtnFaxData(handle)) return 1;
       RestoreRtnFaxBlock(handle);
       if (handle->entry->fax && handle->entry->faxBackup)
@@ -249,8 +250,7 @@ int LO_ResetDefaultPrinterDispatch(LegacyPrinterHandle* handle) {
     case kFamilyZgb:
       if (!OwnFamily(handle, kFamilyZgb)) return 0;
       MakeLegacyHandleCurrent(handle);
-      if (KindNtOr95()) WriteDefault(handle, handle->savedDevmode);
-      return 1;
+      return !KindNtOr95() || WriteDefault(handle, handle->savedDevmode) ? 1 : 0;
     default:
       return RefuseUnknownFamily(handle->logFlags);
   }

@@ -19,8 +19,9 @@ SpoolerUserForm::SpoolerUserForm(const char* printerName, const std::string& nam
   form.pName = name_.data();
   form.Size = {cx, cy};
   form.ImageableArea = {0, 0, cx, cy};
-  const BOOL added = AddFormA(printer, 1, reinterpret_cast<LPBYTE>(&form));
-  const BOOL updated = SetFormA(printer, name_.c_str(), 1, reinterpret_cast<LPBYTE>(&form));
+  // A form the spooler has already is set; a new one is added (one write either way).
+  const BOOL added = !existed_ && AddFormA(printer, 1, reinterpret_cast<LPBYTE>(&form));
+  const BOOL updated = !added && SetFormA(printer, name_.c_str(), 1, reinterpret_cast<LPBYTE>(&form));
   ClosePrinter(printer);
   stored_ = added || updated;
 }

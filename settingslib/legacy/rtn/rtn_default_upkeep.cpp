@@ -379,8 +379,9 @@ int Win95FixDefaultsForUserFormRtn(const char* printerName, int form, LONG longS
   if (!printerName) return 0;
   std::vector<BYTE> dm = ReadW95(printerName);
   if (dm.empty()) return 0;
+  // As on NT: a default that could not be stored is a failed change.
   if (FixForUserForm(Copy{dm.data(), dm.size(), k95}, form, longSide, shortSide))
-    WriteDefaultDevModeRtn(printerName, dm.data(), static_cast<DWORD>(dm.size()));
+    return WriteDefaultDevModeRtn(printerName, dm.data(), static_cast<DWORD>(dm.size())) ? 1 : 0;
   return 1;
 }
 

@@ -1,0 +1,315 @@
+// The legacy engines through the library's exports: every export that writes stored data is run once to count
+// its writes, then once per write with that write failing; a failed answer leaves the stored state as it was.
+// Refusals (a record beyond the stored printer data, a printer that is gone) must leave it too.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/spool/winspool.h"
+#include "platform/testing/write_sweep.h"
+#include "platform/win/memory.h"
+#include "settingslib/frame/exports.h"
+#include "settingslib/frame/records.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/legacy/legacy_stores.h"
+#include "settingslib/legacy/tests/rtn_machine.h"
+#include "settingslib/legacy/tests/spooler_forms.h"
+#include "settingslib/legacy/tests/veld_machine.h"
+#include "settingslib/legacy/tests/zgb_machine.h"
+#include "settingslib/legacy/zgb/zgb_device_info.h"
+
+extern "C" {
+ApiHandle* qvPAPI_Create(HWND, const char*, DWORD);
+ApiHandle* qvPAPI_Create_RTN(HWND, const char*, DWORD);
+ApiHandle* qvPAPI_Create_ZGB2(HWND, const char*, DWORD);
+int qvPAPI_SetEX(ApiHandle*, const char*);
+int qvPAPI_Destroy(ApiHandle*);
+int qvPAPI_SetDefaultPrinter(ApiHandle*, int);
+int qvPAPI_ResetDefaultPrinter(ApiHandle*);
+DeviceInfo* qvPAPI_CreateDevice(const char*, DWORD);
+DeviceInfo* qvPAPI_CreateDevice_RTN(const char*, DWORD);
+DeviceInfo* qvPAPI_CreateDevice_ZGB2(const char*, DWORD);
+int qvPAPI_SetDefaultDevice(DeviceInfo*);
+int qvPAPI_SetDefaultDevice_RTN(DeviceInfo*);
+int qvPAPI_SetDefaultDevice_ZGB2(DeviceInfo*);
+int qvPAPI_DestroyDevice(DeviceInfo*);
+int qvPAPI_SetForm(ApiHandle*, int, LONG, LONG);
+int qvPAPI_SetForm_RTN(const char*, DWORD, int, LONG, LONG, const char*, int);
+int qvPAPI_SetForm_ZGB2(const char*, DWORD, int, LONG, LONG, const char*, int);
+int qvPAPI_SetJobOwner(const char*, int, const char*, DWORD);
+int qvPAPI_SetFormEX(const char*, DWORD, int, LONG, LONG, const char*, int);
+}
+
+namespace {
+
+using plat::testing::SweepFailingWrites;
+using plat::testing::WriteSweep;
+
+constexpr DWORD kLogs = kLogError | kLogWarning;
+using Create = ApiHandle* (*)(HWND, const char*, DWORD);
+
+enum class Engine { kVeld, kRtn, kZgb };
+
+// A fixture machine of one engine and system kind with its printer "P"; `small` gives the printer too little
+// stored printer data for the engine's records.
+struct LegacyMachine {
+  Engine engine;
+  bool nt;
+  std::unique_ptr<veldtest::VeldMachine> veld;
+  std::unique_ptr<rtntest::Machine> rtn;
+  std::unique_ptr<zgbtest::Machine> zgb;
+
+  LegacyMachine(Engine e, bool ntSystem, DWORD small = 0) : engine(e), nt(ntSystem) {
+    switch (e) {
+      case Engine::kVeld: {
+        veld = std::make_unique<veldtest::VeldMachine>(nt);
+        veldtest::VeldPrinter p;
+        p.name = "P";
+        if (nt) p.printerData = std::vector<BYTE>(small ? 16 : 252, 0);
+        veld->Add(p);
+        break;
+      }
+      case Engine::kRtn: {
+        rtn = std::make_unique<rtntest::Machine>(nt ? rtntest::Xp() : rtntest::Win98());
+        rtntest::Printer p;
+        p.name = "P";
+        p.mainFile = nt ? "rtnpg2.dll" : "rtnpg2.drv";
+        p.dataSize = small ? 24 : 2000;
+        rtn->Add(p);
+        AddSupportedDriver({"RTN Color 900", 0xFFFFFFFF, 0, 0xFFFFFFFF});  // the job-owner and form exports ask
+        if (!nt)
+          rtn->m.SetRegistryValue(HKEY_LOCAL_MACHINE, std::string(kLegacyPrintersKey95) + "P", "Default DevMode",
+                                  REG_BINARY, legacytest::SpoolerDevmode("P"));
+        break;
+      }
+      case Engine::kZgb: {
+        zgb = std::make_unique<zgbtest::Machine>(nt ? zgbtest::Xp() : zgbtest::Win98());
+        zgbtest::Printer p;
+        p.name = "P";
+        if (small) {
+          p.model = 2;
+          p.position = 5;
+          p.dataSize = small;
+        }
+        zgb->Add(p);
+        break;
+      }
+    }
+    // The spooler's keys and driver files of the printer, as an installed printer has them.
+    HANDLE h = nullptr;
+    EXPECT_TRUE(OpenPrinterA(const_cast<char*>("P"), &h, nullptr));
+    ClosePrinter(h);
+  }
+  ~LegacyMachine() {
+    if (rtn) RemoveSupportedDriver("RTN Color 900");
+  }
+  LegacyMachine(const LegacyMachine&) = delete;
+  LegacyMachine& operator=(const LegacyMachine&) = delete;
+  Create create() const {
+    return engine == Engine::kVeld ? qvPAPI_Create : engine == Engine::kRtn ? qvPAPI_Create_RTN : qvPAPI_Create_ZGB2;
+  }
+  // The device-record exports of the engine: the generic pair for VELD, the twins for the others.
+  DeviceInfo* (*createDevice() const)(const char*, DWORD) {
+    return engine == Engine::kVeld  ? qvPAPI_CreateDevice
+           : engine == Engine::kRtn ? qvPAPI_CreateDevice_RTN
+                                    : qvPAPI_CreateDevice_ZGB2;
+  }
+  int (*setDevice() const)(DeviceInfo*) {
+    return engine == Engine::kVeld  ? qvPAPI_SetDefaultDevice
+           : engine == Engine::kRtn ? qvPAPI_SetDefaultDevice_RTN
+                                    : qvPAPI_SetDefaultDevice_ZGB2;
+  }
+};
+
+const char* Name(Engine e) { return e == Engine::kVeld ? "VELD" : e == Engine::kRtn ? "RTN" : "ZGB"; }
+
+// One swept export: the steps before it on a handle or device block, and the call.
+struct ExportCase {
+  const char* name;
+  std::function<void(WriteSweep&, LegacyMachine&)> make;
+  bool (*offered)(Engine, bool nt) = nullptr;  // null: every engine on both kinds
+};
+
+struct State {
+  ApiHandle* api = nullptr;
+  DeviceInfo* info = nullptr;
+};
+
+void WithHandle(WriteSweep& s, LegacyMachine& m, std::shared_ptr<State> st, std::function<void(ApiHandle*)> steps,
+                std::function<bool(ApiHandle*)> call) {
+  const Create create = m.create();
+  s.before = [st, create, steps] {
+    st->api = create(nullptr, "P", kLogs);
+    ASSERT_NE(st->api, nullptr);
+    if (steps) steps(st->api);
+  };
+  s.call = [st, call] { return st->api && call(st->api); };
+  s.after = [st] {
+    if (st->api) qvPAPI_Destroy(st->api);
+    st->api = nullptr;
+  };
+}
+
+// A device record of "P" read through the engine's export, changed by `change`, and stored by the call.
+void WithDevice(WriteSweep& s, LegacyMachine& m, std::function<void(DeviceInfo*)> change) {
+  auto st = std::make_shared<State>();
+  auto create = m.createDevice();
+  auto set = m.setDevice();
+  s.before = [st, create, change] {
+    st->info = create("P", kLogs);
+    ASSERT_NE(st->info, nullptr);
+    change(st->info);
+  };
+  s.call = [st, set] { return st->info && set(st->info) == 1; };
+  s.after = [st] {
+    if (st->info) qvPAPI_DestroyDevice(st->info);
+    st->info = nullptr;
+  };
+}
+
+void DeletePrinterP() {
+  HANDLE p = nullptr;
+  PRINTER_DEFAULTSA all{nullptr, nullptr, PRINTER_ALL_ACCESS};
+  ASSERT_TRUE(OpenPrinterA(const_cast<char*>("P"), &p, &all));
+  ASSERT_TRUE(DeletePrinter(p));
+  ClosePrinter(p);
+}
+
+const ExportCase kExportCases[] = {
+    {"qvPAPI_SetDefaultPrinter after qvPAPI_SetEX",
+     [](WriteSweep& s, LegacyMachine& m) {
+       WithHandle(s, m, std::make_shared<State>(),
+                  [](ApiHandle* h) { EXPECT_EQ(qvPAPI_SetEX(h, "Copies:3,Orientation:Land"), 1); },
+                  [](ApiHandle* h) { return qvPAPI_SetDefaultPrinter(h, 0) == 1; });
+     }},
+    {"qvPAPI_ResetDefaultPrinter",
+     [](WriteSweep& s, LegacyMachine& m) {
+       WithHandle(s, m, std::make_shared<State>(),
+                  [](ApiHandle* h) {
+                    EXPECT_EQ(qvPAPI_SetEX(h, "Copies:2"), 1);
+                    EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 1);
+                  },
+                  [](ApiHandle* h) { return qvPAPI_ResetDefaultPrinter(h) == 1; });
+     }},
+    {"the engine's SetDefaultDevice",
+     [](WriteSweep& s, LegacyMachine& m) {
+       // RTN: the record as read (its checks refuse a duplex without the unit the fixture lacks).
+       const bool change = m.engine != Engine::kRtn;
+       WithDevice(s, m, [change](DeviceInfo* info) {
+         if (change) info->sDuplex = 1;
+       });
+     }},
+    {"the engine's SetForm",
+     [](WriteSweep& s, LegacyMachine& m) {
+       if (m.engine == Engine::kVeld) {
+         WithHandle(s, m, std::make_shared<State>(), {},
+                    [](ApiHandle* h) { return qvPAPI_SetForm(h, 3, 200, 200) == 1; });
+         return;
+       }
+       auto set = m.engine == Engine::kRtn ? qvPAPI_SetForm_RTN : qvPAPI_SetForm_ZGB2;
+       s.call = [set] { return set("P", kLogs, 3, 2970, 2100, "Card", 1) == 1; };
+     }},
+    {"qvPAPI_SetJobOwner",
+     [](WriteSweep& s, LegacyMachine&) { s.call = [] { return qvPAPI_SetJobOwner("P", 1, "Owner", kLogs) == 1; }; },
+     // The Windows 95 VELD drivers keep no job owner.
+     [](Engine e, bool nt) { return nt || e != Engine::kVeld; }},
+    {"qvPAPI_SetFormEX",
+     [](WriteSweep& s, LegacyMachine&) { s.call = [] { return qvPAPI_SetFormEX("P", kLogs, 4, 2970, 2100, "Wide", 1) == 1; }; },
+     // VELD's forms go through its handle (qvPAPI_SetForm above).
+     [](Engine e, bool) { return e != Engine::kVeld; }},
+};
+
+struct Totals {
+  int exports = 0, writes = 0, faults = 0;
+};
+
+void SweepEngine(Engine e, bool nt) {
+  Totals t;
+  std::string report;
+  for (const ExportCase& c : kExportCases) {
+    if (c.offered && !c.offered(e, nt)) continue;
+    LegacyMachine m(e, nt);
+    WriteSweep s;
+    c.make(s, m);
+    const auto r = SweepFailingWrites(s);
+    ++t.exports;
+    t.writes += r.runs;
+    t.faults += static_cast<int>(r.faults.size());
+    for (const auto& f : r.faults) report += std::string(c.name) + ": " + f + "\n";
+  }
+  std::printf("%s %s: %d exports, %d failing writes swept, %d faults\n", Name(e), nt ? "NT" : "95", t.exports,
+              t.writes, t.faults);
+  EXPECT_EQ(report, "");
+}
+
+// The refusals: each leaves the stored state as it was and answers failure.
+struct RefusalCase {
+  const char* name;
+  Engine engine;
+  DWORD small;  // the stored printer-data size of the printer (0: the engine's usual)
+  bool ntOnly;
+  std::function<void(WriteSweep&, LegacyMachine&)> make;
+};
+
+const RefusalCase kRefusalCases[] = {
+    {"qvPAPI_ResetDefaultPrinter of a deleted printer", Engine::kVeld, 0, false,
+     [](WriteSweep& s, LegacyMachine& m) {
+       WithHandle(s, m, std::make_shared<State>(), [](ApiHandle*) { DeletePrinterP(); },
+                  [](ApiHandle* h) { return qvPAPI_ResetDefaultPrinter(h) == 1; });
+     }},
+    {"qvPAPI_ResetDefaultPrinter of a deleted printer", Engine::kRtn, 0, false,
+     [](WriteSweep& s, LegacyMachine& m) {
+       WithHandle(s, m, std::make_shared<State>(), [](ApiHandle*) { DeletePrinterP(); },
+                  [](ApiHandle* h) { return qvPAPI_ResetDefaultPrinter(h) == 1; });
+     }},
+    {"qvPAPI_ResetDefaultPrinter of a deleted printer", Engine::kZgb, 0, false,
+     [](WriteSweep& s, LegacyMachine& m) {
+       WithHandle(s, m, std::make_shared<State>(), [](ApiHandle*) { DeletePrinterP(); },
+                  [](ApiHandle* h) { return qvPAPI_ResetDefaultPrinter(h) == 1; });
+     }},
+    {"qvPAPI_SetDefaultDevice_ZGB2 beyond the printer data", Engine::kZgb, 512, true,
+     [](WriteSweep& s, LegacyMachine& m) {
+       WithDevice(s, m, [](DeviceInfo* info) {
+         const SHORT one = 1;
+         std::memcpy(reinterpret_cast<BYTE*>(info) + zgbinfo::kDuplex, &one, 2);
+         std::memcpy(reinterpret_cast<BYTE*>(info) + zgbinfo::kPageSave, &one, 2);
+       });
+     }},
+    {"qvPAPI_SetJobOwner beyond the printer data", Engine::kZgb, 24, true,
+     [](WriteSweep& s, LegacyMachine&) { s.call = [] { return qvPAPI_SetJobOwner("P", 2, "Owner", kLogs) == 1; }; }},
+    {"qvPAPI_SetDefaultDevice_RTN beyond the printer data", Engine::kRtn, 24, false,
+     [](WriteSweep& s, LegacyMachine& m) { WithDevice(s, m, [](DeviceInfo* info) { info->sDuplex = 1; }); }},
+};
+
+void SweepRefusals(bool nt) {
+  std::string report;
+  int n = 0;
+  for (const RefusalCase& c : kRefusalCases) {
+    if (c.ntOnly && !nt) continue;
+    LegacyMachine m(c.engine, nt, c.small);
+    WriteSweep s;
+    s.refuses = true;
+    c.make(s, m);
+    ++n;
+    for (const auto& f : SweepFailingWrites(s).faults)
+      report += std::string(Name(c.engine)) + " " + c.name + ": " + f + "\n";
+  }
+  std::printf("refusals %s: %d cases\n", nt ? "NT" : "95", n);
+  EXPECT_EQ(report, "");
+}
+
+}  // namespace
+
+TEST(LegacyFailedWrites, VeldNt) { SweepEngine(Engine::kVeld, true); }
+TEST(LegacyFailedWrites, Veld95) { SweepEngine(Engine::kVeld, false); }
+TEST(LegacyFailedWrites, RtnNt) { SweepEngine(Engine::kRtn, true); }
+TEST(LegacyFailedWrites, Rtn95) { SweepEngine(Engine::kRtn, false); }
+TEST(LegacyFailedWrites, ZgbNt) { SweepEngine(Engine::kZgb, true); }
+TEST(LegacyFailedWrites, Zgb95) { SweepEngine(Engine::kZgb, false); }
+TEST(LegacyFailedWrites, RefusalsNt) { SweepRefusals(true); }
+TEST(LegacyFailedWrites, Refusals95) { SweepRefusals(false); }
