@@ -163,27 +163,28 @@ int SaveFontTable(DdmDataLocation* l, DdmDataBlock* b, bool chunked, bool wide) 
   CFontSubstTable table(l->keyPath, have > 4 ? b->buffer.data() + 4 : nullptr, have > 4 ? have - 4 : 0, wide);
   size_t packedSize = 0;
   const BYTE* packed = table.Pack(&packedSize);
+  // Every write counts: a table stored under a size that was not written would load cut.
   DWORD zero = 0;
-  ddm::SetPrinterDataAnsi(p.h, "FontSubTableSize", REG_DWORD, reinterpret_cast<const BYTE*>(&zero), 4);
+  if (ddm::SetPrinterDataAnsi(p.h, "FontSubTableSize", REG_DWORD, reinterpret_cast<const BYTE*>(&zero), 4) !=
+      ERROR_SUCCESS)
+    return 0;
   if (!packed || packedSize == 0) return 1;
-  int result = 1;
   if (chunked) {
     long n = 1;
     for (size_t at = 0; at <= packedSize; at += kChunkSize, ++n) {
       DWORD part = static_cast<DWORD>(std::min<size_t>(kChunkSize, packedSize - at));
-      if (ddm::SetPrinterDataAnsi(p.h, ChunkName("FontSubTable", n), REG_BINARY, packed + at, part) !=
-          ERROR_SUCCESS) {
-        result = 0;
-        break;
-      }
+      if (ddm::SetPrinterDataAnsi(p.h, ChunkName("FontSubTable", n), REG_BINARY, packed + at, part) != ERROR_SUCCESS)
+        return 0;
     }
   } else if (ddm::SetPrinterDataAnsi(p.h, "FontSubTable", REG_BINARY, packed, static_cast<DWORD>(packedSize)) !=
              ERROR_SUCCESS) {
     return 0;
   }
   DWORD size = static_cast<DWORD>(packedSize);
-  ddm::SetPrinterDataAnsi(p.h, "FontSubTableSize", REG_DWORD, reinterpret_cast<const BYTE*>(&size), 4);
-  return result;
+  return ddm::SetPrinterDataAnsi(p.h, "FontSubTableSize", REG_DWORD, reinterpret_cast<const BYTE*>(&size), 4) ==
+                 ERROR_SUCCESS
+             ? 1
+             : 0;
 }
 
 // Location 4 of the NT drivers: "FontSubTable1", "FontSubTable2", ... of 768 bytes.
@@ -227,11 +228,17 @@ int FontTableContinued(int op, DdmDataLocation* l, DdmDataBlock* b) {
   return 1;
 }
 
+bool KeyRemovedOrMissing(const DdmDataLocation* l) {
+  const LONG rc = RegDeleteKeyA(l->root, l->keyPath.c_str());
+  return rc == ERROR_SUCCESS || rc == ERROR_FILE_NOT_FOUND;
+}
+
 // Location 5: one 20-byte value per paper below "\Paper Margin".
 int PaperMargins(int op, DdmDataLocation* l, DdmDataBlock* b) {
   if (op == 2) {
     if (l->keyPath.empty()) return 1;
-    RegDeleteKeyA(l->root, l->keyPath.c_str());
+    // Records the block no longer holds must go: a key that stays would keep them.
+    if (!KeyRemovedOrMissing(l)) return 0;
     const DWORD length = std::min<DWORD>(GetDword(b, 0), b ? static_cast<DWORD>(b->buffer.size()) : 0);
     if (length <= 8) return 1;
     Key k;
@@ -371,7 +378,8 @@ int UserSetting9x(int op, DdmDataLocation* l, DdmDataBlock* b) {
     if (!k.Open(HKEY_CURRENT_USER, key, KEY_ALL_ACCESS) || b->buffer.size() < 248) return 0;
     return RegSetValueExA(k.h, "UserSettingInfo", 0, REG_BINARY, b->buffer.data(), 248) == ERROR_SUCCESS;
   }
-  if (!k.Open(HKEY_CURRENT_USER, key, KEY_ALL_ACCESS) && !(op == 2 && k.Create(HKEY_CURRENT_USER, key))) return 0;
+  // The record is changed in place: a key without one is refused before anything is made.
+  if (!k.Open(HKEY_CURRENT_USER, key, KEY_ALL_ACCESS)) return 0;
   if (RegQueryValueExA(k.h, "UserSettingInfo", nullptr, &type, record.data(), &size) != ERROR_SUCCESS) return 0;
   const size_t n = std::min<size_t>(129, b->buffer.size());
   if (op == 1) {
@@ -402,7 +410,7 @@ int FontTable9x(int op, DdmDataLocation* l, DdmDataBlock* b) {
 int PaperMargins9x(int op, DdmDataLocation* l, DdmDataBlock* b) {
   if (op != 2) return PaperMargins(op, l, b);
   if (l->keyPath.empty()) return 1;
-  RegDeleteKeyA(l->root, l->keyPath.c_str());
+  if (!KeyRemovedOrMissing(l)) return 0;
   const DWORD length = std::min<DWORD>(GetDword(b, 0), b ? static_cast<DWORD>(b->buffer.size()) : 0);
   if (length <= 8) return 1;
   Key k;

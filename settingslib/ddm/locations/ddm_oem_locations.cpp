@@ -82,7 +82,7 @@ int FormHistory(int op, DdmDataLocation* l, DdmDataBlock* b) {
   PutDword(b, 0, static_cast<DWORD>(held));
   if (held < 5) return 1;
   const BYTE zero[4] = {};
-  p.Write(kName, REG_BINARY, zero, 4);
+  if (!p.Write(kName, REG_BINARY, zero, 4)) return 0;
   return p.Write(kName, REG_BINARY, b->buffer.data() + 4, held - 4) ? 1 : 0;
 }
 
@@ -102,8 +102,8 @@ int TrueTypeTable(int op, DdmDataLocation* l, DdmDataBlock* b) {
   if (!p) return 0;
   PutDword(b, 0, static_cast<DWORD>(held));
   const BYTE zero[4] = {};
-  const bool cleared = p.Write(kName, REG_BINARY, zero, 4);
-  if (held == 4) return cleared ? 1 : 0;
+  if (!p.Write(kName, REG_BINARY, zero, 4)) return 0;
+  if (held == 4) return 1;
   return p.Write(kName, REG_BINARY, b->buffer.data() + 4, held - 4) ? 1 : 0;
 }
 
@@ -123,11 +123,11 @@ int UiOpenSwitch(int op, DdmDataLocation* l, DdmDataBlock* b) {
     if (k.Read(l->valueName.c_str(), value)) CopyBytes(b->buffer.data(), value.data(), std::min<size_t>(value.size(), 4));
     return 1;
   }
+  // A save answers success only when every write was made.
   Key k;
-  if (!k.Create(l->root, l->keyPath)) return 1;
-  k.Delete(l->valueName.c_str());
-  k.WriteDword(l->valueName.c_str(), GetDword(b, 0));
-  return 1;
+  if (!k.Create(l->root, l->keyPath)) return 0;
+  if (!k.Delete(l->valueName.c_str())) return 0;
+  return k.WriteDword(l->valueName.c_str(), GetDword(b, 0)) ? 1 : 0;
 }
 
 // Location 45: "STAMP_Info" of the per-user stamp key.
@@ -152,10 +152,9 @@ int StampList(int op, DdmDataLocation* l, DdmDataBlock* b) {
   }
   if (held <= 4) return 1;
   Key k;
-  if (!k.Create(l->root, l->keyPath)) return 1;
-  k.Delete(kName);
-  k.Write(kName, REG_BINARY, b->buffer.data() + 4, held - 4);
-  return 1;
+  if (!k.Create(l->root, l->keyPath)) return 0;
+  if (!k.Delete(kName)) return 0;
+  return k.Write(kName, REG_BINARY, b->buffer.data() + 4, held - 4) ? 1 : 0;
 }
 
 struct OwnerField {
@@ -198,11 +197,11 @@ int JobOwner(int op, DdmDataLocation* l, DdmDataBlock* b) {
   }
   if (held < 5) return 1;
   Key k;
-  if (!k.Create(l->root, l->keyPath)) return 1;
+  if (!k.Create(l->root, l->keyPath)) return 0;
   for (const OwnerField& f : kOwnerFields) {
     std::vector<BYTE> value;
     if (f.at + f.width > held || !k.Read(f.name, value)) continue;
-    k.Write(f.name, f.type, b->buffer.data() + f.at, std::min(value.size(), f.width));
+    if (!k.Write(f.name, f.type, b->buffer.data() + f.at, std::min(value.size(), f.width))) return 0;
   }
   return 1;
 }
@@ -231,8 +230,7 @@ int HalftoneOption(int op, DdmDataLocation* l, DdmDataBlock* b) {
   char16_t windows[260] = {};
   GetWindowsDirectoryW(windows, 260);
   std::u16string file = std::u16string(windows) + u"\\win.ini";
-  WritePrivateProfileStringW(kHalftoneSection, kHalftoneKey, wide.c_str(), file.c_str());
-  return 1;
+  return WritePrivateProfileStringW(kHalftoneSection, kHalftoneKey, wide.c_str(), file.c_str()) ? 1 : 0;
 }
 
 }  // namespace
