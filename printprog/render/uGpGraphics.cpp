@@ -326,7 +326,9 @@ bool nativeCaps(const TGpPen& pen, bool dashed) {
 }
 
 void setStroke(cairo_t* cr, const TGpPen& pen, bool dashed) {
-  cairo_set_line_width(cr, pen.GetWidth());
+  // To a hundredth of a unit (on a page a micrometre): finer digits show on no device and only lengthen output.
+  const double width = std::round(double(pen.GetWidth()) * 100) / 100;
+  cairo_set_line_width(cr, width > 0 ? width : pen.GetWidth());
   switch (pen.GetLineJoin()) {
     case LineJoinMiter: cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER); break;
     case LineJoinRound: cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND); break;
@@ -392,7 +394,9 @@ struct StrokePlan {
   bool squaresApart = true;  // nor into the squares
 };
 
-void addPolygon(cairo_t* cr, const std::vector<Pt>& pts) {
+// Without close the polygon is left open, which a fill or clip closes anyway (a PDF then has no close and move
+// after it).
+void addPolygon(cairo_t* cr, const std::vector<Pt>& pts, bool close = true) {
   for (size_t i = 0; i < pts.size(); ++i) {
     double x = pts[i].x, y = pts[i].y;
     if (cairo_surface_get_type(cairo_get_target(cr)) != CAIRO_SURFACE_TYPE_IMAGE) SnapToDeviceGrid(cr, x, y);
@@ -401,7 +405,35 @@ void addPolygon(cairo_t* cr, const std::vector<Pt>& pts) {
     else
       cairo_line_to(cr, x, y);
   }
-  cairo_close_path(cr);
+  if (close) cairo_close_path(cr);
+}
+
+// A box around what lies within `reach` of the points, in device units rounded out to a multiple of 4096, in
+// user space: most boxes of a page are then the same figure, which a PDF compresses away. With cutCorner one
+// corner is cut off, and cornerOnly gives that corner alone.
+std::vector<Pt> roundAround(cairo_t* cr, const std::vector<const std::vector<Pt>*>& points, double reach,
+                            bool cutCorner, bool cornerOnly = false) {
+  double x1 = HUGE_VAL, y1 = HUGE_VAL, x2 = -HUGE_VAL, y2 = -HUGE_VAL;
+  for (const std::vector<Pt>* list : points)
+    for (Pt p : *list)
+      for (double dx : {-reach, reach})
+        for (double dy : {-reach, reach}) {
+          double x = p.x + dx, y = p.y + dy;
+          cairo_user_to_device(cr, &x, &y);
+          x1 = std::min(x1, x), y1 = std::min(y1, y), x2 = std::max(x2, x), y2 = std::max(y2, y);
+        }
+  constexpr double kStep = 4096, kCorner = 64;
+  x1 = std::floor(x1 / kStep - 0.01) * kStep, y1 = std::floor(y1 / kStep - 0.01) * kStep;
+  x2 = std::ceil(x2 / kStep + 0.01) * kStep, y2 = std::ceil(y2 / kStep + 0.01) * kStep;
+  std::vector<Pt> box;
+  if (cornerOnly)
+    box = {{x1, y1}, {x1 + kCorner, y1}, {x1, y1 + kCorner}};
+  else if (cutCorner)
+    box = {{x1 + kCorner, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1 + kCorner}};
+  else
+    box = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
+  for (Pt& p : box) cairo_device_to_user(cr, &p.x, &p.y);
+  return box;
 }
 
 // Turned so that all polygons wind the same way.
@@ -572,7 +604,11 @@ StrokePlan planStroke(const TGpPath& path, const TGpPen& pen) {
     const Corner& c = figs[fi].corners[k];
     CutMiter cm;
     if (!cutMiter(figs[fi].pts[c.at], c.dIn, c.dOut, h, limit, &cm)) continue;
-    plan.miterLimit = std::max(plan.miterLimit, cm.ratio * (1 + 1e-6) + 1e-6);
+    // Every miter beyond the pen's limit is cut here, so any higher limit serves: a power of two, which a
+    // PDF writes in few digits.
+    double whole = 4;
+    while (whole < cm.ratio * (1 + 1e-6) + 1e-6) whole *= 2;
+    plan.miterLimit = std::max(plan.miterLimit, whole);
     plan.excess.push_back({cm.beyond, cm.beyond, figs[fi].pts[c.at]});
   }
   // Apart: every excess region (and every square) keeps a half width from the segments of the pieces but those
@@ -622,7 +658,6 @@ StrokePlan planStroke(const TGpPath& path, const TGpPen& pen) {
 void strokeOnce(cairo_t* cr, const TGpPath& path, const TGpPen& pen, const TGpBrush& brush,
                        const TPaintArea& area, bool dashed) {
   const StrokePlan plan = planStroke(path, pen);
-  const double w = pen.GetWidth();
   // Squares apart from the stroke are filled beside it; else they are also clipped out of it.
   std::vector<const std::vector<Pt>*> cut, hulls;
   for (const Excess& e : plan.excess) cut.push_back(&e.region), hulls.push_back(&e.hull);
@@ -633,16 +668,6 @@ void strokeOnce(cairo_t* cr, const TGpPath& path, const TGpPen& pen, const TGpBr
   cairo_set_line_cap(cr, plan.cap);
   if (plan.miterLimit > 0) cairo_set_miter_limit(cr, plan.miterLimit);
   path.toCairo(cr);
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  if (!cut.empty()) {
-    cairo_stroke_extents(cr, &x1, &y1, &x2, &y2);
-    for (const auto* r : cut)
-      for (const Pt& p : *r) {
-        x1 = std::min(x1, p.x), y1 = std::min(y1, p.y);
-        x2 = std::max(x2, p.x), y2 = std::max(y2, p.y);
-      }
-    x1 -= w, y1 -= w, x2 += w, y2 += w;
-  }
   // Around everything drawn; when all regions are boxes one corner is cut off so that no clip is made of boxes
   // only (Cairo's image backend fails on a clip of several boxes off the pixel grid).
   bool boxes = true;
@@ -651,9 +676,13 @@ void strokeOnce(cairo_t* cr, const TGpPath& path, const TGpPen& pen, const TGpBr
       const Pt e = (*r)[(i + 1) % r->size()] - (*r)[i];
       boxes = e.x == 0 || e.y == 0;
     }
-  const std::vector<Pt> around =
-      boxes ? std::vector<Pt>{{x1 + w / 2, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1 + w / 2}}
-            : std::vector<Pt>{{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
+  // The path's points, and the regions (which hold whole miters), with a pen width beyond: all that is drawn.
+  std::vector<Pt> pathPoints;
+  for (const TPointF& p : path.points()) pathPoints.push_back({p.X, p.Y});
+  std::vector<const std::vector<Pt>*> drawn = cut;
+  drawn.push_back(&pathPoints);
+  const double reach = 2 * pen.GetWidth();
+  const std::vector<Pt> around = roundAround(cr, drawn, reach, boxes);
   if (!cut.empty()) {
     cairo_new_path(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
@@ -664,8 +693,9 @@ void strokeOnce(cairo_t* cr, const TGpPath& path, const TGpPen& pen, const TGpBr
         separate = overlap(*hulls[i], *hulls[j], 0);
     for (size_t i = 0; i < cut.size(); ++i) {
       if (i == 0 || separate) addPolygon(cr, around);
-      addPolygon(cr, *cut[i]);
-      if (separate || i + 1 == cut.size()) cairo_clip(cr);
+      const bool clipNow = separate || i + 1 == cut.size();
+      addPolygon(cr, *cut[i], !clipNow);
+      if (clipNow) cairo_clip(cr);
     }
     path.toCairo(cr);
   }
@@ -678,7 +708,7 @@ void strokeOnce(cairo_t* cr, const TGpPath& path, const TGpPen& pen, const TGpBr
     cairo_new_path(cr);
     for (size_t i = 0; i < excessCount; ++i) addPolygon(cr, counterClockwise(*cut[i]));
     // The corner cut off the box around, outside everything drawn.
-    addPolygon(cr, counterClockwise({{x1, y1}, {x1 + w / 2, y1}, {x1, y1 + w / 2}}));
+    addPolygon(cr, counterClockwise(roundAround(cr, drawn, reach, false, true)), false);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     cairo_clip(cr);
     setStroke(cr, pen, dashed);
