@@ -98,6 +98,11 @@ struct DC {
     std::error_code ec;
     fs::rename(part, job->folder / (id + ".pdf"), ec);
     if (ec) ok = false;
+    // A job whose output could not be kept was not printed: its manifest says so.
+    if (!ok && !aborted) {
+      job->warnings.push_back({{"kind", "not printed"}, {"reason", "the spooler could not keep the job's output"}});
+      aborted = true;
+    }
     nlohmann::json manifest = {{"job", job->id},
                                {"printer", spool::ToUtf8(printer.name)},
                                {"document", spool::ToUtf8(job->document)},

@@ -417,8 +417,6 @@ bool CLmPrint::runJob(CBook& book) {
   } catch (const std::exception& e) {
     log.warn(kLoc, u"cannot print.", what(e));
     outcome = TPrintOutcome::failed;
-    // The spooler kept nothing of the job: a manifest of its own says why.
-    book.recordFailedJob(what(e));
     return false;
   }
   outcome = TPrintOutcome::printed;

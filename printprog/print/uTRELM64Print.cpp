@@ -188,6 +188,7 @@ bool CTRELM64Print::startPrint(CBook& book) {
     log.warn(kLoc, u"cannot print.", plat::Utf8ToUtf16(e.what()));
     outcome = TPrintOutcome::failed;
     if (docStarted_ && printDC) {
+      // A job whose end the spooler refused has its manifest already; an open one goes, saying why.
       plat::gdi::AddJobWarning(printDC, notPrintedWarning(plat::Utf8ToUtf16(e.what())));
       callAbortDoc();
     } else {

@@ -158,6 +158,25 @@ TEST_F(GdiTest, AbortAndJobIds) {
   EXPECT_EQ(m["aborted"], true);
 }
 
+// A job whose PDF cannot be kept fails its end, and its manifest says it was not printed.
+TEST_F(GdiTest, AJobWhoseOutputCannotBeKeptIsNotPrinted) {
+  HDC dc = CreateDCW(u"WINSPOOL", u"Office", nullptr, nullptr);
+  ASSERT_NE(dc, nullptr);
+  DOCINFOW di{sizeof di, u"Blocked", nullptr, nullptr, 0};
+  const int id = StartDocW(dc, &di);
+  ASSERT_GT(id, 0);
+  // Something else holds the PDF's name.
+  std::filesystem::create_directories(plat::SpoolFolder() / "Office" / (std::to_string(id) + ".pdf") / "taken");
+  ASSERT_GT(StartPage(dc), 0);
+  ASSERT_GT(EndPage(dc), 0);
+  EXPECT_EQ(EndDoc(dc), SP_ERROR);
+  const nlohmann::json m = plat::ReadJsonFile(plat::SpoolFolder() / "Office" / (std::to_string(id) + ".json"));
+  EXPECT_EQ(m["aborted"], true);
+  EXPECT_EQ(m["warnings"], nlohmann::json::array({{{"kind", "not printed"},
+                                                   {"reason", "the spooler could not keep the job's output"}}}));
+  EXPECT_TRUE(DeleteDC(dc));
+}
+
 TEST_F(GdiTest, BadUseGivesErrors) {
   HDC bad = reinterpret_cast<HDC>(0x1234);
   EXPECT_EQ(GetDeviceCaps(bad, HORZRES), 0);

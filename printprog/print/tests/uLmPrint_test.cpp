@@ -302,6 +302,12 @@ TEST_F(LmPrintTest, AJobThatCannotBeFinishedIsNotPrinted) {
     EXPECT_EQ(book->printedParams, u"earlier");
     EXPECT_EQ(reports_.take(), std::vector<std::string>{"http://h.test/start"});
     EXPECT_FALSE(book->isPrinting);
+    // The job the spooler could not keep has a manifest saying so.
+    const auto printed = spool_pages::jobs(u"Plain");
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0]["aborted"], true);
+    EXPECT_EQ(printed[0]["warnings"],
+              json::array({{{"kind", "not printed"}, {"reason", "the spooler could not keep the job's output"}}}));
     // The printer object is free for the next job.
     EXPECT_TRUE(print(u"Plain", 1, 1, 1, false));
   }

@@ -436,6 +436,12 @@ TEST_F(TrelmPrintTest, AJobTheSpoolerCannotFinishIsNotPrinted) {
   EXPECT_EQ(calls().back(), "Destroy");
   // Nothing was printed: the cancel, and neither the print end nor its next action.
   EXPECT_EQ(reports_.take(), (std::vector<std::string>{"http://h.test/cancel"}));
+  // The job the spooler could not keep has a manifest saying so.
+  const auto printed = jobs(u"Front");
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_EQ(printed[0]["aborted"], true);
+  EXPECT_EQ(printed[0]["warnings"],
+            json::array({{{"kind", "not printed"}, {"reason", "the spooler could not keep the job's output"}}}));
 }
 
 }  // namespace
