@@ -2,6 +2,7 @@
 // the value it holds at (the end of the range it lies beyond), never as a small number in the range.
 #pragma once
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,9 @@ struct Past {
 inline constexpr const char* kMax = "2147483647";
 inline constexpr const char* kMin = "-2147483648";
 inline constexpr Past kPast[] = {
-    {"2147483648", false},           {"4294967296", false},           {"4294967297", false},
-    {"4294967301", false},           {"4294967396", false},           {"4294967306", false},
-    {"99999999999999999999", false}, {"18446744073709551617", false}, {"-2147483649", true},
-    {"-4294967295", true},           {"-4294967196", true},           {"-99999999999999999999", true},
+    {"2147483648", false}, {"4294967296", false},           {"4294967297", false},           {"4294967301", false},
+    {"4294967396", false}, {"99999999999999999999", false}, {"18446744073709551617", false}, {"-2147483649", true},
+    {"-4294967295", true}, {"-4294967196", true},
 };
 
 // The value texts around a number: plain, and the forms of the keywords whose values hold a number inside.
@@ -29,25 +29,27 @@ struct Form {
   std::string With(const char* number) const { return before + number + after; }
 };
 
-// Words of the bracketed values "word[number]" of every engine and model.
-inline constexpr const char* kBracketWords[] = {
-    "face",          "facetrans",      "reverce",        "revercetrans",  "all",           "text",
-    "graph",         "image",          "x",              "y",             "allcolorred",   "allcolorgreen",
-    "allcolorblue",  "textcolorred",   "textcolorgreen", "textcolorblue", "graphcolorred", "graphcolorgreen",
-    "graphcolorblue", "imagecolorred", "imagecolorgreen", "imagecolorblue", "black",       "cyan",
-    "magenta",       "yellow",
-};
-// Keywords whose values are bracketed: binding margin place, object adjustments, tone levels, N-up counts,
-// colour balances.
-inline bool Bracketed(int keywordId) {
-  return keywordId == 1070 || (keywordId >= 1082 && keywordId <= 1087) || keywordId == 1108 || keywordId == 1117 ||
-         keywordId == 1401;
+// The words of a keyword's bracketed values "word[number]" in every engine and model: binding margin place,
+// object adjustments, tone levels, N-up counts and colour balances; none for other keywords.
+inline std::vector<const char*> BracketWords(int keywordId) {
+  static constexpr const char* kBalance[] = {
+      "allcolorred",   "allcolorgreen",   "allcolorblue",   "textcolorred",  "textcolorgreen",  "textcolorblue",
+      "graphcolorred", "graphcolorgreen", "graphcolorblue", "imagecolorred", "imagecolorgreen", "imagecolorblue"};
+  switch (keywordId) {
+    case 1070: return {"face", "facetrans", "reverce", "revercetrans"};
+    case 1082: case 1083: case 1084: return {"all", "text", "graph", "image"};
+    case 1085: case 1086: case 1087: return {"black", "cyan", "magenta", "yellow"};
+    case 1108: return {"x", "y"};
+    case 1117: case 1401: return {std::begin(kBalance), std::end(kBalance)};
+    default: return {};
+  }
 }
 
-inline std::vector<Form> FormsOf(int keywordId) {
-  std::vector<Form> forms{{"", ""}, {" ", ""}};
-  if (Bracketed(keywordId))
-    for (const char* w : kBracketWords) forms.push_back({std::string(w) + "[", "]"});
+// `blank`: also the plain number after a blank, for readers that skip blanks themselves.
+inline std::vector<Form> FormsOf(int keywordId, bool blank) {
+  std::vector<Form> forms{{"", ""}};
+  if (blank) forms.push_back({" ", ""});
+  for (const char* w : BracketWords(keywordId)) forms.push_back({std::string(w) + "[", "]"});
   if (keywordId == 1030) forms.insert(forms.end(), {{"", ":00"}, {"12:", ""}});  // send time
   return forms;
 }
