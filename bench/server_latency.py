@@ -265,20 +265,26 @@ def report(label, results, pid=None, misses=None):
         met = "goal met" if r50 <= GOAL and r99 <= GOAL else f"goal of {GOAL:g}x missed"
         if misses is not None and met != "goal met":
             misses.append(f"{label}, {name.strip()}")
-        print(f"{name:24s} print server p50 {statistics.median(a):.3f} ms p99 {pct(a, 0.99):.3f} ms | "
-              f"nginx p50 {statistics.median(b):.3f} ms p99 {pct(b, 0.99):.3f} ms | "
-              f"ratio p50 {r50:.2f} p99 {r99:.2f} | {met}")
+        slow_a = 100 * sum(1 for v in a if v > 1.0) / len(a)
+        slow_b = 100 * sum(1 for v in b if v > 1.0) / len(b)
+        print(f"{name:24s} print server p50 {statistics.median(a):.3f} ms p99 {pct(a, 0.99):.3f} ms "
+              f"({slow_a:.1f} % over 1 ms) | nginx p50 {statistics.median(b):.3f} ms p99 {pct(b, 0.99):.3f} ms "
+              f"({slow_b:.1f} %) | ratio p50 {r50:.2f} p99 {r99:.2f} | {met}")
     sys.stdout.flush()
 
 
-def spin():
+def spin(parent):
+    # Ends with the bench, also when the bench is killed.
+    n = 0
     while True:
-        pass
+        n += 1
+        if n % 1000000 == 0 and os.getppid() != parent:
+            return
 
 
 def start_cpu_load(n):
     """A process spinning on each of `n` cores; returns a function that stops them."""
-    procs = [multiprocessing.Process(target=spin, daemon=True) for _ in range(n)]
+    procs = [multiprocessing.Process(target=spin, args=(os.getpid(),), daemon=True) for _ in range(n)]
     for p in procs:
         p.start()
 

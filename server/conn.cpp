@@ -181,10 +181,12 @@ size_t WorkerPool::Threads() {
   return threads_.size();
 }
 
-bool WorkerPool::TryKeep() {
+bool WorkerPool::TryKeep(bool idleWorker) {
   std::lock_guard lock(mutex_);
   // At most half the workers wait for a kept-alive client, and none while requests wait for a worker.
   if (!jobs_.empty() || !later_.empty() || keeping_ + 1 > core_ / 2) return false;
+  // A wait handed over from another thread needs a worker that is free now.
+  if (idleWorker && idle_ == 0) return false;
   ++keeping_;
   return true;
 }
@@ -214,7 +216,9 @@ void WorkerPool::Work(size_t id) {
   for (;;) {
     // A worker more than the pool needs (one started while another waited) ends.
     if (threads_.size() - blocked_ > core_) break;
+    ++idle_;
     cv_.wait(lock, [&] { return !jobs_.empty() || !later_.empty() || shutdown_; });
+    --idle_;
     if (jobs_.empty() && later_.empty()) break;
     // New requests go first; answers that were waiting (long polls) take every eighth turn at least.
     bool takeLater = jobs_.empty() || (!later_.empty() && ++turn % 8 == 0);
@@ -1054,7 +1058,7 @@ ConnHub::Next ConnHub::Advance(Conn* c, bool slurp) {
           return Next::Gone;
         }
       }
-      if (limits_.siteOf) c->site = limits_.siteOf(parsed);
+      c->site = limits_.siteOf ? limits_.siteOf(parsed) : std::string();
       // A body may go to where its request keeps it (a print's file straight into its upload).
       if (limits_.sinkFor) c->sink = limits_.sinkFor(parsed);
     }
@@ -1330,27 +1334,58 @@ bool ConnHub::NextRequest(Conn* c, bool here) {
     Dispatch(c);
     return false;
   }
-  // A busy connection keeps its worker a short while: its next request needs no hand-over.
-  if (!here && next == Next::Keep && c->phase == Conn::Phase::Head && c->Buffered() == 0 && pool_->TryKeep()) {
-    bool came = WaitFd(c->fd, POLLIN, Clock::now() + limits_.keepHold);
-    pool_->EndKeep();
-    if (came) {
-      if (!c->Slurp(limits_.maxHeadBytes + 1) && c->Buffered() == 0) {
-        Close(c);
-        return false;
+  // A busy connection keeps a worker a short while: its next request needs no hand-over then. The thread
+  // that read this one hands the wait to a worker, after the answer has left, once the client has shown that
+  // it keeps its connection (a second request); a first one waits in the poller.
+  if (next == Next::Keep && c->phase == Conn::Phase::Head && c->Buffered() == 0 && (!here || c->requests >= 2) &&
+      pool_->TryKeep(here)) {
+    if (here) {
+      {
+        std::lock_guard lock(mutex_);
+        ++busy_;
       }
-      c->headStarted = c->Buffered() > 0;
-      next = Advance(c, false);
+      pool_->enqueue([this, c] {
+        log::Hold holdLog;
+        if (KeepWait(c) == Next::Ready) {
+          Work(c);  // which ends the count of this wait
+          return;
+        }
+        std::lock_guard lock(mutex_);
+        --busy_;
+        idleCv_.notify_all();
+      });
+      return false;
     }
+    return KeepWait(c) == Next::Ready;
   }
   if (next == Next::Ready) return true;
   if (next == Next::Gone) return false;
+  ParkForNext(c);
+  return false;
+}
+
+ConnHub::Next ConnHub::KeepWait(Conn* c) {
+  bool came = WaitFd(c->fd, POLLIN, Clock::now() + limits_.keepHold);
+  pool_->EndKeep();
+  Next next = Next::Keep;
+  if (came) {
+    if (!c->Slurp(limits_.maxHeadBytes + 1) && c->Buffered() == 0) {
+      Close(c);
+      return Next::Gone;
+    }
+    c->headStarted = c->Buffered() > 0;
+    next = Advance(c, false);
+  }
+  if (next == Next::Keep) ParkForNext(c);
+  return next;
+}
+
+void ConnHub::ParkForNext(Conn* c) {
   if (c->phase == Conn::Phase::Head) {
     c->headStarted = c->Buffered() > 0;
     c->deadline = Clock::now() + (c->headStarted ? limits_.headTimeout : limits_.idleTimeout);
   }
   Park(c);
-  return false;
 }
 
 void ConnHub::Park(Conn* c) {

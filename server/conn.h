@@ -116,8 +116,9 @@ class WorkerPool : public httplib::TaskQueue {
   void EnqueueLater(std::function<void()> fn);
   void shutdown() override;
   size_t Threads();
-  // A worker may wait a while for a kept-alive client's next request: true when it may now.
-  bool TryKeep();
+  // A worker may wait a while for a kept-alive client's next request: true when it may now (with
+  // `idleWorker`, only when a worker is free to take the wait).
+  bool TryKeep(bool idleWorker = false);
   void EndKeep();
   void BeginBlocking();
   void EndBlocking();
@@ -133,7 +134,7 @@ class WorkerPool : public httplib::TaskQueue {
   std::map<size_t, std::thread> threads_;
   std::vector<std::thread> finished_;
   size_t core_, max_;
-  size_t blocked_ = 0, keeping_ = 0, nextId_ = 0;
+  size_t blocked_ = 0, keeping_ = 0, idle_ = 0, nextId_ = 0;
   bool shutdown_ = false;
 };
 
@@ -190,8 +191,9 @@ class ConnHub {
   void Dispatch(Conn* c);
   // A request that is whole: served here when it is quick, else handed to a worker.
   void Serve(Conn* c);
-  // `here`: on the thread that read the request (the poller, a handshake thread), which never waits for a
-  // kept-alive client's next request and hands any request that is not quick to a worker.
+  // `here`: on the thread that read the request (the accepting thread, the poller, a handshake thread), which
+  // never waits for a kept-alive client's next request (a worker does, once the answer has left) and hands
+  // any request that is not quick to a worker.
   void Work(Conn* c, bool here = false);
   // Back to the poller (or closed when stopped).
   void Park(Conn* c);
@@ -208,6 +210,10 @@ class ConnHub {
   bool AnswerHeld(uint64_t id, std::string bytes, std::function<void()> onLost, bool close);
   // After a request: the next one's head and body, in this worker or the poller. True to serve it here.
   bool NextRequest(Conn* c, bool here);
+  // Waits a short while on this worker for a kept-alive client's next request (after TryKeep); parks the
+  // connection when none came.
+  Next KeepWait(Conn* c);
+  void ParkForNext(Conn* c);
   bool Quick(const Conn* c) const;
 
   ConnLimits limits_;
