@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "platform/registry/registry.h"
+#include "platform/spool/devmode.h"
 #include "platform/text/text.h"
 #include "platform/win/errors.h"
 #include "settingslib/frame/messages.h"
@@ -145,7 +147,14 @@ int NT40GetDeviceOptionsRtn(HANDLE, LegacyPrinterHandle* handle) {
 int Win95GetDeviceOptionsRtn(HANDLE, LegacyPrinterHandle* handle) {
   if (!handle || !handle->entry || !handle->entry->optionBlock) return 0;
   char name[33] = {};
-  if (BYTE* field = handle->workDevmode ? W95GetDmField0x4Rtn(handle->workDevmode) : nullptr) std::memcpy(name, field, 32);
+  // The name's bytes that the device mode holds (the creation took dmSize + dmDriverExtra of them).
+  if (BYTE* dm = handle->workDevmode) {
+    const auto* pub = reinterpret_cast<const DEVMODEA*>(dm);
+    const size_t whole = static_cast<size_t>(pub->dmSize) + pub->dmDriverExtra;
+    const BYTE* field = W95GetDmField0x4Rtn(dm);
+    if (field && field >= dm && static_cast<size_t>(field - dm) < whole)
+      std::memcpy(name, field, std::min<size_t>(32, whole - static_cast<size_t>(field - dm)));
+  }
   if (handle->logFlags & kLogTrace)
     ReportTraceText(handle->logFlags, plat::AnsiToUtf16(std::string("printer = [") + name + "]"));
   // A layout without the model-name field gives an empty name, which would match the table's first row: the

@@ -1,0 +1,181 @@
+// The size sweep of the legacy families: every driver of VELD, RTN and ZGB on each system kind, each stored
+// blob it reads (the device mode's private part, printer data, the default device mode) at the sizes 0, 1, 2, 3,
+// 4, half, one short, exact, one over and twice the layout's size, through the family's create export and every
+// export that reads it. Under the sanitizers: no report; a second pass of reads changes nothing stored; a
+// private part shorter than a VELD layout is refused, a whole one is taken.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/testing/store_snapshot.h"
+#include "settingslib/frame/tests/stored_data.h"
+#include "settingslib/legacy/layoutmaps/rtnnt_map.h"
+#include "settingslib/legacy/layoutmaps/veld95_map.h"
+#include "settingslib/legacy/layoutmaps/veldnt_map.h"
+#include "settingslib/legacy/layoutmaps/zgb_map.h"
+#include "settingslib/legacy/legacy_system.h"
+#include "settingslib/ddm/ddm_driver.h"
+#include "settingslib/frame/messages.h"
+
+namespace {
+
+using storeddata::Driver;
+using storeddata::Family;
+using storeddata::Stored;
+using storeddata::System;
+
+enum class Blob { Private, PrinterData, DefaultDevmode };
+const char* BlobName(Blob b) {
+  return b == Blob::Private ? "private part" : b == Blob::PrinterData ? "printer data" : "Default DevMode";
+}
+
+// The sizes the family's layout gives the current thread's printer (after a handle was made for it).
+struct LayoutSizes {
+  size_t privatePart = 0, printerData = 0, defaultDevmode = 0;
+};
+
+LayoutSizes CurrentLayout(const Driver& d, System s) {
+  const Family f = d.family;
+  const bool w95 = s == System::Win98;
+  // The maps' classifiers make the driver's layout current (RTN: the handle just made did).
+  int code = 0, generation = 0;
+  if (f == Family::Veld && w95) W95SetDmLayoutVeld(d.name.c_str(), d.version.c_str(), &code);
+  if (f == Family::Veld && !w95) NT40SetDmLayoutVeld(d.name.c_str(), d.version.c_str(), &code, &generation);
+  if (f == Family::Zgb && w95) W95ClassifyDriverZgb2(d.name.c_str(), d.version.c_str(), static_cast<int>(d.zgbType), &code);
+  if (f == Family::Zgb && !w95) NT40ClassifyDriverZgb2(d.name.c_str(), d.version.c_str(), static_cast<int>(d.zgbType), &code);
+  const size_t pub = sizeof(DEVMODEA);
+  auto less = [](int total, size_t part) { return total > static_cast<int>(part) ? static_cast<size_t>(total) - part : 0; };
+  LayoutSizes l;
+  switch (f) {
+    case Family::Veld:
+      l.privatePart = w95 ? less(W95GetDmTotalSizeVeld(), pub) : static_cast<size_t>(NT40GetDmPrivateSizeVeld());
+      l.printerData = w95 ? 0 : static_cast<size_t>(NT40GetPdRecordSizeVeld());
+      break;
+    case Family::Rtn:
+      l.privatePart = w95 ? 1500 : less(NT40GetDmTotalSizeRtn(), pub);
+      l.printerData = 1500;
+      l.defaultDevmode = w95 ? 1500 : 0;
+      break;
+    case Family::Zgb:
+      l.privatePart = less(w95 ? W95GetDmTotalSizeZgb2() : NT40GetDmTotalSizeZgb2(), pub);
+      l.printerData = w95 ? 0 : 1536;
+      l.defaultDevmode = w95 ? static_cast<size_t>(W95GetDmTotalSizeZgb2()) : 0;
+      break;
+    case Family::Model: break;
+  }
+  if (l.privatePart == 0) l.privatePart = 2400;
+  return l;
+}
+
+// What the driver stores when nothing is cut: every blob at the layout's size.
+Stored Whole(const Driver& d, System s, const LayoutSizes& l) {
+  Stored st;
+  st.privatePart = storeddata::PrivateOf(d, l.privatePart);
+  if (l.printerData) storeddata::SetPrinterData(d, l.printerData, &st);
+  if (l.defaultDevmode) st.defaultDevmode = storeddata::DefaultDevmode(d, l.defaultDevmode);
+  (void)s;
+  return st;
+}
+
+std::vector<size_t> SweepSizes(size_t exact) {
+  std::vector<size_t> out = {0, 1, 2, 3, 4, exact / 2, exact - 1, exact, exact + 1, 2 * exact};
+  return out;
+}
+
+struct Shard {
+  Family family;
+  System system;
+};
+
+class StoredSizes : public ::testing::TestWithParam<Shard> {};
+
+TEST_P(StoredSizes, EveryBlobAtEverySize) {
+  const Shard shard = GetParam();
+  int drivers = 0, runs = 0;
+  for (const Driver& d : storeddata::LegacyDrivers(shard.system)) {
+    if (d.family != shard.family) continue;
+    ++drivers;
+    SCOPED_TRACE(d.name + " " + d.version);
+    LayoutSizes layout;
+    bool served = false;
+    {  // the driver's layout, from a handle made over a private part larger than any layout
+      plat::testing::MachineFixture m;
+      Stored big;
+      big.privatePart = storeddata::PrivateOf(d, 6000);
+      storeddata::SetPrinterData(d, d.family == Family::Veld ? 0 : 1536, &big);
+      if (shard.system == System::Win98) big.defaultDevmode = storeddata::DefaultDevmode(d, 6000);
+      storeddata::Install(m, shard.system, d, big);
+      ResetOsVersionCodeForTests();
+      (void)storeddata::ReadEverything(d.family);
+      layout = CurrentLayout(d, shard.system);
+    }
+    {  // whether the family serves the driver on the system kind, with every blob at its layout's size
+      plat::testing::MachineFixture m;
+      storeddata::Install(m, shard.system, d, Whole(d, shard.system, layout));
+      ResetOsVersionCodeForTests();
+      served = storeddata::ReadEverything(d.family).created;
+    }
+    for (Blob blob : {Blob::Private, Blob::PrinterData, Blob::DefaultDevmode}) {
+      const size_t exact = blob == Blob::Private       ? layout.privatePart
+                           : blob == Blob::PrinterData ? layout.printerData
+                                                       : layout.defaultDevmode;
+      if (!exact) continue;
+      for (size_t size : SweepSizes(exact)) {
+        SCOPED_TRACE(std::string(BlobName(blob)) + " of " + std::to_string(size) + " bytes (layout " +
+                     std::to_string(exact) + ")");
+        Stored st = Whole(d, shard.system, layout);
+        if (blob == Blob::Private) st.privatePart = storeddata::PrivateOf(d, size);
+        if (blob == Blob::PrinterData) {
+          st.printerData.reset();
+          st.chunks.clear();
+          storeddata::SetPrinterData(d, size, &st);
+        }
+        if (blob == Blob::DefaultDevmode) st.defaultDevmode = storeddata::DefaultDevmode(d, size);
+        plat::testing::MachineFixture m;
+        storeddata::Install(m, shard.system, d, st);
+        ResetOsVersionCodeForTests();
+        const storeddata::Answers first = storeddata::ReadEverything(d.family);
+        // A second pass (the first may let the machine fill in what it derives) changes nothing stored; it
+        // runs at the ends of the sweep only, to keep the sweep short.
+        if (size == 0 || size == exact - 1 || size == 2 * exact) {
+          const auto before = plat::testing::StoreSnapshot::Take();
+          const storeddata::Answers second = storeddata::ReadEverything(d.family);
+          EXPECT_EQ(plat::testing::StoreSnapshot::Take().DiffFrom(before), "");
+          EXPECT_EQ(first.created, second.created);
+        }
+        // VELD takes no private part shorter than its layout; a blob of the layout's size or more is taken
+        // wherever the family serves the driver; a shorter one is refused or read as the defaults.
+        if (blob == Blob::Private && d.family == Family::Veld) {
+          EXPECT_EQ(first.created, served && size >= exact);
+        } else if (size >= exact) {
+          EXPECT_EQ(first.created, served);
+        } else if (!served) {
+          EXPECT_FALSE(first.created);
+        }
+        if (first.created) {
+          EXPECT_EQ(first.status, 1);
+        }
+        ++runs;
+      }
+    }
+  }
+  EXPECT_GT(drivers, 0);
+  RecordProperty("runs", runs);
+}
+
+std::string ShardName(const ::testing::TestParamInfo<Shard>& info) {
+  const char* f = info.param.family == Family::Veld ? "Veld" : info.param.family == Family::Rtn ? "Rtn" : "Zgb";
+  return std::string(f) + "_" + storeddata::Name(info.param.system);
+}
+
+std::vector<Shard> Shards() {
+  std::vector<Shard> out;
+  for (Family f : {Family::Veld, Family::Rtn, Family::Zgb})
+    for (System s : storeddata::kSystems) out.push_back({f, s});
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Legacy, StoredSizes, ::testing::ValuesIn(Shards()), ShardName);
+
+}  // namespace
