@@ -1,5 +1,8 @@
 #include "platform/testing/write_sweep.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "platform/machine/journal.h"
 #include "platform/testing/store_snapshot.h"
 
@@ -48,6 +51,7 @@ WriteSweepResult SweepFailingWrites(const WriteSweep& s) {
   const StoreSnapshot base = StoreSnapshot::Take();
   const Run counted = Once(s, base, 0);
   out.writes = counted.writes;
+  if (std::getenv("LMD_SWEEP_VERBOSE")) std::fprintf(stderr, "counted %d writes:\n%s", counted.writes, counted.changed.c_str());
   if (s.refuses || !counted.ok) {
     out.refused = !counted.ok;
     if (!s.refuses && !s.mayRefuse) out.faults.push_back("answers failure without a failing write");

@@ -17,6 +17,7 @@
 #include "settingslib/frame/records.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/legacy/legacy_stores.h"
+#include "settingslib/legacy/rtn_fax.h"
 #include "settingslib/legacy/tests/rtn_machine.h"
 #include "settingslib/legacy/tests/spooler_forms.h"
 #include "settingslib/legacy/tests/veld_machine.h"
@@ -43,6 +44,10 @@ int qvPAPI_SetForm_RTN(const char*, DWORD, int, LONG, LONG, const char*, int);
 int qvPAPI_SetForm_ZGB2(const char*, DWORD, int, LONG, LONG, const char*, int);
 int qvPAPI_SetJobOwner(const char*, int, const char*, DWORD);
 int qvPAPI_SetFormEX(const char*, DWORD, int, LONG, LONG, const char*, int);
+int qvPAPI_SetPaperMargin(ApiHandle*, const char*);
+int qvPAPI_SetUserNameAuthority(const char*, LONG, DWORD);
+int qvPAPI_DeleteFaxAddressInfo(ApiHandle*);
+int qvPAPI_SetFaxShowDialog(ApiHandle*, int);
 }
 
 namespace {
@@ -53,7 +58,9 @@ using plat::testing::WriteSweep;
 constexpr DWORD kLogs = kLogError | kLogWarning;
 using Create = ApiHandle* (*)(HWND, const char*, DWORD);
 
-enum class Engine { kVeld, kRtn, kZgb };
+enum class Engine { kVeld, kRtn, kRtnFax, kZgb };
+
+const char* kRtnDriver(Engine e) { return e == Engine::kRtnFax ? "RTN Color 900 FAX" : "RTN Color 900"; }
 
 // A fixture machine of one engine and system kind with its printer "P"; `small` gives the printer too little
 // stored printer data for the engine's records.
@@ -74,14 +81,24 @@ struct LegacyMachine {
         veld->Add(p);
         break;
       }
-      case Engine::kRtn: {
+      case Engine::kRtn:
+      case Engine::kRtnFax: {
         rtn = std::make_unique<rtntest::Machine>(nt ? rtntest::Xp() : rtntest::Win98());
         rtntest::Printer p;
         p.name = "P";
+        if (e == Engine::kRtnFax) p.driver = "RTN Color 900 FAX";
         p.mainFile = nt ? "rtnpg2.dll" : "rtnpg2.drv";
         p.dataSize = small ? 24 : 2000;
         rtn->Add(p);
-        AddSupportedDriver({"RTN Color 900", 0xFFFFFFFF, 0, 0xFFFFFFFF});  // the job-owner and form exports ask
+        AddSupportedDriver({kRtnDriver(e), 0xFFFFFFFF, 0, 0xFFFFFFFF});  // the job-owner and form exports ask
+        // The user's sender key, which a fax object makes when it is missing.
+        if (e == Engine::kRtnFax) {
+          HKEY k = nullptr;
+          EXPECT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, rtnfax::kSenderKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k,
+                                    nullptr),
+                    ERROR_SUCCESS);
+          RegCloseKey(k);
+        }
         if (!nt)
           rtn->m.SetRegistryValue(HKEY_LOCAL_MACHINE, std::string(kLegacyPrintersKey95) + "P", "Default DevMode",
                                   REG_BINARY, legacytest::SpoolerDevmode("P"));
@@ -106,27 +123,30 @@ struct LegacyMachine {
     ClosePrinter(h);
   }
   ~LegacyMachine() {
-    if (rtn) RemoveSupportedDriver("RTN Color 900");
+    if (rtn) RemoveSupportedDriver(kRtnDriver(engine));
   }
   LegacyMachine(const LegacyMachine&) = delete;
   LegacyMachine& operator=(const LegacyMachine&) = delete;
   Create create() const {
-    return engine == Engine::kVeld ? qvPAPI_Create : engine == Engine::kRtn ? qvPAPI_Create_RTN : qvPAPI_Create_ZGB2;
+    return engine == Engine::kVeld ? qvPAPI_Create : engine == Engine::kZgb ? qvPAPI_Create_ZGB2 : qvPAPI_Create_RTN;
   }
   // The device-record exports of the engine: the generic pair for VELD, the twins for the others.
   DeviceInfo* (*createDevice() const)(const char*, DWORD) {
     return engine == Engine::kVeld  ? qvPAPI_CreateDevice
-           : engine == Engine::kRtn ? qvPAPI_CreateDevice_RTN
-                                    : qvPAPI_CreateDevice_ZGB2;
+           : engine == Engine::kZgb ? qvPAPI_CreateDevice_ZGB2
+                                    : qvPAPI_CreateDevice_RTN;
   }
   int (*setDevice() const)(DeviceInfo*) {
     return engine == Engine::kVeld  ? qvPAPI_SetDefaultDevice
-           : engine == Engine::kRtn ? qvPAPI_SetDefaultDevice_RTN
-                                    : qvPAPI_SetDefaultDevice_ZGB2;
+           : engine == Engine::kZgb ? qvPAPI_SetDefaultDevice_ZGB2
+                                    : qvPAPI_SetDefaultDevice_RTN;
   }
 };
 
-const char* Name(Engine e) { return e == Engine::kVeld ? "VELD" : e == Engine::kRtn ? "RTN" : "ZGB"; }
+const char* Name(Engine e) {
+  return e == Engine::kVeld ? "VELD" : e == Engine::kRtn ? "RTN" : e == Engine::kRtnFax ? "RTN fax" : "ZGB";
+}
+bool IsRtn(Engine e) { return e == Engine::kRtn || e == Engine::kRtnFax; }
 
 // One swept export: the steps before it on a handle or device block, and the call.
 struct ExportCase {
@@ -184,14 +204,14 @@ const ExportCase kExportCases[] = {
     {"qvPAPI_SetDefaultPrinter after qvPAPI_SetEX",
      [](WriteSweep& s, LegacyMachine& m) {
        WithHandle(s, m, std::make_shared<State>(),
-                  [](ApiHandle* h) { EXPECT_EQ(qvPAPI_SetEX(h, "Copies:3,Orientation:Land"), 1); },
+                  [](ApiHandle* h) { qvPAPI_SetEX(h, "Copies:3,Orientation:Land"); },  // fax drivers refuse it
                   [](ApiHandle* h) { return qvPAPI_SetDefaultPrinter(h, 0) == 1; });
      }},
     {"qvPAPI_ResetDefaultPrinter",
      [](WriteSweep& s, LegacyMachine& m) {
        WithHandle(s, m, std::make_shared<State>(),
                   [](ApiHandle* h) {
-                    EXPECT_EQ(qvPAPI_SetEX(h, "Copies:2"), 1);
+                    qvPAPI_SetEX(h, "Copies:2");
                     EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 1);
                   },
                   [](ApiHandle* h) { return qvPAPI_ResetDefaultPrinter(h) == 1; });
@@ -199,7 +219,7 @@ const ExportCase kExportCases[] = {
     {"the engine's SetDefaultDevice",
      [](WriteSweep& s, LegacyMachine& m) {
        // RTN: the record as read (its checks refuse a duplex without the unit the fixture lacks).
-       const bool change = m.engine != Engine::kRtn;
+       const bool change = !IsRtn(m.engine);
        WithDevice(s, m, [change](DeviceInfo* info) {
          if (change) info->sDuplex = 1;
        });
@@ -211,7 +231,7 @@ const ExportCase kExportCases[] = {
                     [](ApiHandle* h) { return qvPAPI_SetForm(h, 3, 200, 200) == 1; });
          return;
        }
-       auto set = m.engine == Engine::kRtn ? qvPAPI_SetForm_RTN : qvPAPI_SetForm_ZGB2;
+       auto set = IsRtn(m.engine) ? qvPAPI_SetForm_RTN : qvPAPI_SetForm_ZGB2;
        s.call = [set] { return set("P", kLogs, 3, 2970, 2100, "Card", 1) == 1; };
      }},
     {"qvPAPI_SetJobOwner",
@@ -222,6 +242,25 @@ const ExportCase kExportCases[] = {
      [](WriteSweep& s, LegacyMachine&) { s.call = [] { return qvPAPI_SetFormEX("P", kLogs, 4, 2970, 2100, "Wide", 1) == 1; }; },
      // VELD's forms go through its handle (qvPAPI_SetForm above).
      [](Engine e, bool) { return e != Engine::kVeld; }},
+    {"qvPAPI_SetPaperMargin",
+     [](WriteSweep& s, LegacyMachine& m) {
+       WithHandle(s, m, std::make_shared<State>(), {},
+                  [](ApiHandle* h) { return qvPAPI_SetPaperMargin(h, "10,20,30,40,A4") == 1; });
+     },
+     [](Engine e, bool) { return IsRtn(e); }},  // the RTN drivers keep paper margins
+    {"qvPAPI_SetUserNameAuthority",
+     [](WriteSweep& s, LegacyMachine&) { s.call = [] { return qvPAPI_SetUserNameAuthority("P", 1, kLogs) == 1; }; },
+     [](Engine e, bool nt) { return e == Engine::kVeld && nt; }},  // the NT VELD drivers keep it
+    {"qvPAPI_DeleteFaxAddressInfo",
+     [](WriteSweep& s, LegacyMachine& m) {
+       WithHandle(s, m, std::make_shared<State>(), {}, [](ApiHandle* h) { return qvPAPI_DeleteFaxAddressInfo(h) == 1; });
+     },
+     [](Engine e, bool) { return e == Engine::kRtnFax; }},
+    {"qvPAPI_SetFaxShowDialog",
+     [](WriteSweep& s, LegacyMachine& m) {
+       WithHandle(s, m, std::make_shared<State>(), {}, [](ApiHandle* h) { return qvPAPI_SetFaxShowDialog(h, 1) == 1; });
+     },
+     [](Engine e, bool) { return e == Engine::kRtnFax; }},
 };
 
 struct Totals {
@@ -309,6 +348,8 @@ TEST(LegacyFailedWrites, VeldNt) { SweepEngine(Engine::kVeld, true); }
 TEST(LegacyFailedWrites, Veld95) { SweepEngine(Engine::kVeld, false); }
 TEST(LegacyFailedWrites, RtnNt) { SweepEngine(Engine::kRtn, true); }
 TEST(LegacyFailedWrites, Rtn95) { SweepEngine(Engine::kRtn, false); }
+TEST(LegacyFailedWrites, RtnFaxNt) { SweepEngine(Engine::kRtnFax, true); }
+TEST(LegacyFailedWrites, RtnFax95) { SweepEngine(Engine::kRtnFax, false); }
 TEST(LegacyFailedWrites, ZgbNt) { SweepEngine(Engine::kZgb, true); }
 TEST(LegacyFailedWrites, Zgb95) { SweepEngine(Engine::kZgb, false); }
 TEST(LegacyFailedWrites, RefusalsNt) { SweepRefusals(true); }
