@@ -1,5 +1,6 @@
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,7 @@
 
 #include "platform/gdi/wingdi.h"
 #include "platform/machine/machine.h"
+#include "platform/testing/write_sweep.h"
 #include "platform/text/text.h"
 #include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/ddm/tests/ddm_test_support.h"
@@ -307,6 +309,38 @@ TEST_F(StampTest, SelectingAndDeleting) {
   ASSERT_EQ(qvPAPI_GetStampNameList("Stamps", &list), 1);
   EXPECT_EQ(list.count, 2);
   EXPECT_STREQ(list.names[1], "Other");
+}
+
+
+// Each stamp export that stores, with each of its writes failing once: a failed answer leaves the stored state
+// as it was, a success answer made every write.
+TEST_F(StampTest, FailingWritesLeaveTheStoredStamps) {
+  Install(1000);
+  StampNameList list;
+  ASSERT_EQ(qvPAPI_GetStampNameList("Stamps", &list), 1);  // the spooler's keys of the printer, made once
+  struct Case {
+    const char* name;
+    std::function<bool()> call;
+  };
+  const Case cases[] = {
+      {"qvPAPI_SetStamp", [&] {
+         StampRecord r = NewStamp("Mine");
+         return qvPAPI_SetStamp("Stamps", &r) == 1;
+       }},
+      {"qvPAPI_SelectStamp", [] { return qvPAPI_SelectStamp("Stamps", "Copy", 1) == 1; }},
+      {"qvPAPI_DeleteStamp", [] { return qvPAPI_DeleteStamp("Stamps", "Draft") == 1; }},
+  };
+  int writes = 0;
+  std::string report;
+  for (const Case& c : cases) {
+    plat::testing::WriteSweep s;
+    s.call = c.call;
+    const auto r = plat::testing::SweepFailingWrites(s);
+    writes += r.runs;
+    for (const auto& f : r.faults) report += std::string(c.name) + ": " + f + "\n";
+  }
+  std::printf("stamps: %zu exports, %d failing writes swept\n", std::size(cases), writes);
+  EXPECT_EQ(report, "");
 }
 
 }  // namespace
