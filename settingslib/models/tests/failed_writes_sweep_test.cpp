@@ -14,6 +14,8 @@
 extern "C" {
 int qvPAPI_ResetDefaultPrinter(ApiHandle*);
 int qvPAPI_SetJobOwner(const char*, int, const char*, DWORD);
+int qvPAPI_SetPaperMargin(ApiHandle*, const char*);
+int qvPAPI_DeleteForm(const char*, DWORD, const char*, LONG);
 }
 
 namespace modeltest {
@@ -46,6 +48,10 @@ class FailedWritesSweep : public EveryClassTest {
         {"qvPAPI_SetFormEX2", {},
          [](FailedWritesSweep&) { return qvPAPI_SetFormEX2("Model", 0, 2970, 2100, "Wide", 1, 1) == 1; }},
         {"qvPAPI_SetJobOwner", {}, [](FailedWritesSweep&) { return qvPAPI_SetJobOwner("Model", 1, "Owner", 0) == 1; }},
+        {"qvPAPI_SetPaperMargin", {},
+         [](FailedWritesSweep& t) { return qvPAPI_SetPaperMargin(t.h, "10,20,30,40,A4") == 1; }},
+        {"qvPAPI_DeleteForm", [](FailedWritesSweep&) { qvPAPI_SetFormEX2("Model", 0, 2970, 2100, "Wide", 1, 1); },
+         [](FailedWritesSweep&) { return qvPAPI_DeleteForm("Model", 0, "Wide", 1) == 1; }},
     };
     return all;
   }
@@ -56,6 +62,10 @@ class FailedWritesSweep : public EveryClassTest {
     for (const RegisteredClass& c : ClassesOf(GetParam())) {
       if (!InstallClass(c)) continue;
       ++classes;
+      // Inside the supported window, so the exports that ask for it run (a driver of the catalogue's table keeps
+      // its own row).
+      const bool listed = Listed(c.registration.productName);
+      if (!listed) AddSupportedDriver({c.registration.productName.c_str(), 0xFFFFFFFF, 0, 0xFFFFFFFF});
       for (const Export& e : Exports()) {
         WriteSweep s;
         s.mayRefuse = true;
@@ -76,10 +86,17 @@ class FailedWritesSweep : public EveryClassTest {
         refused += r.refused;
         for (const auto& f : r.faults) report += c.Label() + " " + e.name + ": " + f + "\n";
       }
+      if (!listed) RemoveSupportedDriver(c.registration.productName.c_str());
     }
     std::printf("%s: %d classes, %d exports, %d refused, %d failing writes swept\n", GetParam().c_str(), classes,
                 exports, refused, writes);
     EXPECT_EQ(report, "");
+  }
+
+  static bool Listed(const std::string& driver) {
+    for (const SupportedDriverRow* r = SupportedDriverTable(); r && r->osMask; ++r)
+      if (r->driverName && driver == r->driverName) return true;
+    return false;
   }
 
   DeviceInfo* info = nullptr;
