@@ -122,6 +122,8 @@ TEST_F(PrintTest, StartsTheProgramWithItsArguments) {
   // The program is told the plain port the server listens on.
   const std::string port = "LMD_HTTP_PORT=" + std::to_string(service_->plainPort()) + "\n";
   EXPECT_EQ(port + port, ReadAll(record_.string() + ".env"));
+  // The server ignores the file size signal; its programs get the default handling back.
+  EXPECT_EQ("SIGXFSZ=default\nSIGXFSZ=default\n", ReadAll(record_.string() + ".signals"));
   EXPECT_TRUE(Logged("msg=\"start print\" "));
   EXPECT_TRUE(Logged("level=info file=\"" + a[1] + "\" \n"));
   EXPECT_TRUE(Logged("msg=485920 "));

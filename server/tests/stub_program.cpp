@@ -1,7 +1,7 @@
 // Stand-in for lmprint and lmn in the server's tests.
 //   LMD_STUB_RECORD: file to which one record per start is appended: the arguments and LMD_JOB_TOKEN,
 //                    each on a line of its own, then a line "--"; and to <that file>.env the line
-//                    "LMD_HTTP_PORT=<value>".
+//                    "LMD_HTTP_PORT=<value>", to <that file>.signals "SIGXFSZ=ignored" or "SIGXFSZ=default".
 //   LMD_STUB_KEEP: folder into which a copy of the document file (argv[1]) is made, named after it with
 //                  its mode in octal appended (zzAb12Cd.600).
 //   LMD_STUB_HOLD: a file; the program waits until it exists (at most 60 s) before it ends.
@@ -10,6 +10,7 @@
 //   LMD_STUB_RESULT: file whose bytes the lister writes as its result; else [{"id":"<index>"}].
 //   LMD_STUB_RESULT_DIR: folder of results by query: <query>-<index>.json, else <query>.json
 //                        (used before LMD_STUB_RESULT).
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,6 +41,10 @@ int main(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) out << argv[i] << "\n";
     out << "token=" << env("LMD_JOB_TOKEN") << "\n--\n";
     std::ofstream(record + ".env", std::ios::app) << "LMD_HTTP_PORT=" << env("LMD_HTTP_PORT") << "\n";
+    struct sigaction xfsz {};
+    ::sigaction(SIGXFSZ, nullptr, &xfsz);
+    std::ofstream(record + ".signals", std::ios::app)
+        << "SIGXFSZ=" << (xfsz.sa_handler == SIG_IGN ? "ignored" : "default") << "\n";
   }
   if (std::string pids = env("LMD_STUB_PIDS"); !pids.empty()) std::ofstream(pids, std::ios::app) << getpid() << "\n";
   if (std::string hold = env("LMD_STUB_HOLD"); !hold.empty())
