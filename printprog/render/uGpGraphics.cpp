@@ -383,6 +383,7 @@ struct Excess {
   std::vector<Pt> region;  // a simple polygon
   std::vector<Pt> hull;    // a convex polygon holding it, for the distance checks
   Pt at;                   // the corner or the end it belongs to
+  bool apart = true;       // nothing else of the stroke comes into it
 };
 
 struct StrokePlan {
@@ -648,7 +649,10 @@ StrokePlan planStroke(const TGpPath& path, const TGpPen& pen) {
     }
     return true;
   };
-  for (const Excess& e : plan.excess) plan.apart = plan.apart && clear(e.hull, e.at);
+  for (Excess& e : plan.excess) {
+    e.apart = clear(e.hull, e.at);
+    plan.apart = plan.apart && e.apart;
+  }
   for (const auto& q : plan.squares) plan.squaresApart = plan.squaresApart && clear(q, (q[0] + q[2]) * 0.5);
   return plan;
 }
@@ -706,7 +710,9 @@ void strokeOnce(cairo_t* cr, const TGpPath& path, const TGpPen& pen, const TGpBr
     // Other parts of the stroke in the excess regions: the pen's own stroke there.
     cairo_save(cr);
     cairo_new_path(cr);
-    for (size_t i = 0; i < excessCount; ++i) addPolygon(cr, counterClockwise(*cut[i]));
+    // Only where something else lies: an apart region's edges would meet the first stroke's there.
+    for (size_t i = 0; i < excessCount; ++i)
+      if (!plan.excess[i].apart) addPolygon(cr, counterClockwise(*cut[i]));
     // The corner cut off the box around, outside everything drawn.
     addPolygon(cr, counterClockwise(roundAround(cr, drawn, reach, false, true)), false);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
