@@ -205,15 +205,11 @@ int CInsertSheetPositions::Convert(LONG keywordId, const char* value, CAttrSet* 
   const LONG page = LeadingNumber(value);
   if (page < spec_.min || page > spec_.max) return CAttrConverter::Convert(keywordId, value, set);
   if (!set) return 1;
-  int filled = 0, firstFree = -1;
+  int at = -1;
   for (size_t i = 0; i < targets.size(); ++i) {
     positions[i] = GetAttrInt(set, targets[i]);
-    if (positions[i].i > 0)
-      ++filled;
-    else if (firstFree < 0)
-      firstFree = static_cast<int>(i);
+    if (positions[i].i <= 0 && at < 0) at = static_cast<int>(i);
   }
-  const int at = spec_.policy == InsertPolicy::CountIndexed ? (filled < spec_.count ? filled : -1) : firstFree;
   if (at < 0) return CAttrConverter::Convert(keywordId, value, set);
   positions[static_cast<size_t>(at)] = page;
   return WriteTargets(set, targets, positions);

@@ -429,17 +429,14 @@ void PaperFieldFlagsHook(CDrvQvBase& object, CTraceScope& scope, std::span<const
                          UnreadableFlags unreadable = UnreadableFlags::FromZero);
 
 // The insert-sheet page positions: `count` integer items from `firstId`. The empty value clears all; a page
-// (read as a leading decimal number: blanks and a sign first) within [min, max] goes after the filled
-// positions (CountIndexed: at the index of the number of positions above 0) or into the first position not
-// above 0 (FirstFree); a full list refuses.
-enum class InsertPolicy { CountIndexed, FirstFree };
+// (read as a leading decimal number: blanks and a sign first) within [min, max] goes into the first position
+// not above 0, so a gap in the list is filled and no stored page is overwritten; a full list refuses.
 struct InsertSheetPositions {
   const char* name;
   LONG keywordId;
   DWORD firstId;
   int count;
   LONG min, max;
-  InsertPolicy policy = InsertPolicy::CountIndexed;
 };
 class CInsertSheetPositions : public CAttrConverter {
  public:

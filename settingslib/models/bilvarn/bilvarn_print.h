@@ -218,8 +218,7 @@ inline constexpr ConverterSpec AC_InsertSheetInterposerBin{"AC_InsertSheetInterp
                                                            kInsertSheetInterposerBinT, bandrel::kCoverBinRows, {},
                                                            bandrel::kModuleTrays};
 // Up to twenty insert pages (415 to 434) from 2 to 9999, each into the first position not above 0.
-inline constexpr InsertSheetPositions AC_InsertSheetPos{"AC_InsertSheetPos", 1141, 415, 20, 2, 9999,
-                                                        InsertPolicy::FirstFree};
+inline constexpr InsertSheetPositions AC_InsertSheetPos{"AC_InsertSheetPos", 1141, 415, 20, 2, 9999};
 
 using bandrel::AC_OutputSelection;
 

@@ -214,8 +214,7 @@ using selmont::AC_TopCover;
 using selmont::AC_BackCover;
 using selmont::AC_InsertSheetInterposer;
 // Up to twenty insert positions, a new page going into the first free position.
-inline constexpr InsertSheetPositions AC_InsertSheetPos{"AC_InsertSheetPos", 1141, 415, 20, 2, 9999,
-                                                        InsertPolicy::FirstFree};
+inline constexpr InsertSheetPositions AC_InsertSheetPos{"AC_InsertSheetPos", 1141, 415, 20, 2, 9999};
 
 // ---- output
 

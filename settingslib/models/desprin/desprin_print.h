@@ -131,8 +131,7 @@ inline constexpr ConverterSpec AC_InsertSheetInterposerBin{"AC_InsertSheetInterp
                                                            kTrayRows};
 
 // Twenty insert pages from 2 to 9999 (415 to 434); a new page takes the first free position.
-inline constexpr InsertSheetPositions AC_InsertSheetPos{"AC_InsertSheetPos", 1141, 415, 20, 2, 9999,
-                                                        InsertPolicy::FirstFree};
+inline constexpr InsertSheetPositions AC_InsertSheetPos{"AC_InsertSheetPos", 1141, 415, 20, 2, 9999};
 
 // Every print type but "No" needs the hard disk.
 using words::kPrintTypeBoxRows;

@@ -357,8 +357,7 @@ inline constexpr ConverterSpec AC_InsertSheetInterposerBin{"AC_InsertSheetInterp
 // The page number of one more insert sheet (2 to 9999) in the first position 415 to 434 not above 0, so a
 // position cleared in the middle is filled again and no filled one is overwritten; the empty value clears
 // all twenty.
-inline constexpr InsertSheetPositions AC_InsertSheetPos{"AC_InsertSheetPos", 1141, 415, 20, 2, 9999,
-                                                        InsertPolicy::FirstFree};
+inline constexpr InsertSheetPositions AC_InsertSheetPos{"AC_InsertSheetPos", 1141, 415, 20, 2, 9999};
 
 // ---- finishing
 

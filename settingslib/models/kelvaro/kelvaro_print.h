@@ -317,8 +317,7 @@ inline constexpr DWORD kInsertSheetBinT[] = {409};
 inline constexpr ConverterSpec AC_InsertSheetInterposerBin{"AC_InsertSheetInterposerBin", 1140, kInsertSheetBinT,
                                                            kCoverTrayRows, {}, kTrays6And7Words};
 
-inline constexpr InsertSheetPositions AC_InsertSheetPos{"AC_InsertSheetPos", 1141, 415, 20, 2, 9999,
-                                                        InsertPolicy::CountIndexed};
+inline constexpr InsertSheetPositions AC_InsertSheetPos{"AC_InsertSheetPos", 1141, 415, 20, 2, 9999};
 
 inline constexpr DWORD kPrintModeT[] = {271};
 inline constexpr const auto& kPrintModeRows = words::kPrintModeTwoRows;

@@ -447,9 +447,9 @@ using tembrol::AC_TopCover;
 using tembrol::AC_BackCover;
 using tembrol::AC_InsertSheetInterposer;
 
-// The insert-sheet page positions: a page goes into the first free position (the kit's first-free policy).
+// The insert-sheet page positions, a new page into the first free one.
 inline constexpr InsertSheetPositions AC_InsertSheetPos{"AC_InsertSheetPos", 1141, kFirstInsertPosition,
-                                                        kInsertPositions, 2, 9999, InsertPolicy::FirstFree};
+                                                        kInsertPositions, 2, 9999};
 
 // Saddle stitching and folding need the booklet tray; "No" clears the folding type unless the mode was off.
 inline constexpr DWORD kSaddleStaplerT[] = {kFoldingMode, kFoldingType};

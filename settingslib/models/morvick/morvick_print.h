@@ -119,8 +119,7 @@ using lorvan::AC_PassThrough;
 
 // The page number of one more insert sheet (2 to 9999) into the first free position of 415 to 434; the empty
 // value clears all twenty.
-inline constexpr InsertSheetPositions AC_InsertSheetPos{"AC_InsertSheetPos", 1141, 415, 20, 2, 9999,
-                                                        InsertPolicy::FirstFree};
+inline constexpr InsertSheetPositions AC_InsertSheetPos{"AC_InsertSheetPos", 1141, 415, 20, 2, 9999};
 
 // Pages per sheet, page order and orientation: the common words without nine pages per sheet.
 using common::AC_FitToOutPaper;

@@ -48,9 +48,8 @@ inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, tembro
 inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
 inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperSizeChoices};
 
-// The insert positions fill from the first: a page goes after the positions in use.
-inline constexpr InsertSheetPositions AC_InsertSheetPos{"AC_InsertSheetPos", 1141, 415, 20, 2, 9999,
-                                                        InsertPolicy::CountIndexed};
+// The insert positions: a new page goes into the first free one.
+inline constexpr InsertSheetPositions AC_InsertSheetPos{"AC_InsertSheetPos", 1141, 415, 20, 2, 9999};
 
 // ---- print type, print mode, resolution and the document-property guarantee
 

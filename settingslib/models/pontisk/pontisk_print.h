@@ -67,8 +67,7 @@ inline constexpr ConverterSpec AC_InsertSheetInterposerBin{"AC_InsertSheetInterp
 
 // One more insert sheet's page (2 to 9999) into the first empty one of the positions 415 to 434; the empty
 // value clears all twenty.
-inline constexpr InsertSheetPositions AC_InsertSheetPos{"AC_InsertSheetPos", 1141, 415, 20, 2, 9999,
-                                                        InsertPolicy::FirstFree};
+inline constexpr InsertSheetPositions AC_InsertSheetPos{"AC_InsertSheetPos", 1141, 415, 20, 2, 9999};
 
 // Folding and saddle stapling by the booklet tray alone, whatever the controller version.
 inline constexpr ConvGate kAnyController{1029, {}, true};

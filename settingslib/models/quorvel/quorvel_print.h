@@ -543,8 +543,7 @@ inline constexpr DWORD kInsertSheetT[] = {406};
 inline constexpr ConverterSpec AC_InsertSheetInterposer{"AC_InsertSheetInterposer", 1137, kInsertSheetT, kYesNoRows};
 
 // A new page goes into the first free place, so no position already given is overwritten.
-inline constexpr InsertSheetPositions AC_InsertSheetPos{"AC_InsertSheetPos", 1141, 415, 20, 2, 9999,
-                                                        InsertPolicy::FirstFree};
+inline constexpr InsertSheetPositions AC_InsertSheetPos{"AC_InsertSheetPos", 1141, 415, 20, 2, 9999};
 
 inline constexpr DWORD kSaddleStaplerT[] = {4112, 4097, 4099};
 inline constexpr WordGate kSaddleNeedsBookletTray[] = {{"Yes", "Fold", kBookletTray}};

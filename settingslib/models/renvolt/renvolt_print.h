@@ -218,9 +218,8 @@ inline constexpr ConverterSpec AC_SeparatorSheet{"AC_SeparatorSheet", 1395, selm
 using selmont::AC_BackCover;
 using selmont::AC_InsertSheetInterposer;
 using selmont::AC_TopCover;
-// Up to twenty insert positions, a new page going after the positions in use.
-inline constexpr InsertSheetPositions AC_InsertSheetPos{"AC_InsertSheetPos", 1141, 415, 20, 2, 9999,
-                                                        InsertPolicy::CountIndexed};
+// Up to twenty insert positions, a new page going into the first free position.
+inline constexpr InsertSheetPositions AC_InsertSheetPos{"AC_InsertSheetPos", 1141, 415, 20, 2, 9999};
 
 using selmont::AC_PaperColorAPS;
 using selmont::AC_PaperType;

@@ -296,8 +296,7 @@ inline constexpr ConverterSpec AC_BackCover{"AC_BackCover", 1136, kBackCoverT, k
 inline constexpr DWORD kInsertSheetT[] = {406};
 inline constexpr ConverterSpec AC_InsertSheetInterposer{"AC_InsertSheetInterposer", 1137, kInsertSheetT, kYesNoRows};
 // Up to twenty insert positions, a new page going into the first free position.
-inline constexpr InsertSheetPositions AC_InsertSheetPos{"AC_InsertSheetPos", 1141, 415, 20, 2, 9999,
-                                                        InsertPolicy::FirstFree};
+inline constexpr InsertSheetPositions AC_InsertSheetPos{"AC_InsertSheetPos", 1141, 415, 20, 2, 9999};
 
 // ---- output
 

@@ -200,8 +200,7 @@ inline constexpr ConverterSpec AC_SeparatorSheet{"AC_SeparatorSheet", 1395, kSep
 
 // The page numbers of insert sheets (2 to 9999) in the twenty positions 415 to 434, each into the first free
 // position; the empty value clears them.
-inline constexpr InsertSheetPositions AC_InsertSheetPos{"AC_InsertSheetPos", 1141, 415, 20, 2, 9999,
-                                                        InsertPolicy::FirstFree};
+inline constexpr InsertSheetPositions AC_InsertSheetPos{"AC_InsertSheetPos", 1141, 415, 20, 2, 9999};
 
 // ---- paper types and colours
 

@@ -239,6 +239,7 @@ TEST_F(DumarelConverters, InsertSheetPages) {
   RunSettings({
       {"InsertPaperPos:2", {}, 1, {{415, 2}, {416, 0}}},
       {"InsertPaperPos:1", {}, 0},
+      {"InsertPaperPos:9", {{415, 5}, {416, 0}, {417, 7}}, 1, {{415, 5}, {416, 9}, {417, 7}}},  // a gap is filled first
       {"InsertPaperPos:10000", {}, 0},
       {"InsertPaperPos:9999", {{415, 3}}, 1, {{415, 3}, {416, 9999}}},
       {"InsertPaperPos:,InsertPaperPos:5", {{415, 3}, {416, 4}}, 1, {{415, 5}, {416, 0}}},

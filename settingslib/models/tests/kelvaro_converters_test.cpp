@@ -219,6 +219,7 @@ TEST_F(KelvaroConverters, CoversAndInsertSheets) {
       {"InsertPaperPos:", twoInUse, 1, {{415, 0}, {416, 0}}},
       {"InsertPaperPos:5", full, 0},
       {"InsertPaperPos:1", {}, 0},
+      {"InsertPaperPos:9", {{415, 5}, {416, 0}, {417, 7}}, 1, {{415, 5}, {416, 9}, {417, 7}}},  // a gap is filled first
       {"InsertPaperPos:10000", {}, 0},
       {"InsertPaperPos:x", {}, 0},
   }, kWorkingOnly);

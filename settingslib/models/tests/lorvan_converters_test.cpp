@@ -137,6 +137,7 @@ TEST_F(LorvanConverters, DefaultsAndInsertSheetPositions) {
         {339, 0}, {293, 2}, {334, 0}, {4102, 48}, {388, 0}, {271, 264}}},
       {"SetDefault:Yes", {}, 0},
       {"InsertPaperPos:5", {{415, 3}}, 1, {{415, 3}, {416, 5}, {417, 0}}},
+      {"InsertPaperPos:9", {{415, 5}, {416, 0}, {417, 7}}, 1, {{415, 5}, {416, 9}, {417, 7}}},  // a gap is filled first
       {"InsertPaperPos:9999", {}, 1, {{415, 9999}}},
       {"InsertPaperPos:1", {}, 0},
       {"InsertPaperPos:10000", {}, 0},

@@ -126,6 +126,7 @@ TEST_F(MirvashTest, InsertPositionsAndDocumentName) {
           {"InsertPaperPos:2", {}, 1, {{415, 2}}},
           {"InsertPaperPos:9999", {{415, 5}}, 1, {{415, 5}, {416, 9999}}},
           {"InsertPaperPos:1", {}, 0},
+          {"InsertPaperPos:9", {{415, 5}, {416, 0}, {417, 7}}, 1, {{415, 5}, {416, 9}, {417, 7}}},
           {"InsertPaperPos:10000", {}, 0},
           {"InsertPaperPos:  7abc", {}, 1, {{415, 7}}},
           {"InsertPaperPos:", {{415, 3}, {416, 5}}, 1, {{415, 0}, {416, 0}}},

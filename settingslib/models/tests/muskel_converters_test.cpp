@@ -186,6 +186,7 @@ TEST_F(MuskelConverters, JobAndQuality) {
       {"TextTrapping:Yes", {}, 1, {{485, 1}}},
       {"ColorMode:BlackAndWhite", {}, 1, {{270, 1}}},
       {"InsertPaperPos:5", {}, 1, {{415, 5}, {416, 0}}},
+      {"InsertPaperPos:9", {{415, 5}, {416, 0}, {417, 7}}, 1, {{415, 5}, {416, 9}, {417, 7}}},  // a gap is filled first
       {"InsertPaperPos:10000", {}, 0},
       {"SintenBoxNumber:1", {}, 0},
       {"SintenBoxPassword:1", {}, 0},

@@ -253,7 +253,7 @@ TEST_F(OrbaldiClassicConverters, TraysAndPaperTypes) {
       kWorkingOnly);
 }
 
-// The insert-sheet positions fill from the first: a page goes after the positions in use.
+// The insert-sheet positions: a page goes into the first free one.
 TEST_F(OrbaldiClassicConverters, InsertSheetPositions) {
   std::vector<Item> full;
   for (DWORD id = 415; id <= 434; ++id) full.push_back({id, static_cast<LONG>(id - 400)});
@@ -261,6 +261,7 @@ TEST_F(OrbaldiClassicConverters, InsertSheetPositions) {
       {
           {"InsertPaperPos:9999", {}, 1, {{415, 9999}}},
           {"InsertPaperPos:1", {}, 0},
+          {"InsertPaperPos:9", {{415, 5}, {416, 0}, {417, 7}}, 1, {{415, 5}, {416, 9}, {417, 7}}},
           {"InsertPaperPos:10000", {}, 0},
           {"InsertPaperPos:5", {{415, 3}, {416, 7}}, 1, {{415, 3}, {416, 7}, {417, 5}}},
           {"InsertPaperPos:12ab", {}, 1, {{415, 12}}},

@@ -124,6 +124,7 @@ TEST_F(TrovinConverters, TextsAtTheirLimits) {
 TEST_F(TrovinConverters, InsertPositionsAndDefaults) {
   RunSettings({
       {"InsertPaperPos:1", {}, 0},
+      {"InsertPaperPos:9", {{415, 5}, {416, 0}, {417, 7}}, 1, {{415, 5}, {416, 9}, {417, 7}}},  // a gap is filled first
       {"InsertPaperPos:7", {{415, 5}, {416, 9}}, 1, {{415, 5}, {416, 9}, {417, 7}, {418, 0}}},
       {"InsertPaperPos:", {{415, 5}, {416, 9}}, 1, {{415, 0}, {416, 0}}},
       {"SetDefault:", {{8, 12}, {262, 9}, {265, 1}, {334, 1}, {4102, 0}, {388, 10}, {271, 776}, {293, 3}}, 1,

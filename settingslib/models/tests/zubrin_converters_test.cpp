@@ -159,6 +159,7 @@ TEST_F(ZubrinConverters, DefaultsAndInsertSheets) {
       {"SetDefault:", {{444, kAbsent}}, 0},
       {"InsertPaperPos:5", {{415, 3}}, 1, {{415, 3}, {416, 5}, {417, 0}}},
       {"InsertPaperPos:1", {}, 0},
+      {"InsertPaperPos:9", {{415, 5}, {416, 0}, {417, 7}}, 1, {{415, 5}, {416, 9}, {417, 7}}},  // a gap is filled first
       {"InsertPaperPos:", {{415, 3}, {416, 5}}, 1, {{415, 0}, {416, 0}}},
   });
 }

@@ -270,7 +270,7 @@ inline constexpr ConverterSpec AC_TopCover{"AC_TopCover", 1135, kTopCoverT, kYes
 inline constexpr ConverterSpec AC_BackCover{"AC_BackCover", 1136, kBackCoverT, kYesNoRows};
 inline constexpr ConverterSpec AC_InsertSheetInterposer{"AC_InsertSheetInterposer", 1137, kInsertSheetT, kYesNoRows};
 
-// The page number of one more insert sheet (2 to 9999) after the filled positions 415 to 434; the empty
+// The page number of one more insert sheet (2 to 9999) into the first free position of 415 to 434; the empty
 // value clears all twenty.
 inline constexpr InsertSheetPositions AC_InsertSheetPos{"AC_InsertSheetPos", 1141, 415, 20, 2, 9999};
 

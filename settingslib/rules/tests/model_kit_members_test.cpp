@@ -764,8 +764,7 @@ TEST(ModelKitBodies, UserFormIndexAndFaxBook) {
   static_assert(MaxFaxAddress200() == 200);
 }
 
-constexpr InsertSheetPositions kCounted{"AC_InsertSheetPos", 1141, 415, 4, 2, 9999, InsertPolicy::CountIndexed};
-constexpr InsertSheetPositions kFirstFree{"AC_InsertSheetPos", 1141, 415, 4, 2, 9999, InsertPolicy::FirstFree};
+constexpr InsertSheetPositions kFourPositions{"AC_InsertSheetPos", 1141, 415, 4, 2, 9999};
 
 TEST(ModelKitBodies, InsertSheetPositions) {
   CQvDdmBase owner(0, "P", "D", kKindPrinter, 0, 1, 0x01000000, 46);
@@ -776,23 +775,24 @@ TEST(ModelKitBodies, InsertSheetPositions) {
     int result;
     std::vector<LONG> after;
   } cases[] = {
-      {&kCounted, {3, 0, 0, 0}, "5", 1, {3, 5, 0, 0}},
-      {&kCounted, {0, 7, 0, 0}, "5", 1, {0, 5, 0, 0}},  // at the count of filled positions
-      {&kFirstFree, {0, 7, 0, 0}, "5", 1, {5, 7, 0, 0}},
-      {&kFirstFree, {3, 7, 0, 9}, "5", 1, {3, 7, 5, 9}},
-      {&kCounted, {1, 2, 3, 4}, "5", 0, {1, 2, 3, 4}},
-      {&kFirstFree, {1, 2, 3, 4}, "5", 0, {1, 2, 3, 4}},
-      {&kCounted, {3, 4, 0, 0}, "", 1, {0, 0, 0, 0}},
-      {&kCounted, {0, 0, 0, 0}, "1", 0, {0, 0, 0, 0}},
-      {&kCounted, {0, 0, 0, 0}, "10000", 0, {0, 0, 0, 0}},
-      {&kCounted, {0, 0, 0, 0}, "x5", 0, {0, 0, 0, 0}},
-      {&kCounted, {0, 0, 0, 0}, "9999", 1, {9999, 0, 0, 0}},
+      {&kFourPositions, {3, 0, 0, 0}, "5", 1, {3, 5, 0, 0}},
+      // Into the first free position: a gap is filled, no stored page is overwritten.
+      {&kFourPositions, {0, 7, 0, 0}, "5", 1, {5, 7, 0, 0}},
+      {&kFourPositions, {3, 7, 0, 9}, "5", 1, {3, 7, 5, 9}},
+      {&kFourPositions, {5, 0, 7, 0}, "9", 1, {5, 9, 7, 0}},
+      {&kFourPositions, {3, -1, 7, 0}, "9", 1, {3, 9, 7, 0}},
+      {&kFourPositions, {1, 2, 3, 4}, "5", 0, {1, 2, 3, 4}},
+      {&kFourPositions, {3, 4, 0, 0}, "", 1, {0, 0, 0, 0}},
+      {&kFourPositions, {0, 0, 0, 0}, "1", 0, {0, 0, 0, 0}},
+      {&kFourPositions, {0, 0, 0, 0}, "10000", 0, {0, 0, 0, 0}},
+      {&kFourPositions, {0, 0, 0, 0}, "x5", 0, {0, 0, 0, 0}},
+      {&kFourPositions, {0, 0, 0, 0}, "9999", 1, {9999, 0, 0, 0}},
       // Read as a leading decimal number: blanks and a sign first, then the range.
-      {&kCounted, {0, 0, 0, 0}, " 5", 1, {5, 0, 0, 0}},
-      {&kCounted, {3, 0, 0, 0}, "+5", 1, {3, 5, 0, 0}},
-      {&kFirstFree, {0, 0, 0, 0}, "\t 12x", 1, {12, 0, 0, 0}},
-      {&kCounted, {0, 0, 0, 0}, "-5", 0, {0, 0, 0, 0}},
-      {&kCounted, {0, 0, 0, 0}, "+", 0, {0, 0, 0, 0}},
+      {&kFourPositions, {0, 0, 0, 0}, " 5", 1, {5, 0, 0, 0}},
+      {&kFourPositions, {3, 0, 0, 0}, "+5", 1, {3, 5, 0, 0}},
+      {&kFourPositions, {0, 0, 0, 0}, "\t 12x", 1, {12, 0, 0, 0}},
+      {&kFourPositions, {0, 0, 0, 0}, "-5", 0, {0, 0, 0, 0}},
+      {&kFourPositions, {0, 0, 0, 0}, "+", 0, {0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
     auto set = std::make_unique<CAttrSet>(true);
@@ -804,7 +804,7 @@ TEST(ModelKitBodies, InsertSheetPositions) {
       EXPECT_EQ(GetAttrInt(set.get(), 415 + static_cast<DWORD>(i)), c.after[i]) << c.value << " " << i;
   }
   auto missing = Set({{415, 0}, {416, 0}, {417, 0}});
-  CInsertSheetPositions conv(owner, kCounted);
+  CInsertSheetPositions conv(owner, kFourPositions);
   EXPECT_EQ(conv.Convert(1141, "5", missing.get()), 0);
 }
 
