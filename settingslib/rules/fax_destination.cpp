@@ -386,6 +386,8 @@ bool CFaxDestinationConverter::Fill(const char* value, CAttrSet& set, BYTE* reco
   if (!params_.sendModes) {
     // The send-mode part is not read and its fields keep what they hold.
   } else if (slash == npos) {
+    // No option; a bracket part that runs on past a last "]" before the "[" has none to close it.
+    if ((comma == npos ? d.bracket : rest).find(']') == npos) return false;
     SetShort(record, kSendMode, 0);
     SetShort(record, kMailbox, 0);
     SetShort(record, kRelayId, 0);
@@ -400,6 +402,8 @@ bool CFaxDestinationConverter::Fill(const char* value, CAttrSet& set, BYTE* reco
       string_view box = second == npos ? BeforeLastClose(tail) : tail.substr(0, second);
       LONG boxNumber = OptionNumber(box, syn);
       if (box.empty() || boxNumber < 1 || boxNumber > params_.mailboxMax) return false;
+      // A password part must hold a "]".
+      if (second != npos && tail.substr(second + 1).find(']') == npos) return false;
       string_view password = second == npos ? string_view() : BeforeLastClose(tail.substr(second + 1));
       if (!password.empty() && (password.size() != 4 || Digits(password) < 0)) return false;
       SetShort(record, kSendMode, 1);

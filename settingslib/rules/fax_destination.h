@@ -169,7 +169,7 @@ struct FaxDestinationSyntax {
   bool clearsOtherOption = false;        // one option clears the other option's fields
   size_t minNumber = 1;
   bool splitAtLast = false;              // the head ends at the last "[" instead of the first
-  bool closeBeforeOpen = false;          // a last "]" before that "[" refuses nothing: the bracket part runs on
+  bool closeBeforeOpen = false;          // a last "]" before that "[": the bracket part runs on to the end
   std::span<const ConvGate> g4Gates = {};  // what "G4" needs; none: the book's g4Id at 1
 };
 inline constexpr FaxDestinationSyntax kCommonFaxDestination{};

@@ -441,11 +441,17 @@ TEST(FaxBookSteps, BracketPartPastALastCloseBeforeTheOpen) {
   EXPECT_EQ(GetText(runOn.Record(0), kNumber), "12]3");
   EXPECT_EQ(GetShort(runOn.Record(0), kSendMode), 1);
   EXPECT_EQ(GetShort(runOn.Record(0), kMailbox), 5);
+  // Without an option, and for a mailbox password, the part after the "[" must still hold a "]".
+  for (const char* refused : {"12]3[G3", "12]3[G3,SHINTEN", "12]3[G3,SHINTEN/5/1234", "12]3[G3,SHINTEN/5/", "12]3[G5"}) {
+    set = MakeSet(0);
+    EXPECT_EQ(runOn.Offer(1408, refused, set.get()), 0) << refused;
+    EXPECT_EQ(GetShort(runOn.Record(0), kSendMode), 1) << refused;  // the record of the accepted text stays
+    EXPECT_EQ(GetText(runOn.Record(0), kMailboxPassword), "") << refused;
+  }
   set = MakeSet(0);
-  EXPECT_EQ(runOn.Offer(1408, "12]3[G3", set.get()), 1);
-  EXPECT_EQ(GetShort(runOn.Record(0), kMode), 0);
-  set = MakeSet(0);
-  EXPECT_EQ(runOn.Offer(1408, "12]3[G5", set.get()), 0);
+  ASSERT_EQ(runOn.Offer(1408, "12]3[G3,CHUUKEI/5/01/TRUE", set.get()), 1);
+  EXPECT_EQ(GetShort(runOn.Record(0), kSendMode), 2);
+  EXPECT_EQ(GetShort(runOn.Record(0), kPrintAtRelay), 1);
 }
 
 TEST(FaxBookSteps, WithoutASetTheTextAloneOrNothing) {
