@@ -93,9 +93,9 @@ CDrvQvBase* CPrtObjInfoList::CreateObject(HWND owner, const char* printerName, D
 }
 
 int CPrtObjInfoList::GetDriverVersion(const char* printerName, char* text, size_t size) {
-  if (text && size) text[0] = 0;
   EnterCriticalSection(&queryLock_);
   DriverNameBuffer driverName = {};
+  // A driver name not read leaves the caller's buffer as it was.
   int ok = GetPrinterDriverName(printerName, driverName);
   if (ok) {
     DWORD key = 0;

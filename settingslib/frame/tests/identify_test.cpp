@@ -124,7 +124,19 @@ TEST_F(IdentifyTest, VersionTexts) {
   std::memset(dm.dmDeviceName, 'Q', sizeof dm.dmDeviceName);
   EXPECT_EQ(qvPAPI_GetVersionFromDevmode(&dm, text), 0);
   EXPECT_EQ(qvPAPI_GetVersionFromDevmode_RTN(&dm, text), 0);
-  EXPECT_EQ(text[0], 0);
+  EXPECT_STREQ(text, "2.5.20.5");  // a driver name not read leaves the caller's buffer alone
+}
+
+TEST_F(IdentifyTest, AnUnknownPrinterLeavesTheVersionBuffer) {
+  Install("2.5.20.5");
+  ScopedModel m(kKindPrinter, 120, 1);
+  char text[64] = "unchanged";
+  EXPECT_EQ(qvPAPI_GetVersionFromName_RTN("NoSuchPrinter", text), 0);
+  EXPECT_STREQ(text, "unchanged");
+  EXPECT_EQ(qvPAPI_GetVersionFromName_ZGB2("NoSuchPrinter", text), 0);
+  EXPECT_STREQ(text, "unchanged");
+  EXPECT_EQ(qvPAPI_GetVersionFromName("NoSuchPrinter", text), 0);
+  EXPECT_STREQ(text, "unchanged");
 }
 
 TEST_F(IdentifyTest, JobTypeWithoutModule) {
