@@ -87,7 +87,9 @@ TEST(VeldRow, HandleFaxSettingsAndQueriesThroughTheExports) {
     LegacyPrinterHandle* h = LO_CreateDispatch(nullptr, "Office", kLogError | kLogWarning);
     ASSERT_NE(h, nullptr) << nt;
     EXPECT_EQ(LegacyOptionModel(h->entry), 9);
-    ASSERT_EQ(LO_SetDispatch(h, "FaxToNumber:\"0312[G3]\",FaxTitle:Quarter,MultiJobMode:First"), 1);
+    ASSERT_EQ(LO_SetDispatch(h, "FaxToNumber:\"0312[G3]\",FaxTitle:Quarter"), 1);
+    // Not served on NT 4; Windows 95 keeps no field for it.
+    EXPECT_EQ(LO_SetDispatch(h, "MultiJobMode:First"), nt ? 1 : 0);
     if (nt) {
       auto* block = reinterpret_cast<VeldDeviceOptionsNt*>(h->entry->optionBlock);
       EXPECT_EQ(block->faxSendData->count, 1);
@@ -183,16 +185,16 @@ TEST(VeldRow, Windows95DeviceContextsAndStatusThroughTheExports) {
   EXPECT_EQ(reinterpret_cast<DEVMODEA*>(h->workDevmode)->dmCopies, 3);
   ASSERT_EQ(LO_GetStatusDispatch(h, &status), 1);
   EXPECT_EQ(StatusCode(status, 26), 3);
-  // A keyword this generation keeps no field for: the reset is refused with its message, nothing written.
-  ASSERT_EQ(LO_SetDispatch(h, "Usuzumi:Yes"), 1);
-  ASSERT_EQ(LO_SetDispatch(h, "Copies:5"), 1);
+  // A keyword this generation keeps no field for is refused when set, so the reset after it still works.
   {
     SinkScope sink;
-    EXPECT_EQ(LO_ResetDCDispatch(h, dc), 0);
+    EXPECT_EQ(LO_SetDispatch(h, "Usuzumi:Yes"), 0);
     ASSERT_FALSE(sink.sink.Texts().empty());
     EXPECT_EQ(sink.sink.Texts().back(), "Usuzumi:Not Supported");
   }
-  EXPECT_EQ(reinterpret_cast<DEVMODEA*>(h->workDevmode)->dmCopies, 3);
+  ASSERT_EQ(LO_SetDispatch(h, "Copies:5"), 1);
+  EXPECT_EQ(LO_ResetDCDispatch(h, dc), 1);
+  EXPECT_EQ(reinterpret_cast<DEVMODEA*>(h->workDevmode)->dmCopies, 5);
   EXPECT_EQ(LO_DeleteDCDispatch(h, dc), 1);
   // The default printer stores the written device mode as the printer's.
   ASSERT_EQ(LO_SetDispatch(h, "Copies:4"), 1);
@@ -207,5 +209,36 @@ TEST(VeldRow, Windows95DeviceContextsAndStatusThroughTheExports) {
   const DEVMODEA* stored = reinterpret_cast<PRINTER_INFO_2A*>(info.data())->pDevMode;
   ASSERT_NE(stored, nullptr);
   EXPECT_EQ(stored->dmCopies, 4);
+  EXPECT_EQ(LO_DestroyDispatch(h), 1);
+}
+
+// The keywords whose Windows 95 private field the layout map does not name are refused by the setting itself
+// ("<keyword>:Not Supported", last error 50), never accepted and then failing when the device context is made.
+TEST(VeldRow, Windows95KeywordsWithoutAFieldAreRefusedWhenSet) {
+  const char* const settings[] = {
+      "Collate:Yes",      "Usuzumi:Yes",      "TT-Substitute:TrueType", "DocumentMonitor:Yes", "JobID:job-7",
+      "UserNameSize:100", "ColorToBlack:Yes", "PageSave:Yes",           "TonerSave:Yes",       "MultiJobMode:First",
+      "GrayMode:72",      "Yohaku_left:10",   "Yohaku_right:10",        "Yohaku_top:10",       "Yohaku_bottom:10",
+      "HoseiV:10",        "HoseiH:10",
+  };
+  VeldMachine v(false, legacytest::kPrintDriver, "6.30");
+  LegacyPrinterHandle* h = LO_CreateDispatch(nullptr, "Office", kLogError | kLogWarning);
+  ASSERT_NE(h, nullptr);
+  const std::vector<BYTE> before(h->workDevmode, h->workDevmode + W95GetDmTotalSizeVeld());
+  for (const char* setting : settings) {
+    SCOPED_TRACE(setting);
+    SinkScope sink;
+    SetLibraryLastError(0);
+    EXPECT_EQ(LO_SetDispatch(h, setting), 0);
+    EXPECT_EQ(GetLibraryLastError(), static_cast<DWORD>(ERROR_NOT_SUPPORTED));
+    const std::string keyword(setting, std::strchr(setting, ':'));
+    ASSERT_FALSE(sink.sink.Texts().empty());
+    EXPECT_EQ(sink.sink.Texts().back(), keyword + ":Not Supported");
+    // Nothing is pending: the device context is made and the device mode is the one before.
+    HDC dc = LO_CreateDCDispatch(h);
+    ASSERT_NE(dc, nullptr);
+    EXPECT_EQ(std::vector<BYTE>(h->workDevmode, h->workDevmode + before.size()), before);
+    EXPECT_EQ(LO_DeleteDCDispatch(h, dc), 1);
+  }
   EXPECT_EQ(LO_DestroyDispatch(h), 1);
 }

@@ -28,9 +28,25 @@ namespace {
 
 // ---- the operation-record templates ----
 
+// A keyword whose Windows 95 private field the layout map does not name: refused when it is set, so that no
+// setting is accepted that the update of the device mode could not write.
+template <const char16_t* Keyword>
+int Unsupported95(PrnAPIEntry* entry, BYTE*, LONG, const char*) {
+  ReportWarningText(entry ? entry->logFlags : 0, std::u16string(Keyword) + u":Not Supported", u"");
+  SetLibraryLastError(ERROR_NOT_SUPPORTED);
+  return 0;
+}
+constexpr char16_t kCollate[] = u"Collate", kUsuzumi[] = u"Usuzumi", kTtSubstitute[] = u"TT-Substitute",
+                   kDocumentMonitor[] = u"DocumentMonitor", kJobId[] = u"JobID", kUserNameSize[] = u"UserNameSize",
+                   kColorToBlack[] = u"ColorToBlack", kPageSave[] = u"PageSave", kTonerSave[] = u"TonerSave",
+                   kMultiJobMode[] = u"MultiJobMode", kGrayMode[] = u"GrayMode", kYohakuLeft[] = u"Yohaku_left",
+                   kYohakuRight[] = u"Yohaku_right", kYohakuTop[] = u"Yohaku_top",
+                   kYohakuBottom[] = u"Yohaku_bottom", kHoseiV[] = u"HoseiV", kHoseiH[] = u"HoseiH";
+
 // The slots both generations serve with the handler of their own generation.
 #define VELD_BOTH(slot, keyword) {slot, &NT40Set##keyword##Veld, &Win95Set##keyword##Veld}
 #define VELD_RESETS(slot, keyword) {slot, &NT40Reset##keyword##Veld, &Win95Reset##keyword##Veld}
+#define VELD_NT_FIELD(slot, keyword, word) {slot, &NT40Set##keyword##Veld, &Unsupported95<word>}
 struct SlotPair {
   int slot;
   LegacySlot nt;
@@ -38,35 +54,37 @@ struct SlotPair {
 };
 constexpr SlotPair kSlotTable[] = {
     VELD_BOTH(0, PaperSource), VELD_BOTH(1, OutBin), VELD_BOTH(2, OutPaper), VELD_BOTH(3, PaperSize),
-    VELD_BOTH(4, FitToOutPaper), VELD_BOTH(5, Duplex), VELD_BOTH(6, Usuzumi), VELD_BOTH(7, Staple),
-    VELD_BOTH(8, Punch), VELD_BOTH(9, Res), VELD_BOTH(10, Collate), VELD_BOTH(11, TTSubstitute),
-    VELD_BOTH(12, FormCreate), VELD_BOTH(13, OverleyPrint), VELD_BOTH(14, FormName), VELD_BOTH(15, FormPath),
-    VELD_BOTH(16, DocumentMonitor), VELD_BOTH(17, JobID), VELD_BOTH(18, PrintUserName), VELD_BOTH(19, UserNamePos),
-    VELD_BOTH(20, UserNameFont), VELD_BOTH(21, UserNameSize), VELD_BOTH(22, Copies),
-    {23, &IgnoreInvalidKeyword, &Win95SetMultiJobModeVeld},
-    VELD_BOTH(24, FaxToNAISEN), VELD_BOTH(25, FaxToGAISEN), VELD_BOTH(26, FaxToNumber), VELD_BOTH(27, FaxToName),
-    VELD_BOTH(28, FaxToAddInfo), VELD_BOTH(29, FaxFromName), VELD_BOTH(30, FaxFromAddInfo),
-    VELD_BOTH(31, FaxFromTelNum), VELD_BOTH(32, FaxFromFaxNum), VELD_BOTH(33, FaxTitle), VELD_BOTH(34, FaxComment),
-    VELD_BOTH(35, FaxPageCount), VELD_BOTH(36, FaxSendSheet), VELD_BOTH(37, FaxSheetLang),
+    VELD_BOTH(4, FitToOutPaper), VELD_BOTH(5, Duplex), VELD_NT_FIELD(6, Usuzumi, kUsuzumi), VELD_BOTH(7, Staple),
+    VELD_BOTH(8, Punch), VELD_BOTH(9, Res), VELD_NT_FIELD(10, Collate, kCollate),
+    VELD_NT_FIELD(11, TTSubstitute, kTtSubstitute), VELD_BOTH(12, FormCreate), VELD_BOTH(13, OverleyPrint),
+    VELD_BOTH(14, FormName), VELD_BOTH(15, FormPath), VELD_NT_FIELD(16, DocumentMonitor, kDocumentMonitor),
+    VELD_NT_FIELD(17, JobID, kJobId), VELD_BOTH(18, PrintUserName), VELD_BOTH(19, UserNamePos),
+    VELD_BOTH(20, UserNameFont), VELD_NT_FIELD(21, UserNameSize, kUserNameSize), VELD_BOTH(22, Copies),
+    {23, &IgnoreInvalidKeyword, &Unsupported95<kMultiJobMode>}, VELD_BOTH(24, FaxToNAISEN), VELD_BOTH(25, FaxToGAISEN),
+    VELD_BOTH(26, FaxToNumber), VELD_BOTH(27, FaxToName), VELD_BOTH(28, FaxToAddInfo), VELD_BOTH(29, FaxFromName),
+    VELD_BOTH(30, FaxFromAddInfo), VELD_BOTH(31, FaxFromTelNum), VELD_BOTH(32, FaxFromFaxNum), VELD_BOTH(33, FaxTitle),
+    VELD_BOTH(34, FaxComment), VELD_BOTH(35, FaxPageCount), VELD_BOTH(36, FaxSendSheet), VELD_BOTH(37, FaxSheetLang),
     VELD_BOTH(38, FaxNameSuffix), VELD_BOTH(39, FaxAddInfoSuffix), VELD_BOTH(40, FaxTime), VELD_BOTH(41, FaxRes),
     VELD_BOTH(42, FaxAddSelfHeader), VELD_BOTH(43, FaxReport), VELD_BOTH(44, FaxSendStyle),
     VELD_BOTH(45, FaxMultiSendName), VELD_BOTH(46, Nup), VELD_BOTH(47, OutBinEX), VELD_BOTH(48, OffsetCatch),
-    VELD_BOTH(49, ColorToBlack), VELD_BOTH(50, PageSave), VELD_BOTH(51, TonerSave),
-    VELD_RESETS(52, FaxToNum), VELD_RESETS(53, FaxToName), VELD_RESETS(54, FaxToAddInfo),
-    VELD_RESETS(55, FaxFromName), VELD_RESETS(56, FaxFromAddInfo), VELD_RESETS(57, FaxFromTelNum),
-    VELD_RESETS(58, FaxFromFaxNum), VELD_RESETS(59, FaxTitle), VELD_RESETS(60, FaxComment),
-    VELD_RESETS(61, FaxMultiSendName), VELD_RESETS(62, JobID),
-    VELD_BOTH(63, Scale), VELD_BOTH(64, Orientation), VELD_BOTH(65, PageRotate), VELD_BOTH(66, FormMake),
-    VELD_BOTH(75, BindingMargin), VELD_BOTH(76, BindingMarginPlace), VELD_BOTH(77, AutoScale),
-    VELD_BOTH(78, ImageArea), VELD_BOTH(103, ImageEnhancement), VELD_BOTH(121, EnvelopeRotate),
-    VELD_BOTH(134, Default), {161, &NT40SetFaxSendListFileVeld, &ReturnTrue}, VELD_BOTH(176, Zoom),
-    VELD_BOTH(186, GrayMode), VELD_BOTH(187, CompMode), VELD_BOTH(188, ClipVELD), VELD_BOTH(189, ClipVELDQuality),
-    VELD_BOTH(190, Yohaku), VELD_BOTH(191, Yohaku_left), VELD_BOTH(192, Yohaku_right), VELD_BOTH(193, Yohaku_top),
-    VELD_BOTH(194, Yohaku_bottom), VELD_BOTH(195, HoseiV), VELD_BOTH(196, HoseiH), VELD_BOTH(197, FormSpool),
+    VELD_NT_FIELD(49, ColorToBlack, kColorToBlack), VELD_NT_FIELD(50, PageSave, kPageSave),
+    VELD_NT_FIELD(51, TonerSave, kTonerSave), VELD_RESETS(52, FaxToNum), VELD_RESETS(53, FaxToName),
+    VELD_RESETS(54, FaxToAddInfo), VELD_RESETS(55, FaxFromName), VELD_RESETS(56, FaxFromAddInfo),
+    VELD_RESETS(57, FaxFromTelNum), VELD_RESETS(58, FaxFromFaxNum), VELD_RESETS(59, FaxTitle),
+    VELD_RESETS(60, FaxComment), VELD_RESETS(61, FaxMultiSendName), VELD_RESETS(62, JobID), VELD_BOTH(63, Scale),
+    VELD_BOTH(64, Orientation), VELD_BOTH(65, PageRotate), VELD_BOTH(66, FormMake), VELD_BOTH(75, BindingMargin),
+    VELD_BOTH(76, BindingMarginPlace), VELD_BOTH(77, AutoScale), VELD_BOTH(78, ImageArea),
+    VELD_BOTH(103, ImageEnhancement), VELD_BOTH(121, EnvelopeRotate), VELD_BOTH(134, Default),
+    {161, &NT40SetFaxSendListFileVeld, &ReturnTrue}, VELD_BOTH(176, Zoom), VELD_NT_FIELD(186, GrayMode, kGrayMode),
+    VELD_BOTH(187, CompMode), VELD_BOTH(188, ClipVELD), VELD_BOTH(189, ClipVELDQuality), VELD_BOTH(190, Yohaku),
+    VELD_NT_FIELD(191, Yohaku_left, kYohakuLeft), VELD_NT_FIELD(192, Yohaku_right, kYohakuRight),
+    VELD_NT_FIELD(193, Yohaku_top, kYohakuTop), VELD_NT_FIELD(194, Yohaku_bottom, kYohakuBottom),
+    VELD_NT_FIELD(195, HoseiV, kHoseiV), VELD_NT_FIELD(196, HoseiH, kHoseiH), VELD_BOTH(197, FormSpool),
     VELD_BOTH(198, FormWatcher), VELD_BOTH(199, Blackness),
 };
 #undef VELD_BOTH
 #undef VELD_RESETS
+#undef VELD_NT_FIELD
 
 PrnAPIEntry MakeTemplate(bool nt) {
   std::vector<SlotAssignment> a;
