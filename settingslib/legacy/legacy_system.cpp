@@ -197,8 +197,8 @@ std::string SystemRoot(const char* key) {
 
 }  // namespace
 
-int GetPrinterDriverNameAndVersion(const char* printerName, char* driverName, DWORD logFlags) {
-  if (!printerName || !driverName) return 0;
+int GetPrinterDriverNameAndVersion(const char* printerName, char* driverName, size_t size, DWORD logFlags) {
+  if (!printerName || !driverName || !size) return 0;
   std::string key;
   const int found = FindNtPrinterKey(printerName, &key);
   if (found < 0) {
@@ -208,7 +208,8 @@ int GetPrinterDriverNameAndVersion(const char* printerName, char* driverName, DW
   }
   if (!found) return 0;
   std::string driver;
-  if (ReadString(HKEY_LOCAL_MACHINE, key, "Printer Driver", &driver) && driver.size() < MAX_PATH) {
+  if (ReadString(HKEY_LOCAL_MACHINE, key, "Printer Driver", &driver) && driver.size() < MAX_PATH &&
+      driver.size() < size) {
     std::memcpy(driverName, driver.c_str(), driver.size() + 1);
     return 1;
   }

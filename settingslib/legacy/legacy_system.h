@@ -2,6 +2,7 @@
 // and temporary files.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/win/types.h"
@@ -39,8 +40,13 @@ void SetRtnLayoutCode(int16_t code);
 int16_t GetRtnLayoutCode();
 
 // The "Printer Driver" value of the printer's key (the subkey of the spooler's Printers key whose "Name" is
-// the printer name, compared with case) into a buffer of at least 260 bytes; 1 or 0.
-int GetPrinterDriverNameAndVersion(const char* printerName, char* driverName, DWORD logFlags);
+// the printer name, compared with case) with its zero into a buffer of `size` bytes; 1, or 0 when it cannot
+// be read or does not fit (a cut name would be another driver's).
+int GetPrinterDriverNameAndVersion(const char* printerName, char* driverName, size_t size, DWORD logFlags);
+template <size_t N>
+int GetPrinterDriverNameAndVersion(const char* printerName, char (&driverName)[N], DWORD logFlags) {
+  return GetPrinterDriverNameAndVersion(printerName, driverName, N, logFlags);
+}
 // The driver file's ProductVersion by the driver's registration, cut to 11 characters and a terminating zero
 // (a 12-byte buffer); 1 or 0; 1 without reading on other systems.
 int GetDriverFileVersion(const char* driverName, char* versionText);

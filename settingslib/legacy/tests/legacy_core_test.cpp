@@ -523,6 +523,9 @@ TEST(LegacyCore, DriverNameAndVersionFromTheRegistry) {
   ASSERT_EQ(GetPrinterDriverNameAndVersion("Office", driver, 0), 1);
   EXPECT_EQ(kPrintDriver, driver);
   EXPECT_EQ(GetPrinterDriverNameAndVersion("office", driver, 0), 0);  // the name compares with case
+  char tight[8] = {};  // a name longer than the buffer is not copied: a cut name would be another driver's
+  EXPECT_EQ(GetPrinterDriverNameAndVersion("Office", tight, 0), 0);
+  EXPECT_STREQ(tight, "");
   char version[12] = {};
   {  // the spooler registers the driver when the printer first opens
     HANDLE p = nullptr;

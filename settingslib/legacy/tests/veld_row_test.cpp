@@ -242,3 +242,25 @@ TEST(VeldRow, Windows95KeywordsWithoutAFieldAreRefusedWhenSet) {
   }
   EXPECT_EQ(LO_DestroyDispatch(h), 1);
 }
+
+// The handle's driver name field takes 257 characters and its zero; a longer name is not cut into it, and
+// the printer gets no handle.
+TEST(VeldRow, TheHandlesDriverNameStaysInsideItsField) {
+  for (bool nt : {true, false}) {
+    for (size_t length : {257u, 258u}) {
+      SCOPED_TRACE(std::to_string(length) + (nt ? " NT" : " 95"));
+      const std::string driver =
+          legacytest::kPrintDriver + std::string(length - legacytest::kPrintDriver.size(), 'x');
+      VeldMachine v(nt, driver, "6.30");
+      LegacyPrinterHandle* h = LO_CreateDispatch(nullptr, "Office", 0);
+      if (length >= sizeof h->driverName) {
+        EXPECT_EQ(h, nullptr);
+        if (h) LO_DestroyDispatch(h);
+        continue;
+      }
+      ASSERT_NE(h, nullptr);
+      EXPECT_EQ(std::string(h->driverName), driver);
+      EXPECT_EQ(LO_DestroyDispatch(h), 1);
+    }
+  }
+}
