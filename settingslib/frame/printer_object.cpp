@@ -508,6 +508,21 @@ int CDrvQvBase::ResetAttribute(LONG keywordId) {
     }
     return 1;
   }
+  struct Clear {
+    LONG keyword;
+    DWORD item;
+  };
+  static constexpr Clear kTexts[] = {{1019, 540},  {1020, 541},  {1021, 542},     {1022, 543},
+                                     {1023, 0xA001}, {1024, 0xA002}, {1046, 329},  {1052, 526},
+                                     {1155, 539},  {1409, 568},  {1437, 0x2033}, {1438, 0x2034}};
+  const bool inTable = keywordId == 1017 || keywordId == 1018 || keywordId == 1043 ||
+                       std::any_of(std::begin(kTexts), std::end(kTexts),
+                                   [&](const Clear& c) { return c.keyword == keywordId; });
+  // A keyword outside the reset table is refused, and its applied settings stay.
+  if (!inTable) {
+    scope.TraceResult(u"Result", 0);
+    return 0;
+  }
   CreatePDInfo();
   int count = 0;
   if (!GetData(&count, kind_ == 102 ? 0xC005 : 380)) count = 0;
@@ -522,14 +537,6 @@ int CDrvQvBase::ResetAttribute(LONG keywordId) {
     return std::find(forget.begin(), forget.end(), a.keywordId) != forget.end();
   });
   if (applied_.size() != before) result = 1;
-
-  struct Clear {
-    LONG keyword;
-    DWORD item;
-  };
-  static constexpr Clear kTexts[] = {{1019, 540},  {1020, 541},  {1021, 542},     {1022, 543},
-                                     {1023, 0xA001}, {1024, 0xA002}, {1046, 329},  {1052, 526},
-                                     {1155, 539},  {1409, 568},  {1437, 0x2033}, {1438, 0x2034}};
   auto book = [&]() -> CAttrRecordArray* {
     AttrPair* p = master_.Find(0xCF02);
     return p && p->value && p->value->GetType() == kAttrRecordArray ? static_cast<CAttrRecordArray*>(p->value)
@@ -557,13 +564,9 @@ int CDrvQvBase::ResetAttribute(LONG keywordId) {
     if (CAttrRecordArray* b = book()) b->Clear();
     result = 1;
   } else {
-    bool known = false;
     for (const Clear& c : kTexts)
-      if (c.keyword == keywordId) {
-        SetData("", c.item);
-        known = true;
-      }
-    result = known ? 1 : 0;
+      if (c.keyword == keywordId) SetData("", c.item);
+    result = 1;
   }
   scope.TraceResult(u"Result", result);
   return result;

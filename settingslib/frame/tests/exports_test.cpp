@@ -194,8 +194,8 @@ TEST_F(ExportsTest, MessagesAndLastErrors) {
                                                       "ｷｰﾜｰﾄﾞが不正です。"}));
 }
 
-// A reset of a keyword outside the reset table forgets its applied settings and answers 0; nothing is reset
-// on an object that is not initialised.
+// A reset of a keyword outside the reset table answers 0 and its applied settings stay (a refused reset
+// changes nothing); nothing is reset on an object that is not initialised.
 TEST_F(ExportsTest, ResetOfOneKeywordAndOfEverything) {
   SinkScope s;
   ApiHandle* h = qvPAPI_Create(nullptr, "Office", 0);
@@ -203,8 +203,11 @@ TEST_F(ExportsTest, ResetOfOneKeywordAndOfEverything) {
   EXPECT_EQ(qvPAPI_SetEX(h, "Duplex:LongEdge,Orientation:Land"), 1);
   ASSERT_EQ(h->object->applied().size(), 2u);
   EXPECT_EQ(h->object->ResetAttribute(1004), 0);
-  ASSERT_EQ(h->object->applied().size(), 1u);
-  EXPECT_EQ(h->object->applied()[0].keywordId, 1061);
+  ASSERT_EQ(h->object->applied().size(), 2u);
+  EXPECT_EQ(h->object->applied()[0].keywordId, 1004);
+  EXPECT_EQ(h->object->applied()[1].keywordId, 1061);
+  EXPECT_EQ(qvPAPI_Reset(h, "Duplex"), 0);
+  EXPECT_EQ(h->object->applied().size(), 2u);
   EXPECT_EQ(h->object->ResetAttribute(0), 1);
   EXPECT_TRUE(h->object->applied().empty());
   EXPECT_EQ(qvPAPI_SetEX(h, "Duplex:LongEdge"), 1);
