@@ -131,7 +131,7 @@ void ReadRecordFields(CDrvQvBase& o, BYTE* record, std::span<const RecordField> 
 
 void WriteDeviceFields(CDrvQvBase& o, CTraceScope& scope, const BYTE* record, std::span<const DeviceField> fields) {
   for (const DeviceField& f : fields) {
-    scope.Trace(u"lpInfo->" + plat::Utf8ToUtf16(f.name));
+    if (f.name) scope.Trace(u"lpInfo->" + plat::Utf8ToUtf16(f.name));  // a field without a name: no trace
     o.SetShortDataByTable(WordAt(record, f.offset), f.id, 0, f.table.data(),
                           static_cast<DWORD>(f.table.size_bytes()));
   }

@@ -264,3 +264,18 @@ TEST(VeldRow, TheHandlesDriverNameStaysInsideItsField) {
     }
   }
 }
+
+// The number-valued keywords trace their number: they have no value words, so a word's text would be the
+// text of an unrelated message.
+TEST(VeldRow, NumberValuedKeywordsTraceTheirNumber) {
+  VeldMachine v(true, legacytest::kPrintDriver, "6.30");
+  LegacyPrinterHandle* h = LO_CreateDispatch(nullptr, "Office", kLogTrace);
+  ASSERT_NE(h, nullptr);
+  SinkScope sink;
+  ASSERT_EQ(LO_SetDispatch(h, "GrayMode:72,ClipVELDQuality:3,Yohaku_left:100,Yohaku_bottom:25"), 1);
+  const std::vector<std::string> lines = sink.sink.Texts();
+  for (const char* line : {"Set GrayMode : 72", "Set ClipVELDQuality : 3", "Set Yohaku_left : 100",
+                           "Set Yohaku_bottom : 25"})
+    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+  EXPECT_EQ(LO_DestroyDispatch(h), 1);
+}

@@ -70,7 +70,7 @@ constexpr StatusSpec kFaxDevice{kFaxDeviceReads, {}, kFaxCleared, {}, kDeviceFix
 constexpr DeviceField kDeviceWritesBefore[] = {
     {"sDuplexUnit", offsetof(DeviceInfo, sDuplexUnit), 775, kYesNo},
     {"sDuplex", offsetof(DeviceInfo, sDuplex), 775, kYesNo},
-    {"sHardDisk", offsetof(DeviceInfo, sHardDisk), 1, {}},
+    {nullptr, offsetof(DeviceInfo, sHardDisk), 1, {}},  // written as it is, without a trace text
     {"sInnerOutputTray", offsetof(DeviceInfo, sInnerOutputTray), 798, kYesNo},
     {"sSideTray", offsetof(DeviceInfo, sSideTray), 780, kYesNo},
     {"sJobOwner", offsetof(DeviceInfo, sJobOwner), 1031, kJobOwnerMode},

@@ -119,6 +119,21 @@ TEST_F(QT5200LKRecords, DeviceRecordWrites) {
       });
 }
 
+// The hard disk field is written as it is, with no trace text of its own.
+TEST_F(QT5200LKRecords, DeviceWritesTraceTheirFields) {
+  QT5200LKItems();
+  SinkScope s;
+  ASSERT_NE(Open(kLogTrace), nullptr);
+  DeviceInfo d{};
+  ASSERT_EQ(h->object->GetDeviceInfo(&d), 1);
+  d.sHardDisk = 1;
+  EXPECT_EQ(h->object->SetDeviceInfo(&d), 1);
+  const auto lines = s.sink.Texts();
+  EXPECT_EQ(std::find(lines.begin(), lines.end(), "lpInfo->sHardDisk"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "lpInfo->sDuplexUnit"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "lpInfo->sInnerOutputTray"), lines.end());
+}
+
 TEST_F(QT5200LKRecords, AfterASettingString) {
   RunSettings(
       {
