@@ -875,6 +875,8 @@ int CDdmDataBase::LoadBlock(DdmDataLocation* location) {
         ClosePrinter(h);
         result = 1;
         if (rc == ERROR_SUCCESS && !value.empty()) {
+          // A value shorter than its location keeps the location's size, zeros behind it: every item of the
+          // location then reads and writes inside the block, and the value is saved back at that size.
           size_t n = std::max(locSize, value.size());
           block.buffer.assign(n + 2, 0);
           std::memcpy(block.buffer.data(), value.data(), value.size());

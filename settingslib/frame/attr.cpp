@@ -12,6 +12,8 @@ CAttrBinaryValue::CAttrBinaryValue(const void* bytes, DWORD size) : bytes_(size)
 
 void CAttrBinaryValue::Clear() { std::fill(bytes_.begin(), bytes_.end(), 0); }
 
+// Stored blocks are read within the bytes given: the total and the count are held to them and written back
+// as held, and an item past the block is none, where the description trusts both header fields.
 CAttrMarginList::CAttrMarginList(const void* block, DWORD available) : CAttrBinaryValue(nullptr, 0) {
   SetType(kAttrMarginList);
   const BYTE* b = static_cast<const BYTE*>(block);

@@ -525,7 +525,8 @@ int DEVAC_G4FAX::Convert(LONG, const char*, CAttrSet* set) {
   int count = 0;
   if (!object->GetData(&count, kCommonFaxBook.countId)) return 1;
   // The book of the set being stored and the owner's master book lose the same records, so the stored count
-  // and records agree; the count is held to each book's records.
+  // and records agree; the count is held to each book's records first (a count past them names records that
+  // do not exist), so 60 in a book of 50 starts from 50.
   auto bookOf = [](CAttrSet* s) {
     CAttrValue* v = FindAttr(s, kCommonFaxBook.bookId);
     return v && v->GetType() == kAttrRecordArray ? static_cast<CAttrRecordArray*>(v) : nullptr;

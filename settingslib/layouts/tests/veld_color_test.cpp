@@ -184,3 +184,18 @@ TEST_F(VeldColorLayoutTest, FaxLayoutReadsItsBlocksFirst) {
   EXPECT_EQ(list.At(2)->accessId, 6u);
   d->Release();
 }
+
+// The six items between the packed words and the first text are one byte each: a value written to one
+// leaves its neighbours, and each reads back its low byte.
+TEST_F(VeldColorLayoutTest, SingleByteFieldsBeforeTheFirstText) {
+  CDdmDataBase* d = Install("M", kSet1, Blob());
+  ASSERT_NE(d, nullptr);
+  const DWORD ids[] = {286, 287, 288, 471, 472, 473};
+  DdmItemList changes;
+  for (size_t i = 0; i < std::size(ids); ++i) changes.AppendInt(ids[i], static_cast<LONG>(0x110 + i));
+  ASSERT_EQ(d->RunItemTable(kDdmAccessWrite, &changes, 1), 1);
+  DdmItemList back;
+  d->RunItemTable(kDdmAccessRead, &back, 1);
+  for (size_t i = 0; i < std::size(ids); ++i) EXPECT_EQ(IntOf(back, ids[i]), static_cast<LONG>(0x10 + i)) << ids[i];
+  d->Release();
+}

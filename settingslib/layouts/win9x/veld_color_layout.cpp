@@ -75,6 +75,8 @@ constexpr LayoutRow kColorRows[] = {
     {Desc(kDdmLocPrivate, -1, 395, kDdmClassInt, 116, 4, kStCallback, SplitPackedBytes)},
     {Desc(kDdmLocPrivate, -1, 398, kDdmClassInt, 120, 4, kStCallback, SplitPackedBytes)},
     {Desc(kDdmLocPrivate, -1, 401, kDdmClassInt, 124, 4, kStCallback, SplitPackedBytes)},
+    // Six bytes between the packed words and the text at 134: one byte each, not the 16-bit numbers the
+    // table of other rows would make them (a word would overlap its neighbour).
     {Desc(kDdmLocPrivate, -1, 286, kDdmClassInt, 128, 1, kStUInt8)},
     {Desc(kDdmLocPrivate, -1, 287, kDdmClassInt, 129, 1, kStUInt8)},
     {Desc(kDdmLocPrivate, -1, 288, kDdmClassInt, 130, 1, kStUInt8)},
