@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/spool/devmode.h"
+#include "platform/spool/winspool.h"
 #include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/ddm/ddm_registry.h"
 #include "settingslib/ddm/ddm_storage.h"
@@ -56,7 +59,10 @@ constexpr Arg kRuleRows[] = {
 };
 constexpr RuleSpec CSR_ORIENTATIONtoDUPLEX{"CSR_ORIENTATIONtoDUPLEX", "CQvDdmFrameTest", kRuleIn, kRuleCols,
                                            kRuleRows};
-constexpr MemberSpec kMembers[] = {AC_Duplex, AC_Orientation, CSR_ORIENTATIONtoDUPLEX};
+// The same pairing as a device rule, for the device-option update.
+constexpr RuleSpec DEVCSR_ORIENTATIONtoDUPLEX{"DEVCSR_ORIENTATIONtoDUPLEX", "CQvDdmFrameTest", kRuleIn, kRuleCols,
+                                              kRuleRows};
+constexpr MemberSpec kMembers[] = {AC_Duplex, AC_Orientation, CSR_ORIENTATIONtoDUPLEX, DEVCSR_ORIENTATIONtoDUPLEX};
 
 class CQvDdmFrameTest : public CDrvQvBase {
  public:
@@ -68,7 +74,8 @@ class CQvDdmFrameTest : public CDrvQvBase {
 };
 
 const char* kDriver = catalogue::kFixtel42Pcl.name.data();
-const RegisterPrtObjInfo kRegistration(kDriver, kKindPrinter, 1039, 1539, 0x02000000, 46,
+// An older driver (type detail up to 1000): a device mode given needs no form database.
+const RegisterPrtObjInfo kRegistration(kDriver, kKindPrinter, 39, 1539, 0x02000000, 46,
                                        CreatePrtObj<CQvDdmFrameTest>);
 
 using Layout = ddmtest::TableLayout<CDdmDevmodeOnly>;
@@ -76,8 +83,10 @@ using Layout = ddmtest::TableLayout<CDdmDevmodeOnly>;
 class ExportsTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The fax title (0xA001) in the form name's field.
     Layout::table = {ddmtest::Item(kDdmLocPublic, -1, 20, kDdmClassInt, 62, 2, kStInt16),
-                     ddmtest::Item(kDdmLocPublic, -1, 21, kDdmClassInt, 44, 2, kStInt16)};
+                     ddmtest::Item(kDdmLocPublic, -1, 21, kDdmClassInt, 44, 2, kStInt16),
+                     ddmtest::Item(kDdmLocPublic, -1, 0xA001, kDdmClassText, 102, 32, kStAnsi)};
     machine.AddPrinter(ddmtest::DriverPrinter("Office", catalogue::kFixtel42Pcl, "2.5.0.0").Duplex(), true);
     ddmtest::AddDriverFile(machine, "QVDRV.DLL", "2.5.0.0");
     AddSupportedDriver({kDriver, 0xFFFFFFFF, 0x02000000, 0x03000000});
@@ -215,6 +224,97 @@ TEST_F(ExportsTest, ResetOfOneKeywordAndOfEverything) {
   EXPECT_EQ(h->object->ResetAttribute(0), 0);
   EXPECT_EQ(h->object->ResetAttribute(1004), 0);
   EXPECT_EQ(qvPAPI_Destroy(h), 1);
+}
+
+// The text rows of the reset table empty their item; the destination-name rows without an address book
+// answer 1 and write nothing.
+TEST_F(ExportsTest, ResetOfTheFaxTextRows) {
+  ApiHandle* h = qvPAPI_Create(nullptr, "Office", 0);
+  ASSERT_NE(h, nullptr);
+  ASSERT_EQ(h->object->SetData("Monthly report", 0xA001), 1);
+  EXPECT_EQ(qvPAPI_Reset(h, "FaxTitle"), 1);
+  char title[64] = "unread";
+  ASSERT_EQ(h->object->GetData(title, sizeof title, 0xA001), 1);
+  EXPECT_STREQ(title, "");
+  ASSERT_EQ(h->object->SetData("Kept", 0xA001), 1);
+  EXPECT_EQ(qvPAPI_Reset(h, "FaxToName"), 1);
+  ASSERT_EQ(h->object->GetData(title, sizeof title, 0xA001), 1);
+  EXPECT_STREQ(title, "Kept");
+  EXPECT_EQ(qvPAPI_Destroy(h), 1);
+}
+
+// A device mode given to the object becomes both sets' values; the settings held stay.
+TEST_F(ExportsTest, ADeviceModeGivenReloadsBothSets) {
+  ApiHandle* h = qvPAPI_Create(nullptr, "Office", 0);
+  ASSERT_NE(h, nullptr);
+  DriverInfoRecord r{};
+  ASSERT_EQ(qvPAPI_Get(h, &r), 1);
+  const auto* current = static_cast<const DEVMODEA*>(r.devmode);
+  ASSERT_NE(current, nullptr);
+  std::vector<BYTE> dm(reinterpret_cast<const BYTE*>(current),
+                       reinterpret_cast<const BYTE*>(current) + current->dmSize + current->dmDriverExtra);
+  reinterpret_cast<DEVMODEA*>(dm.data())->dmOrientation = 2;
+  reinterpret_cast<DEVMODEA*>(dm.data())->dmDuplex = 3;
+  ASSERT_EQ(qvPAPI_SetEX(h, "Duplex:None"), 1);
+  EXPECT_EQ(h->object->SetDevmode(nullptr), 0);
+  ASSERT_EQ(h->object->SetDevmode(reinterpret_cast<const DEVMODEA*>(dm.data())), 1);
+  int orientation = 0, duplex = 0;
+  EXPECT_EQ(h->object->GetData(&orientation, 21), 1);
+  EXPECT_EQ(h->object->GetData(&duplex, 20), 1);
+  EXPECT_EQ(orientation, 2);
+  EXPECT_EQ(duplex, 3);
+  const AttrPair* master = h->object->masterSet().Find(21);
+  ASSERT_NE(master, nullptr);
+  EXPECT_EQ(static_cast<CAttrIntValue*>(master->value)->GetValue(), 2);
+  EXPECT_EQ(h->object->applied().size(), 1u);
+  EXPECT_EQ(DuplexAndOrientation(), std::make_pair(1, 1));  // nothing saved
+  EXPECT_EQ(qvPAPI_Destroy(h), 1);
+}
+
+// The device-option update stores the working set when the device rules allow it; a refusing device rule
+// answers 0 and leaves the held settings, the working set and the printer as they were.
+TEST_F(ExportsTest, DeviceOptionUpdateStoresTheWorkingSet) {
+  ApiHandle* h = qvPAPI_Create(nullptr, "Office", 0);
+  ASSERT_NE(h, nullptr);
+  ASSERT_EQ(qvPAPI_SetEX(h, "Orientation:Land,Duplex:LongEdge"), 1);
+  EXPECT_EQ(h->object->UpdateComdevInfo(), 0);
+  EXPECT_EQ(h->object->applied().size(), 2u);
+  int duplex = 0;
+  EXPECT_EQ(h->object->GetData(&duplex, 20), 1);
+  EXPECT_EQ(duplex, 2);
+  EXPECT_EQ(DuplexAndOrientation(), std::make_pair(1, 1));
+  ASSERT_EQ(qvPAPI_SetEX(h, "Duplex:ShortEdge"), 1);
+  EXPECT_EQ(h->object->UpdateComdevInfo(), 1);
+  EXPECT_EQ(DuplexAndOrientation(), std::make_pair(3, 2));
+  h->object->Terminate();
+  EXPECT_EQ(h->object->UpdateComdevInfo(), 0);
+  EXPECT_EQ(qvPAPI_Destroy(h), 1);
+}
+
+// The driver's dialog after the settings: they are written and saved first; what the user edits is saved
+// over them, a cancel keeps them. Both answer 1.
+int EditToLandscape(HWND, const std::u16string&, std::vector<BYTE>& dm) {
+  reinterpret_cast<DEVMODEW*>(dm.data())->dmOrientation = 2;
+  return IDOK;
+}
+int CancelTheDialog(HWND, const std::u16string&, std::vector<BYTE>&) { return IDCANCEL; }
+
+TEST_F(ExportsTest, TheDriversDialogAfterTheSettings) {
+  struct Case {
+    plat::DriverPropertyHook hook;
+    std::pair<int, int> stored;
+  } cases[] = {{CancelTheDialog, {2, 1}}, {EditToLandscape, {2, 2}}};
+  for (const Case& c : cases) {
+    plat::SetDriverPropertyHook(c.hook);
+    ApiHandle* h = qvPAPI_Create(nullptr, "Office", 0);
+    ASSERT_NE(h, nullptr);
+    ASSERT_EQ(qvPAPI_SetEX(h, "Duplex:LongEdge"), 1);
+    EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 1), 1);
+    EXPECT_TRUE(h->object->applied().empty());
+    EXPECT_EQ(qvPAPI_Destroy(h), 1);
+    EXPECT_EQ(DuplexAndOrientation(), c.stored);
+  }
+  plat::SetDriverPropertyHook(nullptr);
 }
 
 // The device-context exports report a refusal of the printer object themselves.

@@ -141,6 +141,54 @@ TEST(LegacyExports, ZgbSettingsReachTheContextAndTheStoredDefault) {
   }
 }
 
+// A refused setting answers 0 and leaves the work device mode and the stored default as they were; the
+// printer then takes a good setting as before.
+namespace {
+void RefusedSettingKeepsWhatIsStored(const char* printer, bool nt, ApiHandle* (*create)(HWND, const char*, DWORD)) {
+  Handle a(create, printer);
+  ASSERT_NE(a.h, nullptr);
+  const auto* work = reinterpret_cast<const DEVMODEA*>(a.h->workDevmode);
+  const size_t size = size_t{work->dmSize} + work->dmDriverExtra;
+  const std::vector<BYTE> before(a.h->workDevmode, a.h->workDevmode + size);
+  const std::vector<BYTE> storedBefore = StoredDefault(printer, nt);
+  for (const char* refused : {"Orientation:Sideways", "Copies:3,Orientation:Sideways", "NoSuchKeyword:1"}) {
+    SCOPED_TRACE(refused);
+    EXPECT_EQ(qvPAPI_SetEX(a.api, refused), 0);
+    EXPECT_EQ(std::vector<BYTE>(a.h->workDevmode, a.h->workDevmode + size), before);
+    EXPECT_EQ(StoredDefault(printer, nt), storedBefore);
+  }
+  ASSERT_EQ(qvPAPI_SetEX(a.api, "Orientation:Land"), 1);
+  HDC dc = qvPAPI_CreateDC(a.api);
+  ASSERT_NE(dc, nullptr);
+  EXPECT_EQ(work->dmOrientation, 2);
+  EXPECT_EQ(qvPAPI_DeleteDC(a.api, dc), 1);
+}
+}  // namespace
+
+TEST(LegacyExports, RtnRefusedSettingKeepsWhatIsStored) {
+  for (bool nt : {true, false}) {
+    SCOPED_TRACE(nt ? "NT" : "95");
+    rtntest::Machine machine(nt ? rtntest::Xp() : rtntest::Win98());
+    rtntest::Printer p;
+    p.mainFile = nt ? "rtnpg2.dll" : "rtnpg2.drv";
+    p.version = "1.12.0";
+    machine.Add(p);
+    if (!nt)
+      machine.m.SetRegistryValue(HKEY_LOCAL_MACHINE, Key95("RTN"), "Default DevMode", REG_BINARY,
+                                 SpoolerDevmode("RTN"));
+    RefusedSettingKeepsWhatIsStored("RTN", nt, qvPAPI_Create_RTN);
+  }
+}
+
+TEST(LegacyExports, ZgbRefusedSettingKeepsWhatIsStored) {
+  for (bool nt : {true, false}) {
+    SCOPED_TRACE(nt ? "NT" : "95");
+    zgbtest::Machine machine(nt ? zgbtest::Xp() : zgbtest::Win98());
+    machine.Add(zgbtest::Printer{});
+    RefusedSettingKeepsWhatIsStored("ZGB", nt, qvPAPI_Create_ZGB2);
+  }
+}
+
 // A send-list save whose second piece cannot be written leaves a list that loads: the RTN fax printer is still
 // made, with the book it had.
 TEST(LegacyExports, RtnFaxPrinterStaysUsableAfterAFailedSendListSave) {
