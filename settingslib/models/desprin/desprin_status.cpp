@@ -11,6 +11,9 @@
 #include "settingslib/models/frelsk/frelsk_records.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/record_maps.h"
+#include "settingslib/rules/status_count_kit.h"
+#include "settingslib/rules/words.h"
 
 namespace desprin {
 namespace {
@@ -26,36 +29,23 @@ using frelsk::kTwoState;
 // 0 -> 2, 1 -> 1: the on/off rows in the other order.
 constexpr const auto& kInvertedOnOff = frelsk::kFaxSendPopUp;
 constexpr const auto& kColourCount = kTwoState;
-constexpr ValueMapEntry kStaplePosition[] = {{0, 0, 1, 0}, {1, 0, 4, 0},  {2, 0, 2, 0},   {3, 0, 6, 0},
-                                             {4, 0, 3, 0}, {5, 0, 5, 0},  {6, 0, 7, 0},   {7, 0, 8, 0},
-                                             {8, 0, 9, 0}, {9, 0, 10, 0}, {10, 0, 11, 0}, {11, 0, 15, 0}};
-constexpr ValueMapEntry kDashedLineCycle[] = {{0, 0, 1, 0},  {5, 0, 2, 0},  {10, 0, 3, 0},
-                                              {12, 0, 4, 0}, {15, 0, 5, 0}, {24, 0, 6, 0}};
 constexpr ValueMapEntry kCoverTray[] = {{1, 0, 2, 0},    {3, 0, 3, 0},    {2, 0, 4, 0}, {257, 0, 5, 0},
                                         {261, 0, 13, 0}, {262, 0, 14, 0}, {4, 0, 6, 0}};
-constexpr ValueMapEntry kCopySource[] = {{0, 0, 2, 0}, {1, 0, 1, 0}, {2, 0, 3, 0}};
-constexpr auto kPasswordLength = [] {
-  std::array<ValueMapEntry, 13> rows{};
-  for (LONG n = 0; n <= 12; ++n) rows[n] = {n, 0, n, 0};
-  return rows;
-}();
-constexpr ValueMapEntry kCustomPaperCode[] = {{256, 0, 77, 0}};
+using record_maps::kCopySource;
+using record_maps::kCustomPaperCode;
+using record_maps::kDashedLineCycle;
+using record_maps::kPasswordLength;
+using record_maps::kStaplePosition;
 
 // The status record over the frame's: the settings this family has, the insert positions, and what it lacks.
-constexpr auto kStatusFields = [] {
-  constexpr RecordField kSettings[] = {
-      {94, 320, 0, kStaplePosition}, {228, 500, 0, kOnOff},   {342, 498, 0, kOnOff},  {1074, 504, 0, kOnOff},
-      {1082, 555},                   {1084, 556},             {1052, 505, 0, kOnOff}, {1050, 506, 0, kOnOff},
-      {1086, 963, 0, kOnOff},        {1048, 4111, 0, kColourCount}, {1080, 554, 0, kInvertedOnOff},
-      {1090, 4114, 0, kDashedLineCycle}, {252, 404, 0, kOnOff}, {254, 405, 0, kOnOff}, {256, 406, 0, kOnOff},
-      {258, 407, 0, kCoverTray},     {260, 408, 0, kCoverTray}, {262, 409, 0, kCoverTray},
-  };
-  std::array<RecordField, std::size(kSettings) + 20> fields{};
-  size_t at = 0;
-  for (const RecordField& f : kSettings) fields[at++] = f;
-  for (DWORD k = 0; k < 20; ++k) fields[at++] = {266 + 2 * k, 415 + k};
-  return fields;
-}();
+constexpr RecordField kStatusSettings[] = {
+    {94, 320, 0, kStaplePosition}, {228, 500, 0, kOnOff},   {342, 498, 0, kOnOff},  {1074, 504, 0, kOnOff},
+    {1082, 555},                   {1084, 556},             {1052, 505, 0, kOnOff}, {1050, 506, 0, kOnOff},
+    {1086, 963, 0, kOnOff},        {1048, 4111, 0, kColourCount}, {1080, 554, 0, kInvertedOnOff},
+    {1090, 4114, 0, kDashedLineCycle}, {252, 404, 0, kOnOff}, {254, 405, 0, kOnOff}, {256, 406, 0, kOnOff},
+    {258, 407, 0, kCoverTray},     {260, 408, 0, kCoverTray}, {262, 409, 0, kCoverTray},
+};
+constexpr auto kStatusFields = words::Rows(kStatusSettings, status_fields::kInsertPositionFields);
 constexpr size_t kStatusCleared[] = {52, 90, 92, 96, 190, 192, 194, 196, 198, 200, 208};
 constexpr StatusSpec kStatus{kStatusFields, {}, kStatusCleared};
 // The device-mode buffer check is not reported on Windows Vista and 7.

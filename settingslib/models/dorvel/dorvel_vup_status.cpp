@@ -7,6 +7,7 @@
 #include "settingslib/models/dorvel/dorvel_records.h"
 #include "settingslib/models/frelsk/frelsk_records.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/record_maps.h"
 
 namespace dorvel::vup {
 namespace {
@@ -15,7 +16,7 @@ using frelsk::kOnOff;
 
 // Driver value -> interface code.
 constexpr ValueMapEntry kRomVersions[] = {{1, 0, 1, 0}, {2, 0, 2, 0}, {3, 0, 3, 0}, {4, 0, 4, 0}, {5, 0, 5, 0}};
-constexpr ValueMapEntry kCopySource[] = {{0, 0, 2, 0}, {1, 0, 1, 0}, {2, 0, 3, 0}};
+using record_maps::kCopySource;
 
 // The custom size's edges as they are.
 constexpr RecordField kStatusFields[] = {

@@ -19,6 +19,7 @@
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/paper_kit.h"
 #include "settingslib/rules/paper_size_group_kit.h"
+#include "settingslib/rules/record_maps.h"
 
 namespace orbaldi_classic {
 namespace {
@@ -234,7 +235,7 @@ constexpr LONG kFormMm[4] = {980, 4830, 890, 3200};
 constexpr LONG kFormInch[4] = {386, 1902, 350, 1260};
 
 // The custom paper size's interface code.
-constexpr ValueMapEntry kCustomPaperCode[] = {{256, 0, 77, 0}};
+using record_maps::kCustomPaperCode;
 
 }  // namespace
 }  // namespace orbaldi_classic

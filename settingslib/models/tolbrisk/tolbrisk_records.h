@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "settingslib/models/sorquin/sorquink_records.h"
+#include "settingslib/rules/record_maps.h"
 
 namespace tolbrisk {
 
@@ -14,8 +15,7 @@ using grivolt::kYesNo;
 using sorquin::kReport;  // 0, 1, 2 as 1, 2, 3
 namespace setters = grivolt::pl;
 
-inline constexpr ValueMapEntry kDashedLine[] = {{0, 0, 1, 0},  {5, 0, 2, 0},  {10, 0, 3, 0},
-                                                {12, 0, 4, 0}, {15, 0, 5, 0}, {24, 0, 6, 0}};
+inline constexpr const auto& kDashedLine = record_maps::kDashedLineCycle;
 inline constexpr ValueMapEntry kScreen[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0},
                                             {3, 0, 4, 0}, {4, 0, 5, 0}, {5, 0, 6, 0}};
 inline constexpr ValueMapEntry kMemory[] = {{2, 0, 4, 0}, {3, 0, 9, 0}, {4, 0, 11, 0}};
