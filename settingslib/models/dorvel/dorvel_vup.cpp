@@ -16,6 +16,7 @@
 #include "settingslib/models/frelsk/frelsk_facts.h"
 #include "settingslib/models/frelsk/frelsk_records.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/output_size_kit.h"
 
 namespace dorvel::vup {
 namespace {
@@ -233,8 +234,7 @@ int CQvDdmDorvelVup::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C(CAttrSet* set, std::uniq
   if (mask != kNoStapleMaskRow) return mask;
   // No row: the custom size or a user paper that the finisher staples gives the corner and double positions.
   constexpr int kCornerAndDouble = 3;
-  LONG code = GetAttrInt(set, 262);
-  if (code == words::kSameAsPaperSize) code = GetAttrInt(set, 8);
+  const LONG code = EffectiveOutputSize(set);
   if (code == kCustomSize) return CustomSizeWithin(set, kStapleWindow) ? kCornerAndDouble : 0;
   const int k = UserSizeIndex(code);
   if (k < 0) return 0;

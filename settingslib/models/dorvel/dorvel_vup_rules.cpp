@@ -1,5 +1,6 @@
 // The hooks and flag providers of CQvDdmDorvelVup's rules.
 #include "settingslib/models/dorvel/dorvel_vup_rules.h"
+#include "settingslib/rules/output_size_kit.h"
 
 namespace dorvel::vup {
 
@@ -30,8 +31,7 @@ int PaperTypeByOutputPaper(CMemberLists&, CAttrSet& set, int* result) {
   static constexpr LONG kThickOnlySizes[] = {43, 82, 278, 279, 73};
   static constexpr LONG kThickTypes[] = {1, 7, 2, 8};
   static constexpr LONG kNotOnSra3[] = {22, 12, 3, 9};
-  LONG paper = GetAttrInt(&set, 8);
-  if (const LONG output = GetAttrInt(&set, 262); output != words::kSameAsPaperSize) paper = output;
+  const LONG paper = EffectiveOutputSize(set);
   const LONG type = GetAttrInt(&set, GetAttrInt(&set, 265) == words::kTray5 ? 388 : 4102);
   if (OneOf(paper, kThickOnlySizes))
     *result = OneOf(type, kThickTypes) ? A : P;

@@ -5,6 +5,7 @@
 #include "settingslib/frame/trace.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/value_kit.h"
+#include "settingslib/rules/output_size_kit.h"
 
 namespace ketrov {
 
@@ -28,8 +29,7 @@ int PaperTypeFitsSize(CMemberLists&, CAttrSet& set, int* result) {
   static constexpr LONG kLongTypes[] = {1, 7, 2, 8};
   static constexpr LONG kPostcards[] = {43, 82, 278, 279};
   static constexpr LONG kEnvelopes[] = {73, 420, 71, 419, 269, 74, 31, 271, 272, 20, 37, 27, 30, 28};
-  const LONG output = GetAttrInt(&set, kOutputPaperSize);
-  const LONG size = output == kSameAsPaperSize ? GetAttrInt(&set, kPaperSize) : output;
+  const LONG size = EffectiveOutputSize(set);
   const LONG type = GetAttrInt(&set, Is(&set, kPaperSource, kTray5) ? kPaperType : kApsPaperType);
   if (OneOf(size, kPostcards))
     *result = OneOf(type, kThick) ? A : P;

@@ -6,6 +6,7 @@
 #include "settingslib/models/morvick/morvick_print.h"
 #include "settingslib/rules/owner_kit.h"
 #include "settingslib/rules/value_kit.h"
+#include "settingslib/rules/output_size_kit.h"
 
 namespace morvick {
 
@@ -14,8 +15,7 @@ using value_tests::OneOf;
 bool IsFaxModelOwner(CMemberLists& owner) { return OwnerDriverIdIn(owner, {1531, 1532, 4105}); }
 
 int PrintedSizeOnItsPaperType(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG output = GetAttrInt(&set, 262);
-  const LONG size = output == words::kSameAsPaperSize ? GetAttrInt(&set, 8) : output;
+  const LONG size = EffectiveOutputSize(set);
   const LONG type = GetAttrInt(&set, 265) == 4 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
   if (OneOf(size, {43, 82}))
     *result = type == 18 ? A : P;

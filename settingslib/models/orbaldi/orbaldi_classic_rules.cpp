@@ -7,6 +7,7 @@
 #include "settingslib/models/orbaldi/orbaldi_classic_rules.h"
 #include "settingslib/rules/paper_kit.h"
 #include "settingslib/rules/value_kit.h"
+#include "settingslib/rules/output_size_kit.h"
 
 namespace orbaldi_classic {
 namespace {
@@ -78,8 +79,7 @@ void StapleMaskByFinisher(CMemberLists& owner, CAttrSet& set, std::span<int> fla
 }
 
 int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG output = GetAttrInt(&set, 262);
-  const LONG size = output == kSameAsPaperSize ? GetAttrInt(&set, 8) : output;
+  const LONG size = EffectiveOutputSize(set);
   const LONG type = Is(set, 265, words::kTray5) ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
   if (OneOf(size, {43, 82, 278, 279, 73, 20, 37, 27, 30, 28}))
     *result = OneOf(type, {1, 2, 7, 8, 84, 85}) ? A : P;

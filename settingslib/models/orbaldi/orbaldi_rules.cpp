@@ -2,6 +2,7 @@
 #include "settingslib/models/orbaldi/orbaldi_rules.h"
 
 #include "settingslib/rules/value_kit.h"
+#include "settingslib/rules/output_size_kit.h"
 
 namespace orbaldi {
 namespace {
@@ -21,8 +22,7 @@ int OhpSheetsOff(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG output = GetAttrInt(&set, 262);
-  const LONG size = output == kSameAsPaperSize ? GetAttrInt(&set, 8) : output;
+  const LONG size = EffectiveOutputSize(set);
   const LONG type = GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
   const bool thickOnly = OneOf(size, {43, 82, 278, 279, 73, 20, 37, 27, 30, 28});
   *result = !thickOnly || OneOf(type, {1, 2, 7, 8, 84, 85}) ? A : P;

@@ -11,6 +11,7 @@
 #include "settingslib/models/rhudal/rhudal_pl_rules.h"
 #include "settingslib/models/rhudal/rhudal_records.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/output_size_kit.h"
 
 namespace rhudal_pl {
 
@@ -27,8 +28,7 @@ int NoCover(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 int PaperTypeForPrintedSize(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG output = GetAttrInt(&set, 262);
-  const LONG size = output == kSame ? GetAttrInt(&set, 8) : output;
+  const LONG size = EffectiveOutputSize(set);
   const LONG type = GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
   if (size == kHagaki)
     *result = IsIn(type, {1, 2, 3, 7, 8, 18, 19}) ? A : P;

@@ -3,6 +3,7 @@
 
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/value_kit.h"
+#include "settingslib/rules/output_size_kit.h"
 
 namespace ulmarte {
 
@@ -17,8 +18,7 @@ constexpr Arg _ = kAnyValue;
 int PaperTypeFitsSize(CMemberLists&, CAttrSet& set, int* result) {
   static constexpr LONG kThickOnlySizes[] = {43, 82, 278, 279, 269, 20, 37, 27, 30, 28};
   static constexpr LONG kThickTypes[] = {1, 2};
-  const LONG output = GetAttrInt(&set, ketrov::kOutputPaperSize);
-  const LONG size = output == ketrov::kSameAsPaperSize ? GetAttrInt(&set, ketrov::kPaperSize) : output;
+  const LONG size = EffectiveOutputSize(set);
   const LONG type =
       GetAttrInt(&set, Is(&set, ketrov::kPaperSource, ketrov::kTray5) ? ketrov::kPaperType : ketrov::kApsPaperType);
   *result = !OneOf(size, kThickOnlySizes) || OneOf(type, kThickTypes) ? A : P;
