@@ -149,7 +149,7 @@ constexpr MemberSpec kMembers[] = {
     CSR_MAILBOX,
     // Device-option converters.
     MakePaperSizeGroup<DEVAC_PaperSizeGroup>,
-    MakeClass<DEVAC_OptionHCFSelect>,
+    MakeTrayFallback<DEVAC_OptionHCFSelect>,
     MakeClass<DEVAC_HddToOffset>,
     MakeClass<DEVAC_Finisher>,
     MakeClass<DEVAC_BookletTray>,

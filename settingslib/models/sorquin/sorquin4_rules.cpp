@@ -110,24 +110,6 @@ bool Is(const CAttrSet* set, DWORD id, LONG value) {
 
 }  // namespace
 
-int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
-  static constexpr DWORD kTargets[] = {265, 481, 389, 407, 408, 409, 4116};
-  if (!set) return 1;
-  // The feeders' tray codes that are stale: all without a feeder, the two-tray feeder's with the one-tray
-  // feeder, the one-tray feeder's with the two-tray feeder.
-  const bool none = Is(set, 810, 0), one = Is(set, 810, 1), two = Is(set, 810, 2);
-  if (!none && !one && !two) return 1;
-  auto stale = [&](DWORD id) {
-    const LONG code = GetAttrInt(set, id);
-    return ((none || two) && code == 11) || ((none || one) && (code == 274 || code == 268));
-  };
-  auto tray = [&](DWORD id, LONG to) { return stale(id) ? Arg(to) : Arg(kAny); };
-  const bool ohpTray = stale(389);
-  const Arg values[] = {tray(265, 7),       ohpTray ? 0 : kAny, ohpTray ? 7 : kAny, tray(407, 1),
-                        tray(408, 1),       tray(409, 1),       tray(4116, 0)};
-  return Correct(set, kTargets, values);
-}
-
 int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 444, 326, 344, 4112, 4097, 331, 1058, 445, 407, 408, 409, 4116, 447};
   if (!set) return 1;

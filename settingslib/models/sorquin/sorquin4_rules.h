@@ -14,6 +14,7 @@
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/paper_size_group_kit.h"
 #include "settingslib/rules/shared_rows.h"
+#include "settingslib/rules/tray_fallback_kit.h"
 
 namespace sorquin4 {
 
@@ -472,12 +473,13 @@ inline constexpr PaperSizeGroupSpec DEVAC_PaperSizeGroup{.name = "DEVAC_PaperSiz
                                                          .companionFallback = 8};
 
 // 98. The trays of a feeder that is not fitted fall back: the paper source and OHP interleaf tray to "Auto"
-// (the interleaf sheets off), the cover trays to Tray1, the separator tray off.
-class DEVAC_OptionHCFSelect : public CAttrConverter {
- public:
-  explicit DEVAC_OptionHCFSelect(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_OptionHCFSelect") {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
-};
+// (the interleaf sheets off), the cover trays to Tray1, the separator tray off. Without a feeder (810 = 0)
+// its trays 11, 274 and 268 are lacking, with the one-tray feeder (1) 274 and 268, with the two-tray one 11.
+inline constexpr LONG kFeederTrays[] = {11, 274, 268};
+inline constexpr LONG kTwoTrayFeederTrays[] = {274, 268};
+inline constexpr LONG kOneTrayFeederTrays[] = {11};
+inline constexpr LackingTrays kFeederLacks[] = {{0, kFeederTrays}, {1, kTwoTrayFeederTrays}, {2, kOneTrayFeederTrays}};
+inline constexpr TrayFallbackSpec DEVAC_OptionHCFSelect{"DEVAC_OptionHCFSelect", 810, kFeederLacks};
 
 // 99. Offset catch off without an offset tray and without a finisher, as the first generation's.
 using sorquin::DEVAC_HddToOffset;
