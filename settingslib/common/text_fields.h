@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "platform/text/codepage.h"
 #include "platform/text/text.h"
@@ -14,6 +15,14 @@ namespace textfield {
 inline std::string Ansi(const void* at, size_t limit) {
   const char* text = static_cast<const char*>(at);
   return text ? std::string(text, strnlen(text, limit)) : std::string();
+}
+
+// Whether every byte of `s` is "0" to "9"; `empty` answers for a text without any.
+inline bool AllDigits(std::string_view s, bool empty) {
+  if (s.empty()) return empty;
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  return true;
 }
 
 // The longest start of `text` of at most `limit` bytes that does not split a double-byte character.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "settingslib/common/decimal_text.h"
+#include "settingslib/common/text_fields.h"
 #include "settingslib/frame/messages.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/legacy/layoutmaps/fax_text.h"
@@ -37,15 +38,8 @@ void PutText(BYTE* at, size_t width, std::string_view text) {
   std::memcpy(at, text.data(), std::min(text.size(), width - 1));
 }
 
-bool AllDigits(std::string_view s) {
-  if (s.empty()) return false;
-  for (char c : s)
-    if (c < '0' || c > '9') return false;
-  return true;
-}
-
 bool Number(std::string_view s, long low, long high, long* out) {
-  if (!AllDigits(s) || s.size() > 9) return false;
+  if (!textfield::AllDigits(s, false) || s.size() > 9) return false;
   *out = static_cast<long>(decimal::Read(s, {decimal::Blanks::None, decimal::Past::Clamp32}).value);
   return *out >= low && *out <= high;
 }

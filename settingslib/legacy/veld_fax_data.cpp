@@ -15,6 +15,7 @@
 #include "settingslib/legacy/veld/veld_family.h"
 #include "settingslib/legacy/veld/veld_owner.h"
 #include "settingslib/legacy/veld_fax.h"
+#include "settingslib/common/text_fields.h"
 
 using namespace veldfax;
 
@@ -52,10 +53,6 @@ int FaxModelGate(int model, DWORD logFlags) {
   return 0;
 }
 
-std::string Bounded(const BYTE* text, size_t room) {
-  const char* t = reinterpret_cast<const char*>(text);
-  return t ? std::string(t, strnlen(t, room)) : std::string();
-}
 
 HKEY OpenFaxKey(const char* printerName, REGSAM sam) { return OpenVeldDriverData95(printerName, sam); }
 
@@ -273,8 +270,8 @@ int ParseFaxSendEntryW95(VeldDeviceOptions95* block, PrnAPIEntry* entry, BYTE* d
   std::memset(d + dest95::kNumber, 0, 101);
   CopyText(reinterpret_cast<char*>(d + dest95::kNumber), 101, number);
   std::string prefix;
-  if (block->record && kind == 1) prefix = Bounded(block->record + rec95::kExtensionPrefix, 5);
-  else if (block->record && kind == 2) prefix = Bounded(block->record + rec95::kOutsidePrefix, 5);
+  if (block->record && kind == 1) prefix = textfield::Ansi(block->record + rec95::kExtensionPrefix, 5);
+  else if (block->record && kind == 2) prefix = textfield::Ansi(block->record + rec95::kOutsidePrefix, 5);
   std::memset(d + dest95::kPrefix, 0, 6);
   CopyText(reinterpret_cast<char*>(d + dest95::kPrefix), 6, prefix);
 

@@ -20,6 +20,7 @@
 #include "settingslib/legacy/legacy_internal.h"
 #include "settingslib/legacy/veld/veld_family.h"
 #include "settingslib/legacy/veld_fax.h"
+#include "settingslib/common/text_fields.h"
 
 using namespace veldfax;
 
@@ -29,10 +30,6 @@ void TraceLine(DWORD logFlags, const std::string& text) {
   if (logFlags & kLogTrace) LegacyDebugLine(logFlags, text);
 }
 
-std::string Bounded(const void* text, size_t room) {
-  const char* t = static_cast<const char*>(text);
-  return t ? std::string(t, strnlen(t, room)) : std::string();
-}
 
 int16_t Get16(const BYTE* p) {
   int16_t v;
@@ -112,20 +109,20 @@ void Fill(VeldFaxDestination* out, const FaxDestination& d) {
   *out = VeldFaxDestination{};
   out->lineKind = d.kind;
   out->byte1 = d.byte13;
-  CopyText(out->number, sizeof out->number, Bounded(d.number, sizeof d.number));
-  CopyText(out->text214, sizeof out->text214, Bounded(d.name, sizeof d.name));
-  CopyText(out->text296, sizeof out->text296, Bounded(d.addInfo, sizeof d.addInfo));
+  CopyText(out->number, sizeof out->number, textfield::Ansi(d.number, sizeof d.number));
+  CopyText(out->text214, sizeof out->text214, textfield::Ansi(d.name, sizeof d.name));
+  CopyText(out->text296, sizeof out->text296, textfield::Ansi(d.addInfo, sizeof d.addInfo));
   out->comMode = d.comMode;
   out->box = static_cast<uint16_t>(d.box);
   out->password = static_cast<uint16_t>(d.password);
   out->relayId = static_cast<uint16_t>(d.relayId);
   out->flags = static_cast<uint16_t>(d.modeBits);
   out->word476 = static_cast<uint16_t>(d.word488);
-  CopyText(out->shortNumbers, sizeof out->shortNumbers, Bounded(d.shortNumbers, sizeof d.shortNumbers));
+  CopyText(out->shortNumbers, sizeof out->shortNumbers, textfield::Ansi(d.shortNumbers, sizeof d.shortNumbers));
 }
 
 void Wide(char16_t* field, size_t chars, const BYTE* ansi, size_t room) {
-  std::u16string w = plat::AnsiToUtf16(Bounded(ansi, room));
+  std::u16string w = plat::AnsiToUtf16(textfield::Ansi(ansi, room));
   size_t n = w.size() < chars ? w.size() : chars - 1;
   std::memcpy(field, w.data(), n * 2);
   field[n] = 0;
@@ -214,7 +211,7 @@ int NT40WriteFaxSendDataVeld(LegacyPrinterHandle* handle) {
   if (!CreateFaxTempFile(*handle, nameText, kNtFaxPrefix, kLegacyNT) ||
       !MakeFaxTempPath(*handle, nameText, &path, kLegacyNT))
     return 0;
-  TraceLine(flags, "wFaxDataName = " + Bounded(name, 8));
+  TraceLine(flags, "wFaxDataName = " + textfield::Ansi(name, 8));
 
   std::string accepted = AcceptFaxPath(path);
   int fd = accepted.empty() ? -1 : faxfiles::CreateNew(accepted);
@@ -241,9 +238,9 @@ int NT40WriteFaxSendDataVeld(LegacyPrinterHandle* handle) {
   std::memcpy(s.text120, data->senderTel, sizeof s.text120);
   std::memcpy(s.text182, data->senderFax, sizeof s.text182);
   std::memcpy(s.text244, data->senderAddInfo, sizeof s.text244);
-  CopyText(s.text666, sizeof s.text666, Bounded(data->title, sizeof data->title));
-  CopyText(s.text748, sizeof s.text748, Bounded(data->comment, sizeof data->comment));
-  CopyText(s.text2094, sizeof s.text2094, Bounded(data->multiSendName, sizeof data->multiSendName));
+  CopyText(s.text666, sizeof s.text666, textfield::Ansi(data->title, sizeof data->title));
+  CopyText(s.text748, sizeof s.text748, textfield::Ansi(data->comment, sizeof data->comment));
+  CopyText(s.text2094, sizeof s.text2094, textfield::Ansi(data->multiSendName, sizeof data->multiSendName));
   s.destinationCount = data->count;
   NT40FillFaxWorkAreaVeld(work, s);
   VeldFaxDestination d;
@@ -341,7 +338,7 @@ int Win95ReadBackFaxSendDataVeld(LegacyPrinterHandle* handle) {
   auto* block = handle->entry ? reinterpret_cast<VeldDeviceOptions95*>(handle->entry->optionBlock) : nullptr;
   BYTE* field = handle->workDevmode ? W95GetDmFaxFileVeld(handle->workDevmode) : nullptr;
   if (!field || !field[0]) return 1;
-  std::string base = Bounded(field, kW95FaxNameBytes);
+  std::string base = textfield::Ansi(field, kW95FaxNameBytes);
   base = base.substr(0, base.find('.'));
   std::string path;
   if (!MakeFaxTempPath(*handle, base.c_str(), &path, kLegacyW95)) return 1;

@@ -24,6 +24,7 @@
 #include "settingslib/legacy/veld/veld_owner.h"
 #include "settingslib/legacy/veld/veld_settings.h"
 #include "settingslib/legacy/veld_fax.h"
+#include "settingslib/common/text_fields.h"
 
 using namespace veldfax;
 
@@ -39,10 +40,6 @@ int16_t Get16(const BYTE* p) {
   return v;
 }
 
-std::string Bounded(const void* text, size_t room) {
-  const char* t = static_cast<const char*>(text);
-  return t ? std::string(t, strnlen(t, room)) : std::string();
-}
 
 void CopyText(char* field, size_t room, const std::string& text) {
   size_t n = text.size() < room ? text.size() : room - 1;
@@ -106,7 +103,7 @@ std::string NtPath(LegacyPrinterHandle* handle, bool* ok) {
   NT40GetDmFaxDataNameVeld(handle->workDevmode, &name);
   std::string path;
   *ok = name && MakeFaxTempPath(*handle, reinterpret_cast<char*>(name), &path, kLegacyNT);
-  if (name) TraceLine(handle->logFlags, "wFaxDataName = " + Bounded(name, 8));
+  if (name) TraceLine(handle->logFlags, "wFaxDataName = " + textfield::Ansi(name, 8));
   return path;
 }
 
@@ -115,7 +112,7 @@ std::string W95Path(LegacyPrinterHandle* handle, bool* ok) {
   std::string path;
   *ok = field && MakeFaxFilePath(*handle, reinterpret_cast<char*>(field), &path, kLegacyW95);
   if (field) {
-    TraceLine(handle->logFlags, "cFaxFile = " + Bounded(field, kW95FaxNameBytes));
+    TraceLine(handle->logFlags, "cFaxFile = " + textfield::Ansi(field, kW95FaxNameBytes));
     TraceLine(handle->logFlags, "cPathName = " + path);
   }
   return path;
@@ -232,18 +229,18 @@ int Win95GetFaxAddressInfo(LegacyPrinterHandle* handle, FaxAddressInfo* info, LO
   std::vector<BYTE> data;
   if (ReadFile(path, kList95Size, &data) <= 0) return 0;
   const BYTE* e = data.data() + list95::kDestinations + static_cast<size_t>(index - 1) * kDestination95Size;
-  CopyText(info->number, 101, Bounded(e + dest95::kNumber, 101));
+  CopyText(info->number, 101, textfield::Ansi(e + dest95::kNumber, 101));
   info->line = Code(Get16(e + dest95::kKind), {{0, 1}, {1, 2}, {2, 3}});
-  CopyText(info->name, 41, Bounded(e + dest95::kName, 41));
-  CopyText(info->addInfo, 81, Bounded(e + dest95::kAddInfo, 83));
+  CopyText(info->name, 41, textfield::Ansi(e + dest95::kName, 41));
+  CopyText(info->addInfo, 81, textfield::Ansi(e + dest95::kAddInfo, 83));
   info->mode = Code(Get16(e + dest95::kComMode), {{0, 1}, {1, 2}, {2, 3}});
   info->mailboxSend = Code(Get16(e + dest95::kConfidential), {{1, 1}, {0, 2}});
   info->mailbox = Get16(e + dest95::kBox);
-  CopyText(info->mailboxText, sizeof info->mailboxText, Bounded(e + dest95::kPassword, 5));
+  CopyText(info->mailboxText, sizeof info->mailboxText, textfield::Ansi(e + dest95::kPassword, 5));
   info->relaySend = Code(Get16(e + dest95::kRelay), {{1, 1}, {0, 2}});
   info->relayId = Get16(e + dest95::kRelayId);
   info->printAtRelay = Code(Get16(e + dest95::kRelayReport), {{1, 1}, {0, 2}});
-  CopyText(info->broadcast, 61, Bounded(e + dest95::kShortNumbers, 60));
+  CopyText(info->broadcast, 61, textfield::Ansi(e + dest95::kShortNumbers, 60));
   return 1;
 }
 
@@ -276,7 +273,7 @@ int NT40GetFaxSendSheetVeld(LegacyPrinterHandle* handle, FaxSendSheet* sheet) {
   }
   std::string path;
   if (!MakeFaxTempPath(*handle, reinterpret_cast<char*>(name), &path, kLegacyNT)) return 0;
-  TraceLine(handle->logFlags, "wFaxDataName = " + Bounded(name, 8));
+  TraceLine(handle->logFlags, "wFaxDataName = " + textfield::Ansi(name, 8));
   std::string accepted = AcceptFaxPath(path);
   int fd = accepted.empty() ? -1 : faxfiles::OpenOrCreateForRead(accepted);
   if (fd < 0) return 0;
@@ -332,10 +329,10 @@ int Win95GetFaxSendSheetVeld(LegacyPrinterHandle* handle, FaxSendSheet* sheet) {
   const BYTE* r = record.data();
   FillSheetCodes(sheet, Get16(r + rec95::kCover), Get16(r + rec95::kOwnHeader), Get16(r + rec95::kLanguage),
                  Get16(r + rec95::kAddInfoSuffix), Get16(r + rec95::kNameSuffix));
-  CopyText(sheet->pageCount, sizeof sheet->pageCount, Bounded(r + rec95::kPages, 6));
-  CopyText(sheet->title, sizeof sheet->title, Bounded(r + rec95::kTitle, 41));
-  CopyText(sheet->comment, sizeof sheet->comment, Bounded(r + rec95::kComment, sizeof sheet->comment - 1));
-  CopyText(sheet->multiSendName, sizeof sheet->multiSendName, Bounded(r + rec95::kMultiSendName, 29));
+  CopyText(sheet->pageCount, sizeof sheet->pageCount, textfield::Ansi(r + rec95::kPages, 6));
+  CopyText(sheet->title, sizeof sheet->title, textfield::Ansi(r + rec95::kTitle, 41));
+  CopyText(sheet->comment, sizeof sheet->comment, textfield::Ansi(r + rec95::kComment, sizeof sheet->comment - 1));
+  CopyText(sheet->multiSendName, sizeof sheet->multiSendName, textfield::Ansi(r + rec95::kMultiSendName, 29));
   const BYTE* style = handle->workDevmode ? W95GetDmField0xE1Veld(handle->workDevmode) : nullptr;
   sheet->sendStyle = SendStyle(handle, style && Get16(style) != 0);
   return 1;

@@ -14,6 +14,7 @@
 #include "settingslib/frame/fax_files.h"
 #include "settingslib/frame/messages.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/common/text_fields.h"
 
 namespace {
 
@@ -31,16 +32,9 @@ bool EqualNoCase(std::string_view a, const char* b) { return plat::CompareNoCase
 // Signed decimal from the start of the text, no blanks skipped; no digits read 0; held to 32 bits.
 long DecimalValue(std::string_view s) { return decimal::Read(s, {decimal::Blanks::None, decimal::Past::Clamp32}).value; }
 
-bool AllDigits(std::string_view s) {
-  for (char c : s)
-    if (c < '0' || c > '9') return false;
-  return true;
-}
-
 // Position of the first of `stops` from `from`, or npos.
 size_t FindAny(std::string_view s, size_t from, const char* stops) { return s.find_first_of(stops, from); }
 
-std::string Bounded(const char* text, size_t room) { return text ? std::string(text, strnlen(text, room)) : std::string(); }
 
 // The folder of a generation's fax files: the library's one fax folder for every generation.
 int FaxFolder(const LegacyPrinterHandle& handle, int generation, std::string* folder) {
@@ -154,10 +148,10 @@ int CheckFaxTimeText(const char* text, DWORD logFlags) {
   };
   if (hour.empty() || hour.size() > 11) return fail();
   if (EqualNoCase(hour, "No")) return 1;
-  if (!AllDigits(hour) || DecimalValue(hour) > 23) return fail();
+  if (!textfield::AllDigits(hour, false) || DecimalValue(hour) > 23) return fail();
   if (colon == std::string_view::npos) return fail();
   std::string_view minute = t.substr(colon + 1);
-  if (minute.empty() || minute.size() > 11 || !AllDigits(minute) || DecimalValue(minute) > 59) return fail();
+  if (minute.size() > 11 || !textfield::AllDigits(minute, false) || DecimalValue(minute) > 59) return fail();
   return 1;
 }
 
@@ -194,8 +188,8 @@ int16_t ParseFaxNumber(std::string* numberOut, const char* text, std::string* re
   if (!CheckFaxNumberText(number.c_str(), static_cast<int16_t>(maxNumber), logFlags)) return -1;
   std::string prefix;
   if (prefixMode == 1) {
-    if (lineKind == 1) prefix = Bounded(extensionPrefix, 8);
-    else if (lineKind == 0) prefix = Bounded(outsidePrefix, 8);
+    if (lineKind == 1) prefix = textfield::Ansi(extensionPrefix, 8);
+    else if (lineKind == 0) prefix = textfield::Ansi(outsidePrefix, 8);
     if (static_cast<long>(number.size() + prefix.size()) > static_cast<long>(maxNumber) + prefixAllowance) {
       if (logFlags & kLogTrace) {
         char line[96];
@@ -342,7 +336,7 @@ int SplitFileName(const char* path, std::string* baseOut, std::string* extension
 }
 
 int CreateFaxTempFile(const LegacyPrinterHandle& handle, char nameField[8], const char* prefix, int generation) {
-  std::string given = Bounded(nameField, 8);
+  std::string given = textfield::Ansi(nameField, 8);
   std::string folder;
   if (!FaxFolder(handle, generation, &folder)) return 0;
   if (generation == kLegacyNT && !given.empty()) given += ".TMP";
@@ -378,7 +372,7 @@ int MakeFaxPath(const LegacyPrinterHandle& handle, const char* name, std::string
   std::string folder;
   if (!pathOut || !FaxFolder(handle, generation, &folder)) return 0;
   // Names come from stored driver data: only plain names of the fax folder.
-  std::string file = Bounded(name, 8) + tail;
+  std::string file = textfield::Ansi(name, 8) + tail;
   if (!faxfiles::IsSafeName(file)) {
     SetLibraryLastError(ERROR_INVALID_NAME);
     return 0;

@@ -19,6 +19,7 @@
 #include "settingslib/legacy/veld/veld_slot_context.h"
 #include "settingslib/legacy/veld/veld_slots.h"
 #include "settingslib/legacy/veld_fax.h"
+#include "settingslib/common/text_fields.h"
 
 using namespace veldfax;
 using namespace veldslot;
@@ -206,16 +207,10 @@ int SendStyle(PrnAPIEntry* e, BYTE* dm, LONG value, bool nt) {
   return 1;
 }
 
-bool AllDigits(const char* text) {
-  for (const char* p = text ? text : ""; *p; ++p)
-    if (*p < '0' || *p > '9') return false;
-  return true;
-}
-
 int PageCount(PrnAPIEntry* e, BYTE* dm, const char* text, bool nt) {
   Call c = Make(e, dm, nt);
   ReportTracePair(c.flags, u"Set FaxPageCount", Text(text));
-  if (!AllDigits(text)) return 0;
+  if (!textfield::AllDigits(text ? text : "", true)) return 0;
   if (!Begin(c, {}, {})) return 0;
   const long n = static_cast<long>(
       decimal::Read(text ? text : "", {decimal::Blanks::None, decimal::Past::Clamp32, decimal::Signs::None}).value);
