@@ -1444,7 +1444,8 @@ bool ConnHub::AnswerHeld(uint64_t id, std::string bytes, std::function<void()> o
   }
   pool_->EnqueueLater([this, c, bytes = std::move(bytes), onLost = std::move(onLost), close]() mutable {
     c->out = std::move(bytes);
-    bool sent = c->Flush();
+    // A client that left meanwhile (the poller may not have seen it yet) would lose the answer on its way.
+    bool sent = !FdGone(c->fd) && c->Flush();
     if (!sent && onLost) onLost();
     if (!sent || close || c->eof) {
       Close(c);
