@@ -213,7 +213,11 @@ struct PollBox {
     log::Debug({86532, " ", json});
     std::function<void()> lost;
     // An event whose page has gone (reloaded, closed) goes on to the next poll.
-    if (real) lost = [queue = queue, event] { queue->PutBack(event); };
+    if (real)
+      lost = [queue = queue, event, sessionId = sessionId] {
+        queue->PutBack(event);
+        log::Warning({7310514, " poll of session ", sessionId, " gone, event ", event.code, " put back"});
+      };
     if (!held->Answer(json, "application/json", lost) && real) {
       queue->PutBack(event);
       log::Warning({7310514, " poll of session ", sessionId, " gone, event ", event.code, " put back"});

@@ -118,7 +118,8 @@ TEST_F(RelayTest, AnEventForAPollWhoseClientLeftGoesToTheNextPoll) {
   // Both events reach the reloaded page, in order.
   EXPECT_EQ(R"({"code":3,"value":"","id":"","index":""})", Poll().body);
   EXPECT_EQ(R"({"code":4,"value":"","id":"","index":""})", Poll().body);
-  EXPECT_TRUE(Logged("ended: its client has gone"));
+  // Seen gone while they waited, or when their event came.
+  EXPECT_TRUE(Logged("ended: its client has gone") || Logged(" gone, event 3 put back"));
 }
 
 TEST_F(RelayTest, DownloadRoundTripKeepsBytes) {
