@@ -25,9 +25,12 @@ using storeddata::Family;
 using storeddata::Stored;
 using storeddata::System;
 
-enum class Blob { Private, PrinterData, DefaultDevmode };
+enum class Blob { Private, PrinterData, DefaultDevmode, SizeWord };
 const char* BlobName(Blob b) {
-  return b == Blob::Private ? "private part" : b == Blob::PrinterData ? "printer data" : "Default DevMode";
+  return b == Blob::Private         ? "private part"
+         : b == Blob::PrinterData   ? "printer data"
+         : b == Blob::SizeWord      ? "PrinterDataSize"
+                                    : "Default DevMode";
 }
 
 // The sizes the family's layout gives the current thread's printer (after a handle was made for it).
@@ -116,12 +119,17 @@ TEST_P(StoredSizes, EveryBlobAtEverySize) {
       ResetOsVersionCodeForTests();
       served = storeddata::ReadEverything(d.family).created;
     }
-    for (Blob blob : {Blob::Private, Blob::PrinterData, Blob::DefaultDevmode}) {
+    for (Blob blob : {Blob::Private, Blob::PrinterData, Blob::DefaultDevmode, Blob::SizeWord}) {
       const size_t exact = blob == Blob::Private       ? layout.privatePart
                            : blob == Blob::PrinterData ? layout.printerData
+                           : blob == Blob::SizeWord    ? layout.printerData
                                                        : layout.defaultDevmode;
       if (!exact) continue;
-      for (size_t size : SweepSizes(exact)) {
+      // The stored size word over the pieces of the layout's size: also far past anything stored.
+      const std::vector<size_t> sizes =
+          blob == Blob::SizeWord ? std::vector<size_t>{exact - 1, exact + 1, 0x10000, 0x7FFFFFFF, 0xFFFFFFFF}
+                                 : SweepSizes(exact);
+      for (size_t size : sizes) {
         SCOPED_TRACE(std::string(BlobName(blob)) + " of " + std::to_string(size) + " bytes (layout " +
                      std::to_string(exact) + ")");
         Stored st = Whole(d, shard.system, layout);
@@ -132,6 +140,7 @@ TEST_P(StoredSizes, EveryBlobAtEverySize) {
           storeddata::SetPrinterData(d, size, &st);
         }
         if (blob == Blob::DefaultDevmode) st.defaultDevmode = storeddata::DefaultDevmode(d, size);
+        if (blob == Blob::SizeWord) st.printerDataSize = static_cast<DWORD>(size);
         plat::testing::MachineFixture m;
         storeddata::Install(m, shard.system, d, st);
         ResetOsVersionCodeForTests();
@@ -148,7 +157,7 @@ TEST_P(StoredSizes, EveryBlobAtEverySize) {
         // wherever the family serves the driver; a shorter one is refused or read as the defaults.
         if (blob == Blob::Private && d.family == Family::Veld) {
           EXPECT_EQ(first.created, served && size >= exact);
-        } else if (size >= exact) {
+        } else if (size >= exact && blob != Blob::SizeWord) {
           EXPECT_EQ(first.created, served);
         } else if (!served) {
           EXPECT_FALSE(first.created);

@@ -1,0 +1,104 @@
+// Fuzz target of the readers of stored data: a fixture machine whose printer "Stored" has a driver the input
+// picks among the legacy families' drivers and the model registrations, with the device mode's private part,
+// driver version, printer data and its size, and the default device mode taken from the input. The printer's
+// handle is made and every export that reads the stored data is called. Property: no sanitizer report, and the
+// reads change nothing of what the machine has stored
+// (checked on a second pass).
+//
+// Input: byte 0 system kind, bytes 1-2 driver, byte 3 flags (bit 0 driver version from bytes 4-5, bit 1 a
+// stored size word, bit 2 a default device mode, bit 3 trace logging), then length-prefixed (16-bit) parts:
+// private part, printer data, default device mode, size word.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <string>
+#include <memory>
+#include <vector>
+
+#include "platform/testing/fixture.h"
+#include "platform/testing/fuzz/fuzz_check.h"
+#include "platform/testing/store_snapshot.h"
+#include "settingslib/frame/tests/stored_data.h"
+
+namespace {
+
+using storeddata::Driver;
+using storeddata::Stored;
+using storeddata::System;
+
+struct Reader {
+  const uint8_t* data;
+  size_t size;
+  size_t at = 0;
+  uint8_t Byte() { return at < size ? data[at++] : 0; }
+  uint16_t Word() { return static_cast<uint16_t>(Byte() | Byte() << 8); }
+  std::vector<BYTE> Part() {
+    size_t n = Word();
+    n = std::min(n, size - std::min(size, at));
+    std::vector<BYTE> out(data + at, data + at + n);
+    at += n;
+    return out;
+  }
+};
+
+const std::vector<Driver>& Drivers(System s) {
+  static std::vector<Driver> all[3];
+  std::vector<Driver>& d = all[static_cast<int>(s)];
+  if (d.empty()) {
+    d = storeddata::LegacyDrivers(s);
+    std::vector<Driver> models = storeddata::ModelDrivers();
+    d.insert(d.end(), models.begin(), models.end());
+  }
+  return d;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  for (System s : storeddata::kSystems) (void)Drivers(s);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 6 || size > 16384) return 0;
+  Reader in{data, size};
+  const System system = storeddata::kSystems[in.Byte() % 3];
+  const std::vector<Driver>& drivers = Drivers(system);
+  const Driver& driver = drivers[in.Word() % drivers.size()];
+  const uint8_t flags = in.Byte();
+  const uint16_t dmDriverVersion = in.Word();
+  Stored stored;
+  if (flags & 1) stored.dmDriverVersion = dmDriverVersion;
+  stored.privatePart = in.Part();
+  std::vector<BYTE> printerData = in.Part();
+  std::vector<BYTE> defaultDevmode = in.Part();
+  std::vector<BYTE> sizeWord = in.Part();
+  DWORD dataSize = static_cast<DWORD>(printerData.size());
+  if ((flags & 2) && sizeWord.size() >= 4) std::memcpy(&dataSize, sizeWord.data(), 4);
+  stored.printerDataSize = dataSize;
+  if (driver.family == storeddata::Family::Veld) {
+    stored.printerData = printerData;
+  } else {
+    for (size_t at = 0; at <= printerData.size(); at += 768)
+      stored.chunks.emplace_back(printerData.begin() + static_cast<std::ptrdiff_t>(at),
+                                 printerData.begin() + static_cast<std::ptrdiff_t>(std::min(printerData.size(), at + 768)));
+  }
+  if (flags & 4) stored.defaultDevmode = defaultDevmode;
+
+  plat::testing::MachineFixture machine;
+  try {
+    storeddata::Install(machine, system, driver, stored);
+  } catch (const std::exception&) {
+    return 0;  // the machine refuses the printer (a value too large for it)
+  }
+  // The first pass may let the machine fill in what it derives from the printer (driver keys and files).
+  (void)storeddata::ReadEverything(driver.family, flags & 8 ? 7 : 0);
+  const auto before = plat::testing::StoreSnapshot::Take();
+  (void)storeddata::ReadEverything(driver.family, flags & 8 ? 7 : 0);
+  const std::string changed = plat::testing::StoreSnapshot::Take().DiffFrom(before);
+  if (!changed.empty()) std::fprintf(stderr, "changed:\n%s\n", changed.c_str());
+  LMD_FUZZ_CHECK(changed.empty());
+  return 0;
+}
