@@ -1,4 +1,5 @@
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/device_readback_kit.h"
 
 #include <cstdio>
 #include <cstring>
@@ -177,34 +178,33 @@ int PickText(std::string& out, const char* first, const char* second) {
 }
 
 bool WriteDeviceTexts(CDrvQvBase& o, const BYTE* record, std::span<const DeviceText> texts) {
+  return WriteDeviceTexts(o, record, texts, nullptr);
+}
+
+bool WriteDeviceTexts(CDrvQvBase& o, const BYTE* record, std::span<const DeviceText> texts, const BYTE* readBack) {
   for (const DeviceText& t : texts) {
     std::string text;
     if (!FieldText(record, t.offset, t.size, text) || text.size() > t.maxChars) return false;
+    if (readBack && text == RecordText(readBack, t.offset, t.size)) continue;
     o.SetData(text.c_str(), t.id);
   }
   return true;
 }
 
-namespace {
-
-// The text the device record reads back from an item into a field of `size` bytes; empty for item 0.
-std::string ReadBackText(CDrvQvBase& o, DWORD id, size_t size) {
-  if (!id || !size) return {};
-  std::vector<char> text(size, 0);
-  o.GetData(text.data(), static_cast<int>(size), id);
-  return std::string(text.data(), strnlen(text.data(), size));
+bool WriteDevicePassword(CDrvQvBase& o, const BYTE* record, const DevicePassword& p) {
+  return WriteDevicePassword(o, record, p, nullptr);
 }
 
-}  // namespace
-
-bool WriteDevicePassword(CDrvQvBase& o, const BYTE* record, const DevicePassword& p) {
+bool WriteDevicePassword(CDrvQvBase& o, const BYTE* record, const DevicePassword& p, const BYTE* readBack) {
   std::string fresh, stored, picked;
   if (!FieldText(record, p.newAt, p.newSize, fresh)) return false;
+  const bool freshKept = readBack && fresh == RecordText(readBack, p.newAt, p.newSize);
+  if (freshKept) fresh.clear();
   // The stored form counts only without a new value.
-  if (fresh.empty() && !FieldText(record, p.storedAt, p.storedSize, stored)) return false;
-  if (p.keepReadBack && fresh == ReadBackText(o, p.newReadId, p.newSize) &&
-      (!fresh.empty() || stored == ReadBackText(o, p.storedReadId, p.storedSize)))
-    return true;
+  if (fresh.empty()) {
+    if (!FieldText(record, p.storedAt, p.storedSize, stored)) return false;
+    if (freshKept && stored == RecordText(readBack, p.storedAt, p.storedSize)) return true;
+  }
   switch (PickText(picked, fresh.c_str(), stored.c_str())) {
     case 0:
       o.SetPWData("", p.passwordId);

@@ -143,14 +143,14 @@ struct DevicePassword {
   DWORD passwordId;
   DWORD storedId, secondId;  // the stored form's item, and the other item cleared with it (0: none)
   size_t minChars, maxChars;  // of a new value
-  // With `keepReadBack`: the items the device record reads back into the two texts (0: read back empty); a
-  // pair that still holds what was read back is unchanged and writes nothing.
+  // Unused: the device update compares each pair with the record as the object reads it now, through
+  // rules/device_readback_kit.h.
   bool keepReadBack = false;
   DWORD newReadId = 0, storedReadId = 0;
 };
-// The new value when it is not empty, else the stored form (a text not chosen is not read): both empty clear
-// the password and both items; a new value outside its limits is false, and so is a chosen text without its
-// zero inside its field.
+// Without a read-back: the new value when it is not empty, else the stored form (a text not chosen is not
+// read): both empty clear the password and both items; a new value outside its limits is false, and so is a
+// chosen text without its zero inside its field. The device update writes through device_readback_kit.h.
 bool WriteDevicePassword(CDrvQvBase& object, const BYTE* record, const DevicePassword& p);
 // Makes the passwords' stored-form items secret items of the object.
 void DeclarePasswordItems(CDrvQvBase& object, std::span<const DevicePassword> passwords);

@@ -7,6 +7,7 @@
 #include "platform/text/text.h"
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/rules/device_readback_kit.h"
 
 namespace {
 
@@ -101,9 +102,16 @@ int SetDeviceInfoBody(CDrvQvBase& o, DeviceInfo* info, std::u16string_view capti
   Sleep(0);
   CTraceScope scope(caption, detail, o.OwnerWindow(), o.GetLogFlags());
   if (!info) return 0;
+  // The record as the object reads it now: a text or password pair that still holds it is left alone.
+  DeviceInfo readBack{};
+  if (std::any_of(parts.begin(), parts.end(),
+                  [](const DeviceSpec& part) { return !part.texts.empty() || !part.passwords.empty(); }) &&
+      !o.GetDeviceInfo(&readBack))
+    readBack = DeviceInfo{};
   o.Initialize(o.OwnerWindow(), o.GetLogFlags());
   o.CreatePDInfo();
   const BYTE* r = reinterpret_cast<const BYTE*>(info);
+  const BYTE* back = reinterpret_cast<const BYTE*>(&readBack);
   bool written = true;
   for (const DeviceSpec& part : parts) {
     if (!written) break;
@@ -113,8 +121,8 @@ int SetDeviceInfoBody(CDrvQvBase& o, DeviceInfo* info, std::u16string_view capti
       break;
     }
     WriteDeviceFields(o, scope, r, part.writes);
-    written = WriteDeviceTexts(o, r, part.texts);
-    for (const DevicePassword& p : part.passwords) written = written && WriteDevicePassword(o, r, p);
+    written = WriteDeviceTexts(o, r, part.texts, back);
+    for (const DevicePassword& p : part.passwords) written = written && WriteDevicePassword(o, r, p, back);
   }
   const int result = written ? o.UpdateComdevInfo() & 1 : 0;
   o.EndFunction();

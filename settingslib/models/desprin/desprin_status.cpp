@@ -101,18 +101,6 @@ constexpr DeviceField kFaxKits[] = {frelsk::kFaxKitFields[0], frelsk::kFaxKitFie
 constexpr DeviceField kFaxAfterMemory[] = {{"sFaxSendPopUp", 908, 1081, kInvertedOnOff},
                                            {"sFaxPrintReport", 390, 1044, kThreeSteps}};
 
-// The password pairs of Frelsk, each left alone while it holds what the device record read back: the frame
-// reads items 1034, 1052 and 1056 into the first texts of pairs 1 to 3, this class items 1063, 1085 and 1086
-// into the second texts of pairs 1, 4 and 5.
-constexpr DevicePassword kPasswords[] = {
-    {1746, 13, 804, 17, 36865, 1063, 1034, 0, 12, true, 1034, 1063},
-    {715, 24, 821, 17, 36867, 1065, 1052, 0, 12, true, 1052, 0},
-    {739, 24, 838, 17, 36866, 1064, 1056, 0, 12, true, 1056, 0},
-    {1428, 14, 1442, 18, 36870, 1085, 0, 0, 12, true, 0, 1085},
-    {1520, 14, 1534, 18, 36871, 1086, 0, 0, 12, true, 0, 1086},
-};
-static_assert(std::size(kPasswords) == std::size(frelsk::kPasswords));
-
 int DeviceUpdate(CDrvQvBase& o, DeviceInfo* info) {
   std::vector<DeviceSpec> parts;
   parts.push_back({kOptionWrites});
@@ -123,7 +111,7 @@ int DeviceUpdate(CDrvQvBase& o, DeviceInfo* info) {
     parts.push_back({kFaxAfterMemory, {}, {}, frelsk::WriteFaxMemorySize});
     parts.push_back({{}, {}, {}, frelsk::ClearExtensionLine});
   }
-  parts.push_back({{}, {}, kPasswords});
+  parts.push_back({{}, {}, frelsk::kPasswords});
   return SetDeviceInfoBody(o, info, u"デバイス情報設定", u"CQvDdmDesprin::SetDeviceInfo()", parts);
 }
 

@@ -84,15 +84,6 @@ TEST_F(Casdro4MeDevice, DeviceRecordReads) {
   });
 }
 
-// No texts or passwords unless a case gives its own.
-void WithoutTexts(DeviceInfo& d) {
-  for (auto [at, size] : std::initializer_list<std::pair<size_t, size_t>>{
-           {416, 36}, {774, 25}, {550, 129}, {679, 36}, {1368, 34}, {1402, 26}, {1460, 34}, {1494, 26},
-           {1746, 13}, {804, 17}, {715, 24}, {821, 17}, {739, 24}, {838, 17}, {1428, 14}, {1442, 18},
-           {1520, 14}, {1534, 18}})
-    std::memset(reinterpret_cast<BYTE*>(&d) + at, 0, size);
-}
-
 TEST_F(Casdro4MeDevice, DeviceRecordWrites) {
   RunDeviceCases(
       {
@@ -136,8 +127,7 @@ TEST_F(Casdro4MeDevice, DeviceRecordWrites) {
       },
       [] {
         SetText(1033, "user");  // a stored print type keeps its user name
-      },
-      WithoutTexts);
+      });
 }
 
 // A record read back as written: memory 10 on model 1537, 11 on model 4109.
@@ -147,11 +137,7 @@ TEST_F(Casdro4MeDevice, MemoryRoundTrip) {
     const SHORT code = model4109 ? 11 : 10;
     StartItems();
     SetText(1033, "user");
-    EXPECT_EQ(ApplyDevice([&](DeviceInfo& d) {
-                WithoutTexts(d);
-                d.sMemorySelect = code;
-              }),
-              1);
+    EXPECT_EQ(ApplyDevice([&](DeviceInfo& d) { d.sMemorySelect = code; }), 1);
     DeviceInfo* info = qvPAPI_CreateDevice(printer.c_str(), 0);
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->sMemorySelect, code) << model4109;

@@ -34,14 +34,6 @@ inline void DorvelVupItems() {
     SetInt(id, v);
 }
 
-// No password texts in a device record unless a case gives its own.
-inline void NoDevicePasswords(DeviceInfo& d) {
-  for (auto [at, size] : std::initializer_list<std::pair<size_t, size_t>>{
-           {1746, 13}, {715, 24}, {739, 24}, {1428, 14}, {1520, 14}, {804, 17}, {821, 17}, {838, 17}, {1442, 18},
-           {1534, 18}})
-    std::memset(reinterpret_cast<BYTE*>(&d) + at, 0, size);
-}
-
 // The substitute tray written by the family's own table, from a stored 9: 5 has no row and writes nothing.
 inline std::vector<DeviceCase> SubstituteTrayCases() {
   return {

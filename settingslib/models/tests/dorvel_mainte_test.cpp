@@ -245,8 +245,7 @@ TEST_F(DorvelMainte, DeviceRecordWrites) {
           {"version 5 writes nothing", [](DeviceInfo& d) { d.sRomVersion = 5; }, 1, {{1029, 2}}, {}, {{1029, 2}}},
           {"no largest booklet number", [](DeviceInfo& d) { d.sMaxBookletNumber = 7; }, 1, {{1062, 2}}},
           {"owner name too long", [](DeviceInfo& d) { std::memset(d.jobOwnerName, 'o', 33); }, 0},
-      },
-      {}, NoDevicePasswords);
+      });
 }
 
 TEST_F(DorvelMainte, FaxDestinationsIntoTheBook) {
@@ -325,7 +324,7 @@ TEST_F(DorvelMainte, SubstituteTrayWrites) {
   for (int model : {0, 6}) {
     SCOPED_TRACE(model);
     Use(model);
-    RunDeviceCases(SubstituteTrayCases(), [] { Given({{1037, 9}}); }, NoDevicePasswords);
+    RunDeviceCases(SubstituteTrayCases(), [] { Given({{1037, 9}}); });
   }
 }
 

@@ -236,8 +236,7 @@ TEST_F(Dorvel, DeviceMembersAndWrites) {
           {"job-end mail without its address", [](DeviceInfo& d) { d.sSendMail = 1; }, 0, {{1050, 0}}},
           {"tray module 3", [](DeviceInfo&) {}, 0, {}, {}, {{805, 3}}},
           {"owner name too long", [](DeviceInfo& d) { std::memset(d.jobOwnerName, 'o', 33); }, 0},
-      },
-      {}, NoDevicePasswords);
+      });
 }
 
 // The substitute tray by the family's own table: 5 has no row and writes nothing.
@@ -245,13 +244,13 @@ TEST_F(Dorvel, SubstituteTrayWrites) {
   for (int model : {0, 6}) {
     SCOPED_TRACE(model);
     Use(model, model == 6);
-    RunDeviceCases(SubstituteTrayCases(), [] { Given({{1037, 9}}); }, NoDevicePasswords);
+    RunDeviceCases(SubstituteTrayCases(), [] { Given({{1037, 9}}); });
   }
 }
 
 TEST_F(Dorvel, SecondSeriesMemoryAndRecords) {
   Use(10);
-  RunDeviceCases({{"memory fixed", [](DeviceInfo& d) { d.sMemorySelect = 2; }, 1, {{803, 3}}}}, {}, NoDevicePasswords);
+  RunDeviceCases({{"memory fixed", [](DeviceInfo& d) { d.sMemorySelect = 2; }, 1, {{803, 3}}}});
   StartItems();
   Given({{775, 0}, {771, 0}, {1029, 2}, {1057, 1}});
   DeviceInfo* d = qvPAPI_CreateDevice("Model", 0);
@@ -316,7 +315,6 @@ TEST_F(Dorvel, FaxDeviceRecordAndG4Destinations) {
   }
   Given({{380, 4}});
   EXPECT_EQ(ApplyDevice([](DeviceInfo& info) {
-              NoDevicePasswords(info);
               info.sFaxG4Kit = 2;
               info.sFaxExtMemory = 2;
             }),

@@ -354,7 +354,7 @@ TEST_F(DorvelVup, DeviceRecordWrites) {
            },
            0, {{1029, 2}}, {{36870, ""}}},
       },
-      [] { Given({{1029, 2}}); }, NoDevicePasswords);
+      [] { Given({{1029, 2}}); });
 }
 
 // A refused update leaves nothing behind for the next one, which writes only its own fields.
@@ -362,7 +362,6 @@ TEST_F(DorvelVup, RefusedUpdateThenASuccessfulOne) {
   Use(6);
   StartItems();
   EXPECT_EQ(ApplyDevice([](DeviceInfo& d) {
-              NoDevicePasswords(d);
               d.sRestrictColorMode = 1;
               d.sRomVersion = 4;
               PutText(&d, 774, std::string(25, 'c'));
@@ -370,7 +369,6 @@ TEST_F(DorvelVup, RefusedUpdateThenASuccessfulOne) {
             0);
   EXPECT_EQ(Int(1106), 0);
   EXPECT_EQ(ApplyDevice([](DeviceInfo& d) {
-              NoDevicePasswords(d);
               d.sRomVersion = 3;
             }),
             1);
@@ -385,7 +383,6 @@ TEST_F(DorvelVup, DeviceUpdateChangesTheCallersRecord) {
   Given({{807, 3}, {794, 1}});
   DeviceInfo* d = qvPAPI_CreateDevice("Model", 0);
   ASSERT_NE(d, nullptr);
-  NoDevicePasswords(*d);
   d->sMailBoxFinisher = 2;
   d->sFinisherTray = 3;
   d->sBookletTray = 1;
@@ -399,8 +396,7 @@ TEST_F(DorvelVup, DeviceUpdateChangesTheCallersRecord) {
 
 TEST_F(DorvelVup, SecondSeriesAndFaxDeviceWrites) {
   Use(9);
-  RunDeviceCases({{"memory fixed", [](DeviceInfo& d) { d.sMemorySelect = 2; }, 1, {{803, 3}}}}, {},
-                 NoDevicePasswords);
+  RunDeviceCases({{"memory fixed", [](DeviceInfo& d) { d.sMemorySelect = 2; }, 1, {{803, 3}}}});
   Use(10, true);
   RunDeviceCases(
       {
@@ -409,7 +405,7 @@ TEST_F(DorvelVup, SecondSeriesAndFaxDeviceWrites) {
           {"no extension line", [](DeviceInfo& d) { d.sFaxExtMemory = 2, d.sFaxLineExtentionKit = 2; }, 1,
            {{1310, 0x101F4}, {1046, 0}, {1048, 0}, {1049, 0}}},
       },
-      [] { Given({{1046, 5}, {1048, 5}, {1049, 5}}); }, NoDevicePasswords);
+      [] { Given({{1046, 5}, {1048, 5}, {1049, 5}}); });
 }
 
 // After a setting string: SRA3 and short user or custom papers leave the main tray of finisher 3 for output
@@ -505,7 +501,7 @@ TEST_F(DorvelVup, SubstituteTrayWrites) {
   for (int model : {6, 11}) {
     SCOPED_TRACE(model);
     Use(model);
-    RunDeviceCases(SubstituteTrayCases(), [] { Given({{1037, 9}}); }, NoDevicePasswords);
+    RunDeviceCases(SubstituteTrayCases(), [] { Given({{1037, 9}}); });
   }
 }
 

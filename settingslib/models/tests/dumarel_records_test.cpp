@@ -36,13 +36,6 @@ class DumarelRecords : public ModelTest {
   }
 };
 
-// No texts or passwords unless a case gives its own.
-void NoTexts(DeviceInfo& d) {
-  NoDevicePasswords(d);
-  for (auto [at, size] : std::initializer_list<std::pair<size_t, size_t>>{
-           {416, 36}, {774, 25}, {550, 129}, {679, 36}, {1368, 34}, {1402, 26}, {1460, 34}, {1494, 26}})
-    std::memset(reinterpret_cast<BYTE*>(&d) + at, 0, size);
-}
 // The booklet tray on finisher 3 with the hard disk, and a booklet count.
 void WithBookletTray(DeviceInfo& d, SHORT count) {
   d.sHardDisk = 1, d.sMailBoxFinisher = 1, d.sFinisherTray = 3, d.sBookletTray = 1, d.sMaxBookletNumber = count;
@@ -301,7 +294,7 @@ TEST_F(DumarelRecords, DeviceWrites) {
        {"nor does 1", [](DeviceInfo& d) { WithBookletTray(d, 1); }, 1, {{1062, 20}}, {}, {{1062, 20}}}},
   };
   RunOnDrivers(drivers, cases, [&](const std::vector<DeviceCase>& c) {
-    RunDeviceCases(c, [] { Given({{1046, 5}, {1048, 5}, {1049, 5}, {1310, 7}, {1031, 5}, {1082, 5}}); }, NoTexts);
+    RunDeviceCases(c, [] { Given({{1046, 5}, {1048, 5}, {1049, 5}, {1310, 7}, {1031, 5}, {1082, 5}}); });
   });
 }
 
@@ -338,7 +331,7 @@ TEST_F(DumarelRecords, AdjustedFinisherFieldsReachTheCaller) {
       {kLater, finisher("inner 1, mailbox 2, tray 3", 1, 2, 3, 2, 2, 2)},
       {kLater, finisher("inner 2, mailbox 1, tray 3", 2, 1, 3, 1, 3, 1)},
   };
-  RunOnDrivers(drivers, cases, [&](const std::vector<DeviceCase>& c) { RunDeviceCases(c, {}, NoTexts); });
+  RunOnDrivers(drivers, cases, [&](const std::vector<DeviceCase>& c) { RunDeviceCases(c); });
 }
 
 TEST_F(DumarelRecords, HeaderPrintOnlyOnTheNtFamily) {
@@ -346,7 +339,7 @@ TEST_F(DumarelRecords, HeaderPrintOnlyOnTheNtFamily) {
     InstallModel(1073);
     if (on9x) Use9xFamily();
     RunDeviceCases({{"header print", [](DeviceInfo& d) { d.sHeaderPrintSetting = 1; }, 1, {{1042, on9x ? 0 : 1}}}},
-                   [] { Given({{1042, 0}}); }, NoTexts);
+                   [] { Given({{1042, 0}}); });
   }
 }
 

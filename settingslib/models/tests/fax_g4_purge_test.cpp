@@ -60,7 +60,6 @@ TEST_F(G4Purge, StoredBookLosesItsG4DestinationsWithoutTheKit) {
       Given(d.given);
       GivenFaxBook(c.book);
       EXPECT_EQ(ApplyDevice([&](DeviceInfo& info) {
-                  NoDevicePasswords(info);
                   info.sFaxG4Kit = c.kit;
                 }),
                 1);

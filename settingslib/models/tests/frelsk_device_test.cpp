@@ -146,13 +146,6 @@ TEST_F(FrelskDevice, LaterFaxRead) {
 
 // ---- device updates
 
-// No password texts unless a case gives its own.
-void NoPasswords(DeviceInfo& d) {
-  for (size_t at : {1746u, 715u, 739u, 1428u, 1520u, 804u, 821u, 838u, 1442u, 1534u}) {
-    const size_t size = at == 1746 ? 13 : at == 715 || at == 739 ? 24 : at == 1428 || at == 1520 ? 14 : 17;
-    std::memset(reinterpret_cast<BYTE*>(&d) + at, 0, size);
-  }
-}
 char* At(DeviceInfo& d, size_t offset) { return reinterpret_cast<char*>(&d) + offset; }
 
 TEST_F(FrelskDevice, FirstSeriesPrinterWrites) {
@@ -200,8 +193,13 @@ TEST_F(FrelskDevice, FirstSeriesPrinterWrites) {
           {"a new password without its zero", [](DeviceInfo& d) { std::memset(At(d, 1746), 'p', 13); }, 0},
           {"stored forms kept", [](DeviceInfo& d) { lstrcpynA(At(d, 821), "form-2", 17); }, 1, {},
            {{1065, "form-2"}, {36867, "pw-2"}}},
-          {"both empty clear", [](DeviceInfo&) {}, 1, {},
-           {{36865, ""}, {1063, ""}, {1034, ""}, {36870, ""}, {1085, ""}}},
+          {"both texts emptied clear",
+           [](DeviceInfo& d) {
+             for (size_t at : {1746u, 804u, 1428u, 1442u}) At(d, at)[0] = 0;
+           },
+           1, {}, {{36865, ""}, {1063, ""}, {1034, ""}, {36870, ""}, {1085, ""}}},
+          {"unchanged: every pair kept", [](DeviceInfo&) {}, 1, {},
+           {{1063, "was-1"}, {1034, "was-1b"}, {1085, "was-4"}, {36867, "pw-2"}, {36871, "pw-5"}}},
       },
       [] {
         SetText(1034, "was-1b");
@@ -209,8 +207,7 @@ TEST_F(FrelskDevice, FirstSeriesPrinterWrites) {
         SetText(1085, "was-4");
         SetText(36867, "pw-2", kDdmClassWriteOnlyText);
         SetText(36871, "pw-5", kDdmClassWriteOnlyText);
-      },
-      NoPasswords);
+      });
 }
 
 TEST_F(FrelskDevice, FirstSeriesFaxWrites) {
@@ -228,7 +225,7 @@ TEST_F(FrelskDevice, FirstSeriesFaxWrites) {
            1, {{1043, 0}, {1044, 1}, {1081, 0}}},
           {"duplex not on fax drivers of model 1", [](DeviceInfo& d) { d.sDuplex = 2; }, 1, {{775, 0}}},
       },
-      [] { Given({{1310, 9}, {1046, 5}, {1048, 5}, {1049, 5}, {775, 1}}); }, NoPasswords);
+      [] { Given({{1310, 9}, {1046, 5}, {1048, 5}, {1049, 5}, {775, 1}}); });
 }
 
 // The device members after the update: settings follow the options; option combinations refused.
@@ -260,8 +257,7 @@ TEST_F(FrelskDevice, FirstDeviceMembers) {
           {"a finisher needs the disk", [](DeviceInfo& d) { d.sHardDisk = 2; }, 0, {{771, 1}}},
           {"tray module 0", [](DeviceInfo& d) { d.sTrayModuleSelect = 1; }, 0, {{805, 1}}},
           {"job owner 6 on the NT family", [](DeviceInfo&) {}, 1, {{1031, 6}}, {}, {{1031, 6}}},
-      },
-      {}, NoPasswords);
+      });
 }
 
 // A refused update leaves nothing for a later one: the next saves only its own fields.
@@ -269,7 +265,6 @@ TEST_F(FrelskDevice, RefusedThenSuccessfulUpdate) {
   Use(0, false, kFirstVersion);
   StartItems();
   EXPECT_EQ(ApplyDevice([](DeviceInfo& d) {
-              NoPasswords(d);
               d.sDuplex = 2;
               d.sRomVersion = 2;
               std::memset(d.jobOwnerName, 'o', 33);
@@ -277,7 +272,6 @@ TEST_F(FrelskDevice, RefusedThenSuccessfulUpdate) {
             0);
   EXPECT_EQ(CMemoryItems::saves, 0);
   EXPECT_EQ(ApplyDevice([](DeviceInfo& d) {
-              NoPasswords(d);
               d.sHardDisk = 1;
             }),
             1);
@@ -308,8 +302,7 @@ TEST_F(FrelskDevice, LaterWritesChangeTheCallersRecord) {
           finisher("no mailbox finisher, no finisher", 2, 3, 1, {{807, 0}, {794, 0}}, 2, 2),
           finisher("finisher 3 keeps the booklet tray", 1, 3, 1, {{807, 3}, {794, 1}}, 3, 1),
           finisher("finisher 1 has no booklet tray", 1, 1, 1, {{807, 1}, {794, 0}}, 1, 2),
-      },
-      {}, NoPasswords);
+      });
 }
 
 TEST_F(FrelskDevice, LaterWritesAndDeviceMembers) {
@@ -348,7 +341,6 @@ TEST_F(FrelskDevice, LaterWritesAndDeviceMembers) {
            1, {{1031, 7}, {1068, 0}}},
       },
       [] {}, [](DeviceInfo& d) {
-        NoPasswords(d);
         std::memset(d.jobOwnerName, 0, sizeof d.jobOwnerName);
       });
 }
@@ -358,7 +350,7 @@ TEST_F(FrelskDevice, LaterSecondSeriesMemory) {
   RunDeviceCases({
       {"memory fixed", [](DeviceInfo& d) { d.sMemorySelect = 2; }, 1, {{803, 3}}},
       {"no tray module on this model", [](DeviceInfo& d) { d.sTrayModuleSelect = 3; }, 1, {{805, 1}}},
-  }, {}, NoPasswords);
+  });
 }
 
 // Without the G4 kit the G4 destinations leave the book in order and the count follows.
@@ -386,7 +378,6 @@ TEST_F(FrelskDevice, G4DestinationsLeaveWithoutTheKit) {
     }
     Given({{380, static_cast<LONG>(c.modes.size())}});
     EXPECT_EQ(ApplyDevice([&](DeviceInfo& d) {
-                NoPasswords(d);
                 d.sFaxG4Kit = c.kit;
               }),
               1);

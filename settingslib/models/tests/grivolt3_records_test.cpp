@@ -14,13 +14,6 @@ void PutText(DeviceInfo& d, size_t offset, const std::string& text, bool termina
   std::memcpy(reinterpret_cast<BYTE*>(&d) + offset, text.data(), text.size());
   if (terminated) reinterpret_cast<BYTE*>(&d)[offset + text.size()] = 0;
 }
-// Every text and password of the record empty.
-void ClearTexts(DeviceInfo& d) {
-  for (size_t at : {416u, 774u, 550u, 679u, 1368u, 1402u, 1460u, 1494u, 1746u, 715u, 739u, 1428u, 1520u, 804u, 821u,
-                    838u, 1442u, 1534u})
-    reinterpret_cast<BYTE*>(&d)[at] = 0;
-}
-
 class GrivoltIIIRecords : public GrivoltIIITest {
  protected:
   // Printer name `n` (model id 1223 - n).
@@ -116,8 +109,12 @@ TEST_F(GrivoltIIIRecords, DeviceUpdate) {
           {"password over it", [](DeviceInfo& d) { PutText(d, 715, "1234567890123"); }, 0, {}, {{36867, "pw-2"}}},
           {"stored form of group 2", [](DeviceInfo& d) { PutText(d, 821, "form"); }, 1, {},
            {{1065, "form"}, {36867, "pw-2"}, {1052, "other"}}},
-          {"group 2 empty", [](DeviceInfo&) {}, 1, {}, {{36867, ""}, {1065, ""}, {1052, ""}}},
-          {"group 4 empty keeps no further item", [](DeviceInfo&) {}, 1, {}, {{36870, ""}, {1085, ""}}},
+          {"group 2 emptied", [](DeviceInfo& d) { PutText(d, 715, ""), PutText(d, 821, ""); }, 1, {},
+           {{36867, ""}, {1065, ""}, {1052, ""}}},
+          {"group 4 emptied keeps no further item", [](DeviceInfo& d) { PutText(d, 1428, ""), PutText(d, 1442, ""); },
+           1, {}, {{36870, ""}, {1085, ""}}},
+          {"unchanged: every group kept", [](DeviceInfo&) {}, 1, {},
+           {{36867, "pw-2"}, {1065, "old"}, {1052, "other"}, {36865, "pw-1"}, {36870, "pw-4"}, {1085, "form-4"}}},
       },
       [] {
         Given({{803, 7}, {811, 4}, {1043, 9}, {1044, 9}, {1310, 9}, {807, 3}, {1055, 0}, {1107, 0}});
@@ -128,8 +125,7 @@ TEST_F(GrivoltIIIRecords, DeviceUpdate) {
         SetText(36865, "pw-1", kDdmClassWriteOnlyText);
         SetText(36870, "pw-4", kDdmClassWriteOnlyText);
         SetText(1085, "form-4");
-      },
-      ClearTexts);
+      });
 }
 
 TEST_F(GrivoltIIIRecords, DeviceUpdateChangesTheCallersRecord) {
@@ -137,7 +133,6 @@ TEST_F(GrivoltIIIRecords, DeviceUpdateChangesTheCallersRecord) {
   Given({{807, 3}, {794, 1}});
   DeviceInfo* info = qvPAPI_CreateDevice(printer.c_str(), 0);
   ASSERT_NE(info, nullptr);
-  ClearTexts(*info);
   info->sMailBoxFinisher = 2, info->sFinisherTray = 4, info->sBookletTray = 1, info->sPanchHoleSetting = 1;
   PutText(*info, 774, std::string(25, 'u'));  // refused after the finisher fields
   EXPECT_EQ(qvPAPI_SetDefaultDevice(info), 0);
@@ -156,8 +151,7 @@ TEST_F(GrivoltIIIRecords, FaxDeviceUpdate) {
           {"the fax block", [](DeviceInfo& d) { d.sFaxSendMarker = 1, d.sFaxSendPopUp = 2, d.sFaxPrintReport = 3; },
            1, {{1043, 1}, {1081, 0}, {1044, 2}, {1310, 0x107D0}}},
           {"no fax units written", [](DeviceInfo& d) { d.sSipFax = 2, d.sFaxUnit = 2; }, 1, {{827, 1}, {797, 1}}},
-      },
-      {}, ClearTexts);
+      });
 }
 
 }  // namespace

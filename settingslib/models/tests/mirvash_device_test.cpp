@@ -205,13 +205,6 @@ TEST_F(MirvashTest, DeviceRecordTexts) {
   qvPAPI_DestroyDevice(d);
 }
 
-// No texts or passwords unless a case gives its own.
-void WithoutTexts(DeviceInfo& d) {
-  for (char* text : {d.jobOwnerName, d.accountJobOwnerName, d.text774, d.text1746, d.text804, d.text715, d.text821,
-                     d.text739, d.text838})
-    text[0] = 0;
-}
-
 void Fill(char* field, size_t chars) {
   std::memset(field, 'a', chars);
   field[chars] = 0;
@@ -251,15 +244,17 @@ TEST_F(MirvashTest, DeviceRecordWrites) {
            {{36867, ""}}},
           {"only the stored form of pair 3", [](DeviceInfo& d) { Fill(d.text838, 16); }, 1, {},
            {{1064, std::string(16, 'a')}, {36866, "old"}}},
-          {"both texts of pair 1 empty clear the password and both items", [](DeviceInfo&) {}, 1, {},
-           {{36865, ""}, {1063, ""}, {1034, ""}, {36866, ""}, {1056, ""}}},
+          {"both texts of pair 1 emptied clear the password and both items",
+           [](DeviceInfo& d) {
+             for (char* text : {d.text1746, d.text804, d.text739, d.text838}) text[0] = 0;
+           },
+           1, {}, {{36865, ""}, {1063, ""}, {1034, ""}, {36866, ""}, {1056, ""}}},
       },
       [] {
         SetInt(1037, 2), SetInt(811, 3), SetInt(805, 1);
         GivenTexts({{1063, "old"}, {1034, "old"}, {1056, "old"}, {36865, "old", kDdmClassWriteOnlyText},
                     {36866, "old", kDdmClassWriteOnlyText}});
-      },
-      WithoutTexts);
+      });
 }
 
 // A text that fills its field without its zero counts as too long, in each of the five field sizes; a
@@ -270,7 +265,6 @@ TEST_F(MirvashTest, DeviceTextsWithoutTheirZero) {
     SCOPED_TRACE(offset);
     StartItems();
     EXPECT_EQ(ApplyDevice([&](DeviceInfo& d) {
-                WithoutTexts(d);
                 d.sAppLink = 1;
                 std::memset(reinterpret_cast<BYTE*>(&d) + offset, 'a', size);
               }),
@@ -287,8 +281,7 @@ TEST_F(MirvashTest, DeviceRecordWritesByModel) {
           {"no hard disk field", [](DeviceInfo& d) { d.sHardDisk = 1, d.sTrayModuleSelect = 3; }, 1,
            {{771, 0}, {805, 1}}},
           {"two tray modules are unknown", [](DeviceInfo& d) { d.sTrayModuleSelect = 4; }, 1, {{805, 0}}},
-      },
-      {}, WithoutTexts);
+      });
   Install(catalogue::MirvashDriverName(1), "6.4.0.12", [] {
     MirvashItems();
     SetInt(1428, 768);
@@ -298,8 +291,7 @@ TEST_F(MirvashTest, DeviceRecordWritesByModel) {
           {"a size of variant B changes neither item", [](DeviceInfo& d) { d.sMemorySelect = 123; }, 1,
            {{803, 0}, {1428, 768}}},
           {"1024", [](DeviceInfo& d) { d.sMemorySelect = 137; }, 1, {{803, 1}, {1428, 1024}}},
-      },
-      {}, WithoutTexts);
+      });
 }
 
 // Each field is traced before it is written, the memory twice; a new password never reaches the trace.
@@ -315,7 +307,6 @@ TEST_F(MirvashTest, DeviceRecordTrace) {
     StartItems();
     DeviceInfo* d = qvPAPI_CreateDevice(printer.c_str(), 0);
     ASSERT_NE(d, nullptr);
-    WithoutTexts(*d);
     lstrcpynA(d->text1746, "secret-one", 13);
     SinkScope s;
     ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);

@@ -170,12 +170,6 @@ TEST_F(MirvashOskeltTest, DeviceRecordReads) {
   qvPAPI_DestroyDevice(d);
 }
 
-void WithoutTexts(DeviceInfo& d) {
-  for (char* text : {d.jobOwnerName, d.accountJobOwnerName, d.text774, d.text1746, d.text804, d.text715, d.text821,
-                     d.text739, d.text838})
-    text[0] = 0;
-}
-
 TEST_F(MirvashOskeltTest, DeviceRecordWrites) {
   RunDeviceCases(
       {
@@ -191,8 +185,7 @@ TEST_F(MirvashOskeltTest, DeviceRecordWrites) {
              std::memset(d.jobOwnerName, 'a', 33);
            },
            0, {{771, 0}}, {{1025, ""}}},
-      },
-      {}, WithoutTexts);
+      });
 }
 
 // The job owner through the HJ25 forms, by the account mode: 0 reads 1031 with 1025, others 1082 with 1054.

@@ -39,13 +39,11 @@ void OrbaldiClassicDeviceItems() {
   SetText(1033, "Sato");
 }
 
-// The device record that an update starts from: the start items as a read gives them, no new passwords.
+// The device record that an update starts from: the start items as a read gives them.
 void Unchanged(DeviceInfo& d) {
   d.sFinisherTray = 2;
   d.sPanchHoleSetting = 5;
   d.sMemorySelect = 11;
-  for (size_t at : {1746u, 715u, 739u, 1428u, 1520u, 804u, 821u, 838u, 1442u, 1534u, 1368u, 1402u, 1460u, 1494u, 550u})
-    reinterpret_cast<BYTE*>(&d)[at] = 0;
 }
 
 class OrbaldiClassicDevice : public ModelTest {
@@ -255,9 +253,14 @@ TEST_F(OrbaldiClassicDevice, DeviceRecordWritten) {
           {"stored text", [](DeviceInfo& d) { PutText(d, 1534, "stored"); }, 1, {}, {{1086, "stored"}, {36871, "pw"}}},
           {"stored text over its field", [](DeviceInfo& d) { PutText(d, 1534, std::string(18, 's'), false); }, 0, {},
            {{1086, "x"}}},
-          {"both empty", [](DeviceInfo&) {}, 1, {},
+          {"both texts of every pair emptied",
+           [](DeviceInfo& d) {
+             for (size_t at : {1746u, 804u, 715u, 821u, 739u, 838u, 1428u, 1442u, 1520u, 1534u}) PutText(d, at, "");
+           },
+           1, {},
            {{36865, ""}, {1063, ""}, {1034, ""}, {36867, ""}, {1065, ""}, {1052, ""}, {36866, ""}, {1064, ""},
             {1056, ""}, {36870, ""}, {1085, ""}, {36871, ""}, {1086, ""}}},
+          {"unchanged: every pair kept", [](DeviceInfo&) {}, 1, {}, {{36865, "pw"}, {1086, "x"}}},
           // A device rule refusing stops the update; the options the update corrects.
           {"finisher without a punch unit", [](DeviceInfo& d) { d.sFinisherTray = 3, d.sPanchHoleSetting = 5; }, 0,
            {{807, 0}}},

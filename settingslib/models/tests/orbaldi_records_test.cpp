@@ -148,9 +148,6 @@ void PasswordItems() {
   for (DWORD id : {803u, 1428u}) SetInt(id, -1);
   for (DWORD id : {1070u, 1071u, 1083u, 1084u, 1033u}) SetText(id, "");
 }
-// The record from its first text on, emptied.
-void EmptyTexts(DeviceInfo& d) { std::memset(reinterpret_cast<BYTE*>(&d) + 416, 0, 5580 - 416); }
-
 // Finisher of kind 10 as the device rules allow it: no punch unit, no booklet tray.
 void Finisher10(DeviceInfo& d) {
   d.sFinisherTray = 5;
@@ -202,7 +199,8 @@ TEST_P(OrbaldiDeviceApplied, OptionsTextsAndPasswords) {
           {"text at 24", [](DeviceInfo& d) { PutText(d, 1494, std::string(24, 't')); }, 1, {},
            {{1084, std::string(24, 't')}}},
           {"text at 25", [](DeviceInfo& d) { PutText(d, 1494, std::string(25, 't')); }, 0, {}, {{1084, ""}}},
-          {"pair 1 both empty", [](DeviceInfo&) {}, 1, {}, {{36865, ""}, {1063, ""}, {1034, ""}}},
+          {"pair 1 read back empty and sent back empty: kept", [](DeviceInfo&) {}, 1, {},
+           {{36865, "old-pw"}, {1063, "kept"}, {1034, "kept"}}},
           {"pair 3 new password of 12", [](DeviceInfo& d) { PutText(d, 739, std::string(12, 'n')); }, 1, {},
            {{36866, std::string(12, 'n')}, {1064, "kept"}, {1056, "kept"}}},
           {"pair 3 new password of 13", [](DeviceInfo& d) { PutText(d, 739, std::string(13, 'n')); }, 0, {},
@@ -213,9 +211,10 @@ TEST_P(OrbaldiDeviceApplied, OptionsTextsAndPasswords) {
            {{1085, std::string(17, 's')}, {36870, "old-pw"}}},
           {"pair 4 stored text unterminated", [](DeviceInfo& d) { PutText(d, 1442, std::string(18, 's')); }, 0,
            {}, {{1085, "kept"}}},
-          {"pair 5 both empty", [](DeviceInfo&) {}, 1, {}, {{36871, ""}, {1086, ""}}},
+          {"pair 5 read back empty and sent back empty: kept", [](DeviceInfo&) {}, 1, {},
+           {{36871, "old-pw"}, {1086, "kept"}}},
       },
-      PasswordItems, EmptyTexts);
+      PasswordItems);
 }
 INSTANTIATE_TEST_SUITE_P(Orbaldi, OrbaldiDeviceApplied, ::testing::ValuesIn(kDrivers),
                          [](const auto& info) { return std::string(info.param.what); });
@@ -231,7 +230,7 @@ TEST_F(OrbaldiRecords, AnotherModelIdWritesNoFinisherOrMemory) {
                      d.sMemorySelect = 11;
                    },
                    1, {{807, 7}, {803, -1}, {1428, 1536}}}},
-                 PasswordItems, EmptyTexts);
+                 PasswordItems);
 }
 
 TEST_F(OrbaldiRecords, NoPasswordReachesTheTrace) {
@@ -242,7 +241,6 @@ TEST_F(OrbaldiRecords, NoPasswordReachesTheTrace) {
   ASSERT_NE(Open(kLogTrace), nullptr);
   DeviceInfo d{};
   ASSERT_EQ(h->object->GetDeviceInfo(&d), 1);
-  EmptyTexts(d);
   PutText(d, 715, "secret-12345");
   PutText(d, 1534, "stored-form");
   EXPECT_EQ(h->object->SetDeviceInfo(&d), 1);

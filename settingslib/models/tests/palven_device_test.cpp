@@ -248,7 +248,8 @@ TEST_F(PalvenDevice, TextsAndAccountPairs) {
       {"a later pair's first text without its zero", [](DeviceInfo& d) { Fill(d, 1428, 14, '1'); }, 0, {},
        {{36870, ""}}},
   });
-  // Both texts of a pair empty clear its items.
+  // Both texts of a pair emptied clear its items; a pair the record reads back empty (the fourth: 1085 is not
+  // read) is unchanged when it is sent back empty, and keeps them.
   for (auto [password, text, also] : std::vector<std::tuple<DWORD, DWORD, DWORD>>{{36867, 1065, 1052}, {36870, 1085, 0}}) {
     SCOPED_TRACE(password);
     PalvenItems();
@@ -259,8 +260,8 @@ TEST_F(PalvenDevice, TextsAndAccountPairs) {
                   SetField(d, at, size, "");
               }),
               1);
-    EXPECT_EQ(Text(password), "");
-    EXPECT_EQ(Text(text), "");
+    EXPECT_EQ(Text(password), also ? "" : "pw");
+    EXPECT_EQ(Text(text), also ? "" : "was");
     if (also) {
       EXPECT_EQ(Text(also), "");
     }

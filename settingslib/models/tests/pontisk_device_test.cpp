@@ -140,8 +140,7 @@ TEST_F(PontiskDevice, DeviceUpdate) {
                d.sMailBoxFinisher = 1;
              },
              second ? 0 : 1, {{807, second ? 0 : 1}}},
-        },
-        {}, [](DeviceInfo& d) { NoDevicePasswords(d); });
+        });
   }
 }
 
@@ -151,7 +150,6 @@ TEST_F(PontiskDevice, DeviceUpdateChangesTheCallersRecord) {
   StartItems();
   DeviceInfo* info = qvPAPI_CreateDevice(printer.c_str(), 0);
   ASSERT_NE(info, nullptr);
-  NoDevicePasswords(*info);
   info->sMailBoxFinisher = 2;
   info->sFinisherTray = 3;
   info->sBookletTray = 1;
@@ -182,14 +180,14 @@ TEST_F(PontiskDevice, DeviceTextsAndPasswords) {
           {"a password of 13", [](DeviceInfo& d) { PutText(&d, 1746, std::string(13, 'p')); }, 0},
           {"the second text of a pair", [](DeviceInfo& d) { PutText(&d, 821, "stored"); }, 1, {},
            {{1065, "stored"}}},
-          {"an empty pair clears its items", [](DeviceInfo&) {}, 1, {}, {{1063, ""}, {1034, ""}},
-           {}},
+          {"an emptied pair clears its items", [](DeviceInfo& d) { PutText(&d, 1746, ""), PutText(&d, 804, ""); }, 1,
+           {}, {{1063, ""}, {1034, ""}}, {}},
+          {"an unchanged pair keeps its items", [](DeviceInfo&) {}, 1, {}, {{1063, "old"}, {1034, "old"}}, {}},
       },
       [] {
         SetText(1063, "old");
         SetText(1034, "old");
-      },
-      [](DeviceInfo& d) { NoDevicePasswords(d); });
+      });
 }
 
 // The fax drivers' options: the memory size by the extra memory, the extension line's items.
@@ -212,7 +210,7 @@ TEST_F(PontiskDevice, FaxDeviceUpdate) {
           {"the extension line keeps its items", [](DeviceInfo& d) { d.sFaxLineExtentionKit = 1; }, 1,
            {{783, 1}, {1046, 5}}},
       },
-      [] { SetInt(1046, 5); }, [](DeviceInfo& d) { NoDevicePasswords(d); });
+      [] { SetInt(1046, 5); });
 }
 
 // Finisher 3's main tray takes no SRA3 and no short paper; the form flags follow the custom size. User papers

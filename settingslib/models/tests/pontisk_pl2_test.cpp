@@ -222,7 +222,7 @@ TEST_F(PontiskPL2, DeviceUpdate) {
            },
            1, {{772, 1}, {794, 1}}},
       },
-      [] { SetInt(811, 3); }, [](DeviceInfo& d) { NoDevicePasswords(d); });
+      [] { SetInt(811, 3); });
 }
 
 }  // namespace

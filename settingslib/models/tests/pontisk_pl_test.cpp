@@ -71,8 +71,7 @@ TEST_F(PontiskPL, DeviceUpdate) {
                d.sBookletTray = 1;
              },
              1, {{807, 0}, {794, 0}}},
-        },
-        {}, [](DeviceInfo& d) { NoDevicePasswords(d); });
+        });
   }
 }
 

@@ -25,7 +25,6 @@ void PutText(DeviceInfo& d, size_t offset, const std::string& text, bool termina
 void Plain(DeviceInfo& d) {
   d.sFinisherTray = 2;
   d.sPanchHoleSetting = 5;
-  NoDevicePasswords(d);
 }
 
 class RenvoltIII : public ModelTest {

@@ -94,7 +94,6 @@ TEST_F(RenvoltIIIFax, DeviceUpdate) {
   const auto before = [](DeviceInfo& d) {
     d.sFinisherTray = 2;
     d.sPanchHoleSetting = 5;
-    NoDevicePasswords(d);
   };
   const auto sending = [](DeviceInfo& d) {
     d.sFaxSendMarker = 2, d.sFaxSendPopUp = 1, d.sFaxPrintReport = 3, d.sFaxG4Kit = 1, d.sFaxExtMemory = 2;

@@ -128,9 +128,6 @@ void PasswordItems() {
   for (DWORD id : {803u, 1428u}) SetInt(id, -1);
   for (DWORD id : {1070u, 1071u, 1083u, 1084u, 1033u}) SetText(id, "");
 }
-// The record from its first text on, emptied.
-void EmptyTexts(DeviceInfo& d) { std::memset(reinterpret_cast<BYTE*>(&d) + 416, 0, 5580 - 416); }
-
 // Model-dependent writes: only the finisher on 1306 and 1307, the disks, memory and finisher on 1308 and 1309.
 TEST_P(Teskar4ByModel, DeviceWrites) {
   const auto change = [](DeviceInfo& d) {
@@ -158,7 +155,7 @@ TEST_P(Teskar4ByModel, DeviceWrites) {
                        d.sBookletTray = 2;
                      },
                      1, {{771, disk ? 0 : 1}, {794, 0}}}},
-                   PasswordItems, EmptyTexts);
+                   PasswordItems);
   }
 }
 INSTANTIATE_TEST_SUITE_P(Teskar4, Teskar4ByModel, ::testing::Values(0, 1, 2, 3), ModelName);
@@ -197,7 +194,8 @@ TEST_F(Teskar4Records, OptionsTextsAndPasswords) {
            0, {{803, -1}, {1428, -1}}, {{36865, "old-pw"}}},
           {"user name unterminated", [](DeviceInfo& d) { PutText(d, 774, std::string(25, 'u')); }, 0, {},
            {{1033, ""}}},
-          {"pair 1 both empty", [](DeviceInfo&) {}, 1, {}, {{36865, ""}, {1063, ""}, {1034, ""}}},
+          {"pair 1 read back empty and sent back empty: kept", [](DeviceInfo&) {}, 1, {},
+           {{36865, "old-pw"}, {1063, "kept"}, {1034, "kept"}}},
           {"pair 3 new password of 12", [](DeviceInfo& d) { PutText(d, 739, std::string(12, 'n')); }, 1, {},
            {{36866, std::string(12, 'n')}, {1064, "kept"}, {1056, "kept"}}},
           {"pair 3 new password of 13", [](DeviceInfo& d) { PutText(d, 739, std::string(13, 'n')); }, 0, {},
@@ -208,9 +206,10 @@ TEST_F(Teskar4Records, OptionsTextsAndPasswords) {
            {{1085, std::string(17, 's')}, {36870, "old-pw"}}},
           {"pair 4 stored text unterminated", [](DeviceInfo& d) { PutText(d, 1442, std::string(18, 's')); }, 0,
            {}, {{1085, "kept"}}},
-          {"pair 5 both empty", [](DeviceInfo&) {}, 1, {}, {{36871, ""}, {1086, ""}}},
+          {"pair 5 read back empty and sent back empty: kept", [](DeviceInfo&) {}, 1, {},
+           {{36871, "old-pw"}, {1086, "kept"}}},
       },
-      PasswordItems, EmptyTexts);
+      PasswordItems);
 }
 
 // The device-option converters after the record: sizes the group lacks back to A4 and the same as the paper;
@@ -234,7 +233,7 @@ TEST_F(Teskar4Records, DeviceOptionConvertersAfterTheRecord) {
            1, {{334, 0}, {794, 0}}, {}, {{334, 4}}},
           {"the hard disk keeps it", [](DeviceInfo&) {}, 1, {{334, 4}}, {}, {{334, 4}}},
       },
-      PasswordItems, EmptyTexts);
+      PasswordItems);
 }
 
 TEST_F(Teskar4Records, NoPasswordReachesTheTrace) {
@@ -245,7 +244,6 @@ TEST_F(Teskar4Records, NoPasswordReachesTheTrace) {
   ASSERT_NE(Open(kLogTrace), nullptr);
   DeviceInfo d{};
   ASSERT_EQ(h->object->GetDeviceInfo(&d), 1);
-  EmptyTexts(d);
   PutText(d, 715, "secret-12345");
   PutText(d, 1534, "stored-form");
   EXPECT_EQ(h->object->SetDeviceInfo(&d), 1);

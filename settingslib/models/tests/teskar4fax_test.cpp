@@ -391,9 +391,6 @@ void DeviceItems() {
   for (DWORD id : {1046u, 1048u, 1049u}) SetInt(id, 5);
   for (DWORD id : {1070u, 1071u, 1083u, 1084u}) SetText(id, "");
 }
-// The record's texts from offset 550 on empty.
-void EmptyTexts(DeviceInfo& d) { std::memset(reinterpret_cast<BYTE*>(&d) + 550, 0, sizeof(DeviceInfo) - 550); }
-
 TEST_F(Teskar4Fax, StatusUnderItsOwnCaption) {
   StartItems();
   SinkScope s;
@@ -482,9 +479,10 @@ TEST_F(Teskar4Fax, DeviceRecordApplied) {
           {"pair 4 stored form", [](DeviceInfo& d) { PutText(d, 1442, "stored"); }, 1, {}, {{1085, "stored"}}},
           {"pair 5 stored form unterminated", [](DeviceInfo& d) { PutText(d, 1534, std::string(18, 's')); }, 0, {},
            {{1086, "kept"}}},
-          {"pair 1 both empty", [](DeviceInfo&) {}, 1, {}, {{36865, ""}, {1063, ""}, {1034, ""}}},
+          {"pair 1 read back empty and sent back empty: kept", [](DeviceInfo&) {}, 1, {},
+           {{36865, "old-pw"}, {1063, "kept"}, {1034, "kept"}}},
       },
-      DeviceItems, EmptyTexts);
+      DeviceItems);
 }
 
 // The model with two fax cards maps the record's card type 3 to nothing.
@@ -495,7 +493,7 @@ TEST_F(Teskar4Fax, TwoCardModelsApplyTheirTable) {
           {"card type 2", [](DeviceInfo& d) { d.sFaxCardType = 2; }, 1, {{826, 1}, {1310, 67536}}},
           {"card type 3", [](DeviceInfo& d) { d.sFaxCardType = 3; }, 1, {{826, -1}, {1310, 66036}, {784, 1}}},
       },
-      DeviceItems, EmptyTexts);
+      DeviceItems);
 }
 
 // No password of the record reaches the trace.
@@ -506,7 +504,6 @@ TEST_F(Teskar4Fax, NoDevicePasswordReachesTheTrace) {
   ASSERT_NE(Open(kLogTrace), nullptr);
   DeviceInfo d{};
   ASSERT_EQ(h->object->GetDeviceInfo(&d), 1);
-  EmptyTexts(d);
   PutText(d, 715, "secret-1234");
   PutText(d, 1428, "other-9876");
   EXPECT_EQ(h->object->SetDeviceInfo(&d), 1);

@@ -258,12 +258,11 @@ TEST_F(TolbriskIII, DeviceUpdate) {
       {"a printer writes no fax item", [](DeviceInfo& d) { d.sFaxSendMarker = 1, d.sFaxExtMemory = 1; }, 1,
        {{1043, 0}, {1310, 5}}, {}, {{1043, 0}, {1310, 5}}},
   };
-  RunDeviceCases(cases, {}, NoDevicePasswords);
+  RunDeviceCases(cases);
   const auto hardDisk = [](DeviceInfo& d) { d.sHardDisk = 2; };
-  RunDeviceCases({{"model 1242 keeps the hard disk", hardDisk, 1, {{771, 1}}, {}, {{771, 1}}}}, {},
-                 NoDevicePasswords);
+  RunDeviceCases({{"model 1242 keeps the hard disk", hardDisk, 1, {{771, 1}}, {}, {{771, 1}}}});
   Use(1);
-  RunDeviceCases({{"model 1243 writes it", hardDisk, 1, {{771, 0}}, {}, {{771, 1}}}}, {}, NoDevicePasswords);
+  RunDeviceCases({{"model 1243 writes it", hardDisk, 1, {{771, 0}}, {}, {{771, 1}}}});
 }
 
 // The later driver version converts, checks and writes alike.
@@ -273,8 +272,7 @@ TEST_F(TolbriskIII, LaterDriverVersion) {
   CheckRules({{"CSR_OFFSETUNITTtoNUP", {{4121, 1}, {295, 2}}, 0}});
   RunDeviceCases({{"memory and hard disk, no fax item",
                    [](DeviceInfo& d) { d.sMemorySelect = 9, d.sHardDisk = 2, d.sFaxUnit = 1, d.sSipFax = 1; }, 1,
-                   {{803, 3}, {771, 0}, {797, 0}, {827, 0}}, {}, {{771, 1}, {797, 0}, {827, 0}}}},
-                 {}, NoDevicePasswords);
+                   {{803, 3}, {771, 0}, {797, 0}, {827, 0}}, {}, {{771, 1}, {797, 0}, {827, 0}}}});
 }
 
 }  // namespace

@@ -122,12 +122,12 @@ TEST_F(TolbriskIIIFax, DeviceUpdate) {
       {"sending options", sending, 1, {{1043, 0}, {1081, 1}, {1044, 2}, {1310, 0x107D0}, {827, 1}}, {}, given},
       {"no SIP fax here", sip, 1, {{827, 1}, {797, 1}, {1310, 0x107D0}}, {}, given},
       {"a text too long", tooLong, 0, {{1081, 0}, {1310, 5}}, {}, given},
-  }, {}, NoDevicePasswords);
+  });
   UseVersion("2.7.2.5");
   RunDeviceCases({
       {"SIP fax and fax unit", sip, 1, {{827, 0}, {797, 0}, {1310, 0x107D0}}, {}, given},
       {"a text too long", tooLong, 0, {{827, 1}, {1081, 0}, {1310, 5}}, {}, given},
-  }, {}, NoDevicePasswords);
+  });
 }
 
 }  // namespace

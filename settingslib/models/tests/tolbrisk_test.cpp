@@ -199,7 +199,7 @@ TEST_F(Tolbrisk, TrayModuleOption) {
        {{805, 2}, {4116, 262}}},
       {"tray 3 kept", [](DeviceInfo& d) { d.sTrayModuleSelect = 2; }, 1, {{805, 1}, {4116, 2}}, {},
        {{805, 1}, {4116, 2}}},
-  }, {}, NoDevicePasswords);
+  });
 }
 
 TEST_F(Tolbrisk, StatusRecord) {
@@ -259,12 +259,12 @@ TEST_F(Tolbrisk, DeviceUpdate) {
        [](DeviceInfo& d) { std::memset(d.jobOwnerName, 'a', sizeof d.jobOwnerName); d.sMemorySelect = 11; }, 0,
        {{803, 0}}, {}, {{803, 0}}},
   };
-  RunDeviceCases(common, {}, NoDevicePasswords);
+  RunDeviceCases(common);
 
   const auto hardDisk = [](DeviceInfo& d) { d.sHardDisk = 2; };
-  RunDeviceCases({{"model 1192 keeps the hard disk", hardDisk, 1, {{771, 1}}, {}, {{771, 1}}}}, {}, NoDevicePasswords);
+  RunDeviceCases({{"model 1192 keeps the hard disk", hardDisk, 1, {{771, 1}}, {}, {{771, 1}}}});
   Use(1);
-  RunDeviceCases({{"model 1193 writes it", hardDisk, 1, {{771, 0}}, {}, {{771, 1}}}}, {}, NoDevicePasswords);
+  RunDeviceCases({{"model 1193 writes it", hardDisk, 1, {{771, 0}}, {}, {{771, 1}}}});
 }
 
 }  // namespace

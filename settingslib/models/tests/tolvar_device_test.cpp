@@ -97,7 +97,7 @@ TEST_F(TolvarDevice, DeviceRecordByModelKind) {
 
 char* At(DeviceInfo& d, size_t offset) { return reinterpret_cast<char*>(&d) + offset; }
 void PutWord(DeviceInfo& d, size_t offset, SHORT value) { std::memcpy(At(d, offset), &value, 2); }
-// The texts of the five password pairs, as the record read them, emptied.
+// The texts of the five password pairs emptied, as a client clearing them sends them.
 void ClearPairs(DeviceInfo& d) {
   for (auto [at, size] : {std::pair<size_t, size_t>{1746, 13}, {804, 17}, {2016, 129}, {2274, 129}, {2145, 129},
                           {2403, 129}, {1428, 14}, {1442, 18}, {1520, 14}, {1534, 18}})
@@ -142,13 +142,15 @@ TEST_F(TolvarDevice, DeviceRecordWritten) {
           {"stored form written as text", [](DeviceInfo& d) { lstrcpynA(At(d, 2274), "stored", 129); }, 1, {},
            {{1065, "stored"}}},
           {"stored form without its zero", [](DeviceInfo& d) { std::memset(At(d, 1442), 's', 18); }, 0},
-          {"both empty clear", [](DeviceInfo&) {}, 1, {}, {{36865, ""}, {1063, ""}, {1034, ""}, {36870, ""}}},
+          {"unchanged: every pair kept", [](DeviceInfo&) {}, 1, {},
+           {{36865, "pw"}, {36866, "pw"}, {36867, "pw"}, {36870, "pw"}, {36871, "pw"}, {1063, "was"}, {1034, "was"},
+            {1065, "was"}, {1052, "was"}, {1064, "was"}, {1056, "was"}, {1085, "was"}, {1086, "was"}}},
+          {"both empty clear", ClearPairs, 1, {}, {{36865, ""}, {1063, ""}, {1034, ""}, {36870, ""}}},
       },
       [] {
         for (DWORD id : {36865u, 36866u, 36867u, 36870u, 36871u}) SetText(id, "pw", kDdmClassWriteOnlyText);
         for (DWORD id : {1063u, 1034u, 1065u, 1052u, 1064u, 1056u, 1085u, 1086u}) SetText(id, "was");
-      },
-      ClearPairs);
+      });
 }
 
 // The models of each kind write the finisher through their own table, the tray-module models their module.

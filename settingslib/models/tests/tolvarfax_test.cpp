@@ -154,7 +154,7 @@ TEST_F(TolvarFax, StatusAndDeviceRecords) {
 
 char* At(DeviceInfo& d, size_t offset) { return reinterpret_cast<char*>(&d) + offset; }
 void PutWord(DeviceInfo& d, size_t offset, SHORT value) { std::memcpy(At(d, offset), &value, 2); }
-// The texts of the five password pairs, as the record read them, emptied.
+// The texts of the five password pairs emptied, as a client clearing them sends them.
 void ClearPairs(DeviceInfo& d) {
   for (auto [at, size] : {std::pair<size_t, size_t>{1746, 13}, {804, 17}, {2016, 129}, {2274, 129}, {2145, 129},
                           {2403, 129}, {1428, 14}, {1442, 18}, {1520, 14}, {1534, 18}})
@@ -186,7 +186,10 @@ TEST_F(TolvarFax, DeviceRecordWritten) {
           {"a wide password over its limit", [](DeviceInfo& d) { std::memset(At(d, 2016), 'w', 129); }, 0},
           {"password at its limit", [](DeviceInfo& d) { lstrcpynA(At(d, 1746), "123456789012", 13); }, 1, {},
            {{36865, "123456789012"}}},
-          {"both empty clear", [](DeviceInfo&) {}, 1, {}, {{36865, ""}, {1063, ""}, {1034, ""}}},
+          {"unchanged: every pair kept", [](DeviceInfo&) {}, 1, {},
+           {{36865, "pw"}, {36866, "pw"}, {36867, "pw"}, {36870, "pw"}, {36871, "pw"}, {1063, "was"}, {1034, "was"},
+            {1065, "was"}, {1052, "was"}, {1064, "was"}, {1056, "was"}, {1085, "was"}, {1086, "was"}}},
+          {"both empty clear", ClearPairs, 1, {}, {{36865, ""}, {1063, ""}, {1034, ""}}},
       },
       [] {
         Given({{826, 7}, {572, 7}, {797, 5}, {1046, 3}, {1048, 3}, {1049, 3}, {784, 9}, {785, 9}, {1310, 0},
@@ -195,8 +198,7 @@ TEST_F(TolvarFax, DeviceRecordWritten) {
         for (DWORD id : {1063u, 1034u, 1065u, 1052u, 1064u, 1056u, 1085u, 1086u, 1070u, 1071u, 1083u, 1084u,
                          1117u, 1118u, 1119u})
           SetText(id, "was");
-      },
-      ClearPairs);
+      });
 }
 
 }  // namespace

@@ -165,7 +165,7 @@ TEST_F(UlmarteDevice, DeviceRecordWritten) {
            {{36870, "pw4"}}},
           {"fifth pair's stored form of 17", [](DeviceInfo& d) { SetText(d, 1534, 18, std::string(17, 's')); }, 1,
            {}, {{1086, std::string(17, 's')}, {36871, "pw5"}}},
-          {"fifth pair cleared", [](DeviceInfo&) {}, 1, {}, {{36871, ""}, {1086, ""}}},
+          {"fifth pair read back empty and sent back empty: kept", [](DeviceInfo&) {}, 1, {}, {{36871, "pw5"}}},
       },
       [] {
         ::modeltest::SetText(1034, "kept");

@@ -150,6 +150,8 @@ TEST_F(Vorlen, StoredPasswordFormsReachNoTrace) {
   DeviceInfo* d = qvPAPI_CreateDevice("Model", 0);
   ASSERT_NE(d, nullptr);
   for (char* t : {d->text715, d->text739}) std::memset(t, 0, 24);
+  std::memset(d->text804, 0, sizeof d->text804);
+  std::memcpy(d->text804, "stored-d", 8);  // a new stored form of pair 1
   SinkScope s;
   ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
   EXPECT_EQ(h->object->SetDeviceInfo(d), 1);
@@ -158,7 +160,8 @@ TEST_F(Vorlen, StoredPasswordFormsReachNoTrace) {
   std::string trace;
   for (const std::string& t : s.sink.Texts()) trace += t + "\n";
   EXPECT_NE(trace.find("(0x00000427)=\"********\""), std::string::npos);  // 1063
-  for (const char* secret : {"stored-a", "stored-b", "stored-c"}) EXPECT_EQ(trace.find(secret), std::string::npos);
+  for (const char* secret : {"stored-a", "stored-b", "stored-c", "stored-d"})
+    EXPECT_EQ(trace.find(secret), std::string::npos);
 }
 
 TEST_F(Vorlen, DeviceRecordWritten) {
@@ -243,6 +246,8 @@ TEST_F(Vorlen, DeviceRecordTrace) {
   DeviceInfo* d = qvPAPI_CreateDevice("Model", 0);
   ASSERT_NE(d, nullptr);
   for (char* t : {d->text715, d->text739}) std::memset(t, 0, 24);
+  std::memset(d->text804, 0, sizeof d->text804);
+  std::memcpy(d->text804, "stored-d", 8);  // a new stored form of pair 1
   SinkScope s;
   ASSERT_NE(Open(kLogTrace), nullptr);
   EXPECT_EQ(h->object->SetDeviceInfo(d), 1);

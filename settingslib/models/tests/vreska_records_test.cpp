@@ -183,9 +183,6 @@ void FaxPasswordItems() {
   PasswordItems();
   SetInt(1114, -1);
 }
-// Every text and password field of the record emptied, so that each case names what it sets.
-void EmptyTexts(DeviceInfo& d) { std::memset(reinterpret_cast<BYTE*>(&d) + 550, 0, 5580 - 550); }
-
 TEST_F(VreskaRecords, VreskaDeviceRecordApplied) {
   Use(kVreska);
   RunDeviceCases(
@@ -228,11 +225,12 @@ TEST_F(VreskaRecords, VreskaDeviceRecordApplied) {
            {{36867, std::string(12, 'n')}, {1065, "kept"}}},
           {"pair 2 new password of 13", [](DeviceInfo& d) { PutText(d, 715, std::string(13, 'n')); }, 0, {},
            {{36867, "old-pw"}}},
-          {"pair 1 both empty", [](DeviceInfo&) {}, 1, {}, {{36865, ""}, {1063, ""}, {1034, ""}}},
+          {"pair 1 read back empty and sent back empty: kept", [](DeviceInfo&) {}, 1, {},
+           {{36865, "old-pw"}, {1063, "kept"}, {1034, "kept"}}},
           {"pair 4 stored text only", [](DeviceInfo& d) { PutText(d, 1442, "form"); }, 1, {},
            {{1085, "form"}, {36870, "old-pw"}}},
       },
-      PasswordItems, EmptyTexts);
+      PasswordItems);
 }
 
 TEST_F(VreskaRecords, PrazelDeviceRecordApplied) {
@@ -265,7 +263,7 @@ TEST_F(VreskaRecords, PrazelDeviceRecordApplied) {
           {"text after the pairs at 65", [](DeviceInfo& d) { PutText(d, 2597, std::string(65, 't')); }, 0, {},
            {{1118, ""}}},
       },
-      PasswordItems, EmptyTexts);
+      PasswordItems);
 }
 
 TEST_F(VreskaRecords, VreskaFaxDeviceRecordApplied) {
@@ -289,7 +287,7 @@ TEST_F(VreskaRecords, VreskaFaxDeviceRecordApplied) {
           {"pair 2 new password of 13", [](DeviceInfo& d) { PutText(d, 715, std::string(13, 'n')); }, 0, {},
            {{36867, "old-pw"}}},
       },
-      FaxPasswordItems, EmptyTexts);
+      FaxPasswordItems);
 }
 
 TEST_F(VreskaRecords, PrazelFaxDeviceRecordApplied) {
@@ -305,7 +303,7 @@ TEST_F(VreskaRecords, PrazelFaxDeviceRecordApplied) {
           {"pair 2 new password of 128", [](DeviceInfo& d) { PutText(d, 2016, std::string(128, 'n')); }, 1, {},
            {{36867, std::string(128, 'n')}}},
       },
-      FaxPasswordItems, EmptyTexts);
+      FaxPasswordItems);
 }
 
 class VreskaPasswords : public VreskaRecords, public ::testing::WithParamInterface<Driver> {};

@@ -373,8 +373,8 @@ TEST_F(ZubrinDevice, DeviceRecordWritten) {
       });
 }
 
-// A record read and written back unchanged keeps every item: the fields' tables agree both ways, the stored
-// forms go back to their items, and the first pair's short password becomes its password.
+// A record read and written back unchanged keeps every item, passwords included: the fields' tables agree
+// both ways, and a pair that still holds what the record read back writes nothing.
 TEST_F(ZubrinDevice, DeviceRecordRoundTrip) {
   StartItems();
   Given({{1031, 7}, {1068, 1}, {1037, 3}, {1055, 1}, {805, 0}, {1067, 1}, {1069, 1}, {1072, 1},
@@ -384,14 +384,9 @@ TEST_F(ZubrinDevice, DeviceRecordRoundTrip) {
   SetText(36866, "pw3", kDdmClassWriteOnlyText);
   const std::map<DWORD, StoredItem> before = CMemoryItems::items;
   EXPECT_EQ(ApplyDevice([](DeviceInfo&) {}), 1);
-  for (const auto& [id, item] : before)
-    if (id < 36865) {
-      EXPECT_EQ(CMemoryItems::items[id].bytes, item.bytes) << id;
-    }
-  EXPECT_EQ(Text(36865), "short-1");
-  EXPECT_EQ(Text(36867), "");
+  for (const auto& [id, item] : before) EXPECT_EQ(CMemoryItems::items[id].bytes, item.bytes) << id;
+  EXPECT_EQ(Text(36866), "pw3");  // both texts of the third pair read back empty: unchanged
   EXPECT_EQ(Text(1065), "form-2");
-  EXPECT_EQ(Text(36866), "");  // both texts of the third pair empty: cleared
   EXPECT_EQ(Text(1085), "form-4");
 }
 
@@ -421,7 +416,7 @@ TEST_F(ZubrinDevice, DeviceRecordTrace) {
   for (const char* secret : {"secret-short", "secret-form-1", "secret-form-5", "secret-four", "secret-two"})
     EXPECT_EQ(trace.find(secret), std::string::npos) << secret;
   EXPECT_NE(trace.find("CQvDdmZubrin::SetDeviceInfo()"), std::string::npos);
-  EXPECT_EQ(Text(36865), "secret-short");
+  EXPECT_EQ(Text(36865), "");  // the first pair still holds what the record read back: no new password
   EXPECT_EQ(Text(36870), "secret-four");
   EXPECT_EQ(Text(36867), "secret-two");
 }

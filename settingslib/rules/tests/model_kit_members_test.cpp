@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -252,6 +253,74 @@ TEST_F(KitRecords, APartsCheckMayRefuseTheUpdate) {
     EXPECT_EQ(Int(404), c.later);
     EXPECT_EQ(CMemoryItems::saves > 0, c.result == 1);
     Close();
+  }
+}
+
+// A device of two password pairs: the first texts read back from items (the frame reads 1052 into 715), the
+// second text of the first pair from 1065; the second pair reads back empty, and so does the text at 1368.
+constexpr RecordTextField kPairReads[] = {{821, 17, 1065}};
+constexpr StatusSpec kPairRead{{}, kPairReads};
+constexpr DevicePassword kPairPasswords[] = {
+    {715, 24, 821, 17, 36867, 1065, 1052, 4, 12},
+    {1428, 14, 1442, 18, 36870, 1085, 0, 0, 12},
+};
+constexpr DeviceText kUnreadText[] = {{1368, 34, 1070, 32}};
+constexpr DeviceSpec kPairDevice[] = {{{}, kUnreadText, kPairPasswords}};
+class CPairDevice : public CKitDevice {
+ public:
+  using CKitDevice::CKitDevice;
+  int GetDeviceInfo(DeviceInfo* d) override {
+    return DeviceInfoBody(*this, d, u"デバイス情報取得", u"CPairDevice::GetDeviceInfo()",
+                          [this](DeviceInfo* p) { return CDrvQvBase::GetDeviceInfo(p); }, kPairRead);
+  }
+  int SetDeviceInfo(DeviceInfo* d) override {
+    return SetDeviceInfoBody(*this, d, u"デバイス情報設定", u"CPairDevice::SetDeviceInfo()", kPairDevice);
+  }
+};
+
+// A pair or text that still holds what the record read back writes nothing, also when it reads back empty; a
+// changed one is written by its rule.
+TEST_F(KitRecords, APasswordPairKeepsWhatTheRecordReadBack) {
+  model.reset();
+  InstallUnregistered<CPairDevice> pairs(machine, std::string(catalogue::kFixtel7100Pcl.name), "2.0.0.0",
+                                         kKindPrinter, 0, 1);
+  auto put = [](DeviceInfo& d, size_t at, const std::string& text) {
+    std::memset(reinterpret_cast<BYTE*>(&d) + at, 0, text.size() + 1);
+    std::memcpy(reinterpret_cast<BYTE*>(&d) + at, text.data(), text.size());
+  };
+  struct Case {
+    const char* what;
+    std::string readFirst, readSecond;  // items 1052 and 1065
+    std::function<void(DeviceInfo&)> change;
+    int result;
+    std::vector<std::pair<DWORD, std::string>> stored;
+  } cases[] = {
+      {"unchanged", "t2", "s2", [](DeviceInfo&) {}, 1,
+       {{36867, "old2"}, {1065, "s2"}, {1052, "t2"}, {36870, "old4"}, {1085, "s4"}, {1070, "kept"}}},
+      {"a text the record does not read back, given", "t2", "s2", [&](DeviceInfo& d) { put(d, 1368, "n70"); }, 1,
+       {{1070, "n70"}, {36867, "old2"}}},
+      {"unchanged, read back empty", "", "", [](DeviceInfo&) {}, 1,
+       {{36867, "old2"}, {1065, ""}, {1052, ""}, {36870, "old4"}, {1085, "s4"}}},
+      {"a read-back text below the least length", "abc", "", [](DeviceInfo&) {}, 1,
+       {{36867, "old2"}, {1052, "abc"}}},
+      {"a new first text", "t2", "s2", [&](DeviceInfo& d) { put(d, 715, "new2"); }, 1,
+       {{36867, "new2"}, {1065, "s2"}, {1052, "t2"}}},
+      {"a new first text below the least length", "t2", "s2", [&](DeviceInfo& d) { put(d, 715, "abc"); }, 0,
+       {{36867, "old2"}}},
+      {"a new second text beside a kept first one", "t2", "s2", [&](DeviceInfo& d) { put(d, 821, "n2"); }, 1,
+       {{36867, "old2"}, {1065, "n2"}, {1052, "t2"}}},
+      {"the first text emptied", "t2", "", [&](DeviceInfo& d) { put(d, 715, ""); }, 1,
+       {{36867, ""}, {1065, ""}, {1052, ""}, {36870, "old4"}}},
+      {"both texts of a pair read back empty, the second one given", "", "",
+       [&](DeviceInfo& d) { put(d, 1442, "n4"); }, 1, {{36870, "old4"}, {1085, "n4"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CMemoryItems::items.clear();
+    GivenTexts({{36867, "old2", kDdmClassWriteOnlyText}, {36870, "old4", kDdmClassWriteOnlyText},
+                {1052, c.readFirst}, {1065, c.readSecond}, {1085, "s4"}, {1070, "kept"}});
+    EXPECT_EQ(ApplyDevice(c.change), c.result);
+    for (const auto& [id, text] : c.stored) EXPECT_EQ(Text(id), text) << id;
   }
 }
 
