@@ -1,4 +1,5 @@
-// The class list of the sweeps: every class that a registration names, each made by its fixture printer.
+// The class list of the sweeps: every class that a registration names (each sweep checks, through
+// InstallClass, that its fixture printer makes the class).
 #include "settingslib/models/tests/every_class.h"
 
 #include <set>
@@ -20,17 +21,6 @@ TEST(EveryClassList, HoldsEveryCreatorOfTheRegistry) {
   std::set<std::string> labels;
   for (const RegisteredClass& c : EveryClass()) EXPECT_TRUE(labels.insert(c.Label()).second) << c.Label();
 }
-
-using EveryClassPrinter = EveryClassTest;
-
-TEST_P(EveryClassPrinter, MakesItsClass) {
-  for (const RegisteredClass& c : ClassesOf(GetParam())) {
-    SCOPED_TRACE(c.Label());
-    EXPECT_TRUE(InstallClass(c));
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Families, EveryClassPrinter, ::testing::ValuesIn(EveryFamily()), FamilyName);
 
 }  // namespace
 }  // namespace modeltest
