@@ -12,6 +12,9 @@
 
 namespace {
 
+// The most printer data a driver keeps (its records are a few kilobytes).
+constexpr DWORD kMaxPrinterData = 1u << 20;
+
 constexpr DWORD kErrReadFatal = kDdmFatal | kDdmErrRead;
 constexpr DWORD kErrWriteFatal = kDdmFatal | kDdmErrWrite;
 constexpr DWORD kSinglePrinterDataSkip = 104;
@@ -138,7 +141,8 @@ int CDdmDevmodeData::ReadChunks() {
     return 0;
   }
   DWORD size = 0;
-  if (!ReadDword(h, "PrinterDataSize", size)) {
+  // A size past anything a driver stores would be allocated whole and looked up piece by piece.
+  if (!ReadDword(h, "PrinterDataSize", size) || size > kMaxPrinterData) {
     ClosePrinter(h);
     qvMFAPI_SetLastError(kErrReadFatal);
     return 0;
@@ -157,7 +161,7 @@ int CDdmDevmodeData::ReadChunks() {
         result = 0;
         continue;
       }
-      std::memcpy(extra_.data() + off, chunk.data(), std::min<size_t>(chunk.size(), kChunkSize));
+      if (!chunk.empty()) std::memcpy(extra_.data() + off, chunk.data(), std::min<size_t>(chunk.size(), kChunkSize));
     }
   } catch (const std::bad_alloc&) {
     qvMFAPI_SetLastError(kDdmFatal | kDdmErrMemory);
@@ -174,7 +178,7 @@ int CDdmDevmodeData::ReadSinglePrinterData(bool allowEmpty) {
     return 0;
   }
   DWORD size = 0;
-  if (!ReadDword(h, "PrinterDataSize", size)) {
+  if (!ReadDword(h, "PrinterDataSize", size) || size > kMaxPrinterData) {
     ClosePrinter(h);
     qvMFAPI_SetLastError(kErrReadFatal);
     return 0;
@@ -193,7 +197,7 @@ int CDdmDevmodeData::ReadSinglePrinterData(bool allowEmpty) {
     qvMFAPI_SetLastError(kErrReadFatal);
     return 0;
   }
-  std::memcpy(extra_.data(), value.data(), std::min<size_t>(value.size(), size));
+  if (!value.empty()) std::memcpy(extra_.data(), value.data(), std::min<size_t>(value.size(), size));
   return 1;
 }
 

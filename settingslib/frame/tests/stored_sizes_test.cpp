@@ -1,7 +1,7 @@
 // The size sweep of the drivers that the model classes serve: one driver per kind of driver data object (its
 // creator and system kind), the device mode's private part and the printer data at
 // the sizes 0, 1, 2, 3, 4, half, one short, exact, one over and twice a record's size, through qvPAPI_Create and
-// every export that reads them. Under the sanitizers: no report, every handle made at one size is made again,
+// every export that reads them, and the printer data's size word past anything stored. Under the sanitizers: no report, every handle made at one size is made again,
 // and a second pass of reads changes nothing stored.
 #include <gtest/gtest.h>
 
@@ -66,13 +66,18 @@ TEST_P(StoredSizesModel, EveryBlobAtEverySize) {
     const DataKind& k = DataKinds()[i];
     ++kinds;
     SCOPED_TRACE(k.driver.name + " " + k.driver.version + (k.system == System::Win98 ? " 9x" : " NT"));
-    for (bool privatePart : {true, false}) {
+    for (int blob : {0, 1, 2}) {  // private part, printer data, its size word
+      const bool privatePart = blob == 0;
       const size_t exact = privatePart ? kPrivateRecord : kDataRecord;
-      for (size_t size : SweepSizes(exact)) {
-        SCOPED_TRACE(std::string(privatePart ? "private part" : "printer data") + " of " + std::to_string(size));
+      const std::vector<size_t> sizes =
+          blob == 2 ? std::vector<size_t>{exact + 1, 0x10000, 0x7FFFFFFF, 0xFFFFFFFF} : SweepSizes(exact);
+      for (size_t size : sizes) {
+        SCOPED_TRACE(std::string(blob == 0 ? "private part" : blob == 1 ? "printer data" : "size word") + " of " +
+                     std::to_string(size));
         Stored st;
         st.privatePart = std::vector<BYTE>(privatePart ? size : kPrivateRecord, 0);
-        storeddata::SetPrinterData(k.driver, privatePart ? kDataRecord : size, &st);
+        storeddata::SetPrinterData(k.driver, blob == 1 ? size : kDataRecord, &st);
+        if (blob == 2) st.printerDataSize = static_cast<DWORD>(size);
         plat::testing::MachineFixture m;
         storeddata::Install(m, k.system, k.driver, st);
         ResetOsVersionCodeForTests();

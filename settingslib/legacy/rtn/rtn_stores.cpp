@@ -61,7 +61,9 @@ DWORD GetSize(const char* printerName, bool nt) {
   auto key = PrinterKey(printerName, nt);
   if (!key) return 0;
   Key data(*key + kDataKey, KEY_READ);
-  return data ? DataSize(data.get()) : 0;
+  // A size past anything the drivers store is no printer data: its readers would allocate it whole.
+  const DWORD size = data ? DataSize(data.get()) : 0;
+  return size > kMaxData ? 0 : size;
 }
 
 int ReadChunks(const char* printerName, bool nt, BYTE* buffer, DWORD pieces) {

@@ -5,6 +5,7 @@
 // private part shorter than a VELD layout is refused, a whole one is taken.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -86,10 +87,18 @@ std::vector<size_t> SweepSizes(size_t exact) {
   return out;
 }
 
+// One ctest entry: a family on a system kind, the private part or the other blobs.
 struct Shard {
   Family family;
   System system;
+  bool privatePart;
 };
+
+std::string ShardText(const Shard& s) {
+  const char* f = s.family == Family::Veld ? "Veld" : s.family == Family::Rtn ? "Rtn" : "Zgb";
+  return std::string(f) + "_" + storeddata::Name(s.system) + (s.privatePart ? "_Private" : "_Data");
+}
+void PrintTo(const Shard& s, std::ostream* out) { *out << ShardText(s); }
 
 class StoredSizes : public ::testing::TestWithParam<Shard> {};
 
@@ -120,6 +129,7 @@ TEST_P(StoredSizes, EveryBlobAtEverySize) {
       served = storeddata::ReadEverything(d.family).created;
     }
     for (Blob blob : {Blob::Private, Blob::PrinterData, Blob::DefaultDevmode, Blob::SizeWord}) {
+      if ((blob == Blob::Private) != shard.privatePart) continue;
       const size_t exact = blob == Blob::Private       ? layout.privatePart
                            : blob == Blob::PrinterData ? layout.printerData
                            : blob == Blob::SizeWord    ? layout.printerData
@@ -162,6 +172,10 @@ TEST_P(StoredSizes, EveryBlobAtEverySize) {
         } else if (!served) {
           EXPECT_FALSE(first.created);
         }
+        // RTN on NT takes a size word past anything stored for no printer data: the handle is refused.
+        if (blob == Blob::SizeWord && d.family == Family::Rtn && shard.system != System::Win98 && size > 0x100000) {
+          EXPECT_FALSE(first.created);
+        }
         if (first.created) {
           EXPECT_EQ(first.status, 1);
         }
@@ -173,15 +187,13 @@ TEST_P(StoredSizes, EveryBlobAtEverySize) {
   RecordProperty("runs", runs);
 }
 
-std::string ShardName(const ::testing::TestParamInfo<Shard>& info) {
-  const char* f = info.param.family == Family::Veld ? "Veld" : info.param.family == Family::Rtn ? "Rtn" : "Zgb";
-  return std::string(f) + "_" + storeddata::Name(info.param.system);
-}
+std::string ShardName(const ::testing::TestParamInfo<Shard>& info) { return ShardText(info.param); }
 
 std::vector<Shard> Shards() {
   std::vector<Shard> out;
   for (Family f : {Family::Veld, Family::Rtn, Family::Zgb})
-    for (System s : storeddata::kSystems) out.push_back({f, s});
+    for (System s : storeddata::kSystems)
+      for (bool privatePart : {true, false}) out.push_back({f, s, privatePart});
   return out;
 }
 
