@@ -85,24 +85,28 @@ inline const std::set<std::string>& NamesWith9xData() {
   return names;
 }
 
-inline std::vector<RegisteredClass> Collect() {
+// Each creator's first registration that the registry chooses for its name and exact version (the first of
+// that name and version), in registration order.
+inline std::vector<PrtObjInfo> FirstRows() {
   const std::vector<PrtObjInfo> rows = RegisteredModelRows();
-  // The row the registry chooses for a name and exact version (the first of that name and version).
   auto chosen = [&](const PrtObjInfo& r) -> const PrtObjInfo* {
     for (const PrtObjInfo& o : rows)
       if (o.productName == r.productName && o.minVersion == r.minVersion) return &o;
     return nullptr;
   };
-  std::map<PrtObjCreator, const PrtObjInfo*> first;
-  std::vector<PrtObjCreator> order;
+  std::set<PrtObjCreator> seen;
+  std::vector<PrtObjInfo> out;
   for (const PrtObjInfo& r : rows) {
     if (!r.creator || chosen(r) != &r) continue;
-    if (first.emplace(r.creator, &r).second) order.push_back(r.creator);
+    if (seen.insert(r.creator).second) out.push_back(r);
   }
+  return out;
+}
+
+inline std::vector<RegisteredClass> Collect() {
   std::vector<RegisteredClass> out;
-  for (PrtObjCreator creator : order) {
-    const PrtObjInfo& r = *first[creator];
-    CDrvQvBase* object = creator(nullptr, 0, "Model", r.productName.c_str(), r.kind, r.typeDetail, r.modelId,
+  for (const PrtObjInfo& r : FirstRows()) {
+    CDrvQvBase* object = r.creator(nullptr, 0, "Model", r.productName.c_str(), r.kind, r.typeDetail, r.modelId,
                                  r.minVersion, r.defaultMargin);
     if (!object) continue;
     RegisteredClass c{Demangled(typeid(*object).name()), FamilyOf(r.productName), r, VersionText(r.minVersion)};
@@ -128,12 +132,12 @@ inline const std::vector<RegisteredClass>& EveryClass() {
   static const std::vector<RegisteredClass> all = every_class_detail::Collect();
   return all;
 }
-// The families of EveryClass, in order: one sweep shard each.
+// The families of the registered classes, in order: one sweep shard each. Read from the registration rows
+// without making any object, since every test process of the binary lists the shards at start.
 inline std::vector<std::string> EveryFamily() {
-  std::vector<std::string> out;
-  for (const RegisteredClass& c : EveryClass())
-    if (out.empty() || out.back() != c.family) out.push_back(c.family);
-  return out;
+  std::set<std::string> families;
+  for (const PrtObjInfo& r : every_class_detail::FirstRows()) families.insert(every_class_detail::FamilyOf(r.productName));
+  return {families.begin(), families.end()};
 }
 inline std::vector<RegisteredClass> ClassesOf(const std::string& family) {
   std::vector<RegisteredClass> out;

@@ -20,6 +20,11 @@ TEST(EveryClassList, HoldsEveryCreatorOfTheRegistry) {
   RecordProperty("on_9x", static_cast<int>(win9x));
   std::set<std::string> labels;
   for (const RegisteredClass& c : EveryClass()) EXPECT_TRUE(labels.insert(c.Label()).second) << c.Label();
+  // The shards, read without making objects, are the families of the listed classes.
+  std::vector<std::string> families;
+  for (const RegisteredClass& c : EveryClass())
+    if (families.empty() || families.back() != c.family) families.push_back(c.family);
+  EXPECT_EQ(EveryFamily(), families);
 }
 
 }  // namespace
