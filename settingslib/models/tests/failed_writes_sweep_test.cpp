@@ -62,10 +62,8 @@ class FailedWritesSweep : public EveryClassTest {
     for (const RegisteredClass& c : ClassesOf(GetParam())) {
       if (!InstallClass(c)) continue;
       ++classes;
-      // Inside the supported window, so the exports that ask for it run (a driver of the catalogue's table keeps
-      // its own row).
-      const bool listed = Listed(c.registration.productName);
-      if (!listed) AddSupportedDriver({c.registration.productName.c_str(), 0xFFFFFFFF, 0, 0xFFFFFFFF});
+      // Inside the supported window, so the exports that ask for it run.
+      const ScopedSupportedDriver supported(c.registration.productName);
       for (const Export& e : Exports()) {
         WriteSweep s;
         s.mayRefuse = true;
@@ -86,17 +84,10 @@ class FailedWritesSweep : public EveryClassTest {
         refused += r.refused;
         for (const auto& f : r.faults) report += c.Label() + " " + e.name + ": " + f + "\n";
       }
-      if (!listed) RemoveSupportedDriver(c.registration.productName.c_str());
     }
     std::printf("%s: %d classes, %d exports, %d refused, %d failing writes swept\n", GetParam().c_str(), classes,
                 exports, refused, writes);
     EXPECT_EQ(report, "");
-  }
-
-  static bool Listed(const std::string& driver) {
-    for (const SupportedDriverRow* r = SupportedDriverTable(); r && r->osMask; ++r)
-      if (r->driverName && driver == r->driverName) return true;
-    return false;
   }
 
   DeviceInfo* info = nullptr;

@@ -217,6 +217,31 @@ inline std::unique_ptr<ddm::testing::ScopedRegistration> InstallModelPrinter(pla
   return data;
 }
 
+// A row of the supported-driver list for the object's lifetime, from the given least version on; a driver
+// the list already names keeps its own row.
+class ScopedSupportedDriver {
+ public:
+  explicit ScopedSupportedDriver(std::string name, DWORD firstSupported = 0)
+      : name_(std::move(name)), added_(!Listed(name_)) {
+    if (added_) AddSupportedDriver({name_.c_str(), 0xFFFFFFFF, firstSupported, 0xFFFFFFFF});
+  }
+  // Whether the list has a row of that name, for any system kind.
+  static bool Listed(const std::string& driver) {
+    for (const SupportedDriverRow* r = SupportedDriverTable(); r && r->osMask; ++r)
+      if (r->driverName && driver == r->driverName) return true;
+    return false;
+  }
+  ~ScopedSupportedDriver() {
+    if (added_) RemoveSupportedDriver(name_.c_str());
+  }
+  ScopedSupportedDriver(const ScopedSupportedDriver&) = delete;
+  ScopedSupportedDriver& operator=(const ScopedSupportedDriver&) = delete;
+
+ private:
+  std::string name_;
+  bool added_;
+};
+
 // A model class registered for the test's lifetime under a driver name of its own, with the driver's row of
 // the supported-driver list: for classes that no registration names.
 template <class Class>
@@ -224,21 +249,20 @@ class InstallUnregistered {
  public:
   InstallUnregistered(plat::testing::MachineFixture& machine, const std::string& name, const std::string& version,
                       LONG kind, LONG typeDetail, LONG modelId)
-      : name_(name) {
+      : name_(name), supported_(name, VersionKey(version)) {
     data_ = InstallModelPrinter(machine, name_, version, VersionKey(version));
-    AddSupportedDriver({name_.c_str(), 0xFFFFFFFF, VersionKey(version), 0xFFFFFFFF});
     model_ = std::make_unique<RegisterPrtObjInfo>(name_.c_str(), kind, typeDetail, modelId, VersionKey(version), 46,
                                                   CreatePrtObj<Class>);
   }
   ~InstallUnregistered() {
     PrtObjInfoList().Remove(model_->info());
-    RemoveSupportedDriver(name_.c_str());
   }
   InstallUnregistered(const InstallUnregistered&) = delete;
   InstallUnregistered& operator=(const InstallUnregistered&) = delete;
 
  private:
   std::string name_;
+  ScopedSupportedDriver supported_;
   std::unique_ptr<ddm::testing::ScopedRegistration> data_;
   std::unique_ptr<RegisterPrtObjInfo> model_;
 };

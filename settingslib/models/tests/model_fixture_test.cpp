@@ -31,4 +31,23 @@ TEST_F(ModelFixture, MemoryItemsWinOverABuiltInRegistration) {
   EXPECT_EQ(Int(8), 9);
 }
 
+// A listed driver keeps its own row; an unlisted one is listed for the scope only.
+TEST(ScopedSupportedDriverTest, AddsARowOnlyForAnUnlistedDriver) {
+  const SupportedDriverRow* table = SupportedDriverTable();
+  ASSERT_TRUE(table && table->osMask && table->driverName);
+  const SupportedDriverRow first = *table;
+  {
+    const ScopedSupportedDriver keep(first.driverName);
+  }
+  ASSERT_TRUE(ScopedSupportedDriver::Listed(first.driverName));
+  EXPECT_EQ(SupportedDriverTable()->firstSupported, first.firstSupported);
+  const char* other = "Unlisted 1 Test";
+  ASSERT_FALSE(ScopedSupportedDriver::Listed(other));
+  {
+    const ScopedSupportedDriver row(other);
+    EXPECT_TRUE(ScopedSupportedDriver::Listed(other));
+  }
+  EXPECT_FALSE(ScopedSupportedDriver::Listed(other));
+}
+
 }  // namespace
