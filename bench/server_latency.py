@@ -28,6 +28,7 @@ import json
 import multiprocessing
 import os
 import resource
+import selectors
 import shutil
 import socket
 import ssl
@@ -68,6 +69,50 @@ def read_answer(sock):
     if status != 200:
         print("answer:", (head + b"\r\n\r\n" + body)[:400].decode("latin1"), file=sys.stderr)
     return status
+
+
+def keep_polls(port, sessions, ready, stop, renewed):
+    """Holds one long poll per session and sends the next as soon as one is answered (its time-out is
+    30 s), in a process of its own so that the answers do not hold up the measuring process."""
+    sel = selectors.DefaultSelector()
+
+    def poll(s):
+        c = socket.create_connection((HOST, port))
+        c.sendall(f"GET /inapi/lmd/1/event?s={s['s']} HTTP/1.1\r\nHost: x\r\nOrigin: {s['origin']}\r\n\r\n".encode())
+        c.setblocking(False)
+        sel.register(c, selectors.EVENT_READ, [s, b""])
+
+    for s in sessions:
+        poll(s)
+    ready.set()
+    while not stop.is_set():
+        for key, _ in sel.select(timeout=0.2):
+            c, (s, data) = key.fileobj, key.data
+            try:
+                chunk = c.recv(65536)
+            except BlockingIOError:
+                continue
+            except OSError:
+                chunk = b""
+            data += chunk
+            head, sep, body = data.partition(b"\r\n\r\n")
+            length = next((int(v) for k, _, v in (line.partition(b":") for line in head.split(b"\r\n")[1:])
+                           if k.strip().lower() == b"content-length"), 0)
+            if chunk and not (sep and len(body) >= length):
+                key.data[1] = data
+                continue
+            # Answered (or closed): the page polls again at once, on a new connection when it was closed.
+            sel.unregister(c)
+            if chunk and b"connection: close" not in head.lower():
+                c.setblocking(True)
+                c.sendall(f"GET /inapi/lmd/1/event?s={s['s']} HTTP/1.1\r\nHost: x\r\nOrigin: {s['origin']}\r\n\r\n".encode())
+                c.setblocking(False)
+                sel.register(c, selectors.EVENT_READ, [s, b""])
+            else:
+                c.close()
+                poll(s)
+            with renewed.get_lock():
+                renewed.value += 1
 
 
 def timed(fn):
@@ -385,16 +430,19 @@ def main():
                            stdout=subprocess.PIPE, text=True)
     nginx_port = free_port()
     nginx = start_nginx(tmp, nginx_port)
-    held = []
+    keeper = None
+    stop_polls = multiprocessing.Event()
+    renewed = multiprocessing.Value("l", 0)
     try:
         ready = lm3.stdout.readline().split()
         lm3_port, tls_port = int(ready[1]), int(ready[2])
         sessions = json.load(open(sessions_file))
         # Long polls held on the print server (its poll time-out is 30 s: they are renewed as they end).
-        for s in sessions:
-            c = socket.create_connection((HOST, lm3_port))
-            c.sendall(f"GET /inapi/lmd/1/event?s={s['s']} HTTP/1.1\r\nHost: x\r\nOrigin: {s['origin']}\r\n\r\n".encode())
-            held.append(c)
+        polls_ready = multiprocessing.Event()
+        keeper = multiprocessing.Process(target=keep_polls, args=(lm3_port, sessions, polls_ready, stop_polls, renewed),
+                                         daemon=True)
+        keeper.start()
+        polls_ready.wait(timeout=120)
         for _ in range(100):
             try:
                 socket.create_connection((HOST, nginx_port)).close()
@@ -425,10 +473,14 @@ def main():
             seconds = time.perf_counter() - t0
             report(f"during TLS handshakes (about {made / seconds:.0f} a second)", results, lm3.pid)
         # The goal is kept with the polls held; the loads show what they cost.
-        print("goal with the polls held: " + ("met" if not misses else "missed: " + "; ".join(misses)))
+        print("goal with the polls held: " + ("met" if not misses else "missed: " + "; ".join(misses)) +
+              f" (polls answered at their time-out and sent again: {renewed.value})")
     finally:
-        for c in held:
-            c.close()
+        stop_polls.set()
+        if keeper:
+            keeper.join(timeout=10)
+            if keeper.is_alive():
+                keeper.terminate()
         lm3.terminate()
         nginx.terminate()
         lm3.wait(timeout=20)
