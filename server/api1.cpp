@@ -1,6 +1,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -103,12 +105,7 @@ class Api {
 
   void Dispatch() {
     if (action_ == "version") {
-      nlohmann::ordered_json j;
-      j["name"] = kServerName;
-      j["version"] = kVersion;
-      j["release"] = kRelease;
-      j["sessionId"] = sessionId_;
-      PrintResponseJson(j);
+      Version();
       return;
     }
     log::Info({951882});
@@ -132,7 +129,7 @@ class Api {
 
   // An upload that no print program took (a refused request) goes with the request.
   ~Api() {
-    if (!handedOver_) RemoveUpload();
+    if (!handedOver_ && !form_.dataFile.empty()) RemoveUpload();
   }
 
  private:
@@ -239,8 +236,39 @@ class Api {
       log::Warning({867302});
       return;
     }
+    PrintResponseText(text);
+  }
+
+  void PrintResponseText(const std::string& text) {
     log::Debug({345859, " ", text});
     res_.set_content(text, "application/json");
+  }
+
+  void Version() {
+    auto json = [](const std::string& id) {
+      nlohmann::ordered_json j;
+      j["name"] = kServerName;
+      j["version"] = kVersion;
+      j["release"] = kRelease;
+      j["sessionId"] = id;
+      return j;
+    };
+    // The same bytes every time but for the id, which is plain text when the server issued it: the
+    // encoder runs once, for what comes before it.
+    static const std::string before = [&] {
+      std::string t = json("").dump();
+      return t.substr(0, t.size() - 3);
+    }();
+    bool plain = std::all_of(sessionId_.begin(), sessionId_.end(),
+                             [](unsigned char c) { return std::isalnum(c) || c == '-'; });
+    if (!plain) {
+      PrintResponseJson(json(sessionId_));
+      return;
+    }
+    std::string text;
+    text.reserve(before.size() + sessionId_.size() + 3);
+    text.append(before).append("\"").append(sessionId_).append("\"}");
+    PrintResponseText(text);
   }
 
   Context& ctx_;
@@ -315,6 +343,14 @@ HeaderList AccessControlHeaders(const Context& ctx, const std::string& method, c
 }
 
 void AddAccessControlHeaders(const Context& ctx, const httplib::Request& req, httplib::Response& res) {
+  if (req.method != "OPTIONS") {
+    // What every other request gets, as AccessControlHeaders gives it.
+    static const std::string origin = "Access-Control-Allow-Origin", headers = "Access-Control-Allow-Headers",
+                             any = "*", allowed = kAllowedHeaders;
+    res.set_header(origin, any);
+    res.set_header(headers, allowed);
+    return;
+  }
   auto header = [&](const std::string& name) { return req.get_header_value(name.c_str()); };
   for (const auto& [name, value] : AccessControlHeaders(ctx, req.method, req.path, header)) res.set_header(name, value);
 }
@@ -347,9 +383,21 @@ std::pair<bool, std::string> CheckAllowedURL(const Context& ctx, const httplib::
 }
 
 bool IsSettingsOrigin(const Context& ctx, const std::string& origin) {
+  // The settings pages' two origins, made again only when the ports or the host name differ.
+  struct Pages {
+    int plainPort = -1, tlsPort = -1;
+    std::string host, plain, tls;
+  };
+  thread_local Pages pages;
+  if (pages.plainPort != ctx.plainPort || pages.tlsPort != ctx.tlsPort || pages.host != ctx.options.httpsPageHost) {
+    pages.plainPort = ctx.plainPort;
+    pages.tlsPort = ctx.tlsPort;
+    pages.host = ctx.options.httpsPageHost;
+    pages.plain = OriginKey("http://localhost:" + std::to_string(ctx.plainPort));
+    pages.tls = OriginKey("https://" + ctx.options.httpsPageHost + ":" + std::to_string(ctx.tlsPort));
+  }
   std::string key = OriginKey(origin);
-  return key == OriginKey("http://localhost:" + std::to_string(ctx.plainPort)) ||
-         key == OriginKey("https://" + ctx.options.httpsPageHost + ":" + std::to_string(ctx.tlsPort));
+  return key == pages.plain || key == pages.tls;
 }
 
 // "origins": the allowed-origins list; changed (POST with "add" or "remove") only from the settings pages.

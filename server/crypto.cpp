@@ -3,6 +3,7 @@
 #include <sys/random.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include <openssl/bio.h>
 #include <openssl/evp.h>
@@ -27,7 +28,7 @@ using X509Ptr = std::unique_ptr<X509, Deleter<X509, X509_free>>;
 using KeyPtr = std::unique_ptr<EVP_PKEY, Deleter<EVP_PKEY, EVP_PKEY_free>>;
 using CipherCtxPtr = std::unique_ptr<EVP_CIPHER_CTX, Deleter<EVP_CIPHER_CTX, EVP_CIPHER_CTX_free>>;
 
-// The kernel's generator (one call, no library locks: every page session id takes 16 bytes); the library's
+// The kernel's generator (one call, no library locks); the library's
 // when the kernel's cannot answer.
 void RandomBytes(unsigned char* p, size_t n) {
   size_t got = 0;
@@ -129,12 +130,22 @@ bool IsUuid(const std::string& s) {
 }
 
 std::string NewUuid() {
+  // Taken from the kernel's generator 32 ids at a time, each byte used once.
+  thread_local unsigned char pool[512];
+  thread_local size_t used = sizeof pool;
+  if (used == sizeof pool) {
+    RandomBytes(pool, sizeof pool);
+    used = 0;
+  }
   unsigned char b[16];
-  RandomBytes(b, sizeof b);
+  std::memcpy(b, pool + used, sizeof b);
+  std::memset(pool + used, 0, sizeof b);
+  used += sizeof b;
   b[6] = static_cast<unsigned char>((b[6] & 0x0F) | 0x40);
   b[8] = static_cast<unsigned char>((b[8] & 0x3F) | 0x80);
   static const char* hex = "0123456789abcdef";
   std::string s;
+  s.reserve(36);
   for (int i = 0; i < 16; ++i) {
     if (i == 4 || i == 6 || i == 8 || i == 10) s += '-';
     s += hex[b[i] >> 4];

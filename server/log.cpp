@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <charconv>
 #include <condition_variable>
 #include <ctime>
@@ -16,6 +17,7 @@ namespace {
 
 std::mutex g_mutex;
 int g_fd = -1;
+std::atomic<bool> g_open{false};  // g_fd is open (set under g_mutex), read without it
 std::filesystem::path g_path;
 size_t g_size = 0;  // of the file, with the entries held
 size_t g_limit = 10u << 20;
@@ -114,10 +116,11 @@ void Rotate(std::unique_lock<std::mutex>& lock) {
   old += ".1";
   ::rename(g_path.c_str(), old.c_str());
   g_fd = OpenFile(g_path);
+  g_open = g_fd >= 0;
   g_size = 0;
 }
 
-bool IsBare(const std::string& s) {
+bool IsBare(std::string_view s) {
   for (unsigned char c : s) {
     bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.';
     if (!ok) return false;
@@ -126,7 +129,7 @@ bool IsBare(const std::string& s) {
 }
 
 // Decodes one UTF-8 sequence at s[i]; returns its length, 0 for an invalid byte.
-size_t DecodeUtf8(const std::string& s, size_t i, char32_t& cp) {
+size_t DecodeUtf8(std::string_view s, size_t i, char32_t& cp) {
   auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
   unsigned char c = b(i);
   size_t len = c < 0xC2 ? 0 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : c < 0xF5 ? 4 : 0;
@@ -150,17 +153,16 @@ bool IsPrintableNonAscii(char32_t cp) {
 
 bool Plain(unsigned char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; }
 
-std::string Quote(const std::string& s) {
+void AppendQuoted(std::string& out, std::string_view s) {
   static const char* hex = "0123456789abcdef";
-  std::string out;
-  out.reserve(s.size() + 8);
+  out.reserve(out.size() + s.size() + 8);
   out += '"';
   for (size_t i = 0; i < s.size();) {
     // Runs that need no escape go in whole.
     size_t run = i;
     while (run < s.size() && Plain(static_cast<unsigned char>(s[run]))) ++run;
     if (run > i) {
-      out.append(s, i, run - i);
+      out.append(s.substr(i, run - i));
       i = run;
       continue;
     }
@@ -192,7 +194,7 @@ std::string Quote(const std::string& s) {
       out += hex[c & 15];
       ++i;
     } else if (IsPrintableNonAscii(cp)) {
-      out.append(s, i, len);
+      out.append(s.substr(i, len));
       i += len;
     } else {
       out += "\\u";
@@ -201,47 +203,126 @@ std::string Quote(const std::string& s) {
     }
   }
   out += '"';
-  return out;
+}
+
+// A value as the log writes it, appended.
+void AppendValue(std::string& out, std::string_view value) {
+  if (IsBare(value)) out.append(value);
+  else AppendQuoted(out, value);
+}
+
+void AppendMessage(std::string& out, Operands ops) {
+  const Operand* prev = nullptr;
+  for (const Operand& op : ops) {
+    if (prev && prev->kind() != Operand::Kind::Text && op.kind() != Operand::Kind::Text) out += ' ';
+    op.AppendTo(out);
+    prev = &op;
+  }
+}
+
+// From " level=" on.
+void AppendEntryRest(std::string& line, Level level, std::string_view msg, const Fields& fields) {
+  line += " level=";
+  line += LevelName(level);
+  line += ' ';
+  if (!msg.empty()) {
+    line += "msg=";
+    AppendValue(line, msg);
+    line += ' ';
+  }
+  for (const auto& [key, value] : fields) {
+    line += key;
+    line += '=';
+    AppendValue(line, value);
+    line += ' ';
+  }
+  line += '\n';
+}
+
+void AppendEntry(std::string& line, std::string_view time, Level level, std::string_view msg, const Fields& fields) {
+  line.reserve(line.size() + 48 + msg.size() + time.size());
+  line += "time=";
+  AppendValue(line, time);
+  AppendEntryRest(line, level, msg, fields);
+}
+
+struct Now {
+  std::string text;   // local time in RFC 3339 form
+  std::string field;  // "time=" and the text as the log writes it
+};
+
+// The local time of this second, kept per thread: entries come many to a second.
+const Now& NowOfThisSecond() {
+  std::time_t t = std::time(nullptr);
+  thread_local std::time_t cachedAt = -1;
+  thread_local Now cached;
+  if (t == cachedAt) return cached;
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  char buf[40];
+  std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%S", &tm);
+  long off = tm.tm_gmtoff;
+  char sign = off < 0 ? '-' : '+';
+  if (off < 0) off = -off;
+  char zone[48];
+  std::snprintf(zone, sizeof zone, "%c%02ld:%02ld", sign, off / 3600, (off / 60) % 60);
+  cached.text = std::string(buf) + zone;
+  cached.field = "time=";
+  AppendValue(cached.field, cached.text);
+  cachedAt = t;
+  return cached;
 }
 
 }  // namespace
 
 std::string Operand::Text() const {
+  std::string s;
+  AppendTo(s);
+  return s;
+}
+
+void Operand::AppendTo(std::string& out) const {
   switch (kind_) {
     case Kind::Text:
     case Kind::Error:
-      return text_;
-    case Kind::Int:
-      return std::to_string(int_);
+      out.append(text());
+      return;
+    case Kind::Int: {
+      char buf[24];
+      auto r = std::to_chars(buf, buf + sizeof buf, int_);
+      out.append(buf, r.ptr);
+      return;
+    }
     case Kind::Float: {
       char buf[64];
       auto r = std::to_chars(buf, buf + sizeof buf, float_);
-      return std::string(buf, r.ptr);
+      out.append(buf, r.ptr);
+      return;
     }
     case Kind::List: {
-      std::string s = "[";
-      for (size_t i = 0; i < list_.size(); ++i) {
-        if (i) s += ' ';
-        s += list_[i];
+      out += '[';
+      const auto& items = list();
+      for (size_t i = 0; i < items.size(); ++i) {
+        if (i) out += ' ';
+        out += items[i];
       }
-      return s + "]";
+      out += ']';
+      return;
     }
   }
-  return {};
 }
 
 std::string FormatMessage(Operands ops) {
   std::string msg;
-  const Operand* prev = nullptr;
-  for (const Operand& op : ops) {
-    if (prev && prev->kind() != Operand::Kind::Text && op.kind() != Operand::Kind::Text) msg += ' ';
-    msg += op.Text();
-    prev = &op;
-  }
+  AppendMessage(msg, ops);
   return msg;
 }
 
-std::string FormatValue(const std::string& value) { return IsBare(value) ? value : Quote(value); }
+std::string FormatValue(const std::string& value) {
+  std::string out;
+  AppendValue(out, value);
+  return out;
+}
 
 const char* LevelName(Level level) {
   switch (level) {
@@ -257,46 +338,11 @@ const char* LevelName(Level level) {
 
 std::string FormatEntry(const std::string& time, Level level, const std::string& msg, const Fields& fields) {
   std::string line;
-  line.reserve(48 + msg.size() + time.size());
-  line += "time=";
-  line += FormatValue(time);
-  line += " level=";
-  line += LevelName(level);
-  line += ' ';
-  if (!msg.empty()) {
-    line += "msg=";
-    line += FormatValue(msg);
-    line += ' ';
-  }
-  for (const auto& [key, value] : fields) {
-    line += key;
-    line += '=';
-    line += FormatValue(value);
-    line += ' ';
-  }
-  line += '\n';
+  AppendEntry(line, time, level, msg, fields);
   return line;
 }
 
-std::string NowRfc3339() {
-  std::time_t t = std::time(nullptr);
-  // One text per second and thread: entries come many to a second.
-  thread_local std::time_t cachedAt = -1;
-  thread_local std::string cached;
-  if (t == cachedAt) return cached;
-  std::tm tm{};
-  localtime_r(&t, &tm);
-  char buf[40];
-  std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%S", &tm);
-  long off = tm.tm_gmtoff;
-  char sign = off < 0 ? '-' : '+';
-  if (off < 0) off = -off;
-  char zone[48];
-  std::snprintf(zone, sizeof zone, "%c%02ld:%02ld", sign, off / 3600, (off / 60) % 60);
-  cached = std::string(buf) + zone;
-  cachedAt = t;
-  return cached;
-}
+std::string NowRfc3339() { return NowOfThisSecond().text; }
 
 bool Open(const std::filesystem::path& file) {
   std::unique_lock lock(g_mutex);
@@ -310,6 +356,7 @@ bool Open(const std::filesystem::path& file) {
   g_path = file;
   g_size = 0;
   g_fd = OpenFile(file);
+  g_open = g_fd >= 0;
   return g_fd >= 0;
 }
 
@@ -324,14 +371,18 @@ void Close() {
   SyncLocked(lock);
   if (g_fd >= 0) ::close(g_fd);
   g_fd = -1;
+  g_open = false;
 }
 
 void Write(Level level, Operands ops, const Fields& fields) {
-  {
-    std::lock_guard lock(g_mutex);
-    if (g_fd < 0) return;
-  }
-  std::string line = FormatEntry(NowRfc3339(), level, FormatMessage(ops), fields);
+  if (!g_open.load(std::memory_order_relaxed)) return;
+  // Formatted into buffers of this thread, kept from entry to entry.
+  thread_local std::string msg, line;
+  msg.clear();
+  line.clear();
+  AppendMessage(msg, ops);
+  line += NowOfThisSecond().field;
+  AppendEntryRest(line, level, msg, fields);
   std::unique_lock lock(g_mutex);
   if (g_fd < 0) return;
   if (g_limit > 0 && g_size > 0 && g_size + line.size() > g_limit) Rotate(lock);
@@ -342,6 +393,9 @@ void Write(Level level, Operands ops, const Fields& fields) {
   if (t_hold == 0 || level <= Level::Error || g_held.size() >= kHeldMax) WriteHeldLocked();
   // An error is in the file before the program goes on.
   if (level <= Level::Error) SyncLocked(lock);
+  // A buffer that took a very long entry is not kept that large.
+  if (line.capacity() > kHeldMax) std::string().swap(line);
+  if (msg.capacity() > kHeldMax) std::string().swap(msg);
 }
 
 void Sync() {

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lm3::log {
@@ -18,29 +19,40 @@ struct Err {
   std::string text;
 };
 
+// Operands refer to what they are given (the call's full expression outlives them) and own only temporaries.
 class Operand {
  public:
   enum class Kind { Text, Int, Float, Error, List };
-  Operand(const char* s) : kind_(Kind::Text), text_(s ? s : "") {}
-  Operand(std::string s) : kind_(Kind::Text), text_(std::move(s)) {}
-  Operand(std::string_view s) : kind_(Kind::Text), text_(s) {}
+  Operand(const char* s) : kind_(Kind::Text), view_(s ? s : "") {}
+  Operand(const std::string& s) : kind_(Kind::Text), view_(s) {}
+  Operand(std::string&& s) : kind_(Kind::Text), owned_(std::move(s)), owns_(true) {}
+  Operand(std::string_view s) : kind_(Kind::Text), view_(s) {}
   Operand(int v) : kind_(Kind::Int), int_(v) {}
   Operand(long v) : kind_(Kind::Int), int_(v) {}
   Operand(long long v) : kind_(Kind::Int), int_(v) {}
   Operand(unsigned long v) : kind_(Kind::Int), int_(static_cast<long long>(v)) {}
   Operand(double v) : kind_(Kind::Float), float_(v) {}
-  Operand(Err e) : kind_(Kind::Error), text_(std::move(e.text)) {}
-  Operand(std::vector<std::string> list) : kind_(Kind::List), list_(std::move(list)) {}
+  Operand(Err e) : kind_(Kind::Error), owned_(std::move(e.text)), owns_(true) {}
+  Operand(const std::vector<std::string>& list) : kind_(Kind::List), list_(&list) {}
+  Operand(std::vector<std::string>&& list)
+      : kind_(Kind::List), ownedList_(std::move(list)), list_(nullptr), owns_(true) {}
 
   Kind kind() const { return kind_; }
   std::string Text() const;
+  void AppendTo(std::string& out) const;
 
  private:
+  std::string_view text() const { return owns_ ? std::string_view(owned_) : view_; }
+  const std::vector<std::string>& list() const { return owns_ ? ownedList_ : *list_; }
+
   Kind kind_;
-  std::string text_;
+  std::string_view view_;
+  std::string owned_;
   long long int_ = 0;
   double float_ = 0;
-  std::vector<std::string> list_;
+  std::vector<std::string> ownedList_;
+  const std::vector<std::string>* list_ = nullptr;
+  bool owns_ = false;
 };
 
 using Operands = std::initializer_list<Operand>;

@@ -147,7 +147,9 @@ bool IsLoopbackOrIpHost(const std::string& host) {
 
 }  // namespace
 
-std::string SiteOf(const std::string& origin) {
+namespace {
+
+std::string FindSite(const std::string& origin) {
   std::string o = OriginKey(origin);
   size_t sep = o.find("://");
   if (sep == std::string::npos) return o;
@@ -168,6 +170,26 @@ std::string SiteOf(const std::string& origin) {
   const char* domain = psl && !name.empty() ? psl_registrable_domain(psl, name.c_str()) : nullptr;
   // A host that is a public suffix itself has no registrable domain: it is its own site.
   return domain ? std::string(domain) : name;
+}
+
+}  // namespace
+
+std::string SiteOf(const std::string& origin) {
+  // The last few origins of this thread and their sites: a page's requests name one origin again and again.
+  struct Seen {
+    std::string origin, site;
+  };
+  constexpr size_t kSeen = 8;
+  thread_local Seen seen[kSeen];
+  thread_local size_t next = 0;
+  for (const Seen& s : seen)
+    if (!s.origin.empty() && s.origin == origin) return s.site;
+  std::string site = FindSite(origin);
+  if (!origin.empty() && origin.size() <= 256) {
+    seen[next] = {origin, site};
+    next = (next + 1) % kSeen;
+  }
+  return site;
 }
 
 std::string StripScheme(std::string origin) {

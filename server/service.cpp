@@ -270,6 +270,16 @@ bool Context::Stopping() {
 }
 
 std::string CleanPath(const std::string& path) {
+  // Most paths are clean already: from the root, no empty segment but a last one, no "." or "..".
+  bool clean = !path.empty() && path[0] == '/';
+  for (size_t i = 1; clean && i < path.size();) {
+    size_t slash = path.find('/', i);
+    if (slash == std::string::npos) slash = path.size();
+    std::string_view seg(path.data() + i, slash - i);
+    clean = seg != "." && seg != ".." && (!seg.empty() || slash == path.size());
+    i = slash + 1;
+  }
+  if (clean) return path;
   std::string p = path.empty() || path[0] != '/' ? "/" + path : path;
   std::vector<std::string> parts;
   size_t i = 1;
