@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "server/log.h"
+#include "server/util.h"
 
 namespace lm3 {
 
@@ -80,8 +81,6 @@ bool SameName(std::string_view name, std::string_view lower) {
     if (std::tolower(static_cast<unsigned char>(name[i])) != lower[i]) return false;
   return true;
 }
-
-bool IsStorageFull(int e) { return e == ENOSPC || e == EDQUOT || e == EFBIG; }
 
 }  // namespace
 
@@ -210,6 +209,7 @@ void WorkerPool::EndBlocking() {
 
 void WorkerPool::Work(size_t id) {
   ::pthread_setname_np(::pthread_self(), "lm3-work");
+  AskShortSlices();
   t_pool = this;
   std::unique_lock lock(mutex_);
   size_t turn = 0;
@@ -810,6 +810,7 @@ void ConnHub::Adopt(int fd, SSL_CTX* tls, const ServeFn* serve) {
 
 void ConnHub::PollLoop() {
   ::pthread_setname_np(::pthread_self(), "lm3-poll");
+  AskShortSlices();
   epoll_event events[256];
   auto lastSweep = Clock::now();
   std::vector<Conn*> again;  // TLS connections with bytes decrypted but not yet taken
