@@ -1443,6 +1443,26 @@ bool ConnHub::AnswerHeld(uint64_t id, std::string bytes, std::function<void()> o
     dropGone = std::move(c->onGone);
     ++busy_;
   }
+  // The usual answer is small and its client reads: it leaves here at once, whole, and the connection
+  // waits in the poller for its next request, with no worker woken (nor waited for when all are busy).
+  if (!c->ssl && !close && !c->eof && c->after.empty() && !FdGone(c->fd)) {
+    ssize_t w;
+    do w = ::send(c->fd, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    while (w < 0 && errno == EINTR);
+    if (w == static_cast<ssize_t>(bytes.size())) {
+      c->in.clear();
+      c->pos = 0;
+      c->phase = Conn::Phase::Head;
+      c->headStarted = false;
+      ParkForNext(c);
+      std::lock_guard lock(mutex_);
+      --busy_;
+      idleCv_.notify_all();
+      return true;
+    }
+    // What did not leave goes out on a worker, which may wait for the client to read.
+    if (w > 0) bytes.erase(0, static_cast<size_t>(w));
+  }
   pool_->EnqueueLater([this, c, bytes = std::move(bytes), onLost = std::move(onLost), close]() mutable {
     c->out = std::move(bytes);
     // A client that left meanwhile (the poller may not have seen it yet) would lose the answer on its way.
@@ -1509,8 +1529,12 @@ void ConnHub::Sweep() {
     }
     more = it != parked_.end();
   }
-  // The time-outs answer (and log) on the workers, after the requests that wait now.
-  for (auto& fn : timeouts) pool_->EnqueueLater(std::move(fn));
+  // The time-outs answer (and log) on a worker, after the requests that wait now: all of them on one, so
+  // that many polls timing out together wake no more.
+  if (!timeouts.empty())
+    pool_->EnqueueLater([fns = std::move(timeouts)] {
+      for (const auto& fn : fns) fn();
+    });
   for (auto& [c, gone] : unanswered) {
     if (gone) gone();
     Close(c);

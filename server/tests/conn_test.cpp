@@ -477,5 +477,38 @@ TEST_F(HubTest, QuickRequestsAreAnsweredOnTheThreadThatReadThem) {
   EXPECT_EQ(200, download.get().status);
 }
 
+TEST_F(HubTest, AHeldPollIsAnsweredWhileEveryWorkerWaits) {
+  // One worker, and it waits for a download its page does not answer.
+  options_.workers = 1;
+  options_.maxWorkers = 1;
+  Start();
+  auto& ctx = service_->context();
+  const std::string sid = ctx.sessions.Create("https://shop.example").sessionId;
+  const std::string token = ctx.secrets->Issue(sid);
+  auto download = std::async(std::launch::async, [&] {
+    return Get(Url("/inapi/lmd/1/download?s=" + sid + "&url=aHR0cHM6Ly9zaG9wLmV4YW1wbGUvYS5wbmc"),
+               {"X-Lmd-Job-Token: " + token});
+  });
+  auto queue = ctx.sessions.Queue(sid);
+  for (int i = 0; i < 500 && queue->ListWaiting().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_EQ(1u, queue->ListWaiting().size());
+  // A poll of another page, held in the hub; its event comes while the worker still waits.
+  const std::string other = ctx.sessions.Create("https://news.example").sessionId;
+  auto otherQueue = ctx.sessions.Queue(other);
+  Raw poll(service_->plainPort());
+  ASSERT_TRUE(poll.Send("GET /inapi/lmd/1/event?s=" + other +
+                        " HTTP/1.1\r\nHost: x\r\nOrigin: https://news.example\r\n\r\n"));
+  for (int i = 0; i < 500 && otherQueue->Waiters() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_EQ(1u, otherQueue->Waiters());
+  EXPECT_TRUE(otherQueue->Put(Event{5, "", "", ""}, std::chrono::milliseconds(0)));
+  EXPECT_EQ(R"({"code":5,"value":"","id":"","index":""})", Raw::BodyOf(poll.Answer(5)));
+  // The connection takes its next request.
+  ASSERT_TRUE(poll.Send(kVersion));
+  EXPECT_EQ(200, Raw::Status(poll.Answer(5)));
+  EXPECT_EQ(1u, queue->ListWaiting().size()) << "the download still waits";
+  service_->Stop();
+  EXPECT_EQ(200, download.get().status);
+}
+
 }  // namespace
 }  // namespace lm3::test
