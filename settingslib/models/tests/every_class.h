@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -146,6 +147,43 @@ inline std::vector<RegisteredClass> ClassesOf(const std::string& family) {
   return out;
 }
 
+// ---- stored items that device records read, filled for a sweep
+
+namespace device_items {
+// Text items that device records read; every other item of the ranges below is an integer.
+inline constexpr DWORD kTextItems[] = {1025, 1033, 1034, 1051, 1052, 1054, 1056, 1063, 1064, 1065,
+                                       1070, 1071, 1083, 1084, 1085, 1086, 1117, 1118, 1119};
+inline constexpr DWORD kPasswordItems[] = {36865, 36866, 36867, 36868, 36869, 36870, 36871};
+struct IdRange {
+  DWORD first, last;
+};
+inline constexpr IdRange kIntegerItems[] = {{760, 1100}};
+
+inline bool IsText(DWORD id) {
+  return std::find(std::begin(kTextItems), std::end(kTextItems), id) != std::end(kTextItems);
+}
+
+inline std::string TextFor(DWORD id, size_t length) {
+  if (length == 0) return "";
+  if (length < 5) return {'s', static_cast<char>('a' + id % 26), static_cast<char>('a' + id / 26 % 26)};
+  std::string text = "t" + std::to_string(id);
+  text.resize(length, 'x');
+  return text;
+}
+}  // namespace device_items
+
+// The items in place of all: distinct texts of `textLength` characters (0: empty); passwords always hold a
+// value of their own; integers stay 0 (options off), which every class's device update takes as it stands.
+inline void FillDeviceItems(size_t textLength) {
+  using namespace device_items;
+  CMemoryItems::items.clear();
+  for (const IdRange& r : kIntegerItems)
+    for (DWORD id = r.first; id <= r.last; ++id)
+      if (!IsText(id)) SetInt(id, 0);
+  for (DWORD id : kTextItems) SetText(id, TextFor(id, textLength));
+  for (DWORD id : kPasswordItems) SetText(id, "old" + std::to_string(id), kDdmClassWriteOnlyText);
+}
+
 // A sweep shard: the test's parameter is a family; InstallClass puts a fresh printer "Model" of one class on
 // the machine (items empty, served from memory), on that class's system kind.
 class EveryClassTest : public ModelTest, public ::testing::WithParamInterface<std::string> {
@@ -160,6 +198,17 @@ class EveryClassTest : public ModelTest, public ::testing::WithParamInterface<st
     EXPECT_TRUE(made) << c.Label() << " is not made by " << c.registration.productName << " " << c.version;
     Close();
     return made;
+  }
+  // The items filled (FillDeviceItems), then settled by the class's device update over the items alone (no
+  // record); the update's answer.
+  int FillSettled(size_t textLength) {
+    FillDeviceItems(textLength);
+    if (!Open()) return 0;
+    h->object->CreatePDInfo();
+    const int answer = h->object->UpdateComdevInfo() & 1;
+    h->object->EndFunction();
+    Close();
+    return answer;
   }
 };
 

@@ -24,46 +24,17 @@ int qvPAPI_SetPaperMargin(ApiHandle*, const char*);
 namespace modeltest {
 namespace {
 
-// ---- the stored items of a pass
+// ---- the passes
 
-// Text items that device records read; every other item of the ranges below is an integer.
-constexpr DWORD kTextItems[] = {1025, 1033, 1034, 1051, 1052, 1054, 1056, 1063, 1064, 1065,
-                                1070, 1071, 1083, 1084, 1085, 1086, 1117, 1118, 1119};
-constexpr DWORD kPasswordItems[] = {36865, 36866, 36867, 36868, 36869, 36870, 36871};
-struct IdRange {
-  DWORD first, last;
-};
-constexpr IdRange kIntegerItems[] = {{760, 1100}};
-
-bool IsText(DWORD id) { return std::find(std::begin(kTextItems), std::end(kTextItems), id) != std::end(kTextItems); }
-
-// How a pass fills the items: distinct texts of `length` characters (0: empty). Passwords always hold a value
-// of their own; integers stay 0 (options off), which every class's device update takes as it stands. Texts of
-// 12 characters are longer than some classes write back (the user name at 774 at most 8 characters, for
-// one): those may refuse the unchanged record, which then leaves everything as well.
+// How a pass fills the items (FillDeviceItems): distinct texts of `length` characters (0: empty). Texts of 12
+// characters are longer than some classes write back (the user name at 774 at most 8 characters, for one):
+// those may refuse the unchanged record, which then leaves everything as well.
 struct Pass {
   const char* name;
   size_t length;
   bool mayRefuse = false;
 };
 constexpr Pass kPasses[] = {{"texts of 8", 8}, {"texts of 3", 3}, {"empty texts", 0}, {"texts of 12", 12, true}};
-
-std::string TextFor(DWORD id, size_t length) {
-  if (length == 0) return "";
-  if (length < 5) return {'s', static_cast<char>('a' + id % 26), static_cast<char>('a' + id / 26 % 26)};
-  std::string text = "t" + std::to_string(id);
-  text.resize(length, 'x');
-  return text;
-}
-
-void Fill(const Pass& pass) {
-  CMemoryItems::items.clear();
-  for (const IdRange& r : kIntegerItems)
-    for (DWORD id = r.first; id <= r.last; ++id)
-      if (!IsText(id)) SetInt(id, 0);
-  for (DWORD id : kTextItems) SetText(id, TextFor(id, pass.length));
-  for (DWORD id : kPasswordItems) SetText(id, "old" + std::to_string(id), kDdmClassWriteOnlyText);
-}
 
 // ---- the stored state
 
@@ -164,17 +135,8 @@ constexpr TextField kPairTexts[] = {{1746, 13}, {804, 17}, {715, 24},  {821, 17}
 
 class RoundTrip : public EveryClassTest {
  protected:
-  // The items filled for the pass, then settled by the class's device update over the items alone (no record),
-  // so what a round trip changes is the record's doing; the update's answer.
-  int FillSettled(const Pass& pass) {
-    Fill(pass);
-    if (!Open()) return 0;
-    h->object->CreatePDInfo();
-    const int answer = h->object->UpdateComdevInfo() & 1;
-    h->object->EndFunction();
-    Close();
-    return answer;
-  }
+  // The items filled for the pass and settled, so what a round trip changes is the record's doing.
+  int FillSettled(const Pass& pass) { return EveryClassTest::FillSettled(pass.length); }
   void DeviceUnchanged(const RegisteredClass& c);
   void DeviceOneTextChanged(const RegisteredClass& c);
   void JobOwner(const RegisteredClass& c);
