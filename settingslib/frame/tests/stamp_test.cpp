@@ -1,8 +1,10 @@
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -314,33 +316,53 @@ TEST_F(StampTest, SelectingAndDeleting) {
 
 // Each stamp export that stores, with each of its writes failing once: a failed answer leaves the stored state
 // as it was, a success answer made every write.
-TEST_F(StampTest, FailingWritesLeaveTheStoredStamps) {
-  Install(1000);
+struct SweptCall {
+  const char* name;
+  std::function<bool()> call;
+};
+void SweepCalls(const char* what, const std::vector<SweptCall>& cases) {
   StampNameList list;
   ASSERT_EQ(qvPAPI_GetStampNameList("Stamps", &list), 1);  // the spooler's keys of the printer, made once
-  struct Case {
-    const char* name;
-    std::function<bool()> call;
-  };
-  const Case cases[] = {
-      {"qvPAPI_SetStamp", [&] {
-         StampRecord r = NewStamp("Mine");
-         return qvPAPI_SetStamp("Stamps", &r) == 1;
-       }},
-      {"qvPAPI_SelectStamp", [] { return qvPAPI_SelectStamp("Stamps", "Copy", 1) == 1; }},
-      {"qvPAPI_DeleteStamp", [] { return qvPAPI_DeleteStamp("Stamps", "Draft") == 1; }},
-  };
   int writes = 0;
   std::string report;
-  for (const Case& c : cases) {
+  for (const SweptCall& c : cases) {
     plat::testing::WriteSweep s;
     s.call = c.call;
     const auto r = plat::testing::SweepFailingWrites(s);
     writes += r.runs;
+    if (r.refused) report += std::string(c.name) + ": refused\n";
     for (const auto& f : r.faults) report += std::string(c.name) + ": " + f + "\n";
   }
-  std::printf("stamps: %zu exports, %d failing writes swept\n", std::size(cases), writes);
+  std::printf("%s: %zu exports, %d failing writes swept\n", what, cases.size(), writes);
   EXPECT_EQ(report, "");
+}
+
+TEST_F(StampTest, FailingWritesLeaveTheStoredStamps) {
+  Install(1000);
+  SweepCalls("stamps", {
+                           {"qvPAPI_SetStamp",
+                            [&] {
+                              StampRecord r = NewStamp("Mine");
+                              return qvPAPI_SetStamp("Stamps", &r) == 1;
+                            }},
+                           {"qvPAPI_SelectStamp", [] { return qvPAPI_SelectStamp("Stamps", "Copy", 1) == 1; }},
+                           {"qvPAPI_DeleteStamp", [] { return qvPAPI_DeleteStamp("Stamps", "Draft") == 1; }},
+                       });
+}
+
+TEST_F(StampTest, FailingWritesLeaveTheStoredExtendedStamps) {
+  Install(1039);
+  SweepCalls("extended stamps", {
+                                    {"qvPAPI_SetStampEX",
+                                     [] {
+                                       StampRecordEx x{};
+                                       if (qvPAPI_GetStampEX("Stamps", "Copy", &x) != 1) return false;
+                                       std::strcpy(x.name, "Pattern");
+                                       x.pattern = 8;
+                                       x.selected = 1;
+                                       return qvPAPI_SetStampEX("Stamps", &x) == 1;
+                                     }},
+                                });
 }
 
 }  // namespace
