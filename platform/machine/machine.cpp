@@ -154,34 +154,9 @@ nlohmann::json ReadJsonFile(const fs::path& file, const nlohmann::json& fallback
 }
 
 bool WriteJsonFileAtomic(const fs::path& file, const nlohmann::json& value) {
-  std::error_code ec;
-  if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), ec);
-  if (!journal::WillWrite(file.string())) return false;
-  std::string tmpl = (file.parent_path() / (file.filename().string() + ".XXXXXX")).string();
-  int fd = ::mkstemp(tmpl.data());
-  if (fd < 0) return false;
-  ::fchmod(fd, 0600);
   std::string text = value.dump(1);
   text.push_back('\n');
-  const char* p = text.data();
-  size_t left = text.size();
-  bool ok = true;
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ok = false;
-      break;
-    }
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
-  if (ok && ::fsync(fd) != 0) ok = false;
-  ::close(fd);
-  if (ok && ::rename(tmpl.c_str(), file.c_str()) != 0) ok = false;
-  if (!ok) ::unlink(tmpl.c_str());
-  if (ok) journal::Wrote(file.string(), text);
-  return ok;
+  return WriteFileAtomic(file, text, 0600);
 }
 
 bool UpdateJsonFile(const fs::path& file, const std::function<bool(nlohmann::json&)>& change) {

@@ -323,32 +323,6 @@ class Lock {
   int fd_ = -1;
 };
 
-bool WriteFileAtomic(const plat::fs::path& file, const std::string& bytes) {
-  if (!plat::journal::WillWrite(file.string())) return false;
-  std::string tmpl = (file.parent_path() / (file.filename().string() + ".XXXXXX")).string();
-  int fd = ::mkstemp(tmpl.data());
-  if (fd < 0) return false;
-  struct stat st;
-  ::fchmod(fd, ::stat(file.c_str(), &st) == 0 ? (st.st_mode & 0777) : 0600);
-  bool ok = true;
-  size_t off = 0;
-  while (off < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + off, bytes.size() - off);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ok = false;
-      break;
-    }
-    off += static_cast<size_t>(n);
-  }
-  if (ok && ::fsync(fd) != 0) ok = false;
-  ::close(fd);
-  if (ok && ::rename(tmpl.c_str(), file.c_str()) != 0) ok = false;
-  if (!ok) ::unlink(tmpl.c_str());
-  if (ok) plat::journal::Wrote(file.string(), bytes);
-  return ok;
-}
-
 Profile ReadProfile(const Target& t) {
   if (t.winIni) return ReadWinIni();
   std::error_code ec;
@@ -383,7 +357,7 @@ BOOL WriteProfile(const Target& t, const std::u16string* app, const std::u16stri
   IniText text;
   if (ReadFileBytes(t.file, bytes)) text = DecodeIni(bytes);
   if (!EditIni(text, *app, key, value)) return TRUE;
-  if (!WriteFileAtomic(t.file, EncodeIni(text))) {
+  if (!plat::WriteFileAtomic(t.file, EncodeIni(text))) {
     SetLastError(ERROR_CANTWRITE);
     return FALSE;
   }
