@@ -66,6 +66,26 @@ TEST_F(DdmDriverTest, MissingDriverFileVersion) {
   EXPECT_EQ(qvMFAPI_GetLastError(), kDdmFatal | kDdmErrDriverVersion);
 }
 
+TEST_F(DdmDriverTest, Nt4TakesTheVersionOfItsVersion2DriverOnly) {
+  plat::MachineInfo nt4;
+  nt4.platformId = 2;
+  nt4.major = 4;
+  nt4.minor = 0;
+  machine.SetMachine(nt4);
+  machine.AddPrinter(ddmtest::DriverPrinter("Office", kFixtel42Pcl, "2.5.20.5"));
+  ddmtest::AddDriverFile(machine, "QVDRV.DLL", "2.5.20.5");
+  const char* name = kFixtel42Pcl.name.data();
+  DWORD key = 7;
+  // A driver listed as version 3 only is no NT 4 driver.
+  EXPECT_EQ(GetPrinterDriverVersion("Office", name, &key, nullptr), 0);
+  EXPECT_EQ(qvMFAPI_GetLastError(), kDdmFatal | kDdmErrDriverVersion);
+  const std::string v2 = "SYSTEM\\CurrentControlSet\\Control\\Print\\Environments\\Windows NT x86\\Drivers\\Version-2\\";
+  machine.SetRegistryString(HKEY_LOCAL_MACHINE, v2 + name, "Driver", "QVNT4.DLL");
+  machine.AddDriverFile("windows/system32/spool/drivers/w32x86/2/QVNT4.DLL", "2.4.0.1");
+  EXPECT_EQ(GetPrinterDriverVersion("Office", name, &key, nullptr), 1);
+  EXPECT_EQ(key, 0x02040001u);
+}
+
 TEST_F(DdmDriverTest, CoreDriverIsVersionedFromItsOemFile) {
   machine.AddPrinter(ddmtest::DriverPrinter("Ps", kFixtel3300Pcl, "1.0.0.0", {"QVOEM.HLP", "qvoem.ini"},
                                             std::string(catalogue::kCoreDriverPscript)));

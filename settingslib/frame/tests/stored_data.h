@@ -188,6 +188,13 @@ inline void Install(plat::testing::MachineFixture& m, System s, const Driver& d,
   m.AddPrinter(setup, true);
   if (d.family == Family::Model) m.AddDriverFile("drivers/" + d.file, d.version);
   if (d.family == Family::Rtn || d.family == Family::Zgb) m.SetRegistryString(HKEY_LOCAL_MACHINE, DriverKey(s, d.name), "Driver", d.file);
+  // NT 4 keeps its drivers as version 2 (key "Version-2", folder w32x86\2), where the machine's spooler has
+  // none: the driver's key and its versioned file go there, so that its version is read as on NT 4.
+  if (s == System::Nt4) {
+    const std::string file = d.file.empty() ? "VLDNT.DLL" : d.file;
+    m.SetRegistryString(HKEY_LOCAL_MACHINE, DriverKey(s, d.name), "Driver", file);
+    m.AddDriverFile("windows/system32/spool/drivers/w32x86/2/" + file, d.version);
+  }
   if (stored.defaultDevmode)
     m.SetRegistryValue(HKEY_LOCAL_MACHINE, PrinterKey(s, kPrinter), "Default DevMode", REG_BINARY,
                        *stored.defaultDevmode);

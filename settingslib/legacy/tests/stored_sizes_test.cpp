@@ -100,6 +100,27 @@ std::string ShardText(const Shard& s) {
 }
 void PrintTo(const Shard& s, std::ostream* out) { *out << ShardText(s); }
 
+// The layout of the driver, from a handle made over a private part larger than any layout.
+LayoutSizes LayoutOf(const Driver& d, System s) {
+  plat::testing::MachineFixture m;
+  Stored big;
+  big.privatePart = storeddata::PrivateOf(d, 6000);
+  storeddata::SetPrinterData(d, d.family == Family::Veld ? 0 : 1536, &big);
+  if (s == System::Win98) big.defaultDevmode = storeddata::DefaultDevmode(d, 6000);
+  storeddata::Install(m, s, d, big);
+  ResetOsVersionCodeForTests();
+  (void)storeddata::ReadEverything(d.family);
+  return CurrentLayout(d, s);
+}
+
+// Whether the family serves the driver on the system kind, with every blob at its layout's size.
+bool Served(const Driver& d, System s, const LayoutSizes& layout) {
+  plat::testing::MachineFixture m;
+  storeddata::Install(m, s, d, Whole(d, s, layout));
+  ResetOsVersionCodeForTests();
+  return storeddata::ReadEverything(d.family).created;
+}
+
 class StoredSizes : public ::testing::TestWithParam<Shard> {};
 
 TEST_P(StoredSizes, EveryBlobAtEverySize) {
@@ -109,25 +130,10 @@ TEST_P(StoredSizes, EveryBlobAtEverySize) {
     if (d.family != shard.family) continue;
     ++drivers;
     SCOPED_TRACE(d.name + " " + d.version);
-    LayoutSizes layout;
-    bool served = false;
-    {  // the driver's layout, from a handle made over a private part larger than any layout
-      plat::testing::MachineFixture m;
-      Stored big;
-      big.privatePart = storeddata::PrivateOf(d, 6000);
-      storeddata::SetPrinterData(d, d.family == Family::Veld ? 0 : 1536, &big);
-      if (shard.system == System::Win98) big.defaultDevmode = storeddata::DefaultDevmode(d, 6000);
-      storeddata::Install(m, shard.system, d, big);
-      ResetOsVersionCodeForTests();
-      (void)storeddata::ReadEverything(d.family);
-      layout = CurrentLayout(d, shard.system);
-    }
-    {  // whether the family serves the driver on the system kind, with every blob at its layout's size
-      plat::testing::MachineFixture m;
-      storeddata::Install(m, shard.system, d, Whole(d, shard.system, layout));
-      ResetOsVersionCodeForTests();
-      served = storeddata::ReadEverything(d.family).created;
-    }
+    const LayoutSizes layout = LayoutOf(d, shard.system);
+    const bool served = Served(d, shard.system, layout);
+    // Each driver is served on each system kind, so that the sweep reaches its readers.
+    EXPECT_TRUE(served);
     for (Blob blob : {Blob::Private, Blob::PrinterData, Blob::DefaultDevmode, Blob::SizeWord}) {
       if ((blob == Blob::Private) != shard.privatePart) continue;
       const size_t exact = blob == Blob::Private       ? layout.privatePart
