@@ -52,7 +52,8 @@ void AskShortSlices() {
   // Only the usual policy; a thread its owner made real-time keeps what it has.
   if (attr.sched_policy != kUsualPolicy) return;
   attr.size = sizeof attr;
-  attr.sched_runtime = 100 * 1000;  // ns: the shortest slice the kernel takes
+  // ns: enough for a request and what follows its answer, a tenth of the usual slice
+  attr.sched_runtime = 300 * 1000;
   attr.sched_flags = kResetOnFork;
   ::syscall(SYS_sched_setattr, 0, &attr, 0);
 }
