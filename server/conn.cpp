@@ -608,6 +608,11 @@ class ConnStream : public httplib::Stream {
   bool is_writable() const override { return !c_.broken; }
 
   ssize_t read(char* ptr, size_t size) override {
+    // The HTTP layer reads the head a byte at a time.
+    if (size == 1 && c_.pos < c_.in.size()) {
+      *ptr = c_.in[c_.pos++];
+      return 1;
+    }
     if (c_.pos < c_.in.size()) {
       size_t n = std::min(size, c_.in.size() - c_.pos);
       std::memcpy(ptr, c_.in.data() + c_.pos, n);
