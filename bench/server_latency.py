@@ -2,7 +2,8 @@
 """Latency of the local print server's "version" beside nginx serving a 100-byte file, in one run.
 
 Both servers run on loopback ports of their own; the print server holds N long polls (one per page
-session) the whole time. Requests alternate between the two servers, each over a new connection and
+session) the whole time: a process of their own sends each poll again as soon as it is answered (at its
+30 s time-out), as a page does. Requests alternate between the two servers, each over a new connection and
 over one kept-alive connection, so both see the same machine load. Reports p50 and p99 of each and
 their ratios (print server / nginx, goal at most 2), first with the polls alone, then during each of
 these loads on the print server:
