@@ -373,7 +373,7 @@ struct Service::Impl {
     s.set_write_timeout(kTimeoutSeconds, 0);
     s.set_keep_alive_timeout(kTimeoutSeconds);
     s.set_keep_alive_max_count(ConnLimits{}.maxRequests);
-    s.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
+    s.set_pre_routing_handler([this, &ctx](const httplib::Request& req, httplib::Response& res) {
       if (req.headers.size() > kMaxHeaders + kAddedHeaders) {
         ErrorAnswer(res, "431 Request Header Fields Too Large", 431);
         res.set_header("Connection", "close");
@@ -392,6 +392,13 @@ struct Service::Impl {
         ErrorAnswer(res, "413 Request Entity Too Large", 413);
         res.set_header("Connection", "close");
         conn::CloseAfterAnswer();
+        return httplib::Server::HandlerResponse::Handled;
+      }
+      // A GET or a preflight without a body goes to its handler here, as the route table would send it,
+      // without the table's pattern match.
+      if ((req.method == "GET" || req.method == "OPTIONS") && length.value == 0 && !big) {
+        Body body(req, nullptr);
+        Route(ctx, web, req, res, body);
         return httplib::Server::HandlerResponse::Handled;
       }
       return httplib::Server::HandlerResponse::Unhandled;

@@ -21,8 +21,14 @@ std::vector<std::string> SplitPath(const std::string& path) {
 }
 
 std::string ActionOf(const std::string& path) {
-  std::vector<std::string> parts = SplitPath(path);
-  return parts.size() > 4 ? parts[4] : std::string();
+  // Element 4 begins after the fourth "/" and ends at the fifth.
+  size_t start = 0;
+  for (int i = 0; i < 4; ++i) {
+    size_t slash = path.find('/', start);
+    if (slash == std::string::npos) return {};
+    start = slash + 1;
+  }
+  return path.substr(start, path.find('/', start) - start);
 }
 
 bool HasControl(const std::string& s) {

@@ -104,6 +104,8 @@ TEST(StartToken, ChangesEveryTenMinutes) {
 TEST(Paths, CleanPathAndOrigin) {
   const std::pair<std::string, std::string> paths[] = {
       {"/lmd/", "/lmd/"}, {"//a//b", "/a/b"}, {"/a/./b/", "/a/b/"}, {"/a/../../b", "/b"}, {"/..", "/"}, {"", "/"},
+      {"/", "/"}, {"/a/b", "/a/b"}, {"/a/.", "/a"}, {"/a/..", "/"}, {"/a//", "/a/"}, {"a/b", "/a/b"},
+      {"/.hidden/x..", "/.hidden/x.."},
   };
   for (const auto& [in, want] : paths) EXPECT_EQ(want, CleanPath(in)) << in;
   EXPECT_EQ("shop.example:8443", StripScheme("https://shop.example:8443"));
@@ -111,6 +113,7 @@ TEST(Paths, CleanPathAndOrigin) {
   EXPECT_EQ("null", StripScheme("null"));
   const std::pair<std::string, std::string> actions[] = {
       {"/api/lmd/1/print", "print"}, {"/api/lmd/1/", ""}, {"/api/lmd/1", ""}, {"/inapi/lmd/1/event/x", "event"},
+      {"api/lmd/1/print", ""}, {"", ""}, {"////", ""}, {"/a/b/c/d/e", "d"},
   };
   for (const auto& [path, action] : actions) EXPECT_EQ(action, ActionOf(path)) << path;
 }
