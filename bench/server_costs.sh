@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Instructions (callgrind) the print server spends on one "version" request, all its threads counted, over a
+# kept-alive connection and over a new connection each; stable under load, unlike the latencies.
+#   bench/server_costs.sh [build-dir] [requests]   (default build/rel and 1000; needs valgrind, python3 and
+#   -DLMD_BENCH=ON). The server holds 1000 page sessions, as in bench/server_latency.py.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/rel}
+count=${2:-1000}
+command -v valgrind >/dev/null || { echo "valgrind is not installed" >&2; exit 1; }
+
+work=$(mktemp -d)
+server=
+trap '[ -n "$server" ] && kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
+valgrind --tool=callgrind --callgrind-out-file="$work/cg.out" "$build/bin/lm3_bench_server" 0 1000 \
+  "$work/sessions.json" >"$work/ready" 2>"$work/valgrind.log" &
+server=$!
+for _ in $(seq 600); do
+  grep -q ready "$work/ready" 2>/dev/null && break
+  sleep 0.1
+done
+port=$(awk '{print $2}' "$work/ready")
+
+requests() {  # requests <kept|new> <n>
+  python3 - "$port" "$1" "$2" <<'EOF'
+import socket, sys
+port, kind, n = int(sys.argv[1]), sys.argv[2], int(sys.argv[3])
+req = b"GET /api/lmd/1/version HTTP/1.1\r\nHost: x\r\nOrigin: https://bench0.example\r\n\r\n"
+def answer(c):
+    data = b""
+    while b"\r\n\r\n" not in data or len(data.partition(b"\r\n\r\n")[2]) < length(data):
+        chunk = c.recv(65536)
+        if not chunk:
+            raise RuntimeError("connection closed")
+        data += chunk
+    assert data.startswith(b"HTTP/1.1 200 "), data[:100]
+def length(data):
+    for line in data.partition(b"\r\n\r\n")[0].split(b"\r\n")[1:]:
+        k, _, v = line.partition(b":")
+        if k.strip().lower() == b"content-length":
+            return int(v)
+    return 0
+c = socket.create_connection(("127.0.0.1", port))
+for i in range(n):
+    if kind == "new" or (i and i % 900 == 0):
+        c.close()
+        c = socket.create_connection(("127.0.0.1", port))
+    c.sendall(req)
+    answer(c)
+c.close()
+EOF
+}
+
+# callgrind's total of a dump.
+total() { grep -h -m1 '^totals:' "$1" | awk '{print $2}'; }
+measure() {  # measure <kept|new> <dump number>
+  requests "$1" 50
+  sleep 1
+  callgrind_control -z "$server" >/dev/null 2>&1
+  requests "$1" "$count"
+  sleep 1
+  callgrind_control -d "$server" >/dev/null 2>&1
+  echo $(( $(total "$work/cg.out.$2") / count ))
+}
+kept=$(measure kept 1)
+new=$(measure new 2)
+printf '%-58s %12s\n' "version request" "instructions"
+printf '%-58s %12s\n' "over a kept-alive connection" "$kept"
+printf '%-58s %12s\n' "over a new connection (accept, answer, close)" "$new"
