@@ -460,9 +460,10 @@ void Api1Handler(Context& ctx, const httplib::Request& req, httplib::Response& r
     return;
   }
   Api api(ctx, req, res, body);
-  bool admitted = CheckAllowedURL(ctx, req, false).first;
-  api.Set(admitted, listed);
-  auto [allowed, reason] = CheckAllowedURL(ctx, req, true);
+  const auto gate = CheckAllowedURL(ctx, req, false);
+  api.Set(gate.first, listed);
+  // A request with an Origin is admitted without an entry: only one without is asked again, for its entries.
+  auto [allowed, reason] = origin.empty() ? CheckAllowedURL(ctx, req, true) : gate;
   if (!allowed) {
     log::Info({139392});
     res.status = 403;
