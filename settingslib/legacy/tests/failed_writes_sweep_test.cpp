@@ -14,6 +14,7 @@
 #include "platform/testing/write_sweep.h"
 #include "platform/win/memory.h"
 #include "settingslib/frame/exports.h"
+#include "settingslib/frame/printer_object.h"
 #include "settingslib/frame/records.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/legacy/legacy_stores.h"
@@ -48,6 +49,14 @@ int qvPAPI_SetPaperMargin(ApiHandle*, const char*);
 int qvPAPI_SetUserNameAuthority(const char*, LONG, DWORD);
 int qvPAPI_DeleteFaxAddressInfo(ApiHandle*);
 int qvPAPI_SetFaxShowDialog(ApiHandle*, int);
+int qvPAPI_Get(ApiHandle*, DriverInfoRecord*);
+int qvPAPI_SetDevmodeInfo(ApiHandle*, const DEVMODEA*);
+int qvPAPI_SetDevmodeInfo_RTN(ApiHandle*, const DEVMODEA*);
+int qvPAPI_SetDevmodeInfo_ZGB2(ApiHandle*, const DEVMODEA*);
+HDC qvPAPI_CreateDC(ApiHandle*);
+int qvPAPI_ResetDC(ApiHandle*, HDC);
+int qvPAPI_DeleteDC(ApiHandle*, HDC);
+int qvPAPI_DeleteDCNonDevFile(ApiHandle*, HDC, int);
 }
 
 namespace {
@@ -158,6 +167,8 @@ struct ExportCase {
 struct State {
   ApiHandle* api = nullptr;
   DeviceInfo* info = nullptr;
+  HDC dc = nullptr;
+  std::vector<BYTE> bytes;  // a device mode read before the call
 };
 
 void WithHandle(WriteSweep& s, LegacyMachine& m, std::shared_ptr<State> st, std::function<void(ApiHandle*)> steps,
@@ -170,8 +181,9 @@ void WithHandle(WriteSweep& s, LegacyMachine& m, std::shared_ptr<State> st, std:
   };
   s.call = [st, call] { return st->api && call(st->api); };
   s.after = [st] {
+    if (st->dc && st->api) qvPAPI_DeleteDC(st->api, st->dc);
     if (st->api) qvPAPI_Destroy(st->api);
-    st->api = nullptr;
+    *st = State{};
   };
 }
 
@@ -261,6 +273,47 @@ const ExportCase kExportCases[] = {
        WithHandle(s, m, std::make_shared<State>(), {}, [](ApiHandle* h) { return qvPAPI_SetFaxShowDialog(h, 1) == 1; });
      },
      [](Engine e, bool) { return e == Engine::kRtnFax; }},
+    {"the engine's SetDevmodeInfo",
+     [](WriteSweep& s, LegacyMachine& m) {
+       auto set = m.engine == Engine::kVeld  ? qvPAPI_SetDevmodeInfo
+                  : m.engine == Engine::kZgb ? qvPAPI_SetDevmodeInfo_ZGB2
+                                             : qvPAPI_SetDevmodeInfo_RTN;
+       auto st = std::make_shared<State>();
+       WithHandle(
+           s, m, st,
+           [st](ApiHandle* h) {
+             DriverInfoRecord record{};
+             if (qvPAPI_Get(h, &record) != 1 || !record.devmode) return;
+             const auto* dm = static_cast<const DEVMODEA*>(record.devmode);
+             const BYTE* at = static_cast<const BYTE*>(record.devmode);
+             st->bytes.assign(at, at + dm->dmSize + dm->dmDriverExtra);  // as the device mode gives its size
+             reinterpret_cast<DEVMODEA*>(st->bytes.data())->dmCopies = 2;
+           },
+           [st, set](ApiHandle* h) {
+             return !st->bytes.empty() && set(h, reinterpret_cast<const DEVMODEA*>(st->bytes.data())) == 1;
+           });
+     }},
+    {"qvPAPI_CreateDC",
+     [](WriteSweep& s, LegacyMachine& m) {
+       auto st = std::make_shared<State>();
+       WithHandle(s, m, st, {}, [st](ApiHandle* h) { return (st->dc = qvPAPI_CreateDC(h)) != nullptr; });
+     }},
+    {"qvPAPI_ResetDC",
+     [](WriteSweep& s, LegacyMachine& m) {
+       auto st = std::make_shared<State>();
+       WithHandle(s, m, st, [st](ApiHandle* h) { st->dc = qvPAPI_CreateDC(h); },
+                  [st](ApiHandle* h) { return st->dc && qvPAPI_ResetDC(h, st->dc) == 1; });
+     }},
+    {"qvPAPI_DeleteDCNonDevFile",
+     [](WriteSweep& s, LegacyMachine& m) {
+       auto st = std::make_shared<State>();
+       WithHandle(s, m, st, [st](ApiHandle* h) { st->dc = qvPAPI_CreateDC(h); },
+                  [st](ApiHandle* h) {
+                    const bool ok = st->dc && qvPAPI_DeleteDCNonDevFile(h, st->dc, 1) == 1;
+                    if (ok && h->kind == 2) st->dc = nullptr;  // other kinds answer 1 and keep it
+                    return ok;
+                  });
+     }},
 };
 
 struct Totals {
