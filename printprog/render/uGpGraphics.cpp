@@ -1,6 +1,7 @@
 #include "printprog/render/uGpGraphics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -25,6 +26,9 @@ struct Piece {
   bool closed = false;
   bool startIsLineEnd = true, endIsLineEnd = true;
   double from = 0, to = 0;  // where a dash starts and ends along its figure
+  // When given, the directions of travel at the start and at the end of the segment that ends at each point (on
+  // a flattened curve the curve's, not the chord's); zero where unknown.
+  std::vector<Pt> tStart = {}, tEnd = {};
 };
 
 // A point where two segments of a figure meet, with the directions of travel into and out of it.
@@ -36,6 +40,7 @@ struct Corner {
 // One figure of a path: its points (curves flattened when asked) without repeats, and its corners.
 struct Figure {
   std::vector<Pt> pts;
+  std::vector<Pt> tStart, tEnd;  // as in Piece
   std::vector<Corner> corners;
   bool closed = false;
   bool drawn = false;  // a line, curve or close followed the start, even of no length
@@ -48,16 +53,22 @@ Pt firstNonZero(std::initializer_list<Pt> ds) {
 }
 
 // The figures of path as Cairo strokes them: a figure starts at a start point (or at the first point, or
-// after a closed figure at that figure's start), zero-length segments are left out.
-std::vector<Figure> figuresOf(const TGpPath& path, int bezierSteps) {
+// after a closed figure at that figure's start), zero-length segments are left out. Curves are flattened in
+// bezierSteps chords each, or with bezierSteps 0 in chords that stay within `tolerance` of the curve and turn by
+// at most a quarter radian.
+std::vector<Figure> figuresOf(const TGpPath& path, int bezierSteps, double tolerance = 0) {
   const std::vector<TPointF>& P = path.points();
   const std::vector<uint8_t>& T = path.types();
   std::vector<Figure> out;
   Figure* f = nullptr;
   Pt cur, start, firstDir, lastDir;
   bool haveDir = false;
-  auto push = [&](Pt p) {
-    if (f->pts.empty() || f->pts.back().x != p.x || f->pts.back().y != p.y) f->pts.push_back(p);
+  auto push = [&](Pt p, Pt tStart, Pt tEnd) {
+    if (f->pts.empty() || f->pts.back().x != p.x || f->pts.back().y != p.y) {
+      f->pts.push_back(p);
+      f->tStart.push_back(tStart);
+      f->tEnd.push_back(tEnd);
+    }
   };
   auto segment = [&](Pt dStart, Pt dEnd) {
     if (haveDir)
@@ -71,6 +82,8 @@ std::vector<Figure> figuresOf(const TGpPath& path, int bezierSteps) {
     out.push_back({});
     f = &out.back();
     f->pts.push_back(p);
+    f->tStart.push_back({});
+    f->tEnd.push_back({});
     cur = start = p;
     haveDir = false;
   };
@@ -80,7 +93,7 @@ std::vector<Figure> figuresOf(const TGpPath& path, int bezierSteps) {
     if (d.x == 0 && d.y == 0) return;
     const Pt u = unit(d);
     segment(u, u);
-    push(p);
+    push(p, u, u);
     cur = p;
   };
   auto close = [&]() {
@@ -106,11 +119,48 @@ std::vector<Figure> figuresOf(const TGpPath& path, int bezierSteps) {
         if (ds.x != 0 || ds.y != 0) {
           segment(ds, de);
           const Pt a = cur;
-          for (int k = 1; k < bezierSteps; ++k) {
-            const double s = double(k) / bezierSteps, r = 1 - s;
-            push(a * (r * r * r) + c1 * (3 * r * r * s) + c2 * (3 * r * s * s) + e * (s * s * s));
+          auto at = [&](double s) {
+            const double r = 1 - s;
+            return a * (r * r * r) + c1 * (3 * r * r * s) + c2 * (3 * r * s * s) + e * (s * s * s);
+          };
+          // The direction of travel at s (zero at a cusp inside the curve).
+          auto dir = [&](double s) {
+            if (s <= 0) return ds;
+            if (s >= 1) return de;
+            const double r = 1 - s;
+            return unit((c1 - a) * (r * r) + (c2 - c1) * (2 * r * s) + (e - c2) * (s * s));
+          };
+          if (bezierSteps > 0) {
+            for (int k = 1; k <= bezierSteps; ++k) {
+              const double s0 = double(k - 1) / bezierSteps, s = double(k) / bezierSteps;
+              push(k == bezierSteps ? e : at(s), dir(s0), dir(s));
+            }
+          } else {
+            // Spans halved until good enough; four to begin with, so that no bend is taken for a straight line.
+            struct Span {
+              double s0, s1;
+              Pt p0, p1, t0, t1;
+              int depth;
+            };
+            std::vector<Span> todo;
+            for (int k = 3; k >= 0; --k)
+              todo.push_back({k / 4.0, (k + 1) / 4.0, at(k / 4.0), k == 3 ? e : at((k + 1) / 4.0), dir(k / 4.0),
+                              dir((k + 1) / 4.0), 0});
+            while (!todo.empty()) {
+              const Span sp = todo.back();
+              todo.pop_back();
+              const double sm = (sp.s0 + sp.s1) / 2;
+              const Pt pm = at(sm);
+              const bool good = len(pm - (sp.p0 + sp.p1) * 0.5) <= tolerance && dot(sp.t0, sp.t1) >= std::cos(0.25);
+              if (!good && sp.depth < 10) {
+                const Pt tm = dir(sm);
+                todo.push_back({sm, sp.s1, pm, sp.p1, tm, sp.t1, sp.depth + 1});
+                todo.push_back({sp.s0, sm, sp.p0, pm, sp.t0, tm, sp.depth + 1});
+              } else {
+                push(sp.p1, sp.t0, sp.t1);
+              }
+            }
           }
-          push(e);
           cur = e;
         }
       } else {
@@ -130,21 +180,31 @@ std::vector<Figure> figuresOf(const TGpPath& path, int bezierSteps) {
 void dashFigure(const Piece& fig, const std::vector<double>& dash, std::vector<Piece>& out) {
   std::vector<Pt> pts = fig.pts;
   if (fig.closed && !pts.empty()) pts.push_back(pts.front());
+  const bool dirs = fig.tStart.size() == fig.pts.size() && fig.tEnd.size() == fig.pts.size();
+  // The direction of travel at fraction f of segment s, between those at its ends.
+  auto dirAt = [&](size_t s, double f) {
+    if (s + 1 >= fig.pts.size()) return Pt{};
+    return unit(fig.tStart[s + 1] * (1 - f) + fig.tEnd[s + 1] * f);
+  };
+  auto add = [&](Piece& pc, Pt p, Pt t0, Pt t1) {
+    pc.pts.push_back(p);
+    if (dirs) pc.tStart.push_back(t0), pc.tEnd.push_back(t1);
+  };
   size_t di = 0;
   double rem = dash[0], base = 0;
   bool on = true;
   Piece cur;
   cur.startIsLineEnd = !fig.closed;
-  if (!pts.empty()) cur.pts.push_back(pts[0]);
+  if (!pts.empty()) add(cur, pts[0], {}, {});
   for (size_t s = 0; s + 1 < pts.size(); ++s) {
     const Pt a = pts[s], b = pts[s + 1];
     const double l = len(b - a);
-    double pos = 0;
+    double pos = 0, f0 = 0;
     while (l - pos > rem) {
       pos += rem;
       const Pt q = a + (b - a) * (pos / l);
       if (on) {
-        cur.pts.push_back(q);
+        add(cur, q, dirs ? dirAt(s, f0) : Pt{}, dirs ? dirAt(s, pos / l) : Pt{});
         cur.endIsLineEnd = false;
         cur.to = base + pos;
         out.push_back(std::move(cur));
@@ -153,15 +213,16 @@ void dashFigure(const Piece& fig, const std::vector<double>& dash, std::vector<P
         cur = Piece{};
         cur.startIsLineEnd = false;
         cur.from = base + pos;
-        cur.pts.push_back(q);
+        add(cur, q, {}, {});
       }
+      f0 = pos / l;
       on = !on;
       di = (di + 1) % dash.size();
       rem = dash[di];
     }
     rem -= l - pos;
     base += l;
-    if (on) cur.pts.push_back(b);
+    if (on) add(cur, b, dirs ? dirAt(s, f0) : Pt{}, dirs ? dirAt(s, 1) : Pt{});
   }
   if (on && cur.pts.size() > 1) {
     cur.endIsLineEnd = !fig.closed;
@@ -325,10 +386,15 @@ bool nativeCaps(const TGpPen& pen, bool dashed) {
   return c == pen.GetEndCap() && c != LineCapTriangle && (!dashed || capKind(c) == capKind(pen.GetDashCap()));
 }
 
-void setStroke(cairo_t* cr, const TGpPen& pen, bool dashed) {
-  // To a hundredth of a unit (on a page a micrometre): finer digits show on no device and only lengthen output.
+// The pen's width as stroked: to a hundredth of a unit (on a page a micrometre), as finer digits show on no
+// device and only lengthen output.
+double strokeWidth(const TGpPen& pen) {
   const double width = std::round(double(pen.GetWidth()) * 100) / 100;
-  cairo_set_line_width(cr, width > 0 ? width : pen.GetWidth());
+  return width > 0 ? width : pen.GetWidth();
+}
+
+void setStroke(cairo_t* cr, const TGpPen& pen, bool dashed) {
+  cairo_set_line_width(cr, strokeWidth(pen));
   switch (pen.GetLineJoin()) {
     case LineJoinMiter: cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER); break;
     case LineJoinRound: cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND); break;
@@ -384,6 +450,7 @@ struct Excess {
   std::vector<Pt> hull;    // a convex polygon holding it, for the distance checks
   Pt at;                   // the corner or the end it belongs to
   bool apart = true;       // nothing else of the stroke comes into it
+  std::vector<std::vector<Pt>> inside;  // else what the pen draws there: simple polygons, counter-clockwise
 };
 
 struct StrokePlan {
@@ -454,7 +521,7 @@ void capExcess(Pt e, Pt d, double h, double room, int wanted, cairo_line_cap_t n
   const std::vector<Pt> box{e + n * side, e + n * side + d * ahead, e - n * side + d * ahead, e - n * side};
   switch (wanted) {
     case 0:  // flat
-      if (native != CAIRO_LINE_CAP_BUTT) out.push_back({box, box, e});
+      if (native != CAIRO_LINE_CAP_BUTT) out.push_back({box, box, e, true, {}});
       break;
     case 2:  // round, from a square
       if (native == CAIRO_LINE_CAP_SQUARE) {
@@ -466,14 +533,14 @@ void capExcess(Pt e, Pt d, double h, double room, int wanted, cairo_line_cap_t n
           r.push_back(e + n * (-std::cos(a) * h) + d * (std::sin(a) * h));
         }
         r.push_back(e + n * h);
-        out.push_back({r, box, e});
+        out.push_back({r, box, e, true, {}});
       }
       break;
     case 3:  // triangle, from a square
       for (double s : {1.0, -1.0}) {
         const std::vector<Pt> corner{e + d * h, e + n * (s * h), e + n * (s * side), e + n * (s * side) + d * side,
                                      e + d * side};
-        out.push_back({corner, corner, e});
+        out.push_back({corner, corner, e, true, {}});
       }
       break;
     default:
@@ -511,11 +578,170 @@ bool overlap(const std::vector<Pt>& p, const std::vector<Pt>& q, double eps) {
   return true;
 }
 
+// The rectangle a pen of half width h draws along the segment a-b.
+std::vector<Pt> chordBox(Pt a, Pt b, double h) {
+  const Pt u = unit(b - a), side{-u.y * h, u.x * h};
+  return {a + side, b + side, b - side, a - side};
+}
+
+// An end of a piece: where it is, the direction away from the piece and the cap the pen wants there.
+struct PenEnd {
+  Pt at, d;
+  int wanted;
+};
+
+// The cap of kind `kind` (see capKind) at end e, a convex polygon (none for a flat end).
+std::vector<Pt> capShape(const PenEnd& e, int kind, double h) {
+  const Pt n{-e.d.y * h, e.d.x * h};
+  switch (kind) {
+    case 1: return {e.at + n, e.at + n + e.d * h, e.at - n + e.d * h, e.at - n};
+    case 3: return {e.at + n, e.at + e.d * h, e.at - n};
+    case 2: {
+      std::vector<Pt> r{e.at + n};
+      constexpr int kSteps = 32;
+      for (int k = 1; k < kSteps; ++k) {
+        const double a = M_PI * k / kSteps;
+        r.push_back(e.at + n * std::cos(a) + e.d * (std::sin(a) * h));
+      }
+      r.push_back(e.at - n);
+      return r;
+    }
+    default: return {};
+  }
+}
+
+// The join the pen draws at corner p (from direction d1 into d2) beyond its two segments, a convex polygon.
+std::vector<Pt> joinShape(Pt p, Pt d1, Pt d2, double h, LineJoin join, double limit) {
+  const double c = cross(d1, d2);
+  if (std::fabs(c) < 1e-9) return {};
+  const Pt o1 = c > 0 ? Pt{d1.y, -d1.x} : Pt{-d1.y, d1.x};
+  const Pt o2 = c > 0 ? Pt{d2.y, -d2.x} : Pt{-d2.y, d2.x};
+  const Pt m = unit(o1 + o2);
+  const double cosHalf = dot(m, o1);
+  if (join == LineJoinMiter) {
+    CutMiter cm;
+    if (cutMiter(p, d1, d2, h, limit, &cm)) return cm.piece;
+    if (cosHalf > 1e-9 && 1 / cosHalf <= limit) return {p, p + o1 * h, p + m * (h / cosHalf), p + o2 * h};
+  }
+  if (join == LineJoinRound) {
+    // The arc from o1 to o2 round p, in steps of at most a sixteenth of a half turn.
+    const double sweep = std::acos(std::clamp(dot(o1, o2), -1.0, 1.0));
+    const int steps = std::max(1, int(std::ceil(sweep / (M_PI / 16))));
+    const Pt q{-o1.y, o1.x};
+    const double turn = dot(q, o2) >= 0 ? 1 : -1;
+    std::vector<Pt> r{p};
+    for (int k = 0; k <= steps; ++k) {
+      const double a = sweep * k / steps;
+      r.push_back(p + (o1 * std::cos(a) + q * (turn * std::sin(a))) * h);
+    }
+    return r;
+  }
+  return {p, p + o1 * h, p + o2 * h};
+}
+
+// The point where the segments a-b and c-d cross (they are known to).
+Pt crossing(Pt a, Pt b, Pt c, Pt d) { return a + (b - a) * (cross(c - a, d - c) / cross(b - a, d - c)); }
+
+bool convexQuad(const std::array<Pt, 4>& q) {
+  int sign = 0;
+  for (size_t i = 0; i < 4; ++i) {
+    const double c = cross(q[(i + 1) % 4] - q[i], q[(i + 2) % 4] - q[(i + 1) % 4]);
+    if (c == 0) continue;
+    if (sign == 0) sign = c > 0 ? 1 : -1;
+    else if ((c > 0 ? 1 : -1) != sign) return false;
+  }
+  return true;
+}
+
+// Adds to out, as simple polygons, what a pen of half width h draws along the segments of pc that come into the
+// convex polygon hull: each segment as the quadrilateral between the pen's offsets at its two ends, across the
+// directions of travel there (a curve's own, which a chord's would miss where the curve turns fast); runs of
+// them that turn little as one polygon; and the bevel where neighbouring segments' directions differ.
+void ribbonsIn(const Piece& pc, bool dashed, double h, const std::vector<Pt>& hull, double eps,
+               std::vector<std::vector<Pt>>& out) {
+  const size_t n = pc.pts.size();
+  if (n < 2) return;
+  const size_t chords = pc.closed && !dashed ? n : n - 1;
+  auto A = [&](size_t s) { return pc.pts[s % n]; };
+  auto B = [&](size_t s) { return pc.pts[(s + 1) % n]; };
+  const bool given = pc.tStart.size() == n && pc.tEnd.size() == n;
+  std::vector<Pt> t0(chords), t1(chords);
+  std::vector<std::array<Pt, 4>> quad(chords);
+  std::vector<char> hit(chords);
+  bool any = false;
+  for (size_t s = 0; s < chords; ++s) {
+    if (len(B(s) - A(s)) == 0) continue;
+    t0[s] = t1[s] = unit(B(s) - A(s));
+    if (given && s + 1 < n && len(pc.tStart[s + 1]) > 0 && len(pc.tEnd[s + 1]) > 0)
+      t0[s] = pc.tStart[s + 1], t1[s] = pc.tEnd[s + 1];
+    const Pt n0 = Pt{-t0[s].y, t0[s].x} * h, n1 = Pt{-t1[s].y, t1[s].x} * h;
+    quad[s] = {A(s) + n0, B(s) + n1, B(s) - n1, A(s) - n0};
+    hit[s] = !farFrom(A(s), B(s), hull, h) && overlap({quad[s].begin(), quad[s].end()}, hull, eps);
+    any = any || hit[s];
+  }
+  if (!any) return;
+  auto add = [&](std::vector<Pt> poly) {
+    if (overlap(poly, hull, eps)) out.push_back(counterClockwise(std::move(poly)));
+  };
+  // One quadrilateral; one whose pen offsets cross (where the path turns within the half width) as its two
+  // triangles.
+  auto addQuad = [&](const std::array<Pt, 4>& q) {
+    if (segmentsCross(q[3], q[0], q[1], q[2])) {
+      const Pt x = crossing(q[3], q[0], q[1], q[2]);
+      add({q[0], q[1], x});
+      add({x, q[2], q[3]});
+    } else if (segmentsCross(q[0], q[1], q[2], q[3])) {
+      const Pt x = crossing(q[0], q[1], q[2], q[3]);
+      add({q[0], x, q[3]});
+      add({x, q[1], q[2]});
+    } else {
+      out.push_back(counterClockwise({q.begin(), q.end()}));
+    }
+  };
+  // The bevel at the point after segment s where the next one leaves in another direction, outside the turn.
+  auto bevel = [&](size_t s) {
+    const size_t next = (s + 1) % chords;
+    if ((s + 1 >= chords && !(pc.closed && !dashed)) || len(B(next) - A(next)) == 0) return;
+    const Pt u1 = t1[s], u2 = t0[next], p = B(s);
+    const double c = cross(u1, u2);
+    if (std::fabs(c) < 1e-9 && dot(u1, u2) > 0) return;
+    const double side = c > 0 ? -h : h;
+    add({p, p + Pt{-u1.y, u1.x} * side, p + Pt{-u2.y, u2.x} * side});
+  };
+  auto angle = [](Pt a, Pt b) { return std::atan2(std::fabs(cross(a, b)), dot(a, b)); };
+  for (size_t s = 0; s < chords;) {
+    if (!hit[s]) {
+      ++s;
+      continue;
+    }
+    size_t e = s;
+    double turn = angle(t0[s], t1[s]);
+    while (e + 1 < chords && hit[e + 1] && convexQuad(quad[e]) && convexQuad(quad[e + 1]) &&
+           len(t1[e] - t0[e + 1]) < 1e-9 && turn + angle(t0[e + 1], t1[e + 1]) < M_PI / 2) {
+      ++e;
+      turn += angle(t0[e], t1[e]);
+    }
+    if (e == s) {
+      addQuad(quad[s]);
+    } else {
+      std::vector<Pt> poly{quad[s][0]};
+      for (size_t k = s; k <= e; ++k) poly.push_back(quad[k][1]);
+      for (size_t k = e + 1; k-- > s;) poly.push_back(quad[k][2]);
+      poly.push_back(quad[s][3]);
+      out.push_back(counterClockwise(std::move(poly)));
+    }
+    if (s > 0 || (pc.closed && !dashed)) bevel(s == 0 ? chords - 1 : s - 1);
+    bevel(e);
+    s = e + 1;
+  }
+}
+
 // How to paint the stroke of path with pen once over exactly what the pen covers, however translucent: Cairo's
 // stroke with caps and miters that hold the pen's (square caps, whole miters), clipped to leave out what they
 // draw beyond it, and the squares of subpaths without length as a fill. The excess regions are apart when no
-// other part of the stroke (segments, joins up to the miter limit, caps) comes into them.
-StrokePlan planStroke(const TGpPath& path, const TGpPen& pen) {
+// other part of the stroke (segments, joins up to the miter limit, caps) comes into them; else the plan holds
+// what the pen draws there, followed to `tolerance`, to be left in the clip.
+StrokePlan planStroke(const TGpPath& path, const TGpPen& pen, double tolerance) {
   StrokePlan plan;
   const double h = pen.GetWidth() / 2, limit = std::max(1.0, double(pen.GetMiterLimit()));
   double period = 0;
@@ -538,7 +764,7 @@ StrokePlan planStroke(const TGpPath& path, const TGpPen& pen) {
       }
       continue;
     }
-    Piece whole{f.pts, f.closed, !f.closed, !f.closed};
+    Piece whole{f.pts, f.closed, !f.closed, !f.closed, 0, 0, f.tStart, f.tEnd};
     double total = 0;
     std::vector<double> at(f.pts.size(), 0);
     for (size_t i = 1; i < f.pts.size(); ++i) at[i] = at[i - 1] + len(f.pts[i] - f.pts[i - 1]);
@@ -610,38 +836,37 @@ StrokePlan planStroke(const TGpPath& path, const TGpPen& pen) {
     double whole = 4;
     while (whole < cm.ratio * (1 + 1e-6) + 1e-6) whole *= 2;
     plan.miterLimit = std::max(plan.miterLimit, whole);
-    plan.excess.push_back({cm.beyond, cm.beyond, figs[fi].pts[c.at]});
+    plan.excess.push_back({cm.beyond, cm.beyond, figs[fi].pts[c.at], true, {}});
   }
-  // Apart: every excess region (and every square) keeps a half width from the segments of the pieces but those
-  // that reach its own corner or end, the miter limit from the other joins and one and a half half widths from
-  // the other ends.
-  struct End {
-    Pt at, d;
-    int wanted;
+  // Apart: every excess region (and every square) keeps a half width from the segments of the pieces, the miter
+  // limit from the other joins and one and a half half widths from the other ends.
+  auto endsOf = [&](const std::vector<Piece>& list) {
+    std::vector<PenEnd> out;
+    for (const Piece& pc : list) {
+      const size_t n = pc.pts.size();
+      if (n < 2 || (pc.closed && !dashed)) continue;
+      out.push_back({pc.pts[0], unit(pc.pts[0] - pc.pts[1]), kindAt(pc, false)});
+      out.push_back({pc.pts[n - 1], unit(pc.pts[n - 1] - pc.pts[n - 2]), kindAt(pc, true)});
+    }
+    return out;
   };
-  std::vector<End> ends;
-  for (const Piece& pc : pieces) {
-    const size_t n = pc.pts.size();
-    if (n < 2 || (pc.closed && !dashed)) continue;
-    ends.push_back({pc.pts[0], unit(pc.pts[0] - pc.pts[1]), kindAt(pc, false)});
-    ends.push_back({pc.pts[n - 1], unit(pc.pts[n - 1] - pc.pts[n - 2]), kindAt(pc, true)});
-  }
-  const double eps = 1e-3 * h;
+  std::vector<PenEnd> ends = endsOf(pieces);
+  // What comes into a region by less than twice the tolerance (an eighth of a device unit at most) is taken as
+  // touching it: the pen would paint there less than any device shows.
+  const double eps = std::max(1e-3 * h, 2 * tolerance);
   auto clear = [&](const std::vector<Pt>& hull, Pt own) {
     for (const Piece& pc : pieces) {
       const size_t n = pc.pts.size();
       const size_t chords = pc.closed && !dashed ? n : n - 1;
       for (size_t s = 0; s < chords; ++s) {
         const Pt a = pc.pts[s], b = pc.pts[(s + 1) % n];
-        if (len(a - own) < 2 * h || len(b - own) < 2 * h || farFrom(a, b, hull, h)) continue;
-        const Pt u = unit(b - a), side{-u.y * h, u.x * h};
-        if (overlap({a + side, b + side, b - side, a - side}, hull, eps)) return false;
+        // A segment of the region's own corner or end only touches it.
+        if (!farFrom(a, b, hull, h) && overlap(chordBox(a, b, h), hull, eps)) return false;
       }
     }
-    for (const End& e : ends) {
+    for (const PenEnd& e : ends) {
       if (e.wanted == 0 || len(e.at - own) < 1e-9 || farFrom(e.at, e.at, hull, 1.5 * h)) continue;
-      const Pt side{-e.d.y * h, e.d.x * h};
-      if (overlap({e.at + side, e.at + side + e.d * h, e.at - side + e.d * h, e.at - side}, hull, eps)) return false;
+      if (overlap(capShape(e, 1, h), hull, eps)) return false;
     }
     for (const auto& [fi, k] : joined) {
       const Pt p = figs[fi].pts[figs[fi].corners[k].at];
@@ -654,75 +879,120 @@ StrokePlan planStroke(const TGpPath& path, const TGpPen& pen) {
     plan.apart = plan.apart && e.apart;
   }
   for (const auto& q : plan.squares) plan.squaresApart = plan.squaresApart && clear(q, (q[0] + q[2]) * 0.5);
+  if (plan.apart) return plan;
+  // What the pen draws in the regions that other parts come into, from chords within `tolerance` of the curves.
+  std::vector<Piece> fine;
+  bool curves = false;
+  for (uint8_t t : path.types()) curves |= (t & PathPointTypePathTypeMask) == PathPointTypeBezier;
+  if (curves) {
+    for (const Figure& f : figuresOf(path, 0, tolerance)) {
+      if (f.pts.size() < 2) continue;
+      Piece whole{f.pts, f.closed, !f.closed, !f.closed, 0, 0, f.tStart, f.tEnd};
+      if (dashed)
+        dashFigure(whole, dash, fine);
+      else
+        fine.push_back(std::move(whole));
+    }
+    ends = endsOf(fine);
+  }
+  const std::vector<Piece>& drawn = curves ? fine : pieces;
+  for (Excess& e : plan.excess) {
+    if (e.apart) continue;
+    for (const Piece& pc : drawn) ribbonsIn(pc, dashed, h, e.hull, eps, e.inside);
+    for (const PenEnd& end : ends)
+      if (end.wanted != 0 && len(end.at - e.at) > 1e-9 && !farFrom(end.at, end.at, e.hull, 1.5 * h)) {
+        std::vector<Pt> cap = capShape(end, end.wanted, h);
+        if (overlap(cap, e.hull, eps)) e.inside.push_back(counterClockwise(std::move(cap)));
+      }
+    for (const auto& [fi, k] : joined) {
+      const Corner& c = figs[fi].corners[k];
+      const Pt p = figs[fi].pts[c.at];
+      if (len(p - e.at) < 1e-9 || !near(p, p, e.hull, (miter ? limit : 1) * h)) continue;
+      std::vector<Pt> join = joinShape(p, c.dIn, c.dOut, h, pen.GetLineJoin(), limit);
+      if (join.size() > 2 && overlap(join, e.hull, eps)) e.inside.push_back(counterClockwise(std::move(join)));
+    }
+  }
   return plan;
 }
 
-// Paints the stroke once (see planStroke); cr holds the path's user space and the stroke's
-// settings.
-void strokeOnce(cairo_t* cr, const TGpPath& path, const TGpPen& pen, const TGpBrush& brush,
-                       const TPaintArea& area, bool dashed) {
-  const StrokePlan plan = planStroke(path, pen);
-  // Squares apart from the stroke are filled beside it; else they are also clipped out of it.
-  std::vector<const std::vector<Pt>*> cut, hulls;
-  for (const Excess& e : plan.excess) cut.push_back(&e.region), hulls.push_back(&e.hull);
-  const size_t excessCount = cut.size();
-  if (!plan.squaresApart)
-    for (const auto& q : plan.squares) cut.push_back(&q), hulls.push_back(&q);
+// Paints the stroke once (see planStroke); cr holds the path's user space and the stroke's settings.
+void strokeOnce(cairo_t* cr, const TGpPath& path, const TGpPen& pen, const TGpBrush& brush, const TPaintArea& area) {
+  // Curves are followed to a sixteenth of a device unit or of a half width, whichever is less.
+  double dx = 1.0 / 16, dy = 0;
+  cairo_device_to_user_distance(cr, &dx, &dy);
+  const double tolerance = std::min(double(pen.GetWidth()) / 32, std::max(len({dx, dy}), 1e-6 * pen.GetWidth()));
+  // Planned on the points and the width that the surface gets, so that what is filled back in below follows the
+  // stroke's own edges.
+  const bool raster = cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE;
+  TGpPath onGrid = path;
+  for (size_t i = 0; i < path.GetPointCount() && !raster; ++i) {
+    double x = path.points()[i].X, y = path.points()[i].Y;
+    SnapToDeviceGrid(cr, x, y);
+    onGrid.SetPoint(i, {float(x), float(y)});
+  }
+  TGpPen stroked = pen;
+  stroked.SetWidth(float(strokeWidth(pen)));
+  const StrokePlan plan = planStroke(onGrid, stroked, tolerance);
+  std::vector<const Excess*> cut;
+  for (const Excess& e : plan.excess) cut.push_back(&e);
   cairo_save(cr);
   cairo_set_line_cap(cr, plan.cap);
   if (plan.miterLimit > 0) cairo_set_miter_limit(cr, plan.miterLimit);
   path.toCairo(cr);
-  // Around everything drawn; when all regions are boxes one corner is cut off so that no clip is made of boxes
-  // only (Cairo's image backend fails on a clip of several boxes off the pixel grid).
-  bool boxes = true;
-  for (const auto* r : cut)
-    for (size_t i = 0; i < r->size() && boxes; ++i) {
-      const Pt e = (*r)[(i + 1) % r->size()] - (*r)[i];
-      boxes = e.x == 0 || e.y == 0;
+  // Around everything drawn; when all figures of a clip are boxes one corner is cut off so that no clip is made
+  // of boxes only (Cairo's image backend fails on a clip of several boxes off the pixel grid).
+  auto isBox = [](const std::vector<Pt>& r) {
+    for (size_t i = 0; i < r.size(); ++i) {
+      const Pt e = r[(i + 1) % r.size()] - r[i];
+      if (e.x != 0 && e.y != 0) return false;
     }
+    return true;
+  };
+  bool boxes = true;
+  for (const Excess* e : cut) {
+    boxes = boxes && isBox(e->region);
+    for (const auto& q : e->inside) boxes = boxes && isBox(q);
+  }
   // The path's points, and the regions (which hold whole miters), with a pen width beyond: all that is drawn.
   std::vector<Pt> pathPoints;
   for (const TPointF& p : path.points()) pathPoints.push_back({p.X, p.Y});
-  std::vector<const std::vector<Pt>*> drawn = cut;
-  drawn.push_back(&pathPoints);
+  std::vector<const std::vector<Pt>*> drawn{&pathPoints};
+  for (const Excess* e : cut) drawn.push_back(&e->region);
+  for (const auto& q : plan.squares) drawn.push_back(&q);
   const double reach = 2 * pen.GetWidth();
-  const std::vector<Pt> around = roundAround(cr, drawn, reach, boxes);
   if (!cut.empty()) {
+    const std::vector<Pt> around = counterClockwise(roundAround(cr, drawn, reach, boxes));
     cairo_new_path(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    // The regions are holes in the box around; what the pen draws in them is filled back in (winding rule). The
+    // clip's edges thus run only along the stroke's own edges or where nothing is painted.
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     // One clip for all regions when none overlaps another, else one each.
     bool separate = false;
     for (size_t i = 0; i < cut.size() && !separate; ++i)
-      for (size_t j = i + 1; j < cut.size() && !separate; ++j)
-        separate = overlap(*hulls[i], *hulls[j], 0);
+      for (size_t j = i + 1; j < cut.size() && !separate; ++j) separate = overlap(cut[i]->hull, cut[j]->hull, 0);
     for (size_t i = 0; i < cut.size(); ++i) {
       if (i == 0 || separate) addPolygon(cr, around);
       const bool clipNow = separate || i + 1 == cut.size();
-      addPolygon(cr, *cut[i], !clipNow);
+      std::vector<Pt> hole = counterClockwise(cut[i]->region);
+      std::reverse(hole.begin(), hole.end());
+      addPolygon(cr, hole, !clipNow || !cut[i]->inside.empty());
+      for (size_t k = 0; k < cut[i]->inside.size(); ++k)
+        addPolygon(cr, cut[i]->inside[k], !clipNow || k + 1 < cut[i]->inside.size());
       if (clipNow) cairo_clip(cr);
     }
-    path.toCairo(cr);
   }
+  if (!plan.squaresApart) {
+    // Squares the stroke comes into are clipped out of it and filled below.
+    cairo_new_path(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    addPolygon(cr, roundAround(cr, drawn, reach, true));
+    for (size_t i = 0; i < plan.squares.size(); ++i) addPolygon(cr, plan.squares[i], i + 1 < plan.squares.size());
+    cairo_clip(cr);
+  }
+  if (!cut.empty() || !plan.squaresApart) path.toCairo(cr);
   brush.apply(cr, area);
   cairo_stroke(cr);
   cairo_restore(cr);
-  if (!plan.apart) {
-    // Other parts of the stroke in the excess regions: the pen's own stroke there.
-    cairo_save(cr);
-    cairo_new_path(cr);
-    // Only where something else lies: an apart region's edges would meet the first stroke's there.
-    for (size_t i = 0; i < excessCount; ++i)
-      if (!plan.excess[i].apart) addPolygon(cr, counterClockwise(*cut[i]));
-    // The corner cut off the box around, outside everything drawn.
-    addPolygon(cr, counterClockwise(roundAround(cr, drawn, reach, false, true)), false);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    cairo_clip(cr);
-    setStroke(cr, pen, dashed);
-    path.toCairo(cr);
-    brush.apply(cr, area);
-    cairo_stroke(cr);
-    cairo_restore(cr);
-  }
   if (!plan.squares.empty()) {
     cairo_save(cr);
     cairo_new_path(cr);
@@ -1105,7 +1375,7 @@ void TGpGraphics::DrawPath(const TGpPen& drawnPen, const TGpPath& drawn) {
     }
   } else {
     // A translucent paint covers stroke and pieces once.
-    strokeOnce(cr_, path, pen, brush, area, dashed);
+    strokeOnce(cr_, path, pen, brush, area);
   }
   cairo_restore(cr_);
 }

@@ -5,7 +5,8 @@
 // (curves as curves), with the line ends lengthened. What Cairo cannot express otherwise (triangle caps, the
 // squares of subpaths without length, cut miters) is added as small filled pieces on an opaque stroke. A
 // translucent stroke is painted once, with no group and no mask: a stroke whose caps and miters hold the pen's
-// (square caps, whole miters), clipped to leave out the rest, and the squares filled beside it.
+// (square caps, whole miters), clipped to leave out the rest but what other parts of the stroke draw there, and
+// the squares filled beside it.
 #pragma once
 
 #include <cstdint>
@@ -114,9 +115,9 @@ class TGpGraphics {
 
   void FillPath(const TGpBrush& brush, const TGpPath& path);
   // A Cairo stroke with the pen's width, join, miter limit, caps and dashes, plus strokeExtras filled; with a
-  // translucent paint the stroke is clipped instead, with a second one clipped to the parts left out where
-  // something else of the stroke lies there. A curve's
-  // control point within a sixteenth of the pen's width of its end point is taken as lying on it.
+  // translucent paint the stroke is clipped instead, the clip keeping what other parts of the stroke draw in the
+  // parts left out, so that its edges there run along the stroke's own. A curve's control point within a
+  // sixteenth of the pen's width of its end point is taken as lying on it.
   void DrawPath(const TGpPen& pen, const TGpPath& path);
 
  private:

@@ -266,7 +266,7 @@ TEST(SvgChildNode, StrokesAreOneStrokeOperation) {
       {"a translucent miter beyond the limit", 0x80000000u, LineJoinMiter, LineCapFlat, DashCapFlat, {}, kCorner, 1,
        0, 1, 0},
       {"a translucent cut miter over a line", 0x80000000u, LineJoinMiter, LineCapFlat, DashCapFlat, {},
-       kCornerOverALine, 2, 0, 1, 0},
+       kCornerOverALine, 1, 0, 1, 0},
       // The dashes and lengthened line ends as figures of their own.
       {"square line ends of a dashed line", 0xFF000000u, LineJoinBevel, LineCapSquare, DashCapFlat, {2, 1}, kCorner,
        1, 0, 0, 0},
@@ -425,14 +425,15 @@ TEST(SvgChildNode, TranslucentStrokesCoverWhatOpaqueOnesCover) {
   }
 }
 
-// Translucent dashes with square line ends and flat dash ends, on paper: an A4 PDF whose 200 page units are its
-// width, rasterised at 600 dpi. One coat everywhere, the dashes' ends and their joins round corners included:
-// no pixel darker than one coat (no part painted twice, however little), and inside the stroke none lighter (no
+// Translucent strokes on paper: an A4 PDF whose 200 page units are its width, rasterised at 600 dpi. One coat
+// everywhere, dash ends, joins round corners and cut miters that other parts of the path cross included: no
+// pixel darker than one coat (no part painted twice, however little), and inside the stroke none lighter (no
 // seam where two parts of the stroke meet).
-TEST(SvgChildNode, TranslucentSquareCappedDashesAreOneCoatOnPaper) {
+TEST(SvgChildNode, TranslucentStrokesAreOneCoatOnPaper) {
   const struct {
     const char* name;
     const char* shape;
+    double x = 5, y = 5, size = 190;  // the square looked at, in page units
   } cases[] = {
       {"round a corner", R"(<path d="M 20 20 L 180 20 L 180 180" fill="none" stroke="#0000c0" stroke-width="16" )"
                          R"(stroke-linecap="square" stroke-dasharray="30 10" stroke-opacity="0.5"/>)"},
@@ -445,13 +446,23 @@ TEST(SvgChildNode, TranslucentSquareCappedDashesAreOneCoatOnPaper) {
       {"an open curve", R"(<path d="M 20 100 C 60 0 140 200 180 100" fill="none" stroke="#0000c0" )"
                         R"(stroke-width="12" stroke-linecap="square" stroke-dasharray="18 7" )"
                         R"(stroke-opacity="0.5"/>)"},
+      // A corner cut at the miter limit, and the path's last line through what the whole miter would cover
+      // beyond the cut: across its sides, then along the cut. Looked at round the cut miter: the strokes' inner
+      // corners elsewhere narrow below a pixel, which would read as seams.
+      {"a line through a cut miter's tip", R"(<path d="M 80 180 L 100 60 L 120 180 L 160 32 L 40 32" fill="none" )"
+                                           R"(stroke="#0000c0" stroke-width="12" stroke-opacity="0.5"/>)", 70, 10, 60},
+      {"a line along a cut miter's cut", R"(<path d="M 80 180 L 100 60 L 120 180 L 160 41 L 40 41" fill="none" )"
+                                         R"(stroke="#0000c0" stroke-width="12" stroke-opacity="0.5"/>)", 70, 10, 60},
+      {"a curve through a cut miter's tip", R"(<path d="M 80 180 L 100 60 L 120 180 L 160 60 C 140 20 60 20 40 50" )"
+                                            R"(fill="none" stroke="#0000c0" stroke-width="12" stroke-opacity="0.5"/>)",
+       70, 10, 60},
   };
   const fs::path dir = fs::path(LMD_BINARY_DIR) / "render_ref";
   fs::create_directories(dir);
   constexpr double kA4Width = 595.2756, kA4Height = 841.8898, kPixelsPerUnit = kA4Width / 200 * 600 / 72;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const fs::path pdf = dir / "square-dashes.pdf", ppm = dir / "square-dashes.ppm";
+    const fs::path pdf = dir / "one-coat.pdf", ppm = dir / "one-coat.ppm";
     {
       pugi::xml_document doc;
       ASSERT_TRUE(doc.load_string(svgDoc(c.shape).c_str()));
@@ -470,11 +481,10 @@ TEST(SvgChildNode, TranslucentSquareCappedDashesAreOneCoatOnPaper) {
       cairo_surface_finish(s);
       cairo_surface_destroy(s);
     }
-    // The square of page units 5 to 195.
-    const int from = int(5 * kPixelsPerUnit), size = int(190 * kPixelsPerUnit);
-    const std::string cmd = "pdftoppm -r 600 -singlefile -x " + std::to_string(from) + " -y " +
-                            std::to_string(from) + " -W " + std::to_string(size) + " -H " + std::to_string(size) +
-                            " '" + pdf.string() + "' '" + (dir / "square-dashes").string() + "'";
+    const int fromX = int(c.x * kPixelsPerUnit), fromY = int(c.y * kPixelsPerUnit), size = int(c.size * kPixelsPerUnit);
+    const std::string cmd = "pdftoppm -r 600 -singlefile -x " + std::to_string(fromX) + " -y " +
+                            std::to_string(fromY) + " -W " + std::to_string(size) + " -H " + std::to_string(size) +
+                            " '" + pdf.string() + "' '" + (dir / "one-coat").string() + "'";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     std::ifstream in(ppm, std::ios::binary);
     std::string magic;
@@ -505,7 +515,7 @@ TEST(SvgChildNode, TranslucentSquareCappedDashesAreOneCoatOnPaper) {
                             (red(x, y - 1) <= kOneCoat + 3 && red(x, y + 1) <= kOneCoat + 3);
         if (across && r > kOneCoat + 3 && seams++ == 0) firstSeam = y * w + x;
       }
-    EXPECT_GT(inked, 1000000);
+    EXPECT_GT(inked, w * h / 20);
     EXPECT_EQ(darker, 0) << "first at " << firstDark % w << "," << firstDark / w;
     EXPECT_EQ(seams, 0) << "first at " << firstSeam % w << "," << firstSeam / w;
   }
