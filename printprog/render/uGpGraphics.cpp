@@ -270,8 +270,10 @@ void addCap(TGpPath& out, Pt e, Pt d, double h, double back, int kind) {
 }
 
 // A miter longer than the limit at a corner: the piece GDI+ draws beyond the bevel (the miter cut square to
-// the bisector at limit half widths from the corner), and a triangle on that cut holding what a whole miter
-// covers beyond it, its sides half a half width out from the miter's.
+// the bisector at limit half widths from the corner), reaching a quarter of a half width back along both outer
+// edges so that its edge across lies inside the stroke (a piece from the corner would meet the bevel's edge, which
+// runs through the corner where the path all but turns back); and a triangle on that cut holding what a whole
+// miter covers beyond it, its sides half a half width out from the miter's.
 struct CutMiter {
   std::vector<Pt> piece, beyond;
   double ratio = 0;  // miter length over the pen width
@@ -293,7 +295,7 @@ bool cutMiter(Pt p, Pt d1, Pt d2, double h, double limit, CutMiter* out) {
   const double tb = (cut - h * cosHalf) / -dot(d2, m);
   if (!std::isfinite(ta) || !std::isfinite(tb) || ta < 0 || tb < 0) return false;
   const Pt c1 = a + d1 * ta, c2 = b - d2 * tb, apex = p + m * (h / cosHalf);
-  out->piece = {p, a, c1, c2, b};
+  out->piece = {a - d1 * (h / 4), c1, c2, b + d2 * (h / 4)};
   // The point where the line through p in direction dp meets the one through q in direction dq.
   auto meet = [](Pt p, Pt dp, Pt q, Pt dq) { return p + dp * (cross(q - p, dq) / cross(dp, dq)); };
   const Pt side1 = c1 + o1 * (h / 2), side2 = c2 + o2 * (h / 2), along = c2 - c1;

@@ -347,6 +347,36 @@ TEST(SvgChildNode, TriangleCaps) {
     EXPECT_EQ(pixel(s.get(), x, y) != 0xFFFFFF, inked) << x << "," << y;
 }
 
+// An opaque stroke's cut miters meet its segments without a seam, also where the path all but turns back (the
+// bevel's edge then runs through the corner).
+TEST(SvgChildNode, OpaqueCutMitersShowNoSeam) {
+  for (const float turnBack : {30.0f, 4.0f, 0.5f}) {
+    Surface s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 200), cairo_surface_destroy);
+    cairo_t* cr = cairo_create(s.get());
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    {
+      TGpGraphics g(cr);
+      TGpPen pen(0xFF000000u, 12);
+      pen.SetMiterLimit(3);
+      TGpPath path;
+      path.AddLines({{20, 100 - turnBack}, {150.3f, 100.4f}, {20, 100 + turnBack}});
+      g.DrawPath(pen, path);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(s.get());
+    auto ink = [&](int x, int y) { return 255 - int(pixel(s.get(), x, y) & 0xFF); };
+    // A seam: a pixel lighter by more than a few levels than the black on both sides of it. Looked for round the
+    // corner only: where the two segments part farther back, the notch between them narrows below a pixel.
+    int seams = 0;
+    for (int y = 1; y < 199; ++y)
+      for (int x = 140; x < 199; ++x)
+        seams += ink(x, y) < 240 && ((ink(x - 1, y) >= 250 && ink(x + 1, y) >= 250) ||
+                                     (ink(x, y - 1) >= 250 && ink(x, y + 1) >= 250));
+    EXPECT_EQ(seams, 0) << turnBack;
+  }
+}
+
 // A translucent stroke covers once what the opaque stroke of the same pen covers: its extra pieces (cut
 // miters, caps that the stroker cannot draw, squares of subpaths without length) add nothing twice and leave
 // no seam.
