@@ -11,6 +11,7 @@
 #include "platform/machine/journal.h"
 #include "platform/testing/write_sweep.h"
 #include "settingslib/ddm/locations/ddm_locations.h"
+#include "settingslib/layouts/win9x/locations_9x.h"
 
 namespace {
 
@@ -46,7 +47,12 @@ const Location kLocations[] = {
     {"9x", LocateModuleDriverData9x, 4},     {"9x", LocateModuleDriverData9x, 5},
     {"9x", LocateModuleDriverData9x, 6},     {"9x", LocateModuleDriverData9x, 7},
     {"9x", LocateModuleDriverData9x, 8},     {"9x", LocateModuleDriverData9x, 102},
+    {"OEM 9x", LocateOemLanguageDriverData9x, 39}, {"OEM 9x", LocateOemLanguageDriverData9x, 40},
+    {"OEM 9x", LocateOemLanguageDriverData9x, 41}, {"OEM 9x", LocateOemLanguageDriverData9x, 42},
+    {"OEM 9x", LocateOemLanguageDriverData9x, 43}, {"ZGB 9x", LocateZgbDriverData9x, 1},
 };
+
+bool For9x(const Location& l) { return std::string(l.locator).find("9x") != std::string::npos; }
 
 // A font table of two wide pairs, as the stores keep it packed.
 std::vector<BYTE> FontTable() {
@@ -68,7 +74,11 @@ class DdmFailedWrites : public ::testing::TestWithParam<bool> {
                            .DataDword("FontSubTableSize", static_cast<DWORD>(table.size()))
                            .Data("FontSubTable", REG_BINARY, table)
                            .Data("FontSubTable1", REG_BINARY, table)
-                           .Data("TBL_TTSubstTable", REG_BINARY, {1, 2, 3, 4, 5, 6}));
+                           .Data("TBL_TTSubstTable", REG_BINARY, {1, 2, 3, 4, 5, 6})
+                           .Data("FormHistory", REG_BINARY, {1, 2, 3, 4, 5, 6, 7, 8})
+                           .Data("SubstTable", REG_BINARY, {1, 2, 3, 4, 5, 6, 7, 8})
+                           .Data("OutputPaperTable", REG_BINARY, {1, 2, 3, 4, 5, 6, 7, 8})
+                           .Data("STAMP_Info", REG_BINARY, {1, 2, 3, 4, 5, 6, 7, 8}));
     machine.SetRegistryValue(HKEY_CURRENT_USER, kMaker + "ab01", "UserSettingInfo", REG_BINARY,
                              std::vector<BYTE>(484, 3));
     std::vector<BYTE> margin(20, 0);
@@ -114,14 +124,14 @@ TEST_P(DdmFailedWrites, EveryLocationSave) {
   int locations = 0, writes = 0, refused = 0;
   std::string report;
   for (const Location& l : kLocations) {
-    if ((std::string(l.locator) == "9x") != win9x) continue;
+    if (For9x(l) != win9x) continue;
     Loaded loaded;
     WriteSweep s;
     s.mayRefuse = true;
     s.before = [&] {
       loaded = ddmtest::LoadLocation(l.cb, "P", l.number);
       // The block changed as a caller changes it: a longer font table, other bytes elsewhere.
-      if (l.number == 4 || (l.locator == std::string("ZGB"))) {
+      if (l.number == 4 || std::string(l.locator).rfind("ZGB", 0) == 0) {
         std::vector<BYTE> t = FontTable();
         const std::vector<BYTE> more = FontTable();
         t.insert(t.end(), more.begin(), more.end());

@@ -64,8 +64,9 @@ int AccessValueBlock(const ValueBlock& v, int op, DdmDataLocation* l, DdmDataBlo
     Printer p(l->keyPath, PRINTER_ALL_ACCESS);
     if (!p) return 0;
     if (!v.headerIsDataLength) PutDword(b, size);
+    // A save answers success only when every write was made.
     const BYTE zeros[4] = {0, 0, 0, 0};
-    ddm::SetPrinterDataAnsi(p.h, v.value, REG_BINARY, zeros, 4);
+    if (ddm::SetPrinterDataAnsi(p.h, v.value, REG_BINARY, zeros, 4) != ERROR_SUCCESS) return 0;
     if (size <= 4) return 1;
     return ddm::SetPrinterDataAnsi(p.h, v.value, REG_BINARY, b->buffer.data() + 4, size - 4) == ERROR_SUCCESS;
   }
