@@ -151,9 +151,11 @@ int CDrvQvBase::WriteRegistryDataBlock(HKEY root, const std::string& path, HGLOB
   bool consistent = ParseBlock(p, GlobalSize(block), records);
   int result = 0;
   if (consistent) {
-    RegDeleteKeyA(root, path.c_str());  // a key with subkeys stays
+    // A key with subkeys stays (its values are set over); any other failed delete fails the write.
+    const LONG deleted = RegDeleteKeyA(root, path.c_str());
+    const bool gone = deleted == ERROR_SUCCESS || deleted == ERROR_FILE_NOT_FOUND || deleted == ERROR_ACCESS_DENIED;
     HKEY key = nullptr;
-    if (RegCreateKeyExA(root, path.c_str(), 0, nullptr, 0, KEY_READ | KEY_CREATE_SUB_KEY | KEY_SET_VALUE, nullptr,
+    if (gone && RegCreateKeyExA(root, path.c_str(), 0, nullptr, 0, KEY_READ | KEY_CREATE_SUB_KEY | KEY_SET_VALUE, nullptr,
                         &key, nullptr) == ERROR_SUCCESS) {
       result = 1;
       for (const Record& r : records) {
