@@ -245,8 +245,8 @@ TEST(SvgChildNode, PenEmulation) {
 
 // A stroke reaches the surface as one stroke operation, its curves kept; only what the stroker cannot draw (a
 // cut miter) adds filled pieces on an opaque stroke. With a translucent pen the stroke's whole miters are cut
-// off by a clip, and when something else of the stroke lies beyond a cut a second stroke clipped to those parts
-// draws it. Square line ends of a dashed line are dashes of their own, lengthened. No mask, no layer composited.
+// off by a clip, which keeps what something else of the stroke draws beyond a cut. Square line ends of a dashed
+// line are dashes of their own, lengthened. No mask, no layer composited.
 TEST(SvgChildNode, StrokesAreOneStrokeOperation) {
   enum Shape { kEllipse, kCorner, kCornerOverALine };
   struct Case {
@@ -446,8 +446,8 @@ TEST(SvgChildNode, TranslucentStrokesCoverWhatOpaqueOnesCover) {
       for (int x = 0; x < 200; ++x) {
         const int o = int(pixel(opaque.get(), x, y) & 0xFF), t = int(pixel(half.get(), x, y) & 0xFF);
         inked += o < 128;
-        // 0x80 of 255 over white: 255 - (255 - o) * 128 / 255. Where a second stroke meets the first one's clip,
-        // or an opaque piece the opaque stroke, the edges' coverages add up a little otherwise (a few levels).
+        // 0x80 of 255 over white: 255 - (255 - o) * 128 / 255. Where the clip follows an edge of the stroke, or
+        // an opaque piece meets the opaque stroke, the edges' coverages add up a little otherwise (a few levels).
         wrong += std::abs(t - (255 - (255 - o) * 128 / 255)) > 20;
       }
     EXPECT_GT(inked, 200) << c.name;
