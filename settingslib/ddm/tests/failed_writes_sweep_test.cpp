@@ -12,6 +12,9 @@
 #include "platform/testing/write_sweep.h"
 #include "settingslib/ddm/locations/ddm_locations.h"
 #include "settingslib/layouts/win9x/locations_9x.h"
+#include "settingslib/layouts/win9x/veld_layout.h"
+#include "settingslib/layouts/win9x/zorvek_color_layouts.h"
+#include "settingslib/layouts/winnt/veld_nt_layout.h"
 
 namespace {
 
@@ -50,6 +53,11 @@ const Location kLocations[] = {
     {"OEM 9x", LocateOemLanguageDriverData9x, 39}, {"OEM 9x", LocateOemLanguageDriverData9x, 40},
     {"OEM 9x", LocateOemLanguageDriverData9x, 41}, {"OEM 9x", LocateOemLanguageDriverData9x, 42},
     {"OEM 9x", LocateOemLanguageDriverData9x, 43}, {"ZGB 9x", LocateZgbDriverData9x, 1},
+    // The layouts' own readers and writers.
+    {"VELD 9x", VeldLocationCallback, 2},    {"RZ4020 9x", RZ4020LocationCallback, 5},
+    {"RZ4020 9x", RZ4020LocationCallback, 6}, {"RZ4190 9x", RZ4190LocationCallback, 5},
+    {"RZ4190 9x", RZ4190LocationCallback, 6}, {"VELD NT", VeldNtLocationCallback, 3},
+    {"VELD NT", VeldNtLocationCallback, 5},
 };
 
 bool For9x(const Location& l) { return std::string(l.locator).find("9x") != std::string::npos; }
@@ -78,12 +86,24 @@ class DdmFailedWrites : public ::testing::TestWithParam<bool> {
                            .Data("FormHistory", REG_BINARY, {1, 2, 3, 4, 5, 6, 7, 8})
                            .Data("SubstTable", REG_BINARY, {1, 2, 3, 4, 5, 6, 7, 8})
                            .Data("OutputPaperTable", REG_BINARY, {1, 2, 3, 4, 5, 6, 7, 8})
-                           .Data("STAMP_Info", REG_BINARY, {1, 2, 3, 4, 5, 6, 7, 8}));
+                           .Data("STAMP_Info", REG_BINARY, {1, 2, 3, 4, 5, 6, 7, 8})
+                           .Data("STAMPLIST", REG_BINARY, {'C', 'o', 'p', 'y', 0, 0})
+                           .Data("Copy", REG_BINARY, std::vector<BYTE>(340, 2)));
     machine.SetRegistryValue(HKEY_CURRENT_USER, kMaker + "ab01", "UserSettingInfo", REG_BINARY,
                              std::vector<BYTE>(484, 3));
     std::vector<BYTE> margin(20, 0);
     margin[0] = 9;
     machine.SetRegistryValue(HKEY_CURRENT_USER, kMaker + "ab01\\Paper Margin", "9", REG_BINARY, margin);
+    // The layouts' own stores: a substitution of the VELD key, a preset of each colour driver.
+    machine.SetRegistryValue(HKEY_LOCAL_MACHINE,
+                             "System\\CurrentControlSet\\Control\\Print\\Printers\\P\\PrinterDriverData\\sub",
+                             "Arial", REG_SZ, {'H', 'e', 'l', 'v', 0});
+    DdmDataLocation values, keys;
+    values.number = keys.number = 6;
+    ASSERT_EQ(RZ4190LocationCallback("P", nullptr, nullptr, 0, &values), 1);
+    machine.SetRegistryValue(HKEY_CURRENT_USER, values.keyPath, "Mine", REG_BINARY, std::vector<BYTE>(309, 1));
+    ASSERT_EQ(RZ4020LocationCallback("P", nullptr, nullptr, 0, &keys), 1);
+    machine.SetRegistryValue(HKEY_CURRENT_USER, keys.keyPath + "\\0", "Type", REG_DWORD, {1, 0, 0, 0});
     // "Q": an identifier without a user-setting record.
     machine.AddPrinter(ddmtest::DriverPrinter("Q", catalogue::kFixtel42Pcl, "2.5.0.0").Data("PRNID", REG_BINARY, {0xCD, 0x02}));
     for (const char* name : {"P", "Q"}) {

@@ -449,7 +449,9 @@ int ReadFontSubstKey(int operation, DdmDataLocation* l, DdmDataBlock* b) {
 
 int WriteFontSubstKey(DdmDataLocation* l, DdmDataBlock* b) {
   if (l->keyPath.empty()) return 1;
-  RegDeleteKeyA(l->root, l->keyPath.c_str());
+  // A save answers success only when every write was made.
+  const LONG deleted = RegDeleteKeyA(l->root, l->keyPath.c_str());
+  if (deleted != ERROR_SUCCESS && deleted != ERROR_FILE_NOT_FOUND) return 0;
   if (!b) return 1;
   const size_t blockSize = std::min<size_t>(b->size, b->buffer.size());
   if (blockSize <= 4) return 1;

@@ -293,7 +293,7 @@ int WriteStampList(DdmDataLocation* l, DdmDataBlock* b) {
     const BYTE* record = b->buffer.data() + 4 + kStampRecord * i;
     const std::string name = TextAt(record, kStampName);
     const BYTE zeros[4] = {};
-    ddm::SetPrinterDataAnsi(p.h, name, REG_BINARY, zeros, 4);
+    if (ddm::SetPrinterDataAnsi(p.h, name, REG_BINARY, zeros, 4) != ERROR_SUCCESS) return 0;
     if (ddm::SetPrinterDataAnsi(p.h, name, REG_BINARY, record + kStampName, kStampData) != ERROR_SUCCESS) return 0;
   }
   return 1;
@@ -355,14 +355,19 @@ void BuildPresetRecord322(HKEY key, DWORD number, BYTE* r) {
   if (QueryValue(key, "Comment", &v, kComment)) PutText(r + 62, kComment, TextAt(v.data(), v.size()));
 }
 
-void WritePresetSubkey(HKEY key, const BYTE* r) {
-  for (const char* name : {"PST", "Type", "ID", "Setting", "Tytle", "Comment"}) RegDeleteValueA(key, name);
+// False when a value could not be deleted or written.
+bool WritePresetSubkey(HKEY key, const BYTE* r) {
+  bool ok = true;
+  for (const char* name : {"PST", "Type", "ID", "Setting", "Tytle", "Comment"}) {
+    const LONG rc = RegDeleteValueA(key, name);
+    ok = ok && (rc == ERROR_SUCCESS || rc == ERROR_FILE_NOT_FOUND);
+  }
   const WORD pst = static_cast<WORD>(Get32(r + 4));
-  RegSetValueExA(key, "PST", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&pst), 2);
+  ok = ok && RegSetValueExA(key, "PST", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&pst), 2) == ERROR_SUCCESS;
   const DWORD type = Get32(r + 8);
-  RegSetValueExA(key, "Type", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&type), 4);
+  ok = ok && RegSetValueExA(key, "Type", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&type), 4) == ERROR_SUCCESS;
   const DWORD id = IdToRegistry(static_cast<LONG>(Get32(r + 12)));
-  RegSetValueExA(key, "ID", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&id), 4);
+  ok = ok && RegSetValueExA(key, "ID", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&id), 4) == ERROR_SUCCESS;
   BYTE s[kSetting] = {};
   s[0] = r[16];
   s[1] = r[17];
@@ -378,11 +383,13 @@ void WritePresetSubkey(HKEY key, const BYTE* r) {
   s[18] = r[38];
   s[19] = r[39];
   for (int k = 0; k < 4; ++k) s[20 + k] = r[40 + k];
-  RegSetValueExA(key, "Setting", 0, REG_BINARY, s, kSetting);
+  ok = ok && RegSetValueExA(key, "Setting", 0, REG_BINARY, s, kSetting) == ERROR_SUCCESS;
   const std::string title = TextAt(r + 44, kTitle), comment = TextAt(r + 62, kComment);
-  RegSetValueExA(key, "Tytle", 0, REG_SZ, reinterpret_cast<const BYTE*>(title.c_str()), static_cast<DWORD>(title.size()));
-  RegSetValueExA(key, "Comment", 0, REG_SZ, reinterpret_cast<const BYTE*>(comment.c_str()),
-                 static_cast<DWORD>(comment.size()));
+  ok = ok && RegSetValueExA(key, "Tytle", 0, REG_SZ, reinterpret_cast<const BYTE*>(title.c_str()),
+                            static_cast<DWORD>(title.size())) == ERROR_SUCCESS;
+  ok = ok && RegSetValueExA(key, "Comment", 0, REG_SZ, reinterpret_cast<const BYTE*>(comment.c_str()),
+                            static_cast<DWORD>(comment.size())) == ERROR_SUCCESS;
+  return ok;
 }
 
 int PresetKeys(int operation, DdmDataLocation* l, DdmDataBlock* b) {
@@ -414,8 +421,9 @@ int PresetKeys(int operation, DdmDataLocation* l, DdmDataBlock* b) {
     Key key;
     if (RegCreateKeyExA(l->root, PresetSubkey(l->keyPath, i).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
                         KEY_ALL_ACCESS, nullptr, &key.h, nullptr) != ERROR_SUCCESS)
-      continue;
-    WritePresetSubkey(key.h, b->buffer.data() + 4 + kPresetKeyRecord * i);
+      return 0;
+    // A save answers success only when every write was made.
+    if (!WritePresetSubkey(key.h, b->buffer.data() + 4 + kPresetKeyRecord * i)) return 0;
   }
   return 1;
 }
@@ -497,15 +505,16 @@ int PresetValues(int operation, DdmDataLocation* l, DdmDataBlock* b) {
   Key key;
   if (RegCreateKeyExA(l->root, l->keyPath.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr,
                       &key.h, nullptr) != ERROR_SUCCESS)
-    return 1;
+    return 0;
   const size_t n = std::min<size_t>(Get32(b->buffer.data()), length - 4) / kPresetValueRecord;
   for (size_t i = 0; i < n; ++i) {
     const BYTE* r = b->buffer.data() + 4 + kPresetValueRecord * i;
     const std::string name = TextAt(r, 260);
     BYTE v[kPresetValue];
     BuildPresetValue(r, v);
-    RegDeleteValueA(key.h, name.c_str());
-    RegSetValueExA(key.h, name.c_str(), 0, REG_BINARY, v, kPresetValue);
+    const LONG deleted = RegDeleteValueA(key.h, name.c_str());
+    if (deleted != ERROR_SUCCESS && deleted != ERROR_FILE_NOT_FOUND) return 0;
+    if (RegSetValueExA(key.h, name.c_str(), 0, REG_BINARY, v, kPresetValue) != ERROR_SUCCESS) return 0;
   }
   return 1;
 }

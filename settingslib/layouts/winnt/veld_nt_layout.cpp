@@ -950,14 +950,14 @@ int LoadFontSubstTable(const ddm::loc::Printer& p, DdmDataBlock* b) {
 int SaveFontSubstTable(const ddm::loc::Printer& p, const std::string& printerName, const DdmDataBlock* b) {
   const size_t held = ddm::loc::Held(b);
   if (held < 4) return 0;
-  p.WriteDword("TTFontSubTableSize", 0);
+  // Every write counts: a table stored under a size that was not written would load cut.
+  if (!p.WriteDword("TTFontSubTableSize", 0)) return 0;
   CFontSubstTable table(printerName, b->buffer.data() + 4, held - 4, true);
   size_t packedSize = 0;
   const BYTE* packed = table.Pack(&packedSize);
   if (!packed || packedSize == 0) return 1;
-  const bool written = p.Write("TTFontSubTable", REG_BINARY, packed, packedSize);
-  p.WriteDword("TTFontSubTableSize", static_cast<DWORD>(packedSize));
-  return written ? 1 : 0;
+  if (!p.Write("TTFontSubTable", REG_BINARY, packed, packedSize)) return 0;
+  return p.WriteDword("TTFontSubTableSize", static_cast<DWORD>(packedSize)) ? 1 : 0;
 }
 
 }  // namespace
