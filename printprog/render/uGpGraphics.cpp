@@ -466,10 +466,11 @@ struct StrokePlan {
 
 // Without close the polygon is left open, which a fill or clip closes anyway (a PDF then has no close and move
 // after it).
-void addPolygon(cairo_t* cr, const std::vector<Pt>& pts, bool close = true) {
+// The points go to the device grid of 1 / perUnit.
+void addPolygon(cairo_t* cr, const std::vector<Pt>& pts, bool close = true, int perUnit = 4) {
   for (size_t i = 0; i < pts.size(); ++i) {
     double x = pts[i].x, y = pts[i].y;
-    if (cairo_surface_get_type(cairo_get_target(cr)) != CAIRO_SURFACE_TYPE_IMAGE) SnapToDeviceGrid(cr, x, y);
+    if (cairo_surface_get_type(cairo_get_target(cr)) != CAIRO_SURFACE_TYPE_IMAGE) SnapToDeviceGrid(cr, x, y, perUnit);
     if (i == 0)
       cairo_move_to(cr, x, y);
     else
@@ -978,8 +979,9 @@ void strokeOnce(cairo_t* cr, const TGpPath& path, const TGpPen& pen, const TGpBr
       std::vector<Pt> hole = counterClockwise(cut[i]->region);
       std::reverse(hole.begin(), hole.end());
       addPolygon(cr, hole, !clipNow || !cut[i]->inside.empty());
+      // On a finer grid than the path's: what is kept follows the stroke's own edges.
       for (size_t k = 0; k < cut[i]->inside.size(); ++k)
-        addPolygon(cr, cut[i]->inside[k], !clipNow || k + 1 < cut[i]->inside.size());
+        addPolygon(cr, cut[i]->inside[k], !clipNow || k + 1 < cut[i]->inside.size(), 8);
       if (clipNow) cairo_clip(cr);
     }
   }

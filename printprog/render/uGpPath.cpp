@@ -73,10 +73,10 @@ TRectF TGpPath::GetBounds() const {
   return {minX, minY, maxX - minX, maxY - minY};
 }
 
-void SnapToDeviceGrid(cairo_t* cr, double& x, double& y) {
+void SnapToDeviceGrid(cairo_t* cr, double& x, double& y, int perUnit) {
   cairo_user_to_device(cr, &x, &y);
-  x = std::round(x * 4) / 4;
-  y = std::round(y * 4) / 4;
+  x = std::round(x * perUnit) / perUnit;
+  y = std::round(y * perUnit) / perUnit;
   cairo_device_to_user(cr, &x, &y);
 }
 

@@ -20,9 +20,9 @@ enum PathPointType : uint8_t {
 };
 
 // Moves the user-space point (x, y) of cr to the nearest quarter of a device unit (on a page a fortieth of a
-// millimetre): finer digits show on no device and only lengthen vector output. Paths reach Cairo so, but on an
-// image surface.
-void SnapToDeviceGrid(cairo_t* cr, double& x, double& y);
+// millimetre), or the nearest 1 / perUnit: finer digits show on no device and only lengthen vector output. Paths
+// reach Cairo so, but on an image surface.
+void SnapToDeviceGrid(cairo_t* cr, double& x, double& y, int perUnit = 4);
 
 class TGpPath {
  public:

@@ -486,6 +486,12 @@ TEST(SvgChildNode, TranslucentStrokesAreOneCoatOnPaper) {
       {"a curve through a cut miter's tip", R"(<path d="M 80 180 L 100 60 L 120 180 L 160 60 C 140 20 60 20 40 50" )"
                                             R"(fill="none" stroke="#0000c0" stroke-width="12" stroke-opacity="0.5"/>)",
        70, 10, 60},
+      {"a square line end in a cut miter's tip", R"(<path d="M 80 180 L 100 60 L 120 180 M 60 28 L 97 28" fill="none" )"
+                                                 R"(stroke="#0000c0" stroke-width="12" stroke-linecap="square" )"
+                                                 R"(stroke-opacity="0.5"/>)", 70, 10, 60},
+      {"a cut corner in a cut miter's tip", R"(<path d="M 80 180 L 100 60 L 120 180 M 40 21 L 102 30 L 40 39" )"
+                                            R"(fill="none" stroke="#0000c0" stroke-width="12" stroke-opacity="0.5"/>)",
+       75, 5, 60},
   };
   const fs::path dir = fs::path(LMD_BINARY_DIR) / "render_ref";
   fs::create_directories(dir);
