@@ -27,7 +27,7 @@ std::chrono::steady_clock::time_point g_heldSince;
 thread_local int t_hold = 0;
 constexpr size_t kHeldMax = 64 * 1024;
 
-void WriteOut(int fd, const std::string& text) {
+void WriteOut(int fd, std::string_view text) {
   const char* p = text.data();
   size_t left = text.size();
   while (left > 0) {
@@ -42,6 +42,8 @@ void WriteOut(int fd, const std::string& text) {
 // Entries go to the file on a thread of their own: a write to the file can wait for the disk, and no
 // request waits with it. They go in the order they were handed over.
 std::string g_pending;  // handed over, not yet written
+// Where in g_pending the file is renamed and begun anew (its size passed the limit), in order.
+std::vector<size_t> g_rotations;
 bool g_writing = false;
 bool g_urgent = false;  // someone waits for the pending entries
 // The writer gathers entries this long (or this much) before it writes them, so that it does not wake for
@@ -50,22 +52,38 @@ constexpr auto kGather = std::chrono::milliseconds(20);
 constexpr size_t kGatherMax = 64 * 1024;
 std::condition_variable g_work, g_written;
 
+int Reopen(int fd, const std::filesystem::path& path);
+
 struct Writer {
   bool stop = false;
   std::thread thread;
   void Run() {
     std::unique_lock lock(g_mutex);
     for (;;) {
-      g_work.wait(lock, [&] { return !g_pending.empty() || stop; });
-      if (g_pending.empty()) break;
+      g_work.wait(lock, [&] { return !g_pending.empty() || !g_rotations.empty() || stop; });
+      if (g_pending.empty() && g_rotations.empty()) break;
       g_work.wait_for(lock, kGather, [&] { return g_urgent || stop || g_pending.size() >= kGatherMax; });
       std::string batch;
       batch.swap(g_pending);
+      std::vector<size_t> cuts;
+      cuts.swap(g_rotations);
       int fd = g_fd;
+      const std::filesystem::path path = g_path;
       g_writing = true;
       lock.unlock();
-      if (fd >= 0) WriteOut(fd, batch);
+      // The renames happen here, not on the thread whose entry passed the limit.
+      size_t from = 0;
+      for (size_t cut : cuts) {
+        if (fd >= 0) WriteOut(fd, std::string_view(batch).substr(from, cut - from));
+        fd = Reopen(fd, path);
+        from = cut;
+      }
+      if (fd >= 0) WriteOut(fd, std::string_view(batch).substr(from));
       lock.lock();
+      if (!cuts.empty()) {
+        g_fd = fd;
+        g_open = fd >= 0;
+      }
       g_writing = false;
       g_written.notify_all();
     }
@@ -83,10 +101,11 @@ Writer g_writer;
 
 // With g_mutex held through `lock`: waits until what was handed over is in the file.
 void SyncLocked(std::unique_lock<std::mutex>& lock) {
-  if (g_pending.empty() && !g_writing) return;
+  auto done = [] { return g_pending.empty() && g_rotations.empty() && !g_writing; };
+  if (done()) return;
   g_urgent = true;
   g_work.notify_all();
-  g_written.wait(lock, [] { return g_pending.empty() && !g_writing; });
+  g_written.wait(lock, done);
   g_urgent = false;
 }
 
@@ -108,15 +127,21 @@ int OpenFile(const std::filesystem::path& file) {
   return fd;
 }
 
-void Rotate(std::unique_lock<std::mutex>& lock) {
-  WriteHeldLocked();
-  SyncLocked(lock);
-  if (g_fd >= 0) ::close(g_fd);
-  std::filesystem::path old = g_path;
+// Closes the file, renames it with ".1" appended and opens it anew; the new descriptor, or -1.
+int Reopen(int fd, const std::filesystem::path& path) {
+  if (fd >= 0) ::close(fd);
+  std::filesystem::path old = path;
   old += ".1";
-  ::rename(g_path.c_str(), old.c_str());
-  g_fd = OpenFile(g_path);
-  g_open = g_fd >= 0;
+  ::rename(path.c_str(), old.c_str());
+  return OpenFile(path);
+}
+
+// With g_mutex held: what came so far stays in the file, which the writer then renames and begins anew.
+void Rotate() {
+  WriteHeldLocked();
+  if (!g_writer.thread.joinable()) g_writer.thread = std::thread([] { g_writer.Run(); });
+  g_rotations.push_back(g_pending.size());
+  g_work.notify_one();
   g_size = 0;
 }
 
@@ -385,8 +410,7 @@ void Write(Level level, Operands ops, const Fields& fields) {
   AppendEntryRest(line, level, msg, fields);
   std::unique_lock lock(g_mutex);
   if (g_fd < 0) return;
-  if (g_limit > 0 && g_size > 0 && g_size + line.size() > g_limit) Rotate(lock);
-  if (g_fd < 0) return;
+  if (g_limit > 0 && g_size > 0 && g_size + line.size() > g_limit) Rotate();
   g_size += line.size();
   if (g_held.empty()) g_heldSince = std::chrono::steady_clock::now();
   g_held += line;

@@ -83,9 +83,21 @@ TEST(LogFile, RotatesAtItsSizeKeepingOneOldFile) {
     EXPECT_EQ(0600u, st.st_mode & 0777) << f;
   }
   std::ifstream in(file);
-  std::string last, line;
-  while (std::getline(in, line)) last = line;
+  std::string first, last, line;
+  while (std::getline(in, line)) {
+    if (first.empty()) first = line;
+    last = line;
+  }
   EXPECT_NE(std::string::npos, last.find("entry 199")) << last;
+  // No entry is lost or misplaced where the file was begun anew.
+  std::ifstream older(old);
+  std::string oldLast;
+  while (std::getline(older, line)) oldLast = line;
+  auto number = [](const std::string& l) {
+    size_t at = l.find("entry ");
+    return at == std::string::npos ? -1 : std::atoi(l.c_str() + at + 6);
+  };
+  EXPECT_EQ(number(oldLast) + 1, number(first)) << oldLast << "\n" << first;
   fs::remove_all(dir);
 }
 
