@@ -272,7 +272,8 @@ struct Conn {
   bool eof = false;
   bool closeAfter = false;
   std::vector<std::function<void()>> onLost;
-  ConnLimits limits;
+  const ConnLimits* limits = nullptr;  // the hub's
+  std::chrono::milliseconds ioTimeout{};  // answer writes of this connection
   // The addresses of both ends, asked once for the connection.
   bool addressesKnown = false;
   std::string peerIp, localIp;
@@ -365,7 +366,7 @@ struct Conn {
 
   bool Flush() {
     size_t done = 0;
-    auto deadline = Clock::now() + limits.ioTimeout;
+    auto deadline = Clock::now() + ioTimeout;
     while (!broken && done < out.size()) {
       ssize_t w;
       if (ssl) {
@@ -418,9 +419,9 @@ struct Conn {
   }
 
   void ReleaseBody() {
-    if (limits.budget && budgetHeld) limits.budget->Give(budgetHeld, site);
+    if (limits->budget && budgetHeld) limits->budget->Give(budgetHeld, site);
     budgetHeld = 0;
-    if (limits.spillRoom && spillHeld) limits.spillRoom->Give(spillHeld, site);
+    if (limits->spillRoom && spillHeld) limits->spillRoom->Give(spillHeld, site);
     spillHeld = 0;
     storeReason.clear();
     bodyMax = UINT64_MAX;
@@ -445,17 +446,17 @@ struct Conn {
     received += n;
     if (received > bodyMax) return 413;
     if (sink) return sink->Take(d, n) ? 0 : -1;
-    bool small = framing == Framing::Length ? bodySize + want + n <= limits.bodyInMemory
-                                            : bodySize + n <= limits.bodyInMemory;
+    bool small = framing == Framing::Length ? bodySize + want + n <= limits->bodyInMemory
+                                            : bodySize + n <= limits->bodyInMemory;
     if (spill < 0 && small) {
-      if (limits.budget && !limits.budget->Take(n, site)) return 503;
+      if (limits->budget && !limits->budget->Take(n, site)) return 503;
       budgetHeld += n;
       body.append(d, n);
       bodySize += n;
       return 0;
     }
     if (spill < 0) {
-      std::filesystem::path dir = limits.spillDir.empty() ? std::filesystem::path("/tmp") : limits.spillDir;
+      std::filesystem::path dir = limits->spillDir.empty() ? std::filesystem::path("/tmp") : limits->spillDir;
       std::string path = (dir / "lmbodyXXXXXX").string();
       spill = ::mkostemp(path.data(), O_CLOEXEC);
       if (spill < 0) {
@@ -465,7 +466,7 @@ struct Conn {
       ::unlink(path.c_str());
       std::string held;
       held.swap(body);
-      if (limits.budget && budgetHeld) limits.budget->Give(budgetHeld, site);
+      if (limits->budget && budgetHeld) limits->budget->Give(budgetHeld, site);
       budgetHeld = 0;
       if (int e = Write(held.data(), held.size())) return e;
     }
@@ -475,8 +476,8 @@ struct Conn {
   }
 
   int Write(const char* d, size_t n) {
-    if (limits.spillRoom) {
-      if (!limits.spillRoom->Take(n, site)) {
+    if (limits->spillRoom) {
+      if (!limits->spillRoom->Take(n, site)) {
         storeReason = "the room for request bodies on disk is taken" +
                       std::string(site.empty() ? "" : " as far as " + site + " may use it");
         return 507;
@@ -712,7 +713,7 @@ std::shared_ptr<Held> Hold(const httplib::Request& req, const httplib::Response&
     if (n == "content-type" || n == "content-length" || n == "connection" || n == "keep-alive") continue;
     head += name + ": " + value + "\r\n";
   }
-  bool close = c->requests >= c->limits.maxRequests || Lower(req.get_header_value("Connection")) == "close" ||
+  bool close = c->requests >= c->limits->maxRequests || Lower(req.get_header_value("Connection")) == "close" ||
                req.version == "HTTP/1.0";
   return c->hub->Hold(c, std::move(head), close, timeout, std::move(onTimeout), std::move(onGone));
 }
@@ -776,7 +777,8 @@ void ConnHub::Adopt(int fd, SSL_CTX* tls, const ServeFn* serve) {
   c->fd = fd;
   c->serve = serve;
   c->hub = this;
-  c->limits = limits_;
+  c->limits = &limits_;
+  c->ioTimeout = limits_.ioTimeout;
   c->deadline = Clock::now() + limits_.headTimeout;
   if (tls) {
     c->ssl = SSL_new(tls);
@@ -1084,10 +1086,10 @@ ConnHub::Next ConnHub::Advance(Conn* c, bool slurp) {
       if (r == 0 && c->continueAsked) {
         // The client waits for leave to send the body.
         c->out = "HTTP/1.1 100 Continue\r\n\r\n";
-        auto io = c->limits.ioTimeout;
-        c->limits.ioTimeout = std::chrono::milliseconds(0);
+        auto io = c->ioTimeout;
+        c->ioTimeout = std::chrono::milliseconds(0);
         c->Flush();
-        c->limits.ioTimeout = io;
+        c->ioTimeout = io;
       }
       if (r == 0 && !ok) {
         Close(c);
@@ -1192,7 +1194,7 @@ void ConnHub::Refuse(Conn* c, int status, const char* text, const std::string& b
            "\r\nConnection: close\r\nContent-Type: text/plain; charset=utf-8\r\nX-Content-Type-Options: nosniff\r\n" +
            extra + "Content-Length: " + std::to_string(b.size()) + "\r\n\r\n" + b;
   // No thread waits for a client that does not read.
-  c->limits.ioTimeout = std::chrono::milliseconds(0);
+  c->ioTimeout = std::chrono::milliseconds(0);
   c->Flush();
   Linger(c);
 }
