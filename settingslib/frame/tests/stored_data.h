@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/registry/registry.h"
@@ -148,6 +149,8 @@ struct Stored {
   std::optional<DWORD> printerDataSize;          // "PrinterDataSize"
   std::vector<std::vector<BYTE>> chunks;         // "PrinterData1", "PrinterData2", ...
   std::optional<std::vector<BYTE>> defaultDevmode;  // the spooler key's "Default DevMode"
+  std::vector<std::pair<std::string, std::vector<BYTE>>> values;  // other printer-data values, by name
+  std::vector<std::pair<std::string, DWORD>> dwords;                // other printer-data numbers, by name
 };
 
 // The driver's own private part (its prefix, then zeros) cut or grown to `size` bytes.
@@ -185,6 +188,8 @@ inline void Install(plat::testing::MachineFixture& m, System s, const Driver& d,
   if (stored.printerData) setup.Data("PrinterData", REG_BINARY, *stored.printerData);
   for (size_t i = 0; i < stored.chunks.size(); ++i)
     setup.Data("PrinterData" + std::to_string(i + 1), REG_BINARY, stored.chunks[i]);
+  for (const auto& [name, bytes] : stored.values) setup.Data(name, REG_BINARY, bytes);
+  for (const auto& [name, value] : stored.dwords) setup.DataDword(name, value);
   m.AddPrinter(setup, true);
   if (d.family == Family::Model) m.AddDriverFile("drivers/" + d.file, d.version);
   if (d.family == Family::Rtn || d.family == Family::Zgb) m.SetRegistryString(HKEY_LOCAL_MACHINE, DriverKey(s, d.name), "Driver", d.file);

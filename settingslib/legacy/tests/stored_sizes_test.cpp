@@ -1,5 +1,6 @@
 // The size sweep of the legacy families: every driver of VELD, RTN and ZGB on each system kind, each stored
-// blob it reads (the device mode's private part, printer data, the default device mode) at the sizes 0, 1, 2, 3,
+// blob it reads (the device mode's private part, printer data, the default device mode, the RTN fax send list and
+// senders) at the sizes 0, 1, 2, 3,
 // 4, half, one short, exact, one over and twice the layout's size, through the family's create export and every
 // export that reads it. Under the sanitizers: no report; a second pass of reads changes nothing stored; a
 // private part shorter than a VELD layout is refused, a whole one is taken.
@@ -15,7 +16,9 @@
 #include "settingslib/legacy/layoutmaps/veld95_map.h"
 #include "settingslib/legacy/layoutmaps/veldnt_map.h"
 #include "settingslib/legacy/layoutmaps/zgb_map.h"
+#include "settingslib/legacy/legacy_stores.h"
 #include "settingslib/legacy/legacy_system.h"
+#include "settingslib/legacy/rtn_fax.h"
 #include "settingslib/ddm/ddm_driver.h"
 #include "settingslib/frame/messages.h"
 
@@ -26,18 +29,30 @@ using storeddata::Family;
 using storeddata::Stored;
 using storeddata::System;
 
-enum class Blob { Private, PrinterData, DefaultDevmode, SizeWord };
+enum class Blob { Private, PrinterData, DefaultDevmode, SizeWord, SendList, Sender };
 const char* BlobName(Blob b) {
   return b == Blob::Private         ? "private part"
          : b == Blob::PrinterData   ? "printer data"
          : b == Blob::SizeWord      ? "PrinterDataSize"
+         : b == Blob::SendList      ? "fax send list"
+         : b == Blob::Sender        ? "fax sender"
                                     : "Default DevMode";
 }
 
 // The sizes the family's layout gives the current thread's printer (after a handle was made for it).
 struct LayoutSizes {
   size_t privatePart = 0, printerData = 0, defaultDevmode = 0;
+  size_t sendList = 0, sender = 0;  // RTN fax drivers: the send list's head, one sender record
 };
+
+bool RtnFax(const Driver& d) { return d.family == Family::Rtn && d.name.find("FAX") != std::string::npos; }
+
+// A send list of `size` bytes in its pieces under "FaxSendListSize".
+void SetSendList(size_t size, Stored* st) {
+  st->dwords.emplace_back("FaxSendListSize", static_cast<DWORD>(size));
+  for (size_t at = 0, n = 1; at <= size; at += kLegacyStorePiece, ++n)
+    st->values.emplace_back("FaxSendList" + std::to_string(n), std::vector<BYTE>(std::min<size_t>(kLegacyStorePiece, size - at), 0));
+}
 
 LayoutSizes CurrentLayout(const Driver& d, System s) {
   const Family f = d.family;
@@ -69,6 +84,10 @@ LayoutSizes CurrentLayout(const Driver& d, System s) {
     case Family::Model: break;
   }
   if (l.privatePart == 0) l.privatePart = 2400;
+  if (RtnFax(d)) {
+    l.sendList = w95 ? 722 : 1442;
+    l.sender = w95 ? rtnfax::kSenderSize : rtnfax::kSenderSizeW;
+  }
   return l;
 }
 
@@ -78,6 +97,7 @@ Stored Whole(const Driver& d, System s, const LayoutSizes& l) {
   st.privatePart = storeddata::PrivateOf(d, l.privatePart);
   if (l.printerData) storeddata::SetPrinterData(d, l.printerData, &st);
   if (l.defaultDevmode) st.defaultDevmode = storeddata::DefaultDevmode(d, l.defaultDevmode);
+  if (l.sendList) SetSendList(l.sendList, &st);
   (void)s;
   return st;
 }
@@ -113,10 +133,19 @@ LayoutSizes LayoutOf(const Driver& d, System s) {
   return CurrentLayout(d, s);
 }
 
+// The printer of the stored data, with the user's first two fax senders of `sender` bytes where the driver
+// reads them.
+void InstallWith(plat::testing::MachineFixture& m, System s, const Driver& d, const Stored& st, size_t sender) {
+  storeddata::Install(m, s, d, st);
+  if (!sender) return;
+  for (const char* name : {"RTN_FAX_SENDER1", "RTN_FAX_SENDER2"})
+    m.SetRegistryValue(HKEY_CURRENT_USER, rtnfax::kSenderKey, name, REG_BINARY, std::vector<BYTE>(sender, 0));
+}
+
 // Whether the family serves the driver on the system kind, with every blob at its layout's size.
 bool Served(const Driver& d, System s, const LayoutSizes& layout) {
   plat::testing::MachineFixture m;
-  storeddata::Install(m, s, d, Whole(d, s, layout));
+  InstallWith(m, s, d, Whole(d, s, layout), layout.sender);
   ResetOsVersionCodeForTests();
   return storeddata::ReadEverything(d.family).created;
 }
@@ -134,11 +163,13 @@ TEST_P(StoredSizes, EveryBlobAtEverySize) {
     const bool served = Served(d, shard.system, layout);
     // Each driver is served on each system kind, so that the sweep reaches its readers.
     EXPECT_TRUE(served);
-    for (Blob blob : {Blob::Private, Blob::PrinterData, Blob::DefaultDevmode, Blob::SizeWord}) {
+    for (Blob blob : {Blob::Private, Blob::PrinterData, Blob::DefaultDevmode, Blob::SizeWord, Blob::SendList, Blob::Sender}) {
       if ((blob == Blob::Private) != shard.privatePart) continue;
       const size_t exact = blob == Blob::Private       ? layout.privatePart
                            : blob == Blob::PrinterData ? layout.printerData
                            : blob == Blob::SizeWord    ? layout.printerData
+                           : blob == Blob::SendList    ? layout.sendList
+                           : blob == Blob::Sender      ? layout.sender
                                                        : layout.defaultDevmode;
       if (!exact) continue;
       // The stored size word over the pieces of the layout's size: also far past anything stored.
@@ -157,8 +188,13 @@ TEST_P(StoredSizes, EveryBlobAtEverySize) {
         }
         if (blob == Blob::DefaultDevmode) st.defaultDevmode = storeddata::DefaultDevmode(d, size);
         if (blob == Blob::SizeWord) st.printerDataSize = static_cast<DWORD>(size);
+        if (blob == Blob::SendList) {
+          st.values.clear();
+          st.dwords.clear();
+          SetSendList(size, &st);
+        }
         plat::testing::MachineFixture m;
-        storeddata::Install(m, shard.system, d, st);
+        InstallWith(m, shard.system, d, st, blob == Blob::Sender ? size : layout.sender);
         ResetOsVersionCodeForTests();
         const storeddata::Answers first = storeddata::ReadEverything(d.family);
         // A second pass (the first may let the machine fill in what it derives) changes nothing stored; it
@@ -170,9 +206,12 @@ TEST_P(StoredSizes, EveryBlobAtEverySize) {
           EXPECT_EQ(first.created, second.created);
         }
         // VELD takes no private part shorter than its layout; a blob of the layout's size or more is taken
-        // wherever the family serves the driver; a shorter one is refused or read as the defaults.
+        // wherever the family serves the driver; a shorter one is refused or read as the defaults. A fax
+        // sender is read into a record of its size: a larger one cannot be read, and the handle is refused.
         if (blob == Blob::Private && d.family == Family::Veld) {
           EXPECT_EQ(first.created, served && size >= exact);
+        } else if (blob == Blob::Sender && size > exact) {
+          EXPECT_FALSE(first.created);
         } else if (size >= exact && blob != Blob::SizeWord) {
           EXPECT_EQ(first.created, served);
         } else if (!served) {

@@ -372,6 +372,41 @@ TEST_F(ModelNonDevTest, SetDevmodeAppliesThePropertyFile) {
   }
 }
 
+// The property file at the sizes 0, 1, 2, 3, 4, half, one short, exact, one over and twice what is read of the
+// file written (a printer reads no fax part, an empty book's part is its header): a file cut inside its header
+// or record is refused and leaves the driver data, a whole one is applied; one cut inside a section header
+// behind the record is read without that section, one cut inside a section's data is refused.
+TEST_F(ModelNonDevTest, SetDevmodeTakesThePropertyFileAtEverySize) {
+  for (LONG kind : {kKindPrinter, kKindFax})
+    for (DWORD os : {0x204u, 0x102u}) {
+      obj->SetKind(kind);
+      obj->SetOsCode(os);
+      obj->RecreatePDInfo();
+      Store(original);
+      std::string path;
+      const std::vector<BYTE> dm = PropertyFileThenOther(&path);
+      const std::vector<BYTE> whole = FileBytes(path);
+      const size_t faxPart = kind == kKindFax ? 0 : os & 0x200 ? fax_memory::kWideHeader : fax_memory::kHeader;
+      const size_t n = whole.size() - faxPart;
+      DWORD body = 0;
+      std::memcpy(&body, whole.data() + (os & 0x200 ? 20 : 12), 4);
+      const size_t recordEnd = (os & 0x200 ? 24 : 16) + body;
+      for (size_t size : {size_t{0}, size_t{1}, size_t{2}, size_t{3}, size_t{4}, n / 2, n - 1, n, n + 1, 2 * n}) {
+        SCOPED_TRACE(testing::Message() << "kind " << kind << " os " << std::hex << os << std::dec << ", " << size
+                                        << " of " << n << " bytes");
+        std::vector<BYTE> file(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(std::min(size, whole.size())));
+        file.resize(size, 0);
+        WriteFile(path, file);
+        Store(other);
+        const int answer = HandDevmode(dm);
+        if (size < recordEnd || size >= n) {
+          EXPECT_EQ(answer, size >= n ? 1 : 0);
+        }
+        EXPECT_EQ(Load(), answer ? original : other);
+      }
+    }
+}
+
 TEST_F(ModelNonDevTest, SetDevmodeReadsTheFaxPartBack) {
   struct Case {
     DWORD os;
