@@ -1,20 +1,24 @@
 // Fuzz target of the readers of stored data: a fixture machine whose printer "Stored" has a driver the input
 // picks among the legacy families' drivers and the model registrations, with the device mode's private part,
-// driver version, printer data and its size, and the default device mode taken from the input. The printer's
-// handle is made and every export that reads the stored data is called. Property: no sanitizer report, and the
-// reads change nothing of what the machine has stored
-// (checked on a second pass).
+// driver version, printer data and its size, the default device mode, and further stored values (fax send lists
+// and senders, the device-option blob, the data manager's printer-data and registry values) taken from the
+// input. The printer's handle is made and every export that reads the stored data is called. Property: no
+// sanitizer report, and the reads change nothing of what the machine has stored (checked on a second pass).
 //
 // Input: byte 0 system kind, bytes 1-2 driver, byte 3 flags (bit 0 driver version from bytes 4-5, bit 1 a
-// stored size word, bit 2 a default device mode, bit 3 trace logging), then length-prefixed (16-bit) parts:
-// private part, printer data, default device mode, size word.
+// stored size word, bit 2 a default device mode, bit 3 trace logging, bit 4 further values), then
+// length-prefixed (16-bit) parts: private part, printer data, default device mode, size word; with bit 4, up to
+// 16 further values, each a byte choosing where it is stored (kValues) and a part.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <string>
+#include <string_view>
+#include <iterator>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/testing/fixture.h"
@@ -42,6 +46,39 @@ struct Reader {
     return out;
   }
 };
+
+// Where a further value is stored: a printer-data value of the printer, or a value of a per-user key.
+struct Place {
+  bool printerData;
+  const char* key;  // per-user key
+  const char* name;
+};
+constexpr const char* kSenders = "Software\\Halvern Pellago\\QV RTN Printer Driver\\Telvane\\SenderInfo";
+constexpr const char* kOemSenders = "Software\\Zorvek\\Zorvek RTN Printer Driver\\Telvane\\SenderInfo";
+constexpr const char* kOptions = "Software\\Zorvek\\TRAVUSK\\Stored";
+constexpr const char* kUserData = "Software\\Halvern Pellago\\QV Printer Driver Data\\AB01";  // PRNID AB 01
+constexpr Place kValues[] = {
+    {true, nullptr, "FaxSendListSize"}, {true, nullptr, "FaxSendList1"},   {true, nullptr, "FaxSendList2"},
+    {true, nullptr, "N_DevSize"},       {true, nullptr, "N_Dev1"},         {true, nullptr, "N_Dev2"},
+    {true, nullptr, "N_Dev"},           {true, nullptr, "PRNID"},          {true, nullptr, "BinConfig"},
+    {true, nullptr, "UI_Hoppers"},      {true, nullptr, "UI_Memory"},      {true, nullptr, "UI_Options"},
+    {true, nullptr, "TRAVUSK_UIOpen"},  {true, nullptr, "DEV_Duplex"},     {true, nullptr, "DEV_Feeder1"},
+    {true, nullptr, "PALMInfo"},        {true, nullptr, "TBL_OutPaperTable"}, {true, nullptr, "TBL_PresetTable"},
+    {true, nullptr, "DAT_GROUPA"},      {true, nullptr, "DAT_CompatibleMargin"},
+    {false, kSenders, "RTN_FAX_SENDER1"}, {false, kSenders, "RTN_FAX_SENDER2"}, {false, kOemSenders, "RTN_FAX_SENDER1"},
+    {false, kOptions, "TRAVUSK_UIOpen"},  {false, kUserData, "N_Dev"},     {false, kUserData, "N_DevSize"},
+};
+
+// A size value of four bytes is stored as a number, as the drivers store sizes.
+bool IsNumber(const Place& place, const std::vector<BYTE>& bytes) {
+  const std::string_view name = place.name;
+  return bytes.size() == 4 && name.size() > 4 && name.substr(name.size() - 4) == "Size";
+}
+DWORD Number(const std::vector<BYTE>& bytes) {
+  DWORD value = 0;
+  std::memcpy(&value, bytes.data(), 4);
+  return value;
+}
 
 const std::vector<Driver>& Drivers(System s) {
   static std::vector<Driver> all[3];
@@ -86,10 +123,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                  printerData.begin() + static_cast<std::ptrdiff_t>(std::min(printerData.size(), at + 768)));
   }
   if (flags & 4) stored.defaultDevmode = defaultDevmode;
+  std::vector<std::pair<const Place*, std::vector<BYTE>>> userValues;
+  for (int n = 0; (flags & 16) && n < 16 && in.at < size; ++n) {
+    const Place& place = kValues[in.Byte() % std::size(kValues)];
+    std::vector<BYTE> bytes = in.Part();
+    if (place.printerData && IsNumber(place, bytes)) {
+      stored.dwords.emplace_back(place.name, Number(bytes));
+    } else if (place.printerData) {
+      stored.values.emplace_back(place.name, std::move(bytes));
+    } else {
+      userValues.emplace_back(&place, std::move(bytes));
+    }
+  }
 
   plat::testing::MachineFixture machine;
   try {
     storeddata::Install(machine, system, driver, stored);
+    for (const auto& [place, bytes] : userValues) {
+      if (IsNumber(*place, bytes))
+        machine.SetRegistryDword(HKEY_CURRENT_USER, place->key, place->name, Number(bytes));
+      else
+        machine.SetRegistryValue(HKEY_CURRENT_USER, place->key, place->name, REG_BINARY, bytes);
+    }
   } catch (const std::exception&) {
     return 0;  // the machine refuses the printer (a value too large for it)
   }
