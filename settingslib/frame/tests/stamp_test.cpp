@@ -366,3 +366,41 @@ TEST_F(StampTest, FailingWritesLeaveTheStoredExtendedStamps) {
 }
 
 }  // namespace
+
+// The stored stamp's font at the sizes 0, 1, 2, 3, 4, half, one short, exact, one over and twice a font's size,
+// and its text at lengths around its field: read within what the module hands out, a font of its size or
+// more as stored, a text longer than its field not at all.
+TEST_F(StampTest, StoredStampsAtEverySize) {
+  const size_t font = sizeof(LOGFONTA), field = 64;
+  for (size_t size : {size_t{0}, size_t{1}, size_t{2}, size_t{3}, size_t{4}, font / 2, font - 1, font, font + 1, 2 * font}) {
+    SCOPED_TRACE("font of " + std::to_string(size) + " bytes");
+    json store = Store();
+    std::string hex = Font("Gothic", 48, 700) + std::string(2 * font, '0');
+    store["lists"]["2"][1]["fonts"]["304"] = hex.substr(0, 2 * size);
+    Install(1039, store);
+    StampRecordEx x{};
+    const int answer = qvPAPI_GetStampEX("Stamps", "Copy", &x);
+    if (size >= font) {
+      EXPECT_EQ(answer, 1);
+      EXPECT_STREQ(x.face, "Gothic");
+      EXPECT_EQ(x.size, 48);
+    }
+    EXPECT_EQ(x.face[sizeof x.face - 1], 0);
+    TearDown();  // the next install registers again
+    model.reset();
+  }
+  for (size_t length : {size_t{0}, size_t{1}, size_t{2}, size_t{3}, size_t{4}, field / 2, field - 1, field, field + 1, 2 * field}) {
+    SCOPED_TRACE("text of " + std::to_string(length) + " characters");
+    json store = Store();
+    store["lists"]["2"][0]["strings"]["299"] = Text(64, std::string(length, 'T'));
+    Install(1000, store);
+    StampRecord r{};
+    const int answer = qvPAPI_GetStamp("Stamps", "Draft", &r);
+    EXPECT_EQ(answer, length <= field ? 1 : 0);
+    if (answer) {
+      EXPECT_EQ(std::string(r.text), std::string(length, 'T'));
+    }
+    TearDown();  // the next install registers again
+    model.reset();
+  }
+}
