@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <new>
+#include <string_view>
 
+#include "platform/machine/journal.h"
 #include "platform/registry/registry.h"
 #include "platform/spool/winspool.h"
 #include "platform/win/path.h"
@@ -801,7 +803,10 @@ int CDdmDataBase::VerifyItem(DdmItemList* list, const DdmItemDescriptor& d) {
 
 namespace {
 
-HKEY OpenKeyPath(HKEY root, const std::string& path, bool create) {
+// `createFailed` (when given) tells that the last component was missing and could not be made for another
+// reason than access: a failed write, not a key the user may not reach.
+HKEY OpenKeyPath(HKEY root, const std::string& path, bool create, bool* createFailed = nullptr) {
+  if (createFailed) *createFailed = false;
   std::vector<std::string> parts = ddm::SplitKeyPath(path);
   HKEY cur = root;
   for (size_t i = 0; i < parts.size(); ++i) {
@@ -810,9 +815,11 @@ HKEY OpenKeyPath(HKEY root, const std::string& path, bool create) {
     // The parent of a key that may be created needs the right to make subkeys.
     REGSAM sam = last && create ? (KEY_READ | KEY_WRITE) : (create && i + 2 == parts.size() ? (KEY_READ | KEY_CREATE_SUB_KEY) : KEY_READ);
     LONG rc = RegOpenKeyExA(cur, parts[i].c_str(), 0, sam, &next);
-    if (rc != ERROR_SUCCESS && last && create)
+    if (rc != ERROR_SUCCESS && last && create) {
       rc = RegCreateKeyExA(cur, parts[i].c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE,
                            nullptr, &next, nullptr);
+      if (createFailed) *createFailed = rc != ERROR_SUCCESS && rc != ERROR_ACCESS_DENIED;
+    }
     if (cur != root) RegCloseKey(cur);
     if (rc != ERROR_SUCCESS) return nullptr;
     cur = next;
@@ -1008,8 +1015,13 @@ int CDdmDataBase::SaveBlock(const DdmDataLocation& l, DdmDataBlock& b) {
     return 1;
   }
   if (l.kind == kDdmKindRegistry) {
-    HKEY key = OpenKeyPath(l.root, l.keyPath, true);
-    if (!key) return 1;
+    bool createFailed = false;
+    HKEY key = OpenKeyPath(l.root, l.keyPath, true, &createFailed);
+    if (!key && createFailed) {
+      qvMFAPI_SetLastError(kErrWriteFatal);
+      return 0;
+    }
+    if (!key) return 1;  // a key out of reach counts as saved
     SaveForm f{b.regType, b.size};
     if (code == 3) f = {b.regType ? b.regType : REG_DWORD, b.size};
     else if (code == 4) f = {b.regType, b.size};
@@ -1026,13 +1038,14 @@ int CDdmDataBase::SaveBlock(const DdmDataLocation& l, DdmDataBlock& b) {
   }
   if (l.kind == kDdmKindFile) {
     if (l.keyPath.empty()) return 1;
-    std::string path = plat::NativePath(l.keyPath);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out || !out.write(reinterpret_cast<const char*>(b.buffer.data()), std::min<size_t>(b.size, b.buffer.size()))) {
+    // Through the journaled write, so that a failed export puts the file back with the other stores.
+    const std::string path = plat::NativePath(l.keyPath);
+    const std::string_view bytes(reinterpret_cast<const char*>(b.buffer.data()),
+                                 std::min<size_t>(b.size, b.buffer.size()));
+    if (!plat::WriteFileAtomic(path, bytes)) {
       qvMFAPI_SetLastError(kErrWriteFatal);
       return 0;
     }
-    out.close();
     std::error_code ec;
     std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::replace, ec);

@@ -1,12 +1,15 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "ddm_test_support.h"
+#include "platform/machine/journal.h"
 #include "platform/registry/registry.h"
 #include "platform/spool/winspool.h"
+#include "platform/testing/write_sweep.h"
 #include "settingslib/ddm/ddm_storage.h"
 #include "settingslib/ddm/ddm_sys.h"
 
@@ -302,6 +305,43 @@ TEST_F(DdmStorageTest, DataBlocksInRegistryFilesAndPrinterData) {
   EXPECT_EQ((std::filesystem::status(g_file).permissions() & std::filesystem::perms::others_read),
             std::filesystem::perms::none);
   EXPECT_EQ(PrinterData("B", "FaxInfo"), (std::vector<BYTE>{5, 6, 0, 0, 0, 0, 9, 0}));
+}
+
+// A save of blocks in the registry, a file and printer data, with each of its writes failing once inside an
+// export's journal: a failed save leaves every store as it was, the file included.
+TEST_F(DdmStorageTest, AFailedSaveLeavesEveryBlockAsItWas) {
+  machine.SetRegistryString(HKEY_CURRENT_USER, "Software\\Halvern Pellago\\QV Printer Driver Data\\T1", "x", "");
+  machine.AddPrinter(ddmtest::DriverPrinter("B", catalogue::kFixtel42Pcl, "2.0.0.0").Data("FaxInfo", REG_BINARY, {5, 6}));
+  g_file = (machine.folder() / "fax.bin").string();
+  const std::vector<DdmItemDescriptor> table = {Item(5, 11, 1, kDdmClassInt, 4, 4, kStInt32),
+                                                Item(5, 12, 2, kDdmClassText, 0, 16, kStAnsi),
+                                                Item(5, 13, 4, kDdmClassInt, 6, 1, kStUInt8)};
+  DevOnly3* d = nullptr;
+  plat::testing::WriteSweep s;
+  s.before = [&] {
+    d = Attach<DevOnly3>("B", table, Locations, {11, 12, 13});
+    ASSERT_NE(d, nullptr);
+    DdmItemList w;
+    w.AppendInt(1, 7);
+    w.AppendText(2, "dial 0");
+    w.AppendInt(4, 9);
+    d->RunItemTable(kDdmAccessWrite, &w, 1);
+  };
+  s.call = [&] {
+    plat::StoreCall call;
+    const int answer = d->Save();
+    call.Finish(answer != 1);
+    return answer == 1;
+  };
+  s.after = [&] {
+    if (d) d->Release();
+    d = nullptr;
+  };
+  const auto r = plat::testing::SweepFailingWrites(s);
+  EXPECT_FALSE(r.refused);
+  std::string report;
+  for (const auto& f : r.faults) report += f + "\n";
+  EXPECT_EQ(report, "");
 }
 
 TEST_F(DdmStorageTest, StoredSizesThatDisagreeWithTheData) {
