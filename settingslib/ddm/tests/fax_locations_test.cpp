@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include <gtest/gtest.h>
@@ -579,4 +580,56 @@ TEST_F(FaxLocationsTest, ItemsThroughADataObject) {
   RegValue(HKEY_CURRENT_USER, kSenders, "RTN_FAX_SENDER3", &found);
   EXPECT_FALSE(found);  // a shorter list drops the older senders
   EXPECT_EQ(0, std::memcmp(UserBlob().data() + 4418, WideField("New", 82).data(), 82));
+}
+
+// Each stored fax value at the sizes 0, 1, 2, 3, 4, half, one short, exact, one over and twice its layout's
+// size: the send list (a book's head) in its pieces under its size, the sender records, and the device-option
+// blob of the direct-fax entry and the address book; loaded within what is stored, whole at its layout's size.
+TEST_F(FaxLocationsTest, StoredFaxValuesAtEverySize) {
+  auto sizes = [](size_t exact) {
+    return std::vector<size_t>{0, 1, 2, 3, 4, exact / 2, exact - 1, exact, exact + 1, 2 * exact};
+  };
+  struct Form {
+    DdmLocationCallback locate;
+    const char* version;
+    size_t head, sender;
+  };
+  for (const Form& f : {Form{LocateModuleDriverDataNt, "2.8.0.0", 1442, 706}, Form{LocateModuleDriverData9x, "2.5.0.0", 722, 353}}) {
+    for (size_t size : sizes(f.head)) {
+      SCOPED_TRACE(testing::Message() << "send list of " << size << " of " << f.head);
+      plat::testing::MachineFixture own;
+      auto p = DriverPrinter("F", catalogue::kFixtel42Fax, f.version).DataDword("FaxSendListSize", static_cast<DWORD>(size));
+      for (size_t at = 0, n = 1; at <= size; at += 768, ++n)
+        p.Data("FaxSendList" + std::to_string(n), REG_BINARY, std::vector<BYTE>(std::min<size_t>(768, size - at), 7));
+      own.AddPrinter(p);
+      Loaded l = LoadLocation(f.locate, "F", 1);
+      ASSERT_TRUE(l.loaded);
+      EXPECT_EQ(l.location.size, static_cast<int>(size + 4));
+      EXPECT_EQ(l.Dword(0), size + 4);
+    }
+    for (size_t size : sizes(f.sender)) {
+      SCOPED_TRACE(testing::Message() << "sender of " << size << " of " << f.sender);
+      plat::testing::MachineFixture own;
+      own.AddPrinter(DriverPrinter("F", catalogue::kFixtel42Fax, f.version));
+      own.SetRegistryValue(HKEY_CURRENT_USER, kSenders, "RTN_FAX_SENDER1", REG_BINARY, std::vector<BYTE>(size, 'a'));
+      Loaded l = LoadLocation(f.locate, "F", 2);
+      ASSERT_TRUE(l.loaded);
+      const size_t kept = std::min(size, f.sender);
+      EXPECT_EQ(std::count(l.data() + 4, l.data() + 4 + f.sender, 'a'), static_cast<std::ptrdiff_t>(kept));
+    }
+  }
+  // The device-option blob with its entry at 4500 and a book of two records behind it.
+  const size_t blob = 4500 + 1442 + 2 * 768;
+  for (size_t size : sizes(blob)) {
+    SCOPED_TRACE(testing::Message() << "device-option blob of " << size << " of " << blob);
+    std::vector<BYTE> b = Blob(std::max<size_t>(size, 24), 4500);
+    if (size > 4500 + 17) b[4500 + 16] = 2;  // two address records
+    b.resize(size);
+    SetUserBlob(b, static_cast<DWORD>(size));
+    AddFaxPrinter("F", "2.9.0.0");
+    for (int n : {6, 7, 8}) {
+      Loaded l = LoadLocation(LocateModuleDriverDataNt, "F", n);
+      EXPECT_TRUE(l.loaded) << n;
+    }
+  }
 }
