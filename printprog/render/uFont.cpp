@@ -1,5 +1,6 @@
 #include "printprog/render/uFont.h"
 
+#include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -16,6 +17,43 @@
 #include "platform/text/text.h"
 #include "printprog/render/uFontSubst.h"
 
+namespace {
+
+// The shaper, loaded by its system name when the first vertical form is asked for: jobs without vertical
+// text do not load it, nor the libraries it brings.
+struct HarfBuzzApi {
+#define LMP_HB_FUNCTIONS(X)                                                                                    \
+  X(hb_blob_create_from_file) X(hb_blob_destroy) X(hb_face_create) X(hb_face_destroy) X(hb_font_create)          \
+  X(hb_font_destroy) X(hb_buffer_create) X(hb_buffer_destroy) X(hb_buffer_add_utf32) X(hb_buffer_set_direction) \
+  X(hb_buffer_set_language) X(hb_language_from_string) X(hb_buffer_guess_segment_properties)                   \
+  X(hb_feature_from_string) X(hb_shape) X(hb_buffer_get_glyph_infos)
+#define LMP_HB_MEMBER(name) decltype(&::name) name = nullptr;
+  LMP_HB_FUNCTIONS(LMP_HB_MEMBER)
+#undef LMP_HB_MEMBER
+  bool loaded = false;
+};
+
+// Null when the shaper or one of its functions is missing.
+const HarfBuzzApi* harfBuzz() {
+  static const HarfBuzzApi api = [] {
+    HarfBuzzApi a;
+    void* lib = dlopen("libharfbuzz.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!lib) return a;
+    bool all = true;
+#define LMP_HB_BIND(name)                                           \
+  a.name = reinterpret_cast<decltype(&::name)>(dlsym(lib, #name)); \
+  all = all && a.name;
+    LMP_HB_FUNCTIONS(LMP_HB_BIND)
+#undef LMP_HB_BIND
+    a.loaded = all;
+    return a;
+  }();
+  return api.loaded ? &api : nullptr;
+}
+#undef LMP_HB_FUNCTIONS
+
+}  // namespace
+
 struct TFontFaceRec {
   std::string file;
   int index = 0;
@@ -27,7 +65,7 @@ struct TFontFaceRec {
   std::map<unsigned, unsigned> verticalForms;
 
   ~TFontFaceRec() {
-    if (hbFont) hb_font_destroy(hbFont);
+    if (hbFont) harfBuzz()->hb_font_destroy(hbFont);
     if (face) FT_Done_Face(face);
   }
 };
@@ -155,30 +193,31 @@ std::shared_ptr<TFontFaceRec> faceFor(const std::string& file, int index) {
 // The glyph of the font's vertical form ("vert", "vrt2") of a character, or glyph itself.
 unsigned verticalForm(TFontFaceRec& rec, char32_t ch, unsigned glyph) {
   if (auto it = rec.verticalForms.find(uint32_t(ch)); it != rec.verticalForms.end()) return it->second;
-  if (!rec.hbTried) {
+  const HarfBuzzApi* hb = harfBuzz();
+  if (!rec.hbTried && hb) {
     rec.hbTried = true;
-    hb_blob_t* blob = hb_blob_create_from_file(rec.file.c_str());
-    hb_face_t* face = hb_face_create(blob, unsigned(rec.index));
-    rec.hbFont = hb_font_create(face);
-    hb_face_destroy(face);
-    hb_blob_destroy(blob);
+    hb_blob_t* blob = hb->hb_blob_create_from_file(rec.file.c_str());
+    hb_face_t* face = hb->hb_face_create(blob, unsigned(rec.index));
+    rec.hbFont = hb->hb_font_create(face);
+    hb->hb_face_destroy(face);
+    hb->hb_blob_destroy(blob);
   }
   unsigned result = glyph;
   if (rec.hbFont) {
-    hb_buffer_t* buf = hb_buffer_create();
+    hb_buffer_t* buf = hb->hb_buffer_create();
     const uint32_t cp = uint32_t(ch);
-    hb_buffer_add_utf32(buf, &cp, 1, 0, 1);
-    hb_buffer_set_direction(buf, HB_DIRECTION_TTB);
-    hb_buffer_set_language(buf, hb_language_from_string("ja", -1));
-    hb_buffer_guess_segment_properties(buf);
+    hb->hb_buffer_add_utf32(buf, &cp, 1, 0, 1);
+    hb->hb_buffer_set_direction(buf, HB_DIRECTION_TTB);
+    hb->hb_buffer_set_language(buf, hb->hb_language_from_string("ja", -1));
+    hb->hb_buffer_guess_segment_properties(buf);
     hb_feature_t features[2];
-    hb_feature_from_string("vert", -1, &features[0]);
-    hb_feature_from_string("vrt2", -1, &features[1]);
-    hb_shape(rec.hbFont, buf, features, 2);
+    hb->hb_feature_from_string("vert", -1, &features[0]);
+    hb->hb_feature_from_string("vrt2", -1, &features[1]);
+    hb->hb_shape(rec.hbFont, buf, features, 2);
     unsigned len = 0;
-    const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buf, &len);
+    const hb_glyph_info_t* info = hb->hb_buffer_get_glyph_infos(buf, &len);
     if (len == 1 && info[0].codepoint != 0) result = info[0].codepoint;
-    hb_buffer_destroy(buf);
+    hb->hb_buffer_destroy(buf);
   }
   rec.verticalForms[uint32_t(ch)] = result;
   return result;

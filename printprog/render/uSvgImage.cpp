@@ -48,12 +48,47 @@ struct LoaderCheck {
   int wmfWidth = 0, wmfHeight = 0;
 };
 
-std::string formatName(GdkPixbufLoader* loader) {
-  GdkPixbufFormat* format = gdk_pixbuf_loader_get_format(loader);
+// The picture decoder, loaded by its system name when the first picture is decoded: a job without pictures
+// does not load it, nor the libraries it brings.
+struct PixbufApi {
+#define LMP_PIXBUF_FUNCTIONS(X)                                                                              \
+  X(gdk_pixbuf_loader_new) X(gdk_pixbuf_loader_write) X(gdk_pixbuf_loader_close) X(gdk_pixbuf_loader_set_size) \
+  X(gdk_pixbuf_loader_get_pixbuf) X(gdk_pixbuf_loader_get_format) X(gdk_pixbuf_format_get_name)               \
+  X(gdk_pixbuf_get_colorspace) X(gdk_pixbuf_get_bits_per_sample) X(gdk_pixbuf_get_width)                      \
+  X(gdk_pixbuf_get_height) X(gdk_pixbuf_get_n_channels) X(gdk_pixbuf_get_rowstride)                          \
+  X(gdk_pixbuf_get_has_alpha) X(gdk_pixbuf_read_pixels) X(g_signal_connect_data) X(g_object_unref)           \
+  X(g_clear_error) X(g_free)
+#define LMP_PIXBUF_MEMBER(name) decltype(&::name) name = nullptr;
+  LMP_PIXBUF_FUNCTIONS(LMP_PIXBUF_MEMBER)
+#undef LMP_PIXBUF_MEMBER
+  bool loaded = false;
+};
+
+// Null when the decoder or one of its functions is missing.
+const PixbufApi* pixbuf() {
+  static const PixbufApi api = [] {
+    PixbufApi a;
+    void* lib = dlopen("libgdk_pixbuf-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!lib) return a;
+    bool all = true;
+#define LMP_PIXBUF_BIND(name)                                             \
+  a.name = reinterpret_cast<decltype(&::name)>(dlsym(lib, #name)); \
+  all = all && a.name;
+    LMP_PIXBUF_FUNCTIONS(LMP_PIXBUF_BIND)
+#undef LMP_PIXBUF_BIND
+    a.loaded = all;
+    return a;
+  }();
+  return api.loaded ? &api : nullptr;
+}
+#undef LMP_PIXBUF_FUNCTIONS
+
+std::string formatName(const PixbufApi& px, GdkPixbufLoader* loader) {
+  GdkPixbufFormat* format = px.gdk_pixbuf_loader_get_format(loader);
   if (!format) return {};
-  gchar* name = gdk_pixbuf_format_get_name(format);
+  gchar* name = px.gdk_pixbuf_format_get_name(format);
   const std::string n = name ? name : "";
-  g_free(name);
+  px.g_free(name);
   return n;
 }
 
@@ -70,7 +105,8 @@ bool withinLimits(int64_t width, int64_t height) {
 // Refuses other formats and oversized pictures before their pixels are allocated.
 void onSizePrepared(GdkPixbufLoader* loader, int width, int height, gpointer data) {
   auto* check = static_cast<LoaderCheck*>(data);
-  const std::string format = formatName(loader);
+  const PixbufApi& px = *pixbuf();
+  const std::string format = formatName(px, loader);
   if (format == "wmf") {
     // The WMF reader names no size of its own: the placeable header gives it, and one without is refused.
     width = check->wmfWidth;
@@ -78,9 +114,9 @@ void onSizePrepared(GdkPixbufLoader* loader, int width, int height, gpointer dat
   }
   if (!allowedFormat(format, *check) || !withinLimits(width, height)) {
     check->refused = true;
-    gdk_pixbuf_loader_set_size(loader, 0, 0);
+    px.gdk_pixbuf_loader_set_size(loader, 0, 0);
   } else if (format == "wmf") {
-    gdk_pixbuf_loader_set_size(loader, width, height);
+    px.gdk_pixbuf_loader_set_size(loader, width, height);
   }
 }
 
@@ -137,19 +173,19 @@ TImageSurface decodeEmf(const uint8_t* data, size_t size) {
   return s;
 }
 
-TImageSurface toSurface(GdkPixbuf* pixbuf) {
+TImageSurface toSurface(const PixbufApi& px, GdkPixbuf* pixbuf) {
   TImageSurface none(nullptr, cairo_surface_destroy);
-  if (!pixbuf || gdk_pixbuf_get_colorspace(pixbuf) != GDK_COLORSPACE_RGB ||
-      gdk_pixbuf_get_bits_per_sample(pixbuf) != 8)
+  if (!pixbuf || px.gdk_pixbuf_get_colorspace(pixbuf) != GDK_COLORSPACE_RGB ||
+      px.gdk_pixbuf_get_bits_per_sample(pixbuf) != 8)
     return none;
-  const int w = gdk_pixbuf_get_width(pixbuf), h = gdk_pixbuf_get_height(pixbuf);
-  const int channels = gdk_pixbuf_get_n_channels(pixbuf), stride = gdk_pixbuf_get_rowstride(pixbuf);
-  const bool alpha = gdk_pixbuf_get_has_alpha(pixbuf);
+  const int w = px.gdk_pixbuf_get_width(pixbuf), h = px.gdk_pixbuf_get_height(pixbuf);
+  const int channels = px.gdk_pixbuf_get_n_channels(pixbuf), stride = px.gdk_pixbuf_get_rowstride(pixbuf);
+  const bool alpha = px.gdk_pixbuf_get_has_alpha(pixbuf);
   if (w <= 0 || h <= 0 || channels < (alpha ? 4 : 3)) return none;
   TImageSurface s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h), cairo_surface_destroy);
   if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return none;
   cairo_surface_flush(s.get());
-  const guchar* src = gdk_pixbuf_read_pixels(pixbuf);
+  const guchar* src = px.gdk_pixbuf_read_pixels(pixbuf);
   unsigned char* dst = cairo_image_surface_get_data(s.get());
   const int dstStride = cairo_image_surface_get_stride(s.get());
   for (int y = 0; y < h; ++y) {
@@ -198,15 +234,18 @@ TImageSurface decodePixbuf(const uint8_t* data, size_t size, bool svgAllowed) {
       check.wmfHeight = int(std::lround(std::abs(at(12) - at(8)) * 96.0 / inch));
     }
   }
-  GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
-  g_signal_connect(loader, "size-prepared", G_CALLBACK(onSizePrepared), &check);
+  const PixbufApi* px = pixbuf();
+  if (!px) return none;
+  GdkPixbufLoader* loader = px->gdk_pixbuf_loader_new();
+  px->g_signal_connect_data(loader, "size-prepared", G_CALLBACK(onSizePrepared), &check, nullptr, GConnectFlags(0));
   GError* error = nullptr;
-  bool ok = gdk_pixbuf_loader_write(loader, data, size, &error);
-  g_clear_error(&error);
-  ok = gdk_pixbuf_loader_close(loader, &error) && ok;
-  g_clear_error(&error);
-  TImageSurface s = ok && !check.refused ? toSurface(gdk_pixbuf_loader_get_pixbuf(loader)) : std::move(none);
-  g_object_unref(loader);
+  bool ok = px->gdk_pixbuf_loader_write(loader, data, size, &error);
+  px->g_clear_error(&error);
+  ok = px->gdk_pixbuf_loader_close(loader, &error) && ok;
+  px->g_clear_error(&error);
+  TImageSurface s =
+      ok && !check.refused ? toSurface(*px, px->gdk_pixbuf_loader_get_pixbuf(loader)) : std::move(none);
+  px->g_object_unref(loader);
   return s;
 }
 

@@ -569,7 +569,8 @@ TEST_F(PreviewTest, AutoPrintPrintsWithoutAWindow) {
 }
 
 // A run of the program that shows no window loads no window backend, also with a display named: the GTK
-// module and GTK stay out of the process.
+// module and GTK stay out of the process; a document without pictures or vertical text loads no picture decoder
+// and no shaper either.
 TEST_F(PreviewTest, APrintWithoutWindowsLoadsNoWindowLibraries) {
   const std::string doc = writeDoc(kPages, " auto-print=\"true\"");
   const fs::path loaded = dir_ / "loaded.txt";
@@ -591,6 +592,9 @@ TEST_F(PreviewTest, APrintWithoutWindowsLoadsNoWindowLibraries) {
     EXPECT_NE(all.find("libwinplat_ui.so"), std::string::npos);  // what was loaded is listed
     EXPECT_EQ(all.find("libwinplat_ui_gtk.so"), std::string::npos);
     EXPECT_EQ(all.find("libgtk-3.so"), std::string::npos);
+    EXPECT_EQ(all.find("libgdk_pixbuf-2.0.so"), std::string::npos);
+    EXPECT_EQ(all.find("libgio-2.0.so"), std::string::npos);
+    EXPECT_EQ(all.find("libharfbuzz.so"), std::string::npos);
   }
   EXPECT_EQ(jobs(u"Front").size(), 2u);
 }
