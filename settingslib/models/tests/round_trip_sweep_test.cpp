@@ -5,11 +5,14 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/testing/store_snapshot.h"
+#include "platform/win/memory.h"
 #include "settingslib/frame/records.h"
 #include "settingslib/models/tests/every_class.h"
 
@@ -19,16 +22,46 @@ int qvPAPI_Get(ApiHandle*, DriverInfoRecord*);
 int qvPAPI_SetDevmodeInfo(ApiHandle*, const DEVMODEA*);
 int qvPAPI_GetPaperMargin(ApiHandle*, const char*, SHORT*);
 int qvPAPI_SetPaperMargin(ApiHandle*, const char*);
+int qvPAPI_GetHeaderFooter(ApiHandle*, void*);
+int qvPAPI_SetHeaderFooter(ApiHandle*, void*);
+int qvPAPI_GetNonDevInfo(ApiHandle*, HGLOBAL*, DWORD*);
+int qvPAPI_SetNonDevInfo(ApiHandle*, HGLOBAL, DWORD*);
+int qvPAPI_GetRegistryDataInfo(ApiHandle*, HGLOBAL*, DWORD*, LONG);
+int qvPAPI_SetRegistryDataInfo(ApiHandle*, HGLOBAL, LONG);
 }
 
 namespace modeltest {
 namespace {
 
-// ---- the passes
+// ---- the stored items of a pass
 
-// How a pass fills the items (FillDeviceItems): distinct texts of `length` characters (0: empty). Texts of 12
-// characters are longer than some classes write back (the user name at 774 at most 8 characters, for one):
-// those may refuse the unchanged record, which then leaves everything as well.
+// The memory items, with the last value and class written to each item since the log was last cleared, stored
+// or not (an item not held, or held in another class, keeps what it was).
+class CLoggedItems : public CMemoryItems {
+ public:
+  using CMemoryItems::CMemoryItems;
+  static inline std::map<DWORD, StoredItem> writes;  // the last value written to each
+  int RunItemTable(int accessType, DdmItemList* list, int flags) override {
+    if (accessType == kDdmAccessWrite)
+      for (size_t i = 0; i < list->Count(); ++i)
+        writes[list->At(i)->accessId & 0xFFFF] = {list->At(i)->valueClass, list->At(i)->bytes};
+    return CMemoryItems::RunItemTable(accessType, list, flags);
+  }
+};
+
+using namespace device_items;
+
+// Integer items held at a value of their class's table rather than 0: the header and footer positions and
+// the text size (0 is no value of theirs, and a record holding it is refused whole).
+struct Seed {
+  DWORD first, last;
+  LONG value;
+};
+constexpr Seed kSeeds[] = {{351, 356, 257}, {359, 359, 10}};
+
+// How a pass fills the items (FillDeviceItems, then Fill's own): distinct texts of `length` characters (0:
+// empty). Texts of 12 characters are longer than some classes write back (the user name at 774 at most 8
+// characters, for one): those may refuse the unchanged record, which then leaves everything as well.
 struct Pass {
   const char* name;
   size_t length;
@@ -36,13 +69,52 @@ struct Pass {
 };
 constexpr Pass kPasses[] = {{"texts of 8", 8}, {"texts of 3", 3}, {"empty texts", 0}, {"texts of 12", 12, true}};
 
+// Items the class's round trips write that FillDeviceItems leaves out, with the value written: held as well
+// (integers at the value the class settles on, texts and passwords as the pass has them), so that what a
+// record writes to them is seen.
+using ItemClasses = std::map<DWORD, StoredItem>;
+
+void Fill(const Pass& pass, const ItemClasses& found = {}) {
+  FillDeviceItems(pass.length);
+  for (const auto& [id, written] : found) {
+    if (written.valueClass == kDdmClassInt && !CMemoryItems::items.count(id)) CMemoryItems::items[id] = written;
+    if (written.valueClass == kDdmClassText) SetText(id, TextFor(id, pass.length));
+  }
+  for (const Seed& seed : kSeeds)
+    for (DWORD id = seed.first; id <= seed.last; ++id) SetInt(id, seed.value);
+  for (const auto& [id, written] : found)
+    if (written.valueClass == kDdmClassWriteOnlyText) SetText(id, "old" + std::to_string(id), kDdmClassWriteOnlyText);
+}
+
 // ---- the stored state
 
+// The items and machine folder, and the writes since the last state was taken that the items did not take
+// (not held, or held in another class; session items aside): with a driver's store that holds every item they
+// would change it.
 struct Stored {
   std::map<DWORD, StoredItem> items;
   plat::testing::StoreSnapshot files;
+  std::map<DWORD, DWORD> lostWrites;
 };
-Stored Take() { return {CMemoryItems::items, plat::testing::StoreSnapshot::Take()}; }
+// Committing the settings empties the job's work-file paths for every printer but a fax printer whose dialog
+// is hidden: those two items are left out.
+constexpr DWORD kWorkFilePaths[] = {374, 375};
+
+// `withFiles` false leaves the machine folder out (an empty snapshot).
+Stored Take(bool withFiles = true) {
+  Stored s{CMemoryItems::items, withFiles ? plat::testing::StoreSnapshot::Take() : plat::testing::StoreSnapshot{}, {}};
+  for (DWORD id : kWorkFilePaths) s.items.erase(id);
+  for (const auto& [id, written] : CLoggedItems::writes) {
+    const DWORD cls = written.valueClass;
+    auto it = s.items.find(id);
+    if (id < kDdmIdMinVersion && (cls == kDdmClassInt || cls == kDdmClassText || cls == kDdmClassWriteOnlyText) &&
+        std::find(std::begin(kWorkFilePaths), std::end(kWorkFilePaths), id) == std::end(kWorkFilePaths) &&
+        (it == s.items.end() || it->second.valueClass != cls))
+      s.lostWrites.emplace(id, cls);
+  }
+  CLoggedItems::writes.clear();
+  return s;
+}
 
 std::string Shown(const StoredItem& item) {
   if (item.valueClass == kDdmClassInt && item.bytes.size() >= 4) {
@@ -73,12 +145,16 @@ std::set<DWORD> ChangedItems(const Stored& before, const Stored& after) {
   return out;
 }
 
-// Every difference, one per line: items with their values before and after, then the machine folder's.
+// Every difference, one per line: items with their values before and after, writes the items did not take,
+// then the machine folder's.
 std::string Differences(const Stored& before, const Stored& after) {
   std::string out;
   for (DWORD id : ChangedItems(before, after)) {
     out += "item " + std::to_string(id) + ": " + ShownAt(before, id) + " -> " + ShownAt(after, id) + "\n";
   }
+  for (const auto& [id, cls] : after.lostWrites)
+    out += "item " + std::to_string(id) + ": written in class " + std::to_string(cls) + ", held " +
+           (before.items.count(id) ? "in class " + std::to_string(before.items.at(id).valueClass) : "not") + "\n";
   return out + after.files.DiffFrom(before.files);
 }
 
@@ -114,8 +190,18 @@ void LeaveOutRuleItems(const std::string& className, Stored& before, Stored& aft
     if (Named(className, r.classPrefix)) {
       before.items.erase(r.item);
       after.items.erase(r.item);
+      after.lostWrites.erase(r.item);
     }
 }
+
+// Option words whose change a class's rule writes only one way: the QT5270LK and Pilvost 4 fax classes install
+// the fax unit (797) for card type 2 and write nothing for another card; the Welmo classes take the memory
+// (803) from the first expansion field while 803 has no row, and write nothing with that field off.
+struct OneWayWord {
+  const char* classPrefix;
+  size_t offset;
+};
+constexpr OneWayWord kOneWayWords[] = {{"CQvDdmQT5270LKFAX", 996}, {"CQvDdmPilvost4FAX", 996}, {"CQvDdmWelmo", 298}};
 
 // ---- the device record
 
@@ -133,16 +219,263 @@ struct TextField {
 constexpr TextField kPairTexts[] = {{1746, 13}, {804, 17}, {715, 24},  {821, 17},
                                     {739, 24},  {838, 17}, {1428, 14}, {1520, 14}};
 
+// Offsets of the device record's 16-bit option fields.
+constexpr IdRange kDeviceWords[] = {{262, 414}, {764, 772}, {856, 862}, {872, 1030}};
+// The header and footer record, and the bytes its one-word changes cover.
+constexpr size_t kHeaderFooterSize = 212;
+constexpr IdRange kHeaderFooterWords[] = {{0, kHeaderFooterSize - 2}};
+
+SHORT WordAt(const std::vector<BYTE>& record, size_t at) {
+  SHORT v = 0;
+  std::memcpy(&v, record.data() + at, 2);
+  return v;
+}
+
+// A record for the one-word sweep: `read` fills the record as a client reads it (false when none is given);
+// `write` reads it, makes the change and writes it back, answering as the write does (-1: nothing read).
+struct WordRecord {
+  const char* what;
+  std::span<const IdRange> words;
+  std::span<const IdRange> compared;  // the bytes that must read back as they were
+  std::function<bool(std::vector<BYTE>&)> read;
+  std::function<int(const std::function<void(BYTE*)>&)> write;
+};
+
 class RoundTrip : public EveryClassTest {
  protected:
-  // The items filled for the pass and settled, so what a round trip changes is the record's doing.
-  int FillSettled(const Pass& pass) { return EveryClassTest::FillSettled(pass.length); }
+  // The items filled for the pass, then settled by the class's device update over the items alone (no record),
+  // so what a round trip changes is the record's doing; the update's answer.
+  int FillSettled(const Pass& pass) {
+    Fill(pass, found_);
+    if (!Open()) return 0;
+    h->object->CreatePDInfo();
+    const int answer = h->object->UpdateComdevInfo() & 1;
+    h->object->EndFunction();
+    Close();
+    return answer;
+  }
+  // The items the class's round trips write that the filled items do not hold.
+  void FindWrittenItems(const RegisteredClass& c);
+
+  // One round trip each, checking nothing: the write's answer, or -1 when the record was not read.
+  int DeviceOnce(const std::function<void(DeviceInfo&)>& change = [](DeviceInfo&) {}) { return ApplyDevice(change); }
+  int HeaderFooterOnce(const std::function<void(BYTE*)>& change = {});
+  int NonDeviceOnce();
+  int JobOwnerOnce(const char* newName = nullptr);
+  int SettingsOnce();
+  int PaperMarginsOnce();
+  // `change` is given the block's bytes.
+  int RegistryDataOnce(const std::function<void(BYTE*, SIZE_T)>& change = {});
+  bool ReadDevice(std::vector<BYTE>& out);
+  bool ReadHeaderFooter(std::vector<BYTE>& out);
+
   void DeviceUnchanged(const RegisteredClass& c);
   void DeviceOneTextChanged(const RegisteredClass& c);
+  // Each option word changed on its own from the settled state; then all the changes the class takes together,
+  // written back unchanged.
+  void DeviceOptionsChanged(const RegisteredClass& c);
   void JobOwner(const RegisteredClass& c);
   void Settings(const RegisteredClass& c);
   void PaperMargins(const RegisteredClass& c);
+  void HeaderFooter(const RegisteredClass& c);
+  void NonDevice(const RegisteredClass& c);
+  void RegistryData(const RegisteredClass& c);
+  // Each word of the record changed on its own, where the record takes the new value; the changes taken.
+  std::vector<std::pair<size_t, SHORT>> OneWordChanged(const WordRecord& r, const Stored& before,
+                                                      const std::vector<BYTE>& read);
+
+  // The class's printer served by the logged items.
+  bool InstallLogged(const RegisteredClass& c) {
+    logged_.reset();
+    if (!InstallClass(c)) return false;
+    logged_ = std::make_unique<ddm::testing::ScopedRegistration>(1, c.registration.productName.c_str(),
+                                                                 VersionKey(c.version), kDdmPlatformNt,
+                                                                 CreateLayout<CLoggedItems>, nullptr,
+                                                                 ddm::testing::Place::First);
+    return true;
+  }
+  void TearDown() override {
+    EveryClassTest::TearDown();
+    logged_.reset();
+  }
+
+  ItemClasses found_;
+  std::string className_;
+  std::unique_ptr<ddm::testing::ScopedRegistration> logged_;
 };
+
+void RoundTrip::FindWrittenItems(const RegisteredClass& c) {
+  found_.clear();
+  CLoggedItems::writes.clear();
+  FillSettled(kPasses[0]);
+  DeviceOnce();
+  HeaderFooterOnce();
+  NonDeviceOnce();
+  if (!c.win9x) {
+    JobOwnerOnce();
+    SettingsOnce();
+    PaperMarginsOnce();
+  }
+  for (const auto& [id, written] : CLoggedItems::writes)
+    if (!CMemoryItems::items.count(id)) found_.emplace(id, written);
+  CLoggedItems::writes.clear();
+}
+
+bool RoundTrip::ReadDevice(std::vector<BYTE>& out) {
+  DeviceInfo* info = qvPAPI_CreateDevice(printer.c_str(), 0);
+  if (!info) return false;
+  const BYTE* p = reinterpret_cast<const BYTE*>(info);
+  out.assign(p, p + sizeof *info);
+  qvPAPI_DestroyDevice(info);
+  return true;
+}
+
+bool RoundTrip::ReadHeaderFooter(std::vector<BYTE>& out) {
+  if (!Open()) return false;
+  out.assign(kHeaderFooterSize, 0);
+  const bool got = qvPAPI_GetHeaderFooter(h, out.data()) == 1;
+  Close();
+  return got;
+}
+
+int RoundTrip::HeaderFooterOnce(const std::function<void(BYTE*)>& change) {
+  if (!Open()) return -1;
+  BYTE record[kHeaderFooterSize] = {};
+  int answer = -1;
+  if (qvPAPI_GetHeaderFooter(h, record) == 1) {
+    if (change) change(record);
+    answer = qvPAPI_SetHeaderFooter(h, record);
+    qvPAPI_SetDefaultPrinter(h, 0);
+  }
+  Close();
+  return answer;
+}
+
+int RoundTrip::NonDeviceOnce() {
+  if (!Open()) return -1;
+  HGLOBAL block = 0;
+  DWORD size = 0;
+  int answer = -1;
+  if (qvPAPI_GetNonDevInfo(h, &block, &size) == 1 && block) {
+    DWORD devmode = 0;
+    answer = qvPAPI_SetNonDevInfo(h, block, &devmode);
+    if (devmode) GlobalFree(devmode);
+    qvPAPI_SetDefaultPrinter(h, 0);
+  }
+  if (block) GlobalFree(block);
+  Close();
+  return answer;
+}
+
+int RoundTrip::JobOwnerOnce(const char* newName) {
+  int mode = 0;
+  char name[64] = {};
+  if (!qvPAPI_GetJobOwner(printer.c_str(), &mode, name, 0)) return -1;
+  return qvPAPI_SetJobOwner(printer.c_str(), mode, newName ? newName : name, 0);
+}
+
+int RoundTrip::SettingsOnce() {
+  if (!Open()) return -1;
+  DriverInfoRecord record{};
+  if (qvPAPI_Get(h, &record) != 1) {
+    Close();
+    return -1;
+  }
+  std::vector<BYTE> devmode;
+  if (record.devmode)
+    devmode.assign(static_cast<const BYTE*>(record.devmode),
+                   static_cast<const BYTE*>(record.devmode) + record.dmSize + record.dmDriverExtra);
+  if (!devmode.empty()) qvPAPI_SetDevmodeInfo(h, reinterpret_cast<const DEVMODEA*>(devmode.data()));
+  const int answer = qvPAPI_SetDefaultPrinter(h, 0);
+  Close();
+  return answer;
+}
+
+int RoundTrip::PaperMarginsOnce() {
+  if (!Open()) return -1;
+  SHORT answer[5] = {};  // the paper's index, then the margins in the order the setter's record holds them
+  int result = -1;
+  if (qvPAPI_GetPaperMargin(h, "A4", answer) == 1) {
+    // The text gives the record's fourth, third, first and second margin, then the paper.
+    const std::string text = std::to_string(answer[4]) + "," + std::to_string(answer[3]) + "," +
+                             std::to_string(answer[1]) + "," + std::to_string(answer[2]) + ",A4";
+    result = qvPAPI_SetPaperMargin(h, text.c_str());
+  }
+  Close();
+  return result;
+}
+
+int RoundTrip::RegistryDataOnce(const std::function<void(BYTE*, SIZE_T)>& change) {
+  if (!Open()) return -1;
+  HGLOBAL block = 0;
+  DWORD size = 0;
+  int answer = -1;
+  if (qvPAPI_GetRegistryDataInfo(h, &block, &size, 1) == 1 && block) {
+    if (BYTE* p = change ? static_cast<BYTE*>(GlobalLock(block)) : nullptr) {
+      change(p, GlobalSize(block));
+      GlobalUnlock(block);
+    }
+    answer = qvPAPI_SetRegistryDataInfo(h, block, 1);
+  }
+  if (block) GlobalFree(block);
+  Close();
+  return answer;
+}
+
+std::vector<std::pair<size_t, SHORT>> RoundTrip::OneWordChanged(const WordRecord& r, const Stored& before,
+                                                               const std::vector<BYTE>& read) {
+  std::vector<std::pair<size_t, SHORT>> taken;
+  // The machine folder is compared once, after every change and its setting back.
+  const Stored itemsBefore{before.items, {}, {}};
+  auto compared = [&](size_t b) {
+    for (const IdRange& range : r.compared)
+      if (b >= range.first && b <= range.last) return true;
+    return false;
+  };
+  for (const IdRange& range : r.words)
+    for (size_t at = range.first; at + 2 <= range.last + 2; at += 2) {
+      const SHORT was = WordAt(read, at);
+      if (was == 0) continue;
+      // An option's yes and no are 1 and 2; other codes try their neighbours.
+      const std::vector<SHORT> tries = was == 1 ? std::vector<SHORT>{2} : was == 2 ? std::vector<SHORT>{1}
+                                                                  : std::vector<SHORT>{SHORT(was + 1), SHORT(was - 1)};
+      for (SHORT fresh : tries) {
+        SCOPED_TRACE(std::string(r.what) + ", word at " + std::to_string(at) + " from " + std::to_string(was) +
+                     " to " + std::to_string(fresh));
+        CMemoryItems::items = before.items;
+        CLoggedItems::writes.clear();
+        if (r.write([&](BYTE* record) { std::memcpy(record + at, &fresh, 2); }) != 1) continue;
+        Stored first = itemsBefore, changed = Take(false);
+        LeaveOutRuleItems(className_, first, changed);
+        std::vector<BYTE> again;
+        if (!r.read(again)) continue;
+        std::string others;
+        for (size_t b = 0; b < read.size(); ++b)
+          if ((b < at || b > at + 1) && compared(b) && again[b] != read[b])
+            others += " " + std::to_string(b) + ":" + std::to_string(read[b]) + "->" + std::to_string(again[b]);
+        EXPECT_EQ(others, "") << "other bytes of the record read back changed";
+        // Set back: the stored state is as it was at first (unless the class's rules refuse the first value
+        // now, or its rule writes the new value's item only one way).
+        const bool oneWay = std::any_of(std::begin(kOneWayWords), std::end(kOneWayWords), [&](const OneWayWord& w) {
+          return Named(className_, w.classPrefix) && w.offset == at;
+        });
+        if (r.write([&](BYTE* record) { std::memcpy(record + at, &was, 2); }) == 1 && !oneWay) {
+          Stored setBack = Take(false);
+          first = itemsBefore;
+          LeaveOutRuleItems(className_, first, setBack);
+          EXPECT_EQ(Differences(first, setBack), "") << "set back";
+        }
+        // A value the record reads back as written is taken; else the next one is tried.
+        if (WordAt(again, at) != fresh) continue;
+        taken.emplace_back(at, fresh);
+        break;
+      }
+    }
+  EXPECT_EQ(Take().files.DiffFrom(before.files), "") << r.what << ", its words changed and set back";
+  CMemoryItems::items = before.items;
+  CLoggedItems::writes.clear();
+  return taken;
+}
 
 // Written back unchanged, the device record leaves every stored item and file; it answers as the device
 // update over the items alone does.
@@ -196,17 +529,15 @@ void RoundTrip::JobOwner(const RegisteredClass& c) {
   for (const Pass& pass : {kPasses[0], kPasses[2]}) {
     SCOPED_TRACE(c.Label() + ", job owner, " + pass.name);
     FillSettled(pass);
-    int mode = 0;
-    char name[64] = {};
     const Stored before = Take();
-    if (!qvPAPI_GetJobOwner(printer.c_str(), &mode, name, 0)) continue;
-    qvPAPI_SetJobOwner(printer.c_str(), mode, name, 0);
+    if (JobOwnerOnce() < 0) continue;
     const Stored after = Take();
-    EXPECT_EQ(Differences(before, after), "") << "mode " << mode << " name " << name;
-    qvPAPI_SetJobOwner(printer.c_str(), mode, "nowner", 0);
+    EXPECT_EQ(Differences(before, after), "");
+    JobOwnerOnce("nowner");
     const Stored changed = Take();
     for (DWORD id : ChangedItems(after, changed))
       EXPECT_EQ(ShownAt(changed, id), "\"nowner\"") << Differences(after, changed);
+    EXPECT_TRUE(changed.lostWrites.empty()) << Differences(after, changed);
     EXPECT_EQ(changed.files.DiffFrom(after.files), "");
   }
 }
@@ -216,17 +547,8 @@ void RoundTrip::Settings(const RegisteredClass& c) {
   if (c.win9x) return;
   SCOPED_TRACE(c.Label() + ", settings");
   FillSettled(kPasses[0]);
-  ASSERT_NE(Open(), nullptr);
-  DriverInfoRecord record{};
-  ASSERT_EQ(qvPAPI_Get(h, &record), 1);
-  std::vector<BYTE> devmode;
-  if (record.devmode)
-    devmode.assign(static_cast<const BYTE*>(record.devmode),
-                   static_cast<const BYTE*>(record.devmode) + record.dmSize + record.dmDriverExtra);
   const Stored before = Take();
-  if (!devmode.empty()) qvPAPI_SetDevmodeInfo(h, reinterpret_cast<const DEVMODEA*>(devmode.data()));
-  qvPAPI_SetDefaultPrinter(h, 0);
-  Close();
+  ASSERT_GE(SettingsOnce(), 0);
   EXPECT_EQ(Differences(before, Take()), "");
 }
 
@@ -235,28 +557,127 @@ void RoundTrip::PaperMargins(const RegisteredClass& c) {
   if (c.win9x) return;
   SCOPED_TRACE(c.Label() + ", paper margins");
   FillSettled(kPasses[0]);
-  ASSERT_NE(Open(), nullptr);
-  SHORT answer[5] = {};  // the paper's index, then the margins in the order the setter's record holds them
   const Stored before = Take();
-  if (qvPAPI_GetPaperMargin(h, "A4", answer) == 1) {
-    // The text gives the record's fourth, third, first and second margin, then the paper.
-    const std::string text = std::to_string(answer[4]) + "," + std::to_string(answer[3]) + "," +
-                             std::to_string(answer[1]) + "," + std::to_string(answer[2]) + ",A4";
-    qvPAPI_SetPaperMargin(h, text.c_str());
-  }
-  Close();
+  PaperMarginsOnce();
   EXPECT_EQ(Differences(before, Take()), "");
+}
+
+// The header and footer record set back as read and committed leaves everything; each word changed on its
+// own reads back alone changed and, set back, leaves the stored state as it was.
+void RoundTrip::HeaderFooter(const RegisteredClass& c) {
+  SCOPED_TRACE(c.Label() + ", header and footer");
+  FillSettled(kPasses[0]);
+  const Stored before = Take();
+  std::vector<BYTE> read;
+  if (!ReadHeaderFooter(read)) return;
+  HeaderFooterOnce();
+  EXPECT_EQ(Differences(before, Take()), "");
+  const WordRecord record{"header and footer", kHeaderFooterWords, kHeaderFooterWords,
+                          [&](std::vector<BYTE>& out) { return ReadHeaderFooter(out); },
+                          [&](const std::function<void(BYTE*)>& change) { return HeaderFooterOnce(change); }};
+  OneWordChanged(record, before, read);
+}
+
+// The non-device block (the fax job settings and the book's work files) set back as read leaves everything.
+void RoundTrip::NonDevice(const RegisteredClass& c) {
+  for (const Pass& pass : {kPasses[0], kPasses[2]}) {
+    SCOPED_TRACE(c.Label() + ", non-device data, " + pass.name);
+    FillSettled(pass);
+    const Stored before = Take();
+    if (NonDeviceOnce() < 0) return;
+    EXPECT_EQ(Differences(before, Take()), "");
+  }
+}
+
+// The registry data (the paper margins kept for the user), after margins of A4 and B5 are set, set back as
+// read leaves everything; the first value's data changed changes that value alone.
+void RoundTrip::RegistryData(const RegisteredClass& c) {
+  SCOPED_TRACE(c.Label() + ", registry data");
+  FillSettled(kPasses[0]);
+  ASSERT_NE(Open(), nullptr);
+  qvPAPI_SetPaperMargin(h, "10,20,30,40,A4");
+  qvPAPI_SetPaperMargin(h, "11,21,31,41,B5");
+  Close();
+  const Stored before = Take();
+  if (RegistryDataOnce() < 0) return;
+  const Stored after = Take();
+  EXPECT_EQ(Differences(before, after), "");
+  RegistryDataOnce([](BYTE* p, SIZE_T size) {
+    DWORD count = 0, dataAt = 0, dataSize = 0;
+    if (size >= 8) std::memcpy(&count, p + 4, 4);
+    if (count == 0 || size < 8 + 24) return;
+    std::memcpy(&dataAt, p + 8 + 16, 4);
+    std::memcpy(&dataSize, p + 8 + 20, 4);
+    if (dataSize > 0 && 8 + dataAt < size) ++p[8 + dataAt];
+  });
+  const std::string diff = Take().files.DiffFrom(after.files);
+  EXPECT_EQ(std::count(diff.begin(), diff.end(), '\n'), 1) << diff;
+}
+
+// The bytes of the device record that read back the same after an option's change: its texts. (Options may
+// read one item: a duplex unit reported from the duplex item.)
+constexpr IdRange kDeviceTexts[] = {{416, 763}, {774, 855}, {1368, sizeof(DeviceInfo) - 1}};
+
+void RoundTrip::DeviceOptionsChanged(const RegisteredClass& c) {
+  if (c.win9x || AnyNamed(c.className, kRefusesEveryRecord)) return;
+  FillSettled(kPasses[1]);
+  const Stored before = Take();
+  std::vector<BYTE> read;
+  if (!ReadDevice(read)) return;
+  auto put = [](DeviceInfo& d, size_t at, SHORT value) { std::memcpy(reinterpret_cast<BYTE*>(&d) + at, &value, 2); };
+  const WordRecord record{"device record", kDeviceWords, kDeviceTexts,
+                          [&](std::vector<BYTE>& out) { return ReadDevice(out); },
+                          [&](const std::function<void(BYTE*)>& change) {
+                            return DeviceOnce([&](DeviceInfo& d) {
+                              if (change) change(reinterpret_cast<BYTE*>(&d));
+                            });
+                          }};
+  const std::vector<std::pair<size_t, SHORT>> taken = OneWordChanged(record, before, read);
+  // The changes taken, together (or, refused so, one after another): options other than off, in a state the
+  // class's rules accept. Every record written back unchanged there leaves it.
+  SCOPED_TRACE(c.Label() + ", " + std::to_string(taken.size()) + " options changed");
+  auto putAll = [&](DeviceInfo& d) {
+    for (const auto& [at, value] : taken) put(d, at, value);
+  };
+  CLoggedItems::writes.clear();
+  if (DeviceOnce(putAll) != 1) {
+    CMemoryItems::items = before.items;
+    for (const auto& [at, value] : taken) DeviceOnce([&](DeviceInfo& d) { put(d, at, value); });
+  }
+  // Items the changes wrote that were not held are held as written, as a driver's store would keep them.
+  for (const auto& [id, written] : CLoggedItems::writes)
+    if (written.valueClass == kDdmClassInt && !CMemoryItems::items.count(id)) CMemoryItems::items[id] = written;
+  const Stored changed = Take();
+  auto unchanged = [&](const char* what) {
+    Stored was = changed, now = Take();
+    LeaveOutRuleItems(c.className, was, now);
+    EXPECT_EQ(Differences(was, now), "") << what;
+  };
+  DeviceOnce();
+  unchanged("device record");
+  HeaderFooterOnce();
+  NonDeviceOnce();
+  JobOwnerOnce();
+  SettingsOnce();
+  PaperMarginsOnce();
+  unchanged("the other records");
 }
 
 // Every record of every class of the family, on each system kind the class serves.
 TEST_P(RoundTrip, Records) {
   for (const RegisteredClass& c : ClassesOf(GetParam())) {
-    if (!InstallClass(c)) continue;
+    if (!InstallLogged(c)) continue;
+    className_ = c.className;
+    FindWrittenItems(c);
     DeviceUnchanged(c);
     DeviceOneTextChanged(c);
+    DeviceOptionsChanged(c);
     JobOwner(c);
     Settings(c);
     PaperMargins(c);
+    HeaderFooter(c);
+    NonDevice(c);
+    RegistryData(c);
   }
 }
 

@@ -85,14 +85,8 @@ void WriteJobOwner(CDrvQvBase& o, CTraceScope& scope, DeviceInfo* info) {
   const std::span<const ValueMapEntry> table = nt ? std::span<const ValueMapEntry>(kOwnerNt) : kOwner9x;
   o.SetShortDataByTable(mode, 1031, 0, table.data(), static_cast<DWORD>(table.size_bytes()));
 }
-bool WriteNtOwnerName(CDrvQvBase& o, CTraceScope&, const DeviceInfo* info) {
-  if (o.osCode() & 0x100) return true;
-  std::string name;
-  if (!FieldText(reinterpret_cast<const BYTE*>(info), 679, 36, name) || name.size() > 31) return false;
-  o.SetData(name.c_str(), 1054);
-  o.SetData(name.c_str(), 12289);
-  return true;
-}
+// The Windows NT family's owner name, into both its items.
+constexpr DeviceText kNtOwnerName[] = {{679, 36, 1054, 31}, {679, 36, 12289, 31}};
 bool WriteJobName(CDrvQvBase& o, CTraceScope&, const DeviceInfo* info) {
   std::string name;
   if (!FieldText(reinterpret_cast<const BYTE*>(info), 416, 36, name) || name.size() > 31) return false;
@@ -106,8 +100,12 @@ constexpr DeviceField kDeviceWrites[] = {
     {"sPFAddJobParameter", 940, 1040, kYesNo},
 };
 constexpr DeviceText kDeviceTextWrites[] = {{1552, 129, 1051, 128}, {1552, 129, 12290, 128}, {1681, 65, 49155, 64}};
-constexpr DeviceSpec kDeviceUpdate[] = {
-    {{}, {}, {}, WriteJobOwner, WriteNtOwnerName},
+constexpr DeviceSpec kDeviceUpdateNt[] = {
+    {{}, kNtOwnerName, {}, WriteJobOwner},
+    {kDeviceWrites, kDeviceTextWrites, {}, nullptr, WriteJobName},
+};
+constexpr DeviceSpec kDeviceUpdate9x[] = {
+    {{}, {}, {}, WriteJobOwner},
     {kDeviceWrites, kDeviceTextWrites, {}, nullptr, WriteJobName},
 };
 
@@ -167,7 +165,8 @@ int CQvDvmdParvenke::GetDeviceInfo(DeviceInfo* info) {
 }
 
 int CQvDvmdParvenke::SetDeviceInfo(DeviceInfo* info) {
-  return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDvmdParvenke::SetDeviceInfo()", kDeviceUpdate);
+  return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDvmdParvenke::SetDeviceInfo()",
+                           osCode_ & 0x100 ? std::span<const DeviceSpec>(kDeviceUpdate9x) : kDeviceUpdateNt);
 }
 
 int CQvDvmdParvenke::GetHeaderFooter(void* record) {
