@@ -551,15 +551,23 @@ void capExcess(Pt e, Pt d, double h, double room, int wanted, cairo_line_cap_t n
   }
 }
 
-// Whether the segment a-b is farther than reach from the box of the polygon (a quick test before the exact one).
-bool farFrom(Pt a, Pt b, const std::vector<Pt>& poly, double reach) {
+// The box round a polygon.
+struct Box {
   double x1 = HUGE_VAL, y1 = HUGE_VAL, x2 = -HUGE_VAL, y2 = -HUGE_VAL;
-  for (const Pt& p : poly) {
-    x1 = std::min(x1, p.x), y1 = std::min(y1, p.y), x2 = std::max(x2, p.x), y2 = std::max(y2, p.y);
+  explicit Box(const std::vector<Pt>& poly) {
+    for (const Pt& p : poly) {
+      x1 = std::min(x1, p.x), y1 = std::min(y1, p.y), x2 = std::max(x2, p.x), y2 = std::max(y2, p.y);
+    }
   }
-  return std::max(a.x, b.x) < x1 - reach || std::min(a.x, b.x) > x2 + reach || std::max(a.y, b.y) < y1 - reach ||
-         std::min(a.y, b.y) > y2 + reach;
+};
+
+// Whether the segment a-b is farther than reach from the box (a quick test before the exact one).
+bool farFrom(Pt a, Pt b, const Box& box, double reach) {
+  return std::max(a.x, b.x) < box.x1 - reach || std::min(a.x, b.x) > box.x2 + reach ||
+         std::max(a.y, b.y) < box.y1 - reach || std::min(a.y, b.y) > box.y2 + reach;
 }
+
+bool farFrom(Pt a, Pt b, const std::vector<Pt>& poly, double reach) { return farFrom(a, b, Box(poly), reach); }
 
 bool near(Pt a, Pt b, const std::vector<Pt>& poly, double reach) {
   return !farFrom(a, b, poly, reach) && segmentPolygon(a, b, poly) < reach;
@@ -660,13 +668,16 @@ bool convexQuad(const std::array<Pt, 4>& q) {
 // convex polygon hull: each segment as the quadrilateral between the pen's offsets at its two ends, across the
 // directions of travel there (a curve's own, which a chord's would miss where the curve turns fast); runs of
 // them that turn little as one polygon; and the bevel where neighbouring segments' directions differ.
-void ribbonsIn(const Piece& pc, bool dashed, double h, const std::vector<Pt>& hull, double eps,
+void ribbonsIn(const Piece& pc, bool dashed, double h, const std::vector<Pt>& hull, const Box& hullBox, double eps,
                std::vector<std::vector<Pt>>& out) {
   const size_t n = pc.pts.size();
   if (n < 2) return;
   const size_t chords = pc.closed && !dashed ? n : n - 1;
   auto A = [&](size_t s) { return pc.pts[s % n]; };
   auto B = [&](size_t s) { return pc.pts[(s + 1) % n]; };
+  bool close = false;
+  for (size_t s = 0; s < chords && !close; ++s) close = !farFrom(A(s), B(s), hullBox, h);
+  if (!close) return;
   const bool given = pc.tStart.size() == n && pc.tEnd.size() == n;
   std::vector<Pt> t0(chords), t1(chords);
   std::vector<std::array<Pt, 4>> quad(chords);
@@ -679,7 +690,7 @@ void ribbonsIn(const Piece& pc, bool dashed, double h, const std::vector<Pt>& hu
       t0[s] = pc.tStart[s + 1], t1[s] = pc.tEnd[s + 1];
     const Pt n0 = Pt{-t0[s].y, t0[s].x} * h, n1 = Pt{-t1[s].y, t1[s].x} * h;
     quad[s] = {A(s) + n0, B(s) + n1, B(s) - n1, A(s) - n0};
-    hit[s] = !farFrom(A(s), B(s), hull, h) && overlap({quad[s].begin(), quad[s].end()}, hull, eps);
+    hit[s] = !farFrom(A(s), B(s), hullBox, h) && overlap({quad[s].begin(), quad[s].end()}, hull, eps);
     any = any || hit[s];
   }
   if (!any) return;
@@ -858,17 +869,18 @@ StrokePlan planStroke(const TGpPath& path, const TGpPen& pen, double tolerance) 
   // touching it: the pen would paint there less than any device shows.
   const double eps = std::max(1e-3 * h, 2 * tolerance);
   auto clear = [&](const std::vector<Pt>& hull, Pt own) {
+    const Box box(hull);
     for (const Piece& pc : pieces) {
       const size_t n = pc.pts.size();
       const size_t chords = pc.closed && !dashed ? n : n - 1;
       for (size_t s = 0; s < chords; ++s) {
         const Pt a = pc.pts[s], b = pc.pts[(s + 1) % n];
         // A segment of the region's own corner or end only touches it.
-        if (!farFrom(a, b, hull, h) && overlap(chordBox(a, b, h), hull, eps)) return false;
+        if (!farFrom(a, b, box, h) && overlap(chordBox(a, b, h), hull, eps)) return false;
       }
     }
     for (const PenEnd& e : ends) {
-      if (e.wanted == 0 || len(e.at - own) < 1e-9 || farFrom(e.at, e.at, hull, 1.5 * h)) continue;
+      if (e.wanted == 0 || len(e.at - own) < 1e-9 || farFrom(e.at, e.at, box, 1.5 * h)) continue;
       if (overlap(capShape(e, 1, h), hull, eps)) return false;
     }
     for (const auto& [fi, k] : joined) {
@@ -901,9 +913,10 @@ StrokePlan planStroke(const TGpPath& path, const TGpPen& pen, double tolerance) 
   const std::vector<Piece>& drawn = curves ? fine : pieces;
   for (Excess& e : plan.excess) {
     if (e.apart) continue;
-    for (const Piece& pc : drawn) ribbonsIn(pc, dashed, h, e.hull, eps, e.inside);
+    const Box box(e.hull);
+    for (const Piece& pc : drawn) ribbonsIn(pc, dashed, h, e.hull, box, eps, e.inside);
     for (const PenEnd& end : ends)
-      if (end.wanted != 0 && len(end.at - e.at) > 1e-9 && !farFrom(end.at, end.at, e.hull, 1.5 * h)) {
+      if (end.wanted != 0 && len(end.at - e.at) > 1e-9 && !farFrom(end.at, end.at, box, 1.5 * h)) {
         std::vector<Pt> cap = capShape(end, end.wanted, h);
         if (overlap(cap, e.hull, eps)) e.inside.push_back(counterClockwise(std::move(cap)));
       }
