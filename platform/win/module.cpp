@@ -11,6 +11,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/text/codepage.h"
 #include "platform/text/text.h"
@@ -41,6 +42,9 @@ Modules& Mods() {
 struct StringTables {
   std::mutex mu;
   std::map<link_map*, std::map<UINT, std::u16string>> byMap;
+  // Tables registered and not yet read, in registration order: a module's texts are copied at its first
+  // lookup, so loading a module whose texts are never asked for costs no copies.
+  std::map<link_map*, std::vector<std::span<const plat::StringResource>>> pending;
 };
 
 StringTables& Tables() {
@@ -211,6 +215,12 @@ const std::u16string* FindString(HINSTANCE instance, UINT id) {
   if (!rec) return nullptr;
   StringTables& t = Tables();
   std::lock_guard<std::mutex> lock(t.mu);
+  if (auto waiting = t.pending.find(rec->map); waiting != t.pending.end()) {
+    auto& entries = t.byMap[rec->map];
+    for (std::span<const plat::StringResource> part : waiting->second)
+      for (const plat::StringResource& r : part) entries[r.id] = std::u16string(r.text);
+    t.pending.erase(waiting);
+  }
   auto table = t.byMap.find(rec->map);
   if (table != t.byMap.end()) {
     auto it = table->second.find(id);
@@ -266,6 +276,7 @@ BOOL FreeLibrary(HMODULE module) {
   StringTables& t = Tables();
   std::lock_guard<std::mutex> lock(t.mu);
   t.byMap.erase(module->map);
+  t.pending.erase(module->map);
   return TRUE;
 }
 
@@ -362,8 +373,7 @@ bool RegisterStringTable(const void* addressInModule, std::span<const StringReso
   if (!map) return false;
   StringTables& t = Tables();
   std::lock_guard<std::mutex> lock(t.mu);
-  auto& entries = t.byMap[map];
-  for (const StringResource& r : table) entries[r.id] = std::u16string(r.text);
+  t.pending[map].push_back(table);
   return true;
 }
 

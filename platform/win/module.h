@@ -35,7 +35,8 @@ struct StringResource {
 };
 
 // Registers the string table of the module that holds `addressInModule` (call at static-init time with
-// the address of something in the module). The texts are copied; a later table adds to or replaces ids.
+// the address of something in the module). The table is kept by reference until the module's first lookup,
+// which copies the texts: it must stay while the module is loaded. A later table adds to or replaces ids.
 bool RegisterStringTable(const void* addressInModule, std::span<const StringResource> table);
 
 // The module that holds `address` (the program or a shared object), NULL when none.
