@@ -51,7 +51,8 @@ using plat::testing::WriteSweep;
 
 // Items the exports below read besides the device records' ones: the non-device data's version and the
 // paths of its work files, an empty paper-margin list with its flags, the header/footer settings (switches
-// off, positions 1, a text and a size), and a fax book of one record.
+// off, positions 1, a text and a size), a fax book of one record, and every other setting below the device
+// items at 0 (the paper converters ask for them).
 void AddExportItems() {
   SetInt(257, 0x5250);
   SetText(374, "");
@@ -70,6 +71,8 @@ void AddExportItems() {
   fax_record::SetText(book.data(), fax_record::kNumber, "0123456789");
   CMemoryItems::items[0xCF02] = {kDdmClassBlock, book};
   SetInt(380, 1);
+  for (DWORD id = 1; id < 760; ++id)
+    if (!CMemoryItems::items.count(id)) SetInt(id, 0);
 }
 
 // The printer's identifier and a stored paper margin of the per-user registry data, under both brands' bases.
