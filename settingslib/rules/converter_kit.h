@@ -143,10 +143,6 @@ struct DevicePassword {
   DWORD passwordId;
   DWORD storedId, secondId;  // the stored form's item, and the other item cleared with it (0: none)
   size_t minChars, maxChars;  // of a new value
-  // Unused: the device update compares each pair with the record as the object reads it now, through
-  // rules/device_readback_kit.h.
-  bool keepReadBack = false;
-  DWORD newReadId = 0, storedReadId = 0;
 };
 // Without a read-back: the new value when it is not empty, else the stored form (a text not chosen is not
 // read): both empty clear the password and both items; a new value outside its limits is false, and so is a
