@@ -104,9 +104,11 @@ inline std::vector<PrtObjInfo> FirstRows() {
   return out;
 }
 
-inline std::vector<RegisteredClass> Collect() {
+// The classes of every family, or of one family only (making only its objects).
+inline std::vector<RegisteredClass> Collect(const std::string* family = nullptr) {
   std::vector<RegisteredClass> out;
   for (const PrtObjInfo& r : FirstRows()) {
+    if (family && FamilyOf(r.productName) != *family) continue;
     CDrvQvBase* object = r.creator(nullptr, 0, "Model", r.productName.c_str(), r.kind, r.typeDetail, r.modelId,
                                  r.minVersion, r.defaultMargin);
     if (!object) continue;
@@ -140,12 +142,7 @@ inline std::vector<std::string> EveryFamily() {
   for (const PrtObjInfo& r : every_class_detail::FirstRows()) families.insert(every_class_detail::FamilyOf(r.productName));
   return {families.begin(), families.end()};
 }
-inline std::vector<RegisteredClass> ClassesOf(const std::string& family) {
-  std::vector<RegisteredClass> out;
-  for (const RegisteredClass& c : EveryClass())
-    if (c.family == family) out.push_back(c);
-  return out;
-}
+inline std::vector<RegisteredClass> ClassesOf(const std::string& family) { return every_class_detail::Collect(&family); }
 
 // ---- stored items that device records read, filled for a sweep
 
