@@ -3,10 +3,9 @@
 // layout's size, through qvPAPI_Create and every export that reads it. The layout is the class's data object's:
 // the end of its items in the device mode's private part and in the printer data, and the size of each
 // printer-data and registry value it reads. A class whose data the driver's module keeps lays out no part of
-// the device mode here (it is read whole): its private part is swept empty and one short of the public part's
-// size.
+// the device mode here (it is read whole): it is swept with an empty private part.
 // Under the sanitizers: no report; a blob of its layout's size or more is served where the whole one is; a
-// second pass of reads changes nothing stored. About 8 CPU minutes in all, in shards of at most six classes.
+// second pass of reads changes nothing stored. In shards of at most six classes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +18,7 @@
 #include "platform/testing/store_snapshot.h"
 #include "settingslib/ddm/ddm_data.h"
 #include "settingslib/ddm/ddm_driver.h"
+#include "settingslib/ddm/ddm_registry.h"
 #include "settingslib/frame/tests/stored_data.h"
 #include "settingslib/models/tests/every_class.h"
 
@@ -40,7 +40,7 @@ struct Value {
 
 struct Layout {
   bool kept = false;                      // the library keeps the class's data (else the driver's module)
-  size_t privatePart = sizeof(DEVMODEA);  // a module-kept class: the public part's size
+  size_t privatePart = sizeof(DEVMODEA);  // a module-kept class lays out none
   size_t printerData = 0;                 // 0: the class lays out no printer data
   std::vector<Value> values;
 };
@@ -53,9 +53,18 @@ System SystemOf(const RegisteredClass& c) { return c.win9x ? System::Win98 : Sys
 // Bytes of an item from its position: its size where given, else a 32-bit unit.
 LONG ItemEnd(const DdmItemDescriptor& d) { return d.position + (d.size > 0 ? d.size : 4); }
 
+// Whether a driver data registration of the library serves the class's driver name on its system kind.
+bool Registered(const RegisteredClass& c) {
+  const LONG platform = c.win9x ? kDdmPlatform9x : kDdmPlatformNt;
+  for (const DdmDriverRegistration* r : DdmDriverRegistrations())
+    if (r->platform == platform && r->driverName == c.registration.productName) return true;
+  return false;
+}
+
 // The class's layout, read from the data object made over blobs larger than any layout.
 Layout LayoutOf(const RegisteredClass& c) {
   Layout l;
+  if (!Registered(c)) return l;  // the driver's module keeps the data
   plat::testing::MachineFixture m;
   Stored big;
   big.privatePart.assign(8192, 0);
@@ -93,9 +102,9 @@ Layout LayoutOf(const RegisteredClass& c) {
 enum class Blob { Private, PrinterData, Values };
 
 std::vector<size_t> SweepSizes(size_t exact) { return {0, 1, 2, 3, 4, exact / 2, exact - 1, exact, exact + 1, 2 * exact}; }
-// The steps a module-kept class is swept at: its device mode takes the one road of every such class (swept
-// whole by the data-object sweep of the frame), so the empty one and one short of its record suffice.
-constexpr size_t kModuleSteps[] = {0, 6};
+// The steps a module-kept class is swept at: its device mode takes the one road of every such class (swept at
+// every size by the data-object sweep of the frame), so the empty private part suffices.
+constexpr size_t kModuleSteps[] = {0};
 
 // The class's stored data, every blob at its layout's size except `blob` at step `step` of its sweep.
 void InstallAt(plat::testing::MachineFixture& m, const RegisteredClass& c, const Layout& l, Blob blob, size_t step) {
