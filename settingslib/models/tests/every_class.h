@@ -200,6 +200,10 @@ class EveryClassTest : public ModelTest, public ::testing::WithParamInterface<st
   // record); the update's answer.
   int FillSettled(size_t textLength) {
     FillDeviceItems(textLength);
+    return Settle();
+  }
+  // The class's device update over the stored items alone (no record); its answer.
+  int Settle() {
     if (!Open()) return 0;
     h->object->CreatePDInfo();
     const int answer = h->object->UpdateComdevInfo() & 1;

@@ -247,12 +247,7 @@ class RoundTrip : public EveryClassTest {
   // so what a round trip changes is the record's doing; the update's answer.
   int FillSettled(const Pass& pass) {
     Fill(pass, found_);
-    if (!Open()) return 0;
-    h->object->CreatePDInfo();
-    const int answer = h->object->UpdateComdevInfo() & 1;
-    h->object->EndFunction();
-    Close();
-    return answer;
+    return Settle();
   }
   // The items the class's round trips write that the filled items do not hold.
   void FindWrittenItems(const RegisteredClass& c);
