@@ -11,6 +11,7 @@
 
 #include "platform/gdi/wingdi.h"
 #include "platform/machine/machine.h"
+#include "platform/testing/store_snapshot.h"
 #include "platform/testing/write_sweep.h"
 #include "platform/text/text.h"
 #include "settingslib/catalogue/driver_catalogue.h"
@@ -363,6 +364,72 @@ TEST_F(StampTest, FailingWritesLeaveTheStoredExtendedStamps) {
                                        return qvPAPI_SetStampEX("Stamps", &x) == 1;
                                      }},
                                 });
+}
+
+
+// Stamps the library has stored, read and stored back as read: the whole stored state is what it was. With a
+// current stamp the printer's items are put back to it after each store; with none they keep the stamp stored
+// last, so only that one is stored back then. One text changed changes only that stamp's text (and the
+// printer's when its items are that stamp's); set back, everything is as it was.
+template <class Record>
+void StoredBack(const std::function<json()>& kept, int (*get)(const char*, const char*, Record*),
+                int (*set)(const char*, const Record*), int stored) {
+  auto roundTrip = [&](const char* name, const char* text) {
+    Record r{};
+    if (get("Stamps", name, &r) == 0) return 0;
+    if (text) std::strcpy(r.text, text);
+    return set("Stamps", &r);
+  };
+  for (const char* name : {"Draft", "Copy"}) ASSERT_EQ(roundTrip(name, nullptr), stored) << name;
+  struct Case {
+    const char* current;
+    std::vector<const char*> names;
+  };
+  for (const Case& c : {Case{"", {"Copy"}}, Case{"Draft", {"Copy", "Draft"}}}) {
+    SCOPED_TRACE(std::string("current stamp '") + c.current + "'");
+    if (*c.current) {
+      ASSERT_EQ(qvPAPI_SelectStamp("Stamps", c.current, 0), 1);  // printing off: stores keep it off
+    }
+    for (const char* name : c.names) {
+      SCOPED_TRACE(name);
+      const plat::testing::StoreSnapshot before = plat::testing::StoreSnapshot::Take();
+      const json was = kept();
+      EXPECT_EQ(roundTrip(name, nullptr), stored);
+      EXPECT_EQ(plat::testing::StoreSnapshot::Take().DiffFrom(before), "") << "stored back unchanged";
+      EXPECT_EQ(roundTrip(name, "Changed"), stored);
+      json want = was;
+      for (json& entry : want["lists"]["2"])
+        if (entry["name"] == name) entry["strings"]["299"]["text"] = "Changed";
+      if (!*c.current || std::strcmp(c.current, name) == 0) want["strings"]["299"]["text"] = "Changed";
+      EXPECT_EQ(json::diff(want, kept()), json::array()) << "one text changed";
+      EXPECT_EQ(roundTrip(name, name), stored);
+      EXPECT_EQ(plat::testing::StoreSnapshot::Take().DiffFrom(before), "") << "set back";
+    }
+  }
+  // The current stamp selected again with the printing switch as listed leaves everything.
+  const plat::testing::StoreSnapshot before = plat::testing::StoreSnapshot::Take();
+  StampNameList list;
+  ASSERT_EQ(qvPAPI_GetStampNameList("Stamps", &list), 1);
+  Record r{};
+  ASSERT_NE(get("Stamps", nullptr, &r), 0);
+  EXPECT_EQ(r.selected, 1);
+  EXPECT_EQ(qvPAPI_SelectStamp("Stamps", r.name, list.printing == 1 ? 1 : 0), 1);
+  EXPECT_EQ(plat::testing::StoreSnapshot::Take().DiffFrom(before), "") << "selected again";
+}
+
+TEST_F(StampTest, StampsStoredBackAsReadLeaveTheStore) {
+  Install(1000);
+  StoredBack<StampRecord>([&] { return Kept(); }, qvPAPI_GetStamp, qvPAPI_SetStamp, 1);
+}
+
+TEST_F(StampTest, ExtendedStampsStoredBackAsReadLeaveTheStore) {
+  for (LONG detail : {LONG{1000}, LONG{1039}}) {
+    SCOPED_TRACE(detail);
+    Install(detail);
+    StoredBack<StampRecordEx>([&] { return Kept(); }, qvPAPI_GetStampEX, qvPAPI_SetStampEX, detail > 1000 ? 1 : -1);
+    TearDown();  // the next install registers again
+    model.reset();
+  }
 }
 
 }  // namespace

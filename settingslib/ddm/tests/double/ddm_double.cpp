@@ -469,8 +469,10 @@ DDM_EXPORT int DdmDLL_AccessibleData(DdmModuleSession session, int kind, const c
   for (const auto& [id, v] : e->items.values) s->items.values[id] = v;
   for (const auto& [id, t] : e->items.strings) s->items.strings[id] = t;
   for (const auto& [id, f] : e->items.fonts) s->items.fonts[id] = f;
+  // A stamp made accessible is the current one.
   if (kind == kDdmListStamps)
-    if (auto t = s->items.strings.find(297); t != s->items.strings.end()) t->second.text = name;
+    for (int id : {297, 298})
+      if (auto t = s->items.strings.find(id); t != s->items.strings.end()) t->second.text = name;
   if (kind == kDdmListSenders)
     if (auto t = s->items.strings.find(539); t != s->items.strings.end()) t->second.text = name;
   return kDdmOk;
@@ -485,6 +487,12 @@ DDM_EXPORT int DdmDLL_ApplyData(DdmModuleSession session, int kind, const char* 
     e = &s->lists[kind].back();
   }
   e->items = s->items;
+  // A stamp keeps its own items, not the printer's: the printer name, the current stamp, the locks and the
+  // printing switch.
+  if (kind == kDdmListStamps) {
+    for (int id : {321, 454, 8198}) e->items.values.erase(id);
+    for (int id : {1, 298}) e->items.strings.erase(id);
+  }
   return kDdmOk;
 }
 
