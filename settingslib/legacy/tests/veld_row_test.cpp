@@ -9,6 +9,7 @@
 #include "platform/spool/winspool.h"
 #include "platform/testing/fixture.h"
 #include "platform/testing/printer_setup.h"
+#include "platform/testing/store_snapshot.h"
 #include "settingslib/catalogue/veld_drivers.h"
 #include "settingslib/frame/fax_records.h"
 #include "settingslib/frame/records.h"
@@ -150,6 +151,55 @@ TEST(VeldRow, JobOwnerAndUserFormsByPrinterName) {
   {
     VeldMachine v(true, catalogue::DriverName(catalogue::kLayoutVeldPrint, 0), "6.30");
     EXPECT_EQ(LO_SetJobOwnerDispatch("Office", 2, "owner", 0), 0);
+  }
+}
+
+// The job owner and the user-name authority read and set back as read leave the stored state, also for a
+// name of the longest a kind takes, which reads back a character short (or not at all); a new name is stored.
+TEST(VeldRow, TheJobOwnerSetBackAsReadLeavesTheStoredOwner) {
+  const std::string driver = catalogue::DriverName(catalogue::kLayoutVeldPrint, catalogue::kVeldJobOwnerDriverRows[0]);
+  const struct {
+    bool nt;
+    const char* version;
+    int kind;
+    const char* name;
+  } cases[] = {{false, "6.60", 2, "twenty-four-characters-1"}, {false, "6.60", 4, "fifteen-chars-1"},
+               {false, "6.30", 2, "twenty-four-characters-1"}, {false, "6.30", 4, "fifteen-chars-1"},
+               {true, "6.10", 2, "twenty-four-characters-1"},  {true, "6.10", 2, "short"},
+               {true, "6.60", 4, "fifteen-chars-1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.nt ? "NT " : "95 ") + c.version + " kind " + std::to_string(c.kind) + " " + c.name);
+    VeldMachine v(c.nt, driver, c.version);
+    {  // NT 4's printer-data record of layout 8 (a record kind with the authority field), Windows 95's owner
+       // record; bytes after the names' ends are not the names'
+      std::vector<BYTE> record(c.nt ? 252 : kVeldPrivateEnvSize, 0x11);
+      std::memset(record.data() + (c.nt ? 104 : 4), 0, 2);
+      if (c.nt) std::memcpy(record.data() + 248, "\1\0\0\0", 4);  // authority on
+      PRINTER_DEFAULTSA admin{nullptr, nullptr, PRINTER_ALL_ACCESS};
+      HANDLE p = nullptr;
+      ASSERT_TRUE(OpenPrinterA(const_cast<char*>("Office"), &p, &admin));
+      SetPrinterDataA(p, c.nt ? "PrinterData" : "PrivateEnv", REG_BINARY, record.data(),
+                      static_cast<DWORD>(record.size()));
+      ClosePrinter(p);
+    }
+    ASSERT_EQ(LO_SetJobOwnerDispatch("Office", c.kind, c.name, 0), 1);
+    const plat::testing::StoreSnapshot before = plat::testing::StoreSnapshot::Take();
+    int kind = 0;
+    char name[24] = {};
+    ASSERT_EQ(LO_GetJobOwnerDispatch("Office", &kind, name, 0), 1);
+    EXPECT_EQ(kind, c.kind);
+    EXPECT_EQ(LO_SetJobOwnerDispatch("Office", kind, name, 0), 1);
+    EXPECT_EQ(plat::testing::StoreSnapshot::Take().DiffFrom(before), "") << "owner set back as read";
+    if (c.nt) {
+      DWORD authority = 7;
+      ASSERT_EQ(LO_GetUserNameAuthority("Office", &authority, 0), 1);
+      EXPECT_EQ(authority, 1u);
+      EXPECT_EQ(LO_SetUserNameAuthority("Office", &authority, 0), 1);
+      EXPECT_EQ(plat::testing::StoreSnapshot::Take().DiffFrom(before), "") << "authority set back as read";
+    }
+    ASSERT_EQ(LO_SetJobOwnerDispatch("Office", c.kind, "Other", 0), 1);
+    ASSERT_EQ(LO_GetJobOwnerDispatch("Office", &kind, name, 0), 1);
+    EXPECT_STREQ(name, "Other");
   }
 }
 

@@ -94,6 +94,13 @@ int16_t Get16(const std::vector<BYTE>& r, size_t at) {
 }
 void Put16(std::vector<BYTE>& r, size_t at, int16_t v) { std::memcpy(r.data() + at, &v, 2); }
 
+// Windows 95 owner names are handed out cut to 23 characters: `name` is what reading gave for the stored name
+// of `field` (`bytes` long), so that setting it back keeps the stored one whole.
+bool IsNameAsRead(const BYTE* field, size_t bytes, const char* name) {
+  const size_t n = strnlen(reinterpret_cast<const char*>(field), std::min<size_t>(bytes, 23));
+  return std::strlen(name) == n && std::memcmp(field, name, n) == 0;
+}
+
 bool HasAuthorityField() { return NT40GetDmLayoutVeld() > 6; }
 
 // The layout's record holds the field (records of the first layouts end before the owner fields).
@@ -208,7 +215,7 @@ int Win95SetJobOwnerVeld(const char* printerName, int kind, const char* name, DW
   std::vector<BYTE> r;
   if (!ReadVeldPrivateEnv95(printerName, &r, logFlags)) return 0;
   Put16(r, 4, static_cast<int16_t>(kind));
-  if ((kind == 2 || kind == 4) && name && *name) {
+  if ((kind == 2 || kind == 4) && name && *name && !IsNameAsRead(r.data() + kOwnerName95At, kOwnerName95Bytes, name)) {
     std::memset(r.data() + kOwnerName95At, 0, kOwnerName95Bytes);
     std::memcpy(r.data() + kOwnerName95At, name, std::min(std::strlen(name), kOwnerName95Bytes - 1));
   }
@@ -341,11 +348,16 @@ int Win95SetJobOwnerInDmVeld(const char* printerName, int kind, const char* name
     ReportIf(logFlags, kLevelError, 4490);
     return 0;
   }
+  int storedKind = 0;
+  char stored[25];
+  OwnerOfDevmode95(dm.data(), &storedKind, stored, sizeof stored);
   const int16_t k = static_cast<int16_t>(kind);
   std::memcpy(kindField, &k, 2);
   const size_t n = name ? strnlen(name, 24) : 0;
   if ((kind == 2 || kind == 4) && n == 0) return 1;
-  std::memset(nameField, 0, 32);
-  std::memcpy(nameField, name ? name : "", n);
+  if (!name || !IsNameAsRead(reinterpret_cast<const BYTE*>(stored), sizeof stored, name)) {
+    std::memset(nameField, 0, 32);
+    std::memcpy(nameField, name ? name : "", n);
+  }
   return StoreVeldPrinterDevmode95(printerName, dm, logFlags);
 }
