@@ -242,7 +242,17 @@ int CDrvQvBase::DeleteFaxAddressInfo() {
   if (auto* adapter = dynamic_cast<CDdmDllAdapter*>(masterData_))
     if (adapter->capabilities().accessibleData[0] && adapter->functions().DeleteAllData)
       adapter->functions().DeleteAllData(adapter->session(), 5);
-  int counted = SetData(0, kind_ == 102 ? 0xC005 : 380);
+  const DWORD countId = kind_ == 102 ? 0xC005 : 380;
+  int counted = SetData(0, countId);
+  // The cleared book, its count and the emptied paths go into the driver data before it is saved: the save
+  // alone keeps what the data held, and the book would come back with the next object.
+  if (masterData_) {
+    DdmItemList all, cleared;
+    StoreAttributeSet(&master_, &all);
+    for (DWORD id : {kBookId, countId, 374u, 375u})
+      if (const DdmItemValue* v = all.Find(id)) cleared.Append(v->accessId, v->valueClass, v->bytes.data(), v->size());
+    masterData_->RunItemTable(kDdmAccessWrite, &cleared, 1);
+  }
   int saved = SaveMaster();
   int result = counted && saved ? 1 : 0;
   scope.TraceResult(u"Result", result);

@@ -13,6 +13,7 @@
 
 #include "platform/testing/store_snapshot.h"
 #include "platform/win/memory.h"
+#include "settingslib/frame/fax_records.h"
 #include "settingslib/frame/records.h"
 #include "settingslib/models/tests/every_class.h"
 
@@ -28,6 +29,12 @@ int qvPAPI_GetNonDevInfo(ApiHandle*, HGLOBAL*, DWORD*);
 int qvPAPI_SetNonDevInfo(ApiHandle*, HGLOBAL, DWORD*);
 int qvPAPI_GetRegistryDataInfo(ApiHandle*, HGLOBAL*, DWORD*, LONG);
 int qvPAPI_SetRegistryDataInfo(ApiHandle*, HGLOBAL, LONG);
+LONG qvPAPI_GetFaxAddressNum(ApiHandle*);
+int qvPAPI_GetFaxAddressInfo(ApiHandle*, FaxAddressInfo*, LONG);
+int qvPAPI_GetFaxAddressInfo2(ApiHandle*, FaxAddressInfo2*, LONG);
+int qvPAPI_GetFaxSendSheet(ApiHandle*, FaxSendSheet*);
+int qvPAPI_DeleteFaxAddressInfo(ApiHandle*);
+int qvPAPI_SetFaxShowDialog(ApiHandle*, int);
 }
 
 namespace modeltest {
@@ -275,6 +282,9 @@ class RoundTrip : public EveryClassTest {
   void HeaderFooter(const RegisteredClass& c);
   void NonDevice(const RegisteredClass& c);
   void RegistryData(const RegisteredClass& c);
+  // The fax book and send sheet held: every fax read, and the send dialog switched as it stands, leave
+  // everything; deleting an empty book changes nothing, deleting the book only the book.
+  void FaxBooks(const RegisteredClass& c);
   // Each word of the record changed on its own, where the record takes the new value; the changes taken.
   std::vector<std::pair<size_t, SHORT>> OneWordChanged(const WordRecord& r, const Stored& before,
                                                       const std::vector<BYTE>& read);
@@ -658,6 +668,109 @@ void RoundTrip::DeviceOptionsChanged(const RegisteredClass& c) {
   unchanged("the other records");
 }
 
+namespace {
+// Records of the fax book, one of each destination kind: {kind, number, line, name, mode, send mode}.
+struct FaxEntry {
+  SHORT kind;
+  const char* number;
+  SHORT line;
+  const char* name;
+  SHORT mode, sendMode;
+};
+constexpr FaxEntry kFaxEntries[] = {
+    {0, "0312345678", 0, "Office", 0, 0}, {1, "25", 1, "Short", 1, 1}, {2, "sip:fax@example", 2, "Sip", 2, 2}};
+// The send sheet and current destination items, each a value its map of the send sheet knows.
+constexpr Item kSheetItems[] = {{376, 1}, {1043, 1}, {524, 1}, {528, 2}, {527, 3}, {379, 1}, {377, 1}, {516, 1},
+                                {530, 1}, {531, 1},  {532, 5}, {534, 2}, {535, 1}, {514, 0}};
+const TextItem kSheetTexts[] = {{525, "3"},     {40961, "Title"}, {40962, "Comment"}, {526, "Multi"},
+                                {378, "Form"},  {539, "Entry"},   {517, "Name"},      {518, "Info"},
+                                {533, "1234"},  {536, "1,2"},     {537, "11"},        {538, "22"}};
+constexpr DWORD kBookId = 52994, kBookCount = 380, kBookCount102 = 49157;
+
+// The book of `capacity` records with the first `count` of kFaxEntries, and its count.
+void HoldFaxBook(LONG capacity, size_t count) {
+  std::vector<BYTE> book(static_cast<size_t>(capacity) * fax_record::kSize, 0);
+  for (size_t i = 0; i < count && (i + 1) * fax_record::kSize <= book.size(); ++i) {
+    BYTE* r = book.data() + i * fax_record::kSize;
+    const FaxEntry& e = kFaxEntries[i];
+    fax_record::SetShort(r, fax_record::kKind, e.kind);
+    fax_record::SetText(r, fax_record::kNumber, e.number);
+    fax_record::SetShort(r, fax_record::kLine, e.line);
+    fax_record::SetText(r, fax_record::kName, e.name);
+    fax_record::SetShort(r, fax_record::kMode, e.mode);
+    fax_record::SetShort(r, fax_record::kSendMode, e.sendMode);
+  }
+  CMemoryItems::items[kBookId] = {kDdmClassBlock, book};
+  SetInt(kBookCount, static_cast<LONG>(count));
+  SetInt(kBookCount102, static_cast<LONG>(count));
+}
+}  // namespace
+
+void RoundTrip::FaxBooks(const RegisteredClass& c) {
+  SCOPED_TRACE(c.Label() + ", fax book");
+  FillSettled(kPasses[0]);
+  ASSERT_NE(Open(), nullptr);
+  const LONG capacity = h->object->GetMaxFaxAddressCount();
+  const LONG kind = h->object->GetDriverType();
+  Close();
+  const std::map<DWORD, StoredItem> settled = CMemoryItems::items;
+  Given(std::vector<Item>(std::begin(kSheetItems), std::end(kSheetItems)));
+  GivenTexts(std::vector<TextItem>(std::begin(kSheetTexts), std::end(kSheetTexts)));
+  HoldFaxBook(capacity, std::size(kFaxEntries));
+  const Stored before = Take();
+  // Every read, of every entry and one past the last.
+  ASSERT_NE(Open(), nullptr);
+  const LONG count = qvPAPI_GetFaxAddressNum(h);
+  if (kind == 101 || kind == 102) {
+    EXPECT_EQ(count, static_cast<LONG>(std::size(kFaxEntries)));
+  }
+  for (LONG i = 1; i <= std::max<LONG>(count, 0) + 1; ++i) {
+    FaxAddressInfo info;
+    FaxAddressInfo2 info2;
+    const int got = qvPAPI_GetFaxAddressInfo(h, &info, i);
+    const int got2 = qvPAPI_GetFaxAddressInfo2(h, &info2, i);
+    if (i == 1 && kind == 101) {
+      EXPECT_EQ(got2, 1);
+      EXPECT_STREQ(info2.number, kFaxEntries[0].number);
+      if (got) {
+        EXPECT_STREQ(info.number, kFaxEntries[0].number);
+      }
+    }
+  }
+  FaxSendSheet sheet;
+  qvPAPI_GetFaxSendSheet(h, &sheet);
+  // Then the dialog as a handle starts (shown), set so, and the settings committed.
+  EXPECT_EQ(qvPAPI_SetFaxShowDialog(h, 1), 1);
+  qvPAPI_SetDefaultPrinter(h, 0);
+  Close();
+  EXPECT_EQ(Differences(before, Take()), "") << "the fax reads, the dialog shown and committed";
+  // The book deleted: it is stored empty, with its count, and nothing else changes.
+  ASSERT_NE(Open(), nullptr);
+  const int deleted = qvPAPI_DeleteFaxAddressInfo(h);
+  Close();
+  const Stored cleared = Take();
+  if (deleted == 1) {
+    for (DWORD id : ChangedItems(before, cleared))
+      EXPECT_TRUE(id == kBookId || id == kBookCount || id == kBookCount102) << Differences(before, cleared);
+    EXPECT_EQ(ShownAt(cleared, kind == 102 ? kBookCount102 : kBookCount), "0");
+    const std::vector<BYTE>& book = cleared.items.at(kBookId).bytes;
+    EXPECT_TRUE(std::all_of(book.begin(), book.end(), [](BYTE b) { return b == 0; })) << "the book stored";
+  } else {
+    EXPECT_EQ(Differences(before, cleared), "") << "the delete refused";
+  }
+  EXPECT_EQ(cleared.files.DiffFrom(before.files), "");
+  // An empty book deleted, then committed, changes nothing.
+  CMemoryItems::items = settled;
+  HoldFaxBook(capacity, 0);
+  const Stored empty = Take();
+  ASSERT_NE(Open(), nullptr);
+  qvPAPI_DeleteFaxAddressInfo(h);
+  EXPECT_EQ(Differences(empty, Take()), "") << "an empty book deleted";
+  qvPAPI_SetDefaultPrinter(h, 0);
+  Close();
+  EXPECT_EQ(Differences(empty, Take()), "") << "an empty book deleted and committed";
+}
+
 // Every record of every class of the family, on each system kind the class serves.
 TEST_P(RoundTrip, Records) {
   for (const RegisteredClass& c : ClassesOf(GetParam())) {
@@ -673,6 +786,7 @@ TEST_P(RoundTrip, Records) {
     HeaderFooter(c);
     NonDevice(c);
     RegistryData(c);
+    FaxBooks(c);
   }
 }
 
