@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/registry/registry.h"
+#include "platform/spool/winspool.h"
 #include "platform/testing/store_snapshot.h"
 #include "platform/win/memory.h"
 #include "settingslib/frame/fax_records.h"
@@ -29,6 +31,8 @@ int qvPAPI_GetNonDevInfo(ApiHandle*, HGLOBAL*, DWORD*);
 int qvPAPI_SetNonDevInfo(ApiHandle*, HGLOBAL, DWORD*);
 int qvPAPI_GetRegistryDataInfo(ApiHandle*, HGLOBAL*, DWORD*, LONG);
 int qvPAPI_SetRegistryDataInfo(ApiHandle*, HGLOBAL, LONG);
+int qvPAPI_SetFormEX(const char*, DWORD, int, LONG, LONG, const char*, int);
+int qvPAPI_DeleteForm(const char*, DWORD, const char*, LONG);
 LONG qvPAPI_GetFaxAddressNum(ApiHandle*);
 int qvPAPI_GetFaxAddressInfo(ApiHandle*, FaxAddressInfo*, LONG);
 int qvPAPI_GetFaxAddressInfo2(ApiHandle*, FaxAddressInfo2*, LONG);
@@ -248,6 +252,90 @@ struct WordRecord {
   std::function<int(const std::function<void(BYTE*)>&)> write;
 };
 
+// ---- user papers and fax books
+
+// The memory items, with every item below kDirectIds known to the direct writes into the driver data (a
+// user paper's sizes and name go straight there): such a write stores the item as written, as the store of a
+// driver that keeps them does.
+class CDirectItems : public CLoggedItems {
+ public:
+  using CLoggedItems::CLoggedItems;
+  static constexpr DWORD kDirectIds = 2048;
+  int RunItemTable(int accessType, DdmItemList* list, int flags) override {
+    if (accessType != kDdmAccessRegister) return CLoggedItems::RunItemTable(accessType, list, flags);
+    DdmItemDescriptor d;
+    d.location = kDdmLocPublic;
+    d.storageType = kStCallback;
+    d.callback = DdmItemCallback(&Direct);
+    for (DWORD id = 1; id < kDirectIds; ++id) {
+      d.accessId = id;
+      if (!AccessItem(kDdmAccessRegister, nullptr, d)) return 0;
+    }
+    return 1;
+  }
+  static int Direct(const char*, DdmItemList*, int operation, DWORD id, BYTE*, int kind, void* value) {
+    if (operation != kCbWrite || !value) return 1;
+    if (kind == kKindInt) SetInt(id & 0xFFFF, *static_cast<const LONG*>(value));
+    if (kind == kKindText) SetText(id & 0xFFFF, static_cast<const char*>(value));
+    return 1;
+  }
+};
+
+// The machine's user forms as a client reads them through the printer (level 1): {width, length} by name, in
+// thousandths of a millimetre.
+using FormSizes = std::map<std::u16string, std::pair<LONG, LONG>>;
+FormSizes ClientForms() {
+  FormSizes out;
+  HANDLE p = nullptr;
+  if (!OpenPrinterW(u"Model", &p, nullptr)) return out;
+  DWORD needed = 0, count = 0;
+  EnumFormsW(p, 1, nullptr, 0, &needed, &count);
+  std::vector<BYTE> buffer(needed);
+  if (needed && EnumFormsW(p, 1, buffer.data(), needed, &needed, &count)) {
+    const auto* f = reinterpret_cast<const FORM_INFO_1W*>(buffer.data());
+    for (DWORD i = 0; i < count; ++i)
+      if (f[i].Flags == FORM_USER && f[i].pName) out[f[i].pName] = {f[i].Size.cx, f[i].Size.cy};
+  }
+  ClosePrinter(p);
+  return out;
+}
+
+// The user's form of an ASCII name as a client reads it from the registry: {length, width} in thousandths of
+// a millimetre, or {0, 0} when there is none.
+std::pair<LONG, LONG> ClientRegistryForm(const std::string& name) {
+  std::string sub;
+  for (char ch : name) {
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%04x", static_cast<unsigned>(static_cast<unsigned char>(ch)));
+    sub += digits;
+  }
+  for (const char* key : {"Software\\Halvern Pellago\\QV Print Driver Data\\CustomForms\\",
+                          "Software\\Zorvek\\Zorvek Print Driver Data\\CustomForms\\"}) {
+    HKEY k = nullptr;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, (key + sub).c_str(), 0, KEY_READ, &k) != ERROR_SUCCESS) continue;
+    DWORD length = 0, width = 0, size = 4;
+    RegQueryValueExA(k, "FormLength", nullptr, nullptr, reinterpret_cast<BYTE*>(&length), &size);
+    size = 4;
+    RegQueryValueExA(k, "FormWidth", nullptr, nullptr, reinterpret_cast<BYTE*>(&width), &size);
+    RegCloseKey(k);
+    return {static_cast<LONG>(length), static_cast<LONG>(width)};
+  }
+  return {0, 0};
+}
+
+// Every difference line of the machine folder names one of the forms (the spooler's list, or the user's
+// forms key of the registry).
+bool OnlyFormsDiffer(const std::string& diff) {
+  size_t at = 0;
+  while (at < diff.size()) {
+    const size_t end = diff.find('\n', at);
+    const std::string line = diff.substr(at, end - at);
+    if (line.find("/forms") == std::string::npos && line.find("CustomForms") == std::string::npos) return false;
+    at = end == std::string::npos ? diff.size() : end + 1;
+  }
+  return true;
+}
+
 class RoundTrip : public EveryClassTest {
  protected:
   // The items filled for the pass, then settled by the class's device update over the items alone (no record),
@@ -265,7 +353,7 @@ class RoundTrip : public EveryClassTest {
   int NonDeviceOnce();
   int JobOwnerOnce(const char* newName = nullptr);
   int SettingsOnce();
-  int PaperMarginsOnce();
+  int PaperMarginsOnce(const std::string& paper = "A4");
   // `change` is given the block's bytes.
   int RegistryDataOnce(const std::function<void(BYTE*, SIZE_T)>& change = {});
   bool ReadDevice(std::vector<BYTE>& out);
@@ -282,9 +370,23 @@ class RoundTrip : public EveryClassTest {
   void HeaderFooter(const RegisteredClass& c);
   void NonDevice(const RegisteredClass& c);
   void RegistryData(const RegisteredClass& c);
+  // A numbered user paper set through the form export, read back as a client can (the spooler's form on the
+  // NT family, nothing on the 9x family) and set again; then its long edge and its name changed on their own.
+  void UserPapers(const RegisteredClass& c);
+  void UserPaperRoundTrip(const RegisteredClass& c);
+  // The newer drivers' named forms, of the spooler and of the user: the same round trip and a longer form; a
+  // missing form deleted, then the form.
+  void NamedForms(const RegisteredClass& c);
   // The fax book and send sheet held: every fax read, and the send dialog switched as it stands, leave
   // everything; deleting an empty book changes nothing, deleting the book only the book.
   void FaxBooks(const RegisteredClass& c);
+  // Direct writes into the driver data stored, for the object's lifetime.
+  std::unique_ptr<ddm::testing::ScopedRegistration> DirectWrites(const RegisteredClass& c) {
+    return std::make_unique<ddm::testing::ScopedRegistration>(1, c.registration.productName.c_str(),
+                                                              VersionKey(c.version), kDdmPlatformNt,
+                                                              CreateLayout<CDirectItems>, nullptr,
+                                                              ddm::testing::Place::First);
+  }
   // Each word of the record changed on its own, where the record takes the new value; the changes taken.
   std::vector<std::pair<size_t, SHORT>> OneWordChanged(const WordRecord& r, const Stored& before,
                                                       const std::vector<BYTE>& read);
@@ -396,14 +498,14 @@ int RoundTrip::SettingsOnce() {
   return answer;
 }
 
-int RoundTrip::PaperMarginsOnce() {
+int RoundTrip::PaperMarginsOnce(const std::string& paper) {
   if (!Open()) return -1;
   SHORT answer[5] = {};  // the paper's index, then the margins in the order the setter's record holds them
   int result = -1;
-  if (qvPAPI_GetPaperMargin(h, "A4", answer) == 1) {
+  if (qvPAPI_GetPaperMargin(h, paper.c_str(), answer) == 1) {
     // The text gives the record's fourth, third, first and second margin, then the paper.
     const std::string text = std::to_string(answer[4]) + "," + std::to_string(answer[3]) + "," +
-                             std::to_string(answer[1]) + "," + std::to_string(answer[2]) + ",A4";
+                             std::to_string(answer[1]) + "," + std::to_string(answer[2]) + "," + paper;
     result = qvPAPI_SetPaperMargin(h, text.c_str());
   }
   Close();
@@ -669,6 +771,165 @@ void RoundTrip::DeviceOptionsChanged(const RegisteredClass& c) {
 }
 
 namespace {
+struct Paper {
+  int n;
+  LONG longEdge, shortEdge;
+  const char* name;
+};
+}  // namespace
+
+void RoundTrip::UserPapers(const RegisteredClass& c) {
+  SCOPED_TRACE(c.Label() + ", user paper");
+  FillSettled(kPasses[0]);
+  const auto direct = DirectWrites(c);
+  const plat::testing::StoreSnapshot machine = plat::testing::StoreSnapshot::Take();
+  UserPaperRoundTrip(c);
+  machine.Restore();
+}
+
+void RoundTrip::UserPaperRoundTrip(const RegisteredClass& c) {
+  auto set = [&](const Paper& p) {
+    return qvPAPI_SetFormEX(printer.c_str(), 0, p.n, p.longEdge, p.shortEdge, p.name, 1);
+  };
+  // Numbered user papers are 1 to 20; the OEM classes keep theirs at 100. A refusal changes nothing.
+  Stored first = Take();
+  Paper paper{};
+  bool taken = false;
+  for (int n : {3, 100}) {
+    paper = {n, 2970, 2100, "Paper"};
+    const int answer = set(paper);
+    Stored after = Take();
+    if (answer == 1) {
+      first = std::move(after);
+      taken = true;
+      break;
+    }
+    EXPECT_EQ(Differences(first, after), "") << "paper " << n << " refused";
+  }
+  if (!taken) return;
+  // Read back: the paper's spooler form gives its edges, not the name it was set with.
+  const FormSizes forms = ClientForms();
+  if (auto it = forms.find(UserPaperName(paper.n)); it != forms.end()) {
+    paper.longEdge = std::max(it->second.first, it->second.second) / 100;
+    paper.shortEdge = std::min(it->second.first, it->second.second) / 100;
+  }
+  EXPECT_EQ(set(paper), 1);
+  EXPECT_EQ(Differences(first, Take()), "") << "set again as read";
+  // One value changed: every item that changes takes it, the files change only in the paper's form; set
+  // back, everything is as it was.
+  struct Change {
+    const char* what;
+    Paper paper;
+    std::string shown;
+  };
+  const Change changes[] = {{"long edge", {paper.n, 2980, 2100, "Paper"}, "2980"},
+                            {"name", {paper.n, 2970, 2100, "Other"}, "\"Other\""}};
+  for (const Change& ch : changes) {
+    SCOPED_TRACE(ch.what);
+    const int answer = set(ch.paper);
+    const Stored changed = Take();
+    if (answer != 1) {
+      EXPECT_EQ(Differences(first, changed), "") << "refused";
+      continue;
+    }
+    for (DWORD id : ChangedItems(first, changed))
+      EXPECT_EQ(ShownAt(changed, id), ch.shown) << Differences(first, changed);
+    EXPECT_TRUE(changed.lostWrites.empty()) << Differences(first, changed);
+    EXPECT_TRUE(OnlyFormsDiffer(changed.files.DiffFrom(first.files))) << changed.files.DiffFrom(first.files);
+    FormSizes others = ClientForms(), was = forms;
+    others.erase(UserPaperName(paper.n));
+    was.erase(UserPaperName(paper.n));
+    EXPECT_EQ(others, was) << "other forms";
+    set(paper);
+    EXPECT_EQ(Differences(first, Take()), "") << "set back";
+  }
+  // The paper's margins read and set back leave everything.
+  if (c.win9x || paper.n > 20) return;
+  const std::string name = "User" + std::to_string(paper.n);
+  if (Open()) {
+    qvPAPI_SetPaperMargin(h, ("10,20,30,40," + name).c_str());
+    qvPAPI_SetDefaultPrinter(h, 0);
+    Close();
+  }
+  const Stored margins = Take();
+  PaperMarginsOnce(name);
+  EXPECT_EQ(Differences(margins, Take()), "") << "margins of " << name;
+}
+
+void RoundTrip::NamedForms(const RegisteredClass& c) {
+  SCOPED_TRACE(c.Label() + ", named forms");
+  FillSettled(kPasses[0]);
+  const auto direct = DirectWrites(c);
+  const plat::testing::StoreSnapshot machine = plat::testing::StoreSnapshot::Take();
+  // The user's forms keys, as the driver's setup leaves them.
+  for (const char* key : {"Software\\Halvern Pellago\\QV Print Driver Data\\CustomForms",
+                          "Software\\Zorvek\\Zorvek Print Driver Data\\CustomForms"}) {
+    HKEY k = nullptr;
+    if (RegCreateKeyExA(HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_WRITE, nullptr, &k, nullptr) == ERROR_SUCCESS)
+      RegCloseKey(k);
+  }
+  const Stored start = Take();
+  const FormSizes startForms = ClientForms();
+  // A missing form deleted: refused, nothing changes.
+  for (LONG sharing : {1, 2}) {
+    EXPECT_EQ(qvPAPI_DeleteForm(printer.c_str(), 0, "Missing", sharing), 0);
+    EXPECT_EQ(Differences(start, Take()), "") << "a missing form deleted, sharing " << sharing;
+  }
+  struct Form {
+    const char* name;
+    LONG sharing;  // 2: the user's form
+  };
+  for (const Form& f : {Form{"Wide", 1}, Form{"Mine", 2}}) {
+    SCOPED_TRACE(f.name);
+    auto set = [&](LONG length, LONG width) {
+      return qvPAPI_SetFormEX2(printer.c_str(), 0, length, width, f.name, 1, f.sharing);
+    };
+    // {length, width} in 0.1 mm as a client reads the form, {0, 0} when it cannot.
+    auto read = [&]() -> std::pair<LONG, LONG> {
+      if (f.sharing == 2) {
+        const auto [length, width] = ClientRegistryForm(f.name);
+        return {length / 100, width / 100};
+      }
+      const FormSizes forms = ClientForms();
+      auto it = forms.find(plat::Utf8ToUtf16(f.name));
+      return it == forms.end() ? std::pair<LONG, LONG>{0, 0}
+                               : std::pair<LONG, LONG>{it->second.second / 100, it->second.first / 100};
+    };
+    const Stored before = Take();
+    if (set(2970, 2100) != 1) {
+      EXPECT_EQ(Differences(before, Take()), "") << "refused";
+      continue;
+    }
+    const Stored first = Take();
+    const std::pair<LONG, LONG> got = read();
+    if (got.first) {
+      EXPECT_EQ(got, (std::pair<LONG, LONG>{2970, 2100}));
+      EXPECT_EQ(set(got.first, got.second), 1);
+    } else {
+      EXPECT_EQ(set(2970, 2100), 1);
+    }
+    EXPECT_EQ(Differences(first, Take()), "") << "set again as read";
+    // A longer form: only the form changes.
+    EXPECT_EQ(set(2980, 2100), 1);
+    const Stored changed = Take();
+    EXPECT_EQ(Differences(Stored{first.items, {}, {}}, Stored{changed.items, {}, changed.lostWrites}), "");
+    EXPECT_TRUE(OnlyFormsDiffer(changed.files.DiffFrom(first.files))) << changed.files.DiffFrom(first.files);
+    if (got.first) {
+      EXPECT_EQ(read(), (std::pair<LONG, LONG>{2980, 2100}));
+    }
+    // Deleted: the form is gone and nothing else changes. (On the 9x family a spooler form is not made, and
+    // deleting it is refused.)
+    EXPECT_EQ(qvPAPI_DeleteForm(printer.c_str(), 0, f.name, f.sharing), c.win9x && f.sharing != 2 ? 0 : 1);
+    const Stored deleted = Take();
+    EXPECT_EQ(Differences(Stored{first.items, {}, {}}, Stored{deleted.items, {}, deleted.lostWrites}), "");
+    EXPECT_TRUE(OnlyFormsDiffer(deleted.files.DiffFrom(first.files))) << deleted.files.DiffFrom(first.files);
+    EXPECT_EQ(read(), (std::pair<LONG, LONG>{0, 0}));
+    EXPECT_EQ(ClientForms(), startForms);
+  }
+  machine.Restore();
+}
+
+namespace {
 // Records of the fax book, one of each destination kind: {kind, number, line, name, mode, send mode}.
 struct FaxEntry {
   SHORT kind;
@@ -786,6 +1047,8 @@ TEST_P(RoundTrip, Records) {
     HeaderFooter(c);
     NonDevice(c);
     RegistryData(c);
+    UserPapers(c);
+    NamedForms(c);
     FaxBooks(c);
   }
 }
