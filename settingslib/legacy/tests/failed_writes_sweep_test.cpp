@@ -19,10 +19,7 @@
 #include "settingslib/frame/trace.h"
 #include "settingslib/legacy/legacy_stores.h"
 #include "settingslib/legacy/rtn_fax.h"
-#include "settingslib/legacy/tests/rtn_machine.h"
-#include "settingslib/legacy/tests/spooler_forms.h"
-#include "settingslib/legacy/tests/veld_machine.h"
-#include "settingslib/legacy/tests/zgb_machine.h"
+#include "settingslib/legacy/tests/legacy_machine.h"
 #include "settingslib/legacy/zgb/zgb_device_info.h"
 
 extern "C" {
@@ -63,99 +60,13 @@ namespace {
 
 using plat::testing::SweepFailingWrites;
 using plat::testing::WriteSweep;
+using legacytest::Create;
+using legacytest::Engine;
+using legacytest::IsRtn;
+using legacytest::LegacyMachine;
+using legacytest::Name;
 
 constexpr DWORD kLogs = kLogError | kLogWarning;
-using Create = ApiHandle* (*)(HWND, const char*, DWORD);
-
-enum class Engine { kVeld, kRtn, kRtnFax, kZgb };
-
-const char* kRtnDriver(Engine e) { return e == Engine::kRtnFax ? "RTN Color 900 FAX" : "RTN Color 900"; }
-
-// A fixture machine of one engine and system kind with its printer "P"; `small` gives the printer too little
-// stored printer data for the engine's records.
-struct LegacyMachine {
-  Engine engine;
-  bool nt;
-  std::unique_ptr<veldtest::VeldMachine> veld;
-  std::unique_ptr<rtntest::Machine> rtn;
-  std::unique_ptr<zgbtest::Machine> zgb;
-
-  LegacyMachine(Engine e, bool ntSystem, DWORD small = 0) : engine(e), nt(ntSystem) {
-    switch (e) {
-      case Engine::kVeld: {
-        veld = std::make_unique<veldtest::VeldMachine>(nt);
-        veldtest::VeldPrinter p;
-        p.name = "P";
-        if (nt) p.printerData = std::vector<BYTE>(small ? 16 : 252, 0);
-        veld->Add(p);
-        break;
-      }
-      case Engine::kRtn:
-      case Engine::kRtnFax: {
-        rtn = std::make_unique<rtntest::Machine>(nt ? rtntest::Xp() : rtntest::Win98());
-        rtntest::Printer p;
-        p.name = "P";
-        if (e == Engine::kRtnFax) p.driver = "RTN Color 900 FAX";
-        p.mainFile = nt ? "rtnpg2.dll" : "rtnpg2.drv";
-        p.dataSize = small ? 24 : 2000;
-        rtn->Add(p);
-        AddSupportedDriver({kRtnDriver(e), 0xFFFFFFFF, 0, 0xFFFFFFFF});  // the job-owner and form exports ask
-        // The user's sender key, which a fax object makes when it is missing.
-        if (e == Engine::kRtnFax) {
-          HKEY k = nullptr;
-          EXPECT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, rtnfax::kSenderKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k,
-                                    nullptr),
-                    ERROR_SUCCESS);
-          RegCloseKey(k);
-        }
-        if (!nt)
-          rtn->m.SetRegistryValue(HKEY_LOCAL_MACHINE, std::string(kLegacyPrintersKey95) + "P", "Default DevMode",
-                                  REG_BINARY, legacytest::SpoolerDevmode("P"));
-        break;
-      }
-      case Engine::kZgb: {
-        zgb = std::make_unique<zgbtest::Machine>(nt ? zgbtest::Xp() : zgbtest::Win98());
-        zgbtest::Printer p;
-        p.name = "P";
-        if (small) {
-          p.model = 2;
-          p.position = 5;
-          p.dataSize = small;
-        }
-        zgb->Add(p);
-        break;
-      }
-    }
-    // The spooler's keys and driver files of the printer, as an installed printer has them.
-    HANDLE h = nullptr;
-    EXPECT_TRUE(OpenPrinterA(const_cast<char*>("P"), &h, nullptr));
-    ClosePrinter(h);
-  }
-  ~LegacyMachine() {
-    if (rtn) RemoveSupportedDriver(kRtnDriver(engine));
-  }
-  LegacyMachine(const LegacyMachine&) = delete;
-  LegacyMachine& operator=(const LegacyMachine&) = delete;
-  Create create() const {
-    return engine == Engine::kVeld ? qvPAPI_Create : engine == Engine::kZgb ? qvPAPI_Create_ZGB2 : qvPAPI_Create_RTN;
-  }
-  // The device-record exports of the engine: the generic pair for VELD, the twins for the others.
-  DeviceInfo* (*createDevice() const)(const char*, DWORD) {
-    return engine == Engine::kVeld  ? qvPAPI_CreateDevice
-           : engine == Engine::kZgb ? qvPAPI_CreateDevice_ZGB2
-                                    : qvPAPI_CreateDevice_RTN;
-  }
-  int (*setDevice() const)(DeviceInfo*) {
-    return engine == Engine::kVeld  ? qvPAPI_SetDefaultDevice
-           : engine == Engine::kZgb ? qvPAPI_SetDefaultDevice_ZGB2
-                                    : qvPAPI_SetDefaultDevice_RTN;
-  }
-};
-
-const char* Name(Engine e) {
-  return e == Engine::kVeld ? "VELD" : e == Engine::kRtn ? "RTN" : e == Engine::kRtnFax ? "RTN fax" : "ZGB";
-}
-bool IsRtn(Engine e) { return e == Engine::kRtn || e == Engine::kRtnFax; }
 
 // One swept export: the steps before it on a handle or device block, and the call.
 struct ExportCase {

@@ -54,6 +54,7 @@ struct Printer {
   DWORD dataSize = 1536;         // NT "PrinterDataSize" (0: no printer data)
   std::string driver;            // empty: the model's driver name
   std::vector<std::string> papers;  // printer forms (UTF-8 names) beside the standard ones
+  bool layoutSized = false;      // Windows 95: the device mode as long as the layout's default device mode
 };
 
 struct Machine {
@@ -69,7 +70,12 @@ struct Machine {
 
   std::string Add(const Printer& p) {
     const std::string driver = p.driver.empty() ? DriverOf(p.model, w95) : p.driver;
-    std::vector<BYTE> priv(kPrivateSize, 0);
+    size_t privateSize = kPrivateSize;
+    if (w95 && p.layoutSized) {
+      W95ClassifyDriverZgb2(driver.c_str(), p.version.c_str(), catalogue::kZgbDriverTypeAt[p.position], nullptr);
+      privateSize = static_cast<size_t>(W95GetDmTotalSizeZgb2()) - sizeof(DEVMODEA);
+    }
+    std::vector<BYTE> priv(privateSize, 0);
     // The driver's own name at the start of the private part (after 4 bytes): wide on NT, ANSI on Windows 95.
     for (size_t i = 0; i < driver.size() && i < 60; ++i) {
       if (w95) priv[4 + i] = static_cast<BYTE>(driver[i]);

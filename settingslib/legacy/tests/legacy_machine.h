@@ -1,0 +1,166 @@
+// A fixture machine of one legacy engine and system kind with its printer "P", reached through the library's
+// exports: the VELD, RTN (plain, fax, or served by the data-manager module double) and ZGB drivers.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/machine/machine.h"
+#include "platform/registry/registry.h"
+#include "platform/spool/winspool.h"
+#include "settingslib/frame/exports.h"
+#include "settingslib/frame/printer_object.h"
+#include "settingslib/frame/records.h"
+#include "settingslib/legacy/legacy_stores.h"
+#include "settingslib/legacy/rtn_fax.h"
+#include "settingslib/legacy/tests/rtn_machine.h"
+#include "settingslib/legacy/tests/spooler_forms.h"
+#include "settingslib/legacy/tests/veld_machine.h"
+#include "settingslib/legacy/tests/zgb_machine.h"
+
+extern "C" {
+ApiHandle* qvPAPI_Create(HWND, const char*, DWORD);
+ApiHandle* qvPAPI_Create_RTN(HWND, const char*, DWORD);
+ApiHandle* qvPAPI_Create_ZGB2(HWND, const char*, DWORD);
+DeviceInfo* qvPAPI_CreateDevice(const char*, DWORD);
+DeviceInfo* qvPAPI_CreateDevice_RTN(const char*, DWORD);
+DeviceInfo* qvPAPI_CreateDevice_ZGB2(const char*, DWORD);
+int qvPAPI_SetDefaultDevice(DeviceInfo*);
+int qvPAPI_SetDefaultDevice_RTN(DeviceInfo*);
+int qvPAPI_SetDefaultDevice_ZGB2(DeviceInfo*);
+}
+
+namespace legacytest {
+
+enum class Engine { kVeld, kRtn, kRtnFax, kRtnModule, kZgb };
+
+inline const char* RtnDriverOf(Engine e) {
+  return e == Engine::kRtnFax ? "RTN Color 900 FAX" : e == Engine::kRtnModule ? "RTN Color 2500" : "RTN Color 900";
+}
+inline const char* Name(Engine e) {
+  return e == Engine::kVeld     ? "VELD"
+         : e == Engine::kRtn    ? "RTN"
+         : e == Engine::kRtnFax ? "RTN fax"
+         : e == Engine::kRtnModule ? "RTN module"
+                                : "ZGB";
+}
+inline bool IsRtn(Engine e) { return e == Engine::kRtn || e == Engine::kRtnFax || e == Engine::kRtnModule; }
+
+using Create = ApiHandle* (*)(HWND, const char*, DWORD);
+
+// Another RTN driver than the engine's own: its name, main file (its class) and version.
+struct RtnDriver {
+  const char* name;
+  const char* mainFile;  // of the NT kind; ".drv" for Windows 95
+  const char* version;
+};
+
+// `small` gives the printer too little stored printer data for the engine's records; `module` is the module
+// double's store (RTN module only).
+struct LegacyMachine {
+  Engine engine;
+  bool nt;
+  std::string rtnDriver;
+  std::unique_ptr<veldtest::VeldMachine> veld;
+  std::unique_ptr<rtntest::Machine> rtn;
+  std::unique_ptr<zgbtest::Machine> zgb;
+
+  LegacyMachine(Engine e, bool ntSystem, DWORD small = 0, const nlohmann::json& module = nlohmann::json::object(),
+                const RtnDriver* other = nullptr)
+      : engine(e), nt(ntSystem), rtnDriver(other ? other->name : RtnDriverOf(e)) {
+    switch (e) {
+      case Engine::kVeld: {
+        veld = std::make_unique<veldtest::VeldMachine>(nt);
+        veldtest::VeldPrinter p;
+        p.name = "P";
+        if (nt) p.printerData = std::vector<BYTE>(small ? 16 : 252, 0);
+        veld->Add(p);
+        break;
+      }
+      case Engine::kRtn:
+      case Engine::kRtnFax:
+      case Engine::kRtnModule: {
+        rtn = std::make_unique<rtntest::Machine>(nt ? rtntest::Xp() : rtntest::Win98());
+        rtntest::Printer p;
+        p.name = "P";
+        p.driver = rtnDriver;
+        p.mainFile = other ? std::string(other->mainFile) : e == Engine::kRtnModule ? "rtnpg6.dll" : "rtnpg2.dll";
+        if (!nt) p.mainFile.replace(p.mainFile.size() - 3, 3, "drv");
+        if (other) p.version = other->version;
+        if (e == Engine::kRtnModule) p.version = "2.0.0.0";
+        p.dataSize = small ? 24 : 2000;
+        rtn->Add(p);
+        AddSupportedDriver({rtnDriver.c_str(), 0xFFFFFFFF, 0, 0xFFFFFFFF});  // the job-owner and form exports ask
+        // The user's sender key, which a fax object makes when it is missing.
+        if (e == Engine::kRtnFax) {
+          HKEY k = nullptr;
+          EXPECT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, rtnfax::kSenderKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k,
+                                    nullptr),
+                    ERROR_SUCCESS);
+          RegCloseKey(k);
+        }
+        if (e == Engine::kRtnModule) AddModule(module);
+        if (!nt)
+          rtn->m.SetRegistryValue(HKEY_LOCAL_MACHINE, std::string(kLegacyPrintersKey95) + "P", "Default DevMode",
+                                  REG_BINARY, legacytest::SpoolerDevmode("P"));
+        break;
+      }
+      case Engine::kZgb: {
+        zgb = std::make_unique<zgbtest::Machine>(nt ? zgbtest::Xp() : zgbtest::Win98());
+        zgbtest::Printer p;
+        p.name = "P";
+        p.layoutSized = true;
+        if (small) {
+          p.model = 2;
+          p.position = 5;
+          p.dataSize = small;
+        }
+        zgb->Add(p);
+        break;
+      }
+    }
+    // The spooler's keys and driver files of the printer, as an installed printer has them.
+    HANDLE h = nullptr;
+    EXPECT_TRUE(OpenPrinterA(const_cast<char*>("P"), &h, nullptr));
+    ClosePrinter(h);
+  }
+  ~LegacyMachine() {
+    if (rtn) RemoveSupportedDriver(rtnDriver.c_str());
+  }
+  LegacyMachine(const LegacyMachine&) = delete;
+  LegacyMachine& operator=(const LegacyMachine&) = delete;
+
+  // The module double in the printer-driver directory, with its store.
+  void AddModule(const nlohmann::json& store) {
+    std::filesystem::path dir = rtn->m.folder() / "windows/system32";
+    if (nt) dir = dir / "spool/drivers/w32x86/3";
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy_file(std::string(LMD_BIN_DIR) + "/libddm_double_full.so", dir / "QVZDDMIF.DLL",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::create_directories(rtn->m.folder() / "ddm");
+    plat::WriteJsonFileAtomic(rtn->m.folder() / "ddm" / (plat::EscapeName("P") + ".json"), store);
+  }
+
+  Create create() const {
+    return engine == Engine::kVeld ? qvPAPI_Create : engine == Engine::kZgb ? qvPAPI_Create_ZGB2 : qvPAPI_Create_RTN;
+  }
+  // The device-record exports of the engine: the generic pair for VELD, the twins for the others.
+  DeviceInfo* (*createDevice() const)(const char*, DWORD) {
+    return engine == Engine::kVeld  ? qvPAPI_CreateDevice
+           : engine == Engine::kZgb ? qvPAPI_CreateDevice_ZGB2
+                                    : qvPAPI_CreateDevice_RTN;
+  }
+  int (*setDevice() const)(DeviceInfo*) {
+    return engine == Engine::kVeld  ? qvPAPI_SetDefaultDevice
+           : engine == Engine::kZgb ? qvPAPI_SetDefaultDevice_ZGB2
+                                    : qvPAPI_SetDefaultDevice_RTN;
+  }
+};
+
+}  // namespace legacytest
