@@ -188,6 +188,9 @@ TEST(VeldRow, TheJobOwnerSetBackAsReadLeavesTheStoredOwner) {
     char name[24] = {};
     ASSERT_EQ(LO_GetJobOwnerDispatch("Office", &kind, name, 0), 1);
     EXPECT_EQ(kind, c.kind);
+    // The stored name as far as reading hands it out (23 characters of a 24-character name at least).
+    EXPECT_EQ(std::string(c.name).rfind(name, 0), 0u) << name;
+    EXPECT_GE(std::strlen(name), std::min<size_t>(std::strlen(c.name), 23)) << name;
     EXPECT_EQ(LO_SetJobOwnerDispatch("Office", kind, name, 0), 1);
     EXPECT_EQ(plat::testing::StoreSnapshot::Take().DiffFrom(before), "") << "owner set back as read";
     if (c.nt) {

@@ -101,6 +101,21 @@ bool IsNameAsRead(const BYTE* field, size_t bytes, const char* name) {
   return std::strlen(name) == n && std::memcmp(field, name, n) == 0;
 }
 
+// The NT 4 record's owner name as reading hands it out: in the ANSI code page, as much of it as fits 24 bytes
+// with the end (a name of 24 characters reads as its first 23), no character split.
+std::string NameAsReadNt(const std::vector<BYTE>& r) {
+  WCHAR wide[kOwnerNameBytes / 2] = {};
+  std::memcpy(wide, r.data() + kOwnerNameAt, kOwnerNameBytes);
+  int n = 0;
+  while (n < static_cast<int>(kOwnerNameBytes / 2) && wide[n]) ++n;
+  for (; n > 0; --n) {
+    char text[kOwnerNameBytes * 2] = {};
+    const int got = WideCharToMultiByte(CP_ACP, 0, wide, n, text, sizeof text, nullptr, nullptr);
+    if (got > 0 && got <= 23) return std::string(text, static_cast<size_t>(got));
+  }
+  return {};
+}
+
 bool HasAuthorityField() { return NT40GetDmLayoutVeld() > 6; }
 
 // The layout's record holds the field (records of the first layouts end before the owner fields).
@@ -182,7 +197,8 @@ int NT40SetJobOwnerVeld(const char* printerName, int kind, const char* name, DWO
   std::vector<BYTE> r;
   if (!ReadVeldPrinterDataNt(printerName, &r, logFlags)) return 0;
   Put16(r, kOwnerKindAt, kStoredKind[kind]);
-  if (name && *name) {
+  // A name as it was read keeps the stored one whole.
+  if (name && *name && NameAsReadNt(r) != name) {
     std::memset(r.data() + kOwnerNameAt, 0, kOwnerNameBytes);
     auto* wide = reinterpret_cast<WCHAR*>(r.data() + kOwnerNameAt);
     MultiByteToWideChar(CP_ACP, 0, name, -1, wide, static_cast<int>(kOwnerNameBytes / 2) - 1);
@@ -201,12 +217,9 @@ int NT40GetJobOwnerVeld(const char* printerName, int* kind, char* name, DWORD lo
     if (kStoredKind[k] == stored) found = k;
   if (found < 0) return 0;
   *kind = found;
-  WCHAR wide[kOwnerNameBytes / 2 + 1] = {};
-  std::memcpy(wide, r.data() + kOwnerNameAt, kOwnerNameBytes);
+  const std::string text = NameAsReadNt(r);
   std::memset(name, 0, 24);
-  int n = WideCharToMultiByte(CP_ACP, 0, wide, -1, name, 24, nullptr, nullptr);
-  if (n <= 0) name[0] = 0;
-  name[23] = 0;
+  std::memcpy(name, text.data(), text.size());
   return 1;
 }
 
