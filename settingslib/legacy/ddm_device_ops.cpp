@@ -306,8 +306,9 @@ int GetRtnJobOwnerDdm(DdmDllBinding* binding, int* kind, char* text) {
   if (stored < 0 || stored > 6) return 0;
   const Row& r = kRows[stored];
   char buffer[33] = {};
-  if (r.textItem == 1025) DdmGetStringItem<1025>(binding, buffer, sizeof buffer);
-  if (r.textItem == 1054) DdmGetStringItem<1054>(binding, buffer, sizeof buffer);
+  // A text the module does not hand out is no empty name (set back, it would clear the stored one).
+  if (r.textItem == 1025 && !DdmGetStringItem<1025>(binding, buffer, sizeof buffer)) return 0;
+  if (r.textItem == 1054 && !DdmGetStringItem<1054>(binding, buffer, sizeof buffer)) return 0;
   buffer[32] = '\0';
   *kind = r.kind;
   std::memcpy(text, buffer, std::strlen(buffer) + 1);
@@ -341,7 +342,12 @@ int SetRtnJobOwnerDdm(DdmDllBinding* binding, int kind, const char* text, const 
     }
   }
   if (moduleKind < 0) return 0;
-  if (textItem) {
+  // A text that still holds what the module hands out keeps the stored one whole (the cut would shorten it).
+  char held[33] = {};
+  const bool asRead = textItem == 1025   ? DdmGetStringItem<1025>(binding, held, sizeof held) != 0
+                      : textItem == 1054 ? DdmGetStringItem<1054>(binding, held, sizeof held) != 0
+                                         : false;
+  if (textItem && !(asRead && owner == held)) {
     const std::string stored = owner.substr(0, cut);
     int wrote = textItem == 1025 ? DdmSetStringItem<1025>(binding, stored.c_str(), 33)
                                  : DdmSetStringItem<1054>(binding, stored.c_str(), 33);

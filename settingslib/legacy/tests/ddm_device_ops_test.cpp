@@ -253,6 +253,20 @@ TEST(DdmDeviceOps, UserFormsGoToTheirSlotItems) {
   EXPECT_EQ(legacytest::SpoolerForms("Module"), forms);
 }
 
+// A text the module does not hand out fails the read (an empty name set back would clear the stored one).
+TEST(DdmDeviceOps, JobOwnerTextNotHandedOut) {
+  json strings = {{"1025", {{"size", 4}, {"text", "a longer name"}}}};
+  ModulePrinter p(7, json{{"values", {{"1026", 1}, {"1027", 1}}}, {"strings", strings}});
+  DdmDllBinding b;
+  ASSERT_TRUE(BindDdmDll(&b) && DdmOpen(&b, "Module", 1));
+  int kind = -1;
+  char text[33] = {};
+  EXPECT_EQ(GetRtnJobOwnerDdm(&b, &kind, text), 0);
+  DdmClose(&b);
+  UnbindDdmDll(&b);
+  EXPECT_EQ(p.Stored()["strings"]["1025"]["text"], "a longer name");
+}
+
 TEST(DdmDeviceOps, JobOwnerKindsAndTexts) {
   json strings = {{"1025", {{"size", 33}, {"text", "user"}}}, {"1054", {{"size", 33}, {"text", "account"}}}};
   ModulePrinter p(7, json{{"values", {{"1026", 0}, {"1027", 0}}}, {"strings", strings}});
@@ -302,6 +316,12 @@ TEST(DdmDeviceOps, JobOwnerKindsAndTexts) {
       EXPECT_EQ(std::string(back), item == w.textItem ? thirty.substr(0, w.kept) : "") << w.code << " " << w.kind;
     }
   }
+  // A text that still holds what the module hands out keeps the stored one whole (kind 2 of code 7 cuts at 25).
+  DdmSetStringRaw(&b, 1025, thirty.c_str(), 33);
+  EXPECT_EQ(SetRtnJobOwnerDdm(&b, 2, thirty.c_str(), DriverOfCode(7).c_str()), 1);
+  char kept[33] = {};
+  DdmGetStringRaw(&b, 1025, kept, sizeof kept);
+  EXPECT_EQ(std::string(kept), thirty);
   // A text of more than 32 characters is refused.
   DdmSetValueRaw(&b, 1026, 99);
   EXPECT_EQ(SetRtnJobOwnerDdm(&b, 2, std::string(33, 'b').c_str(), DriverOfCode(1).c_str()), 0);
