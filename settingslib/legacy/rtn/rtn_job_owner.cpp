@@ -53,6 +53,26 @@ int StoredKindFor(const char* printerName, int kind, const char* name, bool nt, 
   return stored;
 }
 
+// Whether `name` still holds the text of the name field it would be written to, as reading hands it out (at
+// most 32 characters): then the stored name is kept whole (the class's cut would shorten it).
+bool NameAsReadNt(const char* printerName, int layout, int kind, const char* name) {
+  char text[260] = {};
+  if (FirstNameLayout(layout, 8)) NT40ReadPdField0x12Rtn(printerName, text);
+  else if (kind == 5) NT40ReadPdField0x600Rtn(printerName, text);
+  else NT40ReadPdField0x12For9Rtn(printerName, text);
+  text[sizeof text - 1] = 0;
+  return std::string(text, strnlen(text, kMaxName)) == name;
+}
+
+bool NameAsRead95(const char* printerName, int layout, const char* name) {
+  char text[260] = {};
+  if (layout >= 1 && layout <= 6) Win95ReadDmField0x2C7Rtn(printerName, text);
+  else if (FirstNameLayout(layout, 8) && layout >= 7) Win95ReadPdField0xERtn(printerName, text);
+  else Win95ReadPdField0xEFor9Rtn(printerName, text);
+  text[sizeof text - 1] = 0;
+  return std::string(text, strnlen(text, kMaxName)) == name;
+}
+
 }  // namespace
 
 int RtnStoredOwnerKind(int kind) { return kind >= 0 && kind <= 5 ? kStored[kind] : -1; }
@@ -102,14 +122,17 @@ int NT40SetJobOwnerRtn(const char* printerName, int kind, const char* name) {
   std::string cut;
   const int stored = StoredKindFor(printerName, kind, name, true, layout, &cut);
   if (stored < 0) return Refused();
-  int named = 0;
-  if (FirstNameLayout(layout, 8)) named = NT40WritePdField0x12Rtn(printerName, cut.c_str());
-  else if (kind == 5) named = NT40WritePdField0x600Rtn(printerName, cut.c_str());
-  else named = NT40WritePdField0x12For9Rtn(printerName, cut.c_str());
+  const bool asRead = NameAsReadNt(printerName, layout, kind, name);
+  int named = 1;
+  if (!asRead) {
+    if (FirstNameLayout(layout, 8)) named = NT40WritePdField0x12Rtn(printerName, cut.c_str());
+    else if (kind == 5) named = NT40WritePdField0x600Rtn(printerName, cut.c_str());
+    else named = NT40WritePdField0x12For9Rtn(printerName, cut.c_str());
+  }
   if (!named || !NT40WritePdField0x10Rtn(printerName, static_cast<DWORD>(stored))) return Refused();
   // The kind-5 user name is also the per-user record's (its other items kept; a printer without one keeps
   // the owner all the same).
-  if (!FirstNameLayout(layout, 8) && kind == 5) NT40SetUserSettingNameRtn(printerName, cut.c_str());
+  if (!FirstNameLayout(layout, 8) && kind == 5 && !asRead) NT40SetUserSettingNameRtn(printerName, cut.c_str());
   return 1;
 }
 
@@ -118,8 +141,12 @@ int Win95SetJobOwnerRtn(const char* printerName, int kind, const char* name) {
   std::string cut;
   const int stored = StoredKindFor(printerName, kind, name, false, layout, &cut);
   if (stored < 0) return Refused();
+  const bool asRead = NameAsRead95(printerName, layout, name);
   int ok = 0;
-  if (layout >= 1 && layout <= 6) {
+  if (asRead) {
+    ok = layout >= 1 && layout <= 6 ? Win95WriteDmField0x2C5Rtn(printerName, static_cast<DWORD>(stored))
+                                    : Win95WritePdField0xCRtn(printerName, static_cast<DWORD>(stored));
+  } else if (layout >= 1 && layout <= 6) {
     // The default device mode keeps the owner on layouts 3 and 4 only (the others refuse the write).
     ok = Win95WriteDmField0x2C7Rtn(printerName, cut.c_str()) &&
          Win95WriteDmField0x2C5Rtn(printerName, static_cast<DWORD>(stored));

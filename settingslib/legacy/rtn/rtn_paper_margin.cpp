@@ -1,7 +1,9 @@
 #include "settingslib/legacy/rtn/rtn_paper_margin.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -188,6 +190,11 @@ int SetPaperMarginRtn(const char* printerName, BYTE* devmode, int paper, RtnMarg
     return 0;
   }
   const bool nt = os == 1;
+  // Margins as they read already (stored, or the device mode's) store nothing.
+  RtnMargins now{};
+  if (GetPaperMarginRtn(printerName, devmode, paper, &now, model, logFlags) &&
+      std::equal(std::begin(now.m), std::end(now.m), std::begin(m.m)))
+    return 1;
   if (!WriteRegistry(printerName, devmode, paper, m, model, logFlags, nt)) return 0;
   WriteDevMode(nt ? kNt : k95, devmode, paper, m);
   return 1;

@@ -1,0 +1,507 @@
+// Records a client reads and writes back, on every legacy engine and system kind through the library's
+// exports: written back unchanged, the whole stored state is byte for byte what it was; with one option of
+// the device record changed, the other options read back as they were and setting it back restores the
+// stored state. Job owners are stored with the longest names each kind takes and with names longer than
+// the engine's write keeps.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/spool/winspool.h"
+#include "platform/testing/store_snapshot.h"
+#include "settingslib/frame/records.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/legacy/ddm_bridge.h"
+#include "settingslib/legacy/tests/legacy_machine.h"
+
+extern "C" {
+int qvPAPI_Destroy(ApiHandle*);
+int qvPAPI_DestroyDevice(DeviceInfo*);
+int qvPAPI_SetDefaultPrinter(ApiHandle*, int);
+int qvPAPI_Get(ApiHandle*, DriverInfoRecord*);
+int qvPAPI_SetDevmodeInfo(ApiHandle*, const DEVMODEA*);
+int qvPAPI_SetDevmodeInfo_RTN(ApiHandle*, const DEVMODEA*);
+int qvPAPI_SetDevmodeInfo_ZGB2(ApiHandle*, const DEVMODEA*);
+int qvPAPI_GetJobOwner(const char*, int*, char*, DWORD);
+int qvPAPI_SetJobOwner(const char*, int, const char*, DWORD);
+int qvPAPI_GetUserNameAuthority(const char*, LONG*, DWORD);
+int qvPAPI_SetUserNameAuthority(const char*, LONG, DWORD);
+int qvPAPI_GetPaperMargin(ApiHandle*, const char*, SHORT*);
+int qvPAPI_SetPaperMargin(ApiHandle*, const char*);
+int qvPAPI_GetHeaderFooter(ApiHandle*, void*);
+int qvPAPI_SetHeaderFooter(ApiHandle*, void*);
+}
+
+namespace {
+
+using legacytest::Engine;
+using legacytest::LegacyMachine;
+using plat::testing::StoreSnapshot;
+
+constexpr DWORD kLogs = kLogError | kLogWarning;
+
+// One engine on one system kind, with another RTN driver when given.
+struct Row {
+  Engine engine;
+  bool nt;
+  const legacytest::RtnDriver* other = nullptr;
+};
+
+// A driver of class 0, which keeps job owners of at most 25 characters.
+constexpr legacytest::RtnDriver kClass0{"RTN Page 7700", "rtnpg0.dll", "1.3.0"};
+
+std::string Label(const Row& r) {
+  return std::string(legacytest::Name(r.engine)) + (r.nt ? " NT" : " 95") + (r.other ? std::string(" ") + r.other->name : "");
+}
+
+// The module double's store: every item the settings' apply step reads or writes (texts not empty), the
+// option items, and the job owner of kind 2 with a name of 32 characters.
+nlohmann::json ModuleStore() {
+  nlohmann::json values = nlohmann::json::object();
+  for (auto [first, last] : std::vector<std::pair<int, int>>{{7, 8},     {11, 13},   {16, 18},   {20, 21},
+                                                             {23, 23},   {262, 288}, {291, 296}, {320, 336},
+                                                             {339, 341}, {345, 345}, {351, 356}, {359, 361},
+                                                             {373, 373}, {382, 414}, {415, 434}, {437, 453},
+                                                             {457, 498}, {1311, 1330}, {4097, 4108}})
+    for (int id = first; id <= last; ++id) values[std::to_string(id)] = 0;
+  for (int id = 769; id <= 800; ++id) values[std::to_string(id)] = id % 2;  // installed: 1
+  values["494"] = values["495"] = 1;  // the gray guarantees the apply step derives from 270 and 271
+  for (int id = 351; id <= 356; ++id) values[std::to_string(id)] = 257;  // header and footer positions
+  values["359"] = 10;                                                    // and text size
+  values["1026"] = 1;
+  values["1027"] = 1;
+  nlohmann::json strings = {{"1025", {{"size", 33}, {"text", "thirty-two-characters-of-a-name1"}}},
+                            {"1054", {{"size", 33}, {"text", "a-user-name-of-twenty-nine-ch"}}}};
+  for (auto [id, size] : std::vector<std::pair<int, int>>{
+           {289, 129}, {290, 129}, {329, 49}, {337, 128}, {338, 9}, {340, 9}, {347, 25}, {358, 32}})
+    strings[std::to_string(id)] = {{"size", size}, {"text", "t" + std::to_string(id)}};
+  return {{"values", values}, {"strings", strings}};
+}
+
+struct Machine {
+  Row row;
+  LegacyMachine m;
+  explicit Machine(const Row& r)
+      : row(r), m(r.engine, r.nt, 0, r.engine == Engine::kRtnModule ? ModuleStore() : nlohmann::json::object(), r.other) {
+    SetDefaultPrinterA("P");
+    Settle(r.nt, r.engine != Engine::kVeld);
+    if (r.engine == Engine::kRtnModule) {  // the module's store as the module saves it
+      DdmDllBinding b;
+      EXPECT_TRUE(BindDdmDll(&b) && DdmOpen(&b, "P", 1) && DdmSaveAndClose(&b));
+      UnbindDdmDll(&b);
+    }
+    // The ZGB engine fits the default device mode to the options the record reads as absent (a duplex set
+    // without the unit), whatever changed: once written, the printer is as the engine keeps it.
+    if (r.engine == Engine::kZgb) {
+      auto device = [&] {
+        DeviceInfo* info = m.createDevice()("P", kLogs);
+        EXPECT_EQ(m.setDevice()(info), 1);
+        qvPAPI_DestroyDevice(info);
+      };
+      device();
+      if (!r.nt) {  // the fixture's default of the Windows 95 form, in the spooler's form once committed
+        EXPECT_EQ(SettingsBack(), 1);
+        device();
+        UserDefaultFromRegistry();
+      }
+    }
+  }
+  // Windows 95: the spooler hands out the default device mode the driver keeps in the printer key.
+  static void UserDefaultFromRegistry() {
+    HKEY k = nullptr;
+    std::vector<BYTE> dm(20000);
+    DWORD size = static_cast<DWORD>(dm.size()), type = 0;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, LegacyPrinterKey("P", false).c_str(), 0, KEY_READ, &k), ERROR_SUCCESS);
+    ASSERT_EQ(RegQueryValueExA(k, "Default DevMode", nullptr, &type, dm.data(), &size), ERROR_SUCCESS);
+    RegCloseKey(k);
+    HANDLE p = nullptr;
+    PRINTER_DEFAULTSA all{nullptr, nullptr, PRINTER_ALL_ACCESS};
+    ASSERT_TRUE(OpenPrinterA(const_cast<char*>("P"), &p, &all));
+    PRINTER_INFO_9A user{reinterpret_cast<DEVMODEA*>(dm.data())};
+    EXPECT_TRUE(SetPrinterA(p, 9, reinterpret_cast<BYTE*>(&user), 0));
+    ClosePrinter(p);
+  }
+  // The settings as the handle reads them (its device mode), set back and committed: the commit's answer.
+  int SettingsBack() const {
+    ApiHandle* h = m.create()(nullptr, "P", kLogs);
+    EXPECT_NE(h, nullptr);
+    if (!h) return -1;
+    DriverInfoRecord record{};
+    EXPECT_EQ(qvPAPI_Get(h, &record), 1);
+    int answer = -1;
+    if (record.devmode) {
+      const auto* dm = static_cast<const DEVMODEA*>(record.devmode);
+      const BYTE* p = static_cast<const BYTE*>(record.devmode);
+      std::vector<BYTE> copy(p, p + dm->dmSize + dm->dmDriverExtra);
+      auto set = row.engine == Engine::kVeld  ? qvPAPI_SetDevmodeInfo
+                 : row.engine == Engine::kZgb ? qvPAPI_SetDevmodeInfo_ZGB2
+                                              : qvPAPI_SetDevmodeInfo_RTN;
+      EXPECT_EQ(set(h, reinterpret_cast<const DEVMODEA*>(copy.data())), 1);
+      answer = qvPAPI_SetDefaultPrinter(h, 0);
+    }
+    qvPAPI_Destroy(h);
+    return answer;
+  }
+  // The module keeps the job-owner kind it was given in the item it reads back.
+  void ModuleKeepsOwnerKind() const {
+    if (row.engine != Engine::kRtnModule) return;
+    const auto file = m.rtn->m.folder() / "ddm" / (plat::EscapeName("P") + ".json");
+    nlohmann::json store = plat::ReadJsonFile(file);
+    store["values"]["1027"] = store["values"]["1026"];
+    plat::WriteJsonFileAtomic(file, store);
+  }
+  // A job owner of kind 2 with a name of 32 characters, as the driver itself stores it: the name the engine
+  // keeps (25 characters) made longer in the stored printer data.
+  void StoreLongOwner() const {
+    if (!row.other) return;
+    const std::string kept = "thirty-two-characters-of-", rest = "a-name1";
+    ASSERT_EQ(qvPAPI_SetJobOwner("P", 2, kept.c_str(), kLogs), 1);
+    auto encode = [&](const std::string& t) {
+      std::vector<BYTE> out;
+      for (char c : t) {
+        out.push_back(static_cast<BYTE>(c));
+        if (row.nt) out.push_back(0);
+      }
+      return out;
+    };
+    const std::vector<BYTE> name = encode(kept), more = encode(rest);
+    const std::string printer = LegacyPrinterKey("P", row.nt), data = printer + "\\PrinterDriverData";
+    const std::pair<std::string, std::string> places[] = {
+        {data, "PrinterData1"}, {data, "PrinterData2"}, {data, "PrinterData3"}, {printer, "Default DevMode"}};
+    bool found = false;
+    for (const auto& [key, value] : places) {
+      HKEY k = nullptr;
+      if (found || RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_ALL_ACCESS, &k) != ERROR_SUCCESS) continue;
+      std::vector<BYTE> bytes(20000);
+      DWORD size = static_cast<DWORD>(bytes.size()), type = 0;
+      if (RegQueryValueExA(k, value.c_str(), nullptr, &type, bytes.data(), &size) == ERROR_SUCCESS) {
+        bytes.resize(size);
+        auto at = std::search(bytes.begin(), bytes.end(), name.begin(), name.end());
+        if (at != bytes.end() && bytes.end() - at >= static_cast<std::ptrdiff_t>(name.size() + more.size())) {
+          std::copy(more.begin(), more.end(), at + static_cast<std::ptrdiff_t>(name.size()));
+          RegSetValueExA(k, value.c_str(), 0, type, bytes.data(), size);
+          found = true;
+        }
+      }
+      RegCloseKey(k);
+    }
+    ASSERT_TRUE(found);
+  }
+  // The printer as one in use has it: its default device mode stored for the printer and for the user, and
+  // the driver data the RTN and ZGB engines keep in registry values written untyped, as they write them.
+  static void Settle(bool nt, bool untyped) {
+    HANDLE p = nullptr;
+    PRINTER_DEFAULTSA all{nullptr, nullptr, PRINTER_ALL_ACCESS};
+    ASSERT_TRUE(OpenPrinterA(const_cast<char*>("P"), &p, &all));
+    DWORD need = 0;
+    GetPrinterA(p, 2, nullptr, 0, &need);
+    std::vector<BYTE> info(need);
+    ASSERT_TRUE(GetPrinterA(p, 2, info.data(), need, &need));
+    auto* two = reinterpret_cast<PRINTER_INFO_2A*>(info.data());
+    std::vector<BYTE> dm(static_cast<size_t>(DocumentPropertiesA(nullptr, p, const_cast<char*>("P"), nullptr, nullptr, 0)));
+    ASSERT_FALSE(dm.empty());
+    ASSERT_GE(DocumentPropertiesA(nullptr, p, const_cast<char*>("P"), reinterpret_cast<DEVMODEA*>(dm.data()), nullptr,
+                                  DM_OUT_BUFFER), 0);
+    two->pDevMode = reinterpret_cast<DEVMODEA*>(dm.data());
+    // (The RTN and ZGB drivers of Windows 95 keep their own default in the printer key.)
+    if (nt || !untyped) {
+      EXPECT_TRUE(SetPrinterA(p, 2, info.data(), 0));
+    }
+    PRINTER_INFO_9A user{reinterpret_cast<DEVMODEA*>(dm.data())};
+    EXPECT_TRUE(SetPrinterA(p, 9, reinterpret_cast<BYTE*>(&user), 0));
+    ClosePrinter(p);
+    if (!untyped) return;
+    const std::string key = LegacyPrinterKey("P", nt);
+    Untyped(key + "\\PrinterDriverData", "PrinterData");
+    if (!nt) Untyped(key, "Default DevMode");
+  }
+  // The values of `key` whose names begin with `prefix`, written again as REG_NONE.
+  static void Untyped(const std::string& key, const std::string& prefix) {
+    HKEY k = nullptr;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_ALL_ACCESS, &k) != ERROR_SUCCESS) return;
+    std::vector<std::pair<std::string, std::vector<BYTE>>> values;
+    for (DWORD i = 0;; ++i) {
+      char name[256] = {};
+      DWORD nameLen = sizeof name, type = 0, size = 0;
+      if (RegEnumValueA(k, i, name, &nameLen, nullptr, &type, nullptr, &size) != ERROR_SUCCESS) break;
+      if (std::string(name).rfind(prefix, 0) != 0 || type != REG_BINARY) continue;
+      std::vector<BYTE> bytes(size);
+      RegQueryValueExA(k, name, nullptr, &type, bytes.data(), &size);
+      values.emplace_back(name, bytes);
+    }
+    for (const auto& [name, bytes] : values)
+      RegSetValueExA(k, name.c_str(), 0, REG_NONE, bytes.data(), static_cast<DWORD>(bytes.size()));
+    RegCloseKey(k);
+  }
+};
+
+// ---- the device record
+
+// Offsets of the record's 16-bit option fields.
+struct Range {
+  size_t first, last;
+};
+constexpr Range kOptionWords[] = {{262, 414}, {764, 772}, {856, 862}, {872, 1030}};
+
+// Option fields an engine reads from one stored value: a change of one reads back in both.
+struct Twins {
+  size_t a, b;
+};
+constexpr Twins kVeldTwins[] = {{270, 272}, {284, 286}};
+constexpr Twins kRtnTwins[] = {{270, 272}, {284, 286}, {314, 316}};
+constexpr Twins kZgbTwins[] = {{270, 272}, {302, 314}, {316, 318}};
+bool AreTwins(Engine e, size_t a, size_t b) {
+  const std::span<const Twins> twins = e == Engine::kVeld ? std::span<const Twins>(kVeldTwins)
+                                       : e == Engine::kZgb ? std::span<const Twins>(kZgbTwins)
+                                                           : std::span<const Twins>(kRtnTwins);
+  for (const Twins& t : twins)
+    if ((t.a == a && t.b == b) || (t.a == b && t.b == a)) return true;
+  return false;
+}
+
+SHORT WordAt(const std::vector<BYTE>& r, size_t at) {
+  SHORT v = 0;
+  std::memcpy(&v, r.data() + at, 2);
+  return v;
+}
+
+// The stored state is `before`; else it is put back, so that the next change starts from it.
+void Unchanged(const StoreSnapshot& before, const char* what) {
+  const std::string diff = StoreSnapshot::Take().DiffFrom(before);
+  EXPECT_EQ(diff, "") << what;
+  if (!diff.empty()) before.Restore();
+}
+
+bool ReadDevice(const LegacyMachine& m, std::vector<BYTE>& out) {
+  DeviceInfo* info = m.createDevice()("P", kLogs);
+  if (!info) return false;
+  const BYTE* p = reinterpret_cast<const BYTE*>(info);
+  out.assign(p, p + sizeof *info);
+  qvPAPI_DestroyDevice(info);
+  return true;
+}
+
+// The record read, changed and written back: the write's answer, -1 when nothing was read.
+int WriteDevice(const LegacyMachine& m, const std::function<void(BYTE*)>& change = {}) {
+  DeviceInfo* info = m.createDevice()("P", kLogs);
+  if (!info) return -1;
+  if (change) change(reinterpret_cast<BYTE*>(info));
+  const int answer = m.setDevice()(info);
+  qvPAPI_DestroyDevice(info);
+  return answer;
+}
+
+void DeviceRecord(const Row& row) {
+  Machine x(row);
+  SCOPED_TRACE(Label(row) + ", device record");
+  std::vector<BYTE> read;
+  ASSERT_TRUE(ReadDevice(x.m, read));
+  const StoreSnapshot before = StoreSnapshot::Take();
+  EXPECT_EQ(WriteDevice(x.m), 1);
+  EXPECT_EQ(StoreSnapshot::Take().DiffFrom(before), "") << "written back unchanged";
+  int changed = 0;
+  for (const Range& range : kOptionWords)
+    for (size_t at = range.first; at <= range.last; at += 2) {
+      const SHORT was = WordAt(read, at);
+      if (was == 0) continue;
+      const std::vector<SHORT> tries = was == 1 ? std::vector<SHORT>{2} : was == 2 ? std::vector<SHORT>{1}
+                                                : std::vector<SHORT>{SHORT(was + 1), SHORT(was - 1)};
+      for (SHORT fresh : tries) {
+        SCOPED_TRACE("word at " + std::to_string(at) + " from " + std::to_string(was) + " to " + std::to_string(fresh));
+        if (WriteDevice(x.m, [&](BYTE* r) { std::memcpy(r + at, &fresh, 2); }) != 1) {
+          Unchanged(before, "refused");
+          continue;
+        }
+        std::vector<BYTE> again;
+        ASSERT_TRUE(ReadDevice(x.m, again));
+        // Set back: the options that read back changed, as they were read first.
+        std::string others;
+        std::vector<size_t> moved;
+        for (const Range& r : kOptionWords)
+          for (size_t b = r.first; b <= r.last; b += 2)
+            if (WordAt(again, b) != WordAt(read, b)) {
+              moved.push_back(b);
+              if (b != at && !AreTwins(row.engine, at, b))
+                others += " " + std::to_string(b) + ":" + std::to_string(WordAt(read, b)) + "->" +
+                          std::to_string(WordAt(again, b));
+            }
+        EXPECT_EQ(others, "") << "other options read back changed";
+        EXPECT_EQ(WriteDevice(x.m,
+                              [&](BYTE* r) {
+                                for (size_t b : moved) std::memcpy(r + b, read.data() + b, 2);
+                              }),
+                  1);
+        Unchanged(before, "set back");
+        if (WordAt(again, at) == fresh) {
+          ++changed;
+          break;
+        }
+      }
+    }
+  std::printf("%s: %d options changed and set back\n", Label(row).c_str(), changed);
+}
+
+// ---- the job owner
+
+// Names of the longest lengths the engines take: 15 and 16 for the short kinds, 24, 25 and 32.
+const char* const kOwnerNames[] = {"fifteen-chars-1", "sixteen-chars-12", "twenty-four-characters-1",
+                                   "twenty-five-characters-12", "thirty-two-characters-of-a-name1"};
+
+void JobOwner(const Row& row) {
+  Machine x(row);
+  int set = 0;
+  auto read = [&](int* kind, char (&name)[64]) {
+    *kind = -1;
+    std::memset(name, 0, sizeof name);
+    return qvPAPI_GetJobOwner("P", kind, name, kLogs) == 1;
+  };
+  {  // The owner as the driver stored it, with a name longer than some writes keep.
+    SCOPED_TRACE(Label(row) + ", job owner as stored");
+    x.StoreLongOwner();
+    const StoreSnapshot before = StoreSnapshot::Take();
+    int kind = -1;
+    char got[64];
+    if (read(&kind, got)) {
+      EXPECT_EQ(qvPAPI_SetJobOwner("P", kind, got, kLogs), 1) << kind << " " << got;
+      EXPECT_EQ(StoreSnapshot::Take().DiffFrom(before), "") << "set back as read: " << kind << " " << got;
+    }
+  }
+  for (int kind = 0; kind <= 6; ++kind)
+    for (const char* name : kOwnerNames) {
+      SCOPED_TRACE(Label(row) + ", job owner of kind " + std::to_string(kind) + " " + name);
+      int readKind = -1;
+      char got[64];
+      if (qvPAPI_SetJobOwner("P", kind, name, kLogs) != 1) continue;
+      x.ModuleKeepsOwnerKind();
+      ++set;
+      ASSERT_TRUE(read(&readKind, got));
+      EXPECT_EQ(readKind, kind);
+      // A name of kind 2 reads back as far as the read hands it out.
+      const std::string text = got;
+      if (kind == 2) {
+        EXPECT_TRUE(!text.empty() && std::string(name).rfind(text, 0) == 0) << "read back: \"" << text << "\"";
+      }
+      const StoreSnapshot before = StoreSnapshot::Take();
+      EXPECT_EQ(qvPAPI_SetJobOwner("P", readKind, got, kLogs), 1);
+      EXPECT_EQ(StoreSnapshot::Take().DiffFrom(before), "") << "set back as read: " << readKind << " " << got;
+    }
+  std::printf("%s: %d job owners set back\n", Label(row).c_str(), set);
+}
+
+// ---- records of a handle
+
+struct Handle {
+  ApiHandle* h;
+  explicit Handle(const LegacyMachine& m) : h(m.create()(nullptr, "P", kLogs)) {}
+  ~Handle() {
+    if (h) qvPAPI_Destroy(h);
+  }
+};
+
+// The module double hands out its device mode in the NT form only: on Windows 95 the module refuses the
+// settings, and the commit fails (leaving the stored state as well).
+int Commits(const Row& row) { return row.engine == Engine::kRtnModule && !row.nt ? 0 : 1; }
+
+void Settings(const Row& row) {
+  Machine x(row);
+  SCOPED_TRACE(Label(row) + ", settings");
+  const StoreSnapshot before = StoreSnapshot::Take();
+  EXPECT_EQ(x.SettingsBack(), Commits(row));
+  EXPECT_EQ(StoreSnapshot::Take().DiffFrom(before), "");
+}
+
+void HeaderFooter(const Row& row) {
+  Machine x(row);
+  SCOPED_TRACE(Label(row) + ", header and footer");
+  const StoreSnapshot before = StoreSnapshot::Take();
+  {
+    Handle a(x.m);
+    ASSERT_NE(a.h, nullptr);
+    BYTE record[212] = {};
+    if (qvPAPI_GetHeaderFooter(a.h, record) != 1) return;
+    qvPAPI_SetHeaderFooter(a.h, record);
+    EXPECT_EQ(qvPAPI_SetDefaultPrinter(a.h, 0), Commits(row));
+    BYTE again[212] = {};
+    ASSERT_EQ(qvPAPI_GetHeaderFooter(a.h, again), 1);
+    EXPECT_EQ(std::memcmp(again, record, sizeof again), 0);
+  }
+  EXPECT_EQ(StoreSnapshot::Take().DiffFrom(before), "");
+}
+
+void PaperMargins(const Row& row) {
+  if (!legacytest::IsRtn(row.engine)) return;
+  Machine x(row);
+  SCOPED_TRACE(Label(row) + ", paper margins");
+  for (bool stored : {false, true}) {
+    SCOPED_TRACE(stored ? "stored margins" : "no stored margins");
+    Handle a(x.m);
+    ASSERT_NE(a.h, nullptr);
+    if (stored && qvPAPI_SetPaperMargin(a.h, "10,20,30,40,A4") != 1) return;
+    const StoreSnapshot before = StoreSnapshot::Take();
+    SHORT answer[5] = {};
+    if (qvPAPI_GetPaperMargin(a.h, "A4", answer) != 1) {
+      EXPECT_EQ(StoreSnapshot::Take().DiffFrom(before), "") << "refused";
+      return;
+    }
+    // The text gives the record's fourth, third, first and second margin, then the paper.
+    const std::string text = std::to_string(answer[4]) + "," + std::to_string(answer[3]) + "," +
+                             std::to_string(answer[1]) + "," + std::to_string(answer[2]) + ",A4";
+    EXPECT_EQ(qvPAPI_SetPaperMargin(a.h, text.c_str()), 1);
+    EXPECT_EQ(StoreSnapshot::Take().DiffFrom(before), "") << text;
+    SHORT again[5] = {};
+    ASSERT_EQ(qvPAPI_GetPaperMargin(a.h, "A4", again), 1);
+    EXPECT_EQ(std::memcmp(again, answer, sizeof again), 0);
+    // Other margins are stored.
+    ASSERT_EQ(qvPAPI_SetPaperMargin(a.h, "12,22,32,42,A4"), 1);
+    ASSERT_EQ(qvPAPI_GetPaperMargin(a.h, "A4", again), 1);
+    EXPECT_EQ(again[4], 12);
+    EXPECT_NE(StoreSnapshot::Take().DiffFrom(before), "");
+  }
+}
+
+void UserNameAuthority(const Row& row) {
+  if (row.engine != Engine::kVeld || !row.nt) return;
+  Machine x(row);
+  for (LONG value : {0, 1}) {
+    SCOPED_TRACE(Label(row) + ", user-name authority " + std::to_string(value));
+    ASSERT_EQ(qvPAPI_SetUserNameAuthority("P", value, kLogs), 1);
+    const StoreSnapshot before = StoreSnapshot::Take();
+    LONG read = 7;
+    ASSERT_EQ(qvPAPI_GetUserNameAuthority("P", &read, kLogs), 1);
+    EXPECT_EQ(read, value);
+    EXPECT_EQ(qvPAPI_SetUserNameAuthority("P", read, kLogs), 1);
+    EXPECT_EQ(StoreSnapshot::Take().DiffFrom(before), "");
+  }
+}
+
+void Sweep(const Row& row) {
+  DeviceRecord(row);
+  JobOwner(row);
+  Settings(row);
+  HeaderFooter(row);
+  PaperMargins(row);
+  UserNameAuthority(row);
+}
+
+}  // namespace
+
+TEST(LegacyRoundTrips, VeldNt) { Sweep({Engine::kVeld, true}); }
+TEST(LegacyRoundTrips, Veld95) { Sweep({Engine::kVeld, false}); }
+TEST(LegacyRoundTrips, RtnNt) { Sweep({Engine::kRtn, true}); }
+TEST(LegacyRoundTrips, Rtn95) { Sweep({Engine::kRtn, false}); }
+TEST(LegacyRoundTrips, RtnClass0Nt) { Sweep({Engine::kRtn, true, &kClass0}); }
+TEST(LegacyRoundTrips, RtnClass095) { Sweep({Engine::kRtn, false, &kClass0}); }
+TEST(LegacyRoundTrips, RtnFaxNt) { Sweep({Engine::kRtnFax, true}); }
+TEST(LegacyRoundTrips, RtnFax95) { Sweep({Engine::kRtnFax, false}); }
+TEST(LegacyRoundTrips, RtnModuleNt) { Sweep({Engine::kRtnModule, true}); }
+TEST(LegacyRoundTrips, RtnModule95) { Sweep({Engine::kRtnModule, false}); }
+TEST(LegacyRoundTrips, ZgbNt) { Sweep({Engine::kZgb, true}); }
+TEST(LegacyRoundTrips, Zgb95) { Sweep({Engine::kZgb, false}); }
