@@ -21,6 +21,7 @@
 #include "settingslib/frame/trace.h"
 #include "settingslib/legacy/ddm_bridge.h"
 #include "settingslib/legacy/tests/legacy_machine.h"
+#include "settingslib/legacy/veld/veld_owner.h"
 
 extern "C" {
 int qvPAPI_Destroy(ApiHandle*);
@@ -93,6 +94,15 @@ struct Machine {
       : row(r), m(r.engine, r.nt, 0, r.engine == Engine::kRtnModule ? ModuleStore() : nlohmann::json::object(), r.other) {
     SetDefaultPrinterA("P");
     Settle(r.nt, r.engine != Engine::kVeld);
+    if (r.engine == Engine::kVeld && !r.nt) {  // the Windows 95 driver's owner record; bytes after names not theirs
+      std::vector<BYTE> record(kVeldPrivateEnvSize, 0x11);
+      std::memset(record.data() + 4, 0, 2);
+      HANDLE p = nullptr;
+      PRINTER_DEFAULTSA all{nullptr, nullptr, PRINTER_ALL_ACCESS};
+      EXPECT_TRUE(OpenPrinterA(const_cast<char*>("P"), &p, &all));
+      SetPrinterDataA(p, "PrivateEnv", REG_BINARY, record.data(), static_cast<DWORD>(record.size()));
+      ClosePrinter(p);
+    }
     if (r.engine == Engine::kRtnModule) {  // the module's store as the module saves it
       DdmDllBinding b;
       EXPECT_TRUE(BindDdmDll(&b) && DdmOpen(&b, "P", 1) && DdmSaveAndClose(&b));
