@@ -495,9 +495,18 @@ int CDrvQvBase::ResetAttribute(LONG keywordId) {
   if (!initialised_) return 0;
   if (keywordId == 0) {
     applied_.clear();
+    // The working set's pairs by id, the first of each id as Find gives it, looked up once per master pair.
+    std::vector<std::pair<DWORD, AttrPair*>> byId;
+    byId.reserve(working_.size());
+    for (AttrPair& w : working_) byId.emplace_back(w.id, &w);
+    std::stable_sort(byId.begin(), byId.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    auto find = [&](DWORD id) -> AttrPair* {
+      auto it = std::lower_bound(byId.begin(), byId.end(), id, [](const auto& p, DWORD v) { return p.first < v; });
+      return it != byId.end() && it->first == id ? it->second : nullptr;
+    };
     // The working set takes the master set's values again, so discarded settings leave nothing behind.
     for (AttrPair& m : master_) {
-      AttrPair* w = working_.Find(m.id);
+      AttrPair* w = find(m.id);
       if (!w || !w->value || !m.value) continue;
       DWORD type = m.value->GetType();
       if (type == kAttrInt && w->value->GetType() == kAttrInt)
