@@ -242,14 +242,17 @@ SHORT WordAt(const std::vector<BYTE>& record, size_t at) {
   return v;
 }
 
-// A record for the one-word sweep: `read` fills the record as a client reads it (false when none is given);
-// `write` reads it, makes the change and writes it back, answering as the write does (-1: nothing read).
+// A record for the one-word sweep: `write` hands a record as a client read it, changed, back, answering as
+// the write does (-1: nothing written); `readBack` reads the record as a client does into its first argument
+// and hands back what the second makes of it, through the same object, answering as that write does (-1:
+// nothing read).
+using RecordEdit = std::function<std::vector<BYTE>(const std::vector<BYTE>&)>;
 struct WordRecord {
   const char* what;
   std::span<const IdRange> words;
   std::span<const IdRange> compared;  // the bytes that must read back as they were
-  std::function<bool(std::vector<BYTE>&)> read;
-  std::function<int(const std::function<void(BYTE*)>&)> write;
+  std::function<int(const std::vector<BYTE>&)> write;
+  std::function<int(std::vector<BYTE>&, const RecordEdit&)> readBack;
 };
 
 // ---- user papers and fax books
@@ -339,10 +342,19 @@ bool OnlyFormsDiffer(const std::string& diff) {
 class RoundTrip : public EveryClassTest {
  protected:
   // The items filled for the pass, then settled by the class's device update over the items alone (no record),
-  // so what a round trip changes is the record's doing; the update's answer.
+  // so what a round trip changes is the record's doing; the update's answer. A pass settled once for the class
+  // is put back as it settled.
   int FillSettled(const Pass& pass) {
+    auto it = settled_.find(pass.name);
+    if (it != settled_.end()) {
+      CMemoryItems::items = it->second.second;
+      CLoggedItems::writes.clear();
+      return it->second.first;
+    }
     Fill(pass, found_);
-    return Settle();
+    const int answer = Settle();
+    settled_[pass.name] = {answer, CMemoryItems::items};
+    return answer;
   }
   // The items the class's round trips write that the filled items do not hold.
   void FindWrittenItems(const RegisteredClass& c);
@@ -358,6 +370,15 @@ class RoundTrip : public EveryClassTest {
   int RegistryDataOnce(const std::function<void(BYTE*, SIZE_T)>& change = {});
   bool ReadDevice(std::vector<BYTE>& out);
   bool ReadHeaderFooter(std::vector<BYTE>& out);
+  // A record as read, handed back (changed or not) and, for the header and footer, committed: the answer.
+  // The device record goes straight to a printer object made as the device exports make theirs, each call
+  // its own, past the exports' checks of the printer (which the unchanged round trips go through).
+  int WriteDevice(const std::vector<BYTE>& record);
+  int WriteHeaderFooter(const std::vector<BYTE>& record);
+  // The record read into `out`, then what `edit` makes of it handed back through the same object (the header
+  // and footer committed): the write's answer, -1 when nothing was read.
+  int DeviceBack(std::vector<BYTE>& out, const RecordEdit& edit);
+  int HeaderFooterBack(std::vector<BYTE>& out, const RecordEdit& edit);
 
   void DeviceUnchanged(const RegisteredClass& c);
   void DeviceOneTextChanged(const RegisteredClass& c);
@@ -407,12 +428,14 @@ class RoundTrip : public EveryClassTest {
   }
 
   ItemClasses found_;
+  std::map<std::string, std::pair<int, std::map<DWORD, StoredItem>>> settled_;  // by pass, for the class
   std::string className_;
   std::unique_ptr<ddm::testing::ScopedRegistration> logged_;
 };
 
 void RoundTrip::FindWrittenItems(const RegisteredClass& c) {
   found_.clear();
+  settled_.clear();
   CLoggedItems::writes.clear();
   FillSettled(kPasses[0]);
   DeviceOnce();
@@ -426,6 +449,7 @@ void RoundTrip::FindWrittenItems(const RegisteredClass& c) {
   for (const auto& [id, written] : CLoggedItems::writes)
     if (!CMemoryItems::items.count(id)) found_.emplace(id, written);
   CLoggedItems::writes.clear();
+  settled_.clear();
 }
 
 bool RoundTrip::ReadDevice(std::vector<BYTE>& out) {
@@ -435,6 +459,54 @@ bool RoundTrip::ReadDevice(std::vector<BYTE>& out) {
   out.assign(p, p + sizeof *info);
   qvPAPI_DestroyDevice(info);
   return true;
+}
+
+int RoundTrip::WriteDevice(const std::vector<BYTE>& record) {
+  CDrvQvBase* object = PrtObjInfoList().CreateObjectLocked(nullptr, printer.c_str(), 0);
+  if (!object) return -1;
+  DeviceInfo info;
+  std::memcpy(&info, record.data(), sizeof info);
+  const int answer = object->SetDeviceInfo(&info);
+  object->Release();
+  return answer;
+}
+
+int RoundTrip::DeviceBack(std::vector<BYTE>& out, const RecordEdit& edit) {
+  CDrvQvBase* object = PrtObjInfoList().CreateObjectLocked(nullptr, printer.c_str(), 0);
+  if (!object) return -1;
+  DeviceInfo info{};
+  int answer = -1;
+  if (object->GetDeviceInfo(&info) == 1) {
+    const BYTE* p = reinterpret_cast<const BYTE*>(&info);
+    out.assign(p, p + sizeof info);
+    const std::vector<BYTE> back = edit(out);
+    std::memcpy(&info, back.data(), sizeof info);
+    answer = object->SetDeviceInfo(&info);
+  }
+  object->Release();
+  return answer;
+}
+
+int RoundTrip::WriteHeaderFooter(const std::vector<BYTE>& record) {
+  if (!Open()) return -1;
+  std::vector<BYTE> copy = record;
+  const int answer = qvPAPI_SetHeaderFooter(h, copy.data());
+  qvPAPI_SetDefaultPrinter(h, 0);
+  Close();
+  return answer;
+}
+
+int RoundTrip::HeaderFooterBack(std::vector<BYTE>& out, const RecordEdit& edit) {
+  if (!Open()) return -1;
+  out.assign(kHeaderFooterSize, 0);
+  int answer = -1;
+  if (qvPAPI_GetHeaderFooter(h, out.data()) == 1) {
+    std::vector<BYTE> back = edit(out);
+    answer = qvPAPI_SetHeaderFooter(h, back.data());
+    qvPAPI_SetDefaultPrinter(h, 0);
+  }
+  Close();
+  return answer;
 }
 
 bool RoundTrip::ReadHeaderFooter(std::vector<BYTE>& out) {
@@ -539,6 +611,10 @@ std::vector<std::pair<size_t, SHORT>> RoundTrip::OneWordChanged(const WordRecord
       if (b >= range.first && b <= range.last) return true;
     return false;
   };
+  auto with = [](std::vector<BYTE> record, size_t at, SHORT value) {
+    std::memcpy(record.data() + at, &value, 2);
+    return record;
+  };
   for (const IdRange& range : r.words)
     for (size_t at = range.first; at + 2 <= range.last + 2; at += 2) {
       const SHORT was = WordAt(read, at);
@@ -551,11 +627,21 @@ std::vector<std::pair<size_t, SHORT>> RoundTrip::OneWordChanged(const WordRecord
                      " to " + std::to_string(fresh));
         CMemoryItems::items = before.items;
         CLoggedItems::writes.clear();
-        if (r.write([&](BYTE* record) { std::memcpy(record + at, &fresh, 2); }) != 1) continue;
+        // Every try starts from the stored state the record was read from, so the record as read is written.
+        const int answer = r.write(with(read, at, fresh));
         Stored first = itemsBefore, changed = Take(false);
+        if (answer != 1) {
+          EXPECT_EQ(Differences(first, changed), "") << "a refused write";
+          continue;
+        }
+        // Nothing stored changed: the record reads back as it was read, so the new value is not taken, and
+        // setting it back is the unchanged write already compared.
+        if (ChangedItems(first, changed).empty() && changed.lostWrites.empty()) continue;
         LeaveOutRuleItems(className_, first, changed);
+        // Read back, then set back as read with the first value.
         std::vector<BYTE> again;
-        if (!r.read(again)) continue;
+        const int setBackAnswer = r.readBack(again, [&](const std::vector<BYTE>& record) { return with(record, at, was); });
+        if (setBackAnswer < 0) continue;
         std::string others;
         for (size_t b = 0; b < read.size(); ++b)
           if ((b < at || b > at + 1) && compared(b) && again[b] != read[b])
@@ -566,7 +652,7 @@ std::vector<std::pair<size_t, SHORT>> RoundTrip::OneWordChanged(const WordRecord
         const bool oneWay = std::any_of(std::begin(kOneWayWords), std::end(kOneWayWords), [&](const OneWayWord& w) {
           return Named(className_, w.classPrefix) && w.offset == at;
         });
-        if (r.write([&](BYTE* record) { std::memcpy(record + at, &was, 2); }) == 1 && !oneWay) {
+        if (setBackAnswer == 1 && !oneWay) {
           Stored setBack = Take(false);
           first = itemsBefore;
           LeaveOutRuleItems(className_, first, setBack);
@@ -680,8 +766,8 @@ void RoundTrip::HeaderFooter(const RegisteredClass& c) {
   HeaderFooterOnce();
   EXPECT_EQ(Differences(before, Take()), "");
   const WordRecord record{"header and footer", kHeaderFooterWords, kHeaderFooterWords,
-                          [&](std::vector<BYTE>& out) { return ReadHeaderFooter(out); },
-                          [&](const std::function<void(BYTE*)>& change) { return HeaderFooterOnce(change); }};
+                          [&](const std::vector<BYTE>& bytes) { return WriteHeaderFooter(bytes); },
+                          [&](std::vector<BYTE>& out, const RecordEdit& edit) { return HeaderFooterBack(out, edit); }};
   OneWordChanged(record, before, read);
 }
 
@@ -733,12 +819,8 @@ void RoundTrip::DeviceOptionsChanged(const RegisteredClass& c) {
   if (!ReadDevice(read)) return;
   auto put = [](DeviceInfo& d, size_t at, SHORT value) { std::memcpy(reinterpret_cast<BYTE*>(&d) + at, &value, 2); };
   const WordRecord record{"device record", kDeviceWords, kDeviceTexts,
-                          [&](std::vector<BYTE>& out) { return ReadDevice(out); },
-                          [&](const std::function<void(BYTE*)>& change) {
-                            return DeviceOnce([&](DeviceInfo& d) {
-                              if (change) change(reinterpret_cast<BYTE*>(&d));
-                            });
-                          }};
+                          [&](const std::vector<BYTE>& bytes) { return WriteDevice(bytes); },
+                          [&](std::vector<BYTE>& out, const RecordEdit& edit) { return DeviceBack(out, edit); }};
   const std::vector<std::pair<size_t, SHORT>> taken = OneWordChanged(record, before, read);
   // The changes taken, together (or, refused so, one after another): options other than off, in a state the
   // class's rules accept. Every record written back unchanged there leaves it.
