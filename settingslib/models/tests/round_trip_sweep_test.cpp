@@ -16,6 +16,7 @@
 #include "platform/testing/store_snapshot.h"
 #include "platform/win/memory.h"
 #include "settingslib/frame/fax_records.h"
+#include "settingslib/frame/nondevice.h"
 #include "settingslib/frame/records.h"
 #include "settingslib/models/tests/every_class.h"
 
@@ -29,6 +30,7 @@ int qvPAPI_GetHeaderFooter(ApiHandle*, void*);
 int qvPAPI_SetHeaderFooter(ApiHandle*, void*);
 int qvPAPI_GetNonDevInfo(ApiHandle*, HGLOBAL*, DWORD*);
 int qvPAPI_SetNonDevInfo(ApiHandle*, HGLOBAL, DWORD*);
+int qvPAPI_DeleteNonDevFile(ApiHandle*);
 int qvPAPI_GetRegistryDataInfo(ApiHandle*, HGLOBAL*, DWORD*, LONG);
 int qvPAPI_SetRegistryDataInfo(ApiHandle*, HGLOBAL, LONG);
 int qvPAPI_SetFormEX(const char*, DWORD, int, LONG, LONG, const char*, int);
@@ -110,6 +112,19 @@ struct Stored {
 // Committing the settings empties the job's work-file paths for every printer but a fax printer whose dialog
 // is hidden: those two items are left out.
 constexpr DWORD kWorkFilePaths[] = {374, 375};
+
+// The items of the non-device block: the newest data version, whose block holds every field; distinct texts
+// of up to `length` characters (0: empty) and distinct small numbers; the job's work-file paths empty (no job).
+void FillNonDeviceItems(size_t length) {
+  SetInt(257, 0x5250);
+  for (DWORD id : kWorkFilePaths) SetText(id, "");
+  for (const NonDevField& f : NonDevFields()) {
+    if (f.kind == NonDevField::kText)
+      SetText(f.item, TextFor(f.item, std::min(length, static_cast<size_t>(f.size) - 1)));
+    else
+      SetInt(f.item, static_cast<LONG>(f.item % 89 + 3));
+  }
+}
 
 // `withFiles` false leaves the machine folder out (an empty snapshot).
 Stored Take(bool withFiles = true) {
@@ -363,6 +378,11 @@ class RoundTrip : public EveryClassTest {
   int DeviceOnce(const std::function<void(DeviceInfo&)>& change = [](DeviceInfo&) {}) { return ApplyDevice(change); }
   int HeaderFooterOnce(const std::function<void(BYTE*)>& change = {});
   int NonDeviceOnce();
+  // The non-device block as read; a block handed back (its answer), then committed (`committed` the commit's
+  // answer), the working values of the block's items in `working` (texts quoted) when the block was taken.
+  bool ReadNonDevice(std::vector<BYTE>& out);
+  int WriteNonDevice(const std::vector<BYTE>& block, int* committed = nullptr,
+                     std::map<DWORD, std::string>* working = nullptr);
   int JobOwnerOnce(const char* newName = nullptr);
   int SettingsOnce();
   int PaperMarginsOnce(const std::string& paper = "A4");
@@ -390,6 +410,10 @@ class RoundTrip : public EveryClassTest {
   void PaperMargins(const RegisteredClass& c);
   void HeaderFooter(const RegisteredClass& c);
   void NonDevice(const RegisteredClass& c);
+  // Each field of the block as read from `before` (taken with the working values `working`) changed on its
+  // own, then set back.
+  void NonDeviceFields(const Stored& before, const std::vector<BYTE>& block,
+                       const std::map<DWORD, std::string>& working);
   void RegistryData(const RegisteredClass& c);
   // A numbered user paper set through the form export, read back as a client can (the spooler's form on the
   // NT family, nothing on the 9x family) and set again; then its long edge and its name changed on their own.
@@ -430,6 +454,7 @@ class RoundTrip : public EveryClassTest {
   ItemClasses found_;
   std::map<std::string, std::pair<int, std::map<DWORD, StoredItem>>> settled_;  // by pass, for the class
   std::string className_;
+  std::set<bool> fieldsSwept_;  // the system kinds (9x or not) whose non-device fields were changed one by one
   std::unique_ptr<ddm::testing::ScopedRegistration> logged_;
 };
 
@@ -526,6 +551,45 @@ int RoundTrip::HeaderFooterOnce(const std::function<void(BYTE*)>& change) {
     answer = qvPAPI_SetHeaderFooter(h, record);
     qvPAPI_SetDefaultPrinter(h, 0);
   }
+  Close();
+  return answer;
+}
+
+bool RoundTrip::ReadNonDevice(std::vector<BYTE>& out) {
+  if (!Open()) return false;
+  HGLOBAL block = 0;
+  DWORD size = 0;
+  const bool got = qvPAPI_GetNonDevInfo(h, &block, &size) == 1 && block;
+  if (const BYTE* p = got ? static_cast<const BYTE*>(GlobalLock(block)) : nullptr) {
+    out.assign(p, p + size);
+    GlobalUnlock(block);
+  }
+  if (block) GlobalFree(block);
+  Close();
+  return got && !out.empty();
+}
+
+int RoundTrip::WriteNonDevice(const std::vector<BYTE>& bytes, int* committed, std::map<DWORD, std::string>* working) {
+  if (committed) *committed = 0;
+  if (!Open()) return -1;
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes.size());
+  if (BYTE* p = block ? static_cast<BYTE*>(GlobalLock(block)) : nullptr) {
+    std::memcpy(p, bytes.data(), bytes.size());
+    GlobalUnlock(block);
+  }
+  DWORD devmode = 0;
+  const int answer = qvPAPI_SetNonDevInfo(h, block, &devmode);
+  if (devmode) GlobalFree(devmode);
+  if (working && answer == 1) {
+    working->clear();
+    for (const NonDevField& f : NonDevFields())
+      (*working)[f.item] = f.kind == NonDevField::kText ? "\"" + WorkingText(f.item) + "\"" : std::to_string(Working(f.item));
+  }
+  const int commit = answer == 1 ? qvPAPI_SetDefaultPrinter(h, 0) : 0;
+  if (committed) *committed = commit;
+  // The job's work files the block was written to are the client's to delete once the job is done.
+  qvPAPI_DeleteNonDevFile(h);
+  if (block) GlobalFree(block);
   Close();
   return answer;
 }
@@ -771,15 +835,77 @@ void RoundTrip::HeaderFooter(const RegisteredClass& c) {
   OneWordChanged(record, before, read);
 }
 
-// The non-device block (the fax job settings and the book's work files) set back as read leaves everything.
+// The non-device block (the fax job settings and the book's work files), its items held at the newest data
+// version (whose block holds every field), set back as read leaves everything; each field changed on its own
+// changes its item alone and, set back, leaves the stored state as it was. A printer whose driver keeps the
+// block in its own property file hands out none while no file is named.
 void RoundTrip::NonDevice(const RegisteredClass& c) {
   for (const Pass& pass : {kPasses[0], kPasses[2]}) {
     SCOPED_TRACE(c.Label() + ", non-device data, " + pass.name);
     FillSettled(pass);
+    FillNonDeviceItems(pass.length);
+    Settle();
     const Stored before = Take();
-    if (NonDeviceOnce() < 0) return;
+    std::vector<BYTE> block;
+    if (!ReadNonDevice(block)) return;
+    std::map<DWORD, std::string> working;
+    EXPECT_EQ(WriteNonDevice(block, nullptr, &working), 1);
     EXPECT_EQ(Differences(before, Take()), "");
+    // The block is built and taken by the one model base for every class: its fields are changed one by one
+    // on the first class of the shard that hands one out on each system kind.
+    if (pass.length && fieldsSwept_.insert(c.win9x).second) NonDeviceFields(before, block, working);
   }
+}
+
+// Each field changed on its own: the block taken changes that item's working value alone, and the commit (where
+// the class's rules allow the settings at all) that item's stored value alone; set back, the stored state is as
+// it was.
+void RoundTrip::NonDeviceFields(const Stored& before, const std::vector<BYTE>& block,
+                                const std::map<DWORD, std::string>& working) {
+  const bool narrow = block.size() >= 8 && std::memcmp(block.data(), "NDEV001", 8) == 0;
+  const size_t header = NonDevHeaderSize(!narrow);
+  const Stored itemsBefore{before.items, {}, {}};
+  for (const NonDevField& f : NonDevFields()) {
+    SCOPED_TRACE("non-device field of item " + std::to_string(f.item));
+    const size_t at = header + (narrow ? f.narrowAt : f.wideAt);
+    const size_t bytes = f.kind != NonDevField::kText ? static_cast<size_t>(f.size) : (narrow ? 1 : 2) * f.size;
+    ASSERT_LE(at + bytes, block.size());
+    std::vector<BYTE> changed = block;
+    std::string fresh;
+    if (f.kind == NonDevField::kText) {
+      fresh = ("n" + std::to_string(f.item)).substr(0, static_cast<size_t>(f.size) - 1);
+      std::memset(changed.data() + at, 0, bytes);
+      for (size_t i = 0; i < fresh.size(); ++i) changed[at + (narrow ? i : 2 * i)] = static_cast<BYTE>(fresh[i]);
+    } else {
+      ++changed[at];  // the low byte: the values are far from a carry
+    }
+    CMemoryItems::items = before.items;
+    int committed = 0;
+    std::map<DWORD, std::string> now;
+    if (WriteNonDevice(changed, &committed, &now) != 1) {
+      EXPECT_EQ(Differences(itemsBefore, Take(false)), "") << "a refused block";
+      continue;
+    }
+    std::string others;
+    for (const auto& [id, value] : now)
+      if ((id == f.item) == (working.count(id) && working.at(id) == value))
+        others += " " + std::to_string(id) + ": " + (working.count(id) ? working.at(id) : "none") + " -> " + value;
+    EXPECT_EQ(others, "") << "working values";
+    if (f.kind == NonDevField::kText) {
+      EXPECT_EQ(now[f.item], "\"" + fresh + "\"");
+    }
+    const Stored stored = Take(false);
+    if (committed != 1) {
+      EXPECT_EQ(Differences(itemsBefore, stored), "") << "a refused commit";
+      continue;
+    }
+    EXPECT_EQ(ChangedItems(itemsBefore, stored), std::set<DWORD>{f.item}) << Differences(itemsBefore, stored);
+    WriteNonDevice(block);
+    EXPECT_EQ(Differences(itemsBefore, Take(false)), "") << "set back";
+  }
+  EXPECT_EQ(Take().files.DiffFrom(before.files), "") << "non-device fields changed and set back";
+  CMemoryItems::items = before.items;
+  CLoggedItems::writes.clear();
 }
 
 // The registry data (the paper margins kept for the user), after margins of A4 and B5 are set, set back as
@@ -812,7 +938,7 @@ void RoundTrip::RegistryData(const RegisteredClass& c) {
 constexpr IdRange kDeviceTexts[] = {{416, 763}, {774, 855}, {1368, sizeof(DeviceInfo) - 1}};
 
 void RoundTrip::DeviceOptionsChanged(const RegisteredClass& c) {
-  if (c.win9x || AnyNamed(c.className, kRefusesEveryRecord)) return;
+  if (AnyNamed(c.className, kRefusesEveryRecord)) return;
   FillSettled(kPasses[1]);
   const Stored before = Take();
   std::vector<BYTE> read;
@@ -846,9 +972,11 @@ void RoundTrip::DeviceOptionsChanged(const RegisteredClass& c) {
   unchanged("device record");
   HeaderFooterOnce();
   NonDeviceOnce();
-  JobOwnerOnce();
-  SettingsOnce();
-  PaperMarginsOnce();
+  if (!c.win9x) {
+    JobOwnerOnce();
+    SettingsOnce();
+    PaperMarginsOnce();
+  }
   unchanged("the other records");
 }
 
