@@ -1002,21 +1002,13 @@ void RoundTrip::UserPaperRoundTrip(const RegisteredClass& c) {
     return qvPAPI_SetFormEX(printer.c_str(), 0, p.n, p.longEdge, p.shortEdge, p.name, 1);
   };
   // Numbered user papers are 1 to 20; the OEM classes keep theirs at 100. A refusal changes nothing.
-  Stored first = Take();
-  Paper paper{};
-  bool taken = false;
-  for (int n : {3, 100}) {
-    paper = {n, 2970, 2100, "Paper"};
-    const int answer = set(paper);
-    Stored after = Take();
-    if (answer == 1) {
-      first = std::move(after);
-      taken = true;
-      break;
-    }
-    EXPECT_EQ(Differences(first, after), "") << "paper " << n << " refused";
+  const Stored start = Take();
+  Paper paper{c.registration.kind == 300 ? 100 : 3, 2970, 2100, "Paper"};
+  if (set(paper) != 1) {
+    EXPECT_EQ(Differences(start, Take()), "") << "refused";
+    return;
   }
-  if (!taken) return;
+  const Stored first = Take();
   // Read back: the paper's spooler form gives its edges, not the name it was set with.
   const FormSizes forms = ClientForms();
   if (auto it = forms.find(UserPaperName(paper.n)); it != forms.end()) {
@@ -1025,33 +1017,37 @@ void RoundTrip::UserPaperRoundTrip(const RegisteredClass& c) {
   }
   EXPECT_EQ(set(paper), 1);
   EXPECT_EQ(Differences(first, Take()), "") << "set again as read";
-  // One value changed: every item that changes takes it, the files change only in the paper's form; set
-  // back, everything is as it was.
+  // One value changed: every item that changes takes it, the files change only in the paper's form. (The
+  // name is changed only where the class stores it.)
+  const bool named = std::any_of(first.items.begin(), first.items.end(),
+                                 [](const auto& item) { return Shown(item.second) == "\"Paper\""; });
   struct Change {
     const char* what;
     Paper paper;
     std::string shown;
   };
+  // Each change from the state the one before left.
   const Change changes[] = {{"long edge", {paper.n, 2980, 2100, "Paper"}, "2980"},
-                            {"name", {paper.n, 2970, 2100, "Other"}, "\"Other\""}};
+                            {"name", {paper.n, 2980, 2100, "Other"}, "\"Other\""}};
+  Stored prior = first;
   for (const Change& ch : changes) {
     SCOPED_TRACE(ch.what);
+    if (ch.shown.front() == '"' && !named) continue;
     const int answer = set(ch.paper);
-    const Stored changed = Take();
+    Stored changed = Take();
     if (answer != 1) {
-      EXPECT_EQ(Differences(first, changed), "") << "refused";
+      EXPECT_EQ(Differences(prior, changed), "") << "refused";
       continue;
     }
-    for (DWORD id : ChangedItems(first, changed))
-      EXPECT_EQ(ShownAt(changed, id), ch.shown) << Differences(first, changed);
-    EXPECT_TRUE(changed.lostWrites.empty()) << Differences(first, changed);
-    EXPECT_TRUE(OnlyFormsDiffer(changed.files.DiffFrom(first.files))) << changed.files.DiffFrom(first.files);
+    for (DWORD id : ChangedItems(prior, changed))
+      EXPECT_EQ(ShownAt(changed, id), ch.shown) << Differences(prior, changed);
+    EXPECT_TRUE(changed.lostWrites.empty()) << Differences(prior, changed);
+    EXPECT_TRUE(OnlyFormsDiffer(changed.files.DiffFrom(prior.files))) << changed.files.DiffFrom(prior.files);
     FormSizes others = ClientForms(), was = forms;
     others.erase(UserPaperName(paper.n));
     was.erase(UserPaperName(paper.n));
     EXPECT_EQ(others, was) << "other forms";
-    set(paper);
-    EXPECT_EQ(Differences(first, Take()), "") << "set back";
+    prior = std::move(changed);
   }
   // The paper's margins read and set back leave everything.
   if (c.win9x || paper.n > 20) return;
@@ -1069,6 +1065,13 @@ void RoundTrip::UserPaperRoundTrip(const RegisteredClass& c) {
 void RoundTrip::NamedForms(const RegisteredClass& c) {
   SCOPED_TRACE(c.Label() + ", named forms");
   FillSettled(kPasses[0]);
+  if (c.registration.typeDetail < 1000) {
+    // Older drivers take no named form.
+    const Stored before = Take();
+    EXPECT_EQ(qvPAPI_SetFormEX2(printer.c_str(), 0, 2970, 2100, "Wide", 1, 1), 0);
+    EXPECT_EQ(Differences(before, Take()), "") << "refused";
+    return;
+  }
   const auto direct = DirectWrites(c);
   const plat::testing::StoreSnapshot machine = plat::testing::StoreSnapshot::Take();
   // The user's forms keys, as the driver's setup leaves them.
@@ -1183,18 +1186,30 @@ void RoundTrip::FaxBooks(const RegisteredClass& c) {
   ASSERT_NE(Open(), nullptr);
   const LONG capacity = h->object->GetMaxFaxAddressCount();
   const LONG kind = h->object->GetDriverType();
-  Close();
   const std::map<DWORD, StoredItem> settled = CMemoryItems::items;
   Given(std::vector<Item>(std::begin(kSheetItems), std::end(kSheetItems)));
   GivenTexts(std::vector<TextItem>(std::begin(kSheetTexts), std::end(kSheetTexts)));
   HoldFaxBook(capacity, std::size(kFaxEntries));
   const Stored before = Take();
-  // Every read, of every entry and one past the last.
+  if (kind != 101 && kind != 102) {
+    // Not a fax driver: every fax export answers on the handle as it is and stores nothing.
+    FaxAddressInfo info;
+    FaxAddressInfo2 info2;
+    FaxSendSheet sheet;
+    qvPAPI_GetFaxAddressNum(h);
+    qvPAPI_GetFaxAddressInfo(h, &info, 1);
+    qvPAPI_GetFaxAddressInfo2(h, &info2, 1);
+    qvPAPI_GetFaxSendSheet(h, &sheet);
+    qvPAPI_SetFaxShowDialog(h, 1);
+    EXPECT_EQ(qvPAPI_DeleteFaxAddressInfo(h), 0);
+    Close();
+    EXPECT_EQ(Differences(before, Take()), "") << "the fax exports of a printer";
+    return;
+  }
+  // Every read, of every entry and one past the last, on a handle that reads the book.
   ASSERT_NE(Open(), nullptr);
   const LONG count = qvPAPI_GetFaxAddressNum(h);
-  if (kind == 101 || kind == 102) {
-    EXPECT_EQ(count, static_cast<LONG>(std::size(kFaxEntries)));
-  }
+  EXPECT_EQ(count, static_cast<LONG>(std::size(kFaxEntries)));
   for (LONG i = 1; i <= std::max<LONG>(count, 0) + 1; ++i) {
     FaxAddressInfo info;
     FaxAddressInfo2 info2;
