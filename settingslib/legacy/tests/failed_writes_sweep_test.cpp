@@ -23,19 +23,10 @@
 #include "settingslib/legacy/zgb/zgb_device_info.h"
 
 extern "C" {
-ApiHandle* qvPAPI_Create(HWND, const char*, DWORD);
-ApiHandle* qvPAPI_Create_RTN(HWND, const char*, DWORD);
-ApiHandle* qvPAPI_Create_ZGB2(HWND, const char*, DWORD);
 int qvPAPI_SetEX(ApiHandle*, const char*);
 int qvPAPI_Destroy(ApiHandle*);
 int qvPAPI_SetDefaultPrinter(ApiHandle*, int);
 int qvPAPI_ResetDefaultPrinter(ApiHandle*);
-DeviceInfo* qvPAPI_CreateDevice(const char*, DWORD);
-DeviceInfo* qvPAPI_CreateDevice_RTN(const char*, DWORD);
-DeviceInfo* qvPAPI_CreateDevice_ZGB2(const char*, DWORD);
-int qvPAPI_SetDefaultDevice(DeviceInfo*);
-int qvPAPI_SetDefaultDevice_RTN(DeviceInfo*);
-int qvPAPI_SetDefaultDevice_ZGB2(DeviceInfo*);
 int qvPAPI_DestroyDevice(DeviceInfo*);
 int qvPAPI_SetForm(ApiHandle*, int, LONG, LONG);
 int qvPAPI_SetForm_RTN(const char*, DWORD, int, LONG, LONG, const char*, int);
