@@ -187,7 +187,7 @@ class Api {
     if (started == StartResult::Claimed) {
       res_.set_header("Retry-After", retry);
       ErrorAnswer(res_,
-                  "the free print program slot is kept for a site that runs fewer print programs than " +
+                  "the free print program slot is kept for a site that asked for one before " +
                       (site.empty() ? std::string("this page") : site) + "; try again in " + retry + " s",
                   429);
       return false;

@@ -28,7 +28,7 @@ enum class StartResult {
   Busy,     // as many print programs as allowed are running
   BusyClaimed,  // so, and the site (which runs fewer than its share) has the next free slot kept for it
   SiteBusy, // as many as one site may have are running for the site
-  Claimed,  // the free slot is kept for a site that runs fewer and was refused for want of one
+  Claimed,  // the free slots are kept for sites that were refused one before this site asked
 };
 // Print programs one site may have running at once: half of all, at least one.
 int SiteShare(int maxPrintPrograms);

@@ -57,33 +57,39 @@ StartResult StartLMP(Context& ctx, const std::string& file, const std::string& s
   {
     std::lock_guard lock(jobs.mutex);
     const auto now = std::chrono::steady_clock::now();
-    std::erase_if(jobs.claims, [&](const auto& claim) { return claim.second <= now; });
+    std::erase_if(jobs.claims, [&](const auto& claim) { return claim.until <= now; });
     auto held = [&](const std::string& s) {
       auto it = jobs.bySite.find(s);
       return it == jobs.bySite.end() ? 0 : it->second;
+    };
+    auto own = std::find_if(jobs.claims.begin(), jobs.claims.end(), [&](const auto& c) { return c.site == site; });
+    // Asking again keeps the site's place; a site that asks anew comes last.
+    auto claim = [&] {
+      if (own != jobs.claims.end()) own->until = now + o.printClaim;
+      else jobs.claims.push_back({site, now + o.printClaim});
     };
     const int running = ctx.printPrograms->load(), mine = held(site), share = SiteShare(o.maxPrintPrograms);
     if (running >= o.maxPrintPrograms) {
       log::Warning({7310522, " print refused: ", running, " print programs are running, at most ",
                     o.maxPrintPrograms});
       if (mine >= share) return StartResult::Busy;
-      // The site holds fewer than its share: the next free slot is kept for it a while.
-      jobs.claims[site] = now + o.printClaim;
+      // The site holds fewer than its share: a free slot is kept for it in its turn, a while.
+      claim();
       return StartResult::BusyClaimed;
     }
     if (mine >= share) {
       log::Warning({7310525, " print refused: ", mine, " print programs are running for ", site, ", at most ", share});
       return StartResult::SiteBusy;
     }
-    // A free slot goes first to a site that was refused one while it held fewer than this site holds.
-    for (const auto& [other, until] : jobs.claims) {
-      if (other != site && held(other) < mine) {
-        log::Warning({7310529, " print refused: the free slot is kept for ", other, ", which runs ", held(other),
-                      " print programs; ", site, " runs ", mine});
-        return StartResult::Claimed;
-      }
+    // Free slots go to the sites that claimed them, in the order they asked.
+    const auto ahead = own - jobs.claims.begin();
+    if (ahead >= o.maxPrintPrograms - running) {
+      log::Warning({7310529, " print refused: the free slot is kept for ", jobs.claims.front().site,
+                    ", which asked first; ", site, " runs ", mine});
+      claim();
+      return StartResult::Claimed;
     }
-    jobs.claims.erase(site);
+    if (own != jobs.claims.end()) jobs.claims.erase(own);
     ++jobs.bySite[site];
     ++*ctx.printPrograms;
   }

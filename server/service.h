@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "server/conn.h"
 
@@ -84,9 +85,13 @@ Options ProductOptions(const Settings& settings);
 struct PrintJobs {
   std::mutex mutex;
   std::unordered_map<std::string, int> bySite;
-  // Sites refused for want of a free slot while they held fewer than their share, until when their claim
-  // on the next free slot lasts.
-  std::unordered_map<std::string, std::chrono::steady_clock::time_point> claims;
+  // Sites refused for want of a free slot while they held fewer than their share, in the order they were
+  // first refused, each with the time its claim on a free slot lasts until.
+  struct Claim {
+    std::string site;
+    std::chrono::steady_clock::time_point until;
+  };
+  std::vector<Claim> claims;
   // By job secret: gives back the job's place in its site's share (once), for a job that will print nothing.
   std::unordered_map<std::string, std::function<void()>> releaseSite;
   // Running programs whose job failed and that wait for the user (an error box).

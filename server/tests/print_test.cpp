@@ -246,16 +246,72 @@ TEST_F(PrintTest, AFreedSlotGoesToTheSiteThatWaitedHoldingFewer) {
   for (const char* origin : {"https://evil.example", "http://a.evil.example"}) {
     Reply kept = print(origin, rest);
     EXPECT_EQ(429, kept.status) << origin;
-    EXPECT_EQ("the free print program slot is kept for a site that runs fewer print programs than evil.example; "
+    EXPECT_EQ("the free print program slot is kept for a site that asked for one before evil.example; "
               "try again in 1 s\n",
               kept.body);
     EXPECT_EQ("1", kept.Header("retry-after"));
   }
   EXPECT_EQ(200, print("https://shop.example", rest).status);
   EXPECT_EQ(5u, Records(5).size());
-  EXPECT_TRUE(Logged("print refused: the free slot is kept for shop.example, which runs 0 print programs; "
-                     "evil.example runs 1"));
+  EXPECT_TRUE(Logged("print refused: the free slot is kept for shop.example, which asked first; evil.example runs 1"));
   WriteAll(rest, "");
+}
+
+// Sites refused for want of a free slot are served in the order they asked; asking again keeps a site's place,
+// and a site that was never refused waits behind them.
+TEST_F(PrintTest, FreedSlotsGoToTheClaimsInTheOrderTheyWereMade) {
+  options_.maxPrintPrograms = 2;
+  options_.printRetryAfter = std::chrono::seconds(1);
+  Start();
+  auto print = [&](const std::string& site, const std::string& hold) {
+    ::setenv("LMD_STUB_HOLD", (root_ / hold).c_str(), 1);
+    Reply r = Print("<lmd/>", {}, {"Origin: https://" + site}, "");
+    ::unsetenv("LMD_STUB_HOLD");
+    return r;
+  };
+  auto end = [&](const std::string& hold, int left) {
+    WriteAll(root_ / hold, "");
+    for (int i = 0; i < 500 && *service_->context().printPrograms > left; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(left, service_->context().printPrograms->load());
+  };
+  const std::string kept = "the free print program slot is kept for a site that asked for one before ";
+  struct Step {
+    std::string site;
+    long status;
+    std::string body;  // empty: not looked at
+  };
+  auto run = [&](const std::vector<Step>& steps) {
+    for (const auto& s : steps) {
+      Reply r = print(s.site, s.site);
+      EXPECT_EQ(s.status, r.status) << s.site << ": " << r.body;
+      if (!s.body.empty()) {
+        EXPECT_EQ(s.body, r.body) << s.site;
+      }
+    }
+  };
+  run({{"a.example", 200, ""},
+       {"b.example", 200, ""},
+       {"shop.example", 429,
+        "too many print programs are running: 2, the most the server runs at once" + kHold +
+            "; the next free one is kept for shop.example: try again in 1 s\n"},
+       {"c.example", 429, ""},
+       {"shop.example", 429, ""}});
+  end("b.example", 1);
+  // c.example asked after shop.example (which asked again since, keeping its place); d.example never asked.
+  run({{"d.example", 429, kept + "d.example; try again in 1 s\n"},
+       {"c.example", 429, kept + "c.example; try again in 1 s\n"},
+       {"shop.example", 200, ""}});
+  end("a.example", 1);
+  run({{"d.example", 429, ""}, {"c.example", 200, ""}});
+  end("shop.example", 1);
+  run({{"b.example", 429, ""}, {"d.example", 200, ""}});
+  EXPECT_TRUE(Logged("print refused: the free slot is kept for shop.example, which asked first; c.example runs 0"));
+  WriteAll(root_ / "c.example", "");
+  WriteAll(root_ / "d.example", "");
+  std::lock_guard lock(service_->context().printJobs->mutex);
+  ASSERT_EQ(1u, service_->context().printJobs->claims.size());
+  EXPECT_EQ("b.example", service_->context().printJobs->claims.front().site);
 }
 
 // A print program whose document could not be read says so with its job secret: its place in the site's share
