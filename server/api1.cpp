@@ -172,7 +172,7 @@ class Api {
       int failed = 0;
       {
         std::lock_guard lock(ctx_.printJobs->mutex);
-        failed = ctx_.printJobs->failedWaiting;
+        failed = ctx_.printJobs->UnreadInSlots();
       }
       ErrorAnswer(res_,
                   "too many print programs are running: " + std::to_string(ctx_.options.maxPrintPrograms) +

@@ -37,9 +37,15 @@ int SiteShare(int maxPrintPrograms);
 StartResult StartLMP(Context& ctx, const std::string& file, const std::string& sessionId, const std::string& baseUrl,
                      bool ja, const std::string& printerName, const std::string& site = {});
 
+enum class JobFailure {
+  NoJob,  // no such job
+  Aside,  // the program waits for the user without a print slot
+  Kept,   // the places for such programs are taken as far as its site may use them: it keeps its slot
+};
 // The job of the print program with the job secret `secret` will print nothing (its document could not be
-// read): it no longer counts against its site's share while the program waits for the user. False for no such job.
-bool JobFailed(Context& ctx, const std::string& secret);
+// read): while the program waits for the user it takes one of the places of such programs instead of its print
+// slot, where its site has one left, else when one comes free.
+JobFailure JobFailed(Context& ctx, const std::string& secret);
 
 enum class ListKind { Printers, Papers, Trays };
 // Runs the lister and answers its result as UTF-8, or nothing.

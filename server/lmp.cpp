@@ -36,6 +36,52 @@ std::vector<std::string> PrintArguments(const std::string& file, const std::stri
 
 int SiteShare(int maxPrintPrograms) { return std::max(1, maxPrintPrograms / 2); }
 
+int PrintJobs::UnreadInSlots() const {
+  return static_cast<int>(std::count_if(jobs.begin(), jobs.end(), [](const auto& j) {
+    return j.second.unread && !j.second.aside;
+  }));
+}
+
+namespace {
+
+void Drop(std::unordered_map<std::string, int>& bySite, const std::string& site) {
+  auto it = bySite.find(site);
+  if (it != bySite.end() && --it->second <= 0) bySite.erase(it);
+}
+
+// Moves a program whose document could not be read from its print slot to one of `places`, where its site
+// has one left. The caller holds the mutex.
+bool SetAside(PrintJobs& jobs, std::atomic<int>& slots, PrintJobs::Job& job, int places) {
+  auto it = jobs.asideBySite.find(job.site);
+  if (jobs.aside >= places || (it != jobs.asideBySite.end() && it->second >= SiteShare(places))) return false;
+  job.aside = true;
+  ++jobs.asideBySite[job.site];
+  ++jobs.aside;
+  Drop(jobs.bySite, job.site);
+  --slots;
+  return true;
+}
+
+// Gives back what the job of `secret` holds; a place it leaves goes to one that waits for it.
+void Release(PrintJobs& jobs, std::atomic<int>& slots, const std::string& secret, int places) {
+  std::lock_guard lock(jobs.mutex);
+  auto it = jobs.jobs.find(secret);
+  if (it == jobs.jobs.end()) return;
+  const PrintJobs::Job job = std::move(it->second);
+  jobs.jobs.erase(it);
+  if (!job.aside) {
+    Drop(jobs.bySite, job.site);
+    --slots;
+    return;
+  }
+  Drop(jobs.asideBySite, job.site);
+  --jobs.aside;
+  for (auto& [s, other] : jobs.jobs)
+    if (other.unread && !other.aside && SetAside(jobs, slots, other, places)) break;
+}
+
+}  // namespace
+
 StartResult StartLMP(Context& ctx, const std::string& file, const std::string& sessionId, const std::string& baseUrl,
                      bool ja, const std::string& printerName, const std::string& site) {
   const Options& o = ctx.options;
@@ -93,28 +139,16 @@ StartResult StartLMP(Context& ctx, const std::string& file, const std::string& s
     ++jobs.bySite[site];
     ++*ctx.printPrograms;
   }
-  // The site's place goes once: when the program ends, or earlier when its job failed.
-  auto siteHeld = std::make_shared<std::atomic<bool>>(true);
-  auto releaseSite = [weak = std::weak_ptr<PrintJobs>(ctx.printJobs), site, siteHeld] {
-    if (!siteHeld->exchange(false)) return;
-    if (auto j = weak.lock()) {
-      std::lock_guard lock(j->mutex);
-      if (--j->bySite[site] <= 0) j->bySite.erase(site);
-    }
-  };
   std::string secret = ctx.secrets->Issue(sessionId);
-  auto release = [weak = std::weak_ptr<PrintJobs>(ctx.printJobs), releaseSite, secret, count = ctx.printPrograms] {
-    if (auto j = weak.lock()) {
-      std::lock_guard lock(j->mutex);
-      if (j->releaseSite.erase(secret) == 0) --j->failedWaiting;
-    }
-    releaseSite();
-    --*count;
-  };
   {
     std::lock_guard lock(jobs.mutex);
-    jobs.releaseSite[secret] = releaseSite;
+    jobs.jobs[secret] = {site};
   }
+  // What the job holds goes back once the program has ended.
+  auto release = [weak = std::weak_ptr<PrintJobs>(ctx.printJobs), secret, count = ctx.printPrograms,
+                  places = o.maxFailedPrograms] {
+    if (auto j = weak.lock()) Release(*j, *count, secret, places);
+  };
   // The program reaches the server on the plain port it listens on.
   Spawned child = Spawn(program, PrintArguments(file, o.starterWord, token, sessionId, baseUrl, ja, printerName),
                         {"LMD_JOB_TOKEN=" + secret, "LMD_HTTP_PORT=" + std::to_string(ctx.plainPort)});
@@ -149,18 +183,15 @@ StartResult StartLMP(Context& ctx, const std::string& file, const std::string& s
   return started ? StartResult::Started : StartResult::Failed;
 }
 
-bool JobFailed(Context& ctx, const std::string& secret) {
-  std::function<void()> releaseSite;
-  {
-    std::lock_guard lock(ctx.printJobs->mutex);
-    auto it = ctx.printJobs->releaseSite.find(secret);
-    if (it == ctx.printJobs->releaseSite.end()) return false;
-    releaseSite = std::move(it->second);
-    ctx.printJobs->releaseSite.erase(it);
-    ++ctx.printJobs->failedWaiting;
-  }
-  releaseSite();
-  return true;
+JobFailure JobFailed(Context& ctx, const std::string& secret) {
+  auto& jobs = *ctx.printJobs;
+  std::lock_guard lock(jobs.mutex);
+  auto it = jobs.jobs.find(secret);
+  if (it == jobs.jobs.end()) return JobFailure::NoJob;
+  it->second.unread = true;
+  if (it->second.aside || SetAside(jobs, *ctx.printPrograms, it->second, ctx.options.maxFailedPrograms))
+    return JobFailure::Aside;
+  return JobFailure::Kept;
 }
 
 }  // namespace lm3

@@ -346,6 +346,7 @@ Options ProductOptions(const Settings& s) {
   o.plainPort = s.httpPort;
   o.tlsPort = s.httpsPort;
   o.maxPrintPrograms = s.maxPrintPrograms;
+  o.maxFailedPrograms = s.maxPrintPrograms;
   return o;
 }
 

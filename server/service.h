@@ -56,6 +56,9 @@ struct Options {
   size_t workers = 0;       // threads that serve requests; 0: sized to the machine
   size_t maxWorkers = 256;  // with the extra ones that stand in for workers in long waits
   int maxPrintPrograms = 8;  // print programs running at once
+  // Print programs whose document could not be read and that wait for the user without a print slot (one site
+  // at most half of them); past that such a program keeps its slot.
+  int maxFailedPrograms = 8;
   size_t maxPollsPerSite = 128;  // long polls a site may hold waiting at once
   size_t maxSessions = 10000;    // page sessions the server keeps
   size_t maxSessionsPerSite = 64;
@@ -84,6 +87,7 @@ Options ProductOptions(const Settings& settings);
 // Print programs running now, by the site of the page that printed.
 struct PrintJobs {
   std::mutex mutex;
+  // Programs that hold a print slot, by site.
   std::unordered_map<std::string, int> bySite;
   // Sites refused for want of a free slot while they held fewer than their share, in the order they were
   // first refused, each with the time its claim on a free slot lasts until.
@@ -92,10 +96,18 @@ struct PrintJobs {
     std::chrono::steady_clock::time_point until;
   };
   std::vector<Claim> claims;
-  // By job secret: gives back the job's place in its site's share (once), for a job that will print nothing.
-  std::unordered_map<std::string, std::function<void()>> releaseSite;
-  // Running programs whose job failed and that wait for the user (an error box).
-  int failedWaiting = 0;
+  // The running programs by job secret.
+  struct Job {
+    std::string site;
+    bool unread = false;  // its document could not be read: it waits for the user (an error box)
+    bool aside = false;   // so, and it holds no print slot but one of the places for such programs
+  };
+  std::unordered_map<std::string, Job> jobs;
+  // The places taken by programs set aside, by site and in all.
+  std::unordered_map<std::string, int> asideBySite;
+  int aside = 0;
+  // Programs whose document could not be read that still hold a print slot.
+  int UnreadInSlots() const;
 };
 
 struct Context;

@@ -314,47 +314,96 @@ TEST_F(PrintTest, FreedSlotsGoToTheClaimsInTheOrderTheyWereMade) {
   EXPECT_EQ("b.example", service_->context().printJobs->claims.front().site);
 }
 
-// A print program whose document could not be read says so with its job secret: its place in the site's share
-// comes back while it waits for the user, it still counts toward all the server runs, and a refusal names it.
-TEST_F(PrintTest, AJobThatFailedNoLongerCountsAgainstItsSite) {
+// A print program whose document could not be read says so with its job secret: while it waits for the user
+// it holds no print slot but a place of its own, shared by site as the slots are; past that it keeps its slot.
+TEST_F(PrintTest, AJobThatFailedTakesNoPrintSlot) {
   options_.maxPrintPrograms = 4;
-  const fs::path release = root_ / "release";
-  ::setenv("LMD_STUB_HOLD", release.c_str(), 1);
+  options_.maxFailedPrograms = 2;
   Start();
-  EXPECT_EQ(200, Print("<lmd>", {}).status);
-  EXPECT_EQ(200, Print("<lmd>", {}).status);
-  EXPECT_EQ(429, Print("<lmd>", {}).status);
-  const auto recs = Records(2);
-  ASSERT_EQ(2u, recs.size());
-  const std::string token = recs[0].back().substr(std::string("token=").size());
-  const std::string failed = Url("/inapi/lmd/1/jobFailed?s=" + Sid() + "&reason=dW5yZWFkYWJsZQ");
+  auto& jobs = *service_->context().printJobs;
+  std::vector<std::string> tokens, sessions;
+  // Each program waits for a file of its own: the name of its job.
+  auto print = [&](const std::string& site, const std::string& job) {
+    ::setenv("LMD_STUB_HOLD", (root_ / job).c_str(), 1);
+    Reply r = Print("<lmd>", {}, {"Origin: https://" + site}, site == "shop.example" ? std::nullopt : std::optional(""));
+    ::unsetenv("LMD_STUB_HOLD");
+    if (r.status == 200) {
+      auto recs = Records(tokens.size() + 1);
+      tokens.push_back(recs.back().back().substr(std::string("token=").size()));
+      sessions.push_back(recs.back()[7]);
+    }
+    return r.status;
+  };
+  auto failed = [&](size_t job, std::vector<std::string> headers = {}) {
+    if (headers.empty()) headers = {"X-Lmd-Job-Token: " + tokens[job]};
+    return Get(Url("/inapi/lmd/1/jobFailed?s=" + sessions[job] + "&reason=dW5yZWFkYWJsZQ"),
+               headers)
+        .status;
+  };
+  auto running = [&](int want) {
+    for (int i = 0; i < 500 && *service_->context().printPrograms != want; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return service_->context().printPrograms->load();
+  };
+  EXPECT_EQ(200, print("shop.example", "0"));
+  EXPECT_EQ(200, print("shop.example", "1"));
+  EXPECT_EQ(429, print("shop.example", "x"));
   // Neither a page nor a wrong secret speaks for the job.
-  EXPECT_EQ(200, Get(failed, {kOrigin, "X-Lmd-Job-Token: " + token}).status);
-  EXPECT_EQ(403, Get(failed, {"X-Lmd-Job-Token: x" + token}).status);
-  EXPECT_EQ(429, Print("<lmd>", {}).status);
-  EXPECT_EQ(200, Get(failed, {"X-Lmd-Job-Token: " + token}).status);
-  EXPECT_TRUE(Logged("failed: unreadable; it no longer counts against its site's share"));
+  EXPECT_EQ(200, failed(0, {kOrigin, "X-Lmd-Job-Token: " + tokens[0]}));
+  EXPECT_EQ(403, failed(0, {"X-Lmd-Job-Token: x" + tokens[0]}));
+  EXPECT_EQ(2, running(2));
+  EXPECT_EQ(200, failed(0));
+  EXPECT_TRUE(Logged("failed: unreadable; it waits for the user without a print slot"));
+  EXPECT_EQ(1, running(1));
   // Told twice, it gives back one place.
-  EXPECT_EQ(200, Get(failed, {"X-Lmd-Job-Token: " + token}).status);
-  EXPECT_EQ(200, Print("<lmd>", {}).status);
-  EXPECT_EQ(429, Print("<lmd>", {}).status);
-  EXPECT_EQ(200, Print("<lmd/>", {}, {"Origin: https://other.example"}, "").status);
+  EXPECT_EQ(200, failed(0));
+  EXPECT_EQ(200, print("shop.example", "2"));
+  EXPECT_EQ(429, print("shop.example", "x"));
+  // The site's share of the places for unreadable documents is taken: its next one keeps its slot.
+  EXPECT_EQ(200, failed(1));
+  EXPECT_TRUE(Logged("failed: unreadable; it keeps its print slot: the places of programs whose document could not "
+                     "be read are taken as far as shop.example may use them"));
+  EXPECT_EQ(2, running(2));
+  EXPECT_EQ(429, print("shop.example", "x"));
+  EXPECT_EQ(200, print("other.example", "3"));
+  EXPECT_EQ(200, print("other.example", "4"));
   Reply all = Print("<lmd/>", {}, {"Origin: https://third.example"}, "");
-  ::unsetenv("LMD_STUB_HOLD");
   EXPECT_EQ(429, all.status);
   EXPECT_EQ("too many print programs are running: 4, the most the server runs at once (each runs until its job has "
             "printed, or until the user has closed its preview or print dialog; 1 of them could not read their "
             "document and wait for the user to close their error box); the next free one is kept for "
             "third.example: try again in 5 s\n",
             all.body);
-  WriteAll(release, "");
-  for (int i = 0; i < 500 && *service_->context().printPrograms > 0; ++i)
+  // Another site's unreadable document takes the last place and frees its slot for the site that waited.
+  EXPECT_EQ(200, failed(3));
+  EXPECT_EQ(3, running(3));
+  EXPECT_EQ(200, print("third.example", "5"));
+  {
+    std::lock_guard lock(jobs.mutex);
+    EXPECT_EQ(2, jobs.aside);
+  }
+  // When the first one's box is closed, the one that kept its slot takes the place it left.
+  WriteAll(root_ / "0", "");
+  EXPECT_EQ(3, running(3));
+  {
+    std::lock_guard lock(jobs.mutex);
+    EXPECT_EQ(2, jobs.aside);
+    EXPECT_EQ(1, jobs.bySite["shop.example"]);
+  }
+  for (const char* job : {"1", "2", "3", "4", "5"}) WriteAll(root_ / job, "");
+  EXPECT_EQ(0, running(0));
+  for (int i = 0; i < 500; ++i) {
+    {
+      std::lock_guard lock(jobs.mutex);
+      if (jobs.jobs.empty()) break;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_EQ(0, *service_->context().printPrograms);
-  std::lock_guard lock(service_->context().printJobs->mutex);
-  EXPECT_EQ(0, service_->context().printJobs->failedWaiting);
-  EXPECT_TRUE(service_->context().printJobs->bySite.empty());
-  EXPECT_TRUE(service_->context().printJobs->releaseSite.empty());
+  }
+  std::lock_guard lock(jobs.mutex);
+  EXPECT_EQ(0, jobs.aside);
+  EXPECT_TRUE(jobs.asideBySite.empty());
+  EXPECT_TRUE(jobs.bySite.empty());
+  EXPECT_TRUE(jobs.jobs.empty());
 }
 
 TEST_F(PrintTest, TheShareIsCountedBySiteNotByOrigin) {
