@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -498,6 +499,13 @@ class InApi {
                     "unanswered for ", static_cast<long long>(ctx_.options.jobDownloadWait.count()), " ms"});
       return {};
     }
+    // Nor one whose downloads have taken their time in all, however soon its page answered each.
+    const auto whole = ctx_.downloads.TimeLeft(owner, ctx_.options.jobDownloadTime);
+    if (whole.count() <= 0) {
+      log::Warning({7310528, " download not offered: the downloads of the job of session ", sessionId_,
+                    " have taken ", static_cast<long long>(ctx_.options.jobDownloadTime.count()), " ms together"});
+      return {};
+    }
     std::string id = ctx_.downloads.Create(sessionId_, owner);
     auto e = std::make_shared<Event>(Event{1, url, id, ""});
     queue_->AddWaiting(e);
@@ -505,13 +513,14 @@ class InApi {
     if (PutEvent(*e)) {
       log::Info({"[WaitDownloading]", id});
       bool known = true;
-      const auto timeout = std::min(ctx_.options.downloadTimeout, left);
+      const auto timeout = std::min({ctx_.options.downloadTimeout, left, whole});
       const auto began = Clock::now();
       auto posted = ctx_.downloads.Wait(id, timeout, known, &failure_);
       file = posted.value_or("");
       // What the wait cost the job: all of it unanswered, past the grace when the page answered late (a
       // page that answers just before each time-out holds its slot no longer than one that never answers).
       const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - began);
+      ctx_.downloads.Took(owner, waited);
       if (known && (posted || failure_.status) && waited > ctx_.options.downloadGrace)
         ctx_.downloads.Spent(owner, waited - ctx_.options.downloadGrace);
       if (!known) {

@@ -74,6 +74,9 @@ struct Options {
   std::chrono::milliseconds jobDownloadWait{40000};
   // A download answered within this costs that allowance nothing; one answered later, what it waited past it.
   std::chrono::milliseconds downloadGrace{2000};
+  // A print program's downloads wait this long together at most, however soon its page answers each; past it
+  // its further downloads answer at once, with nothing.
+  std::chrono::milliseconds jobDownloadTime{120000};
   // When every print program slot is taken: the 429's Retry-After, and how long a refused site that holds
   // fewer than its share keeps its claim on the next free slot.
   std::chrono::seconds printRetryAfter{5};

@@ -263,11 +263,26 @@ void DownloadStore::Spent(const std::string& owner, std::chrono::milliseconds wa
   spent_[owner] += waited;
 }
 
+std::chrono::milliseconds DownloadStore::TimeLeft(const std::string& owner, std::chrono::milliseconds budget) {
+  if (owner.empty()) return std::chrono::milliseconds::max();
+  std::lock_guard lock(mutex_);
+  auto it = took_.find(owner);
+  auto took = it == took_.end() ? std::chrono::milliseconds(0) : it->second;
+  return took >= budget ? std::chrono::milliseconds(0) : budget - took;
+}
+
+void DownloadStore::Took(const std::string& owner, std::chrono::milliseconds waited) {
+  if (owner.empty()) return;
+  std::lock_guard lock(mutex_);
+  took_[owner] += waited;
+}
+
 std::vector<std::string> DownloadStore::CancelOwner(const std::string& owner) {
   std::vector<std::string> ids;
   if (owner.empty()) return ids;
   std::lock_guard lock(mutex_);
   spent_.erase(owner);
+  took_.erase(owner);
   for (auto& [id, slot] : slots_) {
     std::lock_guard l(slot->mutex);
     if (slot->owner != owner || slot->closed) continue;

@@ -124,6 +124,11 @@ class DownloadStore {
   std::chrono::milliseconds WaitLeft(const std::string& owner, std::chrono::milliseconds budget);
   // Adds a wait that ended without an answer to what `owner` has spent.
   void Spent(const std::string& owner, std::chrono::milliseconds waited);
+  // What is left of the time that the downloads of `owner` may wait in all, answered or not (`budget` in all).
+  // Unbounded for no owner.
+  std::chrono::milliseconds TimeLeft(const std::string& owner, std::chrono::milliseconds budget);
+  // Adds a wait, however it ended, to the time the downloads of `owner` took.
+  void Took(const std::string& owner, std::chrono::milliseconds waited);
   // False when the id is unknown or of another session, its wait has ended or its slot is already full.
   bool SetFilename(const std::string& id, const std::string& file, const std::string& sessionId = {});
   // Ends the wait of the download at once with a failure; false as for SetFilename.
@@ -149,6 +154,7 @@ class DownloadStore {
   std::mutex mutex_;
   std::unordered_map<std::string, std::shared_ptr<Slot>> slots_;
   std::unordered_map<std::string, std::chrono::milliseconds> spent_;  // by owner, until it ends
+  std::unordered_map<std::string, std::chrono::milliseconds> took_;   // so, answered or not
   bool stopped_ = false;
 };
 

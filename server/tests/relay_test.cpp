@@ -245,6 +245,43 @@ TEST_F(RelayTest, AJobsUnansweredDownloadsWaitABoundedTimeTogether) {
   EXPECT_LE(service_->context().downloads.WaitLeft(other, o.jobDownloadWait), o.jobDownloadWait - std::chrono::milliseconds(100));
 }
 
+TEST_F(RelayTest, AJobsDownloadsTakeABoundedTimeTogetherHoweverThePageAnswers) {
+  auto& o = service_->context().options;
+  // Every answer comes well within the grace, each after 300 ms; the job's downloads may take 1 s in all.
+  o.downloadGrace = std::chrono::seconds(10);
+  o.jobDownloadTime = std::chrono::milliseconds(1000);
+  int answered = 0, offered = 0;
+  for (int i = 0; i < 8; ++i) {
+    auto download = std::async(std::launch::async, [&, i] {
+      return Program("download?s=" + sid_ + "&url=" + Encode("https://shop.example/" + std::to_string(i) + ".png"));
+    });
+    while (Waiting() == 0 && download.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) {
+    }
+    if (Waiting() == 0) {
+      // Not offered to the page at all: answered at once, with nothing.
+      Reply r = download.get();
+      EXPECT_EQ(200, r.status);
+      EXPECT_EQ("", r.body);
+      break;
+    }
+    ++offered;
+    const std::string id = service_->context().sessions.Queue(sid_)->ListWaiting().front()->id;
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(200, Downloaded(id, "bytes").status);
+    if (download.get().body == "bytes") ++answered;
+  }
+  EXPECT_LE(answered, 3);
+  EXPECT_LE(offered, 4);
+  EXPECT_TRUE(Logged("7310528 download not offered: the downloads of the job of session " + sid_ +
+                     " have taken 1000 ms together"));
+  EXPECT_EQ(0, service_->context().downloads.TimeLeft(token_, o.jobDownloadTime).count());
+  EXPECT_TRUE(Files(options_.bodyDir, "z").empty());
+  EXPECT_EQ(0u, Waiting());
+  // Another job has its own.
+  std::string other = service_->context().secrets->Issue(sid_);
+  EXPECT_EQ(o.jobDownloadTime, service_->context().downloads.TimeLeft(other, o.jobDownloadTime));
+}
+
 TEST_F(RelayTest, DownloadWithoutSessionAnswersAtOnce) {
   std::string noSession = service_->context().secrets->Issue("");
   Reply r = Program("download?url=" + Encode("https://x.example/"), noSession);
