@@ -213,8 +213,9 @@ bool RecordUnprintedJob(std::u16string_view printerName, std::u16string_view doc
     list.push_back(std::move(warning));
   }
   std::lock_guard<std::mutex> lock(g_mutex);
-  const fs::path folder = printerName.empty() ? SpoolFolder() : JobFolder(printerName);
-  if (!plat::EnsurePrivateFolder(plat::SpoolFolder()) || !plat::EnsurePrivateFolder(folder)) return false;
+  const fs::path spool = SpoolFolder();
+  const fs::path folder = printerName.empty() ? spool : JobFolder(printerName);
+  if (!plat::EnsurePrivateFolder(spool)) return false;
   const int id = NextJobId();
   if (id <= 0) return false;
   const nlohmann::json manifest = {{"job", id},
@@ -225,7 +226,10 @@ bool RecordUnprintedJob(std::u16string_view printerName, std::u16string_view doc
                                    {"pageCount", 0},
                                    {"pages", nlohmann::json::array()},
                                    {"warnings", std::move(list)}};
-  return WriteJsonFileAtomic(folder / (std::to_string(id) + ".json"), manifest);
+  const std::string name = std::to_string(id) + ".json";
+  if (plat::EnsurePrivateFolder(folder) && WriteJsonFileAtomic(folder / name, manifest)) return true;
+  // A printer whose folder cannot be written leaves it in the spool folder itself.
+  return folder != spool && WriteJsonFileAtomic(spool / name, manifest);
 }
 
 std::filesystem::path JobFolder(std::u16string_view printerName) {

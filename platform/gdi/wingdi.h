@@ -246,8 +246,8 @@ bool AddJobWarning(HDC hdc, std::string_view jsonObject);
 
 // The manifest of a job that never reached a printer DC (no printer, or the printer could not take it): an
 // aborted job of no pages with the warnings (JSON objects as UTF-8 texts), among the printer's jobs, or in the
-// spool folder itself for an empty printer name. False when it could not be written or a warning is not an
-// object.
+// spool folder itself for an empty printer name or a printer whose folder cannot be written. False when it could
+// not be written or a warning is not an object.
 bool RecordUnprintedJob(std::u16string_view printerName, std::u16string_view document,
                         const std::vector<std::string>& warnings);
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "printprog/render/uCommaText.h"
 #include "printprog/render/uCss.h"
@@ -208,6 +209,9 @@ std::shared_ptr<CEventNodeAttr> CLmdNode::onEvent(EnumEventType type) {
   log.trace(kLoc, u">onEvent.");
   log.debug(kLoc, u"|onEvent.eventType.:", eventTypeName(type));
   std::shared_ptr<CEventNodeAttr> event = getEvent(type);
+  // They go with the first cancel report after the job that left them.
+  const std::u16string cancelParams =
+      type == EVENT_TYPE_PRINTCANCEL ? std::exchange(session.cancelParams, std::u16string()) : std::u16string();
   event->reportOk = true;
   event->reportMessage.clear();
   if (event->reportUrl.empty()) {
@@ -218,6 +222,7 @@ std::shared_ptr<CEventNodeAttr> CLmdNode::onEvent(EnumEventType type) {
   url += url.find(u'?') == std::u16string::npos ? u"?" : u"&";
   url += u"lmver=" + version;
   if (type == EVENT_TYPE_PRINTEND && !session.printedParams.empty()) url += u"&" + session.printedParams;
+  if (!cancelParams.empty()) url += u"&" + cancelParams;
   const std::u16string answer = session.browser.downloadString(url);
   log.debug(kLoc, u"|onEvent.dl.", answer);
   if (answer.compare(0, 2, u"ok") != 0) {

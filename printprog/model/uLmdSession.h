@@ -26,6 +26,9 @@ class CLmdSession {
   CBrowser browser;
   // "copy=" N "&collate=" N "&from=" N "&to=" N of the last finished job; empty before one.
   std::u16string printedParams;
+  // What the next print-cancel report adds to its query ("manifest=none&reason=..." when a job that did not
+  // print could leave no manifest); empty: nothing.
+  std::u16string cancelParams;
 };
 
 }  // namespace lmp

@@ -52,7 +52,7 @@ TSheetsEnd forEachSheet(CBook& book, int from, int to, bool sort, int copies, co
         return TSheetsEnd::cancelled;
       }
       if (!book.failedLoadImage.empty()) {
-        log.error(location, u"Cancel print : failed load image :", book.failedLoadImage);
+        log.error(location, u"Cancel print : failed load image :", pictureName(book.failedLoadImage));
         if (why) *why = pictureFailure(p, book.failedLoadImage);
         return TSheetsEnd::cancelled;
       }
@@ -70,7 +70,14 @@ TSheetsEnd forEachSheet(CBook& book, int from, int to, bool sort, int copies, co
 }
 
 std::u16string pictureFailure(int page, const std::u16string& reference) {
-  return u"a picture of page " + vstr(page) + u" could not be fetched or read: " + reference;
+  return u"a picture of page " + vstr(page) + u" could not be fetched or read: " + pictureName(reference);
+}
+
+std::u16string pictureName(std::u16string_view reference) {
+  constexpr size_t kWhole = 64, kHead = 48;
+  if (reference.size() <= kWhole) return std::u16string(reference);
+  return std::u16string(reference.substr(0, kHead)) + u"... (" + vstr(static_cast<int>(reference.size())) +
+         u" characters)";
 }
 
 void reportNotDrawn(HDC dc, const CLmMetafile& meta, std::vector<int>& reported) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/win/types.h"
@@ -36,8 +37,11 @@ enum class TSheetDone { drawn, cancel, fail };
 TSheetsEnd forEachSheet(CBook& book, int from, int to, bool sort, int copies, const char16_t* location,
                         const std::function<TSheetDone(const CLmMetafile& meta, bool first)>& sheet,
                         std::u16string* why = nullptr);
-// Why a picture of page `page` stops the job.
+// Why a picture of page `page` stops the job, the picture named as pictureName does.
 std::u16string pictureFailure(int page, const std::u16string& reference);
+// A picture's reference as the manifest and the log name it: one of more than 64 characters (a data URL with
+// its whole base64 text, say) by its first 48 characters and its length.
+std::u16string pictureName(std::u16string_view reference);
 // Repetitions per sheet and passes over the range, as the print-end report gives them.
 inline int sheetRepetitions(bool sort, int copies) { return sort ? 1 : copies; }
 inline int sheetPasses(bool sort, int copies) { return sort ? copies : 1; }

@@ -4,6 +4,7 @@
 
 #include "platform/gdi/wingdi.h"
 #include "platform/spool/winspool.h"
+#include "platform/win/errors.h"
 #include "platform/win/memory.h"
 #include "printprog/print/uWinPrinters.h"
 
@@ -32,6 +33,16 @@ struct PrinterHandle {
 };
 
 }  // namespace
+
+std::string startDocFailure(DWORD error) {
+  const std::string head = "the spooler could not start the job: ";
+  switch (error) {
+    case ERROR_PATH_NOT_FOUND: return head + "the spool folder or the printer's folder in it cannot be made or written";
+    case ERROR_CANTWRITE: return head + "the spool folder's job counter cannot be written";
+    case ERROR_ACCESS_DENIED: return head + "its output file cannot be made in the printer's spool folder";
+    default: return head + "error " + std::to_string(error);
+  }
+}
 
 TPrinter::TPrinter() {
   const TVpAllPrintersInfo all;
@@ -171,7 +182,12 @@ void TPrinter::BeginDoc() {
   DOCINFOW info{};
   info.cbSize = sizeof info;
   info.lpszDocName = Title.c_str();
-  if (StartDocW(dc, &info) <= 0 || StartPage(dc) <= 0) {
+  if (StartDocW(dc, &info) <= 0) {
+    const DWORD error = GetLastError();
+    DeleteDC(dc);
+    throw EPrinter(startDocFailure(error));
+  }
+  if (StartPage(dc) <= 0) {
     AbortDoc(dc);
     DeleteDC(dc);
     throw EPrinter("Printer selected is not valid");

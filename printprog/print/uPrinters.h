@@ -18,6 +18,9 @@ class EPrinter : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Why the spooler did not start a job, from the error that StartDoc left.
+std::string startDocFailure(DWORD error);
+
 class TPrinter {
  public:
   // Reads the printer list; no printer selected yet (the default printer).

@@ -13,6 +13,7 @@
 #include "platform/ui/backend.h"
 #include "printprog/model/uLmMetafile.h"
 #include "printprog/print/uPrinterTools.h"
+#include "printprog/print/uPrinters.h"
 #include "printprog/print/uWinPrinters.h"
 #include "printprog/session/uCommandParams.h"
 #include "printprog/session/uLog.h"
@@ -75,7 +76,7 @@ void CTRELM64Print::callSetTitle(const std::u16string& title) {
 void CTRELM64Print::callBeginDoc() {
   // The spooler job carries no document name on this road.
   DocInfo.lpszDocName = u"";
-  if (StartDocW(printDC, &DocInfo) <= 0) throw std::runtime_error("the print job could not be started");
+  if (StartDocW(printDC, &DocInfo) <= 0) throw std::runtime_error(startDocFailure(GetLastError()));
   docStarted_ = true;
 }
 
@@ -262,7 +263,7 @@ bool CTRELM64Print::runJob(CBook& book) {
   for (int p = printPageFrom; p <= printPageTo; ++p) {
     CLmMetafile check(*book.lmd, p, false);
     if (!book.failedLoadImage.empty() && !cancelled) {
-      log.error(kLoc, u"Cancel print : failed load image :", book.failedLoadImage);
+      log.error(kLoc, u"Cancel print : failed load image :", pictureName(book.failedLoadImage));
       why = pictureFailure(p, book.failedLoadImage);
       cancelled = true;
     }

@@ -181,6 +181,7 @@ void CBook::setJob(const TPrintJob& job) {
 
 bool CBook::guardedPrint(const std::function<bool()>& print, const TPrintOutcome& outcome) {
   bool printed = false;
+  cancelParams.clear();
   try {
     printed = print();
     lastOutcome_ = outcome;
@@ -234,8 +235,11 @@ void CBook::recordFailedJob(const std::u16string& reason, std::optional<std::u16
   }
   std::vector<std::string> warnings = jobWarnings(*printer);
   warnings.push_back(notPrintedWarning(reason));
-  if (!plat::gdi::RecordUnprintedJob(*printer, title, warnings))
+  if (!plat::gdi::RecordUnprintedJob(*printer, title, warnings)) {
     log.warn(kLoc, u"cannot print.", u"the job's manifest could not be written");
+    // Nothing in the spool folder says why: the page's cancel report does.
+    cancelParams = u"manifest=none&reason=" + queryValue(reason);
+  }
 }
 
 void CBook::printStartStopped(const CEventNodeAttr& start, std::optional<std::u16string> printer) {

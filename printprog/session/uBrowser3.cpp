@@ -257,22 +257,6 @@ Answer requestWith(const std::string& url, const std::string& token) {
   return a;
 }
 
-// Percent-encoding of a query value: everything but the unreserved characters, over UTF-8.
-std::u16string queryValue(std::u16string_view text) {
-  static const char* digits = "0123456789ABCDEF";
-  std::u16string out;
-  for (unsigned char c : plat::Utf16ToUtf8(text)) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-        c == '_' || c == '~') {
-      out += static_cast<char16_t>(c);
-    } else {
-      out += u'%';
-      out += static_cast<char16_t>(digits[c >> 4]);
-      out += static_cast<char16_t>(digits[c & 15]);
-    }
-  }
-  return out;
-}
 
 bool isWebAddress(std::u16string_view url) {
   return CString::startsWith(url, u"http://") || CString::startsWith(url, u"https://");
@@ -334,6 +318,22 @@ std::u16string serverApiUrl() {
 }
 
 }  // namespace
+
+std::u16string queryValue(std::u16string_view text) {
+  static const char* digits = "0123456789ABCDEF";
+  std::u16string out;
+  for (unsigned char c : plat::Utf16ToUtf8(text)) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+        c == '_' || c == '~') {
+      out += static_cast<char16_t>(c);
+    } else {
+      out += u'%';
+      out += static_cast<char16_t>(digits[c >> 4]);
+      out += static_cast<char16_t>(digits[c & 15]);
+    }
+  }
+  return out;
+}
 
 CBrowser::CBrowser() : apiUrl_(serverApiUrl()) {}
 

@@ -68,4 +68,7 @@ class CBrowser {
   std::filesystem::path cacheDir_;  // made on the first file download
 };
 
+// Percent-encoding of a query value: everything but the unreserved characters, over UTF-8.
+std::u16string queryValue(std::u16string_view text);
+
 }  // namespace lmp

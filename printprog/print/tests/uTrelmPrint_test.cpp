@@ -427,6 +427,33 @@ TEST_F(TrelmPrintTest, APageFailingTheCheckPassAbortsAndReportsTheCancel) {
   EXPECT_NE(std::find(reports.begin(), reports.end(), "http://h.test/cancel"), reports.end());
 }
 
+// A file where the printer's spool folder should be: the job's manifest lands in the spool folder itself.
+TEST_F(TrelmPrintTest, AJobTheSpoolerCannotStartLeavesItsManifestInTheSpoolFolder) {
+  const std::string events =
+      "<event type=\"PRINTCANCEL\" report=\"http://h.test/cancel\"/>"
+      "<event type=\"PRINTEND\" report=\"http://h.test/end\" to=\"_BACK\"/>";
+  const fs::path blocked = plat::gdi::JobFolder(u"Front");
+  fs::remove_all(blocked);
+  fs::create_directories(blocked.parent_path());
+  std::ofstream(blocked) << "not a folder";
+  EXPECT_EQ(run("", " trelm=\"A:1\"", kTrelm + events), 0);
+  EXPECT_EQ(calls().back(), "Destroy");
+  EXPECT_EQ(reports_.take(), (std::vector<std::string>{"http://h.test/cancel"}));
+  EXPECT_TRUE(fs::is_regular_file(blocked));
+  std::vector<json> manifests;
+  for (const auto& e : fs::directory_iterator(plat::SpoolFolder()))
+    if (e.path().extension() == ".json" && e.path().filename() != "jobs.json")
+      manifests.push_back(json::parse(std::ifstream(e.path())));
+  ASSERT_EQ(manifests.size(), 1u);
+  EXPECT_EQ(manifests[0]["printer"], "Front");
+  EXPECT_EQ(manifests[0]["aborted"], true);
+  EXPECT_EQ(manifests[0]["warnings"],
+            json::array({{{"kind", "not printed"},
+                          {"reason", "the spooler could not start the job: the spool folder or the printer's folder "
+                                     "in it cannot be made or written"}}}));
+  fs::remove(blocked);
+}
+
 TEST_F(TrelmPrintTest, AJobTheSpoolerCannotFinishIsNotPrinted) {
   const std::string events =
       "<event type=\"PRINTCANCEL\" report=\"http://h.test/cancel\"/>"

@@ -735,7 +735,7 @@ namespace {
 std::vector<std::pair<std::string, json>> allManifests() {
   std::vector<std::pair<std::string, json>> out;
   const fs::path spool = plat::SpoolFolder();
-  if (!fs::exists(spool)) return out;
+  if (!fs::is_directory(spool)) return out;
   for (const auto& e : fs::recursive_directory_iterator(spool)) {
     if (e.path().extension() != ".json" || e.path().filename() == "jobs.json") continue;
     const std::string folder = e.path().parent_path() == spool ? "" : e.path().parent_path().filename().string();
@@ -975,6 +975,10 @@ TEST_F(PreviewTest, AJobThatDidNotPrintLeavesAManifestSayingWhy) {
   const std::string picture = "<page><svg><image xlink:href=\"missing.png\" width=\"10mm\" height=\"10mm\"/></svg></page>";
   const std::string dataUrl =
       "<page><svg><image xlink:href=\"data:image/png;base64,iVBORw0KGgo=\" width=\"10mm\" height=\"10mm\"/></svg></page>";
+  // A long data URL is named by its head and its length.
+  const std::string longData = "data:image/png;base64,iVBORw0KGgo" + std::string(4000, 'A');
+  const std::string longDataUrl =
+      "<page><svg><image xlink:href=\"" + longData + "\" width=\"10mm\" height=\"10mm\"/></svg></page>";
   const std::string startRefused = "<event type=\"PRINTSTART\" report=\"http://h.test/refuse\"/>",
                     startUnanswered = "<event type=\"PRINTSTART\" report=\"http://h.test/unanswered\"/>";
   const std::string noAnswer =
@@ -994,6 +998,11 @@ TEST_F(PreviewTest, AJobThatDidNotPrintLeavesAManifestSayingWhy) {
       {"a data URL with a media type", kEvents + dataUrl, " auto-print=\"true\"", "",
        {open, start, "report data:image/png;base64,iVBORw0KGgo=", cancel}, "Front",
        "a picture of page 1 could not be fetched or read: data:image/png;base64,iVBORw0KGgo=", false},
+      {"a long data URL", kEvents + longDataUrl, " auto-print=\"true\"", "", {open, start, "report " + longData, cancel},
+       "Front",
+       "a picture of page 1 could not be fetched or read: data:image/png;base64,iVBORw0KGgoAAAAAAAAAAAAAAA... (4033 "
+       "characters)",
+       false},
       {"a printer filter that enables no printer", kEvents + "<printerFilter><disable printer=\"*\"/></printerFilter>" + kPages,
        " auto-print=\"true\"", "", {open}, "", "no installed printer is enabled by the document's printer filter",
        false},
@@ -1038,6 +1047,66 @@ TEST_F(PreviewTest, AJobThatDidNotPrintLeavesAManifestSayingWhy) {
       EXPECT_EQ(boxes[0]["text"].get<std::string>().rfind("Nothing was printed.\rThe print-start report got no answer", 0),
                 0u);
     }
+  }
+}
+
+// A spooler that cannot start the job: the manifest goes to the spool folder itself when the printer's folder
+// cannot be written; when nothing can be written there, the cancel report says why and that no manifest is left.
+TEST_F(PreviewTest, AJobTheSpoolerCannotStartIsToldWhereSomethingCanBeWritten) {
+  const std::string open = "report http://h.test/open?lmver=3", start = "report http://h.test/start?lmver=3",
+                    cancel = "report http://h.test/cancel?lmver=3";
+  const std::string reason =
+      "the spooler could not start the job: the spool folder or the printer's folder in it cannot be made or written";
+  const std::string encoded =
+      "the%20spooler%20could%20not%20start%20the%20job%3A%20the%20spool%20folder%20or%20the%20printer%27s%20folder%20"
+      "in%20it%20cannot%20be%20made%20or%20written";
+  const struct Case {
+    const char* name;
+    bool spool;  // a file stands where the spool folder is, else where the printer's folder is
+    bool preview;
+  } cases[] = {
+      {"the printer's folder, printing at once", false, false},
+      {"the printer's folder, from the preview", false, true},
+      {"the spool folder, printing at once", true, false},
+      {"the spool folder, from the preview", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    plat::testing::MachineFixture machine;
+    machine.AddPrinter(PrinterSetup("Front"), true);
+    ResetPrinter();
+    ResetSecondPrinter();
+    VpPrinter().AppHook(0x1A);
+    VpPrinter().ForceUpdate();
+    const fs::path blocked = c.spool ? plat::SpoolFolder() : plat::gdi::JobFolder(u"Front");
+    fs::remove_all(blocked);
+    fs::create_directories(blocked.parent_path());
+    std::ofstream(blocked) << "not a folder";
+    const size_t before = server_.requests().size();
+    EXPECT_EQ(run({writeDoc(kEvents + kPages, c.preview ? "" : " auto-print=\"true\""), "-s", "S1", "-v", "3", "-ln",
+                   "en"},
+                  c.preview ? click("ActionPrint") : ""),
+              0);
+    const auto all = server_.requests();
+    const std::vector<std::string> requests(all.begin() + static_cast<long>(before), all.end());
+    EXPECT_EQ(requests, (std::vector<std::string>{open, start,
+                                                  c.spool ? cancel + "&manifest=none&reason=" + encoded : cancel}))
+        << dump();
+    EXPECT_TRUE(fs::is_regular_file(blocked));
+    if (c.spool) {
+      fs::remove(blocked);
+      continue;
+    }
+    const auto manifests = allManifests();
+    if (manifests.size() != 1u) {
+      ADD_FAILURE() << manifests.size() << " manifests\n" << dump();
+      continue;
+    }
+    EXPECT_EQ(manifests[0].first, "");
+    const json& m = manifests[0].second;
+    EXPECT_EQ(m["printer"], "Front");
+    EXPECT_EQ(m["aborted"], true);
+    EXPECT_EQ(m["warnings"], json::array({{{"kind", "not printed"}, {"reason", reason}}}));
   }
 }
 
