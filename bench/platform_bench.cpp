@@ -1,8 +1,10 @@
 // Time of the platform's hot paths on a copy of the demo machine: one printer object of the settings library
-// (loaded as the print program loads it) created and destroyed, and the lister's printer list.
+// (loaded as the print program loads it) created and destroyed, the lister's printer list, a registry value
+// written again and again on one key (on the demo's store, and on one grown to about 300 KB), and a setting
+// commit (a setting list of 34 entries applied, then saved as the printer's defaults).
 //   scripts/build build/rel -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLMD_TESTS=OFF -DLMD_BENCH=ON
 //   build/rel/bin/platform_bench
-// Instruction counts of the same steps in fresh processes: bench/callgrind_costs.sh.
+// Two builds in paired runs: bench/store_pairs.py. Instruction counts in fresh processes: bench/callgrind_costs.sh.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -12,6 +14,7 @@
 
 #include "lister/uPrinterList.h"
 #include "platform/machine/machine.h"
+#include "platform/registry/registry.h"
 #include "platform/text/text.h"
 #include "platform/win/module.h"
 
@@ -19,7 +22,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A copy of the demo machine, and a data folder, for the whole run.
+constexpr const char* kPrinter = "Lorvan MFP";
+constexpr const char* kBenchKey = "SOFTWARE\\Bench";
+
+// A copy of the demo machine, and a data folder, for the whole run; Use() points the platform at it.
 class DemoMachine {
  public:
   DemoMachine() {
@@ -28,53 +34,110 @@ class DemoMachine {
     root_ = tmpl;
     plat::CopyMachineFolder(plat::DemoMachineFolder(), root_ / "machine");
     fs::create_directories(root_ / "data");
-    ::setenv("LMD_MACHINE", (root_ / "machine").c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
   }
   ~DemoMachine() {
     std::error_code ec;
     if (!root_.empty()) fs::remove_all(root_, ec);
   }
-  bool ok() const { return !root_.empty() && fs::exists(root_ / "machine" / "printers.json"); }
+  bool Use() const {
+    if (root_.empty()) return false;
+    ::setenv("LMD_MACHINE", (root_ / "machine").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
+    return fs::exists(root_ / "machine" / "printers.json") || fs::exists(root_ / "machine" / "machine.db");
+  }
+  // Bytes of the machine's stores on disk (the hive files, or the database and its log).
+  double StoreBytes() const {
+    double n = 0;
+    std::error_code ec;
+    for (const char* f : {"registry/HKLM.json", "registry/HKCU.json", "machine.db", "machine.db-wal"})
+      if (fs::is_regular_file(root_ / "machine" / f, ec)) n += static_cast<double>(fs::file_size(root_ / "machine" / f, ec));
+    return n;
+  }
 
  private:
   fs::path root_;
 };
 
-DemoMachine& Machine() {
-  static DemoMachine m;
-  return m;
-}
-
 using ApiHandle = void*;
 using FnCreate = ApiHandle (*)(HWND owner, const char* printerName, DWORD flags);
 using FnDestroy = int (*)(ApiHandle h);
+using FnSetEX = int (*)(ApiHandle h, const char* settings);
+using FnSetDefaultPrinter = int (*)(ApiHandle h, int prompt);
+
+// The settings library, loaded as the print program loads it.
+struct Library {
+  FnCreate create = nullptr;
+  FnDestroy destroy = nullptr;
+  FnSetEX setEX = nullptr;
+  FnSetDefaultPrinter setDefaultPrinter = nullptr;
+  bool ok() const { return create && destroy && setEX && setDefaultPrinter; }
+};
+
+const Library& Trelm() {
+  static const Library lib = [] {
+    Library l;
+    const std::string file = (plat::ProgramFolder() / "libTRELM32.so").string();
+    HMODULE m = LoadLibraryW(plat::Utf8ToUtf16(file).c_str());
+    if (!m) return l;
+    l.create = reinterpret_cast<FnCreate>(GetProcAddress(m, "qvPAPI_Create"));
+    l.destroy = reinterpret_cast<FnDestroy>(GetProcAddress(m, "qvPAPI_Destroy"));
+    l.setEX = reinterpret_cast<FnSetEX>(GetProcAddress(m, "qvPAPI_SetEX"));
+    l.setDefaultPrinter = reinterpret_cast<FnSetDefaultPrinter>(GetProcAddress(m, "qvPAPI_SetDefaultPrinter"));
+    return l;
+  }();
+  return lib;
+}
+
+// The demo machine after one printer object opened (the spooler's upkeep has made the printers' keys).
+const DemoMachine& Demo() {
+  static const DemoMachine m = [] {
+    DemoMachine d;
+    if (d.Use() && Trelm().ok())
+      if (ApiHandle h = Trelm().create(nullptr, kPrinter, 0)) Trelm().destroy(h);
+    return d;
+  }();
+  return m;
+}
+
+// The same with HKLM grown by about 300 KB of values in a key of their own.
+const DemoMachine& Grown() {
+  static const DemoMachine m = [] {
+    DemoMachine d;
+    if (!d.Use() || !Trelm().ok()) return d;
+    if (ApiHandle h = Trelm().create(nullptr, kPrinter, 0)) Trelm().destroy(h);
+    HKEY key = nullptr;
+    if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Bench\\Fill", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                        nullptr) != ERROR_SUCCESS)
+      return d;
+    const std::string text(1900, 'x');
+    for (int i = 0; i < 150; ++i) {
+      const std::string name = "Value" + std::to_string(i);
+      RegSetValueExA(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                     static_cast<DWORD>(text.size() + 1));
+    }
+    RegCloseKey(key);
+    return d;
+  }();
+  return m;
+}
 
 void PrinterObject(benchmark::State& state) {
-  if (!Machine().ok()) {
-    state.SkipWithError("no demo machine");
-    return;
-  }
-  const std::string file = (plat::ProgramFolder() / "libTRELM32.so").string();
-  HMODULE lib = LoadLibraryW(plat::Utf8ToUtf16(file).c_str());
-  auto create = lib ? reinterpret_cast<FnCreate>(GetProcAddress(lib, "qvPAPI_Create")) : nullptr;
-  auto destroy = lib ? reinterpret_cast<FnDestroy>(GetProcAddress(lib, "qvPAPI_Destroy")) : nullptr;
-  if (!create || !destroy) {
-    state.SkipWithError("cannot load the settings library");
+  if (!Demo().Use() || !Trelm().ok()) {
+    state.SkipWithError("no demo machine or settings library");
     return;
   }
   for (auto _ : state) {
-    ApiHandle h = create(nullptr, "Lorvan MFP", 0);
+    ApiHandle h = Trelm().create(nullptr, kPrinter, 0);
     if (!h) {
       state.SkipWithError("qvPAPI_Create failed");
       break;
     }
-    destroy(h);
+    Trelm().destroy(h);
   }
 }
 
 void PrinterNames(benchmark::State& state) {
-  if (!Machine().ok()) {
+  if (!Demo().Use()) {
     state.SkipWithError("no demo machine");
     return;
   }
@@ -83,9 +146,73 @@ void PrinterNames(benchmark::State& state) {
   if (!fs::exists(lmn::DataFolder() / "bench-printers.txt")) state.SkipWithError("no printer list written");
 }
 
+// One REG_SZ value of one HKLM key written again, each time with other text.
+void RegistryValueWrite(benchmark::State& state, const DemoMachine& (*machine)()) {
+  const DemoMachine& m = machine();
+  HKEY key = nullptr;
+  if (!m.Use() || RegCreateKeyExA(HKEY_LOCAL_MACHINE, kBenchKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                                  nullptr) != ERROR_SUCCESS) {
+    state.SkipWithError("no demo machine or no key");
+    return;
+  }
+  state.counters["store_kb"] = m.StoreBytes() / 1024;
+  std::string text = "Bench value 0000000";
+  unsigned n = 0;
+  for (auto _ : state) {
+    text.replace(text.size() - 7, 7, std::to_string(1000000 + (n++ % 9000000)).substr(0, 7));
+    if (RegSetValueExA(key, "Value", 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                       static_cast<DWORD>(text.size() + 1)) != ERROR_SUCCESS) {
+      state.SkipWithError("RegSetValueExA failed");
+      break;
+    }
+  }
+  RegCloseKey(key);
+}
+
+// One entry of each converter group that the printer's class takes and commits, in the "Keyword:value" form
+// (34 entries; the demo printer's module keeps no page composition, so the print position stands in for it).
+const char* const kSettings =
+    "PaperSize:A4,OutPaper:SameAsPaperSize,PaperSource:Tray2,PaperType:Normal,OutBin:MainTray,Duplex:LongEdge,"
+    "Nup:2Up-Jun,PrintPos:Center,ColorMode:Auto,PrintMode:Normal,Res:600,TonerSave:No,"
+    "AdjustQuality:CMS,FaceCover:Yes,FaceCoverTray:Tray2,ReverceCover:Yes,ReverceCoverTray:MSI,"
+    "InsertSheetCover:Yes,InsertSheetTray:Tray2,InsertPaperPos:,InsertPaperPos:3,Orientation:Port,Copies:2,"
+    "Collate:Yes,FaxToName:Sales,FaxToNumber:\"Sales<123/45>[G3]\",FaxRes:200X200,FaxReport:ReportOnERROR,"
+    "FaxTime:Yes,FaxTimeHour:12,FaxTimeMinute:30,FaxCoverPage:Device,FaxSender:Driver,FaxSenderName:Office";
+
+// A setting commit: the list applied with qvPAPI_SetEX, then saved with qvPAPI_SetDefaultPrinter, on a fresh
+// printer object each time (opened and closed outside the timing).
+void SettingCommit(benchmark::State& state) {
+  if (!Demo().Use() || !Trelm().ok()) {
+    state.SkipWithError("no demo machine or settings library");
+    return;
+  }
+  const Library& t = Trelm();
+  for (auto _ : state) {
+    state.PauseTiming();
+    ApiHandle h = t.create(nullptr, kPrinter, 0);
+    state.ResumeTiming();
+    if (!h) {
+      state.SkipWithError("qvPAPI_Create failed");
+      break;
+    }
+    const int set = t.setEX(h, kSettings);
+    const int saved = set ? t.setDefaultPrinter(h, 0) : 0;
+    state.PauseTiming();
+    t.destroy(h);
+    state.ResumeTiming();
+    if (!set || !saved) {
+      state.SkipWithError(set ? "qvPAPI_SetDefaultPrinter failed" : "qvPAPI_SetEX refused the list");
+      break;
+    }
+  }
+}
+
 }  // namespace
 
 BENCHMARK(PrinterObject)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PrinterNames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SettingCommit)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RegistryValueWrite, demo, &Demo)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RegistryValueWrite, grown, &Grown)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

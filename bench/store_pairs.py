@@ -1,0 +1,89 @@
+#!/usr/bin/env python3
+"""The platform benchmark (platform_bench) of two builds in paired runs.
+
+Each pair runs the benchmark binary of build A and of build B once each, as whole processes, the order turning
+from pair to pair, each on its own fresh copy of the demo machine. For every benchmark the script reports the
+medians of the pairs' wall and processor times per operation (Google Benchmark's real_time and cpu_time) of A
+and of B, and the median of the pairs' ratios B / A. With one build it reports that build's medians only.
+
+The benchmarks: a printer object created and destroyed, the lister's printer list, a setting commit (a setting
+list of 34 entries, then saved as the printer's defaults), and 1000 writes of one registry value on one HKLM
+key, on the demo machine's store and on a store grown to about 300 KB (store_kb: its size on disk).
+
+Usage: bench/store_pairs.py <build-A> [<build-B>] [pairs, at least 7 (default 7)] [benchmark filter]
+       (optimised builds with -DLMD_BENCH=ON, for instance
+        scripts/build build/rel -DCMAKE_BUILD_TYPE=Release -DLMD_TESTS=OFF -DLMD_BENCH=ON)
+"""
+import json
+import os
+import statistics
+import subprocess
+import sys
+
+
+def run(build, flt):
+    """One run of the build's platform_bench: {name: (wall, cpu, unit, counters)}."""
+    argv = [os.path.join(build, "bin", "platform_bench"), "--benchmark_format=json"]
+    if flt:
+        argv.append("--benchmark_filter=" + flt)
+    env = dict(os.environ, LMD_UI="headless")
+    env.pop("LMD_MACHINE", None)
+    out = subprocess.run(argv, env=env, capture_output=True, text=True)
+    if out.returncode != 0:
+        raise SystemExit("%s failed with %d:\n%s" % (argv[0], out.returncode, out.stderr[-2000:]))
+    result = {}
+    for b in json.loads(out.stdout)["benchmarks"]:
+        if b.get("error_occurred"):
+            raise SystemExit("%s: %s: %s" % (build, b["name"], b.get("error_message", "failed")))
+        counters = {k: b[k] for k in ("store_kb",) if k in b}
+        result[b["name"]] = (b["real_time"], b["cpu_time"], b["time_unit"], counters)
+    return result
+
+
+def main():
+    args = sys.argv[1:]
+    if not args:
+        raise SystemExit(__doc__)
+    builds = [args.pop(0)]
+    if args and not args[0].isdigit():
+        builds.append(args.pop(0))
+    pairs = int(args.pop(0)) if args else 7
+    flt = args.pop(0) if args else ""
+    if pairs < 7:
+        raise SystemExit("at least 7 pairs")
+    runs = [[] for _ in builds]
+    for i in range(pairs):
+        order = range(len(builds)) if i % 2 == 0 else reversed(range(len(builds)))
+        for k in order:
+            runs[k].append(run(builds[k], flt))
+        print("pair %d of %d done" % (i + 1, pairs), file=sys.stderr)
+
+    names = list(runs[0][0].keys())
+    med = lambda xs: statistics.median(xs)
+    print("builds: A = %s%s; %d pairs; medians per operation" % (
+        builds[0], ", B = %s" % builds[1] if len(builds) > 1 else "", pairs))
+    if len(builds) == 1:
+        print("| benchmark | wall | processor | store KB |")
+        print("|---|---|---|---|")
+    else:
+        print("| benchmark | wall A | wall B | B / A | processor A | processor B | B / A | store KB A / B |")
+        print("|---|---|---|---|---|---|---|---|")
+    for name in names:
+        unit = runs[0][0][name][2]
+        cols = []
+        walls = [[r[name][0] for r in runs[k]] for k in range(len(builds))]
+        cpus = [[r[name][1] for r in runs[k]] for k in range(len(builds))]
+        kb = ["%.0f" % med([r[name][3]["store_kb"] for r in runs[k]]) if "store_kb" in runs[k][0][name][3]
+              else "" for k in range(len(builds))]
+        if len(builds) == 1:
+            cols = ["%.1f %s" % (med(walls[0]), unit), "%.1f %s" % (med(cpus[0]), unit), kb[0]]
+        else:
+            ratio = lambda xs: med([b / a for a, b in zip(xs[0], xs[1]) if a > 0])
+            cols = ["%.1f %s" % (med(walls[0]), unit), "%.1f %s" % (med(walls[1]), unit), "%.2f" % ratio(walls),
+                    "%.1f %s" % (med(cpus[0]), unit), "%.1f %s" % (med(cpus[1]), unit), "%.2f" % ratio(cpus),
+                    " / ".join(kb) if any(kb) else ""]
+        print("| %s | %s |" % (name, " | ".join(cols)))
+
+
+if __name__ == "__main__":
+    main()
