@@ -1078,7 +1078,7 @@ ConnHub::Next ConnHub::Advance(Conn* c, bool slurp) {
       c->phase = Conn::Phase::Body;
       c->bodyStart = Clock::now();
       c->deadline = c->bodyStart + limits_.bodyGrace;
-      int r = c->Feed(rest.data(), rest.size());
+      int r = c->sink && c->sink->Refused() ? -1 : c->Feed(rest.data(), rest.size());
       if (r > 1) {
         RefuseBody(c, r);
         return Next::Gone;

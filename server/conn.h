@@ -55,6 +55,8 @@ class BodySink {
   virtual ~BodySink() = default;
   // False: nothing more is taken; the request is served at once and its connection closed after the answer.
   virtual bool Take(const char* data, size_t size) = 0;
+  // True: the request is refused from its head; none of its body is read, as when Take answers false at once.
+  virtual bool Refused() const { return false; }
 };
 
 struct ConnLimits {

@@ -70,13 +70,14 @@ int MakeContentFile(Context& ctx, std::string& path, DownloadFailure& failure) {
 
 }  // namespace
 
-// Takes the content a page posts for a download while it arrives: into its "z" file when a download of
-// the page's session waits for it (within the site's share of the room for bodies on disk), else
-// nowhere.
+// Takes the content posted for a download while it arrives: into its "z" file when a download of the page's
+// session waits for it (within the site's share of the room for bodies on disk), else nowhere; a request that
+// is refused is not read at all.
 class DownloadedSink : public BodySink {
  public:
-  DownloadedSink(Context& ctx, std::string site, bool waited)
-      : room_(ctx.spillRoom), site_(std::move(site)), waited_(waited) {
+  enum class Mode { Store, Drop, Refuse };
+  DownloadedSink(Context& ctx, std::string site, Mode mode)
+      : room_(ctx.spillRoom), site_(std::move(site)), waited_(mode == Mode::Store), refused_(mode == Mode::Refuse) {
     if (waited_) fd_ = MakeContentFile(ctx, path_, failure_);
   }
   ~DownloadedSink() override {
@@ -85,7 +86,9 @@ class DownloadedSink : public BodySink {
     if (room_ && held_) room_->Give(held_, site_);
   }
 
+  bool Refused() const override { return refused_; }
   bool Take(const char* data, size_t size) override {
+    if (refused_) return false;
     if (!waited_) return true;  // dropped as it comes
     if (fd_ < 0 || failure_.status) return false;
     if (room_ && !room_->Take(size, site_)) {
@@ -123,7 +126,7 @@ class DownloadedSink : public BodySink {
  private:
   std::shared_ptr<MemoryBudget> room_;
   std::string site_;
-  bool waited_;
+  bool waited_, refused_;
   int fd_ = -1;
   std::string path_;
   size_t held_ = 0, written_ = 0;
@@ -131,52 +134,57 @@ class DownloadedSink : public BodySink {
 };
 
 std::shared_ptr<BodySink> DownloadedSinkFor(Context& ctx, const httplib::Request& head) {
-  if (head.method == "OPTIONS" || head.path != "/inapi/lmd/1/downloaded") return nullptr;
+  // The paths the handler takes as "downloaded".
+  if (head.method == "OPTIONS" || head.path.rfind("/inapi/lmd/1/", 0) != 0 || CleanPath(head.path) != head.path ||
+      ActionOf(head.path) != "downloaded")
+    return nullptr;
+  using Mode = DownloadedSink::Mode;
   const std::string origin = head.get_header_value("Origin");
-  if (origin.empty()) return nullptr;  // not a page's: ignored, nothing is kept
   const std::string sessionId = head.get_param_value("s");
+  if (origin.empty()) {
+    // Not a page's: the print program's is ignored, any other caller's refused.
+    const std::string token = head.get_header_value("X-Lmd-Job-Token");
+    bool program = ctx.secrets->Valid(token, sessionId) || SameSecret(token, ctx.serverSecret);
+    return std::make_shared<DownloadedSink>(ctx, std::string(), program ? Mode::Drop : Mode::Refuse);
+  }
+  const std::string site = SiteOf(origin);
+  // No session: no download waits for it.
+  if (sessionId.empty()) return std::make_shared<DownloadedSink>(ctx, site, Mode::Drop);
+  // A session not issued here, or to another origin: refused by the handler.
   auto page = IsUuid(sessionId) ? ctx.sessions.Get(sessionId) : std::nullopt;
-  if (!page || page->originKey != OriginKey(origin)) return nullptr;  // refused by the handler
+  if (!page || page->originKey != OriginKey(origin)) return std::make_shared<DownloadedSink>(ctx, site, Mode::Refuse);
   bool waited = ctx.downloads.Waits(head.get_param_value("e"), sessionId);
-  return std::make_shared<DownloadedSink>(ctx, SiteOf(origin), waited);
+  return std::make_shared<DownloadedSink>(ctx, site, waited ? Mode::Store : Mode::Drop);
 }
 
 namespace {
 
-// Stores the request body in a new "z" file of the body folder; empty on failure, told in `failure`.
+// The file with the posted content, in the body folder; empty on failure, told in `failure`.
 std::string ReqToFile(Context& ctx, Body& body, DownloadFailure& failure) {
   if (auto sink = std::dynamic_pointer_cast<DownloadedSink>(body.Taken())) {
     // Stored while it came (the hub cuts a body short only when the sink failed, which it tells).
     return sink->TakeFile(true, failure);
   }
-  std::string path = (ContentDir(ctx) / "zXXXXXX").string();
-  int fd = ::mkostemp(path.data(), O_CLOEXEC);
-  if (fd < 0) {
-    int e = errno;
-    log::Warning({951838, log::Err{"open " + path + ": " + std::strerror(e)}});
-    failure = {IsStorageFull(e) ? 507 : 500, std::string("the file could not be made: ") + std::strerror(e)};
-    body.Drain();
-    return {};
-  }
-  size_t written = 0;
-  int writeErr = 0;
-  bool readOk = body.Read([&](const char* d, size_t n) {
-    if (!writeErr) writeErr = WriteAll(fd, d, n);
-    if (!writeErr) written += n;
+  // Content with bytes always goes through the sink: here there is none.
+  size_t size = 0;
+  bool readOk = body.Read([&](const char*, size_t n) {
+    size += n;
     return true;
   });
-  int closeErr = ::close(fd) == 0 ? 0 : errno;
-  if (!writeErr) writeErr = closeErr;
-  if (!readOk || writeErr) {
-    ::unlink(path.c_str());
-    if (writeErr)
-      failure = {IsStorageFull(writeErr) ? 507 : 500,
-                 "the file could not be written after " + std::to_string(written) + " bytes: " + std::strerror(writeErr)};
-    else
-      failure = {500, "the body could not be read"};
+  if (!readOk || size > 0) {
+    failure = {500, "the content did not come whole"};
     return {};
   }
-  log::Info({"size", ":", static_cast<long long>(written)});
+  std::string path;
+  int fd = MakeContentFile(ctx, path, failure);
+  if (fd < 0) return {};
+  if (::close(fd) != 0) {
+    int e = errno;
+    ::unlink(path.c_str());
+    failure = {IsStorageFull(e) ? 507 : 500, std::string("the file could not be written: ") + std::strerror(e)};
+    return {};
+  }
+  log::Info({"size", ":", 0LL});
   return path;
 }
 

@@ -1,5 +1,6 @@
 // Request bodies: bounded by their path before anything is kept, kept out of the runtime folder, and the
 // memory and the room on disk they take shared by site.
+#include <sys/inotify.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -16,6 +17,31 @@ std::string Encode(const std::string& url) {
   while (!b.empty() && b.back() == '=') b.pop_back();
   return b;
 }
+
+// The names of the files made in a folder since the last look.
+class Made {
+ public:
+  explicit Made(const fs::path& dir) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    ::inotify_add_watch(fd_, dir.c_str(), IN_CREATE);
+  }
+  ~Made() { ::close(fd_); }
+  Made(const Made&) = delete;
+  Made& operator=(const Made&) = delete;
+  std::vector<std::string> Take() {
+    std::vector<std::string> names;
+    alignas(inotify_event) char buf[4096];
+    for (ssize_t n; (n = ::read(fd_, buf, sizeof buf)) > 0;)
+      for (ssize_t at = 0; at < n;) {
+        const auto* e = reinterpret_cast<const inotify_event*>(buf + at);
+        names.emplace_back(e->len ? e->name : "");
+        at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+      }
+    return names;
+  }
+
+ private:
+  int fd_;
+};
 
 class BodiesTest : public ServerTest {
  protected:
@@ -105,6 +131,67 @@ TEST_F(BodiesTest, BodiesAreBoundedByTheirPathBeforeAnythingIsKept) {
   EXPECT_TRUE(Files(options_.bodyDir).empty());
   fs::remove(options_.tempDir);
   fs::rename(away, options_.tempDir);
+}
+
+// Content that no download takes is refused from its head where the request is refused, else dropped as it
+// comes; content a download takes is kept once, and counted against its site.
+TEST_F(BodiesTest, ADownloadedBodyNobodyTakesIsNotKept) {
+  StartWithSession();
+  Made made(options_.bodyDir);
+  auto& room = *service_->context().spillRoom;
+  const std::string content(1u << 20, 'c');
+  const std::string shop = "Origin: https://shop.example", token = "X-Lmd-Job-Token: " + token_;
+  const std::string foreign = "page session " + sid_ + " belongs to another origin than https://evil.example\n";
+  const std::string notIssued =
+      "the page session was not issued by this server (it may have been restarted since): load the page again\n";
+  const std::string noToken =
+      "no Origin header and no job token: a page sends its Origin, the print program its job token\n";
+  const std::string unknownId = "0b0e4c5a-8f3e-4c1d-9a2b-3c4d5e6f7a8b";
+  struct Case {
+    std::string name, pathAndQuery;
+    std::vector<std::string> headers;
+    long status;
+    std::string body;
+    bool fromHead;  // refused before a byte of the body is read
+  };
+  const Case cases[] = {
+      {"no session", "downloaded?e=" + unknownId, {shop}, 200, "", false},
+      {"a session not issued here", "downloaded?s=" + unknownId + "&e=x", {shop}, 403, notIssued, true},
+      {"another origin's session", "downloaded?s=" + sid_ + "&e=x", {"Origin: https://evil.example"}, 403, foreign,
+       true},
+      {"no Origin", "downloaded?s=" + sid_ + "&e=x", {}, 403, noToken, true},
+      {"the print program's", "downloaded?s=" + sid_ + "&e=x", {token}, 200, "", false},
+      {"no download waits", "downloaded?s=" + sid_ + "&e=" + unknownId, {shop}, 200, "", false},
+      {"a trailing slash", "downloaded/?s=" + sid_ + "&e=" + unknownId, {shop}, 200, "", false},
+      {"a trailing slash, no session", "downloaded/?e=" + unknownId, {shop}, 200, "", false},
+  };
+  for (const auto& c : cases) {
+    Reply r = Post(Url("/inapi/lmd/1/" + c.pathAndQuery), content, c.headers);
+    EXPECT_EQ(c.status, r.status) << c.name;
+    EXPECT_EQ(c.body, r.body) << c.name;
+    EXPECT_EQ(std::vector<std::string>(), made.Take()) << c.name << ": no file was made";
+    EXPECT_EQ(0u, room.Peak()) << c.name << ": nothing was kept on disk";
+    if (!c.fromHead) continue;
+    // Answered from the head alone, the body never sent.
+    std::string head = "POST /inapi/lmd/1/" + c.pathAndQuery + " HTTP/1.1\r\nHost: x\r\nContent-Length: " +
+                       std::to_string(content.size()) + "\r\n";
+    for (const auto& h : c.headers) head += h + "\r\n";
+    Raw raw(service_->plainPort());
+    ASSERT_TRUE(raw.Send(head + "\r\n"));
+    std::string answer = raw.Answer(4);
+    EXPECT_EQ(c.status, Raw::Status(answer)) << c.name << ": " << answer;
+    EXPECT_EQ(c.body, Raw::BodyOf(answer)) << c.name;
+    EXPECT_TRUE(raw.ClosedWithin(10)) << c.name;
+  }
+  // Posted with a trailing slash for a download that waits, the content is kept once, in its site's share.
+  std::string id;
+  auto download = StartDownload(id);
+  EXPECT_EQ(200, Post(Url("/inapi/lmd/1/downloaded/?s=" + sid_ + "&e=" + id), content, {shop}).status);
+  EXPECT_TRUE(download.get().body == content);
+  EXPECT_EQ(1u, made.Take().size()) << "stored once";
+  EXPECT_EQ(content.size(), room.Peak());
+  EXPECT_EQ(0u, room.Used());
+  EXPECT_TRUE(Files(options_.bodyDir).empty());
 }
 
 TEST_F(BodiesTest, OneSiteTakesAtMostHalfOfTheRoomOnDiskOthersLeave) {
