@@ -163,8 +163,9 @@ class Api {
       return false;
     }
     const std::string site = rawOrigin_.empty() ? std::string() : SiteOf(rawOrigin_);
+    int ahead = 0;
     StartResult started =
-        StartLMP(ctx_, form_.dataFile, sessionId_, dataUrl_, lang_ == "ja", printerName_, site);
+        StartLMP(ctx_, form_.dataFile, sessionId_, dataUrl_, lang_ == "ja", printerName_, site, &ahead);
     handedOver_ = started == StartResult::Started;
     const std::string retry = std::to_string(std::max<long long>(1, ctx_.options.printRetryAfter.count()));
     if (started == StartResult::Busy || started == StartResult::BusyClaimed) {
@@ -177,9 +178,7 @@ class Api {
       ErrorAnswer(res_,
                   "too many print programs are running: " + std::to_string(ctx_.options.maxPrintPrograms) +
                       ", the most the server runs at once" + WhatHoldsThem(failed) + "; " +
-                      (started == StartResult::BusyClaimed ? "the next free one is kept for " +
-                                                                 (site.empty() ? std::string("this page") : site) + ": "
-                                                           : std::string()) +
+                      (started == StartResult::BusyClaimed ? Kept(site, ahead) : std::string()) +
                       "try again in " + retry + " s",
                   429);
       return false;
@@ -211,6 +210,13 @@ class Api {
     PrintResponseJson(j);
     log::Info({485920});
     return true;
+  }
+
+  // Where a refused site's claim on a free slot stands.
+  static std::string Kept(const std::string& site, int ahead) {
+    const std::string who = site.empty() ? std::string("this page") : site;
+    if (ahead == 0) return "the next free one is kept for " + who + ": ";
+    return "a free one is kept for " + who + " in its turn, after " + std::to_string(ahead) + " claimed before: ";
   }
 
   // Why print programs are still running, for a refused print.

@@ -33,9 +33,9 @@ enum class StartResult {
 // Print programs one site may have running at once: half of all, at least one.
 int SiteShare(int maxPrintPrograms);
 // Starts the print program for a stored upload of the page site `site`, then pauses (not after a refused
-// start).
+// start). For a refused site that claims a slot, `ahead` tells how many claims of other sites come first.
 StartResult StartLMP(Context& ctx, const std::string& file, const std::string& sessionId, const std::string& baseUrl,
-                     bool ja, const std::string& printerName, const std::string& site = {});
+                     bool ja, const std::string& printerName, const std::string& site = {}, int* ahead = nullptr);
 
 enum class JobFailure {
   NoJob,  // no such job

@@ -83,7 +83,7 @@ void Release(PrintJobs& jobs, std::atomic<int>& slots, const std::string& secret
 }  // namespace
 
 StartResult StartLMP(Context& ctx, const std::string& file, const std::string& sessionId, const std::string& baseUrl,
-                     bool ja, const std::string& printerName, const std::string& site) {
+                     bool ja, const std::string& printerName, const std::string& site, int* ahead) {
   const Options& o = ctx.options;
   std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -110,9 +110,11 @@ StartResult StartLMP(Context& ctx, const std::string& file, const std::string& s
     };
     auto own = std::find_if(jobs.claims.begin(), jobs.claims.end(), [&](const auto& c) { return c.site == site; });
     // Asking again keeps the site's place; a site that asks anew comes last.
+    const auto before = own - jobs.claims.begin();
     auto claim = [&] {
       if (own != jobs.claims.end()) own->until = now + o.printClaim;
       else jobs.claims.push_back({site, now + o.printClaim});
+      if (ahead) *ahead = static_cast<int>(before);
     };
     const int running = ctx.printPrograms->load(), mine = held(site), share = SiteShare(o.maxPrintPrograms);
     if (running >= o.maxPrintPrograms) {
@@ -128,8 +130,7 @@ StartResult StartLMP(Context& ctx, const std::string& file, const std::string& s
       return StartResult::SiteBusy;
     }
     // Free slots go to the sites that claimed them, in the order they asked.
-    const auto ahead = own - jobs.claims.begin();
-    if (ahead >= o.maxPrintPrograms - running) {
+    if (before >= o.maxPrintPrograms - running) {
       log::Warning({7310529, " print refused: the free slot is kept for ", jobs.claims.front().site,
                     ", which asked first; ", site, " runs ", mine});
       claim();

@@ -295,7 +295,9 @@ TEST_F(PrintTest, FreedSlotsGoToTheClaimsInTheOrderTheyWereMade) {
        {"shop.example", 429,
         "too many print programs are running: 2, the most the server runs at once" + kHold +
             "; the next free one is kept for shop.example: try again in 1 s\n"},
-       {"c.example", 429, ""},
+       {"c.example", 429,
+        "too many print programs are running: 2, the most the server runs at once" + kHold +
+            "; a free one is kept for c.example in its turn, after 1 claimed before: try again in 1 s\n"},
        {"shop.example", 429, ""}});
   end("b.example", 1);
   // c.example asked after shop.example (which asked again since, keeping its place); d.example never asked.
