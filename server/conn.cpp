@@ -250,7 +250,7 @@ struct HubLink {
 };
 
 struct Conn {
-  enum class Phase { Shake, Head, Body, Busy, Linger, Held };
+  enum class Phase { Shake, Head, Body, Busy, Linger, Held, Send };
   enum class Framing { None, Length, Chunked };
   enum class Chunk { Size, Data, DataEnd, Trailer };
 
@@ -262,6 +262,11 @@ struct Conn {
   const ServeFn* serve = nullptr;
   ConnHub* hub = nullptr;
   Phase phase = Phase::Head;
+  // What follows the answer under way: the next request, a close, or a close after dropping what still comes.
+  enum class End { Keep, Close, Linger };
+  End end = End::Keep;
+  bool noWait = false;     // served on a thread that never waits for a client (the poller's, and the like)
+  short sendWants = POLLOUT;  // what the rest of an answer waits for (TLS may have to read first)
   std::string in;          // bytes read and not yet taken; once a request is whole, its head
   size_t pos = 0;
   std::string out;         // answer bytes not yet sent
@@ -364,11 +369,12 @@ struct Conn {
     return true;
   }
 
-  bool Flush() {
+  // Sends what `out` holds: all of it, waiting for the client up to the write time-out when `wait`, else
+  // what the socket takes now (the rest stays in `out`). False when the connection broke.
+  bool Send(bool wait) {
     size_t done = 0;
     auto deadline = Clock::now() + ioTimeout;
     while (!broken && done < out.size()) {
-      ssize_t w;
       if (ssl) {
         ERR_clear_error();
         int r = SSL_write(ssl, out.data() + done, static_cast<int>(std::min<size_t>(out.size() - done, 1 << 30)));
@@ -377,25 +383,39 @@ struct Conn {
           continue;
         }
         int e = SSL_get_error(ssl, r);
-        short ev = e == SSL_ERROR_WANT_READ ? POLLIN : e == SSL_ERROR_WANT_WRITE ? POLLOUT : 0;
-        if (!ev || !WaitFd(fd, ev, deadline)) broken = true;
-        continue;
-      }
-      w = ::send(fd, out.data() + done, out.size() - done, MSG_NOSIGNAL | MSG_DONTWAIT);
-      if (w > 0) {
-        done += static_cast<size_t>(w);
-      } else if (w < 0 && errno == EINTR) {
-      } else if (w < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-        if (!WaitFd(fd, POLLOUT, deadline)) broken = true;
+        sendWants = e == SSL_ERROR_WANT_READ ? POLLIN : e == SSL_ERROR_WANT_WRITE ? POLLOUT : 0;
       } else {
-        broken = true;
+        ssize_t w = ::send(fd, out.data() + done, out.size() - done, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (w > 0) {
+          done += static_cast<size_t>(w);
+          continue;
+        }
+        if (w < 0 && errno == EINTR) continue;
+        sendWants = w < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) ? POLLOUT : 0;
       }
+      if (!sendWants) broken = true;
+      else if (!wait) break;
+      else if (!WaitFd(fd, sendWants, deadline)) broken = true;
     }
+    if (broken) out.clear();
+    else out.erase(0, done);
+    return !broken;
+  }
+
+  bool Flush() {
+    Send(true);
     out.clear();
     // What the request logged goes to the log once its answer has left: a write to the log file can wait
     // for the disk for milliseconds.
     log::WriteHeld();
     return !broken;
+  }
+
+  // Runs once what was to happen when the answer under way could not be sent whole.
+  void LoseAnswer() {
+    auto lost = std::move(onLost);
+    onLost.clear();
+    for (auto& fn : lost) fn();
   }
 
   // Finds the end of a head in the buffer; skips empty lines before it. Sets `lines` to its header lines
@@ -638,7 +658,8 @@ class ConnStream : public httplib::Stream {
     if (c_.discard) return static_cast<ssize_t>(size);
     if (c_.broken) return -1;
     c_.out.append(ptr, size);
-    if (c_.out.size() >= kFlushAt && !c_.Flush()) return -1;
+    // Quick answers are small: they are kept whole, and what does not leave at once waits in the poller.
+    if (c_.out.size() >= kFlushAt && !c_.noWait && !c_.Flush()) return -1;
     return static_cast<ssize_t>(size);
   }
 
@@ -859,7 +880,8 @@ void ConnHub::PollLoop() {
         Close(c);
         continue;
       }
-      OnReady(c, flags[i]);
+      if (c->phase == Conn::Phase::Send) Sent(c);
+      else OnReady(c, flags[i]);
     }
     if (Clock::now() - lastSweep >= std::chrono::milliseconds(100)) {
       lastSweep = Clock::now();
@@ -1256,74 +1278,120 @@ void ConnHub::Serve(Conn* c) {
   Work(c, true);
 }
 
-void ConnHub::Work(Conn* c, bool here) {
+void ConnHub::Work(Conn* c, bool here, bool answered) {
   // The entries of a request go out together, before its answer.
   log::Hold holdLog;
-  for (;;) {
-    t_current = c;
-    ++c->requests;
-    // Read without the hub's lock: a kept-alive connection's requests never wait for the poller's sweeps.
-    bool closeConn = stopped_.load() || c->requests >= limits_.maxRequests || c->cut;
-    bool clientClosed = false;
-    c->closeAfter = c->cut;  // the rest of its body was not read
-    c->onLost.clear();
-    ConnStream stream(*c);
-    bool ok = (*c->serve)(stream, closeConn, clientClosed);
-    if (c->discard) {
-      // Held: the answer comes later; the connection waits in the poller unless it came already.
-      c->discard = false;
-      c->out.clear();
-      c->ReleaseBody();
-      std::unique_lock lock(mutex_);
-      if (!c->heldAnswered && !stopped_) {
-        c->phase = Conn::Phase::Held;
-        c->deadline = c->holdDeadline;
-        epoll_event ev{};
-        ev.events = EPOLLRDHUP;
-        ev.data.ptr = c;
-        ::epoll_ctl(epoll_, EPOLL_CTL_ADD, c->fd, &ev);
-        c->watched = true;
-        parked_.insert(c);
-        --busy_;
-        idleCv_.notify_all();
-        t_current = nullptr;
-        return;
-      }
-      if (!c->heldAnswered) {
-        // Stopping: the wait ends with the connection.
-        if (c->heldId) held_.erase(c->heldId);
-        c->heldId = 0;
-        auto gone = std::move(c->onGone);
-        lock.unlock();
-        if (gone) gone();
-        ok = false;
-        c->broken = true;
-      } else {
-        lock.unlock();
-        c->heldAnswered = false;
-        c->out = std::move(c->heldBytes);
-        auto lost = std::move(c->heldLost);
-        if (c->heldClose) closeConn = true;
-        c->onTimeout = nullptr;
-        c->onGone = nullptr;
-        if (!c->Flush() && lost) lost();
-      }
-    } else if (!c->out.empty() && !c->Flush()) {
-      for (auto& fn : c->onLost) fn();
-    }
-    c->onLost.clear();
-    c->ReleaseBody();
-    t_current = nullptr;
-    if (!ok || clientClosed || closeConn || c->closeAfter || c->broken || c->eof) {
-      if ((!ok || c->closeAfter) && !c->broken && !c->eof) Linger(c);
-      else Close(c);
-      break;
-    }
-    if (!NextRequest(c, here)) break;
-  }
+  bool more = !answered || AfterAnswer(c, here);
+  while (more) more = ServeOne(c, here) && AfterAnswer(c, here);
   std::lock_guard lock(mutex_);
   --busy_;
   idleCv_.notify_all();
+}
+
+bool ConnHub::ServeOne(Conn* c, bool here) {
+  t_current = c;
+  ++c->requests;
+  // Read without the hub's lock: a kept-alive connection's requests never wait for the poller's sweeps.
+  bool closeConn = stopped_.load() || c->requests >= limits_.maxRequests || c->cut;
+  bool clientClosed = false;
+  c->closeAfter = c->cut;  // the rest of its body was not read
+  c->onLost.clear();
+  c->noWait = here;
+  ConnStream stream(*c);
+  bool ok = (*c->serve)(stream, closeConn, clientClosed);
+  t_current = nullptr;
+  if (c->discard) {
+    // Held: the answer comes later; the connection waits in the poller unless it came already.
+    c->discard = false;
+    c->out.clear();
+    c->onLost.clear();
+    c->ReleaseBody();
+    std::unique_lock lock(mutex_);
+    if (!c->heldAnswered && !stopped_) {
+      c->phase = Conn::Phase::Held;
+      c->deadline = c->holdDeadline;
+      epoll_event ev{};
+      ev.events = EPOLLRDHUP;
+      ev.data.ptr = c;
+      ::epoll_ctl(epoll_, EPOLL_CTL_ADD, c->fd, &ev);
+      c->watched = true;
+      parked_.insert(c);
+      return false;
+    }
+    if (!c->heldAnswered) {
+      // Stopping: the wait ends with the connection.
+      if (c->heldId) held_.erase(c->heldId);
+      c->heldId = 0;
+      auto gone = std::move(c->onGone);
+      lock.unlock();
+      if (gone) gone();
+      ok = false;
+      c->broken = true;
+    } else {
+      lock.unlock();
+      c->heldAnswered = false;
+      c->out = std::move(c->heldBytes);
+      if (c->heldLost) c->onLost.push_back(std::move(c->heldLost));
+      c->heldLost = nullptr;
+      if (c->heldClose) closeConn = true;
+      c->onTimeout = nullptr;
+      c->onGone = nullptr;
+    }
+  }
+  c->ReleaseBody();
+  c->end = !ok || c->closeAfter           ? Conn::End::Linger
+           : clientClosed || closeConn    ? Conn::End::Close
+                                          : Conn::End::Keep;
+  return SendAnswer(c, here);
+}
+
+bool ConnHub::SendAnswer(Conn* c, bool here) {
+  if (!c->out.empty()) {
+    // Requests under way at a stop have the grace time: a worker waits for their clients then.
+    c->Send(!here && stopped_.load());
+    log::WriteHeld();
+    if (!c->out.empty()) {
+      ParkSend(c);
+      return false;
+    }
+    if (c->broken) c->LoseAnswer();
+  }
+  c->onLost.clear();
+  return true;
+}
+
+void ConnHub::ParkSend(Conn* c) {
+  c->phase = Conn::Phase::Send;
+  c->deadline = Clock::now() + c->ioTimeout;
+  Watch(c, c->sendWants == POLLIN ? EPOLLIN : EPOLLOUT);
+}
+
+void ConnHub::Sent(Conn* c) {
+  const short wanted = c->sendWants;
+  c->Send(false);
+  if (!c->broken && !c->out.empty()) {
+    if (c->sendWants != wanted) Watch(c, c->sendWants == POLLIN ? EPOLLIN : EPOLLOUT);
+    return;
+  }
+  {
+    std::lock_guard lock(mutex_);
+    if (parked_.erase(c)) ::epoll_ctl(epoll_, EPOLL_CTL_DEL, c->fd, nullptr);
+    c->watched = false;
+    ++busy_;
+  }
+  c->phase = Conn::Phase::Busy;
+  if (c->broken) c->LoseAnswer();
+  c->onLost.clear();
+  Work(c, true, true);
+}
+
+bool ConnHub::AfterAnswer(Conn* c, bool here) {
+  if (c->end != Conn::End::Keep || c->broken || c->eof) {
+    if (c->end == Conn::End::Linger && !c->broken && !c->eof) Linger(c);
+    else Close(c);
+    return false;
+  }
+  return NextRequest(c, here);
 }
 
 bool ConnHub::NextRequest(Conn* c, bool here) {
@@ -1452,43 +1520,55 @@ bool ConnHub::AnswerHeld(uint64_t id, std::string bytes, std::function<void()> o
   }
   // The usual answer is small and its client reads: it leaves here at once, whole, and the connection
   // waits in the poller for its next request, with no worker woken (nor waited for when all are busy).
-  if (!c->ssl && !close && !c->eof && c->after.empty() && !FdGone(c->fd)) {
-    ssize_t w;
-    do w = ::send(c->fd, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-    while (w < 0 && errno == EINTR);
-    if (w == static_cast<ssize_t>(bytes.size())) {
-      c->in.clear();
-      c->pos = 0;
-      c->phase = Conn::Phase::Head;
-      c->headStarted = false;
-      ParkForNext(c);
-      std::lock_guard lock(mutex_);
+  c->out = std::move(bytes);
+  c->onLost.clear();
+  if (onLost) c->onLost.push_back(std::move(onLost));
+  c->end = close ? Conn::End::Close : Conn::End::Keep;
+  // A client that left meanwhile (the poller may not have seen it yet) would lose the answer on its way.
+  if (FdGone(c->fd)) c->broken = true;
+  else c->Send(false);
+  if (!c->broken && c->out.empty() && !close && !c->ssl && !c->eof && c->after.empty()) {
+    c->onLost.clear();
+    c->in.clear();
+    c->pos = 0;
+    c->phase = Conn::Phase::Head;
+    c->headStarted = false;
+    ParkForNext(c);
+    std::lock_guard lock(mutex_);
+    --busy_;
+    idleCv_.notify_all();
+    return true;
+  }
+  // What did not leave waits in the poller, which then takes what follows the answer.
+  if (!c->broken) {
+    std::lock_guard lock(mutex_);
+    if (!stopped_) {
+      c->phase = Conn::Phase::Send;
+      c->deadline = Clock::now() + c->ioTimeout;
+      epoll_event ev{};
+      ev.events = c->sendWants == POLLIN ? EPOLLIN : EPOLLOUT;
+      ev.data.ptr = c;
+      ::epoll_ctl(epoll_, EPOLL_CTL_ADD, c->fd, &ev);
+      c->watched = true;
+      parked_.insert(c);
       --busy_;
       idleCv_.notify_all();
       return true;
     }
-    // What did not leave goes out on a worker, which may wait for the client to read.
-    if (w > 0) bytes.erase(0, static_cast<size_t>(w));
   }
-  pool_->EnqueueLater([this, c, bytes = std::move(bytes), onLost = std::move(onLost), close]() mutable {
-    c->out = std::move(bytes);
-    // A client that left meanwhile (the poller may not have seen it yet) would lose the answer on its way.
-    bool sent = !FdGone(c->fd) && c->Flush();
-    if (!sent && onLost) onLost();
-    if (!sent || close || c->eof) {
-      Close(c);
-    } else if (NextRequest(c, false)) {
-      Work(c);  // which ends the count of this request
-      return;
-    }
-    std::lock_guard lock(mutex_);
-    --busy_;
-    idleCv_.notify_all();
+  // A lost answer, or one at a stop (which has the grace time), ends on a worker: what runs when an answer
+  // is lost may answer other polls, which the answering thread's locks would not let it.
+  pool_->EnqueueLater([this, c] {
+    if (!c->broken) c->Send(true);
+    if (c->broken) c->LoseAnswer();
+    c->onLost.clear();
+    Work(c, false, true);  // which ends the count of this request
   });
   return true;
 }
 
 void ConnHub::Close(Conn* c) {
+  if (c->phase == Conn::Phase::Send) c->LoseAnswer();
   {
     std::lock_guard lock(mutex_);
     if (parked_.erase(c)) ::epoll_ctl(epoll_, EPOLL_CTL_DEL, c->fd, nullptr);

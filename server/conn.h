@@ -194,9 +194,19 @@ class ConnHub {
   // A request that is whole: served here when it is quick, else handed to a worker.
   void Serve(Conn* c);
   // `here`: on the thread that read the request (the accepting thread, the poller, a handshake thread), which
-  // never waits for a kept-alive client's next request (a worker does, once the answer has left) and hands
-  // any request that is not quick to a worker.
-  void Work(Conn* c, bool here = false);
+  // never waits for a client (a worker waits for a kept-alive client's next request, once the answer has
+  // left) and hands any request that is not quick to a worker. `answered`: the last answer has left, the
+  // next request comes first.
+  void Work(Conn* c, bool here = false, bool answered = false);
+  // Serves one request and sends its answer. True when the answer has left (or was lost) here.
+  bool ServeOne(Conn* c, bool here);
+  // An answer that does not leave at once waits in the poller for its client; false then.
+  bool SendAnswer(Conn* c, bool here);
+  void ParkSend(Conn* c);
+  // In the poller: more of a waiting answer leaves; once it has, the connection goes on.
+  void Sent(Conn* c);
+  // Once an answer has left: closes the connection, or takes its next request (true: serve it here).
+  bool AfterAnswer(Conn* c, bool here);
   // Back to the poller (or closed when stopped).
   void Park(Conn* c);
   void Watch(Conn* c, uint32_t events);

@@ -1,4 +1,6 @@
 // Connections: pipelined requests, slow and oversized heads, idle connections that hold no worker.
+#include <fcntl.h>
+#include <openssl/ssl.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -7,6 +9,7 @@
 #include <future>
 
 #include "server/tests/harness.h"
+#include "server/web.h"
 
 namespace lm3::test {
 namespace {
@@ -508,6 +511,163 @@ TEST_F(HubTest, AHeldPollIsAnsweredWhileEveryWorkerWaits) {
   EXPECT_EQ(1u, queue->ListWaiting().size()) << "the download still waits";
   service_->Stop();
   EXPECT_EQ(200, download.get().status);
+}
+
+// Answers that waited for their client: each read later, whole and in order, over plain and TLS connections,
+// through requests answered where they were read (preflights) and by a worker (bodyless POSTs).
+TEST_F(HubTest, AnswersThatWaitForTheirClientLeaveWholeAndInOrder) {
+  options_.workers = 1;
+  Start();
+  std::string names;
+  for (int i = 0; i < 1000; ++i) names += ",x-h" + std::to_string(i);
+  std::string flood;
+  constexpr int kRequests = 900;
+  for (int i = 0; i < kRequests; ++i)
+    flood += i % 10 == 9 ? "POST /api/lmd/1/other?n=" + std::to_string(i) + " HTTP/1.1\r\nHost: x\r\nOrigin: https://shop.example\r\n\r\n"
+                         : "OPTIONS /api/lmd/1/print HTTP/1.1\r\nHost: x\r\nOrigin: https://shop.example\r\n"
+                           "Access-Control-Request-Method: POST\r\nAccess-Control-Request-Headers: x-n" +
+                               std::to_string(i) + names + "\r\n\r\n";
+  for (bool overTls : {false, true}) {
+    SCOPED_TRACE(overTls ? "TLS" : "plain");
+    Raw c(overTls ? service_->tlsPort() : service_->plainPort(), 4096);
+    ASSERT_TRUE(c.ok());
+    ::fcntl(c.fd(), F_SETFL, ::fcntl(c.fd(), F_GETFL) | O_NONBLOCK);
+    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    std::unique_ptr<SSL, decltype(&SSL_free)> ssl(nullptr, SSL_free);
+    if (overTls) {
+      ssl.reset(SSL_new(tls.get()));
+      SSL_set_mode(ssl.get(), SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+      SSL_set_fd(ssl.get(), c.fd());
+      SSL_set_connect_state(ssl.get());
+    }
+    // What the socket takes now: >0 bytes, 0 nothing yet, -1 the end.
+    auto io = [&](bool write, char* p, size_t n) -> ssize_t {
+      if (ssl) {
+        int r = write ? SSL_write(ssl.get(), p, static_cast<int>(n)) : SSL_read(ssl.get(), p, static_cast<int>(n));
+        if (r > 0) return r;
+        int e = SSL_get_error(ssl.get(), r);
+        return e == SSL_ERROR_WANT_READ || e == SSL_ERROR_WANT_WRITE ? 0 : -1;
+      }
+      ssize_t r = write ? ::send(c.fd(), p, n, MSG_NOSIGNAL) : ::recv(c.fd(), p, n, 0);
+      if (r > 0) return r;
+      return r < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) ? 0 : -1;
+    };
+    // The requests go out while the client reads nothing, for a while; then it reads.
+    size_t sent = 0;
+    std::string got;
+    const auto reading = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    const auto end = reading + std::chrono::seconds(30);
+    auto answers = [&] {
+      size_t n = 0;
+      for (size_t at = got.find("HTTP/1.1 "); at != std::string::npos; at = got.find("HTTP/1.1 ", at + 1)) ++n;
+      return n;
+    };
+    while (std::chrono::steady_clock::now() < end && answers() < kRequests) {
+      bool readNow = std::chrono::steady_clock::now() >= reading;
+      pollfd p{c.fd(), static_cast<short>(POLLOUT | (readNow ? POLLIN : 0)), 0};
+      ::poll(&p, 1, 10);
+      if (sent < flood.size()) {
+        ssize_t n = io(true, flood.data() + sent, flood.size() - sent);
+        ASSERT_LE(0, n);
+        sent += static_cast<size_t>(n);
+      }
+      if (!readNow) continue;
+      char buf[65536];
+      for (ssize_t n; (n = io(false, buf, sizeof buf)) > 0;) got.append(buf, static_cast<size_t>(n));
+    }
+    ASSERT_EQ(static_cast<size_t>(kRequests), answers());
+    size_t at = 0;
+    for (int i = 0; i < kRequests; ++i) {
+      size_t next = got.find("HTTP/1.1 ", at + 1);
+      const std::string answer = got.substr(at, next == std::string::npos ? std::string::npos : next - at);
+      at = next;
+      ASSERT_EQ(200, Raw::Status(answer)) << i << ": " << answer.substr(0, 200);
+      if (i % 10 == 9) {
+        EXPECT_EQ("{}", Raw::BodyOf(answer)) << i;
+      } else {
+        EXPECT_NE(std::string::npos, answer.find(", x-n" + std::to_string(i) + ", x-h0, ")) << i;
+        EXPECT_NE(std::string::npos, answer.find(", x-h999\r\n")) << i;
+      }
+    }
+  }
+}
+
+TEST_F(HubTest, ClientsThatReadNoAnswersStallNoOne) {
+  // One worker, and a file it serves.
+  options_.workers = 1;
+  options_.maxWorkers = 1;
+  const fs::path doc = root_ / "doc";
+  fs::create_directories(doc / "_static" / "lmd" / "img");
+  WriteAll(doc / "_static" / "lmd" / "img" / "big.png", std::string(32 * 1024, 'b'));
+  WriteAll(doc / "_static" / "lmd" / "img" / "small.png", "small");
+  service_ = std::make_unique<Service>(options_);
+  service_->SetWebHandler(MakeWebHandler(doc));
+  ASSERT_EQ("", service_->Start());
+  runner_ = std::thread([this] { service_->Run(); });
+  auto& sessions = service_->context().sessions;
+  const std::string sid = sessions.Create("https://news.example").sessionId;
+  auto queue = sessions.Queue(sid);
+  const std::string poll =
+      "GET /inapi/lmd/1/event?s=" + sid + " HTTP/1.1\r\nHost: x\r\nOrigin: https://news.example\r\n\r\n";
+  // Kept-alive connections of a page and of another client, each past its first request.
+  Raw page(service_->plainPort()), kept(service_->plainPort());
+  ASSERT_TRUE(page.Send(poll));
+  for (int i = 0; i < 500 && queue->Waiters() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_TRUE(queue->Put(Event{5, "", "", ""}, std::chrono::milliseconds(0)));
+  ASSERT_NE("", page.Answer(10));
+  ASSERT_TRUE(kept.Send(kVersion));
+  ASSERT_EQ(200, Raw::Status(kept.Answer(10)));
+  // Clients with small receive buffers pipeline requests with large answers and read none of them: preflights
+  // (answered where they are read) and a file (answered by the worker).
+  std::string names;
+  for (int i = 0; i < 1000; ++i) names += (i ? "," : "") + std::string("x-h") + std::to_string(i);
+  const std::string preflight = "OPTIONS /api/lmd/1/print HTTP/1.1\r\nHost: x\r\nOrigin: https://shop.example\r\n"
+                                "Access-Control-Request-Method: POST\r\nAccess-Control-Request-Headers: " +
+                                names + "\r\n\r\n";
+  const std::string referer = "Referer: http://localhost:" + std::to_string(service_->plainPort()) + "/lmd/";
+  const std::string file = "GET /lmd/img/big.png HTTP/1.1\r\nHost: x\r\n" + referer + "\r\n\r\n";
+  std::vector<std::unique_ptr<Raw>> hogs;
+  for (const auto* request : {&preflight, &file}) {
+    std::string flood;
+    for (int i = 0; i < 700; ++i) flood += *request;
+    hogs.push_back(std::make_unique<Raw>(service_->plainPort(), 4096));
+    ASSERT_TRUE(hogs.back()->ok());
+    EXPECT_LT(0u, hogs.back()->SendFor(flood, std::chrono::steady_clock::now() + std::chrono::seconds(2)));
+  }
+  // And preflights over TLS.
+  hogs.push_back(std::make_unique<Raw>(service_->tlsPort(), 4096));
+  ASSERT_TRUE(hogs.back()->ok());
+  const timeval sendTimeout{2, 0};
+  ::setsockopt(hogs.back()->fd(), SOL_SOCKET, SO_SNDTIMEO, &sendTimeout, sizeof sendTimeout);
+  std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+  std::unique_ptr<SSL, decltype(&SSL_free)> ssl(SSL_new(tls.get()), SSL_free);
+  SSL_set_fd(ssl.get(), hogs.back()->fd());
+  ASSERT_EQ(1, SSL_connect(ssl.get()));
+  int written = 0;
+  for (int i = 0; i < 700 && SSL_write(ssl.get(), preflight.data(), static_cast<int>(preflight.size())) > 0; ++i)
+    ++written;
+  EXPECT_LT(0, written);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  // The others are answered meanwhile, over their kept-alive connections and new ones.
+  ASSERT_TRUE(kept.Send(kVersion));
+  EXPECT_EQ(200, Raw::Status(kept.Answer(5)));
+  EXPECT_EQ(200, Version(Url("/api/lmd/1/version")).status);
+  ASSERT_TRUE(page.Send(poll));
+  for (int i = 0; i < 500 && queue->Waiters() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(queue->Put(Event{6, "", "", ""}, std::chrono::milliseconds(0)));
+  EXPECT_EQ(R"({"code":6,"value":"","id":"","index":""})", Raw::BodyOf(page.Answer(5)));
+  Call small;
+  small.url = Url("/lmd/img/small.png");
+  small.headers = {referer};
+  small.timeoutSeconds = 5;
+  EXPECT_EQ("small", Do(small).body);
+  // A stop ends within its grace while the clients stay connected.
+  const auto before = std::chrono::steady_clock::now();
+  service_->Stop();
+  runner_.join();
+  EXPECT_LT(std::chrono::steady_clock::now() - before, options_.stopGrace + std::chrono::seconds(2));
+  service_.reset();
+  for (auto& hog : hogs) EXPECT_TRUE(hog->ClosedWithin(5));
 }
 
 }  // namespace

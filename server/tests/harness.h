@@ -9,6 +9,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -164,8 +166,10 @@ inline Reply PostForm(const std::string& url, Upload upload, std::vector<std::st
 // A raw TCP client, for requests that an HTTP library would not send.
 class Raw {
  public:
-  explicit Raw(int port) {
+  // `receiveBuffer` set: the socket's receive buffer, in bytes, before it connects.
+  explicit Raw(int port, int receiveBuffer = 0) {
     fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (receiveBuffer > 0) ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_port = htons(static_cast<uint16_t>(port));
@@ -179,6 +183,7 @@ class Raw {
   Raw(const Raw&) = delete;
   Raw& operator=(const Raw&) = delete;
   bool ok() const { return fd_ >= 0; }
+  int fd() const { return fd_; }
   void Close() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
@@ -192,6 +197,19 @@ class Raw {
       done += static_cast<size_t>(n);
     }
     return true;
+  }
+  // Sends what the socket takes until `until`; the bytes sent.
+  size_t SendFor(const std::string& s, std::chrono::steady_clock::time_point until) {
+    size_t done = 0;
+    while (done < s.size() && std::chrono::steady_clock::now() < until) {
+      pollfd p{fd_, POLLOUT, 0};
+      if (::poll(&p, 1, 50) < 0) break;
+      if (!(p.revents & POLLOUT)) continue;
+      ssize_t n = ::send(fd_, s.data() + done, s.size() - done, MSG_NOSIGNAL | MSG_DONTWAIT);
+      if (n > 0) done += static_cast<size_t>(n);
+      else if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) break;
+    }
+    return done;
   }
   // Reads until `done` holds for what was read, the server closes, or `seconds` pass.
   template <typename Done>
