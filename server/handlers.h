@@ -14,8 +14,10 @@ namespace lm3 {
 // A request whose file "data" the print handler keeps in an upload (a public "print" that it admits).
 bool KeepsUpload(const Context& ctx, const httplib::Request& req);
 
-// The sink of a page's "downloaded" body (null for other requests): a download of its session waits
-// for it, or it is dropped as it comes.
+// A path the internal interface serves as "downloaded" (a trailing slash or more segments included).
+bool IsDownloadedPath(const std::string& path);
+// The sink of a "downloaded" body (null for other requests): a download of the page's session waits for it,
+// it is dropped as it comes, or the request is refused from its head.
 std::shared_ptr<BodySink> DownloadedSinkFor(Context& ctx, const httplib::Request& head);
 
 void Api1Handler(Context& ctx, const httplib::Request& req, httplib::Response& res, Body& body);

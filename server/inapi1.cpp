@@ -133,11 +133,12 @@ class DownloadedSink : public BodySink {
   DownloadFailure failure_;
 };
 
+bool IsDownloadedPath(const std::string& path) {
+  return path.rfind("/inapi/lmd/1/", 0) == 0 && ActionOf(path) == "downloaded" && CleanPath(path) == path;
+}
+
 std::shared_ptr<BodySink> DownloadedSinkFor(Context& ctx, const httplib::Request& head) {
-  // The paths the handler takes as "downloaded".
-  if (head.method == "OPTIONS" || head.path.rfind("/inapi/lmd/1/", 0) != 0 || CleanPath(head.path) != head.path ||
-      ActionOf(head.path) != "downloaded")
-    return nullptr;
+  if (head.method == "OPTIONS" || !IsDownloadedPath(head.path)) return nullptr;
   using Mode = DownloadedSink::Mode;
   const std::string origin = head.get_header_value("Origin");
   const std::string sessionId = head.get_param_value("s");
@@ -630,7 +631,7 @@ void BodyRefused(Context& ctx, const std::string& head, int status, const std::s
                 " refused: ", reason});
   // A page's content for a waiting download: the download is told at once.
   size_t q = target.find('?');
-  if (target.substr(0, q) != "/inapi/lmd/1/downloaded" || q == std::string::npos || origin.empty()) return;
+  if (q == std::string::npos || !IsDownloadedPath(target.substr(0, q)) || origin.empty()) return;
   httplib::Params params;
   httplib::detail::parse_query_text(target.substr(q + 1), params);
   auto value = [&](const char* key) {

@@ -236,7 +236,7 @@ uint64_t BodyLimit(const Context& ctx, const httplib::Request& head, std::string
       what = "a print request";
       return o.maxPrintBody;
     }
-    if (head.path.rfind("/inapi/lmd/1/", 0) == 0 && action == "downloaded") {
+    if (IsDownloadedPath(head.path)) {
       what = "the content of a download";
       return o.maxDownloadedBody;
     }

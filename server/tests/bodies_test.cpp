@@ -194,6 +194,39 @@ TEST_F(BodiesTest, ADownloadedBodyNobodyTakesIsNotKept) {
   EXPECT_TRUE(Files(options_.bodyDir).empty());
 }
 
+// Content the hub refuses (past its bound, or broken framing) fails the download it was for at once, on every
+// path the handler takes as "downloaded".
+TEST_F(BodiesTest, ARefusedBodyFailsItsDownloadAtOnce) {
+  options_.maxDownloadedBody = 1u << 20;
+  StartWithSession();
+  struct Case {
+    std::string path, framing, body;
+    long status;
+    std::string told;
+  };
+  const std::string tooLarge = "the page's content could not be stored: the request body could not be stored: the "
+                               "request body is larger than the content of a download takes: 1048576 bytes at most\n";
+  const std::string broken = "the page's content could not be stored: the request body could not be read: the "
+                             "body's framing is broken\n";
+  const Case cases[] = {
+      {"downloaded", "Content-Length: 1048577\r\n", "", 413, tooLarge},
+      {"downloaded/", "Content-Length: 1048577\r\n", "", 413, tooLarge},
+      {"downloaded", "Transfer-Encoding: chunked\r\n", "zz\r\n", 502, broken},
+      {"downloaded/", "Transfer-Encoding: chunked\r\n", "zz\r\n", 502, broken},
+  };
+  for (const auto& c : cases) {
+    std::string id;
+    auto download = StartDownload(id);
+    Raw raw(service_->plainPort());
+    ASSERT_TRUE(raw.Send("POST /inapi/lmd/1/" + c.path + "?s=" + sid_ + "&e=" + id +
+                         " HTTP/1.1\r\nHost: x\r\nOrigin: https://shop.example\r\n" + c.framing + "\r\n" + c.body));
+    EXPECT_NE(0, Raw::Status(raw.Answer(10))) << c.path;
+    Reply got = download.get();
+    EXPECT_EQ(c.status, got.status) << c.path << " " << c.framing;
+    EXPECT_EQ(c.told, got.body) << c.path << " " << c.framing;
+  }
+}
+
 TEST_F(BodiesTest, OneSiteTakesAtMostHalfOfTheRoomOnDiskOthersLeave) {
   options_.spillRoom = 4u << 20;
   StartWithSession();
