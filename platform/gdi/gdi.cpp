@@ -80,8 +80,10 @@ struct DC {
     geo = plat::spool::GeometryOf(printer, dm());
   }
 
-  // Ends the open page (if any), closes the PDF and writes the manifest. Answers false when writing failed.
-  bool FinishJob(bool aborted) {
+  enum class Finish { printed, notPrinted, unrecorded };
+
+  // Ends the open page (if any), closes the PDF and writes the manifest.
+  Finish FinishJob(bool aborted) {
     bool ok = true;
     if (job->page) {
       if (!aborted) cairo_show_page(job->page);
@@ -94,26 +96,38 @@ struct DC {
     if (::fsync(job->fd) != 0) ok = false;
     ::close(job->fd);
     const std::string id = std::to_string(job->id);
-    fs::path part = job->folder / (id + ".pdf.part");
+    const fs::path part = job->folder / (id + ".pdf.part"), pdf = job->folder / (id + ".pdf");
     std::error_code ec;
-    fs::rename(part, job->folder / (id + ".pdf"), ec);
+    fs::rename(part, pdf, ec);
     if (ec) ok = false;
     // A job whose output could not be kept was not printed: its manifest says so.
     if (!ok && !aborted) {
       job->warnings.push_back({{"kind", "not printed"}, {"reason", "the spooler could not keep the job's output"}});
       aborted = true;
     }
-    nlohmann::json manifest = {{"job", job->id},
-                               {"printer", spool::ToUtf8(printer.name)},
-                               {"document", spool::ToUtf8(job->document)},
-                               {"output", spool::ToUtf8(job->output)},
-                               {"aborted", aborted},
-                               {"pageCount", job->pages.size()},
-                               {"pages", job->pages},
-                               {"warnings", job->warnings}};
-    if (!WriteJsonFileAtomic(job->folder / (id + ".json"), manifest)) ok = false;
+    const auto manifest = [&] {
+      return nlohmann::json{{"job", job->id},
+                            {"printer", spool::ToUtf8(printer.name)},
+                            {"document", spool::ToUtf8(job->document)},
+                            {"output", spool::ToUtf8(job->output)},
+                            {"aborted", aborted},
+                            {"pageCount", job->pages.size()},
+                            {"pages", job->pages},
+                            {"warnings", job->warnings}};
+    };
+    Finish end = aborted ? Finish::notPrinted : Finish::printed;
+    if (!WriteJsonFileAtomic(job->folder / (id + ".json"), manifest())) {
+      // No job counts as printed without its manifest beside its PDF.
+      if (!aborted) {
+        fs::remove(pdf, ec);
+        job->warnings.push_back(
+            {{"kind", "not printed"}, {"reason", "the spooler could not keep the job's manifest"}});
+        aborted = true;
+      }
+      end = WriteJsonFileAtomic(SpoolFolder() / (id + ".json"), manifest()) ? Finish::notPrinted : Finish::unrecorded;
+    }
     job.reset();
-    return ok;
+    return end;
   }
 };
 
@@ -470,11 +484,13 @@ int EndDoc(HDC hdc) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return SP_ERROR;
   }
-  if (!dc->FinishJob(false)) {
-    SetLastError(ERROR_WRITE_FAULT);
-    return SP_ERROR;
+  switch (dc->FinishJob(false)) {
+    case DC::Finish::printed: return 1;
+    case DC::Finish::notPrinted: SetLastError(ERROR_WRITE_FAULT); return SP_ERROR;
+    case DC::Finish::unrecorded: break;
   }
-  return 1;
+  SetLastError(ERROR_CANTWRITE);
+  return SP_ERROR;
 }
 
 int AbortDoc(HDC hdc) {
@@ -485,8 +501,9 @@ int AbortDoc(HDC hdc) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return SP_ERROR;
   }
-  dc->FinishJob(true);
-  return 1;
+  if (dc->FinishJob(true) != DC::Finish::unrecorded) return 1;
+  SetLastError(ERROR_CANTWRITE);
+  return SP_ERROR;
 }
 
 // ANSI forms: texts in the machine's code page, device modes converted to the wide form.

@@ -403,6 +403,8 @@ bool CLmPrint::runJob(CBook& book) {
     plat::gdi::AddJobWarning(vp.Handle(), notPrintedWarning(failure));
     try {
       vp.Abort();
+    } catch (const EUnrecordedJob&) {
+      book.jobUnrecorded(failure);
     } catch (const std::exception& e) {
       log.warn(kLoc, u"abort", what(e));
     }
@@ -414,6 +416,11 @@ bool CLmPrint::runJob(CBook& book) {
   }
   try {
     vp.EndDoc();
+  } catch (const EUnrecordedJob& e) {
+    log.warn(kLoc, u"cannot print.", what(e));
+    book.jobUnrecorded(u"the spooler could not keep the job's output");
+    outcome = TPrintOutcome::failed;
+    return false;
   } catch (const std::exception& e) {
     log.warn(kLoc, u"cannot print.", what(e));
     outcome = TPrintOutcome::failed;

@@ -209,20 +209,23 @@ void TPrinter::EndDoc() {
   if (!printing_) throw EPrinter("Printer is not currently printing");
   const bool pageEnded = EndPage(dc_) > 0;
   const bool jobEnded = ::EndDoc(dc_) > 0;
+  const DWORD error = jobEnded ? 0 : GetLastError();
   DeleteDC(dc_);
   dc_ = nullptr;
   printing_ = false;
+  if (error == ERROR_CANTWRITE) throw EUnrecordedJob("The print job could not be finished nor recorded");
   // A job the spooler could not finish has not been printed.
   if (!pageEnded || !jobEnded) throw EPrinter("The print job could not be finished");
 }
 
 void TPrinter::Abort() {
   if (!printing_) throw EPrinter("Printer is not currently printing");
-  AbortDoc(dc_);
+  const bool recorded = AbortDoc(dc_) > 0 || GetLastError() != ERROR_CANTWRITE;
   DeleteDC(dc_);
   dc_ = nullptr;
   printing_ = false;
   aborted_ = true;
+  if (!recorded) throw EUnrecordedJob("The aborted print job could not be recorded");
 }
 
 namespace {

@@ -18,6 +18,12 @@ class EPrinter : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A job ended, but the spooler could write no manifest of it anywhere.
+class EUnrecordedJob : public EPrinter {
+ public:
+  using EPrinter::EPrinter;
+};
+
 // Why the spooler did not start a job, from the error that StartDoc left.
 std::string startDocFailure(DWORD error);
 
@@ -52,6 +58,8 @@ class TPrinter {
   std::u16string Title;
   void BeginDoc();
   void NewPage();
+  // Both end the job in any case; each throws EUnrecordedJob, once the job has ended, when the spooler could
+  // write no manifest of it.
   void EndDoc();
   // Aborts and ends the job; throws EPrinter when no job runs.
   void Abort();

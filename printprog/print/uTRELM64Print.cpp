@@ -89,13 +89,16 @@ void CTRELM64Print::callEndPage() {
 }
 
 void CTRELM64Print::callEndDoc() {
-  if (EndDoc(printDC) <= 0) throw std::runtime_error("the print job could not be ended");
+  if (EndDoc(printDC) <= 0) {
+    if (GetLastError() == ERROR_CANTWRITE) throw EUnrecordedJob("the spooler could not keep the job's output");
+    throw std::runtime_error("the print job could not be ended");
+  }
   docStarted_ = false;
 }
 
-void CTRELM64Print::callAbortDoc() {
+bool CTRELM64Print::callAbortDoc() {
   docStarted_ = false;
-  AbortDoc(printDC);
+  return AbortDoc(printDC) > 0 || GetLastError() != ERROR_CANTWRITE;
 }
 
 CTRELM64Print::CTRELM64Print(int index) : b(index) {
@@ -185,6 +188,12 @@ bool CTRELM64Print::startPrint(CBook& book) {
   jobPrinter_ = name;
   try {
     ok = runJob(book);
+  } catch (const EUnrecordedJob& e) {
+    // The job has ended, and nothing in the spool folder says so.
+    log.warn(kLoc, u"cannot print.", plat::Utf8ToUtf16(e.what()));
+    outcome = TPrintOutcome::failed;
+    book.jobUnrecorded(plat::Utf8ToUtf16(e.what()));
+    ok = false;
   } catch (const std::exception& e) {
     log.warn(kLoc, u"cannot print.", plat::Utf8ToUtf16(e.what()));
     outcome = TPrintOutcome::failed;
@@ -303,7 +312,7 @@ bool CTRELM64Print::runJob(CBook& book) {
   book.isPrinting = false;
   if (cancelled) {
     plat::gdi::AddJobWarning(printDC, notPrintedWarning(why));
-    callAbortDoc();
+    if (!callAbortDoc()) book.jobUnrecorded(why);
     outcome = TPrintOutcome::cancelled;
     book.onEvent(EVENT_TYPE_PRINTCANCEL);
     return false;

@@ -52,8 +52,10 @@ class CTRELM64Print {
   void callBeginDoc();
   void callStartPage();
   void callEndPage();
+  // Throws EUnrecordedJob when the spooler could write no manifest of the job.
   void callEndDoc();
-  void callAbortDoc();
+  // False when the spooler could write no manifest of the job.
+  bool callAbortDoc();
 
   SIZE printerDPI{};
   double AdjustW = 1.0, AdjustH = 1.0;

@@ -195,6 +195,8 @@ bool CBook::guardedPrint(const std::function<bool()>& print, const TPrintOutcome
       plat::gdi::AddJobWarning(vp.Handle(), notPrintedWarning(reason));
       try {
         vp.Abort();
+      } catch (const EUnrecordedJob&) {
+        jobUnrecorded(reason);
       } catch (const std::exception&) {
       }
       log.warn(kLoc, u"cannot print.", reason);
@@ -235,11 +237,13 @@ void CBook::recordFailedJob(const std::u16string& reason, std::optional<std::u16
   }
   std::vector<std::string> warnings = jobWarnings(*printer);
   warnings.push_back(notPrintedWarning(reason));
-  if (!plat::gdi::RecordUnprintedJob(*printer, title, warnings)) {
-    log.warn(kLoc, u"cannot print.", u"the job's manifest could not be written");
-    // Nothing in the spool folder says why: the page's cancel report does.
-    cancelParams = u"manifest=none&reason=" + queryValue(reason);
-  }
+  if (!plat::gdi::RecordUnprintedJob(*printer, title, warnings)) jobUnrecorded(reason);
+}
+
+void CBook::jobUnrecorded(const std::u16string& reason) {
+  log.warn(kLoc, u"cannot print.", u"the job's manifest could not be written");
+  // Nothing in the spool folder says why: the page's cancel report does.
+  cancelParams = u"manifest=none&reason=" + queryValue(reason);
 }
 
 void CBook::printStartStopped(const CEventNodeAttr& start, std::optional<std::u16string> printer) {

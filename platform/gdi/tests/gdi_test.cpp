@@ -177,6 +177,57 @@ TEST_F(GdiTest, AJobWhoseOutputCannotBeKeptIsNotPrinted) {
   EXPECT_TRUE(DeleteDC(dc));
 }
 
+// A job whose manifest cannot be written beside its PDF is not printed: the PDF goes and the aborted manifest
+// lands in the spool folder itself; where it cannot land either, EndDoc and AbortDoc fail with ERROR_CANTWRITE.
+TEST_F(GdiTest, AJobWhoseManifestCannotBeWrittenIsNotPrinted) {
+  const struct Case {
+    const char* name;
+    bool abort, everywhere;
+  } cases[] = {{"ended", false, false}, {"ended, nowhere", false, true}, {"aborted", true, false},
+               {"aborted, nowhere", true, true}};
+  const plat::fs::path spool = plat::SpoolFolder(), folder = spool / "Office";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HDC dc = CreateDCW(u"WINSPOOL", u"Office", nullptr, nullptr);
+    ASSERT_NE(dc, nullptr);
+    DOCINFOW di{sizeof di, u"Blocked", nullptr, nullptr, 0};
+    const int id = StartDocW(dc, &di);
+    ASSERT_GT(id, 0);
+    const std::string json = std::to_string(id) + ".json";
+    std::filesystem::create_directories(folder / json / "taken");
+    if (c.everywhere) std::filesystem::create_directories(spool / json / "taken");
+    ASSERT_GT(StartPage(dc), 0);
+    ASSERT_GT(EndPage(dc), 0);
+    if (c.abort) {
+      EXPECT_EQ(AbortDoc(dc), c.everywhere ? SP_ERROR : 1);
+    } else {
+      EXPECT_EQ(EndDoc(dc), SP_ERROR);
+      EXPECT_FALSE(plat::fs::exists(folder / (std::to_string(id) + ".pdf")));
+    }
+    if (c.everywhere) {
+      EXPECT_EQ(GetLastError(), ERROR_CANTWRITE);
+    } else if (!c.abort) {
+      EXPECT_EQ(GetLastError(), ERROR_WRITE_FAULT);
+    }
+    EXPECT_TRUE(DeleteDC(dc));
+    std::filesystem::remove_all(folder / json);
+    if (c.everywhere) {
+      std::filesystem::remove_all(spool / json);
+      EXPECT_FALSE(plat::fs::exists(spool / json));
+      continue;
+    }
+    const nlohmann::json m = plat::ReadJsonFile(spool / json);
+    EXPECT_EQ(m["printer"], "Office");
+    EXPECT_EQ(m["aborted"], true);
+    EXPECT_EQ(m["pageCount"], 1);
+    EXPECT_EQ(m["warnings"], c.abort ? nlohmann::json::array()
+                                     : nlohmann::json::array({{{"kind", "not printed"},
+                                                               {"reason", "the spooler could not keep the job's "
+                                                                          "manifest"}}}));
+    std::filesystem::remove(spool / json);
+  }
+}
+
 TEST_F(GdiTest, BadUseGivesErrors) {
   HDC bad = reinterpret_cast<HDC>(0x1234);
   EXPECT_EQ(GetDeviceCaps(bad, HORZRES), 0);

@@ -1110,6 +1110,75 @@ TEST_F(PreviewTest, AJobTheSpoolerCannotStartIsToldWhereSomethingCanBeWritten) {
   }
 }
 
+// A folder where a job's manifest must be written, beside its PDF or also in the spool folder itself: a job
+// without its manifest beside its PDF is not printed, its manifest lands in the spool folder itself, and when it
+// cannot land there either the cancel report says why and that no manifest is left.
+TEST_F(PreviewTest, AJobWhoseManifestCannotBeWrittenIsNotPrinted) {
+  const std::string open = "report http://h.test/open?lmver=3", start = "report http://h.test/start?lmver=3",
+                    cancel = "report http://h.test/cancel?lmver=3";
+  const std::string picture = "<page><svg><image xlink:href=\"missing.png\" width=\"10mm\" height=\"10mm\"/></svg></page>";
+  const struct Case {
+    const char* name;
+    bool everywhere;  // also in the spool folder itself
+    bool drawable;    // else a picture cannot be fetched
+    std::string reason, encoded;
+  } cases[] = {
+      {"a job that printed", false, true, "the spooler could not keep the job's manifest", ""},
+      {"a job that printed, nowhere", true, true, "",
+       "the%20spooler%20could%20not%20keep%20the%20job%27s%20output"},
+      {"a cancelled job", false, false, "a picture of page 4 could not be fetched or read: missing.png", ""},
+      {"a cancelled job, nowhere", true, false, "",
+       "a%20picture%20of%20page%204%20could%20not%20be%20fetched%20or%20read%3A%20missing.png"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    plat::testing::MachineFixture machine;
+    machine.AddPrinter(PrinterSetup("Front"), true);
+    ResetPrinter();
+    ResetSecondPrinter();
+    VpPrinter().AppHook(0x1A);
+    VpPrinter().ForceUpdate();
+    const fs::path counter = plat::SpoolFolder() / "jobs.json";
+    const std::string id =
+        std::to_string(fs::exists(counter) ? json::parse(std::ifstream(counter)).value("nextJob", 1) : 1);
+    const fs::path folder = plat::gdi::JobFolder(u"Front");
+    fs::create_directories(folder / (id + ".json") / "taken");
+    if (c.everywhere) fs::create_directories(plat::SpoolFolder() / (id + ".json") / "taken");
+    const size_t before = server_.requests().size();
+    EXPECT_EQ(run({writeDoc(kEvents + kPages + (c.drawable ? "" : picture), " auto-print=\"true\""), "-s", "S1", "-v",
+                   "3", "-ln", "en"},
+                  ""),
+              0);
+    const auto all = server_.requests();
+    std::vector<std::string> requests(all.begin() + static_cast<long>(before), all.end());
+    std::vector<std::string> expected{open, start};
+    if (!c.drawable) expected.push_back("report missing.png");
+    expected.push_back(c.everywhere ? cancel + "&manifest=none&reason=" + c.encoded : cancel);
+    EXPECT_EQ(requests, expected) << dump();
+    // A job that is not printed leaves no PDF claiming otherwise.
+    if (c.drawable) {
+      EXPECT_FALSE(fs::exists(folder / (id + ".pdf")));
+    }
+    // The folders that stood in the way go.
+    fs::remove_all(folder / (id + ".json"));
+    if (c.everywhere) fs::remove_all(plat::SpoolFolder() / (id + ".json"));
+    if (c.everywhere) {
+      EXPECT_TRUE(allManifests().empty()) << dump();
+      continue;
+    }
+    const auto manifests = allManifests();
+    if (manifests.size() != 1u) {
+      ADD_FAILURE() << manifests.size() << " manifests\n" << dump();
+      continue;
+    }
+    EXPECT_EQ(manifests[0].first, "");
+    const json& m = manifests[0].second;
+    EXPECT_EQ(m["printer"], "Front");
+    EXPECT_EQ(m["aborted"], true);
+    EXPECT_EQ(m["warnings"].back(), (json{{"kind", "not printed"}, {"reason", c.reason}}));
+  }
+}
+
 // A document that cannot be read: the load error's box shows as before, but first the job's manifest says
 // why and the server is told that this job prints nothing; a document chosen with Open File tells no server.
 TEST_F(PreviewTest, ADocumentThatCannotBeReadIsAFailedJob) {
