@@ -34,6 +34,8 @@ namespace {
 
 constexpr size_t kChunk = 16 * 1024;
 constexpr size_t kFlushAt = 64 * 1024;
+// Of an answer its client has not read yet, what is kept in memory before its worker waits for the client.
+constexpr size_t kKeptAtMost = 512 * 1024;
 // What one wake-up of the poller reads of one body before it turns to the other connections.
 constexpr size_t kBodyReadPerTurn = 1u << 20;
 constexpr size_t kMaxChunkLine = 4096;
@@ -658,8 +660,13 @@ class ConnStream : public httplib::Stream {
     if (c_.discard) return static_cast<ssize_t>(size);
     if (c_.broken) return -1;
     c_.out.append(ptr, size);
-    // Quick answers are small: they are kept whole, and what does not leave at once waits in the poller.
-    if (c_.out.size() >= kFlushAt && !c_.noWait && !c_.Flush()) return -1;
+    // What does not leave at once is kept, and once the answer is whole it waits for the client in the
+    // poller: only a long streamed answer holds its worker until the client has read most of it. Quick
+    // answers are small, and never wait.
+    if (c_.out.size() >= kFlushAt) {
+      if (!c_.Send(false)) return -1;
+      if (c_.out.size() > kKeptAtMost && !c_.noWait && !c_.Flush()) return -1;
+    }
     return static_cast<ssize_t>(size);
   }
 

@@ -598,7 +598,7 @@ TEST_F(HubTest, ClientsThatReadNoAnswersStallNoOne) {
   options_.maxWorkers = 1;
   const fs::path doc = root_ / "doc";
   fs::create_directories(doc / "_static" / "lmd" / "img");
-  WriteAll(doc / "_static" / "lmd" / "img" / "big.png", std::string(32 * 1024, 'b'));
+  WriteAll(doc / "_static" / "lmd" / "img" / "big.png", std::string(200 * 1024, 'b'));
   WriteAll(doc / "_static" / "lmd" / "img" / "small.png", "small");
   service_ = std::make_unique<Service>(options_);
   service_->SetWebHandler(MakeWebHandler(doc));
