@@ -40,6 +40,8 @@ constexpr size_t kKeptAtMost = 512 * 1024;
 constexpr size_t kBodyReadPerTurn = 1u << 20;
 constexpr size_t kMaxChunkLine = 4096;
 constexpr size_t kMaxLingerDrop = 64u << 20;
+// Pipelined quick requests of one connection that the poller (or the like) serves before it turns to the others.
+constexpr size_t kQuickPerTurn = 8;
 
 int Remaining(Clock::time_point deadline) {
   auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
@@ -252,7 +254,7 @@ struct HubLink {
 };
 
 struct Conn {
-  enum class Phase { Shake, Head, Body, Busy, Linger, Held, Send };
+  enum class Phase { Shake, Head, Body, Busy, Linger, Held, Send, Ready };
   enum class Framing { None, Length, Chunked };
   enum class Chunk { Size, Data, DataEnd, Trailer };
 
@@ -887,8 +889,14 @@ void ConnHub::PollLoop() {
         Close(c);
         continue;
       }
-      if (c->phase == Conn::Phase::Send) Sent(c);
-      else OnReady(c, flags[i]);
+      if (c->phase == Conn::Phase::Send) {
+        Sent(c);
+      } else if (c->phase == Conn::Phase::Ready) {
+        c->phase = Conn::Phase::Busy;
+        Serve(c);
+      } else {
+        OnReady(c, flags[i]);
+      }
     }
     if (Clock::now() - lastSweep >= std::chrono::milliseconds(100)) {
       lastSweep = Clock::now();
@@ -1289,7 +1297,16 @@ void ConnHub::Work(Conn* c, bool here, bool answered) {
   // The entries of a request go out together, before its answer.
   log::Hold holdLog;
   bool more = !answered || AfterAnswer(c, here);
-  while (more) more = ServeOne(c, here) && AfterAnswer(c, here);
+  for (size_t served = 0; more; ++served) {
+    if (here && served == kQuickPerTurn) {
+      // The next one waits for the poller's next turn, and for its client to take answers.
+      c->phase = Conn::Phase::Ready;
+      c->deadline = Clock::now() + c->ioTimeout;
+      Watch(c, EPOLLOUT);
+      break;
+    }
+    more = ServeOne(c, here) && AfterAnswer(c, here);
+  }
   std::lock_guard lock(mutex_);
   --busy_;
   idleCv_.notify_all();
