@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -55,8 +56,9 @@ Pt firstNonZero(std::initializer_list<Pt> ds) {
 // The figures of path as Cairo strokes them: a figure starts at a start point (or at the first point, or
 // after a closed figure at that figure's start), zero-length segments are left out. Curves are flattened in
 // bezierSteps chords each, or with bezierSteps 0 in chords that stay within `tolerance` of the curve and turn by
-// at most a quarter radian.
-std::vector<Figure> figuresOf(const TGpPath& path, int bezierSteps, double tolerance = 0) {
+// at most a quarter radian; then a curve whose control points' box `fine` turns down (x1, y1, x2, y2) is one chord.
+std::vector<Figure> figuresOf(const TGpPath& path, int bezierSteps, double tolerance = 0,
+                              const std::function<bool(double, double, double, double)>& fine = {}) {
   const std::vector<TPointF>& P = path.points();
   const std::vector<uint8_t>& T = path.types();
   std::vector<Figure> out;
@@ -78,9 +80,19 @@ std::vector<Figure> figuresOf(const TGpPath& path, int bezierSteps, double toler
     lastDir = dEnd;
     haveDir = true;
   };
-  auto begin = [&](Pt p) {
+  auto begin = [&](Pt p, size_t from) {
     out.push_back({});
     f = &out.back();
+    // Room for the usual count of points up to the figure's end (the next start or close), so that they are not
+    // copied as they come.
+    size_t next = from + 1;
+    while (next < P.size() && (T[next] & PathPointTypePathTypeMask) != PathPointTypeStart &&
+           !(T[next - 1] & PathPointTypeCloseSubpath))
+      ++next;
+    const size_t room = (next - from) * size_t(bezierSteps > 0 ? bezierSteps : 8) / 3 + 2;
+    f->pts.reserve(room);
+    f->tStart.reserve(room);
+    f->tEnd.reserve(room);
     f->pts.push_back(p);
     f->tStart.push_back({});
     f->tEnd.push_back({});
@@ -107,9 +119,9 @@ std::vector<Figure> figuresOf(const TGpPath& path, int bezierSteps, double toler
     const uint8_t t = T[i] & PathPointTypePathTypeMask;
     const Pt p{P[i].X, P[i].Y};
     if (t == PathPointTypeStart || !f) {
-      begin(p);
+      begin(p, i);
     } else {
-      if (closedLast) begin(start);
+      if (closedLast) begin(start, i);
       if (t == PathPointTypeBezier && i + 2 < P.size()) {
         f->drawn = true;
         const Pt c1 = p, c2{P[i + 1].X, P[i + 1].Y}, e{P[i + 2].X, P[i + 2].Y};
@@ -131,10 +143,15 @@ std::vector<Figure> figuresOf(const TGpPath& path, int bezierSteps, double toler
             return unit((c1 - a) * (r * r) + (c2 - c1) * (2 * r * s) + (e - c2) * (s * s));
           };
           if (bezierSteps > 0) {
+            Pt d0 = ds;
             for (int k = 1; k <= bezierSteps; ++k) {
-              const double s0 = double(k - 1) / bezierSteps, s = double(k) / bezierSteps;
-              push(k == bezierSteps ? e : at(s), dir(s0), dir(s));
+              const Pt d = dir(double(k) / bezierSteps);
+              push(k == bezierSteps ? e : at(double(k) / bezierSteps), d0, d);
+              d0 = d;
             }
+          } else if (fine && !fine(std::min({a.x, c1.x, c2.x, e.x}), std::min({a.y, c1.y, c2.y, e.y}),
+                                   std::max({a.x, c1.x, c2.x, e.x}), std::max({a.y, c1.y, c2.y, e.y}))) {
+            push(e, ds, de);
           } else {
             // Spans halved until good enough; four to begin with, so that no bend is taken for a straight line.
             struct Span {
@@ -762,6 +779,17 @@ StrokePlan planStroke(const TGpPath& path, const TGpPen& pen, double tolerance) 
   const std::vector<double> dash = dashLengths(pen, &period);
   const bool dashed = !dash.empty();
   const bool miter = pen.GetLineJoin() == LineJoinMiter;
+  if (!dashed && nativeCaps(pen, false)) {
+    // Then only cut miters and squares need more than the plain stroke, and the corners alone tell.
+    bool more = false;
+    for (const Figure& f : figuresOf(path, 1)) {
+      more = more || (f.pts.size() == 1 && f.drawn && pen.GetStartCap() == LineCapSquare);
+      CutMiter cm;
+      for (size_t k = 0; k < f.corners.size() && miter && !more; ++k)
+        more = cutMiter(f.pts[f.corners[k].at], f.corners[k].dIn, f.corners[k].dOut, h, limit, &cm);
+    }
+    if (!more) return plan;
+  }
   const std::vector<Figure> figs = figuresOf(path, dashed || !nativeCaps(pen, dashed) ? 64 : 16);
   // What the pen draws: its pieces (dashes, or whole figures), the corners it joins, its squares.
   std::vector<Piece> pieces;
@@ -900,7 +928,19 @@ StrokePlan planStroke(const TGpPath& path, const TGpPen& pen, double tolerance) 
   bool curves = false;
   for (uint8_t t : path.types()) curves |= (t & PathPointTypePathTypeMask) == PathPointTypeBezier;
   if (curves) {
-    for (const Figure& f : figuresOf(path, 0, tolerance)) {
+    // Without dashes, curves that come nowhere near those regions (nor their caps) need no more than a chord.
+    std::vector<Box> boxes;
+    for (const Excess& e : plan.excess)
+      if (!e.apart) boxes.emplace_back(e.hull);
+    const double reach = 1.5 * h + eps;
+    auto nearRegions = [&](double x1, double y1, double x2, double y2) {
+      for (const Box& b : boxes)
+        if (x2 >= b.x1 - reach && x1 <= b.x2 + reach && y2 >= b.y1 - reach && y1 <= b.y2 + reach) return true;
+      return false;
+    };
+    std::function<bool(double, double, double, double)> wanted;
+    if (!dashed) wanted = nearRegions;
+    for (const Figure& f : figuresOf(path, 0, tolerance, wanted)) {
       if (f.pts.size() < 2) continue;
       Piece whole{f.pts, f.closed, !f.closed, !f.closed, 0, 0, f.tStart, f.tEnd};
       if (dashed)
@@ -931,7 +971,8 @@ StrokePlan planStroke(const TGpPath& path, const TGpPen& pen, double tolerance) 
   return plan;
 }
 
-// Paints the stroke once (see planStroke); cr holds the path's user space and the stroke's settings.
+// Paints the stroke once (see planStroke); cr holds the path (as the current path), its user space and the
+// stroke's settings.
 void strokeOnce(cairo_t* cr, const TGpPath& path, const TGpPen& pen, const TGpBrush& brush, const TPaintArea& area) {
   // Curves are followed to a sixteenth of a device unit or of a half width, whichever is less.
   double dx = 1.0 / 16, dy = 0;
@@ -951,10 +992,15 @@ void strokeOnce(cairo_t* cr, const TGpPath& path, const TGpPen& pen, const TGpBr
   const StrokePlan plan = planStroke(onGrid, stroked, tolerance);
   std::vector<const Excess*> cut;
   for (const Excess& e : plan.excess) cut.push_back(&e);
+  if (cut.empty() && plan.squares.empty()) {
+    // Nothing the stroker lacks: the plain stroke (its path is cr's).
+    brush.apply(cr, area);
+    cairo_stroke(cr);
+    return;
+  }
   cairo_save(cr);
   cairo_set_line_cap(cr, plan.cap);
   if (plan.miterLimit > 0) cairo_set_miter_limit(cr, plan.miterLimit);
-  path.toCairo(cr);
   // Around everything drawn; when all figures of a clip are boxes one corner is cut off so that no clip is made
   // of boxes only (Cairo's image backend fails on a clip of several boxes off the pixel grid).
   auto isBox = [](const std::vector<Pt>& r) {
@@ -1372,8 +1418,9 @@ void TGpGraphics::DrawPath(const TGpPen& drawnPen, const TGpPath& drawn) {
     pen.SetLineCap(LineCapFlat, LineCapFlat, DashCapFlat);
     dashed = false;
   }
+  // A translucent paint is planned in strokeOnce, which finds the same pieces; only an opaque one needs them here.
   bool capPieces = false;
-  const TGpPath extras = extrasOf(path, pen, &capPieces);
+  const TGpPath extras = brush.opaque() ? extrasOf(path, pen, &capPieces) : TGpPath(FillModeWinding);
   cairo_save(cr_);
   setStroke(cr_, pen, dashed);
   path.toCairo(cr_);
@@ -1382,7 +1429,7 @@ void TGpGraphics::DrawPath(const TGpPen& drawnPen, const TGpPath& drawn) {
   cairo_path_extents(cr_, &area.x1, &area.y1, &area.x2, &area.y2);
   const double grow = w * std::max(1.0, double(pen.GetMiterLimit()));
   area = {area.x1 - grow, area.y1 - grow, area.x2 + grow, area.y2 + grow};
-  if (extras.GetPointCount() == 0 || brush.opaque()) {
+  if (brush.opaque()) {
     // Opaque pieces lie on an opaque stroke of the same paint as they are (fewer bytes than clips).
     brush.apply(cr_, area);
     cairo_stroke(cr_);
