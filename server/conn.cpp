@@ -311,6 +311,7 @@ struct Conn {
   size_t spillHeld = 0;       // of the spill room
   std::shared_ptr<BodySink> sink;  // takes the body instead, when set
   bool cut = false;           // the sink took no more: the rest of the body is dropped after the answer
+  bool framedTwice = false;   // both a length and chunks: the connection closes after the answer
   uint64_t received = 0;      // body bytes that came
 
   // A held request (a long poll) and its answer.
@@ -461,6 +462,7 @@ struct Conn {
     continueAsked = false;
     sink.reset();
     cut = false;
+    framedTwice = false;
     received = 0;
   }
 
@@ -1021,6 +1023,37 @@ ConnHub::Next ConnHub::Advance(Conn* c, bool slurp) {
     size_t end = c->HeadEnd(lines, longest);
     bool tooLarge = lines > limits_.maxHeaderLines + 1 || longest > limits_.maxHeaderLine ||
                     (end == std::string::npos ? c->Buffered() > limits_.maxHeadBytes : end - c->pos > limits_.maxHeadBytes);
+    if (end != std::string::npos || tooLarge) {
+      // The request line, as far as it came: a target the HTTP layer would not take, and (once the head is
+      // whole) a line it could not read, are refused here, with the reason.
+      std::string_view line = std::string_view(c->in).substr(c->pos);
+      line = line.substr(0, std::min(line.find('\n'), end == std::string::npos ? line.size() : end - c->pos));
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      size_t sp = line.find(' '), last = line.rfind(' ');
+      size_t target = sp == std::string_view::npos ? 0 : (last > sp ? last : line.size()) - sp - 1;
+      if (target > limits_.maxTarget) {
+        Refuse(c, 414, "URI Too Long",
+               "the request target is longer than " + std::to_string(limits_.maxTarget) + " bytes\n");
+        return Next::Gone;
+      }
+      if (end != std::string::npos) {
+        std::string_view version = last > sp && sp != std::string_view::npos ? line.substr(last + 1) : "";
+        if (target == 0 || line.find(' ', sp + 1) != last) {
+          Refuse(c, 400, "Bad Request", "the request line is not a method, a target and an HTTP version\n");
+          return Next::Gone;
+        }
+        if (version != "HTTP/1.1" && version != "HTTP/1.0") {
+          Refuse(c, 505, "HTTP Version Not Supported", "this server speaks HTTP/1.1 and HTTP/1.0\n");
+          return Next::Gone;
+        }
+        static constexpr std::string_view kMethods[] = {"GET",     "HEAD",    "POST",  "PUT", "DELETE",
+                                                        "CONNECT", "OPTIONS", "TRACE", "PATCH", "PRI"};
+        if (std::find(std::begin(kMethods), std::end(kMethods), line.substr(0, sp)) == std::end(kMethods)) {
+          Refuse(c, 501, "Not Implemented", "this server does not serve this method\n");
+          return Next::Gone;
+        }
+      }
+    }
     if (tooLarge) {
       Refuse(c, 431, "Request Header Fields Too Large");
       return Next::Gone;
@@ -1070,6 +1103,8 @@ ConnHub::Next ConnHub::Advance(Conn* c, bool slurp) {
         c->continueAsked = Lower(std::string(value)) == "100-continue";
         continue;
       }
+      // Answers are whole: the pages are small, and a range asked for is ignored.
+      if (SameName(name, "range") || SameName(name, "if-range")) continue;
       kept.append(line).append("\r\n");
     }
     if (!coding.empty()) {
@@ -1081,6 +1116,9 @@ ConnHub::Next ConnHub::Advance(Conn* c, bool slurp) {
       }
       c->framing = Conn::Framing::Chunked;
       c->lengthHeader = true;
+      // A length beside the chunks may mean that the client and a proxy on its way frame the request
+      // differently: nothing after this request is taken from the connection.
+      c->framedTwice = !length.empty();
     } else if (!length.empty()) {
       if (badLength || length.size() > 18 || length.find_first_not_of("0123456789") != std::string::npos) {
         Refuse(c, 400, "Bad Request");
@@ -1316,9 +1354,9 @@ bool ConnHub::ServeOne(Conn* c, bool here) {
   t_current = c;
   ++c->requests;
   // Read without the hub's lock: a kept-alive connection's requests never wait for the poller's sweeps.
-  bool closeConn = stopped_.load() || c->requests >= limits_.maxRequests || c->cut;
+  bool closeConn = stopped_.load() || c->requests >= limits_.maxRequests || c->cut || c->framedTwice;
   bool clientClosed = false;
-  c->closeAfter = c->cut;  // the rest of its body was not read
+  c->closeAfter = c->cut || c->framedTwice;  // the rest of its body was not read, or may be another request
   c->onLost.clear();
   c->noWait = here;
   ConnStream stream(*c);

@@ -64,6 +64,7 @@ struct ConnLimits {
   std::chrono::milliseconds idleTimeout{600000};   // a kept-alive connection between requests
   std::chrono::milliseconds ioTimeout{600000};     // answer writes
   size_t maxHeadBytes = 64 * 1024;                 // request line and headers together
+  size_t maxTarget = 8192;                         // the request line's target, as the HTTP layer takes it
   size_t maxHeaderLines = 100;
   size_t maxHeaderLine = 8192;                     // one header line, as the HTTP layer reads it
   size_t maxRequests = 1000;                       // per connection

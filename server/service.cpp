@@ -375,6 +375,8 @@ struct Service::Impl {
     s.set_keep_alive_timeout(kTimeoutSeconds);
     s.set_keep_alive_max_count(ConnLimits{}.maxRequests);
     s.set_pre_routing_handler([this, &ctx](const httplib::Request& req, httplib::Response& res) {
+      // Answers are whole: the hub drops a range asked for, and no answer offers ranges.
+      if (req.method == "HEAD") res.set_header("Accept-Ranges", "none");
       if (req.headers.size() > kMaxHeaders + kAddedHeaders) {
         ErrorAnswer(res, "431 Request Header Fields Too Large", 431);
         res.set_header("Connection", "close");

@@ -670,5 +670,99 @@ TEST_F(HubTest, ClientsThatReadNoAnswersStallNoOne) {
   for (auto& hog : hogs) EXPECT_TRUE(hog->ClosedWithin(5));
 }
 
+// Over raw sockets, with the built-in pages and a file of 103 bytes.
+class HttpTest : public ServerTest {
+ protected:
+  void SetUp() override {
+    ServerTest::SetUp();
+    const fs::path doc = root_ / "doc";
+    fs::create_directories(doc / "_static" / "lmd" / "img");
+    WriteAll(doc / "_static" / "lmd" / "img" / "small.png", std::string(103, 's'));
+    service_ = std::make_unique<Service>(options_);
+    service_->SetWebHandler(MakeWebHandler(doc));
+    ASSERT_EQ("", service_->Start());
+    runner_ = std::thread([this] { service_->Run(); });
+  }
+};
+
+TEST_F(HttpTest, DetailsAHostileClientMeets) {
+  const std::string origin = "Origin: https://shop.example\r\n";
+  const std::string version = "GET /api/lmd/1/version HTTP/1.1\r\nHost: x\r\n" + origin + "\r\n";
+  const std::string index(PageMap().at("/lmd/index.html"));
+  const std::string referer = "Referer: http://localhost:" + std::to_string(service_->plainPort()) + "/lmd/\r\n";
+  Raw plain(service_->plainPort());
+  ASSERT_TRUE(plain.Send(version));
+  const std::string versionAnswer = plain.Answer(10);
+  const std::string longTarget = "/api/lmd/1/version?x=" + std::string(60 * 1024, 'u');
+  struct Case {
+    std::string name, bytes;
+    long status;
+    std::string body;      // the whole body, when set
+    std::string contains;  // in the body
+    bool closes;           // the server closes the connection after the answer (and says so)
+  };
+  const Case cases[] = {
+      // The length is not the framing; what follows the chunks is not served as a request.
+      {"both a length and chunks",
+       "POST /api/lmd/1/other HTTP/1.1\r\nHost: x\r\n" + origin +
+           "Transfer-Encoding: chunked\r\nContent-Length: 5\r\n\r\n0\r\n\r\n" + version,
+       200, "{}", "", true},
+      // Answers are whole: a range asked for is ignored.
+      {"range of a page", "GET /lmd/ HTTP/1.1\r\nHost: x\r\nRange: bytes=0-10\r\n\r\n", 200, index, "", false},
+      {"range past the end of a file",
+       "GET /lmd/img/small.png HTTP/1.1\r\nHost: x\r\n" + referer + "Range: bytes=500-\r\n\r\n", 200,
+       std::string(103, 's'), "", false},
+      {"ranges of the version",
+       "GET /api/lmd/1/version HTTP/1.1\r\nHost: x\r\n" + origin + "Range: bytes=0-3,5-9\r\n\r\n", 200, "",
+       "{\"name\":\"lumeq\",", false},
+      // Refusals say why, and close.
+      {"a long target", "GET " + longTarget + " HTTP/1.1\r\nHost: x\r\n" + origin + "\r\n", 414, "",
+       "the request target is longer than 8192 bytes", true},
+      {"a request line without a version", "GET /api/lmd/1/version\r\nHost: x\r\n" + origin + "\r\n" + version, 400,
+       "", "the request line is not", true},
+      {"a request line of four words",
+       "GET /api/lmd/1/version HTTP/1.1 x\r\nHost: x\r\n" + origin + "\r\n" + version, 400, "",
+       "the request line is not", true},
+      {"another version", "GET /api/lmd/1/version HTTP/9.9\r\nHost: x\r\n" + origin + "\r\n" + version, 505, "",
+       "HTTP/1.1", true},
+      {"a method no one serves", "FOO /api/lmd/1/version HTTP/1.1\r\nHost: x\r\n" + origin + "\r\n" + version, 501,
+       "", "method", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Raw r(service_->plainPort());
+    ASSERT_TRUE(r.Send(c.bytes));
+    const std::string answer = r.Answer(10);
+    const std::string head = answer.substr(0, answer.find("\r\n\r\n") + 2);
+    EXPECT_EQ(c.status, Raw::Status(answer)) << answer.substr(0, 300);
+    if (!c.body.empty()) {
+      EXPECT_EQ(c.body, Raw::BodyOf(answer));
+    }
+    EXPECT_NE(std::string::npos, Raw::BodyOf(answer).find(c.contains)) << answer.substr(0, 300);
+    EXPECT_EQ(std::string::npos, head.find("Content-Range")) << head;
+    EXPECT_EQ(std::string::npos, head.find("Accept-Ranges: bytes")) << head;
+    EXPECT_EQ(c.closes, head.find("\r\nConnection: close\r\n") != std::string::npos) << head;
+    // Refusals carry the access-control lines of their path.
+    if (c.status >= 400) {
+      EXPECT_EQ(AccessLines(versionAnswer), AccessLines(answer));
+    }
+    if (c.closes) {
+      EXPECT_TRUE(r.ClosedWithin(2));
+      EXPECT_EQ("", r.Answer(0)) << "nothing more is answered";
+    } else {
+      EXPECT_FALSE(r.ClosedWithin(0));
+    }
+  }
+  // Nor are ranges offered.
+  Call head;
+  head.method = "HEAD";
+  head.url = Url("/lmd/");
+  head.headers = {"Range: bytes=0-10"};
+  const Reply headReply = Do(head);
+  EXPECT_EQ(200, headReply.status);
+  EXPECT_EQ(std::to_string(index.size()), headReply.Header("content-length"));
+  EXPECT_EQ("none", headReply.Header("accept-ranges"));
+}
+
 }  // namespace
 }  // namespace lm3::test
