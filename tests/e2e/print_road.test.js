@@ -413,6 +413,6 @@ test('a document that cannot be read leaves a manifest saying why, and the serve
     const log = path.join(root, 'data', 'lmd', 'lm3.log');
     await until('the job\'s failure in the server log', () =>
       (fs.readFileSync(log, 'utf8').includes('failed: the document could not be read') &&
-        fs.readFileSync(log, 'utf8').includes('it no longer counts against its site\'s share') ? true : undefined));
+        fs.readFileSync(log, 'utf8').includes('it waits for the user without a print slot') ? true : undefined));
     await road.page.close();
   });
