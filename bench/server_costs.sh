@@ -3,6 +3,7 @@
 # kept-alive connection and over a new connection each; stable under load, unlike the latencies.
 #   bench/server_costs.sh [build-dir] [requests]   (default build/rel and 1000; needs valgrind, python3 and
 #   -DLMD_BENCH=ON). The server holds 1000 page sessions, as in bench/server_latency.py.
+#   LMD_CG_KEEP=<folder>: the callgrind dumps are kept there (kept.out, new.out), for callgrind_annotate.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/rel}
@@ -21,11 +22,18 @@ for _ in $(seq 600); do
 done
 port=$(awk '{print $2}' "$work/ready")
 
-requests() {  # requests <kept|new> <n>
+requests() {  # requests <kept|new|browser> <n>; browser: kept alive, with the headers a browser sends
   python3 - "$port" "$1" "$2" <<'EOF'
 import socket, sys
 port, kind, n = int(sys.argv[1]), sys.argv[2], int(sys.argv[3])
 req = b"GET /api/lmd/1/version HTTP/1.1\r\nHost: x\r\nOrigin: https://bench0.example\r\n\r\n"
+if kind == "browser":
+    req = (b"GET /api/lmd/1/version HTTP/1.1\r\nHost: localhost:2070\r\nConnection: keep-alive\r\n"
+           b"User-Agent: Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Safari/537.36\r\n"
+           b"Accept: application/json, text/plain, */*\r\nOrigin: https://bench0.example\r\n"
+           b"Sec-Fetch-Site: cross-site\r\nSec-Fetch-Mode: cors\r\nSec-Fetch-Dest: empty\r\n"
+           b"Referer: https://bench0.example/shop/cart\r\nAccept-Encoding: gzip, deflate, br\r\n"
+           b"Accept-Language: ja,en-US;q=0.9,en;q=0.8\r\n\r\n")
 def answer(c):
     data = b""
     while b"\r\n\r\n" not in data or len(data.partition(b"\r\n\r\n")[2]) < length(data):
@@ -34,6 +42,7 @@ def answer(c):
             raise RuntimeError("connection closed")
         data += chunk
     assert data.startswith(b"HTTP/1.1 200 "), data[:100]
+    return data
 def length(data):
     for line in data.partition(b"\r\n\r\n")[0].split(b"\r\n")[1:]:
         k, _, v = line.partition(b":")
@@ -60,10 +69,13 @@ measure() {  # measure <kept|new> <dump number>
   requests "$1" "$count"
   sleep 1
   callgrind_control -d "$server" >/dev/null 2>&1
+  [ -n "${LMD_CG_KEEP:-}" ] && mkdir -p "$LMD_CG_KEEP" && cp "$work/cg.out.$2" "$LMD_CG_KEEP/$1.out"
   echo $(( $(total "$work/cg.out.$2") / count ))
 }
 kept=$(measure kept 1)
 new=$(measure new 2)
+browser=$(measure browser 3)
 printf '%-58s %12s\n' "version request" "instructions"
 printf '%-58s %12s\n' "over a kept-alive connection" "$kept"
 printf '%-58s %12s\n' "over a new connection (accept, answer, close)" "$new"
+printf '%-58s %12s\n' "kept alive, with a browser's headers" "$browser"

@@ -1103,8 +1103,10 @@ ConnHub::Next ConnHub::Advance(Conn* c, bool slurp) {
         c->continueAsked = Lower(std::string(value)) == "100-continue";
         continue;
       }
-      // Answers are whole: the pages are small, and a range asked for is ignored.
-      if (SameName(name, "range") || SameName(name, "if-range")) continue;
+      // Answers are whole: the pages are small, and a range asked for is ignored. Nor are they compressed:
+      // over the loopback a compressor costs many times what its bytes save (brotli on a 100-byte answer,
+      // about seventy times the rest of the request).
+      if (SameName(name, "range") || SameName(name, "if-range") || SameName(name, "accept-encoding")) continue;
       kept.append(line).append("\r\n");
     }
     if (!coding.empty()) {

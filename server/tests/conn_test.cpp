@@ -712,6 +712,12 @@ TEST_F(HttpTest, DetailsAHostileClientMeets) {
       {"range past the end of a file",
        "GET /lmd/img/small.png HTTP/1.1\r\nHost: x\r\n" + referer + "Range: bytes=500-\r\n\r\n", 200,
        std::string(103, 's'), "", false},
+      // Nor compressed.
+      {"a page asked for compressed", "GET /lmd/ HTTP/1.1\r\nHost: x\r\nAccept-Encoding: gzip, deflate, br\r\n\r\n", 200,
+       index, "", false},
+      {"the version asked for compressed",
+       "GET /api/lmd/1/version HTTP/1.1\r\nHost: x\r\n" + origin + "Accept-Encoding: br\r\n\r\n", 200, "",
+       "{\"name\":\"lumeq\",", false},
       {"ranges of the version",
        "GET /api/lmd/1/version HTTP/1.1\r\nHost: x\r\n" + origin + "Range: bytes=0-3,5-9\r\n\r\n", 200, "",
        "{\"name\":\"lumeq\",", false},
@@ -741,6 +747,7 @@ TEST_F(HttpTest, DetailsAHostileClientMeets) {
     EXPECT_NE(std::string::npos, Raw::BodyOf(answer).find(c.contains)) << answer.substr(0, 300);
     EXPECT_EQ(std::string::npos, head.find("Content-Range")) << head;
     EXPECT_EQ(std::string::npos, head.find("Accept-Ranges: bytes")) << head;
+    EXPECT_EQ(std::string::npos, head.find("Content-Encoding")) << head;
     EXPECT_EQ(c.closes, head.find("\r\nConnection: close\r\n") != std::string::npos) << head;
     // Refusals carry the access-control lines of their path.
     if (c.status >= 400) {
