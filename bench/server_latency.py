@@ -149,7 +149,9 @@ http {{
 }}
 """)
     os.chmod(tmp, 0o755)
-    return subprocess.Popen(["/usr/sbin/nginx", "-c", conf], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # In a session of its own, as the print server: neither shares the load processes' scheduling group.
+    return subprocess.Popen(["/usr/sbin/nginx", "-c", conf], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                            start_new_session=True)
 
 
 def ensure_nginx():
@@ -427,8 +429,10 @@ def main():
     resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))
     tmp = tempfile.mkdtemp(prefix="lm3lat")
     sessions_file = os.path.join(tmp, "sessions.json")
+    # Each server in a session of its own (setsid): a server in the bench's session would share the scheduling
+    # group of the busy loops the bench starts, and wait on the run queue many times longer.
     lm3 = subprocess.Popen([os.path.join(build, "bin", "lm3_bench_server"), "0", str(polls), sessions_file],
-                           stdout=subprocess.PIPE, text=True)
+                           stdout=subprocess.PIPE, text=True, start_new_session=True)
     nginx_port = free_port()
     nginx = start_nginx(tmp, nginx_port)
     keeper = None
