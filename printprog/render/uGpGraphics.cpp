@@ -56,7 +56,7 @@ Pt firstNonZero(std::initializer_list<Pt> ds) {
 // The figures of path as Cairo strokes them: a figure starts at a start point (or at the first point, or
 // after a closed figure at that figure's start), zero-length segments are left out. Curves are flattened in
 // bezierSteps chords each, or with bezierSteps 0 in chords that stay within `tolerance` of the curve and turn by
-// at most a quarter radian; then a curve whose control points' box `fine` turns down (x1, y1, x2, y2) is one chord.
+// at most a quarter radian. A curve whose control points' box `fine` turns down (x1, y1, x2, y2) is one chord.
 std::vector<Figure> figuresOf(const TGpPath& path, int bezierSteps, double tolerance = 0,
                               const std::function<bool(double, double, double, double)>& fine = {}) {
   const std::vector<TPointF>& P = path.points();
@@ -142,16 +142,16 @@ std::vector<Figure> figuresOf(const TGpPath& path, int bezierSteps, double toler
             const double r = 1 - s;
             return unit((c1 - a) * (r * r) + (c2 - c1) * (2 * r * s) + (e - c2) * (s * s));
           };
-          if (bezierSteps > 0) {
+          if (fine && !fine(std::min({a.x, c1.x, c2.x, e.x}), std::min({a.y, c1.y, c2.y, e.y}),
+                            std::max({a.x, c1.x, c2.x, e.x}), std::max({a.y, c1.y, c2.y, e.y}))) {
+            push(e, ds, de);
+          } else if (bezierSteps > 0) {
             Pt d0 = ds;
             for (int k = 1; k <= bezierSteps; ++k) {
               const Pt d = dir(double(k) / bezierSteps);
               push(k == bezierSteps ? e : at(double(k) / bezierSteps), d0, d);
               d0 = d;
             }
-          } else if (fine && !fine(std::min({a.x, c1.x, c2.x, e.x}), std::min({a.y, c1.y, c2.y, e.y}),
-                                   std::max({a.x, c1.x, c2.x, e.x}), std::max({a.y, c1.y, c2.y, e.y}))) {
-            push(e, ds, de);
           } else {
             // Spans halved until good enough; four to begin with, so that no bend is taken for a straight line.
             struct Span {
@@ -779,18 +779,35 @@ StrokePlan planStroke(const TGpPath& path, const TGpPen& pen, double tolerance) 
   const std::vector<double> dash = dashLengths(pen, &period);
   const bool dashed = !dash.empty();
   const bool miter = pen.GetLineJoin() == LineJoinMiter;
-  if (!dashed && nativeCaps(pen, false)) {
-    // Then only cut miters and squares need more than the plain stroke, and the corners alone tell.
-    bool more = false;
+  // Without dashes and with the stroker's own caps only cut miters and squares need more than the plain stroke,
+  // and the corners alone tell where they are; the regions' boxes.
+  const bool cornersTell = !dashed && nativeCaps(pen, false);
+  std::vector<Box> regions;
+  if (cornersTell) {
     for (const Figure& f : figuresOf(path, 1)) {
-      more = more || (f.pts.size() == 1 && f.drawn && pen.GetStartCap() == LineCapSquare);
+      if (f.pts.size() == 1 && f.drawn && pen.GetStartCap() == LineCapSquare)
+        regions.emplace_back(std::vector<Pt>{f.pts[0] - Pt{h, h}, f.pts[0] + Pt{h, h}});
       CutMiter cm;
-      for (size_t k = 0; k < f.corners.size() && miter && !more; ++k)
-        more = cutMiter(f.pts[f.corners[k].at], f.corners[k].dIn, f.corners[k].dOut, h, limit, &cm);
+      for (size_t k = 0; k < f.corners.size() && miter; ++k)
+        if (cutMiter(f.pts[f.corners[k].at], f.corners[k].dIn, f.corners[k].dOut, h, limit, &cm))
+          regions.emplace_back(cm.beyond);
     }
-    if (!more) return plan;
+    if (regions.empty()) return plan;
   }
-  const std::vector<Figure> figs = figuresOf(path, dashed || !nativeCaps(pen, dashed) ? 64 : 16);
+  // What comes into a region by less than twice the tolerance (an eighth of a device unit at most) is taken as
+  // touching it: the pen would paint there less than any device shows.
+  const double eps = std::max(1e-3 * h, 2 * tolerance);
+  // Whether a curve's control points' box comes within reach of a region (else it is followed by one chord:
+  // nothing of it, nor a cap at its ends, comes into one).
+  auto nearRegions = [&](double x1, double y1, double x2, double y2) {
+    const double reach = 1.5 * h + eps;
+    for (const Box& b : regions)
+      if (x2 >= b.x1 - reach && x1 <= b.x2 + reach && y2 >= b.y1 - reach && y1 <= b.y2 + reach) return true;
+    return false;
+  };
+  std::function<bool(double, double, double, double)> wanted;
+  if (cornersTell) wanted = nearRegions;
+  const std::vector<Figure> figs = figuresOf(path, dashed || !nativeCaps(pen, dashed) ? 64 : 16, 0, wanted);
   // What the pen draws: its pieces (dashes, or whole figures), the corners it joins, its squares.
   std::vector<Piece> pieces;
   std::vector<size_t> pieceFigure;
@@ -893,9 +910,6 @@ StrokePlan planStroke(const TGpPath& path, const TGpPen& pen, double tolerance) 
     return out;
   };
   std::vector<PenEnd> ends = endsOf(pieces);
-  // What comes into a region by less than twice the tolerance (an eighth of a device unit at most) is taken as
-  // touching it: the pen would paint there less than any device shows.
-  const double eps = std::max(1e-3 * h, 2 * tolerance);
   auto clear = [&](const std::vector<Pt>& hull, Pt own) {
     const Box box(hull);
     for (const Piece& pc : pieces) {
@@ -928,17 +942,10 @@ StrokePlan planStroke(const TGpPath& path, const TGpPen& pen, double tolerance) 
   bool curves = false;
   for (uint8_t t : path.types()) curves |= (t & PathPointTypePathTypeMask) == PathPointTypeBezier;
   if (curves) {
-    // Without dashes, curves that come nowhere near those regions (nor their caps) need no more than a chord.
-    std::vector<Box> boxes;
+    // Without dashes, curves that come nowhere near those regions need no more than a chord.
+    regions.clear();
     for (const Excess& e : plan.excess)
-      if (!e.apart) boxes.emplace_back(e.hull);
-    const double reach = 1.5 * h + eps;
-    auto nearRegions = [&](double x1, double y1, double x2, double y2) {
-      for (const Box& b : boxes)
-        if (x2 >= b.x1 - reach && x1 <= b.x2 + reach && y2 >= b.y1 - reach && y1 <= b.y2 + reach) return true;
-      return false;
-    };
-    std::function<bool(double, double, double, double)> wanted;
+      if (!e.apart) regions.emplace_back(e.hull);
     if (!dashed) wanted = nearRegions;
     for (const Figure& f : figuresOf(path, 0, tolerance, wanted)) {
       if (f.pts.size() < 2) continue;

@@ -389,6 +389,7 @@ TEST(SvgChildNode, TranslucentStrokesCoverWhatOpaqueOnesCover) {
     std::vector<float> dashes;
     std::vector<std::vector<TPointF>> lines;  // open polylines; one point: a subpath without length
     bool closed = false, ellipse = false;
+    std::vector<std::vector<TPointF>> curves = {};  // figures of cubic curves: a start, then three points each
   };
   const Case cases[] = {
       {"cut miters", LineJoinMiter, LineCapFlat, DashCapFlat, {}, {{{20, 30}, {40, 170}, {60, 30}, {80, 170}}}},
@@ -410,6 +411,12 @@ TEST(SvgChildNode, TranslucentStrokesCoverWhatOpaqueOnesCover) {
       {"a square of no length on a line", LineJoinMiter, LineCapSquare, DashCapFlat, {},
        {{{20, 100}, {180, 100}}, {{100, 104}}}},
       {"round joins", LineJoinRound, LineCapRound, DashCapRound, {}, {{{20, 30}, {40, 170}, {60, 30}}}},
+      // A cut corner between two curves, another figure's curve through the whole miter's tip (its chord far off
+      // it), one more curve far off.
+      {"cut miters of curves under a curve", LineJoinMiter, LineCapFlat, DashCapFlat, {}, {}, false, false,
+       {{{40, 200}, {45, 170}, {55, 110}, {60, 80}, {65, 110}, {75, 170}, {80, 200}},
+        {{20, 0}, {40, 73}, {80, 73}, {100, 0}},
+        {{120, 180}, {150, 100}, {190, 150}, {180, 60}}}},
   };
   auto draw = [](const Case& c, uint32_t colour) {
     Surface s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 200), cairo_surface_destroy);
@@ -425,6 +432,12 @@ TEST(SvgChildNode, TranslucentStrokesCoverWhatOpaqueOnesCover) {
       pen.SetDashPattern(c.dashes);
       TGpPath path;
       if (c.ellipse) path.AddEllipse(30, 50, 140, 100);
+      for (const auto& curve : c.curves) {
+        path.StartFigure();
+        for (size_t i = 0; i + 3 < curve.size(); i += 3)
+          path.AddBezier(curve[i].X, curve[i].Y, curve[i + 1].X, curve[i + 1].Y, curve[i + 2].X, curve[i + 2].Y,
+                         curve[i + 3].X, curve[i + 3].Y);
+      }
       for (const auto& line : c.lines) {
         path.StartFigure();
         if (line.size() == 1)
@@ -486,6 +499,10 @@ TEST(SvgChildNode, TranslucentStrokesAreOneCoatOnPaper) {
       {"a curve through a cut miter's tip", R"(<path d="M 80 180 L 100 60 L 120 180 L 160 60 C 140 20 60 20 40 50" )"
                                             R"(fill="none" stroke="#0000c0" stroke-width="12" stroke-opacity="0.5"/>)",
        70, 10, 60},
+      // The same with curves: the corner between two of them, the last one through the tip, others far off.
+      {"curves through a cut miter's tip", R"(<path d="M 80 180 C 85 150 95 90 100 60 C 105 90 115 150 120 180 )"
+                                           R"(C 140 120 150 80 160 60 C 140 20 60 20 40 50" fill="none" )"
+                                           R"(stroke="#0000c0" stroke-width="12" stroke-opacity="0.5"/>)", 70, 10, 60},
       {"a square line end in a cut miter's tip", R"(<path d="M 80 180 L 100 60 L 120 180 M 60 28 L 97 28" fill="none" )"
                                                  R"(stroke="#0000c0" stroke-width="12" stroke-linecap="square" )"
                                                  R"(stroke-opacity="0.5"/>)", 70, 10, 60},
