@@ -779,9 +779,9 @@ StrokePlan planStroke(const TGpPath& path, const TGpPen& pen, double tolerance) 
   const std::vector<double> dash = dashLengths(pen, &period);
   const bool dashed = !dash.empty();
   const bool miter = pen.GetLineJoin() == LineJoinMiter;
-  // Without dashes and with the stroker's own caps only cut miters and squares need more than the plain stroke,
-  // and the corners alone tell where they are; the regions' boxes.
-  const bool cornersTell = !dashed && nativeCaps(pen, false);
+  // With the stroker's own caps only cut miters and squares need more than the plain stroke, and the corners
+  // alone tell where they may be (under dashes some lie in gaps); the regions' boxes.
+  const bool cornersTell = nativeCaps(pen, dashed);
   std::vector<Box> regions;
   if (cornersTell) {
     for (const Figure& f : figuresOf(path, 1)) {
@@ -806,7 +806,7 @@ StrokePlan planStroke(const TGpPath& path, const TGpPen& pen, double tolerance) 
     return false;
   };
   std::function<bool(double, double, double, double)> wanted;
-  if (cornersTell) wanted = nearRegions;
+  if (cornersTell && !dashed) wanted = nearRegions;
   const std::vector<Figure> figs = figuresOf(path, dashed || !nativeCaps(pen, dashed) ? 64 : 16, 0, wanted);
   // What the pen draws: its pieces (dashes, or whole figures), the corners it joins, its squares.
   std::vector<Piece> pieces;
