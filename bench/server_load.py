@@ -52,8 +52,9 @@ async def main():
     resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))
     tmp = tempfile.mkdtemp(prefix="lm3load")
     sessions_file = os.path.join(tmp, "sessions.json")
+    # In a session of its own, out of this script's scheduling group.
     server = subprocess.Popen([os.path.join(build, "bin", "lm3_bench_server"), "0", str(polls), sessions_file],
-                              stdout=subprocess.PIPE, text=True)
+                              stdout=subprocess.PIPE, text=True, start_new_session=True)
     try:
         port = int(server.stdout.readline().split()[1])
         sessions = json.load(open(sessions_file))
