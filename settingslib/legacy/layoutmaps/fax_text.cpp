@@ -147,7 +147,8 @@ int CheckFaxTimeText(const char* text, DWORD logFlags) {
     return 0;
   };
   if (hour.empty() || hour.size() > 11) return fail();
-  if (EqualNoCase(hour, "No")) return 1;
+  // "No" is the whole text: "No" with a minute names no time and schedules none.
+  if (EqualNoCase(hour, "No")) return colon == std::string_view::npos ? 1 : fail();
   if (!textfield::AllDigits(hour, false) || DecimalValue(hour) > 23) return fail();
   if (colon == std::string_view::npos) return fail();
   std::string_view minute = t.substr(colon + 1);

@@ -137,7 +137,8 @@ TEST(FaxChecks, SendTimesTextsAndRanges) {
     const char* text;
     int ok;
   } times[] = {{"12:30", 1}, {"no", 1},    {"NO", 1},  {"0:0", 1},   {"23:59", 1}, {"12", 0},
-               {"24:00", 0}, {"7:60", 0}, {"1a:00", 0}, {":30", 0}, {"12:", 0},   {"000000000001:00", 0}};
+               {"24:00", 0}, {"7:60", 0}, {"1a:00", 0}, {":30", 0}, {"12:", 0},   {"000000000001:00", 0},
+               {"No:30", 0}, {"no:", 0}};
   for (const Case& c : times) EXPECT_EQ(CheckFaxTimeText(c.text, 0), c.ok) << c.text;
 
   char field[9] = {};

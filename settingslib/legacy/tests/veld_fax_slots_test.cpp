@@ -178,6 +178,7 @@ TEST(VeldFaxSlots, RefusalsAndTheirMessages) {
       {true, NT40SetFaxPageCountVeld, 0, "12a", 0, ""},
       {true, NT40SetFaxPageCountVeld, 0, "10000", 0, Message(4350)},
       {true, NT40SetFaxTimeVeld, 0, "24:00", 0, Message(4441)},
+      {false, Win95SetFaxTimeVeld, 0, "No:30", 0, Message(4441)},
       {true, NT40SetFaxToNameVeld, 0, "12345678901234567890123456789012345678901", 0, Message(4401)},
       {false, Win95SetFaxFromAddInfoVeld, 0, tooLong.c_str(), 0, Message(4401)},  // the record holds 208
       {true, NT40SetFaxSendListFileVeld, 0, "list.txt", 0, "FaxSendListFile:" + Message(4351), 9, "6.10"},
