@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <mutex>
 
 #include "settingslib/frame/export_support.h"
 
@@ -112,10 +114,26 @@ constexpr ExportAnswerRow kExportAnswers[] = {
 
 }  // namespace
 
+namespace {
+std::mutex gWithoutRowLock;
+std::vector<std::string>& WithoutRow() {
+  static std::vector<std::string> names;
+  return names;
+}
+}  // namespace
+
 FailureAnswer FailureAnswerOf(const char* exportName) {
   for (const ExportAnswerRow& r : kExportAnswers)
     if (std::strcmp(r.name, exportName) == 0) return r.failure;
+  std::lock_guard lock(gWithoutRowLock);
+  auto& names = WithoutRow();
+  if (std::find(names.begin(), names.end(), exportName) == names.end()) names.emplace_back(exportName);
   return kZero;
+}
+
+std::vector<std::string> ExportNamesWithoutRow() {
+  std::lock_guard lock(gWithoutRowLock);
+  return WithoutRow();
 }
 
 const ExportAnswerRow* ExportAnswerRows(size_t* count) {

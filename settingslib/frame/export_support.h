@@ -2,7 +2,9 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 #include "platform/machine/journal.h"
 #include "settingslib/frame/entry.h"
@@ -18,8 +20,10 @@ enum class FailureAnswer {
   kNotPositive,  // 0 or below
   kNone,      // no answer is a failure (the export stores nothing)
 };
-// The row of an export by name; kZero for a name without one.
+// The row of an export by name; kZero for a name without one, which is kept for ExportNamesWithoutRow.
 FailureAnswer FailureAnswerOf(const char* exportName);
+// The names looked up so far that have no row (a guarded body not named as its export), in order.
+std::vector<std::string> ExportNamesWithoutRow();
 // Every row, for the check against the library's export list.
 struct ExportAnswerRow {
   const char* name;
@@ -48,9 +52,10 @@ bool IsFailureAnswer(FailureAnswer rule, R answer) {
 
 // Runs an export body; no exception leaves the library. The outermost export of a thread keeps a journal of
 // the machine's stores: when it answers its failure (or throws), every stored write of the call is put back.
+// The failure is the row of `exportName`: a helper that guards for several exports passes the export's name.
 template <class R, class F>
 R Guard(R failure, F&& body, const char* exportName = __builtin_FUNCTION()) {
-  static const FailureAnswer rule = FailureAnswerOf(exportName);
+  const FailureAnswer rule = FailureAnswerOf(exportName);
   plat::StoreCall call;
   try {
     EnsureThreadAttached();

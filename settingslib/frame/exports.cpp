@@ -349,20 +349,23 @@ QVPAPI LONG qvPAPI_GetDriverType(const char* printerName, DWORD logFlags) {
   });
 }
 
-static LONG RegistryDriverType(const char* printerName, DWORD logFlags, UINT traceId) {
-  return Guard<LONG>(-1, [&]() -> LONG {
-    if (logFlags & kLogTrace) ReportMessage(kLevelTrace, traceId);
-    char copy[260];
-    if (!NameCopy(printerName, logFlags, true, copy)) return -1;
-    return PrtObjInfoList().GetDriverType(copy);
-  });
+static LONG RegistryDriverType(const char* printerName, DWORD logFlags, UINT traceId, const char* exportName) {
+  return Guard<LONG>(
+      -1,
+      [&]() -> LONG {
+        if (logFlags & kLogTrace) ReportMessage(kLevelTrace, traceId);
+        char copy[260];
+        if (!NameCopy(printerName, logFlags, true, copy)) return -1;
+        return PrtObjInfoList().GetDriverType(copy);
+      },
+      exportName);
 }
 
 QVPAPI LONG qvPAPI_GetDriverType_RTN(const char* printerName, DWORD logFlags) {
-  return RegistryDriverType(printerName, logFlags, 4149);
+  return RegistryDriverType(printerName, logFlags, 4149, __func__);
 }
 QVPAPI LONG qvPAPI_GetDriverType_ZGB2(const char* printerName, DWORD logFlags) {
-  return RegistryDriverType(printerName, logFlags, 4153);
+  return RegistryDriverType(printerName, logFlags, 4153, __func__);
 }
 
 QVPAPI ApiHandle* qvPAPI_Create(HWND owner, const char* printerName, DWORD logFlags) {

@@ -165,14 +165,14 @@ QVPAPI int qvPAPI_GetVersionFromDevmode(const DEVMODEA* dm, char* text) {
   });
 }
 
-static int VersionFromDevmodeUnchecked(const DEVMODEA* dm, char* text) {
-  return Guard(0, [&] { return dm && text ? VersionText(DevmodeName(dm).c_str(), text) : 0; });
+static int VersionFromDevmodeUnchecked(const DEVMODEA* dm, char* text, const char* exportName) {
+  return Guard(0, [&] { return dm && text ? VersionText(DevmodeName(dm).c_str(), text) : 0; }, exportName);
 }
 QVPAPI int qvPAPI_GetVersionFromDevmode_RTN(const DEVMODEA* dm, char* text) {
-  return VersionFromDevmodeUnchecked(dm, text);
+  return VersionFromDevmodeUnchecked(dm, text, __func__);
 }
 QVPAPI int qvPAPI_GetVersionFromDevmode_ZGB2(const DEVMODEA* dm, char* text) {
-  return VersionFromDevmodeUnchecked(dm, text);
+  return VersionFromDevmodeUnchecked(dm, text, __func__);
 }
 
 QVPAPI LONG qvPAPI_GetJobType(const char* printerName) {

@@ -3,6 +3,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,13 @@
 #include "platform/testing/fixture.h"
 #include "platform/testing/store_snapshot.h"
 #include "settingslib/frame/export_support.h"
+
+extern "C" {
+LONG qvPAPI_GetDriverType_RTN(const char*, DWORD);
+LONG qvPAPI_GetDriverType_ZGB2(const char*, DWORD);
+int qvPAPI_GetVersionFromDevmode_RTN(const DEVMODEA*, char*);
+int qvPAPI_GetVersionFromDevmode_ZGB2(const DEVMODEA*, char*);
+}
 
 namespace {
 
@@ -29,6 +37,17 @@ TEST(ExportAnswers, OneRowPerExport) {
   std::set<std::string> named;
   for (size_t i = 0; i < count; ++i) EXPECT_TRUE(named.insert(rows[i].name).second) << rows[i].name;
   EXPECT_EQ(named, exports);
+}
+
+// The exports that share a guarded helper are guarded under their own names, each with its row.
+TEST(ExportAnswers, SharedHelpersGuardUnderTheExportsNames) {
+  plat::testing::MachineFixture fx;
+  char text[64] = {};
+  qvPAPI_GetDriverType_RTN("P", 0);
+  qvPAPI_GetDriverType_ZGB2("P", 0);
+  EXPECT_EQ(qvPAPI_GetVersionFromDevmode_RTN(nullptr, text), 0);
+  EXPECT_EQ(qvPAPI_GetVersionFromDevmode_ZGB2(nullptr, text), 0);
+  EXPECT_EQ(ExportNamesWithoutRow(), std::vector<std::string>{});
 }
 
 TEST(ExportAnswers, TheFailureAnswers) {

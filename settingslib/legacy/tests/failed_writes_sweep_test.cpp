@@ -13,6 +13,7 @@
 #include "platform/spool/winspool.h"
 #include "platform/testing/write_sweep.h"
 #include "platform/win/memory.h"
+#include "settingslib/frame/export_support.h"
 #include "settingslib/frame/exports.h"
 #include "settingslib/frame/printer_object.h"
 #include "settingslib/frame/records.h"
@@ -239,6 +240,8 @@ void SweepEngine(Engine e, bool nt) {
   std::printf("%s %s: %d exports, %d failing writes swept, %d faults\n", Name(e), nt ? "NT" : "95", t.exports,
               t.writes, t.faults);
   EXPECT_EQ(report, "");
+  // Every guarded export of the sweep found its own failure row.
+  EXPECT_EQ(ExportNamesWithoutRow(), std::vector<std::string>{});
 }
 
 // The refusals: each leaves the stored state as it was and answers failure.

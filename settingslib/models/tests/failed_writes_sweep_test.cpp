@@ -14,6 +14,7 @@
 #include "platform/registry/registry.h"
 #include "platform/testing/write_sweep.h"
 #include "platform/win/memory.h"
+#include "settingslib/frame/export_support.h"
 #include "settingslib/models/tests/every_class.h"
 
 extern "C" {
@@ -228,6 +229,8 @@ class FailedWritesSweep : public EveryClassTest {
     std::printf("%s: %d classes, %zu exports, %d stored, %d refused, %d failing writes swept\n", GetParam().c_str(),
                 classes, Exports().size(), stored, refused, writes);
     EXPECT_EQ(report, "");
+    // Every guarded export of the sweep found its own failure row.
+    EXPECT_EQ(ExportNamesWithoutRow(), std::vector<std::string>{});
   }
 
   void Free() {
