@@ -889,6 +889,7 @@ int CDdmDataBase::LoadBlock(DdmDataLocation* location) {
           std::memcpy(block.buffer.data(), value.data(), value.size());
           block.size = static_cast<DWORD>(n);
           block.present = 1;
+          block.stored = std::move(value);
         } else if (rc != ERROR_SUCCESS && rc != ERROR_FILE_NOT_FOUND) {
           qvMFAPI_SetLastError(kDdmErrRead);
         }
@@ -921,6 +922,7 @@ int CDdmDataBase::LoadBlock(DdmDataLocation* location) {
         block.size = static_cast<DWORD>(n);
         block.regType = type;
         block.present = 1;
+        block.stored.emplace(block.buffer.begin(), block.buffer.begin() + got);
         break;
       }
       case kDdmKindFile: {
@@ -942,6 +944,7 @@ int CDdmDataBase::LoadBlock(DdmDataLocation* location) {
         }
         block.size = static_cast<DWORD>(n);
         block.present = 1;
+        block.stored.emplace(block.buffer.begin(), block.buffer.begin() + std::max<std::streamoff>(len, 0));
         break;
       }
       default:
@@ -975,6 +978,15 @@ struct SaveForm {
   DWORD type;
   DWORD length;
 };
+
+// The block holds the value read from its store, followed by zeros only.
+bool StillStored(const DdmDataBlock& b) {
+  if (!b.stored) return false;
+  const std::vector<BYTE>& v = *b.stored;
+  const size_t n = std::min<size_t>(b.size, b.buffer.size());
+  if (n < v.size() || !std::equal(v.begin(), v.end(), b.buffer.begin())) return false;
+  return std::all_of(b.buffer.begin() + v.size(), b.buffer.begin() + n, [](BYTE c) { return c == 0; });
+}
 
 DWORD AnsiLength(const DdmDataBlock& b) {
   return static_cast<DWORD>(strnlen(reinterpret_cast<const char*>(b.buffer.data()), b.size));
@@ -1065,6 +1077,8 @@ int CDdmDataBase::SaveAllBlocks() {
     }
     DdmDataBlock* b = FindDataBlock(l.number);
     if (!b || !b->valid) continue;
+    // A save that changes nothing writes nothing: a short value is not grown to its location's size.
+    if (l.kind != kDdmKindCustom && StillStored(*b)) continue;
     if (SaveBlock(l, *b) != 1) return 0;
   }
   return 1;

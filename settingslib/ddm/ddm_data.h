@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <optional>
 #include <vector>
 
 #include "platform/spool/devmode.h"
@@ -41,6 +42,9 @@ struct DdmDataBlock {
   DWORD regType = 0;
   int valid = 0;
   int present = 0;
+  // The value as read from its store (printer data, registry, file); a block that still holds it, zeros
+  // behind, is not saved.
+  std::optional<std::vector<BYTE>> stored;
 };
 
 // The bytes an item may touch: positions from `origin` map to `data`, up to `size` bytes.

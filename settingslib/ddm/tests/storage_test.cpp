@@ -10,6 +10,7 @@
 #include "platform/registry/registry.h"
 #include "platform/spool/winspool.h"
 #include "platform/testing/write_sweep.h"
+#include "platform/text/text.h"
 #include "settingslib/ddm/ddm_storage.h"
 #include "settingslib/ddm/ddm_sys.h"
 
@@ -305,6 +306,34 @@ TEST_F(DdmStorageTest, DataBlocksInRegistryFilesAndPrinterData) {
   EXPECT_EQ((std::filesystem::status(g_file).permissions() & std::filesystem::perms::others_read),
             std::filesystem::perms::none);
   EXPECT_EQ(PrinterData("B", "FaxInfo"), (std::vector<BYTE>{5, 6, 0, 0, 0, 0, 9, 0}));
+}
+
+// Values shorter than their locations, saved with nothing changed (one item written with the value it holds):
+// each keeps its bytes and its length.
+TEST_F(DdmStorageTest, AnUnchangedSaveLeavesShortValuesAsTheyAre) {
+  const std::string key = "Software\\Halvern Pellago\\QV Printer Driver Data\\T1\\N_Dev";
+  machine.SetRegistryValue(HKEY_CURRENT_USER, key, "Options", REG_BINARY, {1, 2, 3, 4});
+  machine.AddPrinter(ddmtest::DriverPrinter("B", catalogue::kFixtel42Pcl, "2.0.0.0").Data("FaxInfo", REG_BINARY, {5, 6}));
+  g_file = (machine.folder() / "fax.bin").string();
+  std::ofstream(g_file, std::ios::binary) << "dial";
+  const std::vector<DdmItemDescriptor> table = {Item(5, 11, 1, kDdmClassInt, 4, 4, kStInt32),
+                                                Item(5, 12, 2, kDdmClassText, 0, 16, kStAnsi),
+                                                Item(5, 13, 3, kDdmClassInt, 1, 1, kStUInt8),
+                                                Item(5, 13, 4, kDdmClassInt, 6, 1, kStUInt8)};
+  auto* d = Attach<DevOnly3>("B", table, Locations, {11, 12, 13});
+  ASSERT_NE(d, nullptr);
+  DdmItemList w;
+  w.AppendInt(3, 6);
+  ASSERT_EQ(d->RunItemTable(kDdmAccessWrite, &w, 1), 1);
+  ASSERT_EQ(d->Save(), 1);
+  d->Release();
+
+  EXPECT_EQ(PrinterData("B", "FaxInfo"), (std::vector<BYTE>{5, 6}));
+  const auto v = plat::RegReadBinary(HKEY_CURRENT_USER, plat::AnsiToUtf16(key), u"Options");
+  ASSERT_TRUE(v.has_value());
+  EXPECT_EQ(*v, (std::vector<BYTE>{1, 2, 3, 4}));
+  std::ifstream in(g_file, std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "dial");
 }
 
 // A save of blocks in the registry, a file and printer data, with each of its writes failing once inside an
