@@ -21,6 +21,7 @@
 #include "settingslib/legacy/legacy_system.h"
 #include "settingslib/legacy/old_printers.h"
 #include "settingslib/legacy/rtn/rtn_checks.h"
+#include "settingslib/legacy/rtn/rtn_covers.h"
 #include "settingslib/legacy/rtn/rtn_dispatch.h"
 #include "settingslib/legacy/rtn/rtn_family.h"
 #include "settingslib/legacy/rtn/rtn_settings.h"
@@ -825,7 +826,13 @@ int Apply::Write(int* refused) {
     if (Changed(kReverceCoverTray) && !Map(408, s_.reverceCoverTray, t, u"ReverceCoverTray")) return 0;
     if (Changed(kInsertSheetTray) && !Map(409, s_.insertSheetTray, t, u"InsertSheetTray")) return 0;
   }
-  if (Changed(kInsertPaperPos) && !DdmWriteInsertPositions(b_, s_.insertPositions)) return 0;
+  if (Changed(kInsertPaperPos)) {
+    // The pending pages into the module's first free positions; its stored pages stay.
+    SHORT slots[20] = {};
+    if (!DdmReadInsertPositions(b_, slots)) return 0;
+    PlaceInsertPagesRtn(slots, 20, s_.insertPositions, s_.insertPositionCount);
+    if (!DdmWriteInsertPositions(b_, slots)) return 0;
+  }
   if (Changed(kInsertPaperManual)) {
     LONG v = 0;
     if (!OutPaperForward(s_.insertPaperManual, &v)) v = 0;

@@ -249,7 +249,9 @@ int ReadRtnStatusDdm(DdmDllBinding* b, LegacyPrinterHandle* handle, PrintStatus*
   SetStatusCode(s, 248, font == 9552 ? 1 : font == 9008 ? 2 : oldFonts && font == 8768 ? 1 : oldFonts && font == 8512 ? 2 : 0);
 
   auto* settings = handle->entry ? reinterpret_cast<LegacySettings*>(handle->entry->settings) : nullptr;
-  if (driverClass == 1 && settings) DdmReadInsertPositions(b, settings->insertPositions);
+  // Pending pages stay: the module's list does not go over them.
+  if (driverClass == 1 && settings && !HasChange(*settings, rtnbits::kInsertPaperPos))
+    DdmReadInsertPositions(b, settings->insertPositions);
 
   // Texts: a pending one of the settings block where the handle holds it, else the module's.
   auto pending = [&](ChangeBit bit) { return settings && HasChange(*settings, bit); };

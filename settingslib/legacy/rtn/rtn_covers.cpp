@@ -1,6 +1,7 @@
 // RTN covers, insert sheets and OHP interleaf: setters and pickers; pickers of the check-time settings.
 #include "settingslib/legacy/rtn/rtn_covers.h"
 
+#include <cstring>
 #include <initializer_list>
 
 #include "settingslib/common/decimal_text.h"
@@ -267,18 +268,26 @@ int PickStoredInterposerDirRtn(RtnHandle, RtnSettingsRef s, int d) {
               [&] { return Map({{1, 1}, {2, 2}}, d); });
 }
 
+void PlaceInsertPagesRtn(int16_t* slots, int slotCount, const int16_t* pages, int count) {
+  const int n = count < 0 ? 0 : count > 20 ? 20 : count;
+  int free = 0;
+  for (int i = 0; i < n; ++i) {
+    while (free < slotCount && slots[free] > 0) ++free;
+    if (free == slotCount) return;
+    slots[free++] = pages[i];
+  }
+}
+
 void PickStoredInsertPaperPosRtn(RtnHandle, RtnSettingsRef s, const int16_t* device, int deviceCount, int16_t* out) {
   constexpr int kMax = 20;
+  int16_t slots[kMax] = {};
+  const int limit = !device ? 0 : deviceCount < kMax ? deviceCount : kMax;
+  if (limit > 0) std::memcpy(slots, device, 2 * static_cast<size_t>(limit));
+  if (HasChange(s, rtnbits::kInsertPaperPos)) PlaceInsertPagesRtn(slots, kMax, s.insertPositions, s.insertPositionCount);
   int n = 0;
-  if (HasChange(s, rtnbits::kInsertPaperPos)) {
-    n = s.insertPositionCount < 0 ? 0 : s.insertPositionCount > kMax ? kMax : s.insertPositionCount;
-    for (int i = 0; i < n; ++i) out[1 + i] = s.insertPositions[i];
-  } else {
-    const int limit = deviceCount < kMax ? deviceCount : kMax;
-    while (device && n < limit && device[n] != 0) {
-      out[1 + n] = device[n];
-      ++n;
-    }
+  while (n < kMax && slots[n] != 0) {
+    out[1 + n] = slots[n];
+    ++n;
   }
   out[0] = static_cast<int16_t>(n);
 }

@@ -58,8 +58,11 @@ int PickStoredInterposerRtn(RtnHandle h, RtnSettingsRef s, int value, int g);
 int PickStoredInsertPaperKindRtn(RtnHandle h, RtnSettingsRef s, int value);
 int PickStoredInsertPaperManualDirRtn(RtnHandle h, RtnSettingsRef s, int value);
 int PickStoredInterposerDirRtn(RtnHandle h, RtnSettingsRef s, int value);
-// `out` receives the count and then the positions (21 entries): the stored list while flagged, else the device
-// list (`deviceCount` numbers at most, ending at the first 0).
+// The pending insert pages (`count` of `pages`, held to 0..20) each into the first free position (0 or below)
+// of `slots`; a stored page is never overwritten, and a page finding no free position is left out.
+void PlaceInsertPagesRtn(int16_t* slots, int slotCount, const int16_t* pages, int count);
+// `out` receives the count and then the positions (21 entries), up to the first 0: the device list
+// (`deviceCount` numbers at most) with the stored pages placed while flagged, else the device list.
 void PickStoredInsertPaperPosRtn(RtnHandle h, RtnSettingsRef s, const int16_t* device, int deviceCount,
                                  int16_t* out);
 

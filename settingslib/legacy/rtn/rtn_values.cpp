@@ -16,6 +16,7 @@
 #include "settingslib/legacy/layoutmaps/rtnnt_map.h"
 #include "settingslib/legacy/legacy_checks.h"
 #include "settingslib/legacy/legacy_handle.h"
+#include "settingslib/legacy/rtn/rtn_covers.h"
 #include "settingslib/legacy/rtn/rtn_family.h"
 #include "settingslib/legacy/rtn/rtn_fax_job.h"
 
@@ -620,12 +621,18 @@ int SetFormName(LegacyPrinterHandle* h, const char* t, const Gen& g, const MoreF
   return done;
 }
 
+// The pages go into the first free positions of the device mode's list (as far as it lies inside the
+// device mode), not over the first stored ones.
 int SetInsertPositions(LegacyPrinterHandle* h, const short* positions, int count, const MoreFields& f) {
   if (!h || count <= 0 || !positions) return 1;
-  const int n = count > 20 ? 20 : count;
-  BYTE* field = FieldIn(h->workDevmode, f.insertPositions, 2 * static_cast<size_t>(n));
-  if (!field) return 0;
-  std::memcpy(field, positions, 2 * static_cast<size_t>(n));
+  int slots = 0;
+  while (slots < 20 && FieldIn(h->workDevmode, f.insertPositions, 2 * static_cast<size_t>(slots + 1))) ++slots;
+  if (!slots) return 0;
+  BYTE* field = FieldIn(h->workDevmode, f.insertPositions, 2 * static_cast<size_t>(slots));
+  int16_t list[20] = {};
+  std::memcpy(list, field, 2 * static_cast<size_t>(slots));
+  PlaceInsertPagesRtn(list, slots, positions, count);
+  std::memcpy(field, list, 2 * static_cast<size_t>(slots));
   return 1;
 }
 

@@ -163,6 +163,21 @@ TEST(DdmApply, ChangedSettingsBecomeModuleItems) {
          SetChange(s, rtnbits::kHorizontalShift);
        },
        {{4100, 23}, {4107, -500}}},
+      {"insert pages after the stored ones", {{415, 5}, {416, 6}, {417, 7}},
+       [](LegacySettings& s) {
+         s.insertPositions[0] = 9;
+         s.insertPositionCount = 1;
+         SetChange(s, rtnbits::kInsertPaperPos);
+       },
+       {{415, 5}, {416, 6}, {417, 7}, {418, 9}}},
+      {"insert pages fill a gap first", {{415, 5}, {416, 0}, {417, 7}},
+       [](LegacySettings& s) {
+         s.insertPositions[0] = 9;
+         s.insertPositions[1] = 11;
+         s.insertPositionCount = 2;
+         SetChange(s, rtnbits::kInsertPaperPos);
+       },
+       {{415, 5}, {416, 9}, {417, 7}, {418, 11}, {419, 0}}},
       {"three switches", {},
        [](LegacySettings& s) {
          s.applicationZoomFlag = 1;

@@ -410,6 +410,18 @@ TEST(DdmDeviceOps, StatusFromTheModule) {
       EXPECT_EQ(sh.settings.insertPositions[0], 0);
     }
   }
+  // A pending insert page stays where the module's list would go.
+  {
+    NT40SetDriverTypeRtn(1);
+    StatusHandle sh(6);
+    sh.settings.insertPositions[0] = 9;
+    sh.settings.insertPositionCount = 1;
+    SetChange(sh.settings, rtnbits::kInsertPaperPos);
+    PrintStatus s;
+    ASSERT_EQ(ReadRtnStatusThroughModule(&sh.h, &s), 1);
+    EXPECT_EQ(sh.settings.insertPositions[0], 9);
+    EXPECT_EQ(sh.settings.insertPositionCount, 1);
+  }
   // A module that refuses the device mode gives no status.
   ModulePrinter q(1, json{{"values", values}, {"faults", {{"DdmDLL_ReplaceDevmode", -2}}}});
   StatusHandle sh(6);

@@ -415,3 +415,55 @@ TEST(RtnCheckUpdate, TheGenerationsWalkInTheirOwnOrder) {
     EXPECT_EQ(a.At(&NT40GetDmVagueAutoRtn, &W95GetDmVagueAutoRtn, 4, 2), nt ? 0u : 1u);
   }
 }
+
+// Insert pages given as setting strings go into the first free positions of the stored list on CreateDC and
+// in the status: no stored page is overwritten, and a gap is filled first.
+TEST(RtnCheckUpdate, InsertPagesGoIntoTheFirstFreePositions) {
+  rtntest::Printer covers;  // model 120 keeps covers from layout 6 on
+  covers.driver = "RTN Color 3000";
+  covers.mainFile = "rtnpg1.dll";
+  covers.privateWords = {{922, 6}};
+  struct Case {
+    std::vector<int16_t> stored;
+    std::string text;
+    std::vector<int16_t> written;  // the first positions afterwards
+    std::vector<int16_t> status;   // the count and the positions the status reports
+  } cases[] = {
+      {{5, 6, 7}, "InsertPaperPos:9", {5, 6, 7, 9, 0}, {4, 5, 6, 7, 9}},
+      {{5, 0, 7}, "InsertPaperPos:9", {5, 9, 7, 0}, {3, 5, 9, 7}},
+      {{5, 0, 7}, "InsertPaperPos:9,InsertPaperPos:11", {5, 9, 7, 11, 0}, {4, 5, 9, 7, 11}},
+      {{}, "InsertPaperPos:3,InsertPaperPos:8", {3, 8, 0}, {2, 3, 8}},
+  };
+  for (bool nt : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.text + (nt ? " NT 4" : " Windows 95"));
+      Api a(nt, kLogs, covers);
+      ASSERT_NE(a.h, nullptr);
+      ASSERT_EQ(a.h->layoutCode, 6);
+      a.DriverDefaults();
+      a.h->deviceOptionFlags |= 0x2000;  // the interposer
+      BYTE* list = (nt ? &NT40GetDmField0x702Rtn : &W95GetDmField0x405Rtn)(a.Dm());
+      for (size_t i = 0; i < c.stored.size(); ++i) std::memcpy(list + 2 * i, &c.stored[i], 2);
+      {
+        SinkScope set;
+        ASSERT_EQ(qvPAPI_SetEX(a.api, ("InsertSheetCover:Yes," + c.text).c_str()), 1)
+            << (set.sink.Texts().empty() ? "" : set.sink.Texts().back());
+      }
+      PrintStatus st{};
+      ASSERT_EQ(qvPAPI_GetStatus(a.api, &st), 1);
+      for (size_t i = 0; i < c.status.size(); ++i) {
+        int16_t v;
+        std::memcpy(&v, st.bytes + 264 + 2 * i, 2);
+        EXPECT_EQ(v, c.status[i]) << "status at " << 264 + 2 * i;
+      }
+      SinkScope sink;
+      HDC dc = qvPAPI_CreateDC(a.api);
+      ASSERT_NE(dc, nullptr) << (sink.sink.Texts().empty() ? "" : sink.sink.Texts().back());
+      list = (nt ? &NT40GetDmField0x702Rtn : &W95GetDmField0x405Rtn)(a.Dm());
+      std::vector<int16_t> written(c.written.size());
+      std::memcpy(written.data(), list, 2 * written.size());
+      EXPECT_EQ(written, c.written);
+      EXPECT_EQ(qvPAPI_DeleteDC(a.api, dc), 1);
+    }
+  }
+}
