@@ -2,6 +2,7 @@
 // to count its writes, then once per write with that write failing. A failed save leaves the stored state as
 // it was (the export's journal puts back what it wrote); a save that answers success made every write.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ using plat::testing::SweepFailingWrites;
 using plat::testing::WriteSweep;
 
 const std::string kMaker = "Software\\Halvern Pellago\\QV Printer Driver Data\\";
+constexpr const char* kSenders = "Software\\Halvern Pellago\\QV RTN Printer Driver\\Telvane\\SenderInfo";
 
 struct Location {
   const char* locator;
@@ -60,6 +62,31 @@ const Location kLocations[] = {
     {"VELD NT", VeldNtLocationCallback, 5},
 };
 
+// The locations whose save makes no write from the sweep's start, each with why.
+struct NoWrite {
+  const char* locator;
+  int number;
+  const char* why;
+};
+
+const NoWrite kNoWrite[] = {
+    {"NT2", 4, "the data object fills the font block itself; the location stores nothing"},
+    {"NT2", 1600, "the watermark list is kept by the data object; the location stores nothing"},
+    {"NT6", 1600, "the watermark list is kept by the data object; the location stores nothing"},
+    {"NT6", 8, "the watermark addresses are a zero block sized by the driver version, never stored"},
+    {"NT6", 11, "a block the adapter fills; the location stores nothing"},
+    {"NT6", 1500, "a block the adapter fills; the location stores nothing"},
+    {"OEM 9x", 40, "the substitution table is read, never saved"},
+    {"OEM 9x", 41, "the output-paper table is read, never saved"},
+    {"OEM 9x", 43, "an 8-byte block that is never read or written"},
+};
+
+const NoWrite* NoWriteRow(const Location& l) {
+  for (const NoWrite& n : kNoWrite)
+    if (n.number == l.number && std::string(n.locator) == l.locator) return &n;
+  return nullptr;
+}
+
 bool For9x(const Location& l) { return std::string(l.locator).find("9x") != std::string::npos; }
 
 // A font table of two wide pairs, as the stores keep it packed.
@@ -70,6 +97,45 @@ std::vector<BYTE> FontTable() {
     t.insert(t.end(), {0, 0});
   }
   return t;
+}
+
+// The direct-fax blob of the fax drivers: its header (the entry's offset 0) and one entry after it.
+std::vector<BYTE> FaxBlob(bool nt) {
+  std::vector<BYTE> blob(nt ? 24 + 1442 : 16 + 722, 0);
+  for (size_t i = nt ? 24 : 16; i < blob.size(); i += 2) blob[i] = 'a';
+  return blob;
+}
+
+// A block of `bytes` after its 32-bit length.
+void Block(Loaded& loaded, const std::vector<BYTE>& bytes, DWORD length) {
+  loaded.block.buffer.assign(4 + bytes.size(), 0);
+  std::memcpy(loaded.block.buffer.data(), &length, 4);
+  std::memcpy(loaded.block.buffer.data() + 4, bytes.data(), bytes.size());
+  loaded.block.size = static_cast<DWORD>(loaded.block.buffer.size());
+}
+
+// The block changed as a caller changes it. Font tables: a longer table. Send lists: a list of 16 bytes.
+// The SP information record: its tag and a payload of 8 bytes. Elsewhere other bytes after the head.
+void Change(const Location& l, Loaded& loaded) {
+  const std::string locator = l.locator;
+  if (l.number == 4 || locator.rfind("ZGB", 0) == 0 || (locator == "VELD NT" && l.number == 3)) {
+    std::vector<BYTE> t = FontTable();
+    const std::vector<BYTE> more = FontTable();
+    t.insert(t.end(), more.begin(), more.end());
+    Block(loaded, t, static_cast<DWORD>(t.size() + 4));
+  } else if ((locator == "NT" || locator == "9x") && l.number == 1) {
+    Block(loaded, std::vector<BYTE>(16, 0x22), 20);
+  } else if (locator == "NT" && l.number == 1000) {
+    std::vector<BYTE> record(28, 0x33);
+    const char16_t tag[] = u"SPINFO";
+    std::memcpy(record.data(), tag, 12);
+    const DWORD payload = 8;
+    std::memcpy(record.data() + 16, &payload, 4);
+    loaded.block.buffer = record;
+    loaded.block.size = static_cast<DWORD>(record.size());
+  } else {
+    for (size_t i = 8; i < loaded.block.buffer.size(); ++i) loaded.block.buffer[i] ^= 0x11;
+  }
 }
 
 class DdmFailedWrites : public ::testing::TestWithParam<bool> {
@@ -88,9 +154,30 @@ class DdmFailedWrites : public ::testing::TestWithParam<bool> {
                            .Data("OutputPaperTable", REG_BINARY, {1, 2, 3, 4, 5, 6, 7, 8})
                            .Data("STAMP_Info", REG_BINARY, {1, 2, 3, 4, 5, 6, 7, 8})
                            .Data("STAMPLIST", REG_BINARY, {'C', 'o', 'p', 'y', 0, 0})
-                           .Data("Copy", REG_BINARY, std::vector<BYTE>(340, 2)));
+                           .Data("Copy", REG_BINARY, std::vector<BYTE>(340, 2))
+                           .DataDword("TTFontSubTableSize", static_cast<DWORD>(table.size()))
+                           .Data("TTFontSubTable", REG_BINARY, table)
+                           .Data("DAT_FormHistory", REG_BINARY, {1, 2, 3, 4, 5, 6, 7, 8})
+                           .DataDword("N_DevSize", static_cast<DWORD>(FaxBlob(false).size()))
+                           .Data("N_Dev1", REG_BINARY, FaxBlob(false)));
     machine.SetRegistryValue(HKEY_CURRENT_USER, kMaker + "ab01", "UserSettingInfo", REG_BINARY,
                              std::vector<BYTE>(484, 3));
+    // The fax drivers' direct-fax blob in the user's key, their senders and the senders' second texts.
+    const std::vector<BYTE> blob = FaxBlob(true);
+    machine.SetRegistryValue(HKEY_CURRENT_USER, kMaker + "ab01", "N_DevSize", REG_DWORD,
+                             ddmtest::DwordBytes(static_cast<DWORD>(blob.size())));
+    machine.SetRegistryValue(HKEY_CURRENT_USER, kMaker + "ab01", "N_Dev", REG_BINARY, blob);
+    machine.SetRegistryValue(HKEY_CURRENT_USER, kSenders, "RTN_FAX_SENDER1", REG_BINARY,
+                             ddmtest::WideField("Sender", 706));
+    machine.SetRegistryValue(HKEY_CURRENT_USER, std::string(kSenders) + "2", "RTN_FAX_SENDER1", REG_BINARY,
+                             ddmtest::WideField("Sender", 968));
+    // The OEM drivers' stamp key of the user: the stamp list and a job owner.
+    machine.SetRegistryValue(HKEY_CURRENT_USER, "Software\\Zorvek\\STAMP\\P", "STAMP_Info", REG_BINARY,
+                             {1, 2, 3, 4, 5, 6, 7, 8});
+    machine.SetRegistryValue(HKEY_CURRENT_USER, "Software\\Zorvek\\STAMP\\P", "DAT_JobOwnerType", REG_DWORD,
+                             ddmtest::DwordBytes(1));
+    machine.SetRegistryValue(HKEY_CURRENT_USER, "Software\\Zorvek\\STAMP\\P", "DAT_Set_UserID", REG_BINARY,
+                             ddmtest::WideField("Owner", 72));
     std::vector<BYTE> margin(20, 0);
     margin[0] = 9;
     machine.SetRegistryValue(HKEY_CURRENT_USER, kMaker + "ab01\\Paper Margin", "9", REG_BINARY, margin);
@@ -125,13 +212,8 @@ TEST_F(DdmFailedWrites, ARefusedUserSettingSaveMakesNoKey) {
     loaded.block.buffer.assign(256, 0x41);
     loaded.block.size = 256;
   };
-  s.call = [&] {
-    if (!loaded.described || !loaded.location.readerWriter) return false;
-    plat::StoreCall call;  // the export's journal around the save
-    const int answer = loaded.Save();
-    call.Finish(answer == 0);
-    return answer != 0;
-  };
+  // The save alone, without a journal that would put back what it made.
+  s.call = [&] { return loaded.described && loaded.location.readerWriter && loaded.Save() != 0; };
   std::string report;
   for (const auto& f : SweepFailingWrites(s).faults) report += f + "\n";
   EXPECT_EQ(report, "");
@@ -140,8 +222,13 @@ TEST_F(DdmFailedWrites, ARefusedUserSettingSaveMakesNoKey) {
 TEST_P(DdmFailedWrites, EveryLocationSave) {
   const bool win9x = GetParam();
   std::unique_ptr<ddmtest::SystemSwitch> system;
-  if (win9x) system = std::make_unique<ddmtest::SystemSwitch>(machine, 1, 4, 10);
-  int locations = 0, writes = 0, refused = 0;
+  if (win9x) {
+    system = std::make_unique<ddmtest::SystemSwitch>(machine, 1, 4, 10);
+    // The Windows 9x drivers' user-setting record.
+    machine.SetRegistryValue(HKEY_CURRENT_USER, kMaker + "ab01", "UserSettingInfo", REG_BINARY,
+                             std::vector<BYTE>(248, 3));
+  }
+  int locations = 0, writes = 0, refused = 0, reached = 0, named = 0;
   std::string report;
   for (const Location& l : kLocations) {
     if (For9x(l) != win9x) continue;
@@ -150,19 +237,7 @@ TEST_P(DdmFailedWrites, EveryLocationSave) {
     s.mayRefuse = true;
     s.before = [&] {
       loaded = ddmtest::LoadLocation(l.cb, "P", l.number);
-      // The block changed as a caller changes it: a longer font table, other bytes elsewhere.
-      if (l.number == 4 || std::string(l.locator).rfind("ZGB", 0) == 0) {
-        std::vector<BYTE> t = FontTable();
-        const std::vector<BYTE> more = FontTable();
-        t.insert(t.end(), more.begin(), more.end());
-        loaded.block.buffer.assign(t.size() + 4, 0);
-        const DWORD size = static_cast<DWORD>(t.size() + 4);
-        std::memcpy(loaded.block.buffer.data(), &size, 4);
-        std::memcpy(loaded.block.buffer.data() + 4, t.data(), t.size());
-        loaded.block.size = size;
-      } else {
-        for (size_t i = 8; i < loaded.block.buffer.size(); ++i) loaded.block.buffer[i] ^= 0x11;
-      }
+      Change(l, loaded);
     };
     s.call = [&] {
       if (!loaded.described || !loaded.location.readerWriter) return false;
@@ -175,11 +250,21 @@ TEST_P(DdmFailedWrites, EveryLocationSave) {
     ++locations;
     writes += r.runs;
     refused += r.refused;
-    for (const auto& f : r.faults)
-      report += std::string(l.locator) + " location " + std::to_string(l.number) + ": " + f + "\n";
+    const std::string label = std::string(l.locator) + " location " + std::to_string(l.number);
+    for (const auto& f : r.faults) report += label + ": " + f + "\n";
+    // Reached: the save answered success and wrote the store.
+    const bool reach = !r.refused && r.writes > 0;
+    const NoWrite* row = NoWriteRow(l);
+    if (reach) ++reached;
+    if (row) ++named;
+    if (!reach && !row)
+      report += label + ": " + (r.refused ? "refused" : "no write") + " and no row names why\n";
+    if (reach && row) report += label + ": reaches the store, yet a row says it cannot: " + row->why + "\n";
+    if (std::getenv("LMD_SWEEP_VERBOSE"))
+      std::printf("  %s: %s, %d writes\n", label.c_str(), r.refused ? "refused" : "success", r.writes);
   }
-  std::printf("%s: %d locations, %d refused, %d failing writes swept\n", win9x ? "9x" : "NT", locations, refused,
-              writes);
+  std::printf("%s: %d locations, %d reached, %d named as making no write, %d refused, %d failing writes swept\n",
+              win9x ? "9x" : "NT", locations, reached, named, refused, writes);
   EXPECT_EQ(report, "");
 }
 
