@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -65,6 +66,8 @@ struct ExportCase {
   const char* name;
   std::function<void(WriteSweep&, LegacyMachine&)> make;
   bool (*offered)(Engine, bool nt) = nullptr;  // null: every engine on both kinds
+  // A one-field change: true when the changed item is stored (read right after the counted call).
+  bool (*stored)(Engine) = nullptr;
 };
 
 struct State {
@@ -107,6 +110,67 @@ void WithDevice(WriteSweep& s, LegacyMachine& m, std::function<void(DeviceInfo*)
   };
 }
 
+// The stored default device mode of "P" as the spooler hands it out.
+std::vector<BYTE> StoredDevmode() {
+  HANDLE p = nullptr;
+  if (!OpenPrinterA(const_cast<char*>("P"), &p, nullptr)) return {};
+  DWORD need = 0;
+  GetPrinterA(p, 2, nullptr, 0, &need);
+  std::vector<BYTE> info(need + 1);
+  std::vector<BYTE> out;
+  if (need && GetPrinterA(p, 2, info.data(), need, &need)) {
+    const auto* two = reinterpret_cast<const PRINTER_INFO_2A*>(info.data());
+    if (two->pDevMode) {
+      const BYTE* at = reinterpret_cast<const BYTE*>(two->pDevMode);
+      out.assign(at, at + two->pDevMode->dmSize + two->pDevMode->dmDriverExtra);
+    }
+  }
+  ClosePrinter(p);
+  return out;
+}
+
+// Windows 9x: the default device mode the driver keeps in the printer's key, when it keeps one.
+std::vector<BYTE> DriverDefaultDevmode() {
+  HKEY k = nullptr;
+  std::vector<BYTE> dm(20000);
+  DWORD size = static_cast<DWORD>(dm.size()), type = 0;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, LegacyPrinterKey("P", false).c_str(), 0, KEY_READ, &k) != ERROR_SUCCESS)
+    return {};
+  const bool held = RegQueryValueExA(k, "Default DevMode", nullptr, &type, dm.data(), &size) == ERROR_SUCCESS;
+  RegCloseKey(k);
+  dm.resize(held ? size : 0);
+  return dm;
+}
+
+// The copies of the stored default device modes: the spooler's, and on Windows 9x the driver's own.
+std::vector<short> StoredCopies() {
+  std::vector<short> out;
+  for (const std::vector<BYTE>& dm : {StoredDevmode(), DriverDefaultDevmode()})
+    if (dm.size() >= sizeof(DEVMODEA)) out.push_back(reinterpret_cast<const DEVMODEA*>(dm.data())->dmCopies);
+  return out;
+}
+bool CopiesStored(short n) {
+  const auto c = StoredCopies();
+  return std::find(c.begin(), c.end(), n) != c.end();
+}
+
+bool PrinterDataHeld(const char* name) {
+  HANDLE p = nullptr;
+  if (!OpenPrinterA(const_cast<char*>("P"), &p, nullptr)) return false;
+  DWORD type = 0, need = 0;
+  const DWORD rc = GetPrinterDataA(p, const_cast<char*>(name), &type, nullptr, 0, &need);
+  ClosePrinter(p);
+  return rc == ERROR_SUCCESS || rc == ERROR_MORE_DATA;
+}
+
+bool SenderHeld() {
+  HKEY k = nullptr;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, rtnfax::kSenderKey, 0, KEY_READ, &k) != ERROR_SUCCESS) return false;
+  const bool held = RegQueryValueExA(k, "RTN_FAX_SENDER1", nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+  RegCloseKey(k);
+  return held;
+}
+
 void DeletePrinterP() {
   HANDLE p = nullptr;
   PRINTER_DEFAULTSA all{nullptr, nullptr, PRINTER_ALL_ACCESS};
@@ -121,16 +185,35 @@ const ExportCase kExportCases[] = {
        WithHandle(s, m, std::make_shared<State>(),
                   [](ApiHandle* h) { qvPAPI_SetEX(h, "Copies:3,Orientation:Land"); },  // fax drivers refuse it
                   [](ApiHandle* h) { return qvPAPI_SetDefaultPrinter(h, 0) == 1; });
-     }},
-    {"qvPAPI_ResetDefaultPrinter",
+     },
+     nullptr, [](Engine e) { return e == Engine::kRtnFax || CopiesStored(3); }},
+    {"qvPAPI_SetDefaultPrinter with a send list",
      [](WriteSweep& s, LegacyMachine& m) {
        WithHandle(s, m, std::make_shared<State>(),
-                  [](ApiHandle* h) {
+                  [](ApiHandle* h) { EXPECT_EQ(qvPAPI_SetEX(h, "FaxToName:Ann,FaxToNumber:\"0312[G3]\",FaxTitle:Quarter"), 1); },
+                  [](ApiHandle* h) { return qvPAPI_SetDefaultPrinter(h, 0) == 1; });
+     },
+     [](Engine e, bool) { return e == Engine::kRtnFax; },
+     [](Engine) { return PrinterDataHeld("FaxSendListSize"); }},
+    {"qvPAPI_SetDefaultPrinter with a sender",
+     [](WriteSweep& s, LegacyMachine& m) {
+       WithHandle(s, m, std::make_shared<State>(),
+                  [](ApiHandle* h) { EXPECT_EQ(qvPAPI_SetEX(h, "FaxSendEntryName:Desk,FaxFromName:Sender"), 1); },
+                  [](ApiHandle* h) { return qvPAPI_SetDefaultPrinter(h, 0) == 1; });
+     },
+     [](Engine e, bool) { return e == Engine::kRtnFax; }, [](Engine) { return SenderHeld(); }},
+    {"qvPAPI_ResetDefaultPrinter",
+     [](WriteSweep& s, LegacyMachine& m) {
+       // The module hands out its device mode in the NT form only: on Windows 9x the settings are refused.
+       const int commits = m.engine == Engine::kRtnModule && !m.nt ? 0 : 1;
+       WithHandle(s, m, std::make_shared<State>(),
+                  [commits](ApiHandle* h) {
                     qvPAPI_SetEX(h, "Copies:2");
-                    EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 1);
+                    EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), commits);
                   },
                   [](ApiHandle* h) { return qvPAPI_ResetDefaultPrinter(h) == 1; });
-     }},
+     },
+     nullptr, [](Engine) { return !CopiesStored(2); }},
     {"the engine's SetDefaultDevice",
      [](WriteSweep& s, LegacyMachine& m) {
        // RTN: the record as read (its checks refuse a duplex without the unit the fixture lacks).
@@ -219,26 +302,90 @@ const ExportCase kExportCases[] = {
      }},
 };
 
-struct Totals {
-  int exports = 0, writes = 0, faults = 0;
+// A system the engines run on.
+struct System {
+  const char* label;
+  plat::MachineInfo info;
+  bool nt() const { return info.platformId == 2; }
+};
+const System kNt4{"NT 4", legacytest::System(2, 4, 0)}, k2000{"2000", legacytest::System(2, 5, 0)},
+    kXp{"XP", legacytest::System(2, 5, 1)}, k95{"95", legacytest::System(1, 4, 0)},
+    k98{"98", legacytest::System(1, 4, 10)};
+
+// The exports that answer success and store nothing, each with why. An empty engine list or system names
+// every one; "NT" and "9x" name a system family.
+struct NoReach {
+  const char* name;
+  std::vector<Engine> engines;
+  const char* systems;
+  const char* why;
 };
 
-void SweepEngine(Engine e, bool nt) {
-  Totals t;
+const std::vector<Engine> kAll{};
+const NoReach kNoReach[] = {
+    {"the engine's SetDevmodeInfo", kAll, "", "the device mode is the handle's until the default printer is set"},
+    {"qvPAPI_CreateDC", kAll, "", "a device context is made from the handle's device mode; nothing is stored"},
+    {"qvPAPI_ResetDC", kAll, "", "the context takes the handle's device mode again; nothing is stored"},
+    {"qvPAPI_DeleteDCNonDevFile", kAll, "", "removes the context's work file of non-device settings; nothing is stored"},
+    {"qvPAPI_SetFaxShowDialog", kAll, "", "the show-dialog word is the handle's book until the default printer is set"},
+    {"qvPAPI_DeleteFaxAddressInfo", kAll, "", "empties the stored list: a printer without one keeps nothing to empty"},
+    // The module-served printer.
+    {"qvPAPI_SetDefaultPrinter after qvPAPI_SetEX", {Engine::kRtnModule}, "NT",
+     "the module keeps the settings in its own store, the spooler's device mode as it was"},
+    {"qvPAPI_SetDefaultPrinter after qvPAPI_SetEX", {Engine::kRtnModule}, "9x",
+     "the module hands out its device mode in the NT form only: the settings are refused"},
+    {"the engine's SetForm", {Engine::kRtnModule}, "", "refused on the module-served printer, the stored state kept"},
+    {"qvPAPI_SetFormEX", {Engine::kRtnModule}, "", "refused on the module-served printer, the stored state kept"},
+    {"qvPAPI_SetPaperMargin", {Engine::kRtnModule}, "", "refused on the module-served printer, the stored state kept"},
+    {"qvPAPI_CreateDC", {Engine::kRtnModule}, "9x", "the module hands out its device mode in the NT form only"},
+    {"qvPAPI_ResetDC", {Engine::kRtnModule}, "9x", "the module hands out its device mode in the NT form only"},
+    {"qvPAPI_DeleteDCNonDevFile", {Engine::kRtnModule}, "9x", "the module hands out its device mode in the NT form only"},
+};
+
+bool Names(const NoReach& r, const ExportCase& c, Engine e, const System& sys) {
+  if (std::string(r.name) != c.name) return false;
+  if (!r.engines.empty() && std::find(r.engines.begin(), r.engines.end(), e) == r.engines.end()) return false;
+  const std::string on = r.systems;
+  return on.empty() || on == sys.label || (on == "NT" && sys.nt()) || (on == "9x" && !sys.nt());
+}
+
+void SweepEngine(Engine e, const System& sys) {
+  int exports = 0, writes = 0, faults = 0, reached = 0, named = 0;
   std::string report;
   for (const ExportCase& c : kExportCases) {
-    if (c.offered && !c.offered(e, nt)) continue;
-    LegacyMachine m(e, nt);
+    if (c.offered && !c.offered(e, sys.nt())) continue;
+    LegacyMachine m(e, sys.info, 0, e == Engine::kRtnModule ? legacytest::ModuleStore() : nlohmann::json::object());
+    const NoReach* row = nullptr;
+    for (const NoReach& n : kNoReach)
+      if (Names(n, c, e, sys)) row = &n;
     WriteSweep s;
     c.make(s, m);
+    s.mayRefuse = row != nullptr;  // a named refusal: only the unchanged state is checked
+    // The counted run (the first) tells whether the changed item was stored.
+    auto first = std::make_shared<int>(0);
+    auto item = std::make_shared<bool>(false);
+    const auto call = s.call;
+    s.call = [call, first, item, stored = c.stored, e] {
+      const bool ok = call();
+      if ((*first)++ == 0) *item = ok && (!stored || stored(e));
+      return ok;
+    };
     const auto r = SweepFailingWrites(s);
-    ++t.exports;
-    t.writes += r.runs;
-    t.faults += static_cast<int>(r.faults.size());
+    ++exports;
+    writes += r.runs;
+    faults += static_cast<int>(r.faults.size());
     for (const auto& f : r.faults) report += std::string(c.name) + ": " + f + "\n";
+    const bool reach = !r.refused && r.writes > 0 && *item;
+    reached += reach;
+    named += row != nullptr;
+    if (!reach && !row)
+      report += std::string(c.name) + ": " +
+                (r.refused ? "answers failure" : r.writes == 0 ? "stores nothing" : "does not store the changed item") +
+                " and no row names why\n";
+    if (reach && row) report += std::string(c.name) + ": reaches the store, yet a row says it does not\n";
   }
-  std::printf("%s %s: %d exports, %d failing writes swept, %d faults\n", Name(e), nt ? "NT" : "95", t.exports,
-              t.writes, t.faults);
+  std::printf("%s %s: %d exports, %d reached, %d named as storing nothing, %d failing writes swept, %d faults\n",
+              Name(e), sys.label, exports, reached, named, writes, faults);
   EXPECT_EQ(report, "");
   // Every guarded export of the sweep found its own failure row.
   EXPECT_EQ(ExportNamesWithoutRow(), std::vector<std::string>{});
@@ -302,13 +449,25 @@ void SweepRefusals(bool nt) {
 
 }  // namespace
 
-TEST(LegacyFailedWrites, VeldNt) { SweepEngine(Engine::kVeld, true); }
-TEST(LegacyFailedWrites, Veld95) { SweepEngine(Engine::kVeld, false); }
-TEST(LegacyFailedWrites, RtnNt) { SweepEngine(Engine::kRtn, true); }
-TEST(LegacyFailedWrites, Rtn95) { SweepEngine(Engine::kRtn, false); }
-TEST(LegacyFailedWrites, RtnFaxNt) { SweepEngine(Engine::kRtnFax, true); }
-TEST(LegacyFailedWrites, RtnFax95) { SweepEngine(Engine::kRtnFax, false); }
-TEST(LegacyFailedWrites, ZgbNt) { SweepEngine(Engine::kZgb, true); }
-TEST(LegacyFailedWrites, Zgb95) { SweepEngine(Engine::kZgb, false); }
+TEST(LegacyFailedWrites, VeldNt2000) { SweepEngine(Engine::kVeld, k2000); }
+TEST(LegacyFailedWrites, VeldXp) { SweepEngine(Engine::kVeld, kXp); }
+TEST(LegacyFailedWrites, Veld95) { SweepEngine(Engine::kVeld, k95); }
+TEST(LegacyFailedWrites, Veld98) { SweepEngine(Engine::kVeld, k98); }
+TEST(LegacyFailedWrites, RtnNt2000) { SweepEngine(Engine::kRtn, k2000); }
+TEST(LegacyFailedWrites, RtnXp) { SweepEngine(Engine::kRtn, kXp); }
+TEST(LegacyFailedWrites, Rtn95) { SweepEngine(Engine::kRtn, k95); }
+TEST(LegacyFailedWrites, Rtn98) { SweepEngine(Engine::kRtn, k98); }
+TEST(LegacyFailedWrites, RtnFaxNt2000) { SweepEngine(Engine::kRtnFax, k2000); }
+TEST(LegacyFailedWrites, RtnFaxXp) { SweepEngine(Engine::kRtnFax, kXp); }
+TEST(LegacyFailedWrites, RtnFax95) { SweepEngine(Engine::kRtnFax, k95); }
+TEST(LegacyFailedWrites, RtnFax98) { SweepEngine(Engine::kRtnFax, k98); }
+TEST(LegacyFailedWrites, RtnModuleNt2000) { SweepEngine(Engine::kRtnModule, k2000); }
+TEST(LegacyFailedWrites, RtnModuleXp) { SweepEngine(Engine::kRtnModule, kXp); }
+TEST(LegacyFailedWrites, RtnModule95) { SweepEngine(Engine::kRtnModule, k95); }
+TEST(LegacyFailedWrites, RtnModule98) { SweepEngine(Engine::kRtnModule, k98); }
+TEST(LegacyFailedWrites, ZgbNt2000) { SweepEngine(Engine::kZgb, k2000); }
+TEST(LegacyFailedWrites, ZgbXp) { SweepEngine(Engine::kZgb, kXp); }
+TEST(LegacyFailedWrites, Zgb95) { SweepEngine(Engine::kZgb, k95); }
+TEST(LegacyFailedWrites, Zgb98) { SweepEngine(Engine::kZgb, k98); }
 TEST(LegacyFailedWrites, RefusalsNt) { SweepRefusals(true); }
 TEST(LegacyFailedWrites, Refusals95) { SweepRefusals(false); }

@@ -61,6 +61,30 @@ struct RtnDriver {
   const char* version;
 };
 
+// The module double's store: every item the settings' apply step reads or writes (texts not empty), the
+// option items, and the job owner of kind 2 with a name of 32 characters.
+inline nlohmann::json ModuleStore() {
+  nlohmann::json values = nlohmann::json::object();
+  for (auto [first, last] : std::vector<std::pair<int, int>>{{7, 8},     {11, 13},   {16, 18},   {20, 21},
+                                                             {23, 23},   {262, 288}, {291, 296}, {320, 336},
+                                                             {339, 341}, {345, 345}, {351, 356}, {359, 361},
+                                                             {373, 373}, {382, 414}, {415, 434}, {437, 453},
+                                                             {457, 498}, {1311, 1330}, {4097, 4108}})
+    for (int id = first; id <= last; ++id) values[std::to_string(id)] = 0;
+  for (int id = 769; id <= 800; ++id) values[std::to_string(id)] = id % 2;  // installed: 1
+  values["494"] = values["495"] = 1;  // the gray guarantees the apply step derives from 270 and 271
+  for (int id = 351; id <= 356; ++id) values[std::to_string(id)] = 257;  // header and footer positions
+  values["359"] = 10;                                                    // and text size
+  values["1026"] = 1;
+  values["1027"] = 1;
+  nlohmann::json strings = {{"1025", {{"size", 33}, {"text", "thirty-two-characters-of-a-name1"}}},
+                            {"1054", {{"size", 33}, {"text", "a-user-name-of-twenty-nine-ch"}}}};
+  for (auto [id, size] : std::vector<std::pair<int, int>>{
+           {289, 129}, {290, 129}, {329, 49}, {337, 128}, {338, 9}, {340, 9}, {347, 25}, {358, 32}})
+    strings[std::to_string(id)] = {{"size", size}, {"text", "t" + std::to_string(id)}};
+  return {{"values", values}, {"strings", strings}};
+}
+
 // `small` gives the printer too little stored printer data for the engine's records; `module` is the module
 // double's store (RTN module only).
 struct LegacyMachine {
@@ -73,10 +97,15 @@ struct LegacyMachine {
 
   LegacyMachine(Engine e, bool ntSystem, DWORD small = 0, const nlohmann::json& module = nlohmann::json::object(),
                 const RtnDriver* other = nullptr)
-      : engine(e), nt(ntSystem), rtnDriver(other ? other->name : RtnDriverOf(e)) {
+      : LegacyMachine(e, ntSystem ? rtntest::Xp() : rtntest::Win98(), small, module, other) {}
+  // On a system of its version (Windows NT 4, 2000, XP; Windows 95, 98).
+  LegacyMachine(Engine e, const plat::MachineInfo& system, DWORD small = 0,
+                const nlohmann::json& module = nlohmann::json::object(), const RtnDriver* other = nullptr)
+      : engine(e), nt(system.platformId == 2), rtnDriver(other ? other->name : RtnDriverOf(e)) {
     switch (e) {
       case Engine::kVeld: {
         veld = std::make_unique<veldtest::VeldMachine>(nt);
+        veld->m.SetMachine(system);
         veldtest::VeldPrinter p;
         p.name = "P";
         if (nt) p.printerData = std::vector<BYTE>(small ? 16 : 252, 0);
@@ -86,7 +115,7 @@ struct LegacyMachine {
       case Engine::kRtn:
       case Engine::kRtnFax:
       case Engine::kRtnModule: {
-        rtn = std::make_unique<rtntest::Machine>(nt ? rtntest::Xp() : rtntest::Win98());
+        rtn = std::make_unique<rtntest::Machine>(system);
         rtntest::Printer p;
         p.name = "P";
         p.driver = rtnDriver;
@@ -105,14 +134,14 @@ struct LegacyMachine {
                     ERROR_SUCCESS);
           RegCloseKey(k);
         }
-        if (e == Engine::kRtnModule) AddModule(module);
+        if (e == Engine::kRtnModule) AddModule(module, system);
         if (!nt)
           rtn->m.SetRegistryValue(HKEY_LOCAL_MACHINE, std::string(kLegacyPrintersKey95) + "P", "Default DevMode",
                                   REG_BINARY, legacytest::SpoolerDevmode("P"));
         break;
       }
       case Engine::kZgb: {
-        zgb = std::make_unique<zgbtest::Machine>(nt ? zgbtest::Xp() : zgbtest::Win98());
+        zgb = std::make_unique<zgbtest::Machine>(system);
         zgbtest::Printer p;
         p.name = "P";
         p.layoutSized = true;
@@ -137,9 +166,9 @@ struct LegacyMachine {
   LegacyMachine& operator=(const LegacyMachine&) = delete;
 
   // The module double in the printer-driver directory, with its store.
-  void AddModule(const nlohmann::json& store) {
+  void AddModule(const nlohmann::json& store, const plat::MachineInfo& system) {
     std::filesystem::path dir = rtn->m.folder() / "windows/system32";
-    if (nt) dir = dir / "spool/drivers/w32x86/3";
+    if (nt) dir = dir / "spool/drivers/w32x86" / (system.major == 4 ? "2" : "3");
     std::filesystem::create_directories(dir);
     std::filesystem::copy_file(std::string(LMD_BIN_DIR) + "/libddm_double_full.so", dir / "QVZDDMIF.DLL",
                                std::filesystem::copy_options::overwrite_existing);

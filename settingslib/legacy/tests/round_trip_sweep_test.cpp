@@ -63,35 +63,11 @@ std::string Label(const Row& r) {
   return std::string(legacytest::Name(r.engine)) + (r.nt ? " NT" : " 95") + (r.other ? std::string(" ") + r.other->name : "");
 }
 
-// The module double's store: every item the settings' apply step reads or writes (texts not empty), the
-// option items, and the job owner of kind 2 with a name of 32 characters.
-nlohmann::json ModuleStore() {
-  nlohmann::json values = nlohmann::json::object();
-  for (auto [first, last] : std::vector<std::pair<int, int>>{{7, 8},     {11, 13},   {16, 18},   {20, 21},
-                                                             {23, 23},   {262, 288}, {291, 296}, {320, 336},
-                                                             {339, 341}, {345, 345}, {351, 356}, {359, 361},
-                                                             {373, 373}, {382, 414}, {415, 434}, {437, 453},
-                                                             {457, 498}, {1311, 1330}, {4097, 4108}})
-    for (int id = first; id <= last; ++id) values[std::to_string(id)] = 0;
-  for (int id = 769; id <= 800; ++id) values[std::to_string(id)] = id % 2;  // installed: 1
-  values["494"] = values["495"] = 1;  // the gray guarantees the apply step derives from 270 and 271
-  for (int id = 351; id <= 356; ++id) values[std::to_string(id)] = 257;  // header and footer positions
-  values["359"] = 10;                                                    // and text size
-  values["1026"] = 1;
-  values["1027"] = 1;
-  nlohmann::json strings = {{"1025", {{"size", 33}, {"text", "thirty-two-characters-of-a-name1"}}},
-                            {"1054", {{"size", 33}, {"text", "a-user-name-of-twenty-nine-ch"}}}};
-  for (auto [id, size] : std::vector<std::pair<int, int>>{
-           {289, 129}, {290, 129}, {329, 49}, {337, 128}, {338, 9}, {340, 9}, {347, 25}, {358, 32}})
-    strings[std::to_string(id)] = {{"size", size}, {"text", "t" + std::to_string(id)}};
-  return {{"values", values}, {"strings", strings}};
-}
-
 struct Machine {
   Row row;
   LegacyMachine m;
   explicit Machine(const Row& r)
-      : row(r), m(r.engine, r.nt, 0, r.engine == Engine::kRtnModule ? ModuleStore() : nlohmann::json::object(), r.other) {
+      : row(r), m(r.engine, r.nt, 0, r.engine == Engine::kRtnModule ? legacytest::ModuleStore() : nlohmann::json::object(), r.other) {
     SetDefaultPrinterA("P");
     Settle(r.nt, r.engine != Engine::kVeld);
     if (r.engine == Engine::kVeld && !r.nt) {  // the Windows 95 driver's owner record; bytes after names not theirs
