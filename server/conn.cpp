@@ -1107,6 +1107,10 @@ ConnHub::Next ConnHub::Advance(Conn* c, bool slurp) {
       // over the loopback a compressor costs many times what its bytes save (brotli on a 100-byte answer,
       // about seventy times the rest of the request).
       if (SameName(name, "range") || SameName(name, "if-range") || SameName(name, "accept-encoding")) continue;
+      // Headers nothing reads are not handed on: the HTTP layer's reading of a head costs by its bytes.
+      if (!limits_.headers.empty() &&
+          std::none_of(limits_.headers.begin(), limits_.headers.end(), [&](const std::string& h) { return SameName(name, h); }))
+        continue;
       kept.append(line).append("\r\n");
     }
     if (!coding.empty()) {

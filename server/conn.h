@@ -80,6 +80,9 @@ struct ConnLimits {
   std::function<uint64_t(const httplib::Request& head, std::string& what)> bodyLimit;
   // The site a request's body counts against, from its head.
   std::function<std::string(const httplib::Request& head)> siteOf;
+  // The header names (in lower case) that the handlers and the HTTP layer read: only these reach the HTTP
+  // layer (empty: all).
+  std::vector<std::string> headers;
   // A request that is answered at once (no body, no wait) from its method and target: served on the thread
   // that read it, with no hand-over to a worker.
   std::function<bool(std::string_view method, std::string_view target)> quick;

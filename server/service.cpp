@@ -482,6 +482,19 @@ std::string Service::Start() {
   };
   limits.siteOf = [](const httplib::Request& head) { return BodySite(head); };
   limits.quick = [](std::string_view method, std::string_view target) { return IsQuick(method, target); };
+  // What the handlers read of a head, and the HTTP layer for bodies: a browser's other headers (its agent,
+  // its fetch metadata, what it accepts) would cost the layer's reading and finding and are never looked at.
+  limits.headers = {"host",
+                    "connection",
+                    "origin",
+                    "referer",
+                    "content-type",
+                    "content-encoding",
+                    "accept-language",
+                    "access-control-request-headers",
+                    "access-control-request-method",
+                    "access-control-request-private-network",
+                    "x-lmd-job-token"};
   limits.headTimeout = o.headTimeout;
   limits.bodyGrace = o.headTimeout;
   limits.idleTimeout = std::chrono::seconds(kTimeoutSeconds);
