@@ -81,8 +81,11 @@ std::string_view TrimView(std::string_view s) {
 // A header name against a lower-case one, letter case aside.
 bool SameName(std::string_view name, std::string_view lower) {
   if (name.size() != lower.size()) return false;
-  for (size_t i = 0; i < name.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(name[i])) != lower[i]) return false;
+  for (size_t i = 0; i < name.size(); ++i) {
+    char c = name[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != lower[i]) return false;
+  }
   return true;
 }
 
