@@ -501,15 +501,17 @@ void addPolygon(cairo_t* cr, const std::vector<Pt>& pts, bool close = true, int 
 // corner is cut off, and cornerOnly gives that corner alone.
 std::vector<Pt> roundAround(cairo_t* cr, const std::vector<const std::vector<Pt>*>& points, double reach,
                             bool cutCorner, bool cornerOnly = false) {
-  double x1 = HUGE_VAL, y1 = HUGE_VAL, x2 = -HUGE_VAL, y2 = -HUGE_VAL;
+  // The box in user space, then its corners on the device (the same box where user space is not turned).
+  double u1 = HUGE_VAL, v1 = HUGE_VAL, u2 = -HUGE_VAL, v2 = -HUGE_VAL;
   for (const std::vector<Pt>* list : points)
-    for (Pt p : *list)
-      for (double dx : {-reach, reach})
-        for (double dy : {-reach, reach}) {
-          double x = p.x + dx, y = p.y + dy;
-          cairo_user_to_device(cr, &x, &y);
-          x1 = std::min(x1, x), y1 = std::min(y1, y), x2 = std::max(x2, x), y2 = std::max(y2, y);
-        }
+    for (Pt p : *list) u1 = std::min(u1, p.x), v1 = std::min(v1, p.y), u2 = std::max(u2, p.x), v2 = std::max(v2, p.y);
+  double x1 = HUGE_VAL, y1 = HUGE_VAL, x2 = -HUGE_VAL, y2 = -HUGE_VAL;
+  for (double x0 : {u1 - reach, u2 + reach})
+    for (double y0 : {v1 - reach, v2 + reach}) {
+      double x = x0, y = y0;
+      cairo_user_to_device(cr, &x, &y);
+      x1 = std::min(x1, x), y1 = std::min(y1, y), x2 = std::max(x2, x), y2 = std::max(y2, y);
+    }
   constexpr double kStep = 4096, kCorner = 64;
   x1 = std::floor(x1 / kStep - 0.01) * kStep, y1 = std::floor(y1 / kStep - 0.01) * kStep;
   x2 = std::ceil(x2 / kStep + 0.01) * kStep, y2 = std::ceil(y2 / kStep + 0.01) * kStep;
@@ -692,22 +694,26 @@ void ribbonsIn(const Piece& pc, bool dashed, double h, const std::vector<Pt>& hu
   const size_t chords = pc.closed && !dashed ? n : n - 1;
   auto A = [&](size_t s) { return pc.pts[s % n]; };
   auto B = [&](size_t s) { return pc.pts[(s + 1) % n]; };
-  bool close = false;
-  for (size_t s = 0; s < chords && !close; ++s) close = !farFrom(A(s), B(s), hullBox, h);
-  if (!close) return;
+  // The chords near the hull; directions are needed there and beside them (for the bevels), quadrilaterals there.
+  std::vector<char> close(chords);
+  bool anyClose = false;
+  for (size_t s = 0; s < chords; ++s) anyClose |= close[s] = !farFrom(A(s), B(s), hullBox, h);
+  if (!anyClose) return;
   const bool given = pc.tStart.size() == n && pc.tEnd.size() == n;
   std::vector<Pt> t0(chords), t1(chords);
   std::vector<std::array<Pt, 4>> quad(chords);
   std::vector<char> hit(chords);
   bool any = false;
   for (size_t s = 0; s < chords; ++s) {
+    if (!close[s] && !close[(s + 1) % chords] && !close[(s + chords - 1) % chords]) continue;
     if (len(B(s) - A(s)) == 0) continue;
     t0[s] = t1[s] = unit(B(s) - A(s));
     if (given && s + 1 < n && len(pc.tStart[s + 1]) > 0 && len(pc.tEnd[s + 1]) > 0)
       t0[s] = pc.tStart[s + 1], t1[s] = pc.tEnd[s + 1];
+    if (!close[s]) continue;
     const Pt n0 = Pt{-t0[s].y, t0[s].x} * h, n1 = Pt{-t1[s].y, t1[s].x} * h;
     quad[s] = {A(s) + n0, B(s) + n1, B(s) - n1, A(s) - n0};
-    hit[s] = !farFrom(A(s), B(s), hullBox, h) && overlap({quad[s].begin(), quad[s].end()}, hull, eps);
+    hit[s] = overlap({quad[s].begin(), quad[s].end()}, hull, eps);
     any = any || hit[s];
   }
   if (!any) return;
