@@ -135,6 +135,11 @@ std::vector<Figure> figuresOf(const TGpPath& path, int bezierSteps, double toler
             const double r = 1 - s;
             return a * (r * r * r) + c1 * (3 * r * r * s) + c2 * (3 * r * s * s) + e * (s * s * s);
           };
+          // The derivative at s.
+          auto speed = [&](double s) {
+            const double r = 1 - s;
+            return (c1 - a) * (3 * r * r) + (c2 - c1) * (6 * r * s) + (e - c2) * (3 * s * s);
+          };
           // The direction of travel at s (zero at a cusp inside the curve).
           auto dir = [&](double s) {
             if (s <= 0) return ds;
@@ -168,7 +173,14 @@ std::vector<Figure> figuresOf(const TGpPath& path, int bezierSteps, double toler
               todo.pop_back();
               const double sm = (sp.s0 + sp.s1) / 2;
               const Pt pm = at(sm);
-              const bool good = len(pm - (sp.p0 + sp.p1) * 0.5) <= tolerance && dot(sp.t0, sp.t1) >= std::cos(0.25);
+              bool good = len(pm - (sp.p0 + sp.p1) * 0.5) <= tolerance && dot(sp.t0, sp.t1) >= std::cos(0.25);
+              if (!good && fine) {
+                // A span whose own control points' box `fine` turns down is one chord too.
+                const double k = (sp.s1 - sp.s0) / 3;
+                const Pt q1 = sp.p0 + speed(sp.s0) * k, q2 = sp.p1 - speed(sp.s1) * k;
+                good = !fine(std::min({sp.p0.x, q1.x, q2.x, sp.p1.x}), std::min({sp.p0.y, q1.y, q2.y, sp.p1.y}),
+                             std::max({sp.p0.x, q1.x, q2.x, sp.p1.x}), std::max({sp.p0.y, q1.y, q2.y, sp.p1.y}));
+              }
               if (!good && sp.depth < 10) {
                 const Pt tm = dir(sm);
                 todo.push_back({sm, sp.s1, pm, sp.p1, tm, sp.t1, sp.depth + 1});
