@@ -449,22 +449,27 @@ void SweepRefusals(bool nt) {
 
 }  // namespace
 
+TEST(LegacyFailedWrites, VeldNt4) { SweepEngine(Engine::kVeld, kNt4); }
 TEST(LegacyFailedWrites, VeldNt2000) { SweepEngine(Engine::kVeld, k2000); }
 TEST(LegacyFailedWrites, VeldXp) { SweepEngine(Engine::kVeld, kXp); }
 TEST(LegacyFailedWrites, Veld95) { SweepEngine(Engine::kVeld, k95); }
 TEST(LegacyFailedWrites, Veld98) { SweepEngine(Engine::kVeld, k98); }
+TEST(LegacyFailedWrites, RtnNt4) { SweepEngine(Engine::kRtn, kNt4); }
 TEST(LegacyFailedWrites, RtnNt2000) { SweepEngine(Engine::kRtn, k2000); }
 TEST(LegacyFailedWrites, RtnXp) { SweepEngine(Engine::kRtn, kXp); }
 TEST(LegacyFailedWrites, Rtn95) { SweepEngine(Engine::kRtn, k95); }
 TEST(LegacyFailedWrites, Rtn98) { SweepEngine(Engine::kRtn, k98); }
+TEST(LegacyFailedWrites, RtnFaxNt4) { SweepEngine(Engine::kRtnFax, kNt4); }
 TEST(LegacyFailedWrites, RtnFaxNt2000) { SweepEngine(Engine::kRtnFax, k2000); }
 TEST(LegacyFailedWrites, RtnFaxXp) { SweepEngine(Engine::kRtnFax, kXp); }
 TEST(LegacyFailedWrites, RtnFax95) { SweepEngine(Engine::kRtnFax, k95); }
 TEST(LegacyFailedWrites, RtnFax98) { SweepEngine(Engine::kRtnFax, k98); }
+TEST(LegacyFailedWrites, RtnModuleNt4) { SweepEngine(Engine::kRtnModule, kNt4); }
 TEST(LegacyFailedWrites, RtnModuleNt2000) { SweepEngine(Engine::kRtnModule, k2000); }
 TEST(LegacyFailedWrites, RtnModuleXp) { SweepEngine(Engine::kRtnModule, kXp); }
 TEST(LegacyFailedWrites, RtnModule95) { SweepEngine(Engine::kRtnModule, k95); }
 TEST(LegacyFailedWrites, RtnModule98) { SweepEngine(Engine::kRtnModule, k98); }
+TEST(LegacyFailedWrites, ZgbNt4) { SweepEngine(Engine::kZgb, kNt4); }
 TEST(LegacyFailedWrites, ZgbNt2000) { SweepEngine(Engine::kZgb, k2000); }
 TEST(LegacyFailedWrites, ZgbXp) { SweepEngine(Engine::kZgb, kXp); }
 TEST(LegacyFailedWrites, Zgb95) { SweepEngine(Engine::kZgb, k95); }

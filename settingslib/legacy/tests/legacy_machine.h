@@ -121,6 +121,7 @@ struct LegacyMachine {
         p.driver = rtnDriver;
         p.mainFile = other ? std::string(other->mainFile) : e == Engine::kRtnModule ? "rtnpg6.dll" : "rtnpg2.dll";
         if (!nt) p.mainFile.replace(p.mainFile.size() - 3, 3, "drv");
+        if (nt && system.major == 4) p.mainFile.insert(3, "4");  // the NT 4 drivers' files: "rtn4pg2.dll"
         if (other) p.version = other->version;
         if (e == Engine::kRtnModule) p.version = "2.0.0.0";
         p.dataSize = small ? 24 : 2000;
@@ -158,7 +159,46 @@ struct LegacyMachine {
     HANDLE h = nullptr;
     EXPECT_TRUE(OpenPrinterA(const_cast<char*>("P"), &h, nullptr));
     ClosePrinter(h);
+    if (nt && system.major == 4) AsNt4Driver();
   }
+  // Windows NT 4 keeps its drivers as version 2: the driver's key and files where that system has them.
+  void AsNt4Driver() {
+    std::string driver;
+    {
+      HANDLE h = nullptr;
+      ASSERT_TRUE(OpenPrinterA(const_cast<char*>("P"), &h, nullptr));
+      DWORD need = 0;
+      GetPrinterA(h, 2, nullptr, 0, &need);
+      std::vector<BYTE> info(need + 1);
+      if (need && GetPrinterA(h, 2, info.data(), need, &need))
+        driver = reinterpret_cast<const PRINTER_INFO_2A*>(info.data())->pDriverName;
+      ClosePrinter(h);
+    }
+    ASSERT_FALSE(driver.empty());
+    const std::string base = "SYSTEM\\CurrentControlSet\\Control\\Print\\Environments\\Windows NT x86\\Drivers\\";
+    HKEY from = nullptr, to = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, (base + "Version-3\\" + driver).c_str(), 0, KEY_READ, &from),
+              ERROR_SUCCESS);
+    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, (base + "Version-2\\" + driver).c_str(), 0, nullptr, 0,
+                              KEY_ALL_ACCESS, nullptr, &to, nullptr),
+              ERROR_SUCCESS);
+    for (DWORD i = 0;; ++i) {
+      char name[260];
+      BYTE data[4096];
+      DWORD chars = sizeof name, size = sizeof data, type = 0;
+      if (RegEnumValueA(from, i, name, &chars, nullptr, &type, data, &size) != ERROR_SUCCESS) break;
+      RegSetValueExA(to, name, 0, type, data, size);
+    }
+    RegCloseKey(from);
+    RegCloseKey(to);
+    const std::filesystem::path drivers = Folder() / "windows/system32/spool/drivers/w32x86";
+    std::filesystem::create_directories(drivers / "2");
+    for (const auto& f : std::filesystem::directory_iterator(drivers / "3"))
+      if (f.is_regular_file())
+        std::filesystem::copy_file(f.path(), drivers / "2" / f.path().filename(),
+                                   std::filesystem::copy_options::skip_existing);
+  }
+  std::filesystem::path Folder() const { return veld ? veld->m.folder() : rtn ? rtn->m.folder() : zgb->m.folder(); }
   ~LegacyMachine() {
     if (rtn) RemoveSupportedDriver(rtnDriver.c_str());
   }
