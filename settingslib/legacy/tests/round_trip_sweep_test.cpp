@@ -54,20 +54,27 @@ struct Row {
   Engine engine;
   bool nt;
   const legacytest::RtnDriver* other = nullptr;
+  const char* version = nullptr;  // "NT 4", "2000", "95"; none: XP or 98
+  plat::MachineInfo System() const {
+    const std::string v = version ? version : "";
+    if (nt) return v == "NT 4" ? legacytest::System(2, 4, 0) : v == "2000" ? legacytest::System(2, 5, 0) : rtntest::Xp();
+    return v == "95" ? legacytest::System(1, 4, 0) : rtntest::Win98();
+  }
 };
 
 // A driver of class 0, which keeps job owners of at most 25 characters.
 constexpr legacytest::RtnDriver kClass0{"RTN Page 7700", "rtnpg0.dll", "1.3.0"};
 
 std::string Label(const Row& r) {
-  return std::string(legacytest::Name(r.engine)) + (r.nt ? " NT" : " 95") + (r.other ? std::string(" ") + r.other->name : "");
+  return std::string(legacytest::Name(r.engine)) + (r.version ? std::string(" ") + r.version : r.nt ? " NT" : " 95") +
+         (r.other ? std::string(" ") + r.other->name : "");
 }
 
 struct Machine {
   Row row;
   LegacyMachine m;
   explicit Machine(const Row& r)
-      : row(r), m(r.engine, r.nt, 0, r.engine == Engine::kRtnModule ? legacytest::ModuleStore() : nlohmann::json::object(), r.other) {
+      : row(r), m(r.engine, r.System(), 0, r.engine == Engine::kRtnModule ? legacytest::ModuleStore() : nlohmann::json::object(), r.other) {
     SetDefaultPrinterA("P");
     Settle(r.nt, r.engine != Engine::kVeld);
     if (r.engine == Engine::kVeld && !r.nt) {  // the Windows 95 driver's owner record; bytes after names not theirs
@@ -491,3 +498,18 @@ TEST(LegacyRoundTrips, RtnModuleNt) { Sweep({Engine::kRtnModule, true}); }
 TEST(LegacyRoundTrips, RtnModule95) { Sweep({Engine::kRtnModule, false}); }
 TEST(LegacyRoundTrips, ZgbNt) { Sweep({Engine::kZgb, true}); }
 TEST(LegacyRoundTrips, Zgb95) { Sweep({Engine::kZgb, false}); }
+TEST(LegacyRoundTrips, VeldNt4) { Sweep({Engine::kVeld, true, nullptr, "NT 4"}); }
+TEST(LegacyRoundTrips, VeldNt2000) { Sweep({Engine::kVeld, true, nullptr, "2000"}); }
+TEST(LegacyRoundTrips, VeldWin95) { Sweep({Engine::kVeld, false, nullptr, "95"}); }
+TEST(LegacyRoundTrips, RtnNt4) { Sweep({Engine::kRtn, true, nullptr, "NT 4"}); }
+TEST(LegacyRoundTrips, RtnNt2000) { Sweep({Engine::kRtn, true, nullptr, "2000"}); }
+TEST(LegacyRoundTrips, RtnWin95) { Sweep({Engine::kRtn, false, nullptr, "95"}); }
+TEST(LegacyRoundTrips, RtnFaxNt4) { Sweep({Engine::kRtnFax, true, nullptr, "NT 4"}); }
+TEST(LegacyRoundTrips, RtnFaxNt2000) { Sweep({Engine::kRtnFax, true, nullptr, "2000"}); }
+TEST(LegacyRoundTrips, RtnFaxWin95) { Sweep({Engine::kRtnFax, false, nullptr, "95"}); }
+TEST(LegacyRoundTrips, RtnModuleNt4) { Sweep({Engine::kRtnModule, true, nullptr, "NT 4"}); }
+TEST(LegacyRoundTrips, RtnModuleNt2000) { Sweep({Engine::kRtnModule, true, nullptr, "2000"}); }
+TEST(LegacyRoundTrips, RtnModuleWin95) { Sweep({Engine::kRtnModule, false, nullptr, "95"}); }
+TEST(LegacyRoundTrips, ZgbNt4) { Sweep({Engine::kZgb, true, nullptr, "NT 4"}); }
+TEST(LegacyRoundTrips, ZgbNt2000) { Sweep({Engine::kZgb, true, nullptr, "2000"}); }
+TEST(LegacyRoundTrips, ZgbWin95) { Sweep({Engine::kZgb, false, nullptr, "95"}); }
